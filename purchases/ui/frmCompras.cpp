@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/ControlesFichaProveedor.h"
 #include "ServicioVecino.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -72,25 +73,12 @@ Monto leerMonto(const QWidget* caja) {
 
 QString texto(const char* t) { return QString::fromUtf8(t); }
 
-QLabel* etiqueta(const char* nombre, const char* t) {
-  auto* l = new QLabel(texto(t));
-  l->setObjectName(QLatin1String(nombre));
-  return l;
-}
-
-QLineEdit* caja(const char* nombre, const char* ayuda) {
-  auto* c = new QLineEdit;
-  c->setObjectName(QLatin1String(nombre));
-  c->setStatusTip(texto(ayuda));
-  return c;
-}
+constexpr auto etiqueta = &ControlesFichaProveedor::Etiqueta;
+constexpr auto caja = &ControlesFichaProveedor::Caja;
 
 QDateTimeEdit* fecha(const char* nombre, const char* ayuda) {
-  auto* d = new QDateTimeEdit;
-  d->setObjectName(QLatin1String(nombre));
+  QDateTimeEdit* d = ControlesFichaProveedor::Fecha(nombre);
   d->setStatusTip(texto(ayuda));
-  d->setCalendarPopup(true);
-  d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   // The lowest date stands for none: the picker then shows nothing.
   d->setMinimumDateTime(QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
   d->setSpecialValueText(QStringLiteral(" "));
@@ -175,13 +163,7 @@ void frmCompras::construir() {
   // Supplier and the purchase number.
   auto* fila = new QHBoxLayout;
   lblCodigo_ = etiqueta("lblCodigo", "Proveedor:");
-  cmbCodigo_ = new QComboBox;
-  cmbCodigo_->setObjectName(QStringLiteral("cmbCodigo"));
-  cmbCodigo_->setEditable(true);
-  cmbCodigo_->setInsertPolicy(QComboBox::NoInsert);
-  cmbCodigo_->setMinimumWidth(160);
-  cmbCodigo_->setStatusTip(texto("Introduzca Código y luego ENTER. ESPACIO - Buscar."));
-  cmbCodigo_->installEventFilter(this);
+  cmbCodigo_ = ControlesFichaProveedor::CodigoProveedor(this);
   // The window's keys act on release wherever the focus is inside it.
   qApp->installEventFilter(this);
   if (e_.db) completador_ = new CompletadorProveedores(*e_.db, cmbCodigo_);
@@ -450,9 +432,7 @@ void frmCompras::construir() {
   botones->addWidget(validar_);
   botones->addWidget(cancelar_);
   raiz->addLayout(botones);
-  barra_ = new QStatusBar(this);
-  barra_->setObjectName(QStringLiteral("StatusBar1"));
-  barra_->setSizeGripEnabled(false);
+  barra_ = ControlesFichaProveedor::BarraEstado();
   raiz->addWidget(barra_);
 
   // Amount boxes.

@@ -265,6 +265,14 @@ bool PanelLineaMercancia::eventFilter(QObject* objeto, QEvent* evento) {
     else if (campo) alEntrarCampo(campo);
     return false;
   }
+  if (evento->type() == QEvent::FocusOut) {
+    // Leaving a field for another one takes what was typed in it, as
+    // Enter would: coming back shows the line's value, and that must be
+    // the typed one.
+    const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+    if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) alSalirCampo(campo);
+    return false;
+  }
   if (evento->type() != QEvent::KeyPress || !campo) return QWidget::eventFilter(objeto, evento);
   auto* k = static_cast<QKeyEvent*>(evento);
   // A key typed on the item box reaches the box first, and the box hands it
@@ -422,6 +430,17 @@ void PanelLineaMercancia::alEntrarCampo(QWidget* campo) {
       mostrarAyuda(txtDescuento_, QStringLiteral("Introduzca el monto de descuento para este renglon y pulse "
                                                  "ENTER\no introduzca el porcentaje de descuento y pulse +"));
   }
+}
+
+void PanelLineaMercancia::alSalirCampo(QWidget* campo) {
+  if (!campo || !campo->isEnabled()) return;
+  if (!entrada_.RenglonCargado() && !entrada_.EditandoRenglon()) return;
+  // Only what was typed since the field took the focus; a refused text
+  // stays for the user to mend and is checked again when the line is
+  // added.
+  if (campo == txtCantidad_ && cantidadModificada_ && !txtCantidad_->isReadOnly()) validarCantidad();
+  else if (campo == txtCU_ && costoModificado_ && !txtCU_->isReadOnly()) validarCosto();
+  else if (campo == txtDescuento_ && descuentoModificado_ && !txtDescuento_->isReadOnly()) validarDescuento();
 }
 
 void PanelLineaMercancia::mostrarAyuda(QWidget* campo, const QString& texto) {

@@ -108,6 +108,8 @@ class PanelLineaMercancia : public QWidget {
   bool enterEn(QWidget* campo);
   void alEntrarItem();
   void alEntrarCampo(QWidget* campo);
+  // A typed quantity, cost or discount taken when the focus leaves it.
+  void alSalirCampo(QWidget* campo);
   void abrirFicha(int ficha, const QString& codigo, const QVariant& cantidad);
   void tomarCamposPendientes();
   bool validarCantidad();

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "ColumnasRenglonesMercancia.h"
+#include "ui/ControlesFichaProveedor.h"
 #include "MenuRenglonesMercancia.h"
 #include "PanelImportacionMercancia.h"
 #include "PanelLineaMercancia.h"
@@ -55,6 +56,8 @@
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
 #include "traslados/ListaDepositos.h"
+#include "backoffice/ui/frmDescuentos.h"
+#include "campos/ReglasCampos.h"
 #include "ui/CamposFormulario.h"
 #include "ui/ventanas/IconosForm.h"
 
@@ -65,40 +68,15 @@ constexpr int kLimiteNotas = 255;
 
 QString texto(const char* t) { return QString::fromUtf8(t); }
 
-QLabel* etiqueta(const char* nombre, const char* t) {
-  auto* l = new QLabel(texto(t));
-  l->setObjectName(QLatin1String(nombre));
-  return l;
-}
-
-QLineEdit* caja(const char* nombre, const char* ayuda) {
-  auto* c = new QLineEdit;
-  c->setObjectName(QLatin1String(nombre));
-  c->setStatusTip(texto(ayuda));
-  return c;
-}
+constexpr auto etiqueta = &ControlesFichaProveedor::Etiqueta;
+constexpr auto caja = &ControlesFichaProveedor::Caja;
+constexpr auto fecha = &ControlesFichaProveedor::Fecha;
 
 QPushButton* boton(const char* nombre, const char* t) {
   auto* b = new QPushButton(texto(t));
   b->setObjectName(QLatin1String(nombre));
   b->setAutoDefault(false);
   return b;
-}
-
-QDateTimeEdit* fecha(const char* nombre) {
-  auto* d = new QDateTimeEdit;
-  d->setObjectName(QLatin1String(nombre));
-  d->setCalendarPopup(true);
-  d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  return d;
-}
-
-QComboBox* combo(const char* nombre, bool editable) {
-  auto* c = new QComboBox;
-  c->setObjectName(QLatin1String(nombre));
-  c->setEditable(editable);
-  if (editable) c->setInsertPolicy(QComboBox::NoInsert);
-  return c;
 }
 
 // A locked box still shows its text but takes no typing.
@@ -241,9 +219,7 @@ void frmIngresoMercancia::construir() {
   raiz->addStretch(0);
 
   construirFondo(raiz);
-  barra_ = new QStatusBar;
-  barra_->setObjectName(QStringLiteral("StatusBar1"));
-  barra_->setSizeGripEnabled(false);
+  barra_ = ControlesFichaProveedor::BarraEstado();
   raiz->addWidget(barra_);
 
   // The window's keys act on release wherever the focus is inside it.
@@ -253,10 +229,7 @@ void frmIngresoMercancia::construir() {
 void frmIngresoMercancia::construirEncabezado(QVBoxLayout* raiz) {
   auto* fila = new QHBoxLayout;
   lblProveedor_ = etiqueta("lblProveedor", "Proveedor:");
-  cmbCodigo_ = combo("cmbCodigo", true);
-  cmbCodigo_->setMinimumWidth(160);
-  cmbCodigo_->setStatusTip(texto("Introduzca Código y luego ENTER. ESPACIO - Buscar."));
-  cmbCodigo_->installEventFilter(this);
+  cmbCodigo_ = ControlesFichaProveedor::CodigoProveedor(this);
   abrirCliente_ = boton("bAbrirCliente", "...");
   abrirCliente_->setMaximumWidth(32);
   abrirCliente_->setToolTip(texto("Ficha del proveedor"));
@@ -1049,6 +1022,35 @@ void frmIngresoMercancia::RefrescarTotales() {
   if (validar_) aplicarEstado(EstadoFichaMercancia::Calcular(Condiciones()));
 }
 
+void frmIngresoMercancia::DescuentoARenglones() {
+  frmDescuentos d(this);
+  d.exec();
+  if (!d.SeAcepto()) return;
+  // The boxes are read again here: a figure the dialog let through that
+  // is not a percentage from 0 to 100 (pasted letters, a minus) is named
+  // and no line changes.
+  static const std::array<const char*, 4> ordinales = {"primer", "segundo", "tercer", "cuarto"};
+  std::array<Monto, 4> porcentajes{};
+  for (size_t i = 0; i < porcentajes.size(); ++i) {
+    const QString t = d.txtDesc_[i]->text().trimmed();
+    const std::optional<Monto> m = t.isEmpty() ? std::optional<Monto>(Monto()) : ReglasCampos::leerMonto(t);
+    if (!m || m->esNegativo() || *m > Monto(100)) {
+      avisar(QStringLiteral("El %1 descuento debe ser un porcentaje entre 0 y 100; no se aplicó ningún descuento.")
+                 .arg(QString::fromLatin1(ordinales[i])));
+      return;
+    }
+    porcentajes[i] = *m;
+  }
+  try {
+    renglones_->AplicarDescuentoAnidado(porcentajes, d.QuitarTodo());
+  } catch (const std::overflow_error&) {
+    avisar(QStringLiteral("El descuento excede el máximo admitido en algún renglón; no se aplicó ningún descuento."));
+    return;
+  }
+  PintarRenglones(true);
+  RefrescarTotales();
+}
+
 // ------------------------------------------------------------ keys
 
 bool frmIngresoMercancia::eventFilter(QObject* objeto, QEvent* evento) {
@@ -1221,6 +1223,15 @@ void frmIngresoMercancia::Anular() {
 
 void frmIngresoMercancia::validar(bool preguntar, OrigenGuardadoMercancia origen, bool comoOrden) {
   if (!Agregar()) return;
+  // A line still in the strip would be left out of the document without
+  // a word: the user adds it or abandons it first.
+  const EntradaRenglonMercancia& enFranja = linea_->Entrada();
+  if (enFranja.RenglonCargado() || enFranja.EditandoRenglon()) {
+    avisar(QStringLiteral("El renglón del artículo %1 aún no se ha agregado al documento. Pulse Agregar para "
+                          "incluirlo o Escape para descartarlo antes de validar.")
+               .arg(enFranja.LineaActual().idItem));
+    return;
+  }
   if (ganchos_.validar) {
     DocumentoMostrado d;
     if (ganchos_.validar(*this, d)) MostrarDocumento(d);
@@ -1402,7 +1413,7 @@ void frmIngresoMercancia::bEmitir_Click() {
 void frmIngresoMercancia::SubTotalMenu(int indice) {
   if (!Agregar()) return;
   if (indice == 3) {
-    noDisponible(QStringLiteral("El descuento a renglones"));
+    DescuentoARenglones();
     return;
   }
   if (!e_.pedirMonto) {

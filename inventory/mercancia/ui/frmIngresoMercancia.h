@@ -194,6 +194,9 @@ class frmIngresoMercancia : public FichaRegistro {
   // The entries of the Subtotales menu: 0 taxable charges, 1 non-taxable
   // charges, 2 the discount on the subtotal, 3 the lines' discount.
   void SubTotalMenu(int indice);
+  // The chained percentages on every line (the Subtotales menu's fourth
+  // entry): the dialog, then the lines, the list and the totals.
+  void DescuentoARenglones();
   void bEmitir_Click();
   void bValidar_Click();
   void bCancelar_Click();

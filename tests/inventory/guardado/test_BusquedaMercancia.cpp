@@ -104,7 +104,7 @@ TEST_P(BusquedaMercanciaPrueba, LasColumnasSeMuestranComoEnLaLista) {
   EXPECT_EQ(filas[2].celdas[6], QString());
   // The total with two decimals, in the user's own way of writing them.
   EXPECT_EQ(filas[2].celdas[4].size(), 5);
-  EXPECT_EQ(Monto::leer(filas[2].celdas[4]), Mg("12.5"));
+  EXPECT_EQ(Monto::leer(filas[2].celdas[4]), Mp("12.5"));
   EXPECT_EQ(filas[2].celdas[5], QStringLiteral("01-mar-26 08:00"));
   BusquedaMercancia::Criterio w = criterio(true, BusquedaMercancia::kOrdenesWeb, true);
   ASSERT_TRUE(BusquedaMercancia::Buscar(db_, w, filas, error));

@@ -31,9 +31,9 @@ class CompraGuardadoMercancia : public PruebaGuardado {
     r.GeneraCompraProveedor = true;
     r.Datos.NumeroPlanilla = QStringLiteral("PL-2026-031");
     r.Datos.Liquidacion.Ext_CostoModalidad = 1;
-    r.Datos.Liquidacion.Ext_CostoUnitarioFOB = Mg("120.5");
-    r.Datos.Liquidacion.Imp_ValorAduana = Mg("4920.9125");
-    r.Datos.Liquidacion.Imp_MontoArancel = Mg("246.0456");
+    r.Datos.Liquidacion.Ext_CostoUnitarioFOB = Mp("120.5");
+    r.Datos.Liquidacion.Imp_ValorAduana = Mp("4920.9125");
+    r.Datos.Liquidacion.Imp_MontoArancel = Mp("246.0456");
     return r;
   }
   ResultadoGuardadoMercancia guardarImportada(bool generaCompra) {
@@ -85,9 +85,9 @@ TEST_P(CompraGuardadoMercancia, LaImportacionRegistraSuCompraYGuardaLaLiquidacio
   QString motivo;
   ASSERT_TRUE(CostosImportacion::LeerDatosImportacionRs(rs, leida, &motivo)) << motivo.toStdString();
   EXPECT_EQ(leida.Liquidacion.Ext_CostoModalidad, 1);
-  EXPECT_EQ(leida.Liquidacion.Ext_CostoUnitarioFOB, Mg("120.5"));
-  EXPECT_EQ(leida.Liquidacion.Imp_ValorAduana, Mg("4920.9125"));
-  EXPECT_EQ(leida.Liquidacion.Imp_MontoArancel, Mg("246.0456"));
+  EXPECT_EQ(leida.Liquidacion.Ext_CostoUnitarioFOB, Mp("120.5"));
+  EXPECT_EQ(leida.Liquidacion.Imp_ValorAduana, Mp("4920.9125"));
+  EXPECT_EQ(leida.Liquidacion.Imp_MontoArancel, Mp("246.0456"));
   EXPECT_EQ(valor(QStringLiteral("SELECT TipoEntrada FROM IngresoMercancia WHERE idIngreso = ") + e).toInt(), 0);
 }
 

@@ -364,8 +364,8 @@ TEST_P(GuardadoMercanciaPrueba, ElEncabezadoGuardaNumerosCargosYDescuento) {
   GuardadoMercancia g(db_, entornoGuardado(&posteo));
   DocumentoMercanciaEnVentana v = ventana(true);
   v.NumeroControl = QStringLiteral(" 00-7 ");
-  v.CargosNoImponibles = Mg("15");
-  v.OtroDescuento = Mg("5");
+  v.CargosNoImponibles = Mp("15");
+  v.OtroDescuento = Mp("5");
   const ResultadoGuardadoMercancia r = g.Guardar(v, lineas, false, false, OrigenGuardadoMercancia::Ventana);
   ASSERT_TRUE(r.ok()) << r.mensaje.toStdString();
   QSqlQuery q(db());
@@ -374,10 +374,10 @@ TEST_P(GuardadoMercanciaPrueba, ElEncabezadoGuardaNumerosCargosYDescuento) {
                          .arg(r.id)));
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toString(), QStringLiteral("00-7"));
-  EXPECT_EQ(Monto::desdeVariant(q.value(1)), Mg("15"));
-  EXPECT_EQ(Monto::desdeVariant(q.value(2)), Mg("5"));
+  EXPECT_EQ(Monto::desdeVariant(q.value(1)), Mp("15"));
+  EXPECT_EQ(Monto::desdeVariant(q.value(2)), Mp("5"));
   // 100 of goods, less the discount, plus the untaxed charges.
-  EXPECT_EQ(Monto::desdeVariant(q.value(3)), Mg("110"));
+  EXPECT_EQ(Monto::desdeVariant(q.value(3)), Mp("110"));
   EXPECT_EQ(q.value(4).toInt(), 1);
 }
 

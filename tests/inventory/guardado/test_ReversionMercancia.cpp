@@ -60,7 +60,7 @@ TEST_P(ReversionMercanciaPrueba, ReversarUnaEntradaDevuelveLaExistenciaExacta) {
   EXPECT_EQ(Monto::desdeVariant(valor(QStringLiteral("SELECT PrecioTotalNeto FROM MovimientoInventario_A WHERE Tipo = "
                                                      "1 AND idEgreso = %1 AND idItem = 'A'")
                                           .arg(r.idReverso))),
-            Mg("18.3332"));
+            Mp("18.3332"));
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE Tipo = 1 AND idEgreso = %1 AND Valido = 1 AND "
                                    "EsImportado = 0")
                         .arg(r.idReverso)),
@@ -239,8 +239,8 @@ TEST_P(ReversionMercanciaPrueba, ElReversoDeUnaEntradaDeCompraDevuelveElDineroSi
   GuardadoMercancia g(db_, entornoGuardado(&posteo));
   DocumentoMercanciaEnVentana v = ventana(true);
   v.idCompraOrigen = compra;
-  v.CargosImponibles = Mg("7");
-  v.OtroDescuento = Mg("3");
+  v.CargosImponibles = Mp("7");
+  v.OtroDescuento = Mp("3");
   const ResultadoGuardadoMercancia guardado = g.Guardar(v, lineas, false, false, OrigenGuardadoMercancia::Ventana);
   ASSERT_TRUE(guardado.ok()) << guardado.mensaje.toStdString();
   const ReversionMercancia::Resultado r = reversar(db_, true, guardado.id);

@@ -51,7 +51,7 @@ class EntradaImportada : public PruebaMercanciaDB {
       RespuestaCostosImportacion r;
       r.Aceptado = true;
       r.Datos = propuesta;
-      r.Datos.Liquidacion.Ext_CostoUnitarioFlete = Mdb("8");
+      r.Datos.Liquidacion.Ext_CostoUnitarioFlete = Mp("8");
       return r;
     };
     const PasoImportacion::Resultado paso = PasoImportacion::ValidarImportacion(c, true, QString(), pedir);
@@ -84,10 +84,10 @@ TEST_P(EntradaImportada, LaEntradaPosteadaLlevaElCostoNacionalizado) {
     RespuestaCostosImportacion r;
     r.Aceptado = true;
     r.Datos = propuesta;
-    r.Datos.Liquidacion.Ext_CostoUnitarioFlete = Mdb("8");
+    r.Datos.Liquidacion.Ext_CostoUnitarioFlete = Mp("8");
     r.Datos.Liquidacion.Imp_PctArancel = Tdb("0.1");
     r.Datos.Liquidacion.Imp_PctNac = r.Datos.Liquidacion.Imp_PctNac2 = Tdb("0.005");
-    r.Datos.Agente.ComisionAgenteAduanal = Mdb("50");
+    r.Datos.Agente.ComisionAgenteAduanal = Mp("50");
     r.NumeroPlanilla = QStringLiteral("778");
     return r;
   };
@@ -103,9 +103,9 @@ TEST_P(EntradaImportada, LaEntradaPosteadaLlevaElCostoNacionalizado) {
   } esperado[] = {{"11.6", "419.0321", "465.1257"}, {"34.8", "1257.0963", "1395.3769"}};
   for (qint32 i = 1; i <= 2; ++i) {
     const LineaMovimientoInventario& l = c.Linea(i);
-    EXPECT_EQ(l.CostoImportacion.Ext_CostoUnitario, Mdb(esperado[i - 1].cif)) << i;
-    EXPECT_EQ(l.CostoImportacion.Imp_ValorAduana, Mdb(esperado[i - 1].aduana)) << i;
-    EXPECT_EQ(l.CostoUnitario, Mdb(esperado[i - 1].nacionalizado)) << i;
+    EXPECT_EQ(l.CostoImportacion.Ext_CostoUnitario, Mp(esperado[i - 1].cif)) << i;
+    EXPECT_EQ(l.CostoImportacion.Imp_ValorAduana, Mp(esperado[i - 1].aduana)) << i;
+    EXPECT_EQ(l.CostoUnitario, Mp(esperado[i - 1].nacionalizado)) << i;
   }
 
   DocumentoEntradaSalida encabezado;
@@ -128,15 +128,15 @@ TEST_P(EntradaImportada, LaEntradaPosteadaLlevaElCostoNacionalizado) {
             Tdb("36.12345678"));
   const QString filas = QStringLiteral(" FROM MovimientoInventario_A WHERE Tipo = 0 AND idIngreso = ") + id +
                         QStringLiteral(" AND Cant = ");
-  EXPECT_EQ(monto(QStringLiteral("SELECT CostoUnitario") + filas + QStringLiteral("2")), Mdb("465.1257"));
-  EXPECT_EQ(monto(QStringLiteral("SELECT CostoTotalNeto") + filas + QStringLiteral("2")), Mdb("930.2514"));
-  EXPECT_EQ(monto(QStringLiteral("SELECT CostoUnitario") + filas + QStringLiteral("1")), Mdb("1395.3769"));
+  EXPECT_EQ(monto(QStringLiteral("SELECT CostoUnitario") + filas + QStringLiteral("2")), Mp("465.1257"));
+  EXPECT_EQ(monto(QStringLiteral("SELECT CostoTotalNeto") + filas + QStringLiteral("2")), Mp("930.2514"));
+  EXPECT_EQ(monto(QStringLiteral("SELECT CostoUnitario") + filas + QStringLiteral("1")), Mp("1395.3769"));
   EXPECT_EQ(texto(QStringLiteral("SELECT EsImportado") + filas + QStringLiteral("1")), "1");
   EXPECT_EQ(TasaImpuesto::desdeVariant(valor(QStringLiteral("SELECT Ext_FactorCambioDEF") + filas + QStringLiteral("1"))),
             Tdb("36.12345678"));
   // The header's amounts are the landed costs with their tax.
   EXPECT_EQ(monto(QStringLiteral("SELECT SubTotal FROM IngresoMercancia WHERE idIngreso = ") + id),
-            Mdb("2325.6283"));
+            Mp("2325.6283"));
 }
 
 TEST_P(EntradaImportada, SinLiquidacionAceptadaNoSePostea) {

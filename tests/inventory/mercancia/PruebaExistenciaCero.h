@@ -4,31 +4,18 @@
 // main warehouse, lot article L with lots L1 (2 units at 7.5) and L2 (3
 // units at 8) beside its plain stock (1 at the unit's 6), rows at zero
 // and below it, a composite K and a size-pattern article T with stock, and
-// the other inventory's row of A. A recording security keeps the event
-// log; the session's clock is fixed.
+// the other inventory's row of A, on the goods shop's base
+// (PruebaTiendaMercancia: the recording security, the fixed clock).
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "DocumentoEntradaSalida.h"
-#include "PruebaItems.h"
-#include "RegistroServicios.h"
-#include "ServicioPrestado.h"
-#include "ServiciosSeguridad.h"
+#include "PruebaTiendaMercancia.h"
 #include "entradas/PosteoEntradaSalida.h"
 #include "mercancia/ExistenciaCero.h"
 #include "mercancia/SerialesExistencia.h"
-
-class SeguridadAnotada : public ServiciosSeguridad {
- public:
-  QStringList eventos;
-  bool RegistrarEvento(qint32, const QString& nombre, const QString&, qint32, const QString&, qint32, clsDB*,
-                       const QString&) override {
-    eventos << nombre;
-    return true;
-  }
-};
 
 // Serials held without a cycle, as the serial numbers' part would give them.
 class SerialesFijos : public SerialesExistencia {
@@ -47,12 +34,11 @@ class SerialesFijos : public SerialesExistencia {
   QStringList inventarios;
 };
 
-class PruebaExistenciaCero : public PruebaItems {
+class PruebaExistenciaCero : public PruebaTiendaMercancia {
  protected:
   void SetUp() override {
-    PruebaItems::SetUp();
+    PruebaTiendaMercancia::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    PrestarServicio<ServiciosSeguridad>(&seguridad_);
     sql(QStringLiteral("INSERT INTO CantidadesPatrones (idPatron, Titulo, Renglones, T01, T02) "
                        "VALUES ('TALLAS', 'Tallas', 2, 'S', 'M')"));
     for (const char* i : {"A", "B", "C", "L", "T", "Z", "N"}) articulo(i, "6");
@@ -86,11 +72,6 @@ class PruebaExistenciaCero : public PruebaItems {
     existencia(QStringLiteral("DEF"), QStringLiteral("PRINCIPAL"), QStringLiteral("T"), QStringLiteral("UND"),
                QStringLiteral("2"));
   }
-  void TearDown() override {
-    PrestarServicio<ServiciosSeguridad>(nullptr);
-    PruebaItems::TearDown();
-  }
-
   // A simple article with its unit in the inventory at that cost.
   void articulo(const char* id, const char* costo, bool seriales = false) {
     item(QString::fromLatin1(id), 0, seriales);
@@ -105,13 +86,9 @@ class PruebaExistenciaCero : public PruebaItems {
   }
 
   PosteoEntradaSalida::Entorno entorno(std::function<bool(const QString&)> antesDe = {}) {
-    PosteoEntradaSalida::Entorno e;
-    e.Contexto.Inventario = e.Contexto.Compania = e.Contexto.Sede = QStringLiteral("DEF");
+    PosteoEntradaSalida::Entorno e = entornoPosteo(std::move(antesDe));
     e.Contexto.Usuario = QStringLiteral("DEF");
     e.Contexto.LoteAbierto = [](const QString&, const QString&) { return 1; };
-    e.Estacion = QStringLiteral("WS1");
-    e.Ahora = [] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); };
-    e.AntesDe = std::move(antesDe);
     return e;
   }
 
@@ -171,6 +148,4 @@ class PruebaExistenciaCero : public PruebaItems {
     }
     return t;
   }
-
-  SeguridadAnotada seguridad_;
 };

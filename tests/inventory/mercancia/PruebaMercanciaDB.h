@@ -1,6 +1,6 @@
 #pragma once
-// A shop on each engine for goods lines read from and posted to the
-// database: articles A (5 on hand in the main warehouse), B (of a
+// The goods shop (PruebaTiendaMercancia) for goods lines read from and
+// posted to the database: articles A (5 on hand in the main warehouse), B (of a
 // department kept in lots, tax class 1), a composite KIT (PIEZA in boxes
 // and A), KIT0 (component rows, but not composite) and O'BRIEN. The tax
 // engine has the general tax of 12 % alone.
@@ -9,41 +9,15 @@
 #include <QSqlQuery>
 
 #include "DocumentoEntradaSalida.h"
-#include "PruebaItems.h"
-#include "RegistroServicios.h"
-#include "ServicioPrestado.h"
-#include "ServiciosSeguridad.h"
-#include "entradas/PosteoEntradaSalida.h"
+#include "PruebaTiendaMercancia.h"
 #include "mercancia/ConsultasMercanciaDB.h"
 #include "mercancia/clsRenglonESInventario.h"
 
-
-inline Monto Mdb(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
-
-class SeguridadMuda : public ServiciosSeguridad {
- public:
-  bool RegistrarEvento(qint32, const QString&, const QString&, qint32, const QString&, qint32, clsDB*,
-                       const QString&) override {
-    return true;
-  }
-};
-
-inline std::shared_ptr<clsImpuesto> impuestoGeneral() {
-  auto m = std::make_shared<clsImpuesto>();
-  FilaImpuesto f;
-  f.idImpuesto = QStringLiteral("IVA");
-  f.siglas = QStringLiteral("IVA");
-  f.alicuota = *TasaImpuesto::leerInvariante(u"0.12");
-  m->Inicializar({f});
-  return m;
-}
-
-class PruebaMercanciaDB : public PruebaItems {
+class PruebaMercanciaDB : public PruebaTiendaMercancia {
  protected:
   void SetUp() override {
-    PruebaItems::SetUp();
+    PruebaTiendaMercancia::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    PrestarServicio<ServiciosSeguridad>(&seguridad_);
     departamento(QStringLiteral("LOTES"));
     sql(QStringLiteral("UPDATE Departamentos SET AplicaCapas = 1, AplicaCapasPerecedero = 1 WHERE idDepartamento = "
                        "'LOTES'"));
@@ -58,12 +32,7 @@ class PruebaMercanciaDB : public PruebaItems {
     unidad(QStringLiteral("PIEZA"), QStringLiteral("UND"), false);
     sql(QStringLiteral("INSERT INTO ItemCompuestoDetalle (idItem, idRenglon, Cant) VALUES ('KIT', 'PIEZA', 2.5), "
                        "('KIT', 'A', 1), ('KIT0', 'A', 1)"));
-    existencia(QStringLiteral("DEF"), QStringLiteral("PRINCIPAL"), QStringLiteral("A"), QStringLiteral("UND"),
-               QStringLiteral("5"));
-  }
-  void TearDown() override {
-    PrestarServicio<ServiciosSeguridad>(nullptr);
-    PruebaItems::TearDown();
+    existenciaPrincipal("A", "5");
   }
 
   // A line of the main warehouse in unit UND.
@@ -72,22 +41,17 @@ class PruebaMercanciaDB : public PruebaItems {
     DatosLineaMercancia d;
     d.idItem = QString::fromLatin1(item);
     d.Descripcion = QStringLiteral("ITEM ") + d.idItem;
-    d.Cant = Mdb(cant);
+    d.Cant = Mp(cant);
     d.idDeposito = QStringLiteral("PRINCIPAL");
     d.Unidad = QStringLiteral("UND");
-    d.PrecioUnitario = Mdb(precio);
-    d.Descuento = Mdb(descuento);
+    d.PrecioUnitario = Mp(precio);
+    d.Descuento = Mp(descuento);
     d.Entrada = entra;
     d.Capa = QString::fromLatin1(capa);
     return d;
   }
   static PosteoEntradaSalida::Entorno entorno(std::function<bool(const QString&)> antesDe = {}) {
-    PosteoEntradaSalida::Entorno e;
-    e.Contexto.Inventario = e.Contexto.Compania = e.Contexto.Sede = QStringLiteral("DEF");
-    e.Contexto.Usuario = QStringLiteral("ALMACEN");
-    e.Estacion = QStringLiteral("WS1");
-    e.Ahora = [] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); };
-    e.AntesDe = std::move(antesDe);
+    PosteoEntradaSalida::Entorno e = entornoPosteo(std::move(antesDe));
     e.RefrescarCostoPromedio = [](clsDB&, const QString&, const QString&, QString&) { return true; };
     return e;
   }
@@ -103,13 +67,4 @@ class PruebaMercanciaDB : public PruebaItems {
     QString numero;
     return posteo.ValidarEntradaSalidaInventario(d, nullptr, db, numero, error);
   }
-  double stock(const char* item, const char* capa = "DEF") {
-    return valor(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE Inv = 'DEF' AND idDeposito = 'PRINCIPAL' AND "
-                                "idItem = '%1' AND ItemCapaCodigo = '%2'")
-                     .arg(QString::fromLatin1(item), QString::fromLatin1(capa)))
-        .toString()
-        .toDouble();
-  }
-
-  SeguridadMuda seguridad_;
 };

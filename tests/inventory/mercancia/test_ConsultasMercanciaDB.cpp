@@ -6,7 +6,7 @@
 
 namespace {
 
-Monto M(const char* t) { return Mdb(t); }
+Monto M(const char* t) { return Mp(t); }
 
 class MercanciaDB : public PruebaMercanciaDB {};
 

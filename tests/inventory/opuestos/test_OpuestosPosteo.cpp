@@ -19,7 +19,7 @@
 namespace {
 
 // Security that grants what it is told and keeps a fixed clock.
-class SeguridadCambio : public SeguridadMuda {
+class SeguridadCambio : public SeguridadAnotada {
  public:
   bool permitir = true;
   QList<qint32> pedidos;
@@ -114,7 +114,7 @@ class OpuestosPosteo : public PruebaMercanciaDB {
     PosteoEntradaSalida posteo(entorno(std::move(antesDe)));
     return c.CambiarMercanciaMismoPrecio(QStringLiteral("C"), QStringLiteral("UND"), QStringLiteral("PRINCIPAL"),
                                          QStringLiteral("A"), QStringLiteral("UND"), QStringLiteral("PRINCIPAL"),
-                                         Mdb(cant), nullptr, db, posteo, error);
+                                         Mp(cant), nullptr, db, posteo, error);
   }
   double en(const char* deposito, const char* item, const char* capa = "DEF") {
     return valor(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE Inv = 'DEF' AND idDeposito = '%1' AND "
@@ -146,7 +146,7 @@ TEST_P(OpuestosPosteo, LasConsultasLeenDepositoLotesYSeriales) {
   const auto l = c.CapaMasReciente(QStringLiteral("MP1"), QStringLiteral("UND"), QStringLiteral("DEF"));
   ASSERT_TRUE(l);
   EXPECT_EQ(l->ItemCapaCodigo, QStringLiteral("L7"));
-  EXPECT_EQ(l->CostoActual, Mdb("4"));
+  EXPECT_EQ(l->CostoActual, Mp("4"));
   EXPECT_EQ(l->Descripcion, QStringLiteral("ITEM MP1"));
   EXPECT_FALSE(c.CapaMasReciente(QStringLiteral("MP1"), QStringLiteral("CJ"), QStringLiteral("DEF")));
   EXPECT_FALSE(c.CapaMasReciente(QStringLiteral("MP1"), QStringLiteral("UND"), QStringLiteral("INV2")));

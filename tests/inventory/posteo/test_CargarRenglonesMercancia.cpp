@@ -35,7 +35,7 @@ TEST_P(CargarRenglonesMercancia, UnDocumentoPosteadoVuelveIgual) {
     QString error;
     ASSERT_TRUE(postear(d, error)) << error.toStdString();
 
-    clsRenglonESInventario cargada(motorIVA(), nullptr, QStringLiteral("DEF"));
+    clsRenglonESInventario cargada(impuestoGeneral(), nullptr, QStringLiteral("DEF"));
     bool cond = false;
     DatosLineaMercancia vieja = linea("V", "1", "1", true);
     cargada.Agregar(vieja, cond);
@@ -94,7 +94,7 @@ TEST_P(CargarRenglonesMercancia, UnDocumentoPosteadoVuelveIgual) {
 }
 
 TEST_P(CargarRenglonesMercancia, SinFilasQuedaVaciaYUnaConsultaFallidaNoTocaNada) {
-  clsRenglonESInventario c(motorIVA(), nullptr, QStringLiteral("DEF"));
+  clsRenglonESInventario c(impuestoGeneral(), nullptr, QStringLiteral("DEF"));
   DatosLineaMercancia d = linea("A", "1", "1", true);
   bool cond = false;
   c.Agregar(d, cond);

@@ -41,7 +41,7 @@ TEST_P(MendasPosteo, UnRenglonSinTallasNoTocaLasCeldas) {
 }
 
 TEST_P(MendasPosteo, ElUltimoCostoDeUnaImportacionEsElCostoDelRenglon) {
-  auto col = std::make_unique<clsRenglonESInventario>(motorIVA(), nullptr, QStringLiteral("DEF"));
+  auto col = std::make_unique<clsRenglonESInventario>(impuestoGeneral(), nullptr, QStringLiteral("DEF"));
   col->SetModoImportado(true);
   DatosLineaMercancia d = linea("A", "2", "10", true);
   d.Unidad = QStringLiteral("CJ");
@@ -105,7 +105,7 @@ TEST_P(MendasPosteo, UnaEntradaNacionalNoTocaElPesoNiLosAjustesDeImportacion) {
                {"national entry after the import", false, 250, 0, 0}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    auto col = std::make_unique<clsRenglonESInventario>(motorIVA(), nullptr, QStringLiteral("DEF"));
+    auto col = std::make_unique<clsRenglonESInventario>(impuestoGeneral(), nullptr, QStringLiteral("DEF"));
     col->SetModoImportado(c.importada);
     DatosLineaMercancia l = linea("A", "1", "10", true);
     if (c.importada) {

@@ -118,7 +118,7 @@ TEST_P(PosteoMercancia, CadaDocumentoDejaSuExistenciaSusCostosYSuLibro) {
     SCOPED_TRACE(c.caso);
     limpiar();
     bajoCero_ = c.bajoCero;
-    auto col = std::make_unique<clsRenglonESInventario>(motorIVA(), nullptr, QStringLiteral("DEF"));
+    auto col = std::make_unique<clsRenglonESInventario>(impuestoGeneral(), nullptr, QStringLiteral("DEF"));
     for (DatosLineaMercancia d : c.lineas) {
       bool condensar = false;
       ASSERT_GT(col->Agregar(d, condensar), 0);

@@ -78,15 +78,7 @@ class PruebaVentanaMercancia : public PruebaExistenciaCero {
     e_.sesion.usuario = QStringLiteral("ana");
     e_.sesion.ahora = [] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); };
     e_.permiso = [this](qint32 p) { return !negados_.contains(p); };
-    e_.impuesto = [] {
-      auto m = std::make_shared<clsImpuesto>();
-      FilaImpuesto f;
-      f.idImpuesto = QStringLiteral("IVA");
-      f.siglas = QStringLiteral("IVA");
-      f.alicuota = *TasaImpuesto::leerInvariante(u"0.12");
-      m->Inicializar({f});
-      return m;
-    };
+    e_.impuesto = [] { return impuestoGeneral(); };
     e_.recibeEntradasWeb = [this] { return recibe_; };
     e_.esServidorWeb = [this] { return servidor_; };
     e_.reportes = std::make_shared<ReportesAnotados>();

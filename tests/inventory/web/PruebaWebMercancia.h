@@ -114,9 +114,9 @@ class PruebaWebMercancia : public PruebaMercanciaDB {
     DocumentoDescargadoVWEB d;
     d.Proveedor = QStringLiteral("CENTRAL");
     d.Renglones = {{QStringLiteral("A"), QStringLiteral("ITEM A"), QStringLiteral("UND"), QStringLiteral("PRINCIPAL"),
-                    Mdb("3"), Mdb("10"), 901},
+                    Mp("3"), Mp("10"), 901},
                    {QStringLiteral("B"), QStringLiteral("ITEM B"), QStringLiteral("UND"), QStringLiteral("PRINCIPAL"),
-                    Mdb("2"), Mdb("4"), 902}};
+                    Mp("2"), Mp("4"), 902}};
     intercambio_->documento = d;
   }
 

@@ -14,7 +14,7 @@ namespace {
 
 FilaConteo fila(const char* item, const char* deposito, const char* unidad, const char* cuenta) {
   return {QString::fromLatin1(item), QString::fromLatin1(deposito), QStringLiteral("Z1"), QString::fromLatin1(unidad),
-          Mdb(cuenta)};
+          Mp(cuenta)};
 }
 
 class LectorFalso : public ServiciosLecturaConteo {
@@ -98,7 +98,7 @@ TEST_P(CargaConteo, UnArchivoBuenoDaUnaLineaPorRenglon) {
   EXPECT_TRUE(c->Linea(2).RequiereSeriales);
   EXPECT_EQ(c->Linea(1).Descripcion, QStringLiteral("ITEM A"));
   // Taxed as a typed line: 12 % of 10.
-  EXPECT_EQ(c->Linea(1).Impuesto, Mdb("1.2"));
+  EXPECT_EQ(c->Linea(1).Impuesto, Mp("1.2"));
 }
 
 TEST_P(CargaConteo, CadaRenglonMaloRechazaTodoElArchivo) {
@@ -167,7 +167,7 @@ TEST_P(CargaConteo, LaSalidaConservaLaCapaElegida) {
     if (!k.aplica) {
       // A proposal that comes back without a lot for an item kept in lots.
       carga.EstablecerProponerCosto([](const QString& item, const QString&, CargaConteoMercancia::CostoPropuesto& p) {
-        p.Costo = Mdb("1");
+        p.Costo = Mp("1");
         if (item != QStringLiteral("B")) p.Capa = QStringLiteral("DEF");
         return true;
       });

@@ -267,7 +267,7 @@ TEST_P(DescargaPedidosWeb, LaDescargaQuedaRestringidaALasLineasRecibidas) {
   EXPECT_EQ(c->PedidoVWEB, QStringLiteral("1500"));
   ASSERT_EQ(c->Renglones(), 2);
   EXPECT_EQ(c->Linea(1).vwebidMovimientoInventario, 901);
-  EXPECT_EQ(c->Linea(1).CostoTotal, Mdb("30"));
+  EXPECT_EQ(c->Linea(1).CostoTotal, Mp("30"));
   DatosLineaMercancia otra = linea("A", "1", "1", "0", true);
   bool condensar = false;
   EXPECT_EQ(c->Agregar(otra, condensar), 0);

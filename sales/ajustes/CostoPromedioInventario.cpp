@@ -47,9 +47,11 @@ void CostoPromedioInventario::RecalcularCostoPromedio(const QString& idItem, Mon
   consultaOK = db_.AbrirRsParam(unidades, sqlUnidades, filtro, {.avisarError = false});
   if (!consultaOK) return;
 
-  // Only goods entries count, valid and not void, from every inventory.
+  // Only goods entries count, valid and not void, from every inventory,
+  // each at the cost paid for it: its unit cost less its line discount.
   QString sqlEntradas = QStringLiteral(
-                            "SELECT SUM(CostoUnitario * Cant) AS Numer, SUM(Cant) AS Denom FROM MovimientoInventario_A "
+                            "SELECT SUM((CostoUnitario - DescuentoUnitario) * Cant) AS Numer, SUM(Cant) AS Denom "
+                            "FROM MovimientoInventario_A "
                             "WHERE idUnidad = ? AND Tipo = ") +
                         QString::number(kTipoEntrada) + QStringLiteral(" AND Valido = ") + s.sTrue() +
                         QStringLiteral(" AND Anulado <> ") + s.sTrue() + QStringLiteral(" AND idItem = ?");

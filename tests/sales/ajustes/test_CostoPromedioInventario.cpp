@@ -82,6 +82,26 @@ TEST_P(CostoPromedio, EntradasValidasYCostoCeroSegunLaVariable) {
   }
 }
 
+// An entry's line discount lowers what it cost: the average takes the cost
+// paid, as the item's last cost does.
+TEST_P(CostoPromedio, ElDescuentoDelRenglonBajaElCostoDeLaEntrada) {
+  // B: 10 at 8 less 0.5 a unit, and 30 at 4 less 1.
+  movimiento(0, "B", "UND", "10", "8");
+  movimiento(0, "B", "UND", "30", "4");
+  sql(QStringLiteral("UPDATE MovimientoInventario_A SET DescuentoUnitario = 0.5 WHERE idItem = 'B' AND "
+                     "CostoUnitario = 8"));
+  sql(QStringLiteral("UPDATE MovimientoInventario_A SET DescuentoUnitario = 1 WHERE idItem = 'B' AND "
+                     "CostoUnitario = 4"));
+  CostoPromedioInventario costo(db_, QStringLiteral("DEF"));
+  Monto m;
+  bool ok = false;
+  costo.RecalcularCostoPromedio(QStringLiteral("B"), m, ok, false, QStringLiteral("UND"));
+  EXPECT_TRUE(ok);
+  // (10 x 7.5 + 30 x 3) / 40 = 4.125, not (10 x 8 + 30 x 4) / 40 = 5.
+  EXPECT_EQ(m, Monto::desdeDiezmilesimas(41250));
+  EXPECT_EQ(promedio("B"), 4.125);
+}
+
 // The variable is read again while it is not stored, and kept once found.
 TEST_P(CostoPromedio, LaVariableSeLeeHastaEncontrarla) {
   CostoPromedioInventario costo(db_, QStringLiteral("DEF"));

@@ -1023,6 +1023,11 @@ void frmIngresoMercancia::RefrescarTotales() {
 }
 
 void frmIngresoMercancia::DescuentoARenglones() {
+  // Discounting every line takes the same right as discounting one.
+  if (!permisoDescuento_) {
+    avisar(QStringLiteral("No tiene permiso para aplicar descuentos a los renglones de este documento."));
+    return;
+  }
   frmDescuentos d(this);
   d.exec();
   if (!d.SeAcepto()) return;

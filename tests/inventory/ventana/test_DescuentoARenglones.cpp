@@ -44,7 +44,10 @@ class DescuentoARenglones : public PruebaVentanaMercancia {
   // on screen; whether a dialog of chained discounts showed.
   bool descontar(frmIngresoMercancia& f, std::function<void(frmDescuentos&)> teclas) {
     bool visto = false;
-    QTimer::singleShot(0, [&] {
+    // The timer dies with this call: a dialog that never showed leaves
+    // nothing to fire in a later test.
+    QObject guardia;
+    QTimer::singleShot(0, &guardia, [&] {
       auto* d = qobject_cast<frmDescuentos*>(QApplication::activeModalWidget());
       if (!d) return;
       visto = true;
@@ -135,6 +138,36 @@ TEST_P(DescuentoARenglones, CuatroPorcentajesEncadenadosEnCadaRenglon) {
 // Letters never become a percentage: typed ones are refused key by key,
 // pasted ones are named when the dialog is accepted and keep it open, and
 // no line changes.
+// Without the right to discount a line, no line is discounted this way
+// either: the dialog does not show and the lines stay as they were.
+TEST_P(DescuentoARenglones, SinElDerechoDeDescuentoNoSeAbre) {
+  negados_ << frmIngresoMercancia::kPermisoDescuentoEntrada;
+  auto f = abrir(Modo::Entrada);
+  proveedor(*f, QStringLiteral("p01"));
+  ASSERT_TRUE(f->Agregar());
+  renglon(*f, QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("100"));
+  // Without the discount field the warehouse is the strip's last stop.
+  QTest::keyClick(f->cmbDeposito(), Qt::Key_Return);
+  clsRenglonESInventario& r = f->RenglonesDocumento();
+  ASSERT_EQ(r.Renglones(), 1);
+  // The refusal is told at once, without a loop of its own: a dialog that
+  // showed would be caught by the timer, which dies with the test.
+  QObject guardia;
+  bool visto = false;
+  QTimer::singleShot(0, &guardia, [&visto] {
+    if (auto* d = qobject_cast<frmDescuentos*>(QApplication::activeModalWidget())) {
+      visto = true;
+      d->close();
+    }
+  });
+  f->SubTotalMenu(3);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(visto);
+  EXPECT_TRUE(vigilados_->hubo(QStringLiteral("No tiene permiso para aplicar descuentos")));
+  EXPECT_EQ(r.Linea(1).DescuentoUnitario, M("0"));
+  EXPECT_EQ(r.TotalImporte(), M("200"));
+}
+
 TEST_P(DescuentoARenglones, LasLetrasNoSonUnPorcentaje) {
   auto f = abrir(Modo::Entrada);
   proveedor(*f, QStringLiteral("p01"));

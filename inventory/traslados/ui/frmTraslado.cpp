@@ -924,8 +924,13 @@ bool frmTraslado::eventFilter(QObject* objeto, QEvent* evento) {
   }
   if (objeto == txtObservaciones_) {
     txtObservaciones_->setText(txtObservaciones_->text().trimmed().toUpper());
-    for (QWidget* w : std::initializer_list<QWidget*>{bEmitir_, cmbItem_, dtFecha_})
-      if (w->isVisible() && w->isEnabled()) w->setFocus();
+    // The next field is the item box while composing, the print button on
+    // a posted transfer; the date comes before the observations.
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbItem_, bEmitir_, dtFecha_})
+      if (w->isVisible() && w->isEnabled()) {
+        w->setFocus();
+        break;
+      }
     return true;
   }
   if (objeto == dtFecha_) {

@@ -7,6 +7,7 @@
 #include "PruebaVentanaTraslado.h"
 
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QMenu>
 
@@ -221,7 +222,14 @@ TEST_P(VentanaTraslado, UnTrasladoPorTeclasQuedaRegistrado) {
   QTest::keyClick(f->cmbCodigo(), Qt::Key_Return);
   ASSERT_TRUE(f->CampoMostrar());
   EXPECT_EQ(f->cmbCodigo()->currentText(), QStringLiteral("ANA"));
+  // Enter after the observations goes on to the item, not back to the
+  // date above them.
+  f->txtObservaciones()->setFocus();
   f->txtObservaciones()->setText(QStringLiteral("  reposición tienda "));
+  const QDateTime fecha = f->dtFecha()->dateTime();
+  QTest::keyClick(f->txtObservaciones(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), f->cmbItem());
+  EXPECT_EQ(f->dtFecha()->dateTime(), fecha);
   renglon(*f, QStringLiteral("A"), QStringLiteral("2"));
   renglon(*f, QStringLiteral("F"), QStringLiteral("1.25"));
   renglon(*f, QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("TIENDA"), QString(), QStringLiteral("L1"));

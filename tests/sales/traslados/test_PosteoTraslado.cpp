@@ -343,11 +343,12 @@ TEST_P(Traslados, ElMovimientoSinVerificarPuedeDejarElOrigenBajoCero) {
     const char* caso;
     RenglonTraslado linea;
     bool pasa;
-    const char *deposito, *capa, *queda;
+    const char *deposito, *capa, *queda;  // a refused line: queda is the reason
   } casos[] = {
       {"more than the source holds", renglon("A", "7"), true, "DEF", "DEF", "-2.0000"},
       {"a source without a row", renglon("A", "1.5", "TIENDA", "DEF", "L1"), true, "TIENDA", "L1", "-1.5000"},
-      {"a composite item", renglon("K", "1"), false, "", "", ""},
+      {"a composite item", renglon("K", "1"), false, "", "", "compuesto"},
+      {"an item not on file", renglon("Z", "1"), false, "", "", "no se pudo crear su existencia"},
   };
   const QString antes = foto();
   for (const auto& c : casos) {
@@ -357,7 +358,7 @@ TEST_P(Traslados, ElMovimientoSinVerificarPuedeDejarElOrigenBajoCero) {
     ASSERT_EQ(p.ValidarTraslado(e, {c.linea}), c.pasa) << p.Motivo().toStdString();
     if (!c.pasa) {
       EXPECT_EQ(p.RenglonError(), 1);
-      EXPECT_TRUE(p.Motivo().contains(QStringLiteral("compuesto"))) << p.Motivo().toStdString();
+      EXPECT_TRUE(p.Motivo().contains(QLatin1String(c.queda))) << p.Motivo().toStdString();
       nadaEscrito(antes);
       continue;
     }

@@ -151,6 +151,9 @@ class Traslados : public PruebaItems {
 };
 
 TEST_P(Traslados, CadaClaseDeRenglonMueveSuExistenciaExactaYDejaSuRastro) {
+  // Lot L1 has a cost of its own; the default lot has none.
+  sql(QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, CostoActual) VALUES "
+                     "('DEF', 'A', 'UND', 'L1', 3.75)"));
   RegistroTraslado e = encabezado();
   std::vector<RenglonTraslado> lineas{renglon("A", "2.5", "DEF", "TIENDA", ""), renglon("A", "3", "DEF", "TIENDA", "L1"),
                                       tallas()};
@@ -193,18 +196,21 @@ TEST_P(Traslados, CadaClaseDeRenglonMueveSuExistenciaExactaYDejaSuRastro) {
     QStringList r;
     QSqlQuery q(db());
     q.exec(QStringLiteral("SELECT idItem, ItemCapaCodigo, idDeposito, Cant, DiferenciaAjuste, MotivoAjuste, idAjuste, "
-                          "Valido FROM MovimientoInventario_A WHERE Tipo = 6 ORDER BY idMovimientoInventario"));
+                          "Valido, CostoUnitario FROM MovimientoInventario_A WHERE Tipo = 6 ORDER BY "
+                          "idMovimientoInventario"));
     while (q.next())
-      r << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+      r << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
                .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                     Monto::desdeVariant(q.value(3))->toStringFijo(), Monto::desdeVariant(q.value(4))->toStringFijo())
                .arg(q.value(5).toInt())
                .arg(q.value(6).toInt() == idAjuste)
-               .arg(q.value(7).toInt());
+               .arg(q.value(7).toInt())
+               .arg(Monto::desdeVariant(q.value(8))->toStringFijo());
     return r;
   }();
-  EXPECT_EQ(sistema, (QStringList{"A|DEF|DEF|2.5000|-2.5000|1|1|1", "A|L1|DEF|1.0000|-3.0000|1|1|1",
-                                  "P|DEF|DEF|3.0000|-3.0000|1|1|1"}));
+  // The lot's cost where it has one, else the unit's.
+  EXPECT_EQ(sistema, (QStringList{"A|DEF|DEF|2.5000|-2.5000|1|1|1|2.5000", "A|L1|DEF|1.0000|-3.0000|1|1|1|3.7500",
+                                  "P|DEF|DEF|3.0000|-3.0000|1|1|1|4.0000"}));
 
   // The ledger rows, in the order of the lines: the target's quantity, the
   // source's, the quantity moved, the unit's current cost.
@@ -213,19 +219,21 @@ TEST_P(Traslados, CadaClaseDeRenglonMueveSuExistenciaExactaYDejaSuRastro) {
     QSqlQuery q(db());
     q.exec(QStringLiteral("SELECT idItem, ItemCapaCodigo, Cant, CantDepositoAnterior, DiferenciaAjuste, "
                           "SaldoExistencia, TieneSaldoExistencia, ClaseI, CostoUnitario, idDeposito, "
-                          "idDepositoAnterior, Valido FROM MovimientoInventario_A WHERE Tipo = 4 AND idTraslado = ") +
+                          "idDepositoAnterior, Valido, CostoTotalNeto FROM MovimientoInventario_A WHERE Tipo = 4 AND "
+                          "idTraslado = ") +
            QString::number(e.idTraslado) + QStringLiteral(" ORDER BY idMovimientoInventario"));
     while (q.next()) {
       QStringList f;
-      for (int i = 0; i < 12; ++i)
-        f << ((i >= 2 && i <= 5) || i == 8 ? Monto::desdeVariant(q.value(i))->toStringFijo() : q.value(i).toString());
+      for (int i = 0; i < 13; ++i)
+        f << ((i >= 2 && i <= 5) || i == 8 || i == 12 ? Monto::desdeVariant(q.value(i))->toStringFijo()
+                                                      : q.value(i).toString());
       r << f.join(u'|');
     }
     return r;
   }();
-  EXPECT_EQ(ledger, (QStringList{"A|DEF|3.5000|2.5000|2.5000|3.5000|1|-1|2.5000|TIENDA|DEF|1",
-                                 "A|L1|3.0000|1.0000|3.0000|3.0000|1|-1|2.5000|TIENDA|DEF|1",
-                                 "P|DEF|3.0000|3.0000|3.0000|3.0000|1|-1|4.0000|TIENDA|DEF|1"}));
+  EXPECT_EQ(ledger, (QStringList{"A|DEF|3.5000|2.5000|2.5000|3.5000|1|-1|2.5000|TIENDA|DEF|1|6.2500",
+                                 "A|L1|3.0000|1.0000|3.0000|3.0000|1|-1|2.5000|TIENDA|DEF|1|7.5000",
+                                 "P|DEF|3.0000|3.0000|3.0000|3.0000|1|-1|4.0000|TIENDA|DEF|1|12.0000"}));
   // The pattern line keeps its cells.
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_Patrones_A WHERE TipoCantidad = 1 AND idPatron = 'TALLAS' "
                                    "AND C03 = 2 AND C05 = 1")),
@@ -335,11 +343,12 @@ TEST_P(Traslados, ElMovimientoSinVerificarPuedeDejarElOrigenBajoCero) {
     const char* caso;
     RenglonTraslado linea;
     bool pasa;
-    const char *deposito, *capa, *queda;
+    const char *deposito, *capa, *queda;  // a refused line: queda is the reason
   } casos[] = {
       {"more than the source holds", renglon("A", "7"), true, "DEF", "DEF", "-2.0000"},
       {"a source without a row", renglon("A", "1.5", "TIENDA", "DEF", "L1"), true, "TIENDA", "L1", "-1.5000"},
-      {"a composite item", renglon("K", "1"), false, "", "", ""},
+      {"a composite item", renglon("K", "1"), false, "", "", "compuesto"},
+      {"an item not on file", renglon("Z", "1"), false, "", "", "no se pudo crear su existencia"},
   };
   const QString antes = foto();
   for (const auto& c : casos) {
@@ -349,7 +358,7 @@ TEST_P(Traslados, ElMovimientoSinVerificarPuedeDejarElOrigenBajoCero) {
     ASSERT_EQ(p.ValidarTraslado(e, {c.linea}), c.pasa) << p.Motivo().toStdString();
     if (!c.pasa) {
       EXPECT_EQ(p.RenglonError(), 1);
-      EXPECT_TRUE(p.Motivo().contains(QStringLiteral("compuesto"))) << p.Motivo().toStdString();
+      EXPECT_TRUE(p.Motivo().contains(QLatin1String(c.queda))) << p.Motivo().toStdString();
       nadaEscrito(antes);
       continue;
     }

@@ -129,7 +129,7 @@ TEST_P(FilasEscritasPosteo, UnDocumentoMixtoDejaCadaColumnaDeCadaFila) {
 TEST_P(FilasEscritasPosteo, UnDocumentoLargoCuelgaCadaFilaDeSuRenglon) {
   // 150 lines, more than two statements' worth: plain articles, sizes,
   // kits and serials in turn, each at its own cost so none joins another.
-  auto col = std::make_unique<clsRenglonESInventario>(motorIVA(), nullptr, QStringLiteral("DEF"));
+  auto col = std::make_unique<clsRenglonESInventario>(impuestoGeneral(), nullptr, QStringLiteral("DEF"));
   QList<QStringList> seriales;
   constexpr int kLineas = 150;
   for (int k = 0; k < kLineas; ++k) {
@@ -219,7 +219,7 @@ TEST_P(FilasEscritasPosteo, DosEstacionesALaVezCuelganCadaFilaDeSuDocumento) {
       if (HasFatalFailure()) return;
     }
   const auto documento = [&](const char* prefijo) {
-    auto col = std::make_unique<clsRenglonESInventario>(motorIVA(), nullptr, QStringLiteral("DEF"));
+    auto col = std::make_unique<clsRenglonESInventario>(impuestoGeneral(), nullptr, QStringLiteral("DEF"));
     for (int k = 0; k < kLineas; ++k) {
       const QByteArray id = QByteArray(prefijo) + QByteArray::number(k);
       const QByteArray costo = QByteArray::number(k + 1);

@@ -1,5 +1,8 @@
 #include "frmIngresoMercancia.h"
 
+#include "diseno/ui/MemoriaVentana.h"
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
+
 #include <QApplication>
 #include <cstdlib>
 #include <QCheckBox>
@@ -151,6 +154,7 @@ frmIngresoMercancia::frmIngresoMercancia(EntornoMercancia entorno, ModoFichaMerc
   MostrarPanel(0, true);
   setMinimumSize(kAnchoMinimo, kAltoMinimo);
   resize(1000, 620);
+  MemoriaVentana::Instalar(this)->RecordarLista(rejilla_);
   local_MostrarCampos(false);
   EstablecerEstadoCampos(nullptr, false, true);
 }
@@ -569,6 +573,9 @@ bool frmIngresoMercancia::local_InfoAdicional(const QVariant& valor) {
     modo_ = ModoFichaMercancia::Salida;
   }
   Ficha(FichasMercancia::FichaDeModo(modo_));
+  // The window's place and size, and its list's columns, are kept under
+  // the right it opens with: entries and exits each have their own.
+  setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, QString::number(permisoVentana));
   // The direction first, so that every right read below sees it.
   EsFormularioEntrada(entrada);
   const QString titulo = entrada ? texto("Entrada de artículos") : texto("Salida de Artículos");

@@ -133,6 +133,22 @@ TEST_P(TrasladoPatrones, UnaLineaConCeldasSePosteaYSeReleee) {
   EXPECT_EQ(g->Lineas()[0].Cant, Monto(3));
 }
 
+// A target without a stock row of the item gets one holding the cells.
+TEST_P(TrasladoPatrones, UnDestinoSinFilaRecibeLasCeldas) {
+  sql(QStringLiteral("DELETE FROM Cantidades WHERE idItem = 'P' AND idDeposito = 'TIENDA'"));
+  auto f = abrir();
+  comenzar(*f);
+  renglonP(*f, Celdas({0, 3, 2}));
+  ASSERT_EQ(f->Lineas().size(), 1u);
+  avisos_->responder(vb::OK);
+  f->bValidar()->click();
+  ASSERT_TRUE(avisos_->hubo(frmTraslado::TextoExito()));
+  EXPECT_EQ(stock("DEF", "P"), QStringLiteral("1"));
+  EXPECT_EQ(stock("TIENDA", "P"), QStringLiteral("5"));
+  EXPECT_EQ(celdasDe("DEF"), lista({1, 0, 0}));
+  EXPECT_EQ(celdasDe("TIENDA"), lista({0, 3, 2}));
+}
+
 TEST_P(TrasladoPatrones, CadaCeldaSeComparaExactaYSumadaConLasOtrasLineas) {
   const struct {
     const char* caso;

@@ -33,7 +33,10 @@
 #include "fichas/ArgumentosLlenarForm.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
+#include "patrones/Patrones.h"
+#include "patrones/ui/DesglosePatrones.h"
 #include "traslados/ListaDepositos.h"
+#include "traslados/CeldasTraslado.h"
 #include "traslados/LecturaTraslado.h"
 #include "traslados/PosteoSesionTraslado.h"
 #include "traslados/PosteoTraslado.h"
@@ -199,6 +202,12 @@ void frmTraslado::construir() {
   rejilla_->header()->setSectionResizeMode(4, QHeaderView::Fixed);
   rejilla_->headerItem()->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
   raiz->addWidget(rejilla_, 1);
+  // The cells of the line chosen in the grid, for an item with a size
+  // pattern.
+  desglose_ = new QLabel(this);
+  desglose_->setObjectName(QStringLiteral("lblDesglose"));
+  desglose_->setWordWrap(true);
+  raiz->addWidget(desglose_);
 
   auto* pie = new QHBoxLayout;
   totales_ = new QLabel(this);
@@ -278,6 +287,7 @@ void frmTraslado::conectar() {
     cmbHasta_->clear();
   });
   connect(txtCantidad_, &QLineEdit::textEdited, this, [this] { cantidadTecleada_ = true; });
+  connect(rejilla_, &QTreeWidget::itemSelectionChanged, this, [this] { mostrarDesglose(); });
   connect(rejilla_, &QTreeWidget::itemClicked, this, [this] {
     if (Agregar() && renglonSeleccionado(false) > 0) cargarRenglonParaEditar(renglonSeleccionado(false));
   });
@@ -428,6 +438,7 @@ void frmTraslado::local_MostrarCampos(bool m) {
   for (QWidget* w : std::initializer_list<QWidget*>{lblFecha_, dtFecha_, lblObservaciones_, txtObservaciones_,
                                                     rejilla_, totales_, bSeriales_, bValidar_, bEmitir_, bElim_})
     w->setVisible(m);
+  desglose_->setVisible(m && !desglose_->text().isEmpty());
   intro_->setVisible(!m && !modoDiferido_);
   lblExterno_->setVisible(m && !modoDiferido_);
   cmbExterno_->setVisible(m && !modoDiferido_);
@@ -502,11 +513,6 @@ bool frmTraslado::validarArticulo() {
     cmbItem_->setFocus();
     return false;
   }
-  if (!patron.isEmpty()) {
-    ServicioVecino::avisarNoDisponible(QStringLiteral("El traslado de artículos con patrón de tallas"));
-    cmbItem_->setFocus();
-    return false;
-  }
   if (!llenarUnidades(idItem, r.Encontrado ? r.Capa : QString()) || cmbUnidad_->count() == 0) {
     avisar(TextoSinExistencias(), e_.tituloPrograma);
     cmbItem_->setFocus();
@@ -516,6 +522,10 @@ bool frmTraslado::validarArticulo() {
   trabajo_.idItem = idItem;
   trabajo_.Descripcion = descripcion;
   trabajo_.Cant = Monto(1);
+  // An item with a size pattern starts with every cell at 0; its cells are
+  // asked when the line is stored.
+  trabajo_.Patron.idPatron = patron;
+  Patrones::LimpiarCeldas(trabajo_.Patron.C);
   requiereSerial_ = serial;
   int unidad = 0;
   if (!r.Unidad.isEmpty())
@@ -726,7 +736,25 @@ void frmTraslado::agregarLinea() {
   terminar();
 }
 
+bool frmTraslado::desglosarCeldas() {
+  // The dialog starts from the line's cells (all 0 for a new line) with
+  // the quantity as a whole number; the total the user enters is the sum
+  // of the cells.
+  DatosPatron d = trabajo_.Patron;
+  d.Cantidad = qMax<qint32>(1, trabajo_.Cant.aEntero32().value_or(1));
+  bool negativos = false;
+  if (!DesglosePatrones::DesglosarPatron(*e_.db, d, trabajo_.idItem, true, negativos, this)) return false;
+  const std::optional<qint32> total = CeldasTraslado::Total(d.C);
+  if (!total || *total <= 0) return false;
+  d.Cantidad = *total;
+  trabajo_.Patron = d;
+  trabajo_.Cant = Monto(*total);
+  txtCantidad_->setText(trabajo_.Cant.aTextoLocal());
+  return true;
+}
+
 void frmTraslado::guardarRenglon() {
+  if (!trabajo_.Patron.idPatron.isEmpty() && !desglosarCeldas()) return;
   // The stock on hand now, exact; the collection checks it against this
   // line and the document's other lines of the same item, unit, lot and
   // source.
@@ -734,6 +762,25 @@ void frmTraslado::guardarRenglon() {
   if (!hay) {
     avisar(QStringLiteral("No se pudo leer la existencia de ") + trabajo_.idItem + QLatin1Char('.'));
     return;
+  }
+  if (!trabajo_.Patron.idPatron.isEmpty()) {
+    // Cell by cell as well: each cell with the same cell of the document's
+    // other lines of that stock row against what the row holds in it.
+    const std::optional<DatosPatron::Celdas> celdas =
+        CeldasTraslado::Existencia(*e_.db, e_.inventario, trabajo_.idDepositoAnterior, trabajo_.idItem,
+                                   trabajo_.idUnidad, trabajo_.ItemCapaCodigo);
+    if (!celdas) {
+      avisar(QStringLiteral("No se pudo leer la existencia de ") + trabajo_.idItem + QLatin1Char('.'));
+      return;
+    }
+    const QString motivo =
+        CeldasTraslado::Verificar(coleccion_->Lineas(), trabajo_, editando_, *celdas,
+                                  Patrones(*e_.db).TitulosCeldas(trabajo_.Patron.idPatron));
+    if (!motivo.isEmpty()) {
+      avisar(motivo, clsTrasladoMercancia::TituloNoAgregar());
+      pintarRenglones();
+      return;
+    }
   }
   trabajo_.CantDepositoAnterior = *hay;
   bool borrar = false;
@@ -820,12 +867,43 @@ void frmTraslado::actualizarControles(bool itemListo, bool limpiar) {
   entrada_->setVisible(CampoMostrar() && agregar);
 }
 
+QString frmTraslado::textoCeldas(const LineaTraslado& l, std::map<QString, std::optional<Patrones::Maestro>>& maestros) {
+  if (l.Patron.idPatron.isEmpty() || !e_.db) return {};
+  auto it = maestros.find(l.Patron.idPatron.toUpper());
+  if (it == maestros.end()) {
+    Patrones::Maestro m;
+    std::optional<Patrones::Maestro> leido;
+    if (Patrones(*e_.db).LeerMaestro(l.Patron.idPatron, m) == 1) leido = m;
+    it = maestros.emplace(l.Patron.idPatron.toUpper(), leido).first;
+  }
+  if (!it->second) return l.Patron.idPatron;
+  return Patrones::ArmarDescripcion(it->second->titulo, it->second->titulos, l.Patron, DatosPatron(), false, false);
+}
+
+void frmTraslado::mostrarDesglose() {
+  const int n = renglonSeleccionado(false);
+  QString texto;
+  if (n > 0 && n <= coleccion_->Renglones()) {
+    std::map<QString, std::optional<Patrones::Maestro>> maestros;
+    const QString celdas = textoCeldas(coleccion_->Linea(n), maestros);
+    if (!celdas.isEmpty()) texto = QStringLiteral("Desglose renglón %1: ").arg(n) + celdas;
+  }
+  desglose_->setText(texto);
+  desglose_->setVisible(!texto.isEmpty() && !rejilla_->isHidden());
+}
+
 void frmTraslado::pintarRenglones() {
   rejilla_->clear();
+  // Each pattern's captions are read once a repaint.
+  std::map<QString, std::optional<Patrones::Maestro>> maestros;
   for (qint32 n = 1; n <= coleccion_->Renglones(); ++n) {
     auto* it = new QTreeWidgetItem(rejilla_, coleccion_->CeldasReporte(n));
     it->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+    const QString celdas = textoCeldas(coleccion_->Linea(n), maestros);
+    if (!celdas.isEmpty())
+      for (int c = 0; c < rejilla_->columnCount(); ++c) it->setToolTip(c, celdas);
   }
+  mostrarDesglose();
   totales_->setText(QStringLiteral("Renglones: ") + QString::number(coleccion_->Renglones()) +
                     QStringLiteral(", Total piezas: ") + cantidadVista(coleccion_->TotalPiezas()));
   const bool hay = coleccion_->Renglones() > 0;

@@ -2,13 +2,16 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CabeceraTraslado.h"
 #include "EntornoTraslado.h"
 #include "fichas/ui/FichaRegistro.h"
 #include "numeros/Monto.h"
+#include "patrones/Patrones.h"
 #include "traslados/LineaTraslado.h"
 #include "traslados/clsTrasladoMercancia.h"
 
@@ -126,6 +129,9 @@ class frmTraslado : public FichaRegistro {
   // The number of the stored transfer on screen, five digits.
   QLabel* lblNumero() const { return lblNumero_; }
   QLabel* txtDescripcion() const { return descripcion_; }
+  // The cells of the line selected in the grid; hidden for a line without
+  // pattern.
+  QLabel* lblDesglose() const { return desglose_; }
   QMenu* mnuEmitir() const { return mnuEmitir_; }
   // The request panel of the deferred mode; null in normal mode.
   PanelSolicitudTraslado* PanelSolicitud() const { return panelSolicitud_; }
@@ -159,6 +165,13 @@ class frmTraslado : public FichaRegistro {
   bool llenarHasta(const QString& unidad, const QString& lote, const QString& idItem);
   QString inventarioExterno(const QString& idDBExterna);
   void guardarRenglon();
+  // The cells dialog over the working line; false, the line unchanged, on
+  // a cancel or a total of 0. Accepted: the cells' sum is the quantity.
+  bool desglosarCeldas();
+  // The text of the line's cells ("Tallas  S: 2, L: 1."); empty without
+  // pattern. `maestros` keeps each pattern's captions read once.
+  QString textoCeldas(const LineaTraslado& l, std::map<QString, std::optional<Patrones::Maestro>>& maestros);
+  void mostrarDesglose();
   void agregarLinea();
   void cargarRenglonParaEditar(int n);
   int renglonSeleccionado(bool avisar);
@@ -224,6 +237,7 @@ class frmTraslado : public FichaRegistro {
   QPushButton* bAgregar_ = nullptr;
   QTreeWidget* rejilla_ = nullptr;
   QLabel* totales_ = nullptr;
+  QLabel* desglose_ = nullptr;
   QPushButton* bElim_ = nullptr;
   QPushButton* bSeriales_ = nullptr;
   QPushButton* bValidar_ = nullptr;

@@ -206,6 +206,14 @@ qint32 PosteoTraslado::actualizar(const RenglonTraslado& r, const QString& depos
   if (guardar) {
     sql += QStringLiteral(" AND Cantidad >= ?");
     v << QVariant::fromValue(r.Cant);
+    // Each cell that leaves is guarded too: another station may have taken
+    // a size since the line was added, and no cell is left below zero.
+    if (celdas)
+      for (int c = 1; c <= DatosPatron::kCeldas; ++c)
+        if (r.Patron.celda(c) > 0) {
+          sql += QStringLiteral(" AND ") + Patrones::ColumnaCelda(c) + QStringLiteral(" >= ?");
+          v << static_cast<qint64>(r.Patron.celda(c));
+        }
   }
   qint32 n = 0;
   return db_.SentenciaReutilizableSilenciosa(sql).Ejecutar(v, &n) ? n : -1;

@@ -289,6 +289,10 @@ TEST_P(Traslados, DosRenglonesDelMismoOrigenLoRestanDosVecesYJuntosNoPasanDeLoQu
 TEST_P(Traslados, UnTrasladoRechazadoNoEscribeNadaYNombraElRenglon) {
   RenglonTraslado conSerial = renglon("A", "1");
   conSerial.RequiereSerial = true;
+  // 4 of size 3 when the row holds 3 of it, though 6 in all.
+  RenglonTraslado talla = renglon("P", "4");
+  talla.Patron.idPatron = QStringLiteral("TALLAS");
+  talla.Patron.celda(3) = 4;
   const struct {
     const char* caso;
     std::vector<RenglonTraslado> renglones;
@@ -305,6 +309,7 @@ TEST_P(Traslados, UnTrasladoRechazadoNoEscribeNadaYNombraElRenglon) {
       // The line says nothing of serials; the item does.
       {"an item with serials", {renglon("A", "1"), renglon("S", "1")}, 2, QStringLiteral("Renglón 2")},
       {"a composite item", {renglon("K", "1")}, 1, QStringLiteral("Renglón 1")},
+      {"a size over what its cell holds", {renglon("A", "1"), talla}, 2, QStringLiteral("Renglón 2")},
   };
   const QString antes = foto();
   for (const auto& c : casos) {

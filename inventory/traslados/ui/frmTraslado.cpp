@@ -22,6 +22,8 @@
 #include <map>
 #include <tuple>
 
+#include "diseno/ui/MemoriaVentana.h"
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "DialogoRevisionTraslados.h"
 #include "Dupla.h"
 #include "traslados/ui/PanelSolicitudTraslado.h"
@@ -74,8 +76,12 @@ frmTraslado::frmTraslado(EntornoTraslado entorno, QWidget* parent)
     : FichaRegistro(parent), e_(std::move(entorno)), coleccion_(std::make_unique<clsTrasladoMercancia>()) {
   setObjectName(QStringLiteral("frmTraslado"));
   setWindowTitle(QStringLiteral("Traslado de Artículos"));
+  // Place, size and the grid's columns are kept under the transfers' tag,
+  // which the quick window shares.
+  setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, QString::number(kPermisoTraslado));
   construir();
   conectar();
+  MemoriaVentana::Instalar(this)->RecordarLista(rejilla_);
   DejarRegistro(false);
   local_InfoAdicional(false);
   local_MostrarCampos(false);

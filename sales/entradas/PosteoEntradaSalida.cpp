@@ -1583,8 +1583,7 @@ bool PosteoEntradaSalida::registrarCompra(clsDB& db, DocumentoEntradaSalida& d, 
       return false;
     }
   }
-  PosteoCompra::Opciones o = compra.Opciones;
-  if (o.inventario.isEmpty() || o.inventario == QStringLiteral("DEF")) o.inventario = d.Inv;
+  const PosteoCompra::Opciones o = opcionesCompra(d);
   PosteoCompra posteo(db, o);
   qint32 modo = 0, idMovimiento = 0;
   if (!posteo.ValidarCompra(c, impuestos.get(), false, impuestos != nullptr, false, modo, idMovimiento)) {
@@ -1594,6 +1593,14 @@ bool PosteoEntradaSalida::registrarCompra(clsDB& db, DocumentoEntradaSalida& d, 
   }
   d.idCompraRegistrada = c.idCompra;
   return true;
+}
+
+PosteoCompra::Opciones PosteoEntradaSalida::opcionesCompra(const DocumentoEntradaSalida& d) const {
+  // A purchase made from an entry is booked in the entry's inventory
+  // unless the session names another.
+  PosteoCompra::Opciones o = entorno_.Compra->Opciones;
+  if (o.inventario.isEmpty() || o.inventario == QStringLiteral("DEF")) o.inventario = d.Inv;
+  return o;
 }
 
 bool PosteoEntradaSalida::conAgente(const DocumentoEntradaSalida& d) {
@@ -1606,8 +1613,7 @@ bool PosteoEntradaSalida::conAgente(const DocumentoEntradaSalida& d) {
 bool PosteoEntradaSalida::registrarAgente(clsDB& db, DocumentoEntradaSalida& d, const Estado& e, QString& error) {
   if (!e.liquidacion || e.liquidacion->Agente.CodigoAgenteAduanal.isEmpty()) return true;
   NotaDebitoAduana::Opciones o;
-  o.compra = entorno_.Compra->Opciones;
-  if (o.compra.inventario.isEmpty() || o.compra.inventario == QStringLiteral("DEF")) o.compra.inventario = d.Inv;
+  o.compra = opcionesCompra(d);
   NotaDebitoAduana nota(db, o);
   const QDateTime fecha = d.FechaFacturaAgente.isValid() ? d.FechaFacturaAgente : e.validacion;
   if (!nota.GenerarNotaDebitoAduana(*e.liquidacion, 0, d.FacturaAgente.trimmed(), d.ControlAgente.trimmed(), fecha,

@@ -136,6 +136,8 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
   // The customs agent's bill an import entry carries, booked inside the
   // posting when its settlement names an agent.
   static bool conAgente(const DocumentoEntradaSalida& d);
+  // The purchase options of the session for a purchase made from d.
+  PosteoCompra::Opciones opcionesCompra(const DocumentoEntradaSalida& d) const;
   bool registrarAgente(clsDB& db, DocumentoEntradaSalida& d, const Estado& e, QString& error);
 
   Entorno entorno_;

@@ -121,7 +121,10 @@ bool RenglonesConteo::AgregarRenglones(clsDB& db, Clase clase, qint32 idDocument
     const RenglonConteo& r = renglones_[n];
     const Monto anterior = ajuste ? reemplazadas_[n] : r.CantidadInventario;
     const auto diferencia = r.CantidadFisica.restar(anterior);
-    const auto total = r.CostoUnitario.multiplicar(r.CantidadFisica);
+    // An adjustment's cost is that of what it changed; a check's, that of
+    // what was found.
+    const auto total = ajuste ? (diferencia ? r.CostoUnitario.multiplicar(*diferencia) : std::nullopt)
+                              : r.CostoUnitario.multiplicar(r.CantidadFisica);
     if (!diferencia || !total) {
       motivo = QStringLiteral("La cantidad del renglón de ") + r.idItem + QStringLiteral(" está fuera de rango");
       return false;

@@ -240,6 +240,10 @@ RenglonesConteo clsRenglonAjuste::RenglonesParaPosteo() const {
     c.CantidadFisica = l.CantidadActual;
     c.CantidadInventario = l.CantidadAnterior;
     c.CostoUnitario = l.CostoUnitario;
+    c.PatronActual = l.PatronActual;
+    c.PatronAnterior = l.PatronAnterior;
+    c.PatronDiferencia = l.PatronDiferencia;
+    c.Descripcion = l.Descripcion;
     r.Agregar(c);
   }
   return r;

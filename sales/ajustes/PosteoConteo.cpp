@@ -113,7 +113,7 @@ bool PosteoConteo::asentar(bool chequeo, EncabezadoConteo& e, RenglonesConteo& r
 
   if (!chequeo) {
     if (!paso(Paso::Existencia)) return detenido();
-    if (!renglones.EstablecerAjuste(db_, contexto, razon)) return fallar(razon);
+    if (!renglones.EstablecerAjuste(db_, contexto, razon, e.Fecha)) return fallar(razon);
   }
 
   if (!paso(Paso::Encabezado)) return detenido();

@@ -8,6 +8,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "clsSentenciaPreparada.h"
+#include "patrones/Patrones.h"
 #include "stock/ContextoAjusteSistema.h"
 
 namespace {
@@ -32,7 +33,17 @@ bool RenglonesConteo::TotalCantidades(Monto& fisica, Monto& inventario, Monto& c
   return true;
 }
 
-bool RenglonesConteo::EstablecerAjuste(clsDB& db, const ContextoAjusteSistema& contexto, QString& motivo) {
+QString RenglonesConteo::AvisoExistencia(const RenglonConteo& r, const QString& descripcion, bool noSimple) {
+  QString t = QStringLiteral("Error al intentar actualizar la cantidad del artículo: \r\rArtículo: ") + r.idItem +
+              QStringLiteral("\rDescripción: ") + descripcion + QStringLiteral("\rDepósito: ") + r.idDeposito;
+  if (noSimple)
+    t += QStringLiteral("\r\n\r\nVerifique que el Item ") + r.idItem +
+         QStringLiteral(" no sea un artículo compuesto o servicio");
+  return t;
+}
+
+bool RenglonesConteo::EstablecerAjuste(clsDB& db, const ContextoAjusteSistema& contexto, QString& motivo,
+                                       const QDateTime& fecha) {
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   std::vector<size_t> orden(renglones_.size());
   std::iota(orden.begin(), orden.end(), size_t{0});
@@ -42,48 +53,76 @@ bool RenglonesConteo::EstablecerAjuste(clsDB& db, const ContextoAjusteSistema& c
   };
   std::sort(orden.begin(), orden.end(), [&](size_t a, size_t b) { return clave(a) < clave(b); });
   std::vector<Monto> reemplazadas(renglones_.size());
+  std::vector<QString> unidades(renglones_.size());
+  const QString sqlAjuste = QStringLiteral("UPDATE Cantidades SET EnviadoVWEB = 0, idUsuario = ?, FechaAjuste = ?, "
+                                           "CantidadAnterior = Cantidad, Cantidad = ?") +
+                            Patrones::SQLActualizarCeldasLigadas(QStringLiteral("="), true) +
+                            QStringLiteral(" WHERE Inv = ? AND idDeposito = ? AND idItem = ? AND idUnidad = ? "
+                                           "AND ItemCapaCodigo = ?");
   for (size_t n : orden) {
     const RenglonConteo& r = renglones_[n];
+    auto fallar = [&](const QString& porQue) {
+      ErrorRenglonCantidad = static_cast<qint32>(n) + 1;
+      motivo = porQue;
+      return false;
+    };
+    // Only a simple item has a stock row of its own to set.
+    clsRecordset item;
+    if (!db.AbrirRsParam(item, QStringLiteral("SELECT TipoItem, Descripcion FROM Items WHERE idItem = ?"),
+                         {s.ValorStrg(r.idItem, false)}, {.avisarError = false}))
+      return fallar(error(db, QStringLiteral("No se pudo leer el artículo ") + r.idItem));
+    if (item.Eof()) return fallar(AvisoExistencia(r, r.Descripcion, false));
+    const QString descripcion = r.Descripcion.isEmpty() ? item.Texto(QStringLiteral("Descripcion")) : r.Descripcion;
+    if (item.Valor(QStringLiteral("TipoItem")).toInt() != 0) return fallar(AvisoExistencia(r, descripcion, true));
+    QString unidad = r.idUnidad;
+    if (unidad.trimmed().isEmpty()) {
+      clsRecordset principal;
+      if (!db.AbrirRsParam(principal,
+                           QStringLiteral("SELECT idUnidad FROM ItemsUnidades WHERE idItem = ? AND EsPrincipal = ") +
+                               s.sTrue(),
+                           {s.ValorStrg(r.idItem, false)}, {.avisarError = false}))
+        return fallar(error(db, QStringLiteral("No se pudo leer la unidad de ") + r.idItem));
+      if (principal.Eof()) return fallar(AvisoExistencia(r, descripcion, false));
+      unidad = principal.Texto(QStringLiteral("idUnidad"));
+    }
     const QVariantList llave{s.ValorStrg(contexto.Inventario, false), s.ValorStrg(r.idDeposito, false),
-                             s.ValorStrg(r.idItem, false), s.ValorStrg(r.idUnidad, false),
+                             s.ValorStrg(r.idItem, false), s.ValorStrg(unidad, false),
                              s.ValorStrg(capa(r), false)};
-    qint32 filas = 0;
-    // The update takes the row's lock first; what it replaced is read after
-    // it, under that lock, so no other station's move slips in between.
-    QVariantList valores{monto(r.CantidadFisica)};
+    QVariantList valores{s.ValorStrg(contexto.Usuario), fecha.isValid() ? QVariant(fecha) : QVariant(QMetaType::fromType<QDateTime>()),
+                         monto(r.CantidadFisica)};
+    Patrones::AgregarValoresCeldas(r.PatronActual, false, valores);
     valores += llave;
-    if (!db.EjecutarSQLParam(QStringLiteral("UPDATE Cantidades SET CantidadAnterior = Cantidad, Cantidad = ? "
-                                            "WHERE Inv = ? AND idDeposito = ? AND idItem = ? AND idUnidad = ? "
-                                            "AND ItemCapaCodigo = ?"),
-                             &filas, valores, {.avisarError = false})) {
-      motivo = error(db, QStringLiteral("No se pudo ajustar la existencia de ") + r.idItem);
-      return false;
+    // The update takes the row's lock first; what it replaced is read after
+    // it, under that lock, so no other station's move slips in between. A
+    // row never stored held nothing: it is created empty and then set.
+    qint32 filas = 0;
+    for (int intento = 0; intento < 2; ++intento) {
+      if (!db.EjecutarSQLParam(sqlAjuste, &filas, valores, {.avisarError = false}))
+        return fallar(error(db, AvisoExistencia(r, descripcion, false)));
+      if (filas != 0 || intento > 0) break;
+      QVariantList fila = llave;
+      fila << monto(Monto(0));
+      if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, "
+                                              "ItemCapaCodigo, Cantidad) VALUES (?, ?, ?, ?, ?, ?)"),
+                               &filas, fila, {.avisarError = false}) ||
+          filas != 1)
+        return fallar(error(db, AvisoExistencia(r, descripcion, false)));
     }
-    if (filas == 1) {
-      clsRecordset rs;
-      if (!db.AbrirRsParam(rs,
-                           QStringLiteral("SELECT CantidadAnterior FROM Cantidades WHERE Inv = ? AND idDeposito = ? "
-                                          "AND idItem = ? AND idUnidad = ? AND ItemCapaCodigo = ?"),
-                           llave, {.avisarError = false}) ||
-          rs.Eof()) {
-        motivo = error(db, QStringLiteral("No se pudo leer la existencia de ") + r.idItem);
-        return false;
-      }
-      reemplazadas[n] = rs.MontoCampo(QStringLiteral("CantidadAnterior"));
-      continue;
-    }
-    // A row never stored held nothing.
-    QVariantList fila = llave;
-    fila << monto(r.CantidadFisica);
-    if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, "
-                                            "ItemCapaCodigo, Cantidad) VALUES (?, ?, ?, ?, ?, ?)"),
-                             &filas, fila, {.avisarError = false}) ||
-        filas != 1) {
-      motivo = error(db, QStringLiteral("No se pudo crear la existencia de ") + r.idItem);
-      return false;
-    }
-    reemplazadas[n] = Monto(0);
+    if (filas != 1) return fallar(AvisoExistencia(r, descripcion, false));
+    clsRecordset rs;
+    if (!db.AbrirRsParam(rs,
+                         QStringLiteral("SELECT CantidadAnterior FROM Cantidades WHERE Inv = ? AND idDeposito = ? "
+                                        "AND idItem = ? AND idUnidad = ? AND ItemCapaCodigo = ?"),
+                         llave, {.avisarError = false}) ||
+        rs.Eof())
+      return fallar(error(db, QStringLiteral("No se pudo leer la existencia de ") + r.idItem));
+    reemplazadas[n] = rs.MontoCampo(QStringLiteral("CantidadAnterior"));
+    unidades[n] = unidad;
+    if (!r.PatronActual.idPatron.isEmpty() &&
+        !Patrones::DescripcionCeldasExistencia(contexto.Inventario, capa(r), r.idItem, r.idDeposito, db))
+      return fallar(error(db, QStringLiteral("No se pudo describir las celdas de ") + r.idItem));
   }
+  for (size_t n = 0; n < renglones_.size(); ++n) renglones_[n].idUnidad = unidades[n];
   reemplazadas_ = std::move(reemplazadas);
   return true;
 }
@@ -139,7 +178,27 @@ bool RenglonesConteo::AgregarRenglones(clsDB& db, Clase clase, qint32 idDocument
                               ajuste ? monto(r.CantidadFisica) : QVariant(QMetaType::fromType<qint32>())},
                              &filas) ||
         filas != 1) {
+      ErrorRenglonCantidad = static_cast<qint32>(n) + 1;
       motivo = error(db, QStringLiteral("No se pudo guardar el movimiento de ") + r.idItem);
+      return false;
+    }
+    if (!ajuste || r.PatronActual.idPatron.isEmpty()) continue;
+    // The counted cells (their text naming the cells that changed), the
+    // book cells and the differences, each in its own row.
+    const qint64 id = db.UltimoIdInsertado();
+    Patrones patrones(db);
+    const DatosPatron sinReferencia;
+    const bool guardado =
+        id > 0 && id <= INT32_MAX &&
+        patrones.GuardarPatronMovimiento(static_cast<qint32>(id), r.PatronActual, r.PatronDiferencia, 1, true, db) !=
+            Patrones::GuardadoCeldas::Fallo &&
+        patrones.GuardarPatronMovimiento(static_cast<qint32>(id), r.PatronAnterior, sinReferencia, 2, false, db) !=
+            Patrones::GuardadoCeldas::Fallo &&
+        patrones.GuardarPatronMovimiento(static_cast<qint32>(id), r.PatronDiferencia, sinReferencia, 3, false, db) !=
+            Patrones::GuardadoCeldas::Fallo;
+    if (!guardado) {
+      ErrorRenglonCantidad = static_cast<qint32>(n) + 1;
+      motivo = error(db, QStringLiteral("No se pudieron guardar las celdas del movimiento de ") + r.idItem);
       return false;
     }
   }

@@ -35,12 +35,25 @@ class RenglonesConteo {
   // rows' keys so that two stations lock them alike. The quantity each row
   // held when it was replaced is kept for the ledger rows, since another
   // station may have moved it since the count was taken.
-  bool EstablecerAjuste(clsDB& db, const ContextoAjusteSistema& contexto, QString& motivo);
+  // Each row takes the counted cells, is marked unsent to the web shop and
+  // records the adjusting user (contexto.Usuario) and `fecha`. Only simple
+  // items are adjusted: another kind stops the posting with a hint. A line
+  // with no unit takes the item's principal unit.
+  bool EstablecerAjuste(clsDB& db, const ContextoAjusteSistema& contexto, QString& motivo,
+                        const QDateTime& fecha = QDateTime());
+  // The line at which EstablecerAjuste or AgregarRenglones last stopped
+  // (1 to n); kept until the next failure overwrites it.
+  mutable qint32 ErrorRenglonCantidad = 0;
 
   // The document's ledger rows: kind 5 under idAjuste or kind 7 under
-  // idChequeo, all with the document's date.
+  // idChequeo, all with the document's date. An adjustment's line with a
+  // size pattern also stores its counted, book and difference cells.
   bool AgregarRenglones(clsDB& db, Clase clase, qint32 idDocumento, const QDateTime& fecha,
                         const ContextoAjusteSistema& contexto, QString& motivo) const;
+
+  // What the user is told of a line whose stock row could not be set; with
+  // noSimple, the hint that the item is composite or a service.
+  static QString AvisoExistencia(const RenglonConteo& r, const QString& descripcion, bool noSimple);
 
   // How a stock check was preloaded; stored as the check's kind.
   qint32 OpcionPrecargar = 0;

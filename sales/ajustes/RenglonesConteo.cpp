@@ -19,12 +19,24 @@ QString error(const clsDB& db, const QString& que) { return que + QStringLiteral
 }  // namespace
 
 bool RenglonesConteo::TotalCantidades(Monto& fisica, Monto& inventario, Monto& cFisica, Monto& cInventario) const {
+  return totales(false, fisica, inventario, cFisica, cInventario);
+}
+
+bool RenglonesConteo::TotalCantidadesPosteo(Monto& fisica, Monto& inventario, Monto& cFisica,
+                                            Monto& cInventario) const {
+  return totales(reemplazadas_.size() == renglones_.size(), fisica, inventario, cFisica, cInventario);
+}
+
+bool RenglonesConteo::totales(bool reemplazadas, Monto& fisica, Monto& inventario, Monto& cFisica,
+                              Monto& cInventario) const {
   Monto f, i, cf, ci;
-  for (const RenglonConteo& r : renglones_) {
+  for (size_t n = 0; n < renglones_.size(); ++n) {
+    const RenglonConteo& r = renglones_[n];
+    const Monto libros = reemplazadas ? reemplazadas_[n] : r.CantidadInventario;
     const auto costoF = r.CostoUnitario.multiplicar(r.CantidadFisica);
-    const auto costoI = r.CostoUnitario.multiplicar(r.CantidadInventario);
+    const auto costoI = r.CostoUnitario.multiplicar(libros);
     if (!costoF || !costoI) return false;
-    const auto nf = f.sumar(r.CantidadFisica), ni = i.sumar(r.CantidadInventario), ncf = cf.sumar(*costoF),
+    const auto nf = f.sumar(r.CantidadFisica), ni = i.sumar(libros), ncf = cf.sumar(*costoF),
                nci = ci.sumar(*costoI);
     if (!nf || !ni || !ncf || !nci) return false;
     f = *nf, i = *ni, cf = *ncf, ci = *nci;

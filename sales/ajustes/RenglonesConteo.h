@@ -29,6 +29,11 @@ class RenglonesConteo {
   // Counted and book quantities and costs over the lines. False when a
   // total leaves the money range.
   bool TotalCantidades(Monto& fisica, Monto& inventario, Monto& cFisica, Monto& cInventario) const;
+  // The same totals with the book quantities of an adjustment as its stock
+  // rows held them when EstablecerAjuste set them, so that the header tells
+  // the change the ledger rows show. Before EstablecerAjuste, as
+  // TotalCantidades.
+  bool TotalCantidadesPosteo(Monto& fisica, Monto& inventario, Monto& cFisica, Monto& cInventario) const;
 
   // Adjustment: sets every counted stock row of the inventory to its
   // counted quantity (a row not stored yet is created), in the order of the
@@ -59,6 +64,8 @@ class RenglonesConteo {
   qint32 OpcionPrecargar = 0;
 
  private:
+  bool totales(bool reemplazadas, Monto& fisica, Monto& inventario, Monto& cFisica, Monto& cInventario) const;
+
   std::vector<RenglonConteo> renglones_;
   // Per line: the quantity the stock row held when the adjustment set it.
   std::vector<Monto> reemplazadas_;

@@ -117,6 +117,35 @@ TEST_P(EstablecerAjustePrueba, LaFilaAjustadaLlevaUsuarioFechaYCeldas) {
   EXPECT_FALSE(q.next());
 }
 
+// Stock sold after the count: the row ends at the count all the same, and
+// the ledger rows, the header and its event tell the change from what the
+// row held when it was set.
+TEST_P(EstablecerAjustePrueba, LaCabeceraYElMayorCuentanDesdeLaExistenciaAlPostear) {
+  RenglonesConteo r = conteo();  // A counted 12 against 10 on the books
+  sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 7 WHERE idItem = 'A'"));
+  EncabezadoConteo e = encabezado();
+  PosteoConteo p = posteo(db_);
+  ASSERT_TRUE(p.ValidarAjusteInventario(e, r)) << p.Motivo().toStdString();
+  EXPECT_EQ(stock("A"), 12);
+  EXPECT_EQ(e.TotalCantidadFisica, m("100"));
+  EXPECT_EQ(e.TotalCantidadInventario, m("95"));   // 7 + 5 + 83
+  EXPECT_EQ(e.TotalCostoInventario, m("112"));     // 14 + 15 + 83
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT CantAnterior, DiferenciaAjuste, CostoTotalNeto FROM "
+                                    "MovimientoInventario_A WHERE idItem = 'A'")));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toDouble(), 7);
+  EXPECT_EQ(q.value(1).toDouble(), 5);
+  EXPECT_EQ(q.value(2).toDouble(), 10);
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT TotalCantidadInventario FROM AjusteInventario WHERE idAjuste = %1")
+                         .arg(e.idDocumento)));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toDouble(), 95);
+  ASSERT_EQ(bitacora_->eventos.size(), 1u);
+  EXPECT_EQ(bitacora_->eventos[0].descripcion,
+            QStringLiteral("Inventario: 95, Física: 100, Diferencia: 5, Renglones: 3"));
+}
+
 VELMORA_EN_CADA_MOTOR(EstablecerAjustePrueba);
 
 }  // namespace

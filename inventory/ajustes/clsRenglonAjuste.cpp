@@ -249,9 +249,16 @@ RenglonesConteo clsRenglonAjuste::RenglonesParaPosteo() const {
   return r;
 }
 
-bool clsRenglonAjuste::Postear(PosteoConteo& posteo, EncabezadoConteo& encabezado) const {
+bool clsRenglonAjuste::Postear(PosteoConteo& posteo, EncabezadoConteo& encabezado) {
   RenglonesConteo renglones = RenglonesParaPosteo();
-  return posteo.ValidarAjusteInventario(encabezado, renglones);
+  if (!posteo.ValidarAjusteInventario(encabezado, renglones)) return false;
+  const auto& posteados = renglones.Lista();
+  if (posteados.size() == lineas_.size()) {
+    for (size_t n = 0; n < lineas_.size(); ++n)
+      if (lineas_[n].idUnidad.trimmed().isEmpty()) lineas_[n].idUnidad = posteados[n].idUnidad;
+    reindexar();
+  }
+  return true;
 }
 
 bool clsRenglonAjuste::CargarRenglones(clsDB& db, qint32 idAjuste) {

@@ -92,8 +92,9 @@ class clsRenglonAjuste {
   // filled ("DEF" when empty).
   RenglonesConteo RenglonesParaPosteo() const;
   // Posts the document through `posteo` (one transaction, the header
-  // adopted after the commit). The lines in memory do not change.
-  bool Postear(PosteoConteo& posteo, EncabezadoConteo& encabezado) const;
+  // adopted after the commit). After the commit a line with no unit takes
+  // the principal unit it was posted on; nothing else in memory changes.
+  bool Postear(PosteoConteo& posteo, EncabezadoConteo& encabezado);
 
   // ---- a posted adjustment
   // Replaces the lines by the ledger rows of adjustment `idAjuste`, in the

@@ -132,6 +132,29 @@ TEST_P(PosteoColeccionAjuste, UnAjustePosteadoSeCargaEnElOrdenDeSusRenglones) {
   EXPECT_EQ(cargado.Renglones(), 0);
 }
 
+TEST_P(PosteoColeccionAjuste, UnaLineaSinUnidadQuedaConLaPrincipalTrasPostear) {
+  MensajesGuionados mensajes;
+  clsRenglonAjuste r;
+  bool condensar = false;
+  ASSERT_EQ(r.Agregar(LineaA("B", "6", "5", "3", "DEF", "PRINCIPAL", ""), condensar), 1);
+  EncabezadoConteo e = encabezado();
+  PosteoConteo p = posteo(db_);
+  ASSERT_TRUE(r.Postear(p, e)) << p.Motivo().toStdString();
+  EXPECT_EQ(stock("B"), 6);
+  EXPECT_EQ(r.Linea(1).idUnidad, QStringLiteral("UND"));
+  // A composite line refused: nothing stays, the lines as they were.
+  item(QStringLiteral("K"), 1);
+  const QString antes = foto();
+  clsRenglonAjuste k;
+  condensar = false;
+  k.Agregar(LineaA("K", "1", "0", "1", "DEF", "PRINCIPAL", ""), condensar);
+  EncabezadoConteo ek = encabezado();
+  EXPECT_FALSE(k.Postear(p, ek));
+  EXPECT_TRUE(p.Motivo().endsWith(QStringLiteral("Verifique que el Item K no sea un artículo compuesto o servicio")));
+  EXPECT_EQ(foto(), antes);
+  EXPECT_TRUE(k.Linea(1).idUnidad.isEmpty());
+}
+
 VELMORA_EN_CADA_MOTOR(PosteoColeccionAjuste);
 
 }  // namespace

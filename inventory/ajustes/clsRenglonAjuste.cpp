@@ -205,6 +205,21 @@ bool clsRenglonAjuste::TotalCantidades(Monto& Fisica, Monto& Inventario, Monto& 
   return true;
 }
 
+QStringList clsRenglonAjuste::CeldasReporte(qint32 id) const {
+  if (id < 1 || id > Renglones()) return {};
+  const LineaAjuste& l = lineas_[static_cast<size_t>(id - 1)];
+  return {l.idItem,
+          l.Descripcion,
+          l.CostoUnitario.aTextoLocal(),
+          l.idDeposito,
+          l.idUnidad,
+          l.ItemCapaCodigo,
+          l.CantidadActual.aTextoLocal(),
+          l.CantidadAnterior.aTextoLocal(),
+          l.Diferencia.aTextoLocal(),
+          l.CostoTotal.aTextoLocal()};
+}
+
 QString clsRenglonAjuste::AvisoRenglonSinAjustar(qint32 id) const {
   const LineaAjuste& l = Linea(id);
   return QStringLiteral("No ha ajustado la cantidad en todos los renglones\n\nCodigo: ") + l.idItem +

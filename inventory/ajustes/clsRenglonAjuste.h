@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <vector>
@@ -83,6 +84,13 @@ class clsRenglonAjuste {
   QString AvisoRenglonSinAjustar(qint32 id) const;
   // What the user is told when line `id` received a merged line.
   QString AvisoCondensado(qint32 id) const;
+
+  // The ten cells of line `id` in a report grid: item, description, unit
+  // cost, warehouse, unit, lot, counted, book, difference and its cost
+  // (the amounts in the locale's form, zero shown). Empty outside 1 to n.
+  QStringList CeldasReporte(qint32 id) const;
+  // The cells of CeldasReporte that hold amounts, from 0.
+  static constexpr int kColumnasMonto[] = {2, 6, 7, 8, 9};
 
   // Why the last operation refused; empty when it did not.
   const QString& Motivo() const { return motivo_; }

@@ -294,4 +294,28 @@ TEST(ColeccionAjuste, ElPosteoRecibeCadaLineaConSuLote) {
   EXPECT_EQ(p.Lista()[1].CostoUnitario, MA("3"));
 }
 
+TEST(ColeccionAjuste, LasCeldasDelReporteVanEnSuOrden) {
+  clsRenglonAjuste r;
+  bool condensar = false;
+  r.Agregar(LineaA("A", "4", "1.5", "2", ""), condensar);
+  const QStringList c = r.CeldasReporte(1);
+  ASSERT_EQ(c.size(), 10);
+  EXPECT_EQ(c[0], QStringLiteral("A"));
+  EXPECT_EQ(c[1], QStringLiteral("ARTÍCULO A"));
+  EXPECT_EQ(c[2], MA("2").aTextoLocal());
+  EXPECT_EQ(c[3], QStringLiteral("PRINCIPAL"));
+  EXPECT_EQ(c[4], QStringLiteral("UND"));
+  EXPECT_EQ(c[5], QStringLiteral("DEF"));
+  EXPECT_EQ(c[6], MA("4").aTextoLocal());
+  EXPECT_EQ(c[7], MA("1.5").aTextoLocal());
+  EXPECT_EQ(c[8], MA("2.5").aTextoLocal());
+  EXPECT_EQ(c[9], MA("5").aTextoLocal());
+  EXPECT_TRUE(r.CeldasReporte(0).isEmpty());
+  EXPECT_TRUE(r.CeldasReporte(2).isEmpty());
+  // A line of nothing shows its zeros.
+  r.Agregar(LineaA("B", "0", "0", "0"), condensar);
+  EXPECT_EQ(r.CeldasReporte(2)[9], Monto().aTextoLocal());
+  EXPECT_FALSE(r.CeldasReporte(2)[9].isEmpty());
+}
+
 }  // namespace

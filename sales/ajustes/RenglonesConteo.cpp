@@ -106,20 +106,25 @@ bool RenglonesConteo::EstablecerAjuste(clsDB& db, const ContextoAjusteSistema& c
     valores += llave;
     // The update takes the row's lock first; what it replaced is read after
     // it, under that lock, so no other station's move slips in between. A
-    // row never stored held nothing: it is created empty and then set.
+    // row never stored held nothing: it is created empty and then set. When
+    // another station created it meanwhile, the insert is refused and the
+    // row, now there, is set as any other.
     qint32 filas = 0;
+    QString fallaAlta;
     for (int intento = 0; intento < 2; ++intento) {
       if (!db.EjecutarSQLParam(sqlAjuste, &filas, valores, {.avisarError = false}))
         return fallar(error(db, AvisoExistencia(r, descripcion, false)));
       if (filas != 0 || intento > 0) break;
       QVariantList fila = llave;
       fila << monto(Monto(0));
+      qint32 altas = 0;
       if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, "
                                               "ItemCapaCodigo, Cantidad) VALUES (?, ?, ?, ?, ?, ?)"),
-                               &filas, fila, {.avisarError = false}) ||
-          filas != 1)
-        return fallar(error(db, AvisoExistencia(r, descripcion, false)));
+                               &altas, fila, {.avisarError = false}) ||
+          altas != 1)
+        fallaAlta = error(db, AvisoExistencia(r, descripcion, false));
     }
+    if (filas != 1 && !fallaAlta.isEmpty()) return fallar(fallaAlta);
     if (filas != 1) return fallar(AvisoExistencia(r, descripcion, false));
     clsRecordset rs;
     if (!db.AbrirRsParam(rs,

@@ -5,7 +5,10 @@
 
 #include <QSqlQuery>
 
+#include <barrier>
+
 #include "../../sales/ajustes/PruebaConteo.h"
+#include "EstacionEnHilo.h"
 #include "LineasAjusteDePrueba.h"
 #include "MensajesGuionados.h"
 #include "ajustes/clsRenglonAjuste.h"
@@ -153,6 +156,37 @@ TEST_P(PosteoColeccionAjuste, UnaLineaSinUnidadQuedaConLaPrincipalTrasPostear) {
   EXPECT_TRUE(p.Motivo().endsWith(QStringLiteral("Verifique que el Item K no sea un artículo compuesto o servicio")));
   EXPECT_EQ(foto(), antes);
   EXPECT_TRUE(k.Linea(1).idUnidad.isEmpty());
+}
+
+// Two stations count a lot never stored: it is created once, and the
+// adjustment stored last finds what the first had set.
+TEST_P(PosteoColeccionAjuste, DosEstacionesCreanElMismoLoteUnaVez) {
+  std::barrier juntos(2);
+  bool ok[2] = {false, false};
+  QString motivo[2];
+  EstacionesALaVez(base(), 2, [&](int n, clsDB& otra) {
+    clsRenglonAjuste r;
+    r.AvisarCondensado = false;
+    bool condensar = true;
+    r.Agregar(LineaA("A", n == 0 ? "4" : "6", "0", "2", "L9"), condensar);
+    EncabezadoConteo e = encabezado();
+    PosteoConteo p(otra, contexto_, QStringLiteral("CAJA%1").arg(n + 1));
+    juntos.arrive_and_wait();
+    ok[n] = r.Postear(p, e);
+    motivo[n] = p.Motivo();
+  });
+  EXPECT_TRUE(ok[0]) << motivo[0].toStdString();
+  EXPECT_TRUE(ok[1]) << motivo[1].toStdString();
+  EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Cantidades WHERE idItem = 'A' AND ItemCapaCodigo = 'L9'")), 1);
+  const int ultimo = cuenta(QStringLiteral("SELECT MAX(idAjuste) FROM AjusteInventario"));
+  const bool ganoSegunda =
+      valor(QStringLiteral("SELECT Estacion FROM AjusteInventario WHERE idAjuste = %1").arg(ultimo)).toString() ==
+      QStringLiteral("CAJA2");
+  EXPECT_EQ(stockCapa("A", "L9"), ganoSegunda ? 6 : 4);
+  EXPECT_EQ(valor(QStringLiteral("SELECT CantAnterior FROM MovimientoInventario_A WHERE idAjuste = %1").arg(ultimo))
+                .toDouble(),
+            ganoSegunda ? 4 : 6);
+  EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A")), 2);
 }
 
 VELMORA_EN_CADA_MOTOR(PosteoColeccionAjuste);

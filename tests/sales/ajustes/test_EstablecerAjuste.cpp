@@ -142,6 +142,7 @@ TEST_P(EstablecerAjustePrueba, LaCabeceraYElMayorCuentanDesdeLaExistenciaAlPoste
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toDouble(), 95);
   ASSERT_EQ(bitacora_->eventos.size(), 1u);
+  EXPECT_EQ(bitacora_->eventos[0].nombre, QStringLiteral("AJUIV"));
   EXPECT_EQ(bitacora_->eventos[0].descripcion,
             QStringLiteral("Inventario: 95, Física: 100, Diferencia: 5, Renglones: 3"));
 }

@@ -4,6 +4,11 @@
 #include <numeric>
 #include <tuple>
 
+#include <QHash>
+#include <QSet>
+#include <QSqlQuery>
+#include <QStringList>
+
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -71,6 +76,50 @@ bool RenglonesConteo::EstablecerAjuste(clsDB& db, const ContextoAjusteSistema& c
                             Patrones::SQLActualizarCeldasLigadas(QStringLiteral("="), true) +
                             QStringLiteral(" WHERE Inv = ? AND idDeposito = ? AND idItem = ? AND idUnidad = ? "
                                            "AND ItemCapaCodigo = ?");
+  // Prepared once for all the lines.
+  auto ajustar = db.Preparar(sqlAjuste, false);
+  auto leerAnterior = db.Preparar(QStringLiteral("SELECT CantidadAnterior FROM Cantidades WHERE Inv = ? AND "
+                                                 "idDeposito = ? AND idItem = ? AND idUnidad = ? AND "
+                                                 "ItemCapaCodigo = ?"),
+                                  false);
+  if (!ajustar || !leerAnterior) {
+    motivo = error(db, QStringLiteral("No se pudo preparar el ajuste de la existencia"));
+    return false;
+  }
+  // The kind and description of every item of the document, read by
+  // blocks rather than line by line. MariaDB compares codes without regard
+  // to case, SQLite exactly: the lookup does as the engine does.
+  const bool sinMayusculas = db.SintaxisSQL() == esSQL_MySQL;
+  auto claveItem = [&](const QString& c) { return sinMayusculas ? c.toCaseFolded() : c; };
+  struct DatosItem {
+    qint32 tipo = 0;
+    QString descripcion;
+  };
+  QHash<QString, DatosItem> items;
+  {
+    QStringList codigos;
+    QSet<QString> vistos;
+    for (const RenglonConteo& r : renglones_)
+      if (!vistos.contains(r.idItem)) vistos.insert(r.idItem), codigos << r.idItem;
+    constexpr qsizetype kBloque = 200;
+    for (qsizetype desde = 0; desde < codigos.size(); desde += kBloque) {
+      const QStringList bloque = codigos.mid(desde, kBloque);
+      QStringList marcas;
+      QVariantList valores;
+      for (const QString& c : bloque) marcas << QStringLiteral("?"), valores << s.ValorStrg(c, false);
+      clsRecordset rs;
+      if (!db.AbrirRsParam(rs,
+                           QStringLiteral("SELECT idItem, TipoItem, Descripcion FROM Items WHERE idItem IN (") +
+                               marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                           valores, {.avisarError = false})) {
+        motivo = error(db, QStringLiteral("No se pudieron leer los artículos del ajuste"));
+        return false;
+      }
+      for (; !rs.Eof(); rs.MoveNext())
+        items.insert(claveItem(rs.Texto(QStringLiteral("idItem"))),
+                     {rs.Valor(QStringLiteral("TipoItem")).toInt(), rs.Texto(QStringLiteral("Descripcion"))});
+    }
+  }
   for (size_t n : orden) {
     const RenglonConteo& r = renglones_[n];
     auto fallar = [&](const QString& porQue) {
@@ -79,13 +128,10 @@ bool RenglonesConteo::EstablecerAjuste(clsDB& db, const ContextoAjusteSistema& c
       return false;
     };
     // Only a simple item has a stock row of its own to set.
-    clsRecordset item;
-    if (!db.AbrirRsParam(item, QStringLiteral("SELECT TipoItem, Descripcion FROM Items WHERE idItem = ?"),
-                         {s.ValorStrg(r.idItem, false)}, {.avisarError = false}))
-      return fallar(error(db, QStringLiteral("No se pudo leer el artículo ") + r.idItem));
-    if (item.Eof()) return fallar(AvisoExistencia(r, r.Descripcion, false));
-    const QString descripcion = r.Descripcion.isEmpty() ? item.Texto(QStringLiteral("Descripcion")) : r.Descripcion;
-    if (item.Valor(QStringLiteral("TipoItem")).toInt() != 0) return fallar(AvisoExistencia(r, descripcion, true));
+    const auto hallado = items.constFind(claveItem(r.idItem));
+    if (hallado == items.constEnd()) return fallar(AvisoExistencia(r, r.Descripcion, false));
+    const QString descripcion = r.Descripcion.isEmpty() ? hallado->descripcion : r.Descripcion;
+    if (hallado->tipo != 0) return fallar(AvisoExistencia(r, descripcion, true));
     QString unidad = r.idUnidad;
     if (unidad.trimmed().isEmpty()) {
       clsRecordset principal;
@@ -112,7 +158,7 @@ bool RenglonesConteo::EstablecerAjuste(clsDB& db, const ContextoAjusteSistema& c
     qint32 filas = 0;
     QString fallaAlta;
     for (int intento = 0; intento < 2; ++intento) {
-      if (!db.EjecutarSQLParam(sqlAjuste, &filas, valores, {.avisarError = false}))
+      if (!ajustar->Ejecutar(valores, &filas))
         return fallar(error(db, AvisoExistencia(r, descripcion, false)));
       if (filas != 0 || intento > 0) break;
       QVariantList fila = llave;
@@ -126,14 +172,11 @@ bool RenglonesConteo::EstablecerAjuste(clsDB& db, const ContextoAjusteSistema& c
     }
     if (filas != 1 && !fallaAlta.isEmpty()) return fallar(fallaAlta);
     if (filas != 1) return fallar(AvisoExistencia(r, descripcion, false));
-    clsRecordset rs;
-    if (!db.AbrirRsParam(rs,
-                         QStringLiteral("SELECT CantidadAnterior FROM Cantidades WHERE Inv = ? AND idDeposito = ? "
-                                        "AND idItem = ? AND idUnidad = ? AND ItemCapaCodigo = ?"),
-                         llave, {.avisarError = false}) ||
-        rs.Eof())
+    std::optional<Monto> anterior;
+    if (!leerAnterior->Recorrer(llave, [&](const QSqlQuery& q) { anterior = Monto::desdeVariant(q.value(0)); }) ||
+        !anterior)
       return fallar(error(db, QStringLiteral("No se pudo leer la existencia de ") + r.idItem));
-    reemplazadas[n] = rs.MontoCampo(QStringLiteral("CantidadAnterior"));
+    reemplazadas[n] = *anterior;
     unidades[n] = unidad;
     if (!r.PatronActual.idPatron.isEmpty() &&
         !Patrones::DescripcionCeldasExistencia(contexto.Inventario, capa(r), r.idItem, r.idDeposito, db))

@@ -113,7 +113,13 @@ bool PosteoConteo::asentar(bool chequeo, EncabezadoConteo& e, RenglonesConteo& r
 
   if (!chequeo) {
     if (!paso(Paso::Existencia)) return detenido();
-    if (!renglones.EstablecerAjuste(db_, contexto, razon)) return fallar(razon);
+    if (!renglones.EstablecerAjuste(db_, contexto, razon, e.Fecha)) return fallar(razon);
+    // The header tells the change the ledger rows show: from what the stock
+    // rows held when they were set, which another station may have moved
+    // since the count.
+    if (!renglones.TotalCantidadesPosteo(e.TotalCantidadFisica, e.TotalCantidadInventario, e.TotalCostoFisico,
+                                         e.TotalCostoInventario))
+      return fallar(QStringLiteral("Los totales del documento están fuera de rango"));
   }
 
   if (!paso(Paso::Encabezado)) return detenido();

@@ -68,7 +68,8 @@ TEST_P(PosteoConteoPrueba, AjusteFijaLoContadoYDejaSusMovimientos) {
   const struct {
     const char* item;
     double cant, anterior, diferencia, costo;
-  } esperados[] = {{"A", 12, 10, 2, 24}, {"B", 4, 5, -1, 12}, {"C", 84, 83, 1, 84}};
+  } esperados[] = {{"A", 12, 10, 2, 4}, {"B", 4, 5, -1, -3}, {"C", 84, 83, 1, 1}};
+  // CostoTotalNeto is the cost of the difference, carrying its sign.
   for (const auto& x : esperados) {
     SCOPED_TRACE(x.item);
     ASSERT_TRUE(q.next());

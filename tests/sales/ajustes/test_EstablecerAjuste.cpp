@@ -1,0 +1,152 @@
+// What an adjustment does to each stock row and ledger row, on each
+// engine: only simple items are set (another kind names the hint and
+// leaves nothing), an empty unit posts on the principal one, the row is
+// marked for the web shop with who adjusted it and when, and the cells of
+// a sized item reach the stock row and the three cell rows of its ledger
+// row.
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+#include "PruebaConteo.h"
+
+namespace {
+
+class EstablecerAjustePrueba : public PruebaConteo {};
+
+TEST_P(EstablecerAjustePrueba, SoloUnArticuloSimpleSeAjustaYLosDemasNoDejanNada) {
+  item(QStringLiteral("K"), 1);
+  unidad(QStringLiteral("K"), QStringLiteral("UND"), true, QStringLiteral("DEF"));
+  existencia(QStringLiteral("DEF"), QStringLiteral("PRINCIPAL"), QStringLiteral("K"), QStringLiteral("UND"),
+             QStringLiteral("4"));
+  item(QStringLiteral("S"), 2);
+  const struct {
+    const char* caso;
+    const char* item;
+    const char* aviso;
+  } casos[] = {
+      {"a composite item", "K",
+       "Error al intentar actualizar la cantidad del artículo: \r\rArtículo: K\rDescripción: ITEM K\rDepósito: "
+       "PRINCIPAL\r\n\r\nVerifique que el Item K no sea un artículo compuesto o servicio"},
+      {"a service with no stock row", "S",
+       "Error al intentar actualizar la cantidad del artículo: \r\rArtículo: S\rDescripción: ITEM S\rDepósito: "
+       "PRINCIPAL\r\n\r\nVerifique que el Item S no sea un artículo compuesto o servicio"},
+      {"no such item", "NADA",
+       "Error al intentar actualizar la cantidad del artículo: \r\rArtículo: NADA\rDescripción: \rDepósito: "
+       "PRINCIPAL"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString antes = foto();
+    RenglonesConteo r;
+    r.Agregar(renglon("A", "12", "10", "2"));
+    r.Agregar(renglon(c.item, "9", "4", "1"));
+    EncabezadoConteo e = encabezado();
+    PosteoConteo p = posteo(db_);
+    EXPECT_FALSE(p.ValidarAjusteInventario(e, r));
+    EXPECT_EQ(p.Motivo().toStdString(), std::string(c.aviso));
+    EXPECT_EQ(r.ErrorRenglonCantidad, 2);
+    EXPECT_EQ(foto(), antes);
+    EXPECT_EQ(e.idDocumento, 0);
+  }
+}
+
+TEST_P(EstablecerAjustePrueba, UnaLineaSinUnidadSeAjustaEnLaPrincipal) {
+  RenglonesConteo r;
+  RenglonConteo sinUnidad = renglon("B", "6", "5", "3");
+  sinUnidad.idUnidad.clear();
+  r.Agregar(sinUnidad);
+  EncabezadoConteo e = encabezado();
+  PosteoConteo p = posteo(db_);
+  ASSERT_TRUE(p.ValidarAjusteInventario(e, r)) << p.Motivo().toStdString();
+  EXPECT_EQ(stock("B"), 6);
+  EXPECT_EQ(valor(QStringLiteral("SELECT idUnidad FROM MovimientoInventario_A WHERE idItem = 'B'")).toString(),
+            QStringLiteral("UND"));
+}
+
+TEST_P(EstablecerAjustePrueba, LaFilaAjustadaLlevaUsuarioFechaYCeldas) {
+  sql(QStringLiteral("UPDATE Cantidades SET EnviadoVWEB = 1, C05 = 9"));
+  RenglonesConteo r;
+  RenglonConteo tallas = renglon("A", "3", "10", "2");
+  tallas.PatronActual.idPatron = tallas.PatronAnterior.idPatron = tallas.PatronDiferencia.idPatron =
+      QStringLiteral("TALLAS");
+  tallas.PatronActual.celda(1) = 2;
+  tallas.PatronActual.celda(36) = 1;
+  tallas.PatronAnterior.celda(1) = 10;
+  tallas.PatronDiferencia.celda(1) = -8;
+  tallas.PatronDiferencia.celda(36) = 1;
+  r.Agregar(tallas);
+  r.Agregar(renglon("B", "5", "5", "3"));
+  EncabezadoConteo e = encabezado();
+  PosteoConteo p = posteo(db_);
+  ASSERT_TRUE(p.ValidarAjusteInventario(e, r)) << p.Motivo().toStdString();
+
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT idItem, EnviadoVWEB, idUsuario, FechaAjuste, CantidadAnterior, C01, "
+                                    "C05, C36 FROM Cantidades WHERE idItem IN ('A', 'B') ORDER BY idItem")));
+  const struct {
+    const char* item;
+    double anterior;
+    int c01, c05, c36;
+  } filas[] = {{"A", 10, 2, 0, 1}, {"B", 5, 0, 0, 0}};
+  for (const auto& f : filas) {
+    SCOPED_TRACE(f.item);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QString::fromLatin1(f.item));
+    EXPECT_EQ(q.value(1).toInt(), 0);
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("ALMACEN"));
+    EXPECT_FALSE(q.value(3).isNull());
+    EXPECT_EQ(q.value(4).toDouble(), f.anterior);
+    EXPECT_EQ(q.value(5).toInt(), f.c01);
+    EXPECT_EQ(q.value(6).toInt(), f.c05);  // the counted cells replace the old ones
+    EXPECT_EQ(q.value(7).toInt(), f.c36);
+  }
+  // One ledger row of A, with its counted, book and difference cells.
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT P.TipoCantidad, P.C01, P.C36 FROM MovimientoInventario_Patrones_A P "
+                                    "JOIN MovimientoInventario_A M ON M.idMovimientoInventario = "
+                                    "P.idMovimientoInventario WHERE M.idAjuste = %1 ORDER BY P.TipoCantidad")
+                         .arg(e.idDocumento)));
+  const int celdas[][3] = {{1, 2, 1}, {2, 10, 0}, {3, -8, 1}};
+  for (const auto& c : celdas) {
+    SCOPED_TRACE(c[0]);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), c[0]);
+    EXPECT_EQ(q.value(1).toInt(), c[1]);
+    EXPECT_EQ(q.value(2).toInt(), c[2]);
+  }
+  EXPECT_FALSE(q.next());
+}
+
+// Stock sold after the count: the row ends at the count all the same, and
+// the ledger rows, the header and its event tell the change from what the
+// row held when it was set.
+TEST_P(EstablecerAjustePrueba, LaCabeceraYElMayorCuentanDesdeLaExistenciaAlPostear) {
+  RenglonesConteo r = conteo();  // A counted 12 against 10 on the books
+  sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 7 WHERE idItem = 'A'"));
+  EncabezadoConteo e = encabezado();
+  PosteoConteo p = posteo(db_);
+  ASSERT_TRUE(p.ValidarAjusteInventario(e, r)) << p.Motivo().toStdString();
+  EXPECT_EQ(stock("A"), 12);
+  EXPECT_EQ(e.TotalCantidadFisica, m("100"));
+  EXPECT_EQ(e.TotalCantidadInventario, m("95"));   // 7 + 5 + 83
+  EXPECT_EQ(e.TotalCostoInventario, m("112"));     // 14 + 15 + 83
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT CantAnterior, DiferenciaAjuste, CostoTotalNeto FROM "
+                                    "MovimientoInventario_A WHERE idItem = 'A'")));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toDouble(), 7);
+  EXPECT_EQ(q.value(1).toDouble(), 5);
+  EXPECT_EQ(q.value(2).toDouble(), 10);
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT TotalCantidadInventario FROM AjusteInventario WHERE idAjuste = %1")
+                         .arg(e.idDocumento)));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toDouble(), 95);
+  ASSERT_EQ(bitacora_->eventos.size(), 1u);
+  EXPECT_EQ(bitacora_->eventos[0].nombre, QStringLiteral("AJUIV"));
+  EXPECT_EQ(bitacora_->eventos[0].descripcion,
+            QStringLiteral("Inventario: 95, Física: 100, Diferencia: 5, Renglones: 3"));
+}
+
+VELMORA_EN_CADA_MOTOR(EstablecerAjustePrueba);
+
+}  // namespace

@@ -313,6 +313,45 @@ TEST_P(RenglonChequeoPrueba, PosteoRegistraElChequeoYDejaCantidadesIdenticas) {
   EXPECT_EQ(l.CantidadAnterior, m("4"));
 }
 
+TEST_P(RenglonChequeoPrueba, PosteoDetenidoNoEscribeNadaYConservaLasLineas) {
+  using Paso = PosteoConteo::Paso;
+  for (const Paso paso : {Paso::Encabezado, Paso::Renglones, Paso::Realizado, Paso::Confirmacion}) {
+    SCOPED_TRACE(static_cast<int>(paso));
+    clsRenglonChequeo r(db_, contexto_);
+    ASSERT_TRUE(r.PreCargarRenglones(QStringLiteral("PRINCIPAL"), clsRenglonChequeo::SinSeriales));
+    contar(r, 1, "7");
+    contar(r, 2, "3.5");
+    contar(r, 3, "6");
+    const std::vector<LineaChequeo> contadas = r.Lineas();
+    const QString antes = cantidades();
+    const int chequeos = cuantos(QStringLiteral("ChequeoInventario")),
+              movimientos = cuantos(QStringLiteral("MovimientoInventario_A"));
+    EncabezadoConteo e;
+    e.RealizadoPor = QStringLiteral("ALMACEN");
+    e.idDeposito = QStringLiteral("PRINCIPAL");
+    PosteoConteo p(db_, contexto_, QStringLiteral("CAJA1"));
+    p.AlPaso = [&](Paso x) { return x != paso; };
+    EXPECT_FALSE(r.Validar(p, e));
+    EXPECT_FALSE(r.Motivo().isEmpty());
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+    EXPECT_EQ(e.idDocumento, 0);
+    EXPECT_EQ(cuantos(QStringLiteral("ChequeoInventario")), chequeos);
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), movimientos);
+    EXPECT_EQ(cantidades(), antes);
+    ASSERT_EQ(r.Renglones(), static_cast<qint32>(contadas.size()));
+    for (size_t n = 0; n < contadas.size(); ++n) {
+      EXPECT_EQ(r.Lineas()[n].CantidadActual, contadas[n].CantidadActual);
+      EXPECT_TRUE(r.Lineas()[n].Valido);
+    }
+    // The same lines post once when tried again.
+    p.AlPaso = {};
+    ASSERT_TRUE(r.Validar(p, e)) << r.Motivo().toStdString();
+    EXPECT_EQ(cuantos(QStringLiteral("ChequeoInventario")), chequeos + 1);
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), movimientos + 3);
+    EXPECT_EQ(cantidades(), antes);
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(RenglonChequeoPrueba);
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "ajustes/TomasInventario.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QVariant>
+
+#include <memory>
 
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
@@ -9,6 +12,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
 
 namespace {
 
@@ -147,16 +151,105 @@ TomasInventario::Resultado TomasInventario::Agregar(const ClaveToma& clave, cons
   if (const Resultado r = ItemValidoParaConteo(item, motivo); r != Resultado::Guardado) return r;
   if (!unidadValida(item, unidad, motivo, fallo)) return fallo ? Resultado::Fallido : Resultado::Rechazado;
 
-  const bool sqlite = db_.SintaxisSQL() == esSQL_SQLite;
-  const QString sql =
-      QStringLiteral("INSERT INTO AjusteInventarioTomas (Inv, idArea, idDeposito, idItem, idUnidad, ItemCapaCodigo, "
-                     "Cant) VALUES (?, ?, ?, ?, ?, ?, ?) ") +
-      (sqlite ? QStringLiteral("ON CONFLICT (Inv, idArea, idDeposito, idItem, idUnidad, ItemCapaCodigo) DO UPDATE "
-                               "SET Cant = AjusteInventarioTomas.Cant + excluded.Cant")
-              : QStringLiteral("ON DUPLICATE KEY UPDATE Cant = Cant + VALUES(Cant)"));
-  if (!db_.EjecutarSQLParam(sql, nullptr, {inventario_, area, deposito, item, unidad, capa(clave.Capa), monto(cantidad)},
+  if (!db_.EjecutarSQLParam(sentenciaSumar(), nullptr, {inventario_, area, deposito, item, unidad, capa(clave.Capa), monto(cantidad)},
                             {.avisarError = false})) {
     motivo = error(QStringLiteral("No se pudo guardar el conteo de ") + item);
+    return Resultado::Fallido;
+  }
+  return Resultado::Guardado;
+}
+
+QString TomasInventario::sentenciaSumar() const {
+  // The engine adds to the stored quantity itself: nothing read here can be
+  // stale when another station counts the same key at once.
+  const bool sqlite = db_.SintaxisSQL() == esSQL_SQLite;
+  return QStringLiteral("INSERT INTO AjusteInventarioTomas (Inv, idArea, idDeposito, idItem, idUnidad, ItemCapaCodigo, "
+                        "Cant) VALUES (?, ?, ?, ?, ?, ?, ?) ") +
+         (sqlite ? QStringLiteral("ON CONFLICT (Inv, idArea, idDeposito, idItem, idUnidad, ItemCapaCodigo) DO UPDATE "
+                                  "SET Cant = AjusteInventarioTomas.Cant + excluded.Cant")
+                 : QStringLiteral("ON DUPLICATE KEY UPDATE Cant = Cant + VALUES(Cant)"));
+}
+
+TomasInventario::Resultado TomasInventario::Cargar(const std::vector<ConteoCargado>& filas, QString& motivo) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  // What may be counted, read once for the whole load: the warehouses open
+  // to adjustments and the countable items' units open to adjustments.
+  // Codes compare without regard to case, as the tables do.
+  QSet<QString> depositos, unidades, items;
+  {
+    clsRecordset rs;
+    if (!db_.AbrirRsParam(rs,
+                          QStringLiteral("SELECT idDeposito FROM Depositos WHERE Inv = ? AND Tipo = 0 AND "
+                                         "DisponibleAjuste = %1")
+                              .arg(s.sTrue()),
+                          {inventario_}, {.soloAvance = true, .avisarError = false})) {
+      motivo = error(QStringLiteral("No se pudieron leer los depósitos"));
+      return Resultado::Fallido;
+    }
+    for (; !rs.Eof(); rs.MoveNext()) depositos.insert(rs.Texto(QStringLiteral("idDeposito")).toUpper());
+  }
+  {
+    clsRecordset rs;
+    if (!db_.AbrirRsParam(rs,
+                          QStringLiteral("SELECT IUI.idItem, IUI.idUnidad FROM ItemsUnidadesInv IUI INNER JOIN Items I "
+                                         "ON I.idItem = IUI.idItem WHERE IUI.Inv = ? AND IUI.DisponibleAjuste = %2 "
+                                         "AND I.TipoItem = 0 AND I.RequiereSeriales = %1 AND I.idPatron IS NULL AND "
+                                         "I.Inventariar = %2 AND I.Oculto = %1")
+                              .arg(s.sFalse(), s.sTrue()),
+                          {inventario_}, {.soloAvance = true, .avisarError = false})) {
+      motivo = error(QStringLiteral("No se pudieron leer las unidades de los artículos"));
+      return Resultado::Fallido;
+    }
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const QString item = rs.Texto(QStringLiteral("idItem")).toUpper();
+      items.insert(item);
+      unidades.insert(item + QChar(0) + rs.Texto(QStringLiteral("idUnidad")).toUpper());
+    }
+  }
+  std::vector<QVariantList> valores;
+  valores.reserve(filas.size());
+  for (size_t n = 0; n < filas.size(); ++n) {
+    const ClaveToma& c = filas[n].Clave;
+    const QString renglon = QStringLiteral("Renglón %1 (%2): ").arg(n + 1).arg(c.Item.trimmed());
+    const QString area = NormalizarArea(c.Area);
+    const QString deposito = c.Deposito.trimmed();
+    const QString item = c.Item.trimmed();
+    const QString unidad = c.Unidad.trimmed();
+    QString porque;
+    if (area.isEmpty())
+      porque = QStringLiteral("Debe colocar primero un valor en el campo módulo");
+    else if (item.isEmpty() || deposito.isEmpty() || unidad.isEmpty())
+      porque = QStringLiteral("Faltan el artículo, el depósito o la unidad del conteo.");
+    else if (filas[n].Cant <= Monto(0))
+      porque = QStringLiteral("La cantidad contada debe ser mayor que cero.");
+    else if (!depositos.contains(deposito.toUpper()))
+      porque = QStringLiteral("El depósito %1 no está disponible para ajustes en este inventario.").arg(deposito);
+    else if (!items.contains(item.toUpper()))
+      porque = AvisoItemNoValido();
+    else if (!unidades.contains(item.toUpper() + QChar(0) + unidad.toUpper()))
+      porque = QStringLiteral("Este Item no tiene unidades o presentaciones autorizadas para este tipo de transacción");
+    if (!porque.isEmpty()) {
+      motivo = renglon + porque;
+      return Resultado::Rechazado;
+    }
+    valores.push_back({inventario_, area, deposito, item, unidad, capa(c.Capa), monto(filas[n].Cant)});
+  }
+  size_t fallida = 0;
+  const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
+    std::unique_ptr<clsSentenciaPreparada> sumar = db_.Preparar(sentenciaSumar(), false);
+    if (!sumar || !sumar->Preparada()) return false;
+    for (size_t n = 0; n < valores.size(); ++n)
+      if (!sumar->Ejecutar(valores[n])) {
+        fallida = n + 1;
+        return false;
+      }
+    return true;
+  });
+  if (fin != clsDB::FinTransaccion::Confirmada) {
+    motivo = error(fallida ? QStringLiteral("Renglón %1 (%2): no se pudo guardar el conteo")
+                                 .arg(fallida)
+                                 .arg(filas[fallida - 1].Clave.Item.trimmed())
+                           : QStringLiteral("No se pudieron guardar los conteos"));
     return Resultado::Fallido;
   }
   return Resultado::Guardado;

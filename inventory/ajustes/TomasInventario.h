@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ajustes/ClaveToma.h"
+#include "ajustes/ConteoCargado.h"
 #include "ajustes/TomaInventario.h"
 #include "numeros/Monto.h"
 
@@ -52,6 +53,13 @@ class TomasInventario {
   // that may not be counted and a unit not allowed for adjustments.
   Resultado Agregar(const ClaveToma& clave, const Monto& cantidad, QString& motivo);
 
+  // A whole load of counts, each added as Agregar does, in one
+  // transaction: every row is checked first, and one refused row refuses
+  // the load, named by its number (from 1), with nothing written. Counts
+  // already stored, of this station or any other, are kept; rows of one key
+  // add up. Inside a caller's transaction it joins that one.
+  Resultado Cargar(const std::vector<ConteoCargado>& filas, QString& motivo);
+
   // The inventory's areas, sorted; no value when they cannot be read.
   std::optional<QStringList> Areas();
   // The sum of an area's counts; no value when it cannot be read or
@@ -87,6 +95,7 @@ class TomasInventario {
   bool depositoValido(const QString& deposito, QString& motivo, bool& fallo);
   bool unidadValida(const QString& item, const QString& unidad, QString& motivo, bool& fallo);
   QString error(const QString& que) const;
+  QString sentenciaSumar() const;
 
   clsDB& db_;
   QString inventario_;

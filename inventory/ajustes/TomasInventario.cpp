@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QVariant>
 
 #include <memory>
@@ -172,45 +173,13 @@ QString TomasInventario::sentenciaSumar() const {
 
 TomasInventario::Resultado TomasInventario::Cargar(const std::vector<ConteoCargado>& filas, QString& motivo) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  // What may be counted, read once for the whole load: the warehouses open
-  // to adjustments and the countable items' units open to adjustments.
-  // Codes compare without regard to case, as the tables do.
-  QSet<QString> depositos, unidades, items;
-  {
-    clsRecordset rs;
-    if (!db_.AbrirRsParam(rs,
-                          QStringLiteral("SELECT idDeposito FROM Depositos WHERE Inv = ? AND Tipo = 0 AND "
-                                         "DisponibleAjuste = %1")
-                              .arg(s.sTrue()),
-                          {inventario_}, {.soloAvance = true, .avisarError = false})) {
-      motivo = error(QStringLiteral("No se pudieron leer los depósitos"));
-      return Resultado::Fallido;
-    }
-    for (; !rs.Eof(); rs.MoveNext()) depositos.insert(rs.Texto(QStringLiteral("idDeposito")).toUpper());
-  }
-  {
-    clsRecordset rs;
-    if (!db_.AbrirRsParam(rs,
-                          QStringLiteral("SELECT IUI.idItem, IUI.idUnidad FROM ItemsUnidadesInv IUI INNER JOIN Items I "
-                                         "ON I.idItem = IUI.idItem WHERE IUI.Inv = ? AND IUI.DisponibleAjuste = %2 "
-                                         "AND I.TipoItem = 0 AND I.RequiereSeriales = %1 AND I.idPatron IS NULL AND "
-                                         "I.Inventariar = %2 AND I.Oculto = %1")
-                              .arg(s.sFalse(), s.sTrue()),
-                          {inventario_}, {.soloAvance = true, .avisarError = false})) {
-      motivo = error(QStringLiteral("No se pudieron leer las unidades de los artículos"));
-      return Resultado::Fallido;
-    }
-    for (; !rs.Eof(); rs.MoveNext()) {
-      const QString item = rs.Texto(QStringLiteral("idItem")).toUpper();
-      items.insert(item);
-      unidades.insert(item + QChar(0) + rs.Texto(QStringLiteral("idUnidad")).toUpper());
-    }
-  }
+  const auto nombrar = [&](size_t n, const QString& porque) {
+    return QStringLiteral("Renglón %1 (%2): ").arg(n + 1).arg(filas[n].Clave.Item.trimmed()) + porque;
+  };
   std::vector<QVariantList> valores;
   valores.reserve(filas.size());
   for (size_t n = 0; n < filas.size(); ++n) {
     const ClaveToma& c = filas[n].Clave;
-    const QString renglon = QStringLiteral("Renglón %1 (%2): ").arg(n + 1).arg(c.Item.trimmed());
     const QString area = NormalizarArea(c.Area);
     const QString deposito = c.Deposito.trimmed();
     const QString item = c.Item.trimmed();
@@ -222,21 +191,84 @@ TomasInventario::Resultado TomasInventario::Cargar(const std::vector<ConteoCarga
       porque = QStringLiteral("Faltan el artículo, el depósito o la unidad del conteo.");
     else if (filas[n].Cant <= Monto(0))
       porque = QStringLiteral("La cantidad contada debe ser mayor que cero.");
-    else if (!depositos.contains(deposito.toUpper()))
-      porque = QStringLiteral("El depósito %1 no está disponible para ajustes en este inventario.").arg(deposito);
-    else if (!items.contains(item.toUpper()))
-      porque = AvisoItemNoValido();
-    else if (!unidades.contains(item.toUpper() + QChar(0) + unidad.toUpper()))
-      porque = QStringLiteral("Este Item no tiene unidades o presentaciones autorizadas para este tipo de transacción");
     if (!porque.isEmpty()) {
-      motivo = renglon + porque;
+      motivo = nombrar(n, porque);
       return Resultado::Rechazado;
     }
-    valores.push_back({inventario_, area, deposito, item, unidad, capa(c.Capa), monto(filas[n].Cant)});
+    valores.push_back({area, capa(c.Capa), monto(filas[n].Cant), inventario_, deposito, item, unidad});
   }
+  // What may be counted, read once for the load: the warehouses open to
+  // adjustments, and of the load's own items (some hundreds at a time) the
+  // countable ones' units open to adjustments. Codes compare without regard
+  // to case, as the tables do.
+  QSet<QString> depositos, unidades;
+  {
+    clsSentenciaPreparada q(db_,
+                            QStringLiteral("SELECT idDeposito FROM Depositos WHERE Inv = ? AND Tipo = 0 AND "
+                                           "DisponibleAjuste = %1")
+                                .arg(s.sTrue()),
+                            false);
+    if (!q.Recorrer({inventario_}, [&](const QSqlQuery& r) {
+          depositos.insert(clsRecordset::TextoDe(r.value(0)).toUpper());
+        })) {
+      motivo = error(QStringLiteral("No se pudieron leer los depósitos"));
+      return Resultado::Fallido;
+    }
+  }
+  QStringList pedidos;
+  {
+    QSet<QString> vistos;
+    for (const QVariantList& v : valores) {
+      const QString item = v[5].toString();
+      if (!vistos.contains(item.toUpper())) {
+        vistos.insert(item.toUpper());
+        pedidos << item;
+      }
+    }
+  }
+  constexpr qsizetype kPorConsulta = 200;
+  for (qsizetype desde = 0; desde < pedidos.size(); desde += kPorConsulta) {
+    const QStringList parte = pedidos.mid(desde, kPorConsulta);
+    QVariantList claves{inventario_};
+    for (const QString& i : parte) claves << i;
+    const QStringList marcas(parte.size(), QStringLiteral("?"));
+    clsSentenciaPreparada q(db_,
+                            QStringLiteral("SELECT IUI.idItem, IUI.idUnidad FROM ItemsUnidadesInv IUI INNER JOIN Items I "
+                                           "ON I.idItem = IUI.idItem WHERE IUI.Inv = ? AND IUI.idItem IN (%3) AND "
+                                           "IUI.DisponibleAjuste = %2 AND I.TipoItem = 0 AND I.RequiereSeriales = %1 "
+                                           "AND I.idPatron IS NULL AND I.Inventariar = %2 AND I.Oculto = %1")
+                                .arg(s.sFalse(), s.sTrue(), marcas.join(QStringLiteral(", "))),
+                            false);
+    if (!q.Recorrer(claves, [&](const QSqlQuery& r) {
+          unidades.insert(clsRecordset::TextoDe(r.value(0)).toUpper() + QChar(0) +
+                          clsRecordset::TextoDe(r.value(1)).toUpper());
+        })) {
+      motivo = error(QStringLiteral("No se pudieron leer las unidades de los artículos"));
+      return Resultado::Fallido;
+    }
+  }
+  for (size_t n = 0; n < valores.size(); ++n) {
+    const QVariantList& v = valores[n];
+    if (!depositos.contains(v[4].toString().toUpper()) ||
+        !unidades.contains(v[5].toString().toUpper() + QChar(0) + v[6].toString().toUpper())) {
+      // The reason, read for this row alone.
+      QString porque;
+      bool fallo = false;
+      if (depositoValido(v[4].toString(), porque, fallo) &&
+          ItemValidoParaConteo(v[5].toString(), porque) == Resultado::Guardado &&
+          unidadValida(v[5].toString(), v[6].toString(), porque, fallo))
+        porque = AvisoItemNoValido();
+      motivo = nombrar(n, porque);
+      return Resultado::Rechazado;
+    }
+    // In the order the adding statement binds them.
+    valores[n] = {inventario_, v[0], v[4], v[5], v[6], v[1], v[2]};
+  }
+  const QString sql = sentenciaSumar();
   size_t fallida = 0;
   const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
-    std::unique_ptr<clsSentenciaPreparada> sumar = db_.Preparar(sentenciaSumar(), false);
+    fallida = 0;
+    std::unique_ptr<clsSentenciaPreparada> sumar = db_.Preparar(sql, false);
     if (!sumar || !sumar->Preparada()) return false;
     for (size_t n = 0; n < valores.size(); ++n)
       if (!sumar->Ejecutar(valores[n])) {
@@ -245,14 +277,10 @@ TomasInventario::Resultado TomasInventario::Cargar(const std::vector<ConteoCarga
       }
     return true;
   });
-  if (fin != clsDB::FinTransaccion::Confirmada) {
-    motivo = error(fallida ? QStringLiteral("Renglón %1 (%2): no se pudo guardar el conteo")
-                                 .arg(fallida)
-                                 .arg(filas[fallida - 1].Clave.Item.trimmed())
-                           : QStringLiteral("No se pudieron guardar los conteos"));
-    return Resultado::Fallido;
-  }
-  return Resultado::Guardado;
+  if (fin == clsDB::FinTransaccion::Confirmada) return Resultado::Guardado;
+  motivo = error(fallida ? nombrar(fallida - 1, QStringLiteral("no se pudo guardar el conteo"))
+                         : QStringLiteral("No se pudieron guardar los conteos"));
+  return Resultado::Fallido;
 }
 
 std::optional<QStringList> TomasInventario::Areas() {

@@ -94,11 +94,13 @@ TomasInventario::Resultado TomasInventario::ItemValidoParaConteo(const QString& 
 
 bool TomasInventario::depositoValido(const QString& deposito, QString& motivo, bool& fallo) {
   clsRecordset rs;
+  QVariantList valores{inventario_, deposito};
+  const QString condicion = condicionDeposito(valores);
   fallo = !db_.AbrirRsParam(rs,
-                            QStringLiteral("SELECT idDeposito FROM Depositos WHERE Inv = ? AND idDeposito = ? AND "
-                                           "Tipo = 0 AND DisponibleAjuste = %1")
-                                .arg(db_.Sintaxis().sTrue()),
-                            {inventario_, deposito}, {.avisarError = false});
+                            QStringLiteral("SELECT D.idDeposito FROM Depositos D WHERE D.Inv = ? AND D.idDeposito = ? "
+                                           "AND ") +
+                                condicion,
+                            valores, {.avisarError = false});
   if (fallo) {
     motivo = error(QStringLiteral("No se pudo leer el depósito ") + deposito);
     return false;
@@ -160,6 +162,18 @@ TomasInventario::Resultado TomasInventario::Agregar(const ClaveToma& clave, cons
   return Resultado::Guardado;
 }
 
+QString TomasInventario::condicionDeposito(QVariantList& valores) const {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  QString c = QStringLiteral("D.Tipo = 0 AND D.DisponibleAjuste = %1 AND D.Sistema = %2").arg(s.sTrue(), s.sFalse());
+  if (!usuario_.isEmpty()) {
+    c += QStringLiteral(
+        " AND (NOT EXISTS (SELECT 1 FROM UsuariosDepositos U WHERE U.idUsuario = ?) OR EXISTS (SELECT 1 FROM "
+        "UsuariosDepositos U WHERE U.idUsuario = ? AND U.Inv = D.Inv AND U.idDeposito = D.idDeposito))");
+    valores << s.ValorStrg(usuario_, false) << s.ValorStrg(usuario_, false);
+  }
+  return c;
+}
+
 QString TomasInventario::sentenciaSumar() const {
   // The engine adds to the stored quantity itself: nothing read here can be
   // stale when another station counts the same key at once.
@@ -203,12 +217,11 @@ TomasInventario::Resultado TomasInventario::Cargar(const std::vector<ConteoCarga
   // to case, as the tables do.
   QSet<QString> depositos, unidades;
   {
-    clsSentenciaPreparada q(db_,
-                            QStringLiteral("SELECT idDeposito FROM Depositos WHERE Inv = ? AND Tipo = 0 AND "
-                                           "DisponibleAjuste = %1")
-                                .arg(s.sTrue()),
+    QVariantList deLaLista{inventario_};
+    const QString condicion = condicionDeposito(deLaLista);
+    clsSentenciaPreparada q(db_, QStringLiteral("SELECT D.idDeposito FROM Depositos D WHERE D.Inv = ? AND ") + condicion,
                             false);
-    if (!q.Recorrer({inventario_}, [&](const QSqlQuery& r) {
+    if (!q.Recorrer(deLaLista, [&](const QSqlQuery& r) {
           depositos.insert(clsRecordset::TextoDe(r.value(0)).toUpper());
         })) {
       motivo = error(QStringLiteral("No se pudieron leer los depósitos"));

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtGlobal>
 
 #include <functional>
@@ -36,6 +37,11 @@ class TomasInventario {
   enum class Resultado { Guardado, Rechazado, Fallido };
 
   TomasInventario(clsDB& db, QString inventario);
+
+  // The user counting: with warehouse rights of his own, only those
+  // warehouses take his counts (as the warehouse lists offer them); none
+  // set, every warehouse of the inventory open to adjustments.
+  void Usuario(const QString& usuario) { usuario_ = usuario; }
 
   // An area name as it is kept: upper case, trimmed, inner blanks as "_",
   // at most 12 characters.
@@ -96,7 +102,11 @@ class TomasInventario {
   bool unidadValida(const QString& item, const QString& unidad, QString& motivo, bool& fallo);
   QString error(const QString& que) const;
   QString sentenciaSumar() const;
+  // The condition on Depositos D of a warehouse this user may count in,
+  // with its bound values.
+  QString condicionDeposito(QVariantList& valores) const;
 
   clsDB& db_;
   QString inventario_;
+  QString usuario_;
 };

@@ -209,6 +209,31 @@ TEST_P(Tomas, VaciarUnAreaPideSuDerecho) {
   EXPECT_EQ(S(foto()), "DEF/FONDO/DEF/B/UND/DEF=2");
 }
 
+TEST_P(Tomas, LosDerechosDeDepositoDelUsuarioLimitanDondeCuenta) {
+  sql(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion) VALUES ('CONTADOR', 'Contador')"));
+  sql(QStringLiteral("INSERT INTO UsuariosDepositos (idUsuario, Inv, idDeposito, DisponibleAjuste) VALUES "
+                     "('CONTADOR', 'DEF', 'TIENDA', 1)"));
+  QString motivo;
+  const struct {
+    const char* usuario;
+    const char* deposito;
+    R resultado;
+  } casos[] = {
+      {"CONTADOR", "TIENDA", R::Guardado},
+      {"CONTADOR", "DEF", R::Rechazado},
+      {"LIBRE", "DEF", R::Guardado},  // no rights of his own: every warehouse
+      {"", "DEF", R::Guardado},
+  };
+  for (const auto& c : casos) {
+    TomasInventario t(db_, QStringLiteral("DEF"));
+    t.Usuario(QString::fromLatin1(c.usuario));
+    EXPECT_EQ(t.Agregar(clave("P", c.deposito, "A"), m("1"), motivo), c.resultado) << c.usuario << " " << c.deposito;
+    EXPECT_EQ(t.Cargar({{clave("P", c.deposito, "B"), m("1")}}, motivo), c.resultado) << c.usuario << " " << c.deposito;
+  }
+  EXPECT_EQ(S(foto()),
+            "DEF/P/DEF/A/UND/DEF=2 DEF/P/DEF/B/UND/DEF=2 DEF/P/TIENDA/A/UND/DEF=1 DEF/P/TIENDA/B/UND/DEF=1");
+}
+
 VELMORA_EN_CADA_MOTOR(Tomas);
 
 }  // namespace

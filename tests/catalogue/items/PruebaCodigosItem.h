@@ -49,9 +49,6 @@ class PruebaCodigosItem : public PruebaItems {
     sql(QStringLiteral("CREATE TABLE MovimientoInventario_Seriales_A (idMov INT NOT NULL, idItemCompuesto %1 NOT NULL, "
                        "Serial VARCHAR(30) NOT NULL, PRIMARY KEY (idMov, Serial))")
             .arg(c));
-    sql(QStringLiteral("CREATE TABLE AjusteInventarioTomas (idArea %1 NOT NULL, idItem %1 NOT NULL, "
-                       "Cantidad DECIMAL(19,4) NOT NULL, PRIMARY KEY (idArea, idItem))")
-            .arg(c));
     sql(QStringLiteral("CREATE TABLE SerialesGuardados (idEstacion %1 NOT NULL, idItem %1 NOT NULL, "
                        "Serial VARCHAR(30) NOT NULL)")
             .arg(c));

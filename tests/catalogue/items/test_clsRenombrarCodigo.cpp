@@ -30,7 +30,8 @@ class RenombrarCodigoPrueba : public PruebaCodigosItem {
     instantanea(1, QStringLiteral("W1"), QStringLiteral("NUEVO"), 8, 0);
     sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, Inv, idItem, Cant) VALUES "
                        "(1, 'DEF', 'A', 5)"));
-    sql(QStringLiteral("INSERT INTO AjusteInventarioTomas VALUES ('Z1', 'A', 1)"));
+    sql(QStringLiteral("INSERT INTO AjusteInventarioTomas (Inv, idArea, idDeposito, idItem, idUnidad, Cant) "
+                       "VALUES ('DEF', 'Z1', 'DEF', 'A', 'UND', 1)"));
     sql(QStringLiteral("INSERT INTO Pos03Botones (idCategoria, idAmbiente, idItem) VALUES (1, 'BAR', 'A'), (2, 'BAR', 'A'), (3, 'BAR', 'NUEVO')"));
     sql(QStringLiteral("INSERT INTO ecCategoriasItem VALUES ('A', 'CAT1')"));
     sql(QStringLiteral("INSERT INTO Imagenes VALUES (1, 'VELMORA', 1, 'A'), (2, 'OTRO', 1, 'A'), "

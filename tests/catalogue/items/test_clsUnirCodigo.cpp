@@ -43,7 +43,8 @@ class UnirCodigoPrueba : public PruebaCodigosItem {
     sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, Inv, idItem, Cant) VALUES "
                        "(1, 'DEF', 'B', 5), (2, 'INV2', 'B', 6), (3, 'DEF', 'A', 1)"));
     sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A VALUES (1, 'B', 'S1'), (2, 'B', 'S2')"));
-    sql(QStringLiteral("INSERT INTO AjusteInventarioTomas VALUES ('Z1', 'B', 1), ('Z1', 'OTRO', 2)"));
+    sql(QStringLiteral("INSERT INTO AjusteInventarioTomas (Inv, idArea, idDeposito, idItem, idUnidad, Cant) "
+                       "VALUES ('DEF', 'Z1', 'DEF', 'B', 'UND', 1), ('DEF', 'Z1', 'DEF', 'OTRO', 'UND', 2)"));
     sql(QStringLiteral("INSERT INTO SerialesGuardados VALUES ('PC2', 'B', 'S9'), ('PC2', 'OTRO', 'S8')"));
     sql(QStringLiteral("INSERT INTO Pos03Botones (idCategoria, idAmbiente, idItem) VALUES (1, 'BAR', 'B'), (2, 'BAR', 'A')"));
   }

@@ -1,0 +1,403 @@
+#include "ajustes/TomasInventario.h"
+
+#include <QSet>
+#include <QSqlError>
+#include <QVariant>
+
+#include <memory>
+
+#include "RegistroServicios.h"
+#include "ServiciosSeguridad.h"
+#include "cambios/UsuarioActual.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
+
+namespace {
+
+QVariant monto(const Monto& m) { return QVariant::fromValue(m); }
+
+QString capa(const QString& c) {
+  const QString t = c.trimmed();
+  return t.isEmpty() ? QStringLiteral("DEF") : t;
+}
+
+// The columns of a count row as Listar and Leer read them.
+const char* const kSelectFilas =
+    "SELECT AIT.idArea, AIT.idDeposito, AIT.idItem, AIT.idUnidad, AIT.ItemCapaCodigo, AIT.Cant, C.Cantidad, "
+    "Items.Descripcion AS DescI FROM (AjusteInventarioTomas AIT LEFT JOIN Items ON AIT.idItem = Items.idItem) "
+    "LEFT JOIN Cantidades C ON (C.Inv = AIT.Inv AND C.idDeposito = AIT.idDeposito AND C.idItem = AIT.idItem "
+    "AND C.idUnidad = AIT.idUnidad AND C.ItemCapaCodigo = AIT.ItemCapaCodigo) WHERE AIT.Inv = ? AND AIT.idArea = ?";
+
+TomaInventario fila(const clsRecordset& rs) {
+  TomaInventario t;
+  t.Clave.Area = rs.Texto(QStringLiteral("idArea"));
+  t.Clave.Deposito = rs.Texto(QStringLiteral("idDeposito"));
+  t.Clave.Item = rs.Texto(QStringLiteral("idItem"));
+  t.Clave.Unidad = rs.Texto(QStringLiteral("idUnidad"));
+  t.Clave.Capa = rs.Texto(QStringLiteral("ItemCapaCodigo"));
+  t.Descripcion = rs.Texto(QStringLiteral("DescI"));
+  t.Cant = rs.MontoCampo(QStringLiteral("Cant"));
+  if (!rs.EsNulo(QStringLiteral("Cantidad"))) t.Teorica = rs.MontoCampo(QStringLiteral("Cantidad"));
+  return t;
+}
+
+}  // namespace
+
+TomasInventario::Verificar TomasInventario::DelUsuarioActual() {
+  return [](qint32 permiso) {
+    return RegistroServicios::obtener<ServiciosSeguridad>()->VerificarPermiso(
+        permiso, UsuarioActual::nombre(), QStringLiteral("INVENTARIO"), false, false);
+  };
+}
+
+TomasInventario::TomasInventario(clsDB& db, QString inventario) : db_(db), inventario_(std::move(inventario)) {}
+
+QString TomasInventario::NormalizarArea(const QString& texto) {
+  QString t = texto.trimmed().toUpper();
+  for (QChar& c : t)
+    if (c.isSpace()) c = QLatin1Char('_');
+  return t.left(kLargoArea);
+}
+
+QString TomasInventario::AvisoItemNoValido() {
+  return QStringLiteral(
+      "El Item a agregar debe cumplir las siguientes condiciones:\n\nNo debe estar serializado\n"
+      "No debe manejar inventario por patrones\nNo debe ser un Item compuesto");
+}
+
+QString TomasInventario::error(const QString& que) const {
+  const QString e = db_.UltimoError().text().trimmed();
+  return e.isEmpty() ? que : que + QStringLiteral(": ") + e;
+}
+
+TomasInventario::Resultado TomasInventario::ItemValidoParaConteo(const QString& item, QString& motivo) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT idItem FROM Items WHERE idItem = ? AND TipoItem = 0 AND "
+                                       "RequiereSeriales = %1 AND idPatron IS NULL AND Inventariar = %2 AND "
+                                       "Oculto = %1")
+                            .arg(s.sFalse(), s.sTrue()),
+                        {s.ValorStrg(item, false)}, {.avisarError = false})) {
+    motivo = error(QStringLiteral("No se encuentra este artículo: ") + item);
+    return Resultado::Fallido;
+  }
+  if (rs.Eof()) {
+    motivo = AvisoItemNoValido();
+    return Resultado::Rechazado;
+  }
+  return Resultado::Guardado;
+}
+
+bool TomasInventario::depositoValido(const QString& deposito, QString& motivo, bool& fallo) {
+  clsRecordset rs;
+  fallo = !db_.AbrirRsParam(rs,
+                            QStringLiteral("SELECT idDeposito FROM Depositos WHERE Inv = ? AND idDeposito = ? AND "
+                                           "Tipo = 0 AND DisponibleAjuste = %1")
+                                .arg(db_.Sintaxis().sTrue()),
+                            {inventario_, deposito}, {.avisarError = false});
+  if (fallo) {
+    motivo = error(QStringLiteral("No se pudo leer el depósito ") + deposito);
+    return false;
+  }
+  if (rs.Eof()) {
+    motivo = QStringLiteral("El depósito %1 no está disponible para ajustes en este inventario.").arg(deposito);
+    return false;
+  }
+  return true;
+}
+
+bool TomasInventario::unidadValida(const QString& item, const QString& unidad, QString& motivo, bool& fallo) {
+  clsRecordset rs;
+  fallo = !db_.AbrirRsParam(rs,
+                            QStringLiteral("SELECT idUnidad FROM ItemsUnidadesInv WHERE Inv = ? AND idItem = ? AND "
+                                           "idUnidad = ? AND DisponibleAjuste = %1")
+                                .arg(db_.Sintaxis().sTrue()),
+                            {inventario_, item, unidad}, {.avisarError = false});
+  if (fallo) {
+    motivo = error(QStringLiteral("No se pudo leer la unidad ") + unidad);
+    return false;
+  }
+  if (rs.Eof()) {
+    motivo = QStringLiteral(
+        "Este Item no tiene unidades o presentaciones autorizadas para este tipo de transacción");
+    return false;
+  }
+  return true;
+}
+
+TomasInventario::Resultado TomasInventario::Agregar(const ClaveToma& clave, const Monto& cantidad,
+                                                    QString& motivo) {
+  const QString area = NormalizarArea(clave.Area);
+  const QString deposito = clave.Deposito.trimmed();
+  const QString item = clave.Item.trimmed();
+  const QString unidad = clave.Unidad.trimmed();
+  if (area.isEmpty()) {
+    motivo = QStringLiteral("Debe colocar primero un valor en el campo módulo");
+    return Resultado::Rechazado;
+  }
+  if (item.isEmpty() || deposito.isEmpty() || unidad.isEmpty()) {
+    motivo = QStringLiteral("Faltan el artículo, el depósito o la unidad del conteo.");
+    return Resultado::Rechazado;
+  }
+  if (cantidad <= Monto(0)) {
+    motivo = QStringLiteral("La cantidad contada debe ser mayor que cero.");
+    return Resultado::Rechazado;
+  }
+  bool fallo = false;
+  if (!depositoValido(deposito, motivo, fallo)) return fallo ? Resultado::Fallido : Resultado::Rechazado;
+  if (const Resultado r = ItemValidoParaConteo(item, motivo); r != Resultado::Guardado) return r;
+  if (!unidadValida(item, unidad, motivo, fallo)) return fallo ? Resultado::Fallido : Resultado::Rechazado;
+
+  if (!db_.EjecutarSQLParam(sentenciaSumar(), nullptr, {inventario_, area, deposito, item, unidad, capa(clave.Capa), monto(cantidad)},
+                            {.avisarError = false})) {
+    motivo = error(QStringLiteral("No se pudo guardar el conteo de ") + item);
+    return Resultado::Fallido;
+  }
+  return Resultado::Guardado;
+}
+
+QString TomasInventario::sentenciaSumar() const {
+  // The engine adds to the stored quantity itself: nothing read here can be
+  // stale when another station counts the same key at once.
+  const bool sqlite = db_.SintaxisSQL() == esSQL_SQLite;
+  return QStringLiteral("INSERT INTO AjusteInventarioTomas (Inv, idArea, idDeposito, idItem, idUnidad, ItemCapaCodigo, "
+                        "Cant) VALUES (?, ?, ?, ?, ?, ?, ?) ") +
+         (sqlite ? QStringLiteral("ON CONFLICT (Inv, idArea, idDeposito, idItem, idUnidad, ItemCapaCodigo) DO UPDATE "
+                                  "SET Cant = AjusteInventarioTomas.Cant + excluded.Cant")
+                 : QStringLiteral("ON DUPLICATE KEY UPDATE Cant = Cant + VALUES(Cant)"));
+}
+
+TomasInventario::Resultado TomasInventario::Cargar(const std::vector<ConteoCargado>& filas, QString& motivo) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  // What may be counted, read once for the whole load: the warehouses open
+  // to adjustments and the countable items' units open to adjustments.
+  // Codes compare without regard to case, as the tables do.
+  QSet<QString> depositos, unidades, items;
+  {
+    clsRecordset rs;
+    if (!db_.AbrirRsParam(rs,
+                          QStringLiteral("SELECT idDeposito FROM Depositos WHERE Inv = ? AND Tipo = 0 AND "
+                                         "DisponibleAjuste = %1")
+                              .arg(s.sTrue()),
+                          {inventario_}, {.soloAvance = true, .avisarError = false})) {
+      motivo = error(QStringLiteral("No se pudieron leer los depósitos"));
+      return Resultado::Fallido;
+    }
+    for (; !rs.Eof(); rs.MoveNext()) depositos.insert(rs.Texto(QStringLiteral("idDeposito")).toUpper());
+  }
+  {
+    clsRecordset rs;
+    if (!db_.AbrirRsParam(rs,
+                          QStringLiteral("SELECT IUI.idItem, IUI.idUnidad FROM ItemsUnidadesInv IUI INNER JOIN Items I "
+                                         "ON I.idItem = IUI.idItem WHERE IUI.Inv = ? AND IUI.DisponibleAjuste = %2 "
+                                         "AND I.TipoItem = 0 AND I.RequiereSeriales = %1 AND I.idPatron IS NULL AND "
+                                         "I.Inventariar = %2 AND I.Oculto = %1")
+                              .arg(s.sFalse(), s.sTrue()),
+                          {inventario_}, {.soloAvance = true, .avisarError = false})) {
+      motivo = error(QStringLiteral("No se pudieron leer las unidades de los artículos"));
+      return Resultado::Fallido;
+    }
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const QString item = rs.Texto(QStringLiteral("idItem")).toUpper();
+      items.insert(item);
+      unidades.insert(item + QChar(0) + rs.Texto(QStringLiteral("idUnidad")).toUpper());
+    }
+  }
+  std::vector<QVariantList> valores;
+  valores.reserve(filas.size());
+  for (size_t n = 0; n < filas.size(); ++n) {
+    const ClaveToma& c = filas[n].Clave;
+    const QString renglon = QStringLiteral("Renglón %1 (%2): ").arg(n + 1).arg(c.Item.trimmed());
+    const QString area = NormalizarArea(c.Area);
+    const QString deposito = c.Deposito.trimmed();
+    const QString item = c.Item.trimmed();
+    const QString unidad = c.Unidad.trimmed();
+    QString porque;
+    if (area.isEmpty())
+      porque = QStringLiteral("Debe colocar primero un valor en el campo módulo");
+    else if (item.isEmpty() || deposito.isEmpty() || unidad.isEmpty())
+      porque = QStringLiteral("Faltan el artículo, el depósito o la unidad del conteo.");
+    else if (filas[n].Cant <= Monto(0))
+      porque = QStringLiteral("La cantidad contada debe ser mayor que cero.");
+    else if (!depositos.contains(deposito.toUpper()))
+      porque = QStringLiteral("El depósito %1 no está disponible para ajustes en este inventario.").arg(deposito);
+    else if (!items.contains(item.toUpper()))
+      porque = AvisoItemNoValido();
+    else if (!unidades.contains(item.toUpper() + QChar(0) + unidad.toUpper()))
+      porque = QStringLiteral("Este Item no tiene unidades o presentaciones autorizadas para este tipo de transacción");
+    if (!porque.isEmpty()) {
+      motivo = renglon + porque;
+      return Resultado::Rechazado;
+    }
+    valores.push_back({inventario_, area, deposito, item, unidad, capa(c.Capa), monto(filas[n].Cant)});
+  }
+  size_t fallida = 0;
+  const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
+    std::unique_ptr<clsSentenciaPreparada> sumar = db_.Preparar(sentenciaSumar(), false);
+    if (!sumar || !sumar->Preparada()) return false;
+    for (size_t n = 0; n < valores.size(); ++n)
+      if (!sumar->Ejecutar(valores[n])) {
+        fallida = n + 1;
+        return false;
+      }
+    return true;
+  });
+  if (fin != clsDB::FinTransaccion::Confirmada) {
+    motivo = error(fallida ? QStringLiteral("Renglón %1 (%2): no se pudo guardar el conteo")
+                                 .arg(fallida)
+                                 .arg(filas[fallida - 1].Clave.Item.trimmed())
+                           : QStringLiteral("No se pudieron guardar los conteos"));
+    return Resultado::Fallido;
+  }
+  return Resultado::Guardado;
+}
+
+std::optional<QStringList> TomasInventario::Areas() {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT DISTINCT idArea FROM AjusteInventarioTomas WHERE Inv = ? ORDER BY idArea"),
+                        {inventario_}, {.soloAvance = true, .avisarError = false}))
+    return std::nullopt;
+  QStringList l;
+  for (; !rs.Eof(); rs.MoveNext()) l << rs.Texto(QStringLiteral("idArea"));
+  return l;
+}
+
+std::optional<Monto> TomasInventario::TotalArea(const QString& area) {
+  // Summed here, exactly, rather than by the engine's floating sum.
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT Cant FROM AjusteInventarioTomas WHERE Inv = ? AND idArea = ?"),
+                        {inventario_, NormalizarArea(area)}, {.soloAvance = true, .avisarError = false}))
+    return std::nullopt;
+  Monto total(0);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const std::optional<Monto> t = total.sumar(rs.MontoCampo(QStringLiteral("Cant")));
+    if (!t) return std::nullopt;
+    total = *t;
+  }
+  return total;
+}
+
+bool TomasInventario::Listar(const QString& area, std::vector<TomaInventario>& filas, QString& motivo) {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QLatin1String(kSelectFilas) +
+                            QStringLiteral(" ORDER BY AIT.idDeposito, AIT.idItem, AIT.idUnidad, AIT.ItemCapaCodigo"),
+                        {inventario_, NormalizarArea(area)}, {.soloAvance = true, .avisarError = false})) {
+    motivo = error(QStringLiteral("No se pudieron leer los conteos del area ") + area);
+    return false;
+  }
+  filas.clear();
+  for (; !rs.Eof(); rs.MoveNext()) filas.push_back(fila(rs));
+  return true;
+}
+
+bool TomasInventario::Leer(const ClaveToma& clave, TomaInventario& t, QString& motivo) {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QLatin1String(kSelectFilas) +
+                            QStringLiteral(" AND AIT.idDeposito = ? AND AIT.idItem = ? AND AIT.idUnidad = ? AND "
+                                           "AIT.ItemCapaCodigo = ?"),
+                        {inventario_, NormalizarArea(clave.Area), clave.Deposito, clave.Item, clave.Unidad,
+                         capa(clave.Capa)},
+                        {.avisarError = false})) {
+    motivo = error(QStringLiteral("No se pudo leer el conteo de ") + clave.Item);
+    return false;
+  }
+  if (rs.Eof()) {
+    motivo = QStringLiteral("El conteo ya no existe.");
+    return false;
+  }
+  t = fila(rs);
+  return true;
+}
+
+TomasInventario::Resultado TomasInventario::Quitar(const ClaveToma& clave, QString& motivo) {
+  qint32 filas = 0;
+  if (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM AjusteInventarioTomas WHERE Inv = ? AND idArea = ? AND "
+                                           "idDeposito = ? AND idItem = ? AND idUnidad = ? AND ItemCapaCodigo = ?"),
+                            &filas,
+                            {inventario_, NormalizarArea(clave.Area), clave.Deposito, clave.Item, clave.Unidad,
+                             capa(clave.Capa)},
+                            {.avisarError = false})) {
+    motivo = error(QStringLiteral("No se pudo quitar el conteo de ") + clave.Item);
+    return Resultado::Fallido;
+  }
+  if (filas != 1) {
+    motivo = QStringLiteral("El conteo ya no existe.");
+    return Resultado::Rechazado;
+  }
+  return Resultado::Guardado;
+}
+
+bool TomasInventario::IncluirCeros(const FiltroCeros& filtro, qint32& agregadas, QString& motivo) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  QString sql = QStringLiteral(
+                    "INSERT INTO AjusteInventarioTomas (Inv, idArea, idDeposito, idItem, idUnidad, ItemCapaCodigo, "
+                    "Cant) SELECT C.Inv, ?, C.idDeposito, C.idItem, C.idUnidad, C.ItemCapaCodigo, 0 FROM (Cantidades C "
+                    "INNER JOIN Depositos D ON (D.Inv = C.Inv AND D.idDeposito = C.idDeposito)) INNER JOIN Items I ON "
+                    "I.idItem = C.idItem WHERE C.Inv = ? AND D.Tipo = 0 AND I.TipoItem = 0 AND I.RequiereSeriales = %1 "
+                    "AND I.idPatron IS NULL AND I.Inventariar = %2 AND I.Oculto = %1")
+                    .arg(s.sFalse(), s.sTrue());
+  QVariantList valores{AreaCeros(), inventario_};
+  if (!filtro.Marca.trimmed().isEmpty()) {
+    sql += QStringLiteral(" AND I.idMarca = ?");
+    valores << filtro.Marca.trimmed();
+  }
+  if (!filtro.Departamento.trimmed().isEmpty()) {
+    sql += QStringLiteral(" AND I.idDepartamento = ?");
+    valores << filtro.Departamento.trimmed();
+  }
+  sql += QStringLiteral(
+      " AND NOT EXISTS (SELECT 1 FROM AjusteInventarioTomas T WHERE T.Inv = C.Inv AND T.idArea <> ? AND "
+      "T.idDeposito = C.idDeposito AND T.idItem = C.idItem AND T.idUnidad = C.idUnidad AND "
+      "T.ItemCapaCodigo = C.ItemCapaCodigo)");
+  valores << AreaCeros();
+
+  qint32 filas = 0;
+  const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
+    filas = 0;
+    if (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM AjusteInventarioTomas WHERE Inv = ? AND idArea = ?"),
+                              nullptr, {inventario_, AreaCeros()}, {.avisarError = false}))
+      return false;
+    return db_.EjecutarSQLParam(sql, &filas, valores, {.avisarError = false});
+  });
+  if (fin != clsDB::FinTransaccion::Confirmada) {
+    motivo = error(QStringLiteral("No se pudo crear el area ") + AreaCeros());
+    return false;
+  }
+  agregadas = filas;
+  return true;
+}
+
+bool TomasInventario::PuedeVaciarArea(const Verificar& verificar) const {
+  return verificar && verificar(kPermisoVaciarArea);
+}
+
+TomasInventario::Resultado TomasInventario::VaciarArea(const QString& area, const Verificar& verificar,
+                                                       qint32& borradas, QString& motivo) {
+  if (!PuedeVaciarArea(verificar)) {
+    motivo = QStringLiteral("No tiene permiso para eliminar los conteos de un area.");
+    return Resultado::Rechazado;
+  }
+  const QString a = NormalizarArea(area);
+  if (a.isEmpty()) {
+    motivo = QStringLiteral("Debe colocar primero un valor en el campo módulo");
+    return Resultado::Rechazado;
+  }
+  qint32 filas = 0;
+  const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
+    filas = 0;
+    return db_.EjecutarSQLParam(QStringLiteral("DELETE FROM AjusteInventarioTomas WHERE Inv = ? AND idArea = ?"),
+                                &filas, {inventario_, a}, {.avisarError = false});
+  });
+  if (fin != clsDB::FinTransaccion::Confirmada) {
+    motivo = error(QStringLiteral("No se pudieron eliminar los conteos del area ") + a);
+    return Resultado::Fallido;
+  }
+  borradas = filas;
+  return Resultado::Guardado;
+}

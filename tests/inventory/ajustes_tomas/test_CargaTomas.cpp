@@ -1,0 +1,92 @@
+// A load of counts (a collector's file, a sheet) on each engine: it adds to
+// what is stored, never deletes, and one refused row refuses it whole,
+// named, with nothing written; two stations loading at once both count.
+#include <gtest/gtest.h>
+
+#include "EstacionEnHilo.h"
+#include "PruebaTomas.h"
+#include "clsDB.h"
+
+namespace {
+
+std::string S(const QString& t) { return t.toStdString(); }
+
+using R = TomasInventario::Resultado;
+
+class CargaTomas : public PruebaTomas {
+ protected:
+  static ConteoCargado fila(const char* area, const char* deposito, const char* item, const char* cant,
+                            const char* unidad = "UND", const char* capa = "DEF") {
+    return {{QString::fromLatin1(area), QString::fromLatin1(deposito), QString::fromLatin1(item),
+             QString::fromLatin1(unidad), QString::fromLatin1(capa)},
+            m(cant)};
+  }
+};
+
+TEST_P(CargaTomas, SumaALoGuardadoSinBorrarNada) {
+  TomasInventario t(db_, QStringLiteral("DEF"));
+  TomasInventario otro(db_, QStringLiteral("INV2"));
+  QString motivo;
+  // Counts already there: this inventory's by another station, and the
+  // other inventory's.
+  ASSERT_EQ(t.Agregar(clave("FONDO", "DEF", "B"), m("2"), motivo), R::Guardado) << S(motivo);
+  ASSERT_EQ(t.Agregar(clave("PASILLO", "DEF", "A"), m("1"), motivo), R::Guardado) << S(motivo);
+  ASSERT_EQ(otro.Agregar(clave("PASILLO", "DEF", "A"), m("4"), motivo), R::Guardado) << S(motivo);
+  ASSERT_EQ(t.Cargar({fila("pasillo", "DEF", "A", "0.5"), fila("PASILLO", "def", "a", "0.5"),
+                      fila("PASILLO", "DEF", "A", "3", "UND", "L1"), fila("ESTANTE 2", "TIENDA", "B", "2.25"),
+                      fila("ESTANTE 2", "TIENDA", "A", "1", "UND", "")},
+                     motivo),
+            R::Guardado)
+      << S(motivo);
+  EXPECT_EQ(S(foto()),
+            "DEF/ESTANTE_2/TIENDA/A/UND/DEF=1 DEF/ESTANTE_2/TIENDA/B/UND/DEF=2.25 DEF/FONDO/DEF/B/UND/DEF=2 "
+            "DEF/PASILLO/DEF/A/UND/DEF=2 DEF/PASILLO/DEF/A/UND/L1=3 INV2/PASILLO/DEF/A/UND/DEF=4");
+}
+
+TEST_P(CargaTomas, UnRenglonRechazadoRechazaLaCargaYLoNombra) {
+  TomasInventario t(db_, QStringLiteral("DEF"));
+  QString motivo;
+  ASSERT_EQ(t.Agregar(clave("PASILLO", "DEF", "A"), m("1"), motivo), R::Guardado) << S(motivo);
+  const QString antes = foto();
+  const struct {
+    ConteoCargado malo;
+    const char* motivo;
+  } casos[] = {
+      {fila("", "DEF", "A", "1"), "Renglón 2 (A): Debe colocar primero un valor en el campo módulo"},
+      {fila("P", "DEF", "A", "0"), "Renglón 2 (A): La cantidad contada debe ser mayor que cero."},
+      {fila("P", "DEF", "A", "-2"), "Renglón 2 (A): La cantidad contada debe ser mayor que cero."},
+      {fila("P", "CERRADO", "A", "1"), "Renglón 2 (A): El depósito CERRADO no está disponible para ajustes"},
+      {fila("P", "NADA", "A", "1"), "Renglón 2 (A): El depósito NADA no está disponible para ajustes"},
+      {fila("P", "DEF", "S", "1"), "Renglón 2 (S): El Item a agregar debe cumplir las siguientes condiciones:"},
+      {fila("P", "DEF", "H", "1"), "Renglón 2 (H): El Item a agregar debe cumplir"},
+      {fila("P", "DEF", "K", "1"), "Renglón 2 (K): El Item a agregar debe cumplir"},
+      {fila("P", "DEF", "NADA", "1"), "Renglón 2 (NADA): El Item a agregar debe cumplir"},
+      {fila("P", "DEF", "A", "1", "CAJA"), "Renglón 2 (A): Este Item no tiene unidades o presentaciones"},
+      {fila("P", "DEF", "A", "1", ""), "Renglón 2 (A): Faltan el artículo, el depósito o la unidad"},
+  };
+  for (const auto& c : casos) {
+    motivo.clear();
+    EXPECT_EQ(t.Cargar({fila("P", "DEF", "B", "1"), c.malo, fila("P", "TIENDA", "A", "1")}, motivo), R::Rechazado)
+        << c.motivo;
+    EXPECT_TRUE(motivo.startsWith(QString::fromUtf8(c.motivo))) << S(motivo);
+    EXPECT_EQ(S(foto()), S(antes)) << c.motivo;
+  }
+}
+
+TEST_P(CargaTomas, DosEstacionesCargandoALaVezCuentanAmbas) {
+  std::atomic<int> fallos{0};
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& db) {
+    TomasInventario t(db, QStringLiteral("DEF"));
+    QString motivo;
+    std::vector<ConteoCargado> filas;
+    for (int n = 0; n < 20; ++n) filas.push_back(fila("PASILLO", n % 2 ? "TIENDA" : "DEF", "A", i ? "2" : "1"));
+    for (int vez = 0; vez < 3; ++vez)
+      if (t.Cargar(filas, motivo) != R::Guardado) ++fallos;
+  });
+  EXPECT_EQ(fallos.load(), 0);
+  EXPECT_EQ(S(foto()), "DEF/PASILLO/DEF/A/UND/DEF=90 DEF/PASILLO/TIENDA/A/UND/DEF=90");
+}
+
+VELMORA_EN_CADA_MOTOR(CargaTomas);
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "ajustes/LectorHojaConteo.h"
 
+#include "ajustes/PaseHojaConteo.h"
+
 #include <zip.h>
 
 #include <QCryptographicHash>
@@ -25,11 +27,7 @@ constexpr qint64 kMaximoParte = 64LL * 1024 * 1024;
 // The last row a worksheet can have.
 constexpr int kUltimaFila = 1048576;
 
-QString mensajeFila(int fila) {
-  return QStringLiteral("No se pudo procesar la siguiente fila: %1 en el archivo suministrado.\n\n"
-                        "Verifique si los datos en esa fila están correctos e intente nuevamente")
-      .arg(fila);
-}
+QString mensajeFila(int fila) { return PaseHojaConteo::MensajeFila(fila); }
 
 // A decimal number as sign, significant digits and a power of ten.
 struct Decimal {

@@ -1,0 +1,57 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+#include "ajustes/RenglonHojaConteo.h"
+#include "numeros/Monto.h"
+
+// Reads a count sheet from a workbook (.xlsx, a zip of XML parts, or .xls): the first
+// worksheet, rows 1 to 4 its heading, data from row 5 down to the first row
+// whose column A is empty. Column A is taken as text whatever its cell type
+// (a number cell gives its plain digits, so 123 reads "123"; a text cell
+// "00123" reads "00123"); columns B and C count only when they hold a number.
+// Nothing is written anywhere: the caller checks the codes and stores.
+class LectorHojaConteo {
+ public:
+  static constexpr int kPrimeraFila = 5;
+  static const QString kTextoFormatoIncorrecto;
+
+  // The value of one cell as the sheet stores it.
+  struct Celda {
+    enum class Tipo { Vacia, Numero, Texto, Logico, Error };
+    Tipo tipo = Tipo::Vacia;
+    // The stored text: the number as written in the part ("2.5", "1E-3"),
+    // or the cell's text.
+    QString valor;
+  };
+
+  struct Resultado {
+    bool ok = false;
+    // Why the file was refused, ready for the user.
+    QString error;
+    // The sheet row that stopped the reading (0 when the file itself failed).
+    int filaError = 0;
+    QVector<RenglonHojaConteo> renglones;
+    // SHA-256 of the file's bytes in lowercase hex, so a sheet applied
+    // before can be told apart from a new one.
+    QString digesto;
+  };
+
+  // The file by its contents: an .xlsx workbook or an older .xls one.
+  static Resultado Leer(const QString& ruta);
+  static Resultado LeerXlsx(const QString& ruta);
+  // An .xls workbook (the binary format of older spreadsheet programs).
+  static Resultado LeerXls(const QString& ruta);
+  static Resultado LeerXlsxBytes(const QByteArray& contenido);
+
+  // A count cell: a number, or a text that reads as one (a point or the
+  // program's decimal separator, an exponent allowed), rounded half to even
+  // to four decimals. No value for an empty or non-numeric cell; an amount
+  // too large for a quantity is `fueraDeRango`.
+  static std::optional<Monto> NumeroCelda(const Celda& celda, bool* fueraDeRango = nullptr);
+  // Column A as text: trimmed; a number cell in plain digits without an
+  // exponent or trailing zeros ("1.5E+3" -> "1500", "12.50" -> "12.5").
+  static QString TextoCelda(const Celda& celda);
+};

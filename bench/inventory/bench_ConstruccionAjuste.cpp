@@ -1,0 +1,107 @@
+// Bringing an adjustment in from the counts: 10,000 count groups (10,000
+// items counted in two areas each, 20,000 count rows) of one inventory, on
+// SQLite and on MariaDB, from the shipped scripts. The builder (one query of
+// every count row with its item, book quantity and cost, summed exactly in a
+// hash, merged into the line collection) against the bare GROUP BY of the
+// same groups read through a recordset; goal within 1.5 times.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <vector>
+
+#include "SiembraArticulos.h"
+#include "ajustes/ConstructorAjuste.h"
+#include "ajustes/clsRenglonAjuste.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
+#include "support/BancoDosMotores.h"
+
+namespace {
+
+constexpr int kGrupos = 10000;
+
+QString codigo(int i) { return QStringLiteral("IT%1").arg(i, 6, 10, QLatin1Char('0')); }
+
+void llenar(clsDB& db) {
+  if (!db.EjecutarSQL(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('DEF', 'D1', 'D1')")))
+    BancoDosMotores::Abortar("the warehouse", db);
+  SiembraArticulos siembra;
+  siembra.articulos = kGrupos;
+  siembra.codigo = codigo;
+  siembra.existencias = [](int i) {
+    return QList<SiembraArticulos::Existencia>{{QStringLiteral("D1"), QStringLiteral("DEF"), QString::number(i % 9)}};
+  };
+  siembra.costo = [](int) { return std::optional<QString>(QStringLiteral("1.5")); };
+  siembra.capas = [](int) { return QList<SiembraArticulos::Capa>{{QStringLiteral("DEF"), QStringLiteral("1.5")}}; };
+  siembra.Sembrar(db);
+  db.vBeginTrans();
+  const std::unique_ptr<clsSentenciaPreparada> q = db.Preparar(QStringLiteral(
+      "INSERT INTO AjusteInventarioTomas (Inv, idArea, idDeposito, idItem, idUnidad, ItemCapaCodigo, Cant) VALUES "
+      "('DEF', ?, 'D1', ?, 'UND', 'DEF', ?)"));
+  bool ok = q && q->Preparada();
+  for (int i = 0; ok && i < kGrupos; ++i)
+    for (const char* area : {"PASILLO", "FONDO"})
+      ok = ok && q->Ejecutar({QString::fromLatin1(area), codigo(i), QStringLiteral("%1.25").arg(i % 7)});
+  if (!ok || !db.vCommitTrans()) BancoDosMotores::Abortar("the counts", db);
+  db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL
+                     ? QStringLiteral("ANALYZE TABLE Items, Cantidades, ItemsUnidadesInvCapas, AjusteInventarioTomas")
+                     : QStringLiteral("ANALYZE"));
+}
+
+void agrupado(benchmark::State& state, clsDB* db) {
+  qint64 grupos = 0;
+  for (auto _ : state) {
+    clsRecordset rs;
+    if (!db->AbrirRsParam(rs,
+                          QStringLiteral("SELECT idItem, idDeposito, idUnidad, ItemCapaCodigo, SUM(Cant) SumaCantidad "
+                                         "FROM AjusteInventarioTomas WHERE Inv = ? GROUP BY idItem, idDeposito, "
+                                         "idUnidad, ItemCapaCodigo"),
+                          {QStringLiteral("DEF")}, {.soloAvance = true, .avisarError = false})) {
+      state.SkipWithError("el GROUP BY falló");
+      break;
+    }
+    grupos = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("idItem")));
+      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("idDeposito")));
+      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("idUnidad")));
+      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("ItemCapaCodigo")));
+      benchmark::DoNotOptimize(rs.MontoCampo(QStringLiteral("SumaCantidad")));
+      ++grupos;
+    }
+  }
+  state.counters["grupos"] = double(grupos);
+}
+
+void construir(benchmark::State& state, clsDB* db) {
+  qint64 lineas = 0;
+  for (auto _ : state) {
+    clsRenglonAjuste r;
+    ResumenConstruccionAjuste res;
+    if (!ConstructorAjuste(*db, QStringLiteral("DEF")).Construir(ConstructorAjuste::Origen::Tomas, r, res) ||
+        res.Omitidas() != 0) {
+      state.SkipWithError(qPrintable(res.Motivo));
+      break;
+    }
+    lineas = r.Renglones();
+  }
+  state.counters["grupos"] = double(lineas);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  {
+    BancoDosMotores bases("bench_ConstruccionAjuste", llenar);
+    bases.Registrar("BM_GroupByTomas", agrupado, benchmark::kMillisecond);
+    bases.Registrar("BM_ConstruirDesdeTomas", construir, benchmark::kMillisecond);
+    bases.Correr();
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,352 @@
+// The adjustment line editor on each engine, driven by keys as a user does:
+// an item typed in takes its book quantity from its own stock row and
+// proposes a count, Enter in the count stores the line and starts the next,
+// refused items tell why and store nothing, a corrected line keeps its item
+// and warehouse, an item with sizes takes its cells from the cell dialog
+// against the cells of its own unit and lot, closing drops an unstored
+// line, and bringing lines in from the counts tells one summary.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "PruebaEditorAjuste.h"
+#include "ajustes/LlenadoLineaAjuste.h"
+#include "ajustes/clsRenglonAjuste.h"
+#include "ajustes/ui/IVentanaEditorAjuste.h"
+#include "ajustes/ui/frmEditarAjuste.h"
+#include "clsDB.h"
+
+namespace {
+
+std::string S(const QString& t) { return t.toStdString(); }
+
+class VentanaFalsa : public IVentanaEditorAjuste {
+ public:
+  qint32 ClaveLineaActual() const override { return actual; }
+  void ResaltarLineaAjuste(qint32 id) override { actual = id; }
+  void ActualizarLV(qint32 id, bool borrar) override {
+    llamadas << QStringLiteral("lv:%1:%2").arg(id).arg(borrar ? 1 : 0);
+  }
+  void CargaMasiva(bool activa) override {
+    llamadas << QStringLiteral("carga:%1:%2").arg(activa ? 1 : 0).arg(editor && editor->EnCargaMasiva() ? 1 : 0);
+  }
+  qint32 actual = 0;
+  QStringList llamadas;
+  frmEditarAjuste* editor = nullptr;
+};
+
+class EditorAjuste : public PruebaEditorAjuste {
+ protected:
+  void SetUp() override {
+    PruebaEditorAjuste::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ContextoEditorAjuste c;
+    c.db = &db_;
+    c.Inventario = QStringLiteral("DEF");
+    c.ElegirUnidad = [](const QString&) { return QStringLiteral("UND"); };
+    c.ElegirCapa = [this](const QString&, const QString&) { return capa_; };
+    c.DesglosarCeldas = [this](const QString&, DatosPatron& d, QWidget*) {
+      ++dialogos_;
+      if (!aceptarCeldas_) return false;
+      for (int n = 1; n <= 3; ++n) d.celda(n) = celdas_[n - 1];
+      d.Cantidad = celdas_[0] + celdas_[1] + celdas_[2];
+      return true;
+    };
+    c.AsegurarUnidadCapa = [](const QString&, const QString&, const QString&) { return true; };
+    editor_ = std::make_unique<frmEditarAjuste>(renglones_, c);
+    editor_->SetPadre(&ventana_);
+    ventana_.editor = editor_.get();
+    ASSERT_TRUE(editor_->LlenarCodigo());
+    editor_->SetPermitirAgregar(true);
+    editor_->SetEstadoEdicion(frmEditarAjuste::kModoNuevo);
+    editor_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor_.get()));
+  }
+  void TearDown() override {
+    editor_.reset();
+    PruebaEditorAjuste::TearDown();
+  }
+
+  void deposito(const char* d) {
+    editor_->cmbDeposito()->setCurrentIndex(editor_->cmbDeposito()->findText(QString::fromLatin1(d)));
+  }
+  void escribirCodigo(const char* codigo) {
+    QLineEdit* e = editor_->cmbCodigo()->lineEdit();
+    e->setFocus();
+    e->clear();
+    QTest::keyClicks(e, QString::fromLatin1(codigo));
+    QTest::keyClick(e, Qt::Key_Return);
+  }
+  void escribirCantidad(const char* cantidad, bool enter = true) {
+    QLineEdit* e = editor_->txtExistenciaActual();
+    e->setFocus();
+    e->clear();
+    QTest::keyClicks(e, QString::fromLatin1(cantidad));
+    if (enter) QTest::keyClick(e, Qt::Key_Return);
+  }
+  bool preguntado(const QString& texto) const {
+    for (const auto& p : mensajes_.preguntas())
+      if (p.texto.contains(texto)) return true;
+    return false;
+  }
+
+  clsRenglonAjuste renglones_;
+  VentanaFalsa ventana_;
+  std::unique_ptr<frmEditarAjuste> editor_;
+  QString capa_ = QStringLiteral("DEF");
+  bool aceptarCeldas_ = true;
+  int dialogos_ = 0;
+  int celdas_[3] = {1, 1, 1};
+};
+
+TEST_P(EditorAjuste, UnArticuloEscritoTomaSuExistenciaYProponeUnConteo) {
+  existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("A"), QStringLiteral("UND"),
+             QStringLiteral("5"));
+  existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("A"), QStringLiteral("UND"),
+             QStringLiteral("-2"), QStringLiteral("L1"));
+  // Another inventory's row never counts.
+  existencia(QStringLiteral("INV2"), QStringLiteral("DEF"), QStringLiteral("A"), QStringLiteral("UND"),
+             QStringLiteral("40"));
+  const struct {
+    const char* deposito;
+    const char* capa;
+    const char* anterior;
+    const char* actual;
+    const char* diferencia;
+    const char* costo;
+  } casos[] = {
+      {"DEF", "DEF", "5", "0", "-5", "2.5"},
+      {"DEF", "L1", "-2", "-2", "0", "3"},
+      {"TIENDA", "DEF", "0", "0", "0", "2.5"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.deposito) + "/" + c.capa);
+    editor_->SetEstadoEdicion(frmEditarAjuste::kModoNuevo);
+    deposito(c.deposito);
+    capa_ = QString::fromLatin1(c.capa);
+    escribirCodigo("a");
+    ASSERT_TRUE(editor_->LineaPendiente());
+    const LineaAjuste& l = editor_->LineaEnEdicion();
+    EXPECT_EQ(S(editor_->cmbCodigo()->currentText()), "A");
+    EXPECT_EQ(S(editor_->txtDescripcion()->text()), "ITEM A");
+    EXPECT_EQ(S(editor_->txtCapa()->text()), c.capa);
+    EXPECT_EQ(l.CantidadAnterior, m(c.anterior));
+    EXPECT_EQ(l.CantidadActual, m(c.actual));
+    EXPECT_EQ(l.Diferencia, m(c.diferencia));
+    EXPECT_EQ(l.CostoUnitario, m(c.costo));
+    EXPECT_FALSE(editor_->txtExistenciaActual()->isReadOnly());
+    EXPECT_TRUE(editor_->txtExistenciaActual()->hasFocus());
+  }
+  EXPECT_EQ(renglones_.Renglones(), 0);
+}
+
+TEST_P(EditorAjuste, EnterEnLaCantidadGuardaElRenglonYEmpiezaOtro) {
+  existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("A"), QStringLiteral("UND"),
+             QStringLiteral("5"));
+  deposito("DEF");
+  escribirCodigo("A");
+  escribirCantidad("6.5");
+  ASSERT_EQ(renglones_.Renglones(), 1);
+  const LineaAjuste& l = renglones_.Linea(1);
+  EXPECT_EQ(S(l.idItem), "A");
+  EXPECT_EQ(S(l.idDeposito), "DEF");
+  EXPECT_EQ(S(l.idUnidad), "UND");
+  EXPECT_EQ(S(l.ItemCapaCodigo), "DEF");
+  EXPECT_EQ(l.CantidadActual, m("6.5"));
+  EXPECT_EQ(l.CantidadAnterior, m("5"));
+  EXPECT_EQ(l.Diferencia, m("1.5"));
+  EXPECT_EQ(l.CostoTotal, m("3.75"));
+  EXPECT_TRUE(l.Valido);
+  EXPECT_EQ(ventana_.llamadas, QStringList{QStringLiteral("lv:0:0")});
+  // No question: the next new line is ready at once.
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  EXPECT_EQ(editor_->ModoEdicion(), frmEditarAjuste::kModoNuevo);
+  EXPECT_TRUE(editor_->cmbCodigo()->currentText().isEmpty());
+  EXPECT_FALSE(editor_->LineaPendiente());
+
+  // The same item, warehouse, unit and lot again joins that line.
+  escribirCodigo("A");
+  escribirCantidad("1");
+  ASSERT_EQ(renglones_.Renglones(), 1);
+  EXPECT_EQ(renglones_.Linea(1).CantidadActual, m("7.5"));
+  EXPECT_TRUE(preguntado(renglones_.AvisoCondensado(1)));
+  EXPECT_EQ(ventana_.llamadas.last(), QStringLiteral("lv:0:1"));
+}
+
+TEST_P(EditorAjuste, UnaCantidadQueNoEsNumeroNoSeGuarda) {
+  deposito("DEF");
+  escribirCodigo("A");
+  for (const char* texto : {"", "-", "abc", "1e999999999999999999"}) {
+    SCOPED_TRACE(texto);
+    mensajes_.limpiar();
+    escribirCantidad(texto);
+    EXPECT_EQ(renglones_.Renglones(), 0);
+    EXPECT_FALSE(mensajes_.preguntas().empty());
+    EXPECT_TRUE(editor_->txtExistenciaActual()->hasFocus());
+  }
+  escribirCantidad("-1");
+  ASSERT_EQ(renglones_.Renglones(), 1);
+  EXPECT_EQ(renglones_.Linea(1).CantidadActual, m("-1"));
+}
+
+TEST_P(EditorAjuste, LosArticulosQueNoSeAjustanDicenPorQue) {
+  for (const char* i : {"S", "K"})
+    existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QString::fromLatin1(i), QStringLiteral("UND"),
+               QStringLiteral("1"));
+  const struct {
+    const char* item;
+    QString aviso;
+  } casos[] = {{"S", LlenadoLineaAjuste::TextoSeriales()}, {"K", LlenadoLineaAjuste::TextoCompuesto()}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.item);
+    mensajes_.limpiar();
+    deposito("DEF");
+    escribirCodigo(c.item);
+    EXPECT_TRUE(preguntado(c.aviso));
+    EXPECT_TRUE(preguntado(QStringLiteral("No se encontró el registro: ") + QString::fromLatin1(c.item)));
+    EXPECT_FALSE(editor_->LineaPendiente());
+    EXPECT_TRUE(editor_->cmbCodigo()->currentText().isEmpty());
+    QTest::mouseClick(editor_->bSiguiente(), Qt::LeftButton);
+    EXPECT_EQ(renglones_.Renglones(), 0);
+  }
+  // An unknown code says nothing.
+  mensajes_.limpiar();
+  escribirCodigo("NOEXISTE");
+  EXPECT_FALSE(editor_->LineaPendiente());
+  EXPECT_EQ(renglones_.Renglones(), 0);
+}
+
+TEST_P(EditorAjuste, SiguienteSinCodigoNoHaceNada) {
+  QTest::mouseClick(editor_->bSiguiente(), Qt::LeftButton);
+  EXPECT_EQ(renglones_.Renglones(), 0);
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  EXPECT_EQ(editor_->ModoEdicion(), frmEditarAjuste::kModoNuevo);
+}
+
+TEST_P(EditorAjuste, CorregirUnRenglonNoCambiaArticuloNiDeposito) {
+  existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("A"), QStringLiteral("UND"),
+             QStringLiteral("5"));
+  existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("B"), QStringLiteral("UND"),
+             QStringLiteral("1"));
+  deposito("DEF");
+  escribirCodigo("A");
+  escribirCantidad("2");
+  escribirCodigo("B");
+  escribirCantidad("3");
+  ASSERT_EQ(renglones_.Renglones(), 2);
+  ventana_.llamadas.clear();
+
+  ventana_.actual = 1;
+  ASSERT_TRUE(editor_->CargarLineaActual());
+  EXPECT_EQ(editor_->ModoEdicion(), frmEditarAjuste::kModoExistente);
+  EXPECT_FALSE(editor_->cmbCodigo()->isEnabled());
+  EXPECT_FALSE(editor_->cmbDeposito()->isEnabled());
+  EXPECT_EQ(S(editor_->cmbCodigo()->currentText()), "A");
+  EXPECT_EQ(editor_->LineaEnEdicion().CantidadAnterior, m("5"));
+  escribirCantidad("4");  // Enter moves on like Tab in an existing line
+  EXPECT_EQ(renglones_.Linea(1).CantidadActual, m("2"));
+  QTest::mouseClick(editor_->bSiguiente(), Qt::LeftButton);
+  EXPECT_EQ(renglones_.Linea(1).CantidadActual, m("4"));
+  EXPECT_EQ(renglones_.Linea(1).Diferencia, m("-1"));
+  // Moving stored line 1 and loaded line 2.
+  EXPECT_EQ(ventana_.actual, 2);
+  EXPECT_EQ(S(editor_->cmbCodigo()->currentText()), "B");
+  EXPECT_EQ(ventana_.llamadas, QStringList{QStringLiteral("lv:1:0")});
+
+  // Past the last line a new one is offered; No stays on the line.
+  mensajes_.responder(vb::No);
+  QTest::mouseClick(editor_->bSiguiente(), Qt::LeftButton);
+  EXPECT_TRUE(preguntado(QStringLiteral("¿Desea agregar una nueva linea?")));
+  EXPECT_EQ(editor_->ModoEdicion(), frmEditarAjuste::kModoExistente);
+  mensajes_.responder(vb::Yes);
+  editor_->SetEstadoEdicion(frmEditarAjuste::kModoExistente);
+  QTest::mouseClick(editor_->bSiguiente(), Qt::LeftButton);
+  EXPECT_EQ(editor_->ModoEdicion(), frmEditarAjuste::kModoNuevo);
+  EXPECT_TRUE(editor_->cmbCodigo()->isEnabled());
+  EXPECT_EQ(renglones_.Renglones(), 2);
+}
+
+TEST_P(EditorAjuste, LasCeldasSeComparanConLasDeSuPropioLote) {
+  sql(QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, CostoActual) "
+                     "VALUES ('DEF', 'T', 'UND', 'L2', 4)"));
+  existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("T"), QStringLiteral("UND"),
+             QStringLiteral("3"));
+  existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("T"), QStringLiteral("UND"),
+             QStringLiteral("5"), QStringLiteral("L2"));
+  sql(QStringLiteral("UPDATE Cantidades SET C01 = 2, C02 = 1 WHERE idItem = 'T' AND ItemCapaCodigo = 'DEF'"));
+  sql(QStringLiteral("UPDATE Cantidades SET C03 = 5 WHERE idItem = 'T' AND ItemCapaCodigo = 'L2'"));
+  deposito("DEF");
+  capa_ = QStringLiteral("L2");
+  aceptarCeldas_ = false;
+  escribirCodigo("T");
+  ASSERT_TRUE(editor_->LineaPendiente());
+  // The count of an item with sizes comes from its cells: the dialog opens
+  // as the box is entered; cancelled, nothing is stored.
+  QTest::qWait(0);
+  QCoreApplication::processEvents();
+  EXPECT_GE(dialogos_, 1);
+  EXPECT_EQ(renglones_.Renglones(), 0);
+  EXPECT_EQ(editor_->ModoEdicion(), frmEditarAjuste::kModoNuevo);
+  EXPECT_TRUE(editor_->LineaPendiente());
+
+  aceptarCeldas_ = true;
+  QTest::mouseClick(editor_->bSiguiente(), Qt::LeftButton);
+  ASSERT_EQ(renglones_.Renglones(), 1);
+  const LineaAjuste& l = renglones_.Linea(1);
+  EXPECT_EQ(S(l.ItemCapaCodigo), "L2");
+  EXPECT_EQ(l.CantidadAnterior, m("5"));
+  EXPECT_EQ(l.CantidadActual, m("3"));
+  EXPECT_EQ(l.Diferencia, m("-2"));
+  EXPECT_EQ(l.PatronAnterior.celda(1), 0);
+  EXPECT_EQ(l.PatronAnterior.celda(3), 5);
+  EXPECT_EQ(l.PatronActual.celda(1), 1);
+  EXPECT_EQ(l.PatronDiferencia.celda(3), -4);
+  EXPECT_EQ(l.PatronDiferencia.celda(1), 1);
+}
+
+TEST_P(EditorAjuste, CerrarConUnRenglonSinGuardarNoCambiaNada) {
+  deposito("DEF");
+  escribirCodigo("A");
+  escribirCantidad("9", false);
+  QTest::mouseClick(editor_->bCancelar(), Qt::LeftButton);
+  EXPECT_FALSE(editor_->isVisible());
+  EXPECT_EQ(renglones_.Renglones(), 0);
+}
+
+TEST_P(EditorAjuste, TraerLaTomaDaUnSoloResumen) {
+  existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("A"), QStringLiteral("UND"),
+             QStringLiteral("5"));
+  conteo("DEF", "P1", "DEF", "A", "3");
+  conteo("DEF", "P2", "DEF", "A", "4");
+  conteo("DEF", "P1", "DEF", "S", "4");
+  conteo("INV2", "P1", "DEF", "B", "4");
+  editor_->hide();
+  const ResumenConstruccionAjuste r = editor_->AgregarDesdeToma(false);
+  EXPECT_TRUE(r.Leido);
+  ASSERT_EQ(renglones_.Renglones(), 1);
+  EXPECT_EQ(renglones_.Linea(1).CantidadActual, m("7"));
+  EXPECT_EQ(renglones_.Linea(1).CantidadAnterior, m("5"));
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(S(mensajes_.ultima().texto),
+            "Renglones agregados: 1\n\nNo se pueden procesar artículos que requieren seriales.\nS");
+  // The window hid its grid (and its commands) while the editor was busy.
+  EXPECT_EQ(ventana_.llamadas,
+            (QStringList{QStringLiteral("carga:1:1"), QStringLiteral("carga:0:0"), QStringLiteral("lv:0:1")}));
+  EXPECT_FALSE(editor_->EnCargaMasiva());
+  EXPECT_FALSE(editor_->isVisible());
+
+  // From the negatives: nothing below zero, said once.
+  mensajes_.limpiar();
+  renglones_.Limpiar();
+  editor_->AgregarDesdeToma(true);
+  EXPECT_EQ(renglones_.Renglones(), 0);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(S(mensajes_.ultima().texto), "No hay existencias negativas para ajustar.");
+}
+
+VELMORA_EN_CADA_MOTOR(EditorAjuste);
+
+}  // namespace

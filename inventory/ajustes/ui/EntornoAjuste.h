@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "IServicioReportes.h"
+#include "ajustes/ui/ContextoEditorAjuste.h"
 #include "caja/SesionCaja.h"
 
 class QWidget;
@@ -51,8 +52,11 @@ struct EntornoAjuste {
   bool estacionAjustes = true;
   // The report engine; null: the program's service.
   std::shared_ptr<IServicioReportes> reportes;
-  // The window's line editor; unset: lines cannot be entered.
+  // The window's line editor; unset: the adjustment line editor on
+  // contextoEditor, whose connection, inventory and user the window fills
+  // when they are left empty.
   std::function<Editor(frmAjusteInventario& ventana)> crearEditor;
+  ContextoEditorAjuste contextoEditor;
   // The count areas window, shown modally over the window.
   std::function<void(QWidget* dueno)> abrirTomas;
   // The options of the count menu: the one chosen (1 to n), 0 for none.

@@ -24,6 +24,7 @@
 #include "ServicioVecino.h"
 #include "ajustes/LimpiezaTomas.h"
 #include "ajustes/PosteoConteo.h"
+#include "ajustes/ui/frmEditarAjuste.h"
 #include "clsDB.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
@@ -76,7 +77,10 @@ frmAjusteInventario::frmAjusteInventario(EntornoAjuste entorno, QWidget* parent)
   if (PermisoOK()) {
     local_MostrarCampos(false);
     MemoriaVentana::Instalar(this)->RecordarLista(rejilla_);
-    if (e_.crearEditor) editor_ = e_.crearEditor(*this);
+    if (e_.crearEditor)
+      editor_ = e_.crearEditor(*this);
+    else
+      editorListo();
   }
   cargado_ = true;
 }
@@ -84,6 +88,33 @@ frmAjusteInventario::frmAjusteInventario(EntornoAjuste entorno, QWidget* parent)
 frmAjusteInventario::~frmAjusteInventario() {
   // The editor goes first: it may still reach the window's lines.
   editor_ = {};
+}
+
+void frmAjusteInventario::editorListo() {
+  ContextoEditorAjuste c = e_.contextoEditor;
+  if (!c.db) c.db = e_.db;
+  if (c.Inventario.isEmpty()) c.Inventario = e_.inventario;
+  if (c.Usuario.isEmpty()) c.Usuario = e_.sesion.usuario;
+  // A child of the window: it goes with it.
+  auto* ed = new frmEditarAjuste(renglones_, std::move(c), this);
+  editorPropio_ = ed;
+  ed->SetPadre(this);
+  ed->LlenarCodigo();
+  editor_.agregar = [ed] {
+    ed->SetPermitirAgregar(true);
+    ed->AgregarLineas();
+  };
+  editor_.editarActual = [this, ed] {
+    const qint32 n = ClaveLineaActual();
+    if (n < 1) return false;
+    ed->SetPermitirAgregar(true);
+    return ed->EditarLinea(n);
+  };
+  editor_.desdeTomas = [ed](bool negativos) {
+    ed->SetPermitirAgregar(true);
+    ed->SetEstadoEdicion(frmEditarAjuste::kModoNuevo);
+    ed->AgregarDesdeToma(negativos);
+  };
 }
 
 // ------------------------------------------------------------ layout
@@ -413,7 +444,13 @@ void frmAjusteInventario::CargaMasiva(bool activa) {
   cargaMasiva_ = activa;
   rejilla_->setVisible(CampoMostrar() && !activa);
   lectura_->setVisible(CampoMostrar() && activa);
-  if (!activa) ActualizarLV(0, true);
+  // Nothing is validated, removed or left while the lines come in.
+  for (QPushButton* b : {bNegativos_, bConteo_, bAgregar_, bElim_, bValidar_, bAbrir_, bCancelar_})
+    b->setEnabled(!activa);
+  if (!activa) {
+    HabilitarControles();
+    ActualizarLV(0, true);
+  }
   update();
 }
 

@@ -9,6 +9,7 @@
 #include "EntornoAjuste.h"
 #include "ajustes/AjustesGuardados.h"
 #include "ajustes/clsRenglonAjuste.h"
+#include "ajustes/ui/IVentanaEditorAjuste.h"
 #include "fichas/ui/FichaRegistro.h"
 #include "mensajes/ServicioMensajes.h"
 
@@ -21,6 +22,7 @@ class QProgressBar;
 class QPushButton;
 class QStatusBar;
 class QTreeWidget;
+class frmEditarAjuste;
 
 // Card 26: the inventory adjustment window. The user starts an adjustment
 // from the code box, builds its lines (by hand in the line editor, from the
@@ -31,7 +33,7 @@ class QTreeWidget;
 // is asked before anything is written, every message after the commit or
 // the rollback; after the commit the window tells which lines' stock had
 // moved since they were counted.
-class frmAjusteInventario : public FichaRegistro {
+class frmAjusteInventario : public FichaRegistro, public IVentanaEditorAjuste {
   Q_OBJECT
 
  public:
@@ -67,17 +69,19 @@ class frmAjusteInventario : public FichaRegistro {
   // Repaints the grid: every line with borrar, line id in place, or (id 0)
   // the last line appended; then Quitar and Validar follow whether there are
   // lines.
-  void ActualizarLV(qint32 id, bool borrar);
+  void ActualizarLV(qint32 id, bool borrar) override;
   // The line selected in the grid (from 1); 0 when not exactly one is.
-  qint32 ClaveLineaActual() const;
+  qint32 ClaveLineaActual() const override;
   // Selects line puntero (from 1) and scrolls it into view.
-  void ResaltarLineaAjuste(qint32 puntero);
+  void ResaltarLineaAjuste(qint32 puntero) override;
   QTreeWidget* rpAjuste() const { return rejilla_; }
   QFrame* lbTomaFisica() const { return lectura_; }
   QProgressBar* ProgressBar1() const { return progreso_; }
-  // While lines are brought in the grid gives way to the reading panel;
-  // back, the whole grid is painted once.
-  void CargaMasiva(bool activa);
+  // While lines are brought in the grid gives way to the reading panel and
+  // the commands are disabled; back, the whole grid is painted once.
+  void CargaMasiva(bool activa) override;
+  // The line editor the window made itself; null when it was given one.
+  frmEditarAjuste* Editor() const { return editorPropio_; }
 
   // --- Operations.
   // Validates and posts the adjustment being composed; preguntar asks first.
@@ -161,7 +165,7 @@ class frmAjusteInventario : public FichaRegistro {
 
   EntornoAjuste e_;
   EntornoAjuste::Editor editor_;
-  bool editorCreado_ = false;
+  frmEditarAjuste* editorPropio_ = nullptr;
   clsRenglonAjuste renglones_;
   bool descargar_ = true;
   bool cargado_ = false;

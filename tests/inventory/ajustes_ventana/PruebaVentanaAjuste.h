@@ -96,6 +96,9 @@ class PruebaVentanaAjuste : public PruebaItems {
       unidad(i, QStringLiteral("UND"), true, QStringLiteral("DEF"));
       sql(QStringLiteral("INSERT INTO ItemsUnidadesInv (Inv, idItem, idUnidad) VALUES ('INV2', '%1', 'UND')").arg(i));
       existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), i, QStringLiteral("UND"), QString::fromLatin1(f.libros));
+      sql(QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, CostoActual) "
+                         "VALUES ('DEF', '%1', 'UND', 'DEF', %2)")
+              .arg(i, QString::fromLatin1(f.costo)));
       costos_.insert(i, *Monto::leerInvariante(QString::fromLatin1(f.costo)));
     }
     e_.db = &db_;

@@ -59,9 +59,9 @@ TEST_P(VentanaAjuste, EnterEnLaDescripcionAbreElEditorYLosTotalesSiguenLasLineas
   EXPECT_EQ(f->rpAjuste()->topLevelItem(0)->text(0), QStringLiteral("A"));
   EXPECT_EQ(f->rpAjuste()->topLevelItem(1)->text(0), QStringLiteral("B"));
   // 16.5 counted against 15, at 25 + 12 against 20 + 15.
-  EXPECT_EQ(f->lblCReal()->text(), FormatoValores::formatear(*Monto::leerInvariante("16.5"), "#,##0.00"));
+  EXPECT_EQ(f->lblCReal()->text(), FormatoValores::formatear(*Monto::leerInvariante(u"16.5"), "#,##0.00"));
   EXPECT_EQ(f->LblCInventario()->text(), FormatoValores::formatear(Monto(15), "#,##0.00"));
-  EXPECT_EQ(f->lblCDiferencia()->text(), FormatoValores::formatear(*Monto::leerInvariante("1.5"), "#,##0.00"));
+  EXPECT_EQ(f->lblCDiferencia()->text(), FormatoValores::formatear(*Monto::leerInvariante(u"1.5"), "#,##0.00"));
   EXPECT_EQ(f->lblBSReal()->text(), FormatoValores::formatear(Monto(37), "#,##0.00"));
   EXPECT_EQ(f->lblBSInventario()->text(), FormatoValores::formatear(Monto(35), "#,##0.00"));
   EXPECT_EQ(f->lblBSDiferencia()->text(), FormatoValores::formatear(Monto(2), "#,##0.00"));

@@ -186,8 +186,20 @@ QString TomasInventario::sentenciaSumar() const {
 }
 
 TomasInventario::Resultado TomasInventario::Cargar(const std::vector<ConteoCargado>& filas, QString& motivo) {
+  return cargar(filas, false, motivo, nullptr);
+}
+
+TomasInventario::Resultado TomasInventario::CargarHoja(const std::vector<ConteoCargado>& filas, QString& motivo,
+                                                       qsizetype* rechazada) {
+  return cargar(filas, true, motivo, rechazada);
+}
+
+TomasInventario::Resultado TomasInventario::cargar(const std::vector<ConteoCargado>& filas, bool comoEstan,
+                                                   QString& motivo, qsizetype* rechazada) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  if (rechazada) *rechazada = -1;
   const auto nombrar = [&](size_t n, const QString& porque) {
+    if (rechazada) *rechazada = qsizetype(n);
     return QStringLiteral("Renglón %1 (%2): ").arg(n + 1).arg(filas[n].Clave.Item.trimmed()) + porque;
   };
   std::vector<QVariantList> valores;
@@ -203,7 +215,7 @@ TomasInventario::Resultado TomasInventario::Cargar(const std::vector<ConteoCarga
       porque = QStringLiteral("Debe colocar primero un valor en el campo módulo");
     else if (item.isEmpty() || deposito.isEmpty() || unidad.isEmpty())
       porque = QStringLiteral("Faltan el artículo, el depósito o la unidad del conteo.");
-    else if (filas[n].Cant <= Monto(0))
+    else if (!comoEstan && filas[n].Cant <= Monto(0))
       porque = QStringLiteral("La cantidad contada debe ser mayor que cero.");
     if (!porque.isEmpty()) {
       motivo = nombrar(n, porque);

@@ -65,6 +65,13 @@ class TomasInventario {
   // already stored, of this station or any other, are kept; rows of one key
   // add up. Inside a caller's transaction it joins that one.
   Resultado Cargar(const std::vector<ConteoCargado>& filas, QString& motivo);
+  // A count sheet's rows, loaded as Cargar loads (checked first, one
+  // transaction, added to what is stored, never deleting, a refused row
+  // refusing the load) except that each quantity is stored as it stands:
+  // a 0, a negative or a fractional count as the sheet has it. `rechazada`,
+  // when given, gets the position (from 0) of the row that refused the
+  // load, or -1, so the caller can name the sheet row.
+  Resultado CargarHoja(const std::vector<ConteoCargado>& filas, QString& motivo, qsizetype* rechazada = nullptr);
 
   // The inventory's areas, sorted; no value when they cannot be read.
   std::optional<QStringList> Areas();
@@ -98,6 +105,7 @@ class TomasInventario {
   Resultado VaciarArea(const QString& area, const Verificar& verificar, qint32& borradas, QString& motivo);
 
  private:
+  Resultado cargar(const std::vector<ConteoCargado>& filas, bool comoEstan, QString& motivo, qsizetype* rechazada);
   bool depositoValido(const QString& deposito, QString& motivo, bool& fallo);
   bool unidadValida(const QString& item, const QString& unidad, QString& motivo, bool& fallo);
   QString error(const QString& que) const;

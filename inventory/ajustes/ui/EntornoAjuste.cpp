@@ -7,6 +7,7 @@
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "nucleo/Core.h"
 #include "ui/DialogoOpciones.h"
+#include "ajustes/ui/frmTomasInventario.h"
 
 EntornoAjuste EntornoAjuste::DeLaAplicacion() {
   EntornoAjuste e;
@@ -25,6 +26,7 @@ EntornoAjuste EntornoAjuste::DeLaAplicacion() {
     return DialogoOpciones::PromptOpciones(false, static_cast<qint32>(o.size()), 1, titulo, o.value(0), o.value(1),
                                            o.value(2), o.value(3));
   };
+  e.abrirTomas = [](QWidget* dueno) { frmTomasInventario::Mostrar(dueno); };
   e.accionSalida = [](QWidget*) {
     const ProcedimientosCobro::Accion a = ProcedimientosCobro::PreguntarAccionDespuesDeGuardar(0, true, true);
     return a.Cancelado ? -1 : a.Opcion;

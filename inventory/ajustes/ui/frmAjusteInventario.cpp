@@ -1,6 +1,8 @@
 #include "frmAjusteInventario.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -442,11 +444,11 @@ void frmAjusteInventario::ResaltarLineaAjuste(qint32 puntero) {
 
 void frmAjusteInventario::CargaMasiva(bool activa) {
   cargaMasiva_ = activa;
-  rejilla_->setVisible(CampoMostrar() && !activa);
-  lectura_->setVisible(CampoMostrar() && activa);
   // Nothing is validated, removed or left while the lines come in.
   for (QPushButton* b : {bNegativos_, bConteo_, bAgregar_, bElim_, bValidar_, bAbrir_, bCancelar_})
     b->setEnabled(!activa);
+  rejilla_->setVisible(CampoMostrar() && !activa);
+  lectura_->setVisible(CampoMostrar() && activa);
   if (!activa) {
     HabilitarControles();
     ActualizarLV(0, true);

@@ -139,8 +139,11 @@ TEST_P(LimpiezaDeTomas, SoloLasDelInventarioYConElDerecho) {
     EXPECT_EQ(l.Eliminar(c.verificar, borradas, motivo), c.resultado);
     EXPECT_EQ(cuantos(QStringLiteral("AjusteInventarioTomas WHERE Inv = 'DEF'")), c.quedan);
     EXPECT_EQ(cuantos(QStringLiteral("AjusteInventarioTomas WHERE Inv = 'INV2'")), 1);
-    if (c.resultado == TomasInventario::Resultado::Guardado) EXPECT_EQ(borradas, 2);
-    else EXPECT_FALSE(motivo.isEmpty());
+    if (c.resultado == TomasInventario::Resultado::Guardado) {
+      EXPECT_EQ(borradas, 2);
+    } else {
+      EXPECT_FALSE(motivo.isEmpty());
+    }
   }
 }
 

@@ -69,8 +69,7 @@ TEST_P(EditorEnVentanaAjuste, LasLineasDelEditorLleganALaRejillaYSeCorrigen) {
     QTest::mouseClick(ed->bSiguiente(), Qt::LeftButton);
     ed->bCancelar()->click();
   });
-  const QRect r = f->rpAjuste()->visualItemRect(f->rpAjuste()->topLevelItem(0));
-  QTest::mouseDClick(f->rpAjuste()->viewport(), Qt::LeftButton, {}, r.center());
+  emit f->rpAjuste()->itemDoubleClicked(f->rpAjuste()->topLevelItem(0), 0);
   EXPECT_EQ(f->RenglonesF().Renglones(), 2);
   EXPECT_EQ(f->RenglonesF().Linea(1).CantidadActual, Monto(9));
   EXPECT_EQ(f->RenglonesF().Linea(1).Diferencia, Monto(-1));

@@ -190,6 +190,8 @@ void frmAjusteInventario::construir() {
                                                                       : QHeaderView::Fixed);
     if (esMonto(c)) rejilla_->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
   }
+  // The description takes the room the window has beyond the other columns.
+  rejilla_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
   rejilla_->header()->setStretchLastSection(false);
   raiz->addWidget(rejilla_, 1);
 
@@ -258,6 +260,8 @@ void frmAjusteInventario::construir() {
     botones->addWidget(b);
   raiz->addLayout(botones);
 
+  // Waiting, with the grid hidden, the room left goes below the buttons.
+  raiz->addStretch(0);
   statusBar_ = new QStatusBar(this);
   statusBar_->setObjectName(QStringLiteral("StatusBar1"));
   statusBar_->setSizeGripEnabled(false);
@@ -387,7 +391,14 @@ void frmAjusteInventario::HabilitarControles() {
 
 void frmAjusteInventario::ActualizarLV(qint32 id, bool borrar) {
   auto llenar = [this](QTreeWidgetItem* it, qint32 n) {
-    const QStringList celdas = renglones_.CeldasReporte(n);
+    QStringList celdas = renglones_.CeldasReporte(n);
+    // The amounts with the money mask, zero shown.
+    const LineaAjuste& l = renglones_.Linea(n);
+    const Monto* montos[] = {&l.CostoUnitario, &l.CantidadActual, &l.CantidadAnterior, &l.Diferencia,
+                             &l.CostoTotal};
+    int m = 0;
+    for (int c : clsRenglonAjuste::kColumnasMonto)
+      if (c < celdas.size()) celdas[c] = cantidadVista(*montos[m++]);
     for (int c = 0; c < celdas.size(); ++c) {
       it->setText(c, celdas[c]);
       if (esMonto(c)) it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);

@@ -73,7 +73,7 @@ TEST_P(EditorEnVentanaAjuste, LasLineasDelEditorLleganALaRejillaYSeCorrigen) {
   EXPECT_EQ(f->RenglonesF().Renglones(), 2);
   EXPECT_EQ(f->RenglonesF().Linea(1).CantidadActual, Monto(9));
   EXPECT_EQ(f->RenglonesF().Linea(1).Diferencia, Monto(-1));
-  EXPECT_EQ(f->rpAjuste()->topLevelItem(0)->text(6), Monto(9).aTextoLocal());
+  EXPECT_EQ(f->rpAjuste()->topLevelItem(0)->text(6), FormatoValores::formatear(Monto(9), QStringLiteral("#,##0.00")));
   EXPECT_EQ(f->lblCReal()->text(), dinero("13"));
 
   validar(*f);

@@ -58,6 +58,19 @@ TEST_P(VentanaAjuste, EnterEnLaDescripcionAbreElEditorYLosTotalesSiguenLasLineas
   ASSERT_EQ(f->rpAjuste()->topLevelItemCount(), 2);
   EXPECT_EQ(f->rpAjuste()->topLevelItem(0)->text(0), QStringLiteral("A"));
   EXPECT_EQ(f->rpAjuste()->topLevelItem(1)->text(0), QStringLiteral("B"));
+  const struct {
+    int columna;
+    QString texto;
+  } celdas[] = {{1, QStringLiteral("ITEM A")}, {2, FormatoValores::formatear(Monto(2), "#,##0.00")},
+                {3, QStringLiteral("DEF")},    {4, QStringLiteral("UND")},
+                {5, QStringLiteral("DEF")},    {6, FormatoValores::formatear(*Monto::leerInvariante(u"12.5"), "#,##0.00")},
+                {7, FormatoValores::formatear(Monto(10), "#,##0.00")},
+                {8, FormatoValores::formatear(*Monto::leerInvariante(u"2.5"), "#,##0.00")},
+                {9, FormatoValores::formatear(Monto(5), "#,##0.00")}};
+  for (const auto& c : celdas) {
+    SCOPED_TRACE(c.columna);
+    EXPECT_EQ(f->rpAjuste()->topLevelItem(0)->text(c.columna), c.texto);
+  }
   // 16.5 counted against 15, at 25 + 12 against 20 + 15.
   EXPECT_EQ(f->lblCReal()->text(), FormatoValores::formatear(*Monto::leerInvariante(u"16.5"), "#,##0.00"));
   EXPECT_EQ(f->LblCInventario()->text(), FormatoValores::formatear(Monto(15), "#,##0.00"));
@@ -91,7 +104,7 @@ TEST_P(VentanaAjuste, ElDobleClicCorrigeLaLineaElegidaYQuitarPideUnaSeleccion) {
   emit f->rpAjuste()->itemDoubleClicked(f->rpAjuste()->topLevelItem(0), 0);
   EXPECT_EQ(editorAbierto_, antes + 1);
   EXPECT_EQ(f->RenglonesF().Linea(1).CantidadActual, Monto(9));
-  EXPECT_EQ(f->rpAjuste()->topLevelItem(0)->text(6), Monto(9).aTextoLocal());
+  EXPECT_EQ(f->rpAjuste()->topLevelItem(0)->text(6), FormatoValores::formatear(Monto(9), QStringLiteral("#,##0.00")));
   EXPECT_EQ(f->lblCReal()->text(), FormatoValores::formatear(Monto(13), "#,##0.00"));
 
   f->ResaltarLineaAjuste(2);

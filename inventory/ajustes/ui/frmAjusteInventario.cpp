@@ -656,6 +656,12 @@ bool frmAjusteInventario::AbrirAjuste(qint32 id) {
   if (id <= 0) return false;
   const std::optional<AjustesGuardados::Encabezado> h = guardados.Leer(id);
   if (!h) return false;
+  // Archived lines live in the history, which this installation does not
+  // read: an empty document would be shown as if it had no lines.
+  if (h->RenglonesArchivados) {
+    ServicioVecino::avisarNoDisponible(QStringLiteral("La lectura de renglones archivados"));
+    return false;
+  }
   if (!renglones_.CargarRenglones(*e_.db, id)) {
     statusBar_->showMessage(renglones_.Motivo());
     return false;

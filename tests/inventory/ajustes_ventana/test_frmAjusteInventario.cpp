@@ -421,6 +421,14 @@ TEST_P(VentanaAjuste, RevisarMuestraUnAjustePosteadoDeSoloLectura) {
   g->bAbrir()->click();
   EXPECT_EQ(avisos_->ultima().texto, frmAjusteInventario::TextoAbandonar());
   EXPECT_EQ(g->NumeroAjuste(), id);
+  // A posted adjustment whose lines were archived is not shown empty.
+  sql(QStringLiteral("UPDATE AjusteInventario SET RenglonesArchivados = 1"));
+  avisos_->responder(vb::Yes);
+  g->bAbrir()->click();
+  EXPECT_FALSE(g->CampoMostrar());
+  EXPECT_TRUE(avisos_->hubo(QStringLiteral("no está disponible en esta instalación")));
+  sql(QStringLiteral("UPDATE AjusteInventario SET RenglonesArchivados = 0"));
+  ASSERT_TRUE(g->AbrirAjuste(id));
   // Another inventory's or an unknown number shows nothing.
   revision_ = id + 50;
   avisos_->responder(vb::Yes);
@@ -517,6 +525,21 @@ TEST_P(VentanaAjuste, SinDescargarLaRespuestaDespuesDeGuardarDecide) {
       EXPECT_FALSE(avisos_->hubo(frmAjusteInventario::TextoPreguntaValidar()));
     }
   }
+}
+
+TEST_P(VentanaAjuste, SinServicioDeReportesLaImpresionLoDice) {
+  e_.reportes = std::make_shared<ReportesAjuste>(false);
+  auto f = abrir();
+  comenzar(*f);
+  agregar(*f, {{QStringLiteral("A"), QStringLiteral("12")}});
+  // Nothing to print while composing.
+  f->Emitir();
+  EXPECT_TRUE(avisos_->preguntas().empty());
+  validar(*f);
+  avisos_->limpiar();
+  f->bEmitir()->click();
+  ASSERT_EQ(avisos_->preguntas().size(), 1u);
+  EXPECT_EQ(avisos_->ultima().texto, QStringLiteral("La impresión de reportes no está disponible en esta instalación."));
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaAjuste);

@@ -76,8 +76,8 @@ frmAjusteInventario::frmAjusteInventario(EntornoAjuste entorno, QWidget* parent)
   PermitirEdicion(true);
   PermitirAgregar(false);
   PermitirEliminar(true);
+  local_MostrarCampos(false);
   if (PermisoOK()) {
-    local_MostrarCampos(false);
     MemoriaVentana::Instalar(this)->RecordarLista(rejilla_);
     if (e_.crearEditor)
       editor_ = e_.crearEditor(*this);
@@ -88,8 +88,10 @@ frmAjusteInventario::frmAjusteInventario(EntornoAjuste entorno, QWidget* parent)
 }
 
 frmAjusteInventario::~frmAjusteInventario() {
-  // The editor goes first: it may still reach the window's lines.
+  // The editor goes first, while the lines it works on still exist.
   editor_ = {};
+  delete editorPropio_;
+  editorPropio_ = nullptr;
 }
 
 void frmAjusteInventario::editorListo() {

@@ -135,6 +135,30 @@ TEST_P(EditorEnVentanaAjuste, F4TraeLasTomasDelInventarioYNadaSeValidaEntretanto
   EXPECT_EQ(tomas("INV2"), 1);
 }
 
+TEST_P(EditorEnVentanaAjuste, NegativosLlevaACeroSoloLoQueEstaBajoCero) {
+  contar("DEF", "PASILLO1", "A", "3");
+  auto f = abrir();
+  comenzar(*f);
+  avisos_->responder(vb::Yes);
+  f->bNegativos()->click();
+  EXPECT_EQ(avisos_->preguntas().front().texto, frmAjusteInventario::TextoPreguntaNegativos());
+  ASSERT_EQ(f->RenglonesF().Renglones(), 1);
+  const LineaAjuste& c = f->RenglonesF().Linea(1);
+  EXPECT_EQ(c.idItem, QStringLiteral("C"));
+  EXPECT_EQ(c.CantidadAnterior, Monto(-3));
+  EXPECT_EQ(c.CantidadActual, Monto(0));
+  EXPECT_EQ(c.CostoTotal, Monto(3));
+  EXPECT_FALSE(f->DesdeTomas());
+  avisos_->limpiar();
+  validar(*f);
+  ASSERT_FALSE(f->Agregar());
+  EXPECT_EQ(stock("C"), QStringLiteral("0"));
+  EXPECT_EQ(stock("A"), QStringLiteral("10"));
+  // Built from the negative stock, the counts are not offered for deletion.
+  EXPECT_FALSE(avisos_->hubo(frmAjusteInventario::TextoEliminarTomas()));
+  EXPECT_EQ(tomas("DEF"), 1);
+}
+
 VELMORA_EN_CADA_MOTOR(EditorEnVentanaAjuste);
 
 }  // namespace

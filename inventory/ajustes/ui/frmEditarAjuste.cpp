@@ -13,10 +13,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include "FiltroBusqueda.h"
 #include "RegistroServicios.h"
+#include "ServiciosBusquedaFichas.h"
 #include "ServiciosInventario.h"
 #include "ajustes/ConstructorAjuste.h"
 #include "ajustes/LlenadoLineaAjuste.h"
@@ -27,6 +30,7 @@
 #include "clsDB.h"
 #include "clsSQLSyntaxEngine.h"
 #include "codigos/ResolucionCodigoItem.h"
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "mensajes/ServicioMensajes.h"
 #include "patrones/Patrones.h"
 #include "patrones/ui/DesglosePatrones.h"
@@ -34,6 +38,12 @@
 #include "traslados/ListaDepositos.h"
 
 namespace {
+
+// The item search of the adjustment's code box, and the card of items it
+// falls back on; the warehouses card.
+constexpr qint32 kFichaBusquedaItems = 27;
+constexpr qint32 kFichaItems = 2;
+constexpr qint32 kFichaDepositos = 6;
 
 QString montoTexto(const Monto& m) { return m.aTextoLocal(); }
 
@@ -57,9 +67,10 @@ frmEditarAjuste::frmEditarAjuste(clsRenglonAjuste& renglones, ContextoEditorAjus
   construir();
   SetEstadoEdicion(kModoNuevo);
   pendiente_ = false;
+  ZelC_ConfiguracionesVentana::CargarVentana(this);
 }
 
-frmEditarAjuste::~frmEditarAjuste() = default;
+frmEditarAjuste::~frmEditarAjuste() { ZelC_ConfiguracionesVentana::GuardarVentana(this); }
 
 void frmEditarAjuste::construir() {
   auto* rejilla = new QGridLayout;
@@ -82,7 +93,7 @@ void frmEditarAjuste::construir() {
   bAbrirDepartamento_->setObjectName(QStringLiteral("bAbrirDepartamento"));
   bAbrirDepartamento_->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
   bAbrirDepartamento_->setToolTip(QStringLiteral("Depósitos"));
-  bAbrirDepartamento_->setEnabled(false);
+  connect(bAbrirDepartamento_, &QPushButton::clicked, this, [this] { abrirDepositos(); });
 
   auto* depositos = new QHBoxLayout;
   depositos->addWidget(cmbDeposito_, 1);
@@ -118,6 +129,11 @@ void frmEditarAjuste::construir() {
   for (QLineEdit* e : {txtExistenciaAnterior_, txtExistenciaActual_, txtExistenciaDiferencia_, txtCostoActual_,
                        txtCostoTotal_})
     e->setAlignment(Qt::AlignRight);
+  // Digits, one leading minus and the decimal separator; the value itself
+  // is checked when the box is left.
+  txtExistenciaActual_->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("-?[0-9]*(%1[0-9]*)?").arg(QRegularExpression::escape(QLocale().decimalPoint()))),
+      txtExistenciaActual_));
   etiqueta(QStringLiteral("Cantidad Anterior:"), fila, 0, txtExistenciaAnterior_);
   etiqueta(QStringLiteral("Costo unitario:"), fila++, 2, txtCostoActual_);
   etiqueta(QStringLiteral("Cantidad Nueva:"), fila, 0, txtExistenciaActual_);
@@ -208,6 +224,7 @@ bool frmEditarAjuste::LlenarCodigo() {
   if (!lista.Llenar(f, inv)) return false;
   cmbDeposito_->clear();
   cmbDeposito_->addItems(lista.Codigos());
+  // The first warehouse of the list, as the window starts.
   if (cmbDeposito_->count() > 0) cmbDeposito_->setCurrentIndex(0);
   return true;
 }
@@ -229,6 +246,51 @@ void frmEditarAjuste::seleccionarDeposito(const QString& deposito) {
     i = cmbDeposito_->count() - 1;
   }
   cmbDeposito_->setCurrentIndex(i);
+}
+
+void frmEditarAjuste::llenarDepositos(const QString& seleccion) {
+  if (!contexto_.db) return;
+  ListaDepositos lista(*contexto_.db, contexto_.Usuario, contexto_.Inventario);
+  ListaDepositos::Filtro f;
+  f.Ajuste = true;
+  f.TipoCero = true;
+  f.SeleccionarDEF = true;
+  QString inv = contexto_.Inventario;
+  if (!lista.Llenar(f, inv)) return;
+  cmbDeposito_->clear();
+  cmbDeposito_->addItems(lista.Codigos());
+  const int i = cmbDeposito_->findText(seleccion, Qt::MatchFixedString);
+  cmbDeposito_->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+void frmEditarAjuste::abrirDepositos() {
+  ServiciosBusquedaFichas::PeticionFichaCombo p;
+  p.formulario = this;
+  p.combo = cmbDeposito_;
+  p.ficha = kFichaDepositos;
+  p.sqlLlenar = QStringLiteral("Depositos");
+  p.claveLlenar = QStringLiteral("idDeposito");
+  RegistroServicios::obtener<ServiciosBusquedaFichas>()->AbrirFichaCombo(p);
+  // Only the warehouses an adjustment may use, the one chosen there kept.
+  llenarDepositos(cmbDeposito_->currentText());
+}
+
+bool frmEditarAjuste::buscarItem() {
+  auto busqueda = RegistroServicios::obtener<ServiciosBusquedaFichas>();
+  const FiltrosBusqueda filtros{{QStringLiteral("I.TipoItem"), FiltroBusqueda::Operador::Igual, 0},
+                                {QStringLiteral("I.Inventariar"), FiltroBusqueda::Operador::Igual, true},
+                                {QStringLiteral("I.RequiereSeriales"), FiltroBusqueda::Operador::Igual, false}};
+  ServiciosBusquedaFichas::PeticionBusqueda p;
+  for (const qint32 ficha : {kFichaBusquedaItems, kFichaItems}) {
+    p.sql = busqueda->CadenaBusquedaFicha(ficha, QString(), true, cmbCodigo_->currentText().trimmed(), {}, {}, {},
+                                          QVariant::fromValue(filtros));
+    if (!p.sql.isEmpty()) break;
+  }
+  p.origen = this;
+  QString elegido;
+  if (p.sql.isEmpty() || !busqueda->MostrarVentanaBusqueda(p, elegido, nullptr) || elegido.isEmpty()) return false;
+  cmbCodigo_->setEditText(elegido);
+  return validarCodigo();
 }
 
 // ---- modes
@@ -370,9 +432,7 @@ void frmEditarAjuste::mostrarCantidades(bool conContado) {
 
 bool frmEditarAjuste::validarCantidad() {
   if (!pendiente_) return true;
-  const std::optional<Monto> m = Monto::leer(txtExistenciaActual_->text().trimmed(), QLocale());
-  const std::optional<Monto> invariante =
-      m ? m : Monto::leerInvariante(txtExistenciaActual_->text().trimmed());
+  const std::optional<Monto> invariante = Monto::leer(txtExistenciaActual_->text().trimmed(), QLocale());
   // The difference and its cost must fit as well.
   const auto diferencia = invariante ? invariante->restar(linea_.CantidadAnterior) : std::nullopt;
   const auto costo = diferencia ? linea_.CostoUnitario.multiplicar(*diferencia) : std::nullopt;
@@ -605,6 +665,13 @@ bool frmEditarAjuste::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (enCodigo && k->key() == Qt::Key_Space && cmbCodigo_->isEnabled()) {
+      if (buscarItem()) {
+        txtExistenciaActual_->setFocus();
+        txtExistenciaActual_->selectAll();
+      }
+      return true;
+    }
     if (enCodigo && enter) {
       if (validarCodigo()) {
         txtExistenciaActual_->setFocus();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -36,6 +37,7 @@
 #include "patrones/ui/DesglosePatrones.h"
 #include "stock/ConsultasInventario.h"
 #include "traslados/ListaDepositos.h"
+#include "ui/CamposFormulario.h"
 
 namespace {
 
@@ -46,9 +48,6 @@ constexpr qint32 kFichaItems = 2;
 constexpr qint32 kFichaDepositos = 6;
 
 QString montoTexto(const Monto& m) { return m.aTextoLocal(); }
-
-// Money boxes show two decimals ("#,##0.00"), quantities as they are.
-QString dineroTexto(const Monto& m) { return m.redondear(2).aTextoLocal(); }
 
 QLineEdit* caja(QWidget* padre, bool soloLectura) {
   auto* e = new QLineEdit(padre);
@@ -92,6 +91,7 @@ void frmEditarAjuste::construir() {
   bAbrirDepartamento_ = new QPushButton(this);
   bAbrirDepartamento_->setObjectName(QStringLiteral("bAbrirDepartamento"));
   bAbrirDepartamento_->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
+  if (bAbrirDepartamento_->icon().isNull()) bAbrirDepartamento_->setText(QStringLiteral("..."));
   bAbrirDepartamento_->setToolTip(QStringLiteral("Depósitos"));
   connect(bAbrirDepartamento_, &QPushButton::clicked, this, [this] { abrirDepositos(); });
 
@@ -129,6 +129,9 @@ void frmEditarAjuste::construir() {
   for (QLineEdit* e : {txtExistenciaAnterior_, txtExistenciaActual_, txtExistenciaDiferencia_, txtCostoActual_,
                        txtCostoTotal_})
     e->setAlignment(Qt::AlignRight);
+  // Amounts as "#,##0.00"; quantities as they are.
+  CamposFormulario::FormatoCampoMoneda(txtCostoActual_, 2);
+  CamposFormulario::FormatoCampoMoneda(txtCostoTotal_, 2);
   // Digits, one leading minus and the decimal separator; the value itself
   // is checked when the box is left.
   txtExistenciaActual_->setValidator(new QRegularExpressionValidator(
@@ -158,7 +161,8 @@ void frmEditarAjuste::construir() {
   bAgregar_->setObjectName(QStringLiteral("bAgregar"));
   bCancelar_ = new QPushButton(QStringLiteral("&Cerrar"), this);
   bCancelar_->setObjectName(QStringLiteral("bCancelar"));
-  for (QPushButton* b : {bAnterior_, bSiguiente_, bAgregar_, bCancelar_}) b->setAutoDefault(false);
+  for (QPushButton* b : {bAnterior_, bSiguiente_, bAgregar_, bCancelar_, bAbrirDepartamento_}) b->setAutoDefault(false);
+  bAbrirDepartamento_->setMaximumWidth(bAbrirDepartamento_->sizeHint().height() * 2);
 
   auto* botones = new QHBoxLayout;
   botones->addWidget(bAnterior_);
@@ -185,6 +189,15 @@ void frmEditarAjuste::construir() {
     if (isVisible()) cmbDeposito_->setFocus();
   });
   connect(bCancelar_, &QPushButton::clicked, this, [this] { hide(); });
+  // The difference and its cost follow the count as it is typed.
+  connect(txtExistenciaActual_, &QLineEdit::textEdited, this, [this](const QString& texto) {
+    if (!pendiente_) return;
+    const std::optional<Monto> m = Monto::leer(texto.trimmed(), QLocale());
+    const auto diferencia = m ? m->restar(linea_.CantidadAnterior) : std::nullopt;
+    if (!diferencia || !linea_.CostoUnitario.multiplicar(*diferencia)) return;
+    linea_.CantidadActual = *m;
+    mostrarCantidades(false);
+  });
 
   cmbCodigo_->installEventFilter(this);
   if (cmbCodigo_->lineEdit()) cmbCodigo_->lineEdit()->installEventFilter(this);
@@ -423,11 +436,11 @@ bool frmEditarAjuste::validarCodigo() {
 void frmEditarAjuste::mostrarCantidades(bool conContado) {
   linea_.Diferencia = linea_.CantidadActual.restar(linea_.CantidadAnterior).value_or(Monto(0));
   linea_.CostoTotal = linea_.CostoUnitario.multiplicar(linea_.Diferencia).value_or(Monto(0));
-  txtCostoActual_->setText(dineroTexto(linea_.CostoUnitario));
+  CamposFormulario::Valor_CampoMoneda(txtCostoActual_, linea_.CostoUnitario);
   if (conContado) txtExistenciaActual_->setText(montoTexto(linea_.CantidadActual));
   txtExistenciaAnterior_->setText(montoTexto(linea_.CantidadAnterior));
   txtExistenciaDiferencia_->setText(montoTexto(linea_.Diferencia));
-  txtCostoTotal_->setText(dineroTexto(linea_.CostoTotal));
+  CamposFormulario::Valor_CampoMoneda(txtCostoTotal_, linea_.CostoTotal);
 }
 
 bool frmEditarAjuste::validarCantidad() {
@@ -673,6 +686,7 @@ bool frmEditarAjuste::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
     if (enCodigo && enter) {
+      if (cmbCodigo_->completer() && cmbCodigo_->completer()->popup()) cmbCodigo_->completer()->popup()->hide();
       if (validarCodigo()) {
         txtExistenciaActual_->setFocus();
         txtExistenciaActual_->selectAll();

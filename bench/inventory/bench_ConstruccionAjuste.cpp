@@ -4,6 +4,8 @@
 // every count row with its item, book quantity and cost, summed exactly in a
 // hash, merged into the line collection) against the bare GROUP BY of the
 // same groups read through a recordset; goal within 1.5 times.
+// The builder reads more than the GROUP BY does (each group's item, stock
+// row and cost, three key look-ups a group), which is most of the gap.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

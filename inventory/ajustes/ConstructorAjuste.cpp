@@ -1,8 +1,11 @@
 #include "ajustes/ConstructorAjuste.h"
 
-#include <QHash>
+#include <QSqlQuery>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "RegistroServicios.h"
 #include "ServiciosInventario.h"
@@ -11,14 +14,31 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
 
 namespace {
 
-// The columns both origins read: the key, the quantity of the row, the
-// item, the stock row of the same unit and lot, and its cost.
-const char* const kColumnas =
-    "I.Descripcion AS DescI, I.TipoItem, I.RequiereSeriales, I.Oculto, I.idPatron AS cpoidPatron, "
-    "IU.CostoActual, IU.idItem AS cpoIU";
+// Why a row of the query gives no line; 0 when it gives one.
+enum Rechazo { kNinguno = 0, kSeriales = 1, kCompuesto = 2, kOculto = 3, kConPatron = 4, kSinUnidad = 5 };
+
+// Columns: 0-3 the key, 4 the quantities, 5 the book quantity, 6 the item's
+// description, 7 its pattern, 8 the unit cost, 9 the reason it is refused.
+QString columnas(const clsSQLSyntaxEngine& s, const char* t, bool conPatron) {
+  return QStringLiteral(
+             "%1.idDeposito, %1.idItem, %1.idUnidad, %1.ItemCapaCodigo, %2, C.Cantidad, I.Descripcion, I.idPatron, "
+             "IU.CostoActual, CASE WHEN I.RequiereSeriales <> %3 THEN 1 WHEN I.TipoItem <> 0 THEN 2 WHEN I.Oculto "
+             "<> %3 THEN 3 %4WHEN IU.idItem IS NULL THEN 5 ELSE 0 END AS Rechazo")
+      .arg(QLatin1String(t),
+           QLatin1String(*t == 'G' ? "G.Cants" : "C.Cantidad"), s.sFalse(),
+           conPatron ? QStringLiteral("WHEN I.idPatron IS NOT NULL THEN 4 ") : QString());
+}
+
+QString uniones(const char* t) {
+  return QStringLiteral(
+             "LEFT JOIN ItemsUnidadesInvCapas IU ON IU.Inv = %1.Inv AND IU.idItem = %1.idItem AND IU.idUnidad = "
+             "%1.idUnidad AND IU.ItemCapaCodigo = %1.ItemCapaCodigo")
+      .arg(QLatin1String(t));
+}
 
 void nombrar(QStringList& lista, const QString& item) {
   if (!lista.contains(item, Qt::CaseInsensitive)) lista.append(item);
@@ -26,8 +46,18 @@ void nombrar(QStringList& lista, const QString& item) {
 
 QString capaDe(const QString& c) { return c.trimmed().isEmpty() ? QStringLiteral("DEF") : c; }
 
-QString claveDe(const LineaAjuste& l) {
-  return clsRenglonAjuste::ClaveCondensado(l.idDeposito, l.idItem, l.idUnidad, l.ItemCapaCodigo, {}).toUpper();
+// The counts of one key, as the engine gives them ("3.25,4", or the sum
+// "7.2500"), added exactly; no value when one cannot be read or the
+// sum leaves the range.
+std::optional<Monto> sumar(const QString& lista) {
+  Monto total(0);
+  for (QStringView parte : QStringView(lista).split(QLatin1Char(','))) {
+    const std::optional<Monto> v = Monto::leerInvariante(parte.trimmed());
+    const std::optional<Monto> t = v ? total.sumar(*v) : std::nullopt;
+    if (!t) return std::nullopt;
+    total = *t;
+  }
+  return total;
 }
 
 }  // namespace
@@ -45,86 +75,78 @@ bool ConstructorAjuste::Leer(Origen origen, std::vector<LineaAjuste>& lineas, Re
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   QString sql;
   if (origen == Origen::Tomas) {
-    // Every row of the inventory's counts; their areas add up below.
-    sql = QStringLiteral(
-              "SELECT T.idDeposito, T.idItem, T.idUnidad, T.ItemCapaCodigo, T.Cant AS SumaCantidad, C.Cantidad, %1 "
-              "FROM ((AjusteInventarioTomas T INNER JOIN Items I ON T.idItem = I.idItem) LEFT JOIN Cantidades C "
-              "ON C.Inv = T.Inv AND C.idDeposito = T.idDeposito AND C.idItem = T.idItem AND C.idUnidad = "
-              "T.idUnidad AND C.ItemCapaCodigo = T.ItemCapaCodigo) LEFT JOIN ItemsUnidadesInvCapas IU ON IU.Inv "
-              "= T.Inv AND IU.idItem = T.idItem AND IU.idUnidad = T.idUnidad AND IU.ItemCapaCodigo = "
-              "T.ItemCapaCodigo WHERE T.Inv = ?")
-              .arg(QLatin1String(kColumnas));
+    // One row per key. MariaDB adds the DECIMAL counts exactly; SQLite's
+    // SUM of them would be a floating one, so there every area's count is
+    // listed and added here.
+    const QString suma = db_.SintaxisSQL() == esSQL_SQLite ? QStringLiteral("GROUP_CONCAT(Cant)")
+                                                            : QStringLiteral("SUM(Cant)");
+    sql = QStringLiteral("SELECT ") + columnas(s, "G", true) +
+          QStringLiteral(" FROM ((SELECT Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, ") + suma +
+          QStringLiteral(
+              " AS Cants FROM AjusteInventarioTomas WHERE Inv = ? GROUP BY Inv, idDeposito, idItem, idUnidad, "
+              "ItemCapaCodigo) G INNER JOIN Items I ON G.idItem = I.idItem) LEFT JOIN Cantidades C ON C.Inv = "
+              "G.Inv AND C.idDeposito = G.idDeposito AND C.idItem = G.idItem AND C.idUnidad = G.idUnidad AND "
+              "C.ItemCapaCodigo = G.ItemCapaCodigo ") +
+          uniones("G");
   } else {
-    sql = QStringLiteral(
-              "SELECT C.idDeposito, C.idItem, C.idUnidad, C.ItemCapaCodigo, C.Cantidad AS SumaCantidad, C.Cantidad, "
-              "%1 FROM (Cantidades C INNER JOIN Items I ON C.idItem = I.idItem) LEFT JOIN ItemsUnidadesInvCapas IU "
-              "ON IU.Inv = C.Inv AND IU.idItem = C.idItem AND IU.idUnidad = C.idUnidad AND IU.ItemCapaCodigo = "
-              "C.ItemCapaCodigo WHERE C.Inv = ? AND C.Cantidad < 0 AND I.TipoItem = 0 AND I.RequiereSeriales = %2 "
-              "AND I.Oculto = %2")
-              .arg(QLatin1String(kColumnas), s.sFalse());
-  }
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, sql, {inventario_}, {.soloAvance = true, .avisarError = false})) {
-    r.Motivo = QStringLiteral("No se pudieron leer los renglones: ") + db_.UltimoError().text().trimmed();
-    return false;
+    sql = QStringLiteral("SELECT ") + columnas(s, "C", false) +
+          QStringLiteral(" FROM (Cantidades C INNER JOIN Items I ON C.idItem = I.idItem) ") + uniones("C") +
+          QStringLiteral(" WHERE C.Inv = ? AND C.Cantidad < 0 AND I.TipoItem = 0 AND I.RequiereSeriales = %1 AND "
+                         "I.Oculto = %1")
+              .arg(s.sFalse());
   }
 
   std::vector<LineaAjuste> leidas;
-  // Pieces without a cost row yet, to be made after the rows are read.
   std::vector<size_t> sinCosto;
-  QHash<QString, size_t> indice;
-  const QString cSuma = QStringLiteral("SumaCantidad");
-  for (; !rs.Eof(); rs.MoveNext()) {
+  const std::unique_ptr<clsSentenciaPreparada> q = db_.Preparar(sql, false);
+  const bool ok = q && q->Recorrer({inventario_}, [&](const QSqlQuery& f) {
     LineaAjuste l;
-    l.idDeposito = rs.Texto(QStringLiteral("idDeposito"));
-    l.idItem = rs.Texto(QStringLiteral("idItem"));
-    l.idUnidad = rs.Texto(QStringLiteral("idUnidad"));
-    l.ItemCapaCodigo = capaDe(rs.Texto(QStringLiteral("ItemCapaCodigo")));
-    const Monto cantidad = rs.MontoCampo(cSuma);
-    const QString k = claveDe(l);
-    if (const auto h = indice.constFind(k); h != indice.constEnd()) {
-      LineaAjuste& previa = leidas[*h];
-      const auto suma = previa.CantidadActual.sumar(cantidad);
+    l.idDeposito = f.value(0).toString();
+    l.idItem = f.value(1).toString();
+    l.idUnidad = f.value(2).toString();
+    l.ItemCapaCodigo = capaDe(f.value(3).toString());
+    switch (f.value(9).toInt()) {
+      case kSeriales:
+        nombrar(r.Seriales, l.idItem);
+        return;
+      case kCompuesto:
+        nombrar(r.Compuestos, l.idItem);
+        return;
+      case kOculto:
+        nombrar(r.Ocultos, l.idItem);
+        return;
+      case kConPatron:
+        // A count holds a total, no cells.
+        nombrar(r.ConPatron, l.idItem);
+        return;
+      case kSinUnidad:
+        sinCosto.push_back(leidas.size());
+        break;
+      default:
+        break;
+    }
+    if (origen == Origen::Tomas) {
+      const std::optional<Monto> suma = sumar(clsRecordset::TextoDe(f.value(4)));
       if (!suma) {
         nombrar(r.FueraDeRango, l.idItem);
-        previa.Valido = false;
-      } else {
-        previa.CantidadActual = *suma;
+        return;
       }
-      continue;
+      l.CantidadActual = *suma;
     }
-    if (rs.Logico(QStringLiteral("RequiereSeriales"))) {
-      nombrar(r.Seriales, l.idItem);
-      continue;
-    }
-    if (rs.Entero(QStringLiteral("TipoItem")) != 0) {
-      nombrar(r.Compuestos, l.idItem);
-      continue;
-    }
-    if (rs.Logico(QStringLiteral("Oculto"))) {
-      nombrar(r.Ocultos, l.idItem);
-      continue;
-    }
-    const QString patron = rs.Texto(QStringLiteral("cpoidPatron"));
-    if (!patron.isEmpty() && origen == Origen::Tomas) {
-      // A count holds a total, no cells.
-      nombrar(r.ConPatron, l.idItem);
-      continue;
-    }
-    l.Descripcion = rs.Texto(QStringLiteral("DescI"));
-    l.CantidadAnterior = rs.MontoCampo(QStringLiteral("Cantidad"));
-    l.CantidadActual = origen == Origen::Tomas ? cantidad : Monto(0);
-    l.CostoUnitario = rs.MontoCampo(QStringLiteral("CostoActual"));
-    l.Valido = true;
+    l.CantidadAnterior = clsRecordset::MontoDe(f.value(5));
+    l.Descripcion = f.value(6).toString();
+    const QString patron = f.value(7).toString();
     l.PatronActual.idPatron = l.PatronAnterior.idPatron = l.PatronDiferencia.idPatron = patron;
-    if (rs.EsNulo(QStringLiteral("cpoIU"))) sinCosto.push_back(leidas.size());
-    indice.insert(k, leidas.size());
+    l.CostoUnitario = clsRecordset::MontoDe(f.value(8));
+    l.Valido = true;
     leidas.push_back(std::move(l));
+  });
+  if (!ok) {
+    r.Motivo = QStringLiteral("No se pudieron leer los renglones: ") + db_.UltimoError().text().trimmed();
+    return false;
   }
-  rs.Close();
   r.Filas = static_cast<qint32>(leidas.size());
 
-  LlenadoLineaAjuste llenado(db_, inventario_);
   std::vector<bool> fuera(leidas.size(), false);
   for (size_t i : sinCosto) {
     LineaAjuste& l = leidas[i];
@@ -133,9 +155,9 @@ bool ConstructorAjuste::Leer(Origen origen, std::vector<LineaAjuste>& lineas, Re
       fuera[i] = true;
     }
   }
+  LlenadoLineaAjuste llenado(db_, inventario_);
   for (size_t i = 0; i < leidas.size(); ++i) {
     LineaAjuste& l = leidas[i];
-    if (!l.Valido) fuera[i] = true;
     if (fuera[i] || l.PatronActual.idPatron.isEmpty()) continue;
     // Negative stock of an item with sizes: its own row's cells, all brought to 0.
     DatosPatron libro;
@@ -149,20 +171,15 @@ bool ConstructorAjuste::Leer(Origen origen, std::vector<LineaAjuste>& lineas, Re
     l.PatronActual.Cantidad = 0;
   }
 
-  std::vector<LineaAjuste> resultado;
-  resultado.reserve(leidas.size());
+  // In the order the database gave them; a refused row leaves no gap.
+  size_t n = 0;
   for (size_t i = 0; i < leidas.size(); ++i)
-    if (!fuera[i]) resultado.push_back(std::move(leidas[i]));
-  std::sort(resultado.begin(), resultado.end(), [](const LineaAjuste& a, const LineaAjuste& b) {
-    const int d = a.idDeposito.compare(b.idDeposito, Qt::CaseInsensitive);
-    if (d != 0) return d < 0;
-    const int i = a.idItem.compare(b.idItem, Qt::CaseInsensitive);
-    if (i != 0) return i < 0;
-    const int u = a.idUnidad.compare(b.idUnidad, Qt::CaseInsensitive);
-    if (u != 0) return u < 0;
-    return a.ItemCapaCodigo.compare(b.ItemCapaCodigo, Qt::CaseInsensitive) < 0;
-  });
-  lineas = std::move(resultado);
+    if (!fuera[i]) {
+      if (n != i) leidas[n] = std::move(leidas[i]);
+      ++n;
+    }
+  leidas.resize(n);
+  lineas = std::move(leidas);
   r.Leido = true;
   return true;
 }
@@ -171,6 +188,7 @@ void ConstructorAjuste::Agregar(clsRenglonAjuste& destino, const std::vector<Lin
                                 ResumenConstruccionAjuste& r) {
   const bool avisar = destino.AvisarCondensado;
   destino.AvisarCondensado = false;
+  destino.Reservar(destino.Renglones() + static_cast<qint32>(lineas.size()));
   for (const LineaAjuste& l : lineas) {
     bool condensar = true;
     if (destino.Agregar(l, condensar) == 0) {

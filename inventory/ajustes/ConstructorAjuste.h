@@ -32,7 +32,7 @@ class ConstructorAjuste {
   // The default asks the installed stock services.
   void Asegurar(AsegurarUnidadCapa asegurar) { asegurar_ = std::move(asegurar); }
 
-  // The lines of the origin, ordered by warehouse, item, unit and lot, each
+  // The lines of the origin, in the order the database gives them, each
   // confirmed. Items that cannot be adjusted are left out and named in the
   // summary. False, with the reason in the summary, when the rows could not
   // be read.

@@ -58,6 +58,12 @@ void clsRenglonAjuste::Limpiar() {
   motivo_.clear();
 }
 
+void clsRenglonAjuste::Reservar(qint32 n) {
+  if (n <= 0) return;
+  lineas_.reserve(static_cast<size_t>(n));
+  indice_.reserve(n);
+}
+
 bool clsRenglonAjuste::llenar(const LineaAjuste& v, LineaAjuste& l) {
   LineaAjuste n;
   n.idItem = v.idItem;

@@ -35,6 +35,9 @@ class clsRenglonAjuste {
 
   // No lines.
   void Limpiar();
+  // Room for `n` lines, so that adding a whole count does not move the
+  // lines again and again.
+  void Reservar(qint32 n);
 
   // Fills the working line from `valores`: codes, description, quantities,
   // cost, confirmation, the cells of the three patterns (the code of

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -13,10 +14,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include "FiltroBusqueda.h"
 #include "RegistroServicios.h"
+#include "ServiciosBusquedaFichas.h"
 #include "ServiciosInventario.h"
 #include "ajustes/ConstructorAjuste.h"
 #include "ajustes/LlenadoLineaAjuste.h"
@@ -27,18 +31,23 @@
 #include "clsDB.h"
 #include "clsSQLSyntaxEngine.h"
 #include "codigos/ResolucionCodigoItem.h"
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "mensajes/ServicioMensajes.h"
 #include "patrones/Patrones.h"
 #include "patrones/ui/DesglosePatrones.h"
 #include "stock/ConsultasInventario.h"
 #include "traslados/ListaDepositos.h"
+#include "ui/CamposFormulario.h"
 
 namespace {
 
-QString montoTexto(const Monto& m) { return m.aTextoLocal(); }
+// The item search of the adjustment's code box, and the card of items it
+// falls back on; the warehouses card.
+constexpr qint32 kFichaBusquedaItems = 27;
+constexpr qint32 kFichaItems = 2;
+constexpr qint32 kFichaDepositos = 6;
 
-// Money boxes show two decimals ("#,##0.00"), quantities as they are.
-QString dineroTexto(const Monto& m) { return m.redondear(2).aTextoLocal(); }
+QString montoTexto(const Monto& m) { return m.aTextoLocal(); }
 
 QLineEdit* caja(QWidget* padre, bool soloLectura) {
   auto* e = new QLineEdit(padre);
@@ -57,9 +66,10 @@ frmEditarAjuste::frmEditarAjuste(clsRenglonAjuste& renglones, ContextoEditorAjus
   construir();
   SetEstadoEdicion(kModoNuevo);
   pendiente_ = false;
+  ZelC_ConfiguracionesVentana::CargarVentana(this);
 }
 
-frmEditarAjuste::~frmEditarAjuste() = default;
+frmEditarAjuste::~frmEditarAjuste() { ZelC_ConfiguracionesVentana::GuardarVentana(this); }
 
 void frmEditarAjuste::construir() {
   auto* rejilla = new QGridLayout;
@@ -81,8 +91,9 @@ void frmEditarAjuste::construir() {
   bAbrirDepartamento_ = new QPushButton(this);
   bAbrirDepartamento_->setObjectName(QStringLiteral("bAbrirDepartamento"));
   bAbrirDepartamento_->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
+  if (bAbrirDepartamento_->icon().isNull()) bAbrirDepartamento_->setText(QStringLiteral("..."));
   bAbrirDepartamento_->setToolTip(QStringLiteral("Depósitos"));
-  bAbrirDepartamento_->setEnabled(false);
+  connect(bAbrirDepartamento_, &QPushButton::clicked, this, [this] { abrirDepositos(); });
 
   auto* depositos = new QHBoxLayout;
   depositos->addWidget(cmbDeposito_, 1);
@@ -118,6 +129,14 @@ void frmEditarAjuste::construir() {
   for (QLineEdit* e : {txtExistenciaAnterior_, txtExistenciaActual_, txtExistenciaDiferencia_, txtCostoActual_,
                        txtCostoTotal_})
     e->setAlignment(Qt::AlignRight);
+  // Amounts as "#,##0.00"; quantities as they are.
+  CamposFormulario::FormatoCampoMoneda(txtCostoActual_, 2);
+  CamposFormulario::FormatoCampoMoneda(txtCostoTotal_, 2);
+  // Digits, one leading minus and the decimal separator; the value itself
+  // is checked when the box is left.
+  txtExistenciaActual_->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("-?[0-9]*(%1[0-9]*)?").arg(QRegularExpression::escape(QLocale().decimalPoint()))),
+      txtExistenciaActual_));
   etiqueta(QStringLiteral("Cantidad Anterior:"), fila, 0, txtExistenciaAnterior_);
   etiqueta(QStringLiteral("Costo unitario:"), fila++, 2, txtCostoActual_);
   etiqueta(QStringLiteral("Cantidad Nueva:"), fila, 0, txtExistenciaActual_);
@@ -142,7 +161,8 @@ void frmEditarAjuste::construir() {
   bAgregar_->setObjectName(QStringLiteral("bAgregar"));
   bCancelar_ = new QPushButton(QStringLiteral("&Cerrar"), this);
   bCancelar_->setObjectName(QStringLiteral("bCancelar"));
-  for (QPushButton* b : {bAnterior_, bSiguiente_, bAgregar_, bCancelar_}) b->setAutoDefault(false);
+  for (QPushButton* b : {bAnterior_, bSiguiente_, bAgregar_, bCancelar_, bAbrirDepartamento_}) b->setAutoDefault(false);
+  bAbrirDepartamento_->setMaximumWidth(bAbrirDepartamento_->sizeHint().height() * 2);
 
   auto* botones = new QHBoxLayout;
   botones->addWidget(bAnterior_);
@@ -169,6 +189,15 @@ void frmEditarAjuste::construir() {
     if (isVisible()) cmbDeposito_->setFocus();
   });
   connect(bCancelar_, &QPushButton::clicked, this, [this] { hide(); });
+  // The difference and its cost follow the count as it is typed.
+  connect(txtExistenciaActual_, &QLineEdit::textEdited, this, [this](const QString& texto) {
+    if (!pendiente_) return;
+    const std::optional<Monto> m = Monto::leer(texto.trimmed(), QLocale());
+    const auto diferencia = m ? m->restar(linea_.CantidadAnterior) : std::nullopt;
+    if (!diferencia || !linea_.CostoUnitario.multiplicar(*diferencia)) return;
+    linea_.CantidadActual = *m;
+    mostrarCantidades(false);
+  });
 
   cmbCodigo_->installEventFilter(this);
   if (cmbCodigo_->lineEdit()) cmbCodigo_->lineEdit()->installEventFilter(this);
@@ -208,6 +237,7 @@ bool frmEditarAjuste::LlenarCodigo() {
   if (!lista.Llenar(f, inv)) return false;
   cmbDeposito_->clear();
   cmbDeposito_->addItems(lista.Codigos());
+  // The first warehouse of the list, as the window starts.
   if (cmbDeposito_->count() > 0) cmbDeposito_->setCurrentIndex(0);
   return true;
 }
@@ -229,6 +259,51 @@ void frmEditarAjuste::seleccionarDeposito(const QString& deposito) {
     i = cmbDeposito_->count() - 1;
   }
   cmbDeposito_->setCurrentIndex(i);
+}
+
+void frmEditarAjuste::llenarDepositos(const QString& seleccion) {
+  if (!contexto_.db) return;
+  ListaDepositos lista(*contexto_.db, contexto_.Usuario, contexto_.Inventario);
+  ListaDepositos::Filtro f;
+  f.Ajuste = true;
+  f.TipoCero = true;
+  f.SeleccionarDEF = true;
+  QString inv = contexto_.Inventario;
+  if (!lista.Llenar(f, inv)) return;
+  cmbDeposito_->clear();
+  cmbDeposito_->addItems(lista.Codigos());
+  const int i = cmbDeposito_->findText(seleccion, Qt::MatchFixedString);
+  cmbDeposito_->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+void frmEditarAjuste::abrirDepositos() {
+  ServiciosBusquedaFichas::PeticionFichaCombo p;
+  p.formulario = this;
+  p.combo = cmbDeposito_;
+  p.ficha = kFichaDepositos;
+  p.sqlLlenar = QStringLiteral("Depositos");
+  p.claveLlenar = QStringLiteral("idDeposito");
+  RegistroServicios::obtener<ServiciosBusquedaFichas>()->AbrirFichaCombo(p);
+  // Only the warehouses an adjustment may use, the one chosen there kept.
+  llenarDepositos(cmbDeposito_->currentText());
+}
+
+bool frmEditarAjuste::buscarItem() {
+  auto busqueda = RegistroServicios::obtener<ServiciosBusquedaFichas>();
+  const FiltrosBusqueda filtros{{QStringLiteral("I.TipoItem"), FiltroBusqueda::Operador::Igual, 0},
+                                {QStringLiteral("I.Inventariar"), FiltroBusqueda::Operador::Igual, true},
+                                {QStringLiteral("I.RequiereSeriales"), FiltroBusqueda::Operador::Igual, false}};
+  ServiciosBusquedaFichas::PeticionBusqueda p;
+  for (const qint32 ficha : {kFichaBusquedaItems, kFichaItems}) {
+    p.sql = busqueda->CadenaBusquedaFicha(ficha, QString(), true, cmbCodigo_->currentText().trimmed(), {}, {}, {},
+                                          QVariant::fromValue(filtros));
+    if (!p.sql.isEmpty()) break;
+  }
+  p.origen = this;
+  QString elegido;
+  if (p.sql.isEmpty() || !busqueda->MostrarVentanaBusqueda(p, elegido, nullptr) || elegido.isEmpty()) return false;
+  cmbCodigo_->setEditText(elegido);
+  return validarCodigo();
 }
 
 // ---- modes
@@ -361,18 +436,16 @@ bool frmEditarAjuste::validarCodigo() {
 void frmEditarAjuste::mostrarCantidades(bool conContado) {
   linea_.Diferencia = linea_.CantidadActual.restar(linea_.CantidadAnterior).value_or(Monto(0));
   linea_.CostoTotal = linea_.CostoUnitario.multiplicar(linea_.Diferencia).value_or(Monto(0));
-  txtCostoActual_->setText(dineroTexto(linea_.CostoUnitario));
+  CamposFormulario::Valor_CampoMoneda(txtCostoActual_, linea_.CostoUnitario);
   if (conContado) txtExistenciaActual_->setText(montoTexto(linea_.CantidadActual));
   txtExistenciaAnterior_->setText(montoTexto(linea_.CantidadAnterior));
   txtExistenciaDiferencia_->setText(montoTexto(linea_.Diferencia));
-  txtCostoTotal_->setText(dineroTexto(linea_.CostoTotal));
+  CamposFormulario::Valor_CampoMoneda(txtCostoTotal_, linea_.CostoTotal);
 }
 
 bool frmEditarAjuste::validarCantidad() {
   if (!pendiente_) return true;
-  const std::optional<Monto> m = Monto::leer(txtExistenciaActual_->text().trimmed(), QLocale());
-  const std::optional<Monto> invariante =
-      m ? m : Monto::leerInvariante(txtExistenciaActual_->text().trimmed());
+  const std::optional<Monto> invariante = Monto::leer(txtExistenciaActual_->text().trimmed(), QLocale());
   // The difference and its cost must fit as well.
   const auto diferencia = invariante ? invariante->restar(linea_.CantidadAnterior) : std::nullopt;
   const auto costo = diferencia ? linea_.CostoUnitario.multiplicar(*diferencia) : std::nullopt;
@@ -605,7 +678,15 @@ bool frmEditarAjuste::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (enCodigo && k->key() == Qt::Key_Space && cmbCodigo_->isEnabled()) {
+      if (buscarItem()) {
+        txtExistenciaActual_->setFocus();
+        txtExistenciaActual_->selectAll();
+      }
+      return true;
+    }
     if (enCodigo && enter) {
+      if (cmbCodigo_->completer() && cmbCodigo_->completer()->popup()) cmbCodigo_->completer()->popup()->hide();
       if (validarCodigo()) {
         txtExistenciaActual_->setFocus();
         txtExistenciaActual_->selectAll();

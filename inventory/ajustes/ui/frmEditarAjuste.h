@@ -121,6 +121,9 @@ class frmEditarAjuste : public QDialog {
   QString elegirCapa(const QString& item, const QString& unidad);
   bool asegurar(const QString& item, const QString& unidad, const QString& capa);
   void seleccionarDeposito(const QString& deposito);
+  void llenarDepositos(const QString& seleccion);
+  void abrirDepositos();
+  bool buscarItem();
   void avisar(const QString& texto, const QString& titulo = {});
 
   clsRenglonAjuste& renglones_;

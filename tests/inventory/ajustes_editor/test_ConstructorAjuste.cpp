@@ -16,13 +16,15 @@ namespace {
 std::string S(const QString& t) { return t.toStdString(); }
 using O = ConstructorAjuste::Origen;
 
-// "deposito/item/unidad/capa actual anterior diferencia costo" per line.
+// "deposito/item/unidad/capa actual anterior diferencia costo" per line, in
+// that order (the lines come in the database's order).
 std::string lineas(const clsRenglonAjuste& r) {
   QStringList t;
   for (const LineaAjuste& l : r.Lineas())
     t << QStringLiteral("%1/%2/%3/%4 %5 %6 %7 %8")
              .arg(l.idDeposito, l.idItem, l.idUnidad, l.ItemCapaCodigo, l.CantidadActual.toString(),
                   l.CantidadAnterior.toString(), l.Diferencia.toString(), l.CostoTotal.toString());
+  t.sort();
   return t.join(QStringLiteral("; ")).toStdString();
 }
 
@@ -74,7 +76,7 @@ TEST_P(ConstructorAjusteTest, LasAreasDeUnaClaveSeSumanYCadaLoteTieneSuRenglon) 
   EXPECT_EQ(res.Condensadas, 0);
   EXPECT_EQ(res.Omitidas(), 0);
   for (const LineaAjuste& l : r.Lineas()) EXPECT_TRUE(l.Valido) << S(l.idItem);
-  EXPECT_EQ(S(r.Linea(1).Descripcion), "ITEM A");
+  EXPECT_EQ(S(r.Linea(1).Descripcion), S(QStringLiteral("ITEM ") + r.Linea(1).idItem));
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
@@ -148,7 +150,8 @@ TEST_P(ConstructorAjusteTest, LosNegativosDelInventarioQuedanEnCero) {
   ResumenConstruccionAjuste res;
   ASSERT_TRUE(ConstructorAjuste(db_, QStringLiteral("DEF")).Construir(O::Negativos, r, res)) << S(res.Motivo);
   EXPECT_EQ(lineas(r), "DEF/A/UND/DEF 0 -3 3 7.5; DEF/A/UND/L1 0 -0.5 0.5 1.5; TIENDA/T/UND/DEF 0 -2 2 8");
-  const LineaAjuste& t = r.Linea(3);
+  const LineaAjuste& t = r.Linea(r.BuscarRenglon(QStringLiteral("TIENDA"), QStringLiteral("T"), QStringLiteral("UND"),
+                                                   QStringLiteral("DEF"), QStringLiteral("TALLAS")));
   EXPECT_EQ(S(t.PatronActual.idPatron), "TALLAS");
   EXPECT_EQ(t.PatronAnterior.celda(1), -3);
   EXPECT_EQ(t.PatronAnterior.celda(3), 1);

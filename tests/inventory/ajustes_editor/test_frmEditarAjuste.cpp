@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -84,7 +85,8 @@ class EditorAjuste : public PruebaEditorAjuste {
     QLineEdit* e = editor_->txtExistenciaActual();
     e->setFocus();
     e->clear();
-    QTest::keyClicks(e, QString::fromLatin1(cantidad));
+    // Typed with the locale's decimal separator, as a user does.
+    QTest::keyClicks(e, QString::fromLatin1(cantidad).replace(QLatin1Char('.'), QLocale().decimalPoint()));
     if (enter) QTest::keyClick(e, Qt::Key_Return);
   }
   bool preguntado(const QString& texto) const {
@@ -177,9 +179,13 @@ TEST_P(EditorAjuste, EnterEnLaCantidadGuardaElRenglonYEmpiezaOtro) {
 }
 
 TEST_P(EditorAjuste, UnaCantidadQueNoEsNumeroNoSeGuarda) {
+  existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("A"), QStringLiteral("UND"),
+             QStringLiteral("5"));
   deposito("DEF");
   escribirCodigo("A");
-  for (const char* texto : {"", "-", "abc", "1e999999999999999999"}) {
+  // Empty, a lone minus, letters (the box takes none), beyond the amounts'
+  // range, and a count whose difference costs more than an amount holds.
+  for (const char* texto : {"", "-", "abc", "99999999999999999", "922337203685477"}) {
     SCOPED_TRACE(texto);
     mensajes_.limpiar();
     escribirCantidad(texto);

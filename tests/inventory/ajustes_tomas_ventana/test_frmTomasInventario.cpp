@@ -5,6 +5,8 @@
 // and needs its right, and every question comes before any transaction.
 #include "PruebaVentanaTomas.h"
 
+#include <QFile>
+
 namespace {
 
 std::string S(const QString& t) { return t.toStdString(); }
@@ -252,6 +254,59 @@ TEST_P(VentanaTomas, LasAccionesDeLaHojaRecibenAreaYDeposito) {
   opcion_ = 0;
   f->CargarExterna();
   EXPECT_EQ(S(llamadas.join(" ")), "plantilla /tmp/conteo.xlsx@FONDO/TIENDA");
+}
+
+TEST_P(VentanaTomas, LaHojaDeConteoSeEscribeYSeCargaUnaSolaVez) {
+  QStringList abiertas;
+  std::vector<qint32> permisos;
+  e_.hoja = frmTomasInventario::AccionesHoja::DeLaHojaDeConteo(
+      &db_, QStringLiteral("DEF"), QStringLiteral("ANA"),
+      [&](qint32 p) {
+        permisos.push_back(p);
+        return true;
+      },
+      [&](const QString& ruta) {
+        abiertas << ruta;
+        return true;
+      });
+  auto f = abrir();
+  // The template, pre-filled with the countable items.
+  avisos_->responder(vb::Yes);
+  opcion_ = 1;
+  f->CargarExterna();
+  ASSERT_EQ(abiertas.size(), 1) << S(avisos_->ultima().texto);
+  ASSERT_TRUE(QFile::exists(abiertas.first()));
+  // Loaded back as the counters left it (no counts written): nothing is
+  // stored, the file is registered, the caption comes back.
+  area(*f, QStringLiteral("fondo"));
+  archivoHoja_ = abiertas.first();
+  opcion_ = 2;
+  avisos_->limpiar();
+  f->CargarExterna();
+  EXPECT_TRUE(avisos_->hubo(QStringLiteral("Operación realizada con éxito"))) << S(avisos_->ultima().texto);
+  EXPECT_EQ(S(f->windowTitle()), "Tomas Parciales Inventario");
+  EXPECT_EQ(cuantos(QStringLiteral("AjusteInventarioHojas")), 1);
+  // The same file again is refused; a file that is no workbook too.
+  avisos_->limpiar();
+  f->CargarExterna();
+  EXPECT_FALSE(avisos_->hubo(QStringLiteral("Operación realizada con éxito")));
+  EXPECT_EQ(cuantos(QStringLiteral("AjusteInventarioHojas")), 1);
+  const QString falso = abiertas.first() + QStringLiteral(".txt.xlsx");
+  {
+    QFile t(falso);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("A,1\n");
+  }
+  archivoHoja_ = falso;
+  avisos_->limpiar();
+  f->CargarExterna();
+  EXPECT_FALSE(avisos_->preguntas().empty());
+  EXPECT_EQ(S(foto()), "");
+  EXPECT_FALSE(avisos_->algunaEnTransaccion());
+  EXPECT_FALSE(permisos.empty());
+  for (qint32 p : permisos) EXPECT_EQ(p, 20057);
+  QFile::remove(falso);
+  QFile::remove(abiertas.first());
 }
 
 TEST_P(VentanaTomas, CerrarSoloOcultaLaVentana) {

@@ -340,11 +340,13 @@ TomasInventario::Resultado TomasInventario::cargar(const std::vector<ConteoCarga
   const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
     fallida = 0;
     clsSentenciaPreparada& sumar = db_.SentenciaReutilizableSilenciosa(sql);
-    for (size_t n = 0; n < cargadas.size(); ++n)
+    for (size_t n = 0; n < cargadas.size(); ++n) {
       if (!sumar.Ejecutar(cargadas[n].valores)) {
         fallida = n + 1;
         return false;
       }
+      if (avance_) avance_(n + 1, cargadas.size());
+    }
     return true;
   });
   if (fin == clsDB::FinTransaccion::Confirmada) return Resultado::Guardado;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EstacionEnHilo.h"
+#include "EstacionMatable.h"
 #include "PruebaTomas.h"
 #include "clsDB.h"
 
@@ -128,6 +129,34 @@ TEST_P(CargaTomas, MuchosArticulosSeCompruebanPorTandasSinPerderNinguno) {
   EXPECT_EQ(cuantos(QStringLiteral("AjusteInventarioTomas WHERE idDeposito = 'DEF'")), kArticulos + 1);
   EXPECT_EQ(cuantos(QStringLiteral("AjusteInventarioTomas WHERE idDeposito = 'TIENDA'")), kArticulos);
   EXPECT_EQ(t.TotalArea(QStringLiteral("P")), m("647"));
+}
+
+TEST_P(CargaTomas, UnaEstacionMuertaAMitadDeLaCargaNoDejaNadaDeElla) {
+  TomasInventario t(db_, QStringLiteral("DEF"));
+  QString motivo;
+  ASSERT_EQ(t.Agregar(clave("PASILLO", "DEF", "A"), m("1"), motivo), R::Guardado) << S(motivo);
+  const QString antes = foto();
+  std::vector<ConteoCargado> filas;
+  for (int n = 0; n < 40; ++n)
+    filas.push_back(fila(n % 2 ? "PASILLO" : "FONDO", n % 3 ? "DEF" : "TIENDA", n % 4 ? "A" : "B", "1.5"));
+  for (const size_t donde : {size_t(1), size_t(20), filas.size()}) {
+    SCOPED_TRACE(donde);
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+      TomasInventario suya(db, QStringLiteral("DEF"));
+      suya.AlAvanzar([&](size_t hechas, size_t) {
+        if (hechas == donde) detenerse();
+      });
+      QString porque;
+      suya.Cargar(filas, porque);
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    EXPECT_EQ(S(foto()), S(antes));
+  }
+  // The same load afterwards goes in whole.
+  ASSERT_EQ(t.Cargar(filas, motivo), R::Guardado) << S(motivo);
+  EXPECT_EQ(t.TotalArea(QStringLiteral("PASILLO")), m("31"));
+  EXPECT_EQ(t.TotalArea(QStringLiteral("FONDO")), m("30"));
 }
 
 VELMORA_EN_CADA_MOTOR(CargaTomas);

@@ -90,6 +90,18 @@ TEST_P(VentanaTomas, LaEntradaAManoRechazaLoQueNoSePuedeContar) {
   EXPECT_EQ(S(f->txtCantidad()->text()), "2");
 }
 
+TEST_P(VentanaTomas, UnaEtiquetaDeLoteCuentaEnSuLote) {
+  // "CAF1E0" passes the label's check character.
+  sql(QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, CapaBarcode) VALUES "
+                     "('DEF', 'A', 'UND', 'L1', 'CAF1E0')"));
+  auto f = abrir();
+  area(*f, QStringLiteral("P"));
+  contar(*f, QStringLiteral("CAF1E0"), QStringLiteral("2"));
+  contar(*f, QStringLiteral("A"), QStringLiteral("1"));
+  EXPECT_EQ(S(foto()), "DEF/P/DEF/A/UND/DEF=1 DEF/P/DEF/A/UND/L1=2");
+  EXPECT_EQ(avisos_->preguntas().size(), 0u);
+}
+
 TEST_P(VentanaTomas, LaBusquedaDeArticulosEncuentraElTextoTalCual) {
   item(QStringLiteral("50%X"));
   item(QStringLiteral("50AX"));
@@ -307,6 +319,43 @@ TEST_P(VentanaTomas, LaHojaDeConteoSeEscribeYSeCargaUnaSolaVez) {
   for (qint32 p : permisos) EXPECT_EQ(p, 20057);
   QFile::remove(falso);
   QFile::remove(abiertas.first());
+}
+
+TEST_P(VentanaTomas, ImprimirPideElAreaOTodas) {
+  auto reportes = std::make_shared<ReportesTomas>(true);
+  e_.reportes = reportes;
+  {
+    // No area yet: all of them, without asking.
+    auto f = abrir();
+    f->Imprimir();
+    EXPECT_TRUE(opcionesPedidas_.isEmpty());
+  }
+  TomasInventario t(db_, QStringLiteral("DEF"));
+  QString motivo;
+  ASSERT_EQ(t.Agregar(clave("FONDO", "DEF", "A"), m("1"), motivo), TomasInventario::Resultado::Guardado);
+  auto f = abrir();
+  area(*f, QStringLiteral("fondo"));
+  for (const qint32 o : {1, 2, 0}) {
+    opcion_ = o;
+    f->Imprimir();
+  }
+  EXPECT_EQ(S(opcionesPedidas_.first()), "Imprimir toma de inventario: Esta area física | Todas las areas físicas");
+  ASSERT_EQ(reportes->pedidos.size(), 3u);
+  QStringList areas;
+  for (const auto& p : reportes->pedidos) {
+    EXPECT_EQ(p.Numero, 61);
+    EXPECT_EQ(S(p.Titulo), "Tomas Parciales Inventario");
+    EXPECT_TRUE(p.VistaPrevia);
+    areas << p.ids[0];
+  }
+  EXPECT_EQ(S(areas.join("|")), "|FONDO|");
+  // Without the report service the window says so.
+  e_.reportes = std::make_shared<ReportesTomas>(false);
+  auto g = abrir();
+  opcion_ = 2;
+  avisos_->limpiar();
+  g->Imprimir();
+  EXPECT_TRUE(avisos_->hubo(QStringLiteral("no está disponible en esta instalación.")));
 }
 
 TEST_P(VentanaTomas, CerrarSoloOcultaLaVentana) {

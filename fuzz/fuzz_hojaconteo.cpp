@@ -1,5 +1,7 @@
-// A count sheet read back: the fuzzer's bytes as the whole workbook (in
-// memory and as a file), and as the text of a count cell and of a code cell.
+// A count sheet read back: the fuzzer's bytes as the whole .xlsx workbook,
+// and as the text of a count cell and of a code cell. (.xls files are
+// decoded by the reader program in a process of its own; what it writes
+// back is fuzz_hojaconteo_xls's.)
 #include "ApoyoFuzz.h"
 #include "ajustes/LectorHojaConteo.h"
 
@@ -7,10 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   ApoyoFuzz::Preparar();
   const QByteArray bytes = ApoyoFuzz::Bytes(datos, tamano);
   const auto r = LectorHojaConteo::LeerXlsxBytes(bytes);
-  // The same bytes as a file, read by its contents (an .xls goes to the
-  // older format's reader).
-  const auto a = LectorHojaConteo::Leer(ApoyoFuzz::Archivo(datos, tamano, QStringLiteral("conteo.xls")));
-  if (!a.ok && a.error.isEmpty()) __builtin_trap();
   if (!r.ok && r.error.isEmpty()) __builtin_trap();
   for (const RenglonHojaConteo& renglon : r.renglones)
     if (renglon.codigo.isEmpty() || renglon.fila < LectorHojaConteo::kPrimeraFila) __builtin_trap();

@@ -4,12 +4,20 @@
 
 #include <zip.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QHash>
 #include <QLocale>
 #include <array>
+#include <atomic>
+#include <cctype>
 #include <cstring>
+#include <mutex>
 #include <freexl.h>
 #include <pugixml.hpp>
 
@@ -402,7 +410,7 @@ LectorHojaConteo::Resultado LectorHojaConteo::LeerXlsxBytes(const QByteArray& co
   return r;
 }
 
-LectorHojaConteo::Resultado LectorHojaConteo::LeerXls(const QString& ruta) {
+LectorHojaConteo::Resultado LectorHojaConteo::LeerXlsEnEsteProceso(const QString& ruta) {
   const QByteArray archivo = QFile::encodeName(ruta);
   const void* libro = nullptr;
   const int abierto = freexl_open(archivo.constData(), &libro);
@@ -465,4 +473,159 @@ LectorHojaConteo::Resultado LectorHojaConteo::Leer(const QString& ruta) {
   if (firma == QByteArray("PK\x03\x04", 4)) return LeerXlsx(ruta);
   if (firma == QByteArray("\xD0\xCF\x11\xE0", 4)) return LeerXls(ruta);
   return fallo(kTextoFormatoIncorrecto);
+}
+
+// --- The .xls reader in a process of its own.
+
+const QString LectorHojaConteo::kProgramaLectorXls = QStringLiteral("velmora-lector-xls");
+
+namespace {
+
+std::mutex mutexLector;
+QString programaElegido;
+std::atomic<int> esperaLector{60000};
+
+constexpr char kCabecera[] = "VELMORA-LECTOR-XLS 1";
+
+QByteArray cantidad(const std::optional<Monto>& m) {
+  return m ? QByteArray::number(m->diezmilesimas()) : QByteArray("-");
+}
+
+// A count as the reader wrote it: "-" for none, else ten-thousandths.
+bool leerCantidad(const QByteArray& t, std::optional<Monto>& m) {
+  if (t == "-") {
+    m.reset();
+    return true;
+  }
+  if (t.isEmpty() || t.size() > 20) return false;
+  for (qsizetype i = 0; i < t.size(); ++i)
+    if (!(std::isdigit(static_cast<unsigned char>(t[i])) || (i == 0 && t[i] == '-' && t.size() > 1))) return false;
+  bool ok = false;
+  const qlonglong v = t.toLongLong(&ok);
+  if (!ok) return false;
+  m = Monto::desdeDiezmilesimas(v);
+  return true;
+}
+
+bool leerFila(const QByteArray& t, int& fila) {
+  if (t.isEmpty() || t.size() > 8) return false;
+  for (const char c : t)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  fila = t.toInt();
+  return fila >= LectorHojaConteo::kPrimeraFila && fila <= kUltimaFila;
+}
+
+}  // namespace
+
+QString LectorHojaConteo::ProgramaLectorXls() {
+  {
+    const std::lock_guard<std::mutex> l(mutexLector);
+    if (!programaElegido.isEmpty()) return programaElegido;
+  }
+  const QString aqui = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+  QStringList candidatos;
+  if (!aqui.isEmpty())
+    candidatos << QDir(aqui).filePath(kProgramaLectorXls)
+               << QDir::cleanPath(aqui + QStringLiteral("/../libexec/velmora/") + kProgramaLectorXls);
+  candidatos << QStringLiteral("/usr/libexec/velmora/") + kProgramaLectorXls
+             << QStringLiteral("/usr/local/libexec/velmora/") + kProgramaLectorXls;
+  for (const QString& c : candidatos) {
+    const QFileInfo f(c);
+    if (f.isFile() && f.isExecutable()) return f.absoluteFilePath();
+  }
+  return QString();
+}
+
+void LectorHojaConteo::UsarProgramaLectorXls(const QString& ruta) {
+  const std::lock_guard<std::mutex> l(mutexLector);
+  programaElegido = ruta;
+}
+
+void LectorHojaConteo::EsperaLectorXlsMs(int ms) { esperaLector = ms > 0 ? ms : 60000; }
+
+QByteArray LectorHojaConteo::SalidaLector(const Resultado& r) {
+  QByteArray s = QByteArray(kCabecera) + '\n';
+  if (!r.ok) {
+    s += "E\t" + QByteArray::number(qMax(r.filaError, 0)) + '\t' + r.error.toUtf8().toPercentEncoding() + '\n';
+    return s + "FIN\t0\n";
+  }
+  for (const RenglonHojaConteo& f : r.renglones)
+    s += "R\t" + QByteArray::number(f.fila) + '\t' + f.codigo.toUtf8().toPercentEncoding() + '\t' +
+         cantidad(f.cantidad) + '\t' + cantidad(f.empaques) + '\n';
+  return s + "FIN\t" + QByteArray::number(r.renglones.size()) + '\n';
+}
+
+LectorHojaConteo::Resultado LectorHojaConteo::LeerSalidaLector(const QByteArray& salida) {
+  const Resultado danado = fallo(kTextoFormatoIncorrecto);
+  if (!salida.endsWith('\n')) return danado;
+  const QList<QByteArray> lineas = salida.left(salida.size() - 1).split('\n');
+  if (lineas.size() < 2 || lineas.front() != kCabecera) return danado;
+  Resultado r;
+  bool hayError = false;
+  int anterior = 0;
+  for (qsizetype i = 1; i + 1 < lineas.size(); ++i) {
+    const QList<QByteArray> c = lineas[i].split('\t');
+    if (hayError) return danado;  // nothing follows an error
+    if (c.size() == 3 && c[0] == "E") {
+      int fila = 0;
+      if (c[1] != "0" && !leerFila(c[1], fila)) return danado;
+      const QString texto = QString::fromUtf8(QByteArray::fromPercentEncoding(c[2]));
+      if (texto.trimmed().isEmpty() || i != 1) return danado;
+      r.error = texto;
+      r.filaError = fila;
+      hayError = true;
+      continue;
+    }
+    if (c.size() != 5 || c[0] != "R") return danado;
+    RenglonHojaConteo f;
+    if (!leerFila(c[1], f.fila) || f.fila <= anterior) return danado;
+    anterior = f.fila;
+    f.codigo = QString::fromUtf8(QByteArray::fromPercentEncoding(c[2]));
+    if (f.codigo.trimmed().isEmpty() || f.codigo != f.codigo.trimmed()) return danado;
+    if (!leerCantidad(c[3], f.cantidad) || !leerCantidad(c[4], f.empaques)) return danado;
+    r.renglones << f;
+  }
+  const QList<QByteArray> fin = lineas.back().split('\t');
+  if (fin.size() != 2 || fin[0] != "FIN" || fin[1] != QByteArray::number(r.renglones.size())) return danado;
+  if (hayError) {
+    r.renglones.clear();
+    return r;
+  }
+  r.ok = true;
+  return r;
+}
+
+LectorHojaConteo::Resultado LectorHojaConteo::LeerXls(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly) || f.size() > kMaximoParte * 4) return fallo(kTextoFormatoIncorrecto);
+  const QByteArray bytes = f.readAll();
+  f.close();
+  const QString programa = ProgramaLectorXls();
+  if (programa.isEmpty())
+    return fallo(QStringLiteral("No se encuentra el lector de hojas .xls (%1): reinstale el programa.")
+                     .arg(kProgramaLectorXls));
+  QTemporaryDir dir;
+  if (!dir.isValid()) return fallo(kTextoFormatoIncorrecto);
+  const QString copia = dir.filePath(QStringLiteral("hoja.xls"));
+  {
+    QFile c(copia);
+    if (!c.open(QIODevice::WriteOnly) || c.write(bytes) != bytes.size()) return fallo(kTextoFormatoIncorrecto);
+  }
+  QProcess p;
+  p.setProgram(programa);
+  p.setArguments({copia});
+  p.setStandardInputFile(QProcess::nullDevice());
+  p.setStandardErrorFile(QProcess::nullDevice());
+  p.start(QIODevice::ReadOnly);
+  if (!p.waitForStarted(esperaLector)) return fallo(kTextoFormatoIncorrecto);
+  if (!p.waitForFinished(esperaLector)) {
+    // A reader that hangs on the file is stopped: the file cannot be read.
+    p.kill();
+    p.waitForFinished(5000);
+    return fallo(kTextoFormatoIncorrecto);
+  }
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return fallo(kTextoFormatoIncorrecto);
+  Resultado r = LeerSalidaLector(p.readAllStandardOutput());
+  if (r.ok) r.digesto = digestoDe(bytes);
+  return r;
 }

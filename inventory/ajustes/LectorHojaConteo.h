@@ -42,8 +42,30 @@ class LectorHojaConteo {
   // The file by its contents: an .xlsx workbook or an older .xls one.
   static Resultado Leer(const QString& ruta);
   static Resultado LeerXlsx(const QString& ruta);
-  // An .xls workbook (the binary format of older spreadsheet programs).
+  // An .xls workbook (the binary format of older spreadsheet programs),
+  // read by our small reader program in a process of its own: the library
+  // that decodes the format is not safe with every damaged file, so a file
+  // that crashes or hangs the reader (killed after `EsperaLectorXlsMs`) is
+  // only a file that cannot be read. The reader gets a private copy of the
+  // bytes whose digest is kept, so the rows and the digest are of one file.
   static Resultado LeerXls(const QString& ruta);
+  // The same inside this process: only for the reader program itself.
+  static Resultado LeerXlsEnEsteProceso(const QString& ruta);
+
+  // The reader program's name, and where it is looked for: beside the
+  // running program, then in libexec/velmora.
+  static const QString kProgramaLectorXls;
+  static QString ProgramaLectorXls();
+  // Another reader program (an empty path goes back to the installed one)
+  // and how long it may take.
+  static void UsarProgramaLectorXls(const QString& ruta);
+  static void EsperaLectorXlsMs(int ms);
+
+  // What the reader program writes on its output for a result, and that
+  // output read back. Anything but a whole, well formed answer is a file
+  // that cannot be read.
+  static QByteArray SalidaLector(const Resultado& resultado);
+  static Resultado LeerSalidaLector(const QByteArray& salida);
   static Resultado LeerXlsxBytes(const QByteArray& contenido);
 
   // A count cell: a number, or a text that reads as one (a point or the

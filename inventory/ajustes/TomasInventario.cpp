@@ -1,10 +1,12 @@
 #include "ajustes/TomasInventario.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <memory>
 
 #include "RegistroServicios.h"
@@ -202,11 +204,27 @@ TomasInventario::Resultado TomasInventario::cargar(const std::vector<ConteoCarga
     if (rechazada) *rechazada = qsizetype(n);
     return QStringLiteral("Renglón %1 (%2): ").arg(n + 1).arg(filas[n].Clave.Item.trimmed()) + porque;
   };
-  std::vector<QVariantList> valores;
-  valores.reserve(filas.size());
+  // Each row as the adding statement binds it, and the codes it is checked
+  // by (upper case: codes compare without regard to case, as the tables do).
+  struct Fila {
+    QVariantList valores;
+    QString deposito;  // upper case
+    QString unidadItem;  // unit and item, upper case
+  };
+  std::vector<Fila> cargadas;
+  cargadas.reserve(filas.size());
+  // Rows of a load mostly share their area, warehouse and unit.
+  QHash<QString, QString> areas, mayusculas;
+  const auto mayuscula = [&](const QString& t) {
+    auto i = mayusculas.constFind(t);
+    if (i == mayusculas.constEnd()) i = mayusculas.insert(t, t.toUpper());
+    return *i;
+  };
   for (size_t n = 0; n < filas.size(); ++n) {
     const ClaveToma& c = filas[n].Clave;
-    const QString area = NormalizarArea(c.Area);
+    auto a = areas.constFind(c.Area);
+    if (a == areas.constEnd()) a = areas.insert(c.Area, NormalizarArea(c.Area));
+    const QString& area = *a;
     const QString deposito = c.Deposito.trimmed();
     const QString item = c.Item.trimmed();
     const QString unidad = c.Unidad.trimmed();
@@ -221,13 +239,15 @@ TomasInventario::Resultado TomasInventario::cargar(const std::vector<ConteoCarga
       motivo = nombrar(n, porque);
       return Resultado::Rechazado;
     }
-    valores.push_back({area, capa(c.Capa), monto(filas[n].Cant), inventario_, deposito, item, unidad});
+    cargadas.push_back({{inventario_, area, deposito, item, unidad, capa(c.Capa), monto(filas[n].Cant)},
+                        mayuscula(deposito),
+                        mayuscula(unidad) + QChar(0) + item.toUpper()});
   }
+
   // What may be counted, read once for the load: the warehouses open to
-  // adjustments, and of the load's own items (some hundreds at a time) the
-  // countable ones' units open to adjustments. Codes compare without regard
-  // to case, as the tables do.
-  QSet<QString> depositos, unidades;
+  // adjustments, and whether the load's items may be counted in their
+  // units (open to adjustments).
+  QSet<QString> depositos;
   {
     QVariantList deLaLista{inventario_};
     const QString condicion = condicionDeposito(deLaLista);
@@ -240,66 +260,93 @@ TomasInventario::Resultado TomasInventario::cargar(const std::vector<ConteoCarga
       return Resultado::Fallido;
     }
   }
-  QStringList pedidos;
+  // The distinct items of each unit.
+  struct Grupo {
+    QString unidad;
+    QStringList items;
+    QStringList claves;  // as Fila::unidadItem
+  };
+  std::vector<Grupo> grupos;
   {
+    QHash<QString, size_t> porUnidad;
     QSet<QString> vistos;
-    for (const QVariantList& v : valores) {
-      const QString item = v[5].toString();
-      if (!vistos.contains(item.toUpper())) {
-        vistos.insert(item.toUpper());
-        pedidos << item;
+    for (const Fila& f : cargadas) {
+      if (vistos.contains(f.unidadItem)) continue;
+      vistos.insert(f.unidadItem);
+      const QString u = mayuscula(f.valores[4].toString());
+      auto g = porUnidad.constFind(u);
+      if (g == porUnidad.constEnd()) {
+        g = porUnidad.insert(u, grupos.size());
+        grupos.push_back({f.valores[4].toString(), {}, {}});
+      }
+      grupos[*g].items << f.valores[3].toString();
+      grupos[*g].claves << f.unidadItem;
+    }
+  }
+  // The statements take a fixed number of items (the last one repeated to
+  // fill them), so each is prepared once and kept by the connection. A
+  // group whose items all may be counted in its unit is told by one count;
+  // only a group that falls short reads which ones may.
+  constexpr qsizetype kPorConsulta = 200;
+  const QString condicion =
+      QStringLiteral(" FROM ItemsUnidadesInv IUI INNER JOIN Items I ON I.idItem = IUI.idItem WHERE IUI.Inv = ? AND "
+                     "IUI.idUnidad = ? AND IUI.DisponibleAjuste = %2 AND I.TipoItem = 0 AND I.RequiereSeriales = %1 "
+                     "AND I.idPatron IS NULL AND I.Inventariar = %2 AND I.Oculto = %1 AND IUI.idItem IN (%3)")
+          .arg(s.sFalse(), s.sTrue(), QStringList(kPorConsulta, QStringLiteral("?")).join(QStringLiteral(", ")));
+  clsSentenciaPreparada& contar = db_.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT COUNT(*)") + condicion);
+  clsSentenciaPreparada& leer = db_.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT IUI.idItem") + condicion);
+  QSet<QString> contables;
+  for (const Grupo& g : grupos) {
+    for (qsizetype desde = 0; desde < g.items.size(); desde += kPorConsulta) {
+      const qsizetype hasta = std::min(desde + kPorConsulta, g.items.size());
+      QVariantList claves{inventario_, g.unidad};
+      for (qsizetype i = desde; i < desde + kPorConsulta; ++i) claves << g.items[std::min(i, hasta - 1)];
+      qint64 halladas = -1;
+      if (!contar.Recorrer(claves, [&](const QSqlQuery& r) { halladas = r.value(0).toLongLong(); })) {
+        motivo = error(QStringLiteral("No se pudieron leer las unidades de los artículos"));
+        return Resultado::Fallido;
+      }
+      if (halladas == hasta - desde) {
+        for (qsizetype i = desde; i < hasta; ++i) contables.insert(g.claves[i]);
+        continue;
+      }
+      const QString u = mayuscula(g.unidad) + QChar(0);
+      if (!leer.Recorrer(claves, [&](const QSqlQuery& r) {
+            contables.insert(u + clsRecordset::TextoDe(r.value(0)).toUpper());
+          })) {
+        motivo = error(QStringLiteral("No se pudieron leer las unidades de los artículos"));
+        return Resultado::Fallido;
       }
     }
   }
-  constexpr qsizetype kPorConsulta = 200;
-  for (qsizetype desde = 0; desde < pedidos.size(); desde += kPorConsulta) {
-    const QStringList parte = pedidos.mid(desde, kPorConsulta);
-    QVariantList claves{inventario_};
-    for (const QString& i : parte) claves << i;
-    const QStringList marcas(parte.size(), QStringLiteral("?"));
-    clsSentenciaPreparada q(db_,
-                            QStringLiteral("SELECT IUI.idItem, IUI.idUnidad FROM ItemsUnidadesInv IUI INNER JOIN Items I "
-                                           "ON I.idItem = IUI.idItem WHERE IUI.Inv = ? AND IUI.idItem IN (%3) AND "
-                                           "IUI.DisponibleAjuste = %2 AND I.TipoItem = 0 AND I.RequiereSeriales = %1 "
-                                           "AND I.idPatron IS NULL AND I.Inventariar = %2 AND I.Oculto = %1")
-                                .arg(s.sFalse(), s.sTrue(), marcas.join(QStringLiteral(", "))),
-                            false);
-    if (!q.Recorrer(claves, [&](const QSqlQuery& r) {
-          unidades.insert(clsRecordset::TextoDe(r.value(0)).toUpper() + QChar(0) +
-                          clsRecordset::TextoDe(r.value(1)).toUpper());
-        })) {
-      motivo = error(QStringLiteral("No se pudieron leer las unidades de los artículos"));
-      return Resultado::Fallido;
-    }
+  for (size_t n = 0; n < cargadas.size(); ++n) {
+    const Fila& f = cargadas[n];
+    if (depositos.contains(f.deposito) && contables.contains(f.unidadItem)) continue;
+    // The reason, read for this row alone.
+    const QString deposito = f.valores[2].toString();
+    const QString item = f.valores[3].toString();
+    QString porque;
+    bool fallo = false;
+    if (depositoValido(deposito, porque, fallo) && ItemValidoParaConteo(item, porque) == Resultado::Guardado &&
+        unidadValida(item, f.valores[4].toString(), porque, fallo))
+      porque = AvisoItemNoValido();
+    motivo = nombrar(n, porque);
+    return Resultado::Rechazado;
   }
-  for (size_t n = 0; n < valores.size(); ++n) {
-    const QVariantList& v = valores[n];
-    if (!depositos.contains(v[4].toString().toUpper()) ||
-        !unidades.contains(v[5].toString().toUpper() + QChar(0) + v[6].toString().toUpper())) {
-      // The reason, read for this row alone.
-      QString porque;
-      bool fallo = false;
-      if (depositoValido(v[4].toString(), porque, fallo) &&
-          ItemValidoParaConteo(v[5].toString(), porque) == Resultado::Guardado &&
-          unidadValida(v[5].toString(), v[6].toString(), porque, fallo))
-        porque = AvisoItemNoValido();
-      motivo = nombrar(n, porque);
-      return Resultado::Rechazado;
-    }
-    // In the order the adding statement binds them.
-    valores[n] = {inventario_, v[0], v[4], v[5], v[6], v[1], v[2]};
-  }
+
+  // The adding statement, prepared once and kept.
   const QString sql = sentenciaSumar();
   size_t fallida = 0;
   const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
     fallida = 0;
-    std::unique_ptr<clsSentenciaPreparada> sumar = db_.Preparar(sql, false);
-    if (!sumar || !sumar->Preparada()) return false;
-    for (size_t n = 0; n < valores.size(); ++n)
-      if (!sumar->Ejecutar(valores[n])) {
+    clsSentenciaPreparada& sumar = db_.SentenciaReutilizableSilenciosa(sql);
+    for (size_t n = 0; n < cargadas.size(); ++n) {
+      if (!sumar.Ejecutar(cargadas[n].valores)) {
         fallida = n + 1;
         return false;
       }
+      if (avance_) avance_(n + 1, cargadas.size());
+    }
     return true;
   });
   if (fin == clsDB::FinTransaccion::Confirmada) return Resultado::Guardado;

@@ -43,6 +43,11 @@ class TomasInventario {
   // set, every warehouse of the inventory open to adjustments.
   void Usuario(const QString& usuario) { usuario_ = usuario; }
 
+  // Told inside a load's transaction after each row is added (how many so
+  // far, of how many), for a caller's progress.
+  using Avance = std::function<void(size_t hechas, size_t total)>;
+  void AlAvanzar(Avance avance) { avance_ = std::move(avance); }
+
   // An area name as it is kept: upper case, trimmed, inner blanks as "_",
   // at most 12 characters.
   static QString NormalizarArea(const QString& texto);
@@ -117,4 +122,5 @@ class TomasInventario {
   clsDB& db_;
   QString inventario_;
   QString usuario_;
+  Avance avance_;
 };

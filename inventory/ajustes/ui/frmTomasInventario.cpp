@@ -26,6 +26,7 @@
 #include "ServiciosCompania.h"
 #include "ServiciosLecturaConteo.h"
 #include "ServiciosSeguridad.h"
+#include "ajustes/clsIE_TomaFisicaInventario.h"
 #include "busqueda/basVentanaBusqueda.h"
 #include "cambios/UsuarioActual.h"
 #include "clsDB.h"
@@ -72,12 +73,43 @@ frmTomasInventario::Entorno frmTomasInventario::Entorno::DeLaAplicacion() {
   e.elegirElemento = [db = e.db](QWidget* dueno, const QString& pregunta, const QString& sql, QString& clave) {
     return Core::PedirElementoLista(sql, clave, pregunta, {}, false, dueno ? dueno->windowTitle() : QString(), db);
   };
+  e.hoja = AccionesHoja::DeLaHojaDeConteo(e.db, e.inventario, e.usuario);
   e.elegirArchivoHoja = [](QWidget* dueno) {
     return QFileDialog::getOpenFileName(dueno, QStringLiteral("Seleccionar archivo de Excel"),
                                         QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
                                         QStringLiteral("Libro de Excel (*.xls *.xlsx)"));
   };
   return e;
+}
+
+frmTomasInventario::AccionesHoja frmTomasInventario::AccionesHoja::DeLaHojaDeConteo(
+    clsDB* db, const QString& inventario, const QString& usuario, TomasInventario::Verificar verificar,
+    std::function<bool(const QString& ruta)> abrir) {
+  AccionesHoja h;
+  if (!db) return h;
+  const auto hojaNueva = [db, inventario, usuario, verificar, abrir] {
+    auto hoja = std::make_unique<clsIE_TomaFisicaInventario>(*db, inventario, usuario);
+    if (verificar) hoja->Verificador(verificar);
+    if (abrir) hoja->Abridor(abrir);
+    return hoja;
+  };
+  h.mostrar = [hojaNueva](QWidget*) { return hojaNueva()->AbrirPlantilla(); };
+  h.cargar = [hojaNueva](QWidget* dueno, const QString& ruta, const QString& area, const QString& deposito) {
+    const std::unique_ptr<clsIE_TomaFisicaInventario> una = hojaNueva();
+    clsIE_TomaFisicaInventario& hoja = *una;
+    // The progress shows in the owner's caption, given back at the end.
+    const QString titulo = dueno ? dueno->windowTitle() : QString();
+    const clsIE_TomaFisicaInventario::Progreso progreso = [dueno, titulo](const QString& texto) {
+      if (!dueno) return;
+      dueno->setWindowTitle(texto.isEmpty() ? titulo : titulo + QStringLiteral(" - ") + texto);
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    hoja.rutaArchivo(ruta);
+    const bool ok = hoja.Procesar(progreso, area, deposito, QStringLiteral("DEF")) && hoja.Iniciar(progreso, area);
+    if (dueno) dueno->setWindowTitle(titulo);
+    return ok;
+  };
+  return h;
 }
 
 // ------------------------------------------------------------ window

@@ -43,6 +43,14 @@ class frmTomasInventario : public QDialog {
     // Loads the sheet file into the area, for the warehouse, lot "DEF";
     // true when its counts were stored (the outcome already told).
     std::function<bool(QWidget* dueno, const QString& ruta, const QString& area, const QString& deposito)> cargar;
+
+    // Both through the count sheet class, on that database, inventory and
+    // user (the template written and opened; the file read, checked and
+    // added, its progress in the owner's caption). The right's check and
+    // the opener of the written template: unset, the class's own.
+    static AccionesHoja DeLaHojaDeConteo(clsDB* db, const QString& inventario, const QString& usuario,
+                                         TomasInventario::Verificar verificar = {},
+                                         std::function<bool(const QString& ruta)> abrir = {});
   };
 
   // What the window takes from the rest of the program. DeLaAplicacion

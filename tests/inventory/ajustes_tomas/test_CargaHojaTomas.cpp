@@ -38,7 +38,9 @@ TEST_P(CargaHojaTomas, GuardaCadaCantidadComoEsta) {
     sql(QStringLiteral("DELETE FROM AjusteInventarioTomas"));
     TomasInventario t(db_, QStringLiteral("DEF"));
     QString motivo;
-    if (c.antes) ASSERT_EQ(t.Agregar(clave("HOJA", "DEF", "A"), m(c.antes), motivo), R::Guardado) << S(motivo);
+    if (c.antes) {
+      ASSERT_EQ(t.Agregar(clave("HOJA", "DEF", "A"), m(c.antes), motivo), R::Guardado) << S(motivo);
+    }
     qsizetype rechazada = 7;
     ASSERT_EQ(t.CargarHoja({fila("HOJA", "DEF", "A", c.hoja)}, motivo, &rechazada), R::Guardado)
         << c.hoja << " " << S(motivo);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EstacionEnHilo.h"
+#include "EstacionMatable.h"
 #include "PruebaTomas.h"
 #include "clsDB.h"
 
@@ -85,6 +86,77 @@ TEST_P(CargaTomas, DosEstacionesCargandoALaVezCuentanAmbas) {
   });
   EXPECT_EQ(fallos.load(), 0);
   EXPECT_EQ(S(foto()), "DEF/PASILLO/DEF/A/UND/DEF=90 DEF/PASILLO/TIENDA/A/UND/DEF=90");
+}
+
+TEST_P(CargaTomas, MuchosArticulosSeCompruebanPorTandasSinPerderNinguno) {
+  // More items than one check statement takes, in two units and mixed case:
+  // each refused item is found wherever it falls, the last one included.
+  constexpr int kArticulos = 430;
+  QStringList items, unidades, inventario;
+  for (int i = 0; i < kArticulos; ++i) {
+    const QString c = QStringLiteral("M%1").arg(i, 3, 10, QLatin1Char('0'));
+    items << QStringLiteral("('%1', 'ITEM %1', 0, 0, 0)").arg(c);
+    unidades << QStringLiteral("('%1', 'UND', 1)").arg(c);
+    inventario << QStringLiteral("('DEF', '%1', 'UND')").arg(c);
+  }
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, TipoItem, RequiereSeriales, Oculto) VALUES ") +
+      items.join(QStringLiteral(", ")));
+  sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ") +
+      unidades.join(QStringLiteral(", ")));
+  sql(QStringLiteral("INSERT INTO ItemsUnidadesInv (Inv, idItem, idUnidad) VALUES ") +
+      inventario.join(QStringLiteral(", ")));
+  std::vector<ConteoCargado> todas;
+  for (int i = 0; i < kArticulos; ++i) {
+    const QString c = QStringLiteral("%1%2").arg(i % 2 ? QStringLiteral("m") : QStringLiteral("M")).arg(i, 3, 10,
+                                                                                                      QLatin1Char('0'));
+    todas.push_back({{QStringLiteral("P"), QStringLiteral("DEF"), c, QStringLiteral("UND")}, m("1")});
+    // Every item twice: the second count adds to the first.
+    todas.push_back({{QStringLiteral("P"), QStringLiteral("TIENDA"), c, QStringLiteral("und")}, m("0.5")});
+  }
+  todas.push_back({{QStringLiteral("P"), QStringLiteral("DEF"), QStringLiteral("B"), QStringLiteral("UND")}, m("2")});
+  TomasInventario t(db_, QStringLiteral("DEF"));
+  QString motivo;
+  for (const int malo : {0, 201, 399, kArticulos - 1}) {
+    std::vector<ConteoCargado> filas = todas;
+    const QString c = QStringLiteral("M%1").arg(malo, 3, 10, QLatin1Char('0'));
+    sql(QStringLiteral("UPDATE Items SET Oculto = 1 WHERE idItem = '%1'").arg(c));
+    EXPECT_EQ(t.Cargar(filas, motivo), R::Rechazado) << malo;
+    EXPECT_TRUE(motivo.startsWith(QStringLiteral("Renglón %1 (").arg(2 * malo + 1))) << S(motivo);
+    EXPECT_EQ(cuantos(QStringLiteral("AjusteInventarioTomas")), 0) << malo;
+    sql(QStringLiteral("UPDATE Items SET Oculto = 0 WHERE idItem = '%1'").arg(c));
+  }
+  ASSERT_EQ(t.Cargar(todas, motivo), R::Guardado) << S(motivo);
+  EXPECT_EQ(cuantos(QStringLiteral("AjusteInventarioTomas WHERE idDeposito = 'DEF'")), kArticulos + 1);
+  EXPECT_EQ(cuantos(QStringLiteral("AjusteInventarioTomas WHERE idDeposito = 'TIENDA'")), kArticulos);
+  EXPECT_EQ(t.TotalArea(QStringLiteral("P")), m("647"));
+}
+
+TEST_P(CargaTomas, UnaEstacionMuertaAMitadDeLaCargaNoDejaNadaDeElla) {
+  TomasInventario t(db_, QStringLiteral("DEF"));
+  QString motivo;
+  ASSERT_EQ(t.Agregar(clave("PASILLO", "DEF", "A"), m("1"), motivo), R::Guardado) << S(motivo);
+  const QString antes = foto();
+  std::vector<ConteoCargado> filas;
+  for (int n = 0; n < 40; ++n)
+    filas.push_back(fila(n % 2 ? "PASILLO" : "FONDO", n % 3 ? "DEF" : "TIENDA", n % 4 ? "A" : "B", "1.5"));
+  for (const size_t donde : {size_t(1), size_t(20), filas.size()}) {
+    SCOPED_TRACE(donde);
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+      TomasInventario suya(db, QStringLiteral("DEF"));
+      suya.AlAvanzar([&](size_t hechas, size_t) {
+        if (hechas == donde) detenerse();
+      });
+      QString porque;
+      suya.Cargar(filas, porque);
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    EXPECT_EQ(S(foto()), S(antes));
+  }
+  // The same load afterwards goes in whole.
+  ASSERT_EQ(t.Cargar(filas, motivo), R::Guardado) << S(motivo);
+  EXPECT_EQ(t.TotalArea(QStringLiteral("PASILLO")), m("31"));
+  EXPECT_EQ(t.TotalArea(QStringLiteral("FONDO")), m("30"));
 }
 
 VELMORA_EN_CADA_MOTOR(CargaTomas);

@@ -67,6 +67,20 @@ class LectorDePrueba : public ServiciosLecturaConteo {
   QStringList aplicados;
 };
 
+class ReportesTomas : public IServicioReportes {
+ public:
+  explicit ReportesTomas(bool disponible) : disponible_(disponible) {}
+  bool Disponible() const override { return disponible_; }
+  bool Reporte(const Solicitud& s) override {
+    pedidos.push_back(s);
+    return true;
+  }
+  std::vector<Solicitud> pedidos;
+
+ private:
+  bool disponible_;
+};
+
 class PruebaVentanaTomas : public PruebaTomas {
  protected:
   void SetUp() override {

@@ -5,6 +5,8 @@
 // and needs its right, and every question comes before any transaction.
 #include "PruebaVentanaTomas.h"
 
+#include <QFile>
+
 namespace {
 
 std::string S(const QString& t) { return t.toStdString(); }
@@ -86,6 +88,18 @@ TEST_P(VentanaTomas, LaEntradaAManoRechazaLoQueNoSePuedeContar) {
   f->txtCantidad()->clear();
   QTest::keyClicks(f->txtCantidad(), QStringLiteral("-2x"));
   EXPECT_EQ(S(f->txtCantidad()->text()), "2");
+}
+
+TEST_P(VentanaTomas, UnaEtiquetaDeLoteCuentaEnSuLote) {
+  // "CAF1E0" passes the label's check character.
+  sql(QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, CapaBarcode) VALUES "
+                     "('DEF', 'A', 'UND', 'L1', 'CAF1E0')"));
+  auto f = abrir();
+  area(*f, QStringLiteral("P"));
+  contar(*f, QStringLiteral("CAF1E0"), QStringLiteral("2"));
+  contar(*f, QStringLiteral("A"), QStringLiteral("1"));
+  EXPECT_EQ(S(foto()), "DEF/P/DEF/A/UND/DEF=1 DEF/P/DEF/A/UND/L1=2");
+  EXPECT_EQ(avisos_->preguntas().size(), 0u);
 }
 
 TEST_P(VentanaTomas, LaBusquedaDeArticulosEncuentraElTextoTalCual) {
@@ -252,6 +266,96 @@ TEST_P(VentanaTomas, LasAccionesDeLaHojaRecibenAreaYDeposito) {
   opcion_ = 0;
   f->CargarExterna();
   EXPECT_EQ(S(llamadas.join(" ")), "plantilla /tmp/conteo.xlsx@FONDO/TIENDA");
+}
+
+TEST_P(VentanaTomas, LaHojaDeConteoSeEscribeYSeCargaUnaSolaVez) {
+  QStringList abiertas;
+  std::vector<qint32> permisos;
+  e_.hoja = frmTomasInventario::AccionesHoja::DeLaHojaDeConteo(
+      &db_, QStringLiteral("DEF"), QStringLiteral("ANA"),
+      [&](qint32 p) {
+        permisos.push_back(p);
+        return true;
+      },
+      [&](const QString& ruta) {
+        abiertas << ruta;
+        return true;
+      });
+  auto f = abrir();
+  // The template, pre-filled with the countable items.
+  avisos_->responder(vb::Yes);
+  opcion_ = 1;
+  f->CargarExterna();
+  ASSERT_EQ(abiertas.size(), 1) << S(avisos_->ultima().texto);
+  ASSERT_TRUE(QFile::exists(abiertas.first()));
+  // Loaded back as the counters left it (no counts written): nothing is
+  // stored, the file is registered, the caption comes back.
+  area(*f, QStringLiteral("fondo"));
+  archivoHoja_ = abiertas.first();
+  opcion_ = 2;
+  avisos_->limpiar();
+  f->CargarExterna();
+  EXPECT_TRUE(avisos_->hubo(QStringLiteral("Operación realizada con éxito"))) << S(avisos_->ultima().texto);
+  EXPECT_EQ(S(f->windowTitle()), "Tomas Parciales Inventario");
+  EXPECT_EQ(cuantos(QStringLiteral("AjusteInventarioHojas")), 1);
+  // The same file again is refused; a file that is no workbook too.
+  avisos_->limpiar();
+  f->CargarExterna();
+  EXPECT_FALSE(avisos_->hubo(QStringLiteral("Operación realizada con éxito")));
+  EXPECT_EQ(cuantos(QStringLiteral("AjusteInventarioHojas")), 1);
+  const QString falso = abiertas.first() + QStringLiteral(".txt.xlsx");
+  {
+    QFile t(falso);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("A,1\n");
+  }
+  archivoHoja_ = falso;
+  avisos_->limpiar();
+  f->CargarExterna();
+  EXPECT_FALSE(avisos_->preguntas().empty());
+  EXPECT_EQ(S(foto()), "");
+  EXPECT_FALSE(avisos_->algunaEnTransaccion());
+  EXPECT_FALSE(permisos.empty());
+  for (qint32 p : permisos) EXPECT_EQ(p, 20057);
+  QFile::remove(falso);
+  QFile::remove(abiertas.first());
+}
+
+TEST_P(VentanaTomas, ImprimirPideElAreaOTodas) {
+  auto reportes = std::make_shared<ReportesTomas>(true);
+  e_.reportes = reportes;
+  {
+    // No area yet: all of them, without asking.
+    auto f = abrir();
+    f->Imprimir();
+    EXPECT_TRUE(opcionesPedidas_.isEmpty());
+  }
+  TomasInventario t(db_, QStringLiteral("DEF"));
+  QString motivo;
+  ASSERT_EQ(t.Agregar(clave("FONDO", "DEF", "A"), m("1"), motivo), TomasInventario::Resultado::Guardado);
+  auto f = abrir();
+  area(*f, QStringLiteral("fondo"));
+  for (const qint32 o : {1, 2, 0}) {
+    opcion_ = o;
+    f->Imprimir();
+  }
+  EXPECT_EQ(S(opcionesPedidas_.first()), "Imprimir toma de inventario: Esta area física | Todas las areas físicas");
+  ASSERT_EQ(reportes->pedidos.size(), 3u);
+  QStringList areas;
+  for (const auto& p : reportes->pedidos) {
+    EXPECT_EQ(p.Numero, 61);
+    EXPECT_EQ(S(p.Titulo), "Tomas Parciales Inventario");
+    EXPECT_TRUE(p.VistaPrevia);
+    areas << p.ids[0];
+  }
+  EXPECT_EQ(S(areas.join("|")), "|FONDO|");
+  // Without the report service the window says so.
+  e_.reportes = std::make_shared<ReportesTomas>(false);
+  auto g = abrir();
+  opcion_ = 2;
+  avisos_->limpiar();
+  g->Imprimir();
+  EXPECT_TRUE(avisos_->hubo(QStringLiteral("no está disponible en esta instalación.")));
 }
 
 TEST_P(VentanaTomas, CerrarSoloOcultaLaVentana) {

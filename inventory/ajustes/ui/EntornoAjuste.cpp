@@ -1,6 +1,9 @@
 #include "EntornoAjuste.h"
 
 #include "RegistroServicios.h"
+#include "aplicacion/Aplicacion.h"
+#include "aplicacion/AplicacionActual.h"
+#include "opciones/clsOpcionManager.h"
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
 #include "cobros/ProcedimientosCobro.h"
@@ -27,8 +30,18 @@ EntornoAjuste EntornoAjuste::DeLaAplicacion() {
                                            o.value(2), o.value(3));
   };
   e.abrirTomas = [](QWidget* dueno) { frmTomasInventario::Mostrar(dueno); };
-  e.accionSalida = [](QWidget*) {
-    const ProcedimientosCobro::Accion a = ProcedimientosCobro::PreguntarAccionDespuesDeGuardar(0, true, true);
+  // The question opens on the answer the shop keeps for closing the goods
+  // windows.
+  qint32 guardada = 0;
+  if (Aplicacion* a = AplicacionActual::get()) {
+    if (clsOpcionManager* o = a->clsOpcionManager()) {
+      QString texto;
+      QVariant numero;
+      if (o->GetOpcionA(eConfirmacion_ModoCierreVentana_IngresoMercancia, texto, numero)) guardada = numero.toInt();
+    }
+  }
+  e.accionSalida = [guardada](QWidget*) {
+    const ProcedimientosCobro::Accion a = ProcedimientosCobro::PreguntarAccionDespuesDeGuardar(guardada, true, true);
     return a.Cancelado ? -1 : a.Opcion;
   };
   return e;

@@ -24,6 +24,11 @@ TEST_P(VentanaAjuste, EnterEnElCodigoComienzaUnAjusteDelUsuarioConectado) {
   EXPECT_FALSE(f->rpAjuste()->isVisible());
   EXPECT_FALSE(f->bValidar()->isVisible());
   EXPECT_TRUE(f->bAbrir()->isVisible());
+  // An empty box starts nothing.
+  f->cmbCodigo()->setEditText(QString());
+  comenzar(*f);
+  EXPECT_FALSE(f->CampoMostrar());
+  EXPECT_TRUE(f->cmbCodigo()->isEnabled());
   // Whatever is typed, the author is the one logged in.
   f->cmbCodigo()->setEditText(QStringLiteral("OTRO"));
   comenzar(*f);
@@ -524,6 +529,18 @@ TEST_P(VentanaAjuste, SinDescargarLaRespuestaDespuesDeGuardarDecide) {
     if (c.accion == 0) {
       EXPECT_FALSE(avisos_->hubo(frmAjusteInventario::TextoPreguntaValidar()));
     }
+  }
+}
+
+TEST_P(VentanaAjuste, UnaVentanaMasChicaQueSuMinimoVuelveAEl) {
+  auto f = abrir();
+  const struct {
+    int ancho, alto;
+  } tamanos[] = {{300, 200}, {754, 100}, {100, 329}};
+  for (const auto& t : tamanos) {
+    f->resize(t.ancho, t.alto);
+    EXPECT_GE(f->width(), 754);
+    EXPECT_GE(f->height(), 329);
   }
 }
 

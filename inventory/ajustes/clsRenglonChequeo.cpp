@@ -336,7 +336,15 @@ bool clsRenglonChequeo::Validar(PosteoConteo& posteo, EncabezadoConteo& encabeza
   motivo_.clear();
   if (!lineas_.empty() && !TodosLosDatosIngresados()) return false;
   RenglonesConteo r = ParaPosteo();
-  if (!posteo.ValidarChequeoInventario(encabezado, r)) {
+  // The posting stores the header; the ledger rows, serials included, are
+  // this collection's, written inside its transaction (afresh on a retry).
+  const PosteoConteo::EscritorRenglones escritor = [this](qint32 idChequeo, const QDateTime& fecha,
+                                                          QString& motivo) {
+    if (AgregarRenglones(idChequeo, fecha)) return true;
+    motivo = motivo_;
+    return false;
+  };
+  if (!posteo.ValidarChequeoInventario(encabezado, r, escritor)) {
     motivo_ = posteo.Motivo();
     return false;
   }

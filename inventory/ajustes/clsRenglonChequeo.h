@@ -94,8 +94,10 @@ class clsRenglonChequeo {
   // check's kind.
   RenglonesConteo ParaPosteo() const;
   // Records the check through the posting: checks the lines first (no
-  // line, an unconfirmed count), then posts. False with the reason in
-  // Motivo(); the header gets its number only once the check is stored.
+  // line, an unconfirmed count), then posts; the posting stores the header
+  // and this collection writes the ledger rows (AgregarRenglones) inside its
+  // transaction. False with the reason in Motivo(); the header gets its
+  // number only once the check is stored.
   bool Validar(PosteoConteo& posteo, EncabezadoConteo& encabezado);
 
   // The line at which the last check of the lines or ledger write stopped.

@@ -4,6 +4,8 @@
 // service is installed, and a refused serial store undoes the posting.
 #include <gtest/gtest.h>
 
+#include <QSqlQuery>
+
 #include <memory>
 
 #include "PruebaChequeo.h"
@@ -137,6 +139,63 @@ TEST_P(SerialesChequeoPrueba, SerialRechazadoAlGuardarDetieneLosRenglones) {
   EXPECT_TRUE(r.Motivo().contains(QStringLiteral("serial repetido")));
   db_.vRollBackTrans();
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), 0);
+}
+
+TEST_P(SerialesChequeoPrueba, ElPosteoGuardaLosSerialesHalladosOLoDeshaceTodo) {
+  for (const bool falla : {true, false}) {
+    SCOPED_TRACE(falla);
+    clsRenglonChequeo r(db_, contexto_, seriales_);
+    ASSERT_TRUE(r.PreCargarRenglones(QStringLiteral("PRINCIPAL"), clsRenglonChequeo::Todos));
+    for (qint32 n = 1; n <= 3; ++n) {
+      LineaChequeo l;
+      ASSERT_TRUE(r.DevolverLinea(n, l));
+      l.CantidadActual = l.CantidadAnterior;
+      l.Valido = true;
+      ASSERT_TRUE(r.Editar(n, l));
+    }
+    seriales_->hallados = {{4, 3}, {5, 2}};
+    ASSERT_TRUE(r.MostrarSeriales());
+    seriales_->fallar = falla;
+    seriales_->guardados.clear();
+    const QString antes = cantidades();
+    EncabezadoConteo e;
+    e.RealizadoPor = QStringLiteral("ALMACEN");
+    e.idDeposito = QStringLiteral("PRINCIPAL");
+    PosteoConteo p(db_, contexto_, QStringLiteral("CAJA1"));
+    EXPECT_EQ(r.Validar(p, e), !falla) << r.Motivo().toStdString();
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+    EXPECT_EQ(cantidades(), antes);
+    if (falla) {
+      // The refused serials undo the header and every row written before.
+      EXPECT_TRUE(r.Motivo().contains(QStringLiteral("serial repetido")));
+      EXPECT_EQ(e.idDocumento, 0);
+      EXPECT_EQ(cuantos(QStringLiteral("ChequeoInventario")), 0);
+      EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), 0);
+      EXPECT_TRUE(r.Lineas()[3].Valido);
+      continue;
+    }
+    ASSERT_GT(e.idDocumento, 0);
+    EXPECT_EQ(cuantos(QStringLiteral("ChequeoInventario")), 1);
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idChequeo = %1").arg(e.idDocumento)), 5);
+    // Each serialised line's serials under its own row, lot and all.
+    ASSERT_EQ(seriales_->guardados.size(), 2u);
+    const struct {
+      qint32 renglon;
+      const char *item, *lote;
+    } esperados[] = {{4, "S", "DEF"}, {5, "T", "L7"}};
+    for (size_t i = 0; i < 2; ++i) {
+      SCOPED_TRACE(esperados[i].item);
+      EXPECT_EQ(seriales_->guardados[i].second, esperados[i].renglon);
+      QSqlQuery q(db());
+      ASSERT_TRUE(q.exec(QStringLiteral("SELECT idItem, ItemCapaCodigo, idChequeo FROM MovimientoInventario_A "
+                                        "WHERE idMovimientoInventario = %1")
+                             .arg(seriales_->guardados[i].first)));
+      ASSERT_TRUE(q.next());
+      EXPECT_EQ(q.value(0).toString(), QString::fromLatin1(esperados[i].item));
+      EXPECT_EQ(q.value(1).toString(), QString::fromLatin1(esperados[i].lote));
+      EXPECT_EQ(q.value(2).toInt(), e.idDocumento);
+    }
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(SerialesChequeoPrueba);

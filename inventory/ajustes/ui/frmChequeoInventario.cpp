@@ -91,7 +91,10 @@ frmChequeoInventario::frmChequeoInventario(Entorno entorno, QWidget* parent)
   PermitirEdicion(true);
   PermitirEliminar(true);
   PermitirAgregar(false);
-  MemoriaVentana::Instalar(this)->RecordarLista(lvChequeo_, {94, 273, 0, 0, 44, 44, 48, 44, 94, 90});
+  // Unless a saved layout says otherwise, the unit cost and the warehouse
+  // are hidden (width 0).
+  lvChequeo_->horizontalHeader()->setMinimumSectionSize(0);
+  MemoriaVentana::Instalar(this)->RecordarLista(lvChequeo_, {94, 273, 0, 0, 62, 62, 72, 72, 94, 100});
   local_MostrarCampos(false);
 }
 

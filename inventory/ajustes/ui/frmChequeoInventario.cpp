@@ -30,6 +30,7 @@
 #include "ajustes/clsRenglonChequeo.h"
 #include "ajustes/ui/DialogoRevisionChequeos.h"
 #include "clsDB.h"
+#include "cobros/ProcedimientosCobro.h"
 #include "codigos/ResolucionCodigoItem.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
@@ -61,6 +62,10 @@ frmChequeoInventario::Entorno frmChequeoInventario::Entorno::DeLaAplicacion() {
     return RegistroServicios::obtener<ServiciosSeguridad>()->VerificarPermiso(p, QString(), QString(), false, false);
   };
   e.reportes = Servicio<IServicioReportes>();
+  e.accionAlSalir = [](QWidget*) {
+    const ProcedimientosCobro::Accion a = ProcedimientosCobro::PreguntarAccionDespuesDeGuardar(0, true, true);
+    return a.Cancelado ? -1 : a.Opcion;
+  };
   e.preguntarOpciones = [](const QString& titulo, const QStringList& o, qint32 preseleccion) {
     return DialogosInstalados::PromptOpciones(false, static_cast<qint32>(o.size()), preseleccion, titulo, o.value(0),
                                               o.value(1), o.value(2), o.value(3));
@@ -707,7 +712,41 @@ void frmChequeoInventario::ReiniciarChequeo() {
   cmbCodigo_->setFocus();
 }
 
+void frmChequeoInventario::confirmarCierre(bool boton) {
+  if (!CampoMostrar() || (boton && !Agregar())) {
+    close();
+    return;
+  }
+  const qint32 accion = !Agregar() ? 1 : e_.accionAlSalir ? e_.accionAlSalir(this) : -1;
+  switch (accion) {
+    case 0:
+      ValidarChequeo(false);
+      return;
+    case 1:
+      if (RegistroUnico()) {
+        hide();
+        return;
+      }
+      ReiniciarChequeo();
+      CamposFormulario::ponerTexto(cmbCodigo_, QString());
+      return;
+    case 2:
+      hide();
+      return;
+    case 3:
+      close();
+      return;
+    default:
+      return;
+  }
+}
+
 void frmChequeoInventario::bCancelar_Click(bool boton) {
+  // Hosted, leaving a check being counted offers what to do with it.
+  if (!descargar_) {
+    confirmarCierre(boton);
+    return;
+  }
   const bool componiendo = CampoMostrar() && Agregar();
   // A check being counted is never dropped unasked, by the button or by Esc.
   if (componiendo &&

@@ -66,6 +66,10 @@ class frmChequeoInventario : public FichaRegistro {
     std::function<QString(const QString& texto)> resolverItem;
     // The serial lines of a new check; null: the installed service's.
     std::shared_ptr<ISerialesChequeo> seriales;
+    // Hosted in another window (Descargar false): what leaving a check
+    // being counted does, 0 validate, 1 abandon and clear, 2 put on hold
+    // (hide), 3 close; -1 when the question was cancelled. Unset: cancelled.
+    std::function<qint32(QWidget* dueno)> accionAlSalir;
 
     static Entorno DeLaAplicacion();
   };
@@ -157,6 +161,7 @@ class frmChequeoInventario : public FichaRegistro {
   void validarBusqueda();
   QString resolverItem(const QString& texto);
   void cerrar();
+  void confirmarCierre(bool boton);
   void avisar(const QString& texto, const QString& titulo = {});
 
   Entorno e_;

@@ -427,6 +427,43 @@ TEST_P(VentanaChequeo, CerrarOEscapeConUnChequeoEnCursoPreguntan) {
   EXPECT_TRUE(avisos_->preguntas().empty());
 }
 
+TEST_P(VentanaChequeo, AlojadaEscapeOfreceQueHacerConElChequeo) {
+  const struct {
+    const char* caso;
+    qint32 accion;
+    bool visible, contando, guardado;
+    const char* codigo;
+  } casos[] = {{"cancelled", -1, true, true, false, "DEF"},
+               {"validate", 0, true, false, true, "DEF"},
+               {"abandon and clear", 1, true, false, false, ""},
+               {"on hold", 2, false, true, false, "DEF"},
+               {"close", 3, false, true, false, "DEF"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
+    sql(QStringLiteral("DELETE FROM ChequeoInventario"));
+    int preguntas = 0;
+    e_.accionAlSalir = [&](QWidget*) {
+      ++preguntas;
+      return c.accion;
+    };
+    auto f = abrir();
+    f->Descargar(false);
+    comenzar(*f);
+    for (const char* n : {"1", "1", "1", "1"}) contar(*f, QString::fromLatin1(n));
+    avisos_->limpiar();
+    QTest::keyClick(f->txtNuevaCantidad(0), Qt::Key_Escape);
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_EQ(f->isVisible(), c.visible);
+    EXPECT_EQ(f->Agregar(), c.contando);
+    EXPECT_EQ(f->Renglones().Renglones() > 0, c.contando || c.guardado);
+    EXPECT_EQ(cuantos(QStringLiteral("ChequeoInventario")), c.guardado ? 1 : 0);
+    EXPECT_EQ(f->cmbCodigo()->currentText(), QString::fromLatin1(c.codigo));
+    // Nothing of it is asked while the check is written.
+    EXPECT_FALSE(avisos_->algunaEnTransaccion());
+  }
+}
+
 TEST_P(VentanaChequeo, SinServicioDeSerialesUnSerializadoNoSeValida) {
   opcion_ = clsRenglonChequeo::Todos;
   auto f = abrir();

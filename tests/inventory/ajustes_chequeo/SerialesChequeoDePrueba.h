@@ -5,6 +5,7 @@
 // row they were stored under.
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -47,6 +48,7 @@ class SerialesChequeoDePrueba : public ISerialesChequeo {
       return false;
     }
     guardados.emplace_back(idMovimiento, renglon);
+    if (alGuardar) alGuardar();
     return true;
   }
 
@@ -57,5 +59,7 @@ class SerialesChequeoDePrueba : public ISerialesChequeo {
   bool editando = false;
   bool fallar = false;
   int ventanas = 0;
+  // Called after each line's serials are stored.
+  std::function<void()> alGuardar;
   std::vector<std::pair<qint64, qint32>> guardados;
 };

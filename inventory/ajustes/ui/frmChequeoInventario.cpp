@@ -414,12 +414,6 @@ void frmChequeoInventario::mostrarPanelRenglon(int panel) {
   }
 }
 
-void frmChequeoInventario::ocultarPanelesRenglon() {
-  if (Agregar()) return;
-  panel0_->hide();
-  panel1_->hide();
-}
-
 void frmChequeoInventario::seleccionar(qint32 n) {
   if (n < 1 || n > renglones_->Renglones()) return;
   const QModelIndex i = modelo_->index(n - 1, 0);

@@ -151,7 +151,6 @@ class frmChequeoInventario : public FichaRegistro {
   void construir();
   void conectar();
   void mostrarPanelRenglon(int panel);
-  void ocultarPanelesRenglon();
   void cargarLinea(qint32 n);
   void seleccionar(qint32 n);
   void guardarLinea();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ISerialesChequeo.h"
+#include "RegistroServicios.h"
 #include "ajustes/PosteoConteo.h"
 #include "ajustes/RenglonesConteo.h"
 #include "clsDB.h"
@@ -14,17 +16,31 @@ const QString clsRenglonChequeo::kCapaPredeterminada = QStringLiteral("DEF");
 namespace {
 QVariant monto(const Monto& m) { return QVariant::fromValue(m); }
 QString capa(const QString& c) { return c.isEmpty() ? clsRenglonChequeo::kCapaPredeterminada : c; }
+
+QString renglonNombrado(const QString& encabezado, const LineaChequeo& l, qint32 n) {
+  return encabezado + QStringLiteral("\r\n\r\nCodigo: ") + l.idItem + QStringLiteral("\r\nDescripción: ") +
+         l.Descripcion + QStringLiteral(" \r\nRenglón: ") + QString::number(n);
+}
 }  // namespace
 
 clsRenglonChequeo::clsRenglonChequeo(clsDB& db, ContextoAjusteSistema contexto)
-    : db_(db), contexto_(std::move(contexto)) {
+    : clsRenglonChequeo(db, std::move(contexto), nullptr) {}
+
+clsRenglonChequeo::clsRenglonChequeo(clsDB& db, ContextoAjusteSistema contexto,
+                                     std::shared_ptr<ISerialesChequeo> seriales)
+    : db_(db), contexto_(std::move(contexto)), seriales_(std::move(seriales)) {
+  if (!seriales_) seriales_ = Servicio<ISerialesChequeo>()->Nuevo();
+  if (!seriales_) seriales_ = std::make_shared<ISerialesChequeo>();
   Limpiar();
 }
+
+clsRenglonChequeo::~clsRenglonChequeo() = default;
 
 void clsRenglonChequeo::Limpiar() {
   lineas_.clear();
   trabajo_ = LineaChequeo{};
   ErrorRenglonCantidad = 0;
+  seriales_->Limpiar();
 }
 
 qint32 clsRenglonChequeo::UbicarRenglonItem(const QString& idItem) const {
@@ -93,16 +109,63 @@ bool clsRenglonChequeo::TotalCantidades(Monto& fisica, Monto& inventario, Monto&
   return true;
 }
 
+bool clsRenglonChequeo::serialesConfirmados(qint32 n, const LineaChequeo& l) const {
+  // The serial lines have the last word: a count set by hand on a
+  // serialised line does not confirm it.
+  if (!seriales_->Disponible()) return false;
+  qint32 esperados = 0, ingresados = 0;
+  if (!seriales_->TotalSerialesIngresados(n, esperados, ingresados)) return false;
+  return l.Valido && ingresados == esperados && l.CantidadActual == Monto(ingresados);
+}
+
 bool clsRenglonChequeo::TodosLosDatosIngresados() {
   motivo_.clear();
-  for (size_t n = 0; n < lineas_.size(); ++n) {
-    const LineaChequeo& l = lineas_[n];
-    if (l.RequiereSeriales || l.Valido) continue;
-    ErrorRenglonCantidad = static_cast<qint32>(n + 1);
-    motivo_ = QStringLiteral("No ha ajustado la cantidad en todos los renglones\r\n\r\nCodigo: ") + l.idItem +
-              QStringLiteral("\r\nDescripción: ") + l.Descripcion + QStringLiteral(" \r\nRenglón: ") +
-              QString::number(ErrorRenglonCantidad);
+  for (size_t i = 0; i < lineas_.size(); ++i) {
+    const LineaChequeo& l = lineas_[i];
+    const qint32 n = static_cast<qint32>(i + 1);
+    if (l.RequiereSeriales ? serialesConfirmados(n, l) : l.Valido) continue;
+    ErrorRenglonCantidad = n;
+    if (!l.RequiereSeriales)
+      motivo_ = renglonNombrado(QStringLiteral("No ha ajustado la cantidad en todos los renglones"), l, n);
+    else if (!seriales_->Disponible())
+      motivo_ = renglonNombrado(ISerialesChequeo::MensajeNoDisponible(), l, n);
+    else
+      motivo_ = renglonNombrado(QStringLiteral("No ha chequeado los seriales en todos los renglones"), l, n);
     return false;
+  }
+  return true;
+}
+
+bool clsRenglonChequeo::HaySerializados() const {
+  for (const LineaChequeo& l : lineas_)
+    if (l.RequiereSeriales) return true;
+  return false;
+}
+
+bool clsRenglonChequeo::MostrarSeriales() {
+  motivo_.clear();
+  if (!HaySerializados()) {
+    motivo_ = QStringLiteral("No hay artículos que requieran la introducción de seriales.");
+    return false;
+  }
+  if (!seriales_->Disponible()) {
+    motivo_ = ISerialesChequeo::MensajeNoDisponible();
+    return false;
+  }
+  if (!seriales_->MostrarFormSeriales()) {
+    motivo_ = QStringLiteral("No se pudo abrir la ventana de seriales.");
+    return false;
+  }
+  if (seriales_->ModoEdicion()) return true;
+  for (size_t i = 0; i < lineas_.size(); ++i) {
+    LineaChequeo l = lineas_[i];
+    if (!l.RequiereSeriales) continue;
+    qint32 esperados = 0, ingresados = 0;
+    if (!seriales_->TotalSerialesIngresados(static_cast<qint32>(i + 1), esperados, ingresados)) continue;
+    l.CantidadActual = Monto(ingresados);
+    l.Valido = ingresados == esperados;
+    if (!derivar(l)) return false;
+    lineas_[i] = l;
   }
   return true;
 }
@@ -146,6 +209,15 @@ bool clsRenglonChequeo::PreCargarRenglones(const QString& idDeposito, qint32 opc
   lineas_ = std::move(lineas);
   trabajo_ = LineaChequeo{};
   ErrorRenglonCantidad = 0;
+  seriales_->Limpiar();
+  for (size_t i = 0; i < lineas_.size(); ++i) {
+    const LineaChequeo& l = lineas_[i];
+    if (!l.RequiereSeriales) continue;
+    // As many serials as the books hold, in whole units.
+    const qint32 esperados = l.CantidadAnterior.redondear(0).aEntero32().value_or(0);
+    seriales_->AgregarRenglon(l.idItem, static_cast<qint32>(i + 1), l.Descripcion, esperados, l.idDeposito,
+                              l.ItemCapaCodigo);
+  }
   return !lineas_.empty();
 }
 
@@ -193,6 +265,13 @@ bool clsRenglonChequeo::AgregarRenglones(qint32 idChequeo, const QDateTime& fech
                 db_.UltimoError().text();
       return false;
     }
+    if (!l.RequiereSeriales) continue;
+    QString porque;
+    if (!seriales_->AgregarRenglonSeriales(db_, db_.UltimoIdInsertado(), static_cast<qint32>(n + 1), porque)) {
+      ErrorRenglonCantidad = static_cast<qint32>(n + 1);
+      motivo_ = QStringLiteral("No se pudieron guardar los seriales de ") + l.idItem + QStringLiteral(": ") + porque;
+      return false;
+    }
   }
   return true;
 }
@@ -231,6 +310,8 @@ bool clsRenglonChequeo::CargarRenglones(qint32 clave) {
   }
   lineas_ = std::move(lineas);
   trabajo_ = LineaChequeo{};
+  // A posted check is only shown: its serials are not entered again.
+  seriales_->Limpiar();
   return true;
 }
 
@@ -255,7 +336,15 @@ bool clsRenglonChequeo::Validar(PosteoConteo& posteo, EncabezadoConteo& encabeza
   motivo_.clear();
   if (!lineas_.empty() && !TodosLosDatosIngresados()) return false;
   RenglonesConteo r = ParaPosteo();
-  if (!posteo.ValidarChequeoInventario(encabezado, r)) {
+  // The posting stores the header; the ledger rows, serials included, are
+  // this collection's, written inside its transaction (afresh on a retry).
+  const PosteoConteo::EscritorRenglones escritor = [this](qint32 idChequeo, const QDateTime& fecha,
+                                                          QString& motivo) {
+    if (AgregarRenglones(idChequeo, fecha)) return true;
+    motivo = motivo_;
+    return false;
+  };
+  if (!posteo.ValidarChequeoInventario(encabezado, r, escritor)) {
     motivo_ = posteo.Motivo();
     return false;
   }

@@ -26,11 +26,24 @@ PosteoConteo PosteoConteo::Actual(clsDB& db) {
 }
 
 bool PosteoConteo::ValidarAjusteInventario(EncabezadoConteo& encabezado, RenglonesConteo& renglones) {
-  return validar(false, encabezado, renglones);
+  return validar(false, encabezado, renglones, {});
 }
 
 bool PosteoConteo::ValidarChequeoInventario(EncabezadoConteo& encabezado, RenglonesConteo& renglones) {
-  return validar(true, encabezado, renglones);
+  return validar(true, encabezado, renglones, {});
+}
+
+bool PosteoConteo::ValidarChequeoInventario(EncabezadoConteo& encabezado, RenglonesConteo& renglones,
+                                            const EscritorRenglones& escritor) {
+  if (!escritor) return validar(true, encabezado, renglones, {});
+  return validar(true, encabezado, renglones, escritor);
+}
+
+bool PosteoConteo::ValidarChequeoInventario(EncabezadoConteo& encabezado, RenglonesConteo& renglones,
+                                            const EscritorRenglonesSimple& escritor) {
+  if (!escritor) return validar(true, encabezado, renglones, {});
+  return validar(true, encabezado, renglones,
+                 [&escritor](qint32 id, const QDateTime& fecha, QString&) { return escritor(id, fecha); });
 }
 
 bool PosteoConteo::paso(Paso p) { return !AlPaso || AlPaso(p); }
@@ -44,7 +57,8 @@ QString PosteoConteo::DescripcionEvento(bool chequeo, const EncabezadoConteo& e,
       .trimmed();
 }
 
-bool PosteoConteo::validar(bool chequeo, EncabezadoConteo& encabezado, RenglonesConteo& renglones) {
+bool PosteoConteo::validar(bool chequeo, EncabezadoConteo& encabezado, RenglonesConteo& renglones,
+                           const EscritorRenglones& escritor) {
   motivo_.clear();
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   auto avisar = [&](const QString& texto) {
@@ -83,7 +97,7 @@ bool PosteoConteo::validar(bool chequeo, EncabezadoConteo& encabezado, Renglones
       [&] {
         copia = e;
         motivo_.clear();
-        return asentar(chequeo, copia, renglones, vLote);
+        return asentar(chequeo, copia, renglones, vLote, escritor);
       },
       kIntentos);
   switch (fin) {
@@ -100,7 +114,8 @@ bool PosteoConteo::validar(bool chequeo, EncabezadoConteo& encabezado, Renglones
   return avisar(motivo_);
 }
 
-bool PosteoConteo::asentar(bool chequeo, EncabezadoConteo& e, RenglonesConteo& renglones, const QVariant& vLote) {
+bool PosteoConteo::asentar(bool chequeo, EncabezadoConteo& e, RenglonesConteo& renglones, const QVariant& vLote,
+                           const EscritorRenglones& escritor) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   QString razon;
   auto fallar = [&](const QString& porQue) {
@@ -162,9 +177,15 @@ bool PosteoConteo::asentar(bool chequeo, EncabezadoConteo& e, RenglonesConteo& r
   e.idDocumento = static_cast<qint32>(id);
 
   if (!paso(Paso::Renglones)) return detenido();
-  if (!renglones.AgregarRenglones(db_, chequeo ? RenglonesConteo::Clase::Chequeo : RenglonesConteo::Clase::Ajuste,
-                                  e.idDocumento, e.Fecha, contexto, razon))
+  if (escritor) {
+    razon.clear();
+    if (!escritor(e.idDocumento, e.Fecha, razon))
+      return fallar(razon.isEmpty() ? QStringLiteral("No se pudieron guardar los renglones del documento") : razon);
+  } else if (!renglones.AgregarRenglones(db_,
+                                         chequeo ? RenglonesConteo::Clase::Chequeo : RenglonesConteo::Clase::Ajuste,
+                                         e.idDocumento, e.Fecha, contexto, razon)) {
     return fallar(razon);
+  }
 
   if (!paso(Paso::Realizado)) return detenido();
   const QString marca = chequeo ? QStringLiteral("UPDATE ChequeoInventario SET ChequeoRealizado = ") + s.sTrue() +

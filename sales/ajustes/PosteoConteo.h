@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -34,6 +35,26 @@ class PosteoConteo {
   bool ValidarAjusteInventario(EncabezadoConteo& encabezado, RenglonesConteo& renglones);
   bool ValidarChequeoInventario(EncabezadoConteo& encabezado, RenglonesConteo& renglones);
 
+  // Writes the ledger rows of the document just stored as idDocumento,
+  // dated fecha, inside the posting's transaction; false stops the posting
+  // and undoes it, with motivo (when filled) as what the user is told. It
+  // runs again, from the start, when the posting is retried after a
+  // deadlock, so it must write its rows afresh each time and keep nothing
+  // of a failed run.
+  using EscritorRenglones = std::function<bool(qint32 idDocumento, const QDateTime& fecha, QString& motivo)>;
+  using EscritorRenglonesSimple = std::function<bool(qint32 idDocumento, const QDateTime& fecha)>;
+
+  // A stock check whose ledger rows are written by its own line collection
+  // through escritor instead of renglones: renglones still give the count
+  // of lines, the totals and the preload's choice, and are checked before
+  // anything is written, as above. Retries, rollback and the header adopted
+  // after the commit are those of the plain posting.
+  bool ValidarChequeoInventario(EncabezadoConteo& encabezado, RenglonesConteo& renglones,
+                                const EscritorRenglones& escritor);
+  // The same with a writer that tells no reason of its own.
+  bool ValidarChequeoInventario(EncabezadoConteo& encabezado, RenglonesConteo& renglones,
+                                const EscritorRenglonesSimple& escritor);
+
   // Told of each step before it runs (the window shows it as its progress);
   // answering false stops the posting there and undoes it.
   std::function<bool(Paso)> AlPaso;
@@ -49,8 +70,10 @@ class PosteoConteo {
   static constexpr qint32 kTipoEventoChequeo = 5;
 
  private:
-  bool validar(bool chequeo, EncabezadoConteo& encabezado, RenglonesConteo& renglones);
-  bool asentar(bool chequeo, EncabezadoConteo& e, RenglonesConteo& renglones, const QVariant& vLote);
+  bool validar(bool chequeo, EncabezadoConteo& encabezado, RenglonesConteo& renglones,
+               const EscritorRenglones& escritor);
+  bool asentar(bool chequeo, EncabezadoConteo& e, RenglonesConteo& renglones, const QVariant& vLote,
+               const EscritorRenglones& escritor);
   bool paso(Paso p);
 
   static constexpr int kIntentos = 3;

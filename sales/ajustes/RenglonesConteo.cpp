@@ -1,6 +1,8 @@
 #include "ajustes/RenglonesConteo.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <numeric>
 #include <tuple>
 
@@ -62,64 +64,136 @@ QString RenglonesConteo::AvisoExistencia(const RenglonConteo& r, const QString& 
 bool RenglonesConteo::EstablecerAjuste(clsDB& db, const ContextoAjusteSistema& contexto, QString& motivo,
                                        const QDateTime& fecha) {
   const clsSQLSyntaxEngine& s = db.Sintaxis();
+  const bool mariadb = db.SintaxisSQL() == esSQL_MySQL;
   std::vector<size_t> orden(renglones_.size());
   std::iota(orden.begin(), orden.end(), size_t{0});
   auto clave = [&](size_t n) {
     const RenglonConteo& r = renglones_[n];
     return std::make_tuple(r.idDeposito, r.idItem, r.idUnidad, capa(r));
   };
-  std::sort(orden.begin(), orden.end(), [&](size_t a, size_t b) { return clave(a) < clave(b); });
+  // Two lines on one row are set in the order they were listed.
+  std::stable_sort(orden.begin(), orden.end(), [&](size_t a, size_t b) { return clave(a) < clave(b); });
   std::vector<Monto> reemplazadas(renglones_.size());
   std::vector<QString> unidades(renglones_.size());
-  const QString sqlAjuste = QStringLiteral("UPDATE Cantidades SET EnviadoVWEB = 0, idUsuario = ?, FechaAjuste = ?, "
-                                           "CantidadAnterior = Cantidad, Cantidad = ?") +
-                            Patrones::SQLActualizarCeldasLigadas(QStringLiteral("="), true) +
-                            QStringLiteral(" WHERE Inv = ? AND idDeposito = ? AND idItem = ? AND idUnidad = ? "
-                                           "AND ItemCapaCodigo = ?");
-  // Prepared once for all the lines.
-  auto ajustar = db.Preparar(sqlAjuste, false);
-  auto leerAnterior = db.Preparar(QStringLiteral("SELECT CantidadAnterior FROM Cantidades WHERE Inv = ? AND "
-                                                 "idDeposito = ? AND idItem = ? AND idUnidad = ? AND "
-                                                 "ItemCapaCodigo = ?"),
-                                  false);
-  if (!ajustar || !leerAnterior) {
-    motivo = error(db, QStringLiteral("No se pudo preparar el ajuste de la existencia"));
-    return false;
-  }
-  // The kind and description of every item of the document, read by
-  // blocks rather than line by line. MariaDB compares codes without regard
-  // to case, SQLite exactly: the lookup does as the engine does.
-  const bool sinMayusculas = db.SintaxisSQL() == esSQL_MySQL;
-  auto claveItem = [&](const QString& c) { return sinMayusculas ? c.toCaseFolded() : c; };
+  const QString donde = QStringLiteral(" WHERE Inv = ? AND idDeposito = ? AND idItem = ? AND idUnidad = ? "
+                                       "AND ItemCapaCodigo = ?");
+  const QString fijar = QStringLiteral("UPDATE Cantidades SET EnviadoVWEB = 0, idUsuario = ?, FechaAjuste = ?, "
+                                       "CantidadAnterior = Cantidad, Cantidad = ?");
+  // A line with a size pattern binds its counted cells; one without sets
+  // every cell to 0 with no value to bind.
+  QString ceros;
+  for (int c = 1; c <= DatosPatron::kCeldas; ++c) ceros += QStringLiteral(", ") + Patrones::ColumnaCelda(c) + QStringLiteral(" = 0");
+  clsSentenciaPreparada& ajustarCeldas = db.SentenciaReutilizableSilenciosa(
+      fijar + Patrones::SQLActualizarCeldasLigadas(QStringLiteral("="), true) + donde);
+  clsSentenciaPreparada& ajustarSinCeldas = db.SentenciaReutilizableSilenciosa(fijar + ceros + donde);
+  clsSentenciaPreparada& leerAnterior = db.SentenciaReutilizableSilenciosa(
+      QStringLiteral("SELECT CantidadAnterior FROM Cantidades") + donde);
+
+  // MariaDB compares codes without regard to case, SQLite exactly: the
+  // look-ups below do as the engine does.
+  auto plegar = [&](const QString& c) { return mariadb ? c.toCaseFolded() : c; };
+  // Runs `prefijo` + "(marcas)" + `sufijo` over the values by blocks of
+  // kBloque groups of `ancho` values, each block one query, handing every
+  // row read to `fila`.
+  constexpr qsizetype kBloque = 200;
+  auto porBloques = [&](const QVariantList& fijos, const QVariantList& valores, int ancho, const QString& prefijo,
+                        const QString& sufijo, const std::function<void(const QSqlQuery&)>& fila) {
+    const QString grupo = ancho == 1 ? QStringLiteral("?")
+                                     : QLatin1Char('(') + QStringList(ancho, QStringLiteral("?")).join(QStringLiteral(", ")) +
+                                           QLatin1Char(')');
+    const qsizetype grupos = valores.size() / ancho;
+    for (qsizetype desde = 0; desde < grupos; desde += kBloque) {
+      const qsizetype cuantos = std::min(kBloque, grupos - desde);
+      QVariantList v = fijos;
+      v.append(valores.mid(desde * ancho, cuantos * ancho));
+      const QString sql = prefijo + QStringList(cuantos, grupo).join(QStringLiteral(", ")) + sufijo;
+      if (!db.SentenciaReutilizableSilenciosa(sql).Recorrer(v, fila)) return false;
+    }
+    return true;
+  };
+
+  // The kind and description of every item of the document, and the
+  // principal unit of those with a line without unit.
   struct DatosItem {
     qint32 tipo = 0;
     QString descripcion;
   };
   QHash<QString, DatosItem> items;
+  QHash<QString, QString> principales;
   {
-    QStringList codigos;
-    QSet<QString> vistos;
-    for (const RenglonConteo& r : renglones_)
-      if (!vistos.contains(r.idItem)) vistos.insert(r.idItem), codigos << r.idItem;
-    constexpr qsizetype kBloque = 200;
-    for (qsizetype desde = 0; desde < codigos.size(); desde += kBloque) {
-      const QStringList bloque = codigos.mid(desde, kBloque);
-      QStringList marcas;
-      QVariantList valores;
-      for (const QString& c : bloque) marcas << QStringLiteral("?"), valores << s.ValorStrg(c, false);
-      clsRecordset rs;
-      if (!db.AbrirRsParam(rs,
-                           QStringLiteral("SELECT idItem, TipoItem, Descripcion FROM Items WHERE idItem IN (") +
-                               marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                           valores, {.avisarError = false})) {
-        motivo = error(db, QStringLiteral("No se pudieron leer los artículos del ajuste"));
-        return false;
-      }
-      for (; !rs.Eof(); rs.MoveNext())
-        items.insert(claveItem(rs.Texto(QStringLiteral("idItem"))),
-                     {rs.Valor(QStringLiteral("TipoItem")).toInt(), rs.Texto(QStringLiteral("Descripcion"))});
+    QVariantList codigos, sinUnidad;
+    QSet<QString> vistos, vistosSinUnidad;
+    for (const RenglonConteo& r : renglones_) {
+      if (!vistos.contains(r.idItem)) vistos.insert(r.idItem), codigos << s.ValorStrg(r.idItem, false);
+      if (r.idUnidad.trimmed().isEmpty() && !vistosSinUnidad.contains(r.idItem))
+        vistosSinUnidad.insert(r.idItem), sinUnidad << s.ValorStrg(r.idItem, false);
+    }
+    if (!porBloques({}, codigos, 1, QStringLiteral("SELECT idItem, TipoItem, Descripcion FROM Items WHERE idItem IN ("),
+                    QStringLiteral(")"), [&](const QSqlQuery& q) {
+                      items.insert(plegar(q.value(0).toString()), {q.value(1).toInt(), q.value(2).toString()});
+                    })) {
+      motivo = error(db, QStringLiteral("No se pudieron leer los artículos del ajuste"));
+      return false;
+    }
+    if (!porBloques({}, sinUnidad, 1,
+                    QStringLiteral("SELECT idItem, idUnidad FROM ItemsUnidades WHERE EsPrincipal = ") + s.sTrue() +
+                        QStringLiteral(" AND idItem IN ("),
+                    QStringLiteral(")"), [&](const QSqlQuery& q) {
+                      principales.insert(plegar(q.value(0).toString()), q.value(1).toString());
+                    })) {
+      motivo = error(db, QStringLiteral("No se pudieron leer las unidades principales del ajuste"));
+      return false;
     }
   }
+  auto unidadDe = [&](const RenglonConteo& r) {
+    if (!r.idUnidad.trimmed().isEmpty()) return r.idUnidad;
+    return principales.value(plegar(r.idItem));
+  };
+
+  // What the stock rows of the simple items' lines hold now, read by
+  // blocks in the order the rows are set. On MariaDB the read locks them,
+  // so nothing another station posts slips in before they are set; SQLite
+  // holds the whole database since BEGIN.
+  auto claveFila = [&](const QString& deposito, const QString& item, const QString& unidad, const QString& lote) {
+    return plegar(deposito) + QChar(0x1f) + plegar(item) + QChar(0x1f) + plegar(unidad) + QChar(0x1f) + plegar(lote);
+  };
+  QHash<QString, Monto> actuales;
+  {
+    QVariantList llaves;
+    QSet<QString> vistas;
+    for (size_t n : orden) {
+      const RenglonConteo& r = renglones_[n];
+      const auto hallado = items.constFind(plegar(r.idItem));
+      if (hallado == items.constEnd() || hallado->tipo != 0) continue;
+      const QString unidad = unidadDe(r);
+      if (unidad.trimmed().isEmpty() || r.idDeposito.trimmed().isEmpty()) continue;
+      const QString k = claveFila(r.idDeposito, r.idItem, unidad, capa(r));
+      if (vistas.contains(k)) continue;
+      vistas.insert(k);
+      llaves << s.ValorStrg(r.idDeposito, false) << s.ValorStrg(r.idItem, false) << s.ValorStrg(unidad, false)
+             << s.ValorStrg(capa(r), false);
+    }
+    bool legible = true;
+    const bool leidas = porBloques(
+        {s.ValorStrg(contexto.Inventario, false)}, llaves, 4,
+        QStringLiteral("SELECT idDeposito, idItem, idUnidad, ItemCapaCodigo, Cantidad FROM Cantidades WHERE Inv = ? "
+                       "AND (idDeposito, idItem, idUnidad, ItemCapaCodigo) IN ("),
+        mariadb ? QStringLiteral(") FOR UPDATE") : QStringLiteral(")"), [&](const QSqlQuery& q) {
+          const std::optional<Monto> c = Monto::desdeVariant(q.value(4));
+          if (!c) {
+            legible = false;
+            return;
+          }
+          actuales.insert(claveFila(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                    q.value(3).toString()),
+                          *c);
+        });
+    if (!leidas || !legible) {
+      motivo = error(db, QStringLiteral("No se pudo leer la existencia del ajuste"));
+      return false;
+    }
+  }
+
   for (size_t n : orden) {
     const RenglonConteo& r = renglones_[n];
     auto fallar = [&](const QString& porQue) {
@@ -128,58 +202,61 @@ bool RenglonesConteo::EstablecerAjuste(clsDB& db, const ContextoAjusteSistema& c
       return false;
     };
     // Only a simple item has a stock row of its own to set.
-    const auto hallado = items.constFind(claveItem(r.idItem));
+    const auto hallado = items.constFind(plegar(r.idItem));
     if (hallado == items.constEnd()) return fallar(AvisoExistencia(r, r.Descripcion, false));
     const QString descripcion = r.Descripcion.isEmpty() ? hallado->descripcion : r.Descripcion;
     if (hallado->tipo != 0) return fallar(AvisoExistencia(r, descripcion, true));
-    QString unidad = r.idUnidad;
-    if (unidad.trimmed().isEmpty()) {
-      clsRecordset principal;
-      if (!db.AbrirRsParam(principal,
-                           QStringLiteral("SELECT idUnidad FROM ItemsUnidades WHERE idItem = ? AND EsPrincipal = ") +
-                               s.sTrue(),
-                           {s.ValorStrg(r.idItem, false)}, {.avisarError = false}))
-        return fallar(error(db, QStringLiteral("No se pudo leer la unidad de ") + r.idItem));
-      if (principal.Eof()) return fallar(AvisoExistencia(r, descripcion, false));
-      unidad = principal.Texto(QStringLiteral("idUnidad"));
-    }
+    const QString unidad = unidadDe(r);
+    if (unidad.trimmed().isEmpty()) return fallar(AvisoExistencia(r, descripcion, false));
     const QVariantList llave{s.ValorStrg(contexto.Inventario, false), s.ValorStrg(r.idDeposito, false),
                              s.ValorStrg(r.idItem, false), s.ValorStrg(unidad, false),
                              s.ValorStrg(capa(r), false)};
-    QVariantList valores{s.ValorStrg(contexto.Usuario), fecha.isValid() ? QVariant(fecha) : QVariant(QMetaType::fromType<QDateTime>()),
+    const bool conCeldas = !r.PatronActual.idPatron.isEmpty();
+    clsSentenciaPreparada& ajustar = conCeldas ? ajustarCeldas : ajustarSinCeldas;
+    QVariantList valores{s.ValorStrg(contexto.Usuario),
+                         fecha.isValid() ? QVariant(fecha) : QVariant(QMetaType::fromType<QDateTime>()),
                          monto(r.CantidadFisica)};
-    Patrones::AgregarValoresCeldas(r.PatronActual, false, valores);
+    if (conCeldas) Patrones::AgregarValoresCeldas(r.PatronActual, false, valores);
     valores += llave;
-    // The update takes the row's lock first; what it replaced is read after
-    // it, under that lock, so no other station's move slips in between. A
-    // row never stored held nothing: it is created empty and then set. When
-    // another station created it meanwhile, the insert is refused and the
-    // row, now there, is set as any other.
+    const QString k = claveFila(r.idDeposito, r.idItem, unidad, capa(r));
+    const auto leida = actuales.find(k);
     qint32 filas = 0;
-    QString fallaAlta;
-    for (int intento = 0; intento < 2; ++intento) {
-      if (!ajustar->Ejecutar(valores, &filas))
-        return fallar(error(db, AvisoExistencia(r, descripcion, false)));
-      if (filas != 0 || intento > 0) break;
-      QVariantList fila = llave;
-      fila << monto(Monto(0));
-      qint32 altas = 0;
-      if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, "
-                                              "ItemCapaCodigo, Cantidad) VALUES (?, ?, ?, ?, ?, ?)"),
-                               &altas, fila, {.avisarError = false}) ||
-          altas != 1)
-        fallaAlta = error(db, AvisoExistencia(r, descripcion, false));
+    if (leida != actuales.end()) {
+      // The row was read, and is held, above: what it held is what the
+      // update replaces.
+      if (!ajustar.Ejecutar(valores, &filas)) return fallar(error(db, AvisoExistencia(r, descripcion, false)));
+      if (filas != 1) return fallar(AvisoExistencia(r, descripcion, false));
+      reemplazadas[n] = *leida;
+    } else {
+      // A row never stored held nothing: it is created empty and then set.
+      // When another station created it meanwhile, the insert is refused
+      // and the row, now there, is set as any other; what it replaced is
+      // then read after the update, under its lock.
+      QString fallaAlta;
+      for (int intento = 0; intento < 2; ++intento) {
+        if (!ajustar.Ejecutar(valores, &filas)) return fallar(error(db, AvisoExistencia(r, descripcion, false)));
+        if (filas != 0 || intento > 0) break;
+        QVariantList fila = llave;
+        fila << monto(Monto(0));
+        qint32 altas = 0;
+        if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, "
+                                                "ItemCapaCodigo, Cantidad) VALUES (?, ?, ?, ?, ?, ?)"),
+                                 &altas, fila, {.avisarError = false}) ||
+            altas != 1)
+          fallaAlta = error(db, AvisoExistencia(r, descripcion, false));
+      }
+      if (filas != 1 && !fallaAlta.isEmpty()) return fallar(fallaAlta);
+      if (filas != 1) return fallar(AvisoExistencia(r, descripcion, false));
+      std::optional<Monto> anterior;
+      if (!leerAnterior.Recorrer(llave, [&](const QSqlQuery& q) { anterior = Monto::desdeVariant(q.value(0)); }) ||
+          !anterior)
+        return fallar(error(db, QStringLiteral("No se pudo leer la existencia de ") + r.idItem));
+      reemplazadas[n] = *anterior;
     }
-    if (filas != 1 && !fallaAlta.isEmpty()) return fallar(fallaAlta);
-    if (filas != 1) return fallar(AvisoExistencia(r, descripcion, false));
-    std::optional<Monto> anterior;
-    if (!leerAnterior->Recorrer(llave, [&](const QSqlQuery& q) { anterior = Monto::desdeVariant(q.value(0)); }) ||
-        !anterior)
-      return fallar(error(db, QStringLiteral("No se pudo leer la existencia de ") + r.idItem));
-    reemplazadas[n] = *anterior;
+    // A later line on the same row replaces what this one set.
+    actuales.insert(k, r.CantidadFisica);
     unidades[n] = unidad;
-    if (!r.PatronActual.idPatron.isEmpty() &&
-        !Patrones::DescripcionCeldasExistencia(contexto.Inventario, capa(r), r.idItem, r.idDeposito, db))
+    if (conCeldas && !Patrones::DescripcionCeldasExistencia(contexto.Inventario, capa(r), r.idItem, r.idDeposito, db))
       return fallar(error(db, QStringLiteral("No se pudo describir las celdas de ") + r.idItem));
   }
   for (size_t n = 0; n < renglones_.size(); ++n) renglones_[n].idUnidad = unidades[n];

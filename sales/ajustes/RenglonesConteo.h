@@ -39,7 +39,10 @@ class RenglonesConteo {
   // counted quantity (a row not stored yet is created), in the order of the
   // rows' keys so that two stations lock them alike. The quantity each row
   // held when it was replaced is kept for the ledger rows, since another
-  // station may have moved it since the count was taken.
+  // station may have moved it since the count was taken. The rows are
+  // read by blocks before they are set (on MariaDB the read locks them);
+  // two lines on one row are set in the order they were listed, the second
+  // replacing what the first set.
   // Each row takes the counted cells, is marked unsent to the web shop and
   // records the adjusting user (contexto.Usuario) and `fecha`. Only simple
   // items are adjusted: another kind stops the posting with a hint. A line

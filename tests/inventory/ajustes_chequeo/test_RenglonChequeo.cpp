@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PruebaChequeo.h"
+#include "SerialesChequeoDePrueba.h"
 #include "ajustes/EncabezadoConteo.h"
 #include "ajustes/PosteoConteo.h"
 #include "ajustes/RenglonesConteo.h"
@@ -186,7 +187,7 @@ TEST_P(RenglonChequeoPrueba, TotalesSonExactos) {
   for (const Monto& t : {f, i, d, cf, ci, cd}) EXPECT_EQ(t, Monto(0));
 }
 
-TEST_P(RenglonChequeoPrueba, TodosLosDatosIngresadosSenalaElPrimeroSinContarSaltandoSerializados) {
+TEST_P(RenglonChequeoPrueba, TodosLosDatosIngresadosSenalaElPrimeroSinContar) {
   clsRenglonChequeo r(db_, contexto_);
   ASSERT_TRUE(r.PreCargarRenglones(QStringLiteral("PRINCIPAL"), clsRenglonChequeo::Todos));
   contar(r, 1, "5");
@@ -196,12 +197,22 @@ TEST_P(RenglonChequeoPrueba, TodosLosDatosIngresadosSenalaElPrimeroSinContarSalt
                                        "Descripción: ITEM L \r\nRenglón: 2"));
   contar(r, 2, "4");
   contar(r, 3, "6");
-  // The serialised line 4 is confirmed by its serials, not here.
+  // The serialised line 4 is confirmed by its serials only: without a
+  // serial service, a count typed for it does not pass.
+  contar(r, 4, "3");
+  EXPECT_FALSE(r.TodosLosDatosIngresados());
+  EXPECT_EQ(r.ErrorRenglonCantidad, 4);
+  EXPECT_EQ(r.Motivo(), QStringLiteral("El chequeo de seriales no está disponible en esta instalación.\r\n\r\n"
+                                       "Codigo: S\r\nDescripción: ITEM S \r\nRenglón: 4"));
+  // A check of the items without serials needs none.
+  ASSERT_TRUE(r.PreCargarRenglones(QStringLiteral("PRINCIPAL"), clsRenglonChequeo::SinSeriales));
+  for (qint32 n = 1; n <= 3; ++n) contar(r, n, "1");
   EXPECT_TRUE(r.TodosLosDatosIngresados());
 }
 
 TEST_P(RenglonChequeoPrueba, AgregarRenglonesDejaElLibroSinTocarLaExistencia) {
-  clsRenglonChequeo r(db_, contexto_);
+  auto seriales = std::make_shared<SerialesChequeoDePrueba>();
+  clsRenglonChequeo r(db_, contexto_, seriales);
   ASSERT_TRUE(r.PreCargarRenglones(QStringLiteral("PRINCIPAL"), clsRenglonChequeo::Todos));
   contar(r, 1, "7");
   contar(r, 2, "4");
@@ -249,6 +260,13 @@ TEST_P(RenglonChequeoPrueba, AgregarRenglonesDejaElLibroSinTocarLaExistencia) {
     EXPECT_EQ(q.value(15).toString(), QStringLiteral("UND"));
   }
   EXPECT_FALSE(q.next());
+  // The serials of line 4 hang under its own ledger row.
+  ASSERT_EQ(seriales->guardados.size(), 1u);
+  EXPECT_EQ(seriales->guardados[0].second, 4);
+  EXPECT_EQ(valor(QStringLiteral("SELECT idItem FROM MovimientoInventario_A WHERE idMovimientoInventario = %1")
+                      .arg(seriales->guardados[0].first))
+                .toString(),
+            QStringLiteral("S"));
 
   // Read back in the order stored, with the stored cost.
   clsRenglonChequeo leido(db_, contexto_);

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
+#include <QStringList>
+
+#include <string>
+#include <vector>
 
 #include "PruebaConteo.h"
 
@@ -145,6 +149,80 @@ TEST_P(EstablecerAjustePrueba, LaCabeceraYElMayorCuentanDesdeLaExistenciaAlPoste
   EXPECT_EQ(bitacora_->eventos[0].nombre, QStringLiteral("AJUIV"));
   EXPECT_EQ(bitacora_->eventos[0].descripcion,
             QStringLiteral("Inventario: 95, Física: 100, Diferencia: 5, Renglones: 3"));
+}
+
+// Many lines, read by blocks: each ledger row names what its own stock row
+// held, whether the row lies in the first block, the last or across one's
+// edge, was never stored (it is created), or takes a second line (that one
+// replaces what the first line set). Lots tell the rows apart.
+TEST_P(EstablecerAjustePrueba, MuchasLineasLeenLoQueCadaFilaTenia) {
+  constexpr int kLotes = 450;
+  auto lote = [](int n) { return QStringLiteral("L%1").arg(n, 3, 10, QLatin1Char('0')); };
+  auto libros = [](int n) { return (n * 7) % 11; };  // what row n holds, 0 to 10
+  QStringList filas;
+  for (int n = 0; n < kLotes; ++n)
+    filas << QStringLiteral("('DEF', 'PRINCIPAL', 'A', 'UND', '%1', %2)").arg(lote(n)).arg(libros(n));
+  sql(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, Cantidad) VALUES ") +
+      filas.join(QStringLiteral(", ")));
+
+  struct Linea {
+    QString lote;
+    int contado;
+    int anterior;  // what its ledger row must name
+  };
+  std::vector<Linea> lineas;
+  // Listed backwards, so that the posting's own order is not the list's.
+  for (int n = kLotes - 1; n >= 0; --n) lineas.push_back({lote(n), n % 5 + 1, libros(n)});
+  // Rows never stored, among the others.
+  lineas.push_back({QStringLiteral("L0995"), 3, 0});
+  lineas.push_back({QStringLiteral("L1995"), 4, 0});
+  lineas.push_back({QStringLiteral("L2005"), 6, 0});
+  // A second line on rows already listed: it replaces the first one's count.
+  lineas.push_back({lote(0), 9, 0 % 5 + 1});
+  lineas.push_back({lote(200), 8, 200 % 5 + 1});
+  lineas.push_back({QStringLiteral("L2005"), 2, 6});
+  RenglonesConteo r;
+  Monto contados, anteriores;
+  for (const Linea& l : lineas) {
+    RenglonConteo c = renglon("A", "0", "0", "1");
+    c.ItemCapaCodigo = l.lote;
+    c.CantidadFisica = Monto(l.contado);
+    r.Agregar(c);
+    contados = *contados.sumar(Monto(l.contado));
+    anteriores = *anteriores.sumar(Monto(l.anterior));
+  }
+  EncabezadoConteo e = encabezado();
+  PosteoConteo p = posteo(db_);
+  ASSERT_TRUE(p.ValidarAjusteInventario(e, r)) << p.Motivo().toStdString();
+  EXPECT_EQ(e.TotalCantidadFisica, contados);
+  EXPECT_EQ(e.TotalCantidadInventario, anteriores);
+
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT ItemCapaCodigo, Cant, CantAnterior FROM MovimientoInventario_A WHERE "
+                                    "idAjuste = %1 ORDER BY idMovimientoInventario")
+                         .arg(e.idDocumento)));
+  for (const Linea& l : lineas) {
+    SCOPED_TRACE(l.lote.toStdString() + " counted " + std::to_string(l.contado));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), l.lote);
+    EXPECT_EQ(q.value(1).toDouble(), l.contado);
+    EXPECT_EQ(q.value(2).toDouble(), l.anterior);
+  }
+  EXPECT_FALSE(q.next());
+  // Every row ends at the count listed last for it.
+  const struct {
+    QString lote;
+    double cantidad;
+  } finales[] = {{lote(0), 9}, {lote(1), 2}, {lote(200), 8}, {lote(449), 5}, {QStringLiteral("L0995"), 3},
+                 {QStringLiteral("L2005"), 2}};
+  for (const auto& f : finales) {
+    SCOPED_TRACE(f.lote.toStdString());
+    EXPECT_EQ(valor(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE idItem = 'A' AND ItemCapaCodigo = '%1'")
+                        .arg(f.lote))
+                  .toDouble(),
+              f.cantidad);
+  }
+  EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Cantidades WHERE idItem = 'A'")), kLotes + 1 + 3);
 }
 
 VELMORA_EN_CADA_MOTOR(EstablecerAjustePrueba);

@@ -46,6 +46,8 @@
 #include "ui/RegistroFichaCompras.h"
 #include "mercancia/ui/RegistroFichasMercancia.h"
 #include "mercancia/ui/RegistroFichaEntradaProductos.h"
+#include "ajustes/ui/RegistroFichaAjusteInventario.h"
+#include "ajustes/ui/RegistroFichaChequeo.h"
 #include "traslados/ui/RegistroFichaTrasladoLite.h"
 #include "traslados/ui/RegistroFichasTraslado.h"
 #include "ui/RegistroFichaProveedores.h"
@@ -147,6 +149,8 @@ int main(int argc, char** argv) {
   // takes its variant over the full one registered first.
   RegistroFichasTraslado::Registrar();
   RegistroFichaTrasladoLite::Registrar();
+  RegistroFichaAjusteInventario::Registrar();
+  RegistroFichaChequeo::Registrar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

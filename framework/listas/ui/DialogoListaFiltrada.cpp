@@ -114,6 +114,14 @@ bool DialogoListaFiltrada::MasFilas() {
   return !filas.isEmpty();
 }
 
+bool DialogoListaFiltrada::LeerTodas(const QString&, QList<Fila>&, QString&) { return true; }
+
+bool DialogoListaFiltrada::LeerFilas(const QString& texto, bool desdeElPrincipio, QList<Fila>& filas, bool& completa,
+                                     QString& error) {
+  completa = true;
+  return !desdeElPrincipio || LeerTodas(texto, filas, error);
+}
+
 void DialogoListaFiltrada::elegir() {
   const QTreeWidgetItem* it = lista_->currentItem();
   if (!it) return;

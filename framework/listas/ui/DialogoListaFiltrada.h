@@ -18,8 +18,8 @@ class QTreeWidget;
 // comes into view.
 //
 // A list of its own derives from it, gives its captions in the
-// Presentacion, reads its rows in LeerFilas and calls Refrescar at the end
-// of its constructor.
+// Presentacion, reads its rows in LeerTodas (a paged one in LeerFilas) and
+// calls Refrescar at the end of its constructor.
 class DialogoListaFiltrada : public QDialog {
   Q_OBJECT
  public:
@@ -51,8 +51,8 @@ class DialogoListaFiltrada : public QDialog {
   // the error shown in the window when it could not be read.
   bool Refrescar();
   // Reads the next page onto the list, with the filter of the last
-  // Refrescar; false when there was none, the
-  // list is complete or it could not be read.
+  // Refrescar; false when there was none, the list is complete or it could
+  // not be read.
   bool MasFilas();
   // The chosen row's key; 0 while none was chosen.
   qint32 Elegido() const { return elegido_; }
@@ -66,17 +66,19 @@ class DialogoListaFiltrada : public QDialog {
  protected:
   DialogoListaFiltrada(const Presentacion& p, QWidget* padre);
 
-  // The rows that match texto (taken literally): from the top when
-  // desdeElPrincipio, else the ones after those read so far. completa tells
-  // that no more follow (it stays true for a list read whole). False with
-  // the reason when they could not be read.
+  // A list read whole gives every row that matches texto (taken
+  // literally); false with the reason when they could not be read.
+  virtual bool LeerTodas(const QString& texto, QList<Fila>& filas, QString& error);
+  // A paged list gives the rows that match texto: from the top when
+  // desdeElPrincipio, else the ones after those read so far; completa tells
+  // that no more follow. By default the list is read whole (LeerTodas).
   virtual bool LeerFilas(const QString& texto, bool desdeElPrincipio, QList<Fila>& filas, bool& completa,
-                         QString& error) = 0;
+                         QString& error);
 
-  // Shows the list modally: the key chosen, 0 when cancelled or when the
-  // first reading failed (its error then goes to error when given).
+  // Shows the list modally: the key chosen, 0 when cancelled; a list that
+  // could not be read is not shown (0, and its error goes to error when
+  // given).
   qint32 Mostrar(QString* error);
-  const QString& Error() const { return error_; }
 
   // The engine's rows (anything with an id and its cells) as shown.
   template <class F>

@@ -21,11 +21,7 @@ DialogoBusquedaMercancia::DialogoBusquedaMercancia(clsDB& db, BusquedaMercancia:
   Refrescar();
 }
 
-bool DialogoBusquedaMercancia::LeerFilas(const QString& texto, bool desdeElPrincipio, QList<Fila>& filas,
-                                         bool& completa, QString& error) {
-  // The search is read whole.
-  completa = true;
-  if (!desdeElPrincipio) return true;
+bool DialogoBusquedaMercancia::LeerTodas(const QString& texto, QList<Fila>& filas, QString& error) {
   criterio_.Texto = texto;
   QList<BusquedaMercancia::Fila> leidas;
   if (!BusquedaMercancia::Buscar(db_, criterio_, leidas, error)) return false;

@@ -19,8 +19,7 @@ class DialogoBusquedaMercancia : public DialogoListaFiltrada {
   static qint32 Elegir(clsDB& db, const BusquedaMercancia::Criterio& criterio, QWidget* padre, QString* error = nullptr);
 
  protected:
-  bool LeerFilas(const QString& texto, bool desdeElPrincipio, QList<Fila>& filas, bool& completa,
-                 QString& error) override;
+  bool LeerTodas(const QString& texto, QList<Fila>& filas, QString& error) override;
 
  private:
   clsDB& db_;

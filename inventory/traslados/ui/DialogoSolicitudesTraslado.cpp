@@ -22,11 +22,7 @@ DialogoSolicitudesTraslado::DialogoSolicitudesTraslado(clsDB& db, SolicitudesTra
   Refrescar();
 }
 
-bool DialogoSolicitudesTraslado::LeerFilas(const QString& texto, bool desdeElPrincipio, QList<Fila>& filas,
-                                           bool& completa, QString& error) {
-  // The list is read whole.
-  completa = true;
-  if (!desdeElPrincipio) return true;
+bool DialogoSolicitudesTraslado::LeerTodas(const QString& texto, QList<Fila>& filas, QString& error) {
   criterio_.Texto = texto;
   QList<SolicitudesTraslado::Fila> leidas;
   if (!SolicitudesTraslado::Buscar(db_, criterio_, leidas, error)) return false;

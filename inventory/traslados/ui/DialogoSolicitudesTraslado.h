@@ -20,8 +20,7 @@ class DialogoSolicitudesTraslado : public DialogoListaFiltrada {
                        QString* error = nullptr);
 
  protected:
-  bool LeerFilas(const QString& texto, bool desdeElPrincipio, QList<Fila>& filas, bool& completa,
-                 QString& error) override;
+  bool LeerTodas(const QString& texto, QList<Fila>& filas, QString& error) override;
 
  private:
   clsDB& db_;

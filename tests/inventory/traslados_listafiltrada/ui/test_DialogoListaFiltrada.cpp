@@ -17,8 +17,8 @@
 
 namespace {
 
-// Rows 1..total, the newest (highest) first, cells "N" and "Renglón N";
-// the filter keeps the rows whose second cell holds it. Pages of
+// Rows 1..total, the newest (highest) first, cells "N", "Renglón N" and an
+// amount; the filter keeps the rows whose second cell holds it. Pages of
 // `pagina` rows when paged; a set `falla` fails the next readings.
 class ListaDePrueba : public DialogoListaFiltrada {
  public:
@@ -36,8 +36,21 @@ class ListaDePrueba : public DialogoListaFiltrada {
   qint32 Abrir(QString* error) { return Mostrar(error); }
 
  protected:
+  bool LeerTodas(const QString& texto, QList<Fila>& filas, QString& error) override {
+    return leer(texto, true, filas, error);
+  }
+
   bool LeerFilas(const QString& texto, bool desdeElPrincipio, QList<Fila>& filas, bool& completa,
                  QString& error) override {
+    // Unpaged: the shared reading of a whole list.
+    if (f_.pagina == 0) return DialogoListaFiltrada::LeerFilas(texto, desdeElPrincipio, filas, completa, error);
+    if (!leer(texto, desdeElPrincipio, filas, error)) return false;
+    completa = siguiente_ == 0;
+    return true;
+  }
+
+ private:
+  bool leer(const QString& texto, bool desdeElPrincipio, QList<Fila>& filas, QString& error) {
     f_.textosPedidos << texto;
     if (!f_.falla.isEmpty()) {
       error = f_.falla;
@@ -50,11 +63,9 @@ class ListaDePrueba : public DialogoListaFiltrada {
       if (!texto.isEmpty() && !nombre.contains(texto)) continue;
       filas << Fila{n, {QString::number(n), nombre, QStringLiteral("%1,00").arg(n * 10)}};
     }
-    completa = siguiente_ == 0;
     return true;
   }
 
- private:
   static Presentacion ajustar(Presentacion p, const Fuente& f) {
     p.columnas = {QStringLiteral("Número"), QStringLiteral("Descripción"), QStringLiteral("Monto")};
     p.porPaginas = f.pagina > 0;

@@ -1,98 +1,36 @@
 #include "mercancia/ui/DialogoBusquedaMercancia.h"
 
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
-#include <QTreeWidget>
-#include <QVBoxLayout>
+namespace {
+
+// The amount column.
+constexpr int kColumnaMonto = 4;
+
+DialogoListaFiltrada::Presentacion presentacion(const BusquedaMercancia::Criterio& c) {
+  DialogoListaFiltrada::Presentacion p;
+  p.titulo = QStringLiteral("Búsqueda de documentos");
+  p.ayudaFiltro = QStringLiteral("Proveedor, documento o pedido");
+  p.columnas = BusquedaMercancia::Columnas(c);
+  p.columnasDerecha = {kColumnaMonto};
+  return p;
+}
+
+}  // namespace
 
 DialogoBusquedaMercancia::DialogoBusquedaMercancia(clsDB& db, BusquedaMercancia::Criterio criterio, QWidget* padre)
-    : QDialog(padre), db_(db), criterio_(std::move(criterio)) {
-  setWindowTitle(QStringLiteral("Búsqueda de documentos"));
-  auto* v = new QVBoxLayout(this);
-  auto* fila = new QHBoxLayout;
-  fila->addWidget(new QLabel(QStringLiteral("Buscar:"), this));
-  filtro_ = new QLineEdit(this);
-  filtro_->setPlaceholderText(QStringLiteral("Proveedor, documento o pedido"));
-  fila->addWidget(filtro_, 1);
-  v->addLayout(fila);
-  lista_ = new QTreeWidget(this);
-  lista_->setRootIsDecorated(false);
-  lista_->setUniformRowHeights(true);
-  lista_->setAlternatingRowColors(true);
-  lista_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  const QStringList columnas = BusquedaMercancia::Columnas(criterio_);
-  lista_->setColumnCount(columnas.size());
-  lista_->setHeaderLabels(columnas);
-  v->addWidget(lista_, 1);
-  estado_ = new QLabel(this);
-  v->addWidget(estado_);
-  auto* botones = new QDialogButtonBox(this);
-  seleccionar_ = botones->addButton(QStringLiteral("&Seleccionar"), QDialogButtonBox::AcceptRole);
-  botones->addButton(QStringLiteral("&Cerrar"), QDialogButtonBox::RejectRole);
-  v->addWidget(botones);
-  connect(botones, &QDialogButtonBox::accepted, this, &DialogoBusquedaMercancia::elegir);
-  connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(lista_, &QTreeWidget::itemActivated, this, [this] { elegir(); });
-  // The list follows the filter a moment after the typing stops.
-  auto* espera = new QTimer(this);
-  espera->setSingleShot(true);
-  espera->setInterval(300);
-  connect(filtro_, &QLineEdit::textChanged, espera, qOverload<>(&QTimer::start));
-  connect(espera, &QTimer::timeout, this, &DialogoBusquedaMercancia::Refrescar);
-  connect(filtro_, &QLineEdit::returnPressed, this, [this, espera] {
-    if (espera->isActive()) {
-      espera->stop();
-      Refrescar();
-    }
-    elegir();
-  });
-  resize(900, 480);
+    : DialogoListaFiltrada(presentacion(criterio), padre), db_(db), criterio_(std::move(criterio)) {
   Refrescar();
 }
 
-bool DialogoBusquedaMercancia::Refrescar() {
-  criterio_.Texto = filtro_->text().trimmed();
-  lista_->clear();
-  if (!BusquedaMercancia::Buscar(db_, criterio_, filas_, error_)) {
-    estado_->setText(error_);
-    seleccionar_->setEnabled(false);
-    return false;
-  }
-  QList<QTreeWidgetItem*> items;
-  items.reserve(filas_.size());
-  for (const BusquedaMercancia::Fila& f : filas_) {
-    auto* it = new QTreeWidgetItem(f.celdas);
-    it->setData(0, Qt::UserRole, f.id);
-    it->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
-    items << it;
-  }
-  lista_->addTopLevelItems(items);
-  for (int c = 0; c < lista_->columnCount(); ++c) lista_->resizeColumnToContents(c);
-  if (!items.isEmpty()) lista_->setCurrentItem(items.first());
-  estado_->setText(filas_.isEmpty() ? QStringLiteral("La búsqueda no arrojo resultados")
-                                    : QStringLiteral("Elementos Encontrados: ") + QString::number(filas_.size()));
-  seleccionar_->setEnabled(!filas_.isEmpty());
+bool DialogoBusquedaMercancia::LeerTodas(const QString& texto, QList<Fila>& filas, QString& error) {
+  criterio_.Texto = texto;
+  QList<BusquedaMercancia::Fila> leidas;
+  if (!BusquedaMercancia::Buscar(db_, criterio_, leidas, error)) return false;
+  filas = ComoFilas(leidas);
   return true;
-}
-
-void DialogoBusquedaMercancia::elegir() {
-  const QTreeWidgetItem* it = lista_->currentItem();
-  if (!it) return;
-  elegido_ = it->data(0, Qt::UserRole).toInt();
-  accept();
 }
 
 qint32 DialogoBusquedaMercancia::Elegir(clsDB& db, const BusquedaMercancia::Criterio& criterio, QWidget* padre,
                                         QString* error) {
   DialogoBusquedaMercancia d(db, criterio, padre);
-  if (error) *error = d.error_;
-  if (!d.error_.isEmpty()) return 0;
-  if (d.exec() != QDialog::Accepted) return 0;
-  return d.Elegido();
+  return d.Mostrar(error);
 }

@@ -51,14 +51,14 @@ QVariant ModeloRenglonesChequeo::data(const QModelIndex& index, int role) const 
 QVariant ModeloRenglonesChequeo::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
   switch (section) {
-    case ColCodigo: return QStringLiteral("Codigo:");
-    case ColDescripcion: return QStringLiteral("Descripcion:");
+    case ColCodigo: return QStringLiteral("Código:");
+    case ColDescripcion: return QStringLiteral("Descripción:");
     case ColCostoUnitario: return QStringLiteral("Costo actual:");
     case ColDeposito: return QStringLiteral("Depósito:");
     case ColUnidad: return QStringLiteral("Unidad");
     case ColLote: return QStringLiteral("Lote");
     case ColCantidad: return QStringLiteral("Cant:");
-    case ColFisica: return QStringLiteral("Fisica:");
+    case ColFisica: return QStringLiteral("Física:");
     case ColDiferencia: return QStringLiteral("Difer.");
     case ColCostoTotal: return QStringLiteral("Costo total:");
     default: return {};

@@ -180,14 +180,16 @@ void frmAjusteInventario::construir() {
     bool ajustable;
   } columnas[] = {{"Item", 90, false},       {"Descripción", 240, true}, {"Costo Actual", 80, false},
                   {"Depósito", 60, true},    {"Unid", 60, true},         {"Lote", 60, true},
-                  {"Fisica", 60, false},     {"Teórica", 60, false},     {"Diferencia", 60, false},
+                  {"Física", 60, false},     {"Teórica", 60, false},     {"Diferencia", 60, false},
                   {"Costo Total", 80, false}};
   QStringList titulos;
   for (const auto& c : columnas) titulos << QString::fromUtf8(c.titulo);
   rejilla_->setColumnCount(titulos.size());
   rejilla_->setHeaderLabels(titulos);
   for (int c = 0; c < titulos.size(); ++c) {
-    rejilla_->setColumnWidth(c, columnas[c].ancho);
+    // A fixed column is never narrower than its caption.
+    const int caption = rejilla_->header()->fontMetrics().horizontalAdvance(titulos[c]) + 16;
+    rejilla_->setColumnWidth(c, columnas[c].ajustable ? columnas[c].ancho : std::max(columnas[c].ancho, caption));
     rejilla_->header()->setSectionResizeMode(c, columnas[c].ajustable ? QHeaderView::Interactive
                                                                       : QHeaderView::Fixed);
     if (esMonto(c)) rejilla_->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);

@@ -139,7 +139,7 @@ class frmAjusteInventario : public FichaRegistro, public IVentanaEditorAjuste {
     return QStringLiteral("¿Seguro desea construir el ajuste a partir de las tomas parciales?");
   }
   static QString TextoEliminarTomas() { return QStringLiteral("¿Desea eliminar las tomas parciales?"); }
-  static QString TituloMenuConteo() { return QStringLiteral("¿Que desea hacer?"); }
+  static QString TituloMenuConteo() { return QStringLiteral("¿Qué desea hacer?"); }
   static QStringList OpcionesMenuConteo();
 
  protected:

@@ -201,7 +201,7 @@ void frmChequeoInventario::construir() {
     g->addWidget(top, 0, 0, 1, 3);
     g->addWidget(descripcion, 1, 0, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("SISTEMA"), p), 2, 0);
-    g->addWidget(new QLabel(QStringLiteral("FISICA"), p), 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("FÍSICA"), p), 2, 1);
     g->addWidget(sistema, 3, 0);
     g->addWidget(nueva, 3, 1);
     return std::make_pair(p, g);

@@ -41,8 +41,8 @@ TEST_P(ModeloRenglonesChequeoPrueba, MuestraCadaColumnaDeLaLinea) {
     SCOPED_TRACE(c.fila * 100 + c.columna);
     EXPECT_EQ(modelo.data(modelo.index(c.fila, c.columna)).toString(), QString::fromUtf8(c.texto));
   }
-  const char* cabeceras[] = {"Codigo:", "Descripcion:", "Costo actual:", "Depósito:", "Unidad",
-                             "Lote",    "Cant:",        "Fisica:",       "Difer.",    "Costo total:"};
+  const char* cabeceras[] = {"Código:", "Descripción:", "Costo actual:", "Depósito:", "Unidad",
+                             "Lote",    "Cant:",        "Física:",       "Difer.",    "Costo total:"};
   ASSERT_EQ(modelo.columnCount(), static_cast<int>(std::size(cabeceras)));
   for (int c = 0; c < modelo.columnCount(); ++c)
     EXPECT_EQ(modelo.headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(cabeceras[c]));

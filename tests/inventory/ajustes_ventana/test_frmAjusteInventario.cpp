@@ -373,7 +373,7 @@ TEST_P(VentanaAjuste, ElMenuDeConteoYF3) {
     avisos_->limpiar();
     if (c.opcion == 2) avisos_->responder(vb::Yes);
     f->bConteo()->click();
-    EXPECT_EQ(menus_.back(), QStringLiteral("¿Que desea hacer?|Ver / Realizar conteo físico|Validar el conteo "
+    EXPECT_EQ(menus_.back(), QStringLiteral("¿Qué desea hacer?|Ver / Realizar conteo físico|Validar el conteo "
                                             "físico|Eliminar conteo físico"));
     EXPECT_EQ(tomasAbiertas_, c.tomas);
     EXPECT_EQ(desdeTomas_, c.construidas);

@@ -114,8 +114,9 @@ class clsIE_TomaFisicaInventario {
   // unit found for a serialised item `idUnidad` is set and the answer false.
   bool AplicaActualizacionUnidadAlterna(const QString& idItem, bool CantidadEmpaque, QString& idUnidad);
 
-  // Adds what Procesar read to the area `Modulo`, in one transaction with
-  // the register rows of its files. Told after the commit: "Operación
+  // Adds what Procesar read (each row under the area, warehouse and lot it
+  // was read for) in one transaction with the register rows of its files,
+  // kept under the area `Modulo`. Told after the commit: "Operación
   // realizada con éxito" with the rows added; otherwise nothing was
   // written and the reason is told (a refused row by its sheet row, a file
   // applied before).

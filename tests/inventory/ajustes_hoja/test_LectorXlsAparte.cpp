@@ -61,6 +61,22 @@ TEST_F(LectorXlsAparte, UnArchivoQueTumbaAlLectorSoloNoSePuedeLeer) {
   EXPECT_TRUE(LectorHojaConteo::Leer(datos("conteo_gnumeric.xls")).ok);
 }
 
+TEST_F(LectorXlsAparte, ConElLectorVigiladoElFalloDelDecodificadorQuedaEnSuProceso) {
+  // The reader built with the address sanitizer stops on this file's
+  // stack-buffer underflow inside the decoding library; the program only
+  // learns that the file cannot be read, and goes on.
+  // Only the memory errors count here, not what the libraries keep at exit.
+  qputenv("ASAN_OPTIONS", "detect_leaks=0");
+  LectorHojaConteo::UsarProgramaLectorXls(QStringLiteral(LECTOR_XLS_VIGILADO));
+  const auto r = LectorHojaConteo::Leer(datos("xls_que_tumba_al_lector.xls"));
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, LectorHojaConteo::kTextoFormatoIncorrecto);
+  EXPECT_TRUE(r.renglones.isEmpty());
+  const auto bien = LectorHojaConteo::Leer(datos("conteo_gnumeric.xls"));
+  ASSERT_TRUE(bien.ok) << bien.error.toStdString();
+  EXPECT_EQ(bien.renglones.size(), 5);
+}
+
 TEST_F(LectorXlsAparte, UnLectorQueFallaOSeCuelgaEsUnArchivoIlegible) {
   const struct {
     const char* caso;

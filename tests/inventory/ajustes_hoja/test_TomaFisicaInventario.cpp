@@ -97,13 +97,15 @@ class TomaFisica : public PruebaItems {
   int registradas() { return cuantos(QStringLiteral("AjusteInventarioHojas")); }
 
   // The cells: a number, a numeric text, the code "00123", an empty
-  // cell, -2 and 2.5, a text that is no number, and a code twice.
+  // cell, -2 and 2.5, a text that is no number, a code twice, and a code
+  // with nothing counted.
   void hojaDeCeldas(const QString& ruta) {
     EscribirHojaHecha(ruta, {{txt("00123"), num(5), nada()},
                              {num(123), txt("7"), num(-2)},
                              {txt("X"), num(2.5), txt("dos")},
                              {txt("Y"), blanco(), num(0)},
-                             {txt("00123"), num(0.5), nada()}});
+                             {txt("00123"), num(0.5), nada()},
+                             {txt("X"), nada(), nada()}});
   }
 
   QTemporaryDir dir_;
@@ -135,8 +137,8 @@ TEST_P(TomaFisica, LasCeldasDeLaHojaSeSumanALoContado) {
   QStringList progreso;
   ASSERT_TRUE(t.Procesar([&](const QString& p) { progreso << p; }, QStringLiteral("pasillo"), QStringLiteral("DEF")))
       << S(t.Motivo());
-  EXPECT_EQ(t.NumeroRenglones(), 5);
-  ASSERT_EQ(t.Renglones().size(), 5);
+  EXPECT_EQ(t.NumeroRenglones(), 6);
+  ASSERT_EQ(t.Renglones().size(), 6);
   // Checked: the stored code, the units each count goes to.
   const auto& r = t.Renglones();
   EXPECT_EQ(r[1].Codigo, QStringLiteral("123"));
@@ -146,14 +148,14 @@ TEST_P(TomaFisica, LasCeldasDeLaHojaSeSumanALoContado) {
   EXPECT_EQ(r[2].UnidadEmpaque, QString());
   EXPECT_EQ(r[0].Area, QStringLiteral("PASILLO"));
   EXPECT_EQ(r[0].Capa, QStringLiteral("DEF"));
-  EXPECT_TRUE(progreso.contains(QStringLiteral("Analizando fila 9")));
+  EXPECT_TRUE(progreso.contains(QStringLiteral("Analizando fila 10")));
   // Nothing is written before Iniciar.
   EXPECT_EQ(registradas(), 0);
 
   ASSERT_TRUE(t.Iniciar([&](const QString& p) { progreso << p; }, QStringLiteral("PASILLO"))) << S(t.Motivo());
   EXPECT_TRUE(progreso.contains(QStringLiteral("Realizando transacción")));
   EXPECT_EQ(t.RenglonesAgregados(), 6);
-  EXPECT_EQ(S(mensajes_.ultima().texto), "Operación realizada con éxito: \n\nRenglones agregados: 6 de 5");
+  EXPECT_EQ(S(mensajes_.ultima().texto), "Operación realizada con éxito: \n\nRenglones agregados: 6 de 6");
   // Stored as the sheet has them: -2 and 0 too; the code twice summed with
   // the count that was there.
   EXPECT_EQ(S(foto()),
@@ -161,7 +163,7 @@ TEST_P(TomaFisica, LasCeldasDeLaHojaSeSumanALoContado) {
             "DEF/PASILLO/DEF/123/UND/DEF=7 DEF/PASILLO/DEF/X/UND/DEF=2.5 DEF/PASILLO/DEF/Y/CAJA/DEF=0");
   EXPECT_EQ(registradas(), 1);
   EXPECT_EQ(S(valor(QStringLiteral("SELECT Digesto FROM AjusteInventarioHojas")).toString()), S(t.Digestos().value(0)));
-  EXPECT_EQ(valor(QStringLiteral("SELECT Renglones FROM AjusteInventarioHojas")).toInt(), 5);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Renglones FROM AjusteInventarioHojas")).toInt(), 6);
   EXPECT_EQ(S(valor(QStringLiteral("SELECT idUsuario FROM AjusteInventarioHojas")).toString()), "CONTADOR");
   // Every step checked the adjustments right.
   EXPECT_EQ(permisos_, (std::vector<qint32>{20057, 20057}));

@@ -1,7 +1,6 @@
 #include "ajustes/ui/frmTomasInventario.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
@@ -711,7 +710,8 @@ void frmTomasInventario::Imprimir() {
     if (o == 0) return;
     if (o == 1) area = TomasInventario::NormalizarArea(cmbModulo_->currentText());
   }
-  const std::shared_ptr<IServicioReportes> r = e_.reportes ? e_.reportes : RegistroServicios::obtener<IServicioReportes>();
+  const std::shared_ptr<IServicioReportes> r =
+      e_.reportes ? e_.reportes : RegistroServicios::obtener<IServicioReportes>();
   if (!r || !r->Disponible()) {
     ServicioVecino::avisarNoDisponible(QStringLiteral("La impresión de reportes"));
     return;

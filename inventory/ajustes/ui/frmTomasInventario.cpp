@@ -45,7 +45,7 @@ namespace {
 const QString kMascara = QStringLiteral("#,##0.00");
 const QString kLoteDefecto = QStringLiteral("DEF");
 
-QString textoAreas() { return QStringLiteral("Artículos contabilizados en el area o espacio físico"); }
+QString textoAreas() { return QStringLiteral("Artículos contabilizados en el área o espacio físico"); }
 
 }  // namespace
 
@@ -134,7 +134,7 @@ void frmTomasInventario::construir() {
   auto* raiz = new QVBoxLayout(this);
 
   auto* arriba = new QGridLayout;
-  arriba->addWidget(new QLabel(QStringLiteral("Seleccionar o tipear nombre de area o espacio físico:"), this), 0, 0);
+  arriba->addWidget(new QLabel(QStringLiteral("Seleccionar o tipear nombre de área o espacio físico:"), this), 0, 0);
   cmbModulo_ = new QComboBox(this);
   cmbModulo_->setObjectName(QStringLiteral("cmbModulo"));
   cmbModulo_->setEditable(true);
@@ -163,7 +163,10 @@ void frmTomasInventario::construir() {
   entrada->addWidget(cmbItem_, 1, 0);
   txtCantidad_ = new QLineEdit(QStringLiteral("1"), panel_);
   txtCantidad_->setObjectName(QStringLiteral("txtCantidad"));
-  txtCantidad_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+  // Digits with up to four decimals after a comma or a point: a typed
+  // separator is never dropped, so 7,5 stays 7,5 and never becomes 75.
+  txtCantidad_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*([.,][0-9]{0,4})?")), this));
   txtCantidad_->setMaximumWidth(90);
   entrada->addWidget(txtCantidad_, 1, 1);
   bAgregar_ = new QPushButton(QStringLiteral("A&gregar"), panel_);
@@ -180,7 +183,7 @@ void frmTomasInventario::construir() {
   rejilla_->setRootIsDecorated(false);
   rejilla_->setUniformRowHeights(true);
   rejilla_->setSelectionMode(QAbstractItemView::SingleSelection);
-  rejilla_->setHeaderLabels({QStringLiteral("Area"), QStringLiteral("Item"), QStringLiteral("Descripción"),
+  rejilla_->setHeaderLabels({QStringLiteral("Área"), QStringLiteral("Item"), QStringLiteral("Descripción"),
                              QStringLiteral("Unid"), QStringLiteral("Lote"), QStringLiteral("Depósito"),
                              QStringLiteral("Física"), QStringLiteral("Teórica")});
   const int anchos[] = {90, 90, 240, 60, 60, 60, 60, 60};
@@ -206,7 +209,7 @@ void frmTomasInventario::construir() {
   boton(bImprimir_, "bImprimir", QStringLiteral("&Imprimir"));
   boton(bCargar_, "bCargar", QStringLiteral("Car&gar"));
   boton(bCeros_, "bCeros", QStringLiteral("&Incluir Ceros"));
-  boton(bVaciar_, "bVaciar", QStringLiteral("&Vaciar Area"));
+  boton(bVaciar_, "bVaciar", QStringLiteral("&Vaciar Área"));
   botones->addStretch(1);
   boton(bCancelar_, "bCancelar", QStringLiteral("&Cerrar"));
   raiz->addLayout(botones);
@@ -498,15 +501,21 @@ bool frmTomasInventario::ValidarItem() {
   return true;
 }
 
+std::optional<Monto> frmTomasInventario::cantidadEscrita() const {
+  QString texto = txtCantidad_->text().trimmed();
+  texto.replace(QLatin1Char(','), QLatin1Char('.'));
+  if (texto.isEmpty() || texto == QStringLiteral(".")) return std::nullopt;
+  return Monto::leerInvariante(texto);
+}
+
 bool frmTomasInventario::salirDeCantidad() {
-  bool ok = false;
-  const qint64 v = txtCantidad_->text().trimmed().toLongLong(&ok);
-  if (!ok) {
+  const std::optional<Monto> v = cantidadEscrita();
+  if (!v) {
     avisar(TextoNumeroInvalido());
     txtCantidad_->setFocus();
     return false;
   }
-  if (v < 1) {
+  if (*v <= Monto(0)) {
     QApplication::beep();
     txtCantidad_->setText(QStringLiteral("1"));
   }
@@ -514,14 +523,13 @@ bool frmTomasInventario::salirDeCantidad() {
 }
 
 bool frmTomasInventario::AgregarConteo() {
-  bool ok = false;
-  const qint64 cantidad = txtCantidad_->text().trimmed().toLongLong(&ok);
-  if (!ok || cantidad > std::numeric_limits<qint32>::max()) {
+  const std::optional<Monto> cantidad = cantidadEscrita();
+  if (!cantidad || *cantidad > Monto(std::numeric_limits<qint32>::max())) {
     avisar(TextoNumeroInvalido());
     txtCantidad_->setFocus();
     return false;
   }
-  if (cantidad < 1) {
+  if (*cantidad <= Monto(0)) {
     // A count is above zero: a 0 adds nothing.
     QApplication::beep();
     txtCantidad_->setText(QStringLiteral("1"));
@@ -541,7 +549,7 @@ bool frmTomasInventario::AgregarConteo() {
   const std::unique_ptr<TomasInventario> t = tomas();
   const ClaveToma clave{area_, Deposito(), itemValidado_, unidad_, capa_};
   QString motivo;
-  const TomasInventario::Resultado r = t->Agregar(clave, Monto(cantidad), motivo);
+  const TomasInventario::Resultado r = t->Agregar(clave, *cantidad, motivo);
   if (r == TomasInventario::Resultado::Guardado) {
     llenarLista(clave);
     mostrarTotal();
@@ -579,9 +587,9 @@ void frmTomasInventario::IncluirCeros() {
   if (!e_.db) return;
   const QString ceros = TomasInventario::AreaCeros();
   if (ServicioMensajes::MsgBox(
-          QStringLiteral("Se esta a punto de crear un nuevo módulo o área llamado ") + ceros +
-              QStringLiteral(".\n\nEn esta nueva area aparecerán todos los Items que no están incluidos en las otras "
-                             "areas. Es decir, que no han sido contados.\n\nLos Items de esta nueva area se "
+          QStringLiteral("Se está a punto de crear un nuevo módulo o área llamado ") + ceros +
+              QStringLiteral(".\n\nEn esta nueva área aparecerán todos los Items que no están incluidos en las otras "
+                             "áreas. Es decir, que no han sido contados.\n\nLos Items de esta nueva área se "
                              "registrarán con existencia cero."),
           vb::OKCancel | vb::Information, e_.tituloPrograma) != vb::OK)
     return;
@@ -614,7 +622,7 @@ void frmTomasInventario::VaciarArea() {
     avisar(QStringLiteral("No tiene permiso para eliminar los conteos de un area."));
     return;
   }
-  if (ServicioMensajes::MsgBox(QStringLiteral("¿Desea eliminar todos los conteos del area ") + area_ +
+  if (ServicioMensajes::MsgBox(QStringLiteral("¿Desea eliminar todos los conteos del área ") + area_ +
                                    QStringLiteral("?"),
                                vb::YesNo | vb::Question | vb::DefaultButton2, windowTitle()) != vb::Yes)
     return;
@@ -706,7 +714,7 @@ void frmTomasInventario::Imprimir() {
   QString area;
   if (cmbModulo_->count() > 0) {
     const qint32 o = opcion(QStringLiteral("Imprimir toma de inventario"),
-                            {QStringLiteral("Esta area física"), QStringLiteral("Todas las areas físicas")});
+                            {QStringLiteral("Esta área física"), QStringLiteral("Todas las áreas físicas")});
     if (o == 0) return;
     if (o == 1) area = TomasInventario::NormalizarArea(cmbModulo_->currentText());
   }

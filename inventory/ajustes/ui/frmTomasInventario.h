@@ -155,6 +155,8 @@ class frmTomasInventario : public QDialog {
   void mostrarTotal();
   void limpiarEntrada();
   void buscarItem();
+  // The count typed in the quantity box, comma or point as the decimal mark.
+  std::optional<Monto> cantidadEscrita() const;
   bool salirDeCantidad();
   void avisar(const QString& texto, const QString& titulo = {}) const;
   bool elegir(const QString& pregunta, const QString& sql, QString& clave);

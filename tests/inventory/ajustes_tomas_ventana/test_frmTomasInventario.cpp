@@ -38,7 +38,7 @@ TEST_P(VentanaTomas, LaEntradaAManoSumaEnUnaFilaPorClave) {
   area(*f, QStringLiteral("  pasillo norte "));
   EXPECT_EQ(S(f->Area()), "PASILLO_NORT");
   ASSERT_TRUE(f->pbPanelIngresar()->isVisible());
-  EXPECT_EQ(S(f->lblArticulos()->text()), "Artículos contabilizados en el area o espacio físico PASILLO_NORT:");
+  EXPECT_EQ(S(f->lblArticulos()->text()), "Artículos contabilizados en el área o espacio físico PASILLO_NORT:");
   contar(*f, QStringLiteral("a"), QStringLiteral("3"));
   contar(*f, QStringLiteral("A"), QStringLiteral("2"));
   f->cmbDeposito()->setCurrentText(QStringLiteral("TIENDA"));
@@ -83,11 +83,31 @@ TEST_P(VentanaTomas, LaEntradaAManoRechazaLoQueNoSePuedeContar) {
       EXPECT_TRUE(avisos_->hubo(QString::fromUtf8(c.aviso))) << c.item << " " << c.cantidad;
     }
   }
-  // The digits-only box takes no sign nor letters.
+  // The box takes no sign nor letters.
   f->txtCantidad()->setFocus();
   f->txtCantidad()->clear();
   QTest::keyClicks(f->txtCantidad(), QStringLiteral("-2x"));
   EXPECT_EQ(S(f->txtCantidad()->text()), "2");
+}
+
+TEST_P(VentanaTomas, UnaCuentaConDecimalesSeGuardaComoSeEscribio) {
+  auto f = abrir();
+  area(*f, QStringLiteral("P"));
+  // A typed decimal mark is kept: 7,5 never turns into 75.
+  const struct {
+    const char* tecleado;
+    const char* guardado;
+  } casos[] = {{"7,5", "7.5"}, {"0,25", "7.75"}, {"2.5", "10.25"}, {"3,", "13.25"}, {"1,23456", "14.4845"}};
+  for (const auto& c : casos) {
+    contar(*f, QStringLiteral("A"), QString::fromLatin1(c.tecleado));
+    EXPECT_EQ(S(foto()), std::string("DEF/P/DEF/A/UND/DEF=") + c.guardado) << c.tecleado;
+  }
+  // A count of nothing, however written, adds nothing.
+  const QString antes = foto();
+  for (const char* cero : {"0,0", ",", "0."}) {
+    contar(*f, QStringLiteral("A"), QString::fromLatin1(cero));
+    EXPECT_EQ(S(foto()), S(antes)) << cero;
+  }
 }
 
 TEST_P(VentanaTomas, UnaEtiquetaDeLoteCuentaEnSuLote) {
@@ -190,7 +210,7 @@ TEST_P(VentanaTomas, VaciarUnAreaSePreguntaYPideSuPermiso) {
   avisos_->limpiar();
   avisos_->responder(vb::No);
   f->VaciarArea();
-  EXPECT_TRUE(avisos_->hubo(QStringLiteral("¿Desea eliminar todos los conteos del area P?")));
+  EXPECT_TRUE(avisos_->hubo(QStringLiteral("¿Desea eliminar todos los conteos del área P?")));
   EXPECT_EQ(S(foto()), "DEF/FONDO/DEF/A/UND/DEF=1 DEF/P/DEF/A/UND/DEF=2 DEF/P/TIENDA/B/UND/DEF=2");
   avisos_->responder(vb::Yes);
   f->VaciarArea();
@@ -339,7 +359,7 @@ TEST_P(VentanaTomas, ImprimirPideElAreaOTodas) {
     opcion_ = o;
     f->Imprimir();
   }
-  EXPECT_EQ(S(opcionesPedidas_.first()), "Imprimir toma de inventario: Esta area física | Todas las areas físicas");
+  EXPECT_EQ(S(opcionesPedidas_.first()), "Imprimir toma de inventario: Esta área física | Todas las áreas físicas");
   ASSERT_EQ(reportes->pedidos.size(), 3u);
   QStringList areas;
   for (const auto& p : reportes->pedidos) {

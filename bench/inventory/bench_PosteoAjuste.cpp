@@ -129,7 +129,12 @@ int main(int argc, char** argv) {
   RegistroServicios::Instalar<ServiciosSeguridad>(std::make_shared<BitacoraMuda>());
   {
     BancoDosMotores bases("bench_PosteoAjuste", llenar);
-    const auto pocas = [](benchmark::internal::Benchmark* b, bool) { b->Iterations(5); };
+    // Several repetitions, their median the figure; with
+    // --benchmark_enable_random_interleaving=true the posting and its floor
+    // take turns, so that a busy machine weighs on both alike.
+    const auto pocas = [](benchmark::internal::Benchmark* b, bool) {
+      b->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);
+    };
     bases.Registrar("BM_PisoAjuste5000", piso, benchmark::kMillisecond, pocas);
     bases.Registrar("BM_PosteoAjuste5000", posteo, benchmark::kMillisecond, pocas);
     bases.Correr();

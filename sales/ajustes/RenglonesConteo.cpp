@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <numeric>
 #include <tuple>
@@ -151,15 +152,18 @@ bool RenglonesConteo::EstablecerAjuste(clsDB& db, const ContextoAjusteSistema& c
   };
 
   // What the stock rows of the simple items' lines hold now, read by
-  // blocks in the order the rows are set. On MariaDB the read locks them,
-  // so nothing another station posts slips in before they are set; SQLite
-  // holds the whole database since BEGIN.
+  // blocks of items of one warehouse, unit and lot (a look-up on a single
+  // column is what both engines do fastest). On MariaDB the read locks the
+  // rows, so nothing another station posts slips in before they are set;
+  // SQLite holds the whole database since BEGIN.
   auto claveFila = [&](const QString& deposito, const QString& item, const QString& unidad, const QString& lote) {
     return plegar(deposito) + QChar(0x1f) + plegar(item) + QChar(0x1f) + plegar(unidad) + QChar(0x1f) + plegar(lote);
   };
   QHash<QString, Monto> actuales;
   {
-    QVariantList llaves;
+    // The groups in the order of their keys, so that two stations lock
+    // alike; each with its items in the order of the lines.
+    std::map<std::tuple<QString, QString, QString>, QVariantList> grupos;
     QSet<QString> vistas;
     for (size_t n : orden) {
       const RenglonConteo& r = renglones_[n];
@@ -170,27 +174,29 @@ bool RenglonesConteo::EstablecerAjuste(clsDB& db, const ContextoAjusteSistema& c
       const QString k = claveFila(r.idDeposito, r.idItem, unidad, capa(r));
       if (vistas.contains(k)) continue;
       vistas.insert(k);
-      llaves << s.ValorStrg(r.idDeposito, false) << s.ValorStrg(r.idItem, false) << s.ValorStrg(unidad, false)
-             << s.ValorStrg(capa(r), false);
+      grupos[std::make_tuple(r.idDeposito, unidad, capa(r))] << s.ValorStrg(r.idItem, false);
     }
-    bool legible = true;
-    const bool leidas = porBloques(
-        {s.ValorStrg(contexto.Inventario, false)}, llaves, 4,
-        QStringLiteral("SELECT idDeposito, idItem, idUnidad, ItemCapaCodigo, Cantidad FROM Cantidades WHERE Inv = ? "
-                       "AND (idDeposito, idItem, idUnidad, ItemCapaCodigo) IN ("),
-        mariadb ? QStringLiteral(") FOR UPDATE") : QStringLiteral(")"), [&](const QSqlQuery& q) {
-          const std::optional<Monto> c = Monto::desdeVariant(q.value(4));
-          if (!c) {
-            legible = false;
-            return;
-          }
-          actuales.insert(claveFila(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                    q.value(3).toString()),
-                          *c);
-        });
-    if (!leidas || !legible) {
-      motivo = error(db, QStringLiteral("No se pudo leer la existencia del ajuste"));
-      return false;
+    const QString prefijo = QStringLiteral("SELECT idItem, Cantidad FROM Cantidades WHERE Inv = ? AND idDeposito = ? "
+                                           "AND idUnidad = ? AND ItemCapaCodigo = ? AND idItem IN (");
+    const QString sufijo = mariadb ? QStringLiteral(") FOR UPDATE") : QStringLiteral(")");
+    for (const auto& [grupo, codigos] : grupos) {
+      const auto& [deposito, unidad, lote] = grupo;
+      bool legible = true;
+      const bool leidas = porBloques(
+          {s.ValorStrg(contexto.Inventario, false), s.ValorStrg(deposito, false), s.ValorStrg(unidad, false),
+           s.ValorStrg(lote, false)},
+          codigos, 1, prefijo, sufijo, [&](const QSqlQuery& q) {
+            const std::optional<Monto> c = Monto::desdeVariant(q.value(1));
+            if (!c) {
+              legible = false;
+              return;
+            }
+            actuales.insert(claveFila(deposito, q.value(0).toString(), unidad, lote), *c);
+          });
+      if (!leidas || !legible) {
+        motivo = error(db, QStringLiteral("No se pudo leer la existencia del ajuste"));
+        return false;
+      }
     }
   }
 

@@ -69,7 +69,9 @@ TEST_P(CostoPromedio, EntradasValidasYCostoCeroSegunLaVariable) {
                {"INV0CPP 1", 1, Monto::desdeDiezmilesimas(52000)}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    if (c.variable >= 0) ASSERT_TRUE(db_.Set_Variable(QStringLiteral("INV0CPP"), 1, {}, c.variable));
+    if (c.variable >= 0) {
+      ASSERT_TRUE(db_.Set_Variable(QStringLiteral("INV0CPP"), 1, {}, c.variable));
+    }
     CostoPromedioInventario costo(db_, QStringLiteral("DEF"));
     Monto m;
     bool ok = false;

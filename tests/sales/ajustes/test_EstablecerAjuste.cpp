@@ -154,37 +154,53 @@ TEST_P(EstablecerAjustePrueba, LaCabeceraYElMayorCuentanDesdeLaExistenciaAlPoste
 // Many lines, read by blocks: each ledger row names what its own stock row
 // held, whether the row lies in the first block, the last or across one's
 // edge, was never stored (it is created), or takes a second line (that one
-// replaces what the first line set). Lots tell the rows apart.
+// replaces what the first line set). Item A in 450 lots gives many small
+// groups of rows; 450 items in the default lot, one group over several
+// blocks.
 TEST_P(EstablecerAjustePrueba, MuchasLineasLeenLoQueCadaFilaTenia) {
-  constexpr int kLotes = 450;
+  constexpr int kFilas = 450;
   auto lote = [](int n) { return QStringLiteral("L%1").arg(n, 3, 10, QLatin1Char('0')); };
+  auto articulo = [](int n) { return QStringLiteral("R%1").arg(n, 3, 10, QLatin1Char('0')); };
   auto libros = [](int n) { return (n * 7) % 11; };  // what row n holds, 0 to 10
-  QStringList filas;
-  for (int n = 0; n < kLotes; ++n)
-    filas << QStringLiteral("('DEF', 'PRINCIPAL', 'A', 'UND', '%1', %2)").arg(lote(n)).arg(libros(n));
+  QStringList items, existencias;
+  for (int n = 0; n < kFilas; ++n) {
+    items << QStringLiteral("('%1', 'ITEM %1', 0, 0, 0)").arg(articulo(n));
+    existencias << QStringLiteral("('DEF', 'PRINCIPAL', 'A', 'UND', '%1', %2)").arg(lote(n)).arg(libros(n))
+                << QStringLiteral("('DEF', 'PRINCIPAL', '%1', 'UND', 'DEF', %2)").arg(articulo(n)).arg(libros(n) + 1);
+  }
+  for (const char* nuevo : {"R0995", "R1995", "R2005"})
+    items << QStringLiteral("('%1', 'ITEM %1', 0, 0, 0)").arg(QString::fromLatin1(nuevo));
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, TipoItem, RequiereSeriales, Oculto) VALUES ") +
+      items.join(QStringLiteral(", ")));
   sql(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, Cantidad) VALUES ") +
-      filas.join(QStringLiteral(", ")));
+      existencias.join(QStringLiteral(", ")));
 
   struct Linea {
-    QString lote;
+    QString item, lote;
     int contado;
     int anterior;  // what its ledger row must name
   };
   std::vector<Linea> lineas;
   // Listed backwards, so that the posting's own order is not the list's.
-  for (int n = kLotes - 1; n >= 0; --n) lineas.push_back({lote(n), n % 5 + 1, libros(n)});
+  for (int n = kFilas - 1; n >= 0; --n) {
+    lineas.push_back({QStringLiteral("A"), lote(n), n % 5 + 1, libros(n)});
+    lineas.push_back({articulo(n), QString(), n % 3 + 2, libros(n) + 1});
+  }
   // Rows never stored, among the others.
-  lineas.push_back({QStringLiteral("L0995"), 3, 0});
-  lineas.push_back({QStringLiteral("L1995"), 4, 0});
-  lineas.push_back({QStringLiteral("L2005"), 6, 0});
+  for (const char* nuevo : {"L0995", "L1995", "L2005"}) lineas.push_back({QStringLiteral("A"), QString::fromLatin1(nuevo), 3, 0});
+  for (const char* nuevo : {"R0995", "R1995", "R2005"}) lineas.push_back({QString::fromLatin1(nuevo), QString(), 4, 0});
   // A second line on rows already listed: it replaces the first one's count.
-  lineas.push_back({lote(0), 9, 0 % 5 + 1});
-  lineas.push_back({lote(200), 8, 200 % 5 + 1});
-  lineas.push_back({QStringLiteral("L2005"), 2, 6});
+  lineas.push_back({QStringLiteral("A"), lote(0), 9, 0 % 5 + 1});
+  lineas.push_back({QStringLiteral("A"), lote(200), 8, 200 % 5 + 1});
+  lineas.push_back({QStringLiteral("A"), QStringLiteral("L2005"), 2, 3});
+  lineas.push_back({articulo(199), QString(), 7, 199 % 3 + 2});
+  lineas.push_back({articulo(200), QString(), 6, 200 % 3 + 2});
+  lineas.push_back({QStringLiteral("R2005"), QString(), 1, 4});
   RenglonesConteo r;
   Monto contados, anteriores;
   for (const Linea& l : lineas) {
     RenglonConteo c = renglon("A", "0", "0", "1");
+    c.idItem = l.item;
     c.ItemCapaCodigo = l.lote;
     c.CantidadFisica = Monto(l.contado);
     r.Agregar(c);
@@ -198,31 +214,36 @@ TEST_P(EstablecerAjustePrueba, MuchasLineasLeenLoQueCadaFilaTenia) {
   EXPECT_EQ(e.TotalCantidadInventario, anteriores);
 
   QSqlQuery q(db());
-  ASSERT_TRUE(q.exec(QStringLiteral("SELECT ItemCapaCodigo, Cant, CantAnterior FROM MovimientoInventario_A WHERE "
-                                    "idAjuste = %1 ORDER BY idMovimientoInventario")
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT idItem, ItemCapaCodigo, Cant, CantAnterior FROM MovimientoInventario_A "
+                                    "WHERE idAjuste = %1 ORDER BY idMovimientoInventario")
                          .arg(e.idDocumento)));
   for (const Linea& l : lineas) {
-    SCOPED_TRACE(l.lote.toStdString() + " counted " + std::to_string(l.contado));
+    SCOPED_TRACE((l.item + QLatin1Char('/') + l.lote).toStdString() + " counted " + std::to_string(l.contado));
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toString(), l.lote);
-    EXPECT_EQ(q.value(1).toDouble(), l.contado);
-    EXPECT_EQ(q.value(2).toDouble(), l.anterior);
+    EXPECT_EQ(q.value(0).toString(), l.item);
+    EXPECT_EQ(q.value(1).toString(), l.lote.isEmpty() ? QStringLiteral("DEF") : l.lote);
+    EXPECT_EQ(q.value(2).toDouble(), l.contado);
+    EXPECT_EQ(q.value(3).toDouble(), l.anterior);
   }
   EXPECT_FALSE(q.next());
   // Every row ends at the count listed last for it.
   const struct {
-    QString lote;
+    QString item, lote;
     double cantidad;
-  } finales[] = {{lote(0), 9}, {lote(1), 2}, {lote(200), 8}, {lote(449), 5}, {QStringLiteral("L0995"), 3},
-                 {QStringLiteral("L2005"), 2}};
+  } finales[] = {{QStringLiteral("A"), lote(0), 9},         {QStringLiteral("A"), lote(1), 2},
+                 {QStringLiteral("A"), lote(200), 8},       {QStringLiteral("A"), lote(449), 5},
+                 {QStringLiteral("A"), QStringLiteral("L0995"), 3}, {QStringLiteral("A"), QStringLiteral("L2005"), 2},
+                 {articulo(0), QStringLiteral("DEF"), 2},  {articulo(199), QStringLiteral("DEF"), 7},
+                 {articulo(200), QStringLiteral("DEF"), 6}, {articulo(449), QStringLiteral("DEF"), 4},
+                 {QStringLiteral("R0995"), QStringLiteral("DEF"), 4}, {QStringLiteral("R2005"), QStringLiteral("DEF"), 1}};
   for (const auto& f : finales) {
-    SCOPED_TRACE(f.lote.toStdString());
-    EXPECT_EQ(valor(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE idItem = 'A' AND ItemCapaCodigo = '%1'")
-                        .arg(f.lote))
+    SCOPED_TRACE((f.item + QLatin1Char('/') + f.lote).toStdString());
+    EXPECT_EQ(valor(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE idItem = '%1' AND ItemCapaCodigo = '%2'")
+                        .arg(f.item, f.lote))
                   .toDouble(),
               f.cantidad);
   }
-  EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Cantidades WHERE idItem = 'A'")), kLotes + 1 + 3);
+  EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM Cantidades")), 3 + 2 * kFilas + 6);
 }
 
 VELMORA_EN_CADA_MOTOR(EstablecerAjustePrueba);

@@ -134,6 +134,7 @@ class frmEditarAjuste : public QDialog {
   bool agregar_ = false;
   bool pendiente_ = false;
   bool cargaMasiva_ = false;
+  bool validando_ = false;
   qint32 modo_ = 0;
   QString unidadRetenida_;
   QString capaRetenida_;

@@ -225,11 +225,17 @@ TEST_P(EditorAjuste, LosArticulosQueNoSeAjustanDicenPorQue) {
   EXPECT_EQ(renglones_.Renglones(), 0);
 }
 
-TEST_P(EditorAjuste, SiguienteSinCodigoNoHaceNada) {
+TEST_P(EditorAjuste, SiguienteSinCodigoValidoNoGuardaNada) {
   QTest::mouseClick(editor_->bSiguiente(), Qt::LeftButton);
   EXPECT_EQ(renglones_.Renglones(), 0);
   EXPECT_TRUE(mensajes_.preguntas().empty());
   EXPECT_EQ(editor_->ModoEdicion(), frmEditarAjuste::kModoNuevo);
+  // A code typed but never validated: the focus goes back to it.
+  QTest::keyClicks(editor_->cmbCodigo()->lineEdit(), QStringLiteral("A"));
+  QTest::mouseClick(editor_->bSiguiente(), Qt::LeftButton);
+  EXPECT_EQ(renglones_.Renglones(), 0);
+  EXPECT_TRUE(editor_->cmbCodigo()->hasFocus() || editor_->cmbCodigo()->lineEdit()->hasFocus());
+  EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
 TEST_P(EditorAjuste, CorregirUnRenglonNoCambiaArticuloNiDeposito) {
@@ -311,6 +317,39 @@ TEST_P(EditorAjuste, LasCeldasSeComparanConLasDeSuPropioLote) {
   EXPECT_EQ(l.PatronActual.celda(1), 1);
   EXPECT_EQ(l.PatronDiferencia.celda(3), -4);
   EXPECT_EQ(l.PatronDiferencia.celda(1), 1);
+}
+
+TEST_P(EditorAjuste, UnRenglonSinTallasTrasUnoConTallasSeEscribeALaMano) {
+  existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("T"), QStringLiteral("UND"),
+             QStringLiteral("3"));
+  sql(QStringLiteral("UPDATE Cantidades SET C01 = 2, C02 = 1 WHERE idItem = 'T'"));
+  deposito("DEF");
+  escribirCodigo("T");
+  QCoreApplication::processEvents();
+  ASSERT_EQ(renglones_.Renglones(), 1);
+  escribirCodigo("A");
+  escribirCantidad("2");
+  ASSERT_EQ(renglones_.Renglones(), 2);
+  const int dialogos = dialogos_;
+
+  ventana_.actual = 1;
+  ASSERT_TRUE(editor_->CargarLineaActual());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialogos_, dialogos);  // loading a line with sizes asks nothing yet
+  EXPECT_FALSE(editor_->txtDesgloseCantidad()->text().isEmpty());
+  EXPECT_TRUE(editor_->txtExistenciaActual()->isReadOnly());
+  // Page Down stores it (its cells asked again) and loads the next line.
+  QTest::keyClick(editor_.get(), Qt::Key_PageDown);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialogos_, dialogos + 1);
+  EXPECT_EQ(ventana_.actual, 2);
+  EXPECT_EQ(S(editor_->cmbCodigo()->currentText()), "A");
+  EXPECT_TRUE(editor_->txtDesgloseCantidad()->text().isEmpty());
+  EXPECT_FALSE(editor_->txtExistenciaActual()->isReadOnly());
+  escribirCantidad("6");
+  QTest::keyClick(editor_->txtExistenciaActual(), Qt::Key_PageUp);
+  EXPECT_EQ(renglones_.Linea(2).CantidadActual, m("6"));
+  EXPECT_EQ(ventana_.actual, 1);
 }
 
 TEST_P(EditorAjuste, CerrarConUnRenglonSinGuardarNoCambiaNada) {

@@ -316,6 +316,7 @@ void frmEditarAjuste::SetEstadoEdicion(qint32 modo) {
     agregar_ = true;
     cmbCodigo_->setEnabled(true);
     cmbDeposito_->setEnabled(true);
+    bAbrirDepartamento_->setEnabled(true);
     cmbCodigo_->setEditText(QString());
     for (QLineEdit* e : {txtDescripcion_, txtDesgloseCantidad_, txtCostoActual_, txtCostoTotal_,
                          txtExistenciaActual_, txtExistenciaAnterior_, txtExistenciaDiferencia_})
@@ -327,6 +328,7 @@ void frmEditarAjuste::SetEstadoEdicion(qint32 modo) {
     agregar_ = false;
     cmbCodigo_->setEnabled(false);
     cmbDeposito_->setEnabled(false);
+    bAbrirDepartamento_->setEnabled(false);
   }
   modo_ = modo;
 }

@@ -104,6 +104,17 @@ class EditorAjuste : public PruebaEditorAjuste {
   int celdas_[3] = {1, 1, 1};
 };
 
+TEST_P(EditorAjuste, SoloSeOfrecenLosDepositosAbiertosAAjustesDelInventario) {
+  sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion, DisponibleAjuste) VALUES "
+                     "('DEF', 'CERRADO', 'Cerrado', 0)"));
+  sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('INV2', 'OTRO', 'Otro')"));
+  ASSERT_TRUE(editor_->LlenarCodigo());
+  QStringList lista;
+  for (int i = 0; i < editor_->cmbDeposito()->count(); ++i) lista << editor_->cmbDeposito()->itemText(i);
+  lista.sort();
+  EXPECT_EQ(lista, (QStringList{QStringLiteral("DEF"), QStringLiteral("TIENDA")}));
+}
+
 TEST_P(EditorAjuste, UnArticuloEscritoTomaSuExistenciaYProponeUnConteo) {
   existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("A"), QStringLiteral("UND"),
              QStringLiteral("5"));

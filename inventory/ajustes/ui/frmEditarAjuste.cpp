@@ -24,6 +24,7 @@
 #include "ServiciosBusquedaFichas.h"
 #include "ServiciosInventario.h"
 #include "ajustes/ConstructorAjuste.h"
+#include "ajustes/HiloConstructorAjuste.h"
 #include "ajustes/LlenadoLineaAjuste.h"
 #include "ajustes/clsRenglonAjuste.h"
 #include "ajustes/ui/IVentanaEditorAjuste.h"
@@ -667,7 +668,9 @@ ResumenConstruccionAjuste frmEditarAjuste::AgregarDesdeToma(bool negativos) {
         ventana_->ActualizarLV(0, true);
       }
     });
-    ConstructorAjuste constructor(*contexto_.db, contexto_.Inventario);
+    // Read and merged on a thread of its own while the window goes on
+    // painting its reading panel; the lines come in at once at the end.
+    HiloConstructorAjuste constructor(*contexto_.db, contexto_.Inventario);
     if (contexto_.AsegurarUnidadCapa) constructor.Asegurar(contexto_.AsegurarUnidadCapa);
     constructor.Construir(origen, renglones_, r);
   }

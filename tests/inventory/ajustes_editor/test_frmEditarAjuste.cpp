@@ -12,8 +12,14 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
+
+#include <chrono>
+#include <future>
 
 #include "PruebaEditorAjuste.h"
+#include "ajustes/ConstructorAjuste.h"
+#include "ajustes/HiloConstructorAjuste.h"
 #include "ajustes/LlenadoLineaAjuste.h"
 #include "ajustes/clsRenglonAjuste.h"
 #include "ajustes/ui/IVentanaEditorAjuste.h"
@@ -401,6 +407,108 @@ TEST_P(EditorAjuste, TraerLaTomaDaUnSoloResumen) {
   EXPECT_EQ(renglones_.Renglones(), 0);
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
   EXPECT_EQ(S(mensajes_.ultima().texto), "No hay existencias negativas para ajustar.");
+}
+
+// While the counts are read the window's event loop keeps turning: the
+// builder works on a thread of its own, and the lines reach the collection
+// only when it ends, the same lines the builder gives on this thread.
+TEST_P(EditorAjuste, LaTomaSeLeeEnOtroHiloMientrasLaVentanaSigue) {
+  existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("A"), QStringLiteral("UND"),
+             QStringLiteral("5"));
+  conteo("DEF", "P1", "DEF", "A", "3");
+  conteo("DEF", "P2", "DEF", "A", "4.5");
+  conteo("DEF", "P1", "TIENDA", "B", "2");
+  conteo("DEF", "P1", "DEF", "A", "1", "L1");
+  conteo("INV2", "P1", "DEF", "B", "4");
+  // A line held before the run receives the count of its key.
+  LineaAjuste previa;
+  previa.idDeposito = QStringLiteral("TIENDA");
+  previa.idItem = QStringLiteral("B");
+  previa.idUnidad = QStringLiteral("UND");
+  previa.CantidadActual = m("1");
+  previa.Valido = true;
+  bool condensar = false;
+  ASSERT_EQ(renglones_.Agregar(previa, condensar), 1);
+
+  struct Visto {
+    bool enOtroHilo = false;
+    bool liberado = false;
+    bool enCarga = false;
+    qint32 renglones = -1;
+  } visto;
+  HiloConstructorAjuste::EstablecerPuntoDeEspera([&] {
+    visto.enOtroHilo = QThread::currentThread() != editor_->thread();
+    if (!visto.enOtroHilo) return;
+    // Something for this window's thread to do while the builder waits.
+    std::promise<void> hecho;
+    QMetaObject::invokeMethod(
+        editor_.get(),
+        [&] {
+          visto.enCarga = editor_->EnCargaMasiva();
+          visto.renglones = renglones_.Renglones();
+          hecho.set_value();
+        },
+        Qt::QueuedConnection);
+    visto.liberado = hecho.get_future().wait_for(std::chrono::minutes(2)) == std::future_status::ready;
+  });
+  editor_->hide();
+  const ResumenConstruccionAjuste r = editor_->AgregarDesdeToma(false);
+  HiloConstructorAjuste::EstablecerPuntoDeEspera({});
+  EXPECT_TRUE(visto.enOtroHilo);
+  EXPECT_TRUE(visto.liberado);
+  EXPECT_TRUE(visto.enCarga);
+  EXPECT_EQ(visto.renglones, 1);  // nothing came in before the end
+  ASSERT_TRUE(r.Leido);
+  EXPECT_EQ(r.Agregadas, 2);
+  EXPECT_EQ(r.Condensadas, 1);
+
+  // The same lines as the builder run here, on this connection.
+  clsRenglonAjuste aqui;
+  ASSERT_EQ(aqui.Agregar(previa, condensar), 1);
+  ResumenConstruccionAjuste ra;
+  ConstructorAjuste c(db_, QStringLiteral("DEF"));
+  c.Asegurar([](const QString&, const QString&, const QString&) { return true; });
+  ASSERT_TRUE(c.Construir(ConstructorAjuste::Origen::Tomas, aqui, ra));
+  ASSERT_EQ(renglones_.Renglones(), 3);
+  ASSERT_EQ(aqui.Renglones(), 3);
+  for (qint32 i = 1; i <= 3; ++i) {
+    const LineaAjuste& a = renglones_.Linea(i);
+    const LineaAjuste& b = aqui.Linea(i);
+    EXPECT_EQ(S(a.idDeposito + a.idItem + a.ItemCapaCodigo), S(b.idDeposito + b.idItem + b.ItemCapaCodigo));
+    EXPECT_EQ(a.CantidadActual, b.CantidadActual) << i;
+    EXPECT_EQ(a.CantidadAnterior, b.CantidadAnterior) << i;
+    EXPECT_EQ(a.CostoUnitario, b.CostoUnitario) << i;
+    EXPECT_EQ(a.CostoTotal, b.CostoTotal) << i;
+  }
+  EXPECT_EQ(renglones_.Linea(1).CantidadActual, m("3"));    // TIENDA B: 1 + 2
+  EXPECT_EQ(renglones_.Linea(2).CantidadActual, m("7.5"));  // DEF A DEF: 3 + 4.5
+  EXPECT_EQ(renglones_.Linea(2).CantidadAnterior, m("5"));
+  EXPECT_EQ(renglones_.Linea(3).ItemCapaCodigo, QStringLiteral("L1"));
+  EXPECT_EQ(renglones_.Linea(3).CostoUnitario, m("3"));
+}
+
+// A read that fails leaves the collection as it was and says why, once.
+TEST_P(EditorAjuste, UnaTomaQueNoSeLeeDejaLosRenglonesComoEstaban) {
+  LineaAjuste previa;
+  previa.idDeposito = QStringLiteral("DEF");
+  previa.idItem = QStringLiteral("A");
+  previa.idUnidad = QStringLiteral("UND");
+  previa.CantidadActual = m("2");
+  previa.Valido = true;
+  bool condensar = false;
+  ASSERT_EQ(renglones_.Agregar(previa, condensar), 1);
+  conteo("DEF", "P1", "DEF", "A", "3");
+  sql(QStringLiteral("ALTER TABLE AjusteInventarioTomas RENAME TO AjusteInventarioTomasFuera"));
+  editor_->hide();
+  const ResumenConstruccionAjuste r = editor_->AgregarDesdeToma(false);
+  sql(QStringLiteral("ALTER TABLE AjusteInventarioTomasFuera RENAME TO AjusteInventarioTomas"));
+  EXPECT_FALSE(r.Leido);
+  ASSERT_EQ(renglones_.Renglones(), 1);
+  EXPECT_EQ(renglones_.Linea(1).CantidadActual, m("2"));
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_.ultima().texto.startsWith(QStringLiteral("No se pudieron leer los renglones: ")))
+      << S(mensajes_.ultima().texto);
+  EXPECT_FALSE(editor_->EnCargaMasiva());
 }
 
 VELMORA_EN_CADA_MOTOR(EditorAjuste);

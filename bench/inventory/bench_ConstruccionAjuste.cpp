@@ -1,11 +1,13 @@
 // Bringing an adjustment in from the counts: 10,000 count groups (10,000
 // items counted in two areas each, 20,000 count rows) of one inventory, on
 // SQLite and on MariaDB, from the shipped scripts. The builder (one query of
-// every count row with its item, book quantity and cost, summed exactly in a
-// hash, merged into the line collection) against the bare GROUP BY of the
-// same groups read through a recordset; goal within 1.5 times.
-// The builder reads more than the GROUP BY does (each group's item, stock
-// row and cost, three key look-ups a group), which is most of the gap.
+// the groups with their item, book quantity and cost joined on the group
+// key, the counts added exactly, merged into the line collection through its
+// hash) against the bare GROUP BY of the same groups read through a
+// recordset; goal within 1.5 times.
+// The builder reads more than the GROUP BY does: each group's item, stock
+// row and cost, three key look-ups a group (the last two on four and five
+// case-blind text columns), which is most of the gap.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -22,14 +22,15 @@ namespace {
 enum Rechazo { kNinguno = 0, kSeriales = 1, kCompuesto = 2, kOculto = 3, kConPatron = 4, kSinUnidad = 5 };
 
 // Columns: 0-3 the key, 4 the quantities, 5 the book quantity, 6 the item's
-// description, 7 its pattern, 8 the unit cost, 9 the reason it is refused.
-QString columnas(const clsSQLSyntaxEngine& s, const char* t, bool conPatron) {
+// description, 7 its pattern, 8 the unit cost, 9 the reason it is refused;
+// then, for the counts on SQLite, 10 how many counts the key has, 11 and 12
+// the least and the greatest of them.
+QString columnas(const clsSQLSyntaxEngine& s, const char* t, const QString& cantidades, bool conPatron) {
   return QStringLiteral(
              "%1.idDeposito, %1.idItem, %1.idUnidad, %1.ItemCapaCodigo, %2, C.Cantidad, I.Descripcion, I.idPatron, "
              "IU.CostoActual, CASE WHEN I.RequiereSeriales <> %3 THEN 1 WHEN I.TipoItem <> 0 THEN 2 WHEN I.Oculto "
              "<> %3 THEN 3 %4WHEN IU.idItem IS NULL THEN 5 ELSE 0 END AS Rechazo")
-      .arg(QLatin1String(t),
-           QLatin1String(*t == 'G' ? "G.Cants" : "C.Cantidad"), s.sFalse(),
+      .arg(QLatin1String(t), cantidades, s.sFalse(),
            conPatron ? QStringLiteral("WHEN I.idPatron IS NOT NULL THEN 4 ") : QString());
 }
 
@@ -73,23 +74,34 @@ ConstructorAjuste::ConstructorAjuste(clsDB& db, QString inventario)
 bool ConstructorAjuste::Leer(Origen origen, std::vector<LineaAjuste>& lineas, ResumenConstruccionAjuste& r) {
   r = {};
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const bool sqlite = db_.SintaxisSQL() == esSQL_SQLite;
   QString sql;
   if (origen == Origen::Tomas) {
-    // One row per key. MariaDB adds the DECIMAL counts exactly; SQLite's
-    // SUM of them would be a floating one, so there every area's count is
-    // listed and added here.
-    const QString suma = db_.SintaxisSQL() == esSQL_SQLite ? QStringLiteral("GROUP_CONCAT(Cant)")
-                                                            : QStringLiteral("SUM(Cant)");
-    sql = QStringLiteral("SELECT ") + columnas(s, "G", true) +
-          QStringLiteral(" FROM ((SELECT Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, ") + suma +
+    // One row per key, its item, stock row and cost joined to the groups.
+    // MariaDB adds the DECIMAL counts exactly. SQLite's SUM of them would be
+    // a floating one: there a key counted once or twice (nearly every key)
+    // gives its least and greatest count, added here, and only a key counted
+    // in more areas lists its counts, in the same statement.
+    QString aparte, cantidades = QStringLiteral("G.Cants");
+    if (sqlite) {
+      aparte = QStringLiteral(", G.N, G.Menor, G.Mayor");
+      cantidades = QStringLiteral(
+          "CASE WHEN G.N > 2 THEN (SELECT GROUP_CONCAT(T.Cant) FROM AjusteInventarioTomas T WHERE T.Inv = G.Inv "
+          "AND T.idDeposito = G.idDeposito AND T.idItem = G.idItem AND T.idUnidad = G.idUnidad AND "
+          "T.ItemCapaCodigo = G.ItemCapaCodigo) END");
+    }
+    sql = QStringLiteral("SELECT ") + columnas(s, "G", cantidades, true) + aparte +
+          QStringLiteral(" FROM ((SELECT Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, ") +
+          (sqlite ? QStringLiteral("COUNT(*) AS N, MIN(Cant) AS Menor, MAX(Cant) AS Mayor")
+                  : QStringLiteral("SUM(Cant) AS Cants")) +
           QStringLiteral(
-              " AS Cants FROM AjusteInventarioTomas WHERE Inv = ? GROUP BY Inv, idDeposito, idItem, idUnidad, "
+              " FROM AjusteInventarioTomas WHERE Inv = ? GROUP BY Inv, idDeposito, idItem, idUnidad, "
               "ItemCapaCodigo) G INNER JOIN Items I ON G.idItem = I.idItem) LEFT JOIN Cantidades C ON C.Inv = "
               "G.Inv AND C.idDeposito = G.idDeposito AND C.idItem = G.idItem AND C.idUnidad = G.idUnidad AND "
               "C.ItemCapaCodigo = G.ItemCapaCodigo ") +
           uniones("G");
   } else {
-    sql = QStringLiteral("SELECT ") + columnas(s, "C", false) +
+    sql = QStringLiteral("SELECT ") + columnas(s, "C", QStringLiteral("C.Cantidad"), false) +
           QStringLiteral(" FROM (Cantidades C INNER JOIN Items I ON C.idItem = I.idItem) ") + uniones("C") +
           QStringLiteral(" WHERE C.Inv = ? AND C.Cantidad < 0 AND I.TipoItem = 0 AND I.RequiereSeriales = %1 AND "
                          "I.Oculto = %1")
@@ -126,7 +138,15 @@ bool ConstructorAjuste::Leer(Origen origen, std::vector<LineaAjuste>& lineas, Re
         break;
     }
     if (origen == Origen::Tomas) {
-      const std::optional<Monto> suma = sumar(clsRecordset::TextoDe(f.value(4)));
+      std::optional<Monto> suma;
+      const qint64 n = sqlite ? f.value(10).toLongLong() : 0;
+      if (sqlite && n <= 2) {
+        const std::optional<Monto> mayor = Monto::desdeVariant(f.value(12));
+        const std::optional<Monto> menor = n == 2 ? Monto::desdeVariant(f.value(11)) : Monto(0);
+        if (mayor && menor) suma = mayor->sumar(*menor);
+      } else {
+        suma = sumar(clsRecordset::TextoDe(f.value(4)));
+      }
       if (!suma) {
         nombrar(r.FueraDeRango, l.idItem);
         return;

@@ -13,11 +13,12 @@ class clsRenglonAjuste;
 // Builds the lines of an adjustment without a window: from the physical
 // counts of every counting area of the current inventory (one line per
 // warehouse, item, unit and lot, counting the sum over the areas), or from
-// every negative stock row of it, brought to zero. The rows, their book
-// quantity, cost and item are read in one query; the counts are summed
-// here, exactly, in a hash by key, and the lines join the collection
-// through its own hashed merge, so the run stays linear. Nothing is asked
-// or shown: the caller tells the summary once.
+// every negative stock row of it, brought to zero. The groups, their book
+// quantity (the stock row of that very unit and lot), cost and item are
+// read in one query; the counts of a group are added exactly (never by a
+// floating SUM), and the lines join the collection through its hashed
+// merge, so the run stays linear. Nothing is asked or shown: the caller
+// tells the summary once.
 class ConstructorAjuste {
  public:
   enum class Origen { Tomas, Negativos };

@@ -25,6 +25,7 @@ struct ContextoEditorAjuste {
   // false when the user cancelled.
   std::function<bool(const QString& item, DatosPatron& celdas, QWidget* dueno)> DesglosarCeldas;
   // Makes sure the unit and lot row exists in the inventory; the default
-  // asks the installed stock services.
+  // asks the installed stock services. While lines are brought in it is
+  // called on the builder's own thread.
   std::function<bool(const QString& item, const QString& unidad, const QString& capa)> AsegurarUnidadCapa;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -23,6 +24,7 @@
 #include "ServiciosBusquedaFichas.h"
 #include "ServiciosInventario.h"
 #include "ajustes/ConstructorAjuste.h"
+#include "ajustes/HiloConstructorAjuste.h"
 #include "ajustes/LlenadoLineaAjuste.h"
 #include "ajustes/clsRenglonAjuste.h"
 #include "ajustes/ui/IVentanaEditorAjuste.h"
@@ -35,6 +37,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "patrones/Patrones.h"
 #include "patrones/ui/DesglosePatrones.h"
+#include "stock/AvisosInventario.h"
 #include "stock/ConsultasInventario.h"
 #include "traslados/ListaDepositos.h"
 #include "ui/CamposFormulario.h"
@@ -314,6 +317,7 @@ void frmEditarAjuste::SetEstadoEdicion(qint32 modo) {
     agregar_ = true;
     cmbCodigo_->setEnabled(true);
     cmbDeposito_->setEnabled(true);
+    bAbrirDepartamento_->setEnabled(true);
     cmbCodigo_->setEditText(QString());
     for (QLineEdit* e : {txtDescripcion_, txtDesgloseCantidad_, txtCostoActual_, txtCostoTotal_,
                          txtExistenciaActual_, txtExistenciaAnterior_, txtExistenciaDiferencia_})
@@ -325,6 +329,7 @@ void frmEditarAjuste::SetEstadoEdicion(qint32 modo) {
     agregar_ = false;
     cmbCodigo_->setEnabled(false);
     cmbDeposito_->setEnabled(false);
+    bAbrirDepartamento_->setEnabled(false);
   }
   modo_ = modo;
 }
@@ -341,10 +346,7 @@ QString frmEditarAjuste::elegirUnidad(const QString& item) {
     u = c.SeleccionarPresentacion(item, ConsultasInventario::Ignorar, ConsultasInventario::Ignorar,
                                   ConsultasInventario::Ignorar, ConsultasInventario::Ignorar, ConsultasInventario::Si);
   }
-  if (u.isEmpty() && !cargaMasiva_)
-    ServicioMensajes::MsgBox(
-        QStringLiteral("Este Item no tiene unidades o presentaciones autorizadas para este tipo de transacción"),
-        vb::Exclamation, QStringLiteral("No se puede seleccionar este Item"));
+  AvisosInventario::AvisarSinPresentaciones(u);
   return u;
 }
 
@@ -445,6 +447,8 @@ void frmEditarAjuste::mostrarCantidades(bool conContado) {
 
 bool frmEditarAjuste::validarCantidad() {
   if (!pendiente_) return true;
+  validando_ = true;
+  const auto fin = qScopeGuard([this] { validando_ = false; });
   const std::optional<Monto> invariante = Monto::leer(txtExistenciaActual_->text().trimmed(), QLocale());
   // The difference and its cost must fit as well.
   const auto diferencia = invariante ? invariante->restar(linea_.CantidadAnterior) : std::nullopt;
@@ -618,8 +622,14 @@ bool frmEditarAjuste::CargarLineaActual() {
   txtExistenciaActual_->setReadOnly(!permitirEdicion_ || !patron.isEmpty());
   SetEstadoEdicion(kModoExistente);
   if (isVisible()) {
-    txtExistenciaActual_->setFocus();
-    txtExistenciaActual_->selectAll();
+    // The count of a line with sizes comes from its cells, asked when the
+    // user moves on; the box itself would open them at once.
+    if (patron.isEmpty()) {
+      txtExistenciaActual_->setFocus();
+      txtExistenciaActual_->selectAll();
+    } else {
+      bSiguiente_->setFocus();
+    }
   }
   return true;
 }
@@ -658,7 +668,9 @@ ResumenConstruccionAjuste frmEditarAjuste::AgregarDesdeToma(bool negativos) {
         ventana_->ActualizarLV(0, true);
       }
     });
-    ConstructorAjuste constructor(*contexto_.db, contexto_.Inventario);
+    // Read and merged on a thread of its own while the window goes on
+    // painting its reading panel; the lines come in at once at the end.
+    HiloConstructorAjuste constructor(*contexto_.db, contexto_.Inventario);
     if (contexto_.AsegurarUnidadCapa) constructor.Asegurar(contexto_.AsegurarUnidadCapa);
     constructor.Construir(origen, renglones_, r);
   }
@@ -713,8 +725,10 @@ bool frmEditarAjuste::eventFilter(QObject* objeto, QEvent* evento) {
       QMetaObject::invokeMethod(this, [this] { Moverse(1); }, Qt::QueuedConnection);
     }
   } else if (evento->type() == QEvent::FocusOut && objeto == txtExistenciaActual_ && pendiente_ &&
-             linea_.PatronActual.idPatron.isEmpty()) {
-    validarCantidad();
+             linea_.PatronActual.idPatron.isEmpty() && !validando_) {
+    // Not when the focus only went to a message or another window.
+    const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+    if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) validarCantidad();
   }
   return QDialog::eventFilter(objeto, evento);
 }

@@ -71,6 +71,10 @@ class frmEditarAjuste : public QDialog {
   // the collection (merged with equal lines). The editor stays hidden; the
   // window is told CargaMasiva(true) first and CargaMasiva(false) and a
   // full repaint at the end; the user is told one summary. Returns it.
+  // The rows are read and merged on a thread of their own while this
+  // thread's event loop keeps turning (the reading panel is painted, timers
+  // fire; the user's input waits); the lines reach the collection in one
+  // step at the end, and a failed read leaves it as it was.
   ResumenConstruccionAjuste AgregarDesdeToma(bool negativos);
   bool EnCargaMasiva() const { return cargaMasiva_; }
 
@@ -134,6 +138,7 @@ class frmEditarAjuste : public QDialog {
   bool agregar_ = false;
   bool pendiente_ = false;
   bool cargaMasiva_ = false;
+  bool validando_ = false;
   qint32 modo_ = 0;
   QString unidadRetenida_;
   QString capaRetenida_;

@@ -5,6 +5,8 @@
 // the summary, and merging into lines already held tells nothing per line.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "MensajesGuionados.h"
 #include "PruebaEditorAjuste.h"
 #include "ajustes/ConstructorAjuste.h"
@@ -78,6 +80,44 @@ TEST_P(ConstructorAjusteTest, LasAreasDeUnaClaveSeSumanYCadaLoteTieneSuRenglon) 
   for (const LineaAjuste& l : r.Lineas()) EXPECT_TRUE(l.Valido) << S(l.idItem);
   EXPECT_EQ(S(r.Linea(1).Descripcion), S(QStringLiteral("ITEM ") + r.Linea(1).idItem));
   EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+// A key counted in one, two or more areas: every count added exactly,
+// whatever way the engine hands them over.
+TEST_P(ConstructorAjusteTest, LaSumaDeLasAreasEsExactaConCualquierNumeroDeAreas) {
+  struct Caso {
+    const char* item;
+    std::vector<const char*> cantidades;
+    const char* suma;
+  };
+  const std::vector<Caso> casos = {
+      {"A", {"3"}, "3"},
+      {"B", {"0.5", "0.5"}, "1"},
+      {"C", {"0.1", "0.2", "0.3"}, "0.6"},
+      {"D", {"1000000.0001", "0.0001", "2.5", "0.0003"}, "1000002.5005"},
+      {"E", {"2.25", "0", "1.75"}, "4"},
+  };
+  for (const char* i : {"C", "D", "E"}) {
+    item(QString::fromLatin1(i));
+    unidad(QString::fromLatin1(i), QStringLiteral("UND"), true, QStringLiteral("DEF"));
+    sql(QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, CostoActual) "
+                       "VALUES ('DEF', '%1', 'UND', 'DEF', 1)")
+            .arg(QString::fromLatin1(i)));
+  }
+  for (const Caso& c : casos)
+    for (size_t n = 0; n < c.cantidades.size(); ++n)
+      conteo("DEF", QStringLiteral("P%1").arg(n).toLatin1().constData(), "DEF", c.item, c.cantidades[n]);
+
+  clsRenglonAjuste r;
+  ResumenConstruccionAjuste res;
+  ASSERT_TRUE(ConstructorAjuste(db_, QStringLiteral("DEF")).Construir(O::Tomas, r, res)) << S(res.Motivo);
+  ASSERT_EQ(r.Renglones(), static_cast<qint32>(casos.size()));
+  for (const Caso& c : casos) {
+    const qint32 id = r.BuscarRenglon(QStringLiteral("DEF"), QString::fromLatin1(c.item), QStringLiteral("UND"),
+                                      QStringLiteral("DEF"), QString());
+    ASSERT_GT(id, 0) << c.item;
+    EXPECT_EQ(S(r.Linea(id).CantidadActual.toString()), c.suma) << c.item;
+  }
 }
 
 TEST_P(ConstructorAjusteTest, LosArticulosQueNoSeAjustanSeNombranUnaVez) {

@@ -12,8 +12,14 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
+
+#include <chrono>
+#include <future>
 
 #include "PruebaEditorAjuste.h"
+#include "ajustes/ConstructorAjuste.h"
+#include "ajustes/HiloConstructorAjuste.h"
 #include "ajustes/LlenadoLineaAjuste.h"
 #include "ajustes/clsRenglonAjuste.h"
 #include "ajustes/ui/IVentanaEditorAjuste.h"
@@ -103,6 +109,17 @@ class EditorAjuste : public PruebaEditorAjuste {
   int dialogos_ = 0;
   int celdas_[3] = {1, 1, 1};
 };
+
+TEST_P(EditorAjuste, SoloSeOfrecenLosDepositosAbiertosAAjustesDelInventario) {
+  sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion, DisponibleAjuste) VALUES "
+                     "('DEF', 'CERRADO', 'Cerrado', 0)"));
+  sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('INV2', 'OTRO', 'Otro')"));
+  ASSERT_TRUE(editor_->LlenarCodigo());
+  QStringList lista;
+  for (int i = 0; i < editor_->cmbDeposito()->count(); ++i) lista << editor_->cmbDeposito()->itemText(i);
+  lista.sort();
+  EXPECT_EQ(lista, (QStringList{QStringLiteral("DEF"), QStringLiteral("TIENDA")}));
+}
 
 TEST_P(EditorAjuste, UnArticuloEscritoTomaSuExistenciaYProponeUnConteo) {
   existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("A"), QStringLiteral("UND"),
@@ -225,11 +242,17 @@ TEST_P(EditorAjuste, LosArticulosQueNoSeAjustanDicenPorQue) {
   EXPECT_EQ(renglones_.Renglones(), 0);
 }
 
-TEST_P(EditorAjuste, SiguienteSinCodigoNoHaceNada) {
+TEST_P(EditorAjuste, SiguienteSinCodigoValidoNoGuardaNada) {
   QTest::mouseClick(editor_->bSiguiente(), Qt::LeftButton);
   EXPECT_EQ(renglones_.Renglones(), 0);
   EXPECT_TRUE(mensajes_.preguntas().empty());
   EXPECT_EQ(editor_->ModoEdicion(), frmEditarAjuste::kModoNuevo);
+  // A code typed but never validated: the focus goes back to it.
+  QTest::keyClicks(editor_->cmbCodigo()->lineEdit(), QStringLiteral("A"));
+  QTest::mouseClick(editor_->bSiguiente(), Qt::LeftButton);
+  EXPECT_EQ(renglones_.Renglones(), 0);
+  EXPECT_TRUE(editor_->cmbCodigo()->hasFocus() || editor_->cmbCodigo()->lineEdit()->hasFocus());
+  EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
 TEST_P(EditorAjuste, CorregirUnRenglonNoCambiaArticuloNiDeposito) {
@@ -313,6 +336,39 @@ TEST_P(EditorAjuste, LasCeldasSeComparanConLasDeSuPropioLote) {
   EXPECT_EQ(l.PatronDiferencia.celda(1), 1);
 }
 
+TEST_P(EditorAjuste, UnRenglonSinTallasTrasUnoConTallasSeEscribeALaMano) {
+  existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("T"), QStringLiteral("UND"),
+             QStringLiteral("3"));
+  sql(QStringLiteral("UPDATE Cantidades SET C01 = 2, C02 = 1 WHERE idItem = 'T'"));
+  deposito("DEF");
+  escribirCodigo("T");
+  QCoreApplication::processEvents();
+  ASSERT_EQ(renglones_.Renglones(), 1);
+  escribirCodigo("A");
+  escribirCantidad("2");
+  ASSERT_EQ(renglones_.Renglones(), 2);
+  const int dialogos = dialogos_;
+
+  ventana_.actual = 1;
+  ASSERT_TRUE(editor_->CargarLineaActual());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialogos_, dialogos);  // loading a line with sizes asks nothing yet
+  EXPECT_FALSE(editor_->txtDesgloseCantidad()->text().isEmpty());
+  EXPECT_TRUE(editor_->txtExistenciaActual()->isReadOnly());
+  // Page Down stores it (its cells asked again) and loads the next line.
+  QTest::keyClick(editor_.get(), Qt::Key_PageDown);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialogos_, dialogos + 1);
+  EXPECT_EQ(ventana_.actual, 2);
+  EXPECT_EQ(S(editor_->cmbCodigo()->currentText()), "A");
+  EXPECT_TRUE(editor_->txtDesgloseCantidad()->text().isEmpty());
+  EXPECT_FALSE(editor_->txtExistenciaActual()->isReadOnly());
+  escribirCantidad("6");
+  QTest::keyClick(editor_->txtExistenciaActual(), Qt::Key_PageUp);
+  EXPECT_EQ(renglones_.Linea(2).CantidadActual, m("6"));
+  EXPECT_EQ(ventana_.actual, 1);
+}
+
 TEST_P(EditorAjuste, CerrarConUnRenglonSinGuardarNoCambiaNada) {
   deposito("DEF");
   escribirCodigo("A");
@@ -351,6 +407,108 @@ TEST_P(EditorAjuste, TraerLaTomaDaUnSoloResumen) {
   EXPECT_EQ(renglones_.Renglones(), 0);
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
   EXPECT_EQ(S(mensajes_.ultima().texto), "No hay existencias negativas para ajustar.");
+}
+
+// While the counts are read the window's event loop keeps turning: the
+// builder works on a thread of its own, and the lines reach the collection
+// only when it ends, the same lines the builder gives on this thread.
+TEST_P(EditorAjuste, LaTomaSeLeeEnOtroHiloMientrasLaVentanaSigue) {
+  existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("A"), QStringLiteral("UND"),
+             QStringLiteral("5"));
+  conteo("DEF", "P1", "DEF", "A", "3");
+  conteo("DEF", "P2", "DEF", "A", "4.5");
+  conteo("DEF", "P1", "TIENDA", "B", "2");
+  conteo("DEF", "P1", "DEF", "A", "1", "L1");
+  conteo("INV2", "P1", "DEF", "B", "4");
+  // A line held before the run receives the count of its key.
+  LineaAjuste previa;
+  previa.idDeposito = QStringLiteral("TIENDA");
+  previa.idItem = QStringLiteral("B");
+  previa.idUnidad = QStringLiteral("UND");
+  previa.CantidadActual = m("1");
+  previa.Valido = true;
+  bool condensar = false;
+  ASSERT_EQ(renglones_.Agregar(previa, condensar), 1);
+
+  struct Visto {
+    bool enOtroHilo = false;
+    bool liberado = false;
+    bool enCarga = false;
+    qint32 renglones = -1;
+  } visto;
+  HiloConstructorAjuste::EstablecerPuntoDeEspera([&] {
+    visto.enOtroHilo = QThread::currentThread() != editor_->thread();
+    if (!visto.enOtroHilo) return;
+    // Something for this window's thread to do while the builder waits.
+    std::promise<void> hecho;
+    QMetaObject::invokeMethod(
+        editor_.get(),
+        [&] {
+          visto.enCarga = editor_->EnCargaMasiva();
+          visto.renglones = renglones_.Renglones();
+          hecho.set_value();
+        },
+        Qt::QueuedConnection);
+    visto.liberado = hecho.get_future().wait_for(std::chrono::minutes(2)) == std::future_status::ready;
+  });
+  editor_->hide();
+  const ResumenConstruccionAjuste r = editor_->AgregarDesdeToma(false);
+  HiloConstructorAjuste::EstablecerPuntoDeEspera({});
+  EXPECT_TRUE(visto.enOtroHilo);
+  EXPECT_TRUE(visto.liberado);
+  EXPECT_TRUE(visto.enCarga);
+  EXPECT_EQ(visto.renglones, 1);  // nothing came in before the end
+  ASSERT_TRUE(r.Leido);
+  EXPECT_EQ(r.Agregadas, 2);
+  EXPECT_EQ(r.Condensadas, 1);
+
+  // The same lines as the builder run here, on this connection.
+  clsRenglonAjuste aqui;
+  ASSERT_EQ(aqui.Agregar(previa, condensar), 1);
+  ResumenConstruccionAjuste ra;
+  ConstructorAjuste c(db_, QStringLiteral("DEF"));
+  c.Asegurar([](const QString&, const QString&, const QString&) { return true; });
+  ASSERT_TRUE(c.Construir(ConstructorAjuste::Origen::Tomas, aqui, ra));
+  ASSERT_EQ(renglones_.Renglones(), 3);
+  ASSERT_EQ(aqui.Renglones(), 3);
+  for (qint32 i = 1; i <= 3; ++i) {
+    const LineaAjuste& a = renglones_.Linea(i);
+    const LineaAjuste& b = aqui.Linea(i);
+    EXPECT_EQ(S(a.idDeposito + a.idItem + a.ItemCapaCodigo), S(b.idDeposito + b.idItem + b.ItemCapaCodigo));
+    EXPECT_EQ(a.CantidadActual, b.CantidadActual) << i;
+    EXPECT_EQ(a.CantidadAnterior, b.CantidadAnterior) << i;
+    EXPECT_EQ(a.CostoUnitario, b.CostoUnitario) << i;
+    EXPECT_EQ(a.CostoTotal, b.CostoTotal) << i;
+  }
+  EXPECT_EQ(renglones_.Linea(1).CantidadActual, m("3"));    // TIENDA B: 1 + 2
+  EXPECT_EQ(renglones_.Linea(2).CantidadActual, m("7.5"));  // DEF A DEF: 3 + 4.5
+  EXPECT_EQ(renglones_.Linea(2).CantidadAnterior, m("5"));
+  EXPECT_EQ(renglones_.Linea(3).ItemCapaCodigo, QStringLiteral("L1"));
+  EXPECT_EQ(renglones_.Linea(3).CostoUnitario, m("3"));
+}
+
+// A read that fails leaves the collection as it was and says why, once.
+TEST_P(EditorAjuste, UnaTomaQueNoSeLeeDejaLosRenglonesComoEstaban) {
+  LineaAjuste previa;
+  previa.idDeposito = QStringLiteral("DEF");
+  previa.idItem = QStringLiteral("A");
+  previa.idUnidad = QStringLiteral("UND");
+  previa.CantidadActual = m("2");
+  previa.Valido = true;
+  bool condensar = false;
+  ASSERT_EQ(renglones_.Agregar(previa, condensar), 1);
+  conteo("DEF", "P1", "DEF", "A", "3");
+  sql(QStringLiteral("ALTER TABLE AjusteInventarioTomas RENAME TO AjusteInventarioTomasFuera"));
+  editor_->hide();
+  const ResumenConstruccionAjuste r = editor_->AgregarDesdeToma(false);
+  sql(QStringLiteral("ALTER TABLE AjusteInventarioTomasFuera RENAME TO AjusteInventarioTomas"));
+  EXPECT_FALSE(r.Leido);
+  ASSERT_EQ(renglones_.Renglones(), 1);
+  EXPECT_EQ(renglones_.Linea(1).CantidadActual, m("2"));
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_.ultima().texto.startsWith(QStringLiteral("No se pudieron leer los renglones: ")))
+      << S(mensajes_.ultima().texto);
+  EXPECT_FALSE(editor_->EnCargaMasiva());
 }
 
 VELMORA_EN_CADA_MOTOR(EditorAjuste);

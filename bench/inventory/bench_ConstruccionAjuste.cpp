@@ -80,6 +80,42 @@ void agrupado(benchmark::State& state, clsDB* db) {
   state.counters["grupos"] = double(grupos);
 }
 
+// The same groups with what a line needs beside them (the item, its stock
+// row and its cost), read bare: what the builder reads, without building.
+void agrupadoConFilas(benchmark::State& state, clsDB* db) {
+  qint64 grupos = 0;
+  for (auto _ : state) {
+    clsRecordset rs;
+    if (!db->AbrirRsParam(
+            rs,
+            QStringLiteral(
+                "SELECT G.idItem, G.idDeposito, G.idUnidad, G.ItemCapaCodigo, G.SumaCantidad, C.Cantidad, "
+                "I.Descripcion, IU.CostoActual FROM ((SELECT Inv, idItem, idDeposito, idUnidad, ItemCapaCodigo, "
+                "SUM(Cant) SumaCantidad FROM AjusteInventarioTomas WHERE Inv = ? GROUP BY Inv, idDeposito, idItem, "
+                "idUnidad, ItemCapaCodigo) G INNER JOIN Items I ON G.idItem = I.idItem) LEFT JOIN Cantidades C ON "
+                "C.Inv = G.Inv AND C.idDeposito = G.idDeposito AND C.idItem = G.idItem AND C.idUnidad = G.idUnidad "
+                "AND C.ItemCapaCodigo = G.ItemCapaCodigo LEFT JOIN ItemsUnidadesInvCapas IU ON IU.Inv = G.Inv AND "
+                "IU.idItem = G.idItem AND IU.idUnidad = G.idUnidad AND IU.ItemCapaCodigo = G.ItemCapaCodigo"),
+            {QStringLiteral("DEF")}, {.soloAvance = true, .avisarError = false})) {
+      state.SkipWithError("el GROUP BY con sus filas falló");
+      break;
+    }
+    grupos = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("idItem")));
+      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("idDeposito")));
+      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("idUnidad")));
+      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("ItemCapaCodigo")));
+      benchmark::DoNotOptimize(rs.MontoCampo(QStringLiteral("SumaCantidad")));
+      benchmark::DoNotOptimize(rs.MontoCampo(QStringLiteral("Cantidad")));
+      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("Descripcion")));
+      benchmark::DoNotOptimize(rs.MontoCampo(QStringLiteral("CostoActual")));
+      ++grupos;
+    }
+  }
+  state.counters["grupos"] = double(grupos);
+}
+
 void construir(benchmark::State& state, clsDB* db) {
   qint64 lineas = 0;
   for (auto _ : state) {
@@ -103,6 +139,7 @@ int main(int argc, char** argv) {
   {
     BancoDosMotores bases("bench_ConstruccionAjuste", llenar);
     bases.Registrar("BM_GroupByTomas", agrupado, benchmark::kMillisecond);
+    bases.Registrar("BM_GroupByTomasConSusFilas", agrupadoConFilas, benchmark::kMillisecond);
     bases.Registrar("BM_ConstruirDesdeTomas", construir, benchmark::kMillisecond);
     bases.Correr();
   }

@@ -234,7 +234,7 @@ QString clsRenglonAjuste::AvisoRenglonSinAjustar(qint32 id) const {
 
 QString clsRenglonAjuste::AvisoCondensado(qint32 id) const {
   const LineaAjuste& l = Linea(id);
-  return QStringLiteral("Se esta a punto de agregar un artículo repetido, la información se sumará a la del "
+  return QStringLiteral("Se está a punto de agregar un artículo repetido, la información se sumará a la del "
                         "renglón ya ingresado.\r\n\r\n") +
          l.idItem + QStringLiteral("\r\n") + l.Descripcion;
 }

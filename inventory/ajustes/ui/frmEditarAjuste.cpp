@@ -160,7 +160,7 @@ void frmEditarAjuste::construir() {
   bSiguiente_->setIcon(QIcon::fromTheme(QStringLiteral("go-next")));
   if (bSiguiente_->icon().isNull()) bSiguiente_->setText(QStringLiteral(">"));
   bSiguiente_->setToolTip(QStringLiteral("Renglón siguiente (Av Pág)"));
-  bAgregar_ = new QPushButton(QStringLiteral("&Nueva Linea"), this);
+  bAgregar_ = new QPushButton(QStringLiteral("&Nueva Línea"), this);
   bAgregar_->setObjectName(QStringLiteral("bAgregar"));
   bCancelar_ = new QPushButton(QStringLiteral("&Cerrar"), this);
   bCancelar_->setObjectName(QStringLiteral("bCancelar"));
@@ -227,8 +227,14 @@ bool frmEditarAjuste::LlenarCodigo() {
         cmbCodigo_);
     connect(c, qOverload<const QString&>(&QCompleter::activated), this, [this](const QString& texto) {
       cmbCodigo_->setEditText(texto.section(QLatin1Char(' '), 0, 0));
-      validarCodigo();
+      if (validarCodigo()) {
+        txtExistenciaActual_->setFocus();
+        txtExistenciaActual_->selectAll();
+      }
     });
+    // The open list holds the keyboard: Enter there with nothing chosen takes
+    // what was typed, as Enter in the box does.
+    c->popup()->installEventFilter(this);
   }
 
   ListaDepositos lista(db, contexto_.Usuario, contexto_.Inventario);
@@ -682,6 +688,20 @@ ResumenConstruccionAjuste frmEditarAjuste::AgregarDesdeToma(bool negativos) {
 // ---- keys
 
 bool frmEditarAjuste::eventFilter(QObject* objeto, QEvent* evento) {
+  if (QCompleter* c = cmbCodigo_ ? cmbCodigo_->completer() : nullptr; c && objeto == c->popup()) {
+    if (evento->type() == QEvent::KeyPress) {
+      const int tecla = static_cast<QKeyEvent*>(evento)->key();
+      if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && !c->popup()->currentIndex().isValid()) {
+        c->popup()->hide();
+        if (validarCodigo()) {
+          txtExistenciaActual_->setFocus();
+          txtExistenciaActual_->selectAll();
+        }
+        return true;
+      }
+    }
+    return false;
+  }
   const bool enCodigo = objeto == cmbCodigo_ || (cmbCodigo_ && objeto == cmbCodigo_->lineEdit());
   if (evento->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(evento);

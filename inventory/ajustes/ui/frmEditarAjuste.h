@@ -13,7 +13,7 @@ class QPushButton;
 class clsRenglonAjuste;
 class IVentanaEditorAjuste;
 
-// "Agregar/Editar linea de ajuste": the small window in which the lines of
+// "Agregar/Editar línea de ajuste": the small window in which the lines of
 // an inventory adjustment are entered and corrected one at a time, and
 // which brings whole sets of lines in, without showing itself, from the
 // counts of every counting area or from the negative stock rows.
@@ -105,7 +105,7 @@ class frmEditarAjuste : public QDialog {
   QPushButton* bAnterior() const { return bAnterior_; }
   QPushButton* bSiguiente() const { return bSiguiente_; }
 
-  static QString Titulo() { return QStringLiteral("Agregar/Editar linea de ajuste"); }
+  static QString Titulo() { return QStringLiteral("Agregar/Editar línea de ajuste"); }
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -7,7 +7,9 @@
 // line, and bringing lines in from the counts tells one summary.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -160,6 +162,32 @@ TEST_P(EditorAjuste, UnArticuloEscritoTomaSuExistenciaYProponeUnConteo) {
     EXPECT_TRUE(editor_->txtExistenciaActual()->hasFocus());
   }
   EXPECT_EQ(renglones_.Renglones(), 0);
+}
+
+// While the list of matching codes is open it takes the keys: Enter there
+// with nothing chosen takes the code typed, and a code chosen in the list
+// is taken the same way.
+TEST_P(EditorAjuste, ConLaListaDeCodigosAbiertaEnterTomaElArticulo) {
+  existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("A"), QStringLiteral("UND"),
+             QStringLiteral("5"));
+  for (const bool elegido : {false, true}) {
+    SCOPED_TRACE(elegido ? "chosen in the list" : "typed");
+    editor_->SetEstadoEdicion(frmEditarAjuste::kModoNuevo);
+    deposito("DEF");
+    capa_ = QStringLiteral("DEF");
+    QLineEdit* e = editor_->cmbCodigo()->lineEdit();
+    e->setFocus();
+    e->clear();
+    QTest::keyClicks(e, QStringLiteral("a"));
+    QAbstractItemView* lista = editor_->cmbCodigo()->completer()->popup();
+    ASSERT_TRUE(lista->isVisible());
+    if (elegido) lista->setCurrentIndex(lista->model()->index(0, 0));
+    QTest::keyClick(lista, Qt::Key_Return);
+    ASSERT_TRUE(editor_->LineaPendiente());
+    EXPECT_EQ(S(editor_->txtDescripcion()->text()), "ITEM A");
+    EXPECT_EQ(editor_->LineaEnEdicion().CantidadAnterior, m("5"));
+    EXPECT_TRUE(editor_->txtExistenciaActual()->hasFocus());
+  }
 }
 
 TEST_P(EditorAjuste, EnterEnLaCantidadGuardaElRenglonYEmpiezaOtro) {

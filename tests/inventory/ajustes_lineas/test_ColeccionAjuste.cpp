@@ -111,7 +111,7 @@ TEST(ColeccionAjuste, UnaLineaCondensadaSumaLoContadoYConservaLoDemas) {
   // The user is told once, naming the line merged into.
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
   EXPECT_EQ(S(mensajes.ultima().texto),
-            "Se esta a punto de agregar un artículo repetido, la información se sumará a la del renglón ya "
+            "Se está a punto de agregar un artículo repetido, la información se sumará a la del renglón ya "
             "ingresado.\r\n\r\nA\r\nARTÍCULO A");
 }
 

@@ -34,6 +34,7 @@
 #include "clsSQLSyntaxEngine.h"
 #include "codigos/ResolucionCodigoItem.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
+#include "entorno/RegionalVelmora.h"
 #include "mensajes/ServicioMensajes.h"
 #include "patrones/Patrones.h"
 #include "patrones/ui/DesglosePatrones.h"
@@ -138,7 +139,7 @@ void frmEditarAjuste::construir() {
   // Digits, one leading minus and the decimal separator; the value itself
   // is checked when the box is left.
   txtExistenciaActual_->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("-?[0-9]*(%1[0-9]*)?").arg(QRegularExpression::escape(QLocale().decimalPoint()))),
+      QRegularExpression(QStringLiteral("-?[0-9]*(%1[0-9]*)?").arg(QRegularExpression::escape(RegionalVelmora::locale().decimalPoint()))),
       txtExistenciaActual_));
   etiqueta(QStringLiteral("Cantidad Anterior:"), fila, 0, txtExistenciaAnterior_);
   etiqueta(QStringLiteral("Costo unitario:"), fila++, 2, txtCostoActual_);
@@ -195,7 +196,7 @@ void frmEditarAjuste::construir() {
   // The difference and its cost follow the count as it is typed.
   connect(txtExistenciaActual_, &QLineEdit::textEdited, this, [this](const QString& texto) {
     if (!pendiente_) return;
-    const std::optional<Monto> m = Monto::leer(texto.trimmed(), QLocale());
+    const std::optional<Monto> m = Monto::leer(texto.trimmed(), RegionalVelmora::locale());
     const auto diferencia = m ? m->restar(linea_.CantidadAnterior) : std::nullopt;
     if (!diferencia || !linea_.CostoUnitario.multiplicar(*diferencia)) return;
     linea_.CantidadActual = *m;
@@ -455,7 +456,7 @@ bool frmEditarAjuste::validarCantidad() {
   if (!pendiente_) return true;
   validando_ = true;
   const auto fin = qScopeGuard([this] { validando_ = false; });
-  const std::optional<Monto> invariante = Monto::leer(txtExistenciaActual_->text().trimmed(), QLocale());
+  const std::optional<Monto> invariante = Monto::leer(txtExistenciaActual_->text().trimmed(), RegionalVelmora::locale());
   // The difference and its cost must fit as well.
   const auto diferencia = invariante ? invariante->restar(linea_.CantidadAnterior) : std::nullopt;
   const auto costo = diferencia ? linea_.CostoUnitario.multiplicar(*diferencia) : std::nullopt;

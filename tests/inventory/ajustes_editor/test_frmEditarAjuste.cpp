@@ -27,6 +27,7 @@
 #include "ajustes/ui/IVentanaEditorAjuste.h"
 #include "ajustes/ui/frmEditarAjuste.h"
 #include "clsDB.h"
+#include "entorno/RegionalVelmora.h"
 
 namespace {
 
@@ -65,7 +66,11 @@ class EditorAjuste : public PruebaEditorAjuste {
       return true;
     };
     c.AsegurarUnidadCapa = [](const QString&, const QString&, const QString&) { return true; };
-    editor_ = std::make_unique<frmEditarAjuste>(renglones_, c);
+    contexto_ = c;
+    crearEditor();
+  }
+  void crearEditor() {
+    editor_ = std::make_unique<frmEditarAjuste>(renglones_, contexto_);
     editor_->SetPadre(&ventana_);
     ventana_.editor = editor_.get();
     ASSERT_TRUE(editor_->LlenarCodigo());
@@ -78,6 +83,7 @@ class EditorAjuste : public PruebaEditorAjuste {
     editor_.reset();
     PruebaEditorAjuste::TearDown();
   }
+  ContextoEditorAjuste contexto_;
 
   void deposito(const char* d) {
     editor_->cmbDeposito()->setCurrentIndex(editor_->cmbDeposito()->findText(QString::fromLatin1(d)));
@@ -94,7 +100,7 @@ class EditorAjuste : public PruebaEditorAjuste {
     e->setFocus();
     e->clear();
     // Typed with the locale's decimal separator, as a user does.
-    QTest::keyClicks(e, QString::fromLatin1(cantidad).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+    QTest::keyClicks(e, QString::fromLatin1(cantidad).replace(QLatin1Char('.'), RegionalVelmora::locale().decimalPoint()));
     if (enter) QTest::keyClick(e, Qt::Key_Return);
   }
   bool preguntado(const QString& texto) const {
@@ -188,6 +194,37 @@ TEST_P(EditorAjuste, ConLaListaDeCodigosAbiertaEnterTomaElArticulo) {
     EXPECT_EQ(editor_->LineaEnEdicion().CantidadAnterior, m("5"));
     EXPECT_TRUE(editor_->txtExistenciaActual()->hasFocus());
   }
+}
+
+// The count is typed in the program's own number format, whatever the
+// machine's locale: with a decimal comma, 2,5 is two and a half, never 25.
+TEST_P(EditorAjuste, LaCantidadSeEscribeConLaComaDelPrograma) {
+  struct Regional {
+    QLocale maquina = QLocale();
+    QLocale programa = RegionalVelmora::locale();
+    ~Regional() {
+      QLocale::setDefault(maquina);
+      RegionalVelmora::establecer(programa);
+    }
+  } guarda;
+  QLocale::setDefault(QLocale::c());
+  RegionalVelmora::establecer(QLocale(QLocale::Spanish, QLocale::Venezuela));
+  editor_.reset();
+  crearEditor();
+  if (HasFatalFailure()) return;
+  existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("A"), QStringLiteral("UND"),
+             QStringLiteral("5"));
+  deposito("DEF");
+  escribirCodigo("A");
+  QLineEdit* e = editor_->txtExistenciaActual();
+  e->setFocus();
+  e->clear();
+  QTest::keyClicks(e, QStringLiteral("2,5"));
+  EXPECT_EQ(S(e->text()), "2,5");
+  QTest::keyClick(e, Qt::Key_Return);
+  ASSERT_EQ(renglones_.Renglones(), 1);
+  EXPECT_EQ(renglones_.Linea(1).CantidadActual, m("2.5"));
+  EXPECT_EQ(renglones_.Linea(1).Diferencia, m("-2.5"));
 }
 
 TEST_P(EditorAjuste, EnterEnLaCantidadGuardaElRenglonYEmpiezaOtro) {

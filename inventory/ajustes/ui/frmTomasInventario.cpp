@@ -35,6 +35,7 @@
 #include "dialogos/DialogosInstalados.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "formato/FormatoValores.h"
+#include "entorno/RegionalVelmora.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "stock/AvisosInventario.h"
@@ -163,10 +164,12 @@ void frmTomasInventario::construir() {
   entrada->addWidget(cmbItem_, 1, 0);
   txtCantidad_ = new QLineEdit(QStringLiteral("1"), panel_);
   txtCantidad_->setObjectName(QStringLiteral("txtCantidad"));
-  // Digits with up to four decimals after a comma or a point: a typed
-  // separator is never dropped, so 7,5 stays 7,5 and never becomes 75.
-  txtCantidad_->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*([.,][0-9]{0,4})?")), this));
+  // Digits with up to four decimals after the program's decimal mark: the
+  // mark is never dropped, so 7,5 stays 7,5 and never becomes 75.
+  txtCantidad_->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9]*(%1[0-9]{0,4})?")
+                             .arg(QRegularExpression::escape(RegionalVelmora::locale().decimalPoint()))),
+      this));
   txtCantidad_->setMaximumWidth(90);
   entrada->addWidget(txtCantidad_, 1, 1);
   bAgregar_ = new QPushButton(QStringLiteral("A&gregar"), panel_);
@@ -502,10 +505,10 @@ bool frmTomasInventario::ValidarItem() {
 }
 
 std::optional<Monto> frmTomasInventario::cantidadEscrita() const {
-  QString texto = txtCantidad_->text().trimmed();
-  texto.replace(QLatin1Char(','), QLatin1Char('.'));
-  if (texto.isEmpty() || texto == QStringLiteral(".")) return std::nullopt;
-  return Monto::leerInvariante(texto);
+  const QString texto = txtCantidad_->text().trimmed();
+  const QLocale locale = RegionalVelmora::locale();
+  if (texto.isEmpty() || texto == locale.decimalPoint()) return std::nullopt;
+  return Monto::leer(texto, locale.decimalPoint(), QString());
 }
 
 bool frmTomasInventario::salirDeCantidad() {

@@ -155,7 +155,7 @@ class frmTomasInventario : public QDialog {
   void mostrarTotal();
   void limpiarEntrada();
   void buscarItem();
-  // The count typed in the quantity box, comma or point as the decimal mark.
+  // The count typed in the quantity box, in the program's number format.
   std::optional<Monto> cantidadEscrita() const;
   bool salirDeCantidad();
   void avisar(const QString& texto, const QString& titulo = {}) const;

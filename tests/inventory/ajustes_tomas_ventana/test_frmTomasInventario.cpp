@@ -3,6 +3,7 @@
 // counted, the zero area lists what nobody counted, a collector's file adds
 // its rows in one go (a bad row writes nothing), emptying an area is asked
 // and needs its right, and every question comes before any transaction.
+#include "entorno/RegionalVelmora.h"
 #include "PruebaVentanaTomas.h"
 
 #include <QFile>
@@ -97,15 +98,16 @@ TEST_P(VentanaTomas, UnaCuentaConDecimalesSeGuardaComoSeEscribio) {
   const struct {
     const char* tecleado;
     const char* guardado;
-  } casos[] = {{"7,5", "7.5"}, {"0,25", "7.75"}, {"2.5", "10.25"}, {"3,", "13.25"}, {"1,23456", "14.4845"}};
+  } casos[] = {{"7,5", "7.5"}, {"0,25", "7.75"}, {"3,", "10.75"}, {"1,23456", "11.9845"}};
+  const QString coma = RegionalVelmora::locale().decimalPoint();
   for (const auto& c : casos) {
-    contar(*f, QStringLiteral("A"), QString::fromLatin1(c.tecleado));
+    contar(*f, QStringLiteral("A"), QString::fromLatin1(c.tecleado).replace(QLatin1Char(','), coma));
     EXPECT_EQ(S(foto()), std::string("DEF/P/DEF/A/UND/DEF=") + c.guardado) << c.tecleado;
   }
   // A count of nothing, however written, adds nothing.
   const QString antes = foto();
-  for (const char* cero : {"0,0", ",", "0."}) {
-    contar(*f, QStringLiteral("A"), QString::fromLatin1(cero));
+  for (const char* cero : {"0,0", ",", "0,"}) {
+    contar(*f, QStringLiteral("A"), QString::fromLatin1(cero).replace(QLatin1Char(','), coma));
     EXPECT_EQ(S(foto()), S(antes)) << cero;
   }
 }

@@ -19,12 +19,7 @@ bool AjustesGuardados::Pagina(qint32 antesDe, int cuantas, std::vector<Fila>& fi
                               .clave = QStringLiteral("idAjuste"),
                               .sinLeer = QStringLiteral("No se pudieron leer los ajustes de inventario: ")};
   c.condicion = condicion(c.valores);
-  std::vector<PaginaGuardados::Fila> leidas;
-  if (!PaginaGuardados::Leer(db_, std::move(c), antesDe, cuantas, kLargoMotivo, leidas, motivo_)) return false;
-  filas.clear();
-  for (PaginaGuardados::Fila& f : leidas)
-    filas.push_back({f.id, std::move(f.Fecha), std::move(f.RealizadoPor), std::move(f.Motivo)});
-  return true;
+  return PaginaGuardados::Leer(db_, std::move(c), antesDe, cuantas, kLargoMotivo, filas, motivo_);
 }
 
 std::optional<AjustesGuardados::Encabezado> AjustesGuardados::Leer(qint32 id) {

@@ -10,12 +10,7 @@ bool ChequeosGuardados::Pagina(qint32 antesDe, int cuantas, std::vector<Fila>& f
                               .clave = QStringLiteral("idChequeo"),
                               .sinLeer = QStringLiteral("No se pudieron leer los chequeos de inventario: ")};
   c.condicion = PaginaGuardados::DelContexto(db_.Sintaxis(), contexto_, c.valores);
-  std::vector<PaginaGuardados::Fila> leidas;
-  if (!PaginaGuardados::Leer(db_, std::move(c), antesDe, cuantas, kLargoMotivo, leidas, motivo_)) return false;
-  filas.clear();
-  for (PaginaGuardados::Fila& f : leidas)
-    filas.push_back({f.id, std::move(f.Fecha), std::move(f.RealizadoPor), std::move(f.Motivo)});
-  return true;
+  return PaginaGuardados::Leer(db_, std::move(c), antesDe, cuantas, kLargoMotivo, filas, motivo_);
 }
 
 std::optional<ChequeosGuardados::Encabezado> ChequeosGuardados::Leer(qint32 id) {

@@ -44,4 +44,16 @@ class PaginaGuardados {
   // when they cannot be read, with the reason in motivo.
   static bool Leer(clsDB& db, Consulta consulta, qint32 antesDe, int cuantas, int largoMotivo,
                    std::vector<Fila>& filas, QString& motivo);
+  // The same, as the rows of a list of its own: F is built from the
+  // number, date, user and description, in that order.
+  template <class F>
+  static bool Leer(clsDB& db, Consulta consulta, qint32 antesDe, int cuantas, int largoMotivo,
+                   std::vector<F>& filas, QString& motivo) {
+    std::vector<Fila> leidas;
+    if (!Leer(db, std::move(consulta), antesDe, cuantas, largoMotivo, leidas, motivo)) return false;
+    filas.clear();
+    filas.reserve(leidas.size());
+    for (Fila& f : leidas) filas.push_back(F{f.id, std::move(f.Fecha), std::move(f.RealizadoPor), std::move(f.Motivo)});
+    return true;
+  }
 };

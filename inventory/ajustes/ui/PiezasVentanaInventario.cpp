@@ -1,5 +1,6 @@
 #include "ajustes/ui/PiezasVentanaInventario.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QWidget>
 
@@ -30,6 +31,15 @@ ContextoAjusteSistema PiezasVentanaInventario::Contexto(const SesionCaja& sesion
   c.Sede = sesion.idSedeCompania;
   c.Usuario = sesion.usuario;
   c.LoteAbierto = [s = sesion](const QString&, const QString&) { return s.LoteAbierto(); };
+  return c;
+}
+
+QComboBox* PiezasVentanaInventario::CajaCodigo(QWidget* padre, int ancho) {
+  auto* c = new QComboBox(padre);
+  c->setObjectName(QStringLiteral("cmbCodigo"));
+  c->setEditable(true);
+  c->setMinimumWidth(ancho);
+  c->setToolTip(QStringLiteral("Introduzca Código y luego ENTER. ESPACIO - Buscar."));
   return c;
 }
 

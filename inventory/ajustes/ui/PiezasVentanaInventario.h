@@ -8,6 +8,7 @@
 #include "caja/SesionCaja.h"
 #include "stock/ContextoAjusteSistema.h"
 
+class QComboBox;
 class QLabel;
 class QWidget;
 class clsDB;
@@ -30,6 +31,10 @@ class PiezasVentanaInventario {
   // The stock context of the session: its company, branch, user and open
   // upload lot, on inventario.
   static ContextoAjusteSistema Contexto(const SesionCaja& sesion, const QString& inventario);
+
+  // The editable code box the document is begun from (Enter), with its
+  // hint, at least ancho wide.
+  static QComboBox* CajaCodigo(QWidget* padre, int ancho);
 
   // The framed note the window shows until a document is begun: titulo in
   // bold, texto (rich text) indented below it.

@@ -129,11 +129,7 @@ void frmAjusteInventario::construir() {
 
   auto* fila = new QHBoxLayout;
   lblCodigo_ = new QLabel(QStringLiteral("Usuario:"), this);
-  cmbCodigo_ = new QComboBox(this);
-  cmbCodigo_->setObjectName(QStringLiteral("cmbCodigo"));
-  cmbCodigo_->setEditable(true);
-  cmbCodigo_->setMinimumWidth(140);
-  cmbCodigo_->setToolTip(QStringLiteral("Introduzca Código y luego ENTER. ESPACIO - Buscar."));
+  cmbCodigo_ = PiezasVentanaInventario::CajaCodigo(this, 140);
   fila->addWidget(lblCodigo_);
   fila->addWidget(cmbCodigo_);
   fila->addStretch();

@@ -102,12 +102,8 @@ void frmChequeoInventario::construir() {
   auto* fila = new QHBoxLayout;
   lblCodigo_ = new QLabel(QStringLiteral("Depósito:"), this);
   lblCodigo_->setObjectName(QStringLiteral("lblCodigo"));
-  cmbCodigo_ = new QComboBox(this);
-  cmbCodigo_->setObjectName(QStringLiteral("cmbCodigo"));
-  cmbCodigo_->setEditable(true);
+  cmbCodigo_ = PiezasVentanaInventario::CajaCodigo(this, 160);
   cmbCodigo_->setInsertPolicy(QComboBox::NoInsert);
-  cmbCodigo_->setMinimumWidth(160);
-  cmbCodigo_->setToolTip(QStringLiteral("Introduzca Código y luego ENTER. ESPACIO - Buscar."));
   fila->addWidget(lblCodigo_);
   fila->addWidget(cmbCodigo_);
   fila->addSpacing(24);

@@ -15,10 +15,11 @@ QString AjustesGuardados::condicion(QVariantList& valores) const {
 }
 
 bool AjustesGuardados::Pagina(qint32 antesDe, int cuantas, std::vector<Fila>& filas) {
-  PaginaGuardados::Consulta c{.tabla = QStringLiteral("AjusteInventario"),
-                              .clave = QStringLiteral("idAjuste"),
-                              .sinLeer = QStringLiteral("No se pudieron leer los ajustes de inventario: ")};
+  PaginaGuardados::Consulta c;
+  c.tabla = QStringLiteral("AjusteInventario");
+  c.clave = QStringLiteral("idAjuste");
   c.condicion = condicion(c.valores);
+  c.sinLeer = QStringLiteral("No se pudieron leer los ajustes de inventario: ");
   return PaginaGuardados::Leer(db_, std::move(c), antesDe, cuantas, kLargoMotivo, filas, motivo_);
 }
 

@@ -6,10 +6,11 @@
 #include "clsSQLSyntaxEngine.h"
 
 bool ChequeosGuardados::Pagina(qint32 antesDe, int cuantas, std::vector<Fila>& filas) {
-  PaginaGuardados::Consulta c{.tabla = QStringLiteral("ChequeoInventario"),
-                              .clave = QStringLiteral("idChequeo"),
-                              .sinLeer = QStringLiteral("No se pudieron leer los chequeos de inventario: ")};
+  PaginaGuardados::Consulta c;
+  c.tabla = QStringLiteral("ChequeoInventario");
+  c.clave = QStringLiteral("idChequeo");
   c.condicion = PaginaGuardados::DelContexto(db_.Sintaxis(), contexto_, c.valores);
+  c.sinLeer = QStringLiteral("No se pudieron leer los chequeos de inventario: ");
   return PaginaGuardados::Leer(db_, std::move(c), antesDe, cuantas, kLargoMotivo, filas, motivo_);
 }
 

@@ -55,7 +55,9 @@ TEST_P(RevisionAjustes, LeeLasPaginasDelTamanoPedidoDelMasNuevo) {
                {7, true, false, "Elementos Encontrados: 7"}};
   for (size_t i = 0; i < std::size(pasos); ++i) {
     SCOPED_TRACE(i);
-    if (i > 0) EXPECT_EQ(d.MasFilas(), pasos[i].mas);
+    if (i > 0) {
+      EXPECT_EQ(d.MasFilas(), pasos[i].mas);
+    }
     EXPECT_EQ(d.Filas(), pasos[i].filas);
     EXPECT_EQ(d.Lista()->topLevelItemCount(), pasos[i].filas);
     EXPECT_EQ(d.Completa(), pasos[i].completa);

@@ -2,47 +2,25 @@
 
 #include <QHash>
 
+#include "ajustes/PaginaGuardados.h"
 #include "ajustes/clsRenglonAjuste.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 
 QString AjustesGuardados::condicion(QVariantList& valores) const {
-  const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  valores << s.ValorStrg(contexto_.Compania, false) << s.ValorStrg(contexto_.Sede, false)
-          << s.ValorStrg(contexto_.Inventario, false);
-  QString c = QStringLiteral("idCompania = ? AND idSedeCompania = ? AND Inv = ?");
-  if (!verSistema_) c += QStringLiteral(" AND Sistema = ") + s.sFalse();
+  QString c = PaginaGuardados::DelContexto(db_.Sintaxis(), contexto_, valores);
+  if (!verSistema_) c += QStringLiteral(" AND Sistema = ") + db_.Sintaxis().sFalse();
   return c;
 }
 
 bool AjustesGuardados::Pagina(qint32 antesDe, int cuantas, std::vector<Fila>& filas) {
-  motivo_.clear();
-  const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  QVariantList valores;
-  QString sql = QStringLiteral("SELECT idAjuste, Fecha, RealizadoPor, Motivo FROM AjusteInventario WHERE ") +
-                condicion(valores);
-  if (antesDe > 0) {
-    sql += QStringLiteral(" AND idAjuste < ?");
-    valores << antesDe;
-  }
-  sql += QStringLiteral(" ORDER BY idAjuste DESC");
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, s.LimitarRegistrosSQL(cuantas > 0 ? cuantas : 1, sql), valores, {.avisarError = false})) {
-    motivo_ = QStringLiteral("No se pudieron leer los ajustes de inventario: ") + db_.UltimoError().text();
-    return false;
-  }
-  std::vector<Fila> leidas;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    Fila f;
-    f.idAjuste = rs.Entero(QStringLiteral("idAjuste"));
-    f.Fecha = rs.FechaHora(QStringLiteral("Fecha"));
-    f.RealizadoPor = rs.Texto(QStringLiteral("RealizadoPor"));
-    f.Motivo = rs.Texto(QStringLiteral("Motivo")).left(kLargoMotivo);
-    leidas.push_back(std::move(f));
-  }
-  filas = std::move(leidas);
-  return true;
+  PaginaGuardados::Consulta c;
+  c.tabla = QStringLiteral("AjusteInventario");
+  c.clave = QStringLiteral("idAjuste");
+  c.condicion = condicion(c.valores);
+  c.sinLeer = QStringLiteral("No se pudieron leer los ajustes de inventario: ");
+  return PaginaGuardados::Leer(db_, std::move(c), antesDe, cuantas, kLargoMotivo, filas, motivo_);
 }
 
 std::optional<AjustesGuardados::Encabezado> AjustesGuardados::Leer(qint32 id) {

@@ -26,6 +26,7 @@
 #include "ServicioVecino.h"
 #include "ajustes/LimpiezaTomas.h"
 #include "ajustes/PosteoConteo.h"
+#include "ajustes/ui/PiezasVentanaInventario.h"
 #include "ajustes/ui/frmEditarAjuste.h"
 #include "clsDB.h"
 #include "diseno/ui/MemoriaVentana.h"
@@ -128,25 +129,15 @@ void frmAjusteInventario::construir() {
 
   auto* fila = new QHBoxLayout;
   lblCodigo_ = new QLabel(QStringLiteral("Usuario:"), this);
-  cmbCodigo_ = new QComboBox(this);
-  cmbCodigo_->setObjectName(QStringLiteral("cmbCodigo"));
-  cmbCodigo_->setEditable(true);
-  cmbCodigo_->setMinimumWidth(140);
-  cmbCodigo_->setToolTip(QStringLiteral("Introduzca Código y luego ENTER. ESPACIO - Buscar."));
+  cmbCodigo_ = PiezasVentanaInventario::CajaCodigo(this, 140);
   fila->addWidget(lblCodigo_);
   fila->addWidget(cmbCodigo_);
   fila->addStretch();
   raiz->addLayout(fila);
 
-  intro_ = new QLabel(this);
-  intro_->setObjectName(QStringLiteral("lbIntro"));
-  intro_->setTextFormat(Qt::RichText);
-  intro_->setText(QStringLiteral(
-      "<div style='font-weight:600'>Comenzar un nuevo Ajuste de Inventario:</div>"
-      "<div style='margin-left:16px'>Seleccione un usuario y pulse <i>ENTER</i> para comenzar un nuevo ajuste de "
-      "inventario.</div>"));
-  intro_->setStyleSheet(
-      QStringLiteral("QLabel#lbIntro { border: 1px solid grey; border-radius: 8px; padding: 10px; }"));
+  intro_ = PiezasVentanaInventario::Introduccion(
+      this, QStringLiteral("Comenzar un nuevo Ajuste de Inventario:"),
+      QStringLiteral("Seleccione un usuario y pulse <i>ENTER</i> para comenzar un nuevo ajuste de inventario."));
   raiz->addWidget(intro_);
 
   auto* cab = new QGridLayout;
@@ -287,9 +278,7 @@ void frmAjusteInventario::conectar() {
   connect(bConteo_, &QPushButton::clicked, this, [this] { MenuConteo(); });
   connect(bAbrir_, &QPushButton::clicked, this, [this] {
     if (CampoMostrar()) {
-      if (ServicioMensajes::MsgBox(TextoAbandonar(), vb::YesNo | vb::DefaultButton2 | vb::Question, windowTitle()) !=
-          vb::Yes)
-        return;
+      if (!PiezasVentanaInventario::ConfirmarAbandono(this, TextoAbandonar())) return;
       ReiniciarAjuste();
     }
     if (!AbrirAjuste(0)) QApplication::beep();
@@ -610,12 +599,7 @@ bool frmAjusteInventario::ValidarAjuste(bool preguntar) {
   // The server's time now, not the one shown since the start; unset, the
   // posting reads it itself.
   if (e_.sesion.ahora) encabezado.Fecha = e_.sesion.Ahora();
-  ContextoAjusteSistema contexto;
-  contexto.Inventario = e_.inventario;
-  contexto.Compania = e_.sesion.idCompania;
-  contexto.Sede = e_.sesion.idSedeCompania;
-  contexto.Usuario = e_.sesion.usuario;
-  contexto.LoteAbierto = [s = e_.sesion](const QString&, const QString&) { return s.LoteAbierto(); };
+  const ContextoAjusteSistema contexto = PiezasVentanaInventario::Contexto(e_.sesion, e_.inventario);
   PosteoConteo posteo(*e_.db, contexto, e_.sesion.idEstacion);
   const QString titulo = windowTitle();
   posteo.AlPaso = [this](PosteoConteo::Paso p) {
@@ -651,11 +635,7 @@ bool frmAjusteInventario::ValidarAjuste(bool preguntar) {
 
 bool frmAjusteInventario::AbrirAjuste(qint32 id) {
   if (!e_.db) return false;
-  ContextoAjusteSistema contexto;
-  contexto.Inventario = e_.inventario;
-  contexto.Compania = e_.sesion.idCompania;
-  contexto.Sede = e_.sesion.idSedeCompania;
-  AjustesGuardados guardados(*e_.db, contexto, e_.usuarioDEF);
+  AjustesGuardados guardados(*e_.db, PiezasVentanaInventario::Contexto(e_.sesion, e_.inventario), e_.usuarioDEF);
   if (id <= 0) id = elegirRevision ? elegirRevision(*this) : DialogoRevisionAjustes::Elegir(guardados, kFilasPagina, this);
   if (id <= 0) return false;
   const std::optional<AjustesGuardados::Encabezado> h = guardados.Leer(id);
@@ -689,11 +669,8 @@ bool frmAjusteInventario::AbrirAjuste(qint32 id) {
 
 void frmAjusteInventario::Emitir() {
   if (Agregar() || idAjuste_ <= 0) return;
-  const std::shared_ptr<IServicioReportes> r = e_.reportes ? e_.reportes : Servicio<IServicioReportes>();
-  if (!r || !r->Disponible()) {
-    ServicioVecino::avisarNoDisponible(QStringLiteral("La impresión de reportes"));
-    return;
-  }
+  const std::shared_ptr<IServicioReportes> r = PiezasVentanaInventario::Reportes(e_.reportes);
+  if (!r) return;
   IServicioReportes::Solicitud s;
   s.Numero = kReporteAjuste;
   s.Titulo = kTitulo;
@@ -706,8 +683,7 @@ void frmAjusteInventario::Emitir() {
 
 bool frmAjusteInventario::abandonarDocumento() {
   if (!componiendo()) return true;
-  return ServicioMensajes::MsgBox(TextoAbandonar(), vb::YesNo | vb::DefaultButton2 | vb::Question, windowTitle()) ==
-         vb::Yes;
+  return PiezasVentanaInventario::ConfirmarAbandono(this, TextoAbandonar());
 }
 
 void frmAjusteInventario::bCancelar_Click(bool boton) {

@@ -29,6 +29,7 @@
 #include "ajustes/PosteoConteo.h"
 #include "ajustes/clsRenglonChequeo.h"
 #include "ajustes/ui/DialogoRevisionChequeos.h"
+#include "ajustes/ui/PiezasVentanaInventario.h"
 #include "clsDB.h"
 #include "cobros/ProcedimientosCobro.h"
 #include "codigos/ResolucionCodigoItem.h"
@@ -54,14 +55,7 @@ constexpr int kIconoAdvertencia = 48;
 
 frmChequeoInventario::Entorno frmChequeoInventario::Entorno::DeLaAplicacion() {
   Entorno e;
-  e.db = Core::BaseDatosAplicacion();
-  e.sesion = SesionCaja::DeLaAplicacion();
-  const typeDatosCompania c = RegistroServicios::obtener<ServiciosCompania>()->DatosCompania();
-  if (!c.Inv.isEmpty()) e.inventario = c.Inv;
-  e.permiso = [](qint32 p) {
-    return RegistroServicios::obtener<ServiciosSeguridad>()->VerificarPermiso(p, QString(), QString(), false, false);
-  };
-  e.reportes = Servicio<IServicioReportes>();
+  PiezasVentanaInventario::DeLaAplicacion(e);
   e.accionAlSalir = [](QWidget*) {
     const ProcedimientosCobro::Accion a = ProcedimientosCobro::PreguntarAccionDespuesDeGuardar(0, true, true);
     return a.Cancelado ? -1 : a.Opcion;
@@ -79,12 +73,7 @@ frmChequeoInventario::frmChequeoInventario(Entorno entorno, QWidget* parent)
   setWindowTitle(QStringLiteral("Chequeo de Inventario"));
   setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, QString::number(kPermiso));
   IconosForm::EstablecerIconoFormulario(this);
-  ContextoAjusteSistema contexto;
-  contexto.Inventario = e_.inventario;
-  contexto.Compania = e_.sesion.idCompania;
-  contexto.Sede = e_.sesion.idSedeCompania;
-  contexto.Usuario = e_.sesion.usuario;
-  contexto.LoteAbierto = [s = e_.sesion](const QString&, const QString&) { return s.LoteAbierto(); };
+  const ContextoAjusteSistema contexto = PiezasVentanaInventario::Contexto(e_.sesion, e_.inventario);
   // Without a database the collection is never asked to read: the window
   // refuses to open (LlenarCodigo).
   static clsDB sinBase;
@@ -113,12 +102,8 @@ void frmChequeoInventario::construir() {
   auto* fila = new QHBoxLayout;
   lblCodigo_ = new QLabel(QStringLiteral("Depósito:"), this);
   lblCodigo_->setObjectName(QStringLiteral("lblCodigo"));
-  cmbCodigo_ = new QComboBox(this);
-  cmbCodigo_->setObjectName(QStringLiteral("cmbCodigo"));
-  cmbCodigo_->setEditable(true);
+  cmbCodigo_ = PiezasVentanaInventario::CajaCodigo(this, 160);
   cmbCodigo_->setInsertPolicy(QComboBox::NoInsert);
-  cmbCodigo_->setMinimumWidth(160);
-  cmbCodigo_->setToolTip(QStringLiteral("Introduzca Código y luego ENTER. ESPACIO - Buscar."));
   fila->addWidget(lblCodigo_);
   fila->addWidget(cmbCodigo_);
   fila->addSpacing(24);
@@ -135,14 +120,9 @@ void frmChequeoInventario::construir() {
   fila->addStretch();
   raiz->addLayout(fila);
 
-  intro_ = new QLabel(this);
-  intro_->setObjectName(QStringLiteral("lbIntro"));
-  intro_->setTextFormat(Qt::RichText);
-  intro_->setText(QStringLiteral(
-      "<div style='font-weight:600'>Comenzar un nuevo chequeo de inventario:</div>"
-      "<div style='margin-left:16px'>Seleccione un depósito y pulse <i>ENTER</i>; luego indique qué artículos "
-      "desea chequear.</div>"));
-  intro_->setStyleSheet(QStringLiteral("QLabel#lbIntro { border: 1px solid grey; border-radius: 8px; padding: 10px; }"));
+  intro_ = PiezasVentanaInventario::Introduccion(
+      this, QStringLiteral("Comenzar un nuevo chequeo de inventario:"),
+      QStringLiteral("Seleccione un depósito y pulse <i>ENTER</i>; luego indique qué artículos desea chequear."));
   raiz->addWidget(intro_);
 
   auto* cab = new QGridLayout;
@@ -288,9 +268,7 @@ void frmChequeoInventario::conectar() {
   connect(bEmitir_, &QPushButton::clicked, this, [this] { Emitir(); });
   connect(bAbrir_, &QPushButton::clicked, this, [this] {
     if (CampoMostrar()) {
-      if (ServicioMensajes::MsgBox(TextoAbandonar(), vb::YesNo | vb::DefaultButton2 | vb::Question, windowTitle()) !=
-          vb::Yes)
-        return;
+      if (!PiezasVentanaInventario::ConfirmarAbandono(this, TextoAbandonar())) return;
       ReiniciarChequeo();
     }
     AbrirChequeo();
@@ -604,12 +582,7 @@ bool frmChequeoInventario::ValidarChequeo(bool preguntar) {
   e.Motivo = txtObservaciones_->text().trimmed();
   e.Fecha = e_.sesion.Ahora();
   e.idDeposito = CamposFormulario::textoDe(cmbCodigo_);
-  ContextoAjusteSistema contexto;
-  contexto.Inventario = e_.inventario;
-  contexto.Compania = e_.sesion.idCompania;
-  contexto.Sede = e_.sesion.idSedeCompania;
-  contexto.Usuario = e_.sesion.usuario;
-  contexto.LoteAbierto = [s = e_.sesion](const QString&, const QString&) { return s.LoteAbierto(); };
+  const ContextoAjusteSistema contexto = PiezasVentanaInventario::Contexto(e_.sesion, e_.inventario);
   PosteoConteo posteo(*e_.db, contexto, e_.sesion.idEstacion);
   const bool ok = renglones_->Validar(posteo, e);
   Agregar(!ok);
@@ -634,11 +607,7 @@ bool frmChequeoInventario::ValidarChequeo(bool preguntar) {
 
 bool frmChequeoInventario::AbrirChequeo() {
   if (!e_.db) return false;
-  ContextoAjusteSistema contexto;
-  contexto.Inventario = e_.inventario;
-  contexto.Compania = e_.sesion.idCompania;
-  contexto.Sede = e_.sesion.idSedeCompania;
-  ChequeosGuardados guardados(*e_.db, contexto);
+  ChequeosGuardados guardados(*e_.db, PiezasVentanaInventario::Contexto(e_.sesion, e_.inventario));
   const qint32 id = e_.elegirChequeo ? e_.elegirChequeo(this, guardados)
                                      : DialogoRevisionChequeos::Elegir(guardados, this);
   if (id <= 0) {
@@ -679,11 +648,8 @@ void frmChequeoInventario::Emitir() {
     CamposFormulario::pitar();
     return;
   }
-  const std::shared_ptr<IServicioReportes> r = e_.reportes ? e_.reportes : Servicio<IServicioReportes>();
-  if (!r || !r->Disponible()) {
-    ServicioVecino::avisarNoDisponible(QStringLiteral("La impresión de reportes"));
-    return;
-  }
+  const std::shared_ptr<IServicioReportes> r = PiezasVentanaInventario::Reportes(e_.reportes);
+  if (!r) return;
   IServicioReportes::Solicitud s;
   s.Numero = kReporteNota;
   s.Titulo = QStringLiteral("Chequeo de Inventario");
@@ -743,10 +709,7 @@ void frmChequeoInventario::bCancelar_Click(bool boton) {
   }
   const bool componiendo = CampoMostrar() && Agregar();
   // A check being counted is never dropped unasked, by the button or by Esc.
-  if (componiendo &&
-      ServicioMensajes::MsgBox(TextoAbandonar(), vb::YesNo | vb::DefaultButton2 | vb::Question, windowTitle()) !=
-          vb::Yes)
-    return;
+  if (componiendo && !PiezasVentanaInventario::ConfirmarAbandono(this, TextoAbandonar())) return;
   if (boton || !CampoMostrar() || RegistroUnico()) {
     if (componiendo) ReiniciarChequeo();
     cerrar();

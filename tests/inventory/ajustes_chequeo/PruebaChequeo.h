@@ -10,22 +10,14 @@
 #include <memory>
 #include <vector>
 
+#include "../ajustes_comun/PruebaVentanaInventario.h"
 #include "PruebaItems.h"
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
 #include "ajustes/clsRenglonChequeo.h"
 #include "clsDB.h"
 
-// The event log: keeps the short name of each event it is given.
-class BitacoraChequeo : public ServiciosSeguridad {
- public:
-  std::vector<QString> eventos;
-  bool RegistrarEvento(qint32, const QString& nombreCorto, const QString&, qint32, const QString&, qint32, clsDB*,
-                       const QString&) override {
-    eventos.push_back(nombreCorto);
-    return true;
-  }
-};
+using BitacoraChequeo = BitacoraEventosInventario;
 
 class PruebaChequeo : public PruebaItems {
  protected:
@@ -67,20 +59,7 @@ class PruebaChequeo : public PruebaItems {
 
   static Monto m(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
 
-  // Every stock row with every column, as stored.
-  QString cantidades() {
-    QSqlQuery q(db());
-    EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM Cantidades ORDER BY Inv, idDeposito, idItem, idUnidad, "
-                                      "ItemCapaCodigo")));
-    QString t;
-    while (q.next()) {
-      for (int c = 0; c < q.record().count(); ++c)
-        t += q.record().fieldName(c) + QLatin1Char('=') + (q.isNull(c) ? QStringLiteral("<null>") : q.value(c).toString()) +
-             QLatin1Char(';');
-      t += QLatin1Char('\n');
-    }
-    return t;
-  }
+  QString cantidades() { return CantidadesGuardadas(db()); }
 
   ContextoAjusteSistema contexto_;
   std::shared_ptr<BitacoraChequeo> bitacora_;

@@ -4,9 +4,8 @@
 // adjustments) and EXT (of an external database). In DEF: A 5 (unit cost
 // 2), F 3.5 (cost 1, barcode 7700F), lots L1 4 and L2 6 of L (cost 3) and
 // the serialised S 2 (cost 10); Z holds nothing. TIENDA holds 1 of A and
-// LEJOS 9 of F. The user ANA is logged in with every right the test does
-// not take away; the server's clock says 1 June 2026, 9:30. Every prompt
-// records whether a transaction was open when it was asked.
+// LEJOS 9 of F. The session, rights, clock, prompts and report engine are
+// the shared window fixture's.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -21,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "../ajustes_comun/PruebaVentanaInventario.h"
 #include "IServicioReportes.h"
 #include "PruebaItems.h"
 #include "RegistroServicios.h"
@@ -33,62 +33,16 @@
 #include "entorno/RegionalVelmora.h"
 #include "ui/CamposFormulario.h"
 
-class MensajesChequeo : public MensajesGuionados {
- public:
-  explicit MensajesChequeo(clsDB& db) : db_(db) {}
-  int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
-    niveles.push_back(db_.NivelTransaccion());
-    return MensajesGuionados::MsgBox(texto, estilo, titulo);
-  }
-  bool hubo(const QString& texto) const {
-    for (const auto& p : preguntas())
-      if (p.texto.contains(texto)) return true;
-    return false;
-  }
-  bool algunaEnTransaccion() const {
-    for (int n : niveles)
-      if (n > 0) return true;
-    return false;
-  }
-  std::vector<int> niveles;
+using MensajesChequeo = MensajesVentanaInventario;
+using BitacoraVentanaChequeo = BitacoraEventosInventario;
+using ReportesChequeo = ReportesVentanaInventario;
 
- private:
-  clsDB& db_;
-};
-
-// The event log: keeps the short name of each event it is given.
-class BitacoraVentanaChequeo : public ServiciosSeguridad {
- public:
-  std::vector<QString> eventos;
-  bool RegistrarEvento(qint32, const QString& nombreCorto, const QString&, qint32, const QString&, qint32, clsDB*,
-                       const QString&) override {
-    eventos.push_back(nombreCorto);
-    return true;
-  }
-};
-
-class ReportesChequeo : public IServicioReportes {
- public:
-  explicit ReportesChequeo(bool disponible) : disponible_(disponible) {}
-  bool Disponible() const override { return disponible_; }
-  bool Reporte(const Solicitud& s) override {
-    pedidos.push_back(s);
-    return true;
-  }
-  std::vector<Solicitud> pedidos;
-
- private:
-  bool disponible_;
-};
-
-class PruebaVentanaChequeo : public PruebaItems {
+class PruebaVentanaChequeo
+    : public PruebaVentanaInventario<frmChequeoInventario::Entorno, BitacoraEventosInventario> {
  protected:
   void SetUp() override {
-    PruebaItems::SetUp();
+    PruebaVentanaInventario::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    avisos_ = std::make_unique<MensajesChequeo>(db_);
-    bitacora_ = std::make_shared<BitacoraVentanaChequeo>();
-    RegistroServicios::Instalar<ServiciosSeguridad>(bitacora_);
     CamposFormulario::establecerGlobo([this](QWidget*, const QString& t, const QString&, int) { globos_ << t; });
     CamposFormulario::establecerPitido([this] { ++pitidos_; });
     departamento(QStringLiteral("DEF"));
@@ -124,15 +78,6 @@ class PruebaVentanaChequeo : public PruebaItems {
     existencia(def, def, QStringLiteral("Z"), und, QStringLiteral("0"));
     existencia(def, QStringLiteral("TIENDA"), QStringLiteral("A"), und, QStringLiteral("1"));
     existencia(def, QStringLiteral("LEJOS"), QStringLiteral("F"), und, QStringLiteral("9"));
-    e_.db = &db_;
-    e_.inventario = def;
-    e_.sesion.idCompania = e_.sesion.idSedeCompania = def;
-    e_.sesion.usuario = QStringLiteral("ANA");
-    e_.sesion.idEstacion = QStringLiteral("CAJA1");
-    e_.sesion.ahora = [this] { return ahora_; };
-    e_.permiso = [this](qint32 p) { return !negados_.contains(p); };
-    reportes_ = std::make_shared<ReportesChequeo>(true);
-    e_.reportes = reportes_;
     e_.preguntarOpciones = [this](const QString& titulo, const QStringList& opciones, qint32 preseleccion) {
       preguntas_.push_back({titulo, opciones, preseleccion});
       return opcion_;
@@ -142,17 +87,13 @@ class PruebaVentanaChequeo : public PruebaItems {
   void TearDown() override {
     CamposFormulario::establecerGlobo({});
     CamposFormulario::establecerPitido({});
-    avisos_.reset();
-    RegistroServicios::Retirar<ServiciosSeguridad>();
-    PruebaItems::TearDown();
+    PruebaVentanaInventario::TearDown();
   }
 
   std::unique_ptr<frmChequeoInventario> abrir() {
     auto f = std::make_unique<frmChequeoInventario>(e_);
     EXPECT_TRUE(f->LlenarCodigo());
-    f->show();
-    f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    mostrar(*f);
     return f;
   }
   // The warehouse typed into the code box and Enter: a new check.
@@ -196,20 +137,7 @@ class PruebaVentanaChequeo : public PruebaItems {
     const QModelIndexList s = f.lvChequeo()->selectionModel()->selectedRows();
     return s.size() == 1 ? s.front().row() + 1 : 0;
   }
-  // Every stock row with every column, as stored.
-  QString cantidades() {
-    QSqlQuery q(db());
-    EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM Cantidades ORDER BY Inv, idDeposito, idItem, idUnidad, "
-                                      "ItemCapaCodigo")));
-    QString t;
-    while (q.next()) {
-      for (int c = 0; c < q.record().count(); ++c)
-        t += q.record().fieldName(c) + QLatin1Char('=') +
-             (q.isNull(c) ? QStringLiteral("<null>") : q.value(c).toString()) + QLatin1Char(';');
-      t += QLatin1Char('\n');
-    }
-    return t;
-  }
+  QString cantidades() { return CantidadesGuardadas(db()); }
 
   struct PreguntaOpciones {
     QString titulo;
@@ -217,17 +145,9 @@ class PruebaVentanaChequeo : public PruebaItems {
     qint32 preseleccion = 0;
   };
 
-  frmChequeoInventario::Entorno e_;
-  std::unique_ptr<MensajesChequeo> avisos_;
-  std::shared_ptr<ReportesChequeo> reportes_;
-  std::shared_ptr<BitacoraVentanaChequeo> bitacora_;
-  QSet<qint32> negados_;
   QStringList globos_;
   int pitidos_ = 0;
-  QDateTime ahora_ = QDateTime(QDate(2026, 6, 1), QTime(9, 30));
   // What the items question answers: 3, the items without serials.
   qint32 opcion_ = clsRenglonChequeo::SinSeriales;
   std::vector<PreguntaOpciones> preguntas_;
-  // What the review list picks.
-  qint32 revision_ = 0;
 };

@@ -2,9 +2,8 @@
 // The adjustment window on each engine over a small shop: items A (10 on
 // the books of warehouse DEF, cost 2), B (5, cost 3), C (-3, cost 1) and
 // the composite K (3), each in unit UND of inventory DEF; a second
-// inventory INV2 with its own warehouse DEF. The user ANA is logged in
-// with every right but those a test takes away. Every prompt records
-// whether a transaction was open when it was asked. The line editor is a
+// inventory INV2 with its own warehouse DEF. The session, rights, prompts
+// and report engine are the shared window fixture's. The line editor is a
 // stand-in that stores the lines a test scripts, as the editor does:
 // confirmed, with the book quantity of the stock row when the line is made.
 #include <gtest/gtest.h>
@@ -24,6 +23,7 @@
 #include <vector>
 
 #include "../../sales/ajustes/PruebaConteo.h"
+#include "../ajustes_comun/PruebaVentanaInventario.h"
 #include "MensajesGuionados.h"
 #include "PruebaItems.h"
 #include "RegistroServicios.h"
@@ -32,45 +32,10 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 
-class MensajesAjuste : public MensajesGuionados {
- public:
-  explicit MensajesAjuste(clsDB& db) : db_(db) {}
-  int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
-    niveles.push_back(db_.NivelTransaccion());
-    return MensajesGuionados::MsgBox(texto, estilo, titulo);
-  }
-  int cuantas(const QString& texto) const {
-    int n = 0;
-    for (const auto& p : preguntas()) n += p.texto.contains(texto) ? 1 : 0;
-    return n;
-  }
-  bool hubo(const QString& texto) const { return cuantas(texto) > 0; }
-  bool algunaEnTransaccion() const {
-    for (int n : niveles)
-      if (n > 0) return true;
-    return false;
-  }
-  std::vector<int> niveles;
+using MensajesAjuste = MensajesVentanaInventario;
+using ReportesAjuste = ReportesVentanaInventario;
 
- private:
-  clsDB& db_;
-};
-
-class ReportesAjuste : public IServicioReportes {
- public:
-  explicit ReportesAjuste(bool disponible) : disponible_(disponible) {}
-  bool Disponible() const override { return disponible_; }
-  bool Reporte(const Solicitud& s) override {
-    pedidos.push_back(s);
-    return true;
-  }
-  std::vector<Solicitud> pedidos;
-
- private:
-  bool disponible_;
-};
-
-class PruebaVentanaAjuste : public PruebaItems {
+class PruebaVentanaAjuste : public PruebaVentanaInventario<EntornoAjuste, BitacoraConteo> {
  protected:
   struct Contado {
     QString item;
@@ -78,11 +43,8 @@ class PruebaVentanaAjuste : public PruebaItems {
   };
 
   void SetUp() override {
-    PruebaItems::SetUp();
+    PruebaVentanaInventario::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    avisos_ = std::make_unique<MensajesAjuste>(db_);
-    bitacora_ = std::make_shared<BitacoraConteo>();
-    RegistroServicios::Instalar<ServiciosSeguridad>(bitacora_);
     sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('INV2', 'DEF', 'Otro')"));
     const struct {
       const char* item;
@@ -101,15 +63,6 @@ class PruebaVentanaAjuste : public PruebaItems {
               .arg(i, QString::fromLatin1(f.costo)));
       costos_.insert(i, *Monto::leerInvariante(QString::fromLatin1(f.costo)));
     }
-    e_.db = &db_;
-    e_.inventario = QStringLiteral("DEF");
-    e_.sesion.idCompania = e_.sesion.idSedeCompania = QStringLiteral("DEF");
-    e_.sesion.idEstacion = QStringLiteral("CAJA1");
-    e_.sesion.usuario = QStringLiteral("ANA");
-    e_.sesion.ahora = [this] { return ahora_; };
-    e_.permiso = [this](qint32 p) { return !negados_.contains(p); };
-    reportes_ = std::make_shared<ReportesAjuste>(true);
-    e_.reportes = reportes_;
     e_.abrirTomas = [this](QWidget*) { ++tomasAbiertas_; };
     e_.elegirOpcion = [this](QWidget*, const QString& titulo, const QStringList& opciones) {
       menus_ << titulo + QLatin1Char('|') + opciones.join(QLatin1Char('|'));
@@ -156,12 +109,6 @@ class PruebaVentanaAjuste : public PruebaItems {
       return ed;
     };
   }
-  void TearDown() override {
-    avisos_.reset();
-    RegistroServicios::Retirar<ServiciosSeguridad>();
-    PruebaItems::TearDown();
-  }
-
   // A line as the editor stores it: the book quantity read now.
   void guardar(frmAjusteInventario& v, const Contado& c, bool pintar) {
     LineaAjuste l;
@@ -187,9 +134,7 @@ class PruebaVentanaAjuste : public PruebaItems {
     auto f = std::make_unique<frmAjusteInventario>(e_);
     EXPECT_TRUE(f->LlenarCodigo());
     f->elegirRevision = [this](frmAjusteInventario&) { return revision_; };
-    f->show();
-    f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    mostrar(*f);
     return f;
   }
   // Enter in the code box: a new adjustment.
@@ -233,13 +178,7 @@ class PruebaVentanaAjuste : public PruebaItems {
                    .arg(cuantos(QStringLiteral("MovimientoInventario_A")));
   }
 
-  EntornoAjuste e_;
-  std::unique_ptr<MensajesAjuste> avisos_;
-  std::shared_ptr<BitacoraConteo> bitacora_;
-  std::shared_ptr<ReportesAjuste> reportes_;
   QHash<QString, Monto> costos_;
-  QSet<qint32> negados_;
-  QDateTime ahora_ = QDateTime(QDate(2026, 6, 1), QTime(9, 30));
   std::deque<Contado> porAgregar_;
   QString corregida_;
   QList<bool> desdeTomas_;
@@ -247,5 +186,4 @@ class PruebaVentanaAjuste : public PruebaItems {
   qint32 opcion_ = 0;
   int tomasAbiertas_ = 0;
   int editorAbierto_ = 0;
-  qint32 revision_ = 0;
 };

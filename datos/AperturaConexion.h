@@ -19,6 +19,11 @@ class VELMORA_DATOS_EXPORT AperturaConexion {
   static bool abrir(QSqlDatabase& db, const QString& nombreConexionQt, const QString& cadena,
                     QSqlError* error = nullptr);
 
+  // The connection string that opens another connection to the same
+  // database as c, with its login, for work done beside it (a background
+  // reader, a thread of its own).
+  static QString cadenaOtraConexion(const QSqlDatabase& c);
+
   // A catalogue name that may become part of a statement: letters, digits,
   // "_" and "$" only, as the connection definitions name databases.
   static bool esNombreCatalogoSeguro(const QString& nombre);

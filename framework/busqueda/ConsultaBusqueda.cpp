@@ -11,7 +11,6 @@
 #include "busqueda/HiloBusqueda.h"
 #include "busqueda/ResultadoConsultaBusqueda.h"
 #include "AperturaConexion.h"
-#include "CadenaConexion.h"
 #include "clsDB.h"
 
 // What a fetch knows of its query object. Only the user-interface thread
@@ -37,27 +36,7 @@ void terminarPendiente() {
   if (--g_pendientes == 0) g_sinPendientes.wakeAll();
 }
 
-// The connection string that opens another connection to the same database
-// as `c`, set up as every connection of the program.
-QString cadenaDe(const QSqlDatabase& c) {
-  CadenaConexion r;
-  r.establecer(QStringLiteral("Provider"), c.driverName());
-  if (c.driverName() == QLatin1String("QSQLITE")) {
-    r.establecer(QStringLiteral("Data Source"), c.databaseName());
-    return r.texto();
-  }
-  if (!c.hostName().isEmpty()) r.establecer(QStringLiteral("Server"), c.hostName());
-  if (c.port() > 0) r.establecer(QStringLiteral("Port"), QString::number(c.port()));
-  r.establecer(QStringLiteral("Database"), c.databaseName());
-  if (!c.userName().isEmpty()) r.establecer(QStringLiteral("User ID"), c.userName());
-  if (!c.password().isEmpty()) r.establecer(QStringLiteral("Password"), c.password());
-  for (const QString& o : c.connectOptions().split(u';', Qt::SkipEmptyParts)) {
-    const QString t = o.trimmed();
-    if (t.startsWith(QLatin1String("UNIX_SOCKET="), Qt::CaseInsensitive))
-      r.establecer(QStringLiteral("Socket"), t.mid(12));
-  }
-  return r.texto();
-}
+QString cadenaDe(const QSqlDatabase& c) { return AperturaConexion::cadenaOtraConexion(c); }
 
 // Reads the rows over the background connection c into r, leaving the
 // connection as it was.

@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "AperturaConexion.h"
-#include "CadenaConexion.h"
 #include "ajustes/clsRenglonAjuste.h"
 #include "clsDB.h"
 
@@ -86,23 +85,7 @@ void HiloConstructorAjuste::EstablecerPuntoDeEspera(PuntoDeEspera punto) {
 QString HiloConstructorAjuste::CadenaOtraConexion(const clsDB& db) {
   const QSqlDatabase c = db.Conexion();
   if (!c.isValid() || !c.isOpen() || soloEstaConexion(c)) return {};
-  CadenaConexion r;
-  r.establecer(QStringLiteral("Provider"), c.driverName());
-  if (c.driverName() == QLatin1String("QSQLITE")) {
-    r.establecer(QStringLiteral("Data Source"), c.databaseName());
-    return r.texto();
-  }
-  if (!c.hostName().isEmpty()) r.establecer(QStringLiteral("Server"), c.hostName());
-  if (c.port() > 0) r.establecer(QStringLiteral("Port"), QString::number(c.port()));
-  r.establecer(QStringLiteral("Database"), c.databaseName());
-  if (!c.userName().isEmpty()) r.establecer(QStringLiteral("User ID"), c.userName());
-  if (!c.password().isEmpty()) r.establecer(QStringLiteral("Password"), c.password());
-  for (const QString& o : c.connectOptions().split(u';', Qt::SkipEmptyParts)) {
-    const QString t = o.trimmed();
-    if (t.startsWith(QLatin1String("UNIX_SOCKET="), Qt::CaseInsensitive))
-      r.establecer(QStringLiteral("Socket"), t.mid(12));
-  }
-  return r.texto();
+  return AperturaConexion::cadenaOtraConexion(c);
 }
 
 bool HiloConstructorAjuste::Construir(ConstructorAjuste::Origen origen, clsRenglonAjuste& destino,

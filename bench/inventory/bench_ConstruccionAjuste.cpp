@@ -10,7 +10,10 @@
 // case-blind text columns), which is most of the gap.
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
+
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -55,65 +58,53 @@ void llenar(clsDB& db) {
                      : QStringLiteral("ANALYZE"));
 }
 
-void agrupado(benchmark::State& state, clsDB* db) {
+// Reads every group of sql bare, touching the text and amount columns
+// named, as a caller that makes nothing of them would.
+void leerGrupos(benchmark::State& state, clsDB* db, const QString& sql, std::initializer_list<const char*> textos,
+                std::initializer_list<const char*> montos) {
+  QStringList columnasTexto, columnasMonto;
+  for (const char* t : textos) columnasTexto << QString::fromLatin1(t);
+  for (const char* m : montos) columnasMonto << QString::fromLatin1(m);
   qint64 grupos = 0;
   for (auto _ : state) {
     clsRecordset rs;
-    if (!db->AbrirRsParam(rs,
-                          QStringLiteral("SELECT idItem, idDeposito, idUnidad, ItemCapaCodigo, SUM(Cant) SumaCantidad "
-                                         "FROM AjusteInventarioTomas WHERE Inv = ? GROUP BY idItem, idDeposito, "
-                                         "idUnidad, ItemCapaCodigo"),
-                          {QStringLiteral("DEF")}, {.soloAvance = true, .avisarError = false})) {
+    if (!db->AbrirRsParam(rs, sql, {QStringLiteral("DEF")}, {.soloAvance = true, .avisarError = false})) {
       state.SkipWithError("el GROUP BY falló");
       break;
     }
     grupos = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
-      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("idItem")));
-      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("idDeposito")));
-      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("idUnidad")));
-      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("ItemCapaCodigo")));
-      benchmark::DoNotOptimize(rs.MontoCampo(QStringLiteral("SumaCantidad")));
+      for (const QString& t : columnasTexto) benchmark::DoNotOptimize(rs.Texto(t));
+      for (const QString& m : columnasMonto) benchmark::DoNotOptimize(rs.MontoCampo(m));
       ++grupos;
     }
   }
   state.counters["grupos"] = double(grupos);
 }
 
+void agrupado(benchmark::State& state, clsDB* db) {
+  leerGrupos(state, db,
+             QStringLiteral("SELECT idItem, idDeposito, idUnidad, ItemCapaCodigo, SUM(Cant) SumaCantidad "
+                            "FROM AjusteInventarioTomas WHERE Inv = ? GROUP BY idItem, idDeposito, "
+                            "idUnidad, ItemCapaCodigo"),
+             {"idItem", "idDeposito", "idUnidad", "ItemCapaCodigo"}, {"SumaCantidad"});
+}
+
 // The same groups with what a line needs beside them (the item, its stock
 // row and its cost), read bare: what the builder reads, without building.
 void agrupadoConFilas(benchmark::State& state, clsDB* db) {
-  qint64 grupos = 0;
-  for (auto _ : state) {
-    clsRecordset rs;
-    if (!db->AbrirRsParam(
-            rs,
-            QStringLiteral(
-                "SELECT G.idItem, G.idDeposito, G.idUnidad, G.ItemCapaCodigo, G.SumaCantidad, C.Cantidad, "
-                "I.Descripcion, IU.CostoActual FROM ((SELECT Inv, idItem, idDeposito, idUnidad, ItemCapaCodigo, "
-                "SUM(Cant) SumaCantidad FROM AjusteInventarioTomas WHERE Inv = ? GROUP BY Inv, idDeposito, idItem, "
-                "idUnidad, ItemCapaCodigo) G INNER JOIN Items I ON G.idItem = I.idItem) LEFT JOIN Cantidades C ON "
-                "C.Inv = G.Inv AND C.idDeposito = G.idDeposito AND C.idItem = G.idItem AND C.idUnidad = G.idUnidad "
-                "AND C.ItemCapaCodigo = G.ItemCapaCodigo LEFT JOIN ItemsUnidadesInvCapas IU ON IU.Inv = G.Inv AND "
-                "IU.idItem = G.idItem AND IU.idUnidad = G.idUnidad AND IU.ItemCapaCodigo = G.ItemCapaCodigo"),
-            {QStringLiteral("DEF")}, {.soloAvance = true, .avisarError = false})) {
-      state.SkipWithError("el GROUP BY con sus filas falló");
-      break;
-    }
-    grupos = 0;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("idItem")));
-      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("idDeposito")));
-      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("idUnidad")));
-      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("ItemCapaCodigo")));
-      benchmark::DoNotOptimize(rs.MontoCampo(QStringLiteral("SumaCantidad")));
-      benchmark::DoNotOptimize(rs.MontoCampo(QStringLiteral("Cantidad")));
-      benchmark::DoNotOptimize(rs.Texto(QStringLiteral("Descripcion")));
-      benchmark::DoNotOptimize(rs.MontoCampo(QStringLiteral("CostoActual")));
-      ++grupos;
-    }
-  }
-  state.counters["grupos"] = double(grupos);
+  leerGrupos(
+      state, db,
+      QStringLiteral(
+          "SELECT G.idItem, G.idDeposito, G.idUnidad, G.ItemCapaCodigo, G.SumaCantidad, C.Cantidad, "
+          "I.Descripcion, IU.CostoActual FROM ((SELECT Inv, idItem, idDeposito, idUnidad, ItemCapaCodigo, "
+          "SUM(Cant) SumaCantidad FROM AjusteInventarioTomas WHERE Inv = ? GROUP BY Inv, idDeposito, idItem, "
+          "idUnidad, ItemCapaCodigo) G INNER JOIN Items I ON G.idItem = I.idItem) LEFT JOIN Cantidades C ON "
+          "C.Inv = G.Inv AND C.idDeposito = G.idDeposito AND C.idItem = G.idItem AND C.idUnidad = G.idUnidad "
+          "AND C.ItemCapaCodigo = G.ItemCapaCodigo LEFT JOIN ItemsUnidadesInvCapas IU ON IU.Inv = G.Inv AND "
+          "IU.idItem = G.idItem AND IU.idUnidad = G.idUnidad AND IU.ItemCapaCodigo = G.ItemCapaCodigo"),
+      {"idItem", "idDeposito", "idUnidad", "ItemCapaCodigo", "Descripcion"},
+      {"SumaCantidad", "Cantidad", "CostoActual"});
 }
 
 void construir(benchmark::State& state, clsDB* db) {

@@ -48,19 +48,23 @@ enum Columna {
 
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-QDateTime fechaHora(const QVariant& v) {
+// Only the day is shown or stored. The stored text is read as it is, never
+// through the local time zone: a time zone look-up for each row would cost
+// more than the rest of the row.
+QDate dia(const QVariant& v) {
   if (v.isNull()) return {};
   switch (v.metaType().id()) {
-    case QMetaType::QDateTime: return v.toDateTime();
-    case QMetaType::QDate: return v.toDate().startOfDay();
+    case QMetaType::QDateTime: return v.toDateTime().date();
+    case QMetaType::QDate: return v.toDate();
     default: break;
   }
-  const QString t = v.toString().trimmed();
-  for (const auto* formato : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"}) {
-    const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(formato));
-    if (d.isValid()) return d;
-  }
-  return {};
+  // SQLite's stored form, "YYYY-MM-DD HH:MM:SS".
+  const QString t = v.toString();
+  if (t.size() < 10 || t.at(4) != QLatin1Char('-') || t.at(7) != QLatin1Char('-')) return {};
+  bool a = false, m = false, d = false;
+  const QDate r(QStringView(t).mid(0, 4).toInt(&a), QStringView(t).mid(5, 2).toInt(&m),
+                QStringView(t).mid(8, 2).toInt(&d));
+  return a && m && d ? r : QDate();
 }
 
 Monto monto(const QVariant& v) { return clsRecordset::MontoDe(v); }
@@ -185,6 +189,14 @@ ConsultaSeriales::Resultado ConsultaSeriales::Consultar(const Peticion& p) {
   const QString mascaraMoneda = AjustesCampos().sDefaultMascaraMoneda;
   QHash<qint32, DatosTipo> tipos;
   QHash<qint32, QString> estados;
+  // Many rows share a day and an amount: each is formatted once a run.
+  QHash<QDate, QString> dias;
+  QHash<qint64, QString> montos;
+  auto enMoneda = [&](const Monto& m) -> const QString& {
+    auto i = montos.find(m.diezmilesimas());
+    if (i == montos.end()) i = montos.insert(m.diezmilesimas(), FormatoValores::formatear(m, mascaraMoneda));
+    return *i;
+  };
   std::unique_ptr<clsSentenciaPreparada> q = db_.Preparar(r.sql);
   qint32 numero = 0;
   const bool leido = q && q->Recorrer(valores, [&](const QSqlQuery& f) {
@@ -219,14 +231,16 @@ ConsultaSeriales::Resultado ConsultaSeriales::Consultar(const Peticion& p) {
       fila.depositoInicial = texto(f.value(cDepositoMovimiento));
       if (!fila.cicloCerrado) fila.depositoActual = fila.depositoSerial;
     }
-    fila.fecha = fechaHora(f.value(cFecha));
-    fila.fechaTexto = FormatoValores::formatear(fila.fecha, kMascaraFechaCorta);
+    fila.fecha = dia(f.value(cFecha));
+    auto dt = dias.find(fila.fecha);
+    if (dt == dias.end()) dt = dias.insert(fila.fecha, FormatoValores::formatear(fila.fecha, kMascaraFechaCorta));
+    fila.fechaTexto = *dt;
     const int colDoc = columnaDocumento(fila.campoClave);
     if (colDoc >= 0) fila.documento = texto(f.value(colDoc));
     fila.costo = monto(f.value(cCosto));
     fila.pvp = monto(f.value(cPvp));
-    if (fila.tipo >= 0 && fila.tipo <= 2) fila.costoTexto = FormatoValores::formatear(fila.costo, mascaraMoneda);
-    if (fila.tipo == 2) fila.pvpTexto = FormatoValores::formatear(fila.pvp, mascaraMoneda);
+    if (fila.tipo >= 0 && fila.tipo <= 2) fila.costoTexto = enMoneda(fila.costo);
+    if (fila.tipo == 2) fila.pvpTexto = enMoneda(fila.pvp);
     fila.categoria = texto(f.value(cCategoria));
     fila.hex = texto(f.value(cHex));
     fila.clave = QLatin1Char('_') + QString::number(fila.numero) + QLatin1Char('_') +
@@ -278,7 +292,7 @@ bool ConsultaSeriales::guardarReporte(const QString& idInstancia, const QList<Fi
                      textoONulo(f.hex),
                      textoONulo(f.origen),
                      textoONulo(f.depositoSerial),
-                     f.fecha.isValid() ? QVariant(f.fecha.date()) : QVariant(),
+                     f.fecha.isValid() ? QVariant(f.fecha) : QVariant(),
                      codigo,
                      textoONulo(f.validacion),
                      textoONulo(costoPvp),

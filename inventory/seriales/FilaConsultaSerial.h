@@ -1,5 +1,5 @@
 #pragma once
-#include <QDateTime>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -23,7 +23,7 @@ struct FilaConsultaSerial {
   QString depositoInicial;     // a transfer's "source>destination", else the line's warehouse
   QString depositoActual;      // the serial's warehouse while its stay is open
   QString depositoSerial;      // the serial row's current warehouse, whatever its stay
-  QDateTime fecha;
+  QDate fecha;                 // the movement's day
   QString fechaTexto;          // short date
   QString campoClave;          // document key column of the type (empty for system moves)
   QString documento;           // the value of that column, empty when it has none

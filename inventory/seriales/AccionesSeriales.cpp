@@ -89,6 +89,31 @@ QString AccionesSeriales::MascaraDetalles(clsDB& db, const QString& idItem) {
   return rs.Texto(QStringLiteral("SerialesMascara")).trimmed();
 }
 
+QStringList AccionesSeriales::CamposDetalles(clsDB& db, const QString& idMascara, const QString& serial) {
+  QStringList titulos;
+  clsRecordset rs;
+  if (db.ExisteTabla(QStringLiteral("MascarasServiciosCampos")) &&
+      db.AbrirRsParam(rs, QStringLiteral("SELECT Caption FROM MascarasServiciosCampos WHERE idMascara = ? ORDER BY idCampo"),
+                      {idMascara}, {.avisarError = false})) {
+    for (; !rs.Eof() && titulos.size() < kMaximoValores; rs.MoveNext()) titulos << rs.Texto(QStringLiteral("Caption"));
+    if (!titulos.isEmpty()) return titulos;
+  }
+  clsRecordset guardados;
+  if (db.AbrirRsParam(guardados, QStringLiteral("SELECT T01, T02, T03, T04, T05 FROM InfoSeriales WHERE Serial = ?"),
+                      {serial}, {.avisarError = false}) &&
+      !guardados.Eof()) {
+    for (const char* c : {"T01", "T02", "T03", "T04", "T05"}) titulos << guardados.Texto(QString::fromLatin1(c));
+    while (!titulos.isEmpty() && titulos.last().trimmed().isEmpty()) titulos.removeLast();
+    if (!titulos.isEmpty()) {
+      for (int i = 0; i < titulos.size(); ++i)
+        if (titulos[i].trimmed().isEmpty()) titulos[i] = QStringLiteral("Dato ") + QString::number(i + 1);
+      return titulos;
+    }
+  }
+  for (int i = 1; i <= kMaximoValores; ++i) titulos << QStringLiteral("Dato ") + QString::number(i);
+  return titulos;
+}
+
 bool AccionesSeriales::BorrarReporte(clsDB& db, const QString& idInstancia) {
   return db.EjecutarSQLParam(QStringLiteral("DELETE FROM RptTemporal_SerialesMostrar WHERE idInstancia = ?"), nullptr,
                              {idInstancia});

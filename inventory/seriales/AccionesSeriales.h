@@ -48,6 +48,11 @@ class AccionesSeriales {
   // it has none or cannot be read.
   static QString MascaraDetalles(clsDB& db, const QString& idItem);
 
+  // The captions of the detail fields of mask idMascara, in their order (at
+  // most five): the mask's fields where this installation keeps the masks,
+  // else the captions stored with the serial, else "Dato 1" to "Dato 5".
+  static QStringList CamposDetalles(clsDB& db, const QString& idMascara, const QString& serial);
+
   // The rows a printed list stored under its instance id; false when they
   // could not be removed.
   static bool BorrarReporte(clsDB& db, const QString& idInstancia);

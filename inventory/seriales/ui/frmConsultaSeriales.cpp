@@ -26,6 +26,8 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "seriales/AccionesSeriales.h"
+#include "seriales/IFabricaVentanaSeriales.h"
+#include "seriales/ui/frmDetallesSerial.h"
 #include "stock/AvisosInventario.h"
 #include "stock/MantenimientoCantidades.h"
 #include "ui/CamposFormulario.h"
@@ -508,12 +510,21 @@ void frmConsultaSeriales::AbrirDocumentoMovimiento(qint32 idMovimiento, const QS
 void frmConsultaSeriales::CorregirSerialSeleccionado() {
   QTreeWidgetItem* i = filaSeleccionada();
   if (!i) return;
-  if (!correccion()) {
-    avisar(noDisponible(QStringLiteral("La corrección de seriales")), vb::Exclamation, kProducto);
-    return;
+  const QString item = CamposFormulario::textoDe(cmbCodigo());
+  bool corregido = false;
+  if (correccion()) {
+    corregido = correccion()(this, item, i->text(kSerial));
+  } else {
+    // The serial entry window asks for the new serial, checks it and
+    // replaces the stored one; it goes when the correction ends.
+    std::unique_ptr<IVentanaSeriales> ventana = Servicio<IFabricaVentanaSeriales>()->Crear();
+    if (!ventana) {
+      avisar(noDisponible(QStringLiteral("La corrección de seriales")), vb::Exclamation, kProducto);
+      return;
+    }
+    corregido = ventana->CorregirSerial(item, i->text(kSerial));
   }
-  if (correccion()(this, CamposFormulario::textoDe(cmbCodigo()), i->text(kSerial)))
-    AplicarFiltroSeriales(tipoFiltroActual_);
+  if (corregido) AplicarFiltroSeriales(tipoFiltroActual_);
 }
 
 void frmConsultaSeriales::EditarDetallesSerial() {
@@ -528,13 +539,11 @@ void frmConsultaSeriales::EditarDetallesSerial() {
            kProducto);
     return;
   }
-  if (!pedirDetalles()) {
-    avisar(noDisponible(QStringLiteral("El formulario de detalles de seriales")), vb::Exclamation, kProducto);
-    return;
-  }
   QStringList actuales, valores;
   AccionesSeriales::LeerDetalles(*db, serial, actuales);
-  if (!pedirDetalles()(this, mascara, serial, actuales, valores)) return;
+  const bool acepto = pedirDetalles() ? pedirDetalles()(this, mascara, serial, actuales, valores)
+                                      : frmDetallesSerial::Pedir(this, mascara, serial, actuales, valores);
+  if (!acepto) return;
   switch (AccionesSeriales::GuardarDetalles(*db, valores, static_cast<qint32>(valores.size()), serial)) {
     case AccionesSeriales::Guardado::NadaQueGuardar:
       return;

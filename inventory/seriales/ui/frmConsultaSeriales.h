@@ -52,13 +52,15 @@ class frmConsultaSeriales : public FichaPorItem {
   static constexpr int kEntradaTexto = 0;
 
   // Corrects a serial in stock (asks the new one, checks and stores it);
-  // true when it changed it.
+  // true when it changed it. Unset: the serial entry window's correction.
   using CorreccionSerial = std::function<bool(QWidget* dueno, const QString& idItem, const QString& viejoSerial)>;
   // Shows the detail form of a serial laid out from the mask with its
-  // current values; true and the values when the user accepted it.
+  // current values; true and the values when the user accepted it. Unset:
+  // frmDetallesSerial.
   using PedirDetalles = std::function<bool(QWidget* dueno, const QString& mascara, const QString& serial,
                                            const QStringList& actuales, QStringList& valores)>;
-  // The descriptor mask of the item's department (empty for none).
+  // The descriptor mask of the item's department (empty for none); unset:
+  // read from the department.
   using MascaraItem = std::function<QString(const QString& idItem)>;
   static void EstablecerCorreccionSerial(CorreccionSerial c);
   static void EstablecerPedirDetalles(PedirDetalles p);

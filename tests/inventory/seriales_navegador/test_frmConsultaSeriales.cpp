@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -27,8 +29,10 @@
 #include "ServiciosMantenimientoInventario.h"
 #include "cambios/UsuarioActual.h"
 #include "fichas/FabricaFichas.h"
+#include "seriales/IFabricaVentanaSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/frmConsultaSeriales.h"
+#include "seriales/ui/frmDetallesSerial.h"
 
 namespace {
 
@@ -48,6 +52,48 @@ class MantenimientoAnotado : public ServiciosMantenimientoInventario {
     ++llamadas;
     return true;
   }
+};
+
+// The entry window as the browser uses it: only its correction.
+class VentanaCorrectora : public IVentanaSeriales {
+ public:
+  explicit VentanaCorrectora(QStringList& pedidas, bool& viva) : pedidas_(pedidas), viva_(viva) { viva_ = true; }
+  ~VentanaCorrectora() override { viva_ = false; }
+  void EstablecerDBSQL(clsDB*, clsSQLSyntaxEngine*) override {}
+  void Limpiar() override {}
+  void OrigenFormulario(qint32) override {}
+  void ExigirMascara(bool) override {}
+  void SoloLectura(bool) override {}
+  void renglonActual(qint32) override {}
+  qint32 renglonActual() const override { return 0; }
+  void Directo(bool) override {}
+  void AgregarItem(const typeRenglonSeriales&) override {}
+  void PrepararForm() override {}
+  void RefrescarEstadoSeriales() override {}
+  bool AgregarNuevoSerial(QString&, bool, bool, bool) override { return false; }
+  void DevolverItem(qint32, typeRenglonSeriales&) override {}
+  void Mostrar() override {}
+  bool Acepto() const override { return false; }
+  void Acepto(bool) override {}
+  bool PermisoRequerirSerial() const override { return false; }
+  bool PermisoByPassVerificar() const override { return false; }
+  void PreguntarAutoGuardar(bool) override {}
+  void LimpiarGuardados() override {}
+  bool CorregirSerial(const QString& idItem, const QString& viejo) override {
+    pedidas_ << idItem << viejo;
+    return false;
+  }
+
+ private:
+  QStringList& pedidas_;
+  bool& viva_;
+};
+
+class FabricaCorrectora : public IFabricaVentanaSeriales {
+ public:
+  QStringList pedidas;
+  bool viva = false;
+  std::unique_ptr<IVentanaSeriales> Crear() override { return std::make_unique<VentanaCorrectora>(pedidas, viva); }
 };
 
 class NavegadorSeriales : public PruebaConsultaSeriales {
@@ -307,6 +353,40 @@ TEST_P(NavegadorSeriales, LosDetallesDeUnSerial) {
   EXPECT_EQ(filas(QStringLiteral("SELECT V01 FROM InfoSeriales WHERE Serial = 'S1'")), QStringList{"AZUL"});
 }
 
+TEST_P(NavegadorSeriales, ElFormularioDeDetalles) {
+  frmConsultaSeriales& f = abrir(QStringLiteral("CEL"));
+  ejecutar(QStringLiteral("UPDATE Departamentos SET SerialesMascara = 'CELU' WHERE idDepartamento = "
+                          "(SELECT idDepartamento FROM Items WHERE idItem = 'CEL')"));
+  ejecutar(QStringLiteral("UPDATE InfoSeriales SET T01 = 'Color', T02 = 'Memoria' WHERE Serial = 'S1'"));
+  seleccionar(f, QStringLiteral("_1_7_idVenta"));
+  const struct {
+    const char* caso;
+    bool aceptar;
+    const char* v01;
+  } casos[] = {{"cancelled", false, "ROJO"}, {"accepted", true, "VERDE"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    mensajes_.limpiar();
+    QStringList titulos, valores;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<frmDetallesSerial*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      for (QLabel* l : d->findChildren<QLabel*>()) titulos << l->text();
+      valores << d->Campo(0)->text() << d->Campo(1)->text();
+      d->Campo(0)->setText(QStringLiteral("VERDE"));
+      d->Campo(1)->setText(QStringLiteral("128GB"));
+      if (c.aceptar) d->accept();
+      else d->reject();
+    });
+    f.mnuCorregirDetallesSerial()->trigger();
+    EXPECT_EQ(titulos, QStringList({"Color", "Memoria"}));
+    EXPECT_EQ(valores, QStringList({"ROJO", ""}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT V01 FROM InfoSeriales WHERE Serial = 'S1'")),
+              QStringList{QString::fromLatin1(c.v01)});
+    EXPECT_EQ(mensajes_.preguntas().size(), c.aceptar ? 1u : 0u);
+  }
+}
+
 TEST_P(NavegadorSeriales, CorregirYEmitir) {
   frmConsultaSeriales& f = abrir(QStringLiteral("CEL"));
   seleccionar(f, QStringLiteral("_2_10_"));
@@ -329,6 +409,25 @@ TEST_P(NavegadorSeriales, CorregirYEmitir) {
   seleccionar(f, QStringLiteral("_1_7_idVenta"));
   f.mnuCopiarSerial()->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("S1"));
+}
+
+TEST_P(NavegadorSeriales, LaCorreccionEsLaDeLaVentanaDeSeriales) {
+  frmConsultaSeriales& f = abrir(QStringLiteral("CEL"));
+  seleccionar(f, QStringLiteral("_3_1_idIngreso"));
+  // Without an entry window installed the correction is not available.
+  RegistroServicios::Retirar<IFabricaVentanaSeriales>();
+  f.mnuContextoFiltroSerialM(2)->trigger();
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("La corrección de seriales no está disponible en esta instalación."));
+
+  FabricaCorrectora fabrica;
+  PrestarServicio<IFabricaVentanaSeriales>(&fabrica);
+  f.mnuContextoFiltroSerialM(2)->trigger();
+  RegistroServicios::Retirar<IFabricaVentanaSeriales>();
+  EXPECT_EQ(fabrica.pedidas, QStringList({"CEL", "S2"}));
+  // The window goes once the correction ends.
+  EXPECT_FALSE(fabrica.viva);
+  EXPECT_EQ(mensajes_.preguntas().size(), 1u);
 }
 
 TEST_P(NavegadorSeriales, F7SoloParaElUsuarioDEFConSuDerecho) {

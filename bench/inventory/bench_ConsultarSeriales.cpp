@@ -55,7 +55,8 @@ void llenar(clsDB& db) {
                    i % 2 ? QStringLiteral("CEL") : QStringLiteral("OTRO"),
                    tipo == 4 ? QStringLiteral("TIENDA") : QStringLiteral("PRINCIPAL"),
                    tipo == 4 ? QVariant(QStringLiteral("PRINCIPAL")) : QVariant(QMetaType(QMetaType::QString)),
-                   i % 5 == 0 ? 10 : 0, i % 5 == 0 ? 10 : 0, tipo == 0 ? QVariant(i % 50 + 1) : QVariant(QMetaType(QMetaType::Int)),
+                   i % 5 == 0 ? 10 : 0, i % 5 == 0 ? 10 : 0,
+                   tipo == 0 ? QVariant(i % 50 + 1) : QVariant(QMetaType(QMetaType::Int)),
                    tipo == 2 ? QVariant(i % 50 + 1) : QVariant(QMetaType(QMetaType::Int)),
                    tipo == 4 ? QVariant(i) : QVariant(QMetaType(QMetaType::Int))});
     }
@@ -67,9 +68,11 @@ void llenar(clsDB& db) {
                        "DepositoActual, Estado, Hex) VALUES"),
         QStringLiteral("(?, ?, ?, ?, ?, ?)"));
     for (int i = 1; i <= 2 * kFilas; ++i)
-      ser.agregar({i, i % 2 ? QStringLiteral("CEL") : QStringLiteral("OTRO"), QStringLiteral("SER%1").arg(i / 3, 8, 10, QLatin1Char('0')),
-                   i % 7 == 0 ? QStringLiteral("TIENDA") : QStringLiteral("PRINCIPAL"), i % 97 == 0 ? 3 : 0,
-                   i % 4 == 0 ? QVariant(QStringLiteral("%1").arg(i, 0, 16)) : QVariant(QMetaType(QMetaType::QString))});
+      ser.agregar(
+          {i, i % 2 ? QStringLiteral("CEL") : QStringLiteral("OTRO"),
+           QStringLiteral("SER%1").arg(i / 3, 8, 10, QLatin1Char('0')),
+           i % 7 == 0 ? QStringLiteral("TIENDA") : QStringLiteral("PRINCIPAL"), i % 97 == 0 ? 3 : 0,
+           i % 4 == 0 ? QVariant(QStringLiteral("%1").arg(i, 0, 16)) : QVariant(QMetaType(QMetaType::QString))});
   }
   {
     InsercionEnBloqueDe<kBloque> info(db, QStringLiteral("INSERT INTO InfoSeriales (Serial, V01, Alterno01) VALUES"),
@@ -79,9 +82,10 @@ void llenar(clsDB& db) {
                     QStringLiteral("ALT%1").arg(i)});
   }
   if (!db.vCommitTrans()) abortar("the commit", db);
-  db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL
-                     ? QStringLiteral("ANALYZE TABLE MovimientoInventario_A, MovimientoInventario_Seriales_A, InfoSeriales")
-                     : QStringLiteral("ANALYZE"));
+  db.EjecutarSQL(
+      db.SintaxisSQL() == esSQL_MySQL
+          ? QStringLiteral("ANALYZE TABLE MovimientoInventario_A, MovimientoInventario_Seriales_A, InfoSeriales")
+          : QStringLiteral("ANALYZE"));
 }
 
 ConsultaSeriales::Peticion peticion() {
@@ -129,9 +133,9 @@ void historia(benchmark::State& state, clsDB* db) {
       break;
     }
     for (const FilaConsultaSerial& f : r.filas) {
-      const QString textos[kColumnas] = {f.serial,     f.origen,     f.depositoInicial, f.depositoActual,
-                                         f.fechaTexto, f.documento,  f.validacion,      f.costoTexto,
-                                         f.pvpTexto,   f.categoria,  f.hex,             f.valores.value(0)};
+      const QString textos[kColumnas] = {
+          f.serial,     f.origen,     f.depositoInicial, f.depositoActual, f.fechaTexto, f.documento,
+          f.validacion, f.costoTexto, f.pvpTexto,        f.categoria,      f.hex,        f.valores.value(0)};
       QList<QStandardItem*> fila;
       fila.reserve(kColumnas);
       for (const QString& t : textos) fila << new QStandardItem(t);

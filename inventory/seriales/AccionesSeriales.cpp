@@ -55,7 +55,7 @@ bool AccionesSeriales::LeerDetalles(clsDB& db, const QString& serial, QStringLis
 }
 
 AccionesSeriales::Guardado AccionesSeriales::GuardarDetalles(clsDB& db, const QStringList& valores,
-                                                              qint32 numeroValores, const QString& serial) {
+                                                             qint32 numeroValores, const QString& serial) {
   const qint32 n = qMin(qMin(numeroValores, kMaximoValores), static_cast<qint32>(valores.size()));
   if (n <= 0) return Guardado::NadaQueGuardar;
   // The details form is reached from the browser, whose own right only lets
@@ -93,8 +93,9 @@ QStringList AccionesSeriales::CamposDetalles(clsDB& db, const QString& idMascara
   QStringList titulos;
   clsRecordset rs;
   if (db.ExisteTabla(QStringLiteral("MascarasServiciosCampos")) &&
-      db.AbrirRsParam(rs, QStringLiteral("SELECT Caption FROM MascarasServiciosCampos WHERE idMascara = ? ORDER BY idCampo"),
-                      {idMascara}, {.avisarError = false})) {
+      db.AbrirRsParam(
+          rs, QStringLiteral("SELECT Caption FROM MascarasServiciosCampos WHERE idMascara = ? ORDER BY idCampo"),
+          {idMascara}, {.avisarError = false})) {
     for (; !rs.Eof() && titulos.size() < kMaximoValores; rs.MoveNext()) titulos << rs.Texto(QStringLiteral("Caption"));
     if (!titulos.isEmpty()) return titulos;
   }

@@ -54,9 +54,12 @@ QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString();
 QDate dia(const QVariant& v) {
   if (v.isNull()) return {};
   switch (v.metaType().id()) {
-    case QMetaType::QDateTime: return v.toDateTime().date();
-    case QMetaType::QDate: return v.toDate();
-    default: break;
+    case QMetaType::QDateTime:
+      return v.toDateTime().date();
+    case QMetaType::QDate:
+      return v.toDate();
+    default:
+      break;
   }
   // SQLite's stored form, "YYYY-MM-DD HH:MM:SS".
   const QString t = v.toString();
@@ -92,12 +95,18 @@ struct DatosTipo {
 
 QString ConsultaSeriales::TituloFiltro(qint32 tipoFiltro) {
   switch (tipoFiltro) {
-    case kDisponibles: return QStringLiteral("Seriales ingresados y listos para vender:");
-    case kVendidos: return QStringLiteral("Seriales Ingresados y Vendidos:");
-    case kTrasladados: return QStringLiteral("Seriales trasladados");
-    case kVendidosDescuento: return QStringLiteral("Seriales vendidos con descuento");
-    case kIrregulares: return QStringLiteral("Seriales ingresados irregularmente:");
-    default: return QStringLiteral("Todos los Seriales:");
+    case kDisponibles:
+      return QStringLiteral("Seriales ingresados y listos para vender:");
+    case kVendidos:
+      return QStringLiteral("Seriales Ingresados y Vendidos:");
+    case kTrasladados:
+      return QStringLiteral("Seriales trasladados");
+    case kVendidosDescuento:
+      return QStringLiteral("Seriales vendidos con descuento");
+    case kIrregulares:
+      return QStringLiteral("Seriales ingresados irregularmente:");
+    default:
+      return QStringLiteral("Todos los Seriales:");
   }
 }
 
@@ -141,21 +150,31 @@ QString ConsultaSeriales::Sentencia(const Peticion& p, QVariantList& valores) co
   }
   // Only valid lines that are not annulled (a line with no annulment mark is
   // not annulled), and never stock checks.
-  sql += QStringLiteral(" AND MI.Valido = ") + s.sTrue() + QStringLiteral(" AND (MI.Anulado IS NULL OR MI.Anulado <> ") +
-         s.sTrue() + QStringLiteral(") AND MI.Tipo <> 7");
+  sql += QStringLiteral(" AND MI.Valido = ") + s.sTrue() +
+         QStringLiteral(" AND (MI.Anulado IS NULL OR MI.Anulado <> ") + s.sTrue() +
+         QStringLiteral(") AND MI.Tipo <> 7");
   if (!p.modoReporte && !p.deposito.isEmpty()) {
     sql += QStringLiteral(" AND MISE.DepositoActual = ?");
     valores << p.deposito;
   }
   switch (p.tipoFiltro) {
-    case kDisponibles: sql += QStringLiteral(" AND MISE.idCiclo IS NULL AND MI.Tipo <> 4"); break;
-    case kVendidos: sql += QStringLiteral(" AND MISE.idCiclo IS NOT NULL AND MI.Tipo <> 4"); break;
-    case kTrasladados: sql += QStringLiteral(" AND MI.Tipo = 4"); break;
+    case kDisponibles:
+      sql += QStringLiteral(" AND MISE.idCiclo IS NULL AND MI.Tipo <> 4");
+      break;
+    case kVendidos:
+      sql += QStringLiteral(" AND MISE.idCiclo IS NOT NULL AND MI.Tipo <> 4");
+      break;
+    case kTrasladados:
+      sql += QStringLiteral(" AND MI.Tipo = 4");
+      break;
     case kVendidosDescuento:
       sql += QStringLiteral(" AND MISE.idCiclo IS NOT NULL AND MI.Tipo <> 4 AND MI.DescuentoTotalNeto <> 0");
       break;
-    case kIrregulares: sql += QStringLiteral(" AND MISE.Estado <> 0"); break;
-    default: break;
+    case kIrregulares:
+      sql += QStringLiteral(" AND MISE.Estado <> 0");
+      break;
+    default:
+      break;
   }
   if (!p.filtroSerial.trimmed().isEmpty()) {
     sql += QStringLiteral(" AND MISE.Serial = ?");
@@ -210,8 +229,8 @@ ConsultaSeriales::Resultado ConsultaSeriales::Consultar(const Peticion& p) {
     if (t == tipos.end()) {
       DatosTipo d;
       QString tabla;
-      d.origen = ConsultasDocumento::TablaMovimientoInventario(fila.tipo, d.campoClave, true, tabla,
-                                                               claveTipo == -2 ? -1 : 1);
+      d.origen =
+          ConsultasDocumento::TablaMovimientoInventario(fila.tipo, d.campoClave, true, tabla, claveTipo == -2 ? -1 : 1);
       t = tipos.insert(claveTipo, d);
     }
     fila.origen = t->origen;
@@ -282,8 +301,10 @@ bool ConsultaSeriales::guardarReporte(const QString& idInstancia, const QList<Fi
       // A sale shows its price, an entry or exit its cost; the rest nothing
       // (Null, as every empty text of the table).
       QString costoPvp;
-      if (f.tipo == 2) costoPvp = f.pvpTexto;
-      else if (f.tipo == 0 || f.tipo == 1) costoPvp = f.costoTexto;
+      if (f.tipo == 2)
+        costoPvp = f.pvpTexto;
+      else if (f.tipo == 0 || f.tipo == 1)
+        costoPvp = f.costoTexto;
       // Types whose document key is not read (returns, system moves) store
       // no document number.
       const QVariant codigo = f.documento.isEmpty() ? QVariant() : QVariant(f.documento.toLongLong());

@@ -4,7 +4,8 @@
 #include "seriales/ui/frmConsultaSeriales.h"
 
 void RegistroFichaConsultaSeriales::Registrar() {
-  FabricaFichas::Registrar(frmConsultaSeriales::kFicha, [](qint32) -> FichaRegistro* { return new frmConsultaSeriales; });
+  FabricaFichas::Registrar(frmConsultaSeriales::kFicha,
+                           [](qint32) -> FichaRegistro* { return new frmConsultaSeriales; });
 }
 
 void RegistroFichaConsultaSeriales::Quitar() { FabricaFichas::Quitar(frmConsultaSeriales::kFicha); }

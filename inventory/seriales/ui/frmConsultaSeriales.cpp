@@ -246,9 +246,9 @@ bool frmConsultaSeriales::LlenarCodigo() {
   if (!db) return false;
   const clsSQLSyntaxEngine& s = db->Sintaxis();
   // Only the items that carry serials, and that are not hidden.
-  const bool ok = LlenarCodigoItems(QStringLiteral("SELECT idItem FROM Items WHERE Oculto = ") + s.sFalse() +
-                                    QStringLiteral(" AND RequiereSeriales = ") + s.sTrue() +
-                                    QStringLiteral(" ORDER BY idItem"));
+  const bool ok =
+      LlenarCodigoItems(QStringLiteral("SELECT idItem FROM Items WHERE Oculto = ") + s.sFalse() +
+                        QStringLiteral(" AND RequiereSeriales = ") + s.sTrue() + QStringLiteral(" ORDER BY idItem"));
   if (ok) ActualizarCantidadRegistros();
   return ok;
 }
@@ -300,8 +300,8 @@ void frmConsultaSeriales::local_FocoPrimerCampo() {
 }
 
 void frmConsultaSeriales::ConsultarSeriales(const QString& idItem, qint32 tipoFiltro, bool modoReporte,
-                                            QString& idInstancia, QString& descripcionFiltro,
-                                            const QString& deposito, bool& exito) {
+                                            QString& idInstancia, QString& descripcionFiltro, const QString& deposito,
+                                            bool& exito) {
   exito = false;
   if (omitirConsulta_) {
     exito = true;
@@ -332,8 +332,10 @@ void frmConsultaSeriales::ConsultarSeriales(const QString& idItem, qint32 tipoFi
     if (QTreeWidgetItem* i = filaSeleccionada()) claveSeleccionada = i->data(0, Qt::UserRole).toString();
   }
   ConsultaSeriales::Resultado r;
-  if (db) r = ConsultaSeriales(*db).Consultar(p);
-  else r.tituloFiltro = ConsultaSeriales::TituloFiltro(tipoFiltro);
+  if (db)
+    r = ConsultaSeriales(*db).Consultar(p);
+  else
+    r.tituloFiltro = ConsultaSeriales::TituloFiltro(tipoFiltro);
   lbl_[2]->setText(r.tituloFiltro);
   ultimaConsultaSQL_ = r.sql;
   descripcionFiltro = r.descripcion;
@@ -343,10 +345,11 @@ void frmConsultaSeriales::ConsultarSeriales(const QString& idItem, qint32 tipoFi
     llenarLista(filas_, claveSeleccionada);
     if (deposito.isEmpty())
       for (const QString& d : r.depositos)
-        if (filtroDeposito_->findText(d, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0) filtroDeposito_->addItem(d);
+        if (filtroDeposito_->findText(d, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+          filtroDeposito_->addItem(d);
   }
-  lbl_[4]->setText(ConsultaSeriales::LineaTotales(static_cast<qint32>(r.filas.size()), modoReporte ? QString() : deposito,
-                                                  r.milisegundos / 1000));
+  lbl_[4]->setText(ConsultaSeriales::LineaTotales(static_cast<qint32>(r.filas.size()),
+                                                  modoReporte ? QString() : deposito, r.milisegundos / 1000));
   if (deposito.isEmpty()) filtroDeposito_->setCurrentIndex(0);
   exito = r.exito;
   llenandoLista_ = false;
@@ -572,8 +575,8 @@ void frmConsultaSeriales::TeclaMantenimiento() {
   if (usuario.compare(CajaCodigo::ElementoPrincipal(), Qt::CaseInsensitive) != 0) return;
   // The maintenance checks right 20010 of the user itself, the built-in one
   // included, and asks before the long check.
-  MantenimientoCantidades::SincronizarCantidades(true, this, false, usuario,
-                                                 [] { return AvisosInventario::ConfirmarChequeoSeriales(); }, true);
+  MantenimientoCantidades::SincronizarCantidades(
+      true, this, false, usuario, [] { return AvisosInventario::ConfirmarChequeoSeriales(); }, true);
 }
 
 bool frmConsultaSeriales::eventFilter(QObject* objeto, QEvent* evento) {

@@ -3,9 +3,9 @@
 
 #include <QDateTime>
 #include <QSet>
-#include <QSqlRecord>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include "EsquemaDePrueba.h"
@@ -80,7 +80,8 @@ class PruebaConsultaSeriales : public PruebaConEsquema {
     EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
     while (q.next()) {
       QStringList c;
-      for (int i = 0; i < q.record().count(); ++i) c << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+      for (int i = 0; i < q.record().count(); ++i)
+        c << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
       r << c.join(QLatin1Char('|'));
     }
     return r;
@@ -106,14 +107,23 @@ class PruebaConsultaSeriales : public PruebaConEsquema {
         "idMovimientoInventario, Tipo, Fecha, idItem, idDeposito, idDepositoAnterior, Cant, CostoUnitario, "
         "PrecioUnitario, DescuentoUnitario, DescuentoTotalNeto, Inv, Valido, Anulado");
     QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
-    QVariantList v{m.id, m.tipo,
-                   QDateTime::fromString(QStringLiteral("2026-") + QString::fromLatin1(m.fecha) +
-                                             QStringLiteral(" 10:00:00"),
-                                         QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                       .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                   QString::fromLatin1(m.item), QString::fromLatin1(m.deposito),
-                   m.anterior ? QVariant(QString::fromLatin1(m.anterior)) : QVariant(), m.cant, m.costo, m.precio,
-                   m.descuento, m.descuentoTotal, QString::fromLatin1(m.inv), m.valido ? 1 : 0, m.anulado ? 1 : 0};
+    QVariantList v{
+        m.id,
+        m.tipo,
+        QDateTime::fromString(QStringLiteral("2026-") + QString::fromLatin1(m.fecha) + QStringLiteral(" 10:00:00"),
+                              QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+        QString::fromLatin1(m.item),
+        QString::fromLatin1(m.deposito),
+        m.anterior ? QVariant(QString::fromLatin1(m.anterior)) : QVariant(),
+        m.cant,
+        m.costo,
+        m.precio,
+        m.descuento,
+        m.descuentoTotal,
+        QString::fromLatin1(m.inv),
+        m.valido ? 1 : 0,
+        m.anulado ? 1 : 0};
     if (m.columna) {
       columnas += QStringLiteral(", ") + QString::fromLatin1(m.columna);
       marcas += QStringLiteral(", ?");
@@ -134,8 +144,10 @@ class PruebaConsultaSeriales : public PruebaConEsquema {
   void llenar() {
     ejecutar(QStringLiteral("INSERT INTO Items (idItem, Descripcion, RequiereSeriales) VALUES ('CEL', 'CELULAR', 1)"));
     ejecutar(QStringLiteral("INSERT INTO Items (idItem, Descripcion, RequiereSeriales) VALUES ('OTRO', 'OTRO', 1)"));
-    ejecutar(QStringLiteral("INSERT INTO Items (idItem, Descripcion, RequiereSeriales) VALUES ('VACIO', 'SIN SERIALES', 1)"));
-    ejecutar(QStringLiteral("INSERT INTO Items (idItem, Descripcion, RequiereSeriales) VALUES ('SINSER', 'NO SERIALIZADO', 0)"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO Items (idItem, Descripcion, RequiereSeriales) VALUES ('VACIO', 'SIN SERIALES', 1)"));
+    ejecutar(QStringLiteral(
+        "INSERT INTO Items (idItem, Descripcion, RequiereSeriales) VALUES ('SINSER', 'NO SERIALIZADO', 0)"));
     ejecutar(QStringLiteral("INSERT INTO IngresoMercancia (idIngreso, Categoria) VALUES (10, 'CATENT')"));
     ejecutar(QStringLiteral("INSERT INTO IngresoMercancia (idIngreso, Categoria) VALUES (11, 'CATOTRO')"));
     ejecutar(QStringLiteral("INSERT INTO Ventas (idVenta, Categoria) VALUES (20, 'CATVTA')"));
@@ -156,7 +168,8 @@ class PruebaConsultaSeriales : public PruebaConEsquema {
       movimiento(m);
       if (HasFatalFailure()) return;
     }
-    ejecutar(QStringLiteral("INSERT INTO CiclosSeriales (Inv, idItem, Serial, MotivoCiclo) VALUES ('DEF', 'CEL', 'S1', 2)"));
+    ejecutar(
+        QStringLiteral("INSERT INTO CiclosSeriales (Inv, idItem, Serial, MotivoCiclo) VALUES ('DEF', 'CEL', 'S1', 2)"));
     const QVariant ciclo = filas(QStringLiteral("SELECT MAX(idCiclo) FROM CiclosSeriales")).value(0).toInt();
     serial(1, "CEL", "S1", "PRINCIPAL", ciclo);
     serial(1, "CEL", "S2", "TIENDA", QVariant(), 0, "ABCD");

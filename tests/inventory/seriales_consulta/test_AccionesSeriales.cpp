@@ -71,8 +71,8 @@ TEST_P(AccionesSerialesPrueba, ElDocumentoDeUnaFila) {
 }
 
 TEST_P(AccionesSerialesPrueba, LosDetallesDeUnSerial) {
-  const QString consulta = QStringLiteral(
-      "SELECT V01, V02, V03, V04, V05, Alterno01 FROM InfoSeriales WHERE Serial = ?");
+  const QString consulta =
+      QStringLiteral("SELECT V01, V02, V03, V04, V05, Alterno01 FROM InfoSeriales WHERE Serial = ?");
   using G = AccionesSeriales::Guardado;
   const struct {
     const char* caso;
@@ -88,7 +88,12 @@ TEST_P(AccionesSerialesPrueba, LosDetallesDeUnSerial) {
       // The alternates stay: the row is updated, never replaced.
       {"two values", true, "S1", {"AZUL", "64GB"}, 2, G::Guardado, {"AZUL|64GB|NULL|NULL|NULL|ALT1"}},
       {"an empty value is Null", true, "S1", {""}, 1, G::Guardado, {"NULL|64GB|NULL|NULL|NULL|ALT1"}},
-      {"seven values: five stored", true, "S1", {"1", "2", "3", "4", "5", "6", "7"}, 7, G::Guardado,
+      {"seven values: five stored",
+       true,
+       "S1",
+       {"1", "2", "3", "4", "5", "6", "7"},
+       7,
+       G::Guardado,
        {"1|2|3|4|5|ALT1"}},
       {"a count larger than the list", true, "S1", {"A"}, 3, G::Guardado, {"A|2|3|4|5|ALT1"}},
       // A serial without extra data gets its row.
@@ -97,8 +102,10 @@ TEST_P(AccionesSerialesPrueba, LosDetallesDeUnSerial) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    if (c.derecho) seguridad_.permitidos.insert(20014);
-    else seguridad_.permitidos.remove(20014);
+    if (c.derecho)
+      seguridad_.permitidos.insert(20014);
+    else
+      seguridad_.permitidos.remove(20014);
     EXPECT_EQ(AccionesSeriales::GuardarDetalles(db_, c.valores, c.numero, QString::fromLatin1(c.serial)), c.resultado);
     EXPECT_EQ(filas(consulta, {QString::fromLatin1(c.serial)}), c.fila);
   }
@@ -117,8 +124,9 @@ TEST_P(AccionesSerialesPrueba, UnGuardadoQueFallaSeDice) {
 
 TEST_P(AccionesSerialesPrueba, LaMascaraDelDepartamento) {
   EXPECT_TRUE(AccionesSeriales::MascaraDetalles(db_, QStringLiteral("CEL")).isEmpty());
-  ejecutar(QStringLiteral("UPDATE Departamentos SET SerialesMascara = 'CELU' WHERE idDepartamento = "
-                          "(SELECT idDepartamento FROM Items WHERE idItem = 'CEL')"));
+  ejecutar(
+      QStringLiteral("UPDATE Departamentos SET SerialesMascara = 'CELU' WHERE idDepartamento = "
+                     "(SELECT idDepartamento FROM Items WHERE idItem = 'CEL')"));
   EXPECT_EQ(AccionesSeriales::MascaraDetalles(db_, QStringLiteral("CEL")), QStringLiteral("CELU"));
   EXPECT_TRUE(AccionesSeriales::MascaraDetalles(db_, QStringLiteral("NOHAY")).isEmpty());
 }
@@ -132,9 +140,11 @@ TEST_P(AccionesSerialesPrueba, LosTitulosDeLosDetalles) {
   EXPECT_EQ(AccionesSeriales::CamposDetalles(db_, QStringLiteral("CELU"), QStringLiteral("S2")),
             QStringList({"Dato 1", "Dato 2", "Dato 3", "Dato 4", "Dato 5"}));
   // Where the masks are kept, the mask's fields in their order.
-  ejecutar(QStringLiteral("CREATE TABLE MascarasServiciosCampos (idMascara VARCHAR(12), idCampo INT, Caption VARCHAR(25))"));
-  ejecutar(QStringLiteral("INSERT INTO MascarasServiciosCampos VALUES ('CELU', 2, 'IMEI'), ('CELU', 1, 'Modelo'), "
-                          "('OTRA', 1, 'X')"));
+  ejecutar(
+      QStringLiteral("CREATE TABLE MascarasServiciosCampos (idMascara VARCHAR(12), idCampo INT, Caption VARCHAR(25))"));
+  ejecutar(
+      QStringLiteral("INSERT INTO MascarasServiciosCampos VALUES ('CELU', 2, 'IMEI'), ('CELU', 1, 'Modelo'), "
+                     "('OTRA', 1, 'X')"));
   EXPECT_EQ(AccionesSeriales::CamposDetalles(db_, QStringLiteral("CELU"), QStringLiteral("S1")),
             QStringList({"Modelo", "IMEI"}));
 }

@@ -78,7 +78,8 @@ TEST_P(ConsultaSerialesPrueba, LoQueMuestraCadaFila) {
   };
   const Esperada esperadas[] = {
       // A sale of a negative quantity is a return that still opens its sale.
-      {"_1_7_idVenta", "Devolución", "PRINCIPAL", "PRINCIPAL", "21", moneda(100), moneda(150), "CATDEV", "ALT1", "ROJO", 3},
+      {"_1_7_idVenta", "Devolución", "PRINCIPAL", "PRINCIPAL", "21", moneda(100), moneda(150), "CATDEV", "ALT1", "ROJO",
+       3},
       // A sale closes the stay: no current warehouse.
       {"_2_2_idVenta", "Venta", "PRINCIPAL", "", "20", moneda(100), moneda(140), "CATVTA", "ALT1", "ROJO", 0},
       {"_3_3_idTraslado", "Traslado", "PRINCIPAL>TIENDA", "", "5", "", "", "", "ABCD", "", 0},
@@ -129,8 +130,8 @@ TEST_P(ConsultaSerialesPrueba, FiltrosDeDepositoYSerialSinMayusculas) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    const ConsultaSeriales::Resultado r = consultar(QString::fromLatin1(c.item), 0, QString::fromLatin1(c.deposito),
-                                                    QString::fromLatin1(c.serial));
+    const ConsultaSeriales::Resultado r =
+        consultar(QString::fromLatin1(c.item), 0, QString::fromLatin1(c.deposito), QString::fromLatin1(c.serial));
     ASSERT_TRUE(r.exito);
     EXPECT_EQ(resumen(r), c.filas);
     EXPECT_EQ(r.descripcion, QString::fromLatin1(c.descripcion));
@@ -142,7 +143,8 @@ TEST_P(ConsultaSerialesPrueba, FiltrosDeDepositoYSerialSinMayusculas) {
     }
   }
   // Values are bound, never written into the statement.
-  const ConsultaSeriales::Resultado r = consultar(QStringLiteral("CEL"), 0, QStringLiteral("TIENDA"), QStringLiteral("S2"));
+  const ConsultaSeriales::Resultado r =
+      consultar(QStringLiteral("CEL"), 0, QStringLiteral("TIENDA"), QStringLiteral("S2"));
   EXPECT_FALSE(r.sql.contains(QStringLiteral("TIENDA")));
   EXPECT_FALSE(r.sql.contains(QStringLiteral("'S2'")));
 }
@@ -217,12 +219,14 @@ TEST_P(ConsultaSerialesPrueba, UnaConsultaQueNoCorreNoDejaFilas) {
 TEST_P(ConsultaSerialesPrueba, UnListadoQueNoSeGuardaEnteroNoGuardaNada) {
   // The third row of the run is refused: none of the run's rows stay.
   if (motor() == MotorPrueba::SQLite) {
-    ejecutar(QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON RptTemporal_SerialesMostrar "
-                            "WHEN NEW.Ordenar = 3 BEGIN SELECT RAISE(ABORT, 'rechazada'); END"));
+    ejecutar(
+        QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON RptTemporal_SerialesMostrar "
+                       "WHEN NEW.Ordenar = 3 BEGIN SELECT RAISE(ABORT, 'rechazada'); END"));
   } else {
-    ejecutar(QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON RptTemporal_SerialesMostrar FOR EACH ROW "
-                            "BEGIN IF NEW.Ordenar = 3 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'rechazada'; "
-                            "END IF; END"));
+    ejecutar(
+        QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON RptTemporal_SerialesMostrar FOR EACH ROW "
+                       "BEGIN IF NEW.Ordenar = 3 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'rechazada'; "
+                       "END IF; END"));
   }
   ConsultaSeriales::Peticion p;
   p.inventario = QStringLiteral("DEF");

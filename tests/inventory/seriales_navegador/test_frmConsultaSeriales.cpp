@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTimer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -19,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -202,10 +202,7 @@ TEST_P(NavegadorSeriales, ElMenuDeFiltrosYElDeposito) {
     QStringList seriales;
     bool corregir;
   } casos[] = {
-      {3, {"S1", "S1"}, false},
-      {4, {"S2"}, false},
-      {5, {"S1"}, false},
-      {7, {"S1"}, false},
+      {3, {"S1", "S1"}, false},      {4, {"S2"}, false}, {5, {"S1"}, false}, {7, {"S1"}, false},
       {2, {"S1", "S3", "S2"}, true},
   };
   for (const auto& c : casos) {
@@ -325,7 +322,8 @@ TEST_P(NavegadorSeriales, LosDetallesDeUnSerial) {
   // A department without a descriptor mask has nothing to change.
   f.mnuCorregirDetallesSerial()->trigger();
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
-  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Este formato de seriales no presenta opcion para modificar detalles"));
+  EXPECT_EQ(mensajes_.ultima().texto,
+            QStringLiteral("Este formato de seriales no presenta opcion para modificar detalles"));
 
   frmConsultaSeriales::EstablecerMascaraItem([](const QString&) { return QStringLiteral("CELU"); });
   QStringList vistos;
@@ -355,8 +353,9 @@ TEST_P(NavegadorSeriales, LosDetallesDeUnSerial) {
 
 TEST_P(NavegadorSeriales, ElFormularioDeDetalles) {
   frmConsultaSeriales& f = abrir(QStringLiteral("CEL"));
-  ejecutar(QStringLiteral("UPDATE Departamentos SET SerialesMascara = 'CELU' WHERE idDepartamento = "
-                          "(SELECT idDepartamento FROM Items WHERE idItem = 'CEL')"));
+  ejecutar(
+      QStringLiteral("UPDATE Departamentos SET SerialesMascara = 'CELU' WHERE idDepartamento = "
+                     "(SELECT idDepartamento FROM Items WHERE idItem = 'CEL')"));
   ejecutar(QStringLiteral("UPDATE InfoSeriales SET T01 = 'Color', T02 = 'Memoria' WHERE Serial = 'S1'"));
   seleccionar(f, QStringLiteral("_1_7_idVenta"));
   const struct {
@@ -375,8 +374,10 @@ TEST_P(NavegadorSeriales, ElFormularioDeDetalles) {
       valores << d->Campo(0)->text() << d->Campo(1)->text();
       d->Campo(0)->setText(QStringLiteral("VERDE"));
       d->Campo(1)->setText(QStringLiteral("128GB"));
-      if (c.aceptar) d->accept();
-      else d->reject();
+      if (c.aceptar)
+        d->accept();
+      else
+        d->reject();
     });
     f.mnuCorregirDetallesSerial()->trigger();
     EXPECT_EQ(titulos, QStringList({"Color", "Memoria"}));
@@ -418,7 +419,8 @@ TEST_P(NavegadorSeriales, LaCorreccionEsLaDeLaVentanaDeSeriales) {
   RegistroServicios::Retirar<IFabricaVentanaSeriales>();
   f.mnuContextoFiltroSerialM(2)->trigger();
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
-  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("La corrección de seriales no está disponible en esta instalación."));
+  EXPECT_EQ(mensajes_.ultima().texto,
+            QStringLiteral("La corrección de seriales no está disponible en esta instalación."));
 
   FabricaCorrectora fabrica;
   PrestarServicio<IFabricaVentanaSeriales>(&fabrica);
@@ -448,8 +450,10 @@ TEST_P(NavegadorSeriales, F7SoloParaElUsuarioDEFConSuDerecho) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     UsuarioActual::establecer(QString::fromLatin1(c.usuario));
-    if (c.derecho) seguridad_.permitidos.insert(20010);
-    else seguridad_.permitidos.remove(20010);
+    if (c.derecho)
+      seguridad_.permitidos.insert(20010);
+    else
+      seguridad_.permitidos.remove(20010);
     mensajes_.limpiar();
     mensajes_.responder(c.respuesta);
     mantenimiento_.llamadas = 0;

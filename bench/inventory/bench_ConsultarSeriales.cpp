@@ -2,9 +2,9 @@
 // sales with their cycle closed, transfers, some serials with extra data and
 // an alternate; as many rows of another item beside them), read into the
 // rows the list shows and put into an item model, against the bare SELECT of
-// the same statement whose raw columns fill the same model, both through the
-// same database object, on SQLite and on MariaDB. The database comes from the
-// shipped scripts. Goal: the history within 1.5 times the bare query and
+// the same statement whose raw values of the columns shown fill the same
+// model, both through the same database object, on SQLite and on MariaDB.
+// The database comes from the shipped scripts. Goal: the history within 1.5 times the bare query and
 // model fill on each engine.
 #include <benchmark/benchmark.h>
 
@@ -98,7 +98,12 @@ ConsultaSeriales::Peticion peticion() {
 
 constexpr int kColumnas = 12;
 
-// The same statement, each raw column of each row put into the model.
+// The columns the list shows, by their place in the statement: serial,
+// type, the line's and the serial's warehouse, date, entry document, state,
+// cost, price, category, alternate and first detail value.
+constexpr int kMostradas[kColumnas] = {13, 20, 9, 8, 21, 15, 22, 12, 11, 24, 14, 0};
+
+// The same statement, the raw value of each column shown put into the model.
 void consulta(benchmark::State& state, clsDB* db) {
   QVariantList valores;
   const QString sql = ConsultaSeriales(*db).Sentencia(peticion(), valores);
@@ -110,7 +115,7 @@ void consulta(benchmark::State& state, clsDB* db) {
     if (!q->Recorrer(valores, [&](const QSqlQuery& r) {
           QList<QStandardItem*> fila;
           fila.reserve(kColumnas);
-          for (int i = 0; i < kColumnas; ++i) fila << new QStandardItem(r.value(i).toString());
+          for (int c : kMostradas) fila << new QStandardItem(r.value(c).toString());
           modelo.appendRow(fila);
           ++filas;
         })) {

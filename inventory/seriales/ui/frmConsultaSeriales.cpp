@@ -31,6 +31,7 @@
 #include "stock/AvisosInventario.h"
 #include "stock/MantenimientoCantidades.h"
 #include "ui/CamposFormulario.h"
+#include "ui/FiltroCampos.h"
 
 namespace {
 
@@ -64,7 +65,6 @@ void frmConsultaSeriales::EstablecerMascaraItem(MascaraItem m) { mascaraItem() =
 
 frmConsultaSeriales::frmConsultaSeriales(QWidget* parent) : FichaPorItem(kPermiso, parent) {
   setObjectName(QStringLiteral("frmSeriales"));
-  setWindowTitle(QStringLiteral("Seriales"));
   tituloOriginal_ = windowTitle();
   DejarRegistro(false);
   // Nothing here adds or deletes an item; the editing right is the one to
@@ -81,7 +81,6 @@ frmConsultaSeriales::frmConsultaSeriales(QWidget* parent) : FichaPorItem(kPermis
   buscar_ = new QPushButton(QStringLiteral("Buscar Serial"), this);
   buscar_->setObjectName(QStringLiteral("bBuscar"));
   buscar_->setAutoDefault(false);
-  buscar_->setProperty("CausesValidation", false);
   if (auto* raiz = qobject_cast<QVBoxLayout*>(layout())) {
     if (auto* fila = qobject_cast<QHBoxLayout*>(raiz->itemAt(0)->layout())) {
       fila->addSpacing(12);
@@ -154,6 +153,11 @@ frmConsultaSeriales::frmConsultaSeriales(QWidget* parent) : FichaPorItem(kPermis
   CrearContadorRegistros();
   crearMenus();
 
+  // Leaving the search box with a serial in it looks the serial up; one
+  // that finds nothing keeps the focus there.
+  filtro().alValidar(buscarSerial_, [this](QWidget*, bool& cancelar) {
+    if (!buscarSerial_->text().trimmed().isEmpty()) BuscarItemDeSerial(cancelar);
+  });
   connect(buscar_, &QPushButton::clicked, this, [this] {
     if (buscarSerial_->text().isEmpty()) return;
     bool cancelar = false;
@@ -595,8 +599,8 @@ bool frmConsultaSeriales::eventFilter(QObject* objeto, QEvent* evento) {
       CajaCodigo::CampoCodigoGotFocus(*this);
     } else if (t == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(evento);
-      const bool busca = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
-                         k->key() == Qt::Key_Space;
+      // Tab leaves the box, which searches as leaving it does.
+      const bool busca = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
       if (busca && !buscarSerial_->text().trimmed().isEmpty()) {
         bool cancelar = false;
         BuscarItemDeSerial(cancelar);

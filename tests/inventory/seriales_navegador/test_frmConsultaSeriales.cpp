@@ -123,6 +123,9 @@ class NavegadorSeriales : public PruebaConsultaSeriales {
     EXPECT_TRUE(f.LlenarCodigo());
     f.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // Leaving a box is heard only in the active window.
+    f.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
     if (!codigo.isEmpty()) {
       f.cmbCodigo()->setFocus();
       f.cmbCodigo()->setEditText(codigo);
@@ -275,6 +278,24 @@ TEST_P(NavegadorSeriales, UnSerialQueNoEstaSeDice) {
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
   EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("La busqueda por el serial NADA no arrojó resultados"));
   EXPECT_EQ(f.txtBuscarSerial()->text(), QStringLiteral("NADA"));
+}
+
+TEST_P(NavegadorSeriales, SalirDeLaBusquedaBuscaElSerial) {
+  frmConsultaSeriales& f = abrir(QString());
+  f.txtBuscarSerial()->setFocus();
+  QTest::keyClicks(f.txtBuscarSerial(), QStringLiteral("nada"));
+  QTest::keyClick(f.txtBuscarSerial(), Qt::Key_Tab);
+  // A serial that finds nothing keeps the focus in the box.
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("La busqueda por el serial NADA no arrojó resultados"));
+  EXPECT_TRUE(f.txtBuscarSerial()->hasFocus());
+  EXPECT_FALSE(f.CampoMostrar());
+  f.txtBuscarSerial()->setText(QStringLiteral("S3"));
+  QTest::keyClick(f.txtBuscarSerial(), Qt::Key_Tab);
+  ASSERT_TRUE(f.CampoMostrar());
+  EXPECT_EQ(f.cmbCodigo()->currentText(), QStringLiteral("CEL"));
+  EXPECT_EQ(columna(f, frmConsultaSeriales::kOrigen), QStringList{"Sistema"});
+  EXPECT_EQ(mensajes_.preguntas().size(), 1u);
 }
 
 TEST_P(NavegadorSeriales, UnaFilaAbreSuDocumentoSinEdicion) {

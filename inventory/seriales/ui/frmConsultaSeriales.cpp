@@ -362,7 +362,10 @@ void frmConsultaSeriales::ConsultarSeriales(const QString& idItem, qint32 tipoFi
 }
 
 void frmConsultaSeriales::llenarLista(const QList<FilaConsultaSerial>& filas, const QString& claveSeleccionada) {
+  // Each query shows its own order until a header is clicked (turning the
+  // sorting off also makes the headers deaf to clicks).
   lista_->setSortingEnabled(false);
+  lista_->header()->setSectionsClickable(true);
   lista_->clear();
   QList<QTreeWidgetItem*> items;
   items.reserve(filas.size());

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -228,6 +229,41 @@ TEST_P(NavegadorSeriales, ElMenuDeFiltrosYElDeposito) {
   f.cmbFiltroDeposito()->setCurrentIndex(0);
   f.cmbFiltroDeposito_Click();
   EXPECT_EQ(f.lvSeriales()->topLevelItemCount(), 6);
+}
+
+TEST_P(NavegadorSeriales, LlenarLosDepositosNoLanzaOtraConsulta) {
+  frmConsultaSeriales& f = abrir(QStringLiteral("CEL"));
+  // A click that reaches the warehouse filter while a query fills it.
+  int clics = 0;
+  QObject::connect(f.cmbFiltroDeposito(), &QComboBox::currentIndexChanged, &f, [&] {
+    ++clics;
+    EXPECT_TRUE(f.LlenandoLista());
+    f.cmbFiltroDeposito_Click();
+  });
+  f.mnuFiltrarSerialesM(0)->trigger();
+  EXPECT_GT(clics, 0);
+  EXPECT_FALSE(f.LlenandoLista());
+  EXPECT_EQ(f.lvSeriales()->topLevelItemCount(), 6);
+  EXPECT_EQ(f.lbl(4)->text(), QStringLiteral("Total Items: 6."));
+  EXPECT_EQ(depositos(f), QStringList({"(Todos)", "PRINCIPAL", "TIENDA"}));
+}
+
+TEST_P(NavegadorSeriales, UnClicEnLaCabeceraOrdena) {
+  frmConsultaSeriales& f = abrir(QStringLiteral("CEL"));
+  f.mnuFiltrarSerialesM(0)->trigger();
+  QHeaderView* h = f.lvSeriales()->header();
+  QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                    QPoint(h->sectionViewportPosition(frmConsultaSeriales::kOrigen) + 5, h->height() / 2));
+  QStringList origenes = columna(f, frmConsultaSeriales::kOrigen);
+  QStringList ordenados = origenes;
+  std::sort(ordenados.begin(), ordenados.end(),
+            [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+  if (origenes != ordenados) std::reverse(ordenados.begin(), ordenados.end());
+  EXPECT_EQ(origenes, ordenados);
+  // A new query shows its own order again.
+  f.mnuFiltrarSerialesM(0)->trigger();
+  EXPECT_EQ(columna(f, frmConsultaSeriales::kOrigen),
+            QStringList({"Devolución", "Venta", "Traslado", "Sistema", "Entrada", "Entrada"}));
 }
 
 TEST_P(NavegadorSeriales, LaFilaElegidaSigueElegidaTrasOtraConsulta) {

@@ -586,6 +586,13 @@ void frmConsultaSeriales::TeclaMantenimiento() {
       true, this, false, usuario, [] { return AvisosInventario::ConfirmarChequeoSeriales(); }, true);
 }
 
+void frmConsultaSeriales::reject() {
+  const bool mostrado = CampoMostrar();
+  FichaPorItem::reject();
+  // Escape leaves the item: the next search starts where a serial is typed.
+  if (mostrado && !CampoMostrar() && isVisible()) buscarSerial_->setFocus(Qt::OtherFocusReason);
+}
+
 bool frmConsultaSeriales::eventFilter(QObject* objeto, QEvent* evento) {
   const QEvent::Type t = evento->type();
   if (t == QEvent::KeyRelease && objeto->isWidgetType()) {

@@ -135,6 +135,7 @@ class frmConsultaSeriales : public FichaPorItem {
   bool Local_GuardarRegistro() override { return true; }
   bool Local_EliminarRegistro() override { return false; }
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void reject() override;
 
  private:
   void crearMenus();

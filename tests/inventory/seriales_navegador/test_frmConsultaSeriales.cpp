@@ -533,6 +533,7 @@ TEST_P(NavegadorSeriales, EscapeYCancelar) {
   EXPECT_FALSE(f.CampoMostrar());
   EXPECT_TRUE(f.isVisible());
   EXPECT_FALSE(f.lvSeriales()->isVisible());
+  EXPECT_TRUE(f.txtBuscarSerial()->hasFocus());
   QTest::mouseClick(f.bCancelar(), Qt::LeftButton);
   EXPECT_FALSE(f.isVisible());
   // Closing from the title bar only hides it too.

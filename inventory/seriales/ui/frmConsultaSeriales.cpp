@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ServiciosBusquedaFichas.h"
 #include "ServiciosCompania.h"
 #include "ServiciosFichas.h"
 #include "cambios/UsuarioActual.h"
@@ -330,6 +331,17 @@ void frmConsultaSeriales::ConsultarSeriales(const QString& idItem, qint32 tipoFi
   p.deposito = modoReporte ? QString() : deposito;
   p.filtroSerial = filtrarSerial_->text();
   tipoFiltroActual_ = tipoFiltro;
+  if (modoReporte && db) {
+    // A printed list may be narrowed to one warehouse; cancelling means all.
+    ServiciosBusquedaFichas::PeticionElemento pedir;
+    pedir.campoClave = QStringLiteral("idDeposito");
+    pedir.sqlLlenar = QStringLiteral("SELECT idDeposito, Descripcion FROM Depositos WHERE Inv = ") +
+                      db->Sintaxis().Strg(p.inventario, false) + QStringLiteral(" ORDER BY idDeposito");
+    pedir.titulo = QStringLiteral("Depósito");
+    pedir.padre = this;
+    QString elegido;
+    if (Servicio<ServiciosBusquedaFichas>()->FormPedirElemento(pedir, elegido)) p.depositoReporte = elegido.trimmed();
+  }
 
   QString claveSeleccionada;
   if (!modoReporte) {

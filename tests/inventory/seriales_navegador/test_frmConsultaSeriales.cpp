@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "../seriales_consulta/PruebaConsultaSeriales.h"
+#include "ServiciosBusquedaFichas.h"
 #include "ServiciosFichas.h"
 #include "ServiciosMantenimientoInventario.h"
 #include "cambios/UsuarioActual.h"
@@ -43,6 +44,17 @@ class FichasAnotadas : public ServiciosFichas {
   bool AbrirFichaPorNumero(const PeticionFicha& p, QString*) override {
     abiertas.push_back(p);
     return true;
+  }
+};
+
+class DepositoElegido : public ServiciosBusquedaFichas {
+ public:
+  QString deposito;
+  std::vector<PeticionElemento> pedidos;
+  bool FormPedirElemento(const PeticionElemento& p, QString& codigo) override {
+    pedidos.push_back(p);
+    codigo = deposito;
+    return !deposito.isEmpty();
   }
 };
 
@@ -487,6 +499,41 @@ TEST_P(NavegadorSeriales, LaCorreccionEsLaDeLaVentanaDeSeriales) {
   // The window goes once the correction ends.
   EXPECT_FALSE(fabrica.viva);
   EXPECT_EQ(mensajes_.preguntas().size(), 1u);
+}
+
+TEST_P(NavegadorSeriales, LaConsultaDeUnListadoPideElDeposito) {
+  frmConsultaSeriales& f = abrir(QStringLiteral("CEL"));
+  DepositoElegido elegir;
+  PrestarServicio<ServiciosBusquedaFichas>(&elegir);
+  const struct {
+    const char* deposito;
+    QStringList seriales;
+    const char* descripcion;
+  } casos[] = {
+      {"TIENDA", {"S2"}, "Seriales ingresados y listos para vender:\r\nDepósito: TIENDA\r\n"},
+      // Cancelling the choice means every warehouse, of every item.
+      {"", {"S1", "S3", "S5", "S2"}, "Seriales ingresados y listos para vender:\r\n"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.deposito);
+    elegir.deposito = QString::fromLatin1(c.deposito);
+    QString instancia, descripcion;
+    bool exito = false;
+    f.ConsultarSeriales(QString(), 2, true, instancia, descripcion, QString(), exito);
+    ASSERT_TRUE(exito);
+    EXPECT_EQ(descripcion, QString::fromUtf8(c.descripcion));
+    EXPECT_EQ(filas(QStringLiteral("SELECT Serial FROM RptTemporal_SerialesMostrar WHERE idInstancia = ? ORDER BY "
+                                   "Ordenar"),
+                    {instancia}),
+              c.seriales);
+    // The list keeps its rows; the warehouse filter holds "(Todos)" only.
+    EXPECT_EQ(f.lvSeriales()->topLevelItemCount(), 3);
+    EXPECT_EQ(depositos(f), QStringList{"(Todos)"});
+  }
+  RegistroServicios::Retirar<ServiciosBusquedaFichas>();
+  ASSERT_EQ(elegir.pedidos.size(), 2u);
+  EXPECT_EQ(elegir.pedidos[0].campoClave, QStringLiteral("idDeposito"));
+  EXPECT_EQ(elegir.pedidos[0].titulo, QStringLiteral("Depósito"));
 }
 
 TEST_P(NavegadorSeriales, F7SoloParaElUsuarioDEFConSuDerecho) {

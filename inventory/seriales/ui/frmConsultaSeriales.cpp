@@ -68,10 +68,6 @@ frmConsultaSeriales::frmConsultaSeriales(QWidget* parent) : FichaPorItem(kPermis
   setObjectName(QStringLiteral("frmSeriales"));
   tituloOriginal_ = windowTitle();
   DejarRegistro(false);
-  // Nothing here adds or deletes an item; the editing right is the one to
-  // change a serial's data.
-  PermitirAgregar(PermitirEdicion());
-  PermitirEliminar(PermitirEdicion());
   cmbCodigo()->setStatusTip(QStringLiteral("Introduzca Código y luego ENTER. ESPACIO - Buscar."));
 
   // The serial search sits beside the code box: it is what is left usable
@@ -313,6 +309,19 @@ void frmConsultaSeriales::ConsultarSeriales(const QString& idItem, qint32 tipoFi
     return;
   }
   clsDB* db = Core::BaseDatosAplicacion();
+  QString depositoReporte;
+  if (modoReporte && db) {
+    // A printed list may be narrowed to one warehouse; cancelling means all.
+    // Asked before the window waits for the query.
+    ServiciosBusquedaFichas::PeticionElemento pedir;
+    pedir.campoClave = QStringLiteral("idDeposito");
+    pedir.sqlLlenar = QStringLiteral("SELECT idDeposito, Descripcion FROM Depositos WHERE Inv = ") +
+                      db->Sintaxis().Strg(inventario(), false) + QStringLiteral(" ORDER BY idDeposito");
+    pedir.titulo = QStringLiteral("Depósito");
+    pedir.padre = this;
+    QString elegido;
+    if (Servicio<ServiciosBusquedaFichas>()->FormPedirElemento(pedir, elegido)) depositoReporte = elegido.trimmed();
+  }
   setWindowTitle(kConsultando);
   setUpdatesEnabled(false);
   llenandoLista_ = true;
@@ -330,18 +339,8 @@ void frmConsultaSeriales::ConsultarSeriales(const QString& idItem, qint32 tipoFi
   p.modoReporte = modoReporte;
   p.deposito = modoReporte ? QString() : deposito;
   p.filtroSerial = filtrarSerial_->text();
+  p.depositoReporte = depositoReporte;
   tipoFiltroActual_ = tipoFiltro;
-  if (modoReporte && db) {
-    // A printed list may be narrowed to one warehouse; cancelling means all.
-    ServiciosBusquedaFichas::PeticionElemento pedir;
-    pedir.campoClave = QStringLiteral("idDeposito");
-    pedir.sqlLlenar = QStringLiteral("SELECT idDeposito, Descripcion FROM Depositos WHERE Inv = ") +
-                      db->Sintaxis().Strg(p.inventario, false) + QStringLiteral(" ORDER BY idDeposito");
-    pedir.titulo = QStringLiteral("Depósito");
-    pedir.padre = this;
-    QString elegido;
-    if (Servicio<ServiciosBusquedaFichas>()->FormPedirElemento(pedir, elegido)) p.depositoReporte = elegido.trimmed();
-  }
 
   QString claveSeleccionada;
   if (!modoReporte) {

@@ -359,6 +359,7 @@ qint32 clsRenglonSeriales::ContarCantidadReal(qint32 Renglon) {
   if (i == 0) return 0;
   typeRenglonSeriales& r = renglones_[i - 1];
   r.Cantidad = r.CantidadRequerida = r.CantidadSeriales();
+  recalcularCompleto(r);
   return r.Cantidad;
 }
 

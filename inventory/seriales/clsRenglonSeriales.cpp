@@ -27,7 +27,11 @@ clsRenglonSeriales::clsRenglonSeriales(std::unique_ptr<IVentanaSeriales> ventana
   Limpiar();
 }
 
-clsRenglonSeriales::~clsRenglonSeriales() = default;
+clsRenglonSeriales::~clsRenglonSeriales() {
+  // The window goes with the collection: a stock check's saved serials are
+  // settled now.
+  if (ventana_) ventana_->LimpiarGuardados();
+}
 
 // ---------------------------------------------------------------- state
 

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "../seriales_coleccion/VentanaGuionada.h"
@@ -31,9 +32,13 @@ class SeguridadSeriales : public ServiciosSeguridad {
   QStringList eventos;
   bool RegistrarEvento(qint32 tipo, const QString& nombre, const QString& descripcion, qint32, const QString&, qint32,
                        clsDB*, const QString&) override {
+    const std::lock_guard<std::mutex> l(m_);
     eventos << QString::number(tipo) + QLatin1Char(' ') + nombre + QLatin1Char(' ') + descripcion;
     return true;
   }
+
+ private:
+  std::mutex m_;
 };
 
 class PruebaAlmacenSeriales : public PruebaItems {
@@ -62,13 +67,15 @@ class PruebaAlmacenSeriales : public PruebaItems {
     VentanaGuionada* ventana = nullptr;
     clsRenglonSeriales* operator->() { return c.get(); }
   };
-  Documento documento(qint32 origen) {
+  Documento documento(qint32 origen) { return documento(db_, origen); }
+  // The same on another station's database object.
+  static Documento documento(clsDB& db, qint32 origen) {
     Documento d;
     auto v = std::make_unique<VentanaGuionada>();
     d.ventana = v.get();
     d.c = std::make_unique<clsRenglonSeriales>(std::move(v));
-    d.c->EstablecerDBSQL(&db_, nullptr);
-    d.c->EstablecerDBPrincipal(&db_);
+    d.c->EstablecerDBSQL(&db, nullptr);
+    d.c->EstablecerDBPrincipal(&db);
     d.c->EstablecerInventarioUsuario(QStringLiteral("DEF"), QStringLiteral("ALMACEN"));
     d.c->OrigenFormulario(origen);
     return d;
@@ -82,7 +89,7 @@ class PruebaAlmacenSeriales : public PruebaItems {
   }
 
   // A ledger row written on the test's database object.
-  qint32 movimiento(clsDB& db, qint32 tipo, const char* item, qint32 cantidad, const char* deposito,
+  static qint32 movimiento(clsDB& db, qint32 tipo, const char* item, qint32 cantidad, const char* deposito,
                     qint32 idVenta = 0, const char* inv = "DEF") {
     QVariantList v{QString::fromLatin1(inv), tipo, QString::fromLatin1(item), cantidad, QString::fromLatin1(deposito),
                    idVenta > 0 ? QVariant(idVenta) : QVariant(QMetaType(QMetaType::Int))};
@@ -101,18 +108,23 @@ class PruebaAlmacenSeriales : public PruebaItems {
   qint32 guardar(Documento& d, qint32 renglon, const char* item, qint32 cantidad, const char* deposito, bool cerrar,
                  qint32 idVenta = 0, const QString& externa = {},
                  const std::function<bool(qint32)>& paso = {}) {
+    return guardarEn(db_, d, renglon, item, cantidad, deposito, cerrar, idVenta, externa, paso);
+  }
+  static qint32 guardarEn(clsDB& db, Documento& d, qint32 renglon, const char* item, qint32 cantidad,
+                          const char* deposito, bool cerrar, qint32 idVenta = 0, const QString& externa = {},
+                          const std::function<bool(qint32)>& paso = {}) {
     const qint32 tipo = d->OrigenFormulario();
-    EXPECT_TRUE(db_.vBeginTrans());
-    const qint32 id = movimiento(db_, tipo, item, cantidad, deposito, idVenta);
+    if (!db.vBeginTrans()) return 0;
+    const qint32 id = movimiento(db, tipo, item, cantidad, deposito, idVenta);
     bool ok = id > 0;
     if (ok && paso) ok = paso(id);
     if (ok && idVenta > 0 && cerrar) ok = d->AgregarRenglonSeriales(id, renglon, cerrar, idVenta, externa, {});
     if (ok) ok = d->AgregarRenglonSeriales(id, renglon, cerrar, 0, externa, {});
-    if (ok && db_.vCommitTrans()) {
+    if (ok && db.vCommitTrans()) {
       d->AdoptarGuardado();
       return id;
     }
-    if (db_.NivelTransaccion() > 0) db_.vRollBackTrans();
+    if (db.NivelTransaccion() > 0) db.vRollBackTrans();
     d->DescartarGuardado();
     return 0;
   }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "seriales/IVentanaSeriales.h"
@@ -27,6 +28,9 @@ class VentanaGuionada : public IVentanaSeriales {
   int mostrada = 0;
   int refrescos = 0;
   QStringList agregados;  // serials entered without showing the window
+  // Set when the window settles a stock check's saved serials (it goes
+  // with its collection); outlives the window.
+  std::shared_ptr<bool> guardadosLimpios = std::make_shared<bool>(false);
 
   void EstablecerDBSQL(clsDB*, clsSQLSyntaxEngine*) override {}
   void Limpiar() override { lineas.clear(); }
@@ -67,7 +71,7 @@ class VentanaGuionada : public IVentanaSeriales {
   bool PermisoRequerirSerial() const override { return permisoRequerir; }
   bool PermisoByPassVerificar() const override { return permisoBypass; }
   void PreguntarAutoGuardar(bool valor) override { preguntarAutoGuardar = valor; }
-  void LimpiarGuardados() override {}
+  void LimpiarGuardados() override { *guardadosLimpios = true; }
   bool CorregirSerial(const QString&, const QString&) override { return false; }
 
   // What the user types into line `indice` (1-based): the serials appended,

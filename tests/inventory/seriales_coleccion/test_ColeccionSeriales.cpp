@@ -271,6 +271,25 @@ TEST_F(ColeccionSeriales, LimpiarConservaTipoYMascara) {
   EXPECT_EQ(ventana->origen, DocumentoSerial::kVenta);
 }
 
+TEST_F(ColeccionSeriales, LaVentanaRecibeLosModosYSeVaConLaColeccion) {
+  c->ExigirMascara(true);
+  c->SoloLectura(true);
+  c->AgregarRenglon(QStringLiteral("S"), 1, QStringLiteral("S"), 1, QStringLiteral("P"), {}, false);
+  ventana->usuario = [](VentanaGuionada& v) {
+    EXPECT_TRUE(v.exigirMascara);
+    EXPECT_TRUE(v.soloLectura);
+    EXPECT_EQ(v.lineas.size(), 1u);
+    return false;
+  };
+  EXPECT_FALSE(c->MostrarFormSeriales(false));
+  EXPECT_EQ(ventana->mostrada, 1);
+  // Used, the window is emptied for the next use.
+  EXPECT_TRUE(ventana->lineas.empty());
+  const std::shared_ptr<bool> limpios = ventana->guardadosLimpios;
+  c.reset();
+  EXPECT_TRUE(*limpios);
+}
+
 TEST_F(ColeccionSeriales, BlanquearDejaLosRenglonesSinSeriales) {
   c->AgregarRenglon(QStringLiteral("S"), 1, QStringLiteral("S"), 1, QStringLiteral("P"), {}, false);
   llenar(1, {"A1"});

@@ -29,7 +29,7 @@ qint32 Unidades(const Monto& cant) { return cant.aEntero32().value_or(0); }
 }  // namespace
 
 clsTrasladoMercancia::clsTrasladoMercancia(std::shared_ptr<SerialesMercancia> seriales)
-    : seriales_(seriales ? std::move(seriales) : std::make_shared<SerialesMercancia>()) {
+    : seriales_(seriales ? std::move(seriales) : SerialesMercancia::Crear()) {
   seriales_->SetOrigenFormulario(kOrigenSeriales);
   Limpiar();
 }

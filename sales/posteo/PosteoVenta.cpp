@@ -628,9 +628,11 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     // What an earlier, rolled-back attempt left in the set is not this one's.
     almacen->DescartarGuardado(*seriales);
     if (almacen->Disponible())
-      g.GuardarSeriales = [almacen, seriales](clsDB& db, const clsRenglonFactura&, qint32 renglon, qint32 idMovimiento,
-                                              bool cerrarCiclo, qint32 idVenta, QString& motivo) {
-        return almacen->GuardarRenglonVenta(db, *seriales, renglon, idMovimiento, cerrarCiclo, idVenta, motivo);
+      g.GuardarSeriales = [almacen, seriales, inv = cg.Inv, usuario = cg.idUsuario](
+                              clsDB& db, const clsRenglonFactura&, qint32 renglon, qint32 idMovimiento,
+                              bool cerrarCiclo, qint32 idVenta, QString& motivo) {
+        return almacen->GuardarRenglonVenta(db, *seriales, renglon, idMovimiento, cerrarCiclo, idVenta, inv, usuario,
+                                            motivo);
       };
   }
   if (!g.GuardarImpuestos) {

@@ -44,11 +44,12 @@ class IAlmacenSeriales {
   }
 
   // The serials of sale line `renglon`, just stored as movement line
-  // idMovimiento, from the sale's serial set. With cerrarCiclo a sold unit
-  // leaves stock (and leaves the drafts that held it); a return stays open.
+  // idMovimiento, from the sale's serial set, under the sale's inventory
+  // and user. With cerrarCiclo a sold unit leaves stock (and leaves the
+  // drafts that held it); a return stays open.
   virtual bool GuardarRenglonVenta(clsDB& /*db*/, IRenglonSeriales& /*seriales*/, qint32 /*renglon*/,
                                    qint64 /*idMovimiento*/, bool /*cerrarCiclo*/, qint32 /*idVenta*/,
-                                   QString& motivo) {
+                                   const QString& /*inventario*/, const QString& /*usuario*/, QString& motivo) {
     motivo = MensajeNoDisponible();
     return false;
   }

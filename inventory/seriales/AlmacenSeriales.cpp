@@ -39,6 +39,8 @@ bool AlmacenSeriales::GuardarRenglonVenta(clsDB& db, IRenglonSeriales& seriales,
   }
   c->EstablecerDBSQL(&db, nullptr);
   c->EstablecerInventarioUsuario(inventario, usuario);
+  // A sale's lines store as a sale, whatever the set was last shown as.
+  c->OrigenFormulario(DocumentoSerial::kVenta);
   const qint32 id = static_cast<qint32>(idMovimiento);
   // A sold unit leaves every draft sale that held it first, then its row
   // closes its stay in stock.

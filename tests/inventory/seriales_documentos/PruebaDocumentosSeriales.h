@@ -92,6 +92,7 @@ class PruebaDocumentosSeriales : public PruebaPosteo {
     p.Monto = Monto(10 * cant);
     s.Pagos.AgregarLinea(p);
     seriales.Limpiar();
+    seriales.SetOrigenFormulario(2);
     seriales.AgregarRenglon(QStringLiteral("Z"), 1, QStringLiteral("ITEM Z"), cant, QStringLiteral("PRINCIPAL"), {},
                             false);
     for (const QString& n : numeros) seriales.InsertarSerial(1, n, QStringLiteral("PRINCIPAL"));
@@ -109,18 +110,20 @@ class PruebaDocumentosSeriales : public PruebaPosteo {
   // A transfer of Z from `origen` to `destino` (in database `externa`
   // when given).
   bool trasladar(const QStringList& seriales, const char* origen, const char* destino, QString& error,
-                 const QString& externa = {}) {
+                 const QString& externa = {}, qint32 unidades = -1) {
     PosteoTraslado::Opciones o;
     o.contexto = contexto_;
     o.ahora = [] { return QDateTime(QDate(2026, 3, 14), QTime(11, 0)); };
     o.sinVerificarExistencia = true;
     RegistroTraslado t;
+    t.idUsuario = QStringLiteral("DEF");
+    t.FechaCreacion = QDateTime(QDate(2026, 3, 14), QTime(11, 0));
     t.DBDestino = externa;
     RenglonTraslado r;
     r.idItem = QStringLiteral("Z");
     r.idDepositoOrigen = QString::fromLatin1(origen);
     r.idDepositoDestino = QString::fromLatin1(destino);
-    r.Cant = Monto::desdeEntero(seriales.size());
+    r.Cant = Monto::desdeEntero(unidades < 0 ? seriales.size() : unidades);
     r.RequiereSerial = true;
     r.Seriales = seriales;
     PosteoTraslado p(db_, o);

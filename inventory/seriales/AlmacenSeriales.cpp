@@ -1,6 +1,7 @@
 #include "seriales/AlmacenSeriales.h"
 
 #include <QSet>
+#include <QSqlError>
 #include <QVariant>
 
 #include "clsDB.h"
@@ -21,6 +22,14 @@ OpcionesSQL callar() {
 // The sale's set is the collection itself (ColeccionSerialesVenta); any
 // other set holds no serials to store.
 clsRenglonSeriales* coleccion(IRenglonSeriales& seriales) { return dynamic_cast<clsRenglonSeriales*>(&seriales); }
+
+// Why a store of the collection failed, with what the database said.
+QString porque(clsDB& db, const clsRenglonSeriales& c, const QString& porOmision) {
+  QString m = c.Motivo().isEmpty() ? porOmision : c.Motivo();
+  const QString error = db.UltimoError().text().trimmed();
+  if (!error.isEmpty() && !m.contains(error)) m += QStringLiteral(": ") + error;
+  return m;
+}
 
 }  // namespace
 
@@ -46,7 +55,7 @@ bool AlmacenSeriales::GuardarRenglonVenta(clsDB& db, IRenglonSeriales& seriales,
   // closes its stay in stock.
   const bool ok = (!cerrarCiclo || idVenta <= 0 || c->AgregarRenglonSeriales(id, renglon, true, idVenta, {}, {})) &&
                   c->AgregarRenglonSeriales(id, renglon, cerrarCiclo, 0, {}, {});
-  if (!ok) motivo = c->Motivo().isEmpty() ? QStringLiteral("No se pudieron guardar los seriales.") : c->Motivo();
+  if (!ok) motivo = porque(db, *c, QStringLiteral("No se pudieron guardar los seriales."));
   return ok;
 }
 
@@ -74,8 +83,7 @@ bool AlmacenSeriales::CargarRenglonVenta(clsDB& db, IRenglonSeriales& seriales, 
   c->EstablecerDBSQL(&db, nullptr);
   if (c->CargarRenglonSeriales(static_cast<qint32>(idMovimiento), renglon, idItem, descripcion, cantidad, deposito))
     return true;
-  motivo = c->Motivo().isEmpty() ? QStringLiteral("No se pudieron leer los seriales del renglón %1.").arg(renglon)
-                                 : c->Motivo();
+  motivo = porque(db, *c, QStringLiteral("No se pudieron leer los seriales del renglón %1.").arg(renglon));
   return false;
 }
 
@@ -119,7 +127,7 @@ bool AlmacenSeriales::GuardarMovimiento(clsDB& db, const SerialesMovimiento& m, 
   for (const QString& serial : m.Seriales) c.InsertarSerial(1, serial.trimmed(), m.idDeposito);
   if (c.AgregarRenglonSeriales(static_cast<qint32>(m.idMovimiento), 1, m.CerrarCiclo, 0, m.DBExterno, m.Inventario))
     return true;
-  motivo = c.Motivo().isEmpty() ? QStringLiteral("No se pudieron guardar los seriales.") : c.Motivo();
+  motivo = porque(db, c, QStringLiteral("No se pudieron guardar los seriales."));
   return false;
 }
 

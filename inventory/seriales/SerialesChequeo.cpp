@@ -1,5 +1,8 @@
 #include "seriales/SerialesChequeo.h"
 
+#include <QSqlError>
+
+#include "clsDB.h"
 #include "seriales/DocumentoSerial.h"
 #include "seriales/clsRenglonSeriales.h"
 
@@ -33,6 +36,8 @@ bool SerialesChequeo::AgregarRenglonSeriales(clsDB& db, qint64 idMovimiento, qin
   if (coleccion_->AgregarRenglonSeriales(static_cast<qint32>(idMovimiento), renglon, true, 0, {}, {})) return true;
   motivo = coleccion_->Motivo().isEmpty() ? QStringLiteral("No se pudieron guardar los seriales.")
                                           : coleccion_->Motivo();
+  const QString error = db.UltimoError().text().trimmed();
+  if (!error.isEmpty() && !motivo.contains(error)) motivo += QStringLiteral(": ") + error;
   return false;
 }
 

@@ -99,9 +99,14 @@ class PruebaDocumentosSeriales : public PruebaPosteo {
     s.Seriales = &seriales;
     return s;
   }
-  bool vender(qint32 cant, const QStringList& numeros, QString& error, qint32* idVenta = nullptr) {
+  // A sale of Z, stored and charged; with `borrador` only kept as a draft
+  // (its serials stay on it, out of no stock).
+  bool vender(qint32 cant, const QStringList& numeros, QString& error, qint32* idVenta = nullptr,
+              bool borrador = false) {
     ColeccionSerialesVenta seriales;
-    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(ventaZ(cant, seriales, numeros), nullptr);
+    SolicitudPosteoVenta s = ventaZ(cant, seriales, numeros);
+    s.SoloGuardar = s.Encabezado.Borrador = borrador;
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
     error = r.Motivo;
     if (idVenta) *idVenta = r.Encabezado.idVenta;
     return r.Guardado;

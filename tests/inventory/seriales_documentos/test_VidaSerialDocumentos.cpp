@@ -88,6 +88,22 @@ TEST_P(VidaSerialDocumentos, LoQueNoCorrespondeSeRechazaSinDejarNada) {
   }
 }
 
+// A sale that takes a serial frees it from every draft sale that held it,
+// another station's included; the drafts' other serials stay.
+TEST_P(VidaSerialDocumentos, LaVentaLiberaElSerialDeLosBorradores) {
+  QString error;
+  ASSERT_TRUE(mercancia(true, {"S-1", "S-2"}, "PRINCIPAL", error)) << error.toStdString();
+  ASSERT_TRUE(vender(1, {"S-1"}, error, nullptr, true)) << error.toStdString();
+  ASSERT_TRUE(vender(2, {"S-1", "S-2"}, error, nullptr, true)) << error.toStdString();
+  EXPECT_EQ(filas("S-1"), QStringLiteral("0@PRINCIPAL:- 2@PRINCIPAL:- 2@PRINCIPAL:-"));
+  EXPECT_EQ(donde("S-1"), QStringLiteral("PRINCIPAL"));
+  ASSERT_TRUE(vender(1, {"S-1"}, error)) << error.toStdString();
+  EXPECT_EQ(filas("S-1"), QStringLiteral("0@PRINCIPAL:c1 2@PRINCIPAL:c1"));
+  EXPECT_EQ(filas("S-2"), QStringLiteral("0@PRINCIPAL:- 2@PRINCIPAL:-"));
+  EXPECT_EQ(donde("S-1"), QString());
+  EXPECT_EQ(donde("S-2"), QStringLiteral("PRINCIPAL"));
+}
+
 // A transfer into another database takes the serial out of this one: its
 // entry row names the other database's warehouse and closes with the
 // transfer's cycle.

@@ -50,6 +50,7 @@ bool AlmacenSeriales::GuardarRenglonVenta(clsDB& db, IRenglonSeriales& seriales,
   c->EstablecerInventarioUsuario(inventario, usuario);
   // A sale's lines store as a sale, whatever the set was last shown as.
   c->OrigenFormulario(DocumentoSerial::kVenta);
+  if (cerrarCiclo && !EnExistencia(db, *c, renglon, motivo)) return false;
   const qint32 id = static_cast<qint32>(idMovimiento);
   // A sold unit leaves every draft sale that held it first, then its row
   // closes its stay in stock.
@@ -57,6 +58,50 @@ bool AlmacenSeriales::GuardarRenglonVenta(clsDB& db, IRenglonSeriales& seriales,
                   c->AgregarRenglonSeriales(id, renglon, cerrarCiclo, 0, {}, {});
   if (!ok) motivo = porque(db, *c, QStringLiteral("No se pudieron guardar los seriales."));
   return ok;
+}
+
+bool AlmacenSeriales::EnExistencia(clsDB& db, const clsRenglonSeriales& c, qint32 renglon, QString& motivo) {
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  const bool mariadb = s.SintaxisSQL() == esSQL_MySQL;
+  for (const typeRenglonSeriales& e : c.Renglones()) {
+    if (e.Renglon != renglon || e.Cantidad < 1) continue;
+    for (qint32 k = 1; k <= e.CantidadSeriales(); ++k) {
+      const typeSerial& x = e.Slot(k);
+      // Only a serial the entry found in stock is held to it: one let
+      // through by the user's exemption was never there.
+      if (x.Serial.isEmpty() || x.Estado != EstadoSerial::kOK || x.Faltante) continue;
+      QString sql = QStringLiteral("SELECT S.idMovimientoInventario FROM MovimientoInventario_Seriales_A S INNER JOIN "
+                                   "MovimientoInventario_A M ON M.idMovimientoInventario = S.idMovimientoInventario "
+                                   "WHERE S.Serial = ? AND S.idItemCompuesto = ? AND S.idCiclo IS NULL AND "
+                                   "S.Faltante = ") +
+                    s.sFalse() + QStringLiteral(" AND M.Valido = ") + s.sTrue() +
+                    QStringLiteral(" AND (M.Anulado IS NULL OR M.Anulado = ") + s.sFalse() +
+                    QStringLiteral(") AND M.Tipo NOT IN (4, 7)");
+      QVariantList v{x.Serial, e.idItem};
+      const QString deposito = x.Deposito.isEmpty() ? e.Deposito : x.Deposito;
+      if (!deposito.isEmpty()) {
+        sql += QStringLiteral(" AND S.DepositoActual = ?");
+        v << deposito;
+      }
+      // The rows the sale closes are locked until its commit: another
+      // station selling the same unit waits, then finds it gone.
+      if (mariadb) sql += QStringLiteral(" FOR UPDATE");
+      clsRecordset rs;
+      if (!db.AbrirRsParam(rs, sql, v, {.soloAvance = true, .avisarError = false})) {
+        motivo = QStringLiteral("No se pudo verificar el serial ") + x.Serial + QStringLiteral(": ") +
+                 db.UltimoError().text();
+        return false;
+      }
+      if (rs.Eof()) {
+        motivo = QStringLiteral("Conflicto de concurrencia: el serial ") + x.Serial + QStringLiteral(" del artículo ") +
+                 e.idItem + QStringLiteral(" ya no está en existencia") +
+                 (deposito.isEmpty() ? QString() : QStringLiteral(" en el depósito ") + deposito) +
+                 QStringLiteral(".");
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 void AlmacenSeriales::AdoptarGuardado(IRenglonSeriales& seriales) {

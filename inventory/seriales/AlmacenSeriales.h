@@ -1,6 +1,8 @@
 #pragma once
 #include "servicios/IAlmacenSeriales.h"
 
+class clsRenglonSeriales;
+
 // The serials' store of the documents over the line serial collection
 // (clsRenglonSeriales): a sale stores, loads and releases its lines'
 // serials through its own collection; a goods document or a transfer hands
@@ -26,6 +28,12 @@ class AlmacenSeriales : public IAlmacenSeriales {
   bool TrasladarDepositos(clsDB& db, const QString& inventario, const QString& idItem, const QStringList& seriales,
                           const QString& origen, const QString& destino, const QString& dbExterno,
                           QString& motivo) override;
+
+  // Every serial of sale line `renglon` that its check found in stock is
+  // in stock still, in its warehouse, under the posting's lock: of two
+  // stations selling one unit at once, one sells it. False, with the
+  // reason, when one is gone.
+  static bool EnExistencia(clsDB& db, const clsRenglonSeriales& c, qint32 renglon, QString& motivo);
 
   // The warehouse a transfer into another database writes: its code, ":"
   // and the warehouse, the last 25 characters.

@@ -37,8 +37,9 @@ class PruebaDocumentosSeriales : public PruebaPosteo {
   }
 
   // A goods entry (or exit) of Z, one unit a serial, in `deposito`.
+  // On the station's connection when given.
   bool mercancia(bool entrada, const QStringList& seriales, const char* deposito, QString& error,
-                 std::function<bool(const QString&)> antesDe = {}) {
+                 std::function<bool(const QString&)> antesDe = {}, clsDB* estacion = nullptr) {
     DatosLineaMercancia d;
     d.idItem = QStringLiteral("Z");
     d.Descripcion = QStringLiteral("ITEM Z");
@@ -67,7 +68,7 @@ class PruebaDocumentosSeriales : public PruebaPosteo {
     en.PermitirBajoCero = true;
     PosteoEntradaSalida p(en);
     QString numero;
-    return p.ValidarEntradaSalidaInventario(doc, nullptr, db_, numero, error);
+    return p.ValidarEntradaSalidaInventario(doc, nullptr, estacion ? *estacion : db_, numero, error);
   }
 
   // A cash sale of Z (a return when `cant` is negative) with the serials of
@@ -102,11 +103,11 @@ class PruebaDocumentosSeriales : public PruebaPosteo {
   // A sale of Z, stored and charged; with `borrador` only kept as a draft
   // (its serials stay on it, out of no stock).
   bool vender(qint32 cant, const QStringList& numeros, QString& error, qint32* idVenta = nullptr,
-              bool borrador = false) {
+              bool borrador = false, clsDB* en = nullptr) {
     ColeccionSerialesVenta seriales;
     SolicitudPosteoVenta s = ventaZ(cant, seriales, numeros);
     s.SoloGuardar = s.Encabezado.Borrador = borrador;
-    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+    const ResultadoPosteoVenta r = posteo(en ? *en : db_)->GuardarVenta(s, nullptr);
     error = r.Motivo;
     if (idVenta) *idVenta = r.Encabezado.idVenta;
     return r.Guardado;

@@ -104,6 +104,59 @@ TEST_P(FallasVentaSeriales, UnaFallaEnCadaPasoNoDejaNadaYElReintentoGuardaUnCicl
   }
 }
 
+// Each statement the serials of a sale write refused by the database (a
+// trigger stands for a row the table will not take): the draft that held
+// the serial lets it go, the cycle is made, the row is written, the stock
+// row is closed. Nothing stays, and the same sale tried again is stored.
+TEST_P(FallasVentaSeriales, UnaSentenciaDeLosSerialesQueFallaDeshaceTodo) {
+  const struct {
+    const char* caso;
+    const char* tabla;
+    const char* cuando;
+  } casos[] = {
+      {"freeing the draft", "MovimientoInventario_Seriales_A", "DELETE"},
+      {"opening the cycle", "CiclosSeriales", "INSERT"},
+      {"writing the row", "MovimientoInventario_Seriales_A", "INSERT"},
+      {"closing the stock row", "MovimientoInventario_Seriales_A", "UPDATE"},
+  };
+  QStringList numeros;
+  for (size_t i = 0; i < std::size(casos); ++i) numeros << QStringLiteral("R-%1").arg(i + 1);
+  QString error;
+  ASSERT_TRUE(mercancia(true, numeros, "PRINCIPAL", error)) << error.toStdString();
+  for (size_t i = 0; i < std::size(casos); ++i) {
+    const auto& c = casos[i];
+    SCOPED_TRACE(c.caso);
+    const QString serial = numeros[static_cast<qsizetype>(i)];
+    const QByteArray s = serial.toLatin1();
+    // A draft holds the serial: the sale frees it.
+    ASSERT_TRUE(vender(1, {serial}, error, nullptr, true)) << error.toStdString();
+    if (motor() == MotorPrueba::SQLite)
+      sql(QStringLiteral("CREATE TRIGGER rechazo BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'rechazada'); END")
+              .arg(QLatin1String(c.cuando), QLatin1String(c.tabla)));
+    else
+      sql(QStringLiteral("CREATE TRIGGER rechazo BEFORE %1 ON %2 FOR EACH ROW SIGNAL SQLSTATE '45000' SET "
+                         "MESSAGE_TEXT = 'rechazada'")
+              .arg(QLatin1String(c.cuando), QLatin1String(c.tabla)));
+    ColeccionSerialesVenta seriales;
+    const SolicitudPosteoVenta v = ventaZ(1, seriales, {serial});
+    const QString antes = todo() + filas(s.constData()) + ciclos();
+    const ResultadoPosteoVenta fallida = posteo(db_)->GuardarVenta(v, nullptr);
+    EXPECT_FALSE(fallida.Guardado);
+    EXPECT_TRUE(fallida.Motivo.contains(QStringLiteral("rechazada"))) << fallida.Motivo.toStdString();
+    EXPECT_EQ(todo() + filas(s.constData()) + ciclos(), antes);
+    EXPECT_EQ(seriales.Renglon(1).idMovimientoInventario, 0);
+    EXPECT_EQ(seriales.Renglon(1).Slot(1).idCiclo, 0);
+    sql(QStringLiteral("DROP TRIGGER rechazo"));
+
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(v, nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_EQ(filas(s.constData()), QStringLiteral("0@PRINCIPAL:c%1 2@PRINCIPAL:c%1").arg(i + 1));
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM CiclosSeriales WHERE Serial = ?"), serial), 1);
+    EXPECT_EQ(seriales.Renglon(1).Slot(1).idCiclo,
+              numero(QStringLiteral("SELECT idCiclo FROM CiclosSeriales WHERE Serial = ?"), serial));
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(FallasVentaSeriales);

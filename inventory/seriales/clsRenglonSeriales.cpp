@@ -27,7 +27,11 @@ clsRenglonSeriales::clsRenglonSeriales(std::unique_ptr<IVentanaSeriales> ventana
   Limpiar();
 }
 
-clsRenglonSeriales::~clsRenglonSeriales() = default;
+clsRenglonSeriales::~clsRenglonSeriales() {
+  // The window goes with the collection: a stock check's saved serials are
+  // settled now.
+  if (ventana_) ventana_->LimpiarGuardados();
+}
 
 // ---------------------------------------------------------------- state
 
@@ -359,6 +363,7 @@ qint32 clsRenglonSeriales::ContarCantidadReal(qint32 Renglon) {
   if (i == 0) return 0;
   typeRenglonSeriales& r = renglones_[i - 1];
   r.Cantidad = r.CantidadRequerida = r.CantidadSeriales();
+  recalcularCompleto(r);
   return r.Cantidad;
 }
 

@@ -30,7 +30,7 @@ class SerialesChequeo : public ISerialesChequeo {
   void DescartarGuardado() override;
 
   // The collection underneath (tests, the check's window).
-  clsRenglonSeriales& Coleccion() { return *coleccion_; }
+  clsRenglonSeriales& Coleccion();
 
  private:
   std::unique_ptr<clsRenglonSeriales> coleccion_;

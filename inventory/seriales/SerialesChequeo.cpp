@@ -3,6 +3,7 @@
 #include <QSqlError>
 
 #include "clsDB.h"
+#include "clsRecordset.h"
 #include "seriales/DocumentoSerial.h"
 #include "seriales/clsRenglonSeriales.h"
 
@@ -43,7 +44,15 @@ bool SerialesChequeo::TotalSerialesIngresados(qint32 renglon, qint32& esperados,
 
 bool SerialesChequeo::AgregarRenglonSeriales(clsDB& db, qint64 idMovimiento, qint32 renglon, QString& motivo) {
   Coleccion().EstablecerDBSQL(&db, nullptr);
-  if (Coleccion().AgregarRenglonSeriales(static_cast<qint32>(idMovimiento), renglon, true, 0, {}, {})) return true;
+  // The rows carry the inventory of the check's own ledger row.
+  QString inventario;
+  clsRecordset rs;
+  if (db.AbrirRsParam(rs, QStringLiteral("SELECT Inv FROM MovimientoInventario_A WHERE idMovimientoInventario = ?"),
+                      {idMovimiento}, {.avisarError = false}) &&
+      !rs.Eof())
+    inventario = rs.Texto(QStringLiteral("Inv"));
+  if (Coleccion().AgregarRenglonSeriales(static_cast<qint32>(idMovimiento), renglon, true, 0, {}, inventario))
+    return true;
   motivo = Coleccion().Motivo().isEmpty() ? QStringLiteral("No se pudieron guardar los seriales.")
                                           : Coleccion().Motivo();
   const QString error = db.UltimoError().text().trimmed();

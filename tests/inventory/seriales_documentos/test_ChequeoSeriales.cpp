@@ -63,7 +63,8 @@ TEST_P(ChequeoSeriales, LosHalladosSeGuardanYLosQueFaltanQuedanMarcados) {
   EXPECT_EQ(c.Coleccion().Renglon(1).CantidadSeriales(), 2);
   ASSERT_TRUE(db_.vCommitTrans());
   c.AdoptarGuardado();
-  EXPECT_EQ(filasChequeo(), QStringLiteral("S-1@PRINCIPAL S-3@! s-2@PRINCIPAL"));
+  // Serials compare without case: the s-2 typed is the S-2 in stock.
+  EXPECT_EQ(filasChequeo(), QStringLiteral("S-1@PRINCIPAL s-2@PRINCIPAL S-3@!"));
   EXPECT_EQ(c.Coleccion().Renglon(1).CantidadSeriales(), 3);
   EXPECT_EQ(c.Coleccion().Renglon(1).idMovimientoInventario, id);
   // A check moves no serial: all three are where they were.

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <mutex>
 #include <optional>
 
 #include "PruebaItems.h"
@@ -32,12 +33,16 @@ class SeguridadSeriales : public ServiciosSeguridad {
  public:
   bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString* autorizadoPor) override {
     if (autorizadoPor) autorizadoPor->clear();
+    const std::lock_guard<std::mutex> l(m_);
     pedidos.push_back(permiso);
     return !negados.contains(permiso);
   }
   QDateTime FechaHoraServidor(bool) override { return QDateTime(QDate(2026, 6, 1), QTime(10, 0)); }
   QList<qint32> negados;
   QList<qint32> pedidos;
+
+ private:
+  std::mutex m_;
 };
 
 // The option prompt's questions and the scripted choices (0 when none).

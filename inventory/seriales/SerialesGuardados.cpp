@@ -135,6 +135,25 @@ bool SerialesGuardados::ConfirmarRestaurados(const QString& deposito, const QStr
   return true;
 }
 
+bool SerialesGuardados::Restaurar(const QString& deposito, const std::function<void(qint32)>& empezar,
+                                  const std::function<bool(const QString&)>& agregar, Restauracion& r) {
+  r = {};
+  QStringList leidos;
+  if (!PrepararRestauracion(deposito, leidos)) return false;
+  r.leidos = static_cast<qint32>(leidos.size());
+  if (empezar) empezar(r.leidos);
+  QStringList entraron;
+  for (const QString& serial : leidos) {
+    if (agregar && agregar(serial)) {
+      entraron << serial;
+      ++r.restaurados;
+    } else {
+      r.noRecuperados << serial;
+    }
+  }
+  return ConfirmarRestaurados(deposito, entraron);
+}
+
 bool SerialesGuardados::Descartar(const QString& deposito) {
   motivo_.clear();
   const clsSQLSyntaxEngine& s = db_.Sintaxis();

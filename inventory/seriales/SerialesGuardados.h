@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
+
 class clsDB;
 
 // The serials a stock check has accepted on one workstation, kept per
@@ -36,6 +38,21 @@ class SerialesGuardados {
   // The serials of the restore that were entered again; the others leave
   // the kept ones and stay in the working copy until the next restore.
   bool ConfirmarRestaurados(const QString& deposito, const QStringList& restaurados);
+
+  // What a whole restore did.
+  struct Restauracion {
+    qint32 leidos = 0;
+    qint32 restaurados = 0;
+    QStringList noRecuperados;  // in the order they were offered
+  };
+  // The whole restore: the kept serials are copied (PrepararRestauracion),
+  // `empezar` hears how many there are (the window tells the user to
+  // wait), `agregar` is offered each one (true: entered again) and the
+  // refused ones are let go (ConfirmarRestaurados). False when nothing was
+  // kept for the warehouse or a step failed (Motivo() then says which);
+  // `r` tells what was done either way.
+  bool Restaurar(const QString& deposito, const std::function<void(qint32 leidos)>& empezar,
+                 const std::function<bool(const QString& serial)>& agregar, Restauracion& r);
 
   // The workstation keeps serials of the warehouse.
   bool HayGuardados(const QString& deposito);

@@ -147,12 +147,11 @@ bool basSeriales::TrasladoAutomaticoParaVenta(clsDB& db, const QString& idItem, 
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   const QString inv = inventarioActual();
   auto abierto = [&](const QString& deposito, const char* columna) {
-    bool exito = false;
     clsRecordset rs;
-    exito = db.AbrirRsParam(rs,
+    const bool exito = db.AbrirRsParam(rs,
                             QStringLiteral("SELECT idDeposito FROM Depositos WHERE Inv = ? AND idDeposito = ? AND "
                                            "Tipo = 0 AND ") +
-                                QLatin1String(columna) + QStringLiteral(" = 1"),
+                                QLatin1String(columna) + QStringLiteral(" = ") + s.sTrue(),
                             {s.ValorStrg(inv, false), s.ValorStrg(deposito, false)}, {.avisarError = false});
     return exito && !rs.Eof();
   };
@@ -278,7 +277,8 @@ bool basSeriales::VerificarSerialOtroItem(const QString& serial, const QString& 
                        {.avisarError = false}))
     return false;
   if (rs.Eof()) return true;
-  if (Avisar)
+  // No box over an open transaction: its locks would wait for the user.
+  if (Avisar && db.NivelTransaccion() == 0)
     ServicioMensajes::MsgBox(TextoSerialOtroItem(rs.Texto(QStringLiteral("idItem")),
                                                  rs.Texto(QStringLiteral("Descripcion"))),
                              vb::OKOnly | vb::Exclamation, Seguridad::NombreProducto());

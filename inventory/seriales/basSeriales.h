@@ -37,7 +37,8 @@ class basSeriales {
                                                 const QString& idItem, bool ModoDevolucion,
                                                 qint32 idMovimientoExcluido);
   // True when no item other than idItem carries the serial (in any
-  // inventory); with Avisar the user is told which item does.
+  // inventory); with Avisar the user is told which item does, unless a
+  // transaction is open on db.
   static bool VerificarSerialOtroItem(const QString& serial, const QString& idItem, clsDB& db, bool Avisar);
   // The rule type of the item's department (ReglasSeriales::Tipo), its
   // serial label, mask and number of complementary serials; 0 and the

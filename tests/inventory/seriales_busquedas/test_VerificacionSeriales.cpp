@@ -200,6 +200,12 @@ TEST_P(VerificacionSeriales, UnSerialEsDeUnSoloArticuloEnTodaLaBase) {
   EXPECT_EQ(mensajes_.ultima().texto,
             QStringLiteral("Este serial fue registrado en otro Item y no se puede duplicar:\n\nS: ITEM S"));
 
+  // Inside a transaction the answer is the same, and nothing is shown.
+  ASSERT_TRUE(db_.vBeginTrans());
+  EXPECT_FALSE(basSeriales::VerificarSerialOtroItem(QStringLiteral("X1"), QStringLiteral("T"), db_, true));
+  db_.vRollBackTrans();
+  EXPECT_EQ(mensajes_.preguntas().size(), 1u);
+
   // A voided movement carries nothing.
   sql(QStringLiteral("UPDATE MovimientoInventario_A SET Anulado = 1"));
   EXPECT_TRUE(basSeriales::VerificarSerialOtroItem(QStringLiteral("X1"), QStringLiteral("T"), db_, true));

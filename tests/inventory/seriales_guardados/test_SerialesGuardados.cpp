@@ -106,6 +106,34 @@ TEST_P(SerialesGuardadosMotor, RestaurarEnDosPasosNoPierdeNada) {
       << "the refused one waits in the working copy";
 }
 
+TEST_P(SerialesGuardadosMotor, RestaurarDeUnaVez) {
+  for (const char* s : {"R1", "R2", "R3"}) ASSERT_TRUE(guardados_.Guardar(QString::fromLatin1(s), QStringLiteral("DEF"), false));
+  QStringList ofrecidos;
+  qint32 anunciados = -1;
+  SerialesGuardados::Restauracion r;
+  ASSERT_TRUE(guardados_.Restaurar(
+      QStringLiteral("DEF"), [&](qint32 n) { anunciados = n; },
+      [&](const QString& s) {
+        EXPECT_EQ(anunciados, 3) << "told before the first is offered";
+        ofrecidos << s;
+        // The window saves what it takes; R2 is now a duplicate.
+        return s.toUpper() != QStringLiteral("R2") && guardados_.Guardar(s, QStringLiteral("DEF"), false);
+      },
+      r));
+  EXPECT_EQ(ordenados(ofrecidos), (QStringList{"R1", "R2", "R3"}));
+  EXPECT_EQ(r.leidos, 3);
+  EXPECT_EQ(r.restaurados, 2);
+  EXPECT_EQ(r.noRecuperados, QStringList{QStringLiteral("R2")});
+  EXPECT_EQ(filas("SerialesGuardados"), (QStringList{"E1/DEF/R1", "E1/DEF/R3"}));
+
+  // Nothing kept for another warehouse: nothing offered, nothing announced.
+  anunciados = -1;
+  EXPECT_FALSE(guardados_.Restaurar(QStringLiteral("TIENDA"), [&](qint32 n) { anunciados = n; },
+                                    [](const QString&) { return true; }, r));
+  EXPECT_EQ(anunciados, -1);
+  EXPECT_EQ(r.leidos, 0);
+}
+
 TEST_P(SerialesGuardadosMotor, NadaQueRestaurarEnEsteDeposito) {
   ASSERT_TRUE(guardados_.Guardar(QStringLiteral("B9"), QStringLiteral("TIENDA"), false));
   QStringList leidos{QStringLiteral("x")};

@@ -14,7 +14,6 @@
 #include "clsSentenciaPreparada.h"
 #include "dialogos/DialogosInstalados.h"
 #include "mensajes/ServicioMensajes.h"
-#include "nucleo/Core.h"
 #include "seguridad/Seguridad.h"
 #include "seriales/DocumentoSerial.h"
 #include "stock/ContextoAjusteSistema.h"
@@ -166,42 +165,6 @@ bool basSeriales::TrasladoAutomaticoParaVenta(clsDB& db, const QString& idItem, 
   opciones.contexto = ContextoAjusteSistema::Actual();
   opciones.desdeVentanaSerial = origenPosteo;
   opciones.sinVerificarExistencia = true;
-  // The serial travels on the transfer's one ledger row, and the open rows
-  // that brought it into the source (entries and returns of this item in
-  // this inventory) now say it is in the target. Another station that sold
-  // or moved it meanwhile leaves no such row: the transfer is not posted.
-  opciones.guardarSeriales = [&](qint32 idTraslado) {
-    clsRecordset rs;
-    if (!db.AbrirRsParam(rs,
-                         QStringLiteral("SELECT idMovimientoInventario FROM MovimientoInventario_A WHERE idTraslado = ? "
-                                        "AND Tipo = 4"),
-                         {idTraslado}, {.avisarError = false}) ||
-        rs.RecordCount() != 1)
-      return false;
-    const qint32 idMovimiento = rs.Entero(QStringLiteral("idMovimientoInventario"));
-    qint32 movidas = 0;
-    if (!db.EjecutarSQLParam(
-            QStringLiteral("UPDATE MovimientoInventario_Seriales_A SET DepositoActual = ? WHERE Serial = ? AND "
-                           "idItemCompuesto = ? AND idCiclo IS NULL AND DepositoActual = ? AND idMovimientoInventario "
-                           "IN (SELECT MI.idMovimientoInventario FROM MovimientoInventario_A MI WHERE MI.Inv = ? AND "
-                           "(MI.Tipo = 0 OR (MI.Tipo = 2 AND MI.Cant < 0)) AND ") +
-                vigente(s) + QStringLiteral(")"),
-            &movidas,
-            {s.ValorStrg(destino, false), s.ValorStrg(serial, false), s.ValorStrg(idItem, false),
-             s.ValorStrg(origen, false), s.ValorStrg(inv, false)},
-            {.avisarError = false}) ||
-        movidas < 1)
-      return false;
-    const QString hex = Core::ESNDecimalAHexadecimal(serial);
-    return db.EjecutarSQLParam(
-        QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (Inv, idMovimientoInventario, Serial, Estado, Hex, "
-                       "DepositoActual, idCiclo, Faltante, idItemCompuesto) VALUES (?, ?, ?, 0, ?, ?, NULL, 0, ?)"),
-        nullptr,
-        {s.ValorStrg(inv, false), idMovimiento, s.ValorStrg(serial, false), s.ValorStrg(hex), s.ValorStrg(destino, false),
-         s.ValorStrg(idItem, false)},
-        {.avisarError = false});
-  };
-
   RegistroTraslado encabezado;
   encabezado.idUsuario = opciones.contexto.Usuario;
   encabezado.Observaciones = ObservacionTrasladoAutomatico();
@@ -216,6 +179,11 @@ bool basSeriales::TrasladoAutomaticoParaVenta(clsDB& db, const QString& idItem, 
   r.idDepositoDestino = destino;
   r.Cant = Monto::desdeEntero(1);
   r.RequiereSerial = true;
+  // The posting moves the open rows that brought the serial into the
+  // source (this item's, this inventory's) and writes the serial on the
+  // transfer's ledger row; another station that sold or moved it meanwhile
+  // leaves no such row, and nothing is posted.
+  r.Seriales = QStringList{serial};
   PosteoTraslado posteo(db, std::move(opciones));
   if (posteo.ValidarTraslado(encabezado, {r})) return true;
   ServicioMensajes::MsgBox(posteo.Motivo(), vb::OKOnly | vb::Exclamation, Seguridad::NombreProducto());

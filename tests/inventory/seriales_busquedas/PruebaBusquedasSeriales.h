@@ -18,6 +18,7 @@
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
 #include "dialogos/DialogosInstalados.h"
+#include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/basSeriales.h"
 
 class CompaniaSeriales : public ServiciosCompania {
@@ -73,6 +74,8 @@ class PruebaBusquedasSeriales : public PruebaItems {
     if (IsSkipped() || HasFatalFailure()) return;
     PrestarServicio<ServiciosCompania>(&compania_);
     PrestarServicio<ServiciosSeguridad>(&seguridad_);
+    // The serials' store the transfer posting writes through.
+    FabricaRenglonSeriales::Instalar();
     OpcionesGuionadas::Limpiar();
     DialogosInstalados::InstalarOpciones(&OpcionesGuionadas::Responder);
     sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion, Tipo, DisponibleTrasladoDesde, "
@@ -88,6 +91,7 @@ class PruebaBusquedasSeriales : public PruebaItems {
   }
   void TearDown() override {
     DialogosInstalados::InstalarOpciones(nullptr);
+    FabricaRenglonSeriales::Retirar();
     RegistroServicios::Retirar<ServiciosSeguridad>();
     RegistroServicios::Retirar<ServiciosCompania>();
     PruebaItems::TearDown();
@@ -111,14 +115,18 @@ class PruebaBusquedasSeriales : public PruebaItems {
             .arg(anulado));
     return valor(QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A")).toInt();
   }
-  // The serial's row on a ledger row; open unless a cycle is given.
+  // The serial's row on a ledger row, of its inventory; open unless a
+  // cycle is given.
   void serial(qint32 idMovimiento, const QString& s, const QString& deposito = QStringLiteral("DEF"),
               std::optional<qint32> ciclo = std::nullopt, const QString& item = QStringLiteral("S")) {
+    const QString inv =
+        valor(QStringLiteral("SELECT Inv FROM MovimientoInventario_A WHERE idMovimientoInventario = %1").arg(idMovimiento))
+            .toString();
     sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (Inv, idMovimientoInventario, Serial, "
-                       "DepositoActual, idCiclo, idItemCompuesto) VALUES ('DEF', %1, '%2', '%3', %4, '%5')")
+                       "DepositoActual, idCiclo, idItemCompuesto) VALUES ('%6', %1, '%2', '%3', %4, '%5')")
             .arg(idMovimiento)
             .arg(QString(s).replace(QLatin1Char('\''), QStringLiteral("''")), deposito,
-                 ciclo ? QString::number(*ciclo) : QStringLiteral("NULL"), item));
+                 ciclo ? QString::number(*ciclo) : QStringLiteral("NULL"), item, inv));
   }
   // A cycle that closed the serial's open rows of the item.
   qint32 cerrar(const QString& s, int motivo, const QString& item = QStringLiteral("S")) {

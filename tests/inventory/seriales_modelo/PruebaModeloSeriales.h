@@ -112,10 +112,10 @@ class PruebaModeloSeriales : public PruebaItems {
       QSqlQuery q(db());
       q.prepare(QStringLiteral("SELECT DISTINCT idItemCompuesto FROM MovimientoInventario_Seriales_A WHERE Serial = ?"));
       q.addBindValue(serial);
-      QStringList items;
+      QStringList portadores;
       if (q.exec())
-        while (q.next()) items << q.value(0).toString();
-      return items.size() == 1 ? items.front() : QString();
+        while (q.next()) portadores << q.value(0).toString();
+      return portadores.size() == 1 ? portadores.front() : QString();
     };
   }
   void TearDown() override {

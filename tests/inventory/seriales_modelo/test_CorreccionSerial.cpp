@@ -68,14 +68,19 @@ TEST_P(CorreccionSerial, RechazosNoCambianNada) {
     negados_.clear();
     if (!c.conPermiso) negados_ << M::kPermisoCorregir;
     avisos_->limpiar();
-    if (c.respuesta) avisos_->responderTexto(QString::fromLatin1(c.respuesta));
-    else avisos_->responderTexto(QString(), false);
+    if (c.respuesta) {
+      avisos_->responderTexto(QString::fromLatin1(c.respuesta));
+    } else {
+      avisos_->responderTexto(QString(), false);
+    }
     ModeloSerialesRenglones& m = modelo(DocumentoSerial::kEntrada);
     EXPECT_FALSE(m.CorregirSerial(QString::fromLatin1(c.item), QString::fromLatin1(c.viejo)));
     EXPECT_EQ(estado(), antes);
     EXPECT_EQ(avisos_->cuantas(M::kSerialCambiado), 0);
     EXPECT_EQ(avisos_->enTransaccion, 0);
-    if (!c.conPermiso) EXPECT_TRUE(avisos_->preguntas().empty());
+    if (!c.conPermiso) {
+      EXPECT_TRUE(avisos_->preguntas().empty());
+    }
   }
   EXPECT_TRUE(bitacora_->eventos.empty());
 }

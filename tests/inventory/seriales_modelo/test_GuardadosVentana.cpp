@@ -119,14 +119,18 @@ TEST_P(GuardadosVentana, AlCerrarSeGuardanOSeDescartan) {
       EXPECT_EQ(opciones_[0].preseleccion, 1);
     }
     EXPECT_EQ(static_cast<int>(avisos_->preguntas().size()), c.mensajes);
-    if (c.mensajes) EXPECT_EQ(avisos_->ultima().texto, M::kRecuperarDesdeEquipo + QStringLiteral("EQUIPO1"));
+    if (c.mensajes) {
+      EXPECT_EQ(avisos_->ultima().texto, M::kRecuperarDesdeEquipo + QStringLiteral("EQUIPO1"));
+    }
     EXPECT_EQ(guardados().contains(QStringLiteral("CAJA1|DEF|K-1")), c.quedan);
     // Another workstation's work is never touched.
     EXPECT_TRUE(guardados().contains(QStringLiteral("CAJA2|DEF|K-2")));
     // Settled once: the window going away later asks nothing more.
     opciones_.clear();
     m.LimpiarGuardados();
-    if (c.respuesta != 0 || !c.preguntar) EXPECT_TRUE(opciones_.empty());
+    if (c.respuesta != 0 || !c.preguntar) {
+      EXPECT_TRUE(opciones_.empty());
+    }
   }
 }
 

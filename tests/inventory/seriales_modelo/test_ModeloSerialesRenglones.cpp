@@ -10,12 +10,12 @@ namespace {
 
 using M = ModeloSerialesRenglones;
 
-typeRenglonSeriales lineaSola(qint32 requerida, const QList<std::pair<qint32, bool>>& slots) {
+typeRenglonSeriales lineaSola(qint32 requerida, const QList<std::pair<qint32, bool>>& ranuras) {
   typeRenglonSeriales r;
   r.Renglon = 1;
   r.idItem = QStringLiteral("A");
   r.Cantidad = r.CantidadRequerida = requerida;
-  for (const auto& [estado, faltante] : slots) {
+  for (const auto& [estado, faltante] : ranuras) {
     typeSerial s;
     s.Serial = QStringLiteral("S%1").arg(r.Seriales.size());
     s.Estado = estado;

@@ -50,7 +50,7 @@ class VentanaSeriales : public PruebaModeloSeriales {
   // Shows the window modally and runs `accion` inside; Acepto afterwards.
   bool mostrar(frmSerialesRenglones& f, std::function<void(frmSerialesRenglones*)> accion) {
     auto modal = alAbrir<frmSerialesRenglones>([accion](frmSerialesRenglones* d) {
-      QTest::qWaitForWindowExposed(d);
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
       accion(d);
       if (d->isVisible()) d->reject();
     });
@@ -84,7 +84,7 @@ TEST_P(VentanaSeriales, TeclearYQuitarSeriales) {
                                    linea(QStringLiteral("B"), 1, QStringLiteral("DEF"), 2)});
   EXPECT_EQ(columna(f.lvItems(), 0), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
   EXPECT_EQ(columna(f.lvItems(), 2), (QStringList{QStringLiteral(" 2"), QStringLiteral(" 1")}));
-  EXPECT_FALSE(f.bAbrir()->isVisible());
+  EXPECT_TRUE(f.bAbrir()->isHidden());
   EXPECT_FALSE(f.bInfo()->isEnabled());
   mostrar(f, [&](frmSerialesRenglones* d) {
     EXPECT_EQ(contadores(d), QStringLiteral("2|0 de 0|2"));
@@ -191,7 +191,7 @@ TEST_P(VentanaSeriales, RangoDesdeLaVentana) {
     // Typed as a user does: "from", Enter (copied into "to"), the last
     // digit of "to", Enter, OK.
     auto rango = alAbrir<frmRangoSeriales>([](frmRangoSeriales* r) {
-      QTest::qWaitForWindowActive(r);
+      EXPECT_TRUE(QTest::qWaitForWindowActive(r));
       r->txtDesde()->setFocus();
       QTest::keyClicks(r->txtDesde(), QStringLiteral("5003"));
       QTest::keyClick(r->txtDesde(), Qt::Key_Return);
@@ -336,6 +336,26 @@ TEST_P(VentanaSeriales, AlternosCanceladosQuitanElSerial) {
   typeRenglonSeriales r;
   f.DevolverItem(1, r);
   EXPECT_EQ(r.Slot(1).Alternos, (QStringList{QStringLiteral("X0"), QStringLiteral("X1")}));
+}
+
+// A stock check brings back this workstation's saved serials when it is
+// first shown, and offers the transport button.
+TEST_P(VentanaSeriales, ChequeoRestauraAlMostrarse) {
+  entrada(QStringLiteral("R-A"));
+  sql(QStringLiteral("INSERT INTO SerialesGuardados (idEstacion, idDeposito, Serial) VALUES ('CAJA1', 'DEF', 'R-A')"));
+  frmSerialesRenglones& f = abrir(DocumentoSerial::kChequeo, {linea(QStringLiteral("A"), 2)});
+  EXPECT_FALSE(f.bAbrir()->isHidden());
+  EXPECT_TRUE(f.bInfo()->isEnabled());
+  mostrar(f, [&](frmSerialesRenglones* d) {
+    for (int i = 0; i < 200 && d->lvSerialesRenglones()->topLevelItemCount() == 0; ++i) QTest::qWait(10);
+    EXPECT_EQ(columna(d->lvSerialesRenglones(), 0), QStringList{QStringLiteral("R-A")});
+    EXPECT_EQ(avisos_->cuantas(M::kCargaGuardados), 1);
+    EXPECT_EQ(avisos_->cuantas(QStringLiteral("Seriales recuperados: 1 de 1")), 1);
+    avisos_->limpiar();
+    QTest::mouseClick(d->bAbrir(), Qt::LeftButton);
+    EXPECT_EQ(avisos_->preguntas().size(), 1u);
+    EXPECT_TRUE(avisos_->preguntas().front().texto.contains(QStringLiteral("no está disponible en esta instalación")));
+  });
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaSeriales);

@@ -44,4 +44,11 @@ class basSeriales {
   // outputs untouched when the item has no department.
   static qint32 ReglasSerialesDepartamento(const QString& idItem, clsDB& db, QString& RotuloSerial,
                                            QString& SerialesMascara, qint32& NumeroSerialesComplementarios);
+
+  // The texts of the automatic transfer and of the other item's warning.
+  static QString TituloTrasladoAutomatico(const QString& origen);
+  static QString OpcionRealizarTraslado(const QString& destino);
+  static QString OpcionNoRealizarTraslado();
+  static QString ObservacionTrasladoAutomatico();
+  static QString TextoSerialOtroItem(const QString& idItem, const QString& descripcion);
 };

@@ -64,8 +64,9 @@ bool PosteoTraslado::revisarAntes(const std::vector<RenglonTraslado>& renglones)
                        .arg(renglonError_)
                        .arg(r.idItem));
     }
-    if (r.RequiereSerial) return falloRenglon(n, r, TextoSerialesNoDisponibles());
+    if (r.RequiereSerial && !o_.guardarSeriales) return falloRenglon(n, r, TextoSerialesNoDisponibles());
   }
+  if (o_.guardarSeriales) return true;
   // The line's own flag is not enough: an item that needs serials is
   // refused whatever the line says, before anything is written.
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
@@ -146,6 +147,8 @@ bool PosteoTraslado::ValidarTraslado(RegistroTraslado& encabezado, const std::ve
         // nobody sees them before the commit.
         ok = ok && paso(Paso::Estado);
         ok = ok && paso(Paso::RevisarSerial);
+        if (ok && o_.guardarSeriales && !o_.guardarSeriales(copia.idTraslado))
+          ok = fallo(QStringLiteral("No se pudieron registrar los seriales del traslado."));
         if (ok) {
           // Inside the transaction: the flag is there exactly when the
           // transfer is.

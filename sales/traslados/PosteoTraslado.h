@@ -27,7 +27,8 @@ class clsRecordset;
 // nothing is shown inside the transaction: on false the caller shows
 // Motivo() after the rollback (RenglonError() names the line), and the
 // header and lines are left as they came. Lines with serials are refused
-// before anything is written while serials are not installed.
+// before anything is written unless the caller stores their serials
+// (Opciones::guardarSeriales).
 class PosteoTraslado {
  public:
   // The named steps of the posting, for the failure hook. The stock move
@@ -57,6 +58,10 @@ class PosteoTraslado {
     bool sinVerificarExistencia = false;
     // Runs of a posting the server undid, in all (1: no second run).
     int intentos = kIntentos;
+    // Stores the serials of the lines inside the posting's transaction,
+    // once the ledger rows are written (the transfer's id is given); false
+    // rolls the posting back. Set, lines of serialised items are posted.
+    std::function<bool(qint32 idTraslado)> guardarSeriales;
   };
 
   PosteoTraslado(clsDB& db, Opciones opciones);

@@ -102,13 +102,6 @@ class ModeloSerialesRenglones {
   static const QString kRazon;
   static const QString kDuplicado;
   static const QString kVariacionLarga;
-  static const QString kCargaGuardados;
-  static const QString kPreguntaGuardar;
-  static const QString kOpcionGuardar;
-  static const QString kOpcionNoGuardar;
-  static const QString kRecuperarDesdeEquipo;
-  static const QString kTituloGuardados;
-  static const QString kArchivoNoRecuperados;
   static const QString kSerialCambiado;
 
   explicit ModeloSerialesRenglones(Entorno entorno);

@@ -16,15 +16,6 @@
 #include "seriales/SerialesGuardados.h"
 #include "seriales/basSeriales.h"
 
-const QString ModeloSerialesRenglones::kCargaGuardados = QStringLiteral(
-    "A continuación se cargarán los seriales previamente ingresados. Esto puede tomar mucho tiempo, se ruega esperar");
-const QString ModeloSerialesRenglones::kPreguntaGuardar = QStringLiteral("¿Desea guardar seriales registrados?");
-const QString ModeloSerialesRenglones::kOpcionGuardar = QStringLiteral("Guardarlo&s para continuar luego");
-const QString ModeloSerialesRenglones::kOpcionNoGuardar = QStringLiteral("&No guardar, ya terminé la operación");
-const QString ModeloSerialesRenglones::kRecuperarDesdeEquipo =
-    QStringLiteral("Para recuperar los seriales guardados debe reiniciar la operación desde este mismo equipo: ");
-const QString ModeloSerialesRenglones::kTituloGuardados = QStringLiteral("Seriales Guardados");
-const QString ModeloSerialesRenglones::kArchivoNoRecuperados = QStringLiteral("SerialesNoRecuperados.txt");
 const QString ModeloSerialesRenglones::kSerialCambiado = QStringLiteral("Serial Cambiado con éxito");
 
 namespace {
@@ -158,7 +149,7 @@ void ModeloSerialesRenglones::RestaurarGuardados() {
   QStringList seriales;
   if (!guardados.PrepararRestauracion(deposito_, seriales) || seriales.isEmpty()) return;
 
-  ServicioMensajes::MsgBox(kCargaGuardados, vb::OKOnly | vb::Information, titulo());
+  ServicioMensajes::MsgBox(SerialesGuardados::MensajeCargando(), vb::OKOnly | vb::Information, titulo());
   if (vista_.procesarEventos) vista_.procesarEventos();
   bloquear(true);
   QStringList restaurados, fallidos;
@@ -170,21 +161,19 @@ void ModeloSerialesRenglones::RestaurarGuardados() {
   bloquear(false);
   guardados.ConfirmarRestaurados(deposito_, restaurados);
 
-  QString cierre = QStringLiteral("Operación finalizada. Seriales recuperados: ") +
-                   QString::number(restaurados.size()) + QStringLiteral(" de ") + QString::number(seriales.size());
+  QString escrito;
   if (!fallidos.isEmpty()) {
     QString carpeta = e_.carpetaDocumentos;
     if (carpeta.isEmpty() || !QDir().mkpath(carpeta)) carpeta = QDir::tempPath();
-    const QString ruta = QDir(carpeta).filePath(kArchivoNoRecuperados);
+    const QString ruta = QDir(carpeta).filePath(SerialesGuardados::NombreArchivoNoRecuperados());
     QSaveFile archivo(ruta);
     if (archivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
       archivo.write((fallidos.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-      if (archivo.commit())
-        cierre += QStringLiteral("\nLos seriales guardados que no se pudieron ingresar en el chequeo están en el "
-                                 "siguiente archivo: \n") +
-                  QDir::toNativeSeparators(ruta);
+      if (archivo.commit()) escrito = QDir::toNativeSeparators(ruta);
     }
   }
+  const QString cierre = SerialesGuardados::MensajeFinal(static_cast<qint32>(restaurados.size()),
+                                                         static_cast<qint32>(seriales.size()), escrito);
   restaurado_ = true;
   ServicioMensajes::MsgBox(cierre, vb::OKOnly | vb::Information, titulo());
 }
@@ -192,7 +181,7 @@ void ModeloSerialesRenglones::RestaurarGuardados() {
 void ModeloSerialesRenglones::LimpiarGuardados() {
   if (!chequeo_ || guardadosResueltos_ || !e_.db) return;
   SerialesGuardados guardados(*e_.db, e_.idEstacion);
-  if (!guardados.HayGuardados()) {
+  if (!guardados.HayGuardados(deposito_)) {
     guardadosResueltos_ = true;
     return;
   }
@@ -200,13 +189,15 @@ void ModeloSerialesRenglones::LimpiarGuardados() {
   // the next settling asks.
   if (e_.db->NivelTransaccion() > 0) return;
   qint32 respuesta = 2;
-  if (preguntarAutoGuardar_)
-    respuesta = e_.preguntarOpciones ? e_.preguntarOpciones(kPreguntaGuardar, {kOpcionGuardar, kOpcionNoGuardar}, 1)
-                                     : 0;
+  if (preguntarAutoGuardar_) {
+    const QStringList opciones = {SerialesGuardados::OpcionGuardar(), SerialesGuardados::OpcionNoGuardar()};
+    respuesta = e_.preguntarOpciones ? e_.preguntarOpciones(SerialesGuardados::PreguntaGuardar(), opciones, 1) : 0;
+  }
   if (respuesta == 1) {
-    ServicioMensajes::MsgBox(kRecuperarDesdeEquipo + e_.nombreEquipo, vb::OKOnly | vb::Information, kTituloGuardados);
+    ServicioMensajes::MsgBox(SerialesGuardados::MensajeRecuperar(e_.nombreEquipo), vb::OKOnly | vb::Information,
+                             SerialesGuardados::TituloGuardados());
   } else if (respuesta == 2) {
-    if (!guardados.Descartar()) return;
+    if (!guardados.Descartar(deposito_)) return;
   } else {
     // A closed dialog (or nobody to ask) keeps the count's work: only the
     // user's "no" lets it go.

@@ -19,6 +19,9 @@
 #include "ui/CamposFormulario.h"
 #include "comunes/ConsultasDocumento.h"
 #include "diseno/ui/MemoriaVentana.h"
+#include "mensajes/ServicioMensajes.h"
+#include "seguridad/Seguridad.h"
+#include "seriales/SerialesGuardados.h"
 #include "seriales/ui/frmRangoSeriales.h"
 #include "seriales/ui/frmSerialesAlternos.h"
 #include "ui/ventanas/IconosForm.h"
@@ -390,7 +393,9 @@ void frmSerialesRenglones::info() {
 
 void frmSerialesRenglones::transporte() {
   if (!modelo_.EsChequeo() || modelo_.SoloLectura()) return;
-  ServicioVecino::avisarNoDisponible(QStringLiteral("La importación de seriales desde un paquete de transporte"));
+  // The transport packages' reader is not in this installation yet.
+  ServicioMensajes::MsgBox(SerialesGuardados::ImportacionNoDisponible(), vb::OKOnly | vb::Information,
+                           Seguridad::NombreProducto());
 }
 
 bool frmSerialesRenglones::pedirAlternos(const QString& serial, qint32 regla, qint32 numero, QStringList& alternos) {

@@ -21,6 +21,7 @@
 #include "MensajesGuionados.h"
 #include "PruebaItems.h"
 #include "RegistroServicios.h"
+#include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "seriales/DocumentoSerial.h"
@@ -41,6 +42,16 @@ class BitacoraSeriales : public ServiciosSeguridad {
                        clsDB* db, const QString&) override {
     eventos.push_back({nombreCorto, descripcion, db && db->NivelTransaccion() > 0});
     return true;
+  }
+};
+
+// Company and branch DEF on inventory DEF, as the look-ups read them.
+class CompaniaModeloSeriales : public ServiciosCompania {
+ public:
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
+    return d;
   }
 };
 
@@ -75,6 +86,7 @@ class PruebaModeloSeriales : public PruebaItems {
     avisos_ = std::make_unique<MensajesSeriales>(db_);
     bitacora_ = std::make_shared<BitacoraSeriales>();
     RegistroServicios::Instalar<ServiciosSeguridad>(bitacora_);
+    RegistroServicios::Instalar<ServiciosCompania>(std::make_shared<CompaniaModeloSeriales>());
     for (const char* d : {"TIENDA", "LEJOS"})
       sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('DEF', '%1', '%1')")
               .arg(QLatin1String(d)));
@@ -122,6 +134,7 @@ class PruebaModeloSeriales : public PruebaItems {
     modelo_.reset();
     avisos_.reset();
     RegistroServicios::Retirar<ServiciosSeguridad>();
+    RegistroServicios::Retirar<ServiciosCompania>();
     basSeriales::OlvidarPermisosExcepcion();
     PruebaItems::TearDown();
   }

@@ -29,7 +29,7 @@ class GuardadosVentana : public PruebaModeloSeriales {
     m.renglonActual(1);
     return m;
   }
-  QString archivo() const { return documentos_.filePath(M::kArchivoNoRecuperados); }
+  QString archivo() const { return documentos_.filePath(SerialesGuardados::NombreArchivoNoRecuperados()); }
 };
 
 TEST_P(GuardadosVentana, CadaSerialAceptadoQuedaGuardado) {
@@ -51,7 +51,7 @@ TEST_P(GuardadosVentana, RestaurarLosDeEsteEquipoYDeposito) {
   ModeloSerialesRenglones& m = chequeo();
   m.RestaurarGuardados();
   ASSERT_GE(avisos_->preguntas().size(), 2u);
-  EXPECT_EQ(avisos_->preguntas().front().texto, M::kCargaGuardados);
+  EXPECT_EQ(avisos_->preguntas().front().texto, SerialesGuardados::MensajeCargando());
   const QString cierre = avisos_->ultima().texto;
   EXPECT_TRUE(cierre.startsWith(QStringLiteral("Operación finalizada. Seriales recuperados: 2 de 3"))) << cierre.toStdString();
   EXPECT_TRUE(cierre.contains(QStringLiteral("SerialesNoRecuperados.txt")));
@@ -106,6 +106,7 @@ TEST_P(GuardadosVentana, AlCerrarSeGuardanOSeDescartan) {
     sql(QStringLiteral("DELETE FROM SerialesGuardados"));
     guardar(QStringLiteral("CAJA1"), QStringLiteral("DEF"), QStringLiteral("K-1"));
     guardar(QStringLiteral("CAJA2"), QStringLiteral("DEF"), QStringLiteral("K-2"));
+    guardar(QStringLiteral("CAJA1"), QStringLiteral("LEJOS"), QStringLiteral("K-3"));
     opciones_.clear();
     avisos_->limpiar();
     opcion_ = c.respuesta;
@@ -114,17 +115,19 @@ TEST_P(GuardadosVentana, AlCerrarSeGuardanOSeDescartan) {
     m.LimpiarGuardados();
     EXPECT_EQ(static_cast<int>(opciones_.size()), c.preguntas);
     if (!opciones_.empty()) {
-      EXPECT_EQ(opciones_[0].titulo, M::kPreguntaGuardar);
-      EXPECT_EQ(opciones_[0].opciones, (QStringList{M::kOpcionGuardar, M::kOpcionNoGuardar}));
+      EXPECT_EQ(opciones_[0].titulo, SerialesGuardados::PreguntaGuardar());
+      EXPECT_EQ(opciones_[0].opciones, (QStringList{SerialesGuardados::OpcionGuardar(), SerialesGuardados::OpcionNoGuardar()}));
       EXPECT_EQ(opciones_[0].preseleccion, 1);
     }
     EXPECT_EQ(static_cast<int>(avisos_->preguntas().size()), c.mensajes);
     if (c.mensajes) {
-      EXPECT_EQ(avisos_->ultima().texto, M::kRecuperarDesdeEquipo + QStringLiteral("EQUIPO1"));
+      EXPECT_EQ(avisos_->ultima().texto, SerialesGuardados::MensajeRecuperar(QStringLiteral("EQUIPO1")));
     }
     EXPECT_EQ(guardados().contains(QStringLiteral("CAJA1|DEF|K-1")), c.quedan);
-    // Another workstation's work is never touched.
+    // Another workstation's work, and this one's of another warehouse, wait
+    // for their own checks.
     EXPECT_TRUE(guardados().contains(QStringLiteral("CAJA2|DEF|K-2")));
+    EXPECT_TRUE(guardados().contains(QStringLiteral("CAJA1|LEJOS|K-3")));
     // Settled once: the window going away later asks nothing more.
     opciones_.clear();
     m.LimpiarGuardados();

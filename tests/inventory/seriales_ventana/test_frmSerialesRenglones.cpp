@@ -13,6 +13,7 @@
 
 #include "../seriales_modelo/PruebaModeloSeriales.h"
 #include "AyudaModal.h"
+#include "seriales/SerialesGuardados.h"
 #include "seriales/ui/frmRangoSeriales.h"
 #include "seriales/ui/frmSerialesAlternos.h"
 #include "seriales/ui/frmSerialesRenglones.h"
@@ -188,18 +189,11 @@ TEST_P(VentanaSeriales, ListaDeDisponiblesEnLaCaja) {
 TEST_P(VentanaSeriales, RangoDesdeLaVentana) {
   frmSerialesRenglones& f = abrir(DocumentoSerial::kEntrada, {linea(QStringLiteral("A"), 5)});
   mostrar(f, [&](frmSerialesRenglones* d) {
-    // Typed as a user does: "from", Enter (copied into "to"), the last
-    // digit of "to", Enter, OK.
+    // (How the boxes are typed is the dialog's own test.)
     auto rango = alAbrir<frmRangoSeriales>([](frmRangoSeriales* r) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(r));
-      r->txtDesde()->setFocus();
-      QTest::keyClicks(r->txtDesde(), QStringLiteral("5003"));
-      QTest::keyClick(r->txtDesde(), Qt::Key_Return);
-      EXPECT_EQ(r->txtHasta()->text(), QStringLiteral("5003"));
-      QTest::keyClick(r->txtHasta(), Qt::Key_Backspace);
-      QTest::keyClicks(r->txtHasta(), QStringLiteral("1"));
-      QTest::keyClick(r->txtHasta(), Qt::Key_Return);
-      QTest::mouseClick(r->bGuardar(), Qt::LeftButton);
+      r->txtDesde()->setText(QStringLiteral("5003"));
+      r->txtHasta()->setText(QStringLiteral("5001"));
+      r->bGuardar()->click();
     });
     QTest::mouseClick(d->bSerie(), Qt::LeftButton);
     EXPECT_EQ(columna(d->lvSerialesRenglones(), 0),
@@ -207,7 +201,7 @@ TEST_P(VentanaSeriales, RangoDesdeLaVentana) {
     // Cancelled: nothing added.
     auto cancelado = alAbrir<frmRangoSeriales>([](frmRangoSeriales* r) {
       r->txtDesde()->setText(QStringLiteral("6000"));
-      QTest::mouseClick(r->bCancelar(), Qt::LeftButton);
+      r->bCancelar()->click();
     });
     QTest::mouseClick(d->bSerie(), Qt::LeftButton);
     EXPECT_EQ(d->lvSerialesRenglones()->topLevelItemCount(), 3);
@@ -349,7 +343,7 @@ TEST_P(VentanaSeriales, ChequeoRestauraAlMostrarse) {
   mostrar(f, [&](frmSerialesRenglones* d) {
     for (int i = 0; i < 200 && d->lvSerialesRenglones()->topLevelItemCount() == 0; ++i) QTest::qWait(10);
     EXPECT_EQ(columna(d->lvSerialesRenglones(), 0), QStringList{QStringLiteral("R-A")});
-    EXPECT_EQ(avisos_->cuantas(M::kCargaGuardados), 1);
+    EXPECT_EQ(avisos_->cuantas(SerialesGuardados::MensajeCargando()), 1);
     EXPECT_EQ(avisos_->cuantas(QStringLiteral("Seriales recuperados: 1 de 1")), 1);
     avisos_->limpiar();
     QTest::mouseClick(d->bAbrir(), Qt::LeftButton);

@@ -189,6 +189,9 @@ class ModeloSerialesRenglones {
   // saved for the window's warehouse, once.
   void RestaurarGuardados();
   bool Restaurado() const { return restaurado_; }
+  // A restore is entering the saved serials (the window does not close
+  // itself on the last one: the user reads the closing count first).
+  bool Restaurando() const { return restaurando_; }
   // When the window goes away: keeps or lets go of the saved serials.
   void LimpiarGuardados();
 
@@ -220,6 +223,7 @@ class ModeloSerialesRenglones {
   bool preguntarAutoGuardar_ = true;
   bool acepto_ = false;
   bool restaurado_ = false;
+  bool restaurando_ = false;
   // The saved serials were settled since the last one was saved.
   bool guardadosResueltos_ = false;
   bool p267_ = false, p268_ = false, p269_ = false, p334_ = false, p349_ = false;

@@ -152,12 +152,14 @@ void ModeloSerialesRenglones::RestaurarGuardados() {
   ServicioMensajes::MsgBox(SerialesGuardados::MensajeCargando(), vb::OKOnly | vb::Information, titulo());
   if (vista_.procesarEventos) vista_.procesarEventos();
   bloquear(true);
+  restaurando_ = true;
   QStringList restaurados, fallidos;
   for (const QString& serial : seriales) {
     QString texto = serial;
     if (AgregarNuevoSerial(texto, false, false, true)) restaurados << serial;
     else fallidos << serial;
   }
+  restaurando_ = false;
   bloquear(false);
   guardados.ConfirmarRestaurados(deposito_, restaurados);
 
@@ -198,10 +200,8 @@ void ModeloSerialesRenglones::LimpiarGuardados() {
                              SerialesGuardados::TituloGuardados());
   } else if (respuesta == 2) {
     if (!guardados.Descartar(deposito_)) return;
-  } else {
-    // A closed dialog (or nobody to ask) keeps the count's work: only the
-    // user's "no" lets it go.
-    return;
   }
+  // A closed dialog (or nobody to ask) keeps the count's work: only the
+  // user's "no" lets it go. Either way the question was asked once.
   guardadosResueltos_ = true;
 }

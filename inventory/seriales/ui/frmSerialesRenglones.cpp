@@ -272,8 +272,9 @@ void frmSerialesRenglones::renglonLleno() {
     return;
   }
   mostrarRenglon(i);
-  // Unseen (the owner adding one serial) there is no OK to press.
-  if (!isVisible()) return;
+  // Unseen (the owner adding one serial) there is no OK to press; during a
+  // restore the user reads its count first.
+  if (!isVisible() || modelo_.Restaurando()) return;
   bCancelar_->setFocus();
   bAceptar_->setFocus();
   if (modelo_.TodosCompletos() && bAceptar_->isEnabled()) aceptar();

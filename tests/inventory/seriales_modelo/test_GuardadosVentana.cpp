@@ -131,9 +131,7 @@ TEST_P(GuardadosVentana, AlCerrarSeGuardanOSeDescartan) {
     // Settled once: the window going away later asks nothing more.
     opciones_.clear();
     m.LimpiarGuardados();
-    if (c.respuesta != 0 || !c.preguntar) {
-      EXPECT_TRUE(opciones_.empty());
-    }
+    EXPECT_TRUE(opciones_.empty());
   }
 }
 

@@ -335,20 +335,27 @@ TEST_P(VentanaSeriales, AlternosCanceladosQuitanElSerial) {
 // A stock check brings back this workstation's saved serials when it is
 // first shown, and offers the transport button.
 TEST_P(VentanaSeriales, ChequeoRestauraAlMostrarse) {
-  entrada(QStringLiteral("R-A"));
-  sql(QStringLiteral("INSERT INTO SerialesGuardados (idEstacion, idDeposito, Serial) VALUES ('CAJA1', 'DEF', 'R-A')"));
+  for (const char* s : {"R-A", "R-B"}) {
+    entrada(QString::fromLatin1(s));
+    sql(QStringLiteral("INSERT INTO SerialesGuardados (idEstacion, idDeposito, Serial) VALUES ('CAJA1', 'DEF', '%1')")
+            .arg(QLatin1String(s)));
+  }
   frmSerialesRenglones& f = abrir(DocumentoSerial::kChequeo, {linea(QStringLiteral("A"), 2)});
   EXPECT_FALSE(f.bAbrir()->isHidden());
   EXPECT_TRUE(f.bInfo()->isEnabled());
   mostrar(f, [&](frmSerialesRenglones* d) {
-    for (int i = 0; i < 200 && d->lvSerialesRenglones()->topLevelItemCount() == 0; ++i) QTest::qWait(10);
-    EXPECT_EQ(columna(d->lvSerialesRenglones(), 0), QStringList{QStringLiteral("R-A")});
+    for (int i = 0; i < 200 && d->lvSerialesRenglones()->topLevelItemCount() < 2; ++i) QTest::qWait(10);
+    QStringList restaurados = columna(d->lvSerialesRenglones(), 0);
+    restaurados.sort();
+    EXPECT_EQ(restaurados, (QStringList{QStringLiteral("R-A"), QStringLiteral("R-B")}));
     EXPECT_EQ(avisos_->cuantas(SerialesGuardados::MensajeCargando()), 1);
-    EXPECT_EQ(avisos_->cuantas(QStringLiteral("Seriales recuperados: 1 de 1")), 1);
+    EXPECT_EQ(avisos_->cuantas(QStringLiteral("Seriales recuperados: 2 de 2")), 1);
+    // The line is full, yet the window waits for the user.
+    EXPECT_TRUE(d->isVisible());
     avisos_->limpiar();
     QTest::mouseClick(d->bAbrir(), Qt::LeftButton);
-    EXPECT_EQ(avisos_->preguntas().size(), 1u);
-    EXPECT_TRUE(avisos_->preguntas().front().texto.contains(QStringLiteral("no está disponible en esta instalación")));
+    ASSERT_EQ(avisos_->preguntas().size(), 1u);
+    EXPECT_EQ(avisos_->preguntas().front().texto, SerialesGuardados::ImportacionNoDisponible());
   });
 }
 

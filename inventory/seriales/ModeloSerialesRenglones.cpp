@@ -177,7 +177,9 @@ bool ModeloSerialesRenglones::AgregarNuevoSerial(QString& texto, bool comoFaltan
     }
   } desbloqueo{this, !noLock};
 
-  texto = texto.trimmed().left(kLargoSerial);
+  // Serials are codes: kept in capitals whatever the keyboard gave, as the
+  // owners hand scanned ones over.
+  texto = texto.trimmed().left(kLargoSerial).toUpper();
   if (texto.isEmpty()) return false;
 
   if (directo_ && e_.itemDelSerial) {
@@ -223,6 +225,14 @@ bool ModeloSerialesRenglones::AgregarNuevoSerial(QString& texto, bool comoFaltan
   const qint32 slot = lineas_[i - 1].CantidadSeriales();
 
   if (conSonido && vista_.pitido) vista_.pitido();
+
+  // A dialog of the serial's data or alternates is shown over a window that
+  // paints itself again.
+  const bool pregunta = (exigirMascara_ && !mascara.isEmpty()) || lineas_[i - 1].Slot(slot).NumeroAlternos >= 1;
+  if (pregunta && desbloqueo.activo) {
+    bloquear(false);
+    desbloqueo.activo = false;
+  }
 
   bool guardado = true;
   if (exigirMascara_ && !mascara.isEmpty()) {

@@ -204,6 +204,24 @@ TEST_P(ModeloSeriales, EntradaDeMercancia) {
   EXPECT_FALSE(teclear(m, QStringLiteral("   ")));
 }
 
+// A serial is kept in capitals, and one already on a line in small
+// letters (as loaded) is the same serial.
+TEST_P(ModeloSeriales, MayusculasYDuplicadosSinCaso) {
+  ModeloSerialesRenglones& m = modelo(DocumentoSerial::kEntrada);
+  typeRenglonSeriales cargada = linea(QStringLiteral("A"), 3);
+  typeSerial viejo;
+  viejo.Serial = QStringLiteral("abc-1");
+  cargada.Seriales.push_back(viejo);
+  m.AgregarItem(cargada);
+  m.renglonActual(1);
+  QString t = QStringLiteral(" abc-2");
+  EXPECT_TRUE(m.AgregarNuevoSerial(t, false, false, false));
+  EXPECT_EQ(t, QStringLiteral("ABC-2"));
+  EXPECT_EQ(m.Renglon(1).Slot(2).Serial, QStringLiteral("ABC-2"));
+  EXPECT_FALSE(teclear(m, QStringLiteral("ABC-1")));
+  EXPECT_EQ(avisos_->cuantas(M::kDuplicado), 1);
+}
+
 TEST_P(ModeloSeriales, ExencionAgregaElSerialConSuEstado) {
   entrada(QStringLiteral("OTRO"), QStringLiteral("A"), QStringLiteral("LEJOS"));
   exentos_ = true;

@@ -89,7 +89,7 @@ TEST_P(VentanaSeriales, TeclearYQuitarSeriales) {
   EXPECT_FALSE(f.bInfo()->isEnabled());
   mostrar(f, [&](frmSerialesRenglones* d) {
     EXPECT_EQ(contadores(d), QStringLiteral("2|0 de 0|2"));
-    teclear(d, QStringLiteral("  E-1 "));
+    teclear(d, QStringLiteral("  e-1 "));
     EXPECT_EQ(columna(d->lvSerialesRenglones(), 0), QStringList{QStringLiteral("E-1")});
     EXPECT_EQ(columna(d->lvSerialesRenglones(), 1), QStringList{QStringLiteral("OK")});
     EXPECT_EQ(contadores(d), QStringLiteral("2|1 de 1|1"));

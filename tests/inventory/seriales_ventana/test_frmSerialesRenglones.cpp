@@ -146,6 +146,44 @@ TEST_P(VentanaSeriales, UltimoSerialAceptaLaVentana) {
   EXPECT_EQ(r.Slot(1).Serial, QStringLiteral("U-1"));
 }
 
+// The last line filled while an earlier one still lacks serials: back to
+// that one, the window stays open.
+TEST_P(VentanaSeriales, UltimaLineaLlenaVuelveALaIncompleta) {
+  frmSerialesRenglones& f = abrir(DocumentoSerial::kEntrada,
+                                  {linea(QStringLiteral("A"), 1, QStringLiteral("DEF"), 1),
+                                   linea(QStringLiteral("B"), 1, QStringLiteral("DEF"), 2)});
+  mostrar(f, [&](frmSerialesRenglones* d) {
+    QTest::mouseClick(d->lvItems()->viewport(), Qt::LeftButton, {},
+                      d->lvItems()->visualItemRect(d->lvItems()->topLevelItem(1)).center());
+    ASSERT_EQ(d->renglonActual(), 2);
+    teclear(d, QStringLiteral("B-1"));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->renglonActual(), 1);
+    // Not the last line: on to the next one; OK is the user's.
+    teclear(d, QStringLiteral("A-1"));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->renglonActual(), 2);
+    QTest::mouseClick(d->bAceptar(), Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
+  });
+  EXPECT_TRUE(f.Acepto());
+}
+
+// The serials' data form is not in this installation: the user is told
+// once and the serials go on without data.
+TEST_P(VentanaSeriales, SinFormularioDeDatos) {
+  frmSerialesRenglones& f = abrir(DocumentoSerial::kEntrada, {linea(QStringLiteral("M"), 3)});
+  f.ExigirMascara(true);
+  mostrar(f, [&](frmSerialesRenglones* d) {
+    teclear(d, QStringLiteral("M-1"));
+    teclear(d, QStringLiteral("M-2"));
+    EXPECT_EQ(columna(d->lvSerialesRenglones(), 0), (QStringList{QStringLiteral("M-1"), QStringLiteral("M-2")}));
+    QTest::mouseClick(d->bCancelar(), Qt::LeftButton);
+  });
+  EXPECT_EQ(avisos_->cuantas(QStringLiteral("no está disponible en esta instalación")), 1);
+  EXPECT_EQ(f.Modelo().Renglon(1).NumeroValores, 0);
+}
+
 TEST_P(VentanaSeriales, IncompletaConExencionPreguntaAntesDeCerrar) {
   exentos_ = true;
   negados_ = {M::kRequerirEntrada};

@@ -173,10 +173,12 @@ bool clsUnirCodigo::unir(const QString& a, const QString& b, bool& borrado, IPro
   bool sigue = true;
   progreso->Fase(QStringLiteral("Limpiando Tablas Temporales"));
   // The work in progress of other items and other workstations is kept;
-  // only the absorbed code's rows go.
+  // only the absorbed code's rows go. A table that keeps no item (the
+  // serials a stock check keeps are per workstation and warehouse) is left
+  // alone.
   for (const TablaCodigoItem& t : TablasCodigoItem::TemporalesUnion()) {
     if (!sigue) break;
-    if (db_.ExisteTabla(t.tabla))
+    if (TablasCodigoItem::Contiene(TablasCodigoItem::Columnas(db_, t.tabla), t.columna))
       sigue = correr(QStringLiteral("DELETE FROM ") + t.tabla + QStringLiteral(" WHERE ") + t.columna +
                      QStringLiteral(" = ") + lb);
   }

@@ -44,14 +44,8 @@ class PruebaCodigosItem : public PruebaItems {
                          "idUnidad %1 NOT NULL, idDeposito %1 NOT NULL, Cantidad DECIMAL(19,4) NOT NULL DEFAULT 0, "
                          "C01 INT NULL, PRIMARY KEY (Codigo, idItem, idUnidad, idDeposito))")
               .arg(c));
-    // Movement lines (the ledger comes with the scripts) refer to their item
-    // by key: a rename follows it there.
-    sql(QStringLiteral("CREATE TABLE MovimientoInventario_Seriales_A (idMov INT NOT NULL, idItemCompuesto %1 NOT NULL, "
-                       "Serial VARCHAR(30) NOT NULL, PRIMARY KEY (idMov, Serial))")
-            .arg(c));
-    sql(QStringLiteral("CREATE TABLE SerialesGuardados (idEstacion %1 NOT NULL, idItem %1 NOT NULL, "
-                       "Serial VARCHAR(30) NOT NULL)")
-            .arg(c));
+    // The ledger and its serial rows, and the serials a stock check keeps
+    // per workstation and warehouse, come with the scripts.
     sql(QStringLiteral("CREATE TABLE ecCategoriasItem (idItem %1 NOT NULL, idCategoria %1 NOT NULL, "
                        "PRIMARY KEY (idItem, idCategoria))")
             .arg(c));

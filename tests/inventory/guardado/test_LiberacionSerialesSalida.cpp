@@ -5,16 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "PruebaGuardado.h"
+#include "SerialesDePrueba.h"
 #include "mercancia/LiberacionSerialesSalida.h"
 
 namespace {
 
 class LiberacionSerialesPrueba : public PruebaGuardado {
  protected:
-  void tablaSeriales() {
-    sql(QStringLiteral("CREATE TABLE MovimientoInventario_Seriales_A (idMovimientoInventario INT NOT NULL, Serial "
-                       "VARCHAR(50) NOT NULL, DepositoActual VARCHAR(12) NULL, idItemCompuesto VARCHAR(20) NULL)"));
-  }
   // A ledger row of that document with its serials.
   void serial(const char* item, const char* serialTexto, int tipo, qint32 documento) {
     const QString campo = tipo == 0 ? QStringLiteral("idIngreso") : QStringLiteral("idEgreso");
@@ -25,9 +22,7 @@ class LiberacionSerialesPrueba : public PruebaGuardado {
             .arg(QString::fromLatin1(item))
             .arg(documento));
     const qint32 mov = valor(QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A")).toInt();
-    sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial) VALUES (%1, '%2')")
-            .arg(mov)
-            .arg(QString::fromLatin1(serialTexto)));
+    SerialDeMovimiento(db(), mov, QString::fromLatin1(item), QString::fromLatin1(serialTexto), QStringLiteral("PRINCIPAL"));
   }
   QStringList seriales() {
     QStringList r;
@@ -41,6 +36,7 @@ class LiberacionSerialesPrueba : public PruebaGuardado {
 };
 
 TEST_P(LiberacionSerialesPrueba, SinTablaDeSerialesNoEstaDisponible) {
+  QuitarTablasSeriales(db());
   const qint32 id = guardar(false, {linea("A", "1", false)});
   bool preguntado = false;
   permisos_ << LiberacionSerialesSalida::kPermisoLiberar;
@@ -53,7 +49,6 @@ TEST_P(LiberacionSerialesPrueba, SinTablaDeSerialesNoEstaDisponible) {
 
 TEST_P(LiberacionSerialesPrueba, SeLiberanLosSerialesDeLosArticulosDeLaSalida) {
   const qint32 id = guardar(false, {linea("A", "1", false)});
-  tablaSeriales();
   serial("A", "S-1", 0, 50);  // the entry that brought it
   serial("A", "S-1", 1, id);  // the exit
   serial("B", "S-1", 0, 51);  // another article, same number
@@ -72,7 +67,6 @@ TEST_P(LiberacionSerialesPrueba, SeLiberanLosSerialesDeLosArticulosDeLaSalida) {
 }
 
 TEST_P(LiberacionSerialesPrueba, UnaSalidaAnuladaONoValidadaNoLibera) {
-  tablaSeriales();
   permisos_ << LiberacionSerialesSalida::kPermisoLiberar;
   const qint32 id = guardar(false, {linea("A", "1", false)});
   sql(QStringLiteral("UPDATE EgresoMercancia SET Anulado = 1 WHERE idEgreso = %1").arg(id));

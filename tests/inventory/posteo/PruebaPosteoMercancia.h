@@ -22,8 +22,6 @@ class PruebaPosteoMercancia : public PruebaTiendaMercancia {
   void SetUp() override {
     PruebaTiendaMercancia::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    CrearSerialesMovimiento(db());
-    if (HasFatalFailure()) return;
     departamento(QStringLiteral("LOTES"));
     sql(QStringLiteral("UPDATE Departamentos SET AplicaCapas = 1 WHERE idDepartamento = 'LOTES'"));
     articuloTallas();

@@ -543,24 +543,28 @@ TEST_P(VentanaMercancia, ImprimirUnaSalidaVaDirectoALaNota) {
   EXPECT_EQ(acciones[1]->text(), QStringLiteral("&Nota de Entrada"));
   EXPECT_TRUE(acciones[2]->isSeparator());
   EXPECT_EQ(acciones[3]->text(), QStringLiteral("Exportar Seriales a Hoja de Excel"));
-  // A database made by the shipped scripts keeps no serials' table: the
-  // list says it is not there and runs nothing.
-  ASSERT_FALSE(db_.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A")));
-  vigilados_->limpiar();
-  acciones[3]->trigger();
-  EXPECT_TRUE(busquedas_.isEmpty());
-  EXPECT_TRUE(vigilados_->hubo(QStringLiteral("no está disponible en esta instalación.")));
-  CrearSerialesMovimiento(db());
   acciones[0]->trigger();
   EXPECT_EQ(etiquetas_, QStringList{QStringLiteral("7 0")}) << "labels begin with the document's number";
   acciones[1]->trigger();
   ASSERT_EQ(reportes().pedidos.size(), 2u);
   EXPECT_EQ(reportes().pedidos[1].Numero, 0);
   EXPECT_EQ(reportes().pedidos[1].ids[0], QStringLiteral("n7"));
+  // The shipped scripts make the serials' table: the list runs.
+  ASSERT_TRUE(db_.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A")));
   acciones[3]->trigger();
   EXPECT_EQ(busquedas_, QStringList{QStringLiteral("Seriales de Este Movimiento")});
   ASSERT_EQ(consultas_.size(), 1);
   EXPECT_TRUE(consultas_[0].endsWith(QStringLiteral("WHERE MI.idIngreso = 7")));
+  // A database that keeps no serials' table: the list says it is not
+  // there and runs nothing.
+  QuitarTablasSeriales(db());
+  busquedas_.clear();
+  consultas_.clear();
+  vigilados_->limpiar();
+  acciones[3]->trigger();
+  EXPECT_TRUE(busquedas_.isEmpty());
+  EXPECT_TRUE(consultas_.isEmpty());
+  EXPECT_TRUE(vigilados_->hubo(QStringLiteral("no está disponible en esta instalación.")));
 
   // Without a report engine the note says so, and nothing else happens.
   e_.reportes = IServicioReportes::CrearRespaldo();
@@ -572,9 +576,7 @@ TEST_P(VentanaMercancia, ImprimirUnaSalidaVaDirectoALaNota) {
 }
 
 TEST_P(VentanaMercancia, LaConsultaDeSerialesCorreEnElMotor) {
-  // The serials' rows as the goods posting writes them (the serial
-  // numbers' part makes their table).
-  CrearSerialesMovimiento(db());
+  // The serials' rows as the goods posting writes them.
   sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, idItem, idIngreso, Tipo, Cant) "
                      "VALUES (42, 'A', 7, 0, 1)"));
   sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, idItemCompuesto, Serial, "

@@ -7,6 +7,7 @@
 #include <QComboBox>
 
 #include "PruebaItems.h"
+#include "SerialesDePrueba.h"
 #include "abonados/AbonadosVenta.h"
 #include "abonados/ServiciosValidacionVentaAbonados.h"
 #include "abonados/ui/CajaSerialesAbonado.h"
@@ -33,11 +34,6 @@ class Abonados : public PruebaItems {
       sql(QStringLiteral("INSERT INTO Clientes (idCliente) VALUES ('%1')").arg(QLatin1String(c)));
   }
 
-  void serialesDisponibles() {
-    sql(QStringLiteral("CREATE TABLE MovimientoInventario_Seriales_A (idMovimientoInventario INT NOT NULL, "
-                       "Serial VARCHAR(40) NOT NULL)"));
-    sql(QStringLiteral("CREATE TABLE InfoSeriales (Serial VARCHAR(40) NOT NULL, Formato INT NOT NULL)"));
-  }
   // A sale (or a return) of the customer with one movement line per serial.
   // The mark of a return linked by a typed number belongs to the returns;
   // the tests that need it give the sales table that column.
@@ -57,7 +53,10 @@ class Abonados : public PruebaItems {
     for (const QString& s : seriales) {
       sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idVenta, idItem) VALUES (%1, 'TEL')").arg(id));
       const qint32 mov = valor(QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A")).toInt();
-      sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A VALUES (%1, '%2')").arg(mov).arg(s));
+      sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, idItemCompuesto, "
+                         "Serial) VALUES (%1, 'TEL', '%2')")
+              .arg(mov)
+              .arg(s));
     }
   }
   void linea(qint32 id, const char* abonado, qint32 planilla, const char* dec, const char* hex, const char* viejo,
@@ -107,7 +106,6 @@ TEST_P(Abonados, SeOfrecenLasLineasSinVenderDeLaMasAntigua) {
 }
 
 TEST_P(Abonados, UnaVentaMarcaLasLineasQueVendio) {
-  serialesDisponibles();
   linea(1, "C1", 10, "111", nullptr, nullptr, nullptr, "2026-01-01");        // sold by serial
   linea(2, "C1", 10, nullptr, nullptr, "222", nullptr, "2026-01-01");        // by the previous serial
   linea(3, "C1", 11, nullptr, nullptr, nullptr, "SIM3", "2026-01-01");       // by SIM code
@@ -129,6 +127,7 @@ TEST_P(Abonados, UnaVentaMarcaLasLineasQueVendio) {
 }
 
 TEST_P(Abonados, UnaVentaConPlanillaMarcaTodaLaPlanillaPorFacturar) {
+  QuitarTablasSeriales(db());
   linea(1, "C1", 10, "111", nullptr, nullptr, nullptr, "2026-01-01");
   linea(2, "C2", 10, "222", nullptr, nullptr, nullptr, "2026-01-01");         // whatever its subscriber
   linea(3, "C1", 10, "333", nullptr, nullptr, nullptr, "2026-01-01", false);  // not to be invoiced
@@ -141,7 +140,6 @@ TEST_P(Abonados, UnaVentaConPlanillaMarcaTodaLaPlanillaPorFacturar) {
 }
 
 TEST_P(Abonados, UnaDevolucionLiberaLoQueVendioSuVentaAfectada) {
-  serialesDisponibles();
   marcaTecleada();
   linea(1, "C1", 10, "111", nullptr, nullptr, nullptr, "2026-01-01", true, 50);
   linea(2, "C1", 10, "222", nullptr, nullptr, nullptr, "2026-01-01", true, 50);
@@ -149,7 +147,7 @@ TEST_P(Abonados, UnaDevolucionLiberaLoQueVendioSuVentaAfectada) {
   linea(4, "C1", 10, "444", nullptr, nullptr, nullptr, "2026-01-01", true, 51);   // another sale's
   venta(50, "C1", true, false, {});
   venta(51, "C1", true, false, {});
-  sql(QStringLiteral("INSERT INTO InfoSeriales VALUES ('111', 0), ('111', 1), ('999', 0)"));
+  sql(QStringLiteral("INSERT INTO InfoSeriales (Serial, Formato) VALUES ('111', 0), ('112', 1), ('999', 0)"));
   // A return linked by a typed number releases nothing.
   venta(200, "C1", true, false, {}, 50, 1);
   AbonadosVenta a(&db_);
@@ -161,11 +159,12 @@ TEST_P(Abonados, UnaDevolucionLiberaLoQueVendioSuVentaAfectada) {
   EXPECT_TRUE(a.ActualizarAbonadosVenta(201, true, 0));
   EXPECT_EQ(vendidas(), QStringLiteral("- - 50 51"));
 
-  venta(202, "C1", true, false, {"111"}, 50);
+  venta(202, "C1", true, false, {"111", "112"}, 50);
   EXPECT_TRUE(a.ActualizarAbonadosVenta(202, true, 0));
   EXPECT_EQ(vendidas(), QStringLiteral("- - 50 51"));
-  // Only the returned serial's information of format 0 is forgotten.
-  EXPECT_EQ(cuantos(QStringLiteral("InfoSeriales WHERE Serial = '111' AND Formato = 0")), 0);
+  // Only the information of format 0 of a returned serial is forgotten.
+  EXPECT_EQ(cuantos(QStringLiteral("InfoSeriales WHERE Serial = '111'")), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("InfoSeriales WHERE Serial = '112' AND Formato = 1")), 1);
   EXPECT_EQ(cuantos(QStringLiteral("InfoSeriales")), 2);
 }
 

@@ -30,8 +30,6 @@ class Disponibilidad : public PruebaExistenciaVenta {
   void SetUp() override {
     PruebaExistenciaVenta::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    CrearSerialesMovimiento(db());
-    if (HasFatalFailure()) return;
     PrestarServicio<ServiciosSeguridad>(&bitacora_);
     // A: only in PRINCIPAL; Z: in PRINCIPAL and TIENDA; an emptied row of A
     // in TIENDA and stock of A in another inventory count for nothing.
@@ -68,7 +66,9 @@ class Disponibilidad : public PruebaExistenciaVenta {
     s.addBindValue(id);
     s.addBindValue(QString::fromLatin1(serial));
     s.addBindValue(QString::fromLatin1(deposito));
-    s.addBindValue(enCiclo ? QVariant(5) : QVariant(QMetaType(QMetaType::Int)));
+    // A closed row names the cycle that closed it.
+    s.addBindValue(enCiclo ? QVariant(CicloDeSerial(db(), QStringLiteral("Z"), QString::fromLatin1(serial)))
+                           : QVariant(QMetaType(QMetaType::Int)));
     EXPECT_TRUE(s.exec()) << s.lastError().text().toStdString();
     return id;
   }

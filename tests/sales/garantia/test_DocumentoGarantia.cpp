@@ -13,6 +13,7 @@
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "PlantillasDePrueba.h"
+#include "SerialesDePrueba.h"
 #include "garantia/DocumentoGarantia.h"
 #include "garantia/ValidacionVentaConGarantia.h"
 
@@ -48,22 +49,16 @@ class Garantia : public PruebaConEsquema {
       return 0;
     return q.value(0).toInt();
   }
-  // Serials are kept by an area of their own; its table is made here.
-  void conSeriales() {
-    sql(
-        QStringLiteral("CREATE TABLE MovimientoInventario_Seriales_A (idMovimientoInventario INT NOT NULL, "
-                       "Serial VARCHAR(40) NOT NULL)"));
-  }
   void linea(int venta, const char* item, std::initializer_list<const char*> seriales) {
     sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant) VALUES (2, '%1', %2, 1)")
             .arg(QLatin1String(item))
             .arg(venta));
     const int id = ultimo();
     for (const char* s : seriales)
-      sql(QStringLiteral(
-              "INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial) VALUES (%1, '%2')")
+      sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, idItemCompuesto, "
+                         "Serial) VALUES (%1, '%2', '%3')")
               .arg(id)
-              .arg(QLatin1String(s)));
+              .arg(QLatin1String(item), QLatin1String(s)));
   }
   QString plantillaWord() {
     const QString r = tmp_.ruta(QStringLiteral("garantia.dotx"));
@@ -84,7 +79,6 @@ class Garantia : public PruebaConEsquema {
 };
 
 TEST_P(Garantia, LosDatosDeLaVenta) {
-  conSeriales();
   linea(1, "TV1", {"TV-001"});
   linea(1, "RAD1", {"R-7"});
   linea(1, "CABLE", {});
@@ -116,6 +110,7 @@ TEST_P(Garantia, LosDatosDeLaVenta) {
 // An installation that keeps no serials makes the document with an empty
 // serials field.
 TEST_P(Garantia, SinRegistroDeSerialesElCampoQuedaVacio) {
+  QuitarTablasSeriales(db());
   DocumentoGarantia g(db_);
   DocumentoGarantia::Datos d;
   ASSERT_TRUE(g.LeerDatos(1, d));
@@ -124,7 +119,6 @@ TEST_P(Garantia, SinRegistroDeSerialesElCampoQuedaVacio) {
 }
 
 TEST_P(Garantia, ElDocumentoSeLlenaYSeEntregaAlEscritorio) {
-  conSeriales();
   linea(1, "TV1", {"TV-001"});
   linea(1, "RAD1", {"R-7"});
   DocumentoGarantia g(db_, plantillaWord(), tmp_.ruta(QStringLiteral("documentos")));

@@ -1047,13 +1047,13 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
                              e.propios[i].idItem);
   if (!impuestos.Vaciar()) return falloImpuesto(QStringLiteral("de los últimos renglones"));
 
-  // One serial row per serial of a line, in the line's warehouse. A
-  // serial's life runs from the entry that brings it (its row open, no
-  // cycle) to the exit that takes it: the exit closes the open row of the
-  // serial in its warehouse, and its own row, with the exit row's number
-  // as the cycle. An entry may not bring a serial still open in stock; an
-  // exit takes only a serial open in its warehouse, so of two stations
-  // taking one serial, one has it.
+  // One serial row per serial of a line, in the line's warehouse and the
+  // document's inventory. A serial's life runs from the entry that brings
+  // it (its row open, no cycle) to the exit that takes it: the exit opens a
+  // cycle of the serial and closes with it the open row of the serial in
+  // its warehouse, and its own row. An entry may not bring a serial still
+  // open in stock; an exit takes only a serial open in its warehouse, so of
+  // two stations taking one serial, one has it.
   if (!paso("seriales", error)) return false;
   const bool ciclos = !d.Borrador && d.PuntoDestino.isEmpty();
   for (qsizetype i = 0; i < e.propios.size(); ++i) {
@@ -1081,14 +1081,28 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
         }
       }
       qint32 n = 0;
+      QVariant ciclo = nulo(QMetaType::Int);
       if (ciclos && !entrada) {
+        constexpr qint32 kCierrePorSalida = 1;  // CiclosSeriales.MotivoCiclo of a goods exit
+        if (!db.SentenciaReutilizableSilenciosa(
+                   QStringLiteral("INSERT INTO CiclosSeriales (Inv, idItem, Serial, CreadoPor, MotivoCiclo) VALUES "
+                                  "(?, ?, ?, ?, ?)"))
+                 .Ejecutar({d.Inv, r.idItem, serial,
+                            textoONulo(entorno_.Contexto.Usuario.isEmpty() ? UsuarioActual::nombre()
+                                                                           : entorno_.Contexto.Usuario),
+                            kCierrePorSalida})) {
+          error = QStringLiteral("No se pudo cerrar el serial ") + serial + QStringLiteral(" del artículo ") + r.idItem +
+                  QStringLiteral(": ") + db.UltimoError().text();
+          return false;
+        }
+        ciclo = db.UltimoIdInsertado();
         if (!db.SentenciaReutilizableSilenciosa(
                    QStringLiteral("UPDATE MovimientoInventario_Seriales_A SET idCiclo = ? WHERE Serial = ? AND "
                                   "idItemCompuesto = ? AND DepositoActual = ? AND idCiclo IS NULL AND "
                                   "idMovimientoInventario IN (SELECT idMovimientoInventario FROM "
                                   "MovimientoInventario_A WHERE Tipo IN (0, 3) AND Valido = ") +
                    s.sTrue() + QStringLiteral(" AND Anulado = ") + s.sFalse() + QStringLiteral(")"))
-                 .Ejecutar({idFila, serial, r.idItem, textoONulo(r.idDeposito)}, &n)) {
+                 .Ejecutar({ciclo, serial, r.idItem, textoONulo(r.idDeposito)}, &n)) {
           error = db.UltimoError().text();
           return false;
         }
@@ -1099,10 +1113,9 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
         }
       }
       if (!db.SentenciaReutilizableSilenciosa(
-                 QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial, "
-                                "DepositoActual, idItemCompuesto, idCiclo) VALUES (?, ?, ?, ?, ?)"))
-               .Ejecutar({idFila, serial, textoONulo(r.idDeposito), r.idItem,
-                          ciclos && !entrada ? QVariant(idFila) : nulo(QMetaType::Int)})) {
+                 QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (Inv, idMovimientoInventario, Serial, "
+                                "DepositoActual, idItemCompuesto, idCiclo) VALUES (?, ?, ?, ?, ?, ?)"))
+               .Ejecutar({d.Inv, idFila, serial, textoONulo(r.idDeposito), r.idItem, ciclo})) {
         error = QStringLiteral("No se pudo guardar el serial ") + serial + QStringLiteral(" del artículo ") + r.idItem +
                 QStringLiteral(": ") + db.UltimoError().text();
         return false;

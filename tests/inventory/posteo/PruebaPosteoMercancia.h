@@ -4,15 +4,14 @@
 // box CJ of 12 that breaks into UND), LOTE of a department kept in lots,
 // the size-pattern article T (cells S, M, L), the composite KIT (2 A and
 // 1 PIEZA a kit) and the service V. Supplier P01, purchase 1 of P01, the
-// tax IVA of 12 % alone, and the serials table of the serial numbers'
-// part. The session's clock is fixed.
+// tax IVA of 12 % alone, and the serial tables of the shipped scripts. The
+// session's clock is fixed.
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
 
 #include "DocumentoEntradaSalida.h"
 #include "PruebaTiendaMercancia.h"
-#include "SerialesDePrueba.h"
 #include "mercancia/FilasMovimientoMercancia.h"
 #include "mercancia/PosteoLineasMercancia.h"
 #include "mercancia/clsRenglonESInventario.h"
@@ -124,6 +123,7 @@ class PruebaPosteoMercancia : public PruebaTiendaMercancia {
          "SELECT COUNT(*) FROM MovimientoInventario_Patrones_A",
          "SELECT COUNT(*) FROM MovimientoInventario_Impuestos_A",
          "SELECT COUNT(*) FROM MovimientoInventario_Seriales_A",
+         "SELECT COUNT(*) FROM CiclosSeriales",
          "SELECT COUNT(*) FROM MovimientoInventario_CompuestoDetalle_A",
          "SELECT idItem, idUnidad, CostoActual, UltimaEntrada FROM ProveedoresItem ORDER BY idItem, idUnidad",
          "SELECT idItem, idUnidad, CostoActual FROM ItemsUnidadesInv ORDER BY idItem, idUnidad",
@@ -135,7 +135,7 @@ class PruebaPosteoMercancia : public PruebaTiendaMercancia {
   }
   // Back to the shop as it was made: nothing posted, no cost kept.
   void limpiar() {
-    for (const char* t : {"IngresoProductos", "ComprasInventario", "MovimientoInventario_Seriales_A",
+    for (const char* t : {"IngresoProductos", "ComprasInventario", "MovimientoInventario_Seriales_A", "CiclosSeriales",
                           "MovimientoInventario_Impuestos_A", "MovimientoInventario_Patrones_A",
                           "MovimientoInventario_CompuestoDetalle_A", "MovimientoInventario_A", "IngresoMercancia",
                           "EgresoMercancia", "ProveedoresItem", "ItemsUnidadesInvCapas", "ItemsUnidadesInv",

@@ -1,8 +1,8 @@
 // A serial's life on each engine: the entry that brings it opens it in its
 // warehouse, the exit that takes it closes it (the entry's row and the
-// exit's own row carry the exit row's number as their cycle); an exit of a
-// serial not open there, a second exit of it, or an entry of a serial
-// still in stock is refused and leaves nothing.
+// exit's own row carry the cycle the exit opened for that serial); an exit
+// of a serial not open there, a second exit of it, or an entry of a serial
+// still in stock is refused and leaves nothing, no cycle either.
 #include <gtest/gtest.h>
 
 #include "PruebaPosteoMercancia.h"
@@ -11,23 +11,26 @@ namespace {
 
 class CiclosSeriales : public PruebaPosteoMercancia {
  protected:
-  bool mover(bool entrada, const QStringList& seriales, QString& error, const char* deposito = "PRINCIPAL") {
+  bool mover(bool entrada, const QStringList& seriales, QString& error, const char* deposito = "PRINCIPAL",
+             const char* inventario = "") {
     DatosLineaMercancia l = linea("S", "1", "5", entrada);
     l.Cant = Monto(static_cast<qint64>(seriales.size()));
     l.idDeposito = QString::fromLatin1(deposito);
     auto col = coleccion({l});
     DocumentoEntradaSalida d = PosteoLineasMercancia::Documento(*col, encabezado(entrada), Monto(), {seriales});
     d.Renglones[0].RequiereSeriales = true;
+    d.Inv = QString::fromLatin1(inventario);
     return postear(d, error);
   }
-  // The serial's rows, oldest first: "kind:cycle" with the cycle as the
-  // exit row's number relative to nothing ("-" while open, "x" closed by
-  // the exit row that carries the same number).
+  // The serial's rows, oldest first: "kind:cycle" ("-" while open, "x"
+  // closed by the cycle an exit row of it carries, a cycle of this serial
+  // and item; "?" any other cycle).
   QString vida(const char* serial) {
     QSqlQuery q(db());
-    EXPECT_TRUE(q.exec(QStringLiteral("SELECT M.Tipo, S.idCiclo, M.idMovimientoInventario FROM "
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT M.Tipo, S.idCiclo, C.Serial, C.idItem FROM "
                                       "MovimientoInventario_Seriales_A S INNER JOIN MovimientoInventario_A M ON "
-                                      "M.idMovimientoInventario = S.idMovimientoInventario WHERE S.Serial = '%1' "
+                                      "M.idMovimientoInventario = S.idMovimientoInventario LEFT JOIN CiclosSeriales C "
+                                      "ON C.idCiclo = S.idCiclo WHERE S.Serial = '%1' "
                                       "ORDER BY M.idMovimientoInventario")
                            .arg(QString::fromLatin1(serial))));
     QStringList partes;
@@ -35,7 +38,9 @@ class CiclosSeriales : public PruebaPosteoMercancia {
     QList<QPair<qint32, QVariant>> filas;
     while (q.next()) {
       filas << qMakePair(q.value(0).toInt(), q.value(1));
-      if (q.value(0).toInt() == 1) salidas << q.value(2).toInt();
+      if (q.value(0).toInt() == 1 && !q.value(1).isNull() && q.value(2).toString() == QLatin1String(serial) &&
+          q.value(3).toString() == QLatin1String("S"))
+        salidas << q.value(1).toInt();
     }
     for (const auto& f : filas) {
       const QString ciclo = f.second.isNull()                      ? QStringLiteral("-")
@@ -45,18 +50,28 @@ class CiclosSeriales : public PruebaPosteoMercancia {
     }
     return partes.join(QLatin1Char(' '));
   }
+  int ciclos() { return cuantos(QStringLiteral("CiclosSeriales")); }
 };
 
 TEST_P(CiclosSeriales, LaEntradaAbreYLaSalidaCierra) {
   QString error;
   ASSERT_TRUE(mover(true, {"S-1", "S-2"}, error)) << error.toStdString();
   EXPECT_EQ(vida("S-1"), "0:-");
+  EXPECT_EQ(ciclos(), 0) << "an entry opens no cycle";
   ASSERT_TRUE(mover(false, {"S-1"}, error)) << error.toStdString();
   EXPECT_EQ(vida("S-1"), "0:x 1:x");
   EXPECT_EQ(vida("S-2"), "0:-");
-  // Closed, it may come in again and open a new life.
+  EXPECT_EQ(ciclos(), 1);
+  // Closed, it may come in again and open a new life, and leave again in
+  // a cycle of its own.
   ASSERT_TRUE(mover(true, {"S-1"}, error)) << error.toStdString();
   EXPECT_EQ(vida("S-1"), "0:x 1:x 0:-");
+  ASSERT_TRUE(mover(false, {"S-1"}, error)) << error.toStdString();
+  EXPECT_EQ(vida("S-1"), "0:x 1:x 0:x 1:x");
+  EXPECT_EQ(ciclos(), 2);
+  EXPECT_EQ(cuantos(QStringLiteral("(SELECT DISTINCT idCiclo FROM MovimientoInventario_Seriales_A WHERE Serial = "
+                                   "'S-1') C")),
+            2);
 }
 
 TEST_P(CiclosSeriales, LoQueNoCorrespondeSeRechazaSinDejarNada) {
@@ -80,11 +95,25 @@ TEST_P(CiclosSeriales, LoQueNoCorrespondeSeRechazaSinDejarNada) {
   bajoCero_ = true;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    const QString antes = foto() + vida("S-1") + vida("S-2") + vida("S-9");
+    const QString antes = foto() + vida("S-1") + vida("S-2") + vida("S-9") + QString::number(ciclos());
     EXPECT_FALSE(mover(c.entrada, c.seriales, error, c.deposito));
     EXPECT_TRUE(error.contains(QString::fromUtf8(c.motivo))) << error.toStdString();
-    EXPECT_EQ(foto() + vida("S-1") + vida("S-2") + vida("S-9"), antes);
+    EXPECT_EQ(foto() + vida("S-1") + vida("S-2") + vida("S-9") + QString::number(ciclos()), antes);
   }
+}
+
+// A document of another inventory leaves its serial rows and the cycles it
+// opens in that inventory, where that inventory's queries look for them.
+TEST_P(CiclosSeriales, LasFilasYLosCiclosSonDelInventarioDelDocumento) {
+  QString error;
+  ASSERT_TRUE(mover(true, {"S-1"}, error, "PRINCIPAL", "INV2")) << error.toStdString();
+  ASSERT_TRUE(mover(false, {"S-1"}, error, "PRINCIPAL", "INV2")) << error.toStdString();
+  EXPECT_EQ(vida("S-1"), "0:x 1:x");
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_Seriales_A WHERE Inv = 'INV2'")), 2);
+  EXPECT_EQ(cuantos(QStringLiteral("CiclosSeriales WHERE Inv = 'INV2' AND Serial = 'S-1' AND idItem = 'S' AND "
+                                   "MotivoCiclo = 1")),
+            1);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_Seriales_A WHERE Inv <> 'INV2'")), 0);
 }
 
 }  // namespace

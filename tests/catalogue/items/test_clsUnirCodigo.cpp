@@ -50,8 +50,8 @@ class UnirCodigoPrueba : public PruebaCodigosItem {
     // warehouse, not to an item.
     sql(QStringLiteral("INSERT INTO SerialesGuardados (idEstacion, idDeposito, Serial) VALUES ('PC2', 'W1', 'S9'), "
                        "('PC2', 'W2', 'S8')"));
-    sql(QStringLiteral("INSERT INTO RptTemporal_SerialesMostrar (idInstancia, Serial, idItem) VALUES ('I1', 'S1', 'B'), "
-                       "('I1', 'S7', 'OTRO')"));
+    sql(QStringLiteral("INSERT INTO RptTemporal_SerialesMostrar (idInstancia, Serial, idItem) VALUES "
+                       "('I1', 'S1', 'B'), ('I1', 'S7', 'OTRO')"));
     sql(QStringLiteral("INSERT INTO Pos03Botones (idCategoria, idAmbiente, idItem) VALUES (1, 'BAR', 'B'), (2, 'BAR', 'A')"));
   }
   void TearDown() override {

@@ -22,7 +22,8 @@ class LiberacionSerialesPrueba : public PruebaGuardado {
             .arg(QString::fromLatin1(item))
             .arg(documento));
     const qint32 mov = valor(QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A")).toInt();
-    SerialDeMovimiento(db(), mov, QString::fromLatin1(item), QString::fromLatin1(serialTexto), QStringLiteral("PRINCIPAL"));
+    SerialDeMovimiento(db(), mov, QString::fromLatin1(item), QString::fromLatin1(serialTexto),
+                       QStringLiteral("PRINCIPAL"));
   }
   QStringList seriales() {
     QStringList r;

@@ -819,7 +819,11 @@ bool clsRenglonESInventario::LoopSerialesValidados(bool noCorregirSerialesErrone
   return true;
 }
 
-void clsRenglonESInventario::MostrarSeriales() { seriales_->MostrarFormSeriales(true, 0, QString(), false); }
+void clsRenglonESInventario::MostrarSeriales() {
+  // The serial lines follow the document's lines as they stand now.
+  if (!sincronizarRenglonesSeriales()) return;
+  seriales_->MostrarFormSeriales(true, 0, QString(), false);
+}
 
 bool clsRenglonESInventario::RecuperarSerialTransporte(qint32 renglon, qint32 idMovimientoInventario, clsDB& db,
                                                        const QString& nuevoDeposito) {

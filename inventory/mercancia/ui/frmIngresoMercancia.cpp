@@ -522,8 +522,9 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
     }
     mnuSubtotal_->popup(subtotal_->mapToGlobal(QPoint(0, subtotal_->height())));
   });
+  // The serials of the document's lines, in their entry window.
   connect(seriales_, &QPushButton::clicked, this, [this] {
-    noDisponible(QStringLiteral("La función \"") + seriales_->text().remove(QLatin1Char('&')) + QStringLiteral("\""));
+    renglones_->MostrarSeriales();
   });
 }
 

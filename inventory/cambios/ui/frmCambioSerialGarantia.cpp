@@ -61,7 +61,8 @@ frmCambioSerialGarantia::frmCambioSerialGarantia(EntornoCambioGarantia entorno, 
   descargar_ = true;
   MostrarPanel(0, true);
   local_MostrarCampos(false);
-  if (PermisoOK()) MemoriaVentana::Instalar(this)->RecordarLista(lv_);
+  // 1305, 3148, 2445 and 2340 twips when no layout was kept.
+  if (PermisoOK()) MemoriaVentana::Instalar(this)->RecordarLista(lv_, {87, 210, 163, 156});
   cargado_ = true;
 }
 
@@ -80,10 +81,12 @@ void frmCambioSerialGarantia::construir() {
   cmbCodigo_->setEditable(true);
   cmbCodigo_->setMinimumWidth(160);
   cmbCodigo_->setToolTip(QStringLiteral("Introduzca Código y luego ENTER. ESPACIO - Buscar."));
-  bAbrirCliente_ = new QPushButton(QIcon::fromTheme(QStringLiteral("system-users")), QString(), this);
+  bAbrirCliente_ = new QPushButton(QStringLiteral("..."), this);
+  bAbrirCliente_->setIcon(QIcon::fromTheme(QStringLiteral("system-users")));
   bAbrirCliente_->setObjectName(QStringLiteral("bAbrirCliente"));
   bAbrirCliente_->setToolTip(QStringLiteral("Proveedores (F3)"));
   bAbrirCliente_->setAutoDefault(false);
+  bAbrirCliente_->setFixedWidth(bAbrirCliente_->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 24);
   fila->addWidget(lblCodigo_);
   fila->addWidget(cmbCodigo_);
   fila->addWidget(bAbrirCliente_);
@@ -152,7 +155,7 @@ void frmCambioSerialGarantia::construir() {
     QLabel* valor = etiqueta(panel_[1], QString(), c.valor);
     valor->setFrameShape(QFrame::Panel);
     valor->setFrameShadow(QFrame::Sunken);
-    valor->setMinimumWidth(90);
+    valor->setMinimumWidth(60);
     lbl_[static_cast<size_t>(c.valor)] = valor;
     v->addWidget(lbl_[static_cast<size_t>(c.titulo)], 0, col++);
     v->addWidget(valor, 0, col++);
@@ -173,10 +176,9 @@ void frmCambioSerialGarantia::construir() {
   lv_->setSelectionBehavior(QAbstractItemView::SelectRows);
   lv_->setHeaderLabels({QStringLiteral("Artículo:"), QStringLiteral("Descripción"), QStringLiteral("Saliente"),
                         QStringLiteral("Entrante")});
-  // 1305, 3148, 2445 and 2340 twips.
-  const int anchos[] = {87, 210, 163, 156};
-  for (int c = 0; c < 4; ++c) lv_->setColumnWidth(c, anchos[c]);
   raiz->addWidget(lv_, 1);
+  // With no exchange on screen the commands stay at the foot of the window.
+  raiz->addStretch(0);
 
   auto boton = [this](const QString& texto, const char* nombre) {
     auto* b = new QPushButton(texto, this);
@@ -466,6 +468,7 @@ bool frmCambioSerialGarantia::SincronizarCambio(qint32 idCambio) {
 }
 
 void frmCambioSerialGarantia::mostrarEncabezado() {
+  statusBar_->clearMessage();
   lbl_[6]->setText(encabezado_.RealizadoPor);
   lbl_[7]->setText(FormatoValores::formatear(encabezado_.Fecha, e_.mascaraFecha));
   lbl_[9]->setText(QString::number(encabezado_.TotalPiezas));
@@ -665,6 +668,7 @@ bool frmCambioSerialGarantia::ValidarSaliente() {
     return false;
   }
   salienteVerificado_ = txtSerial_[0]->text();
+  txtSerial_[0]->deselect();
   if (Agregar()) MostrarEntrante(true);
   return true;
 }

@@ -62,7 +62,7 @@ class VentanaCambio : public PruebaCambios {
       }
       return true;
     };
-    e.reglaDepartamento = [](const QString&) { return 0; };
+    e.reglaDepartamento = [this](const QString&) { return regla_; };
     e.textoEstado = [](qint32 c) { return QStringLiteral("código %1").arg(c); };
     e.depositos = [] { return QStringList{QStringLiteral("PRINCIPAL"), QStringLiteral("OTRO")}; };
     e.elegirCambio = [this](QWidget*, const QString&) { return elegido_; };
@@ -113,6 +113,7 @@ class VentanaCambio : public PruebaCambios {
   MensajesGuionados mensajes_;
   QSet<QString> enExistencia_;
   qint32 elegido_ = 0;
+  qint32 regla_ = 0;
   int busquedas_ = 0;
   QStringList abiertos_;
 };
@@ -247,6 +248,37 @@ TEST_P(VentanaCambio, LosSerialesQueNoPasanSeQuedanEnSuCaja) {
     EXPECT_FALSE(v->bAgregar()->isEnabled());
     EXPECT_EQ(v->Renglones().Renglones(), 0);
     if (caso.caja == 0) EXPECT_FALSE(v->MostrarEntrante());
+  }
+}
+
+// The incoming serial follows its department's rule and is shown as the
+// rule stores it.
+TEST_P(VentanaCambio, ElSerialEntranteSigueLaReglaDelDepartamento) {
+  const struct {
+    const char* caso;
+    qint32 regla;
+    const char* entra;
+    const char* queda;  // null: refused
+  } casos[] = {{"IMEI of 14 digits", 2, "49015420323751", nullptr},
+               {"IMEI of 15 digits", 2, "490154203237518", "490154203237518"},
+               {"ESN typed in hexadecimal", 1, "80ABCDEF", "12811259375"},
+               {"no rule", 0, "ABC-1", "ABC-1"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    regla_ = caso.regla;
+    auto v = ventana();
+    empezar(*v);
+    mensajes_.limpiar();
+    teclear(v->txtSerial(0), QStringLiteral("S-OUT1"));
+    teclear(v->txtSerial(1), QString::fromLatin1(caso.entra));
+    if (caso.queda) {
+      EXPECT_EQ(v->txtSerial(1)->text(), QString::fromLatin1(caso.queda));
+      EXPECT_TRUE(v->bAgregar()->isEnabled());
+    } else {
+      EXPECT_FALSE(v->bAgregar()->isEnabled());
+      EXPECT_FALSE(mensajes_.preguntas().empty());
+      EXPECT_EQ(QApplication::focusWidget(), v->txtSerial(1));
+    }
   }
 }
 

@@ -8,7 +8,7 @@
 #include "clsZelVuzazir.h"
 #include "codigos/ResolucionCodigoItem.h"
 #include "comunes/ConsultasDocumento.h"
-#include "mercancia/DepositosMercancia.h"
+#include "traslados/ListaDepositos.h"
 #include "seguridad/Seguridad.h"
 
 namespace {
@@ -49,10 +49,17 @@ EntornoCambioGarantia EntornoCambioGarantia::DeLaAplicacion() {
     return encontrado && !guardado.isEmpty();
   };
   e.textoEstado = [](qint32 codigo) { return ConsultasDocumento::TextoEstadoSerial(codigo); };
+  // The replacements go into warehouses open for entries, of type 0, the
+  // user's own when he has any.
   e.depositos = [db, inv, usuario] {
     if (!db) return QStringList();
-    DepositosMercancia d(*db, usuario, inv, true);
-    return d.Llenar() ? d.Codigos() : QStringList();
+    ListaDepositos lista(*db, usuario, inv);
+    ListaDepositos::Filtro f;
+    f.Entrada = true;
+    f.TipoCero = true;
+    QString inventario = inv;
+    lista.Llenar(f, inventario);
+    return lista.Codigos();
   };
   e.elegirCambio = [db](QWidget* dueno, const QString& consulta) {
     ArgumentosVentanaBusqueda a;

@@ -41,9 +41,6 @@ struct EntornoCambioGarantia {
   // The stored exchange the user picks from the review list (its query
   // given); 0 for none.
   std::function<qint32(QWidget* dueno, const QString& consulta)> elegirCambio;
-  // The search of suppliers that may take part; the code chosen, empty
-  // for none.
-  std::function<QString(QWidget* dueno, const QString& texto)> buscarProveedor;
   // Opens the supplier card on a code.
   std::function<void(QWidget* dueno, const QString& idProveedor)> abrirProveedor;
   // Opens a posted goods document read-only: the exit (card 29) or the

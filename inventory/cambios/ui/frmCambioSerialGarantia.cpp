@@ -762,14 +762,16 @@ bool frmCambioSerialGarantia::eventFilter(QObject* objeto, QEvent* evento) {
         if (CampoMostrar()) local_MostrarCampos(false);
         CamposFormulario::TextBoxResaltar(cmbCodigo_);
       } else if (enSerial) {
+        QString ayuda;
         if (caja == 0) {
           // A new row starts.
           if (MostrarEntrante()) MostrarEntrante(false);
-          statusBar_->showMessage(AyudaSaliente());
+          ayuda = AyudaSaliente();
         } else {
-          statusBar_->showMessage(QStringLiteral("Introduzca el serial del articulo entrante: ") + fila_.idItem +
-                                  QStringLiteral(": ") + fila_.Descripcion);
+          ayuda = AyudaEntrante(fila_.idItem, fila_.Descripcion);
         }
+        statusBar_->showMessage(ayuda);
+        CamposFormulario::mostrarGlobo(txtSerial_[static_cast<size_t>(caja)], ayuda, windowTitle(), vb::Exclamation);
         QTimer::singleShot(0, txtSerial_[static_cast<size_t>(caja)],
                            [t = txtSerial_[static_cast<size_t>(caja)]] { t->selectAll(); });
       } else if (objeto == cmbDeposito_) {
@@ -800,16 +802,11 @@ bool frmCambioSerialGarantia::eventFilter(QObject* objeto, QEvent* evento) {
           return true;
         }
         if (k->key() == Qt::Key_Space && !CampoMostrar()) {
-          if (e_.buscarProveedor) {
-            const QString elegido = e_.buscarProveedor(this, cmbCodigo_->currentText().trimmed());
-            if (!elegido.isEmpty()) {
-              cmbCodigo_->setEditText(elegido);
-              bool cancelar = false;
-              cmbCodigo_Validate(cancelar);
-            }
-          } else {
-            CamposFormulario::pitar();
-          }
+          // The suppliers' search, without the occasional ones.
+          OpcionesBusquedaCodigo o;
+          o.Filtros << FiltroBusqueda{QStringLiteral("ProveedorOcasional"), FiltroBusqueda::Operador::Distinto, true};
+          int tecla = CajaCodigo::kEspacio;
+          CajaCodigo::CampoCodigoKeyPress(*this, cmbCodigo_, kFichaProveedores, tecla, o);
           return true;
         }
         return false;

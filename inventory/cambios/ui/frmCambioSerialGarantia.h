@@ -134,6 +134,9 @@ class frmCambioSerialGarantia : public FichaRegistro {
   static QString AyudaSaliente() {
     return QStringLiteral("Introduzca el serial del artículo saliente (defectuoso) y pulse Enter");
   }
+  static QString AyudaEntrante(const QString& idItem, const QString& descripcion) {
+    return QStringLiteral("Introduzca el serial del articulo entrante: ") + idItem + QStringLiteral(": ") + descripcion;
+  }
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

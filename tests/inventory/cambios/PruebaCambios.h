@@ -15,6 +15,16 @@
 #include "cambios/CambiosGarantia.h"
 #include "cambios/clsRenglonCambio.h"
 
+// The serials' store, once the serial register installs it: the exchange's
+// goods documents then carry their serials; until then they move the
+// quantities alone.
+#if __has_include("seriales/FabricaRenglonSeriales.h")
+#include "seriales/FabricaRenglonSeriales.h"
+#define VELMORA_CAMBIOS_CON_SERIALES 1
+#else
+#define VELMORA_CAMBIOS_CON_SERIALES 0
+#endif
+
 // The goods posting as the exchange sees it: the program's own posting,
 // counted. With sinSeriales the lines go without their serials (the serial
 // rows are the serial register's business: a test of the claim and the
@@ -60,6 +70,15 @@ class PruebaCambios : public PruebaTiendaMercancia {
     sql(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P01', 'PROVEEDOR UNO')"));
     sql(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion, ProveedorOcasional) VALUES ('OCA', "
                        "'OCASIONAL', 1)"));
+#if VELMORA_CAMBIOS_CON_SERIALES
+    FabricaRenglonSeriales::Instalar();
+#endif
+  }
+  void TearDown() override {
+#if VELMORA_CAMBIOS_CON_SERIALES
+    FabricaRenglonSeriales::Retirar();
+#endif
+    PruebaTiendaMercancia::TearDown();
   }
 
   // The exchange's session on db: inventory DEF, user ALMACEN, the rights
@@ -174,7 +193,6 @@ class PruebaCambios : public PruebaTiendaMercancia {
   }
 
   QSet<qint32> sinPermisos_;
-  // The serial rows wait for the serial register's posting hooks.
-  bool sinSeriales_ = true;
+  bool sinSeriales_ = !VELMORA_CAMBIOS_CON_SERIALES;
   std::shared_ptr<PosteoContado> posteo_;
 };

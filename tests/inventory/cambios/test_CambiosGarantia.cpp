@@ -241,6 +241,34 @@ TEST_P(CambiosGarantiaPrueba, LaRevisionListaSoloEsteInventarioElMasNuevoPrimero
                                 QStringLiteral("%1/PROVEEDOR UNO/1").arg(a)}));
 }
 
+#if VELMORA_CAMBIOS_CON_SERIALES
+// With the serials' store: the defective serials leave stock from the
+// warehouse they were in, the replacements are in stock where they went,
+// and neither can be exchanged again the wrong way.
+TEST_P(CambiosGarantiaPrueba, LosSerialesSalenYEntranConElCambio) {
+  traer(salientes(2));
+  const qint32 id = guardar(lineas(2, 1, "OTRO"));
+  QString error;
+  ASSERT_TRUE(cambios().SincronizarCambio(id, error)) << error.toStdString();
+  const auto abiertas = [this](const char* serial) {
+    return valor(QStringLiteral("SELECT S.DepositoActual FROM MovimientoInventario_Seriales_A S INNER JOIN "
+                                "MovimientoInventario_A M ON M.idMovimientoInventario = S.idMovimientoInventario "
+                                "WHERE S.Serial = '%1' AND S.idCiclo IS NULL AND M.Tipo = 0")
+                     .arg(QString::fromLatin1(serial)))
+        .toString();
+  };
+  EXPECT_EQ(abiertas("S-OUT1"), "");
+  EXPECT_EQ(abiertas("S-OUT2"), "");
+  EXPECT_EQ(abiertas("S-IN1"), "OTRO");
+  EXPECT_EQ(abiertas("S-IN2"), "OTRO");
+  // The same defective serials cannot go back a second time.
+  const qint32 otro = guardar(lineas(1));
+  EXPECT_FALSE(cambios().SincronizarCambio(otro, error));
+  comprobarCoherente(otro);
+  EXPECT_EQ(salidasDe(otro), 0);
+}
+#endif
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(CambiosGarantiaPrueba);

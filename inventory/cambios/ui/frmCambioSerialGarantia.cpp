@@ -504,9 +504,8 @@ bool frmCambioSerialGarantia::AbrirRegistro(qint32 modo, qint32 idCambio) {
     Agregar(false);
     PintarRenglones(true);
     local_MostrarCampos(true);
-    cmbCodigo_->setEnabled(false);
-    bAbrirCliente_->setEnabled(false);
-    cmbCodigo_->setFocusPolicy(Qt::NoFocus);
+    // Out of the tab order, but a click in it still leaves the exchange.
+    cmbCodigo_->setFocusPolicy(Qt::ClickFocus);
     bAbrir_->setFocus();
   }
   if (!ok) CamposFormulario::pitar();

@@ -155,6 +155,8 @@ TEST_P(CambiosGarantiaPrueba, PosteaLaSalidaYLuegoLaEntradaUnaSolaVez) {
                 .toDateTime()
                 .date(),
             QDate(2026, 4, 13));
+  // Nothing was asked, inside the transactions or out of them.
+  EXPECT_TRUE(mensajes_.preguntas().empty());
   // Posted: opening again writes nothing.
   const int llamadas = posteo_->llamadas;
   CambiosGarantia otra = cambios();

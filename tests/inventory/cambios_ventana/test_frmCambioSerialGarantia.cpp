@@ -345,6 +345,7 @@ TEST_P(VentanaCambio, ValidarGuardaPosteaYMuestraElCambio) {
   empezar(*v);
   fila(*v, QStringLiteral("S-OUT1"), QStringLiteral("S-IN1"));
   fila(*v, QStringLiteral("S-OUT2"), QStringLiteral("S-IN2"), "OTRO");
+  EXPECT_TRUE(mensajes_.preguntas().empty());
   // Cancel leaves everything as it was.
   mensajes_.responder(vb::Cancel);
   QTest::keyRelease(v.get(), Qt::Key_F9);
@@ -384,6 +385,17 @@ TEST_P(VentanaCambio, ValidarGuardaPosteaYMuestraElCambio) {
   EXPECT_EQ(posteo_->llamadas, llamadas);
   EXPECT_EQ(llamadas, 2);
   EXPECT_EQ(salidasDe(id), 1);
+  EXPECT_TRUE(mensajes_.preguntas().size() == 4u && mensajes_.sinGuion() == 0);
+  // Into the code box and on to a new exchange: an empty list, numbered
+  // from 1 again.
+  ASSERT_TRUE(v->cmbCodigo()->isEnabled());
+  QTest::mouseClick(v->cmbCodigo()->lineEdit(), Qt::LeftButton);
+  EXPECT_FALSE(v->CampoMostrar());
+  empezar(*v);
+  EXPECT_TRUE(v->Agregar());
+  EXPECT_EQ(v->lvCPG()->topLevelItemCount(), 0);
+  fila(*v, QStringLiteral("S-OUT3"), QStringLiteral("S-IN3"));
+  EXPECT_EQ(claves(*v), QStringList{QStringLiteral("_1=PRINCIPAL: S-OUT3")});
 }
 
 // The stored exchange is shown even when its posting cannot finish: its

@@ -683,8 +683,13 @@ bool frmCambioSerialGarantia::ValidarEntrante() {
   entranteVerificado_.clear();
   // An empty box lets the focus move on; nothing can be added from it.
   if (serial.isEmpty()) return true;
-  if (salienteVerificado_.isEmpty() || salienteVerificado_ != txtSerial_[0]->text() ||
-      !VerificarSerialEntrante(serial, fila_.idItem)) {
+  // An outgoing serial changed since it passed is checked again first: the
+  // row starts over from it.
+  if (salienteVerificado_.isEmpty() || salienteVerificado_ != txtSerial_[0]->text()) {
+    enfocarSaliente();
+    return false;
+  }
+  if (!VerificarSerialEntrante(serial, fila_.idItem)) {
     txtSerial_[1]->setFocus();
     txtSerial_[1]->selectAll();
     return false;

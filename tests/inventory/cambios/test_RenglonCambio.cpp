@@ -120,6 +120,15 @@ TEST(RenglonCambio, ElDuplicadoNombraLaPrimeraLineaQueRepite) {
   EXPECT_TRUE(m.preguntas().empty());
 }
 
+// The document counts its lines in 16 bits: the line after the last one
+// it can hold is refused, never wrapped.
+TEST(RenglonCambio, NoPasaDeLosRenglonesQueElDocumentoCuenta) {
+  clsRenglonCambio c;
+  for (qint32 n = 1; n <= clsRenglonCambio::kMaximoRenglones; ++n) ASSERT_EQ(agregar(c, n), n);
+  EXPECT_EQ(agregar(c, 0), 0);
+  EXPECT_EQ(c.Renglones(), 32767);
+}
+
 TEST(RenglonCambio, ElEstadoNoCambiaNada) {
   clsRenglonCambio c;
   EXPECT_FALSE(c.EstablecerEstado(1, true, true, false, false));

@@ -340,6 +340,28 @@ TEST_P(VentanaCambio, EscapeCierraPrimeroLaMitadEntrante) {
   EXPECT_TRUE(v->cmbCodigo()->isEnabled());
 }
 
+// The window's close box and its close button ask first, whatever is on
+// screen; Cancel keeps the window and the exchange being entered.
+TEST_P(VentanaCambio, CerrarLaVentanaPreguntaPrimero) {
+  auto v = ventana();
+  empezar(*v);
+  fila(*v, QStringLiteral("S-OUT1"), QStringLiteral("S-IN1"));
+  mensajes_.responder(vb::Cancel);
+  v->close();
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_EQ(v->Renglones().Renglones(), 1);
+  mensajes_.responder(vb::Cancel);
+  v->bCancelar()->setFocus();
+  v->bCancelar()->click();
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_EQ(mensajes_.preguntas().size(), 2u);
+  mensajes_.responder(vb::OK);
+  v->bCancelar()->click();
+  EXPECT_FALSE(v->isVisible());
+  EXPECT_FALSE(v->Cargado());
+  EXPECT_EQ(cuantos(QStringLiteral("CambiosPorGarantia")), 0);
+}
+
 TEST_P(VentanaCambio, ValidarGuardaPosteaYMuestraElCambio) {
   auto v = ventana();
   empezar(*v);

@@ -45,8 +45,9 @@ const QStringList& CambiosGarantia::PasosPosteo() {
 QString CambiosGarantia::TextoSinPermiso(bool salida) {
   return QStringLiteral("No tiene permiso para registrar la ") +
          (salida ? QStringLiteral("salida") : QStringLiteral("entrada")) +
-         QStringLiteral(" de artículos del cambio por garantía; queda pendiente hasta que la registre un usuario "
-                        "autorizado.");
+         QStringLiteral(
+             " de artículos del cambio por garantía; queda pendiente hasta que la registre un usuario "
+             "autorizado.");
 }
 
 bool CambiosGarantia::paso(const QString& nombre, QString& error) const {
@@ -126,12 +127,11 @@ bool CambiosGarantia::GuardarCambio(EncabezadoCambio& encabezado, const clsRengl
   };
   avanzar(QStringLiteral("Guardando Encabezado"));
   if (!paso(QStringLiteral("encabezado"), error)) return cancelar();
-  if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO CambiosPorGarantia (Inv, Fecha, idProveedor, RealizadoPor, "
-                                          "CodigoSalida, CodigoEntrada, TotalPiezas) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                           nullptr,
-                           {c.Inv, c.Fecha, c.idProveedor, c.RealizadoPor, c.CodigoSalida, c.CodigoEntrada,
-                            c.TotalPiezas},
-                           {.avisarError = false})) {
+  if (!db.EjecutarSQLParam(
+          QStringLiteral("INSERT INTO CambiosPorGarantia (Inv, Fecha, idProveedor, RealizadoPor, "
+                         "CodigoSalida, CodigoEntrada, TotalPiezas) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+          nullptr, {c.Inv, c.Fecha, c.idProveedor, c.RealizadoPor, c.CodigoSalida, c.CodigoEntrada, c.TotalPiezas},
+          {.avisarError = false})) {
     error = QStringLiteral("No se pudo guardar el encabezado del cambio: ") + db.UltimoError().text();
     return cancelar();
   }
@@ -186,8 +186,9 @@ QString CambiosGarantia::ConsultaRevision() const {
          QStringLiteral(", C.CodigoSalida AS ") + s.nC(QStringLiteral("Salida")) +
          QStringLiteral(", C.CodigoEntrada AS ") + s.nC(QStringLiteral("Entrada")) +
          QStringLiteral(", C.TotalPiezas AS ") + s.nC(QStringLiteral("Piezas")) +
-         QStringLiteral(" FROM CambiosPorGarantia C LEFT JOIN Proveedores P ON C.idProveedor = P.idProveedor WHERE "
-                        "C.Inv = ") +
+         QStringLiteral(
+             " FROM CambiosPorGarantia C LEFT JOIN Proveedores P ON C.idProveedor = P.idProveedor WHERE "
+             "C.Inv = ") +
          s.Strg(e_.inventario, false) + QStringLiteral(" ORDER BY C.idCambio DESC");
 }
 

@@ -57,10 +57,10 @@ class CambiosGarantia {
 
   // How one direction of a posting ended.
   enum class Resultado {
-    Posteada,     // posted now
-    YaPosteada,   // found posted: nothing written
-    SinPermiso,   // the user may not post it: it stays pending
-    Fallida,      // nothing of it kept
+    Posteada,    // posted now
+    YaPosteada,  // found posted: nothing written
+    SinPermiso,  // the user may not post it: it stays pending
+    Fallida,     // nothing of it kept
   };
 
   explicit CambiosGarantia(Entorno entorno) : e_(std::move(entorno)) {}

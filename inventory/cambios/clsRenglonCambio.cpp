@@ -84,8 +84,8 @@ bool clsRenglonCambio::AgregarRenglones(qint32 idCambio, QString& error) {
                      "DepositoSalida, DepositoEntrada) VALUES (?, ?, ?, ?, ?, ?)"));
   for (qint32 n = 1; n <= Renglones(); ++n) {
     const LineaCambio& l = Linea(n);
-    if (!insertar.Ejecutar({idCambio, l.idItem, l.SerialSalida, l.SerialEntrada, l.DepositoSalida,
-                            l.DepositoEntrada})) {
+    if (!insertar.Ejecutar(
+            {idCambio, l.idItem, l.SerialSalida, l.SerialEntrada, l.DepositoSalida, l.DepositoEntrada})) {
       errorRenglon_ = n;
       error = TextoErrorAsentar() + QStringLiteral(" (renglón ") + QString::number(n) + QStringLiteral("): ") +
               db_->UltimoError().text();

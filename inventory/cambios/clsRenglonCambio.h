@@ -32,16 +32,14 @@ class clsRenglonCambio {
   static QString TextoSalidaDuplicada() {
     return QStringLiteral("El serial de salida está duplicado respecto al renglón ");
   }
-  static QString TextoErrorAsentar() {
-    return QStringLiteral("Error al intentar asentar entrada/salida de artículos");
-  }
+  static QString TextoErrorAsentar() { return QStringLiteral("Error al intentar asentar entrada/salida de artículos"); }
 
   explicit clsRenglonCambio(clsDB* db = nullptr) : db_(db) {}
 
   void Limpiar();
   bool CargarLineaMovimiento(const QString& idItem, const QString& Descripcion, const QString& SerialEntrada,
-                             const QString& DepositoEntrada, const QString& SerialSalida,
-                             const QString& DepositoSalida, bool AvisarError = false);
+                             const QString& DepositoEntrada, const QString& SerialSalida, const QString& DepositoSalida,
+                             bool AvisarError = false);
   // The new line's number; 0 when it could not be added (a full document).
   qint32 Agregar(const QString& idItem, const QString& Descripcion, const QString& SerialEntrada,
                  const QString& DepositoEntrada, const QString& SerialSalida, const QString& DepositoSalida);

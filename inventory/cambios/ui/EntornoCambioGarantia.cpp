@@ -8,8 +8,8 @@
 #include "clsZelVuzazir.h"
 #include "codigos/ResolucionCodigoItem.h"
 #include "comunes/ConsultasDocumento.h"
-#include "traslados/ListaDepositos.h"
 #include "seguridad/Seguridad.h"
+#include "traslados/ListaDepositos.h"
 
 namespace {
 

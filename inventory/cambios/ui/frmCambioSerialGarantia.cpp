@@ -147,7 +147,10 @@ void frmCambioSerialGarantia::construir() {
   const struct {
     int titulo, valor;
     const char* texto;
-  } vista[] = {{0, 6, "Realizado por:"}, {8, 7, "Fecha:"}, {10, 9, "Piezas:"}, {12, 11, "Código Salida:"},
+  } vista[] = {{0, 6, "Realizado por:"},
+               {8, 7, "Fecha:"},
+               {10, 9, "Piezas:"},
+               {12, 11, "Código Salida:"},
                {14, 13, "Código Entrada:"}};
   int col = 0;
   for (const auto& c : vista) {
@@ -210,8 +213,8 @@ void frmCambioSerialGarantia::construir() {
 }
 
 void frmCambioSerialGarantia::conectar() {
-  for (QWidget* w : std::initializer_list<QWidget*>{cmbCodigo_, cmbCodigo_->lineEdit(), txtSerial_[0], txtSerial_[1],
-                                                    cmbDeposito_})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{cmbCodigo_, cmbCodigo_->lineEdit(), txtSerial_[0], txtSerial_[1], cmbDeposito_})
     w->installEventFilter(this);
   connect(txtSerial_[0], &QLineEdit::textEdited, this, [this] { cambioEnSerial(0); });
   connect(txtSerial_[1], &QLineEdit::textEdited, this, [this] { cambioEnSerial(1); });
@@ -325,8 +328,8 @@ void frmCambioSerialGarantia::MostrarPanel(int p, bool ocultarTodos) {
 void frmCambioSerialGarantia::MostrarEntrante(bool v) {
   if (v && !Agregar()) v = false;
   mostrarEntrante_ = v;
-  for (QWidget* w : std::initializer_list<QWidget*>{txtSerial_[1], txtDepositoSalida_, cmbDeposito_,
-                                                    lbDescripcionItem_, bAgregar_, lbl_[4], lbl_[5], lbl_[2]})
+  for (QWidget* w : std::initializer_list<QWidget*>{txtSerial_[1], txtDepositoSalida_, cmbDeposito_, lbDescripcionItem_,
+                                                    bAgregar_, lbl_[4], lbl_[5], lbl_[2]})
     w->setVisible(v);
 }
 
@@ -416,9 +419,7 @@ void frmCambioSerialGarantia::ValidarCambio() {
     return;
   EncabezadoCambio c = documento_.LlenarEncabezado(idCambio_, cmbCodigo_->currentText());
   CambiosGarantia::Entorno en = e_.documento;
-  en.progreso = [this](const QString& paso) {
-    setWindowTitle(Titulo() + QStringLiteral(" - ") + paso);
-  };
+  en.progreso = [this](const QString& paso) { setWindowTitle(Titulo() + QStringLiteral(" - ") + paso); };
   QString error;
   const bool guardado = CambiosGarantia(en).GuardarCambio(c, renglones_, error);
   setWindowTitle(Titulo());
@@ -790,8 +791,10 @@ bool frmCambioSerialGarantia::eventFilter(QObject* objeto, QEvent* evento) {
         // does; a message box or another window taking the focus does not.
         if (razon == Qt::MouseFocusReason || razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason) {
           verificando_ = true;
-          if (caja == 0) ValidarSaliente();
-          else ValidarEntrante();
+          if (caja == 0)
+            ValidarSaliente();
+          else
+            ValidarEntrante();
           verificando_ = false;
         }
       }

@@ -68,7 +68,8 @@ class PruebaCambios : public PruebaTiendaMercancia {
     }
     sql(QStringLiteral("UPDATE Items SET RequiereSeriales = 1 WHERE idItem = 'S'"));
     sql(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P01', 'PROVEEDOR UNO')"));
-    sql(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion, ProveedorOcasional) VALUES ('OCA', "
+    sql(
+        QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion, ProveedorOcasional) VALUES ('OCA', "
                        "'OCASIONAL', 1)"));
 #if VELMORA_CAMBIOS_CON_SERIALES
     FabricaRenglonSeriales::Instalar();

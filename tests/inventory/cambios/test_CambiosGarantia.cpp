@@ -76,10 +76,12 @@ TEST_P(CambiosGarantiaPrueba, UnaFallaEnCadaPasoDelGuardadoNoDejaNada) {
     // not take.
     if (trigger) {
       if (motor() == MotorPrueba::SQLite)
-        sql(QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON CambiosPorGarantia_Detalle WHEN "
+        sql(
+            QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON CambiosPorGarantia_Detalle WHEN "
                            "NEW.SerialSalida = 'S-OUT2' BEGIN SELECT RAISE(ABORT, 'rechazada'); END"));
       else
-        sql(QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON CambiosPorGarantia_Detalle FOR EACH ROW IF "
+        sql(
+            QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON CambiosPorGarantia_Detalle FOR EACH ROW IF "
                            "NEW.SerialSalida = 'S-OUT2' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'rechazada'; "
                            "END IF"));
     }
@@ -197,9 +199,8 @@ TEST_P(CambiosGarantiaPrueba, SinLosPermisosDeMercanciaQuedaPendiente) {
     const char* caso;
     QSet<qint32> sin;
     int salidas, entradas;
-  } casos[] = {{"without the exit right", {20061}, 0, 0},
-               {"without the entry right", {20035}, 1, 0},
-               {"with both", {}, 1, 1}};
+  } casos[] = {
+      {"without the exit right", {20061}, 0, 0}, {"without the entry right", {20035}, 1, 0}, {"with both", {}, 1, 1}};
   const qint32 id = guardar(lineas(1));
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
@@ -239,8 +240,8 @@ TEST_P(CambiosGarantiaPrueba, LaRevisionListaSoloEsteInventarioElMasNuevoPrimero
   for (; !rs.Eof(); rs.MoveNext())
     filas << rs.Texto(QStringLiteral("Codigo")) + QLatin1Char('/') + rs.Texto(QStringLiteral("Proveedor")) +
                  QLatin1Char('/') + rs.Texto(QStringLiteral("Piezas"));
-  EXPECT_EQ(filas, (QStringList{QStringLiteral("%1/PROVEEDOR UNO/2").arg(b),
-                                QStringLiteral("%1/PROVEEDOR UNO/1").arg(a)}));
+  EXPECT_EQ(filas,
+            (QStringList{QStringLiteral("%1/PROVEEDOR UNO/2").arg(b), QStringLiteral("%1/PROVEEDOR UNO/1").arg(a)}));
 }
 
 #if VELMORA_CAMBIOS_CON_SERIALES

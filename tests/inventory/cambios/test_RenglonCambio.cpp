@@ -44,8 +44,8 @@ TEST(RenglonCambio, UnNumeroFueraDeLosRenglonesNoQuitaNada) {
     qint32 numero;
     bool resultado;
     const char* quedan;
-  } casos[] = {{0, false, "S1,S2,S3"}, {-1, false, "S1,S2,S3"}, {4, false, "S1,S2,S3"},
-               {40, false, "S1,S2,S3"}, {3, true, "S1,S2"},       {1, true, "S2,S3"}};
+  } casos[] = {{0, false, "S1,S2,S3"},  {-1, false, "S1,S2,S3"}, {4, false, "S1,S2,S3"},
+               {40, false, "S1,S2,S3"}, {3, true, "S1,S2"},      {1, true, "S2,S3"}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.numero);
     clsRenglonCambio c;

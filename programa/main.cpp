@@ -48,6 +48,7 @@
 #include "mercancia/ui/RegistroFichaEntradaProductos.h"
 #include "ajustes/ui/RegistroFichaAjusteInventario.h"
 #include "ajustes/ui/RegistroFichaChequeo.h"
+#include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "traslados/ui/RegistroFichaTrasladoLite.h"
 #include "traslados/ui/RegistroFichasTraslado.h"
 #include "ui/RegistroFichaProveedores.h"
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
   RegistroFichaTrasladoLite::Registrar();
   RegistroFichaAjusteInventario::Registrar();
   RegistroFichaChequeo::Registrar();
+  RegistroFichaConsultaSeriales::Registrar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

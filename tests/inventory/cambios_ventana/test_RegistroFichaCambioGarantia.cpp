@@ -50,4 +50,19 @@ TEST(FichaCambioGarantia, LaFicha62EsLaVentanaDelCambioConSuPermiso) {
   EXPECT_TRUE(mensajes.preguntas().empty());
 }
 
+// The program's environment gives the window every service it calls; with
+// no database open it lists no warehouse and finds no serial.
+TEST(FichaCambioGarantia, ElEntornoDelProgramaLlenaLoQueLaVentanaUsa) {
+  const EntornoCambioGarantia e = EntornoCambioGarantia::DeLaAplicacion();
+  EXPECT_TRUE(e.documento.permiso);
+  EXPECT_TRUE(e.buscarItemPorSerial);
+  EXPECT_TRUE(e.textoEstado);
+  EXPECT_TRUE(e.elegirCambio);
+  EXPECT_TRUE(e.abrirProveedor);
+  EXPECT_TRUE(e.abrirDocumento);
+  ASSERT_TRUE(e.depositos);
+  if (!e.documento.db) EXPECT_TRUE(e.depositos().isEmpty());
+  EXPECT_FALSE(e.textoEstado(3).isEmpty());
+}
+
 }  // namespace

@@ -137,6 +137,48 @@ TEST_P(CambiosGarantiaPrueba, LosRenglonesGuardadosSeReemplazanYSeLeenEnOrden) {
   EXPECT_EQ(leidas.Linea(1).Descripcion, "");
 }
 
+// Each direction is one goods document of the exchange's inventory and
+// supplier: one line per item and warehouse, with its serials in the
+// order they were entered, one unit each.
+TEST_P(CambiosGarantiaPrueba, CadaDireccionEsUnDocumentoConUnaLineaPorArticuloYDeposito) {
+  clsRenglonCambio r = lineas(2, 1, "OTRO");
+  r.Agregar(QStringLiteral("A"), QStringLiteral("ITEM A"), QStringLiteral("A-IN"), QStringLiteral("PRINCIPAL"),
+            QStringLiteral("A-OUT"), QStringLiteral("TALLER"));
+  const qint32 id = guardar(r);
+  CambiosGarantia c = cambios();
+  EncabezadoCambio e;
+  ASSERT_TRUE(c.LeerEncabezado(id, e));
+  const struct {
+    bool salida;
+    const char* lineas;
+  } casos[] = {{true, "S@PRINCIPAL:S-OUT1,S-OUT2 A@TALLER:A-OUT"}, {false, "S@OTRO:S-IN1,S-IN2 A@PRINCIPAL:A-IN"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.salida);
+    DocumentoEntradaSalida d;
+    QString error;
+    ASSERT_TRUE(c.DocumentoDireccion(e, caso.salida, d, error)) << error.toStdString();
+    EXPECT_EQ(d.EsEntrada, !caso.salida);
+    EXPECT_EQ(d.Documento, QStringLiteral("CPG%1").arg(id));
+    EXPECT_EQ(d.idProveedor, "P01");
+    EXPECT_EQ(d.Inv, "DEF");
+    EXPECT_EQ(d.FechaDoc.daysTo(d.Vence), 30);
+    QStringList l;
+    for (const RenglonEntradaSalida& x : d.Renglones) {
+      EXPECT_EQ(x.Cantidad, Monto(static_cast<qint64>(x.Seriales.size())));
+      EXPECT_TRUE(x.RequiereSeriales);
+      EXPECT_TRUE(x.PrecioUnitario.esCero());
+      l << x.idItem + QLatin1Char('@') + x.idDeposito + QLatin1Char(':') + x.Seriales.join(QLatin1Char(','));
+    }
+    EXPECT_EQ(l.join(QLatin1Char(' ')), QString::fromLatin1(caso.lineas));
+  }
+  // An exchange without lines has nothing to post.
+  sql(QStringLiteral("DELETE FROM CambiosPorGarantia_Detalle WHERE idCambio = %1").arg(id));
+  DocumentoEntradaSalida d;
+  QString error;
+  EXPECT_FALSE(c.DocumentoDireccion(e, true, d, error));
+  EXPECT_FALSE(error.isEmpty());
+}
+
 TEST_P(CambiosGarantiaPrueba, PosteaLaSalidaYLuegoLaEntradaUnaSolaVez) {
   traer(salientes(2));
   const qint32 id = guardar(lineas(2, 1, "OTRO"));

@@ -45,4 +45,9 @@ class ISerialesChequeo {
     motivo = MensajeNoDisponible();
     return false;
   }
+  // The check's transaction committed: the lines take what their stores
+  // gave them (the ledger rows, the missing serials found). Until then, and
+  // after DescartarGuardado (it rolled back), they keep what they had.
+  virtual void AdoptarGuardado() {}
+  virtual void DescartarGuardado() {}
 };

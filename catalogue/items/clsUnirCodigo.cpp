@@ -176,7 +176,9 @@ bool clsUnirCodigo::unir(const QString& a, const QString& b, bool& borrado, IPro
   // only the absorbed code's rows go.
   for (const TablaCodigoItem& t : TablasCodigoItem::TemporalesUnion()) {
     if (!sigue) break;
-    if (db_.ExisteTabla(t.tabla))
+    // A table that keeps no item (a stock check's kept serials are known
+    // by station, warehouse and serial) has nothing of the item to drop.
+    if (db_.ExisteTabla(t.tabla) && TablasCodigoItem::Contiene(TablasCodigoItem::Columnas(db_, t.tabla), t.columna))
       sigue = correr(QStringLiteral("DELETE FROM ") + t.tabla + QStringLiteral(" WHERE ") + t.columna +
                      QStringLiteral(" = ") + lb);
   }

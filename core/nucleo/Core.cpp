@@ -117,9 +117,12 @@ QString Core::RellenarCeros(const QString& valor, int ancho) {
 QString Core::ESNDecimalAHexadecimal(const QString& esn) {
   if (!soloDigitos(esn)) return {};
   if (esn.size() != 11) return MEIDDecimalAHexadecimal(esn);
-  const QString fabricante = DecimalAHexadecimal(esn.left(3));
-  const QString serie = DecimalAHexadecimal(esn.right(8));
-  return RellenarCeros(fabricante, 2) + RellenarCeros(serie, 6);
+  // A part wider than its hexadecimal field is no identity: cutting its
+  // leading digits would give the hexadecimal form of another phone.
+  const u128 fabricante = leerDecimal(QStringView(esn).left(3));
+  const u128 serie = leerDecimal(QStringView(esn).right(8));
+  if (fabricante > 0xFF || serie > 0xFFFFFF) return {};
+  return RellenarCeros(hexDe(fabricante), 2) + RellenarCeros(hexDe(serie), 6);
 }
 
 QString Core::ESNHexadecimalADecimal(const QString& esn) {
@@ -131,10 +134,12 @@ QString Core::ESNHexadecimalADecimal(const QString& esn) {
 
 QString Core::MEIDDecimalAHexadecimal(const QString& meid) {
   if (meid.size() != 18 || !soloDigitos(meid)) return {};
-  // The manufacturer part can pass 32 bits; the wide conversion takes it.
-  const QString fabricante = DecimalAHexadecimal(meid.left(10));
-  const QString serie = DecimalAHexadecimal(meid.right(8));
-  return RellenarCeros(fabricante, 8) + RellenarCeros(serie, 6);
+  // As for an ESN: a manufacturer past 32 bits or a serial past 24 has no
+  // hexadecimal form.
+  const u128 fabricante = leerDecimal(QStringView(meid).left(10));
+  const u128 serie = leerDecimal(QStringView(meid).right(8));
+  if (fabricante > 0xFFFFFFFFu || serie > 0xFFFFFF) return {};
+  return RellenarCeros(hexDe(fabricante), 8) + RellenarCeros(hexDe(serie), 6);
 }
 
 QString Core::MEIDHexadecimalADecimal(const QString& meid) {

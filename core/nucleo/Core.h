@@ -50,13 +50,15 @@ class Core {
   // character that is not a digit of the input's base, an empty text) gives
   // an empty text.
   // 11 decimal digits (maker 3, serial 8) -> 8 hex digits (2 + 6). A numeric
-  // text of another length is taken as an MEID.
+  // text of another length is taken as an MEID. A maker above 255 or a serial
+  // above FFFFFF gives an empty text.
   static QString ESNDecimalAHexadecimal(const QString& esn);
   // 8 hex digits (2 + 6) -> 11 decimal digits (3 + 8). Another length gives
   // only the serial part: its last 6 characters as 8 digits.
   static QString ESNHexadecimalADecimal(const QString& esn);
   // 18 decimal digits (manufacturer 10, serial 8) -> 14 hex digits (8 + 6);
-  // any other input gives an empty text.
+  // a manufacturer above FFFFFFFF, a serial above FFFFFF or any other input
+  // gives an empty text.
   static QString MEIDDecimalAHexadecimal(const QString& meid);
   // 14 hex digits (8 + 6) -> 18 decimal digits (10 + 8). Another length
   // gives only the serial part: its last 6 characters as 8 digits.

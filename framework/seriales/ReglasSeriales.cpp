@@ -1,7 +1,5 @@
 #include "seriales/ReglasSeriales.h"
 
-#include <QRegularExpression>
-
 #include "clsDB.h"
 #include "fichas/DigitoControl.h"
 #include "mensajes/ServicioMensajes.h"
@@ -24,13 +22,20 @@ namespace {
 
 const QString kVariableRegla = QStringLiteral("REGLASERIAL");
 
-// The whole text is `n` characters of the class.
-bool todo(const QString& t, const char* clase, int n) {
-  const QRegularExpression re(QStringLiteral("\\A[%1]{%2}\\z").arg(QLatin1String(clase)).arg(n));
-  return re.match(t).hasMatch();
+// The whole text is exactly `n` characters of the class. Plain character
+// tests: a scanner types serials in bursts, and no pattern has to be built
+// (or can fail to be) for each one.
+bool esDecimal(QChar c) { return c >= u'0' && c <= u'9'; }
+bool esHexadecimal(QChar c) { return esDecimal(c) || (c >= u'A' && c <= u'F'); }
+bool todo(const QString& t, bool (*clase)(QChar), qsizetype n) {
+  if (t.size() != n) return false;
+  for (QChar c : t)
+    if (!clase(c)) return false;
+  return true;
 }
-bool decimal(const QString& t, int n) { return todo(t, "0-9", n); }
-bool hexadecimal(const QString& t, int n) { return todo(t, "0-9A-F", n); }
+bool decimal(const QString& t, qsizetype n) { return todo(t, esDecimal, n); }
+// Upper-case digits only: the callers turn the text to upper case first.
+bool hexadecimal(const QString& t, qsizetype n) { return todo(t, esHexadecimal, n); }
 
 bool rechazar(QString& e, const QString& aviso, bool limpiar = true) {
   if (limpiar) e.clear();
@@ -76,7 +81,7 @@ bool ReglasSeriales::Procesar(QString& e) {
     case kGSMNoVerificables:
       return procesarIMEI(e);
     case kTarjetasPrepago:
-      if ((e.size() == 12 || e.size() == 16 || e.size() == 18) && decimal(e, static_cast<int>(e.size())))
+      if ((e.size() == 12 || e.size() == 16 || e.size() == 18) && decimal(e, e.size()))
         return true;
       return rechazar(e, kTarjetaInvalida);
     case kSIMDigitel:

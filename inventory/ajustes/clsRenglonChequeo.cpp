@@ -345,8 +345,11 @@ bool clsRenglonChequeo::Validar(PosteoConteo& posteo, EncabezadoConteo& encabeza
     return false;
   };
   if (!posteo.ValidarChequeoInventario(encabezado, r, escritor)) {
+    seriales_->DescartarGuardado();
     motivo_ = posteo.Motivo();
     return false;
   }
+  // Committed: only now do the serial lines keep what was stored.
+  seriales_->AdoptarGuardado();
   return true;
 }

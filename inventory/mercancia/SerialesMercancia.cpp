@@ -1,6 +1,12 @@
 #include "SerialesMercancia.h"
 
+#include "RegistroServicios.h"
 #include "mensajes/ServicioMensajes.h"
+
+std::shared_ptr<SerialesMercancia> SerialesMercancia::Crear() {
+  std::shared_ptr<SerialesMercancia> s = RegistroServicios::obtener<Fabrica>()->Crear();
+  return s ? s : std::make_shared<SerialesMercancia>();
+}
 
 bool SerialesMercancia::AgregarRenglon(const QString& idItem, qint32 renglon, const QString& descripcion,
                                        qint32 cantidad, const QString& deposito, const QString& serial,

@@ -28,6 +28,17 @@ class SerialesMercancia {
     QStringList CodigosCiclo;
   };
 
+  // Makes the serial set of a new goods or transfer line collection. The
+  // serials module installs its own (RegistroServicios); this default gives
+  // the in-memory base.
+  class Fabrica {
+   public:
+    virtual ~Fabrica() = default;
+    virtual std::shared_ptr<SerialesMercancia> Crear() const { return std::make_shared<SerialesMercancia>(); }
+  };
+  // The installed factory's set.
+  static std::shared_ptr<SerialesMercancia> Crear();
+
   virtual ~SerialesMercancia() = default;
 
   // An empty set of the same kind, for the collection of opposite lines.

@@ -617,7 +617,7 @@ void clsRenglonESInventario::EstablecerConsultasOpuestos(std::shared_ptr<IConsul
 }
 
 void clsRenglonESInventario::EstablecerSeriales(std::shared_ptr<SerialesMercancia> seriales) {
-  seriales_ = seriales ? std::move(seriales) : std::make_shared<SerialesMercancia>();
+  seriales_ = seriales ? std::move(seriales) : SerialesMercancia::Crear();
 }
 
 std::shared_ptr<clsRenglonESInventario> clsRenglonESInventario::nuevaColeccionOpuesta() const {

@@ -187,8 +187,9 @@ class clsRenglonESInventario {
   // the in-memory answers (IConsultasOpuestosMercancia).
   void EstablecerConsultasOpuestos(std::shared_ptr<IConsultasOpuestosMercancia> consultas);
   IConsultasOpuestosMercancia& ConsultasOpuestos() { return *consultasOpuestos_; }
-  // The serial lines of the goods lines; null: the in-memory set that
-  // cannot validate (SerialesMercancia).
+  // The serial lines of the goods lines; null: the installed kind
+  // (SerialesMercancia::Crear), the in-memory set that cannot validate
+  // while the serials module is not installed.
   void EstablecerSeriales(std::shared_ptr<SerialesMercancia> seriales);
   SerialesMercancia& Seriales() { return *seriales_; }
   // Set by an exchange: preparing the document keeps the opposite lines it
@@ -328,7 +329,7 @@ class clsRenglonESInventario {
   void agregarRenglonesMateriaPrima(qint32 renglon, bool entrada, const QString& deposito, const Monto& cantidad);
   std::shared_ptr<clsRenglonESInventario> nuevaColeccionOpuesta() const;
   std::shared_ptr<IConsultasOpuestosMercancia> consultasOpuestos_ = std::make_shared<IConsultasOpuestosMercancia>();
-  std::shared_ptr<SerialesMercancia> seriales_ = std::make_shared<SerialesMercancia>();
+  std::shared_ptr<SerialesMercancia> seriales_ = SerialesMercancia::Crear();
   VentanaCapas ventanaCapas_;
   bool opuestosFijos_ = false;
 };

@@ -37,11 +37,19 @@ class basSeriales {
                                                 const QString& idItem, bool ModoDevolucion,
                                                 qint32 idMovimientoExcluido);
   // True when no item other than idItem carries the serial (in any
-  // inventory); with Avisar the user is told which item does.
+  // inventory); with Avisar the user is told which item does, unless a
+  // transaction is open on db.
   static bool VerificarSerialOtroItem(const QString& serial, const QString& idItem, clsDB& db, bool Avisar);
   // The rule type of the item's department (ReglasSeriales::Tipo), its
   // serial label, mask and number of complementary serials; 0 and the
   // outputs untouched when the item has no department.
   static qint32 ReglasSerialesDepartamento(const QString& idItem, clsDB& db, QString& RotuloSerial,
                                            QString& SerialesMascara, qint32& NumeroSerialesComplementarios);
+
+  // The texts of the automatic transfer and of the other item's warning.
+  static QString TituloTrasladoAutomatico(const QString& origen);
+  static QString OpcionRealizarTraslado(const QString& destino);
+  static QString OpcionNoRealizarTraslado();
+  static QString ObservacionTrasladoAutomatico();
+  static QString TextoSerialOtroItem(const QString& idItem, const QString& descripcion);
 };

@@ -1,9 +1,11 @@
 #include "PosteoSesionTraslado.h"
 
+#include "RegistroServicios.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "DestinoExternoTraslado.h"
 #include "clsTrasladoMercancia.h"
+#include "servicios/IAlmacenSeriales.h"
 
 PosteoSesionTraslado::PosteoSesionTraslado(clsDB& db) : db_(db) {}
 
@@ -19,8 +21,9 @@ bool PosteoSesionTraslado::Revisar(const clsTrasladoMercancia& t, QString& motiv
     motivo = PosteoTraslado::TextoSinRenglones();
     return false;
   }
-  // The serial numbers are not part of this installation: a line that
-  // needs them cannot move.
+  // Without the serials' store a line that needs serial numbers cannot
+  // move: its serials would be lost.
+  if (RegistroServicios::obtener<IAlmacenSeriales>()->Disponible()) return true;
   for (qint32 n = 1; n <= t.Renglones(); ++n) {
     const LineaTraslado& l = t.Linea(n);
     if (!l.RequiereSerial) continue;

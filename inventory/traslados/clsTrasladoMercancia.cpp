@@ -29,7 +29,7 @@ qint32 Unidades(const Monto& cant) { return cant.aEntero32().value_or(0); }
 }  // namespace
 
 clsTrasladoMercancia::clsTrasladoMercancia(std::shared_ptr<SerialesMercancia> seriales)
-    : seriales_(seriales ? std::move(seriales) : std::make_shared<SerialesMercancia>()) {
+    : seriales_(seriales ? std::move(seriales) : SerialesMercancia::Crear()) {
   seriales_->SetOrigenFormulario(kOrigenSeriales);
   Limpiar();
 }
@@ -212,7 +212,8 @@ void clsTrasladoMercancia::CompletarCapas() {
 std::vector<RenglonTraslado> clsTrasladoMercancia::RenglonesParaPosteo() const {
   std::vector<RenglonTraslado> v;
   v.reserve(lineas_.size());
-  for (const LineaTraslado& l : lineas_) {
+  for (qint32 n = 1; n <= static_cast<qint32>(lineas_.size()); ++n) {
+    const LineaTraslado& l = lineas_[static_cast<size_t>(n - 1)];
     RenglonTraslado r;
     r.idItem = l.idItem;
     r.idUnidad = l.idUnidad;
@@ -223,6 +224,8 @@ std::vector<RenglonTraslado> clsTrasladoMercancia::RenglonesParaPosteo() const {
     r.Descripcion = l.Descripcion;
     r.Patron = l.Patron;
     r.RequiereSerial = l.RequiereSerial;
+    if (const SerialesMercancia::Renglon* s = l.RequiereSerial ? seriales_->RenglonSerial(n) : nullptr)
+      r.Seriales = s->Seriales;
     v.push_back(std::move(r));
   }
   return v;

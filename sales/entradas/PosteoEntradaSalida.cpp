@@ -30,6 +30,7 @@
 #include "stock/ExistenciasInventario.h"
 #include "stock/LecturaVigente.h"
 #include "stock/UnidadesInventario.h"
+#include "servicios/IAlmacenSeriales.h"
 #include "texto/TablaCadenas.h"
 
 namespace {
@@ -311,7 +312,8 @@ bool PosteoEntradaSalida::comprobar(DocumentoEntradaSalida& d, clsDB& db, QStrin
     }
   // Serials are stored where the installation keeps them; a line that
   // needs them brings one per whole unit, never a share of one.
-  conSeriales_ = db.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A"));
+  conSeriales_ = RegistroServicios::obtener<IAlmacenSeriales>()->Disponible() &&
+                 db.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A"));
   for (const RenglonEntradaSalida& r : d.Renglones) {
     if (!r.Seriales.isEmpty() && !conSeriales_) {
       error = QStringLiteral("El control de seriales no está disponible en esta instalación (artículo ") + r.idItem +
@@ -1047,27 +1049,46 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
                              e.propios[i].idItem);
   if (!impuestos.Vaciar()) return falloImpuesto(QStringLiteral("de los últimos renglones"));
 
-  // One serial row per serial of a line, in the line's warehouse. A
-  // serial's life runs from the entry that brings it (its row open, no
-  // cycle) to the exit that takes it: the exit closes the open row of the
-  // serial in its warehouse, and its own row, with the exit row's number
-  // as the cycle. An entry may not bring a serial still open in stock; an
-  // exit takes only a serial open in its warehouse, so of two stations
+  // One serial row per serial of a line, in the line's warehouse, written
+  // by the serials' store. A serial's life runs from the entry that brings
+  // it (its row open) to the exit that takes it out (the exit opens a cycle
+  // that closes the serial's open rows and its own). An entry may not bring
+  // a serial still open in stock; an exit takes only a serial open in its
+  // warehouse, and its rows are locked while it does, so of two stations
   // taking one serial, one has it.
   if (!paso("seriales", error)) return false;
   const bool ciclos = !d.Borrador && d.PuntoDestino.isEmpty();
+  const bool mariadb = s.SintaxisSQL() == esSQL_MySQL;
+  const QString abiertaEnExistencia =
+      QStringLiteral("FROM MovimientoInventario_Seriales_A S INNER JOIN MovimientoInventario_A M ON "
+                     "M.idMovimientoInventario = S.idMovimientoInventario WHERE S.Serial = ? AND S.idItemCompuesto = ? "
+                     "AND S.idCiclo IS NULL AND S.Faltante = ") +
+      s.sFalse() + QStringLiteral(" AND M.Tipo NOT IN (4, 7) AND M.Valido = ") + s.sTrue() +
+      QStringLiteral(" AND (M.Anulado IS NULL OR M.Anulado = ") + s.sFalse() + QStringLiteral(")");
+  auto almacen = RegistroServicios::obtener<IAlmacenSeriales>();
   for (qsizetype i = 0; i < e.propios.size(); ++i) {
     const RenglonEntradaSalida& r = e.propios[i];
+    if (r.Seriales.isEmpty()) continue;
     const qint32 idFila = e.lineas[i].idMovimiento;
+    QSet<QString> vistos;
     for (const QString& serial : r.Seriales) {
-      if (ciclos && entrada) {
-        clsRecordset rs;
+      // One unit, one serial: the same number twice in a line is refused
+      // (serials compare without case, as the database does).
+      if (!ciclos) continue;
+      const QString clave = serial.toUpper();
+      if (vistos.contains(clave)) {
+        // An exit cannot take the second one: the first took it.
+        error = QStringLiteral("El serial ") + serial + QStringLiteral(" del artículo ") + r.idItem +
+                (entrada ? QStringLiteral(" está repetido en el renglón.")
+                         : QStringLiteral(" no está en existencia en el depósito ") + r.idDeposito +
+                               QStringLiteral("."));
+        return false;
+      }
+      vistos.insert(clave);
+      clsRecordset rs;
+      if (entrada) {
         if (!db.AbrirRsParam(rs,
-                             QStringLiteral("SELECT S.DepositoActual FROM MovimientoInventario_Seriales_A S INNER JOIN "
-                                            "MovimientoInventario_A M ON M.idMovimientoInventario = "
-                                            "S.idMovimientoInventario WHERE S.Serial = ? AND S.idItemCompuesto = ? AND "
-                                            "S.idCiclo IS NULL AND M.Tipo IN (0, 3) AND M.Valido = ") +
-                                 s.sTrue() + QStringLiteral(" AND M.Anulado = ") + s.sFalse() +
+                             QStringLiteral("SELECT S.DepositoActual ") + abiertaEnExistencia +
                                  QStringLiteral(" AND NOT (M.Tipo = 0 AND COALESCE(M.idIngreso, 0) = ?)"),
                              {serial, r.idItem, d.idDocumento}, {.soloAvance = true, .avisarError = false})) {
           error = db.UltimoError().text();
@@ -1079,34 +1100,38 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
                   QStringLiteral(".");
           return false;
         }
+        continue;
       }
-      qint32 n = 0;
-      if (ciclos && !entrada) {
-        if (!db.SentenciaReutilizableSilenciosa(
-                   QStringLiteral("UPDATE MovimientoInventario_Seriales_A SET idCiclo = ? WHERE Serial = ? AND "
-                                  "idItemCompuesto = ? AND DepositoActual = ? AND idCiclo IS NULL AND "
-                                  "idMovimientoInventario IN (SELECT idMovimientoInventario FROM "
-                                  "MovimientoInventario_A WHERE Tipo IN (0, 3) AND Valido = ") +
-                   s.sTrue() + QStringLiteral(" AND Anulado = ") + s.sFalse() + QStringLiteral(")"))
-                 .Ejecutar({idFila, serial, r.idItem, textoONulo(r.idDeposito)}, &n)) {
-          error = db.UltimoError().text();
-          return false;
-        }
-        if (n != 1) {
-          error = kConflicto + QStringLiteral(": el serial ") + serial + QStringLiteral(" del artículo ") + r.idItem +
-                  QStringLiteral(" no está en existencia en el depósito ") + r.idDeposito + QStringLiteral(".");
-          return false;
-        }
-      }
-      if (!db.SentenciaReutilizableSilenciosa(
-                 QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial, "
-                                "DepositoActual, idItemCompuesto, idCiclo) VALUES (?, ?, ?, ?, ?)"))
-               .Ejecutar({idFila, serial, textoONulo(r.idDeposito), r.idItem,
-                          ciclos && !entrada ? QVariant(idFila) : nulo(QMetaType::Int)})) {
-        error = QStringLiteral("No se pudo guardar el serial ") + serial + QStringLiteral(" del artículo ") + r.idItem +
-                QStringLiteral(": ") + db.UltimoError().text();
+      // The open rows the exit closes are locked until the commit: another
+      // station's exit of the same serial waits, then finds none.
+      if (!db.AbrirRsParam(rs,
+                           QStringLiteral("SELECT S.idMovimientoInventario ") + abiertaEnExistencia +
+                               QStringLiteral(" AND S.DepositoActual = ?") +
+                               (mariadb ? QStringLiteral(" FOR UPDATE") : QString()),
+                           {serial, r.idItem, textoONulo(r.idDeposito)}, {.soloAvance = true, .avisarError = false})) {
+        error = db.UltimoError().text();
         return false;
       }
+      if (rs.Eof()) {
+        error = kConflicto + QStringLiteral(": el serial ") + serial + QStringLiteral(" del artículo ") + r.idItem +
+                QStringLiteral(" no está en existencia en el depósito ") + r.idDeposito + QStringLiteral(".");
+        return false;
+      }
+    }
+    SerialesMovimiento m;
+    m.Origen = entrada ? 0 : 1;
+    m.idMovimiento = idFila;
+    m.idItem = r.idItem;
+    m.Descripcion = r.Descripcion;
+    m.idDeposito = r.idDeposito;
+    m.Seriales = r.Seriales;
+    m.CerrarCiclo = ciclos;
+    m.Inventario = d.Inv;
+    QString porque;
+    if (!almacen->GuardarMovimiento(db, m, porque)) {
+      error = QStringLiteral("No se pudieron guardar los seriales del artículo ") + r.idItem + QStringLiteral(": ") +
+              porque;
+      return false;
     }
   }
   return true;

@@ -27,6 +27,7 @@
 #include "nucleo/Core.h"
 #include "posteo/ICobroPosteoVenta.h"
 #include "retenciones/RetencionISLRFilaVenta.h"
+#include "servicios/IAlmacenSeriales.h"
 #include "ServiciosNube.h"
 #include "caja/SesionCaja.h"
 #include "venta/IPedidoWebVenta.h"
@@ -427,6 +428,15 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
         return escribir(aPostear, w, ventana);
       },
       IntentosInterbloqueo);
+  if (s.Seriales) {
+    // The serial set learns its movement lines and cycles from a committed
+    // posting only.
+    auto almacen = RegistroServicios::obtener<IAlmacenSeriales>();
+    if (fin == clsDB::FinTransaccion::Confirmada)
+      almacen->AdoptarGuardado(*s.Seriales);
+    else
+      almacen->DescartarGuardado(*s.Seriales);
+  }
   if (fin == clsDB::FinTransaccion::Confirmada) {
     paso(Paso::Confirmado, w);
     r.Guardado = true;
@@ -610,6 +620,21 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   g.VentaNueva = s.EsNueva;
   g.RenglonesValidos = s.EsNueva && estampar && !e.EsNota && !s.CobroAdelantado;
   PasosGuardadoVenta::Instalar(g);
+  // The serials of the lines go with them through the serials' store; a
+  // sale without a serial set, or an installation without the store, keeps
+  // the save's refusal of serialised lines.
+  if (IRenglonSeriales* seriales = s.Seriales) {
+    auto almacen = RegistroServicios::obtener<IAlmacenSeriales>();
+    // What an earlier, rolled-back attempt left in the set is not this one's.
+    almacen->DescartarGuardado(*seriales);
+    if (almacen->Disponible())
+      g.GuardarSeriales = [almacen, seriales, inv = cg.Inv, usuario = cg.idUsuario](
+                              clsDB& db, const clsRenglonFactura&, qint32 renglon, qint32 idMovimiento,
+                              bool cerrarCiclo, qint32 idVenta, QString& motivo) {
+        return almacen->GuardarRenglonVenta(db, *seriales, renglon, idMovimiento, cerrarCiclo, idVenta, inv, usuario,
+                                            motivo);
+      };
+  }
   if (!g.GuardarImpuestos) {
     const std::shared_ptr<clsImpuesto> motor = w.motor;
     g.GuardarImpuestos = [motor](clsDB& db, const clsRenglonFactura&, qint32 renglon, qint32 idMovimiento) {

@@ -12,7 +12,9 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "clsSentenciaPreparada.h"
+#include "RegistroServicios.h"
 #include "patrones/Patrones.h"
+#include "servicios/IAlmacenSeriales.h"
 #include "stock/AjustesSistema.h"
 #include "stock/ExistenciasInventario.h"
 #include "stock/UnidadesInventario.h"
@@ -64,7 +66,7 @@ bool PosteoTraslado::revisarAntes(const std::vector<RenglonTraslado>& renglones)
                        .arg(renglonError_)
                        .arg(r.idItem));
     }
-    if (r.RequiereSerial) return falloRenglon(n, r, TextoSerialesNoDisponibles());
+    if (r.RequiereSerial && !serialesCompletos(n, r)) return false;
   }
   // The line's own flag is not enough: an item that needs serials is
   // refused whatever the line says, before anything is written.
@@ -72,9 +74,11 @@ bool PosteoTraslado::revisarAntes(const std::vector<RenglonTraslado>& renglones)
   QString marcas;
   QVariantList v;
   for (const RenglonTraslado& r : renglones) {
+    if (r.RequiereSerial) continue;
     marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
     v << s.ValorStrg(r.idItem, false);
   }
+  if (v.isEmpty()) return true;
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs,
                         QStringLiteral("SELECT idItem FROM Items WHERE (RequiereSeriales = ") + s.sTrue() +
@@ -85,9 +89,60 @@ bool PosteoTraslado::revisarAntes(const std::vector<RenglonTraslado>& renglones)
   if (rs.Eof()) return true;
   const QString conSerial = rs.Texto(QStringLiteral("idItem"));
   for (size_t i = 0; i < renglones.size(); ++i)
-    if (renglones[i].idItem.compare(conSerial, Qt::CaseInsensitive) == 0)
-      return falloRenglon(static_cast<qint32>(i + 1), renglones[i], TextoSerialesNoDisponibles());
-  return fallo(TextoSerialesNoDisponibles());
+    if (!renglones[i].RequiereSerial && renglones[i].idItem.compare(conSerial, Qt::CaseInsensitive) == 0)
+      return falloRenglon(static_cast<qint32>(i + 1), renglones[i], textoSinSeriales());
+  return fallo(textoSinSeriales());
+}
+
+QString PosteoTraslado::textoSinSeriales() {
+  return RegistroServicios::obtener<IAlmacenSeriales>()->Disponible()
+             ? QStringLiteral("el artículo requiere seriales y el renglón no los trae.")
+             : TextoSerialesNoDisponibles();
+}
+
+bool PosteoTraslado::serialesCompletos(qint32 n, const RenglonTraslado& r) {
+  if (!RegistroServicios::obtener<IAlmacenSeriales>()->Disponible())
+    return falloRenglon(n, r, TextoSerialesNoDisponibles());
+  // One serial a whole unit, each once (without case, as the database
+  // compares them).
+  const qint64 diez = r.Cant.diezmilesimas();
+  QSet<QString> distintos;
+  for (const QString& serial : r.Seriales) distintos.insert(serial.trimmed().toUpper());
+  distintos.remove(QString());
+  if (diez % Monto::kEscala != 0 || r.Seriales.size() != diez / Monto::kEscala ||
+      distintos.size() != r.Seriales.size())
+    return falloRenglon(n, r,
+                        QStringLiteral("requiere un serial distinto por unidad: se trasladan %1 y hay %2 seriales.")
+                            .arg(r.Cant.toString())
+                            .arg(distintos.size()));
+  return true;
+}
+
+bool PosteoTraslado::guardarSeriales(qint32 n, const RenglonTraslado& r, qint64 idMovimiento,
+                                     const QString& dbDestino) {
+  if (!r.RequiereSerial || r.Seriales.isEmpty()) return true;
+  auto almacen = RegistroServicios::obtener<IAlmacenSeriales>();
+  QString porque;
+  // First the serials leave the source (their open rows now name the
+  // target), then the transfer's own rows are written; a transfer into
+  // another database takes them out of this one's stock.
+  if (!paso(Paso::Seriales) ||
+      !almacen->TrasladarDepositos(db_, o_.contexto.Inventario, r.idItem, r.Seriales, r.idDepositoOrigen, r.idDepositoDestino, dbDestino,
+                                   porque))
+    return falloRenglon(n, r, porque.isEmpty() ? QStringLiteral("no se pudieron trasladar sus seriales.") : porque);
+  SerialesMovimiento m;
+  m.Origen = 4;
+  m.idMovimiento = idMovimiento;
+  m.idItem = r.idItem;
+  m.Descripcion = r.Descripcion;
+  m.idDeposito = r.idDepositoDestino;
+  m.Seriales = r.Seriales;
+  m.CerrarCiclo = !dbDestino.isEmpty();
+  m.DBExterno = dbDestino;
+  m.Inventario = o_.contexto.Inventario;
+  if (!almacen->GuardarMovimiento(db_, m, porque))
+    return falloRenglon(n, r, porque.isEmpty() ? QStringLiteral("no se pudieron guardar sus seriales.") : porque);
+  return true;
 }
 
 bool PosteoTraslado::ValidarTrasladoConLecturas(RegistroTraslado& encabezado, std::vector<RenglonTraslado>& renglones) {
@@ -131,7 +186,7 @@ bool PosteoTraslado::ValidarTraslado(RegistroTraslado& encabezado, const std::ve
                   moverExistencia(lineas, ahora, !copia.DBDestino.isEmpty()) && paso(Paso::Costo) &&
                   leerCostos(lineas) && paso(Paso::AjusteSistema) && registrarAjuste(lineas, idAjuste) &&
                   paso(Paso::Encabezado) && escribirEncabezado(copia) && paso(Paso::Renglones) &&
-                  escribirRenglones(copia.idTraslado, lineas, ahora, copia.Anulado) && paso(Paso::Realizado);
+                  escribirRenglones(copia.idTraslado, lineas, ahora, copia.Anulado, copia.DBDestino) && paso(Paso::Realizado);
         copia.idAjusteSistema = idAjuste;
         if (ok) {
           qint32 n = 0;
@@ -429,7 +484,7 @@ bool PosteoTraslado::escribirEncabezado(RegistroTraslado& c) {
 }
 
 bool PosteoTraslado::escribirRenglones(qint32 id, const std::vector<RenglonTraslado>& lineas, const QDateTime& fecha,
-                                       bool anulado) {
+                                       bool anulado, const QString& dbDestino) {
   const ContextoAjusteSistema& x = o_.contexto;
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   // Posting the same transfer again replaces its rows.
@@ -460,8 +515,9 @@ bool PosteoTraslado::escribirRenglones(qint32 id, const std::vector<RenglonTrasl
                            &filas) ||
         filas != 1)
       return falloRenglon(n, r, QStringLiteral("Error al intentar asentar entrada/salida de artículos"));
-    if (r.Patron.idPatron.isEmpty()) continue;
     const qint64 idMovimiento = db_.UltimoIdInsertado();
+    if (!guardarSeriales(n, r, idMovimiento, dbDestino)) return false;
+    if (r.Patron.idPatron.isEmpty()) continue;
     if (idMovimiento <= 0 ||
         patrones.GuardarPatronMovimiento(static_cast<qint32>(idMovimiento), r.Patron, DatosPatron(), 1, false, db_) ==
             Patrones::GuardadoCeldas::Fallo)

@@ -26,15 +26,28 @@ class clsRecordset;
 // items moved are flagged for a serial review. Nothing is asked and
 // nothing is shown inside the transaction: on false the caller shows
 // Motivo() after the rollback (RenglonError() names the line), and the
-// header and lines are left as they came. Lines with serials are refused
-// before anything is written while serials are not installed.
+// header and lines are left as they came. A serialised line brings one
+// distinct serial a unit: they leave the source with it and are stored on
+// its ledger row through the serials' store; without the store, or short of
+// serials, the line is refused before anything is written.
 class PosteoTraslado {
  public:
   // The named steps of the posting, for the failure hook. The stock move
   // comes first, then the reading of the lines' costs, the system
   // adjustment, the header, the ledger rows, the done mark, the valid mark,
   // the serial review flag and the commit.
-  enum class Paso { Existencia, Encabezado, Renglones, Realizado, Estado, Confirmar, AjusteSistema, Costo, RevisarSerial };
+  enum class Paso {
+    Existencia,
+    Encabezado,
+    Renglones,
+    Realizado,
+    Estado,
+    Confirmar,
+    AjusteSistema,
+    Costo,
+    RevisarSerial,
+    Seriales
+  };
   // Postings the server undid, before the posting gives up.
   static constexpr int kIntentos = 3;
   // The reason code of the system adjustment of a transfer's source side.
@@ -89,7 +102,13 @@ class PosteoTraslado {
   bool registrarAjuste(std::vector<RenglonTraslado>& lineas, qint32& idAjuste);
   bool escribirEncabezado(RegistroTraslado& copia);
   bool escribirRenglones(qint32 id, const std::vector<RenglonTraslado>& lineas, const QDateTime& fecha,
-                         bool anulado);
+                         bool anulado, const QString& dbDestino);
+  // A serialised line: one distinct serial a unit, and the serials' store
+  // installed; else the line is refused before anything is written.
+  bool serialesCompletos(qint32 n, const RenglonTraslado& r);
+  // The line's serials move to its target and are stored on its ledger row.
+  bool guardarSeriales(qint32 n, const RenglonTraslado& r, qint64 idMovimiento, const QString& dbDestino);
+  static QString textoSinSeriales();
   bool leerCostos(const std::vector<RenglonTraslado>& lineas);
   // The relative change of one stock row by the line: out of the source
   // with sale, into the target otherwise.

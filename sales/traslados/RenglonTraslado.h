@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include "numeros/Monto.h"
 #include "patrones/DatosPatron.h"
@@ -23,6 +24,9 @@ struct RenglonTraslado {
   DatosPatron Patron;
   // The item needs serial numbers.
   bool RequiereSerial = false;
+  // One serial a unit when it does, as entered (they leave the source and
+  // stand in the target with the line).
+  QStringList Seriales;
 
   // Filled by the posting. The source's quantity after the move.
   Monto CantDepositoAnterior;

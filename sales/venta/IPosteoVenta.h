@@ -14,6 +14,7 @@
 
 class clsDB;
 class clsImpuesto;
+class IRenglonSeriales;
 class IVentanaVenta;
 
 // What the posting of a sale receives: copies of the controller's header,
@@ -48,6 +49,11 @@ struct SolicitudPosteoVenta {
   // the caller writes with the sale (its own document row...). False with
   // the reason rolls everything back.
   std::function<bool(clsDB& db, const EncabezadoVenta& guardado, QString& motivo)> DentroDeLaTransaccion;
+  // The serial set of the lines, owned by the caller for the length of the
+  // call; null for a sale without one. Its serials are stored with their
+  // lines, and the set takes the new movement lines and cycles only once
+  // the posting committed.
+  IRenglonSeriales* Seriales = nullptr;
 };
 
 // What the posting gives back once its transaction has ended: after a

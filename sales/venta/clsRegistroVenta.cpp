@@ -13,6 +13,7 @@
 #include "existencia/DescuentoInventarioVenta.h"
 #include "existencia/ExistenciaRenglones.h"
 #include "nucleo/Core.h"
+#include "servicios/IAlmacenSeriales.h"
 
 clsRegistroVenta::clsRegistroVenta(std::shared_ptr<EntornoVenta> entorno, FabricaRenglones fabrica, clsDB* db)
     : entorno_(entorno ? std::move(entorno) : RegistroServicios::obtener<EntornoVenta>()),
@@ -103,12 +104,30 @@ bool clsRegistroVenta::Abrir(qint32 NumeroCC, bool RenglonesComoSoloLectura) {
   clsDB* db = BaseDatos();
   if (!db) return false;
   CargaVenta carga(*db);
+  // The serials stored with the lines come back with them; a sale whose
+  // serials cannot be read is not shown without them.
+  auto almacen = RegistroServicios::obtener<IAlmacenSeriales>();
+  IRenglonSeriales* seriales = nullptr;
+  if (almacen->Disponible()) {
+    seriales = &renglones_->SerialesRenglones();
+    almacen->EmpezarCarga(*seriales);
+    carga.CargarSeriales = [almacen, seriales](clsDB& base, LineaVenta& l, qint32 renglon, qint32 idMovimiento,
+                                               bool) {
+      QString motivo;
+      return almacen->CargarRenglonVenta(base, *seriales, renglon, idMovimiento, l.idItem, l.Descripcion,
+                                         static_cast<qint32>(l.Cant.redondear(0).diezmilesimas() / Monto::kEscala),
+                                         l.idDeposito, motivo);
+    };
+  }
   if (carga.CargarVenta(NumeroCC, encabezado_, *renglones_, sello_, RenglonesComoSoloLectura)) {
     // The discount the sale was stored with, as stored: the lines total
     // again what was charged.
     descuentoGlobal_ = encabezado_.OtroDescuento;
+    if (seriales)
+      seriales->SetSoloLectura(RenglonesComoSoloLectura || encabezado_.VentaRealizada || encabezado_.Anulado);
     return true;
   }
+  if (seriales) almacen->EmpezarCarga(*seriales);
   Limpiar();
   return false;
 }

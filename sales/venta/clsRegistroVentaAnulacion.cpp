@@ -14,6 +14,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "sedes/SedesCliente.h"
+#include "servicios/IAlmacenSeriales.h"
 #include "venta/ICobrosVenta.h"
 #include "venta/IVentanaVenta.h"
 #include "venta/TotalesDocumentoVenta.h"
@@ -248,6 +249,11 @@ bool clsRegistroVenta::AnularVentaRealizada(IVentanaVenta& F) {
                                              "idVenta = ?"),
                               nullptr, {id}, {.avisarError = false}))
       return false;
+    // The serials the sale took out of stock are there again.
+    if (QString porque; !RegistroServicios::obtener<IAlmacenSeriales>()->DeshacerCiclosVenta(*db, id, porque)) {
+      motivo = porque;
+      return false;
+    }
     if (!paso(posteo->AnularMovimientosCaja(*db, id))) return false;
     if (!paso(posteo->EliminarCuentaPorCobrar(*db, id))) return false;
     if (DesvincularServicios && !paso(DesvincularServicios(*db, encabezado_, *renglones_))) return false;

@@ -233,6 +233,8 @@ bool clsRegistroVenta::Postear(IVentanaVenta& F, bool Contado, const PagosVenta&
   s.CobroAdelantado = CobroAdelantado;
   s.PermitirRenglonVacio = PermitirRenglonVacio;
   s.NumerarDocumento = NumerarDocumentoSistema && !SoloGuardar;
+  // The serials are stored with the lines that carry them.
+  if (renglones_->TieneRenglonesConSeriales()) s.Seriales = &renglones_->SerialesRenglones();
 
   const ResultadoPosteoVenta r = RegistroServicios::obtener<IPosteoVenta>()->GuardarVenta(s, &F);
   conflicto = r.ConflictoConcurrencia;

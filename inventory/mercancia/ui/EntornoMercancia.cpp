@@ -5,6 +5,7 @@
 #include "ServiciosIntercambioMercancia.h"
 #include "ServiciosNube.h"
 #include "RegistroServicios.h"
+#include "mercancia/SerialesExistencia.h"
 #include "ServiciosCompania.h"
 #include "ServiciosFichas.h"
 #include "ServiciosSeguridad.h"
@@ -75,6 +76,8 @@ EntornoMercancia EntornoMercancia::DeLaAplicacion() {
     }
   }
   e.reportes = Servicio<IServicioReportes>();
+  // The serials module's, while installed: the registry keeps it alive.
+  e.seriales = RegistroServicios::instalado<SerialesExistencia>().get();
   e.mostrarBusqueda = [db = e.db](QWidget* dueno, const QString& titulo, const QString& sql) {
     ArgumentosVentanaBusqueda a;
     a.vSQL = sql;

@@ -46,12 +46,7 @@ class PruebaCodigosItem : public PruebaItems {
               .arg(c));
     // Movement lines (the ledger comes with the scripts) refer to their item
     // by key: a rename follows it there.
-    sql(QStringLiteral("CREATE TABLE MovimientoInventario_Seriales_A (idMov INT NOT NULL, idItemCompuesto %1 NOT NULL, "
-                       "Serial VARCHAR(30) NOT NULL, PRIMARY KEY (idMov, Serial))")
-            .arg(c));
-    sql(QStringLiteral("CREATE TABLE SerialesGuardados (idEstacion %1 NOT NULL, idItem %1 NOT NULL, "
-                       "Serial VARCHAR(30) NOT NULL)")
-            .arg(c));
+    // The serial rows and a stock check's kept serials come with the scripts.
     sql(QStringLiteral("CREATE TABLE ecCategoriasItem (idItem %1 NOT NULL, idCategoria %1 NOT NULL, "
                        "PRIMARY KEY (idItem, idCategoria))")
             .arg(c));

@@ -42,10 +42,10 @@ class UnirCodigoPrueba : public PruebaCodigosItem {
     instantanea(2, QStringLiteral("W1"), QStringLiteral("B"), 5, 0);
     sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, Inv, idItem, Cant) VALUES "
                        "(1, 'DEF', 'B', 5), (2, 'INV2', 'B', 6), (3, 'DEF', 'A', 1)"));
-    sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A VALUES (1, 'B', 'S1'), (2, 'B', 'S2')"));
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, idItemCompuesto, Serial) "
+                       "VALUES (1, 'B', 'S1'), (2, 'B', 'S2')"));
     sql(QStringLiteral("INSERT INTO AjusteInventarioTomas (Inv, idArea, idDeposito, idItem, idUnidad, Cant) "
                        "VALUES ('DEF', 'Z1', 'DEF', 'B', 'UND', 1), ('DEF', 'Z1', 'DEF', 'OTRO', 'UND', 2)"));
-    sql(QStringLiteral("INSERT INTO SerialesGuardados VALUES ('PC2', 'B', 'S9'), ('PC2', 'OTRO', 'S8')"));
     sql(QStringLiteral("INSERT INTO Pos03Botones (idCategoria, idAmbiente, idItem) VALUES (1, 'BAR', 'B'), (2, 'BAR', 'A')"));
   }
   void TearDown() override {
@@ -73,13 +73,12 @@ TEST_P(UnirCodigoPrueba, LasExistenciasSeSumanLotePorLoteEnTodosLosInventariosSi
   EXPECT_EQ(totales({QStringLiteral("A")}), antes);
   EXPECT_EQ(totales({QStringLiteral("OTRO")}), otro);
   for (const char* t : {"Cantidades", "InstantaneasInventario_Detalle", "MovimientoInventario_A", "Items",
-                        "ItemsUnidades", "AjusteInventarioTomas", "SerialesGuardados", "Pos03Botones"})
+                        "ItemsUnidades", "AjusteInventarioTomas", "Pos03Botones"})
     EXPECT_EQ(cuantos(QStringLiteral("%1 WHERE idItem = 'B'").arg(QLatin1String(t))), 0) << t;
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_Seriales_A WHERE idItemCompuesto = 'A'")), 2);
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idItem = 'A'")), 3);
   // Other items' work in progress, of any workstation, stays.
   EXPECT_EQ(cuantos(QStringLiteral("AjusteInventarioTomas WHERE idItem = 'OTRO'")), 1);
-  EXPECT_EQ(cuantos(QStringLiteral("SerialesGuardados WHERE idItem = 'OTRO'")), 1);
   // One row per key: the summed ones hold both, the moved ones kept theirs.
   EXPECT_EQ(valor(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE Inv='DEF' AND idDeposito='W1' AND "
                                  "idItem='A' AND ItemCapaCodigo='DEF'"))

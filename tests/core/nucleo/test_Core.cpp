@@ -25,10 +25,10 @@ TEST_P(ESNDecimal, AHexadecimal) {
 }
 INSTANTIATE_TEST_SUITE_P(Casos, ESNDecimal,
                          ::testing::Values(CasoTexto{"21109567809", "D391FE41"},
-                                           // serial above FFFFFF: seven digits, the six rightmost kept
-                                           CasoTexto{"12399999999", "7BF5E0FF"},
-                                           // maker above FF loses its leading digit
-                                           CasoTexto{"99912345678", "E7BC614E"},
+                                           // a part past its field is no identity: never another phone's
+                                           CasoTexto{"12399999999", ""}, CasoTexto{"99912345678", ""},
+                                           CasoTexto{"25516777215", "FFFFFFFF"},
+                                           CasoTexto{"25616777215", ""}, CasoTexto{"25516777216", ""},
                                            CasoTexto{"00000000001", "00000001"},
                                            // another numeric length is an MEID
                                            CasoTexto{"268435456000009001", "A0000000002329"},
@@ -54,8 +54,11 @@ TEST_P(MEIDDecimal, AHexadecimal) {
 }
 INSTANTIATE_TEST_SUITE_P(Casos, MEIDDecimal,
                          ::testing::Values(CasoTexto{"268435456000009001", "A0000000002329"},
-                                           // manufacturer above 32 bits, wider than its eight digits
-                                           CasoTexto{"999999999900000001", "540BE3FF000001"},
+                                           // the largest parts, and one past each
+                                           CasoTexto{"429496729516777215", "FFFFFFFFFFFFFF"},
+                                           CasoTexto{"429496729616777215", ""},
+                                           CasoTexto{"429496729516777216", ""},
+                                           CasoTexto{"999999999900000001", ""},
                                            CasoTexto{"000000000100000000", "00000001000000"},
                                            CasoTexto{"21109567809", ""}, CasoTexto{"26843545600000900A", ""}));
 

@@ -1,5 +1,6 @@
 // Releasing the serials of a posted exit on each engine: without the
-// installation's serial table it is refused before any question; with it
+// serial table (a database that lost it) it is refused before any
+// question; with it
 // every record of those serials of the same articles goes, in one
 // transaction, and the same number of another article stays.
 #include <gtest/gtest.h>
@@ -11,10 +12,8 @@ namespace {
 
 class LiberacionSerialesPrueba : public PruebaGuardado {
  protected:
-  void tablaSeriales() {
-    sql(QStringLiteral("CREATE TABLE MovimientoInventario_Seriales_A (idMovimientoInventario INT NOT NULL, Serial "
-                       "VARCHAR(50) NOT NULL, DepositoActual VARCHAR(12) NULL, idItemCompuesto VARCHAR(20) NULL)"));
-  }
+  // The shipped scripts make the serial table.
+  void tablaSeriales() { ASSERT_TRUE(db_.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A"))); }
   // A ledger row of that document with its serials.
   void serial(const char* item, const char* serialTexto, int tipo, qint32 documento) {
     const QString campo = tipo == 0 ? QStringLiteral("idIngreso") : QStringLiteral("idEgreso");
@@ -25,9 +24,10 @@ class LiberacionSerialesPrueba : public PruebaGuardado {
             .arg(QString::fromLatin1(item))
             .arg(documento));
     const qint32 mov = valor(QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A")).toInt();
-    sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial) VALUES (%1, '%2')")
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial, idItemCompuesto) "
+                       "VALUES (%1, '%2', '%3')")
             .arg(mov)
-            .arg(QString::fromLatin1(serialTexto)));
+            .arg(QString::fromLatin1(serialTexto), QString::fromLatin1(item)));
   }
   QStringList seriales() {
     QStringList r;
@@ -42,6 +42,8 @@ class LiberacionSerialesPrueba : public PruebaGuardado {
 
 TEST_P(LiberacionSerialesPrueba, SinTablaDeSerialesNoEstaDisponible) {
   const qint32 id = guardar(false, {linea("A", "1", false)});
+  // An installation whose database lost the table.
+  sql(QStringLiteral("DROP TABLE MovimientoInventario_Seriales_A"));
   bool preguntado = false;
   permisos_ << LiberacionSerialesSalida::kPermisoLiberar;
   LiberacionSerialesSalida l(db_, permisos());

@@ -4,8 +4,7 @@
 // box CJ of 12 that breaks into UND), LOTE of a department kept in lots,
 // the size-pattern article T (cells S, M, L), the composite KIT (2 A and
 // 1 PIEZA a kit) and the service V. Supplier P01, purchase 1 of P01, the
-// tax IVA of 12 % alone, and the serials table of the serial numbers'
-// part. The session's clock is fixed.
+// tax IVA of 12 % alone, and the serials module installed. The session's clock is fixed.
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
@@ -16,6 +15,7 @@
 #include "mercancia/FilasMovimientoMercancia.h"
 #include "mercancia/PosteoLineasMercancia.h"
 #include "mercancia/clsRenglonESInventario.h"
+#include "seriales/FabricaRenglonSeriales.h"
 
 class PruebaPosteoMercancia : public PruebaTiendaMercancia {
  protected:
@@ -24,6 +24,9 @@ class PruebaPosteoMercancia : public PruebaTiendaMercancia {
     if (IsSkipped() || HasFatalFailure()) return;
     CrearSerialesMovimiento(db());
     if (HasFatalFailure()) return;
+    // The serial lines are stored by the serials module, as the program
+    // installs it.
+    FabricaRenglonSeriales::Instalar();
     departamento(QStringLiteral("LOTES"));
     sql(QStringLiteral("UPDATE Departamentos SET AplicaCapas = 1 WHERE idDepartamento = 'LOTES'"));
     articuloTallas();
@@ -43,6 +46,11 @@ class PruebaPosteoMercancia : public PruebaTiendaMercancia {
     sql(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P01', 'PROVEEDOR UNO')"));
     sql(QStringLiteral("INSERT INTO Compras (idProveedor, Documento) VALUES ('P01', 'F-1')"));
     idCompra_ = valor(QStringLiteral("SELECT MAX(idCompra) FROM Compras")).toInt();
+  }
+
+  void TearDown() override {
+    FabricaRenglonSeriales::Retirar();
+    PruebaTiendaMercancia::TearDown();
   }
 
   PosteoEntradaSalida::Entorno entorno(std::function<bool(const QString&)> antesDe = {}) {

@@ -1,6 +1,6 @@
 // A serial's life on each engine: the entry that brings it opens it in its
 // warehouse, the exit that takes it closes it (the entry's row and the
-// exit's own row carry the exit row's number as their cycle); an exit of a
+// exit's own row carry the cycle the exit opened); an exit of a
 // serial not open there, a second exit of it, or an entry of a serial
 // still in stock is refused and leaves nothing.
 #include <gtest/gtest.h>
@@ -20,9 +20,8 @@ class CiclosSeriales : public PruebaPosteoMercancia {
     d.Renglones[0].RequiereSeriales = true;
     return postear(d, error);
   }
-  // The serial's rows, oldest first: "kind:cycle" with the cycle as the
-  // exit row's number relative to nothing ("-" while open, "x" closed by
-  // the exit row that carries the same number).
+  // The serial's rows, oldest first: "kind:cycle" ("-" while open, "x"
+  // closed by the cycle an exit row carries).
   QString vida(const char* serial) {
     QSqlQuery q(db());
     EXPECT_TRUE(q.exec(QStringLiteral("SELECT M.Tipo, S.idCiclo, M.idMovimientoInventario FROM "
@@ -35,7 +34,7 @@ class CiclosSeriales : public PruebaPosteoMercancia {
     QList<QPair<qint32, QVariant>> filas;
     while (q.next()) {
       filas << qMakePair(q.value(0).toInt(), q.value(1));
-      if (q.value(0).toInt() == 1) salidas << q.value(2).toInt();
+      if (q.value(0).toInt() == 1 && !q.value(1).isNull()) salidas << q.value(1).toInt();
     }
     for (const auto& f : filas) {
       const QString ciclo = f.second.isNull()                      ? QStringLiteral("-")

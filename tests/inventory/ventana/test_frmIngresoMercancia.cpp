@@ -543,8 +543,9 @@ TEST_P(VentanaMercancia, ImprimirUnaSalidaVaDirectoALaNota) {
   EXPECT_EQ(acciones[1]->text(), QStringLiteral("&Nota de Entrada"));
   EXPECT_TRUE(acciones[2]->isSeparator());
   EXPECT_EQ(acciones[3]->text(), QStringLiteral("Exportar Seriales a Hoja de Excel"));
-  // A database made by the shipped scripts keeps no serials' table: the
-  // list says it is not there and runs nothing.
+  // A database that lost the serials' table: the list says it is not
+  // there and runs nothing.
+  sql(QStringLiteral("DROP TABLE MovimientoInventario_Seriales_A"));
   ASSERT_FALSE(db_.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A")));
   vigilados_->limpiar();
   acciones[3]->trigger();

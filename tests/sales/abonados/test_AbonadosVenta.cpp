@@ -33,10 +33,10 @@ class Abonados : public PruebaItems {
       sql(QStringLiteral("INSERT INTO Clientes (idCliente) VALUES ('%1')").arg(QLatin1String(c)));
   }
 
+  // The serial tables come with the shipped scripts.
   void serialesDisponibles() {
-    sql(QStringLiteral("CREATE TABLE MovimientoInventario_Seriales_A (idMovimientoInventario INT NOT NULL, "
-                       "Serial VARCHAR(40) NOT NULL)"));
-    sql(QStringLiteral("CREATE TABLE InfoSeriales (Serial VARCHAR(40) NOT NULL, Formato INT NOT NULL)"));
+    ASSERT_TRUE(db_.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A")));
+    ASSERT_TRUE(db_.ExisteTabla(QStringLiteral("InfoSeriales")));
   }
   // A sale (or a return) of the customer with one movement line per serial.
   // The mark of a return linked by a typed number belongs to the returns;
@@ -57,7 +57,10 @@ class Abonados : public PruebaItems {
     for (const QString& s : seriales) {
       sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idVenta, idItem) VALUES (%1, 'TEL')").arg(id));
       const qint32 mov = valor(QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A")).toInt();
-      sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A VALUES (%1, '%2')").arg(mov).arg(s));
+      sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial, "
+                         "idItemCompuesto) VALUES (%1, '%2', 'TEL')")
+              .arg(mov)
+              .arg(s));
     }
   }
   void linea(qint32 id, const char* abonado, qint32 planilla, const char* dec, const char* hex, const char* viejo,
@@ -149,7 +152,7 @@ TEST_P(Abonados, UnaDevolucionLiberaLoQueVendioSuVentaAfectada) {
   linea(4, "C1", 10, "444", nullptr, nullptr, nullptr, "2026-01-01", true, 51);   // another sale's
   venta(50, "C1", true, false, {});
   venta(51, "C1", true, false, {});
-  sql(QStringLiteral("INSERT INTO InfoSeriales VALUES ('111', 0), ('111', 1), ('999', 0)"));
+  sql(QStringLiteral("INSERT INTO InfoSeriales (Serial, Formato) VALUES ('111', 0), ('222', 1), ('999', 0)"));
   // A return linked by a typed number releases nothing.
   venta(200, "C1", true, false, {}, 50, 1);
   AbonadosVenta a(&db_);

@@ -15,7 +15,6 @@
 
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
-#include "SerialesDePrueba.h"
 #include "../posteo/PruebaPosteo.h"
 #include "borrado/DesvinculacionServiciosVenta.h"
 #include "borrado/EliminacionVenta.h"
@@ -27,8 +26,6 @@ class Eliminacion : public PruebaPosteo {
   void SetUp() override {
     PruebaPosteo::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    CrearSerialesMovimiento(db());
-    if (HasFatalFailure()) return;
     v_ = guardada();
     id_ = v_.Encabezado.idVenta;
     ASSERT_GT(id_, 0);

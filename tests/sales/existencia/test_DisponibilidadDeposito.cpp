@@ -68,7 +68,8 @@ class Disponibilidad : public PruebaExistenciaVenta {
     s.addBindValue(id);
     s.addBindValue(QString::fromLatin1(serial));
     s.addBindValue(QString::fromLatin1(deposito));
-    s.addBindValue(enCiclo ? QVariant(5) : QVariant(QMetaType(QMetaType::Int)));
+    s.addBindValue(enCiclo ? QVariant(CrearCicloSerial(db(), QStringLiteral("Z"), QString::fromLatin1(serial)))
+                           : QVariant(QMetaType(QMetaType::Int)));
     EXPECT_TRUE(s.exec()) << s.lastError().text().toStdString();
     return id;
   }

@@ -48,22 +48,18 @@ class Garantia : public PruebaConEsquema {
       return 0;
     return q.value(0).toInt();
   }
-  // Serials are kept by an area of their own; its table is made here.
-  void conSeriales() {
-    sql(
-        QStringLiteral("CREATE TABLE MovimientoInventario_Seriales_A (idMovimientoInventario INT NOT NULL, "
-                       "Serial VARCHAR(40) NOT NULL)"));
-  }
+  // The serials' table comes with the shipped scripts.
+  void conSeriales() { ASSERT_TRUE(db_.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A"))); }
   void linea(int venta, const char* item, std::initializer_list<const char*> seriales) {
     sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant) VALUES (2, '%1', %2, 1)")
             .arg(QLatin1String(item))
             .arg(venta));
     const int id = ultimo();
     for (const char* s : seriales)
-      sql(QStringLiteral(
-              "INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial) VALUES (%1, '%2')")
+      sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (idMovimientoInventario, Serial, "
+                         "idItemCompuesto) VALUES (%1, '%2', '%3')")
               .arg(id)
-              .arg(QLatin1String(s)));
+              .arg(QLatin1String(s), QLatin1String(item)));
   }
   QString plantillaWord() {
     const QString r = tmp_.ruta(QStringLiteral("garantia.dotx"));

@@ -9,6 +9,7 @@
 #include "codigos/ResolucionCodigoItem.h"
 #include "comunes/ConsultasDocumento.h"
 #include "seguridad/Seguridad.h"
+#include "seriales/basSeriales.h"
 #include "traslados/ListaDepositos.h"
 
 namespace {
@@ -47,6 +48,25 @@ EntornoCambioGarantia EntornoCambioGarantia::DeLaAplicacion() {
     ResolucionCodigoItem::BuscarItemPorSerial(inv, codigo, dueno, guardado, true, encontrado, db);
     idItem = codigo;
     return encontrado && !guardado.isEmpty();
+  };
+  // The outgoing serial's warehouse comes back from the check, so no
+  // transfer is ever offered for it.
+  e.verificarDisponible = [db](const QString& serial, const QString& idItem, QString& deposito, qint32& codigo) {
+    if (!db) return false;
+    qint32 fila = -1;
+    deposito.clear();
+    return basSeriales::VerificarSerialDisponible(serial, codigo, fila, *db, idItem, deposito, true, true);
+  };
+  e.verificarEntrada = [db](const QString& serial, const QString& idItem, qint32& codigo) {
+    if (!db) return false;
+    qint32 fila = -1;
+    return basSeriales::VerificarSerialEntradaODevolucion(serial, codigo, fila, *db, idItem, false, 0);
+  };
+  e.reglaDepartamento = [db](const QString& idItem) {
+    if (!db) return qint32(0);
+    QString rotulo, mascara;
+    qint32 complementarios = 0;
+    return basSeriales::ReglasSerialesDepartamento(idItem, *db, rotulo, mascara, complementarios);
   };
   e.textoEstado = [](qint32 codigo) { return ConsultasDocumento::TextoEstadoSerial(codigo); };
   // The replacements go into warehouses open for entries, of type 0, the

@@ -3,7 +3,8 @@
 // article S (unit UND) and the plain article A, the supplier P01 and the
 // occasional supplier OCA, every right granted unless a test takes one
 // away, and the goods posting of the program behind the exchange's
-// posting, with the test's hooks before each of its steps.
+// posting, with the test's hooks before each of its steps, and the
+// serials' store as the program installs it.
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -14,44 +15,22 @@
 #include "PruebaTiendaMercancia.h"
 #include "cambios/CambiosGarantia.h"
 #include "cambios/clsRenglonCambio.h"
-
-// The serials' store, once the serial register installs it: the exchange's
-// goods documents then carry their serials; until then they move the
-// quantities alone.
-#if __has_include("seriales/FabricaRenglonSeriales.h")
 #include "seriales/FabricaRenglonSeriales.h"
-#define VELMORA_CAMBIOS_CON_SERIALES 1
-#else
-#define VELMORA_CAMBIOS_CON_SERIALES 0
-#endif
 
 // The goods posting as the exchange sees it: the program's own posting,
-// counted. With sinSeriales the lines go without their serials (the serial
-// rows are the serial register's business: a test of the claim and the
-// numbers alone does not need them).
+// counted.
 class PosteoContado : public ServiciosEntradaSalidaInventario {
  public:
-  PosteoContado(PosteoEntradaSalida::Entorno entorno, bool sinSeriales)
-      : posteo_(std::move(entorno)), sinSeriales_(sinSeriales) {}
+  explicit PosteoContado(PosteoEntradaSalida::Entorno entorno) : posteo_(std::move(entorno)) {}
   bool ValidarEntradaSalidaInventario(DocumentoEntradaSalida& d, QWidget* dueno, clsDB& db, QString& numero,
                                       QString& error) override {
     ++llamadas;
-    if (!sinSeriales_) return posteo_.ValidarEntradaSalidaInventario(d, dueno, db, numero, error);
-    DocumentoEntradaSalida copia = d;
-    for (RenglonEntradaSalida& r : copia.Renglones) {
-      r.Seriales.clear();
-      r.RequiereSeriales = false;
-    }
-    const bool ok = posteo_.ValidarEntradaSalidaInventario(copia, dueno, db, numero, error);
-    d.idDocumento = copia.idDocumento;
-    d.NumeroPedido = copia.NumeroPedido;
-    return ok;
+    return posteo_.ValidarEntradaSalidaInventario(d, dueno, db, numero, error);
   }
   int llamadas = 0;
 
  private:
   PosteoEntradaSalida posteo_;
-  bool sinSeriales_;
 };
 
 class PruebaCambios : public PruebaTiendaMercancia {
@@ -71,14 +50,10 @@ class PruebaCambios : public PruebaTiendaMercancia {
     sql(
         QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion, ProveedorOcasional) VALUES ('OCA', "
                        "'OCASIONAL', 1)"));
-#if VELMORA_CAMBIOS_CON_SERIALES
     FabricaRenglonSeriales::Instalar();
-#endif
   }
   void TearDown() override {
-#if VELMORA_CAMBIOS_CON_SERIALES
     FabricaRenglonSeriales::Retirar();
-#endif
     PruebaTiendaMercancia::TearDown();
   }
 
@@ -95,7 +70,7 @@ class PruebaCambios : public PruebaTiendaMercancia {
     // The goods posting's own steps go to the same hook, named apart.
     std::function<bool(const QString&)> mercancia;
     if (antesDe) mercancia = [antesDe](const QString& p) { return antesDe(kMercancia + p); };
-    auto posteo = std::make_shared<PosteoContado>(entornoPosteo(mercancia), sinSeriales_);
+    auto posteo = std::make_shared<PosteoContado>(entornoPosteo(mercancia));
     e.posteo = posteo;
     if (contado) *contado = posteo;
     e.antesDe = std::move(antesDe);
@@ -119,8 +94,8 @@ class PruebaCambios : public PruebaTiendaMercancia {
     r.idDeposito = QString::fromLatin1(deposito);
     r.idUnidad = QStringLiteral("UND");
     r.ItemCapaCodigo = QStringLiteral("DEF");
-    r.RequiereSeriales = !sinSeriales_;
-    if (!sinSeriales_) r.Seriales = seriales;
+    r.RequiereSeriales = true;
+    r.Seriales = seriales;
     d.Renglones << r;
     PosteoEntradaSalida p(entornoPosteo());
     QString numero, error;
@@ -194,6 +169,5 @@ class PruebaCambios : public PruebaTiendaMercancia {
   }
 
   QSet<qint32> sinPermisos_;
-  bool sinSeriales_ = !VELMORA_CAMBIOS_CON_SERIALES;
   std::shared_ptr<PosteoContado> posteo_;
 };

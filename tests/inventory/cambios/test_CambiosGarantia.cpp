@@ -286,8 +286,7 @@ TEST_P(CambiosGarantiaPrueba, LaRevisionListaSoloEsteInventarioElMasNuevoPrimero
             (QStringList{QStringLiteral("%1/PROVEEDOR UNO/2").arg(b), QStringLiteral("%1/PROVEEDOR UNO/1").arg(a)}));
 }
 
-#if VELMORA_CAMBIOS_CON_SERIALES
-// With the serials' store: the defective serials leave stock from the
+// The defective serials leave stock from the
 // warehouse they were in, the replacements are in stock where they went,
 // and neither can be exchanged again the wrong way.
 TEST_P(CambiosGarantiaPrueba, LosSerialesSalenYEntranConElCambio) {
@@ -312,7 +311,6 @@ TEST_P(CambiosGarantiaPrueba, LosSerialesSalenYEntranConElCambio) {
   comprobarCoherente(otro);
   EXPECT_EQ(salidasDe(otro), 0);
 }
-#endif
 
 }  // namespace
 

@@ -56,6 +56,9 @@ TEST(FichaCambioGarantia, ElEntornoDelProgramaLlenaLoQueLaVentanaUsa) {
   const EntornoCambioGarantia e = EntornoCambioGarantia::DeLaAplicacion();
   EXPECT_TRUE(e.documento.permiso);
   EXPECT_TRUE(e.buscarItemPorSerial);
+  EXPECT_TRUE(e.verificarDisponible);
+  EXPECT_TRUE(e.verificarEntrada);
+  EXPECT_TRUE(e.reglaDepartamento);
   EXPECT_TRUE(e.textoEstado);
   EXPECT_TRUE(e.elegirCambio);
   EXPECT_TRUE(e.abrirProveedor);

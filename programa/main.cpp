@@ -48,7 +48,9 @@
 #include "mercancia/ui/RegistroFichaEntradaProductos.h"
 #include "ajustes/ui/RegistroFichaAjusteInventario.h"
 #include "ajustes/ui/RegistroFichaChequeo.h"
+#include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
+#include "seriales/ui/VentanaSeriales.h"
 #include "traslados/ui/RegistroFichaTrasladoLite.h"
 #include "traslados/ui/RegistroFichasTraslado.h"
 #include "ui/RegistroFichaProveedores.h"
@@ -153,6 +155,10 @@ int main(int argc, char** argv) {
   RegistroFichaAjusteInventario::Registrar();
   RegistroFichaChequeo::Registrar();
   RegistroFichaConsultaSeriales::Registrar();
+  // Serialised lines of every document: their serial sets, the store and
+  // the entry window.
+  FabricaRenglonSeriales::Instalar();
+  InstalarVentanaSeriales();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

@@ -48,6 +48,7 @@
 #include "mercancia/ui/RegistroFichaEntradaProductos.h"
 #include "ajustes/ui/RegistroFichaAjusteInventario.h"
 #include "ajustes/ui/RegistroFichaChequeo.h"
+#include "cambios/ui/RegistroFichaCambioGarantia.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
   // the entry window.
   FabricaRenglonSeriales::Instalar();
   InstalarVentanaSeriales();
+  RegistroFichaCambioGarantia::Registrar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

@@ -197,7 +197,10 @@ DocumentoEntradaSalida GuardadoMercancia::ConstruirDocumento(const DocumentoMerc
   // The charges the window shows are the ones the totals take.
   if (lineas.CargosImponibles() != v.CargosImponibles || lineas.CargosNoImponibles() != v.CargosNoImponibles)
     lineas.RegistrarCargosImpuesto(v.CargosImponibles, v.CargosNoImponibles);
-  return PosteoLineasMercancia::Documento(lineas, e, v.OtroDescuento, v.Seriales);
+  // The serials are the lines' own, as their serial step left them, unless
+  // the caller brought its own.
+  return PosteoLineasMercancia::Documento(lineas, e, v.OtroDescuento,
+                                          v.Seriales.isEmpty() ? lineas.SerialesPorRenglon() : v.Seriales);
 }
 
 ResultadoGuardadoMercancia GuardadoMercancia::Guardar(const DocumentoMercanciaEnVentana& v,

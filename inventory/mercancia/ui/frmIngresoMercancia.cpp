@@ -55,6 +55,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "mercancia/ConsultasMercanciaDB.h"
 #include "mercancia/ExistenciaCero.h"
+#include "mercancia/ConsultasOpuestosMercanciaDB.h"
 #include "mercancia/clsRenglonESInventario.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
@@ -189,6 +190,9 @@ void frmIngresoMercancia::nuevoMotor() {
   std::shared_ptr<IConsultasMercancia> consultas;
   if (e_.db) consultas = std::make_shared<ConsultasMercanciaDB>(*e_.db, e_.inventario);
   renglones_ = std::make_unique<clsRenglonESInventario>(impuesto_, consultas, e_.inventario);
+  // Whether an item needs serials, and the lots of the opposite lines, are
+  // read from the window's database.
+  if (e_.db) renglones_->EstablecerConsultasOpuestos(std::make_shared<ConsultasOpuestosMercanciaDB>(*e_.db));
 }
 
 // ------------------------------------------------------------ layout

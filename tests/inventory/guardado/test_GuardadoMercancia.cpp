@@ -6,6 +6,7 @@
 
 #include "PruebaGuardado.h"
 #include "mercancia/PosteoSesionMercancia.h"
+#include "mercancia/SerialesMercancia.h"
 
 namespace {
 
@@ -213,6 +214,29 @@ TEST_P(GuardadoMercanciaPrueba, ElTipoDeEntradaSegunElDocumento) {
     EXPECT_EQ(d.Vence, c.tipo == 0 ? v.Vence : v.FechaDoc);
     EXPECT_EQ(d.Renglones.size(), 1);
   }
+}
+
+// The serials a line's serial step left go with the document the window
+// posts, each line with its own; serials the caller brings replace them.
+TEST_P(GuardadoMercanciaPrueba, ElDocumentoLlevaLosSerialesDeSusRenglones) {
+  clsRenglonESInventario lineas;
+  auto seriales = std::make_shared<SerialesMercancia>();
+  lineas.EstablecerSeriales(seriales);
+  agregar(lineas, linea("A", "1", true));
+  agregar(lineas, linea("B", "2", true));
+  ASSERT_TRUE(seriales->AgregarRenglon(QStringLiteral("B"), 2, QStringLiteral("B"), 2, QStringLiteral("DEF"),
+                                       QString(), false));
+  seriales->InsertarSerial(2, QStringLiteral("S1"), QStringLiteral("DEF"));
+  seriales->InsertarSerial(2, QStringLiteral("S2"), QStringLiteral("DEF"));
+  GuardadoMercancia g(db_, entornoGuardado(nullptr));
+  DocumentoMercanciaEnVentana v = ventana(true);
+  DocumentoEntradaSalida d = g.ConstruirDocumento(v, lineas, false);
+  ASSERT_EQ(d.Renglones.size(), 2);
+  EXPECT_TRUE(d.Renglones[0].Seriales.isEmpty());
+  EXPECT_EQ(d.Renglones[1].Seriales, (QStringList{QStringLiteral("S1"), QStringLiteral("S2")}));
+  v.Seriales = {QStringList(), QStringList{QStringLiteral("X9")}};
+  d = g.ConstruirDocumento(v, lineas, false);
+  EXPECT_EQ(d.Renglones[1].Seriales, QStringList{QStringLiteral("X9")});
 }
 
 // The customs agent's bill the import step kept travels with an import

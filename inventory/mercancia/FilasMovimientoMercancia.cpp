@@ -206,6 +206,7 @@ bool FilasMovimientoMercancia::CargarRenglones(clsRenglonESInventario& coleccion
   for (const ImpuestoGuardado& f : impuestos)
     coleccion.IVARenglon().CargarDetalleGuardado(static_cast<qint32>(f.linea + 1), f.id, lineas[f.linea].Cant, f.base,
                                                  f.exento, f.impuesto);
+  coleccion.CargarSerialesGuardados(seriales);
   seriales_ = seriales;
   primeraValida_ = primera;
   return true;

@@ -74,6 +74,8 @@ class SerialesMercancia {
   // `serial` when not empty; only checking when soloVerificar). Without
   // serial lines it warns when avisarSiVacio. False when it did not open.
   virtual bool MostrarFormSeriales(bool avisarSiVacio, qint32 renglon, const QString& serial, bool soloVerificar);
+  // The entry window only shows the serials (a stored document).
+  virtual void SoloLectura(bool /*v*/) {}
   // Loads into goods line `renglon` the serials stored with movement row
   // idMovimientoInventario, now in warehouse `deposito`. False when they
   // could not be taken over.

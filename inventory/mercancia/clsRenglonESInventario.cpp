@@ -819,10 +819,23 @@ bool clsRenglonESInventario::LoopSerialesValidados(bool noCorregirSerialesErrone
   return true;
 }
 
-void clsRenglonESInventario::MostrarSeriales() {
+void clsRenglonESInventario::CargarSerialesGuardados(const QList<QStringList>& seriales) {
+  for (const qint32 r : seriales_->RenglonesConSeriales()) seriales_->QuitarRenglon(r);
+  for (qint32 i = 1; i <= Renglones(); ++i) {
+    const LineaMovimientoInventario& l = lineas_[i - 1];
+    if (!l.RequiereSeriales || !esEntero(l.Cant)) continue;
+    if (!seriales_->AgregarRenglon(l.idItem, i, l.Descripcion, entero(l.Cant), l.idDeposito, QString(), false))
+      continue;
+    for (const QString& s : seriales.value(i - 1)) seriales_->InsertarSerial(i, s, l.idDeposito);
+  }
+}
+
+void clsRenglonESInventario::MostrarSeriales(bool soloLectura) {
   // The serial lines follow the document's lines as they stand now.
-  if (!sincronizarRenglonesSeriales()) return;
+  if (!soloLectura && !sincronizarRenglonesSeriales()) return;
+  seriales_->SoloLectura(soloLectura);
   seriales_->MostrarFormSeriales(true, 0, QString(), false);
+  seriales_->SoloLectura(false);
 }
 
 bool clsRenglonESInventario::RecuperarSerialTransporte(qint32 renglon, qint32 idMovimientoInventario, clsDB& db,

@@ -238,7 +238,12 @@ class clsRenglonESInventario {
   // A serialised line must move whole units: 2.5 is refused with a
   // message. False stops the posting; asked before it begins.
   bool LoopSerialesValidados(bool noCorregirSerialesErroneos);
-  void MostrarSeriales();
+  // The serial lines of a stored document's lines, with the serials each
+  // stored (index 0: line 1).
+  void CargarSerialesGuardados(const QList<QStringList>& seriales);
+  // The serial entry window over the lines; soloLectura for a stored
+  // document, whose serials are only shown.
+  void MostrarSeriales(bool soloLectura = false);
   bool RecuperarSerialTransporte(qint32 renglon, qint32 idMovimientoInventario, clsDB& db,
                                  const QString& nuevoDeposito);
   bool RenglonesSerializadosEstanCompletos() const;

@@ -100,6 +100,8 @@ bool SerialesMercanciaColeccion::MostrarFormSeriales(bool avisarSiVacio, qint32 
   return ok;
 }
 
+void SerialesMercanciaColeccion::SoloLectura(bool v) { coleccion_->SoloLectura(v); }
+
 bool SerialesMercanciaColeccion::RecuperarSerialTransporte(qint32 renglon, qint32 idMovimientoInventario, clsDB& db,
                                                            const QString& deposito) {
   const bool ok = coleccion_->RecuperarSerialTransporte(renglon, idMovimientoInventario, db, deposito);

@@ -30,6 +30,7 @@ class SerialesMercanciaColeccion : public SerialesMercancia {
   void InsertarSerial(qint32 renglon, const QString& serial, const QString& deposito) override;
   bool LoopSerialesValidados(bool noCorregirSerialesErroneos) override;
   bool MostrarFormSeriales(bool avisarSiVacio, qint32 renglon, const QString& serial, bool soloVerificar) override;
+  void SoloLectura(bool v) override;
   bool RecuperarSerialTransporte(qint32 renglon, qint32 idMovimientoInventario, clsDB& db,
                                  const QString& deposito) override;
   void LimpiarCodigoCiclo() override;

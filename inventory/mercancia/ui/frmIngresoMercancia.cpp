@@ -528,7 +528,7 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
   });
   // The serials of the document's lines, in their entry window.
   connect(seriales_, &QPushButton::clicked, this, [this] {
-    renglones_->MostrarSeriales();
+    renglones_->MostrarSeriales(documento_.realizado || documento_.anulado);
   });
 }
 

@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <mutex>
 
 #include "EsquemaDePrueba.h"
 #include "EstacionEnHilo.h"
@@ -20,12 +21,21 @@
 
 namespace {
 
+// Installed for the whole process, so the stations of a test on threads of
+// their own mark on it at once: each mark takes its turn.
 class SaldosGrabados : public SaldosCuentas {
  public:
   QStringList marcas;
-  void MarcarSaldoCliente(const QString& c) override { marcas << QStringLiteral("C:") + c; }
-  void MarcarSaldoProveedor(const QString& c) override { marcas << QStringLiteral("P:") + c; }
-  void MarcarSaldoPersonal(const QString& c) override { marcas << QStringLiteral("E:") + c; }
+  void MarcarSaldoCliente(const QString& c) override { marcar(QStringLiteral("C:") + c); }
+  void MarcarSaldoProveedor(const QString& c) override { marcar(QStringLiteral("P:") + c); }
+  void MarcarSaldoPersonal(const QString& c) override { marcar(QStringLiteral("E:") + c); }
+
+ private:
+  void marcar(const QString& marca) {
+    const std::lock_guard<std::mutex> turno(turno_);
+    marcas << marca;
+  }
+  std::mutex turno_;
 };
 
 // The document's taxes: one row per movement, or a failure when told.
@@ -334,6 +344,7 @@ TEST_P(Cuentas, DosEstacionesALaVezRecibenCadaUnaLaClaveDeSuPropioMovimiento) {
   ASSERT_TRUE(errores[0].isEmpty()) << errores[0].toStdString();
   ASSERT_TRUE(errores[1].isEmpty()) << errores[1].toStdString();
   EXPECT_EQ(filas("MovimientoCuenta"), 2 * kPorEstacion);
+  EXPECT_EQ(saldos_.marcas.size(), 2 * kPorEstacion) << "every movement marks its party, whichever station wrote it";
   // Each record holds the key of the row it wrote, not the other station's.
   for (const auto& lista : escritos)
     for (const auto& [id, concepto] : lista) EXPECT_EQ(columna("Concepto", id).toString(), concepto) << id;

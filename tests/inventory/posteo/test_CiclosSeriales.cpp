@@ -11,13 +11,15 @@ namespace {
 
 class CiclosSeriales : public PruebaPosteoMercancia {
  protected:
-  bool mover(bool entrada, const QStringList& seriales, QString& error, const char* deposito = "PRINCIPAL") {
+  bool mover(bool entrada, const QStringList& seriales, QString& error, const char* deposito = "PRINCIPAL",
+             const char* inventario = "") {
     DatosLineaMercancia l = linea("S", "1", "5", entrada);
     l.Cant = Monto(static_cast<qint64>(seriales.size()));
     l.idDeposito = QString::fromLatin1(deposito);
     auto col = coleccion({l});
     DocumentoEntradaSalida d = PosteoLineasMercancia::Documento(*col, encabezado(entrada), Monto(), {seriales});
     d.Renglones[0].RequiereSeriales = true;
+    d.Inv = QString::fromLatin1(inventario);
     return postear(d, error);
   }
   // The serial's rows, oldest first: "kind:cycle" ("-" while open, "x"
@@ -84,6 +86,20 @@ TEST_P(CiclosSeriales, LoQueNoCorrespondeSeRechazaSinDejarNada) {
     EXPECT_TRUE(error.contains(QString::fromUtf8(c.motivo))) << error.toStdString();
     EXPECT_EQ(foto() + vida("S-1") + vida("S-2") + vida("S-9"), antes);
   }
+}
+
+// A document of another inventory keeps its serial rows and the cycle its
+// exit opened in that inventory.
+TEST_P(CiclosSeriales, LasFilasYLosCiclosSonDelInventarioDelDocumento) {
+  QString error;
+  ASSERT_TRUE(mover(true, {"S-1"}, error, "PRINCIPAL", "INV2")) << error.toStdString();
+  ASSERT_TRUE(mover(false, {"S-1"}, error, "PRINCIPAL", "INV2")) << error.toStdString();
+  EXPECT_EQ(vida("S-1"), "0:x 1:x");
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_Seriales_A WHERE Inv = 'INV2'")), 2);
+  EXPECT_EQ(cuantos(QStringLiteral("CiclosSeriales WHERE Inv = 'INV2' AND Serial = 'S-1' AND idItem = 'S' AND "
+                                   "MotivoCiclo = 1")),
+            1);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_Seriales_A WHERE Inv <> 'INV2'")), 0);
 }
 
 }  // namespace

@@ -158,7 +158,9 @@ void frmCambioSerialGarantia::construir() {
     QLabel* valor = etiqueta(panel_[1], QString(), c.valor);
     valor->setFrameShape(QFrame::Panel);
     valor->setFrameShadow(QFrame::Sunken);
-    valor->setMinimumWidth(60);
+    // The date and time are shown whole.
+    valor->setMinimumWidth(c.valor == 7 ? valor->fontMetrics().horizontalAdvance(QStringLiteral("00-mmm-00 00:00")) + 12
+                                        : 60);
     lbl_[static_cast<size_t>(c.valor)] = valor;
     v->addWidget(lbl_[static_cast<size_t>(c.titulo)], 0, col++);
     v->addWidget(valor, 0, col++);

@@ -5,6 +5,7 @@
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "seriales/basSeriales.h"
 
 bool AccionesSeriales::LeerClaveFila(const QString& clave, qint32& idMovimiento, QString& campoClave) {
   idMovimiento = 0;
@@ -79,14 +80,10 @@ AccionesSeriales::Guardado AccionesSeriales::GuardarDetalles(clsDB& db, const QS
 }
 
 QString AccionesSeriales::MascaraDetalles(clsDB& db, const QString& idItem) {
-  clsRecordset rs;
-  if (!db.AbrirRsParam(rs,
-                       QStringLiteral("SELECT D.SerialesMascara FROM Items I INNER JOIN Departamentos D "
-                                      "ON D.idDepartamento = I.idDepartamento WHERE I.idItem = ?"),
-                       {idItem}, {.avisarError = false}) ||
-      rs.Eof())
-    return {};
-  return rs.Texto(QStringLiteral("SerialesMascara")).trimmed();
+  QString rotulo, mascara;
+  qint32 complementarios = 0;
+  basSeriales::ReglasSerialesDepartamento(idItem, db, rotulo, mascara, complementarios);
+  return mascara.trimmed();
 }
 
 QStringList AccionesSeriales::CamposDetalles(clsDB& db, const QString& idMascara, const QString& serial) {

@@ -73,6 +73,9 @@ struct RenglonEntradaSalida {
   QList<ImpuestoRenglon> Impuestos;
   // The serials of a line that requires them, one per whole unit.
   QStringList Seriales;
+  // The alternate serials of each serial, beside it; empty when none has
+  // any. Stored with an entry's serials.
+  QList<QStringList> SerialesAlternos;
   // What a composite line moves in its stead; empty: the item's own
   // composition, read when the line is posted.
   QList<Componente> Componentes;

@@ -51,6 +51,14 @@ DocumentoEntradaSalida PosteoLineasMercancia::Documento(clsRenglonESInventario& 
       r.vwebCantidad = l.vwebCantidad;
     }
     if (i - 1 < seriales.size()) r.Seriales = seriales[i - 1];
+    // What the entry window kept with each serial goes with it.
+    bool conAlternos = false;
+    QList<QStringList> alternos;
+    for (const QString& serial : r.Seriales) {
+      alternos << c.AlternosSerial(i, serial.trimmed());
+      conAlternos = conAlternos || !alternos.last().isEmpty();
+    }
+    if (conAlternos) r.SerialesAlternos = alternos;
   }
   return d;
 }

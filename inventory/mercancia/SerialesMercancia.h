@@ -24,6 +24,9 @@ class SerialesMercancia {
     QString idDeposito;
     bool EsComponente = false;
     QStringList Seriales;
+    // The alternate serials typed for each serial, beside it; empty when
+    // none.
+    QList<QStringList> Alternos;
     // The count cycle each serial was read in, beside it; empty when none.
     QStringList CodigosCiclo;
   };

@@ -881,6 +881,14 @@ QList<QStringList> clsRenglonESInventario::SerialesPorRenglon() const {
   return r;
 }
 
+QStringList clsRenglonESInventario::AlternosSerial(qint32 renglon, const QString& serial) const {
+  const SerialesMercancia::Renglon* s = seriales_->RenglonSerial(renglon);
+  if (!s) return {};
+  for (qsizetype k = 0; k < s->Seriales.size() && k < s->Alternos.size(); ++k)
+    if (s->Seriales.at(k).compare(serial, Qt::CaseInsensitive) == 0) return s->Alternos.at(k);
+  return {};
+}
+
 // -- lots
 
 QString clsRenglonESInventario::NormalizarLote(const QString& lote) { return ReglasCampos::acomodarCodigo(lote, 12); }

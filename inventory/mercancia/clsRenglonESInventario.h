@@ -255,6 +255,8 @@ class clsRenglonESInventario {
   // The serials entered for each line, line 1 first (none for a line
   // without serial line), as the posting stores them.
   QList<QStringList> SerialesPorRenglon() const;
+  // The alternates typed for a serial of the line; empty when none.
+  QStringList AlternosSerial(qint32 renglon, const QString& serial) const;
 
   // Lots. The window that asks the lot of every entry line kept in lots
   // (it records each through GuardarRenglonCapa); true when the user

@@ -169,7 +169,11 @@ bool AlmacenSeriales::GuardarMovimiento(clsDB& db, const SerialesMovimiento& m, 
   c.OrigenFormulario(m.Origen);
   c.EstablecerInventarioUsuario(m.Inventario, {});
   c.AgregarRenglon(m.idItem, 1, m.Descripcion, static_cast<qint32>(m.Seriales.size()), m.idDeposito, {}, false);
-  for (const QString& serial : m.Seriales) c.InsertarSerial(1, serial.trimmed(), m.idDeposito);
+  for (qsizetype k = 0; k < m.Seriales.size(); ++k) {
+    c.InsertarSerial(1, m.Seriales.at(k).trimmed(), m.idDeposito);
+    if (k < m.Alternos.size() && !m.Alternos.at(k).isEmpty())
+      c.EstablecerAlternos(1, m.Seriales.at(k).trimmed(), m.Alternos.at(k));
+  }
   if (c.AgregarRenglonSeriales(static_cast<qint32>(m.idMovimiento), 1, m.CerrarCiclo, 0, m.DBExterno, m.Inventario))
     return true;
   motivo = porque(db, c, QStringLiteral("No se pudieron guardar los seriales."));

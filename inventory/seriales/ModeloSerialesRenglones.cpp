@@ -313,17 +313,10 @@ bool ModeloSerialesRenglones::VerificarSerial(const QString& texto, qint32& esta
         return basSeriales::VerificarSerialEntradaODevolucion(texto, estado, codigoError, *e_.db, r.idItem, true,
                                                               r.idMovimientoInventario);
       QString deposito = r.Deposito;
-      if (basSeriales::VerificarSerialDisponible(texto, estado, codigoError, *e_.db, r.idItem, deposito, false, true))
-        return true;
-      // A stored exit or sale checked again finds its own row as the one that
-      // took the serial out: it is the document's own serial, not another's.
-      if ((estado == EstadoSerial::kYaVendido || estado == EstadoSerial::kProcesadoSalida) &&
-          propioCierre(texto, codigoError)) {
-        estado = EstadoSerial::kOK;
-        codigoError = -1;
-        return true;
-      }
-      return false;
+      // A stored exit or sale checked again is checked without its own row:
+      // the serial it took out is the document's own, not another's.
+      return basSeriales::VerificarSerialDisponible(texto, estado, codigoError, *e_.db, r.idItem, deposito, false,
+                                                    true, r.idMovimientoInventario);
     }
     case DocumentoSerial::kTraslado:
       verificarTraslado(texto, estado, codigoError);
@@ -333,22 +326,6 @@ bool ModeloSerialesRenglones::VerificarSerial(const QString& texto, qint32& esta
       codigoError = -1;
       return true;
   }
-}
-
-// The row that closed the serial's stay is this stored line's own, in the
-// line's warehouse.
-bool ModeloSerialesRenglones::propioCierre(const QString& serial, qint32 codigoError) const {
-  const typeRenglonSeriales& r = lineas_[actual_ - 1];
-  if (r.idMovimientoInventario <= 0 || codigoError != r.idMovimientoInventario) return false;
-  const clsSQLSyntaxEngine& s = e_.db->Sintaxis();
-  clsRecordset rs;
-  if (!e_.db->AbrirRsParam(rs,
-                           QStringLiteral("SELECT DepositoActual FROM MovimientoInventario_Seriales_A "
-                                          "WHERE idMovimientoInventario = ? AND Serial = ? AND idItemCompuesto = ? "
-                                          "AND idCiclo IS NOT NULL"),
-                           {r.idMovimientoInventario, s.ValorStrg(serial), s.ValorStrg(r.idItem)}))
-    return false;
-  return !rs.Eof() && rs.Texto(QStringLiteral("DepositoActual")).compare(r.Deposito, Qt::CaseInsensitive) == 0;
 }
 
 bool ModeloSerialesRenglones::verificarTraslado(const QString& serial, qint32& estado, qint32& codigoError) {

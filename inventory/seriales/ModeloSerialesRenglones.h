@@ -200,7 +200,6 @@ class ModeloSerialesRenglones {
   bool hayActual() const { return actual_ >= 1 && actual_ <= NumeroRenglones(); }
   void recomputar(qint32 i);
   bool verificarTraslado(const QString& serial, qint32& estado, qint32& codigoError);
-  bool propioCierre(const QString& serial, qint32 codigoError) const;
   QString titulo() const;
   void bloquear(bool b) {
     if (vista_.bloquear) vista_.bloquear(b);

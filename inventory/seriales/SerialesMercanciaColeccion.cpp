@@ -22,11 +22,16 @@ void SerialesMercanciaColeccion::reflejar(qint32 renglon) {
   Renglon* r = renglonSerial(renglon);
   if (!r) return;
   r->Seriales.clear();
+  r->Alternos.clear();
   const qint32 i = coleccion_->UbicarRenglon(renglon);
   if (i > 0) {
     const typeRenglonSeriales& e = coleccion_->Renglon(i);
-    for (qint32 k = 1; k <= e.CantidadSeriales() && r->Seriales.size() < r->Cantidad; ++k)
-      if (!e.Slot(k).Serial.isEmpty()) r->Seriales << e.Slot(k).Serial;
+    for (qint32 k = 1; k <= e.CantidadSeriales() && r->Seriales.size() < r->Cantidad; ++k) {
+      const typeSerial& s = e.Slot(k);
+      if (s.Serial.isEmpty()) continue;
+      r->Seriales << s.Serial;
+      r->Alternos << s.Alternos.mid(0, s.NumeroAlternos);
+    }
   }
   while (r->CodigosCiclo.size() < r->Seriales.size()) r->CodigosCiclo << QString();
   while (r->CodigosCiclo.size() > r->Seriales.size()) r->CodigosCiclo.removeLast();

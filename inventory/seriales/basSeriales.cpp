@@ -57,7 +57,7 @@ struct FilaDisponible {
   qint32 idMovimiento = 0;
   qint32 Tipo = 0;
   QString DepositoActual;
-  bool abierta = false;
+  qint32 idCiclo = 0;  // 0 while open
 };
 
 // The serial's valid entries, exits and sales of the item in the
@@ -77,7 +77,7 @@ bool leerMovimientos(clsDB& db, const QString& serial, const QString& idItem, st
                       f.idMovimiento = clsRecordset::EnteroDe(r.value(1));
                       f.Tipo = clsRecordset::EnteroDe(r.value(2));
                       f.DepositoActual = depositoLeido(clsRecordset::TextoDe(r.value(3)));
-                      f.abierta = r.value(4).isNull();
+                      f.idCiclo = r.value(4).isNull() ? 0 : clsRecordset::EnteroDe(r.value(4));
                       filas.push_back(std::move(f));
                     });
 }
@@ -98,11 +98,21 @@ void basSeriales::OlvidarPermisosExcepcion() { permisosExcepcion.store(-1); }
 
 bool basSeriales::VerificarSerialDisponible(const QString& serial, qint32& Estado, qint32& CodigoError, clsDB& db,
                                             const QString& idItem, QString& DepositoBuscado, bool DevolverDeposito,
-                                            bool PermitirTraslado) {
+                                            bool PermitirTraslado, qint32 idMovimientoExcluido) {
   Estado = EstadoSerial::kErrorVerificar;
   CodigoError = -1;
   std::vector<FilaDisponible> filas;
   if (!leerMovimientos(db, serial, idItem, filas)) return false;
+  // Without the excluded row, the stay its cycle closed is open again.
+  qint32 cicloExcluido = 0;
+  if (idMovimientoExcluido > 0)
+    for (auto f = filas.begin(); f != filas.end();)
+      if (f->idMovimiento == idMovimientoExcluido) {
+        if (f->idCiclo > 0) cicloExcluido = f->idCiclo;
+        f = filas.erase(f);
+      } else {
+        ++f;
+      }
   if (filas.empty()) {
     Estado = EstadoSerial::kNoRegistradoEntrada;
     return false;
@@ -110,7 +120,9 @@ bool basSeriales::VerificarSerialDisponible(const QString& serial, qint32& Estad
   QString encontrado;
   bool cerradaVista = false;
   for (const FilaDisponible& f : filas) {
-    if (f.abierta) {
+    // The stay the excluded row closed counts as open unless a later row
+    // closed the serial since.
+    if (f.idCiclo == 0 || (f.idCiclo == cicloExcluido && !cerradaVista)) {
       // An open exit or sale row (a document not yet closed) says nothing
       // of where the unit is.
       if (!esEntradaODevolucion(f.Tipo, f.Cant)) continue;
@@ -134,7 +146,8 @@ bool basSeriales::VerificarSerialDisponible(const QString& serial, qint32& Estad
   if (Estado == EstadoSerial::kDepositoIncorrecto && PermitirTraslado && !encontrado.isEmpty() &&
       !DepositoBuscado.isEmpty() &&
       TrasladoAutomaticoParaVenta(db, idItem, serial, encontrado, DepositoBuscado, 2))
-    return VerificarSerialDisponible(serial, Estado, CodigoError, db, idItem, DepositoBuscado, DevolverDeposito, false);
+    return VerificarSerialDisponible(serial, Estado, CodigoError, db, idItem, DepositoBuscado, DevolverDeposito, false,
+                                     idMovimientoExcluido);
   return false;
 }
 

@@ -22,10 +22,12 @@ class basSeriales {
   // True when the serial is in stock. With DevolverDeposito the serial's
   // warehouse comes back in DepositoBuscado; without it DepositoBuscado is
   // the warehouse it must be in. PermitirTraslado offers to move it there
-  // (never inside an open transaction).
+  // (never inside an open transaction). idMovimientoExcluido > 0 checks
+  // the serial as it stood without that ledger row: a stored exit or sale
+  // checked again finds the unit it took as still in stock.
   static bool VerificarSerialDisponible(const QString& serial, qint32& Estado, qint32& CodigoError, clsDB& db,
                                         const QString& idItem, QString& DepositoBuscado, bool DevolverDeposito,
-                                        bool PermitirTraslado);
+                                        bool PermitirTraslado, qint32 idMovimientoExcluido = 0);
   // Asks, checks right 1603 and posts a one-serial transfer from `origen`
   // to `destino`; true when posted.
   static bool TrasladoAutomaticoParaVenta(clsDB& db, const QString& idItem, const QString& serial,

@@ -379,3 +379,17 @@ bool clsRenglonSeriales::InsertarSerial(qint32 Renglon, const QString& NuevoSeri
   recalcularCompleto(r);
   return true;
 }
+
+bool clsRenglonSeriales::EstablecerAlternos(qint32 Renglon, const QString& Serial, const QStringList& Alternos) {
+  const qint32 i = UbicarRenglon(Renglon);
+  if (i == 0) return false;
+  typeRenglonSeriales& r = renglones_[i - 1];
+  for (qint32 k = 1; k <= r.CantidadSeriales(); ++k) {
+    typeSerial& s = r.Slot(k);
+    if (s.Serial.compare(Serial, Qt::CaseInsensitive) != 0) continue;
+    s.Alternos = Alternos;
+    s.NumeroAlternos = static_cast<qint32>(Alternos.size());
+    return true;
+  }
+  return false;
+}

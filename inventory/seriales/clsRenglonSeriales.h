@@ -147,6 +147,9 @@ class clsRenglonSeriales {
   // Appends one serial to the line's first entry; false when the line has
   // no entry.
   bool InsertarSerial(qint32 Renglon, const QString& NuevoSerial, const QString& Deposito);
+  // The serial of the line's first entry carries these alternates (the
+  // first is Alterno01); false when the entry has no such serial.
+  bool EstablecerAlternos(qint32 Renglon, const QString& Serial, const QStringList& Alternos);
 
   // ---- storing (inside the owner's transaction; see above)
   // The serial rows of the entries of line `id` under the ledger row just

@@ -1125,6 +1125,7 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
     m.Descripcion = r.Descripcion;
     m.idDeposito = r.idDeposito;
     m.Seriales = r.Seriales;
+    m.Alternos = r.SerialesAlternos;
     m.CerrarCiclo = ciclos;
     m.Inventario = d.Inv;
     QString porque;

@@ -24,10 +24,12 @@ bool CuentasRestaurantVenta::RecalcularCuenta(clsDB& db, qint32 idVenta, QString
     s.Encabezado.RetencionISLR.RetISLR_Base = t.BaseImponible;
     s.Encabezado.RetencionISLR.RetISLR_Monto = t.RetencionISLR;
   }
-  const clsRenglonFactura& lineas = cuenta.Renglones();
+  clsRenglonFactura& lineas = cuenta.Renglones();
   s.Lineas.reserve(static_cast<size_t>(lineas.Renglones()));
   for (qint32 i = 1; i <= lineas.Renglones(); ++i) s.Lineas.push_back(lineas.Linea(i));
   s.Quitados = lineas.RenglonesQuitados();
+  // The serials read with the lines are stored again with them.
+  if (lineas.TieneRenglonesConSeriales()) s.Seriales = &lineas.SerialesRenglones();
   s.Sello = cuenta.Sello();
   s.EsNueva = false;
   s.SoloGuardar = true;

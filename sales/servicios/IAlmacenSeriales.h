@@ -19,6 +19,9 @@ struct SerialesMovimiento {
   // entry or a transfer, the source of an exit.
   QString idDeposito;
   QStringList Seriales;
+  // Each serial's alternates, beside it (an entry stores them); may be
+  // shorter or empty.
+  QList<QStringList> Alternos;
   // The line takes the serials out of stock (an exit, a transfer into
   // another database).
   bool CerrarCiclo = false;

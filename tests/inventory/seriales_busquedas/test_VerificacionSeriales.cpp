@@ -167,6 +167,65 @@ TEST_P(VerificacionSeriales, ElDocumentoEditadoNoSeBloqueaASiMismo) {
   EXPECT_EQ(codigo, otra);
 }
 
+// A stored exit or sale checked again leaves its own row out: the stay it
+// closed is open again, unless the serial came back and left once more.
+TEST_P(VerificacionSeriales, LaSalidaGuardadaSeVerificaSinSuRenglon) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(P&, const QString&, Ids&)> historia;
+    const char* excluido;  // the stored document's row
+    const char* buscado;
+    bool disponible;
+    qint32 estado;
+    const char* bloquea;
+  };
+  using E = EstadoSerial::Codigo;
+  auto vendido = [](P& p, const QString& s, Ids& id) {
+    p.serial(id["e"] = p.movimiento(0, 1, 10), s);
+    p.serial(id["v"] = p.movimiento(2, 1, 20), s);
+    p.cerrar(s, MotivoCiclo::kVenta);
+  };
+  const Caso casos[] = {
+      {"its own sale", vendido, "v", "DEF", true, E::kOK, ""},
+      {"its own sale, wanted elsewhere", vendido, "v", "TIENDA", false, E::kDepositoIncorrecto, ""},
+      {"another document's row", vendido, "e", "DEF", false, E::kYaVendido, "v"},
+      {"its own exit",
+       [](P& p, const QString& s, Ids& id) {
+         p.serial(p.movimiento(0, 1, 10), s);
+         p.serial(id["x"] = p.movimiento(1, 1, 20), s);
+         p.cerrar(s, MotivoCiclo::kSalida);
+       },
+       "x", "DEF", true, E::kOK, ""},
+      {"sold, entered again and sold by another sale",
+       [](P& p, const QString& s, Ids& id) {
+         p.serial(p.movimiento(0, 1, 10), s);
+         p.serial(id["v"] = p.movimiento(2, 1, 20), s);
+         p.cerrar(s, MotivoCiclo::kVenta);
+         p.serial(p.movimiento(0, 1, 30), s);
+         p.serial(id["v2"] = p.movimiento(2, 1, 40), s);
+         p.cerrar(s, MotivoCiclo::kVenta);
+       },
+       "v", "DEF", false, E::kYaVendido, "v2"},
+      {"the only row is its own",
+       [](P& p, const QString& s, Ids& id) { p.serial(id["v"] = p.movimiento(2, 1, 20), s); },
+       "v", "DEF", false, E::kNoRegistradoEntrada, ""},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QString s = QStringLiteral("exc%1").arg(++n);
+    Ids id;
+    c.historia(*this, s, id);
+    qint32 estado = -7, codigo = -7;
+    QString deposito = QString::fromLatin1(c.buscado);
+    EXPECT_EQ(basSeriales::VerificarSerialDisponible(s, estado, codigo, db_, QStringLiteral("S"), deposito, false,
+                                                     false, id.at(c.excluido)),
+              c.disponible);
+    EXPECT_EQ(estado, c.estado);
+    EXPECT_EQ(codigo, *c.bloquea ? id.at(c.bloquea) : -1);
+  }
+}
+
 TEST_P(VerificacionSeriales, ElPrimerAlternoEsElMismoSerial) {
   serial(movimiento(0, 1, 10), QStringLiteral("IMEI1"));
   sql(QStringLiteral("INSERT INTO InfoSeriales (Serial, NumeroAlternos, Alterno01) VALUES ('IMEI1', 1, 'IMEI2')"));

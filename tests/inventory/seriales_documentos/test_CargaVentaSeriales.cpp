@@ -6,6 +6,7 @@
 
 #include "../../sales/venta/FalsosVenta.h"
 #include "PruebaDocumentosSeriales.h"
+#include "restaurante/CuentasRestaurantVenta.h"
 #include "sedes/SedesCliente.h"
 #include "venta/clsRegistroVenta.h"
 
@@ -92,6 +93,34 @@ TEST_P(CargaVentaSeriales, ElControladorGuardaLosSerialesDeSusRenglones) {
     EXPECT_EQ(c->Renglon(1).idMovimientoInventario, mov);
   }
   PrestarServicio<IPosteoVenta>(nullptr);
+}
+
+// A restaurant account saved again after lines moved into it (a combined
+// or moved account) keeps the serials of its lines: they are read with the
+// account and stored again with its lines, inside the caller's transaction.
+TEST_P(CargaVentaSeriales, LaCuentaRecalculadaConservaSusSeriales) {
+  QString error;
+  qint32 id = 0;
+  ASSERT_TRUE(mercancia(true, {"R-1", "R-2"}, "PRINCIPAL", error)) << error.toStdString();
+  ASSERT_TRUE(vender(2, {"R-1", "R-2"}, error, &id, true)) << error.toStdString();
+  const QString antes = filas("R-1") + QLatin1Char('|') + filas("R-2");
+  EXPECT_EQ(filas("R-1"), QStringLiteral("0@PRINCIPAL:- 2@PRINCIPAL:-"));
+  CuentasRestaurantVenta cuentas;
+  cuentas.Contexto = contexto_;
+  ASSERT_TRUE(db_.vBeginTrans());
+  QString razon;
+  const bool ok = cuentas.RecalcularCuenta(db_, id, razon);
+  ASSERT_TRUE(db_.vCommitTrans());
+  ASSERT_TRUE(ok) << razon.toStdString();
+  EXPECT_EQ(filas("R-1") + QLatin1Char('|') + filas("R-2"), antes);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_Seriales_A S INNER JOIN "
+                                 "MovimientoInventario_A M ON M.idMovimientoInventario = S.idMovimientoInventario "
+                                 "WHERE M.idVenta = %1")
+                      .arg(id))
+                .toInt(),
+            2);
+  // Still the account's own: selling it takes them out of stock.
+  EXPECT_TRUE(ciclos().isEmpty());
 }
 
 }  // namespace

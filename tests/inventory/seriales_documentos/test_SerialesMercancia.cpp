@@ -89,6 +89,87 @@ TEST_P(SerialesMercanciaPrueba, LosSerialesEnExistenciaSonLosAbiertosQueCuentan)
   EXPECT_TRUE(hay.isEmpty());
 }
 
+// The alternates typed with an entry's serials in its window go with them
+// to the posting and are stored with the serials, in the document's own
+// transaction: more than the store keeps refuses the whole entry.
+TEST_P(SerialesMercanciaPrueba, LosAlternosDeLaEntradaSeGuardanConSusSeriales) {
+  struct Caso {
+    const char* nombre;
+    QStringList alternos;  // of AL-1
+    bool guardada;
+    const char* info;  // InfoSeriales of AL-1: "count:first,second..."; empty: no row
+  };
+  QStringList diez;
+  for (int k = 1; k <= 10; ++k) diez << QStringLiteral("ALT-%1").arg(k);
+  const Caso casos[] = {
+      {"two alternates", {"ALT-A", "ALT-B"}, true, "2:ALT-A,ALT-B"},
+      {"none", {}, true, ""},
+      {"more than nine", diez, false, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql(QStringLiteral("DELETE FROM InfoSeriales"));
+    sql(QStringLiteral("DELETE FROM MovimientoInventario_Seriales_A"));
+    DatosLineaMercancia d;
+    d.idItem = QStringLiteral("Z");
+    d.Descripcion = QStringLiteral("ITEM Z");
+    d.Cant = Monto::desdeEntero(2);
+    d.idDeposito = QStringLiteral("PRINCIPAL");
+    d.Unidad = QStringLiteral("UND");
+    d.PrecioUnitario = Monto(5);
+    d.Entrada = true;
+    d.RequiereSerial = true;
+    clsRenglonESInventario lineasDoc(impuestoGeneral(), nullptr, QStringLiteral("DEF"));
+    bool condensar = false;
+    ASSERT_GT(lineasDoc.Agregar(d, condensar), 0);
+    lineasDoc.Seriales().SetOrigenFormulario(0);
+    lineasDoc.CargarSerialesGuardados({{QStringLiteral("AL-1"), QStringLiteral("AL-2")}});
+    auto* s = dynamic_cast<SerialesMercanciaColeccion*>(&lineasDoc.Seriales());
+    ASSERT_NE(s, nullptr);
+    // As the entry window leaves them.
+    if (!c.alternos.isEmpty()) {
+      ASSERT_TRUE(s->Coleccion().EstablecerAlternos(1, QStringLiteral("al-1"), c.alternos));
+    }
+    ASSERT_TRUE(lineasDoc.LoopSerialesValidados(true));
+    DocumentoEntradaSalida e;
+    e.EsEntrada = true;
+    e.TipoEntrada = 1;
+    e.idProveedor = QStringLiteral("P01");
+    e.Documento = QStringLiteral("DOC-ALT");
+    DocumentoEntradaSalida doc = PosteoLineasMercancia::Documento(lineasDoc, e, Monto(), lineasDoc.SerialesPorRenglon());
+    ASSERT_EQ(doc.Renglones[0].Seriales, QStringList({"AL-1", "AL-2"}));
+    PosteoEntradaSalida::Entorno en;
+    en.Contexto.Inventario = en.Contexto.Compania = en.Contexto.Sede = QStringLiteral("DEF");
+    en.Contexto.Usuario = QStringLiteral("ALMACEN");
+    en.Estacion = QStringLiteral("WS1");
+    en.Ahora = [] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); };
+    PosteoEntradaSalida p(en);
+    const qint32 antes = valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A")).toInt();
+    QString numero, error;
+    EXPECT_EQ(p.ValidarEntradaSalidaInventario(doc, nullptr, db_, numero, error), c.guardada) << error.toStdString();
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT NumeroAlternos, Alterno01, Alterno02, Alterno03 FROM InfoSeriales "
+                                      "WHERE Serial = 'AL-1'")));
+    QString info;
+    if (q.next()) {
+      QStringList a;
+      for (int k = 1; k <= 3; ++k)
+        if (!q.value(k).isNull()) a << q.value(k).toString();
+      info = q.value(0).toString() + QLatin1Char(':') + a.join(QLatin1Char(','));
+    }
+    EXPECT_EQ(info, QString::fromLatin1(c.info));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM InfoSeriales WHERE Serial = 'AL-2'")).toInt(), 0);
+    if (c.guardada) {
+      EXPECT_EQ(filas("AL-1"), QStringLiteral("0@PRINCIPAL:-"));
+    } else {
+      EXPECT_NE(error.indexOf(QStringLiteral("más de 9 seriales alternos")), -1) << error.toStdString();
+      EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A")).toInt(), antes);
+      EXPECT_EQ(filas("AL-1"), QString());
+    }
+    sql(QStringLiteral("DELETE FROM MovimientoInventario_Seriales_A"));
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(SerialesMercanciaPrueba);

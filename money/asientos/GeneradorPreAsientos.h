@@ -1,0 +1,103 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <QtGlobal>
+
+#include "asientos/IProgresoPreAsientos.h"
+#include "asientos/clsPreAsientoDetalle.h"
+#include "asientos/typeDocumentoAsiento.h"
+#include "asientos/typePreAsiento.h"
+#include "asientos/typeTipoHecho.h"
+#include "numeros/Monto.h"
+
+class clsDB;
+class clsSQLSyntaxEngine;
+
+// The sources of a fortnight's pre-entries and the steps that finish them,
+// run on one connection inside the generation's one transaction. Every
+// step receives the period and the running entry number; a step raises the
+// entry number before each entry it starts and the line number before each
+// line, and stops at the first line that could not be stored, giving back
+// false with the reason in Motivo(). Nothing here asks or shows anything:
+// the run asks before it starts and shows the outcome after the
+// transaction is over.
+//
+// The sources are split over files by what they read:
+// GeneradorPreAsientosCaja.cpp (cash movements), ...Cuentas.cpp (ledger
+// movements), ...Anticipos.cpp (advances and taxes), ...Compras.cpp
+// (purchases and their goods costs), ...CobrosPagos.cpp (payments on
+// account), ...Bancos.cpp (bank lines and cash deposits), ...Ventas.cpp
+// (sales by day and branch), ...Personal.cpp (staff), ...Ajustes.cpp
+// (balancing and renumbering).
+class GeneradorPreAsientos {
+ public:
+  GeneradorPreAsientos(clsDB& db, const typePreAsiento& periodo);
+
+  clsDB& BaseDatos() const { return db_; }
+  const typePreAsiento& Periodo() const { return periodo_; }
+  // The progress of the current operation; never null (a silent default).
+  void EstablecerProgreso(IProgresoPreAsientos* progreso);
+  IProgresoPreAsientos& Progreso() const { return *progreso_; }
+  const QString& Motivo() const { return motivo_; }
+
+  // The SQL condition that a date column lies in the period's fortnight:
+  // " (" col ">=" start " AND " col " < " end ") ", dates without time.
+  static QString CondicionFechasPeriodo(const clsSQLSyntaxEngine& s, const QString& Columna,
+                                        const typePreAsiento& preAsiento);
+  QString CondicionFechasPeriodo(const QString& Columna) const;
+  // The first day of the fortnight and the first day after it.
+  static QDate InicioPeriodo(const typePreAsiento& preAsiento);
+  static QDate FinPeriodo(const typePreAsiento& preAsiento);
+
+  // Saves a prepared line into the entry; on failure the progress is
+  // switched off, the reason kept and false given back.
+  bool GuardarLineaAsiento(clsPreAsientoDetalle& Linea, qint32 NumeroAsiento);
+
+  // ---- cash movements (GeneradorPreAsientosCaja.cpp)
+
+  // ---- ledger movements (GeneradorPreAsientosCuentas.cpp)
+
+  // ---- advances and taxes (GeneradorPreAsientosAnticipos.cpp)
+
+  // ---- purchases and goods costs (GeneradorPreAsientosCompras.cpp)
+
+  // ---- payments on account (GeneradorPreAsientosCobrosPagos.cpp)
+
+  // ---- bank lines and cash deposits (GeneradorPreAsientosBancos.cpp)
+
+  // ---- sales by day and branch (GeneradorPreAsientosVentas.cpp)
+
+  // ---- staff (GeneradorPreAsientosPersonal.cpp)
+
+  // ---- balancing and renumbering (GeneradorPreAsientosAjustes.cpp)
+
+ protected:
+  bool fallar(const QString& motivo);
+
+ private:
+  clsDB& db_;
+  typePreAsiento periodo_;
+  IProgresoPreAsientos silencio_;
+  IProgresoPreAsientos* progreso_ = &silencio_;
+  QString motivo_;
+
+  // ---- private helpers of each file, under its own heading
+
+  // cash movements
+
+  // ledger movements
+
+  // advances and taxes
+
+  // purchases and goods costs
+
+  // payments on account
+
+  // bank lines and cash deposits
+
+  // sales by day and branch
+
+  // staff
+
+  // balancing and renumbering
+};

@@ -54,16 +54,43 @@ class GeneradorPreAsientos {
   bool GuardarLineaAsiento(clsPreAsientoDetalle& Linea, qint32 NumeroAsiento);
 
   // ---- cash movements (GeneradorPreAsientosCaja.cpp)
+  // The register movements of Condicion (on MovimientoCaja under alias M),
+  // one line per payment form, terminal, target account, day and (without
+  // terminal) document; TipoHecho is overwritten per group.
+  bool AgregarMovimientosCaja(qint32 NumeroAsiento, qint32& NumeroSubAsiento, const QString& Condicion,
+                              typeTipoHecho& TipoHecho, bool Invertir, bool EsReverso, const QString& idCliente,
+                              const QString& idProveedor, const QString& idPersonal, qint32 DireccionFlujo,
+                              const QString& Concepto, bool EsPago);
 
   // ---- ledger movements (GeneradorPreAsientosCuentas.cpp)
+  // One line per ledger movement of Condicion (on MovimientoCuenta under
+  // alias M); the last line's concept comes back in ConceptoResultante.
+  bool AgregarMovimientosCuenta(qint32 NumeroAsiento, qint32& NumeroSubAsiento, const QString& Condicion,
+                                const typeTipoHecho& TipoHecho, bool Invertir, bool EsReverso,
+                                const QString& idCliente, const QString& idProveedor, const QString& idPersonal,
+                                qint32 DireccionFlujo, const QString& SufijoConcepto, QString& ConceptoResultante);
 
   // ---- advances and taxes (GeneradorPreAsientosAnticipos.cpp)
+  // The tax line of the documents of Condicion (sales: Ventas_Impuestos,
+  // else Compras_Impuestos) and, when the rounded tax differs, its
+  // rounding line.
+  bool AgregarImpuestos(bool EsVenta, const QDateTime& Fecha, qint32 NumeroAsiento, qint32& NumeroSubAsiento,
+                        const QString& Condicion, bool Invertir, bool EsReverso, qint32 DireccionFlujo,
+                        const QString& Concepto, const typeDocumentoAsiento& documento, const QString& idCliente,
+                        const QString& idProveedor);
 
   // ---- purchases and goods costs (GeneradorPreAsientosCompras.cpp)
 
   // ---- payments on account (GeneradorPreAsientosCobrosPagos.cpp)
 
   // ---- bank lines and cash deposits (GeneradorPreAsientosBancos.cpp)
+  // The bank movements of Condicion (on MovimientoBancos under alias M):
+  // the bank line of the caller's entry (line mode) or a two-line entry of
+  // their own each (EsDeposito).
+  bool AgregarMovimientosBancos(qint32& NumeroAsiento, qint32& NumeroSubAsiento, const QString& Condicion,
+                                typeTipoHecho& TipoHecho, bool Invertir, bool EsReverso, const QString& idCliente,
+                                const QString& idProveedor, const QString& idPersonal, qint32 DireccionFlujo,
+                                const QString& Concepto, bool EsPago, bool EsDeposito);
 
   // ---- sales by day and branch (GeneradorPreAsientosVentas.cpp)
 

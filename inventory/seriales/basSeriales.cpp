@@ -103,12 +103,13 @@ bool basSeriales::VerificarSerialDisponible(const QString& serial, qint32& Estad
   CodigoError = -1;
   std::vector<FilaDisponible> filas;
   if (!leerMovimientos(db, serial, idItem, filas)) return false;
-  // Without the excluded row, the stay its cycle closed is open again.
+  // Without the excluded exit or sale, the stay its cycle closed is open
+  // again.
   qint32 cicloExcluido = 0;
   if (idMovimientoExcluido > 0)
     for (auto f = filas.begin(); f != filas.end();)
       if (f->idMovimiento == idMovimientoExcluido) {
-        if (f->idCiclo > 0) cicloExcluido = f->idCiclo;
+        if (f->idCiclo > 0 && !esEntradaODevolucion(f->Tipo, f->Cant)) cicloExcluido = f->idCiclo;
         f = filas.erase(f);
       } else {
         ++f;

@@ -130,7 +130,9 @@ TEST_P(SerialesMercanciaPrueba, LosAlternosDeLaEntradaSeGuardanConSusSeriales) {
     if (!c.alternos.isEmpty()) {
       ASSERT_TRUE(s->Coleccion().EstablecerAlternos(1, QStringLiteral("al-1"), c.alternos));
     }
-    ASSERT_TRUE(lineasDoc.LoopSerialesValidados(true));
+    // Any change of the line brings what the document reads in step with
+    // the collection, as the window's closing does.
+    ASSERT_TRUE(s->EditarCantidad(1, 2, QStringLiteral("PRINCIPAL")));
     DocumentoEntradaSalida e;
     e.EsEntrada = true;
     e.TipoEntrada = 1;

@@ -93,13 +93,6 @@ QString operacionesCaja(const C& c) {
                   QStringLiteral("Usuario = ") + c.s().sTrue());
 }
 
-QString planesDeCuenta(const C& c) {
-  c.formato(C::kFormatoUno);
-  return c.simple(QStringLiteral("PlanesDeCuenta"),
-                  {QStringLiteral("idPlan"), QStringLiteral("idPlan AS ") + c.caption(C::kCodigo),
-                   QStringLiteral("Descripcion AS ") + c.caption(C::kDescripcion)},
-                  {QStringLiteral("idPlan"), QStringLiteral("Descripcion")}, true);
-}
 }  // namespace
 
 void ConsultasBusquedaPendientes::Registrar() {
@@ -107,5 +100,4 @@ void ConsultasBusquedaPendientes::Registrar() {
   RegistroConsultasBusqueda::Registrar(35, compras);
   RegistroConsultasBusqueda::Registrar(36, personal);
   RegistroConsultasBusqueda::Registrar(55, operacionesCaja);
-  RegistroConsultasBusqueda::Registrar(65, planesDeCuenta);
 }

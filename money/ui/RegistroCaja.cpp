@@ -15,6 +15,7 @@
 #include "bancos/ui/RegistroMovimientoBancos.h"
 #include "bancos/ui/RegistroVentanasBancos.h"
 #include "bancos/ui/RegistroFichaBancos.h"
+#include "asientos/ui/RegistroPlanCuentas.h"
 #include "caja/DialogosCajaAplicacion.h"
 #include "caja/SesionCaja.h"
 #include "cobros/IVentanasCobro.h"
@@ -134,6 +135,8 @@ void RegistrarCaja() {
   // The banks card, the cheque layouts' fonts and the fiscal printer's
   // cheque window.
   RegistrarFichaBancos();
+  // The charts of accounts card and the document windows' account field.
+  RegistrarPlanCuentas();
   // The customer's advances that the layaway and sale windows take go to
   // the accounts' side of an advance, as the register's own do.
   RegistroServicios::Instalar<ServiciosCuentas>(std::make_shared<ServiciosCuentasAnticipo>(

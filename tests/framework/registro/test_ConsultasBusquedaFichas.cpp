@@ -16,6 +16,7 @@
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "RegistroConsultasCatalogo.h"
+#include "asientos/ConsultasBusquedaPlanCuentas.h"
 #include "bancos/ConsultasBusquedaBancos.h"
 #include "clsDB.h"
 #include "registro/ConsultasBusquedaFichas.h"
@@ -45,6 +46,7 @@ class ConsultasBusqueda : public PruebaConMotor {
     ConsultasBusquedaZonas::Registrar();
     ConsultasBusquedaClientes::Registrar();
     ConsultasBusquedaBancos::Registrar();
+    ConsultasBusquedaPlanCuentas::Registrar();
     db_.Conexion(db());
     crearTablas();
     llenar();

@@ -11,6 +11,13 @@ QString IClasificacionContable::Etiqueta(const QString& tipo, const QString& sub
   return subtipo.isEmpty() ? tipo : tipo + QStringLiteral(" / ") + subtipo;
 }
 
+std::optional<std::pair<QString, QString>> IClasificacionContable::Elegir(QWidget* /*dueno*/,
+                                                                         const QStringList& /*codigos*/,
+                                                                         bool /*noCancelar*/, const QString& /*tipo*/,
+                                                                         const QString& /*subtipo*/) {
+  return std::nullopt;
+}
+
 QString IClasificacionContable::TextoNoDisponible() {
   return ServicioVecino::textoNoDisponible(QString::fromUtf8("La clasificación contable"));
 }

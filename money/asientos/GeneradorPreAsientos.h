@@ -1,7 +1,11 @@
 #pragma once
 #include <QDateTime>
+#include <QList>
+#include <QVariantList>
 #include <QString>
 #include <QtGlobal>
+
+#include <functional>
 
 #include "asientos/IProgresoPreAsientos.h"
 #include "asientos/clsPreAsientoDetalle.h"
@@ -97,6 +101,34 @@ class GeneradorPreAsientos {
   // ---- staff (GeneradorPreAsientosPersonal.cpp)
 
   // ---- balancing and renumbering (GeneradorPreAsientosAjustes.cpp)
+  // An entry of the period whose two sides still differ after balancing.
+  struct AsientoDescuadrado {
+    qint32 NumeroAsiento = 0;
+    Monto Diferencia;  // debits less credits
+    QString Motivo;    // why the difference was not absorbed
+  };
+  // Balances every entry of the period that is out by rounding only: the
+  // whole difference goes to the entry's first inexact line (lowest
+  // NumeroSubAsiento) when it is at most one unit of the currency's last
+  // decimal per line of the entry and leaves the line at 0 or more. Every
+  // entry that stays out of balance is listed in AsientosDescuadrados().
+  // False (with Motivo()) only when the lines can't be read or a line can't
+  // be changed. Runs inside the caller's transaction.
+  bool AjustarDecimales();
+  // Puts Diferencia on the first inexact line of one entry with Lineas
+  // lines; Ajustado tells whether it did. False when a statement failed.
+  bool AjustarRedondeoAsiento(qint32 NumeroAsiento, const Monto& Diferencia, qint32 Lineas, bool& Ajustado);
+  const QList<AsientoDescuadrado>& AsientosDescuadrados() const { return descuadrados_; }
+  // Renumbers the period's entries 1, 2, 3 ... by date (entries of one date
+  // keep their order), their lines with them, in one transaction: on
+  // failure the entries keep the numbers they were generated with and
+  // Motivo() says so.
+  bool ReordenarAsientos();
+  // Called inside the renumbering's transaction once the numbers are
+  // negated; false makes the renumbering fail there (for the tests).
+  std::function<bool()> AntesDeRenumerar;
+  // The unit of the currency's last decimal, in ten-thousandths.
+  static qint64 UnidadUltimoDecimal();
 
  protected:
   bool fallar(const QString& motivo);
@@ -127,4 +159,6 @@ class GeneradorPreAsientos {
   // staff
 
   // balancing and renumbering
+  QList<AsientoDescuadrado> descuadrados_;
+  QVariantList clavePeriodo() const;
 };

@@ -80,6 +80,10 @@ AccionesMantenimientoCompra::Entorno AccionesMantenimientoCompra::EntornoAplicac
   e.elegirClasificacion = [](QWidget* parent, const QStringList& codigos, bool noCancelar, const QString& tipo,
                              const QString& subtipo) -> std::optional<std::pair<QString, QString>> {
     auto catalogo = Servicio<IClasificacionContable>();
+    // The accounting part's picker, when it is installed, orders by use and
+    // takes new concepts.
+    if (catalogo->Disponible() && catalogo->TieneSelector())
+      return catalogo->Elegir(parent, codigos, noCancelar, tipo, subtipo);
     const QList<IClasificacionContable::Tipo> tipos = catalogo->Disponible() ? catalogo->Tipos(codigos)
                                                                              : QList<IClasificacionContable::Tipo>();
     if (tipos.isEmpty()) {

@@ -1,0 +1,40 @@
+#include "asientos/ui/ClasificacionContableAplicacion.h"
+
+#include <QWidget>
+
+#include "RegistroServicios.h"
+#include "asientos/clsClasificacionContable.h"
+#include "asientos/ui/frmClasificacion.h"
+#include "mensajes/ServicioMensajes.h"
+#include "nucleo/Core.h"
+#include "seguridad/Seguridad.h"
+
+ClasificacionContableAplicacion::ClasificacionContableAplicacion(std::function<clsDB*()> base)
+    : CatalogoHechoEconomico(std::move(base)) {}
+
+std::optional<std::pair<QString, QString>> ClasificacionContableAplicacion::Elegir(QWidget* dueno,
+                                                                                 const QStringList& codigos,
+                                                                                 bool noCancelar,
+                                                                                 const QString& tipo,
+                                                                                 const QString& subtipo) {
+  clsDB* base = BaseDatos();
+  if (!base || Tipos(codigos).isEmpty()) {
+    // Asked by itself after a save, it stays quiet: the document is
+    // classified later, once the types are there.
+    if (!noCancelar)
+      ServicioMensajes::MsgBox(IClasificacionContable::TextoNoDisponible(), vb::Exclamation,
+                               dueno && !dueno->windowTitle().isEmpty() ? dueno->windowTitle()
+                                                                        : Seguridad::NombreProducto());
+    return std::nullopt;
+  }
+  clsClasificacionContable campo(*base);
+  campo.EstablecerTipoSubTipo(tipo, subtipo);
+  campo.FormularioNoCancelar = noCancelar;
+  if (!frmClasificacion::MostrarVentana(campo, *this, codigos, dueno)) return std::nullopt;
+  return std::make_pair(campo.CampoTipo(), campo.CampoSubTipo());
+}
+
+void ClasificacionContableAplicacion::Instalar() {
+  RegistroServicios::Instalar<IClasificacionContable>(
+      std::make_shared<ClasificacionContableAplicacion>([] { return Core::BaseDatosAplicacion(); }));
+}

@@ -54,16 +54,17 @@ class PruebaFuentes : public PruebaConEsquema {
     sql("DELETE FROM PreAsientosContablesDetalle");
   }
 
-  // A register movement of the day in May (hour 10), amount as text.
+  // A register movement of the day in May (at 10:00 unless told), amount
+  // as text.
   void caja(const char* forma, const char* punto, const char* destino, const char* documento, const char* monto,
-            int dia, const char* venta = "1", const char* movimientoCuenta = "NULL") {
+            int dia, const char* venta = "1", const char* movimientoCuenta = "NULL", const char* hora = "10:00:00") {
     auto lit = [](const char* c) { return c ? u'\'' + QString::fromUtf8(c) + u'\'' : QStringLiteral("NULL"); };
     sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idFormaDePago, idPuntoVenta, CBDestino, Documento, "
                        "Monto, Fecha, idVenta, idMovimientoCuenta) VALUES ('DEF', %1, %2, %3, %4, %5, "
-                       "'2026-05-%6 10:00:00', %7, %8)")
+                       "'2026-05-%6 %9', %7, %8)")
             .arg(lit(forma), lit(punto), lit(destino), lit(documento), QString::fromUtf8(monto),
                  QString::number(dia).rightJustified(2, u'0'), QString::fromUtf8(venta),
-                 QString::fromUtf8(movimientoCuenta)));
+                 QString::fromUtf8(movimientoCuenta), QString::fromLatin1(hora)));
   }
 
   // The lines written, in entry and line order: "entry.line event/subtype
@@ -114,3 +115,15 @@ class PruebaFuentes : public PruebaConEsquema {
 };
 
 using Lineas = std::vector<std::string>;
+
+// What a step reported: each position as "position/limit", and how often
+// the bar was switched off.
+class ProgresoAnotado : public IProgresoPreAsientos {
+ public:
+  void NotificarProgreso(bool, qint32 limite, qint32 progreso, const QString&) override {
+    posiciones.push_back(std::to_string(progreso) + "/" + std::to_string(limite));
+  }
+  void ApagarProgreso() override { ++apagados; }
+  std::vector<std::string> posiciones;
+  int apagados = 0;
+};

@@ -31,9 +31,10 @@ class FuentesCompartidas : public PruebaFuentes {};
 // One line per payment form, terminal, target account, day and (without a
 // terminal) document, classified by how the money moved.
 TEST_P(FuentesCompartidas, CajaAgrupaPorFormaTerminalCuentaDiaYDocumento) {
-  caja("EFECTIVO", nullptr, nullptr, nullptr, "60", 3);
-  caja("EFECTIVO", nullptr, nullptr, nullptr, "40", 3);
-  caja("EFECTIVO", nullptr, nullptr, nullptr, "5", 4);
+  // The first minute and the last second of a day are the same day.
+  caja("EFECTIVO", nullptr, nullptr, nullptr, "60", 3, "1", "NULL", "00:00:00");
+  caja("EFECTIVO", nullptr, nullptr, nullptr, "40", 3, "1", "NULL", "23:59:59");
+  caja("EFECTIVO", nullptr, nullptr, nullptr, "5", 4, "1", "NULL", "00:00:01");
   caja("TCREDITO", "P1", nullptr, nullptr, "30", 3);
   // A terminal's document does not split its group.
   caja("TCREDITO", "P1", nullptr, "LOTE9", "20", 3);
@@ -93,6 +94,11 @@ TEST_P(FuentesCompartidas, CajaAgrupaPorFormaTerminalCuentaDiaYDocumento) {
     EXPECT_EQ(columna("AuxCliente"), std::vector<std::string>(7, "C1"));
     EXPECT_EQ(columna("AuxProveedor"), std::vector<std::string>(7, "NULL"));
     EXPECT_EQ(columna("TipoFlujo"), std::vector<std::string>(7, "1"));
+    // A cheque's document is dated with its group's day.
+    clsRecordset rs;
+    ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT FechaDocumento FROM PreAsientosContablesDetalleAsientos "
+                                               "WHERE NumeroSubAsiento = 3")));
+    EXPECT_EQ(rs.FechaHora(QStringLiteral("FechaDocumento")), QDateTime(QDate(2026, 5, 3), QTime(0, 0)));
   }
 
   // Nothing selected: nothing written, the counter as it was.

@@ -66,11 +66,15 @@ TEST_P(FuentesPropias, AnticiposUnAsientoPorAnticipo) {
   cuenta(26, "CXCOBRAR", "C1", "ADELANTO", "80", "2026-05-06 10:00:00", "Anticipo C1");
   caja("TCREDITO", "P1", nullptr, nullptr, "80", 6, "NULL", "26");
 
+  ProgresoAnotado progreso;
+  generador_->EstablecerProgreso(&progreso);
   qint32 asiento = 0;
   ASSERT_TRUE(generador_->AgregarAnticipos(asiento, QStringLiteral("PERSONAL"), condicionAdelanto(), false, 0,
                                            {QStringLiteral("ANPE"), QStringLiteral("DEF")}, false))
       << generador_->Motivo().toStdString();
   EXPECT_EQ(asiento, 1);
+  EXPECT_EQ(progreso.posiciones, (std::vector<std::string>{"1/1"}));
+  EXPECT_EQ(progreso.apagados, 1);
   // No supplier advance: nothing and no number.
   ASSERT_TRUE(generador_->AgregarAnticipos(asiento, QStringLiteral("CXPAGAR"), condicionAdelanto(), false, 0,
                                            {QStringLiteral("ANP"), QStringLiteral("DEF")}, false));
@@ -128,9 +132,13 @@ TEST_P(FuentesPropias, GastosPersonalDosLineasPorMovimiento) {
   cuenta(37, "PERSONAL", "E1", "PRESTAMO", "40", "2026-05-15 23:00:00", "Vale");
   cuenta(38, "PERSONAL", "E1", "NOMINA", "-6", "2026-05-07 10:00:00", "Otra compania", 1, 0, "OTRA");
 
+  ProgresoAnotado progreso;
+  generador_->EstablecerProgreso(&progreso);
   qint32 asiento = 5;
   ASSERT_TRUE(generador_->AgregarGastosPersonal(asiento)) << generador_->Motivo().toStdString();
   EXPECT_EQ(asiento, 7);
+  EXPECT_EQ(progreso.posiciones, (std::vector<std::string>{"1/2", "2/2"}));
+  EXPECT_EQ(progreso.apagados, 1);
   EXPECT_EQ(lineas(), (Lineas{"6.2 PL/NOMINA 0 250.0000 [Quincena] -", "6.3 CXPER/NOMINA 1 250.0000 [Quincena] -",
                               "7.2 PL/PRESTAMO 0 -40.0000 [Vale] -", "7.3 CXPER/PRESTAMO 1 -40.0000 [Vale] -"}));
   EXPECT_EQ(saldos(), (std::vector<std::string>{"0.0000", "0.0000"}));

@@ -146,14 +146,14 @@ class AsientosVentas : public PruebaConEsquema {
   }
 
   // entry|line|event|side|R(eversed)/-|amount|I(nexact)/-|concept|department|customer
-  QStringList lineas() {
+  QStringList lineas(int quincena = 1) {
     QStringList r;
     QSqlQuery q(db());
     EXPECT_TRUE(q.exec(QStringLiteral(
         "SELECT NumeroAsiento, NumeroSubAsiento, idTipoHecho, idSubTipoHecho, DireccionFlujo, EsReverso, TotalMonto, "
         "Exacto, Concepto, AuxDepartamento, AuxCliente FROM PreAsientosContablesDetalleAsientos WHERE idCompania = "
-        "'DEF' AND InstanciaDB = 'PRUEBA' AND Anno = 2027 AND Mes = 1 AND Quincena = 1 ORDER BY NumeroAsiento, "
-        "NumeroSubAsiento")))
+        "'DEF' AND InstanciaDB = 'PRUEBA' AND Anno = 2027 AND Mes = 1 AND Quincena = ") + QString::number(quincena) +
+                       QStringLiteral(" ORDER BY NumeroAsiento, NumeroSubAsiento")))
         << q.lastError().text().toStdString();
     while (q.next()) {
       const auto monto = Monto::desdeVariant(q.value(6));
@@ -343,6 +343,38 @@ TEST_P(AsientosVentas, SalesWithoutBranchCloseOnTheirOwn) {
   }
   EXPECT_EQ(cierres, (QStringList{"1|IDF/DEF|1.60", "1|CPC/EFE|11.60", "2|IDF/DEF|16.00", "2|CPC/EFE|116.00"}));
   EXPECT_EQ(diferencias(), (QStringList{"1|0.00", "2|0.00"}));
+}
+
+// A row writes the lines its amounts call for: no cost lines for a zero
+// cost or a non-stock item, no revenue line for a zero net sale.
+TEST_P(AsientosVentas, DepartmentRowsWriteOnlyWhatTheyHold) {
+  periodo_.Quincena = 2;
+  sql("INSERT INTO PreAsientosContables (idCompania, InstanciaDB, Anno, Mes, Quincena) VALUES ('DEF', 'PRUEBA', "
+      "2027, 1, 2)");
+  sql("DELETE FROM MovimientoInventario_A WHERE idVenta = 10");
+  sql("INSERT INTO MovimientoInventario_A (Fecha, idItem, idVenta, PrecioTotalNeto, DescuentoTotalNeto, "
+      "CostoTotalNeto, Valido) VALUES ('2027-01-16 10:00:00', 'A1', 10, 20, 20, 12, 1), "
+      "('2027-01-16 10:00:00', 'B1', 10, 30, 0, 0, 1), ('2027-01-16 10:00:00', 'S1', 10, 15, 0, 5, 1)");
+  GeneradorPreAsientos g(db_, periodo_);
+  qint32 numero = 0;
+  ASSERT_TRUE(g.AgregarVentas(numero, true)) << g.Motivo().toStdString();
+  QStringList departamentos;
+  for (const QString& l : lineas(2)) {
+    const QStringList f = l.split(u'|');
+    if (!f[8].isEmpty()) departamentos << f[2].section(u'/', 0, 0) + u'|' + f[5] + u'|' + f[8];
+  }
+  EXPECT_EQ(departamentos, (QStringList{"SIVC|12.00|01", "CIVC|12.00|01", "VCS|15.00|01", "VCM|30.00|DEF"}));
+}
+
+// A line the writer cannot store stops the step.
+TEST_P(AsientosVentas, ALineThatCannotBeStoredFailsTheStep) {
+  // Without its period row no entry of the period can be made.
+  sql("DELETE FROM PreAsientosContables");
+  GeneradorPreAsientos g(db_, periodo_);
+  qint32 numero = 0;
+  EXPECT_FALSE(g.AgregarVentas(numero, true));
+  EXPECT_FALSE(g.Motivo().isEmpty());
+  EXPECT_TRUE(lineas().isEmpty());
 }
 
 // A table or query that fails stops the step with its reason.

@@ -113,6 +113,22 @@ class GeneradorPreAsientos {
   bool AgregarDepositosEfectivo(qint32& NumeroAsiento);
 
   // ---- sales by day and branch (GeneradorPreAsientosVentas.cpp)
+  // The fortnight's sales as one entry per day and branch, first for the
+  // invoices, then for the credit notes (reversed): per department the
+  // inventory exit and its cost, the revenue net of discounts, and on
+  // closing each day and branch its taxes and the money received at the
+  // registers (PorCaja: the sales without a receivable) or the receivables
+  // (the sales with one). NumeroAsiento rises by one per day and branch.
+  bool AgregarVentas(qint32& NumeroAsiento, bool PorCaja);
+  // The closing lines of one day and branch (an empty Sede: the sales
+  // without a branch); EsReverso for the credit notes' entry.
+  bool AgregarImpuestosVentasDia(const QString& Concepto, const QDateTime& Dia, bool EsReverso,
+                                 qint32 NumeroAsiento, qint32& NumeroSubAsiento, bool PorCaja, const QString& Sede);
+  bool AgregarCobrosCajaDia(const QString& Concepto, const QDateTime& Dia, bool EsReverso, qint32 NumeroAsiento,
+                            qint32& NumeroSubAsiento, const QString& Sede);
+  // Concepto is not used: each receivable line keeps its movement's own.
+  bool AgregarCuentasPorCobrarDia(const QString& Concepto, const QDateTime& Dia, bool EsReverso,
+                                  qint32 NumeroAsiento, qint32& NumeroSubAsiento, const QString& Sede);
 
   // ---- staff (GeneradorPreAsientosPersonal.cpp)
   // One entry per valid, standing staff-account movement of the period
@@ -180,6 +196,12 @@ class GeneradorPreAsientos {
   // bank lines and cash deposits
 
   // sales by day and branch
+  // "EXISTS (...)" (or "NOT EXISTS") of a receivable of the sale V.
+  QString CondicionCuentaPorCobrarVenta(bool Existe) const;
+  // The realised, not annulled sales V of the company with a document of
+  // the kind on Dia, of the branch Sede; SQL of their idVenta.
+  QString VentasDelDia(const QDateTime& Dia, bool EsReverso, const QString& Sede,
+                       const QString& CondicionAdicional = {}) const;
 
   // staff
 

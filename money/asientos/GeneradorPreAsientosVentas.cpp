@@ -1,0 +1,242 @@
+#include "aplicacion/AplicacionActual.h"
+#include "asientos/GeneradorPreAsientos.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+#include "formato/FormatoValores.h"
+
+namespace {
+
+// Kinds of Documentos.Tipo the sales entries are made of.
+constexpr qint32 kFactura = 0;
+constexpr qint32 kNotaCredito = 6;
+
+const QString kSedePredeterminada = QStringLiteral("DEF");
+
+// What one pass of the sales differs in: the invoices, then the credit
+// notes, whose lines are reversed and whose stored (negative) amounts are
+// turned round.
+struct PasoVentas {
+  qint32 tipoDocumento;
+  bool esReverso;
+};
+
+// The words of one department row that end up in the concepts.
+struct TextosFila {
+  QString modo;
+  QString palabraVenta;
+  QString palabraDevolucion;
+
+  QString palabraPaso(bool esReverso) const { return esReverso ? palabraDevolucion : palabraVenta; }
+};
+
+TextosFila textosFila(bool PorCaja, bool Inventariar, const QString& Sede) {
+  TextosFila t;
+  t.modo = (PorCaja ? QStringLiteral(" POR CAJA") : QStringLiteral(" CREDITO")) +
+           (Inventariar ? QStringLiteral(" ") : QStringLiteral(" SERVICIOS "));
+  const bool principal = Sede == kSedePredeterminada;
+  t.palabraVenta = principal ? QStringLiteral("VENTAS") : QStringLiteral("VENTAS SUCURSAL ") + Sede;
+  t.palabraDevolucion = principal ? QStringLiteral("DEVOLUCIONES") : QStringLiteral("DEVOL. SUCURSAL ") + Sede;
+  return t;
+}
+
+}  // namespace
+
+QString GeneradorPreAsientos::CondicionCuentaPorCobrarVenta(bool Existe) const {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  return (Existe ? QStringLiteral(" EXISTS (") : QStringLiteral(" NOT EXISTS (")) +
+         QStringLiteral("SELECT 1 FROM MovimientoCuenta CxCV WHERE CxCV.idOrigenMovimientoCuenta IN (") +
+         s.Strg(QStringLiteral("VENTA")) + QStringLiteral(", ") + s.Strg(QStringLiteral("NCVENTA")) +
+         QStringLiteral(") AND CxCV.CodigoOrigen = V.idVenta) ");
+}
+
+QString GeneradorPreAsientos::VentasDelDia(const QDateTime& Dia, bool EsReverso, const QString& Sede,
+                                           const QString& CondicionAdicional) const {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  // Sales without a branch close on their own: with no branch condition at
+  // all their entry would also take every branch's taxes and money.
+  const QString sede = Sede.trimmed().isEmpty()
+                           ? QStringLiteral(" AND (V.idSedeCompania IS NULL OR V.idSedeCompania = ") +
+                                 s.StrgNulo() + QStringLiteral(")")
+                           : QStringLiteral(" AND V.idSedeCompania = ") + s.Strg(Sede);
+  return QStringLiteral(" (SELECT V.idVenta FROM Ventas V INNER JOIN Documentos D ON D.idVenta = V.idVenta "
+                        "WHERE D.Dia = ") +
+         s.Fecha(Dia, false) + QStringLiteral(" AND D.Tipo = ") +
+         QString::number(EsReverso ? kNotaCredito : kFactura) + QStringLiteral(" AND V.VentaRealizada = ") +
+         s.sTrue() + QStringLiteral(" AND V.Anulado = ") + s.sFalse() + QStringLiteral(" AND V.idCompania = ") +
+         s.Strg(periodo_.idCompania) + sede + CondicionAdicional + QStringLiteral(") ");
+}
+
+bool GeneradorPreAsientos::AgregarImpuestosVentasDia(const QString& Concepto, const QDateTime& Dia, bool EsReverso,
+                                                     qint32 NumeroAsiento, qint32& NumeroSubAsiento, bool PorCaja,
+                                                     const QString& Sede) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  // The taxes of the same sales as the department lines: the receivable
+  // test of the run and no notes.
+  const QString condicion =
+      QStringLiteral(" idVenta IN ") +
+      VentasDelDia(Dia, EsReverso, Sede,
+                   QStringLiteral(" AND") + CondicionCuentaPorCobrarVenta(!PorCaja) + QStringLiteral("AND V.EsNota = ") +
+                       s.sFalse());
+  return AgregarImpuestos(true, Dia, NumeroAsiento, NumeroSubAsiento, condicion, EsReverso, EsReverso, 1, Concepto,
+                          typeDocumentoAsiento{}, QString(), QString());
+}
+
+bool GeneradorPreAsientos::AgregarCobrosCajaDia(const QString& Concepto, const QDateTime& Dia, bool EsReverso,
+                                                qint32 NumeroAsiento, qint32& NumeroSubAsiento, const QString& Sede) {
+  // Every register movement of the day's sales of the branch, notes and
+  // sales with a receivable included.
+  const QString condicion = QStringLiteral(" M.idVenta IN ") + VentasDelDia(Dia, EsReverso, Sede);
+  typeTipoHecho hecho{QStringLiteral("CPC"), QStringLiteral("DEF")};
+  return AgregarMovimientosCaja(NumeroAsiento, NumeroSubAsiento, condicion, hecho, EsReverso, EsReverso, QString(),
+                                QString(), QString(), 0, Concepto, false);
+}
+
+bool GeneradorPreAsientos::AgregarCuentasPorCobrarDia(const QString& /*Concepto*/, const QDateTime& Dia,
+                                                      bool EsReverso, qint32 NumeroAsiento,
+                                                      qint32& NumeroSubAsiento, const QString& Sede) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString condicion =
+      QStringLiteral(" M.idCuenta = ") + s.Strg(QStringLiteral("CXCOBRAR")) +
+      QStringLiteral(" AND M.idOrigenMovimientoCuenta = ") +
+      s.Strg(EsReverso ? QStringLiteral("NCVENTA") : QStringLiteral("VENTA")) + QStringLiteral(" AND M.CodigoOrigen IN ") +
+      VentasDelDia(Dia, EsReverso, Sede);
+  const typeTipoHecho hecho{QStringLiteral("CXCC"), QStringLiteral("DEF")};
+  QString ultimoConcepto;
+  // A sale's receivable is stored negative (what the customer owes), a
+  // credit note's positive: both end on the debit side as the entry's
+  // other lines expect.
+  return AgregarMovimientosCuenta(NumeroAsiento, NumeroSubAsiento, condicion, hecho, !EsReverso, EsReverso,
+                                  QString(), QString(), QString(), 0, QString(), ultimoConcepto);
+}
+
+bool GeneradorPreAsientos::AgregarVentas(qint32& NumeroAsiento, bool PorCaja) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString mascaraFecha = AplicacionActual::mascaraFechaCorta();
+  const QString mensaje = PorCaja ? QStringLiteral("Agregar Ventas por Caja") : QStringLiteral("Agregar Ventas a Crédito");
+  progreso_->ApagarProgreso();
+
+  const QString dia = s.FechaDia(QStringLiteral("D.Fecha"));
+  const QString departamento = s.sIIF(QStringLiteral("Dep.AsignarCuentaContable = ") + s.sTrue(),
+                                      QStringLiteral("I.idDepartamento"), s.Strg(QStringLiteral("DEF")));
+
+  for (const PasoVentas paso : {PasoVentas{kFactura, false}, PasoVentas{kNotaCredito, true}}) {
+    // Stock and non-stock rows of a department are told apart in the order
+    // too, so that equal data always give equal lines.
+    const QString consulta =
+        QStringLiteral("SELECT ") + dia + QStringLiteral(" AS Dia, V.idSedeCompania AS Sede, ") + departamento +
+        QStringLiteral(" AS Departamento, I.Inventariar AS Inventariar, SUM(M.CostoTotalNeto) AS Costo, "
+                       "SUM(M.PrecioTotalNeto - M.DescuentoTotalNeto) AS Monto "
+                       "FROM MovimientoInventario_A M INNER JOIN Items I ON M.idItem = I.idItem "
+                       "INNER JOIN Ventas V ON M.idVenta = V.idVenta "
+                       "INNER JOIN Documentos D ON D.idVenta = V.idVenta AND D.Tipo = ") +
+        QString::number(paso.tipoDocumento) +
+        QStringLiteral(" INNER JOIN Departamentos Dep ON I.idDepartamento = Dep.idDepartamento WHERE M.Valido = ") +
+        s.sTrue() + QStringLiteral(" AND V.idCompania = ") + s.Strg(periodo_.idCompania) +
+        QStringLiteral(" AND V.VentaRealizada = ") + s.sTrue() + QStringLiteral(" AND V.Anulado = ") + s.sFalse() +
+        QStringLiteral(" AND") + CondicionCuentaPorCobrarVenta(!PorCaja) + QStringLiteral("AND V.EsNota = ") +
+        s.sFalse() + QStringLiteral(" AND") + CondicionFechasPeriodo(QStringLiteral("D.Fecha")) +
+        QStringLiteral("GROUP BY ") + dia + QStringLiteral(", V.idSedeCompania, ") + departamento +
+        QStringLiteral(", I.Inventariar ORDER BY ") + dia + QStringLiteral(", V.idSedeCompania, ") + departamento +
+        QStringLiteral(", I.Inventariar DESC");
+
+    clsRecordset rs;
+    qint32 filas = 0;
+    if (!db_.AbrirRs(rs, consulta, {.avisarError = false, .numeroRegistros = &filas})) {
+      progreso_->ApagarProgreso();
+      return fallar(QStringLiteral("No se pudieron leer las ventas del período: ") + db_.UltimoError().text());
+    }
+    if (rs.Eof()) {
+      rs.Close();
+      continue;
+    }
+
+    QDateTime diaActual = rs.FechaHora(QStringLiteral("Dia"));
+    QString sedeActual = rs.Texto(QStringLiteral("Sede"));
+    qint32 subAsiento = 0;
+    ++NumeroAsiento;
+    TextosFila textos;
+    bool hayMontos = false;
+
+    // The closing lines of the current day and branch, with the words of
+    // the last row handled.
+    const auto cerrarDia = [&]() {
+      const QString concepto =
+          textos.palabraPaso(paso.esReverso) + textos.modo + FormatoValores::formatear(diaActual, mascaraFecha);
+      if (!AgregarImpuestosVentasDia(concepto, diaActual, paso.esReverso, NumeroAsiento, subAsiento, PorCaja,
+                                     sedeActual))
+        return false;
+      return PorCaja ? AgregarCobrosCajaDia(concepto, diaActual, paso.esReverso, NumeroAsiento, subAsiento, sedeActual)
+                     : AgregarCuentasPorCobrarDia(concepto, diaActual, paso.esReverso, NumeroAsiento, subAsiento,
+                                                  sedeActual);
+    };
+
+    qint32 fila = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const QDateTime diaFila = rs.FechaHora(QStringLiteral("Dia"));
+      const QString sedeFila = rs.Texto(QStringLiteral("Sede"));
+      if (diaFila.date() != diaActual.date() || sedeFila != sedeActual) {
+        if (!cerrarDia()) {
+          rs.Close();
+          progreso_->ApagarProgreso();
+          return false;
+        }
+        diaActual = diaFila;
+        sedeActual = sedeFila;
+        ++NumeroAsiento;
+        subAsiento = 0;
+      }
+      const bool inventariar = rs.Logico(QStringLiteral("Inventariar"));
+      const QString dpto = rs.Texto(QStringLiteral("Departamento"));
+      textos = textosFila(PorCaja, inventariar, sedeActual);
+      progreso_->NotificarProgreso(true, filas, ++fila, mensaje);
+
+      if (rs.EsNulo(QStringLiteral("Monto"))) continue;
+      hayMontos = true;
+      Monto costo = rs.MontoCampo(QStringLiteral("Costo"));
+      Monto monto = rs.MontoCampo(QStringLiteral("Monto"));
+      if (paso.esReverso) {
+        costo = -costo;
+        monto = -monto;
+      }
+      const QString palabra = textos.palabraPaso(paso.esReverso);
+      const QString fecha = QStringLiteral(" DEL ") + FormatoValores::formatear(diaFila, mascaraFecha);
+
+      const auto guardar = [&](const QString& tipo, const Monto& importe, qint32 direccion, qint32 tipoFlujo,
+                               bool exacto, const QString& concepto) {
+        clsPreAsientoDetalle linea(db_);
+        linea.Preparar(periodo_, typeTipoHecho{tipo, QStringLiteral("DEF")}, typeDocumentoAsiento{},
+                       paso.esReverso, importe, Monto(), diaFila, ++subAsiento, concepto, diaFila);
+        linea.idDepartamento = dpto;
+        linea.Exacto = exacto;
+        linea.DireccionFlujo = direccion;
+        linea.TipoFlujo = tipoFlujo;
+        return GuardarLineaAsiento(linea, NumeroAsiento);
+      };
+
+      bool ok = true;
+      if (!costo.esCero() && inventariar) {
+        ok = guardar(PorCaja ? QStringLiteral("SIVC") : QStringLiteral("SIVR"), costo, 1, 0, true,
+                     (paso.esReverso ? QStringLiteral("ENTRADA INV ") : QStringLiteral("SALIDA INV ")) + palabra +
+                         textos.modo + dpto + fecha) &&
+             guardar(PorCaja ? QStringLiteral("CIVC") : QStringLiteral("CIVR"), costo, 0, 0, true,
+                     palabra + QStringLiteral("(COSTO)") + textos.modo + dpto + fecha);
+      }
+      if (ok && !monto.esCero()) {
+        const QString tipo = PorCaja ? (inventariar ? QStringLiteral("VCM") : QStringLiteral("VCS"))
+                                     : (inventariar ? QStringLiteral("VCRM") : QStringLiteral("VCRS"));
+        ok = guardar(tipo, monto, 1, 1, false, palabra + textos.modo + dpto + fecha);
+      }
+      if (!ok) {
+        rs.Close();
+        return false;
+      }
+    }
+    rs.Close();
+    if (hayMontos && !cerrarDia()) {
+      progreso_->ApagarProgreso();
+      return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,413 @@
+// The sales entries by day and branch of a fortnight: cash, card, cheque
+// and credit sales in two branches over two days (the first day's register
+// shift closed, the second's still open), a credit note paid back in cash
+// and one against the receivable, a note sold in cash, and sales that must
+// stay out (annulled, of the next fortnight, an invalid line).
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+#include "EsquemaDePrueba.h"
+#include "asientos/GeneradorPreAsientos.h"
+#include "clsDB.h"
+#include "numeros/Monto.h"
+
+namespace {
+
+class AsientosVentas : public PruebaConEsquema {
+ protected:
+  void SetUp() override {
+    PruebaConEsquema::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    periodo_.idCompania = QStringLiteral("DEF");
+    periodo_.InstanciaDB = QStringLiteral("PRUEBA");
+    periodo_.Anno = 2027;
+    periodo_.Mes = 1;
+    periodo_.Quincena = 1;
+    sembrar();
+  }
+
+  void sql(const QString& s) {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
+  }
+  void sql(const char* s) { sql(QString::fromUtf8(s)); }
+
+  // A sale with its one document and, per line "item:price:discount:cost",
+  // its stock lines.
+  struct Venta {
+    int id;
+    const char* sede;
+    const char* fecha;
+    int tipoDocumento;  // 0 invoice, 6 credit note
+    QStringList lineas;
+    const char* impuesto;
+    const char* redondeo = "0";
+    bool anulado = false;
+    bool esNota = false;
+  };
+  void venta(const Venta& v) {
+    const QString fecha = QString::fromLatin1(v.fecha);
+    const QString dia = fecha.left(10) + QStringLiteral(" 00:00:00");
+    sql(QStringLiteral("INSERT INTO Ventas (idVenta, idCompania, idSedeCompania, idCliente, VentaRealizada, Anulado, "
+                       "EsNota, FechaCreacion) VALUES (") +
+        QString::number(v.id) + QStringLiteral(", 'DEF', '") + QLatin1String(v.sede) + QStringLiteral("', 'DEF', 1, ") +
+        (v.anulado ? u'1' : u'0') + QStringLiteral(", ") + (v.esNota ? u'1' : u'0') + QStringLiteral(", '") + fecha +
+        QStringLiteral("')"));
+    sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, Fecha, Dia) VALUES (") + QString::number(v.id) +
+        QStringLiteral(", ") + QString::number(v.tipoDocumento) + QStringLiteral(", ") + QString::number(100 + v.id) +
+        QStringLiteral(", '") + fecha + QStringLiteral("', '") + dia + QStringLiteral("')"));
+    for (const QString& l : v.lineas) {
+      const QStringList c = l.split(u':');
+      const bool valido = c.size() < 5;
+      sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idCompania, idSedeCompania, Fecha, idItem, idVenta, "
+                         "Cant, PrecioTotalNeto, DescuentoTotalNeto, CostoTotalNeto, Valido) VALUES ('DEF', '") +
+          QLatin1String(v.sede) + QStringLiteral("', '") + fecha + QStringLiteral("', '") + c[0] + QStringLiteral("', ") +
+          QString::number(v.id) + QStringLiteral(", 1, ") + c[1] + QStringLiteral(", ") + c[2] + QStringLiteral(", ") +
+          c[3] + QStringLiteral(", ") + (valido ? u'1' : u'0') + QStringLiteral(")"));
+    }
+    sql(QStringLiteral("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, Impuesto, RedImpuesto) VALUES (") +
+        QString::number(v.id) + QStringLiteral(", 'IVA', ") + QLatin1String(v.impuesto) + QStringLiteral(", ") +
+        QLatin1String(v.redondeo) + QStringLiteral(")"));
+  }
+  // A register movement of a sale: form, terminal, target account and
+  // document as NULL or quoted text; shift 0 is the open one.
+  void caja(int idVenta, const char* forma, const char* monto, const char* fecha, int jornada,
+            const char* punto = "NULL", const char* cuenta = "NULL", const char* documento = "NULL") {
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idFormaDePago, Entrada, idVenta, Monto, Fecha, "
+                       "idPuntoVenta, CBDestino, Documento, idCompania, idSedeCompania, idJornada) VALUES ('DEF', '") +
+        QLatin1String(forma) + QStringLiteral("', 1, ") + QString::number(idVenta) + QStringLiteral(", ") +
+        QLatin1String(monto) + QStringLiteral(", '") + QLatin1String(fecha) + QStringLiteral("', ") +
+        QLatin1String(punto) + QStringLiteral(", ") + QLatin1String(cuenta) + QStringLiteral(", ") +
+        QLatin1String(documento) + QStringLiteral(", 'DEF', 'DEF', ") +
+        (jornada > 0 ? QString::number(jornada) : QStringLiteral("NULL")) + QStringLiteral(")"));
+  }
+  void cuentaPorCobrar(int idVenta, const char* origen, const char* monto, const char* fecha) {
+    sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, Fecha, Concepto, idCliente, idOrigenMovimientoCuenta, "
+                       "CodigoOrigen, Monto, Valido, idCompania, idSedeCompania) VALUES ('CXCOBRAR', '") +
+        QLatin1String(fecha) + QStringLiteral("', 'Venta código ") + QString::number(idVenta) +
+        QStringLiteral("', 'CLI-1', '") + QLatin1String(origen) + QStringLiteral("', ") + QString::number(idVenta) +
+        QStringLiteral(", ") + QLatin1String(monto) + QStringLiteral(", 1, 'DEF', '002')"));
+  }
+
+  void sembrar() {
+    sql("INSERT INTO PreAsientosContables (idCompania, InstanciaDB, Anno, Mes, Quincena) VALUES ('DEF', 'PRUEBA', "
+        "2027, 1, 1)");
+    sql("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv, Descripcion) VALUES ('DEF', '002', 'DEF', "
+        "'SUCURSAL')");
+    sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('CLI-1', 'CLIENTE A CREDITO')");
+    // Department 01 has an account of its own; 02 is summed under DEF.
+    sql("INSERT INTO Departamentos (idDepartamento, Descripcion, AsignarCuentaContable) VALUES ('01', 'VIVERES', 1)");
+    sql("INSERT INTO Departamentos (idDepartamento, Descripcion, AsignarCuentaContable) VALUES ('02', 'LIMPIEZA', 0)");
+    sql("INSERT INTO Items (idItem, Descripcion, idDepartamento, Inventariar) VALUES ('A1', 'ARROZ', '01', 1)");
+    sql("INSERT INTO Items (idItem, Descripcion, idDepartamento, Inventariar) VALUES ('S1', 'ENTREGA', '01', 0)");
+    sql("INSERT INTO Items (idItem, Descripcion, idDepartamento, Inventariar) VALUES ('B1', 'JABON', '02', 1)");
+    sql("INSERT INTO PuntosDePago (idPunto, idFormaDePago) VALUES ('P1', 'TCREDITO')");
+    sql("INSERT INTO JornadaCaja (idJornada, idCaja, idCompania, idSedeCompania, FechaApertura, FechaCierre) VALUES "
+        "(1, 'DEF', 'DEF', 'DEF', '2027-01-05 08:00:00', '2027-01-05 20:00:00')");
+
+    // The 5th: register shift 1 closed.
+    venta({1, "DEF", "2027-01-05 10:30:00", 0, {"A1:100:0:60", "S1:50:0:0", "A1:999:0:500:invalido"}, "24"});
+    caja(1, "EFECTIVO", "174", "2027-01-05 10:31:00", 1);
+    venta({2, "DEF", "2027-01-05 23:59:59", 0, {"B1:200:10:120"}, "30.40", "-0.01"});
+    caja(2, "TCREDITO", "220.39", "2027-01-05 23:59:59", 1, "'P1'");
+    venta({3, "002", "2027-01-05 09:00:00", 0, {"A1:80:0:48"}, "12.80"});
+    caja(3, "CHQ", "92.80", "2027-01-05 09:01:00", 1, "NULL", "'CB-1'", "'555'");
+    venta({4, "002", "2027-01-05 11:00:00", 0, {"B1:300:0:150"}, "48"});
+    cuentaPorCobrar(4, "VENTA", "-348", "2027-01-05 11:00:00");
+    // The 6th: the register still open.
+    venta({5, "DEF", "2027-01-06 00:00:00", 0, {"A1:40:0:24"}, "6.40"});
+    caja(5, "EFECTIVO", "46.40", "2027-01-06 00:00:10", 0);
+    venta({6, "DEF", "2027-01-06 12:00:00", 6, {"A1:-100:0:-60"}, "-16"});
+    caja(6, "EFECTIVO", "-116", "2027-01-06 12:01:00", 0);
+    venta({7, "DEF", "2027-01-06 13:00:00", 0, {"A1:10:0:6"}, "1.60", "0", false, true});
+    caja(7, "EFECTIVO", "11.60", "2027-01-06 13:01:00", 0);
+    venta({8, "002", "2027-01-06 15:00:00", 6, {"B1:-100:0:-50"}, "-16"});
+    cuentaPorCobrar(8, "NCVENTA", "116", "2027-01-06 15:00:00");
+    // Out of the fortnight's entries.
+    venta({9, "DEF", "2027-01-06 16:00:00", 0, {"A1:500:0:300"}, "80", "0", true});
+    caja(9, "EFECTIVO", "580", "2027-01-06 16:01:00", 0);
+    venta({10, "DEF", "2027-01-16 10:00:00", 0, {"A1:70:0:42"}, "11.20"});
+    caja(10, "EFECTIVO", "81.20", "2027-01-16 10:01:00", 0);
+  }
+
+  // The cash run, then the credit run, as the generation runs them.
+  ::testing::AssertionResult generar(qint32& numero) {
+    GeneradorPreAsientos g(db_, periodo_);
+    if (!g.AgregarVentas(numero, true))
+      return ::testing::AssertionFailure() << "cash run: " << g.Motivo().toStdString();
+    if (!g.AgregarVentas(numero, false))
+      return ::testing::AssertionFailure() << "credit run: " << g.Motivo().toStdString();
+    return ::testing::AssertionSuccess();
+  }
+
+  // entry|line|event|side|R(eversed)/-|amount|I(nexact)/-|concept|department|customer
+  QStringList lineas(int quincena = 1) {
+    QStringList r;
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(QStringLiteral(
+        "SELECT NumeroAsiento, NumeroSubAsiento, idTipoHecho, idSubTipoHecho, DireccionFlujo, EsReverso, TotalMonto, "
+        "Exacto, Concepto, AuxDepartamento, AuxCliente FROM PreAsientosContablesDetalleAsientos WHERE idCompania = "
+        "'DEF' AND InstanciaDB = 'PRUEBA' AND Anno = 2027 AND Mes = 1 AND Quincena = ") + QString::number(quincena) +
+                       QStringLiteral(" ORDER BY NumeroAsiento, NumeroSubAsiento")))
+        << q.lastError().text().toStdString();
+    while (q.next()) {
+      const auto monto = Monto::desdeVariant(q.value(6));
+      r << QStringList{q.value(0).toString(),
+                       q.value(1).toString(),
+                       q.value(2).toString() + u'/' + q.value(3).toString(),
+                       q.value(4).toString(),
+                       q.value(5).toInt() ? QStringLiteral("R") : QStringLiteral("-"),
+                       monto ? monto->redondear(2).toStringFijo().chopped(2) : QStringLiteral("?"),
+                       q.value(7).toInt() ? QStringLiteral("-") : QStringLiteral("I"),
+                       q.value(8).toString(),
+                       q.value(9).toString(),
+                       q.value(10).toString()}
+               .join(u'|');
+    }
+    return r;
+  }
+  // entry|debit less credit
+  QStringList diferencias() {
+    QStringList r;
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT NumeroAsiento, DireccionFlujo, TotalMonto FROM "
+                                      "PreAsientosContablesDetalleAsientos ORDER BY NumeroAsiento, NumeroSubAsiento")));
+    QMap<int, Monto> d;
+    while (q.next()) {
+      const Monto m = Monto::desdeVariant(q.value(2)).value_or(Monto());
+      d[q.value(0).toInt()] += q.value(1).toInt() == 0 ? m : -m;
+    }
+    for (auto it = d.cbegin(); it != d.cend(); ++it) r << QString::number(it.key()) + u'|' + it.value().redondear(2).toStringFijo().chopped(2);
+    return r;
+  }
+  QStringList fechasAsientos() {
+    QStringList r;
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT NumeroAsiento, FechaAsiento FROM PreAsientosContablesDetalle ORDER BY "
+                                      "NumeroAsiento")));
+    while (q.next()) r << q.value(0).toString() + u'|' + q.value(1).toDateTime().toString(QStringLiteral("yyyy-MM-dd"));
+    return r;
+  }
+
+  typePreAsiento periodo_;
+};
+
+// The department lines are this source's own; the tax, rounding, money
+// and receivable lines are written by the shared sources with the concept
+// and the selection given here.
+const QStringList kLineasFortnight{
+    // Cash run, invoices. The 5th, branch 002: the cheque sale (the credit
+    // sale of that day has a receivable and waits for the credit run).
+    "8|1|SIVC/DEF|1|-|48.00|-|SALIDA INV VENTAS SUCURSAL 002 POR CAJA 01 DEL 05-ene-27|01|",
+    "8|2|CIVC/DEF|0|-|48.00|-|VENTAS SUCURSAL 002(COSTO) POR CAJA 01 DEL 05-ene-27|01|",
+    "8|3|VCM/DEF|1|-|80.00|I|VENTAS SUCURSAL 002 POR CAJA 01 DEL 05-ene-27|01|",
+    "8|4|IDF/DEF|1|-|12.80|-|IVA VENTAS SUCURSAL 002 POR CAJA 05-ene-27||",
+    "8|5|CMB/DEF|0|-|92.80|-|CHEQUE CB-1 VENTAS SUCURSAL 002 POR CAJA 05-ene-27||",
+    // The 5th, main branch: cash and card; department 01 with a stock and
+    // a service row, department 02 under DEF; the invalid line left out.
+    "9|1|SIVC/DEF|1|-|60.00|-|SALIDA INV VENTAS POR CAJA 01 DEL 05-ene-27|01|",
+    "9|2|CIVC/DEF|0|-|60.00|-|VENTAS(COSTO) POR CAJA 01 DEL 05-ene-27|01|",
+    "9|3|VCM/DEF|1|-|100.00|I|VENTAS POR CAJA 01 DEL 05-ene-27|01|",
+    "9|4|VCS/DEF|1|-|50.00|I|VENTAS POR CAJA SERVICIOS 01 DEL 05-ene-27|01|",
+    "9|5|SIVC/DEF|1|-|120.00|-|SALIDA INV VENTAS POR CAJA DEF DEL 05-ene-27|DEF|",
+    "9|6|CIVC/DEF|0|-|120.00|-|VENTAS(COSTO) POR CAJA DEF DEL 05-ene-27|DEF|",
+    "9|7|VCM/DEF|1|-|190.00|I|VENTAS POR CAJA DEF DEL 05-ene-27|DEF|",
+    "9|8|IDF/DEF|1|-|54.39|-|IVA VENTAS POR CAJA 05-ene-27||",
+    "9|9|ARIF/IF|1|-|0.01|-|AJUSTE POR REDONDEO IMPRESORA FISCAL||",
+    "9|10|CPC/EFE|0|-|174.00|-|EFECTIVO VENTAS POR CAJA 05-ene-27||",
+    "9|11|CMEB/TDC|0|-|220.39|-|TDC P1 VENTAS POR CAJA 05-ene-27||",
+    // The 6th, main branch: the sale of 00:00:00; the note's money is
+    // taken with the day's cash (58.00), its revenue and tax are not; the
+    // annulled sale stays out.
+    "10|1|SIVC/DEF|1|-|24.00|-|SALIDA INV VENTAS POR CAJA 01 DEL 06-ene-27|01|",
+    "10|2|CIVC/DEF|0|-|24.00|-|VENTAS(COSTO) POR CAJA 01 DEL 06-ene-27|01|",
+    "10|3|VCM/DEF|1|-|40.00|I|VENTAS POR CAJA 01 DEL 06-ene-27|01|",
+    "10|4|IDF/DEF|1|-|6.40|-|IVA VENTAS POR CAJA 06-ene-27||",
+    "10|5|CPC/EFE|0|-|58.00|-|EFECTIVO VENTAS POR CAJA 06-ene-27||",
+    // Cash run, credit notes: the refund in cash, reversed and turned
+    // round to positive amounts.
+    "11|1|SIVC/DEF|1|R|60.00|-|ENTRADA INV DEVOLUCIONES POR CAJA 01 DEL 06-ene-27|01|",
+    "11|2|CIVC/DEF|0|R|60.00|-|DEVOLUCIONES(COSTO) POR CAJA 01 DEL 06-ene-27|01|",
+    "11|3|VCM/DEF|1|R|100.00|I|DEVOLUCIONES POR CAJA 01 DEL 06-ene-27|01|",
+    "11|4|IDF/DEF|1|R|16.00|-|IVA DEVOLUCIONES POR CAJA 06-ene-27||",
+    "11|5|CPC/EFE|0|R|116.00|-|EFECTIVO DEVOLUCIONES POR CAJA 06-ene-27||",
+    // Credit run, invoices: the credit sale and its receivable.
+    "12|1|SIVR/DEF|1|-|150.00|-|SALIDA INV VENTAS SUCURSAL 002 CREDITO DEF DEL 05-ene-27|DEF|",
+    "12|2|CIVR/DEF|0|-|150.00|-|VENTAS SUCURSAL 002(COSTO) CREDITO DEF DEL 05-ene-27|DEF|",
+    "12|3|VCRM/DEF|1|-|300.00|I|VENTAS SUCURSAL 002 CREDITO DEF DEL 05-ene-27|DEF|",
+    "12|4|IDF/DEF|1|-|48.00|-|IVA VENTAS SUCURSAL 002 CREDITO 05-ene-27||",
+    "12|5|CXCC/DEF|0|-|348.00|-|Venta código 4||CLI-1",
+    // Credit run, credit notes: the one against the receivable.
+    "13|1|SIVR/DEF|1|R|50.00|-|ENTRADA INV DEVOL. SUCURSAL 002 CREDITO DEF DEL 06-ene-27|DEF|",
+    "13|2|CIVR/DEF|0|R|50.00|-|DEVOL. SUCURSAL 002(COSTO) CREDITO DEF DEL 06-ene-27|DEF|",
+    "13|3|VCRM/DEF|1|R|100.00|I|DEVOL. SUCURSAL 002 CREDITO DEF DEL 06-ene-27|DEF|",
+    "13|4|IDF/DEF|1|R|16.00|-|IVA DEVOL. SUCURSAL 002 CREDITO 06-ene-27||",
+    "13|5|CXCC/DEF|0|R|116.00|-|Venta código 8||CLI-1",
+};
+
+TEST_P(AsientosVentas, TheFortnightGivesTheGoldenLinesTwiceAlike) {
+  qint32 numero = 7;  // the earlier steps of the run used 7 entries
+  ASSERT_TRUE(generar(numero));
+  EXPECT_EQ(numero, 13);
+  const QStringList primera = lineas();
+  EXPECT_EQ(primera, kLineasFortnight);
+  // Each entry is dated with its day.
+  EXPECT_EQ(fechasAsientos(),
+            (QStringList{"8|2027-01-05", "9|2027-01-05", "10|2027-01-06", "11|2027-01-06", "12|2027-01-05",
+                         "13|2027-01-06"}));
+  // Debit less credit per entry: the fiscal printer's rounding of the 5th
+  // and the note's money of the 6th are left for the balancing step.
+  EXPECT_EQ(diferencias(), (QStringList{"8|0.00", "9|-0.01", "10|11.60", "11|0.00", "12|0.00", "13|0.00"}));
+
+  // Generated again from the same data, the lines are the same.
+  sql("DELETE FROM PreAsientosContablesDetalle");
+  qint32 otra = 7;
+  ASSERT_TRUE(generar(otra));
+  EXPECT_EQ(otra, 13);
+  EXPECT_EQ(lineas(), primera);
+}
+
+// Each run alone takes its own sales: the cash run those without a
+// receivable, the credit run those with one; a note never gives revenue.
+TEST_P(AsientosVentas, EachRunTakesItsOwnSales) {
+  struct Caso {
+    bool porCaja;
+    qint32 entradas;
+    QStringList ingresos;  // entry|event|amount of the revenue lines
+  };
+  const Caso casos[] = {
+      {true, 4, {"1|VCM|80.00", "2|VCM|100.00", "2|VCS|50.00", "2|VCM|190.00", "3|VCM|40.00", "4|VCM|100.00"}},
+      {false, 2, {"1|VCRM|300.00", "2|VCRM|100.00"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.porCaja ? "cash run" : "credit run");
+    sql("DELETE FROM PreAsientosContablesDetalle");
+    GeneradorPreAsientos g(db_, periodo_);
+    qint32 numero = 0;
+    ASSERT_TRUE(g.AgregarVentas(numero, c.porCaja)) << g.Motivo().toStdString();
+    EXPECT_EQ(numero, c.entradas);
+    QStringList ingresos;
+    QStringList cobros;
+    for (const QString& l : lineas()) {
+      const QStringList f = l.split(u'|');
+      if (f[2].startsWith(u'V')) ingresos << f[0] + u'|' + f[2].section(u'/', 0, 0) + u'|' + f[5];
+      if (f[2].startsWith(QLatin1String("CXCC"))) cobros << l;
+    }
+    EXPECT_EQ(ingresos, c.ingresos);
+    // Only the credit run books receivables.
+    EXPECT_EQ(cobros.isEmpty(), c.porCaja);
+  }
+}
+
+// A pass that finds nothing uses no entry number.
+TEST_P(AsientosVentas, APassWithoutSalesUsesNoEntry) {
+  periodo_.Quincena = 2;
+  sql("INSERT INTO PreAsientosContables (idCompania, InstanciaDB, Anno, Mes, Quincena) VALUES ('DEF', 'PRUEBA', "
+      "2027, 1, 2)");
+  GeneradorPreAsientos g(db_, periodo_);
+  qint32 numero = 3;
+  ASSERT_TRUE(g.AgregarVentas(numero, false)) << g.Motivo().toStdString();
+  EXPECT_EQ(numero, 3);
+  // The second fortnight's one cash sale, on the 16th, is one entry.
+  ASSERT_TRUE(g.AgregarVentas(numero, true)) << g.Motivo().toStdString();
+  EXPECT_EQ(numero, 4);
+}
+
+// Sales without a branch make an entry of their own that takes only their
+// own taxes and money, not those of every branch of the day.
+TEST_P(AsientosVentas, SalesWithoutBranchCloseOnTheirOwn) {
+  sql("DELETE FROM MovimientoCaja");
+  sql("DELETE FROM Ventas_Impuestos");
+  sql("DELETE FROM MovimientoInventario_A");
+  sql("DELETE FROM Documentos");
+  sql("DELETE FROM MovimientoCuenta");
+  sql("DELETE FROM Ventas");
+  venta({21, "DEF", "2027-01-07 10:00:00", 0, {"A1:100:0:60"}, "16"});
+  caja(21, "EFECTIVO", "116", "2027-01-07 10:01:00", 0);
+  venta({22, "DEF", "2027-01-07 11:00:00", 0, {"A1:10:0:6"}, "1.60"});
+  caja(22, "EFECTIVO", "11.60", "2027-01-07 11:01:00", 0);
+  sql("UPDATE Ventas SET idSedeCompania = NULL WHERE idVenta = 22");
+  GeneradorPreAsientos g(db_, periodo_);
+  qint32 numero = 0;
+  ASSERT_TRUE(g.AgregarVentas(numero, true)) << g.Motivo().toStdString();
+  EXPECT_EQ(numero, 2);
+  QStringList cierres;
+  for (const QString& l : lineas()) {
+    const QStringList f = l.split(u'|');
+    if (f[2] == QLatin1String("IDF/DEF") || f[2] == QLatin1String("CPC/EFE")) cierres << f[0] + u'|' + f[2] + u'|' + f[5];
+  }
+  EXPECT_EQ(cierres, (QStringList{"1|IDF/DEF|1.60", "1|CPC/EFE|11.60", "2|IDF/DEF|16.00", "2|CPC/EFE|116.00"}));
+  EXPECT_EQ(diferencias(), (QStringList{"1|0.00", "2|0.00"}));
+}
+
+// A row writes the lines its amounts call for: no cost lines for a zero
+// cost or a non-stock item, no revenue line for a zero net sale.
+TEST_P(AsientosVentas, DepartmentRowsWriteOnlyWhatTheyHold) {
+  periodo_.Quincena = 2;
+  sql("INSERT INTO PreAsientosContables (idCompania, InstanciaDB, Anno, Mes, Quincena) VALUES ('DEF', 'PRUEBA', "
+      "2027, 1, 2)");
+  sql("DELETE FROM MovimientoInventario_A WHERE idVenta = 10");
+  sql("INSERT INTO MovimientoInventario_A (Fecha, idItem, idVenta, PrecioTotalNeto, DescuentoTotalNeto, "
+      "CostoTotalNeto, Valido) VALUES ('2027-01-16 10:00:00', 'A1', 10, 20, 20, 12, 1), "
+      "('2027-01-16 10:00:00', 'B1', 10, 30, 0, 0, 1), ('2027-01-16 10:00:00', 'S1', 10, 15, 0, 5, 1)");
+  GeneradorPreAsientos g(db_, periodo_);
+  qint32 numero = 0;
+  ASSERT_TRUE(g.AgregarVentas(numero, true)) << g.Motivo().toStdString();
+  QStringList departamentos;
+  for (const QString& l : lineas(2)) {
+    const QStringList f = l.split(u'|');
+    if (!f[8].isEmpty()) departamentos << f[2].section(u'/', 0, 0) + u'|' + f[5] + u'|' + f[8];
+  }
+  EXPECT_EQ(departamentos, (QStringList{"SIVC|12.00|01", "CIVC|12.00|01", "VCS|15.00|01", "VCM|30.00|DEF"}));
+}
+
+// A line the writer cannot store stops the step.
+TEST_P(AsientosVentas, ALineThatCannotBeStoredFailsTheStep) {
+  // Without its period row no entry of the period can be made.
+  sql("DELETE FROM PreAsientosContables");
+  GeneradorPreAsientos g(db_, periodo_);
+  qint32 numero = 0;
+  EXPECT_FALSE(g.AgregarVentas(numero, true));
+  EXPECT_FALSE(g.Motivo().isEmpty());
+  EXPECT_TRUE(lineas().isEmpty());
+}
+
+// A table or query that fails stops the step with its reason.
+TEST_P(AsientosVentas, AFailingQueryFailsTheStep) {
+  struct Caso {
+    const char* tabla;
+    bool porCaja;
+  };
+  const Caso casos[] = {
+      {"Departamentos", true},   // the department rows
+      {"Ventas_Impuestos", true},  // the day's taxes
+      {"MovimientoCaja", true},  // the money received
+      {"MovimientoCuenta", false},  // the receivable test and the receivables
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tabla);
+    const QString t = QString::fromLatin1(c.tabla);
+    sql(QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" RENAME TO ") + t + QStringLiteral("Aparte"));
+    ASSERT_TRUE(db_.vBeginTrans());
+    GeneradorPreAsientos g(db_, periodo_);
+    qint32 numero = 0;
+    EXPECT_FALSE(g.AgregarVentas(numero, c.porCaja));
+    EXPECT_FALSE(g.Motivo().isEmpty());
+    db_.vRollBackTrans();
+    sql(QStringLiteral("ALTER TABLE ") + t + QStringLiteral("Aparte RENAME TO ") + t);
+  }
+  // Nothing was kept, and with the tables back the run goes through.
+  EXPECT_TRUE(lineas().isEmpty());
+  qint32 numero = 7;
+  ASSERT_TRUE(generar(numero));
+  EXPECT_EQ(lineas(), kLineasFortnight);
+}
+
+VELMORA_EN_CADA_MOTOR(AsientosVentas);
+
+}  // namespace

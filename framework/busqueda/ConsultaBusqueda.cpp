@@ -5,11 +5,11 @@
 #include <QRunnable>
 #include <QSqlDatabase>
 #include <QThreadPool>
-#include <QWaitCondition>
 #include <atomic>
 
 #include "busqueda/HiloBusqueda.h"
 #include "busqueda/ResultadoConsultaBusqueda.h"
+#include "busqueda/TrabajosEnSegundoPlano.h"
 #include "AperturaConexion.h"
 #include "clsDB.h"
 
@@ -21,19 +21,12 @@ struct ConsultaBusqueda::Enlace {
 
 namespace {
 QMutex g_mutex;
-QWaitCondition g_sinPendientes;
-int g_pendientes = 0;
 ConsultaBusqueda::PuntoDeEspera g_puntoDeEspera;
 std::atomic<int> g_contadorConexiones{0};
 
 ConsultaBusqueda::PuntoDeEspera puntoDeEspera() {
   QMutexLocker l(&g_mutex);
   return g_puntoDeEspera;
-}
-
-void terminarPendiente() {
-  QMutexLocker l(&g_mutex);
-  if (--g_pendientes == 0) g_sinPendientes.wakeAll();
 }
 
 QString cadenaDe(const QSqlDatabase& c) { return AperturaConexion::cadenaOtraConexion(c); }
@@ -138,11 +131,9 @@ bool ConsultaBusqueda::abrirEnSegundoPlano(clsDB& db, const QString& sql) {
   else
     r->db = std::make_unique<clsDB>();
   const QString cadena = cadenaDe(db.Conexion());
-  {
-    QMutexLocker l(&g_mutex);
-    ++g_pendientes;
-  }
-  // Hands the rows over on the user-interface thread and ends the fetch.
+  // Hands the rows over on the user-interface thread. The background thread
+  // lets go of the rows (and of the database object they were read through)
+  // before the job counts as ended.
   auto entregarDesdeFondo = [](std::shared_ptr<Enlace> enlace, std::shared_ptr<ResultadoConsultaBusqueda> leido) {
     if (const auto punto = puntoDeEspera()) punto(leido);
     if (QCoreApplication* app = QCoreApplication::instance()) {
@@ -150,14 +141,11 @@ bool ConsultaBusqueda::abrirEnSegundoPlano(clsDB& db, const QString& sql) {
           app, [enlace, leido = std::move(leido)]() mutable { entregar(enlace, std::move(leido)); },
           Qt::QueuedConnection);
     }
-    // The rows (and the database object they were read through) go before
-    // the fetch counts as ended: whoever waits for the background, the
-    // program's close among them, finds nothing of it still going.
     leido.reset();
     enlace.reset();
-    terminarPendiente();
   };
   if (hilo_) {
+    // The window's thread counts the job as background work itself.
     hilo_->Ejecutar([enlace = enlace_, r, cadena, sql, entregarDesdeFondo](HiloBusqueda::EnHilo& hilo) mutable {
       QSqlDatabase c;
       QSqlError e;
@@ -172,21 +160,36 @@ bool ConsultaBusqueda::abrirEnSegundoPlano(clsDB& db, const QString& sql) {
     });
     return true;
   }
-  // A connection of its own for this one read.
-  const QString nombre = QStringLiteral("velmora_busqueda_%1").arg(++g_contadorConexiones);
-  QThreadPool::globalInstance()->start([enlace = enlace_, r, cadena, nombre, sql, entregarDesdeFondo]() mutable {
+  // A connection of its own for this one read. The job holds all it needs
+  // in one piece, let go of before it counts as ended: nothing of it is
+  // destroyed once the process's end has stopped waiting for it.
+  struct Lectura {
+    std::shared_ptr<Enlace> enlace;
+    std::shared_ptr<ResultadoConsultaBusqueda> r;
+    QString cadena;
+    QString sql;
+    QString nombre;
+  };
+  auto lectura = std::make_shared<Lectura>(
+      Lectura{enlace_, std::move(r), cadena, sql, QStringLiteral("velmora_busqueda_%1").arg(++g_contadorConexiones)});
+  TrabajosEnSegundoPlano::Empezar();
+  QThreadPool::globalInstance()->start([lectura = std::move(lectura), entregarDesdeFondo]() mutable {
     {
-      QSqlDatabase c;
-      QSqlError e;
-      if (!AperturaConexion::abrir(c, nombre, cadena, &e)) {
-        r->error = e;
-      } else {
-        leer(*r->db, *r, c, cadena, sql);
-        c.close();
+      const std::shared_ptr<Lectura> l = std::move(lectura);
+      {
+        QSqlDatabase c;
+        QSqlError e;
+        if (!AperturaConexion::abrir(c, l->nombre, l->cadena, &e)) {
+          l->r->error = e;
+        } else {
+          leer(*l->r->db, *l->r, c, l->cadena, l->sql);
+          c.close();
+        }
       }
+      QSqlDatabase::removeDatabase(l->nombre);
+      entregarDesdeFondo(std::move(l->enlace), std::move(l->r));
     }
-    QSqlDatabase::removeDatabase(nombre);
-    entregarDesdeFondo(std::move(enlace), std::move(r));
+    TrabajosEnSegundoPlano::Terminar();
   });
   return true;
 }
@@ -220,7 +223,4 @@ void ConsultaBusqueda::EstablecerPuntoDeEspera(PuntoDeEspera punto) {
   g_puntoDeEspera = std::move(punto);
 }
 
-void ConsultaBusqueda::EsperarSegundoPlano() {
-  QMutexLocker l(&g_mutex);
-  while (g_pendientes > 0) g_sinPendientes.wait(&g_mutex);
-}
+void ConsultaBusqueda::EsperarSegundoPlano() { TrabajosEnSegundoPlano::Esperar(); }

@@ -56,7 +56,8 @@ class ConsultaBusqueda {
   // handed over (tests hold a fetch there). Empty: nothing.
   using PuntoDeEspera = std::function<void(const std::shared_ptr<ResultadoConsultaBusqueda>&)>;
   static void EstablecerPuntoDeEspera(PuntoDeEspera punto);
-  // Waits until no background fetch is running.
+  // Waits until no background fetch is running (nor any other background
+  // work, see TrabajosEnSegundoPlano). The process's end waits so by itself.
   static void EsperarSegundoPlano();
 
  private:

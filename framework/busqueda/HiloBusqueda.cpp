@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "AperturaConexion.h"
+#include "busqueda/TrabajosEnSegundoPlano.h"
 #include "clsDB.h"
 
 namespace {
@@ -27,19 +28,28 @@ HiloBusqueda::HiloBusqueda()
 HiloBusqueda::~HiloBusqueda() {
   // The last job: the connection closed, the receiver let go (objects of an
   // ending thread are deleted as it ends) and the thread's loop left.
-  QMetaObject::invokeMethod(
-      receptor_,
-      [enHilo = enHilo_, receptor = receptor_] {
-        enHilo->Cerrar();
-        receptor->deleteLater();
-        QThread::currentThread()->quit();
-      },
-      Qt::QueuedConnection);
+  Ejecutar([receptor = receptor_](EnHilo& enHilo) {
+    enHilo.Cerrar();
+    receptor->deleteLater();
+    QThread::currentThread()->quit();
+  });
 }
 
 void HiloBusqueda::Ejecutar(std::function<void(EnHilo&)> trabajo) {
+  // Each job, closing the connection among them, counts as background work
+  // until it has let go of all it holds: the process's end waits for it.
+  TrabajosEnSegundoPlano::Empezar();
   QMetaObject::invokeMethod(
-      receptor_, [enHilo = enHilo_, t = std::move(trabajo)] { t(*enHilo); }, Qt::QueuedConnection);
+      receptor_,
+      [enHilo = enHilo_, t = std::move(trabajo)]() mutable {
+        {
+          const std::shared_ptr<EnHilo> h = std::move(enHilo);
+          const std::function<void(EnHilo&)> esteTrabajo = std::move(t);
+          esteTrabajo(*h);
+        }
+        TrabajosEnSegundoPlano::Terminar();
+      },
+      Qt::QueuedConnection);
 }
 
 bool HiloBusqueda::EnHilo::Conexion(const QString& cadena, QSqlDatabase& c, QSqlError* error) {

@@ -34,6 +34,8 @@ class HiloBusqueda {
   HiloBusqueda();
   // Returns at once: a read still running is not waited for. The thread
   // runs the jobs already given, closes its connection and ends by itself.
+  // Every job, the closing one among them, counts as background work
+  // (TrabajosEnSegundoPlano) until it is done.
   ~HiloBusqueda();
   HiloBusqueda(const HiloBusqueda&) = delete;
   HiloBusqueda& operator=(const HiloBusqueda&) = delete;

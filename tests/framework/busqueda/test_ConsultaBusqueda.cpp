@@ -1,14 +1,17 @@
 // The query object of the search windows on each engine: rows read over a
 // connection of their own and handed over through the event loop, a fetch
 // abandoned when its window goes, an open transaction searched in place,
-// and a background connection that never asks anyone anything.
+// a background connection that never asks anyone anything, and a process
+// that ends while a search is still reading.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,6 +21,7 @@
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "busqueda/ConsultaBusqueda.h"
+#include "busqueda/HiloBusqueda.h"
 #include "busqueda/ResultadoConsultaBusqueda.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -179,23 +183,31 @@ TEST_P(ConsultaBusquedaPrueba, UnaConexionSinPreguntasNoPreguntaAlPerderElEnlace
 
 VELMORA_EN_CADA_MOTOR(ConsultaBusquedaPrueba);
 
-// The process ends (main returns) while a search still reads on its own
-// connection: a database object that outlives main (made before anything
-// wrote the settings, as the program's long-lived ones are) goes after the
-// settings' own statics, and the search's thread ends during the exit. A
-// hang is ended by the alarm and fails as a kill, not as an exit.
-void terminarConBusquedaEnCurso(const QString& archivo) {
+// The process ends (std::exit, as main returning does) while a search still
+// reads on its own connection, over a connection made for the read or on a
+// window's own thread: a database object that outlives main (made before
+// anything wrote the settings, as the program's long-lived ones are) goes
+// after the settings' own statics, and the read runs into statics it first
+// made itself. The end waits for the read, which leaves its mark once past
+// the hold; a hang is ended by the alarm and fails as a kill, not as an
+// exit.
+void terminarConBusquedaEnCurso(const QString& archivo, bool conHilo, const QByteArray& marca) {
   alarm(30);
   static clsDB principal;
   principal.CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + archivo);
   if (!principal.AbrirDB(false, true)) std::exit(2);
   // Another database object came and went, saving its settings.
   { clsDB otra; }
-  ConsultaBusqueda::EstablecerPuntoDeEspera(
-      [](const std::shared_ptr<ResultadoConsultaBusqueda>&) { QThread::msleep(300); });
-  // The window is still up: its query is never destroyed.
+  ConsultaBusqueda::EstablecerPuntoDeEspera([marca](const std::shared_ptr<ResultadoConsultaBusqueda>&) {
+    QThread::msleep(300);
+    const int f = ::open(marca.constData(), O_CREAT | O_WRONLY, 0600);
+    if (f >= 0) ::close(f);
+  });
+  // The window is still up: its query (and its thread) are never destroyed.
   auto* consulta = new ConsultaBusqueda({});
+  if (conHilo) consulta->UsarHilo(std::make_shared<HiloBusqueda>());
   if (!consulta->Abrir(principal, QStringLiteral("SELECT idCliente FROM Clientes"))) std::exit(3);
+  if (!consulta->EnSegundoPlano()) std::exit(4);
   std::exit(0);
 }
 
@@ -212,7 +224,19 @@ TEST(CierreConBusquedaEnCurso, ElProcesoTerminaAunqueUnaBusquedaSigaLeyendo) {
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Clientes VALUES ('C1'), ('C2')")));
   }
   QSqlDatabase::removeDatabase(QStringLiteral("cierre_busqueda"));
-  EXPECT_EXIT(terminarConBusquedaEnCurso(archivo), ::testing::ExitedWithCode(0), "");
+  // The child runs this body again from its start, with a folder of its own:
+  // the marks go to the folder of the first run.
+  constexpr const char* kMarcas = "VELMORA_PRUEBA_MARCAS_CIERRE";
+  if (qEnvironmentVariableIsEmpty(kMarcas)) qputenv(kMarcas, QFile::encodeName(dir.path()));
+  const QString marcas = qEnvironmentVariable(kMarcas);
+  for (const bool conHilo : {false, true}) {
+    SCOPED_TRACE(conHilo ? "on the window's thread" : "over a connection of its own");
+    const QString marca = marcas + (conHilo ? QStringLiteral("/hilo.fin") : QStringLiteral("/propia.fin"));
+    EXPECT_EXIT(terminarConBusquedaEnCurso(archivo, conHilo, QFile::encodeName(marca)),
+                ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(QFile::exists(marca)) << "the process ended before the read it had under way";
+  }
+  qunsetenv(kMarcas);
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 // connection (the server sees the same session each time, unlike reads over
 // a new connection), the rows keep their field sizes, a failed read leaves
 // the next one working, a window that goes while a read is still running
-// does not wait for it, and a transaction open on the main connection is
-// still searched in place.
+// does not wait for it, a transaction open on the main connection is
+// still searched in place, and whoever waits for the background waits for
+// every job of the thread, the closing of its connection among them.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QSemaphore>
 #include <QSqlQuery>
+#include <QThread>
+#include <atomic>
 
 #include "ImpresionQt.h"
 #include "MensajesGuionados.h"
@@ -124,6 +127,26 @@ TEST_P(HiloBusquedaPrueba, LaVentanaSeVaSinEsperarLaLecturaEnCurso) {
   hilo_ = std::make_shared<HiloBusqueda>();
   ConsultaBusqueda::EstablecerPuntoDeEspera({});
   EXPECT_EQ(leer(QStringLiteral("SELECT idCliente FROM Clientes ORDER BY idCliente")), (QStringList{"C1", "C2"}));
+}
+
+TEST_P(HiloBusquedaPrueba, LaEsperaIncluyeCadaTrabajoDelHiloYElCierreDeSuConexion) {
+  ASSERT_EQ(leer(QStringLiteral("SELECT idCliente FROM Clientes ORDER BY idCliente")), (QStringList{"C1", "C2"}));
+  const auto conexionesDeHilos = [] {
+    return QSqlDatabase::connectionNames().filter(QStringLiteral("velmora_hilo_busqueda_"));
+  };
+  ASSERT_EQ(conexionesDeHilos().size(), 1);
+  // Any job of the thread, not only a read, is waited for.
+  std::atomic<bool> hecho{false};
+  hilo_->Ejecutar([&](HiloBusqueda::EnHilo&) {
+    QThread::msleep(200);
+    hecho = true;
+  });
+  ConsultaBusqueda::EsperarSegundoPlano();
+  EXPECT_TRUE(hecho);
+  // The window goes: the wait ends once its thread has closed its connection.
+  hilo_.reset();
+  ConsultaBusqueda::EsperarSegundoPlano();
+  EXPECT_TRUE(conexionesDeHilos().isEmpty());
 }
 
 VELMORA_EN_CADA_MOTOR(HiloBusquedaPrueba);

@@ -199,8 +199,13 @@ TEST_P(Plan, LaCuentaElegidaSeGuardaSoloEnLaFilaDeSuClave) {
   const Caso casos[] = {
       {a, "DEF", "1.01.001.", true},
       {b, "DEF", "2.01.", true},
-      // No such purchase: nothing written, no success.
+      // No such purchase, no such account, or half a choice: nothing
+      // written, no success.
       {b + 100, "DEF", "2.", false},
+      {a, "DEF", "9.99.", false},
+      {a, "ALT", "1.", false},
+      {a, "DEF", "", false},
+      {a, "", "1.", false},
       // No choice clears both columns.
       {b, "", "", true},
   };

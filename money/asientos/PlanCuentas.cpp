@@ -70,8 +70,8 @@ bool PlanCuentas::Cuentas(const QString& plan, QList<CuentaPlan>& cuentas, const
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs, sql, valores)) return false;
   for (; !rs.Eof(); rs.MoveNext())
-    cuentas << CuentaPlan{rs.Texto(QStringLiteral("idCuentaDetalle")), rs.Texto(QStringLiteral("idCuentaDetalleMostrar")),
-                          rs.Texto(QStringLiteral("Descripcion"))};
+    cuentas << CuentaPlan{rs.Texto(QStringLiteral("idCuentaDetalle")),
+                          rs.Texto(QStringLiteral("idCuentaDetalleMostrar")), rs.Texto(QStringLiteral("Descripcion"))};
   return true;
 }
 
@@ -82,8 +82,9 @@ bool PlanCuentas::TieneSubcuentas(const QString& plan, const QString& guardado, 
   const bool ok = db_.AbrirRsParam(
       rs,
       db_.Sintaxis().LimitarRegistrosSQL(
-          1, QStringLiteral("SELECT idCuentaDetalle FROM PlanesDeCuentaDetalle WHERE idPlan = ? AND idCuentaDetalle <> ? "
-                            "AND idCuentaDetalle LIKE ? ESCAPE '!'")),
+          1,
+          QStringLiteral("SELECT idCuentaDetalle FROM PlanesDeCuentaDetalle WHERE idPlan = ? AND idCuentaDetalle <> ? "
+                         "AND idCuentaDetalle LIKE ? ESCAPE '!'")),
       {plan, guardado, empiezaPor(db_, guardado)}, {.avisarError = avisar});
   if (exito) *exito = ok;
   return !ok || !rs.Eof();
@@ -180,8 +181,9 @@ PlanCuentas::Resultado PlanCuentas::Eliminar(const QString& plan, const QString&
   const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
     r = Resultado::Fallido;
     qint32 filas = 0;
-    if (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM PlanesDeCuentaDetalle WHERE idPlan = ? AND idCuentaDetalle = ?"),
-                              &filas, {plan, guardado}, {.avisarError = false}))
+    if (!db_.EjecutarSQLParam(
+            QStringLiteral("DELETE FROM PlanesDeCuentaDetalle WHERE idPlan = ? AND idCuentaDetalle = ?"), &filas,
+            {plan, guardado}, {.avisarError = false}))
       return false;
     if (filas != 1) {
       r = Resultado::NoExiste;

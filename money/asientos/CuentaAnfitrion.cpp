@@ -17,14 +17,21 @@ bool CuentaAnfitrion::Actualizar(clsDB& db, Tabla tabla, qint64 clave, const QSt
                                  bool avisarError) {
   const Definicion d = De(tabla);
   if (d.tabla.isEmpty()) return false;
-  auto textoONulo = [](const QString& t) {
-    return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
-  };
+  // Both or neither: a plan without its account (or the reverse) is no
+  // choice.
+  if (plan.isEmpty() != cuenta.isEmpty()) return false;
+  QString sql = QStringLiteral("UPDATE ") + d.tabla + QStringLiteral(" SET ") + d.campoPlan + QStringLiteral(" = ?, ") +
+                d.campoCuenta + QStringLiteral(" = ? WHERE ") + d.campoClave + QStringLiteral(" = ?");
+  QVariantList valores;
+  if (plan.isEmpty()) {
+    valores = {QVariant(QMetaType(QMetaType::QString)), QVariant(QMetaType(QMetaType::QString)), clave};
+  } else {
+    // Only an account that is there; the account's row is read by the same
+    // statement, so a removal running meanwhile waits for it or is seen.
+    sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM PlanesDeCuentaDetalle WHERE idPlan = ? AND idCuentaDetalle = ?)");
+    valores = {plan, cuenta, clave, plan, cuenta};
+  }
   qint32 filas = 0;
-  const bool ok = db.EjecutarSQLParam(QStringLiteral("UPDATE ") + d.tabla + QStringLiteral(" SET ") + d.campoPlan +
-                                          QStringLiteral(" = ?, ") + d.campoCuenta + QStringLiteral(" = ? WHERE ") +
-                                          d.campoClave + QStringLiteral(" = ?"),
-                                      &filas, {textoONulo(plan), textoONulo(cuenta), clave},
-                                      {.avisarError = avisarError});
+  const bool ok = db.EjecutarSQLParam(sql, &filas, valores, {.avisarError = avisarError});
   return ok && filas == 1;
 }

@@ -20,9 +20,11 @@ class CuentaAnfitrion {
   };
   static Definicion De(Tabla tabla);
 
-  // Records the plan and the stored account (an empty one as NULL, so an
-  // empty choice clears both) on the row of the key; true when exactly one
-  // row was there. Database errors are shown unless `avisarError` is false.
+  // Records the plan and the stored account on the row of the key; both
+  // empty clear both columns (NULL). True when exactly one row was written:
+  // no row of that key, an account that is not in the plan, or a plan
+  // without an account write nothing. Database errors are shown unless
+  // `avisarError` is false.
   static bool Actualizar(clsDB& db, Tabla tabla, qint64 clave, const QString& plan, const QString& cuenta,
                          bool avisarError = true);
 };

@@ -70,8 +70,8 @@ bool PlanCuentas::Cuentas(const QString& plan, QList<CuentaPlan>& cuentas, const
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs, sql, valores)) return false;
   for (; !rs.Eof(); rs.MoveNext())
-    cuentas << CuentaPlan{rs.Texto(QStringLiteral("idCuentaDetalle")), rs.Texto(QStringLiteral("idCuentaDetalleMostrar")),
-                          rs.Texto(QStringLiteral("Descripcion"))};
+    cuentas << CuentaPlan{rs.Texto(QStringLiteral("idCuentaDetalle")),
+                          rs.Texto(QStringLiteral("idCuentaDetalleMostrar")), rs.Texto(QStringLiteral("Descripcion"))};
   return true;
 }
 
@@ -82,8 +82,9 @@ bool PlanCuentas::TieneSubcuentas(const QString& plan, const QString& guardado, 
   const bool ok = db_.AbrirRsParam(
       rs,
       db_.Sintaxis().LimitarRegistrosSQL(
-          1, QStringLiteral("SELECT idCuentaDetalle FROM PlanesDeCuentaDetalle WHERE idPlan = ? AND idCuentaDetalle <> ? "
-                            "AND idCuentaDetalle LIKE ? ESCAPE '!'")),
+          1,
+          QStringLiteral("SELECT idCuentaDetalle FROM PlanesDeCuentaDetalle WHERE idPlan = ? AND idCuentaDetalle <> ? "
+                         "AND idCuentaDetalle LIKE ? ESCAPE '!'")),
       {plan, guardado, empiezaPor(db_, guardado)}, {.avisarError = avisar});
   if (exito) *exito = ok;
   return !ok || !rs.Eof();
@@ -164,32 +165,39 @@ PlanCuentas::Resultado PlanCuentas::Eliminar(const QString& plan, const QString&
   if (!puedeEditar()) return Resultado::SinPermiso;
   if (guardado.isEmpty()) return Resultado::NoExiste;
   Resultado r = Resultado::Fallido;
-  // What names the account is looked at in the transaction of the removal,
-  // so that nothing can take it between the look and the delete.
+  auto hay = [&](const QString& sql, bool& existe) {
+    clsRecordset rs;
+    if (!db_.AbrirRsParam(rs, db_.Sintaxis().LimitarRegistrosSQL(1, sql), {plan, guardado}, {.avisarError = false}))
+      return false;
+    existe = !rs.Eof();
+    return true;
+  };
+  // The row goes first, and what hangs from it or names it is looked at
+  // after, in the same transaction: a purchase recording the account
+  // meanwhile reads the account's row in its own statement, so it either
+  // waits for this removal (and then finds no account) or was stored
+  // before and is seen here. The company links are the database's own
+  // key, which refuses the delete.
   const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
     r = Resultado::Fallido;
+    qint32 filas = 0;
+    if (!db_.EjecutarSQLParam(
+            QStringLiteral("DELETE FROM PlanesDeCuentaDetalle WHERE idPlan = ? AND idCuentaDetalle = ?"), &filas,
+            {plan, guardado}, {.avisarError = false}))
+      return false;
+    if (filas != 1) {
+      r = Resultado::NoExiste;
+      return false;
+    }
     bool ok = false;
     if (TieneSubcuentas(plan, guardado, &ok)) {
       if (ok) r = Resultado::TieneSubcuentas;
       return false;
     }
-    for (const QString& uso :
-         {QStringLiteral("SELECT 1 FROM PlanesDeCuentaDetalleEnlaces WHERE idPlan = ? AND idCuentaDetalle = ?"),
-          QStringLiteral("SELECT 1 FROM Compras WHERE ctIdPlan = ? AND tcIdCuenta = ?")}) {
-      clsRecordset rs;
-      if (!db_.AbrirRsParam(rs, db_.Sintaxis().LimitarRegistrosSQL(1, uso), {plan, guardado}, {.avisarError = false}))
-        return false;
-      if (!rs.Eof()) {
-        r = Resultado::EnUso;
-        return false;
-      }
-    }
-    qint32 filas = 0;
-    if (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM PlanesDeCuentaDetalle WHERE idPlan = ? AND idCuentaDetalle = ?"),
-                              &filas, {plan, guardado}, {.avisarError = false}))
-      return false;
-    if (filas != 1) {
-      r = Resultado::NoExiste;
+    bool usada = false;
+    if (!hay(QStringLiteral("SELECT 1 FROM Compras WHERE ctIdPlan = ? AND tcIdCuenta = ?"), usada)) return false;
+    if (usada) {
+      r = Resultado::EnUso;
       return false;
     }
     r = Resultado::Hecho;
@@ -197,6 +205,14 @@ PlanCuentas::Resultado PlanCuentas::Eliminar(const QString& plan, const QString&
   });
   if (fin == clsDB::FinTransaccion::Confirmada) return Resultado::Hecho;
   if (r == Resultado::Hecho) r = Resultado::Fallido;
-  if (r == Resultado::Fallido) error_ = db_.UltimoError().text();
+  if (r == Resultado::Fallido) {
+    error_ = db_.UltimoError().text();
+    // Refused by a company link: said as such.
+    bool enlazada = false;
+    if (hay(QStringLiteral("SELECT 1 FROM PlanesDeCuentaDetalleEnlaces WHERE idPlan = ? AND idCuentaDetalle = ?"),
+            enlazada) &&
+        enlazada)
+      r = Resultado::EnUso;
+  }
   return r;
 }

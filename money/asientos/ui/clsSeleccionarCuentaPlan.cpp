@@ -93,7 +93,8 @@ bool clsSeleccionarCuentaPlan::ActualizarCampos(ISeleccionCuentaPlan::Anfitrion 
 void clsSeleccionarCuentaPlan::MostrarCampos(const QString& idPlan, const QString& idCuenta) {
   QString nombre;
   clsDB* db = Core::BaseDatosAplicacion();
-  const bool hay = !idPlan.isEmpty() && !idCuenta.isEmpty() && db && PlanCuentas(*db).NombreCuenta(idPlan, idCuenta, nombre);
+  const bool hay =
+      !idPlan.isEmpty() && !idCuenta.isEmpty() && db && PlanCuentas(*db).NombreCuenta(idPlan, idCuenta, nombre);
   CrearVentana();
   if (hay) {
     if (codigo_) codigo_->setText(JerarquiaPlanCuentas::Mostrado(idCuenta));

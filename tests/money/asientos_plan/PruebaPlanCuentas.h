@@ -33,7 +33,8 @@ class PruebaPlanCuentas : public PruebaConEsquema {
     for (const char* c : {"1|ACTIVO", "1.01|CIRCULANTE", "1.01.001|CAJA", "1.01.002|BANCOS", "1.02|FIJO", "2|PASIVO",
                           "2.01|CORTO PLAZO"})
       cuenta("DEF", QString::fromUtf8(c));
-    sql(QStringLiteral("INSERT INTO PlanesDeCuenta (idPlan, Descripcion, Mascara, DescripcionMascara) VALUES "
+    sql(
+        QStringLiteral("INSERT INTO PlanesDeCuenta (idPlan, Descripcion, Mascara, DescripcionMascara) VALUES "
                        "('ALT', 'PLAN ALTERNO', '[0-9][0-9].[0-9][0-9].', '99.99')"));
     cuenta("ALT", QStringLiteral("10|OTRO ACTIVO"));
   }
@@ -46,9 +47,11 @@ class PruebaPlanCuentas : public PruebaConEsquema {
   void cuenta(const char* plan, const QString& fila) {
     const QStringList p = fila.split(u'|');
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("INSERT INTO PlanesDeCuentaDetalle (idPlan, idCuentaDetalle, idCuentaDetalleMostrar, "
-                             "Descripcion) VALUES (?, ?, ?, ?)"));
-    for (const QVariant& v : {QVariant(QString::fromLatin1(plan)), QVariant(p[0] + u'.'), QVariant(p[0]), QVariant(p[1])})
+    q.prepare(
+        QStringLiteral("INSERT INTO PlanesDeCuentaDetalle (idPlan, idCuentaDetalle, idCuentaDetalleMostrar, "
+                       "Descripcion) VALUES (?, ?, ?, ?)"));
+    for (const QVariant& v :
+         {QVariant(QString::fromLatin1(plan)), QVariant(p[0] + u'.'), QVariant(p[0]), QVariant(p[1])})
       q.addBindValue(v);
     ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
   }
@@ -64,8 +67,9 @@ class PruebaPlanCuentas : public PruebaConEsquema {
   // The plan's accounts as "stored=name" in code order.
   QStringList cuentas(const QString& plan = QStringLiteral("DEF")) {
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("SELECT idCuentaDetalle, Descripcion FROM PlanesDeCuentaDetalle WHERE idPlan = ? ORDER BY "
-                             "idCuentaDetalle"));
+    q.prepare(
+        QStringLiteral("SELECT idCuentaDetalle, Descripcion FROM PlanesDeCuentaDetalle WHERE idPlan = ? ORDER BY "
+                       "idCuentaDetalle"));
     q.addBindValue(plan);
     QStringList r;
     if (!q.exec()) return {QStringLiteral("error")};
@@ -74,8 +78,9 @@ class PruebaPlanCuentas : public PruebaConEsquema {
   }
   void enlace(const char* compania, int tipo, const char* cuenta) {
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("INSERT INTO PlanesDeCuentaDetalleEnlaces (idCompania, idPlan, Tipo, idCuentaDetalle) "
-                             "VALUES (?, 'DEF', ?, ?)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO PlanesDeCuentaDetalleEnlaces (idCompania, idPlan, Tipo, idCuentaDetalle) "
+                       "VALUES (?, 'DEF', ?, ?)"));
     q.addBindValue(QString::fromLatin1(compania));
     q.addBindValue(tipo);
     q.addBindValue(QString::fromLatin1(cuenta));
@@ -84,8 +89,9 @@ class PruebaPlanCuentas : public PruebaConEsquema {
   // A purchase row of the default company; its number.
   qint64 compra() {
     QSqlQuery q(db());
-    EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO Compras (idCompania, idSedeCompania, Descripcion) VALUES ('DEF', "
-                                      "'DEF', 'COMPRA DE PRUEBA')")))
+    EXPECT_TRUE(
+        q.exec(QStringLiteral("INSERT INTO Compras (idCompania, idSedeCompania, Descripcion) VALUES ('DEF', "
+                              "'DEF', 'COMPRA DE PRUEBA')")))
         << q.lastError().text().toStdString();
     return valor(QStringLiteral("SELECT MAX(idCompra) FROM Compras")).toLongLong();
   }

@@ -100,12 +100,9 @@ TEST_P(Plan, LaBusquedaPorNombreEsLiteral) {
     QStringList cuentas;
   };
   const Caso casos[] = {
-      {"CAJ", {"1.01.001."}},
-      {"an", {"1.01.002.", "1.01."}},
-      {"%", {"2.02."}},
-      {"_", {"2.02."}},
-      {"0% C", {"2.02."}},
-      {"NADA", {}},
+      {"CAJ", {"1.01.001."}}, {"an", {"1.01.002.", "1.01."}},
+      {"%", {"2.02."}},       {"_", {"2.02."}},
+      {"0% C", {"2.02."}},    {"NADA", {}},
       {"' OR '1'='1", {}},
   };
   for (const Caso& c : casos) {
@@ -127,7 +124,8 @@ TEST_P(Plan, AgregarYRenombrar) {
                                  "'1.03.'"))
                 .toString(),
             QStringLiteral("1.03"));
-  EXPECT_TRUE(valor(QStringLiteral("SELECT Padre FROM PlanesDeCuentaDetalle WHERE idCuentaDetalle = '1.03.'")).isNull());
+  EXPECT_TRUE(
+      valor(QStringLiteral("SELECT Padre FROM PlanesDeCuentaDetalle WHERE idCuentaDetalle = '1.03.'")).isNull());
   // Off the mask, empty, on a missing plan, or the same code twice.
   EXPECT_EQ(p.Agregar(QStringLiteral("DEF"), QStringLiteral("1.3"), QStringLiteral("X")), R::Invalido);
   EXPECT_EQ(p.Agregar(QStringLiteral("DEF"), QStringLiteral("1.01.001.0001"), QStringLiteral("X")), R::Invalido);
@@ -140,9 +138,9 @@ TEST_P(Plan, AgregarYRenombrar) {
   EXPECT_EQ(p.Renombrar(QStringLiteral("DEF"), QStringLiteral("1.02."), QStringLiteral(" activo fijo ")), R::Hecho);
   EXPECT_EQ(p.Renombrar(QStringLiteral("DEF"), QStringLiteral("9."), QStringLiteral("X")), R::NoExiste);
   EXPECT_EQ(p.Renombrar(QStringLiteral("DEF"), QStringLiteral("1.02."), QStringLiteral(" ")), R::Invalido);
-  EXPECT_EQ(cuentas(), QStringList({"1.=ACTIVO", "1.01.=CIRCULANTE", "1.01.001.=CAJA", "1.01.002.=BANCOS",
-                                    "1.02.=ACTIVO FIJO", "1.02.001.=TERRENOS", "1.03.=DIFERIDO", "2.=PASIVO",
-                                    "2.01.=CORTO PLAZO"}));
+  EXPECT_EQ(cuentas(),
+            QStringList({"1.=ACTIVO", "1.01.=CIRCULANTE", "1.01.001.=CAJA", "1.01.002.=BANCOS", "1.02.=ACTIVO FIJO",
+                         "1.02.001.=TERRENOS", "1.03.=DIFERIDO", "2.=PASIVO", "2.01.=CORTO PLAZO"}));
   // The other plan kept its own.
   EXPECT_EQ(cuentas(QStringLiteral("ALT")), QStringList({"10.=OTRO ACTIVO"}));
 }
@@ -172,17 +170,16 @@ TEST_P(Plan, EliminarSoloLoQueNadaNombra) {
     R resultado;
   };
   const Caso casos[] = {
-      {"1.", R::TieneSubcuentas},       {"1.01.", R::TieneSubcuentas}, {"2.01.", R::EnUso},
-      {"1.01.002.", R::EnUso},          {"9.", R::NoExiste},           {"1.01.001.", R::Hecho},
-      {"1.01.001.", R::NoExiste},       {"1.02.", R::Hecho},
+      {"1.", R::TieneSubcuentas}, {"1.01.", R::TieneSubcuentas}, {"2.01.", R::EnUso},        {"1.01.002.", R::EnUso},
+      {"9.", R::NoExiste},        {"1.01.001.", R::Hecho},       {"1.01.001.", R::NoExiste}, {"1.02.", R::Hecho},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.codigo);
     EXPECT_EQ(p.Eliminar(QStringLiteral("DEF"), QString::fromLatin1(c.codigo)), c.resultado);
     EXPECT_EQ(db_.NivelTransaccion(), 0);
   }
-  EXPECT_EQ(cuentas(), QStringList({"1.=ACTIVO", "1.01.=CIRCULANTE", "1.01.002.=BANCOS", "2.=PASIVO",
-                                    "2.01.=CORTO PLAZO"}));
+  EXPECT_EQ(cuentas(),
+            QStringList({"1.=ACTIVO", "1.01.=CIRCULANTE", "1.01.002.=BANCOS", "2.=PASIVO", "2.01.=CORTO PLAZO"}));
   // Nothing was asked or shown while the removals' transactions were open.
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }
@@ -199,8 +196,13 @@ TEST_P(Plan, LaCuentaElegidaSeGuardaSoloEnLaFilaDeSuClave) {
   const Caso casos[] = {
       {a, "DEF", "1.01.001.", true},
       {b, "DEF", "2.01.", true},
-      // No such purchase: nothing written, no success.
+      // No such purchase, no such account, or half a choice: nothing
+      // written, no success.
       {b + 100, "DEF", "2.", false},
+      {a, "DEF", "9.99.", false},
+      {a, "ALT", "1.", false},
+      {a, "DEF", "", false},
+      {a, "", "1.", false},
       // No choice clears both columns.
       {b, "", "", true},
   };

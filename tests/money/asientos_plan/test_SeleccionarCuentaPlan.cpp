@@ -11,7 +11,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
-
 #include <functional>
 #include <memory>
 
@@ -81,7 +80,8 @@ TEST_P(CampoCuenta, LaCompaniaVeLasCuentasDeSuTipoDeEnlace) {
     QStringList filas;
   };
   const Caso casos[] = {
-      {-1, todas}, {1, {"1.01", "1.01.001", "1.01.002"}}, {2, {"2", "2.01"}}, {3, todas}, {1, {"1.01", "1.01.001", "1.01.002"}},
+      {-1, todas}, {1, {"1.01", "1.01.001", "1.01.002"}}, {2, {"2", "2.01"}},
+      {3, todas},  {1, {"1.01", "1.01.001", "1.01.002"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.tipo);

@@ -106,7 +106,7 @@ class AjustesPreAsientos : public PruebaConEsquema {
     while (q.next()) r << QStringLiteral("%1@%2").arg(q.value(0).toInt()).arg(q.value(1).toDateTime().date().day());
     return r.join(QLatin1Char(' '));
   }
-  // The Part's example and its lines: 5 of the 3rd, 7 of the 1st, 2 of the
+  // The example entries and their lines: 5 of the 3rd, 7 of the 1st, 2 of the
   // 3rd, generated in that order of numbers 2, 5, 7.
   void ejemploDeOrden() {
     asiento(5, 3);

@@ -30,18 +30,19 @@ std::optional<CatalogoHechoEconomico::InfoTipo> CatalogoHechoEconomico::Tipo(con
   if (!d) return std::nullopt;
   clsRecordset rs;
   if (!d->AbrirRsParam(rs,
-                       QStringLiteral("SELECT idTipo, Descripcion, Aclaratoria, PermiteAdicionesUsuario FROM "
+                       QStringLiteral("SELECT idTipo, Descripcion, Aclaratoria, "
+                                      "PermiteAdicionesUsuario FROM "
                                       "TipoHechoEconomico WHERE idTipo = ?"),
                        {idTipo}, {.soloAvance = true, .avisarError = false})) {
     motivo_ = d->UltimoError().text();
     return std::nullopt;
   }
   if (rs.Eof()) return std::nullopt;
-  return InfoTipo{rs.Texto(QStringLiteral("idTipo")),
-                  TextoVisible(rs.Texto(QStringLiteral("Descripcion")),
-                               rs.EsNulo(QStringLiteral("Aclaratoria")) ? QString()
-                                                                        : rs.Texto(QStringLiteral("Aclaratoria"))),
-                  rs.Logico(QStringLiteral("PermiteAdicionesUsuario"))};
+  return InfoTipo{
+      rs.Texto(QStringLiteral("idTipo")),
+      TextoVisible(rs.Texto(QStringLiteral("Descripcion")),
+                   rs.EsNulo(QStringLiteral("Aclaratoria")) ? QString() : rs.Texto(QStringLiteral("Aclaratoria"))),
+      rs.Logico(QStringLiteral("PermiteAdicionesUsuario"))};
 }
 
 std::optional<QList<CatalogoHechoEconomico::InfoSubTipo>> CatalogoHechoEconomico::SubTiposOrdenados(
@@ -50,7 +51,8 @@ std::optional<QList<CatalogoHechoEconomico::InfoSubTipo>> CatalogoHechoEconomico
   if (!d) return std::nullopt;
   clsRecordset rs;
   if (!d->AbrirRsParam(rs,
-                       QStringLiteral("SELECT idSubTipo, Descripcion, Aclaratoria FROM SubTipoHechoEconomico WHERE "
+                       QStringLiteral("SELECT idSubTipo, Descripcion, Aclaratoria FROM "
+                                      "SubTipoHechoEconomico WHERE "
                                       "idTipo = ?") +
                            kOrdenSubTipos,
                        {idTipo}, {.soloAvance = true, .avisarError = false})) {
@@ -59,10 +61,10 @@ std::optional<QList<CatalogoHechoEconomico::InfoSubTipo>> CatalogoHechoEconomico
   }
   QList<InfoSubTipo> r;
   for (; !rs.Eof(); rs.MoveNext())
-    r.append({rs.Texto(QStringLiteral("idSubTipo")),
-              TextoVisible(rs.Texto(QStringLiteral("Descripcion")),
-                           rs.EsNulo(QStringLiteral("Aclaratoria")) ? QString()
-                                                                    : rs.Texto(QStringLiteral("Aclaratoria")))});
+    r.append(
+        {rs.Texto(QStringLiteral("idSubTipo")),
+         TextoVisible(rs.Texto(QStringLiteral("Descripcion")),
+                      rs.EsNulo(QStringLiteral("Aclaratoria")) ? QString() : rs.Texto(QStringLiteral("Aclaratoria")))});
   return r;
 }
 
@@ -72,8 +74,10 @@ std::optional<std::pair<QString, QString>> CatalogoHechoEconomico::Descripciones
   if (!d) return std::nullopt;
   clsRecordset rs;
   if (!d->AbrirRsParam(rs,
-                       QStringLiteral("SELECT T.Descripcion AS DescripcionH, ST.Descripcion AS DescripcionSH FROM "
-                                      "TipoHechoEconomico T INNER JOIN SubTipoHechoEconomico ST ON T.idTipo = "
+                       QStringLiteral("SELECT T.Descripcion AS DescripcionH, ST.Descripcion "
+                                      "AS DescripcionSH FROM "
+                                      "TipoHechoEconomico T INNER JOIN "
+                                      "SubTipoHechoEconomico ST ON T.idTipo = "
                                       "ST.idTipo WHERE ST.idTipo = ? AND ST.idSubTipo = ?"),
                        {idTipo, idSubTipo}, {.soloAvance = true, .avisarError = false}) ||
       rs.Eof())
@@ -84,7 +88,8 @@ std::optional<std::pair<QString, QString>> CatalogoHechoEconomico::Descripciones
 bool CatalogoHechoEconomico::ElevarUso(const QString& idTipo, const QString& idSubTipo) {
   clsDB* d = db();
   if (!d) return false;
-  if (d->EjecutarSQLParam(QStringLiteral("UPDATE SubTipoHechoEconomico SET MRU = MRU + 1 WHERE idTipo = ? AND "
+  if (d->EjecutarSQLParam(QStringLiteral("UPDATE SubTipoHechoEconomico SET MRU "
+                                         "= MRU + 1 WHERE idTipo = ? AND "
                                          "idSubTipo = ? AND MRU < ?"),
                           nullptr, {idTipo, idSubTipo, kTopeMRU}, {.avisarError = false}))
     return true;
@@ -92,11 +97,11 @@ bool CatalogoHechoEconomico::ElevarUso(const QString& idTipo, const QString& idS
   return false;
 }
 
-std::optional<QString> CatalogoHechoEconomico::idPorTexto(clsDB& d, const QString& idTipo,
-                                                          const QString& texto) const {
+std::optional<QString> CatalogoHechoEconomico::idPorTexto(clsDB& d, const QString& idTipo, const QString& texto) const {
   clsRecordset rs;
   if (!d.AbrirRsParam(rs,
-                      QStringLiteral("SELECT idSubTipo FROM SubTipoHechoEconomico WHERE idTipo = ? AND "
+                      QStringLiteral("SELECT idSubTipo FROM SubTipoHechoEconomico WHERE "
+                                     "idTipo = ? AND "
                                      "UPPER(Descripcion) = UPPER(?) ORDER BY idSubTipo"),
                       {idTipo, texto}, {.soloAvance = true, .avisarError = false}) ||
       rs.Eof())
@@ -127,12 +132,14 @@ bool CatalogoHechoEconomico::AgregarSubTipo(const QString& idTipo, const QString
   for (int i = 0; i < kIntentosId; ++i) {
     const QString id = GenerarId().left(12);
     qint32 n = 0;
-    const bool ok = d->EjecutarSQLParam(
-        QStringLiteral("INSERT INTO SubTipoHechoEconomico (idTipo, idSubTipo, Descripcion, MRU) SELECT T.idTipo, ?, "
-                       "?, 0 FROM TipoHechoEconomico T WHERE T.idTipo = ? AND NOT EXISTS (SELECT 1 FROM "
-                       "SubTipoHechoEconomico S WHERE S.idTipo = T.idTipo AND (S.idSubTipo = ? OR "
-                       "UPPER(S.Descripcion) = UPPER(?)))"),
-        &n, {id, t, idTipo, id, t}, {.avisarError = false});
+    const bool ok = d->EjecutarSQLParam(QStringLiteral("INSERT INTO SubTipoHechoEconomico (idTipo, idSubTipo, "
+                                                       "Descripcion, MRU) SELECT T.idTipo, ?, "
+                                                       "?, 0 FROM TipoHechoEconomico T WHERE T.idTipo = ? AND "
+                                                       "NOT EXISTS (SELECT 1 FROM "
+                                                       "SubTipoHechoEconomico S WHERE S.idTipo = T.idTipo AND "
+                                                       "(S.idSubTipo = ? OR "
+                                                       "UPPER(S.Descripcion) = UPPER(?)))"),
+                                        &n, {id, t, idTipo, id, t}, {.avisarError = false});
     if (ok && n == 1) {
       idSubTipo = id;
       return true;
@@ -158,7 +165,9 @@ QList<IClasificacionContable::Tipo> CatalogoHechoEconomico::Tipos(const QStringL
   if (!d) return r;
   for (const QString& c : codigos) {
     clsRecordset rs;
-    if (!d->AbrirRsParam(rs, QStringLiteral("SELECT idTipo, Descripcion FROM TipoHechoEconomico WHERE idTipo = ?"),
+    if (!d->AbrirRsParam(rs,
+                         QStringLiteral("SELECT idTipo, Descripcion FROM "
+                                        "TipoHechoEconomico WHERE idTipo = ?"),
                          {c}, {.soloAvance = true, .avisarError = false}) ||
         rs.Eof())
       continue;
@@ -172,7 +181,8 @@ QList<IClasificacionContable::SubTipo> CatalogoHechoEconomico::SubTipos(const QS
   clsDB* d = db();
   clsRecordset rs;
   if (!d || !d->AbrirRsParam(rs,
-                             QStringLiteral("SELECT idSubTipo, Descripcion FROM SubTipoHechoEconomico WHERE idTipo = ?") +
+                             QStringLiteral("SELECT idSubTipo, Descripcion FROM "
+                                            "SubTipoHechoEconomico WHERE idTipo = ?") +
                                  kOrdenSubTipos,
                              {tipo}, {.soloAvance = true, .avisarError = false}))
     return r;

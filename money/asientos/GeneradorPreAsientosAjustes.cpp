@@ -11,8 +11,9 @@
 
 namespace {
 
-const QString kCondicionPeriodo =
-    QStringLiteral(" idCompania = ? AND InstanciaDB = ? AND Anno = ? AND Mes = ? AND Quincena = ? ");
+const QString kCondicionPeriodo = QStringLiteral(
+    " idCompania = ? AND InstanciaDB = ? AND Anno = ? AND Mes = "
+    "? AND Quincena = ? ");
 
 }  // namespace
 
@@ -41,7 +42,8 @@ bool GeneradorPreAsientos::AjustarDecimales() {
                             kCondicionPeriodo + QStringLiteral("ORDER BY NumeroAsiento, NumeroSubAsiento"),
                         clavePeriodo(), {.soloAvance = true, .avisarError = false})) {
     progreso_->ApagarProgreso();
-    return fallar(QStringLiteral("No se pudieron leer las líneas de los asientos para cuadrarlos: ") +
+    return fallar(QStringLiteral("No se pudieron leer las líneas de los "
+                                 "asientos para cuadrarlos: ") +
                   db_.UltimoError().text());
   }
   struct Suma {
@@ -139,23 +141,32 @@ bool GeneradorPreAsientos::ReordenarAsientos() {
   // an entry not yet renumbered; the lines follow their entry by the
   // cascading key. Then one statement numbers them by date, the entries
   // of one date in the order they were generated (negated: descending).
-  const QString negar = QStringLiteral("UPDATE PreAsientosContablesDetalle SET NumeroAsiento = -NumeroAsiento WHERE") +
+  const QString negar = QStringLiteral(
+                            "UPDATE PreAsientosContablesDetalle SET "
+                            "NumeroAsiento = -NumeroAsiento WHERE") +
                         kCondicionPeriodo + QStringLiteral("AND NumeroAsiento > 0");
   const QString orden = QStringLiteral(
-                            "SELECT NumeroAsiento AS Anterior, ROW_NUMBER() OVER (ORDER BY FechaAsiento ASC, "
-                            "NumeroAsiento DESC) AS Nuevo FROM PreAsientosContablesDetalle WHERE") +
+                            "SELECT NumeroAsiento AS Anterior, ROW_NUMBER() OVER "
+                            "(ORDER BY FechaAsiento ASC, "
+                            "NumeroAsiento DESC) AS Nuevo FROM "
+                            "PreAsientosContablesDetalle WHERE") +
                         kCondicionPeriodo;
   // The period's condition on the entries under alias D.
   const QString condicionD = QStringLiteral(
-      " D.idCompania = ? AND D.InstanciaDB = ? AND D.Anno = ? AND D.Mes = ? AND D.Quincena = ? ");
+      " D.idCompania = ? AND D.InstanciaDB = ? AND D.Anno = ? "
+      "AND D.Mes = ? AND D.Quincena = ? ");
   // The numbering is materialised before any row changes (a join, never a
   // correlated subquery that would see rows already renumbered).
-  const QString renumerar =
-      mariadb ? QStringLiteral("UPDATE PreAsientosContablesDetalle D INNER JOIN (") + orden +
-                    QStringLiteral(") R ON R.Anterior = D.NumeroAsiento SET D.NumeroAsiento = R.Nuevo WHERE") +
-                    condicionD
-              : QStringLiteral("UPDATE PreAsientosContablesDetalle AS D SET NumeroAsiento = R.Nuevo FROM (") + orden +
-                    QStringLiteral(") AS R WHERE R.Anterior = D.NumeroAsiento AND") + condicionD;
+  const QString renumerar = mariadb ? QStringLiteral("UPDATE PreAsientosContablesDetalle D INNER JOIN (") + orden +
+                                          QStringLiteral(
+                                              ") R ON R.Anterior = D.NumeroAsiento SET "
+                                              "D.NumeroAsiento = R.Nuevo WHERE") +
+                                          condicionD
+                                    : QStringLiteral(
+                                          "UPDATE PreAsientosContablesDetalle AS D SET "
+                                          "NumeroAsiento = R.Nuevo FROM (") +
+                                          orden + QStringLiteral(") AS R WHERE R.Anterior = D.NumeroAsiento AND") +
+                                          condicionD;
   QVariantList dobles = clave;
   dobles << clave;
   progreso_->NotificarProgreso(false, 0, 0, QString::fromUtf8("Reordenando Cronológicamente"));
@@ -179,7 +190,8 @@ bool GeneradorPreAsientos::ReordenarAsientos() {
   progreso_->ApagarProgreso();
   if (fin == clsDB::FinTransaccion::Confirmada) return true;
   if (error.isEmpty()) error = db_.UltimoError().text();
-  return fallar(QString::fromUtf8("No se pudieron reordenar los asientos por fecha; conservan la numeración con "
+  return fallar(QString::fromUtf8("No se pudieron reordenar los asientos por "
+                                  "fecha; conservan la numeración con "
                                   "que se generaron: ") +
                 error);
 }

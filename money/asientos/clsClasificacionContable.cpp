@@ -64,15 +64,18 @@ bool clsClasificacionContable::ActualizarTabla(Tabla tabla, qint32 id) {
   motivo_.clear();
   const Destino d = destino(tabla);
   const QString sql = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
-                          .arg(QLatin1String(d.tabla), QLatin1String(d.columnaTipo),
-                               QLatin1String(d.columnaSubTipo), QLatin1String(d.clave));
+                          .arg(QLatin1String(d.tabla), QLatin1String(d.columnaTipo), QLatin1String(d.columnaSubTipo),
+                               QLatin1String(d.clave));
   qint32 n = 0;
   if (!db_.EjecutarSQLParam(sql, &n, {textoONulo(tipo_), textoONulo(subtipo_), id}, {.avisarError = false})) {
     motivo_ = QString::fromUtf8("No se pudo guardar la clasificación contable: ") + db_.UltimoError().text();
     return false;
   }
   if (n == 0) {
-    motivo_ = QString::fromUtf8("No se guardó la clasificación contable: el documento %1 ya no existe.").arg(id);
+    motivo_ = QString::fromUtf8(
+                  "No se guardó la clasificación contable: el "
+                  "documento %1 ya no existe.")
+                  .arg(id);
     return false;
   }
   return true;

@@ -13,18 +13,17 @@ ClasificacionContableAplicacion::ClasificacionContableAplicacion(std::function<c
     : CatalogoHechoEconomico(std::move(base)) {}
 
 std::optional<std::pair<QString, QString>> ClasificacionContableAplicacion::Elegir(QWidget* dueno,
-                                                                                 const QStringList& codigos,
-                                                                                 bool noCancelar,
-                                                                                 const QString& tipo,
-                                                                                 const QString& subtipo) {
+                                                                                   const QStringList& codigos,
+                                                                                   bool noCancelar, const QString& tipo,
+                                                                                   const QString& subtipo) {
   clsDB* base = BaseDatos();
   if (!base || Tipos(codigos).isEmpty()) {
     // Asked by itself after a save, it stays quiet: the document is
     // classified later, once the types are there.
     if (!noCancelar)
-      ServicioMensajes::MsgBox(IClasificacionContable::TextoNoDisponible(), vb::Exclamation,
-                               dueno && !dueno->windowTitle().isEmpty() ? dueno->windowTitle()
-                                                                        : Seguridad::NombreProducto());
+      ServicioMensajes::MsgBox(
+          IClasificacionContable::TextoNoDisponible(), vb::Exclamation,
+          dueno && !dueno->windowTitle().isEmpty() ? dueno->windowTitle() : Seguridad::NombreProducto());
     return std::nullopt;
   }
   clsClasificacionContable campo(*base);

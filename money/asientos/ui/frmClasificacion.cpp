@@ -60,8 +60,8 @@ frmClasificacion::frmClasificacion(CatalogoHechoEconomico& catalogo, QWidget* pa
   g->addLayout(botones, 5, 0, 1, 2);
   lblAgregar_->setEnabled(false);
   cboNuevo_->setEnabled(false);
-  for (QWidget* w : {static_cast<QWidget*>(lstTipo_), static_cast<QWidget*>(lstSubTipo_),
-                     static_cast<QWidget*>(cboNuevo_)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(lstTipo_), static_cast<QWidget*>(lstSubTipo_), static_cast<QWidget*>(cboNuevo_)})
     w->installEventFilter(this);
   cboNuevo_->lineEdit()->installEventFilter(this);
 

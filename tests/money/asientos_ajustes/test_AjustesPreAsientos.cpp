@@ -8,8 +8,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <atomic>
 
 #include "EsquemaDePrueba.h"
+#include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "asientos/GeneradorPreAsientos.h"
 
@@ -30,22 +32,31 @@ class AjustesPreAsientos : public PruebaConEsquema {
     ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
   }
   QString clave(const typePreAsiento& p) const {
-    return QStringLiteral("'%1', '%2', %3, %4, %5").arg(p.idCompania, p.InstanciaDB).arg(p.Anno).arg(p.Mes).arg(p.Quincena);
+    return QStringLiteral("'%1', '%2', %3, %4, %5")
+        .arg(p.idCompania, p.InstanciaDB)
+        .arg(p.Anno)
+        .arg(p.Mes)
+        .arg(p.Quincena);
   }
   void periodo(const typePreAsiento& p) {
-    sql(QStringLiteral("INSERT INTO PreAsientosContables (idCompania, InstanciaDB, Anno, Mes, Quincena) VALUES (") +
+    sql(QStringLiteral("INSERT INTO PreAsientosContables (idCompania, "
+                       "InstanciaDB, Anno, Mes, Quincena) VALUES (") +
         clave(p) + QLatin1Char(')'));
   }
   void asiento(qint32 n, int dia, const typePreAsiento* p = nullptr) {
-    sql(QStringLiteral("INSERT INTO PreAsientosContablesDetalle (idCompania, InstanciaDB, Anno, Mes, Quincena, "
-                       "NumeroAsiento, FechaAsiento) VALUES (%1, %2, '2026-03-%3 00:00:00')")
+    sql(QStringLiteral("INSERT INTO PreAsientosContablesDetalle (idCompania, "
+                       "InstanciaDB, Anno, Mes, Quincena, "
+                       "NumeroAsiento, FechaAsiento) VALUES (%1, %2, "
+                       "'2026-03-%3 00:00:00')")
             .arg(clave(p ? *p : periodo_))
             .arg(n)
             .arg(dia, 2, 10, QLatin1Char('0')));
   }
   void linea(qint32 n, qint32 sub, int direccion, bool exacto, const char* monto, const typePreAsiento* p = nullptr) {
-    sql(QStringLiteral("INSERT INTO PreAsientosContablesDetalleAsientos (idCompania, InstanciaDB, Anno, Mes, "
-                       "Quincena, NumeroAsiento, NumeroSubAsiento, DireccionFlujo, Exacto, TotalMonto, Concepto) "
+    sql(QStringLiteral("INSERT INTO PreAsientosContablesDetalleAsientos "
+                       "(idCompania, InstanciaDB, Anno, Mes, "
+                       "Quincena, NumeroAsiento, NumeroSubAsiento, "
+                       "DireccionFlujo, Exacto, TotalMonto, Concepto) "
                        "VALUES (%1, %2, %3, %4, %5, %6, 'L%2.%3')")
             .arg(clave(p ? *p : periodo_))
             .arg(n)
@@ -58,9 +69,12 @@ class AjustesPreAsientos : public PruebaConEsquema {
   QString lineas(const typePreAsiento* p = nullptr) {
     const typePreAsiento& x = p ? *p : periodo_;
     QSqlQuery q(db());
-    EXPECT_TRUE(q.exec(QStringLiteral("SELECT NumeroAsiento, NumeroSubAsiento, Concepto, TotalMonto, Redondeo FROM "
-                                      "PreAsientosContablesDetalleAsientos WHERE idCompania = '%1' AND Anno = %2 "
-                                      "AND Mes = %3 AND Quincena = %4 ORDER BY NumeroAsiento, NumeroSubAsiento")
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT NumeroAsiento, NumeroSubAsiento, "
+                                      "Concepto, TotalMonto, Redondeo FROM "
+                                      "PreAsientosContablesDetalleAsientos "
+                                      "WHERE idCompania = '%1' AND Anno = %2 "
+                                      "AND Mes = %3 AND Quincena = %4 ORDER BY "
+                                      "NumeroAsiento, NumeroSubAsiento")
                            .arg(x.idCompania)
                            .arg(x.Anno)
                            .arg(x.Mes)
@@ -79,8 +93,10 @@ class AjustesPreAsientos : public PruebaConEsquema {
   QString asientos(const typePreAsiento* p = nullptr) {
     const typePreAsiento& x = p ? *p : periodo_;
     QSqlQuery q(db());
-    EXPECT_TRUE(q.exec(QStringLiteral("SELECT NumeroAsiento, FechaAsiento FROM PreAsientosContablesDetalle WHERE "
-                                      "idCompania = '%1' AND Anno = %2 AND Mes = %3 AND Quincena = %4 ORDER BY "
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT NumeroAsiento, FechaAsiento FROM "
+                                      "PreAsientosContablesDetalle WHERE "
+                                      "idCompania = '%1' AND Anno = %2 AND Mes "
+                                      "= %3 AND Quincena = %4 ORDER BY "
                                       "NumeroAsiento")
                            .arg(x.idCompania)
                            .arg(x.Anno)
@@ -90,7 +106,7 @@ class AjustesPreAsientos : public PruebaConEsquema {
     while (q.next()) r << QStringLiteral("%1@%2").arg(q.value(0).toInt()).arg(q.value(1).toDateTime().date().day());
     return r.join(QLatin1Char(' '));
   }
-  // The Part's example and its lines: 5 of the 3rd, 7 of the 1st, 2 of the
+  // The example entries and their lines: 5 of the 3rd, 7 of the 1st, 2 of the
   // 3rd, generated in that order of numbers 2, 5, 7.
   void ejemploDeOrden() {
     asiento(5, 3);
@@ -122,23 +138,37 @@ TEST_P(AjustesPreAsientos, CuadraSoloElRedondeoEnLaPrimeraLineaInexacta) {
     bool descuadrado;
   } casos[] = {
       {"exacto", {{0, true, "100"}, {1, true, "100"}}, "L1.1 100; L1.2 100", false},
-      {"cuadrado con inexacta", {{0, true, "100"}, {1, false, "60"}, {1, true, "40"}}, "L1.1 100; L1.2 60; L1.3 40",
+      {"cuadrado con inexacta",
+       {{0, true, "100"}, {1, false, "60"}, {1, true, "40"}},
+       "L1.1 100; L1.2 60; L1.3 40",
        false},
-      {"falta un céntimo", {{0, true, "100"}, {1, false, "60"}, {1, true, "39.99"}},
-       "L1.1 100; L1.2 60.01 r0.01; L1.3 39.99", false},
-      {"sobra un céntimo", {{0, true, "100"}, {1, false, "60"}, {1, true, "40.01"}},
-       "L1.1 100; L1.2 59.99 r-0.01; L1.3 40.01", false},
+      {"falta un céntimo",
+       {{0, true, "100"}, {1, false, "60"}, {1, true, "39.99"}},
+       "L1.1 100; L1.2 60.01 r0.01; L1.3 39.99",
+       false},
+      {"sobra un céntimo",
+       {{0, true, "100"}, {1, false, "60"}, {1, true, "40.01"}},
+       "L1.1 100; L1.2 59.99 r-0.01; L1.3 40.01",
+       false},
       // The first inexact line by number takes it, not the larger one.
-      {"dos inexactas", {{0, true, "100"}, {1, true, "10"}, {1, false, "30"}, {1, false, "59.98"}},
-       "L1.1 100; L1.2 10; L1.3 30.02 r0.02; L1.4 59.98", false},
-      // Up to one unit of the last decimal per line: 3 lines, 0.03.
-      {"tope", {{0, true, "100"}, {1, false, "60"}, {1, true, "39.97"}}, "L1.1 100; L1.2 60.03 r0.03; L1.3 39.97",
+      {"dos inexactas",
+       {{0, true, "100"}, {1, true, "10"}, {1, false, "30"}, {1, false, "59.98"}},
+       "L1.1 100; L1.2 10; L1.3 30.02 r0.02; L1.4 59.98",
        false},
-      {"mayor que el redondeo", {{0, true, "100"}, {1, false, "60"}, {1, true, "39.96"}}, "L1.1 100; L1.2 60; L1.3 39.96",
+      // Up to one unit of the last decimal per line: 3 lines, 0.03.
+      {"tope",
+       {{0, true, "100"}, {1, false, "60"}, {1, true, "39.97"}},
+       "L1.1 100; L1.2 60.03 r0.03; L1.3 39.97",
+       false},
+      {"mayor que el redondeo",
+       {{0, true, "100"}, {1, false, "60"}, {1, true, "39.96"}},
+       "L1.1 100; L1.2 60; L1.3 39.96",
        true},
       {"cobro con billetes", {{0, true, "150"}, {1, false, "100"}}, "L1.1 150; L1.2 100", true},
-      {"quedaría negativa", {{0, true, "0.01"}, {1, false, "0.01"}, {1, true, "0.02"}},
-       "L1.1 0.01; L1.2 0.01; L1.3 0.02", true},
+      {"quedaría negativa",
+       {{0, true, "0.01"}, {1, false, "0.01"}, {1, true, "0.02"}},
+       "L1.1 0.01; L1.2 0.01; L1.3 0.02",
+       true},
       {"sólo exactas", {{0, true, "100"}, {1, true, "99.99"}}, "L1.1 100; L1.2 99.99", true},
   };
   for (const auto& c : casos) {
@@ -171,7 +201,8 @@ TEST_P(AjustesPreAsientos, CuadraCadaAsientoDelPeriodoYNingunoDeOtro) {
   linea(1, 2, 1, false, "99.99", &otro_);
   GeneradorPreAsientos g(db_, periodo_);
   ASSERT_TRUE(g.AjustarDecimales());
-  EXPECT_EQ(lineas(), QStringLiteral("1/1 L1.1 100; 1/2 L1.2 100 r0.01; 2/1 L2.1 50; 2/2 L2.2 10; 3/1 L3.1 10; "
+  EXPECT_EQ(lineas(), QStringLiteral("1/1 L1.1 100; 1/2 L1.2 100 r0.01; 2/1 "
+                                     "L2.1 50; 2/2 L2.2 10; 3/1 L3.1 10; "
                                      "3/2 L3.2 10 r0.01"));
   ASSERT_EQ(g.AsientosDescuadrados().size(), 1);
   EXPECT_EQ(g.AsientosDescuadrados().front().NumeroAsiento, 2);
@@ -265,6 +296,27 @@ TEST_P(AjustesPreAsientos, UnaEstacionMuertaAlReordenarDejaElPeriodoComoEstabaOE
     ASSERT_TRUE(estacion.MatarAlDetenerse());
   }
   EXPECT_EQ(lineas(), QStringLiteral("1/1 L7.1 70; 2/1 L2.1 20; 2/2 L2.2 20; 3/1 L5.1 10; 3/2 L5.2 10"));
+}
+
+TEST_P(AjustesPreAsientos, DosEstacionesReordenanElMismoPeriodoALaVez) {
+  QList<std::pair<int, int>> esperado;  // (day, old number)
+  for (int n = 1; n <= 40; ++n) {
+    asiento(n, (n * 7) % 15 + 1);
+    linea(n, 1, 0, true, "1");
+    esperado.append({(n * 7) % 15 + 1, n});
+  }
+  std::sort(esperado.begin(), esperado.end());
+  QStringList r;
+  for (int i = 0; i < esperado.size(); ++i) r << QStringLiteral("%1/1 L%2.1 1").arg(i + 1).arg(esperado[i].second);
+  std::atomic<int> hechas{0};
+  EstacionesALaVez(base(), 2, [&](int, clsDB& db) {
+    GeneradorPreAsientos g(db, periodo_);
+    if (g.ReordenarAsientos()) ++hechas;
+  });
+  // Both renumber in turn, and the second finds the order made: the
+  // result is one whole numbering by date.
+  EXPECT_EQ(hechas.load(), 2);
+  EXPECT_EQ(lineas(), r.join(QStringLiteral("; ")));
 }
 
 VELMORA_EN_CADA_MOTOR(AjustesPreAsientos);

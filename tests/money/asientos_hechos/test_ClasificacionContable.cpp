@@ -8,7 +8,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
-
 #include <atomic>
 
 #include "EsquemaDePrueba.h"
@@ -36,9 +35,13 @@ class ClasificacionContable : public PruebaConEsquema {
   }
   qint32 compra() {
     if (!valor(QStringLiteral("SELECT COUNT(*) FROM Proveedores WHERE idProveedor = 'P1'")).toInt())
-      sql(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P1', 'FERRETERIA UNO')"));
-    sql(QStringLiteral("INSERT INTO Compras (Fiscal, idCompania, idSedeCompania, idProveedor, Descripcion, "
-                       "TipoDocumento, Documento, SubTotal, Impuesto, Total) VALUES (1, 'DEF', 'DEF', 'P1', 'X', 1, ?, "
+      sql(
+          QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion) "
+                         "VALUES ('P1', 'FERRETERIA UNO')"));
+    sql(QStringLiteral("INSERT INTO Compras (Fiscal, idCompania, "
+                       "idSedeCompania, idProveedor, Descripcion, "
+                       "TipoDocumento, Documento, SubTotal, Impuesto, Total) "
+                       "VALUES (1, 'DEF', 'DEF', 'P1', 'X', 1, ?, "
                        "'100', '16', '116')"),
         {QStringLiteral("A-%1").arg(++documentos_)});
     return valor(QStringLiteral("SELECT MAX(idCompra) FROM Compras")).toInt();
@@ -46,10 +49,13 @@ class ClasificacionContable : public PruebaConEsquema {
   int documentos_ = 0;
   // A type of its own for the picking cases, which allows additions.
   void tipoPropio() {
-    sql(QStringLiteral("INSERT INTO TipoHechoEconomico (idTipo, Descripcion, Aclaratoria, PermiteAdicionesUsuario, "
+    sql(
+        QStringLiteral("INSERT INTO TipoHechoEconomico (idTipo, Descripcion, "
+                       "Aclaratoria, PermiteAdicionesUsuario, "
                        "MRU) VALUES ('TP', 'PRUEBA', 'NOTA', 1, 0)"));
     for (const char* s : {"A", "B", "C"})
-      sql(QStringLiteral("INSERT INTO SubTipoHechoEconomico (idTipo, idSubTipo, Descripcion, MRU) VALUES ('TP', ?, "
+      sql(QStringLiteral("INSERT INTO SubTipoHechoEconomico (idTipo, "
+                         "idSubTipo, Descripcion, MRU) VALUES ('TP', ?, "
                          "?, 0)"),
           {QLatin1String(s), QStringLiteral("CONCEPTO ") + QLatin1String(s)});
   }
@@ -66,12 +72,11 @@ TEST_P(ClasificacionContable, ElCatalogoTraeLosCodigosQueEscribenLasFuentes) {
   const struct {
     const char* tipo;
     const char* subtipo;
-  } pares[] = {{"ANPE", "DEF"}, {"ANP", "DEF"},  {"ANC", "DEF"},    {"IDF", "DEF"},  {"ICF", "DEF"},
-               {"ARIF", "IF"},  {"PMB", "DEF"},  {"CMB", "DEF"},    {"PMB", "CHQ"},  {"CMB", "DEPE"},
-               {"PPC", "EFE"},  {"CPC", "EFE"},  {"PMEB", "TDC"},   {"CMEB", "TDE"}, {"CMEB", "TRA"},
-               {"SCP", "DEPEFE"}, {"DBCC", "EFE"}, {"CXPP", "DEF"}, {"CXCC", "DEF"}, {"PGPER", "DEF"},
-               {"PGCXC", "DEF"}, {"PGCXP", "DEF"}, {"SIVC", "DEF"}, {"CIVR", "DEF"}, {"VCRS", "DEF"},
-               {"EIC", "DEF"},  {"G", "DEF"},    {"CAF", "DEF"},    {"GSI", "DEF"}};
+  } pares[] = {{"ANPE", "DEF"}, {"ANP", "DEF"},   {"ANC", "DEF"},   {"IDF", "DEF"},    {"ICF", "DEF"},  {"ARIF", "IF"},
+               {"PMB", "DEF"},  {"CMB", "DEF"},   {"PMB", "CHQ"},   {"CMB", "DEPE"},   {"PPC", "EFE"},  {"CPC", "EFE"},
+               {"PMEB", "TDC"}, {"CMEB", "TDE"},  {"CMEB", "TRA"},  {"SCP", "DEPEFE"}, {"DBCC", "EFE"}, {"CXPP", "DEF"},
+               {"CXCC", "DEF"}, {"PGPER", "DEF"}, {"PGCXC", "DEF"}, {"PGCXP", "DEF"},  {"SIVC", "DEF"}, {"CIVR", "DEF"},
+               {"VCRS", "DEF"}, {"EIC", "DEF"},   {"G", "DEF"},     {"CAF", "DEF"},    {"GSI", "DEF"}};
   CatalogoHechoEconomico c(db_);
   for (const auto& p : pares)
     EXPECT_TRUE(c.Descripciones(QLatin1String(p.tipo), QLatin1String(p.subtipo))) << p.tipo << "/" << p.subtipo;
@@ -125,9 +130,14 @@ TEST_P(ClasificacionContable, SeLeeDeLaFilaYSeEscribeSoloEnLaCompraDeSuClave) {
   clsClasificacionContable campo(db_);
   campo.EstablecerTipoSubTipo(QStringLiteral("G"), QStringLiteral("DEF"));
   ASSERT_TRUE(campo.ActualizarTabla(clsClasificacionContable::Tabla::Compras, id)) << campo.Motivo().toStdString();
-  EXPECT_EQ(valor(QStringLiteral("SELECT TipoHechoEconomicoCompra FROM Compras WHERE idCompra = ?"), {id}),
+  EXPECT_EQ(valor(QStringLiteral("SELECT TipoHechoEconomicoCompra FROM Compras "
+                                 "WHERE idCompra = ?"),
+                  {id}),
             QVariant(QStringLiteral("G")));
-  EXPECT_TRUE(valor(QStringLiteral("SELECT TipoHechoEconomicoCompra FROM Compras WHERE idCompra = ?"), {otra}).isNull());
+  EXPECT_TRUE(valor(QStringLiteral("SELECT TipoHechoEconomicoCompra FROM "
+                                   "Compras WHERE idCompra = ?"),
+                    {otra})
+                  .isNull());
 
   // Read back from the row.
   clsClasificacionContable leido(db_);
@@ -143,13 +153,21 @@ TEST_P(ClasificacionContable, SeLeeDeLaFilaYSeEscribeSoloEnLaCompraDeSuClave) {
   // Emptied, the row gets NULLs.
   campo.Limpiar();
   ASSERT_TRUE(campo.ActualizarTabla(clsClasificacionContable::Tabla::Compras, id));
-  EXPECT_TRUE(valor(QStringLiteral("SELECT SubTipoHechoEconomicoCompra FROM Compras WHERE idCompra = ?"), {id}).isNull());
+  EXPECT_TRUE(valor(QStringLiteral("SELECT SubTipoHechoEconomicoCompra FROM "
+                                   "Compras WHERE idCompra = ?"),
+                    {id})
+                  .isNull());
   // A text that would be SQL is a value like any other.
   campo.EstablecerTipoSubTipo(QStringLiteral("G' --"), QStringLiteral("DEF"));
   ASSERT_TRUE(campo.ActualizarTabla(clsClasificacionContable::Tabla::Compras, id));
-  EXPECT_EQ(valor(QStringLiteral("SELECT TipoHechoEconomicoCompra FROM Compras WHERE idCompra = ?"), {id}),
+  EXPECT_EQ(valor(QStringLiteral("SELECT TipoHechoEconomicoCompra FROM Compras "
+                                 "WHERE idCompra = ?"),
+                  {id}),
             QVariant(QStringLiteral("G' --")));
-  EXPECT_TRUE(valor(QStringLiteral("SELECT TipoHechoEconomicoCompra FROM Compras WHERE idCompra = ?"), {otra}).isNull());
+  EXPECT_TRUE(valor(QStringLiteral("SELECT TipoHechoEconomicoCompra FROM "
+                                   "Compras WHERE idCompra = ?"),
+                    {otra})
+                  .isNull());
   // No such purchase: a failure, not a success.
   EXPECT_FALSE(campo.ActualizarTabla(clsClasificacionContable::Tabla::Compras, otra + 100));
   EXPECT_TRUE(campo.Motivo().contains(QStringLiteral("ya no existe")));
@@ -165,10 +183,12 @@ TEST_P(ClasificacionContable, ElMasUsadoSubeYElTopeNoSePasa) {
   ASSERT_TRUE(c.ElevarUso(QStringLiteral("TP"), QStringLiteral("A")));
   ASSERT_TRUE(c.ElevarUso(QStringLiteral("TP"), QStringLiteral("B")));
   EXPECT_EQ(orden(QStringLiteral("TP")), QStringLiteral("A B C"));
-  sql(QStringLiteral("UPDATE SubTipoHechoEconomico SET MRU = ? WHERE idTipo = 'TP' AND idSubTipo = 'C'"),
+  sql(QStringLiteral("UPDATE SubTipoHechoEconomico SET MRU = ? WHERE idTipo = "
+                     "'TP' AND idSubTipo = 'C'"),
       {CatalogoHechoEconomico::kTopeMRU});
   ASSERT_TRUE(c.ElevarUso(QStringLiteral("TP"), QStringLiteral("C")));
-  EXPECT_EQ(valor(QStringLiteral("SELECT MRU FROM SubTipoHechoEconomico WHERE idTipo = 'TP' AND idSubTipo = 'C'"))
+  EXPECT_EQ(valor(QStringLiteral("SELECT MRU FROM SubTipoHechoEconomico WHERE "
+                                 "idTipo = 'TP' AND idSubTipo = 'C'"))
                 .toLongLong(),
             CatalogoHechoEconomico::kTopeMRU);
   EXPECT_EQ(orden(QStringLiteral("TP")), QStringLiteral("C A B"));
@@ -184,7 +204,8 @@ TEST_P(ClasificacionContable, UnConceptoNuevoSeAgregaUnaVezYConIdPropio) {
   // New: "_" and eight digits.
   ASSERT_TRUE(c.AgregarSubTipo(QStringLiteral("TP"), QStringLiteral("Fletes"), id)) << c.Motivo().toStdString();
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^_\\d{8}$")).match(id).hasMatch()) << id.toStdString();
-  EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM SubTipoHechoEconomico WHERE idTipo = 'TP' AND idSubTipo = ?"),
+  EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM SubTipoHechoEconomico "
+                                 "WHERE idTipo = 'TP' AND idSubTipo = ?"),
                   {id}),
             QVariant(QStringLiteral("Fletes")));
   // A drawn id that exists is drawn again; the existing row keeps its text.
@@ -193,7 +214,8 @@ TEST_P(ClasificacionContable, UnConceptoNuevoSeAgregaUnaVezYConIdPropio) {
   QString otro;
   ASSERT_TRUE(c.AgregarSubTipo(QStringLiteral("TP"), QStringLiteral("Viáticos"), otro));
   EXPECT_EQ(otro, QStringLiteral("_00000042"));
-  EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM SubTipoHechoEconomico WHERE idTipo = 'TP' AND idSubTipo = ?"),
+  EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM SubTipoHechoEconomico "
+                                 "WHERE idTipo = 'TP' AND idSubTipo = ?"),
                   {id}),
             QVariant(QStringLiteral("Fletes")));
   // Ids that always exist: the drawing stops with a reason.
@@ -204,7 +226,10 @@ TEST_P(ClasificacionContable, UnConceptoNuevoSeAgregaUnaVezYConIdPropio) {
   c.GenerarId = &CatalogoHechoEconomico::NuevoIdSubTipo;
   EXPECT_FALSE(c.AgregarSubTipo(QStringLiteral("IDF"), QStringLiteral("Otro"), otro));
   EXPECT_FALSE(c.AgregarSubTipo(QStringLiteral("ZZ"), QStringLiteral("Otro"), otro));
-  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM SubTipoHechoEconomico WHERE idTipo = 'IDF'")).toInt(), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM SubTipoHechoEconomico "
+                                 "WHERE idTipo = 'IDF'"))
+                .toInt(),
+            1);
 }
 
 TEST_P(ClasificacionContable, DosEstacionesAgreganConceptosALaVez) {
@@ -223,11 +248,13 @@ TEST_P(ClasificacionContable, DosEstacionesAgreganConceptosALaVez) {
     if (!c.AgregarSubTipo(QStringLiteral("TP"), QStringLiteral("Común"), comun[i])) ++fallos;
   });
   EXPECT_EQ(fallos.load(), 0);
-  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM SubTipoHechoEconomico WHERE idTipo = 'TP' AND Descripcion "
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM SubTipoHechoEconomico "
+                                 "WHERE idTipo = 'TP' AND Descripcion "
                                  "LIKE 'E%'"))
                 .toInt(),
             kEstaciones * kPorEstacion);
-  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM SubTipoHechoEconomico WHERE idTipo = 'TP' AND Descripcion = ?"),
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM SubTipoHechoEconomico "
+                                 "WHERE idTipo = 'TP' AND Descripcion = ?"),
                   {QStringLiteral("Común")})
                 .toInt(),
             1);

@@ -12,8 +12,7 @@ namespace {
 class EsquemaHechos : public PruebaEsquemaMotor {
  protected:
   void crearAnterior() {
-    const QString c =
-        copiarGuiones({QStringLiteral("schema_31b_hechos.cm"), QStringLiteral("defaults_31b_hechos.cm")});
+    const QString c = copiarGuiones({QStringLiteral("schema_31b_hechos.cm"), QStringLiteral("defaults_31b_hechos.cm")});
     cambiar("defaults.cm", [](QString& t) {
       EXPECT_TRUE(quitar(t, R"(N'DBVERSION', 1, \d+\))", QStringLiteral("N'DBVERSION', 1, 28)")));
     });
@@ -24,9 +23,12 @@ class EsquemaHechos : public PruebaEsquemaMotor {
     ASSERT_FALSE(db().tables().contains(QStringLiteral("TipoHechoEconomico"), Qt::CaseInsensitive));
   }
   QStringList catalogo() {
-    return filas("SELECT T.idTipo, T.Descripcion, T.PermiteAdicionesUsuario, T.MRU, S.idSubTipo, S.Descripcion, "
-                 "S.MRU FROM TipoHechoEconomico T LEFT JOIN SubTipoHechoEconomico S ON S.idTipo = T.idTipo ORDER BY "
-                 "T.idTipo, S.idSubTipo");
+    return filas(
+        "SELECT T.idTipo, T.Descripcion, T.PermiteAdicionesUsuario, "
+        "T.MRU, S.idSubTipo, S.Descripcion, "
+        "S.MRU FROM TipoHechoEconomico T LEFT JOIN "
+        "SubTipoHechoEconomico S ON S.idTipo = T.idTipo ORDER BY "
+        "T.idTipo, S.idSubTipo");
   }
 };
 
@@ -49,10 +51,13 @@ TEST_P(EsquemaHechos, LaBaseAnteriorActualizadaQuedaComoUnaNueva) {
 
 TEST_P(EsquemaHechos, LaActualizacionCorreOtraVezSinPerderNada) {
   crearNueva();
-  sql("UPDATE SubTipoHechoEconomico SET MRU = 7 WHERE idTipo = 'G' AND idSubTipo = 'DEF'");
-  sql("INSERT INTO SubTipoHechoEconomico (idTipo, idSubTipo, Descripcion, MRU) VALUES ('G', '_12345678', "
+  sql("UPDATE SubTipoHechoEconomico SET MRU = 7 WHERE idTipo = 'G' AND "
+      "idSubTipo = 'DEF'");
+  sql("INSERT INTO SubTipoHechoEconomico (idTipo, idSubTipo, Descripcion, MRU) "
+      "VALUES ('G', '_12345678', "
       "'FLETES', 2)");
-  sql("UPDATE TipoHechoEconomico SET Descripcion = 'GASTOS GENERALES' WHERE idTipo = 'G'");
+  sql("UPDATE TipoHechoEconomico SET Descripcion = 'GASTOS GENERALES' WHERE "
+      "idTipo = 'G'");
   const QStringList antes = catalogo();
   const QStringList estructuraAntes = estructura();
   sql("UPDATE Valores SET ValorLargo = 28 WHERE idVariable = 'DBVERSION'");
@@ -64,14 +69,24 @@ TEST_P(EsquemaHechos, LaActualizacionCorreOtraVezSinPerderNada) {
 
 TEST_P(EsquemaHechos, LasLlavesDelCatalogo) {
   crearNueva();
-  EXPECT_FALSE(intentar("INSERT INTO SubTipoHechoEconomico (idTipo, idSubTipo, Descripcion) VALUES ('NOESTA', 'X', "
-                        "'X')"));
-  EXPECT_FALSE(intentar("INSERT INTO SubTipoHechoEconomico (idTipo, idSubTipo, Descripcion) VALUES ('G', 'DEF', "
-                        "'OTRA VEZ')"));
-  EXPECT_FALSE(intentar("INSERT INTO TipoHechoEconomico (idTipo, Descripcion) VALUES ('G', 'OTRA VEZ')"));
-  sql("INSERT INTO TipoHechoEconomico (idTipo, Descripcion) VALUES ('TMP', 'TEMPORAL')");
-  sql("INSERT INTO SubTipoHechoEconomico (idTipo, idSubTipo, Descripcion) VALUES ('TMP', 'A', 'A')");
-  EXPECT_EQ(texto("SELECT PermiteAdicionesUsuario FROM TipoHechoEconomico WHERE idTipo = 'TMP'"), "0");
+  EXPECT_FALSE(
+      intentar("INSERT INTO SubTipoHechoEconomico (idTipo, idSubTipo, "
+               "Descripcion) VALUES ('NOESTA', 'X', "
+               "'X')"));
+  EXPECT_FALSE(
+      intentar("INSERT INTO SubTipoHechoEconomico (idTipo, idSubTipo, "
+               "Descripcion) VALUES ('G', 'DEF', "
+               "'OTRA VEZ')"));
+  EXPECT_FALSE(
+      intentar("INSERT INTO TipoHechoEconomico (idTipo, Descripcion) "
+               "VALUES ('G', 'OTRA VEZ')"));
+  sql("INSERT INTO TipoHechoEconomico (idTipo, Descripcion) VALUES ('TMP', "
+      "'TEMPORAL')");
+  sql("INSERT INTO SubTipoHechoEconomico (idTipo, idSubTipo, Descripcion) "
+      "VALUES ('TMP', 'A', 'A')");
+  EXPECT_EQ(texto("SELECT PermiteAdicionesUsuario FROM TipoHechoEconomico "
+                  "WHERE idTipo = 'TMP'"),
+            "0");
   EXPECT_EQ(texto("SELECT MRU FROM SubTipoHechoEconomico WHERE idTipo = 'TMP'"), "0");
   sql("DELETE FROM TipoHechoEconomico WHERE idTipo = 'TMP'");
   EXPECT_EQ(texto("SELECT COUNT(*) FROM SubTipoHechoEconomico WHERE idTipo = 'TMP'"), "0");

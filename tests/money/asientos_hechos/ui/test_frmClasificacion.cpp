@@ -27,10 +27,13 @@ class Selector : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    sql(QStringLiteral("INSERT INTO TipoHechoEconomico (idTipo, Descripcion, PermiteAdicionesUsuario, MRU) VALUES "
+    sql(
+        QStringLiteral("INSERT INTO TipoHechoEconomico (idTipo, Descripcion, "
+                       "PermiteAdicionesUsuario, MRU) VALUES "
                        "('TP', 'PRUEBA', 1, 0)"));
     for (const char* s : {"A", "B", "C"})
-      sql(QStringLiteral("INSERT INTO SubTipoHechoEconomico (idTipo, idSubTipo, Descripcion, MRU) VALUES ('TP', '%1', "
+      sql(QStringLiteral("INSERT INTO SubTipoHechoEconomico (idTipo, "
+                         "idSubTipo, Descripcion, MRU) VALUES ('TP', '%1', "
                          "'CONCEPTO %1', 0)")
               .arg(QLatin1String(s)));
   }
@@ -40,7 +43,8 @@ class Selector : public PruebaConEsquema {
   }
   int mru(const char* tipo, const QString& sub) {
     QSqlQuery q(db());
-    q.exec(QStringLiteral("SELECT MRU FROM SubTipoHechoEconomico WHERE idTipo = '%1' AND idSubTipo = '%2'")
+    q.exec(QStringLiteral("SELECT MRU FROM SubTipoHechoEconomico WHERE idTipo "
+                          "= '%1' AND idSubTipo = '%2'")
                .arg(QLatin1String(tipo), sub));
     return q.next() ? q.value(0).toInt() : -1;
   }
@@ -74,7 +78,9 @@ TEST_P(Selector, UnTipoConUnConceptoSeEligeConUnSoloAceptar) {
 }
 
 TEST_P(Selector, ElMasUsadoPrimeroYUnConceptoNuevoSePreguntaYSeAgrega) {
-  sql(QStringLiteral("UPDATE SubTipoHechoEconomico SET MRU = 5 WHERE idTipo = 'TP' AND idSubTipo = 'A'"));
+  sql(
+      QStringLiteral("UPDATE SubTipoHechoEconomico SET MRU = 5 WHERE idTipo = "
+                     "'TP' AND idSubTipo = 'A'"));
   CatalogoHechoEconomico c(db_);
   {
     frmClasificacion f(c);

@@ -21,6 +21,7 @@ class DocumentosCompra : public PruebaAsientosCompras {
   }
   bool generar(qint32& numero) {
     GeneradorPreAsientos g(db_, periodo_);
+    g.EstablecerSiglasImpuesto(QStringLiteral("IVA"));
     const bool ok = g.AgregarDocumentosCompra(numero);
     motivo_ = g.Motivo();
     return ok;

@@ -7,6 +7,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ bool GeneradorPreAsientos::AgregarDescuentosAnticipo(qint32 idPagoCuenta, ParteC
                         "PCD.idPagoCuenta = PA.idPagoCuenta AND MC.idOrigenMovimientoCuenta = ") +
          s.Strg(QStringLiteral("ADELANTO"), false) + QStringLiteral(") ORDER BY PA.idPagoCuenta");
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, sql, {idPagoCuenta}, {.soloAvance = true, .avisarError = false}))
+  if (!db_.SentenciaReutilizableSilenciosa(sql).Abrir(rs, {idPagoCuenta}))
     return fallar(QStringLiteral("No se pudieron leer los anticipos aplicados al pago a cuenta %1: %2")
                       .arg(idPagoCuenta)
                       .arg(db_.UltimoError().text()));
@@ -230,7 +231,7 @@ bool GeneradorPreAsientos::DocumentosCobro(qint32 idPagoCuenta, QString& Documen
   }
   sql += QStringLiteral(" WHERE PCD.idPagoCuenta = ? ORDER BY PCD.idPagosCuenta_Detalle");
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, sql, {idPagoCuenta}, {.soloAvance = true, .avisarError = false}))
+  if (!db_.SentenciaReutilizableSilenciosa(sql).Abrir(rs, {idPagoCuenta}))
     return fallar(QStringLiteral("No se pudieron leer los documentos del cobro %1: %2")
                       .arg(idPagoCuenta)
                       .arg(db_.UltimoError().text()));
@@ -256,7 +257,7 @@ bool GeneradorPreAsientos::DocumentosPago(qint32 idPagoCuenta, QString& Document
       QStringLiteral(" LEFT JOIN TiposDocumentosFiscales T1 ON T1.Codigo = D1.TipoDocumento AND T1.EsFiscal = ") +
       s.sTrue() + QStringLiteral(" WHERE PCD.idPagoCuenta = ? ORDER BY PCD.idPagosCuenta_Detalle");
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, sql, {idPagoCuenta}, {.soloAvance = true, .avisarError = false}))
+  if (!db_.SentenciaReutilizableSilenciosa(sql).Abrir(rs, {idPagoCuenta}))
     return fallar(QStringLiteral("No se pudieron leer los documentos del pago %1: %2")
                       .arg(idPagoCuenta)
                       .arg(db_.UltimoError().text()));

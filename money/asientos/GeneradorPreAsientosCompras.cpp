@@ -7,6 +7,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ bool GeneradorPreAsientos::AgregarCostoEntradasSalidas(qint32 NumeroAsiento, qin
         QStringLiteral(" INNER JOIN Departamentos Dep ON I.idDepartamento = Dep.idDepartamento ORDER BY "
                        "Departamento, M.idMovimientoInventario");
     clsRecordset rs;
-    if (!db_.AbrirRsParam(rs, sql, {idCompra, paso.tipoEnlace}, {.soloAvance = true, .avisarError = false}))
+    // One text per kind of goods document: prepared once for every purchase.
+    if (!db_.SentenciaReutilizableSilenciosa(sql).Abrir(rs, {idCompra, paso.tipoEnlace}))
       return fallar(QStringLiteral("No se pudieron leer las mercancías de la compra %1: %2")
                         .arg(idCompra)
                         .arg(db_.UltimoError().text()));

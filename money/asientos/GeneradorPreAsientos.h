@@ -96,8 +96,23 @@ class GeneradorPreAsientos {
                         bool EsReverso, qint32 DireccionFlujo, const typeTipoHecho& TipoHecho, bool Invertir);
 
   // ---- purchases and goods costs (GeneradorPreAsientosCompras.cpp)
+  // One entry per purchase document of the fortnight: its goods costs, the
+  // rest of its subtotal under its classification, its fiscal credit, the
+  // cash that paid it and its payables. Raises NumeroAsiento once per
+  // purchase, in the order of their keys.
+  bool AgregarDocumentosCompra(qint32& NumeroAsiento);
+  // The goods-cost lines of purchase idCompra in entry NumeroAsiento: one
+  // per department of the goods entries linked to it and one per
+  // department of its linked exits (reversed, negated). TotalCosto is the
+  // signed sum of the lines written, entries less exits.
+  bool AgregarCostoEntradasSalidas(qint32 NumeroAsiento, qint32& NumeroSubAsiento, qint32 idCompra,
+                                   const typeDocumentoAsiento& documento, const QDateTime& Fecha, Monto& TotalCosto);
 
   // ---- payments on account (GeneradorPreAsientosCobrosPagos.cpp)
+  // One entry per payment on account of the fortnight (staff, customers,
+  // suppliers) and one reversing entry per payment annulled in it: the
+  // settling line, its cash and bank lines and the advances it applied.
+  bool AgregarCobrosPagosCuenta(qint32& NumeroAsiento);
 
   // ---- bank lines and cash deposits (GeneradorPreAsientosBancos.cpp)
   // The bank movements of Condicion (on MovimientoBancos under alias M):
@@ -192,6 +207,17 @@ class GeneradorPreAsientos {
   // purchases and goods costs
 
   // payments on account
+  enum class ParteCuenta { Personal = 2, Cliente = 1, Proveedor = 0 };
+  // The two lines of each advance that the credit-reduction companion of
+  // payment idPagoCuenta applied; EsReverso for the entry of its annulment.
+  bool AgregarDescuentosAnticipo(qint32 idPagoCuenta, ParteCuenta Parte, bool EsReverso, const QDateTime& Fecha,
+                                 const typeDocumentoAsiento& documento, const QString& idCliente,
+                                 const QString& idProveedor, const QString& idPersonal, qint32 NumeroAsiento,
+                                 qint32& NumeroSubAsiento);
+  // The documents a customer's or a supplier's payment settled, as
+  // "FAC 12 NC 3" for its description; false when they could not be read.
+  bool DocumentosCobro(qint32 idPagoCuenta, QString& Documentos);
+  bool DocumentosPago(qint32 idPagoCuenta, QString& Documentos);
 
   // bank lines and cash deposits
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 
 #include "asientos/IProgresoPreAsientos.h"
@@ -11,6 +12,7 @@
 #include "numeros/Monto.h"
 
 class clsDB;
+class clsRecordset;
 class clsSQLSyntaxEngine;
 
 // The sources of a fortnight's pre-entries and the steps that finish them,
@@ -78,6 +80,16 @@ class GeneradorPreAsientos {
                         const QString& Condicion, bool Invertir, bool EsReverso, qint32 DireccionFlujo,
                         const QString& Concepto, const typeDocumentoAsiento& documento, const QString& idCliente,
                         const QString& idProveedor);
+  // The abbreviation in front of every tax line's concept: the default
+  // tax's (IImpuesto::SiglasPredeterminadas), given by the run; without it
+  // the active tax of the first class in Impuestos names it.
+  void EstablecerSiglasImpuesto(const QString& siglas);
+  // One entry per valid advance of the ledger account in the period whose
+  // movement meets CondicionExtra (literals only): the ledger line on
+  // DireccionFlujo, then the cash and bank lines that paid or collected it
+  // on the other side. NumeroAsiento is raised once per advance.
+  bool AgregarAnticipos(qint32& NumeroAsiento, const QString& idCuenta, const QString& CondicionExtra,
+                        bool EsReverso, qint32 DireccionFlujo, const typeTipoHecho& TipoHecho, bool Invertir);
 
   // ---- purchases and goods costs (GeneradorPreAsientosCompras.cpp)
 
@@ -91,6 +103,10 @@ class GeneradorPreAsientos {
                                 typeTipoHecho& TipoHecho, bool Invertir, bool EsReverso, const QString& idCliente,
                                 const QString& idProveedor, const QString& idPersonal, qint32 DireccionFlujo,
                                 const QString& Concepto, bool EsPago, bool EsDeposito);
+  // Every deposit of register cash into a bank account of the company in
+  // the period: one balanced entry each (cash out on the credit side, the
+  // bank on the debit side).
+  bool AgregarDepositosEfectivo(qint32& NumeroAsiento);
 
   // ---- sales by day and branch (GeneradorPreAsientosVentas.cpp)
   // The fortnight's sales as one entry per day and branch, first for the
@@ -111,6 +127,10 @@ class GeneradorPreAsientos {
                                   qint32 NumeroAsiento, qint32& NumeroSubAsiento, const QString& Sede);
 
   // ---- staff (GeneradorPreAsientosPersonal.cpp)
+  // One entry per valid, standing staff-account movement of the period
+  // other than an advance: the expense ("PL") on the debit side and what
+  // is owed ("CXPER") on the credit side, lines 2 and 3.
+  bool AgregarGastosPersonal(qint32& NumeroAsiento);
 
   // ---- balancing and renumbering (GeneradorPreAsientosAjustes.cpp)
 
@@ -127,10 +147,15 @@ class GeneradorPreAsientos {
   // ---- private helpers of each file, under its own heading
 
   // cash movements
+  // Opens a source's query (bound values when given); on failure the
+  // reason names `que` and the database's error.
+  bool abrirFuente(clsRecordset& rs, const QString& sql, const QVariantList& valores, const QString& que);
 
   // ledger movements
 
   // advances and taxes
+  bool siglasImpuesto(QString& siglas);
+  QString siglasImpuesto_;
 
   // purchases and goods costs
 

@@ -138,6 +138,8 @@ class AsientosVentas : public PruebaConEsquema {
   // The cash run, then the credit run, as the generation runs them.
   ::testing::AssertionResult generar(qint32& numero) {
     GeneradorPreAsientos g(db_, periodo_);
+    // The run names the default tax in front of the tax lines.
+    g.EstablecerSiglasImpuesto(QStringLiteral("IVA"));
     if (!g.AgregarVentas(numero, true))
       return ::testing::AssertionFailure() << "cash run: " << g.Motivo().toStdString();
     if (!g.AgregarVentas(numero, false))

@@ -118,7 +118,11 @@ class PruebaCorrida : public PruebaAsientos {
   void SetUp() override {
     PruebaAsientos::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    if (motor() != MotorPrueba::MariaDB) return;
+    if (motor() != MotorPrueba::MariaDB) {
+      // Another connection to the file, with the program's own settings.
+      diaria_ = AperturaConexion::cadenaOtraConexion(db());
+      return;
+    }
     // On the server the stations run under the daily login the server
     // set-up makes (rows only); the fixture's own connection only prepares
     // and looks.
@@ -145,8 +149,8 @@ class PruebaCorrida : public PruebaAsientos {
     PruebaAsientos::TearDown();
   }
 
-  // Runs `cuerpo` on a station's own connection: the daily login's on the
-  // server, another one to the file on SQLite.
+  // Runs `cuerpo` on a station's own connection (diaria_): the daily
+  // login's on the server, another one to the file on SQLite.
   void enEstacion(const std::function<void(clsDB&)>& cuerpo) {
     static std::atomic<int> n{0};
     const QString nombre = QStringLiteral("estacion_asientos_%1").arg(++n);
@@ -154,20 +158,16 @@ class PruebaCorrida : public PruebaAsientos {
       QSqlDatabase q;
       {
         const std::lock_guard<std::mutex> turno(estacion_en_hilo::turnoConexiones());
-        if (diaria_.isEmpty()) {
-          q = base().abrirOtraConexion();
-        } else {
-          QSqlError e;
-          ASSERT_TRUE(AperturaConexion::abrir(q, nombre, diaria_, &e)) << AperturaConexion::textoError(e).toStdString();
-          ASSERT_FALSE(CuentaDiaria::EsAdministrador(q));
-        }
+        QSqlError e;
+        ASSERT_TRUE(AperturaConexion::abrir(q, nombre, diaria_, &e)) << AperturaConexion::textoError(e).toStdString();
+        if (!login_.isEmpty()) ASSERT_FALSE(CuentaDiaria::EsAdministrador(q));
       }
       clsDB estacion;
       estacion.Conexion(q);
       cuerpo(estacion);
       estacion.Conexion(QSqlDatabase());
     }
-    if (!diaria_.isEmpty()) {
+    {
       const std::lock_guard<std::mutex> turno(estacion_en_hilo::turnoConexiones());
       QSqlDatabase::removeDatabase(nombre);
     }
@@ -205,5 +205,7 @@ class PruebaCorrida : public PruebaAsientos {
     return r;
   }
 
-  QString login_, diaria_;
+  QString login_;
+  // How a station connects.
+  QString diaria_;
 };

@@ -1,0 +1,225 @@
+#include "asientos/CorridaPreAsientos.h"
+
+#include <QVariant>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "asientos/GeneradorPreAsientos.h"
+#include "asientos/IObservadorCorridaPreAsientos.h"
+#include "asientos/IProgresoPreAsientos.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+#include "mensajes/ServicioMensajes.h"
+
+const QString CorridaPreAsientos::kPreguntaGenerar =
+    QStringLiteral("¿Seguro desea generar los movimientos de este período?");
+const QString CorridaPreAsientos::kTituloConfirmar = QStringLiteral("Confirmar");
+const QString CorridaPreAsientos::kTituloIncompletos = QStringLiteral("Datos incompletos");
+const QString CorridaPreAsientos::kTextoExito = QStringLiteral("Información de asientos generada con éxito");
+const QString CorridaPreAsientos::kTextoFallo = QStringLiteral("No se pudo generar información");
+const qint32 CorridaPreAsientos::kFichaCompras = 35;
+
+namespace {
+
+const QString kIniciar = QStringLiteral("Iniciar Transaccion");
+const QString kEliminar = QStringLiteral("Eliminar datos anteriores");
+const QString kEncabezado = QStringLiteral("Preparar nuevo encabezado");
+const QString kFiniquitar = QStringLiteral("Finiquitando Transacción");
+const QString kCancelar = QStringLiteral("Cancelando Transaccion");
+const QString kReordenar = QStringLiteral("Reordenando Cronológicamente");
+
+const QString kCondicionPeriodo = QStringLiteral(
+    "idCompania = ? AND InstanciaDB = ? AND Anno = ? AND Mes = ? AND Quincena = ?");
+
+QVariantList clavePeriodo(const typePreAsiento& p) {
+  return {p.idCompania, p.InstanciaDB, p.Anno, p.Mes, p.Quincena};
+}
+
+// One logged step: its text, then its result behind it.
+class Paso {
+ public:
+  Paso(IObservadorCorridaPreAsientos& o, const QString& texto) : o_(o) { o_.AgregarLineaProceso(texto, true, false, false); }
+  bool Resultado(bool ok) {
+    o_.AgregarLineaProceso(QString(), false, ok, !ok);
+    return ok;
+  }
+
+ private:
+  IObservadorCorridaPreAsientos& o_;
+};
+
+}  // namespace
+
+CorridaPreAsientos::CorridaPreAsientos(clsDB& db, const typePreAsiento& periodo, ListaPasosPreAsientos pasos,
+                                       PasoReordenarPreAsientos reordenar)
+    : db_(db), periodo_(periodo), pasos_(std::move(pasos)), reordenar_(std::move(reordenar)) {}
+
+bool CorridaPreAsientos::ConfirmarGeneracion() {
+  return ServicioMensajes::MsgBox(kPreguntaGenerar, vb::YesNo | vb::Question | vb::DefaultButton2,
+                                  kTituloConfirmar) == vb::Yes;
+}
+
+QString CorridaPreAsientos::ConsultaComprasIncompletas(clsDB& db, const typePreAsiento& periodo) {
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  // A classification left empty is as missing as one never set.
+  return s.LimitarRegistrosSQL(
+      1, QStringLiteral("SELECT C.idCompra, C.Descripcion, C.idProveedor, C.FechaCreacion FROM Compras C WHERE "
+                        "(COALESCE(C.TipoHechoEconomicoCompra, '') = '' OR COALESCE(C.SubTipoHechoEconomicoCompra, "
+                        "'') = '') AND C.idCompania = ? AND ") +
+             GeneradorPreAsientos::CondicionFechasPeriodo(s, QStringLiteral("C.FechaCreacion"), periodo) +
+             QStringLiteral(" ORDER BY C.idCompra"));
+}
+
+QString CorridaPreAsientos::TextoCompraIncompleta(const QString& idCompra, const QString& descripcion,
+                                                  const QString& idProveedor) {
+  return QStringLiteral("Se encontró al menos una compra con los datos contables incompletos:\n\nCódigo: ") +
+         idCompra + QStringLiteral("\nDescripción: ") + descripcion + QStringLiteral("\nProveedor: ") + idProveedor +
+         QStringLiteral("\n\n¿Desea abrir la compra para corregirla?");
+}
+
+bool CorridaPreAsientos::VerificarComprasIncompletas(clsDB& db, const typePreAsiento& periodo,
+                                                     const AbrirCompra& abrir) {
+  const QString sql = ConsultaComprasIncompletas(db, periodo);
+  int fallidas = 0;
+  for (;;) {
+    clsRecordset rs;
+    // The database tells the user of the last failure only.
+    const bool ultimo = fallidas + 1 >= kIntentosConsultaCompras;
+    if (!db.AbrirRsParam(rs, sql, {periodo.idCompania}, {.avisarError = ultimo})) {
+      if (++fallidas >= kIntentosConsultaCompras) return false;
+      continue;
+    }
+    fallidas = 0;
+    if (rs.Eof()) return true;
+    const QString idCompra = rs.Texto(QStringLiteral("idCompra"));
+    const QString texto = TextoCompraIncompleta(idCompra, rs.Texto(QStringLiteral("Descripcion")),
+                                                rs.Texto(QStringLiteral("idProveedor")));
+    rs.Close();
+    if (ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Question, kTituloIncompletos) != vb::Yes) return false;
+    if (abrir) abrir(idCompra);
+  }
+}
+
+bool CorridaPreAsientos::eliminarPeriodo() {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QVariantList clave = clavePeriodo(periodo_);
+  // The period row is claimed first (written when missing): a second station
+  // on the same period waits here until this transaction ends.
+  const QString reclamo = s.SentenciaUpsert(QStringLiteral("PreAsientosContables"),
+                                            {{QStringLiteral("idCompania"), QStringLiteral("?")},
+                                             {QStringLiteral("InstanciaDB"), QStringLiteral("?")},
+                                             {QStringLiteral("Anno"), QStringLiteral("?")},
+                                             {QStringLiteral("Mes"), QStringLiteral("?")},
+                                             {QStringLiteral("Quincena"), QStringLiteral("?")}},
+                                            {});
+  if (!reclamo.isEmpty() && !db_.EjecutarSQLParam(reclamo, nullptr, clave, {.avisarError = false}))
+    return false;
+  // Its entries and lines go with it.
+  return db_.EjecutarSQLParam(QStringLiteral("DELETE FROM PreAsientosContables WHERE ") + kCondicionPeriodo, nullptr,
+                              clave, {.avisarError = false});
+}
+
+bool CorridaPreAsientos::insertarPeriodo() {
+  qint32 n = 0;
+  return db_.EjecutarSQLParam(QStringLiteral("INSERT INTO PreAsientosContables (idCompania, InstanciaDB, Anno, Mes, "
+                                             "Quincena) VALUES (?, ?, ?, ?, ?)"),
+                              &n, clavePeriodo(periodo_), {.avisarError = false}) &&
+         n == 1;
+}
+
+bool CorridaPreAsientos::Ejecutar(IObservadorCorridaPreAsientos& o, IProgresoPreAsientos* progreso) {
+  reordenada_ = false;
+  motivo_.clear();
+  numeroAsiento_ = 0;
+  // Inside a caller's transaction (the run then works on its connection)
+  // only what this run opened is ended here.
+  const int nivelInicial = db_.NivelTransaccion();
+  auto errorBase = [this](const QString& que) {
+    motivo_ = que + QStringLiteral(": ") + db_.UltimoError().text().trimmed();
+    return false;
+  };
+
+  {
+    Paso p(o, kIniciar);
+    if (!p.Resultado(db_.vBeginTrans())) {
+      // Nothing was begun: nothing to roll back.
+      errorBase(QStringLiteral("No se pudo iniciar la transacción"));
+      return false;
+    }
+  }
+
+  GeneradorPreAsientos generador(db_, periodo_);
+  generador.EstablecerProgreso(progreso);
+  bool ok;
+  {
+    Paso p(o, kEliminar);
+    ok = p.Resultado(eliminarPeriodo() || errorBase(QStringLiteral("No se pudo eliminar el período anterior")));
+  }
+  if (ok) {
+    o.ProgresoGeneral(1, kMaximoProgresoGeneral);
+    Paso p(o, kEncabezado);
+    ok = p.Resultado(insertarPeriodo() || errorBase(QStringLiteral("No se pudo escribir el período")));
+  }
+  if (ok) o.ProgresoGeneral(2, kMaximoProgresoGeneral);
+  qint32 posicion = 2;
+  for (size_t i = 0; ok && i < pasos_.size(); ++i) {
+    const PasoPreAsientos& paso = pasos_[i];
+    Paso p(o, paso.Texto);
+    bool hecho = false;
+    try {
+      hecho = paso.Ejecutar && paso.Ejecutar(generador, numeroAsiento_);
+    } catch (const std::exception& e) {
+      generador.Progreso().ApagarProgreso();
+      motivo_ = QString::fromUtf8(e.what());
+    }
+    // A step that says it succeeded while one of its statements doomed the
+    // transaction failed all the same.
+    if (hecho && db_.TransaccionFallida()) {
+      hecho = false;
+      errorBase(paso.Texto);
+    }
+    if (!hecho && motivo_.isEmpty())
+      motivo_ = generador.Motivo().isEmpty() ? paso.Texto : paso.Texto + QStringLiteral(": ") + generador.Motivo();
+    ok = p.Resultado(hecho);
+    if (ok) o.ProgresoGeneral(std::min(++posicion, kMaximoProgresoGeneral), kMaximoProgresoGeneral);
+  }
+
+  if (ok) {
+    Paso p(o, kFiniquitar);
+    ok = p.Resultado(db_.vCommitTrans(false) || errorBase(QStringLiteral("No se pudo confirmar la transacción")));
+    if (!ok && db_.NivelTransaccion() == nivelInicial) {
+      // The commit's failure ended the transaction already.
+      Paso c(o, kCancelar);
+      c.Resultado(true);
+      return false;
+    }
+  }
+  if (!ok) {
+    Paso p(o, kCancelar);
+    if (db_.NivelTransaccion() > nivelInicial) db_.vRollBackTrans();
+    p.Resultado(true);
+    return false;
+  }
+
+  {
+    Paso p(o, kReordenar);
+    bool hecho = false;
+    try {
+      hecho = reordenar_ && reordenar_(generador);
+    } catch (const std::exception& e) {
+      motivo_ = QString::fromUtf8(e.what());
+    }
+    // A renumbering that left a transaction open is undone.
+    while (db_.NivelTransaccion() > nivelInicial) {
+      db_.vRollBackTrans();
+      hecho = false;
+    }
+    if (!hecho && motivo_.isEmpty()) motivo_ = generador.Motivo();
+    reordenada_ = p.Resultado(hecho);
+  }
+  o.ProgresoGeneral(kMaximoProgresoGeneral, kMaximoProgresoGeneral);
+  return true;
+}

@@ -1,0 +1,208 @@
+// Card 87, "Generar Información para Asientos Contables", on each engine:
+// it opens on the second fortnight of the month before the server's, asks
+// before generating (No changes nothing and logs nothing), runs the steps
+// on a worker with the log and the bars, tells the outcome, lists the
+// period again, refreshes on a change of period only while shown, refuses
+// the run without its right, and exports the listing to a workbook that is
+// read back.
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "../PruebaCorrida.h"
+#include "AbridorGuionado.h"
+#include "LectorXlsx.h"
+#include "MensajesGuionados.h"
+#include "asientos/ModeloListadoPreAsientos.h"
+#include "asientos/ui/frmGenerarPreAsiento.h"
+#include "cambios/UsuarioActual.h"
+#include "reportes/ModeloReport.h"
+#include "reportes/ui/ReportGrid.h"
+
+namespace {
+
+using namespace pasos_prueba;
+
+class Ventana : public PruebaCorrida {
+ protected:
+  std::unique_ptr<frmGenerarPreAsiento> abrir(ListaPasosPreAsientos pasos) {
+    ContextoGenerarPreAsiento c;
+    c.db = &db_;
+    c.idCompania = periodo_.idCompania;
+    c.InstanciaDB = periodo_.InstanciaDB;
+    c.ahora = [] { return QDateTime(QDate(2026, 3, 10), QTime(11, 0)); };
+    c.verificar = [this](qint32 permiso, bool avisar) {
+      permisos_ << QStringLiteral("%1%2").arg(permiso).arg(avisar ? QStringLiteral("!") : QString());
+      return conPermiso_;
+    };
+    c.pasos = std::move(pasos);
+    c.reordenar = Invertir();
+    c.abrirCompra = [](const QString&) {};
+    c.listado.MascaraMoneda = QStringLiteral("#,##0.00");
+    c.listado.MascaraFechaCorta = QStringLiteral("dd/mm/yyyy");
+    c.listado.SiglasImpuesto = QStringLiteral("IVA");
+    auto v = std::make_unique<frmGenerarPreAsiento>(std::move(c));
+    return v;
+  }
+  int lineasListadas(const frmGenerarPreAsiento& v) const {
+    int n = 0;
+    for (int i = 0; i < v.Modelo().CantidadRegistros(); ++i)
+      if (v.Modelo().Registro(i).ItemEn(0)->TextoMostrado() != QLatin1String(" ")) ++n;
+    return n;
+  }
+
+  MensajesGuionados mensajes_;
+  QStringList permisos_;
+  bool conPermiso_ = true;
+};
+
+TEST_P(Ventana, AbreEnLaSegundaQuincenaDelMesAnteriorConSuDerecho) {
+  auto v = abrir(Diez(QStringLiteral("A")));
+  EXPECT_EQ(v->windowTitle(), QStringLiteral("Generar Información para Asientos Contables"));
+  EXPECT_EQ(v->dtFecha()->date(), QDate(2026, 2, 1));
+  EXPECT_TRUE(v->OpQuincena(1)->isChecked());
+  EXPECT_EQ(v->OpQuincena(0)->text(), QStringLiteral("Prim. quincena"));
+  EXPECT_EQ(v->OpQuincena(1)->text(), QStringLiteral("Seg. quincena"));
+  EXPECT_EQ(v->bAplicarFechas()->text(), QStringLiteral("&Generar"));
+  EXPECT_EQ(v->pbGeneral()->title(), QStringLiteral("Progreso General:"));
+  EXPECT_EQ(v->pbActual()->title(), QStringLiteral("Progreso Operación Actual:"));
+  const typePreAsiento p = v->PeriodoSeleccionado();
+  EXPECT_EQ(p.Anno, 2026);
+  EXPECT_EQ(p.Mes, 2);
+  EXPECT_EQ(p.Quincena, 2);
+  EXPECT_TRUE(v->PermisoOK());
+  EXPECT_EQ(permisos_, QStringList({"26158"}));
+  EXPECT_EQ(v->lblTotales()->text(),
+            QStringLiteral("Renglones: 0 / Total Debe: 0,00 / Total Haber: 0,00 / Diferencia: 0,00"));
+  EXPECT_EQ(v->Modelo().CantidadColumnas(), 18);
+}
+
+TEST_P(Ventana, ContestarNoNoCambiaNadaNiEscribeEnElRegistro) {
+  auto v = abrir(Diez(QStringLiteral("A")));
+  v->show();
+  mensajes_.responder(vb::No);
+  EXPECT_FALSE(v->Generar());
+  EXPECT_TRUE(v->txtProceso()->toPlainText().isEmpty());
+  EXPECT_EQ(huella(), QStringList({"periodos 0"}));
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.preguntas()[0].texto, QStringLiteral("¿Seguro desea generar los movimientos de este período?"));
+}
+
+TEST_P(Ventana, GenerarCorreLosPasosEnElTrabajadorYListaElPeriodo) {
+  // A step watches the window while it runs: the process view is shown.
+  bool procesoVisible = false;
+  frmGenerarPreAsiento* ventana = nullptr;
+  ListaPasosPreAsientos pasos = Diez(QStringLiteral("V"));
+  pasos.push_back({QStringLiteral("Mirar"), [&](GeneradorPreAsientos&, qint32&) {
+                     QMetaObject::invokeMethod(
+                         ventana, [&] { procesoVisible = ventana->pbProceso()->isVisible(); },
+                         Qt::BlockingQueuedConnection);
+                     return true;
+                   }});
+  auto v = abrir(pasos);
+  ventana = v.get();
+  v->show();
+  mensajes_.responder(vb::Yes).responder(vb::OK);
+  QTest::mouseClick(v->bAplicarFechas(), Qt::LeftButton);
+  EXPECT_TRUE(procesoVisible);
+  ASSERT_EQ(mensajes_.preguntas().size(), 2u);
+  EXPECT_EQ(mensajes_.preguntas()[1].texto, QStringLiteral("Información de asientos generada con éxito"));
+  EXPECT_EQ(mensajes_.preguntas()[1].estilo, vb::Information);
+  const QString log = v->txtProceso()->toPlainText();
+  EXPECT_TRUE(log.startsWith(QStringLiteral("Iniciar Transaccion. ...OK\n"))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("Paso 10. ...OK\nMirar. ...OK\nFiniquitando Transacción. ...OK\n"
+                                          "Reordenando Cronológicamente. ...OK")))
+      << log.toStdString();
+  EXPECT_EQ(v->pBarGeneral()->value(), v->pBarGeneral()->maximum());
+  // Back to the listing, refreshed.
+  EXPECT_FALSE(v->pbProceso()->isVisible());
+  EXPECT_TRUE(v->lvMovimientosPre()->isVisible());
+  EXPECT_TRUE(v->bCerrar()->isVisible());
+  EXPECT_EQ(lineasListadas(*v), 20);
+  EXPECT_EQ(v->lblTotales()->text(),
+            QStringLiteral("Renglones: 20 / Total Debe: 1.000,00 / Total Haber: 1.000,00 / Diferencia: 0,00"));
+
+  // The log is kept between runs of the window.
+  mensajes_.limpiar();
+  mensajes_.responder(vb::Yes).responder(vb::OK);
+  EXPECT_TRUE(v->Generar());
+  EXPECT_EQ(v->txtProceso()->toPlainText().count(QStringLiteral("Iniciar Transaccion.")), 2);
+  EXPECT_EQ(lineasListadas(*v), 20);
+
+  // A run whose step fails leaves the last run's lines.
+  mensajes_.limpiar();
+  v.reset();
+  v = abrir(Diez(QStringLiteral("W"), 6));
+  v->show();
+  mensajes_.responder(vb::Yes).responder(vb::OK);
+  EXPECT_FALSE(v->Generar());
+  ASSERT_EQ(mensajes_.preguntas().size(), 2u);
+  EXPECT_EQ(mensajes_.preguntas()[1].texto, QStringLiteral("No se pudo generar información"));
+  EXPECT_EQ(mensajes_.preguntas()[1].estilo, vb::Exclamation);
+  EXPECT_TRUE(v->txtProceso()->toPlainText().endsWith(
+      QStringLiteral("Paso 7. ...ERROR\nCancelando Transaccion. ...OK")));
+  EXPECT_EQ(lineasListadas(*v), 20);
+  EXPECT_EQ(v->Modelo().Registro(0).ItemEn(4)->TextoMostrado(), QStringLiteral("V 10"));
+}
+
+TEST_P(Ventana, CambiarElPeriodoRefrescaElListadoSoloMientrasSeVe) {
+  ASSERT_TRUE(correr(Diez(QStringLiteral("L"))));
+  auto v = abrir(Diez(QStringLiteral("A")));
+  EXPECT_EQ(lineasListadas(*v), 20);
+  // Hidden: a change of fortnight does not refresh.
+  v->OpQuincena(0)->click();
+  EXPECT_EQ(lineasListadas(*v), 20);
+  v->show();
+  v->OpQuincena(1)->click();
+  EXPECT_EQ(lineasListadas(*v), 20);
+  v->OpQuincena(0)->click();
+  EXPECT_EQ(lineasListadas(*v), 0);
+  v->OpQuincena(1)->click();
+  v->dtFecha()->setDate(QDate(2026, 1, 5));
+  EXPECT_EQ(lineasListadas(*v), 0);
+}
+
+TEST_P(Ventana, SinElDerechoNoSePreguntaNiSeGenera) {
+  conPermiso_ = false;
+  auto v = abrir(Diez(QStringLiteral("A")));
+  EXPECT_FALSE(v->PermisoOK());
+  v->show();
+  EXPECT_FALSE(v->Generar());
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  EXPECT_EQ(permisos_, QStringList({"26158", "26158!"}));
+  EXPECT_EQ(huella(), QStringList({"periodos 0"}));
+}
+
+TEST_P(Ventana, ExportarEscribeElListadoEnUnLibroConSuTituloYSuHoja) {
+  ASSERT_TRUE(correr({Lineas(QStringLiteral("P"), 2, QStringLiteral("EXP"))}));
+  AbridorGuionado abridor;
+  UsuarioActual::establecer(QStringLiteral("CONTADOR"));
+  auto v = abrir(Diez(QStringLiteral("A")));
+  v->show();
+  QTest::mouseClick(v->bExportar(), Qt::LeftButton);
+  UsuarioActual::establecer(QString());
+  ASSERT_EQ(abridor.abiertos.size(), 1);
+  LectorXlsx x(abridor.abiertos[0]);
+  ASSERT_TRUE(x.ok());
+  EXPECT_EQ(x.titulo(), QStringLiteral("Info Contable C1 202602 Q2"));
+  EXPECT_EQ(x.nombreHoja(), QStringLiteral("Asientos"));
+  // Header, two lines, a separator and two lines.
+  EXPECT_EQ(x.filas(), 6);
+  EXPECT_EQ(x.celda(QStringLiteral("E1")).valor, QStringLiteral("Concepto"));
+  EXPECT_EQ(x.celda(QStringLiteral("A2")).valor, QStringLiteral("1.1"));
+  EXPECT_EQ(x.celda(QStringLiteral("E2")).valor, QStringLiteral("EXP 1"));
+  EXPECT_DOUBLE_EQ(x.celda(QStringLiteral("H2")).valor.toDouble(), 100.0);
+  EXPECT_EQ(x.celda(QStringLiteral("A5")).valor, QStringLiteral("2.1"));
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+VELMORA_EN_CADA_MOTOR(Ventana);
+
+}  // namespace

@@ -1,6 +1,8 @@
 #include "asientos/PasosPreAsientos.h"
 
 #include "asientos/GeneradorPreAsientos.h"
+#include "clsDB.h"
+#include "clsSQLSyntaxEngine.h"
 
 const QString PasosPreAsientos::kAnticiposPersonal = QStringLiteral("Agregar Anticipos Personal");
 const QString PasosPreAsientos::kAnticiposProveedor = QStringLiteral("Agregar Anticipos Proveedor");
@@ -15,88 +17,34 @@ const QString PasosPreAsientos::kAjustandoDecimales = QStringLiteral("Ajustando 
 
 namespace {
 
-// A source this build does not have yet fails its step: a run never
-// leaves a kind of movement out and calls the period generated.
-bool sinFuente(GeneradorPreAsientos& g, const char* fuente) {
-  (void)g;
-  (void)fuente;
-  return false;
+// The advances of one ledger account: the movements that came from an
+// advance ("ADELANTO"), on the account's side of the entry.
+bool anticipos(GeneradorPreAsientos& g, qint32& n, const char* cuenta, qint32 lado, const char* tipo) {
+  const QString condicion =
+      QStringLiteral("idOrigenMovimientoCuenta=") + g.BaseDatos().Sintaxis().Strg(QStringLiteral("ADELANTO"));
+  return g.AgregarAnticipos(n, QString::fromLatin1(cuenta), condicion, false, lado,
+                            typeTipoHecho{QString::fromLatin1(tipo), QStringLiteral("DEF")}, false);
 }
 
 }  // namespace
 
-// Each step calls one method of the generator, in this order. The calls
-// that are commented out wait for their sources; until then the step fails
-// and the run rolls back.
+// Each step calls one source of the generator, in this order.
 ListaPasosPreAsientos PasosPreAsientos::Estandar() {
   return {
-      {kAnticiposPersonal,
-       [](GeneradorPreAsientos& g, qint32& n) {
-         // return g.AgregarAnticipos(n, QStringLiteral("PERSONAL"), QStringLiteral("ANPE"));
-         (void)n;
-         return sinFuente(g, "AgregarAnticipos");
-       }},
-      {kAnticiposProveedor,
-       [](GeneradorPreAsientos& g, qint32& n) {
-         // return g.AgregarAnticipos(n, QStringLiteral("CXPAGAR"), QStringLiteral("ANP"));
-         (void)n;
-         return sinFuente(g, "AgregarAnticipos");
-       }},
-      {kDocumentosCompra,
-       [](GeneradorPreAsientos& g, qint32& n) {
-         // return g.AgregarDocumentosCompra(n);
-         (void)n;
-         return sinFuente(g, "AgregarDocumentosCompra");
-       }},
-      {kAnticiposCliente,
-       [](GeneradorPreAsientos& g, qint32& n) {
-         // return g.AgregarAnticipos(n, QStringLiteral("CXCOBRAR"), QStringLiteral("ANC"));
-         (void)n;
-         return sinFuente(g, "AgregarAnticipos");
-       }},
-      {kVentasCaja,
-       [](GeneradorPreAsientos& g, qint32& n) {
-         // return g.AgregarVentas(n, true);
-         (void)n;
-         return sinFuente(g, "AgregarVentas");
-       }},
-      {kVentasCredito,
-       [](GeneradorPreAsientos& g, qint32& n) {
-         // return g.AgregarVentas(n, false);
-         (void)n;
-         return sinFuente(g, "AgregarVentas");
-       }},
-      {kJornadasCaja,
-       [](GeneradorPreAsientos& g, qint32& n) {
-         // return g.AgregarDepositosEfectivo(n);
-         (void)n;
-         return sinFuente(g, "AgregarDepositosEfectivo");
-       }},
-      {kGastosPersonal,
-       [](GeneradorPreAsientos& g, qint32& n) {
-         // return g.AgregarGastosPersonal(n);
-         (void)n;
-         return sinFuente(g, "AgregarGastosPersonal");
-       }},
-      {kCobrosPagosCuenta,
-       [](GeneradorPreAsientos& g, qint32& n) {
-         // return g.AgregarCobrosPagosCuenta(n);
-         (void)n;
-         return sinFuente(g, "AgregarCobrosPagosCuenta");
-       }},
-      {kAjustandoDecimales,
-       [](GeneradorPreAsientos& g, qint32& n) {
-         // The balancing numbers no entry.
-         // return g.AjustarDecimales();
-         (void)n;
-         return sinFuente(g, "AjustarDecimales");
-       }},
+      {kAnticiposPersonal, [](GeneradorPreAsientos& g, qint32& n) { return anticipos(g, n, "PERSONAL", 0, "ANPE"); }},
+      {kAnticiposProveedor, [](GeneradorPreAsientos& g, qint32& n) { return anticipos(g, n, "CXPAGAR", 0, "ANP"); }},
+      {kDocumentosCompra, [](GeneradorPreAsientos& g, qint32& n) { return g.AgregarDocumentosCompra(n); }},
+      {kAnticiposCliente, [](GeneradorPreAsientos& g, qint32& n) { return anticipos(g, n, "CXCOBRAR", 1, "ANC"); }},
+      {kVentasCaja, [](GeneradorPreAsientos& g, qint32& n) { return g.AgregarVentas(n, true); }},
+      {kVentasCredito, [](GeneradorPreAsientos& g, qint32& n) { return g.AgregarVentas(n, false); }},
+      {kJornadasCaja, [](GeneradorPreAsientos& g, qint32& n) { return g.AgregarDepositosEfectivo(n); }},
+      {kGastosPersonal, [](GeneradorPreAsientos& g, qint32& n) { return g.AgregarGastosPersonal(n); }},
+      {kCobrosPagosCuenta, [](GeneradorPreAsientos& g, qint32& n) { return g.AgregarCobrosPagosCuenta(n); }},
+      // The balancing numbers no entry.
+      {kAjustandoDecimales, [](GeneradorPreAsientos& g, qint32&) { return g.AjustarDecimales(); }},
   };
 }
 
 PasoReordenarPreAsientos PasosPreAsientos::Reordenar() {
-  return [](GeneradorPreAsientos& g) {
-    // return g.ReordenarAsientos();
-    return sinFuente(g, "ReordenarAsientos");
-  };
+  return [](GeneradorPreAsientos& g) { return g.ReordenarAsientos(); };
 }

@@ -103,9 +103,9 @@ class GeneradorPreAsientos {
                                 typeTipoHecho& TipoHecho, bool Invertir, bool EsReverso, const QString& idCliente,
                                 const QString& idProveedor, const QString& idPersonal, qint32 DireccionFlujo,
                                 const QString& Concepto, bool EsPago, bool EsDeposito);
-  // Every deposit of register cash into a bank account of the company in
-  // the period: one balanced entry each (cash out on the credit side, the
-  // bank on the debit side).
+  // Every standing (not annulled) deposit of register cash into a bank
+  // account of the company in the period: one balanced entry each (cash
+  // out on the credit side, the bank on the debit side).
   bool AgregarDepositosEfectivo(qint32& NumeroAsiento);
 
   // ---- sales by day and branch (GeneradorPreAsientosVentas.cpp)

@@ -91,11 +91,12 @@ bool GeneradorPreAsientos::AgregarMovimientosBancos(qint32& NumeroAsiento, qint3
 
 bool GeneradorPreAsientos::AgregarDepositosEfectivo(qint32& NumeroAsiento) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  // Only the deposits of register cash: their register number is below 0.
+  // Only the deposits of register cash (their register number is below 0)
+  // that still stand: an annulled deposit moved no money.
   const QString condicion = CondicionFechasPeriodo(QStringLiteral("M.Fecha")) +
                             QStringLiteral(" AND M.idOperacionBanco = ") + s.Strg(QStringLiteral("DEPEFE"), false) +
                             QStringLiteral(" AND M.idCaja < 0 AND M.idCompania = ") +
-                            s.Strg(periodo_.idCompania, false);
+                            s.Strg(periodo_.idCompania, false) + QStringLiteral(" AND M.Anulado = ") + s.sFalse();
   qint32 NumeroSubAsiento = 0;
   typeTipoHecho hecho;
   return AgregarMovimientosBancos(NumeroAsiento, NumeroSubAsiento, condicion, hecho, false, false, QString(),

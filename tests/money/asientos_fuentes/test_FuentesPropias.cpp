@@ -91,8 +91,9 @@ TEST_P(FuentesPropias, AnticiposUnAsientoPorAnticipo) {
   EXPECT_EQ(columna("AuxCliente"), (std::vector<std::string>{"NULL", "NULL", "NULL", "C1", "C1"}));
 }
 
-// Each deposit of register cash of the company in the period: cash out on
-// the credit side, the bank on the debit side, one entry each.
+// Each standing deposit of register cash of the company in the period:
+// cash out on the credit side, the bank on the debit side, one entry each;
+// an annulled deposit moved no money.
 TEST_P(FuentesPropias, DepositosDeEfectivoAsientosCuadrados) {
   banco("DEPEFE", "300", "D-1", "LOTE A", "2026-05-03 09:00:00", "-1");
   banco("DEPEFE", "0", "D-0", "VACIO", "2026-05-03 09:30:00", "-1");
@@ -103,6 +104,8 @@ TEST_P(FuentesPropias, DepositosDeEfectivoAsientosCuadrados) {
   banco("DEPCHQ", "14", "D-5", "CHEQUES", "2026-05-03 10:00:00", "-1");
   banco("DEPEFE", "15", "D-6", "DIA 16", "2026-05-16 00:00:00", "-1");
   banco("DEPEFE", "16", "D-7", "ABRIL", "2026-04-30 23:59:59", "-1");
+  banco("DEPEFE", "17", "D-8", "ANULADO", "2026-05-03 10:00:00", "-1");
+  sql("UPDATE MovimientoBancos SET Anulado = 1 WHERE Documento = 'D-8'");
 
   qint32 asiento = 10;
   ASSERT_TRUE(generador_->AgregarDepositosEfectivo(asiento)) << generador_->Motivo().toStdString();

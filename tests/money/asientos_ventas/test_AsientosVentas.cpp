@@ -384,6 +384,30 @@ TEST_P(AsientosVentas, ALineThatCannotBeStoredFailsTheStep) {
   EXPECT_TRUE(lineas().isEmpty());
 }
 
+// The step reports each department row against the rows of its pass, and
+// leaves the bar off when it stops.
+TEST_P(AsientosVentas, ProgressFollowsTheRowsOfEachPass) {
+  struct Grabado : IProgresoPreAsientos {
+    QStringList avisos;
+    void NotificarProgreso(bool con, qint32 limite, qint32 posicion, const QString& mensaje) override {
+      avisos << (con ? QStringLiteral("on ") : QStringLiteral("off ")) + QString::number(posicion) + u'/' +
+                    QString::number(limite) + u' ' + mensaje;
+    }
+    void ApagarProgreso() override { avisos << QStringLiteral("apagado"); }
+  } progreso;
+  GeneradorPreAsientos g(db_, periodo_);
+  g.EstablecerProgreso(&progreso);
+  qint32 numero = 0;
+  ASSERT_TRUE(g.AgregarVentas(numero, false)) << g.Motivo().toStdString();
+  EXPECT_EQ(progreso.avisos,
+            (QStringList{"apagado", "on 1/1 Agregar Ventas a Crédito", "on 1/1 Agregar Ventas a Crédito"}));
+  // A failing line turns the bar off.
+  progreso.avisos.clear();
+  sql("DELETE FROM PreAsientosContables");
+  EXPECT_FALSE(g.AgregarVentas(numero, true));
+  EXPECT_EQ(progreso.avisos.value(progreso.avisos.size() - 1), QStringLiteral("apagado"));
+}
+
 // A table or query that fails stops the step with its reason.
 TEST_P(AsientosVentas, AFailingQueryFailsTheStep) {
   struct Caso {

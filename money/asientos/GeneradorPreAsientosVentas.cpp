@@ -1,5 +1,6 @@
-#include "aplicacion/AplicacionActual.h"
 #include "asientos/GeneradorPreAsientos.h"
+
+#include "aplicacion/AplicacionActual.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -55,16 +56,17 @@ QString GeneradorPreAsientos::VentasDelDia(const QDateTime& Dia, bool EsReverso,
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   // Sales without a branch close on their own: with no branch condition at
   // all their entry would also take every branch's taxes and money.
-  const QString sede = Sede.trimmed().isEmpty()
-                           ? QStringLiteral(" AND (V.idSedeCompania IS NULL OR V.idSedeCompania = ") +
-                                 s.StrgNulo() + QStringLiteral(")")
-                           : QStringLiteral(" AND V.idSedeCompania = ") + s.Strg(Sede);
-  return QStringLiteral(" (SELECT V.idVenta FROM Ventas V INNER JOIN Documentos D ON D.idVenta = V.idVenta "
-                        "WHERE D.Dia = ") +
-         s.Fecha(Dia, false) + QStringLiteral(" AND D.Tipo = ") +
-         QString::number(EsReverso ? kNotaCredito : kFactura) + QStringLiteral(" AND V.VentaRealizada = ") +
-         s.sTrue() + QStringLiteral(" AND V.Anulado = ") + s.sFalse() + QStringLiteral(" AND V.idCompania = ") +
-         s.Strg(periodo_.idCompania) + sede + CondicionAdicional + QStringLiteral(") ");
+  const QString sede =
+      Sede.trimmed().isEmpty()
+          ? QStringLiteral(" AND (V.idSedeCompania IS NULL OR V.idSedeCompania = ") + s.StrgNulo() + QStringLiteral(")")
+          : QStringLiteral(" AND V.idSedeCompania = ") + s.Strg(Sede);
+  return QStringLiteral(
+             " (SELECT V.idVenta FROM Ventas V INNER JOIN Documentos D ON D.idVenta = V.idVenta "
+             "WHERE D.Dia = ") +
+         s.Fecha(Dia, false) + QStringLiteral(" AND D.Tipo = ") + QString::number(EsReverso ? kNotaCredito : kFactura) +
+         QStringLiteral(" AND V.VentaRealizada = ") + s.sTrue() + QStringLiteral(" AND V.Anulado = ") + s.sFalse() +
+         QStringLiteral(" AND V.idCompania = ") + s.Strg(periodo_.idCompania) + sede + CondicionAdicional +
+         QStringLiteral(") ");
 }
 
 bool GeneradorPreAsientos::AgregarImpuestosVentasDia(const QString& Concepto, const QDateTime& Dia, bool EsReverso,
@@ -74,10 +76,9 @@ bool GeneradorPreAsientos::AgregarImpuestosVentasDia(const QString& Concepto, co
   // The taxes of the same sales as the department lines: the receivable
   // test of the run and no notes.
   const QString condicion =
-      QStringLiteral(" idVenta IN ") +
-      VentasDelDia(Dia, EsReverso, Sede,
-                   QStringLiteral(" AND") + CondicionCuentaPorCobrarVenta(!PorCaja) + QStringLiteral("AND V.EsNota = ") +
-                       s.sFalse());
+      QStringLiteral(" idVenta IN ") + VentasDelDia(Dia, EsReverso, Sede,
+                                                    QStringLiteral(" AND") + CondicionCuentaPorCobrarVenta(!PorCaja) +
+                                                        QStringLiteral("AND V.EsNota = ") + s.sFalse());
   return AgregarImpuestos(true, Dia, NumeroAsiento, NumeroSubAsiento, condicion, EsReverso, EsReverso, 1, Concepto,
                           typeDocumentoAsiento{}, QString(), QString());
 }
@@ -92,28 +93,28 @@ bool GeneradorPreAsientos::AgregarCobrosCajaDia(const QString& Concepto, const Q
                                 QString(), QString(), 0, Concepto, false);
 }
 
-bool GeneradorPreAsientos::AgregarCuentasPorCobrarDia(const QString& /*Concepto*/, const QDateTime& Dia,
-                                                      bool EsReverso, qint32 NumeroAsiento,
-                                                      qint32& NumeroSubAsiento, const QString& Sede) {
+bool GeneradorPreAsientos::AgregarCuentasPorCobrarDia(const QString& /*Concepto*/, const QDateTime& Dia, bool EsReverso,
+                                                      qint32 NumeroAsiento, qint32& NumeroSubAsiento,
+                                                      const QString& Sede) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  const QString condicion =
-      QStringLiteral(" M.idCuenta = ") + s.Strg(QStringLiteral("CXCOBRAR")) +
-      QStringLiteral(" AND M.idOrigenMovimientoCuenta = ") +
-      s.Strg(EsReverso ? QStringLiteral("NCVENTA") : QStringLiteral("VENTA")) + QStringLiteral(" AND M.CodigoOrigen IN ") +
-      VentasDelDia(Dia, EsReverso, Sede);
+  const QString condicion = QStringLiteral(" M.idCuenta = ") + s.Strg(QStringLiteral("CXCOBRAR")) +
+                            QStringLiteral(" AND M.idOrigenMovimientoCuenta = ") +
+                            s.Strg(EsReverso ? QStringLiteral("NCVENTA") : QStringLiteral("VENTA")) +
+                            QStringLiteral(" AND M.CodigoOrigen IN ") + VentasDelDia(Dia, EsReverso, Sede);
   const typeTipoHecho hecho{QStringLiteral("CXCC"), QStringLiteral("DEF")};
   QString ultimoConcepto;
   // A sale's receivable is stored negative (what the customer owes), a
   // credit note's positive: both end on the debit side as the entry's
   // other lines expect.
-  return AgregarMovimientosCuenta(NumeroAsiento, NumeroSubAsiento, condicion, hecho, !EsReverso, EsReverso,
-                                  QString(), QString(), QString(), 0, QString(), ultimoConcepto);
+  return AgregarMovimientosCuenta(NumeroAsiento, NumeroSubAsiento, condicion, hecho, !EsReverso, EsReverso, QString(),
+                                  QString(), QString(), 0, QString(), ultimoConcepto);
 }
 
 bool GeneradorPreAsientos::AgregarVentas(qint32& NumeroAsiento, bool PorCaja) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QString mascaraFecha = AplicacionActual::mascaraFechaCorta();
-  const QString mensaje = PorCaja ? QStringLiteral("Agregar Ventas por Caja") : QStringLiteral("Agregar Ventas a Crédito");
+  const QString mensaje =
+      PorCaja ? QStringLiteral("Agregar Ventas por Caja") : QStringLiteral("Agregar Ventas a Crédito");
   progreso_->ApagarProgreso();
 
   const QString dia = s.FechaDia(QStringLiteral("D.Fecha"));
@@ -125,11 +126,12 @@ bool GeneradorPreAsientos::AgregarVentas(qint32& NumeroAsiento, bool PorCaja) {
     // too, so that equal data always give equal lines.
     const QString consulta =
         QStringLiteral("SELECT ") + dia + QStringLiteral(" AS Dia, V.idSedeCompania AS Sede, ") + departamento +
-        QStringLiteral(" AS Departamento, I.Inventariar AS Inventariar, SUM(M.CostoTotalNeto) AS Costo, "
-                       "SUM(M.PrecioTotalNeto - M.DescuentoTotalNeto) AS Monto "
-                       "FROM MovimientoInventario_A M INNER JOIN Items I ON M.idItem = I.idItem "
-                       "INNER JOIN Ventas V ON M.idVenta = V.idVenta "
-                       "INNER JOIN Documentos D ON D.idVenta = V.idVenta AND D.Tipo = ") +
+        QStringLiteral(
+            " AS Departamento, I.Inventariar AS Inventariar, SUM(M.CostoTotalNeto) AS Costo, "
+            "SUM(M.PrecioTotalNeto - M.DescuentoTotalNeto) AS Monto "
+            "FROM MovimientoInventario_A M INNER JOIN Items I ON M.idItem = I.idItem "
+            "INNER JOIN Ventas V ON M.idVenta = V.idVenta "
+            "INNER JOIN Documentos D ON D.idVenta = V.idVenta AND D.Tipo = ") +
         QString::number(paso.tipoDocumento) +
         QStringLiteral(" INNER JOIN Departamentos Dep ON I.idDepartamento = Dep.idDepartamento WHERE M.Valido = ") +
         s.sTrue() + QStringLiteral(" AND V.idCompania = ") + s.Strg(periodo_.idCompania) +
@@ -205,8 +207,8 @@ bool GeneradorPreAsientos::AgregarVentas(qint32& NumeroAsiento, bool PorCaja) {
       const auto guardar = [&](const QString& tipo, const Monto& importe, qint32 direccion, qint32 tipoFlujo,
                                bool exacto, const QString& concepto) {
         clsPreAsientoDetalle linea(db_);
-        linea.Preparar(periodo_, typeTipoHecho{tipo, QStringLiteral("DEF")}, typeDocumentoAsiento{},
-                       paso.esReverso, importe, Monto(), diaFila, ++subAsiento, concepto, diaFila);
+        linea.Preparar(periodo_, typeTipoHecho{tipo, QStringLiteral("DEF")}, typeDocumentoAsiento{}, paso.esReverso,
+                       importe, Monto(), diaFila, ++subAsiento, concepto, diaFila);
         linea.idDepartamento = dpto;
         linea.Exacto = exacto;
         linea.DireccionFlujo = direccion;

@@ -66,9 +66,9 @@ class AsientosVentas : public PruebaConEsquema {
       const bool valido = c.size() < 5;
       sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idCompania, idSedeCompania, Fecha, idItem, idVenta, "
                          "Cant, PrecioTotalNeto, DescuentoTotalNeto, CostoTotalNeto, Valido) VALUES ('DEF', '") +
-          QLatin1String(v.sede) + QStringLiteral("', '") + fecha + QStringLiteral("', '") + c[0] + QStringLiteral("', ") +
-          QString::number(v.id) + QStringLiteral(", 1, ") + c[1] + QStringLiteral(", ") + c[2] + QStringLiteral(", ") +
-          c[3] + QStringLiteral(", ") + (valido ? u'1' : u'0') + QStringLiteral(")"));
+          QLatin1String(v.sede) + QStringLiteral("', '") + fecha + QStringLiteral("', '") + c[0] +
+          QStringLiteral("', ") + QString::number(v.id) + QStringLiteral(", 1, ") + c[1] + QStringLiteral(", ") + c[2] +
+          QStringLiteral(", ") + c[3] + QStringLiteral(", ") + (valido ? u'1' : u'0') + QStringLiteral(")"));
     }
     sql(QStringLiteral("INSERT INTO Ventas_Impuestos (idVenta, idImpuesto, Impuesto, RedImpuesto) VALUES (") +
         QString::number(v.id) + QStringLiteral(", 'IVA', ") + QLatin1String(v.impuesto) + QStringLiteral(", ") +
@@ -151,11 +151,13 @@ class AsientosVentas : public PruebaConEsquema {
   QStringList lineas(int quincena = 1) {
     QStringList r;
     QSqlQuery q(db());
-    EXPECT_TRUE(q.exec(QStringLiteral(
-        "SELECT NumeroAsiento, NumeroSubAsiento, idTipoHecho, idSubTipoHecho, DireccionFlujo, EsReverso, TotalMonto, "
-        "Exacto, Concepto, AuxDepartamento, AuxCliente FROM PreAsientosContablesDetalleAsientos WHERE idCompania = "
-        "'DEF' AND InstanciaDB = 'PRUEBA' AND Anno = 2027 AND Mes = 1 AND Quincena = ") + QString::number(quincena) +
-                       QStringLiteral(" ORDER BY NumeroAsiento, NumeroSubAsiento")))
+    EXPECT_TRUE(q.exec(
+        QStringLiteral(
+            "SELECT NumeroAsiento, NumeroSubAsiento, idTipoHecho, idSubTipoHecho, DireccionFlujo, EsReverso, "
+            "TotalMonto, "
+            "Exacto, Concepto, AuxDepartamento, AuxCliente FROM PreAsientosContablesDetalleAsientos WHERE idCompania = "
+            "'DEF' AND InstanciaDB = 'PRUEBA' AND Anno = 2027 AND Mes = 1 AND Quincena = ") +
+        QString::number(quincena) + QStringLiteral(" ORDER BY NumeroAsiento, NumeroSubAsiento")))
         << q.lastError().text().toStdString();
     while (q.next()) {
       const auto monto = Monto::desdeVariant(q.value(6));
@@ -177,21 +179,24 @@ class AsientosVentas : public PruebaConEsquema {
   QStringList diferencias() {
     QStringList r;
     QSqlQuery q(db());
-    EXPECT_TRUE(q.exec(QStringLiteral("SELECT NumeroAsiento, DireccionFlujo, TotalMonto FROM "
-                                      "PreAsientosContablesDetalleAsientos ORDER BY NumeroAsiento, NumeroSubAsiento")));
+    EXPECT_TRUE(
+        q.exec(QStringLiteral("SELECT NumeroAsiento, DireccionFlujo, TotalMonto FROM "
+                              "PreAsientosContablesDetalleAsientos ORDER BY NumeroAsiento, NumeroSubAsiento")));
     QMap<int, Monto> d;
     while (q.next()) {
       const Monto m = Monto::desdeVariant(q.value(2)).value_or(Monto());
       d[q.value(0).toInt()] += q.value(1).toInt() == 0 ? m : -m;
     }
-    for (auto it = d.cbegin(); it != d.cend(); ++it) r << QString::number(it.key()) + u'|' + it.value().redondear(2).toStringFijo().chopped(2);
+    for (auto it = d.cbegin(); it != d.cend(); ++it)
+      r << QString::number(it.key()) + u'|' + it.value().redondear(2).toStringFijo().chopped(2);
     return r;
   }
   QStringList fechasAsientos() {
     QStringList r;
     QSqlQuery q(db());
-    EXPECT_TRUE(q.exec(QStringLiteral("SELECT NumeroAsiento, FechaAsiento FROM PreAsientosContablesDetalle ORDER BY "
-                                      "NumeroAsiento")));
+    EXPECT_TRUE(
+        q.exec(QStringLiteral("SELECT NumeroAsiento, FechaAsiento FROM PreAsientosContablesDetalle ORDER BY "
+                              "NumeroAsiento")));
     while (q.next()) r << q.value(0).toString() + u'|' + q.value(1).toDateTime().toString(QStringLiteral("yyyy-MM-dd"));
     return r;
   }
@@ -259,9 +264,8 @@ TEST_P(AsientosVentas, TheFortnightGivesTheGoldenLinesTwiceAlike) {
   const QStringList primera = lineas();
   EXPECT_EQ(primera, kLineasFortnight);
   // Each entry is dated with its day.
-  EXPECT_EQ(fechasAsientos(),
-            (QStringList{"8|2027-01-05", "9|2027-01-05", "10|2027-01-06", "11|2027-01-06", "12|2027-01-05",
-                         "13|2027-01-06"}));
+  EXPECT_EQ(fechasAsientos(), (QStringList{"8|2027-01-05", "9|2027-01-05", "10|2027-01-06", "11|2027-01-06",
+                                           "12|2027-01-05", "13|2027-01-06"}));
   // Debit less credit per entry: the fiscal printer's rounding of the 5th
   // and the note's money of the 6th are left for the balancing step.
   EXPECT_EQ(diferencias(), (QStringList{"8|0.00", "9|-0.01", "10|11.60", "11|0.00", "12|0.00", "13|0.00"}));
@@ -341,7 +345,8 @@ TEST_P(AsientosVentas, SalesWithoutBranchCloseOnTheirOwn) {
   QStringList cierres;
   for (const QString& l : lineas()) {
     const QStringList f = l.split(u'|');
-    if (f[2] == QLatin1String("IDF/DEF") || f[2] == QLatin1String("CPC/EFE")) cierres << f[0] + u'|' + f[2] + u'|' + f[5];
+    if (f[2] == QLatin1String("IDF/DEF") || f[2] == QLatin1String("CPC/EFE"))
+      cierres << f[0] + u'|' + f[2] + u'|' + f[5];
   }
   EXPECT_EQ(cierres, (QStringList{"1|IDF/DEF|1.60", "1|CPC/EFE|11.60", "2|IDF/DEF|16.00", "2|CPC/EFE|116.00"}));
   EXPECT_EQ(diferencias(), (QStringList{"1|0.00", "2|0.00"}));
@@ -379,6 +384,30 @@ TEST_P(AsientosVentas, ALineThatCannotBeStoredFailsTheStep) {
   EXPECT_TRUE(lineas().isEmpty());
 }
 
+// The step reports each department row against the rows of its pass, and
+// leaves the bar off when it stops.
+TEST_P(AsientosVentas, ProgressFollowsTheRowsOfEachPass) {
+  struct Grabado : IProgresoPreAsientos {
+    QStringList avisos;
+    void NotificarProgreso(bool con, qint32 limite, qint32 posicion, const QString& mensaje) override {
+      avisos << (con ? QStringLiteral("on ") : QStringLiteral("off ")) + QString::number(posicion) + u'/' +
+                    QString::number(limite) + u' ' + mensaje;
+    }
+    void ApagarProgreso() override { avisos << QStringLiteral("apagado"); }
+  } progreso;
+  GeneradorPreAsientos g(db_, periodo_);
+  g.EstablecerProgreso(&progreso);
+  qint32 numero = 0;
+  ASSERT_TRUE(g.AgregarVentas(numero, false)) << g.Motivo().toStdString();
+  EXPECT_EQ(progreso.avisos,
+            (QStringList{"apagado", "on 1/1 Agregar Ventas a Crédito", "on 1/1 Agregar Ventas a Crédito"}));
+  // A failing line turns the bar off.
+  progreso.avisos.clear();
+  sql("DELETE FROM PreAsientosContables");
+  EXPECT_FALSE(g.AgregarVentas(numero, true));
+  EXPECT_EQ(progreso.avisos.value(progreso.avisos.size() - 1), QStringLiteral("apagado"));
+}
+
 // A table or query that fails stops the step with its reason.
 TEST_P(AsientosVentas, AFailingQueryFailsTheStep) {
   struct Caso {
@@ -386,9 +415,9 @@ TEST_P(AsientosVentas, AFailingQueryFailsTheStep) {
     bool porCaja;
   };
   const Caso casos[] = {
-      {"Departamentos", true},   // the department rows
-      {"Ventas_Impuestos", true},  // the day's taxes
-      {"MovimientoCaja", true},  // the money received
+      {"Departamentos", true},      // the department rows
+      {"Ventas_Impuestos", true},   // the day's taxes
+      {"MovimientoCaja", true},     // the money received
       {"MovimientoCuenta", false},  // the receivable test and the receivables
   };
   for (const Caso& c : casos) {

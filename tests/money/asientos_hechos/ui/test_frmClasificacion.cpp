@@ -128,6 +128,22 @@ TEST_P(Selector, ElMasUsadoPrimeroYUnConceptoNuevoSePreguntaYSeAgrega) {
   }
 }
 
+TEST_P(Selector, UnConceptoQueNoSePuedeGuardarDejaLaVentanaAbierta) {
+  CatalogoHechoEconomico c(db_);
+  frmClasificacion f(c);
+  f.AgregarInfoTipo(QStringLiteral("TP"));
+  f.PrepararForm();
+  f.show();
+  sql(QStringLiteral("DROP TABLE SubTipoHechoEconomico"));
+  f.cajaNuevo()->setEditText(QStringLiteral("Fletes"));
+  guion_.responder(vb::Yes);
+  QTest::mouseClick(f.botonAceptar(), Qt::LeftButton);
+  ASSERT_EQ(guion_.preguntas().size(), 2u);
+  EXPECT_TRUE(guion_.ultima().texto.startsWith(QStringLiteral("No se pudo agregar el concepto")));
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(f.tipo().isEmpty());
+}
+
 TEST_P(Selector, SinAdicionesEnLaInstalacionLaCajaNuevaNoSeHabilita) {
   CatalogoHechoEconomico c(db_);
   frmClasificacion f(c);

@@ -182,7 +182,9 @@ TEST_P(AjustesPreAsientos, CuadraSoloElRedondeoEnLaPrimeraLineaInexacta) {
     // The lines by concept and amount.
     EXPECT_EQ(lineas().remove(QRegularExpression(QStringLiteral("\\b1/\\d+ "))), QString::fromUtf8(c.despues));
     ASSERT_EQ(g.AsientosDescuadrados().size(), c.descuadrado ? 1 : 0);
-    if (c.descuadrado) EXPECT_EQ(g.AsientosDescuadrados().front().NumeroAsiento, 1);
+    if (c.descuadrado) {
+      EXPECT_EQ(g.AsientosDescuadrados().front().NumeroAsiento, 1);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 // asked for and added, or is the listed one of the same text; nothing
 // chosen is warned; a picker that may not be cancelled stays up; the
 // purchase window's seam opens it and gives back the pair.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -126,6 +127,42 @@ TEST_P(Selector, ElMasUsadoPrimeroYUnConceptoNuevoSePreguntaYSeAgrega) {
     EXPECT_TRUE(f.SubTipo().startsWith(u'_')) << f.SubTipo().toStdString();
     EXPECT_EQ(mru("TP", f.SubTipo()), 1);
   }
+}
+
+TEST_P(Selector, UnConceptoQueNoSePuedeGuardarDejaLaVentanaAbierta) {
+  CatalogoHechoEconomico c(db_);
+  frmClasificacion f(c);
+  f.AgregarInfoTipo(QStringLiteral("TP"));
+  f.PrepararForm();
+  f.show();
+  sql(QStringLiteral("DROP TABLE SubTipoHechoEconomico"));
+  f.cajaNuevo()->setEditText(QStringLiteral("Fletes"));
+  guion_.responder(vb::Yes);
+  QTest::mouseClick(f.botonAceptar(), Qt::LeftButton);
+  ASSERT_EQ(guion_.preguntas().size(), 2u);
+  EXPECT_TRUE(guion_.ultima().texto.startsWith(QStringLiteral("No se pudo agregar el concepto")));
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(f.tipo().isEmpty());
+}
+
+TEST_P(Selector, EnterPasaAlSiguienteYDobleClicAcepta) {
+  CatalogoHechoEconomico c(db_);
+  frmClasificacion f(c);
+  f.AgregarInfoTipo(QStringLiteral("TP"));
+  f.PrepararForm();
+  f.show();
+  QApplication::setActiveWindow(&f);
+  f.listaTipos()->setFocus();
+  QTest::keyClick(f.listaTipos(), Qt::Key_Return);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_FALSE(f.listaTipos()->hasFocus());
+  QListWidgetItem* b = f.listaSubTipos()->item(2);
+  ASSERT_EQ(b->text(), QStringLiteral("CONCEPTO A"));
+  const QRect r = f.listaSubTipos()->visualItemRect(b);
+  QTest::mouseClick(f.listaSubTipos()->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseDClick(f.listaSubTipos()->viewport(), Qt::LeftButton, {}, r.center());
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(f.SubTipo(), QStringLiteral("A"));
 }
 
 TEST_P(Selector, SinAdicionesEnLaInstalacionLaCajaNuevaNoSeHabilita) {

@@ -15,6 +15,7 @@
 #include "bancos/ui/RegistroMovimientoBancos.h"
 #include "bancos/ui/RegistroVentanasBancos.h"
 #include "bancos/ui/RegistroFichaBancos.h"
+#include "asientos/ui/ClasificacionContableAplicacion.h"
 #include "asientos/ui/RegistroPlanCuentas.h"
 #include "caja/DialogosCajaAplicacion.h"
 #include "caja/SesionCaja.h"
@@ -137,6 +138,9 @@ void RegistrarCaja() {
   RegistrarFichaBancos();
   // The charts of accounts card and the document windows' account field.
   RegistrarPlanCuentas();
+  // The economic-event catalogue and its picker, for the documents'
+  // accounting classification.
+  ClasificacionContableAplicacion::Instalar();
   // The customer's advances that the layaway and sale windows take go to
   // the accounts' side of an advance, as the register's own do.
   RegistroServicios::Instalar<ServiciosCuentas>(std::make_shared<ServiciosCuentasAnticipo>(

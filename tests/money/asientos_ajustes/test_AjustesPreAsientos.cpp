@@ -48,9 +48,7 @@ class AjustesPreAsientos : public PruebaConEsquema {
                        "InstanciaDB, Anno, Mes, Quincena, "
                        "NumeroAsiento, FechaAsiento) VALUES (%1, %2, "
                        "'2026-03-%3 00:00:00')")
-            .arg(clave(p ? *p : periodo_))
-            .arg(n)
-            .arg(dia, 2, 10, QLatin1Char('0')));
+            .arg(clave(p ? *p : periodo_), QString::number(n), QStringLiteral("%1").arg(dia, 2, 10, QLatin1Char('0'))));
   }
   void linea(qint32 n, qint32 sub, int direccion, bool exacto, const char* monto, const typePreAsiento* p = nullptr) {
     sql(QStringLiteral("INSERT INTO PreAsientosContablesDetalleAsientos "
@@ -58,12 +56,8 @@ class AjustesPreAsientos : public PruebaConEsquema {
                        "Quincena, NumeroAsiento, NumeroSubAsiento, "
                        "DireccionFlujo, Exacto, TotalMonto, Concepto) "
                        "VALUES (%1, %2, %3, %4, %5, %6, 'L%2.%3')")
-            .arg(clave(p ? *p : periodo_))
-            .arg(n)
-            .arg(sub)
-            .arg(direccion)
-            .arg(exacto ? 1 : 0)
-            .arg(QLatin1String(monto)));
+            .arg(clave(p ? *p : periodo_), QString::number(n), QString::number(sub), QString::number(direccion),
+                 exacto ? QStringLiteral("1") : QStringLiteral("0"), QLatin1String(monto)));
   }
   // Every line of the period: entry/line concept amount rounding.
   QString lineas(const typePreAsiento* p = nullptr) {

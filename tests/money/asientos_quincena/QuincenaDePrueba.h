@@ -220,6 +220,15 @@ class PruebaQuincena : public PruebaCorrida {
     caja("EFECTIVO", "-40", "2026-02-10 09:00:00", "idCuenta", 8);
   }
 
+  // A deposit that comes after an earlier generation, so that a run that
+  // kept anything of its own would show it.
+  void depositoTardio(bool poner) {
+    if (poner)
+      banco("DEPEFE", "50", "D-9", "TARDIO", "2026-02-24 11:00:00", "'C1', -1, NULL, NULL, 0");
+    else
+      sql("DELETE FROM MovimientoBancos WHERE Documento = 'D-9'");
+  }
+
   // ---- the run
 
   // The real steps; `envolver` may replace step i (0 based) by one that
@@ -231,11 +240,13 @@ class PruebaQuincena : public PruebaCorrida {
       for (size_t i = 0; i < r.size(); ++i) r[i] = envolver(i, r[i]);
     return r;
   }
-  ::testing::AssertionResult generar(clsDB& db, ListaPasosPreAsientos p, QString* log = nullptr) {
+  ::testing::AssertionResult generar(clsDB& db, ListaPasosPreAsientos p, QString* log = nullptr,
+                                     qint32* asientos = nullptr) {
     ObservadorGrabado o;
     CorridaPreAsientos c(db, periodo_, std::move(p), PasosPreAsientos::Reordenar());
     const bool ok = c.Ejecutar(o);
     if (log) *log = o.log;
+    if (asientos) *asientos = c.NumeroAsiento();
     if (!ok) return ::testing::AssertionFailure() << c.Motivo().toStdString() << "\n" << o.log.toStdString();
     if (!c.Reordenada()) return ::testing::AssertionFailure() << "sin reordenar: " << c.Motivo().toStdString();
     return ::testing::AssertionSuccess();

@@ -172,8 +172,10 @@ class QuincenaCompleta : public PruebaQuincena {
 
 TEST_P(QuincenaCompleta, LaQuincenaDaLaTablaDoradaDosVecesIgual) {
   QString log;
-  ASSERT_TRUE(generar(db_, pasos(), &log));
+  qint32 asientos = 0;
+  ASSERT_TRUE(generar(db_, pasos(), &log, &asientos));
   EXPECT_EQ(log, kLogCompleto);
+  EXPECT_EQ(asientos, 15);
   const QStringList primera = lineas();
   EXPECT_EQ(primera, kDorada);
   EXPECT_EQ(totales(primera), kTotales);
@@ -191,6 +193,33 @@ TEST_P(QuincenaCompleta, LaQuincenaDaLaTablaDoradaDosVecesIgual) {
   EXPECT_EQ(valor("SELECT COUNT(*) FROM PreAsientosContables").toInt(), 1);
 }
 
+// The balancing of the real steps' entries: the credit sale's rounding is
+// taken up by its revenue line; the register's day (the delivery note's
+// money) and the purchase credit note stay out and are listed, by the
+// numbers the steps gave them.
+TEST_P(QuincenaCompleta, ElCuadreTomaElRedondeoYListaLoQueNoCuadra) {
+  GeneradorPreAsientos g(db_, periodo_);
+  ASSERT_TRUE(db_.vBeginTrans());
+  sql("INSERT INTO PreAsientosContables (idCompania, InstanciaDB, Anno, Mes, Quincena) VALUES ('C1', '{I}', 2026, 2, "
+      "2)");
+  qint32 numero = 0;
+  for (const PasoPreAsientos& p : PasosPreAsientos::Estandar())
+    ASSERT_TRUE(p.Ejecutar(g, numero)) << p.Texto.toStdString() << ": " << g.Motivo().toStdString();
+  ASSERT_TRUE(db_.vCommitTrans(false));
+  EXPECT_EQ(numero, 15);
+  QStringList listados;
+  for (const auto& d : g.AsientosDescuadrados())
+    listados << QStringLiteral("%1|%2|%3").arg(d.NumeroAsiento).arg(d.Diferencia.toStringFijo(), d.Motivo);
+  EXPECT_EQ(listados, (QStringList{"4|-200.0000|sin línea inexacta", "6|11.6000|mayor que el redondeo"}));
+  EXPECT_EQ(lineas(), doradaSinReordenar());
+  // The revenue line keeps what it took.
+  EXPECT_EQ(Monto::desdeVariant(valor("SELECT Redondeo FROM PreAsientosContablesDetalleAsientos WHERE NumeroAsiento "
+                                      "= 7 AND NumeroSubAsiento = 3"))
+                .value_or(Monto())
+                .toStringFijo(),
+            QStringLiteral("-0.0100"));
+}
+
 // Every step fails once after doing its work, and four of them once for a
 // source table that is not there: the run stops at that step, says so,
 // and leaves the earlier generation's rows as they were.
@@ -198,6 +227,7 @@ TEST_P(QuincenaCompleta, UnaFallaEnCadaPasoDejaElPeriodoComoEstaba) {
   ASSERT_TRUE(generar());
   const QStringList antes = huella();
   ASSERT_EQ(lineas(), kDorada);
+  depositoTardio(true);
   const size_t n = PasosPreAsientos::Estandar().size();
   ASSERT_EQ(n, 10u);
   for (size_t falla = 0; falla < n; ++falla) {
@@ -234,7 +264,11 @@ TEST_P(QuincenaCompleta, UnaFallaEnCadaPasoDejaElPeriodoComoEstaba) {
     EXPECT_TRUE(log.endsWith(a.paso + QStringLiteral(". ...ERROR\nCancelando Transaccion. ...OK"))) << log.toStdString();
     EXPECT_EQ(huella(), antes);
   }
-  // With everything back the run goes through again.
+  // With everything back the run goes through again, the late deposit
+  // with it.
+  ASSERT_TRUE(generar());
+  EXPECT_EQ(lineas().size(), kDorada.size() + 2);
+  depositoTardio(false);
   ASSERT_TRUE(generar());
   EXPECT_EQ(lineas(), kDorada);
 }
@@ -250,6 +284,7 @@ TEST_P(QuincenaCompleta, UnaEstacionMatadaEnLaCorridaDejaElPeriodoComoEstaba) {
       if (habiaAntes) {
         ASSERT_TRUE(generar());
       }
+      depositoTardio(true);
       const QStringList antes = huella();
       EstacionMatable e;
       lanzar(
@@ -267,6 +302,7 @@ TEST_P(QuincenaCompleta, UnaEstacionMatadaEnLaCorridaDejaElPeriodoComoEstaba) {
           false);
       ASSERT_TRUE(e.MatarAlDetenerse());
       EXPECT_EQ(huella(), antes);
+      depositoTardio(false);
     }
   }
   ASSERT_TRUE(generar());

@@ -272,6 +272,25 @@ class PruebaQuincena : public PruebaCorrida {
                     Monto::desdeVariant(q.value(6)).value_or(Monto(-999999)).toStringFijo(), q.value(7).toString());
     return r;
   }
+  // "entry|line|party|department|kind:document|bank account", "-" for
+  // none, by entry and line.
+  QStringList auxiliares() {
+    QStringList r;
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(QStringLiteral(
+        "SELECT NumeroAsiento, NumeroSubAsiento, COALESCE(AuxProveedor, AuxCliente, AuxPersonal, '-'), "
+        "COALESCE(AuxDepartamento, '-'), TipoDocumento, NumeroDocumento, COALESCE(CuentaBancaria, '-') FROM "
+        "PreAsientosContablesDetalleAsientos WHERE idCompania = 'C1' AND InstanciaDB = '{I}' AND Anno = 2026 AND Mes "
+        "= 2 AND Quincena = 2 ORDER BY NumeroAsiento, NumeroSubAsiento")))
+        << q.lastError().text().toStdString();
+    while (q.next())
+      r << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                       q.value(5).isNull() ? QStringLiteral("-")
+                                           : q.value(4).toString() + u':' + q.value(5).toString(),
+                       q.value(6).toString()}
+               .join(u'|');
+    return r;
+  }
   // "entry|debits|credits", each side summed in fixed point.
   static QStringList totales(const QStringList& lineas) {
     std::map<int, std::pair<Monto, Monto>> t;

@@ -112,6 +112,33 @@ const QStringList kTotales{
     "13|100.0000|100.0000",  "14|100.0000|100.0000",  "15|347.9900|347.9900",
 };
 
+// entry|line|party|department|document kind:number|bank account: the
+// party on the ledger lines (and on the money of advances and purchases,
+// not on that of payments), the department on the sales lines, the
+// document of fiscal purchases, cheques, transfers, deposits, receivables
+// and payments (kind 9 or 10, its number).
+const QStringList kAuxiliares{
+    "1|1|EMP-1|-|10:8|-", "1|2|-|-|-|-", "2|1|EMP-1|-|-|-",
+    "2|2|EMP-1|-|-|-", "3|1|PRO-1|-|-|-", "3|2|PRO-1|-|13:T-9|CB-1",
+    "4|1|PRO-1|-|0:F-1|-", "4|2|-|-|0:F-1|-", "4|3|-|-|0:F-1|-",
+    "4|4|-|-|0:F-1|-", "4|5|PRO-1|-|0:F-1|-", "4|6|PRO-1|-|-|-",
+    "4|7|PRO-1|-|-|-", "5|1|PRO-1|-|6:F-2|-", "5|2|-|-|6:F-2|-",
+    "5|3|PRO-1|-|6:F-2|-", "5|4|PRO-1|-|-|-", "6|1|CLI-1|-|-|-",
+    "6|2|CLI-1|-|-|CB-1", "7|1|-|01|-|-", "7|2|-|01|-|-",
+    "7|3|-|01|-|-", "7|4|-|DEF|-|-", "7|5|-|DEF|-|-",
+    "7|6|-|DEF|-|-", "7|7|-|-|-|-", "7|8|-|-|14:555|CB-1",
+    "7|9|-|-|-|-", "7|10|-|-|-|CB-1", "8|1|-|DEF|-|-",
+    "8|2|-|DEF|-|-", "8|3|-|DEF|-|-", "8|4|-|-|-|-",
+    "8|5|-|-|-|-", "8|6|CLI-1|-|0:104|-", "9|1|-|-|9:D-1|-",
+    "9|2|-|-|9:D-1|CB-1", "10|2|EMP-1|-|-|-", "10|3|EMP-1|-|-|-",
+    "11|1|EMP-1|-|10:1|-", "11|2|-|-|-|-", "11|3|EMP-1|-|10:1|-",
+    "11|4|EMP-1|-|10:1|-", "12|1|PRO-1|-|10:5|-", "12|2|-|-|14:777|CB-1",
+    "12|3|PRO-1|-|10:5|-", "12|4|PRO-1|-|10:5|-", "13|1|PRO-1|-|10:7|-",
+    "13|2|-|-|-|-", "14|1|PRO-1|-|10:7|-", "14|2|-|-|-|-",
+    "15|1|CLI-1|-|9:3|-", "15|2|-|-|-|-", "15|3|CLI-1|-|9:3|-",
+    "15|4|CLI-1|-|9:3|-"
+};
+
 // The number each entry had before the renumbering (the steps' order).
 const int kGenerado[] = {0, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15, 11};
 
@@ -179,6 +206,7 @@ TEST_P(QuincenaCompleta, LaQuincenaDaLaTablaDoradaDosVecesIgual) {
   const QStringList primera = lineas();
   EXPECT_EQ(primera, kDorada);
   EXPECT_EQ(totales(primera), kTotales);
+  EXPECT_EQ(auxiliares(), kAuxiliares);
   // Each entry is dated as its first line; the entries run by date.
   EXPECT_EQ(fechas(), (QStringList{"1|2026-02-10", "2|2026-02-17", "3|2026-02-18", "4|2026-02-19", "5|2026-02-20",
                                    "6|2026-02-21", "7|2026-02-23", "8|2026-02-23", "9|2026-02-24", "10|2026-02-25",

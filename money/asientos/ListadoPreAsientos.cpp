@@ -212,8 +212,10 @@ bool ListadoPreAsientos::Llenar(clsDB& db, const typePreAsiento& p, ModeloListad
 
     RegistroReport& r = grid.AgregarRenglon(QString::number(++filas) + u'_');
     const int registro = grid.CantidadRegistros() - 1;
+    // Entry and line, not a number: "1.10" is line 10 of entry 1.
     r.AgregarItem(QString::number(numero) + u'.' + QString::number(clsRecordset::EnteroDe(v(fNumeroSubAsiento))) +
-                  (reverso ? QStringLiteral(" Rev") : QString()));
+                  (reverso ? QStringLiteral(" Rev") : QString()))
+        .comoTexto = true;
     r.AgregarItem(textoFecha);
     r.AgregarItem(texto(fDescTC) + QStringLiteral(" - ") + texto(fTipo));
     r.AgregarItem(subTipo);

@@ -18,6 +18,9 @@ class ItemReport {
   QString formato;
   // Windows colour value (red in the low byte); none: the grid's own.
   std::optional<qint32> colorFondo;
+  // A label that only looks like a number ("1.10", entry 1 line 10): a
+  // spreadsheet gets it as the text shown, never as a number or a date.
+  bool comoTexto = false;
 
   // The text the grid shows for this item.
   QString TextoMostrado() const;

@@ -74,6 +74,10 @@ QString ValorCeldaExcel::TextoNumericoNormalizado(const QString& t, const Ajuste
 }
 
 ValorCeldaExcel ValorCeldaExcel::Clasificar(const ItemReport& item, const AjustesCampos& ajustes) {
+  if (item.comoTexto) {
+    const QString t = item.TextoMostrado();
+    return t.isEmpty() ? ValorCeldaExcel() : celdaTexto(t);
+  }
   return Clasificar(item.valor, item.formato, ajustes);
 }
 

@@ -1,5 +1,6 @@
 #include "asientos/ListadoPreAsientos.h"
 
+#include <QHash>
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -19,8 +20,24 @@ namespace {
 
 const QString kBlanco = QStringLiteral(" ");
 
-QString textoNulo(const clsRecordset& rs, const char* campo) {
-  return rs.Texto(QString::fromLatin1(campo));
+// The day of a stored date: a date value, or the text form the embedded
+// engine stores ("yyyy-MM-dd..."), read without the general date parser,
+// which costs more than the rest of a row.
+QDate diaDe(const QVariant& v) {
+  if (v.isNull() || !v.isValid()) return {};
+  switch (v.metaType().id()) {
+    case QMetaType::QDateTime: return v.toDateTime().date();
+    case QMetaType::QDate: return v.toDate();
+    default: break;
+  }
+  const QString t = v.toString();
+  if (t.size() >= 10 && t[4] == u'-' && t[7] == u'-') {
+    bool a = false, m = false, d = false;
+    const QDate r(t.mid(0, 4).toInt(&a), t.mid(5, 2).toInt(&m), t.mid(8, 2).toInt(&d));
+    if (a && m && d && r.isValid()) return r;
+  }
+  const QDateTime r = QDateTime::fromString(t.trimmed(), Qt::ISODate);
+  return r.isValid() ? r.date() : QDate();
 }
 
 }  // namespace
@@ -119,66 +136,103 @@ bool ListadoPreAsientos::Llenar(clsDB& db, const typePreAsiento& p, ModeloListad
       db.AbrirRsParam(rs, Consulta(db), {p.idCompania, p.InstanciaDB, p.Anno, p.Mes, p.Quincena}, {.soloAvance = true});
   qint32 asiento = 1;
   qint32 filas = 0;
-  auto campoMonto = [&rs](const char* campo) {
-    const QVariant v = rs.Valor(QString::fromLatin1(campo));
-    return v.isNull() ? std::optional<Monto>() : std::optional<Monto>(rs.MontoCampo(QString::fromLatin1(campo)));
+  QDate fechaAnterior;
+  QString textoFecha;
+  // Fields by position, looked up once.
+  enum Campo {
+    fNumeroAsiento, fNumeroSubAsiento, fEsReverso, fDireccionFlujo, fTipoFlujo, fMonto, fFechaDocumento,
+    fFechaAsiento, fSubTipo, fTipo, fDescTC, fConcepto, fAbreviatura, fNumeroDocumento, fAuxCliente,
+    fAuxProveedor, fAuxPersonal, fAuxSede, fISLRRetenido, fIVARetenido, fCuentaBancaria, fComision,
+    fRetencionBanco, fRetencionSujeto, fDescripcionAuxiliar, kCampos
   };
+  static const char* const kNombres[kCampos] = {
+      "NumeroAsiento", "NumeroSubAsiento", "EsReverso", "DireccionFlujo", "TipoFlujo", "Monto", "FechaDocumento",
+      "FechaAsientoContable", "SubTipo", "Tipo", "DescTC", "Concepto", "Abreviatura", "NumeroDocumento",
+      "AuxCliente", "AuxProveedor", "AuxPersonal", "AuxSede", "TotalISLRRetenido", "TotalIVARetenido",
+      "CuentaBancaria", "TotalComisionBancaria", "RetencionISLRBancoConcepto", "RetencionISLRSujetoConcepto",
+      "DescripcionAuxiliar"};
+  // An entry's lines mostly carry the same amount on both sides: each
+  // amount's text is made once per fill.
+  QHash<qint64, QString> textos;
+  auto enTexto = [this, &textos](const Monto& m) {
+    auto i = textos.constFind(m.diezmilesimas());
+    if (i == textos.cend()) i = textos.insert(m.diezmilesimas(), monto(m));
+    return *i;
+  };
+  int indice[kCampos];
+  for (int i = 0; abierta && i < kCampos; ++i) indice[i] = rs.IndiceCampo(QString::fromLatin1(kNombres[i]));
   for (; abierta && !rs.Eof(); rs.MoveNext()) {
-    const qint32 numero = rs.Entero(QStringLiteral("NumeroAsiento"));
+    auto v = [&rs, &indice](Campo c) { return rs.Valor(indice[c]); };
+    auto texto = [&v](Campo c) { return clsRecordset::TextoDe(v(c)); };
+    auto enMoneda = [&v, &enTexto](Campo c) {
+      const QVariant x = v(c);
+      return x.isNull() ? kBlanco : enTexto(clsRecordset::MontoDe(x));
+    };
+
+    const qint32 numero = clsRecordset::EnteroDe(v(fNumeroAsiento));
     if (numero != asiento) {
       asiento = numero;
       RegistroReport& separador = grid.AgregarRenglon(QString::number(++filas) + u'_');
       for (int c = 0; c < kColumnas; ++c) separador.AgregarItem(kBlanco);
     }
 
-    const bool reverso = rs.Logico(QStringLiteral("EsReverso"));
-    const bool esDebe = EsDebe(reverso, rs.Entero(QStringLiteral("DireccionFlujo")));
-    const Monto importe = rs.MontoCampo(QStringLiteral("Monto"));
-    QDateTime fecha = rs.FechaHora(QStringLiteral("FechaDocumento"));
-    if (!fecha.isValid()) fecha = rs.FechaHora(QStringLiteral("FechaAsientoContable"));
-    QString subTipo = textoNulo(rs, "SubTipo");
+    const bool reverso = clsRecordset::LogicoDe(v(fEsReverso));
+    const bool esDebe = EsDebe(reverso, clsRecordset::EnteroDe(v(fDireccionFlujo)));
+    const QVariant valorMonto = v(fMonto);
+    const Monto importe = clsRecordset::MontoDe(valorMonto);
+    const QString textoMonto = valorMonto.isNull() ? kBlanco : enTexto(importe);
+    QDate fecha = diaDe(v(fFechaDocumento));
+    if (!fecha.isValid()) fecha = diaDe(v(fFechaAsiento));
+    // The lines of an entry mostly share their date: its text is made once.
+    if (fecha != fechaAnterior) {
+      fechaAnterior = fecha;
+      textoFecha = fecha.isValid() ? FormatoValores::formatear(fecha, opciones_.MascaraFechaCorta) : QString();
+    }
+    QString subTipo = texto(fSubTipo);
     if (subTipo.compare(QStringLiteral("(Predeterminado)"), Qt::CaseInsensitive) == 0) subTipo.clear();
     QString documento;
-    if (!rs.EsNulo(QStringLiteral("NumeroDocumento")))
-      documento = textoNulo(rs, "Abreviatura") + kBlanco + textoNulo(rs, "NumeroDocumento");
+    if (!v(fNumeroDocumento).isNull()) documento = texto(fAbreviatura) + kBlanco + texto(fNumeroDocumento);
     QString tipoAux, auxiliar;
-    for (const auto& [campo, tipo] : {std::pair{"AuxCliente", "Cli"}, std::pair{"AuxProveedor", "Prov"},
-                                      std::pair{"AuxPersonal", "Pers"}, std::pair{"AuxSede", "Sede"}}) {
-      if (rs.EsNulo(QString::fromLatin1(campo))) continue;
+    for (const auto& [campo, tipo] : {std::pair{fAuxCliente, "Cli"}, std::pair{fAuxProveedor, "Prov"},
+                                      std::pair{fAuxPersonal, "Pers"}, std::pair{fAuxSede, "Sede"}}) {
+      const QVariant x = v(campo);
+      if (x.isNull()) continue;
       tipoAux = QString::fromLatin1(tipo);
-      auxiliar = textoNulo(rs, campo);
+      auxiliar = clsRecordset::TextoDe(x);
       break;
     }
-    auto enMoneda = [this](const std::optional<Monto>& m) { return m ? monto(*m) : kBlanco; };
     QString comision = kBlanco;
-    if (const auto t = TasaImpuesto::desdeVariant(rs.Valor(QStringLiteral("TotalComisionBancaria")));
-        t && !rs.EsNulo(QStringLiteral("TotalComisionBancaria"))) {
-      // The rate as a percentage with two decimals.
-      const Monto porcentaje = Monto::desdeDiezmilesimas(t->cienMillonesimas() / 100).redondear(2);
-      comision = FormatoValores::formatear(porcentaje, QStringLiteral("#,##0.00")) + u'%';
+    if (const QVariant x = v(fComision); !x.isNull()) {
+      if (const auto t = TasaImpuesto::desdeVariant(x)) {
+        // The rate as a percentage with two decimals.
+        const Monto porcentaje = Monto::desdeDiezmilesimas(t->cienMillonesimas() / 100).redondear(2);
+        comision = FormatoValores::formatear(porcentaje, QStringLiteral("#,##0.00")) + u'%';
+      }
     }
 
     RegistroReport& r = grid.AgregarRenglon(QString::number(++filas) + u'_');
     const int registro = grid.CantidadRegistros() - 1;
-    r.AgregarItem(QString::number(numero) + u'.' + QString::number(rs.Entero(QStringLiteral("NumeroSubAsiento"))) +
-                  (reverso ? QStringLiteral(" Rev") : QString()));
-    r.AgregarItem(fecha.isValid() ? FormatoValores::formatear(fecha, opciones_.MascaraFechaCorta) : QString());
-    r.AgregarItem(textoNulo(rs, "DescTC") + QStringLiteral(" - ") + textoNulo(rs, "Tipo"));
+    // Entry and line, not a number: "1.10" is line 10 of entry 1.
+    r.AgregarItem(QString::number(numero) + u'.' + QString::number(clsRecordset::EnteroDe(v(fNumeroSubAsiento))) +
+                  (reverso ? QStringLiteral(" Rev") : QString()))
+        .comoTexto = true;
+    r.AgregarItem(textoFecha);
+    r.AgregarItem(texto(fDescTC) + QStringLiteral(" - ") + texto(fTipo));
     r.AgregarItem(subTipo);
-    r.AgregarItem(textoNulo(rs, "Concepto"));
+    r.AgregarItem(texto(fConcepto));
     r.AgregarItem(documento);
-    r.AgregarItem(rs.Entero(QStringLiteral("TipoFlujo")) == 1 ? QStringLiteral("Si") : kBlanco);
-    r.AgregarItem(esDebe ? enMoneda(campoMonto("Monto")) : kBlanco);
-    r.AgregarItem(esDebe ? kBlanco : enMoneda(campoMonto("Monto")));
-    r.AgregarItem(enMoneda(campoMonto("TotalISLRRetenido")));
-    r.AgregarItem(enMoneda(campoMonto("TotalIVARetenido")));
+    r.AgregarItem(clsRecordset::EnteroDe(v(fTipoFlujo)) == 1 ? QStringLiteral("Si") : kBlanco);
+    r.AgregarItem(esDebe ? textoMonto : kBlanco);
+    r.AgregarItem(esDebe ? kBlanco : textoMonto);
+    r.AgregarItem(enMoneda(fISLRRetenido));
+    r.AgregarItem(enMoneda(fIVARetenido));
     r.AgregarItem(tipoAux);
     r.AgregarItem(auxiliar);
-    r.AgregarItem(textoNulo(rs, "CuentaBancaria"));
+    r.AgregarItem(texto(fCuentaBancaria));
     r.AgregarItem(comision);
-    r.AgregarItem(textoNulo(rs, "RetencionISLRBancoConcepto"));
-    r.AgregarItem(textoNulo(rs, "RetencionISLRSujetoConcepto"));
-    r.AgregarItem(textoNulo(rs, "DescripcionAuxiliar"));
+    r.AgregarItem(texto(fRetencionBanco));
+    r.AgregarItem(texto(fRetencionSujeto));
+    r.AgregarItem(texto(fDescripcionAuxiliar));
 
     (esDebe ? debe_ : haber_) += importe;
     if (debe_ == haber_) grid.MarcarRenglonCuadrado(registro);

@@ -4,7 +4,11 @@
 
 MensajesEntreHilos::MensajesEntreHilos() : previo_(&ServicioMensajes::actual()) { ServicioMensajes::establecer(this); }
 
-MensajesEntreHilos::~MensajesEntreHilos() { ServicioMensajes::establecer(previo_); }
+MensajesEntreHilos::~MensajesEntreHilos() {
+  // The process's default comes back as the default, not pinned.
+  ServicioMensajes::establecer(nullptr);
+  if (&ServicioMensajes::actual() != previo_) ServicioMensajes::establecer(previo_);
+}
 
 int MensajesEntreHilos::MsgBox(const QString& texto, int estilo, const QString& titulo) {
   if (QThread::currentThread() == thread()) return previo_->MsgBox(texto, estilo, titulo);

@@ -160,7 +160,9 @@ class PruebaCorrida : public PruebaAsientos {
         const std::lock_guard<std::mutex> turno(estacion_en_hilo::turnoConexiones());
         QSqlError e;
         ASSERT_TRUE(AperturaConexion::abrir(q, nombre, diaria_, &e)) << AperturaConexion::textoError(e).toStdString();
-        if (!login_.isEmpty()) ASSERT_FALSE(CuentaDiaria::EsAdministrador(q));
+        if (!login_.isEmpty()) {
+          ASSERT_FALSE(CuentaDiaria::EsAdministrador(q));
+        }
       }
       clsDB estacion;
       estacion.Conexion(q);

@@ -160,7 +160,9 @@ TEST_P(Corrida, UnaEstacionMatadaEnLaCorridaDejaElPeriodoComoEstaba) {
   for (bool habiaAntes : {false, true}) {
     SCOPED_TRACE(habiaAntes);
     sql("DELETE FROM PreAsientosContables");
-    if (habiaAntes) ASSERT_TRUE(correr(Diez(QStringLiteral("ANTES"))));
+    if (habiaAntes) {
+      ASSERT_TRUE(correr(Diez(QStringLiteral("ANTES"))));
+    }
     const QStringList antes = huella();
     EstacionMatable e;
     lanzar(

@@ -234,8 +234,14 @@ TEST_P(Listado, LaExportacionLlevaLasDieciochoColumnasYCadaRenglonConSusSeparado
   b.monto = "1234.5";
   b.cliente = "CLI1";
   escribir(b);
+  // Line 10 of entry 2, and line 100: labels, not the numbers 2.1 and 2100.
+  for (qint32 sub : {10, 100}) {
+    Linea c = b;
+    c.sub = sub;
+    escribir(c);
+  }
   ASSERT_TRUE(llenar());
-  ASSERT_EQ(grid_.CantidadRegistros(), 3);
+  ASSERT_EQ(grid_.CantidadRegistros(), 5);
 
   QTemporaryDir carpeta;
   const QString ruta = carpeta.path() + QStringLiteral("/libro.xlsx");
@@ -248,7 +254,7 @@ TEST_P(Listado, LaExportacionLlevaLasDieciochoColumnasYCadaRenglonConSusSeparado
   ASSERT_TRUE(x.ok());
   EXPECT_EQ(x.nombreHoja(), QStringLiteral("Asientos"));
   EXPECT_EQ(x.titulo(), titulo);
-  EXPECT_EQ(x.filas(), 4);
+  EXPECT_EQ(x.filas(), 6);
   EXPECT_EQ(x.celda(QStringLiteral("A1")).valor, QStringLiteral("Asiento"));
   EXPECT_EQ(x.celda(QStringLiteral("H1")).valor, QStringLiteral("Debe"));
   EXPECT_EQ(x.celda(QStringLiteral("K1")).valor, QStringLiteral("IVA Ret."));
@@ -262,6 +268,10 @@ TEST_P(Listado, LaExportacionLlevaLasDieciochoColumnasYCadaRenglonConSusSeparado
   EXPECT_DOUBLE_EQ(x.celda(QStringLiteral("I4")).valor.toDouble(), 1234.5);
   EXPECT_EQ(x.celda(QStringLiteral("L4")).valor, QStringLiteral("Cli"));
   EXPECT_EQ(x.celda(QStringLiteral("M4")).valor, QStringLiteral("CLI1"));
+  for (auto [celda, texto] : {std::pair{"A2", "1.1"}, std::pair{"A5", "2.10"}, std::pair{"A6", "2.100"}}) {
+    EXPECT_TRUE(x.celda(QString::fromLatin1(celda)).esTexto()) << celda;
+    EXPECT_EQ(x.celda(QString::fromLatin1(celda)).valor, QString::fromLatin1(texto)) << celda;
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(Listado);

@@ -203,6 +203,31 @@ TEST_P(Ventana, ExportarEscribeElListadoEnUnLibroConSuTituloYSuHoja) {
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
+TEST_P(Ventana, UnaListaVaciaNoSeExportaYSeDice) {
+  AbridorGuionado abridor;
+  auto v = abrir(Diez(QStringLiteral("A")));
+  v->show();
+  QTest::mouseClick(v->bExportar(), Qt::LeftButton);
+  EXPECT_TRUE(abridor.abiertos.isEmpty());
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.preguntas()[0].texto, QStringLiteral("La lista seleccionada está vacia. No se puede exportar."));
+}
+
+TEST_P(Ventana, UnaCompraIncompletaRechazadaDetieneSinMensajeNiTransaccion) {
+  sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('PRO1', 'PROVEEDOR UNO')");
+  sql("INSERT INTO Compras (idCompania, idProveedor, FechaCreacion, Descripcion) VALUES ('C1', 'PRO1', "
+      "'2026-02-20 10:00:00', 'SIN CLASIFICAR')");
+  auto v = abrir(Diez(QStringLiteral("A")));
+  v->show();
+  mensajes_.responder(vb::Yes).responder(vb::No);
+  EXPECT_FALSE(v->Generar());
+  ASSERT_EQ(mensajes_.preguntas().size(), 2u);
+  EXPECT_EQ(mensajes_.preguntas()[1].titulo, QStringLiteral("Datos incompletos"));
+  EXPECT_TRUE(v->txtProceso()->toPlainText().isEmpty());
+  EXPECT_FALSE(v->pbProceso()->isVisible());
+  EXPECT_EQ(huella(), QStringList({"periodos 0"}));
+}
+
 VELMORA_EN_CADA_MOTOR(Ventana);
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <exception>
 #include <utility>
 
+#include "IDatosMonedas.h"
+#include "RegistroServicios.h"
+#include "asientos/BitacoraProceso.h"
 #include "asientos/GeneradorPreAsientos.h"
 #include "asientos/IObservadorCorridaPreAsientos.h"
 #include "asientos/IProgresoPreAsientos.h"
@@ -104,33 +107,55 @@ bool CorridaPreAsientos::VerificarComprasIncompletas(clsDB& db, const typePreAsi
 }
 
 bool CorridaPreAsientos::eliminarPeriodo() {
-  const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QVariantList clave = clavePeriodo(periodo_);
-  // The period row is claimed first (written when missing): a second station
-  // on the same period waits here until this transaction ends.
-  const QString reclamo = s.SentenciaUpsert(QStringLiteral("PreAsientosContables"),
-                                            {{QStringLiteral("idCompania"), QStringLiteral("?")},
-                                             {QStringLiteral("InstanciaDB"), QStringLiteral("?")},
-                                             {QStringLiteral("Anno"), QStringLiteral("?")},
-                                             {QStringLiteral("Mes"), QStringLiteral("?")},
-                                             {QStringLiteral("Quincena"), QStringLiteral("?")}},
-                                            {});
-  if (!reclamo.isEmpty() && !db_.EjecutarSQLParam(reclamo, nullptr, clave, {.avisarError = false}))
-    return false;
-  // Its entries and lines go with it.
-  return db_.EjecutarSQLParam(QStringLiteral("DELETE FROM PreAsientosContables WHERE ") + kCondicionPeriodo, nullptr,
-                              clave, {.avisarError = false});
+  // The period row is claimed first, with a write lock a second station on
+  // the same period waits behind until this transaction ends: an update of
+  // the row when it is there, else its insert (a station that inserted it
+  // meanwhile makes the insert wait, then fail; the row is there by then).
+  // The row itself stays: taking it away and writing it again would let
+  // two stations lock each other out of it.
+  const QString reclamo =
+      QStringLiteral("UPDATE PreAsientosContables SET Quincena = Quincena WHERE ") + kCondicionPeriodo;
+  for (int intento = 0; intento < 2; ++intento) {
+    qint32 n = 0;
+    if (!db_.EjecutarSQLParam(reclamo, &n, clave, {.avisarError = false})) return false;
+    if (n == 1) break;
+    if (intento == 1) return false;
+    qint32 insertadas = 0;
+    if (db_.EjecutarSQLParam(QStringLiteral("INSERT INTO PreAsientosContables (idCompania, InstanciaDB, Anno, Mes, "
+                                            "Quincena) VALUES (?, ?, ?, ?, ?)"),
+                             &insertadas, clave, {.avisarError = false}) &&
+        insertadas == 1)
+      break;
+    // On MariaDB a refused insert leaves the transaction usable; SQLite
+    // never gets here (its transaction holds the whole database).
+    if (db_.TransaccionFallida()) return false;
+  }
+  // The period's earlier entries, with their lines.
+  return db_.EjecutarSQLParam(QStringLiteral("DELETE FROM PreAsientosContablesDetalle WHERE ") + kCondicionPeriodo,
+                              nullptr, clave, {.avisarError = false});
 }
 
 bool CorridaPreAsientos::insertarPeriodo() {
-  qint32 n = 0;
-  return db_.EjecutarSQLParam(QStringLiteral("INSERT INTO PreAsientosContables (idCompania, InstanciaDB, Anno, Mes, "
-                                             "Quincena) VALUES (?, ?, ?, ?, ?)"),
-                              &n, clavePeriodo(periodo_), {.avisarError = false}) &&
-         n == 1;
+  // The claim wrote the period's row, or found it: the new generation
+  // hangs from it.
+  clsRecordset rs;
+  return db_.AbrirRsParam(rs, QStringLiteral("SELECT Anno FROM PreAsientosContables WHERE ") + kCondicionPeriodo,
+                          clavePeriodo(periodo_), {.avisarError = false}) &&
+         !rs.Eof();
 }
 
 bool CorridaPreAsientos::Ejecutar(IObservadorCorridaPreAsientos& o, IProgresoPreAsientos* progreso) {
+  // A generation the server undid (a deadlock's victim, a lock waited for
+  // in vain) is run again from the start: nothing of it was kept.
+  for (int intento = 1;; ++intento) {
+    reintentable_ = false;
+    if (ejecutarUnaVez(o, progreso)) return true;
+    if (!reintentable_ || intento >= clsDB::kIntentosTransaccion) return false;
+  }
+}
+
+bool CorridaPreAsientos::ejecutarUnaVez(IObservadorCorridaPreAsientos& o, IProgresoPreAsientos* progreso) {
   reordenada_ = false;
   motivo_.clear();
   numeroAsiento_ = 0;
@@ -187,6 +212,22 @@ bool CorridaPreAsientos::Ejecutar(IObservadorCorridaPreAsientos& o, IProgresoPre
     if (ok) o.ProgresoGeneral(std::min(++posicion, kMaximoProgresoGeneral), kMaximoProgresoGeneral);
   }
 
+  // The entries the balancing could not square are listed and counted, for
+  // the accountant to look at; they are kept as generated.
+  descuadrados_ = ok ? generador.AsientosDescuadrados() : QList<GeneradorPreAsientos::AsientoDescuadrado>();
+  if (!descuadrados_.isEmpty()) {
+    const auto monedas = RegistroServicios::instalado<IDatosMonedas>();
+    const QString salto = BitacoraProceso::kSaltoLinea;
+    o.AgregarLineaProceso(salto + QStringLiteral("Asientos descuadrados: %1").arg(descuadrados_.size()), false, false,
+                          false);
+    for (const GeneradorPreAsientos::AsientoDescuadrado& d : descuadrados_)
+      o.AgregarLineaProceso(salto + QStringLiteral("Asiento %1, diferencia %2: %3")
+                                        .arg(QString::number(d.NumeroAsiento),
+                                             monedas ? monedas->Formato(d.Diferencia) : d.Diferencia.aTextoLocal(),
+                                             d.Motivo),
+                            false, false, false);
+  }
+
   if (ok) {
     Paso p(o, kFiniquitar);
     ok = p.Resultado(db_.vCommitTrans(false) || errorBase(QStringLiteral("No se pudo confirmar la transacción")));
@@ -199,6 +240,7 @@ bool CorridaPreAsientos::Ejecutar(IObservadorCorridaPreAsientos& o, IProgresoPre
   }
   if (!ok) {
     Paso p(o, kCancelar);
+    reintentable_ = nivelInicial == 0 && db_.TransaccionDeshechaPorServidor();
     if (db_.NivelTransaccion() > nivelInicial) db_.vRollBackTrans();
     p.Resultado(true);
     return false;

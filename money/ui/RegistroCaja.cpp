@@ -16,6 +16,7 @@
 #include "bancos/ui/RegistroVentanasBancos.h"
 #include "bancos/ui/RegistroFichaBancos.h"
 #include "asientos/ui/ClasificacionContableAplicacion.h"
+#include "asientos/ui/RegistroFichaGenerarPreAsiento.h"
 #include "asientos/ui/RegistroPlanCuentas.h"
 #include "caja/DialogosCajaAplicacion.h"
 #include "caja/SesionCaja.h"
@@ -141,6 +142,8 @@ void RegistrarCaja() {
   // The economic-event catalogue and its picker, for the documents'
   // accounting classification.
   ClasificacionContableAplicacion::Instalar();
+  // The fortnight's pre-entry generation card.
+  RegistrarFichaGenerarPreAsiento();
   // The customer's advances that the layaway and sale windows take go to
   // the accounts' side of an advance, as the register's own do.
   RegistroServicios::Instalar<ServiciosCuentas>(std::make_shared<ServiciosCuentasAnticipo>(

@@ -161,7 +161,13 @@ const QString kLogCompleto = QStringLiteral(
     "Agregar Anticipos Personal. ...OK\nAgregar Anticipos Proveedor. ...OK\nAgregar Documentos de Compra. ...OK\n"
     "Agregar Anticipos Cliente. ...OK\nAgregar Ventas por Caja. ...OK\nAgregar Ventas a Crédito. ...OK\n"
     "Agregar Jornadas de Caja. ...OK\nAgregar Gastos de Personal. ...OK\nAgregar Cobros y Pagos a Cuenta. ...OK\n"
-    "Ajustando Decimales. ...OK\nFiniquitando Transacción. ...OK\nReordenando Cronológicamente. ...OK");
+    "Ajustando Decimales. ...OK\n"
+    // The entries the balancing leaves as they are, listed and counted with
+    // their generated numbers: the credit note's goods (see its rows) and
+    // the register day that took a delivery note's money.
+    "Asientos descuadrados: 2\nAsiento 4, diferencia -200: sin línea inexacta\n"
+    "Asiento 6, diferencia 11,6: mayor que el redondeo\n"
+    "Finiquitando Transacción. ...OK\nReordenando Cronológicamente. ...OK");
 
 class QuincenaCompleta : public PruebaQuincena {
  protected:
@@ -371,7 +377,9 @@ TEST_P(QuincenaCompleta, DosEstacionesALaVezDejanUnResultadoEntero) {
       if (generar(db, p)) ++generadas;
     });
   });
-  EXPECT_GE(generadas.load(), 1);
+  // The later station waits for the first one and then replaces its
+  // result whole: both generate, neither fails.
+  EXPECT_EQ(generadas.load(), 2);
   EXPECT_FALSE(ambasDentro.load());
   EXPECT_EQ(lineas(), kDorada);
   EXPECT_EQ(valor("SELECT COUNT(*) FROM PreAsientosContables").toInt(), 1);

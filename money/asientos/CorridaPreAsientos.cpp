@@ -27,11 +27,11 @@ const qint32 CorridaPreAsientos::kFichaCompras = 35;
 
 namespace {
 
-const QString kIniciar = QStringLiteral("Iniciar Transaccion");
+const QString kIniciar = QStringLiteral("Iniciar Transacción");
 const QString kEliminar = QStringLiteral("Eliminar datos anteriores");
 const QString kEncabezado = QStringLiteral("Preparar nuevo encabezado");
 const QString kFiniquitar = QStringLiteral("Finiquitando Transacción");
-const QString kCancelar = QStringLiteral("Cancelando Transaccion");
+const QString kCancelar = QStringLiteral("Cancelando Transacción");
 const QString kReordenar = QStringLiteral("Reordenando Cronológicamente");
 
 const QString kCondicionPeriodo = QStringLiteral(

@@ -74,7 +74,7 @@ bool HiloCorridaPreAsientos::Ejecutar() {
       QSqlDatabase c;
       QSqlError e;
       if (!AperturaConexion::abrir(c, nombre, cadena, &e)) {
-        AgregarLineaProceso(QStringLiteral("Iniciar Transaccion"), true, false, false);
+        AgregarLineaProceso(QStringLiteral("Iniciar Transacción"), true, false, false);
         AgregarLineaProceso(QString(), false, false, true);
         motivo_ = QStringLiteral("No se pudo abrir la conexión: ") + AperturaConexion::textoError(e).trimmed();
       } else {

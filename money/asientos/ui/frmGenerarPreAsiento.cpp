@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "entorno/RegionalVelmora.h"
 #include "IImpuesto.h"
 #include "RegistroServicios.h"
 #include "ServiciosFichas.h"
@@ -119,6 +120,8 @@ void frmGenerarPreAsiento::construir() {
   dtFecha_ = new QDateEdit(pbFiltro_);
   dtFecha_->setObjectName(QStringLiteral("dtFecha"));
   dtFecha_->setCalendarPopup(true);
+  // The month is named in the program's language, whatever the desktop's.
+  dtFecha_->setLocale(RegionalVelmora::locale());
   dtFecha_->setDisplayFormat(QStringLiteral("MMMM yyyy"));
   opPrimera_ = new QRadioButton(QStringLiteral("Prim. quincena"), pbFiltro_);
   opPrimera_->setObjectName(QStringLiteral("OpQuincena_0"));
@@ -134,7 +137,7 @@ void frmGenerarPreAsiento::construir() {
   filtro->addWidget(bAplicarFechas_);
   raiz->addWidget(pbFiltro_);
 
-  pbProceso_ = new QGroupBox(QStringLiteral("Generación de Informacion para Asientos Contables:"), this);
+  pbProceso_ = new QGroupBox(QStringLiteral("Generación de Información para Asientos Contables:"), this);
   pbProceso_->setObjectName(QStringLiteral("pbProceso"));
   auto* proceso = new QVBoxLayout(pbProceso_);
   txtProceso_ = new QPlainTextEdit(pbProceso_);

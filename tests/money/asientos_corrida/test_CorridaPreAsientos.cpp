@@ -21,7 +21,7 @@ namespace {
 using namespace pasos_prueba;
 
 QString logCompleto(const QStringList& pasos, bool reordenada = true) {
-  QStringList l{QStringLiteral("Iniciar Transaccion. ...OK"), QStringLiteral("Eliminar datos anteriores. ...OK"),
+  QStringList l{QStringLiteral("Iniciar Transacción. ...OK"), QStringLiteral("Eliminar datos anteriores. ...OK"),
                 QStringLiteral("Preparar nuevo encabezado. ...OK")};
   for (const QString& p : pasos) l << p + QStringLiteral(". ...OK");
   l << QStringLiteral("Finiquitando Transacción. ...OK")
@@ -99,10 +99,10 @@ TEST_P(Corrida, UnPasoQueFallaDejaElPeriodoComoEstaba) {
     EXPECT_FALSE(correr(db_, Diez(QStringLiteral("DESPUES"), falla), Nada(), o));
     EXPECT_EQ(huella(), antes);
     EXPECT_EQ(db_.NivelTransaccion(), 0);
-    QStringList l{QStringLiteral("Iniciar Transaccion. ...OK"), QStringLiteral("Eliminar datos anteriores. ...OK"),
+    QStringList l{QStringLiteral("Iniciar Transacción. ...OK"), QStringLiteral("Eliminar datos anteriores. ...OK"),
                   QStringLiteral("Preparar nuevo encabezado. ...OK")};
     for (int i = 0; i < falla; ++i) l << QStringLiteral("Paso %1. ...OK").arg(i + 1);
-    l << QStringLiteral("Paso %1. ...ERROR").arg(falla + 1) << QStringLiteral("Cancelando Transaccion. ...OK");
+    l << QStringLiteral("Paso %1. ...ERROR").arg(falla + 1) << QStringLiteral("Cancelando Transacción. ...OK");
     EXPECT_EQ(o.log, l.join(u'\n'));
     // Positions are shown only for the steps that succeeded.
     EXPECT_EQ(o.posiciones.size(), 2 + falla);
@@ -128,7 +128,7 @@ TEST_P(Corrida, UnPasoQueLanzaOQueDejaLaTransaccionFallidaTambienDeshaceTodo) {
     QString motivo;
     EXPECT_FALSE(correr(db_, {Lineas(QStringLiteral("Uno"), 2, QStringLiteral("DESPUES")), p}, Nada(), o, &motivo));
     EXPECT_FALSE(motivo.isEmpty());
-    EXPECT_TRUE(o.log.endsWith(p.Texto + QStringLiteral(". ...ERROR\nCancelando Transaccion. ...OK")))
+    EXPECT_TRUE(o.log.endsWith(p.Texto + QStringLiteral(". ...ERROR\nCancelando Transacción. ...OK")))
         << o.log.toStdString();
     EXPECT_EQ(huella(), antes);
   }

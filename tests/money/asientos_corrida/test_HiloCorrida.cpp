@@ -55,7 +55,7 @@ TEST_P(Hilo, LaCorridaTrabajaEnOtroHiloYSuProgresoLlegaPorSenales) {
   QCoreApplication::sendPostedEvents(&hilo);
   EXPECT_TRUE(hilo.EnSegundoPlano());
   EXPECT_NE(delPaso, principal);
-  EXPECT_TRUE(log.Texto().startsWith(QStringLiteral("Iniciar Transaccion. ...OK\nEliminar datos anteriores. ...OK")));
+  EXPECT_TRUE(log.Texto().startsWith(QStringLiteral("Iniciar Transacción. ...OK\nEliminar datos anteriores. ...OK")));
   EXPECT_TRUE(log.Texto().endsWith(QStringLiteral("Paso 10. ...OK\nFiniquitando Transacción. ...OK\n"
                                                   "Reordenando Cronológicamente. ...OK")));
   EXPECT_EQ(posiciones.size(), 14);
@@ -101,12 +101,12 @@ TEST(MensajesEntreHilos, UnMensajeDeOtroHiloSeContestaEnEsteMientrasEspera) {
 
 TEST(BitacoraProceso, CadaPasoVaEnSuLineaConSuPuntoYSuResultado) {
   BitacoraProceso b;
-  b.Agregar(QStringLiteral("Iniciar Transaccion"), true, false, false);
+  b.Agregar(QStringLiteral("Iniciar Transacción"), true, false, false);
   b.Agregar(QString(), false, true, false);
   b.Agregar(QStringLiteral("Paso"), true, false, false);
   b.Agregar(QString(), false, false, true);
   b.Agregar(QStringLiteral("sin punto"), false, false, false);
-  EXPECT_EQ(b.Texto(), QStringLiteral("Iniciar Transaccion. ...OK\nPaso. ...ERRORsin punto"));
+  EXPECT_EQ(b.Texto(), QStringLiteral("Iniciar Transacción. ...OK\nPaso. ...ERRORsin punto"));
   // OK wins over Error.
   EXPECT_EQ(BitacoraProceso::Fragmento(QStringLiteral("x"), QStringLiteral("t"), true, true, true),
             QStringLiteral(" ...OK"));

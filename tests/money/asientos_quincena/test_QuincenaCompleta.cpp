@@ -157,7 +157,7 @@ QStringList doradaSinReordenar() {
 }
 
 const QString kLogCompleto = QStringLiteral(
-    "Iniciar Transaccion. ...OK\nEliminar datos anteriores. ...OK\nPreparar nuevo encabezado. ...OK\n"
+    "Iniciar Transacción. ...OK\nEliminar datos anteriores. ...OK\nPreparar nuevo encabezado. ...OK\n"
     "Agregar Anticipos Personal. ...OK\nAgregar Anticipos Proveedor. ...OK\nAgregar Documentos de Compra. ...OK\n"
     "Agregar Anticipos Cliente. ...OK\nAgregar Ventas por Caja. ...OK\nAgregar Ventas a Crédito. ...OK\n"
     "Agregar Jornadas de Caja. ...OK\nAgregar Gastos de Personal. ...OK\nAgregar Cobros y Pagos a Cuenta. ...OK\n"
@@ -277,7 +277,7 @@ TEST_P(QuincenaCompleta, UnaFallaEnCadaPasoDejaElPeriodoComoEstaba) {
                          }),
                          &log));
     EXPECT_TRUE(log.endsWith(PasosPreAsientos::Estandar()[falla].Texto +
-                             QStringLiteral(". ...ERROR\nCancelando Transaccion. ...OK")))
+                             QStringLiteral(". ...ERROR\nCancelando Transacción. ...OK")))
         << log.toStdString();
     EXPECT_EQ(db_.NivelTransaccion(), 0);
     EXPECT_EQ(huella(), antes);
@@ -295,7 +295,7 @@ TEST_P(QuincenaCompleta, UnaFallaEnCadaPasoDejaElPeriodoComoEstaba) {
     QString log;
     EXPECT_FALSE(generar(db_, pasos(), &log));
     sql(QStringLiteral("ALTER TABLE Apartada RENAME TO %1").arg(QLatin1String(a.tabla)));
-    EXPECT_TRUE(log.endsWith(a.paso + QStringLiteral(". ...ERROR\nCancelando Transaccion. ...OK"))) << log.toStdString();
+    EXPECT_TRUE(log.endsWith(a.paso + QStringLiteral(". ...ERROR\nCancelando Transacción. ...OK"))) << log.toStdString();
     EXPECT_EQ(huella(), antes);
   }
   // With everything back the run goes through again, the late deposit

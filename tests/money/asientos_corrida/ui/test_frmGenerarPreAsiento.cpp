@@ -116,7 +116,7 @@ TEST_P(Ventana, GenerarCorreLosPasosEnElTrabajadorYListaElPeriodo) {
   EXPECT_EQ(mensajes_.preguntas()[1].texto, QStringLiteral("Información de asientos generada con éxito"));
   EXPECT_EQ(mensajes_.preguntas()[1].estilo, vb::Information);
   const QString log = v->txtProceso()->toPlainText();
-  EXPECT_TRUE(log.startsWith(QStringLiteral("Iniciar Transaccion. ...OK\n"))) << log.toStdString();
+  EXPECT_TRUE(log.startsWith(QStringLiteral("Iniciar Transacción. ...OK\n"))) << log.toStdString();
   EXPECT_TRUE(log.contains(QStringLiteral("Paso 10. ...OK\nMirar. ...OK\nFiniquitando Transacción. ...OK\n"
                                           "Reordenando Cronológicamente. ...OK")))
       << log.toStdString();
@@ -133,7 +133,7 @@ TEST_P(Ventana, GenerarCorreLosPasosEnElTrabajadorYListaElPeriodo) {
   mensajes_.limpiar();
   mensajes_.responder(vb::Yes).responder(vb::OK);
   EXPECT_TRUE(v->Generar());
-  EXPECT_EQ(v->txtProceso()->toPlainText().count(QStringLiteral("Iniciar Transaccion.")), 2);
+  EXPECT_EQ(v->txtProceso()->toPlainText().count(QStringLiteral("Iniciar Transacción.")), 2);
   EXPECT_EQ(lineasListadas(*v), 20);
 
   // A run whose step fails leaves the last run's lines.
@@ -147,7 +147,7 @@ TEST_P(Ventana, GenerarCorreLosPasosEnElTrabajadorYListaElPeriodo) {
   EXPECT_EQ(mensajes_.preguntas()[1].texto, QStringLiteral("No se pudo generar información"));
   EXPECT_EQ(mensajes_.preguntas()[1].estilo, vb::Exclamation);
   EXPECT_TRUE(v->txtProceso()->toPlainText().endsWith(
-      QStringLiteral("Paso 7. ...ERROR\nCancelando Transaccion. ...OK")));
+      QStringLiteral("Paso 7. ...ERROR\nCancelando Transacción. ...OK")));
   EXPECT_EQ(lineasListadas(*v), 20);
   EXPECT_EQ(v->Modelo().Registro(0).ItemEn(4)->TextoMostrado(), QStringLiteral("V 10"));
 }

@@ -16,6 +16,31 @@
 
 namespace {
 
+// A date as SQLite keeps it ("yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss" or with a
+// "T" between), read by hand: the format parser costs more than the rest of
+// a row. Anything else, or a moment the local clock skips, is left to the
+// parser (an invalid result).
+QDateTime fechaDeTexto(const QString& t) {
+  if (t.size() != 10 && t.size() != 19) return {};
+  auto cifras = [&t](int desde, int n) {
+    int v = 0;
+    for (int i = desde; i < desde + n; ++i) {
+      const char16_t c = t[i].unicode();
+      if (c < u'0' || c > u'9') return -1;
+      v = v * 10 + (c - u'0');
+    }
+    return v;
+  };
+  if (t[4] != u'-' || t[7] != u'-') return {};
+  const QDate fecha(cifras(0, 4), cifras(5, 2), cifras(8, 2));
+  if (!fecha.isValid()) return {};
+  if (t.size() == 10) return QDateTime(fecha, QTime(0, 0));
+  if ((t[10] != u' ' && t[10] != u'T') || t[13] != u':' || t[16] != u':') return {};
+  const QTime hora(cifras(11, 2), cifras(14, 2), cifras(17, 2));
+  if (!hora.isValid()) return {};
+  return QDateTime(fecha, hora);
+}
+
 // Long text starts where a plain VARCHAR of the servers ends.
 constexpr int kTamanoTextoLargo = 65535;
 
@@ -414,6 +439,7 @@ QDateTime clsRecordset::FechaHora(const QString& campo) const {
     default: break;
   }
   const QString t = v->toString().trimmed();
+  if (const QDateTime d = fechaDeTexto(t); d.isValid()) return d;
   for (const auto* formato : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"}) {
     const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(formato));
     if (d.isValid()) return d;

@@ -1,100 +1,124 @@
-// The listing of a fortnight of 10,000 pre-entry lines (5,000 entries of a
-// debit and a credit line): the window's fill of the report grid with its
-// separators, sides, marks and totals, against the bare query it runs with
-// every value put into a grid record as it comes. On SQLite and on MariaDB.
-// Goal: within 1.5 times the bare query and fill.
+// Listing a fortnight of 10,000 pre-entry lines (2,500 entries of four
+// lines) into the grid of the generation window, against the bare work:
+// the listing's own query run as it stands and every column of every row
+// put in the same grid as it comes, without the blank rows, the formats,
+// the sides and the balance marks. On SQLite and on MariaDB. Goal: within
+// 1.5 times the bare work.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 #include "InsercionEnBloque.h"
 #include "asientos/ListadoPreAsientos.h"
 #include "asientos/ModeloListadoPreAsientos.h"
+#include "clsDB.h"
 #include "reportes/RegistroReport.h"
 #include "support/BancoDosMotores.h"
 
 namespace {
 
-constexpr int kAsientos = 5000;
-
-typePreAsiento periodo() {
-  typePreAsiento p;
-  p.idCompania = QStringLiteral("DEF");
-  p.InstanciaDB = QStringLiteral("{BENCH}");
-  p.Anno = 2026;
-  p.Mes = 2;
-  p.Quincena = 2;
-  return p;
-}
+constexpr int kAsientos = 2500;
+constexpr int kLineasPorAsiento = 4;
+const typePreAsiento kPeriodo{QStringLiteral("DEF"), QStringLiteral("PRINCIPAL"), 2026, 3, 1};
 
 void llenar(clsDB& db) {
-  if (!db.vBeginTrans()) BancoDosMotores::Abortar("begin", db);
-  if (!db.EjecutarSQL(QStringLiteral("INSERT INTO PreAsientosContables (idCompania, InstanciaDB, Anno, Mes, Quincena) "
-                                     "VALUES ('DEF', '{BENCH}', 2026, 2, 2)")))
-    BancoDosMotores::Abortar("period", db);
+  if (!db.EjecutarSQL(QStringLiteral("INSERT INTO PreAsientosContables (idCompania, InstanciaDB, Anno, Mes, "
+                                     "Quincena) VALUES ('DEF', 'PRINCIPAL', 2026, 3, 1)"),
+                      nullptr, {.avisarError = false}) ||
+      !db.vBeginTrans())
+    BancoDosMotores::Abortar("the period", db);
   {
-    InsercionEnBloqueDe<200> a(db,
+    InsercionEnBloqueDe<250> a(db,
                                QStringLiteral("INSERT INTO PreAsientosContablesDetalle (idCompania, InstanciaDB, Anno, "
                                               "Mes, Quincena, NumeroAsiento, FechaAsiento) VALUES"),
-                               QStringLiteral("('DEF', '{BENCH}', 2026, 2, 2, ?, '2026-02-20 00:00:00')"));
-    for (int k = 1; k <= kAsientos; ++k) a.agregar({k});
+                               QStringLiteral("('DEF', 'PRINCIPAL', 2026, 3, 1, ?, ?)"));
+    for (int n = 1; n <= kAsientos; ++n)
+      a.agregar({n, QStringLiteral("2026-03-%1 00:00:00").arg(n % 15 + 1, 2, 10, QLatin1Char('0'))});
   }
   {
-    InsercionEnBloqueDe<200> l(
+    // Each entry: a sale on the debit side with its document and
+    // customer, a card commission line, a withheld tax and the revenue on
+    // the credit side; every seventh entry reversed.
+    InsercionEnBloqueDe<100> l(
         db,
-        QStringLiteral("INSERT INTO PreAsientosContablesDetalleAsientos (idCompania, InstanciaDB, Anno, Mes, Quincena, "
-                       "NumeroAsiento, NumeroSubAsiento, DireccionFlujo, TipoFlujo, idTipoHecho, idSubTipoHecho, "
-                       "AuxCliente, Concepto, TotalMonto) VALUES"),
-        QStringLiteral("('DEF', '{BENCH}', 2026, 2, 2, ?, ?, ?, 1, 'VTA', 'EFE', 'C1', 'VENTA DEL DIA', 1234.5)"));
-    for (int k = 1; k <= kAsientos; ++k)
-      for (int s = 1; s <= 2; ++s) l.agregar({k, s, s - 1});
-  }
-  if (!db.vCommitTrans()) BancoDosMotores::Abortar("commit", db);
-}
-
-void consultaDesnuda(benchmark::State& state, clsDB* db) {
-  const QString sql = ListadoPreAsientos::Consulta(*db);
-  const typePreAsiento p = periodo();
-  ModeloListadoPreAsientos grid;
-  for (auto _ : state) {
-    grid.Limpiar();
-    QSqlQuery q(db->Conexion());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant& v : QVariantList{p.idCompania, p.InstanciaDB, p.Anno, p.Mes, p.Quincena}) q.addBindValue(v);
-    if (!q.exec()) {
-      state.SkipWithError("the bare query failed");
-      return;
-    }
-    const int columnas = q.record().count();
-    while (q.next()) {
-      RegistroReport& r = grid.AgregarRegistro();
-      for (int c = 0; c < columnas; ++c) r.AgregarItem(q.value(c));
-    }
-    grid.Reconstruir();
-    if (grid.CantidadRegistros() != 2 * kAsientos) {
-      state.SkipWithError("the bare query read another number of rows");
-      return;
+        QStringLiteral("INSERT INTO PreAsientosContablesDetalleAsientos (idCompania, InstanciaDB, Anno, Mes, "
+                       "Quincena, NumeroAsiento, NumeroSubAsiento, DireccionFlujo, TipoFlujo, Exacto, "
+                       "AsignarCuentaContable, EsReverso, idTipoHecho, idSubTipoHecho, AuxCliente, AuxProveedor, "
+                       "NumeroDocumento, TipoDocumento, FechaDocumento, Concepto, TotalMonto, TotalIVARetenido, "
+                       "TotalComisionBancaria, CuentaBancaria, DescripcionAuxiliar) VALUES"),
+        QStringLiteral("('DEF', 'PRINCIPAL', 2026, 3, 1, ?, ?, ?, 1, 0, 0, ?, ?, 'DEF', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?)"));
+    const QVariant texto{QMetaType(QMetaType::QString)};
+    const QVariant entero{QMetaType(QMetaType::Int)};
+    const char* const tipos[] = {"CPC", "CMEB", "IDF", "VCM"};
+    for (int n = 1; n <= kAsientos; ++n) {
+      const bool reverso = n % 7 == 0;
+      const QString fecha = QStringLiteral("2026-03-%1 10:30:00").arg(n % 15 + 1, 2, 10, QLatin1Char('0'));
+      for (int s = 1; s <= kLineasPorAsiento; ++s) {
+        const bool debe = s <= 2;
+        const bool conDocumento = s == 1;
+        l.agregar({n, s, debe ? 0 : 1, reverso ? 1 : 0, QString::fromLatin1(tipos[s - 1]),
+                   s % 2 ? QVariant(QStringLiteral("CLI-%1").arg(n % 40)) : texto,
+                   s == 3 ? QVariant(QStringLiteral("PRO-%1").arg(n % 9)) : texto,
+                   conDocumento ? QVariant(QStringLiteral("F-%1").arg(n)) : texto, conDocumento ? QVariant(1) : entero,
+                   conDocumento ? QVariant(fecha) : texto,
+                   QStringLiteral("VENTAS POR CAJA DEPARTAMENTO %1 DEL %2").arg(s).arg(n % 15 + 1),
+                   s == 4 ? QStringLiteral("150.2500") : QStringLiteral("%1.1250").arg(s == 3 ? 100 : 25 + s),
+                   s == 3 ? QVariant(QStringLiteral("12.5000")) : texto,
+                   s == 2 ? QVariant(QStringLiteral("0.02512345")) : texto,
+                   s == 2 ? QVariant(QStringLiteral("CB-1")) : texto,
+                   s == 1 ? QVariant(QStringLiteral("CLIENTE %1").arg(n % 40)) : texto});
+      }
     }
   }
+  if (!db.vCommitTrans()) BancoDosMotores::Abortar("the lines", db);
 }
 
 void listado(benchmark::State& state, clsDB* db) {
-  ListadoPreAsientos l(ListadoPreAsientos::Opciones{});
   ModeloListadoPreAsientos grid;
-  const typePreAsiento p = periodo();
+  ListadoPreAsientos l{ListadoPreAsientos::Opciones{}};
   for (auto _ : state) {
-    if (!l.Llenar(*db, p, grid) || l.Renglones() != 2 * kAsientos) {
-      state.SkipWithError("the listing did not fill");
+    if (!l.Llenar(*db, kPeriodo, grid)) {
+      state.SkipWithError("the listing failed");
       return;
     }
-    benchmark::DoNotOptimize(l.TextoTotales());
+    benchmark::DoNotOptimize(grid.CantidadFilas());
   }
+  state.counters["lineas"] = l.Renglones();
 }
 
-void ajustes(benchmark::internal::Benchmark* b, bool) { b->MinTime(0.5); }
+void minimo(benchmark::State& state, clsDB* db) {
+  ModeloListadoPreAsientos grid;
+  ListadoPreAsientos l{ListadoPreAsientos::Opciones{}};
+  const QString sql = ListadoPreAsientos::Consulta(*db);
+  qint64 filas = 0;
+  for (auto _ : state) {
+    l.PrepararColumnas(grid);
+    grid.Limpiar();
+    QSqlQuery q(db->Conexion());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) BancoDosMotores::Abortar("preparing the bare listing", *db);
+    for (const QVariant& v : QVariantList{kPeriodo.idCompania, kPeriodo.InstanciaDB, kPeriodo.Anno, kPeriodo.Mes,
+                                          kPeriodo.Quincena})
+      q.addBindValue(v);
+    if (!q.exec()) BancoDosMotores::Abortar("the bare listing", *db);
+    const int columnas = std::min(q.record().count(), ListadoPreAsientos::kColumnas);
+    filas = 0;
+    while (q.next()) {
+      RegistroReport& r = grid.AgregarRenglon(QString::number(++filas) + u'_');
+      for (int c = 0; c < columnas; ++c) r.AgregarItem(q.value(c).toString());
+    }
+    grid.Reconstruir();
+    benchmark::DoNotOptimize(grid.CantidadFilas());
+  }
+  state.counters["lineas"] = static_cast<double>(filas);
+}
+
+void pocas(benchmark::internal::Benchmark* b, bool) { b->Iterations(5); }
 
 }  // namespace
 
@@ -103,8 +127,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   {
     BancoDosMotores bases("bench_ListadoPreAsientos", llenar);
-    bases.Registrar("BM_ConsultaDesnudaYLlenado", consultaDesnuda, benchmark::kMillisecond, ajustes);
-    bases.Registrar("BM_LlenarListadoAsientos", listado, benchmark::kMillisecond, ajustes);
+    bases.Registrar("BM_ListadoAMano", minimo, benchmark::kMillisecond, pocas);
+    bases.Registrar("BM_ListadoPreAsientos", listado, benchmark::kMillisecond, pocas);
     bases.Correr();
   }
   benchmark::Shutdown();

@@ -165,6 +165,34 @@ TEST_P(PruebaClsDB, NulosDanElValorVacioDelTipo) {
   EXPECT_FALSE(rs.Logico(QStringLiteral("NoExiste")));
 }
 
+// Dates kept as text (as SQLite keeps them) are read in each stored form;
+// a day or an hour that does not exist reads as no date.
+TEST_P(PruebaClsDB, LeeLasFechasGuardadasComoTexto) {
+  const struct {
+    const char* texto;
+    QDateTime esperada;
+  } casos[] = {
+      {"2026-03-05 10:30:07", QDateTime(QDate(2026, 3, 5), QTime(10, 30, 7))},
+      {"2026-03-05T10:30:07", QDateTime(QDate(2026, 3, 5), QTime(10, 30, 7))},
+      {"2026-03-05 10:30:07.250", QDateTime(QDate(2026, 3, 5), QTime(10, 30, 7, 250))},
+      {"2026-03-05", QDateTime(QDate(2026, 3, 5), QTime(0, 0))},
+      {" 2024-02-29 23:59:59 ", QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59))},
+      {"2026-02-30 10:00:00", QDateTime()},
+      {"2026-03-05 24:00:00", QDateTime()},
+      {"2026-03-05 10:6a:00", QDateTime()},
+      {"05/03/2026", QDateTime()},
+  };
+  int n = 0;
+  for (const auto& c : casos) {
+    const QString codigo = QStringLiteral("F%1").arg(++n);
+    ASSERT_TRUE(db_.EjecutarSQLParam(QStringLiteral("INSERT INTO Articulos (Codigo, Nombre) VALUES (?, ?)"), nullptr,
+                                     {codigo, QString::fromLatin1(c.texto)}));
+    clsRecordset rs;
+    ASSERT_TRUE(db_.AbrirRsParam(rs, QStringLiteral("SELECT Nombre FROM Articulos WHERE Codigo = ?"), {codigo}));
+    EXPECT_EQ(rs.FechaHora(QStringLiteral("Nombre")), c.esperada) << c.texto;
+  }
+}
+
 TEST_P(PruebaClsDB, AgregaModificaYBorraPorClave) {
   clsRecordset rs;
   ASSERT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT * FROM Articulos WHERE 1 = 0")));

@@ -76,28 +76,24 @@ bool clsPreAsientoDetalle::Guardar(qint32 NumeroAsiento) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QVariantList clave{s.ValorStrg(periodo_.idCompania, false), s.ValorStrg(periodo_.InstanciaDB, false),
                            periodo_.Anno, periodo_.Mes, periodo_.Quincena, NumeroAsiento};
-  // The entry comes into being with its first line, dated as that line.
-  bool existe = false;
+  // The entry comes into being with its first line, dated as that line: one
+  // insert that writes it only while the period has no entry of that number
+  // (an entry that cannot come into being makes the line's insert fail on
+  // its reference to the entry).
+  QVariantList v0{NumeroAsiento, dia(fecha_)};
+  v0 << clave.mid(0, 5) << NumeroAsiento;
   if (!db_.SentenciaReutilizableSilenciosa(
-              QStringLiteral("SELECT NumeroAsiento FROM PreAsientosContablesDetalle WHERE idCompania = ? AND "
-                             "InstanciaDB = ? AND Anno = ? AND Mes = ? AND Quincena = ? AND NumeroAsiento = ?"))
-           .Recorrer(clave, [&](const QSqlQuery&) { existe = true; })) {
-    motivo_ = QStringLiteral("No se pudo leer el asiento %1: %2").arg(NumeroAsiento).arg(db_.UltimoError().text());
+              QStringLiteral("INSERT INTO PreAsientosContablesDetalle (idCompania, InstanciaDB, Anno, Mes, Quincena, "
+                             "NumeroAsiento, FechaAsiento) SELECT P.idCompania, P.InstanciaDB, P.Anno, P.Mes, "
+                             "P.Quincena, ?, ? FROM PreAsientosContables P WHERE P.idCompania = ? AND "
+                             "P.InstanciaDB = ? AND P.Anno = ? AND P.Mes = ? AND P.Quincena = ? AND NOT EXISTS "
+                             "(SELECT 1 FROM PreAsientosContablesDetalle D WHERE D.idCompania = P.idCompania AND "
+                             "D.InstanciaDB = P.InstanciaDB AND D.Anno = P.Anno AND D.Mes = P.Mes AND "
+                             "D.Quincena = P.Quincena AND D.NumeroAsiento = ?)"))
+           .Ejecutar(v0)) {
+    motivo_ =
+        QStringLiteral("No se pudo crear el asiento %1: %2").arg(NumeroAsiento).arg(db_.UltimoError().text());
     return false;
-  }
-  if (!existe) {
-    QVariantList v = clave;
-    v << dia(fecha_);
-    qint32 n = 0;
-    if (!db_.SentenciaReutilizableSilenciosa(
-                QStringLiteral("INSERT INTO PreAsientosContablesDetalle (idCompania, InstanciaDB, Anno, Mes, "
-                               "Quincena, NumeroAsiento, FechaAsiento) VALUES (?, ?, ?, ?, ?, ?, ?)"))
-             .Ejecutar(v, &n) ||
-        n != 1) {
-      motivo_ =
-          QStringLiteral("No se pudo crear el asiento %1: %2").arg(NumeroAsiento).arg(db_.UltimoError().text());
-      return false;
-    }
   }
 
   const bool conDocumento = documento_.ConDocumento && !documento_.NumeroDocumento.isEmpty();

@@ -17,9 +17,6 @@ class clsSeleccionarCuentaPlan : public ISeleccionCuentaPlan::Campo {
   clsSeleccionarCuentaPlan();
   ~clsSeleccionarCuentaPlan() override;
 
-  static QString Campo_IDPlan() { return QStringLiteral("ctIdPlan"); }
-  static QString Campo_IDCuenta() { return QStringLiteral("tcIdCuenta"); }
-
   void tipo(qint32 tipo) override;
   void EstablecerPadre(QWidget* dueno, QLineEdit* codigo, QLineEdit* nombre);
   bool CacheLlenarForm() const { return cache_; }

@@ -223,7 +223,6 @@ void frmPlanCuentas::EstablecerCuentaActual(const QString& guardado) {
 
 void frmPlanCuentas::EstablecerPatronCodigo(qint32 nivel) {
   nivelPatron_ = nivel;
-  expresion_ = mascara_.ExpresionNivel(nivel);
   patron_ = mascara_.PatronNivel(nivel);
 }
 
@@ -365,13 +364,6 @@ void frmPlanCuentas::bGuardar_Click() {
   modoNuevo_ = false;
 }
 
-bool frmPlanCuentas::TieneSubcuentas(const QString& guardado) {
-  clsDB* db = Core::BaseDatosAplicacion();
-  if (!db || !PlanCuentas(*db).TieneSubcuentas(plan_, guardado)) return false;
-  ServicioMensajes::MsgBox(QString::fromUtf8(kConSubcuentas), vb::Exclamation, Seguridad::NombreProducto());
-  return true;
-}
-
 void frmPlanCuentas::bElim_Click() {
   if (!PermitirEdicion() || !PermitirEliminar()) {
     QApplication::beep();
@@ -383,7 +375,9 @@ void frmPlanCuentas::bElim_Click() {
   marcoNuevo_->hide();
   ModoNuevo(false);
   const QString s = CuentaSeleccionada(true);
-  if (s.isEmpty() || TieneSubcuentas(s)) return;
+  // The removal itself refuses an account with sub-accounts, in its own
+  // transaction.
+  if (s.isEmpty()) return;
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return;
   PlanCuentas plan(*db);

@@ -42,7 +42,6 @@ class frmPlanCuentas : public FichaEstandar {
   QString CuentaSeleccionada(bool avisar);
   void PrepararNuevaCuenta(int tipo);
   bool ValidarCuenta();
-  bool TieneSubcuentas(const QString& guardado);
   void bNuevo_Click();
   void bElim_Click();
   void lvPlan_ItemClick(QTreeWidgetItem* item);
@@ -91,7 +90,6 @@ class frmPlanCuentas : public FichaEstandar {
   qint32 nivel_ = 1;
   bool admiteSubcuentas_ = false;
   qint32 nivelPatron_ = 1;
-  QString expresion_;
   QString patron_;
   QString prefijo_;
   bool edicion_ = false;

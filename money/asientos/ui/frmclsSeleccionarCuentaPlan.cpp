@@ -112,13 +112,15 @@ bool frmclsSeleccionarCuentaPlan::LlenarForm(qint32 tipo) {
 
 QStringList frmclsSeleccionarCuentaPlan::FiltroEnlacesCompania() {
   if (tipo_ < 0) return {};
-  if (tipo_ == tipoCache_) return filtroCache_;
+  // Kept per company and link type: another company's links are not its own.
+  const QString compania = CompaniaActual ? CompaniaActual() : QString();
+  if (tipo_ == tipoCache_ && compania == companiaCache_) return filtroCache_;
   clsDB* db = Core::BaseDatosAplicacion();
   QStringList codigos;
   // A failed read restricts nothing and is asked again next time.
-  if (!db || !PlanCuentas(*db).Enlazadas(CompaniaActual ? CompaniaActual() : QString(), plan_, tipo_, codigos))
-    return {};
+  if (!db || !PlanCuentas(*db).Enlazadas(compania, plan_, tipo_, codigos)) return {};
   tipoCache_ = tipo_;
+  companiaCache_ = compania;
   filtroCache_ = codigos;
   return codigos;
 }

@@ -74,6 +74,7 @@ class frmclsSeleccionarCuentaPlan : public QDialog {
   QString plan_;
   qint32 tipo_ = -1;
   qint32 tipoCache_ = -2;
+  QString companiaCache_;
   QStringList filtroCache_;
   int filas_ = 0;
   // The row chosen when the window was shown, brought back on cancel.

@@ -136,15 +136,6 @@ bool CorridaPreAsientos::eliminarPeriodo() {
                               nullptr, clave, {.avisarError = false});
 }
 
-bool CorridaPreAsientos::insertarPeriodo() {
-  // The claim wrote the period's row, or found it: the new generation
-  // hangs from it.
-  clsRecordset rs;
-  return db_.AbrirRsParam(rs, QStringLiteral("SELECT Anno FROM PreAsientosContables WHERE ") + kCondicionPeriodo,
-                          clavePeriodo(periodo_), {.avisarError = false}) &&
-         !rs.Eof();
-}
-
 bool CorridaPreAsientos::Ejecutar(IObservadorCorridaPreAsientos& o, IProgresoPreAsientos* progreso) {
   // A generation the server undid (a deadlock's victim, a lock waited for
   // in vain) is run again from the start: nothing of it was kept.
@@ -185,8 +176,10 @@ bool CorridaPreAsientos::ejecutarUnaVez(IObservadorCorridaPreAsientos& o, IProgr
   }
   if (ok) {
     o.ProgresoGeneral(1, kMaximoProgresoGeneral);
+    // The claim wrote the period's row or found it: the new generation
+    // hangs from it.
     Paso p(o, kEncabezado);
-    ok = p.Resultado(insertarPeriodo() || errorBase(QStringLiteral("No se pudo escribir el período")));
+    ok = p.Resultado(true);
   }
   if (ok) o.ProgresoGeneral(2, kMaximoProgresoGeneral);
   qint32 posicion = 2;
@@ -214,13 +207,14 @@ bool CorridaPreAsientos::ejecutarUnaVez(IObservadorCorridaPreAsientos& o, IProgr
 
   // The entries the balancing could not square are listed and counted, for
   // the accountant to look at; they are kept as generated.
-  descuadrados_ = ok ? generador.AsientosDescuadrados() : QList<GeneradorPreAsientos::AsientoDescuadrado>();
-  if (!descuadrados_.isEmpty()) {
+  const QList<GeneradorPreAsientos::AsientoDescuadrado> descuadrados =
+      ok ? generador.AsientosDescuadrados() : QList<GeneradorPreAsientos::AsientoDescuadrado>();
+  if (!descuadrados.isEmpty()) {
     const auto monedas = RegistroServicios::instalado<IDatosMonedas>();
     const QString salto = BitacoraProceso::kSaltoLinea;
-    o.AgregarLineaProceso(salto + QStringLiteral("Asientos descuadrados: %1").arg(descuadrados_.size()), false, false,
+    o.AgregarLineaProceso(salto + QStringLiteral("Asientos descuadrados: %1").arg(descuadrados.size()), false, false,
                           false);
-    for (const GeneradorPreAsientos::AsientoDescuadrado& d : descuadrados_)
+    for (const GeneradorPreAsientos::AsientoDescuadrado& d : descuadrados)
       o.AgregarLineaProceso(salto + QStringLiteral("Asiento %1, diferencia %2: %3")
                                         .arg(QString::number(d.NumeroAsiento),
                                              monedas ? monedas->Formato(d.Diferencia) : d.Diferencia.aTextoLocal(),

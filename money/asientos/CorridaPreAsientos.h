@@ -1,5 +1,4 @@
 #pragma once
-#include "asientos/GeneradorPreAsientos.h"
 #include <QString>
 #include <QtGlobal>
 
@@ -70,16 +69,12 @@ class CorridaPreAsientos {
   // After Ejecutar: whether the renumbering succeeded, why the run failed,
   // and the entries the steps numbered.
   bool Reordenada() const { return reordenada_; }
-  // The entries the balancing left out of balance, with the numbers they
-  // were generated with (the log lists them before the renumbering).
-  const QList<GeneradorPreAsientos::AsientoDescuadrado>& Descuadrados() const { return descuadrados_; }
   const QString& Motivo() const { return motivo_; }
   qint32 NumeroAsiento() const { return numeroAsiento_; }
 
  private:
   bool ejecutarUnaVez(IObservadorCorridaPreAsientos& o, IProgresoPreAsientos* progreso);
   bool eliminarPeriodo();
-  bool insertarPeriodo();
 
   clsDB& db_;
   typePreAsiento periodo_;
@@ -89,6 +84,5 @@ class CorridaPreAsientos {
   // The last attempt was undone by the server and may be run again.
   bool reintentable_ = false;
   QString motivo_;
-  QList<GeneradorPreAsientos::AsientoDescuadrado> descuadrados_;
   qint32 numeroAsiento_ = 0;
 };

@@ -89,10 +89,13 @@ void ListadoPreAsientos::PrepararColumnas(ModeloListadoPreAsientos& grid) const 
 }
 
 QString ListadoPreAsientos::Consulta(clsDB& db) {
-  const bool conHechos = db.ExisteTabla(QStringLiteral("TipoHechoEconomico"));
-  const bool conSubTipos = db.ExisteTabla(QStringLiteral("SubTipoHechoEconomico"));
+  // The catalogue's tables, read from the database's list once.
+  const QStringList tablas = db.Conexion().tables();
+  auto hay = [&tablas](const char* t) { return tablas.contains(QLatin1String(t), Qt::CaseInsensitive); };
+  const bool conHechos = hay("TipoHechoEconomico");
+  const bool conSubTipos = hay("SubTipoHechoEconomico");
   const bool conTiposCuenta =
-      conHechos && db.ExisteTabla(QStringLiteral("TiposCuentasContables")) &&
+      conHechos && hay("TiposCuentasContables") &&
       db.Conexion().record(QStringLiteral("TipoHechoEconomico")).contains(QStringLiteral("idTipoCuentaContable"));
   QString sql = QStringLiteral(
       "SELECT PR.RetencionISLRBancoConcepto, %1 DescTC, PR.TotalISLRRetenido, PR.RetencionISLRSujetoConcepto, "

@@ -55,8 +55,6 @@ class ListadoPreAsientos {
   bool Llenar(clsDB& db, const typePreAsiento& periodo, ModeloListadoPreAsientos& grid);
 
   qint32 Renglones() const { return renglones_; }
-  const Monto& TotalDebe() const { return debe_; }
-  const Monto& TotalHaber() const { return haber_; }
   // "Renglones: n / Total Debe: ... / Total Haber: ... / Diferencia: ...".
   QString TextoTotales() const;
 

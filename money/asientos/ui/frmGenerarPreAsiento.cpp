@@ -241,10 +241,10 @@ void frmGenerarPreAsiento::MostrarProceso(bool proceso) {
 }
 
 void frmGenerarPreAsiento::AgregarLineaProceso(const QString& texto, bool punto, bool ok, bool error) {
-  const QString antes = bitacora_.Texto();
+  const qsizetype antes = bitacora_.Texto().size();
   bitacora_.Agregar(texto, punto, ok, error);
   txtProceso_->moveCursor(QTextCursor::End);
-  txtProceso_->insertPlainText(bitacora_.Texto().mid(antes.size()));
+  txtProceso_->insertPlainText(bitacora_.Texto().mid(antes));
   txtProceso_->moveCursor(QTextCursor::End);
 }
 

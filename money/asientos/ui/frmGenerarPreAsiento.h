@@ -96,7 +96,6 @@ class frmGenerarPreAsiento : public FichaRegistro {
   QGroupBox* pbGeneral() const { return pbGeneral_; }
   QGroupBox* pbActual() const { return pbActual_; }
   const BitacoraProceso& Bitacora() const { return bitacora_; }
-  bool EnCurso() const { return enCurso_; }
 
  protected:
   void reject() override;

@@ -431,7 +431,7 @@ QStringList ModeloSerialesRenglones::SerialesDelRango(const QString& desde, cons
   if (!ok1 || !ok2 || base1.mid(f - 1).isEmpty()) return {};
   QStringList seriales;
   for (qint64 x = primero; x <= ultimo && seriales.size() < maximo; ++x) {
-    const QString numero = (QString(g, QLatin1Char('0')) + QString::number(x)).right(g);
+    const QString numero = Core::RellenarCeros(QString::number(x), g);
     const QString serial = reglas.CompletarSerial(base1.left(f - 1) + numero);
     if (serial.isEmpty()) break;
     seriales << serial;

@@ -127,7 +127,7 @@ bool clsRegistroVenta::Abrir(qint32 NumeroCC, bool RenglonesComoSoloLectura) {
       seriales->SetSoloLectura(RenglonesComoSoloLectura || encabezado_.VentaRealizada || encabezado_.Anulado);
     return true;
   }
-  if (seriales) almacen->EmpezarCarga(*seriales);
+  // Limpiar makes new lines, with a serial set of their own.
   Limpiar();
   return false;
 }

@@ -55,7 +55,7 @@ EntornoCambioGarantia EntornoCambioGarantia::DeLaAplicacion() {
     if (!db) return false;
     qint32 fila = -1;
     deposito.clear();
-    return basSeriales::VerificarSerialDisponible(serial, codigo, fila, *db, idItem, deposito, true, true);
+    return basSeriales::VerificarSerialDisponible(serial, codigo, fila, *db, idItem, deposito, true, false);
   };
   e.verificarEntrada = [db](const QString& serial, const QString& idItem, qint32& codigo) {
     if (!db) return false;

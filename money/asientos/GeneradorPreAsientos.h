@@ -3,7 +3,6 @@
 #include <QList>
 #include <QVariantList>
 #include <QString>
-#include <QVariantList>
 #include <QtGlobal>
 
 #include <functional>

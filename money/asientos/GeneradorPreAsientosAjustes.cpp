@@ -5,6 +5,7 @@
 #include "IDatosMonedas.h"
 #include "RegistroServicios.h"
 #include "asientos/GeneradorPreAsientos.h"
+#include "asientos/PasosPreAsientos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -63,7 +64,7 @@ bool GeneradorPreAsientos::AjustarDecimales() {
   const qint32 total = static_cast<qint32>(asientos.size());
   qint32 paso = 0;
   for (auto it = asientos.cbegin(); it != asientos.cend(); ++it) {
-    progreso_->NotificarProgreso(true, total, ++paso, QStringLiteral("Ajustando Decimales"));
+    progreso_->NotificarProgreso(true, total, ++paso, PasosPreAsientos::kAjustandoDecimales);
     const Suma& s = it.value();
     if (s.diferencia.esCero()) continue;
     if (!s.inexacto) {

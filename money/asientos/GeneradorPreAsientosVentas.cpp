@@ -1,6 +1,7 @@
 #include "asientos/GeneradorPreAsientos.h"
 
 #include "aplicacion/AplicacionActual.h"
+#include "asientos/PasosPreAsientos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -114,7 +115,7 @@ bool GeneradorPreAsientos::AgregarVentas(qint32& NumeroAsiento, bool PorCaja) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QString mascaraFecha = AplicacionActual::mascaraFechaCorta();
   const QString mensaje =
-      PorCaja ? QStringLiteral("Agregar Ventas por Caja") : QStringLiteral("Agregar Ventas a Crédito");
+      PorCaja ? PasosPreAsientos::kVentasCaja : PasosPreAsientos::kVentasCredito;
   progreso_->ApagarProgreso();
 
   const QString dia = s.FechaDia(QStringLiteral("D.Fecha"));

@@ -46,10 +46,8 @@ void clsPreAsientoDetalle::Preparar(const typePreAsiento& preAsiento, const type
   documento_ = Documento;
   esReverso_ = EsReverso;
   monto_ = redondeado(Importe);
-  descuento_ = Descuento;
   // A discount given is kept with the line; none leaves the column empty.
-  conDescuento_ = !Descuento.esCero();
-  descuentoAplicado_ = Descuento;
+  descuento_ = Descuento;
   fecha_ = Fecha;
   numeroSubAsiento_ = NumeroSubAsiento;
   concepto_ = Descripcion;
@@ -115,7 +113,7 @@ bool clsPreAsientoDetalle::Guardar(qint32 NumeroAsiento) {
     << (conRetencionBanco ? QVariant(ISLRRetenidoSujetoPersoneria) : enteroNulo())
     << (conRetencionBanco ? QVariant(ISLRRetenidoSujetoDomicilio) : enteroNulo())
     << texto(ISLRRetenidoBancoConcepto)
-    << (conDescuento_ ? QVariant(descuentoAplicado_.toStringFijo()) : textoNulo()) << texto(idBanco)
+    << (!descuento_.esCero() ? QVariant(descuento_.toStringFijo()) : textoNulo()) << texto(idBanco)
     << texto(idCuentaBancaria);
   qint32 n = 0;
   if (!db_.SentenciaReutilizableSilenciosa(

@@ -58,9 +58,6 @@ class clsPreAsientoDetalle {
   bool Guardar(qint32 NumeroAsiento);
   const QString& Motivo() const { return motivo_; }
 
-  // What Preparar kept, for the sources and tests.
-  const Monto& MontoLinea() const { return monto_; }
-  qint32 NumeroSubAsiento() const { return numeroSubAsiento_; }
 
  private:
   clsDB& db_;
@@ -80,7 +77,5 @@ class clsPreAsientoDetalle {
   Monto islrRetenido_;
   bool conComision_ = false;
   TasaImpuesto comision_;
-  bool conDescuento_ = false;
-  Monto descuentoAplicado_;
   QString motivo_;
 };

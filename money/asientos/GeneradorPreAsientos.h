@@ -101,11 +101,13 @@ class GeneradorPreAsientos {
   // purchase, in the order of their keys.
   bool AgregarDocumentosCompra(qint32& NumeroAsiento);
   // The goods-cost lines of purchase idCompra in entry NumeroAsiento: one
-  // per department of the goods entries linked to it and one per
-  // department of its linked exits (reversed, negated). TotalCosto is the
-  // signed sum of the lines written, entries less exits.
+  // per department of the goods entries linked to it (debits) and one per
+  // department of its linked exits (credits), reversing in a credit note
+  // (EsReverso) like the rest of its entry. TotalCosto is the goods cost,
+  // entries less exits.
   bool AgregarCostoEntradasSalidas(qint32 NumeroAsiento, qint32& NumeroSubAsiento, qint32 idCompra,
-                                   const typeDocumentoAsiento& documento, const QDateTime& Fecha, Monto& TotalCosto);
+                                   const typeDocumentoAsiento& documento, const QDateTime& Fecha, bool EsReverso,
+                                   Monto& TotalCosto);
 
   // ---- payments on account (GeneradorPreAsientosCobrosPagos.cpp)
   // One entry per payment on account of the fortnight (staff, customers,

@@ -53,10 +53,15 @@ bool GeneradorPreAsientos::AgregarImpuestos(bool EsVenta, const QDateTime& Fecha
     retencion = rs.MontoCampo(QStringLiteral("SumaRetencion"));
   }
 
-  Monto neto = impuesto - retencion;
+  // The tax line carries the tax as computed, and the rounding line what
+  // the fiscal printer added to it or took off, so that the two add up to
+  // the tax printed on the document (the amount its other lines carry).
+  Monto neto = completo - retencion;
+  Monto redondeo = impuesto - completo;
   if (Invertir) {
     neto = -neto;
     retencion = -retencion;
+    redondeo = -redondeo;
   }
   const typeTipoHecho hechoImpuesto{EsVenta ? QStringLiteral("IDF") : QStringLiteral("ICF"), QStringLiteral("DEF")};
   {
@@ -72,19 +77,17 @@ bool GeneradorPreAsientos::AgregarImpuestos(bool EsVenta, const QDateTime& Fecha
     if (!GuardarLineaAsiento(linea, NumeroAsiento)) return false;
   }
 
-  // What the fiscal printer's rounding took off or added to the tax.
-  Monto diferencia = completo - impuesto;
-  if (Invertir) diferencia = -diferencia;
-  if (diferencia.esCero()) return true;
+  if (redondeo.esCero()) return true;
+  // An amount added goes on the tax's side, one taken off on the other.
+  const bool resta = redondeo.esNegativo();
   clsPreAsientoDetalle linea(db_);
   ++NumeroSubAsiento;
-  const bool haber = diferencia > Monto();
   linea.Preparar(periodo_, typeTipoHecho{QStringLiteral("ARIF"), QStringLiteral("IF")}, documento, EsReverso,
-                 haber ? diferencia : -diferencia, Monto(), Fecha, NumeroSubAsiento, kConceptoRedondeo, Fecha);
+                 resta ? -redondeo : redondeo, Monto(), Fecha, NumeroSubAsiento, kConceptoRedondeo, Fecha);
   linea.idCliente = idCliente;
   linea.idProveedor = idProveedor;
   linea.TipoFlujo = 1;
-  linea.DireccionFlujo = haber ? 1 : 0;
+  linea.DireccionFlujo = resta ? (DireccionFlujo == 1 ? 0 : 1) : DireccionFlujo;
   return GuardarLineaAsiento(linea, NumeroAsiento);
 }
 

@@ -83,13 +83,15 @@ bool GeneradorPreAsientos::AgregarCobrosPagosCuenta(qint32& NumeroAsiento) {
             break;
           case ParteCuenta::Cliente:
             if (!DocumentosCobro(idPago, documentos)) return fallo(QStringLiteral("los documentos"));
-            descripcion = QStringLiteral("COBRO ") + documentos;
+            descripcion = QStringLiteral("COBRO");
             break;
           case ParteCuenta::Proveedor:
             if (!DocumentosPago(idPago, documentos)) return fallo(QStringLiteral("los documentos"));
-            descripcion = QStringLiteral("PAGO ") + documentos;
+            descripcion = QStringLiteral("PAGO");
             break;
         }
+        // The documents settled, when there are any.
+        if (!documentos.isEmpty()) descripcion += u' ' + documentos;
 
         clsPreAsientoDetalle principal(db_);
         const QString codigo = rs.Texto(columna);

@@ -12,15 +12,15 @@
 namespace {
 
 // A purchase's goods documents: the entries it brought in (Tipo 0 of
-// ComprasInventario) and the exits it took out (Tipo 1). An exit is booked
-// reversed, with its cost negated, so the sum of the lines is the purchase's
-// net goods cost.
+// ComprasInventario) and the exits it took out (Tipo 1). Entries are
+// debits and exits credits of their cost, so the goods cost the purchase
+// splits off is the entries' less the exits'.
 struct PasoMercancia {
   const char* tabla;
   const char* clave;
   int tipoEnlace;
   const char* prefijo;
-  bool reverso;
+  bool salida;
 };
 constexpr PasoMercancia kPasosMercancia[] = {
     {"IngresoMercancia", "idIngreso", 0, "ENTRADA INV ", false},
@@ -33,7 +33,7 @@ QString texto(const char* t) { return QString::fromLatin1(t); }
 
 bool GeneradorPreAsientos::AgregarCostoEntradasSalidas(qint32 NumeroAsiento, qint32& NumeroSubAsiento, qint32 idCompra,
                                                        const typeDocumentoAsiento& documento, const QDateTime& Fecha,
-                                                       Monto& TotalCosto) {
+                                                       bool EsReverso, Monto& TotalCosto) {
   TotalCosto = Monto();
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   // Departments without an account of their own are booked together.
@@ -71,12 +71,13 @@ bool GeneradorPreAsientos::AgregarCostoEntradasSalidas(qint32 NumeroAsiento, qin
     }
     for (const auto& [d, costo] : costos) {
       if (costo.esCero()) continue;
-      const Monto importe = paso.reverso ? -costo : costo;
-      TotalCosto += importe;
+      TotalCosto += paso.salida ? -costo : costo;
       clsPreAsientoDetalle linea(db_);
-      linea.Preparar(periodo_, typeTipoHecho{QStringLiteral("EIC"), QStringLiteral("DEF")}, documento, paso.reverso,
-                     importe, Monto(), Fecha, ++NumeroSubAsiento, texto(paso.prefijo) + d, Fecha);
-      linea.DireccionFlujo = 0;
+      linea.Preparar(periodo_, typeTipoHecho{QStringLiteral("EIC"), QStringLiteral("DEF")}, documento, EsReverso,
+                     costo, Monto(), Fecha, ++NumeroSubAsiento, texto(paso.prefijo) + d, Fecha);
+      // A credit note's lines are all reversing, which turns their sides
+      // round: its goods stay on the side they go to in the listing.
+      linea.DireccionFlujo = paso.salida != EsReverso ? 1 : 0;
       linea.TipoFlujo = 0;
       if (!GuardarLineaAsiento(linea, NumeroAsiento)) return false;
     }
@@ -136,9 +137,12 @@ bool GeneradorPreAsientos::AgregarDocumentosCompra(qint32& NumeroAsiento) {
     compra.TipoFlujo = 1;
 
     const Monto subTotal = rs.MontoCampo(QStringLiteral("SubTotal"));
+    // A credit note stays one when its returned goods cover all of it.
+    const bool notaCredito = subTotal.esNegativo();
     Monto restante = subTotal;
     Monto costoMercancia;
-    if (!AgregarCostoEntradasSalidas(NumeroAsiento, NumeroSubAsiento, idCompra, documento, fecha, costoMercancia))
+    if (!AgregarCostoEntradasSalidas(NumeroAsiento, NumeroSubAsiento, idCompra, documento, fecha, notaCredito,
+                                     costoMercancia))
       return fallo(QStringLiteral("las mercancías"), idCompra);
     // The goods take their part of the subtotal; what is left is the
     // purchase's other cost.
@@ -147,9 +151,6 @@ bool GeneradorPreAsientos::AgregarDocumentosCompra(qint32& NumeroAsiento) {
       const Monto absCosto = costoMercancia.esNegativo() ? -costoMercancia : costoMercancia;
       restante = absRestante <= absCosto ? Monto() : restante - costoMercancia;
     }
-    // A credit note stays one when its returned goods cover all of it.
-    const bool notaCredito = subTotal.esNegativo();
-
     if (!restante.esCero()) {
       compra.Preparar(periodo_, hecho, documento, notaCredito, notaCredito ? -restante : restante, Monto(), fecha, 1,
                       rs.Texto(QStringLiteral("Descripcion")), rs.FechaHora(QStringLiteral("FechaFactura")));
@@ -159,7 +160,9 @@ bool GeneradorPreAsientos::AgregarDocumentosCompra(qint32& NumeroAsiento) {
     const QString id = QString::number(idCompra);
 
     if (fiscal && !AgregarImpuestos(false, fecha, NumeroAsiento, NumeroSubAsiento, QStringLiteral("idCompra = ") + id,
-                                    notaCredito, notaCredito, 0, QStringLiteral(" CREDITO FISCAL ") + concepto,
+                                    notaCredito, notaCredito, 0,
+                                    concepto.isEmpty() ? QStringLiteral("CREDITO FISCAL")
+                                                       : QStringLiteral("CREDITO FISCAL ") + concepto,
                                     documento, QString(), idProveedor))
       return fallo(QStringLiteral("el crédito fiscal"), idCompra);
 

@@ -170,16 +170,16 @@ TEST_P(CobrosPagosCuenta, PagosHechosYAnulados) {
   ASSERT_TRUE(generar(numero)) << motivo_.toStdString();
   EXPECT_EQ(numero, 14);
   EXPECT_EQ(lineas(), (QStringList{
-                          linea("11|1|PGCXC/DEF|1|100.0000|COBRO "),
+                          linea("11|1|PGCXC/DEF|1|100.0000|COBRO"),
                           linea("11|2|CPC/EFE|0|100.0000|EFECTIVO COBRO"),
                           linea("11|3|PGCXC/DEF|1|40.0000|DESCUENTO DE ANTICIPO DEL CLIENTE"),
                           linea("11|4|ANC/DEF|0|40.0000|DESCUENTO DE ANTICIPO DEL CLIENTE"),
-                          linea("12|1|PGCXP/DEF|0|60.0000|PAGO "),
-                          linea("13|1|PGCXC/DEF|1R|100.0000|COBRO "),
+                          linea("12|1|PGCXP/DEF|0|60.0000|PAGO"),
+                          linea("13|1|PGCXC/DEF|1R|100.0000|COBRO"),
                           linea("13|2|CPC/EFE|0R|100.0000|EFECTIVO COBRO"),
                           linea("13|3|PGCXC/DEF|1R|40.0000|DESCUENTO DE ANTICIPO DEL CLIENTE"),
                           linea("13|4|ANC/DEF|0R|40.0000|DESCUENTO DE ANTICIPO DEL CLIENTE"),
-                          linea("14|1|PGCXP/DEF|0R|70.0000|PAGO "),
+                          linea("14|1|PGCXP/DEF|0R|70.0000|PAGO"),
                       }));
   EXPECT_TRUE(valor("SELECT FechaAsiento FROM PreAsientosContablesDetalle WHERE NumeroAsiento = 14")
                   .toString()

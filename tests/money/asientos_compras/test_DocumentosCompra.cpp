@@ -29,8 +29,9 @@ class DocumentosCompra : public PruebaAsientosCompras {
   QString motivo_;
 };
 
-// Entries add to the goods cost and exits take from it: the total is the
-// signed sum of the lines.
+// Entries are debits and exits credits of their cost, on the side the
+// listing shows them, also in a credit note whose lines all reverse; the
+// total is the entries' cost less the exits'.
 TEST_P(DocumentosCompra, CostoDeMercanciaPorDepartamentoConSigno) {
   struct Caso {
     const char* nombre;
@@ -38,12 +39,13 @@ TEST_P(DocumentosCompra, CostoDeMercanciaPorDepartamentoConSigno) {
     std::vector<std::pair<const char*, const char*>> salidas;
     QStringList lineas;
     const char* total;
+    bool notaCredito = false;
   };
   const std::vector<Caso> casos = {
       {"entrada 150 y salida 20",
        {{"ARROZ", "150"}},
        {{"ARROZ", "20"}},
-       {linea("1|2|EIC/DEF|0|150.0000|ENTRADA INV 01"), linea("1|3|EIC/DEF|0R|-20.0000|SALIDA INV 01")},
+       {linea("1|2|EIC/DEF|0|150.0000|ENTRADA INV 01"), linea("1|3|EIC/DEF|1|20.0000|SALIDA INV 01")},
        "130"},
       {"sin mercancía", {}, {}, {}, "0"},
       {"solo servicios", {{"FLETE", "80"}}, {}, {}, "0"},
@@ -53,9 +55,17 @@ TEST_P(DocumentosCompra, CostoDeMercanciaPorDepartamentoConSigno) {
        {linea("4|2|EIC/DEF|0|40.0000|ENTRADA INV DEF")},
        "40"},
       {"costo que suma cero", {{"ARROZ", "10"}, {"ARROZ", "-10"}}, {}, {}, "0"},
-      {"solo salidas", {}, {{"ARROZ", "60"}, {"JABON", "40"}}, {linea("6|2|EIC/DEF|0R|-60.0000|SALIDA INV 01"),
-                                                             linea("6|3|EIC/DEF|0R|-40.0000|SALIDA INV DEF")},
+      {"solo salidas", {}, {{"ARROZ", "60"}, {"JABON", "40"}}, {linea("6|2|EIC/DEF|1|60.0000|SALIDA INV 01"),
+                                                             linea("6|3|EIC/DEF|1|40.0000|SALIDA INV DEF")},
        "-100"},
+      // Reversing lines count their sides round: the returned goods are
+      // still credits, a goods entry still a debit.
+      {"nota de crédito",
+       {{"JABON", "5"}},
+       {{"ARROZ", "60"}},
+       {linea("7|2|EIC/DEF|1R|5.0000|ENTRADA INV DEF"), linea("7|3|EIC/DEF|0R|60.0000|SALIDA INV 01")},
+       "-55",
+       true},
   };
   GeneradorPreAsientos g(db_, periodo_);
   typeDocumentoAsiento documento;
@@ -70,7 +80,7 @@ TEST_P(DocumentosCompra, CostoDeMercanciaPorDepartamentoConSigno) {
     qint32 sub = 1;
     Monto total(7);
     ASSERT_TRUE(g.AgregarCostoEntradasSalidas(id, sub, id, documento, QDateTime(QDate(2026, 3, 5), QTime(10, 0)),
-                                              total))
+                                              c.notaCredito, total))
         << g.Motivo().toStdString();
     EXPECT_EQ(total.toStringFijo(), fijo(c.total));
     EXPECT_EQ(sub, 1 + c.lineas.size());
@@ -97,8 +107,8 @@ TEST_P(DocumentosCompra, CompraConMercanciaPagadaEnCajaYACuenta) {
       linea("1|1|CMP/MER|0|830.0000|COMPRA DE MERCANCIA"),
       linea("1|2|EIC/DEF|0|150.0000|ENTRADA INV 01"),
       linea("1|3|EIC/DEF|0|40.0000|ENTRADA INV DEF"),
-      linea("1|4|EIC/DEF|0R|-20.0000|SALIDA INV 01"),
-      linea("1|5|ICF/DEF|0|160.0000|IVA  CREDITO FISCAL COMPRA DE MERCANCIA"),
+      linea("1|4|EIC/DEF|1|20.0000|SALIDA INV 01"),
+      linea("1|5|ICF/DEF|0|160.0000|IVA CREDITO FISCAL COMPRA DE MERCANCIA"),
       linea("1|6|PPC/EFE|1|300.0000|EFECTIVO COMPRA DE MERCANCIA"),
       linea("1|7|CXPP/DEF|1|860.0000|COMPRA DE MERCANCIA FACTURA F-1"),
       linea("2|2|EIC/DEF|0|1000.0000|ENTRADA INV 01"),
@@ -172,11 +182,11 @@ TEST_P(DocumentosCompra, NotaDeCreditoConSalidas) {
   ASSERT_TRUE(generar(numero)) << motivo_.toStdString();
   EXPECT_EQ(lineas(), (QStringList{
                           linea("1|1|CMP/MER|0R|150.0000|DEVOLUCION"),
-                          linea("1|2|EIC/DEF|0R|-100.0000|SALIDA INV 01"),
-                          linea("1|3|ICF/DEF|0R|40.0000|IVA  CREDITO FISCAL DEVOLUCION"),
+                          linea("1|2|EIC/DEF|0R|100.0000|SALIDA INV 01"),
+                          linea("1|3|ICF/DEF|0R|40.0000|IVA CREDITO FISCAL DEVOLUCION"),
                           linea("1|4|CXPP/DEF|1R|290.0000|DEVOLUCION NOTA 10"),
-                          linea("2|2|EIC/DEF|0R|-250.0000|SALIDA INV DEF"),
-                          linea("2|3|ICF/DEF|0R|40.0000|IVA  CREDITO FISCAL "),
+                          linea("2|2|EIC/DEF|0R|250.0000|SALIDA INV DEF"),
+                          linea("2|3|ICF/DEF|0R|40.0000|IVA CREDITO FISCAL"),
                           linea("2|4|CXPP/DEF|1R|290.0000|NOTA 11"),
                       }));
 }

@@ -298,7 +298,9 @@ class PruebaQuincena : public PruebaCorrida {
       const QStringList c = l.split(u'|');
       const Monto m = Monto::leerInvariante(c[4]).value_or(Monto());
       auto& lados = t[c[0].toInt()];
-      (c[3].startsWith(u'0') ? lados.first : lados.second) += m;
+      // The listing's sides: a reversing line counts on the other one.
+      const bool debe = c[3].startsWith(u'0') != c[3].endsWith(u'R');
+      (debe ? lados.first : lados.second) += m;
     }
     QStringList r;
     for (const auto& [asiento, lados] : t)

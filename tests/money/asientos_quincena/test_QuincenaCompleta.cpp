@@ -31,20 +31,20 @@ const QStringList kDorada{
     "3|1|ANP/DEF|0|300.0000|ANTICIPO PRO-1",
     "3|2|PMEB/TRA|1|300.0000|ANTICIPO PRO-1",
     // The 19th: the purchase: its rest (1000 less goods 160), the goods by
-    // department (the service left out), the exit reversed and negated,
-    // its tax, its cash and what is owed.
+    // department (the service left out), the exit a credit, its tax, its
+    // cash and what is owed.
     "4|1|CMP/MER|0|840.0000|COMPRA DE MERCANCIA",
     "4|2|EIC/DEF|0|150.0000|ENTRADA INV 01",
     "4|3|EIC/DEF|0|30.0000|ENTRADA INV DEF",
-    "4|4|EIC/DEF|0R|-20.0000|SALIDA INV 01",
-    "4|5|ICF/DEF|0|160.0000|IVA  CREDITO FISCAL COMPRA DE MERCANCIA",
+    "4|4|EIC/DEF|1|20.0000|SALIDA INV 01",
+    "4|5|ICF/DEF|0|160.0000|IVA CREDITO FISCAL COMPRA DE MERCANCIA",
     "4|6|PPC/EFE|1|300.0000|EFECTIVO COMPRA DE MERCANCIA",
     "4|7|CXPP/DEF|1|860.0000|COMPRA DE MERCANCIA FACTURA F-1",
-    // The 20th: the credit note, reversed and turned round, but for its
-    // returned goods, which keep the exit's negative sign (see totals).
+    // The 20th: the credit note, every line reversing, its returned goods
+    // with the rest it takes back.
     "5|1|CMP/MER|0R|150.0000|DEVOLUCION",
-    "5|2|EIC/DEF|0R|-100.0000|SALIDA INV 01",
-    "5|3|ICF/DEF|0R|40.0000|IVA  CREDITO FISCAL DEVOLUCION",
+    "5|2|EIC/DEF|0R|100.0000|SALIDA INV 01",
+    "5|3|ICF/DEF|0R|40.0000|IVA CREDITO FISCAL DEVOLUCION",
     "5|4|CXPP/DEF|1R|290.0000|DEVOLUCION NOTA F-2",
     // The 21st: the customer's advance, by card; another company's stays
     // out.
@@ -63,14 +63,13 @@ const QStringList kDorada{
     "7|8|CMB/DEF|0|92.8000|CHEQUE CB-1 VENTAS POR CAJA 23-feb-26",
     "7|9|CPC/EFE|0|127.6000|EFECTIVO VENTAS POR CAJA 23-feb-26",
     "7|10|CMEB/TDC|0|220.4000|TDC P1 VENTAS POR CAJA 23-feb-26",
-    // The 23rd, on credit: the printer's rounding (0.01 less tax) on the
-    // credit side puts the entry 0.01 out, which the balancing takes from
-    // the revenue (300 -> 299.99).
+    // The 23rd, on credit: the tax as computed and the printer's rounding
+    // (0.01 less tax) against it, so the entry balances as it is.
     "8|1|SIVR/DEF|1|150.0000|SALIDA INV VENTAS CREDITO DEF DEL 23-feb-26",
     "8|2|CIVR/DEF|0|150.0000|VENTAS(COSTO) CREDITO DEF DEL 23-feb-26",
-    "8|3|VCRM/DEF|1|299.9900|VENTAS CREDITO DEF DEL 23-feb-26",
-    "8|4|IDF/DEF|1|47.9900|IVA VENTAS CREDITO 23-feb-26",
-    "8|5|ARIF/IF|1|0.0100|AJUSTE POR REDONDEO IMPRESORA FISCAL",
+    "8|3|VCRM/DEF|1|300.0000|VENTAS CREDITO DEF DEL 23-feb-26",
+    "8|4|IDF/DEF|1|48.0000|IVA VENTAS CREDITO 23-feb-26",
+    "8|5|ARIF/IF|0|0.0100|AJUSTE POR REDONDEO IMPRESORA FISCAL",
     "8|6|CXCC/DEF|0|347.9900|Venta código 4",
     // The 24th: the standing deposit (the annulled one stays out).
     "9|1|SCP/DEPEFE|1|200.0000|RETIRO DE EFECTIVO CAJA PARA DEPOSITAR A CUENTA CB-1",
@@ -100,14 +99,13 @@ const QStringList kDorada{
     "15|4|ANC/DEF|0|80.0000|DESCUENTO DE ANTICIPO DEL CLIENTE",
 };
 
-// entry|debits|credits of the golden table. Every entry balances but two:
-// the register's day, out by the delivery note's money (11.60, left for
-// the accountant as the balancing only takes up rounding), and the
-// purchase credit note, out by twice its returned goods (200): its goods
-// line should be +100 like the rest of the reversed entry.
+// entry|debits|credits of the golden table, each side as the listing shows
+// it (a reversing line on the other one). Every entry balances but the
+// register's day, out by the delivery note's money (11.60, left for the
+// accountant as the balancing only takes up rounding).
 const QStringList kTotales{
-    "1|40.0000|40.0000",     "2|200.0000|200.0000",   "3|300.0000|300.0000",   "4|1160.0000|1160.0000",
-    "5|90.0000|290.0000",    "6|80.0000|80.0000",     "7|668.8000|657.2000",   "8|497.9900|497.9900",
+    "1|40.0000|40.0000",     "2|200.0000|200.0000",   "3|300.0000|300.0000",   "4|1180.0000|1180.0000",
+    "5|290.0000|290.0000",    "6|80.0000|80.0000",     "7|668.8000|657.2000",   "8|498.0000|498.0000",
     "9|200.0000|200.0000",   "10|250.0000|250.0000",  "11|250.0000|250.0000",  "12|860.0000|860.0000",
     "13|100.0000|100.0000",  "14|100.0000|100.0000",  "15|347.9900|347.9900",
 };
@@ -162,11 +160,9 @@ const QString kLogCompleto = QStringLiteral(
     "Agregar Anticipos Cliente. ...OK\nAgregar Ventas por Caja. ...OK\nAgregar Ventas a Crédito. ...OK\n"
     "Agregar Jornadas de Caja. ...OK\nAgregar Gastos de Personal. ...OK\nAgregar Cobros y Pagos a Cuenta. ...OK\n"
     "Ajustando Decimales. ...OK\n"
-    // The entries the balancing leaves as they are, listed and counted with
-    // their generated numbers: the credit note's goods (see its rows) and
-    // the register day that took a delivery note's money.
-    "Asientos descuadrados: 2\nAsiento 4, diferencia -200: sin línea inexacta\n"
-    "Asiento 6, diferencia 11,6: mayor que el redondeo\n"
+    // The entry the balancing leaves as it is, listed and counted with its
+    // generated number: the register day that took a delivery note's money.
+    "Asientos descuadrados: 1\nAsiento 6, diferencia 11,6: mayor que el redondeo\n"
     "Finiquitando Transacción. ...OK\nReordenando Cronológicamente. ...OK");
 
 class QuincenaCompleta : public PruebaQuincena {
@@ -231,7 +227,7 @@ TEST_P(QuincenaCompleta, LaQuincenaDaLaTablaDoradaDosVecesIgual) {
 // taken up by its revenue line; the register's day (the delivery note's
 // money) and the purchase credit note stay out and are listed, by the
 // numbers the steps gave them.
-TEST_P(QuincenaCompleta, ElCuadreTomaElRedondeoYListaLoQueNoCuadra) {
+TEST_P(QuincenaCompleta, ElCuadreListaLoQueNoCuadraYNoTocaLoQueCuadra) {
   GeneradorPreAsientos g(db_, periodo_);
   ASSERT_TRUE(db_.vBeginTrans());
   sql("INSERT INTO PreAsientosContables (idCompania, InstanciaDB, Anno, Mes, Quincena) VALUES ('C1', '{I}', 2026, 2, "
@@ -244,14 +240,15 @@ TEST_P(QuincenaCompleta, ElCuadreTomaElRedondeoYListaLoQueNoCuadra) {
   QStringList listados;
   for (const auto& d : g.AsientosDescuadrados())
     listados << QStringLiteral("%1|%2|%3").arg(d.NumeroAsiento).arg(d.Diferencia.toStringFijo(), d.Motivo);
-  EXPECT_EQ(listados, (QStringList{"4|-200.0000|sin línea inexacta", "6|11.6000|mayor que el redondeo"}));
+  EXPECT_EQ(listados, (QStringList{"6|11.6000|mayor que el redondeo"}));
   EXPECT_EQ(lineas(), doradaSinReordenar());
-  // The revenue line keeps what it took.
+  // The credit sale balances with its rounding line: its revenue takes
+  // nothing.
   EXPECT_EQ(Monto::desdeVariant(valor("SELECT Redondeo FROM PreAsientosContablesDetalleAsientos WHERE NumeroAsiento "
                                       "= 7 AND NumeroSubAsiento = 3"))
                 .value_or(Monto())
                 .toStringFijo(),
-            QStringLiteral("-0.0100"));
+            QStringLiteral("0.0000"));
 }
 
 // Every step fails once after doing its work, and four of them once for a

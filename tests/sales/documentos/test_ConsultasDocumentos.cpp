@@ -76,7 +76,7 @@ TEST_P(ConsultasDocumentosPrueba, LasColumnasDeDocumentosDeUnMovimiento) {
           .arg(venta));
   const qint32 fac = ultimo("SELECT MAX(idFactura) FROM Documentos");
   // A kind without a row of fiscal document types.
-  sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, PrefijoNumero) VALUES (%1, 9, 7, 'B-')")
+  sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, PrefijoNumero) VALUES (%1, 99, 7, 'B-')")
           .arg(venta));
   const qint32 raro = ultimo("SELECT MAX(idFactura) FROM Documentos");
   sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idOrigenMovimientoCuenta, CodigoOrigen, "

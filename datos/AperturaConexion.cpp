@@ -103,6 +103,13 @@ bool AperturaConexion::esEnlacePerdido(const QSqlDatabase& db, bool esMySQL, con
   }
 }
 
+bool AperturaConexion::soloEstaConexion(const QSqlDatabase& c) {
+  if (c.driverName() != QLatin1String("QSQLITE")) return false;
+  const QString n = c.databaseName().trimmed();
+  return n.isEmpty() || n == QLatin1String(":memory:") || n.startsWith(QLatin1String("file::memory:")) ||
+         n.contains(QLatin1String("mode=memory"));
+}
+
 QString AperturaConexion::cadenaOtraConexion(const QSqlDatabase& c) {
   CadenaConexion r;
   r.establecer(QStringLiteral("Provider"), c.driverName());

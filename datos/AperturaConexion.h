@@ -23,6 +23,9 @@ class VELMORA_DATOS_EXPORT AperturaConexion {
   // database as c, with its login, for work done beside it (a background
   // reader, a thread of its own).
   static QString cadenaOtraConexion(const QSqlDatabase& c);
+  // True for a database that no other connection can reach (SQLite in
+  // memory): work beside c must run on c itself.
+  static bool soloEstaConexion(const QSqlDatabase& c);
 
   // A catalogue name that may become part of a statement: letters, digits,
   // "_" and "$" only, as the connection definitions name databases.

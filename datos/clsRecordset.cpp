@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -394,6 +395,17 @@ bool clsRecordset::LogicoDe(const QVariant& v) {
 
 Monto clsRecordset::MontoDe(const QVariant& v) {
   if (v.isNull()) return Monto();
+  // SQLite hands a DECIMAL column back as a double. An amount of four
+  // decimals at most is the one whose ten-thousandths, divided back, give
+  // the same double: read so without writing it out as text. Below 1e11 no
+  // two such amounts share a double.
+  if (v.metaType().id() == QMetaType::Double) {
+    const double d = v.toDouble();
+    if (std::isfinite(d) && std::fabs(d) < 1e11) {
+      const double diezmilesimas = std::nearbyint(d * 10000.0);
+      if (diezmilesimas / 10000.0 == d) return Monto::desdeDiezmilesimas(static_cast<qint64>(diezmilesimas));
+    }
+  }
   // Stored text is always the invariant form, never the user's locale.
   if (v.metaType().id() == QMetaType::QString || v.metaType().id() == QMetaType::QByteArray)
     return Monto::leerInvariante(v.toString().trimmed()).value_or(Monto());
@@ -432,13 +444,17 @@ Monto clsRecordset::MontoCampo(const QString& campo) const {
 
 QDateTime clsRecordset::FechaHora(const QString& campo) const {
   const QVariant* v = celda(campo);
-  if (!v || v->isNull()) return {};
-  switch (v->metaType().id()) {
-    case QMetaType::QDateTime: return v->toDateTime();
-    case QMetaType::QDate: return v->toDate().startOfDay();
+  return v ? FechaHoraDe(*v) : QDateTime();
+}
+
+QDateTime clsRecordset::FechaHoraDe(const QVariant& v) {
+  if (v.isNull()) return {};
+  switch (v.metaType().id()) {
+    case QMetaType::QDateTime: return v.toDateTime();
+    case QMetaType::QDate: return v.toDate().startOfDay();
     default: break;
   }
-  const QString t = v->toString().trimmed();
+  const QString t = v.toString().trimmed();
   if (const QDateTime d = fechaDeTexto(t); d.isValid()) return d;
   for (const auto* formato : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"}) {
     const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(formato));

@@ -106,6 +106,7 @@ class VELMORA_DATOS_EXPORT clsRecordset {
   // Dates as stored on either engine; a null or unreadable value gives a
   // null date.
   QDateTime FechaHora(const QString& campo) const;
+  static QDateTime FechaHoraDe(const QVariant& v);
   QByteArray Bytes(const QString& campo) const;
 
   // Changes a field of the current (or new) row; written by Update.

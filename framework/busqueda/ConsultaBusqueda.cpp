@@ -48,13 +48,6 @@ void leer(clsDB& d, ResultadoConsultaBusqueda& r, QSqlDatabase& c, const QString
   d.Conexion(QSqlDatabase());
 }
 
-// A database that no other connection can reach: the query must run on it.
-bool soloEstaConexion(const QSqlDatabase& c) {
-  if (c.driverName() != QLatin1String("QSQLITE")) return false;
-  const QString n = c.databaseName().trimmed();
-  return n.isEmpty() || n == QLatin1String(":memory:") || n.startsWith(QLatin1String("file::memory:")) ||
-         n.contains(QLatin1String("mode=memory"));
-}
 }  // namespace
 
 ConsultaBusqueda::ConsultaBusqueda(std::function<void()> alCompletar) : alCompletar_(std::move(alCompletar)) {}
@@ -101,7 +94,7 @@ bool ConsultaBusqueda::Abrir(clsDB& db, const QString& sql) {
   enlace_->consulta = this;
   estado_ = Estado::Cargando;
   // Rows of an open transaction are seen only by its own connection.
-  if (db.NivelTransaccion() > 0 || soloEstaConexion(c)) return abrirEnEsteHilo(db, sql);
+  if (db.NivelTransaccion() > 0 || AperturaConexion::soloEstaConexion(c)) return abrirEnEsteHilo(db, sql);
   return abrirEnSegundoPlano(db, sql);
 }
 
@@ -211,7 +204,7 @@ void ConsultaBusqueda::entregar(const std::shared_ptr<Enlace>& enlace, std::shar
 
 void ConsultaBusqueda::PrepararHilo(HiloBusqueda& hilo, clsDB& db) {
   const QSqlDatabase c = db.Conexion();
-  if (!c.isValid() || !c.isOpen() || soloEstaConexion(c)) return;
+  if (!c.isValid() || !c.isOpen() || AperturaConexion::soloEstaConexion(c)) return;
   hilo.Ejecutar([cadena = cadenaDe(c)](HiloBusqueda::EnHilo& h) {
     QSqlDatabase abierta;
     h.Conexion(cadena, abierta, nullptr);

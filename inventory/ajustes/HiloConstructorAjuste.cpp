@@ -26,14 +26,6 @@ HiloConstructorAjuste::PuntoDeEspera puntoDeEspera() {
   return g_puntoDeEspera;
 }
 
-// A database that no other connection can reach.
-bool soloEstaConexion(const QSqlDatabase& c) {
-  if (c.driverName() != QLatin1String("QSQLITE")) return false;
-  const QString n = c.databaseName().trimmed();
-  return n.isEmpty() || n == QLatin1String(":memory:") || n.startsWith(QLatin1String("file::memory:")) ||
-         n.contains(QLatin1String("mode=memory"));
-}
-
 // What the worker hands back.
 struct Trabajo {
   ConstructorAjuste::Origen origen;
@@ -84,7 +76,7 @@ void HiloConstructorAjuste::EstablecerPuntoDeEspera(PuntoDeEspera punto) {
 
 QString HiloConstructorAjuste::CadenaOtraConexion(const clsDB& db) {
   const QSqlDatabase c = db.Conexion();
-  if (!c.isValid() || !c.isOpen() || soloEstaConexion(c)) return {};
+  if (!c.isValid() || !c.isOpen() || AperturaConexion::soloEstaConexion(c)) return {};
   return AperturaConexion::cadenaOtraConexion(c);
 }
 

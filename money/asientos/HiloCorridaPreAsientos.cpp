@@ -18,14 +18,6 @@ namespace {
 
 std::atomic<int> g_conexiones{0};
 
-// A database that no other connection can reach.
-bool soloEstaConexion(const QSqlDatabase& c) {
-  if (c.driverName() != QLatin1String("QSQLITE")) return false;
-  const QString n = c.databaseName().trimmed();
-  return n.isEmpty() || n == QLatin1String(":memory:") || n.startsWith(QLatin1String("file::memory:")) ||
-         n.contains(QLatin1String("mode=memory"));
-}
-
 }  // namespace
 
 HiloCorridaPreAsientos::HiloCorridaPreAsientos(clsDB& db, const typePreAsiento& periodo, ListaPasosPreAsientos pasos,
@@ -48,7 +40,7 @@ bool HiloCorridaPreAsientos::Ejecutar() {
   motivo_.clear();
   const QSqlDatabase principal = db_.Conexion();
   const QString cadena = db_.NivelTransaccion() > 0 || !principal.isValid() || !principal.isOpen() ||
-                                 soloEstaConexion(principal)
+                                 AperturaConexion::soloEstaConexion(principal)
                              ? QString()
                              : AperturaConexion::cadenaOtraConexion(principal);
   if (cadena.isEmpty() || !QCoreApplication::instance()) {

@@ -1,6 +1,8 @@
 #include "asientos/ListadoPreAsientos.h"
 
 #include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -10,6 +12,7 @@
 #include "asientos/ModeloListadoPreAsientos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 #include "formato/FormatoValores.h"
 #include "numeros/TasaImpuesto.h"
 #include "reportes/RegistroReport.h"
@@ -19,26 +22,6 @@ const QString ListadoPreAsientos::kHojaExportacion = QStringLiteral("Asientos");
 namespace {
 
 const QString kBlanco = QStringLiteral(" ");
-
-// The day of a stored date: a date value, or the text form the embedded
-// engine stores ("yyyy-MM-dd..."), read without the general date parser,
-// which costs more than the rest of a row.
-QDate diaDe(const QVariant& v) {
-  if (v.isNull() || !v.isValid()) return {};
-  switch (v.metaType().id()) {
-    case QMetaType::QDateTime: return v.toDateTime().date();
-    case QMetaType::QDate: return v.toDate();
-    default: break;
-  }
-  const QString t = v.toString();
-  if (t.size() >= 10 && t[4] == u'-' && t[7] == u'-') {
-    bool a = false, m = false, d = false;
-    const QDate r(t.mid(0, 4).toInt(&a), t.mid(5, 2).toInt(&m), t.mid(8, 2).toInt(&d));
-    if (a && m && d && r.isValid()) return r;
-  }
-  const QDateTime r = QDateTime::fromString(t.trimmed(), Qt::ISODate);
-  return r.isValid() ? r.date() : QDate();
-}
 
 }  // namespace
 
@@ -89,14 +72,14 @@ void ListadoPreAsientos::PrepararColumnas(ModeloListadoPreAsientos& grid) const 
 }
 
 QString ListadoPreAsientos::Consulta(clsDB& db) {
-  // The catalogue's tables, read from the database's list once.
-  const QStringList tablas = db.Conexion().tables();
-  auto hay = [&tablas](const char* t) { return tablas.contains(QLatin1String(t), Qt::CaseInsensitive); };
-  const bool conHechos = hay("TipoHechoEconomico");
-  const bool conSubTipos = hay("SubTipoHechoEconomico");
-  const bool conTiposCuenta =
-      conHechos && hay("TiposCuentasContables") &&
-      db.Conexion().record(QStringLiteral("TipoHechoEconomico")).contains(QStringLiteral("idTipoCuentaContable"));
+  // Each catalogue table by its columns: a table that is not there has
+  // none. Cheaper than the list of every table of the database.
+  const QSqlDatabase c = db.Conexion();
+  const QSqlRecord hechos = c.record(QStringLiteral("TipoHechoEconomico"));
+  const bool conHechos = !hechos.isEmpty();
+  const bool conSubTipos = !c.record(QStringLiteral("SubTipoHechoEconomico")).isEmpty();
+  const bool conTiposCuenta = conHechos && hechos.contains(QStringLiteral("idTipoCuentaContable")) &&
+                              !c.record(QStringLiteral("TiposCuentasContables")).isEmpty();
   QString sql = QStringLiteral(
       "SELECT PR.RetencionISLRBancoConcepto, %1 DescTC, PR.TotalISLRRetenido, PR.RetencionISLRSujetoConcepto, "
       "PA.FechaAsiento FechaAsientoContable, PR.NumeroAsiento, PR.TipoFlujo, PR.DireccionFlujo, PR.FechaDocumento, "
@@ -134,14 +117,7 @@ bool ListadoPreAsientos::Llenar(clsDB& db, const typePreAsiento& p, ModeloListad
   debe_ = haber_ = Monto();
   grid.Limpiar();
 
-  clsRecordset rs;
-  const bool abierta =
-      db.AbrirRsParam(rs, Consulta(db), {p.idCompania, p.InstanciaDB, p.Anno, p.Mes, p.Quincena}, {.soloAvance = true});
-  qint32 asiento = 1;
-  qint32 filas = 0;
-  QDate fechaAnterior;
-  QString textoFecha;
-  // Fields by position, looked up once.
+  // Fields by position, looked up on the first row.
   enum Campo {
     fNumeroAsiento, fNumeroSubAsiento, fEsReverso, fDireccionFlujo, fTipoFlujo, fMonto, fFechaDocumento,
     fFechaAsiento, fSubTipo, fTipo, fDescTC, fConcepto, fAbreviatura, fNumeroDocumento, fAuxCliente,
@@ -154,18 +130,50 @@ bool ListadoPreAsientos::Llenar(clsDB& db, const typePreAsiento& p, ModeloListad
       "AuxCliente", "AuxProveedor", "AuxPersonal", "AuxSede", "TotalISLRRetenido", "TotalIVARetenido",
       "CuentaBancaria", "TotalComisionBancaria", "RetencionISLRBancoConcepto", "RetencionISLRSujetoConcepto",
       "DescripcionAuxiliar"};
-  // An entry's lines mostly carry the same amount on both sides: each
-  // amount's text is made once per fill.
+  int indice[kCampos];
+  bool conIndices = false;
+
+  qint32 asiento = 1;
+  qint32 filas = 0;
+  // An entry's lines mostly carry the same amount on both sides, and the
+  // lines of a fortnight share a few dates: each amount's and each date's
+  // text is made once per fill.
   QHash<qint64, QString> textos;
   auto enTexto = [this, &textos](const Monto& m) {
     auto i = textos.constFind(m.diezmilesimas());
     if (i == textos.cend()) i = textos.insert(m.diezmilesimas(), monto(m));
     return *i;
   };
-  int indice[kCampos];
-  for (int i = 0; abierta && i < kCampos; ++i) indice[i] = rs.IndiceCampo(QString::fromLatin1(kNombres[i]));
-  for (; abierta && !rs.Eof(); rs.MoveNext()) {
-    auto v = [&rs, &indice](Campo c) { return rs.Valor(indice[c]); };
+  QHash<QString, QDate> dias;
+  auto diaDe = [&dias](const QVariant& x) {
+    if (x.isNull()) return QDate();
+    // The embedded engine hands its dates over as text.
+    if (x.metaType().id() != QMetaType::QString) return clsRecordset::FechaHoraDe(x).date();
+    const QString t = x.toString();
+    auto i = dias.constFind(t);
+    if (i == dias.cend()) i = dias.insert(t, clsRecordset::FechaHoraDe(x).date());
+    return *i;
+  };
+  QHash<qint64, QString> textosFecha;
+  auto textoDia = [this, &textosFecha](const QDate& d) {
+    if (!d.isValid()) return QString();
+    auto i = textosFecha.constFind(d.toJulianDay());
+    if (i == textosFecha.cend())
+      i = textosFecha.insert(d.toJulianDay(), FormatoValores::formatear(d, opciones_.MascaraFechaCorta));
+    return *i;
+  };
+  const QString separadorTipo = QStringLiteral(" - ");
+  const QString rev = QStringLiteral(" Rev");
+  const QString si = QStringLiteral("Si");
+  const QString predeterminado = QStringLiteral("(Predeterminado)");
+
+  auto renglon = [&](const QSqlQuery& q) {
+    if (!conIndices) {
+      const QSqlRecord campos = q.record();
+      for (int i = 0; i < kCampos; ++i) indice[i] = campos.indexOf(QLatin1String(kNombres[i]));
+      conIndices = true;
+    }
+    auto v = [&q, &indice](Campo c) { return q.value(indice[c]); };
     auto texto = [&v](Campo c) { return clsRecordset::TextoDe(v(c)); };
     auto enMoneda = [&v, &enTexto](Campo c) {
       const QVariant x = v(c);
@@ -186,13 +194,8 @@ bool ListadoPreAsientos::Llenar(clsDB& db, const typePreAsiento& p, ModeloListad
     const QString textoMonto = valorMonto.isNull() ? kBlanco : enTexto(importe);
     QDate fecha = diaDe(v(fFechaDocumento));
     if (!fecha.isValid()) fecha = diaDe(v(fFechaAsiento));
-    // The lines of an entry mostly share their date: its text is made once.
-    if (fecha != fechaAnterior) {
-      fechaAnterior = fecha;
-      textoFecha = fecha.isValid() ? FormatoValores::formatear(fecha, opciones_.MascaraFechaCorta) : QString();
-    }
     QString subTipo = texto(fSubTipo);
-    if (subTipo.compare(QStringLiteral("(Predeterminado)"), Qt::CaseInsensitive) == 0) subTipo.clear();
+    if (subTipo.compare(predeterminado, Qt::CaseInsensitive) == 0) subTipo.clear();
     QString documento;
     if (!v(fNumeroDocumento).isNull()) documento = texto(fAbreviatura) + kBlanco + texto(fNumeroDocumento);
     QString tipoAux, auxiliar;
@@ -212,19 +215,20 @@ bool ListadoPreAsientos::Llenar(clsDB& db, const typePreAsiento& p, ModeloListad
         comision = FormatoValores::formatear(porcentaje, QStringLiteral("#,##0.00")) + u'%';
       }
     }
-
     RegistroReport& r = grid.AgregarRenglon(QString::number(++filas) + u'_');
     const int registro = grid.CantidadRegistros() - 1;
     // Entry and line, not a number: "1.10" is line 10 of entry 1.
-    r.AgregarItem(QString::number(numero) + u'.' + QString::number(clsRecordset::EnteroDe(v(fNumeroSubAsiento))) +
-                  (reverso ? QStringLiteral(" Rev") : QString()))
-        .comoTexto = true;
-    r.AgregarItem(textoFecha);
-    r.AgregarItem(texto(fDescTC) + QStringLiteral(" - ") + texto(fTipo));
+    QString numeroLinea = QString::number(numero);
+    numeroLinea += u'.';
+    numeroLinea += QString::number(clsRecordset::EnteroDe(v(fNumeroSubAsiento)));
+    if (reverso) numeroLinea += rev;
+    r.AgregarItem(numeroLinea).comoTexto = true;
+    r.AgregarItem(textoDia(fecha));
+    r.AgregarItem(texto(fDescTC) + separadorTipo + texto(fTipo));
     r.AgregarItem(subTipo);
     r.AgregarItem(texto(fConcepto));
     r.AgregarItem(documento);
-    r.AgregarItem(clsRecordset::EnteroDe(v(fTipoFlujo)) == 1 ? QStringLiteral("Si") : kBlanco);
+    r.AgregarItem(clsRecordset::EnteroDe(v(fTipoFlujo)) == 1 ? si : kBlanco);
     r.AgregarItem(esDebe ? textoMonto : kBlanco);
     r.AgregarItem(esDebe ? kBlanco : textoMonto);
     r.AgregarItem(enMoneda(fISLRRetenido));
@@ -240,9 +244,19 @@ bool ListadoPreAsientos::Llenar(clsDB& db, const typePreAsiento& p, ModeloListad
     (esDebe ? debe_ : haber_) += importe;
     if (debe_ == haber_) grid.MarcarRenglonCuadrado(registro);
     ++renglones_;
+  };
+  // The rows straight from the statement, as they come: the listing reads
+  // each once, in order.
+  const bool leida = db.SentenciaReutilizable(Consulta(db))
+                         .Recorrer({p.idCompania, p.InstanciaDB, p.Anno, p.Mes, p.Quincena}, renglon);
+  if (!leida) {
+    // Rows read before the failure are not listed.
+    renglones_ = 0;
+    debe_ = haber_ = Monto();
+    grid.Limpiar();
   }
   grid.Reconstruir();
-  return abierta;
+  return leida;
 }
 
 QString ListadoPreAsientos::TextoTotales() const {

@@ -50,8 +50,8 @@ class ListadoPreAsientos {
   static bool EsDebe(bool EsReverso, qint32 DireccionFlujo);
 
   // Refills the grid and the totals; false when the query could not be
-  // opened (the database has shown why): the grid stays empty and the
-  // totals are zero.
+  // run or read to its end (the database has shown why): the grid stays
+  // empty and the totals are zero.
   bool Llenar(clsDB& db, const typePreAsiento& periodo, ModeloListadoPreAsientos& grid);
 
   qint32 Renglones() const { return renglones_; }

@@ -398,6 +398,14 @@ TEST(LecturaDeValores, ComoLasDelConjunto) {
       {"DECIMAL as text", QVariant(QStringLiteral("12.5000")), 12, true, "12.5"},
       {"zero as text", QVariant(QStringLiteral("0")), 0, false, "0"},
       {"word true", QVariant(QStringLiteral("True")), 0, true, "0"},
+      // SQLite's DECIMAL columns come back as doubles.
+      {"double", QVariant(150.25), 150, true, "150.25"},
+      {"negative double", QVariant(-12.3456), -12, true, "-12.3456"},
+      {"double of a tenth", QVariant(7.1), 7, true, "7.1"},
+      {"double of more decimals", QVariant(3.02512345), 3, true, "3.0251"},
+      {"double half beyond the fourth decimal", QVariant(2.00005), 2, true, "2.0000"},
+      {"large double", QVariant(123456789.1234), 123456789, true, "123456789.1234"},
+      {"double beyond the exact range", QVariant(1e12 + 0.25), 1000000000000, true, "1000000000000.25"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
@@ -407,6 +415,20 @@ TEST(LecturaDeValores, ComoLasDelConjunto) {
   }
   EXPECT_EQ(clsRecordset::TextoDe(QVariant(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)))),
             QStringLiteral("2024-01-02 03:04:05"));
+  const struct {
+    const char* nombre;
+    QVariant v;
+    QDateTime fecha;
+  } fechas[] = {
+      {"null", QVariant(), QDateTime()},
+      {"date", QVariant(QDate(2026, 3, 5)), QDateTime(QDate(2026, 3, 5), QTime(0, 0))},
+      {"date and time", QVariant(QDateTime(QDate(2026, 3, 5), QTime(10, 30))), QDateTime(QDate(2026, 3, 5), QTime(10, 30))},
+      {"stored text", QVariant(QStringLiteral("2026-03-05 10:30:07")), QDateTime(QDate(2026, 3, 5), QTime(10, 30, 7))},
+      {"stored day", QVariant(QStringLiteral("2026-03-05")), QDateTime(QDate(2026, 3, 5), QTime(0, 0))},
+      {"no such day", QVariant(QStringLiteral("2026-02-30")), QDateTime()},
+      {"another form", QVariant(QStringLiteral("05/03/2026")), QDateTime()},
+  };
+  for (const auto& f : fechas) EXPECT_EQ(clsRecordset::FechaHoraDe(f.v), f.fecha) << f.nombre;
 }
 
 TEST_P(PruebaClsDB, CamposBinariosPorPartes) {

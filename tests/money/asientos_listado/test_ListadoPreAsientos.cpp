@@ -212,6 +212,49 @@ TEST_P(Listado, SoloSeListaElPeriodoElegido) {
   EXPECT_EQ(grid_.CantidadRegistros(), 0);
 }
 
+// Fill after fill on the same grid: each lists its own period, and within
+// one fill each line keeps its own date, however many lines share it.
+TEST_P(Listado, CadaLlenadoListaSuPeriodoYCadaLineaSuFecha) {
+  escribir(Linea{});
+  ASSERT_TRUE(llenar());
+  ASSERT_EQ(listado_.Renglones(), 1);
+  for (auto [asiento, sub] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 1}}) {
+    Linea l;
+    l.asiento = asiento;
+    l.sub = sub;
+    escribir(l);
+  }
+  Linea conFactura;
+  conFactura.asiento = 3;
+  conFactura.sub = 2;
+  conFactura.tipoDocumento = 0;
+  conFactura.documento = "A-7";
+  escribir(conFactura);
+  typePreAsiento otro = periodo_;
+  otro.Quincena = 1;
+  periodo(otro);
+  Linea deOtro;
+  deOtro.asiento = 2;
+  ASSERT_TRUE(escribir(db_, otro, deOtro));
+  auto fechas = [this] {
+    QStringList r;
+    for (int i = 0; i < grid_.CantidadRegistros(); ++i)
+      if (celda(i, C::cAsiento) != QLatin1String(" ")) r << celda(i, C::cAsiento) + u'|' + celda(i, C::cFecha);
+    return r;
+  };
+  const QStringList delPeriodo{"1.1|17/02/2026", "1.2|17/02/2026", "2.1|18/02/2026", "3.1|19/02/2026",
+                               "3.2|20/02/2026"};
+  ASSERT_TRUE(llenar());
+  EXPECT_EQ(fechas(), delPeriodo);
+  ASSERT_TRUE(listado_.Llenar(db_, otro, grid_));
+  EXPECT_EQ(fechas(), QStringList{"2.1|18/02/2026"});
+  EXPECT_EQ(listado_.TextoTotales(),
+            QStringLiteral("Renglones: 1 / Total Debe: 100,00 / Total Haber: 0,00 / Diferencia: 100,00"));
+  ASSERT_TRUE(llenar());
+  EXPECT_EQ(fechas(), delPeriodo);
+  EXPECT_EQ(listado_.Renglones(), 5);
+}
+
 TEST_P(Listado, UnaConsultaQueNoSeAbreDejaLaListaVaciaYLosTotalesEnCero) {
   escribir(Linea{});
   ASSERT_TRUE(llenar());

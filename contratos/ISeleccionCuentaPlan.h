@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <memory>
 
+#include "TablaAnfitrion.h"
+
 class QLineEdit;
 class QWidget;
 
@@ -14,7 +16,7 @@ class QWidget;
 class ISeleccionCuentaPlan {
  public:
   // The document tables whose rows record a chosen account.
-  enum class Anfitrion { Compras };
+  using Anfitrion = TablaAnfitrion;
 
   class Campo {
    public:

@@ -224,6 +224,9 @@ bool clsRenglonChequeo::PreCargarRenglones(const QString& idDeposito, qint32 opc
 bool clsRenglonChequeo::AgregarRenglones(qint32 idChequeo, const QDateTime& fecha) {
   motivo_.clear();
   if (lineas_.empty()) return true;
+  // An attempt the server undid left its serials' store behind: not this
+  // attempt's.
+  seriales_->DescartarGuardado();
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QString p = QStringLiteral("?");
   const QString sql = s.SentenciaInsertar(QStringLiteral("MovimientoInventario_A"),

@@ -52,10 +52,11 @@ DocumentoEntradaSalida PosteoLineasMercancia::Documento(clsRenglonESInventario& 
     }
     if (i - 1 < seriales.size()) r.Seriales = seriales[i - 1];
     // What the entry window kept with each serial goes with it.
+    const QHash<QString, QStringList> porSerial = c.AlternosRenglon(i);
     bool conAlternos = false;
     QList<QStringList> alternos;
     for (const QString& serial : r.Seriales) {
-      alternos << c.AlternosSerial(i, serial.trimmed());
+      alternos << porSerial.value(serial.trimmed().toUpper());
       conAlternos = conAlternos || !alternos.last().isEmpty();
     }
     if (conAlternos) r.SerialesAlternos = alternos;

@@ -881,12 +881,16 @@ QList<QStringList> clsRenglonESInventario::SerialesPorRenglon() const {
   return r;
 }
 
-QStringList clsRenglonESInventario::AlternosSerial(qint32 renglon, const QString& serial) const {
+QHash<QString, QStringList> clsRenglonESInventario::AlternosRenglon(qint32 renglon) const {
+  QHash<QString, QStringList> r;
   const SerialesMercancia::Renglon* s = seriales_->RenglonSerial(renglon);
-  if (!s) return {};
-  for (qsizetype k = 0; k < s->Seriales.size() && k < s->Alternos.size(); ++k)
-    if (s->Seriales.at(k).compare(serial, Qt::CaseInsensitive) == 0) return s->Alternos.at(k);
-  return {};
+  if (!s) return r;
+  for (qsizetype k = 0; k < s->Seriales.size() && k < s->Alternos.size(); ++k) {
+    const QString clave = s->Seriales.at(k).toUpper();
+    if (!r.contains(clave)) r.insert(clave, s->Alternos.at(k));
+  }
+  for (auto it = r.begin(); it != r.end();) it = it.value().isEmpty() ? r.erase(it) : std::next(it);
+  return r;
 }
 
 // -- lots

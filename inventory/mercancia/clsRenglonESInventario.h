@@ -255,8 +255,10 @@ class clsRenglonESInventario {
   // The serials entered for each line, line 1 first (none for a line
   // without serial line), as the posting stores them.
   QList<QStringList> SerialesPorRenglon() const;
-  // The alternates typed for a serial of the line; empty when none.
-  QStringList AlternosSerial(qint32 renglon, const QString& serial) const;
+  // The alternates typed for each serial of the line, by the serial in
+  // capitals (serials compare without case; the first of a serial given
+  // twice counts); a serial without alternates is not there.
+  QHash<QString, QStringList> AlternosRenglon(qint32 renglon) const;
 
   // Lots. The window that asks the lot of every entry line kept in lots
   // (it records each through GuardarRenglonCapa); true when the user

@@ -10,6 +10,7 @@
 #include "seriales/DocumentoSerial.h"
 #include "seriales/clsRenglonSeriales.h"
 #include "servicios/IRenglonSeriales.h"
+#include "servicios/SerialEnExistencia.h"
 
 namespace {
 
@@ -70,13 +71,8 @@ bool AlmacenSeriales::EnExistencia(clsDB& db, const clsRenglonSeriales& c, qint3
       // Only a serial the entry found in stock is held to it: one let
       // through by the user's exemption was never there.
       if (x.Serial.isEmpty() || x.Estado != EstadoSerial::kOK || x.Faltante) continue;
-      QString sql = QStringLiteral("SELECT S.idMovimientoInventario FROM MovimientoInventario_Seriales_A S INNER JOIN "
-                                   "MovimientoInventario_A M ON M.idMovimientoInventario = S.idMovimientoInventario "
-                                   "WHERE S.Serial = ? AND S.idItemCompuesto = ? AND S.idCiclo IS NULL AND "
-                                   "S.Faltante = ") +
-                    s.sFalse() + QStringLiteral(" AND M.Valido = ") + s.sTrue() +
-                    QStringLiteral(" AND (M.Anulado IS NULL OR M.Anulado = ") + s.sFalse() +
-                    QStringLiteral(") AND M.Tipo NOT IN (4, 7)");
+      QString sql = QStringLiteral("SELECT S.idMovimientoInventario ") + SerialEnExistencia::DesdeDonde(s) +
+                    QStringLiteral(" AND S.Serial = ? AND S.idItemCompuesto = ?");
       QVariantList v{x.Serial, e.idItem};
       const QString deposito = x.Deposito.isEmpty() ? e.Deposito : x.Deposito;
       if (!deposito.isEmpty()) {
@@ -133,7 +129,6 @@ bool AlmacenSeriales::CargarRenglonVenta(clsDB& db, IRenglonSeriales& seriales, 
 }
 
 bool AlmacenSeriales::DeshacerCiclosVenta(clsDB& db, qint32 idVenta, QString& motivo) {
-  const clsSQLSyntaxEngine& s = db.Sintaxis();
   // The cycles the sale's sold lines closed; its returns opened none and
   // are left as they are.
   clsRecordset rs;
@@ -147,17 +142,9 @@ bool AlmacenSeriales::DeshacerCiclosVenta(clsDB& db, qint32 idVenta, QString& mo
   }
   QList<qint32> ciclos;
   for (; !rs.Eof(); rs.MoveNext()) ciclos << rs.Entero(QStringLiteral("idCiclo"));
-  for (const qint32 ciclo : ciclos) {
-    if (!db.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoInventario_Seriales_A SET idCiclo = NULL WHERE idCiclo = ?"),
-                             nullptr, {ciclo}, callar()) ||
-        !db.EjecutarSQLParam(QStringLiteral("UPDATE CiclosSeriales SET Activo = ") + s.sFalse() +
-                                 QStringLiteral(" WHERE idCiclo = ?"),
-                             nullptr, {ciclo}, callar())) {
-      motivo = QStringLiteral("No se pudieron devolver a la existencia los seriales de la venta.");
-      return false;
-    }
-  }
-  return true;
+  if (clsRenglonSeriales::LiberarCiclos(db, ciclos)) return true;
+  motivo = QStringLiteral("No se pudieron devolver a la existencia los seriales de la venta.");
+  return false;
 }
 
 bool AlmacenSeriales::GuardarMovimiento(clsDB& db, const SerialesMovimiento& m, QString& motivo) {
@@ -169,11 +156,10 @@ bool AlmacenSeriales::GuardarMovimiento(clsDB& db, const SerialesMovimiento& m, 
   c.OrigenFormulario(m.Origen);
   c.EstablecerInventarioUsuario(m.Inventario, {});
   c.AgregarRenglon(m.idItem, 1, m.Descripcion, static_cast<qint32>(m.Seriales.size()), m.idDeposito, {}, false);
-  for (qsizetype k = 0; k < m.Seriales.size(); ++k) {
-    c.InsertarSerial(1, m.Seriales.at(k).trimmed(), m.idDeposito);
-    if (k < m.Alternos.size() && !m.Alternos.at(k).isEmpty())
-      c.EstablecerAlternos(1, m.Seriales.at(k).trimmed(), m.Alternos.at(k));
-  }
+  // Each serial takes the alternates beside it.
+  for (qsizetype k = 0; k < m.Seriales.size(); ++k)
+    c.InsertarSerial(1, m.Seriales.at(k).trimmed(), m.idDeposito,
+                     k < m.Alternos.size() ? m.Alternos.at(k) : QStringList());
   if (c.AgregarRenglonSeriales(static_cast<qint32>(m.idMovimiento), 1, m.CerrarCiclo, 0, m.DBExterno, m.Inventario))
     return true;
   motivo = porque(db, c, QStringLiteral("No se pudieron guardar los seriales."));

@@ -166,7 +166,20 @@ bool ModeloSerialesRenglones::TodosCompletos() const { return PrimerRenglonIncom
 
 // ------------------------------------------------------------ adding
 
+ModeloSerialesRenglones::ReglasDepartamento ModeloSerialesRenglones::reglasDepartamento(
+    const QString& idItem) const {
+  ReglasDepartamento r;
+  r.idItem = idItem;
+  r.tipo = basSeriales::ReglasSerialesDepartamento(idItem, *e_.db, r.rotulo, r.mascara, r.complementarios);
+  return r;
+}
+
 bool ModeloSerialesRenglones::AgregarNuevoSerial(QString& texto, bool comoFaltante, bool conSonido, bool noLock) {
+  return agregarSerial(texto, comoFaltante, conSonido, noLock, nullptr);
+}
+
+bool ModeloSerialesRenglones::agregarSerial(QString& texto, bool comoFaltante, bool conSonido, bool noLock,
+                                            const ReglasDepartamento* leidas) {
   if (!hayActual() || !e_.db) return false;
   if (!noLock) bloquear(true);
   struct Desbloqueo {
@@ -194,9 +207,12 @@ bool ModeloSerialesRenglones::AgregarNuevoSerial(QString& texto, bool comoFaltan
     }
   }
 
-  QString rotulo, mascara;
-  qint32 complementarios = 0;
-  reglas_.TipoRegla(basSeriales::ReglasSerialesDepartamento(linea().idItem, *e_.db, rotulo, mascara, complementarios));
+  const ReglasDepartamento departamento =
+      leidas && leidas->idItem.compare(linea().idItem, Qt::CaseInsensitive) == 0 ? *leidas
+                                                                                  : reglasDepartamento(linea().idItem);
+  const QString& mascara = departamento.mascara;
+  const qint32 complementarios = departamento.complementarios;
+  reglas_.TipoRegla(departamento.tipo);
   if (!reglas_.Procesar(texto)) return false;
   linea().idMascara = mascara;
 
@@ -401,9 +417,7 @@ bool ModeloSerialesRenglones::QuitarSerial(qint32 n) {
 
 qint32 ModeloSerialesRenglones::ReglaRenglonActual() {
   if (!hayActual() || !e_.db) return ReglasSeriales::kNinguna;
-  QString rotulo, mascara;
-  qint32 complementarios = 0;
-  return basSeriales::ReglasSerialesDepartamento(linea().idItem, *e_.db, rotulo, mascara, complementarios);
+  return reglasDepartamento(linea().idItem).tipo;
 }
 
 QStringList ModeloSerialesRenglones::SerialesDelRango(const QString& desde, const QString& hasta, qint32 longitud,
@@ -442,7 +456,11 @@ QStringList ModeloSerialesRenglones::SerialesDelRango(const QString& desde, cons
 qint32 ModeloSerialesRenglones::AgregarRango(const QString& desde, const QString& hasta, qint32 longitud,
                                              qint32 verificacion) {
   if (!hayActual()) return -1;
-  reglas_.TipoRegla(ReglaRenglonActual());
+  // The department's rules are read once for the whole range.
+  ReglasDepartamento departamento;
+  departamento.tipo = ReglasSeriales::kNinguna;
+  if (e_.db) departamento = reglasDepartamento(linea().idItem);
+  reglas_.TipoRegla(departamento.tipo);
   bool larga = false;
   const qint32 libres = linea().CantidadRequerida - linea().CantidadSeriales();
   const QStringList seriales =
@@ -460,7 +478,7 @@ qint32 ModeloSerialesRenglones::AgregarRango(const QString& desde, const QString
     // stays on its own.
     actual_ = i;
     if (linea().CantidadSeriales() >= linea().CantidadRequerida) break;
-    if (!AgregarNuevoSerial(s, false, false, true)) break;
+    if (!agregarSerial(s, false, false, true, &departamento)) break;
     ++agregados;
   }
   bloquear(false);

@@ -196,6 +196,19 @@ class ModeloSerialesRenglones {
   void LimpiarGuardados();
 
  private:
+  // The serial rules of an item's department, as one read gives them.
+  struct ReglasDepartamento {
+    QString idItem;
+    qint32 tipo = 0;
+    QString rotulo;
+    QString mascara;
+    qint32 complementarios = 0;
+  };
+  ReglasDepartamento reglasDepartamento(const QString& idItem) const;
+  // AgregarNuevoSerial with the department's rules already read (those of
+  // another item are read again).
+  bool agregarSerial(QString& texto, bool comoFaltante, bool conSonido, bool noLock, const ReglasDepartamento* leidas);
+
   typeRenglonSeriales& linea() { return lineas_[actual_ - 1]; }
   bool hayActual() const { return actual_ >= 1 && actual_ <= NumeroRenglones(); }
   void recomputar(qint32 i);

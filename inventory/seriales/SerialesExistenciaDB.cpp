@@ -5,20 +5,17 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "servicios/SerialEnExistencia.h"
 
 bool SerialesExistenciaDB::Disponibles(clsDB& db, const QString& inventario, QList<Serial>& seriales,
                                        QString& error) {
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   clsRecordset rs;
   if (!db.AbrirRsParam(rs,
-                       QStringLiteral("SELECT S.idItemCompuesto, S.DepositoActual, S.Serial FROM "
-                                      "MovimientoInventario_Seriales_A S INNER JOIN MovimientoInventario_A M ON "
-                                      "M.idMovimientoInventario = S.idMovimientoInventario WHERE S.Inv = ? AND "
-                                      "S.idCiclo IS NULL AND S.Faltante = ") +
-                           s.sFalse() + QStringLiteral(" AND M.Valido = ") + s.sTrue() +
-                           QStringLiteral(" AND (M.Anulado IS NULL OR M.Anulado = ") + s.sFalse() +
-                           QStringLiteral(") AND M.Tipo NOT IN (4, 7) AND S.DepositoActual IS NOT NULL ORDER BY "
-                                          "M.Fecha, M.idMovimientoInventario, S.Serial"),
+                       QStringLiteral("SELECT S.idItemCompuesto, S.DepositoActual, S.Serial ") +
+                           SerialEnExistencia::DesdeDonde(s) +
+                           QStringLiteral(" AND S.Inv = ? AND S.DepositoActual IS NOT NULL ORDER BY M.Fecha, "
+                                          "M.idMovimientoInventario, S.Serial"),
                        {s.ValorStrg(inventario, false)}, {.soloAvance = true, .avisarError = false})) {
     error = QStringLiteral("No se pudieron leer los seriales en existencia: ") + db.UltimoError().text();
     return false;

@@ -136,7 +136,7 @@ void clsRenglonSeriales::quitarIndice(qint32 indice) {
   renglones_.removeAt(indice - 1);
   trasladoFijado_.removeAt(indice - 1);
   // What a store kept aside follows its entry.
-  QHash<qint32, Pendiente> movidos;
+  QHash<qint32, typeRenglonSeriales> movidos;
   for (auto it = pendiente_.cbegin(); it != pendiente_.cend(); ++it) {
     if (it.key() == indice) continue;
     movidos.insert(it.key() > indice ? it.key() - 1 : it.key(), it.value());
@@ -188,7 +188,6 @@ void clsRenglonSeriales::Limpiar() {
   trasladoFijado_.clear();
   pendiente_.clear();
   pendientePreguntar_ = false;
-  seriePendiente_ = 0;
   ultimoAgregado_ = 0;
   soloLectura_ = false;
   modoEdicion_ = false;
@@ -282,10 +281,6 @@ bool clsRenglonSeriales::LoopSerialesValidados(bool NoCorregirSerialesErroneos) 
   return !correccionNegada;
 }
 
-void clsRenglonSeriales::ReemplazarPosicion(qint32 Antigua, qint32 Nueva) {
-  if (const qint32 i = UbicarRenglon(Antigua); i > 0) renglones_[i - 1].Renglon = Nueva;
-}
-
 void clsRenglonSeriales::LimpiarCodigoCiclo() {
   for (typeRenglonSeriales& r : renglones_)
     for (typeSerial& s : r.Seriales) s.idCiclo = 0;
@@ -367,7 +362,8 @@ qint32 clsRenglonSeriales::ContarCantidadReal(qint32 Renglon) {
   return r.Cantidad;
 }
 
-bool clsRenglonSeriales::InsertarSerial(qint32 Renglon, const QString& NuevoSerial, const QString& Deposito) {
+bool clsRenglonSeriales::InsertarSerial(qint32 Renglon, const QString& NuevoSerial, const QString& Deposito,
+                                        const QStringList& Alternos) {
   const qint32 i = UbicarRenglon(Renglon);
   if (i == 0) return falla(QStringLiteral("El renglón %1 no tiene seriales.").arg(Renglon));
   typeRenglonSeriales& r = renglones_[i - 1];
@@ -375,6 +371,10 @@ bool clsRenglonSeriales::InsertarSerial(qint32 Renglon, const QString& NuevoSeri
   s.Serial = NuevoSerial;
   s.Hex = Core::ESNDecimalAHexadecimal(NuevoSerial);
   s.Deposito = Deposito;
+  if (!Alternos.isEmpty()) {
+    s.Alternos = Alternos;
+    s.NumeroAlternos = static_cast<qint32>(Alternos.size());
+  }
   r.Seriales.push_back(s);
   recalcularCompleto(r);
   return true;

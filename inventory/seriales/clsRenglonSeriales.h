@@ -42,8 +42,9 @@ class clsSQLSyntaxEngine;
 //
 // so a failed save leaves the entries exactly as they were and can be run
 // again: it opens its cycles again, and no id of the undone attempt
-// survives. A store started in a later transaction than the one kept aside
-// drops it first (its owner never adopted it, so it was not committed).
+// survives. An owner that runs its transaction again after the server undid
+// it (EjecutarTransaccion) discards at the start of every attempt, as the
+// sale's posting and the stock check do.
 //
 // Serial numbers and warehouse codes compare without regard to case, as
 // the database compares them.
@@ -127,7 +128,6 @@ class clsRenglonSeriales {
   // True when the document may be stored as far as serials go; shows the
   // window again for corrections unless NoCorregirSerialesErroneos.
   bool LoopSerialesValidados(bool NoCorregirSerialesErroneos);
-  void ReemplazarPosicion(qint32 Antigua, qint32 Nueva);
   void LimpiarCodigoCiclo();
   // Every entry of line RenglonAnterior becomes line RenglonNuevo.
   void CambiarRenglonItem(qint32 RenglonAnterior, qint32 RenglonNuevo);
@@ -144,9 +144,10 @@ class clsRenglonSeriales {
   // Serial PunteroSerial of the line's first entry when it is complete.
   QString Serial(qint32 Renglon, qint32 PunteroSerial) const;
   qint32 ContarCantidadReal(qint32 Renglon);
-  // Appends one serial to the line's first entry; false when the line has
-  // no entry.
-  bool InsertarSerial(qint32 Renglon, const QString& NuevoSerial, const QString& Deposito);
+  // Appends one serial to the line's first entry, with its alternates when
+  // it has any (the first is Alterno01); false when the line has no entry.
+  bool InsertarSerial(qint32 Renglon, const QString& NuevoSerial, const QString& Deposito,
+                      const QStringList& Alternos = {});
   // The serial of the line's first entry carries these alternates (the
   // first is Alterno01); false when the entry has no such serial.
   bool EstablecerAlternos(qint32 Renglon, const QString& Serial, const QStringList& Alternos);
@@ -160,6 +161,10 @@ class clsRenglonSeriales {
   // of a sale only with Forzar.
   bool DeshacerCicloSeriales(bool Forzar);
   bool BorrarSeriales(qint32 NumeroRenglonMovimiento);
+  // Undoes each cycle: its serial rows are open again and the cycle is kept
+  // inactive. Quiet; false at the first statement that fails, its cycle
+  // in *fallido.
+  static bool LiberarCiclos(clsDB& db, const QList<qint32>& ciclos, qint32* fallido = nullptr);
   // The owner's transaction committed: the entries take what the stores in
   // it gave them. Nothing kept aside: nothing changes.
   void AdoptarGuardado();
@@ -189,12 +194,6 @@ class clsRenglonSeriales {
   typeRenglonSeriales& renglon(qint32 indice);
 
  private:
-  // What one store of the open transaction gave an entry.
-  struct Pendiente {
-    quint64 serie = 0;  // the transaction (clsDB::SerieTransaccion)
-    typeRenglonSeriales guardado;
-  };
-
   bool falla(const QString& que);
   clsDB& principal() const;
   QString inventario() const;
@@ -204,7 +203,6 @@ class clsRenglonSeriales {
   void recalcularCompleto(typeRenglonSeriales& r) const;
 
   // Storing, clsRenglonSerialesGuardado.cpp.
-  void descartarAjenos(quint64 serie);
   // conDestino: the entry was given a transfer target.
   bool guardarEntrada(typeRenglonSeriales& r, qint32 idMovimiento, bool CerrarCiclo, qint32 CodigoVentaLimpiar,
                       const QString& DBExterno, const QString& inv, bool conDestino);
@@ -222,9 +220,9 @@ class clsRenglonSeriales {
   QVector<typeRenglonSeriales> renglones_;
   // Beside each entry: it was given a transfer target since the last undo.
   QVector<bool> trasladoFijado_;
-  QHash<qint32, Pendiente> pendiente_;  // by entry index
+  // What the stores of the open transaction gave each entry, by entry index.
+  QHash<qint32, typeRenglonSeriales> pendiente_;
   bool pendientePreguntar_ = false;
-  quint64 seriePendiente_ = 0;
   std::unique_ptr<IVentanaSeriales> ventana_;
   clsDB* db_ = nullptr;
   clsSQLSyntaxEngine* sql_ = nullptr;

@@ -15,6 +15,7 @@
 #include "clsSentenciaPreparada.h"
 #include "seriales/DocumentoSerial.h"
 #include "seriales/clsRenglonSeriales.h"
+#include "servicios/SerialEnExistencia.h"
 
 namespace {
 
@@ -41,16 +42,12 @@ bool cierraCiclo(qint32 origen) {
 
 }  // namespace
 
-void clsRenglonSeriales::descartarAjenos(quint64 serie) {
-  if (seriePendiente_ != serie) DescartarGuardado();
-}
-
 void clsRenglonSeriales::AdoptarGuardado() {
   for (auto it = pendiente_.cbegin(); it != pendiente_.cend(); ++it) {
     const qint32 i = it.key();
     if (i < 1 || i > NumeroRenglones()) continue;
     typeRenglonSeriales& r = renglones_[i - 1];
-    const typeRenglonSeriales& g = it.value().guardado;
+    const typeRenglonSeriales& g = it.value();
     if (r.Renglon != g.Renglon || r.idItem.compare(g.idItem, Qt::CaseInsensitive) != 0) continue;
     r = g;
   }
@@ -61,7 +58,6 @@ void clsRenglonSeriales::AdoptarGuardado() {
 void clsRenglonSeriales::DescartarGuardado() {
   pendiente_.clear();
   pendientePreguntar_ = false;
-  seriePendiente_ = 0;
 }
 
 bool clsRenglonSeriales::AgregarRenglonSeriales(qint32 NumeroRenglonMovimiento, qint32 id, bool CerrarCiclo,
@@ -73,20 +69,17 @@ bool clsRenglonSeriales::AgregarRenglonSeriales(qint32 NumeroRenglonMovimiento, 
   // line's serials could stay behind.
   if (db_->NivelTransaccion() < 1)
     return falla(QStringLiteral("Los seriales se guardan solo dentro de la transacción del documento."));
-  const quint64 serie = db_->SerieTransaccion();
-  descartarAjenos(serie);
   const QString inv = InventarioDestino.isEmpty() ? inventario() : InventarioDestino;
   for (qint32 i = 1; i <= NumeroRenglones(); ++i) {
     if (renglones_[i - 1].Renglon != id) continue;
     // A second store of the entry in the same transaction starts from what
     // the first one gave it.
-    typeRenglonSeriales r = pendiente_.contains(i) ? pendiente_.value(i).guardado : renglones_[i - 1];
+    typeRenglonSeriales r = pendiente_.contains(i) ? pendiente_.value(i) : renglones_[i - 1];
     if (!guardarEntrada(r, NumeroRenglonMovimiento, CerrarCiclo, CodigoVentaLimpiar, DBExterno, inv,
                         trasladoFijado_[i - 1]))
       return false;
-    pendiente_.insert(i, Pendiente{serie, r});
+    pendiente_.insert(i, r);
   }
-  seriePendiente_ = serie;
   pendientePreguntar_ = true;
   return true;
 }
@@ -175,11 +168,8 @@ bool clsRenglonSeriales::agregarFaltantes(typeRenglonSeriales& r, const QString&
   const clsSQLSyntaxEngine& sx = db_->Sintaxis();
   clsRecordset rs;
   if (!db_->SentenciaReutilizable(
-              QStringLiteral("SELECT S.Serial, S.Hex FROM MovimientoInventario_Seriales_A S INNER JOIN "
-                             "MovimientoInventario_A M ON M.idMovimientoInventario = S.idMovimientoInventario WHERE "
-                             "S.idItemCompuesto = ? AND S.Inv = ? AND S.DepositoActual = ? AND S.idCiclo IS NULL AND "
-                             "S.Faltante = 0 AND M.Valido = 1 AND COALESCE(M.Anulado, 0) = 0 AND M.Tipo <> 7 AND "
-                             "M.Tipo <> 4 ORDER BY S.Serial"))
+              QStringLiteral("SELECT S.Serial, S.Hex ") + SerialEnExistencia::DesdeDonde(sx) +
+              QStringLiteral(" AND S.idItemCompuesto = ? AND S.Inv = ? AND S.DepositoActual = ? ORDER BY S.Serial"))
            .Abrir(rs, {sx.ValorStrg(r.idItem, false), sx.ValorStrg(inv, false), sx.ValorStrg(r.Deposito, false)}))
     return falla(QStringLiteral("No se pudieron leer los seriales en existencia del artículo %1.").arg(r.idItem));
   QSet<QString> contados;
@@ -271,13 +261,23 @@ bool clsRenglonSeriales::DeshacerCicloSeriales(bool Forzar) {
                                                    "WHERE idMovimientoInventario = ? AND idCiclo IS NOT NULL"))
              .Recorrer({r.idMovimientoInventario}, [&](const QSqlQuery& q) { ciclos << q.value(0).toInt(); }))
       return falla(QStringLiteral("No se pudieron leer los ciclos de los seriales del artículo %1.").arg(r.idItem));
-    for (qint32 ciclo : ciclos) {
-      if (!db_->SentenciaReutilizable(
-                  QStringLiteral("UPDATE MovimientoInventario_Seriales_A SET idCiclo = NULL WHERE idCiclo = ?"))
-               .Ejecutar({ciclo}) ||
-          !db_->SentenciaReutilizable(QStringLiteral("UPDATE CiclosSeriales SET Activo = 0 WHERE idCiclo = ?"))
-               .Ejecutar({ciclo}))
-        return falla(QStringLiteral("No se pudo deshacer el ciclo %1 de los seriales.").arg(ciclo));
+    qint32 ciclo = 0;
+    if (!LiberarCiclos(*db_, ciclos, &ciclo))
+      return falla(QStringLiteral("No se pudo deshacer el ciclo %1 de los seriales.").arg(ciclo));
+  }
+  return true;
+}
+
+bool clsRenglonSeriales::LiberarCiclos(clsDB& db, const QList<qint32>& ciclos, qint32* fallido) {
+  const QString inactivo = QStringLiteral("UPDATE CiclosSeriales SET Activo = ") + db.Sintaxis().sFalse() +
+                           QStringLiteral(" WHERE idCiclo = ?");
+  for (const qint32 ciclo : ciclos) {
+    if (!db.SentenciaReutilizableSilenciosa(
+                QStringLiteral("UPDATE MovimientoInventario_Seriales_A SET idCiclo = NULL WHERE idCiclo = ?"))
+             .Ejecutar({ciclo}) ||
+        !db.SentenciaReutilizableSilenciosa(inactivo).Ejecutar({ciclo})) {
+      if (fallido) *fallido = ciclo;
+      return false;
     }
   }
   return true;

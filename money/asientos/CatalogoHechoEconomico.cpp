@@ -10,6 +10,10 @@ namespace {
 
 const QString kOrdenSubTipos = QStringLiteral(" ORDER BY MRU DESC, Descripcion DESC, idSubTipo");
 
+QString aclaratoria(const clsRecordset& rs) {
+  return rs.EsNulo(QStringLiteral("Aclaratoria")) ? QString() : rs.Texto(QStringLiteral("Aclaratoria"));
+}
+
 }  // namespace
 
 CatalogoHechoEconomico::CatalogoHechoEconomico(std::function<clsDB*()> base) : base_(std::move(base)) {}
@@ -25,61 +29,63 @@ QString CatalogoHechoEconomico::TextoVisible(const QString& descripcion, const Q
                                                        : descripcion + QStringLiteral(" (") + aclaratoria + u')';
 }
 
-std::optional<CatalogoHechoEconomico::InfoTipo> CatalogoHechoEconomico::Tipo(const QString& idTipo) const {
+bool CatalogoHechoEconomico::leer(clsRecordset& rs, const QString& sql, const QVariantList& valores) const {
   clsDB* d = db();
-  if (!d) return std::nullopt;
+  if (!d) return false;
+  if (d->AbrirRsParam(rs, sql, valores, {.soloAvance = true, .avisarError = false})) return true;
+  motivo_ = d->UltimoError().text();
+  return false;
+}
+
+std::optional<CatalogoHechoEconomico::FilaCatalogo> CatalogoHechoEconomico::tipo(const QString& idTipo) const {
   clsRecordset rs;
-  if (!d->AbrirRsParam(rs,
-                       QStringLiteral("SELECT idTipo, Descripcion, Aclaratoria, "
-                                      "PermiteAdicionesUsuario FROM "
-                                      "TipoHechoEconomico WHERE idTipo = ?"),
-                       {idTipo}, {.soloAvance = true, .avisarError = false})) {
-    motivo_ = d->UltimoError().text();
+  if (!leer(rs,
+            QStringLiteral("SELECT idTipo, Descripcion, Aclaratoria, PermiteAdicionesUsuario FROM TipoHechoEconomico "
+                           "WHERE idTipo = ?"),
+            {idTipo}) ||
+      rs.Eof())
     return std::nullopt;
-  }
-  if (rs.Eof()) return std::nullopt;
-  return InfoTipo{
-      rs.Texto(QStringLiteral("idTipo")),
-      TextoVisible(rs.Texto(QStringLiteral("Descripcion")),
-                   rs.EsNulo(QStringLiteral("Aclaratoria")) ? QString() : rs.Texto(QStringLiteral("Aclaratoria"))),
-      rs.Logico(QStringLiteral("PermiteAdicionesUsuario"))};
+  return FilaCatalogo{rs.Texto(QStringLiteral("idTipo")), rs.Texto(QStringLiteral("Descripcion")),
+                      aclaratoria(rs), rs.Logico(QStringLiteral("PermiteAdicionesUsuario"))};
+}
+
+std::optional<QList<CatalogoHechoEconomico::FilaCatalogo>> CatalogoHechoEconomico::subtipos(
+    const QString& idTipo) const {
+  clsRecordset rs;
+  if (!leer(rs,
+            QStringLiteral("SELECT idSubTipo, Descripcion, Aclaratoria FROM SubTipoHechoEconomico WHERE idTipo = ?") +
+                kOrdenSubTipos,
+            {idTipo}))
+    return std::nullopt;
+  QList<FilaCatalogo> r;
+  for (; !rs.Eof(); rs.MoveNext())
+    r.append({rs.Texto(QStringLiteral("idSubTipo")), rs.Texto(QStringLiteral("Descripcion")), aclaratoria(rs)});
+  return r;
+}
+
+std::optional<CatalogoHechoEconomico::InfoTipo> CatalogoHechoEconomico::Tipo(const QString& idTipo) const {
+  const auto t = tipo(idTipo);
+  if (!t) return std::nullopt;
+  return InfoTipo{t->id, TextoVisible(t->descripcion, t->aclaratoria), t->PermiteAdicionesUsuario};
 }
 
 std::optional<QList<CatalogoHechoEconomico::InfoSubTipo>> CatalogoHechoEconomico::SubTiposOrdenados(
     const QString& idTipo) const {
-  clsDB* d = db();
-  if (!d) return std::nullopt;
-  clsRecordset rs;
-  if (!d->AbrirRsParam(rs,
-                       QStringLiteral("SELECT idSubTipo, Descripcion, Aclaratoria FROM "
-                                      "SubTipoHechoEconomico WHERE "
-                                      "idTipo = ?") +
-                           kOrdenSubTipos,
-                       {idTipo}, {.soloAvance = true, .avisarError = false})) {
-    motivo_ = d->UltimoError().text();
-    return std::nullopt;
-  }
+  const auto filas = subtipos(idTipo);
+  if (!filas) return std::nullopt;
   QList<InfoSubTipo> r;
-  for (; !rs.Eof(); rs.MoveNext())
-    r.append(
-        {rs.Texto(QStringLiteral("idSubTipo")),
-         TextoVisible(rs.Texto(QStringLiteral("Descripcion")),
-                      rs.EsNulo(QStringLiteral("Aclaratoria")) ? QString() : rs.Texto(QStringLiteral("Aclaratoria")))});
+  for (const FilaCatalogo& f : *filas) r.append({f.id, TextoVisible(f.descripcion, f.aclaratoria)});
   return r;
 }
 
 std::optional<std::pair<QString, QString>> CatalogoHechoEconomico::Descripciones(const QString& idTipo,
                                                                                  const QString& idSubTipo) const {
-  clsDB* d = db();
-  if (!d) return std::nullopt;
   clsRecordset rs;
-  if (!d->AbrirRsParam(rs,
-                       QStringLiteral("SELECT T.Descripcion AS DescripcionH, ST.Descripcion "
-                                      "AS DescripcionSH FROM "
-                                      "TipoHechoEconomico T INNER JOIN "
-                                      "SubTipoHechoEconomico ST ON T.idTipo = "
-                                      "ST.idTipo WHERE ST.idTipo = ? AND ST.idSubTipo = ?"),
-                       {idTipo, idSubTipo}, {.soloAvance = true, .avisarError = false}) ||
+  if (!leer(rs,
+            QStringLiteral("SELECT T.Descripcion AS DescripcionH, ST.Descripcion AS DescripcionSH FROM "
+                           "TipoHechoEconomico T INNER JOIN SubTipoHechoEconomico ST ON T.idTipo = ST.idTipo WHERE "
+                           "ST.idTipo = ? AND ST.idSubTipo = ?"),
+            {idTipo, idSubTipo}) ||
       rs.Eof())
     return std::nullopt;
   return std::make_pair(rs.Texto(QStringLiteral("DescripcionH")), rs.Texto(QStringLiteral("DescripcionSH")));
@@ -97,13 +103,12 @@ bool CatalogoHechoEconomico::ElevarUso(const QString& idTipo, const QString& idS
   return false;
 }
 
-std::optional<QString> CatalogoHechoEconomico::idPorTexto(clsDB& d, const QString& idTipo, const QString& texto) const {
+std::optional<QString> CatalogoHechoEconomico::idPorTexto(const QString& idTipo, const QString& texto) const {
   clsRecordset rs;
-  if (!d.AbrirRsParam(rs,
-                      QStringLiteral("SELECT idSubTipo FROM SubTipoHechoEconomico WHERE "
-                                     "idTipo = ? AND "
-                                     "UPPER(Descripcion) = UPPER(?) ORDER BY idSubTipo"),
-                      {idTipo, texto}, {.soloAvance = true, .avisarError = false}) ||
+  if (!leer(rs,
+            QStringLiteral("SELECT idSubTipo FROM SubTipoHechoEconomico WHERE idTipo = ? AND UPPER(Descripcion) = "
+                           "UPPER(?) ORDER BY idSubTipo"),
+            {idTipo, texto}) ||
       rs.Eof())
     return std::nullopt;
   return rs.Texto(QStringLiteral("idSubTipo"));
@@ -122,7 +127,7 @@ bool CatalogoHechoEconomico::AgregarSubTipo(const QString& idTipo, const QString
     motivo_ = QString::fromUtf8("El tipo %1 no admite conceptos nuevos.").arg(idTipo);
     return false;
   }
-  if (const auto ya = idPorTexto(*d, idTipo, t)) {
+  if (const auto ya = idPorTexto(idTipo, t)) {
     idSubTipo = *ya;
     return true;
   }
@@ -145,7 +150,7 @@ bool CatalogoHechoEconomico::AgregarSubTipo(const QString& idTipo, const QString
       return true;
     }
     if (!ok) motivo_ = d->UltimoError().text();
-    if (const auto ya = idPorTexto(*d, idTipo, t)) {
+    if (const auto ya = idPorTexto(idTipo, t)) {
       idSubTipo = *ya;
       return true;
     }
@@ -161,33 +166,15 @@ bool CatalogoHechoEconomico::Disponible() const {
 
 QList<IClasificacionContable::Tipo> CatalogoHechoEconomico::Tipos(const QStringList& codigos) const {
   QList<IClasificacionContable::Tipo> r;
-  clsDB* d = db();
-  if (!d) return r;
-  for (const QString& c : codigos) {
-    clsRecordset rs;
-    if (!d->AbrirRsParam(rs,
-                         QStringLiteral("SELECT idTipo, Descripcion FROM "
-                                        "TipoHechoEconomico WHERE idTipo = ?"),
-                         {c}, {.soloAvance = true, .avisarError = false}) ||
-        rs.Eof())
-      continue;
-    r.append({rs.Texto(QStringLiteral("idTipo")), rs.Texto(QStringLiteral("Descripcion"))});
-  }
+  for (const QString& c : codigos)
+    if (const auto t = tipo(c)) r.append({t->id, t->descripcion});
   return r;
 }
 
 QList<IClasificacionContable::SubTipo> CatalogoHechoEconomico::SubTipos(const QString& tipo) const {
   QList<IClasificacionContable::SubTipo> r;
-  clsDB* d = db();
-  clsRecordset rs;
-  if (!d || !d->AbrirRsParam(rs,
-                             QStringLiteral("SELECT idSubTipo, Descripcion FROM "
-                                            "SubTipoHechoEconomico WHERE idTipo = ?") +
-                                 kOrdenSubTipos,
-                             {tipo}, {.soloAvance = true, .avisarError = false}))
-    return r;
-  for (; !rs.Eof(); rs.MoveNext())
-    r.append({tipo, rs.Texto(QStringLiteral("idSubTipo")), rs.Texto(QStringLiteral("Descripcion"))});
+  if (const auto filas = subtipos(tipo))
+    for (const FilaCatalogo& f : *filas) r.append({tipo, f.id, f.descripcion});
   return r;
 }
 

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtGlobal>
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "IClasificacionContable.h"
 
 class clsDB;
+class clsRecordset;
 
 // The economic-event catalogue: types and their subtypes, each subtype with
 // its use count that orders the pickers (most used first, then by
@@ -72,8 +74,21 @@ class CatalogoHechoEconomico : public IClasificacionContable {
   clsDB* BaseDatos() const { return base_ ? base_() : nullptr; }
 
  private:
+  // A row of either table as it is stored.
+  struct FilaCatalogo {
+    QString id;
+    QString descripcion;
+    QString aclaratoria;
+    bool PermiteAdicionesUsuario = false;
+  };
   clsDB* db() const { return BaseDatos(); }
-  std::optional<QString> idPorTexto(clsDB& db, const QString& idTipo, const QString& texto) const;
+  // Every read of the catalogue: forward only, quiet, the failure kept in
+  // Motivo(); false without a database.
+  bool leer(clsRecordset& rs, const QString& sql, const QVariantList& valores) const;
+  std::optional<FilaCatalogo> tipo(const QString& idTipo) const;
+  // The type's subtypes in picking order.
+  std::optional<QList<FilaCatalogo>> subtipos(const QString& idTipo) const;
+  std::optional<QString> idPorTexto(const QString& idTipo, const QString& texto) const;
 
   std::function<clsDB*()> base_;
   mutable QString motivo_;

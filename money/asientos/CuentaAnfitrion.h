@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "TablaAnfitrion.h"
+
 class clsDB;
 
 // The document tables that record a chosen account of a chart (its plan
@@ -10,7 +12,7 @@ class clsDB;
 // written: a caller names its table by this list, never by text.
 class CuentaAnfitrion {
  public:
-  enum class Tabla { Compras };
+  using Tabla = TablaAnfitrion;
 
   struct Definicion {
     QString tabla;

@@ -130,19 +130,47 @@ PlanCuentas::Resultado PlanCuentas::Agregar(const QString& plan, const QString& 
   }
   if (l == LecturaFicha::NoExiste) return Resultado::NoExiste;
   const QString guardado = JerarquiaPlanCuentas::Guardado(c);
-  // The code's own level, under the prefix its code names.
+  // The code's own level, under the account its prefix names.
   const qint32 nivel = JerarquiaPlanCuentas::Nivel(guardado);
-  if (MascaraPlanCuentas(datos.Mascara).ValidarCodigo(c, nivel, JerarquiaPlanCuentas::PrefijoPadre(guardado)) !=
-      MascaraPlanCuentas::Validez::Valido)
+  const QString padre = JerarquiaPlanCuentas::PrefijoPadre(guardado);
+  if (MascaraPlanCuentas(datos.Mascara).ValidarCodigo(c, nivel, padre) != MascaraPlanCuentas::Validez::Valido)
     return Resultado::Invalido;
-  qint32 filas = 0;
-  if (!db_.EjecutarSQLParam(QStringLiteral("INSERT INTO PlanesDeCuentaDetalle (idPlan, idCuentaDetalle, "
-                                           "idCuentaDetalleMostrar, Padre, Descripcion) VALUES (?, ?, ?, NULL, ?)"),
-                            &filas, {datos.idPlan, guardado, c, d})) {
-    error_ = db_.UltimoError().text();
-    return Resultado::Fallido;
+  Resultado r = Resultado::Fallido;
+  const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
+    r = Resultado::Fallido;
+    qint32 filas = 0;
+    if (padre.isEmpty()) {
+      if (!db_.EjecutarSQLParam(QStringLiteral("INSERT INTO PlanesDeCuentaDetalle (idPlan, idCuentaDetalle, "
+                                               "idCuentaDetalleMostrar, Padre, Descripcion) VALUES (?, ?, ?, NULL, ?)"),
+                                &filas, {datos.idPlan, guardado, c, d}))
+        return false;
+    } else {
+      // Only under the parent's row, read by this same statement.
+      if (!db_.EjecutarSQLParam(QStringLiteral("INSERT INTO PlanesDeCuentaDetalle (idPlan, idCuentaDetalle, "
+                                               "idCuentaDetalleMostrar, Padre, Descripcion) SELECT P.idPlan, ?, ?, "
+                                               "NULL, ? FROM PlanesDeCuentaDetalle P WHERE P.idPlan = ? AND "
+                                               "P.idCuentaDetalle = ?"),
+                                &filas, {guardado, c, d, datos.idPlan, padre}))
+        return false;
+      if (filas == 0) {
+        r = Resultado::SinCuentaPadre;
+        return false;
+      }
+    }
+    if (filas != 1) return false;
+    r = Resultado::Hecho;
+    return true;
+  });
+  if (fin == clsDB::FinTransaccion::Confirmada) return Resultado::Hecho;
+  if (r == Resultado::SinCuentaPadre) {
+    error_ = QString::fromUtf8("No existe la cuenta %1 de la que dependería la cuenta %2.")
+                 .arg(JerarquiaPlanCuentas::Mostrado(padre), c);
+    return r;
   }
-  return filas == 1 ? Resultado::Hecho : Resultado::Fallido;
+  // The database's refusal (the same code twice...) is shown by the
+  // connection once the transaction is over.
+  error_ = db_.UltimoError().text();
+  return Resultado::Fallido;
 }
 
 PlanCuentas::Resultado PlanCuentas::Renombrar(const QString& plan, const QString& guardado, const QString& nombre) {

@@ -47,6 +47,9 @@ class PlanCuentas {
     // A company link or a purchase names the account.
     EnUso,
     NoExiste,
+    // The account the code hangs from is not in the plan: UltimoError()
+    // says which.
+    SinCuentaPadre,
     // The database refused (the same code twice...): UltimoError().
     Fallido,
   };
@@ -73,7 +76,11 @@ class PlanCuentas {
   bool Enlazadas(const QString& compania, const QString& plan, qint32 tipo, QStringList& codigos);
 
   // A new account of the shown code and name (trimmed, upper case) whose
-  // code fits its level of the plan's mask.
+  // code fits its level of the plan's mask, under an account of the plan
+  // (below the first level). The parent is read by the insert itself, in
+  // its transaction: a removal of the parent running meanwhile waits for it
+  // and then sees the new sub-account, or went first and the insert finds
+  // no parent.
   Resultado Agregar(const QString& plan, const QString& mostrado, const QString& nombre);
   // A new name of the account of the stored code; no row is NoExiste.
   Resultado Renombrar(const QString& plan, const QString& guardado, const QString& nombre);

@@ -2,9 +2,7 @@
 
 #include <QVariant>
 
-#include "asientos/CatalogoHechoEconomico.h"
 #include "clsDB.h"
-#include "clsRecordset.h"
 
 namespace {
 
@@ -30,35 +28,10 @@ QVariant textoONulo(const QString& t) { return t.isEmpty() ? QVariant(QMetaType(
 
 clsClasificacionContable::clsClasificacionContable(clsDB& db) : db_(db) {}
 
-void clsClasificacionContable::Visible(bool v) {
-  visible_ = v;
-  if (AlCambiarVisible) AlCambiarVisible(v);
-}
-
-void clsClasificacionContable::Refrescar() {
-  if (Vacio()) {
-    descripcion_ = TextoNoEspecificado();
-  } else {
-    const auto d = CatalogoHechoEconomico(db_).Descripciones(tipo_, subtipo_);
-    descripcion_ = d ? d->first + u'\n' + d->second : TextoNoEncontrado();
-  }
-  if (AlCambiarDescripcion) AlCambiarDescripcion(descripcion_);
-}
-
-void clsClasificacionContable::LeerDesdeRS(const clsRecordset& rs, const QString& CampoTipo,
-                                           const QString& CampoSubTipo) {
-  tipo_ = rs.EsNulo(CampoTipo) ? QString() : rs.Texto(CampoTipo).trimmed();
-  subtipo_ = rs.EsNulo(CampoSubTipo) ? QString() : rs.Texto(CampoSubTipo).trimmed();
-  Refrescar();
-}
-
 void clsClasificacionContable::EstablecerTipoSubTipo(const QString& vTipo, const QString& vSubtipo) {
   tipo_ = vTipo.trimmed();
   subtipo_ = vSubtipo.trimmed();
-  Refrescar();
 }
-
-void clsClasificacionContable::Limpiar() { EstablecerTipoSubTipo({}, {}); }
 
 bool clsClasificacionContable::ActualizarTabla(Tabla tabla, qint32 id) {
   motivo_.clear();

@@ -31,6 +31,7 @@
 #include "stock/LecturaVigente.h"
 #include "stock/UnidadesInventario.h"
 #include "servicios/IAlmacenSeriales.h"
+#include "servicios/SerialEnExistencia.h"
 #include "texto/TablaCadenas.h"
 
 namespace {
@@ -1060,11 +1061,7 @@ bool PosteoEntradaSalida::escribirRenglones(clsDB& db, const DocumentoEntradaSal
   const bool ciclos = !d.Borrador && d.PuntoDestino.isEmpty();
   const bool mariadb = s.SintaxisSQL() == esSQL_MySQL;
   const QString abiertaEnExistencia =
-      QStringLiteral("FROM MovimientoInventario_Seriales_A S INNER JOIN MovimientoInventario_A M ON "
-                     "M.idMovimientoInventario = S.idMovimientoInventario WHERE S.Serial = ? AND S.idItemCompuesto = ? "
-                     "AND S.idCiclo IS NULL AND S.Faltante = ") +
-      s.sFalse() + QStringLiteral(" AND M.Tipo NOT IN (4, 7) AND M.Valido = ") + s.sTrue() +
-      QStringLiteral(" AND (M.Anulado IS NULL OR M.Anulado = ") + s.sFalse() + QStringLiteral(")");
+      SerialEnExistencia::DesdeDonde(s) + QStringLiteral(" AND S.Serial = ? AND S.idItemCompuesto = ?");
   auto almacen = RegistroServicios::obtener<IAlmacenSeriales>();
   for (qsizetype i = 0; i < e.propios.size(); ++i) {
     const RenglonEntradaSalida& r = e.propios[i];

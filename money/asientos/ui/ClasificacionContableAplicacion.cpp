@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "RegistroServicios.h"
-#include "asientos/clsClasificacionContable.h"
 #include "asientos/ui/frmClasificacion.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -16,8 +15,10 @@ std::optional<std::pair<QString, QString>> ClasificacionContableAplicacion::Eleg
                                                                                    const QStringList& codigos,
                                                                                    bool noCancelar, const QString& tipo,
                                                                                    const QString& subtipo) {
-  clsDB* base = BaseDatos();
-  if (!base || Tipos(codigos).isEmpty()) {
+  // The types are read once, by the picker that offers them.
+  frmClasificacion f(*this, dueno);
+  for (const QString& c : codigos) f.AgregarInfoTipo(c);
+  if (!f.HayTipos()) {
     // Asked by itself after a save, it stays quiet: the document is
     // classified later, once the types are there.
     if (!noCancelar)
@@ -26,11 +27,9 @@ std::optional<std::pair<QString, QString>> ClasificacionContableAplicacion::Eleg
           dueno && !dueno->windowTitle().isEmpty() ? dueno->windowTitle() : Seguridad::NombreProducto());
     return std::nullopt;
   }
-  clsClasificacionContable campo(*base);
-  campo.EstablecerTipoSubTipo(tipo, subtipo);
-  campo.FormularioNoCancelar = noCancelar;
-  if (!frmClasificacion::MostrarVentana(campo, *this, codigos, dueno)) return std::nullopt;
-  return std::make_pair(campo.CampoTipo(), campo.CampoSubTipo());
+  f.PrepararForm(tipo, subtipo);
+  f.NoCancelar(noCancelar);
+  return f.Elegir();
 }
 
 void ClasificacionContableAplicacion::Instalar() {

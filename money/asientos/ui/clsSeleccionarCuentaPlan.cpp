@@ -81,13 +81,7 @@ QString clsSeleccionarCuentaPlan::CodigoPlan() const {
 bool clsSeleccionarCuentaPlan::ActualizarCampos(ISeleccionCuentaPlan::Anfitrion tabla, qint64 clave) {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return false;
-  CuentaAnfitrion::Tabla t = CuentaAnfitrion::Tabla::Compras;
-  switch (tabla) {
-    case ISeleccionCuentaPlan::Anfitrion::Compras:
-      t = CuentaAnfitrion::Tabla::Compras;
-      break;
-  }
-  return CuentaAnfitrion::Actualizar(*db, t, clave, CodigoPlan(), CodigoCuenta());
+  return CuentaAnfitrion::Actualizar(*db, tabla, clave, CodigoPlan(), CodigoCuenta());
 }
 
 void clsSeleccionarCuentaPlan::MostrarCampos(const QString& idPlan, const QString& idCuenta) {

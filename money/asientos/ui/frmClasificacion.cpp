@@ -205,6 +205,14 @@ bool frmClasificacion::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
+std::optional<std::pair<QString, QString>> frmClasificacion::Elegir() {
+  exec();
+  const QString t = tipo();
+  const QString s = SubTipo();
+  if (t.isEmpty() || s.isEmpty()) return std::nullopt;
+  return std::make_pair(t, s);
+}
+
 bool frmClasificacion::MostrarVentana(clsClasificacionContable& campo, CatalogoHechoEconomico& catalogo,
                                       const QStringList& Tipos, QWidget* padre, bool permitirAdiciones) {
   frmClasificacion f(catalogo, padre);
@@ -212,10 +220,8 @@ bool frmClasificacion::MostrarVentana(clsClasificacionContable& campo, CatalogoH
   for (const QString& t : Tipos) f.AgregarInfoTipo(t);
   f.PrepararForm(campo.CampoTipo(), campo.CampoSubTipo());
   f.NoCancelar(campo.FormularioNoCancelar);
-  f.exec();
-  const QString t = f.tipo();
-  const QString s = f.SubTipo();
-  if (t.isEmpty() || s.isEmpty()) return false;
-  campo.EstablecerTipoSubTipo(t, s);
+  const auto par = f.Elegir();
+  if (!par) return false;
+  campo.EstablecerTipoSubTipo(par->first, par->second);
   return true;
 }

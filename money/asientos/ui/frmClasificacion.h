@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <utility>
 
 class CatalogoHechoEconomico;
 class clsClasificacionContable;
@@ -31,8 +33,12 @@ class frmClasificacion : public QDialog {
   // Lists the offered types; the current pair (or the only type and
   // subtype) preselected.
   void PrepararForm(const QString& tipoActual = {}, const QString& subtipoActual = {});
+  // Some type is offered.
+  bool HayTipos() const { return !tipos_.isEmpty(); }
   QString tipo() const;
   QString SubTipo() const;
+  // Shows the prepared picker modally; the pair the user picked, or nothing.
+  std::optional<std::pair<QString, QString>> Elegir();
 
   // Shows the picker for the field over its window and, when the user
   // picked, gives the field the pair; false keeps the field as it was.

@@ -350,6 +350,10 @@ bool frmPlanCuentas::Local_GuardarRegistro() {
       ServicioMensajes::MsgBox(TextosFichas::texto(TextosFichas::kNoSeEncontroRegistro) + codigo, vb::Exclamation,
                                windowTitle());
       return false;
+    case PlanCuentas::Resultado::SinCuentaPadre:
+      // Removed by another station since the list was read.
+      ServicioMensajes::MsgBox(plan.UltimoError(), vb::Exclamation, windowTitle());
+      return false;
     default:
       // The database's refusal was shown by the connection.
       return false;

@@ -14,7 +14,6 @@
 #include "EstacionEnHilo.h"
 #include "asientos/CatalogoHechoEconomico.h"
 #include "asientos/clsClasificacionContable.h"
-#include "clsRecordset.h"
 
 namespace {
 
@@ -85,34 +84,9 @@ TEST_P(ClasificacionContable, ElCatalogoTraeLosCodigosQueEscribenLasFuentes) {
   EXPECT_FALSE(c.Tipo(QStringLiteral("IDF"))->PermiteAdicionesUsuario);
 }
 
-TEST_P(ClasificacionContable, LaEtiquetaDiceSiFaltaOSiNoEsta) {
-  clsClasificacionContable campo(db_);
-  QStringList vistas;
-  campo.AlCambiarDescripcion = [&](const QString& t) { vistas << t; };
-  const struct {
-    const char* tipo;
-    const char* subtipo;
-    bool vacio;
-    QString etiqueta;
-  } casos[] = {
-      {"", "", true, QStringLiteral("(No especificado)")},
-      {"G", "", true, QStringLiteral("(No especificado)")},
-      {"", "DEF", true, QStringLiteral("(No especificado)")},
-      {"G", "NOESTA", false, QStringLiteral("(No encontrado)")},
-      {"ZZ", "DEF", false, QStringLiteral("(No encontrado)")},
-      {"G", "DEF", false, QStringLiteral("GASTOS\nGENERAL")},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(std::string(c.tipo) + "/" + c.subtipo);
-    campo.EstablecerTipoSubTipo(QLatin1String(c.tipo), QLatin1String(c.subtipo));
-    EXPECT_EQ(campo.Vacio(), c.vacio);
-    EXPECT_EQ(campo.Descripcion(), c.etiqueta);
-    EXPECT_EQ(vistas.last(), c.etiqueta);
-  }
-  campo.Limpiar();
-  EXPECT_TRUE(campo.CampoTipo().isEmpty());
-  EXPECT_EQ(campo.Descripcion(), QStringLiteral("(No especificado)"));
-  // The seam of the purchase window shows the same descriptions.
+TEST_P(ClasificacionContable, LaEtiquetaDiceLasDescripcionesOLosCodigos) {
+  // The seam of the purchase window shows the descriptions of a pair it
+  // finds, else its codes.
   CatalogoHechoEconomico catalogo(db_);
   EXPECT_TRUE(catalogo.Disponible());
   EXPECT_EQ(catalogo.Etiqueta(QStringLiteral("G"), QStringLiteral("DEF")), QStringLiteral("GASTOS\nGENERAL"));
@@ -124,7 +98,7 @@ TEST_P(ClasificacionContable, LaEtiquetaDiceSiFaltaOSiNoEsta) {
   EXPECT_EQ(tipos, (QStringList{QStringLiteral("GSI"), QStringLiteral("G")}));
 }
 
-TEST_P(ClasificacionContable, SeLeeDeLaFilaYSeEscribeSoloEnLaCompraDeSuClave) {
+TEST_P(ClasificacionContable, SeEscribeSoloEnLaCompraDeSuClave) {
   const qint32 id = compra();
   const qint32 otra = compra();
   clsClasificacionContable campo(db_);
@@ -139,19 +113,8 @@ TEST_P(ClasificacionContable, SeLeeDeLaFilaYSeEscribeSoloEnLaCompraDeSuClave) {
                     {otra})
                   .isNull());
 
-  // Read back from the row.
-  clsClasificacionContable leido(db_);
-  clsRecordset rs;
-  ASSERT_TRUE(db_.AbrirRsParam(rs,
-                               QStringLiteral("SELECT TipoHechoEconomicoCompra, SubTipoHechoEconomicoCompra FROM "
-                                              "Compras WHERE idCompra = ?"),
-                               {id}));
-  leido.LeerDesdeRS(rs, QStringLiteral("TipoHechoEconomicoCompra"), QStringLiteral("SubTipoHechoEconomicoCompra"));
-  EXPECT_EQ(leido.CampoTipo(), QStringLiteral("G"));
-  EXPECT_EQ(leido.CampoSubTipo(), QStringLiteral("DEF"));
-
   // Emptied, the row gets NULLs.
-  campo.Limpiar();
+  campo.EstablecerTipoSubTipo({}, {});
   ASSERT_TRUE(campo.ActualizarTabla(clsClasificacionContable::Tabla::Compras, id));
   EXPECT_TRUE(valor(QStringLiteral("SELECT SubTipoHechoEconomicoCompra FROM "
                                    "Compras WHERE idCompra = ?"),
@@ -265,9 +228,9 @@ TEST_P(ClasificacionContable, SinCatalogoNadaSeOfrece) {
   sql(QStringLiteral("DROP TABLE SubTipoHechoEconomico"));
   CatalogoHechoEconomico c(db_);
   EXPECT_FALSE(c.SubTiposOrdenados(QStringLiteral("G")).has_value());
-  clsClasificacionContable campo(db_);
-  campo.EstablecerTipoSubTipo(QStringLiteral("G"), QStringLiteral("DEF"));
-  EXPECT_EQ(campo.Descripcion(), QStringLiteral("(No encontrado)"));
+  EXPECT_FALSE(c.Motivo().isEmpty());
+  EXPECT_TRUE(c.SubTipos(QStringLiteral("G")).isEmpty());
+  EXPECT_EQ(c.Etiqueta(QStringLiteral("G"), QStringLiteral("DEF")), QStringLiteral("G / DEF"));
 }
 
 VELMORA_EN_CADA_MOTOR(ClasificacionContable);

@@ -117,23 +117,48 @@ TEST_P(Plan, LaBusquedaPorNombreEsLiteral) {
 
 TEST_P(Plan, AgregarYRenombrar) {
   PlanCuentas p(db_);
-  // Same level as 1.02. and a sub-level of it, with the name cleaned.
-  EXPECT_EQ(p.Agregar(QStringLiteral("DEF"), QStringLiteral(" 1.03 "), QStringLiteral("  diferido ")), R::Hecho);
-  EXPECT_EQ(p.Agregar(QStringLiteral("DEF"), QStringLiteral("1.02.001"), QStringLiteral("Terrenos")), R::Hecho);
+  struct Caso {
+    const char* plan;
+    const char* codigo;
+    const char* nombre;
+    R resultado;
+  };
+  const Caso casos[] = {
+      // Same level as 1.02. and a sub-level of it, with the name cleaned.
+      {"DEF", " 1.03 ", "  diferido ", R::Hecho},
+      {"DEF", "1.02.001", "Terrenos", R::Hecho},
+      // Off the mask, empty, on a missing plan, or the same code twice.
+      {"DEF", "1.3", "X", R::Invalido},
+      {"DEF", "1.01.001.0001", "X", R::Invalido},
+      {"DEF", "3", "   ", R::Invalido},
+      {"NOHAY", "3", "X", R::NoExiste},
+      {"DEF", "1.03", "OTRA", R::Fallido},
+      // Under an account the plan does not have, at any level; the other
+      // plan's accounts are not this plan's.
+      {"DEF", "1.04.001", "X", R::SinCuentaPadre},
+      {"DEF", "3.01", "X", R::SinCuentaPadre},
+      {"ALT", "11.01", "X", R::SinCuentaPadre},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    mensajes_.limpiar();
+    EXPECT_EQ(p.Agregar(QString::fromLatin1(c.plan), QString::fromLatin1(c.codigo), QString::fromLatin1(c.nombre)),
+              c.resultado);
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+    EXPECT_EQ(p.UltimoError().isEmpty(), c.resultado != R::Fallido && c.resultado != R::SinCuentaPadre);
+    if (c.resultado == R::SinCuentaPadre) {
+      // Said with the missing account, and nothing else was shown.
+      EXPECT_TRUE(p.UltimoError().contains(QString::fromLatin1(c.codigo).section(u'.', 0, -2)))
+          << p.UltimoError().toStdString();
+      EXPECT_TRUE(mensajes_.preguntas().empty());
+    }
+  }
   EXPECT_EQ(valor(QStringLiteral("SELECT idCuentaDetalleMostrar FROM PlanesDeCuentaDetalle WHERE idCuentaDetalle = "
                                  "'1.03.'"))
                 .toString(),
             QStringLiteral("1.03"));
   EXPECT_TRUE(
       valor(QStringLiteral("SELECT Padre FROM PlanesDeCuentaDetalle WHERE idCuentaDetalle = '1.03.'")).isNull());
-  // Off the mask, empty, on a missing plan, or the same code twice.
-  EXPECT_EQ(p.Agregar(QStringLiteral("DEF"), QStringLiteral("1.3"), QStringLiteral("X")), R::Invalido);
-  EXPECT_EQ(p.Agregar(QStringLiteral("DEF"), QStringLiteral("1.01.001.0001"), QStringLiteral("X")), R::Invalido);
-  EXPECT_EQ(p.Agregar(QStringLiteral("DEF"), QStringLiteral("3"), QStringLiteral("   ")), R::Invalido);
-  EXPECT_EQ(p.Agregar(QStringLiteral("NOHAY"), QStringLiteral("3"), QStringLiteral("X")), R::NoExiste);
-  mensajes_.limpiar();
-  EXPECT_EQ(p.Agregar(QStringLiteral("DEF"), QStringLiteral("1.03"), QStringLiteral("OTRA")), R::Fallido);
-  EXPECT_FALSE(p.UltimoError().isEmpty());
 
   EXPECT_EQ(p.Renombrar(QStringLiteral("DEF"), QStringLiteral("1.02."), QStringLiteral(" activo fijo ")), R::Hecho);
   EXPECT_EQ(p.Renombrar(QStringLiteral("DEF"), QStringLiteral("9."), QStringLiteral("X")), R::NoExiste);

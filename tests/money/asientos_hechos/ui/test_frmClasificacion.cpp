@@ -195,7 +195,6 @@ TEST_P(Selector, ElQueNoSePuedeCancelarNoSeCierraSinElegir) {
   EXPECT_TRUE(frmClasificacion::MostrarVentana(campo, c, {QStringLiteral("TP")}, nullptr));
   EXPECT_TRUE(probado);
   EXPECT_EQ(campo.CampoSubTipo(), QStringLiteral("C"));
-  EXPECT_EQ(campo.Descripcion(), QStringLiteral("PRUEBA\nCONCEPTO C"));
 
   // Cancelled: the field keeps what it had.
   campo.FormularioNoCancelar = false;

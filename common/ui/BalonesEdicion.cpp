@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QCursor>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolTip>
 
@@ -30,6 +33,25 @@ QString imagenIcono(BalonesEdicion::Icono icono) {
   return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"16\" height=\"16\"> ")
       .arg(QString::fromLatin1(png.toBase64()));
 }
+
+// The room the tip takes for a text, measured on a label dressed as the
+// tip dresses its own.
+QSize tamanoTip(const QString& texto) {
+  QLabel l;
+  l.setFont(QToolTip::font());
+  l.setPalette(QToolTip::palette());
+  l.ensurePolished();
+  l.setMargin(1 + l.style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, &l));
+  l.setFrameStyle(QFrame::NoFrame);
+  l.setIndent(1);
+  l.setWordWrap(Qt::mightBeRichText(texto));
+  l.setText(texto);
+  return l.sizeHint() + QSize(1, 1);
+}
+
+// The tip opens right of and below the point it is given, as far down as a
+// pointer is tall; this is the most it moves.
+constexpr int kDesplazamientoTip = 32;
 
 QString aHtml(const QString& texto) {
   QString html = texto.toHtmlEscaped();
@@ -64,9 +86,17 @@ void BalonesEdicion::XP_MessageBoxBalon(QWidget* C, const QString& Texto, QStrin
 
   if (balonesDisponibles) {
     if (!esCuadroEdicion(C)) return;
-    // Under the box's first characters, where the user is looking.
-    const QPoint punto = C->mapToGlobal(QPoint(qMin(12, C->width() / 2), C->height() - 2));
-    QToolTip::showText(punto, textoBalon(Titulo, Texto, icono), C, QRect(), kDuracionMs);
+    // Under the box's first characters, where the user is looking; above
+    // them when the pointer rests there (on the button that was just
+    // clicked), since a tip that opens under the pointer closes at once.
+    const QString texto = textoBalon(Titulo, Texto, icono);
+    const int x = qMin(12, C->width() / 2);
+    QPoint punto = C->mapToGlobal(QPoint(x, C->height() - 2));
+    const QSize tamano = tamanoTip(texto);
+    const QRect ocupado(punto, QSize(tamano.width() + kDesplazamientoTip, tamano.height() + kDesplazamientoTip));
+    if (ocupado.contains(QCursor::pos()))
+      punto = C->mapToGlobal(QPoint(x, 0)) - QPoint(0, tamano.height() + kDesplazamientoTip + 2);
+    QToolTip::showText(punto, texto, C, QRect(), kDuracionMs);
     return;
   }
   if (MostrarMsgBoxSiNoEsXP) ServicioMensajes::MsgBox(Texto, MsgBoxValores, Titulo);

@@ -17,6 +17,7 @@
 #include "asientos/JerarquiaPlanCuentas.h"
 #include "asientos/PlanCuentas.h"
 #include "diseno/ui/MemoriaVentana.h"
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "fichas/TextosFichas.h"
 #include "fichas/ui/CajaCodigo.h"
 #include "fichas/ui/PinturaSuspendida.h"
@@ -57,7 +58,7 @@ const char* const kSinPermiso = "No tiene permiso para modificar el plan de cuen
 
 frmPlanCuentas::frmPlanCuentas(QWidget* parent) : FichaEstandar(definicionFicha(), parent) {
   setObjectName(QStringLiteral("frmPlanCuentas"));
-  setWindowTitle(texto(kPermiso, "Plan de Cuentas"));
+  setWindowTitle(texto(kPermiso, "Detalle Plan de Cuentas"));
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
   DejarRegistro(false);
 
@@ -76,9 +77,12 @@ frmPlanCuentas::frmPlanCuentas(QWidget* parent) : FichaEstandar(definicionFicha(
   lista_->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción")});
   lista_->setContextMenuPolicy(Qt::CustomContextMenu);
   lista_->setMinimumHeight(180);
+  // Its own layout key, which the account picker reads as well.
+  lista_->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, kTagLista);
+  NombreOcupaElResto(lista_);
   raiz->addWidget(lista_, 1);
 
-  marcoNuevo_ = new QGroupBox(QStringLiteral("Cuenta"));
+  marcoNuevo_ = new QGroupBox(QStringLiteral("Detalles de la Cuenta"));
   marcoNuevo_->setObjectName(QStringLiteral("frmNuevo"));
   auto* formaNueva = new QFormLayout(marcoNuevo_);
   codigoCuenta_ = new QLineEdit;
@@ -102,7 +106,7 @@ frmPlanCuentas::frmPlanCuentas(QWidget* parent) : FichaEstandar(definicionFicha(
 
   nuevo_ = new QPushButton(QStringLiteral("&Nuevo"), this);
   nuevo_->setObjectName(QStringLiteral("bNuevo"));
-  elim_ = new QPushButton(QStringLiteral("E&liminar"), this);
+  elim_ = new QPushButton(QStringLiteral("&Eliminar"), this);
   elim_->setObjectName(QStringLiteral("bElim"));
   for (QPushButton* b : {nuevo_, elim_}) b->setAutoDefault(false);
   botonera()->insertWidget(0, nuevo_);
@@ -152,6 +156,8 @@ bool frmPlanCuentas::Local_LlenarForm(ArgumentosLlenarForm& a) {
   plan_ = datos.idPlan;
   mascara_ = MascaraPlanCuentas(datos.Mascara);
   nivel_ = 1;
+  // Nothing typed or shown for the plan left behind stays in the details.
+  LimpiarDetalle();
   const bool ok = LlenarListaCuentas(datos.idPlan);
   if (ok) local_MostrarCampos(true);
   return ok;
@@ -203,6 +209,8 @@ bool frmPlanCuentas::LlenarListaCuentas(const QString& seleccionar) {
   if (!ok) return false;
   if (!elegido) {
     EstablecerCuentaActual(QString());
+    // No account left to show: what the details held is gone with it.
+    if (edicion_) LimpiarDetalle();
     return true;
   }
   lista_->scrollToItem(elegido);
@@ -360,8 +368,26 @@ bool frmPlanCuentas::Local_GuardarRegistro() {
   }
 }
 
+void frmPlanCuentas::NombreOcupaElResto(QTreeWidget* lista) {
+  // A stretched last column never gets narrower than the width it was last
+  // given (a stored one included), and runs out of sight in a narrower
+  // window; a stretched name column is always what the code column leaves.
+  lista->header()->setStretchLastSection(false);
+  lista->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+}
+
+void frmPlanCuentas::LimpiarDetalle() {
+  edicion_ = false;
+  modoNuevo_ = false;
+  codigoCuenta_->clear();
+  nombreCuenta_->clear();
+  mascaraCuenta_->clear();
+  marcoNuevo_->hide();
+}
+
 void frmPlanCuentas::bGuardar_Click() {
-  if (!PermitirEdicion()) return;
+  // Neither an account shown nor one being typed: nothing to store.
+  if (!PermitirEdicion() || (!modoNuevo_ && !edicion_)) return;
   if (!ValidarCuenta() || !Local_GuardarRegistro()) return;
   LlenarListaCuentas(JerarquiaPlanCuentas::Guardado(codigoCuenta_->text().trimmed()));
   marcoNuevo_->hide();

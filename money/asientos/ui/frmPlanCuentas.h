@@ -24,6 +24,10 @@ class frmPlanCuentas : public FichaEstandar {
  public:
   static constexpr qint32 kFicha = 65;
   static constexpr qint32 kPermiso = 26090;
+  // The layout key of the account list, read by the account picker too.
+  static constexpr const char* kTagLista = "lvPlanCuentas";
+  // The account lists' name column takes the width the code column leaves.
+  static void NombreOcupaElResto(QTreeWidget* lista);
 
   explicit frmPlanCuentas(QWidget* parent = nullptr);
 
@@ -73,6 +77,8 @@ class frmPlanCuentas : public FichaEstandar {
 
  private:
   void mostrarMenuLista(const QPoint& punto);
+  // Empties and hides the details frame, neither showing nor typing.
+  void LimpiarDetalle();
 
   QLineEdit* descripcion_ = nullptr;
   QTreeWidget* lista_ = nullptr;

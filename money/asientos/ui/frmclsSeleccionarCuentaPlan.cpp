@@ -11,7 +11,9 @@
 #include "ServiciosCompania.h"
 #include "asientos/JerarquiaPlanCuentas.h"
 #include "asientos/PlanCuentas.h"
-#include "diseno/ui/MemoriaVentana.h"
+#include "asientos/ui/frmPlanCuentas.h"
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
+#include "diseno/ui/Zel_ManejoVentanas.h"
 #include "fichas/ui/PinturaSuspendida.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -48,6 +50,10 @@ frmclsSeleccionarCuentaPlan::frmclsSeleccionarCuentaPlan(QWidget* parent)
   lista_->setUniformRowHeights(true);
   lista_->setAllColumnsShowFocus(true);
   lista_->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción")});
+  // Shown with the chart card's list layout; the picker keeps none of its
+  // own.
+  lista_->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, frmPlanCuentas::kTagLista);
+  frmPlanCuentas::NombreOcupaElResto(lista_);
   raiz->addWidget(lista_, 1);
 
   auto* botones = new QHBoxLayout;
@@ -70,7 +76,6 @@ frmclsSeleccionarCuentaPlan::frmclsSeleccionarCuentaPlan(QWidget* parent)
   connect(qApp, &QApplication::focusChanged, this, &frmclsSeleccionarCuentaPlan::alCambiarFoco);
 
   resize(560, 420);
-  MemoriaVentana::Instalar(this)->RecordarLista(lista_, {128, 343});
 }
 
 void frmclsSeleccionarCuentaPlan::alCambiarFoco(QWidget*, QWidget* ahora) {
@@ -195,6 +200,11 @@ void frmclsSeleccionarCuentaPlan::bSeleccionar_Click() {
 void frmclsSeleccionarCuentaPlan::bCancelar_Click() { reject(); }
 
 void frmclsSeleccionarCuentaPlan::showEvent(QShowEvent* e) {
+  if (!disenoLeido_) {
+    disenoLeido_ = true;
+    if (!ZelC_ConfiguracionesVentana::CargarListView(lista_))
+      Zel_ManejoVentanas::EstablecerAnchosColumnas(lista_, {128, 343});
+  }
   alMostrar_ = ClaveLV();
   QDialog::showEvent(e);
 }

@@ -79,4 +79,5 @@ class frmclsSeleccionarCuentaPlan : public QDialog {
   int filas_ = 0;
   // The row chosen when the window was shown, brought back on cancel.
   QString alMostrar_;
+  bool disenoLeido_ = false;
 };

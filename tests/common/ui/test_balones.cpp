@@ -1,7 +1,9 @@
 // Balloon tips on edit boxes, and the message box in their place.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -109,4 +111,45 @@ TEST_F(Balones, WithoutBalloonsAMessageBoxWithTheStyleAndTitleUnlessTurnedOff) {
   BalonesEdicion::XP_MessageBoxBalon(caja, QStringLiteral("Nada"), QStringLiteral("T"), 48, false, false);
   EXPECT_EQ(guion.preguntas().size(), 2u);
   EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// A tip that opens under the pointer closes at once (the pointer "leaves"
+// the button it rests on): a balloon asked for by a click on a button right
+// under the box opens above the box instead, and under it otherwise.
+TEST_F(Balones, OpensUnderTheBoxUnlessThePointerRestsThere) {
+  const auto tip = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("QTipLabel") && w->isVisible()) return w;
+    return static_cast<QWidget*>(nullptr);
+  };
+  // Room above and below the box on the screen.
+  ventana.move(100, 250);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return ventana.pos() == QPoint(100, 250); }, 3000));
+  const int arriba = caja->mapToGlobal(QPoint(0, 0)).y();
+  const int abajo = caja->mapToGlobal(QPoint(0, caja->height())).y();
+  struct Caso {
+    const char* donde;
+    QPoint puntero;
+    bool debajo;
+  };
+  const Caso casos[] = {
+      {"on the button under the box", boton->mapToGlobal(QPoint(20, 12)), false},
+      {"right under the box", caja->mapToGlobal(QPoint(30, caja->height() + 20)), false},
+      {"far from the box", ventana.mapToGlobal(QPoint(ventana.width() + 150, 0)), true},
+  };
+  for (const Caso& c : casos) {
+    QCursor::setPos(c.puntero);
+    if (QCursor::pos() != c.puntero) GTEST_SKIP() << "this platform does not move the pointer";
+    BalonesEdicion::XP_MessageBoxBalon(caja, QStringLiteral("El código de la cuenta debe comenzar por 1."),
+                                       QStringLiteral("Detalle Plan de Cuentas"), 48);
+    QWidget* t = tip();
+    ASSERT_NE(t, nullptr) << c.donde;
+    EXPECT_FALSE(t->frameGeometry().contains(QCursor::pos())) << c.donde;
+    if (c.debajo)
+      EXPECT_GE(t->geometry().top(), abajo) << c.donde;
+    else
+      EXPECT_LE(t->geometry().bottom(), arriba) << c.donde;
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
+  }
 }

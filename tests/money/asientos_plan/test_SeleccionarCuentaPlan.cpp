@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +17,7 @@
 
 #include "PruebaPlanCuentas.h"
 #include "asientos/ui/clsSeleccionarCuentaPlan.h"
+#include "asientos/ui/frmPlanCuentas.h"
 #include "asientos/ui/frmclsSeleccionarCuentaPlan.h"
 
 namespace {
@@ -92,6 +94,35 @@ TEST_P(CampoCuenta, LaCompaniaVeLasCuentasDeSuTipoDeEnlace) {
   }
   EXPECT_TRUE(codigo_->isReadOnly());
   EXPECT_TRUE(nombre_->isReadOnly());
+}
+
+// The picker's list takes the widths the chart card's list was left with
+// and keeps none of its own; its name column always fits.
+TEST_P(CampoCuenta, LaListaTomaElDisenoDeLaFichaYNoGuardaElSuyo) {
+  {
+    frmPlanCuentas ficha;
+    ficha.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ficha));
+    ficha.lvPlan()->header()->resizeSection(0, 150);
+    ficha.lvPlan()->header()->resizeSection(1, 3000);
+    ficha.hide();
+  }
+  prompt([&] {
+    EXPECT_EQ(v().windowTitle(), QStringLiteral("Seleccionar Cuenta Destino"));
+    EXPECT_EQ(v().lvPlan()->header()->sectionSize(0), 150);
+    // The name column takes what the code column leaves.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return v().lvPlan()->header()->length() <= v().lvPlan()->viewport()->width(); }, 2000))
+        << v().lvPlan()->header()->length() << " > " << v().lvPlan()->viewport()->width();
+    v().lvPlan()->header()->resizeSection(0, 200);
+  });
+  clsSeleccionarCuentaPlan otro;
+  QLineEdit codigo, nombre;
+  otro.EstablecerPadre(dueno_.get(), &codigo, &nombre);
+  otro.Ventana()->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(otro.Ventana()));
+  EXPECT_EQ(otro.Ventana()->lvPlan()->header()->sectionSize(0), 150);
+  otro.Ventana()->hide();
 }
 
 TEST_P(CampoCuenta, ElegirCancelarYBuscar) {

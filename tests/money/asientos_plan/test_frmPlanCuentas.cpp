@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -202,6 +203,67 @@ TEST_P(FichaPlan, SinCuentaElegidaNuevoPreparaElPrimerNivel) {
   bool cancelar = false;
   f->cmbCodigo_Validate(cancelar);
   EXPECT_TRUE(cancelar);
+}
+
+// What the card shows of itself, and a name column that always fits.
+TEST_P(FichaPlan, TitulosYColumnas) {
+  auto f = abrir();
+  EXPECT_EQ(f->windowTitle(), QStringLiteral("Detalle Plan de Cuentas"));
+  EXPECT_EQ(f->frmNuevo()->title(), QStringLiteral("Detalles de la Cuenta"));
+  EXPECT_EQ(f->bNuevo()->text(), QStringLiteral("&Nuevo"));
+  EXPECT_EQ(f->bElim()->text(), QStringLiteral("&Eliminar"));
+  // The name column left very wide, kept on closing and given back on the
+  // next opening, still fits: no names out of sight.
+  f->lvPlan()->header()->resizeSection(1, 3000);
+  f->hide();
+  f = abrir();
+  ASSERT_TRUE(f->CampoMostrar());
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return f->lvPlan()->header()->length() <= f->lvPlan()->viewport()->width(); }, 2000))
+      << f->lvPlan()->header()->length() << " > " << f->lvPlan()->viewport()->width();
+}
+
+// An account shown in the details, then a plan without accounts: nothing
+// of the former plan is left to store, and Guardar does nothing.
+TEST_P(FichaPlan, OtroPlanSinCuentasNoArrastraLaCuentaAnterior) {
+  sql(QStringLiteral("DELETE FROM PlanesDeCuentaDetalle WHERE idPlan = 'ALT'"));
+  auto f = abrir();
+  clic(*f, QStringLiteral("1.02"));
+  ASSERT_TRUE(f->Edicion());
+  f->cmbCodigo()->setFocus();
+  f->cmbCodigo()->setEditText(QString());
+  QTest::keyClicks(f->cmbCodigo(), QStringLiteral("ALT"));
+  QTest::keyClick(f->cmbCodigo(), Qt::Key_Return);
+  ASSERT_TRUE(f->CampoMostrar());
+  EXPECT_EQ(f->txtDescripcion()->text(), QStringLiteral("PLAN ALTERNO"));
+  EXPECT_EQ(f->lvPlan()->topLevelItemCount(), 0);
+  EXPECT_FALSE(f->Edicion());
+  EXPECT_FALSE(f->ModoNuevo());
+  EXPECT_TRUE(f->txtCodigoCuenta()->text().isEmpty());
+  EXPECT_TRUE(f->txtDescripcionCuenta()->text().isEmpty());
+  mensajes_.limpiar();
+  f->bGuardar_Click();
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  EXPECT_TRUE(cuentas(QStringLiteral("ALT")).isEmpty());
+  EXPECT_TRUE(cuentas().contains(QStringLiteral("1.02.=FIJO")));
+  // The plan's first account, typed there, is stored in it.
+  f->bNuevo_Click();
+  ASSERT_TRUE(f->ModoNuevo());
+  f->txtCodigoCuenta()->setText(QStringLiteral("20"));
+  f->txtDescripcionCuenta()->setText(QStringLiteral("costos"));
+  f->bGuardar_Click();
+  EXPECT_EQ(cuentas(QStringLiteral("ALT")), QStringList({"20.=COSTOS"}));
+
+  // The last account removed: the details are emptied with it.
+  mensajes_.limpiar();
+  mensajes_.responder(vb::Yes);
+  f->bElim_Click();
+  EXPECT_TRUE(hubo(QStringLiteral("Cuenta eliminada con éxito")));
+  EXPECT_FALSE(f->Edicion());
+  mensajes_.limpiar();
+  f->bGuardar_Click();
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  EXPECT_TRUE(cuentas(QStringLiteral("ALT")).isEmpty());
 }
 
 VELMORA_EN_CADA_MOTOR(FichaPlan);

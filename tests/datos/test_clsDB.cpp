@@ -422,7 +422,8 @@ TEST(LecturaDeValores, ComoLasDelConjunto) {
   } fechas[] = {
       {"null", QVariant(), QDateTime()},
       {"date", QVariant(QDate(2026, 3, 5)), QDateTime(QDate(2026, 3, 5), QTime(0, 0))},
-      {"date and time", QVariant(QDateTime(QDate(2026, 3, 5), QTime(10, 30))), QDateTime(QDate(2026, 3, 5), QTime(10, 30))},
+      {"date and time", QVariant(QDateTime(QDate(2026, 3, 5), QTime(10, 30))),
+       QDateTime(QDate(2026, 3, 5), QTime(10, 30))},
       {"stored text", QVariant(QStringLiteral("2026-03-05 10:30:07")), QDateTime(QDate(2026, 3, 5), QTime(10, 30, 7))},
       {"stored day", QVariant(QStringLiteral("2026-03-05")), QDateTime(QDate(2026, 3, 5), QTime(0, 0))},
       {"no such day", QVariant(QStringLiteral("2026-02-30")), QDateTime()},

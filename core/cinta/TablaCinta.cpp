@@ -256,6 +256,9 @@ std::vector<TablaCinta::Pestana> construir() {
       boton(26158, "Cierres Contables", "Cierres Contables",
             "Permite acceso a la ventana Generar Información Contable, la cual recopila todas las operaciones "
             "realizadas con el sistema en un periodo seleccionado y las muestra como posibles asientos contables."),
+      // The chart of accounts has no other way in from the main window.
+      boton(26090, "Plan de Cuentas", "Detalle Plan de Cuentas",
+            "Permite mantener los planes de cuenta de la compañía: sus cuentas, niveles y subcuentas."),
     }},
   }});
   return t;

@@ -48,6 +48,7 @@ constexpr const char* kTabla =
     "26084\tview-financial-transfer-reconcile\t32x32\t24\t#3465a4\tM\n"
     "26086\tpreferences-system\t32x32\t24\t#555753\tS\n"
     "26088\tuser-group-properties\t32x32\t24\t#75507b\tR\n"
+    "26090\tview-list-tree\t32x32\t24\t#3465a4\tP\n"
     "26100\tview-list-tree\t32x32\t24\t#c4a000\tC\n"
     "26102\tuser-properties\t32x32\t24\t#75507b\tR\n"
     "26108\twallet-closed\t32x32\t24\t#4e9a06\tC\n"

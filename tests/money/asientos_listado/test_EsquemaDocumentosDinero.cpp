@@ -1,7 +1,7 @@
 // The kinds of the money documents the pre-entries name (receipts and
-// deposits, payments, transfers, cheques), on each engine: a database of
-// the version before them gets the rows of a new one, and the upgrade run
-// again keeps what a user changed.
+// deposits, payments, transfers, cheques) and the chart of accounts'
+// rights, on each engine: a database of the version before them gets the
+// rows of a new one, and the upgrade run again keeps what a user changed.
 #include <gtest/gtest.h>
 
 #include "PruebaEsquemaMotor.h"
@@ -11,7 +11,9 @@ namespace {
 class EsquemaDocumentosDinero : public PruebaEsquemaMotor {
  protected:
   QStringList tipos() {
-    return filas("SELECT Codigo, Descripcion, Abreviatura, EsFiscal FROM TiposDocumentosFiscales ORDER BY Codigo");
+    return filas("SELECT Codigo, Descripcion, Abreviatura, EsFiscal FROM TiposDocumentosFiscales ORDER BY Codigo") +
+           filas("SELECT idCategoria, Padre, Nombre, Orden, idRama FROM DetalleArbol WHERE idModulo = 'VELMORA' AND "
+                 "idCategoria IN (26090, 26091) ORDER BY idCategoria");
   }
 };
 
@@ -22,7 +24,10 @@ TEST_P(EsquemaDocumentosDinero, LaBaseAnteriorRecibeLosTiposDeUnaNueva) {
   EXPECT_EQ(filas("SELECT Codigo, Abreviatura FROM TiposDocumentosFiscales WHERE Codigo IN (9, 10, 13, 14) ORDER BY "
                   "Codigo"),
             (QStringList{"9|REC", "10|PAG", "13|TRF", "14|CHQ"}));
+  EXPECT_EQ(nueva.mid(nueva.size() - 2),
+            (QStringList{"26090|63000000|Plan de Cuentas|005.003.002.|3", "26091|26090|Modificar|005.003.002.001.|4"}));
   sql("DELETE FROM TiposDocumentosFiscales WHERE Codigo > 8");
+  sql("DELETE FROM DetalleArbol WHERE idCategoria IN (26090, 26091)");
   sql("UPDATE Valores SET ValorLargo = 32 WHERE idVariable = 'DBVERSION'");
   actualizar();
   if (HasFatalFailure()) return;

@@ -7,6 +7,12 @@
 #include "clsDB.h"
 #include "mensajes/ServicioMensajes.h"
 #include "renglones/IEditorLineaServicio.h"
+#include "aplicacion/Aplicacion.h"
+#include "aplicacion/AplicacionActual.h"
+#include "clsZelVuzazir.h"
+#include "formato/FormatoValores.h"
+#include "modelo/ModeloRenglonesVenta.h"
+#include "texto/FuncionesTexto.h"
 
 clsRenglonServicio::clsRenglonServicio(clsDB& db, std::shared_ptr<EntornoRenglonServicio> entorno)
     : db_(db), entorno_(entorno ? std::move(entorno) : std::make_shared<EntornoRenglonServicio>()) {
@@ -377,6 +383,25 @@ QString clsRenglonServicio::TextoPiezasInstalacion(qint32 indice) const {
     if (li.MostrarEnPresupuesto) piezas << li.Descripcion;
   return piezas.join(QStringLiteral(", "));
 }
+
+QString clsRenglonServicio::DescripcionRenglonLV(qint32 indice) const {
+  if (!indiceValido(indice)) return {};
+  const typeLineaServicio& l = linea(indice);
+  QString d = FuncionesTexto::UnaLinea(l.Descripcion, QStringLiteral("."));
+  const QString medidas = ModeloRenglonesVenta::TextoMedidas(l.ModoCantidad);
+  if (!medidas.isEmpty()) d = QStringLiteral("(") + medidas + QStringLiteral(") ") + d;
+  return d;
+}
+
+QString clsRenglonServicio::FormatoMonedaLV(const Monto& monto) {
+  QString mascara = QStringLiteral("#,##0.00");
+  if (const Aplicacion* a = AplicacionActual::get())
+    if (const clsZelVuzazir* z = a->Zel())
+      if (!z->sDefaultMascaraMoneda.isEmpty()) mascara = z->sDefaultMascaraMoneda;
+  return u' ' + FormatoValores::formatear(monto, mascara);
+}
+
+QString clsRenglonServicio::ClaveRenglon(qint32 renglon) { return u'_' + QString::number(renglon); }
 
 clsRenglonServicio::IndicadoresOrden clsRenglonServicio::Indicadores() const {
   IndicadoresOrden r;

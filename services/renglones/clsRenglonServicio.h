@@ -134,6 +134,13 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   TotalesPlan TotalesFinanciamiento() const;
   static QString ClaveItemInsumo(qint32 renglon, qint32 insumo);
   QString TextoPiezasInstalacion(qint32 indice) const;
+  // The line as a list shows it: its description on one line, after the
+  // dimensions of an area quantity.
+  QString DescripcionRenglonLV(qint32 indice) const;
+  // One blank and the amount in the default money mask.
+  static QString FormatoMonedaLV(const Monto& monto);
+  // The key of line n's row in a list ("_n").
+  static QString ClaveRenglon(qint32 renglon);
   IndicadoresOrden Indicadores() const;
 
   // --- Guards of a bound line (true at once when unbound). Each tells the

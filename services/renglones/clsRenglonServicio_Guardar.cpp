@@ -34,6 +34,8 @@ struct Columnas {
   }
 };
 
+// Codes (servers, roles, patients) compare without regard to case, as the
+// database compares them.
 bool mismoCodigo(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 }  // namespace
@@ -142,7 +144,7 @@ bool clsRenglonServicio::escribirOrden(clsDB& db, qint32 idOrden, const QString&
   // A line keeps its row only under the order it was written to.
   std::set<qint32> quedan;
   for (typeLineaServicio& l : trabajo) {
-    if (l.idPaciente != idPaciente) continue;
+    if (!mismoCodigo(l.idPaciente, idPaciente)) continue;
     const bool suya = l.idOrdenServicioDetalle > 0 && l.idOrden == idOrden && existentes.count(l.idOrdenServicioDetalle);
     if (suya) {
       quedan.insert(l.idOrdenServicioDetalle);
@@ -164,7 +166,7 @@ bool clsRenglonServicio::escribirOrden(clsDB& db, qint32 idOrden, const QString&
   }
   for (size_t i = 0; i < trabajo.size(); ++i) {
     typeLineaServicio& l = trabajo[i];
-    if (l.idPaciente != idPaciente) continue;
+    if (!mismoCodigo(l.idPaciente, idPaciente)) continue;
     l.idOrden = idOrden;
     if (!escribirRenglon(db, idOrden, l, l.idOrdenServicioDetalle > 0)) {
       errorRenglon_ = static_cast<qint32>(i + 1);

@@ -302,6 +302,31 @@ TEST_P(GuardadoRenglones, DosEstacionesUnaOrden) {
   EXPECT_EQ(cuantas("OrdenServiciosDetalle"), 6);
 }
 
+// Under an order for one patient go the lines of that patient, its code
+// compared without regard to case; the others stay unstored.
+TEST_P(GuardadoRenglones, CadaPacienteSuOrden) {
+  auto c = coleccion();
+  for (const char* p : {"PAC-A", "pac-a", "PAC-B"}) {
+    typeLineaServicio l = otra(typeLineaServicio::kSuministrosVenta, "CABLE", "CABLE HDMI");
+    l.idPaciente = QString::fromLatin1(p);
+    c->AgregarT(l);
+  }
+  for (int vez = 0; vez < 2; ++vez) {
+    QString razon;
+    const clsDB::FinTransaccion fin = estacion_.EjecutarTransaccion(
+        [&] { return c->AgregarRenglones(estacion_, idOrden_, 0, QStringLiteral("PAC-A"), razon); });
+    ASSERT_EQ(fin, clsDB::FinTransaccion::Confirmada) << razon.toStdString();
+    c->RenglonesConfirmados();
+  }
+  EXPECT_EQ(cuantas("OrdenServiciosDetalle"), 2);
+  EXPECT_GT(c->DevolverLineaServicioT(2).idOrdenServicioDetalle, 0);
+  EXPECT_EQ(c->DevolverLineaServicioT(3).idOrdenServicioDetalle, 0);
+  EXPECT_EQ(c->DevolverLineaServicioT(3).idOrden, 0);
+  // Saved twice, the rows are the same rows.
+  EXPECT_EQ(valor("SELECT MAX(idOrdenServicioDetalle) FROM OrdenServiciosDetalle").toInt(),
+            c->DevolverLineaServicioT(2).idOrdenServicioDetalle);
+}
+
 TEST_P(GuardadoRenglones, UnServidorDosVecesSeRechaza) {
   auto c = coleccion();
   typeLineaServicio l = limpieza();

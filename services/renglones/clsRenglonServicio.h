@@ -164,8 +164,8 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
                         QString& razon) override;
   void RenglonesConfirmados() override;
   // Loads the lines of the order (ordered by key) and binds the collection
-  // to it with the header's stamp; the order's flags are written back
-  // without moving its stamp.
+  // to it with the header's stamp; the order's flags as the lines give
+  // them go to indicadores (a load writes nothing).
   bool CargarRenglones(const DatosOrdenServicio& encabezado, IndicadoresOrden* indicadores = nullptr);
 
   // --- Notes of a stored line.
@@ -196,6 +196,8 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   // memory adopts it only when committed.
   bool guardarVinculado(qint32 indice, const typeLineaServicio& datos);
   bool moverSello(clsDB& db, const std::vector<typeLineaServicio>& lineas, qint64& nuevo);
+  bool escribirIndicadores(clsDB& db, qint32 idOrden, const QString& idPaciente,
+                           const std::vector<typeLineaServicio>& trabajo);
   bool escribirOrden(clsDB& db, qint32 idOrden, const QString& idPaciente, std::vector<typeLineaServicio>& trabajo);
   bool escribirRenglon(clsDB& db, qint32 idOrden, typeLineaServicio& l, bool existe);
   bool filaProtegida(clsDB& db, qint32 idDetalle, bool& protegida);

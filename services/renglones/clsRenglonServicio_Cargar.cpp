@@ -84,16 +84,9 @@ bool clsRenglonServicio::CargarRenglones(const DatosOrdenServicio& encabezado, I
   idOrdenRegistro_ = encabezado.idOrden;
   vinculo_ = true;
   sello_ = encabezado.Sello;
-  const IndicadoresOrden f = Indicadores();
-  if (indicadores) *indicadores = f;
-  // The flags follow the lines; a load never moves the order's stamp.
-  if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServicios SET TieneVariasCuotas = ?, TieneInsumosCostoCero = ?, "
-                                           "TieneCuotasFacturadas = ?, TieneCuotasAbonadas = ? WHERE idOrden = ?"),
-                            nullptr,
-                            {f.TieneVariasCuotas ? 1 : 0, f.TieneInsumosCostoCero ? 1 : 0,
-                             f.TieneCuotasFacturadas ? 1 : 0, f.TieneCuotasAbonadas ? 1 : 0, encabezado.idOrden},
-                            {.avisarError = false}))
-    motivo_ = QStringLiteral("No se pudieron actualizar los indicadores de la orden: ") + db_.UltimoError().text();
+  // The flags are written by the saves that change them: a load never
+  // writes, so it never moves the order's stamp.
+  if (indicadores) *indicadores = Indicadores();
   return true;
 }
 

@@ -60,7 +60,7 @@ bool clsRenglonServicio::AgregarRenglones(clsDB& db, qint32 idOrden, qint32, con
   errorRenglon_ = 0;
   pendiente_.reset();
   std::vector<typeLineaServicio> trabajo = lineas_;
-  if (!escribirOrden(db, idOrden, idPaciente, trabajo)) {
+  if (!escribirOrden(db, idOrden, idPaciente, trabajo) || !escribirIndicadores(db, idOrden, idPaciente, trabajo)) {
     razon = motivo_.isEmpty() ? QStringLiteral("Error al intentar guardar servicio") : motivo_;
     return false;
   }
@@ -76,6 +76,24 @@ void clsRenglonServicio::RenglonesConfirmados() {
     lineas_ = std::move(pendiente_->lineas);
   if (pendiente_->sello) sello_.AdoptarSello(QVariant(*pendiente_->sello));
   pendiente_.reset();
+}
+
+// The order's flags from the lines just written under it.
+bool clsRenglonServicio::escribirIndicadores(clsDB& db, qint32 idOrden, const QString& idPaciente,
+                                             const std::vector<typeLineaServicio>& trabajo) {
+  if (trabajo.empty()) return true;
+  clsRenglonServicio vista(db, entorno_);
+  for (const typeLineaServicio& l : trabajo)
+    if (mismoCodigo(l.idPaciente, idPaciente)) vista.lineas_.push_back(l);
+  const IndicadoresOrden f = vista.Indicadores();
+  if (!db.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServicios SET TieneVariasCuotas = ?, TieneInsumosCostoCero = ?, "
+                                          "TieneCuotasFacturadas = ?, TieneCuotasAbonadas = ? WHERE idOrden = ?"),
+                           nullptr,
+                           {logico(f.TieneVariasCuotas), logico(f.TieneInsumosCostoCero),
+                            logico(f.TieneCuotasFacturadas), logico(f.TieneCuotasAbonadas), idOrden},
+                           {.avisarError = false}))
+    return fallo(QStringLiteral("No se pudieron actualizar los indicadores de la orden: ") + db.UltimoError().text());
+  return true;
 }
 
 bool clsRenglonServicio::guardarVinculado(qint32 indice, const typeLineaServicio& datos) {

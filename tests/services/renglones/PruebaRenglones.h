@@ -32,6 +32,8 @@ class EntornoRenglonesPrueba : public EntornoRenglonServicio {
   bool SrvPermitirGuardarOrdenSinRenglones() override { return false; }
   QString UsuarioActual() override { return QStringLiteral("ANA"); }
   QString NombreProducto() override { return QStringLiteral("Velmora"); }
+  QString Compania() override { return QStringLiteral("DEF"); }
+  QString Sede() override { return QStringLiteral("DEF"); }
 };
 
 class PruebaRenglones : public PruebaConEsquema {

@@ -3,6 +3,9 @@
 // refused where a change would lose a payment, and all or nothing when a
 // step of a save fails.
 #include "PruebaRenglones.h"
+#include "ServicioPrestado.h"
+#include "ordenes/IEstimacionComisionServicio.h"
+#include "ordenes/OrdenesServicio.h"
 
 namespace {
 
@@ -15,6 +18,10 @@ TEST_P(GuardadoRenglones, LaOrdenGuardadaSeCargaIgual) {
   const std::vector<typeLineaServicio> guardadas = lineas(*c);
   for (const typeLineaServicio& l : guardadas) EXPECT_GT(l.idOrdenServicioDetalle, 0) << l.idItem.toStdString();
 
+  const QStringList indicadores = filas(QStringLiteral("SELECT TieneVariasCuotas, TieneInsumosCostoCero, "
+                                                       "TieneCuotasFacturadas, TieneCuotasAbonadas, RWVS FROM "
+                                                       "OrdenServicios WHERE idOrden = %1")
+                                            .arg(idOrden_));
   auto leida = coleccion();
   clsRenglonServicio::IndicadoresOrden f;
   ASSERT_TRUE(leida->CargarRenglones(encabezado(), &f)) << leida->Motivo().toStdString();
@@ -49,10 +56,14 @@ TEST_P(GuardadoRenglones, LaOrdenGuardadaSeCargaIgual) {
   EXPECT_TRUE(f.TieneVariasCuotas);
   EXPECT_TRUE(f.TieneInsumosCostoCero);
   EXPECT_FALSE(f.TieneCuotasFacturadas);
+  // The save wrote the order's flags; the load neither writes nor moves
+  // the order's stamp.
+  ASSERT_EQ(indicadores.size(), 1);
+  EXPECT_TRUE(indicadores[0].startsWith(QStringLiteral("1|1|0|0|"))) << indicadores[0].toStdString();
   EXPECT_EQ(filas(QStringLiteral("SELECT TieneVariasCuotas, TieneInsumosCostoCero, TieneCuotasFacturadas, "
                                  "TieneCuotasAbonadas, RWVS FROM OrdenServicios WHERE idOrden = %1")
                       .arg(idOrden_)),
-            QStringList{"1|1|0|0|0"});
+            indicadores);
 }
 
 TEST_P(GuardadoRenglones, UnaLineaSinTextoPropioNiCambioGuardaNulos) {
@@ -141,7 +152,7 @@ TEST_P(GuardadoRenglones, GuardarOtraVezConservaClavesPagosYComisiones) {
                                    "WHERE idOrdenServicioDetalle = %1 ORDER BY idCuota")
                         .arg(k))
                   .size(),
-              4);
+              static_cast<qsizetype>(despues.Financiamiento.Cuotas.size()));
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM OrdenServiciosDetallePersonal WHERE idOrdenServicioDetalle = "
                                    "%1 AND MontoCalculado = 9")
                         .arg(k))
@@ -208,6 +219,7 @@ TEST_P(GuardadoRenglones, UnRenglonSinPagosSeEliminaConSusFilas) {
   mensajes_.responder(vb::No);
   EXPECT_FALSE(d->EliminarItem33(1, true));
   EXPECT_EQ(d->Renglones(), 5);
+  const int sello = valor(QStringLiteral("SELECT RWVS FROM OrdenServicios WHERE idOrden = %1").arg(idOrden_)).toInt();
   mensajes_.responder(vb::Yes);
   ASSERT_TRUE(d->EliminarItem33(1, true)) << d->Motivo().toStdString();
   EXPECT_EQ(d->Renglones(), 4);
@@ -218,7 +230,10 @@ TEST_P(GuardadoRenglones, UnRenglonSinPagosSeEliminaConSusFilas) {
                   .toInt(),
               0)
         << t;
-  EXPECT_EQ(valor(QStringLiteral("SELECT RWVS FROM OrdenServicios WHERE idOrden = %1").arg(idOrden_)).toInt(), 1);
+  // The removal moved the order's stamp once, and the collection holds it.
+  EXPECT_EQ(valor(QStringLiteral("SELECT RWVS FROM OrdenServicios WHERE idOrden = %1").arg(idOrden_)).toInt(),
+            sello + 1);
+  EXPECT_EQ(d->SelloOrden().Sello().toInt(), sello + 1);
 }
 
 // A failure at any step of a save leaves the rows and the lines in memory
@@ -409,6 +424,37 @@ TEST_P(GuardadoRenglones, LasAnotacionesLasFechaElServidor) {
   QDateTime f = v.toDateTime();
   if (!f.isValid()) f = QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   EXPECT_LT(qAbs(f.secsTo(QDateTime::currentDateTime())), 300);
+}
+
+// Saving an order writes its lines in the order's transaction; the lines
+// take their keys only once it has committed.
+TEST_P(GuardadoRenglones, LaOrdenGuardadaDaSusClavesAlConfirmar) {
+  class Estimacion : public IEstimacionComisionServicio {
+   public:
+    bool EstimarRenglon(clsDB&, const DatosOrdenServicio&, const IRenglonesOrdenServicio&, qint32, bool,
+                        QString&) override {
+      return true;
+    }
+  } estimacion;
+  PrestarServicio<IEstimacionComisionServicio>(&estimacion);
+  auto c = ordenDePrueba();
+  DatosOrdenServicio o;
+  o.idCliente = QStringLiteral("DEF");
+  OrdenesServicio s(estacion_, *entorno_);
+  s.fallar = [](OrdenesServicio::Paso p) { return p != OrdenesServicio::Paso::Comisiones; };
+  EXPECT_FALSE(s.GuardarOrdenServicio(o, *c, true, false));
+  EXPECT_EQ(o.idOrden, 0);
+  EXPECT_EQ(cuantas("OrdenServiciosDetalle"), 0);
+  for (const typeLineaServicio& l : lineas(*c)) EXPECT_EQ(l.idOrdenServicioDetalle, 0);
+  s.fallar = nullptr;
+  ASSERT_TRUE(s.GuardarOrdenServicio(o, *c, true, false)) << s.Motivo().toStdString();
+  EXPECT_GT(o.idOrden, 0);
+  EXPECT_EQ(cuantas("OrdenServiciosDetalle"), 5);
+  for (const typeLineaServicio& l : lineas(*c)) {
+    EXPECT_GT(l.idOrdenServicioDetalle, 0);
+    EXPECT_EQ(l.idOrden, o.idOrden);
+  }
+  RegistroServicios::Retirar<IEstimacionComisionServicio>();
 }
 
 VELMORA_EN_CADA_MOTOR(GuardadoRenglones);

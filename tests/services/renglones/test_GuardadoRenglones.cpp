@@ -162,6 +162,48 @@ TEST_P(GuardadoRenglones, GuardarOtraVezConservaClavesPagosYComisiones) {
   }
 }
 
+// What the user cleared is stored cleared: the line's own text, its
+// auxiliary text, the exchange, the servers and a removed installation
+// with its position and size.
+TEST_P(GuardadoRenglones, LoBorradoSeGuardaBorrado) {
+  auto c = ordenDePrueba();
+  ASSERT_TRUE(guardarNueva(*c));
+  const qint32 k = c->DevolverLineaServicioT(1).idOrdenServicioDetalle;
+  EXPECT_EQ(filas(QStringLiteral("SELECT idItem, DimensionXTeorica, DimensionYTeorica FROM "
+                                 "OrdenServiciosDetalleInstalaciones ORDER BY idInstalacion")),
+            (QStringList{"VIDRIO|1150|750", "MARCO|NULL|NULL"}));
+  auto d = coleccion();
+  ASSERT_TRUE(d->CargarRenglones(encabezado()));
+  typeLineaServicio l = d->DevolverLineaServicioT(1);
+  l.TieneDescripcionAlterna = false;
+  l.DescripcionAlterna.clear();
+  l.Aux01String.clear();
+  l.CambioItems = typeCambioItemsServicio();
+  l.Servidores.clear();
+  l.Roles.clear();
+  l.Instalacion = typeInstalacionServicio();
+  l.PrecioModificadoManual = false;
+  ASSERT_TRUE(d->CambiarRenglonGuardado(1, l)) << d->Motivo().toStdString();
+  EXPECT_EQ(filas(QStringLiteral("SELECT TieneDescripcion, Descripcion, Aux01String, CambioItemEntra, CambioItemSale, "
+                                 "PrimerPersonal, AplicaDimension, DimensionX, DimensionY, DimensionTexto, Ubicacion, "
+                                 "TextoPiezas, PrecioModificadoManual FROM OrdenServiciosDetalle WHERE "
+                                 "idOrdenServicioDetalle = %1")
+                      .arg(k)),
+            QStringList{"0|NULL|NULL|NULL|NULL|NULL|0|0|0|NULL|NULL|NULL|0"});
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM OrdenServiciosDetalleInstalaciones WHERE "
+                                 "idOrdenServicioDetalle = %1")
+                      .arg(k))
+                .toInt(),
+            0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM OrdenServiciosDetallePersonal WHERE idOrdenServicioDetalle = %1")
+                      .arg(k))
+                .toInt(),
+            0);
+  auto e = coleccion();
+  ASSERT_TRUE(e->CargarRenglones(encabezado()));
+  EXPECT_TRUE(e->DevolverLineaServicioT(1) == d->DevolverLineaServicioT(1));
+}
+
 // What would lose a payment or a cover is refused, and neither the rows
 // nor the lines in memory change.
 TEST_P(GuardadoRenglones, LoPagadoNoSeQuita) {

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -58,6 +59,9 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
     bool TieneCuotasFacturadas = false;
     bool TieneCuotasAbonadas = false;
   };
+
+  // The service lines of a loaded order by their keys.
+  using Servicios = std::map<qint32, typeLineaServicio*>;
 
   struct TotalesPlan {
     Monto Total, Abonado, Facturado, Resta, Cubierto;
@@ -201,15 +205,18 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   bool escribirOrden(clsDB& db, qint32 idOrden, const QString& idPaciente, std::vector<typeLineaServicio>& trabajo);
   bool escribirRenglon(clsDB& db, qint32 idOrden, typeLineaServicio& l, bool existe);
   bool filaProtegida(clsDB& db, qint32 idDetalle, bool& protegida);
-  bool escribirInsumos(clsDB& db, typeLineaServicio& l);
-  bool escribirCuotas(clsDB& db, typeLineaServicio& l);
-  bool escribirPersonal(clsDB& db, const typeLineaServicio& l);
-  bool escribirCostos(clsDB& db, typeLineaServicio& l);
-  bool escribirInstalacion(clsDB& db, const typeLineaServicio& l);
-  bool cargarInsumos(typeLineaServicio& l);
-  bool cargarCuotas(typeLineaServicio& l);
-  bool cargarPersonal(typeLineaServicio& l);
-  bool cargarInstalacion(typeLineaServicio& l);
+  // nuevo: the line's row was just inserted, so it has no rows of its own.
+  bool escribirInsumos(clsDB& db, typeLineaServicio& l, bool nuevo);
+  bool escribirCuotas(clsDB& db, typeLineaServicio& l, bool nuevo);
+  bool escribirPersonal(clsDB& db, const typeLineaServicio& l, bool nuevo);
+  // The cost columns of each instalment: base, card fee, supplies, labour,
+  // total and share.
+  bool repartirCostos(clsDB& db, typeLineaServicio& l, std::vector<QVariantList>& costos);
+  bool escribirInstalacion(clsDB& db, const typeLineaServicio& l, bool nuevo);
+  bool cargarInsumos(qint32 idOrden, const Servicios& porClave);
+  bool cargarCuotas(qint32 idOrden, const Servicios& porClave);
+  bool cargarPersonal(qint32 idOrden, const Servicios& porClave);
+  bool cargarInstalacion(qint32 idOrden, const Servicios& porClave);
   bool hayCoberturas();
 
   clsDB& db_;

@@ -5,6 +5,7 @@
 #include "aplicacion/AplicacionActual.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 #include "clsZelVuzazir.h"
 #include "formato/FormatoValores.h"
 #include "renglones/IEditorLineaServicio.h"
@@ -17,6 +18,17 @@ QString mascaraFecha() {
     if (const clsZelVuzazir* z = a->Zel())
       if (!z->sDefaultMascaraFecha.isEmpty()) return z->sDefaultMascaraFecha;
   return QStringLiteral("dd-mmm-yy Hh:Nn");
+}
+
+// The kept statement of that text, as the saves use them.
+bool abrir(clsDB& db, clsRecordset& rs, const QString& sql, const QVariantList& valores) {
+  return db.SentenciaReutilizableSilenciosa(sql).Abrir(rs, valores);
+}
+
+// The line a row belongs to; none for a line not of the service kind.
+typeLineaServicio* lineaDe(const clsRenglonServicio::Servicios& porClave, const clsRecordset& rs) {
+  const auto i = porClave.find(rs.Entero(QStringLiteral("idOrdenServicioDetalle")));
+  return i == porClave.end() ? nullptr : i->second;
 }
 
 }  // namespace
@@ -72,14 +84,25 @@ bool clsRenglonServicio::CargarRenglones(const DatosOrdenServicio& encabezado, I
     leidas.push_back(std::move(l));
   }
   lineas_ = std::move(leidas);
-  for (typeLineaServicio& l : lineas_) {
-    if (!l.EsServicio()) continue;
-    if (!cargarInsumos(l) || !cargarCuotas(l) || !cargarPersonal(l) || !cargarInstalacion(l)) {
-      const QString motivo = motivo_;
-      Limpiar();
-      motivo_ = motivo;
-      return false;
+  // What hangs from the service lines is read one table at a time for the
+  // whole order.
+  Servicios porClave;
+  for (typeLineaServicio& l : lineas_)
+    if (l.EsServicio()) {
+      porClave[l.idOrdenServicioDetalle] = &l;
+      l.Financiamiento.Exento = l.Exento;
+      l.Financiamiento.ClaseI = l.ClaseI;
+      l.Financiamiento.MontoTotal = l.CAL_Importe;
+      l.CostoInsumos = Monto();
+      l.CostoLab = Monto();
     }
+  if (!porClave.empty() && (!cargarInsumos(encabezado.idOrden, porClave) || !cargarCuotas(encabezado.idOrden, porClave) ||
+                            !cargarPersonal(encabezado.idOrden, porClave) ||
+                            !cargarInstalacion(encabezado.idOrden, porClave))) {
+    const QString motivo = motivo_;
+    Limpiar();
+    motivo_ = motivo;
+    return false;
   }
   idOrdenRegistro_ = encabezado.idOrden;
   vinculo_ = true;
@@ -90,19 +113,19 @@ bool clsRenglonServicio::CargarRenglones(const DatosOrdenServicio& encabezado, I
   return true;
 }
 
-bool clsRenglonServicio::cargarInsumos(typeLineaServicio& l) {
-  l.Insumos.clear();
-  l.CostoInsumos = Monto();
-  l.CostoLab = Monto();
+bool clsRenglonServicio::cargarInsumos(qint32 idOrden, const Servicios& porClave) {
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT OI.id, OI.idItem, OI.idUnidad, OI.Cant, OI.CostoUnitario, OI.idDeposito, "
-                                       "OI.idSalida, OI.CostoFinal, OI.EsInsumo, OI.idPagoInsumo, I.Descripcion AS "
-                                       "Descrip FROM OrdenServiciosDetalleInsumos OI LEFT JOIN Items I ON OI.idItem = "
-                                       "I.idItem WHERE OI.idOrdenServicioDetalle = ? ORDER BY OI.id"),
-                        {l.idOrdenServicioDetalle}, {.avisarError = false}))
+  if (!abrir(db_, rs,
+             QStringLiteral("SELECT OI.idOrdenServicioDetalle, OI.id, OI.idItem, OI.idUnidad, OI.Cant, OI.CostoUnitario, "
+                            "OI.idDeposito, OI.idSalida, OI.CostoFinal, OI.EsInsumo, OI.idPagoInsumo, I.Descripcion AS "
+                            "Descrip FROM OrdenServiciosDetalleInsumos OI INNER JOIN OrdenServiciosDetalle D ON "
+                            "D.idOrdenServicioDetalle = OI.idOrdenServicioDetalle LEFT JOIN Items I ON OI.idItem = "
+                            "I.idItem WHERE D.idOrden = ? ORDER BY OI.id"),
+             {idOrden}))
     return fallo(QStringLiteral("No se pudieron leer los insumos: ") + db_.UltimoError().text());
   for (; !rs.Eof(); rs.MoveNext()) {
+    typeLineaServicio* l = lineaDe(porClave, rs);
+    if (!l) continue;
     typeInsumoServicio s;
     s.id = rs.Entero(QStringLiteral("id"));
     s.idItem = rs.Texto(QStringLiteral("idItem"));
@@ -116,30 +139,30 @@ bool clsRenglonServicio::cargarInsumos(typeLineaServicio& l) {
     s.CostoFinal = rs.Logico(QStringLiteral("CostoFinal"));
     s.EsInsumo = rs.Logico(QStringLiteral("EsInsumo"));
     s.idPagoInsumo = rs.Entero(QStringLiteral("idPagoInsumo"));
-    (s.EsInsumo ? l.CostoInsumos : l.CostoLab) += s.Cant * s.CostoUnitario;
-    l.Insumos.push_back(std::move(s));
+    (s.EsInsumo ? l->CostoInsumos : l->CostoLab) += s.Cant * s.CostoUnitario;
+    l->Insumos.push_back(std::move(s));
   }
   return true;
 }
 
-bool clsRenglonServicio::cargarCuotas(typeLineaServicio& l) {
-  typeFinanciamientoServicio& f = l.Financiamiento;
-  f = typeFinanciamientoServicio();
-  f.Exento = l.Exento;
-  f.ClaseI = l.ClaseI;
-  f.MontoTotal = l.CAL_Importe;
+bool clsRenglonServicio::cargarCuotas(qint32 idOrden, const Servicios& porClave) {
   const bool coberturas = db_.ExisteTabla(QStringLiteral("AseguradorasClaves"));
   const QString sql =
       coberturas ? QStringLiteral("SELECT C.*, A.idClave AS ClaveId, A.Clave AS ClaveTexto FROM "
-                                  "OrdenServiciosDetalleCuotas C LEFT JOIN AseguradorasClaves A ON "
-                                  "A.idCuota = C.OrdenServiciosDetalleCuotas WHERE C.idOrdenServicioDetalle = ? "
-                                  "ORDER BY C.idCuota")
-                 : QStringLiteral("SELECT C.* FROM OrdenServiciosDetalleCuotas C WHERE C.idOrdenServicioDetalle = ? "
-                                  "ORDER BY C.idCuota");
+                                  "OrdenServiciosDetalleCuotas C INNER JOIN OrdenServiciosDetalle D ON "
+                                  "D.idOrdenServicioDetalle = C.idOrdenServicioDetalle LEFT JOIN AseguradorasClaves A ON "
+                                  "A.idCuota = C.OrdenServiciosDetalleCuotas WHERE D.idOrden = ? "
+                                  "ORDER BY C.idOrdenServicioDetalle, C.idCuota")
+                 : QStringLiteral("SELECT C.* FROM OrdenServiciosDetalleCuotas C INNER JOIN OrdenServiciosDetalle D ON "
+                                  "D.idOrdenServicioDetalle = C.idOrdenServicioDetalle WHERE D.idOrden = ? "
+                                  "ORDER BY C.idOrdenServicioDetalle, C.idCuota");
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, sql, {l.idOrdenServicioDetalle}, {.avisarError = false}))
+  if (!abrir(db_, rs, sql, {idOrden}))
     return fallo(QStringLiteral("No se pudieron leer las cuotas: ") + db_.UltimoError().text());
   for (; !rs.Eof(); rs.MoveNext()) {
+    typeLineaServicio* l = lineaDe(porClave, rs);
+    if (!l) continue;
+    typeFinanciamientoServicio& f = l->Financiamiento;
     typeCuotaServicio c;
     c.idFila = rs.Entero(QStringLiteral("OrdenServiciosDetalleCuotas"));
     c.idVenta = rs.Entero(QStringLiteral("idVenta"));
@@ -157,7 +180,7 @@ bool clsRenglonServicio::cargarCuotas(typeLineaServicio& l) {
     if (rs.Logico(QStringLiteral("EsInicial"))) {
       f.MontoInicial = c.MontoCuotaMasImpuesto;
       f.FechaInicial = c.FechaVencimiento;
-      f.CostoTotal = l.CostoUnitario + l.CostoInsumos + l.CostoLab;
+      f.CostoTotal = l->CostoUnitario + l->CostoInsumos + l->CostoLab;
       f.MontoRestante = f.MontoTotal - f.MontoInicial;
     }
     f.Cuotas.push_back(std::move(c));
@@ -165,34 +188,33 @@ bool clsRenglonServicio::cargarCuotas(typeLineaServicio& l) {
   return true;
 }
 
-bool clsRenglonServicio::cargarPersonal(typeLineaServicio& l) {
-  l.Servidores.clear();
-  l.Roles.clear();
+bool clsRenglonServicio::cargarPersonal(qint32 idOrden, const Servicios& porClave) {
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT idPersonal, idRol FROM OrdenServiciosDetallePersonal WHERE "
-                                       "idOrdenServicioDetalle = ? AND idCuota = 0 ORDER BY "
-                                       "idOrdenServicioDetallePersonal"),
-                        {l.idOrdenServicioDetalle}, {.avisarError = false}))
+  if (!abrir(db_, rs,
+             QStringLiteral("SELECT P.idOrdenServicioDetalle, P.idPersonal, P.idRol FROM OrdenServiciosDetallePersonal P "
+                            "INNER JOIN OrdenServiciosDetalle D ON D.idOrdenServicioDetalle = P.idOrdenServicioDetalle "
+                            "WHERE D.idOrden = ? AND P.idCuota = 0 ORDER BY P.idOrdenServicioDetallePersonal"),
+             {idOrden}))
     return fallo(QStringLiteral("No se pudieron leer los servidores: ") + db_.UltimoError().text());
-  for (; !rs.Eof(); rs.MoveNext()) {
-    l.Servidores.append(rs.Texto(QStringLiteral("idPersonal")));
-    l.Roles.append(rs.Texto(QStringLiteral("idRol")));
-  }
+  for (; !rs.Eof(); rs.MoveNext())
+    if (typeLineaServicio* l = lineaDe(porClave, rs)) {
+      l->Servidores.append(rs.Texto(QStringLiteral("idPersonal")));
+      l->Roles.append(rs.Texto(QStringLiteral("idRol")));
+    }
   return true;
 }
 
-bool clsRenglonServicio::cargarInstalacion(typeLineaServicio& l) {
-  auto& lineas = l.Instalacion.LineasInstalacion;
-  lineas.clear();
+bool clsRenglonServicio::cargarInstalacion(qint32 idOrden, const Servicios& porClave) {
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT OI.*, I.Descripcion AS DescripcionItem FROM "
-                                       "OrdenServiciosDetalleInstalaciones OI LEFT JOIN Items I ON I.idItem = "
-                                       "OI.idItem WHERE OI.idOrdenServicioDetalle = ? ORDER BY OI.idInstalacion"),
-                        {l.idOrdenServicioDetalle}, {.avisarError = false}))
+  if (!abrir(db_, rs,
+             QStringLiteral("SELECT OI.*, I.Descripcion AS DescripcionItem FROM OrdenServiciosDetalleInstalaciones OI "
+                            "INNER JOIN OrdenServiciosDetalle D ON D.idOrdenServicioDetalle = OI.idOrdenServicioDetalle "
+                            "LEFT JOIN Items I ON I.idItem = OI.idItem WHERE D.idOrden = ? ORDER BY OI.idInstalacion"),
+             {idOrden}))
     return fallo(QStringLiteral("No se pudo leer la instalación: ") + db_.UltimoError().text());
   for (; !rs.Eof(); rs.MoveNext()) {
+    typeLineaServicio* l = lineaDe(porClave, rs);
+    if (!l) continue;
     typeLineaInstalacion li;
     li.Descripcion = rs.Texto(QStringLiteral("DescripcionItem"));
     li.idItem = rs.Texto(QStringLiteral("idItem"));
@@ -219,7 +241,7 @@ bool clsRenglonServicio::cargarInstalacion(typeLineaServicio& l) {
         li.DimensionYDespiece = rs.Entero(QStringLiteral("DimensionYDespiece"));
       }
     }
-    lineas.push_back(std::move(li));
+    l->Instalacion.LineasInstalacion.push_back(std::move(li));
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include "ServiciosAlicuotas.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 #include "modelo/ModeloRenglonesVenta.h"
 #include "renglones/ITasaDeducibleTarjeta.h"
 #include "renglones/clsRenglonServicio.h"
@@ -37,6 +38,15 @@ struct Columnas {
 // Codes (servers, roles, patients) compare without regard to case, as the
 // database compares them.
 bool mismoCodigo(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Each statement of a save is prepared once per connection and kept: a
+// save runs the same few texts for every line, supply and instalment.
+bool ejecutar(clsDB& db, const QString& sql, const QVariantList& valores, qint32* afectados = nullptr) {
+  return db.SentenciaReutilizableSilenciosa(sql).Ejecutar(valores, afectados);
+}
+bool abrir(clsDB& db, clsRecordset& rs, const QString& sql, const QVariantList& valores) {
+  return db.SentenciaReutilizableSilenciosa(sql).Abrir(rs, valores);
+}
 
 }  // namespace
 
@@ -86,12 +96,9 @@ bool clsRenglonServicio::escribirIndicadores(clsDB& db, qint32 idOrden, const QS
   for (const typeLineaServicio& l : trabajo)
     if (mismoCodigo(l.idPaciente, idPaciente)) vista.lineas_.push_back(l);
   const IndicadoresOrden f = vista.Indicadores();
-  if (!db.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServicios SET TieneVariasCuotas = ?, TieneInsumosCostoCero = ?, "
-                                          "TieneCuotasFacturadas = ?, TieneCuotasAbonadas = ? WHERE idOrden = ?"),
-                           nullptr,
-                           {logico(f.TieneVariasCuotas), logico(f.TieneInsumosCostoCero),
-                            logico(f.TieneCuotasFacturadas), logico(f.TieneCuotasAbonadas), idOrden},
-                           {.avisarError = false}))
+  if (!ejecutar(db, QStringLiteral("UPDATE OrdenServicios SET TieneVariasCuotas = ?, TieneInsumosCostoCero = ?, "
+                                          "TieneCuotasFacturadas = ?, TieneCuotasAbonadas = ? WHERE idOrden = ?"), {logico(f.TieneVariasCuotas), logico(f.TieneInsumosCostoCero),
+                            logico(f.TieneCuotasFacturadas), logico(f.TieneCuotasAbonadas), idOrden}))
     return fallo(QStringLiteral("No se pudieron actualizar los indicadores de la orden: ") + db.UltimoError().text());
   return true;
 }
@@ -151,10 +158,8 @@ bool clsRenglonServicio::escribirOrden(clsDB& db, qint32 idOrden, const QString&
                                        std::vector<typeLineaServicio>& trabajo) {
   if (trabajo.empty()) return true;
   clsRecordset rs;
-  if (!db.AbrirRsParam(rs,
-                       QStringLiteral("SELECT idOrdenServicioDetalle FROM OrdenServiciosDetalle WHERE idOrden = ? "
-                                      "ORDER BY idOrdenServicioDetalle"),
-                       {idOrden}, {.avisarError = false}))
+  if (!abrir(db, rs, QStringLiteral("SELECT idOrdenServicioDetalle FROM OrdenServiciosDetalle WHERE idOrden = ? "
+                                      "ORDER BY idOrdenServicioDetalle"), {idOrden}))
     return fallo(QStringLiteral("No se pudieron leer los renglones de la orden: ") + db.UltimoError().text());
   std::set<qint32> existentes;
   for (; !rs.Eof(); rs.MoveNext()) existentes.insert(rs.Entero(QStringLiteral("idOrdenServicioDetalle")));
@@ -178,8 +183,7 @@ bool clsRenglonServicio::escribirOrden(clsDB& db, qint32 idOrden, const QString&
     bool protegida = false;
     if (!filaProtegida(db, clave, protegida)) return false;
     if (protegida) return fallo(TextoPagosRealizados());
-    if (!db.EjecutarSQLParam(QStringLiteral("DELETE FROM OrdenServiciosDetalle WHERE idOrdenServicioDetalle = ?"),
-                             nullptr, {clave}, {.avisarError = false}))
+    if (!ejecutar(db, QStringLiteral("DELETE FROM OrdenServiciosDetalle WHERE idOrdenServicioDetalle = ?"), {clave}))
       return fallo(QStringLiteral("Error al intentar asentar entrada/salida de artículos: ") + db.UltimoError().text());
   }
   for (size_t i = 0; i < trabajo.size(); ++i) {
@@ -206,7 +210,7 @@ bool clsRenglonServicio::filaProtegida(clsDB& db, qint32 idDetalle, bool& proteg
       ") UNION ALL SELECT 1 FROM OrdenServiciosDetalleInsumos I WHERE I.idOrdenServicioDetalle = ? AND (I.idSalida IS "
       "NOT NULL OR I.idPagoInsumo IS NOT NULL)");
   clsRecordset rs;
-  if (!db.AbrirRsParam(rs, sql, {idDetalle, idDetalle}, {.avisarError = false}))
+  if (!abrir(db, rs, sql, {idDetalle, idDetalle}))
     return fallo(QStringLiteral("No se pudieron leer los pagos del renglón: ") + db.UltimoError().text());
   protegida = !rs.Eof();
   return true;
@@ -272,30 +276,29 @@ bool clsRenglonServicio::escribirRenglon(clsDB& db, qint32 idOrden, typeLineaSer
     qint32 n = 0;
     QVariantList v = k.valores;
     v << l.idOrdenServicioDetalle << idOrden;
-    if (!db.EjecutarSQLParam(s.SentenciaActualizar(tabla, k.columnas,
+    if (!ejecutar(db, s.SentenciaActualizar(tabla, k.columnas,
                                                    {{QStringLiteral("idOrdenServicioDetalle"), QStringLiteral("?")},
-                                                    {QStringLiteral("idOrden"), QStringLiteral("?")}}),
-                             &n, v, {.avisarError = false}))
+                                                    {QStringLiteral("idOrden"), QStringLiteral("?")}}), v, &n))
       return fallo(QStringLiteral("Error al intentar guardar servicio: ") + db.UltimoError().text());
     if (n != 1)
       return fallo(QStringLiteral("El renglón ") + l.idItem +
                    QStringLiteral(" ya no está en la orden de servicio (otra estación lo eliminó)."));
   } else {
-    if (!db.EjecutarSQLParam(s.SentenciaInsertar(tabla, k.columnas), nullptr, k.valores, {.avisarError = false}))
+    if (!ejecutar(db, s.SentenciaInsertar(tabla, k.columnas), k.valores))
       return fallo(QStringLiteral("Error al intentar guardar servicio: ") + db.UltimoError().text());
     l.idOrdenServicioDetalle = static_cast<qint32>(db.UltimoIdInsertado());
     if (l.idOrdenServicioDetalle <= 0) return fallo(QStringLiteral("El renglón guardado no devolvió su clave."));
   }
-  return escribirInsumos(db, l) && escribirCuotas(db, l) && escribirInstalacion(db, l);
+  // A line just inserted has no rows of its own yet: nothing to read or
+  // remove.
+  return escribirInsumos(db, l, !existe) && escribirCuotas(db, l, !existe) && escribirInstalacion(db, l, !existe);
 }
 
-bool clsRenglonServicio::escribirInsumos(clsDB& db, typeLineaServicio& l) {
+bool clsRenglonServicio::escribirInsumos(clsDB& db, typeLineaServicio& l, bool nuevo) {
   if (!paso(Paso::Insumos)) return false;
   clsRecordset rs;
-  if (!db.AbrirRsParam(rs,
-                       QStringLiteral("SELECT id, idSalida, idPagoInsumo FROM OrdenServiciosDetalleInsumos WHERE "
-                                      "idOrdenServicioDetalle = ? ORDER BY id"),
-                       {l.idOrdenServicioDetalle}, {.avisarError = false}))
+  if (!nuevo && !abrir(db, rs, QStringLiteral("SELECT id, idSalida, idPagoInsumo FROM OrdenServiciosDetalleInsumos WHERE "
+                                      "idOrdenServicioDetalle = ? ORDER BY id"), {l.idOrdenServicioDetalle}))
     return fallo(QStringLiteral("No se pudieron leer los insumos del renglón: ") + db.UltimoError().text());
   struct Fila {
     qint32 idSalida, idPagoInsumo;
@@ -318,8 +321,7 @@ bool clsRenglonServicio::escribirInsumos(clsDB& db, typeLineaServicio& l) {
     if (f.idSalida != 0 || f.idPagoInsumo != 0)
       return fallo(QStringLiteral("Un insumo del servicio ") + l.idItem +
                    QStringLiteral(" ya salió del inventario o fue pagado a su proveedor y no se puede quitar."));
-    if (!db.EjecutarSQLParam(QStringLiteral("DELETE FROM OrdenServiciosDetalleInsumos WHERE id = ?"), nullptr, {id},
-                             {.avisarError = false}))
+    if (!ejecutar(db, QStringLiteral("DELETE FROM OrdenServiciosDetalleInsumos WHERE id = ?"), {id}))
       return fallo(QStringLiteral("No se pudo quitar un insumo: ") + db.UltimoError().text());
   }
   const clsSQLSyntaxEngine& sx = db.Sintaxis();
@@ -338,8 +340,7 @@ bool clsRenglonServicio::escribirInsumos(clsDB& db, typeLineaServicio& l) {
       const Fila& f = existentes[s.id];
       QVariantList v = k.valores;
       v << s.id;
-      if (!db.EjecutarSQLParam(sx.SentenciaActualizar(tabla, k.columnas, {{QStringLiteral("id"), QStringLiteral("?")}}),
-                               nullptr, v, {.avisarError = false}))
+      if (!ejecutar(db, sx.SentenciaActualizar(tabla, k.columnas, {{QStringLiteral("id"), QStringLiteral("?")}}), v))
         return fallo(QStringLiteral("No se pudo guardar un insumo: ") + db.UltimoError().text());
       s.idSalida = f.idSalida;
       s.TieneSalida = f.idSalida != 0;
@@ -347,7 +348,7 @@ bool clsRenglonServicio::escribirInsumos(clsDB& db, typeLineaServicio& l) {
     } else {
       k.poner("idOrdenServicioDetalle", l.idOrdenServicioDetalle);
       k.poner("idSalida", enteroONulo(s.idSalida));
-      if (!db.EjecutarSQLParam(sx.SentenciaInsertar(tabla, k.columnas), nullptr, k.valores, {.avisarError = false}))
+      if (!ejecutar(db, sx.SentenciaInsertar(tabla, k.columnas), k.valores))
         return fallo(QStringLiteral("No se pudo guardar un insumo: ") + db.UltimoError().text());
       s.id = static_cast<qint32>(db.UltimoIdInsertado());
       s.idPagoInsumo = 0;
@@ -356,13 +357,11 @@ bool clsRenglonServicio::escribirInsumos(clsDB& db, typeLineaServicio& l) {
   return true;
 }
 
-bool clsRenglonServicio::escribirCuotas(clsDB& db, typeLineaServicio& l) {
+bool clsRenglonServicio::escribirCuotas(clsDB& db, typeLineaServicio& l, bool nuevo) {
   if (!paso(Paso::Cuotas)) return false;
   clsRecordset rs;
-  if (!db.AbrirRsParam(rs,
-                       QStringLiteral("SELECT OrdenServiciosDetalleCuotas, idCuota, idVenta, idMovimientoCuenta FROM "
-                                      "OrdenServiciosDetalleCuotas WHERE idOrdenServicioDetalle = ? ORDER BY idCuota"),
-                       {l.idOrdenServicioDetalle}, {.avisarError = false}))
+  if (!nuevo && !abrir(db, rs, QStringLiteral("SELECT OrdenServiciosDetalleCuotas, idCuota, idVenta, idMovimientoCuenta FROM "
+                                      "OrdenServiciosDetalleCuotas WHERE idOrdenServicioDetalle = ? ORDER BY idCuota"), {l.idOrdenServicioDetalle}))
     return fallo(QStringLiteral("No se pudieron leer las cuotas del renglón: ") + db.UltimoError().text());
   struct Fila {
     qint32 clave, idVenta, idMovimientoCuenta;
@@ -380,8 +379,7 @@ bool clsRenglonServicio::escribirCuotas(clsDB& db, typeLineaServicio& l) {
     bool cubierta = false;
     if (coberturas) {
       clsRecordset c;
-      if (!db.AbrirRsParam(c, QStringLiteral("SELECT 1 FROM AseguradorasClaves WHERE idCuota = ?"), {fila.clave},
-                           {.avisarError = false}))
+      if (!abrir(db, c, QStringLiteral("SELECT 1 FROM AseguradorasClaves WHERE idCuota = ?"), {fila.clave}))
         return fallo(QStringLiteral("No se pudieron leer las coberturas: ") + db.UltimoError().text());
       cubierta = !c.Eof();
     }
@@ -389,26 +387,29 @@ bool clsRenglonServicio::escribirCuotas(clsDB& db, typeLineaServicio& l) {
     if (fila.idVenta != 0 || fila.idMovimientoCuenta != 0 || cubierta)
       return fallo(QStringLiteral("La cuota ") + QString::number(k) + QStringLiteral(" del servicio ") + l.idItem +
                    QStringLiteral(" está pagada o cubierta y no se puede quitar."));
-    if (!db.EjecutarSQLParam(QStringLiteral("DELETE FROM OrdenServiciosDetalleCuotas WHERE "
-                                            "OrdenServiciosDetalleCuotas = ?"),
-                             nullptr, {fila.clave}, {.avisarError = false}))
+    if (!ejecutar(db, QStringLiteral("DELETE FROM OrdenServiciosDetalleCuotas WHERE "
+                                            "OrdenServiciosDetalleCuotas = ?"), {fila.clave}))
       return fallo(QStringLiteral("No se pudo quitar una cuota: ") + db.UltimoError().text());
   }
+  if (n >= 0) {
+    // The initial payment is the plan's, with the tax taken out.
+    typeCuotaServicio& c = f.Cuotas[0];
+    c.MontoCuotaMasImpuesto = f.MontoInicial;
+    c.FechaVencimiento = f.FechaInicial;
+    if (l.Exento) {
+      c.MontoCuota = f.MontoInicial;
+    } else {
+      const TasaImpuesto r = Servicio<ServiciosAlicuotas>()->AlicuotaActualSegunClase(l.ClaseI, db);
+      c.MontoCuota = r.sinImpuesto(f.MontoInicial).value_or(f.MontoInicial);
+    }
+  }
+  std::vector<QVariantList> costos;
+  if (!repartirCostos(db, l, costos)) return false;
   const Monto neto = (l.PrecioUnitario - l.DescuentoUnitario) * l.Cant;
   const clsSQLSyntaxEngine& sx = db.Sintaxis();
   const QString tabla = QStringLiteral("OrdenServiciosDetalleCuotas");
   for (qint32 k = 0; k <= n; ++k) {
     typeCuotaServicio& c = f.Cuotas[static_cast<size_t>(k)];
-    if (k == 0) {
-      c.MontoCuotaMasImpuesto = f.MontoInicial;
-      c.FechaVencimiento = f.FechaInicial;
-      if (l.Exento) {
-        c.MontoCuota = f.MontoInicial;
-      } else {
-        const TasaImpuesto r = Servicio<ServiciosAlicuotas>()->AlicuotaActualSegunClase(l.ClaseI, db);
-        c.MontoCuota = r.sinImpuesto(f.MontoInicial).value_or(f.MontoInicial);
-      }
-    }
     Columnas kc;
     kc.poner("EsInicial", logico(k == 0));
     kc.poner("MontoCuota", monto(c.MontoCuota));
@@ -417,15 +418,21 @@ bool clsRenglonServicio::escribirCuotas(clsDB& db, typeLineaServicio& l) {
     kc.poner("PorcentajeNetoCuota", pct ? pct->aVariant() : QVariant(QMetaType::fromType<QString>()));
     kc.poner("FechaVencimiento", fechaONula(c.FechaVencimiento));
     kc.poner("AdelantoPagadoConTDC", logico(c.AdelantoPagadoConTDC));
+    const QVariantList& co = costos[static_cast<size_t>(k)];
+    kc.poner("CostoBase", co[0]);
+    kc.poner("CostoDeducibleTDC", co[1]);
+    kc.poner("CostoInsumos", co[2]);
+    kc.poner("CostoLab", co[3]);
+    kc.poner("TotalCosto", co[4]);
+    kc.poner("PorcentajeCostoCuota", co[5]);
     const auto e = existentes.find(k);
     if (e != existentes.end()) {
       // Invoice, advance, cover and commission stay as others wrote them.
       QVariantList v = kc.valores;
       v << e->second.clave;
-      if (!db.EjecutarSQLParam(sx.SentenciaActualizar(tabla, kc.columnas,
+      if (!ejecutar(db, sx.SentenciaActualizar(tabla, kc.columnas,
                                                       {{QStringLiteral("OrdenServiciosDetalleCuotas"),
-                                                        QStringLiteral("?")}}),
-                               nullptr, v, {.avisarError = false}))
+                                                        QStringLiteral("?")}}), v))
         return fallo(QStringLiteral("No se pudo guardar una cuota: ") + db.UltimoError().text());
       c.idFila = e->second.clave;
       c.idVenta = e->second.idVenta;
@@ -435,17 +442,17 @@ bool clsRenglonServicio::escribirCuotas(clsDB& db, typeLineaServicio& l) {
       kc.poner("idCuota", k);
       kc.poner("idVenta", enteroONulo(c.idVenta));
       kc.poner("idMovimientoCuenta", enteroONulo(c.idMovimientoCuenta));
-      if (!db.EjecutarSQLParam(sx.SentenciaInsertar(tabla, kc.columnas), nullptr, kc.valores, {.avisarError = false}))
+      if (!ejecutar(db, sx.SentenciaInsertar(tabla, kc.columnas), kc.valores))
         return fallo(QStringLiteral("No se pudo guardar una cuota: ") + db.UltimoError().text());
       c.idFila = static_cast<qint32>(db.UltimoIdInsertado());
     }
   }
   f.TieneCuotasPagadas =
       std::any_of(f.Cuotas.begin(), f.Cuotas.end(), [](const typeCuotaServicio& c) { return c.Pagada(); });
-  return escribirPersonal(db, l) && escribirCostos(db, l);
+  return escribirPersonal(db, l, nuevo);
 }
 
-bool clsRenglonServicio::escribirPersonal(clsDB& db, const typeLineaServicio& l) {
+bool clsRenglonServicio::escribirPersonal(clsDB& db, const typeLineaServicio& l, bool nuevo) {
   if (!paso(Paso::Personal)) return false;
   const bool servicio = l.EsServicio();
   const qsizetype personas = servicio ? l.Servidores.size() : 0;
@@ -459,11 +466,9 @@ bool clsRenglonServicio::escribirPersonal(clsDB& db, const typeLineaServicio& l)
   const qint32 ultima = servicio ? std::max(0, l.Financiamiento.NumeroCuotas()) : -1;
   auto rol = [&](qsizetype i) { return i < l.Roles.size() ? l.Roles[i] : QString(); };
   clsRecordset rs;
-  if (!db.AbrirRsParam(rs,
-                       QStringLiteral("SELECT idOrdenServicioDetallePersonal, idCuota, idPersonal, idRol, "
+  if (!nuevo && !abrir(db, rs, QStringLiteral("SELECT idOrdenServicioDetallePersonal, idCuota, idPersonal, idRol, "
                                       "EsPrimerPersonal FROM OrdenServiciosDetallePersonal WHERE "
-                                      "idOrdenServicioDetalle = ? ORDER BY idOrdenServicioDetallePersonal"),
-                       {l.idOrdenServicioDetalle}, {.avisarError = false}))
+                                      "idOrdenServicioDetalle = ? ORDER BY idOrdenServicioDetallePersonal"), {l.idOrdenServicioDetalle}))
     return fallo(QStringLiteral("No se pudieron leer los servidores del renglón: ") + db.UltimoError().text());
   std::set<std::pair<qint32, qsizetype>> hechos;
   for (; !rs.Eof(); rs.MoveNext()) {
@@ -475,18 +480,16 @@ bool clsRenglonServicio::escribirPersonal(clsDB& db, const typeLineaServicio& l)
           mismoCodigo(rol(i), rs.Texto(QStringLiteral("idRol"))))
         quien = i;
     if (k < 0 || k > ultima || quien < 0 || hechos.count({k, quien})) {
-      if (!db.EjecutarSQLParam(QStringLiteral("DELETE FROM OrdenServiciosDetallePersonal WHERE "
-                                              "idOrdenServicioDetallePersonal = ?"),
-                               nullptr, {id}, {.avisarError = false}))
+      if (!ejecutar(db, QStringLiteral("DELETE FROM OrdenServiciosDetallePersonal WHERE "
+                                              "idOrdenServicioDetallePersonal = ?"), {id}))
         return fallo(QStringLiteral("No se pudo quitar un servidor: ") + db.UltimoError().text());
       continue;
     }
     hechos.insert({k, quien});
     const bool primero = k == 0 && quien == 0;
     if (rs.Logico(QStringLiteral("EsPrimerPersonal")) != primero &&
-        !db.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServiciosDetallePersonal SET EsPrimerPersonal = ? WHERE "
-                                            "idOrdenServicioDetallePersonal = ?"),
-                             nullptr, {logico(primero), id}, {.avisarError = false}))
+        !ejecutar(db, QStringLiteral("UPDATE OrdenServiciosDetallePersonal SET EsPrimerPersonal = ? WHERE "
+                                            "idOrdenServicioDetallePersonal = ?"), {logico(primero), id}))
       return fallo(QStringLiteral("No se pudo guardar un servidor: ") + db.UltimoError().text());
   }
   const QString insertar = db.Sintaxis().SentenciaInsertar(
@@ -499,10 +502,8 @@ bool clsRenglonServicio::escribirPersonal(clsDB& db, const typeLineaServicio& l)
   for (qint32 k = 0; k <= ultima; ++k)
     for (qsizetype i = 0; i < personas; ++i) {
       if (hechos.count({k, i})) continue;
-      if (!db.EjecutarSQLParam(insertar, nullptr,
-                               {l.idOrdenServicioDetalle, k, l.Servidores[i], textoONulo(rol(i)),
-                                logico(k == 0 && i == 0)},
-                               {.avisarError = false}))
+      if (!ejecutar(db, insertar, {l.idOrdenServicioDetalle, k, l.Servidores[i], textoONulo(rol(i)),
+                                logico(k == 0 && i == 0)}))
         return fallo(QStringLiteral("No se pudo guardar un servidor: ") + db.UltimoError().text());
     }
   return true;
@@ -510,7 +511,7 @@ bool clsRenglonServicio::escribirPersonal(clsDB& db, const typeLineaServicio& l)
 
 // The line's base cost, supplies and labour spread over its instalments,
 // first come first served, what is left going to the last one.
-bool clsRenglonServicio::escribirCostos(clsDB& db, typeLineaServicio& l) {
+bool clsRenglonServicio::repartirCostos(clsDB& db, typeLineaServicio& l, std::vector<QVariantList>& costos) {
   if (!paso(Paso::Costos)) return false;
   auto& cuotas = l.Financiamiento.Cuotas;
   if (!l.EsServicio() || cuotas.empty()) return true;
@@ -526,9 +527,6 @@ bool clsRenglonServicio::escribirCostos(clsDB& db, typeLineaServicio& l) {
   Monto b0 = l.CostoUnitario * l.Cant, s0 = l.CostoInsumos, l0 = l.CostoLab;
   const Monto total = b0 + s0 + l0;
   const qint32 ultima = static_cast<qint32>(cuotas.size()) - 1;
-  const QString sql = QStringLiteral(
-      "UPDATE OrdenServiciosDetalleCuotas SET CostoBase = ?, CostoDeducibleTDC = ?, CostoInsumos = ?, CostoLab = ?, "
-      "TotalCosto = ?, PorcentajeCostoCuota = ? WHERE idOrdenServicioDetalle = ? AND idCuota = ?");
   for (qint32 k = 0; k <= ultima; ++k) {
     typeCuotaServicio& c = cuotas[static_cast<size_t>(k)];
     const bool fin = k == ultima;
@@ -549,20 +547,15 @@ bool clsRenglonServicio::escribirCostos(clsDB& db, typeLineaServicio& l) {
       pct = TasaImpuesto::fraccion(b + s + la, total).value_or(TasaImpuesto());
       if (pct > TasaImpuesto::desdeEntero(1)) pct = TasaImpuesto::desdeEntero(1);
     }
-    if (!db.EjecutarSQLParam(sql, nullptr,
-                             {monto(b), monto(d), monto(s), monto(la), monto(b + s + la + d), pct.aVariant(),
-                              l.idOrdenServicioDetalle, k},
-                             {.avisarError = false}))
-      return fallo(QStringLiteral("No se pudieron guardar los costos de las cuotas: ") + db.UltimoError().text());
+    costos.push_back({monto(b), monto(d), monto(s), monto(la), monto(b + s + la + d), pct.aVariant()});
   }
   return true;
 }
 
-bool clsRenglonServicio::escribirInstalacion(clsDB& db, const typeLineaServicio& l) {
+bool clsRenglonServicio::escribirInstalacion(clsDB& db, const typeLineaServicio& l, bool nuevo) {
   if (!paso(Paso::Instalacion)) return false;
-  if (!db.EjecutarSQLParam(QStringLiteral("DELETE FROM OrdenServiciosDetalleInstalaciones WHERE "
-                                          "idOrdenServicioDetalle = ?"),
-                           nullptr, {l.idOrdenServicioDetalle}, {.avisarError = false}))
+  if (!nuevo && !ejecutar(db, QStringLiteral("DELETE FROM OrdenServiciosDetalleInstalaciones WHERE "
+                                          "idOrdenServicioDetalle = ?"), {l.idOrdenServicioDetalle}))
     return fallo(QStringLiteral("No se pudo guardar la instalación: ") + db.UltimoError().text());
   if (!l.EsServicio()) return true;
   const clsSQLSyntaxEngine& sx = db.Sintaxis();
@@ -599,8 +592,7 @@ bool clsRenglonServicio::escribirInstalacion(clsDB& db, const typeLineaServicio&
         k.poner("DimensionYDespiece", li.DimensionYDespiece);
       }
     }
-    if (!db.EjecutarSQLParam(sx.SentenciaInsertar(QStringLiteral("OrdenServiciosDetalleInstalaciones"), k.columnas),
-                             nullptr, k.valores, {.avisarError = false}))
+    if (!ejecutar(db, sx.SentenciaInsertar(QStringLiteral("OrdenServiciosDetalleInstalaciones"), k.columnas), k.valores))
       return fallo(QStringLiteral("No se pudo guardar la instalación: ") + db.UltimoError().text());
   }
   return true;

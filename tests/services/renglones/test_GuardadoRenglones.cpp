@@ -250,6 +250,38 @@ TEST_P(GuardadoRenglones, LoPagadoNoSeQuita) {
   EXPECT_EQ(huella(), antes);
 }
 
+// An instalment an insurer's authorisation names is covered: it loads
+// with its authorisation, its line cannot be edited nor removed, and no
+// new plan drops it.
+TEST_P(GuardadoRenglones, LoCubiertoNoSeQuita) {
+  auto c = ordenDePrueba();
+  ASSERT_TRUE(guardarNueva(*c));
+  const typeLineaServicio l0 = c->DevolverLineaServicioT(1);
+  sql("CREATE TABLE AseguradorasClaves (idClave INT NOT NULL PRIMARY KEY, idCuota INT NULL, Clave VARCHAR(50) NULL)");
+  sql(QStringLiteral("INSERT INTO AseguradorasClaves (idClave, idCuota, Clave) VALUES (31, %1, 'AUT-31')")
+          .arg(l0.Financiamiento.Cuotas[2].idFila));
+  auto d = coleccion();
+  ASSERT_TRUE(d->CargarRenglones(encabezado()));
+  const typeCuotaServicio cubierta = d->DevolverLineaServicioT(1).Financiamiento.Cuotas[2];
+  EXPECT_EQ(cubierta.idClave, 31);
+  EXPECT_EQ(cubierta.Clave, QStringLiteral("AUT-31"));
+  EXPECT_TRUE(d->RenglonesTieneCobertura());
+  EXPECT_EQ(d->TotalesFinanciamiento().Cubierto, Monto(348));
+  EXPECT_FALSE(d->VerificarCuotasCubiertas(1));
+  EXPECT_TRUE(mensajes_.ultima().texto.endsWith(clsRenglonServicio::TextoCuotasCubiertas()));
+  EXPECT_TRUE(d->VerificarCuotasCubiertas(2));
+  EXPECT_FALSE(d->PromptEditar(1, false, false));
+  const QStringList antes = huella();
+  typeLineaServicio l = d->DevolverLineaServicioT(1);
+  l.Financiamiento.Cuotas.resize(2);
+  EXPECT_FALSE(d->CambiarRenglonGuardado(1, l));
+  EXPECT_FALSE(d->EliminarItem33(1, true));
+  EXPECT_EQ(mensajes_.ultima().texto, clsRenglonServicio::TextoCuotasCubiertasEliminar());
+  EXPECT_EQ(huella(), antes);
+  EXPECT_EQ(d->Renglones(), 5);
+  sql("DROP TABLE AseguradorasClaves");
+}
+
 TEST_P(GuardadoRenglones, UnRenglonSinPagosSeEliminaConSusFilas) {
   auto c = ordenDePrueba();
   ASSERT_TRUE(guardarNueva(*c));

@@ -49,6 +49,7 @@
 #include "ajustes/ui/RegistroFichaAjusteInventario.h"
 #include "ajustes/ui/RegistroFichaChequeo.h"
 #include "cambios/ui/RegistroFichaCambioGarantia.h"
+#include "renglones/RegistroRenglonesServicio.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -161,6 +162,8 @@ int main(int argc, char** argv) {
   FabricaRenglonSeriales::Instalar();
   InstalarVentanaSeriales();
   RegistroFichaCambioGarantia::Registrar();
+  // The lines of service orders, which the sales floor makes through its factory.
+  RegistroRenglonesServicio::Instalar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

@@ -22,4 +22,9 @@ class IRenglonesOrdenServicio {
   // the reason; the caller rolls back.
   virtual bool AgregarRenglones(clsDB& db, qint32 idOrden, qint32 idVenta, const QString& idPaciente,
                                 QString& razon) = 0;
+  // The caller's transaction that ran AgregarRenglones has committed: the
+  // lines take the keys and order it wrote. A save rolled back is never
+  // adopted; the next AgregarRenglones starts again from the lines as they
+  // were.
+  virtual void RenglonesConfirmados() {}
 };

@@ -129,6 +129,7 @@ bool OrdenesServicio::GuardarOrdenServicio(DatosOrdenServicio& orden, IRenglones
   if (fin == clsDB::FinTransaccion::Confirmada) {
     trabajo.Sello.AdoptarSello(QVariant(sello));
     orden = trabajo;
+    renglones.RenglonesConfirmados();
     return true;
   }
   if (fin == clsDB::FinTransaccion::NoIniciada)

@@ -1,0 +1,11 @@
+#pragma once
+
+// What the service lines offer the other floors, installed once at
+// start-up: the line collection of service orders for the sales floor
+// (IFabricaRenglonesOrdenServicio). The line editor is the windows'
+// library's to install (IEditorLineaServicio).
+class RegistroRenglonesServicio {
+ public:
+  static void Instalar();
+  static void Retirar();
+};

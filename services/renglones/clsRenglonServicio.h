@@ -1,0 +1,234 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "cambios/clsRegTS.h"
+#include "numeros/Monto.h"
+#include "ordenes/DatosOrdenServicio.h"
+#include "ordenes/IRenglonesOrdenServicio.h"
+#include "renglones/AnotacionesRenglon.h"
+#include "renglones/EntornoRenglonServicio.h"
+#include "renglones/typeLineaServicio.h"
+
+class QObject;
+class clsDB;
+
+// The lines of one service order in memory: services with their supplies,
+// servers, plan and installation, elements occupied, articles sold and
+// supplies used. Positions are 1-based and contiguous.
+//
+// Bound to a stored order (after CargarRenglones) every accepted change of
+// a line is written at once, in a transaction of its own that first moves
+// the order's stamp (so of two stations changing one order exactly one
+// does); unbound (a sale's lines, a new order) the lines stay in memory
+// and AgregarRenglones writes them inside the caller's transaction.
+//
+// Stored rows change in place: a line, a supply and an instalment keep
+// their keys and what others marked on them (payments, covers, goods
+// exits, commissions); only rows whose line, supply or instalment is gone
+// are removed, and a paid, covered or issued one never is: the save is
+// refused instead. Memory takes the keys of a save only once it has
+// committed, so a failed save leaves the lines as they were.
+class clsRenglonServicio : public IRenglonesOrdenServicio {
+ public:
+  // The steps of a save, for the failure hook.
+  enum class Paso { Orden, Eliminar, Renglon, Insumos, Cuotas, Personal, Costos, Instalacion };
+
+  struct OpcionesAgregar {
+    qint32 Tipo = 0;
+    bool PrecargarRenglon = false;
+    typeLineaServicio RenglonAPreCargar;
+    QString idItem;
+    bool QuitarFinanciamiento = false;
+    bool OcultarPBItem = false;
+    QString ServidorPredeterminado;
+    bool FijarPrecioUnitario = false;
+    Monto PrecioUnitarioFijado;
+    bool OcultarPBPaciente = false;
+  };
+
+  // The order's summary flags as its lines give them.
+  struct IndicadoresOrden {
+    bool TieneVariasCuotas = false;
+    bool TieneInsumosCostoCero = false;
+    bool TieneCuotasFacturadas = false;
+    bool TieneCuotasAbonadas = false;
+  };
+
+  // The service lines of a loaded order by their keys.
+  using Servicios = std::map<qint32, typeLineaServicio*>;
+
+  struct TotalesPlan {
+    Monto Total, Abonado, Facturado, Resta, Cubierto;
+  };
+
+  static constexpr qint32 kLargoAnotacion = 150;
+  static constexpr qint32 kLargoAux = 25;
+  static constexpr qint32 kLargoModoCantTexto = 60;
+
+  // entorno: the installation's answers (null: the running application's).
+  explicit clsRenglonServicio(clsDB& db, std::shared_ptr<EntornoRenglonServicio> entorno = nullptr);
+
+  // Asked before each write step; false makes it fail (tests).
+  std::function<bool(Paso)> fallar;
+
+  // --- Set-up and presets.
+  void Limpiar();
+  void SetFPadre(QObject* padre) { padre_ = padre; }
+  QString idClientePrecargar() const { return idCliente_; }
+  // Empties the patient of every line and forgets the headers prepared.
+  void idClientePrecargar(const QString& v);
+  QString idPacientePrecargar() const { return idPaciente_; }
+  // An empty value leaves the preset as it was.
+  void idPacientePrecargar(const QString& v);
+  // The lines stay in memory, detached from their order, to be saved as a
+  // new one.
+  void QuitarVinculoRegistro();
+  bool VinculoRegistro() const { return vinculo_; }
+  qint32 idOrdenRegistro() const { return idOrdenRegistro_; }
+  // The bound order's stamp after the last committed change.
+  const clsRegTS& SelloOrden() const { return sello_; }
+  // What stopped the last refused operation (also told to the user where
+  // the operation shows its refusals).
+  const QString& Motivo() const { return motivo_; }
+  qint32 ErrorRenglonCantidad() const { return errorRenglon_; }
+
+  // --- Adding, editing, removing.
+  // The index of the line added, 0 when none was.
+  qint32 PromptAgregar(const OpcionesAgregar& o);
+  bool PromptEditar(qint32 id, bool QuitarFinanciamiento, bool OcultarPBItem);
+  // Completes and appends the line; bound, it is stored first and added
+  // only when stored. The new index, 0 when the store failed.
+  qint32 AgregarT(typeLineaServicio linea);
+  bool CompletarRenglonT(typeLineaServicio& linea) const;
+  typeLineaServicio DevolverLineaServicioT(qint32 indice) const;
+  bool EstablecerLineaServicioT(qint32 indice, const typeLineaServicio& datos);
+  // Bound: line id replaced by `datos` and stored, or left as it was with
+  // the failure returned.
+  bool CambiarRenglonGuardado(qint32 id, const typeLineaServicio& datos);
+  bool EliminarItem33(qint32 id, bool AvisarError);
+
+  // --- Questions.
+  qint32 Renglones() const override { return static_cast<qint32>(lineas_.size()); }
+  qint32 TipoRenglon(qint32 i) const override { return lineas_.at(static_cast<size_t>(i - 1)).Tipo; }
+  bool HayFinanciamiento() const override;
+  bool Totales(qint32 Tipo, Monto& TotalGeneral, bool Todos) const;
+  bool TieneRenglonesServicio() const { return hayTipo(typeLineaServicio::kServicios); }
+  bool HayInsumos() const;
+  bool HayVenta() const { return hayTipo(typeLineaServicio::kSuministrosVenta); }
+  bool HayElementoOcupar() const { return hayTipo(typeLineaServicio::kElementosOcupar); }
+  qint32 NumeroRenglonesServicios() const;
+  qint32 NumeroRenglonesFacturables() const;
+  qint32 PunteroRenglonDetalle(qint32 idOrdenServicioDetalle) const;
+  bool TieneRenglonesParaValidarOK(bool AvisarError);
+  bool FacturarRenglonUnicoOK(bool& FacturarUnico, bool Avisar);
+  qint32 BuscarInsumo(qint32 indice, const QString& idItem, const QString& idUnidad, const QString& idDeposito) const;
+  void AgregarServidorRenglon(qint32 indice, const QString& idPersonal, const QString& idRol);
+  qint32 AgregarInsumo(qint32 indice, const QString& idItem, const QString& Descripcion, const QString& idUnidad,
+                       const QString& idDeposito, const Monto& Cant, const Monto& CostoUnitario, bool EsInsumo);
+  void QuitarInsumo(qint32 indice, const QString& idItem, const QString& idUnidad, const QString& idDeposito);
+  bool RenglonTieneCostosDefinidosOK(qint32 indice) const;
+  bool TieneCostosDefinidosOK() const;
+  bool RenglonesTieneCobertura() const;
+  TotalesPlan TotalesFinanciamiento() const;
+  static QString ClaveItemInsumo(qint32 renglon, qint32 insumo);
+  QString TextoPiezasInstalacion(qint32 indice) const;
+  // The line as a list shows it: its description on one line, after the
+  // dimensions of an area quantity.
+  QString DescripcionRenglonLV(qint32 indice) const;
+  // One blank and the amount in the default money mask.
+  static QString FormatoMonedaLV(const Monto& monto);
+  // The key of line n's row in a list ("_n").
+  static QString ClaveRenglon(qint32 renglon);
+  IndicadoresOrden Indicadores() const;
+
+  // --- Guards of a bound line (true at once when unbound). Each tells the
+  // user why it refuses.
+  bool VerificarCuotasAbonadas(qint32 indice);
+  bool VerificarCuotasCubiertas(qint32 indice);
+  // permiso 1 or more: an invoiced line may change with that right (another
+  // user may grant it; who did goes to autorizadoPor).
+  bool VerificarCuotasFacturadas(qint32 indice, qint32 permiso, QString& autorizadoPor);
+  static QString TextoCuotasFacturadas(), TextoCuotasAbonadas(), TextoCuotasCubiertas();
+  static QString TextoPagosRealizados(), TextoCuotasCubiertasEliminar();
+
+  // --- Storage.
+  // idCargado 0: rewrite mode, the lines of patient idPacienteCargado under
+  // order idMovimiento, in the caller's transaction (the caller adopts with
+  // RenglonesConfirmados after its commit). idCargado n on a bound
+  // collection: line n in a transaction of its own, adopted at once when
+  // committed.
+  bool AgregarRenglones(qint32 idMovimiento, qint32 idCargado, const QString& idPacienteCargado);
+  bool AgregarRenglones(clsDB& db, qint32 idOrden, qint32 idVenta, const QString& idPaciente,
+                        QString& razon) override;
+  void RenglonesConfirmados() override;
+  // Loads the lines of the order (ordered by key) and binds the collection
+  // to it with the header's stamp; the order's flags as the lines give
+  // them go to indicadores (a load writes nothing).
+  bool CargarRenglones(const DatosOrdenServicio& encabezado, IndicadoresOrden* indicadores = nullptr);
+
+  // --- Notes of a stored line.
+  bool AgregarAnotacion(qint32 indice, QObject* padre);
+  bool AgregarAnotacionTexto(qint32 indice, const QString& texto);
+  bool CargarAnotacion(qint32 indice, AnotacionesRenglon& notas);
+  static QString TextoTituloAnotacion();
+  static QString TextoEtiquetaAnotaciones();
+
+ private:
+  // What a save wrote, adopted after the commit.
+  struct Guardado {
+    std::vector<typeLineaServicio> lineas;
+    std::optional<qint64> sello;
+  };
+
+  bool hayTipo(qint32 tipo) const;
+  bool fallo(const QString& motivo);
+  bool avisar(const QString& texto);
+  bool paso(Paso p);
+  bool indiceValido(qint32 indice) const { return indice >= 1 && indice <= Renglones(); }
+  typeLineaServicio& linea(qint32 indice) { return lineas_[static_cast<size_t>(indice - 1)]; }
+  const typeLineaServicio& linea(qint32 indice) const { return lineas_[static_cast<size_t>(indice - 1)]; }
+  bool hayCuotaSegun(qint32 indice, const QString& condicion);
+  bool editorDisponible();
+
+  // The bound save of line `indice` as `datos`, in its own transaction;
+  // memory adopts it only when committed.
+  bool guardarVinculado(qint32 indice, const typeLineaServicio& datos);
+  bool moverSello(clsDB& db, const std::vector<typeLineaServicio>& lineas, qint64& nuevo);
+  bool escribirIndicadores(clsDB& db, qint32 idOrden, const QString& idPaciente,
+                           const std::vector<typeLineaServicio>& trabajo);
+  bool escribirOrden(clsDB& db, qint32 idOrden, const QString& idPaciente, std::vector<typeLineaServicio>& trabajo);
+  bool escribirRenglon(clsDB& db, qint32 idOrden, typeLineaServicio& l, bool existe);
+  bool filaProtegida(clsDB& db, qint32 idDetalle, bool& protegida);
+  // nuevo: the line's row was just inserted, so it has no rows of its own.
+  bool escribirInsumos(clsDB& db, typeLineaServicio& l, bool nuevo);
+  bool escribirCuotas(clsDB& db, typeLineaServicio& l, bool nuevo);
+  bool escribirPersonal(clsDB& db, const typeLineaServicio& l, bool nuevo);
+  // The cost columns of each instalment: base, card fee, supplies, labour,
+  // total and share.
+  bool repartirCostos(clsDB& db, typeLineaServicio& l, std::vector<QVariantList>& costos);
+  bool escribirInstalacion(clsDB& db, const typeLineaServicio& l, bool nuevo);
+  bool cargarInsumos(qint32 idOrden, const Servicios& porClave);
+  bool cargarCuotas(qint32 idOrden, const Servicios& porClave);
+  bool cargarPersonal(qint32 idOrden, const Servicios& porClave);
+  bool cargarInstalacion(qint32 idOrden, const Servicios& porClave);
+  bool hayCoberturas();
+
+  clsDB& db_;
+  std::shared_ptr<EntornoRenglonServicio> entorno_;
+  std::vector<typeLineaServicio> lineas_;
+  bool vinculo_ = false;
+  qint32 idOrdenRegistro_ = 0;
+  clsRegTS sello_;
+  QObject* padre_ = nullptr;
+  QString idCliente_;
+  QString idPaciente_;
+  QString motivo_;
+  qint32 errorRenglon_ = 0;
+  std::optional<Guardado> pendiente_;
+};

@@ -1,0 +1,72 @@
+// The lists of the service order windows over a line collection: rows of
+// one kind keyed by position, the last line appended, the keys after a
+// removal, and the supplies and instalments keyed by line and element.
+#include "PruebaRenglones.h"
+#include "renglones/ui/ModeloInsumosServicio.h"
+#include "renglones/ui/ModeloRenglonesServicio.h"
+
+namespace {
+
+class ModelosRenglones : public PruebaRenglones {};
+
+QStringList claves(const QAbstractItemModel& m, int rol) {
+  QStringList r;
+  for (int f = 0; f < m.rowCount(); ++f) r << m.index(f, 0).data(rol).toString();
+  return r;
+}
+
+TEST_P(ModelosRenglones, LineasDeUnTipoPorClave) {
+  auto c = ordenDePrueba();
+  using C = ModeloRenglonesServicio::Columna;
+  ModeloRenglonesServicio servicios(*c, typeLineaServicio::kServicios, {C::Descripcion, C::Cantidad, C::Importe});
+  ModeloRenglonesServicio elementos(*c, typeLineaServicio::kElementosOcupar, {C::Descripcion});
+  const QModelIndex ultima = servicios.Repintar();
+  EXPECT_EQ(claves(servicios, ModeloRenglonesServicio::RolClave), (QStringList{"_1", "_2"}));
+  EXPECT_EQ(ultima.row(), 1);
+  EXPECT_EQ(servicios.index(0, 0).data().toString(), QStringLiteral("REPARA"));
+  EXPECT_EQ(servicios.index(0, 2).data().toString(), QStringLiteral("2"));
+  EXPECT_TRUE(servicios.index(0, 3).data().toString().startsWith(u' '));
+  elementos.Repintar();
+  EXPECT_EQ(elementos.index(0, 1).data().toString(), QStringLiteral("(1200x800 mm) SILLA DE ESPERA"));
+
+  // Only a last line of the kind is appended.
+  c->AgregarT(otra(typeLineaServicio::kSuministrosVenta, "CABLE", "CABLE"));
+  EXPECT_FALSE(servicios.AgregarUltimo().isValid());
+  c->AgregarT(limpieza());
+  EXPECT_EQ(servicios.AgregarUltimo().row(), 2);
+  EXPECT_EQ(claves(servicios, ModeloRenglonesServicio::RolClave), (QStringList{"_1", "_2", "_7"}));
+  // A removal moves the later lines; the list follows once painted again.
+  ASSERT_TRUE(c->EliminarItem33(1, false));
+  EXPECT_EQ(servicios.IndiceDeClave(QStringLiteral("_7")).row(), 2);
+  servicios.Repintar();
+  EXPECT_EQ(claves(servicios, ModeloRenglonesServicio::RolClave), (QStringList{"_1", "_6"}));
+  EXPECT_FALSE(servicios.IndiceDeClave(QStringLiteral("_7")).isValid());
+}
+
+TEST_P(ModelosRenglones, InsumosYCuotasPorLineaYElemento) {
+  auto c = ordenDePrueba();
+  ModeloInsumosServicio insumos(*c, ModeloInsumosServicio::Lista::Insumos);
+  insumos.Repintar();
+  EXPECT_EQ(claves(insumos, ModeloInsumosServicio::RolClave), (QStringList{"_1_1", "_1_2"}));
+  EXPECT_EQ(insumos.TotalInsumos(), Monto(50));
+  EXPECT_EQ(insumos.index(0, 7).data().toString(), QStringLiteral("Si"));
+  EXPECT_EQ(insumos.index(1, 7).data().toString(), QStringLiteral(" "));
+  EXPECT_EQ(insumos.headerData(5, Qt::Horizontal).toString(), QStringLiteral("Costo Unit."));
+
+  typeLineaServicio l = c->DevolverLineaServicioT(1);
+  l.Financiamiento.Cuotas[1].idVenta = 44;
+  ASSERT_TRUE(c->EstablecerLineaServicioT(1, l));
+  ModeloInsumosServicio cuotas(*c, ModeloInsumosServicio::Lista::Cuotas);
+  cuotas.Repintar();
+  EXPECT_EQ(claves(cuotas, ModeloInsumosServicio::RolClave), (QStringList{"_1_0", "_1_1", "_1_2"}));
+  QStringList nombres;
+  for (int f = 0; f < cuotas.rowCount(); ++f) nombres << cuotas.index(f, 1).data().toString();
+  EXPECT_EQ(nombres, (QStringList{"INICIAL", "CUOTA 1", "CUOTA 2"}));
+  EXPECT_EQ(cuotas.index(1, 4).data().toString(), QStringLiteral(" 44"));
+  cuotas.Repintar(true);
+  EXPECT_EQ(claves(cuotas, ModeloInsumosServicio::RolClave), (QStringList{"_1_0", "_1_2"}));
+}
+
+VELMORA_EN_CADA_MOTOR(ModelosRenglones);
+
+}  // namespace

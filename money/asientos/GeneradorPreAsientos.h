@@ -6,16 +6,17 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <utility>
 
 #include "asientos/IProgresoPreAsientos.h"
 #include "asientos/clsPreAsientoDetalle.h"
 #include "asientos/typeDocumentoAsiento.h"
 #include "asientos/typePreAsiento.h"
 #include "asientos/typeTipoHecho.h"
+#include "clsRecordset.h"
 #include "numeros/Monto.h"
 
 class clsDB;
-class clsRecordset;
 class clsSQLSyntaxEngine;
 
 // The sources of a fortnight's pre-entries and the steps that finish them,
@@ -189,19 +190,74 @@ class GeneradorPreAsientos {
   IProgresoPreAsientos silencio_;
   IProgresoPreAsientos* progreso_ = &silencio_;
   QString motivo_;
+  // The entry of the last line stored, and the transaction it was stored
+  // in (0: none).
+  qint32 ultimoAsiento_ = 0;
+  quint64 serieUltimoAsiento_ = 0;
 
   // ---- private helpers of each file, under its own heading
 
   // cash movements
   // Opens a source's query (bound values when given); on failure the
   // reason names `que` and the database's error.
-  bool abrirFuente(clsRecordset& rs, const QString& sql, const QVariantList& valores, const QString& que);
+  bool abrirFuente(clsRecordset& rs, const QString& sql, const QVariantList& valores, const QString& que,
+                   bool soloAvance = false);
+  // The rows of one shared source for every item of a step, read with one
+  // query when the first item needs them (so a step fails where it did
+  // item by item), ordered first by the item's key in column Clave. The
+  // items come in ascending key order and each takes the rows of its own.
+  struct LoteFuente {
+    LoteFuente(QString sql_, QVariantList valores_, QString que_)
+        : sql(std::move(sql_)), valores(std::move(valores_)), que(std::move(que_)) {}
+    QString sql;
+    QVariantList valores;
+    QString que;
+    bool abierto = false;
+    clsRecordset rs;
+  };
+  // Opens the batch when not yet open and passes the rows of keys below
+  // clave; false (with the reason) when it could not be read.
+  bool aClave(LoteFuente& lote, qint64 clave);
+  // The current row belongs to the item (every row when clave is null).
+  static bool enClave(const clsRecordset& rs, const qint64* clave);
+  // The query of the register movements of Condicion; with ColumnaClave,
+  // that column comes first as Clave, in the groups and in the order.
+  QString sqlMovimientosCaja(const QString& Condicion, const QString& ColumnaClave) const;
+  // The lines of the rows of rs for the item clave (every row when null).
+  bool escribirMovimientosCaja(clsRecordset& rs, const qint64* clave, qint32 NumeroAsiento,
+                               qint32& NumeroSubAsiento, typeTipoHecho& TipoHecho, bool Invertir, bool EsReverso,
+                               const QString& idCliente, const QString& idProveedor, const QString& idPersonal,
+                               qint32 DireccionFlujo, const QString& Concepto, bool EsPago);
 
   // ledger movements
+  // The query of the ledger movements of Condicion, one row each; with
+  // ColumnaClave, that column comes first as Clave and in the order.
+  static QString sqlMovimientosCuenta(const QString& Condicion, const QString& ColumnaClave);
+  bool escribirMovimientosCuenta(clsRecordset& rs, const qint64* clave, qint32 NumeroAsiento,
+                                 qint32& NumeroSubAsiento, const typeTipoHecho& TipoHecho, bool Invertir,
+                                 bool EsReverso, const QString& idCliente, const QString& idProveedor,
+                                 const QString& idPersonal, qint32 DireccionFlujo, const QString& SufijoConcepto,
+                                 QString& ConceptoResultante);
+  // The line of the current row of rs as line ++NumeroSubAsiento.
+  bool lineaMovimientoCuenta(const clsRecordset& rs, qint32 NumeroAsiento, qint32& NumeroSubAsiento,
+                             const typeTipoHecho& TipoHecho, bool Invertir, bool EsReverso, const QString& idCliente,
+                             const QString& idProveedor, const QString& idPersonal, qint32 DireccionFlujo,
+                             const QString& SufijoConcepto, QString& ConceptoResultante);
 
   // advances and taxes
   bool siglasImpuesto(QString& siglas);
   QString siglasImpuesto_;
+  // The query of the tax sums of Condicion; with ColumnaClave, one row of
+  // sums per key (as Clave), in key order.
+  static QString sqlImpuestos(bool EsVenta, const QString& Condicion, const QString& ColumnaClave);
+  // The sums of the current row of rs; none (no row) counts as 0.
+  static void leerSumasImpuestos(const clsRecordset& rs, Monto& Impuesto, Monto& Completo, Monto& Retencion);
+  // The tax line of the sums and, when the rounded tax differs, its
+  // rounding line.
+  bool escribirImpuestos(bool EsVenta, const QDateTime& Fecha, qint32 NumeroAsiento, qint32& NumeroSubAsiento,
+                         bool Invertir, bool EsReverso, qint32 DireccionFlujo, const QString& Concepto,
+                         const typeDocumentoAsiento& documento, const QString& idCliente, const QString& idProveedor,
+                         const Monto& impuesto, const Monto& completo, Monto retencion);
 
   // purchases and goods costs
 
@@ -219,6 +275,13 @@ class GeneradorPreAsientos {
   bool DocumentosPago(qint32 idPagoCuenta, QString& Documentos);
 
   // bank lines and cash deposits
+  // The query of the bank movements of Condicion; with ColumnaClave, that
+  // column comes first as Clave and in the order.
+  QString sqlMovimientosBancos(const QString& Condicion, const QString& ColumnaClave) const;
+  bool escribirMovimientosBancos(clsRecordset& rs, const qint64* clave, qint32& NumeroAsiento,
+                                 qint32& NumeroSubAsiento, typeTipoHecho& TipoHecho, bool Invertir, bool EsReverso,
+                                 const QString& idCliente, const QString& idProveedor, const QString& idPersonal,
+                                 qint32 DireccionFlujo, const QString& Concepto, bool EsPago, bool EsDeposito);
 
   // sales by day and branch
   // "EXISTS (...)" (or "NOT EXISTS") of a receivable of the sale V.
@@ -232,5 +295,15 @@ class GeneradorPreAsientos {
 
   // balancing and renumbering
   QList<AsientoDescuadrado> descuadrados_;
+  // The first inexact line of an entry: the one that takes its difference.
+  struct LineaInexacta {
+    qint32 NumeroSubAsiento = 0;
+    bool Credito = false;
+    Monto TotalMonto;
+  };
+  // Puts Diferencia on that line of entry NumeroAsiento (Lineas lines) when
+  // it is rounding only; AjustarRedondeoAsiento once the line is read.
+  bool ajustarLineaInexacta(qint32 NumeroAsiento, const Monto& Diferencia, qint32 Lineas, const LineaInexacta& Linea,
+                            bool& Ajustado);
   QVariantList clavePeriodo() const;
 };

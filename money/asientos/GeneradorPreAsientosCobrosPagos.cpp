@@ -37,29 +37,45 @@ bool GeneradorPreAsientos::AgregarCobrosPagosCuenta(qint32& NumeroAsiento) {
       {ParteCuenta::Proveedor, "idProveedor", "PGCXP", 10, 0},
   };
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  // Every part that fails says why.
+  auto fallo = [this]() {
+    progreso_->ApagarProgreso();
+    return false;
+  };
   // First every payment made in the fortnight, as it was made (annulled
   // since or not), then every payment annulled in it, reversed: an earlier
   // fortnight generated again keeps the payments it had.
   for (const bool reverso : {false, true}) {
     for (const Clase& clase : kClases) {
       const QString columna = texto(clase.columna);
-      QString sql = QStringLiteral(
-                        "SELECT PA.idPagoCuenta, PA.Monto, PA.idCliente, PA.idProveedor, PA.idPersonal, PA.Fecha, "
-                        "PA.RetencionMonto FROM PagosCuenta PA WHERE PA.Valido = ") +
-                    s.sTrue();
-      if (reverso) sql += QStringLiteral(" AND PA.Anulado = ") + s.sTrue();
-      sql += QStringLiteral(" AND PA.RebajaCredito = ") + s.sFalse() + QStringLiteral(" AND ") +
-             CondicionFechasPeriodo(reverso ? QStringLiteral("PA.FechaAnulacion") : QStringLiteral("PA.Fecha")) +
-             QStringLiteral(" AND EXISTS (SELECT 1 FROM PagosCuenta_Detalle PCD INNER JOIN MovimientoCuenta MC ON "
-                            "PCD.idMovimientoCuenta = MC.idMovimientoCuenta WHERE PCD.idPagoCuenta = "
-                            "PA.idPagoCuenta AND MC.idCompania = ?) AND PA.") +
-             columna + QStringLiteral(" IS NOT NULL ORDER BY PA.idPagoCuenta");
+      // The payments of this pass and class, under alias PA.
+      QString donde = QStringLiteral("PA.Valido = ") + s.sTrue();
+      if (reverso) donde += QStringLiteral(" AND PA.Anulado = ") + s.sTrue();
+      donde += QStringLiteral(" AND PA.RebajaCredito = ") + s.sFalse() + QStringLiteral(" AND ") +
+               CondicionFechasPeriodo(reverso ? QStringLiteral("PA.FechaAnulacion") : QStringLiteral("PA.Fecha")) +
+               QStringLiteral(" AND EXISTS (SELECT 1 FROM PagosCuenta_Detalle PCD INNER JOIN MovimientoCuenta MC ON "
+                              "PCD.idMovimientoCuenta = MC.idMovimientoCuenta WHERE PCD.idPagoCuenta = "
+                              "PA.idPagoCuenta AND MC.idCompania = ?) AND PA.") +
+               columna + QStringLiteral(" IS NOT NULL");
+      const QVariantList valores{s.ValorStrg(periodo_.idCompania, false)};
       clsRecordset rs;
-      if (!db_.AbrirRsParam(rs, sql, {s.ValorStrg(periodo_.idCompania, false)}, {.avisarError = false})) {
+      if (!abrirFuente(rs,
+                       QStringLiteral("SELECT PA.idPagoCuenta, PA.Monto, PA.idCliente, PA.idProveedor, PA.idPersonal, "
+                                      "PA.Fecha, PA.RetencionMonto FROM PagosCuenta PA WHERE ") +
+                           donde + QStringLiteral(" ORDER BY PA.idPagoCuenta"),
+                       valores, QStringLiteral("los pagos a cuenta del período"))) {
         progreso_->ApagarProgreso();
-        return fallar(QStringLiteral("No se pudieron leer los pagos a cuenta del período: ") +
-                      db_.UltimoError().text());
+        return false;
       }
+      // The cash and the bank movements of all these payments, each read
+      // once when the first payment needs it.
+      const QString pagos = QStringLiteral(" IN (SELECT PA.idPagoCuenta FROM PagosCuenta PA WHERE ") + donde +
+                            QStringLiteral(") ");
+      LoteFuente caja{sqlMovimientosCaja(QStringLiteral("M.idCuenta") + pagos, QStringLiteral("M.idCuenta")), valores,
+                      QStringLiteral("los movimientos de caja")};
+      LoteFuente bancos{
+          sqlMovimientosBancos(QStringLiteral("M.idPagoCuenta") + pagos, QStringLiteral("M.idPagoCuenta")), valores,
+          QStringLiteral("los movimientos bancarios")};
       const qint32 filas = rs.RecordCount();
       qint32 posicion = 0;
       for (; !rs.Eof(); rs.MoveNext()) {
@@ -68,13 +84,6 @@ bool GeneradorPreAsientos::AgregarCobrosPagosCuenta(qint32& NumeroAsiento) {
         qint32 NumeroSubAsiento = 1;
         const qint32 idPago = rs.Entero(QStringLiteral("idPagoCuenta"));
         const QString id = QString::number(idPago);
-        auto fallo = [&](const QString& parte) {
-          progreso_->ApagarProgreso();
-          if (motivo_.isEmpty())
-            motivo_ = QStringLiteral("No se pudo escribir %1 del pago a cuenta %2.").arg(parte, id);
-          return false;
-        };
-
         QString descripcion;
         QString documentos;
         switch (clase.parte) {
@@ -82,11 +91,11 @@ bool GeneradorPreAsientos::AgregarCobrosPagosCuenta(qint32& NumeroAsiento) {
             descripcion = QStringLiteral("PAGO A PERSONAL");
             break;
           case ParteCuenta::Cliente:
-            if (!DocumentosCobro(idPago, documentos)) return fallo(QStringLiteral("los documentos"));
+            if (!DocumentosCobro(idPago, documentos)) return fallo();
             descripcion = QStringLiteral("COBRO ") + documentos;
             break;
           case ParteCuenta::Proveedor:
-            if (!DocumentosPago(idPago, documentos)) return fallo(QStringLiteral("los documentos"));
+            if (!DocumentosPago(idPago, documentos)) return fallo();
             descripcion = QStringLiteral("PAGO ") + documentos;
             break;
         }
@@ -122,20 +131,22 @@ bool GeneradorPreAsientos::AgregarCobrosPagosCuenta(qint32& NumeroAsiento) {
           if (!GuardarLineaAsiento(principal, NumeroAsiento)) return false;
           const bool esPago = clase.parte != ParteCuenta::Cliente;
           const qint32 direccionDinero = esPago ? 1 : 0;
+          // Every group of a source sets its own event.
           typeTipoHecho trabajo;
-          if (!AgregarMovimientosCaja(NumeroAsiento, NumeroSubAsiento, QStringLiteral("M.idCuenta = ") + id, trabajo,
-                                      esPago, reverso, QString(), QString(), QString(), direccionDinero, descripcion,
-                                      esPago))
-            return fallo(QStringLiteral("los movimientos de caja"));
-          trabajo.idSubTipo = QStringLiteral("DEF");
-          if (!AgregarMovimientosBancos(NumeroAsiento, NumeroSubAsiento, QStringLiteral("M.idPagoCuenta = ") + id,
-                                        trabajo, esPago, reverso, QString(), QString(), QString(), direccionDinero,
-                                        descripcion, esPago, false))
-            return fallo(QStringLiteral("los movimientos bancarios"));
+          const qint64 clave = idPago;
+          if (!aClave(caja, clave) ||
+              !escribirMovimientosCaja(caja.rs, &clave, NumeroAsiento, NumeroSubAsiento, trabajo, esPago, reverso,
+                                       QString(), QString(), QString(), direccionDinero, descripcion, esPago))
+            return fallo();
+          if (!aClave(bancos, clave) ||
+              !escribirMovimientosBancos(bancos.rs, &clave, NumeroAsiento, NumeroSubAsiento, trabajo, esPago,
+                                         reverso, QString(), QString(), QString(), direccionDinero, descripcion,
+                                         esPago, false))
+            return fallo();
         }
         if (!AgregarDescuentosAnticipo(idPago, clase.parte, reverso, fecha, documento, principal.idCliente,
                                        principal.idProveedor, principal.idPersonal, NumeroAsiento, NumeroSubAsiento))
-          return fallo(QStringLiteral("los anticipos aplicados"));
+          return fallo();
       }
     }
   }

@@ -89,7 +89,8 @@ bool GeneradorPreAsientos::AgregarCobrosCajaDia(const QString& Concepto, const Q
   // Every register movement of the day's sales of the branch, notes and
   // sales with a receivable included.
   const QString condicion = QStringLiteral(" M.idVenta IN ") + VentasDelDia(Dia, EsReverso, Sede);
-  typeTipoHecho hecho{QStringLiteral("CPC"), QStringLiteral("DEF")};
+  // Every group of the source sets its own event.
+  typeTipoHecho hecho;
   return AgregarMovimientosCaja(NumeroAsiento, NumeroSubAsiento, condicion, hecho, EsReverso, EsReverso, QString(),
                                 QString(), QString(), 0, Concepto, false);
 }
@@ -144,11 +145,11 @@ bool GeneradorPreAsientos::AgregarVentas(qint32& NumeroAsiento, bool PorCaja) {
         QStringLiteral(", I.Inventariar DESC");
 
     clsRecordset rs;
-    qint32 filas = 0;
-    if (!db_.AbrirRs(rs, consulta, {.avisarError = false, .numeroRegistros = &filas})) {
+    if (!abrirFuente(rs, consulta, {}, QStringLiteral("las ventas del período"))) {
       progreso_->ApagarProgreso();
-      return fallar(QStringLiteral("No se pudieron leer las ventas del período: ") + db_.UltimoError().text());
+      return false;
     }
+    const qint32 filas = rs.RecordCount();
     if (rs.Eof()) {
       rs.Close();
       continue;

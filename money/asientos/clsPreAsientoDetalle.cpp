@@ -69,7 +69,7 @@ void clsPreAsientoDetalle::EstablecerPorcentajeComisionBancaria(const TasaImpues
   comision_ = t;
 }
 
-bool clsPreAsientoDetalle::Guardar(qint32 NumeroAsiento) {
+bool clsPreAsientoDetalle::Guardar(qint32 NumeroAsiento, bool AsientoExistente) {
   motivo_.clear();
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QVariantList clave{s.ValorStrg(periodo_.idCompania, false), s.ValorStrg(periodo_.InstanciaDB, false),
@@ -80,7 +80,7 @@ bool clsPreAsientoDetalle::Guardar(qint32 NumeroAsiento) {
   // its reference to the entry).
   QVariantList v0{NumeroAsiento, dia(fecha_)};
   v0 << clave.mid(0, 5) << NumeroAsiento;
-  if (!db_.SentenciaReutilizableSilenciosa(
+  if (!AsientoExistente && !db_.SentenciaReutilizableSilenciosa(
               QStringLiteral("INSERT INTO PreAsientosContablesDetalle (idCompania, InstanciaDB, Anno, Mes, Quincena, "
                              "NumeroAsiento, FechaAsiento) SELECT P.idCompania, P.InstanciaDB, P.Anno, P.Mes, "
                              "P.Quincena, ?, ? FROM PreAsientosContables P WHERE P.idCompania = ? AND "

@@ -54,8 +54,9 @@ class clsPreAsientoDetalle {
   void EstablecerPorcentajeComisionBancaria(const TasaImpuesto& t);
   // Writes the line into entry NumeroAsiento of the period, creating the
   // entry row when missing. False, with the reason in Motivo(), when it was
-  // not stored.
-  bool Guardar(qint32 NumeroAsiento);
+  // not stored. AsientoExistente: the caller saw a line of the entry stored
+  // in the same transaction, so the entry is not looked for.
+  bool Guardar(qint32 NumeroAsiento, bool AsientoExistente = false);
   const QString& Motivo() const { return motivo_; }
 
 

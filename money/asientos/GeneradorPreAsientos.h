@@ -263,16 +263,24 @@ class GeneradorPreAsientos {
 
   // payments on account
   enum class ParteCuenta { Personal = 2, Cliente = 1, Proveedor = 0 };
+  // The credit-reduction companions of the payments of Pagos (" IN (...) "
+  // of their keys), by payment.
+  QString sqlDescuentosAnticipo(const QString& Pagos, bool EsReverso) const;
   // The two lines of each advance that the credit-reduction companion of
-  // payment idPagoCuenta applied; EsReverso for the entry of its annulment.
-  bool AgregarDescuentosAnticipo(qint32 idPagoCuenta, ParteCuenta Parte, bool EsReverso, const QDateTime& Fecha,
-                                 const typeDocumentoAsiento& documento, const QString& idCliente,
-                                 const QString& idProveedor, const QString& idPersonal, qint32 NumeroAsiento,
-                                 qint32& NumeroSubAsiento);
-  // The documents a customer's or a supplier's payment settled, as
-  // "FAC 12 NC 3" for its description; false when they could not be read.
-  bool DocumentosCobro(qint32 idPagoCuenta, QString& Documentos);
-  bool DocumentosPago(qint32 idPagoCuenta, QString& Documentos);
+  // payment idPagoCuenta applied, from Lote; EsReverso for the entry of its
+  // annulment.
+  bool AgregarDescuentosAnticipo(LoteFuente& Lote, qint32 idPagoCuenta, ParteCuenta Parte, bool EsReverso,
+                                 const QDateTime& Fecha, const typeDocumentoAsiento& documento,
+                                 const QString& idCliente, const QString& idProveedor, const QString& idPersonal,
+                                 qint32 NumeroAsiento, qint32& NumeroSubAsiento);
+  // The documents the customers' (three per movement) or the suppliers'
+  // (one) payments of Pagos settled, by payment.
+  QString sqlDocumentosCobro(const QString& Pagos) const;
+  QString sqlDocumentosPago(const QString& Pagos) const;
+  // The documents payment idPagoCuenta settled, from Lote, as "FAC 12 NC 3"
+  // for its description (Columnas: the documents of each row); false when
+  // they could not be read.
+  bool DocumentosPagoCuenta(LoteFuente& Lote, qint32 idPagoCuenta, int Columnas, QString& Documentos);
 
   // bank lines and cash deposits
   // The query of the bank movements of Condicion; with ColumnaClave, that

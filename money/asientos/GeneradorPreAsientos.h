@@ -202,6 +202,9 @@ class GeneradorPreAsientos {
   // reason names `que` and the database's error.
   bool abrirFuente(clsRecordset& rs, const QString& sql, const QVariantList& valores, const QString& que,
                    bool soloAvance = false);
+  // The same with a fixed text run again and again with new values: it is
+  // prepared once and kept by the database object.
+  bool abrirFuenteReutilizable(clsRecordset& rs, const QString& sql, const QVariantList& valores, const QString& que);
   // The rows of one shared source for every item of a step, read with one
   // query when the first item needs them (so a step fails where it did
   // item by item), ordered first by the item's key in column Clave. The
@@ -292,12 +295,15 @@ class GeneradorPreAsientos {
                                  qint32 DireccionFlujo, const QString& Concepto, bool EsPago, bool EsDeposito);
 
   // sales by day and branch
-  // "EXISTS (...)" (or "NOT EXISTS") of a receivable of the sale V.
+  // That the sale V has a receivable (or has none), as SQL.
   QString CondicionCuentaPorCobrarVenta(bool Existe) const;
   // The realised, not annulled sales V of the company with a document of
-  // the kind on Dia, of the branch Sede; SQL of their idVenta.
-  QString VentasDelDia(const QDateTime& Dia, bool EsReverso, const QString& Sede,
-                       const QString& CondicionAdicional = {}) const;
+  // the kind on a day, of a branch (SinSede: the sales without one); SQL of
+  // their idVenta with a "?" for the day, the company and (with a branch)
+  // the branch, which valoresVentasDelDia gives in that order.
+  QString VentasDelDia(bool EsReverso, bool SinSede, const QString& CondicionAdicional = {}) const;
+  QVariantList valoresVentasDelDia(const QDateTime& Dia, const QString& Sede) const;
+  static bool sinSede(const QString& Sede) { return Sede.trimmed().isEmpty(); }
 
   // staff
 

@@ -4,6 +4,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
 #include "numeros/TasaImpuesto.h"
 
 namespace {
@@ -25,6 +26,12 @@ bool GeneradorPreAsientos::abrirFuente(clsRecordset& rs, const QString& sql, con
                            ? db_.AbrirRs(rs, sql, {.soloAvance = soloAvance, .avisarError = false})
                            : db_.AbrirRsParam(rs, sql, valores, {.soloAvance = soloAvance, .avisarError = false});
   if (abierto) return true;
+  return fallar(QStringLiteral("No se pudieron leer %1: %2").arg(que, db_.UltimoError().text()));
+}
+
+bool GeneradorPreAsientos::abrirFuenteReutilizable(clsRecordset& rs, const QString& sql, const QVariantList& valores,
+                                                   const QString& que) {
+  if (db_.SentenciaReutilizableSilenciosa(sql).Abrir(rs, valores)) return true;
   return fallar(QStringLiteral("No se pudieron leer %1: %2").arg(que, db_.UltimoError().text()));
 }
 

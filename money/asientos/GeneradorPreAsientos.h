@@ -223,6 +223,9 @@ class GeneradorPreAsientos {
   bool aClave(LoteFuente& lote, qint64 clave);
   // The current row belongs to the item (every row when clave is null).
   static bool enClave(const clsRecordset& rs, const qint64* clave);
+  // "col AS Clave, " and "col, " of a batch's key column; empty without one.
+  static QString seleccionClave(const QString& ColumnaClave);
+  static QString ordenClave(const QString& ColumnaClave);
   // The query of the register movements of Condicion; with ColumnaClave,
   // that column comes first as Clave, in the groups and in the order.
   QString sqlMovimientosCaja(const QString& Condicion, const QString& ColumnaClave) const;

@@ -18,11 +18,10 @@ QString GeneradorPreAsientos::sqlMovimientosBancos(const QString& Condicion, con
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   // Ordered by the movement, so that the same movements always give the
   // same entries and lines.
-  const QString clave = ColumnaClave.isEmpty() ? QString() : ColumnaClave + QStringLiteral(", ");
-  return QStringLiteral("SELECT ") + (ColumnaClave.isEmpty() ? QString() : ColumnaClave + QStringLiteral(" AS Clave, ")) +
+  return QStringLiteral("SELECT ") + seleccionClave(ColumnaClave) +
          QStringLiteral("M.idMovimiento, M.idOperacionBanco, M.idCB, M.Monto, M.Documento, M.InfoAdic, ") +
          s.FechaDia(QStringLiteral("M.Fecha")) + QStringLiteral(" AS DiaM FROM MovimientoBancos M WHERE ") +
-         Condicion + QStringLiteral(" ORDER BY ") + clave + QStringLiteral("M.idMovimiento");
+         Condicion + QStringLiteral(" ORDER BY ") + ordenClave(ColumnaClave) + QStringLiteral("M.idMovimiento");
 }
 
 bool GeneradorPreAsientos::AgregarMovimientosBancos(qint32& NumeroAsiento, qint32& NumeroSubAsiento,

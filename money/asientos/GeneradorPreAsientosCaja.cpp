@@ -48,24 +48,33 @@ bool GeneradorPreAsientos::enClave(const clsRecordset& rs, const qint64* clave) 
   return !rs.Eof() && (!clave || rs.Largo(QStringLiteral("Clave")) == *clave);
 }
 
+QString GeneradorPreAsientos::seleccionClave(const QString& ColumnaClave) {
+  return ColumnaClave.isEmpty() ? QString() : ColumnaClave + QStringLiteral(" AS Clave, ");
+}
+
+QString GeneradorPreAsientos::ordenClave(const QString& ColumnaClave) {
+  return ColumnaClave.isEmpty() ? QString() : ColumnaClave + QStringLiteral(", ");
+}
+
 QString GeneradorPreAsientos::sqlMovimientosCaja(const QString& Condicion, const QString& ColumnaClave) const {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QString dia = s.FechaDia(QStringLiteral("M.Fecha"));
   const QString docu =
       s.sIIF(QStringLiteral("M.idPuntoVenta IS NULL"), QStringLiteral("M.Documento"), QStringLiteral("NULL"));
-  const QString clave = ColumnaClave.isEmpty() ? QString() : ColumnaClave + QStringLiteral(", ");
-  const QString grupo = clave + QStringLiteral("M.idFormaDePago, M.idPuntoVenta, M.CBDestino, ") + dia +
-                        QStringLiteral(", ") + docu +
-                        QStringLiteral(", PP.Comision, PP.RetISLRConcepto, PP.RetISLRPersoneria, "
-                                       "PP.RetISLRDomicilio, PP.idCBDestino");
+  const QString grupo = ordenClave(ColumnaClave) + QStringLiteral("M.idFormaDePago, M.idPuntoVenta, M.CBDestino, ") +
+                        dia + QStringLiteral(", ") + docu +
+                        QStringLiteral(
+                            ", PP.Comision, PP.RetISLRConcepto, PP.RetISLRPersoneria, "
+                            "PP.RetISLRDomicilio, PP.idCBDestino");
   // Ordered by the whole group, so that the same movements always give
   // their lines in the same order.
-  return QStringLiteral("SELECT ") + (ColumnaClave.isEmpty() ? QString() : ColumnaClave + QStringLiteral(" AS Clave, ")) +
+  return QStringLiteral("SELECT ") + seleccionClave(ColumnaClave) +
          QStringLiteral("M.idFormaDePago, M.idPuntoVenta, M.CBDestino, ") + dia + QStringLiteral(" AS DiaM, ") + docu +
-         QStringLiteral(" AS Docu, PP.Comision, PP.RetISLRConcepto, PP.RetISLRPersoneria, "
-                        "PP.RetISLRDomicilio, PP.idCBDestino, SUM(M.Monto) AS SumaMonto "
-                        "FROM MovimientoCaja M LEFT JOIN PuntosDePago PP ON M.idPuntoVenta = PP.idPunto "
-                        "WHERE ") +
+         QStringLiteral(
+             " AS Docu, PP.Comision, PP.RetISLRConcepto, PP.RetISLRPersoneria, "
+             "PP.RetISLRDomicilio, PP.idCBDestino, SUM(M.Monto) AS SumaMonto "
+             "FROM MovimientoCaja M LEFT JOIN PuntosDePago PP ON M.idPuntoVenta = PP.idPunto "
+             "WHERE ") +
          Condicion + QStringLiteral(" GROUP BY ") + grupo + QStringLiteral(" ORDER BY ") + grupo;
 }
 

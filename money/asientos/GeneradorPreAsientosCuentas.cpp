@@ -16,13 +16,12 @@ QString oDefecto(const clsRecordset& rs, const QString& campo, const QString& de
 QString GeneradorPreAsientos::sqlMovimientosCuenta(const QString& Condicion, const QString& ColumnaClave) {
   // Ordered by the movement, so that the same movements always give their
   // lines in the same order.
-  const QString clave = ColumnaClave.isEmpty() ? QString() : ColumnaClave + QStringLiteral(", ");
-  return QStringLiteral("SELECT ") + (ColumnaClave.isEmpty() ? QString() : ColumnaClave + QStringLiteral(" AS Clave, ")) +
+  return QStringLiteral("SELECT ") + seleccionClave(ColumnaClave) +
          QStringLiteral("M.idMovimientoCuenta, M.Monto, M.Fecha, M.Concepto, M.idProveedor, M.idCliente, "
                         "M.idPersonal, M.idOrigenMovimientoCuenta, Doc.PrefijoNumero, Doc.Numero, Doc.NumeroControl, "
                         "Doc.PrefijoNumeroControl, Doc.Tipo FROM MovimientoCuenta M LEFT JOIN Documentos Doc ON "
                         "(M.Doc1 = Doc.idFactura) WHERE ") +
-         Condicion + QStringLiteral(" ORDER BY ") + clave + QStringLiteral("M.idMovimientoCuenta");
+         Condicion + QStringLiteral(" ORDER BY ") + ordenClave(ColumnaClave) + QStringLiteral("M.idMovimientoCuenta");
 }
 
 bool GeneradorPreAsientos::AgregarMovimientosCuenta(qint32 NumeroAsiento, qint32& NumeroSubAsiento,

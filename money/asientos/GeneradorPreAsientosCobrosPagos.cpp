@@ -78,10 +78,10 @@ bool GeneradorPreAsientos::AgregarCobrosPagosCuenta(qint32& NumeroAsiento) {
           QStringLiteral("los movimientos bancarios")};
       // The documents a customer's or a supplier's payment settled, for
       // its description, and the advances it applied.
-      LoteFuente documentos{clase.parte == ParteCuenta::Cliente ? sqlDocumentosCobro(pagos) : sqlDocumentosPago(pagos),
-                            valores,
-                            clase.parte == ParteCuenta::Cliente ? QStringLiteral("los documentos de los cobros")
-                                                                : QStringLiteral("los documentos de los pagos")};
+      LoteFuente saldados{clase.parte == ParteCuenta::Cliente ? sqlDocumentosCobro(pagos) : sqlDocumentosPago(pagos),
+                          valores,
+                          clase.parte == ParteCuenta::Cliente ? QStringLiteral("los documentos de los cobros")
+                                                              : QStringLiteral("los documentos de los pagos")};
       LoteFuente descuentos{sqlDescuentosAnticipo(pagos, reverso), valores,
                             QStringLiteral("los anticipos aplicados a los pagos a cuenta")};
       const qint32 filas = rs.RecordCount();
@@ -93,18 +93,18 @@ bool GeneradorPreAsientos::AgregarCobrosPagosCuenta(qint32& NumeroAsiento) {
         const qint32 idPago = rs.Entero(QStringLiteral("idPagoCuenta"));
         const QString id = QString::number(idPago);
         QString descripcion;
-        QString documentosPago;
+        QString documentos;
         switch (clase.parte) {
           case ParteCuenta::Personal:
             descripcion = QStringLiteral("PAGO A PERSONAL");
             break;
           case ParteCuenta::Cliente:
-            if (!DocumentosPagoCuenta(documentos, idPago, 3, documentosPago)) return fallo();
-            descripcion = QStringLiteral("COBRO ") + documentosPago;
+            if (!DocumentosPagoCuenta(saldados, idPago, 3, documentos)) return fallo();
+            descripcion = QStringLiteral("COBRO ") + documentos;
             break;
           case ParteCuenta::Proveedor:
-            if (!DocumentosPagoCuenta(documentos, idPago, 1, documentosPago)) return fallo();
-            descripcion = QStringLiteral("PAGO ") + documentosPago;
+            if (!DocumentosPagoCuenta(saldados, idPago, 1, documentos)) return fallo();
+            descripcion = QStringLiteral("PAGO ") + documentos;
             break;
         }
 

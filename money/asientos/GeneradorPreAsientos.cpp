@@ -36,7 +36,7 @@ bool GeneradorPreAsientos::GuardarLineaAsiento(clsPreAsientoDetalle& Linea, qint
   const bool enTransaccion = db_.NivelTransaccion() > 0;
   const bool existente = enTransaccion && ultimoAsiento_ == NumeroAsiento &&
                          serieUltimoAsiento_ == db_.SerieTransaccion();
-  if (Linea.Guardar(NumeroAsiento, existente)) {
+  if (Linea.Guardar(NumeroAsiento, existente, &sentencias_)) {
     if (enTransaccion) {
       ultimoAsiento_ = NumeroAsiento;
       serieUltimoAsiento_ = db_.SerieTransaccion();

@@ -194,6 +194,8 @@ class GeneradorPreAsientos {
   // in (0: none).
   qint32 ultimoAsiento_ = 0;
   quint64 serieUltimoAsiento_ = 0;
+  // The line writer's statements on db_, looked up once.
+  clsPreAsientoDetalle::SentenciasGuardado sentencias_;
 
   // ---- private helpers of each file, under its own heading
 

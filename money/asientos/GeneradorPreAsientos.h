@@ -225,6 +225,11 @@ class GeneradorPreAsientos {
   bool aClave(LoteFuente& lote, qint64 clave);
   // The current row belongs to the item (every row when clave is null).
   static bool enClave(const clsRecordset& rs, const qint64* clave);
+  // A date column of a source row for the line writer, which keeps its
+  // date and time as they are: a stored text of the date (and time) is read
+  // straight into a value without time zone, so no row looks up the local
+  // clock; any other form as clsRecordset::FechaHora reads it.
+  static QDateTime fechaFuente(const clsRecordset& rs, const QString& campo);
   // "col AS Clave, " and "col, " of a batch's key column; empty without one.
   static QString seleccionClave(const QString& ColumnaClave);
   static QString ordenClave(const QString& ColumnaClave);

@@ -49,7 +49,7 @@ bool GeneradorPreAsientos::escribirMovimientosBancos(clsRecordset& rs, const qin
     // A movement of nothing books nothing and takes no number.
     if (importe.esCero()) continue;
 
-    const QDateTime dia = rs.FechaHora(QStringLiteral("DiaM"));
+    const QDateTime dia = fechaFuente(rs, QStringLiteral("DiaM"));
     const QString idCB = rs.Texto(QStringLiteral("idCB"));
     const QString operacion = rs.Texto(QStringLiteral("idOperacionBanco"));
     typeDocumentoAsiento documento;

@@ -71,7 +71,7 @@ bool GeneradorPreAsientos::lineaMovimientoCuenta(const clsRecordset& rs, qint32 
         rs.Texto(QStringLiteral("PrefijoNumeroControl")) + rs.Texto(QStringLiteral("NumeroControl"));
   }
 
-  const QDateTime fecha = rs.FechaHora(QStringLiteral("Fecha"));
+  const QDateTime fecha = fechaFuente(rs, QStringLiteral("Fecha"));
   linea.Preparar(periodo_, TipoHecho, documento, EsReverso, importe, Monto(), fecha, NumeroSubAsiento,
                  rs.Texto(QStringLiteral("Concepto")), fecha);
   linea.idPersonal = oDefecto(rs, QStringLiteral("idPersonal"), idPersonal);

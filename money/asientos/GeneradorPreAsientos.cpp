@@ -30,7 +30,19 @@ QString GeneradorPreAsientos::CondicionFechasPeriodo(const QString& Columna) con
 }
 
 bool GeneradorPreAsientos::GuardarLineaAsiento(clsPreAsientoDetalle& Linea, qint32 NumeroAsiento) {
-  if (Linea.Guardar(NumeroAsiento)) return true;
+  // An entry whose line this generator stored in the transaction still
+  // open exists: its later lines do not look for it again. Outside a
+  // transaction every line looks.
+  const bool enTransaccion = db_.NivelTransaccion() > 0;
+  const bool existente = enTransaccion && ultimoAsiento_ == NumeroAsiento &&
+                         serieUltimoAsiento_ == db_.SerieTransaccion();
+  if (Linea.Guardar(NumeroAsiento, existente, &sentencias_)) {
+    if (enTransaccion) {
+      ultimoAsiento_ = NumeroAsiento;
+      serieUltimoAsiento_ = db_.SerieTransaccion();
+    }
+    return true;
+  }
   progreso_->ApagarProgreso();
   return fallar(Linea.Motivo());
 }

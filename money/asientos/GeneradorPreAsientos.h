@@ -6,16 +6,17 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <utility>
 
 #include "asientos/IProgresoPreAsientos.h"
 #include "asientos/clsPreAsientoDetalle.h"
 #include "asientos/typeDocumentoAsiento.h"
 #include "asientos/typePreAsiento.h"
 #include "asientos/typeTipoHecho.h"
+#include "clsRecordset.h"
 #include "numeros/Monto.h"
 
 class clsDB;
-class clsRecordset;
 class clsSQLSyntaxEngine;
 
 // The sources of a fortnight's pre-entries and the steps that finish them,
@@ -191,48 +192,144 @@ class GeneradorPreAsientos {
   IProgresoPreAsientos silencio_;
   IProgresoPreAsientos* progreso_ = &silencio_;
   QString motivo_;
+  // The entry of the last line stored, and the transaction it was stored
+  // in (0: none).
+  qint32 ultimoAsiento_ = 0;
+  quint64 serieUltimoAsiento_ = 0;
+  // The line writer's statements on db_, looked up once.
+  clsPreAsientoDetalle::SentenciasGuardado sentencias_;
 
   // ---- private helpers of each file, under its own heading
 
   // cash movements
   // Opens a source's query (bound values when given); on failure the
   // reason names `que` and the database's error.
-  bool abrirFuente(clsRecordset& rs, const QString& sql, const QVariantList& valores, const QString& que);
+  bool abrirFuente(clsRecordset& rs, const QString& sql, const QVariantList& valores, const QString& que,
+                   bool soloAvance = false);
+  // The same with a fixed text run again and again with new values: it is
+  // prepared once and kept by the database object.
+  bool abrirFuenteReutilizable(clsRecordset& rs, const QString& sql, const QVariantList& valores, const QString& que);
+  // The rows of one shared source for every item of a step, read with one
+  // query when the first item needs them (so a step fails where it did
+  // item by item), ordered first by the item's key in column Clave. The
+  // items come in ascending key order and each takes the rows of its own.
+  struct LoteFuente {
+    LoteFuente(QString sql_, QVariantList valores_, QString que_)
+        : sql(std::move(sql_)), valores(std::move(valores_)), que(std::move(que_)) {}
+    QString sql;
+    QVariantList valores;
+    QString que;
+    bool abierto = false;
+    clsRecordset rs;
+  };
+  // Opens the batch when not yet open and passes the rows of keys below
+  // clave; false (with the reason) when it could not be read.
+  bool aClave(LoteFuente& lote, qint64 clave);
+  // The current row belongs to the item (every row when clave is null).
+  static bool enClave(const clsRecordset& rs, const qint64* clave);
+  // A date column of a source row for the line writer, which keeps its
+  // date and time as they are: a stored text of the date (and time) is read
+  // straight into a value without time zone, so no row looks up the local
+  // clock; any other form as clsRecordset::FechaHora reads it.
+  static QDateTime fechaFuente(const clsRecordset& rs, const QString& campo);
+  // "col AS Clave, " and "col, " of a batch's key column; empty without one.
+  static QString seleccionClave(const QString& ColumnaClave);
+  static QString ordenClave(const QString& ColumnaClave);
+  // The query of the register movements of Condicion; with ColumnaClave,
+  // that column comes first as Clave, in the groups and in the order.
+  QString sqlMovimientosCaja(const QString& Condicion, const QString& ColumnaClave) const;
+  // The lines of the rows of rs for the item clave (every row when null).
+  bool escribirMovimientosCaja(clsRecordset& rs, const qint64* clave, qint32 NumeroAsiento,
+                               qint32& NumeroSubAsiento, typeTipoHecho& TipoHecho, bool Invertir, bool EsReverso,
+                               const QString& idCliente, const QString& idProveedor, const QString& idPersonal,
+                               qint32 DireccionFlujo, const QString& Concepto, bool EsPago);
 
   // ledger movements
+  // The query of the ledger movements of Condicion, one row each; with
+  // ColumnaClave, that column comes first as Clave and in the order.
+  static QString sqlMovimientosCuenta(const QString& Condicion, const QString& ColumnaClave);
+  bool escribirMovimientosCuenta(clsRecordset& rs, const qint64* clave, qint32 NumeroAsiento,
+                                 qint32& NumeroSubAsiento, const typeTipoHecho& TipoHecho, bool Invertir,
+                                 bool EsReverso, const QString& idCliente, const QString& idProveedor,
+                                 const QString& idPersonal, qint32 DireccionFlujo, const QString& SufijoConcepto,
+                                 QString& ConceptoResultante);
+  // The line of the current row of rs as line ++NumeroSubAsiento.
+  bool lineaMovimientoCuenta(const clsRecordset& rs, qint32 NumeroAsiento, qint32& NumeroSubAsiento,
+                             const typeTipoHecho& TipoHecho, bool Invertir, bool EsReverso, const QString& idCliente,
+                             const QString& idProveedor, const QString& idPersonal, qint32 DireccionFlujo,
+                             const QString& SufijoConcepto, QString& ConceptoResultante);
 
   // advances and taxes
   bool siglasImpuesto(QString& siglas);
   QString siglasImpuesto_;
+  // The query of the tax sums of Condicion; with ColumnaClave, one row of
+  // sums per key (as Clave), in key order.
+  static QString sqlImpuestos(bool EsVenta, const QString& Condicion, const QString& ColumnaClave);
+  // The sums of the current row of rs; none (no row) counts as 0.
+  static void leerSumasImpuestos(const clsRecordset& rs, Monto& Impuesto, Monto& Completo, Monto& Retencion);
+  // The tax line of the sums and, when the rounded tax differs, its
+  // rounding line.
+  bool escribirImpuestos(bool EsVenta, const QDateTime& Fecha, qint32 NumeroAsiento, qint32& NumeroSubAsiento,
+                         bool Invertir, bool EsReverso, qint32 DireccionFlujo, const QString& Concepto,
+                         const typeDocumentoAsiento& documento, const QString& idCliente, const QString& idProveedor,
+                         const Monto& impuesto, const Monto& completo, Monto retencion);
 
   // purchases and goods costs
 
   // payments on account
   enum class ParteCuenta { Personal = 2, Cliente = 1, Proveedor = 0 };
+  // The credit-reduction companions of the payments of Pagos (" IN (...) "
+  // of their keys), by payment.
+  QString sqlDescuentosAnticipo(const QString& Pagos, bool EsReverso) const;
   // The two lines of each advance that the credit-reduction companion of
-  // payment idPagoCuenta applied; EsReverso for the entry of its annulment.
-  bool AgregarDescuentosAnticipo(qint32 idPagoCuenta, ParteCuenta Parte, bool EsReverso, const QDateTime& Fecha,
-                                 const typeDocumentoAsiento& documento, const QString& idCliente,
-                                 const QString& idProveedor, const QString& idPersonal, qint32 NumeroAsiento,
-                                 qint32& NumeroSubAsiento);
-  // The documents a customer's or a supplier's payment settled, as
-  // "FAC 12 NC 3" for its description; false when they could not be read.
-  bool DocumentosCobro(qint32 idPagoCuenta, QString& Documentos);
-  bool DocumentosPago(qint32 idPagoCuenta, QString& Documentos);
+  // payment idPagoCuenta applied, from Lote; EsReverso for the entry of its
+  // annulment.
+  bool AgregarDescuentosAnticipo(LoteFuente& Lote, qint32 idPagoCuenta, ParteCuenta Parte, bool EsReverso,
+                                 const QDateTime& Fecha, const typeDocumentoAsiento& documento,
+                                 const QString& idCliente, const QString& idProveedor, const QString& idPersonal,
+                                 qint32 NumeroAsiento, qint32& NumeroSubAsiento);
+  // The documents the customers' (three per movement) or the suppliers'
+  // (one) payments of Pagos settled, by payment.
+  QString sqlDocumentosCobro(const QString& Pagos) const;
+  QString sqlDocumentosPago(const QString& Pagos) const;
+  // The documents payment idPagoCuenta settled, from Lote, as "FAC 12 NC 3"
+  // for its description (Columnas: the documents of each row); false when
+  // they could not be read.
+  bool DocumentosPagoCuenta(LoteFuente& Lote, qint32 idPagoCuenta, int Columnas, QString& Documentos);
 
   // bank lines and cash deposits
+  // The query of the bank movements of Condicion; with ColumnaClave, that
+  // column comes first as Clave and in the order.
+  QString sqlMovimientosBancos(const QString& Condicion, const QString& ColumnaClave) const;
+  bool escribirMovimientosBancos(clsRecordset& rs, const qint64* clave, qint32& NumeroAsiento,
+                                 qint32& NumeroSubAsiento, typeTipoHecho& TipoHecho, bool Invertir, bool EsReverso,
+                                 const QString& idCliente, const QString& idProveedor, const QString& idPersonal,
+                                 qint32 DireccionFlujo, const QString& Concepto, bool EsPago, bool EsDeposito);
 
   // sales by day and branch
-  // "EXISTS (...)" (or "NOT EXISTS") of a receivable of the sale V.
+  // That the sale V has a receivable (or has none), as SQL.
   QString CondicionCuentaPorCobrarVenta(bool Existe) const;
   // The realised, not annulled sales V of the company with a document of
-  // the kind on Dia, of the branch Sede; SQL of their idVenta.
-  QString VentasDelDia(const QDateTime& Dia, bool EsReverso, const QString& Sede,
-                       const QString& CondicionAdicional = {}) const;
+  // the kind on a day, of a branch (SinSede: the sales without one); SQL of
+  // their idVenta with a "?" for the day, the company and (with a branch)
+  // the branch, which valoresVentasDelDia gives in that order.
+  QString VentasDelDia(bool EsReverso, bool SinSede, const QString& CondicionAdicional = {}) const;
+  QVariantList valoresVentasDelDia(const QDateTime& Dia, const QString& Sede) const;
+  static bool sinSede(const QString& Sede) { return Sede.trimmed().isEmpty(); }
 
   // staff
 
   // balancing and renumbering
   QList<AsientoDescuadrado> descuadrados_;
+  // The first inexact line of an entry: the one that takes its difference.
+  struct LineaInexacta {
+    qint32 NumeroSubAsiento = 0;
+    bool Credito = false;
+    Monto TotalMonto;
+  };
+  // Puts Diferencia on that line of entry NumeroAsiento (Lineas lines) when
+  // it is rounding only; AjustarRedondeoAsiento once the line is read.
+  bool ajustarLineaInexacta(qint32 NumeroAsiento, const Monto& Diferencia, qint32 Lineas, const LineaInexacta& Linea,
+                            bool& Ajustado);
   QVariantList clavePeriodo() const;
 };

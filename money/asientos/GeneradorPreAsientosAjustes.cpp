@@ -37,28 +37,32 @@ bool GeneradorPreAsientos::AjustarDecimales() {
   // The sides are summed here, in fixed point: the engines' own sums of a
   // decimal column may pass through floating point.
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT NumeroAsiento, DireccionFlujo, Exacto, TotalMonto FROM "
-                                       "PreAsientosContablesDetalleAsientos WHERE") +
-                            kCondicionPeriodo + QStringLiteral("ORDER BY NumeroAsiento, NumeroSubAsiento"),
-                        clavePeriodo(), {.soloAvance = true, .avisarError = false})) {
+  if (!abrirFuente(rs,
+                   QStringLiteral("SELECT NumeroAsiento, NumeroSubAsiento, DireccionFlujo, Exacto, TotalMonto FROM "
+                                  "PreAsientosContablesDetalleAsientos WHERE") +
+                       kCondicionPeriodo + QStringLiteral("ORDER BY NumeroAsiento, NumeroSubAsiento"),
+                   clavePeriodo(), QStringLiteral("las líneas de los asientos para cuadrarlos"), true)) {
     progreso_->ApagarProgreso();
-    return fallar(QStringLiteral("No se pudieron leer las líneas de los "
-                                 "asientos para cuadrarlos: ") +
-                  db_.UltimoError().text());
+    return false;
   }
   struct Suma {
     Monto diferencia;
     qint32 lineas = 0;
     bool inexacto = false;
+    // The entry's first inexact line, as read here.
+    LineaInexacta primera;
   };
   QMap<qint32, Suma> asientos;
   for (; !rs.Eof(); rs.MoveNext()) {
     Suma& s = asientos[rs.Entero(QStringLiteral("NumeroAsiento"))];
     const Monto m = rs.MontoCampo(QStringLiteral("TotalMonto"));
-    s.diferencia = rs.Entero(QStringLiteral("DireccionFlujo")) == 1 ? s.diferencia - m : s.diferencia + m;
+    const bool credito = rs.Entero(QStringLiteral("DireccionFlujo")) == 1;
+    s.diferencia = credito ? s.diferencia - m : s.diferencia + m;
     ++s.lineas;
-    if (!rs.Logico(QStringLiteral("Exacto"))) s.inexacto = true;
+    if (!rs.Logico(QStringLiteral("Exacto")) && !s.inexacto) {
+      s.inexacto = true;
+      s.primera = {rs.Entero(QStringLiteral("NumeroSubAsiento")), credito, m};
+    }
   }
   rs.Close();
   const qint32 total = static_cast<qint32>(asientos.size());
@@ -72,7 +76,7 @@ bool GeneradorPreAsientos::AjustarDecimales() {
       continue;
     }
     bool ajustado = false;
-    if (!AjustarRedondeoAsiento(it.key(), s.diferencia, s.lineas, ajustado)) {
+    if (!ajustarLineaInexacta(it.key(), s.diferencia, s.lineas, s.primera, ajustado)) {
       progreso_->ApagarProgreso();
       return false;
     }
@@ -101,10 +105,21 @@ bool GeneradorPreAsientos::AjustarRedondeoAsiento(qint32 NumeroAsiento, const Mo
     descuadrados_.append({NumeroAsiento, Diferencia, QStringLiteral("sin línea inexacta")});
     return true;
   }
-  const qint32 linea = rs.Entero(QStringLiteral("NumeroSubAsiento"));
-  const bool credito = rs.Entero(QStringLiteral("DireccionFlujo")) == 1;
-  const Monto actual = rs.MontoCampo(QStringLiteral("TotalMonto"));
+  const LineaInexacta primera{rs.Entero(QStringLiteral("NumeroSubAsiento")),
+                              rs.Entero(QStringLiteral("DireccionFlujo")) == 1,
+                              rs.MontoCampo(QStringLiteral("TotalMonto"))};
   rs.Close();
+  return ajustarLineaInexacta(NumeroAsiento, Diferencia, Lineas, primera, Ajustado);
+}
+
+bool GeneradorPreAsientos::ajustarLineaInexacta(qint32 NumeroAsiento, const Monto& Diferencia, qint32 Lineas,
+                                                const LineaInexacta& Linea, bool& Ajustado) {
+  Ajustado = false;
+  const qint32 linea = Linea.NumeroSubAsiento;
+  const bool credito = Linea.Credito;
+  const Monto& actual = Linea.TotalMonto;
+  QVariantList clave = clavePeriodo();
+  clave << NumeroAsiento;
   // Only rounding is absorbed: a larger difference is an error of the
   // source and stays for the accountant to see.
   const qint64 tope = UnidadUltimoDecimal() * qMax<qint32>(Lineas, 1);

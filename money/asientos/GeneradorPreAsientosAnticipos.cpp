@@ -30,6 +30,26 @@ bool GeneradorPreAsientos::siglasImpuesto(QString& siglas) {
   return true;
 }
 
+QString GeneradorPreAsientos::sqlImpuestos(bool EsVenta, const QString& Condicion, const QString& ColumnaClave) {
+  const QString tabla = EsVenta ? QStringLiteral("Ventas_Impuestos") : QStringLiteral("Compras_Impuestos");
+  const QString sumas = QStringLiteral(
+      "SUM(Impuesto + RedImpuesto) AS SumaImpuesto, SUM(Impuesto) AS SumaImpuestoCompleto, SUM(MontoRetencion) AS "
+      "SumaRetencion FROM ");
+  if (ColumnaClave.isEmpty()) return QStringLiteral("SELECT ") + sumas + tabla + QStringLiteral(" WHERE ") + Condicion;
+  return QStringLiteral("SELECT ") + ColumnaClave + QStringLiteral(" AS Clave, ") + sumas + tabla +
+         QStringLiteral(" WHERE ") + Condicion + QStringLiteral(" GROUP BY ") + ColumnaClave +
+         QStringLiteral(" ORDER BY ") + ColumnaClave;
+}
+
+void GeneradorPreAsientos::leerSumasImpuestos(const clsRecordset& rs, Monto& Impuesto, Monto& Completo,
+                                              Monto& Retencion) {
+  Impuesto = Completo = Retencion = Monto();
+  if (rs.Eof()) return;
+  Impuesto = rs.MontoCampo(QStringLiteral("SumaImpuesto"));
+  Completo = rs.MontoCampo(QStringLiteral("SumaImpuestoCompleto"));
+  Retencion = rs.MontoCampo(QStringLiteral("SumaRetencion"));
+}
+
 bool GeneradorPreAsientos::AgregarImpuestos(bool EsVenta, const QDateTime& Fecha, qint32 NumeroAsiento,
                                             qint32& NumeroSubAsiento, const QString& Condicion, bool Invertir,
                                             bool EsReverso, qint32 DireccionFlujo, const QString& Concepto,
@@ -37,21 +57,25 @@ bool GeneradorPreAsientos::AgregarImpuestos(bool EsVenta, const QDateTime& Fecha
                                             const QString& idProveedor) {
   QString siglas;
   if (!siglasImpuesto(siglas)) return false;
-  const QString tabla = EsVenta ? QStringLiteral("Ventas_Impuestos") : QStringLiteral("Compras_Impuestos");
   clsRecordset rs;
-  if (!abrirFuente(rs,
-                   QStringLiteral("SELECT SUM(Impuesto + RedImpuesto) AS SumaImpuesto, SUM(Impuesto) AS "
-                                  "SumaImpuestoCompleto, SUM(MontoRetencion) AS SumaRetencion FROM ") +
-                       tabla + QStringLiteral(" WHERE ") + Condicion,
-                   {}, QStringLiteral("los impuestos del documento")))
+  if (!abrirFuente(rs, sqlImpuestos(EsVenta, Condicion, QString()), {},
+                   QStringLiteral("los impuestos del documento")))
     return false;
   // One row of sums; none of them (no tax rows) counts as 0.
   Monto impuesto, completo, retencion;
-  if (!rs.Eof()) {
-    impuesto = rs.MontoCampo(QStringLiteral("SumaImpuesto"));
-    completo = rs.MontoCampo(QStringLiteral("SumaImpuestoCompleto"));
-    retencion = rs.MontoCampo(QStringLiteral("SumaRetencion"));
-  }
+  leerSumasImpuestos(rs, impuesto, completo, retencion);
+  return escribirImpuestos(EsVenta, Fecha, NumeroAsiento, NumeroSubAsiento, Invertir, EsReverso, DireccionFlujo,
+                           Concepto, documento, idCliente, idProveedor, impuesto, completo, retencion);
+}
+
+bool GeneradorPreAsientos::escribirImpuestos(bool EsVenta, const QDateTime& Fecha, qint32 NumeroAsiento,
+                                             qint32& NumeroSubAsiento, bool Invertir, bool EsReverso,
+                                             qint32 DireccionFlujo, const QString& Concepto,
+                                             const typeDocumentoAsiento& documento, const QString& idCliente,
+                                             const QString& idProveedor, const Monto& impuesto,
+                                             const Monto& completo, Monto retencion) {
+  QString siglas;
+  if (!siglasImpuesto(siglas)) return false;
 
   // The tax line carries the tax as computed, and the rounding line what
   // the fiscal printer added to it or took off, so that the two add up to
@@ -96,19 +120,26 @@ bool GeneradorPreAsientos::AgregarAnticipos(qint32& NumeroAsiento, const QString
                                             const typeTipoHecho& TipoHecho, bool Invertir) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   // The company and the ledger account are bound; the caller's condition
-  // holds only literals of the syntax engine.
+  // holds only literals of the syntax engine. The advances are the ledger
+  // movements of this subquery, whose alias M hides the outer query's.
+  const QString anticipos =
+      QStringLiteral("(SELECT M.idMovimientoCuenta FROM MovimientoCuenta M WHERE M.idCompania = ? AND M.idCuenta = ? "
+                     "AND M.Valido = ") +
+      s.sTrue() + QStringLiteral(" AND (") + CondicionExtra + QStringLiteral(") AND ") +
+      CondicionFechasPeriodo(QStringLiteral("M.Fecha")) + QStringLiteral(")");
+  const QString deAnticipos = QStringLiteral("M.idMovimientoCuenta IN ") + anticipos;
+  const QVariantList valores{s.ValorStrg(periodo_.idCompania, false), s.ValorStrg(idCuenta, false)};
+  // Each advance's ledger line comes from its own row; the cash and the
+  // bank lines of all the advances are read once.
   clsRecordset rs;
-  if (!abrirFuente(rs,
-                   QStringLiteral("SELECT M.idMovimientoCuenta, M.idCuenta, M.idCliente, M.idProveedor, M.idPersonal "
-                                  "FROM MovimientoCuenta M WHERE M.idCompania = ? AND M.idCuenta = ? AND M.Valido = ") +
-                       s.sTrue() + QStringLiteral(" AND (") + CondicionExtra + QStringLiteral(") AND ") +
-                       CondicionFechasPeriodo(QStringLiteral("M.Fecha")) +
-                       QStringLiteral(" ORDER BY M.idMovimientoCuenta"),
-                   {s.ValorStrg(periodo_.idCompania, false), s.ValorStrg(idCuenta, false)},
-                   QStringLiteral("los anticipos"))) {
+  if (!abrirFuente(rs, sqlMovimientosCuenta(deAnticipos, QString()), valores, QStringLiteral("los anticipos"))) {
     progreso_->ApagarProgreso();
     return false;
   }
+  LoteFuente caja{sqlMovimientosCaja(deAnticipos, QStringLiteral("M.idMovimientoCuenta")), valores,
+                  QStringLiteral("los movimientos de caja")};
+  LoteFuente bancos{sqlMovimientosBancos(QStringLiteral("M.idCuenta IN ") + anticipos, QStringLiteral("M.idCuenta")),
+                    valores, QStringLiteral("los movimientos bancarios")};
 
   // The cash and bank lines are the other side of the advance; a
   // customer's is stored with the sign of the money received.
@@ -126,22 +157,24 @@ bool GeneradorPreAsientos::AgregarAnticipos(qint32& NumeroAsiento, const QString
     ++NumeroAsiento;
     qint32 NumeroSubAsiento = 0;
     progreso_->NotificarProgreso(true, total, ++hechos, QString());
-    const QString numero = QString::number(rs.Largo(QStringLiteral("idMovimientoCuenta")));
+    const qint64 clave = rs.Largo(QStringLiteral("idMovimientoCuenta"));
     const QString idCliente = rs.Texto(QStringLiteral("idCliente"));
     const QString idProveedor = rs.Texto(QStringLiteral("idProveedor"));
     const QString idPersonal = rs.Texto(QStringLiteral("idPersonal"));
     QString concepto;
-    typeTipoHecho hechoCaja = TipoHecho;
-    typeTipoHecho hechoBanco = TipoHecho;
-    if (!AgregarMovimientosCuenta(NumeroAsiento, NumeroSubAsiento, QStringLiteral("M.idMovimientoCuenta=") + numero,
-                                  TipoHecho, Invertir, EsReverso, QString(), QString(), QString(), DireccionFlujo,
-                                  QString(), concepto) ||
-        !AgregarMovimientosCaja(NumeroAsiento, NumeroSubAsiento, QStringLiteral("M.idMovimientoCuenta=") + numero,
-                                hechoCaja, negarContrapartida, EsReverso, idCliente, idProveedor, idPersonal,
-                                direccionContrapartida, concepto, esPago) ||
-        !AgregarMovimientosBancos(NumeroAsiento, NumeroSubAsiento, QStringLiteral("M.idCuenta=") + numero,
-                                  hechoBanco, negarContrapartida, EsReverso, idCliente, idProveedor, idPersonal,
-                                  direccionContrapartida, concepto, esPago, false)) {
+    // Every group of a source sets its own event.
+    typeTipoHecho hechoCaja;
+    typeTipoHecho hechoBanco;
+    if (!lineaMovimientoCuenta(rs, NumeroAsiento, NumeroSubAsiento, TipoHecho, Invertir, EsReverso, QString(),
+                               QString(), QString(), DireccionFlujo, QString(), concepto) ||
+        !aClave(caja, clave) ||
+        !escribirMovimientosCaja(caja.rs, &clave, NumeroAsiento, NumeroSubAsiento, hechoCaja, negarContrapartida,
+                                 EsReverso, idCliente, idProveedor, idPersonal, direccionContrapartida, concepto,
+                                 esPago) ||
+        !aClave(bancos, clave) ||
+        !escribirMovimientosBancos(bancos.rs, &clave, NumeroAsiento, NumeroSubAsiento, hechoBanco,
+                                   negarContrapartida, EsReverso, idCliente, idProveedor, idPersonal,
+                                   direccionContrapartida, concepto, esPago, false)) {
       progreso_->ApagarProgreso();
       return false;
     }

@@ -14,30 +14,42 @@ constexpr qint32 kDocumentoCheque = 14;
 
 }  // namespace
 
+QString GeneradorPreAsientos::sqlMovimientosBancos(const QString& Condicion, const QString& ColumnaClave) const {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  // Ordered by the movement, so that the same movements always give the
+  // same entries and lines.
+  return QStringLiteral("SELECT ") + seleccionClave(ColumnaClave) +
+         QStringLiteral("M.idMovimiento, M.idOperacionBanco, M.idCB, M.Monto, M.Documento, M.InfoAdic, ") +
+         s.FechaDia(QStringLiteral("M.Fecha")) + QStringLiteral(" AS DiaM FROM MovimientoBancos M WHERE ") +
+         Condicion + QStringLiteral(" ORDER BY ") + ordenClave(ColumnaClave) + QStringLiteral("M.idMovimiento");
+}
+
 bool GeneradorPreAsientos::AgregarMovimientosBancos(qint32& NumeroAsiento, qint32& NumeroSubAsiento,
                                                     const QString& Condicion, typeTipoHecho& TipoHecho,
                                                     bool Invertir, bool EsReverso, const QString& idCliente,
                                                     const QString& idProveedor, const QString& idPersonal,
                                                     qint32 DireccionFlujo, const QString& Concepto, bool EsPago,
                                                     bool EsDeposito) {
-  const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  // Ordered by the movement, so that the same movements always give the
-  // same entries and lines.
-  const QString sql = QStringLiteral("SELECT M.idMovimiento, M.idOperacionBanco, M.idCB, M.Monto, M.Documento, "
-                                     "M.InfoAdic, ") +
-                      s.FechaDia(QStringLiteral("M.Fecha")) +
-                      QStringLiteral(" AS DiaM FROM MovimientoBancos M WHERE ") + Condicion +
-                      QStringLiteral(" ORDER BY M.idMovimiento");
   clsRecordset rs;
-  if (!abrirFuente(rs, sql, {}, QStringLiteral("los movimientos bancarios"))) return false;
+  if (!abrirFuente(rs, sqlMovimientosBancos(Condicion, QString()), {}, QStringLiteral("los movimientos bancarios")))
+    return false;
+  return escribirMovimientosBancos(rs, nullptr, NumeroAsiento, NumeroSubAsiento, TipoHecho, Invertir, EsReverso,
+                                   idCliente, idProveedor, idPersonal, DireccionFlujo, Concepto, EsPago, EsDeposito);
+}
 
-  for (; !rs.Eof(); rs.MoveNext()) {
+bool GeneradorPreAsientos::escribirMovimientosBancos(clsRecordset& rs, const qint64* clave, qint32& NumeroAsiento,
+                                                     qint32& NumeroSubAsiento, typeTipoHecho& TipoHecho,
+                                                     bool Invertir, bool EsReverso, const QString& idCliente,
+                                                     const QString& idProveedor, const QString& idPersonal,
+                                                     qint32 DireccionFlujo, const QString& Concepto, bool EsPago,
+                                                     bool EsDeposito) {
+  for (; enClave(rs, clave); rs.MoveNext()) {
     Monto importe = rs.MontoCampo(QStringLiteral("Monto"));
     if (Invertir) importe = -importe;
     // A movement of nothing books nothing and takes no number.
     if (importe.esCero()) continue;
 
-    const QDateTime dia = rs.FechaHora(QStringLiteral("DiaM"));
+    const QDateTime dia = fechaFuente(rs, QStringLiteral("DiaM"));
     const QString idCB = rs.Texto(QStringLiteral("idCB"));
     const QString operacion = rs.Texto(QStringLiteral("idOperacionBanco"));
     typeDocumentoAsiento documento;

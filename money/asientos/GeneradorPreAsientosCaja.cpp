@@ -4,6 +4,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
 #include "numeros/TasaImpuesto.h"
 
 namespace {
@@ -20,11 +21,86 @@ QString conPrefijo(const QString& prefijo, const QString& concepto) {
 }  // namespace
 
 bool GeneradorPreAsientos::abrirFuente(clsRecordset& rs, const QString& sql, const QVariantList& valores,
-                                       const QString& que) {
-  const bool abierto = valores.isEmpty() ? db_.AbrirRs(rs, sql, {.avisarError = false})
-                                         : db_.AbrirRsParam(rs, sql, valores, {.avisarError = false});
+                                       const QString& que, bool soloAvance) {
+  const bool abierto = valores.isEmpty()
+                           ? db_.AbrirRs(rs, sql, {.soloAvance = soloAvance, .avisarError = false})
+                           : db_.AbrirRsParam(rs, sql, valores, {.soloAvance = soloAvance, .avisarError = false});
   if (abierto) return true;
   return fallar(QStringLiteral("No se pudieron leer %1: %2").arg(que, db_.UltimoError().text()));
+}
+
+bool GeneradorPreAsientos::abrirFuenteReutilizable(clsRecordset& rs, const QString& sql, const QVariantList& valores,
+                                                   const QString& que) {
+  if (db_.SentenciaReutilizableSilenciosa(sql).Abrir(rs, valores)) return true;
+  return fallar(QStringLiteral("No se pudieron leer %1: %2").arg(que, db_.UltimoError().text()));
+}
+
+bool GeneradorPreAsientos::aClave(LoteFuente& lote, qint64 clave) {
+  if (!lote.abierto) {
+    if (!abrirFuente(lote.rs, lote.sql, lote.valores, lote.que)) return false;
+    lote.abierto = true;
+  }
+  while (!lote.rs.Eof() && lote.rs.Largo(QStringLiteral("Clave")) < clave) lote.rs.MoveNext();
+  return true;
+}
+
+bool GeneradorPreAsientos::enClave(const clsRecordset& rs, const qint64* clave) {
+  return !rs.Eof() && (!clave || rs.Largo(QStringLiteral("Clave")) == *clave);
+}
+
+QDateTime GeneradorPreAsientos::fechaFuente(const clsRecordset& rs, const QString& campo) {
+  const QVariant v = rs.Valor(campo);
+  if (v.metaType().id() == QMetaType::QString) {
+    const QString t = v.toString();
+    auto cifras = [&t](int desde, int n) {
+      int r = 0;
+      for (int i = desde; i < desde + n; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9') return -1;
+        r = r * 10 + (c - u'0');
+      }
+      return r;
+    };
+    if ((t.size() == 10 || t.size() == 19) && t[4] == u'-' && t[7] == u'-') {
+      const QDate fecha(cifras(0, 4), cifras(5, 2), cifras(8, 2));
+      if (fecha.isValid() && t.size() == 10) return QDateTime(fecha, QTime(0, 0), Qt::UTC);
+      if (fecha.isValid() && (t[10] == u' ' || t[10] == u'T') && t[13] == u':' && t[16] == u':') {
+        const QTime hora(cifras(11, 2), cifras(14, 2), cifras(17, 2));
+        if (hora.isValid()) return QDateTime(fecha, hora, Qt::UTC);
+      }
+    }
+  }
+  return rs.FechaHora(campo);
+}
+
+QString GeneradorPreAsientos::seleccionClave(const QString& ColumnaClave) {
+  return ColumnaClave.isEmpty() ? QString() : ColumnaClave + QStringLiteral(" AS Clave, ");
+}
+
+QString GeneradorPreAsientos::ordenClave(const QString& ColumnaClave) {
+  return ColumnaClave.isEmpty() ? QString() : ColumnaClave + QStringLiteral(", ");
+}
+
+QString GeneradorPreAsientos::sqlMovimientosCaja(const QString& Condicion, const QString& ColumnaClave) const {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString dia = s.FechaDia(QStringLiteral("M.Fecha"));
+  const QString docu =
+      s.sIIF(QStringLiteral("M.idPuntoVenta IS NULL"), QStringLiteral("M.Documento"), QStringLiteral("NULL"));
+  const QString grupo = ordenClave(ColumnaClave) + QStringLiteral("M.idFormaDePago, M.idPuntoVenta, M.CBDestino, ") +
+                        dia + QStringLiteral(", ") + docu +
+                        QStringLiteral(
+                            ", PP.Comision, PP.RetISLRConcepto, PP.RetISLRPersoneria, "
+                            "PP.RetISLRDomicilio, PP.idCBDestino");
+  // Ordered by the whole group, so that the same movements always give
+  // their lines in the same order.
+  return QStringLiteral("SELECT ") + seleccionClave(ColumnaClave) +
+         QStringLiteral("M.idFormaDePago, M.idPuntoVenta, M.CBDestino, ") + dia + QStringLiteral(" AS DiaM, ") + docu +
+         QStringLiteral(
+             " AS Docu, PP.Comision, PP.RetISLRConcepto, PP.RetISLRPersoneria, "
+             "PP.RetISLRDomicilio, PP.idCBDestino, SUM(M.Monto) AS SumaMonto "
+             "FROM MovimientoCaja M LEFT JOIN PuntosDePago PP ON M.idPuntoVenta = PP.idPunto "
+             "WHERE ") +
+         Condicion + QStringLiteral(" GROUP BY ") + grupo + QStringLiteral(" ORDER BY ") + grupo;
 }
 
 bool GeneradorPreAsientos::AgregarMovimientosCaja(qint32 NumeroAsiento, qint32& NumeroSubAsiento,
@@ -32,27 +108,19 @@ bool GeneradorPreAsientos::AgregarMovimientosCaja(qint32 NumeroAsiento, qint32& 
                                                   bool EsReverso, const QString& idCliente,
                                                   const QString& idProveedor, const QString& idPersonal,
                                                   qint32 DireccionFlujo, const QString& Concepto, bool EsPago) {
-  const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  const QString dia = s.FechaDia(QStringLiteral("M.Fecha"));
-  const QString docu =
-      s.sIIF(QStringLiteral("M.idPuntoVenta IS NULL"), QStringLiteral("M.Documento"), QStringLiteral("NULL"));
-  const QString grupo = QStringLiteral("M.idFormaDePago, M.idPuntoVenta, M.CBDestino, ") + dia +
-                        QStringLiteral(", ") + docu +
-                        QStringLiteral(", PP.Comision, PP.RetISLRConcepto, PP.RetISLRPersoneria, "
-                                       "PP.RetISLRDomicilio, PP.idCBDestino");
-  // Ordered by the whole group, so that the same movements always give
-  // their lines in the same order.
-  const QString sql = QStringLiteral("SELECT M.idFormaDePago, M.idPuntoVenta, M.CBDestino, ") + dia +
-                      QStringLiteral(" AS DiaM, ") + docu +
-                      QStringLiteral(" AS Docu, PP.Comision, PP.RetISLRConcepto, PP.RetISLRPersoneria, "
-                                     "PP.RetISLRDomicilio, PP.idCBDestino, SUM(M.Monto) AS SumaMonto "
-                                     "FROM MovimientoCaja M LEFT JOIN PuntosDePago PP ON M.idPuntoVenta = PP.idPunto "
-                                     "WHERE ") +
-                      Condicion + QStringLiteral(" GROUP BY ") + grupo + QStringLiteral(" ORDER BY ") + grupo;
   clsRecordset rs;
-  if (!abrirFuente(rs, sql, {}, QStringLiteral("los movimientos de caja"))) return false;
+  if (!abrirFuente(rs, sqlMovimientosCaja(Condicion, QString()), {}, QStringLiteral("los movimientos de caja")))
+    return false;
+  return escribirMovimientosCaja(rs, nullptr, NumeroAsiento, NumeroSubAsiento, TipoHecho, Invertir, EsReverso,
+                                 idCliente, idProveedor, idPersonal, DireccionFlujo, Concepto, EsPago);
+}
 
-  for (; !rs.Eof(); rs.MoveNext()) {
+bool GeneradorPreAsientos::escribirMovimientosCaja(clsRecordset& rs, const qint64* clave, qint32 NumeroAsiento,
+                                                   qint32& NumeroSubAsiento, typeTipoHecho& TipoHecho, bool Invertir,
+                                                   bool EsReverso, const QString& idCliente,
+                                                   const QString& idProveedor, const QString& idPersonal,
+                                                   qint32 DireccionFlujo, const QString& Concepto, bool EsPago) {
+  for (; enClave(rs, clave); rs.MoveNext()) {
     clsPreAsientoDetalle linea(db_);
     ++NumeroSubAsiento;
     typeDocumentoAsiento documento;
@@ -81,7 +149,7 @@ bool GeneradorPreAsientos::AgregarMovimientosCaja(qint32 NumeroAsiento, qint32& 
 
     Monto importe = rs.MontoCampo(QStringLiteral("SumaMonto"));
     if (Invertir) importe = -importe;
-    const QDateTime diaM = rs.FechaHora(QStringLiteral("DiaM"));
+    const QDateTime diaM = fechaFuente(rs, QStringLiteral("DiaM"));
     linea.Preparar(periodo_, TipoHecho, documento, EsReverso, importe, Monto(), diaM, NumeroSubAsiento, QString(),
                    diaM);
     linea.idCliente = idCliente;

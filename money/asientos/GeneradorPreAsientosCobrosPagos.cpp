@@ -37,29 +37,53 @@ bool GeneradorPreAsientos::AgregarCobrosPagosCuenta(qint32& NumeroAsiento) {
       {ParteCuenta::Proveedor, "idProveedor", "PGCXP", 10, 0},
   };
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  // Every part that fails says why.
+  auto fallo = [this]() {
+    progreso_->ApagarProgreso();
+    return false;
+  };
   // First every payment made in the fortnight, as it was made (annulled
   // since or not), then every payment annulled in it, reversed: an earlier
   // fortnight generated again keeps the payments it had.
   for (const bool reverso : {false, true}) {
     for (const Clase& clase : kClases) {
       const QString columna = texto(clase.columna);
-      QString sql = QStringLiteral(
-                        "SELECT PA.idPagoCuenta, PA.Monto, PA.idCliente, PA.idProveedor, PA.idPersonal, PA.Fecha, "
-                        "PA.RetencionMonto FROM PagosCuenta PA WHERE PA.Valido = ") +
-                    s.sTrue();
-      if (reverso) sql += QStringLiteral(" AND PA.Anulado = ") + s.sTrue();
-      sql += QStringLiteral(" AND PA.RebajaCredito = ") + s.sFalse() + QStringLiteral(" AND ") +
-             CondicionFechasPeriodo(reverso ? QStringLiteral("PA.FechaAnulacion") : QStringLiteral("PA.Fecha")) +
-             QStringLiteral(" AND EXISTS (SELECT 1 FROM PagosCuenta_Detalle PCD INNER JOIN MovimientoCuenta MC ON "
-                            "PCD.idMovimientoCuenta = MC.idMovimientoCuenta WHERE PCD.idPagoCuenta = "
-                            "PA.idPagoCuenta AND MC.idCompania = ?) AND PA.") +
-             columna + QStringLiteral(" IS NOT NULL ORDER BY PA.idPagoCuenta");
+      // The payments of this pass and class, under alias PA.
+      QString donde = QStringLiteral("PA.Valido = ") + s.sTrue();
+      if (reverso) donde += QStringLiteral(" AND PA.Anulado = ") + s.sTrue();
+      donde += QStringLiteral(" AND PA.RebajaCredito = ") + s.sFalse() + QStringLiteral(" AND ") +
+               CondicionFechasPeriodo(reverso ? QStringLiteral("PA.FechaAnulacion") : QStringLiteral("PA.Fecha")) +
+               QStringLiteral(" AND EXISTS (SELECT 1 FROM PagosCuenta_Detalle PCD INNER JOIN MovimientoCuenta MC ON "
+                              "PCD.idMovimientoCuenta = MC.idMovimientoCuenta WHERE PCD.idPagoCuenta = "
+                              "PA.idPagoCuenta AND MC.idCompania = ?) AND PA.") +
+               columna + QStringLiteral(" IS NOT NULL");
+      const QVariantList valores{s.ValorStrg(periodo_.idCompania, false)};
       clsRecordset rs;
-      if (!db_.AbrirRsParam(rs, sql, {s.ValorStrg(periodo_.idCompania, false)}, {.avisarError = false})) {
+      if (!abrirFuente(rs,
+                       QStringLiteral("SELECT PA.idPagoCuenta, PA.Monto, PA.idCliente, PA.idProveedor, PA.idPersonal, "
+                                      "PA.Fecha, PA.RetencionMonto FROM PagosCuenta PA WHERE ") +
+                           donde + QStringLiteral(" ORDER BY PA.idPagoCuenta"),
+                       valores, QStringLiteral("los pagos a cuenta del período"))) {
         progreso_->ApagarProgreso();
-        return fallar(QStringLiteral("No se pudieron leer los pagos a cuenta del período: ") +
-                      db_.UltimoError().text());
+        return false;
       }
+      // The cash and the bank movements of all these payments, each read
+      // once when the first payment needs it.
+      const QString pagos = QStringLiteral(" IN (SELECT PA.idPagoCuenta FROM PagosCuenta PA WHERE ") + donde +
+                            QStringLiteral(") ");
+      LoteFuente caja{sqlMovimientosCaja(QStringLiteral("M.idCuenta") + pagos, QStringLiteral("M.idCuenta")), valores,
+                      QStringLiteral("los movimientos de caja")};
+      LoteFuente bancos{
+          sqlMovimientosBancos(QStringLiteral("M.idPagoCuenta") + pagos, QStringLiteral("M.idPagoCuenta")), valores,
+          QStringLiteral("los movimientos bancarios")};
+      // The documents a customer's or a supplier's payment settled, for
+      // its description, and the advances it applied.
+      LoteFuente saldados{clase.parte == ParteCuenta::Cliente ? sqlDocumentosCobro(pagos) : sqlDocumentosPago(pagos),
+                          valores,
+                          clase.parte == ParteCuenta::Cliente ? QStringLiteral("los documentos de los cobros")
+                                                              : QStringLiteral("los documentos de los pagos")};
+      LoteFuente descuentos{sqlDescuentosAnticipo(pagos, reverso), valores,
+                            QStringLiteral("los anticipos aplicados a los pagos a cuenta")};
       const qint32 filas = rs.RecordCount();
       qint32 posicion = 0;
       for (; !rs.Eof(); rs.MoveNext()) {
@@ -68,13 +92,6 @@ bool GeneradorPreAsientos::AgregarCobrosPagosCuenta(qint32& NumeroAsiento) {
         qint32 NumeroSubAsiento = 1;
         const qint32 idPago = rs.Entero(QStringLiteral("idPagoCuenta"));
         const QString id = QString::number(idPago);
-        auto fallo = [&](const QString& parte) {
-          progreso_->ApagarProgreso();
-          if (motivo_.isEmpty())
-            motivo_ = QStringLiteral("No se pudo escribir %1 del pago a cuenta %2.").arg(parte, id);
-          return false;
-        };
-
         QString descripcion;
         QString documentos;
         switch (clase.parte) {
@@ -82,11 +99,11 @@ bool GeneradorPreAsientos::AgregarCobrosPagosCuenta(qint32& NumeroAsiento) {
             descripcion = QStringLiteral("PAGO A PERSONAL");
             break;
           case ParteCuenta::Cliente:
-            if (!DocumentosCobro(idPago, documentos)) return fallo(QStringLiteral("los documentos"));
+            if (!DocumentosPagoCuenta(saldados, idPago, 3, documentos)) return fallo();
             descripcion = QStringLiteral("COBRO");
             break;
           case ParteCuenta::Proveedor:
-            if (!DocumentosPago(idPago, documentos)) return fallo(QStringLiteral("los documentos"));
+            if (!DocumentosPagoCuenta(saldados, idPago, 1, documentos)) return fallo();
             descripcion = QStringLiteral("PAGO");
             break;
         }
@@ -124,20 +141,22 @@ bool GeneradorPreAsientos::AgregarCobrosPagosCuenta(qint32& NumeroAsiento) {
           if (!GuardarLineaAsiento(principal, NumeroAsiento)) return false;
           const bool esPago = clase.parte != ParteCuenta::Cliente;
           const qint32 direccionDinero = esPago ? 1 : 0;
+          // Every group of a source sets its own event.
           typeTipoHecho trabajo;
-          if (!AgregarMovimientosCaja(NumeroAsiento, NumeroSubAsiento, QStringLiteral("M.idCuenta = ") + id, trabajo,
-                                      esPago, reverso, QString(), QString(), QString(), direccionDinero, descripcion,
-                                      esPago))
-            return fallo(QStringLiteral("los movimientos de caja"));
-          trabajo.idSubTipo = QStringLiteral("DEF");
-          if (!AgregarMovimientosBancos(NumeroAsiento, NumeroSubAsiento, QStringLiteral("M.idPagoCuenta = ") + id,
-                                        trabajo, esPago, reverso, QString(), QString(), QString(), direccionDinero,
-                                        descripcion, esPago, false))
-            return fallo(QStringLiteral("los movimientos bancarios"));
+          const qint64 clave = idPago;
+          if (!aClave(caja, clave) ||
+              !escribirMovimientosCaja(caja.rs, &clave, NumeroAsiento, NumeroSubAsiento, trabajo, esPago, reverso,
+                                       QString(), QString(), QString(), direccionDinero, descripcion, esPago))
+            return fallo();
+          if (!aClave(bancos, clave) ||
+              !escribirMovimientosBancos(bancos.rs, &clave, NumeroAsiento, NumeroSubAsiento, trabajo, esPago,
+                                         reverso, QString(), QString(), QString(), direccionDinero, descripcion,
+                                         esPago, false))
+            return fallo();
         }
-        if (!AgregarDescuentosAnticipo(idPago, clase.parte, reverso, fecha, documento, principal.idCliente,
+        if (!AgregarDescuentosAnticipo(descuentos, idPago, clase.parte, reverso, fecha, documento, principal.idCliente,
                                        principal.idProveedor, principal.idPersonal, NumeroAsiento, NumeroSubAsiento))
-          return fallo(QStringLiteral("los anticipos aplicados"));
+          return fallo();
       }
     }
   }
@@ -145,11 +164,28 @@ bool GeneradorPreAsientos::AgregarCobrosPagosCuenta(qint32& NumeroAsiento) {
   return true;
 }
 
-bool GeneradorPreAsientos::AgregarDescuentosAnticipo(qint32 idPagoCuenta, ParteCuenta Parte, bool EsReverso,
-                                                     const QDateTime& Fecha, const typeDocumentoAsiento& documento,
-                                                     const QString& idCliente, const QString& idProveedor,
-                                                     const QString& idPersonal, qint32 NumeroAsiento,
-                                                     qint32& NumeroSubAsiento) {
+QString GeneradorPreAsientos::sqlDescuentosAnticipo(const QString& Pagos, bool EsReverso) const {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  // The companion goes with its payment: annulled with it, never dated on
+  // its own.
+  QString sql = QStringLiteral("SELECT PA.RebajaCreditoidPagoCuenta AS Clave, PA.idPagoCuenta, PA.Monto FROM "
+                               "PagosCuenta PA WHERE PA.RebajaCreditoidPagoCuenta") +
+                Pagos + QStringLiteral("AND PA.Valido = ") + s.sTrue();
+  if (EsReverso) sql += QStringLiteral(" AND PA.Anulado = ") + s.sTrue();
+  sql += QStringLiteral(" AND PA.RebajaCredito = ") + s.sTrue() +
+         QStringLiteral(" AND PA.Monto <> 0 AND EXISTS (SELECT 1 FROM PagosCuenta_Detalle PCD INNER JOIN "
+                        "MovimientoCuenta MC ON PCD.idMovimientoCuenta = MC.idMovimientoCuenta WHERE "
+                        "PCD.idPagoCuenta = PA.idPagoCuenta AND MC.idOrigenMovimientoCuenta = ") +
+         s.Strg(QStringLiteral("ADELANTO"), false) +
+         QStringLiteral(") ORDER BY PA.RebajaCreditoidPagoCuenta, PA.idPagoCuenta");
+  return sql;
+}
+
+bool GeneradorPreAsientos::AgregarDescuentosAnticipo(LoteFuente& Lote, qint32 idPagoCuenta, ParteCuenta Parte,
+                                                     bool EsReverso, const QDateTime& Fecha,
+                                                     const typeDocumentoAsiento& documento, const QString& idCliente,
+                                                     const QString& idProveedor, const QString& idPersonal,
+                                                     qint32 NumeroAsiento, qint32& NumeroSubAsiento) {
   struct Lado {
     const char* tipo;
     qint32 direccion;
@@ -171,24 +207,10 @@ bool GeneradorPreAsientos::AgregarDescuentosAnticipo(qint32 idPagoCuenta, ParteC
       a = {"DESCUENTO DE ANTICIPO A PERSONAL", {"PGPER", 0}, {"ANPE", 1}};
       break;
   }
-  const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  // The companion goes with its payment: annulled with it, never dated on
-  // its own.
-  QString sql = QStringLiteral("SELECT PA.idPagoCuenta, PA.Monto FROM PagosCuenta PA WHERE "
-                               "PA.RebajaCreditoidPagoCuenta = ? AND PA.Valido = ") +
-                s.sTrue();
-  if (EsReverso) sql += QStringLiteral(" AND PA.Anulado = ") + s.sTrue();
-  sql += QStringLiteral(" AND PA.RebajaCredito = ") + s.sTrue() +
-         QStringLiteral(" AND PA.Monto <> 0 AND EXISTS (SELECT 1 FROM PagosCuenta_Detalle PCD INNER JOIN "
-                        "MovimientoCuenta MC ON PCD.idMovimientoCuenta = MC.idMovimientoCuenta WHERE "
-                        "PCD.idPagoCuenta = PA.idPagoCuenta AND MC.idOrigenMovimientoCuenta = ") +
-         s.Strg(QStringLiteral("ADELANTO"), false) + QStringLiteral(") ORDER BY PA.idPagoCuenta");
-  clsRecordset rs;
-  if (!db_.SentenciaReutilizableSilenciosa(sql).Abrir(rs, {idPagoCuenta}))
-    return fallar(QStringLiteral("No se pudieron leer los anticipos aplicados al pago a cuenta %1: %2")
-                      .arg(idPagoCuenta)
-                      .arg(db_.UltimoError().text()));
-  for (; !rs.Eof(); rs.MoveNext()) {
+  if (!aClave(Lote, idPagoCuenta)) return false;
+  const qint64 clave = idPagoCuenta;
+  clsRecordset& rs = Lote.rs;
+  for (; enClave(rs, &clave); rs.MoveNext()) {
     const Monto importe = rs.MontoCampo(QStringLiteral("Monto"));
     auto preparar = [&](clsPreAsientoDetalle& linea, const Lado& lado) {
       switch (Parte) {
@@ -216,13 +238,12 @@ bool GeneradorPreAsientos::AgregarDescuentosAnticipo(qint32 idPagoCuenta, ParteC
   return true;
 }
 
-bool GeneradorPreAsientos::DocumentosCobro(qint32 idPagoCuenta, QString& Documentos) {
-  Documentos.clear();
+QString GeneradorPreAsientos::sqlDocumentosCobro(const QString& Pagos) const {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   QString sql = QStringLiteral(
-      "SELECT T1.Abreviatura Ab1, T2.Abreviatura Ab2, T3.Abreviatura Ab3, D1.Numero Nu1, D2.Numero Nu2, D3.Numero "
-      "Nu3 FROM PagosCuenta_Detalle PCD INNER JOIN MovimientoCuenta M ON PCD.idMovimientoCuenta = "
-      "M.idMovimientoCuenta");
+      "SELECT PCD.idPagoCuenta AS Clave, T1.Abreviatura Ab1, T2.Abreviatura Ab2, T3.Abreviatura Ab3, D1.Numero Nu1, "
+      "D2.Numero Nu2, D3.Numero Nu3 FROM PagosCuenta_Detalle PCD INNER JOIN MovimientoCuenta M ON "
+      "PCD.idMovimientoCuenta = M.idMovimientoCuenta");
   for (const char* n : {"1", "2", "3"}) {
     const QString d = QStringLiteral("D") + texto(n);
     const QString t = QStringLiteral("T") + texto(n);
@@ -231,43 +252,34 @@ bool GeneradorPreAsientos::DocumentosCobro(qint32 idPagoCuenta, QString& Documen
            t + QStringLiteral(" ON ") + t + QStringLiteral(".Codigo = ") + d + QStringLiteral(".Tipo AND ") + t +
            QStringLiteral(".EsFiscal = ") + s.sTrue();
   }
-  sql += QStringLiteral(" WHERE PCD.idPagoCuenta = ? ORDER BY PCD.idPagosCuenta_Detalle");
-  clsRecordset rs;
-  if (!db_.SentenciaReutilizableSilenciosa(sql).Abrir(rs, {idPagoCuenta}))
-    return fallar(QStringLiteral("No se pudieron leer los documentos del cobro %1: %2")
-                      .arg(idPagoCuenta)
-                      .arg(db_.UltimoError().text()));
-  QStringList partes;
-  for (; !rs.Eof(); rs.MoveNext())
-    for (const char* n : {"1", "2", "3"}) {
-      const QString parte =
-          parteDocumento(rs, QStringLiteral("Ab") + texto(n), QStringLiteral("Nu") + texto(n));
-      if (!parte.isEmpty()) partes << parte;
-    }
-  Documentos = partes.join(u' ');
-  return true;
+  return sql + QStringLiteral(" WHERE PCD.idPagoCuenta") + Pagos +
+         QStringLiteral("ORDER BY PCD.idPagoCuenta, PCD.idPagosCuenta_Detalle");
 }
 
-bool GeneradorPreAsientos::DocumentosPago(qint32 idPagoCuenta, QString& Documentos) {
-  Documentos.clear();
+QString GeneradorPreAsientos::sqlDocumentosPago(const QString& Pagos) const {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  const QString sql =
-      QStringLiteral("SELECT T1.Abreviatura Ab1, D1.Documento Nu1 FROM PagosCuenta_Detalle PCD INNER JOIN "
-                     "MovimientoCuenta M ON PCD.idMovimientoCuenta = M.idMovimientoCuenta LEFT JOIN Compras D1 ON "
-                     "D1.idCompra = M.CodigoOrigen AND M.idOrigenMovimientoCuenta = ") +
-      s.Strg(QStringLiteral("COMPRA"), false) +
-      QStringLiteral(" LEFT JOIN TiposDocumentosFiscales T1 ON T1.Codigo = D1.TipoDocumento AND T1.EsFiscal = ") +
-      s.sTrue() + QStringLiteral(" WHERE PCD.idPagoCuenta = ? ORDER BY PCD.idPagosCuenta_Detalle");
-  clsRecordset rs;
-  if (!db_.SentenciaReutilizableSilenciosa(sql).Abrir(rs, {idPagoCuenta}))
-    return fallar(QStringLiteral("No se pudieron leer los documentos del pago %1: %2")
-                      .arg(idPagoCuenta)
-                      .arg(db_.UltimoError().text()));
+  return QStringLiteral("SELECT PCD.idPagoCuenta AS Clave, T1.Abreviatura Ab1, D1.Documento Nu1 FROM "
+                        "PagosCuenta_Detalle PCD INNER JOIN MovimientoCuenta M ON PCD.idMovimientoCuenta = "
+                        "M.idMovimientoCuenta LEFT JOIN Compras D1 ON D1.idCompra = M.CodigoOrigen AND "
+                        "M.idOrigenMovimientoCuenta = ") +
+         s.Strg(QStringLiteral("COMPRA"), false) +
+         QStringLiteral(" LEFT JOIN TiposDocumentosFiscales T1 ON T1.Codigo = D1.TipoDocumento AND T1.EsFiscal = ") +
+         s.sTrue() + QStringLiteral(" WHERE PCD.idPagoCuenta") + Pagos +
+         QStringLiteral("ORDER BY PCD.idPagoCuenta, PCD.idPagosCuenta_Detalle");
+}
+
+bool GeneradorPreAsientos::DocumentosPagoCuenta(LoteFuente& Lote, qint32 idPagoCuenta, int Columnas,
+                                                QString& Documentos) {
+  Documentos.clear();
+  if (!aClave(Lote, idPagoCuenta)) return false;
+  const qint64 clave = idPagoCuenta;
   QStringList partes;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const QString parte = parteDocumento(rs, QStringLiteral("Ab1"), QStringLiteral("Nu1"));
-    if (!parte.isEmpty()) partes << parte;
-  }
+  for (; enClave(Lote.rs, &clave); Lote.rs.MoveNext())
+    for (int n = 1; n <= Columnas; ++n) {
+      const QString parte =
+          parteDocumento(Lote.rs, QStringLiteral("Ab%1").arg(n), QStringLiteral("Nu%1").arg(n));
+      if (!parte.isEmpty()) partes << parte;
+    }
   Documentos = partes.join(u' ');
   return true;
 }

@@ -96,18 +96,36 @@ bool GeneradorPreAsientos::AgregarDocumentosCompra(qint32& NumeroAsiento) {
                      "ProveedorDescripcion FROM Compras C INNER JOIN Proveedores P ON C.idProveedor = P.idProveedor "
                      "WHERE C.idCompania = ? AND ") +
       CondicionFechasPeriodo(QStringLiteral("C.FechaCreacion")) + QStringLiteral(" ORDER BY C.idCompra");
+  const QVariantList valores{s.ValorStrg(periodo_.idCompania, false)};
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, sql, {s.ValorStrg(periodo_.idCompania, false)}, {.avisarError = false})) {
+  if (!abrirFuente(rs, sql, valores, QStringLiteral("las compras del período"))) {
     progreso_->ApagarProgreso();
-    return fallar(QStringLiteral("No se pudieron leer las compras del período: ") + db_.UltimoError().text());
+    return false;
   }
+  // The taxes, the cash and the payables of all the fortnight's purchases,
+  // each read once when the first purchase needs it.
+  const QString compras = QStringLiteral(" IN (SELECT C.idCompra FROM Compras C WHERE C.idCompania = ? AND ") +
+                          CondicionFechasPeriodo(QStringLiteral("C.FechaCreacion")) + QStringLiteral(") ");
+  LoteFuente impuestos{sqlImpuestos(false, QStringLiteral("idCompra") + compras, QStringLiteral("idCompra")), valores,
+                       QStringLiteral("los impuestos del documento")};
+  LoteFuente caja{sqlMovimientosCaja(QStringLiteral("M.idCompra") + compras, QStringLiteral("M.idCompra")), valores,
+                  QStringLiteral("los movimientos de caja")};
+  // A purchase's payables come from its own origin, a credit note's from
+  // the credit note's.
+  auto porPagar = [&](const QString& origen) {
+    return LoteFuente{sqlMovimientosCuenta(QStringLiteral("M.idCuenta=") + s.Strg(QStringLiteral("CXPAGAR"), false) +
+                                               QStringLiteral(" AND M.idOrigenMovimientoCuenta = ") +
+                                               s.Strg(origen, false) + QStringLiteral(" AND M.CodigoOrigen") + compras,
+                                           QStringLiteral("M.CodigoOrigen")),
+                      valores, QStringLiteral("los movimientos de cuenta")};
+  };
+  LoteFuente porPagarCompras = porPagar(QStringLiteral("COMPRA"));
+  LoteFuente porPagarNotas = porPagar(QStringLiteral("NCCOMPRA"));
   const qint32 filas = rs.RecordCount();
   qint32 posicion = 0;
-  // A part that failed without saying why still names its purchase.
-  auto fallo = [this](const QString& parte, qint32 idCompra) {
+  // Every part that fails says why.
+  auto fallo = [this]() {
     progreso_->ApagarProgreso();
-    if (motivo_.isEmpty())
-      motivo_ = QStringLiteral("No se pudo escribir %1 de la compra %2.").arg(parte).arg(idCompra);
     return false;
   };
   for (; !rs.Eof(); rs.MoveNext()) {
@@ -143,7 +161,7 @@ bool GeneradorPreAsientos::AgregarDocumentosCompra(qint32& NumeroAsiento) {
     Monto costoMercancia;
     if (!AgregarCostoEntradasSalidas(NumeroAsiento, NumeroSubAsiento, idCompra, documento, fecha, notaCredito,
                                      costoMercancia))
-      return fallo(QStringLiteral("las mercancías"), idCompra);
+      return fallo();
     // The goods take their part of the subtotal; what is left is the
     // purchase's other cost.
     if (!costoMercancia.esCero()) {
@@ -157,30 +175,32 @@ bool GeneradorPreAsientos::AgregarDocumentosCompra(qint32& NumeroAsiento) {
       if (!GuardarLineaAsiento(compra, NumeroAsiento)) return false;
     }
     const QString concepto = compra.Concepto();
-    const QString id = QString::number(idCompra);
+    const qint64 clave = idCompra;
 
-    if (fiscal && !AgregarImpuestos(false, fecha, NumeroAsiento, NumeroSubAsiento, QStringLiteral("idCompra = ") + id,
-                                    notaCredito, notaCredito, 0,
-                                    concepto.isEmpty() ? QStringLiteral("CREDITO FISCAL")
-                                                       : QStringLiteral("CREDITO FISCAL ") + concepto,
-                                    documento, QString(), idProveedor))
-      return fallo(QStringLiteral("el crédito fiscal"), idCompra);
+    if (fiscal) {
+      Monto impuesto, completo, retencion;
+      if (!aClave(impuestos, clave)) return fallo();
+      if (enClave(impuestos.rs, &clave)) leerSumasImpuestos(impuestos.rs, impuesto, completo, retencion);
+      if (!escribirImpuestos(false, fecha, NumeroAsiento, NumeroSubAsiento, notaCredito, notaCredito, 0,
+                             concepto.isEmpty() ? QStringLiteral("CREDITO FISCAL")
+                                                : QStringLiteral("CREDITO FISCAL ") + concepto,
+                             documento, QString(), idProveedor, impuesto, completo, retencion))
+        return fallo();
+    }
 
     typeTipoHecho trabajo;
-    if (!AgregarMovimientosCaja(NumeroAsiento, NumeroSubAsiento, QStringLiteral("M.idCompra=") + id, trabajo, true,
-                                notaCredito, QString(), idProveedor, QString(), 1, concepto, true))
-      return fallo(QStringLiteral("los pagos en caja"), idCompra);
+    if (!aClave(caja, clave) ||
+        !escribirMovimientosCaja(caja.rs, &clave, NumeroAsiento, NumeroSubAsiento, trabajo, true, notaCredito,
+                                 QString(), idProveedor, QString(), 1, concepto, true))
+      return fallo();
 
-    const QString condicionCuenta =
-        QStringLiteral("M.idCuenta=") + s.Strg(QStringLiteral("CXPAGAR"), false) +
-        QStringLiteral(" AND M.idOrigenMovimientoCuenta = ") +
-        s.Strg(notaCredito ? QStringLiteral("NCCOMPRA") : QStringLiteral("COMPRA"), false) +
-        QStringLiteral(" AND M.CodigoOrigen=") + id;
+    LoteFuente& cuenta = notaCredito ? porPagarNotas : porPagarCompras;
     QString ultimoConcepto;
-    if (!AgregarMovimientosCuenta(NumeroAsiento, NumeroSubAsiento, condicionCuenta,
-                                  typeTipoHecho{QStringLiteral("CXPP"), QStringLiteral("DEF")}, !notaCredito,
-                                  notaCredito, QString(), idProveedor, QString(), 1, concepto, ultimoConcepto))
-      return fallo(QStringLiteral("las cuentas por pagar"), idCompra);
+    if (!aClave(cuenta, clave) ||
+        !escribirMovimientosCuenta(cuenta.rs, &clave, NumeroAsiento, NumeroSubAsiento,
+                                   typeTipoHecho{QStringLiteral("CXPP"), QStringLiteral("DEF")}, !notaCredito,
+                                   notaCredito, QString(), idProveedor, QString(), 1, concepto, ultimoConcepto))
+      return fallo();
   }
   progreso_->ApagarProgreso();
   return true;

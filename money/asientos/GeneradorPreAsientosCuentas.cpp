@@ -13,49 +13,73 @@ QString oDefecto(const clsRecordset& rs, const QString& campo, const QString& de
 
 }  // namespace
 
+QString GeneradorPreAsientos::sqlMovimientosCuenta(const QString& Condicion, const QString& ColumnaClave) {
+  // Ordered by the movement, so that the same movements always give their
+  // lines in the same order.
+  return QStringLiteral("SELECT ") + seleccionClave(ColumnaClave) +
+         QStringLiteral("M.idMovimientoCuenta, M.Monto, M.Fecha, M.Concepto, M.idProveedor, M.idCliente, "
+                        "M.idPersonal, M.idOrigenMovimientoCuenta, Doc.PrefijoNumero, Doc.Numero, Doc.NumeroControl, "
+                        "Doc.PrefijoNumeroControl, Doc.Tipo FROM MovimientoCuenta M LEFT JOIN Documentos Doc ON "
+                        "(M.Doc1 = Doc.idFactura) WHERE ") +
+         Condicion + QStringLiteral(" ORDER BY ") + ordenClave(ColumnaClave) + QStringLiteral("M.idMovimientoCuenta");
+}
+
 bool GeneradorPreAsientos::AgregarMovimientosCuenta(qint32 NumeroAsiento, qint32& NumeroSubAsiento,
                                                     const QString& Condicion, const typeTipoHecho& TipoHecho,
                                                     bool Invertir, bool EsReverso, const QString& idCliente,
                                                     const QString& idProveedor, const QString& idPersonal,
                                                     qint32 DireccionFlujo, const QString& SufijoConcepto,
                                                     QString& ConceptoResultante) {
-  // Ordered by the movement, so that the same movements always give their
-  // lines in the same order.
-  const QString sql = QStringLiteral(
-                          "SELECT M.idMovimientoCuenta, M.Monto, M.Fecha, M.Concepto, M.idProveedor, M.idCliente, "
-                          "M.idPersonal, Doc.PrefijoNumero, Doc.Numero, Doc.NumeroControl, Doc.PrefijoNumeroControl, "
-                          "Doc.Tipo FROM MovimientoCuenta M LEFT JOIN Documentos Doc ON (M.Doc1 = Doc.idFactura) "
-                          "WHERE ") +
-                      Condicion + QStringLiteral(" ORDER BY M.idMovimientoCuenta");
   clsRecordset rs;
-  if (!abrirFuente(rs, sql, {}, QStringLiteral("los movimientos de cuenta"))) return false;
+  if (!abrirFuente(rs, sqlMovimientosCuenta(Condicion, QString()), {}, QStringLiteral("los movimientos de cuenta")))
+    return false;
+  return escribirMovimientosCuenta(rs, nullptr, NumeroAsiento, NumeroSubAsiento, TipoHecho, Invertir, EsReverso,
+                                   idCliente, idProveedor, idPersonal, DireccionFlujo, SufijoConcepto,
+                                   ConceptoResultante);
+}
 
-  for (; !rs.Eof(); rs.MoveNext()) {
-    clsPreAsientoDetalle linea(db_);
-    ++NumeroSubAsiento;
-    Monto importe = rs.MontoCampo(QStringLiteral("Monto"));
-    if (Invertir) importe = -importe;
-
-    typeDocumentoAsiento documento;
-    documento.ConDocumento = !rs.EsNulo(QStringLiteral("Numero"));
-    if (documento.ConDocumento) {
-      documento.NumeroDocumento = rs.Texto(QStringLiteral("PrefijoNumero")) + rs.Texto(QStringLiteral("Numero"));
-      documento.TipoDocumento = rs.Entero(QStringLiteral("Tipo"));
-      documento.ControlDocumento =
-          rs.Texto(QStringLiteral("PrefijoNumeroControl")) + rs.Texto(QStringLiteral("NumeroControl"));
-    }
-
-    const QDateTime fecha = rs.FechaHora(QStringLiteral("Fecha"));
-    linea.Preparar(periodo_, TipoHecho, documento, EsReverso, importe, Monto(), fecha, NumeroSubAsiento,
-                   rs.Texto(QStringLiteral("Concepto")), fecha);
-    linea.idPersonal = oDefecto(rs, QStringLiteral("idPersonal"), idPersonal);
-    linea.idCliente = oDefecto(rs, QStringLiteral("idCliente"), idCliente);
-    linea.idProveedor = oDefecto(rs, QStringLiteral("idProveedor"), idProveedor);
-    linea.TipoFlujo = 1;
-    linea.DireccionFlujo = DireccionFlujo;
-    if (!SufijoConcepto.isEmpty()) linea.Concepto(SufijoConcepto + u' ' + linea.Concepto());
-    ConceptoResultante = linea.Concepto();
-    if (!GuardarLineaAsiento(linea, NumeroAsiento)) return false;
-  }
+bool GeneradorPreAsientos::escribirMovimientosCuenta(clsRecordset& rs, const qint64* clave, qint32 NumeroAsiento,
+                                                     qint32& NumeroSubAsiento, const typeTipoHecho& TipoHecho,
+                                                     bool Invertir, bool EsReverso, const QString& idCliente,
+                                                     const QString& idProveedor, const QString& idPersonal,
+                                                     qint32 DireccionFlujo, const QString& SufijoConcepto,
+                                                     QString& ConceptoResultante) {
+  for (; enClave(rs, clave); rs.MoveNext())
+    if (!lineaMovimientoCuenta(rs, NumeroAsiento, NumeroSubAsiento, TipoHecho, Invertir, EsReverso, idCliente,
+                               idProveedor, idPersonal, DireccionFlujo, SufijoConcepto, ConceptoResultante))
+      return false;
   return true;
+}
+
+bool GeneradorPreAsientos::lineaMovimientoCuenta(const clsRecordset& rs, qint32 NumeroAsiento,
+                                                 qint32& NumeroSubAsiento, const typeTipoHecho& TipoHecho,
+                                                 bool Invertir, bool EsReverso, const QString& idCliente,
+                                                 const QString& idProveedor, const QString& idPersonal,
+                                                 qint32 DireccionFlujo, const QString& SufijoConcepto,
+                                                 QString& ConceptoResultante) {
+  clsPreAsientoDetalle linea(db_);
+  ++NumeroSubAsiento;
+  Monto importe = rs.MontoCampo(QStringLiteral("Monto"));
+  if (Invertir) importe = -importe;
+
+  typeDocumentoAsiento documento;
+  documento.ConDocumento = !rs.EsNulo(QStringLiteral("Numero"));
+  if (documento.ConDocumento) {
+    documento.NumeroDocumento = rs.Texto(QStringLiteral("PrefijoNumero")) + rs.Texto(QStringLiteral("Numero"));
+    documento.TipoDocumento = rs.Entero(QStringLiteral("Tipo"));
+    documento.ControlDocumento =
+        rs.Texto(QStringLiteral("PrefijoNumeroControl")) + rs.Texto(QStringLiteral("NumeroControl"));
+  }
+
+  const QDateTime fecha = fechaFuente(rs, QStringLiteral("Fecha"));
+  linea.Preparar(periodo_, TipoHecho, documento, EsReverso, importe, Monto(), fecha, NumeroSubAsiento,
+                 rs.Texto(QStringLiteral("Concepto")), fecha);
+  linea.idPersonal = oDefecto(rs, QStringLiteral("idPersonal"), idPersonal);
+  linea.idCliente = oDefecto(rs, QStringLiteral("idCliente"), idCliente);
+  linea.idProveedor = oDefecto(rs, QStringLiteral("idProveedor"), idProveedor);
+  linea.TipoFlujo = 1;
+  linea.DireccionFlujo = DireccionFlujo;
+  if (!SufijoConcepto.isEmpty()) linea.Concepto(SufijoConcepto + u' ' + linea.Concepto());
+  ConceptoResultante = linea.Concepto();
+  return GuardarLineaAsiento(linea, NumeroAsiento);
 }

@@ -46,28 +46,41 @@ TextosFila textosFila(bool PorCaja, bool Inventariar, const QString& Sede) {
 
 QString GeneradorPreAsientos::CondicionCuentaPorCobrarVenta(bool Existe) const {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  return (Existe ? QStringLiteral(" EXISTS (") : QStringLiteral(" NOT EXISTS (")) +
-         QStringLiteral("SELECT 1 FROM MovimientoCuenta CxCV WHERE CxCV.idOrigenMovimientoCuenta IN (") +
-         s.Strg(QStringLiteral("VENTA")) + QStringLiteral(", ") + s.Strg(QStringLiteral("NCVENTA")) +
-         QStringLiteral(") AND CxCV.CodigoOrigen = V.idVenta) ");
+  // One test per origin, each a seek on the origin index by origin and
+  // sale (a list of origins would make MariaDB walk every receivable of
+  // the origins for each sale).
+  const auto una = [&](const QString& origen) {
+    return QStringLiteral("EXISTS (SELECT 1 FROM MovimientoCuenta CxCV WHERE CxCV.idOrigenMovimientoCuenta = ") +
+           s.Strg(origen) + QStringLiteral(" AND CxCV.CodigoOrigen = V.idVenta)");
+  };
+  const QString venta = una(QStringLiteral("VENTA"));
+  const QString nota = una(QStringLiteral("NCVENTA"));
+  return Existe ? QStringLiteral(" (") + venta + QStringLiteral(" OR ") + nota + QStringLiteral(") ")
+                : QStringLiteral(" (NOT ") + venta + QStringLiteral(" AND NOT ") + nota + QStringLiteral(") ");
 }
 
-QString GeneradorPreAsientos::VentasDelDia(const QDateTime& Dia, bool EsReverso, const QString& Sede,
-                                           const QString& CondicionAdicional) const {
+QString GeneradorPreAsientos::VentasDelDia(bool EsReverso, bool SinSede, const QString& CondicionAdicional) const {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   // Sales without a branch close on their own: with no branch condition at
   // all their entry would also take every branch's taxes and money.
-  const QString sede =
-      Sede.trimmed().isEmpty()
-          ? QStringLiteral(" AND (V.idSedeCompania IS NULL OR V.idSedeCompania = ") + s.StrgNulo() + QStringLiteral(")")
-          : QStringLiteral(" AND V.idSedeCompania = ") + s.Strg(Sede);
+  const QString sede = SinSede ? QStringLiteral(" AND (V.idSedeCompania IS NULL OR V.idSedeCompania = ") +
+                                     s.StrgNulo() + QStringLiteral(")")
+                               : QStringLiteral(" AND V.idSedeCompania = ?");
   return QStringLiteral(
              " (SELECT V.idVenta FROM Ventas V INNER JOIN Documentos D ON D.idVenta = V.idVenta "
-             "WHERE D.Dia = ") +
-         s.Fecha(Dia, false) + QStringLiteral(" AND D.Tipo = ") + QString::number(EsReverso ? kNotaCredito : kFactura) +
-         QStringLiteral(" AND V.VentaRealizada = ") + s.sTrue() + QStringLiteral(" AND V.Anulado = ") + s.sFalse() +
-         QStringLiteral(" AND V.idCompania = ") + s.Strg(periodo_.idCompania) + sede + CondicionAdicional +
-         QStringLiteral(") ");
+             "WHERE D.Dia = ? AND D.Tipo = ") +
+         QString::number(EsReverso ? kNotaCredito : kFactura) + QStringLiteral(" AND V.VentaRealizada = ") +
+         s.sTrue() + QStringLiteral(" AND V.Anulado = ") + s.sFalse() + QStringLiteral(" AND V.idCompania = ?") + sede +
+         CondicionAdicional + QStringLiteral(") ");
+}
+
+QVariantList GeneradorPreAsientos::valoresVentasDelDia(const QDateTime& Dia, const QString& Sede) const {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  // The day as the engines compare it: its date at midnight, as text.
+  QVariantList v{QDateTime(Dia.date(), QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                 s.ValorStrg(periodo_.idCompania, false)};
+  if (!sinSede(Sede)) v << s.ValorStrg(Sede, false);
+  return v;
 }
 
 bool GeneradorPreAsientos::AgregarImpuestosVentasDia(const QString& Concepto, const QDateTime& Dia, bool EsReverso,
@@ -75,23 +88,34 @@ bool GeneradorPreAsientos::AgregarImpuestosVentasDia(const QString& Concepto, co
                                                      const QString& Sede) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   // The taxes of the same sales as the department lines: the receivable
-  // test of the run and no notes.
+  // test of the run and no notes. One text per kind of day, prepared once.
   const QString condicion =
-      QStringLiteral(" idVenta IN ") + VentasDelDia(Dia, EsReverso, Sede,
+      QStringLiteral(" idVenta IN ") + VentasDelDia(EsReverso, sinSede(Sede),
                                                     QStringLiteral(" AND") + CondicionCuentaPorCobrarVenta(!PorCaja) +
                                                         QStringLiteral("AND V.EsNota = ") + s.sFalse());
-  return AgregarImpuestos(true, Dia, NumeroAsiento, NumeroSubAsiento, condicion, EsReverso, EsReverso, 1, Concepto,
-                          typeDocumentoAsiento{}, QString(), QString());
+  clsRecordset rs;
+  if (!abrirFuenteReutilizable(rs, sqlImpuestos(true, condicion, QString()), valoresVentasDelDia(Dia, Sede),
+                               QStringLiteral("los impuestos del documento")))
+    return false;
+  Monto impuesto, completo, retencion;
+  leerSumasImpuestos(rs, impuesto, completo, retencion);
+  return escribirImpuestos(true, Dia, NumeroAsiento, NumeroSubAsiento, EsReverso, EsReverso, 1, Concepto,
+                           typeDocumentoAsiento{}, QString(), QString(), impuesto, completo, retencion);
 }
 
 bool GeneradorPreAsientos::AgregarCobrosCajaDia(const QString& Concepto, const QDateTime& Dia, bool EsReverso,
                                                 qint32 NumeroAsiento, qint32& NumeroSubAsiento, const QString& Sede) {
   // Every register movement of the day's sales of the branch, notes and
   // sales with a receivable included.
-  const QString condicion = QStringLiteral(" M.idVenta IN ") + VentasDelDia(Dia, EsReverso, Sede);
-  typeTipoHecho hecho{QStringLiteral("CPC"), QStringLiteral("DEF")};
-  return AgregarMovimientosCaja(NumeroAsiento, NumeroSubAsiento, condicion, hecho, EsReverso, EsReverso, QString(),
-                                QString(), QString(), 0, Concepto, false);
+  clsRecordset rs;
+  if (!abrirFuenteReutilizable(
+          rs, sqlMovimientosCaja(QStringLiteral(" M.idVenta IN ") + VentasDelDia(EsReverso, sinSede(Sede)), QString()),
+          valoresVentasDelDia(Dia, Sede), QStringLiteral("los movimientos de caja")))
+    return false;
+  // Every group of the source sets its own event.
+  typeTipoHecho hecho;
+  return escribirMovimientosCaja(rs, nullptr, NumeroAsiento, NumeroSubAsiento, hecho, EsReverso, EsReverso, QString(),
+                                 QString(), QString(), 0, Concepto, false);
 }
 
 bool GeneradorPreAsientos::AgregarCuentasPorCobrarDia(const QString& /*Concepto*/, const QDateTime& Dia, bool EsReverso,
@@ -101,14 +125,18 @@ bool GeneradorPreAsientos::AgregarCuentasPorCobrarDia(const QString& /*Concepto*
   const QString condicion = QStringLiteral(" M.idCuenta = ") + s.Strg(QStringLiteral("CXCOBRAR")) +
                             QStringLiteral(" AND M.idOrigenMovimientoCuenta = ") +
                             s.Strg(EsReverso ? QStringLiteral("NCVENTA") : QStringLiteral("VENTA")) +
-                            QStringLiteral(" AND M.CodigoOrigen IN ") + VentasDelDia(Dia, EsReverso, Sede);
+                            QStringLiteral(" AND M.CodigoOrigen IN ") + VentasDelDia(EsReverso, sinSede(Sede));
+  clsRecordset rs;
+  if (!abrirFuenteReutilizable(rs, sqlMovimientosCuenta(condicion, QString()), valoresVentasDelDia(Dia, Sede),
+                               QStringLiteral("los movimientos de cuenta")))
+    return false;
   const typeTipoHecho hecho{QStringLiteral("CXCC"), QStringLiteral("DEF")};
   QString ultimoConcepto;
   // A sale's receivable is stored negative (what the customer owes), a
   // credit note's positive: both end on the debit side as the entry's
   // other lines expect.
-  return AgregarMovimientosCuenta(NumeroAsiento, NumeroSubAsiento, condicion, hecho, !EsReverso, EsReverso, QString(),
-                                  QString(), QString(), 0, QString(), ultimoConcepto);
+  return escribirMovimientosCuenta(rs, nullptr, NumeroAsiento, NumeroSubAsiento, hecho, !EsReverso, EsReverso,
+                                   QString(), QString(), QString(), 0, QString(), ultimoConcepto);
 }
 
 bool GeneradorPreAsientos::AgregarVentas(qint32& NumeroAsiento, bool PorCaja) {
@@ -144,11 +172,11 @@ bool GeneradorPreAsientos::AgregarVentas(qint32& NumeroAsiento, bool PorCaja) {
         QStringLiteral(", I.Inventariar DESC");
 
     clsRecordset rs;
-    qint32 filas = 0;
-    if (!db_.AbrirRs(rs, consulta, {.avisarError = false, .numeroRegistros = &filas})) {
+    if (!abrirFuente(rs, consulta, {}, QStringLiteral("las ventas del período"))) {
       progreso_->ApagarProgreso();
-      return fallar(QStringLiteral("No se pudieron leer las ventas del período: ") + db_.UltimoError().text());
+      return false;
     }
+    const qint32 filas = rs.RecordCount();
     if (rs.Eof()) {
       rs.Close();
       continue;

@@ -33,6 +33,29 @@ Monto redondeado(const Monto& m) {
   return monedas ? monedas->RedondearDecimales(m) : m.redondear(2);
 }
 
+// The entry comes into being with its first line, dated as that line: one
+// insert that writes it only while the period has no entry of that number
+// (an entry that cannot come into being makes the line's insert fail on
+// its reference to the entry).
+const QString kSqlAsiento = QStringLiteral(
+    "INSERT INTO PreAsientosContablesDetalle (idCompania, InstanciaDB, Anno, Mes, Quincena, "
+    "NumeroAsiento, FechaAsiento) SELECT P.idCompania, P.InstanciaDB, P.Anno, P.Mes, "
+    "P.Quincena, ?, ? FROM PreAsientosContables P WHERE P.idCompania = ? AND "
+    "P.InstanciaDB = ? AND P.Anno = ? AND P.Mes = ? AND P.Quincena = ? AND NOT EXISTS "
+    "(SELECT 1 FROM PreAsientosContablesDetalle D WHERE D.idCompania = P.idCompania AND "
+    "D.InstanciaDB = P.InstanciaDB AND D.Anno = P.Anno AND D.Mes = P.Mes AND "
+    "D.Quincena = P.Quincena AND D.NumeroAsiento = ?)");
+const QString kSqlLinea = QStringLiteral(
+    "INSERT INTO PreAsientosContablesDetalleAsientos (idCompania, InstanciaDB, Anno, Mes, Quincena, "
+    "NumeroAsiento, NumeroSubAsiento, DireccionFlujo, TipoFlujo, Exacto, AsignarCuentaContable, "
+    "EsReverso, idTipoHecho, idSubTipoHecho, AuxProveedor, AuxCliente, AuxPersonal, AuxSede, "
+    "AuxDepartamento, DescripcionAuxiliar, NumeroDocumento, ControlDocumento, FechaDocumento, "
+    "TipoDocumento, Concepto, TotalMonto, TotalISLRRetenido, TotalIVARetenido, "
+    "TotalComisionBancaria, RetencionISLRSujetoConcepto, RetencionISLRSujetoPersona, "
+    "RetencionISLRSujetoDomicilio, RetencionISLRBancoConcepto, DescuentoAplicado, Banco, "
+    "CuentaBancaria) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
 }  // namespace
 
 clsPreAsientoDetalle::clsPreAsientoDetalle(clsDB& db) : db_(db) {}
@@ -69,29 +92,22 @@ void clsPreAsientoDetalle::EstablecerPorcentajeComisionBancaria(const TasaImpues
   comision_ = t;
 }
 
-bool clsPreAsientoDetalle::Guardar(qint32 NumeroAsiento) {
+bool clsPreAsientoDetalle::Guardar(qint32 NumeroAsiento, bool AsientoExistente, SentenciasGuardado* Sentencias) {
+  SentenciasGuardado sinCache;
   motivo_.clear();
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QVariantList clave{s.ValorStrg(periodo_.idCompania, false), s.ValorStrg(periodo_.InstanciaDB, false),
                            periodo_.Anno, periodo_.Mes, periodo_.Quincena, NumeroAsiento};
-  // The entry comes into being with its first line, dated as that line: one
-  // insert that writes it only while the period has no entry of that number
-  // (an entry that cannot come into being makes the line's insert fail on
-  // its reference to the entry).
-  QVariantList v0{NumeroAsiento, dia(fecha_)};
-  v0 << clave.mid(0, 5) << NumeroAsiento;
-  if (!db_.SentenciaReutilizableSilenciosa(
-              QStringLiteral("INSERT INTO PreAsientosContablesDetalle (idCompania, InstanciaDB, Anno, Mes, Quincena, "
-                             "NumeroAsiento, FechaAsiento) SELECT P.idCompania, P.InstanciaDB, P.Anno, P.Mes, "
-                             "P.Quincena, ?, ? FROM PreAsientosContables P WHERE P.idCompania = ? AND "
-                             "P.InstanciaDB = ? AND P.Anno = ? AND P.Mes = ? AND P.Quincena = ? AND NOT EXISTS "
-                             "(SELECT 1 FROM PreAsientosContablesDetalle D WHERE D.idCompania = P.idCompania AND "
-                             "D.InstanciaDB = P.InstanciaDB AND D.Anno = P.Anno AND D.Mes = P.Mes AND "
-                             "D.Quincena = P.Quincena AND D.NumeroAsiento = ?)"))
-           .Ejecutar(v0)) {
-    motivo_ =
-        QStringLiteral("No se pudo crear el asiento %1: %2").arg(NumeroAsiento).arg(db_.UltimoError().text());
-    return false;
+  if (!AsientoExistente) {
+    QVariantList v0{NumeroAsiento, dia(fecha_)};
+    v0 << clave.mid(0, 5) << NumeroAsiento;
+    clsSentenciaPreparada*& asiento = Sentencias ? Sentencias->asiento : sinCache.asiento;
+    if (!asiento) asiento = &db_.SentenciaReutilizableSilenciosa(kSqlAsiento);
+    if (!asiento->Ejecutar(v0)) {
+      motivo_ =
+          QStringLiteral("No se pudo crear el asiento %1: %2").arg(NumeroAsiento).arg(db_.UltimoError().text());
+      return false;
+    }
   }
 
   const bool conDocumento = documento_.ConDocumento && !documento_.NumeroDocumento.isEmpty();
@@ -116,19 +132,9 @@ bool clsPreAsientoDetalle::Guardar(qint32 NumeroAsiento) {
     << (!descuento_.esCero() ? QVariant(descuento_.toStringFijo()) : textoNulo()) << texto(idBanco)
     << texto(idCuentaBancaria);
   qint32 n = 0;
-  if (!db_.SentenciaReutilizableSilenciosa(
-              QStringLiteral(
-                  "INSERT INTO PreAsientosContablesDetalleAsientos (idCompania, InstanciaDB, Anno, Mes, Quincena, "
-                  "NumeroAsiento, NumeroSubAsiento, DireccionFlujo, TipoFlujo, Exacto, AsignarCuentaContable, "
-                  "EsReverso, idTipoHecho, idSubTipoHecho, AuxProveedor, AuxCliente, AuxPersonal, AuxSede, "
-                  "AuxDepartamento, DescripcionAuxiliar, NumeroDocumento, ControlDocumento, FechaDocumento, "
-                  "TipoDocumento, Concepto, TotalMonto, TotalISLRRetenido, TotalIVARetenido, "
-                  "TotalComisionBancaria, RetencionISLRSujetoConcepto, RetencionISLRSujetoPersona, "
-                  "RetencionISLRSujetoDomicilio, RetencionISLRBancoConcepto, DescuentoAplicado, Banco, "
-                  "CuentaBancaria) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                  "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-           .Ejecutar(v, &n) ||
-      n != 1) {
+  clsSentenciaPreparada*& linea = Sentencias ? Sentencias->linea : sinCache.linea;
+  if (!linea) linea = &db_.SentenciaReutilizableSilenciosa(kSqlLinea);
+  if (!linea->Ejecutar(v, &n) || n != 1) {
     const QString error = db_.UltimoError().text();
     EventosZel::Eventos_RegistrarMensaje(QString(), LogError,
                                          QStringLiteral("Error al registrar preAsientoContable: ") + error);

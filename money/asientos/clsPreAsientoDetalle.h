@@ -10,6 +10,7 @@
 #include "numeros/TasaImpuesto.h"
 
 class clsDB;
+class clsSentenciaPreparada;
 
 // One pre-entry line being written: the source sets what it needs, calls
 // Preparar and saves it once with Guardar into an entry of the period,
@@ -52,10 +53,18 @@ class clsPreAsientoDetalle {
   void EstablecerISLRRetenido(const Monto& m);
   // A rate with the eight decimals of its column, kept as given.
   void EstablecerPorcentajeComisionBancaria(const TasaImpuesto& t);
+  // The writer's two statements, kept by the database object; a caller
+  // that stores many lines keeps them here so that they are looked up once.
+  struct SentenciasGuardado {
+    clsSentenciaPreparada* asiento = nullptr;
+    clsSentenciaPreparada* linea = nullptr;
+  };
   // Writes the line into entry NumeroAsiento of the period, creating the
   // entry row when missing. False, with the reason in Motivo(), when it was
-  // not stored.
-  bool Guardar(qint32 NumeroAsiento);
+  // not stored. AsientoExistente: the caller saw a line of the entry stored
+  // in the same transaction, so the entry is not looked for. Sentencias
+  // (of this line's database object) are filled on first use.
+  bool Guardar(qint32 NumeroAsiento, bool AsientoExistente = false, SentenciasGuardado* Sentencias = nullptr);
   const QString& Motivo() const { return motivo_; }
 
 

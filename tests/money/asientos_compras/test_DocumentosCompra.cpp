@@ -234,4 +234,52 @@ TEST_P(DocumentosCompra, LineaQueNoSeGuardaFallaElPaso) {
   EXPECT_FALSE(motivo_.isEmpty());
 }
 
+// The cash and the payables of the fortnight's purchases are read together:
+// each purchase takes only its own, a purchase with none takes nothing of
+// its neighbours', and a credit note takes only the payables of a credit
+// note (a purchase only those of a purchase).
+TEST_P(DocumentosCompra, CadaCompraTomaSoloSuDineroYSusCuentas) {
+  compra(1, "100", false, "COMPRA UNO");
+  compra(2, "50", false, "COMPRA DOS");
+  compra(3, "-40", false, "NOTA TRES");
+  compra(4, "70", false, "COMPRA CUATRO");
+  const auto cajaDe = [this](int idCompra, const char* monto, const char* fecha) {
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idFormaDePago, Monto, idCompra, idCompania, Fecha) VALUES "
+                       "('C1', 'EFECTIVO', %1, %2, 'DEF', '%3')")
+            .arg(QLatin1String(monto), QString::number(idCompra), QLatin1String(fecha)));
+  };
+  const auto porPagar = [this](int codigo, const char* origen, const char* monto, const char* concepto) {
+    sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idProveedor, idOrigenMovimientoCuenta, CodigoOrigen, "
+                       "Monto, Valido, Fecha, Concepto, idCompania) VALUES ('CXPAGAR', 'PRO-1', '%1', %2, %3, 1, "
+                       "'2026-03-05 10:00:00', '%4', 'DEF')")
+            .arg(QLatin1String(origen), QString::number(codigo), QLatin1String(monto), QLatin1String(concepto)));
+  };
+  cajaDe(1, "-60", "2026-03-05 11:00:00");
+  cajaDe(4, "-40", "2026-03-06 11:00:00");
+  cajaDe(4, "-30", "2026-03-05 11:00:00");
+  porPagar(1, "COMPRA", "-100", "PAGAR UNO");
+  porPagar(1, "NCCOMPRA", "-777", "NO ES DE LA COMPRA");
+  porPagar(3, "COMPRA", "-999", "NO ES DE LA NOTA");
+  porPagar(3, "NCCOMPRA", "40", "DEVOLUCION TRES");
+  porPagar(4, "COMPRA", "-30", "PAGAR CUATRO A");
+  porPagar(4, "COMPRA", "-10", "PAGAR CUATRO B");
+
+  qint32 numero = 0;
+  ASSERT_TRUE(generar(numero)) << motivo_.toStdString();
+  EXPECT_EQ(numero, 4);
+  EXPECT_EQ(lineas(), (QStringList{
+                          linea("1|1|CMP/MER|0|100.0000|COMPRA UNO"),
+                          linea("1|2|PPC/EFE|1|60.0000|EFECTIVO COMPRA UNO"),
+                          linea("1|3|CXPP/DEF|1|100.0000|COMPRA UNO PAGAR UNO"),
+                          linea("2|1|CMP/MER|0|50.0000|COMPRA DOS"),
+                          linea("3|1|CMP/MER|0R|40.0000|NOTA TRES"),
+                          linea("3|2|CXPP/DEF|1R|40.0000|NOTA TRES DEVOLUCION TRES"),
+                          linea("4|1|CMP/MER|0|70.0000|COMPRA CUATRO"),
+                          linea("4|2|PPC/EFE|1|30.0000|EFECTIVO COMPRA CUATRO"),
+                          linea("4|3|PPC/EFE|1|40.0000|EFECTIVO COMPRA CUATRO"),
+                          linea("4|4|CXPP/DEF|1|30.0000|COMPRA CUATRO PAGAR CUATRO A"),
+                          linea("4|5|CXPP/DEF|1|10.0000|COMPRA CUATRO PAGAR CUATRO B"),
+                      }));
+}
+
 VELMORA_EN_CADA_MOTOR(DocumentosCompra);

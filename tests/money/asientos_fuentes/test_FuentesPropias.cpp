@@ -91,6 +91,34 @@ TEST_P(FuentesPropias, AnticiposUnAsientoPorAnticipo) {
   EXPECT_EQ(columna("AuxCliente"), (std::vector<std::string>{"NULL", "NULL", "NULL", "C1", "C1"}));
 }
 
+// The advances' cash and bank movements are read together: each advance
+// takes only its own, one without money takes nothing of its neighbours',
+// and the money of a movement that is no advance of the period stays out.
+TEST_P(FuentesPropias, CadaAnticipoTomaSoloSuDinero) {
+  cuenta(31, "PERSONAL", "E1", "ADELANTO", "-100", "2026-05-05 10:00:00", "Adelanto 31");
+  caja("EFECTIVO", nullptr, nullptr, nullptr, "-40", 6, "NULL", "31");
+  caja("EFECTIVO", nullptr, nullptr, nullptr, "-60", 5, "NULL", "31");
+  cuenta(32, "PERSONAL", "E1", "ADELANTO", "-20", "2026-05-05 10:00:00", "Adelanto 32");
+  cuenta(33, "PERSONAL", "E1", "NOMINA", "-999", "2026-05-05 10:00:00", "Nomina 33");
+  caja("EFECTIVO", nullptr, nullptr, nullptr, "-999", 5, "NULL", "33");
+  banco("TRA", "999", "T-33", nullptr, "2026-05-05 11:00:00", "NULL", "DEF", "33");
+  cuenta(34, "PERSONAL", "E1", "ADELANTO", "-30", "2026-05-07 10:00:00", "Adelanto 34");
+  banco("TRA", "30", "T-34", nullptr, "2026-05-07 11:00:00", "NULL", "DEF", "34");
+  cuenta(35, "PERSONAL", "E1", "ADELANTO", "-999", "2026-05-16 10:00:00", "Adelanto 35");
+  caja("EFECTIVO", nullptr, nullptr, nullptr, "-999", 16, "NULL", "35");
+
+  qint32 asiento = 0;
+  ASSERT_TRUE(generador_->AgregarAnticipos(asiento, QStringLiteral("PERSONAL"), condicionAdelanto(), false, 0,
+                                           {QStringLiteral("ANPE"), QStringLiteral("DEF")}, false))
+      << generador_->Motivo().toStdString();
+  EXPECT_EQ(asiento, 3);
+  EXPECT_EQ(lineas(), (Lineas{"1.1 ANPE/DEF 0 -100.0000 [Adelanto 31] -",
+                              "1.2 PPC/EFE 1 60.0000 [EFECTIVO Adelanto 31] -",
+                              "1.3 PPC/EFE 1 40.0000 [EFECTIVO Adelanto 31] -", "2.1 ANPE/DEF 0 -20.0000 [Adelanto 32] -",
+                              "3.1 ANPE/DEF 0 -30.0000 [Adelanto 34] -",
+                              "3.2 PMEB/TRA 1 -30.0000 [Adelanto 34] 13:T-34"}));
+}
+
 // Each standing deposit of register cash of the company in the period:
 // cash out on the credit side, the bank on the debit side, one entry each;
 // an annulled deposit moved no money.

@@ -20,8 +20,9 @@ namespace {
 // A date as SQLite keeps it ("yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss" or with a
 // "T" between), read by hand: the format parser costs more than the rest of
 // a row. Anything else, or a moment the local clock skips, is left to the
-// parser (an invalid result).
-QDateTime fechaDeTexto(const QString& t) {
+// parser (an invalid result). `zona` UTC reads the wall-clock fields only,
+// which costs no look-up of the local clock.
+QDateTime fechaDeTexto(const QString& t, Qt::TimeSpec zona = Qt::LocalTime) {
   if (t.size() != 10 && t.size() != 19) return {};
   auto cifras = [&t](int desde, int n) {
     int v = 0;
@@ -35,11 +36,11 @@ QDateTime fechaDeTexto(const QString& t) {
   if (t[4] != u'-' || t[7] != u'-') return {};
   const QDate fecha(cifras(0, 4), cifras(5, 2), cifras(8, 2));
   if (!fecha.isValid()) return {};
-  if (t.size() == 10) return QDateTime(fecha, QTime(0, 0));
+  if (t.size() == 10) return QDateTime(fecha, QTime(0, 0), zona);
   if ((t[10] != u' ' && t[10] != u'T') || t[13] != u':' || t[16] != u':') return {};
   const QTime hora(cifras(11, 2), cifras(14, 2), cifras(17, 2));
   if (!hora.isValid()) return {};
-  return QDateTime(fecha, hora);
+  return QDateTime(fecha, hora, zona);
 }
 
 // Long text starts where a plain VARCHAR of the servers ends.
@@ -461,6 +462,12 @@ QDateTime clsRecordset::FechaHoraDe(const QVariant& v) {
     if (d.isValid()) return d;
   }
   return {};
+}
+
+QDateTime clsRecordset::FechaHoraSinZonaDe(const QVariant& v) {
+  if (v.metaType().id() == QMetaType::QString)
+    if (const QDateTime d = fechaDeTexto(v.toString(), Qt::UTC); d.isValid()) return d;
+  return FechaHoraDe(v);
 }
 
 QByteArray clsRecordset::Bytes(const QString& campo) const {

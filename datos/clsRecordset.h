@@ -107,6 +107,9 @@ class VELMORA_DATOS_EXPORT clsRecordset {
   // null date.
   QDateTime FechaHora(const QString& campo) const;
   static QDateTime FechaHoraDe(const QVariant& v);
+  // The same, for a caller that keeps only the date and time fields: a date
+  // stored as text comes without a time zone (quicker to read).
+  static QDateTime FechaHoraSinZonaDe(const QVariant& v);
   QByteArray Bytes(const QString& campo) const;
 
   // Changes a field of the current (or new) row; written by Update.

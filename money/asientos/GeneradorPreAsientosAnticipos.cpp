@@ -55,8 +55,6 @@ bool GeneradorPreAsientos::AgregarImpuestos(bool EsVenta, const QDateTime& Fecha
                                             bool EsReverso, qint32 DireccionFlujo, const QString& Concepto,
                                             const typeDocumentoAsiento& documento, const QString& idCliente,
                                             const QString& idProveedor) {
-  QString siglas;
-  if (!siglasImpuesto(siglas)) return false;
   clsRecordset rs;
   if (!abrirFuente(rs, sqlImpuestos(EsVenta, Condicion, QString()), {},
                    QStringLiteral("los impuestos del documento")))

@@ -49,28 +49,7 @@ bool GeneradorPreAsientos::enClave(const clsRecordset& rs, const qint64* clave) 
 }
 
 QDateTime GeneradorPreAsientos::fechaFuente(const clsRecordset& rs, const QString& campo) {
-  const QVariant v = rs.Valor(campo);
-  if (v.metaType().id() == QMetaType::QString) {
-    const QString t = v.toString();
-    auto cifras = [&t](int desde, int n) {
-      int r = 0;
-      for (int i = desde; i < desde + n; ++i) {
-        const char16_t c = t[i].unicode();
-        if (c < u'0' || c > u'9') return -1;
-        r = r * 10 + (c - u'0');
-      }
-      return r;
-    };
-    if ((t.size() == 10 || t.size() == 19) && t[4] == u'-' && t[7] == u'-') {
-      const QDate fecha(cifras(0, 4), cifras(5, 2), cifras(8, 2));
-      if (fecha.isValid() && t.size() == 10) return QDateTime(fecha, QTime(0, 0), Qt::UTC);
-      if (fecha.isValid() && (t[10] == u' ' || t[10] == u'T') && t[13] == u':' && t[16] == u':') {
-        const QTime hora(cifras(11, 2), cifras(14, 2), cifras(17, 2));
-        if (hora.isValid()) return QDateTime(fecha, hora, Qt::UTC);
-      }
-    }
-  }
-  return rs.FechaHora(campo);
+  return clsRecordset::FechaHoraSinZonaDe(rs.Valor(campo));
 }
 
 QString GeneradorPreAsientos::seleccionClave(const QString& ColumnaClave) {

@@ -63,10 +63,8 @@ bool GeneradorPreAsientos::AgregarCobrosPagosCuenta(qint32& NumeroAsiento) {
                        QStringLiteral("SELECT PA.idPagoCuenta, PA.Monto, PA.idCliente, PA.idProveedor, PA.idPersonal, "
                                       "PA.Fecha, PA.RetencionMonto FROM PagosCuenta PA WHERE ") +
                            donde + QStringLiteral(" ORDER BY PA.idPagoCuenta"),
-                       valores, QStringLiteral("los pagos a cuenta del período"))) {
-        progreso_->ApagarProgreso();
-        return false;
-      }
+                       valores, QStringLiteral("los pagos a cuenta del período")))
+        return fallo();
       // The cash and the bank movements of all these payments, each read
       // once when the first payment needs it.
       const QString pagos = QStringLiteral(" IN (SELECT PA.idPagoCuenta FROM PagosCuenta PA WHERE ") + donde +

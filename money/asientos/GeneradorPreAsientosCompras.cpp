@@ -97,11 +97,12 @@ bool GeneradorPreAsientos::AgregarDocumentosCompra(qint32& NumeroAsiento) {
                      "WHERE C.idCompania = ? AND ") +
       CondicionFechasPeriodo(QStringLiteral("C.FechaCreacion")) + QStringLiteral(" ORDER BY C.idCompra");
   const QVariantList valores{s.ValorStrg(periodo_.idCompania, false)};
-  clsRecordset rs;
-  if (!abrirFuente(rs, sql, valores, QStringLiteral("las compras del período"))) {
+  auto fallo = [this]() {
     progreso_->ApagarProgreso();
     return false;
-  }
+  };
+  clsRecordset rs;
+  if (!abrirFuente(rs, sql, valores, QStringLiteral("las compras del período"))) return fallo();
   // The taxes, the cash and the payables of all the fortnight's purchases,
   // each read once when the first purchase needs it.
   const QString compras = QStringLiteral(" IN (SELECT C.idCompra FROM Compras C WHERE C.idCompania = ? AND ") +
@@ -124,10 +125,6 @@ bool GeneradorPreAsientos::AgregarDocumentosCompra(qint32& NumeroAsiento) {
   const qint32 filas = rs.RecordCount();
   qint32 posicion = 0;
   // Every part that fails says why.
-  auto fallo = [this]() {
-    progreso_->ApagarProgreso();
-    return false;
-  };
   for (; !rs.Eof(); rs.MoveNext()) {
     ++NumeroAsiento;
     qint32 NumeroSubAsiento = 1;

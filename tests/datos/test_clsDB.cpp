@@ -429,7 +429,14 @@ TEST(LecturaDeValores, ComoLasDelConjunto) {
       {"no such day", QVariant(QStringLiteral("2026-02-30")), QDateTime()},
       {"another form", QVariant(QStringLiteral("05/03/2026")), QDateTime()},
   };
-  for (const auto& f : fechas) EXPECT_EQ(clsRecordset::FechaHoraDe(f.v), f.fecha) << f.nombre;
+  for (const auto& f : fechas) {
+    EXPECT_EQ(clsRecordset::FechaHoraDe(f.v), f.fecha) << f.nombre;
+    // Without the time zone: the same fields, or the same null date.
+    const QDateTime sinZona = clsRecordset::FechaHoraSinZonaDe(f.v);
+    EXPECT_EQ(sinZona.isValid(), f.fecha.isValid()) << f.nombre;
+    EXPECT_EQ(sinZona.date(), f.fecha.date()) << f.nombre;
+    EXPECT_EQ(sinZona.time(), f.fecha.time()) << f.nombre;
+  }
 }
 
 TEST_P(PruebaClsDB, CamposBinariosPorPartes) {

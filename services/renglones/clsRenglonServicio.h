@@ -231,4 +231,36 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   QString motivo_;
   qint32 errorRenglon_ = 0;
   std::optional<Guardado> pendiente_;
+
+  // --- Supplies of a stored line and price adjustment.
+ public:
+  // The supplies of line `indice` through the supplies editor, after the
+  // guard of invoiced instalments (right 542). Bound, the supplies in
+  // their own rows, the line's costs and their split over its
+  // instalments, the order's flags and the line's commission are written
+  // in one transaction under the order's stamp, and memory takes them only
+  // once committed. Refusals and failures are told to the user. The
+  // commission is always recalculated.
+  bool EditarInsumos(qint32 indice, bool HayQueRecalcularComision = true);
+  // What EditarInsumos does once the editor accepted `insumos`; the
+  // failure is left in Motivo(), not told.
+  bool GuardarInsumosRenglon(qint32 indice, std::vector<typeInsumoServicio> insumos,
+                             const QString& autorizadoPor = QString());
+  // The line's supply and labour costs from its supplies.
+  static void TotalizarInsumos(typeLineaServicio& l);
+  // Sets line idRenglon's amount with tax to `nuevo`: paid instalments
+  // stay where they are, what is still owed becomes one instalment due 30
+  // days after the later of today and the last paid one. Bound, the line
+  // is stored in one transaction under the order's stamp; a failed save
+  // leaves the line as it was, with the reason in Motivo(). The refusals
+  // before any change are told to the user.
+  bool AjustarMontoServicio(qint32 idRenglon, const Monto& nuevo);
+  static QString TextoMontosIguales();
+  static QString TextoMontoMinimo(const Monto& minimo);
+  static QString TextoCantidadCero();
+  static QString TextoInsumoConSalida(const QString& idItem);
+
+ private:
+  bool guardarInsumosVinculado(qint32 indice, const typeLineaServicio& datos);
+  bool recalcularComision(const std::vector<typeLineaServicio>& trabajo, qint32 indice, qint64 sello);
 };

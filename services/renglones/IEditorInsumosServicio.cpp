@@ -1,0 +1,7 @@
+#include "renglones/IEditorInsumosServicio.h"
+
+bool IEditorInsumosServicio::Editar(QObject*, const QString&, std::vector<typeInsumoServicio>&) { return false; }
+
+QString IEditorInsumosServicio::TextoNoDisponible() {
+  return QStringLiteral("El editor de insumos de servicio no está disponible en esta instalación.");
+}

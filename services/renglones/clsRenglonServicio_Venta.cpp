@@ -325,6 +325,10 @@ bool clsRenglonServicio::guardarOrdenes(std::vector<DatosOrdenServicio>& encabez
 
 bool clsRenglonServicio::ValidarServicios(bool ConTransaccion, bool RealizarSalidaInsumos) {
   if (db_.NivelTransaccion() == 0 && !ConTransaccion) ConTransaccion = true;
+  // Every validation starts from the lines and headers as memory holds
+  // them: what an attempt the caller rolled back wrote is not this one's
+  // (a posting undone by the server runs again from the start).
+  validacion_.reset();
   return enTransaccion(ConTransaccion, [&](ValidacionPendiente& v) {
     if (!guardarOrdenes(v.encabezados, v.lineas)) return false;
     if (!RealizarSalidaInsumos) return true;

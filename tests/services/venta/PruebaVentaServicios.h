@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QSqlError>
+#include <QSqlRecord>
 #include <unistd.h>
 
 #include <memory>
@@ -181,6 +182,31 @@ class PruebaVentaServicios : public PruebaPosteo {
     return v;
   }
 
+  // The lines of a collection, for comparing memory before and after.
+  static std::vector<typeLineaServicio> lineas(const clsRenglonServicio& c) {
+    std::vector<typeLineaServicio> r;
+    for (qint32 i = 1; i <= c.Renglones(); ++i) r.push_back(c.DevolverLineaServicioT(i));
+    return r;
+  }
+  // Two patients (one spelt in two cases): three lines, two supplies kept
+  // in stock and one that is not.
+  std::shared_ptr<ServiciosVentaRenglones> dosPacientes(clsDB& db) {
+    return servicios(db, {servicio("P1", {insumo("X", "2", "3"), insumo("N", "1", "5")}),
+                          servicio("p2", {insumo("X", "1", "3")}), servicio("P2")});
+  }
+  QStringList filas(const QString& consulta) {
+    QStringList r;
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(consulta)) << consulta.toStdString() << ": " << q.lastError().text().toStdString();
+    while (q.next()) {
+      QStringList f;
+      for (int i = 0; i < q.record().count(); ++i)
+        f << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+      r << f.join(u'|');
+    }
+    return r;
+  }
+
   // Everything the sale and its orders wrote, in one comparable text.
   QString todoConOrdenes() {
     QString t = todo();
@@ -197,6 +223,8 @@ class PruebaVentaServicios : public PruebaPosteo {
 
   // The goods posting fails at this step of its own while set.
   QString fallarMercancia_;
+  // Called at each step of the goods posting (a station stopped there).
+  std::function<void(const QString&)> alPasoMercancia_;
   PosteoEntradaSalida::Entorno entornoMercancia() {
     PosteoEntradaSalida::Entorno e;
     e.Contexto.Inventario = e.Contexto.Compania = e.Contexto.Sede = QStringLiteral("DEF");
@@ -204,7 +232,10 @@ class PruebaVentaServicios : public PruebaPosteo {
     e.Contexto.LoteAbierto = [](const QString&, const QString&) { return 0; };
     e.Estacion = QStringLiteral("WS1");
     e.Ahora = [] { return QDateTime(QDate(2026, 5, 4), QTime(10, 15)); };
-    e.AntesDe = [this](const QString& paso) { return paso != fallarMercancia_; };
+    e.AntesDe = [this](const QString& paso) {
+      if (alPasoMercancia_) alPasoMercancia_(paso);
+      return paso != fallarMercancia_;
+    };
     return e;
   }
 

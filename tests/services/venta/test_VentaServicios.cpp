@@ -13,33 +13,7 @@ namespace {
 using Paso = PosteoVenta::Paso;
 using PasoVenta = clsRenglonServicio::PasoVenta;
 
-class VentaServicios : public PruebaVentaServicios {
- protected:
-  // The lines of a collection, for comparing memory before and after.
-  static std::vector<typeLineaServicio> lineas(const clsRenglonServicio& c) {
-    std::vector<typeLineaServicio> r;
-    for (qint32 i = 1; i <= c.Renglones(); ++i) r.push_back(c.DevolverLineaServicioT(i));
-    return r;
-  }
-  // Two patients (one spelt in two cases): three lines, two supplies kept
-  // in stock and one that is not.
-  std::shared_ptr<ServiciosVentaRenglones> dosPacientes(clsDB& db) {
-    return servicios(db, {servicio("P1", {insumo("X", "2", "3"), insumo("N", "1", "5")}),
-                          servicio("p2", {insumo("X", "1", "3")}), servicio("P2")});
-  }
-  QStringList filas(const QString& consulta) {
-    QStringList r;
-    QSqlQuery q(db());
-    EXPECT_TRUE(q.exec(consulta)) << consulta.toStdString() << ": " << q.lastError().text().toStdString();
-    while (q.next()) {
-      QStringList f;
-      for (int i = 0; i < q.record().count(); ++i)
-        f << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
-      r << f.join(u'|');
-    }
-    return r;
-  }
-};
+class VentaServicios : public PruebaVentaServicios {};
 
 TEST_P(VentaServicios, DosPacientesDanDosOrdenesConSuSalidaYSelladasConLaVenta) {
   auto s = dosPacientes(estacion_);
@@ -263,6 +237,37 @@ TEST_P(VentaServicios, ElPrecioDeLaVentaDejaUnaSolaCuotaConImpuesto) {
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT MontoCuotaMasImpuesto FROM ") + cuotas).toDouble(),
                      QString::fromLatin1(c.conImpuesto).toDouble());
   }
+}
+
+// An attempt rolled back without the lines being told (a posting the
+// server undid runs again at once) leaves nothing the next attempt builds
+// on: the orders, keys and exits adopted are those committed.
+TEST_P(VentaServicios, UnIntentoDeshechoNoDejaNadaAlSiguiente) {
+  auto s = dosPacientes(estacion_);
+  clsRenglonServicio& col = s->Coleccion();
+  ASSERT_TRUE(col.PrepararValidacionServicioSalidaDesdeVenta());
+  for (bool confirmar : {false, true}) {
+    ASSERT_TRUE(estacion_.vBeginTrans());
+    ASSERT_TRUE(col.ValidarServicios(false, true)) << col.Motivo().toStdString();
+    if (!confirmar) estacion_.vRollBackTrans();
+  }
+  ASSERT_TRUE(estacion_.vCommitTrans(false));
+  col.ServiciosConfirmados();
+  EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios")), 2);
+  for (const typeLineaServicio& l : lineas(col)) {
+    EXPECT_EQ(cuantos(QStringLiteral("OrdenServiciosDetalle WHERE idOrdenServicioDetalle = %1 AND idOrden = %2")
+                          .arg(l.idOrdenServicioDetalle)
+                          .arg(l.idOrden)),
+              1);
+    for (const typeInsumoServicio& i : l.Insumos)
+      EXPECT_EQ(cuantos(QStringLiteral("OrdenServiciosDetalleInsumos I WHERE I.id = %1 AND I.idSalida = %2 AND EXISTS "
+                                       "(SELECT 1 FROM EgresoMercancia E WHERE E.idEgreso = I.idSalida)")
+                            .arg(i.id)
+                            .arg(i.idSalida)),
+                1);
+  }
+  for (const DatosOrdenServicio& h : col.EncabezadosServicio())
+    EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios WHERE idOrden = %1").arg(h.idOrden)), 1);
 }
 
 // Marking the orders of a sale never takes one another sale stamped.

@@ -425,8 +425,9 @@ bool clsRenglonServicio::CambiarPrecioDesdeRenglonVentas(qint32 id, const Monto&
 QString clsRenglonServicio::DescripcionRenglonVenta(qint32 id) const {
   if (!indiceValido(id)) return {};
   const typeLineaServicio& l = linea(id);
+  // The person served with the workstation's word for it, then the staff.
   QStringList partes;
-  if (!l.idPaciente.isEmpty()) partes << l.idPaciente;
+  if (!l.idPaciente.isEmpty()) partes << entorno_->ActorServicioSinDosPuntos() + QStringLiteral(": ") + l.idPaciente;
   if (!l.Servidores.isEmpty()) partes << l.Servidores.join(QStringLiteral(", "));
   return partes.join(QStringLiteral(" - "));
 }

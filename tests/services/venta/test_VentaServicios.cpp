@@ -287,6 +287,50 @@ TEST_P(VentaServicios, LaMarcaNoQuitaLaVentaDeOtraOrden) {
   EXPECT_EQ(col.DescripcionRenglonVenta(0), QString());
 }
 
+// The order window validates its one order (lines without a patient take
+// the order's), without issuing; its invoicing issues the supplies later,
+// once, on an exit of that order.
+TEST_P(VentaServicios, LaVentanaDeOrdenValidaSuOrdenYLuegoDaSalida) {
+  auto s = servicios(estacion_, {servicio("", {insumo("X", "2", "3")}), servicio("PX")});
+  clsRenglonServicio& col = s->Coleccion();
+  DatosOrdenServicio h;
+  h.idCliente = QStringLiteral("DEF");
+  h.idPaciente = QStringLiteral("PX");
+  h.Descripcion = QStringLiteral("Reparación");
+  ASSERT_TRUE(col.PrepararValidacionServicioFichaServicios(h));
+  for (const typeLineaServicio& l : lineas(col)) EXPECT_EQ(l.idPaciente, QStringLiteral("PX"));
+  const double x = stock("X");
+  ASSERT_TRUE(col.ValidarServicios(true, false)) << col.Motivo().toStdString();
+  const qint32 o = col.PrimerEncabezadoServicio().idOrden;
+  ASSERT_GT(o, 0);
+  EXPECT_EQ(col.PrimerRenglonServicio(), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("OrdenServiciosDetalle WHERE idOrden = %1").arg(o)), 2);
+  EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia")), 0);
+  for (int vez = 0; vez < 2; ++vez) {
+    ASSERT_TRUE(col.SalidaInsumos(true)) << col.Motivo().toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT Documento FROM EgresoMercancia")), QStringList{QStringLiteral("SRV%1").arg(o)});
+    EXPECT_EQ(stock("X"), x - 2);
+  }
+  EXPECT_GT(col.DevolverLineaServicioT(1).Insumos[0].idSalida, 0);
+}
+
+// The text a sale line shows under its own for its service line.
+TEST_P(VentaServicios, ElTextoDelServicioEnLaVenta) {
+  const struct {
+    const char* paciente;
+    QStringList servidores;
+    const char* texto;
+  } casos[] = {{"P1", {"TEC1", "TEC2"}, "Paciente: P1 - TEC1, TEC2"}, {"", {"TEC1"}, "TEC1"}, {"P2", {}, "Paciente: P2"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    typeLineaServicio l = servicio(c.paciente);
+    l.Servidores = c.servidores;
+    auto s = servicios(estacion_, {l});
+    EXPECT_EQ(s->DescripcionRenglonVenta(1), QString::fromUtf8(c.texto));
+    EXPECT_EQ(s->DescripcionRenglonVenta(2), QString());
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(VentaServicios);

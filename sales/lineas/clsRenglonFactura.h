@@ -201,6 +201,8 @@ class clsRenglonFactura {
   // The sale's service lines; without them those installed in the
   // service registry answer.
   void SetEditorServicios(std::shared_ptr<IEditorRenglonServicio> e) { servicios_ = std::move(e); }
+  // The sale's own service lines, null until one was needed.
+  std::shared_ptr<IEditorRenglonServicio> EditorServicios() const { return servicios_; }
   // Builds the component list of a composite line (new or edited); none is
   // built until the sale sets it.
   using CargaComponentes = std::function<void(clsRenglonFactura&, qint32 id)>;

@@ -30,7 +30,12 @@ void Avisar(const QString& texto, const QString& titulo = {}) {
 }  // namespace
 
 IEditorRenglonServicio& clsRenglonFactura::Servicios() {
-  if (!servicios_) servicios_ = RegistroServicios::obtener<IEditorRenglonServicio>();
+  if (!servicios_) {
+    // Each sale its own service lines.
+    auto instalado = RegistroServicios::obtener<IEditorRenglonServicio>();
+    servicios_ = instalado->NuevaColeccion();
+    if (!servicios_) servicios_ = std::move(instalado);
+  }
   return *servicios_;
 }
 

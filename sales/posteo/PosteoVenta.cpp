@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QVariant>
 
+#include <algorithm>
 #include <memory>
 
 #include "RegistroServicios.h"
@@ -28,6 +29,8 @@
 #include "posteo/ICobroPosteoVenta.h"
 #include "retenciones/RetencionISLRFilaVenta.h"
 #include "servicios/IAlmacenSeriales.h"
+#include "servicios/IEditorRenglonServicio.h"
+#include "servicios/ServiciosRenglones.h"
 #include "ServiciosNube.h"
 #include "caja/SesionCaja.h"
 #include "venta/IPedidoWebVenta.h"
@@ -165,6 +168,8 @@ struct PosteoVenta::Intento {
   qint32 documentoFiscal = -1;
   // The part of a cash sale paid with the customer's credit balance.
   Monto saldoAFavor;
+  // The new stamps of the service orders the sale closed.
+  std::vector<qint64> sellosOrdenes;
 };
 
 QString PosteoVenta::NombrePaso(Paso p) {
@@ -173,7 +178,9 @@ QString PosteoVenta::NombrePaso(Paso p) {
     case Paso::Inventario: return QStringLiteral("inventario");
     case Paso::Encabezado: return QStringLiteral("encabezado");
     case Paso::Pagos: return QStringLiteral("pagos");
+    case Paso::Servicios: return QStringLiteral("servicios");
     case Paso::Renglones: return QStringLiteral("renglones");
+    case Paso::Relacionadas: return QStringLiteral("relacionadas");
     case Paso::Impuestos: return QStringLiteral("impuestos");
     case Paso::Sello: return QStringLiteral("sello");
     case Paso::Documento: return QStringLiteral("documento");
@@ -292,6 +299,15 @@ qint32 PosteoVenta::DocumentoFiscal(const SolicitudPosteoVenta& s) {
 
 void PosteoVenta::DocumentoFiscalAtendido(qint32 idVenta) { EmisionesPendientesVenta::Soltar(db(), idVenta); }
 
+bool PosteoVenta::ConServicios(const SolicitudPosteoVenta& s) {
+  return s.Servicios && s.Servicios->Renglones() > 0 && !s.Encabezado.Borrador && !s.SoloGuardar;
+}
+
+bool PosteoVenta::TieneCuotasServicio(const SolicitudPosteoVenta& s) {
+  return std::any_of(s.Lineas.begin(), s.Lineas.end(),
+                     [](const LineaVenta& l) { return !l.Quitado && l.InfoCuota.idOrden > 0; });
+}
+
 bool PosteoVenta::PideFormaDePago(const SolicitudPosteoVenta& s, bool yaCobrado) {
   return s.Contado && !s.SoloGuardar && !s.Apartado && !yaCobrado && !s.Pagos.ProcesarSoloEfectivo() &&
          !MontoAPagar(s).esCero();
@@ -401,6 +417,17 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   }
   const SolicitudPosteoVenta& aPostear = pagada ? *pagada : s;
 
+  // The orders of the sale's service lines, one per patient, are settled
+  // now: it may ask for a clinical history.
+  IEditorRenglonServicio* servicios = ConServicios(s) ? s.Servicios.get() : nullptr;
+  if (servicios) {
+    QString motivo;
+    if (!servicios->PrepararValidacionDesdeVenta(motivo)) {
+      r.Motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron preparar los servicios de la venta.") : motivo;
+      return r;
+    }
+  }
+
   // The sale is stamped at the moment it is written, not when the cashier
   // began to take its payment.
   QDateTime ahora = RegistroServicios::obtener<ServiciosSeguridad>()->FechaHoraServidor(false);
@@ -428,6 +455,12 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
         return escribir(aPostear, w, ventana);
       },
       IntentosInterbloqueo);
+  if (servicios) {
+    if (fin == clsDB::FinTransaccion::Confirmada)
+      servicios->ServiciosConfirmados();
+    else
+      servicios->ServiciosDescartados();
+  }
   if (s.Seriales) {
     // The serial set learns its movement lines and cycles from a committed
     // posting only.
@@ -442,6 +475,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
     r.Guardado = true;
     r.Encabezado = w.enc;
     r.Sello.AdoptarSello(QVariant(w.sello));
+    r.SellosOrdenes = w.sellosOrdenes;
     for (qint32 i = 1; i <= w.lineas->Renglones(); ++i) r.Lineas.push_back(w.lineas->Linea(i));
     // After the commit: the stock rows of a realised sale are all valid
     // (a repair only: it cannot undo the sale). A sale that moved its
@@ -534,6 +568,17 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     DescuentoInventarioVenta d(lineas, base, w.contexto);
     if (!d.DescontarInventario(true, e.idCliente, false, false)) {
       w.motivo = d.Motivo();
+      return deshacer(Fin::Fallo);
+    }
+  }
+
+  // The orders of the service lines, with their supplies' exit.
+  IEditorRenglonServicio* servicios = ConServicios(s) ? s.Servicios.get() : nullptr;
+  if (servicios) {
+    if (!paso(Paso::Servicios, w)) return deshacer(Fin::Fallo);
+    QString motivo;
+    if (!servicios->ValidarServicios(base, motivo)) {
+      w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron guardar los servicios generados.") : motivo;
       return deshacer(Fin::Fallo);
     }
   }
@@ -645,6 +690,25 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   if (!g.AgregarRenglones(lineas, e.idVenta, w.ahora, QString(), false, mueveInventario, pendiente)) {
     w.motivo = g.Motivo();
     return deshacer(Fin::Fallo);
+  }
+
+  // The ties to service orders: the orders of the service lines stamped
+  // with the sale, the instalments it invoices costed and the orders it
+  // invoices whole closed under their stamps.
+  if (servicios || !s.OrdenesCargadas.empty() || TieneCuotasServicio(s)) {
+    if (!paso(Paso::Relacionadas, w)) return deshacer(Fin::Fallo);
+    QString motivo;
+    if (servicios && !servicios->MarcarVentaServiciosSalida(base, e.idVenta, motivo)) {
+      w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron marcar los servicios con la venta.") : motivo;
+      return deshacer(Fin::Fallo);
+    }
+    for (const OrdenServicioCargada& o : s.OrdenesCargadas) lineas.AnotarOrdenServicioCargada(o);
+    ServiciosRenglones relacionadas(lineas, base);
+    if (!relacionadas.MarcarTablasRelacionadas(e.idVenta, false, e.Borrador, motivo, &w.sellosOrdenes)) {
+      w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron marcar las órdenes de servicio de la venta.")
+                                  : motivo;
+      return deshacer(Fin::Fallo);
+    }
   }
 
   if (!paso(Paso::Impuestos, w)) return deshacer(Fin::Fallo);

@@ -30,7 +30,10 @@ class clsRenglonFactura;
 class PosteoVenta : public IPosteoVenta {
  public:
   // The steps of the transaction, in their order.
-  enum class Paso { Inicio, Inventario, Encabezado, Pagos, Renglones, Impuestos, Sello, Documento, Confirmado };
+  enum class Paso {
+    Inicio, Inventario, Servicios, Encabezado, Pagos, Renglones, Relacionadas, Impuestos, Sello, Documento,
+    Confirmado
+  };
   static QString NombrePaso(Paso p);
 
   // db: the connection to post on; null for the application's.
@@ -50,6 +53,11 @@ class PosteoVenta : public IPosteoVenta {
   // (neither only saved, nor charged already in advance, nor taken as quick
   // cash), for an amount.
   static bool PideFormaDePago(const SolicitudPosteoVenta& s, bool yaCobrado);
+  // The sale makes service orders of its service lines: it has some and
+  // is posted (neither a draft nor only saved).
+  static bool ConServicios(const SolicitudPosteoVenta& s);
+  // A live line invoices an instalment or a line of a stored order.
+  static bool TieneCuotasServicio(const SolicitudPosteoVenta& s);
   // Whether the save numbers the sale's document from the system series:
   // asked for, realised by this save, without a document of its own and
   // with no fiscal printer on this workstation to number it.

@@ -2,7 +2,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
 #include "lineas/LineaVenta.h"
+#include "numeros/Monto.h"
+
+class clsDB;
 
 // The service lines of a sale (the service order lines kept beside the sale
 // lines): a sale line of a service item points at its entry by
@@ -13,6 +18,9 @@ class IEditorRenglonServicio {
  public:
   virtual ~IEditorRenglonServicio() = default;
 
+  // The one installed makes the service lines of each sale; null: it
+  // serves every sale itself (as the unavailable default does).
+  virtual std::shared_ptr<IEditorRenglonServicio> NuevaColeccion() { return nullptr; }
   // Service lines can be added at all.
   virtual bool Disponible() const { return false; }
   // Opens the service-line editor preset from the sale line, with the
@@ -29,6 +37,28 @@ class IEditorRenglonServicio {
   // The text the sale shows under the line's description.
   virtual QString DescripcionRenglonVenta(qint32 /*indice*/) const { return {}; }
   virtual void Limpiar() {}
+
+  // ---- the sale's save: the orders its service lines make
+  // Lines of the sale's service collection.
+  virtual qint32 Renglones() const { return 0; }
+  // Before the sale's transaction (it may ask): one order per patient of
+  // the lines. False with the reason stops the sale.
+  virtual bool PrepararValidacionDesdeVenta(QString& /*razon*/) { return true; }
+  // Inside the sale's transaction on db, after its stock: the orders saved
+  // with their lines, their supplies issued and their exchanges posted.
+  virtual bool ValidarServicios(clsDB& /*db*/, QString& /*razon*/) { return true; }
+  // Inside, after the sale's lines: the orders stamped with the sale.
+  virtual bool MarcarVentaServiciosSalida(clsDB& /*db*/, qint32 /*idVenta*/, QString& /*razon*/) { return true; }
+  // The sale committed: the lines and orders take what it wrote ...
+  virtual void ServiciosConfirmados() {}
+  // ... or rolled back: they stay as they were.
+  virtual void ServiciosDescartados() {}
+  // The sale line's price (net of tax), discount and quantity on service
+  // line `indice`.
+  virtual bool CambiarPrecioDesdeRenglonVentas(qint32 /*indice*/, const Monto& /*precio*/, const Monto& /*descuento*/,
+                                               const Monto& /*cant*/) {
+    return false;
+  }
 
   static QString MotivoNoDisponible() {
     return QStringLiteral("No se puede agregar un nuevo servicio a esta ventana");

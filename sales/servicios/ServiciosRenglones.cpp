@@ -270,11 +270,38 @@ void ServiciosRenglones::AdoptarSellosOrdenes(const std::vector<qint64>& sellos)
     if (sellos[i] > 0) ordenes[i].Sello.AdoptarSello(QVariant(sellos[i]));
 }
 
+bool ServiciosRenglones::ReclamarCuotaServicioOK(const InfoCuotaServicio& info, qint32 idVenta, QString& razon) {
+  if (info.Linea.Tipo != 0 || info.Linea.idOrdenServicioDetalle <= 0 || info.idCuota < -1) return true;
+  // The instalment is the sale's only while no other sale holds it: of
+  // two stations invoicing it at once, the second finds it taken and is
+  // refused. A whole line takes the instalments still open (its order is
+  // claimed by its stamp when it is closed).
+  QString sql = QStringLiteral(
+      "UPDATE OrdenServiciosDetalleCuotas SET idVenta = ? WHERE idOrdenServicioDetalle = ? AND (idVenta IS NULL OR "
+      "idVenta = ?)");
+  QVariantList v{idVenta, info.Linea.idOrdenServicioDetalle, idVenta};
+  if (info.idCuota >= 0) {
+    sql += QStringLiteral(" AND idCuota = ?");
+    v << info.idCuota;
+  }
+  qint32 n = 0;
+  if (!db_.EjecutarSQLParam(sql, &n, v, {.avisarError = false})) {
+    razon = QStringLiteral("No se pudo marcar la cuota de servicio con la venta: ") + db_.UltimoError().text();
+    return false;
+  }
+  if (n < 1 && info.idCuota >= 0) {
+    razon = MensajeCuotasCambiadas();
+    return false;
+  }
+  return true;
+}
+
 bool ServiciosRenglones::CostearCuotasServicioOK(bool huboPagoTDC, qint32 idVenta, QString& razon) {
   for (qint32 i = 1; i <= r_.Renglones(); ++i) {
     const LineaVenta& l = r_.Linea(i);
     if (l.Quitado || l.InfoCuota.idOrden <= 0) continue;
     const InfoCuotaServicio info = l.InfoCuota;
+    if (!ReclamarCuotaServicioOK(info, idVenta, razon)) return false;
     if (!CostearRenglonComisionOK(i, info, idVenta, huboPagoTDC, false, razon)) return false;
   }
   return true;

@@ -84,6 +84,9 @@ class ServiciosRenglones {
   void AdoptarSellosOrdenes(const std::vector<qint64>& sellos);
 
   bool CostearCuotasServicioOK(bool huboPagoTDC, qint32 idVenta, QString& razon);
+  // The instalment a line invoices becomes the sale's by one conditional
+  // update; false (the instalments changed) when another sale holds it.
+  bool ReclamarCuotaServicioOK(const InfoCuotaServicio& info, qint32 idVenta, QString& razon);
   bool CostearRenglonesServicioOK(bool huboPagoTDC, qint32 idVenta, QString& razon);
   bool CostearRenglonComisionOK(qint32 id, const InfoCuotaServicio& info, qint32 idVenta, bool huboPagoTDC,
                                 bool ventaEsSalida, QString& razon);

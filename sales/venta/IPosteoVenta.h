@@ -8,12 +8,14 @@
 
 #include "cambios/clsRegTS.h"
 #include "lineas/LineaVenta.h"
+#include "lineas/OrdenServicioCargada.h"
 #include "lineas/RenglonQuitadoVenta.h"
 #include "encabezado/EncabezadoVenta.h"
 #include "venta/PagosVenta.h"
 
 class clsDB;
 class clsImpuesto;
+class IEditorRenglonServicio;
 class IRenglonSeriales;
 class IVentanaVenta;
 
@@ -54,6 +56,14 @@ struct SolicitudPosteoVenta {
   // lines, and the set takes the new movement lines and cycles only once
   // the posting committed.
   IRenglonSeriales* Seriales = nullptr;
+  // The sale's service lines (null or empty: none). Their orders, one per
+  // patient, are prepared before the transaction, saved with their
+  // supplies' exit inside it after the stock, stamped with the sale after
+  // its lines, and adopted by the lines only once the posting committed.
+  std::shared_ptr<IEditorRenglonServicio> Servicios;
+  // The service orders the sale invoices whole, with the stamps they were
+  // loaded with: closed by the posting while they still carry them.
+  std::vector<OrdenServicioCargada> OrdenesCargadas;
 };
 
 // What the posting gives back once its transaction has ended: after a
@@ -71,6 +81,8 @@ struct ResultadoPosteoVenta {
   // What could not be tidied after the commit of a stored sale (the sale
   // itself stands); empty when everything ran. The caller tells the user.
   QString Aviso;
+  // The stamps of OrdenesCargadas after they were closed, in their order.
+  std::vector<qint64> SellosOrdenes;
 };
 
 // The result of a step that runs inside the caller's transaction or on its

@@ -235,6 +235,10 @@ bool clsRegistroVenta::Postear(IVentanaVenta& F, bool Contado, const PagosVenta&
   s.NumerarDocumento = NumerarDocumentoSistema && !SoloGuardar;
   // The serials are stored with the lines that carry them.
   if (renglones_->TieneRenglonesConSeriales()) s.Seriales = &renglones_->SerialesRenglones();
+  // The service lines make their orders with the sale; the orders it
+  // invoices whole are closed with it.
+  s.Servicios = renglones_->EditorServicios();
+  s.OrdenesCargadas = renglones_->OrdenesServicioCargadas();
 
   const ResultadoPosteoVenta r = RegistroServicios::obtener<IPosteoVenta>()->GuardarVenta(s, &F);
   conflicto = r.ConflictoConcurrencia;
@@ -246,6 +250,11 @@ bool clsRegistroVenta::Postear(IVentanaVenta& F, bool Contado, const PagosVenta&
   }
   encabezado_ = r.Encabezado;
   sello_ = r.Sello;
+  {
+    auto& cargadas = renglones_->OrdenesServicioCargadasParaSellar();
+    for (size_t i = 0; i < cargadas.size() && i < r.SellosOrdenes.size(); ++i)
+      if (r.SellosOrdenes[i] > 0) cargadas[i].Sello.AdoptarSello(QVariant(r.SellosOrdenes[i]));
+  }
   // The sale is stored; what could not be tidied after it is still told.
   if (!r.Aviso.isEmpty()) AvisarUsuario(r.Aviso, vb::Information);
   if (static_cast<qint32>(r.Lineas.size()) == renglones_->Renglones())

@@ -2,7 +2,9 @@
 
 #include "RegistroServicios.h"
 #include "ordenes/IFabricaRenglonesOrdenServicio.h"
+#include "renglones/ServiciosVentaRenglones.h"
 #include "renglones/clsRenglonServicio.h"
+#include "nucleo/Core.h"
 
 namespace {
 
@@ -13,10 +15,25 @@ class FabricaRenglonesServicio : public IFabricaRenglonesOrdenServicio {
   }
 };
 
+// Each sale gets service lines of its own, on the application's
+// connection.
+class FabricaServiciosVenta : public IEditorRenglonServicio {
+ public:
+  std::shared_ptr<IEditorRenglonServicio> NuevaColeccion() override {
+    clsDB* db = Core::BaseDatosAplicacion();
+    if (!db) return nullptr;
+    return std::make_shared<ServiciosVentaRenglones>(*db);
+  }
+};
+
 }  // namespace
 
 void RegistroRenglonesServicio::Instalar() {
   RegistroServicios::Instalar<IFabricaRenglonesOrdenServicio>(std::make_shared<FabricaRenglonesServicio>());
+  RegistroServicios::Instalar<IEditorRenglonServicio>(std::make_shared<FabricaServiciosVenta>());
 }
 
-void RegistroRenglonesServicio::Retirar() { RegistroServicios::Retirar<IFabricaRenglonesOrdenServicio>(); }
+void RegistroRenglonesServicio::Retirar() {
+  RegistroServicios::Retirar<IFabricaRenglonesOrdenServicio>();
+  RegistroServicios::Retirar<IEditorRenglonServicio>();
+}

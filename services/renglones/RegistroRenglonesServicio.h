@@ -2,7 +2,8 @@
 
 // What the service lines offer the other floors, installed once at
 // start-up: the line collection of service orders for the sales floor
-// (IFabricaRenglonesOrdenServicio). The line editor is the windows'
+// (IFabricaRenglonesOrdenServicio) and the service lines of each sale
+// (IEditorRenglonServicio). The line editor is the windows'
 // library's to install (IEditorLineaServicio).
 class RegistroRenglonesServicio {
  public:

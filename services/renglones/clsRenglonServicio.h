@@ -263,4 +263,75 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
  private:
   bool guardarInsumosVinculado(qint32 indice, const typeLineaServicio& datos);
   bool recalcularComision(const std::vector<typeLineaServicio>& trabajo, qint32 indice, qint64 sello);
+
+  // --- Stock moves and the sale path (clsRenglonServicio_Venta.cpp).
+ public:
+  // The commission input of a whole line: the order it was saved into and
+  // the line.
+  struct EntradaComisionServicio {
+    DatosOrdenServicio Encabezado;
+    bool EsRenglonEntero = false;
+    typeLineaServicio Renglon;
+  };
+  // The steps of the validation, for the failure hook.
+  enum class PasoVenta { Orden, Salida, NumeroSalida, Cambio, Marca };
+  // Asked before each step of the validation; false makes it fail (tests).
+  std::function<bool(PasoVenta)> fallarVenta;
+
+  // Posts, per order, one goods exit ("SRV" and the order's number) of
+  // every supply not issued yet; a supply still to be costed refuses the
+  // whole exit, saying which. conTransaccion false: in the caller's
+  // transaction, memory adopting with ServiciosConfirmados after its
+  // commit.
+  bool SalidaInsumos(bool ConTransaccion);
+  // Posts, per order, the exit of the items handed out and the entry of
+  // the items taken in; an order whose exchange was posted already is
+  // skipped, so an exchange moves stock once.
+  bool EntradaSalidaItemsCambio(bool ConTransaccion);
+  // The order window's validation: its one header.
+  bool PrepararValidacionServicioFichaServicios(const DatosOrdenServicio& EncabezadoFicha);
+  // Before a sale's transaction (it may ask for a clinical history): one
+  // header per patient of the lines.
+  bool PrepararValidacionServicioSalidaDesdeVenta();
+  // Saves every prepared order with its lines and, with
+  // RealizarSalidaInsumos, posts their stock moves. Without ConTransaccion
+  // in the caller's transaction: the caller commits, then calls
+  // ServiciosConfirmados (or ServiciosDescartados after a rollback).
+  bool ValidarServicios(bool ConTransaccion, bool RealizarSalidaInsumos);
+  // The caller's transaction committed: headers, lines and exits take what
+  // the validation wrote.
+  void ServiciosConfirmados();
+  void ServiciosDescartados();
+  DatosOrdenServicio PrimerEncabezadoServicio() const;
+  qint32 PrimerRenglonServicio() const;
+  const std::vector<DatosOrdenServicio>& EncabezadosServicio() const;
+  // Stamps the saved orders with the sale, in the caller's transaction;
+  // an order another sale stamped keeps that sale.
+  bool MarcarVentaServiciosSalida(clsDB& db, qint32 idVenta);
+  EntradaComisionServicio InfoCuotaComisionDesdeRenglonEntero(qint32 idRenglon) const;
+  // The sale line's price, discount and quantity on its service line: one
+  // initial payment of the new amount with its tax, due in 30 days, and
+  // the line's total refreshed. False for an index outside.
+  bool CambiarPrecioDesdeRenglonVentas(qint32 id, const Monto& NuevoPrecio, const Monto& NuevoDescuento,
+                                       const Monto& Cant);
+  QString DescripcionRenglonVenta(qint32 id) const;
+
+ private:
+  struct ValidacionPendiente {
+    std::vector<DatosOrdenServicio> encabezados;
+    std::vector<typeLineaServicio> lineas;
+  };
+  bool pasoVenta(PasoVenta p);
+  bool AsegurarEncabezadoPaciente(const QString& cliente, const QString& paciente);
+  bool CrearEncabezadoServicioVenta(const QString& cliente, const QString& paciente, DatosOrdenServicio& encabezado);
+  void AsignarPacienteRenglones(const QString& paciente);
+  bool guardarOrdenes(std::vector<DatosOrdenServicio>& encabezados, std::vector<typeLineaServicio>& lineas);
+  bool salidaInsumos(std::vector<typeLineaServicio>& lineas);
+  bool entradaSalidaCambio(const std::vector<typeLineaServicio>& lineas);
+  // Runs the body in a transaction of its own (conTransaccion) or in the
+  // caller's; memory adopts what it wrote once committed.
+  bool enTransaccion(bool conTransaccion, const std::function<bool(ValidacionPendiente&)>& cuerpo);
+
+  std::vector<DatosOrdenServicio> encabezados_;
+  std::optional<ValidacionPendiente> validacion_;
 };

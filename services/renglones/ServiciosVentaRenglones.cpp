@@ -1,0 +1,70 @@
+#include "renglones/ServiciosVentaRenglones.h"
+
+#include "RegistroServicios.h"
+#include "clsDB.h"
+#include "renglones/IEditorLineaServicio.h"
+
+ServiciosVentaRenglones::ServiciosVentaRenglones(clsDB& db, std::shared_ptr<EntornoRenglonServicio> entorno)
+    : db_(db), coleccion_(db, std::move(entorno)) {}
+
+bool ServiciosVentaRenglones::Disponible() const { return Servicio<IEditorLineaServicio>()->Disponible(); }
+
+qint32 ServiciosVentaRenglones::Agregar(const LineaVenta& l, const QString& servidorPredeterminado) {
+  clsRenglonServicio::OpcionesAgregar o;
+  o.Tipo = typeLineaServicio::kServicios;
+  o.idItem = l.idItem;
+  o.OcultarPBItem = true;
+  o.ServidorPredeterminado = servidorPredeterminado;
+  // The price the sale gives the line is the service's.
+  o.FijarPrecioUnitario = true;
+  o.PrecioUnitarioFijado = l.PrecioUnitario;
+  return coleccion_.PromptAgregar(o);
+}
+
+void ServiciosVentaRenglones::Editar(qint32 indice, const LineaVenta& l) {
+  if (indice < 1 || indice > coleccion_.Renglones()) return;
+  const typeLineaServicio antes = coleccion_.DevolverLineaServicioT(indice);
+  if (antes.PrecioUnitario != l.PrecioUnitario || antes.DescuentoUnitario != l.DescuentoUnitario ||
+      antes.Cant != l.Cant)
+    coleccion_.CambiarPrecioDesdeRenglonVentas(indice, l.PrecioUnitario, l.DescuentoUnitario, l.Cant);
+  if (Disponible()) coleccion_.PromptEditar(indice, true, true);
+}
+
+void ServiciosVentaRenglones::Quitar(qint32 indice) { coleccion_.EliminarItem33(indice, false); }
+
+bool ServiciosVentaRenglones::EsCambioUnidad(qint32 indice) const {
+  if (indice < 1 || indice > coleccion_.Renglones()) return false;
+  return coleccion_.DevolverLineaServicioT(indice).CambioItems.EsCambio();
+}
+
+QString ServiciosVentaRenglones::DescripcionRenglonVenta(qint32 indice) const {
+  return coleccion_.DescripcionRenglonVenta(indice);
+}
+
+bool ServiciosVentaRenglones::PrepararValidacionDesdeVenta(QString& razon) {
+  if (coleccion_.PrepararValidacionServicioSalidaDesdeVenta()) return true;
+  razon = coleccion_.Motivo();
+  return false;
+}
+
+bool ServiciosVentaRenglones::ValidarServicios(clsDB& db, QString& razon) {
+  // The orders go in the sale's transaction: on its connection only.
+  if (&db != &db_) {
+    razon = QStringLiteral("Los servicios de la venta trabajan sobre otra conexión que la venta.");
+    return false;
+  }
+  if (coleccion_.ValidarServicios(db.NivelTransaccion() == 0, true)) return true;
+  razon = coleccion_.Motivo();
+  return false;
+}
+
+bool ServiciosVentaRenglones::MarcarVentaServiciosSalida(clsDB& db, qint32 idVenta, QString& razon) {
+  if (coleccion_.MarcarVentaServiciosSalida(db, idVenta)) return true;
+  razon = coleccion_.Motivo();
+  return false;
+}
+
+bool ServiciosVentaRenglones::CambiarPrecioDesdeRenglonVentas(qint32 indice, const Monto& precio,
+                                                             const Monto& descuento, const Monto& cant) {
+  return coleccion_.CambiarPrecioDesdeRenglonVentas(indice, precio, descuento, cant);
+}

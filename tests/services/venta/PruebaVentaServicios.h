@@ -1,0 +1,252 @@
+#pragma once
+// A sale that carries service lines, on each engine: the sales shop of the
+// posting tests (articles with stock, a recording cash box) with a service
+// SV that keeps no stock, the goods posting of entries and exits, a
+// commission estimate and costing that accept everything, and a station
+// connection of its own (on MariaDB under the daily login the server
+// set-up makes, which may only touch rows).
+#include <gtest/gtest.h>
+
+#include <QSqlError>
+#include <QSqlRecord>
+#include <unistd.h>
+
+#include <memory>
+#include <vector>
+
+#include "../../sales/posteo/PruebaPosteo.h"
+#include "AperturaConexion.h"
+#include "CadenaConexion.h"
+#include "CuentaDiaria.h"
+#include "MensajesGuionados.h"
+#include "ServidorMariaDB.h"
+#include "entradas/PosteoEntradaSalida.h"
+#include "ordenes/IEstimacionComisionServicio.h"
+#include "ordenes/IHistoriaPaciente.h"
+#include "renglones/EntornoRenglonServicio.h"
+#include "renglones/ServiciosVentaRenglones.h"
+#include "servicios/IComisionesServicio.h"
+
+class EntornoVentaServicios : public EntornoRenglonServicio {
+ public:
+  bool capHistoria = false;
+  bool Permiso(qint32, bool) override { return true; }
+  bool PermisoAutorizado(qint32, QString& por) override {
+    por = QStringLiteral("SUPERVISOR");
+    return true;
+  }
+  bool SrvMarcarNuevoAbierto() override { return true; }
+  bool ServicioAgendaManual() override { return true; }
+  bool CapHistoria() override { return capHistoria; }
+  QString ActorServicioSinDosPuntos() override { return QStringLiteral("Paciente"); }
+  QDateTime FechaHoraServidor() override { return QDateTime(QDate(2026, 5, 4), QTime(10, 15)); }
+  bool SrvPermitirGuardarOrdenSinRenglones() override { return false; }
+  QString UsuarioActual() override { return QStringLiteral("ANA"); }
+  QString NombreProducto() override { return QStringLiteral("Velmora"); }
+  QString Compania() override { return QStringLiteral("DEF"); }
+  QString Sede() override { return QStringLiteral("DEF"); }
+};
+
+class EstimacionAceptada : public IEstimacionComisionServicio {
+ public:
+  bool EstimarRenglon(clsDB&, const DatosOrdenServicio&, const IRenglonesOrdenServicio&, qint32, bool,
+                      QString&) override {
+    return true;
+  }
+};
+
+class CosteoAceptado : public IComisionesServicio {
+ public:
+  bool Costear(clsDB&, const InfoCuotaServicio&, qint32, bool, bool, CostosComisionServicio& c, QString&) override {
+    c = CostosComisionServicio{};
+    return true;
+  }
+};
+
+class HistoriaElegida : public IHistoriaPaciente {
+ public:
+  bool Solicitar(Historia& h, bool, bool) override {
+    h.NumeroHistoria = QStringLiteral("77");
+    h.idPaciente = QStringLiteral("PAC-1");
+    return true;
+  }
+};
+
+class PruebaVentaServicios : public PruebaPosteo {
+ protected:
+  void SetUp() override {
+    PruebaPosteo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    item(QStringLiteral("SV"), 2);
+    sql(QStringLiteral("UPDATE Items SET Inventariar = 0 WHERE idItem = 'SV'"));
+    unidad(QStringLiteral("SV"), QStringLiteral("UND"), true);
+    // Enough of everything for every sale of a test.
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 1000 WHERE idItem IN ('A', 'X', 'Y') AND idUnidad = 'UND' AND "
+                       "ItemCapaCodigo = 'DEF'"));
+    PrestarServicio<IEstimacionComisionServicio>(&estimacion_);
+    PrestarServicio<IComisionesServicio>(&costeo_);
+    PrestarServicio<IHistoriaPaciente>(&historia_);
+    PrestarServicio<ServiciosEntradaSalidaInventario>(&mercancia_);
+    abrirEstacion();
+  }
+  void TearDown() override {
+    PrestarServicio<ServiciosEntradaSalidaInventario>(nullptr);
+    PrestarServicio<IHistoriaPaciente>(nullptr);
+    PrestarServicio<IComisionesServicio>(nullptr);
+    PrestarServicio<IEstimacionComisionServicio>(nullptr);
+    estacion_.Conexion(QSqlDatabase());
+    if (!nombreEstacion_.isEmpty()) {
+      QSqlDatabase::database(nombreEstacion_, false).close();
+      QSqlDatabase::removeDatabase(nombreEstacion_);
+    }
+    if (!login_.isEmpty()) {
+      sql(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(login_));
+      for (const QString& h : CuentaDiaria::HostsRespaldo())
+        sql(QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(CuentaDiaria::LoginRespaldo(login_), h));
+    }
+    PruebaPosteo::TearDown();
+  }
+
+  // The daily login (MariaDB) or another connection to the file (SQLite).
+  void abrirEstacion() {
+    if (motor() == MotorPrueba::MariaDB) {
+      login_ = QStringLiteral("venta_srv_%1").arg(getpid());
+      QString error;
+      ASSERT_TRUE(CuentaDiaria::Crear(db(), db().databaseName(), login_, QStringLiteral("clave"),
+                                      QStringLiteral("localhost"), &error))
+          << error.toStdString();
+      CadenaConexion c;
+      c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
+      c.establecer(QStringLiteral("Socket"), ServidorMariaDB::compartido().socket());
+      c.establecer(QStringLiteral("User ID"), login_);
+      c.establecer(QStringLiteral("Password"), QStringLiteral("clave"));
+      c.establecer(QStringLiteral("Database"), db().databaseName());
+      cadena_ = c.texto();
+    } else {
+      cadena_ = AperturaConexion::cadenaOtraConexion(db());
+    }
+    QSqlDatabase q;
+    ASSERT_TRUE(conectar(q, nombreEstacion_));
+    if (!login_.isEmpty()) {
+      ASSERT_FALSE(CuentaDiaria::EsAdministrador(q));
+    }
+    estacion_.Conexion(q);
+  }
+  // A new connection of the station's kind (in a thread or a child
+  // process of its own).
+  bool conectar(QSqlDatabase& q, QString& nombre) {
+    static std::atomic<int> n{0};
+    nombre = QStringLiteral("estacion_venta_srv_%1_%2").arg(getpid()).arg(++n);
+    QSqlError e;
+    const bool ok = AperturaConexion::abrir(q, nombre, cadena_, &e);
+    EXPECT_TRUE(ok) << AperturaConexion::textoError(e).toStdString();
+    return ok;
+  }
+
+  static typeInsumoServicio insumo(const char* item, const char* cant, const char* costo, bool final = true) {
+    typeInsumoServicio s;
+    s.idItem = QString::fromLatin1(item);
+    s.Descripcion = QStringLiteral("INSUMO ") + s.idItem;
+    s.idUnidad = QStringLiteral("UND");
+    s.idDeposito = QStringLiteral("PRINCIPAL");
+    s.Cant = *Monto::leerInvariante(QString::fromLatin1(cant));
+    s.CostoUnitario = *Monto::leerInvariante(QString::fromLatin1(costo));
+    s.EsInsumo = true;
+    s.CostoFinal = final;
+    return s;
+  }
+  static typeLineaServicio servicio(const char* paciente, std::vector<typeInsumoServicio> insumos = {}) {
+    typeLineaServicio l;
+    l.Tipo = typeLineaServicio::kServicios;
+    l.idItem = QStringLiteral("SV");
+    l.Descripcion = QStringLiteral("ITEM SV");
+    l.idLista = QStringLiteral("DEF");
+    l.idDeposito = QStringLiteral("PRINCIPAL");
+    l.Cant = Monto(1);
+    l.PrecioUnitario = Monto(100);
+    l.idPaciente = QString::fromLatin1(paciente);
+    l.Insumos = std::move(insumos);
+    return l;
+  }
+  // The service lines of a sale of customer DEF on connection db.
+  std::shared_ptr<ServiciosVentaRenglones> servicios(clsDB& db, const std::vector<typeLineaServicio>& lineas) {
+    auto s = std::make_shared<ServiciosVentaRenglones>(db, entorno_);
+    s->Coleccion().idClientePrecargar(QStringLiteral("DEF"));
+    for (const typeLineaServicio& l : lineas) EXPECT_GT(s->Coleccion().AgregarT(l), 0);
+    return s;
+  }
+  // The fixture's cash sale with those service lines.
+  SolicitudPosteoVenta ventaCon(std::shared_ptr<ServiciosVentaRenglones> s) {
+    SolicitudPosteoVenta v = venta();
+    v.Servicios = std::move(s);
+    return v;
+  }
+
+  // The lines of a collection, for comparing memory before and after.
+  static std::vector<typeLineaServicio> lineas(const clsRenglonServicio& c) {
+    std::vector<typeLineaServicio> r;
+    for (qint32 i = 1; i <= c.Renglones(); ++i) r.push_back(c.DevolverLineaServicioT(i));
+    return r;
+  }
+  // Two patients (one spelt in two cases): three lines, two supplies kept
+  // in stock and one that is not.
+  std::shared_ptr<ServiciosVentaRenglones> dosPacientes(clsDB& db) {
+    return servicios(db, {servicio("P1", {insumo("X", "2", "3"), insumo("N", "1", "5")}),
+                          servicio("p2", {insumo("X", "1", "3")}), servicio("P2")});
+  }
+  QStringList filas(const QString& consulta) {
+    QStringList r;
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(consulta)) << consulta.toStdString() << ": " << q.lastError().text().toStdString();
+    while (q.next()) {
+      QStringList f;
+      for (int i = 0; i < q.record().count(); ++i)
+        f << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+      r << f.join(u'|');
+    }
+    return r;
+  }
+
+  // Everything the sale and its orders wrote, in one comparable text.
+  QString todoConOrdenes() {
+    QString t = todo();
+    for (const char* q :
+         {"SELECT COUNT(*) FROM OrdenServicios", "SELECT COUNT(*) FROM OrdenServiciosDetalle",
+          "SELECT COUNT(*) FROM OrdenServiciosDetalleInsumos", "SELECT COUNT(*) FROM EgresoMercancia",
+          "SELECT COUNT(*) FROM IngresoMercancia", "SELECT COUNT(*) FROM OrdenServiciosDetalleInsumos WHERE idSalida IS "
+                                                   "NOT NULL",
+          "SELECT COUNT(*) FROM OrdenServiciosDetalleCuotas WHERE idVenta IS NOT NULL",
+          "SELECT COALESCE(SUM(RWVS), 0) FROM OrdenServicios"})
+      t += QLatin1Char(' ') + valor(QString::fromLatin1(q)).toString();
+    return t;
+  }
+
+  // The goods posting fails at this step of its own while set.
+  QString fallarMercancia_;
+  // Called at each step of the goods posting (a station stopped there).
+  std::function<void(const QString&)> alPasoMercancia_;
+  PosteoEntradaSalida::Entorno entornoMercancia() {
+    PosteoEntradaSalida::Entorno e;
+    e.Contexto.Inventario = e.Contexto.Compania = e.Contexto.Sede = QStringLiteral("DEF");
+    e.Contexto.Usuario = QStringLiteral("CAJERO");
+    e.Contexto.LoteAbierto = [](const QString&, const QString&) { return 0; };
+    e.Estacion = QStringLiteral("WS1");
+    e.Ahora = [] { return QDateTime(QDate(2026, 5, 4), QTime(10, 15)); };
+    e.AntesDe = [this](const QString& paso) {
+      if (alPasoMercancia_) alPasoMercancia_(paso);
+      return paso != fallarMercancia_;
+    };
+    return e;
+  }
+
+  std::shared_ptr<EntornoVentaServicios> entorno_ = std::make_shared<EntornoVentaServicios>();
+  EstimacionAceptada estimacion_;
+  CosteoAceptado costeo_;
+  HistoriaElegida historia_;
+  PosteoEntradaSalida mercancia_{entornoMercancia()};
+  MensajesGuionados mensajes_;
+  clsDB estacion_;
+  QString cadena_;
+  QString nombreEstacion_;
+  QString login_;
+};

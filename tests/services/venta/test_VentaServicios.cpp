@@ -1,0 +1,336 @@
+// A sale whose service lines become service orders, on each engine: one
+// order per patient with its lines, the supplies of each order on one
+// goods exit of its own ("SRV" and the order's number), the orders stamped
+// with the sale; all of it or nothing when any step fails; a supply still
+// to be costed stops the sale and says why; an item exchange moves stock
+// once; the price a sale line gives its service line.
+#include <gtest/gtest.h>
+
+#include "PruebaVentaServicios.h"
+
+namespace {
+
+using Paso = PosteoVenta::Paso;
+using PasoVenta = clsRenglonServicio::PasoVenta;
+
+class VentaServicios : public PruebaVentaServicios {};
+
+TEST_P(VentaServicios, DosPacientesDanDosOrdenesConSuSalidaYSelladasConLaVenta) {
+  auto s = dosPacientes(estacion_);
+  const double x = stock("X");
+  const ResultadoPosteoVenta r = posteo(estacion_)->GuardarVenta(ventaCon(s), nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  const qint32 v = r.Encabezado.idVenta;
+
+  const auto& h = s->Coleccion().EncabezadosServicio();
+  ASSERT_EQ(h.size(), 2u);
+  const qint32 o1 = h[0].idOrden, o2 = h[1].idOrden;
+  ASSERT_GT(o1, 0);
+  ASSERT_GT(o2, o1);
+  EXPECT_EQ(filas(QStringLiteral("SELECT idOrden, idCliente, idPaciente, idVenta, DesdeVenta, Cerrado, PuedeReAbrir, "
+                                 "Valido, Descripcion FROM OrdenServicios ORDER BY idOrden")),
+            (QStringList{QStringLiteral("%1|DEF|P1|%2|1|1|0|1|VENTA").arg(o1).arg(v),
+                         QStringLiteral("%1|DEF|p2|%2|1|1|0|1|VENTA").arg(o2).arg(v)}));
+  EXPECT_EQ(filas(QStringLiteral("SELECT idOrden, COUNT(*) FROM OrdenServiciosDetalle GROUP BY idOrden ORDER BY idOrden")),
+            (QStringList{QStringLiteral("%1|1").arg(o1), QStringLiteral("%1|2").arg(o2)}));
+  // Each supply (the one kept out of stock too) carries the exit of its
+  // own order; only the stocked ones are on it.
+  EXPECT_EQ(filas(QStringLiteral("SELECT D.idOrden, I.idItem, E.Documento FROM OrdenServiciosDetalleInsumos I "
+                                 "INNER JOIN OrdenServiciosDetalle D ON D.idOrdenServicioDetalle = "
+                                 "I.idOrdenServicioDetalle INNER JOIN EgresoMercancia E ON E.idEgreso = I.idSalida "
+                                 "ORDER BY I.id")),
+            (QStringList{QStringLiteral("%1|X|SRV%1").arg(o1), QStringLiteral("%1|N|SRV%1").arg(o1),
+                         QStringLiteral("%1|X|SRV%1").arg(o2)}));
+  EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia")), 2);
+  EXPECT_EQ(stock("X"), x - 3);
+
+  // Memory took what was committed: keys, orders and exits.
+  for (const typeLineaServicio& l : lineas(s->Coleccion())) {
+    EXPECT_GT(l.idOrdenServicioDetalle, 0);
+    EXPECT_EQ(l.idOrden, l.idPaciente == QLatin1String("P1") ? o1 : o2);
+    for (const typeInsumoServicio& i : l.Insumos) EXPECT_GT(i.idSalida, 0);
+  }
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+// A failure at any step, of the sale, of its orders or of their goods
+// exits, leaves the database and the service lines as they were; the same
+// sale then posts whole.
+TEST_P(VentaServicios, UnaFallaEnCualquierPasoNoDejaNiVentaNiOrdenes) {
+  const struct {
+    const char* caso;
+    std::optional<Paso> venta;
+    std::optional<PasoVenta> servicios;
+    std::optional<clsRenglonServicio::Paso> renglones;
+    const char* mercancia;
+    int vez;  // which call of the step fails
+  } casos[] = {
+      {"sale: stock", Paso::Inventario, {}, {}, "", 1},
+      {"sale: services", Paso::Servicios, {}, {}, "", 1},
+      {"sale: lines", Paso::Renglones, {}, {}, "", 1},
+      {"sale: related tables", Paso::Relacionadas, {}, {}, "", 1},
+      {"sale: taxes", Paso::Impuestos, {}, {}, "", 1},
+      {"sale: stamp", Paso::Sello, {}, {}, "", 1},
+      {"first order", {}, PasoVenta::Orden, {}, "", 1},
+      {"second order", {}, PasoVenta::Orden, {}, "", 2},
+      {"a line's row", {}, {}, clsRenglonServicio::Paso::Renglon, "", 3},
+      {"a line's supplies", {}, {}, clsRenglonServicio::Paso::Insumos, "", 2},
+      {"second order's exit", {}, PasoVenta::Salida, {}, "", 2},
+      {"supplies marked with their exit", {}, PasoVenta::NumeroSalida, {}, "", 1},
+      {"orders stamped with the sale", {}, PasoVenta::Marca, {}, "", 2},
+      {"goods exit: its lines", {}, {}, {}, "renglones", 1},
+      {"goods exit: its stock", {}, {}, {}, "existencia", 1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    auto s = dosPacientes(estacion_);
+    clsRenglonServicio& col = s->Coleccion();
+    const std::vector<typeLineaServicio> antes = lineas(col);
+    const QString fotoAntes = todoConOrdenes();
+    int veces = 0;
+    auto p = posteo(estacion_);
+    if (c.venta) p->AlPaso = [&](Paso x) { return x != *c.venta || ++veces != c.vez; };
+    if (c.servicios) col.fallarVenta = [&](PasoVenta x) { return x != *c.servicios || ++veces != c.vez; };
+    if (c.renglones) col.fallar = [&](clsRenglonServicio::Paso x) { return x != *c.renglones || ++veces != c.vez; };
+    fallarMercancia_ = QString::fromLatin1(c.mercancia);
+    const ResultadoPosteoVenta r = p->GuardarVenta(ventaCon(s), nullptr);
+    fallarMercancia_.clear();
+    EXPECT_FALSE(r.Guardado);
+    EXPECT_FALSE(r.Motivo.isEmpty());
+    EXPECT_EQ(todoConOrdenes(), fotoAntes);
+    EXPECT_EQ(lineas(col), antes);
+    for (const DatosOrdenServicio& h : col.EncabezadosServicio()) EXPECT_EQ(h.idOrden, 0);
+
+    // Tried again as it was, it posts whole.
+    p->AlPaso = nullptr;
+    col.fallarVenta = nullptr;
+    col.fallar = nullptr;
+    const qint32 ordenes = cuantos(QStringLiteral("OrdenServicios"));
+    const ResultadoPosteoVenta otra = p->GuardarVenta(ventaCon(s), nullptr);
+    ASSERT_TRUE(otra.Guardado) << otra.Motivo.toStdString();
+    EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios")), ordenes + 2);
+    EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios WHERE idVenta = %1").arg(otra.Encabezado.idVenta)), 2);
+  }
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+// A supply of a stocked item without its final cost stops the sale with
+// the reason; one of an item kept out of stock does not.
+TEST_P(VentaServicios, UnInsumoSinCostoFinalDetieneLaVentaDiciendoPorQue) {
+  const struct {
+    const char* item;
+    bool guardada;
+  } casos[] = {{"X", false}, {"N", true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.item);
+    auto s = servicios(estacion_, {servicio("P1", {insumo("Y", "1", "2"), insumo(c.item, "1", "0", false)})});
+    const QString antes = todoConOrdenes();
+    const ResultadoPosteoVenta r = posteo(estacion_)->GuardarVenta(ventaCon(s), nullptr);
+    EXPECT_EQ(r.Guardado, c.guardada) << r.Motivo.toStdString();
+    if (!c.guardada) {
+      EXPECT_TRUE(r.Motivo.contains(QStringLiteral("El insumo X del servicio SV no tiene su costo final")))
+          << r.Motivo.toStdString();
+      EXPECT_EQ(todoConOrdenes(), antes);
+    }
+  }
+}
+
+// An exchange takes one item in and hands the other out once, on an entry
+// and an exit of its order that the order remembers; asked again, it
+// moves nothing. Supplies already issued are not issued again either.
+TEST_P(VentaServicios, UnCambioDeArticulosMueveElInventarioUnaSolaVez) {
+  typeLineaServicio l = servicio("P1", {insumo("Y", "1", "2")});
+  l.CambioItems.CambioItemEntra = QStringLiteral("A");
+  l.CambioItems.CambioUnidadEntra = QStringLiteral("UND");
+  l.CambioItems.CambioItemSale = QStringLiteral("X");
+  l.CambioItems.CambioUnidadSale = QStringLiteral("UND");
+  auto s = servicios(estacion_, {l});
+  const double a = stock("A"), x = stock("X");
+  const ResultadoPosteoVenta r = posteo(estacion_)->GuardarVenta(ventaCon(s), nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  const qint32 o = s->Coleccion().PrimerEncabezadoServicio().idOrden;
+  ASSERT_GT(o, 0);
+  const QString srv = QStringLiteral("SRV%1").arg(o);
+  EXPECT_EQ(filas(QStringLiteral("SELECT Documento FROM IngresoMercancia")), QStringList{srv});
+  EXPECT_EQ(filas(QStringLiteral("SELECT Documento FROM EgresoMercancia")), (QStringList{srv, srv}));
+  EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OrdenServicios O WHERE O.CambioidEntrada = (SELECT "
+                                 "MAX(idIngreso) FROM IngresoMercancia) AND O.CambioidSalida = (SELECT MAX(idEgreso) "
+                                 "FROM EgresoMercancia)")),
+            QStringList{QStringLiteral("1")});
+  // The sale took 2 A and the exchange gave one back; X went out once.
+  EXPECT_EQ(stock("A"), a - 1);
+  EXPECT_EQ(stock("X"), x - 1);
+  const QString despues = todoConOrdenes();
+  EXPECT_TRUE(s->Coleccion().EntradaSalidaItemsCambio(true)) << s->Coleccion().Motivo().toStdString();
+  EXPECT_TRUE(s->Coleccion().SalidaInsumos(true)) << s->Coleccion().Motivo().toStdString();
+  EXPECT_EQ(todoConOrdenes(), despues);
+}
+
+// Lines without a patient: one order, for nobody, or for the patient whose
+// history the workstation demands (then every line serves that patient).
+TEST_P(VentaServicios, LineasSinPacienteDanUnaOrden) {
+  const struct {
+    bool historia;
+    const char* paciente;
+  } casos[] = {{false, ""}, {true, "PAC-1"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.historia);
+    entorno_->capHistoria = c.historia;
+    auto s = servicios(estacion_, {servicio(""), servicio("")});
+    ASSERT_TRUE(s->Coleccion().PrepararValidacionServicioSalidaDesdeVenta()) << s->Coleccion().Motivo().toStdString();
+    ASSERT_EQ(s->Coleccion().EncabezadosServicio().size(), 1u);
+    EXPECT_EQ(s->Coleccion().PrimerEncabezadoServicio().idPaciente, QString::fromLatin1(c.paciente));
+    for (const typeLineaServicio& l : lineas(s->Coleccion())) EXPECT_EQ(l.idPaciente, QString::fromLatin1(c.paciente));
+    const qint32 antes = cuantos(QStringLiteral("OrdenServicios"));
+    const ResultadoPosteoVenta r = posteo(estacion_)->GuardarVenta(ventaCon(s), nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios")), antes + 1);
+  }
+}
+
+// The price a sale line gives its service line: the plan becomes one
+// initial payment of the new amount, tax on top unless exempt, due in 30
+// days; the line's total follows, and so does what the sale stores.
+TEST_P(VentaServicios, ElPrecioDeLaVentaDejaUnaSolaCuotaConImpuesto) {
+  const struct {
+    bool exento;
+    const char* conImpuesto;
+  } casos[] = {{false, "162.4"}, {true, "140"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.exento);
+    typeLineaServicio l = servicio("P1");
+    l.Exento = c.exento;
+    l.Financiamiento.MontoInicial = Monto(50);
+    l.Financiamiento.Cuotas.resize(3);
+    l.Financiamiento.Cuotas[1].MontoCuota = Monto(25);
+    auto s = servicios(estacion_, {l});
+    clsRenglonServicio& col = s->Coleccion();
+    EXPECT_FALSE(col.CambiarPrecioDesdeRenglonVentas(2, Monto(80), Monto(10), Monto(2)));
+    ASSERT_TRUE(col.CambiarPrecioDesdeRenglonVentas(1, Monto(80), Monto(10), Monto(2)));
+    const Monto esperado = *Monto::leerInvariante(QString::fromLatin1(c.conImpuesto));
+    const typeLineaServicio x = col.DevolverLineaServicioT(1);
+    EXPECT_EQ(x.PrecioUnitario, Monto(80));
+    EXPECT_EQ(x.DescuentoUnitario, Monto(10));
+    ASSERT_EQ(x.Financiamiento.NumeroCuotas(), 0);
+    const typeCuotaServicio& k = x.Financiamiento.Cuotas[0];
+    EXPECT_EQ(k.MontoCuota, Monto(140));
+    EXPECT_EQ(k.MontoCuotaMasImpuesto, esperado);
+    EXPECT_EQ(x.Financiamiento.MontoInicial, esperado);
+    EXPECT_EQ(x.CAL_Importe, esperado);
+    EXPECT_EQ(k.FechaVencimiento, entorno_->FechaHoraServidor().addDays(30));
+
+    // Edited through the sale line, the same happens.
+    LineaVenta v = linea("SV", "2");
+    v.PrecioUnitario = Monto(80);
+    v.DescuentoUnitario = Monto(20);
+    s->Editar(1, v);
+    EXPECT_EQ(col.DevolverLineaServicioT(1).Financiamiento.Cuotas[0].MontoCuota, Monto(120));
+    ASSERT_TRUE(col.CambiarPrecioDesdeRenglonVentas(1, Monto(80), Monto(10), Monto(2)));
+
+    const ResultadoPosteoVenta r = posteo(estacion_)->GuardarVenta(ventaCon(s), nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    const qint32 d = col.DevolverLineaServicioT(1).idOrdenServicioDetalle;
+    const QString cuotas =
+        QStringLiteral("OrdenServiciosDetalleCuotas WHERE idOrdenServicioDetalle = %1 AND idCuota = 0").arg(d);
+    EXPECT_EQ(cuantos(QStringLiteral("OrdenServiciosDetalleCuotas WHERE idOrdenServicioDetalle = %1").arg(d)), 1);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT MontoCuota FROM ") + cuotas).toDouble(), 140);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT MontoCuotaMasImpuesto FROM ") + cuotas).toDouble(),
+                     QString::fromLatin1(c.conImpuesto).toDouble());
+  }
+}
+
+// An attempt rolled back without the lines being told (a posting the
+// server undid runs again at once) leaves nothing the next attempt builds
+// on: the orders, keys and exits adopted are those committed.
+TEST_P(VentaServicios, UnIntentoDeshechoNoDejaNadaAlSiguiente) {
+  auto s = dosPacientes(estacion_);
+  clsRenglonServicio& col = s->Coleccion();
+  ASSERT_TRUE(col.PrepararValidacionServicioSalidaDesdeVenta());
+  for (bool confirmar : {false, true}) {
+    ASSERT_TRUE(estacion_.vBeginTrans());
+    ASSERT_TRUE(col.ValidarServicios(false, true)) << col.Motivo().toStdString();
+    if (!confirmar) estacion_.vRollBackTrans();
+  }
+  ASSERT_TRUE(estacion_.vCommitTrans(false));
+  col.ServiciosConfirmados();
+  EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios")), 2);
+  for (const typeLineaServicio& l : lineas(col)) {
+    EXPECT_EQ(cuantos(QStringLiteral("OrdenServiciosDetalle WHERE idOrdenServicioDetalle = %1 AND idOrden = %2")
+                          .arg(l.idOrdenServicioDetalle)
+                          .arg(l.idOrden)),
+              1);
+    for (const typeInsumoServicio& i : l.Insumos)
+      EXPECT_EQ(cuantos(QStringLiteral("OrdenServiciosDetalleInsumos I WHERE I.id = %1 AND I.idSalida = %2 AND EXISTS "
+                                       "(SELECT 1 FROM EgresoMercancia E WHERE E.idEgreso = I.idSalida)")
+                            .arg(i.id)
+                            .arg(i.idSalida)),
+                1);
+  }
+  for (const DatosOrdenServicio& h : col.EncabezadosServicio())
+    EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios WHERE idOrden = %1").arg(h.idOrden)), 1);
+}
+
+// Marking the orders of a sale never takes one another sale stamped.
+TEST_P(VentaServicios, LaMarcaNoQuitaLaVentaDeOtraOrden) {
+  auto s = servicios(estacion_, {servicio("P1")});
+  clsRenglonServicio& col = s->Coleccion();
+  ASSERT_TRUE(col.PrepararValidacionServicioSalidaDesdeVenta());
+  ASSERT_TRUE(col.ValidarServicios(true, true)) << col.Motivo().toStdString();
+  const qint32 o = col.PrimerEncabezadoServicio().idOrden;
+  ASSERT_GT(o, 0);
+  sql(QStringLiteral("UPDATE OrdenServicios SET idVenta = 901 WHERE idOrden = %1").arg(o));
+  ASSERT_TRUE(estacion_.vBeginTrans());
+  EXPECT_TRUE(col.MarcarVentaServiciosSalida(estacion_, 902));
+  ASSERT_TRUE(estacion_.vCommitTrans(false));
+  EXPECT_EQ(valor(QStringLiteral("SELECT idVenta FROM OrdenServicios WHERE idOrden = %1").arg(o)).toInt(), 901);
+  EXPECT_EQ(DatosOrdenServicio{}.idOrden, clsRenglonServicio(estacion_).PrimerEncabezadoServicio().idOrden);
+  EXPECT_EQ(col.DescripcionRenglonVenta(0), QString());
+}
+
+// The order window validates its one order (lines without a patient take
+// the order's), without issuing; its invoicing issues the supplies later,
+// once, on an exit of that order.
+TEST_P(VentaServicios, LaVentanaDeOrdenValidaSuOrdenYLuegoDaSalida) {
+  auto s = servicios(estacion_, {servicio("", {insumo("X", "2", "3")}), servicio("PX")});
+  clsRenglonServicio& col = s->Coleccion();
+  DatosOrdenServicio h;
+  h.idCliente = QStringLiteral("DEF");
+  h.idPaciente = QStringLiteral("PX");
+  h.Descripcion = QStringLiteral("Reparación");
+  ASSERT_TRUE(col.PrepararValidacionServicioFichaServicios(h));
+  for (const typeLineaServicio& l : lineas(col)) EXPECT_EQ(l.idPaciente, QStringLiteral("PX"));
+  const double x = stock("X");
+  ASSERT_TRUE(col.ValidarServicios(true, false)) << col.Motivo().toStdString();
+  const qint32 o = col.PrimerEncabezadoServicio().idOrden;
+  ASSERT_GT(o, 0);
+  EXPECT_EQ(col.PrimerRenglonServicio(), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("OrdenServiciosDetalle WHERE idOrden = %1").arg(o)), 2);
+  EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia")), 0);
+  for (int vez = 0; vez < 2; ++vez) {
+    ASSERT_TRUE(col.SalidaInsumos(true)) << col.Motivo().toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT Documento FROM EgresoMercancia")), QStringList{QStringLiteral("SRV%1").arg(o)});
+    EXPECT_EQ(stock("X"), x - 2);
+  }
+  EXPECT_GT(col.DevolverLineaServicioT(1).Insumos[0].idSalida, 0);
+}
+
+// The text a sale line shows under its own for its service line.
+TEST_P(VentaServicios, ElTextoDelServicioEnLaVenta) {
+  const struct {
+    const char* paciente;
+    QStringList servidores;
+    const char* texto;
+  } casos[] = {{"P1", {"TEC1", "TEC2"}, "Paciente: P1 - TEC1, TEC2"}, {"", {"TEC1"}, "TEC1"}, {"P2", {}, "Paciente: P2"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    typeLineaServicio l = servicio(c.paciente);
+    l.Servidores = c.servidores;
+    auto s = servicios(estacion_, {l});
+    EXPECT_EQ(s->DescripcionRenglonVenta(1), QString::fromUtf8(c.texto));
+    EXPECT_EQ(s->DescripcionRenglonVenta(2), QString());
+  }
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(VentaServicios);

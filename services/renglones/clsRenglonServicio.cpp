@@ -69,7 +69,7 @@ bool clsRenglonServicio::paso(Paso p) {
 // --- Adding, editing, removing.
 
 bool clsRenglonServicio::CompletarRenglonT(typeLineaServicio& l) const {
-  const Monto neto = (l.PrecioUnitario - l.DescuentoUnitario) * l.Cant;
+  const Monto neto = l.Neto();
   if (l.Exento) {
     l.CAL_Importe = neto;
   } else {
@@ -82,6 +82,10 @@ bool clsRenglonServicio::CompletarRenglonT(typeLineaServicio& l) const {
 typeLineaServicio clsRenglonServicio::DevolverLineaServicioT(qint32 indice) const {
   if (!indiceValido(indice)) return {};
   return linea(indice);
+}
+
+const typeLineaServicio* clsRenglonServicio::Linea(qint32 indice) const {
+  return indiceValido(indice) ? &linea(indice) : nullptr;
 }
 
 bool clsRenglonServicio::EstablecerLineaServicioT(qint32 indice, const typeLineaServicio& datos) {
@@ -377,11 +381,7 @@ QString clsRenglonServicio::ClaveItemInsumo(qint32 renglon, qint32 insumo) {
 }
 
 QString clsRenglonServicio::TextoPiezasInstalacion(qint32 indice) const {
-  if (!indiceValido(indice)) return {};
-  QStringList piezas;
-  for (const typeLineaInstalacion& li : linea(indice).Instalacion.LineasInstalacion)
-    if (li.MostrarEnPresupuesto) piezas << li.Descripcion;
-  return piezas.join(QStringLiteral(", "));
+  return indiceValido(indice) ? linea(indice).Instalacion.TextoPiezas() : QString();
 }
 
 QString clsRenglonServicio::DescripcionRenglonLV(qint32 indice) const {

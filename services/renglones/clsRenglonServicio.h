@@ -107,6 +107,8 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   qint32 AgregarT(typeLineaServicio linea);
   bool CompletarRenglonT(typeLineaServicio& linea) const;
   typeLineaServicio DevolverLineaServicioT(qint32 indice) const;
+  // The line itself, without a copy; null outside the collection.
+  const typeLineaServicio* Linea(qint32 indice) const;
   bool EstablecerLineaServicioT(qint32 indice, const typeLineaServicio& datos);
   // Bound: line id replaced by `datos` and stored, or left as it was with
   // the failure returned.
@@ -183,7 +185,6 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   // What a save wrote, adopted after the commit.
   struct Guardado {
     std::vector<typeLineaServicio> lineas;
-    std::optional<qint64> sello;
   };
 
   bool hayTipo(qint32 tipo) const;

@@ -74,7 +74,7 @@ bool clsRenglonServicio::AgregarRenglones(clsDB& db, qint32 idOrden, qint32, con
     razon = motivo_.isEmpty() ? QStringLiteral("Error al intentar guardar servicio") : motivo_;
     return false;
   }
-  pendiente_ = Guardado{std::move(trabajo), std::nullopt};
+  pendiente_ = Guardado{std::move(trabajo)};
   return true;
 }
 
@@ -84,7 +84,6 @@ void clsRenglonServicio::RenglonesConfirmados() {
   // the keys that were written for it.
   if (pendiente_->lineas.size() == lineas_.size())
     lineas_ = std::move(pendiente_->lineas);
-  if (pendiente_->sello) sello_.AdoptarSello(QVariant(*pendiente_->sello));
   pendiente_.reset();
 }
 
@@ -220,7 +219,7 @@ bool clsRenglonServicio::escribirRenglon(clsDB& db, qint32 idOrden, typeLineaSer
   if (!paso(Paso::Renglon)) return false;
   if (l.idLista.isEmpty()) l.idLista = QStringLiteral("DEF");
   const bool servicio = l.EsServicio();
-  const Monto neto = (l.PrecioUnitario - l.DescuentoUnitario) * l.Cant;
+  const Monto neto = l.Neto();
   const typeInstalacionServicio& ins = l.Instalacion;
   Columnas k;
   k.poner("idOrden", idOrden);
@@ -263,11 +262,7 @@ bool clsRenglonServicio::escribirRenglon(clsDB& db, qint32 idOrden, typeLineaSer
   k.poner("DimensionY", servicio ? ins.DimensionY : 0);
   k.poner("DimensionTexto", textoONulo(servicio ? ins.TextoDimensiones() : QString()));
   k.poner("Ubicacion", textoONulo(servicio ? ins.Ubicacion : QString()));
-  QStringList piezas;
-  if (servicio)
-    for (const typeLineaInstalacion& li : ins.LineasInstalacion)
-      if (li.MostrarEnPresupuesto) piezas << li.Descripcion;
-  k.poner("TextoPiezas", textoONulo(piezas.join(QStringLiteral(", "))));
+  k.poner("TextoPiezas", textoONulo(servicio ? ins.TextoPiezas() : QString()));
   k.poner("PrimerPersonal", textoONulo(servicio && !l.Servidores.isEmpty() ? l.Servidores.first() : QString()));
 
   const clsSQLSyntaxEngine& s = db.Sintaxis();
@@ -405,7 +400,7 @@ bool clsRenglonServicio::escribirCuotas(clsDB& db, typeLineaServicio& l, bool nu
   }
   std::vector<QVariantList> costos;
   if (!repartirCostos(db, l, costos)) return false;
-  const Monto neto = (l.PrecioUnitario - l.DescuentoUnitario) * l.Cant;
+  const Monto neto = l.Neto();
   const clsSQLSyntaxEngine& sx = db.Sintaxis();
   const QString tabla = QStringLiteral("OrdenServiciosDetalleCuotas");
   for (qint32 k = 0; k <= n; ++k) {

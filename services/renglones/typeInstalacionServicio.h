@@ -19,5 +19,7 @@ struct typeInstalacionServicio {
   qint32 NumeroLineas() const { return static_cast<qint32>(LineasInstalacion.size()); }
   // The dimensions as printed ("1200 x 800 mm"); empty when they do not apply.
   QString TextoDimensiones() const;
+  // The pieces shown on a quote, joined by ", ".
+  QString TextoPiezas() const;
   bool operator==(const typeInstalacionServicio&) const = default;
 };

@@ -68,5 +68,7 @@ struct typeLineaServicio {
 
   qint32 NumeroInsumos() const { return static_cast<qint32>(Insumos.size()); }
   bool EsServicio() const { return Tipo == kServicios; }
+  // Price less discount, times the quantity.
+  Monto Neto() const { return (PrecioUnitario - DescuentoUnitario) * Cant; }
   bool operator==(const typeLineaServicio&) const = default;
 };

@@ -15,7 +15,9 @@ int ModeloRenglonesServicio::columnCount(const QModelIndex& padre) const {
 }
 
 QString ModeloRenglonesServicio::texto(qint32 renglon, int columna) const {
-  const typeLineaServicio l = renglones_.DevolverLineaServicioT(renglon);
+  const typeLineaServicio* linea = renglones_.Linea(renglon);
+  if (!linea) return {};
+  const typeLineaServicio& l = *linea;
   if (columna == 0) return l.idItem;
   switch (columnas_[columna - 1]) {
     case Columna::Descripcion:

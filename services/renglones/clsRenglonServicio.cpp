@@ -403,11 +403,14 @@ QString clsRenglonServicio::FormatoMonedaLV(const Monto& monto) {
 
 QString clsRenglonServicio::ClaveRenglon(qint32 renglon) { return u'_' + QString::number(renglon); }
 
-clsRenglonServicio::IndicadoresOrden clsRenglonServicio::Indicadores() const {
+clsRenglonServicio::IndicadoresOrden clsRenglonServicio::Indicadores() const { return IndicadoresDe(lineas_); }
+
+clsRenglonServicio::IndicadoresOrden clsRenglonServicio::IndicadoresDe(const std::vector<typeLineaServicio>& lineas,
+                                                                      const QString* idPaciente) {
   IndicadoresOrden r;
-  r.TieneVariasCuotas = HayFinanciamiento();
-  for (const typeLineaServicio& l : lineas_) {
-    if (!l.EsServicio()) continue;
+  for (const typeLineaServicio& l : lineas) {
+    if (!l.EsServicio() || (idPaciente && l.idPaciente.compare(*idPaciente, Qt::CaseInsensitive) != 0)) continue;
+    if (l.Financiamiento.NumeroCuotas() > 0) r.TieneVariasCuotas = true;
     for (const typeInsumoServicio& s : l.Insumos)
       if (!s.CostoFinal) r.TieneInsumosCostoCero = true;
     for (const typeCuotaServicio& c : l.Financiamiento.Cuotas) {

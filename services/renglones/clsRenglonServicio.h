@@ -148,6 +148,9 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   // The key of line n's row in a list ("_n").
   static QString ClaveRenglon(qint32 renglon);
   IndicadoresOrden Indicadores() const;
+  // The same of `lineas`, or of those of one patient.
+  static IndicadoresOrden IndicadoresDe(const std::vector<typeLineaServicio>& lineas,
+                                        const QString* idPaciente = nullptr);
 
   // --- Guards of a bound line (true at once when unbound). Each tells the
   // user why it refuses.

@@ -91,10 +91,7 @@ void clsRenglonServicio::RenglonesConfirmados() {
 bool clsRenglonServicio::escribirIndicadores(clsDB& db, qint32 idOrden, const QString& idPaciente,
                                              const std::vector<typeLineaServicio>& trabajo) {
   if (trabajo.empty()) return true;
-  clsRenglonServicio vista(db, entorno_);
-  for (const typeLineaServicio& l : trabajo)
-    if (mismoCodigo(l.idPaciente, idPaciente)) vista.lineas_.push_back(l);
-  const IndicadoresOrden f = vista.Indicadores();
+  const IndicadoresOrden f = IndicadoresDe(trabajo, &idPaciente);
   if (!ejecutar(db, QStringLiteral("UPDATE OrdenServicios SET TieneVariasCuotas = ?, TieneInsumosCostoCero = ?, "
                                           "TieneCuotasFacturadas = ?, TieneCuotasAbonadas = ? WHERE idOrden = ?"), {logico(f.TieneVariasCuotas), logico(f.TieneInsumosCostoCero),
                             logico(f.TieneCuotasFacturadas), logico(f.TieneCuotasAbonadas), idOrden}))
@@ -132,9 +129,7 @@ bool clsRenglonServicio::guardarVinculado(qint32 indice, const typeLineaServicio
 // follow its lines.
 bool clsRenglonServicio::moverSello(clsDB& db, const std::vector<typeLineaServicio>& lineas, qint64& nuevo) {
   if (!paso(Paso::Orden)) return false;
-  clsRenglonServicio vista(db, entorno_);
-  vista.lineas_ = lineas;
-  const IndicadoresOrden f = vista.Indicadores();
+  const IndicadoresOrden f = IndicadoresDe(lineas);
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   const QString asignaciones = QStringLiteral("TieneVariasCuotas = ") + s.Logico(f.TieneVariasCuotas) +
                                QStringLiteral(", TieneInsumosCostoCero = ") + s.Logico(f.TieneInsumosCostoCero) +

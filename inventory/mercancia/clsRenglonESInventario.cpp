@@ -889,7 +889,6 @@ QHash<QString, QStringList> clsRenglonESInventario::AlternosRenglon(qint32 rengl
     const QString clave = s->Seriales.at(k).toUpper();
     if (!r.contains(clave)) r.insert(clave, s->Alternos.at(k));
   }
-  for (auto it = r.begin(); it != r.end();) it = it.value().isEmpty() ? r.erase(it) : std::next(it);
   return r;
 }
 

@@ -257,7 +257,7 @@ class clsRenglonESInventario {
   QList<QStringList> SerialesPorRenglon() const;
   // The alternates typed for each serial of the line, by the serial in
   // capitals (serials compare without case; the first of a serial given
-  // twice counts); a serial without alternates is not there.
+  // twice counts); empty for a serial without alternates.
   QHash<QString, QStringList> AlternosRenglon(qint32 renglon) const;
 
   // Lots. The window that asks the lot of every entry line kept in lots

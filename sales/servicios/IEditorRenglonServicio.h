@@ -53,12 +53,6 @@ class IEditorRenglonServicio {
   virtual void ServiciosConfirmados() {}
   // ... or rolled back: they stay as they were.
   virtual void ServiciosDescartados() {}
-  // The sale line's price (net of tax), discount and quantity on service
-  // line `indice`.
-  virtual bool CambiarPrecioDesdeRenglonVentas(qint32 /*indice*/, const Monto& /*precio*/, const Monto& /*descuento*/,
-                                               const Monto& /*cant*/) {
-    return false;
-  }
 
   static QString MotivoNoDisponible() {
     return QStringLiteral("No se puede agregar un nuevo servicio a esta ventana");

@@ -5,9 +5,8 @@ class clsSQLSyntaxEngine;
 
 // When a serial row counts as stock: the row is open (in no cycle), the
 // serial is not missing, and its ledger line is valid, not annulled, and
-// neither a stock check nor a transfer. Every reader of the serials in
-// stock (the goods posting, the sale's check under its lock, the listing of
-// an inventory's serials) uses this one condition.
+// neither a stock check nor a transfer. The goods posting, the serials'
+// store and the stock check's missing serials build on it.
 class SerialEnExistencia {
  public:
   // "FROM" the serial rows S joined to their ledger lines M "WHERE" the

@@ -53,7 +53,8 @@ bool ServiciosVentaRenglones::ValidarServicios(clsDB& db, QString& razon) {
     razon = QStringLiteral("Los servicios de la venta trabajan sobre otra conexión que la venta.");
     return false;
   }
-  if (coleccion_.ValidarServicios(db.NivelTransaccion() == 0, true)) return true;
+  // Without a transaction of the caller the collection opens its own.
+  if (coleccion_.ValidarServicios(false, true)) return true;
   razon = coleccion_.Motivo();
   return false;
 }
@@ -62,9 +63,4 @@ bool ServiciosVentaRenglones::MarcarVentaServiciosSalida(clsDB& db, qint32 idVen
   if (coleccion_.MarcarVentaServiciosSalida(db, idVenta)) return true;
   razon = coleccion_.Motivo();
   return false;
-}
-
-bool ServiciosVentaRenglones::CambiarPrecioDesdeRenglonVentas(qint32 indice, const Monto& precio,
-                                                             const Monto& descuento, const Monto& cant) {
-  return coleccion_.CambiarPrecioDesdeRenglonVentas(indice, precio, descuento, cant);
 }

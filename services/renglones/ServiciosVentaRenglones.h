@@ -31,8 +31,6 @@ class ServiciosVentaRenglones : public IEditorRenglonServicio {
   bool MarcarVentaServiciosSalida(clsDB& db, qint32 idVenta, QString& razon) override;
   void ServiciosConfirmados() override { coleccion_.ServiciosConfirmados(); }
   void ServiciosDescartados() override { coleccion_.ServiciosDescartados(); }
-  bool CambiarPrecioDesdeRenglonVentas(qint32 indice, const Monto& precio, const Monto& descuento,
-                                       const Monto& cant) override;
 
  private:
   clsDB& db_;

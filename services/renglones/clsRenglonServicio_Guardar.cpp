@@ -350,31 +350,36 @@ bool clsRenglonServicio::escribirInsumos(clsDB& db, typeLineaServicio& l, bool n
 bool clsRenglonServicio::escribirCuotas(clsDB& db, typeLineaServicio& l, bool nuevo) {
   if (!paso(Paso::Cuotas)) return false;
   clsRecordset rs;
-  if (!nuevo && !abrir(db, rs, QStringLiteral("SELECT OrdenServiciosDetalleCuotas, idCuota, idVenta, idMovimientoCuenta FROM "
-                                      "OrdenServiciosDetalleCuotas WHERE idOrdenServicioDetalle = ? ORDER BY idCuota"), {l.idOrdenServicioDetalle}))
+  // Whether an insurer covers each instalment, read with it (the table
+  // comes with the clinic).
+  const QString cubierta =
+      !nuevo && db.ExisteTabla(QStringLiteral("AseguradorasClaves"))
+          ? QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM AseguradorasClaves A WHERE A.idCuota = "
+                           "C.OrdenServiciosDetalleCuotas) THEN 1 ELSE 0 END")
+          : QStringLiteral("0");
+  if (!nuevo && !abrir(db, rs,
+                       QStringLiteral("SELECT C.OrdenServiciosDetalleCuotas, C.idCuota, C.idVenta, C.idMovimientoCuenta, ") +
+                           cubierta +
+                           QStringLiteral(" AS Cubierta FROM OrdenServiciosDetalleCuotas C WHERE "
+                                          "C.idOrdenServicioDetalle = ? ORDER BY C.idCuota"),
+                       {l.idOrdenServicioDetalle}))
     return fallo(QStringLiteral("No se pudieron leer las cuotas del renglón: ") + db.UltimoError().text());
   struct Fila {
     qint32 clave, idVenta, idMovimientoCuenta;
+    bool cubierta;
   };
   std::map<qint32, Fila> existentes;
   for (; !rs.Eof(); rs.MoveNext())
     existentes[rs.Entero(QStringLiteral("idCuota"))] = {rs.Entero(QStringLiteral("OrdenServiciosDetalleCuotas")),
                                                         rs.Entero(QStringLiteral("idVenta")),
-                                                        rs.Entero(QStringLiteral("idMovimientoCuenta"))};
+                                                        rs.Entero(QStringLiteral("idMovimientoCuenta")),
+                                                        rs.Entero(QStringLiteral("Cubierta")) != 0};
   typeFinanciamientoServicio& f = l.Financiamiento;
   const qint32 n = l.EsServicio() ? f.NumeroCuotas() : -1;
-  const bool coberturas = db.ExisteTabla(QStringLiteral("AseguradorasClaves"));
   for (const auto& [k, fila] : existentes) {
     if (k <= n) continue;
-    bool cubierta = false;
-    if (coberturas) {
-      clsRecordset c;
-      if (!abrir(db, c, QStringLiteral("SELECT 1 FROM AseguradorasClaves WHERE idCuota = ?"), {fila.clave}))
-        return fallo(QStringLiteral("No se pudieron leer las coberturas: ") + db.UltimoError().text());
-      cubierta = !c.Eof();
-    }
     // A paid or covered instalment is never dropped by a new plan.
-    if (fila.idVenta != 0 || fila.idMovimientoCuenta != 0 || cubierta)
+    if (fila.idVenta != 0 || fila.idMovimientoCuenta != 0 || fila.cubierta)
       return fallo(QStringLiteral("La cuota ") + QString::number(k) + QStringLiteral(" del servicio ") + l.idItem +
                    QStringLiteral(" está pagada o cubierta y no se puede quitar."));
     if (!ejecutar(db, QStringLiteral("DELETE FROM OrdenServiciosDetalleCuotas WHERE "

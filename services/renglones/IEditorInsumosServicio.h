@@ -6,6 +6,7 @@
 #include "renglones/typeInsumoServicio.h"
 
 class QObject;
+class clsDB;
 
 // The window where the supplies of one service line are edited. The
 // windows' library installs it; until it does, Disponible() is false and
@@ -18,7 +19,8 @@ class IEditorInsumosServicio {
   // when the user accepted, the supplies accepted left in `insumos`
   // (empty: the line keeps none). An entry issued from stock may neither
   // change nor go.
-  virtual bool Editar(QObject* padre, const QString& idItemServicio, std::vector<typeInsumoServicio>& insumos);
+  // db: the connection the window reads the items from; it writes nothing.
+  virtual bool Editar(QObject* padre, clsDB& db, const QString& idItemServicio, std::vector<typeInsumoServicio>& insumos);
 
   static QString TextoNoDisponible();
 };

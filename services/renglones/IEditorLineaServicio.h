@@ -6,6 +6,7 @@
 #include "renglones/typeLineaServicio.h"
 
 class QObject;
+class clsDB;
 
 // The windows a service line collection opens: the line editor and the
 // prompt for a line's note. The windows' library installs them; until it
@@ -32,6 +33,9 @@ class IEditorLineaServicio {
     Monto PrecioPredeterminado;
     // The window the editor is shown over; may be none.
     QObject* Padre = nullptr;
+    // The collection's connection, which the editor reads items, prices
+    // and staff from; it writes nothing.
+    clsDB* Db = nullptr;
   };
 
   virtual ~IEditorLineaServicio() = default;

@@ -145,6 +145,7 @@ qint32 clsRenglonServicio::PromptAgregar(const OpcionesAgregar& o) {
   else
     p.TipoRenglonServicio = o.Tipo;
   p.Padre = padre_;
+  p.Db = &db_;
   typeLineaServicio aceptado;
   if (!Servicio<IEditorLineaServicio>()->Editar(p, aceptado)) return 0;
   const qint32 n = AgregarT(std::move(aceptado));
@@ -165,6 +166,7 @@ bool clsRenglonServicio::PromptEditar(qint32 id, bool QuitarFinanciamiento, bool
   p.QuitarPBItem = OcultarPBItem;
   p.PermitirFinanciamiento = !QuitarFinanciamiento;
   p.Padre = padre_;
+  p.Db = &db_;
   typeLineaServicio aceptado;
   if (!Servicio<IEditorLineaServicio>()->Editar(p, aceptado)) return false;
   if (!CambiarRenglonGuardado(id, aceptado)) {

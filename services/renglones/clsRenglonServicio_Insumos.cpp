@@ -70,7 +70,7 @@ bool clsRenglonServicio::EditarInsumos(qint32 indice, bool) {
   const auto editor = Servicio<IEditorInsumosServicio>();
   if (!editor->Disponible()) return avisar(IEditorInsumosServicio::TextoNoDisponible());
   std::vector<typeInsumoServicio> insumos = linea(indice).Insumos;
-  if (!editor->Editar(padre_, linea(indice).idItem, insumos)) return false;
+  if (!editor->Editar(padre_, db_, linea(indice).idItem, insumos)) return false;
   // Told only now, with the transaction closed.
   if (!GuardarInsumosRenglon(indice, std::move(insumos), autorizadoPor)) return avisar(motivo_);
   return true;

@@ -33,7 +33,7 @@ class EditorInsumosPrueba : public IEditorInsumosServicio {
   std::vector<typeInsumoServicio> recibidos;
   int abierto = 0;
   bool Disponible() const override { return true; }
-  bool Editar(QObject*, const QString&, std::vector<typeInsumoServicio>& insumos) override {
+  bool Editar(QObject*, clsDB&, const QString&, std::vector<typeInsumoServicio>& insumos) override {
     ++abierto;
     recibidos = insumos;
     if (!respuesta) return false;

@@ -352,22 +352,23 @@ const std::vector<DatosOrdenServicio>& clsRenglonServicio::EncabezadosServicio()
 
 bool clsRenglonServicio::MarcarVentaServiciosSalida(clsDB& db, qint32 idVenta) {
   const clsSQLSyntaxEngine& s = db.Sintaxis();
-  bool ok = true;
   for (const DatosOrdenServicio& h : EncabezadosServicio()) {
     if (h.idOrden <= 0) continue;
-    if (!pasoVenta(PasoVenta::Marca)) {
-      ok = false;
-      continue;
-    }
+    if (!pasoVenta(PasoVenta::Marca)) return false;
+    qint32 marcadas = 0;
     if (!db.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServicios SET idVenta = ?, DesdeVenta = ") + s.sTrue() +
                                  QStringLiteral(", Cerrado = ") + s.sTrue() + QStringLiteral(", PuedeReAbrir = ") +
                                  s.sFalse() + QStringLiteral(", RWVS = RWVS + 1 WHERE idOrden = ? AND idVenta IS NULL"),
-                             nullptr, {idVenta, h.idOrden}, {.avisarError = false})) {
-      ok = fallo(QStringLiteral("No se pudo marcar la orden de servicio ") + QString::number(h.idOrden) +
-                 QStringLiteral(" con la venta: ") + db.UltimoError().text());
-    }
+                             &marcadas, {idVenta, h.idOrden}, {.avisarError = false}))
+      return fallo(QStringLiteral("No se pudo marcar la orden de servicio ") + QString::number(h.idOrden) +
+                   QStringLiteral(" con la venta: ") + db.UltimoError().text());
+    // An order another sale already took is left to that sale, and this
+    // one is not saved without its order.
+    if (marcadas != 1)
+      return fallo(QStringLiteral("La orden de servicio ") + QString::number(h.idOrden) +
+                   QStringLiteral(" ya está facturada por otra venta."));
   }
-  return ok;
+  return true;
 }
 
 clsRenglonServicio::EntradaComisionServicio clsRenglonServicio::InfoCuotaComisionDesdeRenglonEntero(

@@ -280,8 +280,10 @@ TEST_P(VentaServicios, LaMarcaNoQuitaLaVentaDeOtraOrden) {
   ASSERT_GT(o, 0);
   sql(QStringLiteral("UPDATE OrdenServicios SET idVenta = 901 WHERE idOrden = %1").arg(o));
   ASSERT_TRUE(estacion_.vBeginTrans());
-  EXPECT_TRUE(col.MarcarVentaServiciosSalida(estacion_, 902));
-  ASSERT_TRUE(estacion_.vCommitTrans(false));
+  // The sale that finds its order taken is not saved without it.
+  EXPECT_FALSE(col.MarcarVentaServiciosSalida(estacion_, 902));
+  EXPECT_EQ(col.Motivo(), QStringLiteral("La orden de servicio %1 ya está facturada por otra venta.").arg(o));
+  estacion_.vRollBackTrans();
   EXPECT_EQ(valor(QStringLiteral("SELECT idVenta FROM OrdenServicios WHERE idOrden = %1").arg(o)).toInt(), 901);
   EXPECT_EQ(DatosOrdenServicio{}.idOrden, clsRenglonServicio(estacion_).PrimerEncabezadoServicio().idOrden);
   EXPECT_EQ(col.DescripcionRenglonVenta(0), QString());

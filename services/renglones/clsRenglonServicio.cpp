@@ -186,7 +186,7 @@ bool clsRenglonServicio::EliminarItem33(qint32 id, bool AvisarError) {
       if (hayCuotaSegun(id, QStringLiteral("(C.idVenta IS NOT NULL OR C.idMovimientoCuenta IS NOT NULL)")))
         return avisar(TextoPagosRealizados());
       if (!motivo_.isEmpty()) return AvisarError ? avisar(motivo_) : false;
-      if (hayCoberturas() &&
+      if (hayCoberturas(db_) &&
           hayCuotaSegun(id, QStringLiteral("EXISTS (SELECT 1 FROM AseguradorasClaves A WHERE A.idCuota = "
                                            "C.OrdenServiciosDetalleCuotas)")))
         return avisar(TextoCuotasCubiertasEliminar());
@@ -441,7 +441,10 @@ QString clsRenglonServicio::TextoCuotasCubiertasEliminar() {
   return QStringLiteral("Este renglon tiene cuotas cubiertas. No se puede eliminar");
 }
 
-bool clsRenglonServicio::hayCoberturas() { return db_.ExisteTabla(QStringLiteral("AseguradorasClaves")); }
+bool clsRenglonServicio::hayCoberturas(clsDB& db) {
+  if (!coberturas_) coberturas_ = db.ExisteTabla(QStringLiteral("AseguradorasClaves"));
+  return *coberturas_;
+}
 
 // True when an instalment row of the line meets the condition; a query
 // that cannot run leaves its reason in motivo_ and answers false.
@@ -472,7 +475,7 @@ bool clsRenglonServicio::VerificarCuotasAbonadas(qint32 indice) {
 
 bool clsRenglonServicio::VerificarCuotasCubiertas(qint32 indice) {
   motivo_.clear();
-  if (!vinculo_ || !indiceValido(indice) || !hayCoberturas()) return true;
+  if (!vinculo_ || !indiceValido(indice) || !hayCoberturas(db_)) return true;
   if (hayCuotaSegun(indice, QStringLiteral("EXISTS (SELECT 1 FROM AseguradorasClaves A WHERE A.idCuota = "
                                            "C.OrdenServiciosDetalleCuotas)")))
     return avisar(encabezadoGuardia(linea(indice)) + TextoCuotasCubiertas());

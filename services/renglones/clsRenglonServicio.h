@@ -221,7 +221,10 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   bool cargarCuotas(qint32 idOrden, const Servicios& porClave);
   bool cargarPersonal(qint32 idOrden, const Servicios& porClave);
   bool cargarInstalacion(qint32 idOrden, const Servicios& porClave);
-  bool hayCoberturas();
+  // The insurers' cover table is there (it comes with the clinic); looked
+  // up once per collection, the schema does not change while it lives.
+  bool hayCoberturas(clsDB& db);
+  std::optional<bool> coberturas_;
 
   clsDB& db_;
   std::shared_ptr<EntornoRenglonServicio> entorno_;

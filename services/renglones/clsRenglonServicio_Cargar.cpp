@@ -146,7 +146,7 @@ bool clsRenglonServicio::cargarInsumos(qint32 idOrden, const Servicios& porClave
 }
 
 bool clsRenglonServicio::cargarCuotas(qint32 idOrden, const Servicios& porClave) {
-  const bool coberturas = db_.ExisteTabla(QStringLiteral("AseguradorasClaves"));
+  const bool coberturas = hayCoberturas(db_);
   const QString sql =
       coberturas ? QStringLiteral("SELECT C.*, A.idClave AS ClaveId, A.Clave AS ClaveTexto FROM "
                                   "OrdenServiciosDetalleCuotas C INNER JOIN OrdenServiciosDetalle D ON "

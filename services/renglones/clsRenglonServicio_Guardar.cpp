@@ -198,7 +198,7 @@ bool clsRenglonServicio::filaProtegida(clsDB& db, qint32 idDetalle, bool& proteg
   QString sql = QStringLiteral(
       "SELECT 1 FROM OrdenServiciosDetalleCuotas C WHERE C.idOrdenServicioDetalle = ? AND (C.idVenta IS NOT NULL OR "
       "C.idMovimientoCuenta IS NOT NULL");
-  if (db.ExisteTabla(QStringLiteral("AseguradorasClaves")))
+  if (hayCoberturas(db))
     sql += QStringLiteral(" OR EXISTS (SELECT 1 FROM AseguradorasClaves A WHERE A.idCuota = C.OrdenServiciosDetalleCuotas)");
   sql += QStringLiteral(
       ") UNION ALL SELECT 1 FROM OrdenServiciosDetalleInsumos I WHERE I.idOrdenServicioDetalle = ? AND (I.idSalida IS "
@@ -353,7 +353,7 @@ bool clsRenglonServicio::escribirCuotas(clsDB& db, typeLineaServicio& l, bool nu
   // Whether an insurer covers each instalment, read with it (the table
   // comes with the clinic).
   const QString cubierta =
-      !nuevo && db.ExisteTabla(QStringLiteral("AseguradorasClaves"))
+      !nuevo && hayCoberturas(db)
           ? QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM AseguradorasClaves A WHERE A.idCuota = "
                            "C.OrdenServiciosDetalleCuotas) THEN 1 ELSE 0 END")
           : QStringLiteral("0");

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -165,6 +166,8 @@ void frmAgregarServicioInsumos::construir() {
                         QStringLiteral("C. Total"), QStringLiteral("Definitivo")});
   for (int c : {kCant, kCostoUnitario, kCostoTotal})
     lv_->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+  // The widths are the columns' own: a stretched last column would give
+  // the hidden ones a minimum width back.
   lv_->header()->setStretchLastSection(false);
   raiz->addWidget(lv_, 1);
 
@@ -438,15 +441,7 @@ void frmAgregarServicioInsumos::bAgregar_Click() {
     return alCodigo();
   }
   PintarLista(r.indice);
-  cmbItem_->setEditText(QString());
-  codigoValidado_.clear();
-  unidadActual_.clear();
-  depositoActual_.clear();
-  costoActual_ = Monto();
-  costoEditado_ = false;
-  inventariarActual_ = false;
-  CamposFormulario::Valor_CampoMoneda(txtCosto_, Monto());
-  txtCantidad_->setText(QStringLiteral("1"));
+  limpiarEntrada();
   alCodigo();
 }
 
@@ -462,7 +457,23 @@ void frmAgregarServicioInsumos::bQuitar_Click() {
     if (!r.mensaje.isEmpty()) avisar(r.mensaje, Seguridad::NombreProducto());
     return;
   }
+  // The boxes no longer show an entry that is gone.
+  if (codigoValidado_ == fila->text(kCodigo) && unidadActual_ == fila->text(kUnidad) &&
+      depositoActual_ == fila->text(kDeposito))
+    limpiarEntrada();
   PintarLista(r.indice);
+}
+
+void frmAgregarServicioInsumos::limpiarEntrada() {
+  cmbItem_->setEditText(QString());
+  codigoValidado_.clear();
+  unidadActual_.clear();
+  depositoActual_.clear();
+  costoActual_ = Monto();
+  costoEditado_ = false;
+  inventariarActual_ = false;
+  CamposFormulario::Valor_CampoMoneda(txtCosto_, Monto());
+  txtCantidad_->setText(QStringLiteral("1"));
 }
 
 void frmAgregarServicioInsumos::SeleccionarFila(QTreeWidgetItem* fila) {
@@ -488,10 +499,23 @@ void frmAgregarServicioInsumos::SeleccionarFila(QTreeWidgetItem* fila) {
 bool frmAgregarServicioInsumos::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::FocusIn && objeto == Check1_) bAgregar_->setDefault(true);
   if (evento->type() == QEvent::FocusOut && objeto == Check1_) bAgregar_->setDefault(false);
+  QAbstractItemView* lista = cmbItem_->completer() ? cmbItem_->completer()->popup() : nullptr;
+  if (lista && objeto == lista && evento->type() == QEvent::MouseButtonPress) {
+    // A key of the on-screen keyboard pressed while the completion list is
+    // open types at once: the press does not go into closing the list.
+    QWidget* teclas = teclado_ ? teclado_->pbTeclado() : nullptr;
+    if (teclas && teclas->isVisible()) {
+      const QPoint p = teclas->mapFromGlobal(static_cast<QMouseEvent*>(evento)->globalPosition().toPoint());
+      if (teclas->rect().contains(p)) {
+        lista->hide();
+        if (auto* b = qobject_cast<QAbstractButton*>(teclas->childAt(p))) b->click();
+        return true;
+      }
+    }
+  }
   if (evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
   auto* k = static_cast<QKeyEvent*>(evento);
 
-  QAbstractItemView* lista = cmbItem_->completer() ? cmbItem_->completer()->popup() : nullptr;
   if (lista && objeto == lista) {
     // Enter on the open completion list with nothing chosen takes what was
     // typed; a chosen entry is taken by the completer itself.

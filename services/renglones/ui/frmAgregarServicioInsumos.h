@@ -83,6 +83,8 @@ class frmAgregarServicioInsumos : public QDialog {
   // Paints the copy; the row asked for (1-based) is selected, the last one
   // when 0.
   void PintarLista(qint32 seleccion = 0);
+  // Empties the entry boxes for the next supply.
+  void limpiarEntrada();
   bool validarCantidad();
   bool validarCosto();
   void avisar(const QString& texto, const QString& titulo);

@@ -7,12 +7,15 @@
 // editor behind the service lines' seam hands back what the list holds.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -429,6 +432,10 @@ TEST_P(VentanaInsumos, LosAnchosPredeterminadosDependenDelTouch) {
   for (int k = 0; k < normal.size(); ++k) EXPECT_GT(normal[k], 0) << k;
   auto touch = nuevaVentana();
   touch->CargarDisenoLista(true);
+  // As the list lays itself out on screen.
+  touch->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(touch.get()));
+  QApplication::processEvents();
   const QList<int> t = anchos(*touch);
   EXPECT_EQ(t[V::kDeposito], 0);
   EXPECT_EQ(t[V::kCostoUnitario], 0);
@@ -480,6 +487,33 @@ TEST_P(VentanaInsumos, ElEditorDeLaColeccionDevuelveLoQueLaListaTiene) {
   EXPECT_EQ(S(copia(insumos)), S(QStringList{QStringLiteral("GRASA|UND|DEF|2|15|Si"),
                                              QStringLiteral("PULIDO|UND|DEF|1|20|Si")}));
   EXPECT_FALSE(insumos[1].EsInsumo);
+}
+
+TEST_P(VentanaInsumos, ElTecladoEnPantallaEscribeConLaListaDeCodigosAbierta) {
+  mostrar();
+  clsTecladoTouch* t = ventana_->Teclado();
+  const auto tecla = [t](const QString& texto) -> QPushButton* {
+    for (int i = 0; i <= t->UltimaTecla(); ++i)
+      if (t->bTeclado(i) && t->bTeclado(i)->text() == texto) return t->bTeclado(i);
+    return nullptr;
+  };
+  ventana_->cmbItem()->setFocus();
+  QTest::mouseClick(tecla(QStringLiteral("G")), Qt::LeftButton);
+  QAbstractItemView* lista = ventana_->cmbItem()->completer()->popup();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lista->isVisible(); }, 2000)) << "GRASA is offered";
+  // A press outside an open list reaches the list first, as the window
+  // system delivers it.
+  QPushButton* r = tecla(QStringLiteral("R"));
+  const QPoint g = r->mapToGlobal(r->rect().center());
+  QMouseEvent pulsar(QEvent::MouseButtonPress, QPointF(lista->mapFromGlobal(g)), QPointF(g), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(lista, &pulsar);
+  EXPECT_EQ(S(ventana_->cmbItem()->currentText()), "GR");
+  for (const char* k : {"A", "S", "A"}) QTest::mouseClick(tecla(QString::fromLatin1(k)), Qt::LeftButton);
+  EXPECT_EQ(S(ventana_->cmbItem()->currentText()), "GRASA");
+  QTest::mouseClick(tecla(QStringLiteral("ENTER")), Qt::LeftButton);
+  EXPECT_EQ(S(ventana_->lDesc()->text()), "GRASA TERMICA");
+  EXPECT_TRUE(focoEn(ventana_->txtCantidad()));
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaInsumos);

@@ -5,6 +5,10 @@
 
 #include "stock/typeDatosDepartamento.h"
 
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
 class clsDB;
 
 // The servers of a service line in its editor: the staff available, those
@@ -36,7 +40,48 @@ class PanelServidoresServicio : public QWidget {
   qint32 NumeroAsignados() const;
   void EnfocarDisponibles();
 
+  // ">" (also a double click or Space on the available staff): the only
+  // role at once, else the roles menu under the button.
+  void AsignarSeleccionado();
+  // "<" (also a double click or Space on the assigned ones).
+  void QuitarSeleccionado();
+  // A role of the menu chosen for the selected available server.
+  void ElegirRol(qint32 indice);
+  // False when that server already has that role.
+  bool CombinacionDisponible(const QString& idPersonal, const QString& idRol) const;
+  // With a role: the selected entry of `origen` is added to `destino` with
+  // the role beside it in `roles`. Without: the selected entry of `origen`
+  // and its role go. Nothing selected: a beep.
+  void MoverServidor(QListWidget* origen, QListWidget* destino, QListWidget* roles, const QString& rol);
+
+  QStringList RolesDisponibles() const { return roles_; }
+  QListWidget* ListaServidores(int indice) const { return listas_[indice]; }
+  QPushButton* frmMover(int indice) const { return mover_[indice]; }
+  QMenu* mnuRoles() const { return menu_; }
+
+  static QString TextoCombinacionAsignada(const QString& idPersonal, const QString& idRol);
+  static QString TextoMaximoServidores();
+  static QString TextoSinRoles();
+
  signals:
   // "<<" pressed: the editor prepares the servers again (and its options).
   void QuitarTodosPedido();
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void sincronizarFila(QListWidget* desde, QListWidget* hacia);
+  // The default server assigned only where a choice would be: a pair not
+  // yet there and room for one more.
+  void asignarSinAvisar(const QString& idRol);
+
+  QListWidget* listas_[3] = {};
+  QPushButton* mover_[3] = {};
+  QLabel* disponible_ = nullptr;
+  QLabel* asignado_ = nullptr;
+  QMenu* menu_ = nullptr;
+  QStringList roles_;
+  qint32 maximoServidores_ = 1;
+  bool sincronizando_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "renglones/CostosPlanServicio.h"
 #include "renglones/typeFinanciamientoServicio.h"
 #include "renglones/typeLineaServicio.h"
 
@@ -35,9 +36,24 @@ class PasoCostosFinanciamiento {
   // The line paid at once: one payment of its amount with tax, due now.
   typeFinanciamientoServicio PlanPagoUnico(const typeLineaServicio& linea);
 
+  // The working plan: the last one proposed, agreed or made single.
+  const typeFinanciamientoServicio& PlanFinanciamiento() const { return planFinanciamiento_; }
+  // The rules behind the step (its clock and inventory may be set).
+  CostosPlanServicio& Costos() { return costos_; }
+  // The windows once made; null before their first need.
+  frmAgregarServicioInsumos* VentanaInsumos() const { return insumos_.get(); }
+  frmPosteoCuotasCredito* VentanaPlan() const { return plan_.get(); }
+
+  static QString TextoSinInsumos();
+
  private:
+  bool registrarInsumos(typeLineaServicio& linea, bool editando);
+  bool establecerPlan(typeLineaServicio& linea, bool editando);
+
   clsDB& db_;
   QWidget* editor_;
   std::unique_ptr<frmAgregarServicioInsumos> insumos_;
   std::unique_ptr<frmPosteoCuotasCredito> plan_;
+  CostosPlanServicio costos_;
+  typeFinanciamientoServicio planFinanciamiento_;
 };

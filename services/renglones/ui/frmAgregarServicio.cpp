@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -538,15 +540,15 @@ void frmAgregarServicio::MostrarCantidades() {
 
 void frmAgregarServicio::EnfocarSiguiente() {
   bAgregar_->show();
-  if (tipo_ == typeLineaServicio::kElementosOcupar || tipo_ == typeLineaServicio::kInsumos) {
-    if (txtCant_[1]->isVisible() && txtCant_[1]->isEnabled()) txtCant_[1]->setFocus();
+  const bool soloCantidad = tipo_ == typeLineaServicio::kElementosOcupar || tipo_ == typeLineaServicio::kInsumos;
+  const auto candidatos = soloCantidad ? std::vector<QLineEdit*>{txtCant_[1]}
+                                       : std::vector<QLineEdit*>{txtCant_[0], txtPrecio_[0]};
+  for (QLineEdit* e : candidatos) {
+    if (!e->isEnabled() || e->isHidden() || (e->parentWidget() && e->parentWidget()->isHidden())) continue;
+    // Before the window shows, the box takes the focus once it does.
+    if (!isVisible()) enfoque_ = e;
+    else e->setFocus();
     return;
-  }
-  for (QLineEdit* e : {txtCant_[0], txtPrecio_[0]}) {
-    if (e->isVisible() && e->isEnabled()) {
-      e->setFocus();
-      return;
-    }
   }
 }
 
@@ -977,6 +979,19 @@ void frmAgregarServicio::closeEvent(QCloseEvent* e) {
     return;
   }
   QDialog::closeEvent(e);
+}
+
+void frmAgregarServicio::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!enfoque_) return;
+  QPointer<QWidget> w = enfoque_;
+  enfoque_ = nullptr;
+  QTimer::singleShot(0, this, [this, w] {
+    if (!w || !isVisible()) return;
+    validandoItem_ = true;
+    w->setFocus();
+    validandoItem_ = false;
+  });
 }
 
 void frmAgregarServicio::avisar(const QString& texto, int icono, const QString& titulo) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QtGlobal>
 
@@ -109,6 +110,7 @@ class frmAgregarServicio : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -167,6 +169,8 @@ class frmAgregarServicio : public QDialog {
   bool validandoItem_ = false;
   std::array<bool, 2> precioModificado_{};
   bool cerrando_ = false;
+  // The box the focus moves to once the window shows.
+  QPointer<QWidget> enfoque_;
 
   QVBoxLayout* pila_ = nullptr;
   std::array<QFrame*, kPaneles> pb_{};

@@ -4,6 +4,7 @@
 // not, prices that may not be negative, the close box as cancel, the code
 // change that keeps to the line's kind, a descriptor that cannot be asked
 // yet, and an accepted line coming back to its collection.
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -21,7 +22,9 @@
 #include "RegistroServicios.h"
 #include "ServiciosBusquedaFichas.h"
 #include "entorno/RegionalVelmora.h"
+#include "renglones/IOpcionesInstalacion.h"
 #include "renglones/ui/EditorLineaServicioQt.h"
+#include "dialogos/ui/frmPromptDescripcion.h"
 #include "renglones/ui/PanelServidoresServicio.h"
 #include "renglones/ui/frmAgregarServicio.h"
 #include "ui/CamposFormulario.h"
@@ -36,6 +39,32 @@ class BusquedaPrueba : public ServiciosBusquedaFichas {
   bool MostrarVentanaBusqueda(const PeticionBusqueda& p, QString& resultado, qint32*) override {
     consultas << p.sql;
     resultado = respuesta;
+    return true;
+  }
+};
+
+// An installation template for the items named, whose dialog gives two
+// lines.
+class InstalacionPrueba : public IOpcionesInstalacion {
+ public:
+  QStringList conPlantilla;
+  bool dar = true;
+  QStringList pedidos;
+  bool TieneDefinicionInstalacion(clsDB&, const QString& idItem) override { return conPlantilla.contains(idItem); }
+  bool PedirOpciones(QObject*, clsDB&, const QString& idItem, bool restaurar, const typeInstalacionServicio&,
+                     const Monto&, typeInstalacionServicio& resultado, Monto& piezas) override {
+    pedidos << idItem + (restaurar ? QStringLiteral(":restaurar") : QString());
+    if (!dar) return false;
+    typeLineaInstalacion a, b;
+    a.idItem = QStringLiteral("ART1");
+    a.CantidadTeorica = *Monto::leerInvariante(u"1.5");
+    a.PrecioUnitario = Monto(20);
+    b.idItem = QStringLiteral("ART2");
+    b.CantidadTeorica = Monto(2);
+    b.PrecioUnitario = *Monto::leerInvariante(u"7.25");
+    resultado.Ubicacion = QStringLiteral("COCINA");
+    resultado.LineasInstalacion = {a, b};
+    piezas = Monto(3);
     return true;
   }
 };
@@ -57,6 +86,7 @@ class VentanaEditor : public PruebaEditorServicio {
     ventana_.reset();
     RegistroServicios::Retirar<ServiciosBusquedaFichas>();
     RegistroServicios::Retirar<IEditorLineaServicio>();
+    RegistroServicios::Retirar<IOpcionesInstalacion>();
     PruebaEditorServicio::TearDown();
   }
 
@@ -287,6 +317,82 @@ TEST_P(VentanaEditor, CambiarCodigoSegunElTipo) {
   // The search offered only the kind's items.
   ASSERT_FALSE(busqueda_->consultas.isEmpty());
   EXPECT_TRUE(busqueda_->consultas.last().contains(QStringLiteral("TipoItem = 0")));
+}
+
+TEST_P(VentanaEditor, EspacioBuscaLosDelTipo) {
+  abrir(typeLineaServicio::kElementosOcupar);
+  busqueda_->respuesta = QStringLiteral("INT1");
+  QLineEdit* e = ventana_->cmbItem()->lineEdit();
+  e->setFocus();
+  QTest::keyClicks(e, QStringLiteral("cam"));
+  QTest::keyClick(e, Qt::Key_Space);
+  ASSERT_EQ(busqueda_->consultas.size(), 1);
+  EXPECT_TRUE(busqueda_->consultas[0].contains(QStringLiteral("UsoInterno")));
+  EXPECT_TRUE(busqueda_->consultas[0].contains(QStringLiteral("%cam%")));
+  // The row chosen is loaded, the space typed nowhere.
+  EXPECT_EQ(ventana_->renglonActual().idItem, QStringLiteral("INT1"));
+  EXPECT_EQ(visibles(), (QList<int>{0, 4}));
+  EXPECT_TRUE(ventana_->txtCant(1)->hasFocus());
+}
+
+TEST_P(VentanaEditor, CantidadDelModoDeVenta) {
+  cantidadModo_ = m("1.25");
+  fijarCantidad_ = true;
+  abrir(typeLineaServicio::kSuministrosVenta);
+  item("ART1");
+  EXPECT_EQ(ventana_->renglonActual().Cant, m("1.25"));
+  EXPECT_EQ(ventana_->txtCant(0)->text(), local("1.25"));
+  EXPECT_FALSE(ventana_->txtCant(0)->isEnabled());
+  EXPECT_EQ(ventana_->txtTotal(0)->text(), local("50.00"));
+  // No quantity from the scale: nothing loaded.
+  cantidadModo_.reset();
+  abrir(typeLineaServicio::kSuministrosVenta);
+  item("ART1");
+  EXPECT_TRUE(visibles().isEmpty());
+  EXPECT_TRUE(ventana_->cmbItem()->lineEdit()->hasFocus());
+}
+
+TEST_P(VentanaEditor, InstalacionDaPrecioYPiezas) {
+  auto instalacion = std::make_shared<InstalacionPrueba>();
+  instalacion->conPlantilla = {QStringLiteral("ART1")};
+  RegistroServicios::Instalar<IOpcionesInstalacion>(instalacion);
+  abrir(typeLineaServicio::kSuministrosVenta);
+  item("ART1");
+  ASSERT_TRUE(ventana_->ModoInstalacion());
+  const typeLineaServicio l = ventana_->renglonActual();
+  // 1.5 x 20 + 2 x 7.25, for three pieces.
+  EXPECT_EQ(l.PrecioUnitario, m("44.5"));
+  EXPECT_EQ(l.Cant, Monto(3));
+  EXPECT_EQ(l.idLista, QStringLiteral("DEF"));
+  EXPECT_EQ(l.Instalacion.NumeroLineas(), 2);
+  EXPECT_FALSE(ventana_->txtCant(0)->isEnabled());
+  EXPECT_FALSE(ventana_->cmbDeposito()->isEnabled());
+  EXPECT_FALSE(ventana_->cmbItem()->isEnabled());
+  EXPECT_TRUE(precios_->consultados.isEmpty());
+  QTest::mouseClick(ventana_->bAgregar(), Qt::LeftButton);
+  ASSERT_TRUE(ventana_->SeAcepto);
+  EXPECT_EQ(ventana_->renglonActual().idDeposito, QStringLiteral("DEF"));
+  EXPECT_EQ(ventana_->renglonActual().Instalacion.Ubicacion, QStringLiteral("COCINA"));
+  // A dialog without lines loads nothing.
+  instalacion->dar = false;
+  abrir(typeLineaServicio::kSuministrosVenta);
+  item("ART1");
+  EXPECT_FALSE(ventana_->ModoInstalacion());
+  EXPECT_TRUE(visibles().isEmpty());
+  EXPECT_EQ(instalacion->pedidos, (QStringList{"ART1", "ART1"}));
+}
+
+TEST_P(VentanaEditor, AnotacionDeVariasLineas) {
+  EditorLineaServicioQt editor;
+  QTimer::singleShot(0, [] {
+    auto* f = qobject_cast<frmPromptDescripcion*>(QApplication::activeModalWidget());
+    if (!f) return;
+    f->txtDescripcionAlternativa()->setPlainText(QStringLiteral("Cliente llamó\nvolver el lunes"));
+    f->Command1()->click();
+  });
+  QString texto;
+  ASSERT_TRUE(editor.PedirAnotacion(nullptr, 150, texto));
+  EXPECT_EQ(texto, QStringLiteral("Cliente llamó\nvolver el lunes"));
 }
 
 TEST_P(VentanaEditor, DescriptorNoDisponible) {

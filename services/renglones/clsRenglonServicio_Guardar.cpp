@@ -451,15 +451,16 @@ bool clsRenglonServicio::escribirPersonal(clsDB& db, const typeLineaServicio& l,
   if (!paso(Paso::Personal)) return false;
   const bool servicio = l.EsServicio();
   const qsizetype personas = servicio ? l.Servidores.size() : 0;
+  auto rol = [&](qsizetype i) { return i < l.Roles.size() ? l.Roles[i] : QString(); };
+  // One person may serve in several roles, each role once.
   for (qsizetype i = 0; i < personas; ++i)
     for (qsizetype j = i + 1; j < personas; ++j)
-      if (mismoCodigo(l.Servidores[i], l.Servidores[j]))
-        return fallo(QStringLiteral("El servidor ") + l.Servidores[i] + QStringLiteral(" está dos veces en el servicio ") +
-                     l.idItem + u'.');
+      if (mismoCodigo(l.Servidores[i], l.Servidores[j]) && mismoCodigo(rol(i), rol(j)))
+        return fallo(QStringLiteral("El servidor ") + l.Servidores[i] + QStringLiteral(" está dos veces con el rol ") +
+                     rol(i) + QStringLiteral(" en el servicio ") + l.idItem + u'.');
   // One set of servers per instalment; a line without a plan keeps its
   // servers on the initial payment's number.
   const qint32 ultima = servicio ? std::max(0, l.Financiamiento.NumeroCuotas()) : -1;
-  auto rol = [&](qsizetype i) { return i < l.Roles.size() ? l.Roles[i] : QString(); };
   clsRecordset rs;
   if (!nuevo && !abrir(db, rs, QStringLiteral("SELECT idOrdenServicioDetallePersonal, idCuota, idPersonal, idRol, "
                                       "EsPrimerPersonal FROM OrdenServiciosDetallePersonal WHERE "

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "cuentas/ui/frmPosteoCuotasCredito.h"
 #include "PruebaEditorServicio.h"
 #include "RegistroServicios.h"
 #include "ServiciosBusquedaFichas.h"
@@ -458,6 +459,14 @@ TEST_P(VentanaEditor, ServicioAceptadoConSusServidores) {
       [this](clsDB&) { return motor(); },
       [&servidores](frmAgregarServicio& f) {
         servidores = f.Servidores()->NumeroAsignados() > 0;
+        // The financed line's plan window shows on accepting: its plan is
+        // kept as it is.
+        auto* plan = new QTimer(&f);
+        plan->setInterval(5);
+        QObject::connect(plan, &QTimer::timeout, [] {
+          if (auto* w = qobject_cast<frmPosteoCuotasCredito*>(QApplication::activeModalWidget())) w->bGuardar()->click();
+        });
+        plan->start();
         QTimer::singleShot(0, &f, [&f, servidores] {
           QTest::mouseClick(servidores ? f.bAgregar() : f.bCancelar(), Qt::LeftButton);
         });

@@ -416,17 +416,31 @@ TEST_P(GuardadoRenglones, CadaPacienteSuOrden) {
             c->DevolverLineaServicioT(2).idOrdenServicioDetalle);
 }
 
-TEST_P(GuardadoRenglones, UnServidorDosVecesSeRechaza) {
+// A person may serve a line in two roles, but not twice in one role
+// (codes compared without case).
+TEST_P(GuardadoRenglones, UnServidorDosVecesEnUnRolSeRechaza) {
+  {
+    auto c = coleccion();
+    typeLineaServicio l = limpieza();
+    l.Servidores = {QStringLiteral("TEC3"), QStringLiteral("tec3")};
+    l.Roles = {QStringLiteral("A"), QStringLiteral("a")};
+    c->AgregarT(l);
+    QString razon;
+    EXPECT_FALSE(guardarNueva(*c, &razon));
+    EXPECT_TRUE(razon.contains(QStringLiteral("dos veces con el rol"))) << razon.toStdString();
+    EXPECT_EQ(cuantas("OrdenServiciosDetalle"), 0);
+    EXPECT_EQ(c->DevolverLineaServicioT(1).idOrdenServicioDetalle, 0);
+  }
   auto c = coleccion();
   typeLineaServicio l = limpieza();
-  l.Servidores = {QStringLiteral("TEC3"), QStringLiteral("tec3")};
+  l.Servidores = {QStringLiteral("TEC3"), QStringLiteral("TEC3")};
   l.Roles = {QStringLiteral("A"), QStringLiteral("B")};
   c->AgregarT(l);
-  QString razon;
-  EXPECT_FALSE(guardarNueva(*c, &razon));
-  EXPECT_TRUE(razon.contains(QStringLiteral("dos veces"))) << razon.toStdString();
-  EXPECT_EQ(cuantas("OrdenServiciosDetalle"), 0);
-  EXPECT_EQ(c->DevolverLineaServicioT(1).idOrdenServicioDetalle, 0);
+  ASSERT_TRUE(guardarNueva(*c));
+  auto leida = coleccion();
+  ASSERT_TRUE(leida->CargarRenglones(encabezado()));
+  EXPECT_EQ(leida->DevolverLineaServicioT(1).Servidores, l.Servidores);
+  EXPECT_EQ(leida->DevolverLineaServicioT(1).Roles, l.Roles);
 }
 
 // The line's base cost, supplies and labour over instalments of 50, 50 and

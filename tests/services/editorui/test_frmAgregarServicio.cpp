@@ -20,6 +20,7 @@
 
 #include "PruebaEditorServicio.h"
 #include "RegistroServicios.h"
+#include "SeleccionItemBotonera.h"
 #include "ServiciosBusquedaFichas.h"
 #include "entorno/RegionalVelmora.h"
 #include "renglones/IOpcionesInstalacion.h"
@@ -69,6 +70,17 @@ class InstalacionPrueba : public IOpcionesInstalacion {
   }
 };
 
+// The touch button panel picks what the test chose.
+class BotoneraPrueba : public SeleccionItemBotonera {
+ public:
+  QString respuesta;
+  QList<bool> pedidos;
+  QString SeleccionarItemBotonera(bool soloServicio, QWidget*) override {
+    pedidos << soloServicio;
+    return respuesta;
+  }
+};
+
 class VentanaEditor : public PruebaEditorServicio {
  protected:
   void SetUp() override {
@@ -87,6 +99,7 @@ class VentanaEditor : public PruebaEditorServicio {
     RegistroServicios::Retirar<ServiciosBusquedaFichas>();
     RegistroServicios::Retirar<IEditorLineaServicio>();
     RegistroServicios::Retirar<IOpcionesInstalacion>();
+    RegistroServicios::Retirar<SeleccionItemBotonera>();
     PruebaEditorServicio::TearDown();
   }
 
@@ -448,6 +461,30 @@ TEST_P(VentanaEditor, LineaAceptadaVuelveALaColeccion) {
       }));
   EXPECT_EQ(c->PromptAgregar(o), 0);
   EXPECT_EQ(c->Renglones(), 1);
+}
+
+TEST_P(VentanaEditor, ServicioElegidoEnLaBotonera) {
+  entornoEdicion_->menuBoard = true;
+  auto botonera = std::make_shared<BotoneraPrueba>();
+  RegistroServicios::Instalar<SeleccionItemBotonera>(botonera);
+  QStringList mostrados;
+  RegistroServicios::Instalar<IEditorLineaServicio>(std::make_shared<EditorLineaServicioQt>(
+      [this](clsDB&) { return motor(); },
+      [&mostrados](frmAgregarServicio& f) {
+        mostrados << f.renglonActual().idItem;
+        QTimer::singleShot(0, &f, [&f] { QTest::mouseClick(f.bCancelar(), Qt::LeftButton); });
+      }));
+  auto c = coleccion();
+  clsRenglonServicio::OpcionesAgregar o;
+  // Nothing picked: the window never shows.
+  EXPECT_EQ(c->PromptAgregar(o), 0);
+  EXPECT_TRUE(mostrados.isEmpty());
+  // A service picked is loaded before the window shows.
+  botonera->respuesta = QStringLiteral("SRVLIMP");
+  EXPECT_EQ(c->PromptAgregar(o), 0);
+  EXPECT_EQ(mostrados, QStringList{QStringLiteral("SRVLIMP")});
+  EXPECT_EQ(botonera->pedidos, (QList<bool>{true, true}));
+  EXPECT_EQ(c->Renglones(), 0);
 }
 
 TEST_P(VentanaEditor, ServicioAceptadoConSusServidores) {

@@ -490,12 +490,17 @@ TEST_P(VentanaEditor, ServicioElegidoEnLaBotonera) {
 TEST_P(VentanaEditor, ServicioAceptadoConSusServidores) {
   typeLineaServicio linea = servicioFinanciado();
   linea.Insumos.clear();
+  linea.Servidores = {QStringLiteral("TEC1")};
+  linea.Roles = {QStringLiteral("JEFE")};
   bool servidores = true;
   RegistroServicios::Instalar<IEditorLineaServicio>(std::make_shared<EditorLineaServicioQt>(
       [this](clsDB&) { return motor(); },
       [&servidores](frmAgregarServicio& f) {
         servidores = f.Servidores()->NumeroAsignados() > 0;
         QTimer::singleShot(0, &f, [&f, servidores] {
+          // Neither supplies nor a plan window to answer.
+          f.chkFI(0)->setChecked(false);
+          f.chkFI(1)->setChecked(false);
           QTest::mouseClick(servidores ? f.bAgregar() : f.bCancelar(), Qt::LeftButton);
         });
       }));
@@ -509,7 +514,29 @@ TEST_P(VentanaEditor, ServicioAceptadoConSusServidores) {
   EXPECT_EQ(l.Roles, linea.Roles);
   EXPECT_EQ(l.Cant, linea.Cant);
   EXPECT_EQ(l.PrecioUnitario, linea.PrecioUnitario);
+  EXPECT_EQ(l.DescuentoUnitario, linea.DescuentoUnitario);
   EXPECT_EQ(l.DescripcionAlterna, linea.DescripcionAlterna.toUpper());
+  EXPECT_EQ(l.Aux01String, linea.Aux01String);
+}
+
+TEST_P(VentanaEditor, LineaConCuotasPagadasSinMontos) {
+  typeLineaServicio linea = servicioFinanciado();
+  linea.Financiamiento.TieneCuotasPagadas = true;
+  ventana_ = std::make_unique<frmAgregarServicio>(estacion_, nullptr, motor());
+  ventana_->CargarRenglon(linea, false);
+  mostrar();
+  EXPECT_EQ(visibles(), (QList<int>{0, 3, 5, 6}));
+  // A new line preset without amounts shows none either.
+  ventana_ = std::make_unique<frmAgregarServicio>(estacion_, nullptr, motor());
+  ventana_->QuitarPBItem = true;
+  ventana_->PermitirFinanciamiento = false;
+  ventana_->Limpiar();
+  ventana_->TipoRenglonServicio(typeLineaServicio::kServicios);
+  mostrar();
+  item("SRVLIMP");
+  EXPECT_EQ(visibles(), (QList<int>{0, 3, 5, 6}));
+  EXPECT_FALSE(ventana_->chkFI(1)->isVisible());
+  EXPECT_TRUE(ventana_->chkFI(0)->isVisible());
 }
 
 }  // namespace

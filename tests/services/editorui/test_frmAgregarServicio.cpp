@@ -309,6 +309,28 @@ TEST_P(VentanaEditor, CierreEsCancelar) {
   EXPECT_FALSE(mensajes_.preguntas().empty());
 }
 
+TEST_P(VentanaEditor, LineaEditadaConservaSuDeposito) {
+  ventana_ = std::make_unique<frmAgregarServicio>(estacion_, nullptr, motor());
+  typeLineaServicio linea = otra(typeLineaServicio::kSuministrosVenta, "ART1", "ARTICULO UNO");
+  linea.idDeposito = QStringLiteral("TALLER");
+  linea.Cant = m("1.5");
+  linea.idOrdenServicioDetalle = 41;
+  linea.CAL_Importe = m("43.5");
+  ventana_->CargarRenglon(linea, false);
+  mostrar();
+  EXPECT_EQ(ventana_->idDeposito(), QStringLiteral("TALLER"));
+  EXPECT_EQ(ventana_->txtCant(0)->text(), local("1.5"));
+  QTest::mouseClick(ventana_->bAgregar(), Qt::LeftButton);
+  ASSERT_TRUE(ventana_->SeAcepto);
+  const typeLineaServicio l = ventana_->renglonActual();
+  EXPECT_EQ(l.idDeposito, QStringLiteral("TALLER"));
+  EXPECT_EQ(l.Cant, m("1.5"));
+  // What the window never writes stays the line's.
+  EXPECT_EQ(l.idOrdenServicioDetalle, 41);
+  EXPECT_EQ(l.CAL_Importe, m("43.5"));
+  EXPECT_EQ(l.PrecioUnitario, Monto(25));
+}
+
 TEST_P(VentanaEditor, CambiarCodigoSegunElTipo) {
   ventana_ = std::make_unique<frmAgregarServicio>(estacion_, nullptr, motor());
   typeLineaServicio linea = otra(typeLineaServicio::kSuministrosVenta, "ART1", "ARTICULO UNO");

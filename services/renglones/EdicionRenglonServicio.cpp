@@ -160,7 +160,9 @@ bool EdicionRenglonServicio::ubicarPrecio(const PeticionCarga& p, const QString&
   q.PermitirAdicionManual = p.PermitirNuevoPrecio;
   q.CalcularExtranjero = false;
   q.FormSel = p.Selector;
+  q.PreferirLista = listaEncontrada_;
   if (!precios_->UbicarPrecio(q, db_)) return false;
+  listaEncontrada_ = q.idLista;
   l.idLista = q.idLista;
   l.PrecioUnitario = q.Precio;
   l.Exento = q.Exento;

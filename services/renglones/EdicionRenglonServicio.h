@@ -182,4 +182,6 @@ class EdicionRenglonServicio {
   std::shared_ptr<EntornoEdicionRenglon> entorno_;
   std::shared_ptr<IUbicadorPrecio> precios_;
   CantidadSegunModo cantidadSegunModo_;
+  // The list the last price was found in, preferred by the next look-ups.
+  QString listaEncontrada_;
 };

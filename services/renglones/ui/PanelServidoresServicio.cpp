@@ -210,6 +210,11 @@ void PanelServidoresServicio::CargarAsignados(const QStringList& servidores, con
   seleccionarFila(listas_[kRol], 0);
 }
 
+void PanelServidoresServicio::EscribirServidores(typeLineaServicio& linea) const {
+  linea.Servidores = Servidores();
+  linea.Roles = Roles();
+}
+
 QStringList PanelServidoresServicio::Servidores() const { return textos(listas_[kAsignado]); }
 QStringList PanelServidoresServicio::Roles() const { return textos(listas_[kRol]); }
 qint32 PanelServidoresServicio::NumeroAsignados() const { return listas_[kAsignado]->count(); }

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include "renglones/typeLineaServicio.h"
 #include "stock/typeDatosDepartamento.h"
 
 class QLabel;
@@ -35,6 +36,10 @@ class PanelServidoresServicio : public QWidget {
   void SeleccionarDisponible(const QString& idPersonal);
   // A loaded line's servers and roles, at the same positions.
   void CargarAsignados(const QStringList& servidores, const QStringList& roles);
+  // Writes the assignment into the line: its servers and roles become
+  // those of the lists, in order, whatever the line held before (a preset
+  // line's servers are already in the lists).
+  void EscribirServidores(typeLineaServicio& linea) const;
   QStringList Servidores() const;
   QStringList Roles() const;
   qint32 NumeroAsignados() const;

@@ -422,7 +422,19 @@ void frmAgregarServicio::AcomodarPaneles(bool conItem) {
   }
 }
 
-void frmAgregarServicio::AcomodarBotones() { adjustSize(); }
+void frmAgregarServicio::AcomodarBotones() {
+  if (layout()) layout()->activate();
+  adjustSize();
+  if (!isVisible()) return;
+  // A window grown with its panels stays on the screen.
+  const QScreen* s = screen();
+  if (!s) return;
+  const QRect a = s->availableGeometry();
+  const QRect f = frameGeometry();
+  if (f.bottom() <= a.bottom()) return;
+  const int arriba = qMax(a.top(), a.bottom() - f.height());
+  move(x(), y() - (f.top() - arriba));
+}
 
 void frmAgregarServicio::PrepararServidores() {
   ConsultasInventario c(db_, motor_->Entorno().InventarioActual());

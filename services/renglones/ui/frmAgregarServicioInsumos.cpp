@@ -344,8 +344,8 @@ bool frmAgregarServicioInsumos::ValidarCodigoItem(bool moverFoco) {
   unidadActual_ = edicion_->UnidadInsumo(codigo, r.Encontrado ? r.Unidad : QString(), elegirUnidad_);
   const InsumosServicioEdicion::DatosItem d = edicion_->LeerItem(codigo, unidadActual_);
   if (!d.encontrado) {
+    // The caller keeps the focus in the box.
     avisar(InsumosServicioEdicion::TextoNoEncontrado(codigo), windowTitle());
-    cmbItem_->setFocus();
     return false;
   }
   costoActual_ = d.CostoActual;

@@ -280,13 +280,20 @@ TEST_P(PanelServidores, SinRolesNoSeOfreceNingunoYSeDiceElPorQue) {
   EXPECT_TRUE(panel_->mnuRoles()->actions().isEmpty());
 }
 
-TEST_P(PanelServidores, LosServidoresDeUnaLineaCargada) {
+TEST_P(PanelServidores, LosServidoresDeUnaLineaCargadaVuelvenSinDuplicarse) {
   preparar(departamento("REPARA"));
-  panel_->CargarAsignados({QStringLiteral("TEC1"), QStringLiteral("TEC2")},
-                          {QStringLiteral("JEFE"), QStringLiteral("AYUDANTE")});
+  typeLineaServicio l = servicio();
+  l.Servidores = {QStringLiteral("TEC1"), QStringLiteral("TEC2")};
+  l.Roles = {QStringLiteral("JEFE"), QStringLiteral("AYUDANTE")};
+  panel_->CargarAsignados(l.Servidores, l.Roles);
   EXPECT_EQ(pares(), (QStringList{"TEC1/JEFE", "TEC2/AYUDANTE"}));
   EXPECT_EQ(lista(1)->currentRow(), 0);
   EXPECT_EQ(lista(2)->currentRow(), 0);
+  // A preset line written back holds the lists, not its servers twice.
+  QTest::mouseClick(panel_->frmMover(1), Qt::LeftButton);
+  panel_->EscribirServidores(l);
+  EXPECT_EQ(l.Servidores, QStringList{"TEC2"});
+  EXPECT_EQ(l.Roles, QStringList{"AYUDANTE"});
 }
 
 VELMORA_EN_CADA_MOTOR(PanelServidores);

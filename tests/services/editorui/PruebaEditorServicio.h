@@ -48,8 +48,10 @@ class PreciosPrueba : public IUbicadorPrecio {
   };
   std::map<QString, Precio> precios;
   QStringList consultados;
+  QStringList preferidas;
   bool UbicarPrecio(PriceQuery& q, clsDB&) override {
     consultados << q.idItem + QLatin1Char('/') + q.Unidad;
+    preferidas << q.PreferirLista;
     const auto it = precios.find(q.idItem);
     if (it == precios.end()) return false;
     q.Precio = it->second.precio;

@@ -262,6 +262,13 @@ TEST_P(EdicionRenglon, ItemCargadoConPrecioYCantidad) {
   p.Codigo = QStringLiteral("REPARA");
   l.Tipo = p.Tipo = typeLineaServicio::kSuministrosVenta;
   EXPECT_EQ(mo->CargarItem(p, l).resultado, R::SinPrecio);
+  // After a price is found its list is preferred by the next look-up.
+  cantidadModo_ = Monto(1);
+  p.Codigo = QStringLiteral("ART1");
+  precios_->preferidas.clear();
+  ASSERT_EQ(mo->CargarItem(p, l).resultado, R::Cargado);
+  ASSERT_EQ(mo->CargarItem(p, l).resultado, R::Cargado);
+  EXPECT_EQ(precios_->preferidas, (QStringList{QString(), QStringLiteral("LISTA1")}));
 }
 
 TEST_P(EdicionRenglon, LineaDesdeRenglonConservaSusMontos) {

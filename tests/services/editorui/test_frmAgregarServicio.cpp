@@ -21,6 +21,7 @@
 #include "cuentas/ui/frmPosteoCuotasCredito.h"
 #include "PruebaEditorServicio.h"
 #include "RegistroServicios.h"
+#include "SeleccionItemBotonera.h"
 #include "ServiciosBusquedaFichas.h"
 #include "entorno/RegionalVelmora.h"
 #include "renglones/IOpcionesInstalacion.h"
@@ -70,6 +71,17 @@ class InstalacionPrueba : public IOpcionesInstalacion {
   }
 };
 
+// The touch button panel picks what the test chose.
+class BotoneraPrueba : public SeleccionItemBotonera {
+ public:
+  QString respuesta;
+  QList<bool> pedidos;
+  QString SeleccionarItemBotonera(bool soloServicio, QWidget*) override {
+    pedidos << soloServicio;
+    return respuesta;
+  }
+};
+
 class VentanaEditor : public PruebaEditorServicio {
  protected:
   void SetUp() override {
@@ -88,6 +100,7 @@ class VentanaEditor : public PruebaEditorServicio {
     RegistroServicios::Retirar<ServiciosBusquedaFichas>();
     RegistroServicios::Retirar<IEditorLineaServicio>();
     RegistroServicios::Retirar<IOpcionesInstalacion>();
+    RegistroServicios::Retirar<SeleccionItemBotonera>();
     PruebaEditorServicio::TearDown();
   }
 
@@ -297,6 +310,28 @@ TEST_P(VentanaEditor, CierreEsCancelar) {
   EXPECT_FALSE(mensajes_.preguntas().empty());
 }
 
+TEST_P(VentanaEditor, LineaEditadaConservaSuDeposito) {
+  ventana_ = std::make_unique<frmAgregarServicio>(estacion_, nullptr, motor());
+  typeLineaServicio linea = otra(typeLineaServicio::kSuministrosVenta, "ART1", "ARTICULO UNO");
+  linea.idDeposito = QStringLiteral("TALLER");
+  linea.Cant = m("1.5");
+  linea.idOrdenServicioDetalle = 41;
+  linea.CAL_Importe = m("43.5");
+  ventana_->CargarRenglon(linea, false);
+  mostrar();
+  EXPECT_EQ(ventana_->idDeposito(), QStringLiteral("TALLER"));
+  EXPECT_EQ(ventana_->txtCant(0)->text(), local("1.5"));
+  QTest::mouseClick(ventana_->bAgregar(), Qt::LeftButton);
+  ASSERT_TRUE(ventana_->SeAcepto);
+  const typeLineaServicio l = ventana_->renglonActual();
+  EXPECT_EQ(l.idDeposito, QStringLiteral("TALLER"));
+  EXPECT_EQ(l.Cant, m("1.5"));
+  // What the window never writes stays the line's.
+  EXPECT_EQ(l.idOrdenServicioDetalle, 41);
+  EXPECT_EQ(l.CAL_Importe, m("43.5"));
+  EXPECT_EQ(l.PrecioUnitario, Monto(25));
+}
+
 TEST_P(VentanaEditor, CambiarCodigoSegunElTipo) {
   ventana_ = std::make_unique<frmAgregarServicio>(estacion_, nullptr, motor());
   typeLineaServicio linea = otra(typeLineaServicio::kSuministrosVenta, "ART1", "ARTICULO UNO");
@@ -451,9 +486,35 @@ TEST_P(VentanaEditor, LineaAceptadaVuelveALaColeccion) {
   EXPECT_EQ(c->Renglones(), 1);
 }
 
+TEST_P(VentanaEditor, ServicioElegidoEnLaBotonera) {
+  entornoEdicion_->menuBoard = true;
+  auto botonera = std::make_shared<BotoneraPrueba>();
+  RegistroServicios::Instalar<SeleccionItemBotonera>(botonera);
+  QStringList mostrados;
+  RegistroServicios::Instalar<IEditorLineaServicio>(std::make_shared<EditorLineaServicioQt>(
+      [this](clsDB&) { return motor(); },
+      [&mostrados](frmAgregarServicio& f) {
+        mostrados << f.renglonActual().idItem;
+        QTimer::singleShot(0, &f, [&f] { QTest::mouseClick(f.bCancelar(), Qt::LeftButton); });
+      }));
+  auto c = coleccion();
+  clsRenglonServicio::OpcionesAgregar o;
+  // Nothing picked: the window never shows.
+  EXPECT_EQ(c->PromptAgregar(o), 0);
+  EXPECT_TRUE(mostrados.isEmpty());
+  // A service picked is loaded before the window shows.
+  botonera->respuesta = QStringLiteral("SRVLIMP");
+  EXPECT_EQ(c->PromptAgregar(o), 0);
+  EXPECT_EQ(mostrados, QStringList{QStringLiteral("SRVLIMP")});
+  EXPECT_EQ(botonera->pedidos, (QList<bool>{true, true}));
+  EXPECT_EQ(c->Renglones(), 0);
+}
+
 TEST_P(VentanaEditor, ServicioAceptadoConSusServidores) {
   typeLineaServicio linea = servicioFinanciado();
   linea.Insumos.clear();
+  linea.Servidores = {QStringLiteral("TEC1")};
+  linea.Roles = {QStringLiteral("JEFE")};
   bool servidores = true;
   RegistroServicios::Instalar<IEditorLineaServicio>(std::make_shared<EditorLineaServicioQt>(
       [this](clsDB&) { return motor(); },
@@ -468,6 +529,9 @@ TEST_P(VentanaEditor, ServicioAceptadoConSusServidores) {
         });
         plan->start();
         QTimer::singleShot(0, &f, [&f, servidores] {
+          // Neither supplies nor a plan window to answer.
+          f.chkFI(0)->setChecked(false);
+          f.chkFI(1)->setChecked(false);
           QTest::mouseClick(servidores ? f.bAgregar() : f.bCancelar(), Qt::LeftButton);
         });
       }));
@@ -481,7 +545,29 @@ TEST_P(VentanaEditor, ServicioAceptadoConSusServidores) {
   EXPECT_EQ(l.Roles, linea.Roles);
   EXPECT_EQ(l.Cant, linea.Cant);
   EXPECT_EQ(l.PrecioUnitario, linea.PrecioUnitario);
+  EXPECT_EQ(l.DescuentoUnitario, linea.DescuentoUnitario);
   EXPECT_EQ(l.DescripcionAlterna, linea.DescripcionAlterna.toUpper());
+  EXPECT_EQ(l.Aux01String, linea.Aux01String);
+}
+
+TEST_P(VentanaEditor, LineaConCuotasPagadasSinMontos) {
+  typeLineaServicio linea = servicioFinanciado();
+  linea.Financiamiento.TieneCuotasPagadas = true;
+  ventana_ = std::make_unique<frmAgregarServicio>(estacion_, nullptr, motor());
+  ventana_->CargarRenglon(linea, false);
+  mostrar();
+  EXPECT_EQ(visibles(), (QList<int>{0, 3, 5, 6}));
+  // A new line preset without amounts shows none either.
+  ventana_ = std::make_unique<frmAgregarServicio>(estacion_, nullptr, motor());
+  ventana_->QuitarPBItem = true;
+  ventana_->PermitirFinanciamiento = false;
+  ventana_->Limpiar();
+  ventana_->TipoRenglonServicio(typeLineaServicio::kServicios);
+  mostrar();
+  item("SRVLIMP");
+  EXPECT_EQ(visibles(), (QList<int>{0, 3, 5, 6}));
+  EXPECT_FALSE(ventana_->chkFI(1)->isVisible());
+  EXPECT_TRUE(ventana_->chkFI(0)->isVisible());
 }
 
 }  // namespace

@@ -50,6 +50,8 @@
 #include "ajustes/ui/RegistroFichaChequeo.h"
 #include "cambios/ui/RegistroFichaCambioGarantia.h"
 #include "renglones/RegistroRenglonesServicio.h"
+#include "renglones/ui/EditorInsumosServicioQt.h"
+#include "renglones/ui/EditorLineaServicioQt.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -164,6 +166,8 @@ int main(int argc, char** argv) {
   RegistroFichaCambioGarantia::Registrar();
   // The lines of service orders, which the sales floor makes through its factory.
   RegistroRenglonesServicio::Instalar();
+  EditorLineaServicioQt::Instalar();
+  EditorInsumosServicioQt::Instalar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

@@ -421,6 +421,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   // now: it may ask for a clinical history.
   IEditorRenglonServicio* servicios = ConServicios(s) ? s.Servicios.get() : nullptr;
   if (servicios) {
+    servicios->EstablecerCliente(s.Encabezado.idCliente);
     QString motivo;
     if (!servicios->PrepararValidacionDesdeVenta(motivo)) {
       r.Motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron preparar los servicios de la venta.") : motivo;

@@ -41,6 +41,9 @@ class IEditorRenglonServicio {
   // ---- the sale's save: the orders its service lines make
   // Lines of the sale's service collection.
   virtual qint32 Renglones() const { return 0; }
+  // The sale's customer, whose orders the service lines make (a new
+  // customer drops the patients the lines were for).
+  virtual void EstablecerCliente(const QString& /*idCliente*/) {}
   // Before the sale's transaction (it may ask): one order per patient of
   // the lines. False with the reason stops the sale.
   virtual bool PrepararValidacionDesdeVenta(QString& /*razon*/) { return true; }

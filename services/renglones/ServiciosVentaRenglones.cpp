@@ -41,6 +41,12 @@ QString ServiciosVentaRenglones::DescripcionRenglonVenta(qint32 indice) const {
   return coleccion_.DescripcionRenglonVenta(indice);
 }
 
+void ServiciosVentaRenglones::EstablecerCliente(const QString& idCliente) {
+  // The same customer keeps the lines' patients.
+  if (coleccion_.idClientePrecargar().compare(idCliente, Qt::CaseInsensitive) != 0)
+    coleccion_.idClientePrecargar(idCliente);
+}
+
 bool ServiciosVentaRenglones::PrepararValidacionDesdeVenta(QString& razon) {
   if (coleccion_.PrepararValidacionServicioSalidaDesdeVenta()) return true;
   razon = coleccion_.Motivo();

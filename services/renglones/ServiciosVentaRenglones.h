@@ -26,6 +26,7 @@ class ServiciosVentaRenglones : public IEditorRenglonServicio {
   void Limpiar() override { coleccion_.Limpiar(); }
 
   qint32 Renglones() const override { return coleccion_.Renglones(); }
+  void EstablecerCliente(const QString& idCliente) override;
   bool PrepararValidacionDesdeVenta(QString& razon) override;
   bool ValidarServicios(clsDB& db, QString& razon) override;
   bool MarcarVentaServiciosSalida(clsDB& db, qint32 idVenta, QString& razon) override;

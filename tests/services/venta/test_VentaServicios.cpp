@@ -271,6 +271,24 @@ TEST_P(VentaServicios, UnIntentoDeshechoNoDejaNadaAlSiguiente) {
 }
 
 // Marking the orders of a sale never takes one another sale stamped.
+// The orders are the sale's customer's, whatever the lines were entered
+// for before; the lines of the same customer keep their patients.
+TEST_P(VentaServicios, LasOrdenesSonDelClienteDeLaVenta) {
+  for (const QString antes : {QString(), QStringLiteral("OTRO"), QStringLiteral("DEF")}) {
+    SCOPED_TRACE(antes.toStdString());
+    sql(QStringLiteral("DELETE FROM OrdenServiciosDetalle"));
+    sql(QStringLiteral("DELETE FROM OrdenServicios"));
+    auto s = std::make_shared<ServiciosVentaRenglones>(estacion_, entorno_);
+    s->Coleccion().idClientePrecargar(antes);
+    ASSERT_GT(s->Coleccion().AgregarT(servicio("P1")), 0);
+    const ResultadoPosteoVenta r = posteo(estacion_)->GuardarVenta(ventaCon(s), nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    const QString paciente = antes == QStringLiteral("DEF") ? QStringLiteral("P1") : QStringLiteral("NULL");
+    EXPECT_EQ(filas(QStringLiteral("SELECT idCliente, idPaciente FROM OrdenServicios")),
+              QStringList{QStringLiteral("DEF|") + paciente});
+  }
+}
+
 TEST_P(VentaServicios, LaMarcaNoQuitaLaVentaDeOtraOrden) {
   auto s = servicios(estacion_, {servicio("P1")});
   clsRenglonServicio& col = s->Coleccion();

@@ -5,14 +5,16 @@
 
 namespace {
 
-const QString kColumnas = QStringLiteral(
-    "ServicioModo, ServicioMonto, ServicioDeducirTDC, ServicioServidorPredeterminado, ServicioRolPredeterminado");
+// The same columns in the item's row and in its department's.
+const QString kColumnas =
+    QStringLiteral("ServicioModo, ServicioMonto, ServicioServidorPredeterminado, ServicioRolPredeterminado");
 
 // The settings of the row the recordset stands on.
 void leerAjustes(const clsRecordset& rs, qint16& Modo, Monto& MontoServicio, Monto& PorcentajeTDC,
                  QString& PredeterminarServidor, QString& PredeterminarRol) {
   Modo = static_cast<qint16>(rs.Entero(QStringLiteral("ServicioModo")));
   MontoServicio = rs.MontoCampo(QStringLiteral("ServicioMonto"));
+  // No card fee is deducted from what a service's card payment brings.
   PorcentajeTDC = Monto();
   const QString servidor = rs.Texto(QStringLiteral("ServicioServidorPredeterminado")).trimmed();
   const QString rol = rs.Texto(QStringLiteral("ServicioRolPredeterminado")).trimmed();
@@ -49,11 +51,10 @@ bool clsComisionServicio::InfoServicioDepartamento(const QString& idItem, qint16
                                                    Monto& PorcentajeTDC, QString& PredeterminarServidor,
                                                    QString& PredeterminarRol) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  QString columnas = kColumnas;
-  columnas.replace(QStringLiteral("Servicio"), QStringLiteral("D.Servicio"));
   clsRecordset rs;
+  // Items has none of these columns, so they need no table name.
   if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT D.idDepartamento, ") + columnas +
+                        QStringLiteral("SELECT ") + kColumnas +
                             QStringLiteral(" FROM Departamentos D INNER JOIN Items I ON (I.idDepartamento = "
                                            "D.idDepartamento) WHERE D.EsServicio = ") +
                             s.sTrue() + QStringLiteral(" AND I.idItem = ?"),

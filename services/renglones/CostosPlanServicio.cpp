@@ -143,7 +143,9 @@ bool CostosPlanServicio::PropuestaFinanciamiento(const typeLineaServicio& l, boo
                                                  typeFinanciamientoServicio& plan, qint32& numeroCuotas,
                                                  QString& motivo) {
   motivo.clear();
-  const Monto m = MontoConImpuesto(l);
+  const TasaImpuesto alicuota = Alicuota(l);
+  const Monto neto = l.Neto();
+  const Monto m = alicuota.conImpuesto(neto).value_or(neto);
   if (editando && m == l.Financiamiento.MontoTotal) {
     plan = l.Financiamiento;
     numeroCuotas = plan.NumeroCuotas();
@@ -165,9 +167,8 @@ bool CostosPlanServicio::PropuestaFinanciamiento(const typeLineaServicio& l, boo
   p.MontoTotal = m;
   // A proposal counts its instalments by number.
   p.MontoCuotaFija = Monto();
-  Monto costo = CostoTotal(l);
-  if (!l.Exento) costo = Alicuota(l).conImpuesto(costo).value_or(costo);
-  p.CostoTotal = costo + costo * tdc;
+  const Monto costo = CostoTotal(l);
+  p.CostoTotal = alicuota.conImpuesto(costo).value_or(costo);
   QString inventario = inventario_;
   if (inventario.isEmpty()) inventario = Servicio<ServiciosCompania>()->DatosCompania().Inv;
   const QString unidad = UnidadesInventario(db_).UnidadPrincipalItem(l.idItem);

@@ -142,24 +142,29 @@ QString InsumosServicioEdicion::UnidadInsumo(const QString& idItem, const QStrin
   return c.SeleccionarPresentacion(idItem, no, ConsultasInventario::Si, no, no, no, idUnidad);
 }
 
-InsumosServicioEdicion::DatosItem InsumosServicioEdicion::LeerItem(const QString& idItem, const QString& idUnidad) {
-  DatosItem d;
-  // No unit matches no row.
-  if (idItem.isEmpty() || idUnidad.isEmpty()) return d;
+bool InsumosServicioEdicion::leerFila(const QString& idItem, const QString& idUnidad, DatosItem& d) {
+  d = DatosItem{};
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs,
                         QStringLiteral("SELECT I.idItem, I.Descripcion, I.Inventariar, IU.CostoActual FROM Items I "
                                        "INNER JOIN VistaItemsUnidades IU ON (I.idItem = IU.idItem AND IU.idUnidad = ?) "
                                        "WHERE I.idItem = ? AND IU.Inv = ?"),
-                        {s.ValorStrg(idUnidad, false), s.ValorStrg(idItem, false), s.ValorStrg(Inventario(), false)}) ||
-      rs.Eof())
-    return d;
+                        {s.ValorStrg(idUnidad, false), s.ValorStrg(idItem, false), s.ValorStrg(Inventario(), false)}))
+    return false;
+  if (rs.Eof()) return true;
   d.encontrado = true;
   d.idItem = rs.Texto(QStringLiteral("idItem"));
   d.Descripcion = rs.Texto(QStringLiteral("Descripcion"));
   d.Inventariar = rs.Logico(QStringLiteral("Inventariar"));
   d.CostoActual = rs.MontoCampo(QStringLiteral("CostoActual"));
+  return true;
+}
+
+InsumosServicioEdicion::DatosItem InsumosServicioEdicion::LeerItem(const QString& idItem, const QString& idUnidad) {
+  DatosItem d;
+  // No unit matches no row; a read that failed finds nothing either.
+  if (idItem.isEmpty() || idUnidad.isEmpty() || !leerFila(idItem, idUnidad, d)) return DatosItem{};
   return d;
 }
 
@@ -188,21 +193,17 @@ InsumosServicioEdicion::Verificacion InsumosServicioEdicion::VerificarInsumo(
     v.mensaje = TextoSinPresentacion(idItem);
     return v;
   }
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT I.Descripcion, U.CostoActual FROM Items I INNER JOIN VistaItemsUnidades U "
-                                       "ON (I.idItem = U.idItem AND U.idUnidad = ?) WHERE I.idItem = ? AND U.Inv = ?"),
-                        {s.ValorStrg(v.idUnidad, false), s.ValorStrg(idItem, false),
-                         s.ValorStrg(Inventario(), false)})) {
+  DatosItem d;
+  if (!leerFila(idItem, v.idUnidad, d)) {
     v.mensaje = TextoErrorLectura();
     return v;
   }
   // An item without its unit in this inventory is not silently passed over.
-  if (rs.Eof()) {
+  if (!d.encontrado) {
     v.mensaje = TextoNoEncontrado(idItem);
     return v;
   }
-  v.Descripcion = rs.Texto(QStringLiteral("Descripcion"));
+  v.Descripcion = d.Descripcion;
   v.ok = true;
   return v;
 }

@@ -131,6 +131,9 @@ class InsumosServicioEdicion {
   static QString TextoCostoExcesivo();
 
  private:
+  // The item's row in one of its units and the current inventory; false
+  // when it could not be read (d.encontrado: a row came back).
+  bool leerFila(const QString& idItem, const QString& idUnidad, DatosItem& d);
   // An entry that left the stock stays as it left: loaded with its exit, or
   // given one while the lines were loaded.
   static bool Bloqueado(const typeInsumoServicio& s) { return s.TieneSalida || s.idSalida != 0; }

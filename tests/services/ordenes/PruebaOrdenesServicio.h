@@ -44,11 +44,15 @@ class EntornoOrdenesPrueba : public EntornoServicios {
     por = QStringLiteral("SUPERVISOR");
     return permiso != basServicios::kPermisoEliminar || permisoEliminar;
   }
-  // Called when an operation has asked everything and is about to write:
-  // another station may act there.
+  // Called once when an operation has asked everything and is about to
+  // write: another station may act there.
   std::function<void()> antesDeEscribir;
   bool ServicioAgendaManual() override {
-    if (antesDeEscribir) antesDeEscribir();
+    if (antesDeEscribir) {
+      const std::function<void()> f = std::move(antesDeEscribir);
+      antesDeEscribir = nullptr;
+      f();
+    }
     return agendaManual;
   }
   bool CapHistoria() override { return false; }

@@ -196,7 +196,6 @@ TEST_P(MarcasServicio, DosEstacionesMarcanLaMismaOrden) {
   auto a2 = ventana(db_);
   auto b2 = ventana(estacion_);
   entorno_->antesDeEscribir = [&] {
-    entorno_->antesDeEscribir = nullptr;
     EXPECT_EQ(sa.MarcarServicio(1, true, *a2), basServicios::Resultado::Hecho);
   };
   mensajes_.limpiar();

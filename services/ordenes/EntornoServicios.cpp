@@ -18,6 +18,8 @@ bool EntornoServicios::PedirDescripcion(const QString& titulo, QString& texto) {
 
 bool EntornoServicios::PedirElementoLista(const QString&, const QString&, const QString&, qint32&) { return false; }
 
+bool EntornoServicios::SeleccionarRenglonServicio(const std::vector<qint32>&, qint32&) { return false; }
+
 bool EntornoServicios::PedirMonto(const QString&, Monto&) { return false; }
 
 bool EntornoServicios::RegistrarEvento(clsDB& db, qint32 tipo, const QString& nombreCorto, const QString& descripcion,

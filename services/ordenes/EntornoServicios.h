@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
+#include <vector>
 
 #include "numeros/Monto.h"
 #include "renglones/EntornoRenglonServicio.h"
@@ -21,6 +22,9 @@ class EntornoServicios : public EntornoRenglonServicio {
   virtual bool PedirDescripcion(const QString& titulo, QString& texto);
   // A pick over sql (key, text); false when cancelled.
   virtual bool PedirElementoLista(const QString& sql, const QString& titulo, const QString& mensaje, qint32& clave);
+  // One of the order's service lines (their indices in the collection);
+  // false when none was chosen.
+  virtual bool SeleccionarRenglonServicio(const std::vector<qint32>& indices, qint32& elegido);
   // An amount; false when cancelled.
   virtual bool PedirMonto(const QString& mensaje, Monto& monto);
   // One row of the business event log, through db so that it commits or

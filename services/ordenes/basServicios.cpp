@@ -9,6 +9,7 @@
 #include "ordenes/EntornoServicios.h"
 #include "ordenes/IVentanaServicio.h"
 #include "ordenes/OrdenesServicio.h"
+#include "renglones/clsRenglonServicio.h"
 
 namespace {
 
@@ -132,6 +133,22 @@ basServicios::Resultado basServicios::cambiarOrden(IVentanaServicio& v, const Co
 bool basServicios::MarcarModificadoPor(IVentanaServicio& v) {
   if (v.Agregar()) return true;
   return cambiarOrden(v, {}) == Resultado::Hecho;
+}
+
+std::optional<bool> basServicios::EditarInsumosServicio(clsRenglonServicio& renglones, qint32 Tipo,
+                                                       IVentanaServicio& v, bool& HayQueRecalcular) {
+  if (!VerificarSello(v)) return std::nullopt;
+  if (!PuedeModificarServicio(v, false) || Tipo != typeLineaServicio::kInsumos) return std::nullopt;
+  std::vector<qint32> servicios;
+  for (qint32 i = 1; i <= renglones.Renglones(); ++i)
+    if (renglones.TipoRenglon(i) == typeLineaServicio::kServicios) servicios.push_back(i);
+  qint32 indice = 0;
+  if (servicios.size() == 1)
+    indice = servicios.front();
+  else if (servicios.size() > 1 && !entorno_->SeleccionarRenglonServicio(servicios, indice))
+    indice = 0;
+  if (indice <= 0) return std::nullopt;
+  return renglones.EditarInsumos(indice, HayQueRecalcular);
 }
 
 bool basServicios::actualizarCampo(IVentanaServicio& v, const Columnas& columnas, const QString& confirmacion) {

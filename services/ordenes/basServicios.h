@@ -5,12 +5,14 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "numeros/Monto.h"
 
 class clsDB;
+class clsRenglonServicio;
 class EntornoServicios;
 class IVentanaServicio;
 
@@ -44,6 +46,13 @@ class basServicios {
   // Stamps the order as touched by the user; false when another station
   // changed it meanwhile (told).
   bool MarcarModificadoPor(IVentanaServicio& v);
+
+  // The supplies editor of a service line (Tipo 3, consumed supplies) of
+  // an order that is not closed; absent when nothing was edited, else the
+  // editor's answer. The line is the only service line, or the one the user
+  // picks.
+  std::optional<bool> EditarInsumosServicio(clsRenglonServicio& renglones, qint32 Tipo, IVentanaServicio& v,
+                                            bool& HayQueRecalcular);
 
   // --- One field of the header at a time.
   bool ActualizarDescripcionServicio(IVentanaServicio& v, const QString& texto);

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "PruebaOrdenesServicio.h"
+#include "renglones/IEditorInsumosServicio.h"
+#include "renglones/clsRenglonServicio.h"
 
 namespace {
 
@@ -254,6 +256,60 @@ TEST_P(CambiosServicio, LosEventosDelUsuarioYLosDelSistema) {
   mensajes_.responder(vb::OK);
   EXPECT_EQ(sb.RegistrarEventoServicio(*b, nota, 0, false), basServicios::Resultado::Conflicto);
   EXPECT_EQ(eventos(), 2);
+}
+
+// The supplies editor opens only for consumed supplies of an order that is
+// neither closed nor changed elsewhere, on the one service line or the one
+// picked.
+TEST_P(CambiosServicio, ElEditorDeInsumosSoloSobreUnServicioDeUnaOrdenAbierta) {
+  class Entorno : public EntornoOrdenesPrueba {
+   public:
+    int selecciones = 0;
+    qint32 elegir = 0;
+    bool SeleccionarRenglonServicio(const std::vector<qint32>& indices, qint32& elegido) override {
+      ++selecciones;
+      EXPECT_EQ(indices, std::vector<qint32>({2, 3}));
+      elegido = elegir;
+      return elegir > 0;
+    }
+  };
+  auto e = std::make_shared<Entorno>();
+  basServicios s(db_, e);
+  clsRenglonServicio c(db_, e);
+  auto linea = [](qint32 tipo) {
+    typeLineaServicio l;
+    l.Tipo = tipo;
+    l.idItem = QStringLiteral("REPARA");
+    l.Cant = Monto(1);
+    return l;
+  };
+  c.AgregarT(linea(typeLineaServicio::kSuministrosVenta));
+  c.AgregarT(linea(typeLineaServicio::kServicios));
+  auto v = ventana(db_);
+  bool recalcular = true;
+  mensajes_.limpiar();
+  EXPECT_FALSE(s.EditarInsumosServicio(c, typeLineaServicio::kSuministrosVenta, *v, recalcular).has_value());
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  // The only service line goes to the editor, which is not installed yet.
+  const auto r = s.EditarInsumosServicio(c, typeLineaServicio::kInsumos, *v, recalcular);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_FALSE(*r);
+  EXPECT_TRUE(dicho(IEditorInsumosServicio::TextoNoDisponible()));
+  // Two service lines: the user picks, or gives up.
+  c.AgregarT(linea(typeLineaServicio::kServicios));
+  EXPECT_FALSE(s.EditarInsumosServicio(c, typeLineaServicio::kInsumos, *v, recalcular).has_value());
+  e->elegir = 3;
+  EXPECT_TRUE(s.EditarInsumosServicio(c, typeLineaServicio::kInsumos, *v, recalcular).has_value());
+  EXPECT_EQ(e->selecciones, 2);
+  // Closed, or changed by another station: nothing.
+  sql(QStringLiteral("UPDATE OrdenServicios SET Cerrado = 1 WHERE idOrden = %1").arg(idOrden_));
+  mensajes_.limpiar();
+  EXPECT_FALSE(s.EditarInsumosServicio(c, typeLineaServicio::kInsumos, *v, recalcular).has_value());
+  EXPECT_TRUE(dicho(basServicios::TextoReintentar()));
+  mensajes_.limpiar();
+  EXPECT_FALSE(s.EditarInsumosServicio(c, typeLineaServicio::kInsumos, *v, recalcular).has_value());
+  EXPECT_TRUE(dicho(QStringLiteral("Este servicio se encuentra cerrado")));
+  EXPECT_EQ(e->selecciones, 2);
 }
 
 VELMORA_EN_CADA_MOTOR(CambiosServicio);

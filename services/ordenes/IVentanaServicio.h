@@ -4,6 +4,7 @@
 
 #include "ordenes/typeDatosServicio.h"
 #include "ordenes/typePermisosServicio.h"
+#include "renglones/typeLineaServicio.h"
 
 // What the shared order operations need of an order window (the full one
 // and the simplified one alike): the order it shows, its rights, and the
@@ -40,4 +41,21 @@ class IVentanaServicio {
   virtual qint32 FichaFacturacionDestino() const { return 32; }
   // Moves the focus to the close button.
   virtual void FocoCerrar() {}
+
+  // --- The financing tab, for the instalment payments.
+  // The line and instalment of the selected financing row while that tab
+  // is current; false (both -1) otherwise.
+  virtual bool DobleClaveLV(qint32& Renglon, qint32& SubRenglon) {
+    Renglon = SubRenglon = -1;
+    return false;
+  }
+  // Repaints the list of tab Tipo (4: financing).
+  virtual void RepintarLV(qint32 Tipo, bool Todos = false) {}
+  // Selects the financing row of that key ("_" line "_" instalment).
+  virtual void SeleccionarFilaFinanciamiento(const QString& clave) {}
+  // What the last payment processed, for the window's opener.
+  virtual void UltimoRenglonProcesadoPorPago(const typeLineaServicio& linea) {}
+  virtual void UltimoIndiceGiroProcesadoPorPago(qint32 indice) {}
+  // Hides the window (its opener unloads it).
+  virtual void Ocultar() {}
 };

@@ -221,6 +221,61 @@ TEST_P(EliminarServicio, ElConsumidorFinalSoloConSuPermiso) {
   }
 }
 
+// Nothing is asked and nothing is told while a transaction is open: the
+// questions come before it, the messages after it (also after a failure
+// or a conflict).
+TEST_P(EliminarServicio, NadaSePreguntaNiSeDiceConLaTransaccionAbierta) {
+  class Mensajes : public MensajesGuionados {
+   public:
+    clsDB* db = nullptr;
+    std::vector<int> niveles;
+    int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+      niveles.push_back(db->NivelTransaccion());
+      return MensajesGuionados::MsgBox(texto, estilo, titulo);
+    }
+  };
+  class Entorno : public EntornoOrdenesPrueba {
+   public:
+    clsDB* db = nullptr;
+    std::vector<int> niveles;
+    bool PedirElementoLista(const QString& s, const QString& t, const QString& m, qint32& clave) override {
+      niveles.push_back(db->NivelTransaccion());
+      return EntornoOrdenesPrueba::PedirElementoLista(s, t, m, clave);
+    }
+    bool PermisoAutorizado(qint32 p, QString& por) override {
+      niveles.push_back(db->NivelTransaccion());
+      return EntornoOrdenesPrueba::PermisoAutorizado(p, por);
+    }
+    void EnviarCorreo(const AvisoCorreoServicio& a) override {
+      niveles.push_back(db->NivelTransaccion());
+      EntornoOrdenesPrueba::EnviarCorreo(a);
+    }
+  };
+  sql("INSERT INTO OrdenServiciosStatus (idEstado, Titulo, RequiereNotificarCliente) VALUES (1, 'LISTO', 1)");
+  Mensajes mensajes;
+  mensajes.db = &db_;
+  auto e = std::make_shared<Entorno>();
+  e->db = &db_;
+  e->estadoElegido = 1;
+  basServicios s(db_, e);
+  auto v = ventana(db_);
+  EXPECT_EQ(s.MarcarServicio(0, true, *v), basServicios::Resultado::Hecho);
+  EXPECT_EQ(s.MarcarServicio(0, true, *v), basServicios::Resultado::Cancelado);
+  EXPECT_EQ(s.CambiarEstadoServicio(*v), basServicios::Resultado::Hecho);
+  sql(QStringLiteral("UPDATE OrdenServicios SET Descripcion = 'otra' WHERE idOrden = %1").arg(idOrden_));
+  EXPECT_FALSE(s.ActualizarDescripcionServicio(*v, QStringLiteral("mia")));
+  s.fallar = [](basServicios::Paso p) { return p != basServicios::Paso::EventoNegocio; };
+  mensajes.responder(vb::Yes);
+  EXPECT_EQ(s.EliminarServicio(*v), basServicios::Resultado::Fallo);
+  s.fallar = nullptr;
+  mensajes.responder(vb::Yes);
+  EXPECT_EQ(s.EliminarServicio(*v), basServicios::Resultado::Hecho);
+  EXPECT_GE(mensajes.niveles.size(), 7u);
+  EXPECT_GE(e->niveles.size(), 4u);
+  for (int n : mensajes.niveles) EXPECT_EQ(n, 0);
+  for (int n : e->niveles) EXPECT_EQ(n, 0);
+}
+
 VELMORA_EN_CADA_MOTOR(EliminarServicio);
 
 }  // namespace

@@ -3,6 +3,8 @@
 // the program; the event and the customer's notices written with the mark
 // or not at all; and two stations marking one order.
 #include "PruebaOrdenesServicio.h"
+#include "ServicioPrestado.h"
+#include "ordenes/IHistoriaPaciente.h"
 
 namespace {
 
@@ -207,6 +209,50 @@ TEST_P(MarcasServicio, DosEstacionesMarcanLaMismaOrden) {
   EXPECT_EQ(filas(QStringLiteral("SELECT Tipo FROM OrdenServiciosEventos WHERE Tipo >= 10 ORDER BY 1")),
             QStringList({"11", "12"}));
   EXPECT_TRUE(b2->datos.Cerrado);
+}
+
+// Where the workstation demands a clinical history, opening an order asks
+// for it first and writes it with the mark; without one nothing is marked.
+TEST_P(MarcasServicio, AbrirPideLaHistoriaYLaGuardaConLaMarca) {
+  class Historias : public IHistoriaPaciente {
+   public:
+    bool aceptar = true;
+    int pedidas = 0;
+    bool Solicitar(Historia& h, bool, bool) override {
+      ++pedidas;
+      if (!aceptar) return false;
+      h.NumeroHistoria = QStringLiteral("77");
+      h.idPaciente = QStringLiteral("PAC7");
+      return true;
+    }
+  } historias;
+  class Entorno : public EntornoOrdenesPrueba {
+   public:
+    bool CapHistoria() override { return true; }
+  };
+  PrestarServicio<IHistoriaPaciente>(&historias);
+  struct Retiro {
+    ~Retiro() { PrestarServicio<IHistoriaPaciente>(nullptr); }
+  } retiro;
+  auto e = std::make_shared<Entorno>();
+  basServicios s(db_, e);
+  preparar("Abierto = 0, Cerrado = 0, Historia = NULL");
+  historias.aceptar = false;
+  auto v = ventana(db_);
+  const QStringList antes = huella();
+  EXPECT_EQ(s.MarcarServicio(0, true, *v), basServicios::Resultado::Cancelado);
+  EXPECT_EQ(huella(), antes);
+  EXPECT_TRUE(dicho(QStringLiteral("No dispone de permisos para realizar esta operación")));
+  historias.aceptar = true;
+  EXPECT_EQ(s.MarcarServicio(0, true, *v), basServicios::Resultado::Hecho);
+  EXPECT_EQ(filas(QStringLiteral("SELECT Abierto, Historia, idPaciente FROM OrdenServicios WHERE idOrden = %1")
+                      .arg(idOrden_)),
+            QStringList{"1|77|PAC7"});
+  EXPECT_EQ(v->datos.idHistoria(), "77");
+  // Clearing and setting again: the order has its history, nothing asked.
+  ASSERT_EQ(s.MarcarServicio(0, false, *v), basServicios::Resultado::Hecho);
+  ASSERT_EQ(s.MarcarServicio(0, true, *v), basServicios::Resultado::Hecho);
+  EXPECT_EQ(historias.pedidas, 2);
 }
 
 VELMORA_EN_CADA_MOTOR(MarcasServicio);

@@ -12,6 +12,8 @@
 struct DatosOrdenServicio {
   // 0 for an order never stored.
   qint32 idOrden = 0;
+  // The order's code within its day. A new order saved with a code above
+  // 0 takes the day's next one when it is saved; 0: none.
   qint32 CodigoDia = 0;
   QString idCliente;
   QString idPersonal;

@@ -155,7 +155,25 @@ bool OrdenesServicio::guardarDentro(DatosOrdenServicio& copia, IRenglonesOrdenSe
     numero = n.ConPrefijo();
     if (numero.trimmed().isEmpty()) return fallo(QStringLiteral("La orden de servicio no recibió número."));
   }
-  if (!paso(Paso::Encabezado) || !escribirEncabezado(copia, nueva, marcaAbierto, numero, renglones.HayFinanciamiento()))
+  // A new order that asks for a day code takes the next one of the day
+  // here, under the lock of this transaction: what the window showed was
+  // only a preview, and two stations saving at once get two codes.
+  QDateTime dia;
+  if (nueva && copia.CodigoDia > 0) {
+    dia = QDateTime(entorno_.FechaHoraServidor().date(), QTime(0, 0));
+    const QString bloqueo =
+        db_.Sintaxis().SintaxisSQL() == esSQL_MySQL ? QStringLiteral(" FOR UPDATE") : QString();
+    clsRecordset rs;
+    if (!db_.AbrirRsParam(rs,
+                          QStringLiteral("SELECT MAX(CodigoDia) AS Ultimo FROM OrdenServicios WHERE DiaCreacion = ? "
+                                         "AND CodigoDia > 0") +
+                              bloqueo,
+                          {dia}, {.avisarError = false}))
+      return fallo(QStringLiteral("No se pudo tomar el código del día: ") + db_.UltimoError().text());
+    copia.CodigoDia = (rs.Eof() ? 0 : rs.Entero(QStringLiteral("Ultimo"))) + 1;
+  }
+  if (!paso(Paso::Encabezado) ||
+      !escribirEncabezado(copia, nueva, marcaAbierto, numero, renglones.HayFinanciamiento(), dia))
     return false;
   QString razon;
   if (!paso(Paso::Renglones)) return false;
@@ -182,7 +200,7 @@ bool OrdenesServicio::guardarDentro(DatosOrdenServicio& copia, IRenglonesOrdenSe
 }
 
 bool OrdenesServicio::escribirEncabezado(DatosOrdenServicio& c, bool nueva, bool marcaAbierto, const QString& numero,
-                                         bool tieneCuotas) {
+                                         bool tieneCuotas, const QDateTime& dia) {
   c.Cerrado = false;
   if (c.idPersonal.isEmpty()) c.idPersonal = QStringLiteral("DEF");
   if (c.PctAbono <= Monto() || c.PctAbono > Monto(1)) c.PctAbono = Monto(1);
@@ -231,6 +249,7 @@ bool OrdenesServicio::escribirEncabezado(DatosOrdenServicio& c, bool nueva, bool
   if (nueva) {
     k.poner("Correlativo", c.Correlativo);
     k.poner("CodigoDia", c.CodigoDia);
+    k.poner("DiaCreacion", fechaONula(dia));
     qint32 n = 0;
     if (!db_.EjecutarSQLParam(s.SentenciaInsertar(QStringLiteral("OrdenServicios"), k.columnas), &n, k.valores,
                               {.avisarError = false}) ||

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -82,7 +83,7 @@ class OrdenesServicio {
   bool paso(Paso p);
   bool fallo(const QString& motivo);
   bool escribirEncabezado(DatosOrdenServicio& copia, bool nueva, bool marcaAbierto, const QString& numero,
-                          bool tieneCuotas);
+                          bool tieneCuotas, const QDateTime& dia);
   bool guardarDentro(DatosOrdenServicio& copia, IRenglonesOrdenServicio& renglones, bool nueva, bool marcaAbierto,
                      const PedidoCorrelativo& pedido, qint64& sello);
 

@@ -29,7 +29,8 @@ TEST_P(OrdenesServicioPrueba, UnaOrdenNuevaGuardaEncabezadoRenglonesNumeroYPie) 
   EXPECT_EQ(o.Correlativo, QString::number(antes));
   EXPECT_EQ(siguienteNumero(), antes + 1);
   EXPECT_EQ(columna(o.idOrden, "Correlativo").toString(), o.Correlativo);
-  EXPECT_EQ(columna(o.idOrden, "CodigoDia").toInt(), 14);
+  // The first order of the day takes code 1, whatever the window previewed.
+  EXPECT_EQ(columna(o.idOrden, "CodigoDia").toInt(), 1);
   EXPECT_EQ(columna(o.idOrden, "Valido").toInt(), 1);
   EXPECT_EQ(columna(o.idOrden, "Abierto").toInt(), 1);
   // Marked open with the agenda set by the program: on the agenda from now.
@@ -153,7 +154,7 @@ TEST_P(OrdenesServicioPrueba, UnaOrdenGuardadaSeReescribeSinNumeroNuevoYSusNotas
   EXPECT_TRUE(columna(o.idOrden, "Observaciones").isNull());
   // An empty description keeps what the row holds.
   EXPECT_EQ(columna(o.idOrden, "Descripcion").toString(), "Cambio de pantalla");
-  EXPECT_EQ(columna(o.idOrden, "CodigoDia").toInt(), 14);
+  EXPECT_EQ(columna(o.idOrden, "CodigoDia").toInt(), 1);
   EXPECT_EQ(columna(o.idOrden, "PieDocumento").toString(), "Garantia de taller 30 dias");
   EXPECT_EQ(
       valor(QStringLiteral("SELECT idItem FROM OrdenServiciosDetalle WHERE idOrden = %1").arg(o.idOrden)).toString(),
@@ -433,6 +434,69 @@ TEST_P(OrdenesServicioPrueba, LosMontosPagadosDeCadaRenglon) {
   EXPECT_DOUBLE_EQ(pagado(d[1], "MontoPagadoAdelanto"), 6);
   // Paid by an invoice only: the advances keep their amount.
   EXPECT_DOUBLE_EQ(pagado(d[2], "MontoPagadoAdelanto"), 6);
+}
+
+// The day code is taken when the order is saved: the day's next one,
+// counting only that day's orders with a code; an order saved without one
+// (made by a sale) keeps none.
+TEST_P(OrdenesServicioPrueba, CadaOrdenNuevaTomaElSiguienteCodigoDelDiaAlGuardarse) {
+  sql(QStringLiteral("INSERT INTO OrdenServicios (idCliente, CodigoDia, DiaCreacion) VALUES ('DEF', 57, '2026-05-03 "
+                     "00:00:00')"));
+  struct Caso {
+    const char* nombre;
+    qint32 pedido;
+    int esperado;
+    bool conDia;
+  };
+  const Caso casos[] = {{"primera del dia", 14, 1, true},
+                        {"segunda, con el mismo numero previsto", 14, 2, true},
+                        {"sin codigo", 0, 0, false},
+                        {"tercera", 1, 3, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    DatosOrdenServicio o = nueva();
+    o.CodigoDia = c.pedido;
+    ASSERT_TRUE(guardar(o));
+    EXPECT_EQ(o.CodigoDia, c.esperado);
+    EXPECT_EQ(columna(o.idOrden, "CodigoDia").toInt(), c.esperado);
+    EXPECT_EQ(columna(o.idOrden, "DiaCreacion").isNull(), !c.conDia);
+  }
+  // The key refuses a second order with a code already taken that day.
+  QSqlQuery q(db());
+  EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO OrdenServicios (idCliente, CodigoDia, DiaCreacion) SELECT 'DEF', "
+                                     "CodigoDia, DiaCreacion FROM OrdenServicios WHERE CodigoDia = 2")));
+}
+
+// Two stations saving new orders at once get two codes of the day.
+TEST_P(OrdenesServicioPrueba, DosOrdenesNuevasALaVezTomanDosCodigos) {
+  std::atomic<bool> empezo{false};
+  bool otraOk = false;
+  qint32 codigoOtra = 0;
+  EstacionEnHilo otra;
+  auto enOtraConexion = [&](clsDB& otraDb) {
+    DatosOrdenServicio b = nueva();
+    RenglonesPrueba lineas = renglones_;
+    OrdenesServicio s(otraDb, entorno_);
+    empezo = true;
+    otraOk = s.GuardarOrdenServicio(b, lineas, true, false);
+    codigoOtra = b.CodigoDia;
+  };
+  DatosOrdenServicio a = nueva();
+  OrdenesServicio s(db_, entorno_);
+  bool lanzada = false;
+  s.fallar = [&](OrdenesServicio::Paso p) {
+    if (p == OrdenesServicio::Paso::Confirmar && !lanzada) {
+      lanzada = true;
+      otra.Lanzar(base(), enOtraConexion);
+      while (!empezo.load()) std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    return true;
+  };
+  ASSERT_TRUE(s.GuardarOrdenServicio(a, renglones_, true, false)) << s.Motivo().toStdString();
+  otra.Esperar();
+  ASSERT_TRUE(otraOk);
+  EXPECT_EQ(std::set<qint32>({a.CodigoDia, codigoOtra}), std::set<qint32>({1, 2}));
 }
 
 VELMORA_EN_CADA_MOTOR(OrdenesServicioPrueba);

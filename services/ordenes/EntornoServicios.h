@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+#include "numeros/Monto.h"
+#include "renglones/EntornoRenglonServicio.h"
+
+class clsDB;
+struct AvisoCorreoServicio;
+
+// What the shared order operations read of the installation and ask of
+// the user beyond what the lines read. The default answers from the
+// running application; the prompts that need a window (a pick list, an
+// amount, the mail window) answer "cancelled" until the window layer gives
+// its own. Tests give their own.
+class EntornoServicios : public EntornoRenglonServicio {
+ public:
+  // The word for the person served, ending in a colon ("Paciente:").
+  virtual QString ActorServicio();
+  // A free text (the text prompt); false when cancelled.
+  virtual bool PedirDescripcion(const QString& titulo, QString& texto);
+  // A pick over sql (key, text); false when cancelled.
+  virtual bool PedirElementoLista(const QString& sql, const QString& titulo, const QString& mensaje, qint32& clave);
+  // One of the order's service lines (their indices in the collection);
+  // false when none was chosen.
+  virtual bool SeleccionarRenglonServicio(const std::vector<qint32>& indices, qint32& elegido);
+  // An amount; false when cancelled.
+  virtual bool PedirMonto(const QString& mensaje, Monto& monto);
+  // One row of the business event log, through db so that it commits or
+  // rolls back with db's transaction.
+  virtual bool RegistrarEvento(clsDB& db, qint32 tipo, const QString& nombreCorto, const QString& descripcion,
+                               qint32 codigoNumerico, qint32 peligrosidad);
+  // Shows the mail window with the notice for the user to review and send.
+  virtual void EnviarCorreo(const AvisoCorreoServicio& aviso);
+};

@@ -1,0 +1,3 @@
+#include "ordenes/IVentanaServicio.h"
+
+IVentanaServicio::~IVentanaServicio() = default;

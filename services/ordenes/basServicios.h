@@ -1,0 +1,119 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "numeros/Monto.h"
+
+class clsDB;
+class clsRenglonServicio;
+class EntornoServicios;
+class IVentanaServicio;
+
+// The operations both order windows share. Each change of a stored order
+// is one transaction whose first statement moves the order's stamp, and
+// only while the row still holds the stamp the window loaded: of two
+// stations acting on one order one wins, the other writes nothing, reloads
+// and is told. Everything the user is asked comes before the transaction;
+// what the user is told, and the window's reload, after it.
+class basServicios {
+ public:
+  // The steps of a change, for the failure hook.
+  enum class Paso { Sello, Historial, Evento, Aviso, Desvincular, Eliminar, EventoNegocio, Confirmar };
+  // How a change ended.
+  enum class Resultado { Hecho, Conflicto, Fallo, Cancelado };
+
+  static constexpr qint32 kPermisoEliminar = 523;
+  static constexpr qint32 kMarcaAbierto = 0;
+  static constexpr qint32 kMarcaCerrado = 1;
+
+  basServicios(clsDB& db, std::shared_ptr<EntornoServicios> entorno);
+
+  // Asked before each step; false makes that step fail. Unset: none fails.
+  std::function<bool(Paso)> fallar;
+
+  // --- Concurrency.
+  // The early check of a window's action: true for a new order and while
+  // the stored stamp is the window's; otherwise the window reloads and the
+  // user is told. It does not decide (the stamped write does).
+  bool VerificarSello(IVentanaServicio& v);
+  // Stamps the order as touched by the user; false when another station
+  // changed it meanwhile (told).
+  bool MarcarModificadoPor(IVentanaServicio& v);
+
+  // The supplies editor of a service line (Tipo 3, consumed supplies) of
+  // an order that is not closed; absent when nothing was edited, else the
+  // editor's answer. The line is the only service line, or the one the user
+  // picks.
+  std::optional<bool> EditarInsumosServicio(clsRenglonServicio& renglones, qint32 Tipo, IVentanaServicio& v,
+                                            bool& HayQueRecalcular);
+
+  // --- One field of the header at a time.
+  bool ActualizarDescripcionServicio(IVentanaServicio& v, const QString& texto);
+  bool ActualizarObservacionesServicio(IVentanaServicio& v, const QString& texto);
+  bool ActualizarVisitaDomicilio(IVentanaServicio& v, qint32 ADomicilio, const QDateTime& fecha,
+                                 const QString& idPersonal);
+  bool ActualizarPacienteServicio(IVentanaServicio& v, const QString& idPaciente);
+  bool ActualizarGarantiaServicio(IVentanaServicio& v, bool EsGarantia, const QString& numero);
+  // The clinical history an opened order needs, asked when the workstation
+  // demands one and written when it changed. False when still missing.
+  bool AsegurarHistoriaServicio(IVentanaServicio& v);
+  // idHistoria of the history whose code is `codigo` (a whole number);
+  // empty when the code is empty, not a number or unknown.
+  QString IdHistoriaServicio(const QString& codigo);
+  Monto MontoEstimadoServicio(qint32 idOrden);
+  // Asks the estimate when the order has no billable line (else clears
+  // it) and stores it; false when cancelled or not stored.
+  bool EstablecerMontoEstimado(IVentanaServicio& v, qint32 renglonesFacturables);
+
+  // --- Named states.
+  static QString TituloEstadoServicio(clsDB& db, qint32 idEstado, QString& explicacion, bool& notificarCliente,
+                                      bool& notificarDirector);
+  Resultado CambiarEstadoServicio(IVentanaServicio& v);
+  bool ServicioCerrado(qint32 idOrden);
+  bool PuedeModificarServicio(IVentanaServicio& v, bool ComprobarFacturado);
+  qint32 IdVentaServicio(IVentanaServicio& v);
+
+  // --- Marks.
+  Resultado MarcarServicio(qint32 Marca, bool Valor, IVentanaServicio& v);
+
+  // --- Events. With an empty descripcion the user types the note (which
+  // needs the right to register events); a caller's text is written as it
+  // is. On return descripcion holds the text used.
+  Resultado RegistrarEventoServicio(IVentanaServicio& v, QString& descripcion, qint32 Tipo, bool SinVerificar);
+
+  // --- Deleting, the day code, the final consumer.
+  Resultado EliminarServicio(IVentanaServicio& v);
+  QString SiguienteCodigoDia();
+  bool ValidarClienteDEFServicio(bool Iniciando, IVentanaServicio& v);
+
+  // The customer's mobile number for text notices (11 digits), empty when
+  // the stored phones give none.
+  static QString TelefonoMovil(const QString& telefonos);
+  static QString TextoReintentar();
+  static QString TituloReintentar();
+
+ private:
+  using Columnas = std::vector<std::pair<QString, QVariant>>;
+  Resultado cambiarOrden(IVentanaServicio& v, const Columnas& columnas, const std::function<bool()>& cuerpo = {});
+  bool actualizarCampo(IVentanaServicio& v, const Columnas& columnas, const QString& confirmacion);
+  bool paso(Paso p);
+  bool fallo(const QString& motivo);
+  bool insertarEvento(qint32 idOrden, qint32 tipo, const QString& texto);
+  bool generarAvisoSMS(qint32 idOrden);
+  bool marcarAvisosSMSListos(qint32 idOrden);
+  bool historiaPendiente(IVentanaServicio& v, QString& historia, QString& paciente, bool& cambia);
+  void conflicto(IVentanaServicio& v);
+  void avisar(const QString& texto, int estilo, const QString& titulo = QString());
+  QString producto();
+
+  clsDB& db_;
+  std::shared_ptr<EntornoServicios> entorno_;
+  QString motivo_;
+};

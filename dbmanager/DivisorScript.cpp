@@ -64,10 +64,14 @@ DivisorScript::Resultado DivisorScript::DividirScript(const QString& textoArchiv
     if (pieza.startsWith(kMarcaVersion)) {
       // "/*_____" number "*/": the number sits between the seventh character
       // and the closing two.
-      const int n = pieza.mid(7, pieza.size() - 9).trimmed().toInt();
+      const qsizetype cierre = pieza.indexOf(QStringLiteral("*/"), kMarcaVersion.size());
+      const int n = pieza.mid(7, (cierre < 0 ? pieza.size() : cierre) - 7).trimmed().toInt();
       r.version = n;
       r.sentencias << kMarcaSentencia + QLatin1Char(' ') + QString::number(n);
-      continue;
+      // A marker written without a GO of its own still leaves the statement
+      // after it to run.
+      pieza = cierre < 0 ? QString() : QuitarBlancos(pieza.mid(cierre + 2));
+      if (pieza.isEmpty()) continue;
     }
     const QString original = pieza;
     QString motivo;

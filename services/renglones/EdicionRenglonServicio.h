@@ -116,7 +116,6 @@ class EdicionRenglonServicio {
                                   CantidadSegunModo cantidadSegunModo = nullptr);
   ~EdicionRenglonServicio();
 
-  clsDB& Db() const { return db_; }
   EntornoEdicionRenglon& Entorno() const { return *entorno_; }
 
   // --- Items of each kind.

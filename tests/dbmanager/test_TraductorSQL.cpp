@@ -202,6 +202,15 @@ TEST(DivisorScript, VersionMarkersAndTheVersionCut) {
   EXPECT_TRUE(desde7.sentencias.isEmpty());
   EXPECT_EQ(desde7.version, 7);
 
+  // A marker without a GO of its own keeps the statement that follows it.
+  const auto pegado = DivisorScript::DividirScript(
+      QStringLiteral("/*_____000*/\nGO\n/*_____001*/\n-- la siguiente\nINSERT INTO A VALUES (3)\nGO\n/*_____002*/\nGO\n"),
+      esSQL_SQLite, 0);
+  EXPECT_EQ(pegado.sentencias.size(), 3) << pegado.sentencias.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(DivisorScript::EsMarcador(pegado.sentencias.value(0)));
+  EXPECT_TRUE(pegado.sentencias.value(1).contains(QStringLiteral("INSERT INTO A VALUES (3)")));
+  EXPECT_EQ(pegado.version, 2);
+
   EXPECT_EQ(DivisorScript::MarcadorVersion(7), QStringLiteral("/*_____007*/"));
   EXPECT_EQ(DivisorScript::MarcadorVersion(1234), QStringLiteral("/*_____1234*/"));
   // The ANSI target drops every statement: nothing runs, no error.

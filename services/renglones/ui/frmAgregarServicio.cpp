@@ -436,9 +436,8 @@ void frmAgregarServicio::AcomodarBotones() {
   move(x(), y() - (f.top() - arriba));
 }
 
+// The department read with the item: the item box holds that item's code.
 void frmAgregarServicio::PrepararServidores() {
-  ConsultasInventario c(db_, motor_->Entorno().InventarioActual());
-  departamento_ = c.DatosDepartamento(cmbItem_->currentText().trimmed(), true);
   servidores_->PrepararServidores(db_, departamento_, motor_->Entorno().PersonalUsuario());
   chkFI_[0]->setChecked(departamento_.ServicioRequiereInsumos);
   chkFI_[1]->setChecked(departamento_.ServicioRequiereFinanciamiento && PermitirFinanciamiento);
@@ -594,7 +593,9 @@ bool frmAgregarServicio::PedirOpcionesInstalacion(const QString& codigo, bool re
   return true;
 }
 
+// The user's warehouses do not change with the item: filled once.
 void frmAgregarServicio::LlenarDepositos() {
+  if (cmbDeposito_->count() > 0) return;
   const QString previo = cmbDeposito_->currentText();
   ListaDepositos lista(db_, motor_->Entorno().UsuarioActual(), motor_->Entorno().InventarioActual());
   ListaDepositos::Filtro f;
@@ -914,12 +915,7 @@ bool frmAgregarServicio::ValidarRenglon() {
         return false;
       }
     }
-    PasoCostosFinanciamiento::Opciones o;
-    o.Editando = editando_;
-    o.RegistrarInsumos = chkFI_[0]->isChecked();
-    o.EstablecerFinanciamiento = chkFI_[1]->isChecked();
-    o.PermitirFinanciamiento = PermitirFinanciamiento;
-    if (!paso_->Validar(renglon_, o)) return false;
+    if (!paso_->Validar(renglon_, opcionesPaso())) return false;
     if (servidores_->NumeroAsignados() < 1) {
       servidores_->EnfocarDisponibles();
       avisar(QStringLiteral("Debe asignar al menos un servidor"), vb::Exclamation, producto());
@@ -932,6 +928,15 @@ bool frmAgregarServicio::ValidarRenglon() {
     }
   }
   return validarCambio();
+}
+
+PasoCostosFinanciamiento::Opciones frmAgregarServicio::opcionesPaso() const {
+  PasoCostosFinanciamiento::Opciones o;
+  o.Editando = editando_;
+  o.RegistrarInsumos = chkFI_[0]->isChecked();
+  o.EstablecerFinanciamiento = chkFI_[1]->isChecked();
+  o.PermitirFinanciamiento = PermitirFinanciamiento;
+  return o;
 }
 
 void frmAgregarServicio::GuardarRenglon() {
@@ -951,12 +956,7 @@ void frmAgregarServicio::GuardarRenglon() {
   }
   c.Auxiliar = auxiliarDescriptor_;
   if (modoInstalacion_) {
-    PasoCostosFinanciamiento::Opciones o;
-    o.Editando = editando_;
-    o.RegistrarInsumos = chkFI_[0]->isChecked();
-    o.EstablecerFinanciamiento = chkFI_[1]->isChecked();
-    o.PermitirFinanciamiento = PermitirFinanciamiento;
-    paso_->Validar(renglon_, o);
+    paso_->Validar(renglon_, opcionesPaso());
   }
   EdicionRenglonServicio::GuardarRenglon(renglon_, c);
 }

@@ -11,13 +11,13 @@
 #include "numeros/Monto.h"
 #include "renglones/EdicionRenglonServicio.h"
 #include "renglones/typeInstalacionServicio.h"
+#include "renglones/ui/PasoCostosFinanciamiento.h"
 #include "renglones/typeLineaServicio.h"
 #include "stock/typeDatosDepartamento.h"
 
 class FiltroCampos;
 class ISelectorPrecio;
 class PanelServidoresServicio;
-class PasoCostosFinanciamiento;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -146,6 +146,8 @@ class frmAgregarServicio : public QDialog {
   bool ValidarRenglon();
   bool validarCambio();
   void GuardarRenglon();
+  // The accept step's options as the boxes stand.
+  PasoCostosFinanciamiento::Opciones opcionesPaso() const;
   void Finalizar();
   void Cancelar();
   void avisar(const QString& texto, int icono, const QString& titulo);

@@ -20,6 +20,7 @@
 #include "AperturaConexion.h"
 #include "CadenaConexion.h"
 #include "CuentaDiaria.h"
+#include "EstacionDiaria.h"
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "ServidorMariaDB.h"
@@ -152,44 +153,15 @@ class PruebaOrdenesServicio : public PruebaConEsquema {
   }
   void TearDown() override {
     estacion_.Conexion(QSqlDatabase());
-    if (!nombreEstacion_.isEmpty()) {
-      QSqlDatabase::database(nombreEstacion_, false).close();
-      QSqlDatabase::removeDatabase(nombreEstacion_);
-    }
-    if (!login_.isEmpty()) {
-      sql(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(login_));
-      for (const QString& h : CuentaDiaria::HostsRespaldo())
-        sql(QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(CuentaDiaria::LoginRespaldo(login_), h));
-    }
+    diaria_.Cerrar(db());
     PruebaConEsquema::TearDown();
   }
 
   void abrirEstacion() {
-    static int n = 0;
-    QString cadena;
-    if (motor() == MotorPrueba::MariaDB) {
-      login_ = QStringLiteral("ordenes_%1").arg(getpid());
-      QString error;
-      ASSERT_TRUE(CuentaDiaria::Crear(db(), db().databaseName(), login_, QStringLiteral("clave"),
-                                      QStringLiteral("localhost"), &error))
-          << error.toStdString();
-      CadenaConexion c;
-      c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
-      c.establecer(QStringLiteral("Socket"), ServidorMariaDB::compartido().socket());
-      c.establecer(QStringLiteral("User ID"), login_);
-      c.establecer(QStringLiteral("Password"), QStringLiteral("clave"));
-      c.establecer(QStringLiteral("Database"), db().databaseName());
-      cadena = c.texto();
-    } else {
-      cadena = AperturaConexion::cadenaOtraConexion(db());
-    }
-    nombreEstacion_ = QStringLiteral("estacion_ordenes_%1").arg(++n);
     QSqlDatabase q;
-    QSqlError e;
-    ASSERT_TRUE(AperturaConexion::abrir(q, nombreEstacion_, cadena, &e)) << AperturaConexion::textoError(e).toStdString();
-    if (!login_.isEmpty()) {
-      ASSERT_FALSE(CuentaDiaria::EsAdministrador(q));
-    }
+    QString error;
+    ASSERT_TRUE(diaria_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("ordenes"), q, error))
+        << error.toStdString();
     estacion_.Conexion(q);
   }
 
@@ -249,8 +221,7 @@ class PruebaOrdenesServicio : public PruebaConEsquema {
 
   clsDB estacion_;
   std::shared_ptr<EntornoOrdenesPrueba> entorno_ = std::make_shared<EntornoOrdenesPrueba>();
-  QString nombreEstacion_;
-  QString login_;
+  EstacionDiaria diaria_;
   qint32 idOrden_ = 0;
   MensajesGuionados mensajes_;
 };

@@ -14,6 +14,7 @@
 #include "AperturaConexion.h"
 #include "CadenaConexion.h"
 #include "CuentaDiaria.h"
+#include "EstacionDiaria.h"
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "ServidorMariaDB.h"
@@ -55,44 +56,15 @@ class PruebaRenglones : public PruebaConEsquema {
   }
   void TearDown() override {
     estacion_.Conexion(QSqlDatabase());
-    if (!nombreEstacion_.isEmpty()) {
-      QSqlDatabase::database(nombreEstacion_, false).close();
-      QSqlDatabase::removeDatabase(nombreEstacion_);
-    }
-    if (!login_.isEmpty()) {
-      sql(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(login_));
-      for (const QString& h : CuentaDiaria::HostsRespaldo())
-        sql(QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(CuentaDiaria::LoginRespaldo(login_), h));
-    }
+    diaria_.Cerrar(db());
     PruebaConEsquema::TearDown();
   }
 
   void abrirEstacion() {
-    static int n = 0;
-    QString cadena;
-    if (motor() == MotorPrueba::MariaDB) {
-      login_ = QStringLiteral("renglones_%1").arg(getpid());
-      QString error;
-      ASSERT_TRUE(CuentaDiaria::Crear(db(), db().databaseName(), login_, QStringLiteral("clave"),
-                                      QStringLiteral("localhost"), &error))
-          << error.toStdString();
-      CadenaConexion c;
-      c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
-      c.establecer(QStringLiteral("Socket"), ServidorMariaDB::compartido().socket());
-      c.establecer(QStringLiteral("User ID"), login_);
-      c.establecer(QStringLiteral("Password"), QStringLiteral("clave"));
-      c.establecer(QStringLiteral("Database"), db().databaseName());
-      cadena = c.texto();
-    } else {
-      cadena = AperturaConexion::cadenaOtraConexion(db());
-    }
-    nombreEstacion_ = QStringLiteral("estacion_renglones_%1").arg(++n);
     QSqlDatabase q;
-    QSqlError e;
-    ASSERT_TRUE(AperturaConexion::abrir(q, nombreEstacion_, cadena, &e)) << AperturaConexion::textoError(e).toStdString();
-    if (!login_.isEmpty()) {
-      ASSERT_FALSE(CuentaDiaria::EsAdministrador(q));
-    }
+    QString error;
+    ASSERT_TRUE(diaria_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("renglones"), q, error))
+        << error.toStdString();
     estacion_.Conexion(q);
   }
 
@@ -302,8 +274,7 @@ class PruebaRenglones : public PruebaConEsquema {
 
   clsDB estacion_;
   std::shared_ptr<EntornoRenglonesPrueba> entorno_ = std::make_shared<EntornoRenglonesPrueba>();
-  QString nombreEstacion_;
-  QString login_;
+  EstacionDiaria diaria_;
   qint32 idOrden_ = 0;
   MensajesGuionados mensajes_;
 };

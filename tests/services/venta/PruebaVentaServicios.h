@@ -18,6 +18,7 @@
 #include "AperturaConexion.h"
 #include "CadenaConexion.h"
 #include "CuentaDiaria.h"
+#include "EstacionDiaria.h"
 #include "MensajesGuionados.h"
 #include "ServidorMariaDB.h"
 #include "entradas/PosteoEntradaSalida.h"
@@ -95,51 +96,24 @@ class PruebaVentaServicios : public PruebaPosteo {
     PrestarServicio<IComisionesServicio>(nullptr);
     PrestarServicio<IEstimacionComisionServicio>(nullptr);
     estacion_.Conexion(QSqlDatabase());
-    if (!nombreEstacion_.isEmpty()) {
-      QSqlDatabase::database(nombreEstacion_, false).close();
-      QSqlDatabase::removeDatabase(nombreEstacion_);
-    }
-    if (!login_.isEmpty()) {
-      sql(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(login_));
-      for (const QString& h : CuentaDiaria::HostsRespaldo())
-        sql(QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(CuentaDiaria::LoginRespaldo(login_), h));
-    }
+    diaria_.Cerrar(db());
     PruebaPosteo::TearDown();
   }
 
   // The daily login (MariaDB) or another connection to the file (SQLite).
   void abrirEstacion() {
-    if (motor() == MotorPrueba::MariaDB) {
-      login_ = QStringLiteral("venta_srv_%1").arg(getpid());
-      QString error;
-      ASSERT_TRUE(CuentaDiaria::Crear(db(), db().databaseName(), login_, QStringLiteral("clave"),
-                                      QStringLiteral("localhost"), &error))
-          << error.toStdString();
-      CadenaConexion c;
-      c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
-      c.establecer(QStringLiteral("Socket"), ServidorMariaDB::compartido().socket());
-      c.establecer(QStringLiteral("User ID"), login_);
-      c.establecer(QStringLiteral("Password"), QStringLiteral("clave"));
-      c.establecer(QStringLiteral("Database"), db().databaseName());
-      cadena_ = c.texto();
-    } else {
-      cadena_ = AperturaConexion::cadenaOtraConexion(db());
-    }
     QSqlDatabase q;
-    ASSERT_TRUE(conectar(q, nombreEstacion_));
-    if (!login_.isEmpty()) {
-      ASSERT_FALSE(CuentaDiaria::EsAdministrador(q));
-    }
+    QString error;
+    ASSERT_TRUE(diaria_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("venta_srv"), q, error))
+        << error.toStdString();
     estacion_.Conexion(q);
   }
   // A new connection of the station's kind (in a thread or a child
   // process of its own).
   bool conectar(QSqlDatabase& q, QString& nombre) {
-    static std::atomic<int> n{0};
-    nombre = QStringLiteral("estacion_venta_srv_%1_%2").arg(getpid()).arg(++n);
-    QSqlError e;
-    const bool ok = AperturaConexion::abrir(q, nombre, cadena_, &e);
-    EXPECT_TRUE(ok) << AperturaConexion::textoError(e).toStdString();
+    QString error;
+    const bool ok = diaria_.Conectar(q, nombre, error);
+    EXPECT_TRUE(ok) << error.toStdString();
     return ok;
   }
 
@@ -246,7 +220,5 @@ class PruebaVentaServicios : public PruebaPosteo {
   PosteoEntradaSalida mercancia_{entornoMercancia()};
   MensajesGuionados mensajes_;
   clsDB estacion_;
-  QString cadena_;
-  QString nombreEstacion_;
-  QString login_;
+  EstacionDiaria diaria_;
 };

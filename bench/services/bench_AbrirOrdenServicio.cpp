@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "PisoLecturaOrden.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "ordenes/CargarDatosServicio.h"
@@ -90,29 +91,12 @@ qint32 laOrden(clsDB& db) {
 // one SELECT each, read through.
 void pisoAbrir(benchmark::State& state, clsDB* db) {
   const qint32 orden = laOrden(*db);
-  const char* tablas[] = {"OrdenServiciosDetalleInsumos", "OrdenServiciosDetalleCuotas",
-                          "OrdenServiciosDetallePersonal", "OrdenServiciosDetalleInstalaciones"};
   for (auto _ : state) {
     clsRecordset o;
     if (!db->AbrirRsParam(o, QStringLiteral("SELECT * FROM OrdenServicios WHERE idOrden = ?"), {orden}) || o.Eof())
       abortar("header", *db);
     benchmark::DoNotOptimize(o.Texto(QStringLiteral("idCliente")));
-    clsRecordset rs;
-    if (!db->AbrirRsParam(rs, QStringLiteral("SELECT D.*, I.Descripcion AS DI FROM OrdenServiciosDetalle D LEFT JOIN "
-                                             "Items I ON I.idItem = D.idItem WHERE D.idOrden = ?"),
-                          {orden}))
-      abortar("lines", *db);
-    for (; !rs.Eof(); rs.MoveNext()) benchmark::DoNotOptimize(rs.Texto(QStringLiteral("idItem")));
-    for (const char* t : tablas) {
-      clsRecordset h;
-      if (!db->AbrirRsParam(h,
-                            QStringLiteral("SELECT X.* FROM %1 X INNER JOIN OrdenServiciosDetalle D ON "
-                                           "D.idOrdenServicioDetalle = X.idOrdenServicioDetalle WHERE D.idOrden = ?")
-                                .arg(QLatin1String(t)),
-                            {orden}))
-        abortar(t, *db);
-      for (; !h.Eof(); h.MoveNext()) benchmark::DoNotOptimize(h.Entero(QStringLiteral("idOrdenServicioDetalle")));
-    }
+    LeerFilasOrden(*db, orden);
   }
 }
 

@@ -205,7 +205,7 @@ void frmSeleccionarCuota::CargarServiciosFinanciados() {
     it->setText(1, l.CodigoItem);
     it->setText(2, l.DescripcionItem);
     it->setText(3, l.Personal);
-    it->setText(4, FormatoValores::formatear(l.Cantidad, QStringLiteral("#,##0.##")));
+    it->setText(4, l.Cantidad.aTextoLocal());
     it->setText(5, moneda(l.Total));
     it->setText(6, moneda(l.Abono));
     it->setText(7, moneda(l.Resta));

@@ -175,8 +175,13 @@ TEST_P(VentanaCuotas, LineasYCuotasPendientes) {
   EXPECT_EQ(f->cmbPaciente()->currentText(), QStringLiteral("PAC1"));
   EXPECT_TRUE(f->HayMovimiento());
   EXPECT_FALSE(f->SeAcepto());
-  EXPECT_EQ(textos(f->lvHistorialServicioFinanciado(), {1, 3}),
-            (QStringList{"LIMPIEZA|", "CABLE|", "REPARA|TEC1"}));
+  // Whole quantities without decimals; paid is invoiced and receipt
+  // together.
+  EXPECT_EQ(textos(f->lvHistorialServicioFinanciado(), {1, 3, 4}),
+            (QStringList{"LIMPIEZA||1", "CABLE||2", "REPARA|TEC1|1"}));
+  EXPECT_EQ(f->lvHistorialServicioFinanciado()->topLevelItem(2)->text(6),
+            clsRenglonServicio::FormatoMonedaLV(Monto(580)).mid(1));
+  EXPECT_EQ(f->lbSaldo()->text(), clsRenglonServicio::FormatoMonedaLV(Monto(1138)).mid(1));
   EXPECT_FALSE(f->lvFinanciamiento()->isVisible());
   EXPECT_FALSE(f->bContinuar()->isVisible());
   // Choosing first a line, then nothing: told to choose both.

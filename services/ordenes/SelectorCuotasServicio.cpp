@@ -30,6 +30,17 @@ QString SelectorCuotasServicio::TextoSinMovimientos() {
   return QStringLiteral("No se encontraron movimientos para agregar");
 }
 
+QString SelectorCuotasServicio::TextoMontoCero() { return QStringLiteral("El monto a pagar debe ser mayor a cero"); }
+QString SelectorCuotasServicio::TextoMontoMayor(const Monto& monto, const Monto& restante) {
+  return QStringLiteral("El monto a pagar (") + clsRenglonServicio::FormatoMonedaLV(monto).mid(1) +
+         QStringLiteral(") es mayor que el restante (") + clsRenglonServicio::FormatoMonedaLV(restante).mid(1) +
+         u')';
+}
+QString SelectorCuotasServicio::TextoPendientesIntercaladas() {
+  return QStringLiteral("Este servicio tiene cuotas pagadas o cubiertas después de sus cuotas pendientes; no se "
+                        "puede reorganizar lo que resta por pagar");
+}
+
 QString SelectorCuotasServicio::NombreCliente(const QString& cliente, bool* ok) {
   clsRecordset rs;
   const bool abierto = db_.AbrirRsParam(rs, QStringLiteral("SELECT Descripcion FROM Clientes WHERE idCliente = ?"),
@@ -240,4 +251,83 @@ bool SelectorCuotasServicio::LeerClaveCuota(const QString& clave, qint32& renglo
   renglon = partes[0].toInt(&a);
   cuota = partes[1].toInt(&b);
   return a && b;
+}
+
+namespace {
+bool pendiente(const typeCuotaServicio& c) { return !c.Pagada() && !c.Cubierta(); }
+}  // namespace
+
+Monto SelectorCuotasServicio::Restante(qint32 renglon) const {
+  Monto r;
+  const typeLineaServicio* l = renglones_ ? renglones_->Linea(renglon) : nullptr;
+  if (!l) return r;
+  for (const typeCuotaServicio& c : l->Financiamiento.Cuotas)
+    if (pendiente(c)) r += c.MontoCuotaMasImpuesto;
+  return r;
+}
+
+bool SelectorCuotasServicio::ReorganizarRestante(qint32 renglon, qint32& cuota, const Monto& monto) {
+  const QString producto = entorno_->NombreProducto();
+  const typeLineaServicio* actual = HayServicioCargado() ? renglones_->Linea(renglon) : nullptr;
+  if (!actual) return false;
+  typeLineaServicio l = *actual;
+  std::vector<typeCuotaServicio>& cuotas = l.Financiamiento.Cuotas;
+  if (cuota < 0 || cuota >= static_cast<qint32>(cuotas.size()) || !pendiente(cuotas[static_cast<size_t>(cuota)]))
+    return false;
+  if (monto <= Monto()) {
+    ServicioMensajes::MsgBox(TextoMontoCero(), vb::Exclamation, producto);
+    return false;
+  }
+  // The pending instalments are the plan's last ones: the others keep
+  // their places, which the sales and receipts that paid them name.
+  size_t primera = cuotas.size();
+  Monto restante, netoRestante;
+  for (size_t i = 0; i < cuotas.size(); ++i) {
+    if (pendiente(cuotas[i])) {
+      if (primera == cuotas.size()) primera = i;
+      restante += cuotas[i].MontoCuotaMasImpuesto;
+      netoRestante += cuotas[i].MontoCuota;
+    } else if (primera != cuotas.size()) {
+      ServicioMensajes::MsgBox(TextoPendientesIntercaladas(), vb::Exclamation, producto);
+      return false;
+    }
+  }
+  if (monto > restante) {
+    ServicioMensajes::MsgBox(TextoMontoMayor(monto, restante), vb::Exclamation,
+                             QStringLiteral("No se puede continuar"));
+    return false;
+  }
+  std::vector<typeCuotaServicio> nuevas(cuotas.begin(), cuotas.begin() + static_cast<std::ptrdiff_t>(primera));
+  typeCuotaServicio a = cuotas[primera];
+  a.MontoCuotaMasImpuesto = monto;
+  // The share before tax in the same proportion; the rest takes what is
+  // left, so the line's totals stay exact.
+  a.MontoCuota = restante.esCero() ? monto : (netoRestante * monto / restante).redondear(4);
+  nuevas.push_back(a);
+  const qint32 indice = static_cast<qint32>(nuevas.size()) - 1;
+  if (monto < restante) {
+    typeCuotaServicio b = primera + 1 < cuotas.size() ? cuotas[primera + 1] : typeCuotaServicio();
+    b.idVenta = b.idMovimientoCuenta = b.idClave = 0;
+    b.MontoCuotaMasImpuesto = restante - monto;
+    b.MontoCuota = netoRestante - a.MontoCuota;
+    b.FechaVencimiento = cuotas.back().FechaVencimiento;
+    if (primera + 1 >= cuotas.size()) b.FechaVencimiento = b.FechaVencimiento.addMonths(1);
+    nuevas.push_back(b);
+  }
+  cuotas = std::move(nuevas);
+  if (!renglones_->CambiarRenglonGuardado(renglon, l)) {
+    const QString motivo = renglones_->Motivo();
+    // Another station may have changed the order: read it again.
+    if (ServicioVigente() != Vigencia::Vigente) {
+      ServicioVigenteOK();
+      return false;
+    }
+    ServicioMensajes::MsgBox(motivo.isEmpty() ? QStringLiteral("No se pudo guardar el plan de pagos.") : motivo,
+                             vb::Exclamation, producto);
+    return false;
+  }
+  datos_.Sello = renglones_->SelloOrden();
+  cuotas_ = CuotasPendientes(*renglones_);
+  cuota = indice;
+  return true;
 }

@@ -80,6 +80,16 @@ class SelectorCuotasServicio {
   // offers, and only while the order is as it was read.
   bool SeleccionarCuota(qint32 renglon, qint32 cuota);
   bool RespuestaValida() const;
+
+  // What remains to pay of line renglon as two instalments: `monto` where
+  // pending instalment `cuota` was, then the rest, each carrying its share
+  // of the amount before tax. Invoiced, paid and covered instalments stay
+  // where they are. Stored at once in one transaction under the order's
+  // stamp; cuota becomes the index of the instalment of `monto`. Refusals
+  // and failures are told; false leaves the plan and the rows as they were.
+  bool ReorganizarRestante(qint32 renglon, qint32& cuota, const Monto& monto);
+  // What the pending instalments of line renglon still owe, with tax.
+  Monto Restante(qint32 renglon) const;
   // The chosen instalment, or an empty answer.
   typeRespuestaCuotaServicio Respuesta() const;
 
@@ -96,6 +106,9 @@ class SelectorCuotasServicio {
   static QString TextoEliminada();
   static QString TituloEliminada();
   static QString TextoSinMovimientos();
+  static QString TextoMontoCero();
+  static QString TextoMontoMayor(const Monto& monto, const Monto& restante);
+  static QString TextoPendientesIntercaladas();
 
  private:
   void olvidarOrden();

@@ -12,7 +12,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "RegistroServicios.h"
 #include "aplicacion/Aplicacion.h"
+#include "preguntas/IDialogosVenta.h"
 #include "aplicacion/AplicacionActual.h"
 #include "clsZelVuzazir.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
@@ -65,13 +67,18 @@ QString frmSeleccionarCuota::TextoSeleccionePrimero() {
   return QStringLiteral("Favor seleccione primero un servicio y luego una cuota");
 }
 
-QString frmSeleccionarCuota::TextoModificarNoDisponible() {
-  return QStringLiteral("El cambio del monto de una cuota no está disponible en esta instalación.");
+QString frmSeleccionarCuota::TextoMontoMayorCero() { return QStringLiteral("Favor teclee un monto mayor a cero"); }
+
+QString frmSeleccionarCuota::TextoCuotaModificada() {
+  return QStringLiteral("Ahora haga clic sobre la cuota modificada y luego al botón \"Seleccionar Cuota\"");
 }
 
 frmSeleccionarCuota::frmSeleccionarCuota(clsDB& db, std::shared_ptr<EntornoRenglonServicio> entorno, QWidget* padre)
     : QDialog(padre), db_(db), entorno_(std::move(entorno)) {
   if (!entorno_) entorno_ = std::make_shared<EntornoRenglonServicio>();
+  pedirMonto = [](const QString& texto, Monto& monto) {
+    return Servicio<IDialogosVenta>()->PedirMontoVenta(texto, monto);
+  };
   selector_ = std::make_unique<SelectorCuotasServicio>(db_, entorno_);
   setObjectName(QStringLiteral("frmSeleccionarCuota"));
   setWindowTitle(QStringLiteral("Seleccionar Cuota de Servicio Financiado"));
@@ -284,9 +291,38 @@ void frmSeleccionarCuota::ModificarMontoCuota() {
     seAcepto_ = false;
     return;
   }
+  const typeLineaServicio* linea = selector_->Renglones() ? selector_->Renglones()->Linea(renglon) : nullptr;
+  if (!linea || cuota >= static_cast<qint32>(linea->Financiamiento.Cuotas.size())) return;
+  const Monto actual = linea->Financiamiento.Cuotas[static_cast<size_t>(cuota)].MontoCuotaMasImpuesto;
+  const qint32 idDetalle = linea->idOrdenServicioDetalle;
+  bool cambio = false;
   // The initial or single payment is taken as it is.
-  if (cuota < 1) return;
-  ServicioMensajes::MsgBox(TextoModificarNoDisponible(), vb::Exclamation, producto());
+  if (cuota >= 1) {
+    Monto monto = actual;
+    if (!pedirMonto(QStringLiteral("Favor confirme el monto a procesar"), monto)) return;
+    if (monto <= Monto()) {
+      ServicioMensajes::MsgBox(TextoMontoMayorCero(), vb::Exclamation, producto());
+      return;
+    }
+    cambio = monto != actual;
+    if (cambio) {
+      if (!selector_->ReorganizarRestante(renglon, cuota, monto)) {
+        if (!selector_->HayServicioCargado()) CargarServiciosFinanciados();
+        return;
+      }
+      huboModificacion_ = true;
+    }
+  }
+  ServicioMensajes::MsgBox(TextoCuotaModificada(), vb::Information, QStringLiteral("Cuota Modificada"));
+  // The order and its stored instalments read again, the changed one
+  // selected.
+  if (!selector_->CargarCuotasServicio(idDetalle)) return;
+  PintarCuotas();
+  MostrarCuotas(true);
+  const QString clave = u'_' + QString::number(renglon) + u'_' + QString::number(cuota);
+  for (int i = 0; i < lvCuotas_->topLevelItemCount(); ++i)
+    if (lvCuotas_->topLevelItem(i)->data(0, kRolClave).toString() == clave)
+      lvCuotas_->setCurrentItem(lvCuotas_->topLevelItem(i));
 }
 
 void frmSeleccionarCuota::closeEvent(QCloseEvent* e) {

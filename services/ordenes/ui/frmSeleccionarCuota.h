@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 
 #include "ordenes/typeRespuestaCuotaServicio.h"
@@ -33,7 +34,7 @@ class frmSeleccionarCuota : public QDialog {
   void CodigoPaciente(const QString& codigo);
   bool HayMovimiento() const;
   bool SeAcepto() const { return seAcepto_; }
-  bool HuboModificacionMonto() const { return false; }
+  bool HuboModificacionMonto() const { return huboModificacion_; }
   typeRespuestaCuotaServicio Respuesta() const;
 
   QTreeWidget* lvHistorialServicioFinanciado() const { return lvFinanciados_; }
@@ -46,8 +47,13 @@ class frmSeleccionarCuota : public QDialog {
   QLineEdit* txtNombreCliente() const { return txtNombre_; }
   const SelectorCuotasServicio& Selector() const { return *selector_; }
 
+  // The amount prompt (the sale's, by default): shown with monto, which
+  // receives the amount accepted; false when cancelled.
+  std::function<bool(const QString& texto, Monto& monto)> pedirMonto;
+
   static QString TextoSeleccionePrimero();
-  static QString TextoModificarNoDisponible();
+  static QString TextoMontoMayorCero();
+  static QString TextoCuotaModificada();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -70,6 +76,7 @@ class frmSeleccionarCuota : public QDialog {
   bool seAcepto_ = false;
   bool llenando_ = false;
   bool guardado_ = false;
+  bool huboModificacion_ = false;
 
   QLineEdit* txtNombre_ = nullptr;
   QComboBox* cmbPaciente_ = nullptr;

@@ -22,17 +22,13 @@ class PruebaSelectores : public PruebaOrdenesServicio {
       const QStringList p = QString::fromLatin1(par).split(u':');
       sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('%1', '%2')").arg(p[0], p[1]));
     }
+    // The lines are taxed at 16 %: 290 with tax is 250 before it.
+    sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) "
+        "VALUES ('IVA_16.0', 'IVA', 0.16, 'ALICUOTA GENERAL', 0, 1)");
     sql("CREATE TABLE AseguradorasClaves (idClave INT NOT NULL PRIMARY KEY, idCuota INT NULL, Clave VARCHAR(50) NULL)");
     ordenA_ = orden("PAC1", "2026-04-01 09:00:00", true, true);
     reparacion_ = renglon(ordenA_, 0, "REPARA", "1", "1160", "290", "290", "TEC1");
-    for (int i = 0; i < 4; ++i) cuota(reparacion_, i, "250", "290", QStringLiteral("2026-0%1-01").arg(i + 4));
-    sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idVenta = 7 WHERE idOrdenServicioDetalle = %1 AND "
-                       "idCuota = 0")
-            .arg(reparacion_));
-    sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idMovimientoCuenta = 9 WHERE idOrdenServicioDetalle = "
-                       "%1 AND idCuota = 1")
-            .arg(reparacion_));
-    cubrir(reparacion_, 2, 31);
+    reponerPlan();
     ordenB_ = orden("PAC1", "2026-05-02 11:30:00", true, true);
     limpieza_ = renglon(ordenB_, 0, "LIMPIEZA", "1", "500", "0", "0", nullptr);
     cuota(limpieza_, 0, "431.0345", "500", QStringLiteral("2026-05-02"));
@@ -48,6 +44,20 @@ class PruebaSelectores : public PruebaOrdenesServicio {
       q.exec(QStringLiteral("DROP TABLE AseguradorasClaves"));
     }
     PruebaOrdenesServicio::TearDown();
+  }
+
+  // The repair's plan as the fixture starts it.
+  void reponerPlan() {
+    sql(QStringLiteral("DELETE FROM AseguradorasClaves WHERE idClave IN (31, 40)"));
+    sql(QStringLiteral("DELETE FROM OrdenServiciosDetalleCuotas WHERE idOrdenServicioDetalle = %1").arg(reparacion_));
+    for (int i = 0; i < 4; ++i) cuota(reparacion_, i, "250", "290", QStringLiteral("2026-0%1-01").arg(i + 4));
+    sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idVenta = 7 WHERE idOrdenServicioDetalle = %1 AND "
+                       "idCuota = 0")
+            .arg(reparacion_));
+    sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idMovimientoCuenta = 9 WHERE idOrdenServicioDetalle = "
+                       "%1 AND idCuota = 1")
+            .arg(reparacion_));
+    cubrir(reparacion_, 2, 31);
   }
 
   qint32 orden(const char* paciente, const char* fecha, bool financiada, bool valida) {

@@ -11,6 +11,21 @@ namespace {
 
 class SelectorCuotas : public PruebaSelectores {
  protected:
+  // The repair's stored plan: idCuota|with tax|before tax|sale|movement.
+  QStringList plan_() {
+    QStringList r;
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT idCuota, MontoCuotaMasImpuesto, MontoCuota, idVenta, "
+                                      "idMovimientoCuenta FROM OrdenServiciosDetalleCuotas WHERE "
+                                      "idOrdenServicioDetalle = %1 ORDER BY idCuota")
+                           .arg(reparacion_)));
+    auto texto = [](const QVariant& v) { return v.isNull() ? QStringLiteral("NULL") : v.toString(); };
+    while (q.next())
+      r << QStringList{q.value(0).toString(), Monto::desdeVariant(q.value(1))->toString(),
+                       Monto::desdeVariant(q.value(2))->toString(), texto(q.value(3)), texto(q.value(4))}
+               .join(u'|');
+    return r;
+  }
   SelectorCuotasServicio selector() { return SelectorCuotasServicio(estacion_, entorno_); }
 };
 
@@ -190,6 +205,76 @@ TEST_P(SelectorCuotas, OtraEstacionCambiaOEliminaLaOrden) {
   ASSERT_TRUE(s.CargarServiciosFinanciados(QStringLiteral("CLI1"), QStringLiteral("PAC1")));
   ASSERT_EQ(s.Financiados().size(), 1u);
   EXPECT_EQ(s.Financiados()[0].idDetalle, reparacion_);
+}
+
+TEST_P(SelectorCuotas, ReorganizarLoQueResta) {
+  struct Caso {
+    const char* nombre;
+    const char* antes;  // SQL run on the fresh plan, %1 the line
+    qint32 cuota;
+    const char* monto;
+    bool ok;
+    qint32 nueva;       // index of the instalment of monto
+    QStringList cuotas;  // idCuota|with tax|before tax|sale|movement afterwards
+    QString mensaje;
+  };
+  const QStringList plan{"0|290|250|7|NULL", "1|290|250|NULL|9", "2|290|250|NULL|NULL", "3|290|250|NULL|NULL"};
+  const Caso casos[] = {
+      {"una parte", nullptr, 3, "100", true, 3,
+       {"0|290|250|7|NULL", "1|290|250|NULL|9", "2|290|250|NULL|NULL", "3|100|86.2069|NULL|NULL",
+        "4|190|163.7931|NULL|NULL"},
+       {}},
+      {"dos pendientes en una y el resto", "DELETE FROM AseguradorasClaves WHERE idClave = 31", 3, "400", true, 2,
+       {"0|290|250|7|NULL", "1|290|250|NULL|9", "2|400|344.8276|NULL|NULL", "3|180|155.1724|NULL|NULL"},
+       {}},
+      {"todo lo que resta", nullptr, 3, "290", true, 3, plan.mid(0, 3) + QStringList{"3|290|250|NULL|NULL"}, {}},
+      {"cero", nullptr, 3, "0", false, 3, plan, SelectorCuotasServicio::TextoMontoCero()},
+      {"más que lo que resta", nullptr, 3, "290.01", false, 3, plan,
+       SelectorCuotasServicio::TextoMontoMayor(*Monto::leerInvariante(u"290.01"), Monto(290))},
+      {"una cuota ya pagada", nullptr, 1, "100", false, 1, plan, {}},
+      {"pendiente antes de una cubierta",
+       "UPDATE AseguradorasClaves SET idCuota = (SELECT OrdenServiciosDetalleCuotas FROM OrdenServiciosDetalleCuotas "
+       "WHERE idOrdenServicioDetalle = %1 AND idCuota = 3) WHERE idClave = 31",
+       2, "100", false, 2, plan, SelectorCuotasServicio::TextoPendientesIntercaladas()},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    reponerPlan();
+    if (c.antes) sql(QString::fromUtf8(c.antes).replace(QStringLiteral("%1"), QString::number(reparacion_)));
+    mensajes_.limpiar();
+    const qint64 sello =
+        valor(QStringLiteral("SELECT RWVS FROM OrdenServicios WHERE idOrden = %1").arg(ordenA_)).toLongLong();
+    SelectorCuotasServicio s = selector();
+    ASSERT_TRUE(s.CargarCuotasServicio(reparacion_));
+    qint32 cuota = c.cuota;
+    EXPECT_EQ(s.ReorganizarRestante(1, cuota, *Monto::leerInvariante(QString::fromLatin1(c.monto))), c.ok);
+    EXPECT_EQ(cuota, c.nueva);
+    EXPECT_EQ(plan_(), c.cuotas);
+    if (!c.mensaje.isEmpty()) EXPECT_TRUE(dicho(c.mensaje));
+    // A plan stored moves the order's stamp; a refused one writes nothing.
+    EXPECT_EQ(valor(QStringLiteral("SELECT RWVS FROM OrdenServicios WHERE idOrden = %1").arg(ordenA_)).toLongLong(),
+              sello + (c.ok ? 1 : 0));
+    if (c.ok) {
+      // The picker holds the order as it stored it: the new instalment
+      // can be chosen at once.
+      EXPECT_TRUE(s.SeleccionarCuota(1, cuota));
+      EXPECT_EQ(s.Respuesta().LineaServicio.Financiamiento.Cuotas[static_cast<size_t>(cuota)].MontoCuotaMasImpuesto,
+                *Monto::leerInvariante(QString::fromLatin1(c.monto)));
+    }
+  }
+}
+
+TEST_P(SelectorCuotas, ReorganizarMientrasOtraEstacionCambiaLaOrden) {
+  SelectorCuotasServicio s = selector();
+  ASSERT_TRUE(s.CargarServiciosFinanciados(QStringLiteral("CLI1"), QStringLiteral("PAC1")));
+  ASSERT_TRUE(s.CargarCuotasServicio(reparacion_));
+  sql(QStringLiteral("UPDATE OrdenServicios SET RWVS = RWVS + 1 WHERE idOrden = %1").arg(ordenA_));
+  const QStringList antes = huella();
+  qint32 cuota = 3;
+  EXPECT_FALSE(s.ReorganizarRestante(1, cuota, Monto(100)));
+  EXPECT_EQ(huella(), antes);
+  EXPECT_TRUE(dicho(basServicios::TextoReintentar()));
+  EXPECT_FALSE(s.HayServicioCargado());
 }
 
 TEST_P(SelectorCuotas, PacientesDelCliente) {

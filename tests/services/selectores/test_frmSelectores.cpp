@@ -247,6 +247,52 @@ TEST_P(VentanaCuotas, CancelarCerrarYCambiarDePaciente) {
   EXPECT_FALSE(f->lvFinanciamiento()->isVisible());
 }
 
+TEST_P(VentanaCuotas, ModificarElMontoDeUnaCuota) {
+  struct Caso {
+    const char* nombre;
+    int fila;             // the instalment row clicked
+    const char* monto;    // null: the prompt is cancelled
+    bool modificada;
+    QStringList cuotas;   // instalment|amount after, as listed
+    QString mensaje;      // empty: none
+  };
+  const Caso casos[] = {
+      {"cancelado", 0, nullptr, false, {"CUOTA 3|290,00"}, {}},
+      {"cero", 0, "0", false, {"CUOTA 3|290,00"}, frmSeleccionarCuota::TextoMontoMayorCero()},
+      {"el mismo", 0, "290", false, {"CUOTA 3|290,00"}, frmSeleccionarCuota::TextoCuotaModificada()},
+      {"una parte", 0, "100", true, {"CUOTA 3|100,00", "CUOTA 4|190,00"}, frmSeleccionarCuota::TextoCuotaModificada()},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    reponerPlan();
+    mensajes_.limpiar();
+    auto f = ventana("PAC1");
+    QStringList pedidos;
+    f->pedirMonto = [&](const QString& texto, Monto& m) {
+      pedidos << texto + u'|' + m.toString();
+      if (!c.monto) return false;
+      m = *Monto::leerInvariante(QString::fromLatin1(c.monto));
+      return true;
+    };
+    elegir(f->lvHistorialServicioFinanciado(), 2);
+    elegir(f->lvFinanciamiento(), c.fila);
+    QTest::mouseClick(f->bModificarMonto(), Qt::LeftButton);
+    EXPECT_EQ(pedidos, QStringList{"Favor confirme el monto a procesar|290"});
+    EXPECT_EQ(f->HuboModificacionMonto(), c.modificada);
+    QStringList cuotas;
+    for (const QString& t : textos(f->lvFinanciamiento(), {1, 2})) cuotas << t;
+    EXPECT_EQ(cuotas, c.cuotas);
+    EXPECT_EQ(mensajes_.preguntas().size(), c.mensaje.isEmpty() ? 0u : 1u);
+    if (!c.mensaje.isEmpty()) EXPECT_TRUE(dicho(c.mensaje));
+    // The changed instalment is the one selected, ready to be picked.
+    ASSERT_NE(f->lvFinanciamiento()->currentItem(), nullptr);
+    EXPECT_EQ(f->lvFinanciamiento()->currentItem()->text(1), QStringLiteral("CUOTA 3"));
+    QTest::mouseClick(f->bContinuar(), Qt::LeftButton);
+    EXPECT_TRUE(f->SeAcepto());
+    EXPECT_EQ(f->Respuesta().IndiceCuota, 3);
+  }
+}
+
 TEST_P(VentanaCuotas, LaVentaPideUnaCuota) {
   // The sale without patient: the one with financed lines comes first; a
   // customer without any is told and gets nothing.

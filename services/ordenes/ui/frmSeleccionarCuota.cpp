@@ -141,6 +141,7 @@ frmSeleccionarCuota::frmSeleccionarCuota(clsDB& db, std::shared_ptr<EntornoRengl
     Zel_ManejoVentanas::EstablecerAnchosColumnas(lvCuotas_, {pixeles(1213.228), pixeles(5503.181), pixeles(1048.252),
                                                               pixeles(1065.26), pixeles(899.1497), pixeles(975.1182)});
   MostrarCuotas(false);
+  cmbPaciente_->setFocus();
 
   connect(lvFinanciados_, &QTreeWidget::itemClicked, this, [this] { CargarServicioSeleccionado(); });
   connect(cmbPaciente_, &QComboBox::activated, this, &frmSeleccionarCuota::cambiarPaciente);

@@ -19,6 +19,7 @@
 
 #include "PruebaSelectores.h"
 #include "RegistroServicios.h"
+#include "fichas/ServicioVentanaBusqueda.h"
 #include "ordenes/ui/CuotasServicioVentaQt.h"
 #include "ordenes/ui/frmSeleccionarCuota.h"
 #include "ordenes/ui/frmSeleccionarRenglonServicio.h"
@@ -321,6 +322,39 @@ TEST_P(VentanaCuotas, LaVentaPideUnaCuota) {
   EXPECT_EQ(vistas, 1);
   EXPECT_EQ(nada.idOrden, 0);
   EXPECT_TRUE(dicho(SelectorCuotasServicio::TextoSinMovimientos()));
+
+  // A sale without customer searches for one first; nothing chosen, no
+  // picker.
+  class Busqueda : public ServicioVentanaBusqueda {
+   public:
+    QString respuesta;
+    QStringList consultas;
+    bool MostrarVentanaBusqueda(const PeticionVentanaBusqueda& p, QString& r, qint32& total) override {
+      consultas << p.vSQL;
+      r = respuesta;
+      total = 1;
+      return true;
+    }
+  };
+  auto busqueda = std::make_shared<Busqueda>();
+  RegistroServicios::Instalar<ServicioVentanaBusqueda>(busqueda);
+  sql("UPDATE OrdenServicios SET Valido = 1");
+  for (const char* respuesta : {"", "CLI1"}) {
+    SCOPED_TRACE(respuesta);
+    busqueda->respuesta = QString::fromLatin1(respuesta);
+    QString sinCliente;
+    int mostradas = 0;
+    const InfoCuotaServicio r = CuotasServicioVentaQt::SeleccionarCuotaServicio(
+        estacion_, sinCliente, entorno_, [&](frmSeleccionarCuota& f) {
+          ++mostradas;
+          EXPECT_EQ(f.txtNombreCliente()->text(), QStringLiteral("ANA PEREZ"));
+        });
+    EXPECT_EQ(sinCliente, busqueda->respuesta);
+    EXPECT_EQ(mostradas, *respuesta ? 1 : 0);
+    EXPECT_EQ(r.idOrden, 0);
+  }
+  EXPECT_EQ(busqueda->consultas.size(), 2);
+  RegistroServicios::Retirar<ServicioVentanaBusqueda>();
 
   // Installed over what answered the sale before, which keeps answering
   // the rest.

@@ -1,5 +1,7 @@
 #include "ordenes/ui/frmSeleccionarRenglonServicio.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -158,4 +160,15 @@ qint32 frmSeleccionarRenglonServicio::SeleccionarIndiceRenglonServicios(const cl
   frmSeleccionarRenglonServicio f(renglones, padre);
   f.exec();
   return f.Seleccionado();
+}
+
+bool frmSeleccionarRenglonServicio::SeleccionarRenglonServicio(const clsRenglonServicio& renglones,
+                                                               const std::vector<qint32>& indices, QWidget* padre,
+                                                               qint32& elegido) {
+  elegido = 0;
+  if (indices.empty()) return false;
+  const qint32 n = indices.size() == 1 ? indices.front() : SeleccionarIndiceRenglonServicios(renglones, padre);
+  if (std::find(indices.begin(), indices.end(), n) == indices.end()) return false;
+  elegido = n;
+  return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QtGlobal>
+#include <vector>
 
 class QLabel;
 class QModelIndex;
@@ -33,6 +34,12 @@ class frmSeleccionarRenglonServicio : public QDialog {
   // No service line: 0; one: that line; more: the user picks in this
   // window over padre.
   static qint32 SeleccionarIndiceRenglonServicios(const clsRenglonServicio& renglones, QWidget* padre);
+
+  // The pick as the shared order operations ask for it (an order window's
+  // EntornoServicios::SeleccionarRenglonServicio): one of `indices`, the
+  // service lines of renglones; false when none was chosen.
+  static bool SeleccionarRenglonServicio(const clsRenglonServicio& renglones, const std::vector<qint32>& indices,
+                                         QWidget* padre, qint32& elegido);
 
   static QString TextoSinSeleccion();
 

@@ -140,6 +140,13 @@ TEST_P(VentanaRenglones, ClavesYCuantosServicios) {
       }
   });
   EXPECT_EQ(frmSeleccionarRenglonServicio::SeleccionarIndiceRenglonServicios(*dos, nullptr), 2);
+  // As the order operations ask: none of the lines they offer, or the
+  // only one, without a window.
+  qint32 elegido = -1;
+  EXPECT_FALSE(frmSeleccionarRenglonServicio::SeleccionarRenglonServicio(*dos, {}, nullptr, elegido));
+  EXPECT_EQ(elegido, 0);
+  EXPECT_TRUE(frmSeleccionarRenglonServicio::SeleccionarRenglonServicio(*dos, {2}, nullptr, elegido));
+  EXPECT_EQ(elegido, 2);
 }
 
 class VentanaCuotas : public PruebaSelectores {

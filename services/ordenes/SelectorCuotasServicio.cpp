@@ -125,6 +125,8 @@ bool SelectorCuotasServicio::CargarCuotasServicio(qint32 idDetalle) {
     return false;
   }
   auto renglones = std::make_unique<clsRenglonServicio>(db_, entorno_);
+  if (fallarGuardado)
+    renglones->fallar = [f = fallarGuardado](clsRenglonServicio::Paso p) { return f(static_cast<int>(p)); };
   if (!renglones->CargarRenglones(d)) {
     ServicioMensajes::MsgBox(TextoNoAbierto(), vb::Exclamation, entorno_->NombreProducto());
     return false;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,10 @@ class SelectorCuotasServicio {
 
   SelectorCuotasServicio(clsDB& db, std::shared_ptr<EntornoRenglonServicio> entorno);
   ~SelectorCuotasServicio();
+
+  // Handed to the line collection of each order loaded: asked before each
+  // step of a plan's save; false makes that step fail (tests).
+  std::function<bool(int paso)> fallarGuardado;
 
   // The customer's name; empty when there is no such customer, ok false
   // when it could not be read.

@@ -277,6 +277,40 @@ TEST_P(SelectorCuotas, ReorganizarMientrasOtraEstacionCambiaLaOrden) {
   EXPECT_FALSE(s.HayServicioCargado());
 }
 
+TEST_P(SelectorCuotas, ReorganizarQueFallaEnCualquierPasoNoEscribeNada) {
+  using P = clsRenglonServicio::Paso;
+  struct Caso {
+    P paso;
+    bool dosPendientes;  // instalments 2 and 3 owed, made one: a row goes
+    qint32 cuota;
+    qint32 monto;
+  };
+  const Caso casos[] = {{P::Orden, false, 3, 100},      {P::Renglon, false, 3, 100},
+                        {P::Insumos, false, 3, 100},    {P::Cuotas, false, 3, 100},
+                        {P::Personal, false, 3, 100},   {P::Costos, false, 3, 100},
+                        {P::Instalacion, false, 3, 100}, {P::Cuotas, true, 2, 580}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(static_cast<int>(c.paso));
+    reponerPlan();
+    if (c.dosPendientes) sql("DELETE FROM AseguradorasClaves WHERE idClave = 31");
+    mensajes_.limpiar();
+    const QStringList antes = huella();
+    SelectorCuotasServicio s = selector();
+    s.fallarGuardado = [&c](int p) { return p != static_cast<int>(c.paso); };
+    ASSERT_TRUE(s.CargarCuotasServicio(reparacion_));
+    const QStringList ofrecidasAntes = ofrecidas(s);
+    qint32 cuota = c.cuota;
+    EXPECT_FALSE(s.ReorganizarRestante(1, cuota, Monto(c.monto)));
+    EXPECT_EQ(huella(), antes);
+    EXPECT_EQ(cuota, c.cuota);
+    EXPECT_EQ(mensajes_.preguntas().size(), 1u);
+    // Still the plan as stored, and still as the order is: it can be
+    // chosen, or tried again.
+    EXPECT_EQ(ofrecidas(s), ofrecidasAntes);
+    EXPECT_TRUE(s.SeleccionarCuota(1, c.cuota));
+  }
+}
+
 TEST_P(SelectorCuotas, PacientesDelCliente) {
   SelectorCuotasServicio s = selector();
   // Without the clinic's patients table, those the valid orders name.

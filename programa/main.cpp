@@ -52,6 +52,7 @@
 #include "renglones/RegistroRenglonesServicio.h"
 #include "renglones/ui/EditorInsumosServicioQt.h"
 #include "renglones/ui/EditorLineaServicioQt.h"
+#include "ordenes/ui/CuotasServicioVentaQt.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -168,6 +169,8 @@ int main(int argc, char** argv) {
   RegistroRenglonesServicio::Instalar();
   EditorLineaServicioQt::Instalar();
   EditorInsumosServicioQt::Instalar();
+  // After every other filler of the service orders: it passes on to them.
+  CuotasServicioVentaQt::Instalar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

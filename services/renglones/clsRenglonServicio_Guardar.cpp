@@ -386,8 +386,9 @@ bool clsRenglonServicio::escribirCuotas(clsDB& db, typeLineaServicio& l, bool nu
                                             "OrdenServiciosDetalleCuotas = ?"), {fila.clave}))
       return fallo(QStringLiteral("No se pudo quitar una cuota: ") + db.UltimoError().text());
   }
-  if (n >= 0) {
-    // The initial payment is the plan's, with the tax taken out.
+  // The initial payment is the plan's, with the tax taken out, until it is
+  // invoiced or paid: then it keeps what was billed, whatever the rate now.
+  if (n >= 0 && !f.Cuotas[0].Pagada()) {
     typeCuotaServicio& c = f.Cuotas[0];
     c.MontoCuotaMasImpuesto = f.MontoInicial;
     c.FechaVencimiento = f.FechaInicial;

@@ -206,6 +206,28 @@ TEST_P(GuardadoRenglones, LoBorradoSeGuardaBorrado) {
 
 // What would lose a payment or a cover is refused, and neither the rows
 // nor the lines in memory change.
+// An invoiced initial payment keeps what it was billed for when the line
+// is saved again after the tax rate changed.
+TEST_P(GuardadoRenglones, LaCuotaInicialFacturadaConservaSuMonto) {
+  auto c = ordenDePrueba();
+  ASSERT_TRUE(guardarNueva(*c));
+  const qint32 k = c->DevolverLineaServicioT(1).idOrdenServicioDetalle;
+  sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idVenta = 31 WHERE idOrdenServicioDetalle = %1 AND "
+                     "idCuota = 0")
+          .arg(k));
+  const QString consulta = QStringLiteral(
+      "SELECT MontoCuota, MontoCuotaMasImpuesto, idVenta FROM OrdenServiciosDetalleCuotas WHERE "
+      "idOrdenServicioDetalle = %1 AND idCuota = 0").arg(k);
+  const QStringList antes = filas(consulta);
+  sql("UPDATE Impuestos SET Alicuota = 0.12");
+  auto d = coleccion();
+  ASSERT_TRUE(d->CargarRenglones(encabezado()));
+  typeLineaServicio l = d->DevolverLineaServicioT(1);
+  l.DescripcionAlterna = QStringLiteral("OTRA");
+  ASSERT_TRUE(d->CambiarRenglonGuardado(1, l)) << d->Motivo().toStdString();
+  EXPECT_EQ(filas(consulta), antes);
+}
+
 TEST_P(GuardadoRenglones, LoPagadoNoSeQuita) {
   auto c = ordenDePrueba();
   ASSERT_TRUE(guardarNueva(*c));

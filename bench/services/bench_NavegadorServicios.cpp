@@ -5,8 +5,9 @@
 //    page of rows is in the list's model) against the floor of the bare
 //    statement's first page (the same select with LIMIT 200, read through).
 //  - Availability, 5,000 elements with their stock, 2,000 orders on the
-//    day: the day's list against the floor of the bare grouped SELECT of
-//    the day's booked quantities, read through.
+//    day: the day's list against the floor of its one grouped SELECT run
+//    bare and read through (the day's bookings alone are measured too, as
+//    a reference).
 // Goal: each within 1.5 times its floor on each engine.
 #include <benchmark/benchmark.h>
 
@@ -90,7 +91,7 @@ void pisoPrimeraPagina(benchmark::State& state, clsDB* db) {
     if (!q.exec(sql)) BancoDosMotores::Abortar("the first page", *db);
     int n = 0;
     while (q.next()) {
-      benchmark::DoNotOptimize(q.value(6));
+      for (int c = 0; c < 10; ++c) benchmark::DoNotOptimize(q.value(c));
       ++n;
     }
     if (n != kPagina) BancoDosMotores::Abortar("the first page's rows", *db);
@@ -110,7 +111,8 @@ void primeraPantalla(benchmark::State& state, clsDB* db) {
   }
 }
 
-void pisoDisponibilidad(benchmark::State& state, clsDB* db) {
+// The day's bookings alone (a reference figure, not the floor).
+void reservasDelDia(benchmark::State& state, clsDB* db) {
   const QString sql = QStringLiteral(
                           "SELECT L.idItem, SUM(L.Cant) AS CantidadOcupada FROM OrdenServiciosDetalle L INNER JOIN "
                           "OrdenServicios O ON O.idOrden = L.idOrden WHERE O.Agenda = 1 AND O.Abierto = 1 AND "
@@ -118,13 +120,38 @@ void pisoDisponibilidad(benchmark::State& state, clsDB* db) {
   const QVariantList v{QDateTime(kDia, QTime(0, 0)), QDateTime(kDia.addDays(1), QTime(0, 0))};
   for (auto _ : state) {
     clsRecordset rs;
-    if (!db->AbrirRsParam(rs, sql, v, {.soloAvance = true})) BancoDosMotores::Abortar("the grouped select", *db);
+    if (!db->AbrirRsParam(rs, sql, v, {.soloAvance = true})) BancoDosMotores::Abortar("the bookings", *db);
     int n = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
       benchmark::DoNotOptimize(rs.Texto(QStringLiteral("idItem")));
       ++n;
     }
     if (n == 0) BancoDosMotores::Abortar("the booked items", *db);
+  }
+}
+
+// The floor: the day's one grouped statement, its values bound as the
+// engine stores dates, read through with a bare query.
+void pisoDisponibilidad(benchmark::State& state, clsDB* db) {
+  DisponibilidadServicio d(*db);
+  const QString sql = d.Sentencia(DisponibilidadServicio::Restriccion::ElementosOcupar,
+                                  DisponibilidadServicio::Pestana::Disponibles);
+  const bool sqlite = db->SintaxisSQL() == esSQL_SQLite;
+  QVariantList v;
+  for (const QVariant& x : DisponibilidadServicio::Valores(kDia, QStringLiteral("INV1")))
+    v << (sqlite && x.typeId() == QMetaType::QDateTime ? QVariant(x.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) : x);
+  for (auto _ : state) {
+    QSqlQuery q(db->Conexion());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) BancoDosMotores::Abortar("the grouped select", *db);
+    for (const QVariant& x : v) q.addBindValue(x);
+    if (!q.exec()) BancoDosMotores::Abortar("the grouped select", *db);
+    int n = 0;
+    while (q.next()) {
+      for (int c = 0; c < 4; ++c) benchmark::DoNotOptimize(q.value(c));
+      ++n;
+    }
+    if (n == 0) BancoDosMotores::Abortar("the day's items", *db);
   }
 }
 
@@ -151,6 +178,7 @@ int main(int argc, char** argv) {
     };
     bases.Registrar("BM_PisoPrimeraPagina", pisoPrimeraPagina, benchmark::kMillisecond, pocas);
     bases.Registrar("BM_PrimeraPantallaNavegador", primeraPantalla, benchmark::kMillisecond, pocas);
+    bases.Registrar("BM_ReservasDelDia", reservasDelDia, benchmark::kMillisecond, pocas);
     bases.Registrar("BM_PisoDisponibilidad", pisoDisponibilidad, benchmark::kMillisecond, pocas);
     bases.Registrar("BM_Disponibilidad", disponibilidad, benchmark::kMillisecond, pocas);
     bases.Correr();

@@ -137,12 +137,16 @@ bool ConsultaBrowseServicios::leerUna(QSqlDatabase c, const QString& sentencia, 
                                       QString* error, int& leidas, qint32& ultima, bool& seguir) const {
   QSqlQuery q(c);
   q.setForwardOnly(true);
-  if (!q.prepare(sentencia)) {
-    if (error) *error = q.lastError().text();
-    return false;
+  // A statement with nothing to bind goes as it is: preparing it first
+  // would cost the server a round trip more.
+  bool ok = false;
+  if (valores.isEmpty()) {
+    ok = q.exec(sentencia);
+  } else if (q.prepare(sentencia)) {
+    for (const QVariant& v : valores) q.addBindValue(v);
+    ok = q.exec();
   }
-  for (const QVariant& v : valores) q.addBindValue(v);
-  if (!q.exec()) {
+  if (!ok) {
     if (error) *error = q.lastError().text();
     return false;
   }

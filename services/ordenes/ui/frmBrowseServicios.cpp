@@ -40,6 +40,8 @@ frmBrowseServicios::frmBrowseServicios(clsDB& db, std::shared_ptr<EntornoNavegad
   setObjectName(QStringLiteral("frmBrowseServicios"));
   IconosForm::EstablecerIconoFormulario(this);
   construir();
+  // Room for every column of the grid when no layout was stored.
+  resize(1140, 600);
   ZelC_ConfiguracionesVentana::CargarVentana(this);
 }
 
@@ -255,6 +257,8 @@ void frmBrowseServicios::Mostrar() {
           Qt::QueuedConnection);
       return true;
     }, &error);
+    // A failed read starts the next one on a fresh connection.
+    c = QSqlDatabase();
     if (!ok) h.Cerrar();
     QMetaObject::invokeMethod(qApp, [yo, g, ok, error] { if (yo) yo->terminar(g, ok, error); }, Qt::QueuedConnection);
   });

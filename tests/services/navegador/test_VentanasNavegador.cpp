@@ -135,6 +135,21 @@ TEST_P(VentanasNavegador, LaListaSeDaPorPaginas) {
   EXPECT_EQ(f.Modelo()->rowCount(), 454);
 }
 
+TEST_P(VentanasNavegador, UnaConsultaFallidaDejaLaListaVaciaYLoDice) {
+  frmBrowseServicios f(db_, entorno_);
+  f.ConjuntoDeRegistros(0);
+  f.show();
+  ASSERT_TRUE(mostrar(f));
+  ASSERT_EQ(f.Modelo()->Total(), 4);
+  sql(QStringLiteral("DROP TABLE OrdenServiciosStatus"));
+  mensajes_.responder(vb::OK);
+  ASSERT_TRUE(mostrar(f));
+  EXPECT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(f.Modelo()->Total(), 0);
+  EXPECT_TRUE(f.lvBrowseServicios->isVisible());
+  EXPECT_EQ(f.lbCount->text(), QStringLiteral("Renglones: 0"));
+}
+
 class VentanaDisponibilidad : public PruebaNavegador {
  protected:
   void SetUp() override {

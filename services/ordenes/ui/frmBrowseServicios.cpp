@@ -30,6 +30,7 @@
 
 namespace {
 constexpr int kLote = ModeloBrowseServicios::kPagina;
+constexpr qint32 kPermisoRevisar = 421;
 // Twips to pixels.
 constexpr int px(int twips) { return twips / 15; }
 }  // namespace
@@ -289,6 +290,9 @@ void frmBrowseServicios::AbrirFila(int fila) {
                              vb::Exclamation, entorno_->NombreProducto());
     return;
   }
+  // A stored order is reviewed only with its right, whichever way it is
+  // reached; the refusal is told and nothing opens.
+  if (!entorno_->Permiso(kPermisoRevisar, true)) return;
   entorno_->AbrirOrden(this, id);
   // The order as it is now, even when it is no longer valid; an order that
   // is gone leaves its row as it was.

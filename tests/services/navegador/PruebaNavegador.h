@@ -20,10 +20,16 @@
 class EntornoNavegadorPrueba : public EntornoNavegadorServicios {
  public:
   bool aplicaActor = true;
+  bool puedeRevisar = true;
+  std::vector<qint32> permisosPedidos;
   std::vector<qint32> abiertas;
   std::function<void(qint32)> alAbrir;  // what the order window does meanwhile
 
   bool SrvAplicaActor() override { return aplicaActor; }
+  bool Permiso(qint32 permiso, bool) override {
+    permisosPedidos.push_back(permiso);
+    return permiso != 421 || puedeRevisar;
+  }
   QString Inventario() override { return QStringLiteral("INV1"); }
   QStringList Visitadores(clsDB&) override { return {QStringLiteral("DEF"), QStringLiteral("JUAN")}; }
   void AbrirOrden(QObject*, qint32 id) override {

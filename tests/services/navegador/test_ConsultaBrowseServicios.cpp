@@ -130,6 +130,51 @@ TEST_P(ConsultaBrowse, TextoCompletoDelClienteOrdenadoPorRango) {
   EXPECT_EQ(ordenes(f, &fts, &porRango), (QList<qint32>{5}));
 }
 
+TEST_P(ConsultaBrowse, PaginasSinHuecosNiRepetidas) {
+  for (int i = 0; i < 450; ++i)
+    sql(QStringLiteral("INSERT INTO OrdenServicios (idCliente, Valido, Abierto) VALUES ('%1', 1, %2)")
+            .arg(i % 2 ? QStringLiteral("CX1") : QStringLiteral("CLI1"))
+            .arg(i % 3 ? 1 : 0));
+  QSqlQuery q(db());
+  const auto esperadas = [&](const QString& donde, int limite) {
+    QList<qint32> r;
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT idOrden FROM OrdenServicios WHERE Valido = 1") + donde +
+                       QStringLiteral(" ORDER BY idOrden DESC")));
+    while (q.next() && (limite == 0 || r.size() < limite)) r << q.value(0).toInt();
+    return r;
+  };
+  struct Caso {
+    const char* nombre;
+    FiltroBrowseServicios filtro;
+    QString donde;
+  };
+  FiltroBrowseServicios todas;
+  todas.limite = 0;
+  FiltroBrowseServicios limitadas;
+  limitadas.limite = 301;
+  FiltroBrowseServicios filtradas;
+  filtradas.limite = 250;
+  filtradas.cliente = QStringLiteral("ana");
+  const Caso casos[] = {
+      {"sin límite", todas, QString()},
+      {"límite en la segunda página", limitadas, QString()},
+      {"filtros con valores y páginas", filtradas, QStringLiteral(" AND idCliente = 'CLI1'")},
+  };
+  for (const Caso& c : casos) {
+    const QList<qint32> e = esperadas(c.donde, c.filtro.limite);
+    QList<qint32> leidas;
+    int lotes = 0;
+    const ConsultaBrowseServicios consulta = ConsultaBrowseServicios::PorFiltro(db_.Sintaxis(), c.filtro, nullptr);
+    ASSERT_TRUE(consulta.Leer(db(), 200, [&](std::vector<FilaBrowseServicio>&& filas) {
+      ++lotes;
+      for (const auto& x : filas) leidas << x.idOrden;
+      return true;
+    }));
+    EXPECT_EQ(leidas, e) << c.nombre;
+    EXPECT_GT(lotes, 1) << c.nombre;
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(ConsultaBrowse);
 
 }  // namespace

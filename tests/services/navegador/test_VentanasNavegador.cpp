@@ -108,6 +108,12 @@ TEST_P(VentanasNavegador, BrowserFiltraMuestraYRefresca) {
   f.AbrirFila(1);
   EXPECT_EQ(m.Fila(1).idOrden, 3);
   EXPECT_TRUE(mensajes_.preguntas().empty());
+  // Without the right to review stored orders nothing opens.
+  entorno_->puedeRevisar = false;
+  entorno_->abiertas.clear();
+  f.AbrirFila(2);
+  EXPECT_TRUE(entorno_->abiertas.empty());
+  EXPECT_EQ(entorno_->permisosPedidos.back(), 421);
 }
 
 TEST_P(VentanasNavegador, SinActorNiColumnaNiFiltroDelPaciente) {

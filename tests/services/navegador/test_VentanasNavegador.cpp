@@ -17,6 +17,11 @@
 #include "ordenes/ui/ModeloBrowseServicios.h"
 #include "ordenes/ui/frmBrowseServicios.h"
 #include "ordenes/ui/frmDisponibilidad.h"
+#include "ordenes/ui/VentanasNavegadorServicios.h"
+#include "RegistroServicios.h"
+#include "nucleo/Core.h"
+#include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -154,6 +159,45 @@ TEST_P(VentanasNavegador, UnaConsultaFallidaDejaLaListaVaciaYLoDice) {
   EXPECT_EQ(f.Modelo()->Total(), 0);
   EXPECT_TRUE(f.lvBrowseServicios->isVisible());
   EXPECT_EQ(f.lbCount->text(), QStringLiteral("Renglones: 0"));
+}
+
+// The main window's command reaches the browser through the module
+// windows, over what was installed before, on the application's database.
+class FalsoModulos : public ServiciosVentanasModulos {
+ public:
+  int browse = 0, cfdi = 0;
+  void MostrarBrowseServicios(QWidget*) override { ++browse; }
+  void MostrarCFDI(QWidget*) override { ++cfdi; }
+};
+
+TEST_P(VentanasNavegador, ElComandoAbreElBrowserSobreLoInstalado) {
+  auto previo = std::make_shared<FalsoModulos>();
+  RegistroServicios::Instalar<ServiciosVentanasModulos>(previo);
+  VentanasNavegadorServicios::Instalar();
+  auto modulos = Servicio<ServiciosVentanasModulos>();
+  modulos->MostrarCFDI(nullptr);
+  EXPECT_EQ(previo->cfdi, 1) << "what is not ours goes on";
+  // Without a database the command goes on too.
+  modulos->MostrarBrowseServicios(nullptr);
+  EXPECT_EQ(previo->browse, 1);
+
+  Core::EstablecerAplicacion(&db_, nullptr);
+  QString titulo;
+  bool oculta = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return;
+    titulo = w->windowTitle();
+    auto* f = qobject_cast<frmBrowseServicios*>(w);
+    oculta = f && f->lvBrowseServicios->isHidden();
+    w->close();
+  });
+  modulos->MostrarBrowseServicios(nullptr);
+  Core::EstablecerAplicacion(nullptr, nullptr);
+  RegistroServicios::Retirar<ServiciosVentanasModulos>();
+  EXPECT_EQ(titulo, QStringLiteral("Revisión de Servicios"));
+  EXPECT_TRUE(oculta) << "the waiting text until the first query";
+  EXPECT_EQ(previo->browse, 1);
 }
 
 class VentanaDisponibilidad : public PruebaNavegador {

@@ -46,7 +46,7 @@ frmBrowseServicios::frmBrowseServicios(clsDB& db, std::shared_ptr<EntornoNavegad
   ZelC_ConfiguracionesVentana::CargarVentana(this);
 }
 
-frmBrowseServicios::~frmBrowseServicios() = default;
+frmBrowseServicios::~frmBrowseServicios() { vigente_->store(0); }
 
 void frmBrowseServicios::construir() {
   setMinimumSize(px(11295), px(6300));
@@ -235,7 +235,8 @@ void frmBrowseServicios::Mostrar() {
   if (!hilo_) hilo_ = std::make_unique<HiloBusqueda>();
   const QString cadena = AperturaConexion::cadenaOtraConexion(principal);
   QPointer<frmBrowseServicios> yo(this);
-  hilo_->Ejecutar([yo, g, consulta, cadena](HiloBusqueda::EnHilo& h) {
+  vigente_->store(g);
+  hilo_->Ejecutar([yo, g, consulta, cadena, vigente = vigente_](HiloBusqueda::EnHilo& h) {
     QSqlDatabase c;
     QSqlError e;
     if (!h.Conexion(cadena, c, &e)) {
@@ -245,7 +246,8 @@ void frmBrowseServicios::Mostrar() {
     }
     QString error;
     const bool ok = consulta.Leer(c, kLote, [&](std::vector<FilaBrowseServicio>&& filas) {
-      if (!yo) return false;
+      // A newer query, or the window gone: the rest is not read.
+      if (vigente->load() != g) return false;
       QMetaObject::invokeMethod(
           qApp,
           [yo, g, lote = std::make_shared<std::vector<FilaBrowseServicio>>(std::move(filas))]() mutable {

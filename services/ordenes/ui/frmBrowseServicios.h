@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QPointer>
+#include <atomic>
 #include <memory>
 
 #include "ordenes/FiltroBrowseServicios.h"
@@ -78,4 +79,6 @@ class frmBrowseServicios : public QDialog {
   bool aplicaActor_ = false;
   quint64 generacion_ = 0;
   quint64 terminada_ = 0;
+  // The query the reading thread should go on with (0: none).
+  std::shared_ptr<std::atomic<quint64>> vigente_ = std::make_shared<std::atomic<quint64>>(0);
 };

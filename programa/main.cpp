@@ -53,6 +53,7 @@
 #include "renglones/ui/EditorInsumosServicioQt.h"
 #include "renglones/ui/EditorLineaServicioQt.h"
 #include "ordenes/ui/CuotasServicioVentaQt.h"
+#include "ordenes/ui/VentanasNavegadorServicios.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -171,6 +172,8 @@ int main(int argc, char** argv) {
   EditorInsumosServicioQt::Instalar();
   // After every other filler of the service orders: it passes on to them.
   CuotasServicioVentaQt::Instalar();
+  // The order browser over the module windows the floors below installed.
+  VentanasNavegadorServicios::Instalar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

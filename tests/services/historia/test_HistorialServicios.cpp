@@ -209,11 +209,16 @@ TEST_P(EliminarPacientePrueba, ElClienteSeVaSoloCuandoNadaLoNombra) {
        "INSERT INTO MovimientoCuenta (idCuenta, idCliente, Fecha) VALUES ('CXCOBRAR', 'CLI9', '2026-01-01 00:00:00')",
        false, false},
       {"una venta", "CLI9", "INSERT INTO Ventas (idVenta, idCliente) VALUES (900, 'CLI9')", false, false},
+      // A table this step does not know, whose key keeps the customer.
+      {"una fila que la base defiende", "CLI9", "INSERT INTO DocumentoDePrueba (n, idCliente) VALUES (1, 'CLI9')",
+       false, false},
       // A refusal of that last step undoes only it.
       {"su paso falla", "CLI9", nullptr, true, false},
       {"consumidor final", "DEF", nullptr, false, false},
       {"consumidor final en minúsculas", "def", nullptr, false, false},
   };
+  sql("CREATE TABLE DocumentoDePrueba (n INT NOT NULL PRIMARY KEY, idCliente VARCHAR(20) NOT NULL, FOREIGN KEY "
+      "(idCliente) REFERENCES Clientes (idCliente) ON UPDATE CASCADE ON DELETE NO ACTION)");
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     const QString cli = QString::fromUtf8(c.cliente);
@@ -234,7 +239,7 @@ TEST_P(EliminarPacientePrueba, ElClienteSeVaSoloCuandoNadaLoNombra) {
               c.clienteEliminado ? 0 : 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ClientesPacientes WHERE idPaciente = 'PACX'")).toInt(), 0);
     // Clean up for the next case.
-    for (const char* t : {"ClientesPacientes", "OrdenServicios", "MovimientoCuenta", "Ventas", "tlvCitas"})
+    for (const char* t : {"DocumentoDePrueba", "ClientesPacientes", "OrdenServicios", "MovimientoCuenta", "Ventas", "tlvCitas"})
       sql(QStringLiteral("DELETE FROM %1 WHERE idCliente = 'CLI9'").arg(QLatin1String(t)));
     sql("DELETE FROM Clientes WHERE idCliente = 'CLI9'");
   }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "aplicacion/AplicacionActual.h"
 #include "campos/AjustesCampos.h"
@@ -38,6 +39,7 @@ QTreeWidget* nuevaLista(const QString& nombre, QWidget* padre) {
   lv->setUniformRowHeights(true);
   lv->setAllColumnsShowFocus(true);
   lv->setSelectionMode(QAbstractItemView::SingleSelection);
+  lv->header()->setStretchLastSection(false);
   lv->setHeaderLabels({QStringLiteral("Fecha"), QStringLiteral("Código"), QStringLiteral("Descripcion"),
                        QStringLiteral("Personal"), QStringLiteral("Cant"), QStringLiteral("Total"),
                        QStringLiteral("Abono"), QStringLiteral("Resta")});
@@ -54,7 +56,10 @@ frmHistorialServicios::frmHistorialServicios(clsDB& db, std::shared_ptr<EntornoC
                                              QWidget* parent)
     : QDialog(parent), db_(db), entorno_(std::move(entorno)), historial_(db) {
   construir();
-  MemoriaVentana::Instalar(this)->RecordarLista(lvFinanciado_, kAnchos)->RecordarLista(lvOtros_, kAnchos);
+  // The date column holds a whole short date in the program's font.
+  QList<int> anchos = kAnchos;
+  anchos[kFecha] = std::max(anchos[kFecha], lvFinanciado_->fontMetrics().horizontalAdvance(QStringLiteral("00-mmm-00")) + 12);
+  MemoriaVentana::Instalar(this)->RecordarLista(lvFinanciado_, anchos)->RecordarLista(lvOtros_, anchos);
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
 }
 

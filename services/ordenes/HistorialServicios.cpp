@@ -211,6 +211,17 @@ bool HistorialServicios::EliminarPaciente(const QString& idCliente, const QStrin
   qint32 pacientes = 0;
   ok = ok && borrar(Paso::Historias, QStringLiteral("ServiciosHistorias"), idCliente, idPaciente, r.historias) &&
        borrar(Paso::Paciente, QStringLiteral("ClientesPacientes"), idCliente, idPaciente, pacientes);
+  // The patient's row is held from here on: another station that deleted
+  // it meanwhile leaves nothing to delete, and an order made valid for it
+  // since the question is seen now.
+  if (ok && db_.ExisteTabla(QStringLiteral("ClientesPacientes")) && pacientes != 1) {
+    motivo_ = QStringLiteral("El paciente ya no existe.");
+    ok = false;
+  }
+  if (ok && TieneOrdenesValidas(idCliente, idPaciente)) {
+    motivo_ = QStringLiteral("El paciente tiene ordenes de servicios válidas.");
+    ok = false;
+  }
   if (ok) eliminarCliente(idCliente, r.clienteEliminado);
   if (ok && !paso(Paso::Confirmar)) {
     motivo_ = QStringLiteral("Falla simulada.");

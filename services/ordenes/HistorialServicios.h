@@ -102,7 +102,8 @@ class HistorialServicios {
   // and histories (orders keep their lines and lose the history number) in
   // one transaction, and the customer too when it is not "DEF" and nothing
   // else refers to it: that last step may fail alone (its savepoint is
-  // undone) and never fails the deletion. Never asks or tells: false with
+  // undone) and never fails the deletion. A patient already gone, or with
+  // a valid order by then, deletes nothing. Never asks or tells: false with
   // the reason in Motivo() when nothing was deleted.
   bool EliminarPaciente(const QString& idCliente, const QString& idPaciente, Eliminados& e);
   const QString& Motivo() const { return motivo_; }

@@ -2,7 +2,13 @@
 // splits and sums them, the newest invoice and advance, and the deletion
 // of a patient, whole or not at all, with the customer row kept whenever
 // anything still names it.
+#include <unistd.h>
+
+#include "AperturaConexion.h"
+#include "CadenaConexion.h"
+#include "CuentaDiaria.h"
 #include "PruebaHistorial.h"
+#include "ServidorMariaDB.h"
 
 namespace {
 
@@ -269,7 +275,115 @@ TEST_P(EliminarPacientePrueba, SinLasTablasDeLaClinicaNoHayNadaQueBorrarEnEllas)
   EXPECT_EQ(e.citas + e.planes + e.historias + e.desvinculados, 0);
 }
 
+// Two stations delete the same patient, or one makes an order of the
+// patient valid while the other deletes it: one deletion at most, and the
+// other writes nothing.
+class DosEstaciones : public EliminarPacientePrueba {
+ protected:
+  void SetUp() override {
+    EliminarPacientePrueba::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    QString cadena;
+    if (motor() == MotorPrueba::MariaDB) {
+      login_ = QStringLiteral("historia_%1").arg(getpid());
+      QString error;
+      ASSERT_TRUE(CuentaDiaria::Crear(db(), db().databaseName(), login_, QStringLiteral("clave"),
+                                      QStringLiteral("localhost"), &error))
+          << error.toStdString();
+      CadenaConexion c;
+      c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
+      c.establecer(QStringLiteral("Socket"), ServidorMariaDB::compartido().socket());
+      c.establecer(QStringLiteral("User ID"), login_);
+      c.establecer(QStringLiteral("Password"), QStringLiteral("clave"));
+      c.establecer(QStringLiteral("Database"), db().databaseName());
+      cadena = c.texto();
+    } else {
+      cadena = AperturaConexion::cadenaOtraConexion(db());
+    }
+    static int n = 0;
+    nombre_ = QStringLiteral("estacion_historia_%1").arg(++n);
+    QSqlDatabase q;
+    QSqlError e;
+    ASSERT_TRUE(AperturaConexion::abrir(q, nombre_, cadena, &e)) << AperturaConexion::textoError(e).toStdString();
+    otra_.Conexion(q);
+  }
+  void TearDown() override {
+    otra_.Conexion(QSqlDatabase());
+    if (!nombre_.isEmpty()) {
+      QSqlDatabase::database(nombre_, false).close();
+      QSqlDatabase::removeDatabase(nombre_);
+    }
+    if (!login_.isEmpty()) {
+      sql(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(login_));
+      for (const QString& h : CuentaDiaria::HostsRespaldo())
+        sql(QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(CuentaDiaria::LoginRespaldo(login_), h));
+    }
+    EliminarPacientePrueba::TearDown();
+  }
+  clsDB otra_;
+  QString nombre_, login_;
+};
+
+// On SQLite the first station's transaction holds the file, so the other
+// one is refused while it runs; on MariaDB the other one gets through
+// first. Either way one of them acts and the other writes nothing.
+TEST_P(DosEstaciones, UnPacienteSeEliminaUnaVez) {
+  HistorialServicios h(db_);
+  bool hecho = false, otraElimino = false;
+  h.fallar = [&](Paso p) {
+    if (p == Paso::Atenciones && !hecho) {
+      hecho = true;
+      HistorialServicios otra(otra_);
+      HistorialServicios::Eliminados e;
+      otraElimino = otra.EliminarPaciente(QStringLiteral("CLI3"), QStringLiteral("PAC9"), e);
+      if (otraElimino) {
+        EXPECT_EQ(e.citas, 1);
+      }
+    }
+    return true;
+  };
+  HistorialServicios::Eliminados e;
+  const bool elimino = h.EliminarPaciente(QStringLiteral("CLI3"), QStringLiteral("PAC9"), e);
+  EXPECT_TRUE(hecho);
+  EXPECT_NE(elimino, otraElimino);
+  if (motor() {
+    == MotorPrueba::MariaDB) EXPECT_TRUE(otraElimino);
+  }
+  if (elimino) {
+    EXPECT_EQ(e.citas, 1);
+  }
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM ClientesPacientes WHERE idPaciente = 'PAC9' AND idCliente = 'CLI3'").toInt(), 0);
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM tlvCitas WHERE idCliente = 'CLI3'").toInt(), 0);
+}
+
+TEST_P(DosEstaciones, UnaOrdenValidadaEntreTantoDetieneLaEliminacion) {
+  HistorialServicios h(db_);
+  bool hecho = false, validada = false;
+  h.fallar = [&](Paso p) {
+    if (p == Paso::Atenciones && !hecho) {
+      hecho = true;
+      validada = otra_.EjecutarSQL(QStringLiteral("UPDATE OrdenServicios SET Valido = 1, idPaciente = 'PAC9' WHERE "
+                                                  "idCliente = 'CLI3'"),
+                                   nullptr, {.avisarError = false});
+    }
+    return true;
+  };
+  HistorialServicios::Eliminados e;
+  const bool elimino = h.EliminarPaciente(QStringLiteral("CLI3"), QStringLiteral("PAC9"), e);
+  EXPECT_TRUE(hecho);
+  EXPECT_NE(elimino, validada);
+  if (motor() {
+    == MotorPrueba::MariaDB) EXPECT_TRUE(validada);
+  }
+  const int queda = validada ? 1 : 0;
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM ClientesPacientes WHERE idCliente = 'CLI3'").toInt(), queda);
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM tlvCitas WHERE idCliente = 'CLI3'").toInt(), queda);
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM AtencionClientePaciente WHERE idCliente = 'CLI3'").toInt(), 2 * queda);
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM ServiciosHistorias WHERE idCliente = 'CLI3'").toInt(), queda);
+}
+
 VELMORA_EN_CADA_MOTOR(HistorialServiciosPrueba);
+VELMORA_EN_CADA_MOTOR(DosEstaciones);
 VELMORA_EN_CADA_MOTOR(EliminarPacientePrueba);
 
 }  // namespace

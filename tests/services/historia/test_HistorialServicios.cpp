@@ -346,8 +346,8 @@ TEST_P(DosEstaciones, UnPacienteSeEliminaUnaVez) {
   const bool elimino = h.EliminarPaciente(QStringLiteral("CLI3"), QStringLiteral("PAC9"), e);
   EXPECT_TRUE(hecho);
   EXPECT_NE(elimino, otraElimino);
-  if (motor() {
-    == MotorPrueba::MariaDB) EXPECT_TRUE(otraElimino);
+  if (motor() == MotorPrueba::MariaDB) {
+    EXPECT_TRUE(otraElimino);
   }
   if (elimino) {
     EXPECT_EQ(e.citas, 1);
@@ -372,8 +372,8 @@ TEST_P(DosEstaciones, UnaOrdenValidadaEntreTantoDetieneLaEliminacion) {
   const bool elimino = h.EliminarPaciente(QStringLiteral("CLI3"), QStringLiteral("PAC9"), e);
   EXPECT_TRUE(hecho);
   EXPECT_NE(elimino, validada);
-  if (motor() {
-    == MotorPrueba::MariaDB) EXPECT_TRUE(validada);
+  if (motor() == MotorPrueba::MariaDB) {
+    EXPECT_TRUE(validada);
   }
   const int queda = validada ? 1 : 0;
   EXPECT_EQ(valor("SELECT COUNT(*) FROM ClientesPacientes WHERE idCliente = 'CLI3'").toInt(), queda);

@@ -111,6 +111,23 @@ TEST_P(VentanaHistorial, ElOrdenDeLosCodigosImporta) {
   EXPECT_EQ(f.cmbPaciente()->count(), 3);
 }
 
+TEST_P(VentanaHistorial, ElegirOtroPacienteRecargaSoloConLaVentanaALaVista) {
+  auto f = ventana();
+  QComboBox* cmb = f->cmbPaciente();
+  // Hidden: a pick changes nothing.
+  cmb->setCurrentIndex(1);
+  emit cmb->activated(1);
+  EXPECT_EQ(f->CodigoPaciente(), "PAC1");
+  EXPECT_EQ(f->lvHistorialServicioFinanciado()->topLevelItemCount(), 2);
+  f->show();
+  emit cmb->activated(1);
+  EXPECT_EQ(f->CodigoPaciente(), "PAC2");
+  EXPECT_EQ(textos(f->lvHistorialServicioFinanciado()),
+            QStringList{"04-abr-26|CONSULTA|Consulta general||1|998,00|0,00|998,00"});
+  EXPECT_EQ(f->lvHistorialOtrosServicios()->topLevelItemCount(), 0);
+  EXPECT_EQ(f->lbSaldo()->text(), "998,00");
+}
+
 TEST_P(VentanaHistorial, SinLineasQuedaAceptadoDeAntemano) {
   auto f = ventana("CLI1", "NADIE");
   EXPECT_FALSE(f->HayMovimiento());

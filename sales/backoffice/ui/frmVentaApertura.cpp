@@ -19,6 +19,8 @@
 #include "backoffice/ControlAperturaVenta.h"
 #include "busqueda/basBusquedaTouch.h"
 #include "busqueda/basVentanaBusqueda.h"
+#include "servicios/ServicioCuotaSolicitud.h"
+#include "servicios/ServiciosRenglones.h"
 #include "clsDB.h"
 #include "preguntas/PreguntasDocumento.h"
 #include "comunes/PreguntasVenta.h"
@@ -135,10 +137,18 @@ bool frmVenta::local_InfoAdicional(const QVariant& valor) {
 
 bool frmVenta::local_InfoAdicional_03(const QVariant& valor) {
   if (!valor.isValid() || valor.isNull()) return true;
-  ServicioMensajes::MsgBox(
-      QString::fromUtf8("La facturación de órdenes de servicio no está disponible en esta instalación."),
-      vb::Information, CaptionVentana());
-  return true;
+  // The service-order window hands over a whole order or one instalment:
+  // a new sale of the order's customer with the order's lines.
+  const ServicioCuotaSolicitud s = ServicioCuotaSolicitud::DesdeMapa(valor.toMap());
+  clsDB* db = BaseDatos();
+  if (s.Orden.idOrden <= 0 || !db) return false;
+  if (!VentaActual) NuevoRegistroVenta();
+  Agregar(true);
+  cmbCodigo_->setEditText(s.Orden.idCliente);
+  AplicarClienteVenta();
+  const bool ok = ServiciosRenglones(VentaActual->Renglones(), *db).CargarServicioCuota(s);
+  RepintarRenglones(0, true);
+  return ok;
 }
 
 void frmVenta::LimpiarCampoItem() {

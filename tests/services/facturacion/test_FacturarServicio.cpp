@@ -3,6 +3,7 @@
 // change nothing; a failure at any step leaves the order and the sales as
 // they were; a sale saved again issues only what has no exit yet; of two
 // stations invoicing one order, one sale.
+#include "EstacionMatable.h"
 #include "PruebaFacturacion.h"
 
 namespace {
@@ -305,6 +306,66 @@ TEST_P(FacturarServicio, DosEstacionesFacturanLaMismaOrdenYSoloHayUnaVenta) {
   otra.Conexion(QSqlDatabase());
   QSqlDatabase::database(nombre, false).close();
   QSqlDatabase::removeDatabase(nombre);
+}
+
+// A station killed (kill -9) at any step of the sale that invoices the
+// order, the exit of its supplies included, leaves the order with its sale
+// and exit or with none of them; a live station then invoices it.
+TEST_P(FacturarServicio, UnaEstacionMuertaAMitadDeLaVentaDejaLaOrdenEnteraONada) {
+  const struct {
+    Paso venta;
+    const char* mercancia;  // a step of the goods exit instead
+  } casos[] = {{Paso::Inventario, ""}, {Paso::Renglones, ""}, {Paso::Relacionadas, ""}, {Paso::Relacionadas, "renglones"},
+               {Paso::Relacionadas, "existencia"}, {Paso::Impuestos, ""}, {Paso::Sello, ""}, {Paso::Confirmado, ""}};
+  for (const auto& c : casos) {
+    const bool enMercancia = *c.mercancia != 0;
+    SCOPED_TRACE(enMercancia ? std::string("goods exit: ") + c.mercancia
+                             : PosteoVenta::NombrePaso(c.venta).toStdString());
+    const qint32 o = orden();
+    auto v = ventanaEn(estacion_, o);
+    const QVariant info = FacturacionServicio::SolicitudVenta({v->DatosServicio(), true, 0, 0});
+    const QStringList antes = huella();
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB&, const std::function<void()>& detenerse) {
+      QSqlDatabase q;
+      QString nombre;
+      if (!conectar(q, nombre)) return;
+      clsDB db;
+      db.Conexion(q);
+      auto p = posteo(db);
+      if (enMercancia)
+        alPasoMercancia_ = [&](const QString& x) {
+          if (x == QLatin1String(c.mercancia)) detenerse();
+        };
+      else
+        p->AlPaso = [&](Paso x) {
+          if (x == c.venta) detenerse();
+          return true;
+        };
+      venderOrden(db, info, p.get());
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    const bool vendida = !enMercancia && c.venta == Paso::Confirmado;
+    if (!vendida) {
+      EXPECT_EQ(huella(), antes);
+    }
+    EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios O INNER JOIN Ventas V ON V.idVenta = O.idVenta WHERE O.idOrden = "
+                                     "%1 AND O.Cerrado = 1 AND V.VentaRealizada = 1")
+                          .arg(o)),
+              vendida ? 1 : 0);
+    EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia WHERE Documento = 'SRV%1'").arg(o)), vendida ? 1 : 0);
+    EXPECT_EQ(cuantos(QStringLiteral("OrdenServiciosDetalleInsumos I INNER JOIN OrdenServiciosDetalle D ON "
+                                     "D.idOrdenServicioDetalle = I.idOrdenServicioDetalle WHERE D.idOrden = %1 AND "
+                                     "I.idSalida IS NOT NULL")
+                          .arg(o)),
+              vendida ? 1 : 0);
+    if (vendida) continue;
+    ResultadoPosteoVenta r;
+    FacturacionServicio f = facturacion(estacion_);
+    f.abrirFicha = [&](const ArgumentosAbrirFicha& a) { r = venderOrden(estacion_, a.InfoAdic03); };
+    EXPECT_EQ(f.FacturarServicio(*v, v->renglones), FacturacionServicio::Resultado::Hecho);
+    EXPECT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  }
 }
 
 }  // namespace

@@ -404,8 +404,8 @@ class frmVenta : public FichaVenta {
   // A true first option opens the window to show one sale: no other is
   // opened, the item look-up is off and the receivables stay hidden.
   bool local_InfoAdicional(const QVariant& valor) override;
-  // The third option hands in a service order to invoice; the service
-  // orders are not part of this installation yet.
+  // The third option hands in a service order to invoice (the whole order
+  // or one instalment): a new sale of its customer with its lines.
   bool local_InfoAdicional_03(const QVariant& valor) override;
   bool AbrirVentaPorCodigo(qint32 idVenta);
   // The review menu: each entry opens the search mode of its index, those

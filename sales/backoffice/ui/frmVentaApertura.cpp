@@ -137,17 +137,23 @@ bool frmVenta::local_InfoAdicional(const QVariant& valor) {
 
 bool frmVenta::local_InfoAdicional_03(const QVariant& valor) {
   if (!valor.isValid() || valor.isNull()) return true;
-  // The service-order window hands over a whole order or one instalment:
-  // a new sale of the order's customer with the order's lines.
+  // The service-order window hands over a whole order or one instalment;
+  // it is loaded when the window's lists are filled.
   const ServicioCuotaSolicitud s = ServicioCuotaSolicitud::DesdeMapa(valor.toMap());
+  if (s.Orden.idOrden <= 0) return false;
+  servicioPorFacturar_ = s;
+  return true;
+}
+
+bool frmVenta::CargarServicioPorFacturar(const ServicioCuotaSolicitud& s) {
   clsDB* db = BaseDatos();
-  if (s.Orden.idOrden <= 0 || !db) return false;
-  if (!VentaActual) NuevoRegistroVenta();
-  Agregar(true);
-  cmbCodigo_->setEditText(s.Orden.idCliente);
-  AplicarClienteVenta();
+  if (!db) return false;
+  ArgumentosLlenarForm a;
+  a.id = s.Orden.idCliente;
+  if (!Local_LlenarForm(a) || !VentaActual) return false;
   const bool ok = ServiciosRenglones(VentaActual->Renglones(), *db).CargarServicioCuota(s);
   RepintarRenglones(0, true);
+  RepintarTotal(false);
   return ok;
 }
 

@@ -5,6 +5,8 @@
 // loaded twice, nor one another sale already invoiced.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "PruebaVentaOficina.h"
 #include "RegistroServicios.h"
 #include "servicios/IOrdenesServicio.h"
@@ -93,6 +95,12 @@ TEST_P(VentanaOrdenServicio, LaVentaNuevaTraeLaOrdenEnteraDelCliente) {
   EXPECT_EQ(f.Venta().Renglones().OrdenesServicioCargadas()[0].idOrden, orden_);
   EXPECT_EQ(f.CodigoDelCliente(), QStringLiteral("DEF"));
   EXPECT_TRUE(f.Agregar());
+  // The window composes the sale: the customer's name, the lines list.
+  auto* intro = f.findChild<QLabel*>(QStringLiteral("lbIntro"));
+  auto* nombre = f.findChild<QLabel*>(QStringLiteral("txtNombreCliente"));
+  ASSERT_TRUE(intro && nombre);
+  EXPECT_FALSE(intro->isVisible());
+  EXPECT_TRUE(nombre->isVisible());
   EXPECT_TRUE(mensajes.preguntas().empty());
 }
 
@@ -115,7 +123,9 @@ TEST_P(VentanaOrdenServicio, NoCargaUnaOrdenFacturadaNiUnaSolicitudVacia) {
     mensajes.limpiar();
     bool aceptada = true;
     frmVenta& f = abrirCon(c.info, aceptada);
-    EXPECT_FALSE(aceptada);
+    // Only a request without an order is refused as it is handed in; the
+    // others when the window loads them.
+    EXPECT_EQ(aceptada, c.mensaje.isEmpty() == false);
     EXPECT_TRUE(lineas(f).isEmpty());
     QStringList dichos;
     for (const auto& p : mensajes.preguntas()) dichos << p.texto;

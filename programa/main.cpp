@@ -50,6 +50,7 @@
 #include "ajustes/ui/RegistroFichaChequeo.h"
 #include "cambios/ui/RegistroFichaCambioGarantia.h"
 #include "renglones/RegistroRenglonesServicio.h"
+#include "ordenes/RegistroFacturacionServicio.h"
 #include "renglones/ui/EditorInsumosServicioQt.h"
 #include "renglones/ui/EditorLineaServicioQt.h"
 #include "ordenes/ui/CuotasServicioVentaQt.h"
@@ -168,6 +169,8 @@ int main(int argc, char** argv) {
   RegistroFichaCambioGarantia::Registrar();
   // The lines of service orders, which the sales floor makes through its factory.
   RegistroRenglonesServicio::Instalar();
+  // A sale reads the service orders it invoices whole, and issues their supplies.
+  RegistroFacturacionServicio::Instalar();
   EditorLineaServicioQt::Instalar();
   EditorInsumosServicioQt::Instalar();
   // After every other filler of the service orders: it passes on to them.

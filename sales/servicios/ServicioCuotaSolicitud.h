@@ -1,4 +1,5 @@
 #pragma once
+#include <QVariantMap>
 #include <QtGlobal>
 
 #include "lineas/InfoCuotaServicio.h"
@@ -13,4 +14,9 @@ struct ServicioCuotaSolicitud {
   // payment), when not the whole order.
   qint32 NumeroLinea = 0;
   qint32 NumeroCuota = 0;
+
+  // As it travels to the selling card (its third additional value), and
+  // back; a map without an order gives idOrden 0.
+  QVariantMap AMapa() const;
+  static ServicioCuotaSolicitud DesdeMapa(const QVariantMap& m);
 };

@@ -9,6 +9,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "servicios/IComisionesServicio.h"
 #include "servicios/IOrdenesServicio.h"
+#include "servicios/ISalidaInsumosOrdenVenta.h"
 
 namespace {
 
@@ -194,6 +195,19 @@ bool ServiciosRenglones::CargarServicioCuota(const ServicioCuotaSolicitud& s) {
   if (!ordenes->CargarRenglones(db_, s.Orden.idOrden, lineas, razon)) return false;
   InfoCuotaServicio info = s.Orden;
   if (s.TodaLaOrden) {
+    // An order another sale invoiced meanwhile is not sold again.
+    clsRecordset rs;
+    if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idVenta FROM OrdenServicios WHERE idOrden = ?"), {s.Orden.idOrden},
+                          {.avisarError = false}) ||
+        rs.Eof()) {
+      avisar(QStringLiteral("No se pudo leer la orden de servicios ") + QString::number(s.Orden.idOrden) +
+             QLatin1Char('.'));
+      return false;
+    }
+    if (!rs.EsNulo(QStringLiteral("idVenta"))) {
+      avisar(QStringLiteral("Esta orden de servicios ya está facturada"));
+      return false;
+    }
     if (!RegistrarOrdenServicioCargada(s.Orden.idOrden)) {
       avisar(QStringLiteral("Esta orden de servicios ya está cargada"));
       return false;
@@ -225,7 +239,18 @@ bool ServiciosRenglones::MarcarTablasRelacionadas(qint32 idVenta, bool huboPagoT
         !Servicio<IOrdenesServicio>()->MarcarVentaServiciosSalida(db_, r_, idVenta, razon))
       return false;
   }
-  return MarcarOrdenesServicioCerradas(idVenta, razon, sellosNuevos, agendaManual_);
+  if (!MarcarOrdenesServicioCerradas(idVenta, razon, sellosNuevos, agendaManual_)) return false;
+  if (ventaEsBorrador) return true;
+  // The supplies the orders invoiced whole consumed leave the stock with
+  // the sale, in its transaction.
+  auto salida = Servicio<ISalidaInsumosOrdenVenta>();
+  for (const OrdenServicioCargada& o : r_.OrdenesServicioCargadas())
+    if (!salida->DarSalidaInsumosOrden(db_, o.idOrden, razon)) {
+      if (razon.isEmpty())
+        razon = QStringLiteral("No se pudo dar salida a los insumos de la orden de servicios %1.").arg(o.idOrden);
+      return false;
+    }
+  return true;
 }
 
 bool ServiciosRenglones::MarcarOrdenesServicioCerradas(qint32 idVenta, QString& razon,

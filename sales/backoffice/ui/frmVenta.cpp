@@ -628,6 +628,12 @@ bool frmVenta::LlenarCodigo() {
   // 5.
   if (VentaActual && !VentaActual->BloquearDocumentoCompra) txtDocumentoDeCompra_->clear();
   if (cmbCodigo_->lineEdit()) cmbCodigo_->lineEdit()->selectAll();
+  // A service order handed in to invoice.
+  if (servicioPorFacturar_) {
+    const ServicioCuotaSolicitud s = *servicioPorFacturar_;
+    servicioPorFacturar_.reset();
+    CargarServicioPorFacturar(s);
+  }
   return true;
 }
 

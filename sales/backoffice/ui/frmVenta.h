@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "servicios/ServicioCuotaSolicitud.h"
 #include "pos/EstadoEntradaPos.h"
 #include "backoffice/CorreccionesVentaOficina.h"
 #include "backoffice/EmisionDocumentoOficina.h"
@@ -404,9 +405,13 @@ class frmVenta : public FichaVenta {
   // A true first option opens the window to show one sale: no other is
   // opened, the item look-up is off and the receivables stay hidden.
   bool local_InfoAdicional(const QVariant& valor) override;
-  // The third option hands in a service order to invoice; the service
-  // orders are not part of this installation yet.
+  // The third option hands in a service order to invoice (the whole order
+  // or one instalment): a new sale of its customer with its lines.
   bool local_InfoAdicional_03(const QVariant& valor) override;
+  // The order handed in, loaded once the window's lists are filled: a new
+  // sale of its customer, shown as the window composes one, with its lines.
+  bool CargarServicioPorFacturar(const ServicioCuotaSolicitud& s);
+  std::optional<ServicioCuotaSolicitud> servicioPorFacturar_;
   bool AbrirVentaPorCodigo(qint32 idVenta);
   // The review menu: each entry opens the search mode of its index, those
   // by document number under their own entry.

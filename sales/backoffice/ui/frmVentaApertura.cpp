@@ -19,6 +19,8 @@
 #include "backoffice/ControlAperturaVenta.h"
 #include "busqueda/basBusquedaTouch.h"
 #include "busqueda/basVentanaBusqueda.h"
+#include "servicios/ServicioCuotaSolicitud.h"
+#include "servicios/ServiciosRenglones.h"
 #include "clsDB.h"
 #include "preguntas/PreguntasDocumento.h"
 #include "comunes/PreguntasVenta.h"
@@ -135,10 +137,24 @@ bool frmVenta::local_InfoAdicional(const QVariant& valor) {
 
 bool frmVenta::local_InfoAdicional_03(const QVariant& valor) {
   if (!valor.isValid() || valor.isNull()) return true;
-  ServicioMensajes::MsgBox(
-      QString::fromUtf8("La facturación de órdenes de servicio no está disponible en esta instalación."),
-      vb::Information, CaptionVentana());
+  // The service-order window hands over a whole order or one instalment;
+  // it is loaded when the window's lists are filled.
+  const ServicioCuotaSolicitud s = ServicioCuotaSolicitud::DesdeMapa(valor.toMap());
+  if (s.Orden.idOrden <= 0) return false;
+  servicioPorFacturar_ = s;
   return true;
+}
+
+bool frmVenta::CargarServicioPorFacturar(const ServicioCuotaSolicitud& s) {
+  clsDB* db = BaseDatos();
+  if (!db) return false;
+  ArgumentosLlenarForm a;
+  a.id = s.Orden.idCliente;
+  if (!Local_LlenarForm(a) || !VentaActual) return false;
+  const bool ok = ServiciosRenglones(VentaActual->Renglones(), *db).CargarServicioCuota(s);
+  RepintarRenglones(0, true);
+  RepintarTotal(false);
+  return ok;
 }
 
 void frmVenta::LimpiarCampoItem() {

@@ -580,14 +580,7 @@ bool frmPos03::CargarCuotaServicio(const ServicioCuotaSolicitud& s) {
 bool frmPos03::local_InfoAdicional_03(const QVariant& valor) {
   const QVariantMap m = valor.toMap();
   if (m.isEmpty()) return false;
-  ServicioCuotaSolicitud s;
-  s.Orden.idOrden = m.value(QStringLiteral("idOrden")).toInt();
-  s.Orden.idCliente = m.value(QStringLiteral("idCliente")).toString();
-  s.Orden.idPaciente = m.value(QStringLiteral("idPaciente")).toString();
-  s.TodaLaOrden = m.value(QStringLiteral("TodaLaOrden")).toBool();
-  s.NumeroLinea = m.value(QStringLiteral("NumeroLinea")).toInt();
-  s.NumeroCuota = m.value(QStringLiteral("NumeroCuota")).toInt();
-  return CargarCuotaServicio(s);
+  return CargarCuotaServicio(ServicioCuotaSolicitud::DesdeMapa(m));
 }
 
 void frmPos03::CrearServicioFinanciado() {

@@ -1,0 +1,3 @@
+#include "servicios/ISalidaInsumosOrdenVenta.h"
+
+bool ISalidaInsumosOrdenVenta::DarSalidaInsumosOrden(clsDB&, qint32, QString&) { return true; }

@@ -1,0 +1,373 @@
+// Invoicing a whole order, on each engine: the sale posted from the order
+// closes and stamps it and issues its supplies with itself; the refusals
+// change nothing; a failure at any step leaves the order and the sales as
+// they were; a sale saved again issues only what has no exit yet; of two
+// stations invoicing one order, one sale.
+#include "EstacionMatable.h"
+#include "PruebaFacturacion.h"
+
+namespace {
+
+using Paso = PosteoVenta::Paso;
+
+class FacturarServicio : public PruebaFacturacion {
+ public:
+  using PruebaFacturacion::insumo;
+  using PruebaFacturacion::sql;
+};
+
+TEST_P(FacturarServicio, LaVentaDeLaOrdenEnteraLaCierraSellaYDaSalidaASusInsumos) {
+  auto v = ventanaEn(estacion_);
+  v->cerrarAlGuardar = false;
+  const qint64 antes = sello();
+  const double x = stock("X");
+  std::vector<ArgumentosAbrirFicha> abiertas;
+  ResultadoPosteoVenta venta;
+  FacturacionServicio f = facturacion(estacion_);
+  f.abrirFicha = [&](const ArgumentosAbrirFicha& a) {
+    abiertas.push_back(a);
+    // The invoicing flag is stored before the sale window opens.
+    EXPECT_EQ(valor(QStringLiteral("SELECT FacturarSimple FROM OrdenServicios WHERE idOrden = %1").arg(idOrden_)).toInt(), 0);
+    venta = venderOrden(estacion_, a.InfoAdic03);
+  };
+  EXPECT_EQ(f.FacturarServicio(*v, v->renglones), FacturacionServicio::Resultado::Hecho);
+  ASSERT_TRUE(venta.Guardado) << venta.Motivo.toStdString();
+  ASSERT_EQ(abiertas.size(), 1u);
+  const ArgumentosAbrirFicha& a = abiertas.front();
+  EXPECT_EQ(a.Ficha, 32);
+  EXPECT_TRUE(a.Clave.isEmpty());
+  EXPECT_FALSE(a.RegistroUnico);
+  EXPECT_FALSE(a.InfoAdic01.isValid());
+  EXPECT_FALSE(a.InfoAdic02.isValid());
+  const ServicioCuotaSolicitud s = ServicioCuotaSolicitud::DesdeMapa(a.InfoAdic03.toMap());
+  EXPECT_EQ(s.Orden.idOrden, idOrden_);
+  EXPECT_EQ(s.Orden.idCliente, QStringLiteral("DEF"));
+  EXPECT_TRUE(s.TodaLaOrden);
+  EXPECT_EQ(s.NumeroLinea, 0);
+  EXPECT_EQ(s.NumeroCuota, 0);
+
+  const qint32 idVenta = venta.Encabezado.idVenta;
+  EXPECT_EQ(filas(QStringLiteral("SELECT idVenta, Cerrado, PuedeReAbrir, FacturarSimple, ModificadoPor FROM "
+                                 "OrdenServicios WHERE idOrden = %1")
+                      .arg(idOrden_)),
+            QStringList{QStringLiteral("%1|1|0|0|ana").arg(idVenta)});
+  // Two moves: the invoicing flag, then the sale's close under its stamp.
+  EXPECT_EQ(sello(), antes + 2);
+  EXPECT_EQ(filas(QStringLiteral("SELECT I.idItem, E.Documento FROM OrdenServiciosDetalleInsumos I INNER JOIN "
+                                 "EgresoMercancia E ON E.idEgreso = I.idSalida")),
+            QStringList{QStringLiteral("X|SRV%1").arg(idOrden_)});
+  EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia")), 1);
+  EXPECT_EQ(stock("X"), x - 2);
+  EXPECT_EQ(filas(QStringLiteral("SELECT idVenta FROM OrdenServiciosDetalleCuotas")),
+            QStringList{QString::number(idVenta)});
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1")), 1);
+  // The window shows the order as stored now.
+  EXPECT_EQ(v->DatosServicio().idVenta, idVenta);
+  EXPECT_EQ(v->DatosServicio().Sello.Sello().toLongLong(), sello());
+  EXPECT_EQ(v->ocultada, 0);
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+
+  // Asked again, the order shows its sale for looking only.
+  abiertas.clear();
+  EXPECT_EQ(f.FacturarServicio(*v, v->renglones), FacturacionServicio::Resultado::Mostrada);
+  ASSERT_EQ(abiertas.size(), 1u);
+  EXPECT_EQ(abiertas[0].Ficha, 32);
+  EXPECT_EQ(abiertas[0].Clave, QStringLiteral(" %1").arg(idVenta));
+  EXPECT_TRUE(abiertas[0].RegistroUnico);
+  EXPECT_FALSE(abiertas[0].PermitirEdicion || abiertas[0].PermitirEliminar || abiertas[0].PermitirAgregar);
+  EXPECT_EQ(abiertas[0].InfoAdic01, QVariant(true));
+  EXPECT_FALSE(abiertas[0].InfoAdic03.isValid());
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 1);
+}
+
+TEST_P(FacturarServicio, UnaVentanaAbiertaParaFacturarSeOcultaAlTerminarYVaALaFichaQueDiga) {
+  auto v = ventanaEn(estacion_);
+  v->cerrarAlGuardar = true;
+  v->ficha = 80;
+  qint32 ficha = 0;
+  FacturacionServicio f = facturacion(estacion_);
+  f.abrirFicha = [&](const ArgumentosAbrirFicha& a) {
+    ficha = a.Ficha;
+    EXPECT_TRUE(venderOrden(estacion_, a.InfoAdic03).Guardado);
+  };
+  EXPECT_EQ(f.FacturarServicio(*v, v->renglones), FacturacionServicio::Resultado::Hecho);
+  EXPECT_EQ(ficha, 80);
+  EXPECT_EQ(v->ocultada, 1);
+
+  // A sale window closed without saving leaves the order not invoiced and
+  // the window shown.
+  const qint32 otra = orden();
+  auto w = ventanaEn(estacion_, otra);
+  w->cerrarAlGuardar = true;
+  f.abrirFicha = [](const ArgumentosAbrirFicha&) {};
+  EXPECT_EQ(f.FacturarServicio(*w, w->renglones), FacturacionServicio::Resultado::Cancelado);
+  EXPECT_EQ(w->ocultada, 0);
+  EXPECT_EQ(filas(QStringLiteral("SELECT idVenta, Cerrado FROM OrdenServicios WHERE idOrden = %1").arg(otra)),
+            QStringList{QStringLiteral("NULL|0")});
+}
+
+// Each refusal, in the order they are checked: nothing is written (not even
+// the invoicing flag), no sale window opens, and the user is told why.
+TEST_P(FacturarServicio, LasNegativasNoEscribenNiAbrenLaVenta) {
+  const struct {
+    const char* caso;
+    std::function<void(FacturarServicio&, qint32)> preparar;
+    bool nueva, derecho;
+    QString texto, titulo;
+  } casos[] = {
+      {"unsaved order", [](FacturarServicio&, qint32) {}, true, true, QString(), QString()},
+      {"an instalment covered by an insurer",
+       [](FacturarServicio& t, qint32 d) {
+         // The insurers' keys of the clinic, as far as the lines read them.
+         t.sql(QStringLiteral("CREATE TABLE AseguradorasClaves (idClave INT NOT NULL PRIMARY KEY, idCuota INT NULL, "
+                              "Clave VARCHAR(40) NULL)"));
+         t.sql(QStringLiteral("INSERT INTO AseguradorasClaves (idClave, idCuota, Clave) SELECT 1, "
+                              "OrdenServiciosDetalleCuotas, 'CLAVE-1' FROM OrdenServiciosDetalleCuotas WHERE "
+                              "idOrdenServicioDetalle = %1")
+                   .arg(d));
+       },
+       false, true, FacturacionServicio::TextoCobertura(), QStringLiteral("Velmora")},
+      {"an instalment invoiced by a sale of its own",
+       [](FacturarServicio& t, qint32 d) {
+         t.sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idVenta = 9 WHERE idOrdenServicioDetalle = %1")
+                   .arg(d));
+       },
+       false, true, FacturacionServicio::TextoCuotasFacturadas(), QStringLiteral("Servicio con Financiamiento")},
+      {"a supply without its final cost", [](FacturarServicio& t, qint32 d) { t.insumo(d, "1", false); }, false,
+       true, FacturacionServicio::TextoInsumosSinCosto(), QStringLiteral("Servicio con Insumos sin Costo Definitivo")},
+      {"no right", [](FacturarServicio&, qint32) {}, false, false,
+       QStringLiteral("No tiene permisos para facturar este servicio"), QStringLiteral("Velmora")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const qint32 o = orden();
+    c.preparar(*this, detalle_);
+    auto v = ventanaEn(estacion_, o);
+    v->nueva = c.nueva;
+    v->permisos.Facturar = c.derecho;
+    const QStringList antes = huella();
+    const qint64 s = sello(o);
+    mensajes_.limpiar();
+    int abiertas = 0;
+    FacturacionServicio f = facturacion(estacion_);
+    f.abrirFicha = [&](const ArgumentosAbrirFicha&) { ++abiertas; };
+    EXPECT_EQ(f.FacturarServicio(*v, v->renglones), FacturacionServicio::Resultado::Cancelado);
+    EXPECT_EQ(abiertas, 0);
+    EXPECT_EQ(huella(), antes);
+    EXPECT_EQ(sello(o), s);
+    if (c.texto.isEmpty()) {
+      EXPECT_TRUE(mensajes_.preguntas().empty());
+    } else {
+      ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+      EXPECT_EQ(mensajes_.ultima().texto, c.texto);
+      EXPECT_EQ(mensajes_.ultima().titulo, c.titulo);
+    }
+  }
+}
+
+// A failure at any step, of the invoicing flag, of the sale or of the exit
+// of its supplies, leaves the order not invoiced, no sale and no goods
+// moved; the same order then invoices whole.
+TEST_P(FacturarServicio, UnaFallaEnCualquierPasoDejaOrdenYVentasComoEstaban) {
+  const struct {
+    const char* caso;
+    std::optional<FacturacionServicio::Paso> factura;
+    std::optional<Paso> venta;
+    const char* mercancia;
+  } casos[] = {
+      {"invoicing flag: its stamp", FacturacionServicio::Paso::Sello, {}, ""},
+      {"invoicing flag: its commit", FacturacionServicio::Paso::Confirmar, {}, ""},
+      {"sale: stock", {}, Paso::Inventario, ""},
+      {"sale: lines", {}, Paso::Renglones, ""},
+      {"sale: related tables", {}, Paso::Relacionadas, ""},
+      {"sale: taxes", {}, Paso::Impuestos, ""},
+      {"sale: stamp", {}, Paso::Sello, ""},
+      {"supplies' exit: its lines", {}, {}, "renglones"},
+      {"supplies' exit: its stock", {}, {}, "existencia"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const qint32 o = orden();
+    auto v = ventanaEn(estacion_, o);
+    const QStringList antes = huella();
+    const qint64 s = sello(o);
+    FacturacionServicio f = facturacion(estacion_);
+    if (c.factura) f.fallar = [&](FacturacionServicio::Paso p) { return p != *c.factura; };
+    ResultadoPosteoVenta r;
+    bool abierta = false;
+    f.abrirFicha = [&](const ArgumentosAbrirFicha& a) {
+      abierta = true;
+      auto p = posteo(estacion_);
+      if (c.venta) p->AlPaso = [&](Paso x) { return x != *c.venta; };
+      fallarMercancia_ = QString::fromLatin1(c.mercancia);
+      r = venderOrden(estacion_, a.InfoAdic03, p.get());
+      fallarMercancia_.clear();
+    };
+    mensajes_.limpiar();
+    EXPECT_NE(f.FacturarServicio(*v, v->renglones), FacturacionServicio::Resultado::Hecho);
+    EXPECT_FALSE(r.Guardado);
+    EXPECT_EQ(abierta, !c.factura);
+    EXPECT_EQ(huella(), antes);
+    // Only the invoicing flag, once stored, moved the stamp.
+    EXPECT_EQ(sello(o), c.factura ? s : s + 1);
+    EXPECT_EQ(v->DatosServicio().Sello.Sello().toLongLong(), sello(o));
+    if (c.factura) {
+      ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    }
+
+    // Tried again, it invoices whole.
+    f.fallar = nullptr;
+    f.abrirFicha = [&](const ArgumentosAbrirFicha& a) { r = venderOrden(estacion_, a.InfoAdic03); };
+    EXPECT_EQ(f.FacturarServicio(*v, v->renglones), FacturacionServicio::Resultado::Hecho);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios WHERE idOrden = %1 AND idVenta = %2 AND Cerrado = 1")
+                          .arg(o)
+                          .arg(r.Encabezado.idVenta)),
+              1);
+    EXPECT_EQ(cuantos(QStringLiteral("OrdenServiciosDetalleInsumos I INNER JOIN OrdenServiciosDetalle D ON "
+                                     "D.idOrdenServicioDetalle = I.idOrdenServicioDetalle WHERE D.idOrden = %1 AND "
+                                     "I.idSalida IS NULL")
+                          .arg(o)),
+              0);
+  }
+}
+
+// A supply that already left the stock (an order whose exit was posted
+// before) is not issued again: the sale issues only the others.
+TEST_P(FacturarServicio, SoloSaleLoQueNoTieneSalida) {
+  insumo(detalle_, "1", true);
+  sql(QStringLiteral("INSERT INTO EgresoMercancia (Documento, FechaCreacion) VALUES ('ANTERIOR', '2026-05-01')"));
+  const qint32 anterior = valor(QStringLiteral("SELECT MAX(idEgreso) FROM EgresoMercancia")).toInt();
+  const qint32 primero = valor(QStringLiteral("SELECT MIN(id) FROM OrdenServiciosDetalleInsumos")).toInt();
+  sql(QStringLiteral("UPDATE OrdenServiciosDetalleInsumos SET idSalida = %1 WHERE id = %2").arg(anterior).arg(primero));
+  const double x = stock("X");
+  auto v = ventanaEn(estacion_);
+  FacturacionServicio f = facturacion(estacion_);
+  ResultadoPosteoVenta r;
+  f.abrirFicha = [&](const ArgumentosAbrirFicha& a) { r = venderOrden(estacion_, a.InfoAdic03); };
+  EXPECT_EQ(f.FacturarServicio(*v, v->renglones), FacturacionServicio::Resultado::Hecho);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  // The first keeps its old exit, the second has the sale's.
+  EXPECT_EQ(filas(QStringLiteral("SELECT E.Documento FROM OrdenServiciosDetalleInsumos I INNER JOIN EgresoMercancia E "
+                                 "ON E.idEgreso = I.idSalida ORDER BY I.id")),
+            (QStringList{QStringLiteral("ANTERIOR"), QStringLiteral("SRV%1").arg(idOrden_)}));
+  EXPECT_EQ(stock("X"), x - 1);
+}
+
+// Two stations invoice one order at once: whichever way they interleave,
+// one sale invoices it, the other is refused and writes nothing.
+TEST_P(FacturarServicio, DosEstacionesFacturanLaMismaOrdenYSoloHayUnaVenta) {
+  QSqlDatabase q;
+  QString nombre;
+  ASSERT_TRUE(conectar(q, nombre));
+  clsDB otra;
+  otra.Conexion(q);
+  enum class Orden { UnaTrasOtra, OtraVendeConEstaAbierta, OtraVendeAntesDeAbrirEsta };
+  for (const Orden caso : {Orden::UnaTrasOtra, Orden::OtraVendeConEstaAbierta, Orden::OtraVendeAntesDeAbrirEsta}) {
+    SCOPED_TRACE(static_cast<int>(caso));
+    const qint32 o = orden();
+    const int ventas = cuantos(QStringLiteral("Ventas"));
+    auto a = ventanaEn(estacion_, o);
+    auto b = ventanaEn(otra, o);
+    ResultadoPosteoVenta ra, rb;
+    int abiertasB = 0;
+    FacturacionServicio fb = facturacion(otra);
+    fb.abrirFicha = [&](const ArgumentosAbrirFicha& x) {
+      ++abiertasB;
+      if (!x.InfoAdic03.isValid()) return;  // the invoice shown
+      rb = venderOrden(otra, x.InfoAdic03);
+    };
+    FacturacionServicio fa = facturacion(estacion_);
+    fa.abrirFicha = [&](const ArgumentosAbrirFicha& x) {
+      if (caso == Orden::OtraVendeAntesDeAbrirEsta) fb.FacturarServicio(*b, b->renglones);
+      // This sale window loads the order when it opens...
+      std::optional<SolicitudPosteoVenta> v = cargarVenta(estacion_, x.InfoAdic03);
+      // ...and the other station sells it while this one is open.
+      if (caso == Orden::OtraVendeConEstaAbierta) fb.FacturarServicio(*b, b->renglones);
+      if (v) ra = posteo(estacion_)->GuardarVenta(*v, nullptr);
+    };
+    fa.FacturarServicio(*a, a->renglones);
+    if (caso == Orden::UnaTrasOtra) {
+      // The other finds it invoiced and only shows the sale.
+      EXPECT_EQ(fb.FacturarServicio(*b, b->renglones), FacturacionServicio::Resultado::Mostrada);
+    }
+    EXPECT_EQ(abiertasB, 1);
+    EXPECT_NE(ra.Guardado, rb.Guardado) << ra.Motivo.toStdString() << " / " << rb.Motivo.toStdString();
+    EXPECT_EQ(ra.Guardado, caso == Orden::UnaTrasOtra);
+    const qint32 ganadora = ra.Guardado ? ra.Encabezado.idVenta : rb.Encabezado.idVenta;
+    EXPECT_EQ(filas(QStringLiteral("SELECT idVenta, Cerrado FROM OrdenServicios WHERE idOrden = %1").arg(o)),
+              QStringList{QStringLiteral("%1|1").arg(ganadora)});
+    EXPECT_EQ(cuantos(QStringLiteral("Ventas")), ventas + 1);
+    EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia E WHERE E.Documento = 'SRV%1'").arg(o)), 1);
+    // Both windows end showing the order invoiced by the one sale.
+    EXPECT_EQ(a->DatosServicio().idVenta, ganadora);
+    EXPECT_EQ(b->DatosServicio().idVenta, ganadora);
+  }
+  otra.Conexion(QSqlDatabase());
+  QSqlDatabase::database(nombre, false).close();
+  QSqlDatabase::removeDatabase(nombre);
+}
+
+// A station killed (kill -9) at any step of the sale that invoices the
+// order, the exit of its supplies included, leaves the order with its sale
+// and exit or with none of them; a live station then invoices it.
+TEST_P(FacturarServicio, UnaEstacionMuertaAMitadDeLaVentaDejaLaOrdenEnteraONada) {
+  const struct {
+    Paso venta;
+    const char* mercancia;  // a step of the goods exit instead
+  } casos[] = {{Paso::Inventario, ""}, {Paso::Renglones, ""}, {Paso::Relacionadas, ""}, {Paso::Relacionadas, "renglones"},
+               {Paso::Relacionadas, "existencia"}, {Paso::Impuestos, ""}, {Paso::Sello, ""}, {Paso::Confirmado, ""}};
+  for (const auto& c : casos) {
+    const bool enMercancia = *c.mercancia != 0;
+    SCOPED_TRACE(enMercancia ? std::string("goods exit: ") + c.mercancia
+                             : PosteoVenta::NombrePaso(c.venta).toStdString());
+    const qint32 o = orden();
+    auto v = ventanaEn(estacion_, o);
+    const QVariant info = FacturacionServicio::SolicitudVenta({v->DatosServicio(), true, 0, 0});
+    const QStringList antes = huella();
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB&, const std::function<void()>& detenerse) {
+      QSqlDatabase q;
+      QString nombre;
+      if (!conectar(q, nombre)) return;
+      clsDB db;
+      db.Conexion(q);
+      auto p = posteo(db);
+      if (enMercancia)
+        alPasoMercancia_ = [&](const QString& x) {
+          if (x == QLatin1String(c.mercancia)) detenerse();
+        };
+      else
+        p->AlPaso = [&](Paso x) {
+          if (x == c.venta) detenerse();
+          return true;
+        };
+      venderOrden(db, info, p.get());
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    const bool vendida = !enMercancia && c.venta == Paso::Confirmado;
+    if (!vendida) {
+      EXPECT_EQ(huella(), antes);
+    }
+    EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios O INNER JOIN Ventas V ON V.idVenta = O.idVenta WHERE O.idOrden = "
+                                     "%1 AND O.Cerrado = 1 AND V.VentaRealizada = 1")
+                          .arg(o)),
+              vendida ? 1 : 0);
+    EXPECT_EQ(cuantos(QStringLiteral("EgresoMercancia WHERE Documento = 'SRV%1'").arg(o)), vendida ? 1 : 0);
+    EXPECT_EQ(cuantos(QStringLiteral("OrdenServiciosDetalleInsumos I INNER JOIN OrdenServiciosDetalle D ON "
+                                     "D.idOrdenServicioDetalle = I.idOrdenServicioDetalle WHERE D.idOrden = %1 AND "
+                                     "I.idSalida IS NOT NULL")
+                          .arg(o)),
+              vendida ? 1 : 0);
+    if (vendida) continue;
+    ResultadoPosteoVenta r;
+    FacturacionServicio f = facturacion(estacion_);
+    f.abrirFicha = [&](const ArgumentosAbrirFicha& a) { r = venderOrden(estacion_, a.InfoAdic03); };
+    EXPECT_EQ(f.FacturarServicio(*v, v->renglones), FacturacionServicio::Resultado::Hecho);
+    EXPECT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  }
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(FacturarServicio);

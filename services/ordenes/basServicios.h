@@ -93,6 +93,12 @@ class basServicios {
   QString SiguienteCodigoDia();
   bool ValidarClienteDEFServicio(bool Iniciando, IVentanaServicio& v);
 
+  // --- Instalments: pay (or cover) the selected instalment of the
+  // financing tab, or reverse its receipt. Pestana is the window's current
+  // tab (4: financing); nothing happens on another tab or with no row.
+  void PagarCuotaServicio(clsRenglonServicio& renglones, qint32 Pestana, IVentanaServicio& v, bool AplicarCobertura);
+  void RevertirPagoCuota(clsRenglonServicio& renglones, qint32 Pestana, IVentanaServicio& v);
+
   // The customer's mobile number for text notices (11 digits), empty when
   // the stored phones give none.
   static QString TelefonoMovil(const QString& telefonos);

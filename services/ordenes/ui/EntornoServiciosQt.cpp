@@ -1,0 +1,3 @@
+#include "ordenes/ui/EntornoServiciosQt.h"
+
+EntornoServiciosQt::EntornoServiciosQt(QWidget* dueno) : dueno_(dueno) {}

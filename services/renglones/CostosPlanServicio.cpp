@@ -1,6 +1,5 @@
 #include "renglones/CostosPlanServicio.h"
 
-#include "IDatosMonedas.h"
 #include "RegistroServicios.h"
 #include "ServiciosAlicuotas.h"
 #include "ServiciosCompania.h"
@@ -17,21 +16,6 @@ namespace {
 constexpr qint32 kFinanciamientoPorCuotas = 1;
 // Instalments proposed when the price list says nothing.
 constexpr qint32 kCuotasPropuestas = 2;
-const Monto kMinimoMoneda = Monto::desdeDiezmilesimas(100);
-
-QString montoTexto(const Monto& m) { return clsRenglonServicio::FormatoMonedaLV(m).mid(1); }
-
-// Amounts closer than the currency's least amount are the same.
-bool mismoMonto(const Monto& a, const Monto& b) {
-  if (const auto monedas = RegistroServicios::instalado<IDatosMonedas>()) {
-    Monto x = a;
-    return monedas->IgualMonto(x, b, false);
-  }
-  const auto d = a.restar(b);
-  if (!d) return false;
-  const auto abs = d->absoluto();
-  return abs && *abs < kMinimoMoneda;
-}
 
 // The cover and row key of position k as the line's stored plan has them.
 void marcasGuardadas(typeCuotaServicio& c, const typeFinanciamientoServicio& guardado, size_t k) {
@@ -64,8 +48,8 @@ Monto CostosPlanServicio::MontoConImpuesto(const typeLineaServicio& l) {
 }
 
 QString CostosPlanServicio::TextoCostos(const Monto& neto, const Monto& costoBaseMasInsumos) {
-  return QStringLiteral("Precio total sin impuesto del servicio: ") + montoTexto(neto) +
-         QStringLiteral("\n\nCosto base mas insumos: ") + montoTexto(costoBaseMasInsumos) +
+  return QStringLiteral("Precio total sin impuesto del servicio: ") + clsRenglonServicio::TextoMonto(neto) +
+         QStringLiteral("\n\nCosto base mas insumos: ") + clsRenglonServicio::TextoMonto(costoBaseMasInsumos) +
          QStringLiteral("\n\nEl precio total del servicio debe ser mayor a los costos");
 }
 
@@ -122,7 +106,7 @@ bool CostosPlanServicio::ParametrosFinanciamientoLista(const Monto& precioUnitar
                          s.ValorStrg(inventario, false)}) ||
       rs.Eof())
     return false;
-  if (!mismoMonto(rs.MontoCampo(QStringLiteral("Precio")), precioUnitario)) return false;
+  if (!clsRenglonServicio::MismoMonto(rs.MontoCampo(QStringLiteral("Precio")), precioUnitario)) return false;
   if (rs.Entero(QStringLiteral("TipoFinanciamiento")) != kFinanciamientoPorCuotas) return false;
   const std::optional<qint32> cuotas =
       rs.MontoCampo(QStringLiteral("FinanciamientoValorAuxiliar1")).redondear(0).aEntero32();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "IDatosMonedas.h"
 #include "RegistroServicios.h"
 #include "ServiciosAlicuotas.h"
 #include "clsDB.h"
@@ -393,6 +394,20 @@ QString clsRenglonServicio::DescripcionRenglonLV(qint32 indice) const {
   const QString medidas = ModeloRenglonesVenta::TextoMedidas(l.ModoCantidad);
   if (!medidas.isEmpty()) d = QStringLiteral("(") + medidas + QStringLiteral(") ") + d;
   return d;
+}
+
+QString clsRenglonServicio::TextoMonto(const Monto& monto) { return FormatoMonedaLV(monto).mid(1); }
+
+bool clsRenglonServicio::MismoMonto(const Monto& a, const Monto& b) {
+  if (const auto monedas = RegistroServicios::instalado<IDatosMonedas>()) {
+    Monto x = a;
+    return monedas->IgualMonto(x, b, false);
+  }
+  static const Monto kMinimoMoneda = Monto::desdeDiezmilesimas(100);
+  const auto d = a.restar(b);
+  if (!d) return false;
+  const auto abs = d->absoluto();
+  return abs && *abs < kMinimoMoneda;
 }
 
 QString clsRenglonServicio::FormatoMonedaLV(const Monto& monto) {

@@ -145,6 +145,10 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   QString DescripcionRenglonLV(qint32 indice) const;
   // One blank and the amount in the default money mask.
   static QString FormatoMonedaLV(const Monto& monto);
+  // The amount in the default money mask, without the leading blank.
+  static QString TextoMonto(const Monto& monto);
+  // Amounts closer than the currency's least amount are the same.
+  static bool MismoMonto(const Monto& a, const Monto& b);
   // The key of line n's row in a list ("_n").
   static QString ClaveRenglon(qint32 renglon);
   IndicadoresOrden Indicadores() const;

@@ -4,7 +4,6 @@
 // only once committed, and its audit event written after the commit.
 #include <algorithm>
 
-#include "IDatosMonedas.h"
 #include "RegistroServicios.h"
 #include "ServiciosAlicuotas.h"
 #include "ServiciosSeguridad.h"
@@ -20,17 +19,6 @@ constexpr qint32 kEventoInsumos = 42;
 constexpr qint32 kEventoPrecio = 33;
 constexpr qsizetype kLargoEvento = 255;
 
-QString montoTexto(const Monto& m) { return clsRenglonServicio::FormatoMonedaLV(m).mid(1); }
-
-// Amounts closer than the currency's least amount are the same.
-bool mismoMonto(const Monto& a, const Monto& b) {
-  if (const auto monedas = RegistroServicios::instalado<IDatosMonedas>()) {
-    Monto x = a;
-    return monedas->IgualMonto(x, b, false);
-  }
-  return a == b;
-}
-
 // What the plan asks at position k: the initial payment is the plan's own.
 Monto montoPosicion(const typeFinanciamientoServicio& f, size_t k) {
   return k == 0 ? f.MontoInicial : f.Cuotas[k].MontoCuotaMasImpuesto;
@@ -44,7 +32,7 @@ QString clsRenglonServicio::TextoMontosIguales() {
 
 QString clsRenglonServicio::TextoMontoMinimo(const Monto& minimo) {
   return QStringLiteral("Debe establecer un monto que no sea inferior al costo del servicio o al monto pagado (") +
-         montoTexto(minimo) + u')';
+         clsRenglonServicio::TextoMonto(minimo) + u')';
 }
 
 QString clsRenglonServicio::TextoCantidadCero() {
@@ -183,7 +171,7 @@ bool clsRenglonServicio::AjustarMontoServicio(qint32 idRenglon, const Monto& nue
   if (!indiceValido(idRenglon)) return fallo(QStringLiteral("El renglón no existe."));
   typeLineaServicio l = linea(idRenglon);
   const Monto anterior = l.CAL_Importe;
-  if (mismoMonto(nuevo, anterior)) return avisar(TextoMontosIguales());
+  if (clsRenglonServicio::MismoMonto(nuevo, anterior)) return avisar(TextoMontosIguales());
   if (l.Cant.esCero()) return avisar(TextoCantidadCero());
   QDateTime referencia = entorno_->FechaHoraServidor();
   if (!referencia.isValid()) return avisar(QStringLiteral("No se pudo leer la fecha y hora del servidor."));
@@ -258,9 +246,9 @@ bool clsRenglonServicio::AjustarMontoServicio(qint32 idRenglon, const Monto& nue
     linea(idRenglon) = std::move(l);
   }
   const QString texto = QStringLiteral("Orden: ") + QString::number(idOrdenRegistro_) + QStringLiteral(", Item: ") +
-                        linea(idRenglon).idItem + QStringLiteral(", Precio Ant: ") + montoTexto(anterior) +
-                        QStringLiteral(", Nuevo: ") + montoTexto(nuevo) + QStringLiteral(", Monto Pagado: ") +
-                        montoTexto(pagado) + QStringLiteral(", Costo: ") + montoTexto(costo);
+                        linea(idRenglon).idItem + QStringLiteral(", Precio Ant: ") + clsRenglonServicio::TextoMonto(anterior) +
+                        QStringLiteral(", Nuevo: ") + clsRenglonServicio::TextoMonto(nuevo) + QStringLiteral(", Monto Pagado: ") +
+                        clsRenglonServicio::TextoMonto(pagado) + QStringLiteral(", Costo: ") + clsRenglonServicio::TextoMonto(costo);
   Servicio<ServiciosSeguridad>()->RegistrarEvento(kEventoPrecio, QStringLiteral("SCP"), texto.left(kLargoEvento),
                                                   idOrdenRegistro_, QString(), 0, &db_, QString());
   return true;

@@ -62,8 +62,6 @@ QList<int> anchosPredeterminados(bool touch) {
 }
 
 // An amount in the default money mask, without the list's leading blank.
-QString montoTexto(const Monto& m) { return clsRenglonServicio::FormatoMonedaLV(m).mid(1); }
-
 bool esEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
 QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto) {
@@ -316,8 +314,8 @@ void frmAgregarServicioInsumos::PintarLista(qint32 seleccion) {
     fila->setSelected(true);
     lv_->scrollToItem(fila);
   }
-  lTotales_->setText(QStringLiteral("Piezas: ") + montoTexto(edicion_->Piezas()) + QStringLiteral(" / Costo total: ") +
-                     montoTexto(edicion_->CostoTotal()));
+  lTotales_->setText(QStringLiteral("Piezas: ") + clsRenglonServicio::TextoMonto(edicion_->Piezas()) + QStringLiteral(" / Costo total: ") +
+                     clsRenglonServicio::TextoMonto(edicion_->CostoTotal()));
   lv_->setUpdatesEnabled(true);
 }
 

@@ -201,7 +201,7 @@ class PruebaBuscador : public PruebaConEsquema {
                 o.paciente ? QVariant(QString::fromLatin1(o.paciente)) : QVariant(QMetaType::fromType<QString>()),
                 QString::fromLatin1(o.nombre), o.aDomicilio, o.insumosCostoCero, o.abierto, o.cerrado,
                 o.venta ? QVariant(o.venta) : QVariant(QMetaType::fromType<int>()), o.cuotas, o.desdeVenta, dia,
-                QStringLiteral("S-0") + QString::number(dia), QDateTime(QDate(2026, 5, dia), QTime(9, 0))});
+                QStringLiteral("S-0") + QString::number(dia), QStringLiteral("2026-05-0%1 09:00:00").arg(dia)});
       const qint32 id = valor("SELECT MAX(idOrden) FROM OrdenServicios").toInt();
       ids_[QString::fromLatin1(o.nombre)] = id;
       nombres_[id] = QString::fromLatin1(o.nombre);

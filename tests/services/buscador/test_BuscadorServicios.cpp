@@ -94,8 +94,10 @@ TEST_P(BuscadorServiciosPrueba, LasColumnasDeLaLista) {
     for (int i = 0; i < qc.record().count(); ++i) {
       const QVariant v = qc.value(i);
       valores << (v.isNull() ? QStringLiteral("NULL")
-                  : qc.record().fieldName(i) == QLatin1String("Fecha") ? v.toDateTime().toString(Qt::ISODate)
-                                                                         : v.toString());
+                  : qc.record().fieldName(i) == QLatin1String("Fecha")
+                      ? (v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().toString(Qt::ISODate)
+                                                                    : v.toString().left(19).replace(u' ', u'T'))
+                      : v.toString());
     }
     QStringList d = {QString::number(id("D")), QString::number(id("D")), "4", "CLI2", "NOMBRE CLI2", "PAC2", "NULL",
                      "2026-05-04T09:00:00", "600", "Si", "Si", "Si", "Si", "NULL", "NULL", "NULL"};

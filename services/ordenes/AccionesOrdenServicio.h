@@ -1,7 +1,11 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "numeros/Monto.h"
 
@@ -41,10 +45,29 @@ class AccionesOrdenServicio {
   // Down payment, delivery time and notes of the order's printed budget,
   // asked and stored in datos (the window's header) and, for a stored
   // order, in the database; the window reloads when something was written.
-  // False when the first question was cancelled.
+  // False when a question was cancelled (nothing changes then) or the
+  // order could not be written.
   bool PedirCondicionesServicio(IVentanaServicio& v, typeDatosServicio& datos);
 
+  static constexpr qint32 kPermisoAjustarPrecio = 524;
+  static constexpr qint32 kPermisoClonar = 538;
+  // Delivery time and notes are stored up to this many characters.
+  static constexpr qsizetype kLargoCondicion = 255;
+  static QString TextoFacturadoSinCambioPrecio();
+  static QString TextoPreguntaClonar();
+
+  // Asked before the write of the printing conditions; false makes it fail
+  // (tests). Unset: it never fails.
+  std::function<bool()> fallar;
+
  private:
+  bool cambiarServidor(IVentanaServicio& v, clsRenglonServicio& renglones, qint32 linea, bool completa);
+  bool conEscritura(clsRenglonServicio& renglones, const std::function<bool()>& accion, bool& intentado);
+  bool guardadoFallido(IVentanaServicio& v, const clsRenglonServicio& renglones, bool intentado);
+  bool escribirOrden(IVentanaServicio& v, const std::vector<std::pair<QString, QVariant>>& columnas);
+  void conflicto(IVentanaServicio& v);
+  void avisar(const QString& texto, int estilo, const QString& titulo = QString());
+
   clsDB& db_;
   std::shared_ptr<EntornoServicios> entorno_;
 };

@@ -5,6 +5,7 @@
 
 #include "numeros/Monto.h"
 #include "renglones/EntornoRenglonServicio.h"
+#include "renglones/typeLineaServicio.h"
 
 class clsDB;
 struct AvisoCorreoServicio;
@@ -33,4 +34,15 @@ class EntornoServicios : public EntornoRenglonServicio {
                                qint32 codigoNumerico, qint32 peligrosidad);
   // Shows the mail window with the notice for the user to review and send.
   virtual void EnviarCorreo(const AvisoCorreoServicio& aviso);
+
+  // --- Order actions: questions, supervised rights, a line's server.
+  // A question with Yes and No (No preselected); true for Yes.
+  virtual bool Preguntar(const QString& texto, const QString& titulo);
+  // The right, a supervisor may grant it; mostrarNegado: a refusal is told.
+  virtual bool PermisoSupervisado(qint32 permiso, bool mostrarNegado, QString& autorizadoPor);
+  // Which server of a stored service line is replaced (posicion, from 0),
+  // by whom and in which role; false when cancelled. The line's servers
+  // and roles come in `linea`.
+  virtual bool ElegirServidorServicio(clsDB& db, const typeLineaServicio& linea, qint32& posicion,
+                                      QString& idPersonal, QString& idRol);
 };

@@ -345,4 +345,24 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
 
   std::vector<DatosOrdenServicio> encabezados_;
   std::optional<ValidacionPendiente> validacion_;
+
+  // --- Servers of a stored line
+ public:
+  // One server of a line exchanged: the position (from 0) among the line's
+  // servers, the server replaced, the new one and its role.
+  struct CambioServidorRenglon {
+    qint32 Posicion = -1;
+    QString Anterior;
+    QString Nuevo;
+    QString Rol;
+  };
+  // The server at cambio.Posicion of stored service line `indice` becomes
+  // cambio.Nuevo in role cambio.Rol (empty: none), written with the line
+  // in one transaction under the order's stamp; memory takes it only once
+  // committed. cambio.Anterior gets the server replaced. False when
+  // nothing changed: the refusals before any write are told, a failed
+  // save is left in Motivo().
+  bool AjustarServidorServicioExistente(qint32 indice, CambioServidorRenglon& cambio);
+  static QString TextoSoloServiciosValidos();
+  static QString TextoCombinacionAsignada(const QString& idPersonal, const QString& idRol);
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <vector>
 
@@ -33,4 +34,12 @@ class EntornoServicios : public EntornoRenglonServicio {
                                qint32 codigoNumerico, qint32 peligrosidad);
   // Shows the mail window with the notice for the user to review and send.
   virtual void EnviarCorreo(const AvisoCorreoServicio& aviso);
+
+  // --- Instalments
+  // One of up to four options (PromptOpciones); 0 when none was chosen.
+  virtual qint32 PromptOpciones(const QString& titulo, const QStringList& opciones, qint32 predeterminada);
+  // RegistrarEvento with the user who authorised the action.
+  virtual bool RegistrarEventoAutorizado(clsDB& db, qint32 tipo, const QString& nombreCorto,
+                                         const QString& descripcion, qint32 codigoNumerico, qint32 peligrosidad,
+                                         const QString& autorizadoPor);
 };

@@ -299,14 +299,22 @@ basServicios::Resultado basServicios::ReciboCuotaServicio(qint32 renglon, qint32
     motivo_.clear();
     if (!moverSelloEn(db, v, cambiada)) return false;
     if (!pasoCuota(PasoCuota::Pago)) return false;
-    // The card flag of the instalment is that of the advance's money.
+    // The advance pays the instalment only for its amount (the accounts'
+    // dialog lets the user change it); its card flag is that of its money.
     clsRecordset rs;
     if (!db.AbrirRsParam(rs,
-                         QStringLiteral("SELECT COUNT(*) AS N FROM MovimientoCaja WHERE idMovimientoCuenta = ? AND "
-                                        "idFormaDePago IN ('TCREDITO', 'TDEBITO')"),
+                         QStringLiteral("SELECT M.Monto, (SELECT COUNT(*) FROM MovimientoCaja C WHERE "
+                                        "C.idMovimientoCuenta = M.idMovimientoCuenta AND C.idFormaDePago IN "
+                                        "('TCREDITO', 'TDEBITO')) AS N FROM MovimientoCuenta M WHERE "
+                                        "M.idMovimientoCuenta = ?"),
                          {idMovimientoCuenta}, {.avisarError = false}) ||
         rs.Eof())
       return fallo(QStringLiteral("No se pudo leer el abono: ") + db.UltimoError().text());
+    const Monto abonado = rs.MontoCampo(QStringLiteral("Monto"));
+    if (!mismoMonto(abonado, monto))
+      return fallo(QStringLiteral("El monto del abono (") + clsRenglonServicio::FormatoMonedaLV(abonado).mid(1) +
+                   QStringLiteral(") no es el de la cuota (") + clsRenglonServicio::FormatoMonedaLV(monto).mid(1) +
+                   QStringLiteral("); no se registró el pago."));
     const bool tarjeta = rs.Entero(QStringLiteral("N")) > 0;
     if (!renglones.GuardarPagoCuota(db, renglon, cuota, idMovimientoCuenta, tarjeta))
       return fallo(renglones.Motivo().isEmpty() ? QStringLiteral("No se pudo registrar el abono en la cuota.")
@@ -372,7 +380,7 @@ void basServicios::PagarCuotaServicio(clsRenglonServicio& renglones, qint32 Pest
     avisar(TextoCuotaCubierta(), vb::Information);
     return;
   }
-  bool recargar = true;
+  bool recargar = true, tocar = true;
   if (AplicarCobertura) {
     const typeDatosServicio d = v.DatosServicio();
     AsignarCoberturaCuota(d.idCliente, d.idPaciente, v, renglon, cuota, c);
@@ -385,11 +393,13 @@ void basServicios::PagarCuotaServicio(clsRenglonServicio& renglones, qint32 Pest
       FacturarCuotaServicio(renglon, cuota, renglones, plan, v);
     } else if (forma == kPagoRecibo && PuedeModificarServicio(v, false)) {
       ReciboCuotaServicio(renglon, cuota, renglones, plan, v);
+      // The receipt moved the order's stamp in its own transaction.
+      tocar = false;
     } else {
       recargar = false;
     }
   }
-  if (recargar) v.ReAbrir(true);
+  if (recargar) v.ReAbrir(tocar);
   if (v.CerrarAlGuardar()) {
     const typeLineaServicio ultimo = renglones.DevolverLineaServicioT(renglon);
     v.UltimoRenglonProcesadoPorPago(ultimo);
@@ -484,6 +494,7 @@ void basServicios::RevertirPagoCuota(clsRenglonServicio& renglones, qint32 Pesta
     return pasoCuota(PasoCuota::Confirmar);
   });
   if (r != Resultado::Hecho) return;
-  v.ReAbrir(true);
+  // The reversal moved the order's stamp itself.
+  v.ReAbrir(false);
   avisar(eliminado ? TextoReciboEliminado() : TextoReciboDesvinculado(), vb::Information);
 }

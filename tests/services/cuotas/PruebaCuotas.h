@@ -65,6 +65,7 @@ class CuentasPrueba : public ServiciosCuentas {
   enum class Paso { Movimiento, Caja, Confirmar };
   clsDB* db = nullptr;
   bool cancelar = false;          // the user gives up in the payment window
+  std::optional<Monto> otroMonto;  // the user types another amount there
   QString formaDePago = QStringLiteral("EFECTIVO");
   std::function<bool(Paso)> alPaso;  // false makes that step fail
   std::function<void()> antesDeCorrer;  // another station may act here
@@ -88,13 +89,14 @@ class CuentasPrueba : public ServiciosCuentas {
       f();
     }
     qint32 id = 0;
+    const Monto registrado = otroMonto.value_or(monto);
     const clsDB::FinTransaccion fin = db->EjecutarTransaccion([&] {
       if (alPaso && !alPaso(Paso::Movimiento)) return false;
       if (!db->EjecutarSQLParam(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, Concepto, Monto, "
                                                "Haber, idOrigenMovimientoCuenta, Valido, Fecha) VALUES ('CXCOBRAR', ?, "
                                                "?, ?, ?, 'ADELANTO', 1, ?)"),
                                 nullptr,
-                                {cliente, concepto, QVariant::fromValue(monto), QVariant::fromValue(monto),
+                                {cliente, concepto, QVariant::fromValue(registrado), QVariant::fromValue(registrado),
                                  QDateTime(QDate(2026, 5, 4), QTime(10, 0))},
                                 {.avisarError = false}))
         return false;
@@ -103,7 +105,7 @@ class CuentasPrueba : public ServiciosCuentas {
       if (!db->EjecutarSQLParam(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idFormaDePago, "
                                                "Entrada, idMovimientoCuenta, Monto) VALUES ('DEF', 'ADELANTO', ?, 1, ?, "
                                                "?)"),
-                                nullptr, {formaDePago, id, QVariant::fromValue(monto)}, {.avisarError = false}))
+                                nullptr, {formaDePago, id, QVariant::fromValue(registrado)}, {.avisarError = false}))
         return false;
       if (dentro && !dentro(*db, id)) return false;
       return !alPaso || alPaso(Paso::Confirmar);

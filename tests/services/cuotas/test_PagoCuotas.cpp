@@ -71,8 +71,9 @@ TEST_P(PagoCuotas, LaCuotaInicialSePagaEnteraSinPreguntarElMonto) {
   EXPECT_EQ(filas(QStringLiteral("SELECT Tipo, Descripcion FROM OrdenServiciosEventos WHERE idOrden = %1").arg(idOrden_)),
             QStringList{QStringLiteral("0|") + concepto("ABONO INICIAL SERVICIO ")});
   EXPECT_EQ(cuantas(QStringLiteral("MovimientoCaja WHERE idMovimientoCuenta = %1").arg(m)), 1);
-  // The window shows the order paid, after a touching reload.
-  EXPECT_GE(v->tocadas, 1);
+  // The window shows the order paid, reloaded without a second stamp.
+  EXPECT_EQ(v->tocadas, 0);
+  EXPECT_EQ(v->DatosServicio().Sello.Sello().toLongLong(), sello());
   EXPECT_EQ(v->renglones.Linea(1)->Financiamiento.Cuotas[0].idMovimientoCuenta, m);
 }
 
@@ -101,6 +102,8 @@ TEST_P(PagoCuotas, ElMontoDeUnaCuota) {
       {"distinto", Monto(40), false, {"0|40|NULL|M", "1|260|NULL|NULL"}, "ABONO A SERVICIO ", nullptr},
       {"distinto y el pago se cancela", Monto(40), true, {"0|100|NULL|NULL", "1|100|NULL|NULL", "2|100|NULL|NULL"},
        nullptr, nullptr},
+      {"otro monto en la ventana de pago", Monto(100), false, {"0|100|NULL|NULL", "1|100|NULL|NULL", "2|100|NULL|NULL"},
+       nullptr, nullptr},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -111,6 +114,8 @@ TEST_P(PagoCuotas, ElMontoDeUnaCuota) {
     mensajes_.limpiar();
     cuentas_->llamadas.clear();
     cuentas_->cancelar = c.cancelaElPago;
+    const bool otro = std::string(c.nombre) == "otro monto en la ventana de pago";
+    cuentas_->otroMonto = otro ? std::optional<Monto>(Monto(90)) : std::nullopt;
     cuotasEntorno_->montoTecleado = c.tecleado;
     cuotasEntorno_->opcionElegida = basServicios::kPagoRecibo;
     auto v = ventanaEn(db_);
@@ -129,12 +134,18 @@ TEST_P(PagoCuotas, ElMontoDeUnaCuota) {
       EXPECT_EQ(eventos(), 1);
     } else {
       EXPECT_EQ(eventos(), 0);
-      EXPECT_EQ(cuentas_->llamadas.size(), c.cancelaElPago ? 1u : 0u);
+      EXPECT_EQ(cuentas_->llamadas.size(), c.cancelaElPago || otro ? 1u : 0u);
+      if (otro) {
+        bool dichoMonto = false;
+        for (const auto& p : mensajes_.preguntas()) dichoMonto = dichoMonto || p.texto.startsWith(QStringLiteral("El monto del abono ("));
+        EXPECT_TRUE(dichoMonto);
+      }
     }
     if (c.aviso) {
       EXPECT_TRUE(dicho(QString::fromUtf8(c.aviso)));
     }
     cuentas_->cancelar = false;
+    cuentas_->otroMonto.reset();
   }
 }
 

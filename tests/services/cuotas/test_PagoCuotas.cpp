@@ -204,6 +204,35 @@ TEST_P(PagoCuotas, LaFormaDePagoSigueALoYaPagado) {
   EXPECT_EQ(todo(), antes);
 }
 
+// Invoicing a different amount: the sale window loads the instalment from
+// the stored plan, so the re-split is stored before it opens; when no sale
+// took it, the plan goes back to what it was.
+TEST_P(PagoCuotas, LaFacturaDeOtroMontoGuardaLaReorganizacionSoloSiSeVende) {
+  for (const bool vende : {false, true}) {
+    SCOPED_TRACE(vende);
+    auto v = ventanaEn(db_);
+    v->cuota = 1;
+    cuotasEntorno_->montoTecleado = Monto(40);
+    cuotasEntorno_->opcionElegida = basServicios::kPagoFactura;
+    QStringList durante;
+    v->alAbrirFicha = [&](const ArgumentosAbrirFicha& a) {
+      durante = cuotas();
+      const QVariantMap info = a.InfoAdic03.toMap();
+      EXPECT_EQ(info.value(QStringLiteral("NumeroCuota")).toInt(), 0);
+      // The sale's posting marks the instalment it invoiced.
+      if (vende) facturar(info.value(QStringLiteral("NumeroCuota")).toInt(), 88);
+    };
+    pagar(*v);
+    EXPECT_EQ(durante, (QStringList{QStringLiteral("0|40|NULL|NULL"), QStringLiteral("1|260|NULL|NULL")}));
+    const QStringList esperadas =
+        vende ? QStringList{QStringLiteral("0|40|88|NULL"), QStringLiteral("1|260|NULL|NULL")}
+              : QStringList{QStringLiteral("0|100|NULL|NULL"), QStringLiteral("1|100|NULL|NULL"),
+                            QStringLiteral("2|100|NULL|NULL")};
+    EXPECT_EQ(cuotas(), esperadas);
+    EXPECT_TRUE(cuentas_->llamadas.empty());
+  }
+}
+
 // Before anything is asked: an instalment already settled, another tab,
 // no row, no plan, supplies without a final cost, a plan paid the other
 // way; none writes anything or asks for money.

@@ -233,6 +233,35 @@ TEST_P(PagoCuotas, LaFacturaDeOtroMontoGuardaLaReorganizacionSoloSiSeVende) {
   }
 }
 
+// The collection on its own: an advance stored on an instalment moves the
+// order's stamp, so a collection loaded before refuses; a plan whose paid
+// instalments lie after pending ones is not re-split.
+TEST_P(PagoCuotas, LaColeccionGuardaElAbonoBajoElSelloYNoReorganizaIntercaladas) {
+  auto a = ventanaEn(db_);
+  auto b = ventanaEn(estacion_);
+  sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, Monto, Valido) VALUES ('CXCOBRAR', 'CLI1', "
+                     "100, 1)"));
+  const qint32 m = valor("SELECT MAX(idMovimientoCuenta) FROM MovimientoCuenta").toInt();
+  const qint64 antes = sello();
+  ASSERT_TRUE(a->renglones.ActualizarPagoCuotas(1, 2, m, false)) << a->renglones.Motivo().toStdString();
+  EXPECT_GT(sello(), antes);
+  EXPECT_EQ(columna("TieneCuotasAbonadas").toInt(), 1);
+  EXPECT_EQ(a->renglones.Linea(1)->Financiamiento.Cuotas[2].idMovimientoCuenta, m);
+  const QStringList tras = cuotas();
+  EXPECT_EQ(tras.value(2), QStringLiteral("2|100|NULL|%1").arg(m));
+  EXPECT_FALSE(b->renglones.ActualizarPagoCuotas(1, 1, m, false));
+  EXPECT_EQ(cuotas(), tras);
+
+  // Instalment 2 paid, 0 and 1 pending: nothing to re-split at the tail.
+  auto c = ventanaEn(db_);
+  qint32 puntero = 1;
+  mensajes_.limpiar();
+  EXPECT_FALSE(c->renglones.ReorganizarRestante(1, Monto(30), puntero));
+  EXPECT_TRUE(dicho(clsRenglonServicio::TextoPendientesIntercaladas()));
+  EXPECT_EQ(c->renglones.Linea(1)->Financiamiento.NumeroCuotas(), 2);
+  EXPECT_EQ(cuotas(), tras);
+}
+
 // Before anything is asked: an instalment already settled, another tab,
 // no row, no plan, supplies without a final cost, a plan paid the other
 // way; none writes anything or asks for money.

@@ -13,6 +13,12 @@ AdelantoCuenta ServiciosCuentas::AdelantoCliente(const QString&, const Monto&, c
   return {};
 }
 
+AdelantoCuenta ServiciosCuentas::AdelantoClienteVinculado(const QString&, const Monto&, const QString&, QWidget*,
+                                                         const DentroAdelanto&) {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("El abono a la cuenta del cliente"));
+  return {};
+}
+
 void ServiciosCuentas::NuevoPagoProveedor(qint32, const QString&, QWidget*) {
   ServicioVecino::avisarNoDisponible(QStringLiteral("El pago al proveedor"));
 }

@@ -18,6 +18,14 @@ AdelantoCuenta ServiciosCuentasAnticipo::AdelantoCliente(const QString& cliente,
                    : ServiciosCuentas::AdelantoCliente(cliente, monto, concepto, dueno);
 }
 
+AdelantoCuenta ServiciosCuentasAnticipo::AdelantoClienteVinculado(const QString& cliente, const Monto& monto,
+                                                                  const QString& concepto, QWidget* dueno,
+                                                                  const DentroAdelanto& dentro) {
+  if (cuentas_) return cuentas_->AdelantoClienteVinculado(cliente, monto, concepto, dentro);
+  return anterior_ ? anterior_->AdelantoClienteVinculado(cliente, monto, concepto, dueno, dentro)
+                   : ServiciosCuentas::AdelantoClienteVinculado(cliente, monto, concepto, dueno, dentro);
+}
+
 void ServiciosCuentasAnticipo::NuevoPagoProveedor(qint32 idMovimientoCuenta, const QString& proveedor, QWidget* dueno) {
   if (anterior_)
     anterior_->NuevoPagoProveedor(idMovimientoCuenta, proveedor, dueno);

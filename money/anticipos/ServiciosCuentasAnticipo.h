@@ -17,6 +17,8 @@ class ServiciosCuentasAnticipo : public ServiciosCuentas {
   AdelantoCuenta AdelantoCliente(const QString& cliente, const Monto& monto, const QString& concepto,
                                  QWidget* dueno) override;
   void NuevoPagoProveedor(qint32 idMovimientoCuenta, const QString& proveedor, QWidget* dueno) override;
+  AdelantoCuenta AdelantoClienteVinculado(const QString& cliente, const Monto& monto, const QString& concepto,
+                                          QWidget* dueno, const DentroAdelanto& dentro) override;
 
  private:
   std::shared_ptr<ServiciosCuentas> anterior_;

@@ -315,6 +315,14 @@ ResultadoNotaCuenta NotasCuenta::NuevaNotaCuenta(const SolicitudNotaCuenta& pedi
       ventaCreada = true;
     }
   }
+  if (s.adelanto && s.dentroTransaccion) {
+    if (!paso(Paso::Vinculo)) return fallo({});
+    if (!s.dentroTransaccion(db_, m.idMovimientoCuenta)) {
+      // The step's owner tells the user why.
+      db_.vRollBackTrans();
+      return con(E::Fallida, QStringLiteral("El pago vinculado al adelanto no se pudo registrar."));
+    }
+  }
   if (!paso(Paso::Confirmacion) || !db_.vCommitTrans(false)) return fallo({});
 
   // --- After the commit.

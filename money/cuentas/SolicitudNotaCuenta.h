@@ -1,8 +1,12 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
+#include <functional>
 
 #include "cuentas/ClaseCuenta.h"
 #include "numeros/Monto.h"
+
+class clsDB;
 
 // What a note or advance is asked for: the account and its party, the side
 // (a credit: a credit note or an advance; else a charge), what the amount
@@ -28,6 +32,11 @@ struct SolicitudNotaCuenta {
   bool soloEfectivo = false;
   // The origin of a charge: "NDEBITO" or a payroll code ("P.SUELDO", ...).
   QString origenDebito = QStringLiteral("NDEBITO");
+  // Advances only: what else the advance pays, written in its transaction
+  // once the movement and its money are, before the commit, with the new
+  // movement; false rolls all back and the note tells nothing (the step's
+  // owner does).
+  std::function<bool(clsDB& db, qint32 idMovimientoCuenta)> dentroTransaccion;
 
   // The party code of the account's kind.
   const QString& Parte() const {

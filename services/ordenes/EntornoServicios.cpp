@@ -29,3 +29,13 @@ bool EntornoServicios::RegistrarEvento(clsDB& db, qint32 tipo, const QString& no
 }
 
 void EntornoServicios::EnviarCorreo(const AvisoCorreoServicio&) {}
+
+qint32 EntornoServicios::PromptOpciones(const QString&, const QStringList&, qint32) { return 0; }
+
+bool EntornoServicios::RegistrarEventoAutorizado(clsDB& db, qint32 tipo, const QString& nombreCorto,
+                                                 const QString& descripcion, qint32 codigoNumerico,
+                                                 qint32 peligrosidad, const QString& autorizadoPor) {
+  if (autorizadoPor.isEmpty()) return RegistrarEvento(db, tipo, nombreCorto, descripcion, codigoNumerico, peligrosidad);
+  return Servicio<ServiciosSeguridad>()->RegistrarEvento(tipo, nombreCorto, descripcion, codigoNumerico, QString(),
+                                                         peligrosidad, &db, autorizadoPor);
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <vector>
 
@@ -45,4 +46,11 @@ class EntornoServicios : public EntornoRenglonServicio {
   // and roles come in `linea`.
   virtual bool ElegirServidorServicio(clsDB& db, const typeLineaServicio& linea, qint32& posicion,
                                       QString& idPersonal, QString& idRol);
+  // --- Instalments
+  // One of up to four options (PromptOpciones); 0 when none was chosen.
+  virtual qint32 PromptOpciones(const QString& titulo, const QStringList& opciones, qint32 predeterminada);
+  // RegistrarEvento with the user who authorised the action.
+  virtual bool RegistrarEventoAutorizado(clsDB& db, qint32 tipo, const QString& nombreCorto,
+                                         const QString& descripcion, qint32 codigoNumerico, qint32 peligrosidad,
+                                         const QString& autorizadoPor);
 };

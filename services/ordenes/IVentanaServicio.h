@@ -6,6 +6,9 @@
 #include "ordenes/typePermisosServicio.h"
 #include "renglones/typeLineaServicio.h"
 
+struct ArgumentosAbrirFicha;
+class QWidget;
+
 // What the shared order operations need of an order window (the full one
 // and the simplified one alike): the order it shows, its rights, and the
 // few things it does when an operation is done. State only: no control is
@@ -58,4 +61,19 @@ class IVentanaServicio {
   virtual void UltimoIndiceGiroProcesadoPorPago(qint32 indice) {}
   // Hides the window (its opener unloads it).
   virtual void Ocultar() {}
+
+  // --- Instalments
+  // Opens a card by number (the sale of an instalment, card 32; the sale
+  // window that invoices one), modal over this window. Default: nothing
+  // opens.
+  virtual void AbrirFicha(const ArgumentosAbrirFicha& a) {}
+  // The insurer authorisation window in assignment mode for instalment
+  // `cuota` of line `renglon`, modal; false when it is not available here.
+  virtual bool AsignarClaveAseguradora(const QString& idCliente, const QString& idPaciente, qint32 renglon,
+                                       qint32 cuota, const typeCuotaServicio& datos) {
+    return false;
+  }
+  // The window as owner of the dialogs the operations open (the payment
+  // window of a receipt); may be null.
+  virtual QWidget* VentanaDueno() const { return nullptr; }
 };

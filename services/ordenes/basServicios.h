@@ -15,6 +15,8 @@ class clsDB;
 class clsRenglonServicio;
 class EntornoServicios;
 class IVentanaServicio;
+struct typeFinanciamientoServicio;
+struct typeCuotaServicio;
 
 // The operations both order windows share. Each change of a stored order
 // is one transaction whose first statement moves the order's stamp, and
@@ -122,4 +124,59 @@ class basServicios {
   clsDB& db_;
   std::shared_ptr<EntornoServicios> entorno_;
   QString motivo_;
+
+  // --- Instalments
+ public:
+  static constexpr qint32 kPermisoRevertirPago = 540;
+  static constexpr qint32 kPestanaFinanciamiento = 4;
+  static constexpr qint32 kFichaVenta = 32;
+  static constexpr qint32 kTipoEventoReverso = 41;
+  // How an instalment is settled (PreguntarFormaPagoCuota).
+  static constexpr qint32 kPagoFactura = 1;
+  static constexpr qint32 kPagoRecibo = 2;
+  // The steps of a receipt and of its reversal, for the failure hook.
+  enum class PasoCuota { Sello, Pago, Montos, Evento, Desvincular, Caja, Movimiento, EventoNegocio, Confirmar };
+  std::function<bool(PasoCuota)> fallarCuota;
+
+  // 1 invoice, 2 receipt, 0 none chosen; receipt proposed when the plan has
+  // one already.
+  qint32 PreguntarFormaPagoCuota(const typeFinanciamientoServicio& plan);
+  // Invoices instalment `cuota` of line `renglon` in the sale window.
+  Resultado FacturarCuotaServicio(qint32 renglon, qint32 cuota, clsRenglonServicio& renglones,
+                                  typeFinanciamientoServicio& plan, IVentanaServicio& v);
+  // A customer's advance for the instalment: the advance, the instalment's
+  // link, its plan re-split, the paid amounts and the order's event are
+  // stored in the advance's one transaction under the order's stamp.
+  Resultado ReciboCuotaServicio(qint32 renglon, qint32 cuota, clsRenglonServicio& renglones,
+                                typeFinanciamientoServicio& plan, IVentanaServicio& v);
+  // The amount to settle (the whole initial payment without asking); a
+  // different amount re-splits what the line still owes (in memory) and
+  // moves `cuota` to the instalment of that amount. False when cancelled
+  // or refused.
+  bool PedirMontoCuota(qint32 renglon, qint32& cuota, clsRenglonServicio& renglones, typeFinanciamientoServicio& plan,
+                       bool& MontoDistinto, Monto& monto, IVentanaServicio& v);
+  void AsignarCoberturaCuota(const QString& idCliente, const QString& idPaciente, IVentanaServicio& v,
+                             qint32 renglon, qint32 cuota, const typeCuotaServicio& datos);
+  // Inside the caller's transaction: the instalments lose the advance, and
+  // the advance goes with its cash only while nothing else holds it (not
+  // applied, no cash of a closed shift, no bank movement, no visit);
+  // otherwise both stay. False when a statement failed.
+  bool EliminarReciboCuota(qint32 idMovimientoCuenta, bool& ReciboEliminado);
+  // The receipt's concept, cut to 255 characters.
+  static QString ConceptoReciboCuota(qint32 cuota, bool MontoDistinto, qint32 idOrden, const QString& descripcion);
+  static QString TextoNoFinanciado();
+  static QString TextoCuotaFacturada();
+  static QString TextoCuotaAbonada();
+  static QString TextoCuotaCubierta();
+  static QString TextoCostosSinDefinir();
+  static QString TextoMezclaCuotas();
+  static QString TextoSinPago();
+  static QString TextoVentaDeCuota();
+  static QString TextoReciboEliminado();
+  static QString TextoReciboDesvinculado();
+
+ private:
+  bool pasoCuota(PasoCuota p);
+  void mostrarVenta(IVentanaServicio& v, qint32 idVenta);
+  bool moverSelloEn(clsDB& db, IVentanaServicio& v, bool& cambiada);
 };

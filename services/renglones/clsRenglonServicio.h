@@ -365,4 +365,40 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   bool AjustarServidorServicioExistente(qint32 indice, CambioServidorRenglon& cambio);
   static QString TextoSoloServiciosValidos();
   static QString TextoCombinacionAsignada(const QString& idPersonal, const QString& idRol);
+
+  // --- Instalment payments (clsRenglonServicio_Cuotas.cpp).
+ public:
+  // Re-splits what line IDRenglon still owes (its instalments with neither
+  // sale, advance nor cover, which must be the plan's last ones) into one
+  // instalment of MontoPago and, when something remains, one of the rest;
+  // PunteroNuevaCuota (in: the instalment chosen) becomes the index of the
+  // one of MontoPago. Memory only: the payment that takes the instalment
+  // stores the plan with itself (GuardarPagoCuota), or GuardarPlanRenglon
+  // stores it alone. The refusals are told.
+  bool ReorganizarRestante(qint32 IDRenglon, const Monto& MontoPago, qint32& PunteroNuevaCuota);
+  // Inside db's open transaction (the caller moved the order's stamp): the
+  // line as memory holds it (its re-split included) and, on its instalment
+  // `cuota`, the advance idMovimientoCuenta that paid it, only while the
+  // instalment is still unpaid; then the order's flags. Memory takes it
+  // with PagoCuotaConfirmado once the caller committed.
+  bool GuardarPagoCuota(clsDB& db, qint32 IDRenglon, qint32 cuota, qint32 idMovimientoCuenta, bool conTarjeta);
+  void PagoCuotaConfirmado();
+  void PagoCuotaDescartado() { pagoPendiente_.reset(); }
+  // The advance on the instalment: in memory, and for a stored order in a
+  // transaction of its own under the order's stamp.
+  bool ActualizarPagoCuotas(qint32 IDRenglon, qint32 cuota, qint32 idMovimientoCuenta, bool conTarjeta);
+  // Line IDRenglon's plan as memory holds it, stored alone (bound).
+  bool GuardarPlanRenglon(qint32 IDRenglon);
+  // What invoices and advances paid of every line of idOrden, from its
+  // instalments (0 when none was paid that way), in db.
+  static bool ActualizarMontosPagados(clsDB& db, qint32 idOrden);
+  // The order's flags of invoiced and receipted instalments as stored now.
+  static bool ActualizarIndicadoresPagos(clsDB& db, qint32 idOrden);
+  static QString TextoMontoPagoCero();
+  static QString TextoMontoPagoMayor(const Monto& monto, const Monto& restante);
+  static QString TextoPendientesIntercaladas();
+  static QString TextoCuotaYaPagada();
+
+ private:
+  std::optional<std::vector<typeLineaServicio>> pagoPendiente_;
 };

@@ -12,6 +12,8 @@ class CuentasAnticipoAplicacion : public ICuentasAnticipo {
 
   AdelantoCuenta AdelantoCliente(const QString& cliente, const Monto& monto, const QString& concepto) override;
   AdelantoCuenta AdelantoPersonal(const QString& empleado, const Monto& monto, const QString& concepto) override;
+  AdelantoCuenta AdelantoClienteVinculado(const QString& cliente, const Monto& monto, const QString& concepto,
+                                          const std::function<bool(clsDB&, qint32)>& dentro) override;
 
  private:
   QWidget* dueno_;

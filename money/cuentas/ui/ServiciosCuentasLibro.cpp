@@ -30,6 +30,13 @@ AdelantoCuenta ServiciosCuentasLibro::AdelantoCliente(const QString& cliente, co
   return ServiciosCuentas::AdelantoCliente(cliente, monto, concepto, dueno);
 }
 
+AdelantoCuenta ServiciosCuentasLibro::AdelantoClienteVinculado(const QString& cliente, const Monto& monto,
+                                                              const QString& concepto, QWidget* dueno,
+                                                              const DentroAdelanto& dentro) {
+  if (anterior_) return anterior_->AdelantoClienteVinculado(cliente, monto, concepto, dueno, dentro);
+  return ServiciosCuentas::AdelantoClienteVinculado(cliente, monto, concepto, dueno, dentro);
+}
+
 void ServiciosCuentasLibro::NuevoPagoProveedor(qint32 idMovimientoCuenta, const QString& proveedor, QWidget* dueno) {
   // The supplier's statement, unseen, starts the payment of that movement
   // with its own rights and route, as its payment button would.

@@ -1,0 +1,414 @@
+// Paying an instalment by a receipt (the customer's advance) or by an
+// invoice, the refusals before anything is asked, and the failures of each
+// step of a receipt, which leave nothing behind.
+#include "PruebaCuotas.h"
+
+namespace {
+
+using PasoCuota = basServicios::PasoCuota;
+using PasoRenglon = clsRenglonServicio::Paso;
+
+class PagoCuotas : public PruebaCuotas {
+ protected:
+  QString concepto(const char* inicio) const {
+    return QString::fromUtf8(inicio) + QString::number(idOrden_) + QStringLiteral(" (REPARA)");
+  }
+  void pagar(VentanaCuotas& v, qint32 pestana = 4, bool cobertura = false) {
+    auto ops = operaciones(db_);
+    ops.PagarCuotaServicio(v.renglones, pestana, v, cobertura);
+  }
+};
+
+TEST(ConceptoReciboCuota, SegunLaCuotaYElMonto) {
+  const QString largo(300, u'x');
+  const struct {
+    qint32 cuota;
+    bool distinto;
+    QString descripcion;
+    QString esperado;
+  } casos[] = {
+      {0, false, QStringLiteral("REPARA"), QStringLiteral("ABONO INICIAL SERVICIO 12 (REPARA)")},
+      {0, true, QStringLiteral("REPARA"), QStringLiteral("ABONO INICIAL SERVICIO 12 (REPARA)")},
+      {2, true, QStringLiteral("REPARA"), QStringLiteral("ABONO A SERVICIO 12 (REPARA)")},
+      {2, false, QStringLiteral("REPARA"), QStringLiteral("ABONO CUOTA 2 SERVICIO 12 (REPARA)")},
+      {3, false, largo, (QStringLiteral("ABONO CUOTA 3 SERVICIO 12 (") + largo).left(255)},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.esperado.left(40).toStdString());
+    const QString t = basServicios::ConceptoReciboCuota(c.cuota, c.distinto, 12, c.descripcion);
+    EXPECT_EQ(t, c.esperado);
+    EXPECT_LE(t.size(), 255);
+  }
+}
+
+// The initial payment is paid whole without asking the amount; the
+// advance, the instalment's link, the paid amounts, the order's flags and
+// its event are one change, under a new stamp.
+TEST_P(PagoCuotas, LaCuotaInicialSePagaEnteraSinPreguntarElMonto) {
+  auto v = ventanaEn(db_);
+  v->cuota = 0;
+  cuotasEntorno_->opcionElegida = basServicios::kPagoRecibo;
+  const qint64 antes = sello();
+  pagar(*v);
+  EXPECT_EQ(cuotasEntorno_->montosPedidos, 0);
+  EXPECT_EQ(cuotasEntorno_->opcionPropuesta, basServicios::kPagoFactura);
+  ASSERT_EQ(cuentas_->llamadas.size(), 1u);
+  EXPECT_EQ(cuentas_->llamadas[0].cliente, QStringLiteral("CLI1"));
+  EXPECT_EQ(cuentas_->llamadas[0].monto, Monto(100));
+  EXPECT_EQ(cuentas_->llamadas[0].concepto, concepto("ABONO INICIAL SERVICIO "));
+  const qint32 m = valor("SELECT MAX(idMovimientoCuenta) FROM MovimientoCuenta").toInt();
+  ASSERT_GT(m, 0);
+  EXPECT_EQ(cuotas(), (QStringList{QStringLiteral("0|100|NULL|%1").arg(m), QStringLiteral("1|100|NULL|NULL"),
+                                   QStringLiteral("2|100|NULL|NULL")}));
+  EXPECT_EQ(valor(QStringLiteral("SELECT MontoPagadoAdelanto FROM OrdenServiciosDetalle WHERE idOrdenServicioDetalle "
+                                 "= %1")
+                      .arg(detalle_))
+                .toDouble(),
+            100.0);
+  EXPECT_EQ(columna("TieneCuotasAbonadas").toInt(), 1);
+  EXPECT_GT(sello(), antes);
+  EXPECT_EQ(columna("ModificadoPor").toString(), QStringLiteral("ana"));
+  EXPECT_EQ(filas(QStringLiteral("SELECT Tipo, Descripcion FROM OrdenServiciosEventos WHERE idOrden = %1").arg(idOrden_)),
+            QStringList{QStringLiteral("0|") + concepto("ABONO INICIAL SERVICIO ")});
+  EXPECT_EQ(cuantas(QStringLiteral("MovimientoCaja WHERE idMovimientoCuenta = %1").arg(m)), 1);
+  // The window shows the order paid, reloaded without a second stamp.
+  EXPECT_EQ(v->tocadas, 0);
+  EXPECT_EQ(v->DatosServicio().Sello.Sello().toLongLong(), sello());
+  EXPECT_EQ(v->renglones.Linea(1)->Financiamiento.Cuotas[0].idMovimientoCuenta, m);
+}
+
+// The amount asked for an instalment: cancelled or not above zero ends
+// with nothing written; the same amount pays it as it is; a different one
+// re-splits what is owed, in the payment's own transaction; more than is
+// owed is refused.
+TEST_P(PagoCuotas, ElMontoDeUnaCuota) {
+  const struct {
+    const char* nombre;
+    std::optional<Monto> tecleado;
+    bool cancelaElPago;
+    std::vector<const char*> cuotas;  // with M for the new movement
+    const char* concepto;
+    const char* aviso;
+  } casos[] = {
+      {"cancelado", std::nullopt, false, {"0|100|NULL|NULL", "1|100|NULL|NULL", "2|100|NULL|NULL"}, nullptr, nullptr},
+      {"cero", Monto(), false, {"0|100|NULL|NULL", "1|100|NULL|NULL", "2|100|NULL|NULL"}, nullptr,
+       "Favor teclee un monto mayor a cero"},
+      {"negativo", Monto(-5), false, {"0|100|NULL|NULL", "1|100|NULL|NULL", "2|100|NULL|NULL"}, nullptr,
+       "Favor teclee un monto mayor a cero"},
+      {"mayor que lo que resta", Monto(350), false, {"0|100|NULL|NULL", "1|100|NULL|NULL", "2|100|NULL|NULL"},
+       nullptr, nullptr},
+      {"igual", Monto(100), false, {"0|100|NULL|NULL", "1|100|NULL|M", "2|100|NULL|NULL"}, "ABONO CUOTA 1 SERVICIO ",
+       nullptr},
+      {"distinto", Monto(40), false, {"0|40|NULL|M", "1|260|NULL|NULL"}, "ABONO A SERVICIO ", nullptr},
+      {"distinto y el pago se cancela", Monto(40), true, {"0|100|NULL|NULL", "1|100|NULL|NULL", "2|100|NULL|NULL"},
+       nullptr, nullptr},
+      {"otro monto en la ventana de pago", Monto(100), false, {"0|100|NULL|NULL", "1|100|NULL|NULL", "2|100|NULL|NULL"},
+       nullptr, nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql(QStringLiteral("DELETE FROM OrdenServiciosEventos"));
+    sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idMovimientoCuenta = NULL"));
+    sql(QStringLiteral("DELETE FROM OrdenServiciosDetalleCuotas WHERE idOrdenServicioDetalle = %1").arg(detalle_));
+    financiarCuotas();
+    mensajes_.limpiar();
+    cuentas_->llamadas.clear();
+    cuentas_->cancelar = c.cancelaElPago;
+    const bool otro = std::string(c.nombre) == "otro monto en la ventana de pago";
+    cuentas_->otroMonto = otro ? std::optional<Monto>(Monto(90)) : std::nullopt;
+    cuotasEntorno_->montoTecleado = c.tecleado;
+    cuotasEntorno_->opcionElegida = basServicios::kPagoRecibo;
+    auto v = ventanaEn(db_);
+    v->cuota = 1;
+    const qint32 movimientos = cuantas(QStringLiteral("MovimientoCuenta"));
+    pagar(*v);
+    const qint32 m = valor("SELECT MAX(idMovimientoCuenta) FROM MovimientoCuenta").toInt();
+    QStringList esperadas;
+    for (const char* f : c.cuotas) esperadas << QString::fromLatin1(f).replace(u'M', QString::number(m));
+    EXPECT_EQ(cuotas(), esperadas);
+    EXPECT_EQ(cuantas(QStringLiteral("MovimientoCuenta")), movimientos + (c.concepto ? 1 : 0));
+    if (c.concepto) {
+      ASSERT_EQ(cuentas_->llamadas.size(), 1u);
+      EXPECT_EQ(cuentas_->llamadas[0].concepto, concepto(c.concepto));
+      EXPECT_EQ(cuentas_->llamadas[0].monto, *c.tecleado);
+      EXPECT_EQ(eventos(), 1);
+    } else {
+      EXPECT_EQ(eventos(), 0);
+      EXPECT_EQ(cuentas_->llamadas.size(), c.cancelaElPago || otro ? 1u : 0u);
+      if (otro) {
+        bool dichoMonto = false;
+        for (const auto& p : mensajes_.preguntas()) dichoMonto = dichoMonto || p.texto.startsWith(QStringLiteral("El monto del abono ("));
+        EXPECT_TRUE(dichoMonto);
+      }
+    }
+    if (c.aviso) {
+      EXPECT_TRUE(dicho(QString::fromUtf8(c.aviso)));
+    }
+    cuentas_->cancelar = false;
+    cuentas_->otroMonto.reset();
+  }
+}
+
+// Paying less than an instalment with the initial payment still owed
+// re-splits what is owed from there; the row of the paid part is selected
+// again.
+TEST_P(PagoCuotas, UnMontoDistintoReorganizaLoQueRestaYSeleccionaLaFila) {
+  const qint32 inicial = abonar(0);
+  auto v = ventanaEn(db_);
+  v->cuota = 2;
+  cuotasEntorno_->montoTecleado = Monto(30);
+  pagar(*v);
+  EXPECT_EQ(cuotasEntorno_->opcionesPedidas, 0);  // a receipt, as the plan has one
+  const qint32 m = valor("SELECT MAX(idMovimientoCuenta) FROM MovimientoCuenta").toInt();
+  EXPECT_EQ(cuotas(), (QStringList{QStringLiteral("0|100|NULL|%1").arg(inicial), QStringLiteral("1|30|NULL|%1").arg(m),
+                                   QStringLiteral("2|170|NULL|NULL")}));
+  EXPECT_EQ(v->seleccionada, QStringLiteral("_1_1"));
+  EXPECT_NE(std::find(v->repintadas.begin(), v->repintadas.end(), 4), v->repintadas.end());
+  EXPECT_EQ(valor(QStringLiteral("SELECT MontoPagadoAdelanto FROM OrdenServiciosDetalle WHERE idOrdenServicioDetalle "
+                                 "= %1")
+                      .arg(detalle_))
+                .toDouble(),
+            130.0);
+}
+
+// The way of paying: asked on a plan with nothing paid; a plan with an
+// invoiced instalment is invoiced without asking, one with a receipt gets
+// a receipt.
+TEST_P(PagoCuotas, LaFormaDePagoSigueALoYaPagado) {
+  // An invoiced instalment: the sale window opens on the next one.
+  facturar(0);
+  auto v = ventanaEn(db_);
+  v->cuota = 1;
+  cuotasEntorno_->montoTecleado = Monto(100);
+  pagar(*v);
+  EXPECT_EQ(cuotasEntorno_->opcionesPedidas, 0);
+  EXPECT_TRUE(cuentas_->llamadas.empty());
+  ASSERT_EQ(v->fichas.size(), 1u);
+  EXPECT_EQ(v->fichas[0].Ficha, 32);
+  const QVariantMap info = v->fichas[0].InfoAdic03.toMap();
+  EXPECT_EQ(info.value(QStringLiteral("idOrden")).toInt(), idOrden_);
+  EXPECT_FALSE(info.value(QStringLiteral("TodaLaOrden")).toBool());
+  EXPECT_EQ(info.value(QStringLiteral("NumeroLinea")).toInt(), 1);
+  EXPECT_EQ(info.value(QStringLiteral("NumeroCuota")).toInt(), 1);
+
+  // Nothing paid: the question, with the invoice proposed; no choice, nothing.
+  sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idVenta = NULL"));
+  auto w = ventanaEn(db_);
+  w->cuota = 1;
+  const QStringList antes = todo();
+  cuotasEntorno_->opcionElegida = 0;
+  pagar(*w);
+  EXPECT_EQ(cuotasEntorno_->opcionesPedidas, 1);
+  EXPECT_EQ(cuotasEntorno_->opcionPropuesta, basServicios::kPagoFactura);
+  EXPECT_TRUE(w->fichas.empty());
+  EXPECT_EQ(todo(), antes);
+}
+
+// Invoicing a different amount: the sale window loads the instalment from
+// the stored plan, so the re-split is stored before it opens; when no sale
+// took it, the plan goes back to what it was.
+TEST_P(PagoCuotas, LaFacturaDeOtroMontoGuardaLaReorganizacionSoloSiSeVende) {
+  for (const bool vende : {false, true}) {
+    SCOPED_TRACE(vende);
+    auto v = ventanaEn(db_);
+    v->cuota = 1;
+    cuotasEntorno_->montoTecleado = Monto(40);
+    cuotasEntorno_->opcionElegida = basServicios::kPagoFactura;
+    QStringList durante;
+    v->alAbrirFicha = [&](const ArgumentosAbrirFicha& a) {
+      durante = cuotas();
+      const QVariantMap info = a.InfoAdic03.toMap();
+      EXPECT_EQ(info.value(QStringLiteral("NumeroCuota")).toInt(), 0);
+      // The sale's posting marks the instalment it invoiced.
+      if (vende) facturar(info.value(QStringLiteral("NumeroCuota")).toInt(), 88);
+    };
+    pagar(*v);
+    EXPECT_EQ(durante, (QStringList{QStringLiteral("0|40|NULL|NULL"), QStringLiteral("1|260|NULL|NULL")}));
+    const QStringList esperadas =
+        vende ? QStringList{QStringLiteral("0|40|88|NULL"), QStringLiteral("1|260|NULL|NULL")}
+              : QStringList{QStringLiteral("0|100|NULL|NULL"), QStringLiteral("1|100|NULL|NULL"),
+                            QStringLiteral("2|100|NULL|NULL")};
+    EXPECT_EQ(cuotas(), esperadas);
+    EXPECT_TRUE(cuentas_->llamadas.empty());
+  }
+}
+
+// The collection on its own: an advance stored on an instalment moves the
+// order's stamp, so a collection loaded before refuses; a plan whose paid
+// instalments lie after pending ones is not re-split.
+TEST_P(PagoCuotas, LaColeccionGuardaElAbonoBajoElSelloYNoReorganizaIntercaladas) {
+  auto a = ventanaEn(db_);
+  auto b = ventanaEn(estacion_);
+  sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, Monto, Valido) VALUES ('CXCOBRAR', 'CLI1', "
+                     "100, 1)"));
+  const qint32 m = valor("SELECT MAX(idMovimientoCuenta) FROM MovimientoCuenta").toInt();
+  const qint64 antes = sello();
+  ASSERT_TRUE(a->renglones.ActualizarPagoCuotas(1, 2, m, false)) << a->renglones.Motivo().toStdString();
+  EXPECT_GT(sello(), antes);
+  EXPECT_EQ(columna("TieneCuotasAbonadas").toInt(), 1);
+  EXPECT_EQ(a->renglones.Linea(1)->Financiamiento.Cuotas[2].idMovimientoCuenta, m);
+  const QStringList tras = cuotas();
+  EXPECT_EQ(tras.value(2), QStringLiteral("2|100|NULL|%1").arg(m));
+  EXPECT_FALSE(b->renglones.ActualizarPagoCuotas(1, 1, m, false));
+  EXPECT_EQ(cuotas(), tras);
+
+  // Instalment 2 paid, 0 and 1 pending: nothing to re-split at the tail.
+  auto c = ventanaEn(db_);
+  qint32 puntero = 1;
+  mensajes_.limpiar();
+  EXPECT_FALSE(c->renglones.ReorganizarRestante(1, Monto(30), puntero));
+  EXPECT_TRUE(dicho(clsRenglonServicio::TextoPendientesIntercaladas()));
+  EXPECT_EQ(c->renglones.Linea(1)->Financiamiento.NumeroCuotas(), 2);
+  EXPECT_EQ(cuotas(), tras);
+}
+
+// Before anything is asked: an instalment already settled, another tab,
+// no row, no plan, supplies without a final cost, a plan paid the other
+// way; none writes anything or asks for money.
+TEST_P(PagoCuotas, LasNegativasNoPreguntanNiEscriben) {
+  enum class Caso { Facturada, Abonada, Cubierta, OtraPestana, SinFila, SinPlan, InsumoSinCosto, MezclaFactura,
+                    MezclaRecibo };
+  for (const Caso caso : {Caso::Facturada, Caso::Abonada, Caso::Cubierta, Caso::OtraPestana, Caso::SinFila,
+                          Caso::SinPlan, Caso::InsumoSinCosto, Caso::MezclaFactura, Caso::MezclaRecibo}) {
+    SCOPED_TRACE(static_cast<int>(caso));
+    sql(QStringLiteral("DELETE FROM OrdenServiciosDetalleCuotas"));
+    sql(QStringLiteral("DELETE FROM OrdenServiciosDetalleInsumos"));
+    sql(QStringLiteral("DELETE FROM MovimientoCaja"));
+    sql(QStringLiteral("DELETE FROM MovimientoCuenta"));
+    if (caso != Caso::SinPlan) financiarCuotas();
+    if (caso == Caso::Facturada || caso == Caso::MezclaRecibo) facturar(1);
+    if (caso == Caso::Abonada || caso == Caso::MezclaFactura) abonar(caso == Caso::Abonada ? 1 : 0);
+    mensajes_.limpiar();
+    cuentas_->llamadas.clear();
+    cuotasEntorno_->montosPedidos = cuotasEntorno_->opcionesPedidas = 0;
+    cuotasEntorno_->montoTecleado = Monto(100);
+    cuotasEntorno_->opcionElegida = basServicios::kPagoFactura;
+    auto v = ventanaEn(db_);
+    v->cuota = caso == Caso::MezclaFactura || caso == Caso::MezclaRecibo ? 2 : 1;
+    if (caso == Caso::Cubierta || caso == Caso::InsumoSinCosto) {
+      // What the window holds: a cover of the insurers, a supply still to
+      // be costed.
+      typeLineaServicio l = v->renglones.DevolverLineaServicioT(1);
+      if (caso == Caso::Cubierta) l.Financiamiento.Cuotas[1].idClave = 5;
+      if (caso == Caso::InsumoSinCosto) {
+        typeInsumoServicio i;
+        i.idItem = QStringLiteral("X");
+        i.Cant = Monto(1);
+        i.EsInsumo = true;
+        l.Insumos.push_back(i);
+      }
+      v->renglones.EstablecerLineaServicioT(1, l);
+    }
+    v->fila = caso != Caso::SinFila;
+    const QStringList antes = todo();
+    auto ops = operaciones(db_);
+    if (caso == Caso::MezclaFactura || caso == Caso::MezclaRecibo) {
+      typeFinanciamientoServicio plan = v->renglones.Linea(1)->Financiamiento;
+      const auto r = caso == Caso::MezclaFactura ? ops.FacturarCuotaServicio(1, 2, v->renglones, plan, *v)
+                                                 : ops.ReciboCuotaServicio(1, 2, v->renglones, plan, *v);
+      EXPECT_EQ(r, basServicios::Resultado::Cancelado);
+      EXPECT_TRUE(dicho(basServicios::TextoMezclaCuotas()));
+    } else {
+      ops.PagarCuotaServicio(v->renglones, caso == Caso::OtraPestana ? 3 : 4, *v, false);
+    }
+    EXPECT_EQ(todo(), antes);
+    EXPECT_EQ(cuotasEntorno_->montosPedidos, 0);
+    EXPECT_TRUE(cuentas_->llamadas.empty());
+    switch (caso) {
+      case Caso::Facturada:
+        EXPECT_TRUE(dicho(basServicios::TextoCuotaFacturada()));
+        ASSERT_EQ(v->fichas.size(), 1u);
+        EXPECT_EQ(v->fichas[0].Ficha, 32);
+        EXPECT_EQ(v->fichas[0].Clave, QStringLiteral(" 77"));
+        EXPECT_GE(v->tocadas, 1);
+        break;
+      case Caso::Abonada:
+        EXPECT_TRUE(dicho(basServicios::TextoCuotaAbonada()));
+        break;
+      case Caso::Cubierta:
+        EXPECT_TRUE(dicho(basServicios::TextoCuotaCubierta()));
+        break;
+      case Caso::SinPlan:
+        EXPECT_TRUE(dicho(basServicios::TextoNoFinanciado()));
+        break;
+      case Caso::InsumoSinCosto:
+        EXPECT_TRUE(dicho(basServicios::TextoCostosSinDefinir()));
+        EXPECT_TRUE(v->fichas.empty());
+        break;
+      default:
+        if (caso == Caso::OtraPestana || caso == Caso::SinFila) {
+          EXPECT_TRUE(mensajes_.preguntas().empty());
+        }
+        break;
+    }
+  }
+}
+
+// The cover button hands the instalment to the insurers' window; a window
+// opened for one payment hands back the line and instalment and hides.
+TEST_P(PagoCuotas, CoberturaYVentanaDeUnSoloPago) {
+  auto v = ventanaEn(db_);
+  v->cuota = 2;
+  v->cerrarAlGuardar = true;
+  pagar(*v, 4, true);
+  EXPECT_EQ(v->coberturas, std::vector<QString>{QStringLiteral("CLI1|PAC1|1|2")});
+  EXPECT_EQ(v->ocultada, 1);
+  EXPECT_EQ(v->ultimoIndice, 2);
+  ASSERT_TRUE(v->ultimoRenglon);
+  EXPECT_EQ(v->ultimoRenglon->idItem, QStringLiteral("REPARA"));
+}
+
+// A failure at any step of a receipt, the advance's own included, leaves
+// every row as it was; the window shows the plan as stored.
+TEST_P(PagoCuotas, UnaFallaEnCadaPasoDelReciboNoDejaNada) {
+  enum class Donde { Cuentas, Operacion, Renglones };
+  const struct {
+    Donde donde;
+    int paso;
+  } casos[] = {{Donde::Cuentas, static_cast<int>(CuentasPrueba::Paso::Movimiento)},
+               {Donde::Cuentas, static_cast<int>(CuentasPrueba::Paso::Caja)},
+               {Donde::Operacion, static_cast<int>(PasoCuota::Sello)},
+               {Donde::Operacion, static_cast<int>(PasoCuota::Pago)},
+               {Donde::Renglones, static_cast<int>(PasoRenglon::Renglon)},
+               {Donde::Renglones, static_cast<int>(PasoRenglon::Cuotas)},
+               {Donde::Renglones, static_cast<int>(PasoRenglon::Personal)},
+               {Donde::Renglones, static_cast<int>(PasoRenglon::Orden)},
+               {Donde::Operacion, static_cast<int>(PasoCuota::Montos)},
+               {Donde::Operacion, static_cast<int>(PasoCuota::Evento)},
+               {Donde::Operacion, static_cast<int>(PasoCuota::Confirmar)},
+               {Donde::Cuentas, static_cast<int>(CuentasPrueba::Paso::Confirmar)}};
+  for (const bool distinto : {false, true}) {
+    for (const auto& c : casos) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(c.donde)) + "/" + std::to_string(c.paso) +
+                   (distinto ? " distinto" : ""));
+      auto v = ventanaEn(db_);
+      v->cuota = 1;
+      cuotasEntorno_->montoTecleado = distinto ? Monto(40) : Monto(100);
+      cuotasEntorno_->opcionElegida = basServicios::kPagoRecibo;
+      const QStringList antes = todo();
+      cuentas_->alPaso = [&](CuentasPrueba::Paso p) {
+        return c.donde != Donde::Cuentas || static_cast<int>(p) != c.paso;
+      };
+      v->renglones.fallar = [&](PasoRenglon p) { return c.donde != Donde::Renglones || static_cast<int>(p) != c.paso; };
+      auto ops = operaciones(db_);
+      ops.fallarCuota = [&](PasoCuota p) { return c.donde != Donde::Operacion || static_cast<int>(p) != c.paso; };
+      ops.PagarCuotaServicio(v->renglones, 4, *v, false);
+      cuentas_->alPaso = nullptr;
+      v->renglones.fallar = nullptr;
+      EXPECT_EQ(todo(), antes);
+      // The window holds the plan as stored.
+      EXPECT_EQ(v->renglones.Linea(1)->Financiamiento.NumeroCuotas(), 2);
+      EXPECT_EQ(v->renglones.Linea(1)->Financiamiento.Cuotas[1].idMovimientoCuenta, 0);
+    }
+  }
+  // And a live try pays it.
+  auto v = ventanaEn(db_);
+  v->cuota = 1;
+  cuotasEntorno_->montoTecleado = Monto(100);
+  pagar(*v);
+  EXPECT_EQ(cuantas(QStringLiteral("OrdenServiciosDetalleCuotas WHERE idMovimientoCuenta IS NOT NULL")), 1);
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(PagoCuotas);

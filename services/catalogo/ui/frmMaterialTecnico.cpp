@@ -128,7 +128,6 @@ void frmMaterialTecnico::construir() {
   cmbDepartamento_ = comboCodigo(this, "cmbDepartamento");
   cmbMarca_ = comboCodigo(this, "cmbMarca");
   cmbTitulo_ = comboCodigo(this, "cmbTitulo");
-  cmbTitulo_->lineEdit()->setMaxLength(AlmacenMaterialTecnico::kLargoModelo);
   bAbrirDepartamento_ = boton(this, "bAbrirDepartamento", QString());
   bAbrirDepartamento_->setToolTip(QStringLiteral("Abrir la ficha del departamento"));
   bAbrirMarca_ = boton(this, "bAbrirMarca", QString());

@@ -210,8 +210,8 @@ void frmMaterialTecnico::construir() {
   izquierda->addWidget(lExplicacion_, 1);
   izquierda->addWidget(pContenido_, 1);
   auto* centro = new QHBoxLayout;
-  centro->addLayout(izquierda, 3);
-  centro->addWidget(gBusqueda_, 1);
+  centro->addLayout(izquierda, 5);
+  centro->addWidget(gBusqueda_, 2);
   auto* botones = new QHBoxLayout;
   botones->addStretch(1);
   botones->addWidget(bGuardarNuevo_);
@@ -220,7 +220,8 @@ void frmMaterialTecnico::construir() {
   auto* todo = new QVBoxLayout(this);
   todo->addLayout(centro, 1);
   todo->addLayout(botones);
-  resize(940, 600);
+  gBusqueda_->setMinimumWidth(280);
+  resize(1000, 620);
 
   setTabOrder(cmbDepartamento_, cmbMarca_);
   setTabOrder(cmbMarca_, cmbTitulo_);

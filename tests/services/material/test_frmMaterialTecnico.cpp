@@ -349,3 +349,41 @@ TEST_P(VentanaMaterial, ElComandoAbreLaVentanaSoloConSuDerecho) {
 VELMORA_EN_CADA_MOTOR(VentanaMaterial);
 
 }  // namespace
+
+namespace {
+
+// With VELMORA_VER_MATERIAL set (seconds), the window stays on screen that
+// long at its start, with an entry of files and items found by the quick
+// search, and with a new entry, for a person (or a screenshot) to look at
+// it on a real display.
+class VentanaMaterialEnPantalla : public VentanaMaterial {};
+
+TEST_P(VentanaMaterialEnPantalla, SeMuestra) {
+  const int segundos = qEnvironmentVariableIntValue("VELMORA_VER_MATERIAL");
+  if (segundos <= 0 || motor() != MotorPrueba::SQLite) GTEST_SKIP() << "only on request, once";
+  AlmacenMaterialTecnico a(estacion_);
+  EntradaMaterialTecnico e = entrada(clave("KDL-40EX"), "TELEVISOR LCD 40 PULGADAS",
+                                     "Menú de servicio: apagado, Display, 5, Vol+, Encendido.\n"
+                                     "Fuente: revisar C612 (470uF 35V) si no enciende.");
+  ASSERT_TRUE(a.Guardar(e));
+  ASSERT_TRUE(a.Guardar(entrada(clave("KDL-32"), "TELEVISOR LCD 32 PULGADAS")));
+  for (const char* n : {"Manual de servicio.pdf", "diagrama fuente.pdf"})
+    ASSERT_EQ(a.GuardarArchivo(clave("KDL-40EX"), QString::fromUtf8(n), material::pdf()),
+              AlmacenMaterialTecnico::ResultadoArchivo::Guardado);
+  ASSERT_EQ(a.GuardarArchivo(clave("KDL-40EX"), QStringLiteral("placa.png"), material::png()),
+            AlmacenMaterialTecnico::ResultadoArchivo::Guardado);
+  ASSERT_TRUE(a.RelacionarItem(clave("KDL-40EX"), QStringLiteral("FUENTE")));
+  ASSERT_TRUE(a.RelacionarItem(clave("KDL-40EX"), QStringLiteral("PANTALLA")));
+  auto f = ventana();
+  QTest::qWait(segundos * 1000);
+  f->tBusqueda()->setText(QStringLiteral("KDL"));
+  f->bBusqueda()->click();
+  f->lResultadosB()->setCurrentRow(1);
+  QTest::qWait(segundos * 1000);
+  consultar(*f, "TALLER", "SONY", "nuevo-1");
+  QTest::qWait(segundos * 1000);
+}
+
+VELMORA_EN_CADA_MOTOR(VentanaMaterialEnPantalla);
+
+}  // namespace

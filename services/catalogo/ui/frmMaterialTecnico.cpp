@@ -101,6 +101,11 @@ frmMaterialTecnico::frmMaterialTecnico(clsDB& db, std::shared_ptr<EntornoMateria
     QString secundario;
     return basBusquedaTouch::BusquedaTouch(item, 0, dueno, secundario);
   };
+  abrirFicha = [this](QComboBox* combo, qint32 ficha, const QString& tabla, const QString& clave) {
+    CombosFicha::OpcionesFichaCombo o;
+    o.db = &db_;
+    CombosFicha::AbrirFichaCombo(this, combo, ficha, tabla, clave, o);
+  };
   setObjectName(QStringLiteral("frmMaterialTecnico"));
   setWindowTitle(QStringLiteral("Biblioteca de Información Técnica"));
   setModal(true);
@@ -594,19 +599,15 @@ void frmMaterialTecnico::AbrirArchivo() {
 }
 
 void frmMaterialTecnico::abrirFichaDepartamento() {
-  CombosFicha::OpcionesFichaCombo o;
-  o.db = &db_;
-  CombosFicha::AbrirFichaCombo(this, cmbDepartamento_, kFichaDepartamentos, QStringLiteral("Departamentos"),
-                               QStringLiteral("idDepartamento"), o);
+  if (abrirFicha)
+    abrirFicha(cmbDepartamento_, kFichaDepartamentos, QStringLiteral("Departamentos"), QStringLiteral("idDepartamento"));
   revisarClave();
   CargarModelos();
 }
 
 void frmMaterialTecnico::abrirFichaMarca() {
   const QString departamento = cmbDepartamento_->currentText();
-  CombosFicha::OpcionesFichaCombo o;
-  o.db = &db_;
-  CombosFicha::AbrirFichaCombo(this, cmbMarca_, kFichaMarcas, QStringLiteral("Marcas"), QStringLiteral("idMarca"), o);
+  if (abrirFicha) abrirFicha(cmbMarca_, kFichaMarcas, QStringLiteral("Marcas"), QStringLiteral("idMarca"));
   if (!departamento.isEmpty() && permitirEdicion_) {
     llenando_ = true;
     CombosFicha::LlenarComboCodigo(cmbDepartamento_, QStringLiteral("Departamentos"), QStringLiteral("idDepartamento"),

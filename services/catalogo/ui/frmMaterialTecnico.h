@@ -63,6 +63,13 @@ class frmMaterialTecnico : public QDialog {
   // The item chosen to relate (false when none); the touch search in item
   // mode by default.
   std::function<bool(QWidget*, QString&)> elegirItem;
+  // The record card bound to a code box (7 departments, 8 brands), opened
+  // on the box's code; it refills the box and selects the card's code.
+  // The card framework's by default.
+  std::function<void(QComboBox*, qint32 ficha, const QString& tabla, const QString& clave)> abrirFicha;
+
+  // The library's store, for tests to make a write fail.
+  AlmacenMaterialTecnico& Almacen() { return *almacen_; }
 
   QComboBox* cmbDepartamento() const { return cmbDepartamento_; }
   QComboBox* cmbMarca() const { return cmbMarca_; }

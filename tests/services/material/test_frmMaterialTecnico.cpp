@@ -299,6 +299,49 @@ TEST_P(VentanaMaterial, BusquedaRapidaItemsYEliminacion) {
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MaterialTecnico_Items")).toInt(), 0);
 }
 
+TEST_P(VentanaMaterial, UnArchivoQueNoSeGuardaSeDice) {
+  AlmacenMaterialTecnico a(estacion_);
+  ASSERT_TRUE(a.Guardar(entrada(clave())));
+  auto f = ventana();
+  consultar(*f, "TALLER", "SONY", "X100");
+  ASSERT_TRUE(f->ContenidoMostrado());
+  f->Almacen().fallar = [](AlmacenMaterialTecnico::Paso p) { return p == AlmacenMaterialTecnico::Paso::Archivo; };
+  archivoElegido_ = archivo(QStringLiteral("m.pdf"), material::pdf());
+  mensajes_.responder(vb::OK);
+  QTest::mouseClick(f->bAgregarMaterial(), Qt::LeftButton);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("m.pdf")));
+  EXPECT_EQ(f->lArchivos()->count(), 0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MaterialTecnico_Archivos")).toInt(), 0);
+}
+
+TEST_P(VentanaMaterial, EspacioAbreLaFichaDelCodigoYEnterPasaAlSiguiente) {
+  auto f = ventana();
+  std::vector<qint32> fichas;
+  f->abrirFicha = [&](QComboBox* combo, qint32 ficha, const QString& tabla, const QString&) {
+    fichas.push_back(ficha);
+    // The card adds a code and the box is refilled with it selected.
+    if (tabla == QStringLiteral("Marcas")) {
+      sql("INSERT INTO Marcas (idMarca, Descripcion) VALUES ('NUEVA', 'NUEVA')");
+      combo->addItem(QStringLiteral("NUEVA"));
+      combo->setCurrentIndex(combo->findText(QStringLiteral("NUEVA")));
+    }
+  };
+  QApplication::setActiveWindow(f.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  f->cmbDepartamento()->setFocus();
+  f->cmbDepartamento()->setEditText(QStringLiteral("TALLER"));
+  QTest::keyClick(f->cmbDepartamento(), Qt::Key_Space);
+  EXPECT_EQ(fichas, std::vector<qint32>{7});
+  EXPECT_EQ(f->cmbDepartamento()->currentText(), QStringLiteral("TALLER")) << "the space is used up";
+  QTest::keyClick(f->cmbDepartamento(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), f->cmbMarca()) << "Enter moves on";
+  f->bAbrirMarca()->click();
+  EXPECT_EQ(fichas, (std::vector<qint32>{7, 8}));
+  EXPECT_EQ(f->cmbMarca()->currentText(), QStringLiteral("NUEVA"));
+  EXPECT_EQ(f->cmbDepartamento()->currentText(), QStringLiteral("TALLER")) << "the department is kept";
+}
+
 // The main window's command reaches the window through the module windows,
 // over what was installed before, on the application's database and only
 // with the command's right.

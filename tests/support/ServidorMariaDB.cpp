@@ -282,7 +282,10 @@ bool ServidorMariaDB::arrancar() {
         "--innodb-file-per-table=0", "--loose-innodb-flush-method=nosync",
         // Nor are the optimizer's statistics kept in tables of their own,
         // written at each CREATE and DROP TABLE.
-        "--innodb-stats-persistent=OFF"};
+        "--innodb-stats-persistent=OFF",
+        // As the program sets up its servers: files kept in the database
+        // travel in one packet.
+        "--max-allowed-packet=256M"};
     if (geteuid() == 0) args.emplace_back("--user=root");
     pid_ = lanzar(args, a8(carpeta_ + "/salida.log"), a8(carpeta_));
     if (pid_ < 0) {

@@ -145,9 +145,19 @@ bool AlmacenParametrosServicio::Guardar(const QString& idItem, const ParametrosS
     valores = {s.ValorStrg(item, false)};
   }
 
+  // Nothing is shown while the transaction is open: the failure is told
+  // once it is undone.
+  OpcionesSQL silencio;
+  silencio.avisarError = false;
+  QString errorDB;
+  auto fallo = [&] {
+    errorDB = db_.UltimoError().text().trimmed();
+    return false;
+  };
   const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
+    errorDB.clear();
     if (!sql.isEmpty()) {
-      if (!db_.EjecutarSQLParam(sql, nullptr, valores)) return false;
+      if (!db_.EjecutarSQLParam(sql, nullptr, valores, silencio)) return fallo();
     } else {
       // A dialect without an upsert: the row is written over, else added.
       QStringList asignaciones;
@@ -157,19 +167,21 @@ bool AlmacenParametrosServicio::Guardar(const QString& idItem, const ParametrosS
       qint32 afectadas = 0;
       if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE ItemServicios SET ") + asignaciones.join(QStringLiteral(", ")) +
                                     QStringLiteral(" WHERE idItem = ?"),
-                                &afectadas, cambio))
-        return false;
+                                &afectadas, cambio, silencio))
+        return fallo();
       if (afectadas == 0 &&
           !db_.EjecutarSQLParam(QStringLiteral("INSERT INTO ItemServicios (idItem, ") + lista(QString()) +
                                     QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(columnas().size()) +
                                     u')',
-                                nullptr, valores))
-        return false;
+                                nullptr, valores, silencio))
+        return fallo();
     }
     return !AntesDeConfirmar || AntesDeConfirmar();
   });
   if (fin == clsDB::FinTransaccion::Confirmada) return true;
   razon = QStringLiteral("No se pudieron guardar los parámetros de servicio del Item; quedan como estaban.");
+  if (fin == clsDB::FinTransaccion::NoConfirmada && errorDB.isEmpty()) errorDB = db_.UltimoError().text().trimmed();
+  if (!errorDB.isEmpty()) razon += QStringLiteral("\n\n") + errorDB;
   return false;
 }
 

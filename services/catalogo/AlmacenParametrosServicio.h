@@ -30,8 +30,8 @@ class AlmacenParametrosServicio {
   static QString Rechazo(const ParametrosServicio& p);
   // Writes the item's own parameters, or with null removes them so that
   // the item follows its department. False with the reason when nothing
-  // changed (refused values, or a statement that failed: its error shown by
-  // the database layer).
+  // changed (refused values, or a statement that failed: the database's
+  // error is part of the reason; nothing is shown inside the transaction).
   bool Guardar(const QString& idItem, const ParametrosServicio* propios, QString& razon);
 
   // Run after the statement and before the commit; false undoes the save.

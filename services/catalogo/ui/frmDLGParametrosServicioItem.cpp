@@ -206,9 +206,12 @@ void frmDLGParametrosServicioItem::CargarFicha() {
 void frmDLGParametrosServicioItem::llenarListas() {
   const QString propio = VendedorAsignado::codigo();
   llenar(servidor_, almacen_->Servidores(propio));
+  // "DEF" when it is listed; a user bound to a staff code has only that one.
   servidor_->setCurrentIndex(servidor_->findData(kDEF));
-  if (servidor_->currentIndex() < 0 && propio.trimmed().isEmpty() && servidor_->count() == 0)
+  if (servidor_->count() == 0)
     seleccionarAgregando(servidor_, kDEF);
+  else if (servidor_->currentIndex() < 0 && !propio.trimmed().isEmpty())
+    servidor_->setCurrentIndex(0);
   llenar(rol_, almacen_->Roles());
   rol_->setCurrentIndex(rol_->count() > 0 ? 0 : -1);
   llenar(mascara_, almacen_->Mascaras());
@@ -317,10 +320,8 @@ bool frmDLGParametrosServicioItem::Guardar() {
   const bool propios = op_[1]->isChecked();
   if (propios && !leerPanel(p)) return false;
   QString razon;
-  const qint64 mostrados = db_.ErroresMostrados();
   if (!almacen_->Guardar(idItem_, propios ? &p : nullptr, razon)) {
-    // A statement that failed was already told by the database layer.
-    if (db_.ErroresMostrados() == mostrados) ServicioMensajes::MsgBox(razon, vb::Exclamation, windowTitle());
+    ServicioMensajes::MsgBox(razon, vb::Exclamation, windowTitle());
     return false;
   }
   ServicioMensajes::MsgBox(QStringLiteral("Cambios guardados con éxito"), vb::Information, windowTitle());

@@ -151,8 +151,13 @@ TEST_P(AlmacenParametros, UnFalloAntesDeConfirmarDejaLaFilaComoEstaba) {
   const ParametrosServicio p = propios();
   QString razon;
   const int filasAntes = cuantas("ItemServicios");
+  mensajes_.limpiar();
   EXPECT_FALSE(a.Guardar(QStringLiteral("NOEXISTE"), &p, razon));
   EXPECT_EQ(cuantas("ItemServicios"), filasAntes);
+  // Told by the reason, once the transaction is undone, never from inside it.
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  EXPECT_GT(razon.size(), QStringLiteral("No se pudieron guardar los parámetros de servicio del Item; quedan como "
+                                         "estaban.").size());
 }
 
 TEST_P(AlmacenParametros, LoQueElFiniquitoNoPuedeUsarNoSeEscribe) {

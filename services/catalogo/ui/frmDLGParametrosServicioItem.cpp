@@ -54,6 +54,8 @@ frmDLGParametrosServicioItem::frmDLGParametrosServicioItem(clsDB& db, QWidget* p
   setWindowTitle(QStringLiteral("Parámetros de Servicio"));
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), false);
   auto* raiz = new QVBoxLayout(this);
+  // The window fits the panel as it shows and hides.
+  raiz->setSizeConstraint(QLayout::SetFixedSize);
   titulo_ = new QLabel;
   titulo_->setObjectName(QStringLiteral("lbTitulo"));
   titulo_->setWordWrap(true);

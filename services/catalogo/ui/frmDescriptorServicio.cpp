@@ -122,6 +122,8 @@ void frmDescriptorServicio::colocar(Campo& c) {
         b->setGeometry(t->x() + t->width() + px(kHueco), t->y(), px(kImeiW), px(kImeiH));
         connect(b, &QPushButton::clicked, this, [this, t] { ConsultarIMEI(t); });
         c.imei = b;
+        // The canvas keeps the button inside it, or its right edge would cut it.
+        crecer(b);
       }
     }
   }

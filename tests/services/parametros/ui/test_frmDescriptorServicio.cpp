@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 
@@ -70,6 +71,7 @@ TEST_P(FormDescriptor, CadaCampoEnSuLugarYEnElOrdenDeSuNumero) {
   QPushButton* imei = f.BotonIMEI(60);
   ASSERT_NE(imei, nullptr);
   EXPECT_EQ(imei->x(), control<QLineEdit>(f, 60)->geometry().right() + 1 + 4);
+  EXPECT_TRUE(f.Lienzo()->rect().contains(imei->geometry()));
   // Tab goes through the fields in their numbers' order.
   QList<QWidget*> orden;
   for (QWidget* w = control<QComboBox>(f, 10); w && !orden.contains(w); w = w->nextInFocusChain())
@@ -82,6 +84,18 @@ TEST_P(FormDescriptor, CadaCampoEnSuLugarYEnElOrdenDeSuNumero) {
   // Everything lies inside the scrolled canvas.
   EXPECT_TRUE(f.Lienzo()->rect().contains(control<QLineEdit>(f, 40)->geometry()));
   EXPECT_EQ(f.Desplazamiento()->widget(), f.Lienzo());
+}
+
+// A mask taller than the screen scrolls inside a window the screen holds.
+TEST_P(FormDescriptor, UnaMascaraMasAltaQueLaPantallaSeDesplaza) {
+  sql("INSERT INTO MascarasServiciosCampos (idMascara, idCampo, Caption, TipoCampo, cY) VALUES ('AUTO', 2, 'Notas', 1, "
+      "60000)");
+  frmDescriptorServicio f(estacion_);
+  ASSERT_TRUE(f.CargarMascara(QStringLiteral("AUTO")));
+  EXPECT_GE(f.Lienzo()->height(), 60000 / 15);
+  ASSERT_NE(f.screen(), nullptr);
+  EXPECT_LE(f.height(), f.screen()->availableSize().height());
+  EXPECT_TRUE(f.Lienzo()->rect().contains(f.Control(2)->geometry()));
 }
 
 TEST_P(FormDescriptor, UnCampoRequeridoVacioDejaLaVentanaAbierta) {

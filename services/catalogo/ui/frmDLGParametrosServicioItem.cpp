@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -160,9 +161,26 @@ frmDLGParametrosServicioItem::frmDLGParametrosServicioItem(clsDB& db, QWidget* p
   connect(modo_, &QComboBox::currentIndexChanged, this, [this] { cmbModoServicio_Click(); });
   connect(guardar_, &QPushButton::clicked, this, [this] { Guardar(); });
   connect(cancelar_, &QPushButton::clicked, this, [this] { reject(); });
+  // Installed after the field rules: Enter moves on once the field is valid
+  // (the mask list has no Enter of its own).
+  for (QWidget* w : std::initializer_list<QWidget*>{monto_[1], modo_, monto_[0], servidores_, chk4_, chk5_, chk10_,
+                                                    chk9_, chk16_, chk8_, chk14_, servidor_, rol_})
+    w->installEventFilter(this);
   op_[0]->setChecked(true);
   cmbModoServicio_Click();
   aplicarVisibilidad();
+}
+
+bool frmDLGParametrosServicioItem::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(evento);
+    auto* w = qobject_cast<QWidget*>(objeto);
+    if (w && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+      if (filtro_->validar(w)) focusNextChild();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objeto, evento);
 }
 
 frmDLGParametrosServicioItem::~frmDLGParametrosServicioItem() = default;

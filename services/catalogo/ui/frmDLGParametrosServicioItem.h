@@ -54,6 +54,7 @@ class frmDLGParametrosServicioItem : public QDialog {
   QPushButton* bCancelar() const { return cancelar_; }
 
  protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "../PruebaParametros.h"
 #include "campos/ReglasCampos.h"
@@ -146,6 +147,34 @@ TEST_P(VentanaParametros, UnGuardadoQueFallaLoDiceYDejaLaFilaComoEstaba) {
     ASSERT_FALSE(mensajes_.preguntas().empty());
     EXPECT_NE(mensajes_.ultima().texto, QStringLiteral("Cambios guardados con éxito"));
   }
+}
+
+// Enter moves on from a valid field; a share above 100 is brought down to
+// 100 when the mode list is left in mode 0; a share of 0 keeps the focus.
+TEST_P(VentanaParametros, EnterAvanzaYLosLimitesDelModoSeAplican) {
+  auto f = abrir("PULIDO", "VITRINA");
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  f->activateWindow();
+  f->cmbModoServicio()->setFocus();
+  CamposFormulario::Valor_CampoMoneda(f->txtMonto(0), Monto(150));
+  QTest::keyClick(f->cmbModoServicio(), Qt::Key_Return);
+  EXPECT_EQ(monto(f->txtMonto(0)), Monto(100));
+  EXPECT_FALSE(f->cmbModoServicio()->hasFocus());
+
+  f->txtMonto(0)->setFocus();
+  f->txtMonto(0)->setText(QStringLiteral("0"));
+  QTest::keyClick(f->txtMonto(0), Qt::Key_Return);
+  EXPECT_TRUE(f->txtMonto(0)->hasFocus());
+  f->txtMonto(0)->setText(QStringLiteral("20"));
+  QTest::keyClick(f->txtMonto(0), Qt::Key_Return);
+  EXPECT_TRUE(f->txtServidores()->hasFocus());
+  // No servers is one server.
+  f->txtServidores()->setText(QStringLiteral("0"));
+  QTest::keyClick(f->txtServidores(), Qt::Key_Return);
+  EXPECT_EQ(f->txtServidores()->text(), QStringLiteral("1"));
+  f->bCancelar()->click();
+  EXPECT_FALSE(f->isVisible());
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaParametros);

@@ -55,7 +55,11 @@
 #include "renglones/ui/EditorLineaServicioQt.h"
 #include "ordenes/ui/CuotasServicioVentaQt.h"
 #include "ordenes/ui/VentanasNavegadorServicios.h"
+<<<<<<< HEAD
 #include "catalogo/ui/VentanasMaterialTecnico.h"
+=======
+#include "catalogo/ui/VentanasParametrosServicio.h"
+>>>>>>> h/parametros
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -178,8 +182,13 @@ int main(int argc, char** argv) {
   CuotasServicioVentaQt::Instalar();
   // The order browser over the module windows the floors below installed.
   VentanasNavegadorServicios::Instalar();
+<<<<<<< HEAD
   // The technical library, over them too.
   VentanasMaterialTecnico::Instalar();
+=======
+  // The item card's service parameters and the descriptor form of service lines.
+  VentanasParametrosServicio::Instalar();
+>>>>>>> h/parametros
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

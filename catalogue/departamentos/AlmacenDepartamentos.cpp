@@ -5,6 +5,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "departamentos/ConversionServicio.h"
 #include "tablas/PorcentajeFraccion.h"
 
 const QString AlmacenDepartamentos::kPredeterminado = QStringLiteral("DEF");
@@ -76,9 +77,8 @@ LecturaFicha AlmacenDepartamentos::Leer(const QString& codigo, bool agregar, con
   d.UsoInterno = bol("UsoInterno");
   d.EsServicio = bol("EsServicio");
   d.ServicioModo = ent("ServicioModo");
-  d.ServicioMonto = d.ServicioModo == 0 ? porcentaje(rs, QStringLiteral("ServicioMonto"))
-                                        : rs.MontoCampo(QStringLiteral("ServicioMonto"));
-  d.ServicioDeducirTDC = porcentaje(rs, QStringLiteral("ServicioDeducirTDC"));
+  d.ServicioMonto = ConversionServicio::MontoMostrado(d.ServicioModo, rs.Valor(QStringLiteral("ServicioMonto")));
+  d.ServicioDeducirTDC = ConversionServicio::PorcentajeMostrado(rs.Valor(QStringLiteral("ServicioDeducirTDC")));
   d.ServicioMaximoServidores = ent("ServicioMaximoServidores");
   d.ServicioRequiereFechaInicio = bol("ServicioRequiereFechaInicio");
   d.ServicioRequiereFechaFin = bol("ServicioRequiereFechaFin");
@@ -126,8 +126,7 @@ bool AlmacenDepartamentos::Guardar(const DatosDepartamento& d, bool nuevo, const
   const bool unServidor = d.ServicioModo == 2;
   const bool conServidor =
       !d.ServicioServidorPredeterminado.trimmed().isEmpty() && !d.ServicioRolPredeterminado.trimmed().isEmpty();
-  const QString montoServicio = d.ServicioModo == 0 ? fraccion(d.ServicioMonto)
-                                                    : s.CampoMonedaMoneda(d.ServicioMonto.diezmilesimas());
+  const QString montoServicio = ConversionServicio::MontoGuardado(d.ServicioModo, d.ServicioMonto);
   const QString licor = d.LicoresClasificacion < 0 ? QStringLiteral("NULL") : entero(d.LicoresClasificacion);
 
   // Column and value, in the order the card has always written them.
@@ -154,7 +153,7 @@ bool AlmacenDepartamentos::Guardar(const DatosDepartamento& d, bool nuevo, const
       {"ServicioEsCambioDeItems", s.Logico(d.ServicioEsCambioDeItems)},
       {"ServicioRequiereInsumos", s.Logico(d.ServicioRequiereInsumos)},
       {"ServicioMonto", montoServicio},
-      {"ServicioDeducirTDC", fraccion(d.ServicioDeducirTDC)},
+      {"ServicioDeducirTDC", ConversionServicio::FraccionGuardada(d.ServicioDeducirTDC)},
       {"ServicioMaximoServidores", entero(unServidor ? 1 : d.ServicioMaximoServidores)},
       {"ServicioRequiereFechaInicio", s.Logico(d.ServicioRequiereFechaInicio)},
       {"ServicioRequiereFechaFin", s.Logico(d.ServicioRequiereFechaFin)},

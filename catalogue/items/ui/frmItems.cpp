@@ -36,6 +36,7 @@
 #include "fichas/ui/TeclasFicha.h"
 #include "items/AlmacenItems.h"
 #include "items/EliminacionItem.h"
+#include "items/IParametrosServicioItem.h"
 #include "items/ReglasItem.h"
 #include "items/ui/ComandosCodigoItem.h"
 #include "listas/ui/CombosFicha.h"
@@ -960,7 +961,12 @@ void frmItems::bOpciones_Click(int k) {
   FocoSafe(false);
   if (k == 1 && tipoItem_ != 0) {
     // Service parameters and composite items have their own windows.
-    if (tipoItem_ == 2) ServicioVecino::avisarNoDisponible(QStringLiteral("Los parámetros de servicio"));
+    if (tipoItem_ == 2) {
+      clsDB* db = Core::BaseDatosAplicacion();
+      if (db)
+        Servicio<IParametrosServicioItem>()->Mostrar(this, *db, CodigoActual(), CamposFormulario::textoDe(departamento_),
+                                                     PermitirEdicion());
+    }
     return;
   }
   abrirFicha(fichaDeBoton(k), true);

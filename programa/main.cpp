@@ -55,6 +55,7 @@
 #include "renglones/ui/EditorLineaServicioQt.h"
 #include "ordenes/ui/CuotasServicioVentaQt.h"
 #include "ordenes/ui/VentanasNavegadorServicios.h"
+#include "catalogo/ui/RegistroInstalaciones.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -177,6 +178,8 @@ int main(int argc, char** argv) {
   CuotasServicioVentaQt::Instalar();
   // The order browser over the module windows the floors below installed.
   VentanasNavegadorServicios::Instalar();
+  // Card 84 and the installation options the service line editor asks for.
+  RegistroInstalaciones::Instalar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

@@ -19,7 +19,8 @@ FilaCategoriaInstalacion::FilaCategoriaInstalacion(int indice, QWidget* parent) 
   etiq_->setFont(negrita);
   combo_ = new QComboBox;
   combo_->setObjectName(nombre("cmbCat"));
-  combo_->setMinimumWidth(260);
+  // Fixed widths keep the columns of every row under each other.
+  combo_->setFixedWidth(340);
   lCant_ = new QLabel;
   lCant_->setObjectName(nombre("lCant"));
   x_ = new QLineEdit;
@@ -30,6 +31,9 @@ FilaCategoriaInstalacion::FilaCategoriaInstalacion(int indice, QWidget* parent) 
     e->setAlignment(Qt::AlignRight);
     e->setFixedWidth(70);
   }
+  QSizePolicy reservado = y_->sizePolicy();
+  reservado.setRetainSizeWhenHidden(true);
+  y_->setSizePolicy(reservado);
   lPres_ = new QLabel(QStringLiteral("Pres"));
   lPres_->setObjectName(nombre("lPres"));
   chkPres_ = new QCheckBox;
@@ -65,5 +69,5 @@ FilaCategoriaInstalacion::FilaCategoriaInstalacion(int indice, QWidget* parent) 
   g->addWidget(unidades_, 1, 5);
   g->addWidget(total_, 1, 6);
   g->addWidget(chk_, 1, 7);
-  g->setColumnStretch(0, 1);
+  g->setColumnStretch(8, 1);
 }

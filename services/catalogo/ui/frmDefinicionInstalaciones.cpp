@@ -93,7 +93,7 @@ frmDefinicionInstalaciones::frmDefinicionInstalaciones(QWidget* parent) : FichaE
   descripcion_ = new QLineEdit;
   descripcion_->setObjectName(QStringLiteral("txtDescripcion"));
   descripcion_->setReadOnly(true);
-  g->addWidget(etiqueta(QString::fromUtf8("Descripción:"), "lbl_4"), 0, 0);
+  g->addWidget(etiqueta(QString::fromUtf8("Descripción:"), "lbl_4"), 0, 0, Qt::AlignRight);
   g->addWidget(descripcion_, 0, 1);
 
   categorias_ = new QTreeWidget;
@@ -222,7 +222,9 @@ frmDefinicionInstalaciones::frmDefinicionInstalaciones(QWidget* parent) : FichaE
 
   OrdenSeleccionado(-1);
   if (PermisoOK()) local_MostrarCampos(false);
-  resize(pixeles(12000), pixeles(5985));
+  // Wider than the smallest size so that both lists and the edit area show
+  // without scrolling; still within a 1366x768 screen.
+  resize(1040, 540);
   setMinimumSize(pixeles(12000) - 40, pixeles(5985) - 40);
 }
 

@@ -43,13 +43,15 @@ class DialogoOpciones : public PruebaInstalaciones {
   // Runs the dialog as the editor does, with `usuario` acting on it while it
   // is shown.
   bool pedir(const std::function<void(frmOpcionesServCompPer&)>& usuario, typeInstalacionServicio& r, Monto& piezas,
-             const char* item = "COCINA") {
+             const char* item = "COCINA", const typeInstalacionServicio* previa = nullptr,
+             const Monto& cantidad = Monto(1)) {
     OpcionesInstalacionQt opciones(precios_, [&](frmOpcionesServCompPer& f) {
       f.show();
       EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
       usuario(f);
     });
-    return opciones.PedirOpciones(nullptr, estacion_, QString::fromLatin1(item), false, {}, Monto(1), r, piezas);
+    return opciones.PedirOpciones(nullptr, estacion_, QString::fromLatin1(item), previa != nullptr,
+                                  previa ? *previa : typeInstalacionServicio{}, cantidad, r, piezas);
   }
   static void escribir(QLineEdit* e, const QString& texto) {
     e->setFocus();
@@ -149,6 +151,61 @@ TEST_P(DialogoOpciones, SinPlantillaNoSeAbre) {
   EXPECT_FALSE(visto);
   EXPECT_FALSE(OpcionesInstalacionQt().TieneDefinicionInstalacion(estacion_, QStringLiteral("SRV2U")));
   EXPECT_TRUE(OpcionesInstalacionQt().TieneDefinicionInstalacion(estacion_, QStringLiteral("COCINA")));
+}
+
+TEST_P(DialogoOpciones, UnaInstalacionGuardadaVuelveYLoQueYaNoEstaSeAvisa) {
+  typeInstalacionServicio previa;
+  previa.AplicaDimension = true;
+  previa.DimensionX = 1500;
+  previa.DimensionY = 900;
+  previa.Ubicacion = QString::fromUtf8("BAÑO");
+  auto linea = [](const char* etiqueta, const char* item, qint32 modo, const char* cant, const char* precio) {
+    typeLineaInstalacion l;
+    l.Etiqueta = QString::fromLatin1(etiqueta);
+    l.idItem = QString::fromLatin1(item);
+    l.idUnidad = QStringLiteral("UND");
+    l.ModalidadCantidad = modo;
+    l.CantidadTeorica = m(cant);
+    l.PrecioUnitario = m(precio);
+    return l;
+  };
+  typeLineaInstalacion tope = linea("Tope", "TOPE2", 1, "1.35", "18");
+  tope.DimensionXTeorica = 1500;
+  tope.DimensionYTeorica = 900;
+  tope.PrecioEstablecidoManual = true;
+  // The label found again without regard to case; the tap is no longer a
+  // candidate of its category.
+  previa.LineasInstalacion = {tope, linea("ZOCALO:", "TOPE2", 2, "1.5", "20"), linea("Grifo", "TOPE1", 0, "1", "5")};
+  typeInstalacionServicio r;
+  Monto piezas;
+  mensajes_.responder(vb::OK);
+  EXPECT_FALSE(pedir(
+      [&](frmOpcionesServCompPer& f) {
+        ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+        EXPECT_EQ(mensajes_.ultima().texto,
+                  QString::fromUtf8("La plantilla o configuración de esta instalación fue modificada. Algunos "
+                                    "renglones deben ser rellenados de nuevo por el usuario"));
+        EXPECT_EQ(f.txtDX()->text(), "1500");
+        EXPECT_EQ(f.txtDY()->text(), "900");
+        EXPECT_EQ(f.Piezas(), 2);
+        EXPECT_EQ(f.txtUbicacion()->text(), QString::fromUtf8("BAÑO"));
+        EXPECT_EQ(f.Fila(0)->cmbCat()->currentIndex(), 2);
+        EXPECT_FALSE(f.Fila(0)->cmbCat()->isEnabled());
+        EXPECT_TRUE(f.Fila(0)->chk()->isChecked());
+        EXPECT_TRUE(f.Fila(0)->chk()->isEnabled());
+        EXPECT_EQ(f.Fila(0)->txtX()->text(), "1500");
+        EXPECT_EQ(f.Fila(1)->txtX()->text(), "1500");
+        EXPECT_TRUE(f.Fila(1)->chk()->isChecked());
+        EXPECT_FALSE(f.Fila(2)->chk()->isChecked());
+        EXPECT_EQ(f.Fila(2)->cmbCat()->currentIndex(), 0);
+        EXPECT_EQ(f.Motor().Totales(Monto(), 1).Subtotal, m("54.3"));
+        EXPECT_EQ(Monto::leer(f.lblTot(2)->text()), m("108.6"));
+        // Nothing was priced again: the stored prices stand.
+        EXPECT_TRUE(precios_->consultados.isEmpty());
+        QTest::mouseClick(f.bCancelar(), Qt::LeftButton);
+      },
+      r, piezas, "COCINA", &previa, Monto(2)));
+  EXPECT_TRUE(r.LineasInstalacion.empty());
 }
 
 VELMORA_EN_CADA_MOTOR(DialogoOpciones);

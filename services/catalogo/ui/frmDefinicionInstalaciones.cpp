@@ -22,6 +22,7 @@
 #include "catalogo/ModalidadCantidadInstalacion.h"
 #include "clsDB.h"
 #include "dialogos/DialogosInstalados.h"
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "fichas/ArgumentosAbrirFicha.h"
 #include "fichas/ui/AperturaFichas.h"
 #include "fichas/ui/CajaCodigo.h"
@@ -32,6 +33,7 @@
 #include "ui/BalonesEdicion.h"
 #include "ui/CamposFormulario.h"
 #include "ui/ventanas/CodeJockDrawable.h"
+#include "ui/ventanas/IconosForm.h"
 
 namespace {
 
@@ -71,6 +73,7 @@ QString clave(const QTreeWidgetItem* i) { return i ? i->data(0, CamposFicha::kRo
 frmDefinicionInstalaciones::frmDefinicionInstalaciones(QWidget* parent) : FichaEstandar(definicionFicha(), parent) {
   setObjectName(QStringLiteral("frmDefinicionInstalaciones"));
   setWindowTitle(titulo());
+  IconosForm::EstablecerIconoFormulario(this);
   DejarRegistro(false);
   // The window's own right both opens it and edits the templates.
   PermitirEdicion(PermisoOK());
@@ -101,14 +104,18 @@ frmDefinicionInstalaciones::frmDefinicionInstalaciones(QWidget* parent) : FichaE
   categorias_->setRootIsDecorated(false);
   categorias_->setHeaderLabels({QStringLiteral("Orden"), QString::fromUtf8("Titulo Categoría"),
                                 QStringLiteral("Medida"), QStringLiteral("Opc.")});
-  const int anchosCat[] = {750, 1348, 870, 750};
-  for (int c = 0; c < 4; ++c) categorias_->header()->resizeSection(c, pixeles(anchosCat[c]));
+  if (!ZelC_ConfiguracionesVentana::CargarListView(categorias_)) {
+    const int anchosCat[] = {750, 1348, 870, 750};
+    for (int c = 0; c < 4; ++c) categorias_->header()->resizeSection(c, pixeles(anchosCat[c]));
+  }
   candidatos_ = new QTreeWidget;
   candidatos_->setObjectName(QStringLiteral("lvDetalleCategoria"));
   candidatos_->setRootIsDecorated(false);
   candidatos_->setHeaderLabels({QStringLiteral("Item"), QString::fromUtf8("Descripción")});
-  candidatos_->header()->resizeSection(0, pixeles(1963));
-  candidatos_->header()->resizeSection(1, pixeles(4830));
+  if (!ZelC_ConfiguracionesVentana::CargarListView(candidatos_)) {
+    candidatos_->header()->resizeSection(0, pixeles(1963));
+    candidatos_->header()->resizeSection(1, pixeles(4830));
+  }
   g->addWidget(etiqueta(QString::fromUtf8("Categorías o componentes de la Instalación:"), "lbl_2"), 1, 0);
   g->addWidget(etiqueta(QString::fromUtf8("Items asignados como opciones de la categoría seleccionada:"), "lbl_3"),
                1, 1);
@@ -226,9 +233,14 @@ frmDefinicionInstalaciones::frmDefinicionInstalaciones(QWidget* parent) : FichaE
   // without scrolling; still within a 1366x768 screen.
   resize(1040, 540);
   setMinimumSize(pixeles(12000) - 40, pixeles(5985) - 40);
+  if (PermisoOK()) ZelC_ConfiguracionesVentana::CargarVentana(this);
 }
 
-frmDefinicionInstalaciones::~frmDefinicionInstalaciones() = default;
+frmDefinicionInstalaciones::~frmDefinicionInstalaciones() {
+  ZelC_ConfiguracionesVentana::GuardarListView(categorias_);
+  ZelC_ConfiguracionesVentana::GuardarListView(candidatos_);
+  if (PermisoOK()) ZelC_ConfiguracionesVentana::GuardarVentana(this);
+}
 
 clsDB* frmDefinicionInstalaciones::db() const { return Core::BaseDatosAplicacion(); }
 

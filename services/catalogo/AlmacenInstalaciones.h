@@ -6,25 +6,14 @@
 #include <vector>
 
 #include "catalogo/CandidatoInstalacion.h"
+#include "catalogo/CategoriaConCandidatos.h"
 #include "catalogo/CategoriaInstalacion.h"
 #include "catalogo/RechazoInstalacion.h"
+#include "catalogo/ServicioInstalacion.h"
 #include "seguridad/LecturaFicha.h"
 
 class clsDB;
 class clsSQLSyntaxEngine;
-
-// The service item a template is kept for, as its card shows it.
-struct ServicioInstalacion {
-  QString idItem;
-  QString Descripcion;
-};
-
-// A category of a template with its candidates, as the installation options
-// dialog reads the active ones.
-struct CategoriaConCandidatos {
-  CategoriaInstalacion Categoria;
-  std::vector<CandidatoInstalacion> Candidatos;
-};
 
 // The installation templates of composite services: the categories of a
 // service item (unit "DEF") and the articles that may fill each. Single

@@ -6,21 +6,12 @@
 #include <vector>
 
 #include "catalogo/FilaOpcionInstalacion.h"
+#include "catalogo/TotalesInstalacion.h"
 #include "numeros/Monto.h"
 #include "renglones/typeInstalacionServicio.h"
 
 class clsDB;
 class IUbicadorPrecio;
-
-// The amounts the options dialog shows: the subtotal of one piece, the net
-// after the discount and the total of all pieces.
-struct TotalesInstalacion {
-  Monto Subtotal;
-  Monto Neto;
-  Monto Total;
-  // The discount percentage was outside 0 to 100 and counted as 0.
-  bool DescuentoAnulado = false;
-};
 
 // What the installation options dialog works on, without its widgets: one
 // row per active category of a service item's template with candidates,

@@ -72,19 +72,17 @@ class PruebaInstalaciones : public PruebaItems {
             .arg(orden)
             .arg(QString::fromLatin1(item)));
   }
-  // Makes the next insert of a candidate row for `item` fail inside the
-  // database.
-  void fallarCandidato(const char* item) {
-    const QString v = QString::fromLatin1(item);
+  // Makes every `evento` (INSERT or DELETE) on `tabla` fail inside the
+  // database while `condicion` holds for the row (NEW or OLD).
+  void fallar(const char* tabla, const char* evento, const char* condicion) {
+    const QString t = QString::fromLatin1(tabla), e = QString::fromLatin1(evento), c = QString::fromLatin1(condicion);
     if (motor() == MotorPrueba::SQLite)
-      sql(QStringLiteral("CREATE TRIGGER falla_candidato BEFORE INSERT ON InstalacionDefinicionesDetalleItems WHEN "
-                         "NEW.idItem = '%1' BEGIN SELECT RAISE(ABORT, 'falla'); END")
-              .arg(v));
+      sql(QStringLiteral("CREATE TRIGGER falla_paso BEFORE %2 ON %1 WHEN %3 BEGIN SELECT RAISE(ABORT, 'falla'); END")
+              .arg(t, e, c));
     else
-      sql(QStringLiteral("CREATE TRIGGER falla_candidato BEFORE INSERT ON InstalacionDefinicionesDetalleItems FOR "
-                         "EACH ROW BEGIN IF NEW.idItem = '%1' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
-                         "'falla'; END IF; END")
-              .arg(v));
+      sql(QStringLiteral("CREATE TRIGGER falla_paso BEFORE %2 ON %1 FOR EACH ROW BEGIN IF %3 THEN SIGNAL SQLSTATE "
+                         "'45000' SET MESSAGE_TEXT = 'falla'; END IF; END")
+              .arg(t, e, c));
   }
   QStringList filas(const QString& consulta) {
     QStringList r;

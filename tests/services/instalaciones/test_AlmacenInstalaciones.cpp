@@ -109,7 +109,7 @@ TEST_P(AlmacenInstalacionesMotor, QuitarUnaCategoriaSeLlevaSusCandidatos) {
   EXPECT_TRUE(candidatos(2).isEmpty());
 }
 
-TEST_P(AlmacenInstalacionesMotor, UnReemplazoQueFallaAMitadDejaLaPlantillaComoEstaba) {
+TEST_P(AlmacenInstalacionesMotor, UnReemplazoQueFallaEnCualquierPasoDejaLaPlantillaComoEstaba) {
   categoria(1, "Tope", 1);
   candidato(1, "TOPE1");
   categoria(2, "Grifo");
@@ -121,12 +121,26 @@ TEST_P(AlmacenInstalacionesMotor, UnReemplazoQueFallaAMitadDejaLaPlantillaComoEs
   c.ModalidadCantidad = 4;
   c.Requerido = false;
   const std::vector<CandidatoInstalacion> nuevos = {{QStringLiteral("TOPE2"), {}, {}}, {QStringLiteral("GRIFO"), {}, {}}};
-  fallarCandidato("GRIFO");
-  EXPECT_EQ(almacen().ReemplazarCategoria(QStringLiteral("COCINA"), c, nuevos), R::FalloBD);
-  EXPECT_EQ(estacion_.NivelTransaccion(), 0);
-  EXPECT_EQ(plantilla(), antes);
+  struct Paso {
+    const char* nombre;
+    const char* tabla;
+    const char* evento;
+    const char* condicion;
+  };
+  const Paso pasos[] = {
+      {"removing the old category", "InstalacionDefinicionesDetalle", "DELETE", "OLD.Orden = 1"},
+      {"writing the category", "InstalacionDefinicionesDetalle", "INSERT", "NEW.Orden = 1"},
+      {"the first candidate", "InstalacionDefinicionesDetalleItems", "INSERT", "NEW.idItem = 'TOPE2'"},
+      {"the last candidate", "InstalacionDefinicionesDetalleItems", "INSERT", "NEW.idItem = 'GRIFO'"},
+  };
+  for (const Paso& p : pasos) {
+    fallar(p.tabla, p.evento, p.condicion);
+    EXPECT_EQ(almacen().ReemplazarCategoria(QStringLiteral("COCINA"), c, nuevos), R::FalloBD) << p.nombre;
+    EXPECT_EQ(estacion_.NivelTransaccion(), 0) << p.nombre;
+    EXPECT_EQ(plantilla(), antes) << p.nombre;
+    sql(QStringLiteral("DROP TRIGGER falla_paso"));
+  }
 
-  sql(QStringLiteral("DROP TRIGGER falla_candidato"));
   ASSERT_EQ(almacen().ReemplazarCategoria(QStringLiteral("COCINA"), c, nuevos), R::Ninguno);
   EXPECT_EQ(plantilla(), QStringList({"COCINA|1|Tope de granito|0|4|1|1", "COCINA|2|Grifo|1|0|1|1",
                                       "COCINA|1|GRIFO|UND", "COCINA|1|TOPE2|UND", "COCINA|2|GRIFO|UND"}));

@@ -56,10 +56,14 @@
 #include "ordenes/ui/CuotasServicioVentaQt.h"
 #include "ordenes/ui/VentanasNavegadorServicios.h"
 <<<<<<< HEAD
+<<<<<<< HEAD
 #include "catalogo/ui/VentanasMaterialTecnico.h"
 =======
 #include "catalogo/ui/VentanasParametrosServicio.h"
 >>>>>>> h/parametros
+=======
+#include "catalogo/ui/RegistroInstalaciones.h"
+>>>>>>> h/instalaciones
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -183,12 +187,17 @@ int main(int argc, char** argv) {
   // The order browser over the module windows the floors below installed.
   VentanasNavegadorServicios::Instalar();
 <<<<<<< HEAD
+<<<<<<< HEAD
   // The technical library, over them too.
   VentanasMaterialTecnico::Instalar();
 =======
   // The item card's service parameters and the descriptor form of service lines.
   VentanasParametrosServicio::Instalar();
 >>>>>>> h/parametros
+=======
+  // Card 84 and the installation options the service line editor asks for.
+  RegistroInstalaciones::Instalar();
+>>>>>>> h/instalaciones
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

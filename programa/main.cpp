@@ -55,15 +55,9 @@
 #include "renglones/ui/EditorLineaServicioQt.h"
 #include "ordenes/ui/CuotasServicioVentaQt.h"
 #include "ordenes/ui/VentanasNavegadorServicios.h"
-<<<<<<< HEAD
-<<<<<<< HEAD
 #include "catalogo/ui/VentanasMaterialTecnico.h"
-=======
 #include "catalogo/ui/VentanasParametrosServicio.h"
->>>>>>> h/parametros
-=======
 #include "catalogo/ui/RegistroInstalaciones.h"
->>>>>>> h/instalaciones
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -186,18 +180,12 @@ int main(int argc, char** argv) {
   CuotasServicioVentaQt::Instalar();
   // The order browser over the module windows the floors below installed.
   VentanasNavegadorServicios::Instalar();
-<<<<<<< HEAD
-<<<<<<< HEAD
   // The technical library, over them too.
   VentanasMaterialTecnico::Instalar();
-=======
   // The item card's service parameters and the descriptor form of service lines.
   VentanasParametrosServicio::Instalar();
->>>>>>> h/parametros
-=======
   // Card 84 and the installation options the service line editor asks for.
   RegistroInstalaciones::Instalar();
->>>>>>> h/instalaciones
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

@@ -28,12 +28,11 @@ TEST_P(PermisosOrdenesServicio, CadaDerechoUnaVezEnLaBaseNuevaYEnLaActualizada) 
   }
   EXPECT_EQ(filas("SELECT Orden FROM DetalleArbol WHERE idModulo = 'VELMORA' GROUP BY Orden HAVING COUNT(*) > 1"),
             QStringList());
-  // A database of the version before, without the rows.
+  // A database of the version before the rows came, without them.
   sql("DELETE FROM DetalleArbol WHERE idModulo = 'VELMORA' AND Padre = 71000000 AND Orden > '009.032.'");
   for (int vez = 0; vez < 2; ++vez) {
     SCOPED_TRACE(vez);
-    sql(QStringLiteral("UPDATE Valores SET ValorLargo = %1 WHERE idVariable = 'DBVERSION'")
-            .arg(UltimaVersionEsquema() - 1));
+    sql("UPDATE Valores SET ValorLargo = 37 WHERE idVariable = 'DBVERSION'");
     actualizar();
     if (HasFatalFailure()) return;
     EXPECT_EQ(arbol(), nueva);

@@ -492,6 +492,170 @@ TEST_P(VentanaLite, ElHistorialAbreUnaOrdenNuevaOUnaGuardada) {
   EXPECT_EQ(t.servicio, 0);
 }
 
+// The line buttons' refusals, each a message that changes nothing, and
+// the one line "Agregar" adds to a new order.
+TEST_P(VentanaLite, LasAccionesDeLineaYSusNegativas) {
+  const qint32 abierta = orden("CLI1", nullptr, "ABIERTA", {{0, "REPARA", "1", "116"}});
+  const qint32 cerrada = orden("CLI1", nullptr, "CERRADA", {{0, "REPARA", "1", "116"}});
+  sql(QStringLiteral("UPDATE OrdenServicios SET Cerrado = 1 WHERE idOrden = %1").arg(cerrada));
+  const qint32 facturada = orden("CLI1", nullptr, "FACTURADA", {{0, "REPARA", "1", "116"}}, "55");
+  enum class Accion { Agregar, Modificar, Quitar, Servidores };
+  struct Caso {
+    const char* nombre;
+    qint32 orden;  // 0: a new order
+    Accion accion;
+    qint32 negado;
+    QString texto;
+  };
+  const QString sinAgregar = QStringLiteral("No tiene permiso para agregar o quitar elementos de este tipo");
+  const QString sinModificar = QStringLiteral("No tiene permiso para modificar renglones de esta pestaña");
+  const QString sinServidores = QStringLiteral("No tiene permiso para intercambiar servidores");
+  const Caso casos[] = {
+      {"add to a saved order without 435", abierta, Accion::Agregar, 435, sinAgregar},
+      {"change without 602", abierta, Accion::Modificar, 602, sinModificar},
+      {"change without 435", abierta, Accion::Modificar, 435, sinModificar},
+      {"remove without 602", abierta, Accion::Quitar, 602, sinModificar},
+      {"servers of a new order", 0, Accion::Servidores, 0, sinServidores},
+      {"servers without 434", abierta, Accion::Servidores, 434, sinServidores},
+      {"add to a closed order", cerrada, Accion::Agregar, 0, QStringLiteral("Este servicio se encuentra cerrado")},
+      {"remove from an invoiced order", facturada, Accion::Quitar, 0,
+       QStringLiteral("Este servicio se encuentra facturado")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    entorno_->negados.clear();
+    if (c.negado) entorno_->negados.insert(c.negado);
+    auto f = ventana();
+    if (c.orden) {
+      ASSERT_TRUE(f->AbrirServicio(frmServicioLite::kDirecto, c.orden));
+    } else {
+      editor_->respuestas = {linea()};
+      f->CodigoCliente(QStringLiteral("CLI1"));
+      bool cancelar = false;
+      f->cmbCodigo_Validate(cancelar);
+      ASSERT_FALSE(cancelar);
+    }
+    const QStringList antes = filas(QStringLiteral("SELECT * FROM OrdenServiciosDetalle ORDER BY 1"));
+    const int llamadas = editor_->llamadas;
+    mensajes_.limpiar();
+    switch (c.accion) {
+      case Accion::Agregar: f->cmdAgregarServicio_Click(); break;
+      case Accion::Modificar: f->cmdModificarServicio_Click(); break;
+      case Accion::Quitar: f->cmdQuitarServicio_Click(); break;
+      case Accion::Servidores: f->pbServidores_Click(); break;
+    }
+    ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes_.ultima().texto, c.texto);
+    EXPECT_EQ(mensajes_.ultima().titulo, "Velmora");
+    EXPECT_EQ(editor_->llamadas, llamadas);
+    EXPECT_EQ(filas(QStringLiteral("SELECT * FROM OrdenServiciosDetalle ORDER BY 1")), antes);
+    EXPECT_EQ(cuantas("OrdenServiciosEventos"), 0);
+  }
+  // A new order needs no right for its service lines; one press, one line.
+  entorno_->negados = {435, 602};
+  auto f = ventana();
+  editor_->respuestas = {linea(), linea("LIMPIEZA", "LIMPIEZA GENERAL"), linea()};
+  f->CodigoCliente(QStringLiteral("CLI1"));
+  bool cancelar = false;
+  f->cmbCodigo_Validate(cancelar);
+  ASSERT_FALSE(cancelar);
+  f->cmdAgregarServicio_Click();
+  EXPECT_EQ(f->Renglones().Renglones(), 2);
+  EXPECT_EQ(f->liServiciosOrden()->count(), 2);
+  EXPECT_EQ(f->Label2()->text(), "Descripción de los servicios incluídos en esta orden (2):");
+  EXPECT_EQ(editor_->respuestas.size(), 1u);
+  // The price of a new order's line is not adjusted: no line is even picked.
+  bool elegido = false;
+  f->elegirRenglon = [&] {
+    elegido = true;
+    return 1;
+  };
+  f->AjustarPrecioRenglon();
+  EXPECT_FALSE(elegido);
+}
+
+// The double click on an instalment: an invoiced one opens its sale on its
+// own and the order is reloaded, marked as touched; one paid on account,
+// or any with editing not allowed, does nothing.
+TEST_P(VentanaLite, DobleClicSobreUnaCuota) {
+  const qint32 id = orden("CLI1", nullptr, "FINANCIADA", {{0, "REPARA", "1", "348"}});
+  const qint32 detalle = valor("SELECT MAX(idOrdenServicioDetalle) FROM OrdenServiciosDetalle").toInt();
+  for (const char* c : {"0, 1, 116, 116, 90, NULL", "1, 0, 100, 116, NULL, 5", "2, 0, 100, 116, NULL, NULL"})
+    sql(QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, EsInicial, "
+                       "MontoCuota, MontoCuotaMasImpuesto, idVenta, idMovimientoCuenta) VALUES (%1, %2)")
+            .arg(detalle)
+            .arg(QLatin1String(c)));
+  struct Caso {
+    const char* nombre;
+    int fila;
+    bool edicion;
+    bool abreVenta;
+  };
+  const Caso casos[] = {{"invoiced", 0, true, true},
+                        {"paid on account", 1, true, false},
+                        {"unpaid, editing not allowed", 2, false, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto f = ventana();
+    std::vector<PeticionFicha> abiertas;
+    f->abrirFicha = [&](const PeticionFicha& p, QString*) {
+      abiertas.push_back(p);
+      return true;
+    };
+    f->PermitirEdicion(c.edicion);
+    ASSERT_TRUE(f->AbrirServicio(frmServicioLite::kDirecto, id));
+    ASSERT_EQ(f->lvFinanciamiento()->model()->rowCount(), 3);
+    EXPECT_EQ(f->pBotoneraRenglon()->isVisibleTo(f.get()), c.edicion);
+    f->SeleccionarFilaFinanciamiento(clsRenglonServicio::ClaveItemInsumo(1, c.fila));
+    const qint64 sello = valor(QStringLiteral("SELECT RWVS FROM OrdenServicios WHERE idOrden = %1").arg(id)).toLongLong();
+    f->AccionCuotaSeleccionada();
+    const qint64 despues = valor(QStringLiteral("SELECT RWVS FROM OrdenServicios WHERE idOrden = %1").arg(id)).toLongLong();
+    ASSERT_EQ(abiertas.size(), c.abreVenta ? 1u : 0u);
+    EXPECT_EQ(despues, c.abreVenta ? sello + 1 : sello);
+    if (!c.abreVenta) continue;
+    EXPECT_EQ(abiertas[0].numero, 32);
+    EXPECT_EQ(abiertas[0].clave, " 90");
+    EXPECT_TRUE(abiertas[0].registroUnico);
+    EXPECT_FALSE(abiertas[0].permitirEditar || abiertas[0].permitirEliminar || abiertas[0].permitirAgregar);
+    EXPECT_EQ(abiertas[0].extra1, QVariant(true));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ModificadoPor FROM OrdenServicios WHERE idOrden = %1").arg(id)).toString(),
+              "ana");
+    // The window took the stamp it wrote.
+    mensajes_.limpiar();
+    EXPECT_TRUE(basServicios(estacion_, entorno_).VerificarSello(*f));
+  }
+}
+
+// A customer without patients: ticking the box opens the patient dialog at
+// once, preset with the customer's name; the code typed is selected.
+TEST_P(VentanaLite, UnClienteSinPacientesAbreLaVentanaDePacientes) {
+  editor_->respuestas = {linea()};
+  auto f = ventana();
+  QStringList llamadas;
+  f->ventanaPaciente = [&](const QString& cliente, const QString& nombre, QString& paciente) {
+    llamadas << cliente + u'|' + nombre;
+    paciente = QStringLiteral("HIJO");
+    return true;
+  };
+  f->CodigoCliente(QStringLiteral("CLI2"));
+  bool cancelar = false;
+  f->cmbCodigo_Validate(cancelar);
+  ASSERT_FALSE(cancelar);
+  EXPECT_TRUE(llamadas.isEmpty());
+  f->chkPaciente()->setChecked(true);
+  f->chkPaciente_Click();
+  EXPECT_EQ(llamadas, QStringList{"CLI2|NOMBRE CLI2"});
+  EXPECT_EQ(f->cmbPaciente()->currentText(), "HIJO");
+  EXPECT_TRUE(f->cmbPaciente()->isEnabled());
+  // With patients listed, ticking it again asks nothing.
+  f->chkPaciente()->setChecked(false);
+  f->chkPaciente_Click();
+  EXPECT_FALSE(f->cmbPaciente()->isEnabled());
+  f->chkPaciente()->setChecked(true);
+  f->chkPaciente_Click();
+  EXPECT_EQ(llamadas.size(), 1);
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(VentanaLite);

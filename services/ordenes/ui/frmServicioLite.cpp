@@ -169,8 +169,9 @@ void frmServicioLite::construir() {
   // The order's fields.
   pb_[0] = new QFrame(this);
   pb_[0]->setObjectName(QStringLiteral("pb0"));
-  auto* campos = new QGridLayout(pb_[0]);
-  campos->setContentsMargins(0, 0, 0, 0);
+  auto* orden = new QVBoxLayout(pb_[0]);
+  orden->setContentsMargins(0, 0, 0, 0);
+  auto* campos = new QGridLayout;
   chkPaciente_ = new QCheckBox(pb_[0]);
   chkPaciente_->setObjectName(QStringLiteral("chkPaciente"));
   cmbPaciente_ = new QComboBox(pb_[0]);
@@ -191,26 +192,28 @@ void frmServicioLite::construir() {
   campos->addWidget(lblHistoria_, 0, 4);
   campos->setColumnStretch(5, 1);
   campos->addWidget(txtDescripcion_, 1, 0, 1, 6);
-  raiz->addWidget(pb_[0]);
+  orden->addLayout(campos);
 
-  label2_ = etiqueta(QStringLiteral("Label2"), QString(), this);
-  raiz->addWidget(label2_);
+  // The service lines.
+  label2_ = etiqueta(QStringLiteral("Label2"), QString(), pb_[0]);
+  orden->addWidget(label2_);
   auto* servicios = new QHBoxLayout;
-  liServicios_ = new QListWidget(this);
+  liServicios_ = new QListWidget(pb_[0]);
   liServicios_->setObjectName(QStringLiteral("liServiciosOrden"));
   liServicios_->setItemDelegate(new DelegadoServicioLite(liServicios_));
   liServicios_->setSelectionMode(QAbstractItemView::NoSelection);
   liServicios_->setMinimumHeight(110);
   servicios->addWidget(liServicios_, 1);
   auto* botonesLinea = new QVBoxLayout;
-  cmdAgregar_ = boton(QStringLiteral("cmdAgregarServicio"), QStringLiteral("Agregar"), this);
-  cmdModificar_ = boton(QStringLiteral("cmdModificarServicio"), QStringLiteral("Modificar"), this);
-  cmdQuitar_ = boton(QStringLiteral("cmdQuitarServicio"), QStringLiteral("&Quitar"), this);
-  pbServidores_ = boton(QStringLiteral("pbServidores"), QStringLiteral("Cambiar Servidor"), this);
+  cmdAgregar_ = boton(QStringLiteral("cmdAgregarServicio"), QStringLiteral("Agregar"), pb_[0]);
+  cmdModificar_ = boton(QStringLiteral("cmdModificarServicio"), QStringLiteral("Modificar"), pb_[0]);
+  cmdQuitar_ = boton(QStringLiteral("cmdQuitarServicio"), QStringLiteral("&Quitar"), pb_[0]);
+  pbServidores_ = boton(QStringLiteral("pbServidores"), QStringLiteral("Cambiar Servidor"), pb_[0]);
   for (QPushButton* b : {cmdAgregar_, cmdModificar_, cmdQuitar_, pbServidores_}) botonesLinea->addWidget(b);
   botonesLinea->addStretch();
   servicios->addLayout(botonesLinea);
-  raiz->addLayout(servicios, 2);
+  orden->addLayout(servicios, 1);
+  raiz->addWidget(pb_[0], 2);
 
   // Supplies.
   pb_[1] = new QFrame(this);

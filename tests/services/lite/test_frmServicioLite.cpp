@@ -132,18 +132,21 @@ TEST_P(VentanaLite, UnBlancoYUnNumeroAbrenLaOrden) {
   struct Caso {
     bool revisar;
     QString clave;
+    bool unico;  // the card opened in single-record mode on that key
     bool abre;
   };
-  const Caso casos[] = {{true, u' ' + QString::number(id), true},
-                        {false, u' ' + QString::number(id), false},
-                        {true, QString::number(id), false},
-                        {true, QStringLiteral(" 999"), false}};
+  const Caso casos[] = {{true, u' ' + QString::number(id), false, true},
+                        {true, u' ' + QString::number(id), true, true},
+                        {false, u' ' + QString::number(id), false, false},
+                        {true, QString::number(id), false, false},
+                        {true, QStringLiteral(" 999"), false, false}};
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.clave.toStdString() + (c.revisar ? " with 421" : " without 421"));
+    SCOPED_TRACE(c.clave.toStdString() + (c.revisar ? " with 421" : " without 421") + (c.unico ? ", single" : ""));
     entorno_->negados.clear();
     if (!c.revisar) entorno_->negados.insert(421);
     mensajes_.limpiar();
     auto f = ventana();
+    f->RegistroUnico(c.unico);
     ArgumentosLlenarForm a;
     a.id = c.clave;
     a.AvisarError = false;
@@ -654,6 +657,69 @@ TEST_P(VentanaLite, UnClienteSinPacientesAbreLaVentanaDePacientes) {
   f->chkPaciente()->setChecked(true);
   f->chkPaciente_Click();
   EXPECT_EQ(llamadas.size(), 1);
+}
+
+// A save that fails leaves the new order on screen as it was, says why and
+// stores nothing; a customer that cannot be read is an error, not a code
+// that does not exist.
+TEST_P(VentanaLite, UnFalloAlGuardarConservaLaOrdenNueva) {
+  editor_->respuestas = {linea()};
+  auto f = ventana();
+  f->CodigoCliente(QStringLiteral("CLI1"));
+  bool cancelar = false;
+  f->cmbCodigo_Validate(cancelar);
+  ASSERT_FALSE(cancelar);
+  f->txtDescripcion()->setText(QStringLiteral("NO ENCIENDE"));
+  RegistroServicios::Retirar<IEstimacionComisionServicio>();
+  mensajes_.limpiar();
+  f->bValidar_Click();
+  RegistroServicios::Instalar<IEstimacionComisionServicio>(std::make_shared<EstimacionAceptadaLite>());
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_NE(mensajes_.ultima().texto, QStringLiteral("Servicio guardado con éxito"));
+  EXPECT_EQ(cuantas("OrdenServicios"), 0);
+  EXPECT_TRUE(f->Agregar());
+  EXPECT_TRUE(f->CampoMostrar());
+  EXPECT_EQ(f->NumeroCC(), 0);
+  EXPECT_EQ(f->lblNumeroServicio()->text(), "Nuevo");
+  EXPECT_EQ(f->Renglones().Renglones(), 1);
+  EXPECT_EQ(f->DatosServicio().idCliente, "");
+  // The same order saves once the step can be taken.
+  mensajes_.limpiar();
+  f->bValidar_Click();
+  EXPECT_TRUE(dicho(QStringLiteral("Servicio guardado con éxito")));
+  EXPECT_FALSE(f->Agregar());
+  EXPECT_EQ(filas(QStringLiteral("SELECT idCliente, Descripcion, Referencia FROM OrdenServicios WHERE idOrden = %1")
+                      .arg(f->NumeroCC())),
+            QStringList{"CLI1|NO ENCIENDE|(PACIENTE)"});
+  // Removing the only line of a new order leaves nothing to save.
+  editor_->respuestas = {linea()};
+  auto g = ventana();
+  g->CodigoCliente(QStringLiteral("CLI2"));
+  cancelar = false;
+  g->cmbCodigo_Validate(cancelar);
+  ASSERT_FALSE(cancelar);
+  mensajes_.limpiar();
+  mensajes_.responder(vb::Yes);
+  g->cmdQuitarServicio_Click();
+  ASSERT_EQ(g->Renglones().Renglones(), 0);
+  g->bValidar_Click();
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Debe agregar al menos un renglón de servicio"));
+  EXPECT_EQ(cuantas("OrdenServicios"), 1);
+
+  sql("ALTER TABLE ClientesPacientes RENAME TO PacientesApartados");
+  sql("ALTER TABLE Clientes RENAME TO ClientesApartados");
+  auto h = ventana();
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral("CLI1");
+  mensajes_.limpiar();
+  const bool abierta = h->Local_LlenarForm(a);
+  sql("ALTER TABLE ClientesApartados RENAME TO Clientes");
+  sql("ALTER TABLE PacientesApartados RENAME TO ClientesPacientes");
+  EXPECT_FALSE(abierta);
+  EXPECT_TRUE(a.ErrorAlAbrir);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, TextosFichas::texto(TextosFichas::kErrorMostrarRegistro));
+  EXPECT_EQ(editor_->llamadas, 2);
 }
 
 }  // namespace

@@ -275,6 +275,10 @@ void frmServicioLite::construir() {
   inferior->addWidget(lbidVenta_);
   raiz->addWidget(pb_[1], 3);
 
+  // Takes the room of the hidden fields, so that the commands stay at the
+  // foot of the window.
+  raiz->addStretch(0);
+
   // Marks and commands.
   auto* pie = new QHBoxLayout;
   pie->addWidget(etiqueta(QStringLiteral("Label4"), QStringLiteral("Observaciones:"), this));

@@ -19,6 +19,7 @@
 #include "fichas/TextosFichas.h"
 #include "fichas/ui/AperturaFichas.h"
 #include "nucleo/Core.h"
+#include "ui/CamposFormulario.h"
 #include "clsZelVuzazir.h"
 #include "ordenes/PresentacionServicioLite.h"
 #include "ordenes/basServicios.h"
@@ -292,6 +293,9 @@ TEST_P(VentanaLite, CerrarLimpiaOcultaYPreguntaAntesDePerderUnaOrdenNueva) {
       EXPECT_TRUE(mensajes_.preguntas().empty());
     }
     EXPECT_EQ(f->isVisible(), !c.oculta);
+    // Hidden in single-record mode with nothing saved, the card hands back
+    // no key (a numeric customer code is never taken for an order).
+    if (c.unico && c.oculta) EXPECT_EQ(CamposFormulario::textoDe(f->cmbCodigo()), "");
     if (c.limpia) {
       EXPECT_FALSE(f->CampoMostrar());
       EXPECT_EQ(f->NumeroCC(), 0);
@@ -720,6 +724,30 @@ TEST_P(VentanaLite, UnFalloAlGuardarConservaLaOrdenNueva) {
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
   EXPECT_EQ(mensajes_.ultima().texto, TextosFichas::texto(TextosFichas::kErrorMostrarRegistro));
   EXPECT_EQ(editor_->llamadas, 2);
+}
+
+// The printed sheets of the actions menu: report, title and the order as
+// its first key; a separator or a new order prints nothing.
+TEST_P(VentanaLite, LasHojasImpresas) {
+  const qint32 id = orden("CLI1", nullptr, "X", {{0, "REPARA", "1", "116"}});
+  auto f = ventana();
+  QStringList pedidas;
+  f->imprimir = [&](qint32 reporte, const QString& titulo, const QString& clave) {
+    pedidas << QString::number(reporte) + u'|' + titulo + u'|' + clave;
+  };
+  for (int e = 0; e < 5; ++e) f->mnuAccionesEmitirM_Click(e);
+  EXPECT_TRUE(pedidas.isEmpty());
+  ASSERT_TRUE(f->AbrirServicio(frmServicioLite::kDirecto, id));
+  for (int e = 0; e < 5; ++e) f->mnuAccionesEmitirM_Click(e);
+  const QString n = QString::number(id);
+  EXPECT_EQ(pedidas, (QStringList{"78|Hoja de Servicio|" + n, "79|Cotización de Servicio|" + n,
+                                  "120|Recepción de Servicio|" + n}));
+  // Without a report engine the user is told.
+  f->imprimir = nullptr;
+  mensajes_.limpiar();
+  f->mnuAccionesEmitirM_Click(0);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("no está disponible")));
 }
 
 }  // namespace

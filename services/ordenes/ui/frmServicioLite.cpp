@@ -34,6 +34,7 @@
 #include "ordenes/ui/DelegadoServicioLite.h"
 #include "ordenes/ui/EntornoServiciosQt.h"
 #include "ordenes/ui/frmSeleccionarRenglonServicio.h"
+#include "registro/Fichas.h"
 #include "renglones/clsRenglonServicio.h"
 #include "renglones/ui/ModeloInsumosServicio.h"
 #include "ui/CamposFormulario.h"
@@ -900,6 +901,11 @@ void frmServicioLite::bCerrar_Click(bool botonActivo) {
 }
 
 void frmServicioLite::closeEvent(QCloseEvent* e) {
+  // While the program ends every window goes.
+  if (Fichas::AplicacionSaliendo() || !isVisible()) {
+    FichaRegistro::closeEvent(e);
+    return;
+  }
   // The title bar's close is the close button's: a new order is not
   // dropped unasked.
   e->ignore();

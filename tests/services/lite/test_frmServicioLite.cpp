@@ -307,6 +307,19 @@ TEST_P(VentanaLite, CerrarLimpiaOcultaYPreguntaAntesDePerderUnaOrdenNueva) {
       EXPECT_EQ(f->Renglones().Renglones(), 1);
     }
   }
+  // The title bar's close asks as the button does.
+  auto f = ventana();
+  f->show();
+  editor_->respuestas = {linea()};
+  f->CodigoCliente(QStringLiteral("CLI1"));
+  bool cancelar = false;
+  f->cmbCodigo_Validate(cancelar);
+  ASSERT_FALSE(cancelar);
+  mensajes_.limpiar();
+  mensajes_.responder(vb::Cancel);
+  f->close();
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(mensajes_.ultima().texto, frmServicioLite::TextoAbandonar());
   EXPECT_EQ(cuantas("OrdenServicios"), 1);
 }
 

@@ -58,6 +58,7 @@
 #include "catalogo/ui/VentanasMaterialTecnico.h"
 #include "catalogo/ui/VentanasParametrosServicio.h"
 #include "catalogo/ui/RegistroInstalaciones.h"
+#include "ordenes/ui/RegistroFichaServicioLite.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -186,6 +187,8 @@ int main(int argc, char** argv) {
   VentanasParametrosServicio::Instalar();
   // Card 84 and the installation options the service line editor asks for.
   RegistroInstalaciones::Instalar();
+  // Card 63's simplified variant; the other goes on to the one registered before.
+  RegistroFichaServicioLite::Registrar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

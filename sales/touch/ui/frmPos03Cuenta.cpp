@@ -594,6 +594,9 @@ void frmPos03::CrearServicioFinanciado() {
   ArgumentosAbrirFicha a;
   a.Ficha = kFichaServicios;
   a.ModoLite = 1;
+  // A card in single-record mode opens on a key: the customer's, which
+  // starts the new order.
+  a.Clave = cliente;
   a.RegistroUnico = true;
   a.DevolverClave = true;
   a.FPadre = this;

@@ -157,6 +157,35 @@ TEST_P(AccionesOrden, AjustarPrecioGuardaYRecargaLaOrden) {
   EXPECT_EQ(precio("A"), QStringLiteral("130"));
 }
 
+// A line store that fails at any step writes nothing and is told; the
+// window stays as it was, and the collection keeps its own failure hook.
+TEST_P(AccionesOrden, AjustarPrecioQueFallaAlGuardar) {
+  using P = clsRenglonServicio::Paso;
+  for (const P paso : {P::Orden, P::Renglon, P::Cuotas, P::Personal}) {
+    SCOPED_TRACE(static_cast<int>(paso));
+    auto v = ventana(db_, "A");
+    int pedidos = 0;
+    v->renglones->fallar = [&](P p) {
+      ++pedidos;
+      return p != paso;
+    };
+    entorno_->montos = {Monto(120)};
+    olvidarPreguntas();
+    const QStringList antes = huella();
+    const int recargas = v->recargas;
+    EXPECT_FALSE(acciones(db_).AjustarPrecioRenglon(*v, *v->renglones, 1));
+    EXPECT_EQ(huella(), antes);
+    ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se pudo guardar el renglón de servicio."));
+    EXPECT_EQ(v->recargas, recargas);
+    EXPECT_EQ(v->renglones->DevolverLineaServicioT(1).CAL_Importe, Monto(80));
+    EXPECT_TRUE(bitacora_->eventos.empty());
+    EXPECT_GT(pedidos, 0);
+    ASSERT_TRUE(v->renglones->fallar);
+    EXPECT_FALSE(v->renglones->fallar(paso));
+  }
+}
+
 // Of two stations only one adjusts: the stale one is stopped by the early
 // check, or, when the other writes between that check and its own write,
 // by the stamp of its write; it writes nothing, reloads and is told.

@@ -96,7 +96,6 @@ bool AccionesOrdenServicio::AjustarPrecioRenglon(IVentanaServicio& v, clsRenglon
 bool AccionesOrdenServicio::cambiarServidor(IVentanaServicio& v, clsRenglonServicio& renglones, qint32 linea,
                                             bool completa) {
   basServicios operaciones(db_, entorno_);
-  if (!operaciones.VerificarSello(v)) return false;
   const typeLineaServicio* l = renglones.Linea(linea);
   if (!l || !l->EsServicio()) return false;
   clsRenglonServicio::CambioServidorRenglon cambio;
@@ -121,18 +120,21 @@ bool AccionesOrdenServicio::CambiarServidoresRenglon(IVentanaServicio& v, clsRen
   basServicios operaciones(db_, entorno_);
   if (!operaciones.PuedeModificarServicio(v, false)) return false;
   if (v.Agregar() || v.NumeroCC() <= 0 || !v.P().IntercambiarServidores) return false;
+  if (!operaciones.VerificarSello(v)) return false;
   return cambiarServidor(v, renglones, linea, true);
 }
 
 bool AccionesOrdenServicio::IntercambiarServidorRenglon(IVentanaServicio& v, clsRenglonServicio& renglones,
                                                         qint32 linea) {
+  // As every line action of the simplified window: the stamp, then a
+  // closed or invoiced order, then the right.
+  basServicios operaciones(db_, entorno_);
+  if (!operaciones.VerificarSello(v) || !operaciones.PuedeModificarServicio(v, true)) return false;
   if (v.Agregar() || v.NumeroCC() <= 0 || !v.P().IntercambiarServidores) {
     avisar(QStringLiteral("No tiene permiso para intercambiar servidores"), vb::Exclamation);
     return false;
   }
   if (linea < 1) return false;
-  basServicios operaciones(db_, entorno_);
-  if (!operaciones.PuedeModificarServicio(v, true)) return false;
   return cambiarServidor(v, renglones, linea, false);
 }
 

@@ -25,12 +25,14 @@ class AccionesOrdenServicio {
 
   // New total price of service line `linea` of a stored order: refused on
   // an invoiced order, needs the right (a supervisor may grant it), asks
-  // the amount, checks the stamp, lets the lines store it, reloads the
-  // window touching the order and tells the user. True when stored.
+  // the amount, checks the stamp, lets the lines store it (their write
+  // moves the order's stamp), reloads the window and tells the user. True
+  // when stored.
   bool AjustarPrecioRenglon(IVentanaServicio& v, clsRenglonServicio& renglones, qint32 linea);
 
   // The servers of service line `linea` of a stored order (full window):
-  // true when they changed (event written, window repaints).
+  // one of them exchanged as in the simplified window, the line's number
+  // in the event; true when they changed (event written, order reloaded).
   bool CambiarServidoresRenglon(IVentanaServicio& v, clsRenglonServicio& renglones, qint32 linea);
   // One server of the line exchanged for another (simplified window):
   // true when it changed (event written, order reloaded).

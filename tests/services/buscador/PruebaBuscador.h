@@ -153,7 +153,6 @@ class VentanaBuscador : public IVentanaServicio {
   bool nueva = false;
   bool tocado = false;
   int recargas = 0, repintados = 0;
-  std::unique_ptr<clsRenglonServicio> renglones;
 
   static typePermisosServicio todos() {
     typePermisosServicio p;
@@ -164,6 +163,9 @@ class VentanaBuscador : public IVentanaServicio {
  private:
   clsDB& db_;
   qint32 numero_ = 0;
+
+ public:
+  std::unique_ptr<clsRenglonServicio> renglones;
 };
 
 class PruebaBuscador : public PruebaConEsquema {

@@ -3,6 +3,7 @@
 // refusals come, two stations), the exchange of a line's server, the
 // clone's question and header, and the printing conditions (what is
 // offered, what is stored, what is not written at all).
+#include "BusquedaDePrueba.h"
 #include "PruebaBuscador.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ordenes/AccionesOrdenServicio.h"
@@ -156,6 +157,35 @@ TEST_P(AccionesOrden, AjustarPrecioGuardaYRecargaLaOrden) {
   EXPECT_EQ(precio("A"), QStringLiteral("130"));
 }
 
+// A line store that fails at any step writes nothing and is told; the
+// window stays as it was, and the collection keeps its own failure hook.
+TEST_P(AccionesOrden, AjustarPrecioQueFallaAlGuardar) {
+  using P = clsRenglonServicio::Paso;
+  for (const P paso : {P::Orden, P::Renglon, P::Cuotas, P::Personal}) {
+    SCOPED_TRACE(static_cast<int>(paso));
+    auto v = ventana(db_, "A");
+    int pedidos = 0;
+    v->renglones->fallar = [&](P p) {
+      ++pedidos;
+      return p != paso;
+    };
+    entorno_->montos = {Monto(120)};
+    olvidarPreguntas();
+    const QStringList antes = huella();
+    const int recargas = v->recargas;
+    EXPECT_FALSE(acciones(db_).AjustarPrecioRenglon(*v, *v->renglones, 1));
+    EXPECT_EQ(huella(), antes);
+    ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se pudo guardar el renglón de servicio."));
+    EXPECT_EQ(v->recargas, recargas);
+    EXPECT_EQ(v->renglones->DevolverLineaServicioT(1).CAL_Importe, Monto(80));
+    EXPECT_TRUE(bitacora_->eventos.empty());
+    EXPECT_GT(pedidos, 0);
+    ASSERT_TRUE(v->renglones->fallar);
+    EXPECT_FALSE(v->renglones->fallar(paso));
+  }
+}
+
 // Of two stations only one adjusts: the stale one is stopped by the early
 // check, or, when the other writes between that check and its own write,
 // by the stamp of its write; it writes nothing, reloads and is told.
@@ -255,6 +285,16 @@ TEST_P(AccionesOrden, IntercambiarYCambiarServidores) {
   EXPECT_EQ(eventos("A"), (QStringList{"0|Cambio de servidor de TEC2 a TEC9(AYUDANTE)",
                                        "1|Cambio de Servidores renglón: 1"}));
   EXPECT_EQ(v->datos.Sello.Sello().toLongLong(), sello("A"));
+
+  // A closed order is refused with its message before anything is asked.
+  auto c = ventana(db_, "C");
+  olvidarPreguntas();
+  entorno_->servidores = {{0, QStringLiteral("TEC5"), QString()}};
+  const QStringList antes = huella();
+  EXPECT_FALSE(acciones(db_).CambiarServidoresRenglon(*c, *c->renglones, 1));
+  EXPECT_EQ(huella(), antes);
+  EXPECT_TRUE(dicho(QStringLiteral("Este servicio se encuentra cerrado")));
+  EXPECT_TRUE(entorno_->preguntas.empty());
 }
 
 TEST_P(AccionesOrden, DosEstacionesCambianElMismoServidor) {
@@ -402,10 +442,15 @@ TEST_P(AccionesOrden, LasCondicionesDeImpresion) {
     EXPECT_EQ(acciones(db_).PedirCondicionesServicio(*v, datos), c.resultado);
     ASSERT_FALSE(entorno_->preguntas.empty());
     EXPECT_EQ(entorno_->preguntas[0], pctPrompt + u'=' + QString::fromLatin1(c.ofrecido));
-    if (!c.respuesta) EXPECT_EQ(entorno_->preguntas.size(), 1u);
-    if (entorno_->preguntas.size() > 1)
+    if (!c.respuesta) {
+      EXPECT_EQ(entorno_->preguntas.size(), 1u);
+    }
+    if (entorno_->preguntas.size() > 1) {
       EXPECT_EQ(entorno_->preguntas[1], tiempoPrompt + u'=' + antes.TiempoDeEntrega);
-    if (entorno_->preguntas.size() > 2) EXPECT_EQ(entorno_->preguntas[2], notasPrompt + u'=' + antes.PieDocumento);
+    }
+    if (entorno_->preguntas.size() > 2) {
+      EXPECT_EQ(entorno_->preguntas[2], notasPrompt + u'=' + antes.PieDocumento);
+    }
     const QStringList fila = filas(QStringLiteral("SELECT PctAbono, TiempoDeEntrega, PieDocumento FROM OrdenServicios "
                                                   "WHERE idOrden = %1")
                                        .arg(id("A")));
@@ -474,6 +519,59 @@ TEST_P(AccionesOrden, CondicionesDeDosEstacionesYUnaFalla) {
   EXPECT_EQ(huella(), antes);
   EXPECT_TRUE(dicho(QStringLiteral("Falla simulada.")));
   EXPECT_EQ(db.TiempoDeEntrega, QStringLiteral("UNO"));
+}
+
+// The installation's own pick of a line's server: which one (when there
+// are several), the new one among the staff not hidden, the role among the
+// active ones (none: the role stays), each in the generic search window.
+TEST_P(AccionesOrden, LaEleccionDelServidorEnLaVentanaDeBusqueda) {
+  sql("UPDATE Personal SET Oculto = 1");
+  sql("INSERT INTO Personal (idPersonal, Descripcion) VALUES ('TEC8', 'B TECNICO')");
+  sql("INSERT INTO Personal (idPersonal, Descripcion) VALUES ('TEC9', 'A TECNICO')");
+  sql("INSERT INTO Personal (idPersonal, Descripcion, Oculto) VALUES ('TEC0', '0 OCULTO', 1)");
+  sql("UPDATE RolesServicio SET Activo = 0");
+  sql("INSERT INTO RolesServicio (idRol, Descripcion, Activo) VALUES ('AYUDANTE', 'AYUDANTE', 1)");
+  sql("INSERT INTO RolesServicio (idRol, Descripcion, Activo) VALUES ('JEFE', 'JEFE', 1)");
+  typeLineaServicio l = servicio();
+  l.Servidores = {QStringLiteral("O'TEC"), QStringLiteral("TEC2")};
+  l.Roles = {QStringLiteral("JEFE"), QStringLiteral("VIEJO")};
+  EntornoServicios instalacion;
+  struct Caso {
+    const char* nombre;
+    int fila;           // row picked in every search; -1 closes them
+    bool conRoles;
+    int servidores;     // servers of the line
+    bool resultado;
+    const char* eleccion;  // posicion|idPersonal|idRol
+    int busquedas;
+  };
+  const Caso casos[] = {
+      {"el segundo de cada lista", 1, true, 2, true, "1|TEC8|JEFE", 3},
+      {"el primero de cada lista", 0, true, 2, true, "0|TEC9|AYUDANTE", 3},
+      {"sin roles queda el que tenía", 1, false, 2, true, "1|TEC8|VIEJO", 3},
+      {"un solo servidor no se elige", 0, true, 1, true, "0|TEC9|AYUDANTE", 2},
+      {"cerrada la lista", -1, true, 2, false, "", 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ejecutar(QStringLiteral("UPDATE RolesServicio SET Activo = ? WHERE idRol IN ('AYUDANTE', 'JEFE')"),
+             {c.conRoles ? 1 : 0});
+    typeLineaServicio linea = l;
+    linea.Servidores = linea.Servidores.mid(0, c.servidores);
+    BusquedaDePrueba busqueda(&db_);
+    busqueda.filaElegida = c.fila;
+    qint32 posicion = -1;
+    QString personal, rol;
+    EXPECT_EQ(instalacion.ElegirServidorServicio(db_, linea, posicion, personal, rol), c.resultado);
+    if (c.resultado) {
+      EXPECT_EQ(QString::number(posicion) + u'|' + personal + u'|' + rol, QString::fromUtf8(c.eleccion));
+    }
+    EXPECT_EQ(static_cast<int>(busqueda.peticiones.size()), c.busquedas);
+    if (c.servidores > 1) {
+      ASSERT_FALSE(busqueda.filas.empty());
+      EXPECT_EQ(busqueda.filas[0], (QStringList{"0", "1"}));
+    }
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(AccionesOrden);

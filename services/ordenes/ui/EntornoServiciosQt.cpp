@@ -1,7 +1,10 @@
 #include "ordenes/ui/EntornoServiciosQt.h"
 
+#include <QWidget>
+
 #include "diseno/ZelC_ConfiguracionesVentana_Touch.h"
 #include "nucleo/Core.h"
+#include "ordenes/ui/AperturaServicioLite.h"
 #include "ordenes/ui/frmSeleccionarRenglonServicio.h"
 #include "preguntas/PreguntasDocumento.h"
 #include "ui/DialogoOpciones.h"
@@ -48,4 +51,12 @@ qint32 EntornoServiciosQt::PromptOpciones(const QString& titulo, const QStringLi
   const QString o1 = opciones.value(0), o2 = opciones.value(1), o3 = opciones.value(2), o4 = opciones.value(3);
   return DialogoOpciones::PromptOpciones(ZelC_ConfiguracionesVentana_Touch::SoportaTouch(),
                                          static_cast<qint32>(opciones.size()), predeterminada, titulo, o1, o2, o3, o4);
+}
+
+EntornoServiciosQt::ResultadoServicioSimplificado EntornoServiciosQt::AbrirServicioSimplificado(
+    const QString& idCliente, const QString& idPaciente, bool nuevo, qint32 idOrden, QObject* dueno) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return {};
+  QWidget* ventana = qobject_cast<QWidget*>(dueno);
+  return AperturaServicioLite::Abrir(*db, idCliente, idPaciente, nuevo, idOrden, ventana ? ventana : dueno_);
 }

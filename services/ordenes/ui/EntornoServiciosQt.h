@@ -22,6 +22,10 @@ class EntornoServiciosQt : public EntornoClinicaServicios {
   // The shared amount prompt, the amount given proposed.
   bool PedirMonto(const QString& mensaje, Monto& monto) override;
   qint32 PromptOpciones(const QString& titulo, const QStringList& opciones, qint32 predeterminada) override;
+  // The simplified order window, modal over dueno, on the program's
+  // database.
+  ResultadoServicioSimplificado AbrirServicioSimplificado(const QString& idCliente, const QString& idPaciente,
+                                                          bool nuevo, qint32 idOrden, QObject* dueno) override;
 
  private:
   QWidget* dueno_ = nullptr;

@@ -55,6 +55,7 @@
 #include "renglones/ui/EditorLineaServicioQt.h"
 #include "ordenes/ui/CuotasServicioVentaQt.h"
 #include "ordenes/ui/VentanasNavegadorServicios.h"
+#include "ordenes/ui/RegistroFichaServicio.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -177,6 +178,7 @@ int main(int argc, char** argv) {
   CuotasServicioVentaQt::Instalar();
   // The order browser over the module windows the floors below installed.
   VentanasNavegadorServicios::Instalar();
+  RegistroFichaServicio::Registrar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

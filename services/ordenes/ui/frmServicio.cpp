@@ -579,7 +579,8 @@ void frmServicio::construir() {
     if (Agregar() || !lvServicio_->indexAt(punto).isValid()) return;
     lvServicio_->setCurrentIndex(lvServicio_->indexAt(punto));
     lvServicio_ItemClick();
-    mnuCambiarServidores_->setEnabled(permisoCambiarServidores_);
+    // Offered only to whom it works for.
+    mnuCambiarServidores_->setVisible(permisoCambiarServidores_);
     mnuRenglonServicio_->exec(lvServicio_->viewport()->mapToGlobal(punto));
   });
 }
@@ -703,7 +704,12 @@ void frmServicio::Agregar(bool v) {
   mnuServicioClonar_->setEnabled(!v);
 }
 
-QString frmServicio::CodigoCliente() const { return CamposFormulario::textoDe(cmbCodigo_); }
+QString frmServicio::CodigoCliente() const {
+  // A stored order's customer is the order's, whatever the card framework
+  // wrote into the box it opened the order from.
+  if (!Agregar() && numeroCC_ > 0) return datos_.idCliente;
+  return CamposFormulario::textoDe(cmbCodigo_);
+}
 
 void frmServicio::CodigoCliente(const QString& codigo) { CamposFormulario::ponerTexto(cmbCodigo_, codigo); }
 

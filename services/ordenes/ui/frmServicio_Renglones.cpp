@@ -17,6 +17,7 @@
 #include "ServiciosFichas.h"
 #include "campos/AjustesCampos.h"
 #include "clsDB.h"
+#include "dialogos/DialogosInstalados.h"
 #include "formato/FormatoValores.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
 #include "mensajes/ServicioMensajes.h"
@@ -402,18 +403,10 @@ void frmServicio::bAbrirPaciente_Click() {
     VentanaPacientes();
     return;
   }
-  QStringList opciones{QStringLiteral("Agregar nuevo(a) ") + entorno_->ActorServicioSinDosPuntos(),
-                       QStringLiteral("Guardar ") + entorno_->ActorServicioSinDosPuntos()};
-  qint32 elegida = 0;
-  QString sql;
-  // The two options as a pick list over no table: asked through the
-  // installation's prompt.
-  const QString texto = QStringLiteral("Favor seleccione su opción");
-  const int r = ServicioMensajes::MsgBox(texto + QStringLiteral("\r\n\r\n") + QStringLiteral("Sí: ") + opciones[0] +
-                                             QStringLiteral("\r\nNo: ") + opciones[1],
-                                         vb::YesNoCancel | vb::Question, windowTitle());
-  if (r == vb::Yes) elegida = 1;
-  else if (r == vb::No) elegida = 2;
+  const QString actor = entorno_->ActorServicioSinDosPuntos();
+  const qint32 elegida =
+      DialogosInstalados::PromptOpciones(false, 2, 1, QStringLiteral("Favor seleccione su opción"),
+                                         QStringLiteral("Agregar nuevo(a) ") + actor, QStringLiteral("Guardar ") + actor);
   if (elegida == 1) {
     VentanaPacientes();
   } else if (elegida == 2) {

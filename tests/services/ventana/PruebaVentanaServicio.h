@@ -25,6 +25,12 @@ class EntornoVentanaPrueba : public EntornoClinicaServicios {
  public:
   std::set<qint32> negados;
   QDateTime ahora{QDate(2026, 5, 4), QTime(10, 15, 30)};
+  QString textoTecleado;  // empty: the text prompt is cancelled
+
+  bool PedirDescripcion(const QString&, QString& texto) override {
+    texto = textoTecleado;
+    return !texto.isEmpty();
+  }
 
   bool Permiso(qint32 permiso, bool) override { return negados.count(permiso) == 0; }
   bool PermisoAutorizado(qint32 permiso, QString& por) override {

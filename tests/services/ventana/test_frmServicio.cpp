@@ -488,4 +488,94 @@ TEST_P(VentanaServicio, PestanasYBotoneras) {
   EXPECT_TRUE(f->pbAbrir()->isVisibleTo(f.get()));
 }
 
+// A line added to a stored order is stored at once with its event, and
+// the window shows the order as stored; when a second station changed the
+// order meanwhile, the editor never opens, nothing is written and the
+// window shows the other station's order.
+TEST_P(VentanaServicio, RenglonDeOrdenGuardadaConSuEventoOConflicto) {
+  auto f = ventana();
+  ASSERT_TRUE(f->AbrirServicio(-1, idOrden_));
+  editor_->cola = {linea(0, "REPARA", "40")};
+  f->bAgregarRenglon_Click();
+  EXPECT_EQ(cuantas(QStringLiteral("OrdenServiciosDetalle WHERE idOrden = %1").arg(idOrden_)), 3);
+  EXPECT_EQ(filas(QStringLiteral("SELECT Tipo, Descripcion FROM OrdenServiciosEventos WHERE idOrden = %1").arg(idOrden_)),
+            QStringList{"2|Nuevo renglón de Servicios"});
+  EXPECT_EQ(f->Renglones().Renglones(), 3);
+  EXPECT_EQ(f->lvEventosServicios()->topLevelItemCount(), 1);
+  EXPECT_EQ(f->DatosServicio().Sello.Sello(), columna("RWVS").toString());
+
+  otraEstacionCambia("DE LA OTRA");
+  const QStringList antes = huella();
+  editor_->pedidos.clear();
+  editor_->cola = {linea(0, "REPARA", "50")};
+  mensajes_.limpiar();
+  f->bAgregarRenglon_Click();
+  EXPECT_TRUE(editor_->pedidos.empty());
+  EXPECT_EQ(huella(), antes);
+  EXPECT_FALSE(mensajes_.preguntas().empty());
+  EXPECT_EQ(f->txtDescripcion()->text(), "DE LA OTRA");
+  // Removing goes the same way.
+  otraEstacionCambia("OTRA VEZ");
+  f->SeleccionarPestana(frmServicio::kServicio);
+  f->SeleccionarFila(f->lvServicio(), 0);
+  const QStringList antes2 = huella();
+  f->ModificarRenglon(true);
+  EXPECT_EQ(huella(), antes2);
+  EXPECT_EQ(f->txtDescripcion()->text(), "OTRA VEZ");
+}
+
+// The add loop: a financed line ends it without asking for another; the
+// events tab adds only on a stored order; the financing tab adds nothing
+// and its rows are read as instalments, not lines.
+TEST_P(VentanaServicio, BucleDeAgregarYPestanasSinRenglones) {
+  auto f = ventana();
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral("CLI1");
+  ASSERT_TRUE(f->Local_LlenarForm(a));
+  typeLineaServicio financiada = linea(0, "REPARA", "90");
+  financiada.Financiamiento.MontoTotal = m("90");
+  for (const char* cuota : {"30", "30", "30"}) {
+    typeCuotaServicio c;
+    c.MontoCuota = c.MontoCuotaMasImpuesto = m(cuota);
+    c.FechaVencimiento = QDateTime(QDate(2026, 6, 4), QTime(0, 0));
+    financiada.Financiamiento.Cuotas.push_back(c);
+  }
+  editor_->cola = {financiada, linea(0, "REPARA", "10")};
+  mensajes_.limpiar();
+  f->bAgregarRenglon_Click();
+  EXPECT_EQ(f->Renglones().Renglones(), 1);
+  EXPECT_FALSE(dicho(QStringLiteral("¿Desea agregar otro renglón?")));
+  EXPECT_TRUE(f->PestanaVisible(frmServicio::kFinanciamiento));
+  // A new order shows no instalment buttons.
+  f->SeleccionarPestana(frmServicio::kFinanciamiento);
+  EXPECT_FALSE(f->pBotoneraRenglon(1)->isVisibleTo(f.get()));
+  ASSERT_GT(f->lvFinanciamiento()->model()->rowCount(), 0);
+  f->lvFinanciamiento()->setCurrentIndex(f->lvFinanciamiento()->model()->index(0, 0));
+  qint32 r = 0, c = 0;
+  EXPECT_TRUE(f->DobleClaveLV(r, c));
+  EXPECT_EQ(r, 1);
+  EXPECT_EQ(c, 0);
+  mensajes_.limpiar();
+  EXPECT_EQ(f->RenglonSeleccionado(true), 0);
+  EXPECT_TRUE(dicho(QStringLiteral("Debe seleccionar un elemento de la lista")));
+  mensajes_.limpiar();
+  f->bAgregarRenglon_Click();
+  EXPECT_TRUE(dicho(QStringLiteral("Esta función no está disponible para esta pestaña")));
+  EXPECT_EQ(f->Renglones().Renglones(), 1);
+  // Events are added only to a stored order: there, a typed note.
+  EXPECT_FALSE(f->PestanaVisible(frmServicio::kEventos));
+  auto g = ventana();
+  ASSERT_TRUE(g->AbrirServicio(-1, idOrden_));
+  g->SeleccionarPestana(frmServicio::kEventos);
+  ASSERT_EQ(g->TipoRenglonActual(), frmServicio::kEventos);
+  entorno_->textoTecleado = QStringLiteral("LLAMO EL CLIENTE");
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK);
+  g->bAgregarRenglon_Click();
+  EXPECT_EQ(filas(QStringLiteral("SELECT Tipo, Descripcion FROM OrdenServiciosEventos WHERE idOrden = %1").arg(idOrden_)),
+            QStringList{"0|LLAMO EL CLIENTE"});
+  EXPECT_EQ(g->lvEventosServicios()->topLevelItemCount(), 1);
+  EXPECT_EQ(g->TipoRenglonActual(), frmServicio::kEventos);
+}
+
 VELMORA_EN_CADA_MOTOR(VentanaServicio);

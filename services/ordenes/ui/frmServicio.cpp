@@ -233,6 +233,7 @@ void frmServicio::construir() {
     l->addStretch(1);
   }
   raiz->addWidget(pbAbrir_);
+  raiz->setAlignment(pbAbrir_, Qt::AlignTop);
 
   // --- The order's fields.
   pCampos_ = panel(this, "pCampos");
@@ -506,7 +507,9 @@ void frmServicio::construir() {
     lvEventos_->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Fecha/Hora"), QStringLiteral("Descripción")});
     l->addWidget(lvEventos_, 1);
   }
-  raiz->addWidget(tab_, 1);
+  raiz->addWidget(tab_, 100);
+  // Holds the buttons down while the order's fields are hidden.
+  raiz->addStretch(1);
 
   // --- The line buttons under the tabs, and the window's own.
   auto* pie = new QHBoxLayout;
@@ -543,6 +546,13 @@ void frmServicio::construir() {
   barra_ = new QStatusBar(this);
   barra_->setSizeGripEnabled(false);
   raiz->addWidget(barra_);
+
+  for (QWidget* w : std::initializer_list<QWidget*>{chkPaciente_, chkAgenda_[0], chkAgenda_[1], cmbDomicilio_,
+                                                    cmbVendedor_})
+    w->installEventFilter(this);
+
+  for (QDateEdit* d : {dtAgenda_[0], dtAgenda_[1], dtFechaVisita_}) d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  dtHoraVisita_->setDisplayFormat(QStringLiteral("hh:mm AP"));
 
   // --- Wiring.
   connect(bAbrirCliente_, &QPushButton::clicked, this, [this] { bAbrirCliente_Click(); });
@@ -991,7 +1001,10 @@ bool frmServicio::eventFilter(QObject* objeto, QEvent* evento) {
       CajaCodigo::CampoCodigoKeyPress(*this, cmbCodigo_, 0, tecla);
       return tecla == 0;
     }
-    if (enter && (objeto == txtDescripcion_ || objeto == txtPorGarantia_)) {
+    const bool comoTab = objeto == txtDescripcion_ || objeto == txtPorGarantia_ || objeto == chkPaciente_ ||
+                         objeto == chkAgenda_[0] || objeto == chkAgenda_[1] || objeto == cmbDomicilio_ ||
+                         objeto == cmbVendedor_;
+    if (enter && comoTab) {
       focusNextChild();
       return true;
     }
@@ -1032,6 +1045,13 @@ void frmServicio::keyReleaseEvent(QKeyEvent* k) {
   }
   FocoCerrar();
   buscar(tipo);
+}
+
+void frmServicio::showEvent(QShowEvent* evento) {
+  // The card framework writes the key it opened with into the box; a
+  // stored order shows its customer there.
+  if (!Agregar() && numeroCC_ > 0) CamposFormulario::ponerTexto(cmbCodigo_, datos_.idCliente);
+  FichaRegistro::showEvent(evento);
 }
 
 void frmServicio::closeEvent(QCloseEvent* evento) {

@@ -259,6 +259,7 @@ class frmServicio : public FichaRegistro, public IVentanaServicio {
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void keyReleaseEvent(QKeyEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
   void reject() override;
 

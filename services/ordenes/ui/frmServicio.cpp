@@ -41,6 +41,7 @@
 #include "renglones/ui/ModeloRenglonesServicio.h"
 #include "seguridad/VendedorAsignado.h"
 #include "ui/CamposFormulario.h"
+#include "ui/ventanas/CodeJockDrawable.h"
 #include "ui/ventanas/IconosForm.h"
 
 namespace {
@@ -550,6 +551,13 @@ void frmServicio::construir() {
   for (QWidget* w : std::initializer_list<QWidget*>{chkPaciente_, chkAgenda_[0], chkAgenda_[1], cmbDomicilio_,
                                                     cmbVendedor_})
     w->installEventFilter(this);
+
+  // The shared icons: open, save, add.
+  for (QPushButton* b : {bAbrirCliente_, bAbrirPaciente_, bCambiarEstado_})
+    CodeJockDrawable::AsignarIconoControl(b, 101, TamanoBaseIcono16);
+  for (QPushButton* b : {bGuardarDescripcion_, bGuardarObservaciones_, bGuardarDomicilio_, bGuardarGarantia_})
+    CodeJockDrawable::AsignarIconoControl(b, 108, TamanoBaseIcono16);
+  CodeJockDrawable::AsignarIconoControl(bAgregarAnotacion_, 53, TamanoBaseIcono16);
 
   for (QDateEdit* d : {dtAgenda_[0], dtAgenda_[1], dtFechaVisita_}) d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   dtHoraVisita_->setDisplayFormat(QStringLiteral("hh:mm AP"));

@@ -131,16 +131,18 @@ void frmServicio::terminarDespuesDeGuardar() {
 }
 
 void frmServicio::bCerrar_Click() {
-  if (RegistroUnico() || focusWidget() == bCerrar_ || !CampoMostrar()) {
-    hide();
-    return;
-  }
-  // Reached from another control while an order is shown: a new order's
-  // lines are not dropped without asking.
-  if (Agregar() &&
+  // A new order's lines live only here: they are not dropped unasked,
+  // however the window is left.
+  const bool nuevaConRenglones = Agregar() && CampoMostrar() && renglones_->Renglones() > 0;
+  const bool ocultar = RegistroUnico() || focusWidget() == bCerrar_ || !CampoMostrar();
+  if ((nuevaConRenglones || (!ocultar && Agregar())) &&
       ServicioMensajes::MsgBox(QStringLiteral("Seguro desea abandonar esta operación"),
                                vb::OKCancel | vb::Question | vb::DefaultButton2, windowTitle()) != vb::OK)
     return;
+  if (ocultar) {
+    hide();
+    return;
+  }
   LimpiarVentana();
 }
 

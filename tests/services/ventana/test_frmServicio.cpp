@@ -16,6 +16,7 @@
 #include "PruebaVentanaServicio.h"
 #include "campos/AjustesCampos.h"
 #include "fichas/FabricaFichas.h"
+#include "fichas/TextosFichas.h"
 #include "formato/FormatoValores.h"
 #include "nucleo/Core.h"
 #include "ordenes/ui/RegistroFichaServicio.h"
@@ -184,23 +185,27 @@ TEST_P(VentanaServicio, UnaCargaParcialConservaLaOrdenAnterior) {
 }
 
 // The close button: with the focus on it, or with no order shown, the
-// window hides; reached from another control a new order asks before its
-// lines are dropped, a saved one is cleared.
+// window hides; reached from another control a saved order is cleared.
+// A new order's lines are never dropped unasked, whichever way.
 TEST_P(VentanaServicio, CerrarSegunFocoYEstado) {
   struct Caso {
     const char* nombre;
     bool guardada;
+    int renglones;
     bool focoEnCerrar;
     int respuesta;  // 0: no question expected
     bool oculta;
     bool limpia;
   };
   const Caso casos[] = {
-      {"nueva, foco en cerrar", false, true, 0, true, false},
-      {"nueva, otro foco, cancela", false, false, vb::Cancel, false, false},
-      {"nueva, otro foco, acepta", false, false, vb::OK, false, true},
-      {"guardada, foco en cerrar", true, true, 0, true, false},
-      {"guardada, otro foco", true, false, 0, false, true},
+      {"nueva sin renglones, foco en cerrar", false, 0, true, 0, true, false},
+      {"nueva, foco en cerrar, cancela", false, 1, true, vb::Cancel, false, false},
+      {"nueva, foco en cerrar, acepta", false, 1, true, vb::OK, true, false},
+      {"nueva, otro foco, cancela", false, 1, false, vb::Cancel, false, false},
+      {"nueva, otro foco, acepta", false, 1, false, vb::OK, false, true},
+      {"nueva sin renglones, otro foco, acepta", false, 0, false, vb::OK, false, true},
+      {"guardada, foco en cerrar", true, 0, true, 0, true, false},
+      {"guardada, otro foco", true, 0, false, 0, false, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -213,9 +218,9 @@ TEST_P(VentanaServicio, CerrarSegunFocoYEstado) {
       ArgumentosLlenarForm a;
       a.id = QStringLiteral("CLI1");
       ASSERT_TRUE(f->Local_LlenarForm(a));
-      editor_->cola = {linea(0, "REPARA", "10")};
+      for (int i = 0; i < c.renglones; ++i) editor_->cola.push_back(linea(0, "REPARA", "10"));
       f->bAgregarRenglon_Click();
-      ASSERT_EQ(f->Renglones().Renglones(), 1);
+      ASSERT_EQ(f->Renglones().Renglones(), c.renglones);
     }
     if (c.focoEnCerrar) f->bCerrar()->setFocus();
     else f->txtDescripcion()->setFocus();
@@ -230,15 +235,26 @@ TEST_P(VentanaServicio, CerrarSegunFocoYEstado) {
       EXPECT_EQ(f->Renglones().Renglones(), 0);
       EXPECT_TRUE(f->cmbCodigo()->isEnabled());
     } else if (!c.guardada) {
-      EXPECT_EQ(f->Renglones().Renglones(), 1);
+      EXPECT_EQ(f->Renglones().Renglones(), c.renglones);
     }
     f->hide();
   }
-  // The title bar's close is the close button's: it never leaves a
-  // half-entered order behind unasked.
+  // The title bar's close is the close button's: a new order with lines
+  // asks first.
   auto f = ventana();
   f->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral("CLI1");
+  ASSERT_TRUE(f->Local_LlenarForm(a));
+  editor_->cola = {linea(0, "REPARA", "10")};
+  f->bAgregarRenglon_Click();
+  mensajes_.limpiar();
+  mensajes_.responder(vb::Cancel);
+  f->close();
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_TRUE(dicho(QStringLiteral("Seguro desea abandonar esta operación")));
+  mensajes_.responder(vb::OK);
   f->close();
   EXPECT_FALSE(f->isVisible());
 }
@@ -576,6 +592,29 @@ TEST_P(VentanaServicio, BucleDeAgregarYPestanasSinRenglones) {
             QStringList{"0|LLAMO EL CLIENTE"});
   EXPECT_EQ(g->lvEventosServicios()->topLevelItemCount(), 1);
   EXPECT_EQ(g->TipoRenglonActual(), frmServicio::kEventos);
+}
+
+// A customer code that names no customer is told as such (not as an
+// error reading sellers or the record), only when the caller lets the
+// window speak, and is no failure of reading.
+TEST_P(VentanaServicio, ClienteInexistenteSeDiceComoTal) {
+  for (const bool avisar : {true, false}) {
+    SCOPED_TRACE(avisar);
+    auto f = ventana();
+    mensajes_.limpiar();
+    ArgumentosLlenarForm a;
+    a.id = QStringLiteral("NOEXISTE");
+    a.AvisarError = avisar;
+    EXPECT_FALSE(f->Local_LlenarForm(a));
+    EXPECT_FALSE(a.ErrorAlAbrir);
+    EXPECT_FALSE(f->CampoMostrar());
+    EXPECT_EQ(mensajes_.preguntas().size(), avisar ? 1u : 0u);
+    if (avisar) {
+      EXPECT_EQ(mensajes_.ultima().texto,
+                TextosFichas::texto(TextosFichas::kNoSeEncontroRegistro) + QStringLiteral(" NOEXISTE"));
+      EXPECT_NE(mensajes_.ultima().texto, TextosFichas::texto(10031));
+    }
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaServicio);

@@ -617,4 +617,65 @@ TEST_P(VentanaServicio, ClienteInexistenteSeDiceComoTal) {
   }
 }
 
+// A financed order: opened for its instalments it shows the financing
+// tab, with the instalment buttons while the order has no invoice; its
+// totals leave the invoiced and paid labels empty when nothing was.
+TEST_P(VentanaServicio, OrdenFinanciadaAbreEnFinanciamiento) {
+  const qint32 linea = valor(QStringLiteral("SELECT idOrdenServicioDetalle FROM OrdenServiciosDetalle WHERE idOrden = "
+                                            "%1 AND Tipo = 0")
+                                 .arg(idOrden_))
+                           .toInt();
+  for (int i = 0; i < 3; ++i)
+    sql(QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, EsInicial, MontoCuota, "
+                       "MontoCuotaMasImpuesto, FechaVencimiento) VALUES (%1, %2, %3, 25, 25, '2026-06-0%4 00:00:00')")
+            .arg(linea)
+            .arg(i)
+            .arg(i == 0 ? 1 : 0)
+            .arg(i + 1));
+  auto texto = [](const Monto& v) { return FormatoValores::formatear(v, AjustesCampos().sDefaultMascaraMoneda); };
+  auto f = ventana();
+  ASSERT_TRUE(f->AbrirServicio(24, idOrden_));
+  EXPECT_TRUE(f->PestanaVisible(frmServicio::kFinanciamiento));
+  EXPECT_EQ(f->TipoRenglonActual(), frmServicio::kFinanciamiento);
+  EXPECT_TRUE(f->pBotoneraRenglon(1)->isVisibleTo(f.get()));
+  EXPECT_FALSE(f->pBotoneraRenglon(0)->isVisibleTo(f.get()));
+  EXPECT_EQ(f->lblSaldoVencidoCxC(0)->text(), texto(m("75")));
+  EXPECT_EQ(f->lblSaldoVencidoCxC(1)->text(), "");
+  EXPECT_EQ(f->lblSaldoVencidoCxC(2)->text(), "");
+  EXPECT_EQ(f->lblSaldoVencidoCxC(3)->text(), texto(m("75")));
+  // Opened by number it starts on the services tab.
+  ASSERT_TRUE(f->AbrirServicio(-1, idOrden_));
+  EXPECT_EQ(f->TipoRenglonActual(), frmServicio::kServicio);
+  // Chosen by hand, the tab shows its buttons as well.
+  f->SeleccionarPestana(frmServicio::kFinanciamiento);
+  EXPECT_TRUE(f->pBotoneraRenglon(1)->isVisibleTo(f.get()));
+  // Invoiced whole: no instalment buttons.
+  sql(QStringLiteral("UPDATE OrdenServicios SET idVenta = 77 WHERE idOrden = %1").arg(idOrden_));
+  ASSERT_TRUE(f->AbrirServicio(25, idOrden_));
+  EXPECT_EQ(f->TipoRenglonActual(), frmServicio::kFinanciamiento);
+  EXPECT_FALSE(f->pBotoneraRenglon(1)->isVisibleTo(f.get()));
+}
+
+// Without the right to review saved orders the finder's buttons and keys
+// tell the user and search nothing.
+TEST_P(VentanaServicio, BuscadorSinPermisoNoBusca) {
+  entorno_->negados = {421};
+  auto f = ventana();
+  int busquedas = 0;
+  f->EstablecerBuscador([&](BusquedaServicio, ContextoBusquedaServicio&) {
+    ++busquedas;
+    return idOrden_;
+  });
+  EXPECT_FALSE(f->pbAbrir()->isVisibleTo(f.get()));
+  mensajes_.limpiar();
+  f->bBuscar(0)->click();
+  QTest::keyClick(f.get(), Qt::Key_PageUp);
+  QTest::keyClick(f.get(), Qt::Key_F6);
+  f->bRevisar_Click();
+  EXPECT_EQ(mensajes_.preguntas().size(), 4u);
+  for (const auto& p : mensajes_.preguntas()) EXPECT_EQ(p.texto, kSinPermisoRevisar);
+  EXPECT_EQ(busquedas, 0);
+  EXPECT_EQ(f->NumeroCC(), 0);
+}
+
 VELMORA_EN_CADA_MOTOR(VentanaServicio);

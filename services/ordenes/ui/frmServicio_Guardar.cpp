@@ -214,17 +214,12 @@ void frmServicio::bAbrirCliente_Click() {
 }
 
 void frmServicio::imprimir(qint16 reporte, const QString& titulo) {
-  auto reportes = RegistroServicios::obtener<IServicioReportes>();
-  if (!reportes || !reportes->Disponible()) {
-    ServicioVecino::avisarNoDisponible(QStringLiteral("La impresión de \"") + titulo + QStringLiteral("\""));
-    return;
-  }
   IServicioReportes::Solicitud s;
   s.Numero = reporte;
   s.Titulo = titulo;
   s.VistaPrevia = true;
   s.ids[0] = QString::number(numeroCC_);
-  reportes->Reporte(s);
+  RegistroServicios::obtener<IServicioReportes>()->Reporte(s);
 }
 
 void frmServicio::mnuAccionesEmitirM_Click(qint32 Index) {
@@ -233,24 +228,32 @@ void frmServicio::mnuAccionesEmitirM_Click(qint32 Index) {
     ServicioVecino::avisarNoDisponible(QStringLiteral("La impresión de etiquetas"));
     return;
   }
-  if (Index == 3 && !PedirCondicionesServicio()) return;
-  if (Index == 5) {
-    if (ajustes_.ObligarPacienteAlImprimirNota && datos_.idPaciente.isEmpty()) {
-      if (chkPaciente_->isVisible() && chkPaciente_->isEnabled()) chkPaciente_->setFocus();
-      avisar(QStringLiteral("Para emitir esta nota debe introducir primero los datos de ") +
-                 entorno_->ActorServicioSinDosPuntos() + QStringLiteral("\r\n\r\n") +
-                 QStringLiteral("Favor complete esta orden con los datos que faltan e intente nuevamente"),
-             vb::Exclamation);
-      return;
-    }
-    if (operaciones().EstablecerMontoEstimado(*this, renglones_->NumeroRenglonesFacturables())) ReAbrir(false);
-  }
+  qint16 reporte = 0;
+  QString titulo;
   switch (Index) {
-    case 0: imprimir(78, QStringLiteral("Hoja de Servicio")); break;
-    case 1: imprimir(79, QStringLiteral("Cotización de Servicio")); break;
-    case 3: imprimir(114, QStringLiteral("Presupuesto de Instalación")); break;
-    case 5: imprimir(120, QStringLiteral("Ticket de Recepción")); break;
-    case 6: imprimir(121, QStringLiteral("Hoja de Visita")); break;
-    default: break;
+    case 0: reporte = 78, titulo = QStringLiteral("Hoja de Servicio"); break;
+    case 1: reporte = 79, titulo = QStringLiteral("Cotización de Servicio"); break;
+    case 3: reporte = 114, titulo = QStringLiteral("Presupuesto de Instalación"); break;
+    case 5: reporte = 120, titulo = QStringLiteral("Ticket de Recepción"); break;
+    case 6: reporte = 121, titulo = QStringLiteral("Hoja de Visita"); break;
+    default: return;
   }
+  if (Index == 5 && ajustes_.ObligarPacienteAlImprimirNota && datos_.idPaciente.isEmpty()) {
+    if (chkPaciente_->isVisible() && chkPaciente_->isEnabled()) chkPaciente_->setFocus();
+    avisar(QStringLiteral("Para emitir esta nota debe introducir primero los datos de ") +
+               entorno_->ActorServicioSinDosPuntos() + QStringLiteral("\r\n\r\n") +
+               QStringLiteral("Favor complete esta orden con los datos que faltan e intente nuevamente"),
+           vb::Exclamation);
+    return;
+  }
+  // Nothing is asked nor stored for a sheet that cannot be printed.
+  auto reportes = RegistroServicios::obtener<IServicioReportes>();
+  if (!reportes || !reportes->Disponible()) {
+    ServicioVecino::avisarNoDisponible(QStringLiteral("La impresión de \"") + titulo + QStringLiteral("\""));
+    return;
+  }
+  if (Index == 3 && !PedirCondicionesServicio()) return;
+  if (Index == 5 && operaciones().EstablecerMontoEstimado(*this, renglones_->NumeroRenglonesFacturables()))
+    ReAbrir(false);
+  imprimir(reporte, titulo);
 }

@@ -678,4 +678,58 @@ TEST_P(VentanaServicio, BuscadorSinPermisoNoBusca) {
   EXPECT_EQ(f->NumeroCC(), 0);
 }
 
+// The printed sheets: the report engine is not part of this installation,
+// so each says so; the reception ticket of an order without its served
+// party is refused first where the workstation demands one.
+TEST_P(VentanaServicio, HojasImpresas) {
+  const QString noDisponible = QStringLiteral(" no está disponible en esta instalación.");
+  struct Caso {
+    qint32 entrada;
+    bool obligarPaciente;
+    bool conPaciente;
+    QString esperado;
+  };
+  const Caso casos[] = {
+      {0, false, true, QStringLiteral("La impresión de \"Hoja de Servicio\"") + noDisponible},
+      {1, false, true, QStringLiteral("La impresión de \"Cotización de Servicio\"") + noDisponible},
+      {6, true, false, QStringLiteral("La impresión de \"Hoja de Visita\"") + noDisponible},
+      {8, false, true, QStringLiteral("La impresión de etiquetas") + noDisponible},
+      {5, false, false, QStringLiteral("La impresión de \"Ticket de Recepción\"") + noDisponible},
+      {5, true, true, QStringLiteral("La impresión de \"Ticket de Recepción\"") + noDisponible},
+      {5, true, false,
+       QStringLiteral("Para emitir esta nota debe introducir primero los datos de Paciente\r\n\r\nFavor complete esta "
+                      "orden con los datos que faltan e intente nuevamente")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.entrada << " " << c.obligarPaciente << " " << c.conPaciente);
+    sql(QStringLiteral("UPDATE OrdenServicios SET idPaciente = %1 WHERE idOrden = %2")
+            .arg(c.conPaciente ? QStringLiteral("'PAC1'") : QStringLiteral("NULL"))
+            .arg(idOrden_));
+    frmServicio::Ajustes a = ajustes();
+    a.ObligarPacienteAlImprimirNota = c.obligarPaciente;
+    auto f = ventana(a);
+    ASSERT_TRUE(f->AbrirServicio(-1, idOrden_));
+    const QStringList antes = huella();
+    mensajes_.limpiar();
+    f->mnuAccionesEmitirM_Click(c.entrada);
+    ASSERT_FALSE(mensajes_.preguntas().empty());
+    EXPECT_EQ(mensajes_.ultima().texto, c.esperado);
+    EXPECT_EQ(huella(), antes);
+  }
+}
+
+// A reload refills the window's own line collection: the shared
+// operations that hold it across the reload they ask for see the order as
+// it is now.
+TEST_P(VentanaServicio, RecargarRellenaLaMismaColeccion) {
+  auto f = ventana();
+  ASSERT_TRUE(f->AbrirServicio(-1, idOrden_));
+  const clsRenglonServicio* antes = &f->Renglones();
+  sql(QStringLiteral("INSERT INTO OrdenServiciosDetalle (idOrden, Tipo, idItem) VALUES (%1, 0, 'REPARA')").arg(idOrden_));
+  ASSERT_TRUE(f->ReAbrir(false));
+  EXPECT_EQ(&f->Renglones(), antes);
+  EXPECT_EQ(antes->Renglones(), 3);
+  EXPECT_EQ(f->lvServicio()->model()->rowCount(), 2);
+}
+
 VELMORA_EN_CADA_MOTOR(VentanaServicio);

@@ -297,7 +297,10 @@ void frmServicio::lvServicio_ItemClick() {
     return;
   }
   QString texto = DescripcionesServicio::DescripcionPersonalAsignado(*l, false, false);
-  if (permisoCambiarServidores_) texto += QStringLiteral("\r\n(Haga doble click aqui para cambiar los servidores)");
+  if (permisoCambiarServidores_) {
+    if (!texto.isEmpty() && !texto.endsWith(u'\n')) texto += QStringLiteral("\r\n");
+    texto += QStringLiteral("(Haga doble click aqui para cambiar los servidores)");
+  }
   txtDetallesServicio_->setPlainText(texto);
   if (!Agregar()) {
     AnotacionesRenglon notas;

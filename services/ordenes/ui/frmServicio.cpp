@@ -846,7 +846,13 @@ bool frmServicio::Local_LlenarForm(ArgumentosLlenarForm& a) {
       avisar(QStringLiteral("No tiene permiso para revisar servicios guardados"), vb::Exclamation);
       return false;
     }
-    return AbrirServicio(-1, n);
+    // The card framework may open a single order this way: the order is
+    // loaded whatever the mode.
+    const bool unico = RegistroUnico();
+    RegistroUnico(false);
+    const bool abierta = AbrirServicio(-1, n);
+    RegistroUnico(unico);
+    return abierta;
   }
 
   // A new order for customer a.id.
@@ -926,6 +932,7 @@ bool frmServicio::Local_LlenarForm(ArgumentosLlenarForm& a) {
 bool frmServicio::local_InfoAdicional(const QVariant& valor) {
   if (valor.canConvert<typeDatosServicio>()) precargado_ = valor.value<typeDatosServicio>();
   if (AbrirServicio(25, -1)) {
+    unicaPorAbridor_ = true;
     RegistroUnico(true);
     PermitirBusqueda(false);
     FichaRegistro::CerrarAlGuardar(true);
@@ -937,6 +944,7 @@ bool frmServicio::local_InfoAdicional_02(const QVariant& valor) {
   bool ok = false;
   const qint32 n = valor.toInt(&ok);
   if (ok && n > 0 && AbrirServicio(-1, n)) {
+    unicaPorAbridor_ = true;
     RegistroUnico(true);
     PermitirBusqueda(false);
     FichaRegistro::CerrarAlGuardar(true);
@@ -1059,6 +1067,12 @@ void frmServicio::showEvent(QShowEvent* evento) {
   // The card framework writes the key it opened with into the box; a
   // stored order shows its customer there.
   if (!Agregar() && numeroCC_ > 0) CamposFormulario::ponerTexto(cmbCodigo_, datos_.idCliente);
+  // An opener that handed one order keeps the window on it, whatever the
+  // framework set afterwards.
+  if (unicaPorAbridor_) {
+    RegistroUnico(true);
+    pbAbrir_->setVisible(false);
+  }
   FichaRegistro::showEvent(evento);
 }
 

@@ -308,6 +308,7 @@ class frmServicio : public FichaRegistro, public IVentanaServicio {
   QString itemPendiente_;
   bool itemPendienteEsElemento_ = false;
   bool validando_ = false;
+  bool unicaPorAbridor_ = false;
 
   QStatusBar* barra_ = nullptr;
   QComboBox* cmbCodigo_ = nullptr;

@@ -269,13 +269,25 @@ TEST_P(VentanaServicio, ModoDeUnaSolaOrden) {
   EXPECT_TRUE(f->CerrarAlGuardar());
   EXPECT_FALSE(f->bRevisar()->isEnabled());
   EXPECT_FALSE(f->pbAbrir()->isVisibleTo(f.get()));
+  // The card framework sets the mode its caller asked for after the
+  // opener's values: the opener's single order stays single.
+  f->RegistroUnico(false);
   f->show();
+  EXPECT_TRUE(f->RegistroUnico());
   f->txtDescripcion()->setFocus();
   f->bCerrar_Click();
   EXPECT_FALSE(f->isVisible());
   EXPECT_EQ(f->NumeroCC(), idOrden_);
   // A search in this mode opens nothing.
   EXPECT_FALSE(f->AbrirServicio(-1, idOrden_));
+  // The framework's single-record opening by key loads the order.
+  auto g = ventana();
+  g->RegistroUnico(true);
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral(" %1").arg(idOrden_);
+  EXPECT_TRUE(g->Local_LlenarForm(a));
+  EXPECT_EQ(g->NumeroCC(), idOrden_);
+  EXPECT_TRUE(g->RegistroUnico());
 }
 
 // Each one-field save of a stored order while a second station changed

@@ -744,4 +744,33 @@ TEST_P(VentanaServicio, RecargarRellenaLaMismaColeccion) {
   EXPECT_EQ(f->lvServicio()->model()->rowCount(), 2);
 }
 
+// Changing or removing a stored order's line needs its type's right; the
+// financing tab has no lines to change; with the right the line goes with
+// its event.
+TEST_P(VentanaServicio, QuitarRenglonGuardadoSegunPermiso) {
+  entorno_->negados = {602};
+  auto f = ventana();
+  ASSERT_TRUE(f->AbrirServicio(-1, idOrden_));
+  f->SeleccionarFila(f->lvServicio(), 0);
+  const QStringList antes = huella();
+  mensajes_.limpiar();
+  f->ModificarRenglon(true);
+  EXPECT_TRUE(dicho(QStringLiteral("No tiene permiso para modificar renglones de esta pestaña")));
+  EXPECT_EQ(huella(), antes);
+  entorno_->negados.clear();
+  auto g = ventana();
+  ASSERT_TRUE(g->AbrirServicio(-1, idOrden_));
+  g->SeleccionarPestana(frmServicio::kVenta);
+  g->SeleccionarFila(g->lvVenta(), 0);
+  mensajes_.limpiar();
+  mensajes_.responder(vb::Yes);
+  g->ModificarRenglon(true);
+  EXPECT_TRUE(dicho(QStringLiteral("¿Seguro desea eliminar este renglón?")));
+  EXPECT_EQ(cuantas(QStringLiteral("OrdenServiciosDetalle WHERE idOrden = %1").arg(idOrden_)), 1);
+  EXPECT_EQ(filas(QStringLiteral("SELECT Tipo, Descripcion FROM OrdenServiciosEventos WHERE idOrden = %1").arg(idOrden_)),
+            QStringList{"2|Eliminacion de Suministros para la venta"});
+  EXPECT_EQ(g->Renglones().Renglones(), 1);
+  EXPECT_EQ(g->TipoRenglonActual(), frmServicio::kVenta);
+}
+
 VELMORA_EN_CADA_MOTOR(VentanaServicio);

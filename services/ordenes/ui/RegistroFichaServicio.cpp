@@ -1,13 +1,31 @@
 #include "ordenes/ui/RegistroFichaServicio.h"
 
 #include "nucleo/Core.h"
-#include "ordenes/ui/frmServicio.h"
+#include "ordenes/EntornoClinicaServicios.h"
 #include "registro/Fichas.h"
 
+namespace {
+
+std::function<RegistroFichaServicio::Origen()>& origen() {
+  static std::function<RegistroFichaServicio::Origen()> o;
+  return o;
+}
+
+RegistroFichaServicio::Origen deLaAplicacion() {
+  RegistroFichaServicio::Origen o;
+  o.db = Core::BaseDatosAplicacion();
+  o.ajustes = frmServicio::Ajustes::DeEstacion(Core::EstacionAplicacion());
+  return o;
+}
+
+}  // namespace
+
+void RegistroFichaServicio::EstablecerOrigen(std::function<Origen()> o) { origen() = std::move(o); }
+
 frmServicio* RegistroFichaServicio::Crear() {
-  clsDB* db = Core::BaseDatosAplicacion();
-  if (!db) return nullptr;
-  return new frmServicio(*db, nullptr, frmServicio::Ajustes::DeEstacion(Core::EstacionAplicacion()));
+  const Origen o = origen() ? origen()() : deLaAplicacion();
+  if (!o.db) return nullptr;
+  return new frmServicio(*o.db, o.entorno, o.ajustes);
 }
 
 void RegistroFichaServicio::Registrar() {

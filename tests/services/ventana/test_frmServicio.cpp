@@ -33,27 +33,36 @@ const QString kSinPermisoRevisar = QStringLiteral("No tiene permiso para revisar
 // Card 63's normal variant is this window; the other variants go on to
 // the factory that was there before.
 TEST_P(VentanaServicio, LaFichaNormalEsEstaVentanaYLasOtrasSiguen) {
-  Core::EstablecerAplicacion(&estacion_, nullptr);
   int otras = 0;
   FabricaFichas::Registrar(frmServicio::kFicha, [&](qint32) -> FichaRegistro* {
     ++otras;
     return nullptr;
   });
   RegistroFichaServicio::Registrar();
-  std::unique_ptr<FichaRegistro> normal(FabricaFichas::CrearFormFicha(frmServicio::kFicha, Fichas::kVarianteNormal));
-  EXPECT_NE(dynamic_cast<frmServicio*>(normal.get()), nullptr);
-  EXPECT_EQ(otras, 0);
   std::unique_ptr<FichaRegistro> lite(FabricaFichas::CrearFormFicha(frmServicio::kFicha, Fichas::kVarianteLite));
   EXPECT_EQ(lite, nullptr);
   EXPECT_EQ(otras, 1);
+  // Without a database there is no window.
+  EXPECT_EQ(FabricaFichas::CrearFormFicha(frmServicio::kFicha, Fichas::kVarianteNormal), nullptr);
   FabricaFichas::Quitar(frmServicio::kFicha);
-  Core::EstablecerAplicacion(nullptr, nullptr);
 }
 
 // A customer's new order: fields for a new order, lines through the
 // editor, the save, and then the saved state with its number.
 TEST_P(VentanaServicio, UnaOrdenNuevaSeGuardaYQuedaGuardada) {
-  auto f = ventana();
+  RegistroFichaServicio::EstablecerOrigen([this] {
+    RegistroFichaServicio::Origen o;
+    o.db = &estacion_;
+    o.entorno = entorno_;
+    o.ajustes = ajustes();
+    return o;
+  });
+  RegistroFichaServicio::Registrar();
+  std::unique_ptr<FichaRegistro> ficha(FabricaFichas::CrearFormFicha(frmServicio::kFicha, Fichas::kVarianteNormal));
+  FabricaFichas::Quitar(frmServicio::kFicha);
+  RegistroFichaServicio::EstablecerOrigen(nullptr);
+  auto* f = dynamic_cast<frmServicio*>(ficha.get());
+  ASSERT_NE(f, nullptr);
   ASSERT_TRUE(f->PermisoOK());
   EXPECT_FALSE(f->CampoMostrar());
   EXPECT_EQ(f->cmbCodigo()->currentText(), "DEF");

@@ -170,7 +170,6 @@ TEST_P(VentanaServicio, CodigoConBlancoAbreLaOrdenConPermiso) {
 // A load whose lines cannot be read leaves the order on screen whole:
 // header, lines, number and stamp of the one shown before.
 TEST_P(VentanaServicio, UnaCargaParcialConservaLaOrdenAnterior) {
-  if (motor() != MotorPrueba::SQLite) GTEST_SKIP() << "the lines' table is dropped under the window";
   sql("INSERT INTO OrdenServicios (idCliente, Descripcion, Valido) VALUES ('CLI1', 'ORDEN B', 1)");
   const qint32 b = valor("SELECT MAX(idOrden) FROM OrdenServicios").toInt();
   sql(QStringLiteral("INSERT INTO OrdenServiciosDetalle (idOrden, Tipo, idItem) VALUES (%1, 0, 'REPARA')").arg(b));

@@ -59,6 +59,7 @@
 #include "catalogo/ui/VentanasParametrosServicio.h"
 #include "catalogo/ui/RegistroInstalaciones.h"
 #include "ordenes/ui/RegistroFichaServicioLite.h"
+#include "ordenes/ui/RegistroFichaServicio.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -189,6 +190,7 @@ int main(int argc, char** argv) {
   RegistroInstalaciones::Instalar();
   // Card 63's simplified variant; the other goes on to the one registered before.
   RegistroFichaServicioLite::Registrar();
+  RegistroFichaServicio::Registrar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

@@ -682,6 +682,8 @@ void frmServicio::construirMenus() {
 }
 
 void frmServicio::enlazarModelos() {
+  // The line picker of the prompts shows this window's lines.
+  if (auto* qt = dynamic_cast<EntornoServiciosQt*>(entorno_.get())) qt->Renglones(renglones_.get());
   using C = ModeloRenglonesServicio::Columna;
   auto* s = new ModeloRenglonesServicio(*renglones_, typeLineaServicio::kServicios,
                                         {C::Descripcion, C::Cantidad, C::Importe}, this);

@@ -127,6 +127,8 @@ class frmServicio : public FichaRegistro, public IVentanaServicio {
   void UltimoRenglonProcesadoPorPago(const typeLineaServicio& linea) override { ultimoRenglonPago_ = linea; }
   void UltimoIndiceGiroProcesadoPorPago(qint32 indice) override { ultimoIndiceGiro_ = indice; }
   void Ocultar() override { hide(); }
+  void AbrirFicha(const ArgumentosAbrirFicha& a) override;
+  QWidget* VentanaDueno() const override { return const_cast<frmServicio*>(this); }
 
   // --- State.
   qint32 CodigoCC() const { return numeroCC_; }

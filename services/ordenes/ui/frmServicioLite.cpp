@@ -417,6 +417,8 @@ void frmServicioLite::adoptarRenglones(std::unique_ptr<clsRenglonServicio> nuevo
   modeloInsumos_ = insumos;
   modeloCuotas_ = cuotas;
   renglones_ = std::move(nuevos);
+  // The line picker of the prompts shows this window's lines.
+  if (auto* qt = dynamic_cast<EntornoServiciosQt*>(entorno_.get())) qt->Renglones(renglones_.get());
 }
 
 // ------------------------------------------------------------ fields
@@ -596,7 +598,15 @@ bool frmServicioLite::cargar(qint32 n, qint32 tipo) {
   d.TieneInsumosCostoPorDefinir = ind.TieneInsumosCostoCero;
 
   datos_ = d;
-  adoptarRenglones(std::move(nuevos));
+  // The shared operations hold on to the window's collection across the
+  // reloads they ask for: it stays the same object and takes the lines
+  // again. Should that second read fail, the lines just read take its
+  // place, the old collection kept alive for whoever still holds it.
+  clsRenglonServicio::IndicadoresOrden otra;
+  if (!renglones_ || !renglones_->CargarRenglones(d, &otra)) {
+    if (renglones_) retirados_.push_back(std::move(renglones_));
+    adoptarRenglones(std::move(nuevos));
+  }
   numero_ = n;
   cmbCodigo_->setEnabled(false);
   CamposFormulario::ponerTexto(cmbCodigo_, d.idCliente);

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <optional>
 
 #include "ServiciosFichas.h"
@@ -108,6 +109,8 @@ class frmServicioLite : public FichaRegistro, public IVentanaServicio {
   const typeLineaServicio& UltimoRenglonProcesadoPorPago() const { return ultimoRenglon_; }
   qint32 UltimoIndiceGiroProcesadoPorPago() const { return ultimoIndice_; }
   void Ocultar() override;
+  void AbrirFicha(const ArgumentosAbrirFicha& a) override;
+  QWidget* VentanaDueno() const override { return const_cast<frmServicioLite*>(this); }
 
   // --- Opening and finding orders.
   // kind and order number (-1: search); true when an order was loaded.
@@ -243,6 +246,8 @@ class frmServicioLite : public FichaRegistro, public IVentanaServicio {
   std::shared_ptr<EntornoClinicaServicios> entorno_;
   std::unique_ptr<basServicios> ops_;
   std::unique_ptr<clsRenglonServicio> renglones_;
+  // Collections replaced while an operation may still hold them.
+  std::vector<std::unique_ptr<clsRenglonServicio>> retirados_;
   ModeloInsumosServicio* modeloInsumos_ = nullptr;
   ModeloInsumosServicio* modeloCuotas_ = nullptr;
   typePermisosServicio permisos_;

@@ -142,25 +142,27 @@ void frmServicioLite::AccionCuotaSeleccionada() {
 void frmServicioLite::bFacturar_Click() {
   if (Agregar()) return;
   FacturacionServicio f(db_, entorno_);
-  f.abrirFicha = [this](const ArgumentosAbrirFicha& a) {
-    ArgumentosAbrirFicha b = a;
-    if (!b.FPadre) b.FPadre = this;
-    if (abrirFicha) {
-      PeticionFicha p;
-      p.numero = b.Ficha;
-      p.clave = b.Clave;
-      p.registroUnico = b.RegistroUnico;
-      p.permitirEditar = b.PermitirEdicion;
-      p.permitirEliminar = b.PermitirEliminar;
-      p.permitirAgregar = b.PermitirAgregar;
-      p.extra1 = b.InfoAdic01;
-      p.extra2 = b.InfoAdic02;
-      p.extra3 = b.InfoAdic03;
-      p.padre = this;
-      abrirFicha(p, nullptr);
-      return;
-    }
-    AperturaFichas::AbrirFichaPorNumero(b);
-  };
+  f.abrirFicha = [this](const ArgumentosAbrirFicha& a) { AbrirFicha(a); };
   f.FacturarServicio(*this, *renglones_);
+}
+
+void frmServicioLite::AbrirFicha(const ArgumentosAbrirFicha& a) {
+  ArgumentosAbrirFicha b = a;
+  if (!b.FPadre) b.FPadre = this;
+  if (abrirFicha) {
+    PeticionFicha p;
+    p.numero = b.Ficha;
+    p.clave = b.Clave;
+    p.registroUnico = b.RegistroUnico;
+    p.permitirEditar = b.PermitirEdicion;
+    p.permitirEliminar = b.PermitirEliminar;
+    p.permitirAgregar = b.PermitirAgregar;
+    p.extra1 = b.InfoAdic01;
+    p.extra2 = b.InfoAdic02;
+    p.extra3 = b.InfoAdic03;
+    p.padre = this;
+    abrirFicha(p, nullptr);
+    return;
+  }
+  AperturaFichas::AbrirFichaPorNumero(b);
 }

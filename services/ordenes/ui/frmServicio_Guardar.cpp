@@ -179,12 +179,14 @@ void frmServicio::bGuardarGarantia_Click() {
 
 void frmServicio::bFacturar_Click() {
   FacturacionServicio f(db_, entorno_);
-  f.abrirFicha = [this](const ArgumentosAbrirFicha& a) {
-    ArgumentosAbrirFicha b = a;
-    if (!b.FPadre) b.FPadre = this;
-    AperturaFichas::AbrirFichaPorNumero(b);
-  };
+  f.abrirFicha = [this](const ArgumentosAbrirFicha& a) { AbrirFicha(a); };
   f.FacturarServicio(*this, *renglones_);
+}
+
+void frmServicio::AbrirFicha(const ArgumentosAbrirFicha& a) {
+  ArgumentosAbrirFicha b = a;
+  if (!b.FPadre) b.FPadre = this;
+  AperturaFichas::AbrirFichaPorNumero(b);
 }
 
 void frmServicio::bAbrirCliente_Click() {

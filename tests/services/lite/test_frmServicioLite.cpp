@@ -244,6 +244,21 @@ TEST_P(VentanaLite, UnaCargaFallidaConservaLaOrdenAnterior) {
   EXPECT_FALSE(f->chkPaciente()->isChecked());
 }
 
+// The shared operations keep the window's collection across the reloads
+// they ask for (an instalment paid, a receipt reversed): a reload fills
+// that same collection, it never replaces it.
+TEST_P(VentanaLite, RecargarRellenaLaMismaColeccion) {
+  const qint32 a = orden("CLI1", "PAC1", "ORDEN A", {{0, "REPARA", "1", "116"}});
+  auto f = ventana();
+  ASSERT_TRUE(f->AbrirServicio(frmServicioLite::kDirecto, a));
+  const clsRenglonServicio* antes = &f->Renglones();
+  sql(QStringLiteral("INSERT INTO OrdenServiciosDetalle (idOrden, Tipo, idItem) VALUES (%1, 0, 'LIMPIEZA')").arg(a));
+  ASSERT_TRUE(f->ReAbrir(false));
+  EXPECT_EQ(&f->Renglones(), antes);
+  EXPECT_EQ(antes->Renglones(), 2);
+  EXPECT_EQ(f->liServiciosOrden()->count(), 2);
+}
+
 // The close button: clearing or hiding, and a new order's lines never
 // dropped without the user's leave.
 TEST_P(VentanaLite, CerrarLimpiaOcultaYPreguntaAntesDePerderUnaOrdenNueva) {

@@ -683,6 +683,10 @@ void frmPos03::keyReleaseEvent(QKeyEvent* e) {
     if (!VerificarVistaPrevia()) return;
     if (panel_->TeclaPanel(e->key())) return;
   }
+  if (e->key() == Qt::Key_F5) {
+    AgregarCuotaServicio();
+    return;
+  }
   FichaRegistro::keyReleaseEvent(e);
 }
 

@@ -233,6 +233,9 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // idCliente, idPaciente, TodaLaOrden, NumeroLinea, NumeroCuota).
   bool local_InfoAdicional_03(const QVariant& valor) override;
   void CrearServicioFinanciado();
+  // F5: one instalment of the customer's service orders, picked and added
+  // as a line of the sale.
+  void AgregarCuotaServicio();
 
   // The web shop's panel: edit mode on the ambient, nothing sold. Needs the
   // menu-board right; false (after telling why) without it.

@@ -577,6 +577,20 @@ bool frmPos03::CargarCuotaServicio(const ServicioCuotaSolicitud& s) {
   return ok;
 }
 
+void frmPos03::AgregarCuotaServicio() {
+  if (!Agregar() || modoCuenta_ || !mVenta) return;
+  clsDB* db = BaseDatos();
+  if (!db) return;
+  // The default customer is no customer to preselect, unless a clinic
+  // attention fixed it.
+  QString cliente = CodigoDelCliente();
+  if (!clienteFijadoPorAtencion_ && cliente.compare(QStringLiteral("DEF"), Qt::CaseInsensitive) == 0) cliente.clear();
+  const bool agregada = ServiciosRenglones(mVenta->Renglones(), *db).SeleccionarCuotaServicioParaAgregar(cliente);
+  if (agregada && !clienteFijadoPorAtencion_ && cliente != CodigoDelCliente()) CodigoDelCliente(cliente);
+  RepintarRenglones(0, true);
+  RepintarTotales();
+}
+
 bool frmPos03::local_InfoAdicional_03(const QVariant& valor) {
   const QVariantMap m = valor.toMap();
   if (m.isEmpty()) return false;

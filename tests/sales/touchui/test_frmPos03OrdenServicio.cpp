@@ -29,6 +29,14 @@ class OrdenesTouch : public IOrdenesServicio {
     }
     return true;
   }
+  // The instalment picker: what it was given, and the instalment it picks
+  // (none when idOrden is 0).
+  InfoCuotaServicio SeleccionarCuotaServicio(const QString& idCliente) override {
+    pedidos.push_back(idCliente);
+    return elegida;
+  }
+  QStringList pedidos;
+  InfoCuotaServicio elegida;
 };
 
 class frmPos03OrdenServicio : public PruebaPos03 {
@@ -36,7 +44,8 @@ class frmPos03OrdenServicio : public PruebaPos03 {
   void SetUp() override {
     PruebaPos03::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    RegistroServicios::Instalar<IOrdenesServicio>(std::make_shared<OrdenesTouch>());
+    ordenes_ = std::make_shared<OrdenesTouch>();
+    RegistroServicios::Instalar<IOrdenesServicio>(ordenes_);
     sql("INSERT INTO OrdenServicios (idCliente, Valido) VALUES ('C1', 1)");
     orden_ = valor(QStringLiteral("SELECT MAX(idOrden) FROM OrdenServicios")).toInt();
   }
@@ -74,6 +83,7 @@ class frmPos03OrdenServicio : public PruebaPos03 {
     return r;
   }
   qint32 orden_ = 0;
+  std::shared_ptr<OrdenesTouch> ordenes_;
 };
 
 TEST_P(frmPos03OrdenServicio, LaVentaTraeLaOrdenEnteraYNoUnaYaFacturada) {
@@ -87,6 +97,46 @@ TEST_P(frmPos03OrdenServicio, LaVentaTraeLaOrdenEnteraYNoUnaYaFacturada) {
   EXPECT_TRUE(lineas(g).isEmpty());
   ASSERT_FALSE(mensajes_.preguntas().empty());
   EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Esta orden de servicios ya está facturada"));
+}
+
+// F5 picks one instalment of the customer's orders: the default customer
+// preselects nobody, the picked order's customer becomes the sale's, and a
+// cancelled pick adds nothing.
+TEST_P(frmPos03OrdenServicio, F5AgregaUnaCuotaElegidaYTomaSuCliente) {
+  ventana_ = std::make_unique<frmPos03>(entorno_, &db_);
+  frmPos03& f = *ventana_;
+  f.Rutas = rutas_;
+  f.PreguntarModoMenuboard = [] { return 1; };
+  f.ElegirPuntoVistaPrevia = [](QString&) { return false; };
+  if (f.PermisoOK()) {
+    EXPECT_TRUE(f.LlenarCodigo());
+  }
+  f.resize(1200, 800);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  ASSERT_TRUE(f.TieneVenta());
+  f.CodigoDelCliente(QStringLiteral("DEF"));
+
+  // Cancelled: nothing added, the customer stays.
+  QTest::keyClick(&f, Qt::Key_F5);
+  ASSERT_EQ(ordenes_->pedidos, QStringList{QString()});
+  EXPECT_TRUE(lineas(f).isEmpty());
+  EXPECT_EQ(f.CodigoDelCliente(), QStringLiteral("DEF"));
+
+  std::vector<LineaOrdenServicio> l;
+  QString razon;
+  ASSERT_TRUE(ordenes_->CargarRenglones(db_, orden_, l, razon));
+  ordenes_->elegida.idOrden = orden_;
+  ordenes_->elegida.idCliente = QStringLiteral("C1");
+  ordenes_->elegida.idCuota = -1;
+  ordenes_->elegida.Linea = l.front();
+  QTest::keyClick(&f, Qt::Key_F5);
+  EXPECT_EQ(lineas(f), QStringList{QStringLiteral("%1|30").arg(orden_)});
+  EXPECT_EQ(f.CodigoDelCliente(), QStringLiteral("C1"));
+  // The same line again is refused; the customer now preselects.
+  QTest::keyClick(&f, Qt::Key_F5);
+  EXPECT_EQ(ordenes_->pedidos.back(), QStringLiteral("C1"));
+  EXPECT_EQ(lineas(f).size(), 1);
 }
 
 }  // namespace

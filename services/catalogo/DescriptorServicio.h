@@ -25,7 +25,7 @@ class DescriptorServicio {
                                        const QHash<qint32, ValorControl>& controles, QStringList& Valores,
                                        qint32& NumeroValores, QString& Aux01String);
 
-  // The warning for the first required text field left empty, in the form
-  // the user reads it; empty when none. `etiqueta` is that field's label.
+  // The warning for a required text field left empty, named by its label
+  // `etiqueta` without its colons (a label with nothing else: "this box").
   static QString TextoRequerido(const QString& etiqueta);
 };

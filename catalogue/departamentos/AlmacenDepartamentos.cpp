@@ -119,7 +119,8 @@ bool AlmacenDepartamentos::Guardar(const DatosDepartamento& d, bool nuevo, const
   if (codigo.isEmpty() || descripcion.isEmpty()) return false;
   if (!enRango(d.NumeroSerialesComplementarios, 0, 1) || !enRango(d.RequerirReglasSeriales, 0, 7) ||
       !enRango(d.ServicioModo, 0, 2) || !enRango(d.ClaseI, 0, 2) || d.MaxCantidadRenglonVenta < 0 ||
-      d.DiasCalculoPromedio < 0 || d.DiasMinimo1 < 0 || d.DiasMinimo2 < 0 || d.ServicioMaximoServidores < 1)
+      d.DiasCalculoPromedio < 0 || d.DiasMinimo1 < 0 || d.DiasMinimo2 < 0 || d.ServicioMaximoServidores < 1 ||
+      d.ServicioDeducirTDC < Monto() || d.ServicioDeducirTDC > Monto(100))
     return false;
 
   const QString rotulo = d.RotuloSerial.trimmed().isEmpty() ? kRotuloSerial : d.RotuloSerial.trimmed();

@@ -20,6 +20,7 @@
 #include "campos/ReglasCampos.h"
 #include "clsDB.h"
 #include "departamentos/AlmacenDepartamentos.h"
+#include "departamentos/ConversionServicio.h"
 #include "departamentos/ValidacionDepartamento.h"
 #include "departamentos/ui/CamposCodigoDescripcion.h"
 #include "diseno/ui/MemoriaVentana.h"
@@ -298,7 +299,7 @@ void frmDepartamentos::construir() {
   f.resaltarAlEntrar(pctImp_);
   f.resaltarAlEntrar(arancel_);
   f.resaltarAlEntrar(rotulo_);
-  f.limitesMoneda(monto_[1], false, Monto(), true, Monto(100));
+  f.limitesMoneda(monto_[1], true, Monto(), true, Monto(100));
   f.limitesMoneda(monto_[2], false, Monto(), true, Monto(100));
   f.alValidar(descripcion_, [this](QWidget*, bool&) { descripcion_->setText(descripcion_->text().trimmed().toUpper()); });
   f.alValidar(rotulo_, [this](QWidget*, bool&) { rotulo_->setText(rotulo_->text().trimmed()); });
@@ -622,6 +623,16 @@ bool frmDepartamentos::Local_GuardarRegistro() {
   }
   if (!d.RequiereSeriales) alternos_->setCurrentIndex(0);
 
+  // The service settings as a whole, whichever tab is shown: what the
+  // settlement of a service line cannot use is refused here.
+  if (d.EsServicio) {
+    const QString rechazo = ConversionServicio::Rechazo(d.ServicioModo, d.ServicioMonto, d.ServicioDeducirTDC,
+                                                        d.ServicioMaximoServidores);
+    if (!rechazo.isEmpty()) {
+      ServicioMensajes::MsgBox(rechazo, vb::Exclamation, QCoreApplication::applicationName());
+      return false;
+    }
+  }
   const typeDatosCompania c = Servicio<ServiciosCompania>()->DatosCompania();
   if (!almacen.Guardar(d, Agregar(), c.idCompania, c.idCompaniaSede)) return false;
   pie_ = d.ServicioPieDocumento.trimmed();

@@ -140,6 +140,8 @@ TEST_P(AlmacenDepartamentosPrueba, ValoresFueraDeRangoNoSeGuardan) {
       {"cantidadNegativa", [](DatosDepartamento& d) { d.MaxCantidadRenglonVenta = -5; }},
       {"ceroServidores", [](DatosDepartamento& d) { d.ServicioMaximoServidores = 0; }},
       {"modoDesconocido", [](DatosDepartamento& d) { d.ServicioModo = 3; }},
+      {"deducibleNegativo", [](DatosDepartamento& d) { d.ServicioDeducirTDC = Monto(-1); }},
+      {"deducibleSobre100", [](DatosDepartamento& d) { d.ServicioDeducirTDC = *Monto::leerInvariante(u"100.01"); }},
       {"claseDesconocida", [](DatosDepartamento& d) { d.ClaseI = 3; }},
       {"reglaDesconocida", [](DatosDepartamento& d) { d.RequerirReglasSeriales = 8; }},
       {"claseInexistente", [](DatosDepartamento& d) { d.ClaseDepartamento = QStringLiteral("NOHAY"); }},

@@ -133,6 +133,21 @@ TEST_P(FichaDepartamentosPrueba, LasNegativasNoEscribenNada) {
   EXPECT_FALSE(hubo(QStringLiteral("Cambios guardados")));
   EXPECT_EQ(campo(QStringLiteral("Descripcion"), QStringLiteral("DEF")), antes);
 
+  // A service department whose card-fee share is negative is refused with
+  // its reason, even while its tab is not the one shown.
+  mensajes_.limpiar();
+  f.chkRequiereSerial()->setChecked(false);
+  f.chk(3)->setChecked(true);
+  f.txtMonto(0)->setText(QStringLiteral("50"));
+  f.txtMonto(1)->setText(QStringLiteral("-5"));
+  f.TabServicio()->setCurrentIndex(0);
+  QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+  EXPECT_TRUE(hubo(QStringLiteral("El deducible por pago con TDC debe estar entre 0 y 100.")));
+  EXPECT_FALSE(hubo(QStringLiteral("Cambios guardados")));
+  EXPECT_EQ(campo(QStringLiteral("Descripcion"), QStringLiteral("DEF")), antes);
+  f.chk(3)->setChecked(false);
+  f.txtMonto(1)->setText(QStringLiteral("0"));
+
   // Deleting "DEF" is refused.
   mensajes_.limpiar();
   QTest::mouseClick(f.bEliminar(), Qt::LeftButton);

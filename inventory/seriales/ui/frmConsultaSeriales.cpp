@@ -28,6 +28,7 @@
 #include "nucleo/Core.h"
 #include "seriales/AccionesSeriales.h"
 #include "seriales/IFabricaVentanaSeriales.h"
+#include "seriales/IFormularioDatosSerial.h"
 #include "seriales/ui/frmDetallesSerial.h"
 #include "stock/AvisosInventario.h"
 #include "stock/MantenimientoCantidades.h"
@@ -562,8 +563,10 @@ void frmConsultaSeriales::EditarDetallesSerial() {
   }
   QStringList actuales, valores;
   AccionesSeriales::LeerDetalles(*db, serial, actuales);
-  const bool acepto = pedirDetalles() ? pedirDetalles()(this, mascara, serial, actuales, valores)
-                                      : frmDetallesSerial::Pedir(this, mascara, serial, actuales, valores);
+  const auto formulario = Servicio<IFormularioDatosSerial>();
+  const bool acepto = pedirDetalles()             ? pedirDetalles()(this, mascara, serial, actuales, valores)
+                      : formulario->Disponible() ? formulario->Capturar(this, mascara, serial, valores)
+                                                 : frmDetallesSerial::Pedir(this, mascara, serial, actuales, valores);
   if (!acepto) return;
   switch (AccionesSeriales::GuardarDetalles(*db, valores, static_cast<qint32>(valores.size()), serial)) {
     case AccionesSeriales::Guardado::NadaQueGuardar:

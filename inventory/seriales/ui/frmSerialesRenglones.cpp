@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "ServicioVecino.h"
+#include "seriales/IFormularioDatosSerial.h"
 #include "ui/CamposFormulario.h"
 #include "comunes/ConsultasDocumento.h"
 #include "diseno/ui/MemoriaVentana.h"
@@ -408,10 +409,13 @@ bool frmSerialesRenglones::pedirAlternos(const QString& serial, qint32 regla, qi
   return true;
 }
 
-// The descriptor form of the serials' data is not in this installation:
-// the user is told once and the serial goes on without data.
-bool frmSerialesRenglones::pedirMascara(const QString&, QStringList& valores) {
+// The serial's data through the descriptor form of its mask. Where that
+// form is not in this installation the user is told once and the serial
+// goes on without data.
+bool frmSerialesRenglones::pedirMascara(const QString& idMascara, QStringList& valores) {
   valores.clear();
+  const auto formulario = Servicio<IFormularioDatosSerial>();
+  if (formulario->Disponible()) return formulario->Capturar(this, idMascara, QString(), valores);
   if (!avisoMascara_) {
     avisoMascara_ = true;
     ServicioVecino::avisarNoDisponible(QStringLiteral("El formulario de datos de los seriales"));

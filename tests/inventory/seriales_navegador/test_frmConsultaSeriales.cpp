@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -35,6 +36,8 @@
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/frmConsultaSeriales.h"
 #include "seriales/ui/frmDetallesSerial.h"
+#include "seriales/IFormularioDatosSerial.h"
+#include "RegistroServicios.h"
 
 namespace {
 
@@ -455,6 +458,38 @@ TEST_P(NavegadorSeriales, ElFormularioDeDetalles) {
               QStringList{QString::fromLatin1(c.v01)});
     EXPECT_EQ(mensajes_.preguntas().size(), c.aceptar ? 1u : 0u);
   }
+}
+
+// Once the service catalogue installs the mask's data form, the details
+// are edited in it, preloaded with the serial.
+class FormularioSerialPrueba : public IFormularioDatosSerial {
+ public:
+  bool Disponible() const override { return true; }
+  bool Capturar(QObject*, const QString& mascara, const QString& serial, QStringList& valores) override {
+    vistos << mascara << serial;
+    if (!acepta) return false;
+    valores = QStringList{QStringLiteral("NEGRO"), QStringLiteral("32GB")};
+    return true;
+  }
+  QStringList vistos;
+  bool acepta = true;
+};
+
+TEST_P(NavegadorSeriales, ElFormularioDeLaMascaraCuandoEstaInstalado) {
+  auto formulario = std::make_shared<FormularioSerialPrueba>();
+  RegistroServicios::Instalar<IFormularioDatosSerial>(formulario);
+  const auto fin = qScopeGuard([] { RegistroServicios::Retirar<IFormularioDatosSerial>(); });
+  frmConsultaSeriales& f = abrir(QStringLiteral("CEL"));
+  frmConsultaSeriales::EstablecerMascaraItem([](const QString&) { return QStringLiteral("CELU"); });
+  seleccionar(f, QStringLiteral("_1_7_idVenta"));
+  formulario->acepta = false;
+  f.mnuCorregirDetallesSerial()->trigger();
+  EXPECT_EQ(formulario->vistos, QStringList({"CELU", "S1"}));
+  EXPECT_EQ(filas(QStringLiteral("SELECT V01 FROM InfoSeriales WHERE Serial = 'S1'")), QStringList{"ROJO"});
+  formulario->acepta = true;
+  f.mnuCorregirDetallesSerial()->trigger();
+  EXPECT_EQ(filas(QStringLiteral("SELECT V01, V02 FROM InfoSeriales WHERE Serial = 'S1'")),
+            QStringList{"NEGRO|32GB"});
 }
 
 TEST_P(NavegadorSeriales, CorregirYEmitir) {

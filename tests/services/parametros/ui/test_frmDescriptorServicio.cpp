@@ -17,6 +17,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosVentanasModulos.h"
 #include "catalogo/ui/DescriptorServicioQt.h"
+#include "catalogo/ui/FormularioDatosSerialQt.h"
 #include "catalogo/ui/frmDescriptorServicio.h"
 #include "ui/CamposFormulario.h"
 
@@ -169,6 +170,31 @@ TEST_P(FormDescriptor, CancelarNoDaTextoAlQuePregunta) {
     EXPECT_EQ(d.PedirDescriptorServicio(nullptr, QStringLiteral("AUTO"), texto, aux), aceptar);
     EXPECT_EQ(texto, aceptar ? QStringLiteral("Placa: AB123") : QStringLiteral("antes"));
     EXPECT_EQ(aux, aceptar ? QStringLiteral("AB123") : QStringLiteral("antes"));
+  }
+}
+
+// The serials' data form: the serial's stored values come preloaded and
+// the accepted values go back in field order, the first one for V01.
+TEST_P(FormDescriptor, ElFormularioDeUnSerialDevuelveSusValoresEnOrden) {
+  for (const bool aceptar : {false, true}) {
+    SCOPED_TRACE(aceptar ? "aceptar" : "cancelar");
+    QString modelo;
+    FormularioDatosSerialQt d([this] { return &estacion_; }, [&](frmDescriptorServicio& f) {
+      modelo = qobject_cast<QLineEdit*>(f.Control(20))->text();
+      qobject_cast<QLineEdit*>(f.Control(40))->setText(QStringLiteral("PANTALLA"));
+      (aceptar ? f.bAceptar() : f.bCancelar())->click();
+    });
+    QStringList valores{QStringLiteral("antes")};
+    EXPECT_EQ(d.Capturar(nullptr, QStringLiteral("EQUIPO"), QStringLiteral("S1"), valores), aceptar);
+    EXPECT_EQ(modelo, QStringLiteral("X1"));
+    if (aceptar) {
+      ASSERT_GE(valores.size(), 4);
+      EXPECT_EQ(valores.at(0), QStringLiteral("DEF"));
+      EXPECT_EQ(valores.at(1), QStringLiteral("X1"));
+      EXPECT_EQ(valores.at(3), QStringLiteral("PANTALLA"));
+    } else {
+      EXPECT_EQ(valores, QStringList{QStringLiteral("antes")});
+    }
   }
 }
 

@@ -1,0 +1,3 @@
+#include "seriales/IFormularioDatosSerial.h"
+
+bool IFormularioDatosSerial::Capturar(QObject*, const QString&, const QString&, QStringList&) { return false; }

@@ -191,12 +191,11 @@ class PruebaAlmacenSeriales : public PruebaItems {
               .arg(nombre, QLatin1String(operacion), QLatin1String(tabla), cond));
   }
 
-  // The mask table of the data forms belongs to another area; made here
-  // when the scripts of this build do not make it.
+  // A mask of the data forms (the service catalogue's tables) with its
+  // fields.
   void mascara(const char* id, int campos) {
-    if (!db_.ExisteTabla(QStringLiteral("MascarasServiciosCampos")))
-      sql(QStringLiteral("CREATE TABLE MascarasServiciosCampos (idMascara VARCHAR(20) NOT NULL, idCampo INT NOT NULL, "
-                         "Caption VARCHAR(50) NULL, PRIMARY KEY (idMascara, idCampo))"));
+    sql(QStringLiteral("INSERT INTO MascarasServicios (idMascara, Descripcion) VALUES ('%1', 'Mascara %1')")
+            .arg(QString::fromLatin1(id)));
     for (int k = 1; k <= campos; ++k)
       sql(QStringLiteral("INSERT INTO MascarasServiciosCampos (idMascara, idCampo, Caption) VALUES ('%1', %2, "
                          "'Campo %2')")

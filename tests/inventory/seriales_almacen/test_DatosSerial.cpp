@@ -87,7 +87,8 @@ TEST_P(DatosSerial, ElFormularioGuardaCincoCamposYRechazaLoQueNoCuadra) {
 }
 
 TEST_P(DatosSerial, SinLaTablaDeMascarasElFormularioNoSeDaPorGuardado) {
-  if (db_.ExisteTabla(QStringLiteral("MascarasServiciosCampos"))) GTEST_SKIP() << "the masks are in the scripts";
+  // A database from before the service catalogue kept its masks.
+  sql(QStringLiteral("DROP TABLE MascarasServiciosCampos"));
   Documento d = documentoCon(DocumentoSerial::kVenta, "SN1", valores("M", 1, {"Azul"}));
   EXPECT_EQ(guardar(d, 1, "S", 1, "PRINCIPAL", false, 2), 0);
   EXPECT_EQ(contar(QStringLiteral("MovimientoInventario_Seriales_A")), 0);

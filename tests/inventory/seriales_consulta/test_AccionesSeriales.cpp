@@ -132,19 +132,18 @@ TEST_P(AccionesSerialesPrueba, LaMascaraDelDepartamento) {
 }
 
 TEST_P(AccionesSerialesPrueba, LosTitulosDeLosDetalles) {
-  // This installation keeps no mask table: the captions stored with the
-  // serial, else numbered ones.
+  // A mask without fields: the captions stored with the serial, else
+  // numbered ones.
   ejecutar(QStringLiteral("UPDATE InfoSeriales SET T01 = 'Color', T03 = 'Memoria' WHERE Serial = 'S1'"));
   EXPECT_EQ(AccionesSeriales::CamposDetalles(db_, QStringLiteral("CELU"), QStringLiteral("S1")),
             QStringList({"Color", "Dato 2", "Memoria"}));
   EXPECT_EQ(AccionesSeriales::CamposDetalles(db_, QStringLiteral("CELU"), QStringLiteral("S2")),
             QStringList({"Dato 1", "Dato 2", "Dato 3", "Dato 4", "Dato 5"}));
-  // Where the masks are kept, the mask's fields in their order.
+  // Where the mask has fields, the mask's fields in their order.
+  ejecutar(QStringLiteral("INSERT INTO MascarasServicios (idMascara) VALUES ('CELU'), ('OTRA')"));
   ejecutar(
-      QStringLiteral("CREATE TABLE MascarasServiciosCampos (idMascara VARCHAR(12), idCampo INT, Caption VARCHAR(25))"));
-  ejecutar(
-      QStringLiteral("INSERT INTO MascarasServiciosCampos VALUES ('CELU', 2, 'IMEI'), ('CELU', 1, 'Modelo'), "
-                     "('OTRA', 1, 'X')"));
+      QStringLiteral("INSERT INTO MascarasServiciosCampos (idMascara, idCampo, Caption) VALUES ('CELU', 2, 'IMEI'), "
+                     "('CELU', 1, 'Modelo'), ('OTRA', 1, 'X')"));
   EXPECT_EQ(AccionesSeriales::CamposDetalles(db_, QStringLiteral("CELU"), QStringLiteral("S1")),
             QStringList({"Modelo", "IMEI"}));
 }

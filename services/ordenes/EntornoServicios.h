@@ -44,6 +44,11 @@ class EntornoServicios : public EntornoRenglonServicio {
   // Which server of a stored service line is replaced (posicion, from 0),
   // by whom and in which role; false when cancelled. The line's servers
   // and roles come in `linea`.
+  // The new server (the staff who serve, and the current one) and then the
+  // new role (the active ones), each in a pick list; false when either was
+  // not chosen.
+  virtual bool SeleccionarServidorRol(clsDB& db, QString& nuevoServidor, QString& nuevoRol,
+                                      const QString& servidorActual);
   virtual bool ElegirServidorServicio(clsDB& db, const typeLineaServicio& linea, qint32& posicion,
                                       QString& idPersonal, QString& idRol);
   // --- Instalments

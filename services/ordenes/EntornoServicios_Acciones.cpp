@@ -59,24 +59,35 @@ bool EntornoServicios::ElegirServidorServicio(clsDB& db, const typeLineaServicio
     posicion = clave.toInt(&ok);
     if (!ok || posicion < 0 || posicion >= n) return false;
   }
-  QString nuevo;
+  QString nuevo, rol;
+  if (!SeleccionarServidorRol(db, nuevo, rol, linea.Servidores.at(posicion))) return false;
+  idPersonal = nuevo;
+  idRol = rol;
+  return true;
+}
+
+bool EntornoServicios::SeleccionarServidorRol(clsDB& db, QString& nuevoServidor, QString& nuevoRol,
+                                              const QString& servidorActual) {
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  // The current server stays choosable even when it no longer serves.
+  QString servidor;
   if (!elegir(db,
               QStringLiteral("SELECT idPersonal, idPersonal AS ") + s.nC(QStringLiteral("Código")) +
                   QStringLiteral(", Descripcion AS ") + s.nC(QStringLiteral("Nombre")) +
-                  QStringLiteral(" FROM Personal WHERE Oculto = ") + s.sFalse() +
-                  QStringLiteral(" ORDER BY Descripcion"),
-              QStringLiteral("Nuevo servidor"), nuevo) ||
-      nuevo.isEmpty())
+                  QStringLiteral(" FROM Personal WHERE Estado_Servicio = 1 OR idPersonal = ") +
+                  s.Strg(servidorActual, false) + QStringLiteral(" ORDER BY Descripcion"),
+              QStringLiteral("Seleccionar Servidor"), servidor) ||
+      servidor.isEmpty())
     return false;
   QString rol;
   if (!elegir(db,
               QStringLiteral("SELECT idRol, idRol AS ") + s.nC(QStringLiteral("Rol")) +
                   QStringLiteral(", Descripcion FROM RolesServicio WHERE Activo = ") + s.sTrue() +
                   QStringLiteral(" ORDER BY idRol"),
-              QStringLiteral("Rol del servidor"), rol))
+              QStringLiteral("Seleccionar nuevo rol"), rol) ||
+      rol.isEmpty())
     return false;
-  idPersonal = nuevo;
-  // Without roles to choose from the server keeps the role of the one it replaces.
-  idRol = rol.isEmpty() ? rolDe(posicion) : rol;
+  nuevoServidor = servidor;
+  nuevoRol = rol;
   return true;
 }

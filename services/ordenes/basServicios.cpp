@@ -424,3 +424,7 @@ bool basServicios::marcarAvisosSMSListos(qint32 idOrden) {
     return fallo(QStringLiteral("No se pudieron completar los avisos al cliente: ") + db_.UltimoError().text());
   return insertarEvento(idOrden, 0, QStringLiteral("Mensajes SMS enviados Listo: ") + QString::number(n));
 }
+
+bool basServicios::SeleccionarServidorRol(QString& nuevoServidor, QString& nuevoRol, const QString& servidorActual) {
+  return entorno_->SeleccionarServidorRol(db_, nuevoServidor, nuevoRol, servidorActual);
+}

@@ -101,6 +101,11 @@ class basServicios {
   void PagarCuotaServicio(clsRenglonServicio& renglones, qint32 Pestana, IVentanaServicio& v, bool AplicarCobertura);
   void RevertirPagoCuota(clsRenglonServicio& renglones, qint32 Pestana, IVentanaServicio& v);
 
+  // The new server and role of a line in two pick lists (the staff who
+  // serve and the current server; the active roles); false when either was
+  // not chosen.
+  bool SeleccionarServidorRol(QString& nuevoServidor, QString& nuevoRol, const QString& servidorActual);
+
   // The customer's mobile number for text notices (11 digits), empty when
   // the stored phones give none.
   static QString TelefonoMovil(const QString& telefonos);

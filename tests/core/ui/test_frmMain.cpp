@@ -603,7 +603,7 @@ TEST_F(VentanaPrincipalConBase, PaginaDeOpcionesSoloConSuDerecho) {
   ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DROP TABLE IF EXISTS Depositos")));
   ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("CREATE TABLE Depositos (idDeposito VARCHAR(12) NOT NULL PRIMARY KEY)")));
   ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral(
-      "CREATE TABLE MascarasServicios (idMascara INT NOT NULL PRIMARY KEY, Descripcion VARCHAR(50) NULL)")));
+      "CREATE TABLE IF NOT EXISTS MascarasServicios (idMascara INT NOT NULL PRIMARY KEY, Descripcion VARCHAR(50) NULL)")));
   clsZelVuzazir zel;
   clsEstacionDeTrabajo estacion(db_, zel, QStringLiteral("CAJA-01"));
   clsOpcionManager opciones(zel);

@@ -522,13 +522,13 @@ TEST_P(AccionesOrden, CondicionesDeDosEstacionesYUnaFalla) {
 }
 
 // The installation's own pick of a line's server: which one (when there
-// are several), the new one among the staff not hidden, the role among the
-// active ones (none: the role stays), each in the generic search window.
+// are several), the new one among the staff who serve, the role among the
+// active ones (none: nothing is changed), each in the generic search window.
 TEST_P(AccionesOrden, LaEleccionDelServidorEnLaVentanaDeBusqueda) {
-  sql("UPDATE Personal SET Oculto = 1");
-  sql("INSERT INTO Personal (idPersonal, Descripcion) VALUES ('TEC8', 'B TECNICO')");
-  sql("INSERT INTO Personal (idPersonal, Descripcion) VALUES ('TEC9', 'A TECNICO')");
-  sql("INSERT INTO Personal (idPersonal, Descripcion, Oculto) VALUES ('TEC0', '0 OCULTO', 1)");
+  sql("UPDATE Personal SET Estado_Servicio = 0");
+  sql("INSERT INTO Personal (idPersonal, Descripcion, Estado_Servicio) VALUES ('TEC8', 'B TECNICO', 1)");
+  sql("INSERT INTO Personal (idPersonal, Descripcion, Estado_Servicio) VALUES ('TEC9', 'A TECNICO', 1)");
+  sql("INSERT INTO Personal (idPersonal, Descripcion, Estado_Servicio) VALUES ('TEC0', '0 INACTIVO', 2)");
   sql("UPDATE RolesServicio SET Activo = 0");
   sql("INSERT INTO RolesServicio (idRol, Descripcion, Activo) VALUES ('AYUDANTE', 'AYUDANTE', 1)");
   sql("INSERT INTO RolesServicio (idRol, Descripcion, Activo) VALUES ('JEFE', 'JEFE', 1)");
@@ -548,7 +548,7 @@ TEST_P(AccionesOrden, LaEleccionDelServidorEnLaVentanaDeBusqueda) {
   const Caso casos[] = {
       {"el segundo de cada lista", 1, true, 2, true, "1|TEC8|JEFE", 3},
       {"el primero de cada lista", 0, true, 2, true, "0|TEC9|AYUDANTE", 3},
-      {"sin roles queda el que tenía", 1, false, 2, true, "1|TEC8|VIEJO", 3},
+      {"sin roles no hay cambio", 1, false, 2, false, "", 3},
       {"un solo servidor no se elige", 0, true, 1, true, "0|TEC9|AYUDANTE", 2},
       {"cerrada la lista", -1, true, 2, false, "", 1},
   };
@@ -571,6 +571,36 @@ TEST_P(AccionesOrden, LaEleccionDelServidorEnLaVentanaDeBusqueda) {
       ASSERT_FALSE(busqueda.filas.empty());
       EXPECT_EQ(busqueda.filas[0], (QStringList{"0", "1"}));
     }
+  }
+}
+
+// The server pick lists the staff who serve and, whatever its state, the
+// server being replaced (a code with a quote included); the role list the
+// active roles. Titles as the user reads them.
+TEST_P(AccionesOrden, SeleccionarServidorRolListaQuienesSirvenYElActual) {
+  sql("UPDATE Personal SET Estado_Servicio = 0");
+  sql("INSERT INTO Personal (idPersonal, Descripcion, Estado_Servicio) VALUES ('TEC8', 'B TECNICO', 1)");
+  sql("INSERT INTO Personal (idPersonal, Descripcion, Estado_Servicio) VALUES ('O''TEC', 'C INACTIVO', 2)");
+  sql("UPDATE RolesServicio SET Activo = 0");
+  sql("INSERT INTO RolesServicio (idRol, Descripcion, Activo) VALUES ('JEFE', 'JEFE', 1)");
+  EntornoServicios instalacion;
+  const struct {
+    const char* actual;
+    QStringList servidores;
+  } casos[] = {{"", {"TEC8"}}, {"O'TEC", {"TEC8", "O'TEC"}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.actual);
+    BusquedaDePrueba busqueda(&db_);
+    busqueda.filaElegida = 0;
+    QString servidor, rol;
+    ASSERT_TRUE(instalacion.SeleccionarServidorRol(db_, servidor, rol, QString::fromUtf8(c.actual)));
+    ASSERT_EQ(busqueda.peticiones.size(), 2u);
+    EXPECT_EQ(busqueda.peticiones[0].TituloVentana, QStringLiteral("Seleccionar Servidor"));
+    EXPECT_EQ(busqueda.peticiones[1].TituloVentana, QStringLiteral("Seleccionar nuevo rol"));
+    EXPECT_EQ(busqueda.filas[0], c.servidores);
+    EXPECT_EQ(busqueda.filas[1], QStringList{"JEFE"});
+    EXPECT_EQ(servidor, QStringLiteral("TEC8"));
+    EXPECT_EQ(rol, QStringLiteral("JEFE"));
   }
 }
 

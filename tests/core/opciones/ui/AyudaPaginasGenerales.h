@@ -33,7 +33,7 @@ class PruebaPaginasGenerales : public PruebaConMotor {
         "HT TINYINT NOT NULL DEFAULT 0, HA TINYINT NOT NULL DEFAULT 0, SoportaTouch TINYINT NOT NULL DEFAULT 0)"));
     ejecutar(QStringLiteral("CREATE TABLE Depositos (idDeposito VARCHAR(12) NOT NULL PRIMARY KEY)"));
     ejecutar(QStringLiteral(
-        "CREATE TABLE MascarasServicios (idMascara INT NOT NULL PRIMARY KEY, Descripcion VARCHAR(50) NULL)"));
+        "CREATE TABLE IF NOT EXISTS MascarasServicios (idMascara INT NOT NULL PRIMARY KEY, Descripcion VARCHAR(50) NULL)"));
     opciones = std::make_unique<clsOpcionManager>(zel);
     reabrirEstacion();
     RegistrarPaginasOpcionesGenerales();

@@ -73,7 +73,7 @@ class PruebaVentanaOpciones : public ::testing::Test {
     ASSERT_TRUE(dbo.EjecutarSQL(QStringLiteral("DROP TABLE IF EXISTS Depositos")));
     ASSERT_TRUE(dbo.EjecutarSQL(QStringLiteral("CREATE TABLE Depositos (idDeposito VARCHAR(12) NOT NULL PRIMARY KEY)")));
     ASSERT_TRUE(dbo.EjecutarSQL(QStringLiteral(
-        "CREATE TABLE MascarasServicios (idMascara INT NOT NULL PRIMARY KEY, Descripcion VARCHAR(50) NULL)")));
+        "CREATE TABLE IF NOT EXISTS MascarasServicios (idMascara INT NOT NULL PRIMARY KEY, Descripcion VARCHAR(50) NULL)")));
     estacion = std::make_unique<clsEstacionDeTrabajo>(dbo, zel, QStringLiteral("CAJA-01"));
     opciones = std::make_unique<clsOpcionManager>(zel);
     permisos.concedidos = {frmOpciones::kPermisoVentana, frmOpciones::kPermisoEdicion};

@@ -98,7 +98,8 @@ frmPersonal::frmPersonal(QWidget* parent) : FichaEstandar(definicionFicha(), par
   cuenta_->setObjectName(QStringLiteral("chkCuentaUsuario"));
   ambientes_ = new QListWidget;
   ambientes_->setObjectName(QStringLiteral("liAmbientes"));
-  ambientes_->setMinimumHeight(90);
+  ambientes_->setMinimumHeight(70);
+  ambientes_->setMaximumHeight(120);
 
   forma->addRow(cadena(35105, "Nombre:"), descripcion_);
   forma->addRow(cadena(37153, "Cédula Identidad:"), cedula_);
@@ -130,7 +131,7 @@ frmPersonal::frmPersonal(QWidget* parent) : FichaEstandar(definicionFicha(), par
   connect(huellas_, &QPushButton::clicked, this, [this] { bHuellas_Click(); });
 
   if (PermisoOK()) LlenarCombosEstado();
-  resize(620, 600);
+  resize(620, 560);
   MemoriaVentana::Instalar(this);
   local_MostrarCampos(false);
 }

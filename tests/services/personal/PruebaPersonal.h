@@ -2,7 +2,10 @@
 // The staff on a fresh database of each engine made from the shipped
 // scripts: the built-in person "DEF", the seller "ANA" with number 5, two
 // ambients and one commission table; a user who holds the rights given, and
-// scripted prompts.
+// scripted prompts. The code under test works through db_, opened as a
+// workstation opens the database (on MariaDB under the daily login the
+// program creates); the test's own set-up and checks use the
+// administrator's connection db().
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,6 +14,7 @@
 #include <QVariant>
 
 #include "EntornoTemporal.h"
+#include "EstacionDiaria.h"
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
 #include "ServicioPrestado.h"
@@ -47,12 +51,19 @@ class PruebaPersonal : public PruebaConEsquema {
                        "TablaComision_Servicio) VALUES ('ANA', 'ANA PEREZ', 5, 1, 'AV. BOLIVAR 1', 'TSERV')"));
     sql(QStringLiteral("INSERT INTO Ambientes (idAmbiente, Descripcion) VALUES ('BAR', 'BARRA')"));
     sql(QStringLiteral("INSERT INTO Ambientes (idAmbiente, Descripcion) VALUES ('TER', 'TERRAZA')"));
+    QSqlDatabase estacion;
+    QString error;
+    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("personal"), estacion, error))
+        << error.toStdString();
+    db_.Conexion(estacion);
     PrestarServicio<ServiciosSeguridad>(&seguridad_);
     Core::EstablecerAplicacion(&db_, nullptr);
   }
   void TearDown() override {
     Core::EstablecerAplicacion(nullptr, nullptr);
     RegistroServicios::Retirar<ServiciosSeguridad>();
+    db_.Conexion(QSqlDatabase());
+    estacion_.Cerrar(db());
     PruebaConEsquema::TearDown();
   }
 
@@ -98,6 +109,7 @@ class PruebaPersonal : public PruebaConEsquema {
               .arg(m, t));
   }
 
+  EstacionDiaria estacion_;
   EntornoTemporal entorno_;
   MensajesGuionados mensajes_;
   SeguridadPersonal seguridad_;

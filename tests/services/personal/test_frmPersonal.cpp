@@ -190,6 +190,41 @@ TEST_P(FichaPersonal, UnCodigoDeUsuarioEmpiezaConSuNombreComoVendedorActivo) {
   EXPECT_EQ(f->cmbEstadoVenta()->currentText(), QStringLiteral("Activo"));
 }
 
+TEST_P(FichaPersonal, SinNombreOSinRutaNoSeEscribeNada) {
+  struct Caso {
+    const char* nombre;
+    const char* ruta;
+    const char* aviso;  // a message box, or none for the name's balloon
+  };
+  const Caso casos[] = {
+      {"   ", "DEF", nullptr},
+      {"PEDRO", "  ", "Se requiere establecer una ruta para este vendedor. Si no tiene ruta asignada coloque DEF"},
+  };
+  auto f = abrir();
+  for (const Caso& c : casos) {
+    entrar(*f, QStringLiteral("PEDRO"));
+    ASSERT_TRUE(f->CampoMostrar());
+    f->txtDescripcion()->setText(QString::fromLatin1(c.nombre));
+    f->cmbRuta()->setCurrentText(QString::fromLatin1(c.ruta));
+    mensajes_.limpiar();
+    f->bGuardar_Click();
+    if (c.aviso) EXPECT_TRUE(hubo(QString::fromUtf8(c.aviso))) << c.nombre;
+    EXPECT_FALSE(hubo(QStringLiteral("Cambios guardados"))) << c.nombre;
+    EXPECT_TRUE(f->CampoMostrar());
+    EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM Personal WHERE idPersonal = 'PEDRO'")), QStringLiteral("0"));
+    f->bCancelar_Click(true);
+  }
+  // A route typed loosely is stored as a code and added.
+  entrar(*f, QStringLiteral("PEDRO"));
+  f->txtDescripcion()->setText(QStringLiteral("PEDRO"));
+  f->cmbRuta()->setCurrentText(QStringLiteral("zona este"));
+  mensajes_.limpiar();
+  f->bGuardar_Click();
+  EXPECT_TRUE(hubo(QStringLiteral("Cambios guardados")));
+  EXPECT_EQ(texto(QStringLiteral("SELECT RutaAsignada FROM Personal WHERE idPersonal = 'PEDRO'")),
+            QStringLiteral("ZONA_ESTE"));
+}
+
 VELMORA_EN_CADA_MOTOR(FichaPersonal);
 
 }  // namespace

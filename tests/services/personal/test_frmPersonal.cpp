@@ -13,10 +13,34 @@
 
 #include <memory>
 
+#include "LectorHuellas.h"
 #include "PruebaPersonal.h"
+#include "ServiciosIdentificacion.h"
 #include "personal/ui/frmPersonal.h"
 
 namespace {
+
+// A fingerprint library that enrols at once and hands back the key given.
+class LectorFalso : public LectorHuellas {
+ public:
+  explicit LectorFalso(QStringList& modulos) : modulos_(modulos) {}
+  void DatosCompania(const QString&, const QString&) override {}
+  bool EstablecerConexion(clsDB&, bool) override { return true; }
+  bool Enrolar(const QString& modulo, QString& codigoHuella) override {
+    modulos_ << modulo + u':' + codigoHuella;
+    codigoHuella = QStringLiteral("H-9");
+    return true;
+  }
+
+ private:
+  QStringList& modulos_;
+};
+
+class IdentificacionFalsa : public ServiciosIdentificacion {
+ public:
+  QStringList modulos;
+  std::unique_ptr<LectorHuellas> CrearLectorHuellas() override { return std::make_unique<LectorFalso>(modulos); }
+};
 
 class FichaPersonal : public PruebaPersonal {
  protected:
@@ -223,6 +247,25 @@ TEST_P(FichaPersonal, SinNombreOSinRutaNoSeEscribeNada) {
   EXPECT_TRUE(hubo(QStringLiteral("Cambios guardados")));
   EXPECT_EQ(texto(QStringLiteral("SELECT RutaAsignada FROM Personal WHERE idPersonal = 'PEDRO'")),
             QStringLiteral("ZONA_ESTE"));
+}
+
+TEST_P(FichaPersonal, UnaHuellaEnroladaSeGuardaEnSeguida) {
+  IdentificacionFalsa identificacion;
+  PrestarServicio<ServiciosIdentificacion>(&identificacion);
+  auto f = abrir();
+  entrar(*f, QStringLiteral("ANA"));
+  ASSERT_TRUE(f->CampoMostrar());
+  f->txtDescripcion()->setText(QStringLiteral("ANA HUELLA"));
+  mensajes_.limpiar();
+  f->bHuellas_Click();
+  EXPECT_EQ(identificacion.modulos, QStringList{QStringLiteral("PERSONAL:")});
+  EXPECT_TRUE(hubo(QStringLiteral("Cambios guardados")));
+  EXPECT_TRUE(f->CampoMostrar());
+  EXPECT_EQ(texto(QStringLiteral("SELECT Nombre FROM Personal WHERE idPersonal = 'ANA'")), QStringLiteral("ANA HUELLA"));
+  // The key comes back for the next enrolment, new or kept.
+  f->bHuellas_Click();
+  EXPECT_EQ(identificacion.modulos.last(), QStringLiteral("PERSONAL:H-9"));
+  RegistroServicios::Retirar<ServiciosIdentificacion>();
 }
 
 VELMORA_EN_CADA_MOTOR(FichaPersonal);

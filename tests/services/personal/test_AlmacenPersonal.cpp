@@ -179,6 +179,30 @@ TEST_P(AlmacenDePersonal, ElPredeterminadoNoSeEliminaYUnRechazoSeDistingue) {
   EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM Personal WHERE idPersonal = 'ANA'")), QStringLiteral("0"));
 }
 
+TEST_P(AlmacenDePersonal, UnEstadoSinEntradaSeLeeComoNA) {
+  struct Caso {
+    const char* valor;
+    qint32 leido;
+  };
+  const Caso casos[] = {{"NULL", 0}, {"7", 0}, {"-1", 0}, {"3", 3}, {"2", 2}};
+  AlmacenPersonal almacen(db_);
+  for (const Caso& c : casos) {
+    if (QLatin1String(c.valor) == QLatin1String("NULL"))
+      sql(QStringLiteral("UPDATE Personal SET TablaComision_Venta = NULL, Estado_Servicio = 0 WHERE idPersonal = 'ANA'"));
+    else
+      sql(QStringLiteral("UPDATE Personal SET Estado_Servicio = %1 WHERE idPersonal = 'ANA'").arg(QLatin1String(c.valor)));
+    DatosPersonal d;
+    ASSERT_EQ(almacen.Leer(QStringLiteral("ANA"), false, d), LecturaFicha::Leido);
+    EXPECT_EQ(d.EstadoServicio, c.leido) << c.valor;
+    ASSERT_TRUE(almacen.Guardar(d, false));
+    EXPECT_EQ(texto(QStringLiteral("SELECT Estado_Servicio FROM Personal WHERE idPersonal = 'ANA'")),
+              QString::number(c.leido))
+        << c.valor;
+  }
+  EXPECT_EQ(texto(QStringLiteral("SELECT TablaComision_Venta FROM Personal WHERE idPersonal = 'ANA'")),
+            QStringLiteral("NULL"));
+}
+
 VELMORA_EN_CADA_MOTOR(AlmacenDePersonal);
 
 }  // namespace

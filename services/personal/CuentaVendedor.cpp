@@ -22,16 +22,25 @@ CuentaVendedor::Resultado CuentaVendedor::Asignar(const QString& codigo, const Q
   qint32 filas = 0;
   if (rs.Eof()) {
     const QString n = nombre.trimmed().toUpper();
-    if (!db_.EjecutarSQLParam(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion, idGrupo, Contrasena, "
-                                             "PermitirAcceso, PermisosCambiados, AsignarVendedor) VALUES (?, ?, ?, "
-                                             "NULL, ") +
-                                  s.sTrue() + QStringLiteral(", ") + s.sTrue() + QStringLiteral(", ?)"),
-                              &filas, {c, n.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(n),
-                                       kGrupoVendedores, c})) {
-      error_ = db_.UltimoError().text();
-      return Resultado::Fallida;
-    }
-    return filas == 1 ? Resultado::Creada : Resultado::Fallida;
+    // The sellers' group is made with its first account.
+    const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
+      filas = 0;
+      const bool ok =
+          db_.EjecutarSQLParam(QStringLiteral("INSERT INTO Grupos (idGrupo, Descripcion) SELECT ?, ? FROM (SELECT 1 "
+                                              "AS Uno) U WHERE NOT EXISTS (SELECT idGrupo FROM Grupos WHERE idGrupo "
+                                              "= ?)"),
+                               nullptr, {kGrupoVendedores, kGrupoVendedores, kGrupoVendedores}) &&
+          db_.EjecutarSQLParam(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion, idGrupo, Contrasena, "
+                                              "PermitirAcceso, PermisosCambiados, AsignarVendedor) VALUES (?, ?, ?, "
+                                              "NULL, ") +
+                                   s.sTrue() + QStringLiteral(", ") + s.sTrue() + QStringLiteral(", ?)"),
+                               &filas,
+                               {c, n.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(n),
+                                kGrupoVendedores, c});
+      if (!ok) error_ = db_.UltimoError().text();
+      return ok && filas == 1;
+    });
+    return fin == clsDB::FinTransaccion::Confirmada ? Resultado::Creada : Resultado::Fallida;
   }
   const QString grupo = rs.Texto(QStringLiteral("idGrupo")).trimmed();
   const bool deVendedores = grupo.compare(kGrupoVendedores, Qt::CaseInsensitive) == 0;

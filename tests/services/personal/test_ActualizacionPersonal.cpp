@@ -1,6 +1,6 @@
 // A database made before the staff card's columns is brought up to date: a
 // number held twice stays with the first code only, one number per person
-// from then on, the sellers' group and the ambients' flag added; and the
+// from then on and the ambients' flag added; and the
 // version runs again without harm.
 #include <gtest/gtest.h>
 
@@ -31,8 +31,7 @@ class ActualizacionPersonal : public PruebaConMotor {
     return e;
   }
   void crearAnterior() {
-    const QStringList fuera = {QStringLiteral("schema_35b_personal.cm"), QStringLiteral("defaults_35b_personal.cm"),
-                               QStringLiteral("updates.cm")};
+    const QStringList fuera = {QStringLiteral("schema_35b_personal.cm"), QStringLiteral("updates.cm")};
     const QString origen = UbicacionScripts::Carpeta();
     const QString c = antigua_.path() + u'/';
     for (const QString& n : QDir(origen).entryList({QStringLiteral("*.cm")}, QDir::Files))
@@ -76,8 +75,6 @@ TEST_P(ActualizacionPersonal, UnNumeroRepetidoQuedaConElPrimerCodigo) {
   const QStringList esperado{QStringLiteral("ANA|5"), QStringLiteral("BETO|NULL"), QStringLiteral("CARLA|NULL"),
                              QStringLiteral("DEF|NULL"), QStringLiteral("LUIS|7")};
   EXPECT_EQ(filas(QStringLiteral("SELECT idPersonal, Numero FROM Personal ORDER BY idPersonal")), esperado);
-  EXPECT_EQ(filas(QStringLiteral("SELECT idGrupo, Descripcion FROM Grupos WHERE idGrupo = 'VENDEDORES'")),
-            QStringList{QStringLiteral("VENDEDORES|VENDEDORES")});
   EXPECT_EQ(filas(QStringLiteral("SELECT idPersonal, RutaAsignada FROM Personal WHERE idPersonal = 'ANA'")),
             QStringList{QStringLiteral("ANA|DEF")});
   sql(QStringLiteral("INSERT INTO Ambientes (idAmbiente, Descripcion) VALUES ('BAR', 'BARRA')"));

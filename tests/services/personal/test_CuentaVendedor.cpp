@@ -22,6 +22,7 @@ class CuentaDeVendedor : public PruebaPersonal {
 };
 
 TEST_P(CuentaDeVendedor, UnaCuentaNuevaNoAbreConNingunaClave) {
+  EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM Grupos WHERE idGrupo = 'VENDEDORES'")), QStringLiteral("0"));
   CuentaVendedor c(db_);
   EXPECT_EQ(c.Asignar(QStringLiteral("ana"), QStringLiteral("Ana Pérez")), CuentaVendedor::Resultado::Creada);
   EXPECT_EQ(cuenta("ANA"), QStringLiteral("VENDEDORES|ANA PÉREZ|1|1|ANA"));
@@ -36,6 +37,9 @@ TEST_P(CuentaDeVendedor, UnaCuentaNuevaNoAbreConNingunaClave) {
   EXPECT_EQ(c.Asignar(QStringLiteral("ANA"), QStringLiteral("OTRO")), CuentaVendedor::Resultado::Enlazada);
   EXPECT_EQ(cuenta("ANA"), QStringLiteral("VENDEDORES|ANA PÉREZ|1|1|ANA"));
   EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM Usuarios WHERE idUsuario = 'ANA'")), QStringLiteral("1"));
+  // The group made with the first account serves the next ones.
+  EXPECT_EQ(c.Asignar(QStringLiteral("LUIS"), QStringLiteral("LUIS")), CuentaVendedor::Resultado::Creada);
+  EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM Grupos WHERE idGrupo = 'VENDEDORES'")), QStringLiteral("1"));
 }
 
 TEST_P(CuentaDeVendedor, ElPredeterminadoNoTocaCuentas) {
@@ -60,6 +64,7 @@ TEST_P(CuentaDeVendedor, UnaCuentaDeOtroGrupoPideElDerechoDeCuentas) {
 }
 
 TEST_P(CuentaDeVendedor, QuitarAccesoSoloALaCuentaDeEseCodigoEnlazadaAEl) {
+  sql(QStringLiteral("INSERT INTO Grupos (idGrupo, Descripcion) VALUES ('VENDEDORES', 'VENDEDORES')"));
   sql(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion, idGrupo, PermitirAcceso, AsignarVendedor) VALUES "
                      "('ANA', 'ANA', 'VENDEDORES', 1, 'ANA')"));
   sql(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion, idGrupo, PermitirAcceso, AsignarVendedor) VALUES "
@@ -83,6 +88,8 @@ TEST_P(CuentaDeVendedor, UnaSentenciaFallidaSeDice) {
   EXPECT_EQ(CuentaVendedor(db_).Asignar(QStringLiteral("ANA"), QStringLiteral("ANA")),
             CuentaVendedor::Resultado::Fallida);
   EXPECT_EQ(cuenta("ANA"), QString());
+  // Nor is the group left behind.
+  EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM Grupos WHERE idGrupo = 'VENDEDORES'")), QStringLiteral("0"));
 }
 
 VELMORA_EN_CADA_MOTOR(CuentaDeVendedor);

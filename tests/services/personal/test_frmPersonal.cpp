@@ -204,8 +204,9 @@ TEST_P(FichaPersonal, UnBorradoRechazadoOfreceOcultar) {
 }
 
 TEST_P(FichaPersonal, UnCodigoDeUsuarioEmpiezaConSuNombreComoVendedorActivo) {
+  sql(QStringLiteral("INSERT INTO Grupos (idGrupo, Descripcion) VALUES ('CAJA', 'CAJEROS')"));
   sql(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion, idGrupo) VALUES ('CAJERA', 'MARTA CAJERA', "
-                     "'VENDEDORES')"));
+                     "'CAJA')"));
   auto f = abrir();
   entrar(*f, QStringLiteral("CAJERA"));
   ASSERT_TRUE(f->CampoMostrar());

@@ -16,6 +16,7 @@ struct NuevaBonificacion {
   QString Detalles;
   QDate Fecha;
   std::optional<qint32> Cant;
+  // The amount per unit (column Monto).
   std::optional<Monto> MontoUnidad;
   // The amount per unit becomes the concept's proposal.
   bool GuardarMonto = false;

@@ -15,6 +15,7 @@
 
 #include "../PruebaRoles.h"
 #include "EntornoTemporal.h"
+#include "ServiciosFichas.h"
 #include "nucleo/Core.h"
 #include "personal/AlmacenRolesPersonal.h"
 #include "personal/ui/frmRolesPersonalizados.h"
@@ -129,6 +130,54 @@ TEST_P(FichaRolesPersonalizados, UnaPersonaOcultaSeCargaPorSuCodigo) {
   EXPECT_TRUE(f->CampoMostrar());
   EXPECT_EQ(f->txtDescripcion()->text(), "LUIS OCULTO");
   EXPECT_EQ(f->cmbCodigo()->findText(QStringLiteral("P2")), -1);
+}
+
+// The cards the window opens, recorded; `alAbrir` plays what the user does
+// in the card opened.
+class FichasAnotadas : public ServiciosFichas {
+ public:
+  QList<PeticionFicha> peticiones;
+  std::function<void()> alAbrir;
+  bool AbrirFichaPorNumero(const PeticionFicha& p, QString*) override {
+    peticiones << p;
+    if (alAbrir) alAbrir();
+    return true;
+  }
+};
+
+TEST_P(FichaRolesPersonalizados, LaFichaDeRolesOfreceLosNuevosYLaSeleccionSeConserva) {
+  auto fichas = std::make_shared<FichasAnotadas>();
+  RegistroServicios::Instalar<ServiciosFichas>(fichas);
+  sql("INSERT INTO RolesServicioPersonal (idRol, idPersonal, ModoParticipacion, Monto, DeducirTDC) VALUES "
+      "('JEFE', 'P1', 0, 20, 0)");
+  auto f = abrir();
+  ASSERT_EQ(f->lvRoles()->topLevelItemCount(), 1);
+  f->lvRoles()->setCurrentItem(f->lvRoles()->topLevelItem(0));
+  f->cmbRol()->setCurrentText(QStringLiteral("AYUD"));
+  // In the role card the user adds a role.
+  fichas->alAbrir = [this] { sql("INSERT INTO RolesServicio (idRol, Descripcion) VALUES ('TEC', 'TECNICO')"); };
+  QTest::mouseClick(f->bAbrirRol(), Qt::LeftButton);
+  ASSERT_EQ(fichas->peticiones.size(), 1);
+  EXPECT_EQ(fichas->peticiones[0].numero, frmRolesPersonalizados::kFichaRoles);
+  EXPECT_EQ(fichas->peticiones[0].clave, "AYUD");
+  EXPECT_NE(f->cmbRol()->findText(QStringLiteral("TEC")), -1);
+  // A row added keeps the selected one selected.
+  f->cmbRol()->setCurrentText(QStringLiteral("TEC"));
+  f->txtMonto()->setText(QStringLiteral("3"));
+  QTest::mouseClick(f->bNuevo(), Qt::LeftButton);
+  ASSERT_EQ(f->lvRoles()->topLevelItemCount(), 2);
+  ASSERT_NE(f->lvRoles()->currentItem(), nullptr);
+  EXPECT_EQ(f->lvRoles()->currentItem()->text(C::cCodigo), "JEFE");
+  // Escape in the list goes back to the code box, no person loaded any
+  // more; the Cancel button itself hides the window.
+  f->lvRoles()->setFocus();
+  QTest::keyClick(f->lvRoles(), Qt::Key_Escape);
+  EXPECT_FALSE(f->CampoMostrar());
+  EXPECT_TRUE(f->PersonaCargada().isEmpty());
+  EXPECT_TRUE(f->isVisible());
+  QTest::mouseClick(f->bCancelar(), Qt::LeftButton);
+  EXPECT_FALSE(f->isVisible());
+  RegistroServicios::Retirar<ServiciosFichas>();
 }
 
 }  // namespace

@@ -61,6 +61,7 @@
 #include "ordenes/ui/RegistroFichaServicioLite.h"
 #include "ordenes/ui/RegistroFichaServicio.h"
 #include "personal/ui/RegistroFichaPersonal.h"
+#include "personal/ui/RegistroFichasPersonal.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -194,6 +195,7 @@ int main(int argc, char** argv) {
   RegistroFichaServicio::Registrar();
   // The staff card (36).
   RegistroFichaPersonal::Registrar();
+  RegistroFichasPersonal::Registrar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

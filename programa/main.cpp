@@ -60,6 +60,7 @@
 #include "catalogo/ui/RegistroInstalaciones.h"
 #include "ordenes/ui/RegistroFichaServicioLite.h"
 #include "ordenes/ui/RegistroFichaServicio.h"
+#include "personal/ui/RegistroFichaComisiones.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -191,6 +192,7 @@ int main(int argc, char** argv) {
   // Card 63's simplified variant; the other goes on to the one registered before.
   RegistroFichaServicioLite::Registrar();
   RegistroFichaServicio::Registrar();
+  RegistroFichaComisiones::Registrar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

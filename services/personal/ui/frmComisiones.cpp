@@ -18,6 +18,7 @@
 #include "clsDB.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"
+#include "fichas/ui/TeclasFicha.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -83,6 +84,7 @@ frmComisiones::frmComisiones(QWidget* parent) : FichaEstandar(definicionFicha(),
   descripcion_ = new QLineEdit;
   descripcion_->setObjectName(QStringLiteral("txtDescripcion"));
   descripcion_->setStatusTip(QStringLiteral("Descripción o nombre del elemento"));
+  descripcion_->setProperty(TeclasFicha::kPropiedadTag, 35019);
   filtro().resaltarAlEntrar(descripcion_);
   filtro().alValidar(descripcion_, [this](QWidget*, bool&) {
     descripcion_->setText(AlmacenTablasComisiones::NormalizarDescripcion(descripcion_->text()));

@@ -1,6 +1,7 @@
 #include "personal/AlmacenTablasComisiones.h"
 
 #include "clsDB.h"
+#include "comunes/ConsultasDocumento.h"
 #include "clsRecordset.h"
 
 const QString AlmacenTablasComisiones::kPredeterminado = QStringLiteral("DEF");
@@ -198,7 +199,10 @@ bool AlmacenTablasComisiones::CodigosListas(QStringList& codigos) {
 }
 
 bool AlmacenTablasComisiones::CodigosFormasDePago(QStringList& codigos) {
-  return codigosDe(db_, QStringLiteral("SELECT idFormaDePago FROM FormasDePago ORDER BY idFormaDePago"),
+  // The forms a sale may be paid with, as a cash box with no list of its
+  // own offers them.
+  return codigosDe(db_, ConsultasDocumento::SQLFormasDePagoCaja(db_, QString(), false) +
+                            QStringLiteral(" ORDER BY idFormaDePago"),
                    QStringLiteral("idFormaDePago"), codigos);
 }
 

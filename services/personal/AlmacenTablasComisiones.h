@@ -51,6 +51,7 @@ class AlmacenTablasComisiones {
   static Monto FraccionPago(const Monto& porcentaje);
 
   bool CodigosListas(QStringList& codigos);
+  // Payment forms a sale may take: not the system's own, not the change.
   bool CodigosFormasDePago(QStringList& codigos);
   bool LineasPrecio(const QString& codigo, QList<LineaComision>& lineas);
   bool LineasPago(const QString& codigo, QList<LineaComision>& lineas);

@@ -90,6 +90,22 @@ TEST_P(TablasComisiones, LasLineasEsperanAQueElEsquemaExistaYNoSeRepiten) {
             QStringList({"DEF|ESQUEMA PREDETERMINADO"}));
 }
 
+TEST_P(TablasComisiones, SeOfrecenLasFormasDePagoDeUnaVentaYTodasLasListas) {
+  sql("DELETE FROM FormasDePago WHERE idFormaDePago = 'VUE'");
+  sql("INSERT INTO FormasDePago (idFormaDePago, Descripcion) VALUES ('VUE', 'VUELTO')");
+  sql("INSERT INTO FormasDePago (idFormaDePago, Descripcion, Sistema) VALUES ('ZSIS', 'DEL SISTEMA', 1)");
+  A a(estacion_);
+  QStringList formas;
+  ASSERT_TRUE(a.CodigosFormasDePago(formas));
+  EXPECT_TRUE(formas.contains(QStringLiteral("EFE")));
+  EXPECT_TRUE(formas.contains(QStringLiteral("TDC")));
+  EXPECT_FALSE(formas.contains(QStringLiteral("VUE")));
+  EXPECT_FALSE(formas.contains(QStringLiteral("ZSIS")));
+  QStringList listas;
+  ASSERT_TRUE(a.CodigosListas(listas));
+  EXPECT_EQ(listas, QStringList({"DETAL", "MAYOR"}));
+}
+
 TEST_P(TablasComisiones, LosSegmentosSeGuardanYVuelvenComoSeVieron) {
   A a(estacion_);
   TablaComision t = ejemplo("vend1", "  vendedores ñandú ");

@@ -186,6 +186,27 @@ TEST_P(FichaComisiones, SinPoderLeerSusSegmentosElEsquemaNoSeAbre) {
   EXPECT_EQ(segmentos(QStringLiteral("VEND1")), QStringList({"1:0:1:0.0000-100.0000=0.0500"}));
 }
 
+TEST_P(FichaComisiones, SinListasDePreciosLaPestanaPreciosNoMuestraPanel) {
+  sql("DELETE FROM ListaDePrecios");
+  auto f = abrir();
+  entrar(*f, QStringLiteral("def"));
+  ASSERT_TRUE(f->CampoMostrar());
+  EXPECT_EQ(f->cmbCodigo()->currentText(), QStringLiteral("DEF"));
+  f->Tab1_Click(frmComisiones::kTabPrecios);
+  EXPECT_FALSE(f->pb01()->isVisible());
+  EXPECT_FALSE(f->pb02()->isVisible());
+  f->Tab1_Click(frmComisiones::kTabPagos);
+  EXPECT_TRUE(f->pb03()->isVisible());
+  EXPECT_GT(f->cmbPago()->count(), 0);
+  // The built-in scheme stays.
+  mensajes_.limpiar();
+  mensajes_.responder(vb::Yes);
+  f->bEliminar_Click();
+  EXPECT_TRUE(hubo(QStringLiteral("No se puede eliminar el elemento predeterminado del sistema.")));
+  EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM TablaComisiones WHERE idTablaComision = 'DEF'")),
+            QStringList({"1"}));
+}
+
 VELMORA_EN_CADA_MOTOR(FichaComisiones);
 
 }  // namespace

@@ -62,6 +62,7 @@
 #include "ordenes/ui/RegistroFichaServicio.h"
 #include "personal/ui/RegistroFichaPersonal.h"
 #include "personal/ui/RegistroFichasPersonal.h"
+#include "personal/ui/RegistroFichaComisiones.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -196,6 +197,7 @@ int main(int argc, char** argv) {
   // The staff card (36).
   RegistroFichaPersonal::Registrar();
   RegistroFichasPersonal::Registrar();
+  RegistroFichaComisiones::Registrar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

@@ -170,6 +170,9 @@ std::vector<TablaCinta::Pestana> construir() {
       boton(25026, "Zonas", "Ficha Zonas de Venta",
             "Los Clientes se pueden agrupar siguiendo un criterio geográfico por Zonas de Venta. Esta ficha permite "
             "configurar una o varias zonas de venta."),
+      boton(20077, "Comisiones", "Esquemas de Comisiones Ventas y Cobranzas",
+            "Permite definir los esquemas de comisiones de los vendedores: porcentajes por lista de precios y por "
+            "modo de pago, y rangos por ventas, utilidad, cobranzas y días de mora."),
     }},
     {0, "Fichas", C::Siempre, {
       boton(20001, "Clientes", "Ficha Clientes", kClientes),

@@ -284,6 +284,8 @@ TEST_P(AlmacenListasPreciosPrueba, UnPasoQueFallaDeshaceTodaLaEliminacion) {
   lista({.id = "MAYOR"});
   articulo("X");
   precio("MAYOR", "X", "10");
+  // Each case lays out the commission rows' table its own way.
+  sql("DROP TABLE IF EXISTS TablaComisiones_Precios");
   struct Caso {
     const char* paso;
     bool eventoFalla;

@@ -1,0 +1,6 @@
+#pragma once
+
+// The commission schemes card (38) and its look-up, registered at start-up.
+namespace RegistroFichaComisiones {
+void Registrar();
+}

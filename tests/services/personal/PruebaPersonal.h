@@ -42,11 +42,8 @@ class PruebaPersonal : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    // The commission tables' own scripts may not be in yet: the card only
-    // lists their codes.
-    sql(QStringLiteral("CREATE TABLE IF NOT EXISTS TablaComisiones (idTablaComision VARCHAR(12) NOT NULL PRIMARY KEY, "
-                       "Descripcion VARCHAR(100) NULL)"));
-    sql(QStringLiteral("INSERT INTO TablaComisiones (idTablaComision) VALUES ('T1')"));
+    // One more commission table than "DEF": the card lists their codes.
+    sql(QStringLiteral("INSERT INTO TablaComisiones (idTablaComision, Descripcion) VALUES ('T1', 'TABLA UNO')"));
     sql(QStringLiteral("INSERT INTO Personal (idPersonal, Nombre, Numero, Estado_Venta, Direccion, "
                        "TablaComision_Servicio) VALUES ('ANA', 'ANA PEREZ', 5, 1, 'AV. BOLIVAR 1', 'TSERV')"));
     sql(QStringLiteral("INSERT INTO Ambientes (idAmbiente, Descripcion) VALUES ('BAR', 'BARRA')"));

@@ -122,7 +122,9 @@ TEST_P(FichaPersonal, UnVendedorNuevoTomaElNumeroYRecibeSuCuenta) {
   ASSERT_TRUE(f->CampoMostrar());
   ASSERT_TRUE(f->Agregar());
   EXPECT_EQ(f->cmbEstadoVenta()->currentText(), QStringLiteral("N/A"));
-  EXPECT_EQ(f->cmbComisionVenta()->currentText(), QStringLiteral("T1"));
+  // The first commission table is offered; another one is chosen.
+  EXPECT_EQ(f->cmbComisionVenta()->currentText(), QStringLiteral("DEF"));
+  f->cmbComisionVenta()->setCurrentIndex(f->cmbComisionVenta()->findText(QStringLiteral("T1")));
   f->txtDescripcion()->setText(QStringLiteral("Luis Gil"));
   f->txtNumeroAsignado()->setText(QStringLiteral("5"));
   f->chkCuentaUsuario()->setChecked(true);

@@ -78,6 +78,12 @@ bool clsRenglonServicio::AgregarRenglones(clsDB& db, qint32 idOrden, qint32, con
   return true;
 }
 
+qint32 clsRenglonServicio::ClaveRenglonEscrito(qint32 indice) const {
+  const std::vector<typeLineaServicio>& l = pendiente_ ? pendiente_->lineas : lineas_;
+  if (indice < 1 || static_cast<size_t>(indice) > l.size()) return 0;
+  return l[static_cast<size_t>(indice - 1)].idOrdenServicioDetalle;
+}
+
 void clsRenglonServicio::RenglonesConfirmados() {
   if (!pendiente_) return;
   // Lines changed in memory since the save keep their changes; each takes

@@ -8,11 +8,13 @@ bool EstimacionComisionServicio::EstimarRenglon(clsDB& db, const DatosOrdenServi
                                                 const IRenglonesOrdenServicio& renglones, qint32 i, bool soloEstimar,
                                                 QString& razon) {
   const auto* coleccion = dynamic_cast<const clsRenglonServicio*>(&renglones);
-  const qint32 renglon = coleccion ? coleccion->ClaveRenglonEscrito(i) : 0;
-  if (orden.idOrden <= 0 || renglon <= 0) {
-    razon = QStringLiteral("El renglón %1 de la orden no está guardado: no se puede calcular su comisión.").arg(i);
+  if (!coleccion || orden.idOrden <= 0) {
+    razon = QStringLiteral("Los renglones no son de una orden de servicio guardada: no se puede calcular su comisión.");
     return false;
   }
+  // A sale's lines of another patient belong to that patient's order.
+  const qint32 renglon = coleccion->ClaveRenglonEscrito(i, orden.idOrden);
+  if (renglon <= 0) return true;
   if (!soloEstimar) {
     clsRegistroServicio registro(db);
     if (registro.CargarOrden(orden.idOrden) && registro.RecalcularComisionRenglon(renglon, -1)) return true;

@@ -78,12 +78,10 @@ class clsComisionServicio {
     Monto MontoRol;
     Monto Tasa;
   };
-  // One staff row of an instalment with the columns a run keeps when it
-  // does not work them out.
+  // One staff row of an instalment.
   struct FilaPersonal {
     qint32 id = 0;
     QString idPersonal, idRol;
-    Monto PorcentajeCalculado, TasaCalculada, Est_PorcentajeCalculado, Est_TasaCalculada;
   };
   // What a run works out for one staff row.
   struct Calculo {

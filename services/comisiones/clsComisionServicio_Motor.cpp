@@ -3,6 +3,7 @@
 // Everything it needs is read in a few queries up front; each instalment
 // and each staff row is then written once, by its key.
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
@@ -11,17 +12,12 @@
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
 #include "comisiones/clsComisionServicio.h"
-#include "ordenes/EntornoOrdenServicio.h"
-#include "ordenes/OrdenesServicio.h"
 
 namespace {
 
 QVariant monto(const Monto& m) { return QVariant::fromValue(m); }
 QVariant logico(bool v) { return v ? 1 : 0; }
 
-bool abrir(clsDB& db, clsRecordset& rs, const QString& sql, const QVariantList& valores) {
-  return db.SentenciaReutilizableSilenciosa(sql).Abrir(rs, valores);
-}
 bool ejecutar(clsDB& db, const QString& sql, const QVariantList& valores, qint32* afectados = nullptr) {
   return db.SentenciaReutilizableSilenciosa(sql).Ejecutar(valores, afectados);
 }
@@ -76,37 +72,38 @@ bool clsComisionServicio::AplicarComision(bool /*AvisarError*/, bool SoloParaDet
     v << dato_.idOrdenServicioDetalle << dato_.idOrden;
   }
   sql += QStringLiteral(" ORDER BY D.idOrdenServicioDetalle, DC.idCuota");
-  clsRecordset rs;
-  if (!paso("cuotas") || !abrir(db_, rs, sql, v))
-    return fallo(QStringLiteral("No se pudieron leer las cuotas del servicio: ") + db_.UltimoError().text());
+  // Read forward by position: the columns in the order of the query.
   std::vector<Cuota> cuotas;
-  for (; !rs.Eof(); rs.MoveNext()) {
+  bool nulos = false;
+  const auto fila = [&](const QSqlQuery& q) {
     Cuota c;
-    c.idOrdenServicioDetalle = rs.Entero(QStringLiteral("idOrdenServicioDetalle"));
-    c.idCuota = rs.Entero(QStringLiteral("idCuota"));
-    if (rs.EsNulo(QStringLiteral("Cant")) || rs.EsNulo(QStringLiteral("MontoCuota")) ||
-        rs.EsNulo(QStringLiteral("CostoBase")) || rs.EsNulo(QStringLiteral("CostoInsumos")) ||
-        rs.EsNulo(QStringLiteral("CostoLab")))
-      return fallo(QStringLiteral("La cuota %1 del renglón %2 no tiene cantidad, monto o costos.")
-                       .arg(c.idCuota)
+    c.idOrdenServicioDetalle = clsRecordset::EnteroDe(q.value(0));
+    c.idCuota = clsRecordset::EnteroDe(q.value(5));
+    for (int i : {1, 8, 9, 10, 11})
+      if (q.value(i).isNull()) nulos = true;
+    c.Cant = clsRecordset::MontoDe(q.value(1));
+    c.idItem = clsRecordset::TextoDe(q.value(2));
+    c.Exento = clsRecordset::LogicoDe(q.value(3));
+    c.ClaseI = clsRecordset::EnteroDe(q.value(4));
+    c.TieneVenta = !q.value(6).isNull();
+    c.Facturada = c.TieneVenta || !q.value(7).isNull();
+    c.MontoCuota = clsRecordset::MontoDe(q.value(8));
+    c.CostoBase = clsRecordset::MontoDe(q.value(9));
+    c.CostoInsumos = clsRecordset::MontoDe(q.value(10));
+    c.CostoLab = clsRecordset::MontoDe(q.value(11));
+    c.AdelantoTDC = clsRecordset::LogicoDe(q.value(12));
+    cuotas.push_back(c);
+  };
+  if (!paso("cuotas") || !db_.SentenciaReutilizableSilenciosa(sql).Recorrer(v, fila))
+    return fallo(QStringLiteral("No se pudieron leer las cuotas del servicio: ") + db_.UltimoError().text());
+  for (const Cuota& c : cuotas) {
+    if (nulos)
+      return fallo(QStringLiteral("Una cuota del renglón %1 no tiene cantidad, monto o costos.")
                        .arg(c.idOrdenServicioDetalle));
-    c.Cant = rs.MontoCampo(QStringLiteral("Cant"));
     if (c.Cant.esCero())
       return fallo(QStringLiteral("El renglón %1 tiene cantidad cero: no se puede calcular su costo unitario.")
                        .arg(c.idOrdenServicioDetalle));
-    c.TieneVenta = !rs.EsNulo(QStringLiteral("idVenta"));
-    c.Facturada = c.TieneVenta || !rs.EsNulo(QStringLiteral("idMovimientoCuenta"));
-    c.AdelantoTDC = rs.Logico(QStringLiteral("AdelantoPagadoConTDC"));
-    c.MontoCuota = rs.MontoCampo(QStringLiteral("MontoCuota"));
-    c.CostoBase = rs.MontoCampo(QStringLiteral("CostoBase"));
-    c.CostoInsumos = rs.MontoCampo(QStringLiteral("CostoInsumos"));
-    c.CostoLab = rs.MontoCampo(QStringLiteral("CostoLab"));
-    c.idItem = rs.Texto(QStringLiteral("idItem"));
-    c.Exento = rs.Logico(QStringLiteral("Exento"));
-    c.ClaseI = rs.Entero(QStringLiteral("ClasI"));
-    cuotas.push_back(c);
   }
-  rs.Close();
   // A named instalment that is not there is not costed silently at zero.
   if (cuotas.empty() && cuotaDada_)
     return fallo(QStringLiteral("La cuota %1 del renglón %2 de la orden %3 no existe.")
@@ -124,6 +121,7 @@ bool clsComisionServicio::AplicarComision(bool /*AvisarError*/, bool SoloParaDet
                      : QStringLiteral("FechaComisionGenerada = ") + ahora + QStringLiteral(", ")) +
       QStringLiteral("ComisionGenerada = ? WHERE idOrdenServicioDetalle = ? AND idCuota = ?");
 
+  clsSentenciaPreparada& escribirCuota = db_.SentenciaReutilizableSilenciosa(sqlCuota);
   for (const Cuota& c : cuotas) {
     // A regenerated instalment with no sale keeps only its estimate.
     const bool escribirPersonal = PorSegundaVez ? c.TieneVenta : true;
@@ -189,7 +187,7 @@ bool clsComisionServicio::AplicarComision(bool /*AvisarError*/, bool SoloParaDet
       w << (u.isEmpty() ? QStringLiteral("DEF") : u.toUpper());
     }
     w << logico(escribirPersonal) << c.idOrdenServicioDetalle << c.idCuota;
-    if (!paso("cuota") || !ejecutar(db_, sqlCuota, w))
+    if (!paso("cuota") || !escribirCuota.Ejecutar(w))
       return fallo(QStringLiteral("No se pudo guardar la comisión de la cuota %1: ").arg(c.idCuota) +
                    db_.UltimoError().text());
   }
@@ -207,12 +205,7 @@ bool clsComisionServicio::AplicarComision(bool /*AvisarError*/, bool SoloParaDet
   } else if (!VincularCuotasVenta()) {
     return false;
   }
-  if (!TotalizarRenglones()) return false;
-  EntornoOrdenServicio entorno;
-  if (!paso("pagados") || !OrdenesServicio(db_, entorno).ActualizarMontosPagadosServicio(dato_.idOrdenServicioDetalle, dato_.idOrden))
-    return fallo(QStringLiteral("No se pudieron actualizar los montos pagados del servicio: ") +
-                 db_.UltimoError().text());
-  return true;
+  return TotalizarRenglones();
 }
 
 bool clsComisionServicio::VincularCuotasVenta() {
@@ -238,40 +231,56 @@ bool clsComisionServicio::VincularCuotasVenta() {
 // Every service line of the order takes the sums of its instalments.
 // Lines without instalments keep what they have.
 bool clsComisionServicio::TotalizarRenglones() {
-  clsRecordset rs;
-  if (!paso("totales") ||
-      !abrir(db_, rs,
-             QStringLiteral("SELECT D.idOrdenServicioDetalle, D.Cant, C.UtilidadEmpresa, C.UtilidadServidores, "
-                            "C.CostoDeducibleTDC, C.CostoDeducibleTDCPersonal, C.CostoInsumos, C.CostoLab FROM "
-                            "OrdenServiciosDetalle D INNER JOIN OrdenServiciosDetalleCuotas C ON "
-                            "C.idOrdenServicioDetalle = D.idOrdenServicioDetalle WHERE D.idOrden = ? AND D.Tipo = 0 "
-                            "ORDER BY D.idOrdenServicioDetalle"),
-             {dato_.idOrden}))
-    return fallo(QStringLiteral("No se pudieron leer los totales de los renglones: ") + db_.UltimoError().text());
   struct Suma {
-    Monto Cant, Empresa, Servidores, TDC, TDCPersonal, Insumos, Lab;
+    Monto Cant, Empresa, Servidores, TDC, TDCPersonal, Insumos, Lab, Facturado, Adelantado;
+    bool HayFactura = false, HayAdelanto = false;
   };
   std::map<qint32, Suma> sumas;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    Suma& s = sumas[rs.Entero(QStringLiteral("idOrdenServicioDetalle"))];
-    s.Cant = rs.MontoCampo(QStringLiteral("Cant"));
-    s.Empresa += rs.MontoCampo(QStringLiteral("UtilidadEmpresa"));
-    s.Servidores += rs.MontoCampo(QStringLiteral("UtilidadServidores"));
-    s.TDC += rs.MontoCampo(QStringLiteral("CostoDeducibleTDC"));
-    s.TDCPersonal += rs.MontoCampo(QStringLiteral("CostoDeducibleTDCPersonal"));
-    s.Insumos += rs.MontoCampo(QStringLiteral("CostoInsumos"));
-    s.Lab += rs.MontoCampo(QStringLiteral("CostoLab"));
-  }
-  rs.Close();
+  const auto fila = [&](const QSqlQuery& q) {
+    Suma& s = sumas[clsRecordset::EnteroDe(q.value(0))];
+    s.Cant = clsRecordset::MontoDe(q.value(1));
+    s.Empresa += clsRecordset::MontoDe(q.value(2));
+    s.Servidores += clsRecordset::MontoDe(q.value(3));
+    s.TDC += clsRecordset::MontoDe(q.value(4));
+    s.TDCPersonal += clsRecordset::MontoDe(q.value(5));
+    s.Insumos += clsRecordset::MontoDe(q.value(6));
+    s.Lab += clsRecordset::MontoDe(q.value(7));
+    // What invoices and advances paid of the line, as the order keeps it.
+    const Monto conImpuesto = clsRecordset::MontoDe(q.value(8));
+    if (!q.value(9).isNull()) {
+      s.HayFactura = true;
+      s.Facturado += conImpuesto;
+    }
+    if (!q.value(10).isNull()) {
+      s.HayAdelanto = true;
+      s.Adelantado += conImpuesto;
+    }
+  };
+  if (!paso("totales") ||
+      !db_.SentenciaReutilizableSilenciosa(
+              QStringLiteral("SELECT D.idOrdenServicioDetalle, D.Cant, C.UtilidadEmpresa, C.UtilidadServidores, "
+                             "C.CostoDeducibleTDC, C.CostoDeducibleTDCPersonal, C.CostoInsumos, C.CostoLab, "
+                             "C.MontoCuotaMasImpuesto, C.idVenta, C.idMovimientoCuenta FROM "
+                             "OrdenServiciosDetalle D INNER JOIN OrdenServiciosDetalleCuotas C ON "
+                             "C.idOrdenServicioDetalle = D.idOrdenServicioDetalle WHERE D.idOrden = ? AND D.Tipo = 0 "
+                             "ORDER BY D.idOrdenServicioDetalle"))
+           .Recorrer({dato_.idOrden}, fila))
+    return fallo(QStringLiteral("No se pudieron leer los totales de los renglones: ") + db_.UltimoError().text());
+  clsSentenciaPreparada& escribir = db_.SentenciaReutilizableSilenciosa(QStringLiteral(
+      "UPDATE OrdenServiciosDetalle SET UtilidadEmpresa = ?, UtilidadServidores = ?, CostoInsumos = ?, CostoLab = ?, "
+      "CostoUnitarioDeducibleTDC = ?, CostoUnitarioDeducibleTDCPersonal = ?, MontoPagadoFactura = CASE WHEN ? = 1 "
+      "THEN ? ELSE MontoPagadoFactura END, MontoPagadoAdelanto = CASE WHEN ? = 1 THEN ? ELSE MontoPagadoAdelanto END "
+      "WHERE idOrdenServicioDetalle = ?"));
   for (const auto& [id, s] : sumas) {
     const Monto tdc = s.Cant.esCero() ? Monto() : s.TDC.dividir(s.Cant).value_or(Monto());
     const Monto tdcPersonal = s.Cant.esCero() ? Monto() : s.TDCPersonal.dividir(s.Cant).value_or(Monto());
-    if (!ejecutar(db_,
-                  QStringLiteral("UPDATE OrdenServiciosDetalle SET UtilidadEmpresa = ?, UtilidadServidores = ?, "
-                                 "CostoInsumos = ?, CostoLab = ?, CostoUnitarioDeducibleTDC = ?, "
-                                 "CostoUnitarioDeducibleTDCPersonal = ? WHERE idOrdenServicioDetalle = ?"),
-                  {monto(s.Empresa), monto(s.Servidores), monto(s.Insumos), monto(s.Lab), monto(tdc),
-                   monto(tdcPersonal), id}))
+    // The paid amounts are those of the line in hand (of every line of the
+    // order when no line is).
+    const bool pagos = dato_.idOrdenServicioDetalle < 1 || id == dato_.idOrdenServicioDetalle;
+    if (!paso("pagados") ||
+        !escribir.Ejecutar({monto(s.Empresa), monto(s.Servidores), monto(s.Insumos), monto(s.Lab), monto(tdc),
+                            monto(tdcPersonal), logico(pagos && s.HayFactura), monto(s.Facturado),
+                            logico(pagos && s.HayAdelanto), monto(s.Adelantado), id}))
       return fallo(QStringLiteral("No se pudieron guardar los totales del renglón %1: ").arg(id) +
                    db_.UltimoError().text());
   }

@@ -1,6 +1,7 @@
 // The staff of an instalment: each server's terms in his role, the
 // servers' pool when the item pays by roles, and the share of each.
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -11,12 +12,13 @@
 namespace {
 
 QVariant monto(const Monto& m) { return QVariant::fromValue(m); }
+// A share the run did not work out: NULL keeps what the row holds.
+QVariant opcional(const std::optional<Monto>& m) {
+  return m ? QVariant::fromValue(*m) : QVariant(QMetaType::fromType<QString>());
+}
 
 bool abrir(clsDB& db, clsRecordset& rs, const QString& sql, const QVariantList& valores) {
   return db.SentenciaReutilizableSilenciosa(sql).Abrir(rs, valores);
-}
-bool ejecutar(clsDB& db, const QString& sql, const QVariantList& valores) {
-  return db.SentenciaReutilizableSilenciosa(sql).Ejecutar(valores);
 }
 
 // A card-fee share is a fraction between 0 and 1.
@@ -28,36 +30,47 @@ Monto fraccion(Monto m) {
 }  // namespace
 
 // The staff rows of the instalments in hand, read at once and kept by line
-// and instalment.
+// and instalment, and the terms of each person in his role (his own, else
+// the role's) read with them.
 bool clsComisionServicio::leerPersonal() {
-  QString sql = QStringLiteral(
-      "SELECT idOrdenServicioDetallePersonal, idOrdenServicioDetalle, idCuota, idPersonal, idRol, "
-      "PorcentajeCalculado, PorcentajeDeducibleTDCCalculado, Est_PorcentajeCalculado, "
-      "Est_PorcentajeDeducibleTDCCalculado FROM OrdenServiciosDetallePersonal WHERE idOrdenServicioDetalle = ?");
+  const QString filtro = cuotaDada_ ? QStringLiteral("idOrdenServicioDetalle = ? AND P.idCuota = ?")
+                                    : QStringLiteral("idOrdenServicioDetalle = ?");
   QVariantList v{dato_.idOrdenServicioDetalle};
-  if (cuotaDada_) {
-    sql += QStringLiteral(" AND idCuota = ?");
-    v << dato_.idCuota;
-  }
-  sql += QStringLiteral(" ORDER BY idOrdenServicioDetallePersonal");
-  clsRecordset rs;
-  if (!paso("personal") || !abrir(db_, rs, sql, v))
-    return fallo(QStringLiteral("No se pudo leer el personal del servicio: ") + db_.UltimoError().text());
-  for (; !rs.Eof(); rs.MoveNext()) {
+  if (cuotaDada_) v << dato_.idCuota;
+  QString sinCodigo;
+  // Each row comes with its person's terms in its role: his own, else the
+  // role's.
+  const auto fila = [&](const QSqlQuery& q) {
     FilaPersonal f;
-    f.id = rs.Entero(QStringLiteral("idOrdenServicioDetallePersonal"));
-    f.idPersonal = rs.Texto(QStringLiteral("idPersonal"));
-    if (f.idPersonal.trimmed().isEmpty())
-      return fallo(QStringLiteral("Un servidor del renglón %1 no tiene código.").arg(dato_.idOrdenServicioDetalle));
+    f.id = clsRecordset::EnteroDe(q.value(0));
+    f.idPersonal = clsRecordset::TextoDe(q.value(3));
+    if (f.idPersonal.trimmed().isEmpty()) sinCodigo = QString::number(f.id);
     // A row without role is looked up with an empty role, which no role has.
-    f.idRol = rs.Texto(QStringLiteral("idRol"));
-    f.PorcentajeCalculado = rs.MontoCampo(QStringLiteral("PorcentajeCalculado"));
-    f.TasaCalculada = rs.MontoCampo(QStringLiteral("PorcentajeDeducibleTDCCalculado"));
-    f.Est_PorcentajeCalculado = rs.MontoCampo(QStringLiteral("Est_PorcentajeCalculado"));
-    f.Est_TasaCalculada = rs.MontoCampo(QStringLiteral("Est_PorcentajeDeducibleTDCCalculado"));
-    personal_[{rs.Entero(QStringLiteral("idOrdenServicioDetalle")), rs.Entero(QStringLiteral("idCuota"))}].push_back(
-        f);
-  }
+    f.idRol = clsRecordset::TextoDe(q.value(4));
+    // Both terms' modes are never NULL in a row: NULL is no row.
+    std::optional<Participacion> p;
+    if (!q.value(5).isNull())
+      p = Participacion{clsRecordset::EnteroDe(q.value(5)), clsRecordset::MontoDe(q.value(6)),
+                        fraccion(clsRecordset::MontoDe(q.value(7)))};
+    else if (!q.value(8).isNull())
+      p = Participacion{clsRecordset::EnteroDe(q.value(8)), clsRecordset::MontoDe(q.value(9)),
+                        fraccion(clsRecordset::MontoDe(q.value(10)))};
+    participaciones_[{f.idPersonal.toUpper(), f.idRol.toUpper()}] = p;
+    personal_[{clsRecordset::EnteroDe(q.value(1)), clsRecordset::EnteroDe(q.value(2))}].push_back(std::move(f));
+  };
+  if (!paso("personal") || !paso("participacion") ||
+      !db_.SentenciaReutilizableSilenciosa(
+              QStringLiteral(
+                  "SELECT P.idOrdenServicioDetallePersonal, P.idOrdenServicioDetalle, P.idCuota, P.idPersonal, "
+                  "P.idRol, RP.ModoParticipacion, RP.Monto, RP.DeducirTDC, R.ModoParticipacion, R.Monto, "
+                  "R.DeducirTDC FROM OrdenServiciosDetallePersonal P "
+                  "LEFT JOIN RolesServicioPersonal RP ON RP.idRol = P.idRol AND RP.idPersonal = P.idPersonal LEFT "
+                  "JOIN RolesServicio R ON R.idRol = P.idRol WHERE P.") +
+              filtro + QStringLiteral(" ORDER BY P.idOrdenServicioDetallePersonal"))
+           .Recorrer(v, fila))
+    return fallo(QStringLiteral("No se pudo leer el personal del servicio con sus roles: ") + db_.UltimoError().text());
+  if (!sinCodigo.isEmpty())
+    return fallo(QStringLiteral("Un servidor del renglón %1 no tiene código.").arg(dato_.idOrdenServicioDetalle));
   return true;
 }
 
@@ -70,8 +83,7 @@ bool clsComisionServicio::ParticipacionRolPersonal(const QString& idPersonal, co
   }
   p.reset();
   clsRecordset rs;
-  if (!paso("participacion") ||
-      !abrir(db_, rs,
+  if (!abrir(db_, rs,
              QStringLiteral("SELECT ModoParticipacion, Monto, DeducirTDC FROM RolesServicioPersonal WHERE idRol = ? "
                             "AND idPersonal = ?"),
              {idRol, idPersonal}))
@@ -193,50 +205,37 @@ bool clsComisionServicio::DistribuirComisionPersonal(const Cuota& c, const Monto
       tdcPersonal += fee;
     }
 
+  clsSentenciaPreparada& escribir = db_.SentenciaReutilizableSilenciosa(
+      SoloEstimar
+          ? QStringLiteral("UPDATE OrdenServiciosDetallePersonal SET Est_ModoParticipacion = ?, "
+                           "Est_PorcentajeParticipacion = ?, Est_MontoParticipacion = ?, Est_MontoCalculado = ?, "
+                           "Est_PorcentajeCalculado = COALESCE(?, Est_PorcentajeCalculado), Est_PorcentajeDeducibleTDC = ?, "
+                           "Est_PorcentajeDeducibleTDCCalculado = COALESCE(?, Est_PorcentajeDeducibleTDCCalculado), "
+                           "Est_MontoDeducibleTDCPersonal = ? WHERE idOrdenServicioDetallePersonal = ?")
+          : QStringLiteral("UPDATE OrdenServiciosDetallePersonal SET ModoParticipacion = ?, PorcentajeParticipacion = "
+                           "?, MontoParticipacion = ?, MontoCalculado = ?, PorcentajeCalculado = COALESCE(?, "
+                           "PorcentajeCalculado), PorcentajeDeducibleTDC = ?, PorcentajeDeducibleTDCCalculado = "
+                           "COALESCE(?, PorcentajeDeducibleTDCCalculado), MontoDeducibleTDCPersonal = ?, "
+                           "Est_ModoParticipacion = ?, Est_PorcentajeParticipacion = ?, Est_MontoParticipacion = ?, "
+                           "Est_MontoCalculado = ?, Est_PorcentajeCalculado = COALESCE(?, Est_PorcentajeCalculado), "
+                           "Est_PorcentajeDeducibleTDC = ?, Est_PorcentajeDeducibleTDCCalculado = COALESCE(?, "
+                           "Est_PorcentajeDeducibleTDCCalculado), Est_MontoDeducibleTDCPersonal = ? WHERE "
+                           "idOrdenServicioDetallePersonal = ?"));
   for (size_t i = 0; i < filas.size(); ++i) {
     const FilaPersonal& f = filas[i];
     const Calculo& k = calc[i];
-    const QVariantList est{k.Modo,
-                           monto(k.Porcentaje),
-                           monto(k.MontoParticipacion),
-                           monto(k.MontoCalculado),
-                           monto(k.PorcentajeCalculado.value_or(f.Est_PorcentajeCalculado)),
-                           monto(k.TasaTDC),
-                           monto(k.TasaCalculada.value_or(f.Est_TasaCalculada)),
-                           monto(k.MontoTDC)};
-    if (!paso("fila")) return false;
-    bool ok;
-    if (SoloEstimar) {
-      ok = ejecutar(db_,
-                    QStringLiteral("UPDATE OrdenServiciosDetallePersonal SET Est_ModoParticipacion = ?, "
-                                   "Est_PorcentajeParticipacion = ?, Est_MontoParticipacion = ?, Est_MontoCalculado = "
-                                   "?, Est_PorcentajeCalculado = ?, Est_PorcentajeDeducibleTDC = ?, "
-                                   "Est_PorcentajeDeducibleTDCCalculado = ?, Est_MontoDeducibleTDCPersonal = ? WHERE "
-                                   "idOrdenServicioDetallePersonal = ?"),
-                    est + QVariantList{f.id});
-    } else {
+    QVariantList v;
+    v.reserve(17);
+    if (!SoloEstimar) {
       // Rows not written for real get their reset values, the shares kept.
       const Calculo r = real ? k : Calculo{};
-      const QVariantList vr{r.Modo,
-                            monto(r.Porcentaje),
-                            monto(r.MontoParticipacion),
-                            monto(r.MontoCalculado),
-                            monto(r.PorcentajeCalculado.value_or(f.PorcentajeCalculado)),
-                            monto(r.TasaTDC),
-                            monto(r.TasaCalculada.value_or(f.TasaCalculada)),
-                            monto(r.MontoTDC)};
-      ok = ejecutar(db_,
-                    QStringLiteral("UPDATE OrdenServiciosDetallePersonal SET ModoParticipacion = ?, "
-                                   "PorcentajeParticipacion = ?, MontoParticipacion = ?, MontoCalculado = ?, "
-                                   "PorcentajeCalculado = ?, PorcentajeDeducibleTDC = ?, "
-                                   "PorcentajeDeducibleTDCCalculado = ?, MontoDeducibleTDCPersonal = ?, "
-                                   "Est_ModoParticipacion = ?, Est_PorcentajeParticipacion = ?, "
-                                   "Est_MontoParticipacion = ?, Est_MontoCalculado = ?, Est_PorcentajeCalculado = ?, "
-                                   "Est_PorcentajeDeducibleTDC = ?, Est_PorcentajeDeducibleTDCCalculado = ?, "
-                                   "Est_MontoDeducibleTDCPersonal = ? WHERE idOrdenServicioDetallePersonal = ?"),
-                    vr + est + QVariantList{f.id});
+      v << r.Modo << monto(r.Porcentaje) << monto(r.MontoParticipacion) << monto(r.MontoCalculado)
+        << opcional(r.PorcentajeCalculado) << monto(r.TasaTDC) << opcional(r.TasaCalculada) << monto(r.MontoTDC);
     }
-    if (!ok)
+    v << k.Modo << monto(k.Porcentaje) << monto(k.MontoParticipacion) << monto(k.MontoCalculado)
+      << opcional(k.PorcentajeCalculado) << monto(k.TasaTDC) << opcional(k.TasaCalculada) << monto(k.MontoTDC) << f.id;
+    if (!paso("fila")) return false;
+    if (!escribir.Ejecutar(v))
       return fallo(QStringLiteral("No se pudo guardar la comisión de ") + f.idPersonal + QStringLiteral(": ") +
                    db_.UltimoError().text());
   }

@@ -149,7 +149,7 @@ class PruebaComisiones : public PruebaVentaServicios {
   }
   QStringList renglon() {
     return leer(QStringLiteral("SELECT UtilidadEmpresa, UtilidadServidores, CostoInsumos, CostoLab, "
-                               "CostoUnitarioDeducibleTDC, CostoUnitarioDeducibleTDCPersonal FROM "
+                               "CostoUnitarioDeducibleTDC, CostoUnitarioDeducibleTDCPersonal, MontoPagadoFactura FROM "
                                "OrdenServiciosDetalle WHERE idOrdenServicioDetalle = %1")
                     .arg(cuota_.Linea.idOrdenServicioDetalle));
   }

@@ -88,6 +88,25 @@ TEST_P(ComisionServicio, CadaModoDejaSusColumnas) {
   }
 }
 
+// By roles, the servers' pool of an instalment is what its own staff's
+// terms give: instalment 1 is not costed by the staff of instalment 0.
+TEST_P(ComisionServicio, PorRolesElFondoEsDeLaCuotaEnCurso) {
+  sql(QStringLiteral("UPDATE ItemServicios SET ServicioModo = 2 WHERE idItem = 'SV'"));
+  sql(QStringLiteral("DELETE FROM OrdenServiciosDetallePersonal WHERE idOrdenServicioDetalle = %1 AND idCuota = 0 AND "
+                     "idPersonal = 'P'")
+          .arg(cuota_.Linea.idOrdenServicioDetalle));
+  clsComisionServicio::Costos costos;
+  QString motivo;
+  ASSERT_TRUE(correr(1, 904, false, false, false, false, costos, &motivo)) << motivo.toStdString();
+  // P: (100 - 10 supplies and labour) x 0.5 = 45; T: 90 x 0.25 = 22.5; F's
+  // fixed amount counts only on the first instalment.
+  EXPECT_EQ(costos.IVAGeneral, *Monto::leerInvariante(u"87.5"));
+  // Each takes his own share of the profit, uncapped.
+  EXPECT_EQ(personal(false).mid(2, 3),
+            normas({"-1|0|0|0|0|0|0|0", "1|0.5|80|40|0.5|0|0|0", "1|0.25|80|20|0.25|0|0|0"}));
+  EXPECT_EQ(cuotas().value(1), norma(QStringLiteral("20|60|0|0|1|0|904|1")));
+}
+
 // The unit cost falls to the tax class of the line.
 TEST_P(ComisionServicio, ElCostoVaALaClaseDelRenglon) {
   const struct {

@@ -3,10 +3,26 @@
 // at each of its steps undoing the whole run, and what a regenerated line
 // and the card-fee rate of an item give.
 #include "PruebaComisiones.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 
 class ComisionServicio : public PruebaComisiones {};
+
+// The business events written, and whether inside the run's transaction.
+class BitacoraEventos : public ServiciosSeguridad {
+ public:
+  QStringList eventos;
+  bool RegistrarEvento(qint32 tipo, const QString& nombreCorto, const QString& descripcion, qint32 codigo,
+                       const QString&, qint32, clsDB* db, const QString&) override {
+    eventos << QStringLiteral("%1 %2 %3 %4 %5")
+                   .arg(tipo)
+                   .arg(nombreCorto, descripcion)
+                   .arg(codigo)
+                   .arg(db && db->NivelTransaccion() > 0 ? QStringLiteral("dentro") : QStringLiteral("fuera"));
+    return true;
+  }
+};
 
 // Instalment rows: UtilidadEmpresa|UtilidadServidores|CostoDeducibleTDCPersonal|
 // AdelantoPagadoConTDC|ComisionGenerada|ComisionRegenerada|idVenta|DestinoPago.
@@ -194,12 +210,18 @@ TEST_P(ComisionServicio, RegeneracionDeUnRenglonGuardado) {
           .toInt();
   // The terms change: only instalment 0 is worked out again.
   sql(QStringLiteral("UPDATE RolesServicio SET Monto = 20 WHERE idRol = 'FIJO'"));
+  BitacoraEventos bitacora;
+  PrestarServicio<ServiciosSeguridad>(&bitacora);
   {
     clsRegistroServicio r(estacion_);
     bool ok = false;
     estacion_.EjecutarTransaccion([&] { return ok = r.AbrirYRecalcularComisionRegistroDetallePersonal(filaCuota0); });
+    PrestarServicio<ServiciosSeguridad>(nullptr);
     ASSERT_TRUE(ok) << r.Motivo().toStdString();
   }
+  EXPECT_EQ(bitacora.eventos, QStringList{QStringLiteral("44 RCOM Servicio: %1, Renglón: %2, Cuota: 0 %2 dentro")
+                                              .arg(cuota_.idOrden)
+                                              .arg(cuota_.Linea.idOrdenServicioDetalle)});
   EXPECT_EQ(personal(false).mid(0, 3), normas({"0|0|20|20|0|0|0|0", "1|0.5|20|13.334|0.6667|0|0|0",
                                                "1|0.25|20|6.666|0.3333|0|0|0"}));
   EXPECT_EQ(cuotas().mid(0, 2), normas({"60|20|0|0|1|1|903|1", "0|0|0|0|0|0|NULL|0"}));

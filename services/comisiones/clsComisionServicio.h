@@ -93,8 +93,10 @@ class clsComisionServicio {
   struct Cuota {
     qint32 idOrdenServicioDetalle = 0;
     qint32 idCuota = 0;
-    bool TieneVenta = false, Facturada = false, AdelantoTDC = false;
-    Monto MontoCuota, CostoBase, CostoInsumos, CostoLab, Cant;
+    bool TieneVenta = false, Facturada = false, AdelantoTDC = false, Adelantada = false;
+    Monto MontoCuota, MontoConImpuesto, CostoBase, CostoInsumos, CostoLab, Cant;
+    // As the run wrote them.
+    Monto Empresa, Servidores, TDCPersonal;
     QString idItem;
     bool Exento = false;
     qint32 ClaseI = 0;
@@ -113,7 +115,7 @@ class clsComisionServicio {
   bool DistribuirComisionPersonal(const Cuota& c, const Monto& pool, const Monto& utilidad, qint16 modo,
                                   bool conTDC, Monto& servidores, Monto& tdcPersonal, bool escribirPersonal);
   bool VincularCuotasVenta();
-  bool TotalizarRenglones();
+  bool TotalizarRenglones(const std::vector<Cuota>& cuotas, bool PorSegundaVez);
 
   clsDB& db_;
   bool valido_ = false;

@@ -24,7 +24,8 @@ bool ejecutar(clsDB& db, const QString& sql, const QVariantList& valores, qint32
 
 const QString kSelCuotas = QStringLiteral(
     "SELECT D.idOrdenServicioDetalle, D.Cant, D.idItem, D.Exento, D.ClaseI AS ClasI, DC.idCuota, DC.idVenta, "
-    "DC.idMovimientoCuenta, DC.MontoCuota, DC.CostoBase, DC.CostoInsumos, DC.CostoLab, DC.AdelantoPagadoConTDC "
+    "DC.idMovimientoCuenta, DC.MontoCuota, DC.CostoBase, DC.CostoInsumos, DC.CostoLab, DC.AdelantoPagadoConTDC, "
+    "DC.MontoCuotaMasImpuesto "
     "FROM OrdenServiciosDetalle D INNER JOIN OrdenServiciosDetalleCuotas DC ON DC.idOrdenServicioDetalle = "
     "D.idOrdenServicioDetalle");
 
@@ -92,6 +93,8 @@ bool clsComisionServicio::AplicarComision(bool /*AvisarError*/, bool SoloParaDet
     c.CostoInsumos = clsRecordset::MontoDe(q.value(10));
     c.CostoLab = clsRecordset::MontoDe(q.value(11));
     c.AdelantoTDC = clsRecordset::LogicoDe(q.value(12));
+    c.Adelantada = !q.value(7).isNull();
+    c.MontoConImpuesto = clsRecordset::MontoDe(q.value(13));
     cuotas.push_back(c);
   };
   if (!paso("cuotas") || !db_.SentenciaReutilizableSilenciosa(sql).Recorrer(v, fila))
@@ -122,7 +125,7 @@ bool clsComisionServicio::AplicarComision(bool /*AvisarError*/, bool SoloParaDet
       QStringLiteral("ComisionGenerada = ? WHERE idOrdenServicioDetalle = ? AND idCuota = ?");
 
   clsSentenciaPreparada& escribirCuota = db_.SentenciaReutilizableSilenciosa(sqlCuota);
-  for (const Cuota& c : cuotas) {
+  for (Cuota& c : cuotas) {
     // A regenerated instalment with no sale keeps only its estimate.
     const bool escribirPersonal = PorSegundaVez ? c.TieneVenta : true;
     const bool conTDC = cuotaDada_ ? HayPlastico : (c.Facturada ? c.AdelantoTDC : (HayPlastico || c.AdelantoTDC));
@@ -176,6 +179,11 @@ bool clsComisionServicio::AplicarComision(bool /*AvisarError*/, bool SoloParaDet
       costos.IVAGeneral += *unitario;
 
     if (SoloParaDeterminarCostos || SoloEstimar) continue;
+    if (escribirPersonal) {
+      c.Empresa = utilidad - servidores - tdcPersonal;
+      c.Servidores = servidores;
+      c.TDCPersonal = tdcPersonal;
+    }
     QVariantList w;
     if (escribirPersonal)
       w << monto(utilidad - servidores - tdcPersonal) << monto(servidores) << monto(tdcPersonal)
@@ -205,7 +213,7 @@ bool clsComisionServicio::AplicarComision(bool /*AvisarError*/, bool SoloParaDet
   } else if (!VincularCuotasVenta()) {
     return false;
   }
-  return TotalizarRenglones();
+  return TotalizarRenglones(cuotas, PorSegundaVez);
 }
 
 bool clsComisionServicio::VincularCuotasVenta() {
@@ -228,9 +236,11 @@ bool clsComisionServicio::VincularCuotasVenta() {
   return true;
 }
 
-// Every service line of the order takes the sums of its instalments.
+// The service lines take the sums of their instalments. A run over a whole
+// line has every instalment of it in hand as it wrote it, and the order's
+// other lines are as they were; a run over one instalment reads them all.
 // Lines without instalments keep what they have.
-bool clsComisionServicio::TotalizarRenglones() {
+bool clsComisionServicio::TotalizarRenglones(const std::vector<Cuota>& cuotas, bool PorSegundaVez) {
   struct Suma {
     Monto Cant, Empresa, Servidores, TDC, TDCPersonal, Insumos, Lab, Facturado, Adelantado;
     bool HayFactura = false, HayAdelanto = false;
@@ -256,7 +266,27 @@ bool clsComisionServicio::TotalizarRenglones() {
       s.Adelantado += conImpuesto;
     }
   };
-  if (!paso("totales") ||
+  if (!cuotaDada_) {
+    if (!paso("totales")) return false;
+    for (const Cuota& c : cuotas) {
+      Suma& s = sumas[c.idOrdenServicioDetalle];
+      s.Cant = c.Cant;
+      s.Empresa += c.Empresa;
+      s.Servidores += c.Servidores;
+      s.TDCPersonal += c.TDCPersonal;
+      s.Insumos += c.CostoInsumos;
+      s.Lab += c.CostoLab;
+      // A generation has just linked every instalment it could to a sale.
+      if (c.TieneVenta || !PorSegundaVez) {
+        s.HayFactura = true;
+        s.Facturado += c.MontoConImpuesto;
+      }
+      if (c.Adelantada) {
+        s.HayAdelanto = true;
+        s.Adelantado += c.MontoConImpuesto;
+      }
+    }
+  } else if (!paso("totales") ||
       !db_.SentenciaReutilizableSilenciosa(
               QStringLiteral("SELECT D.idOrdenServicioDetalle, D.Cant, C.UtilidadEmpresa, C.UtilidadServidores, "
                              "C.CostoDeducibleTDC, C.CostoDeducibleTDCPersonal, C.CostoInsumos, C.CostoLab, "

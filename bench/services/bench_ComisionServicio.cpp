@@ -41,18 +41,21 @@ void llenar(clsDB& db) {
                          "VALUES ('PCT', 'T', 1, 0.25, 0.5)"));
   sql(db, QStringLiteral("INSERT INTO OrdenServicios (idCliente, Valido) VALUES ('DEF', 1)"));
   const qint32 o = static_cast<qint32>(db.UltimoIdInsertado());
-  sql(db, QStringLiteral("INSERT INTO OrdenServiciosDetalle (idOrden, Tipo, idItem, Cant, PrecioUnitario) VALUES (?, 0, "
-                         "'SV', 1, 1200)"),
+  sql(db,
+      QStringLiteral("INSERT INTO OrdenServiciosDetalle (idOrden, Tipo, idItem, Cant, PrecioUnitario) VALUES (?, 0, "
+                     "'SV', 1, 1200)"),
       {o});
   const qint32 d = static_cast<qint32>(db.UltimoIdInsertado());
   for (int k = 0; k < kCuotas; ++k) {
-    sql(db, QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, MontoCuota, "
-                           "MontoCuotaMasImpuesto, EsInicial, CostoBase, CostoInsumos, CostoLab, AdelantoPagadoConTDC) "
-                           "VALUES (?, ?, 100, 116, ?, 10, 5, 5, ?)"),
+    sql(db,
+        QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, MontoCuota, "
+                       "MontoCuotaMasImpuesto, EsInicial, CostoBase, CostoInsumos, CostoLab, AdelantoPagadoConTDC) "
+                       "VALUES (?, ?, 100, 116, ?, 10, 5, 5, ?)"),
         {d, k, k == 0 ? 1 : 0, k % 3 == 2 ? 1 : 0});
     for (const auto& p : kPersonal)
-      sql(db, QStringLiteral("INSERT INTO OrdenServiciosDetallePersonal (idOrdenServicioDetalle, idCuota, idPersonal, "
-                             "idRol) VALUES (?, ?, ?, ?)"),
+      sql(db,
+          QStringLiteral("INSERT INTO OrdenServiciosDetallePersonal (idOrdenServicioDetalle, idCuota, idPersonal, "
+                         "idRol) VALUES (?, ?, ?, ?)"),
           {d, k, QString::fromLatin1(p[0]), QString::fromLatin1(p[1])});
   }
 }
@@ -85,11 +88,12 @@ void piso(benchmark::State& state, clsDB* db) {
       "Est_PorcentajeParticipacion = ?, Est_MontoParticipacion = ?, Est_MontoCalculado = ?, Est_PorcentajeCalculado = "
       "?, Est_PorcentajeDeducibleTDC = ?, Est_PorcentajeDeducibleTDCCalculado = ?, Est_MontoDeducibleTDCPersonal = ? "
       "WHERE idOrdenServicioDetallePersonal = ?"));
-  auto cuo = db->Preparar(QStringLiteral(
-      "UPDATE OrdenServiciosDetalleCuotas SET UtilidadEmpresa = ?, UtilidadServidores = ?, CostoDeducibleTDCPersonal "
-      "= ?, CostoDeducibleTDC = 0, AdelantoPagadoConTDC = ?, FechaComisionGenerada = ") +
-                          db->Sintaxis().AhoraServidor() +
-                          QStringLiteral(", ComisionGenerada = ? WHERE idOrdenServicioDetalle = ? AND idCuota = ?"));
+  auto cuo =
+      db->Preparar(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET UtilidadEmpresa = ?, UtilidadServidores = ?, "
+                                  "CostoDeducibleTDCPersonal "
+                                  "= ?, CostoDeducibleTDC = 0, AdelantoPagadoConTDC = ?, FechaComisionGenerada = ") +
+                   db->Sintaxis().AhoraServidor() +
+                   QStringLiteral(", ComisionGenerada = ? WHERE idOrdenServicioDetalle = ? AND idCuota = ?"));
   auto vin = db->Preparar(QStringLiteral(
       "UPDATE OrdenServiciosDetalleCuotas SET idVenta = ?, DestinoPago = 1 WHERE idOrdenServicioDetalle = ? AND "
       "(idVenta IS NULL OR idVenta = ?)"));

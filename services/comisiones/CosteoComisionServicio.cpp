@@ -7,8 +7,9 @@ bool CosteoComisionServicio::Costear(clsDB& db, const InfoCuotaServicio& info, q
   costos = CostosComisionServicio{};
   clsComisionServicio motor(db);
   motor.Fallar = Fallar;
-  if (!motor.DatoEntradaCuotaServicio({info.idOrden, info.Linea.idOrdenServicioDetalle, info.idCuota < 0 ? -1 : info.idCuota},
-                                      idVenta, ventaEsSalida)) {
+  if (!motor.DatoEntradaCuotaServicio(
+          {info.idOrden, info.Linea.idOrdenServicioDetalle, info.idCuota < 0 ? -1 : info.idCuota}, idVenta,
+          ventaEsSalida)) {
     razon = QStringLiteral("La línea de servicio no indica su orden o su renglón.");
     return false;
   }

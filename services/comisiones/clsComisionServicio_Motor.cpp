@@ -101,8 +101,8 @@ bool clsComisionServicio::AplicarComision(bool /*AvisarError*/, bool SoloParaDet
     return fallo(QStringLiteral("No se pudieron leer las cuotas del servicio: ") + db_.UltimoError().text());
   for (const Cuota& c : cuotas) {
     if (nulos)
-      return fallo(QStringLiteral("Una cuota del renglón %1 no tiene cantidad, monto o costos.")
-                       .arg(c.idOrdenServicioDetalle));
+      return fallo(
+          QStringLiteral("Una cuota del renglón %1 no tiene cantidad, monto o costos.").arg(c.idOrdenServicioDetalle));
     if (c.Cant.esCero())
       return fallo(QStringLiteral("El renglón %1 tiene cantidad cero: no se puede calcular su costo unitario.")
                        .arg(c.idOrdenServicioDetalle));
@@ -116,13 +116,13 @@ bool clsComisionServicio::AplicarComision(bool /*AvisarError*/, bool SoloParaDet
   if (!SoloParaDeterminarCostos && !leerPersonal()) return false;
 
   const QString ahora = db_.Sintaxis().AhoraServidor();
-  const QString sqlCuota =
-      QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET UtilidadEmpresa = ?, UtilidadServidores = ?, "
-                     "CostoDeducibleTDCPersonal = ?, CostoDeducibleTDC = 0, AdelantoPagadoConTDC = ?, ") +
-      (PorSegundaVez ? QStringLiteral("FechaComisionRegenerada = ") + ahora +
-                           QStringLiteral(", ComisionRegenerada = 1, ComisionRegeneradaPor = ?, ")
-                     : QStringLiteral("FechaComisionGenerada = ") + ahora + QStringLiteral(", ")) +
-      QStringLiteral("ComisionGenerada = ? WHERE idOrdenServicioDetalle = ? AND idCuota = ?");
+  const QString sqlCuota = QStringLiteral(
+                               "UPDATE OrdenServiciosDetalleCuotas SET UtilidadEmpresa = ?, UtilidadServidores = ?, "
+                               "CostoDeducibleTDCPersonal = ?, CostoDeducibleTDC = 0, AdelantoPagadoConTDC = ?, ") +
+                           (PorSegundaVez ? QStringLiteral("FechaComisionRegenerada = ") + ahora +
+                                                QStringLiteral(", ComisionRegenerada = 1, ComisionRegeneradaPor = ?, ")
+                                          : QStringLiteral("FechaComisionGenerada = ") + ahora + QStringLiteral(", ")) +
+                           QStringLiteral("ComisionGenerada = ? WHERE idOrdenServicioDetalle = ? AND idCuota = ?");
 
   clsSentenciaPreparada& escribirCuota = db_.SentenciaReutilizableSilenciosa(sqlCuota);
   for (Cuota& c : cuotas) {
@@ -168,7 +168,8 @@ bool clsComisionServicio::AplicarComision(bool /*AvisarError*/, bool SoloParaDet
       return false;
 
     const auto unitario = (c.CostoBase + insumosLab + pool).dividir(c.Cant);
-    if (!unitario) return fallo(QStringLiteral("El costo unitario del servicio ") + c.idItem + QStringLiteral(" se desborda."));
+    if (!unitario)
+      return fallo(QStringLiteral("El costo unitario del servicio ") + c.idItem + QStringLiteral(" se desborda."));
     if (c.Exento)
       costos.Exento += *unitario;
     else if (c.ClaseI == 1)
@@ -203,13 +204,12 @@ bool clsComisionServicio::AplicarComision(bool /*AvisarError*/, bool SoloParaDet
   if (SoloParaDeterminarCostos || SoloEstimar) return true;
   if (PorSegundaVez) {
     // The log entry goes with the caller's transaction; it does not decide it.
-    Servicio<ServiciosSeguridad>()->RegistrarEvento(
-        44, QStringLiteral("RCOM"),
-        QStringLiteral("Servicio: %1, Renglón: %2, Cuota: %3")
-            .arg(dato_.idOrden)
-            .arg(dato_.idOrdenServicioDetalle)
-            .arg(cuotaDada_ ? dato_.idCuota : 0),
-        dato_.idOrdenServicioDetalle, QString(), 0, &db_);
+    Servicio<ServiciosSeguridad>()->RegistrarEvento(44, QStringLiteral("RCOM"),
+                                                    QStringLiteral("Servicio: %1, Renglón: %2, Cuota: %3")
+                                                        .arg(dato_.idOrden)
+                                                        .arg(dato_.idOrdenServicioDetalle)
+                                                        .arg(cuotaDada_ ? dato_.idCuota : 0),
+                                                    dato_.idOrdenServicioDetalle, QString(), 0, &db_);
   } else if (!VincularCuotasVenta()) {
     return false;
   }
@@ -287,14 +287,15 @@ bool clsComisionServicio::TotalizarRenglones(const std::vector<Cuota>& cuotas, b
       }
     }
   } else if (!paso("totales") ||
-      !db_.SentenciaReutilizableSilenciosa(
-              QStringLiteral("SELECT D.idOrdenServicioDetalle, D.Cant, C.UtilidadEmpresa, C.UtilidadServidores, "
-                             "C.CostoDeducibleTDC, C.CostoDeducibleTDCPersonal, C.CostoInsumos, C.CostoLab, "
-                             "C.MontoCuotaMasImpuesto, C.idVenta, C.idMovimientoCuenta FROM "
-                             "OrdenServiciosDetalle D INNER JOIN OrdenServiciosDetalleCuotas C ON "
-                             "C.idOrdenServicioDetalle = D.idOrdenServicioDetalle WHERE D.idOrden = ? AND D.Tipo = 0 "
-                             "ORDER BY D.idOrdenServicioDetalle"))
-           .Recorrer({dato_.idOrden}, fila))
+             !db_
+                  .SentenciaReutilizableSilenciosa(QStringLiteral(
+                      "SELECT D.idOrdenServicioDetalle, D.Cant, C.UtilidadEmpresa, C.UtilidadServidores, "
+                      "C.CostoDeducibleTDC, C.CostoDeducibleTDCPersonal, C.CostoInsumos, C.CostoLab, "
+                      "C.MontoCuotaMasImpuesto, C.idVenta, C.idMovimientoCuenta FROM "
+                      "OrdenServiciosDetalle D INNER JOIN OrdenServiciosDetalleCuotas C ON "
+                      "C.idOrdenServicioDetalle = D.idOrdenServicioDetalle WHERE D.idOrden = ? AND D.Tipo = 0 "
+                      "ORDER BY D.idOrdenServicioDetalle"))
+                  .Recorrer({dato_.idOrden}, fila))
     return fallo(QStringLiteral("No se pudieron leer los totales de los renglones: ") + db_.UltimoError().text());
   clsSentenciaPreparada& escribir = db_.SentenciaReutilizableSilenciosa(QStringLiteral(
       "UPDATE OrdenServiciosDetalle SET UtilidadEmpresa = ?, UtilidadServidores = ?, CostoInsumos = ?, CostoLab = ?, "

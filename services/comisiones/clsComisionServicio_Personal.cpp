@@ -207,11 +207,12 @@ bool clsComisionServicio::DistribuirComisionPersonal(const Cuota& c, const Monto
 
   clsSentenciaPreparada& escribir = db_.SentenciaReutilizableSilenciosa(
       SoloEstimar
-          ? QStringLiteral("UPDATE OrdenServiciosDetallePersonal SET Est_ModoParticipacion = ?, "
-                           "Est_PorcentajeParticipacion = ?, Est_MontoParticipacion = ?, Est_MontoCalculado = ?, "
-                           "Est_PorcentajeCalculado = COALESCE(?, Est_PorcentajeCalculado), Est_PorcentajeDeducibleTDC = ?, "
-                           "Est_PorcentajeDeducibleTDCCalculado = COALESCE(?, Est_PorcentajeDeducibleTDCCalculado), "
-                           "Est_MontoDeducibleTDCPersonal = ? WHERE idOrdenServicioDetallePersonal = ?")
+          ? QStringLiteral(
+                "UPDATE OrdenServiciosDetallePersonal SET Est_ModoParticipacion = ?, "
+                "Est_PorcentajeParticipacion = ?, Est_MontoParticipacion = ?, Est_MontoCalculado = ?, "
+                "Est_PorcentajeCalculado = COALESCE(?, Est_PorcentajeCalculado), Est_PorcentajeDeducibleTDC = ?, "
+                "Est_PorcentajeDeducibleTDCCalculado = COALESCE(?, Est_PorcentajeDeducibleTDCCalculado), "
+                "Est_MontoDeducibleTDCPersonal = ? WHERE idOrdenServicioDetallePersonal = ?")
           : QStringLiteral("UPDATE OrdenServiciosDetallePersonal SET ModoParticipacion = ?, PorcentajeParticipacion = "
                            "?, MontoParticipacion = ?, MontoCalculado = ?, PorcentajeCalculado = COALESCE(?, "
                            "PorcentajeCalculado), PorcentajeDeducibleTDC = ?, PorcentajeDeducibleTDCCalculado = "

@@ -64,9 +64,8 @@ bool clsRegistroServicio::RecalcularComisionRenglon(qint32 idOrdenServicioDetall
   } else {
     // A line of another order regenerates nothing of this one.
     if (std::find(renglones_.begin(), renglones_.end(), idOrdenServicioDetalle) == renglones_.end())
-      return fallo(QStringLiteral("El renglón %1 no es un servicio de la orden %2.")
-                       .arg(idOrdenServicioDetalle)
-                       .arg(idOrden_));
+      return fallo(
+          QStringLiteral("El renglón %1 no es un servicio de la orden %2.").arg(idOrdenServicioDetalle).arg(idOrden_));
     renglones = {idOrdenServicioDetalle};
   }
   for (const qint32 r : renglones) {
@@ -84,18 +83,21 @@ bool clsRegistroServicio::RecalcularComisionRenglon(qint32 idOrdenServicioDetall
 bool clsRegistroServicio::AbrirYRecalcularComisionRegistroDetallePersonal(qint32 idOrdenServicioDetallePersonal) {
   motivo_.clear();
   clsRecordset rs;
-  if (!abrir(db_, rs,
-             QStringLiteral("SELECT P.idOrdenServicioDetalle, P.idCuota, D.idOrden FROM OrdenServiciosDetallePersonal P "
-                            "INNER JOIN OrdenServiciosDetalle D ON D.idOrdenServicioDetalle = P.idOrdenServicioDetalle "
-                            "WHERE P.idOrdenServicioDetallePersonal = ?"),
-             {idOrdenServicioDetallePersonal}))
+  if (!abrir(
+          db_, rs,
+          QStringLiteral("SELECT P.idOrdenServicioDetalle, P.idCuota, D.idOrden FROM OrdenServiciosDetallePersonal P "
+                         "INNER JOIN OrdenServiciosDetalle D ON D.idOrdenServicioDetalle = P.idOrdenServicioDetalle "
+                         "WHERE P.idOrdenServicioDetallePersonal = ?"),
+          {idOrdenServicioDetallePersonal}))
     return fallo(QStringLiteral("No se pudo leer el servidor del renglón: ") + db_.UltimoError().text());
   if (rs.Eof())
-    return fallo(QStringLiteral("El servidor %1 no está en ningún renglón de servicio.").arg(idOrdenServicioDetallePersonal));
+    return fallo(
+        QStringLiteral("El servidor %1 no está en ningún renglón de servicio.").arg(idOrdenServicioDetallePersonal));
   const qint32 renglon = rs.Entero(QStringLiteral("idOrdenServicioDetalle"));
   const qint32 cuota = rs.Entero(QStringLiteral("idCuota"));
   const qint32 orden = rs.Entero(QStringLiteral("idOrden"));
   rs.Close();
-  if (renglon < 1 || cuota < 0 || orden < 1) return fallo(QStringLiteral("El servidor no tiene renglón, cuota u orden."));
+  if (renglon < 1 || cuota < 0 || orden < 1)
+    return fallo(QStringLiteral("El servidor no tiene renglón, cuota u orden."));
   return CargarOrden(orden) && RecalcularComisionRenglon(renglon, cuota);
 }

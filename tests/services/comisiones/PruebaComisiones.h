@@ -12,8 +12,8 @@
 #include "comisiones/TasaDeducibleServicio.h"
 #include "comisiones/clsComisionServicio.h"
 #include "comisiones/clsRegistroServicio.h"
-#include "servicios/ServiciosRenglones.h"
 #include "renglones/ITasaDeducibleTarjeta.h"
+#include "servicios/ServiciosRenglones.h"
 
 class PruebaComisiones : public PruebaVentaServicios {
  protected:
@@ -25,12 +25,16 @@ class PruebaComisiones : public PruebaVentaServicios {
     PrestarServicio<ITasaDeducibleTarjeta>(&tasa_);
     sql(QStringLiteral("INSERT INTO ItemServicios (idItem, ServicioModo, ServicioMonto) VALUES ('SV', 0, 0.5)"));
     for (const char* p : {"F", "P", "T"})
-      sql(QStringLiteral("INSERT INTO Personal (idPersonal, Nombre) VALUES ('%1', 'SERVIDOR %1')").arg(QLatin1String(p)));
-    sql(QStringLiteral("INSERT INTO RolesServicio (idRol, Descripcion, Activo, ModoParticipacion, Monto, DeducirTDC) "
+      sql(QStringLiteral("INSERT INTO Personal (idPersonal, Nombre) VALUES ('%1', 'SERVIDOR %1')")
+              .arg(QLatin1String(p)));
+    sql(
+        QStringLiteral("INSERT INTO RolesServicio (idRol, Descripcion, Activo, ModoParticipacion, Monto, DeducirTDC) "
                        "VALUES ('FIJO', 'Fijo', 1, 0, 10, 0.2)"));
-    sql(QStringLiteral("INSERT INTO RolesServicio (idRol, Descripcion, Activo, ModoParticipacion, Monto, DeducirTDC) "
+    sql(
+        QStringLiteral("INSERT INTO RolesServicio (idRol, Descripcion, Activo, ModoParticipacion, Monto, DeducirTDC) "
                        "VALUES ('PCT', 'Porcentaje', 1, 1, 0.5, 0.1)"));
-    sql(QStringLiteral("INSERT INTO RolesServicioPersonal (idRol, idPersonal, ModoParticipacion, Monto, DeducirTDC) "
+    sql(
+        QStringLiteral("INSERT INTO RolesServicioPersonal (idRol, idPersonal, ModoParticipacion, Monto, DeducirTDC) "
                        "VALUES ('PCT', 'T', 1, 0.25, 0.5)"));
     cuota_ = ordenConTresCuotas();
   }
@@ -159,15 +163,12 @@ class PruebaComisiones : public PruebaVentaServicios {
     return r;
   }
   // Everything the engine may write, in one comparable text.
-  QString comisiones() {
-    return (personal(false) + personal(true) + cuotas() + renglon()).join(u' ');
-  }
+  QString comisiones() { return (personal(false) + personal(true) + cuotas() + renglon()).join(u' '); }
 
   // One run of the engine on the test's connection, in a transaction of
   // its own; false rolls it back.
   bool correr(qint32 idCuota, qint32 idVenta, bool estimar, bool costos, bool plastico, bool regenerar,
-              clsComisionServicio::Costos& c, QString* motivo = nullptr,
-              std::function<bool(const char*)> fallar = {}) {
+              clsComisionServicio::Costos& c, QString* motivo = nullptr, std::function<bool(const char*)> fallar = {}) {
     clsComisionServicio motor(estacion_);
     motor.SoloEstimar = estimar;
     motor.Fallar = std::move(fallar);

@@ -61,18 +61,19 @@ TEST_P(ComisionServicio, CadaModoDejaSusColumnas) {
       {"generation of instalment 1 by a card sale", false, 1, 902, false, false, true, false, "60",
        normas({INTACTO, INTACTO, INTACTO, F_TARJETA_1, P_TARJETA_1, T_TARJETA_1, INTACTO, INTACTO, INTACTO}),
        normas({INTACTO, INTACTO, INTACTO, F_TARJETA_1, P_TARJETA_1, T_TARJETA_1, INTACTO, INTACTO, INTACTO}),
-       normas({"0|0|0|0|0|0|NULL|0", "-40|40|80|1|1|0|902|1", "0|0|0|1|0|0|NULL|0"}), normas({"-40|40|15|15|0|80|116"})},
+       normas({"0|0|0|0|0|0|NULL|0", "-40|40|80|1|1|0|902|1", "0|0|0|1|0|0|NULL|0"}),
+       normas({"-40|40|15|15|0|80|116"})},
       {"generation of the whole line by a cash sale", false, -1, 905, false, false, false, false, "180",
-       normas({F_EFECTIVO, P_EFECTIVO, T_EFECTIVO, F_EFECTIVO, P_EFECTIVO, T_EFECTIVO, F_TARJETA, P_TARJETA,
-               T_TARJETA}),
-       normas({F_EFECTIVO, P_EFECTIVO, T_EFECTIVO, F_EFECTIVO, P_EFECTIVO, T_EFECTIVO, F_TARJETA, P_TARJETA,
-               T_TARJETA}),
+       normas(
+           {F_EFECTIVO, P_EFECTIVO, T_EFECTIVO, F_EFECTIVO, P_EFECTIVO, T_EFECTIVO, F_TARJETA, P_TARJETA, T_TARJETA}),
+       normas(
+           {F_EFECTIVO, P_EFECTIVO, T_EFECTIVO, F_EFECTIVO, P_EFECTIVO, T_EFECTIVO, F_TARJETA, P_TARJETA, T_TARJETA}),
        normas({"50|30|0|0|1|0|905|1", "50|30|0|0|1|0|905|1", "-32|32|80|1|1|0|905|1"}),
        normas({"68|92|15|15|0|80|348"})},
       {"estimate of the whole line", false, -1, 0, true, false, false, false, "180",
        normas({INTACTO, INTACTO, INTACTO, INTACTO, INTACTO, INTACTO, INTACTO, INTACTO, INTACTO}),
-       normas({F_EFECTIVO, P_EFECTIVO, T_EFECTIVO, F_EFECTIVO, P_EFECTIVO, T_EFECTIVO, F_TARJETA, P_TARJETA,
-               T_TARJETA}),
+       normas(
+           {F_EFECTIVO, P_EFECTIVO, T_EFECTIVO, F_EFECTIVO, P_EFECTIVO, T_EFECTIVO, F_TARJETA, P_TARJETA, T_TARJETA}),
        normas({"0|0|0|0|0|0|NULL|0", "0|0|0|0|0|0|NULL|0", "0|0|0|1|0|0|NULL|0"}), normas({"0|0|15|15|0|0|0"})},
       {"costs only of the whole line", false, -1, 0, false, true, true, false, "180",
        normas({INTACTO, INTACTO, INTACTO, INTACTO, INTACTO, INTACTO, INTACTO, INTACTO, INTACTO}),
@@ -82,8 +83,8 @@ TEST_P(ComisionServicio, CadaModoDejaSusColumnas) {
        "180",
        normas({F_EFECTIVO, P_EFECTIVO, T_EFECTIVO, REINICIADO, REINICIADO, REINICIADO, REINICIADO, REINICIADO,
                REINICIADO}),
-       normas({F_EFECTIVO, P_EFECTIVO, T_EFECTIVO, F_EFECTIVO, P_EFECTIVO, T_EFECTIVO, F_TARJETA, P_TARJETA,
-               T_TARJETA}),
+       normas(
+           {F_EFECTIVO, P_EFECTIVO, T_EFECTIVO, F_EFECTIVO, P_EFECTIVO, T_EFECTIVO, F_TARJETA, P_TARJETA, T_TARJETA}),
        normas({"50|30|0|0|1|1|901|1", "0|0|0|0|0|1|NULL|0", "0|0|0|1|0|1|NULL|0"}), normas({"50|30|15|15|0|0|116"})},
   };
   for (const auto& c : casos) {
@@ -229,8 +230,8 @@ TEST_P(ComisionServicio, RegeneracionDeUnRenglonGuardado) {
   EXPECT_EQ(bitacora.eventos, QStringList{QStringLiteral("44 RCOM Servicio: %1, Renglón: %2, Cuota: 0 %2 dentro")
                                               .arg(cuota_.idOrden)
                                               .arg(cuota_.Linea.idOrdenServicioDetalle)});
-  EXPECT_EQ(personal(false).mid(0, 3), normas({"0|0|20|20|0|0|0|0", "1|0.5|20|13.334|0.6667|0|0|0",
-                                               "1|0.25|20|6.666|0.3333|0|0|0"}));
+  EXPECT_EQ(personal(false).mid(0, 3),
+            normas({"0|0|20|20|0|0|0|0", "1|0.5|20|13.334|0.6667|0|0|0", "1|0.25|20|6.666|0.3333|0|0|0"}));
   EXPECT_EQ(cuotas().mid(0, 2), normas({"60|20|0|0|1|1|903|1", "0|0|0|0|0|0|NULL|0"}));
 
   const QString ahora = comisiones();

@@ -34,8 +34,9 @@ TEST_P(VentaComisiones, LaVentaDeUnaCuotaGuardaSuCostoYSuComision) {
 TEST_P(VentaComisiones, UnFalloDelMotorDeshaceLaVenta) {
   std::vector<std::pair<std::string, std::function<void()>>> casos;
   for (const char* p : clsComisionServicio::kPasos)
-    casos.emplace_back(std::string("stopped at ") + p,
-                       [this, p] { costeo_.Fallar = [p](const char* x) { return QLatin1String(x) != QLatin1String(p); }; });
+    casos.emplace_back(std::string("stopped at ") + p, [this, p] {
+      costeo_.Fallar = [p](const char* x) { return QLatin1String(x) != QLatin1String(p); };
+    });
   casos.emplace_back("no service settings", [this] { sql(QStringLiteral("DELETE FROM ItemServicios")); });
   casos.emplace_back("quantity 0", [this] {
     sql(QStringLiteral("UPDATE OrdenServiciosDetalle SET Cant = 0 WHERE idOrdenServicioDetalle = %1")

@@ -25,9 +25,9 @@ bool ejecutar(clsDB& db, const QString& sql, const QVariantList& valores, qint32
 const QString kSelCuotas = QStringLiteral(
     "SELECT D.idOrdenServicioDetalle, D.Cant, D.idItem, D.Exento, D.ClaseI AS ClasI, DC.idCuota, DC.idVenta, "
     "DC.idMovimientoCuenta, DC.MontoCuota, DC.CostoBase, DC.CostoInsumos, DC.CostoLab, DC.AdelantoPagadoConTDC, "
-    "DC.MontoCuotaMasImpuesto "
+    "DC.MontoCuotaMasImpuesto, S.idItem, S.ServicioModo, S.ServicioMonto "
     "FROM OrdenServiciosDetalle D INNER JOIN OrdenServiciosDetalleCuotas DC ON DC.idOrdenServicioDetalle = "
-    "D.idOrdenServicioDetalle");
+    "D.idOrdenServicioDetalle LEFT JOIN ItemServicios S ON S.idItem = D.idItem");
 
 }  // namespace
 
@@ -66,7 +66,7 @@ bool clsComisionServicio::AplicarComision(bool /*AvisarError*/, bool SoloParaDet
   QString sql = kSelCuotas;
   QVariantList v;
   if (cuotaDada_) {
-    sql += QStringLiteral(" AND DC.idCuota = ? WHERE D.idOrdenServicioDetalle = ? AND D.idOrden = ?");
+    sql += QStringLiteral(" WHERE DC.idCuota = ? AND D.idOrdenServicioDetalle = ? AND D.idOrden = ?");
     v << dato_.idCuota << dato_.idOrdenServicioDetalle << dato_.idOrden;
   } else {
     sql += QStringLiteral(" WHERE D.Tipo = 0 AND DC.idOrdenServicioDetalle = ? AND D.idOrden = ?");
@@ -95,6 +95,11 @@ bool clsComisionServicio::AplicarComision(bool /*AvisarError*/, bool SoloParaDet
     c.AdelantoTDC = clsRecordset::LogicoDe(q.value(12));
     c.Adelantada = !q.value(7).isNull();
     c.MontoConImpuesto = clsRecordset::MontoDe(q.value(13));
+    // The item's own service settings come with its instalments; an item
+    // without them is asked of its department.
+    if (!q.value(14).isNull())
+      ajustes_.emplace(c.idItem.toUpper(), std::make_tuple(true, static_cast<qint16>(clsRecordset::EnteroDe(q.value(15))),
+                                                           clsRecordset::MontoDe(q.value(16))));
     cuotas.push_back(c);
   };
   if (!paso("cuotas") || !db_.SentenciaReutilizableSilenciosa(sql).Recorrer(v, fila))
@@ -124,6 +129,7 @@ bool clsComisionServicio::AplicarComision(bool /*AvisarError*/, bool SoloParaDet
                                           : QStringLiteral("FechaComisionGenerada = ") + ahora + QStringLiteral(", ")) +
                            QStringLiteral("ComisionGenerada = ? WHERE idOrdenServicioDetalle = ? AND idCuota = ?");
 
+  if (!cuotas.empty() && !paso("ajustes")) return false;
   clsSentenciaPreparada& escribirCuota = db_.SentenciaReutilizableSilenciosa(sqlCuota);
   for (Cuota& c : cuotas) {
     // A regenerated instalment with no sale keeps only its estimate.
@@ -139,7 +145,6 @@ bool clsComisionServicio::AplicarComision(bool /*AvisarError*/, bool SoloParaDet
       Monto montoServicio, tasa;
       QString servidor, rol;
       bool exito = false;
-      if (!paso("ajustes")) return false;
       const bool hay = InfoDepartamento(c.idItem, modo, montoServicio, tasa, servidor, rol, exito);
       if (!exito)
         return fallo(QStringLiteral("No se pudieron leer los parámetros de servicio de ") + c.idItem +

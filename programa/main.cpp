@@ -51,6 +51,7 @@
 #include "cambios/ui/RegistroFichaCambioGarantia.h"
 #include "renglones/RegistroRenglonesServicio.h"
 #include "ordenes/RegistroFacturacionServicio.h"
+#include "comisiones/RegistroComisionesServicio.h"
 #include "renglones/ui/EditorInsumosServicioQt.h"
 #include "renglones/ui/EditorLineaServicioQt.h"
 #include "ordenes/ui/CuotasServicioVentaQt.h"
@@ -179,6 +180,8 @@ int main(int argc, char** argv) {
   RegistroRenglonesServicio::Instalar();
   // A sale reads the service orders it invoices whole, and issues their supplies.
   RegistroFacturacionServicio::Instalar();
+  // The commission engine costs the service lines of sales and orders.
+  RegistroComisionesServicio::Instalar();
   EditorLineaServicioQt::Instalar();
   EditorInsumosServicioQt::Instalar();
   // After every other filler of the service orders: it passes on to them.

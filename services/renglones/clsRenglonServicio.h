@@ -107,6 +107,11 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   qint32 AgregarT(typeLineaServicio linea);
   bool CompletarRenglonT(typeLineaServicio& linea) const;
   typeLineaServicio DevolverLineaServicioT(qint32 indice) const;
+  // The key line i (1-based) has under order idOrden in the database: the
+  // one the save now in its transaction wrote for it, else the one it was
+  // loaded with; 0 when the line is not one of that order's (a sale's
+  // lines go to one order per patient).
+  qint32 ClaveRenglonEscrito(qint32 indice, qint32 idOrden) const;
   // The line itself, without a copy; null outside the collection.
   const typeLineaServicio* Linea(qint32 indice) const;
   bool EstablecerLineaServicioT(qint32 indice, const typeLineaServicio& datos);

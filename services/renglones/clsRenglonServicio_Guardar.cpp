@@ -78,6 +78,13 @@ bool clsRenglonServicio::AgregarRenglones(clsDB& db, qint32 idOrden, qint32, con
   return true;
 }
 
+qint32 clsRenglonServicio::ClaveRenglonEscrito(qint32 indice, qint32 idOrden) const {
+  const std::vector<typeLineaServicio>& l = pendiente_ ? pendiente_->lineas : lineas_;
+  if (indice < 1 || static_cast<size_t>(indice) > l.size()) return 0;
+  const typeLineaServicio& x = l[static_cast<size_t>(indice - 1)];
+  return x.idOrden == idOrden ? x.idOrdenServicioDetalle : 0;
+}
+
 void clsRenglonServicio::RenglonesConfirmados() {
   if (!pendiente_) return;
   // Lines changed in memory since the save keep their changes; each takes

@@ -1,0 +1,26 @@
+#include "comisiones/CosteoComisionServicio.h"
+
+#include "comisiones/clsComisionServicio.h"
+
+bool CosteoComisionServicio::Costear(clsDB& db, const InfoCuotaServicio& info, qint32 idVenta, bool ventaEsSalida,
+                                     bool huboPagoTDC, CostosComisionServicio& costos, QString& razon) {
+  costos = CostosComisionServicio{};
+  clsComisionServicio motor(db);
+  motor.Fallar = Fallar;
+  if (!motor.DatoEntradaCuotaServicio(
+          {info.idOrden, info.Linea.idOrdenServicioDetalle, info.idCuota < 0 ? -1 : info.idCuota}, idVenta,
+          ventaEsSalida)) {
+    razon = QStringLiteral("La línea de servicio no indica su orden o su renglón.");
+    return false;
+  }
+  clsComisionServicio::Costos c;
+  if (!motor.AplicarComision(false, false, c, huboPagoTDC, false)) {
+    razon = motor.Motivo();
+    return false;
+  }
+  costos.Exento = c.Exento;
+  costos.General = c.IVAGeneral;
+  costos.Adicional = c.IVAAdicional;
+  costos.Reducido = c.IVAReducido;
+  return true;
+}

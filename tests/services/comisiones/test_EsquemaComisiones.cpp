@@ -6,6 +6,7 @@
 
 #include <QSqlQuery>
 
+#include "GuionesDesdeVersion42.h"
 #include "PruebaEsquemaMotor.h"
 #include "UbicacionScripts.h"
 
@@ -14,7 +15,7 @@ namespace {
 class EsquemaComisiones : public PruebaEsquemaMotor {};
 
 TEST_P(EsquemaComisiones, LaBaseAnteriorActualizadaQuedaComoUnaNuevaYOtraVezIgual) {
-  const QString c = copiarGuiones({QStringLiteral("schema_35a_comisiones.cm")});
+  const QString c = copiarGuiones(kGuionesDesde42);
   cambiar("defaults.cm", [](QString& t) {
     EXPECT_TRUE(quitar(t, R"(N'DBVERSION', 1, \d+\))", QStringLiteral("N'DBVERSION', 1, 41)")));
   });

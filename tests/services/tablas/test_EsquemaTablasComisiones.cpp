@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "GuionesDesdeVersion42.h"
 #include "PruebaEsquemaMotor.h"
 #include "UbicacionScripts.h"
 
@@ -17,8 +18,7 @@ namespace {
 class EsquemaTablasComisiones : public PruebaEsquemaMotor {};
 
 TEST_P(EsquemaTablasComisiones, LaBaseAnteriorActualizadaQuedaComoUnaNuevaYOtraVezIgual) {
-  const QString c = copiarGuiones(
-      {QStringLiteral("schema_35b_tablascomisiones.cm"), QStringLiteral("defaults_35b_tablascomisiones.cm")});
+  const QString c = copiarGuiones(kGuionesDesde42);
   cambiar("defaults.cm", [](QString& t) {
     EXPECT_TRUE(quitar(t, R"(N'DBVERSION', 1, \d+\))", QStringLiteral("N'DBVERSION', 1, 41)")));
   });

@@ -1,0 +1,11 @@
+#pragma once
+// The scripts of the layouts after version 41 (the commission engine, the
+// staff card, the commission tables, the role terms): a database made
+// without them is one of version 41.
+#include <QStringList>
+
+inline const QStringList kGuionesDesde42 = {
+    QStringLiteral("schema_35a_comisiones.cm"),        QStringLiteral("schema_35b_personal.cm"),
+    QStringLiteral("schema_35b_tablascomisiones.cm"),  QStringLiteral("defaults_35b_tablascomisiones.cm"),
+    QStringLiteral("schema_35r_rolespersonal.cm"),
+};

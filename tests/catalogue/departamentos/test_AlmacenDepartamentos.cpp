@@ -235,6 +235,8 @@ TEST_P(AlmacenDepartamentosPrueba, LosRolesSobrevivenACadaGuardado) {
 
 TEST_P(AlmacenDepartamentosPrueba, SinTablaDeRolesLosEnlacesSeConservan) {
   // A database from before the service roles.
+  // A person's terms in a role hang from the roles: they go first.
+  if (db_.ExisteTabla(QStringLiteral("RolesServicioPersonal"))) sql(QStringLiteral("DROP TABLE RolesServicioPersonal"));
   if (db_.ExisteTabla(QStringLiteral("RolesServicio"))) sql(QStringLiteral("DROP TABLE RolesServicio"));
   sql(QStringLiteral("INSERT INTO DepartamentosRoles (idDepartamento, idRol) VALUES ('DEF', 'TEC')"));
   ASSERT_TRUE(almacen().Guardar(leer(QStringLiteral("DEF")), false, kC1, kS1));

@@ -299,7 +299,7 @@ void frmDepartamentos::construir() {
   f.resaltarAlEntrar(pctImp_);
   f.resaltarAlEntrar(arancel_);
   f.resaltarAlEntrar(rotulo_);
-  f.limitesMoneda(monto_[1], true, Monto(), true, Monto(100));
+  f.limitesMoneda(monto_[1], false, Monto(), true, Monto(100));
   f.limitesMoneda(monto_[2], false, Monto(), true, Monto(100));
   f.alValidar(descripcion_, [this](QWidget*, bool&) { descripcion_->setText(descripcion_->text().trimmed().toUpper()); });
   f.alValidar(rotulo_, [this](QWidget*, bool&) { rotulo_->setText(rotulo_->text().trimmed()); });

@@ -145,9 +145,6 @@ TEST_P(FichaDepartamentosPrueba, LasNegativasNoEscribenNada) {
   EXPECT_TRUE(hubo(QStringLiteral("El deducible por pago con TDC debe estar entre 0 y 100.")));
   EXPECT_FALSE(hubo(QStringLiteral("Cambios guardados")));
   EXPECT_EQ(campo(QStringLiteral("Descripcion"), QStringLiteral("DEF")), antes);
-  f.chk(3)->setChecked(false);
-  f.txtMonto(1)->setText(QStringLiteral("0"));
-
   // Deleting "DEF" is refused.
   mensajes_.limpiar();
   QTest::mouseClick(f.bEliminar(), Qt::LeftButton);

@@ -185,6 +185,10 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   // to it with the header's stamp; the order's flags as the lines give
   // them go to indicadores (a load writes nothing).
   bool CargarRenglones(const DatosOrdenServicio& encabezado, IndicadoresOrden* indicadores = nullptr);
+  // Takes the lines another collection loaded (with its order, binding and
+  // stamp), as if this one had loaded them; the other is left empty. The
+  // windows read an order aside and keep their own collection object.
+  void TomarRenglonesDe(clsRenglonServicio& otra);
 
   // --- Notes of a stored line.
   bool AgregarAnotacion(qint32 indice, QObject* padre);

@@ -305,3 +305,13 @@ bool clsRenglonServicio::CargarAnotacion(qint32 indice, AnotacionesRenglon& nota
                      QStringLiteral("):");
   return true;
 }
+
+void clsRenglonServicio::TomarRenglonesDe(clsRenglonServicio& otra) {
+  Limpiar();
+  motivo_.clear();
+  lineas_ = std::move(otra.lineas_);
+  idOrdenRegistro_ = otra.idOrdenRegistro_;
+  vinculo_ = otra.vinculo_;
+  sello_ = otra.sello_;
+  otra.Limpiar();
+}

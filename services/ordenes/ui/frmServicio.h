@@ -300,7 +300,6 @@ class frmServicio : public FichaRegistro, public IVentanaServicio {
   typeDatosServicio precargado_;
   typeLineaServicio ultimoRenglonPago_;
   std::unique_ptr<clsRenglonServicio> renglones_;
-  std::vector<std::unique_ptr<clsRenglonServicio>> retirados_;
   Buscador buscador_;
   qint32 numeroCC_ = 0;
   qint32 ultimoIndiceGiro_ = -1;

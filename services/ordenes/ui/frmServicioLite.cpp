@@ -599,14 +599,8 @@ bool frmServicioLite::cargar(qint32 n, qint32 tipo) {
 
   datos_ = d;
   // The shared operations hold on to the window's collection across the
-  // reloads they ask for: it stays the same object and takes the lines
-  // again. Should that second read fail, the lines just read take its
-  // place, the old collection kept alive for whoever still holds it.
-  clsRenglonServicio::IndicadoresOrden otra;
-  if (!renglones_ || !renglones_->CargarRenglones(d, &otra)) {
-    if (renglones_) retirados_.push_back(std::move(renglones_));
-    adoptarRenglones(std::move(nuevos));
-  }
+  // reloads they ask for: it stays the same object and takes the lines read.
+  renglones_->TomarRenglonesDe(*nuevos);
   numero_ = n;
   cmbCodigo_->setEnabled(false);
   CamposFormulario::ponerTexto(cmbCodigo_, d.idCliente);

@@ -246,8 +246,6 @@ class frmServicioLite : public FichaRegistro, public IVentanaServicio {
   std::shared_ptr<EntornoClinicaServicios> entorno_;
   std::unique_ptr<basServicios> ops_;
   std::unique_ptr<clsRenglonServicio> renglones_;
-  // Collections replaced while an operation may still hold them.
-  std::vector<std::unique_ptr<clsRenglonServicio>> retirados_;
   ModeloInsumosServicio* modeloInsumos_ = nullptr;
   ModeloInsumosServicio* modeloCuotas_ = nullptr;
   typePermisosServicio permisos_;

@@ -73,15 +73,8 @@ bool frmServicio::cargar(qint32 n, qint32 TipoBusqueda) {
   const QDate hoy = entorno_->FechaHoraServidor().date();
   cmbCodigo_->setEnabled(false);
   // The shared operations hold on to the window's collection across the
-  // reloads they ask for: it stays the same object and takes the lines
-  // again. Should that second read fail, the lines just read take its
-  // place, the old collection kept alive for whoever still holds it.
-  clsRenglonServicio::IndicadoresOrden otra;
-  if (!renglones_->CargarRenglones(d, &otra)) {
-    std::swap(renglones_, lineas);
-    retirados_.push_back(std::move(lineas));
-    enlazarModelos();
-  }
+  // reloads they ask for: it stays the same object and takes the lines read.
+  renglones_->TomarRenglonesDe(*lineas);
   datos_ = d;
   numeroCC_ = n;
 

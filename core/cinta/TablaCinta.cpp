@@ -173,6 +173,9 @@ std::vector<TablaCinta::Pestana> construir() {
       boton(20077, "Comisiones", "Esquemas de Comisiones Ventas y Cobranzas",
             "Permite definir los esquemas de comisiones de los vendedores: porcentajes por lista de precios y por "
             "modo de pago, y rangos por ventas, utilidad, cobranzas y días de mora."),
+      boton(20090, "Calcular Comisiones", "Calcular Comisiones",
+            "Calcula y guarda las comisiones de cada mes sobre las ventas de items con tags, según las reglas de "
+            "comisión por tag; lista los cálculos guardados y permite eliminarlos o emitirlos."),
     }},
     {0, "Fichas", C::Siempre, {
       boton(20001, "Clientes", "Ficha Clientes", kClientes),

@@ -48,7 +48,7 @@ const std::array<DatosFicha, 96>& tabla() {
       {36, A::Ventana, {"frmPersonal", nullptr, nullptr}, 0, B::Propia, nullptr},
       {37, A::Ventana, {"frmZonas", nullptr, nullptr}, 25026, B::Propia, nullptr},
       {38, A::Ventana, {"frmComisiones", nullptr, nullptr}, 20077, B::Ninguna, nullptr},
-      {39, A::Ventana, {"frmCalculosComisiones", nullptr, nullptr}, 0, B::Ninguna, nullptr},
+      {39, A::Ventana, {"frmCalculosComisiones", nullptr, nullptr}, 20090, B::Ninguna, nullptr},
       {40, A::Ventana, {"frmTraslado", "frmTrasladoLite", nullptr}, 0, B::Ninguna, nullptr},
       {41, A::ExitoSinVentana, {nullptr, nullptr, nullptr}, 0, B::Propia, nullptr},
       {42, A::Ventana, {"frmCambioImpuesto", nullptr, nullptr}, 0, B::Ninguna, nullptr},

@@ -37,6 +37,7 @@ constexpr const char* kTabla =
     "20073\tview-financial-category-expense\t32x32\t24\t#75507b\tG\n"
     "20075\tuser-identity\t32x32\t24\t#3465a4\tP\n"
     "20077\tview-currency-list\t32x32\t24\t#c4a000\t%\n"
+    "20090\tview-calendar-month\t32x32\t24\t#c4a000\tC\n"
     "20094\ttransform-move\t32x32\t24\t#4e9a06\t>\n"
     "25009\tpackage-x-generic\t32x32\t24\t#c4a000\tI\n"
     "25026\tmap-globe\t32x32\t24\t#3465a4\tZ\n"

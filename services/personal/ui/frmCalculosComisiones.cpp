@@ -75,6 +75,8 @@ frmCalculosComisiones::frmCalculosComisiones(clsDB* db, const QString& compania,
   if (!PermisoOK()) return;
   local_MostrarCampos(false);
   MemoriaVentana::Instalar(this)->RecordarLista(lv_, {60, 90, 330, 120, 150});
+  // The card opens on its parameters with the focus on "Cancelar".
+  bCancelar_->setFocus();
 }
 
 void frmCalculosComisiones::construir() {
@@ -137,6 +139,10 @@ void frmCalculosComisiones::construir() {
   status_->setSizeGripEnabled(false);
   raiz->addWidget(status_);
 
+  // The list's filter is already in place.
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{cmb_[0], cmb_[1], cmb_[2], cmb_[3], bGenerar_, bElim_, bEmitir_, bCancelar_})
+    w->installEventFilter(this);
   connect(bGenerar_, &QPushButton::clicked, this, [this] { bGenerar_Click(); });
   connect(bElim_, &QPushButton::clicked, this, [this] { bElim_Click(); });
   connect(bEmitir_, &QPushButton::clicked, this, [this] { bEmitir_Click(); });
@@ -151,6 +157,9 @@ void frmCalculosComisiones::construir() {
 }
 
 bool frmCalculosComisiones::eventFilter(QObject* objeto, QEvent* evento) {
+  // The help text of the control that takes the focus, in the status bar.
+  if (evento->type() == QEvent::FocusIn)
+    if (auto* w = qobject_cast<QWidget*>(objeto)) status_->showMessage(w->statusTip());
   if (objeto == lv_ && evento->type() == QEvent::KeyRelease &&
       static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete && bElim_->isEnabled()) {
     bElim_Click();

@@ -143,7 +143,7 @@ TEST_F(RegistroFichas, CadaNumeroSuVentanaTituloYBusqueda) {
       {36, V, "frmPersonal", "", Si, 0},
       {37, V, "frmZonas", "Zonas de Ventas y Servicios", Si, 0},
       {38, V, "frmComisiones", "Esquemas de Comisiones Ventas y Cobranzas", No, 0},
-      {39, V, "frmCalculosComisiones", "", No, 0},
+      {39, V, "frmCalculosComisiones", "Calcular Comisiones", No, 0},
       {40, V, "frmTraslado", "", No, 0},
       {41, Exito, "", "", Si, 0},
       {42, V, "frmCambioImpuesto", "", No, 0},

@@ -6,6 +6,7 @@
 // act on the entry selected, and without one tell the user to select one.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
@@ -130,6 +131,7 @@ TEST_P(FichaCalculos, AlAbrirGenerarDiceQueLaCombinacionNoEstaImplementada) {
   EXPECT_EQ(f->cmb(frmCalculosComisiones::cmbBeneficiario)->currentText(), QStringLiteral("Vendedor"));
   EXPECT_EQ(f->cmb(frmCalculosComisiones::cmbSobre)->currentText(), QStringLiteral("Monto Venta Items Tag"));
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Calcular Comisiones"));
+  EXPECT_EQ(QApplication::focusWidget(), f->bCancelar());
   QTest::mouseClick(f->bGenerar(), Qt::LeftButton);
   ASSERT_EQ(textos(), QStringList{frmCalculosComisiones::kNoImplementado});
   EXPECT_EQ(preguntas_.ultima().estilo & 0x70, vb::Exclamation);

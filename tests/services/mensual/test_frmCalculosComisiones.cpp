@@ -307,6 +307,12 @@ TEST_P(FichaCalculos, EmitirPideElPersonalYPasaElCalculoListado) {
                                           QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("2026"),
                                           QStringLiteral("10")}));
   EXPECT_TRUE(textos().isEmpty());
+
+  // Rows another station deleted after the list was read print nothing.
+  sql("DELETE FROM CalculosDeComisionesMensuales WHERE Concepto = 'COMISION B'");
+  QTest::mouseClick(f->bEmitir(), Qt::LeftButton);
+  EXPECT_EQ(personal_.pedidas.size(), 3u);
+  EXPECT_EQ(reportes_.pedidas.size(), 1u);
 }
 
 VELMORA_EN_CADA_MOTOR(FichaCalculos);

@@ -117,13 +117,16 @@ CalculoComisionesMensuales::Resultado CalculoComisionesMensuales::Generar(const 
   const clsDB::FinTransaccion final = db_.EjecutarTransaccion([&] {
     r = Resultado::Fallido;
     n = 0;
-    // On MariaDB the month's rows (or the gap where they would go) stay
-    // locked from this read on: a second station waits here, then sees
-    // what the first one stored.
+    error_.clear();
+    // SQLite runs one writer at a time from the start of the transaction.
+    // On MariaDB the month's rows, or the gap where they would go, stay
+    // locked from this read on: a second station waits here, or, when both
+    // found the month empty, one of them is undone as a deadlock's victim
+    // and runs again; either way it then reads what the first one stored.
+    const QString existentes =
+        QStringLiteral("SELECT id") + kCondicionMes + (mariadb ? QStringLiteral(" FOR UPDATE") : QString());
     clsRecordset rs;
-    if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT id") + kCondicionMes + (mariadb ? QStringLiteral(" FOR UPDATE") : QString()),
-                          valoresMes(p), silencioRs))
-      return false;
+    if (!db_.AbrirRsParam(rs, existentes, valoresMes(p), silencioRs)) return false;
     if (!rs.Eof()) {
       if (!sobrescribir) {
         r = Resultado::GeneradoPorOtraEstacion;

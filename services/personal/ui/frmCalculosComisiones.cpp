@@ -256,7 +256,8 @@ void frmCalculosComisiones::bGenerar_Click() {
     avisar(kNoImplementado, vb::Exclamation);
     return;
   }
-  GenerarCalculo(CalculoComisionesMensuales::kBeneficiarioCliente, CalculoComisionesMensuales::kSobreMontoVentaItemsTag);
+  GenerarCalculo(CalculoComisionesMensuales::kBeneficiarioCliente,
+                 CalculoComisionesMensuales::kSobreMontoVentaItemsTag);
 }
 
 bool frmCalculosComisiones::ConfirmarSobreescritura(qint16 tipoBeneficiario, qint16 sobre, qint32 mes, qint32 anno,
@@ -379,6 +380,6 @@ void frmCalculosComisiones::bEmitir_Click() {
     QApplication::beep();
     return;
   }
-  reportes->Reporte(CalculoComisionesMensuales::SolicitudListado(c, personal.trimmed(),
-                                                                 textoO(kTituloListado, "Listado detallado de Comisiones")));
+  const QString titulo = textoO(kTituloListado, "Listado detallado de Comisiones");
+  reportes->Reporte(CalculoComisionesMensuales::SolicitudListado(c, personal.trimmed(), titulo));
 }

@@ -70,7 +70,8 @@ TEST_P(ActualizacionMensual, LasTablasYElPermisoLleganUnaVez) {
   EXPECT_FALSE(ejecutar(QStringLiteral("SELECT COUNT(*) FROM CalculosDeComisionesMensuales")));
   for (int vuelta = 0; vuelta < 2; ++vuelta) {
     SCOPED_TRACE(vuelta);
-    if (vuelta == 1) ASSERT_TRUE(ejecutar(QStringLiteral("UPDATE Valores SET ValorLargo = 46 WHERE idVariable = 'DBVERSION'")));
+    if (vuelta == 1)
+      ASSERT_TRUE(ejecutar(QStringLiteral("UPDATE Valores SET ValorLargo = 46 WHERE idVariable = 'DBVERSION'")));
     actualizar();
     if (HasFatalFailure()) return;
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM DetalleArbol WHERE idModulo = 'VELMORA' AND idCategoria = "

@@ -203,7 +203,8 @@ TEST_P(FichaCalculos, RegenerarPreguntaAntesDeAbrirLaTransaccionYReemplaza) {
   preguntas_.limpiar();
   preguntas_.responder(vb::Yes);
   QTest::mouseClick(f->bGenerar(), Qt::LeftButton);
-  EXPECT_EQ(textos(), (QStringList{frmCalculosComisiones::kSobreescribir, QStringLiteral("No se encontraron movimientos")}));
+  EXPECT_EQ(textos(),
+            (QStringList{frmCalculosComisiones::kSobreescribir, QStringLiteral("No se encontraron movimientos")}));
   EXPECT_EQ(cuantos(), 0);
   EXPECT_EQ(f->lvComisiones()->topLevelItemCount(), 0);
 }

@@ -64,6 +64,7 @@
 #include "personal/ui/RegistroFichaPersonal.h"
 #include "personal/ui/RegistroFichasPersonal.h"
 #include "personal/ui/RegistroFichaComisiones.h"
+#include "personal/ui/RegistroFichaPagoComisiones.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -201,6 +202,7 @@ int main(int argc, char** argv) {
   RegistroFichaPersonal::Registrar();
   RegistroFichasPersonal::Registrar();
   RegistroFichaComisiones::Registrar();
+  RegistroFichaPagoComisiones::Registrar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

@@ -13,6 +13,7 @@
 #include "personal/AlmacenPagosComisiones.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 #include "support/BancoDosMotores.h"
 
 namespace {

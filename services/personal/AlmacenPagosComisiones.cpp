@@ -2,11 +2,13 @@
 // the removal of an unpaid bonus. Every value is bound; the search, which
 // the shared search window runs as text, takes the company through the
 // dialect's literal.
+#include <QSqlQuery>
 #include <QVariant>
 
 #include "AlmacenPagosComisiones.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 
 namespace {
 
@@ -29,44 +31,57 @@ const QString kRenglones = QStringLiteral(
     "OC.idCuota INNER JOIN Items I ON D.idItem = I.idItem LEFT JOIN Personal PE ON PE.idPersonal = P.idPersonal ");
 const QString kOrden = QStringLiteral(" ORDER BY D.idOrden, OC.idOrdenServicioDetalle, OC.idCuota");
 
-std::optional<Monto> montoONulo(const clsRecordset& rs, const QString& campo) {
-  if (rs.EsNulo(campo)) return std::nullopt;
-  return rs.MontoCampo(campo);
+std::optional<Monto> montoONulo(const QVariant& v) {
+  if (v.isNull()) return std::nullopt;
+  return clsRecordset::MontoDe(v);
 }
+
+// The list's columns, in the order of the query.
+enum Columna {
+  cCodigo, cCuota, cPersonal, cRol, cCalculado, cPorcentajeCalculado, cMontoParticipacion, cPorcentajeParticipacion,
+  cCalculadoEst, cPorcentajeCalculadoEst, cMontoParticipacionEst, cPorcentajeParticipacionEst, cNombre, cItem,
+  cDescripcionItem, cOrden, cRenglon, cPrecio, cCostoTDC, cCostoItem, cCostoInsumos, cCostoBaseInsumos, cCostoLab,
+  cPaciente, cFecha
+};
 
 bool leerRenglones(clsDB& db, const QString& sql, const QVariantList& valores, QList<LineaPagoComision>& lineas) {
   lineas.clear();
-  clsRecordset rs;
-  if (!db.AbrirRsParam(rs, sql, valores, {.avisarError = false})) return false;
-  for (; !rs.Eof(); rs.MoveNext()) {
+  // Read forward by position, as the list can be long: the columns in the
+  // order of the query.
+  QList<LineaPagoComision> leidas;
+  const auto fila = [&leidas](const QSqlQuery& q) {
+    const auto v = [&q](Columna c) { return q.value(static_cast<int>(c)); };
     LineaPagoComision l;
-    l.idOrdenServicioDetallePersonal = rs.Entero(QStringLiteral("cpoCODIGO"));
-    l.idCuota = rs.Entero(QStringLiteral("cpoNUMEROCUOTA"));
-    l.idPersonal = rs.Texto(QStringLiteral("cpoCODIGOPERSONAL"));
-    l.idRol = rs.Texto(QStringLiteral("cpoROL"));
-    l.Calculado = montoONulo(rs, QStringLiteral("cpoCALCULADO"));
-    l.PorcentajeCalculado = montoONulo(rs, QStringLiteral("cpoPORCENTAJECALCULADO"));
-    l.MontoParticipacion = montoONulo(rs, QStringLiteral("cpoMONTOPARTICIPACION"));
-    l.PorcentajeParticipacion = montoONulo(rs, QStringLiteral("cpoPORCENTAJEPARTICIPACION"));
-    l.Calculado_Est = montoONulo(rs, QStringLiteral("cpoCALCULADO_Est"));
-    l.PorcentajeCalculado_Est = montoONulo(rs, QStringLiteral("cpoPORCENTAJECALCULADO_Est"));
-    l.MontoParticipacion_Est = montoONulo(rs, QStringLiteral("cpoMONTOPARTICIPACION_Est"));
-    l.PorcentajeParticipacion_Est = montoONulo(rs, QStringLiteral("cpoPORCENTAJEPARTICIPACION_Est"));
-    l.Nombre = rs.Texto(QStringLiteral("cpoNOMBRE"));
-    l.idItem = rs.Texto(QStringLiteral("cpoCODIGOITEM"));
-    l.DescripcionItem = rs.Texto(QStringLiteral("cpoDESCRIPCIONITEM"));
-    l.idOrden = rs.Entero(QStringLiteral("cpoDETALLE_CODIGOSERVICIO"));
-    l.idOrdenServicioDetalle = rs.Entero(QStringLiteral("cpoRENGLON"));
-    l.Precio = montoONulo(rs, QStringLiteral("cpoPRECIO"));
-    l.CostoTDC = montoONulo(rs, QStringLiteral("cpoCOSTOTDC"));
-    l.CostoItem = montoONulo(rs, QStringLiteral("cpoCOSTOITEM"));
-    l.CostoInsumos = montoONulo(rs, QStringLiteral("cpoCOSTOINSUMOS"));
-    l.CostoBaseInsumos = montoONulo(rs, QStringLiteral("cpoCOSTOBASEINSUMOS"));
-    l.CostoLab = montoONulo(rs, QStringLiteral("cpoCOSTOLAB"));
-    l.Paciente = rs.Texto(QStringLiteral("cpoPACIENTE"));
-    if (!rs.EsNulo(QStringLiteral("cpoFecha"))) l.Fecha = rs.FechaHora(QStringLiteral("cpoFecha"));
-    lineas << l;
-  }
+    l.idOrdenServicioDetallePersonal = clsRecordset::EnteroDe(v(cCodigo));
+    l.idCuota = clsRecordset::EnteroDe(v(cCuota));
+    l.idPersonal = clsRecordset::TextoDe(v(cPersonal));
+    l.idRol = clsRecordset::TextoDe(v(cRol));
+    l.Calculado = montoONulo(v(cCalculado));
+    l.PorcentajeCalculado = montoONulo(v(cPorcentajeCalculado));
+    l.MontoParticipacion = montoONulo(v(cMontoParticipacion));
+    l.PorcentajeParticipacion = montoONulo(v(cPorcentajeParticipacion));
+    l.Calculado_Est = montoONulo(v(cCalculadoEst));
+    l.PorcentajeCalculado_Est = montoONulo(v(cPorcentajeCalculadoEst));
+    l.MontoParticipacion_Est = montoONulo(v(cMontoParticipacionEst));
+    l.PorcentajeParticipacion_Est = montoONulo(v(cPorcentajeParticipacionEst));
+    l.Nombre = clsRecordset::TextoDe(v(cNombre));
+    l.idItem = clsRecordset::TextoDe(v(cItem));
+    l.DescripcionItem = clsRecordset::TextoDe(v(cDescripcionItem));
+    l.idOrden = clsRecordset::EnteroDe(v(cOrden));
+    l.idOrdenServicioDetalle = clsRecordset::EnteroDe(v(cRenglon));
+    l.Precio = montoONulo(v(cPrecio));
+    l.CostoTDC = montoONulo(v(cCostoTDC));
+    l.CostoItem = montoONulo(v(cCostoItem));
+    l.CostoInsumos = montoONulo(v(cCostoInsumos));
+    l.CostoBaseInsumos = montoONulo(v(cCostoBaseInsumos));
+    l.CostoLab = montoONulo(v(cCostoLab));
+    l.Paciente = clsRecordset::TextoDe(v(cPaciente));
+    const QVariant fecha = v(cFecha);
+    if (!fecha.isNull()) l.Fecha = clsRecordset::FechaHoraDe(fecha);
+    leidas << l;
+  };
+  if (!db.SentenciaReutilizableSilenciosa(sql).Recorrer(valores, fila)) return false;
+  lineas = std::move(leidas);
   return true;
 }
 

@@ -141,7 +141,7 @@ void frmPagoComisiones::construir() {
   cmbCodigo_->setObjectName(QStringLiteral("cmbCodigo"));
   cmbCodigo_->setEditable(true);
   cmbCodigo_->setInsertPolicy(QComboBox::NoInsert);
-  cmbCodigo_->setMinimumWidth(140);
+  cmbCodigo_->setFixedWidth(170);
   cmbCodigo_->installEventFilter(this);
   if (cmbCodigo_->lineEdit()) cmbCodigo_->lineEdit()->installEventFilter(this);
   lblCodigo->setBuddy(cmbCodigo_);
@@ -159,6 +159,7 @@ void frmPagoComisiones::construir() {
   cabecera->addWidget(lblCodigo);
   cabecera->addWidget(cmbCodigo_);
   cabecera->addWidget(txtNombre_, 1);
+  cabecera->addStretch();
   cabecera->addWidget(lblCodigoServicio_);
   raiz->addLayout(cabecera);
 

@@ -6,6 +6,8 @@
 
 #include <QMenu>
 #include "BusquedaDePrueba.h"
+#include "fichas/FabricaFichas.h"
+#include "fichas/ui/AperturaFichas.h"
 #include <QTabBar>
 
 namespace {
@@ -203,6 +205,12 @@ TEST_F(VentanaPagoComisiones, UnPagoGuardadoSeMuestraSinCasillas) {
   ASSERT_EQ(reportes_.pedidos.size(), 1u);
   EXPECT_EQ(reportes_.pedidos[0].Numero, 107);
   EXPECT_EQ(reportes_.pedidos[0].ids.at(0), QStringLiteral("15"));
+  // Without the report service the user is told.
+  reportes_.disponible = false;
+  mensajes_.limpiar();
+  f.bEmitirRecibo()->click();
+  EXPECT_EQ(reportes_.pedidos.size(), 1u);
+  EXPECT_TRUE(hubo(QString::fromUtf8("no está disponible")));
   // Escape closes a window opened on one payment.
   QTest::keyClick(&f, Qt::Key_Escape);
   EXPECT_FALSE(f.isVisible());
@@ -233,6 +241,40 @@ TEST_F(VentanaPagoComisiones, UnaClaveSinBlancoPreparaUnPagoNuevo) {
   ArgumentosLlenarForm a;
   a.id = QStringLiteral(" 99");
   EXPECT_FALSE(f.Local_LlenarForm(a));
+}
+
+// The account statement opens card 83 on " " + the payment number of a
+// movement: the window shows that payment alone, its staff member in the
+// code box.
+TEST_F(VentanaPagoComisiones, ElAbridorDeFichasAbreElPagoDeUnaClaveConBlanco) {
+  origen_->pagos[15].datos.idPagoComision = 15;
+  origen_->pagos[15].datos.idPersonal = QStringLiteral("LUIS");
+  origen_->pagos[15].lineas = {lineaPago(21, "LUIS", 103, 1, monto("4"), monto("40"))};
+  auto origen = origen_;
+  auto entorno = entorno_;
+  const auto anterior = FabricaFichas::Actual(frmPagoComisiones::kFicha);
+  FabricaFichas::Quitar(frmPagoComisiones::kFicha);
+  FabricaFichas::Registrar(frmPagoComisiones::kFicha,
+                           [origen, entorno](qint32) -> FichaRegistro* { return new frmPagoComisiones(origen, entorno); });
+  ArgumentosAbrirFicha a;
+  a.Ficha = frmPagoComisiones::kFicha;
+  a.Clave = QStringLiteral(" 15");
+  a.NoMostrar = true;
+  ResultadoAbrirFicha r = AperturaFichas::AbrirFichaPorNumero(a);
+  FabricaFichas::Quitar(frmPagoComisiones::kFicha);
+  if (anterior) FabricaFichas::Registrar(frmPagoComisiones::kFicha, anterior);
+  ASSERT_TRUE(r.Abierta);
+  ASSERT_TRUE(r.FormDevuelto);
+  auto* f = qobject_cast<frmPagoComisiones*>(r.FormDevuelto.get());
+  ASSERT_NE(f, nullptr);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  EXPECT_TRUE(f->RegistroUnico());
+  EXPECT_EQ(f->NumeroCC(), 15);
+  EXPECT_EQ(f->cmbCodigo()->currentText(), QStringLiteral("LUIS"));
+  EXPECT_EQ(f->cmbCodigo()->findText(QStringLiteral(" 15")), -1);
+  EXPECT_EQ(f->txtTotalAPagar()->text(), d("4.00"));
+  EXPECT_FALSE(f->Revisar()->isVisible());
 }
 
 TEST_F(VentanaPagoComisiones, EscapeVuelveAlCodigoYElBotonCierra) {
@@ -398,6 +440,8 @@ TEST_F(VentanaPagoComisiones, AsignarAOtroServidor) {
   EXPECT_EQ(origen_->reasignaciones, QStringList{QStringLiteral("12>LUIS/AUX")});
   EXPECT_TRUE(hubo(QString::fromUtf8("¿Seguro desea asignar este servicio al servidor LUIS bajo el rol AUX?")));
   EXPECT_TRUE(hubo(QString::fromUtf8("Cambios guardados con éxito. Renglones/Cuotas Modificadas: 3")));
+  // The store regenerates the moved rows itself: nothing is left to do by hand.
+  EXPECT_FALSE(hubo(QString::fromUtf8("Deberá recalcular manualmente")));
 
   using R = OrigenPagosComisiones::Reasignacion;
   lv->setCurrentItem(item(lv, 12));

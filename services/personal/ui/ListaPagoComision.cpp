@@ -2,18 +2,18 @@
 
 void ListaPagoComision::Limpiar() {
   renglones_.clear();
+  indices_.clear();
   total_ = Monto();
 }
 
 void ListaPagoComision::Agregar(qint32 codigo, const Monto& monto) {
+  indices_.insert(codigo, static_cast<qint32>(renglones_.size()));
   renglones_.append(Renglon{codigo, monto, false});
   total_ += monto;
 }
 
 qint32 ListaPagoComision::indice(qint32 codigo) const {
-  for (qint32 i = 0; i < renglones_.size(); ++i)
-    if (renglones_.at(i).Codigo == codigo) return i;
-  return -1;
+  return indices_.value(codigo, -1);
 }
 
 bool ListaPagoComision::Marcar(qint32 codigo, bool marcado) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QtGlobal>
 
@@ -37,5 +38,6 @@ class ListaPagoComision {
   qint32 indice(qint32 codigo) const;
 
   QList<Renglon> renglones_;
+  QHash<qint32, qint32> indices_;  // code -> position in renglones_
   Monto total_;
 };

@@ -16,6 +16,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <limits>
+
 #include "ServiciosFichas.h"
 #include "ServiciosSeguridad.h"
 #include "aplicacion/AplicacionActual.h"
@@ -52,13 +54,26 @@ QString dinero(const Monto& m) { return FormatoValores::formatear(m, mascaraMone
 QVariant variante(const std::optional<Monto>& m) { return m ? QVariant::fromValue(*m) : QVariant(); }
 
 // A money or percentage cell: the text the shared cell format gives, and
-// the amount it sorts by.
+// the amount it sorts by. The texts of a load are kept by value: a list
+// repeats its prices and rates.
 void celda(QTreeWidgetItem* it, int columna, const std::optional<Monto>& valor, bool porcentaje, bool blancoSiCero,
-           Monto& total) {
-  Monto monto;
-  it->setText(columna,
-              FormatoCeldaMonto::FormatoCampoMonedaTotal(variante(valor), porcentaje, monto, total, blancoSiCero,
-                                                         mascaraMoneda()));
+           const frmPagoComisiones::Mascaras& m, Monto& total) {
+  const Monto monto = valor.value_or(Monto());
+  total += monto;
+  QString texto = QStringLiteral(" ");
+  if (valor && !(monto.esCero() && blancoSiCero)) {
+    QHash<qint64, QString>& textos = porcentaje ? m.porcentajes : m.montos;
+    const auto hallado = textos.constFind(monto.diezmilesimas());
+    if (hallado != textos.constEnd()) {
+      texto = *hallado;
+    } else {
+      Monto leido, sinTotal;
+      texto = FormatoCeldaMonto::FormatoCampoMonedaTotal(variante(valor), porcentaje, leido, sinTotal, false,
+                                                         m.moneda);
+      textos.insert(monto.diezmilesimas(), texto);
+    }
+  }
+  it->setText(columna, texto);
   it->setData(columna, ElementoListaPago::kRolOrden, QVariant::fromValue(monto.diezmilesimas()));
   it->setTextAlignment(columna, Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -258,6 +273,10 @@ void frmPagoComisiones::construir() {
   lblTotal_[2] = cajaTotal("lblTotal2");
   totalesPendientes->addWidget(lblTotal_[2]);
   servicios->addWidget(filaPendientes);
+  // Takes the pending list's room while a saved payment hides it.
+  relleno_ = new QWidget;
+  relleno_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+  servicios->addWidget(relleno_, 1);
   pendientes_ = {label5_, lv_[kPendientes], filaPendientes};
   cuerpo->addWidget(pbConcepto_[0], 1);
 
@@ -420,8 +439,9 @@ bool frmPagoComisiones::Local_LlenarForm(ArgumentosLlenarForm& a) {
 void frmPagoComisiones::prepararNuevoPago() {
   numeroCC_ = 0;
   personalPago_.clear();
-  Agregar(true);
+  FichaRegistro::Agregar(true);
   CargarListas(0);
+  Agregar(true);
   CalcularTotalSeleccionado();
 }
 
@@ -444,12 +464,19 @@ void frmPagoComisiones::AplicarCampoMostrar(bool valor) {
 
 void frmPagoComisiones::Agregar(bool valor) {
   FichaRegistro::Agregar(valor);
-  mostrarCasillas(valor);
+  // Lines loaded in this mode already have their check boxes, or none.
+  const bool conCasillas = [this] {
+    for (QTreeWidget* lv : lv_)
+      if (lv->topLevelItemCount() > 0) return lv->topLevelItem(0)->data(0, Qt::CheckStateRole).isValid();
+    return FichaRegistro::Agregar();
+  }();
+  if (conCasillas != valor) mostrarCasillas(valor);
   for (int i = 0; i < 2; ++i) {
     bMarcar_[i]->setVisible(valor);
     bDesmarcar_[i]->setVisible(valor);
   }
   for (QWidget* w : pendientes_) w->setVisible(valor);
+  relleno_->setVisible(!valor);
   lv_[kComisiones]->setFixedHeight(valor ? kAltoComisionesNuevo : kAltoComisionesGuardado);
   for (QAction* a : mnuMarcarPendientes_) a->setEnabled(valor);
   bAgregarBono_->setVisible(valor);
@@ -489,11 +516,12 @@ bool frmPagoComisiones::CargarListas(qint32 idPago) {
   return servicios && bonos;
 }
 
-void frmPagoComisiones::llenarServicio(QTreeWidget* lv, ListaPagoComision& l, const LineaPagoComision& r,
-                                       bool estimado, Monto& totalComision, Monto& totalPrecio) {
+QTreeWidgetItem* frmPagoComisiones::llenarServicio(ListaPagoComision& l, const LineaPagoComision& r, bool estimado,
+                                                  const Mascaras& m, Monto& totalComision, Monto& totalPrecio) {
   auto* it = new ElementoListaPago;
+  casilla(it);
   it->setData(0, CamposFicha::kRolClave, QStringLiteral("_%1").arg(r.idOrdenServicioDetallePersonal));
-  it->setText(sFecha, FormatoValores::formatear(r.Fecha, AplicacionActual::mascaraFechaCorta()));
+  it->setText(sFecha, m.Fecha(r.Fecha));
   it->setData(sFecha, ElementoListaPago::kRolOrden, r.Fecha);
   it->setText(sServicio, QString::number(r.idOrden));
   it->setData(sServicio, ElementoListaPago::kRolOrden, r.idOrden);
@@ -503,18 +531,47 @@ void frmPagoComisiones::llenarServicio(QTreeWidget* lv, ListaPagoComision& l, co
   it->setText(sCuota, QString::number(r.idCuota));
   it->setData(sCuota, ElementoListaPago::kRolOrden, r.idCuota);
   Monto sinTotal;
-  celda(it, sMontoCuota, r.Precio, false, false, totalPrecio);
-  celda(it, sInsumos, r.CostoBaseInsumos, false, true, sinTotal);
-  celda(it, sLab, r.CostoLab, false, true, sinTotal);
-  celda(it, sTDC, r.CostoTDC, false, true, sinTotal);
-  celda(it, sBase, estimado ? r.MontoParticipacion_Est : r.MontoParticipacion, false, false, sinTotal);
-  celda(it, sPorcentaje, estimado ? r.PorcentajeCalculado_Est : r.PorcentajeCalculado, true, false, sinTotal);
-  Monto comision;
+  celda(it, sMontoCuota, r.Precio, false, false, m, totalPrecio);
+  celda(it, sInsumos, r.CostoBaseInsumos, false, true, m, sinTotal);
+  celda(it, sLab, r.CostoLab, false, true, m, sinTotal);
+  celda(it, sTDC, r.CostoTDC, false, true, m, sinTotal);
+  celda(it, sBase, estimado ? r.MontoParticipacion_Est : r.MontoParticipacion, false, false, m, sinTotal);
+  celda(it, sPorcentaje, estimado ? r.PorcentajeCalculado_Est : r.PorcentajeCalculado, true, false, m,
+        sinTotal);
   const std::optional<Monto>& calculado = estimado ? r.Calculado_Est : r.Calculado;
-  celda(it, sComision, calculado, false, false, totalComision);
-  comision = calculado.value_or(Monto());
-  lv->addTopLevelItem(it);
-  l.Agregar(r.idOrdenServicioDetallePersonal, estimado ? Monto() : comision);
+  celda(it, sComision, calculado, false, false, m, totalComision);
+  // Estimates are only shown: they never enter a payment.
+  l.Agregar(r.idOrdenServicioDetallePersonal, estimado ? Monto() : calculado.value_or(Monto()));
+  return it;
+}
+
+frmPagoComisiones::Mascaras frmPagoComisiones::mascaras() {
+  Mascaras m;
+  m.moneda = mascaraMoneda();
+  m.fecha = AplicacionActual::mascaraFechaCorta();
+  return m;
+}
+
+QString frmPagoComisiones::Mascaras::Fecha(const QDateTime& f) const {
+  const qint64 clave = f.isValid() ? f.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+  const auto hallada = fechas.constFind(clave);
+  if (hallada != fechas.constEnd()) return *hallada;
+  return *fechas.insert(clave, FormatoValores::formatear(f, fecha));
+}
+
+void frmPagoComisiones::casilla(QTreeWidgetItem* it) const {
+  // A saved payment shows its lines without check boxes.
+  if (Agregar()) {
+    it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+    it->setCheckState(0, Qt::Unchecked);
+  } else {
+    it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
+  }
+}
+
+void frmPagoComisiones::reordenar(QTreeWidget* l) {
+  const int columna = l->header()->sortIndicatorSection();
+  if (columna >= 0 && columna < l->columnCount()) l->sortItems(columna, l->header()->sortIndicatorOrder());
 }
 
 bool frmPagoComisiones::CargarComisionesServicios(qint32 idPago) {
@@ -522,71 +579,76 @@ bool frmPagoComisiones::CargarComisionesServicios(qint32 idPago) {
   QList<LineaPagoComision> comisiones, pendientes;
   const bool okComisiones = origen_->LineasComision(codigo, idPago, comisiones);
   const bool okPendientes = idPago != 0 || origen_->LineasPendientes(codigo, pendientes);
+  const Mascaras m = mascaras();
 
   cargando_ = true;
   QTreeWidget* lv = lv_[kComisiones];
   lv->setVisible(false);
   lv->clear();
   Monto totalComision, totalPrecio;
+  QList<QTreeWidgetItem*> items;
+  items.reserve(comisiones.size());
   for (const LineaPagoComision& r : comisiones)
-    llenarServicio(lv, listas_[kComisiones], r, false, totalComision, totalPrecio);
+    items << llenarServicio(listas_[kComisiones], r, false, m, totalComision, totalPrecio);
+  lv->addTopLevelItems(items);
   label1_->setText(QStringLiteral("Comisiones por servicios registrados en la ficha servicios (%1):")
                        .arg(lv->topLevelItemCount()));
-  lblTotal_[0]->setText(dinero(totalComision));
-  lblTotalServicio_[0]->setText(dinero(totalPrecio));
+  lblTotal_[0]->setText(FormatoValores::formatear(totalComision, m.moneda));
+  lblTotalServicio_[0]->setText(FormatoValores::formatear(totalPrecio, m.moneda));
 
   QTreeWidget* lp = lv_[kPendientes];
   lp->clear();
   Monto totalEstimado, totalPendiente;
+  items.clear();
   for (const LineaPagoComision& r : pendientes)
-    llenarServicio(lp, listas_[kPendientes], r, true, totalEstimado, totalPendiente);
+    items << llenarServicio(listas_[kPendientes], r, true, m, totalEstimado, totalPendiente);
+  lp->addTopLevelItems(items);
   label5_->setText(QString::fromUtf8("Servicios pendientes por cálculo de Comisiones (%1):")
                        .arg(lp->topLevelItemCount()));
-  lblTotal_[2]->setText(dinero(totalEstimado));
-  lblTotalServicio_[1]->setText(dinero(totalPendiente));
+  lblTotal_[2]->setText(FormatoValores::formatear(totalEstimado, m.moneda));
+  lblTotalServicio_[1]->setText(FormatoValores::formatear(totalPendiente, m.moneda));
 
-  for (QTreeWidget* l : {lv, lp}) {
-    const int columna = l->header()->sortIndicatorSection();
-    if (columna >= 0 && columna < l->columnCount()) l->sortItems(columna, l->header()->sortIndicatorOrder());
-  }
-  mostrarCasillas(Agregar());
+  reordenar(lv);
+  reordenar(lp);
   lv->setVisible(true);
   cargando_ = false;
   return okComisiones && okPendientes;
 }
 
-void frmPagoComisiones::llenarBono(const BonificacionPagoComision& b, Monto& total) {
+QTreeWidgetItem* frmPagoComisiones::llenarBono(const BonificacionPagoComision& b, const Mascaras& m, Monto& total) {
   auto* it = new ElementoListaPago;
+  casilla(it);
   it->setData(0, CamposFicha::kRolClave, QStringLiteral("_%1").arg(b.id));
   it->setText(bCodigo, QString::number(b.id));
   it->setData(bCodigo, ElementoListaPago::kRolOrden, b.id);
-  it->setText(bCreado, FormatoValores::formatear(b.Fecha, AplicacionActual::mascaraFechaCorta()));
+  it->setText(bCreado, m.Fecha(b.Fecha));
   it->setData(bCreado, ElementoListaPago::kRolOrden, b.Fecha);
   it->setText(bConcepto, b.Descripcion);
   it->setText(bDetalles, b.Detalles);
   Monto sinTotal;
-  celda(it, bMonto, b.MontoUnitario, false, false, sinTotal);
+  celda(it, bMonto, b.MontoUnitario, false, false, m, sinTotal);
   it->setText(bCant, QString::number(b.Cant));
   it->setData(bCant, ElementoListaPago::kRolOrden, b.Cant);
   it->setTextAlignment(bCant, Qt::AlignRight | Qt::AlignVCenter);
-  celda(it, bTotal, b.Total, false, false, total);
-  lv_[kBonificaciones]->addTopLevelItem(it);
+  celda(it, bTotal, b.Total, false, false, m, total);
   listas_[kBonificaciones].Agregar(b.id, b.Total);
+  return it;
 }
 
 bool frmPagoComisiones::CargarBonificaciones(qint32 idPago) {
   QList<BonificacionPagoComision> bonos;
   const bool ok = origen_->Bonificaciones(CodigoPersonal(), idPago, bonos);
+  const Mascaras m = mascaras();
   cargando_ = true;
   QTreeWidget* lv = lv_[kBonificaciones];
   lv->setVisible(false);
   lv->clear();
   Monto total;
-  for (const BonificacionPagoComision& b : bonos) llenarBono(b, total);
-  lblTotal_[1]->setText(dinero(total));
-  const int columna = lv->header()->sortIndicatorSection();
-  if (columna >= 0 && columna < lv->columnCount()) lv->sortItems(columna, lv->header()->sortIndicatorOrder());
-  mostrarCasillas(Agregar());
+  QList<QTreeWidgetItem*> items;
+  for (const BonificacionPagoComision& b : bonos) items << llenarBono(b, m, total);
+  lv->addTopLevelItems(items);
+  lblTotal_[1]->setText(FormatoValores::formatear(total, m.moneda));
+  reordenar(lv);
   lv->setVisible(true);
   cargando_ = false;
   return ok;

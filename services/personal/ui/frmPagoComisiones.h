@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -105,6 +106,14 @@ class frmPagoComisiones : public FichaRegistro {
   // The whole-number prompt of the search by service; false when cancelled.
   std::function<bool(const QString& prompt, qint32& numero)> PedirNumeroEntero;
 
+  // The money and short-date masks, read once a load, and the cell texts
+  // of the amounts and rates already formatted in it.
+  struct Mascaras {
+    QString moneda, fecha;
+    mutable QHash<qint64, QString> montos, porcentajes, fechas;
+    QString Fecha(const QDateTime& f) const;
+  };
+
   // --- Controls.
   QLineEdit* txtNombrePersonal() const { return txtNombre_; }
   QLabel* lblCodigoServicio() const { return lblCodigoServicio_; }
@@ -148,9 +157,12 @@ class frmPagoComisiones : public FichaRegistro {
   void prepararNuevoPago();
   bool CargarComisionesServicios(qint32 idPago);
   bool CargarBonificaciones(qint32 idPago);
-  void llenarServicio(QTreeWidget* lv, ListaPagoComision& l, const LineaPagoComision& r, bool estimado,
-                      Monto& totalComision, Monto& totalPrecio);
-  void llenarBono(const BonificacionPagoComision& b, Monto& total);
+  static Mascaras mascaras();
+  QTreeWidgetItem* llenarServicio(ListaPagoComision& l, const LineaPagoComision& r, bool estimado, const Mascaras& m,
+                                  Monto& totalComision, Monto& totalPrecio);
+  QTreeWidgetItem* llenarBono(const BonificacionPagoComision& b, const Mascaras& m, Monto& total);
+  void casilla(QTreeWidgetItem* it) const;
+  static void reordenar(QTreeWidget* l);
   void MarcarLista(int lista, bool marcado);
   void RegistrarMarca(int lista, QTreeWidgetItem* item);
   void mostrarCasillas(bool mostrar);
@@ -180,6 +192,7 @@ class frmPagoComisiones : public FichaRegistro {
   QLabel* label1_ = nullptr;
   QLabel* label5_ = nullptr;
   QList<QWidget*> pendientes_;  // the pending list with its captions and totals
+  QWidget* relleno_ = nullptr;
   std::array<QLabel*, 3> lblTotal_{};
   std::array<QLabel*, 2> lblTotalServicio_{};
   QLineEdit* txtTotal_ = nullptr;

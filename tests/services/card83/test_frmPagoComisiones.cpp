@@ -364,7 +364,9 @@ TEST_F(VentanaPagoComisiones, QuitarUnaBonificacionYaPagadaNoDiceExito) {
     f.bQuitarBonificacion()->click();
     EXPECT_EQ(origen_->quitadas.back(), 31);
     EXPECT_TRUE(hubo(QString::fromUtf8(c.texto)));
-    if (c.resultado != Q::Hecho) EXPECT_FALSE(hubo(QString::fromUtf8("con éxito")));
+    if (c.resultado != Q::Hecho) {
+      EXPECT_FALSE(hubo(QString::fromUtf8("con éxito")));
+    }
   }
   // Nothing selected: the shared warning, nothing deleted.
   lb->clearSelection();

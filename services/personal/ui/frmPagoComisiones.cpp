@@ -426,9 +426,9 @@ bool frmPagoComisiones::Local_LlenarForm(ArgumentosLlenarForm& a) {
   bool numerico = false;
   const qint32 numero = clave.trimmed().toInt(&numerico);
   if (clave.startsWith(QLatin1Char(' ')) && numerico) {
+    if (!AbrirPago(numero)) return false;
     RegistroUnico(true);
     bRevisar_->setVisible(false);
-    if (!AbrirPago(numero)) return false;
   } else {
     prepararNuevoPago();
   }

@@ -241,6 +241,9 @@ TEST_F(VentanaPagoComisiones, UnaClaveSinBlancoPreparaUnPagoNuevo) {
   ArgumentosLlenarForm a;
   a.id = QStringLiteral(" 99");
   EXPECT_FALSE(f.Local_LlenarForm(a));
+  EXPECT_FALSE(f.RegistroUnico());
+  EXPECT_TRUE(f.Revisar()->isVisible());
+  EXPECT_FALSE(f.CampoMostrar());
 }
 
 // The account statement opens card 83 on " " + the payment number of a

@@ -191,7 +191,8 @@ void frmPagoComisiones::AbrirServicioRenglon(int l) {
   }
   PeticionFicha p;
   p.numero = kFichaOrden;
-  p.clave = QString::number(orden);
+  // The order card opens a stored order on a blank and its number.
+  p.clave = QLatin1Char(' ') + QString::number(orden);
   p.registroUnico = true;
   p.padre = this;
   Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);

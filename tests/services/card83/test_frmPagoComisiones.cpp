@@ -483,7 +483,7 @@ TEST_F(VentanaPagoComisiones, LaOrdenDeUnRenglonYLosPagosBuscados) {
   f.AbrirServicioRenglon(frmPagoComisiones::kComisiones);
   ASSERT_EQ(fichas_.abiertas.size(), 1u);
   EXPECT_EQ(fichas_.abiertas[0].numero, 63);
-  EXPECT_EQ(fichas_.abiertas[0].clave, QStringLiteral("102"));
+  EXPECT_EQ(fichas_.abiertas[0].clave, QStringLiteral(" 102"));
   EXPECT_TRUE(fichas_.abiertas[0].registroUnico);
   EXPECT_GT(origen_->cargas, cargas);
 

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "../pagos/PruebaPagos.h"
+#include "ordenes/EntornoServicios.h"
 #include "personal/ui/OrigenPagosComisiones.h"
 #include "personal/ui/frmPagoComisiones.h"
 
@@ -34,6 +35,17 @@ class MensajesConTransaccion : public MensajesGuionados {
   clsDB& db_;
 };
 
+// The new server and role the user picks.
+class EntornoElegido : public EntornoServicios {
+ public:
+  QString servidor, rol;
+  bool SeleccionarServidorRol(clsDB&, QString& s, QString& r, const QString&) override {
+    s = servidor;
+    r = rol;
+    return true;
+  }
+};
+
 class VentanaPagoEnBase : public PruebaPagos {
  protected:
   void SetUp() override {
@@ -48,7 +60,8 @@ class VentanaPagoEnBase : public PruebaPagos {
   }
 
   frmPagoComisiones& abrir() {
-    ventana_ = std::make_unique<frmPagoComisiones>(std::make_shared<OrigenPagosComisiones>(&estacion_, sesion()));
+    ventana_ = std::make_unique<frmPagoComisiones>(std::make_shared<OrigenPagosComisiones>(&estacion_, sesion()),
+                                                   entorno_);
     ventana_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(ventana_.get()));
     ventana_->cmbCodigo()->addItem(QStringLiteral("F"));
@@ -94,6 +107,7 @@ class VentanaPagoEnBase : public PruebaPagos {
   static QString d(const char* m) { return frmPagoComisiones::Dinero(*Monto::leerInvariante(QString::fromLatin1(m))); }
 
   std::unique_ptr<MensajesConTransaccion> mensajes_;
+  std::shared_ptr<EntornoElegido> entorno_ = std::make_shared<EntornoElegido>();
   std::unique_ptr<frmPagoComisiones> ventana_;
 };
 
@@ -198,6 +212,25 @@ TEST_P(VentanaPagoEnBase, RecalcularYCambiarDeServidorPreguntanAntesDeLaTransacc
   EXPECT_TRUE(f.Agregar());
   EXPECT_FALSE(f.ListaPago(frmPagoComisiones::kComisiones).HayMarcados());
   EXPECT_EQ(f.txtTotalAPagar()->text(), d("0.00"));
+
+  // F's line moves to X: its rows leave F's lists, and X holds them.
+  const qint32 f1 = fila("F", 1);
+  entorno_->servidor = QStringLiteral("X");
+  entorno_->rol = QStringLiteral("FIJO");
+  lv->setCurrentItem(item(lv, f1));
+  mensajes_->limpiar();
+  mensajes_->responder(vb::Yes);
+  f.CambiarServidor(frmPagoComisiones::kComisiones);
+  EXPECT_TRUE(hubo(QString::fromUtf8("¿Seguro desea asignar este servicio al servidor X bajo el rol FIJO?")));
+  EXPECT_TRUE(hubo(QString::fromUtf8("Cambios guardados con éxito. Renglones/Cuotas Modificadas: ")))
+      << (mensajes_->preguntas().empty() ? std::string() : mensajes_->ultima().texto.toStdString());
+  EXPECT_EQ(valor(QStringLiteral("SELECT idPersonal FROM OrdenServiciosDetallePersonal WHERE "
+                                 "idOrdenServicioDetallePersonal = %1")
+                      .arg(f1))
+                .toString(),
+            QStringLiteral("X"));
+  EXPECT_EQ(item(lv, f1), nullptr);
+  EXPECT_EQ(mensajes_->enTransaccion, QStringList());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ class BitacoraPagos : public ServiciosSeguridad {
  public:
   bool RegistrarEvento(qint32 tipo, const QString& nombreCorto, const QString& descripcion, qint32 codigo,
                        const QString& cadena, qint32 peligrosidad, clsDB* db, const QString&) override {
+    if (alRegistrar) alRegistrar(nombreCorto);
     const std::lock_guard<std::mutex> g(m);
     if (!registrar) return false;
     eventos << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
@@ -36,6 +37,8 @@ class BitacoraPagos : public ServiciosSeguridad {
   std::mutex m;
   QStringList eventos;
   bool registrar = true;
+  // Called first with the event's short name (a station stopped there).
+  std::function<void(const QString&)> alRegistrar;
 };
 
 class PruebaPagos : public PruebaComisiones {

@@ -71,7 +71,7 @@ TEST_P(RecalculoComisiones, ElRecalculoEsTodoONada) {
 }
 
 TEST_P(RecalculoComisiones, UnServicioPasaAOtroServidorSinSusCuotasPagadas) {
-  const qint32 f0 = fila("F", 0), f1 = fila("F", 1), f2 = fila("F", 2);
+  const qint32 f0 = fila("F", 0), f1 = fila("F", 1);
   const QString evento = QStringLiteral("43|0|SCCS|Anterior: F/FIJO, Nuevo: X/PCT, Renglón: %1|%1||dentro").arg(d_);
   // Three instalments of F in one role: the three move.
   {
@@ -117,7 +117,6 @@ TEST_P(RecalculoComisiones, UnServicioPasaAOtroServidorSinSusCuotasPagadas) {
                                       "1|X|PCT|NULL", "2|P|PCT|NULL", "2|T|PCT|NULL", "2|X|PCT|NULL"}));
     EXPECT_EQ(calculado(f0), norma(QStringLiteral("12.5")));
   }
-  (void)f2;
 }
 
 TEST_P(RecalculoComisiones, UnaReasignacionRechazadaNoMueveNada) {
@@ -163,6 +162,63 @@ TEST_P(RecalculoComisiones, UnaReasignacionRechazadaNoMueveNada) {
     EXPECT_FALSE(motivo.isEmpty());
     EXPECT_EQ(comisiones() + asignaciones().join(u' '), antes);
     for (const QString& e : bitacora_.eventos) EXPECT_FALSE(e.contains(QStringLiteral("SCCS"))) << e.toStdString();
+  }
+}
+
+// A station killed (kill -9) in the middle of a recalculation or of a
+// reassignment (at a line's regeneration, at the move's event) leaves every
+// staff row, instalment and line as it was; one killed after the commit
+// leaves all of it done.
+TEST_P(RecalculoComisiones, UnaEstacionMuertaAMitadDeUnCambioDejaTodoONada) {
+  const qint32 f0 = fila("F", 0), f1 = fila("F", 1), f2 = fila("F", 2);
+  const struct {
+    const char* nombre;
+    bool reasignar;
+    const char* evento;  // stopped at the n-th event of this name; "" after the commit
+    int vez;
+  } casos[] = {
+      {"recalculation, at the second line's regeneration", false, "RCOM", 2},
+      {"recalculation, after the commit", false, "", 0},
+      {"reassignment, at the first moved row's regeneration", true, "RCOM", 1},
+      {"reassignment, at its event", true, "SCCS", 1},
+      {"reassignment, after the commit", true, "", 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QString antes = comisiones() + asignaciones().join(u' ');
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB&, const std::function<void()>& detenerse) {
+      QSqlDatabase q;
+      QString nombre;
+      if (!conectar(q, nombre)) return;
+      clsDB db;
+      db.Conexion(q);
+      int vistas = 0;
+      bitacora_.alRegistrar = [&](const QString& e) {
+        if (*c.evento && e == QLatin1String(c.evento) && ++vistas == c.vez) detenerse();
+      };
+      auto a = almacen(db);
+      QString motivo;
+      bool hecho = false;
+      if (c.reasignar) {
+        qint32 movidas = 0;
+        hecho = a.Reasignar(f0, QStringLiteral("X"), QStringLiteral("PCT"), movidas, motivo) == RA::Hecho;
+      } else {
+        hecho = a.Recalcular({f0, f1}, {f2}, {}, motivo);
+      }
+      if (hecho && !*c.evento) detenerse();
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    if (*c.evento) {
+      EXPECT_EQ(comisiones() + asignaciones().join(u' '), antes);
+      continue;
+    }
+    if (c.reasignar) {
+      EXPECT_EQ(cuantos(QStringLiteral("OrdenServiciosDetallePersonal WHERE idPersonal = 'X'")), 3);
+    } else {
+      EXPECT_NE(comisiones(), antes);
+      EXPECT_EQ(calculado(f0), norma(QStringLiteral("10")));
+    }
   }
 }
 

@@ -65,6 +65,7 @@
 #include "personal/ui/RegistroFichasPersonal.h"
 #include "personal/ui/RegistroFichaComisiones.h"
 #include "personal/ui/RegistroFichaCalculosComisiones.h"
+#include "personal/ui/RegistroFichaPagoComisiones.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -203,6 +204,7 @@ int main(int argc, char** argv) {
   RegistroFichasPersonal::Registrar();
   RegistroFichaComisiones::Registrar();
   RegistroFichaCalculosComisiones::Registrar();
+  RegistroFichaPagoComisiones::Registrar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

@@ -44,6 +44,13 @@ class AlmacenPagosComisiones {
 
   AlmacenPagosComisiones(clsDB& db, SesionCaja sesion) : db_(db), sesion_(std::move(sesion)) {}
 
+  // The steps of a validation, each asked before its statement (tests stop
+  // or fail a validation there); false makes that step fail. Unset: none
+  // fails.
+  static constexpr const char* kPasosValidacion[] = {"personal", "pago",       "renglones", "bonificaciones",
+                                                     "montos",   "movimiento", "confirmar"};
+  std::function<bool(const char*)> Fallar;
+
   // --- The window's lists
   // Generated commissions of valid orders: with idPago 0 the staff
   // member's unpaid ones, by order, line and instalment; otherwise those
@@ -95,6 +102,15 @@ class AlmacenPagosComisiones {
                          const QString& nuevoRol, qint32& movidas, QString& motivo);
 
  private:
+  bool paso(const char* p, QString& motivo) const;
+  // Links the ticked rows of one table to the payment, in statements of
+  // many keys each; afectados: rows linked.
+  bool vincular(const QString& sentencia, const QVariantList& fijos, const QList<qint32>& codigos, qint32 idPago,
+                qint32& afectados);
+  // Regenerates a staff row's instalment, refused while a staff row of
+  // that instalment is paid.
+  bool recalcularFila(qint32 idOrdenServicioDetallePersonal, QString& motivo);
+
   clsDB& db_;
   SesionCaja sesion_;
 };

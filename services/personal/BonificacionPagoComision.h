@@ -15,4 +15,5 @@ struct BonificacionPagoComision {
   Monto MontoUnitario;     // cpoMonto
   qint32 Cant = 0;         // cpoCant
   Monto Total;             // cpoTotal: MontoUnitario x Cant
+  QString Concepto;        // cpoConcepto as stored (a code); idTipo is its number, 0 when it is none
 };

@@ -154,7 +154,7 @@ void frmPagoInsumosServicios::AbrirOrden(QTreeWidget* lista) {
   }
   PeticionFicha p;
   p.numero = kFichaOrden;
-  p.clave = QString::number(orden);
+  p.clave = QStringLiteral(" ") + QString::number(orden);  // a stored order, not a new one
   p.registroUnico = true;
   p.padre = this;
   Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p);

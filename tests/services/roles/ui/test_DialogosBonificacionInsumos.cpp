@@ -18,6 +18,8 @@
 #include <functional>
 
 #include "../PruebaRoles.h"
+#include "RegistroServicios.h"
+#include "ServiciosFichas.h"
 #include "EntornoTemporal.h"
 #include "nucleo/Core.h"
 #include "personal/ui/frmNuevaBonificacion.h"
@@ -25,6 +27,15 @@
 #include "personal/ui/frmPagoInsumosServicios.h"
 
 namespace {
+
+class FichasAbiertas : public ServiciosFichas {
+ public:
+  std::vector<PeticionFicha> abiertas;
+  bool AbrirFichaPorNumero(const PeticionFicha& p, QString*) override {
+    abiertas.push_back(p);
+    return true;
+  }
+};
 
 class DialogosPersonal : public PruebaRoles {
  protected:
@@ -169,6 +180,25 @@ TEST_P(DialogosPersonal, LaVentanaDeInsumosPagaLosTildados) {
   EXPECT_EQ(filas("SELECT idProveedor, Detalles FROM PagoInsumosServicios"), QStringList{"LAB|RECIBO 4"});
   EXPECT_EQ(finales->topLevelItemCount(), 1);
   EXPECT_EQ(v.Titulo(0)->text(), "Insumos con costos definidos (1):");
+}
+
+// A double click opens the stored order of the line: the key of a stored
+// record starts with a blank (a bare number would be a new order for the
+// customer of that code).
+TEST_P(DialogosPersonal, LaVentanaDeInsumosAbreLaOrdenGuardada) {
+  ordenesConInsumos();
+  FichasAbiertas fichas;
+  PrestarServicio<ServiciosFichas>(&fichas);
+  frmPagoInsumosServicios v;
+  QTreeWidget* finales = v.lvInsumosPendientes(0);
+  ASSERT_GT(finales->topLevelItemCount(), 0);
+  finales->setCurrentItem(finales->topLevelItem(0));
+  v.AbrirOrden(finales);
+  RegistroServicios::Retirar<ServiciosFichas>();
+  ASSERT_EQ(fichas.abiertas.size(), 1u);
+  EXPECT_EQ(fichas.abiertas[0].numero, frmPagoInsumosServicios::kFichaOrden);
+  EXPECT_EQ(fichas.abiertas[0].clave, QStringLiteral(" ") + finales->topLevelItem(0)->text(frmPagoInsumosServicios::cServicio));
+  EXPECT_TRUE(fichas.abiertas[0].registroUnico);
 }
 
 }  // namespace

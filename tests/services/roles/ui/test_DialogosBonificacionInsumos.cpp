@@ -20,6 +20,7 @@
 #include "../PruebaRoles.h"
 #include "RegistroServicios.h"
 #include "ServiciosFichas.h"
+#include "ServicioPrestado.h"
 #include "EntornoTemporal.h"
 #include "nucleo/Core.h"
 #include "personal/ui/frmNuevaBonificacion.h"

@@ -78,7 +78,7 @@ bool leerRenglones(clsDB& db, const QString& sql, const QVariantList& valores, Q
     l.Paciente = clsRecordset::TextoDe(v(cPaciente));
     const QVariant fecha = v(cFecha);
     if (!fecha.isNull()) l.Fecha = clsRecordset::FechaHoraDe(fecha);
-    leidas << l;
+    leidas << std::move(l);
   };
   if (!db.SentenciaReutilizableSilenciosa(sql).Recorrer(valores, fila)) return false;
   lineas = std::move(leidas);

@@ -2,9 +2,22 @@
 
 #include <QTreeWidget>
 
+void ElementoListaPago::EstablecerOrden(int c, qint64 valor) {
+  if (c < 0 || c >= kColumnas) return;
+  orden_[c] = valor;
+  conOrden_ |= 1u << c;
+}
+
+QVariant ElementoListaPago::data(int column, int role) const {
+  if (role == Qt::TextAlignmentRole && column >= 0 && column < kColumnas && (derecha_ >> column & 1u))
+    return QVariant::fromValue(static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
+  return QTreeWidgetItem::data(column, role);
+}
+
 bool ElementoListaPago::operator<(const QTreeWidgetItem& otro) const {
   const int c = treeWidget() ? treeWidget()->sortColumn() : 0;
-  const QVariant a = data(c, kRolOrden), b = otro.data(c, kRolOrden);
-  if (!a.isValid() || !b.isValid()) return QTreeWidgetItem::operator<(otro);
-  return QVariant::compare(a, b) == QPartialOrdering::Less;
+  const auto* o = dynamic_cast<const ElementoListaPago*>(&otro);
+  if (!o || c < 0 || c >= kColumnas || !(conOrden_ >> c & 1u) || !(o->conOrden_ >> c & 1u))
+    return QTreeWidgetItem::operator<(otro);
+  return orden_[c] < o->orden_[c];
 }

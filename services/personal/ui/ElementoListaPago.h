@@ -1,13 +1,28 @@
 #pragma once
 #include <QTreeWidgetItem>
+#include <QtGlobal>
+
+#include <array>
 
 // A row of the commission payment lists that sorts each column by the
 // value it shows (a date by date, an amount by amount), not by its text.
+// The row keeps those values and which columns are right-aligned itself:
+// a list of thousands of rows fills without a stored value per cell.
 class ElementoListaPago : public QTreeWidgetItem {
  public:
-  // The value a column sorts by; a column without one sorts by its text.
-  static constexpr int kRolOrden = Qt::UserRole + 1;
+  static constexpr int kColumnas = 16;
 
   using QTreeWidgetItem::QTreeWidgetItem;
+
+  // The value column c sorts by; a column without one sorts by its text.
+  void EstablecerOrden(int c, qint64 valor);
+  void AlinearDerecha(int c) { derecha_ |= 1u << c; }
+
+  QVariant data(int column, int role) const override;
   bool operator<(const QTreeWidgetItem& otro) const override;
+
+ private:
+  std::array<qint64, kColumnas> orden_{};
+  quint32 conOrden_ = 0;
+  quint32 derecha_ = 0;
 };

@@ -56,7 +56,7 @@ QVariant variante(const std::optional<Monto>& m) { return m ? QVariant::fromValu
 // A money or percentage cell: the text the shared cell format gives, and
 // the amount it sorts by. The texts of a load are kept by value: a list
 // repeats its prices and rates.
-void celda(QTreeWidgetItem* it, int columna, const std::optional<Monto>& valor, bool porcentaje, bool blancoSiCero,
+void celda(ElementoListaPago* it, int columna, const std::optional<Monto>& valor, bool porcentaje, bool blancoSiCero,
            const frmPagoComisiones::Mascaras& m, Monto& total) {
   const Monto monto = valor.value_or(Monto());
   total += monto;
@@ -74,8 +74,13 @@ void celda(QTreeWidgetItem* it, int columna, const std::optional<Monto>& valor, 
     }
   }
   it->setText(columna, texto);
-  it->setData(columna, ElementoListaPago::kRolOrden, QVariant::fromValue(monto.diezmilesimas()));
-  it->setTextAlignment(columna, Qt::AlignRight | Qt::AlignVCenter);
+  it->EstablecerOrden(columna, monto.diezmilesimas());
+  it->AlinearDerecha(columna);
+}
+
+// A date sorts by its instant; no date comes first.
+qint64 fechaOrden(const QDateTime& f) {
+  return f.isValid() ? f.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
 }
 
 QList<int> pixeles(std::initializer_list<double> twips) {
@@ -522,14 +527,14 @@ QTreeWidgetItem* frmPagoComisiones::llenarServicio(ListaPagoComision& l, const L
   casilla(it);
   it->setData(0, CamposFicha::kRolClave, QStringLiteral("_%1").arg(r.idOrdenServicioDetallePersonal));
   it->setText(sFecha, m.Fecha(r.Fecha));
-  it->setData(sFecha, ElementoListaPago::kRolOrden, r.Fecha);
+  it->EstablecerOrden(sFecha, fechaOrden(r.Fecha));
   it->setText(sServicio, QString::number(r.idOrden));
-  it->setData(sServicio, ElementoListaPago::kRolOrden, r.idOrden);
+  it->EstablecerOrden(sServicio, r.idOrden);
   it->setText(sConcepto, r.DescripcionItem);
   it->setText(sPaciente, r.Paciente);
   it->setText(sRol, r.idRol);
   it->setText(sCuota, QString::number(r.idCuota));
-  it->setData(sCuota, ElementoListaPago::kRolOrden, r.idCuota);
+  it->EstablecerOrden(sCuota, r.idCuota);
   Monto sinTotal;
   celda(it, sMontoCuota, r.Precio, false, false, m, totalPrecio);
   celda(it, sInsumos, r.CostoBaseInsumos, false, true, m, sinTotal);
@@ -620,16 +625,16 @@ QTreeWidgetItem* frmPagoComisiones::llenarBono(const BonificacionPagoComision& b
   casilla(it);
   it->setData(0, CamposFicha::kRolClave, QStringLiteral("_%1").arg(b.id));
   it->setText(bCodigo, QString::number(b.id));
-  it->setData(bCodigo, ElementoListaPago::kRolOrden, b.id);
+  it->EstablecerOrden(bCodigo, b.id);
   it->setText(bCreado, m.Fecha(b.Fecha));
-  it->setData(bCreado, ElementoListaPago::kRolOrden, b.Fecha);
+  it->EstablecerOrden(bCreado, fechaOrden(b.Fecha));
   it->setText(bConcepto, b.Descripcion);
   it->setText(bDetalles, b.Detalles);
   Monto sinTotal;
   celda(it, bMonto, b.MontoUnitario, false, false, m, sinTotal);
   it->setText(bCant, QString::number(b.Cant));
-  it->setData(bCant, ElementoListaPago::kRolOrden, b.Cant);
-  it->setTextAlignment(bCant, Qt::AlignRight | Qt::AlignVCenter);
+  it->EstablecerOrden(bCant, b.Cant);
+  it->AlinearDerecha(bCant);
   celda(it, bTotal, b.Total, false, false, m, total);
   listas_[kBonificaciones].Agregar(b.id, b.Total);
   return it;

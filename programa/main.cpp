@@ -64,6 +64,7 @@
 #include "personal/ui/RegistroFichaPersonal.h"
 #include "personal/ui/RegistroFichasPersonal.h"
 #include "personal/ui/RegistroFichaComisiones.h"
+#include "clinica/ui/RegistroFichasClinica.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -201,6 +202,8 @@ int main(int argc, char** argv) {
   RegistroFichaPersonal::Registrar();
   RegistroFichasPersonal::Registrar();
   RegistroFichaComisiones::Registrar();
+  // The clinic's reception (81) and specialist's area (90).
+  RegistroFichasClinica::Registrar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

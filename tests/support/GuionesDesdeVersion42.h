@@ -7,5 +7,5 @@
 inline const QStringList kGuionesDesde42 = {
     QStringLiteral("schema_35a_comisiones.cm"),        QStringLiteral("schema_35b_personal.cm"),
     QStringLiteral("schema_35b_tablascomisiones.cm"),  QStringLiteral("defaults_35b_tablascomisiones.cm"),
-    QStringLiteral("schema_35r_rolespersonal.cm"),
+    QStringLiteral("schema_35r_rolespersonal.cm"),      QStringLiteral("schema_36d_atencion.cm"),
 };

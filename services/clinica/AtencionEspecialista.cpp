@@ -6,6 +6,9 @@
 #include "atenciones/AtencionesClientes.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
+
+#include <QSqlQuery>
 
 AtencionEspecialista::AtencionEspecialista(clsDB& db, const QString& idCompania, const QString& personalUsuario)
     : db_(db), compania_(idCompania), personal_(personalUsuario.trimmed()) {}
@@ -18,16 +21,14 @@ bool AtencionEspecialista::LlenarLista(QVector<FilaAtencion>& filas) {
     p << personal_;
   }
   p << compania_;
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, ColaAtenciones::SQLListas(db_.Sintaxis(), ColaAtenciones::ConHistorias(db_), condicion), p,
-                        {.soloAvance = true}))
-    return false;
   QVector<FilaAtencion> r;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    FilaAtencion f = ColaAtenciones::LeerFila(rs);
-    if (!r.isEmpty() && r.back().idAtencion == f.idAtencion) continue;
-    r.push_back(std::move(f));
-  }
+  if (!db_.SentenciaReutilizable(
+             ColaAtenciones::SQLListas(db_.Sintaxis(), ColaAtenciones::ConHistorias(db_), condicion))
+           .Recorrer(p, [&](const QSqlQuery& q) {
+             FilaAtencion f = ColaAtenciones::LeerFila(q);
+             if (r.isEmpty() || r.back().idAtencion != f.idAtencion) r.push_back(std::move(f));
+           }))
+    return false;
   filas = std::move(r);
   return true;
 }

@@ -1,11 +1,13 @@
 #include "clinica/ColaAtenciones.h"
 
 #include <QSet>
+#include <QSqlQuery>
 #include <QVariantList>
 
 #include "atenciones/AtencionesClientes.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
 
 namespace {
 
@@ -48,21 +50,24 @@ QString ColaAtenciones::SQLListas(const clsSQLSyntaxEngine& s, bool conHistorias
   return sql;
 }
 
-FilaAtencion ColaAtenciones::LeerFila(const clsRecordset& rs) {
+FilaAtencion ColaAtenciones::LeerFila(const QSqlQuery& q) {
+  // The columns in the order of SQLListas.
+  enum { kId, kPosicion, kEspera, kAtendido, kPorFacturar, kMesa, kPersonal, kNombre, kCitado, kHistoria,
+         kActividad, kVenta, kMovimiento, kRealizada };
   FilaAtencion f;
-  f.idAtencion = rs.Entero(QStringLiteral("idAtencion"));
-  f.Posicion = rs.Entero(QStringLiteral("Posicion"));
+  f.idAtencion = clsRecordset::EnteroDe(q.value(kId));
+  f.Posicion = clsRecordset::EnteroDe(q.value(kPosicion));
   f.Lista = ListaDePosicion(f.Posicion);
-  static const QString kHoras[kListas] = {QStringLiteral("FechaHoraEspera"), QStringLiteral("FechaHoraAtendido"),
-                                          QStringLiteral("FechaHoraPorFacturar")};
-  f.Hora = rs.FechaHora(kHoras[f.Lista]);
-  f.Paciente = rs.Texto(QStringLiteral("Nombre"));
-  f.Citado = !rs.EsNulo(QStringLiteral("Citado"));
-  f.Historia = rs.EsNulo(QStringLiteral("idHistoria")) ? QString() : rs.Texto(QStringLiteral("idHistoria"));
-  f.Actividad = rs.Texto(QStringLiteral("DescripcionActividad"));
-  f.Mesa = rs.Texto(QStringLiteral("Mesa"));
-  f.Personal = rs.Texto(QStringLiteral("Personal"));
-  f.Pagada = AtencionesClientes::AtencionFacturada(rs);
+  f.Hora = clsRecordset::FechaHoraSinZonaDe(q.value(kEspera + f.Lista));
+  f.Paciente = clsRecordset::TextoDe(q.value(kNombre));
+  f.Citado = !q.value(kCitado).isNull();
+  const QVariant historia = q.value(kHistoria);
+  f.Historia = historia.isNull() ? QString() : clsRecordset::TextoDe(historia);
+  f.Actividad = clsRecordset::TextoDe(q.value(kActividad));
+  f.Mesa = clsRecordset::TextoDe(q.value(kMesa));
+  f.Personal = clsRecordset::TextoDe(q.value(kPersonal));
+  // Charged by its (not annulled) sale once completed, else by an account movement.
+  f.Pagada = q.value(kVenta).isNull() ? !q.value(kMovimiento).isNull() : clsRecordset::LogicoDe(q.value(kRealizada));
   return f;
 }
 
@@ -85,17 +90,16 @@ QString ColaAtenciones::TextoHora(const QDateTime& hora) {
 }
 
 bool ColaAtenciones::LlenarListas(Listas& listas) {
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, SQLListas(db_.Sintaxis(), ConHistorias(db_)), {compania_}, {.soloAvance = true}))
-    return false;
   Listas nuevas;
   QSet<qint32> vistas;  // a patient with two active histories would come twice
-  for (; !rs.Eof(); rs.MoveNext()) {
-    FilaAtencion f = LeerFila(rs);
-    if (vistas.contains(f.idAtencion)) continue;
-    vistas.insert(f.idAtencion);
-    nuevas[f.Lista].push_back(std::move(f));
-  }
+  if (!db_.SentenciaReutilizable(SQLListas(db_.Sintaxis(), ConHistorias(db_)))
+           .Recorrer({compania_}, [&](const QSqlQuery& q) {
+             FilaAtencion f = LeerFila(q);
+             if (vistas.contains(f.idAtencion)) return;
+             vistas.insert(f.idAtencion);
+             nuevas[static_cast<size_t>(f.Lista)].push_back(std::move(f));
+           }))
+    return false;
   listas = std::move(nuevas);
   return true;
 }
@@ -210,16 +214,13 @@ QString ColaAtenciones::SQLCitasHoy(const QDate& hoy) const {
 }
 
 bool ColaAtenciones::CitasHoy(const QDate& hoy, QVector<qint32>& citas) {
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT CI.idCita FROM tlvCitas CI LEFT JOIN AtencionClientePaciente ATP ON "
-                                       "(ATP.idCita = CI.idCita) WHERE CI.idCompania = ? AND CI.FechaInicio >= ? AND "
-                                       "CI.FechaInicio < ? AND ATP.idCita IS NULL"),
-                        {compania_, QDateTime(hoy, QTime(0, 0)), QDateTime(hoy.addDays(1), QTime(0, 0))},
-                        {.soloAvance = true}))
-    return false;
   QVector<qint32> r;
-  for (; !rs.Eof(); rs.MoveNext()) r.push_back(rs.Entero(QStringLiteral("idCita")));
+  if (!db_.SentenciaReutilizable(QStringLiteral("SELECT CI.idCita FROM tlvCitas CI LEFT JOIN AtencionClientePaciente "
+                                                "ATP ON (ATP.idCita = CI.idCita) WHERE CI.idCompania = ? AND "
+                                                "CI.FechaInicio >= ? AND CI.FechaInicio < ? AND ATP.idCita IS NULL"))
+           .Recorrer({compania_, QDateTime(hoy, QTime(0, 0)), QDateTime(hoy.addDays(1), QTime(0, 0))},
+                     [&](const QSqlQuery& q) { r.push_back(clsRecordset::EnteroDe(q.value(0))); }))
+    return false;
   citas = std::move(r);
   return true;
 }

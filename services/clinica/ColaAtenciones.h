@@ -12,7 +12,7 @@
 #include "clinica/UbicacionAtencion.h"
 
 class clsDB;
-class clsRecordset;
+class QSqlQuery;
 class clsSQLSyntaxEngine;
 
 // The day's queue of a clinic's reception, for one company: the open
@@ -39,7 +39,7 @@ class ColaAtenciones {
   static QString SQLListas(const clsSQLSyntaxEngine& s, bool conHistorias, const QString& condicion = {});
   static bool ConHistorias(const clsDB& db);
   // Reads a row of that query.
-  static FilaAtencion LeerFila(const clsRecordset& rs);
+  static FilaAtencion LeerFila(const QSqlQuery& q);
   // The list a stored position is shown in.
   static int ListaDePosicion(qint32 posicion) { return posicion == 1 || posicion == 2 ? posicion : 0; }
   // "En Sala de Espera (N):", "En Area de Atención (N):", "Por Finiquitar (N):".

@@ -1,7 +1,7 @@
 #include "clinica/ui/frmAtencion.h"
 
 #include <QApplication>
-#include <QCloseEvent>
+#include <QHideEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -233,9 +233,9 @@ void frmAtencion::showEvent(QShowEvent* e) {
   Zel_ManejoVentanas::MostrarEnBarraTareas(this);
 }
 
-void frmAtencion::closeEvent(QCloseEvent* e) {
-  if (PermisoOK()) ZelC_ConfiguracionesVentana::GuardarListView(listas_[0]);
-  FichaRegistro::closeEvent(e);
+void frmAtencion::hideEvent(QHideEvent* e) {
+  if (PermisoOK() && activada_) ZelC_ConfiguracionesVentana::GuardarListView(listas_[0]);
+  FichaRegistro::hideEvent(e);
 }
 
 void frmAtencion::LlenarListas() {

@@ -74,7 +74,8 @@ class frmAtencion : public FichaRegistro {
   QPushButton* bClavesAseguradora() const { return claves_; }
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
+  // However it goes (Salir, Esc, the close box), the list layout is kept.
+  void hideEvent(QHideEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
  private slots:

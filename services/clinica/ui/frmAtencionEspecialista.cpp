@@ -1,6 +1,6 @@
 #include "clinica/ui/frmAtencionEspecialista.h"
 
-#include <QCloseEvent>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -128,9 +128,9 @@ void frmAtencionEspecialista::showEvent(QShowEvent* e) {
   Zel_ManejoVentanas::MostrarEnBarraTareas(this);
 }
 
-void frmAtencionEspecialista::closeEvent(QCloseEvent* e) {
-  if (PermisoOK()) ZelC_ConfiguracionesVentana::GuardarListView(lista_);
-  FichaRegistro::closeEvent(e);
+void frmAtencionEspecialista::hideEvent(QHideEvent* e) {
+  if (PermisoOK() && activada_) ZelC_ConfiguracionesVentana::GuardarListView(lista_);
+  FichaRegistro::hideEvent(e);
 }
 
 void frmAtencionEspecialista::MostrarEspecialista() {

@@ -60,7 +60,8 @@ class frmAtencionEspecialista : public FichaRegistro {
   QPushButton* bConsultarPaciente() const { return consultar_; }
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
+  // However it goes (Salir, Esc, the close box), the list layout is kept.
+  void hideEvent(QHideEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
  private:

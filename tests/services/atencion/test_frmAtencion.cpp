@@ -114,6 +114,47 @@ TEST_P(FichaAtencion, UnPacienteSinCitaEntraPorLaHistoriaYLaActividad) {
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM AtencionClientePaciente")).toInt(), 1);
 }
 
+TEST_P(FichaAtencion, LasCitasDeHoyEntranConSuActividadYLaPrimeraVezSeCompleta) {
+  auto cita = [&](const char* cliente, const char* paciente) {
+    sql(QStringLiteral("INSERT INTO tlvCitas (idCompania, idCliente, idPaciente, NombrePrimeraVez, idActividad, "
+                       "FechaInicio) VALUES ('DEF', '%1', '%2', 'LUIS NUEVO', 'PRE', '2026-12-31 10:00:00')")
+            .arg(QLatin1String(cliente), QLatin1String(paciente)));
+    return valor(QStringLiteral("SELECT MAX(idCita) FROM tlvCitas")).toString();
+  };
+  const QString primera = cita("", "");
+  const QString conCliente = cita("CLI2", "");
+  auto f = abrir();
+
+  // A first-time visitor: told, then the quick customer card and the
+  // history give the codes, which the appointment keeps.
+  entorno_atencion_->cita = primera;
+  entorno_atencion_->cliente = QStringLiteral("CLI2");
+  entorno_atencion_->paciente = QStringLiteral("PAC1");
+  QTest::mouseClick(f->bAccion(1), Qt::LeftButton);
+  EXPECT_EQ(entorno_atencion_->pedidos, (QStringList{"cita", "cliente ficha", "historia CLI2/PAC1"}));
+  ASSERT_EQ(mensajes_.preguntas().size(), 2u);
+  EXPECT_EQ(mensajes_.preguntas()[0].texto,
+            QStringLiteral("Favor complete a continuación los datos del nuevo cliente/paciente"));
+  EXPECT_EQ(mensajes_.preguntas()[0].titulo, QStringLiteral("Primera vez"));
+  EXPECT_EQ(mensajes_.preguntas()[1].texto, QStringLiteral("Nueva entrada agregada con éxito"));
+  EXPECT_EQ(filas(QStringLiteral("SELECT idCliente, idPaciente FROM tlvCitas WHERE idCita = %1").arg(primera)),
+            QStringList{QStringLiteral("CLI2|PAC1")});
+  // The appointment's activity: not picked, not counted, no prepayment.
+  EXPECT_EQ(filas(QStringLiteral("SELECT idCita, idActividad, PrepagarNivel FROM AtencionClientePaciente")),
+            QStringList{primera + QStringLiteral("|PRE|0")});
+  EXPECT_EQ(valor(QStringLiteral("SELECT MRU FROM tlvActividades WHERE idActividad = 'PRE'")).toInt(), 5);
+
+  // With its customer: only the missing patient is asked.
+  entorno_atencion_->pedidos.clear();
+  mensajes_.limpiar();
+  entorno_atencion_->cita = conCliente;
+  entorno_atencion_->paciente = QStringLiteral("PAC9");
+  QTest::mouseClick(f->bAccion(1), Qt::LeftButton);
+  EXPECT_EQ(entorno_atencion_->pedidos, (QStringList{"cita", "paciente", "historia CLI2/PAC9"}));
+  EXPECT_EQ(f->lbl(0)->text(), QStringLiteral("En Sala de Espera (2):"));
+  EXPECT_EQ(f->lvAtencion(0)->topLevelItem(1)->text(frmAtencion::cCita), QStringLiteral("Si "));
+}
+
 TEST_P(FichaAtencion, LosMovimientosPreguntanAntesYUnoPerdidoNoCambiaNada) {
   const qint32 a = enEspera();
   const qint32 b = enEspera();

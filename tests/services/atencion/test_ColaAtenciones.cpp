@@ -101,6 +101,16 @@ TEST_P(Cola, LasListasPorPosicionConSusColumnasYRotulos) {
   EXPECT_EQ(ColaAtenciones::Rotulo(2, l[2].size()), QStringLiteral("Por Finiquitar (1):"));
 }
 
+TEST_P(Cola, SinLaTablaDeHistoriasLasListasSalenSinHistoria) {
+  const qint32 id = enEspera();
+  sql("DROP TABLE ServiciosHistorias");
+  ColaAtenciones::Listas l;
+  ASSERT_TRUE(cola().LlenarListas(l));
+  ASSERT_EQ(l[0].size(), 1);
+  EXPECT_EQ(l[0][0].idAtencion, id);
+  EXPECT_EQ(l[0][0].Historia, QString());
+}
+
 TEST_P(Cola, CadaMovimientoLlevaSuUbicacionSuHoraYSuLimpieza) {
   struct Caso {
     const char* columnas;

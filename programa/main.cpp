@@ -66,6 +66,7 @@
 #include "personal/ui/RegistroFichaComisiones.h"
 #include "personal/ui/RegistroFichaCalculosComisiones.h"
 #include "personal/ui/RegistroFichaPagoComisiones.h"
+#include "clinica/ui/RegistroFichasClinica.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -205,6 +206,8 @@ int main(int argc, char** argv) {
   RegistroFichaComisiones::Registrar();
   RegistroFichaCalculosComisiones::Registrar();
   RegistroFichaPagoComisiones::Registrar();
+  // The clinic's reception (81) and specialist's area (90).
+  RegistroFichasClinica::Registrar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

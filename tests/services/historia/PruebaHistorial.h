@@ -21,6 +21,9 @@ class PruebaHistorial : public PruebaConEsquema {
     if (IsSkipped() || HasFatalFailure()) return;
     const bool maria = motor() == MotorPrueba::MariaDB;
     const QString ci = maria ? QString() : QStringLiteral(" COLLATE NOCASE");
+    // The appointments' table of the shipped scripts gives way to the short one
+    // these tests write.
+    sql("DROP TABLE IF EXISTS tlvCitas");
     for (const QString& t : {QStringLiteral("ClientesPacientes (idCliente VARCHAR(20)%1 NOT NULL, idPaciente "
                                             "VARCHAR(20)%1 NOT NULL, PRIMARY KEY (idCliente, idPaciente))"),
                              QStringLiteral("ServiciosHistorias (idHistoria INTEGER, CodigoHistoria INTEGER, idCliente "

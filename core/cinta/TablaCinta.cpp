@@ -148,6 +148,9 @@ std::vector<TablaCinta::Pestana> construir() {
       boton(26172, "Hojear Servicios", "Hojear Servicios",
             "Esta ventana permite visualizar en una tabla los servicios registrados en esta base de datos, permitiendo "
             "una búsqueda rápida del mismo."),
+      boton(26196, "Area de Atención", "Area de Atención del Especialista",
+            "Esta ventana presenta al especialista los pacientes que esperan por él en el área de atención, le "
+            "permite atenderlos, registrar lo facturado y remitirlos a otro especialista."),
       boton(26134, "Pagos Comisiones", "Pagos de Comisiones",
             "Esta ventana permite monitorear las comisiones generadas por prestación de servicios y registrar el pago "
             "de las mismas a los servidores"),

@@ -172,6 +172,7 @@ std::vector<F> construir() {
       // The ribbon offers it without a right; it is checked here.
       accion(26182, A::CFDI),
       accion(26184, A::BancosCompania),
+      ficha(26196, 90),
   };
 }
 }  // namespace

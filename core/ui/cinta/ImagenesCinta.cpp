@@ -75,6 +75,7 @@ constexpr const char* kTabla =
     "26168\tsecurity-high\t32x32\t24\t#4e9a06\tS\n"
     "26170\tsecurity-medium\t32x32\t24\t#c4a000\t$\n"
     "26172\tview-list-details\t32x32\t24\t#555753\tH\n"
+    "26196\tim-user-online\t32x32\t24\t#3465a4\tA\n"
     "26174\tdocument-multiple\t32x32\t24\t#3465a4\tD\n"
     "26176\tdocument-export\t32x32\t24\t#4e9a06\tT\n"
     "26180\twallet-open\t32x32\t24\t#4e9a06\t$\n"

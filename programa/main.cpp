@@ -64,6 +64,8 @@
 #include "personal/ui/RegistroFichaPersonal.h"
 #include "personal/ui/RegistroFichasPersonal.h"
 #include "personal/ui/RegistroFichaComisiones.h"
+#include "clinica/ui/HistoriaPacienteQt.h"
+#include "clinica/ui/VentanaPacienteQt.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -201,6 +203,10 @@ int main(int argc, char** argv) {
   RegistroFichaPersonal::Registrar();
   RegistroFichasPersonal::Registrar();
   RegistroFichaComisiones::Registrar();
+  // The clinic's history dialog answers the history requests of sales and services.
+  HistoriaPacienteQt::Instalar();
+  // The patient card behind the service windows' patient field.
+  VentanaPacienteQt::Instalar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "../PruebaPaciente.h"
+#include "clinica/ui/VentanaPacienteQt.h"
 #include "clinica/ui/frmPaciente.h"
 
 namespace {
@@ -156,6 +157,26 @@ TEST_P(FichaPaciente, SinNombreNoSeGuardaNada) {
   f->bCancelar()->click();
   EXPECT_FALSE(f->SeAcepto);
   EXPECT_EQ(valor("SELECT COUNT(*) FROM ClientesPacientes").toInt(), 0);
+}
+
+// The service windows' patient field: the customer's name proposed, the
+// key stored handed back; a cancelled card hands back nothing.
+TEST_P(FichaPaciente, VentanaDelCampoPacienteDeLosServicios) {
+  VentanaPacienteQt v(entorno_);
+  QString propuesto;
+  v.mostrar = [&](frmPaciente& f) {
+    propuesto = f.txt(0)->text() + u'|' + f.NombreOriginalCliente + u'|' + f.CodigoCliente;
+    f.bGuardar()->click();
+  };
+  QString clave;
+  ASSERT_TRUE(v.Registrar(QStringLiteral("C1"), QStringLiteral("  maria gil  "), clave, nullptr));
+  EXPECT_EQ(propuesto, QStringLiteral("maria gil|maria gil|C1"));
+  EXPECT_EQ(clave, QStringLiteral("MARIA GIL"));
+  v.mostrar = [](frmPaciente& f) { f.bCancelar()->click(); };
+  QString otra;
+  EXPECT_FALSE(v.Registrar(QStringLiteral("C1"), QString(), otra, nullptr));
+  EXPECT_TRUE(otra.isEmpty());
+  EXPECT_EQ(filas("SELECT idPaciente FROM ClientesPacientes"), QStringList{QStringLiteral("MARIA GIL")});
 }
 
 VELMORA_EN_CADA_MOTOR(FichaPaciente);

@@ -22,6 +22,7 @@
 #include "clinica/ui/frmPaciente.h"
 #include "clsDB.h"
 #include "dialogos/DialogosInstalados.h"
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ui/BalonesEdicion.h"
@@ -80,9 +81,12 @@ frmNuevaHistoria::frmNuevaHistoria(clsDB& db, std::shared_ptr<EntornoClinica> en
   historias_->setSelectionMode(QAbstractItemView::SingleSelection);
   historias_->setHeaderLabels({QStringLiteral("Código Historia"), QStringLiteral("Fecha Creación"),
                                QStringLiteral("Activa"), QStringLiteral("Abierta")});
-  // The default widths (2115, 2894, 1048 and 1065 twips).
-  const int anchos[] = {141, 193, 70, 71};
-  for (int i = 0; i < 4; ++i) historias_->setColumnWidth(i, anchos[i]);
+  // The layout the user left, else the default widths (2115, 2894, 1048
+  // and 1065 twips).
+  if (!ZelC_ConfiguracionesVentana::CargarListView(historias_)) {
+    const int anchos[] = {141, 193, 70, 71};
+    for (int i = 0; i < 4; ++i) historias_->setColumnWidth(i, anchos[i]);
+  }
   raiz->addWidget(historias_, 1);
 
   panelNueva_ = new QWidget;
@@ -141,7 +145,7 @@ frmNuevaHistoria::frmNuevaHistoria(clsDB& db, std::shared_ptr<EntornoClinica> en
   resize(560, 400);
 }
 
-frmNuevaHistoria::~frmNuevaHistoria() = default;
+frmNuevaHistoria::~frmNuevaHistoria() { ZelC_ConfiguracionesVentana::GuardarListView(historias_); }
 
 void frmNuevaHistoria::aviso(QWidget* campo, const QString& titulo, const QString& texto) {
   if (avisoCampo) {

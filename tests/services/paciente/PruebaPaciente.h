@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "EntornoTemporal.h"
 #include "EsquemaDePrueba.h"
 #include "EstacionDiaria.h"
 #include "IInfoFiscalCliente.h"
@@ -129,6 +130,8 @@ class PruebaPaciente : public PruebaConEsquema {
                  "idHistoria, idCliente, idPaciente");
   }
 
+  // The windows' remembered layouts go to a folder of the test's own.
+  EntornoTemporal carpeta_;
   MensajesGuionados mensajes_;
   clsDB estacion_;
   EstacionDiaria diaria_;

@@ -177,8 +177,11 @@ TEST_P(DialogoHistoria, CerrarHistoriaActivaOcultaSinAceptar) {
 TEST_P(DialogoHistoria, SolicitudDeHistoria) {
   HistoriaPacienteQt h(entorno_);
   int mostrado = 0;
+  bool conCierre = false, fijo = false;
   h.mostrar = [&](frmNuevaHistoria& f) {
     ++mostrado;
+    conCierre = f.bCerrarHistoriaActiva()->isVisibleTo(&f);
+    fijo = !f.cmbPaciente()->isEnabled();
     f.bCancelar()->click();
   };
   // Without histories filed here: accepted at once with none.
@@ -201,6 +204,15 @@ TEST_P(DialogoHistoria, SolicitudDeHistoria) {
   IHistoriaPaciente::Historia b{QString(), QStringLiteral("C1"), QStringLiteral("ANA")};
   EXPECT_FALSE(h.Solicitar(b, true, false));
   EXPECT_EQ(mostrado, 1);
+  EXPECT_FALSE(conCierre);
+  EXPECT_FALSE(fijo);
+  // Fixed patient with no open history: the window, patient locked, with
+  // the close button when asked.
+  IHistoriaPaciente::Historia c{QString(), QStringLiteral("C1"), QStringLiteral("LUIS")};
+  EXPECT_FALSE(h.Solicitar(c, false, true));
+  EXPECT_EQ(mostrado, 2);
+  EXPECT_TRUE(conCierre);
+  EXPECT_TRUE(fijo);
 }
 
 // A customer without patients: the first activation opens the patient

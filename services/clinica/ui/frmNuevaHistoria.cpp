@@ -76,6 +76,8 @@ frmNuevaHistoria::frmNuevaHistoria(clsDB& db, std::shared_ptr<EntornoClinica> en
 
   historias_ = new QTreeWidget;
   historias_->setObjectName(QStringLiteral("lvHistorias"));
+  // The name its remembered layout is kept under.
+  historias_->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, QStringLiteral("lvHistoriasPaciente"));
   historias_->setRootIsDecorated(false);
   historias_->setAllColumnsShowFocus(true);
   historias_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -244,6 +244,26 @@ TEST_P(DialogoHistoria, ClienteSinPacientesSeProponeASiMismo) {
   EXPECT_TRUE(otro.isEmpty());
 }
 
+// The keys: the space bar on the patient list registers a patient; Enter in
+// the number box saves, as its default button.
+TEST_P(DialogoHistoria, TeclasDeLaListaYDelNumero) {
+  auto f = abrir("C1", "LUIS");
+  int tarjetas = 0;
+  f->mostrarPaciente = [&](frmPaciente&) { ++tarjetas; };
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  f->cmbPaciente()->setFocus();
+  QTest::keyClick(f->cmbPaciente(), Qt::Key_Space);
+  EXPECT_EQ(tarjetas, 1);
+  f->txtNuevaHistoria()->setFocus();
+  QTRY_VERIFY(f->bGuardar()->isDefault());
+  QTest::keyClicks(f->txtNuevaHistoria(), QStringLiteral("88"));
+  mensajes_.responder(vb::Yes);
+  QTest::keyClick(f->txtNuevaHistoria(), Qt::Key_Return);
+  EXPECT_TRUE(f->RespuestaOK);
+  EXPECT_EQ(abiertas(), QStringList{QStringLiteral("000088|C1|LUIS")});
+}
+
 VELMORA_EN_CADA_MOTOR(DialogoHistoria);
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "EntornoTemporal.h"
 #include "EsquemaDePrueba.h"
+#include "EstacionEnHilo.h"
 #include "EstacionDiaria.h"
 #include "IInfoFiscalCliente.h"
 #include "MensajesGuionados.h"
@@ -123,6 +124,19 @@ class PruebaPaciente : public PruebaConEsquema {
                        "FechaCreacion) VALUES ('%1', '%2', '%3', 1, %4, '%5')")
             .arg(QString::fromLatin1(numero), QString::fromLatin1(cliente), QString::fromLatin1(paciente),
                  activa ? QStringLiteral("1") : QStringLiteral("0"), QString::fromLatin1(fecha)));
+  }
+  // `cuantas` stations at once, each on a thread and a connection of its
+  // own under the station's login, station `i` running `trabajo(i, db)`.
+  void estacionesALaVez(int cuantas, const std::function<void(int, clsDB&)>& trabajo) {
+    EnHilosALaVez(cuantas, [&](int i) {
+      const bool abierta = EnConexionPropia(
+          [this](QSqlDatabase& c) {
+            QString nombre, error;
+            return diaria_.Conectar(c, nombre, error);
+          },
+          [&](clsDB& db) { trabajo(i, db); });
+      EXPECT_TRUE(abierta) << "station " << i;
+    });
   }
   // The open rows: number|customer|patient, by number.
   QStringList abiertas() {

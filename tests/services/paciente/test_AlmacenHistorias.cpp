@@ -8,7 +8,6 @@
 
 #include <atomic>
 
-#include "EstacionEnHilo.h"
 #include "PruebaPaciente.h"
 #include "clinica/AlmacenHistorias.h"
 
@@ -123,7 +122,7 @@ TEST_P(AlmacenHistoriasPrueba, DosEstacionesAbrenElMismoNumero) {
       sql("DELETE FROM ServiciosHistorias");
       if (traspaso) historia("000777", "C2", "TALLER", true, "2026-01-01 08:00:00");
       std::atomic<int> hechos{0}, enUso{0}, fallidos{0};
-      EstacionesALaVez(base(), 2, [&](int i, clsDB& db) {
+      estacionesALaVez(2, [&](int i, clsDB& db) {
         qint32 c = 0;
         const R r = AlmacenHistorias(db).Crear(QStringLiteral("000777"), QStringLiteral("C1"),
                                                i == 0 ? QStringLiteral("ANA") : QStringLiteral("LUIS"), traspaso,

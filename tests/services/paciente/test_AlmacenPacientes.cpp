@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <atomic>
 
-#include "EstacionEnHilo.h"
 #include "PruebaPaciente.h"
 #include "clinica/AlmacenPacientes.h"
 #include "clinica/ClavePaciente.h"
@@ -92,7 +91,7 @@ TEST_P(AlmacenPacientesPrueba, DosEstacionesGuardanLaMismaClave) {
   for (int vuelta = 0; vuelta < 3; ++vuelta) {
     sql("DELETE FROM ClientesPacientes");
     std::atomic<int> agregados{0}, existentes{0}, otros{0};
-    EstacionesALaVez(base(), 2, [&](int i, clsDB& db) {
+    estacionesALaVez(2, [&](int i, clsDB& db) {
       DatosPaciente d = persona("pepe", i == 0 ? "V-1" : "V-2", QDate(2000, 1, 1), i == 0);
       const R r = AlmacenPacientes(db).Guardar(QStringLiteral("C1"), QStringLiteral("PEPE"), d, false,
                                               QStringLiteral("ana"), ahora_);

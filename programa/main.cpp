@@ -67,6 +67,8 @@
 #include "personal/ui/RegistroFichaCalculosComisiones.h"
 #include "personal/ui/RegistroFichaPagoComisiones.h"
 #include "clinica/ui/RegistroFichasClinica.h"
+#include "clinica/ui/HistoriaPacienteQt.h"
+#include "clinica/ui/VentanaPacienteQt.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -208,6 +210,10 @@ int main(int argc, char** argv) {
   RegistroFichaPagoComisiones::Registrar();
   // The clinic's reception (81) and specialist's area (90).
   RegistroFichasClinica::Registrar();
+  // The clinic's history dialog answers the history requests of sales and services.
+  HistoriaPacienteQt::Instalar();
+  // The patient card behind the service windows' patient field.
+  VentanaPacienteQt::Instalar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

@@ -28,7 +28,9 @@
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "RegistroServicios.h"
 #include "ordenes/CargarDatosServicio.h"
+#include "ordenes/IVentanaPaciente.h"
 #include "ordenes/PresentacionServicioLite.h"
 #include "ordenes/ui/BuscadorServiciosQt.h"
 #include "ordenes/ui/DelegadoServicioLite.h"
@@ -801,6 +803,8 @@ void frmServicioLite::VentanaPacientes() {
   bool aceptado = false;
   if (ventanaPaciente)
     aceptado = ventanaPaciente(CodigoCliente(), nombre, codigo);
+  else if (RegistroServicios::Instalado<IVentanaPaciente>())
+    aceptado = Servicio<IVentanaPaciente>()->Registrar(CodigoCliente(), nombre, codigo, this);
   else
     ServicioVecino::avisarNoDisponible(QStringLiteral("La ventana de pacientes"));
   if (!aceptado) return;

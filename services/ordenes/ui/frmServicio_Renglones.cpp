@@ -24,6 +24,7 @@
 #include "ordenes/DescripcionesServicio.h"
 #include "ordenes/EntornoClinicaServicios.h"
 #include "ordenes/EntornoNavegadorServicios.h"
+#include "ordenes/IVentanaPaciente.h"
 #include "ordenes/basServicios.h"
 #include "ordenes/ui/frmDisponibilidad.h"
 #include "ordenes/ui/frmServicio.h"
@@ -381,10 +382,19 @@ void frmServicio::HabilitarPaciente(bool e) {
 
 void frmServicio::VentanaPacientes() {
   if (!CampoMostrar()) return;
-  // The clinic's patient window is not part of this installation.
-  ServicioMensajes::MsgBox(QStringLiteral("La ficha de ") + entorno_->ActorServicioSinDosPuntos().toLower() +
-                               QStringLiteral(" no está disponible en esta instalación."),
-                           vb::Exclamation, producto());
+  if (!RegistroServicios::Instalado<IVentanaPaciente>()) {
+    // The clinic's patient window is not part of this installation.
+    ServicioMensajes::MsgBox(QStringLiteral("La ficha de ") + entorno_->ActorServicioSinDosPuntos().toLower() +
+                                 QStringLiteral(" no está disponible en esta instalación."),
+                             vb::Exclamation, producto());
+    return;
+  }
+  // The customer himself is proposed only as his first patient.
+  const QString nombre = cmbPaciente_->count() == 0 ? txtNombreCliente_->text().trimmed().left(30) : QString();
+  QString codigo;
+  if (!Servicio<IVentanaPaciente>()->Registrar(CodigoCliente(), nombre, codigo, this)) return;
+  LlenarPacientesCliente();
+  if (!codigo.isEmpty()) SeleccionTextoCombo::Seleccionar(cmbPaciente_, codigo, true, true);
 }
 
 void frmServicio::MostrarCamposPaciente(bool s) { pCamposPaciente_->setVisible(s); }

@@ -116,6 +116,8 @@ TEST_P(BuscadorServiciosPrueba, LasColumnasDeLaLista) {
 }
 
 TEST_P(BuscadorServiciosPrueba, LaHistoriaActivaDeLaClinica) {
+  // A stand-in of the clinic's table with only the columns read here.
+  sql("DROP TABLE IF EXISTS ServiciosHistorias");
   sql("CREATE TABLE ServiciosHistorias (CodigoHistoria INT NOT NULL, idHistoria VARCHAR(20), Activa INT NOT NULL)");
   sql("INSERT INTO ServiciosHistorias (CodigoHistoria, idHistoria, Activa) VALUES (7, 'H-7', 1)");
   sql("INSERT INTO ServiciosHistorias (CodigoHistoria, idHistoria, Activa) VALUES (8, 'H-8 VIEJA', 0)");

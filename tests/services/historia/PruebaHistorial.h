@@ -31,8 +31,11 @@ class PruebaHistorial : public PruebaConEsquema {
                                             "INTEGER)"),
                              QStringLiteral("tlvCitas (idCita INTEGER, idCliente VARCHAR(20)%1, idPaciente VARCHAR(20)%1)"),
                              QStringLiteral("tlvPlanesDeTratamiento (idPlan INTEGER, idCliente VARCHAR(20)%1, idPaciente "
-                                            "VARCHAR(20)%1)")})
+                                            "VARCHAR(20)%1)")}) {
+      // Stand-ins of the clinic's tables with only the columns used here.
+      sql(QStringLiteral("DROP TABLE IF EXISTS ") + t.left(t.indexOf(u' ')));
       sql(QStringLiteral("CREATE TABLE ") + t.arg(ci));
+    }
     for (const char* c : {"CLI1", "O'NEIL", "CLI3"})
       sql(QStringLiteral("INSERT INTO Clientes (idCliente, Activo, Descripcion, DiasCredito, DiasTolerancia, "
                          "LimiteCredito, TipoCliente, PersoneriaCliente, VendedorPredeterminado, EsquemaRetencion, "

@@ -99,6 +99,8 @@ class PruebaServicioLite : public PruebaConEsquema {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     const QString ci = motor() == MotorPrueba::MariaDB ? QString() : QStringLiteral(" COLLATE NOCASE");
+    // A stand-in of the clinic's table with only the key.
+    sql("DROP TABLE IF EXISTS ClientesPacientes");
     sql(QStringLiteral("CREATE TABLE ClientesPacientes (idCliente VARCHAR(20)%1 NOT NULL, idPaciente VARCHAR(20)%1 "
                        "NOT NULL, PRIMARY KEY (idCliente, idPaciente))")
             .arg(ci));

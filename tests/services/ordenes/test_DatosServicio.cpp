@@ -198,6 +198,8 @@ TEST(AvisoCorreoServicio, ElAvisoDeEstadoEscapaLoQueVieneDeLaBase) {
 
 // The history code is a number, bound as one: any other text finds nothing.
 TEST_P(DatosServicio, LaHistoriaSeBuscaPorSuCodigoNumerico) {
+  // A stand-in of the clinic's table with only the columns read here.
+  sql("DROP TABLE IF EXISTS ServiciosHistorias");
   sql("CREATE TABLE ServiciosHistorias (idHistoria INTEGER, CodigoHistoria INTEGER, idCliente VARCHAR(20), "
       "idPaciente VARCHAR(20))");
   sql("INSERT INTO ServiciosHistorias VALUES (501, 12, 'CLI1', 'PAC1')");

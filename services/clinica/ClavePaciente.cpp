@@ -1,0 +1,58 @@
+#include "ClavePaciente.h"
+
+#include "campos/ReglasCampos.h"
+
+qint32 ClavePaciente::LargoMaximo(qint32 tipoActor) {
+  switch (tipoActor) {
+    case DatosPaciente::Equipo:
+      return 3 + 1 + kLargoModelo + 1 + kLargoSerial;
+    case DatosPaciente::Vehiculo:
+      return kLargoPlacas + 1 + kLargoAnio + 1 + kLargoListaVehiculo + 1 + kLargoListaVehiculo;
+    default:
+      return kLargoNombre;
+  }
+}
+
+QString ClavePaciente::NormalizarNombre(const QString& texto) { return texto.toUpper().trimmed(); }
+
+QString ClavePaciente::NormalizarModelo(const QString& texto) {
+  QString r;
+  for (const QChar c : texto.toUpper())
+    if (!c.isSpace()) r += c;
+  return r;
+}
+
+QString ClavePaciente::NormalizarPlacas(const QString& texto) {
+  QString r = texto.toUpper().trimmed();
+  ReglasCampos::AcomodarCodigo_STD_String(r, 12);
+  return r;
+}
+
+QString ClavePaciente::NormalizarListaVehiculo(const QString& texto) {
+  return texto.left(kLargoListaVehiculo).toUpper().trimmed();
+}
+
+QString ClavePaciente::Componer(const DatosPaciente& d) {
+  const QChar b = u' ';
+  switch (d.TipoActor) {
+    case DatosPaciente::Equipo:
+      return d.TipoEquipo.left(3) + b + NormalizarModelo(d.Modelo).left(kLargoModelo) + b +
+             NormalizarModelo(d.Serial).left(kLargoSerial);
+    case DatosPaciente::Vehiculo:
+      return NormalizarPlacas(d.Placas).left(kLargoPlacas) + b + NormalizarPlacas(d.Anio).left(kLargoAnio) + b +
+             NormalizarListaVehiculo(d.MarcaModelo) + b + NormalizarListaVehiculo(d.Color);
+    default:
+      return NormalizarNombre(d.Nombre).left(kLargoNombre);
+  }
+}
+
+const QStringList& ClavePaciente::TiposEquipo() {
+  static const QStringList t = {
+      QStringLiteral("AIRE ACOND"), QStringLiteral("BLU-RAY"),    QStringLiteral("CAR-AUDIO"),
+      QStringLiteral("COCINA"),     QStringLiteral("DVD"),        QStringLiteral("HOME THEATER"),
+      QStringLiteral("LAVADORA"),   QStringLiteral("LAV-SEC"),    QStringLiteral("MICROONDAS"),
+      QStringLiteral("MONITOR"),    QStringLiteral("NEVERA"),     QStringLiteral("SECADORA"),
+      QStringLiteral("SONIDO"),     QStringLiteral("TABLET"),     QStringLiteral("TELEFONO"),
+      QStringLiteral("TV")};
+  return t;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include "DatosPaciente.h"
+
+// How a patient's key is made from what the card holds, and how each box
+// is normalised when the user leaves it. The key names the patient within
+// its customer everywhere (histories, attentions, service orders).
+class ClavePaciente {
+ public:
+  // The boxes' lengths.
+  static constexpr qint32 kLargoNombre = 30;
+  static constexpr qint32 kLargoIdentidad = 14;
+  static constexpr qint32 kLargoModelo = 25;
+  static constexpr qint32 kLargoSerial = 15;
+  static constexpr qint32 kLargoPlacas = 7;
+  static constexpr qint32 kLargoAnio = 4;
+  // A vehicle's make and colour count with this many characters.
+  static constexpr qint32 kLargoListaVehiculo = 20;
+
+  // The longest key of each kind (30, 45, 54).
+  static qint32 LargoMaximo(qint32 tipoActor);
+
+  // A person's name and identity: upper case, trimmed.
+  static QString NormalizarNombre(const QString& texto);
+  // An appliance's model and serial: upper case, without any blank.
+  static QString NormalizarModelo(const QString& texto);
+  // A vehicle's plates and year: a code of 12 (trimmed, blanks become "_",
+  // upper case).
+  static QString NormalizarPlacas(const QString& texto);
+  // A vehicle's make and colour as they enter the key.
+  static QString NormalizarListaVehiculo(const QString& texto);
+
+  // The key of the kind the data says, from the fields as they stand
+  // (normalised first, as leaving each box does).
+  static QString Componer(const DatosPaciente& d);
+
+  // The appliance types offered, in order; the first is the default.
+  static const QStringList& TiposEquipo();
+};

@@ -1,0 +1,3 @@
+#include "ordenes/IVentanaPaciente.h"
+
+bool IVentanaPaciente::Registrar(const QString&, const QString&, QString&, QObject*) { return false; }

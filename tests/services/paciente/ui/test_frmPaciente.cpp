@@ -1,0 +1,184 @@
+// The patient card: one entry panel per kind of subject of the
+// workstation, the key it stores, a name the customer already has asked
+// about before its data is rewritten, and the identity emptied only when a
+// proposed name is changed.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "../PruebaPaciente.h"
+#include "clinica/ui/VentanaPacienteQt.h"
+#include "clinica/ui/frmPaciente.h"
+
+namespace {
+
+class FichaPaciente : public PruebaPaciente {
+ protected:
+  std::unique_ptr<frmPaciente> abrir(qint32 tipo, const char* cliente = "C1") {
+    entorno_->tipo = tipo;
+    auto f = std::make_unique<frmPaciente>(estacion_, entorno_);
+    f->CodigoCliente = QString::fromLatin1(cliente);
+    f->avisoCampo = [this](QWidget* c, const QString& t) { avisos_.push_back({c, t}); };
+    return f;
+  }
+  void mostrar(frmPaciente& f) {
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  }
+  struct Aviso {
+    QWidget* campo;
+    QString texto;
+  };
+  std::vector<Aviso> avisos_;
+};
+
+TEST_P(FichaPaciente, UnPanelPorTipoDeActor) {
+  sql("CREATE TABLE ListadosDetalle (idListado INT, Texto VARCHAR(50))");
+  sql("INSERT INTO ListadosDetalle (idListado, Texto) VALUES (1, 'FORD FIESTA'), (1, 'FIAT UNO'), (2, 'ROJO')");
+  struct Caso {
+    qint32 tipo;
+    int marcas;
+    int colores;
+  };
+  for (const Caso c : {Caso{0, 0, 0}, Caso{1, 0, 0}, Caso{2, 2, 1}}) {
+    SCOPED_TRACE(c.tipo);
+    auto f = abrir(c.tipo);
+    mostrar(*f);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(f->pTipoEntrada(i)->isVisible(), i == c.tipo) << i;
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Paciente:"));
+    EXPECT_EQ(f->bGuardar()->text(), QStringLiteral("&Guardar"));
+    EXPECT_EQ(f->bCancelar()->text(), QStringLiteral("&Cancelar"));
+    EXPECT_TRUE(f->Op(0)->isChecked());
+    EXPECT_EQ(f->dtFecha()->date(), QDate(2016, 12, 31));
+    EXPECT_EQ(f->cmbTipo()->count(), 16);
+    EXPECT_EQ(f->cmbTipo()->currentText(), QStringLiteral("AIRE ACOND"));
+    EXPECT_EQ(f->cmbMarca()->count(), c.marcas);
+    EXPECT_EQ(f->cmbColor()->count(), c.colores);
+    EXPECT_EQ(f->cmbMarca()->currentIndex(), -1);
+    EXPECT_EQ(f->txt(0)->maxLength(), 30);
+    EXPECT_EQ(f->txtP3(0)->maxLength(), 7);
+  }
+}
+
+TEST_P(FichaPaciente, CadaTipoGuardaSuClave) {
+  auto e = abrir(1);
+  e->cmbTipo()->setCurrentText(QStringLiteral("TV"));
+  e->txtP2(0)->setText(QStringLiteral("x 200 b"));
+  e->bGuardar()->click();
+  EXPECT_TRUE(e->SeAcepto);
+  EXPECT_EQ(e->ClaveGuardada(), QStringLiteral("TV X200B "));
+  auto v = abrir(2);
+  v->txtP3(0)->setText(QStringLiteral("ab 12"));
+  v->bGuardar()->click();
+  // The year is required too.
+  EXPECT_FALSE(v->SeAcepto);
+  ASSERT_EQ(avisos_.size(), 1u);
+  EXPECT_EQ(avisos_[0].campo, v->txtP3(1));
+  EXPECT_EQ(avisos_[0].texto, QStringLiteral("Debe colocar un valor en este campo"));
+  v->txtP3(1)->setText(QStringLiteral("2020"));
+  v->bGuardar()->click();
+  EXPECT_TRUE(v->SeAcepto);
+  EXPECT_EQ(filas("SELECT idPaciente, Identificador FROM ClientesPacientes ORDER BY idPaciente"),
+            (QStringList{QStringLiteral("AB_12 2020  |NULL"), QStringLiteral("TV X200B |TV")}));
+}
+
+// A name the customer already has: the user is asked first, and only a Yes
+// rewrites its identity, birth date and sex.
+TEST_P(FichaPaciente, UnNombreExistenteSePreguntaAntesDeReescribirlo) {
+  sql("INSERT INTO ClientesPacientes (idCliente, idPaciente, Identificador, FechaNacimiento, Sexo) VALUES "
+      "('C1', 'ANA', 'V-1', '2001-02-03 00:00:00', 0)");
+  auto f = abrir(0);
+  f->txt(0)->setText(QStringLiteral(" ana "));
+  f->txt(1)->setText(QStringLiteral("v9"));
+  f->Op(0)->setChecked(true);
+  mensajes_.responder(vb::No);
+  f->bGuardar()->click();
+  EXPECT_FALSE(f->SeAcepto);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto,
+            QStringLiteral("Ya existe un(a) Paciente de nombre ANA para este cliente.\r\n\r\n¿Desea reemplazar su "
+                           "identidad, fecha de nacimiento y sexo por los datos introducidos?"));
+  EXPECT_EQ(filas("SELECT Identificador, Sexo, ModificadoPor FROM ClientesPacientes"),
+            QStringList{QStringLiteral("V-1|0|NULL")});
+  mensajes_.responder(vb::Yes);
+  f->bGuardar()->click();
+  EXPECT_TRUE(f->SeAcepto);
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_EQ(filas("SELECT Identificador, Sexo, ModificadoPor FROM ClientesPacientes"),
+            QStringList{QStringLiteral("V-9|1|ANA")});
+}
+
+TEST_P(FichaPaciente, LaIdentidadSeVaciaSoloAlCambiarElNombrePropuesto) {
+  // No proposed name: the identity typed is recognised and kept.
+  auto f = abrir(0);
+  f->txt(0)->setText(QStringLiteral("pedro"));
+  f->txt(1)->setText(QStringLiteral(" v777 "));
+  f->bGuardar()->click();
+  ASSERT_TRUE(f->SeAcepto);
+  // The customer proposed: a changed name drops the customer's identity,
+  // and an identity typed for the new name afterwards stays.
+  auto p = abrir(0);
+  p->txt(0)->setText(QStringLiteral("MARIA GIL"));
+  p->txt(1)->setText(QStringLiteral("V12345678"));
+  p->NombreOriginalCliente = QStringLiteral("MARIA GIL");
+  mostrar(*p);
+  p->txt(0)->setText(QStringLiteral("juana gil"));
+  p->ValidarNombre();
+  EXPECT_TRUE(p->txt(1)->text().isEmpty());
+  p->txt(1)->setText(QStringLiteral("v555"));
+  p->bGuardar()->click();
+  ASSERT_TRUE(p->SeAcepto);
+  // Kept, the customer's own identity goes with the customer's name.
+  auto q = abrir(0, "O'NEIL");
+  q->txt(0)->setText(QStringLiteral("PEDRO O'NEIL"));
+  q->txt(1)->setText(QStringLiteral("V42"));
+  q->NombreOriginalCliente = QStringLiteral("PEDRO O'NEIL");
+  mostrar(*q);
+  q->bGuardar()->click();
+  ASSERT_TRUE(q->SeAcepto);
+  EXPECT_EQ(filas("SELECT idCliente, idPaciente, Identificador FROM ClientesPacientes ORDER BY idCliente, idPaciente"),
+            (QStringList{QStringLiteral("C1|JUANA GIL|V-555"), QStringLiteral("C1|PEDRO|V-777"),
+                         QStringLiteral("O'NEIL|PEDRO O'NEIL|V-42")}));
+}
+
+TEST_P(FichaPaciente, SinNombreNoSeGuardaNada) {
+  auto f = abrir(0);
+  f->txt(0)->setText(QStringLiteral("   "));
+  f->bGuardar()->click();
+  EXPECT_FALSE(f->SeAcepto);
+  ASSERT_EQ(avisos_.size(), 1u);
+  EXPECT_EQ(avisos_[0].campo, f->txt(0));
+  f->bCancelar()->click();
+  EXPECT_FALSE(f->SeAcepto);
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM ClientesPacientes").toInt(), 0);
+}
+
+// The service windows' patient field: the customer's name proposed, the
+// key stored handed back; a cancelled card hands back nothing.
+TEST_P(FichaPaciente, VentanaDelCampoPacienteDeLosServicios) {
+  VentanaPacienteQt v(entorno_);
+  QString propuesto;
+  v.mostrar = [&](frmPaciente& f) {
+    propuesto = f.txt(0)->text() + u'|' + f.NombreOriginalCliente + u'|' + f.CodigoCliente;
+    f.bGuardar()->click();
+  };
+  QString clave;
+  ASSERT_TRUE(v.Registrar(QStringLiteral("C1"), QStringLiteral("  maria gil  "), clave, nullptr));
+  EXPECT_EQ(propuesto, QStringLiteral("maria gil|maria gil|C1"));
+  EXPECT_EQ(clave, QStringLiteral("MARIA GIL"));
+  v.mostrar = [](frmPaciente& f) { f.bCancelar()->click(); };
+  QString otra;
+  EXPECT_FALSE(v.Registrar(QStringLiteral("C1"), QString(), otra, nullptr));
+  EXPECT_TRUE(otra.isEmpty());
+  EXPECT_EQ(filas("SELECT idPaciente FROM ClientesPacientes"), QStringList{QStringLiteral("MARIA GIL")});
+}
+
+VELMORA_EN_CADA_MOTOR(FichaPaciente);
+
+}  // namespace

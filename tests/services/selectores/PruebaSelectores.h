@@ -37,6 +37,10 @@ class PruebaSelectores : public PruebaOrdenesServicio {
     cuota(renglon(c, 0, "REPARA", "1", "100", "0", "0", nullptr), 0, "86.2069", "100", QStringLiteral("2026-05-03"));
     const qint32 d = orden("PAC1", "2026-05-03 09:00:00", true, false);
     cuota(renglon(d, 0, "REPARA", "1", "100", "0", "0", nullptr), 0, "86.2069", "100", QStringLiteral("2026-05-03"));
+    // The customer's patients, as the clinic registers them.
+    for (const char* paciente : {"PAC1", "PAC2"})
+      sql(QStringLiteral("INSERT INTO ClientesPacientes (idCliente, idPaciente) VALUES ('CLI1', '%1')")
+              .arg(QLatin1String(paciente)));
   }
   void TearDown() override {
     if (!IsSkipped()) {

@@ -313,8 +313,11 @@ TEST_P(SelectorCuotas, ReorganizarQueFallaEnCualquierPasoNoEscribeNada) {
 
 TEST_P(SelectorCuotas, PacientesDelCliente) {
   SelectorCuotasServicio s = selector();
-  // Without the clinic's patients table, those the valid orders name.
+  // The patients the clinic keeps for the customer.
   EXPECT_EQ(s.Pacientes(QStringLiteral("CLI1")), (QStringList{QStringLiteral("PAC1"), QStringLiteral("PAC2")}));
+  sql("DELETE FROM ClientesPacientes WHERE idPaciente = 'PAC2'");
+  EXPECT_EQ(s.Pacientes(QStringLiteral("CLI1")), QStringList{QStringLiteral("PAC1")});
+  sql("INSERT INTO ClientesPacientes (idCliente, idPaciente) VALUES ('CLI1', 'PAC2')");
   EXPECT_TRUE(s.Pacientes(QString()).isEmpty());
   EXPECT_EQ(s.NombreCliente(QStringLiteral("CLI1")), QStringLiteral("ANA PEREZ"));
   bool ok = false;

@@ -64,6 +64,23 @@ QString ZelC_ConfiguracionesVentana::Tag(const QObject* objeto) {
   return objeto ? objeto->property(kPropiedadTag).toString() : QString();
 }
 
+namespace {
+
+// The name a window's or a list's layout is kept under: its Tag; without
+// one, the window's name and the list's, so that the untagged lists of two
+// windows never take each other's layout.
+QString claveDiseno(const QWidget* w) {
+  const QString tag = ZelC_ConfiguracionesVentana::Tag(w);
+  if (!tag.isEmpty() || !w) return tag;
+  const QWidget* v = w->window();
+  if (v == w) return w->objectName();
+  if (w->objectName().isEmpty()) return QString();
+  const QString ventana = ZelC_ConfiguracionesVentana::Tag(v);
+  return (ventana.isEmpty() ? v->objectName() : ventana) + QLatin1Char('.') + w->objectName();
+}
+
+}  // namespace
+
 bool ZelC_ConfiguracionesVentana::EsRedimensionable(const QWidget* ventana) {
   const QVariant estilo = ventana->property(kPropiedadEstiloBorde);
   if (estilo.isValid()) {
@@ -110,7 +127,7 @@ DisenoLista ZelC_ConfiguracionesVentana::DisenoActual(const QAbstractItemView* l
 
 void ZelC_ConfiguracionesVentana::GuardarVentana(QWidget* ventana, const QString& modulo) {
   if (!ventana) return;
-  MemoriaDisenoVentana(modulo).Guardar(Tag(ventana), DisenoActual(ventana));
+  MemoriaDisenoVentana(modulo).Guardar(claveDiseno(ventana), DisenoActual(ventana));
 }
 
 void ZelC_ConfiguracionesVentana::CargarVentana(QWidget* ventana, bool, const QString& modulo) {
@@ -119,7 +136,7 @@ void ZelC_ConfiguracionesVentana::CargarVentana(QWidget* ventana, bool, const QS
   // stored is centred at its designed size.
   if (!ventana->isVisible() && !ventana->testAttribute(Qt::WA_Resized)) ventana->adjustSize();
   const DisenoVentana actual = DisenoActual(ventana);
-  const auto lectura = MemoriaDisenoVentana(modulo).Leer(Tag(ventana), actual);
+  const auto lectura = MemoriaDisenoVentana(modulo).Leer(claveDiseno(ventana), actual);
   const DisenoVentana d = ReglasDisenoVentana::Restaurar(lectura, actual, areasTrabajo(ventana));
   // The normal placement first: a maximised window keeps it for when it is
   // restored. The stored place is the frame's; the contents go inside the
@@ -162,14 +179,14 @@ QMargins ZelC_ConfiguracionesVentana::MargenesMarco(const QWidget* ventana) {
 void ZelC_ConfiguracionesVentana::GuardarListView(QAbstractItemView* lista, const QString& sufijo, bool touch,
                                                   const QString& modulo) {
   if (!lista) return;
-  MemoriaDisenoLista(modulo).Guardar(Tag(lista), sufijo, touch, DisenoActual(lista));
+  MemoriaDisenoLista(modulo).Guardar(claveDiseno(lista), sufijo, touch, DisenoActual(lista));
 }
 
 bool ZelC_ConfiguracionesVentana::CargarListView(QAbstractItemView* lista, const QString& sufijo, bool touch,
                                                  const QString& modulo) {
   if (!lista) return false;
   const DisenoLista actual = DisenoActual(lista);
-  const auto c = MemoriaDisenoLista(modulo).Leer(Tag(lista), sufijo, touch, actual);
+  const auto c = MemoriaDisenoLista(modulo).Leer(claveDiseno(lista), sufijo, touch, actual);
   if (c.touch) {
     QFont f = lista->font();
     f.setPointSize(14);

@@ -181,3 +181,35 @@ TEST_F(DisenoListas, AnIncompleteColumnOrderIsNotApplied) {
   EXPECT_TRUE(Z::CargarListView(&otra.vista));
   for (int i = 0; i < 3; ++i) EXPECT_EQ(otra.h()->visualIndex(i), i);
 }
+
+// Lists without a Tag are kept under their window's name and their own:
+// the untagged list of one window never takes another window's layout.
+TEST_F(DisenoListas, UntaggedListsOfTwoWindowsKeepTheirOwnLayouts) {
+  const auto enVentana = [](QDialog& ventana, Lista& l, const char* nombreVentana, const char* nombreLista) {
+    ventana.setObjectName(QString::fromLatin1(nombreVentana));
+    l.vista.setProperty("Tag", QVariant());
+    l.vista.setObjectName(QString::fromLatin1(nombreLista));
+    l.vista.setParent(&ventana);
+  };
+  {
+    QDialog ventana;
+    Lista l;
+    enVentana(ventana, l, "frmUna", "lvLista");
+    l.h()->resizeSection(0, 140);
+    Z::GuardarListView(&l.vista);
+    l.vista.setParent(nullptr);
+  }
+  QDialog otraVentana;
+  Lista otra;
+  enVentana(otraVentana, otra, "frmOtra", "lvLista");
+  EXPECT_FALSE(Z::CargarListView(&otra.vista));
+  EXPECT_NE(otra.anchos().value(0), 140);
+  otra.vista.setParent(nullptr);
+
+  QDialog misma;
+  Lista deNuevo;
+  enVentana(misma, deNuevo, "frmUna", "lvLista");
+  EXPECT_TRUE(Z::CargarListView(&deNuevo.vista));
+  EXPECT_EQ(deNuevo.anchos().value(0), 140);
+  deNuevo.vista.setParent(nullptr);
+}

@@ -25,8 +25,10 @@ class CobroGuionado : public CobroAtencionQt {
   bool posMostrado = true;
   qint32 ventaHecha = 0;
   std::optional<bool> caja = true;
+  bool posReal = false;
   bool FacturarContado(const QString& c, const QString& p, qint32 pendiente, qint32& venta, bool sinPreset,
-                       QObject*) override {
+                       QObject* dueno) override {
+    if (posReal) return CobroAtencionQt::FacturarContado(c, p, pendiente, venta, sinPreset, dueno);
     pos << QStringLiteral("%1/%2/%3%4").arg(c, p).arg(pendiente).arg(sinPreset ? QStringLiteral(" vacio") : QString());
     venta = posMostrado ? ventaHecha : 0;
     return posMostrado;
@@ -134,6 +136,20 @@ TEST_P(CobroVentana, ElHistorialRegistraElServicioSinFiniquitar) {
   cobro_->FacturarAtencion(otra, true, true, true, nullptr);
   EXPECT_EQ(entorno_atencion_->pedidos, QStringList{QStringLiteral("historia CLI1/PAC1 facturar")});
   EXPECT_EQ(fila(otra, "Finiquitado, idServicio"), QStringLiteral("1|71"));
+}
+
+// Without the right to the touch point of sale the user is told so and a
+// settle request ends there: nothing is recorded, nothing asked.
+TEST_P(CobroVentana, SinAccesoAlPuntoDeVentaNoSeRegistraNada) {
+  const qint32 id = porFiniquitar("2026-12-31 10:05:00");
+  entorno_atencion_->opcion = 1;
+  cobro_->posReal = true;
+  const QString antes = huella();
+  cobro_->FacturarAtencion(id, true, true, true, nullptr);
+  EXPECT_EQ(textos(), QStringList{QStringLiteral("No se tiene acceso a esta ventana. Favor consulte al administrador "
+                                                 "del sistema.")});
+  EXPECT_EQ(mensajes_.ultima().estilo, vb::Exclamation);
+  EXPECT_EQ(huella(), antes);
 }
 
 // "Otra Factura" opens an empty sale and touches no attention.

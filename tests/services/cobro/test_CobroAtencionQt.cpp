@@ -34,6 +34,13 @@ class CobroGuionado : public CobroAtencionQt {
     return posMostrado;
   }
   std::optional<bool> CajaAbierta() override { return caja; }
+  // Every message is shown with no transaction open on the station.
+  clsDB* estacion = nullptr;
+  QList<int> niveles;
+  int Mensaje(const QString& texto, int estilo, const QString& titulo) override {
+    niveles << (estacion ? estacion->NivelTransaccion() : -1);
+    return CobroAtencionQt::Mensaje(texto, estilo, titulo);
+  }
 };
 
 class CobroVentana : public PruebaCobro {
@@ -45,6 +52,10 @@ class CobroVentana : public PruebaCobro {
   }
   std::shared_ptr<EntornoGuionado> entorno_atencion_ = std::make_shared<EntornoGuionado>();
   std::shared_ptr<CobroGuionado> cobro_ = std::make_shared<CobroGuionado>(&db_, entorno_atencion_);
+  void SetUp() override {
+    PruebaCobro::SetUp();
+    cobro_->estacion = &db_;
+  }
   const QString sinPago_ = QStringLiteral("Está indicando que el cliente se retira de esta visita sin realizar ningun pago");
   const QString retirado_ = QStringLiteral("Cliente retirado con éxito");
 };
@@ -87,6 +98,7 @@ TEST_P(CobroVentana, SinVentaPreguntaAntesDeFiniquitar) {
   mensajes_.responder(vb::Yes);
   cobro_->FacturarAtencion(id, true, true, true, nullptr);
   EXPECT_EQ(textos(), (QStringList{sinPago_, retirado_}));
+  EXPECT_EQ(cobro_->niveles, (QList<int>{0, 0, 0, 0}));
   EXPECT_EQ(fila(id, "Finiquitado, idVenta, idMovimientoCuenta, idServicio"), QStringLiteral("1|NULL|NULL|NULL"));
   EXPECT_EQ(cuantas("tlvCitas"), 1);
 }

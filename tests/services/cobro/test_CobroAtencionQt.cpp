@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,10 +27,12 @@ class CobroGuionado : public CobroAtencionQt {
   qint32 ventaHecha = 0;
   std::optional<bool> caja = true;
   bool posReal = false;
+  std::function<void()> mientrasPos;  // what another station does meanwhile
   bool FacturarContado(const QString& c, const QString& p, qint32 pendiente, qint32& venta, bool sinPreset,
                        QObject* dueno) override {
     if (posReal) return CobroAtencionQt::FacturarContado(c, p, pendiente, venta, sinPreset, dueno);
     pos << QStringLiteral("%1/%2/%3%4").arg(c, p).arg(pendiente).arg(sinPreset ? QStringLiteral(" vacio") : QString());
+    if (mientrasPos) mientrasPos();
     venta = posMostrado ? ventaHecha : 0;
     return posMostrado;
   }
@@ -162,6 +165,39 @@ TEST_P(CobroVentana, SinAccesoAlPuntoDeVentaNoSeRegistraNada) {
                                                  "del sistema.")});
   EXPECT_EQ(mensajes_.ultima().estilo, vb::Exclamation);
   EXPECT_EQ(huella(), antes);
+}
+
+// A pending sale goes back to the point of sale; the sale it returns is
+// recorded on a charge only (the visit stays open) and settles the visit
+// on a settle request without asking about payment.
+TEST_P(CobroVentana, LaVentaDeContadoSeRegistraYFiniquita) {
+  const qint32 id = porFiniquitar("2026-12-31 10:05:00");
+  sql("INSERT INTO Ventas (idVenta, idCliente, VentaRealizada) VALUES (501, 'CLI1', 0)");
+  sql(QStringLiteral("UPDATE AtencionClientePaciente SET idVenta = 501 WHERE idAtencion = %1").arg(id));
+  entorno_atencion_->opcion = 1;
+  cobro_->ventaHecha = 501;
+  cobro_->FacturarAtencion(id, true, false, false, nullptr);
+  EXPECT_EQ(cobro_->pos, QStringList{QStringLiteral("CLI1/PAC1/501")});
+  EXPECT_EQ(fila(id, "Finiquitado, idVenta"), QStringLiteral("0|501"));
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  cobro_->FacturarAtencion(id, true, true, true, nullptr);
+  EXPECT_EQ(textos(), QStringList{retirado_});
+  EXPECT_EQ(fila(id, "Finiquitado, idVenta"), QStringLiteral("1|501"));
+}
+
+// Another station settles the visit while this one sells in the point of
+// sale: the sale is still linked to the visit, which stays settled with
+// its one appointment, and the user is told.
+TEST_P(CobroVentana, OtraEstacionFiniquitaMientrasSeVende) {
+  const qint32 id = porFiniquitar("2026-12-31 10:05:00");
+  sql("INSERT INTO Ventas (idVenta, idCliente, VentaRealizada) VALUES (502, 'CLI1', 1)");
+  entorno_atencion_->opcion = 1;
+  cobro_->ventaHecha = 502;
+  cobro_->mientrasPos = [&] { EXPECT_EQ(cobro(otra_).Finiquitar(id, {}), CobroAtencion::Resultado::Hecho); };
+  cobro_->FacturarAtencion(id, true, true, true, nullptr);
+  EXPECT_EQ(textos(), QStringList{QStringLiteral("Esta atención ya fue finiquitada en otra estación")});
+  EXPECT_EQ(fila(id, "Finiquitado, idVenta"), QStringLiteral("1|502"));
+  EXPECT_EQ(cuantas("tlvCitas"), 1);
 }
 
 // "Otra Factura" opens an empty sale and touches no attention.

@@ -73,6 +73,7 @@ TEST_P(Titular, LosRechazosNoTocanNada) {
   for (const Rechazo& r : kRechazos) {
     SCOPED_TRACE(r.nombre);
     sql("DELETE FROM AtencionClientePaciente");
+    sql("DELETE FROM ClientesPacientes WHERE idCliente = 'CLI3'");
     const qint32 id = enEspera(r.columnas, r.valores);
     if (*r.preparar) sql(r.preparar);
     const QString antes = estado();

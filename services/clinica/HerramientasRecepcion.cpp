@@ -3,12 +3,14 @@
 #include "RegistroServicios.h"
 #include "ServicioVecino.h"
 #include "ServiciosFichas.h"
+#include "busqueda/basBusquedaTouch.h"
 #include "busqueda/basVentanaBusqueda.h"
 #include "clinica/EntornoClinica.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "ordenes/EntornoClinicaServicios.h"
+#include "ordenes/IHistoriaPaciente.h"
 
 HerramientasRecepcion::HerramientasRecepcion(std::shared_ptr<EntornoClinicaServicios> servicios,
                                              std::shared_ptr<EntornoClinica> clinica)
@@ -25,10 +27,12 @@ bool HerramientasRecepcion::ElegirTitular(QString& idCliente, QObject* dueno) {
 }
 
 bool HerramientasRecepcion::BuscarCliente(QString& idCliente, QObject* dueno) {
+  // The touch search of customers alone.
+  constexpr qint32 kBusquedaSoloClientes = 1;
   QString paciente;
   idCliente.clear();
-  servicios_->BuscarClienteTouch(idCliente, paciente, dueno);
-  return !idCliente.trimmed().isEmpty();
+  return basBusquedaTouch::BusquedaTouch(idCliente, kBusquedaSoloClientes, dueno, paciente) &&
+         !idCliente.trimmed().isEmpty();
 }
 
 void HerramientasRecepcion::AbrirFichaCliente(const QString& idCliente, QObject* dueno) {
@@ -65,7 +69,12 @@ void HerramientasRecepcion::MostrarClavesPaciente(const QString&, const QString&
 }
 
 bool HerramientasRecepcion::SolicitarHistoria(QString& idCliente, QString& idPaciente, QObject*) {
-  return servicios_->SolicitarHistoriaPaciente(idCliente, idPaciente);
+  // The patient may be changed and the active histories may be closed.
+  IHistoriaPaciente::Historia h{QString(), idCliente, idPaciente};
+  if (!Servicio<IHistoriaPaciente>()->Solicitar(h, true, true)) return false;
+  idCliente = h.idCliente;
+  idPaciente = h.idPaciente;
+  return !idCliente.isEmpty() && !idPaciente.isEmpty();
 }
 
 bool HerramientasRecepcion::CapHistoria() { return clinica_->CapHistoria(); }

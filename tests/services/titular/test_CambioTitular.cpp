@@ -5,6 +5,9 @@
 // titular changes nothing.
 #include <gtest/gtest.h>
 
+#include <barrier>
+#include <thread>
+
 #include "PruebaTitular.h"
 #include "clinica/CambioTitular.h"
 #include "clsDB.h"
@@ -103,6 +106,52 @@ TEST_P(Titular, LaSegundaEstacionQueVioAlTitularAnteriorNoCambiaNada) {
   const QString antes = estado();
   EXPECT_EQ(segunda.Cambiar(id, QStringLiteral("CLI3"), QStringLiteral("CLI1")), CambioTitular::Resultado::Caduco);
   EXPECT_EQ(estado(), antes);
+}
+
+TEST_P(Titular, DosEstacionesALaVezSoloUnaMueveYTodoQuedaJunto) {
+  sql("INSERT INTO Clientes (idCliente, Activo, Descripcion, DiasCredito, DiasTolerancia, LimiteCredito, "
+      "TipoCliente, PersoneriaCliente, VendedorPredeterminado, EsquemaRetencion, idZona, idGrupoCliente, "
+      "FacturarPuertoLibre) VALUES ('CLI4', 1, 'NOMBRE CLI4', 0, 0, 0, 0, 0, 'DEF', 'DEF', 'DEF', 'DEF', 0)");
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    sql("DELETE FROM AtencionClientePaciente");
+    sql("UPDATE ClientesPacientes SET idCliente = 'CLI1' WHERE idPaciente = 'PAC1' AND idCliente IN ('CLI3', 'CLI4')");
+    sql("UPDATE ServiciosHistorias SET idCliente = 'CLI1'");
+    const qint32 id = enEspera();
+    const QString destinos[2] = {QStringLiteral("CLI3"), QStringLiteral("CLI4")};
+    CambioTitular::Resultado r[2] = {CambioTitular::Resultado::Fallido, CambioTitular::Resultado::Fallido};
+    std::barrier juntos(2);
+    std::thread hilos[2];
+    for (int i = 0; i < 2; ++i)
+      hilos[i] = std::thread([&, i] {
+        QString nombre, error;
+        {
+          QSqlDatabase q;
+          if (!estacion_.Conectar(q, nombre, error)) {
+            juntos.arrive_and_drop();
+            return;
+          }
+          clsDB db;
+          db.Conexion(q);
+          juntos.arrive_and_wait();
+          r[i] = CambioTitular(db, QStringLiteral("DEF")).Cambiar(id, QStringLiteral("CLI1"), destinos[i]);
+          db.Conexion(QSqlDatabase());
+          q.close();
+        }
+        QSqlDatabase::removeDatabase(nombre);
+      });
+    for (std::thread& h : hilos) h.join();
+    const int hechos = int(r[0] == CambioTitular::Resultado::Hecho) + int(r[1] == CambioTitular::Resultado::Hecho);
+    ASSERT_EQ(hechos, 1) << int(r[0]) << " / " << int(r[1]);
+    const int gano = r[0] == CambioTitular::Resultado::Hecho ? 0 : 1;
+    EXPECT_NE(r[1 - gano], CambioTitular::Resultado::Hecho);
+    const QString nuevo = destinos[gano];
+    // The patient, its histories and its attention all under the winner.
+    EXPECT_EQ(filas(QStringLiteral("SELECT idCliente FROM ClientesPacientes WHERE idPaciente = 'PAC1' ORDER BY idCliente")),
+              (QStringList{QStringLiteral("CLI2"), nuevo}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT DISTINCT idCliente FROM ServiciosHistorias")), QStringList{nuevo});
+    EXPECT_EQ(fila(id, "idCliente"), nuevo);
+  }
 }
 
 }  // namespace

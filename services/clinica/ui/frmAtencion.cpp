@@ -38,18 +38,14 @@ const QStringList kColumnas = {QStringLiteral("Código"),   QStringLiteral("Paci
                                QStringLiteral("Unidad"),   QStringLiteral("Pago?")};
 const char* const kRotulosDiseno[3] = {"Sala de Espera:", "Atendidos:", "Por Facturar:"};
 
-// The keys of the desk's tools and what each one starts.
+// The keys of the desk's tools and their buttons in the bottom row.
 struct Herramienta {
   int tecla;
-  const char* boton;    // its button in the bottom row
-  const char* funcion;  // what the user is told is not available
+  const char* boton;
 };
 const Herramienta kHerramientas[] = {
-    {Qt::Key_F3, "Reporte de Clientes", "Reporte de Clientes"},
-    {Qt::Key_F5, "Reporte de Servicios", "Reporte de Servicios"},
-    {Qt::Key_F2, "Ficha Clientes", "Ficha Clientes"},
-    {Qt::Key_F6, "Copia de Factura", "Copia de Factura"},
-    {Qt::Key_F7, "Cambiar Historia", "Cambiar Historia"},
+    {Qt::Key_F3, "Reporte de Clientes"}, {Qt::Key_F5, "Reporte de Servicios"}, {Qt::Key_F2, "Ficha Clientes"},
+    {Qt::Key_F6, "Copia de Factura"},    {Qt::Key_F7, "Cambiar Historia"},
 };
 
 QString claveDe(qint32 id) { return QStringLiteral("_") + QString::number(id); }
@@ -76,7 +72,8 @@ frmAtencion::frmAtencion(clsDB* db, std::shared_ptr<EntornoAtencion> entorno, QW
   PermitirEdicion(PermisoOK());
   if (!PermisoOK()) return;
   const auto seguridad = Servicio<ServiciosSeguridad>();
-  cola_ = std::make_unique<ColaAtenciones>(*db_, seguridad->CodigoCompania(), seguridad->SedeCompania());
+  compania_ = seguridad->CodigoCompania();
+  cola_ = std::make_unique<ColaAtenciones>(*db_, compania_, seguridad->SedeCompania());
   for (QTreeWidget* l : listas_)
     if (!ZelC_ConfiguracionesVentana::CargarListView(l)) Zel_ManejoVentanas::EstablecerAnchosColumnas(l, kAnchos);
   LlenarListas();
@@ -191,8 +188,7 @@ void frmAtencion::construir() {
   connect(acciones_[2], &QPushButton::clicked, this, &frmAtencion::RegistrarSinCita);
   connect(acciones_[3], &QPushButton::clicked, this, &frmAtencion::RetirarDeLista);
   connect(acciones_[4], &QPushButton::clicked, this, &frmAtencion::FiniquitarSeleccionado);
-  connect(acciones_[9], &QPushButton::clicked, this,
-          [this] { FuncionNoDisponible(QStringLiteral("Cambiar Titular")); });
+  connect(acciones_[9], &QPushButton::clicked, this, &frmAtencion::CambiarTitular);
   connect(acciones_[6], &QPushButton::clicked, this, [this] {
     if (cobro_)
       cobro_->OtraFactura(this);
@@ -201,8 +197,7 @@ void frmAtencion::construir() {
   });
   connect(acciones_[7], &QPushButton::clicked, this, [this] { entorno_->AbrirCaja(this); });
   connect(acciones_[8], &QPushButton::clicked, this, &QDialog::reject);
-  connect(claves_, &QPushButton::clicked, this,
-          [this] { FuncionNoDisponible(QStringLiteral("Autorizaciones Cobertura")); });
+  connect(claves_, &QPushButton::clicked, this, &frmAtencion::AutorizacionesCobertura);
   const std::pair<int, std::pair<int, qint32>> moves[] = {{1, {0, 1}}, {0, {1, 0}}, {2, {1, 2}}, {4, {2, 1}}};
   for (const auto& mov : moves) {
     const int lista = mov.second.first;
@@ -222,8 +217,14 @@ void frmAtencion::avisar(const QString& texto, int estilo, bool conTitulo) {
 void frmAtencion::FuncionNoDisponible(const QString& funcion) { ServicioVecino::avisarFuncionNoDisponible(funcion); }
 
 void frmAtencion::TeclaHerramienta(int tecla) {
-  for (const Herramienta& h : kHerramientas)
-    if (h.tecla == tecla) FuncionNoDisponible(QString::fromUtf8(h.funcion));
+  switch (tecla) {
+    case Qt::Key_F2: AbrirFichaCliente(); break;
+    case Qt::Key_F3: ReporteHistorialServicios(); break;
+    case Qt::Key_F5: MenuReportesServicios(); break;
+    case Qt::Key_F6: ReimprimirFactura(); break;
+    case Qt::Key_F7: CambiarHistoria(); break;
+    default: break;
+  }
 }
 
 void frmAtencion::showEvent(QShowEvent* e) {

@@ -8,6 +8,7 @@
 #include "fichas/ui/FichaRegistro.h"
 
 class EntornoAtencion;
+class HerramientasRecepcion;
 class ICobroAtencion;
 class QLabel;
 class QPushButton;
@@ -20,9 +21,10 @@ class clsDB;
 // the waiting room, the attention area and to be settled, their
 // registration from today's appointments, walk-ins and first-time visitors,
 // their moves between the lists and their removal from the waiting room.
-// The user needs right 26166 (clinic mode) to open it. Check-out and the
-// desk's tools are other windows' work; until they are installed their
-// buttons and keys say so.
+// The user needs right 26166 (clinic mode) to open it. Check-out is other
+// windows' work; until it is installed its buttons say so. The desk's tools
+// (titular change, reports, customer card, invoice copy, history change,
+// insurer authorisations) start from their buttons and the keys F2 to F7.
 class frmAtencion : public FichaRegistro {
   Q_OBJECT
 
@@ -41,6 +43,8 @@ class frmAtencion : public FichaRegistro {
 
   // The check-out, once installed.
   void Cobro(std::shared_ptr<ICobroAtencion> cobro) { cobro_ = std::move(cobro); }
+  // The desk tools' dialogs and services; the program's own by default.
+  void Herramientas(std::shared_ptr<HerramientasRecepcion> h) { herramientas_ = std::move(h); }
 
   bool LlenarCodigo() override { return true; }
   bool Local_LlenarForm(ArgumentosLlenarForm&) override { return true; }
@@ -65,6 +69,14 @@ class frmAtencion : public FichaRegistro {
   void RetirarDeLista();
   void ConsultarHistorialAtencion(qint32 idAtencion);
   void FiniquitarSeleccionado();
+  // The desk's tools.
+  void CambiarTitular();
+  void AbrirFichaCliente();
+  void ReporteHistorialServicios();
+  void MenuReportesServicios();
+  void ReimprimirFactura();
+  void CambiarHistoria();
+  void AutorizacionesCobertura();
 
   QTreeWidget* lvAtencion(int i) const { return listas_[static_cast<size_t>(i)]; }
   QLabel* lbl(int i) const { return rotulos_[static_cast<size_t>(i)]; }
@@ -79,9 +91,7 @@ class frmAtencion : public FichaRegistro {
   void showEvent(QShowEvent* e) override;
 
  private slots:
-  // The keys and buttons of the desk's tools (titular change, reports,
-  // customer card, invoice copy, history change, insurer authorisations)
-  // and of the check-out while it is not installed.
+  // The check-out's buttons while it is not installed.
   void FuncionNoDisponible(const QString& funcion);
 
  private:
@@ -90,10 +100,13 @@ class frmAtencion : public FichaRegistro {
   void TeclaHerramienta(int tecla);
   void avisar(const QString& texto, int estilo, bool conTitulo = true);
   QString producto() const;
+  HerramientasRecepcion& herramientas();
 
   clsDB* db_ = nullptr;
   std::shared_ptr<EntornoAtencion> entorno_;
   std::shared_ptr<ICobroAtencion> cobro_;
+  std::shared_ptr<HerramientasRecepcion> herramientas_;
+  QString compania_;
   std::unique_ptr<ColaAtenciones> cola_;
   std::array<QTreeWidget*, 3> listas_{};
   std::array<QLabel*, 3> rotulos_{};

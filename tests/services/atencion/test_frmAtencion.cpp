@@ -2,7 +2,7 @@
 // lists and captions, a walk-in registered through the history and the
 // activity pick, the moves with their placing asked before the one
 // statement and a lost move changing nothing, the removal with its question
-// and refusal, and the desk's tools saying they are not available yet.
+// and refusal, and the check-out saying it is not available yet.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -227,16 +227,9 @@ TEST_P(FichaAtencion, SeRetiraDeLaEsperaConPreguntaYSeNiegaSiYaHayPago) {
   EXPECT_EQ(fila(pagada, "Posicion"), QStringLiteral("0"));
 }
 
-TEST_P(FichaAtencion, LasHerramientasYElCobroDicenQueNoEstanDisponibles) {
+TEST_P(FichaAtencion, ElCobroDiceQueNoEstaDisponible) {
   auto f = abrir();
-  for (int tecla : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7}) {
-    mensajes_.limpiar();
-    QTest::keyClick(f.get(), static_cast<Qt::Key>(tecla));
-    ASSERT_EQ(mensajes_.preguntas().size(), 1u) << tecla;
-    EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("no está disponible"))) << tecla;
-  }
-  for (QPushButton* b : {f->bComandos(0), f->bComandos(4), f->bAccion(9), f->bAccion(6), f->bAccion(4),
-                         f->bClavesAseguradora()}) {
+  for (QPushButton* b : {f->bAccion(6), f->bAccion(4)}) {
     mensajes_.limpiar();
     QTest::mouseClick(b, Qt::LeftButton);
     ASSERT_EQ(mensajes_.preguntas().size(), 1u) << b->objectName().toStdString();

@@ -9,6 +9,7 @@ void ElementoListaPago::EstablecerOrden(int c, qint64 valor) {
 }
 
 QVariant ElementoListaPago::data(int column, int role) const {
+  if (column == 0 && role == Qt::UserRole) return QStringLiteral("_%1").arg(codigo_);
   if (role == Qt::TextAlignmentRole && column >= 0 && column < kColumnas && (derecha_ >> column & 1u))
     return QVariant::fromValue(static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
   return QTreeWidgetItem::data(column, role);

@@ -90,6 +90,7 @@ QList<int> pixeles(std::initializer_list<double> twips) {
 }
 
 qint32 codigoDe(const QTreeWidgetItem* it) {
+  if (const auto* e = dynamic_cast<const ElementoListaPago*>(it)) return e->Codigo();
   return it ? it->data(0, CamposFicha::kRolClave).toString().mid(1).toInt() : 0;
 }
 
@@ -525,7 +526,7 @@ QTreeWidgetItem* frmPagoComisiones::llenarServicio(ListaPagoComision& l, const L
                                                   const Mascaras& m, Monto& totalComision, Monto& totalPrecio) {
   auto* it = new ElementoListaPago;
   casilla(it);
-  it->setData(0, CamposFicha::kRolClave, QStringLiteral("_%1").arg(r.idOrdenServicioDetallePersonal));
+  it->EstablecerCodigo(r.idOrdenServicioDetallePersonal);
   it->setText(sFecha, m.Fecha(r.Fecha));
   it->EstablecerOrden(sFecha, fechaOrden(r.Fecha));
   it->setText(sServicio, QString::number(r.idOrden));
@@ -623,7 +624,7 @@ bool frmPagoComisiones::CargarComisionesServicios(qint32 idPago) {
 QTreeWidgetItem* frmPagoComisiones::llenarBono(const BonificacionPagoComision& b, const Mascaras& m, Monto& total) {
   auto* it = new ElementoListaPago;
   casilla(it);
-  it->setData(0, CamposFicha::kRolClave, QStringLiteral("_%1").arg(b.id));
+  it->EstablecerCodigo(b.id);
   it->setText(bCodigo, QString::number(b.id));
   it->EstablecerOrden(bCodigo, b.id);
   it->setText(bCreado, m.Fecha(b.Fecha));

@@ -29,7 +29,7 @@ class AlmacenPagosComisiones {
     Hecho,
     SinRenglones,   // no line and no bonus ticked
     SinPersonal,    // no staff code, or no such person
-    NadaQuePagar,   // every ticked line and bonus was paid meanwhile
+    NadaQuePagar,   // every ticked line and bonus was paid meanwhile (or is none the payee may be paid)
     MontoNegativo,  // the linked lines add up to less than 0
     Fallido,        // a statement or the ledger failed; nothing was written
   };

@@ -3,6 +3,7 @@
 // change nothing; a failure at any step leaves the order and the sales as
 // they were; a sale saved again issues only what has no exit yet; of two
 // stations invoicing one order, one sale.
+#include "ClaveAseguradoraDePrueba.h"
 #include "EstacionMatable.h"
 #include "PruebaFacturacion.h"
 
@@ -119,12 +120,13 @@ TEST_P(FacturarServicio, LasNegativasNoEscribenNiAbrenLaVenta) {
       {"an instalment covered by an insurer",
        [](FacturarServicio& t, qint32 d) {
          // The insurers' keys of the clinic, as far as the lines read them.
-         t.sql(QStringLiteral("CREATE TABLE AseguradorasClaves (idClave INT NOT NULL PRIMARY KEY, idCuota INT NULL, "
-                              "Clave VARCHAR(40) NULL)"));
-         t.sql(QStringLiteral("INSERT INTO AseguradorasClaves (idClave, idCuota, Clave) SELECT 1, "
-                              "OrdenServiciosDetalleCuotas, 'CLAVE-1' FROM OrdenServiciosDetalleCuotas WHERE "
-                              "idOrdenServicioDetalle = %1")
-                   .arg(d));
+         for (const QString& s : SentenciasClaveDePrueba(
+                  1,
+                  QStringLiteral("(SELECT MIN(OrdenServiciosDetalleCuotas) FROM OrdenServiciosDetalleCuotas WHERE "
+                                 "idOrdenServicioDetalle = %1)")
+                      .arg(d),
+                  QStringLiteral("CLAVE-1")))
+           t.sql(s);
        },
        false, true, FacturacionServicio::TextoCobertura(), QStringLiteral("Velmora")},
       {"an instalment invoiced by a sale of its own",

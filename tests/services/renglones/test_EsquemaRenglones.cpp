@@ -13,7 +13,9 @@ namespace {
 class EsquemaRenglones : public PruebaEsquemaMotor {
  protected:
   void crearAnterior() {
-    const QString c = copiarGuiones({QStringLiteral("schema_33a_renglones.cm")});
+    // The insurers' authorisations name the keyed instalments: they come later.
+    const QString c =
+        copiarGuiones({QStringLiteral("schema_33a_renglones.cm"), QStringLiteral("schema_36s_aseguradoras.cm")});
     cambiar("defaults.cm", [](QString& t) {
       EXPECT_TRUE(quitar(t, R"(N'DBVERSION', 1, \d+\))", QStringLiteral("N'DBVERSION', 1, 33)")));
     });

@@ -2,6 +2,7 @@
 // saved again in place (keys, payments, covers and commissions kept),
 // refused where a change would lose a payment, and all or nothing when a
 // step of a save fails.
+#include "ClaveAseguradoraDePrueba.h"
 #include "PruebaRenglones.h"
 #include "ServicioPrestado.h"
 #include "ordenes/IEstimacionComisionServicio.h"
@@ -279,9 +280,9 @@ TEST_P(GuardadoRenglones, LoCubiertoNoSeQuita) {
   auto c = ordenDePrueba();
   ASSERT_TRUE(guardarNueva(*c));
   const typeLineaServicio l0 = c->DevolverLineaServicioT(1);
-  sql("CREATE TABLE AseguradorasClaves (idClave INT NOT NULL PRIMARY KEY, idCuota INT NULL, Clave VARCHAR(50) NULL)");
-  sql(QStringLiteral("INSERT INTO AseguradorasClaves (idClave, idCuota, Clave) VALUES (31, %1, 'AUT-31')")
-          .arg(l0.Financiamiento.Cuotas[2].idFila));
+  for (const QString& s :
+       SentenciasClaveDePrueba(31, QString::number(l0.Financiamiento.Cuotas[2].idFila), QStringLiteral("AUT-31")))
+    sql(s);
   auto d = coleccion();
   ASSERT_TRUE(d->CargarRenglones(encabezado()));
   const typeCuotaServicio cubierta = d->DevolverLineaServicioT(1).Financiamiento.Cuotas[2];

@@ -11,6 +11,7 @@
 // The order fixture's own order (PAC1, not financed) is never offered
 // either.
 #include "../ordenes/PruebaOrdenesServicio.h"
+#include "ClaveAseguradoraDePrueba.h"
 #include "ordenes/SelectorCuotasServicio.h"
 
 class PruebaSelectores : public PruebaOrdenesServicio {
@@ -25,7 +26,6 @@ class PruebaSelectores : public PruebaOrdenesServicio {
     // The lines are taxed at 16 %: 290 with tax is 250 before it.
     sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) "
         "VALUES ('IVA_16.0', 'IVA', 0.16, 'ALICUOTA GENERAL', 0, 1)");
-    sql("CREATE TABLE AseguradorasClaves (idClave INT NOT NULL PRIMARY KEY, idCuota INT NULL, Clave VARCHAR(50) NULL)");
     ordenA_ = orden("PAC1", "2026-04-01 09:00:00", true, true);
     reparacion_ = renglon(ordenA_, 0, "REPARA", "1", "1160", "290", "290", "TEC1");
     reponerPlan();
@@ -45,7 +45,7 @@ class PruebaSelectores : public PruebaOrdenesServicio {
   void TearDown() override {
     if (!IsSkipped()) {
       QSqlQuery q(db());
-      q.exec(QStringLiteral("DROP TABLE AseguradorasClaves"));
+      q.exec(QStringLiteral("DELETE FROM AseguradorasClaves"));
     }
     PruebaOrdenesServicio::TearDown();
   }
@@ -100,9 +100,8 @@ class PruebaSelectores : public PruebaOrdenesServicio {
                                .arg(detalle)
                                .arg(n))
                          .toInt();
-    sql(QStringLiteral("INSERT INTO AseguradorasClaves (idClave, idCuota, Clave) VALUES (%1, %2, 'AUT-%1')")
-            .arg(clave)
-            .arg(fila));
+    for (const QString& s : SentenciasClaveDePrueba(clave, QString::number(fila), QStringLiteral("AUT-%1").arg(clave)))
+      sql(s);
   }
 
   // The instalments offered as "key|instalment|amount|due".

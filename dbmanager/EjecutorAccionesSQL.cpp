@@ -162,6 +162,7 @@ bool EjecutorAccionesSQL::FinalizarTransaccion(bool confirmar, bool conMensaje) 
 bool EjecutorAccionesSQL::EjecutarArchivoScript(const QString& ruta, bool defaults, bool updates, int& version,
                                                 bool& ejecutado, bool mantenimiento, bool transaccion) {
   ejecutado = false;
+  const int versionAnterior = version;
   const QString mensaje = updates         ? CadenasDBCnxManager::texto(36602)
                           : mantenimiento ? QStringLiteral("Instalando rutinas de mantenimiento...")
                           : defaults      ? CadenasDBCnxManager::texto(35037)
@@ -208,7 +209,12 @@ bool EjecutorAccionesSQL::EjecutarArchivoScript(const QString& ruta, bool defaul
   }
   if (presentacion_) presentacion_->PrepararProgreso(1, 100, true);
 
-  if (updates && version >= 0 && !huboError_) GuardarVersionDB(version, false);
+  if (updates && version >= 0 && !huboError_) {
+    GuardarVersionDB(version, false);
+    // A version whose statements have no form on this engine is reached
+    // all the same: it must not be run again at every start.
+    if (version > versionAnterior) ejecutado = true;
+  }
   if (transaccion) {
     const bool error = huboError_;
     if (!FinalizarTransaccion(!error && ejecutado, false)) return false;

@@ -399,6 +399,22 @@ QString sinReglasSobreCascada(const QString& sentencia, const QList<ReglaSobreCa
   return r;
 }
 
+// "ALTER TABLE t ALTER COLUMN c <type> ...": a column's new type.
+bool cambiaColumna(const QString& sinComentarios) {
+  static const QRegularExpression re(
+      QStringLiteral(R"(^ALTER\s+TABLE\s+(?:(?:\[dbo\]|dbo)\.)?[\[`"]?\w+[\]`"]?\s+ALTER\s+COLUMN\s+)"),
+      QRegularExpression::CaseInsensitiveOption);
+  return re.match(sinComentarios).hasMatch();
+}
+
+// Whether the column's new type is a text of some width.
+bool aTexto(const QString& sinComentarios) {
+  static const QRegularExpression re(
+      QStringLiteral(R"(\bALTER\s+COLUMN\s+[\[`"]?\w+[\]`"]?\s+\[?(?:n?varchar|n?char)\]?\s*\(\s*\d+\s*\)\s*(?:(?:NOT\s+)?NULL)?\s*;?\s*$)"),
+      QRegularExpression::CaseInsensitiveOption);
+  return re.match(sinComentarios).hasMatch();
+}
+
 // The parts of a filtered unique index: whether it is made only where
 // missing, its name, table, key columns and filter.
 struct IndiceFiltrado {
@@ -660,6 +676,12 @@ TraductorSQL::Resultado TraductorSQL::TraducirSentencia(QString& sentencia, enum
         if (const auto t = reglasSobreCascada(sentencia); t && !t->reglas.isEmpty())
           trozos = trocear(sinReglasSobreCascada(sentencia, t->reglas));
       }
+      // A column's new type: MariaDB restates the whole column.
+      if (alteraTabla && cambiaColumna(sinComentarios)) {
+        static const QRegularExpression alterColumna(QStringLiteral(R"(\bALTER\s+COLUMN\b)"),
+                                                     QRegularExpression::CaseInsensitiveOption);
+        enCodigo(trozos, [](QString& t) { t.replace(alterColumna, QStringLiteral("MODIFY COLUMN")); });
+      }
       comunes(trozos);
       tiposMariaDB(trozos);
       QString r = unir(trozos).trimmed();
@@ -671,6 +693,9 @@ TraductorSQL::Resultado TraductorSQL::TraducirSentencia(QString& sentencia, enum
       return Resultado::Aceptada;
     }
     case esSQL_SQLite:
+      // SQLite keeps text of any length in a column of any declared width:
+      // widening a text column has nothing to do there.
+      if (alteraTabla && cambiaColumna(sinComentarios) && aTexto(sinComentarios)) return Resultado::Rechazada;
       // MariaDB drops a table that other tables' keys name only with the
       // key checks off; SQLite drops it anyway (its keys wait for the
       // commit with PRAGMA defer_foreign_keys), so the statement has no

@@ -156,6 +156,31 @@ TEST(TraductorSQL, TheKeyChecksSwitchRunsOnMariaDBAndIsDroppedOnSQLite) {
   EXPECT_EQ(t.TraducirSentencia(enMariaDB, esSQL_MySQL), TraductorSQL::Resultado::Rechazada);
 }
 
+// A wider text column: MariaDB restates the column; SQLite, which keeps
+// text of any length, has nothing to do; any other new type it cannot take.
+TEST(TraductorSQL, AColumnsNewTypeIsAModifyOnMariaDBAndOnlyTextWideningIsDroppedOnSQLite) {
+  const TraductorSQL t;
+  const struct {
+    const char* texto;
+    TraductorSQL::Resultado sqlite;
+    const char* mariadb;
+  } casos[] = {
+      {"ALTER TABLE [dbo].[OrdenServicios] ALTER COLUMN [idPaciente] [nvarchar] (60) NULL",
+       TraductorSQL::Resultado::Rechazada, "ALTER TABLE OrdenServicios MODIFY COLUMN idPaciente VARCHAR (60) NULL"},
+      {"alter table A alter column b varchar(80) not null", TraductorSQL::Resultado::Rechazada,
+       "alter table A MODIFY COLUMN b varchar(80) not null"},
+      {"ALTER TABLE A ALTER COLUMN b [int] NULL", TraductorSQL::Resultado::Imposible,
+       "ALTER TABLE A MODIFY COLUMN b int NULL"},
+  };
+  for (const auto& c : casos) {
+    QString sqlite = QString::fromUtf8(c.texto);
+    QString mariadb = sqlite;
+    EXPECT_EQ(t.TraducirSentencia(sqlite, esSQL_SQLite), c.sqlite) << c.texto;
+    EXPECT_EQ(t.TraducirSentencia(mariadb, esSQL_MySQL), TraductorSQL::Resultado::Aceptada) << c.texto;
+    EXPECT_EQ(mariadb.simplified(), QString::fromUtf8(c.mariadb)) << c.texto;
+  }
+}
+
 TEST(DivisorScript, CutsAtGoLinesAndSeparators) {
   struct Caso {
     const char* texto;

@@ -52,6 +52,55 @@ TEST_P(EsquemaAtencion, LaBaseAnteriorActualizadaQuedaComoUnaNueva) {
     ASSERT_EQ(actualizada.value(i).toStdString(), nueva.value(i).toStdString()) << "line " << i;
 }
 
+// A database whose patient columns are still narrower than the patients'
+// table takes, once upgraded, a patient with a long name everywhere: the
+// reception, the appointments, the service orders and the sales.
+TEST_P(EsquemaAtencion, LasColumnasDePacienteTomanElNombreLargo) {
+  const QString c = copiarGuiones();
+  const struct {
+    const char* guion;
+    const char* columna;
+  } angostas[] = {
+      {"schema_13a_ventas.cm", R"(\[PacientePredeterminado\] \[nvarchar\] \(60\))"},
+      {"schema_13g_servicios.cm", R"(\[idPaciente\] \[nvarchar\] \(60\))"},
+      {"schema_14m_restaurante.cm", R"(\[idPaciente\] \[nvarchar\] \(60\))"},
+      {"schema_36d_atencion.cm", R"(\[idPaciente\] \[nvarchar\] \(60\))"},
+  };
+  for (const auto& a : angostas)
+    cambiar(a.guion, [&](QString& t) {
+      const QString columna = QString::fromLatin1(a.columna);
+      EXPECT_TRUE(quitar(t, columna.toStdString().c_str(),
+                         QString(columna).remove(u'\\').replace(QStringLiteral("(60)"), QStringLiteral("(20)"))))
+          << a.guion;
+    });
+  cambiar("defaults.cm", [](QString& t) {
+    EXPECT_TRUE(quitar(t, R"(N'DBVERSION', 1, \d+\))", QStringLiteral("N'DBVERSION', 1, 53)")));
+  });
+  if (HasFailure()) return;
+  creador_ = ejecutor(c);
+  QString descripcion;
+  ASSERT_TRUE(creador_->CrearBaseDeDatos(descripcion)) << creador_->Log().toStdString();
+  sql("INSERT INTO Clientes (idCliente, Activo, Descripcion, DiasCredito, DiasTolerancia, LimiteCredito, TipoCliente, "
+      "PersoneriaCliente, VendedorPredeterminado, EsquemaRetencion, idZona, idGrupoCliente, FacturarPuertoLibre) "
+      "VALUES ('C1', 1, 'C1', 0, 0, 0, 0, 0, 'DEF', 'DEF', 'DEF', 'DEF', 0)");
+  const QString largo = QStringLiteral("MARIA DE LOS ANGELES GONZALEZ DE LA TORRE Y ÑUÑEZ");
+  const QStringList inserciones = {
+      QStringLiteral("INSERT INTO AtencionClientePaciente (idCliente, idPaciente) VALUES ('C1', '%1')"),
+      QStringLiteral("INSERT INTO tlvCitas (idCliente, idPaciente) VALUES ('C1', '%1')"),
+      QStringLiteral("INSERT INTO OrdenServicios (idCliente, idPaciente) VALUES ('C1', '%1')"),
+  };
+  // Before the upgrade the server refuses the name (SQLite keeps any length).
+  if (motor() == MotorPrueba::MariaDB) EXPECT_FALSE(intentar(inserciones.front().arg(largo)));
+  actualizar();
+  if (HasFatalFailure()) return;
+  for (const QString& i : inserciones) EXPECT_TRUE(intentar(i.arg(largo))) << i.toStdString();
+  EXPECT_EQ(filas("SELECT idPaciente FROM OrdenServicios"), QStringList{largo});
+  if (motor() == MotorPrueba::MariaDB)
+    EXPECT_EQ(filas("SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                    "DATABASE() AND LOWER(TABLE_NAME) = 'ventas' AND COLUMN_NAME = 'PacientePredeterminado'"),
+              QStringList{QStringLiteral("60")});
+}
+
 VELMORA_EN_CADA_MOTOR(EsquemaAtencion);
 
 }  // namespace

@@ -36,11 +36,12 @@ bool EntornoAtencion::SeleccionarPaciente(QString& idCliente, QString& idPacient
 }
 
 bool EntornoAtencion::ElegirActividad(clsDB& db, QString& idActividad) {
+  // With no activities defined there is nothing to pick: the visit is
+  // registered without one. Only the user's cancelling stops it.
   QString elegida;
   if (!Core::PedirElementoLista(QStringLiteral("SELECT idActividad, Descripcion FROM tlvActividades ORDER BY MRU DESC"),
                                 elegida, QStringLiteral("Favor seleccionar la actividad"), QString(), false,
-                                QStringLiteral("Selección de Actividad"), &db) ||
-      elegida.isEmpty())
+                                QStringLiteral("Selección de Actividad"), &db))
     return false;
   idActividad = elegida;
   return true;

@@ -291,8 +291,10 @@ bool frmAtencion::AgregarAtencion(const QString& idCliente, const QString& idPac
   n.idMovimientoCuenta = r.abono;
   if (n.idActividad.isEmpty()) {
     if (!entorno_->ElegirActividad(*db_, n.idActividad)) return false;
-    cola_->ContarActividad(n.idActividad);
-    n.PrepagarNivel = cola_->NivelPrepagoActividad(n.idActividad);
+    if (!n.idActividad.isEmpty()) {
+      cola_->ContarActividad(n.idActividad);
+      n.PrepagarNivel = cola_->NivelPrepagoActividad(n.idActividad);
+    }
   }
   bool citaYaAtendida = false;
   if (!cola_->AgregarAtencion(n, idAtencion, &citaYaAtendida)) {

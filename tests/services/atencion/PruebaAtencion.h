@@ -50,6 +50,7 @@ class EntornoGuionado : public EntornoAtencion {
   RetornoHistorial historia;
   QString cliente = QStringLiteral("CLI1"), paciente = QStringLiteral("PAC1");
   QString actividad = QStringLiteral("CONS");
+  bool actividadElegida = true;  // false: the user cancelled the pick list
   QString cita;
   UbicacionAtencion ubicacion{QString(), QString(), QStringLiteral("DR1")};
   bool ubicacionElegida = true;
@@ -76,7 +77,7 @@ class EntornoGuionado : public EntornoAtencion {
   bool ElegirActividad(clsDB&, QString& id) override {
     pedidos << QStringLiteral("actividad");
     id = actividad;
-    return !id.isEmpty();
+    return actividadElegida;
   }
   bool ElegirCitaHoy(clsDB&, const QString&, QString& codigo, QObject*) override {
     pedidos << QStringLiteral("cita");

@@ -112,6 +112,27 @@ TEST_P(FichaAtencion, UnPacienteSinCitaEntraPorLaHistoriaYLaActividad) {
   EXPECT_EQ(entorno_atencion_->pedidos, (QStringList{"cliente ficha", "historia CLI1/PAC1"}));
   EXPECT_TRUE(mensajes().isEmpty());
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM AtencionClientePaciente")).toInt(), 1);
+
+  // A clinic with no activities defined still receives the visit, without one.
+  entorno_atencion_->historiaAceptada = true;
+  entorno_atencion_->actividad.clear();
+  QTest::mouseClick(f->bAccion(0), Qt::LeftButton);
+  EXPECT_EQ(filas(QStringLiteral("SELECT idActividad, Posicion FROM AtencionClientePaciente WHERE idActividad IS "
+                                 "NULL")),
+            QStringList{QStringLiteral("NULL|0")});
+  // Cancelling the pick list writes nothing.
+  entorno_atencion_->actividadElegida = false;
+  QTest::mouseClick(f->bAccion(0), Qt::LeftButton);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM AtencionClientePaciente")).toInt(), 2);
+}
+
+// The real pick list over an empty catalogue: nothing to choose, no window,
+// and the visit goes on without an activity.
+TEST_P(FichaAtencion, SinActividadesDefinidasNoHayNadaQueElegir) {
+  sql("DELETE FROM tlvActividades");
+  QString id = QStringLiteral("previa");
+  EXPECT_TRUE(entorno_atencion_->EntornoAtencion::ElegirActividad(db_, id));
+  EXPECT_TRUE(id.isEmpty());
 }
 
 TEST_P(FichaAtencion, LasCitasDeHoyEntranConSuActividadYLaPrimeraVezSeCompleta) {

@@ -100,6 +100,13 @@ CambioTitular::Resultado CambioTitular::cuerpo(qint32 idAtencion, const QString&
                             &i.atenciones, {i.titularNuevo, i.titularAnterior, i.paciente}, {.avisarError = false}))
     return Resultado::Fallido;
   if (i.atenciones < 1) return Resultado::Caduco;
+  // The patient's open appointments follow it, as its waiting visit does:
+  // today's list would otherwise show them under a customer the patient
+  // no longer has. Settled ones stay with whom they were settled for.
+  if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE tlvCitas SET idCliente = ? WHERE idCliente = ? AND idPaciente = ? "
+                                           "AND CitaFiniquitada = 0"),
+                            nullptr, {i.titularNuevo, i.titularAnterior, i.paciente}, {.avisarError = false}))
+    return Resultado::Fallido;
   return Resultado::Hecho;
 }
 

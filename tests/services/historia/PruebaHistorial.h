@@ -24,9 +24,8 @@ class PruebaHistorial : public PruebaConEsquema {
     // The appointments' table of the shipped scripts gives way to the short one
     // these tests write.
     sql("DROP TABLE IF EXISTS tlvCitas");
-    for (const QString& t : {QStringLiteral("ClientesPacientes (idCliente VARCHAR(20)%1 NOT NULL, idPaciente "
-                                            "VARCHAR(20)%1 NOT NULL, PRIMARY KEY (idCliente, idPaciente))"),
-                             QStringLiteral("ServiciosHistorias (idHistoria INTEGER, CodigoHistoria INTEGER, idCliente "
+    // The patients' table is the shipped one: other tables' keys name it.
+    for (const QString& t : {QStringLiteral("ServiciosHistorias (idHistoria INTEGER, CodigoHistoria INTEGER, idCliente "
                                             "VARCHAR(20)%1, idPaciente VARCHAR(20)%1, Habilitada INTEGER, Activa "
                                             "INTEGER)"),
                              QStringLiteral("tlvCitas (idCita INTEGER, idCliente VARCHAR(20)%1, idPaciente VARCHAR(20)%1)"),
@@ -44,7 +43,7 @@ class PruebaHistorial : public PruebaConEsquema {
               .arg(QString::fromUtf8(c).replace(u'\'', QStringLiteral("''"))));
     sql("INSERT INTO Items (idItem, Descripcion) VALUES ('CONSULTA', 'Consulta general')");
     sql("INSERT INTO Items (idItem, Descripcion) VALUES ('LIMPIEZA', 'Limpieza dental')");
-    for (const char* p : {"PAC1", "PAC2"}) sql(QStringLiteral("INSERT INTO ClientesPacientes VALUES ('CLI1', '%1')").arg(QLatin1String(p)));
+    for (const char* p : {"PAC1", "PAC2"}) sql(QStringLiteral("INSERT INTO ClientesPacientes (idCliente, idPaciente) VALUES ('CLI1', '%1')").arg(QLatin1String(p)));
     // 1: financed, two lines; 2: not financed; 3: not valid; 4: another
     // patient; 5: the same patient code of another customer; 6: no patient;
     // 7: the customer with a quote.

@@ -160,8 +160,8 @@ class EliminarPacientePrueba : public PruebaHistorial {
     if (IsSkipped() || HasFatalFailure()) return;
     // CLI3's patient PAC9: attentions, appointments, plans, a history
     // whose code a not valid order carries; and another patient's rows.
-    sql("INSERT INTO ClientesPacientes VALUES ('CLI3', 'PAC9')");
-    sql("INSERT INTO ClientesPacientes VALUES ('DEF', 'PAC9')");
+    sql("INSERT INTO ClientesPacientes (idCliente, idPaciente) VALUES ('CLI3', 'PAC9')");
+    sql("INSERT INTO ClientesPacientes (idCliente, idPaciente) VALUES ('DEF', 'PAC9')");
     sql("INSERT INTO AtencionClientePaciente (idCliente, idPaciente) VALUES ('CLI3', 'PAC9'), ('CLI3', 'PAC9'), "
         "('CLI1', 'PAC1')");
     sql("INSERT INTO tlvCitas VALUES (1, 'CLI3', 'PAC9'), (2, 'CLI1', 'PAC1'), (3, 'DEF', 'PAC9')");
@@ -208,7 +208,7 @@ TEST_P(EliminarPacientePrueba, ElClienteSeVaSoloCuandoNadaLoNombra) {
   };
   const Caso casos[] = {
       {"sin nada más", "CLI9", nullptr, false, true},
-      {"otro paciente", "CLI9", "INSERT INTO ClientesPacientes VALUES ('CLI9', 'OTRO')", false, false},
+      {"otro paciente", "CLI9", "INSERT INTO ClientesPacientes (idCliente, idPaciente) VALUES ('CLI9', 'OTRO')", false, false},
       {"una orden no válida", "CLI9",
        "INSERT INTO OrdenServicios (idCliente, idPaciente, Valido) VALUES ('CLI9', 'X', 0)", false, false},
       {"un movimiento", "CLI9",
@@ -232,7 +232,7 @@ TEST_P(EliminarPacientePrueba, ElClienteSeVaSoloCuandoNadaLoNombra) {
       sql("INSERT INTO Clientes (idCliente, Activo, Descripcion, DiasCredito, DiasTolerancia, LimiteCredito, "
           "TipoCliente, PersoneriaCliente, VendedorPredeterminado, EsquemaRetencion, idZona, idGrupoCliente, "
           "FacturarPuertoLibre) VALUES ('CLI9', 1, 'NUEVE', 0, 0, 0, 0, 0, 'DEF', 'DEF', 'DEF', 'DEF', 0)");
-    sql(QStringLiteral("INSERT INTO ClientesPacientes VALUES ('%1', 'PACX')").arg(cli));
+    sql(QStringLiteral("INSERT INTO ClientesPacientes (idCliente, idPaciente) VALUES ('%1', 'PACX')").arg(cli));
     sql(QStringLiteral("INSERT INTO tlvCitas VALUES (50, '%1', 'PACX')").arg(cli));
     if (c.preparar) sql(c.preparar);
     HistorialServicios h(db_);

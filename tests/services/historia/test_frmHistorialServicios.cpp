@@ -253,7 +253,7 @@ TEST_P(VentanaHistorial, AtenderNoAtenderYSoloLectura) {
 }
 
 TEST_P(VentanaHistorial, EliminarPaciente) {
-  sql("INSERT INTO ClientesPacientes VALUES ('CLI3', 'PAC9')");
+  sql("INSERT INTO ClientesPacientes (idCliente, idPaciente) VALUES ('CLI3', 'PAC9')");
   sql("INSERT INTO tlvCitas VALUES (1, 'CLI3', 'PAC9')");
   sql("UPDATE OrdenServicios SET Valido = 0 WHERE idCliente = 'CLI3'");
   const QStringList antes = huella();
@@ -312,7 +312,7 @@ TEST_P(VentanaHistorial, EliminarPaciente) {
 
 TEST_P(VentanaHistorial, EliminarPacienteFallidoLoDejaTodo) {
   // The patients' table is gone mid-way: the deletion fails whole.
-  sql("INSERT INTO ClientesPacientes VALUES ('CLI3', 'PAC9')");
+  sql("INSERT INTO ClientesPacientes (idCliente, idPaciente) VALUES ('CLI3', 'PAC9')");
   sql("UPDATE OrdenServicios SET Valido = 0 WHERE idCliente = 'CLI3'");
   sql("INSERT INTO tlvCitas VALUES (1, 'CLI3', 'PAC9')");
   auto f = ventana("CLI3", "PAC9");

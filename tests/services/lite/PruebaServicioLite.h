@@ -98,12 +98,6 @@ class PruebaServicioLite : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    const QString ci = motor() == MotorPrueba::MariaDB ? QString() : QStringLiteral(" COLLATE NOCASE");
-    // A stand-in of the clinic's table with only the key.
-    sql("DROP TABLE IF EXISTS ClientesPacientes");
-    sql(QStringLiteral("CREATE TABLE ClientesPacientes (idCliente VARCHAR(20)%1 NOT NULL, idPaciente VARCHAR(20)%1 "
-                       "NOT NULL, PRIMARY KEY (idCliente, idPaciente))")
-            .arg(ci));
     sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) "
         "VALUES ('IVA_16.0', 'IVA', 0.16, 'ALICUOTA GENERAL', 0, 1)");
     for (const char* c : {"CLI1", "CLI2"})
@@ -113,7 +107,7 @@ class PruebaServicioLite : public PruebaConEsquema {
                          "'DEF', 'DEF', 'DEF', 'DEF', 0)")
               .arg(QLatin1String(c)));
     for (const char* p : {"PAC1", "PAC2"})
-      sql(QStringLiteral("INSERT INTO ClientesPacientes VALUES ('CLI1', '%1')").arg(QLatin1String(p)));
+      sql(QStringLiteral("INSERT INTO ClientesPacientes (idCliente, idPaciente) VALUES ('CLI1', '%1')").arg(QLatin1String(p)));
     for (const char* par : {"REPARA:REPARACION DE EQUIPO", "LIMPIEZA:LIMPIEZA GENERAL", "TORNILLO:TORNILLO 3MM",
                             "CABLE:CABLE HDMI"}) {
       const QStringList p = QString::fromLatin1(par).split(u':');

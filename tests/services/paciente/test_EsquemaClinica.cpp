@@ -5,6 +5,7 @@
 // is never given twice.
 #include <gtest/gtest.h>
 
+#include "GuionesDesdeVersion42.h"
 #include "PruebaEsquemaMotor.h"
 
 namespace {
@@ -12,7 +13,8 @@ namespace {
 class EsquemaClinica : public PruebaEsquemaMotor {};
 
 TEST_P(EsquemaClinica, LaBaseAnteriorActualizadaQuedaComoUnaNuevaYOtraVezIgual) {
-  const QString c = copiarGuiones({QStringLiteral("schema_36a_clinica.cm")});
+  // The patients' table and every later clinic script that names it.
+  const QString c = copiarGuiones(kGuionesDesde42.mid(kGuionesDesde42.indexOf(QStringLiteral("schema_36a_clinica.cm"))));
   cambiar("defaults.cm", [](QString& t) {
     EXPECT_TRUE(quitar(t, R"(N'DBVERSION', 1, \d+\))", QStringLiteral("N'DBVERSION', 1, 46)")));
   });

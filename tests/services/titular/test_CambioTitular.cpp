@@ -19,6 +19,9 @@ class Titular : public PruebaTitular {};
 TEST_P(Titular, MueveAlPacienteConSusHistoriasYSuAtencionEnEspera) {
   const qint32 cerrada = atencion("idCompania, Posicion, Finiquitado", "'DEF', 2, 1");
   const qint32 id = enEspera();
+  // An open appointment of the patient and one already settled.
+  sql("INSERT INTO tlvCitas (idCliente, idPaciente, CitaFiniquitada) VALUES ('CLI1', 'PAC1', 0), ('CLI1', 'PAC1', 1), "
+      "('CLI1', 'PAC2', 0)");
   CambioTitular c(db_, QStringLiteral("DEF"));
   CambioTitular::Informe i;
   // The code typed in another case is written as the customers' table keeps it.
@@ -35,6 +38,9 @@ TEST_P(Titular, MueveAlPacienteConSusHistoriasYSuAtencionEnEspera) {
                           .arg(cerrada)
                           .arg(id))
       << estado().toStdString();
+  // The open appointment follows the patient; the settled one stays.
+  EXPECT_EQ(filas("SELECT idCliente, idPaciente, CitaFiniquitada FROM tlvCitas ORDER BY idCita"),
+            (QStringList{"CLI3|PAC1|0", "CLI1|PAC1|1", "CLI1|PAC2|0"}));
   EXPECT_EQ(CambioTitular::Mensaje(CambioTitular::Resultado::Hecho, i, QStringLiteral("Paciente")),
             QStringLiteral("Cambio de titular realizado con éxito"));
 }

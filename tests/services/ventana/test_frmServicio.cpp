@@ -177,6 +177,8 @@ TEST_P(VentanaServicio, UnaCargaParcialConservaLaOrdenAnterior) {
   auto f = ventana();
   ASSERT_TRUE(f->AbrirServicio(-1, idOrden_));
   const typeDatosServicio antes = f->DatosServicio();
+  // The instalments' table goes (and the authorisations that name it).
+  sql("DROP TABLE AseguradorasClaves");
   sql("DROP TABLE OrdenServiciosDetalleCuotas");
   EXPECT_FALSE(f->AbrirServicio(-1, b));
   EXPECT_EQ(f->NumeroCC(), idOrden_);

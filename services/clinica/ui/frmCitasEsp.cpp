@@ -14,6 +14,7 @@
 #include "clinica/ui/DelegadoCitaEspecialista.h"
 #include "clinica/ui/VentanasClinica.h"
 #include "clsDB.h"
+#include "entorno/RegionalVelmora.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ui/ventanas/IconosForm.h"
@@ -42,6 +43,7 @@ frmCitasEsp::frmCitasEsp(clsDB& db, std::shared_ptr<EntornoClinica> entorno, QWi
   calendario_ = new QCalendarWidget;
   calendario_->setObjectName(QStringLiteral("Calendario"));
   calendario_->setGridVisible(true);
+  calendario_->setLocale(RegionalVelmora::locale());
   calendario_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   etCalendario->setBuddy(calendario_);
   auto* etCitas = new QLabel(QStringLiteral("Citas asignadas"));

@@ -5,7 +5,8 @@
 //    its one statement run bare and read through.
 //  - Today's appointments among 100,000 of a year and two companies:
 //    CitasHoy against the floor of the bare range on the appointments'
-//    index (company and start).
+//    index (company and start); beside it, the reference figure of its own
+//    statement (the range less the appointments an attention took) run bare.
 // Goal: each within 1.5 times its floor on each engine.
 #include <benchmark/benchmark.h>
 
@@ -131,6 +132,30 @@ void pisoCitasHoy(benchmark::State& state, clsDB* db) {
   }
 }
 
+// The same range with the exclusion of the appointments an attention took,
+// run bare: what CitasHoy's one statement costs the engine, a reference
+// figure.
+void pisoExclusion(benchmark::State& state, clsDB* db) {
+  const QVariantList v{QStringLiteral("DEF"), fecha(db, QDateTime(kHoy, QTime(0, 0))),
+                       fecha(db, QDateTime(kHoy.addDays(1), QTime(0, 0)))};
+  for (auto _ : state) {
+    QSqlQuery q(db->Conexion());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT CI.idCita FROM tlvCitas CI LEFT JOIN AtencionClientePaciente ATP ON "
+                                  "(ATP.idCita = CI.idCita) WHERE CI.idCompania = ? AND CI.FechaInicio >= ? AND "
+                                  "CI.FechaInicio < ? AND ATP.idCita IS NULL")))
+      BancoDosMotores::Abortar("the range with the exclusion", *db);
+    for (const QVariant& x : v) q.addBindValue(x);
+    if (!q.exec()) BancoDosMotores::Abortar("the range with the exclusion", *db);
+    int n = 0;
+    while (q.next()) {
+      benchmark::DoNotOptimize(q.value(0));
+      ++n;
+    }
+    if (n == 0) BancoDosMotores::Abortar("today's free appointments", *db);
+  }
+}
+
 void citasHoy(benchmark::State& state, clsDB* db) {
   ColaAtenciones c(*db, QStringLiteral("DEF"), QStringLiteral("PRINCIPAL"));
   for (auto _ : state) {
@@ -164,6 +189,7 @@ int main(int argc, char** argv) {
     bases.Registrar("BM_PisoListasAtencion", pisoListas, benchmark::kMicrosecond, ajustes);
     bases.Registrar("BM_LlenarListas", llenarListas, benchmark::kMicrosecond, ajustes);
     bases.Registrar("BM_PisoCitasHoy", pisoCitasHoy, benchmark::kMicrosecond, ajustes);
+    bases.Registrar("BM_PisoExclusion", pisoExclusion, benchmark::kMicrosecond, ajustes);
     bases.Registrar("BM_CitasHoy", citasHoy, benchmark::kMicrosecond, ajustes);
     bases.Registrar("BM_CitasHoyVentana", citasHoyVentana, benchmark::kMicrosecond, ajustes);
     bases.Correr();

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "clinica/ui/VentanasClinica.h"
 #include "clsDB.h"
 #include "nucleo/Core.h"
 #include "ordenes/ui/EntornoServiciosQt.h"
@@ -36,4 +37,8 @@ bool EntornoAtencionQt::MostrarHistorialServicios(const PeticionHistorial& p, Re
   }
   delete h.data();
   return aceptado;
+}
+
+void EntornoAtencionQt::CitasProgramadas(QObject* dueno) {
+  VentanasClinica::AbrirCitasEspecialista(qobject_cast<QWidget*>(dueno));
 }

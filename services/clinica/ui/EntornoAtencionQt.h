@@ -10,4 +10,6 @@ class EntornoAtencionQt : public EntornoAtencion {
  public:
   explicit EntornoAtencionQt(QWidget* dueno);
   bool MostrarHistorialServicios(const PeticionHistorial& p, RetornoHistorial& r, QObject* dueno) override;
+  // The specialist's appointments window, modal over dueno.
+  void CitasProgramadas(QObject* dueno) override;
 };

@@ -1,7 +1,18 @@
 #include "clinica/ui/VentanasClinica.h"
 
-#include "ServicioVecino.h"
+#include <QPointer>
 
-void VentanasClinica::AbrirCitasEspecialista(QWidget*) {
-  ServicioVecino::avisarNoDisponible(QStringLiteral("Las citas programadas"));
+#include "ServicioVecino.h"
+#include "clinica/ui/frmCitasEsp.h"
+#include "nucleo/Core.h"
+
+void VentanasClinica::AbrirCitasEspecialista(QWidget* dueno) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) {
+    ServicioVecino::avisarNoDisponible(QStringLiteral("Las citas programadas"));
+    return;
+  }
+  QPointer<frmCitasEsp> f = new frmCitasEsp(*db, nullptr, dueno);
+  f->exec();
+  delete f.data();
 }

@@ -1,0 +1,17 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+// One appointment of the day as the specialist's appointments window lists
+// it: the patient's keys (both empty for a first-time visitor), the start,
+// the name shown and the activity's text (empty when the activity is
+// missing).
+struct CitaEspecialista {
+  QString idCliente;
+  QString idPaciente;
+  QDateTime FechaHora;
+  QString Nombre;
+  QString Actividad;
+
+  bool PrimeraVez() const { return idCliente.isEmpty() || idPaciente.isEmpty(); }
+};

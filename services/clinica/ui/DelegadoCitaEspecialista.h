@@ -1,0 +1,28 @@
+#pragma once
+#include <QStyledItemDelegate>
+
+// An appointment in the specialist's list: three blocks side by side, each
+// wrapped in its own width: the start, the patient's name (bold) and the
+// activity. The texts come from the item's roles and are drawn as they
+// are, never read as markup.
+class DelegadoCitaEspecialista : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  static constexpr int RolFechaHora = Qt::UserRole + 1;
+  static constexpr int RolNombre = Qt::UserRole + 2;
+  static constexpr int RolActividad = Qt::UserRole + 3;
+  static constexpr int kAnchos[3] = {95, 200, 135};
+  static constexpr int kRelleno = 3;
+  static constexpr int kMargen = 5;
+
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
+  QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
+
+  // The text of a block as drawn: its line breaks (CR, LF or CR LF) each one.
+  static QString Texto(const QModelIndex& indice, int bloque);
+
+ private:
+  static QRect bloque(const QFontMetrics& fm, int x, const QString& texto, int ancho);
+};

@@ -5,13 +5,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "../PruebaLiquidacion.h"
 #include "ServicioPrestado.h"
 #include "ServiciosSeguridad.h"
 #include "clinica/ui/frmAseguradoraClavesPaciente.h"
+#include "clinica/ui/HerramientasRecepcionQt.h"
 #include "clinica/ui/frmAseguradorasPagosBaremos.h"
+#include "nucleo/Core.h"
 
 namespace {
 
@@ -267,6 +270,27 @@ TEST_P(VentanasAseguradora, SinElPermisoLaFichaNoSeMuestra) {
   frmAseguradorasPagosBaremos f(&estacion_);
   EXPECT_FALSE(f.PermisoOK());
   EXPECT_FALSE(f.PermitirEdicion());
+}
+
+// The reception's insurer button opens the patient's authorisations over
+// the reception, on the program's database.
+TEST_P(VentanasAseguradora, LaRecepcionAbreLasAutorizacionesDelPaciente) {
+  autorizacion("A1", "P1", true);
+  clsDB* antes = Core::BaseDatosAplicacion();
+  clsEstacionDeTrabajo* estacionAntes = Core::EstacionAplicacion();
+  Core::EstablecerAplicacion(&estacion_, estacionAntes);
+  QWidget dueno;
+  QString visto;
+  QTimer::singleShot(0, [&] {
+    if (auto* f = qobject_cast<frmAseguradoraClavesPaciente*>(QApplication::activeModalWidget())) {
+      visto = f->txtNombreCliente()->text() + QStringLiteral(" ") + f->TabControl1()->tabText(1) +
+              (f->parentWidget() == &dueno ? QStringLiteral(" sobre la recepcion") : QString());
+      f->bCerrar(0)->click();
+    }
+  });
+  HerramientasRecepcionQt(nullptr, nullptr).MostrarClavesPaciente(QStringLiteral("DEF"), QStringLiteral("P1"), &dueno);
+  Core::EstablecerAplicacion(antes, estacionAntes);
+  EXPECT_EQ(visto, QStringLiteral("P1 Asignadas (1) sobre la recepcion"));
 }
 
 VELMORA_EN_CADA_MOTOR(VentanasAseguradora);

@@ -97,7 +97,9 @@ void frmAseguradorasPagosBaremos::construir() {
   numero_->setObjectName(QStringLiteral("lblCodigoServicio"));
   fila->addWidget(rotulo);
   fila->addWidget(codigo_);
-  fila->addWidget(nombre_, 1);
+  fila->addSpacing(12);
+  fila->addWidget(nombre_);
+  fila->addStretch(1);
   fila->addWidget(numero_);
   raiz->addLayout(fila);
 
@@ -107,7 +109,8 @@ void frmAseguradorasPagosBaremos::construir() {
   explicacion_->setObjectName(QStringLiteral("lbExplicacion"));
   explicacion_->setWordWrap(true);
   explicacion_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  raiz->addWidget(explicacion_);
+  // Only one of the explanation and the list shows at a time.
+  raiz->addWidget(explicacion_, 1);
 
   lista_ = new QTreeWidget;
   lista_->setObjectName(QStringLiteral("lv"));
@@ -241,6 +244,8 @@ void frmAseguradorasPagosBaremos::LimpiarFicha() {
 void frmAseguradorasPagosBaremos::VolverACodigo() {
   LimpiarFicha();
   codigo_->setFocus(Qt::OtherFocusReason);
+  // The next code typed replaces the one shown.
+  if (codigo_->lineEdit()) codigo_->lineEdit()->selectAll();
 }
 
 void frmAseguradorasPagosBaremos::bCerrar_Click() {

@@ -2,6 +2,7 @@
 // each engine, driven as the user drives them, with the prompts scripted.
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -12,6 +13,7 @@
 #include "ServicioPrestado.h"
 #include "ServiciosSeguridad.h"
 #include "clinica/ui/frmAseguradoraClavesPaciente.h"
+#include "clinica/ui/DialogoClaveAsignada.h"
 #include "clinica/ui/HerramientasRecepcionQt.h"
 #include "clinica/ui/frmAseguradorasPagosBaremos.h"
 #include "nucleo/Core.h"
@@ -291,6 +293,43 @@ TEST_P(VentanasAseguradora, LaRecepcionAbreLasAutorizacionesDelPaciente) {
   HerramientasRecepcionQt(nullptr, nullptr).MostrarClavesPaciente(QStringLiteral("DEF"), QStringLiteral("P1"), &dueno);
   Core::EstablecerAplicacion(antes, estacionAntes);
   EXPECT_EQ(visto, QStringLiteral("P1 Asignadas (1) sobre la recepcion"));
+}
+
+// The key window hands back the key as it is stored, and only when
+// "&Asignar" was pressed.
+TEST(DialogoClaveAsignada, LaClaveSaleNormalizadaYSoloAlAsignar) {
+  {
+    DialogoClaveAsignada d;
+    d.txtClave()->setText(QStringLiteral(" ab\tc 9 "));
+    d.bAsignar()->click();
+    EXPECT_TRUE(d.SeAcepto());
+    EXPECT_EQ(d.Clave(), QStringLiteral("ABC9"));
+    EXPECT_EQ(d.txtClave()->text(), QStringLiteral("ABC9"));
+  }
+  DialogoClaveAsignada d;
+  d.txtClave()->setText(QStringLiteral("x"));
+  d.bCancelar()->click();
+  EXPECT_FALSE(d.SeAcepto());
+}
+
+// A new authorisation is listed and selected in its own tab.
+TEST_P(VentanasAseguradora, LaNuevaAutorizacionQuedaSeleccionadaEnSuLista) {
+  auto f = ventana();
+  f->PrepararForm(QStringLiteral("DEF"), QStringLiteral("P1"));
+  std::vector<bool> pedidas;
+  f->nuevaClave = [&](bool asignada) {
+    pedidas.push_back(asignada);
+    return autorizacion("A1", "P1", asignada);
+  };
+  f->bNuevaClave(0)->click();
+  f->bNuevaClave(1)->click();
+  EXPECT_EQ(pedidas, (std::vector<bool>{false, true}));
+  ASSERT_NE(f->lvClavesPorAsignar()->currentItem(), nullptr);
+  ASSERT_NE(f->lvClavesAsignadas()->currentItem(), nullptr);
+  EXPECT_EQ(f->lvClavesPorAsignar()->currentItem()->text(0), QStringLiteral("1"));
+  EXPECT_EQ(f->lvClavesAsignadas()->currentItem()->text(0), QStringLiteral("2"));
+  EXPECT_EQ(f->TabControl1()->tabText(0), QStringLiteral("Sin Asingar (1)"));
+  EXPECT_EQ(f->TabControl1()->tabText(1), QStringLiteral("Asignadas (1)"));
 }
 
 VELMORA_EN_CADA_MOTOR(VentanasAseguradora);

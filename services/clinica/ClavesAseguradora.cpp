@@ -232,7 +232,15 @@ ClavesAseguradora::Resultado ClavesAseguradora::AsignarACuota(qint32 idClave, qi
     return r == Resultado::Hecho;
   });
   if (fin == clsDB::FinTransaccion::Confirmada) return Resultado::Hecho;
-  return r == Resultado::Hecho ? Resultado::Fallido : r;
+  if (r == Resultado::Fallido || r == Resultado::Hecho) {
+    // A station that bound another authorisation to the instalment at the
+    // same moment is stopped by the table's unique key: say so.
+    std::optional<Cuota> c;
+    if (LeerCuota(idOrdenServicioDetalle, numeroCuota, c) && c && c->idClave != 0 && c->idClave != idClave)
+      return Resultado::CuotaCubierta;
+    return Resultado::Fallido;
+  }
+  return r;
 }
 
 ClavesAseguradora::Resultado ClavesAseguradora::EjecutarConNuevoServicio(qint32 idClave,

@@ -2,6 +2,9 @@
 // switches, the assignment and the binding to an instalment (each exactly
 // once, whichever station comes second), and the execution through a new
 // service order, which goes with the binding when the binding is lost.
+#include <atomic>
+
+#include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaLiquidacion.h"
 
@@ -249,6 +252,38 @@ TEST_P(ClavesAseguradoraPrueba, UnaEstacionMuertaNoDejaNada) {
   EXPECT_EQ(estado(id), estadoAntes);
   auto c = preparada(estacion_, linea("P1"));
   EXPECT_EQ(ClavesAseguradora(estacion_).EjecutarConNuevoServicio(id, *c), R::Hecho);
+}
+
+// Two stations at the same moment: two authorisations on one instalment,
+// or one authorisation executed by both with a new service each. Exactly
+// one wins each time; the loser leaves no binding and no order.
+TEST_P(ClavesAseguradoraPrueba, DosEstacionesALaVezGanaUna) {
+  for (int ronda = 0; ronda < 3; ++ronda) {
+    SCOPED_TRACE(ronda);
+    const qint32 r = ordenGuardada(linea("P1"));
+    const qint32 claves[] = {autorizacion("A1", "P1", true), autorizacion("A2", "P1", true)};
+    R vistos[2] = {R::Fallido, R::Fallido};
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& db) {
+      vistos[i] = ClavesAseguradora(db).AsignarACuota(claves[i], r, 0, Monto(100));
+    });
+    EXPECT_EQ((vistos[0] == R::Hecho) + (vistos[1] == R::Hecho), 1) << int(vistos[0]) << " " << int(vistos[1]);
+    // The loser is told the instalment is covered.
+    EXPECT_EQ((vistos[0] == R::CuotaCubierta) + (vistos[1] == R::CuotaCubierta), 1);
+    EXPECT_EQ(cuantos(QStringLiteral("AseguradorasClaves WHERE idCuota = %1").arg(filaCuota(r, 0))), 1);
+  }
+  for (int ronda = 0; ronda < 3; ++ronda) {
+    SCOPED_TRACE(ronda);
+    const qint32 id = autorizacion("A1", "P1", true);
+    const int antes = cuantos(QStringLiteral("OrdenServicios"));
+    std::atomic<int> ganadas{0};
+    EstacionesALaVez(base(), 2, [&](int, clsDB& db) {
+      auto c = preparada(db, linea("P1"));
+      if (ClavesAseguradora(db).EjecutarConNuevoServicio(id, *c) == R::Hecho) ++ganadas;
+    });
+    EXPECT_EQ(ganadas.load(), 1);
+    EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios")), antes + 1);
+    EXPECT_EQ(cuantos(QStringLiteral("AseguradorasClaves WHERE idClave = %1 AND idCuota IS NOT NULL").arg(id)), 1);
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(ClavesAseguradoraPrueba);

@@ -124,8 +124,7 @@ QString ClavesAseguradora::NombreAseguradora(const QString& idAseguradora) {
 bool ClavesAseguradora::LeerClave(qint32 idClave, Estado& e) {
   e = Estado{};
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT Asignado, Monto, idCuota FROM AseguradorasClaves WHERE idClave = ?"),
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT Asignado, Monto, idCuota FROM AseguradorasClaves WHERE idClave = ?"),
                         {idClave}))
     return false;
   if (rs.Eof()) return true;
@@ -211,11 +210,19 @@ ClavesAseguradora::Resultado ClavesAseguradora::AsignarACuota(qint32 idClave, qi
       r = Resultado::CuotaNoEncontrada;
       return false;
     }
-    if (c->idVenta != 0) r = Resultado::CuotaFacturada;
-    else if (c->idMovimientoCuenta != 0) r = Resultado::CuotaAbonada;
-    else if (c->idClave != 0) r = Resultado::CuotaCubierta;
-    else if (!mismoMonto(c->MontoCuota, montoCuota)) r = Resultado::CuotaCambiada;
-    if (r != Resultado::Fallido) return false;
+    std::optional<Resultado> rechazo;
+    if (c->idVenta != 0)
+      rechazo = Resultado::CuotaFacturada;
+    else if (c->idMovimientoCuenta != 0)
+      rechazo = Resultado::CuotaAbonada;
+    else if (c->idClave != 0)
+      rechazo = Resultado::CuotaCubierta;
+    else if (!mismoMonto(c->MontoCuota, montoCuota))
+      rechazo = Resultado::CuotaCambiada;
+    if (rechazo) {
+      r = *rechazo;
+      return false;
+    }
     // The instalment row is held until the commit, still unpaid, so that
     // no sale or payment takes it meanwhile.
     qint32 n = 0;
@@ -261,8 +268,7 @@ ClavesAseguradora::Resultado ClavesAseguradora::EjecutarConNuevoServicio(qint32 
                                          "INNER JOIN OrdenServiciosDetalle D ON C.idOrdenServicioDetalle = "
                                          "D.idOrdenServicioDetalle WHERE D.idOrden = ? AND D.Tipo = ? AND C.idCuota = "
                                          "0 ORDER BY D.idOrdenServicioDetalle"),
-                          {encabezados.front().idOrden, qint32(typeLineaServicio::kServicios)},
-                          {.avisarError = false}))
+                          {encabezados.front().idOrden, qint32(typeLineaServicio::kServicios)}, {.avisarError = false}))
       return false;
     if (rs.Eof()) {
       r = Resultado::SinCuotaInicial;

@@ -27,17 +27,17 @@ class ClavesAseguradora {
   enum class Resultado {
     Hecho,
     NoExiste,
-    YaAsignada,        // assigning: another station assigned it first
-    NoAsignada,        // executing: it has not been assigned
-    YaEjecutada,       // executing: it is bound to an instalment already
+    YaAsignada,   // assigning: another station assigned it first
+    NoAsignada,   // executing: it has not been assigned
+    YaEjecutada,  // executing: it is bound to an instalment already
     CuotaNoEncontrada,
     CuotaFacturada,
     CuotaAbonada,
-    CuotaCubierta,     // the instalment has an authorisation already
-    CuotaCambiada,     // its amount is no longer the one shown
-    SinCuotaInicial,   // the new service left no initial instalment
-    ServicioFallido,   // the new service order could not be saved
-    Fallido,           // a statement failed
+    CuotaCubierta,    // the instalment has an authorisation already
+    CuotaCambiada,    // its amount is no longer the one shown
+    SinCuotaInicial,  // the new service left no initial instalment
+    ServicioFallido,  // the new service order could not be saved
+    Fallido,          // a statement failed
   };
 
   // What one authorisation holds now.
@@ -86,8 +86,7 @@ class ClavesAseguradora {
   // Binds the assigned authorisation to instalment `numeroCuota` of line
   // `idOrdenServicioDetalle`, taking its amount, in one transaction that
   // finds the instalment unpaid, uncovered and of the amount shown.
-  Resultado AsignarACuota(qint32 idClave, qint32 idOrdenServicioDetalle, qint32 numeroCuota,
-                          const Monto& montoCuota);
+  Resultado AsignarACuota(qint32 idClave, qint32 idOrdenServicioDetalle, qint32 numeroCuota, const Monto& montoCuota);
 
   // Saves the service order the collection prepared (its one line added
   // and its header prepared, every question asked) and binds the assigned

@@ -93,11 +93,10 @@ void frmAseguradoraClavesPaciente::construir() {
                                   QStringLiteral("Cod Baremo"), QStringLiteral("Descripcion"),
                                   QStringLiteral("Fecha"),      QStringLiteral("Realizado Por")};
   const double anchosClave[] = {870.2363, 1590.236, 1200.189, 945.0709, 1230.236, 4740.095, 1243.843, 1065.26};
-  const QStringList columnasEjecutada{QStringLiteral("Código"),   QStringLiteral("Plan"),
-                                      QStringLiteral("Clave"),    QStringLiteral("Baremo"),
-                                      QStringLiteral("Servicio"), QStringLiteral("Descripcion"),
-                                      QStringLiteral("#"),        QStringLiteral("Monto"),
-                                      QStringLiteral("Venta")};
+  const QStringList columnasEjecutada{
+      QStringLiteral("Código"), QStringLiteral("Plan"),     QStringLiteral("Clave"),
+      QStringLiteral("Baremo"), QStringLiteral("Servicio"), QStringLiteral("Descripcion"),
+      QStringLiteral("#"),      QStringLiteral("Monto"),    QStringLiteral("Venta")};
   const double anchosEjecutada[] = {870.2363, 1590.236, 1200.189, 1275.024, 915.0237,
                                     4783.748, 493.7953, 915.0237, 840.189};
   const char* const nombres[] = {"lvClavesPorAsignar", "lvClavesAsignadas", "lvClavesEjecutadas"};
@@ -127,9 +126,9 @@ void frmAseguradoraClavesPaciente::construir() {
     v->addWidget(l, 1);
     auto* botones = new QHBoxLayout;
     if (i < 2) {
-      nuevaClave_[static_cast<size_t>(i)] =
-          boton(i == 0 ? QStringLiteral("Nueva Autorización sin asignar") : QStringLiteral("Nueva Autorización asignada"),
-                QStringLiteral("bNuevaClave_%1").arg(i));
+      nuevaClave_[static_cast<size_t>(i)] = boton(
+          i == 0 ? QStringLiteral("Nueva Autorización sin asignar") : QStringLiteral("Nueva Autorización asignada"),
+          QStringLiteral("bNuevaClave_%1").arg(i));
       botones->addWidget(nuevaClave_[static_cast<size_t>(i)]);
       if (i == 0) {
         asignar_ = boton(QStringLiteral("Asignar autorización"), QStringLiteral("bAsignar_0"));
@@ -186,8 +185,12 @@ void frmAseguradoraClavesPaciente::RefrescarListas() {
   if (!modoAsignar_) LlenarClavesEjecutadas();
 }
 
-qint32 frmAseguradoraClavesPaciente::LlenarClavesPorAsignar(qint32 seleccionar) { return llenar(kSinAsignar, seleccionar); }
-qint32 frmAseguradoraClavesPaciente::LlenarClavesAsignadas(qint32 seleccionar) { return llenar(kAsignadas, seleccionar); }
+qint32 frmAseguradoraClavesPaciente::LlenarClavesPorAsignar(qint32 seleccionar) {
+  return llenar(kSinAsignar, seleccionar);
+}
+qint32 frmAseguradoraClavesPaciente::LlenarClavesAsignadas(qint32 seleccionar) {
+  return llenar(kAsignadas, seleccionar);
+}
 qint32 frmAseguradoraClavesPaciente::LlenarClavesEjecutadas(qint32 seleccionar) {
   return llenar(kEjecutadas, seleccionar);
 }
@@ -355,8 +358,7 @@ bool frmAseguradoraClavesPaciente::EjecutarClaveNuevoServicio(int i) {
     avisarResultado(r, renglones.Motivo());
     return false;
   }
-  ServicioMensajes::MsgBox(QStringLiteral("Clave asignada a nuevo servicio con éxito"), vb::Exclamation,
-                           windowTitle());
+  ServicioMensajes::MsgBox(QStringLiteral("Clave asignada a nuevo servicio con éxito"), vb::Exclamation, windowTitle());
   return true;
 }
 
@@ -366,9 +368,10 @@ bool frmAseguradoraClavesPaciente::AsignarClaveACuota(int i) {
   if (id <= 0) return false;
   if (e.MontoClave) {
     if (!mismoMonto(*e.MontoClave, montoCuota_)) {
-      const QString texto = QStringLiteral("El monto de la cuota es: ") + moneda(montoCuota_) +
-                            QStringLiteral("\nEl monto de la cobertura es: ") + moneda(*e.MontoClave) +
-                            QStringLiteral("\n\nSi continua, el monto de la cobertura se igualará al monto de la cuota");
+      const QString texto =
+          QStringLiteral("El monto de la cuota es: ") + moneda(montoCuota_) +
+          QStringLiteral("\nEl monto de la cobertura es: ") + moneda(*e.MontoClave) +
+          QStringLiteral("\n\nSi continua, el monto de la cobertura se igualará al monto de la cuota");
       if (ServicioMensajes::MsgBox(texto, vb::OKCancel | vb::DefaultButton2 | vb::Exclamation, windowTitle()) != vb::OK)
         return false;
     }
@@ -411,12 +414,14 @@ void frmAseguradoraClavesPaciente::avisarResultado(ClavesAseguradora::Resultado 
       texto = QStringLiteral("Esta cuota ya tiene un abono registrado. Seleccione una cuota que no tenga abono.");
       break;
     case R::CuotaCubierta:
-      texto = QStringLiteral("Esta cuota ya está asignada a un plan de cobertura. Seleccione una cuota que no tenga "
-                             "plan de cobertura");
+      texto = QStringLiteral(
+          "Esta cuota ya está asignada a un plan de cobertura. Seleccione una cuota que no tenga "
+          "plan de cobertura");
       break;
     case R::CuotaCambiada:
-      texto = QStringLiteral("El monto de la cuota cambió desde que se abrió la orden de servicio. Vuelva a abrir la "
-                             "orden e intente de nuevo.");
+      texto = QStringLiteral(
+          "El monto de la cuota cambió desde que se abrió la orden de servicio. Vuelva a abrir la "
+          "orden e intente de nuevo.");
       break;
     case R::SinCuotaInicial:
       texto = QStringLiteral("El nuevo servicio no tiene cuota inicial: no se le pudo asignar la cobertura.");

@@ -16,15 +16,19 @@ class PruebaLiquidacion : public PruebaVentaServicios {
     if (IsSkipped() || HasFatalFailure()) return;
     sql(QStringLiteral("INSERT INTO ClientesPacientes (idCliente, idPaciente) VALUES ('DEF', 'P1')"));
     sql(QStringLiteral("INSERT INTO ClientesPacientes (idCliente, idPaciente) VALUES ('DEF', 'P2')"));
-    sql(QStringLiteral("INSERT INTO Aseguradoras (idAseguradora, Descripcion, idCliente) VALUES ('A1', 'PRIMERA "
+    sql(
+        QStringLiteral("INSERT INTO Aseguradoras (idAseguradora, Descripcion, idCliente) VALUES ('A1', 'PRIMERA "
                        "SEGUROS', 'DEF')"));
-    sql(QStringLiteral("INSERT INTO Aseguradoras (idAseguradora, Descripcion, idCliente) VALUES ('A2', 'SEGUNDA "
+    sql(
+        QStringLiteral("INSERT INTO Aseguradoras (idAseguradora, Descripcion, idCliente) VALUES ('A2', 'SEGUNDA "
                        "SEGUROS', 'DEF')"));
     sql(QStringLiteral("INSERT INTO AseguradorasPlanes (idAseguradora, idPlan) VALUES ('A1', 'ORO')"));
     sql(QStringLiteral("INSERT INTO AseguradorasPlanes (idAseguradora, idPlan) VALUES ('A2', 'PLATA')"));
-    sql(QStringLiteral("INSERT INTO AseguradorasBaremos (idAseguradora, idPlan, CodigoBaremo, Descripcion, "
+    sql(
+        QStringLiteral("INSERT INTO AseguradorasBaremos (idAseguradora, idPlan, CodigoBaremo, Descripcion, "
                        "RequiereClave) VALUES ('A1', 'ORO', 'C1', 'CONSULTA', 0)"));
-    sql(QStringLiteral("INSERT INTO AseguradorasBaremos (idAseguradora, idPlan, CodigoBaremo, Descripcion, "
+    sql(
+        QStringLiteral("INSERT INTO AseguradorasBaremos (idAseguradora, idPlan, CodigoBaremo, Descripcion, "
                        "RequiereClave) VALUES ('A2', 'PLATA', 'C2', 'LIMPIEZA', 1)"));
   }
 
@@ -95,8 +99,8 @@ class PruebaLiquidacion : public PruebaVentaServicios {
     return f.isEmpty() ? QString() : f.front();
   }
   Monto montoDe(qint32 idClave) {
-    return Monto::desdeVariant(valor(QStringLiteral("SELECT Monto FROM AseguradorasClaves WHERE idClave = %1")
-                                         .arg(idClave)))
+    return Monto::desdeVariant(
+               valor(QStringLiteral("SELECT Monto FROM AseguradorasClaves WHERE idClave = %1").arg(idClave)))
         .value_or(Monto(-1));
   }
   // Orders, lines and instalments, to see that nothing of a loser stayed.

@@ -92,7 +92,8 @@ TEST_P(ClavesAseguradoraPrueba, DosEstacionesAsignanUnaSolaVez) {
   EXPECT_EQ(estado(id), QStringLiteral("1|ANA|AB12|NULL|NULL"));
   EXPECT_EQ(valor(QStringLiteral("SELECT CreadoPor FROM AseguradorasClaves WHERE idClave = %1").arg(id)).toString(),
             QStringLiteral("CREADOR"));
-  EXPECT_FALSE(valor(QStringLiteral("SELECT AsignadoFecha FROM AseguradorasClaves WHERE idClave = %1").arg(id)).isNull());
+  EXPECT_FALSE(
+      valor(QStringLiteral("SELECT AsignadoFecha FROM AseguradorasClaves WHERE idClave = %1").arg(id)).isNull());
   // Without a key typed the key stays empty.
   const qint32 sinClave = autorizacion("A1", "P1", false);
   EXPECT_EQ(ClavesAseguradora(otra).Asignar(sinClave, QStringLiteral("luis"), QStringLiteral("  ")), R::Hecho);
@@ -129,8 +130,9 @@ TEST_P(ClavesAseguradoraPrueba, LaCuotaPagadaCubiertaOCambiadaSeRechaza) {
   } casos[] = {
       {"facturada", "UPDATE OrdenServiciosDetalleCuotas SET idVenta = 77 WHERE OrdenServiciosDetalleCuotas = %1", true,
        "100", R::CuotaFacturada},
-      {"abonada", "UPDATE OrdenServiciosDetalleCuotas SET idMovimientoCuenta = 5 WHERE OrdenServiciosDetalleCuotas = %1",
-       true, "100", R::CuotaAbonada},
+      {"abonada",
+       "UPDATE OrdenServiciosDetalleCuotas SET idMovimientoCuenta = 5 WHERE OrdenServiciosDetalleCuotas = %1", true,
+       "100", R::CuotaAbonada},
       {"cubierta", "", true, "100", R::CuotaCubierta},
       {"otro monto", "", true, "99.5", R::CuotaCambiada},
       {"sin asignar", "", false, "100", R::NoAsignada},
@@ -146,7 +148,8 @@ TEST_P(ClavesAseguradoraPrueba, LaCuotaPagadaCubiertaOCambiadaSeRechaza) {
     }
     const qint32 id = autorizacion("A1", "P1", c.asignada, "30");
     const QString antes = estado(id);
-    EXPECT_EQ(ClavesAseguradora(estacion_).AsignarACuota(id, renglon, 0, *Monto::leerInvariante(QString::fromLatin1(c.monto))),
+    EXPECT_EQ(ClavesAseguradora(estacion_).AsignarACuota(id, renglon, 0,
+                                                         *Monto::leerInvariante(QString::fromLatin1(c.monto))),
               c.esperado);
     EXPECT_EQ(estado(id), antes);
   }
@@ -161,7 +164,8 @@ TEST_P(ClavesAseguradoraPrueba, LaLlaveUnicaNoDejaDosClavesEnUnaCuota) {
   const qint32 b = autorizacion("A2", "P1", true);
   sql(QStringLiteral("UPDATE AseguradorasClaves SET idCuota = %1 WHERE idClave = %2").arg(fila).arg(a));
   QSqlQuery q(db());
-  EXPECT_FALSE(q.exec(QStringLiteral("UPDATE AseguradorasClaves SET idCuota = %1 WHERE idClave = %2").arg(fila).arg(b)));
+  EXPECT_FALSE(
+      q.exec(QStringLiteral("UPDATE AseguradorasClaves SET idCuota = %1 WHERE idClave = %2").arg(fila).arg(b)));
   EXPECT_EQ(cuantos(QStringLiteral("AseguradorasClaves WHERE idCuota IS NOT NULL")), 1);
 }
 

@@ -2,8 +2,8 @@
 // each engine, driven as the user drives them, with the prompts scripted.
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -12,9 +12,9 @@
 #include "../PruebaLiquidacion.h"
 #include "ServicioPrestado.h"
 #include "ServiciosSeguridad.h"
-#include "clinica/ui/frmAseguradoraClavesPaciente.h"
 #include "clinica/ui/DialogoClaveAsignada.h"
 #include "clinica/ui/HerramientasRecepcionQt.h"
+#include "clinica/ui/frmAseguradoraClavesPaciente.h"
 #include "clinica/ui/frmAseguradorasPagosBaremos.h"
 #include "nucleo/Core.h"
 

@@ -262,12 +262,24 @@ TEST_P(ClavesAseguradoraPrueba, UnaEstacionMuertaNoDejaNada) {
 // or one authorisation executed by both with a new service each. Exactly
 // one wins each time; the loser leaves no binding and no order.
 TEST_P(ClavesAseguradoraPrueba, DosEstacionesALaVezGanaUna) {
+  // Each station on a thread and a connection of its own, under the
+  // stations' login.
+  const auto aLaVez = [&](const std::function<void(int, clsDB&)>& trabajo) {
+    EnHilosALaVez(2, [&](int i) {
+      EnConexionPropia(
+          [&](QSqlDatabase& c) {
+            QString nombre;
+            return conectar(c, nombre);
+          },
+          [&](clsDB& db) { trabajo(i, db); });
+    });
+  };
   for (int ronda = 0; ronda < 3; ++ronda) {
     SCOPED_TRACE(ronda);
     const qint32 r = ordenGuardada(linea("P1"));
     const qint32 claves[] = {autorizacion("A1", "P1", true), autorizacion("A2", "P1", true)};
     R vistos[2] = {R::Fallido, R::Fallido};
-    EstacionesALaVez(base(), 2, [&](int i, clsDB& db) {
+    aLaVez([&](int i, clsDB& db) {
       vistos[i] = ClavesAseguradora(db).AsignarACuota(claves[i], r, 0, Monto(100));
     });
     EXPECT_EQ((vistos[0] == R::Hecho) + (vistos[1] == R::Hecho), 1) << int(vistos[0]) << " " << int(vistos[1]);
@@ -280,7 +292,7 @@ TEST_P(ClavesAseguradoraPrueba, DosEstacionesALaVezGanaUna) {
     const qint32 id = autorizacion("A1", "P1", true);
     const int antes = cuantos(QStringLiteral("OrdenServicios"));
     std::atomic<int> ganadas{0};
-    EstacionesALaVez(base(), 2, [&](int, clsDB& db) {
+    aLaVez([&](int, clsDB& db) {
       auto c = preparada(db, linea("P1"));
       if (ClavesAseguradora(db).EjecutarConNuevoServicio(id, *c) == R::Hecho) ++ganadas;
     });

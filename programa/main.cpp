@@ -68,6 +68,7 @@
 #include "personal/ui/RegistroFichaPagoComisiones.h"
 #include "clinica/ui/RegistroFichasClinica.h"
 #include "clinica/ui/HistoriaPacienteQt.h"
+#include "clinica/ui/CoberturaCuotaQt.h"
 #include "clinica/ui/VentanaPacienteQt.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
@@ -214,6 +215,8 @@ int main(int argc, char** argv) {
   HistoriaPacienteQt::Instalar();
   // The patient card behind the service windows' patient field.
   VentanaPacienteQt::Instalar();
+  // The order windows cover an instalment with the patient's insurer authorisations.
+  CoberturaCuotaQt::Instalar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

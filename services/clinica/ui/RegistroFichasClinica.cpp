@@ -3,16 +3,22 @@
 #include <memory>
 
 #include "clinica/ui/CobroAtencionQt.h"
+#include "clinica/ui/HerramientasRecepcionQt.h"
 #include "clinica/ui/frmAtencion.h"
 #include "clinica/ui/frmAtencionEspecialista.h"
+#include "clinica/ui/frmAseguradorasPagosBaremos.h"
 #include "fichas/FabricaFichas.h"
+#include "ordenes/ui/EntornoServiciosQt.h"
 
 void RegistroFichasClinica::Registrar() {
   FabricaFichas::Registrar(frmAtencion::kFicha, [](qint32) -> FichaRegistro* {
     auto* f = new frmAtencion;
     f->Cobro(std::make_shared<CobroAtencionQt>());
+    f->Herramientas(std::make_shared<HerramientasRecepcionQt>(std::make_shared<EntornoServiciosQt>(f)));
     return f;
   });
   FabricaFichas::Registrar(frmAtencionEspecialista::kFicha,
                            [](qint32) -> FichaRegistro* { return new frmAtencionEspecialista; });
+  FabricaFichas::Registrar(frmAseguradorasPagosBaremos::kFicha,
+                           [](qint32) -> FichaRegistro* { return new frmAseguradorasPagosBaremos; });
 }

@@ -1,12 +1,17 @@
 #include "clinica/ui/basAseguradoras.h"
 
-#include "ServicioVecino.h"
+#include "clinica/ui/frmAseguradoraClavesPaciente.h"
 
-void basAseguradoras::MostrarClavesPaciente(const QString&, const QString&, QWidget*) {
-  ServicioVecino::avisarNoDisponible(QStringLiteral("Las autorizaciones de la aseguradora"));
+void basAseguradoras::MostrarClavesPaciente(const QString& idCliente, const QString& idPaciente, QWidget* dueno) {
+  frmAseguradoraClavesPaciente f(nullptr, dueno);
+  f.PrepararForm(idCliente, idPaciente);
+  f.exec();
 }
 
-void basAseguradoras::AsignarClaveAseguradora(const QString&, const QString&, QWidget*, qint32, qint32,
-                                              const Monto&) {
-  ServicioVecino::avisarNoDisponible(QStringLiteral("Las autorizaciones de la aseguradora"));
+void basAseguradoras::AsignarClaveAseguradora(const QString& idCliente, const QString& idPaciente, QWidget* dueno,
+                                              qint32 idOrdenServicioDetalle, qint32 numeroCuota,
+                                              const Monto& montoCuota) {
+  frmAseguradoraClavesPaciente f(nullptr, dueno);
+  f.PrepararFormAsignar(idCliente, idPaciente, idOrdenServicioDetalle, numeroCuota, montoCuota);
+  f.exec();
 }

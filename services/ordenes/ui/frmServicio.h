@@ -128,6 +128,8 @@ class frmServicio : public FichaRegistro, public IVentanaServicio {
   void UltimoIndiceGiroProcesadoPorPago(qint32 indice) override { ultimoIndiceGiro_ = indice; }
   void Ocultar() override { hide(); }
   void AbrirFicha(const ArgumentosAbrirFicha& a) override;
+  bool AsignarClaveAseguradora(const QString& idCliente, const QString& idPaciente, qint32 renglon, qint32 cuota,
+                               const typeCuotaServicio& datos) override;
   QWidget* VentanaDueno() const override { return const_cast<frmServicio*>(this); }
 
   // --- State.

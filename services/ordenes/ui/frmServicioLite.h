@@ -110,6 +110,8 @@ class frmServicioLite : public FichaRegistro, public IVentanaServicio {
   qint32 UltimoIndiceGiroProcesadoPorPago() const { return ultimoIndice_; }
   void Ocultar() override;
   void AbrirFicha(const ArgumentosAbrirFicha& a) override;
+  bool AsignarClaveAseguradora(const QString& idCliente, const QString& idPaciente, qint32 renglon, qint32 cuota,
+                               const typeCuotaServicio& datos) override;
   QWidget* VentanaDueno() const override { return const_cast<frmServicioLite*>(this); }
 
   // --- Opening and finding orders.

@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <ctime>
+
 #include <vector>
 
 #include "PruebaClaves.h"
@@ -66,6 +68,33 @@ TEST_P(NuevasClaves, CincoSolicitadasSinClaveConElMontoConfirmado) {
   ASSERT_TRUE(creada.isValid());
   EXPECT_LE(qAbs(antes.secsTo(creada)), 60) << creada.toString(Qt::ISODate).toStdString() << " / "
                                             << antes.toString(Qt::ISODate).toStdString();
+}
+
+TEST_P(NuevasClaves, SeCreanALaHoraLocalDelServidorNuncaEnUTC) {
+  // A zone far from UTC, so that a time kept in UTC shows.
+  const QByteArray zona = qgetenv("TZ");
+  const bool habiaZona = qEnvironmentVariableIsSet("TZ");
+  qputenv("TZ", "America/Caracas");
+  tzset();
+  std::vector<qint32> creadas;
+  const bool hecho = NuevasClavesAseguradora(db_).Crear(solicitud("C1", true, 1), false, creadas) ==
+                     NuevasClavesAseguradora::Resultado::Hecho;
+  // SQLite runs in this process: its clock is this process's local time;
+  // the MariaDB server's is its own.
+  const QDateTime referencia = motor() == MotorPrueba::SQLite ? QDateTime::currentDateTime()
+                                                               : valor("SELECT NOW()").toDateTime();
+  const QDateTime creada = hecho ? fecha(QStringLiteral("FechaCreacion"), creadas.front()) : QDateTime();
+  const QDateTime asignada = hecho ? fecha(QStringLiteral("AsignadoFecha"), creadas.front()) : QDateTime();
+  if (habiaZona)
+    qputenv("TZ", zona);
+  else
+    qunsetenv("TZ");
+  tzset();
+  ASSERT_TRUE(hecho);
+  ASSERT_TRUE(creada.isValid());
+  EXPECT_LE(qAbs(referencia.secsTo(creada)), 60) << creada.toString(Qt::ISODate).toStdString() << " / "
+                                                 << referencia.toString(Qt::ISODate).toStdString();
+  EXPECT_EQ(asignada, creada);
 }
 
 TEST_P(NuevasClaves, UnaAsignadaConClaveEsUnaSolaYLlevaAlMismoUsuarioEnAmbos) {

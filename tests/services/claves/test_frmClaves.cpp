@@ -203,6 +203,23 @@ TEST_P(VentanasClaves, CincoSinClaveDanElNumeroDeLaQuinta) {
   EXPECT_EQ(filas("SELECT Clave FROM AseguradorasClaves"), QStringList{QStringLiteral("X1")});
 }
 
+TEST_P(VentanasClaves, EnterPasaAlSiguienteYLaClaveSeNormalizaAlSalir) {
+  auto f = abrir(true);
+  elegir(f->cbPlan(), QStringLiteral("ASEG1 A"));
+  elegir(f->cbServicio(), QStringLiteral("C1 CONSULTA"));
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  f->cbPlan()->setFocus();
+  QTest::keyClick(f->cbPlan(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), f->cbServicio());
+  f->txtClave()->setFocus();
+  QTest::keyClicks(f->txtClave(), QStringLiteral("q 9 z"));
+  QTest::keyClick(f->txtClave(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_NE(QApplication::focusWidget(), f->txtClave());
+  EXPECT_EQ(f->txtClave()->text(), QStringLiteral("Q9Z"));
+  EXPECT_EQ(claves(), 0);
+}
+
 TEST_P(VentanasClaves, LaCantidadSoloTomaDigitos) {
   auto f = abrir(false);
   elegir(f->cbPlan(), QStringLiteral("ASEG1 A"));

@@ -24,7 +24,10 @@
 #include "clinica/ui/frmAseguradorasAsignar.h"
 #include "clinica/ui/frmAseguradorasNuevoCodigoServicio.h"
 #include "clinica/ui/frmNuevaClave.h"
+#include "RegistroServicios.h"
 #include "nucleo/Core.h"
+#include "preguntas/IDialogosVenta.h"
+#include "preguntas/PeticionMonto.h"
 
 namespace {
 
@@ -359,6 +362,41 @@ TEST_P(VentanasClaves, AsignarTomaLaClaveNormalizadaComoSeaQueSePulse) {
     EXPECT_TRUE(frmAseguradorasAsignar::PedirClave(nullptr, clave));
   }
   EXPECT_TRUE(clave.isEmpty());
+}
+
+// The sale's amount prompt, scripted: it records what it was asked.
+class DialogosMonto : public IDialogosVenta {
+ public:
+  PeticionMonto pedida;
+  int veces = 0;
+  Monto respuesta = Monto(95);
+  bool PedirMontoDocumento(PeticionMonto& p) override {
+    pedida = p;
+    ++veces;
+    p.Valor = respuesta;
+    return true;
+  }
+};
+
+TEST_P(VentanasClaves, ElMontoSePideConElPromptDeLasVentas) {
+  auto dialogos = std::make_shared<DialogosMonto>();
+  RegistroServicios::Instalar<IDialogosVenta>(dialogos);
+  auto f = abrir(false);
+  f->pedirMonto = nullptr;
+  elegir(f->cbPlan(), QStringLiteral("ASEG1 A"));
+  elegir(f->cbServicio(), QStringLiteral("C2 CIRUGIA"));
+  f->bGuardar()->click();
+  RegistroServicios::Retirar<IDialogosVenta>();
+  ASSERT_EQ(dialogos->veces, 1);
+  EXPECT_EQ(dialogos->pedida.Prompt, QStringLiteral("Favor introduzca el monto que cubre el baremo seleccionado"));
+  EXPECT_EQ(dialogos->pedida.MontoPredeterminado, Monto(80));
+  EXPECT_FALSE(dialogos->pedida.PermitirPorcentaje);
+  EXPECT_FALSE(dialogos->pedida.PermitirTotal);
+  EXPECT_TRUE(dialogos->pedida.PermitirContarDinero);
+  EXPECT_FALSE(dialogos->pedida.AbrirContarDinero);
+  EXPECT_FALSE(dialogos->pedida.ForzarTouch);
+  EXPECT_EQ(filas("SELECT Monto FROM AseguradorasClaves"), QStringList{QStringLiteral("95")});
+  EXPECT_EQ(montoActual("C2"), QStringLiteral("95"));
 }
 
 TEST_P(VentanasClaves, LaEntradaDelProgramaDaCeroAlCancelar) {

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "clinica/CodigosAseguradora.h"
+#include "mensajes/ServicioMensajes.h"
+#include "ui/BalonesEdicion.h"
 #include "ui/ventanas/IconosForm.h"
 
 frmAseguradorasAsignar::frmAseguradorasAsignar(QWidget* parent) : QDialog(parent) {
@@ -19,10 +21,10 @@ frmAseguradorasAsignar::frmAseguradorasAsignar(QWidget* parent) : QDialog(parent
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), false);
 
   auto* raiz = new QVBoxLayout(this);
-  auto* texto = new QLabel(QStringLiteral("Introduzca la clave asignada por la empresa aseguradora. (Opcional)"));
-  texto->setObjectName(QStringLiteral("lblTexto"));
-  texto->setWordWrap(true);
-  raiz->addWidget(texto);
+  lblTexto_ = new QLabel;
+  lblTexto_->setObjectName(QStringLiteral("lblTexto"));
+  lblTexto_->setWordWrap(true);
+  raiz->addWidget(lblTexto_);
   auto* g = new QGridLayout;
   auto* et = new QLabel(QStringLiteral("Clave:"));
   txtClave_ = new QLineEdit;
@@ -49,7 +51,14 @@ frmAseguradorasAsignar::frmAseguradorasAsignar(QWidget* parent) : QDialog(parent
   connect(bAsignar_, &QPushButton::clicked, this, [this] { bAsignar_Click(); });
   connect(bCancelar_, &QPushButton::clicked, this, [this] { reject(); });
   txtClave_->installEventFilter(this);
+  ClaveRequerida(false);
   resize(380, 140);
+}
+
+void frmAseguradorasAsignar::ClaveRequerida(bool requerida) {
+  requerida_ = requerida;
+  lblTexto_->setText(requerida ? QStringLiteral("Introduzca la clave asignada por la empresa aseguradora.")
+                               : QStringLiteral("Introduzca la clave asignada por la empresa aseguradora. (Opcional)"));
 }
 
 frmAseguradorasAsignar::~frmAseguradorasAsignar() = default;
@@ -65,12 +74,22 @@ void frmAseguradorasAsignar::bAsignar_Click() {
   // "&Asignar" pressed from its key leaves the box without validating it:
   // the key is taken as leaving the box would give it.
   normalizar();
+  if (requerida_ && txtClave_->text().isEmpty()) {
+    const QString texto = QStringLiteral("Este código de servicio requiere una clave");
+    txtClave_->setFocus();
+    if (avisoCampo)
+      avisoCampo(txtClave_, windowTitle(), texto);
+    else
+      BalonesEdicion::XP_MessageBoxBalon(txtClave_, texto, windowTitle(), vb::Exclamation);
+    return;
+  }
   seAcepto_ = true;
   accept();
 }
 
-bool frmAseguradorasAsignar::PedirClave(QWidget* dueno, QString& clave) {
+bool frmAseguradorasAsignar::PedirClave(QWidget* dueno, QString& clave, bool requerida) {
   frmAseguradorasAsignar f(dueno);
+  f.ClaveRequerida(requerida);
   f.exec();
   if (!f.SeAcepto()) return false;
   clave = f.Clave();

@@ -364,6 +364,31 @@ TEST_P(VentanasClaves, AsignarTomaLaClaveNormalizadaComoSeaQueSePulse) {
   EXPECT_TRUE(clave.isEmpty());
 }
 
+TEST_P(VentanasClaves, UnCodigoConClaveNoSeAsignaSinElla) {
+  frmAseguradorasAsignar a;
+  std::vector<Aviso> vistos;
+  a.avisoCampo = [&](QWidget* campo, const QString& titulo, const QString& texto) {
+    vistos.push_back({campo->objectName(), titulo, texto});
+  };
+  EXPECT_EQ(a.lblTexto()->text(),
+            QStringLiteral("Introduzca la clave asignada por la empresa aseguradora. (Opcional)"));
+  a.ClaveRequerida(true);
+  EXPECT_EQ(a.lblTexto()->text(), QStringLiteral("Introduzca la clave asignada por la empresa aseguradora."));
+  a.show();
+  a.txtClave()->setText(QStringLiteral(" \t "));
+  a.bAsignar()->click();
+  EXPECT_FALSE(a.SeAcepto());
+  EXPECT_TRUE(a.isVisible());
+  ASSERT_EQ(vistos.size(), 1u);
+  EXPECT_EQ(vistos[0].campo, QStringLiteral("txtClave"));
+  EXPECT_EQ(vistos[0].titulo, QStringLiteral("Asignar Cobertura"));
+  EXPECT_EQ(vistos[0].texto, QStringLiteral("Este código de servicio requiere una clave"));
+  a.txtClave()->setText(QStringLiteral("z 1"));
+  a.bAsignar()->click();
+  EXPECT_TRUE(a.SeAcepto());
+  EXPECT_EQ(a.Clave(), QStringLiteral("Z1"));
+}
+
 // The sale's amount prompt, scripted: it records what it was asked.
 class DialogosMonto : public IDialogosVenta {
  public:

@@ -124,12 +124,16 @@ QString ClavesAseguradora::NombreAseguradora(const QString& idAseguradora) {
 bool ClavesAseguradora::LeerClave(qint32 idClave, Estado& e) {
   e = Estado{};
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT Asignado, Monto, idCuota FROM AseguradorasClaves WHERE idClave = ?"),
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT C.Asignado, C.Monto, C.idCuota, B.RequiereClave FROM AseguradorasClaves C "
+                                       "LEFT JOIN AseguradorasBaremos B ON B.idAseguradora = C.idAseguradora AND "
+                                       "B.idPlan = C.idPlan AND B.CodigoBaremo = C.CodigoBaremo WHERE C.idClave = ?"),
                         {idClave}))
     return false;
   if (rs.Eof()) return true;
   e.Existe = true;
   e.Asignado = rs.Logico(QStringLiteral("Asignado"));
+  e.RequiereClave = !rs.EsNulo(QStringLiteral("RequiereClave")) && rs.Logico(QStringLiteral("RequiereClave"));
   if (!rs.EsNulo(QStringLiteral("Monto"))) e.MontoClave = rs.MontoCampo(QStringLiteral("Monto"));
   e.idCuota = rs.Entero(QStringLiteral("idCuota"));
   return true;

@@ -46,6 +46,8 @@ class ClavesAseguradora {
     bool Asignado = false;
     std::optional<Monto> MontoClave;
     qint32 idCuota = 0;
+    // The fee-schedule code asks for the insurer's key.
+    bool RequiereClave = false;
   };
 
   // One stored instalment as the binding checks it.

@@ -12,7 +12,7 @@
 #include "aplicacion/Aplicacion.h"
 #include "aplicacion/AplicacionActual.h"
 #include "cambios/UsuarioActual.h"
-#include "clinica/ui/DialogoClaveAsignada.h"
+#include "clinica/ui/frmAseguradorasAsignar.h"
 #include "clinica/ui/basAseguradoras.h"
 #include "clsDB.h"
 #include "clsZelVuzazir.h"
@@ -55,12 +55,8 @@ frmAseguradoraClavesPaciente::frmAseguradoraClavesPaciente(clsDB* db, QWidget* p
   nuevaClave = [this](bool asignada) {
     return basAseguradoras::NuevaClaveAseguradora(idCliente_, idPaciente_, this, asignada);
   };
-  pedirClave = [this](QString& clave) {
-    DialogoClaveAsignada d(this);
-    d.exec();
-    if (!d.SeAcepto()) return false;
-    clave = d.Clave();
-    return true;
+  pedirClave = [this](QString& clave, bool requerida) {
+    return frmAseguradorasAsignar::PedirClave(this, clave, requerida);
   };
   agregarServicio = [](clsRenglonServicio& r, const clsRenglonServicio::OpcionesAgregar& o) {
     return r.PromptAgregar(o);
@@ -264,7 +260,9 @@ bool frmAseguradoraClavesPaciente::AsignarClave(qint32 idClave) {
   ClavesAseguradora::Estado e;
   if (!claves_->LeerClave(idClave, e) || !e.Existe || e.Asignado) return false;
   QString clave;
-  if (!pedirClave || !pedirClave(clave)) return false;
+  // A code that needs the insurer's key was requested without it: the key
+  // is taken now.
+  if (!pedirClave || !pedirClave(clave, e.RequiereClave)) return false;
   const ClavesAseguradora::Resultado r =
       claves_->Asignar(idClave, usuario.isEmpty() ? UsuarioActual::nombre() : usuario, clave);
   if (r == ClavesAseguradora::Resultado::Hecho) return true;

@@ -77,7 +77,7 @@ class frmAseguradoraClavesPaciente : public QDialog {
   // New authorisations (assigned when asked): the number of the last one.
   std::function<qint32(bool asignada)> nuevaClave;
   // The insurer's key: false when the user cancelled.
-  std::function<bool(QString& clave)> pedirClave;
+  std::function<bool(QString& clave, bool requerida)> pedirClave;
   // The line editor adding the new service's line: lines added.
   std::function<qint32(clsRenglonServicio&, const clsRenglonServicio::OpcionesAgregar&)> agregarServicio;
   // The answers the service lines take (null: the running program's).

@@ -12,7 +12,6 @@
 #include "../PruebaLiquidacion.h"
 #include "ServicioPrestado.h"
 #include "ServiciosSeguridad.h"
-#include "clinica/ui/DialogoClaveAsignada.h"
 #include "clinica/ui/HerramientasRecepcionQt.h"
 #include "clinica/ui/frmAseguradoraClavesPaciente.h"
 #include "clinica/ui/frmAseguradorasPagosBaremos.h"
@@ -128,12 +127,23 @@ TEST_P(VentanasAseguradora, AsignarLlevaLaClaveALaPestanaDeAsignadas) {
   // Nothing selected: told.
   f->bAsignar_Click();
   EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Favor seleccione un elemento de la lista"));
-  // The key window cancelled: nothing changes.
-  f->pedirClave = [](QString&) { return false; };
+  // The key window cancelled: nothing changes. This code needs no key.
+  std::vector<bool> requeridas;
+  f->pedirClave = [&](QString&, bool r) {
+    requeridas.push_back(r);
+    return false;
+  };
   elegir(f->lvClavesPorAsignar(), id);
   f->bAsignar_Click();
   EXPECT_EQ(estado(id).section(u'|', 0, 0), QStringLiteral("0"));
-  f->pedirClave = [](QString& c) {
+  // A code that needs the insurer's key, requested without it, asks for it now.
+  const qint32 conClave = autorizacion("A2", "P1", false);
+  f->LlenarClavesPorAsignar();
+  elegir(f->lvClavesPorAsignar(), conClave);
+  f->bAsignar_Click();
+  EXPECT_EQ(requeridas, (std::vector<bool>{false, true}));
+  EXPECT_EQ(estado(conClave).section(u'|', 0, 0), QStringLiteral("0"));
+  f->pedirClave = [](QString& c, bool) {
     c = QStringLiteral("k 55");
     return true;
   };
@@ -141,7 +151,7 @@ TEST_P(VentanasAseguradora, AsignarLlevaLaClaveALaPestanaDeAsignadas) {
   f->bAsignar_Click();
   EXPECT_EQ(estado(id), QStringLiteral("1|ANA|K55|NULL|NULL"));
   EXPECT_EQ(f->TabControl1()->currentIndex(), 1);
-  EXPECT_EQ(f->TabControl1()->tabText(0), QStringLiteral("Sin Asingar (0)"));
+  EXPECT_EQ(f->TabControl1()->tabText(0), QStringLiteral("Sin Asingar (1)"));
   ASSERT_NE(f->lvClavesAsignadas()->currentItem(), nullptr);
   EXPECT_EQ(f->lvClavesAsignadas()->currentItem()->text(0), QString::number(id));
   EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Cobertura Asignada con exito"));
@@ -152,7 +162,7 @@ TEST_P(VentanasAseguradora, EjecutarSinAsignarPideLaClavePrimero) {
   auto f = ventana();
   f->PrepararForm(QStringLiteral("DEF"), QStringLiteral("P1"));
   int pedidas = 0;
-  f->pedirClave = [&](QString&) {
+  f->pedirClave = [&](QString&, bool) {
     ++pedidas;
     return false;
   };
@@ -293,23 +303,6 @@ TEST_P(VentanasAseguradora, LaRecepcionAbreLasAutorizacionesDelPaciente) {
   HerramientasRecepcionQt(nullptr, nullptr).MostrarClavesPaciente(QStringLiteral("DEF"), QStringLiteral("P1"), &dueno);
   Core::EstablecerAplicacion(antes, estacionAntes);
   EXPECT_EQ(visto, QStringLiteral("P1 Asignadas (1) sobre la recepcion"));
-}
-
-// The key window hands back the key as it is stored, and only when
-// "&Asignar" was pressed.
-TEST(DialogoClaveAsignada, LaClaveSaleNormalizadaYSoloAlAsignar) {
-  {
-    DialogoClaveAsignada d;
-    d.txtClave()->setText(QStringLiteral(" ab\tc 9 "));
-    d.bAsignar()->click();
-    EXPECT_TRUE(d.SeAcepto());
-    EXPECT_EQ(d.Clave(), QStringLiteral("ABC9"));
-    EXPECT_EQ(d.txtClave()->text(), QStringLiteral("ABC9"));
-  }
-  DialogoClaveAsignada d;
-  d.txtClave()->setText(QStringLiteral("x"));
-  d.bCancelar()->click();
-  EXPECT_FALSE(d.SeAcepto());
 }
 
 // A new authorisation is listed and selected in its own tab.

@@ -21,9 +21,11 @@
 #include "clinica/AlmacenOdontograma.h"
 #include "clinica/PiezaDental.h"
 #include "clinica/ui/AreaOdontograma.h"
+#include "clinica/ui/Diente.h"
 #include "clinica/ui/EntornoOdontograma.h"
 #include "clinica/ui/frmOdontograma.h"
 #include "clsDB.h"
+#include "clsSentenciaPreparada.h"
 #include "support/BancoDosMotores.h"
 
 namespace {

@@ -133,6 +133,9 @@ frmOdontograma::frmOdontograma(clsDB* db, std::shared_ptr<EntornoOdontograma> en
   mnuPieza_->addSeparator();
   mTituloDiente_ = mnuPieza_->addAction(QStringLiteral("Seleccionar"));
   mTituloDiente_->setEnabled(false);
+  QFont negrita = mTituloDiente_->font();
+  negrita.setBold(true);
+  mTituloDiente_->setFont(negrita);
   separadorEstados_ = mnuPieza_->addSeparator();
   mnuNuevoEstado_ = mnuPieza_->addAction(QStringLiteral("Establecer nuevo estado"));
 
@@ -246,12 +249,14 @@ void frmOdontograma::EstablecerModificado(bool v) {
 }
 
 void frmOdontograma::LlenarAnotaciones(qint16 pieza, int seccion) {
+  lAnotaciones_->setUpdatesEnabled(false);
   lAnotaciones_->clear();
   QListWidgetItem* elegida = nullptr;
   for (const auto& [numero, d] : dientes_) {
     for (int s = 0; s < PiezaDental::kSecciones; ++s) {
       if (!d->EstaMarcado(s)) continue;
-      auto* it = new QListWidgetItem(lAnotaciones_);
+      // Filled before it joins the list, so the list hears of it once.
+      auto* it = new QListWidgetItem;
       const QString titulo = d->TituloSeleccionado(s);
       const QString estado = d->EstadoPieza(s).remove(QLatin1Char('\''));
       const QString anotacion = d->Anotacion(s);
@@ -263,10 +268,17 @@ void frmOdontograma::LlenarAnotaciones(qint16 pieza, int seccion) {
       it->setData(DelegadoAnotacionesOdontograma::RolAnotacion, anotacion);
       it->setData(DelegadoAnotacionesOdontograma::RolPieza, static_cast<int>(numero));
       it->setData(DelegadoAnotacionesOdontograma::RolSeccion, s);
+      lAnotaciones_->addItem(it);
       if (numero == pieza && s == seccion) elegida = it;
     }
   }
-  if (elegida) lAnotaciones_->setCurrentItem(elegida);
+  if (elegida) {
+    lAnotaciones_->setCurrentItem(elegida);
+  } else {
+    lAnotaciones_->setCurrentItem(nullptr);
+    lAnotaciones_->clearSelection();
+  }
+  lAnotaciones_->setUpdatesEnabled(true);
 }
 
 void frmOdontograma::ClickPieza(Diente* d, int pieza, const QString& titulo) {

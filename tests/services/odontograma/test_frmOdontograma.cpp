@@ -314,7 +314,12 @@ TEST_P(VentanaOdontograma, PacienteSinOdontogramaYPiezaCompletaDesdeUnaCara) {
 
 TEST_P(VentanaOdontograma, CargarOtraVersionNoConservaLaPiezaCompleta) {
   dosVersiones();
+  // A whole-piece state goes on the whole piece whatever section it was
+  // stored on.
+  pieza(7, 48, 2, QStringLiteral("Ausente"));
   auto f = abrir(QStringLiteral("PAC1"), 7);
+  EXPECT_TRUE(f->diente(48)->EstaMarcado(5));
+  EXPECT_FALSE(f->diente(48)->EstaMarcado(2));
   Diente* d = f->diente(21);
   EXPECT_TRUE(d->ModoPieza());
   EXPECT_EQ(d->Estado().Seccion(5).Trazo, QLatin1String(kTrazoCorona));
@@ -358,6 +363,17 @@ TEST_P(VentanaOdontograma, AnotacionesYNuevoEstado) {
   EXPECT_FALSE(f->diente(11)->EstaMarcado(0));
   marcar(*f, 11, 0, QStringLiteral("Erosionado"));
   EXPECT_EQ(f->diente(11)->ColorPieza(0), QStringLiteral("#00aa00"));
+
+  // A state without colour does nothing.
+  sql(QStringLiteral("INSERT INTO tlvOdontogramaEstado (idEstado, Color) VALUES ('Incoloro', NULL)"));
+  f->CargarMenuEstados();
+  mensajes_.responder(vb::Yes);
+  QTest::mouseClick(f->bCerrar(), Qt::LeftButton);
+  auto g = abrir(QStringLiteral("PAC1"), 7);
+  marcar(*g, 12, 0, QStringLiteral("Incoloro"));
+  EXPECT_FALSE(g->diente(12)->EstaMarcado(0));
+  EXPECT_FALSE(g->Modificado());
+  f = std::move(g);
 
   // "Sana" clears the tooth.
   marcar(*f, 16, 4, QStringLiteral("Sana"));

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "PiezaMarcada.h"
 #include "PiezaOdontograma.h"
 
 class clsDB;

@@ -15,8 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   p.moveTo(-1, -1);
   QString error;
   int abiertas = -1;
-  if (TrazoPieza::Interpretar(texto, p, &error, &abiertas)) {
+  QPainterPath contorno;
+  if (TrazoPieza::Interpretar(texto, p, &error, &abiertas, &contorno)) {
     if (!error.isEmpty() || abiertas < 0 || p.elementCount() == 0) std::abort();
+    // The stroked path covers the same points as the filled one.
+    if (contorno.elementCount() < p.elementCount() - abiertas || contorno.boundingRect() != p.boundingRect())
+      std::abort();
     if (p.elementCount() > TrazoPieza::kPuntosMaximos + 1000) std::abort();
     for (int i = 0; i < p.elementCount(); ++i) {
       const QPainterPath::Element e = p.elementAt(i);
@@ -25,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         std::abort();
     }
   } else {
-    if (error.isEmpty() || p.elementCount() != 1 || p.currentPosition() != QPointF(-1, -1)) std::abort();
+    if (error.isEmpty() || p.elementCount() != 1 || p.currentPosition() != QPointF(-1, -1) || !contorno.isEmpty())
+      std::abort();
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "TrazoPieza.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -61,25 +62,29 @@ bool fallar(QString* error, const QString& texto) {
 
 }  // namespace
 
-bool TrazoPieza::Interpretar(const QString& texto, QPainterPath& camino, QString* error, int* abiertas) {
+bool TrazoPieza::Interpretar(const QString& texto, QPainterPath& camino, QString* error, int* abiertas,
+                             QPainterPath* contorno) {
   if (texto.size() > kLargoMaximo) return fallar(error, QStringLiteral("el trazo es demasiado largo"));
   Lector l(texto);
-  QPainterPath p;
-  p.setFillRule(Qt::WindingFill);
+  Qt::FillRule regla = Qt::WindingFill;
   if (!l.fin() && (l.actual() == u'F' || l.actual() == u'f')) {
     l.avanzar();
     if (l.fin()) return fallar(error, QStringLiteral("falta la regla de relleno"));
     if (l.actual() == u'0')
-      p.setFillRule(Qt::OddEvenFill);
+      regla = Qt::OddEvenFill;
     else if (l.actual() != u'1')
       return fallar(error, QStringLiteral("regla de relleno desconocida"));
     l.avanzar();
   }
   if (l.fin()) return fallar(error, QStringLiteral("el trazo está vacío"));
+  struct Figura {
+    std::vector<QPointF> puntos;
+    bool cerrada = false;
+  };
+  std::vector<Figura> figuras;
+  bool enFigura = false;  // a figure is open to further lines
   int puntos = 0;
   QPointF actual, inicioFigura;
-  bool hayFigura = false, figuraAbierta = false;
-  int sinCerrar = 0;
   QChar orden;
   const auto coordenada = [&](double& v) {
     if (!l.numero(v)) return false;
@@ -95,15 +100,15 @@ bool TrazoPieza::Interpretar(const QString& texto, QPainterPath& camino, QString
     const bool relativa = orden.isLower();
     const QChar o = orden.toUpper();
     if (o == u'Z') {
-      if (!hayFigura) return fallar(error, QStringLiteral("cierre sin figura"));
-      p.closeSubpath();
-      figuraAbierta = false;
+      if (!enFigura) return fallar(error, QStringLiteral("cierre sin figura"));
+      figuras.back().cerrada = true;
+      enFigura = false;
       actual = inicioFigura;
       continue;
     }
     if (o != u'M' && o != u'L' && o != u'H' && o != u'V')
       return fallar(error, QStringLiteral("orden desconocida \"%1\"").arg(orden));
-    if (o != u'M' && !hayFigura) return fallar(error, QStringLiteral("el trazo no empieza con M"));
+    if (o != u'M' && figuras.empty()) return fallar(error, QStringLiteral("el trazo no empieza con M"));
     // One set of coordinates at least, then as many as follow.
     bool primera = true;
     do {
@@ -111,7 +116,8 @@ bool TrazoPieza::Interpretar(const QString& texto, QPainterPath& camino, QString
       QPointF q = actual;
       if (o == u'H' || o == u'V') {
         double v = 0;
-        if (!coordenada(v)) return fallar(error, QStringLiteral("número inválido en la posición %1").arg(l.posicion() + 1));
+        if (!coordenada(v))
+          return fallar(error, QStringLiteral("número inválido en la posición %1").arg(l.posicion() + 1));
         if (o == u'H')
           q.setX(relativa ? actual.x() + v : v);
         else
@@ -123,21 +129,53 @@ bool TrazoPieza::Interpretar(const QString& texto, QPainterPath& camino, QString
         q = relativa ? actual + QPointF(x, y) : QPointF(x, y);
       }
       if (o == u'M' && primera) {
-        if (figuraAbierta) ++sinCerrar;
-        figuraAbierta = true;
-        p.moveTo(q);
+        figuras.push_back({{q}, false});
         inicioFigura = q;
-        hayFigura = true;
+        enFigura = true;
       } else {
-        p.lineTo(q);
+        // A line after a close starts a new figure where the last one began.
+        if (!enFigura) {
+          figuras.push_back({{actual}, false});
+          inicioFigura = actual;
+          enFigura = true;
+        }
+        figuras.back().puntos.push_back(q);
       }
       actual = q;
       primera = false;
     } while (l.empiezaNumero());
   }
-  if (!hayFigura) return fallar(error, QStringLiteral("el trazo no tiene figuras"));
-  if (figuraAbierta) ++sinCerrar;
+  if (figuras.empty()) return fallar(error, QStringLiteral("el trazo no tiene figuras"));
+  QPainterPath p, c;
+  p.setFillRule(regla);
+  c.setFillRule(regla);
+  int sinCerrar = 0;
+  for (const Figura& f : figuras) {
+    const std::vector<QPointF>& v = f.puntos;
+    p.moveTo(v.front());
+    c.moveTo(v.front());
+    for (size_t i = 1; i < v.size(); ++i) p.lineTo(v[i]);
+    if (f.cerrada) {
+      p.closeSubpath();
+      for (size_t i = 1; i < v.size(); ++i) c.lineTo(v[i]);
+      c.closeSubpath();
+      continue;
+    }
+    ++sinCerrar;
+    // The painter joins a figure that ends where it began as if it were
+    // closed: its last line is drawn in two halves so that it stays open.
+    const size_t n = v.size();
+    const bool vuelve = n > 2 && v.back() == v.front();
+    for (size_t i = 1; i < (vuelve ? n - 1 : n); ++i) c.lineTo(v[i]);
+    if (vuelve) {
+      const QPointF medio = (v[n - 2] + v[n - 1]) / 2.0;
+      c.lineTo(medio);
+      c.moveTo(medio);
+      c.lineTo(v[n - 1]);
+    }
+  }
   camino = p;
+  if (contorno) *contorno = c;
   if (abiertas) *abiertas = sinCerrar;
   if (error) error->clear();
   return true;

@@ -16,9 +16,11 @@ class TrazoPieza {
   static constexpr int kPuntosMaximos = 1000;
   static constexpr double kCoordenadaMaxima = 10000.0;
 
-  // Parses `texto` into `camino`; false, with the reason in `error` and
-  // `camino` untouched, when the text is not a path of that form. The
-  // figures left without "Z" are counted in `abiertas`.
+  // Parses `texto` into `camino` (the path to fill); false, with the
+  // reason in `error` and the outputs untouched, when the text is not a
+  // path of that form. The figures left without "Z" are counted in
+  // `abiertas`; `contorno` gets the path to stroke, in which they stay open
+  // also when they end where they began.
   static bool Interpretar(const QString& texto, QPainterPath& camino, QString* error = nullptr,
-                          int* abiertas = nullptr);
+                          int* abiertas = nullptr, QPainterPath* contorno = nullptr);
 };

@@ -78,17 +78,19 @@ int Diente::CaraEn(const QPoint& punto) const {
   return PiezaDental::UbicarPieza((punto.x() - a.left()) * twips, (punto.y() - a.top()) * twips);
 }
 
-const QPainterPath& Diente::Camino(int seccion, const QString& datos) const {
+const QPainterPath& Diente::Camino(int seccion, const QString& datos, const QPainterPath** contorno) const {
   const auto i = static_cast<size_t>(seccion);
   if (textoCamino_[i] != datos) {
-    QPainterPath p;
+    QPainterPath p, c;
     int abiertas = 0;
     // A path that cannot be read is drawn as nothing.
-    if (!TrazoPieza::Interpretar(datos, p, nullptr, &abiertas)) p = QPainterPath();
+    if (!TrazoPieza::Interpretar(datos, p, nullptr, &abiertas, &c)) p = c = QPainterPath();
     camino_[i] = p;
+    contorno_[i] = c;
     abierto_[i] = abiertas > 0;
     textoCamino_[i] = datos;
   }
+  *contorno = &contorno_[i];
   return camino_[i];
 }
 
@@ -105,7 +107,8 @@ void Diente::paintEvent(QPaintEvent*) {
   g.scale(escala, escala);
   g.translate(-PiezaDental::kLienzo / 2.0, -PiezaDental::kLienzo / 2.0);
   for (const EstadoDiente::Trazo& t : estado_.Dibujo()) {
-    const QPainterPath& p = Camino(t.seccion, t.datos);
+    const QPainterPath* c = nullptr;
+    const QPainterPath& p = Camino(t.seccion, t.datos, &c);
     if (p.isEmpty()) continue;
     const QColor relleno = color(t.relleno);
     if (!t.relleno.isEmpty() && relleno.isValid()) g.fillPath(p, relleno);
@@ -115,7 +118,7 @@ void Diente::paintEvent(QPaintEvent*) {
       lapiz.setJoinStyle(Qt::MiterJoin);
       // An open figure ends with flat ends, not a join.
       lapiz.setCapStyle(abierto_[static_cast<size_t>(t.seccion)] ? Qt::FlatCap : Qt::SquareCap);
-      g.strokePath(p, lapiz);
+      g.strokePath(*c, lapiz);
     }
   }
 }

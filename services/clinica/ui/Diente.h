@@ -72,12 +72,14 @@ class Diente : public QWidget {
 
  private:
   void EstablecerSeleccion(int cara);
-  const QPainterPath& Camino(int seccion, const QString& datos) const;
+  // The section's path to fill, and in `contorno` the one to stroke.
+  const QPainterPath& Camino(int seccion, const QString& datos, const QPainterPath** contorno) const;
 
   EstadoDiente estado_;
   PedirTexto pedir_;
   // The parsed path of each section, kept while its text stays.
   mutable std::array<QString, PiezaDental::kSecciones> textoCamino_;
   mutable std::array<QPainterPath, PiezaDental::kSecciones> camino_;
+  mutable std::array<QPainterPath, PiezaDental::kSecciones> contorno_;
   mutable std::array<bool, PiezaDental::kSecciones> abierto_{};
 };

@@ -3,6 +3,8 @@
 // a tooth keeps as states are given, cleared and loaded.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 
 #include "clinica/EstadoDiente.h"
@@ -84,6 +86,43 @@ TEST(TrazoPieza, LosTrazosInicialesSeLeen) {
   EXPECT_EQ(derecha.elementAt(0).x, 25.207);
   EXPECT_EQ(derecha.elementAt(4).y, 9.207);
   EXPECT_EQ(derecha.boundingRect(), QRectF(QPointF(25.207, 1.207), QPointF(33.207, 33.207)));
+}
+
+// Dark pixels up and left of (20, 20), where a miter join of a figure that
+// starts there would reach.
+int esquina(const QPainterPath& p) {
+  QImage img(60, 60, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  {
+    QPainter g(&img);
+    QPen lapiz(Qt::black, 8);
+    lapiz.setJoinStyle(Qt::MiterJoin);
+    lapiz.setCapStyle(Qt::FlatCap);
+    g.strokePath(p, lapiz);
+  }
+  int n = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) n += qGray(img.pixel(x, y)) < 128;
+  return n;
+}
+
+TEST(TrazoPieza, UnaFiguraSinCierreSeTrazaAbierta) {
+  // Ending where it began, an open figure is still drawn without a join
+  // there; the closed one has it.
+  QPainterPath relleno, abierta, cerrada;
+  ASSERT_TRUE(TrazoPieza::Interpretar(QStringLiteral("M 20,20 L 40,20 L 40,40 L 20,20"), relleno, nullptr, nullptr,
+                                      &abierta));
+  ASSERT_TRUE(TrazoPieza::Interpretar(QStringLiteral("M 20,20 L 40,20 L 40,40 L 20,20 Z"), relleno, nullptr, nullptr,
+                                      &cerrada));
+  EXPECT_EQ(esquina(abierta), 0);
+  EXPECT_GT(esquina(cerrada), 0);
+  // The fill is the same either way.
+  EXPECT_TRUE(relleno.contains(QPointF(35, 25)));
+  QPainterPath derecha, contorno;
+  ASSERT_TRUE(TrazoPieza::Interpretar(PiezaDental::TrazoInicial(PiezaDental::Derecha), derecha, nullptr, nullptr,
+                                      &contorno));
+  EXPECT_EQ(contorno.boundingRect(), derecha.boundingRect());
+  EXPECT_TRUE(derecha.contains(QPointF(29, 17)));
 }
 
 TEST(TrazoPieza, FormasAceptadas) {

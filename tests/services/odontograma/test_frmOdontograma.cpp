@@ -55,7 +55,11 @@ class EntornoGuionado : public EntornoOdontograma {
     pedidos << QStringLiteral("nuevo estado");
     if (alNuevoEstado) alNuevoEstado();
   }
-  void Imprimir(qint32 id, QWidget*) override { pedidos << QStringLiteral("imprimir %1").arg(id); }
+  bool imprimirReal = false;
+  void Imprimir(qint32 id, QWidget* dueno) override {
+    pedidos << QStringLiteral("imprimir %1").arg(id);
+    if (imprimirReal) EntornoOdontograma::Imprimir(id, dueno);
+  }
   QAction* MostrarMenu(QMenu& menu, const QPoint&) override {
     pedidos << QStringLiteral("menu");
     return elegir ? elegir(menu) : nullptr;
@@ -203,6 +207,37 @@ TEST_P(VentanaOdontograma, ImprimirLaVersionMostradaSinHacerOtra) {
   EXPECT_TRUE(f->Historico());
   EXPECT_EQ(AlmacenOdontograma(db_).Ultimo(QStringLiteral("CLI1"), QStringLiteral("PAC1")), 9);
   EXPECT_EQ(mensajes_.conTransaccion, 0);
+}
+
+TEST_P(VentanaOdontograma, NuevaVersionDesdeLaActualYElReporteQueFalta) {
+  dosVersiones();
+  auto f = abrir();
+  entorno_->imprimirReal = true;
+  mensajes_.responder(vb::OK);
+  QTest::mouseClick(f->bImprimir(), Qt::LeftButton);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("El reporte del odontograma no está disponible en esta instalación."));
+  EXPECT_EQ(versiones(), 2);
+
+  // "&Histórico" with changes asks first; No keeps them.
+  marcar(*f, 16, 4, QStringLiteral("Obturado"));
+  entorno_->version = 7;
+  mensajes_.responder(vb::No);
+  QTest::mouseClick(f->bRevisar(), Qt::LeftButton);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("¿Seguro desea salir sin guardar los cambios?"));
+  EXPECT_EQ(f->NumeroCC(), 9);
+  EXPECT_TRUE(f->Modificado());
+
+  mensajes_.responder(vb::OK);
+  QTest::mouseClick(f->bGuardarComoNuevo(), Qt::LeftButton);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Nueva versión del Odontograma guardada con éxito"));
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_GT(f->NumeroCC(), 9);
+  EXPECT_EQ(versiones(), 3);
+  EXPECT_EQ(piezas(f->NumeroCC()).size(), 2U);
+  EXPECT_EQ(piezas(9).size(), 1U) << "the version it came from is kept";
+  EXPECT_EQ(AlmacenOdontograma(db_).Ultimo(QStringLiteral("CLI1"), QStringLiteral("PAC1")), f->NumeroCC());
+  EXPECT_EQ(valor(QStringLiteral("SELECT RealizadoPor FROM tlvOdontograma WHERE idOdontograma = %1").arg(f->NumeroCC())),
+            QStringLiteral("LUIS"));
 }
 
 TEST_P(VentanaOdontograma, LaCasillaDeCierreConCambiosPregunta) {

@@ -1,5 +1,6 @@
 #include "AlmacenOdontograma.h"
 
+#include <QSqlQuery>
 #include <QVariant>
 
 #include <memory>
@@ -20,27 +21,28 @@ QVariant textoONulo(const QString& t) {
 
 bool AlmacenOdontograma::Cargar(qint32 idOdontograma, std::vector<PiezaOdontograma>& piezas) {
   piezas.clear();
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT P.idPieza, P.idSeccion, P.idEstado, E.Color, E.Borde, E.Trazo, "
-                                       "E.PiezaCompleta, P.Anotaciones FROM tlvOdontogramaPiezas P INNER JOIN "
-                                       "tlvOdontogramaEstado E ON P.idEstado = E.idEstado INNER JOIN tlvOdontograma O "
-                                       "ON (P.idOdontograma = O.idOdontograma AND O.idOdontograma = ?)"),
-                        {idOdontograma}, {.avisarError = false}))
-    return false;
-  piezas.reserve(static_cast<size_t>(rs.RecordCount() > 0 ? rs.RecordCount() : 0));
-  for (; !rs.Eof(); rs.MoveNext()) {
-    PiezaOdontograma p;
-    p.idPieza = static_cast<qint16>(rs.Entero(QStringLiteral("idPieza")));
-    p.idSeccion = static_cast<qint16>(rs.Entero(QStringLiteral("idSeccion")));
-    p.idEstado = rs.Texto(QStringLiteral("idEstado"));
-    p.Color = rs.Texto(QStringLiteral("Color"));
-    p.Borde = rs.Texto(QStringLiteral("Borde"));
-    p.Trazo = rs.Texto(QStringLiteral("Trazo"));
-    p.PiezaCompleta = rs.Logico(QStringLiteral("PiezaCompleta"));
-    p.Anotaciones = rs.Texto(QStringLiteral("Anotaciones"));
-    piezas.push_back(std::move(p));
-  }
+  // Read forward by position: a chart is opened each time a version is
+  // shown, and needs no set to write back to.
+  std::vector<PiezaOdontograma> leidas;
+  const bool ok = db_.SentenciaReutilizableSilenciosa(
+                         QStringLiteral("SELECT P.idPieza, P.idSeccion, P.idEstado, E.Color, E.Borde, E.Trazo, "
+                                        "E.PiezaCompleta, P.Anotaciones FROM tlvOdontogramaPiezas P INNER JOIN "
+                                        "tlvOdontogramaEstado E ON P.idEstado = E.idEstado INNER JOIN tlvOdontograma O "
+                                        "ON (P.idOdontograma = O.idOdontograma AND O.idOdontograma = ?)"))
+                      .Recorrer({idOdontograma}, [&leidas](const QSqlQuery& q) {
+                        PiezaOdontograma p;
+                        p.idPieza = static_cast<qint16>(clsRecordset::EnteroDe(q.value(0)));
+                        p.idSeccion = static_cast<qint16>(clsRecordset::EnteroDe(q.value(1)));
+                        p.idEstado = clsRecordset::TextoDe(q.value(2));
+                        p.Color = clsRecordset::TextoDe(q.value(3));
+                        p.Borde = clsRecordset::TextoDe(q.value(4));
+                        p.Trazo = clsRecordset::TextoDe(q.value(5));
+                        p.PiezaCompleta = clsRecordset::LogicoDe(q.value(6));
+                        p.Anotaciones = clsRecordset::TextoDe(q.value(7));
+                        leidas.push_back(std::move(p));
+                      });
+  if (!ok) return false;
+  piezas = std::move(leidas);
   return true;
 }
 
@@ -74,25 +76,31 @@ bool AlmacenOdontograma::Versiones(const QString& idCliente, const QString& idPa
 
 bool AlmacenOdontograma::Fecha(qint32 idOdontograma, QDateTime& fecha) {
   fecha = QDateTime();
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT Fecha FROM tlvOdontograma WHERE idOdontograma = ?"),
-                        {idOdontograma}, {.avisarError = false}) ||
-      rs.Eof())
+  bool hallada = false;
+  QDateTime leida;
+  if (!db_.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT Fecha FROM tlvOdontograma WHERE idOdontograma = ?"))
+           .Recorrer({idOdontograma}, [&](const QSqlQuery& q) {
+             hallada = true;
+             leida = clsRecordset::FechaHoraDe(q.value(0));
+           }) ||
+      !hallada)
     return false;
-  fecha = rs.FechaHora(QStringLiteral("Fecha"));
+  fecha = leida;
   return true;
 }
 
 bool AlmacenOdontograma::EsHistorico(const QString& idCliente, const QString& idPaciente, qint32 idOdontograma,
                                      bool* ok) {
   if (ok) *ok = false;
-  clsRecordset rs;
+  bool posterior = false;
   const QString sql = db_.Sintaxis().LimitarRegistrosSQL(
       1, QStringLiteral("SELECT idOdontograma FROM tlvOdontograma WHERE idCliente = ? AND idPaciente = ? AND "
                         "idOdontograma > ?"));
-  if (!db_.AbrirRsParam(rs, sql, {idCliente, idPaciente, idOdontograma}, {.avisarError = false})) return false;
+  if (!db_.SentenciaReutilizableSilenciosa(sql).Recorrer({idCliente, idPaciente, idOdontograma},
+                                                          [&](const QSqlQuery&) { posterior = true; }))
+    return false;
   if (ok) *ok = true;
-  return !rs.Eof();
+  return posterior;
 }
 
 AlmacenOdontograma::Resultado AlmacenOdontograma::Guardar(const DatosGuardado& d, qint32& numeroCC) {

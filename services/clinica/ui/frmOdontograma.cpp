@@ -141,6 +141,9 @@ frmOdontograma::frmOdontograma(clsDB* db, std::shared_ptr<EntornoOdontograma> en
 
   bGuardar_->setVisible(false);
   bGuardarComoNuevo_->setVisible(false);
+  // The list takes the focus only when used, so that no entry looks chosen.
+  lAnotaciones_->setFocusPolicy(Qt::ClickFocus);
+  bCerrar_->setFocus();
   resize(819, 617);
   CargarMenuEstados();
 }

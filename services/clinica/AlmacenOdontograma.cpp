@@ -89,6 +89,29 @@ bool AlmacenOdontograma::Fecha(qint32 idOdontograma, QDateTime& fecha) {
   return true;
 }
 
+bool AlmacenOdontograma::FechaEHistorico(const QString& idCliente, const QString& idPaciente, qint32 idOdontograma,
+                                         QDateTime& fecha, bool& historico) {
+  fecha = QDateTime();
+  historico = false;
+  bool hallada = false;
+  QDateTime leida;
+  qint32 ultima = 0;
+  if (!db_.SentenciaReutilizableSilenciosa(
+              QStringLiteral("SELECT O.Fecha, (SELECT MAX(V.idOdontograma) FROM tlvOdontograma V WHERE V.idCliente = "
+                             "? AND V.idPaciente = ?) AS Ultima FROM tlvOdontograma O WHERE O.idOdontograma = ?"))
+           .Recorrer({idCliente, idPaciente, idOdontograma},
+                     [&](const QSqlQuery& q) {
+                       hallada = true;
+                       leida = clsRecordset::FechaHoraDe(q.value(0));
+                       ultima = clsRecordset::EnteroDe(q.value(1));
+                     }) ||
+      !hallada)
+    return false;
+  fecha = leida;
+  historico = ultima > idOdontograma;
+  return true;
+}
+
 bool AlmacenOdontograma::EsHistorico(const QString& idCliente, const QString& idPaciente, qint32 idOdontograma,
                                      bool* ok) {
   if (ok) *ok = false;

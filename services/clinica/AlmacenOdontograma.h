@@ -61,6 +61,10 @@ class AlmacenOdontograma {
   bool Versiones(const QString& idCliente, const QString& idPaciente, std::vector<Version>& versiones);
   // The version's creation date; false when it is not found.
   bool Fecha(qint32 idOdontograma, QDateTime& fecha);
+  // Both of the above in one query: false when the version is not found
+  // (or the query failed).
+  bool FechaEHistorico(const QString& idCliente, const QString& idPaciente, qint32 idOdontograma, QDateTime& fecha,
+                       bool& historico);
   // Whether the patient has a version after this one.
   bool EsHistorico(const QString& idCliente, const QString& idPaciente, qint32 idOdontograma, bool* ok = nullptr);
 

@@ -240,8 +240,9 @@ void frmOdontograma::ActualizarTitulo() {
     return;
   }
   QDateTime fecha;
-  AlmacenOdontograma a(*db_);
-  if (a.Fecha(numeroCC_, fecha)) historico_ = a.EsHistorico(idCliente_, idPaciente_, numeroCC_);
+  bool historico = false;
+  if (AlmacenOdontograma(*db_).FechaEHistorico(idCliente_, idPaciente_, numeroCC_, fecha, historico))
+    historico_ = historico;
   setWindowTitle(AlmacenOdontograma::Titulo(false, historico_, fecha, entorno_->MascaraFecha()));
 }
 

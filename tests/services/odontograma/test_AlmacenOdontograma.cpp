@@ -60,6 +60,15 @@ TEST_P(AlmacenDeOdontogramas, UltimaVersionEHistoricas) {
   QDateTime f;
   ASSERT_TRUE(a.Fecha(7, f));
   EXPECT_EQ(f, QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
+  bool historico = false;
+  QDateTime g;
+  ASSERT_TRUE(a.FechaEHistorico(QStringLiteral("CLI1"), QStringLiteral("PAC1"), 7, g, historico));
+  EXPECT_EQ(g, f);
+  EXPECT_TRUE(historico);
+  ASSERT_TRUE(a.FechaEHistorico(QStringLiteral("CLI1"), QStringLiteral("PAC1"), 9, g, historico));
+  EXPECT_FALSE(historico);
+  EXPECT_EQ(g, QDateTime(QDate(2026, 5, 2), QTime(11, 0)));
+  EXPECT_FALSE(a.FechaEHistorico(QStringLiteral("CLI1"), QStringLiteral("PAC1"), 8, g, historico));
   QDateTime ninguna = f;
   EXPECT_FALSE(a.Fecha(8, ninguna));
   EXPECT_FALSE(ninguna.isValid());

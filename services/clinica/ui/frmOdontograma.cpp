@@ -181,7 +181,8 @@ void frmOdontograma::CargarMenuEstados() {
   QStringList nombres;
   if (db_) EstadosOdontograma(*db_).Nombres(nombres);
   for (const QString& n : nombres) {
-    auto* a = new QAction(n, mnuPieza_);
+    // The name as it stands: an ampersand is no shortcut.
+    auto* a = new QAction(QString(n).replace(QLatin1Char('&'), QStringLiteral("&&")), mnuPieza_);
     a->setData(n);
     mnuPieza_->insertAction(separadorEstados_, a);
     mnuEstado_.push_back(a);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "PruebaImagenes.h"
+#include "IConectorModulos.h"
 #include "clsRecordset.h"
 
 class AlmacenImagenes : public PruebaImagenes {};
@@ -238,3 +239,18 @@ TEST_P(AlmacenImagenes, ElDialectoEsElDelPrograma) {
 }
 
 VELMORA_EN_CADA_MOTOR(AlmacenImagenes);
+
+namespace {
+class ConectorSinSesion : public IConectorModulos {
+ public:
+  IAplicacion* Aplicacion() const override { return nullptr; }
+  QString ClaveCredencial() const override { return {}; }
+  bool AutenticarCredencialesModulo(const QString&) override { return false; }
+};
+}  // namespace
+
+// Without a logged-in program there is no database to keep pictures in.
+TEST(CreacionImagenes, SinAplicacionNoHayTienda) {
+  ConectorSinSesion conector;
+  EXPECT_EQ(clsZelImagenes::Crear(conector), nullptr);
+}

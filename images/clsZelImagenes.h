@@ -31,7 +31,7 @@ class QTemporaryDir;
 class clsZelImagenes {
  public:
   explicit clsZelImagenes(clsDB& db);
-  ~clsZelImagenes();
+  virtual ~clsZelImagenes();
   clsZelImagenes(const clsZelImagenes&) = delete;
   clsZelImagenes& operator=(const clsZelImagenes&) = delete;
 
@@ -117,13 +117,17 @@ class clsZelImagenes {
   QString RutaCache() const;
   void BorrarImagenCache();
 
+ protected:
+  // The first row stored under the key in this origin and module (0 when
+  // none); ok false when the look-up failed.
+  virtual int filaDeLaClave(const QString& idOrigen, int idOrigenN, bool& ok);
+
  private:
   // The first row of the selection of a load, in id order.
   bool abrirSeleccionCarga(clsRecordset& rs, const QString& columnas, const QString& idOrigen, int idImagen);
   QVariant almacenar(const QString& vidOrigen, int vidOrigenN, int& vidImagen);
   bool escribirFila(int idExistente, const QString& idOrigen, int idOrigenN, const QByteArray& imagen,
                     const QByteArray& thn, int& vidImagen, bool insertarSinAviso);
-  int filaDeLaClave(const QString& idOrigen, int idOrigenN, bool& ok);
   void avisarFallo() const;
 
   clsDB& db_;

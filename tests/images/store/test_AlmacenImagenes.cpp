@@ -254,3 +254,45 @@ TEST(CreacionImagenes, SinAplicacionNoHayTienda) {
   ConectorSinSesion conector;
   EXPECT_EQ(clsZelImagenes::Crear(conector), nullptr);
 }
+
+namespace {
+// A station whose look-up runs just before another station stores the
+// same item: the row is not there when it looks, and is there when it
+// inserts.
+class TiendaEnCarrera : public clsZelImagenes {
+ public:
+  TiendaEnCarrera(clsDB& db, std::function<void()> otraEstacion) : clsZelImagenes(db), otra_(std::move(otraEstacion)) {}
+
+ protected:
+  int filaDeLaClave(const QString& idOrigen, int idOrigenN, bool& ok) override {
+    if (otra_) {
+      auto f = std::move(otra_);
+      otra_ = nullptr;
+      f();
+      ok = true;
+      return 0;
+    }
+    return clsZelImagenes::filaDeLaClave(idOrigen, idOrigenN, ok);
+  }
+
+ private:
+  std::function<void()> otra_;
+};
+}  // namespace
+
+TEST_P(AlmacenImagenes, DosEstacionesALaVezDejanUnaFilaConLaUltimaFoto) {
+  auto segunda = tienda(otra_);
+  segunda->EstablecerImagen(imagenLisa(70, 70));
+  TiendaEnCarrera primera(db_, [&] {
+    int id = 0;
+    EXPECT_EQ(segunda->ActualizarImagen(QStringLiteral("ITEM1"), 0, id), QVariant(true));
+  });
+  primera.Preparar(nullptr, nullptr, QStringLiteral("Velmora"), kOrigenImagenItem);
+  primera.EstablecerImagen(imagenLisa(80, 80));
+  int id = 0;
+  ASSERT_EQ(primera.ActualizarImagen(QStringLiteral("ITEM1"), 0, id), QVariant(true));
+  EXPECT_EQ(contar(QStringLiteral("Origen = 1")), 1);
+  EXPECT_EQ(tamanoGuardado(id), QSize(80, 80));
+  EXPECT_FALSE(primera.Modificada());
+  EXPECT_EQ(mensajes_.preguntas().size(), 0u);
+}

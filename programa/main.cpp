@@ -82,6 +82,7 @@
 #include "taxes/ImpuestoAplicacion.h"
 #include "montaje/ui/RegistroVentas.h"
 #include "ui/RegistroInternet.h"
+#include "ui/RegistroImagenes.h"
 #include "tablas/ui/RegistroFichasTipo2.h"
 #include "shell/ModoShellArranque.h"
 #include "stock/TrabajosLoteInventario.h"
@@ -219,6 +220,7 @@ int main(int argc, char** argv) {
   CoberturaCuotaQt::Instalar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
+  RegistrarImagenes();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();
   RegistroRespaldos::Instalar();

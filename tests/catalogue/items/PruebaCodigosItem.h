@@ -50,9 +50,12 @@ class PruebaCodigosItem : public PruebaItems {
     sql(QStringLiteral("CREATE TABLE ecCategoriasItem (idItem %1 NOT NULL, idCategoria %1 NOT NULL, "
                        "PRIMARY KEY (idItem, idCategoria))")
             .arg(c));
-    sql(QStringLiteral("CREATE TABLE Imagenes (idImagen INT NOT NULL PRIMARY KEY, Modulo %1 NOT NULL, "
-                       "Origen INT NOT NULL, idOrigen %1 NOT NULL)")
-            .arg(c));
+    // The pictures' table comes with the scripts; without it the columns a
+    // rename touches are made here.
+    if (!db_.ExisteTabla(QStringLiteral("Imagenes")))
+      sql(QStringLiteral("CREATE TABLE Imagenes (idImagen INT NOT NULL PRIMARY KEY, Modulo %1 NOT NULL, "
+                         "Origen INT NOT NULL, idOrigen %1 NOT NULL)")
+              .arg(c));
 
     departamento(QStringLiteral("DEF"));
     departamento(QStringLiteral("ROPA"));

@@ -34,7 +34,7 @@ class RenombrarCodigoPrueba : public PruebaCodigosItem {
                        "VALUES ('DEF', 'Z1', 'DEF', 'A', 'UND', 1)"));
     sql(QStringLiteral("INSERT INTO Pos03Botones (idCategoria, idAmbiente, idItem) VALUES (1, 'BAR', 'A'), (2, 'BAR', 'A'), (3, 'BAR', 'NUEVO')"));
     sql(QStringLiteral("INSERT INTO ecCategoriasItem VALUES ('A', 'CAT1')"));
-    sql(QStringLiteral("INSERT INTO Imagenes VALUES (1, 'VELMORA', 1, 'A'), (2, 'OTRO', 1, 'A'), "
+    sql(QStringLiteral("INSERT INTO Imagenes (idImagen, Modulo, Origen, idOrigen) VALUES (1, 'VELMORA', 1, 'A'), (2, 'OTRO', 1, 'A'), "
                        "(3, 'VELMORA', 2, 'A')"));
   }
 

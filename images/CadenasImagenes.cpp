@@ -1,0 +1,12 @@
+#include "CadenasImagenes.h"
+
+#include "texto/TablaCadenas.h"
+
+namespace {
+const TablaCadenas& tabla() {
+  static const TablaCadenas t(QStringLiteral(":/zel_imagenes/cadenas.tsv"));
+  return t;
+}
+}  // namespace
+
+QString CadenasImagenes::texto(int id) { return tabla().texto(id); }

@@ -1,0 +1,19 @@
+#include "ui/RegistroImagenes.h"
+
+#include <memory>
+
+#include "FabricaImagenesOpciones.h"
+#include "RegistroServicios.h"
+#include "nucleo/Core.h"
+#include "ui/ImagenesOpcionesZel.h"
+
+void RegistrarImagenes() {
+  RegistroServicios::Instalar<FabricaImagenesOpciones>(
+      std::make_shared<FabricaImagenesOpciones>([]() -> std::unique_ptr<IImagenesOpciones> {
+        clsDB* db = Core::BaseDatosAplicacion();
+        if (!db) return nullptr;
+        return std::make_unique<ImagenesOpcionesZel>(*db);
+      }));
+}
+
+void RetirarImagenes() { RegistroServicios::Retirar<FabricaImagenesOpciones>(); }

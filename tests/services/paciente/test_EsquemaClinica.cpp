@@ -12,7 +12,9 @@ namespace {
 class EsquemaClinica : public PruebaEsquemaMotor {};
 
 TEST_P(EsquemaClinica, LaBaseAnteriorActualizadaQuedaComoUnaNuevaYOtraVezIgual) {
-  const QString c = copiarGuiones({QStringLiteral("schema_36a_clinica.cm")});
+  // The later clinic scripts refer to the patients' table, so they go too.
+  const QString c = copiarGuiones({QStringLiteral("schema_36a_clinica.cm"), QStringLiteral("schema_36o_odontograma.cm"),
+                                   QStringLiteral("schema_36r_fichaclinica.cm"), QStringLiteral("schema_36s_aseguradoras.cm")});
   cambiar("defaults.cm", [](QString& t) {
     EXPECT_TRUE(quitar(t, R"(N'DBVERSION', 1, \d+\))", QStringLiteral("N'DBVERSION', 1, 46)")));
   });

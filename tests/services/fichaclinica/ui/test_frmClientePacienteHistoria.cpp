@@ -125,12 +125,18 @@ TEST_P(VentanaFicha, SiguienteLlevaAlPrimerCampoDeLaPaginaSiguiente) {
   auto f = abrir(true);
   const std::vector<QWidget*> primeros = {f->cmb(2), f->txtT(9), f->txtT(35), f->txtT(50), f->txtT(69),
                                           f->rbOdontoGrama(0)};
+  // A text box entered shows its whole text selected.
+  f->txtT(35)->setText(QStringLiteral("ROSADOS"));
   for (int p = 0; p < 6; ++p) {
     SCOPED_TRACE(p);
     f->TabControl1()->setCurrentIndex(p);
     f->bSiguiente(p)->click();
     EXPECT_EQ(f->TabControl1()->currentIndex(), p + 1);
     EXPECT_EQ(QApplication::focusWidget(), primeros[static_cast<size_t>(p)]);
+    if (p == V::HistoriaPersonal) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return f->txtT(35)->hasSelectedText(); }, 2000));
+      EXPECT_EQ(f->txtT(35)->selectedText(), QStringLiteral("ROSADOS"));
+    }
   }
   f->rbOdontoGrama(1)->setChecked(true);
   f->bSiguiente(5)->click();

@@ -110,6 +110,9 @@ QWidget* conDesplazamiento(QWidget* contenido) {
   s->setWidgetResizable(true);
   s->setFrameShape(QFrame::NoFrame);
   s->setWidget(contenido);
+  // The page shows through, as on the pages without scrolling.
+  s->viewport()->setAutoFillBackground(false);
+  contenido->setAutoFillBackground(false);
   return s;
 }
 
@@ -379,7 +382,7 @@ QWidget* frmClientePacienteHistoria::paginaOdontograma() {
     b->setAutoDefault(false);
     izquierda->addWidget(b);
   }
-  h->addLayout(izquierda, 2);
+  h->addLayout(izquierda, 3);
   imagenVista_ = new QLabel;
   imagenVista_->setObjectName(QStringLiteral("pbOdontograma"));
   imagenVista_->setAlignment(Qt::AlignCenter);
@@ -603,6 +606,7 @@ void frmClientePacienteHistoria::llenarVersiones() {
       auto* it = new QListWidgetItem(QStringLiteral("Versión ") +
                                      (v.Fecha.isValid() ? FormatoValores::formatear(v.Fecha, mascara) : QString()) +
                                      QStringLiteral(" por ") + v.RealizadoPor);
+      it->setToolTip(it->text());
       it->setData(Qt::UserRole, v.idOdontograma);
       versiones_->addItem(it);
     }

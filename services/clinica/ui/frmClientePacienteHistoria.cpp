@@ -444,8 +444,8 @@ void frmClientePacienteHistoria::resizeEvent(QResizeEvent* e) {
 bool frmClientePacienteHistoria::CargarForm(const QString& idCliente, const QString& idPaciente) {
   idCliente_ = idCliente;
   idPaciente_ = idPaciente;
-  // The patient's key is shown as it is, never read as markup.
-  setWindowTitle(QStringLiteral("Ficha ") + idPaciente);
+  // The patient's key is shown as it is: a "[*]" in it is no placeholder.
+  setWindowTitle(QStringLiteral("Ficha ") + QString(idPaciente).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
   FichaClinica f;
   if (!AlmacenFichaClinica(db_).Cargar(idCliente, idPaciente, f)) {
     const QString error = db_.UltimoError().text().trimmed();

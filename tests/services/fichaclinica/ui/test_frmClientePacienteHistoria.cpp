@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include "../PruebaFichaClinica.h"
 #include "ServicioPrestado.h"
@@ -119,6 +120,13 @@ TEST_P(VentanaFicha, PaginasBotonesYListasAlAbrir) {
   EXPECT_FALSE(f->chkFechaNacimiento()->isChecked());
   EXPECT_FALSE(f->dtFechaNacimiento()->isEnabled());
   EXPECT_EQ(f->dtFechaNacimiento()->text().trimmed(), QString());
+
+  // The caption shows the patient's key as it is.
+  V g(estacion_, entorno_);
+  ASSERT_TRUE(g.CargarForm(C1(), QStringLiteral("LUZ [*] <b>&amp;")));
+  g.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+  EXPECT_EQ(g.windowHandle()->title(), QStringLiteral("Ficha LUZ [*] <b>&amp;"));
 }
 
 TEST_P(VentanaFicha, SiguienteLlevaAlPrimerCampoDeLaPaginaSiguiente) {

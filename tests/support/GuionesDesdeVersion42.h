@@ -12,4 +12,5 @@ inline const QStringList kGuionesDesde42 = {
     QStringLiteral("schema_36a_clinica.cm"),            QStringLiteral("schema_36d_atencion.cm"),
     QStringLiteral("schema_36o_odontograma.cm"),      QStringLiteral("schema_36s_aseguradoras.cm"),
     QStringLiteral("schema_53a_imagenes.cm"),
+    QStringLiteral("schema_36r_fichaclinica.cm"),
 };

@@ -69,6 +69,7 @@
 #include "clinica/ui/RegistroFichasClinica.h"
 #include "clinica/ui/HistoriaPacienteQt.h"
 #include "clinica/ui/VentanaPacienteQt.h"
+#include "clinica/ui/HistorialClinicoQt.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -214,6 +215,8 @@ int main(int argc, char** argv) {
   HistoriaPacienteQt::Instalar();
   // The patient card behind the service windows' patient field.
   VentanaPacienteQt::Instalar();
+  // The clinical history viewer behind the service history and the specialist's area.
+  HistorialClinicoQt::Instalar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   clsModoShell::InstalarEnOpciones(producto);

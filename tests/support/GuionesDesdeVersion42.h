@@ -11,4 +11,5 @@ inline const QStringList kGuionesDesde42 = {
     QStringLiteral("schema_35m_comisionesmensuales.cm"), QStringLiteral("defaults_35m_comisionesmensuales.cm"),
     QStringLiteral("schema_36a_clinica.cm"),            QStringLiteral("schema_36d_atencion.cm"),
     QStringLiteral("schema_36o_odontograma.cm"),      QStringLiteral("schema_36s_aseguradoras.cm"),
+    QStringLiteral("schema_36h_historialclinico.cm"),
 };

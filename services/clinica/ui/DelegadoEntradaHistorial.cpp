@@ -29,32 +29,35 @@ DelegadoEntradaHistorial::Bloques DelegadoEntradaHistorial::medir(const QStyleOp
   b.normal = option.font;
   b.negrita = option.font;
   b.negrita.setBold(true);
-  const int ancho = qMax(kAnchoFecha + 40, index.data(RolAncho).toInt() > 0 ? index.data(RolAncho).toInt() : 400);
+  const int ancho = index.data(RolAncho).toInt() > 0 ? index.data(RolAncho).toInt() : 400;
   const int x = option.rect.x() + kMargen, y = option.rect.y() + kMargen;
-  const int anchoTexto = ancho - kAnchoFecha;
   const QFontMetrics fn(b.normal), fb(b.negrita);
+  // A longer date mask widens the date column rather than running into
+  // the text.
+  const int anchoFecha = qMax(kAnchoFecha, fn.horizontalAdvance(index.data(RolFecha).toString()) + 6);
+  const int anchoTexto = qMax(40, ancho - anchoFecha);
   const bool negrita = index.data(RolNegrita).toBool();
-  b.fecha = fn.boundingRect(QRect(x, y, kAnchoFecha - 4, kAlto), kFlags, index.data(RolFecha).toString());
+  b.fecha = fn.boundingRect(QRect(x, y, anchoFecha - 6, kAlto), kFlags, index.data(RolFecha).toString());
   const QFontMetrics& fp = negrita ? fb : fn;
-  b.principal = fp.boundingRect(QRect(x + kAnchoFecha, y, anchoTexto, kAlto), kFlags,
+  b.principal = fp.boundingRect(QRect(x + anchoFecha, y, anchoTexto, kAlto), kFlags,
                                 index.data(RolPrincipal).toString());
   b.principal.setWidth(anchoTexto);
   int abajo = b.principal.bottom() + 1;
   if (index.data(RolDetalle).isValid()) {
-    b.detalle = fn.boundingRect(QRect(x + kAnchoFecha, abajo, anchoTexto, kAlto), kFlags,
+    b.detalle = fn.boundingRect(QRect(x + anchoFecha, abajo, anchoTexto, kAlto), kFlags,
                                 index.data(RolDetalle).toString());
     b.detalle.setWidth(anchoTexto);
     abajo = b.detalle.bottom() + 1;
   }
   if (index.data(RolAutor).isValid()) {
-    b.autor = fn.boundingRect(QRect(x + kAnchoFecha, abajo, anchoTexto, kAlto), Qt::AlignRight | Qt::AlignTop |
-                                                                                   Qt::TextWordWrap,
-                              index.data(RolAutor).toString());
-    b.autor = QRect(x + kAnchoFecha, abajo, anchoTexto, b.autor.height());
+    b.autor = fn.boundingRect(QRect(x + anchoFecha, abajo, anchoTexto, kAlto),
+                              Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap, index.data(RolAutor).toString());
+    b.autor = QRect(x + anchoFecha, abajo, anchoTexto, b.autor.height());
     abajo = b.autor.bottom() + 1;
   }
   abajo = qMax(abajo, b.fecha.bottom() + 1);
-  b.entrada = QRect(option.rect.x(), option.rect.y(), ancho + 2 * kMargen, abajo - option.rect.y() + kMargen);
+  b.entrada = QRect(option.rect.x(), option.rect.y(), anchoFecha + anchoTexto + 2 * kMargen,
+                    abajo - option.rect.y() + kMargen);
   return b;
 }
 

@@ -72,7 +72,9 @@ const QStringList& ArchivosAdjuntos::ExtensionesPrevisualizables() {
   return l;
 }
 
-QString ArchivosAdjuntos::NombreDesdeRuta(const QString& ruta) { return RevisionArchivoMaterial::NombreDesdeRuta(ruta); }
+QString ArchivosAdjuntos::NombreDesdeRuta(const QString& ruta) {
+  return RevisionArchivoMaterial::NombreDesdeRuta(ruta);
+}
 
 QString ArchivosAdjuntos::ExtensionDe(const QString& nombre) { return RevisionArchivoMaterial::ExtensionDe(nombre); }
 

@@ -43,7 +43,8 @@ TEST_P(AlmacenHistorial, AnotacionesLaMasRecientePrimeroConElRelojDelServidorYAu
   EXPECT_FALSE(n[1].conAutor);
   EXPECT_EQ(n[2].fecha, t0);
   EXPECT_EQ(filas("SELECT Fecha FROM tlvAnotacionesPaciente WHERE Anotacion = 'primera'").value(0).left(19),
-            motor() == MotorPrueba::SQLite ? QStringLiteral("2026-12-31 09:30:15") : QStringLiteral("2026-12-31T09:30:15"));
+            motor() == MotorPrueba::SQLite ? QStringLiteral("2026-12-31 09:30:15")
+                                           : QStringLiteral("2026-12-31T09:30:15"));
   // Another customer's patient of the same name sees none of them.
   ASSERT_TRUE(a.Anotaciones(QStringLiteral("C2"), ana, n));
   EXPECT_TRUE(n.empty());

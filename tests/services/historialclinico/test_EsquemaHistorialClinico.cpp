@@ -79,7 +79,8 @@ TEST_P(EsquemaHistorialClinico, LasFilasSonDeUnPacienteYSiguenSuClave) {
     else
       sql("INSERT INTO ClientesPacientesArchivos (idCliente, idPaciente, Titulo, NombreArchivo, Extension) VALUES "
           "('C2', 'ANA', 'Fotografia', 'b.jpg', 'jpg')");
-    EXPECT_GT(valor(QStringLiteral("SELECT MAX(%1) FROM %2").arg(p[1], p[0]).toUtf8().constData()).toInt(), ultima) << t;
+    EXPECT_GT(valor(QStringLiteral("SELECT MAX(%1) FROM %2").arg(p[1], p[0]).toUtf8().constData()).toInt(), ultima)
+        << t;
   }
 }
 

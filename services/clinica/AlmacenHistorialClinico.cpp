@@ -128,6 +128,7 @@ AlmacenHistorialClinico::Resultado AlmacenHistorialClinico::AgregarArchivo(
     if (motivo) *motivo = r.Mensaje(tamanoMaximo);
     return Resultado::Rechazado;
   }
+  if (!caben(bytes, motivo)) return Resultado::Rechazado;
   qint32 n = 0;
   if (!db_.EjecutarSQLParam(QStringLiteral("INSERT INTO ClientesPacientesArchivos (idCliente, idPaciente, Titulo, "
                                            "NombreArchivo, Extension, Contenido, CreadoPor, Creacion) VALUES (?, ?, ?, "
@@ -185,6 +186,25 @@ bool AlmacenHistorialClinico::EliminarArchivo(const QString& idCliente, const QS
       &n, {idArchivo, clave(idCliente), clave(idPaciente)}, {.avisarError = false});
   if (borrados) *borrados = ok ? n : 0;
   return ok;
+}
+
+bool AlmacenHistorialClinico::caben(const QByteArray& bytes, QString* motivo) {
+  // A MariaDB server refuses a statement larger than its packet; the user
+  // is told what to ask for instead of the server's bare error.
+  if (db_.SintaxisSQL() != esSQL_MySQL) return true;
+  if (paquete_ < 0) {
+    clsRecordset rs;
+    paquete_ = db_.AbrirRs(rs, QStringLiteral("SELECT @@max_allowed_packet AS Paquete"), {.avisarError = false}) &&
+                       !rs.Eof()
+                   ? rs.Valor(QStringLiteral("Paquete")).toLongLong()
+                   : 0;
+  }
+  if (paquete_ <= 0 || bytes.size() + kMargenPaquete <= paquete_) return true;
+  if (motivo)
+    *motivo = QStringLiteral("El archivo es mayor de lo que el servidor de base de datos admite (") +
+              QString::number(paquete_ / (1024 * 1024)) +
+              QStringLiteral(" MB). Pida al administrador que aumente max_allowed_packet.");
+  return false;
 }
 
 QString AlmacenHistorialClinico::UltimoError() const {

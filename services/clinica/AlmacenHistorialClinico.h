@@ -102,5 +102,9 @@ class AlmacenHistorialClinico {
   QString UltimoError() const;
 
  private:
+  static constexpr qint64 kMargenPaquete = 64 * 1024;
+  bool caben(const QByteArray& bytes, QString* motivo);
+
   clsDB& db_;
+  qint64 paquete_ = -1;  // the server's largest statement; 0 unknown or no limit
 };

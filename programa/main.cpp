@@ -70,6 +70,7 @@
 #include "clinica/ui/HistoriaPacienteQt.h"
 #include "clinica/ui/CoberturaCuotaQt.h"
 #include "clinica/ui/VentanaPacienteQt.h"
+#include "clinica/ui/HistorialClinicoQt.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -218,6 +219,8 @@ int main(int argc, char** argv) {
   VentanaPacienteQt::Instalar();
   // The order windows cover an instalment with the patient's insurer authorisations.
   CoberturaCuotaQt::Instalar();
+  // The clinical history viewer behind the service history and the specialist's area.
+  HistorialClinicoQt::Instalar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   RegistrarImagenes();

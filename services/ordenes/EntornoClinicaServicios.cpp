@@ -4,6 +4,7 @@
 #include "ServiciosFichas.h"
 #include "busqueda/basBusquedaTouch.h"
 #include "ordenes/IHistoriaPaciente.h"
+#include "ordenes/IHistorialClinico.h"
 
 namespace {
 constexpr qint32 kFichaClientes = 0;
@@ -34,8 +35,9 @@ bool EntornoClinicaServicios::SolicitarHistoriaPaciente(QString& idCliente, QStr
   return !idCliente.isEmpty() && !idPaciente.isEmpty();
 }
 
-void EntornoClinicaServicios::MostrarHistorialClinico(const QString&, const QString&, QObject*) {
-  ServicioVecino::avisarNoDisponible(QStringLiteral("El historial clínico"));
+void EntornoClinicaServicios::MostrarHistorialClinico(const QString& idCliente, const QString& idPaciente,
+                                                      QObject* dueno) {
+  Servicio<IHistorialClinico>()->Mostrar(idCliente, idPaciente, dueno);
 }
 
 bool EntornoClinicaServicios::AbrirFichaServicio(qint32 idOrden, QObject* dueno) {

@@ -13,4 +13,5 @@ inline const QStringList kGuionesDesde42 = {
     QStringLiteral("schema_36o_odontograma.cm"),      QStringLiteral("schema_36s_aseguradoras.cm"),
     QStringLiteral("schema_53a_imagenes.cm"),
     QStringLiteral("schema_36r_fichaclinica.cm"),
+    QStringLiteral("schema_36h_historialclinico.cm"),
 };

@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+#include "archivos/FileTool.h"
+#include "clinica/ArchivosAdjuntos.h"
+#include "ui/DialogosSistema.h"
+
 #include "clsDB.h"
 #include "clsRecordset.h"
 
@@ -20,4 +24,10 @@ bool CapturadorPantalla::CargarImagenDesdeBLOB(clsDB& db, QImage& imagen, const 
 
 QImage CapturadorPantalla::CapturarVentana(QWidget* ventana) {
   return ventana ? ventana->grab().toImage() : QImage();
+}
+
+QString CapturadorPantalla::SeleccionarArchivoAdjunto(QWidget* dueno) {
+  QString titulo = QStringLiteral("Adjuntar Archivo");
+  return DialogosSistema().CDL_SeleccionarArchivo(FileTool().Ruta_MisDocumentos(), QString(),
+                                                  ArchivosAdjuntos::FiltroComun(), dueno, titulo);
 }

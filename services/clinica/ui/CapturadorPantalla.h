@@ -18,4 +18,8 @@ bool CargarImagenDesdeBLOB(clsDB& db, QImage& imagen, const QString& sql, const 
 // The window's contents as a picture.
 QImage CapturarVentana(QWidget* ventana);
 
+// The file the user chooses to attach, from the documents folder, among the
+// attach list's documents, pictures and videos; empty when cancelled.
+QString SeleccionarArchivoAdjunto(QWidget* dueno);
+
 }  // namespace CapturadorPantalla

@@ -19,6 +19,12 @@ const char* const kReferenciasCliente[] = {"Ventas",       "MovimientoCuenta",  
                                            "Puntos",       "Aseguradoras",            "ClientesPacientes",
                                            "ServiciosHistorias"};
 
+// The clinic's tables of one patient that go with it, the record's first:
+// they may name a chart version.
+const char* const kTablasClinicaPaciente[] = {"ClientesPacientesDatosPersonales", "ClientesPacientesHistoriaMedica",
+                                              "ClientesPacientesHistoriaOdontologica", "tlvOdontograma",
+                                              "tlvAnotacionesPaciente", "ClientesPacientesArchivos"};
+
 }  // namespace
 
 HistorialServicios::HistorialServicios(clsDB& db) : db_(db) {}
@@ -207,6 +213,28 @@ bool HistorialServicios::EliminarPaciente(const QString& idCliente, const QStrin
       motivo_ = db_.UltimoError().text();
       ok = false;
     }
+  }
+  // Insurer authorisations are never deleted: a patient that has any stays.
+  if (ok && db_.ExisteTabla(QStringLiteral("AseguradorasClaves"))) {
+    clsRecordset rs;
+    if (!db_.AbrirRsParam(rs,
+                          db_.Sintaxis().LimitarRegistrosSQL(
+                              1, QStringLiteral("SELECT idClave FROM AseguradorasClaves WHERE idCliente = ? AND "
+                                                "idPaciente = ?")),
+                          {idCliente, idPaciente}, {.avisarError = false})) {
+      motivo_ = db_.UltimoError().text();
+      ok = false;
+    } else if (!rs.Eof()) {
+      motivo_ = QStringLiteral("El paciente tiene autorizaciones de aseguradoras.");
+      ok = false;
+    }
+  }
+  // The patient's clinical record and dental charts (their pieces go with
+  // each version), annotations and files.
+  for (const char* t : kTablasClinicaPaciente) {
+    qint32 n = 0;
+    ok = ok && borrar(Paso::Clinica, QLatin1String(t), idCliente, idPaciente, n);
+    r.clinica += n;
   }
   qint32 pacientes = 0;
   ok = ok && borrar(Paso::Historias, QStringLiteral("ServiciosHistorias"), idCliente, idPaciente, r.historias) &&

@@ -70,10 +70,13 @@ class HistorialServicios {
     qint32 planes = 0;
     qint32 desvinculados = 0;
     qint32 historias = 0;
+    // Rows of the clinical record, dental chart versions, annotations and
+    // attached files.
+    qint32 clinica = 0;
     bool clienteEliminado = false;
   };
   // The steps of the deletion, for the failure hook.
-  enum class Paso { Atenciones, Citas, Planes, Desvincular, Historias, Paciente, Cliente, Confirmar };
+  enum class Paso { Atenciones, Citas, Planes, Desvincular, Historias, Clinica, Paciente, Cliente, Confirmar };
 
   explicit HistorialServicios(clsDB& db);
 
@@ -98,12 +101,14 @@ class HistorialServicios {
 
   // The patient has valid orders (then it may not be deleted).
   bool TieneOrdenesValidas(const QString& idCliente, const QString& idPaciente);
-  // Deletes the patient with its attentions, appointments, treatment plans
-  // and histories (orders keep their lines and lose the history number) in
+  // Deletes the patient with its attentions, appointments, treatment plans,
+  // histories, clinical record, dental charts, annotations and attached
+  // files (orders keep their lines and lose the history number) in
   // one transaction, and the customer too when it is not "DEF" and nothing
   // else refers to it: that last step may fail alone (its savepoint is
   // undone) and never fails the deletion. A patient already gone, or with
-  // a valid order by then, deletes nothing. Never asks or tells: false with
+  // a valid order or an insurer authorisation by then, deletes nothing.
+  // Never asks or tells: false with
   // the reason in Motivo() when nothing was deleted.
   bool EliminarPaciente(const QString& idCliente, const QString& idPaciente, Eliminados& e);
   const QString& Motivo() const { return motivo_; }

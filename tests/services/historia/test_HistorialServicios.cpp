@@ -170,6 +170,35 @@ class EliminarPacientePrueba : public PruebaHistorial {
     sql("UPDATE OrdenServicios SET Historia = 40 WHERE idCliente = 'CLI3'");
     sql("UPDATE OrdenServicios SET Valido = 0 WHERE idCliente = 'CLI3'");
     sql("UPDATE OrdenServicios SET Historia = 41 WHERE idCliente = 'CLI1'");
+    // Its clinical record, a dental chart version with a marked piece, an
+    // annotation and a file; and the same of another patient.
+    for (const char* p : {"'CLI3', 'PAC9'", "'CLI1', 'PAC1'"}) {
+      const QString k = QLatin1String(p);
+      for (const char* t : {"ClientesPacientesDatosPersonales", "ClientesPacientesHistoriaMedica",
+                            "ClientesPacientesHistoriaOdontologica", "tlvOdontograma"})
+        sql(QStringLiteral("INSERT INTO %1 (idCliente, idPaciente) VALUES (%2)").arg(QLatin1String(t), k));
+      sql(QStringLiteral("INSERT INTO tlvOdontogramaPiezas (idOdontograma, idPieza, idSeccion, idEstado) SELECT "
+                         "idOdontograma, 16, 4, 'Caries' FROM tlvOdontograma WHERE idCliente = %1")
+              .arg(k.section(u',', 0, 0)));
+      sql(QStringLiteral("INSERT INTO tlvAnotacionesPaciente (idCliente, idPaciente, Anotacion) VALUES (%1, 'nota')")
+              .arg(k));
+      sql(QStringLiteral("INSERT INTO ClientesPacientesArchivos (idCliente, idPaciente, Titulo, NombreArchivo, "
+                         "Extension) VALUES (%1, 'Placa', 'placa.jpg', 'jpg')")
+              .arg(k));
+    }
+  }
+  // The patients whose rows each clinic table holds.
+  QStringList clinica() {
+    QStringList r;
+    for (const char* t : {"ClientesPacientesDatosPersonales", "ClientesPacientesHistoriaMedica",
+                          "ClientesPacientesHistoriaOdontologica", "tlvOdontograma", "tlvAnotacionesPaciente",
+                          "ClientesPacientesArchivos"})
+      r << QLatin1String(t) + u' ' +
+               filas(QStringLiteral("SELECT idPaciente FROM %1 ORDER BY 1").arg(QLatin1String(t))).join(u',');
+    r << QStringLiteral("piezas ") +
+             filas("SELECT O.idPaciente FROM tlvOdontogramaPiezas P INNER JOIN tlvOdontograma O ON "
+                   "O.idOdontograma = P.idOdontograma").join(u',');
+    return r;
   }
 };
 
@@ -184,6 +213,10 @@ TEST_P(EliminarPacientePrueba, SeVaConTodoLoSuyoYSoloLoSuyo) {
   EXPECT_EQ(e.planes, 3);
   EXPECT_EQ(e.desvinculados, 1);
   EXPECT_EQ(e.historias, 1);
+  // Three record rows, one chart version (its piece goes with it), one
+  // annotation, one file.
+  EXPECT_EQ(e.clinica, 6);
+  for (const QString& l : clinica()) EXPECT_TRUE(l.endsWith(QStringLiteral(" PAC1"))) << l.toStdString();
   // Its not valid order still names the customer: the customer stays.
   EXPECT_FALSE(e.clienteEliminado);
   EXPECT_EQ(filas(QStringLiteral("SELECT idCliente, idPaciente FROM ClientesPacientes ORDER BY 1, 2")),
@@ -252,8 +285,8 @@ TEST_P(EliminarPacientePrueba, ElClienteSeVaSoloCuandoNadaLoNombra) {
 }
 
 TEST_P(EliminarPacientePrueba, UnaFallaEnCadaPasoNoBorraNada) {
-  for (Paso falla : {Paso::Atenciones, Paso::Citas, Paso::Planes, Paso::Desvincular, Paso::Historias, Paso::Paciente,
-                     Paso::Confirmar}) {
+  for (Paso falla : {Paso::Atenciones, Paso::Citas, Paso::Planes, Paso::Desvincular, Paso::Historias, Paso::Clinica,
+                     Paso::Paciente, Paso::Confirmar}) {
     SCOPED_TRACE(static_cast<int>(falla));
     const QStringList antes = huella();
     HistorialServicios h(db_);
@@ -261,8 +294,25 @@ TEST_P(EliminarPacientePrueba, UnaFallaEnCadaPasoNoBorraNada) {
     HistorialServicios::Eliminados e;
     EXPECT_FALSE(h.EliminarPaciente(QStringLiteral("CLI3"), QStringLiteral("PAC9"), e));
     EXPECT_EQ(huella(), antes);
+    EXPECT_EQ(clinica().join(u'\n').count(QStringLiteral("PAC9")), 7);
     EXPECT_EQ(db_.NivelTransaccion(), 0);
   }
+}
+
+// An insurer's authorisation is never deleted: its patient stays, whole.
+TEST_P(EliminarPacientePrueba, ConAutorizacionesDeAseguradoraNoSeElimina) {
+  sql("INSERT INTO Aseguradoras (idAseguradora, Descripcion, idCliente) VALUES ('SEG', 'SEGUROS', 'CLI1')");
+  sql("INSERT INTO AseguradorasPlanes (idAseguradora, idPlan) VALUES ('SEG', 'ORO')");
+  sql("INSERT INTO AseguradorasBaremos (idAseguradora, idPlan, CodigoBaremo) VALUES ('SEG', 'ORO', 'C1')");
+  sql("INSERT INTO AseguradorasClaves (idAseguradora, idPlan, CodigoBaremo, idCliente, idPaciente) VALUES ('SEG', "
+      "'ORO', 'C1', 'CLI3', 'PAC9')");
+  const QStringList antes = huella();
+  HistorialServicios h(db_);
+  HistorialServicios::Eliminados e;
+  EXPECT_FALSE(h.EliminarPaciente(QStringLiteral("CLI3"), QStringLiteral("PAC9"), e));
+  EXPECT_EQ(h.Motivo(), QStringLiteral("El paciente tiene autorizaciones de aseguradoras."));
+  EXPECT_EQ(huella(), antes);
+  EXPECT_EQ(clinica().join(u'\n').count(QStringLiteral("PAC9")), 7);
 }
 
 TEST_P(EliminarPacientePrueba, SinLasTablasDeLaClinicaNoHayNadaQueBorrarEnEllas) {

@@ -52,6 +52,8 @@ frmSeleccionar::frmSeleccionar(QWidget* parent) : QDialog(parent) {
   connect(bCancelar_, &QPushButton::clicked, this, &frmSeleccionar::Cancelar);
   connect(lv_, &QListWidget::itemDoubleClicked, this, &frmSeleccionar::Aceptar);
 
+  // The pictures are all from a free icon theme, no company's logo among
+  // them, so the window carries no trademark notice.
   LlenarCatalogo();
   resize(560, 420);
 }

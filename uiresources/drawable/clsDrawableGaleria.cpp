@@ -129,5 +129,17 @@ QIcon clsDrawableGaleria::ObtenerIcono(int Puntero, TamanoBaseIcono Tamano) cons
   TablaImagenes::Entrada e = Tabla().entrada(Puntero);
   const int ancho = AnchoImagen(Tamano);
   e.tamano = QSize(ancho, ancho);
-  return QIcon(QPixmap::fromImage(dibujo(e)));
+  QIcon icono(QPixmap::fromImage(dibujo(e)));
+  // On a high-density screen the same logical width in its real pixels, so
+  // Qt's scaling draws it sharp.
+  const QScreen* pantalla = QGuiApplication::primaryScreen();
+  const qreal razon = pantalla ? pantalla->devicePixelRatio() : 1.0;
+  if (razon > 1.0) {
+    const int lado = static_cast<int>(std::ceil(ancho * razon));
+    e.tamano = QSize(lado, lado);
+    QPixmap px = QPixmap::fromImage(dibujo(e));
+    px.setDevicePixelRatio(razon);
+    icono.addPixmap(px);
+  }
+  return icono;
 }

@@ -1,11 +1,11 @@
 #pragma once
-#include <QStyledItemDelegate>
+#include "ordenes/ui/DelegadoBloques.h"
 
 // An appointment in the specialist's list: three blocks side by side, each
 // wrapped in its own width: the start, the patient's name (bold) and the
 // activity. The texts come from the item's roles and are drawn as they
 // are, never read as markup.
-class DelegadoCitaEspecialista : public QStyledItemDelegate {
+class DelegadoCitaEspecialista : public DelegadoBloques {
   Q_OBJECT
  public:
   static constexpr int RolFechaHora = Qt::UserRole + 1;
@@ -15,14 +15,12 @@ class DelegadoCitaEspecialista : public QStyledItemDelegate {
   static constexpr int kRelleno = 3;
   static constexpr int kMargen = 5;
 
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  void paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
-  QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
+  explicit DelegadoCitaEspecialista(QObject* parent = nullptr)
+      : DelegadoBloques({{kAnchos[0], kAnchos[1], kAnchos[2]}, kRelleno, kMargen, 1}, parent) {}
 
   // The text of a block as drawn: its line breaks (CR, LF or CR LF) each one.
   static QString Texto(const QModelIndex& indice, int bloque);
 
- private:
-  static QRect bloque(const QFontMetrics& fm, int x, const QString& texto, int ancho);
+ protected:
+  QString TextoBloque(const QModelIndex& indice, int bloque) const override { return Texto(indice, bloque); }
 };

@@ -1,10 +1,10 @@
 #pragma once
-#include <QStyledItemDelegate>
+#include "ordenes/ui/DelegadoBloques.h"
 
 // The item of a service line in the simplified order window's service
 // list: three blocks side by side, each wrapped in its own width: the code
 // over the amount (bold), the description and the servers.
-class DelegadoServicioLite : public QStyledItemDelegate {
+class DelegadoServicioLite : public DelegadoBloques {
   Q_OBJECT
  public:
   static constexpr int RolCodigo = Qt::UserRole + 1;
@@ -15,12 +15,6 @@ class DelegadoServicioLite : public QStyledItemDelegate {
   static constexpr int kRelleno = 2;
   static constexpr int kMargen = 2;
 
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  void paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
-  QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
-
- private:
-  // The rectangle each block's text takes, from the item's top left.
-  static QRect bloque(const QFontMetrics& fm, int x, const QString& texto, int ancho);
+  explicit DelegadoServicioLite(QObject* parent = nullptr)
+      : DelegadoBloques({{kAnchos[0], kAnchos[1], kAnchos[2]}, kRelleno, kMargen, 0}, parent) {}
 };

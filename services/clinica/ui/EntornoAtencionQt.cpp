@@ -40,5 +40,5 @@ bool EntornoAtencionQt::MostrarHistorialServicios(const PeticionHistorial& p, Re
 }
 
 void EntornoAtencionQt::CitasProgramadas(QObject* dueno) {
-  VentanasClinica::AbrirCitasEspecialista(qobject_cast<QWidget*>(dueno));
+  VentanasClinica::AbrirCitasEsp(qobject_cast<QWidget*>(dueno));
 }

@@ -23,6 +23,6 @@ bool AbrirFichaClinica(const QString& idCliente, const QString& idPaciente, QWid
 void AbrirHistorialClinico(const QString& idCliente, const QString& idPaciente, QWidget* dueno);
 
 // The specialist's appointments of a day.
-void AbrirCitasEspecialista(QWidget* dueno);
+void AbrirCitasEsp(QWidget* dueno);
 
 }  // namespace VentanasClinica

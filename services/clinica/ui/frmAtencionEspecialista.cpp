@@ -44,7 +44,7 @@ frmAtencionEspecialista::frmAtencionEspecialista(clsDB* db, std::shared_ptr<Ento
   PermisoOK(db_ && seguridad->VerificarPermiso(kPermiso, QString(), QString(), false, false));
   PermitirEdicion(PermisoOK());
   if (!PermisoOK()) return;
-  area_ = std::make_unique<AtencionEspecialista>(*db_, seguridad->CodigoCompania(),
+  area_ = std::make_unique<AreaAtencion>(*db_, seguridad->CodigoCompania(),
                                                  personal ? *personal : seguridad->VendedorAsignado());
   if (!ZelC_ConfiguracionesVentana::CargarListView(lista_)) Zel_ManejoVentanas::EstablecerAnchosColumnas(lista_, kAnchos);
   MostrarEspecialista();
@@ -165,7 +165,7 @@ void frmAtencionEspecialista::LlenarLista() {
       items << it;
     }
     lista_->addTopLevelItems(items);
-    contador_->setText(AtencionEspecialista::Rotulo(items.size()));
+    contador_->setText(AreaAtencion::Rotulo(items.size()));
   }
   lista_->setVisible(true);
 }
@@ -186,20 +186,20 @@ void frmAtencionEspecialista::AtenderSeleccionado() {
   const qint32 id = AtencionSeleccionada();
   if (id <= 0) return;
   DatosAtencion a;
-  const AtencionEspecialista::Estado estado = area_->Verificar(id, a);
+  const AreaAtencion::Estado estado = area_->Verificar(id, a);
   switch (estado) {
-    case AtencionEspecialista::Estado::NoEncontrada:
+    case AreaAtencion::Estado::NoEncontrada:
       LlenarLista();
       return;
-    case AtencionEspecialista::Estado::Caduca:
-    case AtencionEspecialista::Estado::OtroPersonal:
-      avisar(AtencionEspecialista::Mensaje(estado, a));
+    case AreaAtencion::Estado::Caduca:
+    case AreaAtencion::Estado::OtroPersonal:
+      avisar(AreaAtencion::Mensaje(estado, a));
       LlenarLista();
       return;
-    case AtencionEspecialista::Estado::Pagada:
-      avisar(AtencionEspecialista::Mensaje(estado, a));
+    case AreaAtencion::Estado::Pagada:
+      avisar(AreaAtencion::Mensaje(estado, a));
       return;
-    case AtencionEspecialista::Estado::Lista:
+    case AreaAtencion::Estado::Lista:
       break;
   }
   EntornoAtencion::PeticionHistorial p;
@@ -229,7 +229,7 @@ void frmAtencionEspecialista::PreguntarRemision(qint32 idAtencion) {
   if (!AtencionesClientes::CargarAtencion(*db_, idAtencion, a)) return;
   UbicacionAtencion u;
   if (!entorno_->ElegirUbicacion(*db_, a, true, u)) return;
-  if (!area_->Remitir(idAtencion, u)) avisar(AtencionEspecialista::Mensaje(AtencionEspecialista::Estado::Caduca, a));
+  if (!area_->Remitir(idAtencion, u)) avisar(AreaAtencion::Mensaje(AreaAtencion::Estado::Caduca, a));
   LlenarLista();
 }
 

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 #include <memory>
 
-#include "clinica/AtencionEspecialista.h"
+#include "clinica/AreaAtencion.h"
 #include "fichas/ui/FichaRegistro.h"
 
 class EntornoAtencion;
@@ -71,7 +71,7 @@ class frmAtencionEspecialista : public FichaRegistro {
 
   clsDB* db_ = nullptr;
   std::shared_ptr<EntornoAtencion> entorno_;
-  std::unique_ptr<AtencionEspecialista> area_;
+  std::unique_ptr<AreaAtencion> area_;
   QTreeWidget* lista_ = nullptr;
   QLabel* etiqueta0_ = nullptr;
   QLabel* etiqueta1_ = nullptr;

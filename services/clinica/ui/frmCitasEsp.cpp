@@ -9,9 +9,9 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
-#include "clinica/CitasEspecialista.h"
+#include "clinica/CitasEsp.h"
 #include "clinica/EntornoClinica.h"
-#include "clinica/ui/DelegadoCitaEspecialista.h"
+#include "clinica/ui/DelegadoCitaEsp.h"
 #include "clinica/ui/VentanasClinica.h"
 #include "clsDB.h"
 #include "entorno/RegionalVelmora.h"
@@ -49,11 +49,11 @@ frmCitasEsp::frmCitasEsp(clsDB& db, std::shared_ptr<EntornoClinica> entorno, QWi
   auto* etCitas = new QLabel(QStringLiteral("Citas asignadas"));
   lista_ = new QListWidget;
   lista_->setObjectName(QStringLiteral("lCitas"));
-  lista_->setItemDelegate(new DelegadoCitaEspecialista(lista_));
+  lista_->setItemDelegate(new DelegadoCitaEsp(lista_));
   lista_->setSelectionMode(QAbstractItemView::SingleSelection);
   lista_->setUniformItemSizes(false);
-  lista_->setMinimumSize(DelegadoCitaEspecialista::kAnchos[0] + DelegadoCitaEspecialista::kAnchos[1] +
-                             DelegadoCitaEspecialista::kAnchos[2] + 2 * DelegadoCitaEspecialista::kMargen + 24,
+  lista_->setMinimumSize(DelegadoCitaEsp::kAnchos[0] + DelegadoCitaEsp::kAnchos[1] +
+                             DelegadoCitaEsp::kAnchos[2] + 2 * DelegadoCitaEsp::kMargen + 24,
                          320);
   etCitas->setBuddy(lista_);
   cerrar_ = new QPushButton(QStringLiteral("&Cerrar"));
@@ -84,14 +84,14 @@ frmCitasEsp::~frmCitasEsp() = default;
 
 void frmCitasEsp::CargarCitas() {
   lista_->clear();
-  std::vector<CitaEspecialista> citas;
-  if (!CitasEspecialista(db_, compania_, servidor_).Leer(calendario_->selectedDate(), citas)) return;
-  for (const CitaEspecialista& c : citas) {
+  std::vector<CitaEsp> citas;
+  if (!CitasEsp(db_, compania_, servidor_).Leer(calendario_->selectedDate(), citas)) return;
+  for (const CitaEsp& c : citas) {
     auto* it = new QListWidgetItem(lista_);
     const QString fecha = c.FechaHora.isValid() ? FormatoValores::formatear(c.FechaHora, kMascaraFechaHora) : QString();
-    it->setData(DelegadoCitaEspecialista::RolFechaHora, fecha);
-    it->setData(DelegadoCitaEspecialista::RolNombre, c.Nombre);
-    it->setData(DelegadoCitaEspecialista::RolActividad, c.Actividad);
+    it->setData(DelegadoCitaEsp::RolFechaHora, fecha);
+    it->setData(DelegadoCitaEsp::RolNombre, c.Nombre);
+    it->setData(DelegadoCitaEsp::RolActividad, c.Actividad);
     it->setData(kRolCliente, c.idCliente);
     it->setData(kRolPaciente, c.idPaciente);
     // What a screen reader says and a search by keyboard finds; the

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "clinica/CitaEspecialista.h"
+#include "clinica/CitaEsp.h"
 
 class EntornoClinica;
 class QCalendarWidget;

@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "PruebaCitasEsp.h"
-#include "clinica/ui/DelegadoCitaEspecialista.h"
+#include "clinica/ui/DelegadoCitaEsp.h"
 #include "clinica/ui/DelegadoMuestraColor.h"
 #include "clinica/ui/EntornoAtencionQt.h"
 #include "clinica/ui/frmCitasEsp.h"
@@ -154,7 +154,7 @@ class VentanaCitas : public PruebaCitasEsp {
   }
   static QStringList nombres(QListWidget* l) {
     QStringList r;
-    for (int i = 0; i < l->count(); ++i) r << DelegadoCitaEspecialista::Texto(l->model()->index(i, 0), 1);
+    for (int i = 0; i < l->count(); ++i) r << DelegadoCitaEsp::Texto(l->model()->index(i, 0), 1);
     return r;
   }
   static void dobleClic(QListWidget* l, int fila) {
@@ -173,13 +173,13 @@ TEST_P(VentanaCitas, TheServersTodayAndAnotherDayChosen) {
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Citas programadas"));
   EXPECT_EQ(f->Calendario()->selectedDate(), QDate(2026, 12, 31));
   QListWidget* l = f->lCitas();
-  ASSERT_NE(qobject_cast<DelegadoCitaEspecialista*>(l->itemDelegate()), nullptr);
+  ASSERT_NE(qobject_cast<DelegadoCitaEsp*>(l->itemDelegate()), nullptr);
   EXPECT_EQ(nombres(l), (QStringList{QStringLiteral("Ana O'Hara & \"Hijos\"\nPérez (Primera Vez)"),
                                       QStringLiteral("PAC1"), QStringLiteral("PAC2")}));
   const QModelIndex ultima = l->model()->index(2, 0);
-  EXPECT_EQ(DelegadoCitaEspecialista::Texto(ultima, 2), QStringLiteral("Control\nmensual\nde <b>rutina</b>\nfinal"));
-  EXPECT_FALSE(DelegadoCitaEspecialista::Texto(ultima, 0).isEmpty());
-  EXPECT_EQ(DelegadoCitaEspecialista::Texto(l->model()->index(0, 0), 2), QString());
+  EXPECT_EQ(DelegadoCitaEsp::Texto(ultima, 2), QStringLiteral("Control\nmensual\nde <b>rutina</b>\nfinal"));
+  EXPECT_FALSE(DelegadoCitaEsp::Texto(ultima, 0).isEmpty());
+  EXPECT_EQ(DelegadoCitaEsp::Texto(l->model()->index(0, 0), 2), QString());
   // The entries are tall enough for their wrapped lines.
   EXPECT_GT(l->visualItemRect(l->item(2)).height(), l->visualItemRect(l->item(1)).height());
 

@@ -5,17 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "PruebaCitasEsp.h"
-#include "clinica/CitasEspecialista.h"
+#include "clinica/CitasEsp.h"
 
 namespace {
 
 class Citas : public PruebaCitasEsp {
  protected:
   QStringList leer(const QString& servidor, const QDate& dia = QDate(2026, 12, 31)) {
-    std::vector<CitaEspecialista> v;
-    EXPECT_TRUE(CitasEspecialista(db_, QStringLiteral("DEF"), servidor).Leer(dia, v));
+    std::vector<CitaEsp> v;
+    EXPECT_TRUE(CitasEsp(db_, QStringLiteral("DEF"), servidor).Leer(dia, v));
     QStringList r;
-    for (const CitaEspecialista& c : v)
+    for (const CitaEsp& c : v)
       r << QStringLiteral("%1|%2/%3|%4|%5")
                .arg(c.FechaHora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), c.idCliente, c.idPaciente, c.Nombre,
                     c.Actividad);
@@ -60,7 +60,7 @@ TEST(SaltosDeLinea, CrLfAndCrLfAreEachOneBreak) {
   } casos[] = {{"a\r\nb", "a\nb"}, {"a\rb", "a\nb"}, {"a\nb", "a\nb"}, {"a\r\n\r\nb", "a\n\nb"},
                {"a\n\rb", "a\n\nb"}, {"sin", "sin"}, {"", ""}};
   for (const auto& c : casos)
-    EXPECT_EQ(CitasEspecialista::SaltosDeLinea(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.salida)) << c.entrada;
+    EXPECT_EQ(CitasEsp::SaltosDeLinea(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.salida)) << c.entrada;
 }
 
 VELMORA_EN_CADA_MOTOR(Citas);

@@ -6,7 +6,7 @@
 #include "clinica/ui/frmCitasEsp.h"
 #include "nucleo/Core.h"
 
-void VentanasClinica::AbrirCitasEspecialista(QWidget* dueno) {
+void VentanasClinica::AbrirCitasEsp(QWidget* dueno) {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) {
     ServicioVecino::avisarNoDisponible(QStringLiteral("Las citas programadas"));

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "clinica/CitaEspecialista.h"
+#include "clinica/CitaEsp.h"
 
 class clsDB;
 
@@ -11,14 +11,14 @@ class clsDB;
 // company, only the staff member's own when the user is tied to one, in the
 // order they start. A first-time visitor (no customer or no patient) is
 // named by the name typed for the visit, followed by " (Primera Vez)".
-class CitasEspecialista {
+class CitasEsp {
  public:
-  CitasEspecialista(clsDB& db, const QString& idCompania, const QString& servidor);
+  CitasEsp(clsDB& db, const QString& idCompania, const QString& servidor);
 
   // From 00:00 of the day to 00:00 of the next, that one left out. False
   // when the query failed (the database object has shown why); the list is
   // then empty.
-  bool Leer(const QDate& dia, std::vector<CitaEspecialista>& citas);
+  bool Leer(const QDate& dia, std::vector<CitaEsp>& citas);
 
   static QString NombreMostrado(const QString& idCliente, const QString& idPaciente, const QString& nombrePrimeraVez);
   // CR, LF and CR LF each become one line break.

@@ -9,24 +9,24 @@
 
 class clsDB;
 
-// The specialist's side of the reception queue: the open attentions of the
+// The attending staff's side of the reception queue: the open attentions of the
 // attention area, only the staff member's own when the user is tied to one
 // (codes compared without case), and the checks an attention must pass,
-// re-read from the table, before the specialist works on it. What the
-// service history billed and a referral to another specialist are the only
+// re-read from the table, before the staff member works on it. What the
+// service history billed and a referral to another staff member are the only
 // things written; a referral is guarded by the attention still being in the
 // area and open.
-class AtencionEspecialista {
+class AreaAtencion {
  public:
   enum class Estado { NoEncontrada, Caduca, OtroPersonal, Pagada, Lista };
 
-  AtencionEspecialista(clsDB& db, const QString& idCompania, const QString& personalUsuario);
+  AreaAtencion(clsDB& db, const QString& idCompania, const QString& personalUsuario);
 
   bool LlenarLista(QVector<FilaAtencion>& filas);
   // "Pacientes en Area de Atención (N):".
   static QString Rotulo(qsizetype entradas);
 
-  // The attention as it stands now and whether the specialist may work on it.
+  // The attention as it stands now and whether this staff member may work on it.
   Estado Verificar(qint32 idAtencion, DatosAtencion& datos);
   // The refusal shown for a state (empty for Lista and NoEncontrada).
   static QString Mensaje(Estado estado, const DatosAtencion& datos);

@@ -1,4 +1,4 @@
-#include "clinica/CitasEspecialista.h"
+#include "clinica/CitasEsp.h"
 
 #include <QTime>
 
@@ -17,23 +17,23 @@ const QString kOrden = QStringLiteral(" ORDER BY C.FechaInicio, C.idCita");
 
 }  // namespace
 
-CitasEspecialista::CitasEspecialista(clsDB& db, const QString& idCompania, const QString& servidor)
+CitasEsp::CitasEsp(clsDB& db, const QString& idCompania, const QString& servidor)
     : db_(db), compania_(idCompania), servidor_(servidor.trimmed()) {}
 
-QString CitasEspecialista::SaltosDeLinea(const QString& texto) {
+QString CitasEsp::SaltosDeLinea(const QString& texto) {
   QString t = texto;
   t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return t;
 }
 
-QString CitasEspecialista::NombreMostrado(const QString& idCliente, const QString& idPaciente,
+QString CitasEsp::NombreMostrado(const QString& idCliente, const QString& idPaciente,
                                           const QString& nombrePrimeraVez) {
   if (!idCliente.trimmed().isEmpty() && !idPaciente.trimmed().isEmpty()) return SaltosDeLinea(idPaciente);
   return SaltosDeLinea(nombrePrimeraVez) + QStringLiteral(" (Primera Vez)");
 }
 
-bool CitasEspecialista::Leer(const QDate& dia, std::vector<CitaEspecialista>& citas) {
+bool CitasEsp::Leer(const QDate& dia, std::vector<CitaEsp>& citas) {
   citas.clear();
   if (!dia.isValid()) return false;
   const QDateTime desde(dia, QTime(0, 0));
@@ -48,7 +48,7 @@ bool CitasEspecialista::Leer(const QDate& dia, std::vector<CitaEspecialista>& ci
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs, sql, valores, {.soloAvance = true})) return false;
   for (; !rs.Eof(); rs.MoveNext()) {
-    CitaEspecialista c;
+    CitaEsp c;
     const QString cliente = rs.Texto(QStringLiteral("Cliente")).trimmed();
     const QString paciente = rs.Texto(QStringLiteral("Paciente")).trimmed();
     c.Nombre = NombreMostrado(cliente, paciente, rs.Texto(QStringLiteral("NombrePrimeraVez")));

@@ -1,11 +1,11 @@
 #pragma once
 #include "ordenes/ui/DelegadoBloques.h"
 
-// An appointment in the specialist's list: three blocks side by side, each
+// An appointment in the staff member's list: three blocks side by side, each
 // wrapped in its own width: the start, the patient's name (bold) and the
 // activity. The texts come from the item's roles and are drawn as they
 // are, never read as markup.
-class DelegadoCitaEspecialista : public DelegadoBloques {
+class DelegadoCitaEsp : public DelegadoBloques {
   Q_OBJECT
  public:
   static constexpr int RolFechaHora = Qt::UserRole + 1;
@@ -15,7 +15,7 @@ class DelegadoCitaEspecialista : public DelegadoBloques {
   static constexpr int kRelleno = 3;
   static constexpr int kMargen = 5;
 
-  explicit DelegadoCitaEspecialista(QObject* parent = nullptr)
+  explicit DelegadoCitaEsp(QObject* parent = nullptr)
       : DelegadoBloques({{kAnchos[0], kAnchos[1], kAnchos[2]}, kRelleno, kMargen, 1}, parent) {}
 
   // The text of a block as drawn: its line breaks (CR, LF or CR LF) each one.

@@ -3,17 +3,17 @@
 // attention passes when re-read, what the history billed written alone,
 // and a referral only while the patient is still in the area.
 #include "PruebaAtencion.h"
-#include "clinica/AtencionEspecialista.h"
+#include "clinica/AreaAtencion.h"
 #include "clsDB.h"
 
 namespace {
 
-using Estado = AtencionEspecialista::Estado;
+using Estado = AreaAtencion::Estado;
 
 class Especialista : public PruebaAtencion {
  protected:
-  AtencionEspecialista area(const char* personal) {
-    return AtencionEspecialista(db_, QStringLiteral("DEF"), QString::fromLatin1(personal));
+  AreaAtencion area(const char* personal) {
+    return AreaAtencion(db_, QStringLiteral("DEF"), QString::fromLatin1(personal));
   }
   QList<qint32> lista(const char* personal) {
     QVector<FilaAtencion> f;
@@ -35,7 +35,7 @@ TEST_P(Especialista, CadaUnoVeLosSuyosDelAreaYSinPersonalTodos) {
   EXPECT_EQ(lista("dr1"), QList<qint32>{dr1});
   EXPECT_EQ(lista("DR2"), QList<qint32>{dr2});
   EXPECT_EQ(lista(""), (QList<qint32>{dr1, dr2}));
-  EXPECT_EQ(AtencionEspecialista::Rotulo(2), QStringLiteral("Pacientes en Area de Atención (2):"));
+  EXPECT_EQ(AreaAtencion::Rotulo(2), QStringLiteral("Pacientes en Area de Atención (2):"));
   QString nombre;
   EXPECT_TRUE(area("dr1").NombrePersonal(nombre));
   EXPECT_EQ(nombre, QStringLiteral("DRA. RUIZ"));
@@ -69,18 +69,18 @@ TEST_P(Especialista, LaAtencionReleidaDecideSiSeAtiende) {
   DatosAtencion d;
   EXPECT_EQ(area("DR1").Verificar(99999, d), Estado::NoEncontrada);
   d.Personal = QStringLiteral("DR2");
-  EXPECT_EQ(AtencionEspecialista::Mensaje(Estado::Caduca, d),
+  EXPECT_EQ(AreaAtencion::Mensaje(Estado::Caduca, d),
             QStringLiteral("Este renglón está caduco, se refrescará el listado"));
-  EXPECT_EQ(AtencionEspecialista::Mensaje(Estado::OtroPersonal, d),
+  EXPECT_EQ(AreaAtencion::Mensaje(Estado::OtroPersonal, d),
             QStringLiteral("Este paciente está asignado a otro personal: DR2, favor consulte en la recepción si desea "
                            "que este paciente sea asignado a Ud."));
-  EXPECT_EQ(AtencionEspecialista::Mensaje(Estado::Pagada, d), QStringLiteral("Este renglón ya aparece como pagado"));
+  EXPECT_EQ(AreaAtencion::Mensaje(Estado::Pagada, d), QStringLiteral("Este renglón ya aparece como pagado"));
 }
 
 TEST_P(Especialista, LoFacturadoSeEscribeSoloYLaRemisionSoloEnElArea) {
   const qint32 id = atencion("idCompania, Posicion, Personal, idServicio", "'DEF', 1, 'DR1', 5");
   const char* cols = "Posicion, idVenta, idMovimientoCuenta, idServicio, Personal, Finiquitado + 0";
-  AtencionEspecialista a = area("DR1");
+  AreaAtencion a = area("DR1");
   // Nothing returned: nothing written.
   EXPECT_TRUE(a.RegistrarPagoAtencion(id, 0, 0, 0));
   EXPECT_EQ(fila(id, cols), QStringLiteral("1|NULL|NULL|5|DR1|0"));

@@ -1,4 +1,4 @@
-#include "clinica/AtencionEspecialista.h"
+#include "clinica/AreaAtencion.h"
 
 #include <QVariantList>
 
@@ -10,10 +10,10 @@
 
 #include <QSqlQuery>
 
-AtencionEspecialista::AtencionEspecialista(clsDB& db, const QString& idCompania, const QString& personalUsuario)
+AreaAtencion::AreaAtencion(clsDB& db, const QString& idCompania, const QString& personalUsuario)
     : db_(db), compania_(idCompania), personal_(personalUsuario.trimmed()) {}
 
-bool AtencionEspecialista::LlenarLista(QVector<FilaAtencion>& filas) {
+bool AreaAtencion::LlenarLista(QVector<FilaAtencion>& filas) {
   QString condicion = QStringLiteral("A.Posicion = 1 AND ");
   QVariantList p;
   if (!personal_.isEmpty()) {
@@ -33,11 +33,11 @@ bool AtencionEspecialista::LlenarLista(QVector<FilaAtencion>& filas) {
   return true;
 }
 
-QString AtencionEspecialista::Rotulo(qsizetype entradas) {
+QString AreaAtencion::Rotulo(qsizetype entradas) {
   return QStringLiteral("Pacientes en Area de Atención (") + QString::number(entradas) + QStringLiteral("):");
 }
 
-AtencionEspecialista::Estado AtencionEspecialista::Verificar(qint32 idAtencion, DatosAtencion& datos) {
+AreaAtencion::Estado AreaAtencion::Verificar(qint32 idAtencion, DatosAtencion& datos) {
   if (idAtencion <= 0 || !AtencionesClientes::CargarAtencion(db_, idAtencion, datos)) return Estado::NoEncontrada;
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs,
@@ -53,7 +53,7 @@ AtencionEspecialista::Estado AtencionEspecialista::Verificar(qint32 idAtencion, 
   return Estado::Lista;
 }
 
-QString AtencionEspecialista::Mensaje(Estado estado, const DatosAtencion& datos) {
+QString AreaAtencion::Mensaje(Estado estado, const DatosAtencion& datos) {
   switch (estado) {
     case Estado::Caduca:
       return QStringLiteral("Este renglón está caduco, se refrescará el listado");
@@ -69,7 +69,7 @@ QString AtencionEspecialista::Mensaje(Estado estado, const DatosAtencion& datos)
   return {};
 }
 
-bool AtencionEspecialista::RegistrarPagoAtencion(qint32 idAtencion, qint32 idVenta, qint32 idMovimientoCuenta,
+bool AreaAtencion::RegistrarPagoAtencion(qint32 idAtencion, qint32 idVenta, qint32 idMovimientoCuenta,
                                                  qint32 idServicio) {
   QStringList sets;
   QVariantList p;
@@ -89,7 +89,7 @@ bool AtencionEspecialista::RegistrarPagoAtencion(qint32 idAtencion, qint32 idVen
          filas == 1;
 }
 
-bool AtencionEspecialista::Remitir(qint32 idAtencion, const UbicacionAtencion& u) {
+bool AreaAtencion::Remitir(qint32 idAtencion, const UbicacionAtencion& u) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   auto nulo = [](const QString& t) { return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t); };
   qint32 filas = 0;
@@ -100,7 +100,7 @@ bool AtencionEspecialista::Remitir(qint32 idAtencion, const UbicacionAtencion& u
          filas == 1;
 }
 
-bool AtencionEspecialista::NombrePersonal(QString& nombre) {
+bool AreaAtencion::NombrePersonal(QString& nombre) {
   if (personal_.isEmpty()) return false;
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT Nombre FROM Personal WHERE idPersonal = ?"), {personal_},

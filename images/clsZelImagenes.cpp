@@ -12,6 +12,9 @@
 #include "IAplicacion.h"
 #include "ICuadroImagen.h"
 #include "IConectorModulos.h"
+#include "IVentanaConImagen.h"
+#include "IVentanasImagenes.h"
+#include "RegistroServicios.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -77,10 +80,10 @@ void clsZelImagenes::ModoImagen(int modo) {
   maxY_ = y;
 }
 
-void clsZelImagenes::Preparar(std::function<bool()> agregando, ICuadroImagen* cuadro, const QString& vModulo,
+void clsZelImagenes::Preparar(IVentanaConImagen* ventana, ICuadroImagen* cuadro, const QString& vModulo,
                               int vOrigenImagen, int vModoImagen) {
   ModoImagen(vModoImagen);
-  SetFormOrigen(std::move(agregando));
+  SetFormOrigen(ventana);
   SetpbpbFoto(cuadro);
   Modulo(vModulo);
   OrigenImagen(vOrigenImagen);
@@ -250,7 +253,7 @@ bool clsZelImagenes::CargarImagenEnFicha(const QString& idOrigen, int idImagen) 
   if (cuadro_) cuadro_->MostrarImagen(QImage());
   clsRecordset rs;
   if (!abrirSeleccionCarga(rs, QStringLiteral("idImagen, Imagen"), idOrigen, idImagen) || rs.Eof()) return false;
-  if (!ignorarAgregar_ && agregando_ && agregando_()) return false;
+  if (!ignorarAgregar_ && ventana_ && ventana_->Agregar()) return false;
   imagen_ = clsGDIPlus::LeerImagenExterna(rs.Bytes(QStringLiteral("Imagen")));
   DibujarTHN();
   return !imagen_.isNull();
@@ -331,3 +334,40 @@ void clsZelImagenes::BorrarImagenCache() {
   }
   cache_.reset();  // removes the folder
 }
+
+// The record window's photo button and its picture box's click.
+void clsZelImagenes::EventoPBFicha_Click() {
+  if (!ventana_ || !ventana_->PermitirEdicion()) return;
+  ventana_->FocoSafe(true);
+  FormularioImagen(imagen_);
+}
+
+void clsZelImagenes::EventoPBFicha_DragOverImagen(const QMimeData*, int& Effect) { Effect = 0; }
+
+void clsZelImagenes::EventoPBFicha_DragDropImagen(const QMimeData*, int& Effect) { Effect = 0; }
+
+bool clsZelImagenes::FormularioImagen(QImage& pbFoto) {
+  QImage resultado = pbFoto;
+  // A change sets the flag; an unchanged close keeps the flag it had.
+  if (Servicio<IVentanasImagenes>()->FormularioImagen(ventana_, resultado)) {
+    modificada_ = true;
+    pbFoto = resultado;
+  }
+  DibujarTHN();
+  return false;
+}
+
+// The browser binds the store to itself while it is open; the record
+// window and its box come back afterwards, the picture and the flag as the
+// browser left them.
+bool clsZelImagenes::FormExaminarImagen(const QString& vidOrigen, int vidOrigenN, int& ImagenResultado) {
+  IVentanaConImagen* const ventana = ventana_;
+  ICuadroImagen* const cuadro = cuadro_;
+  const bool permitirEdicion = ventana && ventana->PermitirEdicion();
+  ImagenResultado = Servicio<IVentanasImagenes>()->FormExaminarImagen(*this, vidOrigen, vidOrigenN, permitirEdicion);
+  ventana_ = ventana;
+  cuadro_ = cuadro;
+  return false;
+}
+
+bool clsZelImagenes::CargarDesdeURL(const QString&, qint64) { return false; }

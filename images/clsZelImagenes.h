@@ -14,6 +14,8 @@
 class clsDB;
 class clsRecordset;
 class ICuadroImagen;
+class IVentanaConImagen;
+class QMimeData;
 class IConectorModulos;
 class QTemporaryDir;
 
@@ -69,12 +71,35 @@ class clsZelImagenes {
   void IgnorarFormularioAgregar(bool v) { ignorarAgregar_ = v; }
   bool IgnorarFormularioAgregar() const { return ignorarAgregar_; }
 
-  // --- Binding. agregando tells whether the record window is adding a new
-  // record; the box is not owned and must outlive the binding.
-  void SetFormOrigen(std::function<bool()> agregando) { agregando_ = std::move(agregando); }
+  // --- Binding. The record window and its picture box are not owned and
+  // must outlive the binding; a null window allows nothing.
+  void SetFormOrigen(IVentanaConImagen* ventana) { ventana_ = ventana; }
+  IVentanaConImagen* FormOrigen() const { return ventana_; }
   void SetpbpbFoto(ICuadroImagen* cuadro) { cuadro_ = cuadro; }
-  void Preparar(std::function<bool()> agregando, ICuadroImagen* cuadro, const QString& vModulo, int vOrigenImagen,
+  ICuadroImagen* pbpbFoto() const { return cuadro_; }
+  void Preparar(IVentanaConImagen* ventana, ICuadroImagen* cuadro, const QString& vModulo, int vOrigenImagen,
                 int vModoImagen = eModoImagenFotografia);
+  clsDB& BaseDatos() const { return db_; }
+
+  // --- The record window's sources of a picture.
+  // The picture box's click: the acquisition window, when the record may
+  // be edited.
+  void EventoPBFicha_Click();
+  // Whether a drag over the picture box may drop: Effect keeps its copy
+  // bit for files, stays for anything else, 0 when the window refuses.
+  void EventoPBFicha_DragOverImagen(const QMimeData* Data, int& Effect);
+  // A dropped picture file (the first of the list) becomes the picture.
+  void EventoPBFicha_DragDropImagen(const QMimeData* Data, int& Effect);
+  // The acquisition window over pbFoto, which receives the result when the
+  // user changed it. Always false.
+  bool FormularioImagen(QImage& pbFoto);
+  // The browser of every picture of the record; ImagenResultado receives
+  // the id chosen (0 when none). Always false.
+  bool FormExaminarImagen(const QString& vidOrigen, int vidOrigenN, int& ImagenResultado);
+  // Downloads the picture at URL (http or https, a download above
+  // maximoBytes dropped) and makes it the current one. False when nothing
+  // was loaded.
+  bool CargarDesdeURL(const QString& URL, qint64 maximoBytes = 5 * 1024 * 1024);
 
   // --- The current picture.
   const QImage& ResultadoImagenDisp() const { return imagen_; }
@@ -131,7 +156,7 @@ class clsZelImagenes {
   void avisarFallo() const;
 
   clsDB& db_;
-  std::function<bool()> agregando_;
+  IVentanaConImagen* ventana_ = nullptr;
   ICuadroImagen* cuadro_ = nullptr;
   QImage imagen_;
   bool modificada_ = false;

@@ -1,18 +1,14 @@
 #include "ui/ImagenesOpcionesZel.h"
 
 #include "ServicioVecino.h"
-#include "fichas/ui/FichaRegistro.h"
+#include "IVentanaConImagen.h"
 
 bool ImagenesOpcionesZel::Preparar(QWidget* ventana, QWidget* cuadroImagen, const QString& modulo, int origen,
                                    int modo) {
   ventana_ = ventana;
   cuadro_ = cuadroImagen ? std::make_unique<CuadroImagenWidget>(cuadroImagen) : nullptr;
-  tienda_.Preparar(
-      [this] {
-        auto* ficha = qobject_cast<FichaRegistro*>(ventana_.data());
-        return ficha && ficha->Agregar();
-      },
-      cuadro_.get(), modulo, origen, modo);
+  // A window that offers nothing of what the store asks allows nothing.
+  tienda_.Preparar(dynamic_cast<IVentanaConImagen*>(ventana), cuadro_.get(), modulo, origen, modo);
   return true;
 }
 

@@ -5,7 +5,9 @@
 #include "FabricaImagenesOpciones.h"
 #include "RegistroServicios.h"
 #include "nucleo/Core.h"
+#include "IVentanasImagenes.h"
 #include "ui/ImagenesOpcionesZel.h"
+#include "ui/VentanasImagenesZel.h"
 
 void RegistrarImagenes() {
   RegistroServicios::Instalar<FabricaImagenesOpciones>(
@@ -14,6 +16,11 @@ void RegistrarImagenes() {
         if (!db) return nullptr;
         return std::make_unique<ImagenesOpcionesZel>(*db);
       }));
+
+  RegistroServicios::Instalar<IVentanasImagenes>(std::make_shared<VentanasImagenesZel>());
 }
 
-void RetirarImagenes() { RegistroServicios::Retirar<FabricaImagenesOpciones>(); }
+void RetirarImagenes() {
+  RegistroServicios::Retirar<IVentanasImagenes>();
+  RegistroServicios::Retirar<FabricaImagenesOpciones>();
+}

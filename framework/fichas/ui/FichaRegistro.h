@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "fichas/ArgumentosLlenarForm.h"
+#include "IVentanaConImagen.h"
 #include "fichas/ui/IVentanaCodigo.h"
 
 class QAbstractButton;
@@ -19,7 +20,7 @@ class QStatusBar;
 //
 // A card never deletes itself: it hides to end its modal show, and whoever
 // opened it reads its values back and then deletes it.
-class FichaRegistro : public QDialog, public IVentanaCodigo {
+class FichaRegistro : public QDialog, public IVentanaCodigo, public IVentanaConImagen {
   Q_OBJECT
 
  public:
@@ -30,13 +31,13 @@ class FichaRegistro : public QDialog, public IVentanaCodigo {
 
   // --- Public values.
   // The current user may open the window; the card works it out itself.
-  bool PermisoOK() const { return permisoOK_; }
+  bool PermisoOK() const override { return permisoOK_; }
   void PermisoOK(bool v) { permisoOK_ = v; }
   // Single-record mode: only the record it was opened on; the card closes
   // after a save, a delete or a cancel.
   bool RegistroUnico() const { return registroUnico_; }
   void RegistroUnico(bool v) { registroUnico_ = v; }
-  bool PermitirEdicion() const { return permitirEdicion_; }
+  bool PermitirEdicion() const override { return permitirEdicion_; }
   void PermitirEdicion(bool v) { permitirEdicion_ = v; }
   bool PermitirAgregar() const { return permitirAgregar_; }
   void PermitirAgregar(bool v) { permitirAgregar_ = v; }
@@ -53,7 +54,7 @@ class FichaRegistro : public QDialog, public IVentanaCodigo {
   bool CampoMostrar() const final { return campoMostrar_; }
   void CampoMostrar(bool v) { campoMostrar_ = v; }
   // The record on screen is new.
-  bool Agregar() const { return agregar_; }
+  bool Agregar() const override { return agregar_; }
   void Agregar(bool v) { agregar_ = v; }
   // Card number; only the generic table-driven card reads it.
   qint32 Ficha() const { return ficha_; }

@@ -14,6 +14,7 @@
 #include "EsquemaDePrueba.h"
 #include "EstacionDiaria.h"
 #include "ICuadroImagen.h"
+#include "IVentanaConImagen.h"
 #include "MensajesGuionados.h"
 #include "clsZelImagenes.h"
 
@@ -28,6 +29,18 @@ class CuadroDePrueba : public ICuadroImagen {
     mostrada = imagen;
     ++veces;
   }
+};
+
+// A record window as the store asks it.
+class VentanaDePrueba : public IVentanaConImagen {
+ public:
+  bool agregando = false, permiso = true, campos = true, edicion = true;
+  int focos = 0;
+  bool Agregar() const override { return agregando; }
+  bool PermisoOK() const override { return permiso; }
+  bool CampoMostrar() const override { return campos; }
+  bool PermitirEdicion() const override { return edicion; }
+  void FocoSafe(bool) override { ++focos; }
 };
 
 inline QImage imagenLisa(int w, int h, QColor color = Qt::darkGreen) {

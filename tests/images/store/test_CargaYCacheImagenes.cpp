@@ -31,9 +31,10 @@ TEST_P(CargaImagenes, CargaLaPrimeraFilaDelModuloYSinCuadroTambien) {
 TEST_P(CargaImagenes, MientrasLaFichaAgregaNoCargaSalvoQueSeIgnore) {
   fila(1, 1, QStringLiteral("ITEM1"), 0, imagenLisa(20, 20));
   CuadroDePrueba cuadro;
-  bool agregando = true;
+  VentanaDePrueba ventana;
+  ventana.agregando = true;
   auto t = std::make_unique<clsZelImagenes>(db_);
-  t->Preparar([&agregando] { return agregando; }, &cuadro, QStringLiteral("Velmora"), kOrigenImagenItem);
+  t->Preparar(&ventana, &cuadro, QStringLiteral("Velmora"), kOrigenImagenItem);
   cuadro.mostrada = imagenLisa(5, 5);
   EXPECT_FALSE(t->CargarImagenEnFicha(QStringLiteral("ITEM1")));
   EXPECT_TRUE(t->ResultadoImagenDisp().isNull());
@@ -42,7 +43,7 @@ TEST_P(CargaImagenes, MientrasLaFichaAgregaNoCargaSalvoQueSeIgnore) {
   EXPECT_TRUE(t->CargarImagenEnFicha(QStringLiteral("ITEM1")));
   EXPECT_FALSE(cuadro.mostrada.isNull());
   t->IgnorarFormularioAgregar(false);
-  agregando = false;
+  ventana.agregando = false;
   EXPECT_TRUE(t->CargarImagenEnFicha(QStringLiteral("ITEM1")));
   // A row whose bytes are no picture loads nothing and empties the box.
   sql(QStringLiteral("UPDATE Imagenes SET Imagen = NULL WHERE idImagen = 1"));

@@ -1,0 +1,3 @@
+#include "IVentanaConImagen.h"
+
+IVentanaConImagen::~IVentanaConImagen() = default;

@@ -60,12 +60,16 @@ QString EscanerSANE::Version() const {
 
 void EscanerSANE::Cancelar() {
   cancelado_ = true;
-  if (abierto_) sane_cancel(static_cast<SANE_Handle>(abierto_));
+  if (abierto_ && !cancelEnviado_) {
+    cancelEnviado_ = true;
+    sane_cancel(static_cast<SANE_Handle>(abierto_));
+  }
 }
 
 EscanerSANE::Resultado EscanerSANE::Adquirir(const QString& dispositivo, QImage& imagen, const Progreso& progreso) {
   error_.clear();
   cancelado_ = false;
+  cancelEnviado_ = false;
   if (!iniciado_) {
     error_ = QStringLiteral("El sistema de escáneres no está disponible");
     return Resultado::Fallo;
@@ -84,8 +88,10 @@ EscanerSANE::Resultado EscanerSANE::Adquirir(const QString& dispositivo, QImage&
   abierto_ = handle;
   const Resultado r = leerCuadros(handle, imagen, progreso);
   // Ends the scan in every case (a finished one as well), then lets the
-  // device go.
-  sane_cancel(handle);
+  // device go. Once only: a device whose reader is a thread may stop that
+  // thread at each call, and a thread stopped twice can leave the process
+  // unable to start another.
+  if (!cancelEnviado_) sane_cancel(handle);
   abierto_ = nullptr;
   sane_close(handle);
   return r;

@@ -50,5 +50,6 @@ class EscanerSANE {
   QList<DispositivoEscaner> dispositivos_;
   void* abierto_ = nullptr;
   bool cancelado_ = false;
+  bool cancelEnviado_ = false;
   QString error_;
 };

@@ -122,35 +122,50 @@ TEST_F(EscaneoEnVentana, SinElegirEscaneaElPrimero) {
 }
 
 TEST_F(EscaneoEnVentana, CancelarLaCapturaNoTraeImagen) {
-  // Slow reads of small blocks: the box is up long enough to be cancelled.
+  // Small blocks of a larger scan: the box is up long enough to be
+  // cancelled halfway.
   ConfiguracionSANE config({QStringLiteral("test")},
-                           ConfiguracionSANE::Prueba({"read-limit true", "read-limit-size 500", "read-delay true",
-                                                      "read-delay-duration 20000"}));
+                           ConfiguracionSANE::Prueba({"resolution 300.0", "read-limit true", "read-limit-size 500"}));
   clsTWAIN twain;
   ASSERT_TRUE(twain.Disponible());
   QWidget ventana;
   QString titulo, etiqueta, cancelar;
-  auto guia = alAbrir<QProgressDialog>([&](QProgressDialog* d) {
+  int avance = -1, maximo = -1;
+  // Cancels once part of the picture has come.
+  QTimer vigia;
+  vigia.setInterval(2);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (!d || d->value() <= 0) return;
+    vigia.stop();
     EXPECT_EQ(d->objectName(), QString::fromLatin1(clsTWAIN::kNombreProgreso));
+    EXPECT_EQ(d->parentWidget(), &ventana);
     titulo = d->windowTitle();
     if (auto* l = d->findChild<QLabel*>()) etiqueta = l->text();
+    avance = d->value();
+    maximo = d->maximum();
     QPushButton* b = boton(d, "cmdCancelar");
     ASSERT_NE(b, nullptr);
     cancelar = b->text();
     b->click();
   });
+  vigia.start();
   QImage imagen(2, 2, QImage::Format_RGB32);
   imagen.fill(Qt::blue);
   const QImage antes = imagen;
   EXPECT_FALSE(twain.EscanearAImagen(&ventana, imagen));
+  vigia.stop();
   EXPECT_EQ(imagen, antes);
+  EXPECT_GT(avance, 0);
+  EXPECT_LT(avance, maximo);
   EXPECT_EQ(titulo, QStringLiteral("Escáner"));
   EXPECT_EQ(etiqueta, CadenasImagenes::texto(35486));
+  EXPECT_FALSE(etiqueta.isEmpty());
   EXPECT_EQ(cancelar, QStringLiteral("Cancelar"));
-  guia.reset();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
   // The next command scans as usual.
   clsTWAIN otra;
   EXPECT_TRUE(otra.EscanearAImagen(&ventana, imagen));
-  EXPECT_EQ(imagen.size(), QSize(ConfiguracionSANE::kAncho, ConfiguracionSANE::kAlto));
+  EXPECT_EQ(imagen.size(), QSize(944, 1181));
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -168,4 +169,27 @@ TEST_F(EscaneoEnVentana, CancelarLaCapturaNoTraeImagen) {
   clsTWAIN otra;
   EXPECT_TRUE(otra.EscanearAImagen(&ventana, imagen));
   EXPECT_EQ(imagen.size(), QSize(944, 1181));
+}
+
+TEST_F(EscaneoEnVentana, SiSeCierraElDuenoLaCapturaTerminaSinImagen) {
+  ConfiguracionSANE config({QStringLiteral("test")},
+                           ConfiguracionSANE::Prueba({"resolution 300.0", "read-limit true", "read-limit-size 500"}));
+  clsTWAIN twain;
+  auto* ventana = new QWidget;
+  QPointer<QWidget> vigilada = ventana;
+  QTimer vigia;
+  vigia.setInterval(2);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (!d || d->value() <= 0) return;
+    vigia.stop();
+    delete ventana;
+  });
+  vigia.start();
+  QImage imagen;
+  EXPECT_FALSE(twain.EscanearAImagen(ventana, imagen));
+  vigia.stop();
+  EXPECT_TRUE(vigilada.isNull());
+  EXPECT_TRUE(imagen.isNull());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -47,7 +48,10 @@ class EscanerDelPrograma : public IEscanerImagen {
 };
 
 QString dialogoDelEscritorio(QWidget* dueno, const frmImagenes::PeticionArchivo& p) {
-  QFileDialog dialogo(dueno, p.titulo, p.carpeta);
+  // A documents folder the desktop never made opens the home folder
+  // rather than offering the missing folder's name as the file.
+  const QString carpeta = QFileInfo(p.carpeta).isDir() ? p.carpeta : QDir::homePath();
+  QFileDialog dialogo(dueno, p.titulo, carpeta);
   dialogo.setObjectName(QStringLiteral("CDL"));
   dialogo.setAcceptMode(QFileDialog::AcceptOpen);
   dialogo.setFileMode(QFileDialog::ExistingFile);
@@ -128,6 +132,7 @@ void frmImagenes::CrearBarraComandos() {
   cinta_->setAccessibleName(kTituloCinta);
   cinta_->setWindowTitle(kTituloCinta);
   // One tab of this window's own commands: there is no backstage here.
+  cinta_->pestanas()->setCornerWidget(nullptr, Qt::TopLeftCorner);
   cinta_->botonSistema()->hide();
   const int pestana = cinta_->agregarPestana(QStringLiteral("Imagen"), kPestanaImagen);
   const int grupos[] = {cinta_->agregarGrupo(pestana, QStringLiteral("Seleccionar Imagen"), kGrupoSeleccionar),

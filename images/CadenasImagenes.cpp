@@ -10,3 +10,5 @@ const TablaCadenas& tabla() {
 }  // namespace
 
 QString CadenasImagenes::texto(int id) { return tabla().texto(id); }
+
+const TablaCadenas& CadenasImagenes::Tabla() { return tabla(); }

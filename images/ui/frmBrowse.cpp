@@ -56,7 +56,9 @@ frmBrowse::frmBrowse(QWidget* parent) : QDialog(parent) {
   pbpbFoto_->setFrameShadow(QFrame::Sunken);
   pbpbFoto_->setAlignment(Qt::AlignCenter);
   pbpbFoto_->setMinimumSize(320, 320);
-  pbpbFoto_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  // The box takes the room the window gives it, whatever the size of the
+  // drawing it holds, and the drawing follows its size.
+  pbpbFoto_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   pbpbFoto_->installEventFilter(this);
   cuadro_ = std::make_unique<CuadroImagenWidget>(pbpbFoto_);
 
@@ -252,6 +254,9 @@ void frmBrowse::liberarTienda() {
 }
 
 bool frmBrowse::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == pbpbFoto_ && evento->type() == QEvent::Resize && tienda_ && tienda_->pbpbFoto() == cuadro_.get() &&
+      idCargado_ > 0)
+    tienda_->DibujarTHN();
   if (objeto == pbpbFoto_ && evento->type() == QEvent::MouseButtonRelease) {
     const auto* m = static_cast<QMouseEvent*>(evento);
     if (m->button() == Qt::LeftButton && pbpbFoto_->rect().contains(m->position().toPoint())) {

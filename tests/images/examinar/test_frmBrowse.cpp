@@ -194,6 +194,12 @@ TEST_P(NavegadorImagenes, UbicarSeleccionaYMuestraEsaImagen) {
   EXPECT_EQ(seleccionada(*f), QStringLiteral("2"));
   EXPECT_EQ(t_->ResultadoImagenDisp().size(), QSize(50, 40));
   EXPECT_FALSE(foto(*f)->pixmap().isNull());
+  // The drawing follows the size of its box.
+  const int ancho = foto(*f)->pixmap().width();
+  f->resize(f->width() + 300, f->height() + 200);
+  QCoreApplication::processEvents();
+  EXPECT_GT(foto(*f)->pixmap().width(), ancho);
+  EXPECT_LE(foto(*f)->pixmap().width(), foto(*f)->width());
   // A refill without a place keeps the entry selected now; a click shows
   // the other picture.
   f->LlenarForm();

@@ -28,7 +28,7 @@ int VentanasImagenesZel::FormExaminarImagen(clsZelImagenes& tienda, const QStrin
                                             bool permitirEdicion) {
   frmBrowse f(QApplication::activeWindow());
   f.SetClase(tienda, tienda.OrigenImagen(), tienda.Modulo());
-  f.PermitirEdicion_ = permitirEdicion;
+  f.EstablecerPermitirEdicion(permitirEdicion);
   f.idOrigenN = idOrigenN;
   f.idOrigen = idOrigen;
   f.LlenarForm(QString());

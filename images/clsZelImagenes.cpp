@@ -4,9 +4,12 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QUrl>
 
 #include "CadenasImagenes.h"
 #include "IAplicacion.h"
@@ -17,12 +20,16 @@
 #include "RegistroServicios.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "errores/ErroresZel.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsZelInternet.h"
 #include "mensajes/ServicioMensajes.h"
 
 namespace {
 constexpr int kTextoFalloAlmacenar = 35399;
 constexpr int kLadoTHN = 90;
+constexpr int kEfectoCopiar = 1;  // Qt::CopyAction
+constexpr int kErrorImagenNoValida = 481;
 const QString kFormatoJPEG = QStringLiteral("jpg");
 
 // An empty key or module is bound as NULL, so it matches no row.
@@ -342,14 +349,58 @@ void clsZelImagenes::EventoPBFicha_Click() {
   FormularioImagen(imagen_);
 }
 
-void clsZelImagenes::EventoPBFicha_DragOverImagen(const QMimeData*, int& Effect) { Effect = 0; }
+QStringList clsZelImagenes::ArchivosArrastrados(const QMimeData* Data) {
+  QStringList archivos;
+  if (!Data || !Data->hasUrls()) return archivos;
+  for (const QUrl& u : Data->urls())
+    if (u.isLocalFile()) archivos << u.toLocalFile();
+  return archivos;
+}
 
-void clsZelImagenes::EventoPBFicha_DragDropImagen(const QMimeData*, int& Effect) { Effect = 0; }
+bool clsZelImagenes::admiteArrastre() const {
+  // The picture is replaced by a drop as by the click: only on a record
+  // shown that the user may edit, and not while the acquisition window is
+  // open over it.
+  return ventana_ && !adquiriendo_ && ventana_->PermisoOK() && ventana_->CampoMostrar() &&
+         ventana_->PermitirEdicion();
+}
+
+void clsZelImagenes::EventoPBFicha_DragOverImagen(const QMimeData* Data, int& Effect) {
+  if (!admiteArrastre()) {
+    Effect = 0;
+    return;
+  }
+  if (!ArchivosArrastrados(Data).isEmpty()) Effect &= kEfectoCopiar;
+}
+
+void clsZelImagenes::EventoPBFicha_DragDropImagen(const QMimeData* Data, int& Effect) {
+  if (!admiteArrastre()) {
+    Effect = 0;
+    return;
+  }
+  const QStringList archivos = ArchivosArrastrados(Data);
+  if (archivos.isEmpty()) return;
+  // Only a plain file is read (never a device or a pipe), under the
+  // allocation limit of pictures from outside.
+  const QFileInfo archivo(archivos.first());
+  const QImage imagen = archivo.isFile() ? clsGDIPlus::LeerArchivoExterno(archivo.absoluteFilePath()) : QImage();
+  if (imagen.isNull()) {
+    // As the common error display tells a picture that cannot be loaded.
+    Effect = 0;
+    ErroresZel::MostrarERRExt(kErrorImagenNoValida);
+    return;
+  }
+  Effect &= kEfectoCopiar;
+  EstablecerImagen(imagen);
+}
 
 bool clsZelImagenes::FormularioImagen(QImage& pbFoto) {
   QImage resultado = pbFoto;
   // A change sets the flag; an unchanged close keeps the flag it had.
-  if (Servicio<IVentanasImagenes>()->FormularioImagen(ventana_, resultado)) {
+  adquiriendo_ = true;
+  const bool cambiada = Servicio<IVentanasImagenes>()->FormularioImagen(ventana_, resultado);
+  adquiriendo_ = false;
+  if (cambiada) {
     modificada_ = true;
     pbFoto = resultado;
   }
@@ -370,4 +421,55 @@ bool clsZelImagenes::FormExaminarImagen(const QString& vidOrigen, int vidOrigenN
   return false;
 }
 
-bool clsZelImagenes::CargarDesdeURL(const QString&, qint64) { return false; }
+std::optional<clsZelImagenes::DestinoDescarga> clsZelImagenes::DireccionDescarga(const QString& URL) {
+  QString texto = URL.trimmed();
+  // Back-slashes were always taken as slashes in these addresses.
+  texto.replace(u'\\', u'/');
+  if (texto.isEmpty()) return std::nullopt;
+  // "server:8080/x" names no scheme: only a scheme followed by "//" is one.
+  static const QRegularExpression conEsquema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+  if (!conEsquema.match(texto).hasMatch()) texto.prepend(QStringLiteral("http://"));
+  // Tolerant: a blank typed in the address is sent encoded, and what was
+  // encoded already stays as it was.
+  const QUrl url(texto, QUrl::TolerantMode);
+  if (!url.isValid()) return std::nullopt;
+  const QString esquema = url.scheme().toLower();
+  if (esquema != QLatin1String("http") && esquema != QLatin1String("https")) return std::nullopt;
+  if (url.host().isEmpty()) return std::nullopt;
+  DestinoDescarga d;
+  d.tls = esquema == QLatin1String("https");
+  d.servidor = url.host(QUrl::FullyEncoded);
+  d.puerto = url.port(d.tls ? 443 : 80);
+  QString archivo = url.path(QUrl::FullyEncoded);
+  while (archivo.startsWith(u'/')) archivo.remove(0, 1);
+  if (url.hasQuery()) archivo += u'?' + url.query(QUrl::FullyEncoded);
+  d.archivo = archivo;
+  return d;
+}
+
+// The picture at a web address. The address keeps its scheme and port
+// (TLS is verified by the transfer), and nothing larger than maximoBytes is
+// taken. The downloaded file is removed whatever it held.
+bool clsZelImagenes::CargarDesdeURL(const QString& URL, qint64 maximoBytes) {
+  const auto destino = DireccionDescarga(URL);
+  if (!destino) return false;
+  clsZelInternet red;
+  red.setSilencioso(true);
+  red.setMaximoBytes(maximoBytes > 0 ? maximoBytes : kMaximoBytesDescarga);
+  if (!red.Obtener_HTTP(destino->servidor, destino->archivo, destino->puerto, true, destino->tls, true)) return false;
+  const QString ruta = red.rutaArchivoDescargado();
+  // An error page is no picture of the record, whatever its body holds.
+  if (!red.RespuestaHTTP().startsWith(u'2')) {
+    if (!ruta.isEmpty()) QFile::remove(ruta);
+    return false;
+  }
+  const QImage imagen = ruta.isEmpty() ? QImage() : clsGDIPlus::LeerArchivoExterno(ruta);
+  if (!ruta.isEmpty()) QFile::remove(ruta);
+  if (imagen.isNull()) {
+    ServicioMensajes::actual().MsgBox(QStringLiteral("La imagen descargada está dañada o tiene formato incorrecto"),
+                                      vb::Exclamation, QStringLiteral("Cargar Imagen"));
+    return false;
+  }
+  EstablecerImagen(imagen);
+  return true;
+}

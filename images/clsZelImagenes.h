@@ -2,10 +2,12 @@
 #include <QImage>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "clsGDIPlus.h"
 #include "eModoImagen.h"
@@ -85,10 +87,15 @@ class clsZelImagenes {
   // The picture box's click: the acquisition window, when the record may
   // be edited.
   void EventoPBFicha_Click();
-  // Whether a drag over the picture box may drop: Effect keeps its copy
-  // bit for files, stays for anything else, 0 when the window refuses.
+  // Whether a drag over the picture box may drop. Effect holds the drop
+  // actions as Qt::DropAction bits: it keeps only its copy bit for files,
+  // stays as it is for anything else, and becomes 0 when the window shows
+  // no record or may not edit it (a window without the interface, or one
+  // whose acquisition window is open, refuses too).
   void EventoPBFicha_DragOverImagen(const QMimeData* Data, int& Effect);
-  // A dropped picture file (the first of the list) becomes the picture.
+  // The first dropped local file becomes the picture, under the same
+  // conditions; a file that is no picture is told and changes nothing
+  // (Effect 0 then). Anything but files does nothing.
   void EventoPBFicha_DragDropImagen(const QMimeData* Data, int& Effect);
   // The acquisition window over pbFoto, which receives the result when the
   // user changed it. Always false.
@@ -99,7 +106,22 @@ class clsZelImagenes {
   // Downloads the picture at URL (http or https, a download above
   // maximoBytes dropped) and makes it the current one. False when nothing
   // was loaded.
-  bool CargarDesdeURL(const QString& URL, qint64 maximoBytes = 5 * 1024 * 1024);
+  bool CargarDesdeURL(const QString& URL, qint64 maximoBytes = kMaximoBytesDescarga);
+  static constexpr qint64 kMaximoBytesDescarga = 5 * 1024 * 1024;
+
+  // Where a download goes: an address with or without its scheme ("http"
+  // when none is written), only http and https with a server; the port
+  // written in it, else the scheme's; the path and query as encoded.
+  struct DestinoDescarga {
+    QString servidor;
+    QString archivo;  // path and query, without the leading "/"
+    qint32 puerto = 80;
+    bool tls = false;
+  };
+  static std::optional<DestinoDescarga> DireccionDescarga(const QString& URL);
+  // The local files of dragged data, in their order (empty for anything
+  // else).
+  static QStringList ArchivosArrastrados(const QMimeData* Data);
 
   // --- The current picture.
   const QImage& ResultadoImagenDisp() const { return imagen_; }
@@ -154,6 +176,8 @@ class clsZelImagenes {
   bool escribirFila(int idExistente, const QString& idOrigen, int idOrigenN, const QByteArray& imagen,
                     const QByteArray& thn, int& vidImagen, bool insertarSinAviso);
   void avisarFallo() const;
+  // The window shows a record it may edit: what a drag or a drop asks.
+  bool admiteArrastre() const;
 
   clsDB& db_;
   IVentanaConImagen* ventana_ = nullptr;
@@ -165,6 +189,8 @@ class clsZelImagenes {
   int calidad_ = 95;
   int maxX_ = 300, maxY_ = 300;
   bool cuadrarImagen_ = false, cuadrarTHN_ = false, esGrafico_ = false, ignorarAgregar_ = false;
+  // The acquisition window is open: the record window takes no drops.
+  bool adquiriendo_ = false;
   std::unique_ptr<QTemporaryDir> cache_;
   std::unique_ptr<QMap<QString, QString>> indiceCache_;
   clsGDIPlus gdi_;

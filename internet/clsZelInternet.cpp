@@ -169,6 +169,15 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
   std::unique_ptr<QTemporaryFile> archivo;
   bool fallaArchivo = false;
   bool vencido = false;
+  // Past the cap the answer is given up, whatever it announced.
+  bool excedido = false;
+  qint64 recibidos = 0;
+  auto excede = [this](qint64 bytes) { return maximoBytes_ > 0 && bytes > maximoBytes_; };
+  auto abandonarPorTamano = [&]() {
+    if (excedido) return;
+    excedido = true;
+    reply->abort();
+  };
 
   auto abrirArchivo = [&]() {
     archivo = std::make_unique<QTemporaryFile>();
@@ -180,7 +189,12 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
   auto leer = [&]() {
     if (!reply->isOpen()) return;
     const QByteArray trozo = reply->readAll();
-    if (trozo.isEmpty()) return;
+    if (trozo.isEmpty() || excedido) return;
+    recibidos += trozo.size();
+    if (excede(recibidos)) {
+      abandonarPorTamano();
+      return;
+    }
     if (archivo) {
       if (archivo->write(trozo) != trozo.size()) fallaArchivo = true;
       return;
@@ -204,6 +218,12 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
     leer();
   });
   connect(reply, &QNetworkReply::uploadProgress, &bucle, [&](qint64, qint64) { reloj.start(); });
+  // An answer that announces more than the cap is not even started.
+  connect(reply, &QNetworkReply::metaDataChanged, &bucle, [&]() {
+    bool ok = false;
+    const qint64 largo = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+    if (ok && excede(largo)) abandonarPorTamano();
+  });
   connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 recibido, qint64 total) {
     if (total > 0) {
       emit PorcentajeDescargadoCambiado(static_cast<qint32>(std::clamp<qint64>(recibido * 100 / total, 0, 100)));
@@ -218,9 +238,9 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
 
   const QVariant estado = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   const QNetworkReply::NetworkError error = reply->error();
-  if (estado.isValid() && !vencido && !cancelado_) respuestaHTTP_ = QString::number(estado.toInt());
+  if (estado.isValid() && !vencido && !cancelado_ && !excedido) respuestaHTTP_ = QString::number(estado.toInt());
 
-  bool exito = !vencido && !cancelado_ && estado.isValid() && RespuestaCompleta(error) && !fallaArchivo;
+  bool exito = !vencido && !cancelado_ && !excedido && estado.isValid() && RespuestaCompleta(error) && !fallaArchivo;
   if (exito && ForzarGrabarArchivo && !archivo) abrirArchivo();  // an empty body still gives its file
   if (exito && archivo && !archivo->flush()) fallaArchivo = true;
   exito = exito && !fallaArchivo;
@@ -263,6 +283,7 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
     }
     QString motivo = vencido ? QStringLiteral("Tiempo de espera agotado") : reply->errorString();
     if (cancelado_) motivo = QStringLiteral("Cancelado");
+    if (excedido) motivo = QStringLiteral("La respuesta supera el tamaño máximo permitido");
     if (fallaArchivo) motivo = QStringLiteral("No se pudo grabar la respuesta en un archivo temporal");
     if (!motivoXML.isEmpty()) motivo = motivoXML;
     emit EstadoDescargaCambiado(infoBandejaError_ + QStringLiteral(": ") + motivo);

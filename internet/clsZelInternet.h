@@ -75,6 +75,12 @@ class clsZelInternet : public QObject {
   void setTiempoEspera(qint32 segundos);
   qint32 TiempoEspera() const { return tiempoEsperaSegundos_; }
 
+  // The largest answer body taken, in bytes; 0 or less takes any size (the
+  // default). An answer that announces more, or keeps sending past it, is
+  // given up: the call returns false and keeps nothing of it.
+  void setMaximoBytes(qint64 bytes) { maximoBytes_ = bytes > 0 ? bytes : 0; }
+  qint64 MaximoBytes() const { return maximoBytes_; }
+
   // Downloads the picture Archivo from Servidor (always to a file), asks the
   // user for its characters through the captcha dialog, and deletes the
   // file. True with the typed text when the user accepts.
@@ -110,6 +116,7 @@ class clsZelInternet : public QObject {
   QString respuestaHTTP_;
   bool silencioso_ = false;
   qint32 tiempoEsperaSegundos_ = 60;
+  qint64 maximoBytes_ = 0;
   bool enCurso_ = false;
   bool cancelado_ = false;
   QList<std::pair<QByteArray, QByteArray>> encabezados_;

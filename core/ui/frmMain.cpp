@@ -180,7 +180,7 @@ void frmMain::crearPaginasBackstage() {
       c.db = contexto_.db;
       c.estacion = contexto_.estacion;
       auto* opciones = new frmOpciones(c);
-      if (opciones->PermisoOK) {
+      if (opciones->PermisoOK()) {
         w = opciones;
       } else {
         delete opciones;

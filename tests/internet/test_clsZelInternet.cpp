@@ -3,6 +3,7 @@
 // verified, and the captcha download that always cleans up its picture.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkProxy>
@@ -155,6 +156,62 @@ TEST_F(PruebaInternet, LaRespuestaVaAMemoriaOAArchivoSegunTamanoYPedido) {
       EXPECT_EQ(http.Datos(), QString::fromUtf8(c.cuerpo));
     }
   }
+}
+
+// The byte cap: an answer at most that large arrives as always; one that
+// announces more, or sends more without announcing its length, is given up
+// and leaves nothing behind, in memory or on disk. 0 takes any size.
+TEST_F(PruebaInternet, UnaRespuestaMayorQueElTopeSeAbandona) {
+  struct Caso {
+    const char* nombre;
+    qint64 tope;
+    bool troceado;
+    int trozos;
+    bool forzar;
+    bool llega;
+  };
+  const QByteArray cuerpo(200 * 1024, 'z');
+  const qint64 n = cuerpo.size();
+  const Caso casos[] = {
+      {"sin tope", 0, false, 1, false, true},
+      {"anunciada, justo el tope", n, false, 1, false, true},
+      {"anunciada, de mas, en archivo", n - 1, false, 1, true, false},
+      {"anunciada, de mas, en memoria", 1024, false, 1, false, false},
+      {"sin largo, justo el tope", n, true, 5, false, true},
+      {"sin largo, de mas, por partes", n - 1, true, 5, true, false},
+      {"sin largo, de mas, de una vez", 10, true, 1, false, false},
+  };
+  QTemporaryDir temporal;
+  const QByteArray tmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", temporal.path().toLocal8Bit());
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ServidorHTTPDePrueba::Respuesta r;
+    r.cuerpo = cuerpo;
+    r.troceado = c.troceado;
+    r.trozos = c.trozos;
+    r.pausaMs = c.trozos > 1 ? 10 : 0;
+    servidor.responder("grande", r);
+    http.setMaximoBytes(c.tope);
+    QSignalSpy estados(&http, &clsZelInternet::EstadoDescargaCambiado);
+    EXPECT_EQ(http.Obtener_HTTP(kLocal, QStringLiteral("grande"), servidor.puerto(), true, false, c.forzar), c.llega);
+    if (c.llega) {
+      EXPECT_EQ(http.RespuestaHTTP(), QStringLiteral("200"));
+      EXPECT_EQ(http.TomarPagina(), cuerpo);
+    } else {
+      EXPECT_TRUE(http.RespuestaHTTP().isEmpty());
+      EXPECT_TRUE(http.Datos().isEmpty());
+      EXPECT_TRUE(http.rutaArchivoDescargado().isEmpty());
+      ASSERT_FALSE(estados.isEmpty());
+      EXPECT_TRUE(estados.last().at(0).toString().endsWith(QStringLiteral("tamaño máximo permitido")))
+          << estados.last().at(0).toString().toStdString();
+    }
+    EXPECT_TRUE(QDir(temporal.path()).isEmpty(QDir::Files | QDir::NoDotAndDotDot));
+  }
+  qputenv("TMPDIR", tmp);
+  // The cap stays for the next call; a negative one is none.
+  http.setMaximoBytes(-5);
+  EXPECT_EQ(http.MaximoBytes(), 0);
 }
 
 // The page is handed over whole, as bytes or as text, from memory or from

@@ -27,6 +27,7 @@ class ServidorHTTPDePrueba : public QTcpServer {
     bool mudo = false;              // accept the request and never answer
     int trozos = 1;                 // the body sent in this many pieces...
     int pausaMs = 0;                // ...this far apart
+    bool troceado = false;          // chunked, without Content-Length
   };
   struct Peticion {
     QByteArray metodo;
@@ -115,11 +116,22 @@ class ServidorHTTPDePrueba : public QTcpServer {
     if (r.mudo) return;
     QByteArray salida = "HTTP/1.1 " + QByteArray::number(r.estado) + " Estado\r\n";
     salida += "Content-Type: " + r.tipo + "\r\n";
-    salida += "Content-Length: " + QByteArray::number(r.cuerpo.size()) + "\r\n";
+    if (r.troceado)
+      salida += "Transfer-Encoding: chunked\r\n";
+    else
+      salida += "Content-Length: " + QByteArray::number(r.cuerpo.size()) + "\r\n";
     for (const QByteArray& e : r.encabezados) salida += e + "\r\n";
     salida += "Connection: close\r\n\r\n";
+    // A chunked body goes in chunks of its pieces and ends with an empty one.
+    auto pieza = [troceado = r.troceado](const QByteArray& b, bool ultima) {
+      if (!troceado) return b;
+      QByteArray t;
+      if (!b.isEmpty()) t = QByteArray::number(b.size(), 16) + "\r\n" + b + "\r\n";
+      if (ultima) t += "0\r\n\r\n";
+      return t;
+    };
     if (r.trozos <= 1 || r.pausaMs <= 0) {
-      s->write(salida + r.cuerpo);
+      s->write(salida + pieza(r.cuerpo, true));
       s->flush();
       s->disconnectFromHost();
       return;
@@ -128,8 +140,8 @@ class ServidorHTTPDePrueba : public QTcpServer {
     s->flush();
     const qsizetype tamano = (r.cuerpo.size() + r.trozos - 1) / r.trozos;
     for (int i = 0; i < r.trozos; ++i) {
-      QTimer::singleShot((i + 1) * r.pausaMs, s, [s, r, i, tamano]() {
-        s->write(r.cuerpo.mid(i * tamano, tamano));
+      QTimer::singleShot((i + 1) * r.pausaMs, s, [s, r, i, tamano, pieza]() {
+        s->write(pieza(r.cuerpo.mid(i * tamano, tamano), i == r.trozos - 1));
         s->flush();
         if (i == r.trozos - 1) s->disconnectFromHost();
       });

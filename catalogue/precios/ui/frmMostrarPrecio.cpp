@@ -95,7 +95,9 @@ frmMostrarPrecio::frmMostrarPrecio(QWidget* parent) : FichaEstandar(definicionCo
   construir();
   if (!PermisoOK()) return;
   imagen_ = Servicio<FabricaImagenesOpciones>()->Crear();
-  if (imagen_) imagen_->Preparar(this, foto_, QStringLiteral("VELMORA"), 1, 0);
+  // The item's photograph is only shown here: no window is given, so the
+  // box takes no click and no drop.
+  if (imagen_) imagen_->Preparar(nullptr, foto_, QStringLiteral("VELMORA"), 1, 0);
   local_MostrarCampos(false);
   MemoriaVentana::Instalar(this)->RecordarLista(precios_, {100, 120, 118, 129});
   clsDB* db = Core::BaseDatosAplicacion();

@@ -9,7 +9,7 @@
 
 bool AbrirOpcionesSistema(QWidget* llamador, const ContextoOpciones& contexto) {
   auto ventana = std::make_unique<frmOpciones>(contexto, llamador);
-  if (!ventana->PermisoOK) {
+  if (!ventana->PermisoOK()) {
     ServicioMensajes::MsgBox(TablaCadenas::zelVuzazir().texto(frmOpciones::kCadenaSinAcceso),
                              vb::OKOnly | vb::Exclamation, ventana->windowTitle());
     return false;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "IImagenesOpciones.h"
+#include "IVentanaConImagen.h"
 #include "ServiciosSeguridad.h"
 #include "FabricaImagenesOpciones.h"
 
@@ -32,8 +33,12 @@ PaginaImagenEmpresa::PaginaImagenEmpresa(QWidget* parent) : PaginaOpcionesComun(
 PaginaImagenEmpresa::~PaginaImagenEmpresa() = default;
 
 void PaginaImagenEmpresa::PrepararImagenCompania() {
+  // The options window decides what the store allows, whether it stands
+  // alone or sits in the main window's backstage.
+  QWidget* ventana = parentWidget();
+  while (ventana && !dynamic_cast<IVentanaConImagen*>(ventana)) ventana = ventana->parentWidget();
   imagen_ = Servicio<FabricaImagenesOpciones>()->Crear();
-  if (imagen_ && !imagen_->Preparar(window(), pbpbFoto, IImagenesOpciones::kModuloLogo,
+  if (imagen_ && !imagen_->Preparar(ventana ? ventana : window(), pbpbFoto, IImagenesOpciones::kModuloLogo,
                                     IImagenesOpciones::kOrigenLogoCompania, IImagenesOpciones::kModoLogoReporte))
     imagen_.reset();
 }

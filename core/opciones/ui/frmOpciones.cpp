@@ -80,17 +80,17 @@ frmOpciones::frmOpciones(const ContextoOpciones& contexto, QWidget* parent) : QD
 
   const std::shared_ptr<ServiciosSeguridad> seguridadVivo = Servicio<ServiciosSeguridad>();
   ServiciosSeguridad& seguridad = *seguridadVivo;
-  PermisoOK = seguridad.VerificarPermiso(kPermisoVentana, QString(), QString(), false, false);
+  permisoOK_ = seguridad.VerificarPermiso(kPermisoVentana, QString(), QString(), false, false);
   // Editing is only ever granted together with opening.
-  PermitirEdicion = PermisoOK && seguridad.VerificarPermiso(kPermisoEdicion, QString(), QString(), false, false);
-  PermitirAgregar = PermitirEliminar = PermitirEdicion;
+  permitirEdicion_ = permisoOK_ && seguridad.VerificarPermiso(kPermisoEdicion, QString(), QString(), false, false);
+  PermitirAgregar = PermitirEliminar = permitirEdicion_;
 
-  contexto_.permitirEdicion = PermitirEdicion;
+  contexto_.permitirEdicion = permitirEdicion_;
   contexto_.tituloVentana = windowTitle();
   contexto_.guardarPagina = [this](int p) { return GuardarPagina(p); };
 
   construirVentana();
-  if (!PermisoOK) return;
+  if (!permisoOK_) return;
   DefinirCategorias();
   crearPaginas();
   CargarPagina(0);
@@ -123,7 +123,7 @@ void frmOpciones::construirVentana() {
   bGuardar = new QPushButton(QStringLiteral("&Guardar Opciones"), this);
   bGuardar->setObjectName(QStringLiteral("bGuardar"));
   bGuardar->setAutoDefault(false);
-  bGuardar->setEnabled(PermitirEdicion);
+  bGuardar->setEnabled(permitirEdicion_);
   auto* botones = new QHBoxLayout;
   botones->addStretch(1);
   botones->addWidget(bGuardar);
@@ -169,7 +169,7 @@ void frmOpciones::crearPaginas() {
     if (PaginaOpciones* pag = FabricaPaginasOpciones::crear(p, nullptr)) {
       paginas_[p] = pag;
       // Without the edit right every control stays read-only.
-      pag->setEnabled(PermitirEdicion);
+      pag->setEnabled(permitirEdicion_);
       auto* desplazable = new QScrollArea;
       desplazable->setWidgetResizable(true);
       desplazable->setFrameShape(QFrame::NoFrame);
@@ -251,7 +251,7 @@ bool frmOpciones::CargarPagina(int p) {
 }
 
 bool frmOpciones::GuardarPagina(int p) {
-  if (!PermitirEdicion) {
+  if (!permitirEdicion_) {
     QString texto = cadena(kCadenaSinPermisoEdicion);
     if (texto.isEmpty()) texto = QStringLiteral("No tiene permiso para modificar las opciones del sistema.");
     ServicioMensajes::MsgBox(texto, vb::OKOnly | vb::Exclamation, windowTitle());

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "IVentanaConImagen.h"
 #include "opciones/ui/PaginaOpciones.h"
 
 class QLabel;
@@ -19,7 +20,11 @@ class QTreeWidgetItem;
 //
 // Opening needs right 20067, saving right 20068: without the latter the
 // pages are shown read-only and nothing is saved.
-class frmOpciones : public QDialog {
+//
+// To the image store (the company logo's page) it is a window that never
+// adds a record, shows its settings while it is open, and lets the logo be
+// replaced only with the saving right.
+class frmOpciones : public QDialog, public IVentanaConImagen {
   Q_OBJECT
  public:
   static constexpr int kNumeroPaginas = 17;
@@ -34,8 +39,10 @@ class frmOpciones : public QDialog {
   ~frmOpciones() override;
 
   // --- Record-card contract.
-  bool PermisoOK = false;
-  bool PermitirEdicion = false;
+  bool PermisoOK() const override { return permisoOK_; }
+  bool PermitirEdicion() const override { return permitirEdicion_; }
+  bool Agregar() const override { return false; }
+  bool CampoMostrar() const override { return permisoOK_ && isVisible(); }
   bool PermitirAgregar = false;
   bool PermitirEliminar = false;
   bool DejarRegistro = false;
@@ -92,6 +99,8 @@ class frmOpciones : public QDialog {
   template <typename F>
   bool paso(F&& f);
 
+  bool permisoOK_ = false;
+  bool permitirEdicion_ = false;
   ContextoOpciones contexto_;
   QTreeWidget* tvOpciones = nullptr;
   QLabel* lblTituloCategoria = nullptr;

@@ -19,7 +19,7 @@ const QString kTitulo = QStringLiteral("Opciones del Sistema");
 
 TEST_F(PruebaVentanaOpciones, SinElDerechoDeAbrirLaVentanaNoSeMuestra) {
   permisos.concedidos.clear();
-  EXPECT_FALSE(abrir()->PermisoOK);
+  EXPECT_FALSE(abrir()->PermisoOK());
   EXPECT_FALSE(AbrirOpcionesSistema(nullptr, contexto()));
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
   EXPECT_EQ(mensajes.ultima().texto,
@@ -147,8 +147,8 @@ TEST_F(PruebaVentanaOpciones, SinElDerechoDeEdicionTodoEsDeSoloLecturaYNoSeGuard
   permisos.concedidos = {frmOpciones::kPermisoVentana};
   poner(eGaveta_NumeroPuerto, 3);
   auto v = abrir();
-  ASSERT_TRUE(v->PermisoOK);
-  EXPECT_FALSE(v->PermitirEdicion);
+  ASSERT_TRUE(v->PermisoOK());
+  EXPECT_FALSE(v->PermitirEdicion());
   EXPECT_FALSE(control<QPushButton>(*v, "bGuardar")->isEnabled());
   for (const char* n : {"chkGavetaDisplay_1", "chkHabilitarBalanza", "chkColectorDatos_0"})
     EXPECT_FALSE(control<QWidget>(*v, n)->isEnabled()) << n;

@@ -29,7 +29,9 @@ TEST_P(CacheBotonera, CadaImagenDelPanelEnSuArchivo) {
   for (const auto& c : casos) {
     const QString ruta = s.NombreArchivoCache(c.id);
     EXPECT_EQ(tamanoArchivo(ruta), c.tamano) << c.id;
-    if (!ruta.isEmpty()) EXPECT_EQ(QFileInfo(ruta).absolutePath() + u'/', s.RutaCache()) << c.id;
+    if (!ruta.isEmpty()) {
+      EXPECT_EQ(QFileInfo(ruta).absolutePath() + u'/', s.RutaCache()) << c.id;
+    }
   }
   EXPECT_EQ(QDir(s.RutaCache()).entryList(QDir::Files).size(), 3);
 }
@@ -73,7 +75,7 @@ TEST_P(CacheBotonera, OtraBaseDeDatosTieneSuPropiaCache) {
   actual = &otra_;
   EXPECT_FALSE(s.NombreArchivoCache(1).isEmpty());
   EXPECT_NE(s.RutaCache(), primera);
-  EXPECT_FALSE(QDir(primera).exists());
+  EXPECT_FALSE(QDir(primera).exists()) << "nothing of the other database is kept";
   // Logged out: nothing is shown, nothing is kept and the browser tells
   // the user it is not there.
   actual = nullptr;
@@ -194,6 +196,8 @@ TEST(GaleriaBotonera, NumeroYPaso) {
       {2, 1, 96, 3},  // not a base number: whatever picture the sum names
       {1, 3, 0, 0},      {1, -1, 0, 0},   {0, 0, 0, 0},       {-4, 1, 0, 0},     {276, 0, 0, 0},
       {4, 0, 0, 0},   // base + 3 holds none
+      {1, 5, 0, 0},   // a step past the sizes is not the next clip art
+      {11, -4, 0, 0}, // nor one below them the previous one
   };
   for (const auto& c : casos) {
     const QImage i = s.ImagenGaleria(c.numero, c.paso);
@@ -201,7 +205,9 @@ TEST(GaleriaBotonera, NumeroYPaso) {
       EXPECT_TRUE(i.isNull()) << c.numero << "+" << c.paso;
     else
       EXPECT_EQ(i.size(), QSize(c.lado, c.lado)) << c.numero << "+" << c.paso;
-    if (c.id) EXPECT_EQ(i, clsClipArtBotones::Imagen(c.id)) << c.numero << "+" << c.paso;
+    if (c.id) {
+      EXPECT_EQ(i, clsClipArtBotones::Imagen(c.id)) << c.numero << "+" << c.paso;
+    }
   }
 }
 

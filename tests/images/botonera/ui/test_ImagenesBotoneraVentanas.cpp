@@ -169,6 +169,9 @@ TEST_P(VentanasBotonera, ElPanelMuestraImagenesGuardadasYDeGaleria) {
   QToolButton* almacen = botonDe(QStringLiteral("Almacen"));
   ASSERT_NE(almacen, nullptr);
   ASSERT_FALSE(almacen->icon().isNull());
+  // Another window's edit rebuilds the cache: the icon has its picture
+  // already and does not lose it.
+  instalado_->PrepararImagenCache();
   const QImage guardada = almacen->icon().pixmap(lado).toImage();
   const QColor centro(guardada.pixel(24, 24));
   EXPECT_GT(centro.red(), 200) << "the stored red picture";

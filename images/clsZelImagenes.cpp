@@ -451,6 +451,8 @@ std::optional<clsZelImagenes::DestinoDescarga> clsZelImagenes::DireccionDescarga
 // (TLS is verified by the transfer), and nothing larger than maximoBytes is
 // taken. The downloaded file is removed whatever it held.
 bool clsZelImagenes::CargarDesdeURL(const QString& URL, qint64 maximoBytes) {
+  // As the click and the drop: only a record that may be edited changes.
+  if (!ventana_ || !ventana_->PermitirEdicion()) return false;
   const auto destino = DireccionDescarga(URL);
   if (!destino) return false;
   clsZelInternet red;

@@ -104,8 +104,9 @@ class clsZelImagenes {
   // the id chosen (0 when none). Always false.
   bool FormExaminarImagen(const QString& vidOrigen, int vidOrigenN, int& ImagenResultado);
   // Downloads the picture at URL (http or https, a download above
-  // maximoBytes dropped) and makes it the current one. False when nothing
-  // was loaded.
+  // maximoBytes dropped; 0 or less takes the default cap) and makes it the
+  // current one, when the bound window may edit its record. False when
+  // nothing was loaded; a body that is no picture is told.
   bool CargarDesdeURL(const QString& URL, qint64 maximoBytes = kMaximoBytesDescarga);
   static constexpr qint64 kMaximoBytesDescarga = 5 * 1024 * 1024;
 

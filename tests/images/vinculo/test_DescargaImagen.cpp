@@ -197,6 +197,7 @@ TEST_F(DescargaImagen, NadaPorEncimaDelTopeSeToma) {
       {"sin largo, justo el tope", tope, true, 4, true},
       {"sin largo, un byte de mas", tope - 1, true, 4, false},
       {"sin largo, de una vez", tope - 1, true, 1, false},
+      {"ningun tope dado: el predeterminado", 0, false, 1, true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -237,13 +238,22 @@ TEST_F(DescargaImagen, UnCuerpoQueNoEsImagenSeAvisaYNoCambiaNada) {
 
 TEST_F(DescargaImagen, SinDescargaNadaCambiaNiSeAvisa) {
   // An error page, even one holding a picture, an address refused before
-  // asking, and a server that is not there.
+  // asking, a window that may not change its picture, and a server that is
+  // not there.
   auto r = imagen(png(10, 10));
   r.estado = 404;
   servidor_.responder("falta.png", r);
   EXPECT_FALSE(tienda_.CargarDesdeURL(local(servidor_, "falta.png")));
   EXPECT_FALSE(tienda_.CargarDesdeURL(QStringLiteral("ftp://127.0.0.1:%1/foto.png").arg(servidor_.puerto())));
   EXPECT_FALSE(tienda_.CargarDesdeURL(QString()));
+  // A window that may not edit its record, or none at all, asks nothing.
+  servidor_.responder("foto.png", imagen(png(10, 10)));
+  ventana_.edicion = false;
+  EXPECT_FALSE(tienda_.CargarDesdeURL(local(servidor_, "foto.png")));
+  ventana_.edicion = true;
+  tienda_.SetFormOrigen(nullptr);
+  EXPECT_FALSE(tienda_.CargarDesdeURL(local(servidor_, "foto.png")));
+  tienda_.SetFormOrigen(&ventana_);
   ServidorHTTPDePrueba cerrado;
   const QString direccion = local(cerrado, "foto.png");
   cerrado.close();

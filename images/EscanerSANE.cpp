@@ -87,6 +87,14 @@ EscanerSANE::Resultado EscanerSANE::Adquirir(const QString& dispositivo, QImage&
   }
   abierto_ = handle;
   const Resultado r = leerCuadros(handle, imagen, progreso);
+  if (cancelEnviado_) {
+    // A cancelled device answers its reads with CANCELLED once it has
+    // stopped: the reading is taken to that end before the device goes.
+    std::vector<SANE_Byte> resto(kBloque);
+    SANE_Int n = 0;
+    for (int i = 0; i < 100000 && sane_read(handle, resto.data(), kBloque, &n) == SANE_STATUS_GOOD; ++i) {
+    }
+  }
   // Ends the scan in every case (a finished one as well), then lets the
   // device go. Once only: a device whose reader is a thread may stop that
   // thread at each call, and a thread stopped twice can leave the process

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QThread>
 
 #include <memory>
 
@@ -116,6 +117,15 @@ TEST(EscanerSANE, ElColorDeTresPasadasLlegaACadaCanal) {
   EXPECT_TRUE(hayColor);
 }
 
+// The virtual scanner reads in a thread of its own, and cancelling stops
+// that thread wherever it is; stopped inside the C library it can leave a
+// lock held that every later scan of the process waits on. The cancelling
+// tests therefore scan pictures that fit in the backend's pipe and give the
+// thread a moment to finish writing before they cancel.
+namespace {
+void dejarTerminarElLector() { QThread::msleep(20); }
+}  // namespace
+
 TEST(EscanerSANE, CancelarDejaLaImagenComoEstaba) {
   ConfiguracionSANE config({QStringLiteral("test")},
                            ConfiguracionSANE::Prueba({"read-limit true", "read-limit-size 1000"}));
@@ -124,7 +134,11 @@ TEST(EscanerSANE, CancelarDejaLaImagenComoEstaba) {
   imagen.fill(Qt::red);
   const QImage antes = imagen;
   int llamadas = 0;
-  const auto r = escaner.Adquirir(kPrueba0, imagen, [&](qint64, qint64) { return ++llamadas < 3; });
+  const auto r = escaner.Adquirir(kPrueba0, imagen, [&](qint64, qint64) {
+    if (++llamadas < 3) return true;
+    dejarTerminarElLector();
+    return false;
+  });
   EXPECT_EQ(r, EscanerSANE::Resultado::Cancelado);
   EXPECT_EQ(llamadas, 3);
   EXPECT_EQ(imagen, antes);
@@ -133,7 +147,10 @@ TEST(EscanerSANE, CancelarDejaLaImagenComoEstaba) {
   llamadas = 0;
   EXPECT_EQ(escaner.Adquirir(kPrueba0, imagen,
                              [&](qint64, qint64) {
-                               if (++llamadas == 2) escaner.Cancelar();
+                               if (++llamadas == 2) {
+                                 dejarTerminarElLector();
+                                 escaner.Cancelar();
+                               }
                                return true;
                              }),
             EscanerSANE::Resultado::Cancelado);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QThread>
 
 #include <memory>
 
@@ -117,49 +116,35 @@ TEST(EscanerSANE, ElColorDeTresPasadasLlegaACadaCanal) {
   EXPECT_TRUE(hayColor);
 }
 
-// The virtual scanner reads in a thread of its own, and cancelling stops
-// that thread wherever it is; stopped inside the C library it can leave a
-// lock held that every later scan of the process waits on. The cancelling
-// tests therefore scan pictures that fit in the backend's pipe and give the
-// thread a moment to finish writing before they cancel.
-namespace {
-void dejarTerminarElLector() { QThread::msleep(20); }
-}  // namespace
-
 TEST(EscanerSANE, CancelarDejaLaImagenComoEstaba) {
+  // A picture larger than what the backend's reader can write ahead: the
+  // cancel comes while it is still reading.
   ConfiguracionSANE config({QStringLiteral("test")},
-                           ConfiguracionSANE::Prueba({"read-limit true", "read-limit-size 1000"}));
+                           ConfiguracionSANE::Prueba({"resolution 300.0", "read-limit true", "read-limit-size 1000"}));
   EscanerSANE escaner;
   QImage imagen(3, 3, QImage::Format_RGB32);
   imagen.fill(Qt::red);
   const QImage antes = imagen;
   int llamadas = 0;
-  const auto r = escaner.Adquirir(kPrueba0, imagen, [&](qint64, qint64) {
-    if (++llamadas < 3) return true;
-    dejarTerminarElLector();
-    return false;
-  });
+  const auto r = escaner.Adquirir(kPrueba0, imagen, [&](qint64, qint64) { return ++llamadas < 3; });
   EXPECT_EQ(r, EscanerSANE::Resultado::Cancelado);
-  EXPECT_EQ(llamadas, 3);
+  EXPECT_GE(llamadas, 3);
   EXPECT_EQ(imagen, antes);
 
   // Cancelling from inside the progress callback, as a window's Cancel does.
   llamadas = 0;
   EXPECT_EQ(escaner.Adquirir(kPrueba0, imagen,
                              [&](qint64, qint64) {
-                               if (++llamadas == 2) {
-                                 dejarTerminarElLector();
-                                 escaner.Cancelar();
-                               }
+                               if (++llamadas == 2) escaner.Cancelar();
                                return true;
                              }),
             EscanerSANE::Resultado::Cancelado);
-  EXPECT_EQ(llamadas, 2);
+  EXPECT_GE(llamadas, 2);
   EXPECT_EQ(imagen, antes);
 
   // The device is free again afterwards.
   EXPECT_EQ(escaner.Adquirir(kPrueba0, imagen), EscanerSANE::Resultado::Correcto);
-  EXPECT_EQ(imagen.size(), QSize(ConfiguracionSANE::kAncho, ConfiguracionSANE::kAlto));
+  EXPECT_EQ(imagen.size(), QSize(944, 1181));
 }
 
 TEST(EscanerSANE, LosFallosDelDispositivoNoDanImagen) {

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -123,14 +122,12 @@ TEST_F(EscaneoEnVentana, SinElegirEscaneaElPrimero) {
   EXPECT_EQ(imagen.format(), QImage::Format_RGB888);
 }
 
-// The virtual scanner reads in a thread of its own, and cancelling stops
-// that thread wherever it is; stopped inside the C library it can leave a
-// lock held that every later scan of the process waits on. The cancelling
-// tests therefore scan pictures that fit in the backend's pipe and give the
-// thread a moment to finish writing before they cancel.
 namespace {
+// A picture larger than what the backend's reader can write ahead, read in
+// small blocks: the box is up long enough to be cancelled halfway, while
+// the reader still works.
 QStringList lecturaEnBloquesPequenos() {
-  return ConfiguracionSANE::Prueba({"read-limit true", "read-limit-size 100"});
+  return ConfiguracionSANE::Prueba({"resolution 300.0", "read-limit true", "read-limit-size 500"});
 }
 }  // namespace
 
@@ -158,7 +155,6 @@ TEST_F(EscaneoEnVentana, CancelarLaCapturaNoTraeImagen) {
     QPushButton* b = boton(d, "cmdCancelar");
     ASSERT_NE(b, nullptr);
     cancelar = b->text();
-    QThread::msleep(20);
     b->click();
   });
   vigia.start();
@@ -179,7 +175,7 @@ TEST_F(EscaneoEnVentana, CancelarLaCapturaNoTraeImagen) {
   // The next command scans as usual.
   clsTWAIN otra;
   EXPECT_TRUE(otra.EscanearAImagen(&ventana, imagen));
-  EXPECT_EQ(imagen.size(), QSize(ConfiguracionSANE::kAncho, ConfiguracionSANE::kAlto));
+  EXPECT_EQ(imagen.size(), QSize(944, 1181));
 }
 
 TEST_F(EscaneoEnVentana, SiSeCierraElDuenoLaCapturaTerminaSinImagen) {
@@ -193,7 +189,6 @@ TEST_F(EscaneoEnVentana, SiSeCierraElDuenoLaCapturaTerminaSinImagen) {
     auto* d = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
     if (!d || d->value() <= 0) return;
     vigia.stop();
-    QThread::msleep(20);
     delete ventana;
   });
   vigia.start();

@@ -58,18 +58,11 @@ QString EscanerSANE::Version() const {
       .arg(SANE_VERSION_BUILD(version_));
 }
 
-void EscanerSANE::Cancelar() {
-  cancelado_ = true;
-  if (abierto_ && !cancelEnviado_) {
-    cancelEnviado_ = true;
-    sane_cancel(static_cast<SANE_Handle>(abierto_));
-  }
-}
+void EscanerSANE::Cancelar() { cancelado_ = true; }
 
 EscanerSANE::Resultado EscanerSANE::Adquirir(const QString& dispositivo, QImage& imagen, const Progreso& progreso) {
   error_.clear();
   cancelado_ = false;
-  cancelEnviado_ = false;
   if (!iniciado_) {
     error_ = QStringLiteral("El sistema de escáneres no está disponible");
     return Resultado::Fallo;
@@ -88,10 +81,8 @@ EscanerSANE::Resultado EscanerSANE::Adquirir(const QString& dispositivo, QImage&
   abierto_ = handle;
   const Resultado r = leerCuadros(handle, imagen, progreso);
   // Ends the scan in every case (a finished one as well), then lets the
-  // device go. Once only: a device whose reader is a thread may stop that
-  // thread at each call, and a thread stopped twice can leave the process
-  // unable to start another.
-  if (!cancelEnviado_) sane_cancel(handle);
+  // device go.
+  sane_cancel(handle);
   abierto_ = nullptr;
   sane_close(handle);
   return r;
@@ -105,7 +96,7 @@ EscanerSANE::Resultado EscanerSANE::leerCuadros(void* h, QImage& imagen, const P
   for (;;) {
     if (cancelado_) return Resultado::Cancelado;
     SANE_Status s = sane_start(handle);
-    if (s == SANE_STATUS_CANCELLED || cancelado_) return Resultado::Cancelado;
+    if (s == SANE_STATUS_CANCELLED) return Resultado::Cancelado;
     if (s != SANE_STATUS_GOOD) {
       error_ = QStringLiteral("El escáner no pudo comenzar: %1").arg(motivo(s));
       return Resultado::Fallo;
@@ -130,12 +121,13 @@ EscanerSANE::Resultado EscanerSANE::leerCuadros(void* h, QImage& imagen, const P
     const bool tresColores = c.formato != CuadroEscaner::Gris && c.formato != CuadroEscaner::RGB;
     const qint64 esperados = c.lineas > 0 ? qint64(c.lineas) * c.bytesPorLinea * (tresColores ? 3 : 1) : 0;
 
-    qint64 sobrantes = 0;
+    qint64 sobrantes = 0, descartados = 0;
     for (;;) {
       SANE_Int n = 0;
       s = sane_read(handle, bloque.data(), kBloque, &n);
       if (s == SANE_STATUS_EOF) break;
-      if (s == SANE_STATUS_CANCELLED || cancelado_) return Resultado::Cancelado;
+      if (s == SANE_STATUS_CANCELLED) return Resultado::Cancelado;
+      if (cancelado_ && s != SANE_STATUS_GOOD) return Resultado::Cancelado;
       if (s != SANE_STATUS_GOOD) {
         error_ = QStringLiteral("Error al leer del escáner: %1").arg(motivo(s));
         return Resultado::Fallo;
@@ -159,10 +151,20 @@ EscanerSANE::Resultado EscanerSANE::leerCuadros(void* h, QImage& imagen, const P
         }
         n = SANE_Int(std::max<qint64>(cabe, 0));
       }
-      c.datos.append(reinterpret_cast<const char*>(bloque.data()), n);
+      // Once cancelled, the rest of the frame is read and left out: the
+      // device is told to stop only when its reader has finished. Many SANE
+      // backends read in a thread that a cancel stops wherever it is, and a
+      // thread stopped inside the C library can leave it locked, so that the
+      // program hangs at its next scan or when the layer stops.
+      if (cancelado_) {
+        descartados += n;
+        if (descartados > maximo) break;
+      } else {
+        c.datos.append(reinterpret_cast<const char*>(bloque.data()), n);
+      }
       if (progreso && !progreso(leidosAntes + c.datos.size(), esperados)) Cancelar();
-      if (cancelado_) return Resultado::Cancelado;
     }
+    if (cancelado_) return Resultado::Cancelado;
     leidosAntes += c.datos.size();
     cuadros.push_back(std::move(c));
     const CuadroEscaner& ultimo = cuadros.back();

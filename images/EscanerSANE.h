@@ -37,7 +37,8 @@ class EscanerSANE {
   // result is Correcto.
   Resultado Adquirir(const QString& dispositivo, QImage& imagen, const Progreso& progreso = {});
   // Stops the acquisition under way (from the progress callback or from a
-  // window it lets run); the acquisition then ends as Cancelado.
+  // window it lets run): the rest of the frame is read and left out, the
+  // device is stopped and the acquisition ends as Cancelado.
   void Cancelar();
   // Why the last acquisition did not end well.
   const QString& UltimoError() const { return error_; }
@@ -50,6 +51,5 @@ class EscanerSANE {
   QList<DispositivoEscaner> dispositivos_;
   void* abierto_ = nullptr;
   bool cancelado_ = false;
-  bool cancelEnviado_ = false;
   QString error_;
 };

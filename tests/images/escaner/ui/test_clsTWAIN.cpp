@@ -122,19 +122,26 @@ TEST_F(EscaneoEnVentana, SinElegirEscaneaElPrimero) {
   EXPECT_EQ(imagen.format(), QImage::Format_RGB888);
 }
 
+namespace {
+// A picture larger than what the backend's reader can write ahead, read in
+// small blocks: the box is up long enough to be cancelled halfway, while
+// the reader still works.
+QStringList lecturaEnBloquesPequenos() {
+  return ConfiguracionSANE::Prueba({"resolution 300.0", "read-limit true", "read-limit-size 500"});
+}
+}  // namespace
+
 TEST_F(EscaneoEnVentana, CancelarLaCapturaNoTraeImagen) {
-  // Small blocks of a larger scan: the box is up long enough to be
-  // cancelled halfway.
-  ConfiguracionSANE config({QStringLiteral("test")},
-                           ConfiguracionSANE::Prueba({"resolution 300.0", "read-limit true", "read-limit-size 500"}));
+  ConfiguracionSANE config({QStringLiteral("test")}, lecturaEnBloquesPequenos());
   clsTWAIN twain;
   ASSERT_TRUE(twain.Disponible());
   QWidget ventana;
   QString titulo, etiqueta, cancelar;
   int avance = -1, maximo = -1;
-  // Cancels once part of the picture has come.
+  // Cancels once part of the picture has come (checked at every turn of
+  // the events the box lets run).
   QTimer vigia;
-  vigia.setInterval(2);
+  vigia.setInterval(0);
   QObject::connect(&vigia, &QTimer::timeout, [&] {
     auto* d = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
     if (!d || d->value() <= 0) return;
@@ -172,13 +179,12 @@ TEST_F(EscaneoEnVentana, CancelarLaCapturaNoTraeImagen) {
 }
 
 TEST_F(EscaneoEnVentana, SiSeCierraElDuenoLaCapturaTerminaSinImagen) {
-  ConfiguracionSANE config({QStringLiteral("test")},
-                           ConfiguracionSANE::Prueba({"resolution 300.0", "read-limit true", "read-limit-size 500"}));
+  ConfiguracionSANE config({QStringLiteral("test")}, lecturaEnBloquesPequenos());
   clsTWAIN twain;
   auto* ventana = new QWidget;
   QPointer<QWidget> vigilada = ventana;
   QTimer vigia;
-  vigia.setInterval(2);
+  vigia.setInterval(0);
   QObject::connect(&vigia, &QTimer::timeout, [&] {
     auto* d = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
     if (!d || d->value() <= 0) return;

@@ -141,8 +141,15 @@ RevisionArchivoMaterial::Resultado RevisionArchivoMaterial::Revisar(const QStrin
 }
 
 QString RevisionArchivoMaterial::Resultado::Mensaje() const {
+  return MensajeRechazo(veredicto, nombre, extension, ExtensionesPermitidas(), kTamanoMaximo,
+                        QStringLiteral(" en la biblioteca"));
+}
+
+QString RevisionArchivoMaterial::MensajeRechazo(Veredicto v, const QString& nombre, const QString& extension,
+                                                const QStringList& permitidas, qint64 tamanoMaximo,
+                                                const QString& donde) {
   const QString n = QStringLiteral("\"") + nombre + QStringLiteral("\"");
-  switch (veredicto) {
+  switch (v) {
     case Veredicto::Aceptado:
       return {};
     case Veredicto::NombreInvalido:
@@ -151,16 +158,16 @@ QString RevisionArchivoMaterial::Resultado::Mensaje() const {
     case Veredicto::ExtensionNoPermitida:
       return QStringLiteral("El archivo ") + n +
              QStringLiteral(" no es de un tipo permitido. Solo se admiten documentos, imágenes y videos (") +
-             ExtensionesPermitidas().join(QStringLiteral(", ")) + QStringLiteral(").");
+             permitidas.join(QStringLiteral(", ")) + QStringLiteral(").");
     case Veredicto::Ejecutable:
       return QStringLiteral("El archivo ") + n +
-             QStringLiteral(" contiene un programa o una secuencia de comandos y no se admite en la biblioteca.");
+             QStringLiteral(" contiene un programa o una secuencia de comandos y no se admite") + donde + u'.';
     case Veredicto::ContenidoNoCoincide:
       return QStringLiteral("El contenido del archivo ") + n +
              QStringLiteral(" no corresponde a su extensión (.") + extension + QStringLiteral(").");
     case Veredicto::DemasiadoGrande:
       return QStringLiteral("El archivo ") + n + QStringLiteral(" es demasiado grande (máximo ") +
-             QString::number(kTamanoMaximo / (1024 * 1024)) + QStringLiteral(" MB).");
+             QString::number(qMax<qint64>(1, tamanoMaximo / (1024 * 1024))) + QStringLiteral(" MB).");
   }
   return {};
 }

@@ -50,4 +50,10 @@ class RevisionArchivoMaterial {
   static Resultado RevisarNombre(const QString& nombre);
   // The name and the bytes.
   static Resultado Revisar(const QString& nombre, const QByteArray& contenido);
+
+  // The user's explanation of a refusal of nombre, for any list of allowed
+  // extensions and size limit; donde names the place that refuses a program
+  // (" en la biblioteca"), empty for none. Empty when accepted.
+  static QString MensajeRechazo(Veredicto v, const QString& nombre, const QString& extension,
+                                const QStringList& permitidas, qint64 tamanoMaximo, const QString& donde);
 };

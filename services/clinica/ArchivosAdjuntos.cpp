@@ -41,6 +41,21 @@ Veredicto traducir(RevisionArchivoMaterial::Veredicto v) {
   return Veredicto::NombreInvalido;
 }
 
+// The same refusal in the technical library's terms (its texts are shared).
+RevisionArchivoMaterial::Veredicto haciaBiblioteca(Veredicto v) {
+  using R = RevisionArchivoMaterial::Veredicto;
+  switch (v) {
+    case Veredicto::Aceptado: return R::Aceptado;
+    case Veredicto::ExtensionNoPermitida: return R::ExtensionNoPermitida;
+    case Veredicto::Ejecutable: return R::Ejecutable;
+    case Veredicto::ContenidoNoCoincide: return R::ContenidoNoCoincide;
+    case Veredicto::DemasiadoGrande: return R::DemasiadoGrande;
+    case Veredicto::NombreInvalido:
+    case Veredicto::NoLeido: break;
+  }
+  return R::NombreInvalido;
+}
+
 ArchivosAdjuntos::Revision revision(Veredicto v, const QString& nombre) {
   ArchivosAdjuntos::Revision r;
   r.veredicto = v;
@@ -48,8 +63,6 @@ ArchivosAdjuntos::Revision revision(Veredicto v, const QString& nombre) {
   r.extension = ArchivosAdjuntos::ExtensionDe(nombre);
   return r;
 }
-
-QString megas(qint64 bytes) { return QString::number(qMax<qint64>(1, bytes / (1024 * 1024))); }
 
 }  // namespace
 
@@ -146,28 +159,7 @@ CarpetaTemporalMaterial& ArchivosAdjuntos::CarpetaCopias() {
 }
 
 QString ArchivosAdjuntos::Revision::Mensaje(qint64 tamanoMaximo) const {
-  const QString n = u'"' + nombre + u'"';
-  switch (veredicto) {
-    case Veredicto::Aceptado:
-      return {};
-    case Veredicto::NombreInvalido:
-      return QStringLiteral("El nombre del archivo ") + n +
-             QStringLiteral(" no es válido: debe ser un nombre sin carpetas, sin \"..\" y sin caracteres de control.");
-    case Veredicto::ExtensionNoPermitida:
-      return QStringLiteral("El archivo ") + n +
-             QStringLiteral(" no es de un tipo permitido. Solo se admiten documentos, imágenes y videos (") +
-             listaAdjuntos().join(QStringLiteral(", ")) + QStringLiteral(").");
-    case Veredicto::Ejecutable:
-      return QStringLiteral("El archivo ") + n +
-             QStringLiteral(" contiene un programa o una secuencia de comandos y no se admite.");
-    case Veredicto::ContenidoNoCoincide:
-      return QStringLiteral("El contenido del archivo ") + n + QStringLiteral(" no corresponde a su extensión (.") +
-             extension + QStringLiteral(").");
-    case Veredicto::DemasiadoGrande:
-      return QStringLiteral("El archivo ") + n + QStringLiteral(" es demasiado grande (máximo ") + megas(tamanoMaximo) +
-             QStringLiteral(" MB).");
-    case Veredicto::NoLeido:
-      return QStringLiteral("No se pudo leer el archivo ") + n + u'.';
-  }
-  return {};
+  if (veredicto == Veredicto::NoLeido) return QStringLiteral("No se pudo leer el archivo \"") + nombre + QStringLiteral("\".");
+  return RevisionArchivoMaterial::MensajeRechazo(haciaBiblioteca(veredicto), nombre, extension, listaAdjuntos(),
+                                                 tamanoMaximo, {});
 }

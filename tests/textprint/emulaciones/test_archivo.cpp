@@ -74,6 +74,8 @@ TEST_F(ArchivoEmulacion, LoEditadoYGuardadoLoLeeUnObjetoNuevo) {
     d.InicializarFuncionImpresion(5, 11, false, QByteArray::fromHex("1b70001932"));
     d.InicializarFuncionImpresion(5, 1, true, QByteArray::fromHex("1b4501"), QByteArray::fromHex("1b4500"));
     d.SetNombreEmulacion(2, QString());
+    // XML holds no control characters; the rest of the file must survive one.
+    d.SetNombreEmulacion(7, QStringLiteral("Cocina") + QChar(1) + QStringLiteral(" 2\r"));
     d.InicializarFuncionImpresion(1, 0, false, QByteArray::fromHex("1b401b74"));
     // No pair on emulation 1's form feed: a switch-off stored for it is kept
     // in the file but never printed.
@@ -84,6 +86,7 @@ TEST_F(ArchivoEmulacion, LoEditadoYGuardadoLoLeeUnObjetoNuevo) {
   EXPECT_EQ(nuevo.NombreEmulacion(5), QStringLiteral("Bixolon <SRP> & \"350\""));
   EXPECT_EQ(nuevo.NombreEmulacion(2), QString());
   EXPECT_EQ(nuevo.NombreEmulacion(3), QStringLiteral("Epson ESC/POS"));
+  EXPECT_EQ(nuevo.NombreEmulacion(7), QStringLiteral("Cocina 2"));
   nuevo.setEmulacionEnUso(5);
   EXPECT_EQ(nuevo.Funcion(11, true), QByteArray::fromHex("1b70001932"));
   EXPECT_EQ(nuevo.Funcion(1, false), QByteArray::fromHex("1b4500"));
@@ -138,6 +141,7 @@ TEST_F(ArchivoEmulacion, UnArchivoInservibleDejaLasIncorporadasYQuedaAnotado) {
                         bueno.mid(bueno.indexOf("<Emulaciones"))},
       {"dos raíces", bueno + "<Emulaciones/>"},
   };
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(ruta()).absolutePath()));
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     eventos.limpiar();
@@ -214,7 +218,8 @@ TEST_F(ArchivoEmulacion, UnGuardadoMatadoDejaElArchivoViejoOElNuevoEnteros) {
   for (int e = 5; e <= 12; ++e) {
     nuevo.SetNombreEmulacion(e, QStringLiteral("Editada %1").arg(e));
     for (int f = 0; f < 20; ++f)
-      nuevo.InicializarFuncionImpresion(e, f, true, QByteArray(64, static_cast<char>(e)), QByteArray(64, 'z'));
+      nuevo.InicializarFuncionImpresion(e, f, nuevo.DevolverSwiche(e, f), QByteArray(64, static_cast<char>(e)),
+                                        QByteArray(64, 'z'));
   }
   const QByteArray docViejo = ArchivoEmulaciones::Documento(viejo.Tabla());
   const QByteArray docNuevo = ArchivoEmulaciones::Documento(nuevo.Tabla());

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -158,6 +159,27 @@ TEST_F(ArchivoEmulacion, UnArchivoInservibleDejaLasIncorporadasYQuedaAnotado) {
   ASSERT_TRUE(escribir(ruta(), bueno));
   eventos.limpiar();
   EXPECT_EQ(clsJqdDefinicionImpresora().NombreEmulacion(1), QStringLiteral("Editada"));
+  EXPECT_EQ(advertencias(), 0);
+}
+
+TEST_F(ArchivoEmulacion, UnArchivoSinSangriasYConElementosVaciosCortosSeLee) {
+  clsJqdDefinicionImpresora editada;
+  editada.SetNombreEmulacion(9, QStringLiteral("Térmica"));
+  editada.InicializarFuncionImpresion(9, 18, false, QByteArray::fromHex("1d5600"));
+  // The same document as another XML writer may leave it: no blanks between
+  // the elements, empty elements closed in their short form, a declaration
+  // without encoding.
+  QString texto = QString::fromUtf8(ArchivoEmulaciones::Documento(editada.Tabla()));
+  texto.replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"));
+  texto.replace(QStringLiteral("<on></on>"), QStringLiteral("<on/>"));
+  texto.replace(QStringLiteral("<off></off>"), QStringLiteral("<off/>"));
+  texto.replace(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), QStringLiteral("<?xml version=\"1.0\"?>"));
+  ASSERT_TRUE(texto.contains(QStringLiteral("</valor0><valor1><on/><off/></valor1>")));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(ruta()).absolutePath()));
+  ASSERT_TRUE(escribir(ruta(), texto.toUtf8()));
+  const clsJqdDefinicionImpresora d;
+  EXPECT_EQ(d.NombreEmulacion(9), QStringLiteral("Térmica"));
+  EXPECT_EQ(d.Tabla(), editada.Tabla());
   EXPECT_EQ(advertencias(), 0);
 }
 

@@ -1,0 +1,74 @@
+#include "codigos/Core.h"
+
+#include "texto/Win1252.h"
+
+namespace ImpTexto {
+
+namespace {
+
+// Indexed by the Windows-1252 code; each entry the code page 850 byte.
+// 128 to 159: what code page 850 lacks gets a look-alike or "?".
+constexpr Core::Tabla kTabla = {
+    0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,   // 0
+    16,  17,  18,  19,  20,  21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,   // 16
+    32,  33,  34,  35,  36,  37,  38,  39,  40,  41,  42,  43,  44,  45,  46,  47,   // 32
+    48,  49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  59,  60,  61,  62,  63,   // 48
+    64,  65,  66,  67,  68,  69,  70,  71,  72,  73,  74,  75,  76,  77,  78,  79,   // 64
+    80,  81,  82,  83,  84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,   // 80
+    96,  97,  98,  99,  100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111,  // 96
+    112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127,  // 112
+    63,  63,  39,  159, 34,  46,  197, 206, 94,  37,  83,  60,  79,  63,  90,  63,   // 128
+    63,  39,  39,  34,  34,  7,   45,  45,  126, 84,  115, 62,  111, 63,  122, 89,   // 144
+    255, 173, 189, 156, 207, 190, 221, 245, 249, 184, 166, 174, 170, 240, 169, 238,  // 160
+    248, 241, 253, 252, 239, 230, 244, 250, 247, 251, 167, 175, 172, 171, 243, 168,  // 176
+    183, 181, 182, 199, 142, 143, 146, 128, 212, 144, 210, 211, 222, 214, 215, 216,  // 192
+    209, 165, 227, 224, 226, 229, 153, 158, 157, 235, 233, 234, 154, 237, 232, 225,  // 208
+    133, 160, 131, 198, 132, 134, 145, 135, 138, 130, 136, 137, 141, 161, 140, 139,  // 224
+    208, 164, 149, 162, 147, 228, 148, 246, 155, 151, 163, 150, 129, 236, 231, 152,  // 240
+};
+
+static_assert(kTabla[0xF1] == 164 && kTabla[0xBF] == 168 && kTabla[0x80] == 63 && kTabla[0xFF] == 152);
+
+}  // namespace
+
+const Core::Tabla& Core::TablaCaracteres() { return kTabla; }
+
+QByteArray Core::TraducirTexto(QStringView texto) { return TraducirTextoConTabla(texto, kTabla); }
+
+QByteArray Core::TraducirTexto(QByteArrayView texto) { return TraducirTextoConTabla(texto, kTabla); }
+
+QByteArray Core::TraducirTextoConTabla(QByteArrayView texto, const Tabla& tabla) {
+  QByteArray out(texto.size(), Qt::Uninitialized);
+  const auto* s = reinterpret_cast<const std::uint8_t*>(texto.data());
+  auto* d = reinterpret_cast<std::uint8_t*>(out.data());
+  const qsizetype n = texto.size();
+  for (qsizetype i = 0; i < n; ++i) d[i] = tabla[s[i]];
+  return out;
+}
+
+QByteArray Core::TraducirTextoConTabla(QStringView texto, const Tabla& tabla) {
+  QByteArray out(texto.size(), Qt::Uninitialized);
+  auto* d = reinterpret_cast<std::uint8_t*>(out.data());
+  const char16_t* s = texto.utf16();
+  const qsizetype len = texto.size();
+  qsizetype n = 0;
+  for (qsizetype i = 0; i < len; ++i) {
+    const char16_t u = s[i];
+    // ASCII and the Latin-1 letters are their own Windows-1252 code.
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+      d[n++] = tabla[u];
+      continue;
+    }
+    // One character beyond the basic plane is one "?".
+    if (QChar::isHighSurrogate(u) && i + 1 < len && QChar::isLowSurrogate(s[i + 1])) {
+      d[n++] = tabla['?'];
+      ++i;
+      continue;
+    }
+    d[n++] = tabla[static_cast<std::uint8_t>(Win1252::aByte(QChar(u)))];
+  }
+  out.truncate(n);
+  return out;
+}
+
+}  // namespace ImpTexto

@@ -11,6 +11,26 @@ namespace {
 
 QString nombreValor(int funcion) { return QStringLiteral("valor") + QString::number(funcion); }
 
+// A name as XML can hold it: characters XML does not allow (control
+// characters pasted into the name box) would leave a file that no reader
+// takes, and with it every other emulation the user saved.
+QString textoXml(const QString& texto) {
+  QString limpio;
+  limpio.reserve(texto.size());
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const QChar c = texto[i];
+    if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
+      limpio += c;
+      limpio += texto[++i];
+      continue;
+    }
+    const char16_t u = c.unicode();
+    const bool permitido = u == 0x09 || u == 0x0A || (u >= 0x20 && u < 0xD800) || (u >= 0xE000 && u < 0xFFFE);
+    if (permitido) limpio += c;
+  }
+  return limpio;
+}
+
 // Reads the document element by element; the first fault stops it with
 // its reason.
 class Lector {
@@ -155,7 +175,7 @@ QByteArray ArchivoEmulaciones::Documento(const TablaEmulaciones& tabla) {
     const auto& e = tabla.Emulaciones[static_cast<size_t>(id - 1)];
     xml.writeStartElement(QStringLiteral("emulacion"));
     xml.writeTextElement(QStringLiteral("id"), QString::number(id));
-    xml.writeTextElement(QStringLiteral("nombre"), e.Nombre);
+    xml.writeTextElement(QStringLiteral("nombre"), textoXml(e.Nombre));
     for (int f = 0; f < Emulacion::kFunciones; ++f) {
       const auto& entrada = e.Funciones[static_cast<size_t>(f)];
       xml.writeStartElement(nombreValor(f));

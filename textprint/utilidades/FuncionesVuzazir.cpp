@@ -14,7 +14,10 @@ QString FuncionesVuzazir::TextoAHexadecimal(const QByteArray& Bytes, const QStri
     texto += QLatin1Char(kDigitos[b & 0x0F]);
     texto += Separador;
   }
-  texto.chop(1);
+  // The separator after the last byte goes, whatever its length: taking
+  // one character off would cut a digit with no separator, and leave part
+  // of a longer one.
+  texto.chop(Separador.size());
   return texto;
 }
 

@@ -6,9 +6,9 @@
 // byte string and the warning box of an unexpected error.
 class FuncionesVuzazir {
  public:
-  // Each byte as two upper-case hexadecimal digits followed by the
-  // separator, less the last character of the result (with a one-blank
-  // separator: "1B 40 0A"); empty bytes give an empty text.
+  // Each byte as two upper-case hexadecimal digits, the separator between
+  // them and none after the last ("1B 40 0A" with one blank); empty bytes
+  // give an empty text.
   static QString TextoAHexadecimal(const QByteArray& Bytes, const QString& Separador = QStringLiteral(" "));
   // A warning box with the run time's description of the error number,
   // titled Titulo (through the prompt service).

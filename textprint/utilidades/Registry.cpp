@@ -28,7 +28,12 @@ std::optional<qint32> numero(const QVariant& valor) {
   return static_cast<qint32>(abajo);
 }
 
-void mostrar(const ErrorVB& e) { FuncionesVuzazir::MostrarError(e.numero(), e.fuente()); }
+// Failures of the store itself are the settings' ("Opciones de ..."); the
+// library's own (a number that does not fit) carry the library's name.
+void mostrar(const ErrorVB& e) {
+  const bool propio = e.fuente() == FuncionesVuzazir::NombreLibreria();
+  FuncionesVuzazir::MostrarError(e.numero(), propio ? e.fuente() : Registry::FuenteErrores());
+}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -74,6 +75,8 @@ TEST_F(ArchivoEmulacion, LoEditadoYGuardadoLoLeeUnObjetoNuevo) {
     d.InicializarFuncionImpresion(5, 11, false, QByteArray::fromHex("1b70001932"));
     d.InicializarFuncionImpresion(5, 1, true, QByteArray::fromHex("1b4501"), QByteArray::fromHex("1b4500"));
     d.SetNombreEmulacion(2, QString());
+    // XML holds no control characters; the rest of the file must survive one.
+    d.SetNombreEmulacion(7, QStringLiteral("Cocina") + QChar(1) + QStringLiteral(" 2\r"));
     d.InicializarFuncionImpresion(1, 0, false, QByteArray::fromHex("1b401b74"));
     // No pair on emulation 1's form feed: a switch-off stored for it is kept
     // in the file but never printed.
@@ -84,6 +87,7 @@ TEST_F(ArchivoEmulacion, LoEditadoYGuardadoLoLeeUnObjetoNuevo) {
   EXPECT_EQ(nuevo.NombreEmulacion(5), QStringLiteral("Bixolon <SRP> & \"350\""));
   EXPECT_EQ(nuevo.NombreEmulacion(2), QString());
   EXPECT_EQ(nuevo.NombreEmulacion(3), QStringLiteral("Epson ESC/POS"));
+  EXPECT_EQ(nuevo.NombreEmulacion(7), QStringLiteral("Cocina 2"));
   nuevo.setEmulacionEnUso(5);
   EXPECT_EQ(nuevo.Funcion(11, true), QByteArray::fromHex("1b70001932"));
   EXPECT_EQ(nuevo.Funcion(1, false), QByteArray::fromHex("1b4500"));
@@ -138,6 +142,7 @@ TEST_F(ArchivoEmulacion, UnArchivoInservibleDejaLasIncorporadasYQuedaAnotado) {
                         bueno.mid(bueno.indexOf("<Emulaciones"))},
       {"dos raíces", bueno + "<Emulaciones/>"},
   };
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(ruta()).absolutePath()));
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     eventos.limpiar();
@@ -154,6 +159,27 @@ TEST_F(ArchivoEmulacion, UnArchivoInservibleDejaLasIncorporadasYQuedaAnotado) {
   ASSERT_TRUE(escribir(ruta(), bueno));
   eventos.limpiar();
   EXPECT_EQ(clsJqdDefinicionImpresora().NombreEmulacion(1), QStringLiteral("Editada"));
+  EXPECT_EQ(advertencias(), 0);
+}
+
+TEST_F(ArchivoEmulacion, UnArchivoSinSangriasYConElementosVaciosCortosSeLee) {
+  clsJqdDefinicionImpresora editada;
+  editada.SetNombreEmulacion(9, QStringLiteral("Térmica"));
+  editada.InicializarFuncionImpresion(9, 18, false, QByteArray::fromHex("1d5600"));
+  // The same document as another XML writer may leave it: no blanks between
+  // the elements, empty elements closed in their short form, a declaration
+  // without encoding.
+  QString texto = QString::fromUtf8(ArchivoEmulaciones::Documento(editada.Tabla()));
+  texto.replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"));
+  texto.replace(QStringLiteral("<on></on>"), QStringLiteral("<on/>"));
+  texto.replace(QStringLiteral("<off></off>"), QStringLiteral("<off/>"));
+  texto.replace(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), QStringLiteral("<?xml version=\"1.0\"?>"));
+  ASSERT_TRUE(texto.contains(QStringLiteral("</valor0><valor1><on/><off/></valor1>")));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(ruta()).absolutePath()));
+  ASSERT_TRUE(escribir(ruta(), texto.toUtf8()));
+  const clsJqdDefinicionImpresora d;
+  EXPECT_EQ(d.NombreEmulacion(9), QStringLiteral("Térmica"));
+  EXPECT_EQ(d.Tabla(), editada.Tabla());
   EXPECT_EQ(advertencias(), 0);
 }
 
@@ -214,7 +240,8 @@ TEST_F(ArchivoEmulacion, UnGuardadoMatadoDejaElArchivoViejoOElNuevoEnteros) {
   for (int e = 5; e <= 12; ++e) {
     nuevo.SetNombreEmulacion(e, QStringLiteral("Editada %1").arg(e));
     for (int f = 0; f < 20; ++f)
-      nuevo.InicializarFuncionImpresion(e, f, true, QByteArray(64, static_cast<char>(e)), QByteArray(64, 'z'));
+      nuevo.InicializarFuncionImpresion(e, f, nuevo.DevolverSwiche(e, f), QByteArray(64, static_cast<char>(e)),
+                                        QByteArray(64, 'z'));
   }
   const QByteArray docViejo = ArchivoEmulaciones::Documento(viejo.Tabla());
   const QByteArray docNuevo = ArchivoEmulaciones::Documento(nuevo.Tabla());

@@ -2,6 +2,8 @@
 // user's registry.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "errores/ErrorVB.h"
@@ -137,6 +139,25 @@ TEST_F(RegistroImpTexto, UnNumeroQueNoCabeDaElAvisoYNoSeGuarda) {
     int tipo = 1;
     EXPECT_FALSE(Registry::LeerValorRegistro(QStringLiteral("Pruebas"), QStringLiteral("Grande"), v, tipo));
   }
+}
+
+TEST_F(RegistroImpTexto, UnAlmacenQueNoSePuedeEscribirDaElAvisoDeLasOpciones) {
+  // The user's settings folder is a file: nothing can be stored there.
+  QFile estorbo(entorno.ruta(QStringLiteral("user")));
+  ASSERT_TRUE(estorbo.open(QIODevice::WriteOnly));
+  estorbo.close();
+  const std::pair<QVariant, int> casos[] = {{QStringLiteral("texto"), 0}, {15, 1}};
+  for (const auto& [valor, tipo] : casos) {
+    mensajes.limpiar();
+    EXPECT_FALSE(Registry::GuardarValorRegistro(QStringLiteral("Pruebas"), QStringLiteral("Valor"), valor, tipo));
+    ASSERT_EQ(mensajes.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("Opciones de Velmora"));
+    EXPECT_EQ(mensajes.ultima().estilo & 0x70, 48);
+  }
+  QVariant v;
+  int tipo = 1;
+  EXPECT_FALSE(Registry::LeerValorRegistro(QStringLiteral("Pruebas"), QStringLiteral("Valor"), v, tipo, 4));
+  EXPECT_EQ(v.toInt(), 4);
 }
 
 TEST(CodigosRegistro, CadaCodigoDaSuDescripcion) {

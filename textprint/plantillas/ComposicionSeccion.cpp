@@ -9,6 +9,7 @@
 #include "texto/FuncionesTexto.h"
 #include "texto/Win1252.h"
 
+#include <cmath>
 #include <optional>
 #include <variant>
 
@@ -165,7 +166,13 @@ QString textoDe(const QVariant& v, int tipoColumna) {
   if (!v.isValid() || v.isNull()) return QString();
   switch (v.metaType().id()) {
     case QMetaType::QString:
-      return columnaNumerica(tipoColumna) ? FormatoValores::formatear(v, QString()) : v.toString();
+      if (columnaNumerica(tipoColumna)) return FormatoValores::formatear(v, QString());
+      // SQLite keeps dates as text; a date column still prints as a date.
+      if (tipoColumna == clsRecordset::adDate || tipoColumna == clsRecordset::adDBTimeStamp) {
+        const QDateTime f = clsRecordset::FechaHoraDe(v);
+        if (f.isValid()) return FormatoValores::formatear(f, QStringLiteral("c"));
+      }
+      return v.toString();
     case QMetaType::Bool:
       return v.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
     case QMetaType::QByteArray:

@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,7 +20,8 @@ QByteArrayView recortar(QByteArrayView t) {
   return t.sliced(i, f - i);
 }
 
-// Removes the blanks that stand after `antes` (or before `despues`).
+// Removes the blanks that stand right after `marca` (or, with blancosDetras
+// false, right before it).
 QByteArray quitarBlancosJunto(const QByteArray& t, QByteArrayView marca, bool blancosDetras) {
   QByteArray r;
   r.reserve(t.size());

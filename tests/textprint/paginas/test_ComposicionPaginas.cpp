@@ -183,6 +183,15 @@ TEST_F(ComposicionPaginasTest, Columnas) {
   EXPECT_EQ(paginas().front(), QByteArray("1a2a\n1b2b\n3a4a\n3b4b\n5a\n5b\n"));
 }
 
+TEST_F(ComposicionPaginasTest, EnColumnasUnBrEnMayusculasTambienEsTexto) {
+  margenes(66, 0, 0, 0, false, 0, 0);
+  estado_.Columnas = 2;
+  plantilla("", "<ct N><BR><br>", "");
+  filas(2);
+  ASSERT_TRUE(imprimir());
+  EXPECT_EQ(paginas().front(), QByteArray("1<BR>2<BR>\n"));
+}
+
 TEST_F(ComposicionPaginasTest, ColumnasSinFilasDanUnaLineaVacia) {
   margenes(66, 0, 0, 0, false, 0, 0);
   estado_.Columnas = 2;

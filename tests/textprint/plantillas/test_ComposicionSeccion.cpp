@@ -13,10 +13,10 @@ class ComposicionSeccionTest : public ::testing::Test {
   void SetUp() override {
     RegionalVelmora::establecer(QLocale(QLocale::Spanish, QLocale::Venezuela));
     filas_.Fila({"Nombre", "Largo", "Corto", "Monto", "Fecha", "Codigo", "Cero", "Medio", "Nota", "\"1\"",
-                 "Peligro", "Control", "Vacio", QString::fromUtf8("Año")},
+                 "Peligro", "Control", "Vacio", QString::fromUtf8("Año"), "Dia"},
                 {QString::fromUtf8("Azúcar"), "Cuaderno", "Sal", "1234.5", "2026-03-05 14:07:00", 123, 0, "12.5",
                  "primera linea de texto segunda parte", "ab", "<abrirgaveta>", QString::fromUtf8("a\x1Bp\x07z"),
-                 QVariant(), "2026"});
+                 QVariant(), "2026", "2026-03-05 14:07:00"});
     rs_ = &filas_.Abrir();
     especiales_[1] = QStringLiteral("IVA");
     especiales_[12] = QStringLiteral("doce");
@@ -30,7 +30,8 @@ class ComposicionSeccionTest : public ::testing::Test {
 
   RegistrosDePrueba filas_{QStringLiteral(
       "Nombre TEXT, Largo TEXT, Corto TEXT, Monto DECIMAL(19,4), Fecha TEXT, Codigo INTEGER, Cero INTEGER, "
-      "Medio DECIMAL(19,4), Nota TEXT, \"1\" TEXT, Peligro TEXT, Control TEXT, Vacio TEXT, \"Año\" TEXT")};
+      "Medio DECIMAL(19,4), Nota TEXT, \"1\" TEXT, Peligro TEXT, Control TEXT, Vacio TEXT, \"Año\" TEXT, "
+      "Dia DATETIME")};
   clsRecordset* rs_ = nullptr;
   ComposicionSeccion::Especiales especiales_;
   SecuenciasEmulacion emulacion_ = EmulacionDePrueba();
@@ -58,6 +59,9 @@ TEST_F(ComposicionSeccionTest, CadaElementoDaSusBytes) {
       {"no field name", "<ct>", ""},
       {"null value", "[<ct Vacio>]", "[]"},
       {"field name in the template's code page", "<ct A\xF1o>", "2026"},
+      {"ct of a date column: the regional date and time", "<ct Dia>", "05/03/2026 14:07:00"},
+      {"ct of a number", "<ct Codigo>", "123"},
+      {"ct of an amount", "<ct Monto>", "1234,5"},
       {"cm: grouping and two decimals", "<cm Monto>", "1.234,50"},
       {"cm right in 10", "<cm Monto 10 d>", "  1.234,50"},
       {"cfc", "<cfc Fecha>", "05-03-2026"},

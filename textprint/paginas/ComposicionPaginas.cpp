@@ -297,6 +297,12 @@ bool ComposicionPaginas::Imprimir(QString& NombreDispositivo, int& AgregarCopias
     AgregarCopias = 0;
   }
   if (estado_.Plantilla.Vacia()) return true;
+  // The text printer never keeps such settings; a page without body lines
+  // would never take any of the document.
+  if (estado_.LineasCuerpo < 1) {
+    error_ = QStringLiteral("La página no deja líneas para el cuerpo del documento.");
+    return false;
+  }
 
   const MargenesPagina& g = estado_.Pagina;
   estado_.SecuenciaInicio = emulacion_.Funciones[SecuenciasEmulacion::kInicializar].Activar;

@@ -308,6 +308,15 @@ TEST_F(ComposicionPaginasTest, ElEncabezadoDePaginaLeeLaUltimaFilaYSoloCortaEnBr
   EXPECT_EQ(paginas().front(), QByteArray(" Hasta 3<brc>x\n y\n 1\n 2\n p\n"));
 }
 
+TEST_F(ComposicionPaginasTest, UnaPaginaSinCuerpoNoSeImprime) {
+  plantilla("x<br>", "", "");
+  filas(0);
+  estado_.LineasCuerpo = 0;
+  EXPECT_FALSE(imprimir());
+  EXPECT_TRUE(spooler_->trabajos.empty());
+  EXPECT_FALSE(error_.isEmpty());
+}
+
 TEST_F(ComposicionPaginasTest, PlantillaVaciaNoAbreLaImpresora) {
   filas(2);
   ASSERT_TRUE(imprimir());

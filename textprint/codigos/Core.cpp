@@ -29,6 +29,19 @@ constexpr Core::Tabla kTabla = {
 
 static_assert(kTabla[0xF1] == 164 && kTabla[0xBF] == 168 && kTabla[0x80] == 63 && kTabla[0xFF] == 152);
 
+// The Windows-1252 code of every character of the basic plane ("?" for
+// those it cannot hold), from the program's one converter, built once: the
+// quotes, dashes and the euro sign of field text then cost a look-up.
+const std::array<std::uint8_t, 65536>& CodigosWindows1252() {
+  static const auto* codigos = [] {
+    auto* c = new std::array<std::uint8_t, 65536>();
+    for (int u = 0; u < 65536; ++u)
+      (*c)[static_cast<size_t>(u)] = static_cast<std::uint8_t>(Win1252::aByte(QChar(static_cast<char16_t>(u))));
+    return c;
+  }();
+  return *codigos;
+}
+
 }  // namespace
 
 const Core::Tabla& Core::TablaCaracteres() { return kTabla; }
@@ -51,21 +64,17 @@ QByteArray Core::TraducirTextoConTabla(QStringView texto, const Tabla& tabla) {
   auto* d = reinterpret_cast<std::uint8_t*>(out.data());
   const char16_t* s = texto.utf16();
   const qsizetype len = texto.size();
+  const auto& codigos = CodigosWindows1252();
   qsizetype n = 0;
   for (qsizetype i = 0; i < len; ++i) {
     const char16_t u = s[i];
-    // ASCII and the Latin-1 letters are their own Windows-1252 code.
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-      d[n++] = tabla[u];
-      continue;
-    }
     // One character beyond the basic plane is one "?".
-    if (QChar::isHighSurrogate(u) && i + 1 < len && QChar::isLowSurrogate(s[i + 1])) {
+    if (QChar::isHighSurrogate(u) && i + 1 < len && QChar::isLowSurrogate(s[i + 1])) [[unlikely]] {
       d[n++] = tabla['?'];
       ++i;
       continue;
     }
-    d[n++] = tabla[static_cast<std::uint8_t>(Win1252::aByte(QChar(u)))];
+    d[n++] = tabla[codigos[u]];
   }
   out.truncate(n);
   return out;

@@ -2,6 +2,9 @@
 
 #include "texto/Win1252.h"
 
+#include <bit>
+#include <cstring>
+
 namespace ImpTexto {
 
 namespace {
@@ -32,9 +35,10 @@ static_assert(kTabla[0xF1] == 164 && kTabla[0xBF] == 168 && kTabla[0x80] == 63 &
 // The Windows-1252 code of every character of the basic plane ("?" for
 // those it cannot hold), from the program's one converter, built once: the
 // quotes, dashes and the euro sign of field text then cost a look-up.
-const std::array<std::uint8_t, 65536>& CodigosWindows1252() {
+using Codigos = std::array<std::uint8_t, 65536>;
+const Codigos& CodigosWindows1252() {
   static const auto* codigos = [] {
-    auto* c = new std::array<std::uint8_t, 65536>();
+    auto* c = new Codigos();
     for (int u = 0; u < 65536; ++u)
       (*c)[static_cast<size_t>(u)] = static_cast<std::uint8_t>(Win1252::aByte(QChar(static_cast<char16_t>(u))));
     return c;
@@ -42,42 +46,99 @@ const std::array<std::uint8_t, 65536>& CodigosWindows1252() {
   return *codigos;
 }
 
+// The same, already through the code page 850 table: one look-up a
+// character for the usual translation.
+const Codigos& Codigos850() {
+  static const auto* codigos = [] {
+    auto* c = new Codigos();
+    const Codigos& w = CodigosWindows1252();
+    for (size_t u = 0; u < c->size(); ++u) (*c)[u] = kTabla[w[u]];
+    return c;
+  }();
+  return *codigos;
+}
+
+// Eight bytes a step, read and written whole, so that no output byte makes
+// the compiler read the input again.
+void TraducirBytes(const std::uint8_t* s, std::uint8_t* d, qsizetype n, const Core::Tabla& tabla) {
+  std::uint8_t t[256];
+  std::memcpy(t, tabla.data(), sizeof t);
+  qsizetype i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, s + i, 8);
+    std::uint64_t r = 0;
+    for (int k = 0; k < 8; ++k) r |= std::uint64_t(t[(w >> (8 * k)) & 0xFF]) << (8 * k);
+    std::memcpy(d + i, &r, 8);
+  }
+  for (; i < n; ++i) d[i] = t[s[i]];
+}
+
+// Characters to bytes through a 65536-entry table; a surrogate pair (one
+// character beyond the basic plane) is one "?".
+qsizetype TraducirCaracteres(const char16_t* s, qsizetype len, std::uint8_t* d, const Codigos& codigos,
+                             std::uint8_t interrogacion) {
+  static_assert(std::endian::native == std::endian::little);
+  qsizetype n = 0;
+  qsizetype i = 0;
+  constexpr std::uint64_t kMascara = 0xF800F800F800F800ull;
+  while (i < len) {
+    if (i + 4 <= len) {
+      std::uint64_t w;
+      std::memcpy(&w, s + i, 8);
+      // No lane in D800..DFFF: four plain characters.
+      const std::uint64_t x = (w & kMascara) ^ 0xD800D800D800D800ull;
+      if (((x - 0x0001000100010001ull) & ~x & 0x8000800080008000ull) == 0) [[likely]] {
+        const std::uint32_t r = std::uint32_t(codigos[w & 0xFFFF]) |
+                                std::uint32_t(codigos[(w >> 16) & 0xFFFF]) << 8 |
+                                std::uint32_t(codigos[(w >> 32) & 0xFFFF]) << 16 |
+                                std::uint32_t(codigos[w >> 48]) << 24;
+        std::memcpy(d + n, &r, 4);
+        n += 4;
+        i += 4;
+        continue;
+      }
+    }
+    const char16_t u = s[i];
+    if (QChar::isHighSurrogate(u) && i + 1 < len && QChar::isLowSurrogate(s[i + 1])) {
+      d[n++] = interrogacion;
+      i += 2;
+      continue;
+    }
+    d[n++] = codigos[u];
+    ++i;
+  }
+  return n;
+}
+
 }  // namespace
 
 const Core::Tabla& Core::TablaCaracteres() { return kTabla; }
 
-QByteArray Core::TraducirTexto(QStringView texto) { return TraducirTextoConTabla(texto, kTabla); }
+QByteArray Core::TraducirTexto(QStringView texto) {
+  QByteArray out(texto.size(), Qt::Uninitialized);
+  const qsizetype n = TraducirCaracteres(texto.utf16(), texto.size(), reinterpret_cast<std::uint8_t*>(out.data()),
+                                         Codigos850(), kTabla['?']);
+  out.truncate(n);
+  return out;
+}
 
 QByteArray Core::TraducirTexto(QByteArrayView texto) { return TraducirTextoConTabla(texto, kTabla); }
 
 QByteArray Core::TraducirTextoConTabla(QByteArrayView texto, const Tabla& tabla) {
   QByteArray out(texto.size(), Qt::Uninitialized);
-  const auto* s = reinterpret_cast<const std::uint8_t*>(texto.data());
-  auto* d = reinterpret_cast<std::uint8_t*>(out.data());
-  const qsizetype n = texto.size();
-  for (qsizetype i = 0; i < n; ++i) d[i] = tabla[s[i]];
+  TraducirBytes(reinterpret_cast<const std::uint8_t*>(texto.data()), reinterpret_cast<std::uint8_t*>(out.data()),
+                texto.size(), tabla);
   return out;
 }
 
 QByteArray Core::TraducirTextoConTabla(QStringView texto, const Tabla& tabla) {
-  QByteArray out(texto.size(), Qt::Uninitialized);
-  auto* d = reinterpret_cast<std::uint8_t*>(out.data());
-  const char16_t* s = texto.utf16();
-  const qsizetype len = texto.size();
-  const auto& codigos = CodigosWindows1252();
-  qsizetype n = 0;
-  for (qsizetype i = 0; i < len; ++i) {
-    const char16_t u = s[i];
-    // One character beyond the basic plane is one "?".
-    if (QChar::isHighSurrogate(u) && i + 1 < len && QChar::isLowSurrogate(s[i + 1])) [[unlikely]] {
-      d[n++] = tabla['?'];
-      ++i;
-      continue;
-    }
-    d[n++] = tabla[codigos[u]];
-  }
-  out.truncate(n);
-  return out;
+  // Through the Windows-1252 codes, then the given table.
+  QByteArray codigos(texto.size(), Qt::Uninitialized);
+  const qsizetype n = TraducirCaracteres(texto.utf16(), texto.size(), reinterpret_cast<std::uint8_t*>(codigos.data()),
+                                         CodigosWindows1252(), '?');
+  codigos.truncate(n);
+  return TraducirTextoConTabla(QByteArrayView(codigos), tabla);
 }
 
 }  // namespace ImpTexto

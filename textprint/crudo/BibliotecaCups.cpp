@@ -25,9 +25,11 @@ using EscribirDatos = int (*)(void* http, const char* buffer, size_t largo);
 using TerminarDocumento = int (*)(void* http, const char* nombre);
 using CancelarTrabajo = int (*)(void* http, const char* nombre, int trabajo, int purgar);
 using UltimoError = const char* (*)();
+using UltimoEstado = int (*)();
 
 constexpr int kHttpContinuar = 100;   // HTTP_STATUS_CONTINUE
 constexpr int kIppOkMaximo = 0x00FF;  // IPP_STATUS_OK .. successful-ok-*
+constexpr int kIppErrorServidor = 0x0500;  // server-error-*: unreachable, busy, failed
 // Always raw: the queue's default format could send the bytes through a filter.
 const char* const kFormatoCrudo = "application/vnd.cups-raw";
 
@@ -40,6 +42,7 @@ struct Cups {
   TerminarDocumento terminar = nullptr;
   CancelarTrabajo cancelar = nullptr;
   UltimoError ultimoError = nullptr;
+  UltimoEstado ultimoEstado = nullptr;
   QString error;
   bool listo() const { return destinos && liberar && crear && iniciar && escribir && terminar; }
 };
@@ -61,6 +64,7 @@ const Cups& cups() {
     c.terminar = reinterpret_cast<TerminarDocumento>(lib.resolve("cupsFinishDocument"));
     c.cancelar = reinterpret_cast<CancelarTrabajo>(lib.resolve("cupsCancelJob2"));
     c.ultimoError = reinterpret_cast<UltimoError>(lib.resolve("cupsLastErrorString"));
+    c.ultimoEstado = reinterpret_cast<UltimoEstado>(lib.resolve("cupsLastError"));
     if (!c.listo()) c.error = QStringLiteral("La biblioteca de impresión no ofrece los trabajos directos.");
   });
   return c;
@@ -92,6 +96,12 @@ bool BibliotecaCups::Destinos(QStringList& nombres, QString& predeterminada, QSt
   }
   DestinoCups* d = nullptr;
   const int n = c.destinos(nullptr, &d);
+  // No queue at all is an answer; a server that could not be asked is not.
+  if (n <= 0 && c.ultimoEstado && c.ultimoEstado() >= kIppErrorServidor) {
+    if (d) c.liberar(n, d);
+    error = UltimoError();
+    return false;
+  }
   for (int i = 0; i < n; ++i) {
     // An instance is a set of options on a queue, not a queue of its own.
     if (!d[i].name || (d[i].instance && *d[i].instance)) continue;

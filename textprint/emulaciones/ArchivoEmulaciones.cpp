@@ -135,7 +135,7 @@ class Lector {
       vista[static_cast<size_t>(id - 1)] = true;
       auto& e = leida.Emulaciones[static_cast<size_t>(id - 1)];
       if (!texto(QStringLiteral("nombre"), e.Nombre)) return false;
-      for (int f = 0; f < Emulacion::kFunciones; ++f) {
+      for (int f = 0; f < DefinicionEmulacion::kFunciones; ++f) {
         const QString valor = nombreValor(f);
         auto& entrada = e.Funciones[static_cast<size_t>(f)];
         if (!esperar(valor) || !secuencia(QStringLiteral("on"), entrada.Activar) ||
@@ -176,7 +176,7 @@ QByteArray ArchivoEmulaciones::Documento(const TablaEmulaciones& tabla) {
     xml.writeStartElement(QStringLiteral("emulacion"));
     xml.writeTextElement(QStringLiteral("id"), QString::number(id));
     xml.writeTextElement(QStringLiteral("nombre"), textoXml(e.Nombre));
-    for (int f = 0; f < Emulacion::kFunciones; ++f) {
+    for (int f = 0; f < DefinicionEmulacion::kFunciones; ++f) {
       const auto& entrada = e.Funciones[static_cast<size_t>(f)];
       xml.writeStartElement(nombreValor(f));
       xml.writeTextElement(QStringLiteral("on"), clsJqdDefinicionImpresora::DecodeSecuencia(entrada.Activar));

@@ -28,7 +28,7 @@ struct Incorporada {
   const char* desactivar;
 };
 
-void llenar(Emulacion& e, const QString& nombre, std::initializer_list<Incorporada> entradas) {
+void llenar(DefinicionEmulacion& e, const QString& nombre, std::initializer_list<Incorporada> entradas) {
   e.Nombre = nombre;
   for (const auto& i : entradas) {
     auto& f = e.Funciones[static_cast<size_t>(i.funcion)];

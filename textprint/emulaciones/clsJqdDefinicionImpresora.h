@@ -23,7 +23,7 @@ class clsJqdDefinicionImpresora {
   // Index errors of the members that take an id (raised as ErrorVB).
   static constexpr int kErrorIndice = 9;
   static constexpr int kEmulaciones = TablaEmulaciones::kEmulaciones;
-  static constexpr int kFunciones = Emulacion::kFunciones;
+  static constexpr int kFunciones = DefinicionEmulacion::kFunciones;
 
   // The built-in and free emulations, then the saved file of the data
   // folder read over them (a missing, other-version or damaged file leaves

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 #include "MensajesGuionados.h"
 #include "ServidorCupsPrivado.h"
@@ -134,4 +135,30 @@ TEST_F(PruebaColasCups, UnDocumentoSinTerminarNoSeImprimeYLaConexionSigueSirvien
   const auto trabajos = servidor_->Trabajos(QStringLiteral("TicketCaja"));
   ASSERT_EQ(trabajos.size(), antes + 1);
   EXPECT_EQ(trabajos.last(), QByteArray("siguiente"));
+}
+
+TEST(ColasCupsSinServidor, UnServidorQueNoRespondeNoEsUnaListaVacia) {
+  // The library keeps its server per thread: a new thread reads the
+  // address set here.
+  const QByteArray anterior = qgetenv("CUPS_SERVER");
+  QTemporaryDir dir;
+  qputenv("CUPS_SERVER", (dir.path() + QStringLiteral("/no-hay.sock")).toUtf8());
+  bool listo = true;
+  QString error;
+  MensajesGuionados mensajes;
+  std::thread hilo([&] {
+    clsJqdRawPrinter p;
+    QString nombre = QStringLiteral("Caja");
+    listo = p.AbrirImpresora(nombre);
+    error = p.UltimoError();
+  });
+  hilo.join();
+  if (anterior.isNull())
+    qunsetenv("CUPS_SERVER");
+  else
+    qputenv("CUPS_SERVER", anterior);
+  EXPECT_FALSE(listo);
+  EXPECT_TRUE(error.startsWith(QStringLiteral("Error al enumerar las impresoras del sistema: "))) << error.toStdString();
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Error al enumerar las impresoras del sistema"));
 }

@@ -33,6 +33,12 @@ TEST(Core, TextosTraducidos) {
       // Characters Windows-1252 cannot hold, one "?" each (also beyond the
       // basic plane, written with two UTF-16 units).
       {QStringLiteral("Ω中") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("x"), B({63, 63, 63, 120})},
+      // Pairs and lone halves in the middle of longer text, at any offset.
+      {QStringLiteral("abcd") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("efgñ"),
+       B({97, 98, 99, 100, 63, 101, 102, 103, 164})},
+      {QStringLiteral("ab") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("cdefghi–"),
+       B({97, 98, 63, 99, 100, 101, 102, 103, 104, 105, 45})},
+      {QStringLiteral("abc") + QChar(0xD83D) + QStringLiteral("defg") + QChar(0xDE00), B({97, 98, 99, 63, 100, 101, 102, 103, 63})},
       {QString(), QByteArray()},
   };
   for (const auto& c : casos) EXPECT_EQ(Core::TraducirTexto(c.texto), c.bytes) << c.texto.toStdString();

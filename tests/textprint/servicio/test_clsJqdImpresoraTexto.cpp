@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "SpoolerGrabado.h"
 #include "clsJqdImpresoraTexto.h"
@@ -191,4 +192,28 @@ TEST_F(PruebaImpresoraTexto, SinAvisosElComandoNoMuestraNada) {
   EXPECT_TRUE(t.ComandoEspecialImpresora(1, QString(), 1));
   ASSERT_EQ(spooler->trabajos.size(), 1u);
   EXPECT_EQ(spooler->trabajos[0].cola, QStringLiteral("Etiquetas"));
+}
+
+TEST_F(PruebaImpresoraTexto, LaGavetaSaleConLaSecuenciaEditada) {
+  EntornoTemporal entorno;
+  const QByteArray enMemoria("\x1B\x70\x00\x10\x10", 5);
+  const QByteArray guardada("\x07\x07", 2);
+  const QByteArray incorporada("\x1B\x07\x14\x14\x07", 5);
+  {
+    // An edit in memory prints on the object that holds it, and only there.
+    clsJqdImpresoraTexto editor(spooler);
+    editor.Emulaciones().InicializarFuncionImpresion(4, fiAperturaGaveta, false, enMemoria);
+    EXPECT_TRUE(editor.ComandoEspecialImpresora(1, QStringLiteral("Recibos"), 4));
+    clsJqdImpresoraTexto otro(spooler);
+    EXPECT_TRUE(otro.ComandoEspecialImpresora(1, QStringLiteral("Recibos"), 4));
+  }
+  {
+    clsJqdDefinicionImpresora definicion;
+    definicion.InicializarFuncionImpresion(4, fiAperturaGaveta, false, guardada);
+    ASSERT_TRUE(definicion.GuardarConfiguracionEmulacion(clsJqdDefinicionImpresora::RutaPorDefecto()));
+  }
+  // Once saved, every new printer object sends it.
+  clsJqdImpresoraTexto nuevo(spooler);
+  EXPECT_TRUE(nuevo.ComandoEspecialImpresora(1, QStringLiteral("Recibos"), 4));
+  EXPECT_EQ(spooler->Impresos(), (QList<QByteArray>{enMemoria, incorporada, guardada}));
 }

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QSpinBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,6 +212,30 @@ TEST_F(Enter, UnCampoVigiladoNoRecibeElEnter) {
   EXPECT_FALSE(aceptado);
   QTest::keyClick(c, Qt::Key_Return);  // not watched: the key reaches it
   EXPECT_TRUE(c->hasFocus());
+}
+
+TEST(EnterControles, UnControlDeVariasPartesRecibeElFocoComoUno) {
+  QWidget ventana;
+  auto* l = new QVBoxLayout(&ventana);
+  auto* a = new QLineEdit;
+  auto* combo = new QComboBox;
+  combo->setEditable(true);
+  auto* fecha = new QDateEdit;
+  auto* sinFoco = new QSpinBox;
+  sinFoco->setFocusPolicy(Qt::NoFocus);
+  auto* b = new QLineEdit;
+  for (auto* w : std::initializer_list<QWidget*>{a, combo, fecha, sinFoco, b}) l->addWidget(w);
+  ventana.show();
+  QApplication::setActiveWindow(&ventana);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+
+  a->setFocus();
+  ASSERT_TRUE(EnterSiguienteControl::Mover(&ventana));
+  EXPECT_TRUE(combo->hasFocus());
+  ASSERT_TRUE(EnterSiguienteControl::Mover(&ventana));
+  EXPECT_TRUE(fecha->hasFocus()) << QApplication::focusWidget()->metaObject()->className();
+  ASSERT_TRUE(EnterSiguienteControl::Mover(&ventana));
+  EXPECT_TRUE(b->hasFocus()) << QApplication::focusWidget()->metaObject()->className();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class GavetaOPOS : public ControlOPOS {
   GavetaOPOS(FabricaPuerto puertos, std::shared_ptr<IEnvioCrudoImpresora> impresora);
 
   // The bytes that open a drawer on a serial line (the options' opening
-  // string); ESC p on pin 2 until set.
+  // string); until set, the built-in Epson ESC/P drawer command.
   void setComandoApertura(const QByteArray& bytes) { apertura_ = bytes; }
   const QByteArray& ComandoApertura() const { return apertura_; }
 

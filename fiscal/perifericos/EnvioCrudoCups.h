@@ -1,9 +1,10 @@
 #pragma once
 #include "perifericos/IEnvioCrudoImpresora.h"
 
-// The raw job through the workstation's CUPS library, loaded when first
-// used (no shell, no command line: the queue name is passed as it is to
-// the library). Without the library every job fails and says why.
+// The raw job through the text-printing library's CUPS layer (the
+// workstation's CUPS library loaded at run time; no shell, no command
+// line: the queue name is passed as it is). Without the library every job
+// fails and says why.
 class EnvioCrudoCups : public IEnvioCrudoImpresora {
  public:
   bool EnviarCrudo(const QString& cola, const QString& titulo, const QByteArray& bytes,

@@ -1,16 +1,22 @@
 #include "perifericos/GavetaDinero.h"
 
-#include "perifericos/ComandoGavetaEmulacion.h"
+#include "clsJqdImpresoraTexto.h"
+#include "crudo/ISpoolerImpresion.h"
+#include "emulaciones/clsJqdDefinicionImpresora.h"
 #include "perifericos/HiloDispositivos.h"
-#include "perifericos/IEnvioCrudoImpresora.h"
+
+namespace {
+constexpr int kAbrirGaveta = 1;
+constexpr int kFuncionGaveta = 11;
+}  // namespace
 
 GavetaDinero::GavetaDinero(FabricaDispositivo dispositivos, LectorPuerto puerto, LectorAjustes ajustes,
-                           std::shared_ptr<IEnvioCrudoImpresora> impresora, std::shared_ptr<HiloDispositivos> hilo,
+                           std::shared_ptr<ISpoolerImpresion> spooler, std::shared_ptr<HiloDispositivos> hilo,
                            int limiteImpresoraMs)
     : fabrica_(std::move(dispositivos)),
       lectorPuerto_(std::move(puerto)),
       lectorAjustes_(std::move(ajustes)),
-      impresora_(std::move(impresora)),
+      spooler_(std::move(spooler)),
       hilo_(std::move(hilo)),
       limiteImpresoraMs_(limiteImpresoraMs) {
   DetectarTipoGaveta();
@@ -31,16 +37,24 @@ void GavetaDinero::DetectarTipoGaveta() {
 
 ResultadoPeriferico GavetaDinero::AbrirGaveta(bool avisarError, bool aperturaManual) {
   if (!ajustes_.impresora.isEmpty()) {
-    const QByteArray bytes = ComandoGavetaEmulacion::Bytes(ajustes_.emulacion);
-    if (bytes.isEmpty() || !impresora_) return ResultadoPeriferico::NoAplica;
     // The printer path never shows anything; its outcome is the answer.
-    auto impresora = impresora_;
+    // The text printer reads the emulations as the user saved them.
+    auto spooler = spooler_;
     const QString cola = ajustes_.impresora;
-    const auto r = hilo_->Ejecutar<bool>(
-        [impresora, cola, bytes]() { return impresora->EnviarCrudo(cola, QStringLiteral("Gaveta"), bytes); },
+    const int emulacion = ajustes_.emulacion;
+    const auto r = hilo_->Ejecutar<ResultadoPeriferico>(
+        [spooler, cola, emulacion]() {
+          clsJqdImpresoraTexto texto(spooler);
+          texto.AvisarErrores(false);
+          texto.Emulacion(emulacion);
+          // A printer whose emulation has no drawer sequence has no drawer.
+          if (texto.Emulaciones().Funcion(kFuncionGaveta, true).isEmpty()) return ResultadoPeriferico::NoAplica;
+          return texto.ComandoEspecialImpresora(kAbrirGaveta, cola, emulacion) ? ResultadoPeriferico::Hecho
+                                                                                : ResultadoPeriferico::FallaImpresora;
+        },
         limiteImpresoraMs_);
     if (!r) return ResultadoPeriferico::TiempoAgotado;
-    return *r ? ResultadoPeriferico::Hecho : ResultadoPeriferico::FallaImpresora;
+    return *r;
   }
   if (!puerto_) return ResultadoPeriferico::SinDispositivo;
   return puerto_->AbrirGaveta(avisarError, aperturaManual);

@@ -8,11 +8,12 @@
 #include "perifericos/ResultadoPeriferico.h"
 
 class HiloDispositivos;
-class IEnvioCrudoImpresora;
+class ISpoolerImpresion;
 
 // The workstation's cash drawer, however it is connected: on a text
-// printer's drawer port (a raw job to that printer's queue), on a serial
-// port, or through the fiscal printer. Every opening answers what became
+// printer's drawer port (the text printer's special command: its
+// emulation's drawer sequence as a raw job to that printer's queue), on a
+// serial port, or through the fiscal printer. Every opening answers what became
 // of it; nothing waits on a device beyond its bound.
 class GavetaDinero {
  public:
@@ -22,8 +23,9 @@ class GavetaDinero {
 
   static constexpr int kLimiteImpresoraMs = 5000;
 
+  // Without a spooler the printer route goes to the workstation's CUPS.
   GavetaDinero(FabricaDispositivo dispositivos, LectorPuerto puerto, LectorAjustes ajustes,
-               std::shared_ptr<IEnvioCrudoImpresora> impresora, std::shared_ptr<HiloDispositivos> hilo,
+               std::shared_ptr<ISpoolerImpresion> spooler, std::shared_ptr<HiloDispositivos> hilo,
                int limiteImpresoraMs = kLimiteImpresoraMs);
   ~GavetaDinero();
   GavetaDinero(const GavetaDinero&) = delete;
@@ -43,7 +45,7 @@ class GavetaDinero {
   FabricaDispositivo fabrica_;
   LectorPuerto lectorPuerto_;
   LectorAjustes lectorAjustes_;
-  std::shared_ptr<IEnvioCrudoImpresora> impresora_;
+  std::shared_ptr<ISpoolerImpresion> spooler_;
   std::shared_ptr<HiloDispositivos> hilo_;
   int limiteImpresoraMs_;
   AjustesGaveta ajustes_;

@@ -114,6 +114,8 @@ class ServidorCupsPrivado {
   // A stopped queue keeps the jobs it takes until it is started again.
   bool Detener(const QString& cola) { return ejecutar(QStringLiteral("cupsdisable"), {cola}); }
   bool Reanudar(const QString& cola) { return ejecutar(QStringLiteral("cupsenable"), {cola}); }
+  // The server's default queue.
+  bool Predeterminada(const QString& cola) { return ejecutar(QStringLiteral("lpadmin"), {QStringLiteral("-d"), cola}); }
 
   // The jobs the queue's device received, once the server has none of the
   // queue's left to send (a stopped queue's are left waiting).

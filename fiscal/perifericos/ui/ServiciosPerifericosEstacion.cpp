@@ -6,7 +6,6 @@
 #include "perifericos/AjustesGaveta.h"
 #include "perifericos/AjustesVisor.h"
 #include "perifericos/DispositivoSerial.h"
-#include "perifericos/EnvioCrudoCups.h"
 #include "perifericos/GavetaDinero.h"
 #include "perifericos/HiloDispositivos.h"
 #include "perifericos/PuertoSerieQt.h"
@@ -35,7 +34,7 @@ GavetaDinero& ServiciosPerifericosEstacion::Gaveta() {
   if (!gaveta_)
     gaveta_ = std::make_unique<GavetaDinero>(
         dispositivos(hilo_), [] { return AjustesDispositivoSerial::Leer(AjustesDispositivoSerial::kGaveta); },
-        [] { return AjustesGaveta::Leer(); }, std::make_shared<EnvioCrudoCups>(), hilo_);
+        [] { return AjustesGaveta::Leer(); }, nullptr, hilo_);
   return *gaveta_;
 }
 

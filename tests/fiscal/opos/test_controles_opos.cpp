@@ -25,7 +25,6 @@
 #include "perifericos/AjustesDispositivoSerial.h"
 #include "perifericos/AjustesGaveta.h"
 #include "perifericos/AjustesVisor.h"
-#include "perifericos/ComandoGavetaEmulacion.h"
 #include "perifericos/ComposicionVisor.h"
 #include "perifericos/DispositivoSerial.h"
 #include "perifericos/GavetaDinero.h"
@@ -171,10 +170,12 @@ TEST_F(PruebaControles, LaGavetaAbrePorPuertoOPorLaColaDeLaImpresora) {
     int emulacion;
     bool acepta;
     int codigo;
+    const char* bytes;
   };
-  const Caso casos[] = {{"cups:TICKET", 1, true, CodigosOPOS::kExito},
-                        {"cups:TICKET;4", 4, true, CodigosOPOS::kExito},
-                        {"cups:TICKET;3", 3, false, CodigosOPOS::kFalla}};
+  // The emulations' drawer sequences.
+  const Caso casos[] = {{"cups:TICKET", 1, true, CodigosOPOS::kExito, "\x1B\x70\x00\x64\x64"},
+                        {"cups:TICKET;4", 4, true, CodigosOPOS::kExito, "\x1B\x07\x14\x14\x07"},
+                        {"cups:TICKET;3", 3, false, CodigosOPOS::kFalla, "\x1B\x70\x00\x3C\x78"}};
   for (const Caso& c : casos) {
     cola->trabajos.clear();
     cola->acepta = c.acepta;
@@ -185,7 +186,7 @@ TEST_F(PruebaControles, LaGavetaAbrePorPuertoOPorLaColaDeLaImpresora) {
     EXPECT_EQ(g.OpenDrawer(), c.codigo) << c.nombre;
     ASSERT_EQ(cola->trabajos.size(), 1u) << c.nombre;
     EXPECT_EQ(cola->trabajos[0].first, QStringLiteral("TICKET"));
-    EXPECT_EQ(cola->trabajos[0].second, ComandoGavetaEmulacion::Bytes(c.emulacion)) << c.nombre;
+    EXPECT_EQ(cola->trabajos[0].second, QByteArray(c.bytes, 5)) << c.nombre;
   }
 }
 
@@ -308,14 +309,14 @@ TEST_F(PruebaControles, ElPuertoMenosTresLlegaAlDispositivoOPOS) {
 
   // Without a logical name there is no drawer.
   {
-    GavetaDinero gaveta(dispositivos, [opos] { return opos; }, [] { return AjustesGaveta{}; }, cola, hilo);
+    GavetaDinero gaveta(dispositivos, [opos] { return opos; }, [] { return AjustesGaveta{}; }, nullptr, hilo);
     EXPECT_EQ(gaveta.AbrirGaveta(false, true), ResultadoPeriferico::SinDispositivo);
   }
 
   QString modulo;
   ASSERT_TRUE(manager->DefinirOPOS(clsDispositivosOPOS::kGaveta, serie(), 0, modulo));
   {
-    GavetaDinero gaveta(dispositivos, [opos] { return opos; }, [] { return AjustesGaveta{}; }, cola, hilo);
+    GavetaDinero gaveta(dispositivos, [opos] { return opos; }, [] { return AjustesGaveta{}; }, nullptr, hilo);
     EXPECT_EQ(gaveta.AbrirGaveta(false, true), ResultadoPeriferico::Hecho);
     ASSERT_TRUE(dispositivo.EsperarBytes(1));
     EXPECT_EQ(dispositivo.Recibido(), QByteArray("\x07", 1));
@@ -331,7 +332,7 @@ TEST_F(PruebaControles, ElPuertoMenosTresLlegaAlDispositivoOPOS) {
   manager->DefinirOPOS(clsDispositivosOPOS::kGaveta, QStringLiteral("cups:TICKET"), 0, modulo);
   cola->acepta = false;
   {
-    GavetaDinero gaveta(dispositivos, [opos] { return opos; }, [] { return AjustesGaveta{}; }, cola, hilo);
+    GavetaDinero gaveta(dispositivos, [opos] { return opos; }, [] { return AjustesGaveta{}; }, nullptr, hilo);
     EXPECT_EQ(gaveta.AbrirGaveta(false, true), ResultadoPeriferico::FallaImpresora);
   }
 

@@ -7,7 +7,7 @@
 #include "FalsosPerifericos.h"
 #include "MensajesGuionados.h"
 #include "PuertoSimulado.h"
-#include "perifericos/ComandoGavetaEmulacion.h"
+#include "SpoolerGrabado.h"
 #include "perifericos/GavetaDinero.h"
 #include "perifericos/HiloDispositivos.h"
 #include "perifericos/PuertoSerieQt.h"
@@ -21,7 +21,7 @@ class PruebaGaveta : public ::testing::Test {
   MensajesGuionados mensajes;
   std::shared_ptr<HiloDispositivos> hilo = std::make_shared<HiloDispositivos>();
   std::shared_ptr<RutaFiscalGrabada> fiscal = std::make_shared<RutaFiscalGrabada>();
-  std::shared_ptr<ColaCrudaGrabada> cola = std::make_shared<ColaCrudaGrabada>();
+  std::shared_ptr<SpoolerGrabado> cola = std::make_shared<SpoolerGrabado>();
   std::shared_ptr<std::atomic<int>> puertosCreados = std::make_shared<std::atomic<int>>(0);
   AjustesDispositivoSerial puerto;
   AjustesGaveta impresora;
@@ -146,37 +146,53 @@ TEST(GavetaFiscal, UnaSegundaAperturaDuranteLaPrimeraNoSeRepite) {
 }
 
 TEST_F(PruebaGaveta, EnUnaImpresoraDeTextoUnTrabajoCrudoASuCola) {
+  // The emulations' drawer sequences, as the text printer's special command
+  // sends them; the label printers (EPL) have none.
   const struct {
     int emulacion;
     bool acepta;
     ResultadoPeriferico esperado;
     QByteArray bytes;
   } casos[] = {
-      {3, true, ResultadoPeriferico::Hecho, QByteArray("\x1B\x70\x00\x19\xFA", 5)},
-      {1, true, ResultadoPeriferico::Hecho, QByteArray("\x1B\x70\x00\x19\xFA", 5)},
-      {4, true, ResultadoPeriferico::Hecho, QByteArray("\x07", 1)},
-      {3, false, ResultadoPeriferico::FallaImpresora, QByteArray("\x1B\x70\x00\x19\xFA", 5)},
+      {3, true, ResultadoPeriferico::Hecho, QByteArray("\x1B\x70\x00\x3C\x78", 5)},
+      {1, true, ResultadoPeriferico::Hecho, QByteArray("\x1B\x70\x00\x64\x64", 5)},
+      {4, true, ResultadoPeriferico::Hecho, QByteArray("\x1B\x07\x14\x14\x07", 5)},
+      // An id outside 1 to 12 is emulation 1.
+      {0, true, ResultadoPeriferico::Hecho, QByteArray("\x1B\x70\x00\x64\x64", 5)},
+      {3, false, ResultadoPeriferico::FallaImpresora, QByteArray()},
       {2, true, ResultadoPeriferico::NoAplica, QByteArray()},
   };
   puerto.puerto = 5;
-  impresora.impresora = QStringLiteral("  TM-T20 caja 1 ");
+  impresora.impresora = QStringLiteral("  tm-t20 caja 1 ");
+  cola->impresoras = {QStringLiteral("Oficina"), QStringLiteral("TM-T20 caja 1")};
   for (const auto& c : casos) {
     cola->trabajos.clear();
-    cola->acepta = c.acepta;
+    cola->rechazanTrabajos = c.acepta ? QStringList() : QStringList{QStringLiteral("TM-T20 caja 1")};
     impresora.emulacion = c.emulacion;
     auto g = gaveta();
     EXPECT_EQ(g->AbrirGaveta(true, false), c.esperado) << c.emulacion;
     if (c.bytes.isEmpty()) {
-      EXPECT_TRUE(cola->trabajos.empty());
+      EXPECT_TRUE(cola->Impresos().isEmpty()) << c.emulacion;
       continue;
     }
     ASSERT_EQ(cola->trabajos.size(), 1u) << c.emulacion;
-    // The queue's name goes as one argument, trimmed, spaces inside kept.
+    // The queue's name, trimmed and as the server spells it, spaces inside kept.
     EXPECT_EQ(cola->trabajos[0].cola, QStringLiteral("TM-T20 caja 1"));
-    EXPECT_EQ(cola->trabajos[0].bytes, c.bytes);
+    EXPECT_EQ(cola->trabajos[0].documento, QStringLiteral("Comando Especial Impresora"));
+    EXPECT_EQ(cola->Impresos(), QList<QByteArray>{c.bytes}) << c.emulacion;
   }
   EXPECT_EQ(*puertosCreados, 0) << "a printer's drawer never touches the serial port";
   EXPECT_TRUE(mensajes.preguntas().empty()) << "the printer path shows nothing";
+}
+
+TEST_F(PruebaGaveta, UnaImpresoraQueNoExisteNoAbreLaGavetaNiAvisa) {
+  impresora.impresora = QStringLiteral("TM-T20");
+  impresora.emulacion = 3;
+  cola->impresoras = {QStringLiteral("TM-T20 caja 1")};
+  auto g = gaveta();
+  EXPECT_EQ(g->AbrirGaveta(true, true), ResultadoPeriferico::FallaImpresora);
+  EXPECT_TRUE(cola->trabajos.empty());
+  EXPECT_TRUE(mensajes.preguntas().empty());
 }
 
 TEST_F(PruebaGaveta, UnNombreDeImpresoraEnBlancoVaPorElPuerto) {
@@ -227,9 +243,4 @@ TEST(GavetaColgada, UnPuertoQueNoTerminaNoDetieneLaCaja) {
   EXPECT_FALSE(hilo->Libre());
   control->Soltar();
   EXPECT_TRUE(hilo->EsperarLibre(5000));
-}
-
-TEST(ComandoGavetaEmulacion, SoloLasEmulacionesConGaveta) {
-  EXPECT_EQ(ComandoGavetaEmulacion::Bytes(3), QByteArray("\x1B\x70\x00\x19\xFA", 5));
-  for (const int sin : {0, 2, 5, 12, -1}) EXPECT_TRUE(ComandoGavetaEmulacion::Bytes(sin).isEmpty()) << sin;
 }

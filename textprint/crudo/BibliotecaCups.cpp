@@ -1,0 +1,165 @@
+#include "crudo/BibliotecaCups.h"
+
+#include <QLibrary>
+
+#include <mutex>
+
+namespace {
+
+// The few calls of the library's public interface a raw job needs. The
+// connection argument is null: the library's default server and the
+// calling thread's default connection.
+struct DestinoCups {
+  char* name;
+  char* instance;
+  int is_default;
+  int num_options;
+  void* options;
+};
+using ObtenerDestinos = int (*)(void* http, DestinoCups** destinos);
+using LiberarDestinos = void (*)(int cantidad, DestinoCups* destinos);
+using CrearTrabajo = int (*)(void* http, const char* nombre, const char* titulo, int numOpciones, void* opciones);
+using IniciarDocumento = int (*)(void* http, const char* nombre, int trabajo, const char* documento,
+                                 const char* formato, int ultimo);
+using EscribirDatos = int (*)(void* http, const char* buffer, size_t largo);
+using TerminarDocumento = int (*)(void* http, const char* nombre);
+using CancelarTrabajo = int (*)(void* http, const char* nombre, int trabajo, int purgar);
+using UltimoError = const char* (*)();
+using UltimoEstado = int (*)();
+
+constexpr int kHttpContinuar = 100;   // HTTP_STATUS_CONTINUE
+constexpr int kIppOkMaximo = 0x00FF;  // IPP_STATUS_OK .. successful-ok-*
+constexpr int kIppErrorServidor = 0x0500;  // server-error-*: unreachable, busy, failed
+// Always raw: the queue's default format could send the bytes through a filter.
+const char* const kFormatoCrudo = "application/vnd.cups-raw";
+
+struct Cups {
+  ObtenerDestinos destinos = nullptr;
+  LiberarDestinos liberar = nullptr;
+  CrearTrabajo crear = nullptr;
+  IniciarDocumento iniciar = nullptr;
+  EscribirDatos escribir = nullptr;
+  TerminarDocumento terminar = nullptr;
+  CancelarTrabajo cancelar = nullptr;
+  UltimoError ultimoError = nullptr;
+  UltimoEstado ultimoEstado = nullptr;
+  QString error;
+  bool listo() const { return destinos && liberar && crear && iniciar && escribir && terminar; }
+};
+
+const Cups& cups() {
+  static Cups c;
+  static std::once_flag una;
+  std::call_once(una, [] {
+    static QLibrary lib(QStringLiteral("cups"), 2);
+    if (!lib.load()) {
+      c.error = lib.errorString();
+      return;
+    }
+    c.destinos = reinterpret_cast<ObtenerDestinos>(lib.resolve("cupsGetDests2"));
+    c.liberar = reinterpret_cast<LiberarDestinos>(lib.resolve("cupsFreeDests"));
+    c.crear = reinterpret_cast<CrearTrabajo>(lib.resolve("cupsCreateJob"));
+    c.iniciar = reinterpret_cast<IniciarDocumento>(lib.resolve("cupsStartDocument"));
+    c.escribir = reinterpret_cast<EscribirDatos>(lib.resolve("cupsWriteRequestData"));
+    c.terminar = reinterpret_cast<TerminarDocumento>(lib.resolve("cupsFinishDocument"));
+    c.cancelar = reinterpret_cast<CancelarTrabajo>(lib.resolve("cupsCancelJob2"));
+    c.ultimoError = reinterpret_cast<UltimoError>(lib.resolve("cupsLastErrorString"));
+    c.ultimoEstado = reinterpret_cast<UltimoEstado>(lib.resolve("cupsLastError"));
+    if (!c.listo()) c.error = QStringLiteral("La biblioteca de impresión no ofrece los trabajos directos.");
+  });
+  return c;
+}
+
+QString sinBiblioteca() {
+  return QStringLiteral("No se pudo usar la biblioteca de impresión: ") + cups().error;
+}
+
+}  // namespace
+
+bool BibliotecaCups::Disponible() { return cups().listo(); }
+
+QString BibliotecaCups::ErrorCarga() { return cups().listo() ? QString() : cups().error; }
+
+QString BibliotecaCups::UltimoError() {
+  const Cups& c = cups();
+  const char* e = c.ultimoError ? c.ultimoError() : nullptr;
+  return e && *e ? QString::fromUtf8(e) : QStringLiteral("error de CUPS");
+}
+
+bool BibliotecaCups::Destinos(QStringList& nombres, QString& predeterminada, QString& error) {
+  const Cups& c = cups();
+  nombres.clear();
+  predeterminada.clear();
+  if (!c.listo()) {
+    error = sinBiblioteca();
+    return false;
+  }
+  DestinoCups* d = nullptr;
+  const int n = c.destinos(nullptr, &d);
+  // No queue at all is an answer; a server that could not be asked is not.
+  if (n <= 0 && c.ultimoEstado && c.ultimoEstado() >= kIppErrorServidor) {
+    if (d) c.liberar(n, d);
+    error = UltimoError();
+    return false;
+  }
+  for (int i = 0; i < n; ++i) {
+    // An instance is a set of options on a queue, not a queue of its own.
+    if (!d[i].name || (d[i].instance && *d[i].instance)) continue;
+    const QString nombre = QString::fromUtf8(d[i].name);
+    nombres.append(nombre);
+    if (d[i].is_default) predeterminada = nombre;
+  }
+  if (d) c.liberar(n, d);
+  return true;
+}
+
+int BibliotecaCups::IniciarTrabajoCrudo(const QByteArray& cola, const QByteArray& titulo,
+                                        const QByteArray& documento, QString& error) {
+  const Cups& c = cups();
+  if (!c.listo()) {
+    error = sinBiblioteca();
+    return 0;
+  }
+  const int trabajo = c.crear(nullptr, cola.constData(), titulo.constData(), 0, nullptr);
+  if (trabajo <= 0) {
+    error = UltimoError();
+    return 0;
+  }
+  if (c.iniciar(nullptr, cola.constData(), trabajo, documento.constData(), kFormatoCrudo, 1) != kHttpContinuar) {
+    error = UltimoError();
+    CancelarTrabajo(cola, trabajo);
+    return 0;
+  }
+  return trabajo;
+}
+
+bool BibliotecaCups::EscribirDatos(const QByteArray& bytes, QString& error) {
+  const Cups& c = cups();
+  if (!c.listo()) {
+    error = sinBiblioteca();
+    return false;
+  }
+  if (c.escribir(nullptr, bytes.constData(), static_cast<size_t>(bytes.size())) != kHttpContinuar) {
+    error = UltimoError();
+    return false;
+  }
+  return true;
+}
+
+bool BibliotecaCups::TerminarDocumento(const QByteArray& cola, QString& error) {
+  const Cups& c = cups();
+  if (!c.listo()) {
+    error = sinBiblioteca();
+    return false;
+  }
+  if (c.terminar(nullptr, cola.constData()) > kIppOkMaximo) {
+    error = UltimoError();
+    return false;
+  }
+  return true;
+}
+
+void BibliotecaCups::CancelarTrabajo(const QByteArray& cola, int trabajo) {
+  const Cups& c = cups();
+  if (c.cancelar && trabajo > 0) c.cancelar(nullptr, cola.constData(), trabajo, 1);
+}

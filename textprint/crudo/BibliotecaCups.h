@@ -1,0 +1,29 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The workstation's CUPS library, loaded when first used (no shell, no
+// command line: queue names go to the library as they are). Every raw job
+// of the program goes through here. Calls use the library's default
+// connection of the calling thread, so a job is begun, written and
+// finished on one thread. Without the library every call fails and says
+// why.
+class BibliotecaCups {
+ public:
+  static bool Disponible();
+  // Why the library cannot be used; empty when it can.
+  static QString ErrorCarga();
+
+  // The destinations (instances left out) and the default one.
+  static bool Destinos(QStringList& nombres, QString& predeterminada, QString& error);
+  // cupsCreateJob and cupsStartDocument in raw format, the document the
+  // job's last: the job's number, or 0 with the server's reason.
+  static int IniciarTrabajoCrudo(const QByteArray& cola, const QByteArray& titulo, const QByteArray& documento,
+                                 QString& error);
+  static bool EscribirDatos(const QByteArray& bytes, QString& error);
+  static bool TerminarDocumento(const QByteArray& cola, QString& error);
+  static void CancelarTrabajo(const QByteArray& cola, int trabajo);
+  // The library's text for its last failure.
+  static QString UltimoError();
+};

@@ -2,10 +2,13 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
 
 #include "CadenasImpTexto.h"
 #include "diseno/ConversionTwips.h"
@@ -66,6 +69,28 @@ const char* nombreControl(int v) {
   }
 }
 
+// The look-up's entries hold the character of their code itself; control
+// characters are drawn as a blank so that every row stays one line with its
+// columns in place.
+class DelegadoConsulta : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
+    QStyledItemDelegate::initStyleOption(opcion, indice);
+    opcion->text = visible(opcion->text);
+  }
+
+ public:
+  static QString visible(QString t) {
+    for (QChar& c : t)
+      // A line feed reaches the view as a line separator.
+      if (c.category() == QChar::Other_Control || c == QChar::LineSeparator) c = QLatin1Char(' ');
+    return t;
+  }
+};
+
 QLabel* etiqueta(QWidget* padre, const QRect& r, const QString& texto, int cadena = 0) {
   auto* l = new QLabel(texto, padre);
   l->setGeometry(r);
@@ -83,6 +108,15 @@ frmSecuenciasEscape::frmSecuenciasEscape(bool PuedeEditar, QWidget* padre)
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(ConversionTwips::APixeles(12495), ConversionTwips::APixeles(6555));
   crearControles();
+  // Centred over its owner, or on the screen, until a place was kept.
+  const QWidget* dueno = padre ? padre->window() : nullptr;
+  const QScreen* s = dueno && dueno->screen() ? dueno->screen() : QGuiApplication::primaryScreen();
+  const QRect sobre = dueno && dueno->isVisible() ? dueno->frameGeometry() : (s ? s->availableGeometry() : QRect());
+  if (sobre.isValid()) {
+    QRect r(QPoint(), frameSize());
+    r.moveCenter(sobre.center());
+    move(r.topLeft());
+  }
   PosicionVentana::CargarPosicionVentana(this);
   ZelC_ConfiguracionesVentana::CargarTextosRecursos(this, CadenasImpTexto::tabla());
 }
@@ -126,7 +160,9 @@ void frmSecuenciasEscape::crearControles() {
     int arriba = 1740;
     for (const Fila& f : filas) {
       const QString n = QString::number(f.funcion);
-      auto* l = etiqueta(this, twips(izquierda, arriba, 2475, 255), QString::fromUtf8(f.titulo), f.cadena);
+      // The right column's captions may run up to their boxes.
+      auto* l = etiqueta(this, twips(izquierda, arriba, izquierda == 180 ? 2475 : 2580, 255),
+                         QString::fromUtf8(f.titulo), f.cadena);
       l->setObjectName(QStringLiteral("lblEscape") + n);
       auto* on = new QLineEdit(this);
       on->setObjectName(QStringLiteral("txtEscape") + n);
@@ -163,6 +199,7 @@ void frmSecuenciasEscape::crearControles() {
   cmbConsultar_->setGeometry(twips(8940, 5520, 3375, 300));
   // Fixed pitch, so that the columns of the entries line up.
   cmbConsultar_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  cmbConsultar_->setItemDelegate(new DelegadoConsulta(cmbConsultar_));
   connect(filtro_, &FiltroSecuencias::parElegido, cmbConsultar_, &QComboBox::setCurrentIndex);
 
   bGuardar_ = new QPushButton(QStringLiteral("&Guardar"), this);
@@ -233,9 +270,13 @@ void frmSecuenciasEscape::liSecuencias_Click() {
     QByteArray on;
     QByteArray off;
     clase_->DevolverFuncionImpresion(id, f, swiche, on, off);
+    // Each box shows the start of a sequence longer than it.
     activar_[static_cast<size_t>(f)]->setText(clsJqdDefinicionImpresora::DecodeSecuencia(on));
-    if (auto* caja = desactivar_[static_cast<size_t>(f)]; caja && swiche)
+    activar_[static_cast<size_t>(f)]->setCursorPosition(0);
+    if (auto* caja = desactivar_[static_cast<size_t>(f)]; caja && swiche) {
       caja->setText(clsJqdDefinicionImpresora::DecodeSecuencia(off));
+      caja->setCursorPosition(0);
+    }
   }
 }
 

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -572,6 +575,14 @@ TEST_F(Editor, ElAbridorDeLaDefinicionMuestraLaEmulacionPedida) {
     EXPECT_EQ(vista, pedida == 7 ? 7 : 1);
     EXPECT_EQ(nombre, definicion.NombreEmulacion(vista));
   }
+}
+
+TEST_F(Editor, LaPrimeraVezSeAbreCentrada) {
+  frmSecuenciasEscape w(true);
+  const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect r(w.pos(), w.frameSize());
+  EXPECT_LE(std::abs(r.center().x() - pantalla.center().x()), 1);
+  EXPECT_LE(std::abs(r.center().y() - pantalla.center().y()), 1);
 }
 
 TEST_F(Editor, CerrarGuardaElLugarDeLaVentana) {

@@ -272,6 +272,16 @@ TEST_F(Editor, AlSalirDeUnaCajaSeGuardaEnLaEmulacionMostrada) {
   EXPECT_EQ(definicion.Funcion(fiNegrilla, false), QByteArray());
 }
 
+TEST_F(Editor, UnParSinCajaDeDesactivarConservaSusBytes) {
+  // A saved file may make a pair of a function whose row has no
+  // switch-off box: editing its switch-on box loses nothing else.
+  definicion.InicializarFuncionImpresion(6, fiInicializar, true, hex("1b40"), hex("1b3f"));
+  auto& w = abrir(6);
+  escribir(w.CajaActivar(fiInicializar), QStringLiteral("1B 40 1B 74 02"));
+  tab(w.CajaActivar(fiInicializar));
+  EXPECT_EQ(entrada(6, fiInicializar), (Entrada{true, hex("1b401b7402"), hex("1b3f")}));
+}
+
 TEST_F(Editor, UnaSecuenciaInvalidaAvisaYRetieneElFoco) {
   auto& w = abrir(1);
   const Entrada antes = entrada(1, fiNegrilla);

@@ -84,6 +84,7 @@
 #include "montaje/ui/RegistroVentas.h"
 #include "ui/RegistroInternet.h"
 #include "ui/RegistroImagenes.h"
+#include "ui/RegistroEditorSecuencias.h"
 #include "tablas/ui/RegistroFichasTipo2.h"
 #include "shell/ModoShellArranque.h"
 #include "stock/TrabajosLoteInventario.h"
@@ -224,6 +225,7 @@ int main(int argc, char** argv) {
   RegistrarEstadoCuenta();
   RegistrarInternet();
   RegistrarImagenes();
+  RegistrarEditorSecuencias();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();
   RegistroRespaldos::Instalar();

@@ -2,11 +2,9 @@
 
 #include "texto/TablaCadenas.h"
 
-namespace {
-const TablaCadenas& tabla() {
+const TablaCadenas& CadenasImpTexto::tabla() {
   static const TablaCadenas t(QStringLiteral(":/zel_imptexto/cadenas.tsv"));
   return t;
 }
-}  // namespace
 
 QString CadenasImpTexto::texto(int id) { return tabla().texto(id); }

@@ -14,8 +14,10 @@ class ServiciosReportes {
  public:
   virtual ~ServiciosReportes() = default;
 
-  // clsZelReportes.LlenarListBoxEmulacion: each emulation's name and number.
-  virtual QList<QPair<QString, int>> EmulacionesTextoPlano() const { return {}; }
+  // clsZelReportes.LlenarListBoxEmulacion: each emulation's name and
+  // number, those of the text-printing library while the report engine is
+  // not installed.
+  virtual QList<QPair<QString, int>> EmulacionesTextoPlano() const;
 
   // clsZelReportes.LanzadorReporte: the report launcher over dueno, with
   // every report offered.

@@ -85,6 +85,7 @@
 #include "ui/RegistroInternet.h"
 #include "ui/RegistroImagenes.h"
 #include "ui/RegistroEditorSecuencias.h"
+#include "ui/RegistroImpresionTexto.h"
 #include "tablas/ui/RegistroFichasTipo2.h"
 #include "shell/ModoShellArranque.h"
 #include "stock/TrabajosLoteInventario.h"
@@ -226,6 +227,7 @@ int main(int argc, char** argv) {
   RegistrarInternet();
   RegistrarImagenes();
   RegistrarEditorSecuencias();
+  RegistrarImpresionTexto();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();
   RegistroRespaldos::Instalar();

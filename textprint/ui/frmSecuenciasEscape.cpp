@@ -284,15 +284,17 @@ QByteArray frmSecuenciasEscape::bytesDe(const QLineEdit* caja) const {
   return caja ? clsJqdDefinicionImpresora::EncodeSecuencia(caja->text()) : QByteArray();
 }
 
-void frmSecuenciasEscape::confirmarActivar(int funcion, QLineEdit* caja, bool& cancelar) {
-  if (!clase_ || !puedeEditar_) return;
+// The box's notation checked and shown tidied; a wrong one keeps the focus.
+bool frmSecuenciasEscape::cajaValida(QLineEdit* caja, bool& cancelar) const {
   QString s = caja->text();
   const bool valida = clase_->ValidarSecuencia(s);
   caja->setText(s);
-  if (!valida) {
-    cancelar = true;
-    return;
-  }
+  if (!valida) cancelar = true;
+  return valida;
+}
+
+void frmSecuenciasEscape::confirmarActivar(int funcion, QLineEdit* caja, bool& cancelar) {
+  if (!clase_ || !puedeEditar_ || !cajaValida(caja, cancelar)) return;
   if (clase_->DevolverSwiche(mostrada_, funcion)) {
     QByteArray desactivar;
     if (const QLineEdit* off = desactivar_[static_cast<size_t>(funcion)]) {
@@ -310,14 +312,7 @@ void frmSecuenciasEscape::confirmarActivar(int funcion, QLineEdit* caja, bool& c
 }
 
 void frmSecuenciasEscape::confirmarDesactivar(int funcion, QLineEdit* caja, bool& cancelar) {
-  if (!clase_ || !puedeEditar_) return;
-  QString s = caja->text();
-  const bool valida = clase_->ValidarSecuencia(s);
-  caja->setText(s);
-  if (!valida) {
-    cancelar = true;
-    return;
-  }
+  if (!clase_ || !puedeEditar_ || !cajaValida(caja, cancelar)) return;
   clase_->InicializarFuncionImpresion(mostrada_, funcion, true, bytesDe(activar_[static_cast<size_t>(funcion)]),
                                       bytesDe(caja));
 }

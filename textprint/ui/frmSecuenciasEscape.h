@@ -60,6 +60,7 @@ class frmSecuenciasEscape : public QDialog {
 
  private:
   void crearControles();
+  bool cajaValida(QLineEdit* caja, bool& cancelar) const;
   void confirmarActivar(int funcion, QLineEdit* caja, bool& cancelar);
   void confirmarDesactivar(int funcion, QLineEdit* caja, bool& cancelar);
   void confirmarNombre(QLineEdit* caja);

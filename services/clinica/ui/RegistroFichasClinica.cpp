@@ -5,7 +5,7 @@
 #include "clinica/ui/CobroAtencionQt.h"
 #include "clinica/ui/HerramientasRecepcionQt.h"
 #include "clinica/ui/frmAtencion.h"
-#include "clinica/ui/frmAtencionEspecialista.h"
+#include "clinica/ui/frmAtencionProfesional.h"
 #include "clinica/ui/frmAseguradorasPagosBaremos.h"
 #include "fichas/FabricaFichas.h"
 #include "ordenes/ui/EntornoServiciosQt.h"
@@ -17,8 +17,8 @@ void RegistroFichasClinica::Registrar() {
     f->Herramientas(std::make_shared<HerramientasRecepcionQt>(std::make_shared<EntornoServiciosQt>(f)));
     return f;
   });
-  FabricaFichas::Registrar(frmAtencionEspecialista::kFicha,
-                           [](qint32) -> FichaRegistro* { return new frmAtencionEspecialista; });
+  FabricaFichas::Registrar(frmAtencionProfesional::kFicha,
+                           [](qint32) -> FichaRegistro* { return new frmAtencionProfesional; });
   FabricaFichas::Registrar(frmAseguradorasPagosBaremos::kFicha,
                            [](qint32) -> FichaRegistro* { return new frmAseguradorasPagosBaremos; });
 }

@@ -1,4 +1,4 @@
-#include "clinica/ui/frmAtencionEspecialista.h"
+#include "clinica/ui/frmAtencionProfesional.h"
 
 #include <QHideEvent>
 #include <QHBoxLayout>
@@ -32,10 +32,10 @@ const QStringList kColumnas = {QStringLiteral("Código"),   QStringLiteral("Paci
 
 }  // namespace
 
-frmAtencionEspecialista::frmAtencionEspecialista(clsDB* db, std::shared_ptr<EntornoAtencion> entorno, QWidget* parent,
+frmAtencionProfesional::frmAtencionProfesional(clsDB* db, std::shared_ptr<EntornoAtencion> entorno, QWidget* parent,
                                                  const QString* personal)
     : FichaRegistro(parent), db_(db ? db : Core::BaseDatosAplicacion()), entorno_(std::move(entorno)) {
-  setObjectName(QStringLiteral("frmAtencionEspecialista"));
+  setObjectName(QStringLiteral("frmAtencionProfesional"));
   setWindowTitle(QStringLiteral("Velmora - Area de Atención"));
   if (!entorno_) entorno_ = std::make_shared<EntornoAtencionQt>(this);
   construir();
@@ -47,13 +47,13 @@ frmAtencionEspecialista::frmAtencionEspecialista(clsDB* db, std::shared_ptr<Ento
   area_ = std::make_unique<AreaAtencion>(*db_, seguridad->CodigoCompania(),
                                                  personal ? *personal : seguridad->VendedorAsignado());
   if (!ZelC_ConfiguracionesVentana::CargarListView(lista_)) Zel_ManejoVentanas::EstablecerAnchosColumnas(lista_, kAnchos);
-  MostrarEspecialista();
+  MostrarProfesional();
   LlenarLista();
 }
 
-frmAtencionEspecialista::~frmAtencionEspecialista() = default;
+frmAtencionProfesional::~frmAtencionProfesional() = default;
 
-void frmAtencionEspecialista::construir() {
+void frmAtencionProfesional::construir() {
   auto* raiz = new QVBoxLayout(this);
   auto* cabecera = new QHBoxLayout;
   logo_ = new QLabel(QStringLiteral("Velmora"), this);
@@ -111,29 +111,29 @@ void frmAtencionEspecialista::construir() {
   status_->setSizeGripEnabled(false);
   raiz->addWidget(status_);
 
-  connect(refrescar_, &QPushButton::clicked, this, &frmAtencionEspecialista::LlenarLista);
+  connect(refrescar_, &QPushButton::clicked, this, &frmAtencionProfesional::LlenarLista);
   connect(citas_, &QPushButton::clicked, this, [this] { entorno_->CitasProgramadas(this); });
-  connect(consultar_, &QPushButton::clicked, this, &frmAtencionEspecialista::ConsultarPaciente);
+  connect(consultar_, &QPushButton::clicked, this, &frmAtencionProfesional::ConsultarPaciente);
   resize(1000, 560);
 }
 
-void frmAtencionEspecialista::avisar(const QString& texto) {
+void frmAtencionProfesional::avisar(const QString& texto) {
   ServicioMensajes::MsgBox(texto, vb::Exclamation, entorno_->Clinica().NombreProducto());
 }
 
-void frmAtencionEspecialista::showEvent(QShowEvent* e) {
+void frmAtencionProfesional::showEvent(QShowEvent* e) {
   FichaRegistro::showEvent(e);
   if (activada_) return;
   activada_ = true;
   Zel_ManejoVentanas::MostrarEnBarraTareas(this);
 }
 
-void frmAtencionEspecialista::hideEvent(QHideEvent* e) {
+void frmAtencionProfesional::hideEvent(QHideEvent* e) {
   if (PermisoOK() && activada_) ZelC_ConfiguracionesVentana::GuardarListView(lista_);
   FichaRegistro::hideEvent(e);
 }
 
-void frmAtencionEspecialista::MostrarEspecialista() {
+void frmAtencionProfesional::MostrarProfesional() {
   const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion();
   etiqueta0_->setText((ws ? ws->VentanaVentasAreaVendedorNombreSingular() : QString()) + QStringLiteral(":"));
   if (!area_ || area_->PersonalUsuario().isEmpty()) {
@@ -144,7 +144,7 @@ void frmAtencionEspecialista::MostrarEspecialista() {
   if (area_->NombrePersonal(nombre)) etiqueta1_->setText(nombre);
 }
 
-void frmAtencionEspecialista::LlenarLista() {
+void frmAtencionProfesional::LlenarLista() {
   if (!area_) return;
   QVector<FilaAtencion> filas;
   lista_->setVisible(false);
@@ -161,7 +161,7 @@ void frmAtencionEspecialista::LlenarLista() {
       it->setText(cHora, ColaAtenciones::TextoHora(f.Hora));
       it->setText(cActividad, f.Actividad);
       it->setText(cUnidad, f.Mesa);
-      it->setText(cEspecialista, f.Personal);
+      it->setText(cProfesional, f.Personal);
       items << it;
     }
     lista_->addTopLevelItems(items);
@@ -170,7 +170,7 @@ void frmAtencionEspecialista::LlenarLista() {
   lista_->setVisible(true);
 }
 
-qint32 frmAtencionEspecialista::AtencionSeleccionada() const {
+qint32 frmAtencionProfesional::AtencionSeleccionada() const {
   QTreeWidgetItem* it = lista_->currentItem();
   if (!it || !it->isSelected()) {
     ServicioMensajes::MsgBox(QStringLiteral("Favor seleccione primero un elemento de la lista"), vb::Exclamation);
@@ -181,7 +181,7 @@ qint32 frmAtencionEspecialista::AtencionSeleccionada() const {
   return ok ? id : 0;
 }
 
-void frmAtencionEspecialista::AtenderSeleccionado() {
+void frmAtencionProfesional::AtenderSeleccionado() {
   if (!area_) return;
   const qint32 id = AtencionSeleccionada();
   if (id <= 0) return;
@@ -221,7 +221,7 @@ void frmAtencionEspecialista::AtenderSeleccionado() {
   }
 }
 
-void frmAtencionEspecialista::PreguntarRemision(qint32 idAtencion) {
+void frmAtencionProfesional::PreguntarRemision(qint32 idAtencion) {
   if (entorno_->PromptOpciones(QStringLiteral("Que desea hacer ahora"),
                                {QStringLiteral("Remitir paciente a otro especialista")}, 1) != 1)
     return;
@@ -233,7 +233,7 @@ void frmAtencionEspecialista::PreguntarRemision(qint32 idAtencion) {
   LlenarLista();
 }
 
-void frmAtencionEspecialista::ConsultarPaciente() {
+void frmAtencionProfesional::ConsultarPaciente() {
   QString cliente, paciente;
   if (!entorno_->ValidarClientePaciente(cliente, paciente, true, this)) return;
   entorno_->MostrarHistorialClinico(cliente, paciente, this);

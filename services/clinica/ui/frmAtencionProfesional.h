@@ -14,27 +14,27 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class clsDB;
 
-// The specialist's view of the attention area (card 90): the patients in
+// The staff member's view of the attention area (card 90): the patients in
 // the area, only the staff member's own when the user is tied to one.
 // Activating a patient (double click or Enter) re-reads the attention and,
-// when it is still the specialist's and unpaid, opens the patient's service
-// history; what it billed is recorded, and the specialist may then refer the
-// patient to another specialist, after which the window hides. It needs its
+// when it is still the staff member's and unpaid, opens the patient's service
+// history; what it billed is recorded, and the staff member may then refer the
+// patient to another staff member, after which the window hides. It needs its
 // own right, kPermiso.
-class frmAtencionEspecialista : public FichaRegistro {
+class frmAtencionProfesional : public FichaRegistro {
   Q_OBJECT
 
  public:
   static constexpr qint32 kFicha = 90;
   static constexpr qint32 kPermiso = 26196;
-  enum Columna { cCodigo, cPaciente, cCita, cHistoria, cHora, cActividad, cUnidad, cEspecialista };
+  enum Columna { cCodigo, cPaciente, cCita, cHistoria, cHora, cActividad, cUnidad, cProfesional };
   static constexpr int kRolClave = Qt::UserRole;
 
   // Without db the program's database, without entorno its dialogs, and the
   // staff member of the user who logged in unless one is given.
-  explicit frmAtencionEspecialista(clsDB* db = nullptr, std::shared_ptr<EntornoAtencion> entorno = nullptr,
+  explicit frmAtencionProfesional(clsDB* db = nullptr, std::shared_ptr<EntornoAtencion> entorno = nullptr,
                                    QWidget* parent = nullptr, const QString* personal = nullptr);
-  ~frmAtencionEspecialista() override;
+  ~frmAtencionProfesional() override;
 
   bool LlenarCodigo() override { return true; }
   bool Local_LlenarForm(ArgumentosLlenarForm&) override { return true; }
@@ -47,7 +47,7 @@ class frmAtencionEspecialista : public FichaRegistro {
   QStatusBar* StatusBar1() const override { return status_; }
 
   void LlenarLista();
-  void MostrarEspecialista();
+  void MostrarProfesional();
   qint32 AtencionSeleccionada() const;
   void AtenderSeleccionado();
   void PreguntarRemision(qint32 idAtencion);

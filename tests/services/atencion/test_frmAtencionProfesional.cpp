@@ -1,4 +1,4 @@
-// The specialist's window (card 90): its own right, the list of the staff
+// The staff member's window (card 90): its own right, the list of the staff
 // member's patients (or everyone's with "(Todos)"), a click that only
 // selects, an activation that re-reads the attention ("caduco" when the
 // reception moved it), and after a referral the window hides, still alive.
@@ -13,14 +13,14 @@
 #include <memory>
 
 #include "PruebaAtencion.h"
-#include "clinica/ui/frmAtencionEspecialista.h"
+#include "clinica/ui/frmAtencionProfesional.h"
 
 namespace {
 
-class FichaEspecialista : public PruebaAtencion {
+class FichaProfesional : public PruebaAtencion {
  protected:
-  std::unique_ptr<frmAtencionEspecialista> abrir() {
-    auto f = std::make_unique<frmAtencionEspecialista>(&db_, entorno_atencion_);
+  std::unique_ptr<frmAtencionProfesional> abrir() {
+    auto f = std::make_unique<frmAtencionProfesional>(&db_, entorno_atencion_);
     f->show();
     f->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
@@ -31,7 +31,7 @@ class FichaEspecialista : public PruebaAtencion {
     for (int i = 0; i < l->topLevelItemCount(); ++i) r << l->topLevelItem(i)->text(0);
     return r;
   }
-  void activar(frmAtencionEspecialista& f, int fila) {
+  void activar(frmAtencionProfesional& f, int fila) {
     QTreeWidget* l = f.lvAtencion();
     l->setFocus();
     l->setCurrentItem(l->topLevelItem(fila));
@@ -40,14 +40,14 @@ class FichaEspecialista : public PruebaAtencion {
   std::shared_ptr<EntornoGuionado> entorno_atencion_ = std::make_shared<EntornoGuionado>();
 };
 
-TEST_P(FichaEspecialista, SinSuDerechoNoSeAbre) {
+TEST_P(FichaProfesional, SinSuDerechoNoSeAbre) {
   seguridad_.permisos = {26166};
-  frmAtencionEspecialista f(&db_, entorno_atencion_);
+  frmAtencionProfesional f(&db_, entorno_atencion_);
   EXPECT_FALSE(f.PermisoOK());
   EXPECT_EQ(seguridad_.pedidos, QStringList{QStringLiteral("26196")});
 }
 
-TEST_P(FichaEspecialista, CadaEspecialistaVeSusPacientesYSinPersonalTodos) {
+TEST_P(FichaProfesional, CadaProfesionalVeSusPacientesYSinPersonalTodos) {
   const qint32 dr1 = atencion("idCompania, Posicion, Personal", "'DEF', 1, 'dr1'");
   const qint32 dr2 = atencion("idCompania, Posicion, Personal", "'DEF', 1, 'DR2'");
   atencion("idCompania, Posicion, Personal", "'DEF', 0, 'DR1'");
@@ -58,7 +58,7 @@ TEST_P(FichaEspecialista, CadaEspecialistaVeSusPacientesYSinPersonalTodos) {
     EXPECT_EQ(codigos(f->lvAtencion()), QStringList{QString::number(dr1)});
     EXPECT_EQ(f->lEtiqueta(1)->text(), QStringLiteral("DRA. RUIZ"));
     EXPECT_EQ(f->lbl1()->text(), QStringLiteral("Pacientes en Area de Atención (1):"));
-    EXPECT_EQ(f->lvAtencion()->topLevelItem(0)->text(frmAtencionEspecialista::cEspecialista), QStringLiteral("dr1"));
+    EXPECT_EQ(f->lvAtencion()->topLevelItem(0)->text(frmAtencionProfesional::cProfesional), QStringLiteral("dr1"));
   }
   seguridad_.vendedor.clear();
   auto f = abrir();
@@ -66,7 +66,7 @@ TEST_P(FichaEspecialista, CadaEspecialistaVeSusPacientesYSinPersonalTodos) {
   EXPECT_EQ(f->lEtiqueta(1)->text(), QStringLiteral("(Todos)"));
 }
 
-TEST_P(FichaEspecialista, UnClicSoloSeleccionaYUnRenglonMovidoEstaCaduco) {
+TEST_P(FichaProfesional, UnClicSoloSeleccionaYUnRenglonMovidoEstaCaduco) {
   const qint32 id = atencion("idCompania, Posicion, Personal", "'DEF', 1, 'DR1'");
   seguridad_.vendedor = QStringLiteral("DR1");
   auto f = abrir();
@@ -85,7 +85,7 @@ TEST_P(FichaEspecialista, UnClicSoloSeleccionaYUnRenglonMovidoEstaCaduco) {
   EXPECT_EQ(l->topLevelItemCount(), 0);
 }
 
-TEST_P(FichaEspecialista, TrasAtenderYRemitirLaVentanaSeOcultaSinBorrarse) {
+TEST_P(FichaProfesional, TrasAtenderYRemitirLaVentanaSeOcultaSinBorrarse) {
   const qint32 id = atencion("idCompania, Posicion, Personal", "'DEF', 1, 'DR1'");
   seguridad_.vendedor = QStringLiteral("DR1");
   entorno_atencion_->historia.venta = 0;
@@ -93,7 +93,7 @@ TEST_P(FichaEspecialista, TrasAtenderYRemitirLaVentanaSeOcultaSinBorrarse) {
   entorno_atencion_->opcion = 1;
   entorno_atencion_->ubicacion = {QString(), QString(), QStringLiteral("DR2")};
   auto f = abrir();
-  QPointer<frmAtencionEspecialista> vigilada(f.get());
+  QPointer<frmAtencionProfesional> vigilada(f.get());
   activar(*f, 0);
   EXPECT_EQ(entorno_atencion_->pedidos,
             (QStringList{"historia CLI1/PAC1 facturar", "opciones Que desea hacer ahora", "ubicacion siempre"}));
@@ -111,6 +111,6 @@ TEST_P(FichaEspecialista, TrasAtenderYRemitirLaVentanaSeOcultaSinBorrarse) {
   EXPECT_TRUE(g->isVisible());
 }
 
-VELMORA_EN_CADA_MOTOR(FichaEspecialista);
+VELMORA_EN_CADA_MOTOR(FichaProfesional);
 
 }  // namespace

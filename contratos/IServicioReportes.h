@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include "RegistroServicios.h"
+#include "SolicitudReporte.h"
 
 // What the services of this layer ask of the report engine, a later library
 // of the system: run report Numero with the data-preparation ids given.
@@ -20,6 +21,8 @@ class IServicioReportes {
     QString NombreCompania, DireccionCompania, TelefonosCompania, RifCompania;
     bool VistaPrevia = true;
     QStringList ids = QStringList(9);  // id1 to id9
+    // The report's typed values (replaces ids).
+    ParametrosReporte Parametros;
     QString ImpresoraForzada;
     bool EmailGerencial = false;
     QString PlantillaTextoForzada, PlantillaGraficaForzada;

@@ -1,0 +1,94 @@
+#pragma once
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+#include <QDateTime>
+
+#include "SolicitudReporte.h"
+#include "typeConfiguracionReporte.h"
+
+class IConectorModulos;
+class IAplicacion;
+class ReporteGrafico;
+class QObject;
+
+// What a caller asks of one numbered report, besides its number.
+struct PeticionReporte {
+  QString TituloR = QStringLiteral("Reporte");
+  // The company of the header; empty takes the library's company values.
+  QString NombreCompania, DireccionCompania, TelefonosCompania, RIFCompania;
+  bool Previsualizar = true;
+  ParametrosReporte Parametros;
+  QString ForzarImpresora;
+  bool EnviarEmailGerencial = false;
+  QString ForzarPlantillaDOS, ForzarPlantillaWindows;
+};
+
+// The report service: the one door through which the program and the
+// libraries reach the reports. A caller creates one, calls its members and
+// releases it; several may be alive at once and share the library-wide
+// state (the application, the configurations, the company header).
+class clsZelReportes {
+ public:
+  // Connects back to the program through the connector; the connector must
+  // lead to a logged-in application.
+  explicit clsZelReportes(std::shared_ptr<IConectorModulos> conector);
+  ~clsZelReportes();
+  clsZelReportes(const clsZelReportes&) = delete;
+  clsZelReportes& operator=(const clsZelReportes&) = delete;
+
+  QString RutaArchivoConfiguracion() const;
+  void RutaArchivoConfiguracion(const QString& ruta);
+  QString RutaTemporalArchivos();
+
+  // A numbered report (0-131): true when it was printed, shown or written.
+  bool Reporte(qint16 tipo, const PeticionReporte& peticion = {});
+  // A report by module and key; rutaArchivoExportado gets the file an
+  // express run wrote.
+  bool ReporteModulo(const QString& modulo, const QString& claveReporte, const PeticionReporte& peticion = {},
+                     QString* rutaArchivoExportado = nullptr);
+
+  void InicializarConfiguracionReportes();
+  void VentanaOpcionesReporte(qint32 pestana = -1, const QString& reporte = {}, bool avisarErrorPermiso = true);
+  void ARPT_RenderMode(qint32 valor);
+
+  bool PermisoExportar() const;
+  bool PermisoConfigReportes() const;
+  bool PermisoEnviarEmail() const;
+  bool PermisoExportarRW() const;
+  bool Permiso336() const;
+  bool Permiso337() const;
+
+  void CargarMenu() {}
+  void ComandoMenu(const QString& vTag);
+  bool RegistrarConfiguracionReporte(const typeConfiguracionReporte& nuevo, bool sustituir = false);
+  void PrepararTipoConfiguracionReportes(const QString& nombreModulo, const QString& claveReporte,
+                                         typeConfiguracionReporte& t);
+  QString InstanciaReporteTemporal(const QString& tabla);
+  void LanzadorReporte(QObject* fPadre = nullptr, qint32 codigoCategoria = -1, const QString& busqueda = {},
+                       qint32 codigoReporte = -1);
+  bool EnviarReporteExpreso(const QDateTime& fechaHoy, qint16 grupoReportes = 0, bool forzar = false);
+
+  // --- Shared with the run, the windows and the data builders.
+  IAplicacion* Aplicacion() const;
+  bool ModoExpreso() const;
+  void ModoExpreso(bool v);
+  bool Rastreo() const;
+  void AgregarRastreo(const QString& linea);
+  void RegistrarArchivoTemporal(const QString& ruta);
+  void BorrarArchivosTemporales();
+  static bool EsReporteResumenDiario(const QString& claveReporte);
+  static QString TextoSinDosPuntos(const QString& texto);
+  static QString TextoEntreParentesis(const QString& texto);
+  void EstablecerEtiquetasPagina(ReporteGrafico& diseno) const;
+  bool LibroFiscalAgrupado() const;
+  void LibroFiscalAgrupado(bool v);
+  QString ImpresoraForzada() const;
+  QString PlantillaTextoForzada() const;
+  QString PlantillaGraficaForzada() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d_;
+};

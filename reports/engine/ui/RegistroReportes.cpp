@@ -1,0 +1,3 @@
+#include "RegistroReportes.h"
+
+void RegistrarReportes() {}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Installs the report service in the process: the services the program and
+// the other libraries reach the reports through.
+void RegistrarReportes();

@@ -21,6 +21,7 @@
 #include "clsZelVuzazir.h"
 #include "componente/ReporteGrafico.h"
 #include "crudo/ISpoolerImpresion.h"
+#include "entorno/EntornoVelmora.h"
 #include "formato/FormatoValores.h"
 #include "log/clsFileLog.h"
 #include "mensajes/ServicioMensajes.h"
@@ -127,6 +128,7 @@ clsZelReportes::~clsZelReportes() {
   BorrarArchivosTemporales();
   // 2. The trace, only while tracing.
   if (d_->rastreo && d_->log) {
+    EntornoVelmora::asegurarCarpeta(FileTool().Ruta_MisDocumentos());
     d_->log->EstablecerNombreArchivoDestinoEnMisDocumentos(kArchivoRastreo);
     if (!d_->log->Escribir()) qWarning().noquote() << "reportes: no se pudo escribir" << kArchivoRastreo;
   }
@@ -290,3 +292,29 @@ QString clsZelReportes::PlantillaTextoForzada() const { return d_->plantillaText
 QString clsZelReportes::PlantillaGraficaForzada() const { return d_->plantillaGraficaForzada; }
 ContextoCorridaReporte* clsZelReportes::CorridaActual() const { return d_->corrida; }
 QString clsZelReportes::MotivoUltimaCorrida() const { return d_->motivo; }
+
+QString clsZelReportes::FormularioConsultaReporte(const QString& claveReporte) {
+  static const struct {
+    const char* ventana;
+    std::initializer_list<int> numeros;
+  } tabla[] = {
+      {"frmQryDepositos", {2, 11, 35, 36, 52, 65, 100, 128}},
+      {"frmQryIntervalo", {5, 9, 22, 23, 24, 33, 39, 40, 41, 44, 45, 47, 53, 59, 86, 122}},
+      {"frmQryIntervaloMes", {37, 38, 43, 62, 123}},
+  };
+  if (!claveReporte.startsWith(QLatin1String("REPORTES_"))) return {};
+  const QString numero = claveReporte.mid(9);
+  bool ok = false;
+  const int n = numero.toInt(&ok);
+  // The number as keys write it: decimal, no sign, no leading zero.
+  if (!ok || QString::number(n) != numero) return {};
+  for (const auto& t : tabla)
+    for (int x : t.numeros)
+      if (x == n) return QString::fromLatin1(t.ventana);
+  return {};
+}
+
+bool clsZelReportes::AbrirFormularioConsultaReporte(const QString& claveReporte) {
+  const QString ventana = FormularioConsultaReporte(claveReporte);
+  return !ventana.isEmpty() && d_->Ventanas().Abrir(*this, ventana, claveReporte);
+}

@@ -118,6 +118,13 @@ class clsZelReportes {
   bool EnlazarOrigenDatos(ReporteGrafico& diseno, const QString& sql, const QVariantList& valores, qint32 modo);
   // A new design's viewer settings (zoom entries "Ancho Pág.", "Toda la Pág.").
   void PrepararDiseno(ReporteGrafico& diseno) const;
+  // The parameter window of a numbered key: "frmQryDepositos" (items and
+  // warehouses), "frmQryIntervalo" (a date interval) or "frmQryIntervaloMes"
+  // (a month interval); empty for any other key.
+  static QString FormularioConsultaReporte(const QString& claveReporte);
+  // Opens that window through the service's windows; false when the key
+  // has none, nobody answers or the user cancelled.
+  bool AbrirFormularioConsultaReporte(const QString& claveReporte);
   // Whether the mode question, the template, the design or the data builder
   // stopped the last run (for the callers' own messages and the tests).
   QString MotivoUltimaCorrida() const;

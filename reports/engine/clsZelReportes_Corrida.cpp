@@ -5,8 +5,10 @@
 #include <QDebug>
 
 #include "CadenasReportes.h"
+#include "CaptionsReporte.h"
 #include "ConstructorDatosReporte.h"
 #include "ContextoCorridaReporte.h"
+#include "CreadorDisenoReporte.h"
 #include "IAplicacion.h"
 #include "RegistroServicios.h"
 #include "VentanasReportes.h"
@@ -277,13 +279,18 @@ clsZelReportes::ValoresCompaniaReporte clsZelReportes::CompaniaDelReporte() cons
   return c;
 }
 
-std::unique_ptr<ReporteGrafico> clsZelReportes::CrearDisenoDeLaCorrida(const typeConfiguracionReporte& t,
-                                                                      const ContextoCorridaReporte&) {
-  const QString ruta = d_->plantillaGraficaForzada.isEmpty() ? t.RutaPlantilla_Windows : d_->plantillaGraficaForzada;
-  if (ruta.isEmpty()) return nullptr;
-  QString error;
-  std::unique_ptr<ReporteGrafico> diseno = ReporteGrafico::DesdeArchivo(ruta, error);
-  if (!diseno) d_->motivo = error;
+std::unique_ptr<ReporteGrafico> clsZelReportes::CrearDisenoDeLaCorrida(const typeConfiguracionReporte&,
+                                                                      const ContextoCorridaReporte& contexto) {
+  std::unique_ptr<ReporteGrafico> diseno;
+  if (d_->plantillaGraficaForzada.isEmpty()) {
+    CrearDisenoReporte(*this, contexto.Modulo, contexto.ClaveReporte, diseno, false);
+    return diseno;
+  }
+  // The caller's template for this call, from the template folders only.
+  DatosDisenoReporte datos = CreadorDisenoReporte::DatosDe(*this, contexto.ClaveReporte);
+  datos.RutaPlantilla_Windows = d_->plantillaGraficaForzada;
+  datos.encontrada = true;
+  CreadorDisenoReporte(*this).Crear(contexto.Modulo, contexto.ClaveReporte, datos, diseno, false);
   return diseno;
 }
 
@@ -333,7 +340,10 @@ bool clsZelReportes::CorrerModoGrafico(const typeConfiguracionReporte& t, Constr
   return mostrado;
 }
 
-void clsZelReportes::EstablecerCaptionsDeLaCorrida(ReporteGrafico&, const ContextoCorridaReporte&) {}
+void clsZelReportes::EstablecerCaptionsDeLaCorrida(ReporteGrafico& diseno, const ContextoCorridaReporte& contexto) {
+  // Their own result does not stop the run.
+  EstablecerCaptionsReporte(*this, contexto.ClaveReporte, diseno, contexto.DescripcionFiltro);
+}
 
 QString clsZelReportes::ExportarDeLaCorrida(ReporteGrafico&, const ContextoCorridaReporte&, const QString&) {
   d_->motivo = QStringLiteral("la exportación a archivo no está disponible");

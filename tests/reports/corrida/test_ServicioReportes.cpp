@@ -168,6 +168,26 @@ TEST_F(ServicioReportes, ClavesDelResumenDiarioYTextos) {
   EXPECT_EQ(clsZelReportes::TextoEntreParentesis(QStringLiteral("  Enero  ")), QStringLiteral(" (Enero) "));
 }
 
+TEST_F(ServicioReportes, LaVentanaDeParametrosDeCadaClave) {
+  const struct {
+    const char* clave;
+    const char* ventana;
+  } casos[] = {
+      {"REPORTES_2", "frmQryDepositos"},      {"REPORTES_128", "frmQryDepositos"},
+      {"REPORTES_5", "frmQryIntervalo"},      {"REPORTES_122", "frmQryIntervalo"},
+      {"REPORTES_38", "frmQryIntervaloMes"},  {"REPORTES_123", "frmQryIntervaloMes"},
+      {"REPORTES_1", ""},                     {"REPORTES_05", ""},
+      {"REPORTES_+5", ""},                    {"OTRO_5", ""},
+      {"REPORTES_", ""},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(clsZelReportes::FormularioConsultaReporte(QString::fromLatin1(c.clave)), QString::fromLatin1(c.ventana))
+        << c.clave;
+  // Without windows nobody answers.
+  clsZelReportes r(conector);
+  EXPECT_FALSE(r.AbrirFormularioConsultaReporte(QStringLiteral("REPORTES_5")));
+}
+
 // Records what the service asked of the temporary tables.
 class TablasGrabadas : public TablasTemporalesReporte {
  public:

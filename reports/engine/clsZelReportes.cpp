@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 
+#include "ArchivoConfiguracionReportes.h"
 #include "CadenasReportes.h"
+#include "ConfiguracionReportes.h"
 #include "ContextoCorridaReporte.h"
 #include "EtiquetasReportes.h"
 #include "IAplicacion.h"
@@ -16,7 +18,6 @@
 #include "archivos/FileTool.h"
 #include "clsDB.h"
 #include "clsJqdImpresoraTexto.h"
-#include "opciones/clsOpcionManager.h"
 #include "clsZelReportes_Estado.h"
 #include "clsZelVuzazir.h"
 #include "componente/ReporteGrafico.h"
@@ -46,27 +47,11 @@ constexpr int kCadenaDe = 45004;
 constexpr int kCadenaZoomAncho = 35180;
 constexpr int kCadenaZoomPagina = 35181;
 
-std::weak_ptr<EstadoLibreriaReportes>& EstadoVivo() {
-  static std::weak_ptr<EstadoLibreriaReportes> e;
-  return e;
-}
-
 // The spooler the program installed for the text printer; the
 // workstation's CUPS otherwise.
 std::shared_ptr<ISpoolerImpresion> SpoolerTexto() { return RegistroServicios::instalado<ISpoolerImpresion>(); }
 
 }  // namespace
-
-std::shared_ptr<EstadoLibreriaReportes> EstadoLibreriaReportes::Vincular() {
-  std::shared_ptr<EstadoLibreriaReportes> e = EstadoVivo().lock();
-  if (!e) {
-    e = std::make_shared<EstadoLibreriaReportes>();
-    EstadoVivo() = e;
-  }
-  return e;
-}
-
-bool EstadoLibreriaReportes::Vivo() { return !EstadoVivo().expired(); }
 
 VentanasReportes& clsZelReportes::Impl::Ventanas() const {
   static VentanasReportes porOmision;
@@ -93,7 +78,8 @@ clsZelReportes::clsZelReportes(std::shared_ptr<IConectorModulos> conector) : d_(
   // 4. The temporary tables and the library's shared state (bound, never
   // reset: other live objects may be using it).
   d_->temporales = RegistroServicios::obtener<TablasTemporalesReporte>();
-  d_->estado = EstadoLibreriaReportes::Vincular();
+  bool estadoNuevo = false;
+  d_->estado = EstadoReportes::Adquirir(d_->conector, &estadoNuevo);
   // 7. The user's report rights, read once for the object's life.
   if (d_->app) {
     auto permiso = [&](qint32 n) { return d_->app->tienePermiso(n, QString(), kModuloReportes, false, false, nullptr); };
@@ -104,18 +90,14 @@ clsZelReportes::clsZelReportes(std::shared_ptr<IConectorModulos> conector) : d_(
     d_->permiso336 = permiso(kPermiso336);
     d_->permiso337 = permiso(kPermiso337);
   }
-  // 8. The render mode.
-  if (d_->opciones) {
-    QString texto;
-    QVariant numero;
-    if (d_->opciones->GetOpcionA(eOpcionesReporte_ARPTRenderMode, texto, numero)) d_->estado->modoRender = numero.toInt();
-  }
   // 9. The product name, the title of the library's messages.
   d_->nombreProducto = d_->zel->NombreProducto();
   // 11. The configuration file beside the program's common data.
   d_->rutaArchivoConfiguracion = d_->zel->RutaArchivoDatos(true) + kTituloLibreria + QStringLiteral(".dat");
-  // 12. The built-in configurations.
-  InicializarConfiguracionReportes();
+  // 6, 8, 12, 14. The company rights, the render mode, the built-in
+  // configurations, the configuration file (read only by the object that
+  // made the state) and the library-wide values.
+  ConfiguracionReportes::PrepararEstado(*d_->estado, estadoNuevo, d_->tabla, d_->rutaArchivoConfiguracion);
   // 13. The trace switch.
   QVariant depurar;
   d_->zel->Registro_GetValor(QString(), QStringLiteral("Depurar"), depurar, eNumerico, 0, HKEY_LOCAL_MACHINE);
@@ -133,6 +115,9 @@ clsZelReportes::~clsZelReportes() {
     if (!d_->log->Escribir()) qWarning().noquote() << "reportes: no se pudo escribir" << kArchivoRastreo;
   }
   d_->log.reset();
+  // 3. The configuration file, when the options window changed it.
+  ArchivoConfiguracionReportes::GuardarConfiguracionReportes(*d_->estado, d_->rutaArchivoConfiguracion,
+                                                            d_->nombreProducto);
   // 4. The temporary rows of the instances this object handed out.
   if (d_->temporales && !d_->instanciasTemporales.isEmpty()) d_->temporales->Liberar(*this, d_->instanciasTemporales);
   d_->instanciasTemporales.clear();
@@ -165,26 +150,26 @@ bool clsZelReportes::Permiso337() const { return d_->permiso337; }
 
 // --- Configuration (bound to the configuration collection).
 
-void clsZelReportes::InicializarConfiguracionReportes() {}
+void clsZelReportes::InicializarConfiguracionReportes() {
+  ConfiguracionReportes::InicializarConfiguracionReportes(*d_->estado, d_->tabla);
+}
 
-void clsZelReportes::VentanaOpcionesReporte(qint32 pestana, const QString& reporte, bool) {
+void clsZelReportes::VentanaOpcionesReporte(qint32 pestana, const QString& reporte, bool avisarErrorPermiso) {
+  if (!ConfiguracionReportes::PermitirVentanaOpciones(d_->permisoConfig, avisarErrorPermiso, d_->nombreProducto))
+    return;
   d_->Ventanas().VentanaOpciones(*this, pestana, reporte);
 }
 
-void clsZelReportes::ARPT_RenderMode(qint32 valor) { d_->estado->modoRender = valor; }
+void clsZelReportes::ARPT_RenderMode(qint32 valor) { d_->estado->RenderMode(valor); }
 
 bool clsZelReportes::RegistrarConfiguracionReporte(const typeConfiguracionReporte& nuevo, bool sustituir) {
   if (nuevo.Clave.isEmpty()) return false;
-  if (d_->estado->configuraciones.contains(nuevo.Clave) && !sustituir) return false;
-  d_->estado->configuraciones.insert(nuevo.Clave, nuevo);
-  return true;
+  return d_->estado->Configuraciones().Registrar(nuevo, sustituir);
 }
 
 void clsZelReportes::PrepararTipoConfiguracionReportes(const QString& nombreModulo, const QString& claveReporte,
                                                        typeConfiguracionReporte& t) {
-  t = typeConfiguracionReporte{};
-  t.Modulo = nombreModulo;
-  t.Clave = claveReporte;
+  ConfiguracionReportes::PrepararTipoConfiguracionReportes(nombreModulo, claveReporte, t);
 }
 
 void clsZelReportes::ComandoMenu(const QString&) {}
@@ -200,9 +185,13 @@ QString clsZelReportes::InstanciaReporteTemporal(const QString& tabla) {
 }
 
 EtiquetasReportes& clsZelReportes::Etiqueta() {
-  if (!d_->estado->etiquetas) d_->estado->etiquetas = std::make_unique<EtiquetasReportes>();
-  d_->estado->etiquetas->NaturalezaEtiqueta(EtiquetasReportes::eItem);
-  return *d_->estado->etiquetas;
+  auto motor = std::static_pointer_cast<EtiquetasReportes>(d_->estado->MotorEtiquetas());
+  if (!motor) {
+    motor = std::make_shared<EtiquetasReportes>();
+    d_->estado->MotorEtiquetas(motor);
+  }
+  motor->NaturalezaEtiqueta(EtiquetasReportes::eItem);
+  return *motor;
 }
 
 bool clsZelReportes::ComandoEspecialImpresora(qint32 tipo, const QString& impresora, qint32 emulacion) {

@@ -9,6 +9,8 @@
 #include "ConstructorDatosReporte.h"
 #include "ContextoCorridaReporte.h"
 #include "CreadorDisenoReporte.h"
+#include "EstadoReportes.h"
+#include "ValoresGlobales.h"
 #include "IAplicacion.h"
 #include "RegistroServicios.h"
 #include "VentanasReportes.h"
@@ -50,27 +52,24 @@ struct CorridaEnCurso {
   ~CorridaEnCurso() { actual = anterior; }
 };
 
+// Empties the library's subreport slots at the start and the end of an
+// outermost run.
+struct SubreportesVacios {
+  EstadoReportes& estado;
+  bool exterior;
+  SubreportesVacios(EstadoReportes& e, bool x) : estado(e), exterior(x) {
+    if (exterior) estado.VaciarSubReportes();
+  }
+  ~SubreportesVacios() {
+    if (exterior) estado.VaciarSubReportes();
+  }
+};
+
 QString NombreParaMensajes(const typeConfiguracionReporte* t, const QString& clave) {
   return t && !t->NombreReporte.trimmed().isEmpty() ? t->NombreReporte.trimmed() : clave;
 }
 
 }  // namespace
-
-// "Tlf. " before the telephones in Venezuela, "Tel. " elsewhere; empty
-// telephones give nothing.
-QString clsZelReportes::TextoTelefonosCompania(const QString& telefonos, const QString& pais) {
-  if (telefonos.isEmpty()) return {};
-  return (pais.toLower() == QLatin1String("ve") ? QStringLiteral("Tlf. ") : QStringLiteral("Tel. ")) + telefonos;
-}
-
-// "RFC: " in Mexico, "RIF: " in Venezuela, the bare tax id elsewhere.
-QString clsZelReportes::TextoRIFCompania(const QString& rif, const QString& pais) {
-  if (rif.isEmpty()) return {};
-  const QString p = pais.toLower();
-  if (p == QLatin1String("mx")) return QStringLiteral("RFC: ") + rif;
-  if (p == QLatin1String("ve")) return QStringLiteral("RIF: ") + rif;
-  return rif;
-}
 
 bool clsZelReportes::Reporte(qint16 tipo, const PeticionReporte& peticion) {
   d_->impresoraForzada = peticion.ForzarImpresora;
@@ -108,7 +107,7 @@ bool clsZelReportes::ReporteModulo(const QString& modulo, const QString& claveRe
 
 bool clsZelReportes::ElegirModoImpresion(const QString& claveReporte, qint32& modo, bool& aceptado) {
   aceptado = false;
-  const typeConfiguracionReporte* t = Configuracion(claveReporte);
+  const std::optional<typeConfiguracionReporte> t = Configuracion(claveReporte);
   if (!t) return false;
   if (t->PreferirVersion == ePreguntar) {
     qint32 elegido = 1;
@@ -127,15 +126,14 @@ void clsZelReportes::EtiquetaEspecialFactura(const QString& claveReporte, clsJqd
   impresora.TagSpecial(1, texto.isEmpty() ? CadenasReportes::texto(kCadenaImpuesto).toUpper() : texto);
 }
 
-const typeConfiguracionReporte* clsZelReportes::Configuracion(const QString& claveReporte) const {
-  auto it = d_->estado->configuraciones.constFind(claveReporte);
-  return it == d_->estado->configuraciones.cend() ? nullptr : &*it;
+std::optional<typeConfiguracionReporte> clsZelReportes::Configuracion(const QString& claveReporte) const {
+  return d_->estado->Configuraciones().Buscar(claveReporte);
 }
 
 bool clsZelReportes::CorrerReporte(const QString& modulo, const QString& claveReporte,
                                    const PeticionReporte& peticion, QString* rutaArchivoExportado) {
   // The key's configuration: a key nobody registered is no report.
-  const typeConfiguracionReporte* config = Configuracion(claveReporte);
+  const std::optional<typeConfiguracionReporte> config = Configuracion(claveReporte);
   if (!config) {
     d_->motivo = QStringLiteral("sin configuración");
     qWarning().noquote() << "reportes: la clave" << claveReporte << "no tiene configuración";
@@ -179,7 +177,12 @@ bool clsZelReportes::CorrerReporte(const QString& modulo, const QString& claveRe
   contexto.TituloR = peticion.TituloR;
   contexto.Parametros = peticion.Parametros;
   contexto.Expreso = d_->expreso;
+  // This run's own copy of the scope: the object's launcher choice, else the
+  // current company's.
+  contexto.Alcance = std::make_shared<const AlcanceCompania>(AlcanceCorridas());
   CorridaEnCurso enCurso(d_->corrida, &contexto);
+  // The subreport slots start empty and are emptied again at the end.
+  SubreportesVacios vaciar(*d_->estado, d_->corrida == &contexto);
 
   if (modo == 0) return CorrerModoTexto(t, *constructor, contexto, peticion);
   if (modo == 1) return CorrerModoGrafico(t, *constructor, contexto, peticion, rutaArchivoExportado);
@@ -243,40 +246,29 @@ bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, Construc
   return true;
 }
 
-void clsZelReportes::EstablecerTituloYEncabezado(ReporteGrafico& diseno, const PeticionReporte& peticion) const {
+void clsZelReportes::EstablecerTituloYEncabezado(ReporteGrafico& diseno, const PeticionReporte& peticion,
+                                                 const AlcanceCompania& c) const {
   diseno.NombreDocumento = peticion.TituloR;
   diseno.Caption = peticion.TituloR;
   const bool tmf = d_->app && d_->app->TMFHabilitado();
+  using V = ValoresGlobales;
   diseno.FijarTexto(QStringLiteral("lblTitulo"), peticion.TituloR + (tmf ? QStringLiteral(".") : QString()));
   if (peticion.NombreCompania.isEmpty()) {
-    const ValoresCompaniaReporte c = CompaniaDelReporte();
-    diseno.FijarTexto(QStringLiteral("lblCompaniaFiscal"), c.NombreFiscal);
-    diseno.FijarTexto(QStringLiteral("lblCompania"), c.Nombre);
-    diseno.FijarTexto(QStringLiteral("lblDireccionCompania"), c.Direccion);
-    diseno.FijarTexto(QStringLiteral("lblPieDocCompania"), c.PieDocumento);
-    diseno.FijarTexto(QStringLiteral("lblPieDocCompania2"), c.PieDocumento);
-    diseno.FijarTexto(QStringLiteral("lblTelefonosCompania"), TextoTelefonosCompania(c.Telefonos, c.Pais));
-    diseno.FijarTexto(QStringLiteral("lblRIFCompania"), TextoRIFCompania(c.RIF, c.Pais));
+    // The header of the run's company.
+    diseno.FijarTexto(QStringLiteral("lblCompaniaFiscal"), c.CompaniaNombreFiscal);
+    diseno.FijarTexto(QStringLiteral("lblCompania"), c.CompaniaNombre);
+    diseno.FijarTexto(QStringLiteral("lblDireccionCompania"), c.CompaniaDireccion);
+    diseno.FijarTexto(QStringLiteral("lblPieDocCompania"), c.CompaniaPieDocumento);
+    diseno.FijarTexto(QStringLiteral("lblPieDocCompania2"), c.CompaniaPieDocumento);
+    diseno.FijarTexto(QStringLiteral("lblTelefonosCompania"), V::TextoTelefonosCompania(c.CompaniaTelefonos, c.CompaniaPais));
+    diseno.FijarTexto(QStringLiteral("lblRIFCompania"), V::TextoRIFCompania(c.CompaniaRIF, c.CompaniaPais));
     return;
   }
   diseno.FijarTexto(QStringLiteral("lblCompania"), peticion.NombreCompania);
   diseno.FijarTexto(QStringLiteral("lblCompaniaFiscal"), peticion.NombreCompania);
   diseno.FijarTexto(QStringLiteral("lblDireccionCompania"), peticion.DireccionCompania);
-  diseno.FijarTexto(QStringLiteral("lblTelefonosCompania"), TextoTelefonosCompania(peticion.TelefonosCompania, {}));
-  diseno.FijarTexto(QStringLiteral("lblRIFCompania"), TextoRIFCompania(peticion.RIFCompania, {}));
-}
-
-clsZelReportes::ValoresCompaniaReporte clsZelReportes::CompaniaDelReporte() const {
-  ValoresCompaniaReporte c;
-  if (!d_->app) return c;
-  c.Nombre = d_->app->Compania_Nombre();
-  c.NombreFiscal = d_->app->Compania_NombreFiscal();
-  c.Direccion = d_->app->Compania_Direccion();
-  c.PieDocumento = d_->app->Compania_PieDocumento();
-  c.Telefonos = d_->app->Compania_Telefonos();
-  c.RIF = d_->app->Compania_RIF();
-  c.Pais = d_->app->Compania_Pais();
-  return c;
+  diseno.FijarTexto(QStringLiteral("lblTelefonosCompania"), V::TextoTelefonosCompania(peticion.TelefonosCompania, {}));
+  diseno.FijarTexto(QStringLiteral("lblRIFCompania"), V::TextoRIFCompania(peticion.RIFCompania, {}));
 }
 
 std::unique_ptr<ReporteGrafico> clsZelReportes::CrearDisenoDeLaCorrida(const typeConfiguracionReporte&,
@@ -303,7 +295,7 @@ bool clsZelReportes::CorrerModoGrafico(const typeConfiguracionReporte& t, Constr
     return false;
   }
   PrepararDiseno(*diseno);
-  EstablecerTituloYEncabezado(*diseno, peticion);
+  EstablecerTituloYEncabezado(*diseno, peticion, *contexto.Alcance);
   EstablecerEtiquetasPagina(*diseno);
 
   contexto.Diseno = diseno.get();
@@ -348,4 +340,12 @@ void clsZelReportes::EstablecerCaptionsDeLaCorrida(ReporteGrafico& diseno, const
 QString clsZelReportes::ExportarDeLaCorrida(ReporteGrafico&, const ContextoCorridaReporte&, const QString&) {
   d_->motivo = QStringLiteral("la exportación a archivo no está disponible");
   return {};
+}
+
+void clsZelReportes::FijarAlcanceCorridas(const AlcanceCompania& alcance) { d_->alcance = alcance; }
+void clsZelReportes::QuitarAlcanceCorridas() { d_->alcance.reset(); }
+
+AlcanceCompania clsZelReportes::AlcanceCorridas() const {
+  if (d_->alcance) return *d_->alcance;
+  return d_->estado->AlcancePredeterminado();
 }

@@ -300,6 +300,9 @@ class CorridaGrafica : public PruebaCorridaReportes {
 };
 
 TEST_P(CorridaGrafica, ElVisorRecibeElDisenoConSusDatosYEncabezado) {
+  // The header is the company's as the object's creation read it: every
+  // case makes a new object while another one keeps the state alive.
+  clsZelReportes guardian(conector);
   auto& c = app.Compania_();
   c.Nombre = QStringLiteral("Sumo");
   c.NombreFiscal = QStringLiteral("Sumo C.A.");
@@ -333,6 +336,7 @@ TEST_P(CorridaGrafica, ElVisorRecibeElDisenoConSusDatosYEncabezado) {
       c.RIF = QString::fromLatin1(k.rif);
       c.Telefonos = QString::fromLatin1(k.telefonos);
     }
+    reportes.reset();
     ASSERT_TRUE(Reportes().Reporte(60, p)) << k.pais << Reportes().MotivoUltimaCorrida().toStdString();
     EXPECT_EQ(ventanas->visores.last(), QStringLiteral("REPORTES_60"));
     EXPECT_EQ(ventanas->titulo, QStringLiteral("Formas de pago del día"));

@@ -8,7 +8,7 @@
 #include "PruebaCorridaReportes.h"
 #include "clsZelVuzazir.h"
 #include "engine/EtiquetasReportes.h"
-#include "engine/clsZelReportes_Estado.h"
+#include "engine/EstadoReportes.h"
 #include "engine/TablasTemporalesReporte.h"
 #include "entorno/EntornoVelmora.h"
 
@@ -130,7 +130,7 @@ TEST_F(ServicioReportes, ElArchivoDeConfiguracionVaEnLosDatosComunes) {
 }
 
 TEST_F(ServicioReportes, ElEstadoCompartidoViveMientrasVivaAlgunObjeto) {
-  ASSERT_FALSE(EstadoLibreriaReportes::Vivo());
+  ASSERT_EQ(EstadoReportes::Actual(), nullptr);
   auto a = std::make_unique<clsZelReportes>(conector);
   EtiquetasReportes* motor = &a->Etiqueta();
   motor->NaturalezaEtiqueta(EtiquetasReportes::eNumeroSimple);
@@ -146,11 +146,11 @@ TEST_F(ServicioReportes, ElEstadoCompartidoViveMientrasVivaAlgunObjeto) {
     EXPECT_FALSE(b.RegistrarConfiguracionReporte(t));
   }
   // B's end releases nothing A holds.
-  ASSERT_TRUE(EstadoLibreriaReportes::Vivo());
+  ASSERT_NE(EstadoReportes::Actual(), nullptr);
   EXPECT_EQ(&a->Etiqueta(), motor);
   EXPECT_FALSE(a->RegistrarConfiguracionReporte(t));
   a.reset();
-  EXPECT_FALSE(EstadoLibreriaReportes::Vivo());
+  EXPECT_EQ(EstadoReportes::Actual(), nullptr);
   // The last end released it: a new object starts afresh.
   clsZelReportes c(conector);
   EXPECT_TRUE(c.RegistrarConfiguracionReporte(t));

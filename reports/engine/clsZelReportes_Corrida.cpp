@@ -10,6 +10,7 @@
 #include "ContextoCorridaReporte.h"
 #include "CreadorDisenoReporte.h"
 #include "EstadoReportes.h"
+#include "ExportarReporteArchivo.h"
 #include "ValoresGlobales.h"
 #include "IAplicacion.h"
 #include "RegistroServicios.h"
@@ -337,9 +338,18 @@ void clsZelReportes::EstablecerCaptionsDeLaCorrida(ReporteGrafico& diseno, const
   EstablecerCaptionsReporte(*this, contexto.ClaveReporte, diseno, contexto.DescripcionFiltro);
 }
 
-QString clsZelReportes::ExportarDeLaCorrida(ReporteGrafico&, const ContextoCorridaReporte&, const QString&) {
-  d_->motivo = QStringLiteral("la exportación a archivo no está disponible");
-  return {};
+QString clsZelReportes::ExportarDeLaCorrida(ReporteGrafico& diseno, const ContextoCorridaReporte& contexto,
+                                            const QString& titulo) {
+  // A PDF named after the title in the object's temporary folder, without
+  // asking anything; the file goes when the object ends.
+  QString extension = QStringLiteral("pdf");
+  QString carpeta = RutaTemporalArchivos();
+  const QString ruta = ExportarReporteArchivo(*this, titulo, diseno, contexto.ClaveReporte, extension, carpeta);
+  if (ruta.isEmpty())
+    d_->motivo = QStringLiteral("no se escribió el archivo");
+  else
+    RegistrarArchivoTemporal(ruta);
+  return ruta;
 }
 
 void clsZelReportes::FijarAlcanceCorridas(const AlcanceCompania& alcance) { d_->alcance = alcance; }

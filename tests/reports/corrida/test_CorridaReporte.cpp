@@ -1,7 +1,9 @@
 // A report run on each engine: the key and its builder, the values it
 // takes, the mode question, text mode on a recording print server and the
 // viewer of graphic mode.
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 #include "PruebaCorridaReportes.h"
 #include "engine/DisenosIntegrados.h"
@@ -413,16 +415,44 @@ TEST_P(CorridaGrafica, EnModoExpresoNuncaSeAbreElVisor) {
   Registrar(t);
   Reportes().ModoExpreso(true);
   QString ruta = QStringLiteral("antes");
-  const bool r = Reportes().ReporteModulo(QStringLiteral("REPORTES"), QStringLiteral("REPORTES_60"), Peticion(), &ruta);
+  const bool r = Reportes().ReporteModulo(QStringLiteral("REPORTES"), QStringLiteral("REPORTES_60"),
+                                          Peticion({{"TotalMinimo", 100}}), &ruta);
   EXPECT_EQ(ventanas->preguntas, 0);
   EXPECT_TRUE(ventanas->visores.isEmpty());
   EXPECT_EQ(constructor->ultimoModo, 1);
-  // The answer is whether a file was written, and its path comes back.
-  EXPECT_EQ(r, !ruta.isEmpty());
-  if (r) {
-    EXPECT_TRUE(QFileInfo::exists(ruta));
-    EXPECT_TRUE(ruta.startsWith(Reportes().RutaTemporalArchivos()));
-  }
+  // A PDF of the report in the object's temporary folder.
+  ASSERT_TRUE(r) << Reportes().MotivoUltimaCorrida().toStdString();
+  EXPECT_TRUE(ruta.startsWith(Reportes().RutaTemporalArchivos()));
+  EXPECT_TRUE(ruta.endsWith(QStringLiteral(".pdf")));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(5) == QByteArray("%PDF-"));
+  f.close();
+  // The rows of the bound values, read back from the file.
+  QProcess texto;
+  texto.start(QStringLiteral("pdftotext"), {ruta, QStringLiteral("-")});
+  ASSERT_TRUE(texto.waitForFinished(30000));
+  const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
+  EXPECT_TRUE(leido.contains(QStringLiteral("CARLA"))) << leido.toStdString();
+  EXPECT_TRUE(leido.contains(QStringLiteral("ANA"))) << leido.toStdString();
+  EXPECT_FALSE(leido.contains(QStringLiteral("BETO"))) << leido.toStdString();
+  // The file and its folder go with the object.
+  const QString carpeta = Reportes().RutaTemporalArchivos();
+  reportes.reset();
+  EXPECT_FALSE(QFileInfo::exists(ruta));
+  EXPECT_FALSE(QFileInfo::exists(carpeta));
+}
+
+TEST_P(CorridaGrafica, UnaExportacionQueNoEscribeNadaNoEsUnReporte) {
+  // The file's place is taken by a folder: nothing can be written there.
+  Reportes().ModoExpreso(true);
+  PeticionReporte p = Peticion();
+  p.TituloR = QStringLiteral("Pagos");
+  ASSERT_TRUE(QDir().mkpath(Reportes().RutaTemporalArchivos() + QStringLiteral("Pagos.pdf")));
+  QString ruta = QStringLiteral("antes");
+  EXPECT_FALSE(Reportes().ReporteModulo(QStringLiteral("REPORTES"), QStringLiteral("REPORTES_60"), p, &ruta));
+  EXPECT_TRUE(ruta.isEmpty());
+  EXPECT_TRUE(ventanas->visores.isEmpty());
 }
 
 VELMORA_EN_CADA_MOTOR(CorridaReporte);

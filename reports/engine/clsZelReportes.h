@@ -34,6 +34,9 @@ struct PeticionReporte {
   QString ForzarImpresora;
   bool EnviarEmailGerencial = false;
   QString ForzarPlantillaDOS, ForzarPlantillaWindows;
+  // The company scope of this run (a launcher's or a menu command's
+  // choice); null takes the object's (AlcanceCorridas).
+  std::shared_ptr<const AlcanceCompania> Alcance;
 };
 
 // The report service: the one door through which the program and the

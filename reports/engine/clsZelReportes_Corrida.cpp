@@ -178,9 +178,10 @@ bool clsZelReportes::CorrerReporte(const QString& modulo, const QString& claveRe
   contexto.TituloR = peticion.TituloR;
   contexto.Parametros = peticion.Parametros;
   contexto.Expreso = d_->expreso;
-  // This run's own copy of the scope: the object's launcher choice, else the
-  // current company's.
-  contexto.Alcance = std::make_shared<const AlcanceCompania>(AlcanceCorridas());
+  // This run's own copy of the scope: the caller's choice for this run, else
+  // the object's launcher choice, else the current company's.
+  contexto.Alcance =
+      peticion.Alcance ? peticion.Alcance : std::make_shared<const AlcanceCompania>(AlcanceCorridas());
   CorridaEnCurso enCurso(d_->corrida, &contexto);
   // The subreport slots start empty and are emptied again at the end.
   SubreportesVacios vaciar(*d_->estado, d_->corrida == &contexto);

@@ -1,5 +1,6 @@
 #include "clsZelReportes.h"
 
+#include "EtiquetasReportes.h"
 #include "IConectorModulos.h"
 
 // Stubs until the service lands.
@@ -48,3 +49,16 @@ void clsZelReportes::LibroFiscalAgrupado(bool) {}
 QString clsZelReportes::ImpresoraForzada() const { return {}; }
 QString clsZelReportes::PlantillaTextoForzada() const { return {}; }
 QString clsZelReportes::PlantillaGraficaForzada() const { return {}; }
+EtiquetasReportes& clsZelReportes::Etiqueta() {
+  static EtiquetasReportes e;
+  return e;
+}
+bool clsZelReportes::ComandoEspecialImpresora(qint32, const QString&, qint32) { return false; }
+QList<QPair<QString, qint32>> clsZelReportes::LlenarListBoxEmulacion() const { return {}; }
+clsDB* clsZelReportes::DB() const { return nullptr; }
+const clsSQLSyntaxEngine* clsZelReportes::Sintaxis() const { return nullptr; }
+QString clsZelReportes::NombreProducto() const { return QStringLiteral("Velmora"); }
+ContextoCorridaReporte* clsZelReportes::CorridaActual() const { return nullptr; }
+bool clsZelReportes::EnlazarOrigenDatos(ReporteGrafico&, const QString&, const QVariantList&, qint32) { return false; }
+void clsZelReportes::PrepararDiseno(ReporteGrafico&) const {}
+QString clsZelReportes::MotivoUltimaCorrida() const { return {}; }

@@ -1,9 +1,12 @@
 #pragma once
 #include <memory>
 
+#include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
-#include <QDateTime>
+#include <QVariantList>
 
 #include "SolicitudReporte.h"
 #include "typeConfiguracionReporte.h"
@@ -12,6 +15,10 @@ class IConectorModulos;
 class IAplicacion;
 class ReporteGrafico;
 class QObject;
+class clsDB;
+class clsSQLSyntaxEngine;
+class EtiquetasReportes;
+struct ContextoCorridaReporte;
 
 // What a caller asks of one numbered report, besides its number.
 struct PeticionReporte {
@@ -65,7 +72,16 @@ class clsZelReportes {
   bool RegistrarConfiguracionReporte(const typeConfiguracionReporte& nuevo, bool sustituir = false);
   void PrepararTipoConfiguracionReportes(const QString& nombreModulo, const QString& claveReporte,
                                          typeConfiguracionReporte& t);
+  // A new instance id for rows of that temporary table; the rows of every
+  // instance handed out go when the object ends.
   QString InstanciaReporteTemporal(const QString& tabla);
+  // The library's one label engine, its kind reset to item labels.
+  EtiquetasReportes& Etiqueta();
+  // One special function of the text printer's emulation (1: open the
+  // drawer) straight to a printer; true when the queue took it.
+  bool ComandoEspecialImpresora(qint32 tipo, const QString& impresora, qint32 emulacion);
+  // The emulation slots as list entries: text and slot number.
+  QList<QPair<QString, qint32>> LlenarListBoxEmulacion() const;
   void LanzadorReporte(QObject* fPadre = nullptr, qint32 codigoCategoria = -1, const QString& busqueda = {},
                        qint32 codigoReporte = -1);
   bool EnviarReporteExpreso(const QDateTime& fechaHoy, qint16 grupoReportes = 0, bool forzar = false);
@@ -87,6 +103,22 @@ class clsZelReportes {
   QString ImpresoraForzada() const;
   QString PlantillaTextoForzada() const;
   QString PlantillaGraficaForzada() const;
+  // The application's database and dialect (nothing when none is bound).
+  clsDB* DB() const;
+  const clsSQLSyntaxEngine* Sintaxis() const;
+  // The library's product name (the title of its messages).
+  QString NombreProducto() const;
+  // The run under way (null between runs): the data builders read and fill it.
+  ContextoCorridaReporte* CorridaActual() const;
+  // Graphic mode: the design's data control on the application's
+  // connection with the query and its bound values, then opened; text mode
+  // leaves the design alone. False when the query does not open.
+  bool EnlazarOrigenDatos(ReporteGrafico& diseno, const QString& sql, const QVariantList& valores, qint32 modo);
+  // A new design's viewer settings (zoom entries "Ancho Pág.", "Toda la Pág.").
+  void PrepararDiseno(ReporteGrafico& diseno) const;
+  // Whether the mode question, the template, the design or the data builder
+  // stopped the last run (for the callers' own messages and the tests).
+  QString MotivoUltimaCorrida() const;
 
  private:
   struct Impl;

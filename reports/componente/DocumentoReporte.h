@@ -17,6 +17,7 @@ struct EstiloTexto {
   QColor fondo;              // invalid: transparent
   int alineacion = 0x0001 | 0x0080;  // Qt::AlignLeft | Qt::AlignTop
   bool ajustar = true;       // word wrap inside the box
+  bool operator==(const EstiloTexto&) const = default;
 };
 
 struct ElementoPagina {
@@ -50,6 +51,7 @@ struct ConfiguracionPagina {
   int copias = 1;
   QString impresora;                      // empty: the default printer
   int calidad = -3;                       // -1 draft ... -4 high
+  bool operator==(const ConfiguracionPagina&) const = default;
 };
 
 struct DocumentoReporte {

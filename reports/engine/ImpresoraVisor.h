@@ -1,5 +1,5 @@
 #pragma once
-#include "DocumentoReporte.h"
+#include "componente/DocumentoReporte.h"
 #include "typeConfiguracionReporte.h"
 
 // The configured graphic printer applied to a report's page settings, as

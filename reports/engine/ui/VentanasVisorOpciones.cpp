@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QDebug>
 
-#include "clsZelReportes.h"
+#include "engine/clsZelReportes.h"
 #include "frmOpcionReporte.h"
 #include "frmVisorReporte.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "VentanasReportes.h"
+#include "engine/VentanasReportes.h"
 
 // The viewer and the options window of the report service, as the
 // windows' library offers them. The program installs it (or a set of

@@ -18,14 +18,14 @@
 #include <QVBoxLayout>
 
 #include "CadenasReportes.h"
-#include "ColeccionConfiguraciones.h"
+#include "engine/ColeccionConfiguraciones.h"
 #include "DialogoImpresoraReportes.h"
-#include "EdicionOpcionesReporte.h"
-#include "EstadoReportes.h"
+#include "engine/EdicionOpcionesReporte.h"
+#include "engine/EstadoReportes.h"
 #include "RegistroServicios.h"
 #include "ServiciosImpresionTexto.h"
 #include "archivos/FileTool.h"
-#include "clsZelReportes.h"
+#include "engine/clsZelReportes.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/Seguridad.h"

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "typeConfiguracionReporte.h"
+#include "engine/typeConfiguracionReporte.h"
 
 class clsZelReportes;
 class FiltroCampos;
@@ -48,7 +48,7 @@ class frmOpcionReporte : public QDialog {
                                               const QString& filtro)>;
   static void EstablecerDialogoArchivo(ElegirArchivo elegir);
 
-  const typeConfiguracionReporte& CopiaTrabajo() const const { return copia_; }
+  const typeConfiguracionReporte& CopiaTrabajo() const { return copia_; }
   QString ClaveMostrada() const { return copia_.Clave; }
 
  protected:

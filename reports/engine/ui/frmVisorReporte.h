@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <QString>
 
-#include "DocumentoReporte.h"
-#include "typeConfiguracionReporte.h"
+#include "componente/DocumentoReporte.h"
+#include "engine/typeConfiguracionReporte.h"
 
 class ImpresionDocumento;
 class QLabel;

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "CorreoVisor.h"
+#include "engine/CorreoVisor.h"
 #include "PruebaServiciosDB.h"
 #include "clsRecordset.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EdicionOpcionesReporte.h"
+#include "engine/EdicionOpcionesReporte.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "ExportacionVisor.h"
+#include "engine/ExportacionVisor.h"
 #include "ImpresionQt.h"
 
 namespace {

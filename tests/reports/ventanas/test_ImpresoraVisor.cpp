@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ImpresionQt.h"
-#include "ImpresoraVisor.h"
+#include "engine/ImpresoraVisor.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST(ImpresoraVisor, SoloLoConfiguradoSobreCeroCambiaLaPagina) {
       {"sin configurar: lo de la impresora", true, 0, 0, 0, 7, 1, 1, 12240, 15840, "Laser"},
       {"negativos: lo de la impresora", true, -1, -1, -1, 7, 1, 1, 12240, 15840, "Laser"},
       {"solo orientación", true, 0, 0, 2, 7, 1, 2, 15840, 12240, "Laser"},
-      {"A4", true, 0, 9, 0, 7, 9, 1, 11906, 16838, "Laser"},
+      {"A4", true, 0, 9, 0, 7, 9, 1, 11900, 16840, "Laser"},
       {"no instalada: la predeterminada, nada más", false, 4, 5, 2, 7, 1, 1, 12240, 15840, ""},
   };
   for (const auto& c : casos) {

@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "AplicacionReportesDePrueba.h"
-#include "DialogoImpresoraReportes.h"
-#include "EstadoReportes.h"
+#include "engine/ui/DialogoImpresoraReportes.h"
+#include "engine/EstadoReportes.h"
 #include "ImpresionQt.h"
 #include "MensajesGuionados.h"
-#include "clsZelReportes.h"
+#include "engine/clsZelReportes.h"
 
 class PruebaVentanasReportes : public ::testing::Test {
  protected:

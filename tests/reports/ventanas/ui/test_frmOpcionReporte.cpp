@@ -11,7 +11,7 @@
 #include "PruebaVentanasReportes.h"
 #include "RegistroServicios.h"
 #include "ServiciosImpresionTexto.h"
-#include "frmOpcionReporte.h"
+#include "engine/ui/frmOpcionReporte.h"
 
 namespace {
 
@@ -83,6 +83,7 @@ class OpcionReporte : public PruebaVentanasReportes {
       if (tab->widget(i)->isAncestorOf(t)) tab->setCurrentIndex(i);
     t->setFocus();
     t->selectAll();
+    QTest::keyClick(t, Qt::Key_Backspace);
     QTest::keyClicks(t, texto);
     QTest::keyClick(t, Qt::Key_Tab);
     return !t->hasFocus();
@@ -128,10 +129,11 @@ TEST_F(OpcionReporte, ModosSoportadosMuestranSusControles) {
   } casos[] = {{"PRUEBA_GRAFICO", true, false}, {"PRUEBA_TEXTO", false, true}, {"PRUEBA_AMBOS", true, true}};
   for (const auto& c : casos) {
     abrir(QString::fromLatin1(c.clave));
-    EXPECT_EQ(control<QLabel>("lblNoWindows")->isVisibleTo(ventana.get()), !c.grafico) << c.clave;
-    EXPECT_EQ(control<QLabel>("lblNoDOS")->isVisibleTo(ventana.get()), !c.texto) << c.clave;
-    EXPECT_EQ(control<QComboBox>("cmbEmulacion")->isVisibleTo(ventana.get()), c.texto) << c.clave;
-    EXPECT_EQ(control<QComboBox>("cmbCalidadImpresionReporte")->isVisibleTo(ventana.get()), c.grafico) << c.clave;
+    // Shown or hidden by the window itself, whichever tab is in front.
+    EXPECT_EQ(!control<QLabel>("lblNoWindows")->isHidden(), !c.grafico) << c.clave;
+    EXPECT_EQ(!control<QLabel>("lblNoDOS")->isHidden(), !c.texto) << c.clave;
+    EXPECT_EQ(!control<QComboBox>("cmbEmulacion")->isHidden(), c.texto) << c.clave;
+    EXPECT_EQ(!control<QComboBox>("cmbCalidadImpresionReporte")->isHidden(), c.grafico) << c.clave;
     EXPECT_EQ(control<QCheckBox>("chk0")->isChecked(), c.grafico) << c.clave;
     EXPECT_EQ(control<QCheckBox>("chk1")->isChecked(), c.texto) << c.clave;
   }

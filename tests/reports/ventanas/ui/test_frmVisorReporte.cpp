@@ -6,12 +6,12 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
-#include "ImpresionDocumento.h"
+#include "componente/ui/ImpresionDocumento.h"
 #include "PruebaVentanasReportes.h"
 #include "RegistroServicios.h"
 #include "ServiciosCorreoReportes.h"
-#include "VisorDocumento.h"
-#include "frmVisorReporte.h"
+#include "componente/ui/VisorDocumento.h"
+#include "engine/ui/frmVisorReporte.h"
 
 namespace {
 

@@ -18,6 +18,8 @@ class QObject;
 class clsDB;
 class clsSQLSyntaxEngine;
 class EtiquetasReportes;
+class clsJqdImpresoraTexto;
+class ConstructorDatosReporte;
 struct ContextoCorridaReporte;
 
 // What a caller asks of one numbered report, besides its number.
@@ -121,6 +123,29 @@ class clsZelReportes {
   QString MotivoUltimaCorrida() const;
 
  private:
+  struct ValoresCompaniaReporte {
+    QString Nombre, NombreFiscal, Direccion, PieDocumento, Telefonos, RIF, Pais;
+  };
+  bool CorrerReporte(const QString& modulo, const QString& claveReporte, const PeticionReporte& peticion,
+                     QString* rutaArchivoExportado);
+  bool ElegirModoImpresion(const QString& claveReporte, qint32& modo, bool& aceptado);
+  void EtiquetaEspecialFactura(const QString& claveReporte, clsJqdImpresoraTexto& impresora, const QString& texto);
+  const typeConfiguracionReporte* Configuracion(const QString& claveReporte) const;
+  void RastrearCorrida(const ContextoCorridaReporte& contexto);
+  bool CorrerModoTexto(const typeConfiguracionReporte& t, ConstructorDatosReporte& constructor,
+                       ContextoCorridaReporte& contexto, const PeticionReporte& peticion);
+  bool CorrerModoGrafico(const typeConfiguracionReporte& t, ConstructorDatosReporte& constructor,
+                         ContextoCorridaReporte& contexto, const PeticionReporte& peticion,
+                         QString* rutaArchivoExportado);
+  void EstablecerTituloYEncabezado(ReporteGrafico& diseno, const PeticionReporte& peticion) const;
+  ValoresCompaniaReporte CompaniaDelReporte() const;
+  std::unique_ptr<ReporteGrafico> CrearDisenoDeLaCorrida(const typeConfiguracionReporte& t,
+                                                         const ContextoCorridaReporte& contexto);
+  void EstablecerCaptionsDeLaCorrida(ReporteGrafico& diseno, const ContextoCorridaReporte& contexto);
+  QString ExportarDeLaCorrida(ReporteGrafico& diseno, const ContextoCorridaReporte& contexto, const QString& titulo);
+  static QString TextoTelefonosCompania(const QString& telefonos, const QString& pais);
+  static QString TextoRIFCompania(const QString& rif, const QString& pais);
+
   struct Impl;
   std::unique_ptr<Impl> d_;
 };

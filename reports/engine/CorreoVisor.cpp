@@ -1,6 +1,7 @@
 #include "CorreoVisor.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 
 #include "clsDB.h"
@@ -76,7 +77,10 @@ QString CorreoVisor::ExtraerDocumentoXML(clsDB& db, qint64 numero, const QString
                        {numero, tipo}))
     return {};
   if (rs.Eof()) return {};
-  QString nombre = NombreArchivoXML(carpeta, rs.FechaHora(QStringLiteral("FechaExpedicion")).date(), rifCompania,
+  QDateTime expedicion = rs.FechaHora(QStringLiteral("FechaExpedicion"));
+  if (!expedicion.isValid())
+    expedicion = QDateTime::fromString(rs.Texto(QStringLiteral("FechaExpedicion")).left(19), Qt::ISODate);
+  QString nombre = NombreArchivoXML(carpeta, expedicion.date(), rifCompania,
                                     rs.Texto(QStringLiteral("IdentificadorFiscal")));
   const QByteArray xml = rs.Bytes(QStringLiteral("XML"));
   QFile f(nombre);

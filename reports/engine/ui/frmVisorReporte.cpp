@@ -289,6 +289,14 @@ QString frmVisorReporte::ExportarReporte(QString& formato, bool sinDialogo, bool
 
 void frmVisorReporte::EnviarReportePorEmail() {
   if (!clase_ || !clase_->PermisoEnviarEmail()) return;
+  // The message carries the exported file: without the export right there
+  // is nothing to send, and the user is told so.
+  if (!clase_->PermisoExportar()) {
+    ServicioMensajes::MsgBox(QStringLiteral("Para enviar un reporte por correo hace falta el permiso de exportar "
+                                            "reportes."),
+                             vb::Exclamation, Seguridad::NombreProducto());
+    return;
+  }
   QString formato = QStringLiteral("pdf");
   QString carpeta;
   const QString archivo = ExportarReporte(formato, true, false, carpeta);

@@ -265,10 +265,11 @@ TEST_F(VisorReporte, CorreoConElPDFYTextosPredeterminados) {
   abrir({118});  // no mail right: nothing
   visor->EnviarReportePorEmail();
   EXPECT_TRUE(correo->correos.empty());
+  EXPECT_TRUE(mensajes->preguntas().empty());
   visor.reset();
   reportes.reset();
 
-  abrir({119});
+  abrir({118, 119});
   visor->ReporteGerencial = true;
   visor->EnviarReportePorEmail();
   ASSERT_EQ(correo->correos.size(), 1u);
@@ -289,8 +290,20 @@ TEST_F(VisorReporte, CorreoConElPDFYTextosPredeterminados) {
   EXPECT_FALSE(QFileInfo::exists(QFileInfo(c.adjuntos[0]).absolutePath()));
 }
 
-TEST_F(VisorReporte, CorreoSinVentanaDeCorreoLoDice) {
+TEST_F(VisorReporte, CorreoSinPermisoDeExportarOSinVentanaDeCorreoLoDice) {
+  auto correo = std::make_shared<CorreoDePrueba>();
+  RegistroServicios::Instalar<ServiciosCorreoReportes>(correo);
   abrir({119});
+  visor->EnviarReportePorEmail();
+  EXPECT_TRUE(correo->correos.empty());
+  ASSERT_EQ(mensajes->preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes->ultima().texto.contains(QStringLiteral("permiso de exportar")));
+  visor.reset();
+  reportes.reset();
+  RegistroServicios::Retirar<ServiciosCorreoReportes>();
+
+  abrir({118, 119});
+  mensajes->limpiar();
   visor->EnviarReportePorEmail();
   ASSERT_FALSE(mensajes->preguntas().empty());
   EXPECT_EQ(mensajes->ultima().texto, QStringLiteral("El envío de correo no está disponible en esta instalación."));

@@ -1,6 +1,10 @@
 #include "frmVisorReporte.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QFont>
+#include <QStyle>
+#include <QToolBar>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -117,6 +121,8 @@ void frmVisorReporte::construir() {
   setMinimumSize(8120 / 15, 3500 / 15);
   resize(900, 640);
 
+  prepararVisor();
+
   // Nothing is allowed until the service object says so.
   bExportar_->setEnabled(false);
   bEmail_->setEnabled(false);
@@ -131,6 +137,29 @@ void frmVisorReporte::construir() {
     ExportarReporte(formato, false, true, carpeta);
   });
   connect(bEmail_, &QPushButton::clicked, this, [this] { EnviarReportePorEmail(); });
+}
+
+// The viewer's own commands on its toolbar, with the library's texts: print
+// (with the print dialog), zoom in and out.
+void frmVisorReporte::prepararVisor() {
+  QToolBar* barra = visor_->BarraHerramientas();
+  if (!barra) return;
+  barra->setFont(QFont(QStringLiteral("Calibri")));
+  auto herramienta = [barra](int id, QStyle::StandardPixmap icono, const char* nombre) {
+    const QString texto = CadenasReportes::texto(id);
+    QAction* a = barra->addAction(barra->style()->standardIcon(icono), texto);
+    a->setObjectName(QString::fromLatin1(nombre));
+    a->setToolTip(QString(texto).remove(QLatin1Char('&')));
+    return a;
+  };
+  barra->addSeparator();
+  connect(herramienta(45111, QStyle::SP_ArrowUp, "accAcercar"), &QAction::triggered, this,
+          [this] { visor_->FijarZoomPorcentaje(qMin(800, qRound(visor_->Escala() * 1440 / visor_->logicalDpiX() * 100) + 25)); });
+  connect(herramienta(45112, QStyle::SP_ArrowDown, "accAlejar"), &QAction::triggered, this,
+          [this] { visor_->FijarZoomPorcentaje(qMax(10, qRound(visor_->Escala() * 1440 / visor_->logicalDpiX() * 100) - 25)); });
+  barra->addSeparator();
+  connect(herramienta(45101, QStyle::SP_FileIcon, "accImprimir"), &QAction::triggered, this,
+          [this] { ImprimirReporteDirecto(true); });
 }
 
 void frmVisorReporte::SetClase(clsZelReportes& reportes) {

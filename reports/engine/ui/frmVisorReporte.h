@@ -78,6 +78,7 @@ class frmVisorReporte : public QDialog {
 
  private:
   void construir();
+  void prepararVisor();
   ConfiguracionPagina& Pagina();
   bool hayDocumento() const;
   void reanudarVista();

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -315,6 +316,34 @@ TEST_F(VisorReporte, CerrarPorLaBarraDeTituloOculta) {
   EXPECT_TRUE(visor->isVisible());
   visor->close();
   EXPECT_FALSE(visor->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VisorReporte, HerramientasDelVisor) {
+  abrir({});
+  auto* acercar = visor->findChild<QAction*>(QStringLiteral("accAcercar"));
+  auto* alejar = visor->findChild<QAction*>(QStringLiteral("accAlejar"));
+  auto* imprimir = visor->findChild<QAction*>(QStringLiteral("accImprimir"));
+  ASSERT_TRUE(acercar && alejar && imprimir);
+  EXPECT_EQ(imprimir->text(), QStringLiteral("&Imprimir"));
+  EXPECT_EQ(imprimir->toolTip(), QStringLiteral("Imprimir"));
+  visor->Visor()->FijarZoomPorcentaje(100);
+  acercar->trigger();
+  EXPECT_EQ(visor->Visor()->PorcentajeZoom(), 125);
+  alejar->trigger();
+  alejar->trigger();
+  EXPECT_EQ(visor->Visor()->PorcentajeZoom(), 75);
+  // The toolbar's print asks for the printer.
+  bool dialogo = false;
+  frmVisorReporte::EstablecerImpresion([&](ImpresionDocumento& trabajo, QString*) {
+    dialogo = trabajo.mostrarDialogo;
+    return true;
+  });
+  imprimir->trigger();
+  EXPECT_TRUE(dialogo);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <QAction>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +15,8 @@
 #include "RegistroServicios.h"
 #include "ServiciosCorreoReportes.h"
 #include "componente/ui/VisorDocumento.h"
+#include "engine/ui/VentanasVisorOpciones.h"
+#include "engine/ui/frmOpcionReporte.h"
 #include "engine/ui/frmVisorReporte.h"
 
 namespace {
@@ -344,6 +349,34 @@ TEST_F(VisorReporte, HerramientasDelVisor) {
   });
   imprimir->trigger();
   EXPECT_TRUE(dialogo);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VisorReporte, OpcionesDelReporteRecarganLaConfiguracion) {
+  RegistroServicios::Instalar<VentanasReportes>(std::make_shared<VentanasVisorOpciones>());
+  abrir({20055});
+  bool abierta = false;
+  QTimer::singleShot(0, [&] {
+    auto* w = qobject_cast<frmOpcionReporte*>(QApplication::activeModalWidget());
+    if (!w) return;
+    abierta = w->ClaveMostrada() == QStringLiteral("PRUEBA_VISOR");
+    auto* copias = w->findChild<QLineEdit*>(QStringLiteral("txtNumeroCopias0"));
+    copias->setFocus();
+    copias->setText(QStringLiteral("4"));
+    QTest::keyClick(copias, Qt::Key_Tab);
+    w->findChild<QPushButton*>(QStringLiteral("bCancelar"))->click();
+  });
+  QTimer::singleShot(5000, [] {
+    if (auto* w = QApplication::activeModalWidget()) w->close();
+  });
+  visor->findChild<QPushButton*>(QStringLiteral("bOpcionesReporte"))->click();
+  RegistroServicios::Retirar<VentanasReportes>();
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(visor->Configuracion().NumeroCopias_Windows, 4);
+  EXPECT_EQ(visor->PaginaActual().copias, 4);
 }
 
 }  // namespace

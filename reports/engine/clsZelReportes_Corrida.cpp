@@ -133,6 +133,13 @@ std::optional<typeConfiguracionReporte> clsZelReportes::Configuracion(const QStr
 
 bool clsZelReportes::CorrerReporte(const QString& modulo, const QString& claveReporte,
                                    const PeticionReporte& peticion, QString* rutaArchivoExportado) {
+  // A run may ask the user (the mode, the report's parameters) and reads
+  // what is committed only: never inside an open transaction.
+  if (d_->db && d_->db->NivelTransaccion() > 0) {
+    d_->motivo = QStringLiteral("transacción abierta");
+    qWarning().noquote() << "reportes: el reporte" << claveReporte << "no corre con una transacción abierta";
+    return false;
+  }
   // The key's configuration: a key nobody registered is no report.
   const std::optional<typeConfiguracionReporte> config = Configuracion(claveReporte);
   if (!config) {

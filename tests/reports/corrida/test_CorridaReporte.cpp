@@ -218,6 +218,25 @@ TEST_P(CorridaReporte, ValoresHostilesSeRechazanAntesDeCualquierConsulta) {
   EXPECT_EQ(q.value(0).toInt(), 4);
 }
 
+TEST_P(CorridaReporte, ConUnaTransaccionAbiertaNoCorreNiPregunta) {
+  typeConfiguracionReporte t = Texto(QStringLiteral("REPORTES_7"));
+  t.PreferirVersion = ePreguntar;
+  Registrar(t);
+  ventanas->aceptar = true;
+  ASSERT_TRUE(db_.vBeginTrans());
+  db_.ReiniciarSentenciasEnviadas();
+  EXPECT_FALSE(Reportes().Reporte(7, Peticion()));
+  EXPECT_EQ(db_.SentenciasEnviadas(), 0);
+  db_.vRollBackTrans();
+  EXPECT_EQ(ventanas->preguntas, 0);
+  EXPECT_EQ(constructor->llamadas, 0);
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  EXPECT_TRUE(spooler->trabajos.empty());
+  // Once it is over the report runs.
+  EXPECT_TRUE(Reportes().Reporte(7, Peticion()));
+  EXPECT_EQ(ventanas->preguntas, 1);
+}
+
 TEST_P(CorridaReporte, ClavesSinConfiguracionOSinConstructor) {
   // A key nobody configured: false, no error and nothing asked.
   EXPECT_FALSE(Reportes().Reporte(99, Peticion()));

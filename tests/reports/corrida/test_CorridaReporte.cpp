@@ -8,6 +8,7 @@
 #include "PruebaCorridaReportes.h"
 #include "engine/DisenosIntegrados.h"
 #include "clsRecordset.h"
+#include "formato/FormatoValores.h"
 #include "componente/ArchivoDiseno.h"
 
 namespace {
@@ -312,6 +313,9 @@ class CorridaGrafica : public PruebaCorridaReportes {
       "<control nombre=\"lblDireccionCompania\" tipo=\"Label\" izquierda=\"0\" arriba=\"900\" ancho=\"6000\" alto=\"240\"/>"
       "<control nombre=\"lblTelefonosCompania\" tipo=\"Label\" izquierda=\"0\" arriba=\"1200\" ancho=\"6000\" alto=\"240\"/>"
       "<control nombre=\"lblRIFCompania\" tipo=\"Label\" izquierda=\"0\" arriba=\"1500\" ancho=\"6000\" alto=\"240\"/>"
+      "<control nombre=\"lblFechaImpresion\" tipo=\"Label\" izquierda=\"6000\" arriba=\"0\" ancho=\"3000\" alto=\"240\"/>"
+      "<control nombre=\"lblPaginaNumero\" tipo=\"Label\" izquierda=\"6000\" arriba=\"300\" ancho=\"1000\" alto=\"240\"/>"
+      "<control nombre=\"lblPaginaDe\" tipo=\"Label\" izquierda=\"7000\" arriba=\"300\" ancho=\"500\" alto=\"240\"/>"
       "</seccion>"
       "<seccion nombre=\"Detail\" tipo=\"Detail\" alto=\"300\">"
       "<control nombre=\"fldCliente\" tipo=\"TextBox\" izquierda=\"0\" arriba=\"0\" ancho=\"3000\" alto=\"240\" campo=\"Cliente\"/>"
@@ -385,6 +389,11 @@ TEST_P(CorridaGrafica, ElTituloLlevaPuntoConTMFYLaVistaPreviaSeRespeta) {
   p.Previsualizar = false;
   ASSERT_TRUE(Reportes().Reporte(60, p));
   EXPECT_EQ(ventanas->titulo, QStringLiteral("Pagos."));
+  // The page labels of the design.
+  EXPECT_EQ(ventanas->fecha, QStringLiteral("Fecha Impresión: ") +
+                                 FormatoValores::formatear(QDate::currentDate(), QStringLiteral("dd-mmmm-yyyy")));
+  EXPECT_EQ(ventanas->pagina, QStringLiteral("Página:"));
+  EXPECT_EQ(ventanas->de, QStringLiteral("de"));
   ASSERT_EQ(ventanas->previsualizaciones.size(), 1);
   EXPECT_FALSE(ventanas->previsualizaciones.front());
   // A viewer that showed nothing is no report shown.

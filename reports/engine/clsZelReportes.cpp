@@ -53,12 +53,11 @@ std::shared_ptr<ISpoolerImpresion> SpoolerTexto() { return RegistroServicios::in
 
 }  // namespace
 
-VentanasReportes& clsZelReportes::Impl::Ventanas() const {
-  static VentanasReportes porOmision;
+std::shared_ptr<VentanasReportes> clsZelReportes::Impl::Ventanas() const {
+  // Batch and express instances make no widget.
+  static const std::shared_ptr<VentanasReportes> porOmision = std::make_shared<VentanasReportes>();
   if (ServicioMensajes::desatendido()) return porOmision;
-  static std::shared_ptr<VentanasReportes> instaladas;
-  instaladas = RegistroServicios::obtener<VentanasReportes>();
-  return *instaladas;
+  return RegistroServicios::obtener<VentanasReportes>();
 }
 
 // --- Creation and end.
@@ -157,7 +156,7 @@ void clsZelReportes::InicializarConfiguracionReportes() {
 void clsZelReportes::VentanaOpcionesReporte(qint32 pestana, const QString& reporte, bool avisarErrorPermiso) {
   if (!ConfiguracionReportes::PermitirVentanaOpciones(d_->permisoConfig, avisarErrorPermiso, d_->nombreProducto))
     return;
-  d_->Ventanas().VentanaOpciones(*this, pestana, reporte);
+  d_->Ventanas()->VentanaOpciones(*this, pestana, reporte);
 }
 
 void clsZelReportes::ARPT_RenderMode(qint32 valor) { d_->estado->RenderMode(valor); }
@@ -210,7 +209,7 @@ QList<QPair<QString, qint32>> clsZelReportes::LlenarListBoxEmulacion() const {
 
 void clsZelReportes::LanzadorReporte(QObject* fPadre, qint32 codigoCategoria, const QString& busqueda,
                                      qint32 codigoReporte) {
-  d_->Ventanas().Lanzador(*this, fPadre, codigoCategoria, busqueda, codigoReporte);
+  d_->Ventanas()->Lanzador(*this, fPadre, codigoCategoria, busqueda, codigoReporte);
 }
 
 // --- Shared with the run, the windows and the builders.
@@ -305,5 +304,5 @@ QString clsZelReportes::FormularioConsultaReporte(const QString& claveReporte) {
 
 bool clsZelReportes::AbrirFormularioConsultaReporte(const QString& claveReporte) {
   const QString ventana = FormularioConsultaReporte(claveReporte);
-  return !ventana.isEmpty() && d_->Ventanas().Abrir(*this, ventana, claveReporte);
+  return !ventana.isEmpty() && d_->Ventanas()->Abrir(*this, ventana, claveReporte);
 }

@@ -112,7 +112,7 @@ bool clsZelReportes::ElegirModoImpresion(const QString& claveReporte, qint32& mo
   if (!t) return false;
   if (t->PreferirVersion == ePreguntar) {
     qint32 elegido = 1;
-    aceptado = d_->Ventanas().PreguntarModoImpresion(*this, claveReporte, elegido);
+    aceptado = d_->Ventanas()->PreguntarModoImpresion(*this, claveReporte, elegido);
     if (aceptado) modo = elegido;
     return true;
   }
@@ -336,7 +336,7 @@ bool clsZelReportes::CorrerModoGrafico(const typeConfiguracionReporte& t, Constr
     if (rutaArchivoExportado) *rutaArchivoExportado = ruta;
     return !ruta.isEmpty();
   }
-  const bool mostrado = d_->Ventanas().MostrarVisor(*this, contexto.ClaveReporte, *diseno, peticion.Previsualizar);
+  const bool mostrado = d_->Ventanas()->MostrarVisor(*this, contexto.ClaveReporte, *diseno, peticion.Previsualizar);
   if (!mostrado && d_->motivo.isEmpty()) d_->motivo = QStringLiteral("el visor no se mostró");
   return mostrado;
 }

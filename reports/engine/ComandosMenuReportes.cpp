@@ -142,6 +142,8 @@ ComandosMenuReportes::ComandosMenuReportes(clsZelReportes& reportes) : reportes_
 
 QString ComandosMenuReportes::Producto() const { return reportes_.NombreProducto(); }
 
+ComandosMenuReportes::Resultado ComandosMenuReportes::Ejecutar(const QString& vTag) { return Ejecutar(vTag, Opciones{}); }
+
 ComandosMenuReportes::Resultado ComandosMenuReportes::Ejecutar(const QString& vTag, const Opciones& opciones) {
   bool esNumero = false;
   const qint32 tag = vTag.trimmed().toInt(&esNumero);
@@ -194,7 +196,7 @@ bool ComandosMenuReportes::Permitido(qint32 tag, const Opciones& opciones) {
 bool ComandosMenuReportes::PrepararAlcance(const Opciones& opciones, std::shared_ptr<const AlcanceCompania>& alcance) {
   if (!opciones.CompaniaSede) return true;
   std::shared_ptr<EstadoReportes> estado = EstadoReportes::Actual();
-  clsDB* db = reportes_.DB();
+  clsDB* db = reportes_.Aplicacion() ? reportes_.Aplicacion()->clsDB() : nullptr;
   if (!estado || !db) return false;
   // The chosen company's header over the current one: choosing every
   // company keeps the header texts and clears code, branch and inventory.
@@ -225,7 +227,7 @@ void ComandosMenuReportes::EmitirReporte(qint16 numero, const QString& titulo, b
 
 std::optional<QString> ComandosMenuReportes::PedirListaPrecios(bool soloReales) {
   IAplicacion* app = reportes_.Aplicacion();
-  const clsSQLSyntaxEngine* sintaxis = reportes_.Sintaxis();
+  const clsSQLSyntaxEngine* sintaxis = app ? app->clsSQLSyntaxEngine() : nullptr;
   if (!app || !sintaxis) return std::nullopt;
   // The dialect's false literal is the only thing put into the text.
   const QString llenado = soloReales ? QStringLiteral("SELECT idLista FROM ListaDePrecios WHERE Virtual = ") +
@@ -241,7 +243,7 @@ std::optional<QString> ComandosMenuReportes::PedirListaPrecios(bool soloReales) 
 
 void ComandosMenuReportes::OfrecerRecalcularMinimos() {
   IAplicacion* app = reportes_.Aplicacion();
-  clsDB* db = reportes_.DB();
+  clsDB* db = reportes_.Aplicacion() ? reportes_.Aplicacion()->clsDB() : nullptr;
   if (!app || !db) return;
   clsRecordset rs;
   if (!db->AbrirRsParam(rs, QStringLiteral("SELECT idDepartamento FROM Departamentos WHERE CalcularMinimos = ?"),

@@ -69,7 +69,10 @@ class ComandosMenuReportes {
   explicit ComandosMenuReportes(clsZelReportes& reportes);
 
   // The command of the tag written as a decimal number.
-  Resultado Ejecutar(const QString& vTag, const Opciones& opciones = {});
+  Resultado Ejecutar(const QString& vTag, const Opciones& opciones);
+  // With the right asked as any menu does: credentials may be asked, a
+  // denial is told.
+  Resultado Ejecutar(const QString& vTag);
 
   // --- What the commands hand their work to; the service's own by default.
   // One run of a numbered report, limited to the scope when one is given.

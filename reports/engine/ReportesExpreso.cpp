@@ -79,10 +79,13 @@ void ReportesExpreso::Ejecutar(qint32 numero, const QDate& dia) {
   peticion.Parametros.Fecha(QStringLiteral("Desde"), QDateTime(dia, QTime(0, 0)));
   peticion.Parametros.Fecha(QStringLiteral("Hasta"), QDateTime(dia.addDays(1), QTime(0, 0)));
   QString ruta;
-  if (!CorrerReporte(QStringLiteral("REPORTES"), QStringLiteral("REPORTES_") + QString::number(numero), peticion,
-                     &ruta))
-    return;
-  if (!ruta.isEmpty()) archivos_.append(ruta);
+  const bool hecho = CorrerReporte(QStringLiteral("REPORTES"), QStringLiteral("REPORTES_") + QString::number(numero),
+                                   peticion, &ruta);
+  if (ruta.isEmpty()) return;
+  if (hecho)
+    archivos_.append(ruta);
+  else
+    Borrar(ruta);  // a run that failed after writing part of its file attaches nothing
 }
 
 bool ReportesExpreso::EnviarCorreo(const QDateTime& dia) {
@@ -100,9 +103,11 @@ bool ReportesExpreso::EnviarCorreo(const QDateTime& dia) {
 }
 
 void ReportesExpreso::VaciarArchivos() {
-  for (const QString& ruta : std::as_const(archivos_)) {
-    // One that cannot go now goes with the service object.
-    if (QFile::exists(ruta) && !QFile::remove(ruta)) reportes_.RegistrarArchivoTemporal(ruta);
-  }
+  for (const QString& ruta : std::as_const(archivos_)) Borrar(ruta);
   archivos_.clear();
+}
+
+void ReportesExpreso::Borrar(const QString& ruta) {
+  // One that cannot go now goes with the service object.
+  if (QFile::exists(ruta) && !QFile::remove(ruta)) reportes_.RegistrarArchivoTemporal(ruta);
 }

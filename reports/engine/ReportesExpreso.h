@@ -45,6 +45,7 @@ class ReportesExpreso {
   void Ejecutar(qint32 numero, const QDate& dia);
   bool EnviarCorreo(const QDateTime& fechaHoy);
   void VaciarArchivos();
+  void Borrar(const QString& ruta);
 
   clsZelReportes& reportes_;
   QStringList archivos_;

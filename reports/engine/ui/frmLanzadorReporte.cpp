@@ -34,6 +34,8 @@ QFont Fuente() {
   return f;
 }
 
+clsDB* BaseDe(clsZelReportes& r) { return r.Aplicacion() ? r.Aplicacion()->clsDB() : nullptr; }
+
 // Refills a list without its selection signals firing on the way.
 void Poner(QListWidget* lista, const QStringList& lineas, int fila) {
   const QSignalBlocker bloqueo(lista);
@@ -166,7 +168,7 @@ void frmLanzadorReporte::Abrir(clsZelReportes& reportes, QObject* padre, qint32 
 bool frmLanzadorReporte::PrepararForm(clsZelReportes& reportes, qint32, const QString&, qint32) {
   reportes_ = &reportes;
   comandos_ = std::make_unique<ComandosMenuReportes>(reportes);
-  catalogo_.Llenar(reportes.DB());
+  catalogo_.Llenar(BaseDe(reportes));
   busquedaActiva_ = false;
   LlenarCategorias();
   liCategoria_->setCurrentRow(0);
@@ -180,8 +182,9 @@ bool frmLanzadorReporte::LlenarForm(const QString& codigoCompania, const QString
   elegirSede_ = elegirSede;
   todasCompanias_ = todasCompanias;
   todasSedes_ = todasSedes;
-  if (!reportes_ || !reportes_->DB()) return false;
-  listas_ = std::make_unique<ListasCompaniaLanzador>(*reportes_->DB());
+  clsDB* db = reportes_ ? BaseDe(*reportes_) : nullptr;
+  if (!db) return false;
+  listas_ = std::make_unique<ListasCompaniaLanzador>(*db);
   if (!listas_->Llenar(codigoCompania, codigoSede)) return false;
   MostrarCompanias();
   MostrarExplicacion();

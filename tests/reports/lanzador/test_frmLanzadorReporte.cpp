@@ -66,6 +66,10 @@ class Lanzador : public PruebaLanzador {
     lista(f, "liCategoria")->setCurrentRow(categoria);
     elegir(f, "liTitulo", titulo);
   }
+  static QString actual(frmLanzadorReporte& f, const char* nombre) {
+    const auto elegidos = lista(f, nombre)->selectedItems();
+    return elegidos.isEmpty() ? QStringLiteral("<ninguno>") : elegidos.first()->text();
+  }
   static void seleccionar(frmLanzadorReporte& f) { f.findChild<QPushButton*>(QStringLiteral("bSeleccionar"))->click(); }
 };
 
@@ -105,7 +109,7 @@ TEST_P(Lanzador, BuscaEnTitulosYDescripciones) {
   } casos[] = {
       {"iva",
        {"Resumen Declaración del IVA Periodo", "Libro de Compras IVA", "Libro de Ventas IVA",
-        "Listado General de Clientes"}},
+        "Comparativa de Precios", "Listado General de Clientes"}},
       {"MOVIMIENTO INV", {"Resumen Movimiento Inventario", "Resumen Movimiento Inventario",
                           "Movimiento Inventario por Item"}},
       {"zzz", {}},
@@ -147,8 +151,8 @@ TEST_P(Lanzador, LasListasDeCompaniaSegunLaEntrada) {
     SCOPED_TRACE(caso.nombre);
     auto f = abrir(caso.p171, caso.p173);
     EXPECT_EQ(textos(lista(*f, "liCompania")), (QStringList{kTodas, "EMPRESA UNO", "EMPRESA DOS"}));
-    EXPECT_EQ(lista(*f, "liCompania")->currentItem()->text(), QStringLiteral("EMPRESA UNO"));
-    EXPECT_EQ(lista(*f, "liSede")->currentItem()->text(), QStringLiteral("TIENDA UNO"));
+    EXPECT_EQ(actual(*f, "liCompania"), QStringLiteral("EMPRESA UNO"));
+    EXPECT_EQ(actual(*f, "liSede"), QStringLiteral("TIENDA UNO"));
     EXPECT_EQ(f->SePuedeMostrar(), caso.p171 || caso.p173);
     entrada(*f, caso.categoria, QString::fromUtf8(caso.titulo));
     EXPECT_EQ(lista(*f, "liCompania")->isEnabled(), caso.compania);
@@ -163,7 +167,7 @@ TEST_P(Lanzador, LasListasDeCompaniaSegunLaEntrada) {
   EXPECT_EQ(textos(lista(*f, "liSede")), (QStringList{kTodasSedes, "FISCAL DOS", "TIENDA DOS"}));
   EXPECT_EQ(f->SedeSeleccionada(), QStringLiteral("S1"));
   elegir(*f, "liTitulo", QStringLiteral("Ventas por Vendedor"));
-  EXPECT_EQ(lista(*f, "liCompania")->currentItem()->text(), QStringLiteral("EMPRESA UNO"));
+  EXPECT_EQ(actual(*f, "liCompania"), QStringLiteral("EMPRESA UNO"));
   EXPECT_EQ(f->CompaniaSeleccionada(), QStringLiteral("C1"));
   EXPECT_EQ(f->SedeSeleccionada(), QStringLiteral("S2"));
   elegir(*f, "liCompania", kTodas);

@@ -88,29 +88,6 @@ const std::vector<ComandosMenuReportes::Comando> kComandos = {
 
 constexpr qint32 kTextoListaPrecios = 36657;
 
-// The run limited to the launcher's scope. While the request cannot carry
-// a scope of its own, the library's scope is the chosen one for the length
-// of this run only and is given back afterwards, also when the run throws.
-template <class P>
-bool CorrerConAlcance(clsZelReportes& reportes, qint16 numero, const P& peticion,
-                      std::shared_ptr<const AlcanceCompania> alcance) {
-  if constexpr (requires(P p) { p.Alcance = alcance; }) {
-    P p = peticion;
-    p.Alcance = std::move(alcance);
-    return reportes.Reporte(numero, p);
-  } else {
-    std::shared_ptr<EstadoReportes> estado = alcance ? EstadoReportes::Actual() : nullptr;
-    if (!estado) return reportes.Reporte(numero, peticion);
-    struct Devolver {
-      EstadoReportes& e;
-      AlcanceCompania antes;
-      ~Devolver() { e.AlcancePredeterminado(antes); }
-    } devolver{*estado, estado->AlcancePredeterminado()};
-    estado->AlcancePredeterminado(*alcance);
-    return reportes.Reporte(numero, peticion);
-  }
-}
-
 }  // namespace
 
 const std::vector<ComandosMenuReportes::Comando>& ComandosMenuReportes::Tabla() { return kComandos; }
@@ -131,7 +108,9 @@ ComandosMenuReportes::ComandosMenuReportes(clsZelReportes& reportes) : reportes_
   // The service, not this object: a copy of the commands runs the same.
   clsZelReportes* r = &reportes;
   CorrerReporte = [r](qint16 numero, const PeticionReporte& peticion, std::shared_ptr<const AlcanceCompania> alcance) {
-    return CorrerConAlcance(*r, numero, peticion, std::move(alcance));
+    PeticionReporte p = peticion;
+    p.Alcance = std::move(alcance);
+    return r->Reporte(numero, p);
   };
   AbrirOpcionesReportes = [r] { r->VentanaOpcionesReporte(-1, {}, true); };
   AbrirConfiguracionEtiquetas = [r] {

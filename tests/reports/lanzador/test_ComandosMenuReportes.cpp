@@ -168,12 +168,13 @@ TEST_P(Comandos, SinElDerechoNadaSeCorreNiSePregunta) {
 }
 
 TEST_P(Comandos, UnTagQueNoEsComandoNoHaceNada) {
+  const int antes = app_->PermisosPreguntados();  // the service's own at its creation
   for (const char* tag : {"99999", "", "abc", "20055x", "36657"}) {
     SCOPED_TRACE(tag);
     ComandosMenuReportes c = comandos();
     EXPECT_EQ(c.Ejecutar(QString::fromLatin1(tag)), R::SinComando);
   }
-  EXPECT_EQ(app_->PermisosPreguntados(), 0);
+  EXPECT_EQ(app_->PermisosPreguntados(), antes);
   EXPECT_TRUE(corridas_.empty());
 }
 

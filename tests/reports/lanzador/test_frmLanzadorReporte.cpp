@@ -280,12 +280,13 @@ TEST_P(Lanzador, SinElDerechoSeAvisaAntesDeLeerLaCompania) {
 
 TEST_P(Lanzador, SeleccionarSinReporteAvisa) {
   auto f = abrir();
+  const int antes = app_->PermisosPreguntados();
   guion_.responder(vb::OK);
   seleccionar(*f);
   ASSERT_EQ(guion_.preguntas().size(), 1u);
   EXPECT_EQ(guion_.preguntas()[0].texto, QStringLiteral("Favor seleccione primero un reporte de la lista derecha"));
   EXPECT_EQ(guion_.preguntas()[0].estilo, vb::Exclamation);
-  EXPECT_EQ(app_->PermisosPreguntados(), 0);
+  EXPECT_EQ(app_->PermisosPreguntados(), antes);
 }
 
 TEST_P(Lanzador, ConfigurarAbreLoElegidoYCierra) {

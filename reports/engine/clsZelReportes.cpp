@@ -7,12 +7,14 @@
 
 #include "ArchivoConfiguracionReportes.h"
 #include "CadenasReportes.h"
+#include "ComandosMenuReportes.h"
 #include "ConfiguracionReportes.h"
 #include "ContextoCorridaReporte.h"
 #include "EtiquetasReportes.h"
 #include "IAplicacion.h"
 #include "IConectorModulos.h"
 #include "RegistroServicios.h"
+#include "ReportesExpreso.h"
 #include "TablasTemporalesReporte.h"
 #include "VentanasReportes.h"
 #include "archivos/FileTool.h"
@@ -171,9 +173,13 @@ void clsZelReportes::PrepararTipoConfiguracionReportes(const QString& nombreModu
   ConfiguracionReportes::PrepararTipoConfiguracionReportes(nombreModulo, claveReporte, t);
 }
 
-void clsZelReportes::ComandoMenu(const QString&) {}
+void clsZelReportes::ComandoMenu(const QString& vTag) {
+  ComandosMenuReportes(*this).Ejecutar(vTag, ComandosMenuReportes::Opciones{});
+}
 
-bool clsZelReportes::EnviarReporteExpreso(const QDateTime&, qint16, bool) { return false; }
+bool clsZelReportes::EnviarReporteExpreso(const QDateTime& fechaHoy, qint16 grupoReportes, bool forzar) {
+  return ReportesExpreso(*this).Enviar(fechaHoy, grupoReportes, forzar);
+}
 
 // --- Small members.
 

@@ -185,7 +185,10 @@ bool clsZelReportes::EnviarReporteExpreso(const QDateTime& fechaHoy, qint16 grup
 
 QString clsZelReportes::InstanciaReporteTemporal(const QString& tabla) {
   const QString id = d_->temporales->NuevaInstancia(*this, tabla);
-  if (!id.isEmpty()) d_->instanciasTemporales.append({tabla, id});
+  if (!id.isEmpty()) {
+    d_->instanciasTemporales.append({tabla, id});
+    if (d_->corrida) d_->corrida->InstanciasTemporales.append({tabla, id});
+  }
   return id;
 }
 

@@ -39,6 +39,8 @@ class ConstructorVentasPrueba : public ConstructorDatosReporte {
   bool subreportesVacios = true;
   bool cancelar = false;
   bool lanzar = false;
+  bool sinConsulta = false;
+  bool consultaInvalida = false;
   QString descripcion;
 
   bool Prepara(const QString& modulo, const QString& clave) const override {
@@ -66,6 +68,8 @@ class ConstructorVentasPrueba : public ConstructorDatosReporte {
       c.Valores << c.Parametros.LeerCodigo(QStringLiteral("Cliente"));
     }
     c.SQL += QStringLiteral(" ORDER BY Cliente");
+    if (sinConsulta) c.SQL.clear();
+    if (consultaInvalida) c.SQL = QStringLiteral("SELECT Cliente FROM TablaQueNoExiste WHERE Total >= ?");
     c.DescripcionFiltro = descripcion;
     return true;
   }

@@ -168,6 +168,17 @@ TEST_F(ServicioReportes, ClavesDelResumenDiarioYTextos) {
   EXPECT_EQ(clsZelReportes::TextoEntreParentesis(QStringLiteral("  Enero  ")), QStringLiteral(" (Enero) "));
 }
 
+TEST_F(ServicioReportes, LaConfiguracionIncorporadaSoloDeLosNumerosDeReporte) {
+  clsZelReportes r(conector);
+  typeConfiguracionReporte t;
+  t.Clave = QStringLiteral("sin tocar");
+  for (const qint32 fuera : {-1, 132, 1000}) {
+    EXPECT_FALSE(r.DevolverConfigReportes(fuera, t)) << fuera;
+    EXPECT_EQ(t.Clave, QStringLiteral("sin tocar"));
+  }
+  for (const qint32 dentro : {0, 5, 131}) EXPECT_TRUE(r.DevolverConfigReportes(dentro, t)) << dentro;
+}
+
 TEST_F(ServicioReportes, LaVentanaDeParametrosDeCadaClave) {
   const struct {
     const char* clave;

@@ -17,6 +17,7 @@ struct EstiloTexto {
   QColor fondo;              // invalid: transparent
   int alineacion = 0x0001 | 0x0080;  // Qt::AlignLeft | Qt::AlignTop
   bool ajustar = true;       // word wrap inside the box
+  bool operator==(const EstiloTexto&) const = default;
 };
 
 struct ElementoPagina {
@@ -31,6 +32,7 @@ struct ElementoPagina {
   QImage imagen;             // Imagen: pictures, bar codes and charts, drawn ahead
   QString control;           // the design's control that gave it
   QString seccion;           // the section it was laid out in
+  QString tipoSeccion;       // that section's kind ("Detail", "PageHeader"...): the spreadsheet takes Detail
 };
 
 struct PaginaReporte {
@@ -49,6 +51,7 @@ struct ConfiguracionPagina {
   int copias = 1;
   QString impresora;                      // empty: the default printer
   int calidad = -3;                       // -1 draft ... -4 high
+  bool operator==(const ConfiguracionPagina&) const = default;
 };
 
 struct DocumentoReporte {

@@ -76,6 +76,20 @@ class ReporteGrafico {
 
   // Lays the whole report out. False with the reason when it cannot.
   bool Ejecutar(QString& error);
+  // The same in steps, for a viewer that shows the first page while the
+  // rest is laid out: Comenzar opens the data (when it is not open) and
+  // starts the run; Continuar lays out until at least `paginas` pages are
+  // complete or the report ends. Page headers and footers are laid out again
+  // once the page count is known (their Format hook runs again then), so
+  // "n de m" is right on every page when Terminado(). Ejecutar is Comenzar
+  // and Continuar to the end.
+  bool Comenzar(QString& error);
+  bool Continuar(int paginas, QString& error);
+  bool Terminado() const;
+  // Pages that will not change any more but for their page count.
+  int PaginasCompletas() const;
+  // During a run: the name of the section being laid out (the hooks).
+  QString SeccionActual() const;
   bool Ejecutado() const;
   const DocumentoReporte& Documento() const;
   // During a run: the page being laid out (1-based) and, once known, the

@@ -1,10 +1,15 @@
 #pragma once
 #include <memory>
+#include <optional>
 
+#include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
-#include <QDateTime>
+#include <QVariantList>
 
+#include "AlcanceCompania.h"
 #include "SolicitudReporte.h"
 #include "typeConfiguracionReporte.h"
 
@@ -12,6 +17,12 @@ class IConectorModulos;
 class IAplicacion;
 class ReporteGrafico;
 class QObject;
+class clsDB;
+class clsSQLSyntaxEngine;
+class EtiquetasReportes;
+class clsJqdImpresoraTexto;
+class ConstructorDatosReporte;
+struct ContextoCorridaReporte;
 
 // What a caller asks of one numbered report, besides its number.
 struct PeticionReporte {
@@ -23,6 +34,9 @@ struct PeticionReporte {
   QString ForzarImpresora;
   bool EnviarEmailGerencial = false;
   QString ForzarPlantillaDOS, ForzarPlantillaWindows;
+  // The company scope of this run (a launcher's or a menu command's
+  // choice); null takes the object's (AlcanceCorridas).
+  std::shared_ptr<const AlcanceCompania> Alcance;
 };
 
 // The report service: the one door through which the program and the
@@ -50,6 +64,9 @@ class clsZelReportes {
                      QString* rutaArchivoExportado = nullptr);
 
   void InicializarConfiguracionReportes();
+  // The built-in configuration of report tipo (0-131), whatever the user
+  // stored; false outside that range.
+  bool DevolverConfigReportes(qint32 tipo, typeConfiguracionReporte& t) const;
   void VentanaOpcionesReporte(qint32 pestana = -1, const QString& reporte = {}, bool avisarErrorPermiso = true);
   void ARPT_RenderMode(qint32 valor);
 
@@ -65,7 +82,16 @@ class clsZelReportes {
   bool RegistrarConfiguracionReporte(const typeConfiguracionReporte& nuevo, bool sustituir = false);
   void PrepararTipoConfiguracionReportes(const QString& nombreModulo, const QString& claveReporte,
                                          typeConfiguracionReporte& t);
+  // A new instance id for rows of that temporary table; the rows of every
+  // instance handed out go when the object ends.
   QString InstanciaReporteTemporal(const QString& tabla);
+  // The library's one label engine, its kind reset to item labels.
+  EtiquetasReportes& Etiqueta();
+  // One special function of the text printer's emulation (1: open the
+  // drawer) straight to a printer; true when the queue took it.
+  bool ComandoEspecialImpresora(qint32 tipo, const QString& impresora, qint32 emulacion);
+  // The emulation slots as list entries: text and slot number.
+  QList<QPair<QString, qint32>> LlenarListBoxEmulacion() const;
   void LanzadorReporte(QObject* fPadre = nullptr, qint32 codigoCategoria = -1, const QString& busqueda = {},
                        qint32 codigoReporte = -1);
   bool EnviarReporteExpreso(const QDateTime& fechaHoy, qint16 grupoReportes = 0, bool forzar = false);
@@ -87,8 +113,55 @@ class clsZelReportes {
   QString ImpresoraForzada() const;
   QString PlantillaTextoForzada() const;
   QString PlantillaGraficaForzada() const;
+  // The application's database and dialect (nothing when none is bound).
+  clsDB* DB() const;
+  const clsSQLSyntaxEngine* Sintaxis() const;
+  // The library's product name (the title of its messages).
+  QString NombreProducto() const;
+  // The run under way (null between runs): the data builders read and fill it.
+  ContextoCorridaReporte* CorridaActual() const;
+  // Graphic mode: the design's data control on the application's
+  // connection with the query and its bound values, then opened; text mode
+  // leaves the design alone. False when the query does not open.
+  bool EnlazarOrigenDatos(ReporteGrafico& diseno, const QString& sql, const QVariantList& valores, qint32 modo);
+  // A new design's viewer settings (zoom entries "Ancho Pág.", "Toda la Pág.").
+  void PrepararDiseno(ReporteGrafico& diseno) const;
+  // The company scope of this object's runs: the launcher of this object
+  // sets the company and branch it chose; other objects keep the current
+  // company's. Each run takes its own copy.
+  void FijarAlcanceCorridas(const AlcanceCompania& alcance);
+  void QuitarAlcanceCorridas();
+  AlcanceCompania AlcanceCorridas() const;
+  // The parameter window of a numbered key: "frmQryDepositos" (items and
+  // warehouses), "frmQryIntervalo" (a date interval) or "frmQryIntervaloMes"
+  // (a month interval); empty for any other key.
+  static QString FormularioConsultaReporte(const QString& claveReporte);
+  // Opens that window through the service's windows; false when the key
+  // has none, nobody answers or the user cancelled.
+  bool AbrirFormularioConsultaReporte(const QString& claveReporte);
+  // Whether the mode question, the template, the design or the data builder
+  // stopped the last run (for the callers' own messages and the tests).
+  QString MotivoUltimaCorrida() const;
 
  private:
+  bool CorrerReporte(const QString& modulo, const QString& claveReporte, const PeticionReporte& peticion,
+                     QString* rutaArchivoExportado);
+  bool ElegirModoImpresion(const QString& claveReporte, qint32& modo, bool& aceptado);
+  void EtiquetaEspecialFactura(const QString& claveReporte, clsJqdImpresoraTexto& impresora, const QString& texto);
+  std::optional<typeConfiguracionReporte> Configuracion(const QString& claveReporte) const;
+  void RastrearCorrida(const ContextoCorridaReporte& contexto);
+  bool CorrerModoTexto(const typeConfiguracionReporte& t, ConstructorDatosReporte& constructor,
+                       ContextoCorridaReporte& contexto, const PeticionReporte& peticion);
+  bool CorrerModoGrafico(const typeConfiguracionReporte& t, ConstructorDatosReporte& constructor,
+                         ContextoCorridaReporte& contexto, const PeticionReporte& peticion,
+                         QString* rutaArchivoExportado);
+  void EstablecerTituloYEncabezado(ReporteGrafico& diseno, const PeticionReporte& peticion,
+                                   const AlcanceCompania& alcance) const;
+  std::unique_ptr<ReporteGrafico> CrearDisenoDeLaCorrida(const typeConfiguracionReporte& t,
+                                                         const ContextoCorridaReporte& contexto);
+  void EstablecerCaptionsDeLaCorrida(ReporteGrafico& diseno, const ContextoCorridaReporte& contexto);
+  QString ExportarDeLaCorrida(ReporteGrafico& diseno, const ContextoCorridaReporte& contexto, const QString& titulo);
+
   struct Impl;
   std::unique_ptr<Impl> d_;
 };

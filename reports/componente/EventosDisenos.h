@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+
+#include "ReporteGrafico.h"
+
+// The hooks of each design by its name (without regard to case): the
+// designs register theirs once at start-up, and every run of a design takes
+// them before its own Eventos(). Registering a name again replaces its hooks.
+class EventosDisenos {
+ public:
+  static void Registrar(const QString& diseno, EventosReporte eventos);
+  static void Quitar(const QString& diseno);
+  static bool Registrado(const QString& diseno);
+  // A copy of the hooks of a design; empty hooks when none are registered.
+  static EventosReporte De(const QString& diseno);
+};

@@ -1,0 +1,63 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include "SolicitudReporte.h"
+
+struct AlcanceCompania;
+class ReporteGrafico;
+
+// Everything one report run carries from its start to its end: what was
+// asked (module, key, mode, the typed values), the company scope of this
+// run, what the data builder prepared (the query with its bound values, the
+// description of the filters for the captions, subreports, temporary-table
+// instances) and the lines it adds to the trace. A new context is made for
+// every run and dropped when the run ends; nothing of it stays on the
+// service object except the trace lines.
+struct ContextoCorridaReporte {
+  static constexpr int kSubreportes = 10;
+
+  // --- What the run was asked.
+  QString Modulo;
+  QString ClaveReporte;
+  // 0 text mode, 1 graphic mode.
+  qint32 Modo = 1;
+  QString TituloR;
+  ParametrosReporte Parametros;
+  bool Expreso = false;
+
+  // The company scope of this run only (company, branch, inventory); empty
+  // adds no condition and the builder opens its own WHERE.
+  std::shared_ptr<const AlcanceCompania> Alcance;
+
+  // --- The design (graphic mode; none in text mode), owned by the run.
+  ReporteGrafico* Diseno = nullptr;
+  // Subreport designs the builder fills and the design's events attach;
+  // empty at the start of every run.
+  std::array<std::shared_ptr<ReporteGrafico>, kSubreportes> Subreportes{};
+
+  // --- What the data builder leaves.
+  // The query, with "?" for every value, and the values in order. Values
+  // never become SQL text and never reach the trace.
+  QString SQL;
+  QVariantList Valores;
+  // True once the builder bound the query to the design itself; otherwise
+  // the run binds SQL and Valores to the design after the builder.
+  bool DatosEnlazados = false;
+  // The filters the user chose (period, ranges, selections), for the
+  // captions of the key.
+  QString DescripcionFiltro;
+  // Temporary-table rows this run filled: table, instance.
+  QList<QPair<QString, QString>> InstanciasTemporales;
+  // Lines for the service's trace (kept only while tracing is on).
+  QStringList Rastreo;
+  // The builder's reason when it declines (shown by the run when not empty;
+  // a user's cancel leaves it empty).
+  QString Motivo;
+};

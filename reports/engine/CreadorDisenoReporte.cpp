@@ -1,0 +1,119 @@
+#include "CreadorDisenoReporte.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include "CadenasReportes.h"
+#include "CarpetasPlantillasReportes.h"
+#include "DisenosIntegrados.h"
+#include "EleccionDisenoReporte.h"
+#include "IAplicacion.h"
+#include "componente/ReporteGrafico.h"
+#include "clsZelReportes.h"
+#include "mensajes/ServicioMensajes.h"
+
+namespace {
+QMutex g_mutex;
+CreadorDisenoReporte::Fuente g_fuente;
+
+QString producto() {
+  const QString n = QCoreApplication::applicationName();
+  return n.isEmpty() ? QStringLiteral("Velmora") : n;
+}
+
+const QString kModuloReportes = QStringLiteral("REPORTES");
+}  // namespace
+
+void CreadorDisenoReporte::InstalarFuente(Fuente fuente) {
+  QMutexLocker bloqueo(&g_mutex);
+  g_fuente = std::move(fuente);
+}
+
+DatosDisenoReporte CreadorDisenoReporte::DatosDe(clsZelReportes& reportes, const QString& claveReporte) {
+  Fuente f;
+  {
+    QMutexLocker bloqueo(&g_mutex);
+    f = g_fuente;
+  }
+  if (f) return f(reportes, claveReporte);
+  DatosDisenoReporte d;
+  if (const IAplicacion* app = reportes.Aplicacion()) d.CompaniaPais = app->Compania_Pais();
+  return d;
+}
+
+CreadorDisenoReporte::CreadorDisenoReporte(clsZelReportes& reportes) : reportes_(reportes) {}
+
+bool CreadorDisenoReporte::Crear(const QString& modulo, const QString& claveReporte,
+                                 std::unique_ptr<ReporteGrafico>& diseno, bool soloDisenoInterno) {
+  return Crear(modulo, claveReporte, DatosDe(reportes_, claveReporte), diseno, soloDisenoInterno);
+}
+
+bool CreadorDisenoReporte::CargarPlantilla(const QString& ruta, std::unique_ptr<ReporteGrafico>& diseno) {
+  for (;;) {
+    QString resuelta, motivo, error;
+    const auto estado = CarpetasPlantillasReportes::Resolver(ruta, resuelta, &motivo);
+    if (estado == CarpetasPlantillasReportes::Estado::Rechazada) {
+      qWarning().noquote() << "reportes: plantilla rechazada" << ruta << "-" << motivo;
+      ServicioMensajes::MsgBox(CarpetasPlantillasReportes::MensajeRechazo(ruta), vb::OKOnly | vb::Exclamation,
+                               producto());
+      return false;
+    }
+    if (estado == CarpetasPlantillasReportes::Estado::Admitida) {
+      if (std::unique_ptr<ReporteGrafico> r = ReporteGrafico::DesdeArchivo(resuelta, error)) {
+        diseno = std::move(r);
+        ultimo_ = resuelta;
+        return true;
+      }
+    } else {
+      error = motivo;
+    }
+    qWarning().noquote() << "reportes: no se pudo cargar la plantilla" << ruta << "-" << error;
+    const QString cabeza = CadenasReportes::texto(45212) + u'\n' + ruta + u'\n';
+    if (!reportes_.PermisoConfigReportes()) {
+      ServicioMensajes::MsgBox(cabeza + CadenasReportes::texto(45213), vb::OKOnly | vb::Critical, producto());
+      return false;
+    }
+    if (ServicioMensajes::MsgBox(cabeza + CadenasReportes::texto(45214), vb::YesNo | vb::Exclamation, producto()) !=
+        vb::Yes)
+      return false;
+    reportes_.VentanaOpcionesReporte(-1, QString(), true);
+  }
+}
+
+bool CreadorDisenoReporte::Crear(const QString& modulo, const QString& claveReporte, const DatosDisenoReporte& datos,
+                                 std::unique_ptr<ReporteGrafico>& diseno, bool soloDisenoInterno) {
+  ultimo_.clear();
+  if (!datos.encontrada) {
+    ServicioMensajes::MsgBox(QStringLiteral("El reporte ") + claveReporte +
+                                 QStringLiteral(" no tiene configuración en esta instalación."),
+                             vb::OKOnly | vb::Critical, QStringLiteral("Error"));
+    return false;
+  }
+  if (!datos.RutaPlantilla_Windows.isEmpty() && !soloDisenoInterno) return CargarPlantilla(datos.RutaPlantilla_Windows, diseno);
+
+  if (modulo != kModuloReportes) {
+    ServicioMensajes::MsgBox(QStringLiteral("Cargar Reporte desde Extensiones"), vb::OKOnly, QString());
+    return false;
+  }
+  const EleccionDisenoReporte::Resultado r =
+      EleccionDisenoReporte::Elegir(claveReporte, {datos.DocColumnasFactura, datos.CompaniaPais});
+  if (r.tocaLibroAgrupado) reportes_.LibroFiscalAgrupado(r.libroAgrupado);
+  if (r.nombre.isEmpty()) return false;
+  std::unique_ptr<ReporteGrafico> hecho = DisenosIntegrados::Crear(r.nombre);
+  if (!hecho) {
+    ServicioMensajes::MsgBox(QStringLiteral("El diseño ") + r.nombre +
+                                 QStringLiteral(" no está disponible en esta instalación."),
+                             vb::OKOnly | vb::Exclamation, producto());
+    return false;
+  }
+  diseno = std::move(hecho);
+  ultimo_ = r.nombre;
+  return true;
+}
+
+bool CrearDisenoReporte(clsZelReportes& reportes, const QString& modulo, const QString& claveReporte,
+                        std::unique_ptr<ReporteGrafico>& diseno, bool soloDisenoInterno) {
+  return CreadorDisenoReporte(reportes).Crear(modulo, claveReporte, diseno, soloDisenoInterno);
+}

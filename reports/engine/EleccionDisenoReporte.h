@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+// Which built-in design a numbered report uses. Most reports have one
+// design; a few ask the user for a format, look at the company's country
+// or at the invoice column layout. The questions go through the prompt
+// service and the option prompt, so unattended runs take their safe
+// default (the first format, or none for the fiscal book).
+class EleccionDisenoReporte {
+ public:
+  struct Datos {
+    qint32 DocColumnasFactura = 0;  // the invoice column layout
+    QString CompaniaPais;           // the country code of the report's company scope
+  };
+
+  struct Resultado {
+    QString nombre;      // empty: no built-in design for this key (or no answer)
+    bool hayPregunta = false;   // a format question was asked
+    // Report 38 only: whether the chosen fiscal book is the grouped one
+    // (set false before the question, true after answers 3 and 4).
+    bool tocaLibroAgrupado = false;
+    bool libroAgrupado = false;
+  };
+
+  // The built-in design of a key "REPORTES_<n>" (exact, case-sensitive);
+  // asks the report's format question when it has one.
+  static Resultado Elegir(const QString& claveReporte, const Datos& datos);
+
+  // The design of a key without asking anything: empty for the keys that
+  // depend on a question or have no design.
+  static QString DisenoFijo(qint32 numero);
+  // The report number of a key "REPORTES_<n>" written without leading
+  // zeros or signs; -1 for any other text.
+  static qint32 NumeroDeClave(const QString& claveReporte);
+
+  static QString DisenoFacturaPorColumnas(qint32 columnas);
+  static QString DisenoNotaEntregaPorColumnas(qint32 columnas);
+  // "mx" in any case.
+  static bool CompaniaEsMexico(const QString& pais);
+};

@@ -1,0 +1,9 @@
+#include "TablasTemporalesReporte.h"
+
+#include <QUuid>
+
+QString TablasTemporalesReporte::NuevaInstancia(clsZelReportes&, const QString&) {
+  return QUuid::createUuid().toString(QUuid::WithoutBraces).remove(QLatin1Char('-')).toUpper();
+}
+
+void TablasTemporalesReporte::Liberar(clsZelReportes&, const QList<QPair<QString, QString>>&) {}

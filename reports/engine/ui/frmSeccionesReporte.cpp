@@ -1,0 +1,82 @@
+#include "frmSeccionesReporte.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/AyudasDialogosReporte.h"
+
+frmSeccionesReporte::frmSeccionesReporte(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("frmSeccionesReporte"));
+  setWindowTitle(QStringLiteral("Secciones a mostrar del reporte"));
+  setFont(QFont(QStringLiteral("Calibri"), 10));
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  setModal(true);
+
+  auto* todo = new QVBoxLayout(this);
+  QWidget* anterior = nullptr;
+  for (int i = 0; i < SeccionesResumenDiario::kSecciones; ++i) {
+    chk_[i] = new QCheckBox(SeccionesResumenDiario::Texto(i), this);
+    chk_[i]->setObjectName(QStringLiteral("chkSec_%1").arg(i));
+    chk_[i]->setChecked(true);
+    chk_[i]->installEventFilter(this);
+    todo->addWidget(chk_[i]);
+    if (anterior) setTabOrder(anterior, chk_[i]);
+    anterior = chk_[i];
+  }
+  command1_ = new QPushButton(QStringLiteral("&Aceptar"), this);
+  command1_->setObjectName(QStringLiteral("Command1"));
+  command1_->setAutoDefault(false);
+  todo->addSpacing(6);
+  todo->addWidget(command1_, 0, Qt::AlignHCenter);
+  todo->setSizeConstraint(QLayout::SetFixedSize);
+  setTabOrder(anterior, command1_);
+  connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QCheckBox* frmSeccionesReporte::chkSec(int indice) const {
+  return indice >= 0 && indice < SeccionesResumenDiario::kSecciones ? chk_[indice] : nullptr;
+}
+
+SeccionesResumenDiario::Estados frmSeccionesReporte::Estados() const {
+  SeccionesResumenDiario::Estados e{};
+  for (int i = 0; i < SeccionesResumenDiario::kSecciones; ++i) e[i] = chk_[i]->isChecked();
+  return e;
+}
+
+bool frmSeccionesReporte::eventFilter(QObject* objeto, QEvent* e) {
+  // Enter on a box moves on, as Tab does.
+  if (e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+      if (auto* w = qobject_cast<QWidget*>(objeto)) {
+        if (w->parentWidget() == this) {
+          focusNextChild();
+          return true;
+        }
+      }
+    }
+  }
+  return QDialog::eventFilter(objeto, e);
+}
+
+void frmSeccionesReporte::closeEvent(QCloseEvent* e) {
+  // The user's close box (a spontaneous close) only hides it; a close asked
+  // by the program while it is shown is refused with a warning.
+  bool cancelar = false;
+  const bool ocultar =
+      AyudasDialogosReporte::ControlarCierreVentana(isVisible(), windowTitle(), cancelar, e->spontaneous() ? 0 : 1);
+  if (ocultar) {
+    e->ignore();
+    // Hidden, the boxes stay as the user left them for the caller.
+    done(QDialog::Accepted);
+    return;
+  }
+  if (cancelar) {
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
+}

@@ -300,6 +300,8 @@ struct ReporteGrafico::Impl {
   }
 
   // ---- Summaries.
+  // A record counts in the totals once the page its detail prints on is
+  // known: the footer of a page it did not fit on leaves it out.
   void acumular() {
     for (const auto& [s, c] : resumenes) {
       const auto& ctl = diseno.secciones[s].controles[c];
@@ -358,6 +360,15 @@ struct ReporteGrafico::Impl {
     return {};
   }
 
+  // Until the page count is known, the pages so far.
+  int numeroPagina(const EstadoControl& e) const {
+    return e.numeroPagina == NumeroPagina::Actual ? paginaActual : (totalPaginas > 0 ? totalPaginas : paginaActual);
+  }
+  QString textoNumeroPagina(const ControlReporte& ctl, const EstadoControl& e) const {
+    const int n = numeroPagina(e);
+    return ctl.formato.isEmpty() ? QString::number(n) : formatear(QVariant(n), ctl.formato);
+  }
+
   // ---- Binding a section's controls to the current record.
   void enlazar(int s) {
     auto& sec = diseno.secciones[s];
@@ -369,10 +380,8 @@ struct ReporteGrafico::Impl {
       switch (ctl.tipo) {
         case TipoControl::TextBox:
           if (e.numeroPagina != NumeroPagina::Ninguno) {
-            const int n = e.numeroPagina == NumeroPagina::Actual ? paginaActual
-                                                                 : (totalPaginas > 0 ? totalPaginas : paginaActual);
-            e.valor = n;
-            e.texto = ctl.formato.isEmpty() ? QString::number(n) : formatear(e.valor, ctl.formato);
+            e.valor = numeroPagina(e);
+            e.texto = textoNumeroPagina(ctl, e);
           } else if (e.resumen) {
             e.valor = valorResumen(ctl, e);
             e.texto = formatear(e.valor, ctl.formato);
@@ -650,9 +659,9 @@ struct ReporteGrafico::Impl {
   }
   QList<ElementoPagina>* destinoForzado = nullptr;
   QList<ElementoPagina>& destino() { return destinoForzado ? *destinoForzado : doc.paginas.last().elementos; }
-  void agregar(const QList<ElementoPagina>& elementos, double x, double yy) {
+  void agregar(QList<ElementoPagina>& elementos, double x, double yy) {
     auto& destino = this->destino();
-    for (ElementoPagina e : elementos) {
+    for (ElementoPagina& e : elementos) {
       e.caja.translate(x, yy);
       destino.push_back(std::move(e));
     }
@@ -751,7 +760,11 @@ struct ReporteGrafico::Impl {
     seccionActual = sec.nombre;
     enlazar(s);
     formatearSeccion(sec.nombre);
-    if (!sec.visible) return true;
+    const bool esDetalle = s == secDetalle;
+    if (!sec.visible) {
+      if (esDetalle) acumular();
+      return true;
+    }
     if (!enBanda && (saltoPendiente || sec.nuevaPagina == NuevaPagina::Antes ||
                      sec.nuevaPagina == NuevaPagina::AntesYDespues)) {
       const bool habia = saltoPendiente;
@@ -771,16 +784,36 @@ struct ReporteGrafico::Impl {
         seccionActual = sec.nombre;
       }
       if (y + h > limite + 0.01) {
+        if (esDetalle && !contarDetalle(s, el, h)) return false;
         if (!partir(el, h)) return false;
         if (sec.nuevaPagina == NuevaPagina::Despues || sec.nuevaPagina == NuevaPagina::AntesYDespues)
           saltoPendiente = true;
         return true;
       }
     }
+    if (esDetalle && !contarDetalle(s, el, h)) return false;
     agregar(el, margenIzquierdo(), y);
     y += h;
     if (sec.nuevaPagina == NuevaPagina::Despues || sec.nuevaPagina == NuevaPagina::AntesYDespues) saltoPendiente = true;
     return true;
+  }
+
+  // The record of a detail about to print counts in the totals; running
+  // totals in the detail itself then show it too.
+  bool contarDetalle(int s, QList<ElementoPagina>& el, double& h) {
+    acumular();
+    bool hay = false;
+    const auto& sec = diseno.secciones[s];
+    for (int c = 0; c < sec.controles.size(); ++c) {
+      auto& e = estado[static_cast<size_t>(s)][static_cast<size_t>(c)];
+      if (!e.resumen || e.fijado) continue;
+      e.valor = valorResumen(sec.controles[c], e);
+      e.texto = formatear(e.valor, sec.controles[c].formato);
+      hay = true;
+    }
+    if (!hay) return true;
+    el.clear();
+    return componer(s, el, h);
   }
 
   // A section taller than what is left: its elements flow on to the next
@@ -939,8 +972,11 @@ struct ReporteGrafico::Impl {
         }
       }
       if (!abrirGrupos(nivel)) return false;
-      acumular();
-      if (secDetalle >= 0 && !colocarCuerpo(secDetalle)) return false;
+      if (secDetalle >= 0) {
+        if (!colocarCuerpo(secDetalle)) return false;
+      } else {
+        acumular();
+      }
       ++filaSiguiente;
       return true;
     }
@@ -970,7 +1006,7 @@ struct ReporteGrafico::Impl {
       fila = info.fila;
       vista = &fila;
       restaurar(info.acumulados);
-      const auto& elementos = doc.paginas[p].elementos;
+      auto& elementos = doc.paginas[p].elementos;
       const qsizetype finCuerpo = info.inicioPie >= 0 ? info.inicioPie : elementos.size();
       QList<ElementoPagina> encabezado, pie;
       destinoForzado = &encabezado;
@@ -983,9 +1019,10 @@ struct ReporteGrafico::Impl {
       if (!ok) break;
       QList<ElementoPagina> final;
       final.reserve(elementos.size() + encabezado.size() + pie.size());
-      for (qsizetype i = 0; i < info.inicioEncabezado && i < elementos.size(); ++i) final.push_back(elementos[i]);
+      for (qsizetype i = 0; i < info.inicioEncabezado && i < elementos.size(); ++i)
+        final.push_back(std::move(elementos[i]));
       final.append(encabezado);
-      for (qsizetype i = info.finEncabezado; i < finCuerpo; ++i) final.push_back(elementos[i]);
+      for (qsizetype i = info.finEncabezado; i < finCuerpo; ++i) final.push_back(std::move(elementos[i]));
       final.append(pie);
       doc.paginas[p].elementos = std::move(final);
     }
@@ -1070,6 +1107,10 @@ QString ReporteGrafico::Texto(const QString& control) const {
   EstadoControl* e = nullptr;
   const ControlReporte* c = d_->control(control, &e);
   if (!c) return {};
+  // A page number is the page's wherever it stands: a page header may
+  // read the one of the page footer.
+  if (e->numeroPagina != NumeroPagina::Ninguno && !e->fijado && d_->fase != Impl::Fase::Nueva)
+    return d_->textoNumeroPagina(*c, *e);
   return e->enlazado || e->fijado ? e->texto : c->texto;
 }
 

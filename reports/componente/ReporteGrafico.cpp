@@ -6,8 +6,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -119,7 +121,19 @@ QFont fuente(const EstiloTexto& e) {
   return f;
 }
 
+// Fonts exist only in a program with a graphic application object; a tool
+// without one (a converter, a test of the files) measures by rule of thumb.
+bool hayFuentes() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
 double altoTexto(const QString& texto, const EstiloTexto& e, double ancho) {
+  if (!hayFuentes()) {
+    const double linea = e.puntos * 20 * 1.2, caracter = std::max(1.0, e.puntos * 20 * 0.5);
+    const double porLinea = std::max(1.0, std::floor(std::max(ancho, 1.0) / caracter));
+    double lineas = 0;
+    for (const QString& l : texto.split(QLatin1Char('\n')))
+      lineas += e.ajustar ? std::max(1.0, std::ceil(l.size() / porLinea)) : 1;
+    return lineas * linea;
+  }
   QFontMetricsF fm(fuente(e), const_cast<QImage*>(&dispositivoMedida()));
   if (texto.isEmpty()) return fm.height();
   int banderas = e.alineacion & Qt::AlignHorizontal_Mask;
@@ -484,7 +498,8 @@ struct ReporteGrafico::Impl {
       const double d = hayCrecimiento ? desplazamiento(m.arriba) : 0;
       const QRectF caja(ctl.izquierda, ctl.arriba + d, ctl.ancho, m.alto);
       fondoSeccion = std::max(fondoSeccion, sec.alto + d + (m.crece > 0 ? m.crece : 0));
-      ElementoPagina el;
+      // Built where it stays, not copied there.
+      ElementoPagina& el = elementos.emplace_back();
       el.control = ctl.nombre;
       el.seccion = sec.nombre;
       switch (ctl.tipo) {
@@ -495,7 +510,6 @@ struct ReporteGrafico::Impl {
           el.texto = e.texto;
           if (ctl.tipo == TipoControl::TextBox && (!ctl.campo.isEmpty() || e.resumen)) el.valor = e.valor;
           el.estilo = ctl.estilo;
-          elementos.push_back(std::move(el));
           break;
         case TipoControl::Line:
           el.tipo = ElementoPagina::Tipo::Linea;
@@ -503,7 +517,6 @@ struct ReporteGrafico::Impl {
                            QPointF(ctl.x2, ctl.y2 + (hayCrecimiento ? desplazamiento(std::min(ctl.y1, ctl.y2)) : 0)));
           el.grosor = ctl.grosor;
           el.colorLinea = ctl.colorLinea;
-          elementos.push_back(std::move(el));
           break;
         case TipoControl::Shape:
           el.tipo = ElementoPagina::Tipo::Rectangulo;
@@ -511,10 +524,12 @@ struct ReporteGrafico::Impl {
           el.grosor = ctl.grosor;
           el.colorLinea = ctl.colorLinea;
           el.estilo.fondo = ctl.relleno;
-          elementos.push_back(std::move(el));
           break;
         case TipoControl::Barcode: {
-          if (e.texto.isEmpty()) break;
+          if (e.texto.isEmpty()) {
+            elementos.removeLast();
+            break;
+          }
           QString motivo;
           const QImage img = codigoBarras(e.texto, ctl.simbologia, ctl.mostrarTextoCodigo, motivo);
           if (img.isNull()) {
@@ -529,7 +544,6 @@ struct ReporteGrafico::Impl {
             el.caja = ctl.estirar ? caja : cajaImagen(caja, img, false);
           }
           el.valor = e.valor;
-          elementos.push_back(std::move(el));
           break;
         }
         case TipoControl::Image: {
@@ -540,21 +554,23 @@ struct ReporteGrafico::Impl {
           } else if (!ctl.imagen.isEmpty()) {
             img = QImage::fromData(ctl.imagen);
           }
-          if (img.isNull()) break;
+          if (img.isNull()) {
+            elementos.removeLast();
+            break;
+          }
           el.tipo = ElementoPagina::Tipo::Imagen;
           el.imagen = img;
           el.caja = cajaImagen(caja, img, ctl.estirar);
-          elementos.push_back(std::move(el));
           break;
         }
         case TipoControl::Chart: {
           el.tipo = ElementoPagina::Tipo::Imagen;
           el.imagen = grafico(ctl);
           el.caja = caja;
-          elementos.push_back(std::move(el));
           break;
         }
         case TipoControl::SubReport: {
+          elementos.removeLast();
           for (ElementoPagina x : deSubreporte.value(m.c)) {
             x.caja.translate(caja.left(), caja.top());
             elementos.push_back(std::move(x));
@@ -562,6 +578,7 @@ struct ReporteGrafico::Impl {
           break;
         }
         case TipoControl::DataControl:
+          elementos.removeLast();
           break;
       }
     }
@@ -618,7 +635,7 @@ struct ReporteGrafico::Impl {
     const int margen = std::max(4, h / 12);
     const int alturaTitulo = ctl.tituloGrafico.isEmpty() ? 0 : h / 8;
     const QRect area(margen, margen + alturaTitulo, w - 2 * margen, h - 2 * margen - alturaTitulo);
-    if (alturaTitulo > 0) {
+    if (alturaTitulo > 0 && hayFuentes()) {
       QFont ft = fuente(ctl.estilo);
       ft.setPixelSize(std::max(6, alturaTitulo * 2 / 3));
       p.setFont(ft);
@@ -679,6 +696,7 @@ struct ReporteGrafico::Impl {
       return true;
     }
     QList<ElementoPagina> el;
+    el.reserve(sec.controles.size());
     double h = 0;
     if (!componer(s, el, h)) return false;
     agregar(el, margenIzquierdo(), yy);
@@ -687,7 +705,9 @@ struct ReporteGrafico::Impl {
   }
 
   bool empezarPagina() {
+    const qsizetype previa = doc.paginas.isEmpty() ? 0 : doc.paginas.last().elementos.size();
     doc.paginas.push_back({});
+    doc.paginas.last().elementos.reserve(previa);
     ++paginaActual;
     const int esta = paginaActual;
     paginaAbierta = true;
@@ -773,6 +793,7 @@ struct ReporteGrafico::Impl {
       seccionActual = sec.nombre;
     }
     QList<ElementoPagina> el;
+    el.reserve(sec.controles.size() + 1);
     double h = 0;
     if (!componer(s, el, h)) return false;
     if (!enBanda && y + h > limite + 0.01) {
@@ -1017,6 +1038,14 @@ struct ReporteGrafico::Impl {
         ok = colocarFija(secPiePagina, altoPagina - doc.pagina.margenInferior - altoPie());
       destinoForzado = nullptr;
       if (!ok) break;
+      const qsizetype nEnc = info.finEncabezado - info.inicioEncabezado;
+      const qsizetype nPie = info.inicioPie >= 0 ? elementos.size() - info.inicioPie : 0;
+      if (encabezado.size() == nEnc && pie.size() == nPie) {
+        // The usual case: as many elements as before, put in their places.
+        for (qsizetype i = 0; i < nEnc; ++i) elementos[info.inicioEncabezado + i] = std::move(encabezado[i]);
+        for (qsizetype i = 0; i < nPie; ++i) elementos[info.inicioPie + i] = std::move(pie[i]);
+        continue;
+      }
       QList<ElementoPagina> final;
       final.reserve(elementos.size() + encabezado.size() + pie.size());
       for (qsizetype i = 0; i < info.inicioEncabezado && i < elementos.size(); ++i)

@@ -796,6 +796,15 @@ struct ReporteGrafico::Impl {
     el.reserve(sec.controles.size() + 1);
     double h = 0;
     if (!componer(s, el, h)) return false;
+    // A group header never stands last on a page: it goes on with room for
+    // a record after it.
+    if (!enBanda && sec.tipo == TipoSeccion::GroupHeader && secDetalle >= 0 && y > inicioCuerpo + 0.5) {
+      const double siguiente = diseno.secciones[secDetalle].visible ? diseno.secciones[secDetalle].alto : 0;
+      if (y + h <= limite + 0.01 && y + h + siguiente > limite + 0.01 && h + siguiente <= limite - inicioCuerpo + 0.01) {
+        if (!nuevaPagina()) return false;
+        seccionActual = sec.nombre;
+      }
+    }
     if (!enBanda && y + h > limite + 0.01) {
       // What a page holds below its header: a section that fits there (or
       // one kept together) moves to the next page, a taller one is split.

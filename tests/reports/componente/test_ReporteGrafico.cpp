@@ -517,6 +517,96 @@ TEST_P(Componente, LosGanchosDelDisenoCorrenAntesQueLosDeLaCorrida) {
   EXPECT_EQ(orden, L({"diseño:inicio", "corrida:inicio", "diseño:página 1", "diseño:Detail", "corrida:Detail"}));
 }
 
+TEST_P(Componente, UnaSeccionQueNoCabeSeguirEnLaPaginaSiguienteConSuEncabezado) {
+  // Zones A (4 records), B (7) and C (1) on pages of six rows of 400.
+  int id = 0;
+  for (const char* z : {"A", "A", "A", "A", "B", "B", "B", "B", "B", "B", "B", "C"}) venta(++id, z, "V", "1");
+  struct Caso {
+    const char* nombre;
+    NuevaPagina nueva;
+    bool repetir;
+    // Per page, the records and the group headers it shows.
+    std::vector<QStringList> ids, encabezados;
+  };
+  const std::vector<Caso> casos{
+      // B's header would be the last row of page 1: it goes on to page 2.
+      {"sin saltos", NuevaPagina::Ninguna, false,
+       {L({"1", "2", "3", "4"}), L({"5", "6", "7", "8", "9"}), L({"10", "11", "12"})},
+       {L({"A"}), L({"B"}), L({"C"})}},
+      {"cada grupo en su página", NuevaPagina::Antes, false,
+       {L({"1", "2", "3", "4"}), L({"5", "6", "7", "8", "9"}), L({"10", "11"}), L({"12"})},
+       {L({"A"}), L({"B"}), L({}), L({"C"})}},
+      {"encabezado repetido", NuevaPagina::Ninguna, true,
+       {L({"1", "2", "3", "4"}), L({"5", "6", "7", "8", "9"}), L({"10", "11", "12"})},
+       {L({"A"}), L({"B"}), L({"B", "C"})}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    SeccionReporte gh = seccion("GH", TipoSeccion::GroupHeader, 400, {campo("fldZona", "zona")}, "zona");
+    gh.nuevaPagina = c.nueva;
+    gh.repetirEnCadaPagina = c.repetir;
+    DisenoReporte d = diseno("arptSaltos", {seccion("PageHeader", TipoSeccion::PageHeader, 300,
+                                                    {etiqueta("lblEncabezado", "Encabezado")}),
+                                            gh, seccion("Detail", TipoSeccion::Detail, 400, {campo("fldId", "id")}),
+                                            seccion("GF", TipoSeccion::GroupFooter, 0),
+                                            seccion("PageFooter", TipoSeccion::PageFooter, 300)});
+    paginaPequena(d);
+    auto r = reporte(d);
+    ASSERT_TRUE(correr(*r));
+    const auto& doc = r->Documento();
+    ASSERT_EQ(doc.paginas.size(), static_cast<qsizetype>(c.ids.size()));
+    for (int p = 0; p < doc.paginas.size(); ++p) {
+      SCOPED_TRACE(p + 1);
+      QStringList ids, enc;
+      int encabezados = 0;
+      for (const auto& e : doc.paginas[p].elementos) {
+        if (e.control == QLatin1String("fldId")) ids << e.texto;
+        if (e.control == QLatin1String("fldZona")) enc << e.texto;
+        if (e.control == QLatin1String("lblEncabezado")) ++encabezados;
+        EXPECT_LE(e.caja.bottom(), 2700 + 0.01) << e.control.toStdString();
+      }
+      EXPECT_EQ(ids, c.ids[static_cast<size_t>(p)]);
+      EXPECT_EQ(enc, c.encabezados[static_cast<size_t>(p)]);
+      EXPECT_EQ(encabezados, 1);
+    }
+  }
+}
+
+TEST_P(Componente, UnaBandaMasAltaQueLaPaginaSeParteEntrePaginas) {
+  ejecutar(QStringLiteral("CREATE TABLE Items (doc INTEGER, item VARCHAR(10))"));
+  for (int i = 1; i <= 10; ++i) ejecutar(QStringLiteral("INSERT INTO Items VALUES (1, 'i%1')").arg(i, 2, 10, QLatin1Char('0')));
+  venta(1, "A", "V", "1");
+  ControlReporte sub;
+  sub.nombre = QStringLiteral("SubReport1");
+  sub.tipo = TipoControl::SubReport;
+  sub.arriba = 300;
+  sub.alto = 100;
+  DisenoReporte host = diseno("arptHostAlto", {seccion("PageHeader", TipoSeccion::PageHeader, 300,
+                                                       {campo("fldPagina", "")}),
+                                               seccion("Detail", TipoSeccion::Detail, 400, {campo("fldDoc", "id"), sub}),
+                                               seccion("PageFooter", TipoSeccion::PageFooter, 300)});
+  paginaPequena(host);
+  DisenoReporte hijo = diseno("arptHijoAlto", {seccion("Detail", TipoSeccion::Detail, 400, {campo("fldItem", "item")})});
+  auto r = reporte(host);
+  auto s = std::make_shared<ReporteGrafico>(std::make_shared<DisenoReporte>(hijo));
+  s->FijarConexion(&dbv);
+  s->FijarOrigen(QStringLiteral("SELECT item FROM Items ORDER BY item"));
+  ASSERT_TRUE(r->FijarSubreporte(QStringLiteral("SubReport1"), s));
+  ASSERT_TRUE(correr(*r));
+  const auto& doc = r->Documento();
+  // 300 of the record and ten items of 400 (4,300) over bodies of 2,400.
+  ASSERT_EQ(doc.paginas.size(), 2);
+  EXPECT_EQ(textos(doc, "fldPagina"), L({"1", "2"}));
+  QStringList items;
+  for (const auto& v : vistos(doc, "fldItem")) {
+    items << v.e->texto;
+    EXPECT_GE(v.e->caja.top(), 300 - 0.01);  // below the page header
+    EXPECT_LE(v.e->caja.bottom(), 2700 + 0.01);  // above the page footer
+    EXPECT_EQ(v.pagina, v.e->texto.mid(1).toInt() <= 5 ? 1 : 2) << v.e->texto.toStdString();
+  }
+  EXPECT_EQ(items, L({"i01", "i02", "i03", "i04", "i05", "i06", "i07", "i08", "i09", "i10"}));
+}
+
 VELMORA_EN_CADA_MOTOR(Componente);
 
 }  // namespace

@@ -94,9 +94,17 @@ QString formatear(const QVariant& v, const QString& formato) {
     if (t == QMetaType::QByteArray) return QString::fromUtf8(v.toByteArray());
   }
   if (formato == QLatin1String(">")) return clsRecordset::TextoDe(v).toUpper();
-  // Stored numbers as text are in the invariant form, never the user's.
-  if (v.metaType().id() == QMetaType::QString)
-    if (const auto m = Monto::leerInvariante(v.toString().trimmed())) return FormatoValores::formatear(*m, formato);
+  if (v.metaType().id() == QMetaType::QString) {
+    const QString t = v.toString().trimmed();
+    // Stored numbers as text are in the invariant form, never the user's.
+    if (const auto m = Monto::leerInvariante(t)) return FormatoValores::formatear(*m, formato);
+    // Dates as one engine stores them: "yyyy-mm-dd", with or without a time.
+    if (t.size() >= 10 && t[4] == QLatin1Char('-') && t[7] == QLatin1Char('-') && t[0].isDigit()) {
+      const QDateTime d = clsRecordset::FechaHoraSinZonaDe(t);
+      if (d.isValid())
+        return t.size() == 10 ? FormatoValores::formatear(d.date(), formato) : FormatoValores::formatear(d, formato);
+    }
+  }
   return FormatoValores::formatear(v, formato);
 }
 

@@ -607,6 +607,45 @@ TEST_P(Componente, UnaBandaMasAltaQueLaPaginaSeParteEntrePaginas) {
   EXPECT_EQ(items, L({"i01", "i02", "i03", "i04", "i05", "i06", "i07", "i08", "i09", "i10"}));
 }
 
+TEST_P(Componente, LosFormatosPasanPorElFormateadorComunSeaCualSeaElMotor) {
+  ejecutar(QStringLiteral("CREATE TABLE Valores (fecha DATE, momento DATETIME, monto DECIMAL(19,4), numero INTEGER, "
+                          "texto VARCHAR(20))"));
+  ejecutar(QStringLiteral("INSERT INTO Valores VALUES ('2026-03-05', '2026-03-05 14:07:09', 1234.5, 42, 'abc')"));
+  const QDate fecha(2026, 3, 5);
+  const QDateTime momento(fecha, QTime(14, 7, 9));
+  struct Caso {
+    const char* columna;
+    const char* mascara;
+    QString esperado;
+  };
+  const std::vector<Caso> casos{
+      {"fecha", "dd-mmm-yyyy", FormatoValores::formatear(fecha, QStringLiteral("dd-mmm-yyyy"))},
+      {"fecha", "dd/mm/yyyy", QStringLiteral("05/03/2026")},
+      {"fecha", "dd-mmmm-yyyy", FormatoValores::formatear(fecha, QStringLiteral("dd-mmmm-yyyy"))},
+      {"momento", "dd/mm/yyyy h:mm:ss", FormatoValores::formatear(momento, QStringLiteral("dd/mm/yyyy h:mm:ss"))},
+      {"momento", "m/d/yyyy h:mm AM/PM", FormatoValores::formatear(momento, QStringLiteral("m/d/yyyy h:mm AM/PM"))},
+      {"monto", "#,##0.00", FormatoValores::formatear(M("1234.5"), QStringLiteral("#,##0.00"))},
+      {"monto", "0.00##", FormatoValores::formatear(M("1234.5"), QStringLiteral("0.00##"))},
+      {"numero", "0000000", QStringLiteral("0000042")},
+      {"numero", "", QStringLiteral("42")},
+      {"texto", ">", QStringLiteral("ABC")},
+      {"texto", "", QStringLiteral("abc")},
+  };
+  QList<ControlReporte> controles;
+  for (size_t i = 0; i < casos.size(); ++i) {
+    const QByteArray n = "fld" + QByteArray::number(static_cast<int>(i));
+    controles << campo(n.constData(), casos[i].columna, casos[i].mascara);
+  }
+  DisenoReporte d = diseno("arptFormatos", {seccion("Detail", TipoSeccion::Detail, 300, controles)});
+  auto r = reporte(d, QStringLiteral("SELECT * FROM Valores"));
+  ASSERT_TRUE(correr(*r));
+  for (size_t i = 0; i < casos.size(); ++i) {
+    SCOPED_TRACE(std::string(casos[i].columna) + " " + casos[i].mascara);
+    const QByteArray n = "fld" + QByteArray::number(static_cast<int>(i));
+    EXPECT_EQ(textos(r->Documento(), n.constData()), QStringList({casos[i].esperado}));
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(Componente);
 
 }  // namespace

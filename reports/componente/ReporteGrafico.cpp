@@ -1,6 +1,9 @@
 #include "ReporteGrafico.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <deque>
 #include <limits>
 #include <stdexcept>
 
@@ -94,6 +97,12 @@ QString formatear(const QVariant& v, const QString& formato) {
     if (t == QMetaType::QByteArray) return QString::fromUtf8(v.toByteArray());
   }
   if (formato == QLatin1String(">")) return clsRecordset::TextoDe(v).toUpper();
+  // A stored decimal that SQLite hands back as a double: its exact amount.
+  if (v.metaType().id() == QMetaType::Double) {
+    const double d = v.toDouble();
+    if (std::isfinite(d) && std::fabs(d) < 1e11 && std::nearbyint(d * 10000.0) / 10000.0 == d)
+      return FormatoValores::formatear(clsRecordset::MontoDe(v), formato);
+  }
   if (v.metaType().id() == QMetaType::QString) {
     const QString t = v.toString().trimmed();
     // Stored numbers as text are in the invariant form, never the user's.
@@ -179,6 +188,60 @@ QRectF cajaImagen(const QRectF& caja, const QImage& img, bool estirar) {
   return QRectF(caja.left() + (caja.width() - w) / 2, caja.top() + (caja.height() - h) / 2, w, h);
 }
 
+// The texts a field already showed, by value: a column's dates, quantities
+// and codes repeat from one record to the next.
+class CacheFormato {
+ public:
+  QString formatear(const QVariant& v, const QString& formato) {
+    if (v.isNull() || !v.isValid() || formato.isEmpty()) return ::formatear(v, formato);
+    const int t = v.metaType().id();
+    if (t != tipo_ || formato != formato_) {
+      numeros_.clear();
+      textos_.clear();
+      tipo_ = t;
+      formato_ = formato;
+    }
+    qint64 k = 0;
+    switch (t) {
+      case QMetaType::Double: {
+        const double d = v.toDouble();
+        memcpy(&k, &d, sizeof k);
+        break;
+      }
+      case QMetaType::Int:
+      case QMetaType::LongLong:
+        k = v.toLongLong();
+        break;
+      case QMetaType::QDate:
+        k = v.toDate().toJulianDay();
+        break;
+      case QMetaType::QString: {
+        const QString clave = v.toString();
+        if (clave.size() > 40) return ::formatear(v, formato);
+        if (auto it = textos_.constFind(clave); it != textos_.constEnd()) return *it;
+        QString r = ::formatear(v, formato);
+        if (textos_.size() >= kMaximo) textos_.clear();
+        textos_.insert(clave, r);
+        return r;
+      }
+      default:
+        return ::formatear(v, formato);
+    }
+    if (auto it = numeros_.constFind(k); it != numeros_.constEnd()) return *it;
+    QString r = ::formatear(v, formato);
+    if (numeros_.size() >= kMaximo) numeros_.clear();
+    numeros_.insert(k, r);
+    return r;
+  }
+
+ private:
+  static constexpr qsizetype kMaximo = 512;
+  int tipo_ = -1;
+  QString formato_;
+  QHash<qint64, QString> numeros_;
+  QHash<QString, QString> textos_;
+};
+
 struct Acumulador {
   Monto suma;
   qint64 cuenta = 0;
@@ -198,6 +261,7 @@ struct EstadoControl {
   bool fijado = false; // the code set the text of this printing
   bool enlazado = false;  // bound at least once in this run
   Acumulador acumulado;
+  CacheFormato cache;
   int grupo = -1;      // AmbitoResumen::Grupo: the group it resets with
 };
 
@@ -409,7 +473,7 @@ struct ReporteGrafico::Impl {
             e.texto = formatear(e.valor, ctl.formato);
           } else if (!ctl.campo.isEmpty()) {
             e.valor = valor(e.columna);
-            e.texto = formatear(e.valor, ctl.formato);
+            e.texto = e.cache.formatear(e.valor, ctl.formato);
           } else {
             e.valor = ctl.texto;
             e.texto = ctl.texto;
@@ -429,17 +493,35 @@ struct ReporteGrafico::Impl {
     }
   }
 
+  struct Medido {
+    int c;
+    double arriba, alto, crece;
+  };
+  std::vector<Medido> medidosBuffer;
+  // The elements of a section being laid out, one list for each section
+  // laid out inside another (a page footer while a detail breaks the page),
+  // kept from one record to the next.
+  std::deque<QList<ElementoPagina>> listas;
+  int listasEnUso = 0;
+  struct Lista {
+    Impl& i;
+    QList<ElementoPagina>& l;
+    explicit Lista(Impl& impl)
+        : i(impl), l((static_cast<int>(impl.listas.size()) <= impl.listasEnUso ? impl.listas.emplace_back()
+                                                                               : impl.listas[impl.listasEnUso])) {
+      ++i.listasEnUso;
+      l.clear();
+    }
+    ~Lista() { --i.listasEnUso; }
+  };
+
   // ---- Laying one printing of a section out: its elements, from the
   // section's top, and its height.
   bool componer(int s, QList<ElementoPagina>& elementos, double& alto) {
     const auto& sec = diseno.secciones[s];
     alto = sec.alto;
-    struct Medido {
-      int c;
-      double arriba, alto, crece;
-    };
-    std::vector<Medido> medidos;
-    medidos.reserve(static_cast<size_t>(sec.controles.size()));
+    auto& medidos = medidosBuffer;
+    medidos.clear();
     // Growth first: a control that grows pushes down those below it.
     for (int c = 0; c < sec.controles.size(); ++c) {
       const auto& ctl = sec.controles[c];
@@ -703,8 +785,8 @@ struct ReporteGrafico::Impl {
       if (alto) *alto = 0;
       return true;
     }
-    QList<ElementoPagina> el;
-    el.reserve(sec.controles.size());
+    Lista lista(*this);
+    auto& el = lista.l;
     double h = 0;
     if (!componer(s, el, h)) return false;
     agregar(el, margenIzquierdo(), yy);
@@ -800,8 +882,8 @@ struct ReporteGrafico::Impl {
       if ((habia || y > inicioCuerpo + 0.5) && !nuevaPagina()) return false;
       seccionActual = sec.nombre;
     }
-    QList<ElementoPagina> el;
-    el.reserve(sec.controles.size() + 1);
+    Lista lista(*this);
+    auto& el = lista.l;
     double h = 0;
     if (!componer(s, el, h)) return false;
     // A group header never stands last on a page: it goes on with room for

@@ -302,6 +302,7 @@ struct ReporteGrafico::Impl {
   const QVector<QVariant>* vista = nullptr;
 
   QHash<QString, std::shared_ptr<ReporteGrafico>> subreportes;
+  QHash<QString, QList<SerieGrafico>> seriesGrafico;
   QHash<QString, QPair<int, int>> indiceControles;
   QHash<QString, int> indiceSecciones;
   std::vector<std::vector<EstadoControl>> estado;
@@ -522,6 +523,7 @@ struct ReporteGrafico::Impl {
     alto = sec.alto;
     auto& medidos = medidosBuffer;
     medidos.clear();
+    std::vector<qsizetype> lineasAlPie;
     // Growth first: a control that grows pushes down those below it.
     for (int c = 0; c < sec.controles.size(); ++c) {
       const auto& ctl = sec.controles[c];
@@ -607,6 +609,10 @@ struct ReporteGrafico::Impl {
                            QPointF(ctl.x2, ctl.y2 + (hayCrecimiento ? desplazamiento(std::min(ctl.y1, ctl.y2)) : 0)));
           el.grosor = ctl.grosor;
           el.colorLinea = ctl.colorLinea;
+          // A vertical line down to the section's foot (a column separator)
+          // goes on down as far as the section grows.
+          if (hayCrecimiento && ctl.x1 == ctl.x2 && std::max(ctl.y1, ctl.y2) >= sec.alto - 0.5)
+            lineasAlPie.push_back(elementos.size() - 1);
           break;
         case TipoControl::Shape:
           el.tipo = ElementoPagina::Tipo::Rectangulo;
@@ -673,6 +679,11 @@ struct ReporteGrafico::Impl {
       }
     }
     alto = fondoSeccion;
+    for (qsizetype i : lineasAlPie) {
+      QRectF& c = elementos[i].caja;
+      if (c.bottom() >= c.top()) c.setBottom(std::max(c.bottom(), alto));
+      else c.setTop(std::max(c.top(), alto));
+    }
     if (sec.fondo.isValid()) elementos[primero - 1].caja = QRectF(0, 0, anchoImpresion(), alto);
     return true;
   }
@@ -690,26 +701,41 @@ struct ReporteGrafico::Impl {
     const int w = std::max(16, qRound(ctl.ancho * ppt)), h = std::max(16, qRound(ctl.alto * ppt));
     QImage img(w, h, QImage::Format_ARGB32);
     img.fill(Qt::white);
-    if (!rs) return img;
     QStringList categorias;
-    std::vector<std::vector<double>> series(static_cast<size_t>(ctl.series.size()));
-    const int colCat = columna(ctl.campo);
-    std::vector<int> colSeries;
-    for (const auto& sName : ctl.series) colSeries.push_back(columna(sName));
-    const int pos = rs->AbsolutePosition();
-    QVector<QVariant> f;
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-      leerFila(f);
-      categorias << (colCat >= 0 ? formatear(f[colCat], QString()) : QString());
-      for (size_t i = 0; i < colSeries.size(); ++i) {
-        // Only a drawing: the bar's height in pixels, not an amount.
-        const auto m = colSeries[i] >= 0 ? montoDe(f[colSeries[i]]) : std::nullopt;
-        series[i].push_back(m ? m->toString().toDouble() : 0.0);
+    // Only a drawing: heights in pixels, not amounts.
+    std::vector<std::vector<double>> series;
+    std::vector<QColor> coloresSerie;
+    const auto deCodigo = seriesGrafico.constFind(clave(ctl.nombre));
+    if (deCodigo != seriesGrafico.constEnd()) {
+      for (const auto& serie : *deCodigo) {
+        std::vector<double> v;
+        for (qsizetype i = 0; i < serie.puntos.size(); ++i) {
+          v.push_back(serie.puntos[i].valor.toString().toDouble());
+          if (i >= categorias.size()) categorias << serie.puntos[i].etiqueta;
+        }
+        series.push_back(std::move(v));
+        coloresSerie.push_back(serie.color);
       }
-    }
-    if (pos > 0) {
-      rs->MoveFirst();
-      rs->Move(pos - 1);
+    } else if (rs) {
+      series.resize(static_cast<size_t>(ctl.series.size()));
+      coloresSerie.resize(series.size());
+      const int colCat = columna(ctl.campo);
+      std::vector<int> colSeries;
+      for (const auto& sName : ctl.series) colSeries.push_back(columna(sName));
+      const int pos = rs->AbsolutePosition();
+      QVector<QVariant> f;
+      for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+        leerFila(f);
+        categorias << (colCat >= 0 ? formatear(f[colCat], QString()) : QString());
+        for (size_t i = 0; i < colSeries.size(); ++i) {
+          const auto m = colSeries[i] >= 0 ? montoDe(f[colSeries[i]]) : std::nullopt;
+          series[i].push_back(m ? m->toString().toDouble() : 0.0);
+        }
+      }
+      if (pos > 0) {
+        rs->MoveFirst();
+        rs->Move(pos - 1);
+      }
     }
     double maximo = 0, minimo = 0;
     for (const auto& s : series)
@@ -739,10 +765,11 @@ struct ReporteGrafico::Impl {
     if (n > 0 && !series.empty()) {
       const double anchoCat = static_cast<double>(area.width()) / n;
       for (size_t si = 0; si < series.size(); ++si) {
-        const QColor col = colores[si % std::size(colores)];
+        const QColor col = coloresSerie[si].isValid() ? coloresSerie[si] : colores[si % std::size(colores)];
+        const int puntos = std::min(n, static_cast<int>(series[si].size()));
         if (ctl.tipoGrafico == TipoGrafico::Barras) {
           const double anchoBarra = anchoCat * 0.8 / static_cast<double>(series.size());
-          for (int i = 0; i < n; ++i) {
+          for (int i = 0; i < puntos; ++i) {
             const double x = area.left() + i * anchoCat + anchoCat * 0.1 + static_cast<double>(si) * anchoBarra;
             const double y0 = yDe(std::max(0.0, minimo)), y1 = yDe(series[si][static_cast<size_t>(i)]);
             p.fillRect(QRectF(x, std::min(y0, y1), anchoBarra, std::abs(y1 - y0)), col);
@@ -750,10 +777,29 @@ struct ReporteGrafico::Impl {
         } else {
           p.setPen(QPen(col, std::max(1, h / 100)));
           QPolygonF linea;
-          for (int i = 0; i < n; ++i)
+          for (int i = 0; i < puntos; ++i)
             linea << QPointF(area.left() + (i + 0.5) * anchoCat, yDe(series[si][static_cast<size_t>(i)]));
           p.drawPolyline(linea);
+          p.setBrush(col);
+          const double r = std::max(1.5, h / 120.0);
+          for (const QPointF& pt : linea) p.drawEllipse(pt, r, r);
+          p.setBrush(Qt::NoBrush);
         }
+      }
+      // The labels under the axis, as many as fit.
+      if (hayFuentes()) {
+        QFont ft = fuente(ctl.estilo);
+        ft.setPixelSize(std::max(6, margen * 3 / 4));
+        p.setFont(ft);
+        p.setPen(Qt::black);
+        const QFontMetricsF fm(ft, &img);
+        double ancho = 1;
+        for (const auto& c : categorias) ancho = std::max(ancho, fm.horizontalAdvance(c) + 4);
+        const int paso = std::max(1, static_cast<int>(std::ceil(ancho / anchoCat)));
+        for (int i = 0; i < n; i += paso)
+          p.drawText(QRectF(area.left() + i * anchoCat - (paso - 1) * anchoCat / 2, area.bottom() + 1, anchoCat * paso,
+                            margen),
+                     Qt::AlignHCenter | Qt::AlignTop, categorias[i]);
       }
     }
     return img;
@@ -1448,6 +1494,13 @@ bool ReporteGrafico::FijarSubreporte(const QString& control, std::shared_ptr<Rep
     d_->subreportes.insert(clave(control), std::move(subreporte));
   else
     d_->subreportes.remove(clave(control));
+  return true;
+}
+
+bool ReporteGrafico::FijarSeriesGrafico(const QString& control, const QList<SerieGrafico>& series) {
+  const ControlReporte* c = d_->control(control);
+  if (!c || c->tipo != TipoControl::Chart) return false;
+  d_->seriesGrafico.insert(clave(control), series);
   return true;
 }
 

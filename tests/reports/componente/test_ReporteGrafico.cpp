@@ -352,8 +352,13 @@ TEST_P(Componente, UnCampoQuePuedeCrecerEnsanchaSuSeccion) {
     t.ancho = 1440;
     t.alto = 240;
     t.puedeCrecer = crece;
+    ControlReporte separador;
+    separador.nombre = QStringLiteral("LineaCentro01");
+    separador.tipo = TipoControl::Line;
+    separador.x1 = separador.x2 = 1500;
+    separador.y2 = 500;
     DisenoReporte d = diseno("arptCrece", {seccion("Detail", TipoSeccion::Detail, 500,
-                                                   {t, campo("fldAbajo", "id", "", 0, 260)})});
+                                                   {t, campo("fldAbajo", "id", "", 0, 260), separador})});
     auto r = reporte(d);
     ASSERT_TRUE(correr(*r));
     const auto txt = vistos(r->Documento(), "fldTexto");
@@ -365,6 +370,12 @@ TEST_P(Componente, UnCampoQuePuedeCrecerEnsanchaSuSeccion) {
       EXPECT_GE(abajo[0].e->caja.top(), txt[0].e->caja.bottom() + 20 - 0.01);
       EXPECT_GE(txt[1].e->caja.top(), abajo[0].e->caja.bottom());
       EXPECT_DOUBLE_EQ(txt[1].e->caja.height(), 240);  // a short text keeps its box
+      // The column separator goes down with the band.
+      const auto lineas = vistos(r->Documento(), "LineaCentro01");
+      ASSERT_EQ(lineas.size(), 2u);
+      EXPECT_DOUBLE_EQ(lineas[0].e->caja.top(), txt[0].e->caja.top());
+      EXPECT_DOUBLE_EQ(lineas[0].e->caja.bottom(), txt[1].e->caja.top());
+      EXPECT_DOUBLE_EQ(lineas[1].e->caja.height(), 500);
     } else {
       EXPECT_DOUBLE_EQ(txt[0].e->caja.height(), 240);
       EXPECT_DOUBLE_EQ(txt[1].e->caja.top() - txt[0].e->caja.top(), 500);
@@ -448,6 +459,31 @@ TEST_P(Componente, CodigosDeBarrasImagenesYGraficosSonImagenes) {
         (x < gi.width() / 2 ? izquierda : derecha)++;
   EXPECT_GT(izquierda, 0);
   EXPECT_GT(derecha, izquierda);
+
+  // The design's code gives the chart its own series: a rising orange line.
+  auto r2 = reporte(d);
+  r2->Eventos().AlFormatear = [](ReporteGrafico& g, const QString& s) {
+    if (s != QLatin1String("ReportFooter")) return;
+    SerieGrafico serie;
+    serie.nombre = QStringLiteral("Ventas");
+    serie.color = QColor(255, 128, 0);
+    serie.puntos = {{QStringLiteral("lun 5/3"), M("10")}, {QStringLiteral("mar 6/3"), M("10")},
+                    {QStringLiteral("mié 7/3"), M("30")}};
+    EXPECT_TRUE(g.FijarSeriesGrafico(QStringLiteral("vChart"), {serie}));
+  };
+  ASSERT_TRUE(correr(*r2));
+  const auto graf2 = vistos(r2->Documento(), "vChart");
+  ASSERT_EQ(graf2.size(), 1u);
+  const QImage& g2 = graf2[0].e->imagen;
+  int arribaIzquierda = g2.height(), arribaDerecha = g2.height();
+  for (int y = 0; y < g2.height(); ++y)
+    for (int x = 0; x < g2.width(); ++x) {
+      const QColor c = g2.pixelColor(x, y);
+      if (c.red() > 200 && c.green() > 90 && c.green() < 170 && c.blue() < 60)
+        (x < g2.width() / 3 ? arribaIzquierda : arribaDerecha) = std::min(x < g2.width() / 3 ? arribaIzquierda : arribaDerecha, y);
+    }
+  ASSERT_LT(arribaIzquierda, g2.height());
+  EXPECT_LT(arribaDerecha, arribaIzquierda);
 }
 
 TEST_P(Componente, UnControlQueElDisenoNoTieneRespondeFalsoYNadaCambia) {
@@ -473,6 +509,7 @@ TEST_P(Componente, UnControlQueElDisenoNoTieneRespondeFalsoYNadaCambia) {
       {"valor que no es número", [&] { return r->FijarPropiedad(QStringLiteral("LineaCentro01"), QStringLiteral("Y2"), QStringLiteral("alto")); }, false},
       {"alto negativo", [&] { return r->FijarPropiedad(QStringLiteral("Detail"), QStringLiteral("Height"), -1); }, false},
       {"subreporte en un control que no lo es", [&] { return r->FijarSubreporte(QStringLiteral("fldMonto"), std::make_shared<ReporteGrafico>(std::make_shared<DisenoReporte>(d))); }, false},
+      {"series de un control que no es gráfico", [&] { return r->FijarSeriesGrafico(QStringLiteral("fldMonto"), {}); }, false},
       {"imagen de un archivo que no hay", [&] { return r->FijarPropiedad(QStringLiteral("lblTitulo"), QStringLiteral("Archivo"), QStringLiteral("/no/hay.png")); }, false},
       {"texto del título", [&] { return r->FijarTexto(QStringLiteral("LBLTITULO"), QStringLiteral("Ventas")); }, true},
       {"Y2 de la línea", [&] { return r->FijarPropiedad(QStringLiteral("lineacentro01"), QStringLiteral("y2"), 300.0); }, true},

@@ -303,6 +303,7 @@ struct ReporteGrafico::Impl {
 
   QHash<QString, std::shared_ptr<ReporteGrafico>> subreportes;
   QHash<QString, QList<SerieGrafico>> seriesGrafico;
+  QHash<QString, QVariant> propiedadesReporte;
   QHash<QString, QPair<int, int>> indiceControles;
   QHash<QString, int> indiceSecciones;
   std::vector<std::vector<EstadoControl>> estado;
@@ -1334,6 +1335,13 @@ bool aColor(const QVariant& v, QColor& c) {
 }  // namespace
 
 bool ReporteGrafico::FijarPropiedad(const QString& control, const QString& p, const QVariant& v) {
+  if (control.isEmpty()) {
+    // The report's own settings (the viewer's zoom texts, its switches),
+    // kept for whoever shows it.
+    if (p.trimmed().isEmpty()) return false;
+    d_->propiedadesReporte.insert(clave(p), v);
+    return true;
+  }
   EstadoControl* e = nullptr;
   if (ControlReporte* c = d_->control(control, &e)) {
     double d = 0;
@@ -1419,6 +1427,7 @@ bool ReporteGrafico::FijarPropiedad(const QString& control, const QString& p, co
 }
 
 QVariant ReporteGrafico::Propiedad(const QString& control, const QString& p) const {
+  if (control.isEmpty()) return d_->propiedadesReporte.value(clave(p));
   EstadoControl* e = nullptr;
   if (const ControlReporte* c = d_->control(control, &e)) {
     if (es(p, {"Visible"})) return c->visible;

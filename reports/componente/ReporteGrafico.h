@@ -65,7 +65,9 @@ class ReporteGrafico {
   bool FijarVisible(const QString& control, bool visible);
   bool ExisteControl(const QString& control) const;
   // Any other property by name (Y2 of a line, a section's height, a field's
-  // format...), as the design's code sets them.
+  // format...), as the design's code sets them. With no control name, a
+  // setting of the report itself for whoever shows it (the viewer's zoom
+  // texts and switches), any name.
   bool FijarPropiedad(const QString& control, const QString& propiedad, const QVariant& valor);
   QVariant Propiedad(const QString& control, const QString& propiedad) const;
 

@@ -511,6 +511,8 @@ TEST_P(Componente, UnControlQueElDisenoNoTieneRespondeFalsoYNadaCambia) {
       {"subreporte en un control que no lo es", [&] { return r->FijarSubreporte(QStringLiteral("fldMonto"), std::make_shared<ReporteGrafico>(std::make_shared<DisenoReporte>(d))); }, false},
       {"series de un control que no es gráfico", [&] { return r->FijarSeriesGrafico(QStringLiteral("fldMonto"), {}); }, false},
       {"imagen de un archivo que no hay", [&] { return r->FijarPropiedad(QStringLiteral("lblTitulo"), QStringLiteral("Archivo"), QStringLiteral("/no/hay.png")); }, false},
+      {"ajuste del reporte sin nombre", [&] { return r->FijarPropiedad(QString(), QString(), 1); }, false},
+      {"ajuste del reporte", [&] { return r->FijarPropiedad(QString(), QStringLiteral("TextoZoom1"), QStringLiteral("Ancho Pág.")); }, true},
       {"texto del título", [&] { return r->FijarTexto(QStringLiteral("LBLTITULO"), QStringLiteral("Ventas")); }, true},
       {"Y2 de la línea", [&] { return r->FijarPropiedad(QStringLiteral("lineacentro01"), QStringLiteral("y2"), 300.0); }, true},
       {"alto de la sección", [&] { return r->FijarPropiedad(QStringLiteral("Detail"), QStringLiteral("Alto"), 400); }, true},
@@ -525,6 +527,7 @@ TEST_P(Componente, UnControlQueElDisenoNoTieneRespondeFalsoYNadaCambia) {
   EXPECT_EQ(r->Texto(QStringLiteral("lblCompania")), QString());
   EXPECT_FALSE(r->Propiedad(QStringLiteral("lblCompania"), QStringLiteral("Visible")).isValid());
   EXPECT_EQ(r->Propiedad(QStringLiteral("LineaCentro01"), QStringLiteral("Y2")).toDouble(), 300.0);
+  EXPECT_EQ(r->Propiedad(QString(), QStringLiteral("textozoom1")).toString(), QStringLiteral("Ancho Pág."));
   ASSERT_TRUE(correr(*r));
   const auto& doc = r->Documento();
   EXPECT_EQ(textos(doc, "lblTitulo"), L({"Ventas"}));

@@ -129,9 +129,12 @@ const QImage& dispositivoMedida() {
   return img;
 }
 
+// As the page is drawn: the size in twips, no hinting to a device's grid.
 QFont fuente(const EstiloTexto& e) {
   QFont f(e.familia);
-  f.setPointSizeF(e.puntos);
+  f.setPixelSize(std::max(1, qRound(e.puntos * 20)));
+  f.setHintingPreference(QFont::PreferNoHinting);
+  f.setStyleStrategy(QFont::ForceOutline);
   f.setBold(e.negrita);
   f.setItalic(e.cursiva);
   f.setUnderline(e.subrayado);
@@ -1020,9 +1023,10 @@ struct ReporteGrafico::Impl {
     if (enBanda) {
       altoPagina = kInfinito;  // anchoPagina: the subreport control's width
     } else {
+      // The page as it is drawn: its width and height as given, whatever
+      // the orientation asked of the printer.
       anchoPagina = doc.pagina.ancho;
       altoPagina = doc.pagina.alto;
-      if (doc.pagina.orientacion == 2 && anchoPagina < altoPagina) std::swap(anchoPagina, altoPagina);
     }
     if (!sql.isEmpty() && !db) {
       error = QStringLiteral("El reporte no tiene conexión con la base de datos.");

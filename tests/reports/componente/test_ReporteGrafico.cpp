@@ -8,7 +8,9 @@
 #include <limits>
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include "componente/DisenoReporte.h"
 #include "DisenosDePrueba.h"
@@ -141,6 +143,17 @@ TEST_P(Componente, LosGruposEmpiezanAlCambiarSuColumnaYCierranDelMasInternoAfuer
   const auto tot = vistos(doc, "totGeneral");
   ASSERT_EQ(tot.size(), 1u);
   EXPECT_EQ(tot[0].e->valor.value<Monto>(), M("18.9"));
+
+  // Run again (a viewer that refreshes): the same document, totals not
+  // carried over.
+  QList<QStringList> antes;
+  for (const char* c : {"totVendedor", "totZona", "totGeneral", "fldMonto"}) antes << textos(doc, c);
+  orden.clear();
+  ASSERT_TRUE(correr(*r));
+  QList<QStringList> despues;
+  for (const char* c : {"totVendedor", "totZona", "totGeneral", "fldMonto"}) despues << textos(r->Documento(), c);
+  EXPECT_EQ(despues, antes);
+  EXPECT_EQ(orden.size(), 17);
 }
 
 TEST_P(Componente, LaSumaDistintaCuentaCadaRenglonUnaVezAunqueSeRepitaPorSerial) {
@@ -443,6 +456,26 @@ TEST_P(Componente, CodigosDeBarrasImagenesYGraficosSonImagenes) {
   EXPECT_EQ(eans[0].e->texto, QStringLiteral("A"));
   const auto logos = vistos(doc, "Image1");
   ASSERT_EQ(logos.size(), 1u);
+  // A picture from a file is read into the design; a file that is no
+  // picture changes nothing.
+  {
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("logo.png")), txt = dir.filePath(QStringLiteral("logo.txt"));
+    QImage otro(2, 2, QImage::Format_RGB32);
+    otro.fill(Qt::green);
+    ASSERT_TRUE(otro.save(png));
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("no soy una imagen");
+    f.close();
+    ReporteGrafico otroReporte(std::make_shared<DisenoReporte>(d));
+    EXPECT_FALSE(otroReporte.FijarPropiedad(QStringLiteral("Image1"), QStringLiteral("Archivo"), txt));
+    EXPECT_EQ(otroReporte.Propiedad(QStringLiteral("Image1"), QStringLiteral("Imagen")).toByteArray(), bytes);
+    EXPECT_TRUE(otroReporte.FijarPropiedad(QStringLiteral("Image1"), QStringLiteral("Archivo"), png));
+    EXPECT_EQ(QImage::fromData(otroReporte.Propiedad(QStringLiteral("Image1"), QStringLiteral("Imagen")).toByteArray())
+                  .pixelColor(0, 0),
+              QColor(Qt::green));
+  }
   // Kept in shape: twice as wide as tall inside the square box.
   EXPECT_DOUBLE_EQ(logos[0].e->caja.width(), 1440);
   EXPECT_DOUBLE_EQ(logos[0].e->caja.height(), 720);

@@ -912,6 +912,17 @@ struct ReporteGrafico::Impl {
   }
 
   bool nuevaPagina() { return terminarPagina() && empezarPagina(); }
+  // A new page before the detail or group header of a record: the page that
+  // ends shows the last record it holds; the new one starts with this one.
+  bool nuevaPaginaAntesDelRegistro(int s) {
+    const bool delRegistro = !repasando && vista == &fila && filaSiguiente > 0 &&
+                             (s == secDetalle || diseno.secciones[s].tipo == TipoSeccion::GroupHeader);
+    const QVector<QVariant>* antes = vista;
+    if (delRegistro) vista = &filaAnterior;
+    const bool ok = terminarPagina();
+    vista = antes;
+    return ok && empezarPagina();
+  }
 
   // Lays a body section out where the page has got to, moving it to the
   // next page when it does not fit, or splitting it when no page holds it.
@@ -929,7 +940,7 @@ struct ReporteGrafico::Impl {
                      sec.nuevaPagina == NuevaPagina::AntesYDespues)) {
       const bool habia = saltoPendiente;
       saltoPendiente = false;
-      if ((habia || y > inicioCuerpo + 0.5) && !nuevaPagina()) return false;
+      if ((habia || y > inicioCuerpo + 0.5) && !nuevaPaginaAntesDelRegistro(s)) return false;
       seccionActual = sec.nombre;
     }
     Lista lista(*this);
@@ -941,7 +952,7 @@ struct ReporteGrafico::Impl {
     if (!enBanda && sec.tipo == TipoSeccion::GroupHeader && secDetalle >= 0 && y > inicioCuerpo + 0.5) {
       const double siguiente = diseno.secciones[secDetalle].visible ? diseno.secciones[secDetalle].alto : 0;
       if (y + h <= limite + 0.01 && y + h + siguiente > limite + 0.01 && h + siguiente <= limite - inicioCuerpo + 0.01) {
-        if (!nuevaPagina()) return false;
+        if (!nuevaPaginaAntesDelRegistro(s)) return false;
         seccionActual = sec.nombre;
       }
     }
@@ -950,7 +961,7 @@ struct ReporteGrafico::Impl {
       // one kept together) moves to the next page, a taller one is split.
       const bool cabeEnUna = h <= limite - inicioCuerpo + 0.01;
       if (y > inicioCuerpo + 0.5 && (cabeEnUna || sec.mantenerJunto)) {
-        if (!nuevaPagina()) return false;
+        if (!nuevaPaginaAntesDelRegistro(s)) return false;
         seccionActual = sec.nombre;
       }
       if (y + h > limite + 0.01) {

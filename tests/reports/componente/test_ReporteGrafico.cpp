@@ -221,7 +221,7 @@ TEST_P(Componente, LasPaginasSeNumeranNDeMEnLosDosEsquemas) {
        seccion("Detail", TipoSeccion::Detail, 400, {campo("fldId", "id")}),
        seccion("PageFooter", TipoSeccion::PageFooter, 300,
                {etiqueta("lblPaginaNumero", "Página:"), campo("fldPagina", ""), etiqueta("lblPaginaDe", "de"),
-                campo("fldTotalPaginas", "")})});
+                campo("fldTotalPaginas", ""), campo("fldUltimo", "id")})});
   paginaPequena(d);
   // The design's code builds the page text from the hidden fields.
   EventosReporte ev;
@@ -253,6 +253,8 @@ TEST_P(Componente, LasPaginasSeNumeranNDeMEnLosDosEsquemas) {
   EXPECT_EQ(textos(doc, "lbNumeracionPaginas"), L({"Página 1 de 3", "Página 2 de 3", "Página 3 de 3"}));
   EXPECT_EQ(textos(doc, "fldPagina"), L({"1", "2", "3"}));
   EXPECT_EQ(textos(doc, "fldTotalPaginas"), L({"3", "3", "3"}));
+  // A page footer shows the last record of its page, not the next page's first.
+  EXPECT_EQ(textos(doc, "fldUltimo"), L({"6", "12", "13"}));
   EXPECT_EQ(textos(doc, "lblPaginaNumero"), L({"Página:", "Página:", "Página:"}));
   EXPECT_TRUE(vistos(doc, "lbNPDesde").empty());
   // Every record once, in order; none runs into the page footer.

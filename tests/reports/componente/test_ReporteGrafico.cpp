@@ -721,6 +721,28 @@ TEST_P(Componente, LosFormatosPasanPorElFormateadorComunSeaCualSeaElMotor) {
   }
 }
 
+TEST_P(Componente, UnOrigenQueNoAbreTerminaLaCorridaConSuRazon) {
+  DisenoReporte d = diseno("arptSinTabla", {seccion("Detail", TipoSeccion::Detail, 300, {campo("fldMonto", "monto")})});
+  struct Caso {
+    const char* nombre;
+    bool conConexion;
+    const char* sql;
+  };
+  for (const Caso& c : {Caso{"tabla que no existe", true, "SELECT monto FROM NoExiste"},
+                        Caso{"sin conexión", false, "SELECT monto FROM Ventas"}}) {
+    SCOPED_TRACE(c.nombre);
+    ReporteGrafico r(std::make_shared<DisenoReporte>(d));
+    if (c.conConexion) r.FijarConexion(&dbv);
+    r.FijarOrigen(QString::fromLatin1(c.sql));
+    QString error;
+    EXPECT_FALSE(r.Ejecutar(error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(r.Ejecutado());
+    EXPECT_FALSE(r.Terminado());
+  }
+  mensajes->limpiar();
+}
+
 VELMORA_EN_CADA_MOTOR(Componente);
 
 }  // namespace

@@ -535,7 +535,8 @@ struct ReporteGrafico::Impl {
       const auto& e = estado[static_cast<size_t>(s)][static_cast<size_t>(c)];
       double h = ctl.alto;
       if ((ctl.tipo == TipoControl::TextBox || ctl.tipo == TipoControl::Label) && (ctl.puedeCrecer || ctl.puedeEncoger)) {
-        const double medido = altoTexto(e.texto, ctl.estilo, ctl.ancho);
+        // An empty box that may shrink takes no room at all.
+        const double medido = e.texto.isEmpty() && ctl.puedeEncoger ? 0 : altoTexto(e.texto, ctl.estilo, ctl.ancho);
         if ((medido > h && ctl.puedeCrecer) || (medido < h && ctl.puedeEncoger)) h = medido;
       }
       medidos.push_back({c, ctl.arriba, h, 0});

@@ -396,6 +396,19 @@ TEST_P(Componente, UnCampoQuePuedeCrecerEnsanchaSuSeccion) {
       EXPECT_DOUBLE_EQ(txt[1].e->caja.top() - txt[0].e->caja.top(), 500);
     }
   }
+  // An empty box that may shrink draws nothing taller than nothing.
+  {
+    ControlReporte t = campo("fldVacio", "texto");
+    t.puedeEncoger = true;
+    ejecutar(QStringLiteral("UPDATE Ventas SET texto = '' WHERE id = 2"));
+    DisenoReporte d = diseno("arptEncoge", {seccion("Detail", TipoSeccion::Detail, 300, {t})});
+    auto r = reporte(d);
+    ASSERT_TRUE(correr(*r));
+    const auto v = vistos(r->Documento(), "fldVacio");
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_GT(v[0].e->caja.height(), 0);
+    EXPECT_DOUBLE_EQ(v[1].e->caja.height(), 0);
+  }
 }
 
 TEST_P(Componente, LosCamposSeBuscanSinMayusculasYGanaElPrimeroDeDosIguales) {

@@ -703,7 +703,9 @@ struct ReporteGrafico::Impl {
   // line) for each record, one colour for each value column.
   QImage grafico(const ControlReporte& ctl) {
     const double ppt = 200.0 / 1440;  // pixels per twip
-    const int w = std::max(16, qRound(ctl.ancho * ppt)), h = std::max(16, qRound(ctl.alto * ppt));
+    // Within what a page can show: a box of any size gets a picture of
+    // reasonable size.
+    const int w = std::clamp(qRound(ctl.ancho * ppt), 16, 4000), h = std::clamp(qRound(ctl.alto * ppt), 16, 4000);
     QImage img(w, h, QImage::Format_ARGB32);
     img.fill(Qt::white);
     QStringList categorias;

@@ -172,6 +172,21 @@ TEST_P(Componente, LaSumaDistintaCuentaCadaRenglonUnaVezAunqueSeRepitaPorSerial)
   ASSERT_TRUE(correr(*r));
   EXPECT_EQ(textos(r->Documento(), "totCantidad"), QStringList({F("6.75", "")}));
   EXPECT_EQ(textos(r->Documento(), "totSuma"), QStringList({F("14.75", "")}));
+  // Per document: line numbers start again in each one, and each group's
+  // distinct sum counts its own lines.
+  ejecutar(QStringLiteral("CREATE TABLE SerialesDoc (doc INTEGER, linea INTEGER, cantidad DECIMAL(19,4), "
+                          "serial VARCHAR(10))"));
+  for (const char* v : {"(1, 1, 2, 'S1')", "(1, 1, 2, 'S2')", "(1, 2, 1, 'S3')", "(2, 1, 5, 'S4')", "(2, 1, 5, 'S5')",
+                        "(2, 1, 5, 'S6')", "(2, 2, 0.5, NULL)"})
+    ejecutar(QStringLiteral("INSERT INTO SerialesDoc VALUES %1").arg(QLatin1String(v)));
+  ControlReporte porDoc = total("totDoc", "cantidad", FuncionResumen::SumaDistinta, AmbitoResumen::Grupo, "GH_Doc");
+  porDoc.resumen.campoDistinto = QStringLiteral("linea");
+  DisenoReporte g = diseno("arptSerialesDoc", {seccion("GH_Doc", TipoSeccion::GroupHeader, 200, {}, "doc"),
+                                               seccion("Detail", TipoSeccion::Detail, 200),
+                                               seccion("GF_Doc", TipoSeccion::GroupFooter, 200, {porDoc})});
+  auto rg = reporte(g, QStringLiteral("SELECT * FROM SerialesDoc ORDER BY doc, linea, serial"));
+  ASSERT_TRUE(correr(*rg));
+  EXPECT_EQ(textos(rg->Documento(), "totDoc"), QStringList({F("3", ""), F("5.5", "")}));
 }
 
 TEST_P(Componente, LosTotalesDeReportePaginaYGrupoSonExactos) {

@@ -147,6 +147,7 @@ class clsZelReportes {
   bool CorrerReporte(const QString& modulo, const QString& claveReporte, const PeticionReporte& peticion,
                      QString* rutaArchivoExportado);
   bool ElegirModoImpresion(const QString& claveReporte, qint32& modo, bool& aceptado);
+  void Avisar(const QString& texto) const;
   void EtiquetaImpuestoFactura(const QString& claveReporte, clsJqdImpresoraTexto& impresora, const QString& texto);
   std::optional<typeConfiguracionReporte> Configuracion(const QString& claveReporte) const;
   void RastrearCorrida(const ContextoCorridaReporte& contexto);

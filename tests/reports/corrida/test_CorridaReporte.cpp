@@ -551,6 +551,20 @@ TEST_P(CorridaGrafica, EnModoExpresoNuncaSeAbreElVisor) {
   EXPECT_FALSE(QFileInfo::exists(carpeta));
 }
 
+TEST_P(CorridaGrafica, EnModoExpresoNadaSeMuestra) {
+  // Refused values, a key with no builder and a failing builder: logged, never shown.
+  Reportes().ModoExpreso(true);
+  PeticionReporte hostil = Peticion();
+  hostil.Parametros.Codigo(QStringLiteral("Cliente"), QStringLiteral("A'B"));
+  EXPECT_FALSE(Reportes().Reporte(60, hostil));
+  Registrar(Grafico(QStringLiteral("REPORTES_98")));
+  EXPECT_FALSE(Reportes().Reporte(98, Peticion()));
+  constructor->lanzar = true;
+  EXPECT_FALSE(Reportes().Reporte(60, Peticion()));
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  EXPECT_TRUE(ventanas->visores.isEmpty());
+}
+
 TEST_P(CorridaGrafica, UnaExportacionQueNoEscribeNadaNoEsUnReporte) {
   // The file's place is taken by a folder: nothing can be written there.
   Reportes().ModoExpreso(true);

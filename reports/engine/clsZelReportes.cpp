@@ -208,7 +208,7 @@ EtiquetasReportes& clsZelReportes::Etiqueta() {
   return *motor;
 }
 
-bool clsZelReportes::ComandoEspecialImpresora(qint32 tipo, const QString& impresora, qint32 emulacion) {
+bool clsZelReportes::ComandoImpresoraTexto(qint32 tipo, const QString& impresora, qint32 emulacion) {
   clsJqdImpresoraTexto texto(SpoolerTexto());
   return texto.ComandoEspecialImpresora(tipo, impresora, emulacion);
 }

@@ -147,9 +147,17 @@ bool clsZelReportes::ReporteModulo(const QString& modulo, const QString& claveRe
     d_->motivo = QStringLiteral("error desconocido");
   }
   qWarning().noquote() << "reportes:" << claveReporte << d_->motivo;
-  ServicioMensajes::MsgBox(QStringLiteral("No se pudo completar el reporte %1: %2").arg(claveReporte, d_->motivo),
-                           vb::Exclamation, d_->nombreProducto);
+  Avisar(QStringLiteral("No se pudo completar el reporte %1: %2").arg(claveReporte, d_->motivo));
   return false;
+}
+
+void clsZelReportes::Avisar(const QString& texto) const {
+  // An express run shows nothing: what would have been told is logged.
+  if (d_->expreso) {
+    qWarning().noquote() << "reportes (expreso):" << texto;
+    return;
+  }
+  ServicioMensajes::MsgBox(texto, vb::Exclamation, d_->nombreProducto);
 }
 
 bool clsZelReportes::ElegirModoImpresion(const QString& claveReporte, qint32& modo, bool& aceptado) {
@@ -167,7 +175,7 @@ bool clsZelReportes::ElegirModoImpresion(const QString& claveReporte, qint32& mo
   return true;
 }
 
-void clsZelReportes::EtiquetaEspecialFactura(const QString& claveReporte, clsJqdImpresoraTexto& impresora,
+void clsZelReportes::EtiquetaImpuestoFactura(const QString& claveReporte, clsJqdImpresoraTexto& impresora,
                                              const QString& texto) {
   if (claveReporte != QLatin1String("REPORTES_1")) return;
   impresora.TagSpecial(1, texto.isEmpty() ? CadenasReportes::texto(kCadenaImpuesto).toUpper() : texto);
@@ -201,16 +209,13 @@ bool clsZelReportes::CorrerReporte(const QString& modulo, const QString& claveRe
   std::shared_ptr<ConstructorDatosReporte> constructor = RegistroConstructoresReporte::Global().Buscar(modulo, claveReporte);
   if (!constructor) {
     d_->motivo = QStringLiteral("sin constructor de datos");
-    ServicioMensajes::MsgBox(QStringLiteral("El reporte %1 no está disponible en esta instalación.").arg(nombre),
-                             vb::Exclamation, d_->nombreProducto);
+    Avisar(QStringLiteral("El reporte %1 no está disponible en esta instalación.").arg(nombre));
     return false;
   }
   QString motivo;
   if (!constructor->Declaracion(modulo, claveReporte).Admite(peticion.Parametros, motivo)) {
     d_->motivo = motivo;
-    ServicioMensajes::MsgBox(
-        QStringLiteral("El reporte %1 no acepta los valores que se le dieron (%2).").arg(nombre, motivo),
-        vb::Exclamation, d_->nombreProducto);
+    Avisar(QStringLiteral("El reporte %1 no acepta los valores que se le dieron (%2).").arg(nombre, motivo));
     return false;
   }
 
@@ -237,7 +242,7 @@ bool clsZelReportes::CorrerReporte(const QString& modulo, const QString& claveRe
       peticion.Alcance ? peticion.Alcance : std::make_shared<const AlcanceCompania>(AlcanceCorridas());
   CorridaEnCurso enCurso(d_->corrida, &contexto);
   // The subreport slots start empty and are emptied again at the end.
-  SubreportesVacios vaciar(*d_->estado, d_->corrida == &contexto);
+  SubreportesVacios vaciar(*d_->estado, enCurso.anterior == nullptr);
 
   if (modo == 0) return CorrerModoTexto(t, *constructor, contexto, peticion);
   if (modo == 1) return CorrerModoGrafico(t, *constructor, contexto, peticion, rutaArchivoExportado);
@@ -262,10 +267,8 @@ bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, Construc
   if (plantilla.isEmpty()) {
     d_->motivo = QStringLiteral("plantilla fuera de las carpetas de plantillas");
     qWarning().noquote() << "reportes: plantilla de texto no admitida" << configurada;
-    ServicioMensajes::MsgBox(
-        QStringLiteral("No se encontró la plantilla del reporte %1 en las carpetas de plantillas:\n%2")
-            .arg(NombreParaMensajes(&t, contexto.ClaveReporte), configurada),
-        vb::Exclamation, d_->nombreProducto);
+    Avisar(QStringLiteral("No se encontró la plantilla del reporte %1 en las carpetas de plantillas:\n%2")
+               .arg(NombreParaMensajes(&t, contexto.ClaveReporte), configurada));
     return false;
   }
   if (!impresora.CargarPlantilla(plantilla, true)) {
@@ -287,7 +290,7 @@ bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, Construc
     return false;
   }
   RastrearCorrida(contexto);
-  EtiquetaEspecialFactura(contexto.ClaveReporte, impresora, contexto.DescripcionFiltro);
+  EtiquetaImpuestoFactura(contexto.ClaveReporte, impresora, contexto.DescripcionFiltro);
   if (contexto.SQL.isEmpty() || !d_->db) {
     d_->motivo = QStringLiteral("sin consulta");
     return false;

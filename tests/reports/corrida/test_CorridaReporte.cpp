@@ -54,6 +54,17 @@ TEST_P(CorridaReporte, ModoTextoImprimeLasFilasDeLosValoresEnlazados) {
   EXPECT_TRUE(constructor->subreportesVacios);
 }
 
+TEST_P(CorridaReporte, LosSubreportesEmpiezanVaciosEnCadaCorrida) {
+  Registrar(Texto(QStringLiteral("REPORTES_7")));
+  constructor->dejarSubreporte = true;
+  for (int vez = 0; vez < 3; ++vez) {
+    ASSERT_TRUE(Reportes().Reporte(7, Peticion())) << vez;
+    EXPECT_TRUE(constructor->subreportesVacios) << vez;
+    for (int i = 0; i < EstadoReportes::NumeroSubReportes; ++i)
+      EXPECT_EQ(EstadoReportes::Actual()->SubReporte(i), nullptr) << vez << " " << i;
+  }
+}
+
 TEST_P(CorridaReporte, LaEtiquetaDelImpuestoEsSoloDelReporteUno) {
   const struct {
     int reporte;
@@ -538,6 +549,20 @@ TEST_P(CorridaGrafica, EnModoExpresoNuncaSeAbreElVisor) {
   reportes.reset();
   EXPECT_FALSE(QFileInfo::exists(ruta));
   EXPECT_FALSE(QFileInfo::exists(carpeta));
+}
+
+TEST_P(CorridaGrafica, EnModoExpresoNadaSeMuestra) {
+  // Refused values, a key with no builder and a failing builder: logged, never shown.
+  Reportes().ModoExpreso(true);
+  PeticionReporte hostil = Peticion();
+  hostil.Parametros.Codigo(QStringLiteral("Cliente"), QStringLiteral("A'B"));
+  EXPECT_FALSE(Reportes().Reporte(60, hostil));
+  Registrar(Grafico(QStringLiteral("REPORTES_98")));
+  EXPECT_FALSE(Reportes().Reporte(98, Peticion()));
+  constructor->lanzar = true;
+  EXPECT_FALSE(Reportes().Reporte(60, Peticion()));
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  EXPECT_TRUE(ventanas->visores.isEmpty());
 }
 
 TEST_P(CorridaGrafica, UnaExportacionQueNoEscribeNadaNoEsUnReporte) {

@@ -249,7 +249,7 @@ TEST_F(ServicioReportes, ComandosDeLaImpresoraDeTexto) {
   RegistroServicios::Instalar<ISpoolerImpresion>(spooler);
   clsZelReportes r(conector);
   // 1 opens the drawer with the emulation's own sequence (ESC/POS here).
-  EXPECT_TRUE(r.ComandoEspecialImpresora(1, QStringLiteral("Caja"), 3));
+  EXPECT_TRUE(r.ComandoImpresoraTexto(1, QStringLiteral("Caja"), 3));
   const auto lista = r.LlenarListBoxEmulacion();
   RegistroServicios::RetirarSiEs<ISpoolerImpresion>(spooler.get());
   ASSERT_EQ(spooler->Impresos().size(), 1);

@@ -371,3 +371,28 @@ TEST_F(OpcionReporte, PlantillasYEmulaciones) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OpcionReporte, EnterPasaAlSiguienteSinPulsarBotones) {
+  abrir(QStringLiteral("PRUEBA_TEXTO"), 2);
+  auto* copias = control<QLineEdit>("txtNumeroCopias1");
+  copias->setFocus();
+  copias->selectAll();
+  QTest::keyClick(copias, Qt::Key_Backspace);
+  QTest::keyClicks(copias, QStringLiteral("0"));
+  QTest::keyClick(copias, Qt::Key_Return);
+  // Refused: the box keeps the focus, and no button of the window ran.
+  EXPECT_TRUE(copias->hasFocus());
+  EXPECT_TRUE(ventana->isVisible());
+  EXPECT_EQ(mensajes->preguntas().size(), 1u);
+  copias->selectAll();
+  QTest::keyClick(copias, Qt::Key_Backspace);
+  QTest::keyClicks(copias, QStringLiteral("2"));
+  QTest::keyClick(copias, Qt::Key_Enter);
+  EXPECT_FALSE(copias->hasFocus());
+  EXPECT_EQ(ventana->CopiaTrabajo().NumeroCopias_DOS, 2);
+  EXPECT_EQ(mensajes->preguntas().size(), 1u);  // "Asignar Tickera" never asked
+}
+
+}  // namespace

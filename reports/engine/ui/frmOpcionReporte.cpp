@@ -206,7 +206,6 @@ void frmOpcionReporte::construir() {
   raiz->addLayout(botones);
 
   // Behaviour.
-  connect(liInformes_, &QListWidget::itemClicked, this, [this] { liInformes_Click(); });
   connect(liInformes_, &QListWidget::currentRowChanged, this, [this](int fila) {
     if (fila >= 0 && !cargando_) liInformes_Click();
   });
@@ -598,5 +597,3 @@ void frmOpcionReporte::cerrar() {
   hide();
   accept();
 }
-
-void frmOpcionReporte::closeEvent(QCloseEvent* e) { QDialog::closeEvent(e); }

@@ -377,5 +377,3 @@ void frmVisorReporte::closeEvent(QCloseEvent* e) {
   hide();
   done(QDialog::Accepted);
 }
-
-void frmVisorReporte::resizeEvent(QResizeEvent* e) { QDialog::resizeEvent(e); }

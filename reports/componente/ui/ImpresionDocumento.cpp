@@ -107,12 +107,12 @@ void ImpresionDocumento::Aplicar(QPrinter& printer) const {
   printer.setCollateCopies(intercaladas);
   const int resolucion = resolucionPorCalidad(calidad);
   if (resolucion > 0) printer.setResolution(resolucion);
-  const int total = int(documento_.paginas.size());
-  const int primera = desde > 0 ? desde : 1;
-  const int ultima = hasta > 0 ? qMin(hasta, total) : total;
-  if ((desde > 0 || hasta > 0) && primera <= ultima) {
+  if (desde > 0 || hasta > 0) {
+    // A range beyond the report is kept as asked: printing it then fails.
+    const int primera = desde > 0 ? desde : 1;
+    const int ultima = hasta > 0 ? hasta : qMax(primera, int(documento_.paginas.size()));
     printer.setPrintRange(QPrinter::PageRange);
-    printer.setFromTo(primera, ultima);
+    printer.setFromTo(primera, qMax(primera, ultima));
   } else {
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(0, 0);

@@ -320,6 +320,12 @@ TEST_F(OpcionReporte, AsignarTickera) {
 }
 
 TEST_F(OpcionReporte, RestablecerRehaceLaLista) {
+  // A built-in report changed earlier goes back to its built-in values.
+  const auto incorporada = estado->Configuraciones().Buscar(QStringLiteral("REPORTES_5"));
+  ASSERT_TRUE(incorporada.has_value());
+  auto cambiada = *incorporada;
+  cambiada.NumeroCopias_Windows = incorporada->NumeroCopias_Windows + 7;
+  guardar(cambiada);
   abrir(QStringLiteral("PRUEBA_TEXTO"));
   mensajes->responder(vb::No);
   control<QPushButton>("bResetear")->click();
@@ -334,6 +340,8 @@ TEST_F(OpcionReporte, RestablecerRehaceLaLista) {
   for (const auto& t : estado->Configuraciones().Entradas())
     if (!t.EsSubReporte) ++listables;
   EXPECT_EQ(textos.size(), listables);
+  EXPECT_GT(listables, 100);
+  EXPECT_EQ(guardada(QStringLiteral("REPORTES_5")).NumeroCopias_Windows, incorporada->NumeroCopias_Windows);
   // Whatever is shown now is a stored entry.
   if (!textos.isEmpty()) {
     EXPECT_TRUE(estado->Configuraciones().Contiene(ventana->ClaveMostrada()));

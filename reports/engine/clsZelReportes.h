@@ -64,6 +64,9 @@ class clsZelReportes {
                      QString* rutaArchivoExportado = nullptr);
 
   void InicializarConfiguracionReportes();
+  // The built-in configuration of report tipo (0-131), whatever the user
+  // stored; false outside that range.
+  bool DevolverConfigReportes(qint32 tipo, typeConfiguracionReporte& t) const;
   void VentanaOpcionesReporte(qint32 pestana = -1, const QString& reporte = {}, bool avisarErrorPermiso = true);
   void ARPT_RenderMode(qint32 valor);
 
@@ -84,9 +87,9 @@ class clsZelReportes {
   QString InstanciaReporteTemporal(const QString& tabla);
   // The library's one label engine, its kind reset to item labels.
   EtiquetasReportes& Etiqueta();
-  // One special function of the text printer's emulation (1: open the
+  // One printer function of the text printer's emulation (1: open the
   // drawer) straight to a printer; true when the queue took it.
-  bool ComandoEspecialImpresora(qint32 tipo, const QString& impresora, qint32 emulacion);
+  bool ComandoImpresoraTexto(qint32 tipo, const QString& impresora, qint32 emulacion);
   // The emulation slots as list entries: text and slot number.
   QList<QPair<QString, qint32>> LlenarListBoxEmulacion() const;
   void LanzadorReporte(QObject* fPadre = nullptr, qint32 codigoCategoria = -1, const QString& busqueda = {},
@@ -144,7 +147,7 @@ class clsZelReportes {
   bool CorrerReporte(const QString& modulo, const QString& claveReporte, const PeticionReporte& peticion,
                      QString* rutaArchivoExportado);
   bool ElegirModoImpresion(const QString& claveReporte, qint32& modo, bool& aceptado);
-  void EtiquetaEspecialFactura(const QString& claveReporte, clsJqdImpresoraTexto& impresora, const QString& texto);
+  void EtiquetaImpuestoFactura(const QString& claveReporte, clsJqdImpresoraTexto& impresora, const QString& texto);
   std::optional<typeConfiguracionReporte> Configuracion(const QString& claveReporte) const;
   void RastrearCorrida(const ContextoCorridaReporte& contexto);
   bool CorrerModoTexto(const typeConfiguracionReporte& t, ConstructorDatosReporte& constructor,

@@ -167,7 +167,7 @@ bool clsZelReportes::ElegirModoImpresion(const QString& claveReporte, qint32& mo
   return true;
 }
 
-void clsZelReportes::EtiquetaEspecialFactura(const QString& claveReporte, clsJqdImpresoraTexto& impresora,
+void clsZelReportes::EtiquetaImpuestoFactura(const QString& claveReporte, clsJqdImpresoraTexto& impresora,
                                              const QString& texto) {
   if (claveReporte != QLatin1String("REPORTES_1")) return;
   impresora.TagSpecial(1, texto.isEmpty() ? CadenasReportes::texto(kCadenaImpuesto).toUpper() : texto);
@@ -237,7 +237,7 @@ bool clsZelReportes::CorrerReporte(const QString& modulo, const QString& claveRe
       peticion.Alcance ? peticion.Alcance : std::make_shared<const AlcanceCompania>(AlcanceCorridas());
   CorridaEnCurso enCurso(d_->corrida, &contexto);
   // The subreport slots start empty and are emptied again at the end.
-  SubreportesVacios vaciar(*d_->estado, d_->corrida == &contexto);
+  SubreportesVacios vaciar(*d_->estado, enCurso.anterior == nullptr);
 
   if (modo == 0) return CorrerModoTexto(t, *constructor, contexto, peticion);
   if (modo == 1) return CorrerModoGrafico(t, *constructor, contexto, peticion, rutaArchivoExportado);
@@ -287,7 +287,7 @@ bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, Construc
     return false;
   }
   RastrearCorrida(contexto);
-  EtiquetaEspecialFactura(contexto.ClaveReporte, impresora, contexto.DescripcionFiltro);
+  EtiquetaImpuestoFactura(contexto.ClaveReporte, impresora, contexto.DescripcionFiltro);
   if (contexto.SQL.isEmpty() || !d_->db) {
     d_->motivo = QStringLiteral("sin consulta");
     return false;

@@ -21,7 +21,9 @@
 #include "clsDB.h"
 #include "componente/ReporteGrafico.h"
 #include "crudo/ISpoolerImpresion.h"
+#include "componente/DisenoReporte.h"
 #include "engine/ConstructorDatosReporte.h"
+#include "engine/EstadoReportes.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/VentanasReportes.h"
 #include "engine/clsZelReportes.h"
@@ -40,6 +42,7 @@ class ConstructorVentasPrueba : public ConstructorDatosReporte {
   bool cancelar = false;
   bool lanzar = false;
   bool sinConsulta = false;
+  bool dejarSubreporte = false;
   bool consultaInvalida = false;
   QString descripcion;
 
@@ -58,6 +61,14 @@ class ConstructorVentasPrueba : public ConstructorDatosReporte {
     ultimoModo = c.Modo;
     tuvoDiseno = c.Diseno != nullptr;
     for (const auto& s : c.Subreportes) subreportesVacios = subreportesVacios && !s;
+    auto estado = EstadoReportes::Actual();
+    for (int i = 0; i < EstadoReportes::NumeroSubReportes; ++i)
+      subreportesVacios = subreportesVacios && !estado->SubReporte(i);
+    if (dejarSubreporte) {
+      auto sub = std::make_shared<ReporteGrafico>(std::make_shared<const DisenoReporte>());
+      c.Subreportes[3] = sub;
+      estado->SubReporte(3, sub);
+    }
     if (reportes.CorridaActual() != &c) throw std::logic_error("la corrida en curso no es la del constructor");
     if (lanzar) throw std::runtime_error("fallo del constructor");
     if (cancelar) return false;
@@ -118,6 +129,10 @@ class PruebaCorridaReportes : public PruebaConMotor {
     ASSERT_TRUE(q.exec(QStringLiteral(
         "CREATE TABLE VentasPrueba (idVenta INTEGER NOT NULL PRIMARY KEY, Cliente VARCHAR(20) NOT NULL, "
         "Total DECIMAL(19,4) NOT NULL)")))
+        << q.lastError().text().toStdString();
+    // The database variables the library reads at creation.
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Valores (idVariable VARCHAR(50) NOT NULL PRIMARY KEY, "
+                                      "Tipo INTEGER, ValorTexto VARCHAR(255), ValorLargo INTEGER)")))
         << q.lastError().text().toStdString();
     const struct {
       int id;

@@ -54,6 +54,17 @@ TEST_P(CorridaReporte, ModoTextoImprimeLasFilasDeLosValoresEnlazados) {
   EXPECT_TRUE(constructor->subreportesVacios);
 }
 
+TEST_P(CorridaReporte, LosSubreportesEmpiezanVaciosEnCadaCorrida) {
+  Registrar(Texto(QStringLiteral("REPORTES_7")));
+  constructor->dejarSubreporte = true;
+  for (int vez = 0; vez < 3; ++vez) {
+    ASSERT_TRUE(Reportes().Reporte(7, Peticion())) << vez;
+    EXPECT_TRUE(constructor->subreportesVacios) << vez;
+    for (int i = 0; i < EstadoReportes::NumeroSubReportes; ++i)
+      EXPECT_EQ(EstadoReportes::Actual()->SubReporte(i), nullptr) << vez << " " << i;
+  }
+}
+
 TEST_P(CorridaReporte, LaEtiquetaDelImpuestoEsSoloDelReporteUno) {
   const struct {
     int reporte;
@@ -280,7 +291,7 @@ TEST_P(CorridaReporte, ConUnaTransaccionAbiertaNoCorreNiPregunta) {
 
 TEST_P(CorridaReporte, ClavesSinConfiguracionOSinConstructor) {
   // A key nobody configured: false, no error and nothing asked.
-  EXPECT_FALSE(Reportes().Reporte(99, Peticion()));
+  EXPECT_FALSE(Reportes().Reporte(500, Peticion()));
   EXPECT_FALSE(Reportes().ReporteModulo(QStringLiteral("REPORTES"), QStringLiteral("NO_EXISTE"), Peticion()));
   EXPECT_TRUE(mensajes.preguntas().empty());
   // Configured, but no builder in this installation: said so.

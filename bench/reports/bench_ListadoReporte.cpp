@@ -2,14 +2,13 @@
 // the first page (what the viewer shows early) and the whole report, each
 // against the bare query that feeds them (the set opened and every value of
 // every row read once). Goals: first page within 1.5 times the bare query
-// plus 150 ms; the whole layout within 3 times the bare query.
+// plus 150 ms; the whole layout within 3 times the bare query. The listing
+// has no growing fields, so no text is measured and no fonts are needed.
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "componente/DisenoReporte.h"
 #include "componente/ReporteGrafico.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -154,11 +153,4 @@ BENCHMARK(BM_ReporteCompleto)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();

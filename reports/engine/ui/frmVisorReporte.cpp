@@ -273,7 +273,7 @@ QString frmVisorReporte::ExportarReporte(QString& formato, bool sinDialogo, bool
                                                                 QDateTime::currentDateTime());
   QString ruta;
   if (!sinDialogo) {
-    QString documentos = ft.Ruta_RutaEspecial(0, CSIDL_PERSONAL);
+    QString documentos = ft.Ruta_MisDocumentos();
     if (documentos.trimmed().isEmpty()) documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(documentos).exists()) documentos = QDir::homePath();
     const QString inicial = documentos.trimmed().isEmpty() ? nombre : documentos + QLatin1Char('/') + nombre;

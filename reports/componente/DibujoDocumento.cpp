@@ -33,10 +33,8 @@ void DibujoDocumento::DibujarElemento(QPainter& p, const ElementoPagina& e) {
       p.setPen(e.estilo.color.isValid() ? e.estilo.color : QColor(Qt::black));
       int banderas = e.estilo.alineacion;
       if (e.estilo.ajustar) banderas |= Qt::TextWordWrap;
-      p.save();
-      p.setClipRect(e.caja, Qt::IntersectClip);
+      // Kept inside its box: drawText clips to the rectangle it is given.
       p.drawText(e.caja, banderas, e.texto);
-      p.restore();
       break;
     }
     case ElementoPagina::Tipo::Linea: {
@@ -86,6 +84,9 @@ QImage DibujoDocumento::ImagenPagina(const DocumentoReporte& documento, int indi
   if (indice < 0 || indice >= documento.paginas.size() || dpi <= 0) return {};
   const double escala = dpi / kTwipsPorPulgada;
   const QSizeF tam = TamanoPagina(documento.pagina, escala);
+  // Nothing for a page no picture can hold (or a size that is not a number).
+  constexpr double kLadoMaximo = 32767;
+  if (!(tam.width() > 0 && tam.width() <= kLadoMaximo && tam.height() > 0 && tam.height() <= kLadoMaximo)) return {};
   QImage img(qMax(1, qCeil(tam.width())), qMax(1, qCeil(tam.height())), formato);
   if (img.isNull()) return {};
   const int dpm = qRound(dpi / 0.0254);

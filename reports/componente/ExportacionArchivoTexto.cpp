@@ -72,12 +72,17 @@ void elementoHtml(QString& h, const ElementoPagina& e) {
     case ElementoPagina::Tipo::Linea: {
       const QRectF r = QRectF(e.caja.topLeft(), e.caja.bottomRight()).normalized();
       const auto rel = [&](double v, double o) { return QString::number((v - o) / 20.0, 'f', 2); };
-      h += QStringLiteral("<svg style=\"left:%1;top:%2;overflow:visible\" width=\"%3\" height=\"%4\">"
-                          "<line x1=\"%5\" y1=\"%6\" x2=\"%7\" y2=\"%8\" stroke=\"%9\" stroke-width=\"%10\"/></svg>\n")
-               .arg(pt(r.left()), pt(r.top()), pt(qMax(1.0, r.width())), pt(qMax(1.0, r.height())),
-                    rel(e.caja.left(), r.left()), rel(e.caja.top(), r.top()), rel(e.caja.right(), r.left()),
-                    rel(e.caja.bottom(), r.top()), colorCss(e.colorLinea))
-               .arg(QString::number(qMax(1.0, e.grosor) / 20.0, 'f', 2));
+      // The line's coordinates in points, the unit of the box: the view box
+      // says so.
+      const double w = qMax(1.0, r.width()), hh = qMax(1.0, r.height());
+      h += QStringLiteral("<svg style=\"left:%1;top:%2;overflow:visible\" width=\"%3\" height=\"%4\" "
+                          "viewBox=\"0 0 %5 %6\">")
+               .arg(pt(r.left()), pt(r.top()), pt(w), pt(hh), QString::number(w / 20.0, 'f', 2),
+                    QString::number(hh / 20.0, 'f', 2)) +
+           QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" stroke-width=\"%6\"/></svg>\n")
+               .arg(rel(e.caja.left(), r.left()), rel(e.caja.top(), r.top()), rel(e.caja.right(), r.left()),
+                    rel(e.caja.bottom(), r.top()), colorCss(e.colorLinea),
+                    QString::number(qMax(1.0, e.grosor) / 20.0, 'f', 2));
       break;
     }
     case ElementoPagina::Tipo::Rectangulo:
@@ -102,6 +107,14 @@ void elementoHtml(QString& h, const ElementoPagina& e) {
 
 constexpr double kTwipsColumna = 144;  // 10 characters an inch
 constexpr double kTwipsLinea = 240;    // 6 lines an inch
+
+// A position or size on the grid, within a page's reach whatever the
+// layout gave (a damaged design may give anything, not a number included).
+int enRejilla(double twips, double paso, int minimo) {
+  constexpr double kMaximo = 100 * 1440;  // a hundred inches
+  if (!(twips == twips)) return minimo;     // NaN
+  return qMax(minimo, qRound(qBound(0.0, twips, kMaximo) / paso));
+}
 
 // The lines a text takes in its box, wrapped by words at the box's width.
 QStringList lineasTexto(const ElementoPagina& e, int ancho) {
@@ -227,10 +240,10 @@ bool EscribirTexto(const DocumentoReporte& documento, const QString& ruta, QStri
       return a->caja.left() < b->caja.left();
     });
     for (const ElementoPagina* e : textos) {
-      const int fila = qMax(0, qRound(e->caja.top() / kTwipsLinea));
-      const int columna = qMax(0, qRound(e->caja.left() / kTwipsColumna));
-      const int ancho = qMax(1, qRound(e->caja.width() / kTwipsColumna));
-      const int alto = qMax(1, qRound(e->caja.height() / kTwipsLinea));
+      const int fila = enRejilla(e->caja.top(), kTwipsLinea, 0);
+      const int columna = enRejilla(e->caja.left(), kTwipsColumna, 0);
+      const int ancho = enRejilla(e->caja.width(), kTwipsColumna, 1);
+      const int alto = enRejilla(e->caja.height(), kTwipsLinea, 1);
       const QStringList lineas = lineasTexto(*e, ancho);
       for (int i = 0; i < lineas.size() && i < qMax(alto, 1); ++i) {
         QString linea = lineas.at(i);

@@ -62,19 +62,20 @@ bool frmSeccionesReporte::eventFilter(QObject* objeto, QEvent* e) {
   return QDialog::eventFilter(objeto, e);
 }
 
-void frmSeccionesReporte::closeEvent(QCloseEvent* e) {
-  // The user's close box (a spontaneous close) only hides it; a close asked
-  // by the program while it is shown is refused with a warning.
+bool frmSeccionesReporte::SolicitarCierre(qint32 modoCierre) {
   bool cancelar = false;
-  const bool ocultar =
-      AyudasDialogosReporte::ControlarCierreVentana(isVisible(), windowTitle(), cancelar, e->spontaneous() ? 0 : 1);
-  if (ocultar) {
-    e->ignore();
+  if (AyudasDialogosReporte::ControlarCierreVentana(isVisible(), windowTitle(), cancelar, modoCierre)) {
     // Hidden, the boxes stay as the user left them for the caller.
-    done(QDialog::Accepted);
-    return;
+    if (isVisible()) done(QDialog::Accepted);
+    return false;
   }
-  if (cancelar) {
+  return !cancelar;
+}
+
+void frmSeccionesReporte::closeEvent(QCloseEvent* e) {
+  // The window system's close box arrives as a spontaneous close; a close
+  // the program asks (its end) does not.
+  if (!SolicitarCierre(e->spontaneous() ? 0 : 1)) {
     e->ignore();
     return;
   }

@@ -32,6 +32,7 @@ struct ElementoPagina {
   QImage imagen;             // Imagen: pictures, bar codes and charts, drawn ahead
   QString control;           // the design's control that gave it
   QString seccion;           // the section it was laid out in
+  QString tipoSeccion;       // that section's kind ("Detail", "PageHeader"...): the spreadsheet takes Detail
 };
 
 struct PaginaReporte {

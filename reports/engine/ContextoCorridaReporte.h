@@ -10,7 +10,7 @@
 
 #include "SolicitudReporte.h"
 
-class AlcanceCompania;
+struct AlcanceCompania;
 class ReporteGrafico;
 
 // Everything one report run carries from its start to its end: what was

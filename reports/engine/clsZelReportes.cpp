@@ -5,22 +5,26 @@
 #include <QDir>
 #include <QFile>
 
+#include "ArchivoConfiguracionReportes.h"
 #include "CadenasReportes.h"
+#include "ComandosMenuReportes.h"
+#include "ConfiguracionReportes.h"
 #include "ContextoCorridaReporte.h"
 #include "EtiquetasReportes.h"
 #include "IAplicacion.h"
 #include "IConectorModulos.h"
 #include "RegistroServicios.h"
+#include "ReportesExpreso.h"
 #include "TablasTemporalesReporte.h"
 #include "VentanasReportes.h"
 #include "archivos/FileTool.h"
 #include "clsDB.h"
 #include "clsJqdImpresoraTexto.h"
-#include "opciones/clsOpcionManager.h"
 #include "clsZelReportes_Estado.h"
 #include "clsZelVuzazir.h"
 #include "componente/ReporteGrafico.h"
 #include "crudo/ISpoolerImpresion.h"
+#include "entorno/EntornoVelmora.h"
 #include "formato/FormatoValores.h"
 #include "log/clsFileLog.h"
 #include "mensajes/ServicioMensajes.h"
@@ -45,34 +49,17 @@ constexpr int kCadenaDe = 45004;
 constexpr int kCadenaZoomAncho = 35180;
 constexpr int kCadenaZoomPagina = 35181;
 
-std::weak_ptr<EstadoLibreriaReportes>& EstadoVivo() {
-  static std::weak_ptr<EstadoLibreriaReportes> e;
-  return e;
-}
-
 // The spooler the program installed for the text printer; the
 // workstation's CUPS otherwise.
 std::shared_ptr<ISpoolerImpresion> SpoolerTexto() { return RegistroServicios::instalado<ISpoolerImpresion>(); }
 
 }  // namespace
 
-std::shared_ptr<EstadoLibreriaReportes> EstadoLibreriaReportes::Vincular() {
-  std::shared_ptr<EstadoLibreriaReportes> e = EstadoVivo().lock();
-  if (!e) {
-    e = std::make_shared<EstadoLibreriaReportes>();
-    EstadoVivo() = e;
-  }
-  return e;
-}
-
-bool EstadoLibreriaReportes::Vivo() { return !EstadoVivo().expired(); }
-
-VentanasReportes& clsZelReportes::Impl::Ventanas() const {
-  static VentanasReportes porOmision;
+std::shared_ptr<VentanasReportes> clsZelReportes::Impl::Ventanas() const {
+  // Batch and express instances make no widget.
+  static const std::shared_ptr<VentanasReportes> porOmision = std::make_shared<VentanasReportes>();
   if (ServicioMensajes::desatendido()) return porOmision;
-  static std::shared_ptr<VentanasReportes> instaladas;
-  instaladas = RegistroServicios::obtener<VentanasReportes>();
-  return *instaladas;
+  return RegistroServicios::obtener<VentanasReportes>();
 }
 
 // --- Creation and end.
@@ -92,7 +79,8 @@ clsZelReportes::clsZelReportes(std::shared_ptr<IConectorModulos> conector) : d_(
   // 4. The temporary tables and the library's shared state (bound, never
   // reset: other live objects may be using it).
   d_->temporales = RegistroServicios::obtener<TablasTemporalesReporte>();
-  d_->estado = EstadoLibreriaReportes::Vincular();
+  bool estadoNuevo = false;
+  d_->estado = EstadoReportes::Adquirir(d_->conector, &estadoNuevo);
   // 7. The user's report rights, read once for the object's life.
   if (d_->app) {
     auto permiso = [&](qint32 n) { return d_->app->tienePermiso(n, QString(), kModuloReportes, false, false, nullptr); };
@@ -103,18 +91,14 @@ clsZelReportes::clsZelReportes(std::shared_ptr<IConectorModulos> conector) : d_(
     d_->permiso336 = permiso(kPermiso336);
     d_->permiso337 = permiso(kPermiso337);
   }
-  // 8. The render mode.
-  if (d_->opciones) {
-    QString texto;
-    QVariant numero;
-    if (d_->opciones->GetOpcionA(eOpcionesReporte_ARPTRenderMode, texto, numero)) d_->estado->modoRender = numero.toInt();
-  }
   // 9. The product name, the title of the library's messages.
   d_->nombreProducto = d_->zel->NombreProducto();
   // 11. The configuration file beside the program's common data.
   d_->rutaArchivoConfiguracion = d_->zel->RutaArchivoDatos(true) + kTituloLibreria + QStringLiteral(".dat");
-  // 12. The built-in configurations.
-  InicializarConfiguracionReportes();
+  // 6, 8, 12, 14. The company rights, the render mode, the built-in
+  // configurations, the configuration file (read only by the object that
+  // made the state) and the library-wide values.
+  ConfiguracionReportes::PrepararEstado(*d_->estado, estadoNuevo, d_->tabla, d_->rutaArchivoConfiguracion);
   // 13. The trace switch.
   QVariant depurar;
   d_->zel->Registro_GetValor(QString(), QStringLiteral("Depurar"), depurar, eNumerico, 0, HKEY_LOCAL_MACHINE);
@@ -127,10 +111,14 @@ clsZelReportes::~clsZelReportes() {
   BorrarArchivosTemporales();
   // 2. The trace, only while tracing.
   if (d_->rastreo && d_->log) {
+    EntornoVelmora::asegurarCarpeta(FileTool().Ruta_MisDocumentos());
     d_->log->EstablecerNombreArchivoDestinoEnMisDocumentos(kArchivoRastreo);
     if (!d_->log->Escribir()) qWarning().noquote() << "reportes: no se pudo escribir" << kArchivoRastreo;
   }
   d_->log.reset();
+  // 3. The configuration file, when the options window changed it.
+  ArchivoConfiguracionReportes::GuardarConfiguracionReportes(*d_->estado, d_->rutaArchivoConfiguracion,
+                                                            d_->nombreProducto);
   // 4. The temporary rows of the instances this object handed out.
   if (d_->temporales && !d_->instanciasTemporales.isEmpty()) d_->temporales->Liberar(*this, d_->instanciasTemporales);
   d_->instanciasTemporales.clear();
@@ -163,44 +151,55 @@ bool clsZelReportes::Permiso337() const { return d_->permiso337; }
 
 // --- Configuration (bound to the configuration collection).
 
-void clsZelReportes::InicializarConfiguracionReportes() {}
-
-void clsZelReportes::VentanaOpcionesReporte(qint32 pestana, const QString& reporte, bool) {
-  d_->Ventanas().VentanaOpciones(*this, pestana, reporte);
+void clsZelReportes::InicializarConfiguracionReportes() {
+  ConfiguracionReportes::InicializarConfiguracionReportes(*d_->estado, d_->tabla);
 }
 
-void clsZelReportes::ARPT_RenderMode(qint32 valor) { d_->estado->modoRender = valor; }
+void clsZelReportes::VentanaOpcionesReporte(qint32 pestana, const QString& reporte, bool avisarErrorPermiso) {
+  if (!ConfiguracionReportes::PermitirVentanaOpciones(d_->permisoConfig, avisarErrorPermiso, d_->nombreProducto))
+    return;
+  d_->Ventanas()->VentanaOpciones(*this, pestana, reporte);
+}
+
+void clsZelReportes::ARPT_RenderMode(qint32 valor) { d_->estado->RenderMode(valor); }
 
 bool clsZelReportes::RegistrarConfiguracionReporte(const typeConfiguracionReporte& nuevo, bool sustituir) {
   if (nuevo.Clave.isEmpty()) return false;
-  if (d_->estado->configuraciones.contains(nuevo.Clave) && !sustituir) return false;
-  d_->estado->configuraciones.insert(nuevo.Clave, nuevo);
-  return true;
+  return d_->estado->Configuraciones().Registrar(nuevo, sustituir);
 }
 
 void clsZelReportes::PrepararTipoConfiguracionReportes(const QString& nombreModulo, const QString& claveReporte,
                                                        typeConfiguracionReporte& t) {
-  t = typeConfiguracionReporte{};
-  t.Modulo = nombreModulo;
-  t.Clave = claveReporte;
+  ConfiguracionReportes::PrepararTipoConfiguracionReportes(nombreModulo, claveReporte, t);
 }
 
-void clsZelReportes::ComandoMenu(const QString&) {}
+void clsZelReportes::ComandoMenu(const QString& vTag) {
+  ComandosMenuReportes(*this).Ejecutar(vTag, ComandosMenuReportes::Opciones{});
+}
 
-bool clsZelReportes::EnviarReporteExpreso(const QDateTime&, qint16, bool) { return false; }
+bool clsZelReportes::EnviarReporteExpreso(const QDateTime& fechaHoy, qint16 grupoReportes, bool forzar) {
+  return ReportesExpreso(*this).Enviar(fechaHoy, grupoReportes, forzar);
+}
 
 // --- Small members.
 
 QString clsZelReportes::InstanciaReporteTemporal(const QString& tabla) {
   const QString id = d_->temporales->NuevaInstancia(*this, tabla);
-  if (!id.isEmpty()) d_->instanciasTemporales.append({tabla, id});
+  if (!id.isEmpty()) {
+    d_->instanciasTemporales.append({tabla, id});
+    if (d_->corrida) d_->corrida->InstanciasTemporales.append({tabla, id});
+  }
   return id;
 }
 
 EtiquetasReportes& clsZelReportes::Etiqueta() {
-  if (!d_->estado->etiquetas) d_->estado->etiquetas = std::make_unique<EtiquetasReportes>();
-  d_->estado->etiquetas->NaturalezaEtiqueta(EtiquetasReportes::eItem);
-  return *d_->estado->etiquetas;
+  auto motor = std::static_pointer_cast<EtiquetasReportes>(d_->estado->MotorEtiquetas());
+  if (!motor) {
+    motor = std::make_shared<EtiquetasReportes>();
+    d_->estado->MotorEtiquetas(motor);
+  }
+  motor->NaturalezaEtiqueta(EtiquetasReportes::eItem);
+  return *motor;
 }
 
 bool clsZelReportes::ComandoEspecialImpresora(qint32 tipo, const QString& impresora, qint32 emulacion) {
@@ -219,7 +218,7 @@ QList<QPair<QString, qint32>> clsZelReportes::LlenarListBoxEmulacion() const {
 
 void clsZelReportes::LanzadorReporte(QObject* fPadre, qint32 codigoCategoria, const QString& busqueda,
                                      qint32 codigoReporte) {
-  d_->Ventanas().Lanzador(*this, fPadre, codigoCategoria, busqueda, codigoReporte);
+  d_->Ventanas()->Lanzador(*this, fPadre, codigoCategoria, busqueda, codigoReporte);
 }
 
 // --- Shared with the run, the windows and the builders.
@@ -290,3 +289,29 @@ QString clsZelReportes::PlantillaTextoForzada() const { return d_->plantillaText
 QString clsZelReportes::PlantillaGraficaForzada() const { return d_->plantillaGraficaForzada; }
 ContextoCorridaReporte* clsZelReportes::CorridaActual() const { return d_->corrida; }
 QString clsZelReportes::MotivoUltimaCorrida() const { return d_->motivo; }
+
+QString clsZelReportes::FormularioConsultaReporte(const QString& claveReporte) {
+  static const struct {
+    const char* ventana;
+    std::initializer_list<int> numeros;
+  } tabla[] = {
+      {"frmQryDepositos", {2, 11, 35, 36, 52, 65, 100, 128}},
+      {"frmQryIntervalo", {5, 9, 22, 23, 24, 33, 39, 40, 41, 44, 45, 47, 53, 59, 86, 122}},
+      {"frmQryIntervaloMes", {37, 38, 43, 62, 123}},
+  };
+  if (!claveReporte.startsWith(QLatin1String("REPORTES_"))) return {};
+  const QString numero = claveReporte.mid(9);
+  bool ok = false;
+  const int n = numero.toInt(&ok);
+  // The number as keys write it: decimal, no sign, no leading zero.
+  if (!ok || QString::number(n) != numero) return {};
+  for (const auto& t : tabla)
+    for (int x : t.numeros)
+      if (x == n) return QString::fromLatin1(t.ventana);
+  return {};
+}
+
+bool clsZelReportes::AbrirFormularioConsultaReporte(const QString& claveReporte) {
+  const QString ventana = FormularioConsultaReporte(claveReporte);
+  return !ventana.isEmpty() && d_->Ventanas()->Abrir(*this, ventana, claveReporte);
+}

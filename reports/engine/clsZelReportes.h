@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include <QDateTime>
 #include <QList>
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "AlcanceCompania.h"
 #include "SolicitudReporte.h"
 #include "typeConfiguracionReporte.h"
 
@@ -32,6 +34,9 @@ struct PeticionReporte {
   QString ForzarImpresora;
   bool EnviarEmailGerencial = false;
   QString ForzarPlantillaDOS, ForzarPlantillaWindows;
+  // The company scope of this run (a launcher's or a menu command's
+  // choice); null takes the object's (AlcanceCorridas).
+  std::shared_ptr<const AlcanceCompania> Alcance;
 };
 
 // The report service: the one door through which the program and the
@@ -118,33 +123,41 @@ class clsZelReportes {
   bool EnlazarOrigenDatos(ReporteGrafico& diseno, const QString& sql, const QVariantList& valores, qint32 modo);
   // A new design's viewer settings (zoom entries "Ancho Pág.", "Toda la Pág.").
   void PrepararDiseno(ReporteGrafico& diseno) const;
+  // The company scope of this object's runs: the launcher of this object
+  // sets the company and branch it chose; other objects keep the current
+  // company's. Each run takes its own copy.
+  void FijarAlcanceCorridas(const AlcanceCompania& alcance);
+  void QuitarAlcanceCorridas();
+  AlcanceCompania AlcanceCorridas() const;
+  // The parameter window of a numbered key: "frmQryDepositos" (items and
+  // warehouses), "frmQryIntervalo" (a date interval) or "frmQryIntervaloMes"
+  // (a month interval); empty for any other key.
+  static QString FormularioConsultaReporte(const QString& claveReporte);
+  // Opens that window through the service's windows; false when the key
+  // has none, nobody answers or the user cancelled.
+  bool AbrirFormularioConsultaReporte(const QString& claveReporte);
   // Whether the mode question, the template, the design or the data builder
   // stopped the last run (for the callers' own messages and the tests).
   QString MotivoUltimaCorrida() const;
 
  private:
-  struct ValoresCompaniaReporte {
-    QString Nombre, NombreFiscal, Direccion, PieDocumento, Telefonos, RIF, Pais;
-  };
   bool CorrerReporte(const QString& modulo, const QString& claveReporte, const PeticionReporte& peticion,
                      QString* rutaArchivoExportado);
   bool ElegirModoImpresion(const QString& claveReporte, qint32& modo, bool& aceptado);
   void EtiquetaEspecialFactura(const QString& claveReporte, clsJqdImpresoraTexto& impresora, const QString& texto);
-  const typeConfiguracionReporte* Configuracion(const QString& claveReporte) const;
+  std::optional<typeConfiguracionReporte> Configuracion(const QString& claveReporte) const;
   void RastrearCorrida(const ContextoCorridaReporte& contexto);
   bool CorrerModoTexto(const typeConfiguracionReporte& t, ConstructorDatosReporte& constructor,
                        ContextoCorridaReporte& contexto, const PeticionReporte& peticion);
   bool CorrerModoGrafico(const typeConfiguracionReporte& t, ConstructorDatosReporte& constructor,
                          ContextoCorridaReporte& contexto, const PeticionReporte& peticion,
                          QString* rutaArchivoExportado);
-  void EstablecerTituloYEncabezado(ReporteGrafico& diseno, const PeticionReporte& peticion) const;
-  ValoresCompaniaReporte CompaniaDelReporte() const;
+  void EstablecerTituloYEncabezado(ReporteGrafico& diseno, const PeticionReporte& peticion,
+                                   const AlcanceCompania& alcance) const;
   std::unique_ptr<ReporteGrafico> CrearDisenoDeLaCorrida(const typeConfiguracionReporte& t,
                                                          const ContextoCorridaReporte& contexto);
   void EstablecerCaptionsDeLaCorrida(ReporteGrafico& diseno, const ContextoCorridaReporte& contexto);
   QString ExportarDeLaCorrida(ReporteGrafico& diseno, const ContextoCorridaReporte& contexto, const QString& titulo);
-  static QString TextoTelefonosCompania(const QString& telefonos, const QString& pais);
-  static QString TextoRIFCompania(const QString& rif, const QString& pais);
 
   struct Impl;
   std::unique_ptr<Impl> d_;

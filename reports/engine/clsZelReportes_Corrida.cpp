@@ -3,10 +3,19 @@
 
 #include <QDate>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 
 #include "CadenasReportes.h"
+#include "CaptionsReporte.h"
+#include "CarpetasPlantillasReportes.h"
+#include "ConfiguracionesPredeterminadas.h"
 #include "ConstructorDatosReporte.h"
 #include "ContextoCorridaReporte.h"
+#include "CreadorDisenoReporte.h"
+#include "EstadoReportes.h"
+#include "ExportarReporteArchivo.h"
+#include "ValoresGlobales.h"
 #include "IAplicacion.h"
 #include "RegistroServicios.h"
 #include "VentanasReportes.h"
@@ -17,6 +26,7 @@
 #include "clsZelReportes_Estado.h"
 #include "componente/ReporteGrafico.h"
 #include "crudo/ISpoolerImpresion.h"
+#include "entorno/EntornoVelmora.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 
@@ -48,27 +58,65 @@ struct CorridaEnCurso {
   ~CorridaEnCurso() { actual = anterior; }
 };
 
+// Empties the library's subreport slots at the start and the end of an
+// outermost run.
+struct SubreportesVacios {
+  EstadoReportes& estado;
+  bool exterior;
+  SubreportesVacios(EstadoReportes& e, bool x) : estado(e), exterior(x) {
+    if (exterior) estado.VaciarSubReportes();
+  }
+  ~SubreportesVacios() {
+    if (exterior) estado.VaciarSubReportes();
+  }
+};
+
+// The folders text templates may come from: the report template folders of
+// the installation and of the data folders, and the text templates folder of
+// the common data.
+QStringList CarpetasPlantillasTexto() {
+  QStringList r = CarpetasPlantillasReportes::Carpetas();
+  r << QDir::cleanPath(ConfiguracionesPredeterminadas::CarpetaPlantillasTexto(EntornoVelmora::carpetaDatosComun()));
+  r.removeDuplicates();
+  return r;
+}
+
+bool DentroDe(const QString& archivo, const QString& carpeta) {
+  const QString c = QFileInfo(carpeta).canonicalFilePath();
+  return !c.isEmpty() && archivo.startsWith(c.endsWith(u'/') ? c : c + u'/');
+}
+
+// Where a configured or forced text template leads: a bare name is looked
+// for in the folders in order, any other path must be a full one; the file
+// itself (links followed) must lie inside one of the folders. Empty when it
+// does not.
+QString ResolverPlantillaTexto(const QString& configurada) {
+  QString ruta = configurada.trimmed();
+  ruta.replace(u'\\', u'/');
+  if (ruta.isEmpty() || ruta == QLatin1String(".") || ruta == QLatin1String("..")) return {};
+  const QStringList carpetas = CarpetasPlantillasTexto();
+  QStringList candidatas;
+  if (!ruta.contains(u'/')) {
+    for (const QString& c : carpetas) candidatas << c + u'/' + ruta;
+  } else if (QDir::isAbsolutePath(ruta)) {
+    candidatas << ruta;
+  }
+  for (const QString& candidata : candidatas) {
+    const QFileInfo fi(candidata);
+    if (!fi.isFile()) continue;
+    const QString real = fi.canonicalFilePath();
+    for (const QString& c : carpetas)
+      if (DentroDe(real, c)) return real;
+    return {};
+  }
+  return {};
+}
+
 QString NombreParaMensajes(const typeConfiguracionReporte* t, const QString& clave) {
   return t && !t->NombreReporte.trimmed().isEmpty() ? t->NombreReporte.trimmed() : clave;
 }
 
 }  // namespace
-
-// "Tlf. " before the telephones in Venezuela, "Tel. " elsewhere; empty
-// telephones give nothing.
-QString clsZelReportes::TextoTelefonosCompania(const QString& telefonos, const QString& pais) {
-  if (telefonos.isEmpty()) return {};
-  return (pais.toLower() == QLatin1String("ve") ? QStringLiteral("Tlf. ") : QStringLiteral("Tel. ")) + telefonos;
-}
-
-// "RFC: " in Mexico, "RIF: " in Venezuela, the bare tax id elsewhere.
-QString clsZelReportes::TextoRIFCompania(const QString& rif, const QString& pais) {
-  if (rif.isEmpty()) return {};
-  const QString p = pais.toLower();
-  if (p == QLatin1String("mx")) return QStringLiteral("RFC: ") + rif;
-  if (p == QLatin1String("ve")) return QStringLiteral("RIF: ") + rif;
-  return rif;
-}
 
 bool clsZelReportes::Reporte(qint16 tipo, const PeticionReporte& peticion) {
   d_->impresoraForzada = peticion.ForzarImpresora;
@@ -106,11 +154,11 @@ bool clsZelReportes::ReporteModulo(const QString& modulo, const QString& claveRe
 
 bool clsZelReportes::ElegirModoImpresion(const QString& claveReporte, qint32& modo, bool& aceptado) {
   aceptado = false;
-  const typeConfiguracionReporte* t = Configuracion(claveReporte);
+  const std::optional<typeConfiguracionReporte> t = Configuracion(claveReporte);
   if (!t) return false;
   if (t->PreferirVersion == ePreguntar) {
     qint32 elegido = 1;
-    aceptado = d_->Ventanas().PreguntarModoImpresion(*this, claveReporte, elegido);
+    aceptado = d_->Ventanas()->PreguntarModoImpresion(*this, claveReporte, elegido);
     if (aceptado) modo = elegido;
     return true;
   }
@@ -125,15 +173,21 @@ void clsZelReportes::EtiquetaEspecialFactura(const QString& claveReporte, clsJqd
   impresora.TagSpecial(1, texto.isEmpty() ? CadenasReportes::texto(kCadenaImpuesto).toUpper() : texto);
 }
 
-const typeConfiguracionReporte* clsZelReportes::Configuracion(const QString& claveReporte) const {
-  auto it = d_->estado->configuraciones.constFind(claveReporte);
-  return it == d_->estado->configuraciones.cend() ? nullptr : &*it;
+std::optional<typeConfiguracionReporte> clsZelReportes::Configuracion(const QString& claveReporte) const {
+  return d_->estado->Configuraciones().Buscar(claveReporte);
 }
 
 bool clsZelReportes::CorrerReporte(const QString& modulo, const QString& claveReporte,
                                    const PeticionReporte& peticion, QString* rutaArchivoExportado) {
+  // A run may ask the user (the mode, the report's parameters) and reads
+  // what is committed only: never inside an open transaction.
+  if (d_->db && d_->db->NivelTransaccion() > 0) {
+    d_->motivo = QStringLiteral("transacción abierta");
+    qWarning().noquote() << "reportes: el reporte" << claveReporte << "no corre con una transacción abierta";
+    return false;
+  }
   // The key's configuration: a key nobody registered is no report.
-  const typeConfiguracionReporte* config = Configuracion(claveReporte);
+  const std::optional<typeConfiguracionReporte> config = Configuracion(claveReporte);
   if (!config) {
     d_->motivo = QStringLiteral("sin configuración");
     qWarning().noquote() << "reportes: la clave" << claveReporte << "no tiene configuración";
@@ -177,7 +231,13 @@ bool clsZelReportes::CorrerReporte(const QString& modulo, const QString& claveRe
   contexto.TituloR = peticion.TituloR;
   contexto.Parametros = peticion.Parametros;
   contexto.Expreso = d_->expreso;
+  // This run's own copy of the scope: the caller's choice for this run, else
+  // the object's launcher choice, else the current company's.
+  contexto.Alcance =
+      peticion.Alcance ? peticion.Alcance : std::make_shared<const AlcanceCompania>(AlcanceCorridas());
   CorridaEnCurso enCurso(d_->corrida, &contexto);
+  // The subreport slots start empty and are emptied again at the end.
+  SubreportesVacios vaciar(*d_->estado, d_->corrida == &contexto);
 
   if (modo == 0) return CorrerModoTexto(t, *constructor, contexto, peticion);
   if (modo == 1) return CorrerModoGrafico(t, *constructor, contexto, peticion, rutaArchivoExportado);
@@ -196,8 +256,19 @@ void clsZelReportes::RastrearCorrida(const ContextoCorridaReporte& contexto) {
 bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, ConstructorDatosReporte& constructor,
                                      ContextoCorridaReporte& contexto, const PeticionReporte& peticion) {
   clsJqdImpresoraTexto impresora(RegistroServicios::instalado<ISpoolerImpresion>());
-  const QString plantilla = d_->plantillaTextoForzada.isEmpty() ? t.RutaPlantilla_DOS : d_->plantillaTextoForzada;
-  if (plantilla.isEmpty() || !impresora.CargarPlantilla(plantilla, true)) {
+  const QString configurada = d_->plantillaTextoForzada.isEmpty() ? t.RutaPlantilla_DOS : d_->plantillaTextoForzada;
+  // Only a template of the template folders is read.
+  const QString plantilla = ResolverPlantillaTexto(configurada);
+  if (plantilla.isEmpty()) {
+    d_->motivo = QStringLiteral("plantilla fuera de las carpetas de plantillas");
+    qWarning().noquote() << "reportes: plantilla de texto no admitida" << configurada;
+    ServicioMensajes::MsgBox(
+        QStringLiteral("No se encontró la plantilla del reporte %1 en las carpetas de plantillas:\n%2")
+            .arg(NombreParaMensajes(&t, contexto.ClaveReporte), configurada),
+        vb::Exclamation, d_->nombreProducto);
+    return false;
+  }
+  if (!impresora.CargarPlantilla(plantilla, true)) {
     d_->motivo = QStringLiteral("la plantilla no se pudo cargar");
     return false;
   }
@@ -241,49 +312,43 @@ bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, Construc
   return true;
 }
 
-void clsZelReportes::EstablecerTituloYEncabezado(ReporteGrafico& diseno, const PeticionReporte& peticion) const {
+void clsZelReportes::EstablecerTituloYEncabezado(ReporteGrafico& diseno, const PeticionReporte& peticion,
+                                                 const AlcanceCompania& c) const {
   diseno.NombreDocumento = peticion.TituloR;
   diseno.Caption = peticion.TituloR;
   const bool tmf = d_->app && d_->app->TMFHabilitado();
+  using V = ValoresGlobales;
   diseno.FijarTexto(QStringLiteral("lblTitulo"), peticion.TituloR + (tmf ? QStringLiteral(".") : QString()));
   if (peticion.NombreCompania.isEmpty()) {
-    const ValoresCompaniaReporte c = CompaniaDelReporte();
-    diseno.FijarTexto(QStringLiteral("lblCompaniaFiscal"), c.NombreFiscal);
-    diseno.FijarTexto(QStringLiteral("lblCompania"), c.Nombre);
-    diseno.FijarTexto(QStringLiteral("lblDireccionCompania"), c.Direccion);
-    diseno.FijarTexto(QStringLiteral("lblPieDocCompania"), c.PieDocumento);
-    diseno.FijarTexto(QStringLiteral("lblPieDocCompania2"), c.PieDocumento);
-    diseno.FijarTexto(QStringLiteral("lblTelefonosCompania"), TextoTelefonosCompania(c.Telefonos, c.Pais));
-    diseno.FijarTexto(QStringLiteral("lblRIFCompania"), TextoRIFCompania(c.RIF, c.Pais));
+    // The header of the run's company.
+    diseno.FijarTexto(QStringLiteral("lblCompaniaFiscal"), c.CompaniaNombreFiscal);
+    diseno.FijarTexto(QStringLiteral("lblCompania"), c.CompaniaNombre);
+    diseno.FijarTexto(QStringLiteral("lblDireccionCompania"), c.CompaniaDireccion);
+    diseno.FijarTexto(QStringLiteral("lblPieDocCompania"), c.CompaniaPieDocumento);
+    diseno.FijarTexto(QStringLiteral("lblPieDocCompania2"), c.CompaniaPieDocumento);
+    diseno.FijarTexto(QStringLiteral("lblTelefonosCompania"), V::TextoTelefonosCompania(c.CompaniaTelefonos, c.CompaniaPais));
+    diseno.FijarTexto(QStringLiteral("lblRIFCompania"), V::TextoRIFCompania(c.CompaniaRIF, c.CompaniaPais));
     return;
   }
   diseno.FijarTexto(QStringLiteral("lblCompania"), peticion.NombreCompania);
   diseno.FijarTexto(QStringLiteral("lblCompaniaFiscal"), peticion.NombreCompania);
   diseno.FijarTexto(QStringLiteral("lblDireccionCompania"), peticion.DireccionCompania);
-  diseno.FijarTexto(QStringLiteral("lblTelefonosCompania"), TextoTelefonosCompania(peticion.TelefonosCompania, {}));
-  diseno.FijarTexto(QStringLiteral("lblRIFCompania"), TextoRIFCompania(peticion.RIFCompania, {}));
+  diseno.FijarTexto(QStringLiteral("lblTelefonosCompania"), V::TextoTelefonosCompania(peticion.TelefonosCompania, {}));
+  diseno.FijarTexto(QStringLiteral("lblRIFCompania"), V::TextoRIFCompania(peticion.RIFCompania, {}));
 }
 
-clsZelReportes::ValoresCompaniaReporte clsZelReportes::CompaniaDelReporte() const {
-  ValoresCompaniaReporte c;
-  if (!d_->app) return c;
-  c.Nombre = d_->app->Compania_Nombre();
-  c.NombreFiscal = d_->app->Compania_NombreFiscal();
-  c.Direccion = d_->app->Compania_Direccion();
-  c.PieDocumento = d_->app->Compania_PieDocumento();
-  c.Telefonos = d_->app->Compania_Telefonos();
-  c.RIF = d_->app->Compania_RIF();
-  c.Pais = d_->app->Compania_Pais();
-  return c;
-}
-
-std::unique_ptr<ReporteGrafico> clsZelReportes::CrearDisenoDeLaCorrida(const typeConfiguracionReporte& t,
-                                                                      const ContextoCorridaReporte&) {
-  const QString ruta = d_->plantillaGraficaForzada.isEmpty() ? t.RutaPlantilla_Windows : d_->plantillaGraficaForzada;
-  if (ruta.isEmpty()) return nullptr;
-  QString error;
-  std::unique_ptr<ReporteGrafico> diseno = ReporteGrafico::DesdeArchivo(ruta, error);
-  if (!diseno) d_->motivo = error;
+std::unique_ptr<ReporteGrafico> clsZelReportes::CrearDisenoDeLaCorrida(const typeConfiguracionReporte&,
+                                                                      const ContextoCorridaReporte& contexto) {
+  std::unique_ptr<ReporteGrafico> diseno;
+  if (d_->plantillaGraficaForzada.isEmpty()) {
+    CrearDisenoReporte(*this, contexto.Modulo, contexto.ClaveReporte, diseno, false);
+    return diseno;
+  }
+  // The caller's template for this call, from the template folders only.
+  DatosDisenoReporte datos = CreadorDisenoReporte::DatosDe(*this, contexto.ClaveReporte);
+  datos.RutaPlantilla_Windows = d_->plantillaGraficaForzada;
+  datos.encontrada = true;
+  CreadorDisenoReporte(*this).Crear(contexto.Modulo, contexto.ClaveReporte, datos, diseno, false);
   return diseno;
 }
 
@@ -296,7 +361,7 @@ bool clsZelReportes::CorrerModoGrafico(const typeConfiguracionReporte& t, Constr
     return false;
   }
   PrepararDiseno(*diseno);
-  EstablecerTituloYEncabezado(*diseno, peticion);
+  EstablecerTituloYEncabezado(*diseno, peticion, *contexto.Alcance);
   EstablecerEtiquetasPagina(*diseno);
 
   contexto.Diseno = diseno.get();
@@ -328,14 +393,34 @@ bool clsZelReportes::CorrerModoGrafico(const typeConfiguracionReporte& t, Constr
     if (rutaArchivoExportado) *rutaArchivoExportado = ruta;
     return !ruta.isEmpty();
   }
-  const bool mostrado = d_->Ventanas().MostrarVisor(*this, contexto.ClaveReporte, *diseno, peticion.Previsualizar);
+  const bool mostrado = d_->Ventanas()->MostrarVisor(*this, contexto.ClaveReporte, *diseno, peticion.Previsualizar);
   if (!mostrado && d_->motivo.isEmpty()) d_->motivo = QStringLiteral("el visor no se mostró");
   return mostrado;
 }
 
-void clsZelReportes::EstablecerCaptionsDeLaCorrida(ReporteGrafico&, const ContextoCorridaReporte&) {}
+void clsZelReportes::EstablecerCaptionsDeLaCorrida(ReporteGrafico& diseno, const ContextoCorridaReporte& contexto) {
+  // Their own result does not stop the run.
+  EstablecerCaptionsReporte(*this, contexto.ClaveReporte, diseno, contexto.DescripcionFiltro);
+}
 
-QString clsZelReportes::ExportarDeLaCorrida(ReporteGrafico&, const ContextoCorridaReporte&, const QString&) {
-  d_->motivo = QStringLiteral("la exportación a archivo no está disponible");
-  return {};
+QString clsZelReportes::ExportarDeLaCorrida(ReporteGrafico& diseno, const ContextoCorridaReporte& contexto,
+                                            const QString& titulo) {
+  // A PDF named after the title in the object's temporary folder, without
+  // asking anything; the file goes when the object ends.
+  QString extension = QStringLiteral("pdf");
+  QString carpeta = RutaTemporalArchivos();
+  const QString ruta = ExportarReporteArchivo(*this, titulo, diseno, contexto.ClaveReporte, extension, carpeta);
+  if (ruta.isEmpty())
+    d_->motivo = QStringLiteral("no se escribió el archivo");
+  else
+    RegistrarArchivoTemporal(ruta);
+  return ruta;
+}
+
+void clsZelReportes::FijarAlcanceCorridas(const AlcanceCompania& alcance) { d_->alcance = alcance; }
+void clsZelReportes::QuitarAlcanceCorridas() { d_->alcance.reset(); }
+
+AlcanceCompania clsZelReportes::AlcanceCorridas() const {
+  if (d_->alcance) return *d_->alcance;
+  return d_->estado->AlcancePredeterminado();
 }

@@ -8,6 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+#include "AlcanceCompania.h"
+#include "ConfiguracionesPredeterminadas.h"
+#include "EstadoReportes.h"
 #include "clsZelReportes.h"
 
 class clsDB;
@@ -20,21 +25,6 @@ class IAplicacion;
 class TablasTemporalesReporte;
 class VentanasReportes;
 
-// What every live service object of the process shares: created by the
-// first object, kept while any object lives, released by the last one. A
-// later creation binds to it and changes nothing another object is using.
-struct EstadoLibreriaReportes {
-  // Created on first request.
-  std::unique_ptr<EtiquetasReportes> etiquetas;
-  // The configurations by key, until the configuration collection is bound.
-  QMap<QString, typeConfiguracionReporte> configuraciones;
-  qint32 modoRender = 0;
-
-  static std::shared_ptr<EstadoLibreriaReportes> Vincular();
-  // Whether any object holds it now (tests).
-  static bool Vivo();
-};
-
 struct clsZelReportes::Impl {
   std::shared_ptr<IConectorModulos> conector;
   IAplicacion* app = nullptr;
@@ -42,7 +32,12 @@ struct clsZelReportes::Impl {
   clsSQLSyntaxEngine* sintaxis = nullptr;
   clsOpcionManager* opciones = nullptr;
   std::unique_ptr<clsZelVuzazir> zel;
-  std::shared_ptr<EstadoLibreriaReportes> estado;
+  // The library-wide state: joined, never reset, by every creation.
+  std::shared_ptr<EstadoReportes> estado;
+  // The object's own table of built-in configurations.
+  ConfiguracionesPredeterminadas tabla;
+  // The company scope of this object's runs, when its launcher chose one.
+  std::optional<AlcanceCompania> alcance;
   std::shared_ptr<TablasTemporalesReporte> temporales;
   QList<QPair<QString, QString>> instanciasTemporales;
 
@@ -66,6 +61,7 @@ struct clsZelReportes::Impl {
   ContextoCorridaReporte* corrida = nullptr;
   QString motivo;
 
-  // The windows of the service; the safe defaults in unattended runs.
-  VentanasReportes& Ventanas() const;
+  // The windows of the service as installed now (held by the caller for
+  // its call); the safe defaults in unattended runs.
+  std::shared_ptr<VentanasReportes> Ventanas() const;
 };

@@ -4,6 +4,7 @@
 // windows for the mode question and the viewer.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -24,6 +25,7 @@
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/VentanasReportes.h"
 #include "engine/clsZelReportes.h"
+#include "entorno/EntornoVelmora.h"
 
 // The sales of three customers; the builder lists those at or above a
 // minimum total, of one customer when asked.
@@ -37,6 +39,8 @@ class ConstructorVentasPrueba : public ConstructorDatosReporte {
   bool subreportesVacios = true;
   bool cancelar = false;
   bool lanzar = false;
+  bool sinConsulta = false;
+  bool consultaInvalida = false;
   QString descripcion;
 
   bool Prepara(const QString& modulo, const QString& clave) const override {
@@ -64,6 +68,8 @@ class ConstructorVentasPrueba : public ConstructorDatosReporte {
       c.Valores << c.Parametros.LeerCodigo(QStringLiteral("Cliente"));
     }
     c.SQL += QStringLiteral(" ORDER BY Cliente");
+    if (sinConsulta) c.SQL.clear();
+    if (consultaInvalida) c.SQL = QStringLiteral("SELECT Cliente FROM TablaQueNoExiste WHERE Total >= ?");
     c.DescripcionFiltro = descripcion;
     return true;
   }
@@ -79,7 +85,7 @@ class VentanasGrabadas : public VentanasReportes {
   QStringList visores;
   QList<bool> previsualizaciones;
   bool respuestaVisor = true;
-  QString titulo, compania, companiaFiscal, telefonos, rif, direccion;
+  QString titulo, compania, companiaFiscal, telefonos, rif, direccion, fecha, pagina, de;
 
   bool PreguntarModoImpresion(clsZelReportes&, const QString&, qint32& modo) override {
     ++preguntas;
@@ -95,6 +101,9 @@ class VentanasGrabadas : public VentanasReportes {
     telefonos = d.Texto(QStringLiteral("lblTelefonosCompania"));
     rif = d.Texto(QStringLiteral("lblRIFCompania"));
     direccion = d.Texto(QStringLiteral("lblDireccionCompania"));
+    fecha = d.Texto(QStringLiteral("lblFechaImpresion"));
+    pagina = d.Texto(QStringLiteral("lblPaginaNumero"));
+    de = d.Texto(QStringLiteral("lblPaginaDe"));
     return respuestaVisor;
   }
 };
@@ -127,7 +136,9 @@ class PruebaCorridaReportes : public PruebaConMotor {
     RegistroServicios::Instalar<ISpoolerImpresion>(spooler);
     RegistroServicios::Instalar<VentanasReportes>(ventanas);
     RegistroConstructoresReporte::Global().Registrar(RegistroConstructoresReporte::Etapa::I, constructor);
-    plantilla = entorno.ruta(QStringLiteral("ventas.txt"));
+    carpetaPlantillas = EntornoVelmora::carpetaDatosComun() + QStringLiteral("/reportes/plantillas");
+    ASSERT_TRUE(QDir().mkpath(carpetaPlantillas));
+    plantilla = carpetaPlantillas + QStringLiteral("/ventas.txt");
     QFile f(plantilla);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("<enc_i></enc_i><enc_p></enc_p><pie_p></pie_p><detalle>[<ct Cliente 6>]<br></detalle>"
@@ -176,6 +187,6 @@ class PruebaCorridaReportes : public PruebaConMotor {
   std::shared_ptr<SpoolerGrabado> spooler = std::make_shared<SpoolerGrabado>();
   std::shared_ptr<VentanasGrabadas> ventanas = std::make_shared<VentanasGrabadas>();
   std::shared_ptr<ConstructorVentasPrueba> constructor = std::make_shared<ConstructorVentasPrueba>();
-  QString plantilla;
+  QString carpetaPlantillas, plantilla;
   std::unique_ptr<clsZelReportes> reportes;
 };

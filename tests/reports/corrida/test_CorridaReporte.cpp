@@ -1,7 +1,15 @@
 // A report run on each engine: the key and its builder, the values it
 // takes, the mode question, text mode on a recording print server and the
 // viewer of graphic mode.
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
 #include "PruebaCorridaReportes.h"
+#include "engine/DisenosIntegrados.h"
+#include "clsRecordset.h"
+#include "formato/FormatoValores.h"
+#include "componente/ArchivoDiseno.h"
 
 namespace {
 
@@ -131,6 +139,46 @@ TEST_P(CorridaReporte, UnaPlantillaForzadaQueNoCargaTerminaLaCorrida) {
   EXPECT_TRUE(Reportes().Reporte(7, Peticion()));
 }
 
+TEST_P(CorridaReporte, SoloSeLeenPlantillasDeLasCarpetasDePlantillas) {
+  const QString fuera = entorno.ruta(QStringLiteral("fuera.txt"));
+  ASSERT_TRUE(QFile::copy(plantilla, fuera));
+  ASSERT_TRUE(QFile::link(fuera, carpetaPlantillas + QStringLiteral("/enlace.txt")));
+  const struct {
+    QString ruta;
+    bool imprime;
+  } casos[] = {
+      {plantilla, true},
+      {QStringLiteral("ventas.txt"), true},
+      {QStringLiteral("  ventas.txt  "), true},
+      {fuera, false},
+      {carpetaPlantillas + QStringLiteral("/../../../fuera.txt"), false},
+      {carpetaPlantillas + QStringLiteral("/enlace.txt"), false},
+      {QStringLiteral("enlace.txt"), false},
+      {QStringLiteral("reportes/plantillas/ventas.txt"), false},
+      {QStringLiteral("no-existe.txt"), false},
+      {QString(), false},
+  };
+  for (const auto& c : casos) {
+    spooler->trabajos.clear();
+    mensajes.limpiar();
+    typeConfiguracionReporte t = Texto(QStringLiteral("REPORTES_7"));
+    t.RutaPlantilla_DOS = c.ruta;
+    Registrar(t);
+    const int antes = constructor->llamadas;
+    EXPECT_EQ(Reportes().Reporte(7, Peticion()), c.imprime) << c.ruta.toStdString();
+    EXPECT_EQ(spooler->Impresos().size(), c.imprime ? 1 : 0) << c.ruta.toStdString();
+    if (c.imprime) continue;
+    // Refused before the data: told once, nothing read.
+    EXPECT_EQ(constructor->llamadas, antes) << c.ruta.toStdString();
+    EXPECT_EQ(mensajes.preguntas().size(), 1u) << c.ruta.toStdString();
+  }
+  // A forced template goes through the same folders.
+  PeticionReporte p = Peticion();
+  p.ForzarPlantillaDOS = fuera;
+  Registrar(Texto(QStringLiteral("REPORTES_7")));
+  EXPECT_FALSE(Reportes().Reporte(7, p));
+}
+
 TEST_P(CorridaReporte, ElReporteCincoEsLaClaveSinCero) {
   Registrar(Texto(QStringLiteral("REPORTES_05")));
   constructor->claves << QStringLiteral("REPORTES_05");
@@ -211,6 +259,25 @@ TEST_P(CorridaReporte, ValoresHostilesSeRechazanAntesDeCualquierConsulta) {
   EXPECT_EQ(q.value(0).toInt(), 4);
 }
 
+TEST_P(CorridaReporte, ConUnaTransaccionAbiertaNoCorreNiPregunta) {
+  typeConfiguracionReporte t = Texto(QStringLiteral("REPORTES_7"));
+  t.PreferirVersion = ePreguntar;
+  Registrar(t);
+  ventanas->aceptar = true;
+  ASSERT_TRUE(db_.vBeginTrans());
+  db_.ReiniciarSentenciasEnviadas();
+  EXPECT_FALSE(Reportes().Reporte(7, Peticion()));
+  EXPECT_EQ(db_.SentenciasEnviadas(), 0);
+  db_.vRollBackTrans();
+  EXPECT_EQ(ventanas->preguntas, 0);
+  EXPECT_EQ(constructor->llamadas, 0);
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  EXPECT_TRUE(spooler->trabajos.empty());
+  // Once it is over the report runs.
+  EXPECT_TRUE(Reportes().Reporte(7, Peticion()));
+  EXPECT_EQ(ventanas->preguntas, 1);
+}
+
 TEST_P(CorridaReporte, ClavesSinConfiguracionOSinConstructor) {
   // A key nobody configured: false, no error and nothing asked.
   EXPECT_FALSE(Reportes().Reporte(99, Peticion()));
@@ -253,6 +320,239 @@ TEST_P(CorridaReporte, ModoGraficoSinDisenoNoMuestraNada) {
   EXPECT_EQ(constructor->llamadas, 0);
 }
 
+// Graphic mode on a small built-in design with the header labels.
+class CorridaGrafica : public PruebaCorridaReportes {
+ protected:
+  void SetUp() override {
+    PruebaCorridaReportes::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    QString error;
+    diseno_ = ArchivoDiseno::LeerTexto(kDiseno, error);
+    ASSERT_TRUE(diseno_) << error.toStdString();
+    DisenosIntegrados::Registrar(QStringLiteral("arpt1SUBPagosCuenta"), [d = diseno_] { return d; });
+    constructor->claves << QStringLiteral("REPORTES_60");
+    Registrar(Grafico(QStringLiteral("REPORTES_60")));
+  }
+  typeConfiguracionReporte Grafico(const QString& clave) const {
+    typeConfiguracionReporte t = Texto(clave);
+    t.PreferirVersion = eUsarVersionWindows;
+    t.Soporta_ModoImpresora_Windows = true;
+    return t;
+  }
+  void TearDown() override {
+    DisenosIntegrados::Quitar(QStringLiteral("arpt1SUBPagosCuenta"));
+    PruebaCorridaReportes::TearDown();
+  }
+  static constexpr const char* kDiseno =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+      "<diseno version=\"1\" nombre=\"arpt1SUBPagosCuenta\" titulo=\"Formas de pago\">"
+      "<seccion nombre=\"PageHeader\" tipo=\"PageHeader\" alto=\"1800\">"
+      "<control nombre=\"lblTitulo\" tipo=\"Label\" izquierda=\"0\" arriba=\"0\" ancho=\"6000\" alto=\"240\"/>"
+      "<control nombre=\"lblCompania\" tipo=\"Label\" izquierda=\"0\" arriba=\"300\" ancho=\"6000\" alto=\"240\"/>"
+      "<control nombre=\"lblCompaniaFiscal\" tipo=\"Label\" izquierda=\"0\" arriba=\"600\" ancho=\"6000\" alto=\"240\"/>"
+      "<control nombre=\"lblDireccionCompania\" tipo=\"Label\" izquierda=\"0\" arriba=\"900\" ancho=\"6000\" alto=\"240\"/>"
+      "<control nombre=\"lblTelefonosCompania\" tipo=\"Label\" izquierda=\"0\" arriba=\"1200\" ancho=\"6000\" alto=\"240\"/>"
+      "<control nombre=\"lblRIFCompania\" tipo=\"Label\" izquierda=\"0\" arriba=\"1500\" ancho=\"6000\" alto=\"240\"/>"
+      "<control nombre=\"lblFechaImpresion\" tipo=\"Label\" izquierda=\"6000\" arriba=\"0\" ancho=\"3000\" alto=\"240\"/>"
+      "<control nombre=\"lblPaginaNumero\" tipo=\"Label\" izquierda=\"6000\" arriba=\"300\" ancho=\"1000\" alto=\"240\"/>"
+      "<control nombre=\"lblPaginaDe\" tipo=\"Label\" izquierda=\"7000\" arriba=\"300\" ancho=\"500\" alto=\"240\"/>"
+      "</seccion>"
+      "<seccion nombre=\"Detail\" tipo=\"Detail\" alto=\"300\">"
+      "<control nombre=\"fldCliente\" tipo=\"TextBox\" izquierda=\"0\" arriba=\"0\" ancho=\"3000\" alto=\"240\" campo=\"Cliente\"/>"
+      "</seccion>"
+      "</diseno>";
+  std::shared_ptr<DisenoReporte> diseno_;
+};
+
+TEST_P(CorridaGrafica, ElVisorRecibeElDisenoConSusDatosYEncabezado) {
+  // The header is the company's as the object's creation read it: every
+  // case makes a new object while another one keeps the state alive.
+  clsZelReportes guardian(conector);
+  auto& c = app.Compania_();
+  c.Nombre = QStringLiteral("Sumo");
+  c.NombreFiscal = QStringLiteral("Sumo C.A.");
+  c.Direccion = QStringLiteral("Av. Principal");
+  const struct {
+    const char* pais;
+    const char* rif;
+    const char* telefonos;
+    const char* companiaDada;  // nullptr: the library's company
+    const char* rifEsperado;
+    const char* telefonosEsperados;
+  } casos[] = {
+      {"mx", "ABC123", "555-1234", nullptr, "RFC: ABC123", "Tel. 555-1234"},
+      {"MX", "ABC123", "", nullptr, "RFC: ABC123", ""},
+      {"ve", "J-1234", "0212-555", nullptr, "RIF: J-1234", "Tlf. 0212-555"},
+      {"co", "900-1", "601-55", nullptr, "900-1", "Tel. 601-55"},
+      {"ve", "", "0212-555", nullptr, "", "Tlf. 0212-555"},
+      // Given by the caller: no country applies.
+      {"ve", "X-9", "111", "Otra S.A.", "X-9", "Tel. 111"},
+  };
+  for (const auto& k : casos) {
+    c.Pais = QString::fromLatin1(k.pais);
+    PeticionReporte p = Peticion({{"TotalMinimo", 100}});
+    p.TituloR = QStringLiteral("Formas de pago del día");
+    if (k.companiaDada) {
+      p.NombreCompania = QString::fromLatin1(k.companiaDada);
+      p.DireccionCompania = QStringLiteral("Calle 2");
+      p.RIFCompania = QString::fromLatin1(k.rif);
+      p.TelefonosCompania = QString::fromLatin1(k.telefonos);
+    } else {
+      c.RIF = QString::fromLatin1(k.rif);
+      c.Telefonos = QString::fromLatin1(k.telefonos);
+    }
+    reportes.reset();
+    ASSERT_TRUE(Reportes().Reporte(60, p)) << k.pais << Reportes().MotivoUltimaCorrida().toStdString();
+    EXPECT_EQ(ventanas->visores.last(), QStringLiteral("REPORTES_60"));
+    EXPECT_EQ(ventanas->titulo, QStringLiteral("Formas de pago del día"));
+    EXPECT_EQ(ventanas->rif, QString::fromLatin1(k.rifEsperado)) << k.pais;
+    EXPECT_EQ(ventanas->telefonos, QString::fromLatin1(k.telefonosEsperados)) << k.pais;
+    if (k.companiaDada) {
+      EXPECT_EQ(ventanas->compania, QStringLiteral("Otra S.A."));
+      EXPECT_EQ(ventanas->companiaFiscal, QStringLiteral("Otra S.A."));
+      EXPECT_EQ(ventanas->direccion, QStringLiteral("Calle 2"));
+    } else {
+      EXPECT_EQ(ventanas->compania, QStringLiteral("Sumo"));
+      EXPECT_EQ(ventanas->companiaFiscal, QStringLiteral("Sumo C.A."));
+      EXPECT_EQ(ventanas->direccion, QStringLiteral("Av. Principal"));
+    }
+  }
+  EXPECT_EQ(constructor->ultimoModo, 1);
+  EXPECT_TRUE(constructor->tuvoDiseno);
+  EXPECT_TRUE(spooler->trabajos.empty());
+}
+
+TEST_P(CorridaGrafica, ElTituloLlevaPuntoConTMFYLaVistaPreviaSeRespeta) {
+  app.FijarTMFHabilitado(true);
+  PeticionReporte p = Peticion();
+  p.TituloR = QStringLiteral("Pagos");
+  p.Previsualizar = false;
+  ASSERT_TRUE(Reportes().Reporte(60, p));
+  EXPECT_EQ(ventanas->titulo, QStringLiteral("Pagos."));
+  // The page labels of the design.
+  EXPECT_EQ(ventanas->fecha, QStringLiteral("Fecha Impresión: ") +
+                                 FormatoValores::formatear(QDate::currentDate(), QStringLiteral("dd-mmmm-yyyy")));
+  EXPECT_EQ(ventanas->pagina, QStringLiteral("Página:"));
+  EXPECT_EQ(ventanas->de, QStringLiteral("de"));
+  ASSERT_EQ(ventanas->previsualizaciones.size(), 1);
+  EXPECT_FALSE(ventanas->previsualizaciones.front());
+  // A viewer that showed nothing is no report shown.
+  ventanas->respuestaVisor = false;
+  EXPECT_FALSE(Reportes().Reporte(60, Peticion()));
+}
+
+TEST_P(CorridaGrafica, LosDatosDelDisenoSonLosDeLosValoresEnlazados) {
+  // The viewer counts the rows the design got.
+  struct VentanasQueCuentan : VentanasGrabadas {
+    int filas = -1;
+    bool MostrarVisor(clsZelReportes& r, const QString& clave, ReporteGrafico& d, bool pre) override {
+      filas = d.Datos() ? d.Datos()->RecordCount() : -1;
+      return VentanasGrabadas::MostrarVisor(r, clave, d, pre);
+    }
+  };
+  auto cuenta = std::make_shared<VentanasQueCuentan>();
+  RegistroServicios::Instalar<VentanasReportes>(cuenta);
+  const struct {
+    qint64 minimo;
+    const char* cliente;
+    int filas;
+  } casos[] = {{0, nullptr, 4}, {100, nullptr, 2}, {0, "ANA", 2}, {100, "BETO", 0}};
+  for (const auto& k : casos) {
+    PeticionReporte p = Peticion({{"TotalMinimo", k.minimo}});
+    if (k.cliente) p.Parametros.Codigo(QStringLiteral("Cliente"), QString::fromLatin1(k.cliente));
+    ASSERT_TRUE(Reportes().Reporte(60, p));
+    EXPECT_EQ(cuenta->filas, k.filas) << k.minimo;
+  }
+  RegistroServicios::RetirarSiEs<VentanasReportes>(cuenta.get());
+}
+
+TEST_P(CorridaGrafica, LosTextosDeLaClaveVanDespuesDelTitulo) {
+  // Report 7 has a title of its own that replaces the caller's.
+  DisenosIntegrados::Registrar(QStringLiteral("arpt1SUBFormaDePago"), [d = diseno_] { return d; });
+  Registrar(Grafico(QStringLiteral("REPORTES_7")));
+  PeticionReporte p = Peticion();
+  p.TituloR = QStringLiteral("Pagos");
+  ASSERT_TRUE(Reportes().Reporte(7, p));
+  DisenosIntegrados::Quitar(QStringLiteral("arpt1SUBFormaDePago"));
+  EXPECT_EQ(ventanas->titulo, QStringLiteral("FORMAS DE PAGO:"));
+}
+
+TEST_P(CorridaGrafica, CadaPasoQueFallaTerminaLaCorridaEnAmbosModos) {
+  const struct {
+    const char* caso;
+    bool cancelar, sinConsulta, consultaInvalida;
+  } casos[] = {
+      {"cancelado", true, false, false},
+      {"sin consulta", false, true, false},
+      {"consulta que no abre", false, false, true},
+  };
+  for (const auto modo : {eUsarVersionDOS, eUsarVersionWindows}) {
+    typeConfiguracionReporte t = Grafico(QStringLiteral("REPORTES_60"));
+    t.PreferirVersion = modo;
+    Registrar(t);
+    for (const auto& c : casos) {
+      spooler->trabajos.clear();
+      ventanas->visores.clear();
+      constructor->cancelar = c.cancelar;
+      constructor->sinConsulta = c.sinConsulta;
+      constructor->consultaInvalida = c.consultaInvalida;
+      EXPECT_FALSE(Reportes().Reporte(60, Peticion())) << c.caso << " modo " << modo;
+      EXPECT_FALSE(Reportes().MotivoUltimaCorrida().isEmpty()) << c.caso;
+      EXPECT_TRUE(spooler->trabajos.empty()) << c.caso;
+      EXPECT_TRUE(ventanas->visores.isEmpty()) << c.caso;
+    }
+    constructor->cancelar = constructor->sinConsulta = constructor->consultaInvalida = false;
+    EXPECT_TRUE(Reportes().Reporte(60, Peticion())) << "modo " << modo;
+  }
+}
+
+TEST_P(CorridaGrafica, EnModoExpresoNuncaSeAbreElVisor) {
+  typeConfiguracionReporte t = Texto(QStringLiteral("REPORTES_60"));
+  t.PreferirVersion = ePreguntar;  // never asked in an express run
+  Registrar(t);
+  Reportes().ModoExpreso(true);
+  QString ruta = QStringLiteral("antes");
+  const bool r = Reportes().ReporteModulo(QStringLiteral("REPORTES"), QStringLiteral("REPORTES_60"),
+                                          Peticion({{"TotalMinimo", 100}}), &ruta);
+  EXPECT_EQ(ventanas->preguntas, 0);
+  EXPECT_TRUE(ventanas->visores.isEmpty());
+  EXPECT_EQ(constructor->ultimoModo, 1);
+  // A PDF of the report in the object's temporary folder.
+  ASSERT_TRUE(r) << Reportes().MotivoUltimaCorrida().toStdString();
+  EXPECT_TRUE(ruta.startsWith(Reportes().RutaTemporalArchivos()));
+  EXPECT_TRUE(ruta.endsWith(QStringLiteral(".pdf")));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(5) == QByteArray("%PDF-"));
+  f.close();
+  // The rows of the bound values, read back from the file.
+  QProcess texto;
+  texto.start(QStringLiteral("pdftotext"), {ruta, QStringLiteral("-")});
+  ASSERT_TRUE(texto.waitForFinished(30000));
+  const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
+  EXPECT_TRUE(leido.contains(QStringLiteral("CARLA"))) << leido.toStdString();
+  EXPECT_TRUE(leido.contains(QStringLiteral("ANA"))) << leido.toStdString();
+  EXPECT_FALSE(leido.contains(QStringLiteral("BETO"))) << leido.toStdString();
+  // The file and its folder go with the object.
+  const QString carpeta = Reportes().RutaTemporalArchivos();
+  reportes.reset();
+  EXPECT_FALSE(QFileInfo::exists(ruta));
+  EXPECT_FALSE(QFileInfo::exists(carpeta));
+}
+
+TEST_P(CorridaGrafica, UnaExportacionQueNoEscribeNadaNoEsUnReporte) {
+  // The file's place is taken by a folder: nothing can be written there.
+  Reportes().ModoExpreso(true);
+  PeticionReporte p = Peticion();
+  p.TituloR = QStringLiteral("Pagos");
+  ASSERT_TRUE(QDir().mkpath(Reportes().RutaTemporalArchivos() + QStringLiteral("Pagos.pdf")));
+  QString ruta = QStringLiteral("antes");
+  EXPECT_FALSE(Reportes().ReporteModulo(QStringLiteral("REPORTES"), QStringLiteral("REPORTES_60"), p, &ruta));
+  EXPECT_TRUE(ruta.isEmpty());
+  EXPECT_TRUE(ventanas->visores.isEmpty());
+}
+
 VELMORA_EN_CADA_MOTOR(CorridaReporte);
+VELMORA_EN_CADA_MOTOR(CorridaGrafica);
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "PruebaCorridaReportes.h"
 #include "clsZelVuzazir.h"
 #include "engine/EtiquetasReportes.h"
-#include "engine/clsZelReportes_Estado.h"
+#include "engine/EstadoReportes.h"
 #include "engine/TablasTemporalesReporte.h"
 #include "entorno/EntornoVelmora.h"
 
@@ -130,7 +130,7 @@ TEST_F(ServicioReportes, ElArchivoDeConfiguracionVaEnLosDatosComunes) {
 }
 
 TEST_F(ServicioReportes, ElEstadoCompartidoViveMientrasVivaAlgunObjeto) {
-  ASSERT_FALSE(EstadoLibreriaReportes::Vivo());
+  ASSERT_EQ(EstadoReportes::Actual(), nullptr);
   auto a = std::make_unique<clsZelReportes>(conector);
   EtiquetasReportes* motor = &a->Etiqueta();
   motor->NaturalezaEtiqueta(EtiquetasReportes::eNumeroSimple);
@@ -146,11 +146,11 @@ TEST_F(ServicioReportes, ElEstadoCompartidoViveMientrasVivaAlgunObjeto) {
     EXPECT_FALSE(b.RegistrarConfiguracionReporte(t));
   }
   // B's end releases nothing A holds.
-  ASSERT_TRUE(EstadoLibreriaReportes::Vivo());
+  ASSERT_NE(EstadoReportes::Actual(), nullptr);
   EXPECT_EQ(&a->Etiqueta(), motor);
   EXPECT_FALSE(a->RegistrarConfiguracionReporte(t));
   a.reset();
-  EXPECT_FALSE(EstadoLibreriaReportes::Vivo());
+  EXPECT_EQ(EstadoReportes::Actual(), nullptr);
   // The last end released it: a new object starts afresh.
   clsZelReportes c(conector);
   EXPECT_TRUE(c.RegistrarConfiguracionReporte(t));
@@ -166,6 +166,26 @@ TEST_F(ServicioReportes, ClavesDelResumenDiarioYTextos) {
     EXPECT_EQ(clsZelReportes::EsReporteResumenDiario(QString::fromLatin1(c.clave)), c.resumen) << c.clave;
   EXPECT_EQ(clsZelReportes::TextoSinDosPuntos(QStringLiteral("Impuesto: IVA:")), QStringLiteral("IMPUESTO IVA"));
   EXPECT_EQ(clsZelReportes::TextoEntreParentesis(QStringLiteral("  Enero  ")), QStringLiteral(" (Enero) "));
+}
+
+TEST_F(ServicioReportes, LaVentanaDeParametrosDeCadaClave) {
+  const struct {
+    const char* clave;
+    const char* ventana;
+  } casos[] = {
+      {"REPORTES_2", "frmQryDepositos"},      {"REPORTES_128", "frmQryDepositos"},
+      {"REPORTES_5", "frmQryIntervalo"},      {"REPORTES_122", "frmQryIntervalo"},
+      {"REPORTES_38", "frmQryIntervaloMes"},  {"REPORTES_123", "frmQryIntervaloMes"},
+      {"REPORTES_1", ""},                     {"REPORTES_05", ""},
+      {"REPORTES_+5", ""},                    {"OTRO_5", ""},
+      {"REPORTES_", ""},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(clsZelReportes::FormularioConsultaReporte(QString::fromLatin1(c.clave)), QString::fromLatin1(c.ventana))
+        << c.clave;
+  // Without windows nobody answers.
+  clsZelReportes r(conector);
+  EXPECT_FALSE(r.AbrirFormularioConsultaReporte(QStringLiteral("REPORTES_5")));
 }
 
 // Records what the service asked of the temporary tables.

@@ -1,0 +1,51 @@
+#include "VentanasVisorOpciones.h"
+
+#include <QApplication>
+#include <QDebug>
+
+#include "engine/clsZelReportes.h"
+#include "frmOpcionReporte.h"
+#include "frmVisorReporte.h"
+
+bool VentanasVisorOpciones::MostrarVisor(clsZelReportes& reportes, const QString& clave, ReporteGrafico& diseno,
+                                         bool previsualizar) {
+  return Visor(reportes, clave, diseno, previsualizar);
+}
+
+void VentanasVisorOpciones::VentanaOpciones(clsZelReportes& reportes, qint32 pestana, const QString& reporte) {
+  Opciones(reportes, pestana, reporte);
+}
+
+bool VentanasVisorOpciones::Visor(clsZelReportes& reportes, const QString& clave, ReporteGrafico& diseno,
+                                  bool previsualizar) {
+  frmVisorReporte visor(QApplication::activeWindow());
+  visor.SetClase(reportes);
+  if (!visor.LlenarConfig(clave)) {
+    qWarning().noquote() << "reportes: no hay configuración para" << clave;
+    return false;
+  }
+  visor.ReporteGerencial = clsZelReportes::EsReporteResumenDiario(clave);
+  visor.FijarDiseno(&diseno);
+  visor.FijarImpresora();
+  if (previsualizar) {
+    visor.exec();
+    return true;
+  }
+  return visor.ImprimirReporteDirecto(visor.Configuracion().PedirImpresora_Windows);
+}
+
+void VentanasVisorOpciones::Opciones(clsZelReportes& reportes, qint32 pestana, const QString& reporte) {
+  // The service checked the right already; a caller that did not gets nothing.
+  if (!reportes.PermisoConfigReportes()) {
+    qInfo().noquote() << "reportes: sin permiso de configuración, no se abre la ventana de opciones";
+    return;
+  }
+  frmOpcionReporte ventana(QApplication::activeWindow());
+  ventana.ClasePadre(&reportes);
+  if (!ventana.Local_PrepararForm()) return;
+  ventana.SeleccionarPestana(pestana);
+  ventana.SeleccionarPrimero();
+  if (!reporte.isEmpty()) ventana.UbicarFichaReportes(reporte);
+  ventana.liInformes_Click();
+  ventana.exec();
+}

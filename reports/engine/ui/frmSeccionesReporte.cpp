@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "engine/AyudasDialogosReporte.h"
+#include "ui/AnchoTitulo.h"
 
 frmSeccionesReporte::frmSeccionesReporte(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmSeccionesReporte"));
@@ -31,6 +33,9 @@ frmSeccionesReporte::frmSeccionesReporte(QWidget* padre) : QDialog(padre) {
   command1_->setAutoDefault(false);
   todo->addSpacing(6);
   todo->addWidget(command1_, 0, Qt::AlignHCenter);
+  const QMargins m = todo->contentsMargins();
+  todo->addSpacerItem(new QSpacerItem(qMax(0, AnchoTitulo::Minimo(windowTitle()) - m.left() - m.right()), 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Minimum));
   todo->setSizeConstraint(QLayout::SetFixedSize);
   setTabOrder(anterior, command1_);
   connect(command1_, &QPushButton::clicked, this, &QDialog::accept);

@@ -106,7 +106,7 @@ bool CreadorDisenoReporte::Crear(const QString& modulo, const QString& claveRepo
     return false;
   }
   const EleccionDisenoReporte::Resultado r =
-      EleccionDisenoReporte::Elegir(claveReporte, {datos.DocColumnasFactura, datos.CompaniaPais});
+      EleccionDisenoReporte::Elegir(claveReporte, {datos.DocColumnasFactura, datos.CompaniaPais, reportes_.NombreProducto()});
   if (r.tocaLibroAgrupado) reportes_.LibroFiscalAgrupado(r.libroAgrupado);
   if (r.nombre.isEmpty()) return false;
   std::unique_ptr<ReporteGrafico> hecho = DisenosIntegrados::Crear(r.nombre);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/AyudasDialogosReporte.h"
+#include "listas/ui/ZelC_FuncionesControles.h"
 #include "ui/AnchoTitulo.h"
 
 frmSeccionesReporte::frmSeccionesReporte(QWidget* padre) : QDialog(padre) {
@@ -56,12 +57,9 @@ bool frmSeccionesReporte::eventFilter(QObject* objeto, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(e);
     if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
-      if (auto* w = qobject_cast<QWidget*>(objeto)) {
-        if (w->parentWidget() == this) {
-          focusNextChild();
-          return true;
-        }
-      }
+      int tecla = 13;
+      ZelC_FuncionesControles::EnterComoTab(tecla, qobject_cast<QWidget*>(objeto));
+      if (tecla == 0) return true;
     }
   }
   return QDialog::eventFilter(objeto, e);

@@ -16,6 +16,7 @@
 #include "engine/CaptionsReporte.h"
 #include "engine/CreadorDisenoReporte.h"
 #include "engine/DisenosIntegrados.h"
+#include "engine/EstadoReportes.h"
 #include "engine/clsZelReportes.h"
 
 namespace {
@@ -151,6 +152,41 @@ TEST_F(DisenosReales, LosTextosDelReporte6YLaEtiquetaDePagina) {
                                                        QStringLiteral("fldPaginas")));
   EXPECT_FALSE(AyudasDialogosReporte::EtiquetaPaginaDe(r, QStringLiteral("lblNo"), QStringLiteral("fldPagina"),
                                                        QStringLiteral("fldPaginas")));
+}
+
+TEST_F(DisenosReales, LaConfiguracionDelServicioDaLaPlantillaYLasColumnas) {
+  const QString carpeta = QDir::cleanPath(entorno_.ruta(QStringLiteral("data/reportes/plantillas")));
+  ASSERT_TRUE(QDir().mkpath(carpeta));
+  const QString ruta = carpeta + QStringLiteral("/factura.vrd");
+  QString error;
+  ASSERT_TRUE(ArchivoDiseno::Guardar(*diseno("factura", {etiqueta("lblTitulo")}), ruta, error)) << error.toStdString();
+
+  typeConfiguracionReporte t;
+  reportes_.PrepararTipoConfiguracionReportes(QStringLiteral("REPORTES"), QStringLiteral("REPORTES_1"), t);
+  t.Clave = QStringLiteral("REPORTES_1");
+  t.RutaPlantilla_Windows = ruta;
+  ASSERT_TRUE(reportes_.RegistrarConfiguracionReporte(t, true));
+  const std::shared_ptr<EstadoReportes> estado = EstadoReportes::Actual();
+  ASSERT_TRUE(estado);
+  OpcionesDocumento o = estado->Documentos();
+  o.DocColumnasFactura = 2;
+  estado->Documentos(o);
+
+  MensajesGuionados mensajes;
+  std::unique_ptr<ReporteGrafico> d;
+  EXPECT_TRUE(CrearDisenoReporte(reportes_, QStringLiteral("REPORTES"), QStringLiteral("REPORTES_1"), d));
+  EXPECT_TRUE(d && d->ExisteControl(QStringLiteral("lblTitulo")));
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  // Report 19 has no template of its own: the column layout chooses.
+  typeConfiguracionReporte t19;
+  reportes_.PrepararTipoConfiguracionReportes(QStringLiteral("REPORTES"), QStringLiteral("REPORTES_19"), t19);
+  t19.Clave = QStringLiteral("REPORTES_19");
+  t19.RutaPlantilla_Windows.clear();
+  ASSERT_TRUE(reportes_.RegistrarConfiguracionReporte(t19, true));
+  EXPECT_FALSE(CrearDisenoReporte(reportes_, QStringLiteral("REPORTES"), QStringLiteral("REPORTES_19"), d));
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto,
+            QStringLiteral("El diseño arpt1VentasFacturaOficina03 no está disponible en esta instalación."));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 QString clave(int n) { return QStringLiteral("REPORTES_%1").arg(n); }
 
 EleccionDisenoReporte::Resultado elegir(const QString& c, qint32 columnas = 0, const char* pais = "ve") {
-  return EleccionDisenoReporte::Elegir(c, {columnas, QString::fromLatin1(pais)});
+  return EleccionDisenoReporte::Elegir(c, {columnas, QString::fromLatin1(pais), QString()});
 }
 
 // The reports whose design comes without asking anything.

@@ -119,6 +119,10 @@ class PruebaCorridaReportes : public PruebaConMotor {
         "CREATE TABLE VentasPrueba (idVenta INTEGER NOT NULL PRIMARY KEY, Cliente VARCHAR(20) NOT NULL, "
         "Total DECIMAL(19,4) NOT NULL)")))
         << q.lastError().text().toStdString();
+    // The database variables the library reads at creation.
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Valores (idVariable VARCHAR(50) NOT NULL PRIMARY KEY, "
+                                      "Tipo INTEGER, ValorTexto VARCHAR(255), ValorLargo INTEGER)")))
+        << q.lastError().text().toStdString();
     const struct {
       int id;
       const char* cliente;

@@ -280,7 +280,7 @@ TEST_P(CorridaReporte, ConUnaTransaccionAbiertaNoCorreNiPregunta) {
 
 TEST_P(CorridaReporte, ClavesSinConfiguracionOSinConstructor) {
   // A key nobody configured: false, no error and nothing asked.
-  EXPECT_FALSE(Reportes().Reporte(99, Peticion()));
+  EXPECT_FALSE(Reportes().Reporte(500, Peticion()));
   EXPECT_FALSE(Reportes().ReporteModulo(QStringLiteral("REPORTES"), QStringLiteral("NO_EXISTE"), Peticion()));
   EXPECT_TRUE(mensajes.preguntas().empty());
   // Configured, but no builder in this installation: said so.

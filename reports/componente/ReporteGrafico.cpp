@@ -1,13 +1,18 @@
 #include "ReporteGrafico.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <deque>
 #include <limits>
 #include <stdexcept>
 
 #include <QBuffer>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -92,9 +97,23 @@ QString formatear(const QVariant& v, const QString& formato) {
     if (t == QMetaType::QByteArray) return QString::fromUtf8(v.toByteArray());
   }
   if (formato == QLatin1String(">")) return clsRecordset::TextoDe(v).toUpper();
-  // Stored numbers as text are in the invariant form, never the user's.
-  if (v.metaType().id() == QMetaType::QString)
-    if (const auto m = Monto::leerInvariante(v.toString().trimmed())) return FormatoValores::formatear(*m, formato);
+  // A stored decimal that SQLite hands back as a double: its exact amount.
+  if (v.metaType().id() == QMetaType::Double) {
+    const double d = v.toDouble();
+    if (std::isfinite(d) && std::fabs(d) < 1e11 && std::nearbyint(d * 10000.0) / 10000.0 == d)
+      return FormatoValores::formatear(clsRecordset::MontoDe(v), formato);
+  }
+  if (v.metaType().id() == QMetaType::QString) {
+    const QString t = v.toString().trimmed();
+    // Stored numbers as text are in the invariant form, never the user's.
+    if (const auto m = Monto::leerInvariante(t)) return FormatoValores::formatear(*m, formato);
+    // Dates as one engine stores them: "yyyy-mm-dd", with or without a time.
+    if (t.size() >= 10 && t[4] == QLatin1Char('-') && t[7] == QLatin1Char('-') && t[0].isDigit()) {
+      const QDateTime d = clsRecordset::FechaHoraSinZonaDe(t);
+      if (d.isValid())
+        return t.size() == 10 ? FormatoValores::formatear(d.date(), formato) : FormatoValores::formatear(d, formato);
+    }
+  }
   return FormatoValores::formatear(v, formato);
 }
 
@@ -110,16 +129,31 @@ const QImage& dispositivoMedida() {
   return img;
 }
 
+// As the page is drawn: the size in twips, no hinting to a device's grid.
 QFont fuente(const EstiloTexto& e) {
   QFont f(e.familia);
-  f.setPointSizeF(e.puntos);
+  f.setPixelSize(std::max(1, qRound(e.puntos * 20)));
+  f.setHintingPreference(QFont::PreferNoHinting);
+  f.setStyleStrategy(QFont::ForceOutline);
   f.setBold(e.negrita);
   f.setItalic(e.cursiva);
   f.setUnderline(e.subrayado);
   return f;
 }
 
+// Fonts exist only in a program with a graphic application object; a tool
+// without one (a converter, a test of the files) measures by rule of thumb.
+bool hayFuentes() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
 double altoTexto(const QString& texto, const EstiloTexto& e, double ancho) {
+  if (!hayFuentes()) {
+    const double linea = e.puntos * 20 * 1.2, caracter = std::max(1.0, e.puntos * 20 * 0.5);
+    const double porLinea = std::max(1.0, std::floor(std::max(ancho, 1.0) / caracter));
+    double lineas = 0;
+    for (const QString& l : texto.split(QLatin1Char('\n')))
+      lineas += e.ajustar ? std::max(1.0, std::ceil(l.size() / porLinea)) : 1;
+    return lineas * linea;
+  }
   QFontMetricsF fm(fuente(e), const_cast<QImage*>(&dispositivoMedida()));
   if (texto.isEmpty()) return fm.height();
   int banderas = e.alineacion & Qt::AlignHorizontal_Mask;
@@ -157,6 +191,60 @@ QRectF cajaImagen(const QRectF& caja, const QImage& img, bool estirar) {
   return QRectF(caja.left() + (caja.width() - w) / 2, caja.top() + (caja.height() - h) / 2, w, h);
 }
 
+// The texts a field already showed, by value: a column's dates, quantities
+// and codes repeat from one record to the next.
+class CacheFormato {
+ public:
+  QString formatear(const QVariant& v, const QString& formato) {
+    if (v.isNull() || !v.isValid() || formato.isEmpty()) return ::formatear(v, formato);
+    const int t = v.metaType().id();
+    if (t != tipo_ || formato != formato_) {
+      numeros_.clear();
+      textos_.clear();
+      tipo_ = t;
+      formato_ = formato;
+    }
+    qint64 k = 0;
+    switch (t) {
+      case QMetaType::Double: {
+        const double d = v.toDouble();
+        memcpy(&k, &d, sizeof k);
+        break;
+      }
+      case QMetaType::Int:
+      case QMetaType::LongLong:
+        k = v.toLongLong();
+        break;
+      case QMetaType::QDate:
+        k = v.toDate().toJulianDay();
+        break;
+      case QMetaType::QString: {
+        const QString clave = v.toString();
+        if (clave.size() > 40) return ::formatear(v, formato);
+        if (auto it = textos_.constFind(clave); it != textos_.constEnd()) return *it;
+        QString r = ::formatear(v, formato);
+        if (textos_.size() >= kMaximo) textos_.clear();
+        textos_.insert(clave, r);
+        return r;
+      }
+      default:
+        return ::formatear(v, formato);
+    }
+    if (auto it = numeros_.constFind(k); it != numeros_.constEnd()) return *it;
+    QString r = ::formatear(v, formato);
+    if (numeros_.size() >= kMaximo) numeros_.clear();
+    numeros_.insert(k, r);
+    return r;
+  }
+
+ private:
+  static constexpr qsizetype kMaximo = 512;
+  int tipo_ = -1;
+  QString formato_;
+  QHash<qint64, QString> numeros_;
+  QHash<QString, QString> textos_;
+};
+
 struct Acumulador {
   Monto suma;
   qint64 cuenta = 0;
@@ -176,6 +264,7 @@ struct EstadoControl {
   bool fijado = false; // the code set the text of this printing
   bool enlazado = false;  // bound at least once in this run
   Acumulador acumulado;
+  CacheFormato cache;
   int grupo = -1;      // AmbitoResumen::Grupo: the group it resets with
 };
 
@@ -216,6 +305,8 @@ struct ReporteGrafico::Impl {
   const QVector<QVariant>* vista = nullptr;
 
   QHash<QString, std::shared_ptr<ReporteGrafico>> subreportes;
+  QHash<QString, QList<SerieGrafico>> seriesGrafico;
+  QHash<QString, QVariant> propiedadesReporte;
   QHash<QString, QPair<int, int>> indiceControles;
   QHash<QString, int> indiceSecciones;
   std::vector<std::vector<EstadoControl>> estado;
@@ -300,6 +391,8 @@ struct ReporteGrafico::Impl {
   }
 
   // ---- Summaries.
+  // A record counts in the totals once the page its detail prints on is
+  // known: the footer of a page it did not fit on leaves it out.
   void acumular() {
     for (const auto& [s, c] : resumenes) {
       const auto& ctl = diseno.secciones[s].controles[c];
@@ -358,6 +451,15 @@ struct ReporteGrafico::Impl {
     return {};
   }
 
+  // Until the page count is known, the pages so far.
+  int numeroPagina(const EstadoControl& e) const {
+    return e.numeroPagina == NumeroPagina::Actual ? paginaActual : (totalPaginas > 0 ? totalPaginas : paginaActual);
+  }
+  QString textoNumeroPagina(const ControlReporte& ctl, const EstadoControl& e) const {
+    const int n = numeroPagina(e);
+    return ctl.formato.isEmpty() ? QString::number(n) : formatear(QVariant(n), ctl.formato);
+  }
+
   // ---- Binding a section's controls to the current record.
   void enlazar(int s) {
     auto& sec = diseno.secciones[s];
@@ -369,16 +471,14 @@ struct ReporteGrafico::Impl {
       switch (ctl.tipo) {
         case TipoControl::TextBox:
           if (e.numeroPagina != NumeroPagina::Ninguno) {
-            const int n = e.numeroPagina == NumeroPagina::Actual ? paginaActual
-                                                                 : (totalPaginas > 0 ? totalPaginas : paginaActual);
-            e.valor = n;
-            e.texto = ctl.formato.isEmpty() ? QString::number(n) : formatear(e.valor, ctl.formato);
+            e.valor = numeroPagina(e);
+            e.texto = textoNumeroPagina(ctl, e);
           } else if (e.resumen) {
             e.valor = valorResumen(ctl, e);
             e.texto = formatear(e.valor, ctl.formato);
           } else if (!ctl.campo.isEmpty()) {
             e.valor = valor(e.columna);
-            e.texto = formatear(e.valor, ctl.formato);
+            e.texto = e.cache.formatear(e.valor, ctl.formato);
           } else {
             e.valor = ctl.texto;
             e.texto = ctl.texto;
@@ -398,17 +498,36 @@ struct ReporteGrafico::Impl {
     }
   }
 
+  struct Medido {
+    int c;
+    double arriba, alto, crece;
+  };
+  std::vector<Medido> medidosBuffer;
+  // The elements of a section being laid out, one list for each section
+  // laid out inside another (a page footer while a detail breaks the page),
+  // kept from one record to the next.
+  std::deque<QList<ElementoPagina>> listas;
+  int listasEnUso = 0;
+  struct Lista {
+    Impl& i;
+    QList<ElementoPagina>& l;
+    explicit Lista(Impl& impl)
+        : i(impl), l((static_cast<int>(impl.listas.size()) <= impl.listasEnUso ? impl.listas.emplace_back()
+                                                                               : impl.listas[impl.listasEnUso])) {
+      ++i.listasEnUso;
+      l.clear();
+    }
+    ~Lista() { --i.listasEnUso; }
+  };
+
   // ---- Laying one printing of a section out: its elements, from the
   // section's top, and its height.
   bool componer(int s, QList<ElementoPagina>& elementos, double& alto) {
     const auto& sec = diseno.secciones[s];
     alto = sec.alto;
-    struct Medido {
-      int c;
-      double arriba, alto, crece;
-    };
-    std::vector<Medido> medidos;
-    medidos.reserve(static_cast<size_t>(sec.controles.size()));
+    auto& medidos = medidosBuffer;
+    medidos.clear();
+    std::vector<qsizetype> lineasAlPie;
     // Growth first: a control that grows pushes down those below it.
     for (int c = 0; c < sec.controles.size(); ++c) {
       const auto& ctl = sec.controles[c];
@@ -416,7 +535,8 @@ struct ReporteGrafico::Impl {
       const auto& e = estado[static_cast<size_t>(s)][static_cast<size_t>(c)];
       double h = ctl.alto;
       if ((ctl.tipo == TipoControl::TextBox || ctl.tipo == TipoControl::Label) && (ctl.puedeCrecer || ctl.puedeEncoger)) {
-        const double medido = altoTexto(e.texto, ctl.estilo, ctl.ancho);
+        // An empty box that may shrink takes no room at all.
+        const double medido = e.texto.isEmpty() && ctl.puedeEncoger ? 0 : altoTexto(e.texto, ctl.estilo, ctl.ancho);
         if ((medido > h && ctl.puedeCrecer) || (medido < h && ctl.puedeEncoger)) h = medido;
       }
       medidos.push_back({c, ctl.arriba, h, 0});
@@ -475,7 +595,8 @@ struct ReporteGrafico::Impl {
       const double d = hayCrecimiento ? desplazamiento(m.arriba) : 0;
       const QRectF caja(ctl.izquierda, ctl.arriba + d, ctl.ancho, m.alto);
       fondoSeccion = std::max(fondoSeccion, sec.alto + d + (m.crece > 0 ? m.crece : 0));
-      ElementoPagina el;
+      // Built where it stays, not copied there.
+      ElementoPagina& el = elementos.emplace_back();
       el.control = ctl.nombre;
       el.seccion = sec.nombre;
       switch (ctl.tipo) {
@@ -486,7 +607,6 @@ struct ReporteGrafico::Impl {
           el.texto = e.texto;
           if (ctl.tipo == TipoControl::TextBox && (!ctl.campo.isEmpty() || e.resumen)) el.valor = e.valor;
           el.estilo = ctl.estilo;
-          elementos.push_back(std::move(el));
           break;
         case TipoControl::Line:
           el.tipo = ElementoPagina::Tipo::Linea;
@@ -494,7 +614,10 @@ struct ReporteGrafico::Impl {
                            QPointF(ctl.x2, ctl.y2 + (hayCrecimiento ? desplazamiento(std::min(ctl.y1, ctl.y2)) : 0)));
           el.grosor = ctl.grosor;
           el.colorLinea = ctl.colorLinea;
-          elementos.push_back(std::move(el));
+          // A vertical line down to the section's foot (a column separator)
+          // goes on down as far as the section grows.
+          if (hayCrecimiento && ctl.x1 == ctl.x2 && std::max(ctl.y1, ctl.y2) >= sec.alto - 0.5)
+            lineasAlPie.push_back(elementos.size() - 1);
           break;
         case TipoControl::Shape:
           el.tipo = ElementoPagina::Tipo::Rectangulo;
@@ -502,10 +625,12 @@ struct ReporteGrafico::Impl {
           el.grosor = ctl.grosor;
           el.colorLinea = ctl.colorLinea;
           el.estilo.fondo = ctl.relleno;
-          elementos.push_back(std::move(el));
           break;
         case TipoControl::Barcode: {
-          if (e.texto.isEmpty()) break;
+          if (e.texto.isEmpty()) {
+            elementos.removeLast();
+            break;
+          }
           QString motivo;
           const QImage img = codigoBarras(e.texto, ctl.simbologia, ctl.mostrarTextoCodigo, motivo);
           if (img.isNull()) {
@@ -520,7 +645,6 @@ struct ReporteGrafico::Impl {
             el.caja = ctl.estirar ? caja : cajaImagen(caja, img, false);
           }
           el.valor = e.valor;
-          elementos.push_back(std::move(el));
           break;
         }
         case TipoControl::Image: {
@@ -531,21 +655,23 @@ struct ReporteGrafico::Impl {
           } else if (!ctl.imagen.isEmpty()) {
             img = QImage::fromData(ctl.imagen);
           }
-          if (img.isNull()) break;
+          if (img.isNull()) {
+            elementos.removeLast();
+            break;
+          }
           el.tipo = ElementoPagina::Tipo::Imagen;
           el.imagen = img;
           el.caja = cajaImagen(caja, img, ctl.estirar);
-          elementos.push_back(std::move(el));
           break;
         }
         case TipoControl::Chart: {
           el.tipo = ElementoPagina::Tipo::Imagen;
           el.imagen = grafico(ctl);
           el.caja = caja;
-          elementos.push_back(std::move(el));
           break;
         }
         case TipoControl::SubReport: {
+          elementos.removeLast();
           for (ElementoPagina x : deSubreporte.value(m.c)) {
             x.caja.translate(caja.left(), caja.top());
             elementos.push_back(std::move(x));
@@ -553,10 +679,16 @@ struct ReporteGrafico::Impl {
           break;
         }
         case TipoControl::DataControl:
+          elementos.removeLast();
           break;
       }
     }
     alto = fondoSeccion;
+    for (qsizetype i : lineasAlPie) {
+      QRectF& c = elementos[i].caja;
+      if (c.bottom() >= c.top()) c.setBottom(std::max(c.bottom(), alto));
+      else c.setTop(std::max(c.top(), alto));
+    }
     if (sec.fondo.isValid()) elementos[primero - 1].caja = QRectF(0, 0, anchoImpresion(), alto);
     return true;
   }
@@ -574,26 +706,41 @@ struct ReporteGrafico::Impl {
     const int w = std::max(16, qRound(ctl.ancho * ppt)), h = std::max(16, qRound(ctl.alto * ppt));
     QImage img(w, h, QImage::Format_ARGB32);
     img.fill(Qt::white);
-    if (!rs) return img;
     QStringList categorias;
-    std::vector<std::vector<double>> series(static_cast<size_t>(ctl.series.size()));
-    const int colCat = columna(ctl.campo);
-    std::vector<int> colSeries;
-    for (const auto& sName : ctl.series) colSeries.push_back(columna(sName));
-    const int pos = rs->AbsolutePosition();
-    QVector<QVariant> f;
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-      leerFila(f);
-      categorias << (colCat >= 0 ? formatear(f[colCat], QString()) : QString());
-      for (size_t i = 0; i < colSeries.size(); ++i) {
-        // Only a drawing: the bar's height in pixels, not an amount.
-        const auto m = colSeries[i] >= 0 ? montoDe(f[colSeries[i]]) : std::nullopt;
-        series[i].push_back(m ? m->toString().toDouble() : 0.0);
+    // Only a drawing: heights in pixels, not amounts.
+    std::vector<std::vector<double>> series;
+    std::vector<QColor> coloresSerie;
+    const auto deCodigo = seriesGrafico.constFind(clave(ctl.nombre));
+    if (deCodigo != seriesGrafico.constEnd()) {
+      for (const auto& serie : *deCodigo) {
+        std::vector<double> v;
+        for (qsizetype i = 0; i < serie.puntos.size(); ++i) {
+          v.push_back(serie.puntos[i].valor.toString().toDouble());
+          if (i >= categorias.size()) categorias << serie.puntos[i].etiqueta;
+        }
+        series.push_back(std::move(v));
+        coloresSerie.push_back(serie.color);
       }
-    }
-    if (pos > 0) {
-      rs->MoveFirst();
-      rs->Move(pos - 1);
+    } else if (rs) {
+      series.resize(static_cast<size_t>(ctl.series.size()));
+      coloresSerie.resize(series.size());
+      const int colCat = columna(ctl.campo);
+      std::vector<int> colSeries;
+      for (const auto& sName : ctl.series) colSeries.push_back(columna(sName));
+      const int pos = rs->AbsolutePosition();
+      QVector<QVariant> f;
+      for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+        leerFila(f);
+        categorias << (colCat >= 0 ? formatear(f[colCat], QString()) : QString());
+        for (size_t i = 0; i < colSeries.size(); ++i) {
+          const auto m = colSeries[i] >= 0 ? montoDe(f[colSeries[i]]) : std::nullopt;
+          series[i].push_back(m ? m->toString().toDouble() : 0.0);
+        }
+      }
+      if (pos > 0) {
+        rs->MoveFirst();
+        rs->Move(pos - 1);
+      }
     }
     double maximo = 0, minimo = 0;
     for (const auto& s : series)
@@ -609,7 +756,7 @@ struct ReporteGrafico::Impl {
     const int margen = std::max(4, h / 12);
     const int alturaTitulo = ctl.tituloGrafico.isEmpty() ? 0 : h / 8;
     const QRect area(margen, margen + alturaTitulo, w - 2 * margen, h - 2 * margen - alturaTitulo);
-    if (alturaTitulo > 0) {
+    if (alturaTitulo > 0 && hayFuentes()) {
       QFont ft = fuente(ctl.estilo);
       ft.setPixelSize(std::max(6, alturaTitulo * 2 / 3));
       p.setFont(ft);
@@ -623,10 +770,11 @@ struct ReporteGrafico::Impl {
     if (n > 0 && !series.empty()) {
       const double anchoCat = static_cast<double>(area.width()) / n;
       for (size_t si = 0; si < series.size(); ++si) {
-        const QColor col = colores[si % std::size(colores)];
+        const QColor col = coloresSerie[si].isValid() ? coloresSerie[si] : colores[si % std::size(colores)];
+        const int puntos = std::min(n, static_cast<int>(series[si].size()));
         if (ctl.tipoGrafico == TipoGrafico::Barras) {
           const double anchoBarra = anchoCat * 0.8 / static_cast<double>(series.size());
-          for (int i = 0; i < n; ++i) {
+          for (int i = 0; i < puntos; ++i) {
             const double x = area.left() + i * anchoCat + anchoCat * 0.1 + static_cast<double>(si) * anchoBarra;
             const double y0 = yDe(std::max(0.0, minimo)), y1 = yDe(series[si][static_cast<size_t>(i)]);
             p.fillRect(QRectF(x, std::min(y0, y1), anchoBarra, std::abs(y1 - y0)), col);
@@ -634,10 +782,29 @@ struct ReporteGrafico::Impl {
         } else {
           p.setPen(QPen(col, std::max(1, h / 100)));
           QPolygonF linea;
-          for (int i = 0; i < n; ++i)
+          for (int i = 0; i < puntos; ++i)
             linea << QPointF(area.left() + (i + 0.5) * anchoCat, yDe(series[si][static_cast<size_t>(i)]));
           p.drawPolyline(linea);
+          p.setBrush(col);
+          const double r = std::max(1.5, h / 120.0);
+          for (const QPointF& pt : linea) p.drawEllipse(pt, r, r);
+          p.setBrush(Qt::NoBrush);
         }
+      }
+      // The labels under the axis, as many as fit.
+      if (hayFuentes()) {
+        QFont ft = fuente(ctl.estilo);
+        ft.setPixelSize(std::max(6, margen * 3 / 4));
+        p.setFont(ft);
+        p.setPen(Qt::black);
+        const QFontMetricsF fm(ft, &img);
+        double ancho = 1;
+        for (const auto& c : categorias) ancho = std::max(ancho, fm.horizontalAdvance(c) + 4);
+        const int paso = std::max(1, static_cast<int>(std::ceil(ancho / anchoCat)));
+        for (int i = 0; i < n; i += paso)
+          p.drawText(QRectF(area.left() + i * anchoCat - (paso - 1) * anchoCat / 2, area.bottom() + 1, anchoCat * paso,
+                            margen),
+                     Qt::AlignHCenter | Qt::AlignTop, categorias[i]);
       }
     }
     return img;
@@ -650,9 +817,9 @@ struct ReporteGrafico::Impl {
   }
   QList<ElementoPagina>* destinoForzado = nullptr;
   QList<ElementoPagina>& destino() { return destinoForzado ? *destinoForzado : doc.paginas.last().elementos; }
-  void agregar(const QList<ElementoPagina>& elementos, double x, double yy) {
+  void agregar(QList<ElementoPagina>& elementos, double x, double yy) {
     auto& destino = this->destino();
-    for (ElementoPagina e : elementos) {
+    for (ElementoPagina& e : elementos) {
       e.caja.translate(x, yy);
       destino.push_back(std::move(e));
     }
@@ -669,7 +836,8 @@ struct ReporteGrafico::Impl {
       if (alto) *alto = 0;
       return true;
     }
-    QList<ElementoPagina> el;
+    Lista lista(*this);
+    auto& el = lista.l;
     double h = 0;
     if (!componer(s, el, h)) return false;
     agregar(el, margenIzquierdo(), yy);
@@ -678,7 +846,9 @@ struct ReporteGrafico::Impl {
   }
 
   bool empezarPagina() {
+    const qsizetype previa = doc.paginas.isEmpty() ? 0 : doc.paginas.last().elementos.size();
     doc.paginas.push_back({});
+    doc.paginas.last().elementos.reserve(previa);
     ++paginaActual;
     const int esta = paginaActual;
     paginaAbierta = true;
@@ -743,6 +913,17 @@ struct ReporteGrafico::Impl {
   }
 
   bool nuevaPagina() { return terminarPagina() && empezarPagina(); }
+  // A new page before the detail or group header of a record: the page that
+  // ends shows the last record it holds; the new one starts with this one.
+  bool nuevaPaginaAntesDelRegistro(int s) {
+    const bool delRegistro = !repasando && vista == &fila && filaSiguiente > 0 &&
+                             (s == secDetalle || diseno.secciones[s].tipo == TipoSeccion::GroupHeader);
+    const QVector<QVariant>* antes = vista;
+    if (delRegistro) vista = &filaAnterior;
+    const bool ok = terminarPagina();
+    vista = antes;
+    return ok && empezarPagina();
+  }
 
   // Lays a body section out where the page has got to, moving it to the
   // next page when it does not fit, or splitting it when no page holds it.
@@ -751,36 +932,70 @@ struct ReporteGrafico::Impl {
     seccionActual = sec.nombre;
     enlazar(s);
     formatearSeccion(sec.nombre);
-    if (!sec.visible) return true;
+    const bool esDetalle = s == secDetalle;
+    if (!sec.visible) {
+      if (esDetalle) acumular();
+      return true;
+    }
     if (!enBanda && (saltoPendiente || sec.nuevaPagina == NuevaPagina::Antes ||
                      sec.nuevaPagina == NuevaPagina::AntesYDespues)) {
       const bool habia = saltoPendiente;
       saltoPendiente = false;
-      if ((habia || y > inicioCuerpo + 0.5) && !nuevaPagina()) return false;
+      if ((habia || y > inicioCuerpo + 0.5) && !nuevaPaginaAntesDelRegistro(s)) return false;
       seccionActual = sec.nombre;
     }
-    QList<ElementoPagina> el;
+    Lista lista(*this);
+    auto& el = lista.l;
     double h = 0;
     if (!componer(s, el, h)) return false;
+    // A group header never stands last on a page: it goes on with room for
+    // a record after it.
+    if (!enBanda && sec.tipo == TipoSeccion::GroupHeader && secDetalle >= 0 && y > inicioCuerpo + 0.5) {
+      const double siguiente = diseno.secciones[secDetalle].visible ? diseno.secciones[secDetalle].alto : 0;
+      if (y + h <= limite + 0.01 && y + h + siguiente > limite + 0.01 && h + siguiente <= limite - inicioCuerpo + 0.01) {
+        if (!nuevaPaginaAntesDelRegistro(s)) return false;
+        seccionActual = sec.nombre;
+      }
+    }
     if (!enBanda && y + h > limite + 0.01) {
       // What a page holds below its header: a section that fits there (or
       // one kept together) moves to the next page, a taller one is split.
       const bool cabeEnUna = h <= limite - inicioCuerpo + 0.01;
       if (y > inicioCuerpo + 0.5 && (cabeEnUna || sec.mantenerJunto)) {
-        if (!nuevaPagina()) return false;
+        if (!nuevaPaginaAntesDelRegistro(s)) return false;
         seccionActual = sec.nombre;
       }
       if (y + h > limite + 0.01) {
+        if (esDetalle && !contarDetalle(s, el, h)) return false;
         if (!partir(el, h)) return false;
         if (sec.nuevaPagina == NuevaPagina::Despues || sec.nuevaPagina == NuevaPagina::AntesYDespues)
           saltoPendiente = true;
         return true;
       }
     }
+    if (esDetalle && !contarDetalle(s, el, h)) return false;
     agregar(el, margenIzquierdo(), y);
     y += h;
     if (sec.nuevaPagina == NuevaPagina::Despues || sec.nuevaPagina == NuevaPagina::AntesYDespues) saltoPendiente = true;
     return true;
+  }
+
+  // The record of a detail about to print counts in the totals; running
+  // totals in the detail itself then show it too.
+  bool contarDetalle(int s, QList<ElementoPagina>& el, double& h) {
+    acumular();
+    bool hay = false;
+    const auto& sec = diseno.secciones[s];
+    for (int c = 0; c < sec.controles.size(); ++c) {
+      auto& e = estado[static_cast<size_t>(s)][static_cast<size_t>(c)];
+      if (!e.resumen || e.fijado) continue;
+      e.valor = valorResumen(sec.controles[c], e);
+      e.texto = formatear(e.valor, sec.controles[c].formato);
+      hay = true;
+    }
+    if (!hay) return true;
+    el.clear();
+    return componer(s, el, h);
   }
 
   // A section taller than what is left: its elements flow on to the next
@@ -820,9 +1035,10 @@ struct ReporteGrafico::Impl {
     if (enBanda) {
       altoPagina = kInfinito;  // anchoPagina: the subreport control's width
     } else {
+      // The page as it is drawn: its width and height as given, whatever
+      // the orientation asked of the printer.
       anchoPagina = doc.pagina.ancho;
       altoPagina = doc.pagina.alto;
-      if (doc.pagina.orientacion == 2 && anchoPagina < altoPagina) std::swap(anchoPagina, altoPagina);
     }
     if (!sql.isEmpty() && !db) {
       error = QStringLiteral("El reporte no tiene conexión con la base de datos.");
@@ -939,8 +1155,11 @@ struct ReporteGrafico::Impl {
         }
       }
       if (!abrirGrupos(nivel)) return false;
-      acumular();
-      if (secDetalle >= 0 && !colocarCuerpo(secDetalle)) return false;
+      if (secDetalle >= 0) {
+        if (!colocarCuerpo(secDetalle)) return false;
+      } else {
+        acumular();
+      }
       ++filaSiguiente;
       return true;
     }
@@ -970,7 +1189,7 @@ struct ReporteGrafico::Impl {
       fila = info.fila;
       vista = &fila;
       restaurar(info.acumulados);
-      const auto& elementos = doc.paginas[p].elementos;
+      auto& elementos = doc.paginas[p].elementos;
       const qsizetype finCuerpo = info.inicioPie >= 0 ? info.inicioPie : elementos.size();
       QList<ElementoPagina> encabezado, pie;
       destinoForzado = &encabezado;
@@ -981,11 +1200,20 @@ struct ReporteGrafico::Impl {
         ok = colocarFija(secPiePagina, altoPagina - doc.pagina.margenInferior - altoPie());
       destinoForzado = nullptr;
       if (!ok) break;
+      const qsizetype nEnc = info.finEncabezado - info.inicioEncabezado;
+      const qsizetype nPie = info.inicioPie >= 0 ? elementos.size() - info.inicioPie : 0;
+      if (encabezado.size() == nEnc && pie.size() == nPie) {
+        // The usual case: as many elements as before, put in their places.
+        for (qsizetype i = 0; i < nEnc; ++i) elementos[info.inicioEncabezado + i] = std::move(encabezado[i]);
+        for (qsizetype i = 0; i < nPie; ++i) elementos[info.inicioPie + i] = std::move(pie[i]);
+        continue;
+      }
       QList<ElementoPagina> final;
       final.reserve(elementos.size() + encabezado.size() + pie.size());
-      for (qsizetype i = 0; i < info.inicioEncabezado && i < elementos.size(); ++i) final.push_back(elementos[i]);
+      for (qsizetype i = 0; i < info.inicioEncabezado && i < elementos.size(); ++i)
+        final.push_back(std::move(elementos[i]));
       final.append(encabezado);
-      for (qsizetype i = info.finEncabezado; i < finCuerpo; ++i) final.push_back(elementos[i]);
+      for (qsizetype i = info.finEncabezado; i < finCuerpo; ++i) final.push_back(std::move(elementos[i]));
       final.append(pie);
       doc.paginas[p].elementos = std::move(final);
     }
@@ -1070,6 +1298,10 @@ QString ReporteGrafico::Texto(const QString& control) const {
   EstadoControl* e = nullptr;
   const ControlReporte* c = d_->control(control, &e);
   if (!c) return {};
+  // A page number is the page's wherever it stands: a page header may
+  // read the one of the page footer.
+  if (e->numeroPagina != NumeroPagina::Ninguno && !e->fijado && d_->fase != Impl::Fase::Nueva)
+    return d_->textoNumeroPagina(*c, *e);
   return e->enlazado || e->fijado ? e->texto : c->texto;
 }
 
@@ -1119,6 +1351,13 @@ bool aColor(const QVariant& v, QColor& c) {
 }  // namespace
 
 bool ReporteGrafico::FijarPropiedad(const QString& control, const QString& p, const QVariant& v) {
+  if (control.isEmpty()) {
+    // The report's own settings (the viewer's zoom texts, its switches),
+    // kept for whoever shows it.
+    if (p.trimmed().isEmpty()) return false;
+    d_->propiedadesReporte.insert(clave(p), v);
+    return true;
+  }
   EstadoControl* e = nullptr;
   if (ControlReporte* c = d_->control(control, &e)) {
     double d = 0;
@@ -1204,6 +1443,7 @@ bool ReporteGrafico::FijarPropiedad(const QString& control, const QString& p, co
 }
 
 QVariant ReporteGrafico::Propiedad(const QString& control, const QString& p) const {
+  if (control.isEmpty()) return d_->propiedadesReporte.value(clave(p));
   EstadoControl* e = nullptr;
   if (const ControlReporte* c = d_->control(control, &e)) {
     if (es(p, {"Visible"})) return c->visible;
@@ -1279,6 +1519,13 @@ bool ReporteGrafico::FijarSubreporte(const QString& control, std::shared_ptr<Rep
     d_->subreportes.insert(clave(control), std::move(subreporte));
   else
     d_->subreportes.remove(clave(control));
+  return true;
+}
+
+bool ReporteGrafico::FijarSeriesGrafico(const QString& control, const QList<SerieGrafico>& series) {
+  const ControlReporte* c = d_->control(control);
+  if (!c || c->tipo != TipoControl::Chart) return false;
+  d_->seriesGrafico.insert(clave(control), series);
   return true;
 }
 

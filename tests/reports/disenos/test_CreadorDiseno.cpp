@@ -182,8 +182,10 @@ TEST_F(CreadorDiseno, ModuloClaveYDisenoNoDisponible) {
 }
 
 TEST_F(CreadorDiseno, LaFuenteInstaladaDaLaPlantillaYElPais) {
-  // Without a source: no template, the application's country.
+  // Without a source: no template, the country of the company the service
+  // took as its scope when it was made.
   app_.Compania_().Pais = QStringLiteral("MX");
+  crearServicio();
   DatosDisenoReporte d = CreadorDisenoReporte::DatosDe(*reportes_, QStringLiteral("REPORTES_19"));
   EXPECT_TRUE(d.RutaPlantilla_Windows.isEmpty());
   EXPECT_EQ(d.CompaniaPais, QStringLiteral("MX"));

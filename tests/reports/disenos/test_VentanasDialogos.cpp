@@ -232,6 +232,37 @@ TEST_F(VentanasDelServicio, LasVentanasInstaladasResponden) {
   }
 }
 
+// A set of windows that gathers several helpers' windows hands these two
+// members on.
+class VentanasReunidas : public VentanasReportes {
+ public:
+  bool PreguntarModoImpresion(clsZelReportes& r, const QString& clave, qint32& modo) override {
+    return VentanasDialogosReporte::ModoImpresion(r, clave, modo);
+  }
+  bool Abrir(clsZelReportes& r, const QString& ventana, const QString& clave) override {
+    return VentanasDialogosReporte::AbrirVentana(r, ventana, clave);
+  }
+};
+
+TEST_F(VentanasDelServicio, UnJuegoReunidoPasaLasMismasRespuestas) {
+  RegistroServicios::Instalar<VentanasReportes>(std::make_shared<VentanasReunidas>());
+  {
+    auto guia = alAbrir<frmSeccionesReporte>([](frmSeccionesReporte* d) {
+      QTest::mouseClick(d->chkSec(0), Qt::LeftButton, {}, QPoint(5, 5));
+      QTest::mouseClick(d->Command1(), Qt::LeftButton);
+    });
+    const auto e = SeccionesResumenDiario::Elegir(reportes_);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(e[i], i != 0) << i;
+  }
+  auto guia = alAbrir<frmQryModoImpresion>([](frmQryModoImpresion* d) {
+    QTest::mouseClick(d->Opt(1), Qt::LeftButton);
+    QTest::mouseClick(d->bAceptar(), Qt::LeftButton);
+  });
+  qint32 modo = 7;
+  EXPECT_TRUE(RegistroServicios::obtener<VentanasReportes>()->PreguntarModoImpresion(reportes_, QStringLiteral("REPORTES_3"), modo));
+  EXPECT_EQ(modo, 0);
+}
+
 TEST_F(VentanasDelServicio, DesatendidoNoSeAbreNingunaVentana) {
   RegistroServicios::Instalar<VentanasReportes>(std::make_shared<VentanasDialogosReporte>());
   ServicioMensajes::establecerDesatendido(true);

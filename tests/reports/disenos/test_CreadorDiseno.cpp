@@ -27,6 +27,8 @@ class CreadorDiseno : public ::testing::Test {
     ASSERT_TRUE(QDir().mkpath(carpetaDatos_));
     ASSERT_TRUE(CarpetasPlantillasReportes::Carpetas().contains(carpetaDatos_));
   }
+  // A source a test installs goes with it, whatever the test's end.
+  void TearDown() override { CreadorDisenoReporte::InstalarFuente(nullptr); }
   void crearServicio() {
     reportes_.reset();
     reportes_ = std::make_unique<clsZelReportes>(std::make_shared<ConectorReportesDePrueba>(&app_));

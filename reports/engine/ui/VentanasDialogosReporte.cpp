@@ -16,7 +16,18 @@ QWidget* duenoActivo() { return QApplication::activeWindow(); }
 }  // namespace
 
 bool VentanasDialogosReporte::PreguntarModoImpresion(clsZelReportes& reportes, const QString& clave, qint32& modo) {
-  if (!hayPantalla()) return VentanasReportes::PreguntarModoImpresion(reportes, clave, modo);
+  return ModoImpresion(reportes, clave, modo);
+}
+
+bool VentanasDialogosReporte::Abrir(clsZelReportes& reportes, const QString& ventana, const QString& clave) {
+  return AbrirVentana(reportes, ventana, clave);
+}
+
+bool VentanasDialogosReporte::ModoImpresion(clsZelReportes& reportes, const QString& clave, qint32& modo) {
+  if (!hayPantalla()) {
+    VentanasReportes porOmision;
+    return porOmision.PreguntarModoImpresion(reportes, clave, modo);
+  }
   frmQryModoImpresion f(duenoActivo());
   if (!f.Local_PrepararForm()) return false;
   f.exec();
@@ -25,9 +36,11 @@ bool VentanasDialogosReporte::PreguntarModoImpresion(clsZelReportes& reportes, c
   return true;
 }
 
-bool VentanasDialogosReporte::Abrir(clsZelReportes& reportes, const QString& ventana, const QString& clave) {
-  if (ventana != QLatin1String(SeccionesResumenDiario::kVentana))
-    return VentanasReportes::Abrir(reportes, ventana, clave);
+bool VentanasDialogosReporte::AbrirVentana(clsZelReportes& reportes, const QString& ventana, const QString& clave) {
+  if (ventana != QLatin1String(SeccionesResumenDiario::kVentana)) {
+    VentanasReportes porOmision;
+    return porOmision.Abrir(reportes, ventana, clave);
+  }
   SeccionesResumenDiario::Estados* respuesta = SeccionesResumenDiario::EleccionEnCurso();
   if (!hayPantalla() || !respuesta) return false;
   frmSeccionesReporte f(duenoActivo());

@@ -10,4 +10,8 @@ class VentanasDialogosReporte : public VentanasReportes {
   // "frmSeccionesReporte": the section dialog, its boxes into the question
   // being asked (SeccionesResumenDiario::Elegir).
   bool Abrir(clsZelReportes& reportes, const QString& ventana, const QString& clave) override;
+
+  // The same, for a set of windows that gathers several helpers' windows.
+  static bool ModoImpresion(clsZelReportes& reportes, const QString& clave, qint32& modo);
+  static bool AbrirVentana(clsZelReportes& reportes, const QString& ventana, const QString& clave);
 };

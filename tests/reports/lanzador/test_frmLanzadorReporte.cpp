@@ -9,11 +9,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "FixtureLanzador.h"
 #include "engine/EstadoReportes.h"
 #include "engine/ListasCompaniaLanzador.h"
+#include "RegistroServicios.h"
+#include "engine/VentanasReportes.h"
+#include "engine/ui/VentanasLanzador.h"
 #include "engine/ui/frmLanzadorReporte.h"
 
 namespace {
@@ -321,6 +326,33 @@ TEST_P(Lanzador, ConfigurarAbreLoElegidoYCierra) {
     EXPECT_EQ(f->isVisible(), !caso.cierra);
   }
   EXPECT_EQ(app_->VecesPreguntado(25025), 1);
+}
+
+// The service opens the launcher through its windows, on the library's
+// company and branch and with the rights it read when it was made.
+TEST_P(Lanzador, ElServicioAbreElLanzadorModal) {
+  app_->ConcederTodos({171, 173});
+  auto r = std::make_unique<clsZelReportes>(std::make_shared<ConectorReportesDePrueba>(app_.get()));
+  RegistroServicios::Instalar<VentanasReportes>(std::make_shared<VentanasLanzador>());
+  QString compania, sede, caption;
+  bool modal = false, mostrar = false;
+  QTimer::singleShot(0, [&] {
+    auto* f = qobject_cast<frmLanzadorReporte*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(f);
+    modal = f->isModal();
+    caption = f->windowTitle();
+    compania = f->CompaniaSeleccionada();
+    sede = f->SedeSeleccionada();
+    mostrar = f->SePuedeMostrar();
+    f->findChild<QPushButton*>(QStringLiteral("bCerrar"))->click();
+  });
+  r->LanzadorReporte();
+  RegistroServicios::Retirar<VentanasReportes>();
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(caption, QStringLiteral("Reportes de Velmora"));
+  EXPECT_EQ(compania, QStringLiteral("C1"));
+  EXPECT_EQ(sede, QStringLiteral("S2"));
+  EXPECT_TRUE(mostrar);
 }
 
 TEST_P(Lanzador, SinBaseNoSeMuestra) {

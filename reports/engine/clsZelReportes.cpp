@@ -7,12 +7,14 @@
 
 #include "ArchivoConfiguracionReportes.h"
 #include "CadenasReportes.h"
+#include "ComandosMenuReportes.h"
 #include "ConfiguracionReportes.h"
 #include "ContextoCorridaReporte.h"
 #include "EtiquetasReportes.h"
 #include "IAplicacion.h"
 #include "IConectorModulos.h"
 #include "RegistroServicios.h"
+#include "ReportesExpreso.h"
 #include "TablasTemporalesReporte.h"
 #include "VentanasReportes.h"
 #include "archivos/FileTool.h"
@@ -53,12 +55,11 @@ std::shared_ptr<ISpoolerImpresion> SpoolerTexto() { return RegistroServicios::in
 
 }  // namespace
 
-VentanasReportes& clsZelReportes::Impl::Ventanas() const {
-  static VentanasReportes porOmision;
+std::shared_ptr<VentanasReportes> clsZelReportes::Impl::Ventanas() const {
+  // Batch and express instances make no widget.
+  static const std::shared_ptr<VentanasReportes> porOmision = std::make_shared<VentanasReportes>();
   if (ServicioMensajes::desatendido()) return porOmision;
-  static std::shared_ptr<VentanasReportes> instaladas;
-  instaladas = RegistroServicios::obtener<VentanasReportes>();
-  return *instaladas;
+  return RegistroServicios::obtener<VentanasReportes>();
 }
 
 // --- Creation and end.
@@ -157,7 +158,7 @@ void clsZelReportes::InicializarConfiguracionReportes() {
 void clsZelReportes::VentanaOpcionesReporte(qint32 pestana, const QString& reporte, bool avisarErrorPermiso) {
   if (!ConfiguracionReportes::PermitirVentanaOpciones(d_->permisoConfig, avisarErrorPermiso, d_->nombreProducto))
     return;
-  d_->Ventanas().VentanaOpciones(*this, pestana, reporte);
+  d_->Ventanas()->VentanaOpciones(*this, pestana, reporte);
 }
 
 void clsZelReportes::ARPT_RenderMode(qint32 valor) { d_->estado->RenderMode(valor); }
@@ -172,9 +173,13 @@ void clsZelReportes::PrepararTipoConfiguracionReportes(const QString& nombreModu
   ConfiguracionReportes::PrepararTipoConfiguracionReportes(nombreModulo, claveReporte, t);
 }
 
-void clsZelReportes::ComandoMenu(const QString&) {}
+void clsZelReportes::ComandoMenu(const QString& vTag) {
+  ComandosMenuReportes(*this).Ejecutar(vTag, ComandosMenuReportes::Opciones{});
+}
 
-bool clsZelReportes::EnviarReporteExpreso(const QDateTime&, qint16, bool) { return false; }
+bool clsZelReportes::EnviarReporteExpreso(const QDateTime& fechaHoy, qint16 grupoReportes, bool forzar) {
+  return ReportesExpreso(*this).Enviar(fechaHoy, grupoReportes, forzar);
+}
 
 // --- Small members.
 
@@ -210,7 +215,7 @@ QList<QPair<QString, qint32>> clsZelReportes::LlenarListBoxEmulacion() const {
 
 void clsZelReportes::LanzadorReporte(QObject* fPadre, qint32 codigoCategoria, const QString& busqueda,
                                      qint32 codigoReporte) {
-  d_->Ventanas().Lanzador(*this, fPadre, codigoCategoria, busqueda, codigoReporte);
+  d_->Ventanas()->Lanzador(*this, fPadre, codigoCategoria, busqueda, codigoReporte);
 }
 
 // --- Shared with the run, the windows and the builders.
@@ -305,5 +310,5 @@ QString clsZelReportes::FormularioConsultaReporte(const QString& claveReporte) {
 
 bool clsZelReportes::AbrirFormularioConsultaReporte(const QString& claveReporte) {
   const QString ventana = FormularioConsultaReporte(claveReporte);
-  return !ventana.isEmpty() && d_->Ventanas().Abrir(*this, ventana, claveReporte);
+  return !ventana.isEmpty() && d_->Ventanas()->Abrir(*this, ventana, claveReporte);
 }

@@ -112,7 +112,7 @@ bool clsZelReportes::ElegirModoImpresion(const QString& claveReporte, qint32& mo
   if (!t) return false;
   if (t->PreferirVersion == ePreguntar) {
     qint32 elegido = 1;
-    aceptado = d_->Ventanas().PreguntarModoImpresion(*this, claveReporte, elegido);
+    aceptado = d_->Ventanas()->PreguntarModoImpresion(*this, claveReporte, elegido);
     if (aceptado) modo = elegido;
     return true;
   }
@@ -133,6 +133,13 @@ std::optional<typeConfiguracionReporte> clsZelReportes::Configuracion(const QStr
 
 bool clsZelReportes::CorrerReporte(const QString& modulo, const QString& claveReporte,
                                    const PeticionReporte& peticion, QString* rutaArchivoExportado) {
+  // A run may ask the user (the mode, the report's parameters) and reads
+  // what is committed only: never inside an open transaction.
+  if (d_->db && d_->db->NivelTransaccion() > 0) {
+    d_->motivo = QStringLiteral("transacción abierta");
+    qWarning().noquote() << "reportes: el reporte" << claveReporte << "no corre con una transacción abierta";
+    return false;
+  }
   // The key's configuration: a key nobody registered is no report.
   const std::optional<typeConfiguracionReporte> config = Configuracion(claveReporte);
   if (!config) {
@@ -329,7 +336,7 @@ bool clsZelReportes::CorrerModoGrafico(const typeConfiguracionReporte& t, Constr
     if (rutaArchivoExportado) *rutaArchivoExportado = ruta;
     return !ruta.isEmpty();
   }
-  const bool mostrado = d_->Ventanas().MostrarVisor(*this, contexto.ClaveReporte, *diseno, peticion.Previsualizar);
+  const bool mostrado = d_->Ventanas()->MostrarVisor(*this, contexto.ClaveReporte, *diseno, peticion.Previsualizar);
   if (!mostrado && d_->motivo.isEmpty()) d_->motivo = QStringLiteral("el visor no se mostró");
   return mostrado;
 }

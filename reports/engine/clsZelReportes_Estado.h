@@ -61,6 +61,7 @@ struct clsZelReportes::Impl {
   ContextoCorridaReporte* corrida = nullptr;
   QString motivo;
 
-  // The windows of the service; the safe defaults in unattended runs.
-  VentanasReportes& Ventanas() const;
+  // The windows of the service as installed now (held by the caller for
+  // its call); the safe defaults in unattended runs.
+  std::shared_ptr<VentanasReportes> Ventanas() const;
 };

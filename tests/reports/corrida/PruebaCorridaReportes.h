@@ -79,7 +79,7 @@ class VentanasGrabadas : public VentanasReportes {
   QStringList visores;
   QList<bool> previsualizaciones;
   bool respuestaVisor = true;
-  QString titulo, compania, companiaFiscal, telefonos, rif, direccion;
+  QString titulo, compania, companiaFiscal, telefonos, rif, direccion, fecha, pagina, de;
 
   bool PreguntarModoImpresion(clsZelReportes&, const QString&, qint32& modo) override {
     ++preguntas;
@@ -95,6 +95,9 @@ class VentanasGrabadas : public VentanasReportes {
     telefonos = d.Texto(QStringLiteral("lblTelefonosCompania"));
     rif = d.Texto(QStringLiteral("lblRIFCompania"));
     direccion = d.Texto(QStringLiteral("lblDireccionCompania"));
+    fecha = d.Texto(QStringLiteral("lblFechaImpresion"));
+    pagina = d.Texto(QStringLiteral("lblPaginaNumero"));
+    de = d.Texto(QStringLiteral("lblPaginaDe"));
     return respuestaVisor;
   }
 };

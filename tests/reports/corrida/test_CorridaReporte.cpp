@@ -8,6 +8,7 @@
 #include "PruebaCorridaReportes.h"
 #include "engine/DisenosIntegrados.h"
 #include "clsRecordset.h"
+#include "formato/FormatoValores.h"
 #include "componente/ArchivoDiseno.h"
 
 namespace {
@@ -218,6 +219,25 @@ TEST_P(CorridaReporte, ValoresHostilesSeRechazanAntesDeCualquierConsulta) {
   EXPECT_EQ(q.value(0).toInt(), 4);
 }
 
+TEST_P(CorridaReporte, ConUnaTransaccionAbiertaNoCorreNiPregunta) {
+  typeConfiguracionReporte t = Texto(QStringLiteral("REPORTES_7"));
+  t.PreferirVersion = ePreguntar;
+  Registrar(t);
+  ventanas->aceptar = true;
+  ASSERT_TRUE(db_.vBeginTrans());
+  db_.ReiniciarSentenciasEnviadas();
+  EXPECT_FALSE(Reportes().Reporte(7, Peticion()));
+  EXPECT_EQ(db_.SentenciasEnviadas(), 0);
+  db_.vRollBackTrans();
+  EXPECT_EQ(ventanas->preguntas, 0);
+  EXPECT_EQ(constructor->llamadas, 0);
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  EXPECT_TRUE(spooler->trabajos.empty());
+  // Once it is over the report runs.
+  EXPECT_TRUE(Reportes().Reporte(7, Peticion()));
+  EXPECT_EQ(ventanas->preguntas, 1);
+}
+
 TEST_P(CorridaReporte, ClavesSinConfiguracionOSinConstructor) {
   // A key nobody configured: false, no error and nothing asked.
   EXPECT_FALSE(Reportes().Reporte(99, Peticion()));
@@ -293,6 +313,9 @@ class CorridaGrafica : public PruebaCorridaReportes {
       "<control nombre=\"lblDireccionCompania\" tipo=\"Label\" izquierda=\"0\" arriba=\"900\" ancho=\"6000\" alto=\"240\"/>"
       "<control nombre=\"lblTelefonosCompania\" tipo=\"Label\" izquierda=\"0\" arriba=\"1200\" ancho=\"6000\" alto=\"240\"/>"
       "<control nombre=\"lblRIFCompania\" tipo=\"Label\" izquierda=\"0\" arriba=\"1500\" ancho=\"6000\" alto=\"240\"/>"
+      "<control nombre=\"lblFechaImpresion\" tipo=\"Label\" izquierda=\"6000\" arriba=\"0\" ancho=\"3000\" alto=\"240\"/>"
+      "<control nombre=\"lblPaginaNumero\" tipo=\"Label\" izquierda=\"6000\" arriba=\"300\" ancho=\"1000\" alto=\"240\"/>"
+      "<control nombre=\"lblPaginaDe\" tipo=\"Label\" izquierda=\"7000\" arriba=\"300\" ancho=\"500\" alto=\"240\"/>"
       "</seccion>"
       "<seccion nombre=\"Detail\" tipo=\"Detail\" alto=\"300\">"
       "<control nombre=\"fldCliente\" tipo=\"TextBox\" izquierda=\"0\" arriba=\"0\" ancho=\"3000\" alto=\"240\" campo=\"Cliente\"/>"
@@ -366,6 +389,11 @@ TEST_P(CorridaGrafica, ElTituloLlevaPuntoConTMFYLaVistaPreviaSeRespeta) {
   p.Previsualizar = false;
   ASSERT_TRUE(Reportes().Reporte(60, p));
   EXPECT_EQ(ventanas->titulo, QStringLiteral("Pagos."));
+  // The page labels of the design.
+  EXPECT_EQ(ventanas->fecha, QStringLiteral("Fecha Impresión: ") +
+                                 FormatoValores::formatear(QDate::currentDate(), QStringLiteral("dd-mmmm-yyyy")));
+  EXPECT_EQ(ventanas->pagina, QStringLiteral("Página:"));
+  EXPECT_EQ(ventanas->de, QStringLiteral("de"));
   ASSERT_EQ(ventanas->previsualizaciones.size(), 1);
   EXPECT_FALSE(ventanas->previsualizaciones.front());
   // A viewer that showed nothing is no report shown.

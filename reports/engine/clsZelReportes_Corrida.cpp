@@ -3,9 +3,13 @@
 
 #include <QDate>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 
 #include "CadenasReportes.h"
 #include "CaptionsReporte.h"
+#include "CarpetasPlantillasReportes.h"
+#include "ConfiguracionesPredeterminadas.h"
 #include "ConstructorDatosReporte.h"
 #include "ContextoCorridaReporte.h"
 #include "CreadorDisenoReporte.h"
@@ -22,6 +26,7 @@
 #include "clsZelReportes_Estado.h"
 #include "componente/ReporteGrafico.h"
 #include "crudo/ISpoolerImpresion.h"
+#include "entorno/EntornoVelmora.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 
@@ -65,6 +70,47 @@ struct SubreportesVacios {
     if (exterior) estado.VaciarSubReportes();
   }
 };
+
+// The folders text templates may come from: the report template folders of
+// the installation and of the data folders, and the text templates folder of
+// the common data.
+QStringList CarpetasPlantillasTexto() {
+  QStringList r = CarpetasPlantillasReportes::Carpetas();
+  r << QDir::cleanPath(ConfiguracionesPredeterminadas::CarpetaPlantillasTexto(EntornoVelmora::carpetaDatosComun()));
+  r.removeDuplicates();
+  return r;
+}
+
+bool DentroDe(const QString& archivo, const QString& carpeta) {
+  const QString c = QFileInfo(carpeta).canonicalFilePath();
+  return !c.isEmpty() && archivo.startsWith(c.endsWith(u'/') ? c : c + u'/');
+}
+
+// Where a configured or forced text template leads: a bare name is looked
+// for in the folders in order, any other path must be a full one; the file
+// itself (links followed) must lie inside one of the folders. Empty when it
+// does not.
+QString ResolverPlantillaTexto(const QString& configurada) {
+  QString ruta = configurada.trimmed();
+  ruta.replace(u'\\', u'/');
+  if (ruta.isEmpty() || ruta == QLatin1String(".") || ruta == QLatin1String("..")) return {};
+  const QStringList carpetas = CarpetasPlantillasTexto();
+  QStringList candidatas;
+  if (!ruta.contains(u'/')) {
+    for (const QString& c : carpetas) candidatas << c + u'/' + ruta;
+  } else if (QDir::isAbsolutePath(ruta)) {
+    candidatas << ruta;
+  }
+  for (const QString& candidata : candidatas) {
+    const QFileInfo fi(candidata);
+    if (!fi.isFile()) continue;
+    const QString real = fi.canonicalFilePath();
+    for (const QString& c : carpetas)
+      if (DentroDe(real, c)) return real;
+    return {};
+  }
+  return {};
+}
 
 QString NombreParaMensajes(const typeConfiguracionReporte* t, const QString& clave) {
   return t && !t->NombreReporte.trimmed().isEmpty() ? t->NombreReporte.trimmed() : clave;
@@ -210,8 +256,19 @@ void clsZelReportes::RastrearCorrida(const ContextoCorridaReporte& contexto) {
 bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, ConstructorDatosReporte& constructor,
                                      ContextoCorridaReporte& contexto, const PeticionReporte& peticion) {
   clsJqdImpresoraTexto impresora(RegistroServicios::instalado<ISpoolerImpresion>());
-  const QString plantilla = d_->plantillaTextoForzada.isEmpty() ? t.RutaPlantilla_DOS : d_->plantillaTextoForzada;
-  if (plantilla.isEmpty() || !impresora.CargarPlantilla(plantilla, true)) {
+  const QString configurada = d_->plantillaTextoForzada.isEmpty() ? t.RutaPlantilla_DOS : d_->plantillaTextoForzada;
+  // Only a template of the template folders is read.
+  const QString plantilla = ResolverPlantillaTexto(configurada);
+  if (plantilla.isEmpty()) {
+    d_->motivo = QStringLiteral("plantilla fuera de las carpetas de plantillas");
+    qWarning().noquote() << "reportes: plantilla de texto no admitida" << configurada;
+    ServicioMensajes::MsgBox(
+        QStringLiteral("No se encontró la plantilla del reporte %1 en las carpetas de plantillas:\n%2")
+            .arg(NombreParaMensajes(&t, contexto.ClaveReporte), configurada),
+        vb::Exclamation, d_->nombreProducto);
+    return false;
+  }
+  if (!impresora.CargarPlantilla(plantilla, true)) {
     d_->motivo = QStringLiteral("la plantilla no se pudo cargar");
     return false;
   }

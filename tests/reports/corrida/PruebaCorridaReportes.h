@@ -4,6 +4,7 @@
 // windows for the mode question and the viewer.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -24,6 +25,7 @@
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/VentanasReportes.h"
 #include "engine/clsZelReportes.h"
+#include "entorno/EntornoVelmora.h"
 
 // The sales of three customers; the builder lists those at or above a
 // minimum total, of one customer when asked.
@@ -130,7 +132,9 @@ class PruebaCorridaReportes : public PruebaConMotor {
     RegistroServicios::Instalar<ISpoolerImpresion>(spooler);
     RegistroServicios::Instalar<VentanasReportes>(ventanas);
     RegistroConstructoresReporte::Global().Registrar(RegistroConstructoresReporte::Etapa::I, constructor);
-    plantilla = entorno.ruta(QStringLiteral("ventas.txt"));
+    carpetaPlantillas = EntornoVelmora::carpetaDatosComun() + QStringLiteral("/reportes/plantillas");
+    ASSERT_TRUE(QDir().mkpath(carpetaPlantillas));
+    plantilla = carpetaPlantillas + QStringLiteral("/ventas.txt");
     QFile f(plantilla);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("<enc_i></enc_i><enc_p></enc_p><pie_p></pie_p><detalle>[<ct Cliente 6>]<br></detalle>"
@@ -179,6 +183,6 @@ class PruebaCorridaReportes : public PruebaConMotor {
   std::shared_ptr<SpoolerGrabado> spooler = std::make_shared<SpoolerGrabado>();
   std::shared_ptr<VentanasGrabadas> ventanas = std::make_shared<VentanasGrabadas>();
   std::shared_ptr<ConstructorVentasPrueba> constructor = std::make_shared<ConstructorVentasPrueba>();
-  QString plantilla;
+  QString carpetaPlantillas, plantilla;
   std::unique_ptr<clsZelReportes> reportes;
 };

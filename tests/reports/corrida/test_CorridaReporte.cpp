@@ -139,6 +139,46 @@ TEST_P(CorridaReporte, UnaPlantillaForzadaQueNoCargaTerminaLaCorrida) {
   EXPECT_TRUE(Reportes().Reporte(7, Peticion()));
 }
 
+TEST_P(CorridaReporte, SoloSeLeenPlantillasDeLasCarpetasDePlantillas) {
+  const QString fuera = entorno.ruta(QStringLiteral("fuera.txt"));
+  ASSERT_TRUE(QFile::copy(plantilla, fuera));
+  ASSERT_TRUE(QFile::link(fuera, carpetaPlantillas + QStringLiteral("/enlace.txt")));
+  const struct {
+    QString ruta;
+    bool imprime;
+  } casos[] = {
+      {plantilla, true},
+      {QStringLiteral("ventas.txt"), true},
+      {QStringLiteral("  ventas.txt  "), true},
+      {fuera, false},
+      {carpetaPlantillas + QStringLiteral("/../../../fuera.txt"), false},
+      {carpetaPlantillas + QStringLiteral("/enlace.txt"), false},
+      {QStringLiteral("enlace.txt"), false},
+      {QStringLiteral("reportes/plantillas/ventas.txt"), false},
+      {QStringLiteral("no-existe.txt"), false},
+      {QString(), false},
+  };
+  for (const auto& c : casos) {
+    spooler->trabajos.clear();
+    mensajes.limpiar();
+    typeConfiguracionReporte t = Texto(QStringLiteral("REPORTES_7"));
+    t.RutaPlantilla_DOS = c.ruta;
+    Registrar(t);
+    const int antes = constructor->llamadas;
+    EXPECT_EQ(Reportes().Reporte(7, Peticion()), c.imprime) << c.ruta.toStdString();
+    EXPECT_EQ(spooler->Impresos().size(), c.imprime ? 1 : 0) << c.ruta.toStdString();
+    if (c.imprime) continue;
+    // Refused before the data: told once, nothing read.
+    EXPECT_EQ(constructor->llamadas, antes) << c.ruta.toStdString();
+    EXPECT_EQ(mensajes.preguntas().size(), 1u) << c.ruta.toStdString();
+  }
+  // A forced template goes through the same folders.
+  PeticionReporte p = Peticion();
+  p.ForzarPlantillaDOS = fuera;
+  Registrar(Texto(QStringLiteral("REPORTES_7")));
+  EXPECT_FALSE(Reportes().Reporte(7, p));
+}
+
 TEST_P(CorridaReporte, ElReporteCincoEsLaClaveSinCero) {
   Registrar(Texto(QStringLiteral("REPORTES_05")));
   constructor->claves << QStringLiteral("REPORTES_05");

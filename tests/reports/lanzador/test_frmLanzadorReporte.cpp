@@ -209,7 +209,7 @@ TEST_P(Lanzador, SeleccionarRechazaLoQueElReporteNoAdmite) {
     entrada(*f, caso.categoria, QString::fromUtf8(caso.titulo));
     elegir(*f, "liCompania", caso.compania);
     elegir(*f, "liSede", caso.sede);
-    guion_.responder(vb::OK).responder(vb::Cancel);
+    guion_.responder(caso.mensaje.isEmpty() ? vb::Cancel : vb::OK);
     seleccionar(*f);
     if (caso.mensaje.isEmpty()) {
       ASSERT_EQ(corridas_.size(), 1u);
@@ -234,6 +234,7 @@ TEST_P(Lanzador, LaCompaniaElegidaEsSoloDeEsaCorrida) {
   ASSERT_TRUE(estado);
   const AlcanceCompania antes = estado->AlcancePredeterminado();
   auto f = abrir();
+  f->show();
   entrada(*f, kVentas, QStringLiteral("Resumen de ventas"));
   elegir(*f, "liCompania", QStringLiteral("EMPRESA DOS"));
   elegir(*f, "liSede", QStringLiteral("TIENDA DOS"));
@@ -246,7 +247,7 @@ TEST_P(Lanzador, LaCompaniaElegidaEsSoloDeEsaCorrida) {
   EXPECT_EQ(corridas_[0].alcance->CompaniaSede, QStringLiteral("S7"));
   EXPECT_EQ(corridas_[0].alcance->CompaniaNombre, QStringLiteral("EMPRESA DOS (TIENDA DOS)"));
   EXPECT_EQ(estado->AlcancePredeterminado(), antes);
-  EXPECT_TRUE(f->isVisible() || !f->isHidden()) << "the window stays for the next choice";
+  EXPECT_TRUE(f->isVisible()) << "the window stays for the next choice";
 
   // An entry without a choice runs in the library's scope.
   app_->Conceder(26028);

@@ -284,6 +284,33 @@ TEST_P(Lanzador, SinElDerechoSeAvisaAntesDeLeerLaCompania) {
   EXPECT_TRUE(corridas_.empty());
 }
 
+// Enter in the search box and the category list moves on and presses no
+// button; in the title list, and a double click on a title, it selects.
+TEST_P(Lanzador, EnterYDobleClic) {
+  app_->Conceder(26022);
+  auto f = abrir();
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  QLineEdit* b = f->findChild<QLineEdit*>(QStringLiteral("B"));
+  for (QWidget* w : {static_cast<QWidget*>(b), static_cast<QWidget*>(lista(*f, "liCategoria"))}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Return);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(guion_.preguntas().empty()) << "no button was pressed";
+  }
+  entrada(*f, 5, QStringLiteral("Relación de Gastos y Egresos"));
+  QListWidget* t = lista(*f, "liTitulo");
+  guion_.responder(vb::Cancel).responder(vb::Cancel);
+  t->setFocus();
+  QTest::keyClick(t, Qt::Key_Return);
+  ASSERT_EQ(corridas_.size(), 1u);
+  EXPECT_EQ(corridas_[0].numero, 68);
+  const QRect r = t->visualItemRect(t->item(0));
+  QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, r.center());
+  EXPECT_EQ(corridas_.size(), 2u);
+}
+
 TEST_P(Lanzador, SeleccionarSinReporteAvisa) {
   auto f = abrir();
   const int antes = app_->PermisosPreguntados();

@@ -155,6 +155,12 @@ void clsZelReportes::InicializarConfiguracionReportes() {
   ConfiguracionReportes::InicializarConfiguracionReportes(*d_->estado, d_->tabla);
 }
 
+bool clsZelReportes::DevolverConfigReportes(qint32 tipo, typeConfiguracionReporte& t) const {
+  if (tipo < 0 || tipo >= ConfiguracionesPredeterminadas::NumeroReportes) return false;
+  t = ConfiguracionReportes::DevolverConfigReportes(d_->tabla, tipo);
+  return true;
+}
+
 void clsZelReportes::VentanaOpcionesReporte(qint32 pestana, const QString& reporte, bool avisarErrorPermiso) {
   if (!ConfiguracionReportes::PermitirVentanaOpciones(d_->permisoConfig, avisarErrorPermiso, d_->nombreProducto))
     return;
@@ -185,7 +191,10 @@ bool clsZelReportes::EnviarReporteExpreso(const QDateTime& fechaHoy, qint16 grup
 
 QString clsZelReportes::InstanciaReporteTemporal(const QString& tabla) {
   const QString id = d_->temporales->NuevaInstancia(*this, tabla);
-  if (!id.isEmpty()) d_->instanciasTemporales.append({tabla, id});
+  if (!id.isEmpty()) {
+    d_->instanciasTemporales.append({tabla, id});
+    if (d_->corrida) d_->corrida->InstanciasTemporales.append({tabla, id});
+  }
   return id;
 }
 

@@ -64,6 +64,9 @@ class clsZelReportes {
                      QString* rutaArchivoExportado = nullptr);
 
   void InicializarConfiguracionReportes();
+  // The built-in configuration of report tipo (0-131), whatever the user
+  // stored; false outside that range.
+  bool DevolverConfigReportes(qint32 tipo, typeConfiguracionReporte& t) const;
   void VentanaOpcionesReporte(qint32 pestana = -1, const QString& reporte = {}, bool avisarErrorPermiso = true);
   void ARPT_RenderMode(qint32 valor);
 

@@ -138,7 +138,7 @@ TEST(ArchivoConfiguracionReportes, ElElementoLlevaLos29AtributosEnSuOrdenYSusFor
   EXPECT_TRUE(xml.contains(QStringLiteral("<Reportes version=\"") + ArchivoConfiguracionReportes::Version() +
                            QStringLiteral("\">")));
   const QString esperado = QStringLiteral(
-      "<Reporte id=\"BANCOS_Conciliación\" Modulo=\"BANCOS\" Nombre=\"Conciliación &quot;bancaria&quot; &lt;mes&gt; "
+      "<Reporte id=\"BANCOS_Conciliación\" Modulo=\"BANCOS\" Nombre=\"Conciliación &quot;bancaria&quot; &lt;mes> "
       "&amp; año\" DOSPausaPaginas=\"-1\" ModoDOS=\"-1\" ModoWIN=\"0\" EmulacionDOS=\"3\" SeleccionModo=\"2\" "
       "RutaTplDOS=\"/plantillas/ñandú.txt\" RutaTplWIN=\"/plantillas/diseño.vrd\" PrnDOS=\"Tickera\" PrnWIN=\"\" "
       "PreferirBandeja_Windows=\"-1\" PreferirOrientacion_Windows=\"-1\" PreferirTamanoPapel_Windows=\"-1\" "

@@ -9,7 +9,10 @@
 #include "cifrado/clsEncriptor.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "engine/EstadoReportes.h"
 #include "engine/SeleccionCompaniaReporte.h"
+#include "engine/ValoresGlobales.h"
+#include "AplicacionReportesDePrueba.h"
 
 namespace {
 
@@ -294,6 +297,30 @@ TEST_P(SeleccionCompaniaEnMotor, UnTextoQueNoSeDescifraQuedaEnBlancoYSeAnota) {
   EXPECT_EQ(a.CompaniaTelefonos, QStringLiteral("02125551234"));  // plain digits are plain text
   ASSERT_EQ(avisos.size(), 1) << avisos.join(u'\n').toStdString();
   EXPECT_TRUE(avisos.first().contains(QStringLiteral("Direccion"))) << avisos.first().toStdString();
+}
+
+// A company chosen for some runs limits those runs only: the scope every
+// other run starts from stays the program's current company.
+TEST_P(SeleccionCompaniaEnMotor, ElegirUnaCompaniaNoCambiaElAlcanceDeLosDemas) {
+  empresa("02", "EMPRESA DOS", "J-2", "CALLE DOS", "0414", "co");
+  AplicacionReportesDePrueba app(&db_);
+  app.Compania_().Codigo = QStringLiteral("01");
+  app.Compania_().Inventario = QStringLiteral("INV1");
+  app.Compania_().NombreFiscal = QStringLiteral("EMPRESA UNO");
+  auto estado = EstadoReportes::Adquirir(std::make_shared<ConectorReportesDePrueba>(&app));
+  ValoresGlobales::CargarValoresGlobales(*estado);
+  const AlcanceCompania antes = estado->AlcancePredeterminado();
+
+  AlcanceCompania delLanzador = estado->AlcancePredeterminado();
+  ASSERT_TRUE(Sel::CargarDatosCompania(delLanzador, db_, QStringLiteral("02"), QString()));
+  EXPECT_EQ(delLanzador.CompaniaCodigo, QStringLiteral("02"));
+  EXPECT_EQ(estado->AlcancePredeterminado(), antes);
+
+  // A new service object reloads the current company; the launcher's copy
+  // keeps its own choice.
+  ValoresGlobales::CargarValoresGlobales(*estado);
+  EXPECT_EQ(delLanzador.CompaniaCodigo, QStringLiteral("02"));
+  EXPECT_EQ(estado->AlcancePredeterminado().CompaniaCodigo, QStringLiteral("01"));
 }
 
 VELMORA_EN_CADA_MOTOR(SeleccionCompaniaEnMotor);

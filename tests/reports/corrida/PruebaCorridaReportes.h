@@ -39,6 +39,8 @@ class ConstructorVentasPrueba : public ConstructorDatosReporte {
   bool subreportesVacios = true;
   bool cancelar = false;
   bool lanzar = false;
+  bool sinConsulta = false;
+  bool consultaInvalida = false;
   QString descripcion;
 
   bool Prepara(const QString& modulo, const QString& clave) const override {
@@ -66,6 +68,8 @@ class ConstructorVentasPrueba : public ConstructorDatosReporte {
       c.Valores << c.Parametros.LeerCodigo(QStringLiteral("Cliente"));
     }
     c.SQL += QStringLiteral(" ORDER BY Cliente");
+    if (sinConsulta) c.SQL.clear();
+    if (consultaInvalida) c.SQL = QStringLiteral("SELECT Cliente FROM TablaQueNoExiste WHERE Total >= ?");
     c.DescripcionFiltro = descripcion;
     return true;
   }
@@ -114,6 +118,10 @@ class PruebaCorridaReportes : public PruebaConMotor {
     ASSERT_TRUE(q.exec(QStringLiteral(
         "CREATE TABLE VentasPrueba (idVenta INTEGER NOT NULL PRIMARY KEY, Cliente VARCHAR(20) NOT NULL, "
         "Total DECIMAL(19,4) NOT NULL)")))
+        << q.lastError().text().toStdString();
+    // The database variables the library reads at creation.
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Valores (idVariable VARCHAR(50) NOT NULL PRIMARY KEY, "
+                                      "Tipo INTEGER, ValorTexto VARCHAR(255), ValorLargo INTEGER)")))
         << q.lastError().text().toStdString();
     const struct {
       int id;

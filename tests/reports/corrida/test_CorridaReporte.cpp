@@ -280,7 +280,7 @@ TEST_P(CorridaReporte, ConUnaTransaccionAbiertaNoCorreNiPregunta) {
 
 TEST_P(CorridaReporte, ClavesSinConfiguracionOSinConstructor) {
   // A key nobody configured: false, no error and nothing asked.
-  EXPECT_FALSE(Reportes().Reporte(99, Peticion()));
+  EXPECT_FALSE(Reportes().Reporte(500, Peticion()));
   EXPECT_FALSE(Reportes().ReporteModulo(QStringLiteral("REPORTES"), QStringLiteral("NO_EXISTE"), Peticion()));
   EXPECT_TRUE(mensajes.preguntas().empty());
   // Configured, but no builder in this installation: said so.
@@ -475,6 +475,35 @@ TEST_P(CorridaGrafica, LosTextosDeLaClaveVanDespuesDelTitulo) {
   ASSERT_TRUE(Reportes().Reporte(7, p));
   DisenosIntegrados::Quitar(QStringLiteral("arpt1SUBFormaDePago"));
   EXPECT_EQ(ventanas->titulo, QStringLiteral("FORMAS DE PAGO:"));
+}
+
+TEST_P(CorridaGrafica, CadaPasoQueFallaTerminaLaCorridaEnAmbosModos) {
+  const struct {
+    const char* caso;
+    bool cancelar, sinConsulta, consultaInvalida;
+  } casos[] = {
+      {"cancelado", true, false, false},
+      {"sin consulta", false, true, false},
+      {"consulta que no abre", false, false, true},
+  };
+  for (const auto modo : {eUsarVersionDOS, eUsarVersionWindows}) {
+    typeConfiguracionReporte t = Grafico(QStringLiteral("REPORTES_60"));
+    t.PreferirVersion = modo;
+    Registrar(t);
+    for (const auto& c : casos) {
+      spooler->trabajos.clear();
+      ventanas->visores.clear();
+      constructor->cancelar = c.cancelar;
+      constructor->sinConsulta = c.sinConsulta;
+      constructor->consultaInvalida = c.consultaInvalida;
+      EXPECT_FALSE(Reportes().Reporte(60, Peticion())) << c.caso << " modo " << modo;
+      EXPECT_FALSE(Reportes().MotivoUltimaCorrida().isEmpty()) << c.caso;
+      EXPECT_TRUE(spooler->trabajos.empty()) << c.caso;
+      EXPECT_TRUE(ventanas->visores.isEmpty()) << c.caso;
+    }
+    constructor->cancelar = constructor->sinConsulta = constructor->consultaInvalida = false;
+    EXPECT_TRUE(Reportes().Reporte(60, Peticion())) << "modo " << modo;
+  }
 }
 
 TEST_P(CorridaGrafica, EnModoExpresoNuncaSeAbreElVisor) {

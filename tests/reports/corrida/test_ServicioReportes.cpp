@@ -135,7 +135,8 @@ TEST_F(ServicioReportes, ElEstadoCompartidoViveMientrasVivaAlgunObjeto) {
   EtiquetasReportes* motor = &a->Etiqueta();
   motor->NaturalezaEtiqueta(EtiquetasReportes::eNumeroSimple);
   typeConfiguracionReporte t;
-  t.Clave = QStringLiteral("REPORTES_7");
+  t.Clave = QStringLiteral("VENTAS_Resumen");
+  t.Modulo = QStringLiteral("VENTAS");
   t.NombreReporte = QStringLiteral("Registrado por A");
   ASSERT_TRUE(a->RegistrarConfiguracionReporte(t));
   {
@@ -166,6 +167,28 @@ TEST_F(ServicioReportes, ClavesDelResumenDiarioYTextos) {
     EXPECT_EQ(clsZelReportes::EsReporteResumenDiario(QString::fromLatin1(c.clave)), c.resumen) << c.clave;
   EXPECT_EQ(clsZelReportes::TextoSinDosPuntos(QStringLiteral("Impuesto: IVA:")), QStringLiteral("IMPUESTO IVA"));
   EXPECT_EQ(clsZelReportes::TextoEntreParentesis(QStringLiteral("  Enero  ")), QStringLiteral(" (Enero) "));
+}
+
+TEST_F(ServicioReportes, LaConfiguracionIncorporadaSoloDeLosNumerosDeReporte) {
+  clsZelReportes r(conector);
+  typeConfiguracionReporte t;
+  t.Clave = QStringLiteral("sin tocar");
+  for (const qint32 fuera : {-1, 132, 1000}) {
+    EXPECT_FALSE(r.DevolverConfigReportes(fuera, t)) << fuera;
+    EXPECT_EQ(t.Clave, QStringLiteral("sin tocar"));
+  }
+  for (const qint32 dentro : {0, 5, 131}) {
+    EXPECT_TRUE(r.DevolverConfigReportes(dentro, t)) << dentro;
+    EXPECT_EQ(t.Clave, RegistroConstructoresReporte::ClaveNumerada(dentro));
+  }
+  // The built-in values, not what a caller stored over them.
+  typeConfiguracionReporte cambiada;
+  ASSERT_TRUE(r.DevolverConfigReportes(5, cambiada));
+  const QString nombre = cambiada.NombreReporte;
+  cambiada.NombreReporte = QStringLiteral("Otro nombre");
+  ASSERT_TRUE(r.RegistrarConfiguracionReporte(cambiada, true));
+  ASSERT_TRUE(r.DevolverConfigReportes(5, t));
+  EXPECT_EQ(t.NombreReporte, nombre);
 }
 
 TEST_F(ServicioReportes, LaVentanaDeParametrosDeCadaClave) {

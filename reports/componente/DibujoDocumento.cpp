@@ -86,6 +86,9 @@ QImage DibujoDocumento::ImagenPagina(const DocumentoReporte& documento, int indi
   if (indice < 0 || indice >= documento.paginas.size() || dpi <= 0) return {};
   const double escala = dpi / kTwipsPorPulgada;
   const QSizeF tam = TamanoPagina(documento.pagina, escala);
+  // Nothing for a page no picture can hold (or a size that is not a number).
+  constexpr double kLadoMaximo = 32767;
+  if (!(tam.width() > 0 && tam.width() <= kLadoMaximo && tam.height() > 0 && tam.height() <= kLadoMaximo)) return {};
   QImage img(qMax(1, qCeil(tam.width())), qMax(1, qCeil(tam.height())), formato);
   if (img.isNull()) return {};
   const int dpm = qRound(dpi / 0.0254);

@@ -117,9 +117,9 @@ bool DisenoReporte::Validar(QString& error) const {
         return mal(QStringLiteral("Un control de la sección \"%1\" no tiene nombre.").arg(s.nombre));
       if (nombres.contains(clave)) return mal(QStringLiteral("El nombre \"%1\" está repetido en el diseño.").arg(c.nombre));
       nombres.insert(clave);
-      for (double v : {c.izquierda, c.arriba, c.ancho, c.alto, c.grosor, c.radio})
+      for (double v : {c.ancho, c.alto, c.grosor, c.radio})
         if (!medidaValida(v)) return mal(QStringLiteral("La medida del control \"%1\" no es válida.").arg(c.nombre));
-      for (double v : {c.x1, c.y1, c.x2, c.y2})
+      for (double v : {c.izquierda, c.arriba, c.x1, c.y1, c.x2, c.y2})
         if (!coordenadaValida(v)) return mal(QStringLiteral("La medida del control \"%1\" no es válida.").arg(c.nombre));
       if (!(c.estilo.puntos > 0 && c.estilo.puntos <= 1000))
         return mal(QStringLiteral("El tamaño de letra del control \"%1\" no es válido.").arg(c.nombre));

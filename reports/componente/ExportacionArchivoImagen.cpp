@@ -42,6 +42,7 @@ void desmapear(thandle_t, void*, toff_t) {}
 QImage paginaGris(const DocumentoReporte& d, int indice, int dpi) {
   if (indice < d.paginas.size()) return DibujoDocumento::ImagenPagina(d, indice, dpi, QImage::Format_RGB32).convertToFormat(QImage::Format_Grayscale8);
   const QSizeF t = DibujoDocumento::TamanoPagina(d.pagina, dpi / 1440.0);
+  if (!(t.width() > 0 && t.width() <= 32767 && t.height() > 0 && t.height() <= 32767)) return {};
   QImage img(qMax(1, qCeil(t.width())), qMax(1, qCeil(t.height())), QImage::Format_Grayscale8);
   img.fill(255);
   return img;
@@ -105,7 +106,13 @@ bool EscribirTIFF(const DocumentoReporte& documento, const QString& ruta, QStrin
   const int paginas = qMax(1, int(documento.paginas.size()));
   const QByteArray nombre = documento.nombre.toUtf8();
   for (int i = 0; i < paginas; ++i) {
-    if (!escribirPagina(tif, paginaGris(documento, i, dpi), i, paginas, dpi, blancoYNegro, nombre)) {
+    const QImage gris = paginaGris(documento, i, dpi);
+    if (gris.isNull()) {
+      TIFFClose(tif);
+      if (error) *error = QStringLiteral("La página %1 es demasiado grande para una imagen.").arg(i + 1);
+      return false;
+    }
+    if (!escribirPagina(tif, gris, i, paginas, dpi, blancoYNegro, nombre)) {
       TIFFClose(tif);
       if (error) *error = QStringLiteral("No se pudo escribir la página %1 de la imagen TIFF.").arg(i + 1);
       return false;

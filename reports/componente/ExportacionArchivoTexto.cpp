@@ -103,6 +103,14 @@ void elementoHtml(QString& h, const ElementoPagina& e) {
 constexpr double kTwipsColumna = 144;  // 10 characters an inch
 constexpr double kTwipsLinea = 240;    // 6 lines an inch
 
+// A position or size on the grid, within a page's reach whatever the
+// layout gave (a damaged design may give anything, not a number included).
+int enRejilla(double twips, double paso, int minimo) {
+  constexpr double kMaximo = 100 * 1440;  // a hundred inches
+  if (!(twips == twips)) return minimo;     // NaN
+  return qMax(minimo, qRound(qBound(0.0, twips, kMaximo) / paso));
+}
+
 // The lines a text takes in its box, wrapped by words at the box's width.
 QStringList lineasTexto(const ElementoPagina& e, int ancho) {
   QStringList r;
@@ -227,10 +235,10 @@ bool EscribirTexto(const DocumentoReporte& documento, const QString& ruta, QStri
       return a->caja.left() < b->caja.left();
     });
     for (const ElementoPagina* e : textos) {
-      const int fila = qMax(0, qRound(e->caja.top() / kTwipsLinea));
-      const int columna = qMax(0, qRound(e->caja.left() / kTwipsColumna));
-      const int ancho = qMax(1, qRound(e->caja.width() / kTwipsColumna));
-      const int alto = qMax(1, qRound(e->caja.height() / kTwipsLinea));
+      const int fila = enRejilla(e->caja.top(), kTwipsLinea, 0);
+      const int columna = enRejilla(e->caja.left(), kTwipsColumna, 0);
+      const int ancho = enRejilla(e->caja.width(), kTwipsColumna, 1);
+      const int alto = enRejilla(e->caja.height(), kTwipsLinea, 1);
       const QStringList lineas = lineasTexto(*e, ancho);
       for (int i = 0; i < lineas.size() && i < qMax(alto, 1); ++i) {
         QString linea = lineas.at(i);

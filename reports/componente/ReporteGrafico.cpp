@@ -6,8 +6,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -119,7 +121,19 @@ QFont fuente(const EstiloTexto& e) {
   return f;
 }
 
+// Fonts exist only in a program with a graphic application object; a tool
+// without one (a converter, a test of the files) measures by rule of thumb.
+bool hayFuentes() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
 double altoTexto(const QString& texto, const EstiloTexto& e, double ancho) {
+  if (!hayFuentes()) {
+    const double linea = e.puntos * 20 * 1.2, caracter = std::max(1.0, e.puntos * 20 * 0.5);
+    const double porLinea = std::max(1.0, std::floor(std::max(ancho, 1.0) / caracter));
+    double lineas = 0;
+    for (const QString& l : texto.split(QLatin1Char('\n')))
+      lineas += e.ajustar ? std::max(1.0, std::ceil(l.size() / porLinea)) : 1;
+    return lineas * linea;
+  }
   QFontMetricsF fm(fuente(e), const_cast<QImage*>(&dispositivoMedida()));
   if (texto.isEmpty()) return fm.height();
   int banderas = e.alineacion & Qt::AlignHorizontal_Mask;
@@ -300,6 +314,8 @@ struct ReporteGrafico::Impl {
   }
 
   // ---- Summaries.
+  // A record counts in the totals once the page its detail prints on is
+  // known: the footer of a page it did not fit on leaves it out.
   void acumular() {
     for (const auto& [s, c] : resumenes) {
       const auto& ctl = diseno.secciones[s].controles[c];
@@ -358,6 +374,15 @@ struct ReporteGrafico::Impl {
     return {};
   }
 
+  // Until the page count is known, the pages so far.
+  int numeroPagina(const EstadoControl& e) const {
+    return e.numeroPagina == NumeroPagina::Actual ? paginaActual : (totalPaginas > 0 ? totalPaginas : paginaActual);
+  }
+  QString textoNumeroPagina(const ControlReporte& ctl, const EstadoControl& e) const {
+    const int n = numeroPagina(e);
+    return ctl.formato.isEmpty() ? QString::number(n) : formatear(QVariant(n), ctl.formato);
+  }
+
   // ---- Binding a section's controls to the current record.
   void enlazar(int s) {
     auto& sec = diseno.secciones[s];
@@ -369,10 +394,8 @@ struct ReporteGrafico::Impl {
       switch (ctl.tipo) {
         case TipoControl::TextBox:
           if (e.numeroPagina != NumeroPagina::Ninguno) {
-            const int n = e.numeroPagina == NumeroPagina::Actual ? paginaActual
-                                                                 : (totalPaginas > 0 ? totalPaginas : paginaActual);
-            e.valor = n;
-            e.texto = ctl.formato.isEmpty() ? QString::number(n) : formatear(e.valor, ctl.formato);
+            e.valor = numeroPagina(e);
+            e.texto = textoNumeroPagina(ctl, e);
           } else if (e.resumen) {
             e.valor = valorResumen(ctl, e);
             e.texto = formatear(e.valor, ctl.formato);
@@ -475,7 +498,8 @@ struct ReporteGrafico::Impl {
       const double d = hayCrecimiento ? desplazamiento(m.arriba) : 0;
       const QRectF caja(ctl.izquierda, ctl.arriba + d, ctl.ancho, m.alto);
       fondoSeccion = std::max(fondoSeccion, sec.alto + d + (m.crece > 0 ? m.crece : 0));
-      ElementoPagina el;
+      // Built where it stays, not copied there.
+      ElementoPagina& el = elementos.emplace_back();
       el.control = ctl.nombre;
       el.seccion = sec.nombre;
       switch (ctl.tipo) {
@@ -486,7 +510,6 @@ struct ReporteGrafico::Impl {
           el.texto = e.texto;
           if (ctl.tipo == TipoControl::TextBox && (!ctl.campo.isEmpty() || e.resumen)) el.valor = e.valor;
           el.estilo = ctl.estilo;
-          elementos.push_back(std::move(el));
           break;
         case TipoControl::Line:
           el.tipo = ElementoPagina::Tipo::Linea;
@@ -494,7 +517,6 @@ struct ReporteGrafico::Impl {
                            QPointF(ctl.x2, ctl.y2 + (hayCrecimiento ? desplazamiento(std::min(ctl.y1, ctl.y2)) : 0)));
           el.grosor = ctl.grosor;
           el.colorLinea = ctl.colorLinea;
-          elementos.push_back(std::move(el));
           break;
         case TipoControl::Shape:
           el.tipo = ElementoPagina::Tipo::Rectangulo;
@@ -502,10 +524,12 @@ struct ReporteGrafico::Impl {
           el.grosor = ctl.grosor;
           el.colorLinea = ctl.colorLinea;
           el.estilo.fondo = ctl.relleno;
-          elementos.push_back(std::move(el));
           break;
         case TipoControl::Barcode: {
-          if (e.texto.isEmpty()) break;
+          if (e.texto.isEmpty()) {
+            elementos.removeLast();
+            break;
+          }
           QString motivo;
           const QImage img = codigoBarras(e.texto, ctl.simbologia, ctl.mostrarTextoCodigo, motivo);
           if (img.isNull()) {
@@ -520,7 +544,6 @@ struct ReporteGrafico::Impl {
             el.caja = ctl.estirar ? caja : cajaImagen(caja, img, false);
           }
           el.valor = e.valor;
-          elementos.push_back(std::move(el));
           break;
         }
         case TipoControl::Image: {
@@ -531,21 +554,23 @@ struct ReporteGrafico::Impl {
           } else if (!ctl.imagen.isEmpty()) {
             img = QImage::fromData(ctl.imagen);
           }
-          if (img.isNull()) break;
+          if (img.isNull()) {
+            elementos.removeLast();
+            break;
+          }
           el.tipo = ElementoPagina::Tipo::Imagen;
           el.imagen = img;
           el.caja = cajaImagen(caja, img, ctl.estirar);
-          elementos.push_back(std::move(el));
           break;
         }
         case TipoControl::Chart: {
           el.tipo = ElementoPagina::Tipo::Imagen;
           el.imagen = grafico(ctl);
           el.caja = caja;
-          elementos.push_back(std::move(el));
           break;
         }
         case TipoControl::SubReport: {
+          elementos.removeLast();
           for (ElementoPagina x : deSubreporte.value(m.c)) {
             x.caja.translate(caja.left(), caja.top());
             elementos.push_back(std::move(x));
@@ -553,6 +578,7 @@ struct ReporteGrafico::Impl {
           break;
         }
         case TipoControl::DataControl:
+          elementos.removeLast();
           break;
       }
     }
@@ -609,7 +635,7 @@ struct ReporteGrafico::Impl {
     const int margen = std::max(4, h / 12);
     const int alturaTitulo = ctl.tituloGrafico.isEmpty() ? 0 : h / 8;
     const QRect area(margen, margen + alturaTitulo, w - 2 * margen, h - 2 * margen - alturaTitulo);
-    if (alturaTitulo > 0) {
+    if (alturaTitulo > 0 && hayFuentes()) {
       QFont ft = fuente(ctl.estilo);
       ft.setPixelSize(std::max(6, alturaTitulo * 2 / 3));
       p.setFont(ft);
@@ -650,9 +676,9 @@ struct ReporteGrafico::Impl {
   }
   QList<ElementoPagina>* destinoForzado = nullptr;
   QList<ElementoPagina>& destino() { return destinoForzado ? *destinoForzado : doc.paginas.last().elementos; }
-  void agregar(const QList<ElementoPagina>& elementos, double x, double yy) {
+  void agregar(QList<ElementoPagina>& elementos, double x, double yy) {
     auto& destino = this->destino();
-    for (ElementoPagina e : elementos) {
+    for (ElementoPagina& e : elementos) {
       e.caja.translate(x, yy);
       destino.push_back(std::move(e));
     }
@@ -670,6 +696,7 @@ struct ReporteGrafico::Impl {
       return true;
     }
     QList<ElementoPagina> el;
+    el.reserve(sec.controles.size());
     double h = 0;
     if (!componer(s, el, h)) return false;
     agregar(el, margenIzquierdo(), yy);
@@ -678,7 +705,9 @@ struct ReporteGrafico::Impl {
   }
 
   bool empezarPagina() {
+    const qsizetype previa = doc.paginas.isEmpty() ? 0 : doc.paginas.last().elementos.size();
     doc.paginas.push_back({});
+    doc.paginas.last().elementos.reserve(previa);
     ++paginaActual;
     const int esta = paginaActual;
     paginaAbierta = true;
@@ -751,7 +780,11 @@ struct ReporteGrafico::Impl {
     seccionActual = sec.nombre;
     enlazar(s);
     formatearSeccion(sec.nombre);
-    if (!sec.visible) return true;
+    const bool esDetalle = s == secDetalle;
+    if (!sec.visible) {
+      if (esDetalle) acumular();
+      return true;
+    }
     if (!enBanda && (saltoPendiente || sec.nuevaPagina == NuevaPagina::Antes ||
                      sec.nuevaPagina == NuevaPagina::AntesYDespues)) {
       const bool habia = saltoPendiente;
@@ -760,6 +793,7 @@ struct ReporteGrafico::Impl {
       seccionActual = sec.nombre;
     }
     QList<ElementoPagina> el;
+    el.reserve(sec.controles.size() + 1);
     double h = 0;
     if (!componer(s, el, h)) return false;
     if (!enBanda && y + h > limite + 0.01) {
@@ -771,16 +805,36 @@ struct ReporteGrafico::Impl {
         seccionActual = sec.nombre;
       }
       if (y + h > limite + 0.01) {
+        if (esDetalle && !contarDetalle(s, el, h)) return false;
         if (!partir(el, h)) return false;
         if (sec.nuevaPagina == NuevaPagina::Despues || sec.nuevaPagina == NuevaPagina::AntesYDespues)
           saltoPendiente = true;
         return true;
       }
     }
+    if (esDetalle && !contarDetalle(s, el, h)) return false;
     agregar(el, margenIzquierdo(), y);
     y += h;
     if (sec.nuevaPagina == NuevaPagina::Despues || sec.nuevaPagina == NuevaPagina::AntesYDespues) saltoPendiente = true;
     return true;
+  }
+
+  // The record of a detail about to print counts in the totals; running
+  // totals in the detail itself then show it too.
+  bool contarDetalle(int s, QList<ElementoPagina>& el, double& h) {
+    acumular();
+    bool hay = false;
+    const auto& sec = diseno.secciones[s];
+    for (int c = 0; c < sec.controles.size(); ++c) {
+      auto& e = estado[static_cast<size_t>(s)][static_cast<size_t>(c)];
+      if (!e.resumen || e.fijado) continue;
+      e.valor = valorResumen(sec.controles[c], e);
+      e.texto = formatear(e.valor, sec.controles[c].formato);
+      hay = true;
+    }
+    if (!hay) return true;
+    el.clear();
+    return componer(s, el, h);
   }
 
   // A section taller than what is left: its elements flow on to the next
@@ -939,8 +993,11 @@ struct ReporteGrafico::Impl {
         }
       }
       if (!abrirGrupos(nivel)) return false;
-      acumular();
-      if (secDetalle >= 0 && !colocarCuerpo(secDetalle)) return false;
+      if (secDetalle >= 0) {
+        if (!colocarCuerpo(secDetalle)) return false;
+      } else {
+        acumular();
+      }
       ++filaSiguiente;
       return true;
     }
@@ -970,7 +1027,7 @@ struct ReporteGrafico::Impl {
       fila = info.fila;
       vista = &fila;
       restaurar(info.acumulados);
-      const auto& elementos = doc.paginas[p].elementos;
+      auto& elementos = doc.paginas[p].elementos;
       const qsizetype finCuerpo = info.inicioPie >= 0 ? info.inicioPie : elementos.size();
       QList<ElementoPagina> encabezado, pie;
       destinoForzado = &encabezado;
@@ -981,11 +1038,20 @@ struct ReporteGrafico::Impl {
         ok = colocarFija(secPiePagina, altoPagina - doc.pagina.margenInferior - altoPie());
       destinoForzado = nullptr;
       if (!ok) break;
+      const qsizetype nEnc = info.finEncabezado - info.inicioEncabezado;
+      const qsizetype nPie = info.inicioPie >= 0 ? elementos.size() - info.inicioPie : 0;
+      if (encabezado.size() == nEnc && pie.size() == nPie) {
+        // The usual case: as many elements as before, put in their places.
+        for (qsizetype i = 0; i < nEnc; ++i) elementos[info.inicioEncabezado + i] = std::move(encabezado[i]);
+        for (qsizetype i = 0; i < nPie; ++i) elementos[info.inicioPie + i] = std::move(pie[i]);
+        continue;
+      }
       QList<ElementoPagina> final;
       final.reserve(elementos.size() + encabezado.size() + pie.size());
-      for (qsizetype i = 0; i < info.inicioEncabezado && i < elementos.size(); ++i) final.push_back(elementos[i]);
+      for (qsizetype i = 0; i < info.inicioEncabezado && i < elementos.size(); ++i)
+        final.push_back(std::move(elementos[i]));
       final.append(encabezado);
-      for (qsizetype i = info.finEncabezado; i < finCuerpo; ++i) final.push_back(elementos[i]);
+      for (qsizetype i = info.finEncabezado; i < finCuerpo; ++i) final.push_back(std::move(elementos[i]));
       final.append(pie);
       doc.paginas[p].elementos = std::move(final);
     }
@@ -1070,6 +1136,10 @@ QString ReporteGrafico::Texto(const QString& control) const {
   EstadoControl* e = nullptr;
   const ControlReporte* c = d_->control(control, &e);
   if (!c) return {};
+  // A page number is the page's wherever it stands: a page header may
+  // read the one of the page footer.
+  if (e->numeroPagina != NumeroPagina::Ninguno && !e->fijado && d_->fase != Impl::Fase::Nueva)
+    return d_->textoNumeroPagina(*c, *e);
   return e->enlazado || e->fijado ? e->texto : c->texto;
 }
 

@@ -3,6 +3,7 @@
 #include <QLibrary>
 
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -162,4 +163,46 @@ bool BibliotecaCups::TerminarDocumento(const QByteArray& cola, QString& error) {
 void BibliotecaCups::CancelarTrabajo(const QByteArray& cola, int trabajo) {
   const Cups& c = cups();
   if (c.cancelar && trabajo > 0) c.cancelar(nullptr, cola.constData(), trabajo, 1);
+}
+
+int BibliotecaCups::ImprimirDocumento(const QByteArray& cola, const QByteArray& titulo, const QByteArray& formato,
+                                      const QByteArray& datos, const QList<QPair<QByteArray, QByteArray>>& opciones,
+                                      QString& error) {
+  const Cups& c = cups();
+  if (!c.listo()) {
+    error = sinBiblioteca();
+    return 0;
+  }
+  // cups_option_t: a name and a value, both texts the call only reads.
+  struct OpcionCups {
+    char* name;
+    char* value;
+  };
+  QList<QPair<QByteArray, QByteArray>> copia = opciones;  // kept alive for the call
+  std::vector<OpcionCups> o;
+  for (auto& [nombre, valor] : copia) o.push_back({nombre.data(), valor.data()});
+  const int trabajo =
+      c.crear(nullptr, cola.constData(), titulo.constData(), static_cast<int>(o.size()), o.empty() ? nullptr : o.data());
+  if (trabajo <= 0) {
+    error = UltimoError();
+    return 0;
+  }
+  if (c.iniciar(nullptr, cola.constData(), trabajo, titulo.constData(), formato.constData(), 1) != kHttpContinuar) {
+    error = UltimoError();
+    CancelarTrabajo(cola, trabajo);
+    return 0;
+  }
+  QString e;
+  if (!EscribirDatos(datos, e)) {
+    error = e;
+    QString ignorado;
+    TerminarDocumento(cola, ignorado);
+    CancelarTrabajo(cola, trabajo);
+    return 0;
+  }
+  if (!TerminarDocumento(cola, error)) {
+    CancelarTrabajo(cola, trabajo);
+    return 0;
+  }
+  return trabajo;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,13 @@ class BibliotecaCups {
   static bool EscribirDatos(const QByteArray& bytes, QString& error);
   static bool TerminarDocumento(const QByteArray& cola, QString& error);
   static void CancelarTrabajo(const QByteArray& cola, int trabajo);
+  // A whole document of a given format (application/pdf for the page
+  // printers, which the server converts for the printer) in one job with
+  // its options (copies, collate, media...): the job's number once the
+  // server took it whole, or 0 with the server's reason.
+  static int ImprimirDocumento(const QByteArray& cola, const QByteArray& titulo, const QByteArray& formato,
+                               const QByteArray& datos, const QList<QPair<QByteArray, QByteArray>>& opciones,
+                               QString& error);
   // The library's text for its last failure.
   static QString UltimoError();
 };

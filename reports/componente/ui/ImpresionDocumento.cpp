@@ -1,13 +1,16 @@
 #include "ImpresionDocumento.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 
 #include "componente/DibujoDocumento.h"
+#include "crudo/BibliotecaCups.h"
 
 namespace {
 
@@ -53,6 +56,20 @@ bool bandejaPorCodigo(int codigo, QPrinter::PaperSource& fuente) {
     case 14: fuente = QPrinter::Cassette; return true;
     case 15: fuente = QPrinter::FormSource; return true;
     default: return false;
+  }
+}
+
+// The same trays as the print server names them.
+QByteArray fuenteCups(int codigo) {
+  switch (codigo) {
+    case 1: return QByteArrayLiteral("top");
+    case 2: return QByteArrayLiteral("bottom");
+    case 3: return QByteArrayLiteral("middle");
+    case 4: return QByteArrayLiteral("manual");
+    case 5: return QByteArrayLiteral("envelope");
+    case 7: return QByteArrayLiteral("auto");
+    case 11: return QByteArrayLiteral("large-capacity");
+    default: return {};
   }
 }
 
@@ -120,17 +137,73 @@ void ImpresionDocumento::Aplicar(QPrinter& printer) const {
 }
 
 bool ImpresionDocumento::Imprimir(QString* error) {
-  QPrinter printer(QPrinter::HighResolution);
   // By name among the installed ones, else the default printer.
-  if (!impresora.isEmpty() && QPrinterInfo::availablePrinterNames().contains(impresora))
-    printer.setPrinterName(impresora);
-  else if (!QPrinterInfo::defaultPrinterName().isEmpty())
-    printer.setPrinterName(QPrinterInfo::defaultPrinterName());
-  if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty()) {
+  const QStringList instaladas = Impresoras();
+  QString cola = instaladas.contains(impresora) ? impresora : ImpresoraPredeterminada();
+  if (cola.isEmpty() || !instaladas.contains(cola)) {
     if (error) *error = QStringLiteral("No hay una impresora instalada.");
     return false;
   }
-  return ImprimirEn(printer, error);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPrinterName(cola);
+  Aplicar(printer);
+  if (papel <= 0) {
+    // The printer's own paper.
+    const QPageSize propia = QPrinterInfo(printer).defaultPageSize();
+    if (propia.isValid()) printer.setPageSize(propia);
+  }
+  if (mostrarDialogo) {
+    QPrintDialog dialogo(&printer, propietario);
+    dialogo.setMinMax(1, qMax(1, int(documento_.paginas.size())));
+    if (dialogo.exec() != QDialog::Accepted) {
+      if (error) *error = QStringLiteral("Impresión cancelada.");
+      return false;
+    }
+    cola = printer.printerName();
+  }
+  // The pages as PDF, which the print server converts for the printer; the
+  // server makes the copies. Printed means the server took the job whole.
+  QTemporaryDir temporal;
+  if (!temporal.isValid()) {
+    if (error) *error = temporal.errorString();
+    return false;
+  }
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(temporal.filePath(QStringLiteral("trabajo.pdf")));
+  pdf.setDocName(printer.docName());
+  pdf.setFullPage(true);
+  pdf.setPageLayout(printer.pageLayout());
+  pdf.setResolution(printer.resolution());
+  pdf.setPrintRange(printer.printRange());
+  pdf.setFromTo(printer.fromPage(), printer.toPage());
+  pdf.setCopyCount(1);
+  if (!imprimirPaginas(pdf, error)) return false;
+  QFile archivo(pdf.outputFileName());
+  if (!archivo.open(QIODevice::ReadOnly)) {
+    if (error) *error = archivo.errorString();
+    return false;
+  }
+  QList<QPair<QByteArray, QByteArray>> opciones;
+  opciones << qMakePair(QByteArrayLiteral("copies"), QByteArray::number(qMax(1, printer.copyCount())));
+  opciones << qMakePair(QByteArrayLiteral("multiple-document-handling"),
+                        printer.collateCopies() ? QByteArrayLiteral("separate-documents-collated-copies")
+                                                : QByteArrayLiteral("separate-documents-uncollated-copies"));
+  if (papel > 0 && papelPorCodigo(papel) != QPageSize::Custom)
+    opciones << qMakePair(QByteArrayLiteral("media"), QPageSize(papelPorCodigo(papel)).key().toUtf8());
+  if (const QByteArray bandejaCups = fuenteCups(bandeja); !bandejaCups.isEmpty())
+    opciones << qMakePair(QByteArrayLiteral("media-source"), bandejaCups);
+  if (calidad < 0 && calidad >= -4)
+    opciones << qMakePair(QByteArrayLiteral("print-quality"), QByteArray::number(calidad <= -4 ? 5 : calidad == -3 ? 4 : 3));
+  QString e;
+  const int trabajo = BibliotecaCups::ImprimirDocumento(cola.toUtf8(), printer.docName().toUtf8(),
+                                                        QByteArrayLiteral("application/pdf"), archivo.readAll(),
+                                                        opciones, e);
+  if (trabajo <= 0) {
+    if (error) *error = QStringLiteral("No se pudo imprimir en \"%1\": %2").arg(cola, e);
+    return false;
+  }
+  return true;
 }
 
 bool ImpresionDocumento::ImprimirEn(QPrinter& printer, QString* error) {

@@ -32,7 +32,9 @@ class ImpresionDocumento {
   void TomarDePagina(const ConfiguracionPagina& pagina);
 
   // On the named (else the default) printer; the print dialog first when
-  // asked (cancelled: not printed). True when the job was handed over.
+  // asked (cancelled: not printed). The pages go to the print server as one
+  // PDF job with the copies, collation, paper, tray and quality as its
+  // options; true once the server took the job whole.
   bool Imprimir(QString* error = nullptr);
   // On a printer the caller prepared (a PDF file printer in tests): the
   // settings above but the printer's name are applied to it first.

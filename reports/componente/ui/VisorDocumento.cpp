@@ -11,7 +11,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include "CadenasReportes.h"
+#include "componente/ReporteGrafico.h"
 #include "VistaPaginaDocumento.h"
 
 namespace {
@@ -79,11 +83,42 @@ VisorDocumento::~VisorDocumento() = default;
 
 void VisorDocumento::FijarDocumento(const DocumentoReporte* documento) {
   documento_ = documento;
+  completas_ = -1;
   pagina_ = TotalPaginas() > 0 ? 1 : 0;
   actualizar();
 }
 
-int VisorDocumento::TotalPaginas() const { return documento_ ? int(documento_->paginas.size()) : 0; }
+int VisorDocumento::TotalPaginas() const {
+  if (!documento_) return 0;
+  const int n = int(documento_->paginas.size());
+  return completas_ >= 0 ? qMin(n, completas_) : n;
+}
+
+bool VisorDocumento::Componer(ReporteGrafico& reporte, QString& error, int paginasPorPaso) {
+  if (!reporte.Comenzar(error)) return false;
+  FijarDocumento(&reporte.Documento());
+  QPointer<VisorDocumento> vivo(this);
+  int objetivo = 1;
+  while (!reporte.Terminado()) {
+    if (!reporte.Continuar(objetivo, error)) {
+      if (vivo) {
+        completas_ = -1;
+        PaginasAgregadas();
+      }
+      return false;
+    }
+    if (!vivo) return false;
+    completas_ = reporte.Terminado() ? -1 : reporte.PaginasCompletas();
+    PaginasAgregadas();
+    // Let the page paint before the next ones are laid out.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!vivo) return false;
+    objetivo = reporte.PaginasCompletas() + qMax(1, paginasPorPaso);
+  }
+  completas_ = -1;
+  PaginasAgregadas();
+  return true;
+}
 
 bool VisorDocumento::IrAPagina(int pagina) {
   if (pagina < 1 || pagina > TotalPaginas()) {

@@ -4,6 +4,7 @@
 #include "componente/DocumentoReporte.h"
 
 class QAction;
+class ReporteGrafico;
 class QComboBox;
 class QLabel;
 class QScrollArea;
@@ -26,6 +27,12 @@ class VisorDocumento : public QWidget {
   ~VisorDocumento() override;
 
   void FijarDocumento(const DocumentoReporte* documento);
+  // Lays a report out while showing it: page 1 as soon as it is complete,
+  // the rest as they come (a few pages at a time, the screen kept alive in
+  // between). False with the layout's reason when it fails; the pages laid
+  // out so far stay shown. The report must outlive the viewer's use of its
+  // document.
+  bool Componer(ReporteGrafico& reporte, QString& error, int paginasPorPaso = 4);
   const DocumentoReporte* Documento() const { return documento_; }
 
   // 1-based; 0 while the document has no page.
@@ -67,6 +74,8 @@ class VisorDocumento : public QWidget {
 
   const DocumentoReporte* documento_ = nullptr;
   int pagina_ = 0;
+  // While a layout runs: the pages that are complete (-1: all of them).
+  int completas_ = -1;
   ModoZoom modo_ = ModoZoom::PaginaCompleta;
   int porcentaje_ = 100;
   QToolBar* barra_ = nullptr;

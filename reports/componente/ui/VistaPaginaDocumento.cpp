@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QtMath>
+#include <cmath>
 
 #include "componente/DibujoDocumento.h"
 
@@ -21,7 +22,9 @@ void VistaPaginaDocumento::Mostrar(const DocumentoReporte* documento, int indice
 QSize VistaPaginaDocumento::sizeHint() const {
   if (!documento_) return {2 * kMargen, 2 * kMargen};
   const QSizeF t = DibujoDocumento::TamanoPagina(documento_->pagina, escala_);
-  return {qCeil(t.width()) + 2 * kMargen, qCeil(t.height()) + 2 * kMargen};
+  // Within what a widget can be, whatever the page says.
+  const auto lado = [](double v) { return v == v ? int(qBound(1.0, std::ceil(v), 100000.0)) : 1; };
+  return {lado(t.width()) + 2 * kMargen, lado(t.height()) + 2 * kMargen};
 }
 
 void VistaPaginaDocumento::paintEvent(QPaintEvent*) {

@@ -31,7 +31,9 @@ bool VentanasVisorOpciones::Visor(clsZelReportes& reportes, const QString& clave
     visor.exec();
     return true;
   }
-  return visor.ImprimirReporteDirecto(visor.Configuracion().PedirImpresora_Windows);
+  // Printed straight away, without the print dialog; true only when the
+  // job was handed to the printer.
+  return visor.ImprimirReporteDirecto(false);
 }
 
 void VentanasVisorOpciones::Opciones(clsZelReportes& reportes, qint32 pestana, const QString& reporte) {

@@ -206,7 +206,6 @@ void frmOpcionReporte::construir() {
   raiz->addLayout(botones);
 
   // Behaviour.
-  connect(liInformes_, &QListWidget::itemClicked, this, [this] { liInformes_Click(); });
   connect(liInformes_, &QListWidget::currentRowChanged, this, [this](int fila) {
     if (fila >= 0 && !cargando_) liInformes_Click();
   });
@@ -249,6 +248,17 @@ void frmOpcionReporte::construir() {
   connect(bResetear_, &QPushButton::clicked, this, [this] { resetear(); });
   connect(bCancelar_, &QPushButton::clicked, this, [this] { cerrar(); });
   bCancelar_->setProperty("CausesValidation", false);
+  // Enter moves on to the next control (a box's check runs as it is left)
+  // and never presses a button of the window.
+  for (auto* b : {bConfigurarTickera_, bResetear_, bCancelar_}) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
+  QList<QWidget*> conEnter = {chkImprimirContinuo_, chkPausaPaginas_, cmbCalidad_, cmbEmulacion_};
+  for (int m = 0; m < 2; ++m)
+    conEnter << txtNumeroCopias_[m] << chkIntercalarCopias_[m] << chkPedirImpresora_[m] << chk_[m];
+  for (auto* t : txtMargenDOS_) conEnter << t;
+  for (QWidget* w : conEnter) w->installEventFilter(this);
   txtPlantilla_[0]->installEventFilter(this);
 }
 
@@ -507,6 +517,13 @@ void frmOpcionReporte::abrirPlantilla(int modo) {
 }
 
 bool frmOpcionReporte::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress && objeto != txtPlantilla_[0]) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      focusNextChild();
+      return true;
+    }
+  }
   if (objeto == txtPlantilla_[0] && evento->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {
     txtPlantilla_[0]->clear();
@@ -580,5 +597,3 @@ void frmOpcionReporte::cerrar() {
   hide();
   accept();
 }
-
-void frmOpcionReporte::closeEvent(QCloseEvent* e) { QDialog::closeEvent(e); }

@@ -52,7 +52,6 @@ class frmOpcionReporte : public QDialog {
   QString ClaveMostrada() const { return copia_.Clave; }
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:

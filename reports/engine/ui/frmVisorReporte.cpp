@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFont>
+#include <QIcon>
 #include <QStyle>
 #include <QToolBar>
 #include <QDateTime>
@@ -145,20 +146,20 @@ void frmVisorReporte::prepararVisor() {
   QToolBar* barra = visor_->BarraHerramientas();
   if (!barra) return;
   barra->setFont(QFont(QStringLiteral("Calibri")));
-  auto herramienta = [barra](int id, QStyle::StandardPixmap icono, const char* nombre) {
+  auto herramienta = [barra](int id, const QString& tema, QStyle::StandardPixmap icono, const char* nombre) {
     const QString texto = CadenasReportes::texto(id);
-    QAction* a = barra->addAction(barra->style()->standardIcon(icono), texto);
+    QAction* a = barra->addAction(QIcon::fromTheme(tema, barra->style()->standardIcon(icono)), texto);
     a->setObjectName(QString::fromLatin1(nombre));
     a->setToolTip(QString(texto).remove(QLatin1Char('&')));
     return a;
   };
   barra->addSeparator();
-  connect(herramienta(45111, QStyle::SP_ArrowUp, "accAcercar"), &QAction::triggered, this,
+  connect(herramienta(45111, QStringLiteral("zoom-in"), QStyle::SP_ArrowUp, "accAcercar"), &QAction::triggered, this,
           [this] { visor_->FijarZoomPorcentaje(qMin(800, qRound(visor_->Escala() * 1440 / visor_->logicalDpiX() * 100) + 25)); });
-  connect(herramienta(45112, QStyle::SP_ArrowDown, "accAlejar"), &QAction::triggered, this,
+  connect(herramienta(45112, QStringLiteral("zoom-out"), QStyle::SP_ArrowDown, "accAlejar"), &QAction::triggered, this,
           [this] { visor_->FijarZoomPorcentaje(qMax(10, qRound(visor_->Escala() * 1440 / visor_->logicalDpiX() * 100) - 25)); });
   barra->addSeparator();
-  connect(herramienta(45101, QStyle::SP_FileIcon, "accImprimir"), &QAction::triggered, this,
+  connect(herramienta(45101, QStringLiteral("document-print"), QStyle::SP_FileIcon, "accImprimir"), &QAction::triggered, this,
           [this] { ImprimirReporteDirecto(true); });
 }
 
@@ -272,15 +273,28 @@ QString frmVisorReporte::ExportarReporte(QString& formato, bool sinDialogo, bool
                                                                 QDateTime::currentDateTime());
   QString ruta;
   if (!sinDialogo) {
-    QString inicial = ft.Ruta_RutaEspecial(0, CSIDL_PERSONAL);
-    inicial = inicial.trimmed().isEmpty() ? nombre : inicial + QLatin1Char('/') + nombre;
+    QString documentos = ft.Ruta_RutaEspecial(0, CSIDL_PERSONAL);
+    if (documentos.trimmed().isEmpty()) documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(documentos).exists()) documentos = QDir::homePath();
+    const QString inicial = documentos.trimmed().isEmpty() ? nombre : documentos + QLatin1Char('/') + nombre;
     const QString filtro = ExportacionVisor::FiltroDialogo(todosFormatos_);
     const QString titulo = CadenasReportes::texto(45012);
     if (dialogoGuardar()) {
       ruta = dialogoGuardar()(this, titulo, inicial, filtro);
     } else {
-      QString elegido;
-      ruta = QFileDialog::getSaveFileName(this, titulo, inicial, filtro, &elegido, QFileDialog::DontUseNativeDialog);
+      QFileDialog dialogo(this, titulo, inicial, filtro);
+      dialogo.setOption(QFileDialog::DontUseNativeDialog);
+      dialogo.setAcceptMode(QFileDialog::AcceptSave);
+      dialogo.setFileMode(QFileDialog::AnyFile);
+      // A name typed without extension takes the kind chosen in the list.
+      auto sufijo = [&dialogo](const QString& elegido) {
+        const qsizetype i = elegido.indexOf(QStringLiteral("(*."));
+        dialogo.setDefaultSuffix(i >= 0 ? elegido.mid(i + 3, 3) : QString());
+      };
+      sufijo(dialogo.selectedNameFilter());
+      connect(&dialogo, &QFileDialog::filterSelected, &dialogo, sufijo);
+      if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
+        ruta = dialogo.selectedFiles().constFirst();
     }
     if (ruta.isEmpty()) return {};  // cancelled: nothing said
   } else {
@@ -363,5 +377,3 @@ void frmVisorReporte::closeEvent(QCloseEvent* e) {
   hide();
   done(QDialog::Accepted);
 }
-
-void frmVisorReporte::resizeEvent(QResizeEvent* e) { QDialog::resizeEvent(e); }

@@ -74,7 +74,6 @@ class frmVisorReporte : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void construir();

@@ -2,6 +2,7 @@
 #include <tiffio.h>
 
 #include <QDir>
+#include <limits>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -292,4 +293,43 @@ TEST(ExportacionArchivo, HojaConLasLineasDeDetallePorFilaYColumna) {
     EXPECT_EQ(x.celda(u'D' + f).valor.toDouble(), QDate(1899, 12, 30).daysTo(QDate(2026, 1, n)));
   }
   EXPECT_FALSE(x.celda(QStringLiteral("A7")).existe);
+}
+
+TEST(ExportacionArchivo, UnaDisposicionDisparatadaNoRompeNingunaSalida) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* caso;
+    QRectF caja;
+    double ancho, alto;  // the page
+  } casos[] = {
+      {"caja fuera de toda página", QRectF(1e12, 1e12, 1e9, 1e9), 12240, 15840},
+      {"caja negativa", QRectF(-5e6, -5e6, -100, -100), 12240, 15840},
+      {"caja que no es un número", QRectF(nan, nan, nan, nan), 12240, 15840},
+      {"página inmensa", QRectF(1440, 1440, 1440, 240), 1e9, 1e9},
+      {"página sin tamaño", QRectF(1440, 1440, 1440, 240), 0, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    DocumentoReporte d = tresPaginas();
+    d.pagina.ancho = c.ancho;
+    d.pagina.alto = c.alto;
+    d.paginas[0].elementos << texto(0, 0, 0, 0, QStringLiteral("Disparate"));
+    d.paginas[0].elementos.last().caja = c.caja;
+    QTemporaryDir dir;
+    for (TipoExportacion t : {TipoExportacion::HTML, TipoExportacion::Texto, TipoExportacion::RTF,
+                              TipoExportacion::Excel, TipoExportacion::PDF, TipoExportacion::Tiff}) {
+      SCOPED_TRACE(ExportacionArchivo::NombreTipo(t).toStdString());
+      const QString ruta = dir.filePath(QStringLiteral("r.") + ExportacionArchivo::ExtensionArchivo(t));
+      QString error;
+      const bool ok = ExportacionArchivo::Escribir(t, d, ruta, &error);
+      // Written, or refused with its reason and nothing left behind.
+      if (ok) {
+        EXPECT_GT(QFileInfo(ruta).size(), 0);
+        EXPECT_LT(QFileInfo(ruta).size(), 50 * 1024 * 1024);
+      } else {
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(ruta));
+      }
+    }
+  }
 }

@@ -26,6 +26,8 @@ class PruebaVentanasReportes : public ::testing::Test {
   }
   void TearDown() override {
     DialogoImpresoraReportes::Establecer({});
+    // What a test stored stays out of the configuration file of later tests.
+    if (estado) estado->ConfiguracionModificada(false);
     reportes.reset();
     estado.reset();
     mensajes.reset();

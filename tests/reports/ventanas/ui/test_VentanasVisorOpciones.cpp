@@ -43,6 +43,7 @@ TEST_F(VentanasVisor, ImprimeSinMostrarConLaConfiguracionDelReporte) {
   auto t = config(QStringLiteral("PRUEBA_DIRECTA"), QStringLiteral("Directa"), true, false);
   t.NumeroCopias_Windows = 3;
   t.CopiasIntercaladas_Windows = true;
+  t.PedirImpresora_Windows = true;  // the viewer's print button asks; printing without the viewer does not
   guardar(t);
   ReporteGrafico diseno(disenoDePrueba());
   QString error;

@@ -320,6 +320,12 @@ TEST_F(OpcionReporte, AsignarTickera) {
 }
 
 TEST_F(OpcionReporte, RestablecerRehaceLaLista) {
+  // A built-in report changed earlier goes back to its built-in values.
+  const auto incorporada = estado->Configuraciones().Buscar(QStringLiteral("REPORTES_5"));
+  ASSERT_TRUE(incorporada.has_value());
+  auto cambiada = *incorporada;
+  cambiada.NumeroCopias_Windows = incorporada->NumeroCopias_Windows + 7;
+  guardar(cambiada);
   abrir(QStringLiteral("PRUEBA_TEXTO"));
   mensajes->responder(vb::No);
   control<QPushButton>("bResetear")->click();
@@ -334,6 +340,8 @@ TEST_F(OpcionReporte, RestablecerRehaceLaLista) {
   for (const auto& t : estado->Configuraciones().Entradas())
     if (!t.EsSubReporte) ++listables;
   EXPECT_EQ(textos.size(), listables);
+  EXPECT_GT(listables, 100);
+  EXPECT_EQ(guardada(QStringLiteral("REPORTES_5")).NumeroCopias_Windows, incorporada->NumeroCopias_Windows);
   // Whatever is shown now is a stored entry.
   if (!textos.isEmpty()) {
     EXPECT_TRUE(estado->Configuraciones().Contiene(ventana->ClaveMostrada()));
@@ -368,6 +376,31 @@ TEST_F(OpcionReporte, PlantillasYEmulaciones) {
   control<QToolButton>("bAbrirEmulacion1")->click();
   EXPECT_EQ(cmb->currentData().toInt(), 1);
   EXPECT_EQ(ventana->CopiaTrabajo().EmulacionImpresora_DOS, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OpcionReporte, EnterPasaAlSiguienteSinPulsarBotones) {
+  abrir(QStringLiteral("PRUEBA_TEXTO"), 2);
+  auto* copias = control<QLineEdit>("txtNumeroCopias1");
+  copias->setFocus();
+  copias->selectAll();
+  QTest::keyClick(copias, Qt::Key_Backspace);
+  QTest::keyClicks(copias, QStringLiteral("0"));
+  QTest::keyClick(copias, Qt::Key_Return);
+  // Refused: the box keeps the focus, and no button of the window ran.
+  EXPECT_TRUE(copias->hasFocus());
+  EXPECT_TRUE(ventana->isVisible());
+  EXPECT_EQ(mensajes->preguntas().size(), 1u);
+  copias->selectAll();
+  QTest::keyClick(copias, Qt::Key_Backspace);
+  QTest::keyClicks(copias, QStringLiteral("2"));
+  QTest::keyClick(copias, Qt::Key_Enter);
+  EXPECT_FALSE(copias->hasFocus());
+  EXPECT_EQ(ventana->CopiaTrabajo().NumeroCopias_DOS, 2);
+  EXPECT_EQ(mensajes->preguntas().size(), 1u);  // "Asignar Tickera" never asked
 }
 
 }  // namespace

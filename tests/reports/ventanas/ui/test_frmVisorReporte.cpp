@@ -349,6 +349,9 @@ TEST_F(VisorReporte, HerramientasDelVisor) {
   });
   imprimir->trigger();
   EXPECT_TRUE(dialogo);
+  // The print button asks only when the report is set to.
+  visor->findChild<QPushButton*>(QStringLiteral("bImprimir"))->click();
+  EXPECT_FALSE(dialogo);
 }
 
 }  // namespace

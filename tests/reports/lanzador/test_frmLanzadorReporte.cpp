@@ -307,6 +307,8 @@ TEST_P(Lanzador, EnterYDobleClic) {
   ASSERT_EQ(corridas_.size(), 1u);
   EXPECT_EQ(corridas_[0].numero, 68);
   const QRect r = t->visualItemRect(t->item(0));
+  // The view takes a double click on the item its press landed on.
+  QTest::mousePress(t->viewport(), Qt::LeftButton, {}, r.center());
   QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, r.center());
   EXPECT_EQ(corridas_.size(), 2u);
 }

@@ -60,7 +60,7 @@ void frmLanzadorReporte::Construir() {
   setObjectName(QStringLiteral("frmLanzadorReporte"));
   setWindowTitle(kCaption);
   setFont(Fuente());
-  resize(900, 560);
+  resize(900, 640);
 
   auto nuevaEtiqueta = [this](const char* nombre, const QString& texto, QWidget* dentro = nullptr) {
     auto* l = new QLabel(texto, dentro ? dentro : this);

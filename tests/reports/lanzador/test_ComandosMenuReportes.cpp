@@ -7,6 +7,8 @@
 #include <set>
 
 #include "CadenasReportes.h"
+#include "RegistroServicios.h"
+#include "engine/VentanasReportes.h"
 #include "FixtureLanzador.h"
 #include "engine/CatalogoLanzador.h"
 
@@ -272,6 +274,34 @@ TEST_P(Comandos, ElListadoGeneralOfreceRecalcularLosMinimos) {
     ASSERT_EQ(corridas_.size(), 1u) << "the report runs whatever the answer";
     EXPECT_EQ(corridas_[0].numero, 2);
   }
+}
+
+// The service's own ComandoMenu is these commands: the options window of
+// 20055 opens through the service's windows, and only with the tag's right.
+class VentanasGrabadas : public VentanasReportes {
+ public:
+  void VentanaOpciones(clsZelReportes&, qint32 pestana, const QString& reporte) override {
+    abiertas << QStringLiteral("opciones %1 %2").arg(pestana).arg(reporte);
+  }
+  QStringList abiertas;
+};
+
+TEST_P(Comandos, ElComandoMenuDelServicioEsElMismo) {
+  auto ventanas = std::make_shared<VentanasGrabadas>();
+  RegistroServicios::Instalar<VentanasReportes>(ventanas);
+  struct Caso {
+    bool derecho;
+    QStringList abiertas;
+  } casos[] = {{false, {}}, {true, {QStringLiteral("opciones -1 ")}}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.derecho);
+    ventanas->abiertas.clear();
+    app_->Conceder(20055, caso.derecho);
+    clsZelReportes r(std::make_shared<ConectorReportesDePrueba>(app_.get()));
+    r.ComandoMenu(QStringLiteral("20055"));
+    EXPECT_EQ(ventanas->abiertas, caso.abiertas);
+  }
+  RegistroServicios::RetirarSiEs<VentanasReportes>(ventanas.get());
 }
 
 // The launcher's catalogue holds commands only, and every command but the

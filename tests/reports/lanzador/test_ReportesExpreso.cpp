@@ -47,6 +47,7 @@ class Expreso : public ::testing::Test {
     ASSERT_TRUE(carpeta_.isValid());
     app_.nombreFiscal = QStringLiteral("COMERCIAL PRUEBA, C.A.");
     RegistroServicios::Instalar<ServiciosCorreoReportes>(correo_);
+    guion_.limpiar();  // what the service said when it was made without a database
   }
   void TearDown() override { RegistroServicios::RetirarSiEs<ServiciosCorreoReportes>(correo_.get()); }
 

@@ -9,11 +9,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "FixtureLanzador.h"
 #include "engine/EstadoReportes.h"
 #include "engine/ListasCompaniaLanzador.h"
+#include "RegistroServicios.h"
+#include "engine/VentanasReportes.h"
+#include "engine/ui/VentanasLanzador.h"
 #include "engine/ui/frmLanzadorReporte.h"
 
 namespace {
@@ -204,7 +209,7 @@ TEST_P(Lanzador, SeleccionarRechazaLoQueElReporteNoAdmite) {
     entrada(*f, caso.categoria, QString::fromUtf8(caso.titulo));
     elegir(*f, "liCompania", caso.compania);
     elegir(*f, "liSede", caso.sede);
-    guion_.responder(vb::OK).responder(vb::Cancel);
+    guion_.responder(caso.mensaje.isEmpty() ? vb::Cancel : vb::OK);
     seleccionar(*f);
     if (caso.mensaje.isEmpty()) {
       ASSERT_EQ(corridas_.size(), 1u);
@@ -229,6 +234,7 @@ TEST_P(Lanzador, LaCompaniaElegidaEsSoloDeEsaCorrida) {
   ASSERT_TRUE(estado);
   const AlcanceCompania antes = estado->AlcancePredeterminado();
   auto f = abrir();
+  f->show();
   entrada(*f, kVentas, QStringLiteral("Resumen de ventas"));
   elegir(*f, "liCompania", QStringLiteral("EMPRESA DOS"));
   elegir(*f, "liSede", QStringLiteral("TIENDA DOS"));
@@ -241,7 +247,7 @@ TEST_P(Lanzador, LaCompaniaElegidaEsSoloDeEsaCorrida) {
   EXPECT_EQ(corridas_[0].alcance->CompaniaSede, QStringLiteral("S7"));
   EXPECT_EQ(corridas_[0].alcance->CompaniaNombre, QStringLiteral("EMPRESA DOS (TIENDA DOS)"));
   EXPECT_EQ(estado->AlcancePredeterminado(), antes);
-  EXPECT_TRUE(f->isVisible() || !f->isHidden()) << "the window stays for the next choice";
+  EXPECT_TRUE(f->isVisible()) << "the window stays for the next choice";
 
   // An entry without a choice runs in the library's scope.
   app_->Conceder(26028);
@@ -276,6 +282,35 @@ TEST_P(Lanzador, SinElDerechoSeAvisaAntesDeLeerLaCompania) {
   seleccionar(*f);
   EXPECT_TRUE(guion_.preguntas().empty());
   EXPECT_TRUE(corridas_.empty());
+}
+
+// Enter in the search box and the category list moves on and presses no
+// button; in the title list, and a double click on a title, it selects.
+TEST_P(Lanzador, EnterYDobleClic) {
+  app_->Conceder(26022);
+  auto f = abrir();
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  QLineEdit* b = f->findChild<QLineEdit*>(QStringLiteral("B"));
+  for (QWidget* w : {static_cast<QWidget*>(b), static_cast<QWidget*>(lista(*f, "liCategoria"))}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Return);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(guion_.preguntas().empty()) << "no button was pressed";
+  }
+  entrada(*f, 5, QStringLiteral("Relación de Gastos y Egresos"));
+  QListWidget* t = lista(*f, "liTitulo");
+  guion_.responder(vb::Cancel).responder(vb::Cancel);
+  t->setFocus();
+  QTest::keyClick(t, Qt::Key_Return);
+  ASSERT_EQ(corridas_.size(), 1u);
+  EXPECT_EQ(corridas_[0].numero, 68);
+  const QRect r = t->visualItemRect(t->item(0));
+  // The view takes a double click on the item its press landed on.
+  QTest::mousePress(t->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, r.center());
+  EXPECT_EQ(corridas_.size(), 2u);
 }
 
 TEST_P(Lanzador, SeleccionarSinReporteAvisa) {
@@ -321,6 +356,33 @@ TEST_P(Lanzador, ConfigurarAbreLoElegidoYCierra) {
     EXPECT_EQ(f->isVisible(), !caso.cierra);
   }
   EXPECT_EQ(app_->VecesPreguntado(25025), 1);
+}
+
+// The service opens the launcher through its windows, on the library's
+// company and branch and with the rights it read when it was made.
+TEST_P(Lanzador, ElServicioAbreElLanzadorModal) {
+  app_->ConcederTodos({171, 173});
+  auto r = std::make_unique<clsZelReportes>(std::make_shared<ConectorReportesDePrueba>(app_.get()));
+  RegistroServicios::Instalar<VentanasReportes>(std::make_shared<VentanasLanzador>());
+  QString compania, sede, caption;
+  bool modal = false, mostrar = false;
+  QTimer::singleShot(0, [&] {
+    auto* f = qobject_cast<frmLanzadorReporte*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(f);
+    modal = f->isModal();
+    caption = f->windowTitle();
+    compania = f->CompaniaSeleccionada();
+    sede = f->SedeSeleccionada();
+    mostrar = f->SePuedeMostrar();
+    f->findChild<QPushButton*>(QStringLiteral("bCerrar"))->click();
+  });
+  r->LanzadorReporte();
+  RegistroServicios::Retirar<VentanasReportes>();
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(caption, QStringLiteral("Reportes de Velmora"));
+  EXPECT_EQ(compania, QStringLiteral("C1"));
+  EXPECT_EQ(sede, QStringLiteral("S2"));
+  EXPECT_TRUE(mostrar);
 }
 
 TEST_P(Lanzador, SinBaseNoSeMuestra) {

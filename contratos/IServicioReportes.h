@@ -2,14 +2,16 @@
 #include <memory>
 
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 #include "RegistroServicios.h"
 #include "SolicitudReporte.h"
 
 // What the services of this layer ask of the report engine, a later library
-// of the system: run report Numero with the data-preparation ids given.
+// of the system: run report Numero with the typed values given, each by
+// name (ids as integers, codes, dates, amounts, flags). A caller never hands
+// a query: the report's data builder composes its own from these values,
+// and the engine refuses a value the report does not take.
 // Until the engine plugs in its own, the process-wide service is one that
 // answers that reports are not available.
 class IServicioReportes {
@@ -20,8 +22,7 @@ class IServicioReportes {
     // The company texts stay empty: the engine fills its own header.
     QString NombreCompania, DireccionCompania, TelefonosCompania, RifCompania;
     bool VistaPrevia = true;
-    QStringList ids = QStringList(9);  // id1 to id9
-    // The report's typed values (replaces ids).
+    // The report's typed values.
     ParametrosReporte Parametros;
     QString ImpresoraForzada;
     bool EmailGerencial = false;

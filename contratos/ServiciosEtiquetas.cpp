@@ -2,6 +2,10 @@
 
 #include "ServicioVecino.h"
 
+void ServiciosEtiquetas::FormConfigurar(QWidget*) {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("La configuración de etiquetas"));
+}
+
 bool ServiciosEtiquetas::VentanaImprimirEtiquetas(QWidget*, Opciones&, qint32, bool) {
   return ServicioVecino::avisarNoDisponible(QStringLiteral("La impresión de etiquetas"));
 }

@@ -25,6 +25,15 @@ class ServiciosEtiquetas {
     bool ImprimirTallas = false;
   };
 
+  // What the labels name: an item's (code, description, price) or a plain
+  // number's.
+  enum class Naturaleza : qint32 { Item = 0, NumeroSimple = 1 };
+  // The kind of labels printed from now on; the report service's label
+  // engine tells it each time it is handed out (Item).
+  virtual void EstablecerNaturaleza(Naturaleza /*n*/) {}
+  // The label printing configuration window over `dueno`.
+  virtual void FormConfigurar(QWidget* dueno);
+
   // The barcode drawing control of the calling window (graphic mode).
   virtual void ControlBarcode(QObject* /*control*/) {}
   // The print dialog over `dueno`; true when the user confirmed, with the

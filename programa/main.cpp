@@ -86,6 +86,8 @@
 #include "ui/RegistroImagenes.h"
 #include "ui/RegistroEditorSecuencias.h"
 #include "ui/RegistroImpresionTexto.h"
+#include "engine/ui/RegistroReportes.h"
+#include "ReportesExpresoPrograma.h"
 #include "tablas/ui/RegistroFichasTipo2.h"
 #include "shell/ModoShellArranque.h"
 #include "stock/TrabajosLoteInventario.h"
@@ -228,6 +230,8 @@ int main(int argc, char** argv) {
   RegistrarImagenes();
   RegistrarEditorSecuencias();
   RegistrarImpresionTexto();
+  RegistrarReportes();
+  ReportesExpresoPrograma::Instalar();
   clsModoShell::InstalarEnOpciones(producto);
   frmFondoPantalla::Instalar();
   RegistroRespaldos::Instalar();

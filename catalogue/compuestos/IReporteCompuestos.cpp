@@ -20,7 +20,7 @@ class ReporteCompuestosMotor : public IReporteCompuestos {
     p.Numero = kReporte;
     p.Titulo = titulo;
     p.VistaPrevia = true;
-    p.ids[0] = idItem;
+    p.Parametros.Codigo(QStringLiteral("idItem"), idItem);
     return reportes->Reporte(p);
   }
 };

@@ -20,7 +20,7 @@ class ReporteHistorialMotor : public IReporteHistorial {
     p.Numero = kReporte;
     p.Titulo = kTitulo;
     p.VistaPrevia = true;
-    p.ids[0] = idItem;
+    p.Parametros.Codigo(QStringLiteral("idItem"), idItem);
     return reportes->Reporte(p);
   }
 };

@@ -18,7 +18,7 @@ class IAnfitrionComandos {
   virtual QObject* PadreFichas() = 0;
 
   virtual void Mostrar_PuntoDeVenta() = 0;
-  // Report rows: takes no action in the main window.
+  // Report rows: the main window runs report `tipo` in preview.
   virtual void Reporte(qint32 tipo, const QString& titulo) = 0;
   // Core.AbrirOpcionesSistema with the main window.
   virtual void AbrirOpcionesSistema() = 0;

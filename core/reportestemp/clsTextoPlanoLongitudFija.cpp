@@ -142,8 +142,9 @@ bool clsTextoPlanoLongitudFija::Reportar(clsDB& db, const QString& Titulo, const
   solicitud.Numero = static_cast<qint16>(Numero);
   solicitud.Titulo = Titulo;
   solicitud.VistaPrevia = true;
-  solicitud.ids[0] = id;
-  solicitud.ids[1] = Descripcion;
+  // The report reads the slip's stored lines by their instance.
+  solicitud.Parametros.Codigo(QStringLiteral("idInstancia"), id);
+  solicitud.Parametros.TextoMostrado(QStringLiteral("Descripcion"), Descripcion);
   const bool ok = reportes.Reporte(solicitud);
 
   db.EjecutarSQL(QStringLiteral("DELETE FROM rptTemporal_TextoPlano WHERE idInstancia = ") + db.Sintaxis().Strg(id));

@@ -37,6 +37,7 @@
 #include "ServiciosSeguridad.h"
 #include "ServiciosVentanasModulos.h"
 #include "FabricaContenidoInicio.h"
+#include "IServicioReportes.h"
 
 namespace {
 using R = ReglasVentanaPrincipal;
@@ -379,7 +380,22 @@ void frmMain::AlEjecutarControl(int id, const QString& categoria) {
 
 // ---------------------------------------------------------------- commands of the window
 
-void frmMain::Reporte(qint32, const QString&) {}
+void frmMain::Reporte(qint32 tipo, const QString& titulo) {
+  if (descargada_) return;
+  const std::shared_ptr<IServicioReportes> reportes = Servicio<IServicioReportes>();
+  if (!reportes->Disponible()) {
+    ServicioMensajes::MsgBox(QStringLiteral("El reporte \"") + titulo +
+                                 QStringLiteral("\" no está disponible en esta instalación."),
+                             vb::Information, producto());
+    return;
+  }
+  // A menu's report asks its own data: it takes no values.
+  IServicioReportes::Solicitud s;
+  s.Numero = static_cast<qint16>(tipo);
+  s.Titulo = titulo;
+  s.VistaPrevia = true;
+  reportes->Reporte(s);
+}
 
 void frmMain::AbrirOpcionesSistema() {
   if (!contexto_.opciones || !contexto_.db) {

@@ -480,7 +480,14 @@ RetencionesIVACompras::Resultado RetencionesIVACompras::EmitirComprobante(const 
   sol.Numero = kReporte;
   sol.Titulo = QStringLiteral("Comprobante de Retención del Impuesto al Valor Agregado").toUpper();
   sol.VistaPrevia = true;
-  sol.ids[0] = c.sql;
+  // The report composes the voucher's rows from these values (they are
+  // those of c.sql); the company's header goes as constant columns.
+  sol.Parametros.Codigo(QStringLiteral("idCompania"), compania_);
+  sol.Parametros.Codigo(QStringLiteral("ComprobanteRetencion"), numero);
+  sol.Parametros.Fecha(QStringLiteral("FechaComprobante"), fecha);
+  sol.Parametros.ColumnaConstante(QStringLiteral("cpoCOMPANIANOMBRE"), cabecera.nombre);
+  sol.Parametros.ColumnaConstante(QStringLiteral("cpoCOMPANIARIF"), cabecera.rif);
+  sol.Parametros.ColumnaConstante(QStringLiteral("cpoCOMPANIADIRECCION"), cabecera.direccion);
   // Nothing is marked while the voucher has not been printed or saved.
   if (!reportes.Reporte(sol)) return Resultado::NoImpreso;
   const auto fin = db_.EjecutarTransaccion([&]() -> bool {

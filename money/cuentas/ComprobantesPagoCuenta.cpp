@@ -28,17 +28,13 @@ bool ComprobantesPagoCuenta::disponible() {
   return false;
 }
 
-bool ComprobantesPagoCuenta::reporte(qint16 numero, const QString& titulo, const QString& id1, const QString& id2,
-                                     const QString& id3, const QString& id4) {
+bool ComprobantesPagoCuenta::reporte(qint16 numero, const QString& titulo, const ParametrosReporte& parametros) {
   if (!disponible()) return false;
   IServicioReportes::Solicitud s;
   s.Numero = numero;
   s.Titulo = titulo;
   s.VistaPrevia = true;
-  s.ids[0] = id1;
-  s.ids[1] = id2;
-  s.ids[2] = id3;
-  s.ids[3] = id4;
+  s.Parametros = parametros;
   return reportes_->Reporte(s);
 }
 
@@ -77,17 +73,22 @@ bool ComprobantesPagoCuenta::ReciboPago(qint32 idPagoCuenta, bool retencionISLR,
   if (!disponible()) return false;
   const std::optional<DatosRecibo> d = DatosReciboPago(idPagoCuenta);
   const DatosRecibo datos = d.value_or(DatosRecibo{});
-  bool alguno = reporte(kReporteRecibo, QStringLiteral("Comprobante / Recibo de Pago\r\n") + datos.Titulo,
-                        QString::number(idPagoCuenta), QString(), datos.Etiqueta, datos.Nombre);
+  ParametrosReporte recibo;
+  recibo.Entero(QStringLiteral("idPagoCuenta"), idPagoCuenta);
+  recibo.TextoMostrado(QStringLiteral("Etiqueta"), datos.Etiqueta);
+  recibo.TextoMostrado(QStringLiteral("Nombre"), datos.Nombre);
+  bool alguno = reporte(kReporteRecibo, QStringLiteral("Comprobante / Recibo de Pago\r\n") + datos.Titulo, recibo);
   if (retencionISLR) {
     clsRecordset rs;
     const QString sql = db_.Sintaxis().LimitarRegistrosSQL(
         1, QStringLiteral("SELECT idPagoCuenta FROM PagosCuentaRetenciones WHERE idPagoCuenta = ? AND idProveedor IS "
                           "NOT NULL"));
-    if (db_.AbrirRsParam(rs, sql, {idPagoCuenta}) && !rs.Eof())
-      alguno = reporte(kReporteRetencion, QStringLiteral("COMPROBANTE DE RETENCION IMPUESTO SOBRE LA RENTA"),
-                       QString::number(idPagoCuenta)) ||
+    if (db_.AbrirRsParam(rs, sql, {idPagoCuenta}) && !rs.Eof()) {
+      ParametrosReporte retencion;
+      retencion.Entero(QStringLiteral("idPagoCuenta"), idPagoCuenta);
+      alguno = reporte(kReporteRetencion, QStringLiteral("COMPROBANTE DE RETENCION IMPUESTO SOBRE LA RENTA"), retencion) ||
                alguno;
+    }
   }
   if (cheques) alguno = ImprimirComprobantesCheque(idPagoCuenta) > 0 || alguno;
   return alguno;
@@ -105,8 +106,11 @@ int ComprobantesPagoCuenta::ImprimirComprobantesCheque(qint32 idPagoCuenta) {
   std::vector<qint32> cheques;
   for (; !rs.Eof(); rs.MoveNext()) cheques.push_back(rs.Entero(QStringLiteral("idMovimiento")));
   int impresos = 0;
-  for (qint32 id : cheques)
-    if (reporte(kReporteCheque, QStringLiteral("Comprobante de Cheque"), QString(), QString::number(id))) ++impresos;
+  for (qint32 id : cheques) {
+    ParametrosReporte cheque;
+    cheque.Entero(QStringLiteral("idMovimiento"), id);
+    if (reporte(kReporteCheque, QStringLiteral("Comprobante de Cheque"), cheque)) ++impresos;
+  }
   return impresos;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "SolicitudReporte.h"
 #include <QString>
 #include <QtGlobal>
 
@@ -51,8 +52,7 @@ class ComprobantesPagoCuenta {
 
  private:
   bool disponible();
-  bool reporte(qint16 numero, const QString& titulo, const QString& id1, const QString& id2 = {},
-               const QString& id3 = {}, const QString& id4 = {});
+  bool reporte(qint16 numero, const QString& titulo, const ParametrosReporte& parametros);
 
   clsDB& db_;
   std::shared_ptr<IServicioReportes> reportes_;

@@ -42,8 +42,8 @@ QString ConsultaEstadoCuenta::CadenaSQLReporteCuentas(const clsSQLSyntaxEngine& 
                                                   vb::YesNo | vb::Question, Seguridad::NombreProducto()) == vb::Yes;
   if (o.tipo != 0) return {};
 
-  bool unaCompania = true;
-  if (o.habilitarVariasCompanias && Servicio<ServiciosCompania>()->IncluirTodasLasCompanias()) unaCompania = false;
+  if (o.habilitarVariasCompanias) o.todasLasCompanias = Servicio<ServiciosCompania>()->IncluirTodasLasCompanias();
+  const bool unaCompania = !o.todasLasCompanias;
 
   QString sql = QStringLiteral("SELECT MC.idCompania cpoCompania, ") +
                 sx.Concat({sx.Strg(QStringLiteral("Compañía: ")), QStringLiteral("MC.idCompania")}) +

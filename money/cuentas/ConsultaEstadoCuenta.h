@@ -27,6 +27,8 @@ class ConsultaEstadoCuenta {
     QString agregarWhere;  // one more condition, AND-ed in parentheses
     bool agregarCamposSedes = false;  // the sale, customer branch and its address
     bool habilitarVariasCompanias = false;  // the user may ask for every company
+    // In and out: every company (the user's answer when allowed to ask).
+    bool todasLasCompanias = false;
     // Every company means those open to this user: the branches given to
     // the user, or all when none is given to the user.
     QString usuario;

@@ -102,11 +102,15 @@ qint32 DocumentosMovimientoCuenta::TipoNota(const QString& origen, qint32 codigo
   return 0;
 }
 
-QString DocumentosMovimientoCuenta::ClaveNota(qint32 tipo, qint32 idMovimientoCuenta, qint32 codigoOrigen) {
-  const bool propia = tipo == kNotaDebito || tipo == kNotaCredito;
-  return QStringLiteral("c ") + (propia ? QStringLiteral("o ") : QStringLiteral("f ")) +
-         QString::number(idMovimientoCuenta) + QLatin1Char(' ') +
-         QString::number(propia ? idMovimientoCuenta : codigoOrigen);
+ParametrosReporte DocumentosMovimientoCuenta::ParametrosNota(qint32 tipo, qint32 idMovimientoCuenta,
+                                                             qint32 codigoOrigen) {
+  const bool deFactura = !(tipo == kNotaDebito || tipo == kNotaCredito);
+  ParametrosReporte p;
+  p.Entero(QStringLiteral("idMovimientoCuenta"), idMovimientoCuenta);
+  p.Entero(QStringLiteral("idDocumento"), deFactura ? codigoOrigen : idMovimientoCuenta);
+  p.Indicador(QStringLiteral("DeFactura"), deFactura);
+  p.Entero(QStringLiteral("TipoNota"), tipo);
+  return p;
 }
 
 bool DocumentosMovimientoCuenta::ImprimirMovimiento(ClaseCuenta clase, qint32 idMovimientoCuenta,
@@ -131,9 +135,8 @@ bool DocumentosMovimientoCuenta::ImprimirMovimiento(ClaseCuenta clase, qint32 id
   s.Numero = kReporteNota;
   s.Titulo = titulo;
   s.VistaPrevia = true;
-  s.ids[0] = ClaveNota(tipo, idMovimientoCuenta, m->CodigoOrigen);
-  s.ids[2] = m->Importe.toString();
-  s.ids[3] = QString::number(tipo);
+  s.Parametros = ParametrosNota(tipo, idMovimientoCuenta, m->CodigoOrigen);
+  s.Parametros.Importe(QStringLiteral("Importe"), m->Importe);
   return reportes_->Reporte(s);
 }
 
@@ -160,5 +163,5 @@ bool DocumentosMovimientoCuenta::ImprimirComprobanteAdelanto(ClaseCuenta clase, 
   d.Monto = m.Importe;
   d.Titulo = QStringLiteral("COMPROBANTE DE ADELANTO A CUENTA");
   d.NombreBeneficiario = etiqueta;
-  return ReciboCaja::SQLDatosRecibo(db_.Sintaxis(), d);
+  return ReciboCaja::SQLDatosRecibo(d);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "SolicitudReporte.h"
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
@@ -59,9 +60,10 @@ class DocumentosMovimientoCuenta {
 
   // The note kind of a movement (0: not a note).
   static qint32 TipoNota(const QString& origen, qint32 codigoOrigen);
-  // The report's first key: "c o <movement> <movement>" for a note of its
-  // own, "c f <movement> <document>" for one with an originating document.
-  static QString ClaveNota(qint32 tipo, qint32 idMovimientoCuenta, qint32 codigoOrigen);
+  // The note report's values: the movement, the document it reads (the
+  // movement itself for a note of its own, the originating document for
+  // one that has it) and the note kind.
+  static ParametrosReporte ParametrosNota(qint32 tipo, qint32 idMovimientoCuenta, qint32 codigoOrigen);
 
   // Prints what the movement's kind prints: a note, or an advance's
   // voucher; nothing on the suppliers' account. `titulo` is the window's

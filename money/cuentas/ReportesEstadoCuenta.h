@@ -6,6 +6,7 @@
 #include "RegistroServicios.h"
 
 class clsDB;
+class clsSQLSyntaxEngine;
 class IPreguntasMovimientoCuenta;
 
 // Where the statements and the collection planning go to be printed: the
@@ -49,6 +50,11 @@ class ReportesEstadoCuenta {
   // The customers' collection planning: 0 by collector, 1 by delivery
   // route. A report not printed is not told here: Motivo() says why.
   Resultado PlanificacionCobranzasCxC(qint32 modo);
+
+  // The query of a statement or planning report from the values it was
+  // asked with: the one the report's data reads. Empty for values that are
+  // not a statement's.
+  static QString ConsultaReporte(const clsSQLSyntaxEngine& sx, qint16 numero, const ParametrosReporte& p);
 
   // What the last report asked of the printing (for its caller to show).
   const IServicioReportes::Solicitud& Solicitud() const { return solicitud_; }

@@ -24,9 +24,10 @@ MenuReportesCaja::MenuReportesCaja(clsDB& db, SesionCaja sesion, IDialogosCaja& 
       return clave;
     };
   if (!entorno_.pedirIntervalo)
-    entorno_.pedirIntervalo = [](const QString& campo, QString& condicion, QString& descriptor) {
+    entorno_.pedirIntervalo = [](const QString& campo, QDateTime& desde, QDateTime& hasta, QString& descriptor) {
       const std::unique_ptr<IIntervalos> intervalos = Core::CrearIntervalos();
-      QDateTime desde, hasta;
+      // Only the dates go on: the report composes its own condition.
+      QString condicion;
       return intervalos && intervalos->form_qryIntervalo(campo, condicion, descriptor, QString(), 0, QString(), desde,
                                                          hasta, false, false);
     };
@@ -50,21 +51,24 @@ bool MenuReportesCaja::Ejecutar(qint32 opcion, const QString& idCaja, const QStr
   // The menu is not even offered to a blind user; the item checks again.
   if (!dialogos_.Permitido(kPermisoCiego, false)) return false;
   ReportesCaja reportes(db_, sesion_, entorno_.servicio, &dialogos_);
-  const auto movimientos = [&](qint32 idJornada, const QString& condicion, const QString& descriptor) {
+  const auto movimientos = [&](qint32 idJornada, const QDateTime& desde, const QDateTime& hasta,
+                               const QString& descriptor) {
     const std::optional<ReportesCaja::Consulta> c =
-        reportes.Movimientos(idCaja, nombreCaja, idJornada, condicion, descriptor);
+        reportes.Movimientos(idCaja, nombreCaja, idJornada, desde, hasta, descriptor);
     return c && reportes.ReporteMovimientos(titulo, *c);
   };
   switch (opcion) {
-    case kDesdeUltimoCierre: return movimientos(0, {}, {});
+    case kDesdeUltimoCierre: return movimientos(0, {}, {}, {});
     case kPorJornada: {
       const qint32 id = elegirJornada(idCaja, titulo);
-      return id > 0 && movimientos(id, {}, {});
+      return id > 0 && movimientos(id, {}, {}, {});
     }
     case kPorFecha: {
-      QString condicion, descriptor;
-      if (!entorno_.pedirIntervalo(kCampoFecha, condicion, descriptor) || condicion.trimmed().isEmpty()) return false;
-      return movimientos(0, condicion, descriptor);
+      QDateTime desde, hasta;
+      QString descriptor;
+      if (!entorno_.pedirIntervalo(kCampoFecha, desde, hasta, descriptor) || !desde.isValid() || !hasta.isValid())
+        return false;
+      return movimientos(0, desde, hasta, descriptor);
     }
     case kReimprimirCierre: {
       const qint32 id = elegirJornada(idCaja, titulo);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 
@@ -41,7 +42,9 @@ class MenuReportesCaja {
   using ElegirJornada = std::function<QString(const QString& sql, const QString& titulo)>;
   // The date interval over `campo`: true when accepted, with its condition
   // and its description.
-  using PedirIntervalo = std::function<bool(const QString& campo, QString& condicion, QString& descriptor)>;
+  // The date interval of a report: its first and last day and its
+  // description; false when declined.
+  using PedirIntervalo = std::function<bool(const QString& campo, QDateTime& desde, QDateTime& hasta, QString& descriptor)>;
 
   struct Entorno {
     // Null: the program's report service.

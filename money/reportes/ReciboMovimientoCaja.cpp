@@ -70,5 +70,5 @@ bool ReciboMovimientoCaja::Imprimir(clsDB& db, const SesionCaja& sesion, qint32 
   d.Concepto = Concepto(m.idOperacionCaja, op.Descripcion, m.InfoAdic, m.Beneficiario);
   d.Beneficiario = Beneficiario(db, m.Entrada != 0, m.Beneficiario, m.idProveedor, nombreFiscalCompania);
   d.MontoEnNumeros = Monto(m.Monto, simboloLocal);
-  return ReciboCaja::SQLDatosRecibo(db.Sintaxis(), d);
+  return ReciboCaja::SQLDatosRecibo(d);
 }

@@ -35,20 +35,20 @@ QString ReportesCaja::TextoSinReportes(const QString& titulo) {
 }
 
 std::optional<ReportesCaja::Consulta> ReportesCaja::Movimientos(const QString& idCaja, const QString& nombreCaja,
-                                                                qint32 idJornada, const QString& condicionFecha,
-                                                                const QString& descriptorFecha) {
-  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+                                                                qint32 idJornada, const QDateTime& desde,
+                                                                const QDateTime& hasta, const QString& descriptorFecha) {
   Consulta c;
   c.Descripcion1 = nombreCaja;
-  QString donde = QStringLiteral(" WHERE M.idCompania = ") + s.Strg(sesion_.idCompania, false) +
-                  QStringLiteral(" AND M.idSedeCompania = ") + s.Strg(sesion_.idSedeCompania, false) +
-                  QStringLiteral(" AND M.Anulado = ") + s.sFalse();
-  if (!condicionFecha.isEmpty()) {
-    donde += QStringLiteral(" AND M.idCaja = ") + s.Strg(idCaja, false) + QStringLiteral(" AND (") + condicionFecha +
-             QStringLiteral(")");
+  ParametrosReporte& p = c.Parametros;
+  p.Codigo(QStringLiteral("idCompania"), sesion_.idCompania);
+  p.Codigo(QStringLiteral("idSedeCompania"), sesion_.idSedeCompania);
+  if (desde.isValid() && hasta.isValid()) {
+    p.Codigo(QStringLiteral("idCaja"), idCaja);
+    p.Fecha(QStringLiteral("Desde"), QDateTime(desde.date(), QTime(0, 0)));
+    p.Fecha(QStringLiteral("Hasta"), QDateTime(hasta.date().addDays(1), QTime(0, 0)));
     c.Descripcion2 = descriptorFecha;
   } else if (idJornada > 0) {
-    donde += QStringLiteral(" AND M.idJornada = ") + QString::number(idJornada);
+    p.Entero(QStringLiteral("idJornada"), idJornada);
     c.Descripcion2 = cadena(kJornada) + QStringLiteral(" ") + QString::number(idJornada);
   } else {
     qint32 idCierre = -1, limite = 1;
@@ -58,25 +58,43 @@ std::optional<ReportesCaja::Consulta> ReportesCaja::Movimientos(const QString& i
     if (!CajaVentas(db_, sesion_)
              .UltimoMovimientoOperacionCaja(idCierre, caja, fecha, limite, CajaVentas::OperacionCierre(), false, monto))
       return std::nullopt;
-    donde += QStringLiteral(" AND M.idCaja = ") + s.Strg(idCaja, false) +
-             QStringLiteral(" AND M.idJornada IS NULL AND M.idMovimiento > ") + QString::number(idCierre);
+    p.Codigo(QStringLiteral("idCaja"), idCaja);
+    // The movements after the last closing, not yet in a shift.
+    p.Entero(QStringLiteral("DespuesDeMovimiento"), idCierre);
   }
-  // The columns go by the names the report's design reads: nothing in the
-  // statement is rewritten after it is built.
-  c.sql = QStringLiteral("SELECT ") +
-          s.FormatoNumero_Ceros(QStringLiteral("M.idMovimiento"), QStringLiteral("cpoCODIGO")) +
-          QStringLiteral(
-              ", M.Fecha AS cpoFECHA, M.idCaja AS cpoIDCAJA, O.Descripcion AS cpoTIPO_OPERACION, "
-              "M.Beneficiario AS cpoBENEFICIARIO, CASE WHEN M.Monto < 0 THEN -M.Monto ELSE 0 END AS "
-              "cpoHABER, CASE WHEN M.Monto > 0 THEN M.Monto ELSE 0 END AS cpoDEBE, M.idFormaDePago, "
-              "M.InfoAdic FROM MovimientoCaja M LEFT JOIN OperacionCaja O ON O.idOperacionCaja = "
-              "M.idOperacionCaja") +
-          donde + QStringLiteral(" ORDER BY M.idMovimiento");
+  c.sql = ConsultaMovimientos(db_.Sintaxis(), p);
   return c;
 }
 
-bool ReportesCaja::reporte(qint16 numero, const QString& titulo, const QString& sql, const QString& d1,
-                           const QString& d2) {
+QString ReportesCaja::ConsultaMovimientos(const clsSQLSyntaxEngine& s, const ParametrosReporte& p) {
+  QString donde = QStringLiteral(" WHERE M.idCompania = ") + s.Strg(p.LeerCodigo(QStringLiteral("idCompania")), false) +
+                  QStringLiteral(" AND M.idSedeCompania = ") +
+                  s.Strg(p.LeerCodigo(QStringLiteral("idSedeCompania")), false) + QStringLiteral(" AND M.Anulado = ") +
+                  s.sFalse();
+  const QString caja = s.Strg(p.LeerCodigo(QStringLiteral("idCaja")), false);
+  if (p.Tiene(QStringLiteral("Desde")) && p.Tiene(QStringLiteral("Hasta"))) {
+    donde += QStringLiteral(" AND M.idCaja = ") + caja + QStringLiteral(" AND M.Fecha >= ") +
+             s.Fecha(p.LeerFecha(QStringLiteral("Desde"))) + QStringLiteral(" AND M.Fecha < ") +
+             s.Fecha(p.LeerFecha(QStringLiteral("Hasta")));
+  } else if (p.Tiene(QStringLiteral("idJornada"))) {
+    donde += QStringLiteral(" AND M.idJornada = ") + QString::number(p.LeerEntero(QStringLiteral("idJornada")));
+  } else {
+    donde += QStringLiteral(" AND M.idCaja = ") + caja + QStringLiteral(" AND M.idJornada IS NULL AND M.idMovimiento > ") +
+             QString::number(p.LeerEntero(QStringLiteral("DespuesDeMovimiento"), -1));
+  }
+  // The columns go by the names the report's design reads: nothing in the
+  // statement is rewritten after it is built.
+  return QStringLiteral("SELECT ") + s.FormatoNumero_Ceros(QStringLiteral("M.idMovimiento"), QStringLiteral("cpoCODIGO")) +
+         QStringLiteral(
+             ", M.Fecha AS cpoFECHA, M.idCaja AS cpoIDCAJA, O.Descripcion AS cpoTIPO_OPERACION, "
+             "M.Beneficiario AS cpoBENEFICIARIO, CASE WHEN M.Monto < 0 THEN -M.Monto ELSE 0 END AS "
+             "cpoHABER, CASE WHEN M.Monto > 0 THEN M.Monto ELSE 0 END AS cpoDEBE, M.idFormaDePago, "
+             "M.InfoAdic FROM MovimientoCaja M LEFT JOIN OperacionCaja O ON O.idOperacionCaja = "
+             "M.idOperacionCaja") +
+         donde + QStringLiteral(" ORDER BY M.idMovimiento");
+}
+
+bool ReportesCaja::reporte(qint16 numero, const QString& titulo, const ParametrosReporte& parametros) {
   const std::shared_ptr<IServicioReportes> instalado = servicio_ ? nullptr : Servicio<IServicioReportes>();
   IServicioReportes& reportes = servicio_ ? *servicio_ : *instalado;
   if (!reportes.Disponible()) {
@@ -88,14 +106,15 @@ bool ReportesCaja::reporte(qint16 numero, const QString& titulo, const QString& 
   s.Numero = numero;
   s.Titulo = titulo;
   s.VistaPrevia = true;
-  s.ids[0] = sql;
-  s.ids[1] = d1;
-  s.ids[2] = d2;
+  s.Parametros = parametros;
   return reportes.Reporte(s);
 }
 
 bool ReportesCaja::ReporteMovimientos(const QString& titulo, const Consulta& c) {
-  return reporte(kReporteMovimientos, titulo, c.sql, c.Descripcion1, c.Descripcion2);
+  ParametrosReporte p = c.Parametros;
+  p.TextoMostrado(QStringLiteral("Descripcion1"), c.Descripcion1);
+  p.TextoMostrado(QStringLiteral("Descripcion2"), c.Descripcion2);
+  return reporte(kReporteMovimientos, titulo, p);
 }
 
 bool ReportesCaja::ReporteVentas(int indice) {

@@ -1,12 +1,15 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
 
+#include "SolicitudReporte.h"
 #include "caja/SesionCaja.h"
 #include "reportes/ReporteJornada.h"
 
 class clsDB;
+class clsSQLSyntaxEngine;
 class IDialogosCaja;
 class IImpresoraNoFiscalCaja;
 class IServicioReportes;
@@ -24,11 +27,16 @@ class ReportesCaja {
   static constexpr qint16 kReporteArticulosVendidos = 47;
   static constexpr qint16 kReporteArticuloCliente = 102;
 
+  // A selection of movements. The report takes Parametros (the register's
+  // company, branch and code, the shift or the first movement after the
+  // last closing, or the interval); sql is the query those values make, as
+  // the report's data reads it, for whoever lists them here.
   struct Consulta {
     QString sql;
     // What the selection is: the register, then the shift or the interval.
     QString Descripcion1;
     QString Descripcion2;
+    ParametrosReporte Parametros;
   };
 
   static constexpr int kSinReportes = 63302;
@@ -41,14 +49,17 @@ class ReportesCaja {
   static QString TextoSinReportes(const QString& titulo);
 
   // The movements of closed shift idJornada (above 0), or of the register's
-  // current shift (0). `condicionFecha`, a condition on M.Fecha from the
-  // interval dialog, replaces the shift with the interval, and its
-  // descriptor is the second text. Nothing when the current shift cannot be
-  // found.
+  // current shift (0). A valid interval (from `desde`, through the whole
+  // day of `hasta`) replaces the shift, and its descriptor is the second
+  // text. Nothing when the current shift cannot be found.
   std::optional<Consulta> Movimientos(const QString& idCaja, const QString& nombreCaja, qint32 idJornada,
-                                      const QString& condicionFecha = {}, const QString& descriptorFecha = {});
-  // Report 3 in preview with the query and its two texts; false when it
-  // did not run.
+                                      const QDateTime& desde = {}, const QDateTime& hasta = {},
+                                      const QString& descriptorFecha = {});
+  // The movement report's query from its values, as the report's data
+  // reads them.
+  static QString ConsultaMovimientos(const clsSQLSyntaxEngine& s, const ParametrosReporte& p);
+  // Report 3 in preview with the selection's values and its two texts;
+  // false when it did not run.
   bool ReporteMovimientos(const QString& titulo, const Consulta& c);
   // The sales menu by index (0 summary, 1 by item and customer, 2 items
   // sold); each report asks its own data. False for another index or when
@@ -73,8 +84,7 @@ class ReportesCaja {
   QString ConsultaJornadas(const QString& idCaja) const;
 
  private:
-  bool reporte(qint16 numero, const QString& titulo, const QString& sql = {}, const QString& d1 = {},
-               const QString& d2 = {});
+  bool reporte(qint16 numero, const QString& titulo, const ParametrosReporte& parametros = {});
 
   clsDB& db_;
   SesionCaja sesion_;

@@ -1,6 +1,9 @@
 #include "ReporteGrafico.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <deque>
 #include <limits>
 #include <stdexcept>
 
@@ -94,9 +97,23 @@ QString formatear(const QVariant& v, const QString& formato) {
     if (t == QMetaType::QByteArray) return QString::fromUtf8(v.toByteArray());
   }
   if (formato == QLatin1String(">")) return clsRecordset::TextoDe(v).toUpper();
-  // Stored numbers as text are in the invariant form, never the user's.
-  if (v.metaType().id() == QMetaType::QString)
-    if (const auto m = Monto::leerInvariante(v.toString().trimmed())) return FormatoValores::formatear(*m, formato);
+  // A stored decimal that SQLite hands back as a double: its exact amount.
+  if (v.metaType().id() == QMetaType::Double) {
+    const double d = v.toDouble();
+    if (std::isfinite(d) && std::fabs(d) < 1e11 && std::nearbyint(d * 10000.0) / 10000.0 == d)
+      return FormatoValores::formatear(clsRecordset::MontoDe(v), formato);
+  }
+  if (v.metaType().id() == QMetaType::QString) {
+    const QString t = v.toString().trimmed();
+    // Stored numbers as text are in the invariant form, never the user's.
+    if (const auto m = Monto::leerInvariante(t)) return FormatoValores::formatear(*m, formato);
+    // Dates as one engine stores them: "yyyy-mm-dd", with or without a time.
+    if (t.size() >= 10 && t[4] == QLatin1Char('-') && t[7] == QLatin1Char('-') && t[0].isDigit()) {
+      const QDateTime d = clsRecordset::FechaHoraSinZonaDe(t);
+      if (d.isValid())
+        return t.size() == 10 ? FormatoValores::formatear(d.date(), formato) : FormatoValores::formatear(d, formato);
+    }
+  }
   return FormatoValores::formatear(v, formato);
 }
 
@@ -112,9 +129,12 @@ const QImage& dispositivoMedida() {
   return img;
 }
 
+// As the page is drawn: the size in twips, no hinting to a device's grid.
 QFont fuente(const EstiloTexto& e) {
   QFont f(e.familia);
-  f.setPointSizeF(e.puntos);
+  f.setPixelSize(std::max(1, qRound(e.puntos * 20)));
+  f.setHintingPreference(QFont::PreferNoHinting);
+  f.setStyleStrategy(QFont::ForceOutline);
   f.setBold(e.negrita);
   f.setItalic(e.cursiva);
   f.setUnderline(e.subrayado);
@@ -171,6 +191,60 @@ QRectF cajaImagen(const QRectF& caja, const QImage& img, bool estirar) {
   return QRectF(caja.left() + (caja.width() - w) / 2, caja.top() + (caja.height() - h) / 2, w, h);
 }
 
+// The texts a field already showed, by value: a column's dates, quantities
+// and codes repeat from one record to the next.
+class CacheFormato {
+ public:
+  QString formatear(const QVariant& v, const QString& formato) {
+    if (v.isNull() || !v.isValid() || formato.isEmpty()) return ::formatear(v, formato);
+    const int t = v.metaType().id();
+    if (t != tipo_ || formato != formato_) {
+      numeros_.clear();
+      textos_.clear();
+      tipo_ = t;
+      formato_ = formato;
+    }
+    qint64 k = 0;
+    switch (t) {
+      case QMetaType::Double: {
+        const double d = v.toDouble();
+        memcpy(&k, &d, sizeof k);
+        break;
+      }
+      case QMetaType::Int:
+      case QMetaType::LongLong:
+        k = v.toLongLong();
+        break;
+      case QMetaType::QDate:
+        k = v.toDate().toJulianDay();
+        break;
+      case QMetaType::QString: {
+        const QString clave = v.toString();
+        if (clave.size() > 40) return ::formatear(v, formato);
+        if (auto it = textos_.constFind(clave); it != textos_.constEnd()) return *it;
+        QString r = ::formatear(v, formato);
+        if (textos_.size() >= kMaximo) textos_.clear();
+        textos_.insert(clave, r);
+        return r;
+      }
+      default:
+        return ::formatear(v, formato);
+    }
+    if (auto it = numeros_.constFind(k); it != numeros_.constEnd()) return *it;
+    QString r = ::formatear(v, formato);
+    if (numeros_.size() >= kMaximo) numeros_.clear();
+    numeros_.insert(k, r);
+    return r;
+  }
+
+ private:
+  static constexpr qsizetype kMaximo = 512;
+  int tipo_ = -1;
+  QString formato_;
+  QHash<qint64, QString> numeros_;
+  QHash<QString, QString> textos_;
+};
+
 struct Acumulador {
   Monto suma;
   qint64 cuenta = 0;
@@ -190,6 +264,7 @@ struct EstadoControl {
   bool fijado = false; // the code set the text of this printing
   bool enlazado = false;  // bound at least once in this run
   Acumulador acumulado;
+  CacheFormato cache;
   int grupo = -1;      // AmbitoResumen::Grupo: the group it resets with
 };
 
@@ -230,6 +305,8 @@ struct ReporteGrafico::Impl {
   const QVector<QVariant>* vista = nullptr;
 
   QHash<QString, std::shared_ptr<ReporteGrafico>> subreportes;
+  QHash<QString, QList<SerieGrafico>> seriesGrafico;
+  QHash<QString, QVariant> propiedadesReporte;
   QHash<QString, QPair<int, int>> indiceControles;
   QHash<QString, int> indiceSecciones;
   std::vector<std::vector<EstadoControl>> estado;
@@ -401,7 +478,7 @@ struct ReporteGrafico::Impl {
             e.texto = formatear(e.valor, ctl.formato);
           } else if (!ctl.campo.isEmpty()) {
             e.valor = valor(e.columna);
-            e.texto = formatear(e.valor, ctl.formato);
+            e.texto = e.cache.formatear(e.valor, ctl.formato);
           } else {
             e.valor = ctl.texto;
             e.texto = ctl.texto;
@@ -421,17 +498,36 @@ struct ReporteGrafico::Impl {
     }
   }
 
+  struct Medido {
+    int c;
+    double arriba, alto, crece;
+  };
+  std::vector<Medido> medidosBuffer;
+  // The elements of a section being laid out, one list for each section
+  // laid out inside another (a page footer while a detail breaks the page),
+  // kept from one record to the next.
+  std::deque<QList<ElementoPagina>> listas;
+  int listasEnUso = 0;
+  struct Lista {
+    Impl& i;
+    QList<ElementoPagina>& l;
+    explicit Lista(Impl& impl)
+        : i(impl), l((static_cast<int>(impl.listas.size()) <= impl.listasEnUso ? impl.listas.emplace_back()
+                                                                               : impl.listas[impl.listasEnUso])) {
+      ++i.listasEnUso;
+      l.clear();
+    }
+    ~Lista() { --i.listasEnUso; }
+  };
+
   // ---- Laying one printing of a section out: its elements, from the
   // section's top, and its height.
   bool componer(int s, QList<ElementoPagina>& elementos, double& alto) {
     const auto& sec = diseno.secciones[s];
     alto = sec.alto;
-    struct Medido {
-      int c;
-      double arriba, alto, crece;
-    };
-    std::vector<Medido> medidos;
-    medidos.reserve(static_cast<size_t>(sec.controles.size()));
+    auto& medidos = medidosBuffer;
+    medidos.clear();
+    std::vector<qsizetype> lineasAlPie;
     // Growth first: a control that grows pushes down those below it.
     for (int c = 0; c < sec.controles.size(); ++c) {
       const auto& ctl = sec.controles[c];
@@ -439,7 +535,8 @@ struct ReporteGrafico::Impl {
       const auto& e = estado[static_cast<size_t>(s)][static_cast<size_t>(c)];
       double h = ctl.alto;
       if ((ctl.tipo == TipoControl::TextBox || ctl.tipo == TipoControl::Label) && (ctl.puedeCrecer || ctl.puedeEncoger)) {
-        const double medido = altoTexto(e.texto, ctl.estilo, ctl.ancho);
+        // An empty box that may shrink takes no room at all.
+        const double medido = e.texto.isEmpty() && ctl.puedeEncoger ? 0 : altoTexto(e.texto, ctl.estilo, ctl.ancho);
         if ((medido > h && ctl.puedeCrecer) || (medido < h && ctl.puedeEncoger)) h = medido;
       }
       medidos.push_back({c, ctl.arriba, h, 0});
@@ -517,6 +614,10 @@ struct ReporteGrafico::Impl {
                            QPointF(ctl.x2, ctl.y2 + (hayCrecimiento ? desplazamiento(std::min(ctl.y1, ctl.y2)) : 0)));
           el.grosor = ctl.grosor;
           el.colorLinea = ctl.colorLinea;
+          // A vertical line down to the section's foot (a column separator)
+          // goes on down as far as the section grows.
+          if (hayCrecimiento && ctl.x1 == ctl.x2 && std::max(ctl.y1, ctl.y2) >= sec.alto - 0.5)
+            lineasAlPie.push_back(elementos.size() - 1);
           break;
         case TipoControl::Shape:
           el.tipo = ElementoPagina::Tipo::Rectangulo;
@@ -583,6 +684,11 @@ struct ReporteGrafico::Impl {
       }
     }
     alto = fondoSeccion;
+    for (qsizetype i : lineasAlPie) {
+      QRectF& c = elementos[i].caja;
+      if (c.bottom() >= c.top()) c.setBottom(std::max(c.bottom(), alto));
+      else c.setTop(std::max(c.top(), alto));
+    }
     if (sec.fondo.isValid()) elementos[primero - 1].caja = QRectF(0, 0, anchoImpresion(), alto);
     return true;
   }
@@ -600,26 +706,41 @@ struct ReporteGrafico::Impl {
     const int w = std::max(16, qRound(ctl.ancho * ppt)), h = std::max(16, qRound(ctl.alto * ppt));
     QImage img(w, h, QImage::Format_ARGB32);
     img.fill(Qt::white);
-    if (!rs) return img;
     QStringList categorias;
-    std::vector<std::vector<double>> series(static_cast<size_t>(ctl.series.size()));
-    const int colCat = columna(ctl.campo);
-    std::vector<int> colSeries;
-    for (const auto& sName : ctl.series) colSeries.push_back(columna(sName));
-    const int pos = rs->AbsolutePosition();
-    QVector<QVariant> f;
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-      leerFila(f);
-      categorias << (colCat >= 0 ? formatear(f[colCat], QString()) : QString());
-      for (size_t i = 0; i < colSeries.size(); ++i) {
-        // Only a drawing: the bar's height in pixels, not an amount.
-        const auto m = colSeries[i] >= 0 ? montoDe(f[colSeries[i]]) : std::nullopt;
-        series[i].push_back(m ? m->toString().toDouble() : 0.0);
+    // Only a drawing: heights in pixels, not amounts.
+    std::vector<std::vector<double>> series;
+    std::vector<QColor> coloresSerie;
+    const auto deCodigo = seriesGrafico.constFind(clave(ctl.nombre));
+    if (deCodigo != seriesGrafico.constEnd()) {
+      for (const auto& serie : *deCodigo) {
+        std::vector<double> v;
+        for (qsizetype i = 0; i < serie.puntos.size(); ++i) {
+          v.push_back(serie.puntos[i].valor.toString().toDouble());
+          if (i >= categorias.size()) categorias << serie.puntos[i].etiqueta;
+        }
+        series.push_back(std::move(v));
+        coloresSerie.push_back(serie.color);
       }
-    }
-    if (pos > 0) {
-      rs->MoveFirst();
-      rs->Move(pos - 1);
+    } else if (rs) {
+      series.resize(static_cast<size_t>(ctl.series.size()));
+      coloresSerie.resize(series.size());
+      const int colCat = columna(ctl.campo);
+      std::vector<int> colSeries;
+      for (const auto& sName : ctl.series) colSeries.push_back(columna(sName));
+      const int pos = rs->AbsolutePosition();
+      QVector<QVariant> f;
+      for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+        leerFila(f);
+        categorias << (colCat >= 0 ? formatear(f[colCat], QString()) : QString());
+        for (size_t i = 0; i < colSeries.size(); ++i) {
+          const auto m = colSeries[i] >= 0 ? montoDe(f[colSeries[i]]) : std::nullopt;
+          series[i].push_back(m ? m->toString().toDouble() : 0.0);
+        }
+      }
+      if (pos > 0) {
+        rs->MoveFirst();
+        rs->Move(pos - 1);
+      }
     }
     double maximo = 0, minimo = 0;
     for (const auto& s : series)
@@ -649,10 +770,11 @@ struct ReporteGrafico::Impl {
     if (n > 0 && !series.empty()) {
       const double anchoCat = static_cast<double>(area.width()) / n;
       for (size_t si = 0; si < series.size(); ++si) {
-        const QColor col = colores[si % std::size(colores)];
+        const QColor col = coloresSerie[si].isValid() ? coloresSerie[si] : colores[si % std::size(colores)];
+        const int puntos = std::min(n, static_cast<int>(series[si].size()));
         if (ctl.tipoGrafico == TipoGrafico::Barras) {
           const double anchoBarra = anchoCat * 0.8 / static_cast<double>(series.size());
-          for (int i = 0; i < n; ++i) {
+          for (int i = 0; i < puntos; ++i) {
             const double x = area.left() + i * anchoCat + anchoCat * 0.1 + static_cast<double>(si) * anchoBarra;
             const double y0 = yDe(std::max(0.0, minimo)), y1 = yDe(series[si][static_cast<size_t>(i)]);
             p.fillRect(QRectF(x, std::min(y0, y1), anchoBarra, std::abs(y1 - y0)), col);
@@ -660,10 +782,29 @@ struct ReporteGrafico::Impl {
         } else {
           p.setPen(QPen(col, std::max(1, h / 100)));
           QPolygonF linea;
-          for (int i = 0; i < n; ++i)
+          for (int i = 0; i < puntos; ++i)
             linea << QPointF(area.left() + (i + 0.5) * anchoCat, yDe(series[si][static_cast<size_t>(i)]));
           p.drawPolyline(linea);
+          p.setBrush(col);
+          const double r = std::max(1.5, h / 120.0);
+          for (const QPointF& pt : linea) p.drawEllipse(pt, r, r);
+          p.setBrush(Qt::NoBrush);
         }
+      }
+      // The labels under the axis, as many as fit.
+      if (hayFuentes()) {
+        QFont ft = fuente(ctl.estilo);
+        ft.setPixelSize(std::max(6, margen * 3 / 4));
+        p.setFont(ft);
+        p.setPen(Qt::black);
+        const QFontMetricsF fm(ft, &img);
+        double ancho = 1;
+        for (const auto& c : categorias) ancho = std::max(ancho, fm.horizontalAdvance(c) + 4);
+        const int paso = std::max(1, static_cast<int>(std::ceil(ancho / anchoCat)));
+        for (int i = 0; i < n; i += paso)
+          p.drawText(QRectF(area.left() + i * anchoCat - (paso - 1) * anchoCat / 2, area.bottom() + 1, anchoCat * paso,
+                            margen),
+                     Qt::AlignHCenter | Qt::AlignTop, categorias[i]);
       }
     }
     return img;
@@ -695,8 +836,8 @@ struct ReporteGrafico::Impl {
       if (alto) *alto = 0;
       return true;
     }
-    QList<ElementoPagina> el;
-    el.reserve(sec.controles.size());
+    Lista lista(*this);
+    auto& el = lista.l;
     double h = 0;
     if (!componer(s, el, h)) return false;
     agregar(el, margenIzquierdo(), yy);
@@ -772,6 +913,17 @@ struct ReporteGrafico::Impl {
   }
 
   bool nuevaPagina() { return terminarPagina() && empezarPagina(); }
+  // A new page before the detail or group header of a record: the page that
+  // ends shows the last record it holds; the new one starts with this one.
+  bool nuevaPaginaAntesDelRegistro(int s) {
+    const bool delRegistro = !repasando && vista == &fila && filaSiguiente > 0 &&
+                             (s == secDetalle || diseno.secciones[s].tipo == TipoSeccion::GroupHeader);
+    const QVector<QVariant>* antes = vista;
+    if (delRegistro) vista = &filaAnterior;
+    const bool ok = terminarPagina();
+    vista = antes;
+    return ok && empezarPagina();
+  }
 
   // Lays a body section out where the page has got to, moving it to the
   // next page when it does not fit, or splitting it when no page holds it.
@@ -789,19 +941,28 @@ struct ReporteGrafico::Impl {
                      sec.nuevaPagina == NuevaPagina::AntesYDespues)) {
       const bool habia = saltoPendiente;
       saltoPendiente = false;
-      if ((habia || y > inicioCuerpo + 0.5) && !nuevaPagina()) return false;
+      if ((habia || y > inicioCuerpo + 0.5) && !nuevaPaginaAntesDelRegistro(s)) return false;
       seccionActual = sec.nombre;
     }
-    QList<ElementoPagina> el;
-    el.reserve(sec.controles.size() + 1);
+    Lista lista(*this);
+    auto& el = lista.l;
     double h = 0;
     if (!componer(s, el, h)) return false;
+    // A group header never stands last on a page: it goes on with room for
+    // a record after it.
+    if (!enBanda && sec.tipo == TipoSeccion::GroupHeader && secDetalle >= 0 && y > inicioCuerpo + 0.5) {
+      const double siguiente = diseno.secciones[secDetalle].visible ? diseno.secciones[secDetalle].alto : 0;
+      if (y + h <= limite + 0.01 && y + h + siguiente > limite + 0.01 && h + siguiente <= limite - inicioCuerpo + 0.01) {
+        if (!nuevaPaginaAntesDelRegistro(s)) return false;
+        seccionActual = sec.nombre;
+      }
+    }
     if (!enBanda && y + h > limite + 0.01) {
       // What a page holds below its header: a section that fits there (or
       // one kept together) moves to the next page, a taller one is split.
       const bool cabeEnUna = h <= limite - inicioCuerpo + 0.01;
       if (y > inicioCuerpo + 0.5 && (cabeEnUna || sec.mantenerJunto)) {
-        if (!nuevaPagina()) return false;
+        if (!nuevaPaginaAntesDelRegistro(s)) return false;
         seccionActual = sec.nombre;
       }
       if (y + h > limite + 0.01) {
@@ -874,9 +1035,10 @@ struct ReporteGrafico::Impl {
     if (enBanda) {
       altoPagina = kInfinito;  // anchoPagina: the subreport control's width
     } else {
+      // The page as it is drawn: its width and height as given, whatever
+      // the orientation asked of the printer.
       anchoPagina = doc.pagina.ancho;
       altoPagina = doc.pagina.alto;
-      if (doc.pagina.orientacion == 2 && anchoPagina < altoPagina) std::swap(anchoPagina, altoPagina);
     }
     if (!sql.isEmpty() && !db) {
       error = QStringLiteral("El reporte no tiene conexión con la base de datos.");
@@ -1189,6 +1351,13 @@ bool aColor(const QVariant& v, QColor& c) {
 }  // namespace
 
 bool ReporteGrafico::FijarPropiedad(const QString& control, const QString& p, const QVariant& v) {
+  if (control.isEmpty()) {
+    // The report's own settings (the viewer's zoom texts, its switches),
+    // kept for whoever shows it.
+    if (p.trimmed().isEmpty()) return false;
+    d_->propiedadesReporte.insert(clave(p), v);
+    return true;
+  }
   EstadoControl* e = nullptr;
   if (ControlReporte* c = d_->control(control, &e)) {
     double d = 0;
@@ -1274,6 +1443,7 @@ bool ReporteGrafico::FijarPropiedad(const QString& control, const QString& p, co
 }
 
 QVariant ReporteGrafico::Propiedad(const QString& control, const QString& p) const {
+  if (control.isEmpty()) return d_->propiedadesReporte.value(clave(p));
   EstadoControl* e = nullptr;
   if (const ControlReporte* c = d_->control(control, &e)) {
     if (es(p, {"Visible"})) return c->visible;
@@ -1349,6 +1519,13 @@ bool ReporteGrafico::FijarSubreporte(const QString& control, std::shared_ptr<Rep
     d_->subreportes.insert(clave(control), std::move(subreporte));
   else
     d_->subreportes.remove(clave(control));
+  return true;
+}
+
+bool ReporteGrafico::FijarSeriesGrafico(const QString& control, const QList<SerieGrafico>& series) {
+  const ControlReporte* c = d_->control(control);
+  if (!c || c->tipo != TipoControl::Chart) return false;
+  d_->seriesGrafico.insert(clave(control), series);
   return true;
 }
 

@@ -2,10 +2,13 @@
 #include <functional>
 #include <memory>
 
+#include <QColor>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
 #include "DocumentoReporte.h"
+#include "numeros/Monto.h"
 
 class clsDB;
 class clsRecordset;
@@ -21,6 +24,18 @@ struct EventosReporte {
   std::function<void(ReporteGrafico&)> AlIniciarPagina;  // PageStart
   // Format: before a section is laid out, once for each time it prints.
   std::function<void(ReporteGrafico&, const QString& seccion)> AlFormatear;
+};
+
+// The points a design's code gives a chart (a series of labelled points),
+// drawn instead of the records.
+struct PuntoGrafico {
+  QString etiqueta;
+  Monto valor;
+};
+struct SerieGrafico {
+  QString nombre;
+  QColor color;  // invalid: the chart's own
+  QList<PuntoGrafico> puntos;
 };
 
 // One runnable report: a design with its data, its captions and its page
@@ -50,7 +65,9 @@ class ReporteGrafico {
   bool FijarVisible(const QString& control, bool visible);
   bool ExisteControl(const QString& control) const;
   // Any other property by name (Y2 of a line, a section's height, a field's
-  // format...), as the design's code sets them.
+  // format...), as the design's code sets them. With no control name, a
+  // setting of the report itself for whoever shows it (the viewer's zoom
+  // texts and switches), any name.
   bool FijarPropiedad(const QString& control, const QString& propiedad, const QVariant& valor);
   QVariant Propiedad(const QString& control, const QString& propiedad) const;
 
@@ -68,6 +85,10 @@ class ReporteGrafico {
 
   // The design that a SubReport control runs, with its own data.
   bool FijarSubreporte(const QString& control, std::shared_ptr<ReporteGrafico> subreporte);
+
+  // The series a Chart control draws, set by the design's code (false when
+  // the control is not a chart of the design).
+  bool FijarSeriesGrafico(const QString& control, const QList<SerieGrafico>& series);
 
   // Hooks of this run on top of the design's registered ones.
   EventosReporte& Eventos();

@@ -52,7 +52,7 @@ QString CaptionsReporte::MensajePlantillaIncorrecta() {
 }
 
 CaptionsReporte::Resultado CaptionsReporte::Establecer(const QString& claveReporte, const QString& descripcionFiltro,
-                                                       const FijarTexto& fijar) {
+                                                       const FijarTexto& fijar, const QString& titulo) {
   const int n = EleccionDisenoReporte::NumeroDeClave(claveReporte);
   if (n < 0) return Resultado::SinTextos;
 
@@ -61,13 +61,13 @@ CaptionsReporte::Resultado CaptionsReporte::Establecer(const QString& claveRepor
   };
   QList<Texto> textos;
   bool hayTitulo = false;
-  const QString titulo = tituloSubreporte(n, hayTitulo);
+  const QString tituloFijo = tituloSubreporte(n, hayTitulo);
   if (esta(std::begin(kConFiltro), std::end(kConFiltro), n)) {
     textos = {{QStringLiteral("fldFiltro"), descripcionFiltro}};
   } else if (n == 3) {
     textos = {{QStringLiteral("lblCondicionFiltro01"), descripcionFiltro}};
   } else if (hayTitulo) {
-    textos = {{QStringLiteral("lblTitulo"), titulo}};
+    textos = {{QStringLiteral("lblTitulo"), tituloFijo}};
   } else if (n == 6) {
     textos = {{QStringLiteral("lblCodigo"), clsZelReportes::TextoSinDosPuntos(CadenasReportes::texto(35174))},
               {QStringLiteral("lblTipoOperacion"), clsZelReportes::TextoSinDosPuntos(CadenasReportes::texto(35196))},
@@ -80,17 +80,19 @@ CaptionsReporte::Resultado CaptionsReporte::Establecer(const QString& claveRepor
 
   for (const Texto& t : textos) {
     if (!fijar || !fijar(t.control, t.texto)) {
-      ServicioMensajes::MsgBox(MensajePlantillaIncorrecta(), vb::OKOnly | vb::Exclamation, producto());
+      ServicioMensajes::MsgBox(MensajePlantillaIncorrecta(), vb::OKOnly | vb::Exclamation,
+                               titulo.isEmpty() ? producto() : titulo);
       return Resultado::ErrorPlantilla;
     }
   }
   return Resultado::Establecidos;
 }
 
-bool EstablecerCaptionsReporte(clsZelReportes&, const QString& claveReporte, ReporteGrafico& diseno,
+bool EstablecerCaptionsReporte(clsZelReportes& reportes, const QString& claveReporte, ReporteGrafico& diseno,
                                const QString& descripcionFiltro) {
   return CaptionsReporte::Establecer(claveReporte, descripcionFiltro,
                                      [&diseno](const QString& control, const QString& texto) {
                                        return diseno.FijarTexto(control, texto);
-                                     }) == CaptionsReporte::Resultado::Establecidos;
+                                     },
+                                     reportes.NombreProducto()) == CaptionsReporte::Resultado::Establecidos;
 }

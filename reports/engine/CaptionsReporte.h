@@ -20,7 +20,9 @@ class CaptionsReporte {
   // Sets the texts of the key. A missing control stops at once and shows
   // the template message (once); the texts set before stay. Keys without
   // texts of their own change nothing.
-  static Resultado Establecer(const QString& claveReporte, const QString& descripcionFiltro, const FijarTexto& fijar);
+  // The message is titled titulo (empty: the program's name).
+  static Resultado Establecer(const QString& claveReporte, const QString& descripcionFiltro, const FijarTexto& fijar,
+                              const QString& titulo = {});
 
   static QString MensajePlantillaIncorrecta();
 };

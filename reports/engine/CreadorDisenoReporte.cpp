@@ -1,14 +1,16 @@
 #include "CreadorDisenoReporte.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QMutex>
 #include <QMutexLocker>
 
+#include "AlcanceCompania.h"
 #include "CadenasReportes.h"
 #include "CarpetasPlantillasReportes.h"
 #include "DisenosIntegrados.h"
+#include "ContextoCorridaReporte.h"
 #include "EleccionDisenoReporte.h"
+#include "EstadoReportes.h"
 #include "IAplicacion.h"
 #include "componente/ReporteGrafico.h"
 #include "clsZelReportes.h"
@@ -17,11 +19,6 @@
 namespace {
 QMutex g_mutex;
 CreadorDisenoReporte::Fuente g_fuente;
-
-QString producto() {
-  const QString n = QCoreApplication::applicationName();
-  return n.isEmpty() ? QStringLiteral("Velmora") : n;
-}
 
 const QString kModuloReportes = QStringLiteral("REPORTES");
 }  // namespace
@@ -38,8 +35,19 @@ DatosDisenoReporte CreadorDisenoReporte::DatosDe(clsZelReportes& reportes, const
     f = g_fuente;
   }
   if (f) return f(reportes, claveReporte);
+  // The library's own state: the key's stored template, the invoice column
+  // layout, and the country of the run's company scope (else the library's
+  // default scope, else the program's company).
   DatosDisenoReporte d;
-  if (const IAplicacion* app = reportes.Aplicacion()) d.CompaniaPais = app->Compania_Pais();
+  const std::shared_ptr<EstadoReportes> estado = EstadoReportes::Actual();
+  if (estado) {
+    if (const auto t = estado->Configuraciones().Buscar(claveReporte)) d.RutaPlantilla_Windows = t->RutaPlantilla_Windows;
+    d.DocColumnasFactura = estado->Documentos().DocColumnasFactura;
+  }
+  if (const ContextoCorridaReporte* c = reportes.CorridaActual(); c && c->Alcance) d.CompaniaPais = c->Alcance->CompaniaPais;
+  if (d.CompaniaPais.isEmpty() && estado) d.CompaniaPais = estado->AlcancePredeterminado().CompaniaPais;
+  if (d.CompaniaPais.isEmpty())
+    if (const IAplicacion* app = reportes.Aplicacion()) d.CompaniaPais = app->Compania_Pais();
   return d;
 }
 
@@ -57,7 +65,7 @@ bool CreadorDisenoReporte::CargarPlantilla(const QString& ruta, std::unique_ptr<
     if (estado == CarpetasPlantillasReportes::Estado::Rechazada) {
       qWarning().noquote() << "reportes: plantilla rechazada" << ruta << "-" << motivo;
       ServicioMensajes::MsgBox(CarpetasPlantillasReportes::MensajeRechazo(ruta), vb::OKOnly | vb::Exclamation,
-                               producto());
+                               reportes_.NombreProducto());
       return false;
     }
     if (estado == CarpetasPlantillasReportes::Estado::Admitida) {
@@ -72,10 +80,10 @@ bool CreadorDisenoReporte::CargarPlantilla(const QString& ruta, std::unique_ptr<
     qWarning().noquote() << "reportes: no se pudo cargar la plantilla" << ruta << "-" << error;
     const QString cabeza = CadenasReportes::texto(45212) + u'\n' + ruta + u'\n';
     if (!reportes_.PermisoConfigReportes()) {
-      ServicioMensajes::MsgBox(cabeza + CadenasReportes::texto(45213), vb::OKOnly | vb::Critical, producto());
+      ServicioMensajes::MsgBox(cabeza + CadenasReportes::texto(45213), vb::OKOnly | vb::Critical, reportes_.NombreProducto());
       return false;
     }
-    if (ServicioMensajes::MsgBox(cabeza + CadenasReportes::texto(45214), vb::YesNo | vb::Exclamation, producto()) !=
+    if (ServicioMensajes::MsgBox(cabeza + CadenasReportes::texto(45214), vb::YesNo | vb::Exclamation, reportes_.NombreProducto()) !=
         vb::Yes)
       return false;
     reportes_.VentanaOpcionesReporte(-1, QString(), true);
@@ -98,14 +106,14 @@ bool CreadorDisenoReporte::Crear(const QString& modulo, const QString& claveRepo
     return false;
   }
   const EleccionDisenoReporte::Resultado r =
-      EleccionDisenoReporte::Elegir(claveReporte, {datos.DocColumnasFactura, datos.CompaniaPais});
+      EleccionDisenoReporte::Elegir(claveReporte, {datos.DocColumnasFactura, datos.CompaniaPais, reportes_.NombreProducto()});
   if (r.tocaLibroAgrupado) reportes_.LibroFiscalAgrupado(r.libroAgrupado);
   if (r.nombre.isEmpty()) return false;
   std::unique_ptr<ReporteGrafico> hecho = DisenosIntegrados::Crear(r.nombre);
   if (!hecho) {
     ServicioMensajes::MsgBox(QStringLiteral("El diseño ") + r.nombre +
                                  QStringLiteral(" no está disponible en esta instalación."),
-                             vb::OKOnly | vb::Exclamation, producto());
+                             vb::OKOnly | vb::Exclamation, reportes_.NombreProducto());
     return false;
   }
   diseno = std::move(hecho);

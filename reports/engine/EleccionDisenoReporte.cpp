@@ -154,9 +154,9 @@ qint32 opciones(qint32 numero, qint32 predeterminada, const QString& titulo, con
   return DialogosInstalados::PromptOpciones(false, numero, predeterminada, titulo, o1, o2, o3, o4);
 }
 
-bool preguntaSiNo(const QString& texto, int icono, bool siPredeterminado) {
+bool preguntaSiNo(const QString& texto, int icono, bool siPredeterminado, const QString& titulo) {
   const int estilo = vb::YesNo | icono | (siPredeterminado ? vb::DefaultButton1 : vb::DefaultButton2);
-  return ServicioMensajes::MsgBox(texto, estilo, producto()) == vb::Yes;
+  return ServicioMensajes::MsgBox(texto, estilo, titulo.isEmpty() ? producto() : titulo) == vb::Yes;
 }
 }  // namespace
 
@@ -225,7 +225,7 @@ EleccionDisenoReporte::Resultado EleccionDisenoReporte::Elegir(const QString& cl
       return r;
     case 3:
       r.hayPregunta = true;
-      r.nombre = preguntaSiNo(QStringLiteral("¿Incluir nombre del cliente?"), vb::Question, true)
+      r.nombre = preguntaSiNo(QStringLiteral("¿Incluir nombre del cliente?"), vb::Question, true, datos.Titulo)
                      ? QStringLiteral("arpt1MovimientoCaja_02")
                      : QStringLiteral("arpt1MovimientoCaja_01");
       return r;
@@ -256,7 +256,7 @@ EleccionDisenoReporte::Resultado EleccionDisenoReporte::Elegir(const QString& cl
     }
     case 52:
       r.hayPregunta = true;
-      r.nombre = preguntaSiNo(QStringLiteral("¿Desea incluir la existencia?"), vb::Exclamation, false)
+      r.nombre = preguntaSiNo(QStringLiteral("¿Desea incluir la existencia?"), vb::Exclamation, false, datos.Titulo)
                      ? QStringLiteral("arpt1ListadoPreciosExistencias")
                      : QStringLiteral("arptListadoPrecios");
       return r;
@@ -269,7 +269,7 @@ EleccionDisenoReporte::Resultado EleccionDisenoReporte::Elegir(const QString& cl
       return r;
     case 91:
       r.hayPregunta = true;
-      r.nombre = preguntaSiNo(QStringLiteral("¿Desea incluir comisión de la empresa?"), vb::Question, false)
+      r.nombre = preguntaSiNo(QStringLiteral("¿Desea incluir comisión de la empresa?"), vb::Question, false, datos.Titulo)
                      ? QStringLiteral("arpt1DetallesServicios")
                      : QStringLiteral("arpt1DetallesServicioSoloPersonal");
       return r;

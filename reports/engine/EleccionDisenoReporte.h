@@ -12,6 +12,7 @@ class EleccionDisenoReporte {
   struct Datos {
     qint32 DocColumnasFactura = 0;  // the invoice column layout
     QString CompaniaPais;           // the country code of the report's company scope
+    QString Titulo;                 // of the Yes/No questions; empty: the program's name
   };
 
   struct Resultado {

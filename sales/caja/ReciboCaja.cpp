@@ -1,9 +1,10 @@
 #include "caja/ReciboCaja.h"
 
+#include <QVariant>
+
 #include "IServicioReportes.h"
 #include "RegistroServicios.h"
 #include "ServicioVecino.h"
-#include "clsSQLSyntaxEngine.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -19,23 +20,28 @@ constexpr int kNombreBeneficiario = 37018;
 
 Monto absoluto(const Monto& m) { return m.absoluto().value_or(Monto::maximo()); }
 
+// A blank text reaches the design as no value, as a typed field left empty.
+QVariant texto(const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t); }
+
 }  // namespace
 
-QString ReciboCaja::ConsultaRecibo(const clsSQLSyntaxEngine& s, const Datos& d, const Mascaras& m) {
+ParametrosReporte ReciboCaja::ParametrosRecibo(const Datos& d, const Mascaras& m) {
   const QString detalles = d.Detalles.isEmpty() ? QString() : FuncionesTexto::UnaLinea(d.Detalles, QStringLiteral(" "));
-  QString r = QStringLiteral("SELECT ");
-  r += s.Strg(d.Titulo) + QStringLiteral(" AS cpoTituloRecibo, ");
-  r += s.Strg(FormatoValores::formatear(static_cast<qint64>(d.Numero), m.numero)) + QStringLiteral(" AS cpoCodigo, ");
-  r += s.Strg(d.Concepto) + QStringLiteral(" AS cpoConcepto, ");
-  r += s.Strg(FormatoValores::formatear(d.Fecha, m.fechaCorta)) + QStringLiteral(" AS cpoFecha, ");
-  r += s.Strg(d.Beneficiario) + QStringLiteral(" AS cpoBeneficiario, ");
-  r += s.Strg(d.MontoEnNumeros) + QStringLiteral(" AS cpoMontoEnNumeros, ");
-  r += s.Strg(d.NombreBeneficiario) + QStringLiteral(" AS cpoNombreBeneficiario, ");
-  r += s.Strg(detalles) + QStringLiteral(" AS cpoDetallesRecibo, ");
-  return r;
+  ParametrosReporte p;
+  p.ColumnaConstante(QStringLiteral("cpoTituloRecibo"), texto(d.Titulo));
+  p.ColumnaConstante(QStringLiteral("cpoCodigo"), texto(FormatoValores::formatear(static_cast<qint64>(d.Numero), m.numero)));
+  p.ColumnaConstante(QStringLiteral("cpoConcepto"), texto(d.Concepto));
+  p.ColumnaConstante(QStringLiteral("cpoFecha"), texto(FormatoValores::formatear(d.Fecha, m.fechaCorta)));
+  p.ColumnaConstante(QStringLiteral("cpoBeneficiario"), texto(d.Beneficiario));
+  p.ColumnaConstante(QStringLiteral("cpoMontoEnNumeros"), texto(d.MontoEnNumeros));
+  p.ColumnaConstante(QStringLiteral("cpoNombreBeneficiario"), texto(d.NombreBeneficiario));
+  p.ColumnaConstante(QStringLiteral("cpoDetallesRecibo"), texto(detalles));
+  // The report writes this amount in words.
+  p.Importe(QStringLiteral("Monto"), absoluto(d.Monto));
+  return p;
 }
 
-bool ReciboCaja::SQLDatosRecibo(const clsSQLSyntaxEngine& s, Datos& d, const Mascaras& m) {
+bool ReciboCaja::SQLDatosRecibo(Datos& d, const Mascaras& m) {
   const Monto monto = absoluto(d.Monto);
   if (d.MontoEnNumeros.isEmpty()) d.MontoEnNumeros = FormatoValores::formatear(monto, m.moneda);
   auto reportes = RegistroServicios::obtener<IServicioReportes>();
@@ -53,10 +59,9 @@ bool ReciboCaja::SQLDatosRecibo(const clsSQLSyntaxEngine& s, Datos& d, const Mas
   sol.Numero = kReporte;
   sol.Titulo = d.Titulo;
   sol.VistaPrevia = true;
-  sol.ids[0] = ConsultaRecibo(s, imprimir, m);
-  sol.ids[1] = monto.toString();
+  sol.Parametros = ParametrosRecibo(imprimir, m);
   reportes->Reporte(sol);
   return true;
 }
 
-bool ReciboCaja::SQLDatosRecibo(const clsSQLSyntaxEngine& s, Datos& d) { return SQLDatosRecibo(s, d, Mascaras()); }
+bool ReciboCaja::SQLDatosRecibo(Datos& d) { return SQLDatosRecibo(d, Mascaras()); }

@@ -3,12 +3,11 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "SolicitudReporte.h"
 #include "numeros/Monto.h"
 
-class clsSQLSyntaxEngine;
-
 // The voucher of a cash movement or of a payment on account: after the user
-// accepts, report 21 is run with a one-row query of constants that its
+// accepts, report 21 is run with one row of constant columns that its
 // design reads. Nothing is written to the database.
 class ReciboCaja {
  public:
@@ -37,10 +36,11 @@ class ReciboCaja {
   // is filled for the caller before the question, the title once the user
   // accepted. False when nothing was handed to the report service
   // (cancelled, or no report service; the user is told of the latter).
-  static bool SQLDatosRecibo(const clsSQLSyntaxEngine& sintaxis, Datos& d, const Mascaras& m);
-  static bool SQLDatosRecibo(const clsSQLSyntaxEngine& sintaxis, Datos& d);
+  static bool SQLDatosRecibo(Datos& d, const Mascaras& m);
+  static bool SQLDatosRecibo(Datos& d);
 
-  // The query of constants, ending with ", ": the report appends the
-  // amount in words.
-  static QString ConsultaRecibo(const clsSQLSyntaxEngine& sintaxis, const Datos& d, const Mascaras& m);
+  // The voucher's values: its texts as constant columns under the names
+  // the report's design reads, and the absolute amount, which the report
+  // writes in words.
+  static ParametrosReporte ParametrosRecibo(const Datos& d, const Mascaras& m);
 };

@@ -12,6 +12,6 @@ bool HistoricoVentasCliente::MostrarHistoricoVentasCliente(bool cargado, bool ed
   s.Numero = kReporte;
   s.Titulo = QStringLiteral("Histórico de Ventas Cliente");
   s.VistaPrevia = true;
-  s.ids[0] = idCliente;
+  s.Parametros.Codigo(QStringLiteral("idCliente"), idCliente);
   return reportes->Reporte(s);
 }

@@ -73,8 +73,9 @@ bool ReporteFacturaVenta::Imprimir(const Venta& venta, qint32& tipo, bool enMone
   s.Numero = e.Reporte;
   s.Titulo = venta.Titulo;
   s.VistaPrevia = true;
-  s.ids[0] = (enMonedaExtranjera ? QStringLiteral("e") : QStringLiteral("n")) + QString::number(venta.idVenta);
-  s.ids[1] = venta.ColumnasImpuesto;
-  s.ids[3] = QString::number(e.TipoEmitido);
+  // The report composes its own tax columns from the sale.
+  s.Parametros.Entero(QStringLiteral("idVenta"), venta.idVenta);
+  s.Parametros.Indicador(QStringLiteral("MonedaExtranjera"), enMonedaExtranjera);
+  s.Parametros.Entero(QStringLiteral("TipoEmitido"), e.TipoEmitido);
   return Servicio<IServicioReportes>()->Reporte(s);
 }

@@ -33,7 +33,6 @@ class ReporteFacturaVenta {
     bool TieneVentaAfectada = false;
     bool CompaniaVenezolana = false;
     QString Titulo;           // the document title of the company's country
-    QString ColumnasImpuesto;  // the tax columns of the report query
   };
   // Numbers and registers the document of kind tipoEmitido; false stops.
   using Numerar = std::function<bool(qint32 tipoEmitido)>;

@@ -215,6 +215,6 @@ IServicioReportes::Solicitud AlmacenPagosComisiones::SolicitudRecibo(qint32 idPa
   s.Numero = 107;
   s.Titulo = titulo;
   s.VistaPrevia = true;
-  s.ids[0] = QString::number(idPago);
+  s.Parametros.Entero(QStringLiteral("idPago"), idPago);
   return s;
 }

@@ -274,14 +274,16 @@ IServicioReportes::Solicitud CalculoComisionesMensuales::SolicitudListado(const 
   s.Numero = kReporteListado;
   s.Titulo = titulo;
   s.VistaPrevia = true;
-  s.ids[0] = c.idCompania;
-  s.ids[1] = c.Concepto;
-  s.ids[2] = idPersonal;
-  s.ids[3] = QString::number(c.TipoBeneficiario);
-  s.ids[4] = QString::number(c.Sobre);
-  s.ids[5] = QString::number(c.Anno);
-  s.ids[6] = QString::number(c.Mes);
-  s.ids[7] = c.GeneradoPor;
-  s.ids[8] = alSegundo(c.FechaGeneracion).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  ParametrosReporte& p = s.Parametros;
+  p.Codigo(QStringLiteral("idCompania"), c.idCompania);
+  p.Codigo(QStringLiteral("Concepto"), c.Concepto);
+  // One staff member's lines, or everybody's when none is given.
+  if (!idPersonal.isEmpty()) p.Codigo(QStringLiteral("idPersonal"), idPersonal);
+  p.Entero(QStringLiteral("TipoBeneficiario"), c.TipoBeneficiario);
+  p.Entero(QStringLiteral("Sobre"), c.Sobre);
+  p.Entero(QStringLiteral("Anno"), c.Anno);
+  p.Entero(QStringLiteral("Mes"), c.Mes);
+  p.Codigo(QStringLiteral("GeneradoPor"), c.GeneradoPor);
+  p.Fecha(QStringLiteral("FechaGeneracion"), alSegundo(c.FechaGeneracion));
   return s;
 }

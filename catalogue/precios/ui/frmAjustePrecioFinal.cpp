@@ -486,11 +486,11 @@ void frmAjustePrecioFinal::MostrarListado() {
   clsDB* d = db();
   if (!d) return;
   const FiltroAjustePrecios f = Filtro();
-  Servicio<IReportePrecios>()->Emitir(
-      ConsultasAjustePrecios::Listado(f, ConsultasAjustePrecios::FactorImpuestoPredeterminado(*d), d->Sintaxis()),
-      ConsultasAjustePrecios::DescripcionFiltro(f, desde_->currentText(), hasta_->currentText(),
-                                                QStringLiteral("\n"), QString()),
-      windowTitle());
+  Servicio<IReportePrecios>()->Emitir(f,
+                                      ConsultasAjustePrecios::DescripcionFiltro(f, desde_->currentText(),
+                                                                                hasta_->currentText(),
+                                                                                QStringLiteral("\n"), QString()),
+                                      windowTitle());
 }
 
 void frmAjustePrecioFinal::bCopiar_Click() {

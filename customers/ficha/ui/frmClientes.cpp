@@ -595,7 +595,7 @@ void frmClientes::bReporteVentas_Click() {
   p.Numero = kReporteHistorico;
   p.Titulo = titulo;
   p.VistaPrevia = true;
-  p.ids[0] = CodigoActual().trimmed().toUpper();
+  p.Parametros.Codigo(QStringLiteral("idCliente"), CodigoActual().trimmed().toUpper());
   reportes->Reporte(p);
 }
 

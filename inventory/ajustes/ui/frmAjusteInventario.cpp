@@ -675,7 +675,7 @@ void frmAjusteInventario::Emitir() {
   s.Numero = kReporteAjuste;
   s.Titulo = kTitulo;
   s.VistaPrevia = true;
-  s.ids[0] = QString::number(idAjuste_);
+  s.Parametros.Entero(QStringLiteral("idAjuste"), idAjuste_);
   r->Reporte(s);
 }
 

@@ -654,7 +654,7 @@ void frmChequeoInventario::Emitir() {
   s.Numero = kReporteNota;
   s.Titulo = QStringLiteral("Chequeo de Inventario");
   s.VistaPrevia = true;
-  s.ids[0] = QString::number(idChequeoActual_);
+  s.Parametros.Entero(QStringLiteral("idChequeo"), idChequeoActual_);
   r->Reporte(s);
 }
 

@@ -731,6 +731,7 @@ void frmTomasInventario::Imprimir() {
   s.Numero = kReporteTomas;
   s.Titulo = windowTitle();
   s.VistaPrevia = true;
-  s.ids[0] = area;
+  // Every physical area's counts when none is given.
+  if (!area.isEmpty()) s.Parametros.Codigo(QStringLiteral("Area"), area);
   r->Reporte(s);
 }

@@ -7,7 +7,9 @@ IServicioReportes::Solicitud ImpresionMercancia::SolicitudNota(bool entrada, qin
   s.Numero = entrada ? kReporteEntrada : kReporteSalida;
   s.Titulo = entrada ? QStringLiteral("Entrada de artículos") : QStringLiteral("Salida de Artículos");
   s.VistaPrevia = true;
-  s.ids[0] = QStringLiteral("n") + QString::number(documento);
+  // The note in the local currency.
+  s.Parametros.Entero(QStringLiteral("idDocumento"), documento);
+  s.Parametros.Indicador(QStringLiteral("MonedaExtranjera"), false);
   return s;
 }
 

@@ -1231,7 +1231,7 @@ void frmTraslado::Emitir(int opcion) {
     s.Numero = kReporteNota;
     s.Titulo = windowTitle();
     s.VistaPrevia = true;
-    s.ids[0] = QString::number(numero_);
+    s.Parametros.Entero(QStringLiteral("idTraslado"), numero_);
     r->Reporte(s);
     return;
   }

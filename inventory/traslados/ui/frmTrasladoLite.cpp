@@ -920,7 +920,7 @@ void frmTrasladoLite::bEmitir_Click() {
   s.Numero = kReporteNota;
   s.Titulo = caption();
   s.VistaPrevia = true;
-  s.ids[0] = QString::number(idTraslado_);
+  s.Parametros.Entero(QStringLiteral("idTraslado"), idTraslado_);
   r->Reporte(s);
   NuevoTraslado();
 }

@@ -431,8 +431,7 @@ void frmMovimientoBancos::mnuReporte_Click() {
 
 void frmMovimientoBancos::mnuReporteC_Click() {
   qint32 ambito = 0;
-  const QString cheque = db_ ? db_->Sintaxis().Strg(QStringLiteral("CHQ")) : QStringLiteral("'CHQ'");
-  ImprimirEstadoCuenta(ambito, QStringLiteral("MB.idOperacionBanco = ") + cheque, QStringLiteral("Cheques emitidos"));
+  ImprimirEstadoCuenta(ambito, QStringLiteral("CHQ"), QStringLiteral("Cheques emitidos"));
 }
 
 void frmMovimientoBancos::ImprimirComprobanteCheque(qint32 idMovimiento) {
@@ -445,11 +444,11 @@ void frmMovimientoBancos::ImprimirComprobanteCheque(qint32 idMovimiento) {
   s.Numero = 75;
   s.Titulo = QStringLiteral("Comprobante de Cheque");
   s.VistaPrevia = true;
-  s.ids[1] = QString::number(idMovimiento);
+  s.Parametros.Entero(QStringLiteral("idMovimiento"), idMovimiento);
   reportes_->Reporte(s);
 }
 
-void frmMovimientoBancos::ImprimirEstadoCuenta(qint32& ambito, const QString& condicion, const QString& titulo) {
+void frmMovimientoBancos::ImprimirEstadoCuenta(qint32& ambito, const QString& operacion, const QString& titulo) {
   if (ambito != -1) {
     const qint32 o = opciones_(QStringLiteral("Favor seleccionar ámbito"),
                                {QStringLiteral("Esta jornada"), QStringLiteral("Jornada Anterior")}, 1);
@@ -486,8 +485,10 @@ void frmMovimientoBancos::ImprimirEstadoCuenta(qint32& ambito, const QString& co
   s.Numero = 74;
   s.Titulo = t;
   s.VistaPrevia = true;
-  s.ids[0] = jornada;
-  s.ids[2] = cuenta;
-  s.ids[3] = condicion;
+  // The open period when no closing is named; one operation's movements
+  // when one is given.
+  if (!jornada.isEmpty()) s.Parametros.Entero(QStringLiteral("idJornada"), jornada.toLongLong());
+  s.Parametros.Codigo(QStringLiteral("idCuenta"), cuenta);
+  if (!operacion.isEmpty()) s.Parametros.Codigo(QStringLiteral("idOperacionBanco"), operacion);
   reportes_->Reporte(s);
 }

@@ -78,7 +78,9 @@ class frmMovimientoBancos : public FichaRegistro {
   void ImprimirComprobanteCheque(qint32 idMovimiento);
   // ambito 0 this open period, 1 a previous closing, -1 the newest closing
   // without asking.
-  void ImprimirEstadoCuenta(qint32& ambito, const QString& condicion, const QString& titulo);
+  // `operacion`: a bank operation code that limits the statement to its
+  // movements ("CHQ" the cheques), or empty for every movement.
+  void ImprimirEstadoCuenta(qint32& ambito, const QString& operacion, const QString& titulo);
 
   // --- Handlers.
   void bEliminar_Click();

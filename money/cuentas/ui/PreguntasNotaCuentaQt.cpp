@@ -61,5 +61,5 @@ void PreguntasNotaCuentaQt::Informar(const QString& texto, const QString& titulo
 }
 
 void PreguntasNotaCuentaQt::ImprimirComprobante(ReciboCaja::Datos& datos) {
-  ReciboCaja::SQLDatosRecibo(db_.Sintaxis(), datos);
+  ReciboCaja::SQLDatosRecibo(datos);
 }

@@ -1,3 +1,21 @@
 #include "RegistroReportes.h"
 
-void RegistrarReportes() {}
+#include <memory>
+
+#include "IServicioReportes.h"
+#include "RegistroServicios.h"
+#include "engine/ServicioReportesZel.h"
+#include "ServiciosReportes.h"
+#include "ServiciosReportesZel.h"
+#include "aplicacion/ConectorModulos.h"
+
+namespace {
+// Each request reaches the program through a connector of its own, which
+// keeps the application alive while the report runs.
+std::shared_ptr<IConectorModulos> NuevoConector() { return std::make_shared<ConectorModulos>(); }
+}  // namespace
+
+void RegistrarReportes() {
+  RegistroServicios::Instalar<IServicioReportes>(std::make_shared<ServicioReportesZel>(&NuevoConector));
+  RegistroServicios::Instalar<ServiciosReportes>(std::make_shared<ServiciosReportesZel>(&NuevoConector));
+}

@@ -3,11 +3,13 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "CadenasReportes.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "errores/ErrorVB.h"
+#include "ui/AnchoTitulo.h"
 #include "ui/DibujoControles.h"
 #include "ui/PictureBox.h"
 
@@ -69,6 +71,10 @@ frmQryModoImpresion::frmQryModoImpresion(QWidget* padre) : QDialog(padre) {
   connect(bCancelar_, &QPushButton::clicked, this, &QDialog::reject);
 
   ZelC_ConfiguracionesVentana::CargarTextosRecursos(this, CadenasReportes::tabla());
+  // Wide enough for the desktop to show the whole caption.
+  const QMargins m = todo->contentsMargins();
+  todo->addSpacerItem(new QSpacerItem(qMax(0, AnchoTitulo::Minimo(windowTitle()) - m.left() - m.right()), 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Minimum));
   Local_PrepararForm();
   aceptado_ = false;
 

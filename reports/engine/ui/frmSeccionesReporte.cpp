@@ -4,9 +4,12 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "engine/AyudasDialogosReporte.h"
+#include "listas/ui/ZelC_FuncionesControles.h"
+#include "ui/AnchoTitulo.h"
 
 frmSeccionesReporte::frmSeccionesReporte(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("frmSeccionesReporte"));
@@ -31,6 +34,9 @@ frmSeccionesReporte::frmSeccionesReporte(QWidget* padre) : QDialog(padre) {
   command1_->setAutoDefault(false);
   todo->addSpacing(6);
   todo->addWidget(command1_, 0, Qt::AlignHCenter);
+  const QMargins m = todo->contentsMargins();
+  todo->addSpacerItem(new QSpacerItem(qMax(0, AnchoTitulo::Minimo(windowTitle()) - m.left() - m.right()), 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Minimum));
   todo->setSizeConstraint(QLayout::SetFixedSize);
   setTabOrder(anterior, command1_);
   connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
@@ -51,30 +57,28 @@ bool frmSeccionesReporte::eventFilter(QObject* objeto, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(e);
     if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
-      if (auto* w = qobject_cast<QWidget*>(objeto)) {
-        if (w->parentWidget() == this) {
-          focusNextChild();
-          return true;
-        }
-      }
+      int tecla = 13;
+      ZelC_FuncionesControles::EnterComoTab(tecla, qobject_cast<QWidget*>(objeto));
+      if (tecla == 0) return true;
     }
   }
   return QDialog::eventFilter(objeto, e);
 }
 
-void frmSeccionesReporte::closeEvent(QCloseEvent* e) {
-  // The user's close box (a spontaneous close) only hides it; a close asked
-  // by the program while it is shown is refused with a warning.
+bool frmSeccionesReporte::SolicitarCierre(qint32 modoCierre) {
   bool cancelar = false;
-  const bool ocultar =
-      AyudasDialogosReporte::ControlarCierreVentana(isVisible(), windowTitle(), cancelar, e->spontaneous() ? 0 : 1);
-  if (ocultar) {
-    e->ignore();
+  if (AyudasDialogosReporte::ControlarCierreVentana(isVisible(), windowTitle(), cancelar, modoCierre)) {
     // Hidden, the boxes stay as the user left them for the caller.
-    done(QDialog::Accepted);
-    return;
+    if (isVisible()) done(QDialog::Accepted);
+    return false;
   }
-  if (cancelar) {
+  return !cancelar;
+}
+
+void frmSeccionesReporte::closeEvent(QCloseEvent* e) {
+  // The window system's close box arrives as a spontaneous close; a close
+  // the program asks (its end) does not.
+  if (!SolicitarCierre(e->spontaneous() ? 0 : 1)) {
     e->ignore();
     return;
   }

@@ -17,6 +17,10 @@ class frmSeccionesReporte : public QDialog {
   QCheckBox* chkSec(int indice) const;
   QPushButton* Command1() const { return command1_; }
   SeccionesResumenDiario::Estados Estados() const;
+  // A request to close it: modo 0 is the user's close box (it hides,
+  // keeping the boxes), any other the program's own (refused with a
+  // warning while shown). True when the window may be unloaded.
+  bool SolicitarCierre(qint32 modoCierre);
 
  protected:
   void closeEvent(QCloseEvent* e) override;

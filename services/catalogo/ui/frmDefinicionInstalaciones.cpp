@@ -498,7 +498,8 @@ void frmDefinicionInstalaciones::Imprimir() {
   p.Numero = kReporte;
   p.Titulo = windowTitle();
   p.VistaPrevia = true;
-  p.ids[0] = opcion == 1 ? servicio_ : QString();
+  // Every service's definitions when the user chose them all.
+  if (opcion == 1) p.Parametros.Codigo(QStringLiteral("idServicio"), servicio_);
   reportes->Reporte(p);
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "ServicioVecino.h"
+#include "IServicioReportes.h"
 #include "fichas/ui/AperturaFichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ordenes/EntornoClinicaServicios.h"
@@ -81,7 +82,17 @@ void frmServicioLite::mnuAccionesEmitirM_Click(int Entrada) {
     imprimir(kHojas[Entrada].reporte, titulo, QString::number(numero_));
     return;
   }
-  ServicioVecino::avisarNoDisponible(QStringLiteral("El reporte \"") + titulo + u'"');
+  const std::shared_ptr<IServicioReportes> reportes = Servicio<IServicioReportes>();
+  if (!reportes->Disponible()) {
+    ServicioVecino::avisarNoDisponible(QStringLiteral("El reporte \"") + titulo + u'"');
+    return;
+  }
+  IServicioReportes::Solicitud s;
+  s.Numero = static_cast<qint16>(kHojas[Entrada].reporte);
+  s.Titulo = titulo;
+  s.VistaPrevia = true;
+  s.Parametros.Entero(QStringLiteral("idServicio"), numero_);
+  reportes->Reporte(s);
 }
 
 void frmServicioLite::mnuServicioAbiertoM_Click(int Entrada) {

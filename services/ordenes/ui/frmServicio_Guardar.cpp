@@ -220,7 +220,7 @@ void frmServicio::imprimir(qint16 reporte, const QString& titulo) {
   s.Numero = reporte;
   s.Titulo = titulo;
   s.VistaPrevia = true;
-  s.ids[0] = QString::number(numeroCC_);
+  s.Parametros.Entero(QStringLiteral("idServicio"), numeroCC_);
   RegistroServicios::obtener<IServicioReportes>()->Reporte(s);
 }
 

@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "IServicioReportes.h"
+#include "ValoresReporte.h"
 #include "PruebaCatalogo.h"
 #include "PruebaHistorial.h"
 #include "ServicioPrestado.h"
@@ -286,7 +287,7 @@ TEST_P(frmHistorialPrueba, ElReporteDelItemOAvisoDeQueNoEstaDisponible) {
   ASSERT_EQ(reportes.pedidas.size(), 1u);
   EXPECT_EQ(reportes.pedidas[0].Numero, 93);
   EXPECT_EQ(reportes.pedidas[0].Titulo, QStringLiteral("Histórico Ingresos y Ventas del Item"));
-  EXPECT_EQ(reportes.pedidas[0].ids[0], QStringLiteral("A"));
+  EXPECT_EQ(ValoresReporte(reportes.pedidas[0].Parametros), QStringList{"idItem:Codigo=A"});
   EXPECT_TRUE(reportes.pedidas[0].VistaPrevia);
 }
 

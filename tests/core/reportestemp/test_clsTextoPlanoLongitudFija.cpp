@@ -7,6 +7,7 @@
 #include "PruebaServiciosDB.h"
 #include "formato/FormatoValores.h"
 #include "IServicioReportes.h"
+#include "ValoresReporte.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
 
 namespace {
@@ -121,8 +122,9 @@ class ReportesGrabados : public IServicioReportes {
   bool Reporte(const Solicitud& s) override {
     solicitud = s;
     QSqlQuery q(db_);
-    q.exec(QStringLiteral("SELECT Linea, Texto, Tamano FROM rptTemporal_TextoPlano WHERE idInstancia = '") + s.ids[0] +
-           QStringLiteral("' ORDER BY Linea"));
+    q.prepare(QStringLiteral("SELECT Linea, Texto, Tamano FROM rptTemporal_TextoPlano WHERE idInstancia = ? ORDER BY Linea"));
+    q.addBindValue(s.Parametros.LeerCodigo(QStringLiteral("idInstancia")));
+    q.exec();
     while (q.next()) filas.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()});
     return resultado;
   }
@@ -161,8 +163,11 @@ TEST_P(PruebaReportar, LinesAreStoredForTheReportWithoutTrailingBlanksThenRemove
   EXPECT_EQ(r.solicitud.Numero, 113);
   EXPECT_EQ(r.solicitud.Titulo, QStringLiteral("Cierre de caja"));
   EXPECT_TRUE(r.solicitud.VistaPrevia);
-  EXPECT_EQ(r.solicitud.ids[0].size(), 38);
-  EXPECT_EQ(r.solicitud.ids[1], QStringLiteral("Caja 1"));
+  const QStringList valores = ValoresReporte(r.solicitud.Parametros);
+  ASSERT_EQ(valores.size(), 2);
+  EXPECT_EQ(valores[0], QStringLiteral("Descripcion:TextoMostrado=Caja 1"));
+  EXPECT_TRUE(valores[1].startsWith(QStringLiteral("idInstancia:Codigo=")));
+  EXPECT_EQ(r.solicitud.Parametros.LeerCodigo(QStringLiteral("idInstancia")).size(), 38);
   ASSERT_EQ(r.filas.size(), 3u);
   EXPECT_EQ(r.filas[0].texto, QStringLiteral("***CIERRE***"));
   EXPECT_EQ(r.filas[1].linea, 2);

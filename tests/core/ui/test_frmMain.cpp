@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "IServicioReportes.h"
+#include "InstalacionTemporal.h"
 #include "VecinosFalsos.h"
 #include "EsquemaDePrueba.h"
 #include "EntornoTemporal.h"
@@ -621,6 +623,36 @@ TEST_F(VentanaPrincipalConBase, PaginaDeOpcionesSoloConSuDerecho) {
     EXPECT_EQ(b->botonPagina(kPaginaOpciones)->isEnabled(), concedido);
     EXPECT_EQ(qobject_cast<frmOpciones*>(b->ventanaPagina(kPaginaOpciones)) != nullptr, concedido);
   }
+}
+
+// A report row of the ribbon runs its report in preview, with no values:
+// the report asks its own data. Without the report service the user is
+// told.
+TEST_F(VentanaPrincipal, UnReporteDelMenuSeCorreEnVistaPrevia) {
+  struct Reportes : IServicioReportes {
+    bool disponible = true;
+    std::vector<Solicitud> pedidas;
+    bool Disponible() const override { return disponible; }
+    bool Reporte(const Solicitud& s) override {
+      pedidas.push_back(s);
+      return true;
+    }
+  } reportes;
+  InstalacionTemporal<IServicioReportes> instalado(reportes);
+  frmMain f(contexto);
+  f.Reporte(47, QStringLiteral("Articulos vendidos"));
+  ASSERT_EQ(reportes.pedidas.size(), 1u);
+  EXPECT_EQ(reportes.pedidas[0].Numero, 47);
+  EXPECT_EQ(reportes.pedidas[0].Titulo, QStringLiteral("Articulos vendidos"));
+  EXPECT_TRUE(reportes.pedidas[0].VistaPrevia);
+  EXPECT_TRUE(reportes.pedidas[0].Parametros.Vacio());
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  reportes.disponible = false;
+  f.Reporte(47, QStringLiteral("Articulos vendidos"));
+  EXPECT_EQ(reportes.pedidas.size(), 1u);
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto,
+            QString::fromUtf8("El reporte \"Articulos vendidos\" no está disponible en esta instalación."));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ComprasRetencionIVA.h"
 #include "EstacionEnHilo.h"
 #include "IServicioReportes.h"
+#include "ValoresReporte.h"
 #include "SeguridadRetencionesIVA.h"
 #include "clsRecordset.h"
 #include "taxes/RetencionesIVACompras.h"
@@ -334,8 +335,17 @@ TEST_P(PruebaRetencionesIVA, EmitirImprimePorNumeroYSoloTrasImprimirMarcaYFechaE
   rep.alImprimir = [&](const IServicioReportes::Solicitud& s) {
     EXPECT_EQ(db_.NivelTransaccion(), 0) << "printed inside a transaction";
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras WHERE ComprobanteRetencionEmitido = 1")).toInt(), 0);
+    // The voucher goes by its number, company and date, never as a query;
+    // those values make the rows the report prints.
+    EXPECT_EQ(ValoresReporte(s.Parametros),
+              (QStringList{"ComprobanteRetencion:Codigo=20240400000001", "cpoCOMPANIADIRECCION:ColumnaConstante=Calle 'A'",
+                           "cpoCOMPANIANOMBRE:ColumnaConstante=ACME, C.A.", "cpoCOMPANIARIF:ColumnaConstante=J-123",
+                           "FechaComprobante:Fecha=2024-04-17 00:00:00", "idCompania:Codigo=DEF"}));
+    const RetencionesIVACompras::Consulta c = m.ConsultaComprobante(
+        s.Parametros.LeerCodigo(QStringLiteral("ComprobanteRetencion")), cab,
+        s.Parametros.LeerFecha(QStringLiteral("FechaComprobante")));
     clsRecordset rs;
-    ASSERT_TRUE(db_.AbrirRs(rs, s.ids[0]));
+    ASSERT_TRUE(db_.AbrirRs(rs, c.sql));
     std::set<qint32> vistas;
     for (; !rs.Eof(); rs.MoveNext()) {
       vistas.insert(rs.Entero(QStringLiteral("cpoCODIGOCOMPRA")));

@@ -4,6 +4,7 @@
 // before the transaction, posted once, stock rows untouched), the review
 // of a stored check, printing, leaving, and serialised lines while no
 // serial service is installed.
+#include "ValoresReporte.h"
 #include "PruebaVentanaChequeo.h"
 
 #include <QApplication>
@@ -287,7 +288,8 @@ TEST_P(VentanaChequeo, ValidarPreguntaAntesYGuardaUnaVezSinTocarLasExistencias) 
   EXPECT_EQ(reportes_->pedidos[0].Numero, 55);
   EXPECT_EQ(reportes_->pedidos[0].Titulo, QStringLiteral("Chequeo de Inventario"));
   EXPECT_TRUE(reportes_->pedidos[0].VistaPrevia);
-  EXPECT_EQ(reportes_->pedidos[0].ids[0], QString::number(f->idChequeoActual()));
+  EXPECT_EQ(ValoresReporte(reportes_->pedidos[0].Parametros),
+            QStringList{QStringLiteral("idChequeo:Entero=%1").arg(f->idChequeoActual())});
   EXPECT_EQ(cantidades(), antes);
 }
 

@@ -368,7 +368,8 @@ TEST_P(VentanaTomas, ImprimirPideElAreaOTodas) {
     EXPECT_EQ(p.Numero, 61);
     EXPECT_EQ(S(p.Titulo), "Tomas Parciales Inventario");
     EXPECT_TRUE(p.VistaPrevia);
-    areas << p.ids[0];
+    areas << p.Parametros.LeerCodigo(QStringLiteral("Area"));
+    EXPECT_LE(p.Parametros.Nombres().size(), 1);
   }
   EXPECT_EQ(S(areas.join("|")), "|FONDO|");
   // Without the report service the window says so.

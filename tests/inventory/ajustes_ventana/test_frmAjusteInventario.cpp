@@ -5,6 +5,7 @@
 // stock moved since they were counted, lines built from the counts or the
 // negative stock (F4, Negativos), the count menu and F3/F5, the review and
 // print of a posted adjustment, and every way of leaving a composed one.
+#include "ValoresReporte.h"
 #include "PruebaVentanaAjuste.h"
 
 #include <QApplication>
@@ -168,7 +169,8 @@ TEST_P(VentanaAjuste, ValidarPosteaUnaVezConElAutorConectadoYPreguntaAntes) {
   EXPECT_EQ(reportes_->pedidos[0].Numero, 12);
   EXPECT_EQ(reportes_->pedidos[0].Titulo, QStringLiteral("Ajuste de Inventario"));
   EXPECT_TRUE(reportes_->pedidos[0].VistaPrevia);
-  EXPECT_EQ(reportes_->pedidos[0].ids[0], QString::number(f->NumeroAjuste()));
+  EXPECT_EQ(ValoresReporte(reportes_->pedidos[0].Parametros),
+            QStringList{QStringLiteral("idAjuste:Entero=%1").arg(f->NumeroAjuste())});
 }
 
 TEST_P(VentanaAjuste, UnaValidacionQueNoSeHaceDejaElDocumentoComoEstaba) {

@@ -3,6 +3,7 @@
 // printed, the next one starting clean; a scanned barcode and serial, the
 // unit asked for an item with several transfer units, refused items and
 // warehouses, editing a line, Esc and closing.
+#include "ValoresReporte.h"
 #include "PruebaTrasladoRapido.h"
 
 #include <QLabel>
@@ -99,7 +100,7 @@ TEST_P(TrasladoRapido, TrasladoTecleadoPosteadoYElSiguienteLimpio) {
   QTest::keyClick(f->bEmitir(), Qt::Key_Space);
   ASSERT_EQ(reportes().pedidos.size(), 1u);
   EXPECT_EQ(reportes().pedidos[0].Numero, 28);
-  EXPECT_EQ(reportes().pedidos[0].ids[0], QString::number(id));
+  EXPECT_EQ(ValoresReporte(reportes().pedidos[0].Parametros), QStringList{QStringLiteral("idTraslado:Entero=%1").arg(id)});
   EXPECT_TRUE(reportes().pedidos[0].VistaPrevia);
   EXPECT_EQ(reportes().pedidos[0].Titulo, QStringLiteral("Traslado de Artículos"));
 

@@ -4,6 +4,7 @@
 // add-time stock check (exact, summed over the document's lines), the
 // target lists, a transfer posted by keys and what it wrote, the scanner,
 // the rights, the print seam.
+#include "ValoresReporte.h"
 #include "PruebaVentanaTraslado.h"
 
 #include <QApplication>
@@ -410,7 +411,8 @@ TEST_P(VentanaTraslado, LaNotaVaAlServicioDeReportesOSeRehusa) {
   auto& r = static_cast<ReportesPedidos&>(*e_.reportes);
   ASSERT_EQ(r.pedidos.size(), 1u);
   EXPECT_EQ(r.pedidos[0].Numero, frmTraslado::kReporteNota);
-  EXPECT_EQ(r.pedidos[0].ids[0], QString::number(f->NumeroTraslado()));
+  EXPECT_EQ(ValoresReporte(r.pedidos[0].Parametros),
+            QStringList{QStringLiteral("idTraslado:Entero=%1").arg(f->NumeroTraslado())});
   EXPECT_TRUE(r.pedidos[0].VistaPrevia);
   // Without a report engine the user is told, and nothing runs.
   e_.reportes = std::make_shared<ReportesPedidos>(false);

@@ -2,6 +2,7 @@
 // lists, the controls of the intro, a new document, one being composed and
 // a stored one, the keys, the reception right on every way in, the zero
 // stock exit and the printing.
+#include "ValoresReporte.h"
 #include "PruebaVentanaMercancia.h"
 
 #include <QApplication>
@@ -532,7 +533,8 @@ TEST_P(VentanaMercancia, ImprimirUnaSalidaVaDirectoALaNota) {
   ASSERT_EQ(reportes().pedidos.size(), 1u);
   EXPECT_EQ(reportes().pedidos[0].Numero, 13);
   EXPECT_EQ(reportes().pedidos[0].Titulo, QStringLiteral("Salida de Artículos"));
-  EXPECT_EQ(reportes().pedidos[0].ids[0], QStringLiteral("n7"));
+  EXPECT_EQ(ValoresReporte(reportes().pedidos[0].Parametros),
+            (QStringList{"idDocumento:Entero=7", "MonedaExtranjera:Indicador=0"}));
   EXPECT_TRUE(reportes().pedidos[0].VistaPrevia);
 
   auto f = abrir(Modo::Entrada);
@@ -557,7 +559,8 @@ TEST_P(VentanaMercancia, ImprimirUnaSalidaVaDirectoALaNota) {
   acciones[1]->trigger();
   ASSERT_EQ(reportes().pedidos.size(), 2u);
   EXPECT_EQ(reportes().pedidos[1].Numero, 0);
-  EXPECT_EQ(reportes().pedidos[1].ids[0], QStringLiteral("n7"));
+  EXPECT_EQ(ValoresReporte(reportes().pedidos[1].Parametros),
+            (QStringList{"idDocumento:Entero=7", "MonedaExtranjera:Indicador=0"}));
   acciones[3]->trigger();
   EXPECT_EQ(busquedas_, QStringList{QStringLiteral("Seriales de Este Movimiento")});
   ASSERT_EQ(consultas_.size(), 1);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ValoresReporte.h"
 #include "FixtureCuentas.h"
 #include "IServicioReportes.h"
 #include "RegistroServicios.h"
@@ -86,17 +87,20 @@ TEST_P(Comprobantes, ElReciboDeCadaCuentaYSusComprobantes) {
     EXPECT_EQ(numeros, c.reportes);
     const auto& recibo = reportes_->pedidos.front();
     EXPECT_EQ(recibo.Titulo, QStringLiteral("Comprobante / Recibo de Pago\r\n") + c.titulo);
-    EXPECT_EQ(recibo.ids[0], QString::number(c.pago));
-    EXPECT_EQ(recibo.ids[2], c.etiqueta);
-    EXPECT_EQ(recibo.ids[3], c.nombre);
+    EXPECT_EQ(ValoresReporte(recibo.Parametros),
+              (QStringList{QStringLiteral("Etiqueta:TextoMostrado=") + c.etiqueta,
+                           QStringLiteral("idPagoCuenta:Entero=%1").arg(c.pago),
+                           QStringLiteral("Nombre:TextoMostrado=") + c.nombre}));
     EXPECT_TRUE(recibo.VistaPrevia);
   }
   // The cheque vouchers name their own bank movements only.
   reportes_->pedidos.clear();
   ComprobantesPagoCuenta(db_).ImprimirComprobantesCheque(pagoProveedor);
   ASSERT_EQ(reportes_->pedidos.size(), 2u);
-  EXPECT_EQ(reportes_->pedidos[0].ids[1], QString::number(ultimoBanco_ - 1));
-  EXPECT_EQ(reportes_->pedidos[1].ids[1], QString::number(ultimoBanco_));
+  EXPECT_EQ(ValoresReporte(reportes_->pedidos[0].Parametros),
+            QStringList{QStringLiteral("idMovimiento:Entero=%1").arg(ultimoBanco_ - 1)});
+  EXPECT_EQ(ValoresReporte(reportes_->pedidos[1].Parametros),
+            QStringList{QStringLiteral("idMovimiento:Entero=%1").arg(ultimoBanco_)});
   EXPECT_EQ(reportes_->pedidos[0].Titulo, QStringLiteral("Comprobante de Cheque"));
   EXPECT_TRUE(pid.size() > 0);
 }

@@ -238,7 +238,10 @@ TEST_P(EstadoCuenta, ElEstadoPreguntaComoPresentarloYSeImprimeConSuTitulo) {
     EXPECT_EQ(s.Numero, c.reporte);
     EXPECT_EQ(s.Titulo, QString::fromUtf8(c.titulo));
     EXPECT_TRUE(s.VistaPrevia);
-    EXPECT_EQ(filas(s.ids[0]).size(), c.filas);
+    // The statement goes by its values; the query they make has its rows.
+    for (const QString& n : s.Parametros.Nombres())
+      EXPECT_NE(s.Parametros.TipoDe(n), ParametrosReporte::Tipo::TextoMostrado) << n.toStdString();
+    EXPECT_EQ(filas(ReportesEstadoCuenta::ConsultaReporte(db_.Sintaxis(), s.Numero, s.Parametros)).size(), c.filas);
     EXPECT_EQ(p.opcionesVistas, (QStringList{"Estado de Cuenta Detallado", "Estado de Cuenta Resumido"}));
     EXPECT_EQ(p.predeterminadaVista, 1);
     EXPECT_EQ(p.vistas.back(), QString::fromUtf8("opcion:¿Cómo desea presentar el reporte?"));
@@ -295,8 +298,8 @@ TEST_P(EstadoCuenta, LaPlanificacionFiltraPorCobradorORutaYSeEjecuta) {
     const auto& s = impresion_.solicitudes[0];
     EXPECT_EQ(s.Numero, 34);
     EXPECT_EQ(s.Titulo, "Cobranzas");
-    EXPECT_EQ(s.ids[1], QString::fromUtf8(c.subtitulo));
-    EXPECT_EQ(filas(s.ids[0]), c.esperado);
+    EXPECT_EQ(s.Parametros.LeerTextoMostrado(QStringLiteral("Subtitulo")), QString::fromUtf8(c.subtitulo));
+    EXPECT_EQ(filas(ReportesEstadoCuenta::ConsultaReporte(db_.Sintaxis(), s.Numero, s.Parametros)), c.esperado);
   }
   EXPECT_EQ(p.vistas[0], "elemento:Cobrador|Cobrador|Favor seleccione si desea especificar un cobrador");
   EXPECT_EQ(p.vistas[3], "elemento:idRuta|Ruta|Favor seleccione si desea especificar una ruta");

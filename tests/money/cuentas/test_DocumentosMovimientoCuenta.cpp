@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ValoresReporte.h"
 #include "FixtureCuentas.h"
 #include "IServicioReportes.h"
 #include "RegistroServicios.h"
@@ -47,18 +48,21 @@ TEST_P(Documentos, LaClaveYElTipoDeCadaNota) {
     const char* origen;
     qint32 codigo;
     qint32 tipo;
-    const char* clave;  // of movement 1204
+    const char* valores;  // of movement 1204
   };
-  const Caso casos[] = {{"NCREDITO", 57, D::kNotaCreditoConOrigen, "c f 1204 57"},
-                        {"NCREDITO", 0, D::kNotaCredito, "c o 1204 1204"},
-                        {"NDEBITO", 9, D::kNotaDebitoConOrigen, "c f 1204 9"},
-                        {"ndebito", 0, D::kNotaDebito, "c o 1204 1204"},
+  const Caso casos[] = {{"NCREDITO", 57, D::kNotaCreditoConOrigen, "DeFactura:Indicador=1|idDocumento:Entero=57"},
+                        {"NCREDITO", 0, D::kNotaCredito, "DeFactura:Indicador=0|idDocumento:Entero=1204"},
+                        {"NDEBITO", 9, D::kNotaDebitoConOrigen, "DeFactura:Indicador=1|idDocumento:Entero=9"},
+                        {"ndebito", 0, D::kNotaDebito, "DeFactura:Indicador=0|idDocumento:Entero=1204"},
                         {"ADELANTO", 0, 0, ""},
                         {"VENTA", 3, 0, ""}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.origen);
     EXPECT_EQ(D::TipoNota(QString::fromLatin1(c.origen), c.codigo), c.tipo);
-    if (c.tipo) EXPECT_EQ(D::ClaveNota(c.tipo, 1204, c.codigo), QString::fromLatin1(c.clave));
+    if (!c.tipo) continue;
+    const QString esperado = QString::fromLatin1(c.valores) +
+                             QStringLiteral("|idMovimientoCuenta:Entero=1204|TipoNota:Entero=%1").arg(c.tipo);
+    EXPECT_EQ(ValoresReporte(D::ParametrosNota(c.tipo, 1204, c.codigo)).join(u'|'), esperado);
   }
 }
 
@@ -79,9 +83,10 @@ TEST_P(Documentos, UnaNotaSeImprimeYSeRegistraSoloConMotorDeReportes) {
   const auto& s = reportes_->pedidos[0];
   EXPECT_EQ(s.Numero, 49);
   EXPECT_EQ(s.Titulo, QStringLiteral("Estado de Cuenta"));
-  EXPECT_EQ(s.ids[0], QStringLiteral("c o %1 %1").arg(nc));
-  EXPECT_EQ(s.ids[2], QStringLiteral("25.5"));
-  EXPECT_EQ(s.ids[3], QStringLiteral("8"));
+  EXPECT_EQ(ValoresReporte(s.Parametros),
+            (QStringList{"DeFactura:Indicador=0", QStringLiteral("idDocumento:Entero=%1").arg(nc),
+                         QStringLiteral("idMovimientoCuenta:Entero=%1").arg(nc), "Importe:Importe=25.5",
+                         "TipoNota:Entero=8"}));
 
   // Suppliers print nothing from here; a declined registration prints nothing.
   reportes_->pedidos.clear();
@@ -106,9 +111,10 @@ TEST_P(Documentos, ElComprobanteDeUnAdelantoDePersonalNoTieneEtiqueta) {
   RegistroServicios::Retirar<IServicioReportes>();
   ASSERT_EQ(reportes_->pedidos.size(), 1u);
   EXPECT_EQ(reportes_->pedidos[0].Numero, 21);
-  EXPECT_TRUE(reportes_->pedidos[0].ids[0].contains(QStringLiteral("'EMP-1: '")));
-  EXPECT_TRUE(reportes_->pedidos[0].ids[0].contains(QStringLiteral("'Beneficiario:'")));
-  EXPECT_TRUE(reportes_->pedidos[0].ids[0].contains(QStringLiteral("COMPROBANTE DE ADELANTO A CUENTA")));
+  const QStringList valores = ValoresReporte(reportes_->pedidos[0].Parametros);
+  EXPECT_TRUE(valores.contains(QStringLiteral("cpoBeneficiario:ColumnaConstante=EMP-1: "))) << valores.join(u'|').toStdString();
+  EXPECT_TRUE(valores.contains(QStringLiteral("cpoNombreBeneficiario:ColumnaConstante=Beneficiario:")));
+  EXPECT_TRUE(valores.contains(QStringLiteral("cpoTituloRecibo:ColumnaConstante=COMPROBANTE DE ADELANTO A CUENTA")));
   EXPECT_TRUE(registrados_.empty());
 }
 

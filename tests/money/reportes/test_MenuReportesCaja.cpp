@@ -16,6 +16,7 @@
 #include "reportes/IVistaTextoCaja.h"
 #include "reportes/MenuReportesCaja.h"
 #include "reportes/ReportesCaja.h"
+#include "reportes/ReportesCaja.h"
 #include "texto/TablaCadenas.h"
 
 namespace {
@@ -86,11 +87,12 @@ class MenuReportes : public PruebaCaja {
       consultasJornadas_ << s;
       return clave_;
     };
-    e.pedirIntervalo = [this](const QString& campo, QString& condicion, QString& descriptor) {
+    e.pedirIntervalo = [this](const QString& campo, QDateTime& desde, QDateTime& hasta, QString& descriptor) {
       campos_ << campo;
-      condicion = condicion_;
+      desde = desde_;
+      hasta = hasta_;
       descriptor = QStringLiteral("Del 01 al 02");
-      return !condicion_.isEmpty();
+      return desde_.isValid();
     };
     return e;
   }
@@ -98,8 +100,10 @@ class MenuReportes : public PruebaCaja {
     return M(db_, sesion_, *dialogos_, entorno())
         .Ejecutar(opcion, QStringLiteral("C1"), QStringLiteral("CAJA 1"), QStringLiteral("Movimiento Caja"));
   }
-  // The first column of the movement report's rows (the movement number).
-  QStringList codigos(const QString& s) {
+  // The first column of the movement report's rows (the movement number),
+  // from the values the report was given.
+  QStringList codigos(const ParametrosReporte& p) {
+    const QString s = ReportesCaja::ConsultaMovimientos(db_.Sintaxis(), p);
     QStringList r;
     QSqlQuery q(db());
     EXPECT_TRUE(q.exec(s)) << s.toStdString();
@@ -113,13 +117,14 @@ class MenuReportes : public PruebaCaja {
   Vista vistaGrabada_;
   IVistaTextoCaja* vista_ = &vistaGrabada_;
   QString clave_ = QStringLiteral("3");
-  QString condicion_;
+  QDateTime desde_, hasta_;
   QStringList consultasJornadas_, campos_;
 };
 
 TEST_P(MenuReportes, CadaOpcionEntregaSuReporte) {
   unaJornadaYLaActual();
-  condicion_ = QStringLiteral("M.Fecha >= '2026-05-02 00:00:00'");
+  desde_ = QDateTime(QDate(2026, 5, 2), QTime(0, 0));
+  hasta_ = QDateTime(QDate(2026, 5, 2), QTime(0, 0));
   struct Caso {
     qint32 opcion;
     qint16 numero;
@@ -146,9 +151,9 @@ TEST_P(MenuReportes, CadaOpcionEntregaSuReporte) {
     EXPECT_EQ(p.Titulo, QString::fromUtf8(c.titulo));
     if (!c.movimientos.isEmpty()) {
       EXPECT_TRUE(p.VistaPrevia);
-      EXPECT_EQ(codigos(p.ids[0]), c.movimientos);
-      EXPECT_EQ(p.ids[1], QStringLiteral("CAJA 1"));
-      EXPECT_EQ(p.ids[2], QString::fromUtf8(c.descripcion2));
+      EXPECT_EQ(codigos(p.Parametros), c.movimientos);
+      EXPECT_EQ(p.Parametros.LeerTextoMostrado(QStringLiteral("Descripcion1")), QStringLiteral("CAJA 1"));
+      EXPECT_EQ(p.Parametros.LeerTextoMostrado(QStringLiteral("Descripcion2")), QString::fromUtf8(c.descripcion2));
     }
   }
   EXPECT_EQ(consultasJornadas_.size(), 2) << "by shift and the reprint choose a shift";
@@ -182,7 +187,7 @@ TEST_P(MenuReportes, SinJornadaElegidaNoHayReporte) {
 }
 
 TEST_P(MenuReportes, UnIntervaloDeclinadoOUnaOpcionDesconocidaNoDanReporte) {
-  condicion_.clear();
+  desde_ = hasta_ = QDateTime();
   EXPECT_FALSE(ejecutar(M::kPorFecha));
   EXPECT_FALSE(ejecutar(M::kArticulosVendidos + 1));
   EXPECT_TRUE(reportes_.pedidos.empty());
@@ -217,7 +222,8 @@ TEST_P(MenuReportes, LaReimpresionPreguntaAntesDeImprimir) {
 // there is no preview either.
 TEST_P(MenuReportes, SinServicioDeReportesLosTextosSeVenYLosDemasLoDicen) {
   unaJornadaYLaActual();
-  condicion_ = QStringLiteral("M.Fecha >= '2026-05-02 00:00:00'");
+  desde_ = QDateTime(QDate(2026, 5, 2), QTime(0, 0));
+  hasta_ = QDateTime(QDate(2026, 5, 2), QTime(0, 0));
   reportes_.disponible = false;
   struct Caso {
     qint32 opcion;

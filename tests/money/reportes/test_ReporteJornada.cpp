@@ -58,8 +58,9 @@ class ReportesGrabados : public IServicioReportes {
   bool Reporte(const Solicitud& s) override {
     Llamada l{s, {}, db_.NivelTransaccion() > 0};
     QSqlQuery q(db_.Conexion());
-    q.exec(QStringLiteral("SELECT Texto FROM rptTemporal_TextoPlano WHERE idInstancia = '") + s.ids[0] +
-           QStringLiteral("' ORDER BY Linea"));
+    q.prepare(QStringLiteral("SELECT Texto FROM rptTemporal_TextoPlano WHERE idInstancia = ? ORDER BY Linea"));
+    q.addBindValue(s.Parametros.LeerCodigo(QStringLiteral("idInstancia")));
+    q.exec();
     while (q.next()) l.lineas << q.value(0).toString();
     llamadas.push_back(l);
     return true;
@@ -324,7 +325,7 @@ TEST_P(ReporteDeJornada, TitulosYSubtitulos) {
     ASSERT_EQ(r.llamadas.size(), 1u);
     EXPECT_EQ(r.llamadas[0].solicitud.Numero, ReporteJornada::kReporteCierre);
     EXPECT_EQ(r.llamadas[0].solicitud.Titulo, QString::fromUtf8(c.titulo));
-    EXPECT_EQ(r.llamadas[0].solicitud.ids[1], QString::fromUtf8(c.subtitulo));
+    EXPECT_EQ(r.llamadas[0].solicitud.Parametros.LeerTextoMostrado(QStringLiteral("Descripcion")), QString::fromUtf8(c.subtitulo));
     EXPECT_FALSE(r.llamadas[0].enTransaccion);
   }
 }
@@ -363,7 +364,7 @@ TEST_P(ReporteDeJornada, ElCierreImprimeUnaODosVecesYEnviaLosExpresos) {
     ReportesCierreJornada(db_, sesion_, 40, nullptr, expreso, r).TrasCerrar(QStringLiteral("C1"), 4);
     ASSERT_EQ(r->llamadas.size(), c.impresiones);
     EXPECT_EQ(r->llamadas[0].solicitud.Titulo, QStringLiteral("Cierre Jornada Caja"));
-    EXPECT_EQ(r->llamadas[0].solicitud.ids[1], QString());
+    EXPECT_EQ(r->llamadas[0].solicitud.Parametros.LeerTextoMostrado(QStringLiteral("Descripcion")), QString());
     EXPECT_TRUE(r->llamadas[0].lineas.contains(QStringLiteral("RETIROS DE FONDOS")));
     if (c.impresiones == 2) EXPECT_FALSE(r->llamadas[1].lineas.contains(QStringLiteral("RETIROS DE FONDOS")));
     ASSERT_EQ(expreso->fechas.size(), 1u);

@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 #include <vector>
 
+#include "ValoresReporte.h"
 #include "../../sales/caja/FixtureCaja.h"
 #include "../caja/DialogosGrabados.h"
 #include "IServicioReportes.h"
@@ -25,8 +26,9 @@ class ReportesGrabados : public IServicioReportes {
     solicitudes.push_back(s);
     if (db_) {
       QSqlQuery q(db_->Conexion());
-      q.exec(QStringLiteral("SELECT Texto FROM rptTemporal_TextoPlano WHERE idInstancia = '") + s.ids[0] +
-             QStringLiteral("'"));
+      q.prepare(QStringLiteral("SELECT Texto FROM rptTemporal_TextoPlano WHERE idInstancia = ?"));
+      q.addBindValue(s.Parametros.LeerCodigo(QStringLiteral("idInstancia")));
+      q.exec();
       QStringList l;
       while (q.next()) l << q.value(0).toString();
       textos.push_back(l);
@@ -74,39 +76,51 @@ class ReportesDeCaja : public PruebaCaja {
 
 TEST_P(ReportesDeCaja, LosMovimientosVanConLosNombresDelReporteYSinAnulados) {
   mov("C1", "APERTURA", "50", "4");          // 1
-  mov("C1", "GASTO", "-10", "4");            // 2
+  mov("C1", "GASTO", "-10", "4", 0, "DEF", "2026-05-03 10:00:00");  // 2
   mov("C1", "GASTO", "-70", "4", 1);         // 3 annulled
   mov("C2", "GASTO", "-5", "4", 0, "OTRA");  // 4 another company
   mov("C1", "CIERRE", "0", "4");             // 5
-  mov("C1", "APERTURA", "20");               // 6 the current shift
+  mov("C1", "APERTURA", "20", "NULL", 0, "DEF", "2026-05-03 23:59:00");  // 6 the current shift
   mov("C2", "APERTURA", "30");               // 7 another register
   mov("C1", "GASTO", "-1", "NULL", 1);       // 8 annulled
   struct Caso {
     qint32 jornada;
-    const char* condicion;
+    QDate desde, hasta;  // the interval, whole days
     QStringList esperado;
     const char* descripcion2;
+    QStringList valores;  // besides the session's company and branch
   } casos[] = {
       {4,
-       "",
+       {},
+       {},
        {"00001|C1|APERTURA DE CAJA|0.0000|50.0000", "00002|C1|GASTOS|10.0000|0.0000",
         "00005|C1|CIERRE DE CAJA|0.0000|0.0000"},
-       "Jornada 4"},
-      {0, "", {"00006|C1|APERTURA DE CAJA|0.0000|20.0000"}, ""},
+       "Jornada 4",
+       {"idJornada:Entero=4"}},
+      {0, {}, {}, {"00006|C1|APERTURA DE CAJA|0.0000|20.0000"}, "", {"DespuesDeMovimiento:Entero=5", "idCaja:Codigo=C1"}},
       {0,
-       "M.idMovimiento IN (2, 6, 7)",
+       QDate(2026, 5, 3),
+       QDate(2026, 5, 3),
        {"00002|C1|GASTOS|10.0000|0.0000", "00006|C1|APERTURA DE CAJA|0.0000|20.0000"},
-       "Intervalo"},
+       "Intervalo",
+       {"Desde:Fecha=2026-05-03 00:00:00", "Hasta:Fecha=2026-05-04 00:00:00", "idCaja:Codigo=C1"}},
   };
   sql("UPDATE OperacionCaja SET Descripcion = 'CIERRE DE CAJA' WHERE idOperacionCaja = 'CIERRE'");
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.jornada);
-    const QString condicion = QString::fromLatin1(c.condicion);
+    const bool intervalo = c.desde.isValid();
     const auto consulta = ReportesCaja(db_, sesion_)
-                              .Movimientos(QStringLiteral("C1"), QStringLiteral("CAJA 1"), c.jornada, condicion,
-                                           condicion.isEmpty() ? QString() : QStringLiteral("Intervalo"));
+                              .Movimientos(QStringLiteral("C1"), QStringLiteral("CAJA 1"), c.jornada,
+                                           QDateTime(c.desde, QTime(15, 0)), QDateTime(c.hasta, QTime(8, 0)),
+                                           intervalo ? QStringLiteral("Intervalo") : QString());
     ASSERT_TRUE(consulta);
     EXPECT_EQ(filas(consulta->sql), c.esperado);
+    // The values alone make the same rows: the report needs nothing else.
+    EXPECT_EQ(filas(ReportesCaja::ConsultaMovimientos(db_.Sintaxis(), consulta->Parametros)), c.esperado);
+    QStringList valores = c.valores;
+    valores << "idCompania:Codigo=DEF" << "idSedeCompania:Codigo=DEF";
+    valores.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(ValoresReporte(consulta->Parametros), valores);
     EXPECT_EQ(consulta->Descripcion1, QStringLiteral("CAJA 1"));
     EXPECT_EQ(consulta->Descripcion2, QString::fromLatin1(c.descripcion2));
   }
@@ -122,14 +136,16 @@ TEST_P(ReportesDeCaja, ElCodigoDeCajaNoCambiaLaSentencia) {
 TEST_P(ReportesDeCaja, ElReporteDeMovimientosRecibeLaConsultaYSusTextos) {
   ReportesGrabados r;
   ReportesCaja reportes(db_, sesion_, &r);
-  ASSERT_TRUE(reportes.ReporteMovimientos(QStringLiteral("Caja"),
-                                          {QStringLiteral("SELECT 1"), QStringLiteral("a"), QStringLiteral("b")}));
+  ReportesCaja::Consulta c{QStringLiteral("SELECT 1"), QStringLiteral("a"), QStringLiteral("b"), {}};
+  c.Parametros.Entero(QStringLiteral("idJornada"), 4);
+  ASSERT_TRUE(reportes.ReporteMovimientos(QStringLiteral("Caja"), c));
   ASSERT_EQ(r.solicitudes.size(), 1u);
   EXPECT_EQ(r.solicitudes[0].Numero, ReportesCaja::kReporteMovimientos);
   EXPECT_EQ(r.solicitudes[0].Titulo, QStringLiteral("Caja"));
   EXPECT_TRUE(r.solicitudes[0].VistaPrevia);
-  EXPECT_EQ(r.solicitudes[0].ids.mid(0, 3),
-            (QStringList{QStringLiteral("SELECT 1"), QStringLiteral("a"), QStringLiteral("b")}));
+  EXPECT_EQ(ValoresReporte(r.solicitudes[0].Parametros),
+            (QStringList{"Descripcion1:TextoMostrado=a", "Descripcion2:TextoMostrado=b", "idJornada:Entero=4"}))
+      << "the selection's values and its texts; its query stays here";
 }
 
 TEST_P(ReportesDeCaja, ReportesDeVentasPorIndice) {
@@ -144,7 +160,7 @@ TEST_P(ReportesDeCaja, ReportesDeVentasPorIndice) {
     ASSERT_EQ(r.solicitudes.size(), 1u);
     EXPECT_EQ(r.solicitudes[0].Numero, c.numero);
     EXPECT_EQ(r.solicitudes[0].Titulo, QString::fromUtf8(c.titulo));
-    EXPECT_EQ(r.solicitudes[0].ids[0], QString()) << "each report asks its own data";
+    EXPECT_TRUE(r.solicitudes[0].Parametros.Vacio()) << "each report asks its own data";
   }
   ReportesGrabados r;
   EXPECT_FALSE(ReportesCaja(db_, sesion_, &r).ReporteVentas(3));

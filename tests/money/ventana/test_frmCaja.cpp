@@ -493,8 +493,9 @@ TEST_P(VentanaCaja, CadaOpcionDelMenuDeReportesLlegaASuReporte) {
     e.servicio = &reportes;
     e.fiscal = &sinFiscal;
     e.elegirJornada = [j](const QString&, const QString&) { return QString::number(j); };
-    e.pedirIntervalo = [](const QString&, QString& condicion, QString& descriptor) {
-      condicion = QStringLiteral("M.Fecha >= '2026-05-01 00:00:00'");
+    e.pedirIntervalo = [](const QString&, QDateTime& desde, QDateTime& hasta, QString& descriptor) {
+      desde = QDateTime(QDate(2026, 5, 1), QTime(0, 0));
+      hasta = QDateTime(QDate(2026, 5, 31), QTime(0, 0));
       descriptor = QStringLiteral("Mayo");
       return true;
     };
@@ -525,7 +526,7 @@ TEST_P(VentanaCaja, CadaOpcionDelMenuDeReportesLlegaASuReporte) {
     EXPECT_EQ(reportes.pedidos[0].Numero, c.numero);
     if (c.numero == 3) {
       EXPECT_EQ(reportes.pedidos[0].Titulo, f->windowTitle());
-      EXPECT_EQ(reportes.pedidos[0].ids[1], QLatin1String(c.nombre));
+      EXPECT_EQ(reportes.pedidos[0].Parametros.LeerTextoMostrado(QStringLiteral("Descripcion1")), QLatin1String(c.nombre));
     }
   }
   EXPECT_FALSE(huboMensaje(frmCaja::kOperacionNoDisponible));
@@ -553,8 +554,8 @@ TEST_P(VentanaCaja, ElReciboDelMovimientoElegidoSeImprime) {
   OperacionesVentanaCaja::Quitar(Op::ImprimirRecibo);
   ASSERT_EQ(reportes.pedidos.size(), 1u);
   EXPECT_EQ(reportes.pedidos[0].Numero, 21);
-  QSqlQuery q(db());
-  ASSERT_TRUE(q.exec(reportes.pedidos[0].ids[0] + QStringLiteral("'DOCE' AS cpoMontoEnLetras")) && q.next());
+  QVariantMap q;
+  for (const auto& [alias, valor] : reportes.pedidos[0].Parametros.ColumnasConstantes()) q.insert(alias, valor);
   EXPECT_EQ(q.value(QStringLiteral("cpoConcepto")).toString(), QStringLiteral("VALE: PRESTAMO (ANA)"));
   EXPECT_EQ(q.value(QStringLiteral("cpoBeneficiario")).toString(), QStringLiteral("MI EMPRESA"));
   EXPECT_TRUE(q.value(QStringLiteral("cpoMontoEnNumeros")).toString().endsWith(QStringLiteral(" Bs")));

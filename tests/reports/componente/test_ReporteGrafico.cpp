@@ -8,7 +8,9 @@
 #include <limits>
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include "componente/DisenoReporte.h"
 #include "DisenosDePrueba.h"
@@ -141,6 +143,17 @@ TEST_P(Componente, LosGruposEmpiezanAlCambiarSuColumnaYCierranDelMasInternoAfuer
   const auto tot = vistos(doc, "totGeneral");
   ASSERT_EQ(tot.size(), 1u);
   EXPECT_EQ(tot[0].e->valor.value<Monto>(), M("18.9"));
+
+  // Run again (a viewer that refreshes): the same document, totals not
+  // carried over.
+  QList<QStringList> antes;
+  for (const char* c : {"totVendedor", "totZona", "totGeneral", "fldMonto"}) antes << textos(doc, c);
+  orden.clear();
+  ASSERT_TRUE(correr(*r));
+  QList<QStringList> despues;
+  for (const char* c : {"totVendedor", "totZona", "totGeneral", "fldMonto"}) despues << textos(r->Documento(), c);
+  EXPECT_EQ(despues, antes);
+  EXPECT_EQ(orden.size(), 17);
 }
 
 TEST_P(Componente, LaSumaDistintaCuentaCadaRenglonUnaVezAunqueSeRepitaPorSerial) {
@@ -208,7 +221,7 @@ TEST_P(Componente, LasPaginasSeNumeranNDeMEnLosDosEsquemas) {
        seccion("Detail", TipoSeccion::Detail, 400, {campo("fldId", "id")}),
        seccion("PageFooter", TipoSeccion::PageFooter, 300,
                {etiqueta("lblPaginaNumero", "Página:"), campo("fldPagina", ""), etiqueta("lblPaginaDe", "de"),
-                campo("fldTotalPaginas", "")})});
+                campo("fldTotalPaginas", ""), campo("fldUltimo", "id")})});
   paginaPequena(d);
   // The design's code builds the page text from the hidden fields.
   EventosReporte ev;
@@ -240,6 +253,8 @@ TEST_P(Componente, LasPaginasSeNumeranNDeMEnLosDosEsquemas) {
   EXPECT_EQ(textos(doc, "lbNumeracionPaginas"), L({"Página 1 de 3", "Página 2 de 3", "Página 3 de 3"}));
   EXPECT_EQ(textos(doc, "fldPagina"), L({"1", "2", "3"}));
   EXPECT_EQ(textos(doc, "fldTotalPaginas"), L({"3", "3", "3"}));
+  // A page footer shows the last record of its page, not the next page's first.
+  EXPECT_EQ(textos(doc, "fldUltimo"), L({"6", "12", "13"}));
   EXPECT_EQ(textos(doc, "lblPaginaNumero"), L({"Página:", "Página:", "Página:"}));
   EXPECT_TRUE(vistos(doc, "lbNPDesde").empty());
   // Every record once, in order; none runs into the page footer.
@@ -352,8 +367,13 @@ TEST_P(Componente, UnCampoQuePuedeCrecerEnsanchaSuSeccion) {
     t.ancho = 1440;
     t.alto = 240;
     t.puedeCrecer = crece;
+    ControlReporte separador;
+    separador.nombre = QStringLiteral("LineaCentro01");
+    separador.tipo = TipoControl::Line;
+    separador.x1 = separador.x2 = 1500;
+    separador.y2 = 500;
     DisenoReporte d = diseno("arptCrece", {seccion("Detail", TipoSeccion::Detail, 500,
-                                                   {t, campo("fldAbajo", "id", "", 0, 260)})});
+                                                   {t, campo("fldAbajo", "id", "", 0, 260), separador})});
     auto r = reporte(d);
     ASSERT_TRUE(correr(*r));
     const auto txt = vistos(r->Documento(), "fldTexto");
@@ -365,10 +385,29 @@ TEST_P(Componente, UnCampoQuePuedeCrecerEnsanchaSuSeccion) {
       EXPECT_GE(abajo[0].e->caja.top(), txt[0].e->caja.bottom() + 20 - 0.01);
       EXPECT_GE(txt[1].e->caja.top(), abajo[0].e->caja.bottom());
       EXPECT_DOUBLE_EQ(txt[1].e->caja.height(), 240);  // a short text keeps its box
+      // The column separator goes down with the band.
+      const auto lineas = vistos(r->Documento(), "LineaCentro01");
+      ASSERT_EQ(lineas.size(), 2u);
+      EXPECT_DOUBLE_EQ(lineas[0].e->caja.top(), txt[0].e->caja.top());
+      EXPECT_DOUBLE_EQ(lineas[0].e->caja.bottom(), txt[1].e->caja.top());
+      EXPECT_DOUBLE_EQ(lineas[1].e->caja.height(), 500);
     } else {
       EXPECT_DOUBLE_EQ(txt[0].e->caja.height(), 240);
       EXPECT_DOUBLE_EQ(txt[1].e->caja.top() - txt[0].e->caja.top(), 500);
     }
+  }
+  // An empty box that may shrink draws nothing taller than nothing.
+  {
+    ControlReporte t = campo("fldVacio", "texto");
+    t.puedeEncoger = true;
+    ejecutar(QStringLiteral("UPDATE Ventas SET texto = '' WHERE id = 2"));
+    DisenoReporte d = diseno("arptEncoge", {seccion("Detail", TipoSeccion::Detail, 300, {t})});
+    auto r = reporte(d);
+    ASSERT_TRUE(correr(*r));
+    const auto v = vistos(r->Documento(), "fldVacio");
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_GT(v[0].e->caja.height(), 0);
+    EXPECT_DOUBLE_EQ(v[1].e->caja.height(), 0);
   }
 }
 
@@ -432,6 +471,26 @@ TEST_P(Componente, CodigosDeBarrasImagenesYGraficosSonImagenes) {
   EXPECT_EQ(eans[0].e->texto, QStringLiteral("A"));
   const auto logos = vistos(doc, "Image1");
   ASSERT_EQ(logos.size(), 1u);
+  // A picture from a file is read into the design; a file that is no
+  // picture changes nothing.
+  {
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("logo.png")), txt = dir.filePath(QStringLiteral("logo.txt"));
+    QImage otro(2, 2, QImage::Format_RGB32);
+    otro.fill(Qt::green);
+    ASSERT_TRUE(otro.save(png));
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("no soy una imagen");
+    f.close();
+    ReporteGrafico otroReporte(std::make_shared<DisenoReporte>(d));
+    EXPECT_FALSE(otroReporte.FijarPropiedad(QStringLiteral("Image1"), QStringLiteral("Archivo"), txt));
+    EXPECT_EQ(otroReporte.Propiedad(QStringLiteral("Image1"), QStringLiteral("Imagen")).toByteArray(), bytes);
+    EXPECT_TRUE(otroReporte.FijarPropiedad(QStringLiteral("Image1"), QStringLiteral("Archivo"), png));
+    EXPECT_EQ(QImage::fromData(otroReporte.Propiedad(QStringLiteral("Image1"), QStringLiteral("Imagen")).toByteArray())
+                  .pixelColor(0, 0),
+              QColor(Qt::green));
+  }
   // Kept in shape: twice as wide as tall inside the square box.
   EXPECT_DOUBLE_EQ(logos[0].e->caja.width(), 1440);
   EXPECT_DOUBLE_EQ(logos[0].e->caja.height(), 720);
@@ -448,6 +507,31 @@ TEST_P(Componente, CodigosDeBarrasImagenesYGraficosSonImagenes) {
         (x < gi.width() / 2 ? izquierda : derecha)++;
   EXPECT_GT(izquierda, 0);
   EXPECT_GT(derecha, izquierda);
+
+  // The design's code gives the chart its own series: a rising orange line.
+  auto r2 = reporte(d);
+  r2->Eventos().AlFormatear = [](ReporteGrafico& g, const QString& s) {
+    if (s != QLatin1String("ReportFooter")) return;
+    SerieGrafico serie;
+    serie.nombre = QStringLiteral("Ventas");
+    serie.color = QColor(255, 128, 0);
+    serie.puntos = {{QStringLiteral("lun 5/3"), M("10")}, {QStringLiteral("mar 6/3"), M("10")},
+                    {QStringLiteral("mié 7/3"), M("30")}};
+    EXPECT_TRUE(g.FijarSeriesGrafico(QStringLiteral("vChart"), {serie}));
+  };
+  ASSERT_TRUE(correr(*r2));
+  const auto graf2 = vistos(r2->Documento(), "vChart");
+  ASSERT_EQ(graf2.size(), 1u);
+  const QImage& g2 = graf2[0].e->imagen;
+  int arribaIzquierda = g2.height(), arribaDerecha = g2.height();
+  for (int y = 0; y < g2.height(); ++y)
+    for (int x = 0; x < g2.width(); ++x) {
+      const QColor c = g2.pixelColor(x, y);
+      if (c.red() > 200 && c.green() > 90 && c.green() < 170 && c.blue() < 60)
+        (x < g2.width() / 3 ? arribaIzquierda : arribaDerecha) = std::min(x < g2.width() / 3 ? arribaIzquierda : arribaDerecha, y);
+    }
+  ASSERT_LT(arribaIzquierda, g2.height());
+  EXPECT_LT(arribaDerecha, arribaIzquierda);
 }
 
 TEST_P(Componente, UnControlQueElDisenoNoTieneRespondeFalsoYNadaCambia) {
@@ -473,7 +557,10 @@ TEST_P(Componente, UnControlQueElDisenoNoTieneRespondeFalsoYNadaCambia) {
       {"valor que no es número", [&] { return r->FijarPropiedad(QStringLiteral("LineaCentro01"), QStringLiteral("Y2"), QStringLiteral("alto")); }, false},
       {"alto negativo", [&] { return r->FijarPropiedad(QStringLiteral("Detail"), QStringLiteral("Height"), -1); }, false},
       {"subreporte en un control que no lo es", [&] { return r->FijarSubreporte(QStringLiteral("fldMonto"), std::make_shared<ReporteGrafico>(std::make_shared<DisenoReporte>(d))); }, false},
+      {"series de un control que no es gráfico", [&] { return r->FijarSeriesGrafico(QStringLiteral("fldMonto"), {}); }, false},
       {"imagen de un archivo que no hay", [&] { return r->FijarPropiedad(QStringLiteral("lblTitulo"), QStringLiteral("Archivo"), QStringLiteral("/no/hay.png")); }, false},
+      {"ajuste del reporte sin nombre", [&] { return r->FijarPropiedad(QString(), QString(), 1); }, false},
+      {"ajuste del reporte", [&] { return r->FijarPropiedad(QString(), QStringLiteral("TextoZoom1"), QStringLiteral("Ancho Pág.")); }, true},
       {"texto del título", [&] { return r->FijarTexto(QStringLiteral("LBLTITULO"), QStringLiteral("Ventas")); }, true},
       {"Y2 de la línea", [&] { return r->FijarPropiedad(QStringLiteral("lineacentro01"), QStringLiteral("y2"), 300.0); }, true},
       {"alto de la sección", [&] { return r->FijarPropiedad(QStringLiteral("Detail"), QStringLiteral("Alto"), 400); }, true},
@@ -488,6 +575,7 @@ TEST_P(Componente, UnControlQueElDisenoNoTieneRespondeFalsoYNadaCambia) {
   EXPECT_EQ(r->Texto(QStringLiteral("lblCompania")), QString());
   EXPECT_FALSE(r->Propiedad(QStringLiteral("lblCompania"), QStringLiteral("Visible")).isValid());
   EXPECT_EQ(r->Propiedad(QStringLiteral("LineaCentro01"), QStringLiteral("Y2")).toDouble(), 300.0);
+  EXPECT_EQ(r->Propiedad(QString(), QStringLiteral("textozoom1")).toString(), QStringLiteral("Ancho Pág."));
   ASSERT_TRUE(correr(*r));
   const auto& doc = r->Documento();
   EXPECT_EQ(textos(doc, "lblTitulo"), L({"Ventas"}));
@@ -515,6 +603,157 @@ TEST_P(Componente, LosGanchosDelDisenoCorrenAntesQueLosDeLaCorrida) {
   EventosDisenos::Quitar(QStringLiteral("arptGanchos"));
   EXPECT_FALSE(EventosDisenos::Registrado(QStringLiteral("arptGanchos")));
   EXPECT_EQ(orden, L({"diseño:inicio", "corrida:inicio", "diseño:página 1", "diseño:Detail", "corrida:Detail"}));
+}
+
+TEST_P(Componente, UnaSeccionQueNoCabeSeguirEnLaPaginaSiguienteConSuEncabezado) {
+  // Zones A (4 records), B (7) and C (1) on pages of six rows of 400.
+  int id = 0;
+  for (const char* z : {"A", "A", "A", "A", "B", "B", "B", "B", "B", "B", "B", "C"}) venta(++id, z, "V", "1");
+  struct Caso {
+    const char* nombre;
+    NuevaPagina nueva;
+    bool repetir;
+    // Per page, the records and the group headers it shows.
+    std::vector<QStringList> ids, encabezados;
+  };
+  const std::vector<Caso> casos{
+      // B's header would be the last row of page 1: it goes on to page 2.
+      {"sin saltos", NuevaPagina::Ninguna, false,
+       {L({"1", "2", "3", "4"}), L({"5", "6", "7", "8", "9"}), L({"10", "11", "12"})},
+       {L({"A"}), L({"B"}), L({"C"})}},
+      {"cada grupo en su página", NuevaPagina::Antes, false,
+       {L({"1", "2", "3", "4"}), L({"5", "6", "7", "8", "9"}), L({"10", "11"}), L({"12"})},
+       {L({"A"}), L({"B"}), L({}), L({"C"})}},
+      {"encabezado repetido", NuevaPagina::Ninguna, true,
+       {L({"1", "2", "3", "4"}), L({"5", "6", "7", "8", "9"}), L({"10", "11", "12"})},
+       {L({"A"}), L({"B"}), L({"B", "C"})}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    SeccionReporte gh = seccion("GH", TipoSeccion::GroupHeader, 400, {campo("fldZona", "zona")}, "zona");
+    gh.nuevaPagina = c.nueva;
+    gh.repetirEnCadaPagina = c.repetir;
+    DisenoReporte d = diseno("arptSaltos", {seccion("PageHeader", TipoSeccion::PageHeader, 300,
+                                                    {etiqueta("lblEncabezado", "Encabezado")}),
+                                            gh, seccion("Detail", TipoSeccion::Detail, 400, {campo("fldId", "id")}),
+                                            seccion("GF", TipoSeccion::GroupFooter, 0),
+                                            seccion("PageFooter", TipoSeccion::PageFooter, 300)});
+    paginaPequena(d);
+    auto r = reporte(d);
+    ASSERT_TRUE(correr(*r));
+    const auto& doc = r->Documento();
+    ASSERT_EQ(doc.paginas.size(), static_cast<qsizetype>(c.ids.size()));
+    for (int p = 0; p < doc.paginas.size(); ++p) {
+      SCOPED_TRACE(p + 1);
+      QStringList ids, enc;
+      int encabezados = 0;
+      for (const auto& e : doc.paginas[p].elementos) {
+        if (e.control == QLatin1String("fldId")) ids << e.texto;
+        if (e.control == QLatin1String("fldZona")) enc << e.texto;
+        if (e.control == QLatin1String("lblEncabezado")) ++encabezados;
+        EXPECT_LE(e.caja.bottom(), 2700 + 0.01) << e.control.toStdString();
+      }
+      EXPECT_EQ(ids, c.ids[static_cast<size_t>(p)]);
+      EXPECT_EQ(enc, c.encabezados[static_cast<size_t>(p)]);
+      EXPECT_EQ(encabezados, 1);
+    }
+  }
+}
+
+TEST_P(Componente, UnaBandaMasAltaQueLaPaginaSeParteEntrePaginas) {
+  ejecutar(QStringLiteral("CREATE TABLE Items (doc INTEGER, item VARCHAR(10))"));
+  for (int i = 1; i <= 10; ++i) ejecutar(QStringLiteral("INSERT INTO Items VALUES (1, 'i%1')").arg(i, 2, 10, QLatin1Char('0')));
+  venta(1, "A", "V", "1");
+  ControlReporte sub;
+  sub.nombre = QStringLiteral("SubReport1");
+  sub.tipo = TipoControl::SubReport;
+  sub.arriba = 300;
+  sub.alto = 100;
+  DisenoReporte host = diseno("arptHostAlto", {seccion("PageHeader", TipoSeccion::PageHeader, 300,
+                                                       {campo("fldPagina", "")}),
+                                               seccion("Detail", TipoSeccion::Detail, 400, {campo("fldDoc", "id"), sub}),
+                                               seccion("PageFooter", TipoSeccion::PageFooter, 300)});
+  paginaPequena(host);
+  DisenoReporte hijo = diseno("arptHijoAlto", {seccion("Detail", TipoSeccion::Detail, 400, {campo("fldItem", "item")})});
+  auto r = reporte(host);
+  auto s = std::make_shared<ReporteGrafico>(std::make_shared<DisenoReporte>(hijo));
+  s->FijarConexion(&dbv);
+  s->FijarOrigen(QStringLiteral("SELECT item FROM Items ORDER BY item"));
+  ASSERT_TRUE(r->FijarSubreporte(QStringLiteral("SubReport1"), s));
+  ASSERT_TRUE(correr(*r));
+  const auto& doc = r->Documento();
+  // 300 of the record and ten items of 400 (4,300) over bodies of 2,400.
+  ASSERT_EQ(doc.paginas.size(), 2);
+  EXPECT_EQ(textos(doc, "fldPagina"), L({"1", "2"}));
+  QStringList items;
+  for (const auto& v : vistos(doc, "fldItem")) {
+    items << v.e->texto;
+    EXPECT_GE(v.e->caja.top(), 300 - 0.01);  // below the page header
+    EXPECT_LE(v.e->caja.bottom(), 2700 + 0.01);  // above the page footer
+    EXPECT_EQ(v.pagina, v.e->texto.mid(1).toInt() <= 5 ? 1 : 2) << v.e->texto.toStdString();
+  }
+  EXPECT_EQ(items, L({"i01", "i02", "i03", "i04", "i05", "i06", "i07", "i08", "i09", "i10"}));
+}
+
+TEST_P(Componente, LosFormatosPasanPorElFormateadorComunSeaCualSeaElMotor) {
+  ejecutar(QStringLiteral("CREATE TABLE Valores (fecha DATE, momento DATETIME, monto DECIMAL(19,4), numero INTEGER, "
+                          "texto VARCHAR(20))"));
+  ejecutar(QStringLiteral("INSERT INTO Valores VALUES ('2026-03-05', '2026-03-05 14:07:09', 1234.5, 42, 'abc')"));
+  const QDate fecha(2026, 3, 5);
+  const QDateTime momento(fecha, QTime(14, 7, 9));
+  struct Caso {
+    const char* columna;
+    const char* mascara;
+    QString esperado;
+  };
+  const std::vector<Caso> casos{
+      {"fecha", "dd-mmm-yyyy", FormatoValores::formatear(fecha, QStringLiteral("dd-mmm-yyyy"))},
+      {"fecha", "dd/mm/yyyy", QStringLiteral("05/03/2026")},
+      {"fecha", "dd-mmmm-yyyy", FormatoValores::formatear(fecha, QStringLiteral("dd-mmmm-yyyy"))},
+      {"momento", "dd/mm/yyyy h:mm:ss", FormatoValores::formatear(momento, QStringLiteral("dd/mm/yyyy h:mm:ss"))},
+      {"momento", "m/d/yyyy h:mm AM/PM", FormatoValores::formatear(momento, QStringLiteral("m/d/yyyy h:mm AM/PM"))},
+      {"monto", "#,##0.00", FormatoValores::formatear(M("1234.5"), QStringLiteral("#,##0.00"))},
+      {"monto", "0.00##", FormatoValores::formatear(M("1234.5"), QStringLiteral("0.00##"))},
+      {"numero", "0000000", QStringLiteral("0000042")},
+      {"numero", "", QStringLiteral("42")},
+      {"texto", ">", QStringLiteral("ABC")},
+      {"texto", "", QStringLiteral("abc")},
+  };
+  QList<ControlReporte> controles;
+  for (size_t i = 0; i < casos.size(); ++i) {
+    const QByteArray n = "fld" + QByteArray::number(static_cast<int>(i));
+    controles << campo(n.constData(), casos[i].columna, casos[i].mascara);
+  }
+  DisenoReporte d = diseno("arptFormatos", {seccion("Detail", TipoSeccion::Detail, 300, controles)});
+  auto r = reporte(d, QStringLiteral("SELECT * FROM Valores"));
+  ASSERT_TRUE(correr(*r));
+  for (size_t i = 0; i < casos.size(); ++i) {
+    SCOPED_TRACE(std::string(casos[i].columna) + " " + casos[i].mascara);
+    const QByteArray n = "fld" + QByteArray::number(static_cast<int>(i));
+    EXPECT_EQ(textos(r->Documento(), n.constData()), QStringList({casos[i].esperado}));
+  }
+}
+
+TEST_P(Componente, UnOrigenQueNoAbreTerminaLaCorridaConSuRazon) {
+  DisenoReporte d = diseno("arptSinTabla", {seccion("Detail", TipoSeccion::Detail, 300, {campo("fldMonto", "monto")})});
+  struct Caso {
+    const char* nombre;
+    bool conConexion;
+    const char* sql;
+  };
+  for (const Caso& c : {Caso{"tabla que no existe", true, "SELECT monto FROM NoExiste"},
+                        Caso{"sin conexión", false, "SELECT monto FROM Ventas"}}) {
+    SCOPED_TRACE(c.nombre);
+    ReporteGrafico r(std::make_shared<DisenoReporte>(d));
+    if (c.conConexion) r.FijarConexion(&dbv);
+    r.FijarOrigen(QString::fromLatin1(c.sql));
+    QString error;
+    EXPECT_FALSE(r.Ejecutar(error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(r.Ejecutado());
+    EXPECT_FALSE(r.Terminado());
+  }
+  mensajes->limpiar();
 }
 
 VELMORA_EN_CADA_MOTOR(Componente);

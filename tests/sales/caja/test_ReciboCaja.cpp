@@ -1,5 +1,5 @@
 // The voucher of a cash movement: the question, the title by the entry
-// flag, the amount as printed, and a query of constants every engine runs.
+// flag, the amount as printed, and the constant columns the report gets.
 #include <gtest/gtest.h>
 
 #include "FixtureCaja.h"
@@ -42,12 +42,11 @@ class Recibo : public PruebaCaja {
     d.Monto = Monto(100);
     return d;
   }
-  // The report's query as the report completes it, run on the engine.
-  QSqlQuery correr(const QString& consulta) {
-    QSqlQuery q(db());
-    const QString sql = consulta + QStringLiteral("'CIEN' AS cpoMontoEnLetras");
-    EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-    return q;
+  // The voucher's constant columns as the report receives them.
+  static QVariantMap correr(const IServicioReportes::Solicitud& s) {
+    QVariantMap m;
+    for (const auto& [alias, valor] : s.Parametros.ColumnasConstantes()) m.insert(alias, valor);
+    return m;
   }
   ReportesGrabados reportes_;
 };
@@ -69,18 +68,18 @@ TEST_P(Recibo, ElTituloSigueALaEntradaSalvoQueElLlamadorDeUno) {
     d.Entrada = c.entrada;
     d.Titulo = QString::fromUtf8(c.titulo);
     guion_.responder(vb::OK);
-    EXPECT_TRUE(ReciboCaja::SQLDatosRecibo(db_.Sintaxis(), d));
+    EXPECT_TRUE(ReciboCaja::SQLDatosRecibo(d));
     EXPECT_EQ(d.Titulo, QString::fromUtf8(c.esperado));
     ASSERT_EQ(reportes_.pedidos.size(), 1u);
     const auto& p = reportes_.pedidos[0];
     EXPECT_EQ(p.Numero, 21);
     EXPECT_EQ(p.Titulo, d.Titulo);
     EXPECT_TRUE(p.VistaPrevia);
-    QSqlQuery q = correr(p.ids[0]);
+    const QVariantMap q = correr(p);
     EXPECT_EQ(q.value(QStringLiteral("cpoTituloRecibo")).toString(), d.Titulo);
     EXPECT_EQ(q.value(QStringLiteral("cpoCodigo")).toString(), QStringLiteral("000042"));
     EXPECT_EQ(q.value(QStringLiteral("cpoNombreBeneficiario")).toString(), QStringLiteral("Beneficiario:"));
-    EXPECT_EQ(q.value(QStringLiteral("cpoMontoEnLetras")).toString(), QStringLiteral("CIEN"));
+    EXPECT_EQ(p.Parametros.LeerImporte(QStringLiteral("Monto")), Monto(100)) << "the report writes it in words";
   }
 }
 
@@ -88,22 +87,24 @@ TEST_P(Recibo, ElMontoSeImprimeEnValorAbsolutoOComoLoDioElLlamador) {
   ReciboCaja::Datos d = datos();
   d.Monto = -Monto::desdeDiezmilesimas(12345000);  // -1234.5
   guion_.responder(vb::OK);
-  ASSERT_TRUE(ReciboCaja::SQLDatosRecibo(db_.Sintaxis(), d));
+  ASSERT_TRUE(ReciboCaja::SQLDatosRecibo(d));
   // In the money mask of the program's locale, without the sign.
   const QString enCifras = FormatoValores::formatear(Monto::desdeDiezmilesimas(12345000), QStringLiteral("#,##0.00"));
   EXPECT_EQ(d.MontoEnNumeros, enCifras);
   EXPECT_FALSE(d.MontoEnNumeros.contains(QLatin1Char('-')));
   ASSERT_EQ(reportes_.pedidos.size(), 1u);
-  EXPECT_EQ(reportes_.pedidos[0].ids[1], QStringLiteral("1234.5")) << "the amount in words is of the absolute amount";
-  EXPECT_EQ(correr(reportes_.pedidos[0].ids[0]).value(QStringLiteral("cpoMontoEnNumeros")).toString(),
+  EXPECT_EQ(reportes_.pedidos[0].Parametros.LeerImporte(QStringLiteral("Monto")), Monto::desdeDiezmilesimas(12345000))
+      << "the amount in words is of the absolute amount";
+  EXPECT_EQ(reportes_.pedidos[0].Parametros.TipoDe(QStringLiteral("Monto")), ParametrosReporte::Tipo::Importe);
+  EXPECT_EQ(correr(reportes_.pedidos[0]).value(QStringLiteral("cpoMontoEnNumeros")).toString(),
             enCifras);
 
   d = datos();
   d.MontoEnNumeros = QStringLiteral("CIENTO UNO");
   guion_.responder(vb::OK);
-  ASSERT_TRUE(ReciboCaja::SQLDatosRecibo(db_.Sintaxis(), d));
+  ASSERT_TRUE(ReciboCaja::SQLDatosRecibo(d));
   EXPECT_EQ(d.MontoEnNumeros, QStringLiteral("CIENTO UNO"));
-  EXPECT_EQ(correr(reportes_.pedidos[1].ids[0]).value(QStringLiteral("cpoMontoEnNumeros")).toString(),
+  EXPECT_EQ(correr(reportes_.pedidos[1]).value(QStringLiteral("cpoMontoEnNumeros")).toString(),
             QStringLiteral("CIENTO UNO"));
 }
 
@@ -114,8 +115,8 @@ TEST_P(Recibo, LosTextosVaciosLleganNulosYLosDetallesEnUnaLinea) {
   d.NombreBeneficiario = QStringLiteral("Proveedor:");
   d.Detalles = QStringLiteral("FACTURA 12\r\nO'HARA\t\\fin");
   guion_.responder(vb::OK);
-  ASSERT_TRUE(ReciboCaja::SQLDatosRecibo(db_.Sintaxis(), d));
-  QSqlQuery q = correr(reportes_.pedidos.at(0).ids[0]);
+  ASSERT_TRUE(ReciboCaja::SQLDatosRecibo(d));
+  const QVariantMap q = correr(reportes_.pedidos.at(0));
   EXPECT_TRUE(q.value(QStringLiteral("cpoConcepto")).isNull());
   EXPECT_TRUE(q.value(QStringLiteral("cpoBeneficiario")).isNull());
   EXPECT_EQ(q.value(QStringLiteral("cpoNombreBeneficiario")).toString(), QStringLiteral("Proveedor:"));
@@ -126,7 +127,7 @@ TEST_P(Recibo, LosTextosVaciosLleganNulosYLosDetallesEnUnaLinea) {
 TEST_P(Recibo, CancelarNoImprimeYDejaElTituloVacio) {
   ReciboCaja::Datos d = datos();
   guion_.responder(vb::Cancel);
-  EXPECT_FALSE(ReciboCaja::SQLDatosRecibo(db_.Sintaxis(), d));
+  EXPECT_FALSE(ReciboCaja::SQLDatosRecibo(d));
   EXPECT_TRUE(d.Titulo.isEmpty());
   EXPECT_TRUE(reportes_.pedidos.empty());
   ASSERT_EQ(guion_.preguntas().size(), 1u);
@@ -136,7 +137,7 @@ TEST_P(Recibo, CancelarNoImprimeYDejaElTituloVacio) {
   RegistroServicios::Retirar<IServicioReportes>();
   guion_.limpiar();
   guion_.responder(vb::OK);
-  EXPECT_FALSE(ReciboCaja::SQLDatosRecibo(db_.Sintaxis(), d));
+  EXPECT_FALSE(ReciboCaja::SQLDatosRecibo(d));
   ASSERT_EQ(guion_.preguntas().size(), 1u);
   EXPECT_TRUE(guion_.ultima().texto.contains(QStringLiteral("no está disponible")));
 }

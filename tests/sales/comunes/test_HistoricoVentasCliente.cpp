@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "IServicioReportes.h"
+#include "ValoresReporte.h"
 #include "MensajesGuionados.h"
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
@@ -41,8 +42,7 @@ TEST(HistoricoVentasCliente, SoloDesdeUnaFichaConElClienteGuardado) {
     EXPECT_EQ(s.Numero, 92);
     EXPECT_EQ(s.Titulo, "Histórico de Ventas Cliente");
     EXPECT_TRUE(s.VistaPrevia);
-    EXPECT_EQ(s.ids[0], "C'01");
-    for (int i = 1; i < s.ids.size(); ++i) EXPECT_TRUE(s.ids[i].isEmpty()) << i;
+    EXPECT_EQ(ValoresReporte(s.Parametros), QStringList{"idCliente:Codigo=C'01"});
   }
   PrestarServicio<IServicioReportes>(nullptr);
 }

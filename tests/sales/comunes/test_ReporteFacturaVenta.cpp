@@ -12,6 +12,7 @@
 #include "../servicios/ServiciosFalsos.h"
 #include "EsquemaDePrueba.h"
 #include "IServicioReportes.h"
+#include "ValoresReporte.h"
 #include "MensajesGuionados.h"
 #include "clsDB.h"
 #include "comunes/PermisosDocumentoVenta.h"
@@ -84,7 +85,6 @@ class Impresion : public PruebaConEsquema {
     v.idVenta = idVenta;
     v.EsDevolucion = devolucion;
     v.TieneVentaAfectada = afectada;
-    v.ColumnasImpuesto = QStringLiteral("cols");
     return ReporteFacturaVenta(db_).Imprimir(v, tipo, false, true, false, [this](qint32 t) {
       numerados.push_back(t);
       return true;
@@ -161,9 +161,8 @@ TEST_P(Impresion, UnaDevolucionSeEmiteComoNotaDeCreditoConSuFacturaAfectada) {
   ASSERT_EQ(reportes_->corridos.size(), 1u);
   const auto& s = reportes_->corridos[0];
   EXPECT_EQ(s.Numero, 1);
-  EXPECT_EQ(s.ids[0], QStringLiteral("n3"));
-  EXPECT_EQ(s.ids[1], QStringLiteral("cols"));
-  EXPECT_EQ(s.ids[3], QStringLiteral("6"));
+  EXPECT_EQ(ValoresReporte(s.Parametros),
+            (QStringList{"idVenta:Entero=3", "MonedaExtranjera:Indicador=0", "TipoEmitido:Entero=6"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // their rows when a list is sorted, the selected total, the captions and
 // totals of the lists, the layout of a saved payment, the blank-prefixed
 // key, Escape, and what the user is told when the store refuses.
+#include "ValoresReporte.h"
 #include "PruebaPagoComisiones.h"
 
 #include <QMenu>
@@ -204,7 +205,7 @@ TEST_F(VentanaPagoComisiones, UnPagoGuardadoSeMuestraSinCasillas) {
   f.bEmitirRecibo()->click();
   ASSERT_EQ(reportes_.pedidos.size(), 1u);
   EXPECT_EQ(reportes_.pedidos[0].Numero, 107);
-  EXPECT_EQ(reportes_.pedidos[0].ids.at(0), QStringLiteral("15"));
+  EXPECT_EQ(ValoresReporte(reportes_.pedidos[0].Parametros), QStringList{"idPago:Entero=15"});
   // Without the report service the user is told.
   reportes_.disponible = false;
   mensajes_.limpiar();

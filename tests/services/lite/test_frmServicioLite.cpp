@@ -13,7 +13,10 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "IServicioReportes.h"
+#include "InstalacionTemporal.h"
 #include "PruebaServicioLite.h"
+#include "ValoresReporte.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "fichas/FabricaFichas.h"
 #include "fichas/TextosFichas.h"
@@ -776,6 +779,23 @@ TEST_P(VentanaLite, LasHojasImpresas) {
   f->mnuAccionesEmitirM_Click(0);
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
   EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("no está disponible")));
+  // With one, the sheet goes to it with the order by its number.
+  struct Reportes : IServicioReportes {
+    std::vector<Solicitud> pedidas;
+    bool Disponible() const override { return true; }
+    bool Reporte(const Solicitud& s) override {
+      pedidas.push_back(s);
+      return true;
+    }
+  } reportes;
+  {
+    InstalacionTemporal<IServicioReportes> instalado(reportes);
+    f->mnuAccionesEmitirM_Click(3);
+  }
+  ASSERT_EQ(reportes.pedidas.size(), 1u);
+  EXPECT_EQ(reportes.pedidas[0].Numero, 120);
+  EXPECT_EQ(reportes.pedidas[0].Titulo, QString::fromUtf8("Recepción de Servicio"));
+  EXPECT_EQ(ValoresReporte(reportes.pedidas[0].Parametros), QStringList{"idServicio:Entero=" + n});
 }
 
 }  // namespace

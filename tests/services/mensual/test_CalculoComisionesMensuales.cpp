@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "ValoresReporte.h"
 #include "EstacionEnHilo.h"
 #include "PruebaMensual.h"
 
@@ -293,9 +294,11 @@ TEST(CalculoMensualReglas, MesAnteriorCombinacionYListado) {
       CalculoComisionesMensuales::SolicitudListado(l, QStringLiteral("EMP-1"), QStringLiteral("Listado"));
   EXPECT_EQ(s.Numero, 27);
   EXPECT_EQ(s.Titulo, QStringLiteral("Listado"));
-  EXPECT_EQ(s.ids, (QStringList{QStringLiteral("C1"), QStringLiteral("COMISION A"), QStringLiteral("EMP-1"),
-                                QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("2026"), QStringLiteral("10"),
-                                QStringLiteral("ANA"), QStringLiteral("2026-11-02 08:05:09")}));
+  EXPECT_EQ(ValoresReporte(s.Parametros),
+            (QStringList{"Anno:Entero=2026", "Concepto:Codigo=COMISION A", "FechaGeneracion:Fecha=2026-11-02 08:05:09",
+                         "GeneradoPor:Codigo=ANA", "idCompania:Codigo=C1", "idPersonal:Codigo=EMP-1", "Mes:Entero=10",
+                         "Sobre:Entero=0", "TipoBeneficiario:Entero=2"}));
+  EXPECT_EQ(s.Parametros.LeerFecha(QStringLiteral("FechaGeneracion")).time().msec(), 0) << "to the second, as stored";
 }
 
 VELMORA_EN_CADA_MOTOR(CalculoMensual);

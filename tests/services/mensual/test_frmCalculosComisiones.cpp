@@ -304,9 +304,14 @@ TEST_P(FichaCalculos, EmitirPideElPersonalYPasaElCalculoListado) {
   const IServicioReportes::Solicitud& s = reportes_.pedidas[0];
   EXPECT_EQ(s.Numero, 27);
   EXPECT_EQ(s.Titulo, QStringLiteral("Listado detallado de Comisiones"));
-  EXPECT_EQ(s.ids.mid(0, 7), (QStringList{QStringLiteral("C1"), QStringLiteral("COMISION B"), QStringLiteral("DEF"),
-                                          QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("2026"),
-                                          QStringLiteral("10")}));
+  const ParametrosReporte& p = s.Parametros;
+  EXPECT_EQ(p.LeerCodigo(QStringLiteral("idCompania")), QStringLiteral("C1"));
+  EXPECT_EQ(p.LeerCodigo(QStringLiteral("Concepto")), QStringLiteral("COMISION B"));
+  EXPECT_EQ(p.LeerCodigo(QStringLiteral("idPersonal")), QStringLiteral("DEF"));
+  EXPECT_EQ(p.LeerEntero(QStringLiteral("TipoBeneficiario")), 2);
+  EXPECT_EQ(p.LeerEntero(QStringLiteral("Sobre"), -1), 0);
+  EXPECT_EQ(p.LeerEntero(QStringLiteral("Anno")), 2026);
+  EXPECT_EQ(p.LeerEntero(QStringLiteral("Mes")), 10);
   EXPECT_TRUE(textos().isEmpty());
 
   // Rows another station deleted after the list was read print nothing.

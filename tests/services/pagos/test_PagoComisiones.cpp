@@ -2,6 +2,7 @@
 // and the one staff-account movement it writes; what it refuses; a failure
 // or a killed station at each of its steps leaving all of it or none; two
 // stations paying the same lines.
+#include "ValoresReporte.h"
 #include "PruebaPagos.h"
 
 #include <atomic>
@@ -276,8 +277,7 @@ TEST(ReciboPagoComisiones, PideElReporteDelPagoPorSuNumero) {
   EXPECT_EQ(s.Numero, 107);
   EXPECT_EQ(s.Titulo, QStringLiteral("Pagos de Comisiones"));
   EXPECT_TRUE(s.VistaPrevia);
-  EXPECT_EQ(s.ids.value(0), QStringLiteral("15"));
-  for (int i = 1; i < s.ids.size(); ++i) EXPECT_TRUE(s.ids[i].isEmpty()) << i;
+  EXPECT_EQ(ValoresReporte(s.Parametros), QStringList{"idPago:Entero=15"});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The desk tools' own services: each report request carries its number and
-// title with preview and no ids, and the history change lets the patient
+// title with preview and no values, and the history change lets the patient
 // change and shows the closing of active histories.
 #include <gtest/gtest.h>
 
@@ -42,8 +42,7 @@ TEST(HerramientasRecepcion, ElReporteLlevaNumeroTituloYVistaPreviaSinIds) {
   EXPECT_EQ(s.Numero, 116);
   EXPECT_EQ(s.Titulo, QStringLiteral("Historial Servicios Clientes"));
   EXPECT_TRUE(s.VistaPrevia);
-  EXPECT_EQ(s.ids.size(), 9);
-  EXPECT_TRUE(s.ids.join(QString()).isEmpty());
+  EXPECT_TRUE(s.Parametros.Vacio());
 }
 
 TEST(HerramientasRecepcion, LaHistoriaPermiteCambiarPacienteYCerrarActivas) {

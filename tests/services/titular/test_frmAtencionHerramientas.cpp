@@ -51,7 +51,7 @@ class HerramientasGuionadas : public HerramientasRecepcion {
     pedidos << QStringLiteral("reporte %1 %2%3%4")
                    .arg(s.Numero)
                    .arg(s.Titulo, s.VistaPrevia ? QStringLiteral(" vista") : QString(),
-                        s.ids.join(QString()).isEmpty() ? QString() : QStringLiteral(" ids"));
+                        s.Parametros.Vacio() ? QString() : QStringLiteral(" valores"));
     return true;
   }
   void MostrarClavesPaciente(const QString& c, const QString& p, QObject*) override {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "ValoresReporte.h"
 #include "PruebaPrecios.h"
 #include "ServiciosNube.h"
 #include "dialogos/DialogosInstalados.h"
@@ -52,10 +53,11 @@ class MensajesVigilados : public IServicioMensajes {
 
 class ReporteAnotado : public IReportePrecios {
  public:
-  QString consulta, filtro;
+  FiltroAjustePrecios seleccion;
+  QString filtro;
   int veces = 0;
-  bool Emitir(const QString& c, const QString& f, const QString&) override {
-    consulta = c;
+  bool Emitir(const FiltroAjustePrecios& s, const QString& f, const QString&) override {
+    seleccion = s;
     filtro = f;
     ++veces;
     return true;
@@ -165,6 +167,7 @@ TEST_P(FichaAjustePrecios, UnAjusteDePrincipioAFin) {
   EXPECT_FALSE(f->isVisible()) << "a committed run hides the card";
   EXPECT_EQ(reporte_.veces, 1) << "the new prices are shown";
   EXPECT_NE(reporte_.filtro.indexOf("Lista de Precios: MAYOR"), -1) << reporte_.filtro.toStdString();
+  EXPECT_EQ(reporte_.seleccion.lista, "MAYOR") << "the report lists the adjusted selection";
   EXPECT_TRUE(vigilados.conTransaccion.empty());
 }
 
@@ -420,5 +423,22 @@ TEST_P(FichaAjustePrecios, CopiarLosItemsAOtraBase) {
 }
 
 VELMORA_EN_CADA_MOTOR(FichaAjustePrecios);
+
+// The prices report gets the selection's codes, only those that limit it,
+// and the description; never a query.
+TEST(ReportePrecios, LaSeleccionVaPorSusCodigos) {
+  struct Caso {
+    FiltroAjustePrecios f;
+    QStringList valores;
+  } casos[] = {
+      {{}, {"Filtro:TextoMostrado=F"}},
+      {{.lista = "MAYOR", .marca = "ACME"}, {"Filtro:TextoMostrado=F", "idListaPrecios:Codigo=MAYOR", "idMarca:Codigo=ACME"}},
+      {{.inventario = "INV", .departamento = "D1", .clase = "C", .deposito = "P", .codigoDesde = "A", .codigoHasta = "Z"},
+       {"CodigoDesde:Codigo=A", "CodigoHasta:Codigo=Z", "Filtro:TextoMostrado=F", "idClase:Codigo=C",
+        "idDepartamento:Codigo=D1", "idDeposito:Codigo=P", "idInventario:Codigo=INV"}},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(ValoresReporte(IReportePrecios::Parametros(c.f, QStringLiteral("F"))), c.valores);
+}
 
 }  // namespace

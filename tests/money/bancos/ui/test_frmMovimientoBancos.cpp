@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "ValoresReporte.h"
 #include "../CuentaBancoDePrueba.h"
 #include "MensajesGuionados.h"
 #include "RegistroServicios.h"
@@ -231,7 +232,7 @@ TEST_P(VentanaMovimientosBancos, UnChequeNuevoTerminaEnSuComprobante) {
   ASSERT_EQ(reportes_->pedidos.size(), 1u);
   EXPECT_EQ(reportes_->pedidos[0].Numero, 75);
   EXPECT_EQ(reportes_->pedidos[0].Titulo, QStringLiteral("Comprobante de Cheque"));
-  EXPECT_EQ(reportes_->pedidos[0].ids[1], QStringLiteral("5"));
+  EXPECT_EQ(ValoresReporte(reportes_->pedidos[0].Parametros), QStringList{"idMovimiento:Entero=5"});
   EXPECT_TRUE(reportes_->pedidos[0].VistaPrevia);
 
   // An income prints nothing; the last choice is offered first.
@@ -264,7 +265,7 @@ TEST_P(VentanaMovimientosBancos, ElMenuDeChequeSoloParaUnCheque) {
   seleccionar(*w, 2);
   w->mnuCheque()->trigger();
   ASSERT_EQ(reportes_->pedidos.size(), 1u);
-  EXPECT_EQ(reportes_->pedidos[0].ids[1], QStringLiteral("2"));
+  EXPECT_EQ(ValoresReporte(reportes_->pedidos[0].Parametros), QStringList{"idMovimiento:Entero=2"});
 }
 
 TEST_P(VentanaMovimientosBancos, EliminaSoloLoQueLaVentanaRegistro) {
@@ -359,8 +360,7 @@ TEST_P(VentanaMovimientosBancos, UnCierreDeclinadoNoEsUnError) {
   EXPECT_TRUE(conciliacion_->elecciones[0].second) << "only the newest closing offered";
   ASSERT_EQ(reportes_->pedidos.size(), 1u);
   EXPECT_EQ(reportes_->pedidos[0].Numero, 74);
-  EXPECT_EQ(reportes_->pedidos[0].ids[0], QStringLiteral("7"));
-  EXPECT_EQ(reportes_->pedidos[0].ids[2], QStringLiteral("CB-1"));
+  EXPECT_EQ(ValoresReporte(reportes_->pedidos[0].Parametros), (QStringList{"idCuenta:Codigo=CB-1", "idJornada:Entero=7"}));
   EXPECT_EQ(reportes_->pedidos[0].Titulo, kCaption);
   EXPECT_TRUE(opciones_.empty()) << "the newest closing's statement asks no scope";
 }
@@ -381,9 +381,7 @@ TEST_P(VentanaMovimientosBancos, LosEstadosDeCuentaQueImprime) {
   w->mnuReporte()->trigger();
   EXPECT_EQ(conciliacion_->preparados, 1);
   ASSERT_EQ(reportes_->pedidos.size(), 1u);
-  EXPECT_EQ(reportes_->pedidos[0].ids[0], QString());
-  EXPECT_EQ(reportes_->pedidos[0].ids[2], QStringLiteral("CB-1"));
-  EXPECT_EQ(reportes_->pedidos[0].ids[3], QString());
+  EXPECT_EQ(ValoresReporte(reportes_->pedidos[0].Parametros), QStringList{"idCuenta:Codigo=CB-1"});
 
   // A previous closing with none chosen prints nothing.
   opcion_ = 2;
@@ -395,8 +393,9 @@ TEST_P(VentanaMovimientosBancos, LosEstadosDeCuentaQueImprime) {
   conciliacion_->jornadaElegida = QStringLiteral("3");
   w->mnuReporteC()->trigger();
   ASSERT_EQ(reportes_->pedidos.size(), 2u);
-  EXPECT_EQ(reportes_->pedidos[1].ids[0], QStringLiteral("3"));
-  EXPECT_EQ(reportes_->pedidos[1].ids[3], QStringLiteral("MB.idOperacionBanco = 'CHQ'"));
+  EXPECT_EQ(ValoresReporte(reportes_->pedidos[1].Parametros),
+            (QStringList{"idCuenta:Codigo=CB-1", "idJornada:Entero=3", "idOperacionBanco:Codigo=CHQ"}))
+      << "the cheques by their operation's code, not by a condition";
   EXPECT_EQ(reportes_->pedidos[1].Titulo, QStringLiteral("Cheques emitidos"));
 
   // Balances that could not be prepared would print a wrong statement.

@@ -33,10 +33,8 @@ void DibujoDocumento::DibujarElemento(QPainter& p, const ElementoPagina& e) {
       p.setPen(e.estilo.color.isValid() ? e.estilo.color : QColor(Qt::black));
       int banderas = e.estilo.alineacion;
       if (e.estilo.ajustar) banderas |= Qt::TextWordWrap;
-      p.save();
-      p.setClipRect(e.caja, Qt::IntersectClip);
+      // Kept inside its box: drawText clips to the rectangle it is given.
       p.drawText(e.caja, banderas, e.texto);
-      p.restore();
       break;
     }
     case ElementoPagina::Tipo::Linea: {

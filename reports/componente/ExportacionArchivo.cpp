@@ -72,6 +72,8 @@ QString RutaExportacion(const QString& nombreArchivo, QString& extension, QStrin
   // Blanks replaced, dots kept for now: they go below, after the extension
   // has been split off.
   QString limpio = ft.LimpiarNombreArchivo(nombreArchivo, true, true);
+  // Nor control characters (a title may carry a line break).
+  limpio.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
   if (limpio.isEmpty()) limpio = QStringLiteral("Reporte");
   if (carpeta.trimmed().isEmpty()) {
     QString nueva;

@@ -72,12 +72,17 @@ void elementoHtml(QString& h, const ElementoPagina& e) {
     case ElementoPagina::Tipo::Linea: {
       const QRectF r = QRectF(e.caja.topLeft(), e.caja.bottomRight()).normalized();
       const auto rel = [&](double v, double o) { return QString::number((v - o) / 20.0, 'f', 2); };
-      h += QStringLiteral("<svg style=\"left:%1;top:%2;overflow:visible\" width=\"%3\" height=\"%4\">"
-                          "<line x1=\"%5\" y1=\"%6\" x2=\"%7\" y2=\"%8\" stroke=\"%9\" stroke-width=\"%10\"/></svg>\n")
-               .arg(pt(r.left()), pt(r.top()), pt(qMax(1.0, r.width())), pt(qMax(1.0, r.height())),
-                    rel(e.caja.left(), r.left()), rel(e.caja.top(), r.top()), rel(e.caja.right(), r.left()),
-                    rel(e.caja.bottom(), r.top()), colorCss(e.colorLinea))
-               .arg(QString::number(qMax(1.0, e.grosor) / 20.0, 'f', 2));
+      // The line's coordinates in points, the unit of the box: the view box
+      // says so.
+      const double w = qMax(1.0, r.width()), hh = qMax(1.0, r.height());
+      h += QStringLiteral("<svg style=\"left:%1;top:%2;overflow:visible\" width=\"%3\" height=\"%4\" "
+                          "viewBox=\"0 0 %5 %6\">")
+               .arg(pt(r.left()), pt(r.top()), pt(w), pt(hh), QString::number(w / 20.0, 'f', 2),
+                    QString::number(hh / 20.0, 'f', 2)) +
+           QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" stroke-width=\"%6\"/></svg>\n")
+               .arg(rel(e.caja.left(), r.left()), rel(e.caja.top(), r.top()), rel(e.caja.right(), r.left()),
+                    rel(e.caja.bottom(), r.top()), colorCss(e.colorLinea),
+                    QString::number(qMax(1.0, e.grosor) / 20.0, 'f', 2));
       break;
     }
     case ElementoPagina::Tipo::Rectangulo:

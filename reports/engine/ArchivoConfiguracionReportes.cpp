@@ -213,7 +213,8 @@ ArchivoConfiguracionReportes::Lectura ArchivoConfiguracionReportes::Leer(const Q
   }
   qCWarning(lcArchivoConfiguracionReportes).noquote()
       << "Configuración de reportes" << QDir::toNativeSeparators(ruta) << ":" << r.error
-      << "; se conservan las configuraciones incorporadas y las" << r.registradas << "leídas antes del fallo.";
+      << "; se tomaron" << r.registradas
+      << "configuraciones del archivo y las demás quedan como estaban.";
   return r;
 }
 

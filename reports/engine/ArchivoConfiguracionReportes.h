@@ -27,9 +27,10 @@ class ArchivoConfiguracionReportes {
 
   // Reads the file over the collection: each element replaces the entry of
   // its key and goes first. A missing file gives nothing; a file that does
-  // not parse or holds wrong values is logged and the entries read before
-  // the fault stay. The subreport mark, the fixed design and the default
-  // template of an entry already stored are kept.
+  // not parse gives nothing and is logged; an element with a wrong value is
+  // left out and logged, the others are taken. The subreport mark, the
+  // fixed design and the default template of an entry already stored are
+  // kept.
   static Lectura Leer(const QString& ruta, ColeccionConfiguraciones& coleccion);
   // The same over the bytes of a file.
   static Lectura LeerContenido(const QByteArray& contenido, ColeccionConfiguraciones& coleccion);

@@ -55,7 +55,9 @@ void ConfiguracionReportes::PrepararEstado(EstadoReportes& estado, bool estadoNu
                                            ConfiguracionesPredeterminadas& tabla, const QString& rutaArchivo) {
   IAplicacion* app = estado.Aplicacion();
   if (app) estado.Permisos(PermisosCompania::Cargar(*app));
-  if (auto* opciones = estado.clsOpcionManager()) {
+  // The render mode a live object may have set is kept; a new state takes
+  // the stored option.
+  if (auto* opciones = estadoNuevo ? estado.clsOpcionManager() : nullptr) {
     QString texto;
     QVariant numero;
     if (opciones->GetOpcionA(eOpcionesReporte_ARPTRenderMode, texto, numero)) estado.RenderMode(numero.toInt());

@@ -36,10 +36,10 @@ class ConfiguracionReportes {
   static bool PermitirVentanaOpciones(bool permisoConfigReportes, bool avisar, const QString& tituloProducto);
 
   // What a service object's creation does with the state, in order: the
-  // company rights, the render mode (option 56), the built-in entries, the
-  // configuration file (read only by the object that made the state, so a
-  // later one never overwrites what the live ones registered) and the
-  // library-wide values.
+  // company rights, the render mode (option 56, for a new state only), the
+  // built-in entries, the configuration file (read only by the object that
+  // made the state, so a later one never overwrites what the live ones
+  // registered) and the library-wide values.
   static void PrepararEstado(EstadoReportes& estado, bool estadoNuevo, ConfiguracionesPredeterminadas& tabla,
                              const QString& rutaArchivo);
 };

@@ -3,28 +3,48 @@
 #include "EstadoReportes.h"
 #include "IAplicacion.h"
 #include "clsDB.h"
+#include "clsRecordset.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+#include <QSqlError>
+
+Q_LOGGING_CATEGORY(lcValoresGlobalesReportes, "velmora.reportes.valores")
 
 namespace {
-// The whole-number value of a database variable; 0 when there is none.
-qint32 variable(clsDB& db, const char* nombre) {
-  qint32 tipo = 0;
-  QString texto;
-  qint32 largo = 0;
-  db.Get_Variable(QString::fromLatin1(nombre), tipo, texto, largo);
-  return largo;
-}
+const char* const kVariables[] = {"DOCMODOSER", "DOCFNOSER", "DOCORDFAC", "DOCDESC", "DOCFACC"};
 }  // namespace
 
+// The five variables in one query, without a message: a service object is
+// made by windows, batch runs and the express e-mail alike, and a database
+// that cannot answer only leaves the options at 0 (logged).
 OpcionesDocumento ValoresGlobales::LeerOpcionesDocumento(clsDB& db) {
+  QHash<QString, qint32> valores;
+  clsRecordset rs;
+  if (db.AbrirRsParam(rs,
+                      QStringLiteral("SELECT idVariable, ValorLargo FROM Valores WHERE idVariable IN (?, ?, ?, ?, ?)"),
+                      {QString::fromLatin1(kVariables[0]), QString::fromLatin1(kVariables[1]),
+                       QString::fromLatin1(kVariables[2]), QString::fromLatin1(kVariables[3]),
+                       QString::fromLatin1(kVariables[4])},
+                      {.avisarError = false})) {
+    for (; !rs.Eof(); rs.MoveNext())
+      valores.insert(rs.Texto(QStringLiteral("idVariable")).toUpper(), rs.Entero(QStringLiteral("ValorLargo")));
+  } else {
+    qCWarning(lcValoresGlobalesReportes).noquote()
+        << "No se pudieron leer las opciones de documento de los reportes:" << db.UltimoError().text()
+        << "; quedan en 0.";
+  }
+  auto variable = [&](const char* nombre) { return valores.value(QString::fromLatin1(nombre), 0); };
+
   OpcionesDocumento o;
-  const qint32 modoSerial = variable(db, "DOCMODOSER");
+  const qint32 modoSerial = variable("DOCMODOSER");
   if (modoSerial == 0 || modoSerial == 1) o.DocModoSerial = modoSerial;
-  o.DocFormaLibreSinSeriales = variable(db, "DOCFNOSER") == 1;
-  const qint32 orden = variable(db, "DOCORDFAC");
+  o.DocFormaLibreSinSeriales = variable("DOCFNOSER") == 1;
+  const qint32 orden = variable("DOCORDFAC");
   if (orden == 0 || orden == 1) o.DocOrdenRenglones = orden;
-  const qint32 descripcion = variable(db, "DOCDESC");
+  const qint32 descripcion = variable("DOCDESC");
   if (descripcion == 0 || descripcion == 1) o.DocPresentacionDescripcion = descripcion;
-  const qint32 columnas = variable(db, "DOCFACC");
+  const qint32 columnas = variable("DOCFACC");
   if (columnas >= 0) o.DocColumnasFactura = columnas;
   return o;
 }

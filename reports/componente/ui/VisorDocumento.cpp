@@ -53,6 +53,19 @@ VisorDocumento::VisorDocumento(QWidget* padre) : QWidget(padre) {
   anterior_->setObjectName(QStringLiteral("accionAnterior"));
   siguiente_->setObjectName(QStringLiteral("accionSiguiente"));
   ultima_->setObjectName(QStringLiteral("accionUltima"));
+  // The keys of a page viewer, wherever the focus is inside it.
+  const struct {
+    QAction* accion;
+    QKeySequence tecla;
+  } teclas[] = {{primera_, QKeySequence(Qt::CTRL | Qt::Key_Home)},
+                {anterior_, QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+                {siguiente_, QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+                {ultima_, QKeySequence(Qt::CTRL | Qt::Key_End)}};
+  for (const auto& t : teclas) {
+    t.accion->setShortcut(t.tecla);
+    t.accion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(t.accion);
+  }
   barra_->addSeparator();
   zoom_ = new QComboBox(barra_);
   zoom_->setObjectName(QStringLiteral("zoom"));

@@ -4,6 +4,9 @@
 #include <QTemporaryDir>
 
 #include "AplicacionReportesDePrueba.h"
+#include "EntornoTemporal.h"
+#include "clsZelVuzazir.h"
+#include "opciones/clsOpcionManager.h"
 #include "MensajesGuionados.h"
 #include "componente/ReporteGrafico.h"
 #include "engine/ArchivoConfiguracionReportes.h"
@@ -26,6 +29,7 @@ class EstadoReportesTest : public ::testing::Test {
     ConfiguracionReportes::PrepararEstado(*e, nuevo, tabla, ruta);
     return e;
   }
+  EntornoTemporal entorno;  // the data folder the built-in templates name
   AplicacionReportesDePrueba app{nullptr};
   std::shared_ptr<ConectorReportesDePrueba> conector;
   QTemporaryDir dir;
@@ -158,6 +162,22 @@ TEST_F(EstadoReportesTest, LasCasillasDeSubreportesSonDiez) {
   EXPECT_TRUE(e->SubReporte(9));
   e->VaciarSubReportes();
   for (int i = 0; i < EstadoReportes::NumeroSubReportes; ++i) EXPECT_FALSE(e->SubReporte(i)) << i;
+}
+
+TEST_F(EstadoReportesTest, ElModoDeRenderSeLeeAlCrearYUnObjetoVivoConservaElSuyo) {
+  clsZelVuzazir zel;
+  clsOpcionManager opciones(zel);
+  ASSERT_TRUE(opciones.SetOpcionA(eOpcionesReporte_ARPTRenderMode, 2));
+  app.OpcionManager(&opciones);
+  ConfiguracionesPredeterminadas tabla;
+  auto uno = crear(tabla, QString());
+  EXPECT_EQ(uno->RenderMode(), 2);
+  uno->RenderMode(5);
+  auto dos = crear(tabla, QString());
+  EXPECT_EQ(dos->RenderMode(), 5);
+  uno.reset();
+  dos.reset();
+  EXPECT_EQ(crear(tabla, QString())->RenderMode(), 2);
 }
 
 }  // namespace

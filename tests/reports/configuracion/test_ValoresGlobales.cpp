@@ -2,6 +2,7 @@
 
 #include "AplicacionReportesDePrueba.h"
 #include "EsquemaDePrueba.h"
+#include "MensajesGuionados.h"
 #include "engine/EstadoReportes.h"
 #include "engine/ValoresGlobales.h"
 
@@ -95,5 +96,21 @@ TEST_P(ValoresGlobalesEnMotor, LaCreacionCargaLaCompaniaActualYLasOpciones) {
 }
 
 VELMORA_EN_CADA_MOTOR(ValoresGlobalesEnMotor);
+
+// A database without the variables' table: the options stay at 0 and nobody
+// is asked anything (batch runs and the express e-mail make service objects
+// too).
+class ValoresGlobalesSinTabla : public PruebaConMotor {};
+
+TEST_P(ValoresGlobalesSinTabla, SinTablaDeVariablesNoSePreguntaNada) {
+  clsDB base;
+  base.Conexion(db());
+  MensajesGuionados mensajes;
+  EXPECT_EQ(ValoresGlobales::LeerOpcionesDocumento(base), OpcionesDocumento{});
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  base.Conexion(QSqlDatabase());
+}
+
+VELMORA_EN_CADA_MOTOR(ValoresGlobalesSinTabla);
 
 }  // namespace

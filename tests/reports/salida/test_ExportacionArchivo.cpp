@@ -64,6 +64,7 @@ TEST(ExportacionArchivo, NombresDeArchivo) {
       {"../../etc/passwd", "rtf", "______etc_passwd.rtf", "rtf"},
       {"Libro", "xls", "Libro.xlsx", "xlsx"},
       {"", "tif", "Reporte.tif", "tif"},
+      {"Ventas\ndel\tdía", "htm", "Ventasdeldía.htm", "htm"},
       {"Ventas", "PDF", "", "PDF"},
       {"Ventas", "doc", "", "doc"},
   };

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QTimer>
+#include <functional>
 #include <QTemporaryDir>
 
 #include "DocumentoDePrueba.h"
@@ -137,4 +142,49 @@ TEST(ImpresionDocumento, LosAjustesSalenDeLaPaginaDelDocumento) {
   EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
   EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Legal);
   EXPECT_EQ(printer.copyCount(), 3);
+}
+
+TEST(ImpresionDocumento, ElDialogoDeImpresionCanceladoNoImprime) {
+  const struct {
+    const char* caso;
+    bool aceptar;
+  } casos[] = {{"aceptado", true}, {"cancelado", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("dialogo.pdf"));
+    const DocumentoReporte d = tresPaginas();
+    ImpresionDocumento imp(d);
+    imp.mostrarDialogo = true;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(ruta);
+    bool visto = false;
+    // The user's answer, once the dialog is up.
+    std::function<void()> responder = [&] {
+      auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialogo) {
+        QTimer::singleShot(20, responder);
+        return;
+      }
+      visto = true;
+      if (c.aceptar)
+        dialogo->accept();
+      else
+        dialogo->reject();
+    };
+    QTimer::singleShot(20, responder);
+    QString error;
+    EXPECT_EQ(imp.ImprimirEn(printer, &error), c.aceptar) << error.toStdString();
+    EXPECT_TRUE(visto);
+    if (!c.aceptar) {
+      EXPECT_FALSE(QFileInfo::exists(ruta));
+      EXPECT_FALSE(error.isEmpty());
+    } else if (printer.outputFormat() == QPrinter::PdfFormat) {
+      // Printed where the dialog left the printer: the file, whole.
+      EXPECT_EQ(infoPdf(printer.outputFileName(), QStringLiteral("Pages")), QStringLiteral("3"));
+    } else {
+      EXPECT_FALSE(printer.printerName().isEmpty());
+    }
+  }
 }

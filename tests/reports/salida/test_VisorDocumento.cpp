@@ -61,6 +61,16 @@ TEST(VisorDocumento, NavegaEntreLasPaginas) {
   }
   EXPECT_FALSE(cambios.isEmpty());
   EXPECT_EQ(cambios.last().at(0).toInt(), 2);
+  // The keys do the same, with the focus on the page.
+  x.v.AreaDesplazamiento()->setFocus();
+  const struct {
+    Qt::Key tecla;
+    int pagina;
+  } teclas[] = {{Qt::Key_Home, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_End, 3}, {Qt::Key_PageUp, 2}};
+  for (const auto& t : teclas) {
+    QTest::keyClick(x.v.AreaDesplazamiento(), t.tecla, Qt::ControlModifier);
+    EXPECT_EQ(x.v.PaginaActual(), t.pagina) << t.tecla;
+  }
   // The page box takes the user to a page; out of range changes nothing.
   x.numero()->setValue(3);
   EXPECT_EQ(x.v.PaginaActual(), 3);

@@ -20,7 +20,8 @@ class ReporteCompuestosMotor : public IReporteCompuestos {
     p.Numero = kReporte;
     p.Titulo = titulo;
     p.VistaPrevia = true;
-    p.Parametros.Codigo(QStringLiteral("idItem"), idItem);
+    // Every composite when no item is given.
+    if (!idItem.isEmpty()) p.Parametros.Codigo(QStringLiteral("idItem"), idItem);
     return reportes->Reporte(p);
   }
 };

@@ -7,6 +7,7 @@
 #include "engine/ServicioReportesZel.h"
 #include "ServiciosReportes.h"
 #include "ServiciosReportesZel.h"
+#include "VentanasReportesPrograma.h"
 #include "aplicacion/ConectorModulos.h"
 
 namespace {
@@ -18,4 +19,5 @@ std::shared_ptr<IConectorModulos> NuevoConector() { return std::make_shared<Cone
 void RegistrarReportes() {
   RegistroServicios::Instalar<IServicioReportes>(std::make_shared<ServicioReportesZel>(&NuevoConector));
   RegistroServicios::Instalar<ServiciosReportes>(std::make_shared<ServiciosReportesZel>(&NuevoConector));
+  RegistroServicios::Instalar<VentanasReportes>(std::make_shared<VentanasReportesPrograma>());
 }

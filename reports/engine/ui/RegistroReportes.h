@@ -1,5 +1,6 @@
 #pragma once
 
 // Installs the report service in the process: the services the program and
-// the other libraries reach the reports through.
+// the other libraries reach the reports through (IServicioReportes,
+// ServiciosReportes) and the windows the service shows (VentanasReportes).
 void RegistrarReportes();

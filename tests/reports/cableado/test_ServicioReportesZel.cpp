@@ -14,6 +14,7 @@
 #include "engine/ServicioReportesZel.h"
 #include "engine/ui/RegistroReportes.h"
 #include "engine/ui/ServiciosReportesZel.h"
+#include "engine/ui/VentanasReportesPrograma.h"
 
 namespace {
 
@@ -328,6 +329,8 @@ TEST(RegistroReportes, TrasRegistrarLosServiciosDeReportesEstanInstalados) {
   const auto servicios = RegistroServicios::instalado<ServiciosReportes>();
   ASSERT_NE(servicios, nullptr);
   EXPECT_NE(dynamic_cast<ServiciosReportesZel*>(servicios.get()), nullptr);
+  const auto ventanas = RegistroServicios::instalado<VentanasReportes>();
+  EXPECT_NE(dynamic_cast<VentanasReportesPrograma*>(ventanas.get()), nullptr);
   // Installed, a request the report does not take is still refused.
   MensajesGuionados m;
   IServicioReportes::Solicitud sol;
@@ -337,6 +340,7 @@ TEST(RegistroReportes, TrasRegistrarLosServiciosDeReportesEstanInstalados) {
   EXPECT_EQ(m.preguntas().size(), 1u);
   RegistroServicios::Retirar<IServicioReportes>();
   RegistroServicios::Retirar<ServiciosReportes>();
+  RegistroServicios::Retirar<VentanasReportes>();
 }
 
 }  // namespace

@@ -484,7 +484,7 @@ RetencionesIVACompras::Resultado RetencionesIVACompras::EmitirComprobante(const 
   // those of c.sql); the company's header goes as constant columns.
   sol.Parametros.Codigo(QStringLiteral("idCompania"), compania_);
   sol.Parametros.Codigo(QStringLiteral("ComprobanteRetencion"), numero);
-  sol.Parametros.Fecha(QStringLiteral("FechaComprobante"), fecha);
+  sol.Parametros.Fecha(QStringLiteral("FechaComprobante"), aMedianoche(fecha.date()));
   sol.Parametros.ColumnaConstante(QStringLiteral("cpoCOMPANIANOMBRE"), cabecera.nombre);
   sol.Parametros.ColumnaConstante(QStringLiteral("cpoCOMPANIARIF"), cabecera.rif);
   sol.Parametros.ColumnaConstante(QStringLiteral("cpoCOMPANIADIRECCION"), cabecera.direccion);

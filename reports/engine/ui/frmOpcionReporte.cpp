@@ -395,7 +395,8 @@ void frmOpcionReporte::CargarControles() {
     chkImprimirContinuo_->setChecked(!copia_.PaginaDOS_HojasSueltas);
     chkPedirImpresora_[1]->setChecked(copia_.PedirImpresora_DOS);
     chkIntercalarCopias_[1]->setChecked(copia_.CopiasIntercaladas_DOS);
-    txtNumeroCopias_[1]->setText(QString::number(copia_.NumeroCopias_DOS));
+    // A stored 0 (a configuration never edited) prints one copy.
+    txtNumeroCopias_[1]->setText(QString::number(qMax(1, copia_.NumeroCopias_DOS)));
     chkPausaPaginas_->setChecked(copia_.PaginaDOS_PausaEntrePaginas);
   } else {
     chk_[1]->setChecked(false);
@@ -407,7 +408,7 @@ void frmOpcionReporte::CargarControles() {
     chkPedirImpresora_[0]->setChecked(copia_.PedirImpresora_Windows);
     cmbCalidad_->setCurrentIndex(EdicionOpcionesReporte::PosicionDeCalidad(copia_.CalidadImpresion_Windows));
     chkIntercalarCopias_[0]->setChecked(copia_.CopiasIntercaladas_Windows);
-    txtNumeroCopias_[0]->setText(QString::number(copia_.NumeroCopias_Windows));
+    txtNumeroCopias_[0]->setText(QString::number(qMax(1, copia_.NumeroCopias_Windows)));
   } else {
     chk_[0]->setChecked(false);
   }

@@ -340,7 +340,7 @@ TEST_P(PruebaRetencionesIVA, EmitirImprimePorNumeroYSoloTrasImprimirMarcaYFechaE
     EXPECT_EQ(ValoresReporte(s.Parametros),
               (QStringList{"ComprobanteRetencion:Codigo=20240400000001", "cpoCOMPANIADIRECCION:ColumnaConstante=Calle 'A'",
                            "cpoCOMPANIANOMBRE:ColumnaConstante=ACME, C.A.", "cpoCOMPANIARIF:ColumnaConstante=J-123",
-                           "FechaComprobante:Fecha=2024-04-17 00:00:00", "idCompania:Codigo=DEF"}));
+                           "FechaComprobante:Fecha=2024-04-17 00:00:00", "idCompania:Codigo=ACME"}));
     const RetencionesIVACompras::Consulta c = m.ConsultaComprobante(
         s.Parametros.LeerCodigo(QStringLiteral("ComprobanteRetencion")), cab,
         s.Parametros.LeerFecha(QStringLiteral("FechaComprobante")));

@@ -404,3 +404,20 @@ TEST_F(OpcionReporte, EnterPasaAlSiguienteSinPulsarBotones) {
 }
 
 }  // namespace
+
+// A configuration nobody edited holds 0 copies: the window shows one copy
+// and closes without refusing a number the user never typed.
+TEST_F(OpcionReporte, UnaConfiguracionSinCopiasMuestraUnaYCierraSinAvisos) {
+  auto t = config(QStringLiteral("PRUEBA_NUEVA"), QStringLiteral("Nunca editada"), true, true);
+  t.NumeroCopias_Windows = 0;
+  t.NumeroCopias_DOS = 0;
+  guardar(t);
+  abrir(QStringLiteral("PRUEBA_NUEVA"));
+  EXPECT_EQ(control<QLineEdit>("txtNumeroCopias0")->text(), QStringLiteral("1"));
+  EXPECT_EQ(control<QLineEdit>("txtNumeroCopias1")->text(), QStringLiteral("1"));
+  control<QLineEdit>("txtNumeroCopias0")->setFocus();
+  mensajes->limpiar();
+  control<QPushButton>("bCancelar")->click();
+  EXPECT_TRUE(mensajes->preguntas().empty());
+  EXPECT_FALSE(ventana->isVisible());
+}

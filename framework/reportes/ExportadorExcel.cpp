@@ -14,6 +14,7 @@
 #include "reportes/ModeloReport.h"
 #include "reportes/ValorCeldaExcel.h"
 #include "seguridad/Seguridad.h"
+#include "reportes/FechaCeldaXlsx.h"
 
 const QString ExportadorExcel::kNombrePorDefecto = QStringLiteral("Libro Exportado");
 const QString ExportadorExcel::kTextoListaVacia =
@@ -25,17 +26,6 @@ constexpr int kLargoMaximoCelda = 32767;
 // Column widths in characters.
 constexpr int kAnchoMinimo = 6;
 constexpr int kAnchoMaximo = 80;
-
-lxw_datetime fechaLxw(const QDateTime& d) {
-  lxw_datetime r{};
-  r.year = d.date().year();
-  r.month = d.date().month();
-  r.day = d.date().day();
-  r.hour = d.time().hour();
-  r.min = d.time().minute();
-  r.sec = d.time().second() + d.time().msec() / 1000.0;
-  return r;
-}
 
 QString textoError(lxw_error e) { return QString::fromUtf8(lxw_strerror(e)); }
 }  // namespace
@@ -126,7 +116,7 @@ bool ExportadorExcel::EscribirLibro(const ModeloReport& grid, const QString& rut
         case ValorCeldaExcel::Tipo::Fecha:
         case ValorCeldaExcel::Tipo::FechaHora: {
           const bool conHora = v.tipo == ValorCeldaExcel::Tipo::FechaHora;
-          lxw_datetime d = fechaLxw(v.fecha);
+          lxw_datetime d = FechaCeldaXlsx(v.fecha);
           e = worksheet_write_datetime(h, fila, col, &d, conHora ? formatoFechaHora : formatoFecha);
           medir(c, conHora ? 19 : 10);
           break;

@@ -11,6 +11,7 @@
 #include "ExportacionArchivo.h"
 #include "GuardadoArchivo.h"
 #include "numeros/Monto.h"
+#include "reportes/FechaCeldaXlsx.h"
 
 namespace {
 
@@ -37,17 +38,6 @@ int indiceEn(const std::vector<double>& grupos, double x) {
   // beyond x.
   auto it = std::upper_bound(grupos.begin(), grupos.end(), x);
   return it == grupos.begin() ? 0 : int(it - grupos.begin()) - 1;
-}
-
-lxw_datetime fechaLxw(const QDateTime& d) {
-  lxw_datetime r{};
-  r.year = d.date().year();
-  r.month = d.date().month();
-  r.day = d.date().day();
-  r.hour = d.time().hour();
-  r.min = d.time().minute();
-  r.sec = d.time().second() + d.time().msec() / 1000.0;
-  return r;
 }
 
 QByteArray textoCelda(const QString& t) { return t.left(kLargoMaximoCelda).toUtf8(); }
@@ -134,11 +124,11 @@ bool EscribirHoja(const DocumentoReporte& documento, const QString& ruta, QStrin
                  tipo == QMetaType::Short || tipo == QMetaType::UShort) {
         fallo = worksheet_write_number(h, r, c, v.toDouble(), nullptr);
       } else if (tipo == QMetaType::QDate && v.toDate().isValid()) {
-        lxw_datetime d = fechaLxw(v.toDate().startOfDay());
+        lxw_datetime d = FechaCeldaXlsx(v.toDate().startOfDay());
         fallo = worksheet_write_datetime(h, r, c, &d, formatoFecha);
       } else if (tipo == QMetaType::QDateTime && v.toDateTime().isValid()) {
         const QDateTime dt = v.toDateTime();
-        lxw_datetime d = fechaLxw(dt);
+        lxw_datetime d = FechaCeldaXlsx(dt);
         fallo = worksheet_write_datetime(h, r, c, &d, dt.time() == QTime(0, 0) ? formatoFecha : formatoFechaHora);
       } else if (!texto.isEmpty()) {
         fallo = worksheet_write_string(h, r, c, textoCelda(texto).constData(), nullptr);

@@ -118,7 +118,9 @@ TEST(frmQryIntervalo, DobleClicAceptaYCierreCancela) {
     frmQryIntervalo f(nullptr, kHoy);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    emit f.liDias->itemDoubleClicked(f.liDias->item(1));
+    const QRect r = f.liDias->visualItemRect(f.liDias->item(1));
+    QTest::mouseClick(f.liDias->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(f.liDias->viewport(), Qt::LeftButton, {}, r.center());
     EXPECT_TRUE(f.Aceptar());
     EXPECT_EQ(f.dDesde->date(), kHoy.addDays(-1));
   }

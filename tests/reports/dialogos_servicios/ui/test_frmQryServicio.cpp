@@ -147,6 +147,7 @@ TEST_F(QryServicio, CuotasSinAbonarYOpcionDeFechaSeArrastran) {
 
 TEST_F(QryServicio, EnterPasaAlSiguienteYEnElDepartamentoAcepta) {
   EXPECT_TRUE(pedir([](frmQryServicio& f) {
+    QApplication::setActiveWindow(&f);
     f.C(F::kServidor)->setFocus();
     QTest::keyClick(f.C(F::kServidor), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), f.C(F::kRol));

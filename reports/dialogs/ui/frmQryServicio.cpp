@@ -22,7 +22,7 @@ Q_LOGGING_CATEGORY(lcFiltroServicios, "velmora.reportes.dialogos.servicios")
 using F = FiltroServicios;
 
 frmQryServicio::frmQryServicio(const clsSQLSyntaxEngine& sql, const CargadorLista& cargar, QWidget* padre)
-    : QDialog(padre), sql_(sql) {
+    : QDialog(padre), sql_(sql), cargar_(cargar) {
   setObjectName(QStringLiteral("frmQryServicio"));
   setWindowTitle(QStringLiteral("Opciones de Reporte"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -37,7 +37,8 @@ frmQryServicio::frmQryServicio(const clsSQLSyntaxEngine& sql, const CargadorList
     c_[i]->installEventFilter(this);
     if (i <= F::kClase) {
       c_[i]->addItem(QStringLiteral("(Todos)"));
-      if (cargar) c_[i]->addItems(cargar(F::ConsultaLista(sql_, i)));
+      // The services may be many: their list comes when the combo is used.
+      if (cargar && i != F::kItem) c_[i]->addItems(cargar(F::ConsultaLista(sql_, i)));
     } else {
       c_[i]->addItems(F::Opciones(i));
     }
@@ -163,7 +164,16 @@ QString frmQryServicio::CadenaSQL() const { return F::Condicion(sql_, Seleccion(
 QString frmQryServicio::DescriptorFiltro() const { return F::Descriptor(sql_, Seleccion(), contexto_); }
 bool frmQryServicio::FiltroFechaCampoCuotas() const { return op_[0]->isChecked(); }
 
+void frmQryServicio::CargarServicios() {
+  if (serviciosCargados_) return;
+  serviciosCargados_ = true;
+  if (cargar_) c_[F::kItem]->addItems(cargar_(F::ConsultaLista(sql_, F::kItem)));
+}
+
 bool frmQryServicio::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == c_[F::kItem] && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::MouseButtonPress ||
+                                 evento->type() == QEvent::KeyPress))
+    CargarServicios();
   if (evento->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(evento);
     if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {

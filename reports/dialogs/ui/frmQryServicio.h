@@ -40,6 +40,9 @@ class frmQryServicio : public QDialog {
                     QString& descriptor, QString& cadenaSQL, bool& filtroFechaCampoCuotas, QWidget* padre = nullptr);
 
   void Preparar(const Parametros& p);
+  // Fills the services list once; the combo does it when first used.
+  void CargarServicios();
+  bool ServiciosCargados() const { return serviciosCargados_; }
   bool Aceptado() const { return aceptado_; }
   FiltroServicios::Seleccion Seleccion() const;
   QString CadenaSQL() const;
@@ -57,6 +60,8 @@ class frmQryServicio : public QDialog {
 
  private:
   const clsSQLSyntaxEngine& sql_;
+  CargadorLista cargar_;
+  bool serviciosCargados_ = false;
   QComboBox* c_[FiltroServicios::kNumeroCombos] = {};
   QLabel* etiqueta_[FiltroServicios::kNumeroCombos] = {};
   QRadioButton* op_[2] = {};

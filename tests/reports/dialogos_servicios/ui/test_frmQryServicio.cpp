@@ -51,7 +51,7 @@ class QryServicio : public ::testing::Test {
 TEST_F(QryServicio, AbreConTodosYSoloOrdenesAbiertas) {
   frmQryServicio f(sql, cargar);
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Opciones de Reporte"));
-  EXPECT_EQ(consultas.size(), 5);
+  EXPECT_EQ(consultas.size(), 4);
   EXPECT_TRUE(consultas.contains(QStringLiteral("SELECT idRol FROM RolesServicio WHERE Activo = 1")));
   EXPECT_EQ(f.C(F::kServidor)->count(), 3);
   EXPECT_EQ(f.C(F::kServidor)->itemText(0), QStringLiteral("(Todos)"));
@@ -59,6 +59,22 @@ TEST_F(QryServicio, AbreConTodosYSoloOrdenesAbiertas) {
   EXPECT_EQ(f.C(F::kRol)->count(), 1);
   for (int i = 0; i < F::kNumeroCombos; ++i) EXPECT_EQ(f.C(i)->currentIndex(), i == F::kAbierta ? 1 : 0) << i;
   EXPECT_TRUE(f.OpFiltroFecha(0)->isChecked());
+}
+
+TEST_F(QryServicio, LosServiciosSeCarganUnaVezAlUsarSuLista) {
+  frmQryServicio f(sql, cargar);
+  const QString consulta = QStringLiteral("SELECT idItem FROM Items WHERE TipoItem = 2");
+  EXPECT_FALSE(consultas.contains(consulta));
+  EXPECT_EQ(f.C(F::kItem)->count(), 1);
+  f.show();
+  QApplication::setActiveWindow(&f);
+  f.C(F::kItem)->setFocus();
+  EXPECT_TRUE(f.ServiciosCargados());
+  f.C(F::kServidor)->setFocus();
+  f.C(F::kItem)->setFocus();
+  EXPECT_EQ(consultas.count(consulta), 1);
+  EXPECT_EQ(f.C(F::kItem)->count(), 3);
+  EXPECT_EQ(f.C(F::kItem)->currentIndex(), 0);
 }
 
 TEST_F(QryServicio, AceptarDevuelveLasTresRespuestas) {

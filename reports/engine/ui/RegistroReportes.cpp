@@ -9,6 +9,7 @@
 #include "ServiciosReportesZel.h"
 #include "VentanasReportesPrograma.h"
 #include "aplicacion/ConectorModulos.h"
+#include "dialogs/ui/ConfiguracionFiscalQt.h"
 
 namespace {
 // Each request reaches the program through a connector of its own, which
@@ -20,4 +21,5 @@ void RegistrarReportes() {
   RegistroServicios::Instalar<IServicioReportes>(std::make_shared<ServicioReportesZel>(&NuevoConector));
   RegistroServicios::Instalar<ServiciosReportes>(std::make_shared<ServiciosReportesZel>(&NuevoConector));
   RegistroServicios::Instalar<VentanasReportes>(std::make_shared<VentanasReportesPrograma>());
+  ConfiguracionFiscalQt::Instalar();
 }

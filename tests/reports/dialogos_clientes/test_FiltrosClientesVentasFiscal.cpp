@@ -236,7 +236,7 @@ TEST_P(FiltrosEnMotor, LaCondicionDeClientesEscogeLosQueDescribe) {
 }
 
 TEST_P(FiltrosEnMotor, ElFiltroFiscalListaLosSerialesDelPeriodoYLosFiltra) {
-  ejecutar("CREATE TABLE Documentos (idDocumento VARCHAR(10), Fecha DATETIME, SerialImpresoraFiscal VARCHAR(20))");
+  ejecutar("CREATE TABLE Documentos (idDocumento VARCHAR(20), Fecha DATETIME, SerialImpresoraFiscal VARCHAR(20))");
   struct Fila {
     const char* id;
     QDateTime fecha;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDebug>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -108,8 +109,12 @@ QString frmQryClientes::CondicionSQL(const QString& tabla, const QString& saldos
 }
 
 bool frmQryClientes::Pedir(clsDB& db, const QString& tabla, QString& condicion, QString& descriptor,
-                           QList<qint16>& checks, QWidget* padre) {
+                           QList<qint16>& checks, bool expreso, QWidget* padre) {
   checks = {0, 0};
+  if (expreso) {
+    qInfo().noquote() << "reportes: modo expreso, el filtro de clientes no se pregunta";
+    return false;
+  }
   if (!PantallaDialogos::Disponible("de clientes")) return false;
   frmQryClientes f(db, padre);
   f.exec();

@@ -38,10 +38,11 @@ class frmQryClientes : public QDialog {
   // The whole question as the report service asks it: true when accepted,
   // with the condition (customers under tabla, balances under "S"), the
   // descriptor and checks = {address shown 1/0, order index}. checks is
-  // always made anew; the other outputs change only when accepted. Without
-  // a screen nothing is shown and the question is declined.
+  // always made anew; the other outputs change only when accepted. In
+  // express runs and without a screen nothing is shown and the question is
+  // declined (logged): it has no answer to give without the user.
   static bool Pedir(clsDB& db, const QString& tabla, QString& condicion, QString& descriptor, QList<qint16>& checks,
-                    QWidget* padre = nullptr);
+                    bool expreso = false, QWidget* padre = nullptr);
 
   // modo 0 is the user's close box (hides, a cancel); any other while
   // shown is refused with a warning. True when it may be unloaded.

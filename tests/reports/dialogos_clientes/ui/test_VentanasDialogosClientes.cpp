@@ -132,6 +132,16 @@ TEST_P(DialogosEnMotor, ClientesCanceladoOCerradoNoCambiaNada) {
     EXPECT_EQ(checks, (QList<qint16>{0, 0}));
   }
   EXPECT_TRUE(mensajes.preguntas().empty());
+  // Express runs make no window and decline.
+  {
+    const int antes = QApplication::topLevelWidgets().size();
+    QString condicion = "previa", descriptor = "previo";
+    QList<qint16> checks{5};
+    EXPECT_FALSE(frmQryClientes::Pedir(db_, "C", condicion, descriptor, checks, true));
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), antes);
+    EXPECT_EQ(condicion, "previa");
+    EXPECT_EQ(checks, (QList<qint16>{0, 0}));
+  }
   // Unloading the shown window otherwise is refused with a warning.
   frmQryClientes f(db_);
   f.show();

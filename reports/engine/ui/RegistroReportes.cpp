@@ -10,6 +10,7 @@
 #include "VentanasReportesPrograma.h"
 #include "aplicacion/ConectorModulos.h"
 #include "dialogs/ui/RegistroDialogosReporte.h"
+#include "dialogs/ui/ConfiguracionFiscalQt.h"
 
 namespace {
 // Each request reaches the program through a connector of its own, which
@@ -22,4 +23,5 @@ void RegistrarReportes() {
   RegistroServicios::Instalar<ServiciosReportes>(std::make_shared<ServiciosReportesZel>(&NuevoConector));
   RegistroServicios::Instalar<VentanasReportes>(std::make_shared<VentanasReportesPrograma>());
   RegistrarDialogosReporte();
+  ConfiguracionFiscalQt::Instalar();
 }

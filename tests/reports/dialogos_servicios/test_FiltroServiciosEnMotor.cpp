@@ -54,10 +54,8 @@ class FiltroServiciosEnMotor : public PruebaConMotor {
     auto lit = [&](const char* s) { return s ? sql_.Strg(QString::fromUtf8(s)) : QStringLiteral("NULL"); };
     for (const auto& o : ordenes) {
       ejecutar(QStringLiteral("INSERT INTO OrdenServicios VALUES (%1, %2, %3, %4, 0, 0, 0, 0, 0, NULL)")
-                   .arg(o.id)
-                   .arg(sql_.Fecha(o.creada, true))
-                   .arg(o.abierto)
-                   .arg(o.cerrado));
+                   .arg(QString::number(o.id), sql_.Fecha(o.creada, true), QString::number(o.abierto),
+                        QString::number(o.cerrado)));
       ejecutar(QStringLiteral("INSERT INTO OrdenServiciosDetalle VALUES (%1, %1, %2)").arg(o.id).arg(lit(o.item)));
       if (o.personal)
         ejecutar(QStringLiteral("INSERT INTO OrdenServiciosDetallePersonal VALUES (%1, %2, %3, %4)")

@@ -133,6 +133,15 @@ void ZelC_FuncionesControles::EnterComoTab(int& KeyAscii, QWidget* Control) {
   QCoreApplication::sendEvent(ventana, &tab);
 }
 
+bool ZelC_FuncionesControles::EnterComoTabEnEvento(QObject* objeto, QEvent* evento) {
+  if (evento->type() != QEvent::KeyPress) return false;
+  const auto* k = static_cast<QKeyEvent*>(evento);
+  if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || k->modifiers() != Qt::NoModifier) return false;
+  int tecla = 13;
+  EnterComoTab(tecla, qobject_cast<QWidget*>(objeto));
+  return tecla == 0;
+}
+
 void ZelC_FuncionesControles::BloquearEntrada(bool Bloquear) {
   if (Bloquear == g_bloqueoPorBandera) return;
   g_bloqueoPorBandera = Bloquear;

@@ -32,6 +32,9 @@ class ZelC_FuncionesControles {
   // of the window, as Tab would; other keys pass. Control is the one the key
   // came from (the focused one when null).
   static void EnterComoTab(int& KeyAscii, QWidget* Control = nullptr);
+  // The same from a window's event filter: true when the event was a plain
+  // Enter on objeto and the focus moved on (the filter then eats it).
+  static bool EnterComoTabEnEvento(QObject* objeto, QEvent* evento);
   // Holds off (true) or gives back (false) the input of the whole
   // application; a second hold without a release in between changes
   // nothing. The application's input is never held past its end. Work that

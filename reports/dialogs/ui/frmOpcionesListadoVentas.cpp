@@ -134,13 +134,6 @@ bool frmOpcionesListadoVentas::Pedir(clsDB* db, bool expreso, const OpcionesList
 
 bool frmOpcionesListadoVentas::eventFilter(QObject* objeto, QEvent* e) {
   // Enter in a list, a box or the area list moves on, as Tab does.
-  if (e->type() == QEvent::KeyPress) {
-    const auto* k = static_cast<QKeyEvent*>(e);
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
-      int tecla = 13;
-      ZelC_FuncionesControles::EnterComoTab(tecla, qobject_cast<QWidget*>(objeto));
-      if (tecla == 0) return true;
-    }
-  }
+  if (ZelC_FuncionesControles::EnterComoTabEnEvento(objeto, e)) return true;
   return QDialog::eventFilter(objeto, e);
 }

@@ -100,13 +100,6 @@ FiltroImpresorasFiscales frmQryConfiguracionFiscal::Filtro() const {
 
 bool frmQryConfiguracionFiscal::eventFilter(QObject* objeto, QEvent* e) {
   // Enter in a box moves on, as Tab does.
-  if (e->type() == QEvent::KeyPress) {
-    const auto* k = static_cast<QKeyEvent*>(e);
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
-      int tecla = 13;
-      ZelC_FuncionesControles::EnterComoTab(tecla, qobject_cast<QWidget*>(objeto));
-      if (tecla == 0) return true;
-    }
-  }
+  if (ZelC_FuncionesControles::EnterComoTabEnEvento(objeto, e)) return true;
   return QDialog::eventFilter(objeto, e);
 }

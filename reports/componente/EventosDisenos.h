@@ -9,6 +9,10 @@
 class EventosDisenos {
  public:
   static void Registrar(const QString& diseno, EventosReporte eventos);
+  // Adds hooks to those a design already has: each hook set here runs after
+  // the one registered before it (the common page texts, then a design's own
+  // code). Empty hooks add nothing.
+  static void Agregar(const QString& diseno, EventosReporte eventos);
   static void Quitar(const QString& diseno);
   static bool Registrado(const QString& diseno);
   // A copy of the hooks of a design; empty hooks when none are registered.

@@ -11,6 +11,7 @@
 #include "aplicacion/ConectorModulos.h"
 #include "dialogs/ui/RegistroDialogosReporte.h"
 #include "dialogs/ui/ConfiguracionFiscalQt.h"
+#include "designs/RegistroDisenos.h"
 
 namespace {
 // Each request reaches the program through a connector of its own, which
@@ -24,4 +25,5 @@ void RegistrarReportes() {
   RegistroServicios::Instalar<VentanasReportes>(std::make_shared<VentanasReportesPrograma>());
   RegistrarDialogosReporte();
   ConfiguracionFiscalQt::Instalar();
+  RegistroDisenos::Registrar();
 }

@@ -1,0 +1,3 @@
+#include "EventosComunes.h"
+
+void EventosComunes::Registrar() {}

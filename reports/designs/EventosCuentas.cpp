@@ -1,0 +1,3 @@
+#include "EventosCuentas.h"
+
+void EventosCuentas::Registrar() {}

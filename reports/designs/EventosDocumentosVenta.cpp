@@ -1,0 +1,3 @@
+#include "EventosDocumentosVenta.h"
+
+void EventosDocumentosVenta::Registrar() {}

@@ -1,0 +1,3 @@
+#include "EventosFiscales.h"
+
+void EventosFiscales::Registrar() {}

@@ -1,0 +1,3 @@
+#include "EventosInventario.h"
+
+void EventosInventario::Registrar() {}

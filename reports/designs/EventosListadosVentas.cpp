@@ -1,0 +1,3 @@
+#include "EventosListadosVentas.h"
+
+void EventosListadosVentas::Registrar() {}

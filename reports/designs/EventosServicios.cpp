@@ -1,0 +1,3 @@
+#include "EventosServicios.h"
+
+void EventosServicios::Registrar() {}

@@ -132,7 +132,7 @@ TEST_P(CatalogoServicios, CadaDisenoEnlazaLasColumnasDeSuReporteYSeCorreSobreEll
     QStringList definicion;
     QVariantList valores;
     for (const QString& c : columnas) {
-      definicion << c + QStringLiteral(" VARCHAR(40)");
+      definicion << c + QStringLiteral(" TEXT");
       valores << QStringLiteral("1");
     }
     tabla(t, definicion);

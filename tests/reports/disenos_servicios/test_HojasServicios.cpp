@@ -1,0 +1,160 @@
+// The one-document service designs on fixture rows of each engine: the
+// order sheet with its line subreports and separators that run the whole
+// band, the visit sheet's bar code, the dental chart pictures from memory.
+#include "DisenosServiciosDePrueba.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include "designs/LineasCentroDocumento.h"
+#include "designs/RanurasSubreportes.h"
+
+using namespace disenos_servicios;
+
+namespace {
+
+QByteArray png(int ancho, int alto) {
+  QImage img(ancho, alto, QImage::Format_RGB32);
+  img.fill(Qt::darkGreen);
+  QByteArray b;
+  QBuffer buf(&b);
+  buf.open(QIODevice::WriteOnly);
+  img.save(&buf, "PNG");
+  return b;
+}
+
+class HojasServicios : public DisenosServicios {
+ protected:
+  void TearDown() override {
+    RanurasSubreportes::FijarFuente({});
+    DisenosServicios::TearDown();
+  }
+  void hojaDeServicio() {
+    tabla(QStringLiteral("Hoja"),
+          L({"cpo_CLIENTE_NOMBRE VARCHAR(40)", "cpoCLIENTE_DIRECCION VARCHAR(80)", "cpo_FECHA DATE",
+             "cpoDOCUMENTO_NUMERO VARCHAR(10)", "cpoCLIENTE_TELEFONOS VARCHAR(20)", "cpoCLIENTE_RIF VARCHAR(12)",
+             "cpoSERVICIO_CONCEPTO VARCHAR(80)", "cpo_FECHA_I DATE", "cpo_FECHA_F DATE", "CodigoDia VARCHAR(10)",
+             "Referencia VARCHAR(10)", "cpo_TotalServicio DECIMAL(19,4)"}));
+    fila(QStringLiteral("Hoja"),
+         {QStringLiteral("Clínica Sur"), QStringLiteral("Av. Principal"), QStringLiteral("2026-04-01"),
+          QStringLiteral("0000123"), QStringLiteral("0212-5550000"), QStringLiteral("J-12345678-9"),
+          QStringLiteral("Mantenimiento"), QStringLiteral("2026-04-01"), QStringLiteral("2026-04-03"),
+          QStringLiteral("D1"), QStringLiteral("R1"), QStringLiteral("1234.5")});
+    tabla(QStringLiteral("Lineas"),
+          L({"cpoCODIGO VARCHAR(10)", "cpoDETALLE_PRECIOTOTALNETO DECIMAL(19,4)", "cpoDETALLE_CODIGOITEM VARCHAR(10)",
+             "cpoDETALLE_NOMBREITEMCONMARCA VARCHAR(40)", "cpoDETALLE_CANTIDAD DECIMAL(19,4)",
+             "cpoDETALLE_PRECIOUNITARIO DECIMAL(19,4)", "cpoDETALLE_DESCUENTOUNITARIO DECIMAL(19,4)",
+             "cpoDESCRIPCIONSERVICIO VARCHAR(40)", "cpoPERSONAL_CODIGO_ROL VARCHAR(20)",
+             "cpoPERSONAL_MONTOCALCULADO DECIMAL(19,4)", "cpoPERSONAL_MONTOBASE DECIMAL(19,4)",
+             "cpoPERSONAL_PORCENTAJEINICIAL DECIMAL(19,4)", "cpoPERSONAL_PORCENTAJECALCULADO DECIMAL(19,4)",
+             "n INTEGER"}));
+    for (int i = 1; i <= 12; ++i)
+      fila(QStringLiteral("Lineas"),
+           {QStringLiteral("S%1").arg((i + 3) / 4), QStringLiteral("10"), QStringLiteral("IT%1").arg(i),
+            QStringLiteral("Repuesto %1").arg(i), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("0"),
+            QStringLiteral("Servicio"), QStringLiteral("TEC / Técnico"), QStringLiteral("1"), QStringLiteral("10"),
+            QStringLiteral("0.1"), QStringLiteral("0.1"), i});
+  }
+};
+
+TEST_P(HojasServicios, LaHojaMuestraSusSubreportesYLosSeparadoresBajanHastaElFinDeLaBanda) {
+  hojaDeServicio();
+  auto servicios = reporte(QStringLiteral("arpt1SUBServiciosServicios"), QStringLiteral("SELECT * FROM Lineas ORDER BY n"));
+  ASSERT_TRUE(servicios);
+  std::shared_ptr<ReporteGrafico> ranuras[RanurasSubreportes::kRanuras];
+  ranuras[0] = servicios;
+  RanurasSubreportes::FijarFuente([&ranuras](int n) { return ranuras[n - 1]; });
+
+  auto hoja = reporte(QStringLiteral("arpt1ServiciosHoja"), QStringLiteral("SELECT * FROM Hoja"));
+  ASSERT_TRUE(hoja);
+  // A template whose separators stop short of the band's foot.
+  ASSERT_TRUE(hoja->FijarPropiedad(LineasCentroDocumento::Linea(1), QStringLiteral("Y2"), 100));
+  ASSERT_TRUE(hoja->FijarPropiedad(LineasCentroDocumento::Linea(2), QStringLiteral("Y2"), 50));
+  ASSERT_TRUE(correr(*hoja));
+  const auto& doc = hoja->Documento();
+  ASSERT_EQ(doc.paginas.size(), 1);
+  QStringList repuestos;
+  for (int i = 1; i <= 12; ++i) repuestos << QStringLiteral("Repuesto %1").arg(i);
+  EXPECT_EQ(textos(doc, QStringLiteral("fldcpoDETALLE_NOMBREITEMCONMARCA")), repuestos);
+  EXPECT_EQ(textos(doc, QStringLiteral("fldcpoCODIGO")).size(), 3);
+
+  // The last line of the services subreport stands inside the band the
+  // separators run down.
+  double finSubreporte = 0;
+  for (const auto* e : vistos(doc, QStringLiteral("fldcpoDETALLE_NOMBREITEMCONMARCA")))
+    finSubreporte = std::max(finSubreporte, e->caja.bottom());
+  for (int n : {1, 2}) {
+    const auto lineas = vistos(doc, LineasCentroDocumento::Linea(n));
+    ASSERT_EQ(lineas.size(), 1) << n;
+    EXPECT_GE(std::max(lineas[0]->caja.top(), lineas[0]->caja.bottom()), finSubreporte) << n;
+  }
+}
+
+TEST_P(HojasServicios, SinDisenosEnSusRanurasLaHojaSaleSola) {
+  hojaDeServicio();
+  RanurasSubreportes::FijarFuente([](int) { return nullptr; });
+  auto hoja = reporte(QStringLiteral("arpt1ServiciosHoja"), QStringLiteral("SELECT * FROM Hoja"));
+  ASSERT_TRUE(hoja);
+  ASSERT_TRUE(correr(*hoja));
+  const auto& doc = hoja->Documento();
+  EXPECT_EQ(textos(doc, QStringLiteral("fldcpo_CLIENTE_NOMBRE")), QStringList{QStringLiteral("Clínica Sur")});
+  EXPECT_TRUE(textos(doc, QStringLiteral("fldcpoDETALLE_NOMBREITEMCONMARCA")).isEmpty());
+  EXPECT_EQ(textos(doc, QStringLiteral("fldcpo_TotalServicio")), QStringList{QStringLiteral("1.234,50")});
+}
+
+TEST_P(HojasServicios, LaHojaDeVisitaLlevaElCodigoDeBarrasDeLaOrden) {
+  tabla(QStringLiteral("Visita"),
+        L({"cpo_CLIENTE_NOMBRE VARCHAR(40)", "cpoCLIENTE_DIRECCION VARCHAR(80)", "cpoDomicilioVisita VARCHAR(80)",
+           "cpoCODIGOSERVICIO VARCHAR(10)", "cpoCLIENTE_TELEFONOS VARCHAR(20)", "cpoCLIENTE_RIF VARCHAR(12)",
+           "cpoDescripcionEncabezadoServicio VARCHAR(200)"}));
+  fila(QStringLiteral("Visita"),
+       {QStringLiteral("Cliente"), QStringLiteral("Calle 1"), QStringLiteral("Calle 2"), QStringLiteral("0004711"),
+        QStringLiteral("0212"), QStringLiteral("V-1"), QStringLiteral("Revisión del aire acondicionado")});
+  auto r = reporte(QStringLiteral("arpt1ServiciosHojaVisita"), QStringLiteral("SELECT * FROM Visita"));
+  ASSERT_TRUE(r);
+  ASSERT_TRUE(correr(*r));
+  const auto codigo = vistos(r->Documento(), QStringLiteral("Barcode1"));
+  ASSERT_EQ(codigo.size(), 1);
+  EXPECT_EQ(codigo[0]->tipo, ElementoPagina::Tipo::Imagen);
+  EXPECT_EQ(codigo[0]->valor.toString(), QStringLiteral("0004711"));
+}
+
+TEST_P(HojasServicios, CadaOdontogramaMuestraSuPropiaImagenDesdeLaMemoria) {
+  // The rows as the dental chart's query gives them: the picture, the
+  // tooth rows, and no column of the chart's number.
+  QString blob = motor() == MotorPrueba::SQLite ? QStringLiteral("BLOB") : QStringLiteral("LONGBLOB");
+  tabla(QStringLiteral("Odontograma"), L({"Imagen", "Pieza VARCHAR(5)", "TituloPieza VARCHAR(30)",
+                                          "Estado VARCHAR(10)", "n INTEGER"}).replaceInStrings(
+                                           QStringLiteral("Imagen"), QStringLiteral("Imagen ") + blob));
+  const QByteArray primera = png(40, 30), segunda = png(60, 20);
+  struct Linea {
+    QVariant imagen;
+    const char* pieza;
+  } lineas[] = {
+      {primera, "11"}, {primera, "12"}, {segunda, "11"}, {segunda, "21"}, {QByteArray("sin imagen"), "31"},
+  };
+  int n = 0;
+  for (const auto& l : lineas)
+    fila(QStringLiteral("Odontograma"), {l.imagen, QString::fromLatin1(l.pieza), QStringLiteral("Diente"),
+                                         QStringLiteral("Sano"), ++n});
+  auto r = reporte(QStringLiteral("arpt1SUBOdontograma"), QStringLiteral("SELECT * FROM Odontograma ORDER BY n"));
+  ASSERT_TRUE(r);
+  ASSERT_TRUE(correr(*r));
+  const auto& doc = r->Documento();
+  // Three charts, three headers; the last chart's bytes are no picture and
+  // it shows none rather than the chart before it.
+  const auto imagenes = vistos(doc, QStringLiteral("CampoImagen"));
+  ASSERT_EQ(imagenes.size(), 2);
+  EXPECT_EQ(imagenes[0]->imagen.size(), QSize(40, 30));
+  EXPECT_EQ(imagenes[1]->imagen.size(), QSize(60, 20));
+  EXPECT_LT(imagenes[0]->caja.top(), imagenes[1]->caja.top());
+  EXPECT_EQ(textos(doc, QStringLiteral("fldPieza")), L({"11", "12", "11", "21", "31"}));
+  int pies = 0;
+  for (const auto& p : doc.paginas)
+    for (const auto& e : p.elementos) pies += e.seccion == QLatin1String("GroupFooter1") ? 1 : 0;
+  EXPECT_EQ(pies, 3);
+}
+
+VELMORA_EN_CADA_MOTOR(HojasServicios);
+
+}  // namespace

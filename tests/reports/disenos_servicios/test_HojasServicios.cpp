@@ -158,3 +158,35 @@ TEST_P(HojasServicios, CadaOdontogramaMuestraSuPropiaImagenDesdeLaMemoria) {
 VELMORA_EN_CADA_MOTOR(HojasServicios);
 
 }  // namespace
+
+namespace {
+
+class PresupuestoInstalacion : public DisenosServicios {};
+
+TEST_P(PresupuestoInstalacion, FechaTotalYFirmaSalenConSusFormatos) {
+  QStringList cols;
+  for (const char* c : {"cpo_CLIENTE_NOMBRE", "cpoCorrelativoPersonal", "cpoCLIENTE_TELEFONOS", "cpoSERVICIO_CONCEPTO",
+                        "cpoFORMADEPAGOINICIAL", "cpo_CLIENTE_EMAIL", "cpoPersonaContacto",
+                        "cpoCLIENTE_REPRESENTANTE_FIRMA", "cpoFORMADEPAGORESTANTE", "cpoCODIGOPACIENTE",
+                        "cpoTIEMPOENTREGA", "cpoNombreVendedor", "cpoCARGOPERSONAL", "cpoPIEDOCUMENTO"})
+    cols << QString::fromLatin1(c) + QStringLiteral(" VARCHAR(60)");
+  cols << QStringLiteral("cpo_FECHA DATE") << QStringLiteral("cpo_TotalServicioSinIVA DECIMAL(19,4)");
+  tabla(QStringLiteral("Presupuesto"), cols);
+  QVariantList valores;
+  for (int i = 0; i < 14; ++i) valores << QStringLiteral("x");
+  valores[7] = QStringLiteral("Ana Pérez");
+  valores << QStringLiteral("2026-04-07") << QStringLiteral("1234.5");
+  fila(QStringLiteral("Presupuesto"), valores);
+  auto r = reporte(QStringLiteral("arpt1ServicioHojaTendel"), QStringLiteral("SELECT * FROM Presupuesto"));
+  ASSERT_TRUE(r);
+  ASSERT_TRUE(correr(*r));
+  const auto& doc = r->Documento();
+  EXPECT_EQ(textos(doc, QStringLiteral("fldcpo_FECHA")), QStringList{QStringLiteral("Caracas, 07 de abril de 2026")});
+  EXPECT_EQ(textos(doc, QStringLiteral("fldcpo_TotalServicioSinIVA")),
+            QStringList{QStringLiteral("Bs. 1.234,50 + I.V.A.")});
+  EXPECT_EQ(textos(doc, QStringLiteral("fldcpoCLIENTE_REPRESENTANTE_FIRMA")), QStringList{QStringLiteral("ANA PÉREZ")});
+}
+
+VELMORA_EN_CADA_MOTOR(PresupuestoInstalacion);
+
+}  // namespace

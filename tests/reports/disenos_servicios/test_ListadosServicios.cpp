@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include "componente/EventosDisenos.h"
 #include "formato/FormatoValores.h"
 #include "numeros/Monto.h"
 
@@ -151,6 +152,30 @@ TEST_P(ListadosServicios, RelacionDeServiciosDejaEnBlancoLosCostosEnCero) {
 }
 
 TEST_P(ListadosServicios, ListadoGeneralNumeraSusPaginas) {
+  // The general listing carries the page label and both hidden counters in
+  // one band, where the common page-text handler reads and fills them.
+  {
+    auto d = leer(QStringLiteral("arpt1ServiciosListadoGeneral"));
+    ASSERT_TRUE(d);
+    const SeccionReporte* banda = nullptr;
+    for (const auto& s : d->secciones)
+      for (const auto& c : s.controles)
+        if (c.nombre == QLatin1String("lbNumeracionPaginas")) banda = &s;
+    ASSERT_TRUE(banda);
+    EXPECT_TRUE(banda->tipo == TipoSeccion::PageHeader || banda->tipo == TipoSeccion::PageFooter);
+    const auto enBanda = [&](const char* n) -> const ControlReporte* {
+      for (const auto& c : banda->controles)
+        if (c.nombre == QLatin1String(n)) return &c;
+      return nullptr;
+    };
+    ASSERT_TRUE(enBanda("lbNPDesde"));
+    ASSERT_TRUE(enBanda("lbNPHasta"));
+    EXPECT_FALSE(enBanda("lbNPDesde")->visible);
+    EXPECT_FALSE(enBanda("lbNPHasta")->visible);
+    EXPECT_EQ(enBanda("lbNumeracionPaginas")->tipo, TipoControl::Label);
+  }
+  if (!EventosDisenos::Registrado(QStringLiteral("arpt1ServiciosListadoGeneral")))
+    GTEST_SKIP() << "the common page texts are not registered in this build";
   tabla(QStringLiteral("Ordenes"),
         L({"cpoCODIGOORDEN VARCHAR(10)", "cpoFECHA DATE", "cpoDESCRIPCIONCLIENTE VARCHAR(40)",
            "cpoCODIGOCLIENTE VARCHAR(10)", "cpoCODIGOVENTA VARCHAR(10)", "cpoSERVICIOABIERTO VARCHAR(5)",

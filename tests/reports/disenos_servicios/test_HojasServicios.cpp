@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "componente/EventosDisenos.h"
 #include "designs/LineasCentroDocumento.h"
 #include "designs/RanurasSubreportes.h"
 
@@ -100,6 +101,27 @@ TEST_P(HojasServicios, SinDisenosEnSusRanurasLaHojaSaleSola) {
   EXPECT_EQ(textos(doc, QStringLiteral("fldcpo_CLIENTE_NOMBRE")), QStringList{QStringLiteral("Clínica Sur")});
   EXPECT_TRUE(textos(doc, QStringLiteral("fldcpoDETALLE_NOMBREITEMCONMARCA")).isEmpty());
   EXPECT_EQ(textos(doc, QStringLiteral("fldcpo_TotalServicio")), QStringList{QStringLiteral("1.234,50")});
+}
+
+TEST_P(HojasServicios, UnaOrdenSinInsumosImprimeSoloSusServicios) {
+  if (!EventosDisenos::Registrado(QStringLiteral("arpt1SUBServiciosInsumos")))
+    GTEST_SKIP() << "the common empty-subreport handler is not registered in this build";
+  hojaDeServicio();
+  tabla(QStringLiteral("Insumos"),
+        L({"cpoCODIGO VARCHAR(10)", "cpoDETALLE_CODIGOITEM VARCHAR(10)", "cpoDETALLE_NOMBREITEMCONMARCA VARCHAR(40)",
+           "cpoDETALLE_CANTIDAD DECIMAL(19,4)", "cpoPERSONAL_CODIGO_ROL VARCHAR(20)"}));
+  auto servicios = reporte(QStringLiteral("arpt1SUBServiciosServicios"), QStringLiteral("SELECT * FROM Lineas ORDER BY n"));
+  auto insumos = reporte(QStringLiteral("arpt1SUBServiciosInsumos"), QStringLiteral("SELECT * FROM Insumos"));
+  ASSERT_TRUE(servicios && insumos);
+  RanurasSubreportes::FijarFuente([&](int n) { return n == 1 ? servicios : n == 3 ? insumos : nullptr; });
+  auto hoja = reporte(QStringLiteral("arpt1ServiciosHoja"), QStringLiteral("SELECT * FROM Hoja"));
+  ASSERT_TRUE(hoja);
+  ASSERT_TRUE(correr(*hoja));
+  const auto& doc = hoja->Documento();
+  EXPECT_EQ(textos(doc, QStringLiteral("lblTituloServicios")).size(), 1);
+  // Not even the supplies' title or headings.
+  EXPECT_TRUE(textos(doc, QStringLiteral("lblTituloInsumos")).isEmpty());
+  EXPECT_TRUE(textos(doc, QStringLiteral("lblcpoPERSONAL_CODIGO_ROL")).size() == 1);
 }
 
 TEST_P(HojasServicios, LaHojaDeVisitaLlevaElCodigoDeBarrasDeLaOrden) {

@@ -6,7 +6,10 @@
 #include <array>
 #include <memory>
 
+#include "AplicacionReportesDePrueba.h"
+#include "EntornoTemporal.h"
 #include "RegistroEventosServicios.h"
+#include "engine/EstadoReportes.h"
 #include "componente/DisenoReporte.h"
 #include "componente/ReporteGrafico.h"
 #include "designs/RanurasSubreportes.h"
@@ -139,6 +142,26 @@ TEST_F(Huespedes, UnaRanuraVaciaNoEsUnError) {
   ReporteGrafico pago(huesped("arpt1ComprobantePago", TipoSeccion::ReportHeader, 5));
   correr(pago);
   EXPECT_EQ(textos(pago), QStringList{QStringLiteral("del huésped")});
+}
+
+TEST(HuespedesEnLaBiblioteca, LasRanurasSonLasDeLaBibliotecaDeReportes) {
+  RegistrarEventosServicios();
+  EntornoTemporal entorno;
+  AplicacionReportesDePrueba app{nullptr};
+  auto estado = EstadoReportes::Adquirir(std::make_shared<ConectorReportesDePrueba>(&app));
+  ASSERT_TRUE(estado);
+  // Slot n of the library is SubReporte<n>; the eleventh is the daily
+  // summary's events.
+  estado->SubReporte(0, anidado(1));
+  estado->SubReporte(10, anidado(11));
+  ReporteGrafico resumen(huesped("arptResumenDiario", TipoSeccion::Detail, 11));
+  QString error;
+  ASSERT_TRUE(resumen.Ejecutar(error)) << error.toStdString();
+  EXPECT_EQ(textos(resumen).filter(QStringLiteral("sub ")), QStringList({QStringLiteral("sub 1"), QStringLiteral("sub 11")}));
+  // Emptied by the service between runs: the next run of the host shows none.
+  estado->VaciarSubReportes();
+  ASSERT_TRUE(resumen.Ejecutar(error)) << error.toStdString();
+  EXPECT_TRUE(textos(resumen).filter(QStringLiteral("sub ")).isEmpty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "CerosEnBlanco.h"
 #include "ImagenOdontograma.h"
 #include "LineasCentroDocumento.h"
+#include "LogoHojasServicios.h"
 #include "RanurasSubreportes.h"
 #include "componente/EventosDisenos.h"
 
@@ -12,11 +13,13 @@ void host(const char* diseno, int controles) {
   EventosDisenos::Agregar(QString::fromLatin1(diseno), RanurasSubreportes::Eventos(controles));
 }
 
-void separadores(const char* diseno) {
+void formato(const char* diseno, std::function<void(ReporteGrafico&, const QString&)> f) {
   EventosReporte e;
-  e.AlFormatear = &LineasCentroDocumento::AlFormatear;
+  e.AlFormatear = std::move(f);
   EventosDisenos::Agregar(QString::fromLatin1(diseno), e);
 }
+
+void separadores(const char* diseno) { formato(diseno, &LineasCentroDocumento::AlFormatear); }
 
 void cerosEnDetalle(const char* diseno, QStringList controles) {
   EventosReporte e;
@@ -48,6 +51,11 @@ void EventosServicios::Registrar() {
                  {QStringLiteral("txtM2"), QStringLiteral("txtM3"), QStringLiteral("txtM4")});
   cerosEnDetalle("arpt1DetallesServicioSoloPersonal",
                  {QStringLiteral("txtM2"), QStringLiteral("txtM3"), QStringLiteral("txtM4")});
+
+  // The company logo in place of its name on the sheets.
+  formato("arpt1ServiciosHoja", &LogoHojasServicios::HojaServicio);
+  formato("arpt1ServiciosHojaVisita", &LogoHojasServicios::HojaVisita);
+  formato("arpt1ServicioHojaTendel", &LogoHojasServicios::PresupuestoInstalacion);
 
   // The dental chart: its picture from memory, its group on the chart.
   EventosReporte odontograma;

@@ -8,6 +8,7 @@
 
 #include "componente/EventosDisenos.h"
 #include "designs/LineasCentroDocumento.h"
+#include "designs/LogoHojasServicios.h"
 #include "designs/RanurasSubreportes.h"
 
 using namespace disenos_servicios;
@@ -210,5 +211,110 @@ TEST_P(PresupuestoInstalacion, FechaTotalYFirmaSalenConSusFormatos) {
 }
 
 VELMORA_EN_CADA_MOTOR(PresupuestoInstalacion);
+
+}  // namespace
+
+namespace {
+
+// The company's logo as the sheets get it: a picture in the Image control
+// at its place, the name label hidden.
+bool logoDePrueba(ReporteGrafico& r, const QString& imagen, const QString& etiqueta, double x, double y) {
+  QImage logo(80, 40, QImage::Format_RGB32);
+  logo.fill(Qt::blue);
+  if (!r.FijarPropiedad(imagen, QStringLiteral("Imagen"), logo)) return false;
+  r.FijarPropiedad(imagen, QStringLiteral("Izquierda"), x);
+  r.FijarPropiedad(imagen, QStringLiteral("Arriba"), y);
+  r.FijarVisible(imagen, true);
+  r.FijarVisible(etiqueta, false);
+  return true;
+}
+
+class LogoHojas : public HojasServicios {
+ protected:
+  void TearDown() override {
+    LogoHojasServicios::FijarDibujo({});
+    HojasServicios::TearDown();
+  }
+  // Where a control printed on each page: (page, top-left corner).
+  static QList<QPair<int, QPointF>> donde(const DocumentoReporte& d, const char* control) {
+    QList<QPair<int, QPointF>> r;
+    for (int p = 0; p < d.paginas.size(); ++p)
+      for (const auto& e : d.paginas[p].elementos)
+        if (e.control == QLatin1String(control)) r << qMakePair(p + 1, e.caja.topLeft());
+    return r;
+  }
+};
+
+TEST_P(LogoHojas, LaHojaDeServicioLlevaElLogoEnLugarDelNombre) {
+  hojaDeServicio();
+  RanurasSubreportes::FijarFuente([](int) { return nullptr; });
+  for (bool conLogo : {true, false}) {
+    SCOPED_TRACE(conLogo);
+    LogoHojasServicios::FijarDibujo(conLogo ? LogoHojasServicios::Dibujo(&logoDePrueba)
+                                            : [](ReporteGrafico&, const QString&, const QString&, double, double) {
+                                                return false;
+                                              });
+    for (const char* diseno : {"arpt1ServiciosHoja", "arpt1ServiciosHojaVisita"}) {
+      SCOPED_TRACE(diseno);
+      auto r = reporte(QString::fromLatin1(diseno), QStringLiteral("SELECT * FROM Hoja"));
+      ASSERT_TRUE(r);
+      ASSERT_TRUE(correr(*r));
+      const auto& doc = r->Documento();
+      if (conLogo) {
+        EXPECT_EQ(donde(doc, "imgLogoEmpresa"), (QList<QPair<int, QPointF>>{{1, QPointF(720, 720)}}));
+        EXPECT_TRUE(textos(doc, QStringLiteral("lblCompaniaFiscal")).isEmpty());
+      } else {
+        EXPECT_TRUE(donde(doc, "imgLogoEmpresa").isEmpty());
+        EXPECT_EQ(textos(doc, QStringLiteral("lblCompaniaFiscal")).size(), 1);
+      }
+    }
+  }
+}
+
+TEST_P(LogoHojas, ElPresupuestoLlevaElLogoEnElMismoLugarDeCadaPagina) {
+  tabla(QStringLiteral("Presupuesto"), L({"cpo_CLIENTE_NOMBRE VARCHAR(40)"}));
+  fila(QStringLiteral("Presupuesto"), {QStringLiteral("Cliente")});
+  tabla(QStringLiteral("Partidas"),
+        L({"cpoCODIGO VARCHAR(10)", "cpoDESCRIPCIONSERVICIO VARCHAR(40)", "cpoDETALLE_CODIGOITEM VARCHAR(10)",
+           "cpoDETALLE_NOMBREITEMCONMARCA VARCHAR(40)", "n INTEGER"}));
+  for (int i = 1; i <= 90; ++i)
+    fila(QStringLiteral("Partidas"), {QStringLiteral("P%1").arg((i + 9) / 10), QStringLiteral("Ambiente"),
+                                      QStringLiteral("IT%1").arg(i), QStringLiteral("Partida %1").arg(i), i});
+  for (bool conLogo : {true, false}) {
+    SCOPED_TRACE(conLogo);
+    LogoHojasServicios::FijarDibujo(conLogo ? LogoHojasServicios::Dibujo(&logoDePrueba)
+                                            : [](ReporteGrafico&, const QString&, const QString&, double, double) {
+                                                return false;
+                                              });
+    auto partidas = reporte(QStringLiteral("arpt1SubServiciosServiciosTendel"),
+                            QStringLiteral("SELECT * FROM Partidas ORDER BY n"));
+    ASSERT_TRUE(partidas);
+    RanurasSubreportes::FijarFuente([partidas](int n) { return n == 1 ? partidas : nullptr; });
+    auto r = reporte(QStringLiteral("arpt1ServicioHojaTendel"), QStringLiteral("SELECT * FROM Presupuesto"));
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(correr(*r));
+    const auto& doc = r->Documento();
+    const int paginas = static_cast<int>(doc.paginas.size());
+    ASSERT_GE(paginas, 2);
+    const QPointF lugar(1417, 1020);
+    if (conLogo) {
+      EXPECT_EQ(donde(doc, "imgLogoEmpresa"), (QList<QPair<int, QPointF>>{{1, lugar}}));
+      QList<QPair<int, QPointF>> siguientes;
+      for (int p = 2; p <= paginas; ++p) siguientes << qMakePair(p, lugar);
+      EXPECT_EQ(donde(doc, "imgLogoEmpresaPagina"), siguientes);
+      EXPECT_TRUE(textos(doc, QStringLiteral("lblCompania")).isEmpty());
+    } else {
+      EXPECT_TRUE(donde(doc, "imgLogoEmpresa").isEmpty());
+      EXPECT_TRUE(donde(doc, "imgLogoEmpresaPagina").isEmpty());
+      EXPECT_EQ(textos(doc, QStringLiteral("lblCompania")).size(), 1);
+      // No page header at all then: the lines start at the top of page 2.
+      double primera = 1e9;
+      for (const auto& e : doc.paginas[1].elementos) primera = std::min(primera, e.caja.top());
+      EXPECT_LT(primera, 720 + 300);
+    }
+  }
+}
+
+VELMORA_EN_CADA_MOTOR(LogoHojas);
 
 }  // namespace

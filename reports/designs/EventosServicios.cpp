@@ -61,5 +61,6 @@ void EventosServicios::Registrar() {
   EventosReporte odontograma;
   odontograma.AlIniciar = &ImagenOdontograma::AlIniciar;
   odontograma.AlFormatear = &ImagenOdontograma::AlFormatear;
+  odontograma.SinDatos = &ImagenOdontograma::SinDatos;
   EventosDisenos::Agregar(QStringLiteral("arpt1SUBOdontograma"), odontograma);
 }

@@ -9,7 +9,7 @@ class ReporteGrafico;
 // header is laid out, the picture stored in the column "Imagen" of the
 // current row goes into CampoImagen straight from memory (no file on disk).
 // A chart without a picture, or with bytes that are no picture, shows none
-// rather than the previous chart's. The design groups on the chart: when the
+// rather than the previous chart's; no rows print nothing. The design groups on the chart: when the
 // rows carry no chart column of the design's name, on the picture itself.
 class ImagenOdontograma {
  public:
@@ -25,5 +25,8 @@ class ImagenOdontograma {
   static QString ColumnaGrupo(const QString& propia, const QStringList& columnas);
 
   static void AlIniciar(ReporteGrafico& r);
+  // A patient without a chart: the chart's place stays empty, headings
+  // included.
+  static void SinDatos(ReporteGrafico& r);
   static void AlFormatear(ReporteGrafico& r, const QString& seccion);
 };

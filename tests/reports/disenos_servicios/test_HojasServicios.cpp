@@ -318,3 +318,44 @@ TEST_P(LogoHojas, ElPresupuestoLlevaElLogoEnElMismoLugarDeCadaPagina) {
 VELMORA_EN_CADA_MOTOR(LogoHojas);
 
 }  // namespace
+
+namespace {
+
+class HistoriaClinica : public HojasServicios {};
+
+TEST_P(HistoriaClinica, LosDosOdontogramasOcupanSusLugaresYUnoSinFilasQuedaVacio) {
+  tabla(QStringLiteral("Paciente"), L({"cpoNombrePaciente VARCHAR(40)", "cpoFechaNacimientoPaciente DATE"}));
+  fila(QStringLiteral("Paciente"), {QStringLiteral("Luis Mora"), QStringLiteral("1990-05-17")});
+  QString blob = motor() == MotorPrueba::SQLite ? QStringLiteral("BLOB") : QStringLiteral("LONGBLOB");
+  tabla(QStringLiteral("Piezas"), {QStringLiteral("Imagen ") + blob, QStringLiteral("Pieza VARCHAR(5)"),
+                                   QStringLiteral("Estado VARCHAR(10)"), QStringLiteral("n INTEGER")});
+  fila(QStringLiteral("Piezas"), {png(50, 25), QStringLiteral("18"), QStringLiteral("Caries"), 1});
+  fila(QStringLiteral("Piezas"), {png(50, 25), QStringLiteral("17"), QStringLiteral("Sano"), 2});
+  auto inicial = reporte(QStringLiteral("arpt1SUBOdontograma"), QStringLiteral("SELECT * FROM Piezas ORDER BY n"));
+  auto final = reporte(QStringLiteral("arpt1SUBOdontograma"), QStringLiteral("SELECT * FROM Piezas WHERE n > 9"));
+  ASSERT_TRUE(inicial && final);
+  RanurasSubreportes::FijarFuente([&](int n) { return n == 1 ? inicial : n == 2 ? final : nullptr; });
+  auto r = reporte(QStringLiteral("arpt1HistoriaClinica01"), QStringLiteral("SELECT * FROM Paciente"));
+  ASSERT_TRUE(r);
+  ASSERT_TRUE(correr(*r));
+  const auto& doc = r->Documento();
+  EXPECT_EQ(textos(doc, QStringLiteral("fldcpoNombrePaciente")), QStringList{QStringLiteral("Luis Mora")});
+  EXPECT_EQ(textos(doc, QStringLiteral("fldcpoFechaNacimientoPaciente")), QStringList{QStringLiteral("17-may-1990")});
+  // The initial chart: its picture and its two teeth; the final one, with
+  // no rows, not even its headings.
+  EXPECT_EQ(vistos(doc, QStringLiteral("CampoImagen")).size(), 1);
+  EXPECT_EQ(textos(doc, QStringLiteral("fldPieza")), L({"18", "17"}));
+  EXPECT_EQ(textos(doc, QStringLiteral("lblPieza")).size(), 1);
+  const auto inicialEtq = vistos(doc, QStringLiteral("lblOdontogramaInicial"));
+  const auto finalEtq = vistos(doc, QStringLiteral("lblOdontogramaFinal"));
+  ASSERT_EQ(inicialEtq.size(), 1);
+  ASSERT_EQ(finalEtq.size(), 1);
+  for (const auto* e : vistos(doc, QStringLiteral("fldPieza"))) {
+    EXPECT_GT(e->caja.top(), inicialEtq[0]->caja.top());
+    EXPECT_LT(e->caja.top(), finalEtq[0]->caja.top());
+  }
+}
+
+VELMORA_EN_CADA_MOTOR(HistoriaClinica);
+
+}  // namespace

@@ -430,6 +430,44 @@ TEST_P(DisenosVentasImpresos, ElResumenDiarioMuestraSusSubreportesSinDatosPropio
   EXPECT_EQ(textos(d, "lblDebe").size(), 1);
 }
 
+TEST_P(DisenosVentasImpresos, CadaDisenoImprimeCadaColumnaDeSusFilas) {
+  // One row carrying exactly the design's columns: every field of its
+  // detail prints it, and the whole design lays out on its page.
+  const QChar comilla = motor() == MotorPrueba::MariaDB ? QLatin1Char('`') : QLatin1Char('"');
+  int tabla = 0;
+  for (const Entrada& e : kDisenos) {
+    SCOPED_TRACE(e.nombre);
+    const QStringList columnas = lista(e.campos);
+    const auto d = leer(e.nombre);
+    if (!d) continue;
+    ReporteGrafico r(d);
+    if (!columnas.isEmpty()) {
+      const QString nombre = QStringLiteral("Filas%1").arg(++tabla);
+      QStringList definicion, valores;
+      for (const QString& c : columnas) {
+        definicion << comilla + c + comilla + QStringLiteral(" VARCHAR(20)");
+        valores << QStringLiteral("'7'");
+      }
+      ejecutar(QStringLiteral("CREATE TABLE %1 (%2)").arg(nombre, definicion.join(QStringLiteral(", "))));
+      ejecutar(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(nombre, valores.join(QStringLiteral(", "))));
+      auto rs = std::make_shared<clsRecordset>();
+      ASSERT_TRUE(dbv.AbrirRs(*rs, QStringLiteral("SELECT * FROM ") + nombre));
+      r.FijarDatos(rs);
+    }
+    ASSERT_TRUE(correr(r));
+    ASSERT_FALSE(r.Documento().paginas.isEmpty());
+    const SeccionReporte* detalle = d->SeccionDeTipo(TipoSeccion::Detail);
+    ASSERT_NE(detalle, nullptr);
+    for (const ControlReporte& c : detalle->controles) {
+      if (c.tipo != TipoControl::TextBox || c.campo.isEmpty() || !c.visible) continue;
+      const QByteArray n = c.nombre.toUtf8();
+      const QStringList t = textos(r.Documento(), n.constData());
+      ASSERT_EQ(t.size(), 1) << n.constData();
+      EXPECT_FALSE(t.first().isEmpty()) << n.constData();
+    }
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(DisenosVentasImpresos);
 
 }  // namespace

@@ -381,6 +381,20 @@ TEST_P(DisenosVentasImpresos, LasUnidadesDelArticuloSeTotalizanAlCerrarSuGrupo) 
   EXPECT_EQ(textos(r->Documento(), "fldTotcpoSumaCantidadItem_GroupHeader1"), L({"10,00", "3,00"}));
 }
 
+TEST_P(DisenosVentasImpresos, ElCodigoDelDepartamentoSaleComoEsta) {
+  // A code that looks like a number is still a code: no amount picture.
+  filas("cpoCANT DECIMAL(19,4), cpoNETO DECIMAL(19,4), cpoCOSTO DECIMAL(19,4), cpoUTILIDAD DECIMAL(19,4), "
+        "cpoIMPUESTOS DECIMAL(19,4), cpoTOTALGENERAL DECIMAL(19,4), cpoCODIGO VARCHAR(10)",
+        {"2, 100, 60, 40, 16, 116, '001'", "1, 50.50, 20, 30.50, 8.08, 58.58, 'ROPA'"});
+  auto r = reporte("arpt1SUBVentaPorDepartamento");
+  ASSERT_TRUE(r);
+  ASSERT_TRUE(correr(*r));
+  const DocumentoReporte& d = r->Documento();
+  EXPECT_EQ(textos(d, "fldcpoCODIGO"), L({"001", "ROPA"}));
+  EXPECT_EQ(textos(d, "fldTotcpoTOTALGENERAL"), L({"174,58"}));
+  EXPECT_EQ(textos(d, "fldTotcpoCANT"), L({"3"}));
+}
+
 TEST_P(DisenosVentasImpresos, CadaPaginaDiceSuNumeroYElTotal) {
   QByteArray columnas = "cpoCODIGO INTEGER, cpoDESCRIPCION VARCHAR(40), cpoFECHA DATETIME, cpoUSUARIO VARCHAR(20), "
                         "cpoDETALLES VARCHAR(80)";

@@ -30,6 +30,7 @@ void CompletadorRangoItems::Actualizar(const QString& prefijo) {
       for (; !rs.Eof(); rs.MoveNext()) codigos << rs.Texto(QStringLiteral("idItem"));
   }
   modelo_->setStringList(codigos);
+  if (model() != modelo_) setModel(modelo_);
   setCompletionPrefix(prefijo);
   if (!codigos.isEmpty() && widget() && widget()->isVisible()) complete();
 }

@@ -57,6 +57,7 @@ frmQryDepositos::frmQryDepositos(clsDB& db, const QString& inventario, QWidget* 
   dtFechaCorte_->setObjectName(QStringLiteral("dtFechaCorte"));
   dtFechaCorte_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   dtFechaCorte_->setCalendarPopup(true);
+  dtFechaCorte_->setDate(QDate::currentDate());
   lbFechaCorte_->setBuddy(dtFechaCorte_);
   lbFechaCorte_->setEnabled(false);
   dtFechaCorte_->setEnabled(false);
@@ -219,8 +220,12 @@ bool frmQryDepositos::LlenarRangoItems(bool Forzar) {
   // One list for both boxes: counted once, each page read once.
   auto* modelo = new ModeloListaPerezosa(db_, rango, QStringLiteral("idItem"));
   const bool ok = modelo->Cargar();
-  ListasLargas::Instalar(cmb_[kDesde], modelo);
-  ListasLargas::Instalar(cmb_[kHasta], modelo);
+  for (Combo c : {kDesde, kHasta}) {
+    // The completion keeps its own short list: off while the box takes the
+    // long one.
+    cmb_[c]->setCompleter(nullptr);
+    ListasLargas::Instalar(cmb_[c], modelo);
+  }
   modelo->setParent(this);
   if (modeloRango_) modeloRango_->deleteLater();
   modeloRango_ = modelo;

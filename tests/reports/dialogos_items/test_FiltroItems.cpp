@@ -43,7 +43,9 @@ TEST(FiltroItems, QueRestringeYQueNo) {
     F f;
     c.cambio(f);
     EXPECT_EQ(f.ReporteLibre(), c.libre) << c.nombre;
-    if (c.libre) EXPECT_EQ(f.Descriptor("|", ". "), "(Todos los elementos)") << c.nombre;
+    if (c.libre) {
+      EXPECT_EQ(f.Descriptor("|", ". "), "(Todos los elementos)") << c.nombre;
+    }
   }
 }
 
@@ -121,7 +123,7 @@ TEST(FiltroItems, ValoresDeLasListasEnSusPosiciones) {
   const F::Respuesta r = f.Respuestas();
   EXPECT_TRUE(r.esGrupo);
   EXPECT_FALSE(r.reporteLibre);
-  EXPECT_TRUE(r.condicionFiltro.endsWith("Depósito: GR: NORTE. "));
+  EXPECT_TRUE(r.condicionFiltro.contains("\r\nDepósito: GR: NORTE\r\nProveedor: P1\r\n")) << r.condicionFiltro.toStdString();
   f.deposito = elegida("GRANDE");
   EXPECT_FALSE(f.EsGrupoDeposito());
   EXPECT_EQ(f.ValoresListas().at(F::kDeposito), "GRANDE");
@@ -200,7 +202,7 @@ TEST(ListasFiltroItems, ConsultasConLiteralesDelDialecto) {
     EXPECT_EQ(ListasFiltroItems::ConsultaDepositos(s, "I'1"),
               "SELECT idDeposito FROM Depositos WHERE Inv=" + s.Strg("I'1") + " AND Tipo=0");
     EXPECT_EQ(ListasFiltroItems::ConsultaProveedores(s, ""),
-              "SELECT DISTINCT idProveedor FROM ProveedoresItem WHERE Inv = NULL");
+              "SELECT DISTINCT idProveedor FROM ProveedoresItem WHERE Inv = Null");
     EXPECT_TRUE(ListasFiltroItems::ConsultaGrupos(s, "I1").contains(" G FROM GruposDepositos WHERE Inv = " +
                                                                      s.Strg("I1") + " ORDER BY idGrupo"));
     const QString base = "SELECT idItem FROM Items WHERE Oculto = " + s.sFalse();

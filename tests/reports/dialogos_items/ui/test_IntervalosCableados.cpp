@@ -22,6 +22,7 @@
 #include "dialogs/ui/frmOpcionesListadoVentas.h"
 #include "dialogs/ui/frmQryDepositos.h"
 #include "dialogs/ui/frmQrySeguimientoServicios.h"
+#include "dialogs/ui/frmQryServicio.h"
 #include "mensajes/ServicioMensajes.h"
 
 namespace {
@@ -61,6 +62,9 @@ class IntervalosEnMotor : public PruebaConMotor {
              "CREATE TABLE ProveedoresItem (idProveedor VARCHAR(20), Inv VARCHAR(20))",
              "CREATE TABLE Items (idItem VARCHAR(20), Oculto INT, idDepartamento VARCHAR(20), idMarca VARCHAR(20))",
              "INSERT INTO Items VALUES ('A1',0,'ROPA','M''1'), ('A2',0,'ROPA',NULL), ('A3',0,'ROPA','M''1')",
+             "CREATE TABLE Personal (idPersonal VARCHAR(20), Estado_Servicio INT)",
+             "INSERT INTO Personal VALUES ('O''NEIL', 1), ('BAJA', 0)",
+             "CREATE TABLE RolesServicio (idRol VARCHAR(20), Activo INT)",
              "CREATE TABLE Ambientes (idAmbiente VARCHAR(20))",
              "INSERT INTO Ambientes VALUES ('SALON')",
          }) {
@@ -192,6 +196,31 @@ TEST_P(IntervalosEnMotor, OpcionesDeVentasIdaYVueltaYCancelar) {
   agrupar = 9;
   EXPECT_FALSE(i->fQryListadoVentas(agrupar, ordenar, categoria, resumen, false, false, false, ambiente));
   EXPECT_EQ(agrupar, 9);
+}
+
+TEST_P(IntervalosEnMotor, FiltroDeServiciosIdaYVuelta) {
+  MensajesGuionados mensajes;
+  auto i = servicio();
+  alMostrarse<frmQryServicio>([](frmQryServicio& f) {
+    // Its lists come from the database, first column: the staff that serves.
+    QComboBox* servidor = f.C(FiltroServicios::kServidor);
+    ASSERT_EQ(servidor->count(), 2);
+    servidor->setCurrentIndex(1);
+    QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
+  });
+  QString descriptor, cadena;
+  IIntervalos::CamposServicios campos;
+  ASSERT_TRUE(i->FormQueryServicios(descriptor, cadena, QDateTime(QDate(2026, 1, 1), QTime()),
+                                    QDateTime(QDate(2026, 1, 31), QTime()), campos));
+  EXPECT_TRUE(cadena.contains("P.idPersonal = " + db_.Sintaxis().Strg("O'NEIL"))) << cadena.toStdString();
+  EXPECT_TRUE(descriptor.contains("O'NEIL")) << descriptor.toStdString();
+  EXPECT_TRUE(campos.FiltroFechaCampoCuotas);
+
+  alMostrarse<frmQryServicio>([](frmQryServicio& f) { QTest::mouseClick(f.bCancelar(), Qt::LeftButton); });
+  descriptor = "previo";
+  EXPECT_FALSE(i->FormQueryServicios(descriptor, cadena, QDateTime(QDate(2026, 1, 1), QTime()),
+                                     QDateTime(QDate(2026, 1, 31), QTime()), campos));
+  EXPECT_EQ(descriptor, "previo");
 }
 
 TEST_P(IntervalosEnMotor, SeguimientoDeServiciosPorSuVentana) {

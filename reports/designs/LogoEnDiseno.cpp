@@ -41,6 +41,15 @@ QSize LogoEnDiseno::TamanoDibujo(QSize c) {
   return {static_cast<int>(w * kLadoMaximo / h), kLadoMaximo};
 }
 
+QSize LogoEnDiseno::AjustarACaja(QSize d, QSize caja) {
+  if (d.isEmpty() || caja.isEmpty()) return d;
+  const qint64 w = d.width(), h = d.height(), cw = caja.width(), ch = caja.height();
+  if (w <= cw && h <= ch) return d;
+  // The side that overflows most gives the scale.
+  if (w * ch >= h * cw) return {caja.width(), static_cast<int>(h * cw / w)};
+  return {static_cast<int>(w * ch / h), caja.height()};
+}
+
 bool LogoEnDiseno::Aplicar(ReporteGrafico& reporte, clsDB* db, const QString& compania, const QString& imagen,
                            const QStringList& etiquetasNombre) {
   if (!db || !reporte.ExisteControl(imagen)) return false;
@@ -51,7 +60,9 @@ bool LogoEnDiseno::Aplicar(ReporteGrafico& reporte, clsDB* db, const QString& co
   if (!ImagenesEnDB::CargarImagenBD(*db, QStringLiteral("SELECT Imagen FROM Imagenes WHERE Origen = 400 AND idOrigen = ?"),
                                     {clave}, QStringLiteral("Imagen"), logo, &bytes))
     return false;
-  const QSize t = TamanoDibujo(CentesimasDeMilimetro(logo));
+  const QSize caja(reporte.Propiedad(imagen, QStringLiteral("Ancho")).toInt(),
+                   reporte.Propiedad(imagen, QStringLiteral("Alto")).toInt());
+  const QSize t = AjustarACaja(TamanoDibujo(CentesimasDeMilimetro(logo)), caja);
   if (t.isEmpty()) return false;
   if (!reporte.FijarPropiedad(imagen, QStringLiteral("Imagen"), bytes)) return false;
   reporte.FijarPropiedad(imagen, QStringLiteral("Ancho"), t.width());

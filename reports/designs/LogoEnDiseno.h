@@ -21,9 +21,14 @@ class LogoEnDiseno {
   // the other in proportion by whole-number division. Empty when either
   // side is below 1.
   static QSize TamanoDibujo(QSize centesimas);
+  // A drawing size made to fit the box a design keeps for the logo, in
+  // proportion, by whole-number division; one that fits stays as it is. An
+  // empty box limits nothing.
+  static QSize AjustarACaja(QSize dibujo, QSize caja);
 
   // Loads the company's logo and, when there is one, puts it into the Image
-  // control `imagen` at its drawing size, shows it and hides the name
+  // control `imagen` at its drawing size (within the control's own box, so
+  // that it never covers the bands below), shows it and hides the name
   // labels. Without a logo (or without a database) nothing changes and the
   // labels keep the company's name. True when the logo went in.
   static bool Aplicar(ReporteGrafico& reporte, clsDB* db, const QString& compania, const QString& imagen,

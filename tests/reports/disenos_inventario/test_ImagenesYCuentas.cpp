@@ -45,6 +45,20 @@ TEST(LogoEnDiseno, ElLadoMayorSeLimitaACuatroMilConservandoLaProporcion) {
   }
 }
 
+TEST(LogoEnDiseno, ElDibujoCabeEnLaCajaDelDisenoSinDeformarse) {
+  struct Caso {
+    QSize dibujo, caja, ajustado;
+  };
+  for (const Caso& c : {Caso{{4000, 2000}, {4000, 1200}, {2400, 1200}}, Caso{{2000, 4000}, {4000, 1200}, {600, 1200}},
+                        Caso{{4000, 400}, {3000, 1200}, {3000, 300}}, Caso{{1000, 500}, {4000, 1200}, {1000, 500}},
+                        Caso{{4000, 1200}, {4000, 1200}, {4000, 1200}}, Caso{{4000, 2000}, {}, {4000, 2000}},
+                        Caso{{}, {4000, 1200}, {}}}) {
+    SCOPED_TRACE(testing::Message() << c.dibujo.width() << "x" << c.dibujo.height() << " en " << c.caja.width() << "x"
+                                    << c.caja.height());
+    EXPECT_EQ(LogoEnDiseno::AjustarACaja(c.dibujo, c.caja), c.ajustado);
+  }
+}
+
 TEST(LogoEnDiseno, ElTamanoVieneDeLaResolucionPropiaOSinEllaDeNoventaYSeisPuntos) {
   struct Caso {
     const char* nombre;
@@ -159,13 +173,16 @@ std::shared_ptr<DisenoReporte> disenoConLogo() {
   logo.tipo = TipoControl::Image;
   logo.visible = false;
   logo.izquierda = 3000;
+  logo.ancho = 4000;
+  logo.alto = 1200;
   s.controles << compania << logo;
   d->secciones << s;
   return d;
 }
 
 TEST_P(ImagenesYCuentas, ElLogoDeLaCompaniaSustituyeSuNombre) {
-  // 756 x 378 pixels at 96 dpi: 20000 x 10000 hundredths, drawn 4000 x 2000.
+  // 756 x 378 pixels at 96 dpi: 20000 x 10000 hundredths, drawn 4000 x 2000
+  // and fitted to the design's box of 4000 x 1200.
   imagen(1, 400, QStringLiteral("O'Neil"), png(756, 378));
   imagen(2, 1, QStringLiteral("SINLOGO"), png(10, 10));  // an item's photograph is no logo
   struct Caso {
@@ -181,8 +198,8 @@ TEST_P(ImagenesYCuentas, ElLogoDeLaCompaniaSustituyeSuNombre) {
     EXPECT_EQ(r.Propiedad(QStringLiteral("imgLogo"), QStringLiteral("Visible")).toBool(), c.logo);
     EXPECT_EQ(r.Propiedad(QStringLiteral("lblCompania"), QStringLiteral("Visible")).toBool(), !c.logo);
     if (c.logo) {
-      EXPECT_EQ(r.Propiedad(QStringLiteral("imgLogo"), QStringLiteral("Ancho")).toDouble(), 4000);
-      EXPECT_EQ(r.Propiedad(QStringLiteral("imgLogo"), QStringLiteral("Alto")).toDouble(), 2000);
+      EXPECT_EQ(r.Propiedad(QStringLiteral("imgLogo"), QStringLiteral("Ancho")).toDouble(), 2400);
+      EXPECT_EQ(r.Propiedad(QStringLiteral("imgLogo"), QStringLiteral("Alto")).toDouble(), 1200);
       EXPECT_FALSE(r.Propiedad(QStringLiteral("imgLogo"), QStringLiteral("Imagen")).toByteArray().isEmpty());
     }
   }

@@ -125,10 +125,12 @@ class DisenosInventario : public PruebaServiciosDB {
       if (vistas.contains(c.toLower())) continue;  // the engines take names without case
       vistas.insert(c.toLower());
       columnas_ << c;
-      defs << c + (numericas.contains(c) ? QStringLiteral(" DECIMAL(19,4)") : QStringLiteral(" VARCHAR(60)"));
+      defs << c + (numericas.contains(c) ? QStringLiteral(" DECIMAL(19,4)") : QStringLiteral(" VARCHAR(40)"));
     }
-    ejecutar(QStringLiteral("DROP TABLE IF EXISTS Filas"));
-    ejecutar(QStringLiteral("CREATE TABLE Filas (%1)").arg(defs.join(QStringLiteral(", "))));
+    // A table of its own for each fixture: the engine keeps the statements
+    // it prepared on the one before.
+    tabla_ = QStringLiteral("Filas%1").arg(++tablas_);
+    ejecutar(QStringLiteral("CREATE TABLE %1 (%2)").arg(tabla_, defs.join(QStringLiteral(", "))));
     filas_ = 0;
   }
   // One row: the named values, every other column NULL.
@@ -136,7 +138,7 @@ class DisenosInventario : public PruebaServiciosDB {
     QStringList marcas{QStringLiteral("?")};
     QSqlQuery q(db());
     for (int i = 0; i < columnas_.size(); ++i) marcas << QStringLiteral("?");
-    ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO Filas VALUES (%1)").arg(marcas.join(QStringLiteral(", ")))));
+    ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(tabla_, marcas.join(QStringLiteral(", ")))));
     q.addBindValue(++filas_);
     for (const QString& c : columnas_) q.addBindValue(valores.value(c, QVariant(QMetaType::fromType<QString>())));
     ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
@@ -146,7 +148,7 @@ class DisenosInventario : public PruebaServiciosDB {
     auto d = leer(nombre);
     if (!d) return nullptr;
     auto rs = std::make_shared<clsRecordset>();
-    EXPECT_TRUE(dbv.AbrirRs(*rs, QStringLiteral("SELECT * FROM Filas ORDER BY orden")));
+    EXPECT_TRUE(dbv.AbrirRs(*rs, QStringLiteral("SELECT * FROM %1 ORDER BY orden").arg(tabla_)));
     auto r = std::make_unique<ReporteGrafico>(d);
     r->FijarDatos(rs);
     QString error;
@@ -156,6 +158,8 @@ class DisenosInventario : public PruebaServiciosDB {
   }
 
   QStringList columnas_;
+  QString tabla_;
+  int tablas_ = 0;
   int filas_ = 0;
 };
 
@@ -240,7 +244,9 @@ TEST_P(DisenosInventario, LasNotasSumanLaCantidadDeUnaLineaUnaSolaVezAunqueSeRep
     ASSERT_TRUE(r);
     EXPECT_EQ(textos(r->Documento(), QString::fromLatin1(c.total)), L({"9"}));
     // 10 + 7,50 + 1
-    if (*c.totalCosto) EXPECT_EQ(textos(r->Documento(), QString::fromLatin1(c.totalCosto)), L({"18,50"}));
+    if (*c.totalCosto) {
+      EXPECT_EQ(textos(r->Documento(), QString::fromLatin1(c.totalCosto)), L({"18,50"}));
+    }
     // Each serial is printed under its line.
     EXPECT_EQ(textos(r->Documento(), QStringLiteral("fldcpoDETALLE_SERIAL")), L({"S-1", "S-2", "S-3", "", "S-9"}));
   }

@@ -65,11 +65,12 @@ TEST(LogoEnDiseno, ElTamanoVieneDeLaResolucionPropiaOSinEllaDeNoventaYSeisPuntos
     QByteArray bytes;
     QSize centesimas;
   };
-  // 378 pixels at 96 dpi are 10 cm; 300 pixels at 300 dpi (11811 dots a
-  // metre) are one inch, 2540 hundredths of a millimetre.
-  for (const Caso& c : {Caso{"sin resolución", png(378, 189), {10000, 5000}},
+  // An inch is 2540 hundredths of a millimetre: 96 pixels at 96 dpi, 300
+  // at 300 dpi (11811 dots a metre), 72 at 72 dpi (2835).
+  for (const Caso& c : {Caso{"sin resolución", png(96, 48), {2540, 1270}},
                         Caso{"300 dpi", png(300, 600, 11811), {2540, 5080}},
-                        Caso{"96 dpi declarados", png(378, 378, 3780), {10000, 10000}}}) {
+                        Caso{"96 dpi declarados", png(192, 96, 3780), {5080, 2540}},
+                        Caso{"150 dpi", png(150, 75, 5906), {2540, 1270}}}) {
     SCOPED_TRACE(c.nombre);
     EXPECT_EQ(LogoEnDiseno::CentesimasDeMilimetro(QImage::fromData(c.bytes)), c.centesimas);
   }
@@ -181,9 +182,9 @@ std::shared_ptr<DisenoReporte> disenoConLogo() {
 }
 
 TEST_P(ImagenesYCuentas, ElLogoDeLaCompaniaSustituyeSuNombre) {
-  // 756 x 378 pixels at 96 dpi: 20000 x 10000 hundredths, drawn 4000 x 2000
+  // 768 x 384 pixels at 96 dpi: 20320 x 10160 hundredths, drawn 4000 x 2000
   // and fitted to the design's box of 4000 x 1200.
-  imagen(1, 400, QStringLiteral("O'Neil"), png(756, 378));
+  imagen(1, 400, QStringLiteral("O'Neil"), png(768, 384));
   imagen(2, 1, QStringLiteral("SINLOGO"), png(10, 10));  // an item's photograph is no logo
   struct Caso {
     const char* compania;

@@ -10,6 +10,10 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <QBuffer>
+#include <QImage>
+
+#include "AplicacionReportesDePrueba.h"
 #include "PruebaServiciosDB.h"
 #include "clsRecordset.h"
 #include "componente/ArchivoDiseno.h"
@@ -17,6 +21,7 @@
 #include "componente/ReporteGrafico.h"
 #include "designs/CatalogoDisenos.h"
 #include "designs/EventosInventario.h"
+#include "engine/EstadoReportes.h"
 
 namespace {
 
@@ -341,6 +346,54 @@ TEST_P(DisenosInventario, LaListaPorTagCuentaSusRenglonesEnSuFormato) {
   // The codes themselves print as they are.
   EXPECT_EQ(textos(r->Documento(), QStringLiteral("fldcpoCODIGO")), L({"001", "002", "003", "004"}));
   EXPECT_EQ(textos(r->Documento(), QStringLiteral("fldcpoPRECIO")).value(0), QStringLiteral("1.234,50"));
+}
+
+TEST_P(DisenosInventario, LaListaPorTagLlevaElLogoDeLaCompaniaOSuNombre) {
+  const bool maria = motor() == MotorPrueba::MariaDB;
+  ejecutar(QStringLiteral("CREATE TABLE Imagenes (Origen INTEGER, idOrigen VARCHAR(60), Imagen %1)")
+               .arg(maria ? QStringLiteral("LONGBLOB") : QStringLiteral("BLOB")));
+  QImage logo(96, 48, QImage::Format_RGB32);
+  logo.fill(Qt::blue);
+  QByteArray bytes;
+  QBuffer buf(&bytes);
+  buf.open(QIODevice::WriteOnly);
+  logo.save(&buf, "PNG");
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO Imagenes VALUES (400, '01', ?)")));
+  q.addBindValue(bytes);
+  ASSERT_TRUE(q.exec());
+
+  AplicacionReportesDePrueba app(&dbv);
+  auto estado = EstadoReportes::Adquirir(std::make_shared<ConectorReportesDePrueba>(&app));
+  const Entrada* e = nullptr;
+  for (const Entrada& x : kEntradas)
+    if (QLatin1String(x.diseno) == QLatin1String("arpt1ListaPreciosTag")) e = &x;
+  ASSERT_TRUE(e);
+  struct Caso {
+    const char* compania;
+    bool logo;
+  };
+  for (const Caso& c : {Caso{"01", true}, Caso{"02", false}}) {
+    SCOPED_TRACE(c.compania);
+    app.Compania_().Codigo = QString::fromLatin1(c.compania);
+    tabla(columnasDe(*e));
+    // Two pages of lines: the logo stands on each page's header.
+    for (int i = 0; i < 120; ++i)
+      fila({{QStringLiteral("cpoTAG"), QStringLiteral("T")}, {QStringLiteral("cpoCODIGO"), QString::number(i)}});
+    auto r = correr(QStringLiteral("arpt1ListaPreciosTag"));
+    ASSERT_TRUE(r);
+    const auto& d = r->Documento();
+    ASSERT_GE(d.paginas.size(), 2);
+    for (const auto& p : d.paginas) {
+      int logos = 0, nombres = 0;
+      for (const auto& el : p.elementos) {
+        if (el.control == QLatin1String("imgLogo") && el.tipo == ElementoPagina::Tipo::Imagen) ++logos;
+        if (el.control == QLatin1String("lblCompania")) ++nombres;
+      }
+      EXPECT_EQ(logos, c.logo ? 1 : 0);
+      EXPECT_EQ(nombres, c.logo ? 0 : 1);
+    }
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(DisenosInventario);

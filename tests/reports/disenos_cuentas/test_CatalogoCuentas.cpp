@@ -185,7 +185,9 @@ TEST(CatalogoCuentas, CadaDisenoEstaEnElIndiceConSusReportes) {
   }
   // Nothing else in the group.
   for (const auto& e : indice)
-    if (e.grupo == QLatin1String("cuentas")) EXPECT_TRUE(mios.contains(e.nombre)) << e.nombre.toStdString();
+    if (e.grupo == QLatin1String("cuentas")) {
+      EXPECT_TRUE(mios.contains(e.nombre)) << e.nombre.toStdString();
+    }
 }
 
 TEST(CatalogoCuentas, CadaDisenoEnlazaLasColumnasDeSuReporte) {
@@ -264,8 +266,9 @@ TEST(CatalogoCuentas, CadaColumnaSeMuestraEnSuFormato) {
     const auto d = leido(e.diseno);
     ASSERT_TRUE(d);
     for (const ControlReporte* c : controles(*d))
-      if (!c->campo.isEmpty() && !conFormato.value(U(e.diseno)).contains(c->campo.toLower()))
+      if (!c->campo.isEmpty() && !conFormato.value(U(e.diseno)).contains(c->campo.toLower())) {
         EXPECT_TRUE(c->formato.isEmpty()) << e.diseno << " " << c->nombre.toStdString();
+      }
   }
 }
 

@@ -232,7 +232,9 @@ TEST_P(ChequeImpreso, LaCiudadEsUnAjusteConCaracasPorOmision) {
                         Caso{" MARACAY ", "MARACAY"}}) {
     SCOPED_TRACE(c.ciudad);
     sql(U("DELETE FROM Valores WHERE idVariable = 'CIUDADCHEQUES'"));
-    if (c.valor) ASSERT_TRUE(db_.Set_Variable(U("CIUDADCHEQUES"), 0, U(c.valor)));
+    if (c.valor) {
+      ASSERT_TRUE(db_.Set_Variable(U("CIUDADCHEQUES"), 0, U(c.valor)));
+    }
     EXPECT_EQ(DisposicionCheque::Ciudad(&db_), U(c.ciudad));
     auto r = correrCheque(kBasico);
     ASSERT_TRUE(r);

@@ -75,7 +75,9 @@ TEST_P(CadaDisenoCorre, SobreRegistrosConSusColumnas) {
     ASSERT_TRUE(correr(*r));
     const DocumentoReporte& d = r->Documento();
     EXPECT_GE(d.paginas.size(), 1);
-    if (r->ExisteControl(U("lblTitulo"))) EXPECT_TRUE(textos(d, U("lblTitulo")).contains(U("TITULO DE PRUEBA")));
+    if (r->ExisteControl(U("lblTitulo"))) {
+      EXPECT_TRUE(textos(d, U("lblTitulo")).contains(U("TITULO DE PRUEBA")));
+    }
     // Each visible bound field printed its record's value at least once.
     for (const SeccionReporte& s : r->Diseno().secciones)
       for (const ControlReporte& c : s.controles) {

@@ -1393,6 +1393,7 @@ bool ReporteGrafico::FijarPropiedad(const QString& control, const QString& p, co
       const int a = v.toInt(&ok);
       return ok && (c->estilo.alineacion = a, true);
     }
+    if (es(p, {"Ajustar", "WordWrap"})) return c->estilo.ajustar = v.toBool(), true;
     if (es(p, {"Grosor", "LineWeight"})) return aDoble(v, d) && d >= 0 && (c->grosor = d, true);
     if (es(p, {"ColorLinea", "LineColor"})) return aColor(v, c->colorLinea);
     if (es(p, {"Relleno"})) return aColor(v, c->relleno);
@@ -1465,6 +1466,7 @@ QVariant ReporteGrafico::Propiedad(const QString& control, const QString& p) con
     if (es(p, {"Fuente", "FontName"})) return c->estilo.familia;
     if (es(p, {"Puntos", "FontSize"})) return c->estilo.puntos;
     if (es(p, {"Negrita", "FontBold"})) return c->estilo.negrita;
+    if (es(p, {"Ajustar", "WordWrap"})) return c->estilo.ajustar;
     if (es(p, {"Valor", "Value"})) return e->valor;
     if (es(p, {"Imagen", "Picture"})) return c->imagen;
     return {};

@@ -140,9 +140,12 @@ TEST(DisenosInstalados, CadaDisenoCargaValidaYTieneSusControlesEstandar) {
         EXPECT_EQ(c->tipo, TipoControl::Label) << nombre;
         EXPECT_EQ(c->texto, QString::fromUtf8(caption)) << nombre;
       }
-    if (const SeccionReporte* s = seccionDe(*d, "lblFechaImpresion"))
+    if (const SeccionReporte* s = seccionDe(*d, "lblFechaImpresion")) {
       EXPECT_TRUE(s->tipo == TipoSeccion::PageFooter || s->tipo == TipoSeccion::ReportFooter);
-    if (const ControlReporte* c = d->Control(QStringLiteral("fldFiltro"))) EXPECT_EQ(c->tipo, TipoControl::TextBox);
+    }
+    if (const ControlReporte* c = d->Control(QStringLiteral("fldFiltro"))) {
+      EXPECT_EQ(c->tipo, TipoControl::TextBox);
+    }
 
     // Page numbers: scheme B fills its two fields itself; scheme A keeps
     // both hidden beside the label, in one band.
@@ -245,9 +248,10 @@ TEST_P(DisenosInstaladosCorren, CadaDisenoCorreSobreUnaFilaDeSusColumnas) {
     r.FijarOrigen(QStringLiteral("SELECT * FROM %1").arg(nombreTabla));
     ASSERT_TRUE(r.Ejecutar(error)) << error.toStdString();
     ASSERT_GE(r.Documento().paginas.size(), 1);
-    if (d->Control(QStringLiteral("lbNumeracionPaginas")))
+    if (d->Control(QStringLiteral("lbNumeracionPaginas"))) {
       EXPECT_EQ(minimos::textos(r.Documento(), QStringLiteral("lbNumeracionPaginas")).value(0),
                 QStringLiteral("Página 1 de %1").arg(r.Documento().paginas.size()));
+    }
   }
 }
 

@@ -22,8 +22,8 @@
 #include "componente/ArchivoDiseno.h"
 #include "componente/ReporteGrafico.h"
 #include "designs/CatalogoDisenos.h"
-#include "designs/EtiquetaPaginas.h"
 #include "designs/EventosComunes.h"
+#include "designs/RegistroDisenos.h"
 #include "engine/EleccionDisenoReporte.h"
 
 using indice_esperado::kDisenos;
@@ -103,10 +103,32 @@ TEST(DisenosInstalados, EstanTodosLosDisenosDeLosGruposYaDispuestos) {
     GTEST_SKIP() << "groups without designs yet: " << gruposSinDisenos.join(QLatin1Char(' ')).toStdString();
 }
 
+// The designs that print "Página n de m" in their label.
+const QStringList kConEtiqueta = {
+    "arpt1ArticulosTrasladados", "arpt1ArticulosVendidos", "arpt1CajaResumenJornada", "arpt1Clientes",
+    "arpt1EstadoDeCuenta1", "arpt1EstadoDeCuenta1R", "arpt1FiscalKardexArticulo", "arpt1FiscalLibroLicores",
+    "arpt1FiscalListadoIM", "arpt1FiscalRelacionDiariaVentas", "arpt1HistoriaClinica01",
+    "arpt1HistorialAsistenciaPacientes", "arpt1InventarioBarcodes", "arpt1InventarioListadoTallas",
+    "arpt1InventarioMovimientoSeriales", "arpt1ItemsCompuestos", "arpt1ListaPreciosTag", "arpt1ListaPreciosUsuario",
+    "arpt1ListadoArticulosVendidosMontos", "arpt1ListadoCompras", "arpt1ListadoInventarioComprometido",
+    "arpt1ListadoInventarioCostos", "arpt1ListadoInventarioPrecios2", "arpt1ListadoInventarioProveedores",
+    "arpt1ListadoInventario_01", "arpt1ListadoInventario_01_Fecha", "arpt1ListadoPlantillasServicios",
+    "arpt1ListadoPreciosExistencias", "arpt1MovimientoCaja_01", "arpt1MovimientoCaja_02", "arpt1NotaES",
+    "arpt1NotaTraslado", "arpt1PagosCuenta", "arpt1VentasFacturadoCliente", "arpt1VentasFormasDePago",
+    "arpt1VentasListadoDeVentas", "arpt1VentasRelacionCompuesto", "arptDetallesVenta", "arptListadoPrecios",
+    "arptListadoVentasRango", "arptResumenDiario", "artp1VentasListadoOperacionesVenta", "arpt1ComprobantePago",
+    "arpt1DetallesServicioSoloPersonal", "arpt1DetallesServicios", "arpt1FiscalLibroDeComprasComprobanteImportacion",
+    "arpt1InventarioResumenKardexFiscal", "arpt1MovimientoInventarioArticulo", "arpt1PagoComision",
+    "arpt1RenglonesVentaSeriales", "arpt1ServiciosActividadPersonal", "arpt1ServiciosHoja",
+    "arpt1ServiciosRelacionInsumos", "arpt1TextoPlano02Columnas", "arpt1VentasNotaDeEntrega",
+    "arpt1VentasNotaDeEntrega02", "arpt1VentasNotaDeEntrega03", "arpt1VentasNotaDeEntrega04",
+    "artp1CuentasPlanificacionCobranzas", "arpt1ServiciosListadoGeneral", "arpt1DeclaracionIVAPeriodo",
+};
+
 TEST(DisenosInstalados, CadaDisenoCargaValidaYTieneSusControlesEstandar) {
   const auto& i = instalados();
   ASSERT_TRUE(i.error.isEmpty()) << i.error.toStdString();
-  const QStringList& conEtiqueta = EtiquetaPaginas::Disenos();
+  const QStringList& conEtiqueta = kConEtiqueta;
   for (const auto& e : i.indice) {
     SCOPED_TRACE(e.nombre.toStdString());
     QString error;
@@ -153,8 +175,13 @@ TEST(DisenosInstalados, CadaDisenoCargaValidaYTieneSusControlesEstandar) {
       ASSERT_TRUE(d->Control(QStringLiteral("fldPagina")) && d->Control(QStringLiteral("fldTotalPaginas")));
       EXPECT_TRUE(d->Control(QStringLiteral("lblPaginaNumero")) && d->Control(QStringLiteral("lblPaginaDe")));
     }
+    // The designs that number their pages with the label have the three
+    // controls; others may have them too (the common code fills the label
+    // wherever they stand together).
     const bool esquemaA = d->Control(QStringLiteral("lbNumeracionPaginas")) != nullptr;
-    EXPECT_EQ(esquemaA, conEtiqueta.contains(e.nombre)) << "scheme-A page controls";
+    if (conEtiqueta.contains(e.nombre)) {
+      EXPECT_TRUE(esquemaA) << "scheme-A page controls";
+    }
     if (esquemaA) {
       const SeccionReporte* s = seccionDe(*d, "lbNumeracionPaginas");
       EXPECT_EQ(seccionDe(*d, "lbNPDesde"), s);
@@ -215,7 +242,8 @@ TEST(DisenosInstalados, LaEleccionDeCadaReporteDaUnDisenoQueElNumeroNombra) {
 class DisenosInstaladosCorren : public PruebaServiciosDB {};
 
 TEST_P(DisenosInstaladosCorren, CadaDisenoCorreSobreUnaFilaDeSusColumnas) {
-  EventosComunes::Registrar();
+  // As the program does at start-up: the folder, then the designs' code.
+  RegistroDisenos::Registrar(carpeta());
   const auto& i = instalados();
   ASSERT_TRUE(i.error.isEmpty()) << i.error.toStdString();
   int tabla = 0;

@@ -193,7 +193,10 @@ class Lector {
   // The element's attributes are taken once; every reading below looks
   // among those few instead of the element's list.
   Lector(pugi::xml_node n, QString& error) : n_(n), error_(error) {
-    for (auto a : n.attributes()) atributos_.push_back({a.name(), a.value()});
+    for (auto a : n.attributes()) {
+      atributos_.push_back({a.name(), a.value()});
+      presentes_ |= bit(a.name());
+    }
   }
 
   // Every attribute of the element must be one of these.
@@ -305,7 +308,11 @@ class Lector {
     const char* nombre;
     const char* valor;
   };
+  // A bit for a name's first letter and length: most names asked for are
+  // absent, and their bit says so without looking.
+  static quint64 bit(const char* a) { return quint64(1) << ((unsigned(a[0]) * 31u + unsigned(std::strlen(a))) & 63u); }
   const char* valor(const char* a) const {
+    if (!(presentes_ & bit(a))) return nullptr;
     for (const Atributo& x : atributos_)
       if (x.nombre[0] == a[0] && std::strcmp(x.nombre, a) == 0) return x.valor;
     return nullptr;
@@ -318,6 +325,7 @@ class Lector {
   pugi::xml_node n_;
   QString& error_;
   QVarLengthArray<Atributo, 16> atributos_;
+  quint64 presentes_ = 0;
 };
 
 bool leerPagina(pugi::xml_node n, ConfiguracionPagina& p, QString& error) {

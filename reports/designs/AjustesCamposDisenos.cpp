@@ -8,6 +8,7 @@
 #include "campos/AjustesCampos.h"
 #include "clsRecordset.h"
 #include "componente/EventosDisenos.h"
+#include "componente/ReporteGrafico.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "numeros/Monto.h"
@@ -140,16 +141,6 @@ QString AjustesCamposDisenos::Documento(const QVariant& entrada, const QVariant&
   const QVariant& v = entrada.isNull() || !entrada.isValid() ? venta : entrada;
   if (v.isNull() || !v.isValid()) return QStringLiteral("");
   return clsRecordset::TextoDe(v);
-}
-
-EventosReporte AjustesCamposDisenos::De(const QString& diseno) {
-  for (const Blanqueo& b : kBlanqueos)
-    if (diseno.compare(L(b.diseno), Qt::CaseInsensitive) == 0) return blanqueo(b);
-  if (diseno.compare(QLatin1String("arpt1SerialesCategorias"), Qt::CaseInsensitive) == 0) return margenSeriales();
-  if (diseno.compare(QLatin1String("arpt1InventarioHistoricoCompraVenta"), Qt::CaseInsensitive) == 0)
-    return documentoHistorico();
-  if (diseno.compare(QLatin1String("arpt1ListadoCompras"), Qt::CaseInsensitive) == 0) return descripcionCompras();
-  return {};
 }
 
 void AjustesCamposDisenos::Registrar() {

@@ -2,8 +2,6 @@
 #include <QString>
 #include <QVariant>
 
-#include "componente/ReporteGrafico.h"
-
 // What a few designs change in their bound fields while each band is laid
 // out: zero figures printed empty, the margin of a serial computed from two
 // columns, the document of a stock movement picked from two columns, and
@@ -19,7 +17,4 @@ class AjustesCamposDisenos {
   // The document of a stock movement: the entry's when there is one, else
   // the sale's; an absent value is empty text.
   static QString Documento(const QVariant& entrada, const QVariant& venta);
-
-  // The hooks of one design (empty hooks for a design without adjustments).
-  static EventosReporte De(const QString& diseno);
 };

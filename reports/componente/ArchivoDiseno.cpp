@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <sstream>
 
 #include <QFile>
@@ -207,8 +208,9 @@ class Lector {
         if (std::strcmp(a, atributos_[j].nombre) == 0)
           return falla(QStringLiteral("el atributo \"%1\" está repetido en <%2>").arg(deUtf8(a), deUtf8(n_.name())));
       bool ok = false;
+      const quint64 b = bit(a);
       for (const char* v : validos)
-        if (v[0] == a[0] && std::strcmp(a, v) == 0) {
+        if (bit(v) == b && std::strcmp(a, v) == 0) {
           ok = true;
           break;
         }
@@ -225,6 +227,8 @@ class Lector {
   bool num(const char* a, double& v) {
     const char* t = valor(a);
     if (!t) return ok();
+    // Most measures are whole twips: read exactly without the general parse.
+    if (entera(t, v)) return true;
     bool bien = false;
     const double d = QByteArray::fromRawData(t, qsizetype(std::strlen(t))).toDouble(&bien);
     if (!bien || !std::isfinite(d)) return malValor(a, deUtf8(t));
@@ -310,7 +314,11 @@ class Lector {
   };
   // A bit for a name's first letter and length: most names asked for are
   // absent, and their bit says so without looking.
-  static quint64 bit(const char* a) { return quint64(1) << ((unsigned(a[0]) * 31u + unsigned(std::strlen(a))) & 63u); }
+  static quint64 bit(const char* a) {
+    const unsigned c0 = static_cast<unsigned char>(a[0]);
+    const unsigned c1 = c0 ? static_cast<unsigned char>(a[1]) : 0u;
+    return quint64(1) << ((c0 * 31u + c1) & 63u);
+  }
   const char* valor(const char* a) const {
     if (!(presentes_ & bit(a))) return nullptr;
     for (const Atributo& x : atributos_)
@@ -318,6 +326,20 @@ class Lector {
     return nullptr;
   }
   bool ok() const { return error_.isEmpty(); }
+  // Up to 15 digits with an optional minus sign, nothing else.
+  static bool entera(const char* t, double& v) {
+    const bool negativo = *t == '-';
+    const char* p = negativo ? t + 1 : t;
+    qint64 n = 0;
+    int digitos = 0;
+    for (; *p; ++p, ++digitos) {
+      if (*p < '0' || *p > '9' || digitos == 15) return false;
+      n = n * 10 + (*p - '0');
+    }
+    if (digitos == 0) return false;
+    v = negativo ? -double(n) : double(n);
+    return true;
+  }
   bool malValor(const char* a, const QString& t) {
     return falla(QStringLiteral("el valor \"%1\" del atributo \"%2\" en <%3> no es válido")
                      .arg(t.left(40), deUtf8(a), deUtf8(n_.name())));
@@ -412,6 +434,7 @@ bool leerSeccion(pugi::xml_node n, SeccionReporte& s, QString& error) {
     if (h.type() == pugi::node_comment) continue;
     if (h.type() != pugi::node_element || std::strcmp(h.name(), "control") != 0)
       return l.falla(QStringLiteral("la sección \"%1\" lleva contenido que no es válido").arg(s.nombre.left(40)));
+    if (s.controles.isEmpty()) s.controles.reserve(qsizetype(std::distance(n.begin(), n.end())));
     ControlReporte c;
     if (!leerControl(h, c, error)) return false;
     s.controles.append(std::move(c));

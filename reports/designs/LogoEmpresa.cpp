@@ -6,6 +6,8 @@
 #include "clsRecordset.h"
 #include "componente/DisenoReporte.h"
 #include "componente/ReporteGrafico.h"
+#include "IAplicacion.h"
+#include "engine/EstadoReportes.h"
 
 namespace {
 // 96 dots an inch.
@@ -66,4 +68,15 @@ bool LogoEmpresa::Dibujar(ReporteGrafico& reporte, const QImage& logo, const QSt
   reporte.FijarPropiedad(controlImagen, QStringLiteral("Alto"), double(t.height()));
   reporte.FijarVisible(controlImagen, true);
   return true;
+}
+
+QImage LogoEmpresa::DeLaCompaniaActual() {
+  const auto estado = EstadoReportes::Actual();
+  if (!estado || !estado->clsDB() || !estado->Aplicacion()) return {};
+  return Cargar(*estado->clsDB(), estado->Aplicacion()->Compania_Codigo());
+}
+
+bool LogoEmpresa::DibujarLogoEmpresa(ReporteGrafico& reporte, const QString& controlImagen, const QString& etiqueta1,
+                                     double izquierda, double arriba, const QString& etiqueta2) {
+  return Dibujar(reporte, DeLaCompaniaActual(), controlImagen, etiqueta1, izquierda, arriba, etiqueta2);
 }

@@ -37,4 +37,12 @@ class LogoEmpresa {
   // control, changes nothing and answers false.
   static bool Dibujar(ReporteGrafico& reporte, const QImage& logo, const QString& controlImagen,
                       const QString& etiqueta1, double izquierda, double arriba, const QString& etiqueta2 = {});
+
+  // The current company's logo, from the report library's database (a null
+  // image when the library is not running or the company has none).
+  static QImage DeLaCompaniaActual();
+  // What a design's Format hook calls: the current company's logo drawn as
+  // Dibujar does.
+  static bool DibujarLogoEmpresa(ReporteGrafico& reporte, const QString& controlImagen, const QString& etiqueta1,
+                                 double izquierda, double arriba, const QString& etiqueta2 = {});
 };

@@ -154,6 +154,17 @@ TEST_P(LogoEmpresaDB, SinControlDeImagenNoSeTocaElDiseno) {
   EXPECT_TRUE(r->Diseno().Control(QStringLiteral("lblCompania"))->visible);
 }
 
+TEST(LogoEmpresa, SinLaBibliotecaDeReportesNoHayLogoYElNombreQueda) {
+  DisenoReporte d = listado("arpt1ServicioHojaTendel", {});
+  ControlReporte img = control("imgLogoEmpresa", TipoControl::Image);
+  d.secciones[0].controles << etiqueta("lblCompania", "(Nombre Compañía)") << img;
+  ReporteGrafico r(std::make_shared<DisenoReporte>(d));
+  EXPECT_TRUE(LogoEmpresa::DeLaCompaniaActual().isNull());
+  EXPECT_FALSE(LogoEmpresa::DibujarLogoEmpresa(r, QStringLiteral("imgLogoEmpresa"), QStringLiteral("lblCompania"), 1417,
+                                               1020));
+  EXPECT_TRUE(r.Diseno().Control(QStringLiteral("lblCompania"))->visible);
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(LogoEmpresaDB);

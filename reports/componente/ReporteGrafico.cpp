@@ -23,6 +23,7 @@
 #include "ArchivoDiseno.h"
 #include "DisenoReporte.h"
 #include "EventosDisenos.h"
+#include "FuentesSustitutas.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "formato/FormatoValores.h"
@@ -131,7 +132,7 @@ const QImage& dispositivoMedida() {
 
 // As the page is drawn: the size in twips, no hinting to a device's grid.
 QFont fuente(const EstiloTexto& e) {
-  QFont f(e.familia);
+  QFont f(FuentesSustitutas::Familia(e.familia));
   f.setPixelSize(std::max(1, qRound(e.puntos * 20)));
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setStyleStrategy(QFont::ForceOutline);

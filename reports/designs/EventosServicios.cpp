@@ -1,10 +1,10 @@
 #include "EventosServicios.h"
 
-#include "CerosEnBlanco.h"
 #include "ImagenOdontograma.h"
 #include "LineasCentroDocumento.h"
 #include "LogoHojasServicios.h"
 #include "RanurasSubreportes.h"
+#include "SubreporteVacio.h"
 #include "componente/EventosDisenos.h"
 
 namespace {
@@ -20,14 +20,6 @@ void formato(const char* diseno, std::function<void(ReporteGrafico&, const QStri
 }
 
 void separadores(const char* diseno) { formato(diseno, &LineasCentroDocumento::AlFormatear); }
-
-void cerosEnDetalle(const char* diseno, QStringList controles) {
-  EventosReporte e;
-  e.AlFormatear = [controles = std::move(controles)](ReporteGrafico& r, const QString& seccion) {
-    if (seccion.compare(QLatin1String("Detail"), Qt::CaseInsensitive) == 0) CerosEnBlanco::Blanquear(r, controles);
-  };
-  EventosDisenos::Agregar(QString::fromLatin1(diseno), e);
-}
 
 }  // namespace
 
@@ -45,13 +37,6 @@ void EventosServicios::Registrar() {
   separadores("arpt1ServicioHojaTendel");
   separadores("arpt1ServiciosHojaVisita");
 
-  // Costs that are zero print as empty cells.
-  cerosEnDetalle("arpt1ServiciosActividadPersonal", {QStringLiteral("txtM2"), QStringLiteral("txtM4")});
-  cerosEnDetalle("arpt1DetallesServicios",
-                 {QStringLiteral("txtM2"), QStringLiteral("txtM3"), QStringLiteral("txtM4")});
-  cerosEnDetalle("arpt1DetallesServicioSoloPersonal",
-                 {QStringLiteral("txtM2"), QStringLiteral("txtM3"), QStringLiteral("txtM4")});
-
   // The company logo in place of its name on the sheets.
   formato("arpt1ServiciosHoja", &LogoHojasServicios::HojaServicio);
   formato("arpt1ServiciosHojaVisita", &LogoHojasServicios::HojaVisita);
@@ -61,6 +46,7 @@ void EventosServicios::Registrar() {
   EventosReporte odontograma;
   odontograma.AlIniciar = &ImagenOdontograma::AlIniciar;
   odontograma.AlFormatear = &ImagenOdontograma::AlFormatear;
-  odontograma.SinDatos = &ImagenOdontograma::SinDatos;
+  // A patient without a chart leaves its place on the clinical record empty.
+  odontograma.SinDatos = &SubreporteVacio::Cancelar;
   EventosDisenos::Agregar(QStringLiteral("arpt1SUBOdontograma"), odontograma);
 }

@@ -33,12 +33,6 @@ void ImagenOdontograma::AlIniciar(ReporteGrafico& r) {
     r.FijarPropiedad(QString::fromLatin1(kSeccion), QStringLiteral("CampoGrupo"), columna);
 }
 
-void ImagenOdontograma::SinDatos(ReporteGrafico& r) {
-  QStringList secciones;
-  for (const SeccionReporte& s : r.Diseno().secciones) secciones << s.nombre;
-  for (const QString& s : secciones) r.FijarVisible(s, false);
-}
-
 void ImagenOdontograma::AlFormatear(ReporteGrafico& r, const QString& seccion) {
   if (seccion.compare(QLatin1String(kSeccion), Qt::CaseInsensitive) != 0) return;
   const clsRecordset* rs = r.Datos();

@@ -25,8 +25,5 @@ class ImagenOdontograma {
   static QString ColumnaGrupo(const QString& propia, const QStringList& columnas);
 
   static void AlIniciar(ReporteGrafico& r);
-  // A patient without a chart: the chart's place stays empty, headings
-  // included.
-  static void SinDatos(ReporteGrafico& r);
   static void AlFormatear(ReporteGrafico& r, const QString& seccion);
 };

@@ -1,6 +1,9 @@
 #include "LogoHojasServicios.h"
 
+#include "IAplicacion.h"
+#include "LogoEmpresa.h"
 #include "componente/ReporteGrafico.h"
+#include "engine/EstadoReportes.h"
 
 namespace {
 
@@ -9,8 +12,14 @@ LogoHojasServicios::Dibujo& dibujoFijado() {
   return d;
 }
 
-// Until the company logo can be read this build shows the company's name.
-bool logoDeLaCompania(ReporteGrafico&, const QString&, const QString&, double, double) { return false; }
+// The current company's logo, read from the database of the report library.
+bool logoDeLaCompania(ReporteGrafico& r, const QString& imagen, const QString& etiqueta, double x, double y) {
+  const auto estado = EstadoReportes::Actual();
+  clsDB* db = estado ? estado->clsDB() : nullptr;
+  IAplicacion* app = estado ? estado->Aplicacion() : nullptr;
+  if (!db || !app) return false;
+  return LogoEmpresa::Dibujar(r, LogoEmpresa::Cargar(*db, app->Compania_Codigo()), imagen, etiqueta, x, y);
+}
 
 bool es(const QString& seccion, const char* nombre) {
   return seccion.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0;

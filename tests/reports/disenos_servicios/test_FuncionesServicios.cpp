@@ -1,15 +1,11 @@
-// The small rules of the service designs' code: which values print as an
-// empty cell, which bytes are a chart picture, which column a dental chart
-// groups on.
+// The small rules of the dental chart's code: which bytes are a chart
+// picture, which column a chart groups on.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QDate>
 #include <QImage>
 
-#include "designs/CerosEnBlanco.h"
 #include "designs/ImagenOdontograma.h"
-#include "numeros/Monto.h"
 
 namespace {
 
@@ -21,34 +17,6 @@ QByteArray png(int ancho, int alto) {
   buf.open(QIODevice::WriteOnly);
   img.save(&buf, "PNG");
   return b;
-}
-
-TEST(CerosEnBlanco, DecideElValorYNoSuTextoFormateado) {
-  struct Caso {
-    const char* nombre;
-    QVariant valor;
-    bool cero;
-  } casos[] = {
-      {"entero cero", QVariant(0), true},
-      {"largo cero", QVariant(qlonglong(0)), true},
-      {"decimal cero", QVariant(0.0), true},
-      {"monto cero", QVariant::fromValue(Monto()), true},
-      {"texto 0", QVariant(QStringLiteral("0")), true},
-      {"texto 0.0000 como lo guarda un motor", QVariant(QStringLiteral("0.0000")), true},
-      {"texto con blancos", QVariant(QStringLiteral(" 0.00 ")), true},
-      {"una diezmilésima", QVariant(QStringLiteral("0.0001")), false},
-      {"medio", QVariant(0.5), false},
-      {"negativo", QVariant(-3), false},
-      {"monto no cero", QVariant::fromValue(Monto(7)), false},
-      {"nulo", QVariant(), false},
-      {"nulo de texto", QVariant(QMetaType::fromType<QString>()), false},
-      {"vacío", QVariant(QString()), false},
-      // What a mask makes of zero is not a value: it prints as the mask says.
-      {"máscara de cero con coma", QVariant(QStringLiteral("0,00")), false},
-      {"texto cualquiera", QVariant(QStringLiteral("pendiente")), false},
-      {"fecha", QVariant(QDate(2026, 1, 5)), false},
-  };
-  for (const auto& c : casos) EXPECT_EQ(CerosEnBlanco::EsCero(c.valor), c.cero) << c.nombre;
 }
 
 TEST(ImagenOdontograma, SoloBytesQueSonUnaImagenPasanAlControl) {

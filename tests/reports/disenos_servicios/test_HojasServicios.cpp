@@ -3,6 +3,10 @@
 // band, the visit sheet's bar code, the dental chart pictures from memory.
 #include "DisenosServiciosDePrueba.h"
 
+#include "AplicacionReportesDePrueba.h"
+#include "EntornoTemporal.h"
+#include "engine/EstadoReportes.h"
+
 #include <QBuffer>
 #include <QImage>
 
@@ -267,6 +271,35 @@ TEST_P(LogoHojas, LaHojaDeServicioLlevaElLogoEnLugarDelNombre) {
         EXPECT_TRUE(donde(doc, "imgLogoEmpresa").isEmpty());
         EXPECT_EQ(textos(doc, QStringLiteral("lblCompaniaFiscal")).size(), 1);
       }
+    }
+  }
+}
+
+TEST_P(LogoHojas, ElLogoEsElDeLaCompaniaActualGuardadoEnLaBaseDeDatos) {
+  hojaDeServicio();
+  RanurasSubreportes::FijarFuente([](int) { return nullptr; });
+  const char* binario = motor() == MotorPrueba::MariaDB ? "LONGBLOB" : "BLOB";
+  ejecutar(QStringLiteral("CREATE TABLE Imagenes (Origen INTEGER, idOrigen VARCHAR(20), Imagen %1)")
+               .arg(QLatin1String(binario)));
+  fila(QStringLiteral("Imagenes"), {400, QStringLiteral("01"), png(120, 60)});
+  EntornoTemporal entorno;
+  AplicacionReportesDePrueba app(&dbv);
+  auto estado = EstadoReportes::Adquirir(std::make_shared<ConectorReportesDePrueba>(&app));
+  ASSERT_TRUE(estado);
+  for (const char* compania : {"01", "02"}) {
+    SCOPED_TRACE(compania);
+    app.Compania_().Codigo = QString::fromLatin1(compania);
+    auto r = reporte(QStringLiteral("arpt1ServiciosHoja"), QStringLiteral("SELECT * FROM Hoja"));
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(correr(*r));
+    const auto logo = vistos(r->Documento(), QStringLiteral("imgLogoEmpresa"));
+    if (QLatin1String(compania) == QLatin1String("01")) {
+      ASSERT_EQ(logo.size(), 1);
+      EXPECT_EQ(logo[0]->imagen.size(), QSize(120, 60));
+      EXPECT_TRUE(textos(r->Documento(), QStringLiteral("lblCompaniaFiscal")).isEmpty());
+    } else {
+      EXPECT_TRUE(logo.isEmpty());
+      EXPECT_EQ(textos(r->Documento(), QStringLiteral("lblCompaniaFiscal")).size(), 1);
     }
   }
 }

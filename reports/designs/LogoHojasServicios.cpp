@@ -1,9 +1,7 @@
 #include "LogoHojasServicios.h"
 
-#include "IAplicacion.h"
 #include "LogoEmpresa.h"
 #include "componente/ReporteGrafico.h"
-#include "engine/EstadoReportes.h"
 
 namespace {
 
@@ -14,11 +12,7 @@ LogoHojasServicios::Dibujo& dibujoFijado() {
 
 // The current company's logo, read from the database of the report library.
 bool logoDeLaCompania(ReporteGrafico& r, const QString& imagen, const QString& etiqueta, double x, double y) {
-  const auto estado = EstadoReportes::Actual();
-  clsDB* db = estado ? estado->clsDB() : nullptr;
-  IAplicacion* app = estado ? estado->Aplicacion() : nullptr;
-  if (!db || !app) return false;
-  return LogoEmpresa::Dibujar(r, LogoEmpresa::Cargar(*db, app->Compania_Codigo()), imagen, etiqueta, x, y);
+  return LogoEmpresa::DibujarLogoEmpresa(r, imagen, etiqueta, x, y);
 }
 
 bool es(const QString& seccion, const char* nombre) {

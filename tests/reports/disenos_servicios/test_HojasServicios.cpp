@@ -106,6 +106,7 @@ TEST_P(HojasServicios, SinDisenosEnSusRanurasLaHojaSaleSola) {
   EXPECT_EQ(textos(doc, QStringLiteral("fldcpo_CLIENTE_NOMBRE")), QStringList{QStringLiteral("Clínica Sur")});
   EXPECT_TRUE(textos(doc, QStringLiteral("fldcpoDETALLE_NOMBREITEMCONMARCA")).isEmpty());
   EXPECT_EQ(textos(doc, QStringLiteral("fldcpo_TotalServicio")), QStringList{QStringLiteral("1.234,50")});
+  EXPECT_EQ(textos(doc, QStringLiteral("lbNumeracionPaginas")), QStringList{QStringLiteral("Página 1 de 1")});
 }
 
 TEST_P(HojasServicios, UnaOrdenSinInsumosImprimeSoloSusServicios) {

@@ -48,7 +48,7 @@ inline QStringList textos(const DocumentoReporte& d, const QString& control) {
 }
 
 class FixtureDocumentos : public PruebaServiciosDB {
- protected:
+ public:
   void SetUp() override {
     PruebaServiciosDB::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
@@ -60,13 +60,16 @@ class FixtureDocumentos : public PruebaServiciosDB {
     return motor() == MotorPrueba::MariaDB ? QLatin1Char('`') + n + QLatin1Char('`')
                                            : QLatin1Char('"') + n + QLatin1Char('"');
   }
-  // The table the report reads: its columns, all texts (numbers and dates
-  // in their stored form), and the order of the rows.
+  // A new table for the report to read (a statement the database object
+  // keeps never sees a table change under it): its columns, all texts
+  // (numbers and dates in their stored form), and the order of the rows.
   void tabla(const QStringList& columnas) {
     columnas_ = columnas;
+    tabla_ = QStringLiteral("Documento%1").arg(++tablas_);
+    filas_ = 0;
     QStringList defs{QStringLiteral("orden INTEGER")};
     for (const QString& c : columnas) defs << citar(c) + QStringLiteral(" TEXT");
-    ejecutar(QStringLiteral("CREATE TABLE Documento (%1)").arg(defs.join(QStringLiteral(", "))));
+    ejecutar(QStringLiteral("CREATE TABLE %1 (%2)").arg(tabla_, defs.join(QStringLiteral(", "))));
   }
   // One row: the values given, the rest NULL.
   void fila(const QMap<QString, QString>& valores) {
@@ -78,15 +81,15 @@ class FixtureDocumentos : public PruebaServiciosDB {
       v.replace(QLatin1Char('\''), QStringLiteral("''"));
       vals << QLatin1Char('\'') + v + QLatin1Char('\'');
     }
-    ejecutar(QStringLiteral("INSERT INTO Documento (%1) VALUES (%2)")
-                 .arg(cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", "))));
+    ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                 .arg(tabla_, cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", "))));
   }
   std::unique_ptr<ReporteGrafico> reporte(const QString& diseno) {
     auto d = leerDiseno(diseno);
     if (!d) return nullptr;
     auto r = std::make_unique<ReporteGrafico>(std::move(d));
     r->FijarConexion(&dbv);
-    r->FijarOrigen(QStringLiteral("SELECT * FROM Documento ORDER BY orden"));
+    r->FijarOrigen(QStringLiteral("SELECT * FROM %1 ORDER BY orden").arg(tabla_));
     return r;
   }
   static bool correr(ReporteGrafico& r) {
@@ -97,7 +100,8 @@ class FixtureDocumentos : public PruebaServiciosDB {
   }
 
   QStringList columnas_;
-  int filas_ = 0;
+  QString tabla_;
+  int tablas_ = 0, filas_ = 0;
 };
 
 }  // namespace documentos_prueba

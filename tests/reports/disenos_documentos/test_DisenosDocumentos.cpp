@@ -296,6 +296,18 @@ TEST_P(DisenosDocumentos, UnaFacturaMexicanaSinRenglonesNoHaceCodigo) {
   EXPECT_TRUE(vistos(r->Documento(), S("Image1")).empty());
 }
 
+TEST_P(DisenosDocumentos, UnaFacturaMexicanaSinTextoDeVerificacionSeImprimeSinCodigo) {
+  QStringList cols = columnasDe("arpt1_MX_Ventas_FacturaOficina01");
+  cols << S("CFDIQR");
+  tabla(cols);
+  fila({{S("cpoDETALLE_NOMBREITEMCONMARCA"), S("Artículo")}, {S("cpoDETALLE_CANTIDAD"), S("1")}});  // CFDIQR NULL
+  auto r = reporte(S("arpt1_MX_Ventas_FacturaOficina01"));
+  ASSERT_TRUE(r);
+  ASSERT_TRUE(correr(*r));
+  EXPECT_TRUE(vistos(r->Documento(), S("Image1")).empty());
+  EXPECT_EQ(textos(r->Documento(), S("fldcpoDETALLE_NOMBREITEMCONMARCA")), QStringList{S("Artículo")});
+}
+
 TEST_P(DisenosDocumentos, ElTextoPlanoMuestraSusLineasYElFiltroDeSusReportes) {
   tabla({S("Texto")});
   fila({{S("Texto"), S("EFECTIVO                 1.250,00")}});

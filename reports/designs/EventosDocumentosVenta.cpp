@@ -4,6 +4,9 @@
 
 #include "AjustesDocumentosVenta.h"
 #include "CodigoQRFactura.h"
+#include "IAplicacion.h"
+#include "LogoEmpresa.h"
+#include "engine/EstadoReportes.h"
 #include "componente/DisenoReporte.h"
 #include "componente/EventosDisenos.h"
 #include "componente/ReporteGrafico.h"
@@ -22,13 +25,28 @@ bool esDetalle(const ReporteGrafico& r, const QString& seccion) {
   return s && s->tipo == TipoSeccion::Detail;
 }
 
+// The delivery notes' header: the current company's logo, when it has one,
+// where its fiscal name and tax id stand (the top left corner of the page's
+// printable area), and those two labels hidden.
+void logoEmpresa(ReporteGrafico& r) {
+  const auto estado = EstadoReportes::Actual();
+  if (!estado || !estado->clsDB() || !estado->Aplicacion()) return;
+  LogoEmpresa::Dibujar(r, LogoEmpresa::Cargar(*estado->clsDB(), estado->Aplicacion()->Compania_Codigo()),
+                       QStringLiteral("imgLogo"), QStringLiteral("lblCompaniaFiscal"), 0, 0,
+                       QStringLiteral("lblRIFCompania"));
+}
+
 // A printed sales document on letter paper: its lines' rows, and for some
-// the column separators and the prompt-payment discount.
-void documento(const char* nombre, bool prontoPago) {
+// the column separators, the prompt-payment discount and the logo.
+void documento(const char* nombre, bool prontoPago, bool conLogo) {
   const QString diseno = QString::fromLatin1(nombre);
   const QStringList separadores = AjustesDocumentosVenta::SeparadoresDeLinea(diseno);
   EventosReporte e;
-  e.AlFormatear = [separadores, prontoPago](ReporteGrafico& r, const QString& seccion) {
+  e.AlFormatear = [separadores, prontoPago, conLogo](ReporteGrafico& r, const QString& seccion) {
+    if (conLogo) {
+      const SeccionReporte* s = r.Diseno().Seccion(seccion);
+      if (s && s->tipo == TipoSeccion::ReportHeader) logoEmpresa(r);
+    }
     if (!esDetalle(r, seccion)) return;
     AjustesDocumentosVenta::MostrarSoloConTexto(r, bajoLaDescripcion());
     if (prontoPago) AjustesDocumentosVenta::AjustarProntoPago(r);
@@ -40,12 +58,15 @@ void documento(const char* nombre, bool prontoPago) {
 }  // namespace
 
 void EventosDocumentosVenta::Registrar() {
+  // Delivery notes, quotations and orders.
   for (const char* n : {"arpt1VentasNotaDeEntrega", "arpt1VentasNotaDeEntrega02", "arpt1VentasNotaDeEntrega03",
-                        "arpt1VentasNotaDeEntrega04", "arpt1VentasFacturaOficina", "arpt1VentasFacturaOficina02",
-                        "arpt1VentasFacturaOficina03"})
-    documento(n, true);
-  documento("arpt1VentasFacturaOficina04", false);
-  documento("arpt1VentasFacturasLicores", false);
+                        "arpt1VentasNotaDeEntrega04"})
+    documento(n, true, true);
+  // The office invoices.
+  for (const char* n : {"arpt1VentasFacturaOficina", "arpt1VentasFacturaOficina02", "arpt1VentasFacturaOficina03"})
+    documento(n, true, false);
+  documento("arpt1VentasFacturaOficina04", false, false);
+  documento("arpt1VentasFacturasLicores", false, false);
 
   // The Mexican invoice: its lines' rows and the QR code of its stamp.
   {

@@ -4,19 +4,23 @@
 // and the QR code of the Mexican invoice read back from the printed page.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QSet>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
 
+#include "AplicacionReportesDePrueba.h"
 #include "ColumnasDocumentos.h"
 #include "FixtureDocumentos.h"
 #include "LectorQR.h"
 #include "componente/DibujoDocumento.h"
 #include "designs/CodigoQRFactura.h"
 #include "engine/CaptionsReporte.h"
+#include "engine/EstadoReportes.h"
 
 using namespace documentos_prueba;
 
@@ -323,6 +327,63 @@ TEST_P(DisenosDocumentos, ElTextoPlanoMuestraSusLineasYElFiltroDeSusReportes) {
     EXPECT_EQ(textos(r->Documento(), S("fldTexto")),
               (QStringList{S("EFECTIVO                 1.250,00"), S("TARJETA                    300,00")}));
     EXPECT_EQ(textos(r->Documento(), S("fldFiltro")), QStringList{S("Caja: 01")});
+  }
+}
+
+TEST_P(DisenosDocumentos, LaNotaDeEntregaLlevaElLogoDeLaCompaniaEnLugarDeSuNombre) {
+  const bool maria = motor() == MotorPrueba::MariaDB;
+  ejecutar(QStringLiteral("CREATE TABLE Imagenes (Origen INTEGER, idOrigen VARCHAR(60), Imagen %1)")
+               .arg(maria ? QStringLiteral("LONGBLOB") : QStringLiteral("BLOB")));
+  // 600 x 300 pixels at 96 dots an inch: 15875 x 7938 hundredths of a
+  // millimetre, drawn 4000 x 2000.
+  QImage logo(600, 300, QImage::Format_RGB32);
+  logo.fill(Qt::darkGreen);
+  logo.setDotsPerMeterX(3780);
+  logo.setDotsPerMeterY(3780);
+  QByteArray bytes;
+  QBuffer buf(&bytes);
+  buf.open(QIODevice::WriteOnly);
+  logo.save(&buf, "PNG");
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO Imagenes VALUES (400, ?, ?)")));
+  q.addBindValue(S("0'1"));  // a quote in the code goes in as a value
+  q.addBindValue(bytes);
+  ASSERT_TRUE(q.exec());
+
+  AplicacionReportesDePrueba app(&dbv);
+  auto estado = EstadoReportes::Adquirir(std::make_shared<ConectorReportesDePrueba>(&app));
+  struct Caso {
+    const char* diseno;
+    const char* compania;
+    bool logo;
+  } casos[] = {{"arpt1VentasNotaDeEntrega", "0'1", true},   {"arpt1VentasNotaDeEntrega02", "0'1", true},
+               {"arpt1VentasNotaDeEntrega03", "0'1", true}, {"arpt1VentasNotaDeEntrega04", "0'1", true},
+               {"arpt1VentasNotaDeEntrega", "02", false},   {"arpt1VentasFacturaOficina", "0'1", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.diseno) + " " + c.compania);
+    app.Compania_().Codigo = S(c.compania);
+    tabla(columnasDe(c.diseno));
+    lineasDeNota(*this, S(c.diseno), {});
+    auto r = reporte(S(c.diseno));
+    ASSERT_TRUE(r);
+    r->FijarTexto(S("lblCompaniaFiscal"), S("Comercial Velmora, C.A."));
+    r->FijarTexto(S("lblRIFCompania"), S("RIF: J-00000000-0"));
+    ASSERT_TRUE(correr(*r));
+    const auto& d = r->Documento();
+    const auto imagen = vistos(d, S("imgLogo"));
+    if (c.logo) {
+      ASSERT_EQ(imagen.size(), 1u);
+      EXPECT_EQ(imagen[0].e->tipo, ElementoPagina::Tipo::Imagen);
+      EXPECT_EQ(imagen[0].e->caja, QRectF(720, 720, 4000, 2000));
+      EXPECT_TRUE(vistos(d, S("lblCompaniaFiscal")).empty());
+      EXPECT_TRUE(vistos(d, S("lblRIFCompania")).empty());
+    } else {
+      EXPECT_TRUE(imagen.empty());
+      if (qstrcmp(c.diseno, "arpt1VentasFacturaOficina") != 0) {
+        EXPECT_EQ(textos(d, S("lblCompaniaFiscal")), QStringList{S("Comercial Velmora, C.A.")});
+        EXPECT_EQ(textos(d, S("lblRIFCompania")), QStringList{S("RIF: J-00000000-0")});
+      }
+    }
   }
 }
 

@@ -223,6 +223,25 @@ TEST_P(DisenosDocumentos, LosTotalesDeCantidadSumanTodasLasPaginas) {
   }
 }
 
+TEST_P(DisenosDocumentos, LasNotasYElTextoPlanoNumeranSusPaginas) {
+  for (const char* nombre : {"arpt1VentasNotaDeEntrega", "arpt1VentasNotaDeEntrega02", "arpt1VentasNotaDeEntrega03",
+                             "arpt1VentasNotaDeEntrega04", "arpt1TextoPlano02Columnas"}) {
+    SCOPED_TRACE(nombre);
+    const QStringList cols = columnasDe(nombre);
+    tabla(cols);
+    for (int i = 0; i < 100; ++i)
+      fila({{cols.contains(S("Texto")) ? S("Texto") : S("cpoDETALLE_NOMBREITEMCONMARCA"), QString::number(i)}});
+    auto r = reporte(S(nombre));
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(correr(*r));
+    const int n = static_cast<int>(r->Documento().paginas.size());
+    ASSERT_GE(n, 2);
+    QStringList esperadas;
+    for (int p = 1; p <= n; ++p) esperadas << QStringLiteral("Página %1 de %2").arg(p).arg(n);
+    EXPECT_EQ(textos(r->Documento(), S("lbNumeracionPaginas")), esperadas);
+  }
+}
+
 TEST_P(DisenosDocumentos, LaComandaEscribeSuTotalConPuntoYSoloLasVariantesQueHay) {
   tabla(columnasDe("arpt1VentasComanda01"));
   const QMap<QString, QString> comunes{{S("cpoTITULOCOMANDA"), S("COCINA")},

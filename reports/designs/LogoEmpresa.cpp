@@ -1,28 +1,42 @@
 #include "LogoEmpresa.h"
 
+#include <cstdlib>
+
 #include <QtDebug>
 
 #include "clsDB.h"
-#include "clsRecordset.h"
+#include "ImagenesEnDB.h"
 #include "componente/DisenoReporte.h"
 #include "componente/ReporteGrafico.h"
 #include "IAplicacion.h"
 #include "engine/EstadoReportes.h"
 
-namespace {
-// 96 dots an inch.
-constexpr double kPuntosPorMetroPantalla = 96.0 / 0.0254;
-}  // namespace
-
 int LogoEmpresa::CentesimasMm(int pixeles, int puntosPorMetro) {
-  const double ppm = puntosPorMetro > 0 ? double(puntosPorMetro) : kPuntosPorMetroPantalla;
+  // 96 dpi is stored as 3780 dots a metre (files keep whole numbers): it
+  // counts as 96 exactly, an inch being 2540 hundredths of a millimetre.
+  if (puntosPorMetro <= 0 || std::abs(puntosPorMetro - 3780) <= 1) return qRound(double(pixeles) * 2540.0 / 96.0);
   // A metre is 100000 hundredths of a millimetre.
-  return qRound(double(pixeles) * 100000.0 / ppm);
+  return qRound(double(pixeles) * 100000.0 / double(puntosPorMetro));
 }
+
+namespace {
+// What a picture read without a resolution of its own reports.
+int puntosPorMetroSinResolucion() {
+  static const int n = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
+  return n;
+}
+// Qt gives such a picture the screen's resolution; unless that is 96 dpi
+// already, the picture is taken at 96.
+int resolucion(int puntosPorMetro) {
+  const int sin = puntosPorMetroSinResolucion();
+  return puntosPorMetro == sin && std::abs(sin - 3780) > 1 ? 0 : puntosPorMetro;
+}
+}  // namespace
 
 QSize LogoEmpresa::TamanoNatural(const QImage& imagen) {
   if (imagen.isNull()) return {};
-  return {CentesimasMm(imagen.width(), imagen.dotsPerMeterX()), CentesimasMm(imagen.height(), imagen.dotsPerMeterY())};
+  return {CentesimasMm(imagen.width(), resolucion(imagen.dotsPerMeterX())),
+          CentesimasMm(imagen.height(), resolucion(imagen.dotsPerMeterY()))};
 }
 
 QSize LogoEmpresa::TamanoDibujo(QSize t) {
@@ -37,17 +51,11 @@ QSize LogoEmpresa::TamanoDibujo(QSize t) {
 }
 
 QImage LogoEmpresa::Cargar(clsDB& db, const QString& codigoCompania) {
-  clsRecordset rs;
   // An empty code is no company: NULL matches no row.
-  const QVariant codigo = codigoCompania.isEmpty() ? QVariant() : QVariant(codigoCompania);
-  if (!db.AbrirRsParam(rs, QStringLiteral("SELECT Imagen FROM Imagenes WHERE Origen = 400 AND idOrigen = ?"),
-                       {codigo}, {.avisarError = false}))
-    return {};
-  if (rs.Eof()) return {};
-  const QVariant v = rs.Valor(QStringLiteral("Imagen"));
-  if (v.isNull()) return {};
-  QImage img = QImage::fromData(v.toByteArray());
-  if (img.isNull()) qWarning().noquote() << "reportes: el logo de la compañía" << codigoCompania << "no es una imagen";
+  const QVariant codigo = codigoCompania.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(codigoCompania);
+  QImage img;
+  ImagenesEnDB::CargarImagenBD(db, QStringLiteral("SELECT Imagen FROM Imagenes WHERE Origen = 400 AND idOrigen = ?"),
+                               {codigo}, QStringLiteral("Imagen"), img);
   return img;
 }
 

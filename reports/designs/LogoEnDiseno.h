@@ -9,18 +9,10 @@ class clsDB;
 
 // The company's logo on a design: the picture of the table Imagenes kept
 // for the company (Origen 400), shown in an Image control of the design in
-// place of the labels that carry the company's name.
+// place of the labels that carry the company's name, at LogoEmpresa's size
+// fitted into the box the design keeps for it.
 class LogoEnDiseno {
  public:
-  static constexpr int kLadoMaximo = 4000;
-
-  // A picture's size in hundredths of a millimetre, from its own
-  // resolution, or 96 dpi when it carries none.
-  static QSize CentesimasDeMilimetro(const QImage& imagen);
-  // The size it is drawn at, in twips: the larger side limited to 4000,
-  // the other in proportion by whole-number division. Empty when either
-  // side is below 1.
-  static QSize TamanoDibujo(QSize centesimas);
   // A drawing size made to fit the box a design keeps for the logo, in
   // proportion, by whole-number division; one that fits stays as it is. An
   // empty box limits nothing.

@@ -55,9 +55,9 @@ TEST(LogoEmpresa, TamanosDelLogo) {
     SCOPED_TRACE(testing::Message() << c.natural.width() << "x" << c.natural.height());
     EXPECT_EQ(LogoEmpresa::TamanoDibujo(c.natural), c.dibujo);
   }
-  // A picture of 600 x 300 pixels at 3780 dots a metre is 15873 x 7937
-  // hundredths of a millimetre, drawn 4000 x 2000.
-  EXPECT_EQ(LogoEmpresa::TamanoNatural(imagen(600, 300, 3780)), QSize(15873, 7937));
+  // A picture of 600 x 300 pixels at 3780 dots a metre (96 dpi) is 15875 x
+  // 7938 hundredths of a millimetre, drawn 4000 x 2000.
+  EXPECT_EQ(LogoEmpresa::TamanoNatural(imagen(600, 300, 3780)), QSize(15875, 7938));
   EXPECT_EQ(LogoEmpresa::TamanoDibujo(LogoEmpresa::TamanoNatural(imagen(600, 300, 3780))), QSize(4000, 2000));
   EXPECT_EQ(LogoEmpresa::TamanoNatural(QImage()), QSize());
 }

@@ -14,6 +14,7 @@
 #include "componente/ReporteGrafico.h"
 #include "designs/CuentaAdelantadaGrupos.h"
 #include "designs/ImagenesEnDB.h"
+#include "designs/LogoEmpresa.h"
 #include "designs/LogoEnDiseno.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST(LogoEnDiseno, ElLadoMayorSeLimitaACuatroMilConservandoLaProporcion) {
                         Caso{{1200, 800}, {1200, 800}}, Caso{{4001, 3}, {4000, 2}}, Caso{{7, 9000}, {3, 4000}},
                         Caso{{0, 500}, {}}, Caso{{500, 0}, {}}}) {
     SCOPED_TRACE(testing::Message() << c.centesimas.width() << "x" << c.centesimas.height());
-    EXPECT_EQ(LogoEnDiseno::TamanoDibujo(c.centesimas), c.dibujo);
+    EXPECT_EQ(LogoEmpresa::TamanoDibujo(c.centesimas), c.dibujo);
   }
 }
 
@@ -72,9 +73,9 @@ TEST(LogoEnDiseno, ElTamanoVieneDeLaResolucionPropiaOSinEllaDeNoventaYSeisPuntos
                         Caso{"96 dpi declarados", png(192, 96, 3780), {5080, 2540}},
                         Caso{"150 dpi", png(150, 75, 5906), {2540, 1270}}}) {
     SCOPED_TRACE(c.nombre);
-    EXPECT_EQ(LogoEnDiseno::CentesimasDeMilimetro(QImage::fromData(c.bytes)), c.centesimas);
+    EXPECT_EQ(LogoEmpresa::TamanoNatural(QImage::fromData(c.bytes)), c.centesimas);
   }
-  EXPECT_TRUE(LogoEnDiseno::CentesimasDeMilimetro(QImage()).isEmpty());
+  EXPECT_TRUE(LogoEmpresa::TamanoNatural(QImage()).isEmpty());
 }
 
 class ImagenesYCuentas : public PruebaServiciosDB {

@@ -4,9 +4,7 @@
 
 #include "AjustesDocumentosVenta.h"
 #include "CodigoQRFactura.h"
-#include "IAplicacion.h"
 #include "LogoEmpresa.h"
-#include "engine/EstadoReportes.h"
 #include "componente/DisenoReporte.h"
 #include "componente/EventosDisenos.h"
 #include "componente/ReporteGrafico.h"
@@ -29,11 +27,8 @@ bool esDetalle(const ReporteGrafico& r, const QString& seccion) {
 // where its fiscal name and tax id stand (the top left corner of the page's
 // printable area), and those two labels hidden.
 void logoEmpresa(ReporteGrafico& r) {
-  const auto estado = EstadoReportes::Actual();
-  if (!estado || !estado->clsDB() || !estado->Aplicacion()) return;
-  LogoEmpresa::Dibujar(r, LogoEmpresa::Cargar(*estado->clsDB(), estado->Aplicacion()->Compania_Codigo()),
-                       QStringLiteral("imgLogo"), QStringLiteral("lblCompaniaFiscal"), 0, 0,
-                       QStringLiteral("lblRIFCompania"));
+  LogoEmpresa::DibujarLogoEmpresa(r, QStringLiteral("imgLogo"), QStringLiteral("lblCompaniaFiscal"), 0, 0,
+                                  QStringLiteral("lblRIFCompania"));
 }
 
 // A printed sales document on letter paper: its lines' rows, and for some

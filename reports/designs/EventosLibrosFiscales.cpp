@@ -4,10 +4,8 @@
 
 #include "ContadorOperaciones.h"
 #include "clsRecordset.h"
-#include "clsZelVuzazir.h"
 #include "componente/EventosDisenos.h"
 #include "engine/EstadoReportes.h"
-#include "formato/FormatoValores.h"
 #include "numeros/Monto.h"
 
 namespace {
@@ -20,7 +18,6 @@ const QString kLineaAgrupada = QStringLiteral("Ft_Alicuota");
 struct Corrida {
   ContadorOperaciones contador;
   qint64 ultimoRegistro = 0;  // the last record a Detail was laid out for
-  QString textoCero;          // zero in the money mask (small grouped book)
 };
 
 // The record being laid out: its position in the data (1 for a design
@@ -30,21 +27,39 @@ qint64 registroActual(const ReporteGrafico& r) {
   return rs ? rs->AbsolutePosition() : 1;
 }
 
-void blanquearSiCero(ReporteGrafico& r, const QString& control, const QString& textoCero) {
-  if (EventosLibrosFiscales::EsCero(r.Texto(control), textoCero)) r.FijarTexto(control, QString());
+QVariant valor(const ReporteGrafico& r, const QString& control) {
+  return r.Propiedad(control, QStringLiteral("Valor"));
+}
+
+void blanquearSiCero(ReporteGrafico& r, const QString& control) {
+  if (EventosLibrosFiscales::EsCero(valor(r, control))) r.FijarTexto(control, QString());
 }
 
 }  // namespace
 
-bool EventosLibrosFiscales::EsCero(const QString& texto, const QString& textoCeroMascara) {
-  const QString t = texto.trimmed();
-  return t == QLatin1String("0") || (!textoCeroMascara.isEmpty() && t == textoCeroMascara);
+bool EventosLibrosFiscales::EsCero(const QVariant& valor) {
+  if (!valor.isValid() || valor.isNull()) return false;
+  if (valor.metaType() == QMetaType::fromType<Monto>()) return valor.value<Monto>() == Monto();
+  switch (valor.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+      return valor.toLongLong() == 0;
+    case QMetaType::Double:
+      return valor.toDouble() == 0.0;
+    default:
+      break;
+  }
+  const auto m = Monto::leerInvariante(clsRecordset::TextoDe(valor).trimmed());
+  return m && *m == Monto();
 }
 
-void EventosLibrosFiscales::RangoFacturas(QString& desde, QString& hasta, const QString& textoCeroMascara) {
-  if (EsCero(desde, textoCeroMascara)) desde.clear();
-  if (EsCero(hasta, textoCeroMascara)) hasta.clear();
-  if (hasta == desde) hasta.clear();
+void EventosLibrosFiscales::RangoFacturas(const QVariant& desde, const QVariant& hasta, QString& textoDesde,
+                                          QString& textoHasta) {
+  if (EsCero(desde)) textoDesde.clear();
+  if (EsCero(hasta)) textoHasta.clear();
+  if (textoHasta == textoDesde) textoHasta.clear();
 }
 
 std::shared_ptr<ReporteGrafico> EventosLibrosFiscales::SubreporteLibro() {
@@ -52,17 +67,12 @@ std::shared_ptr<ReporteGrafico> EventosLibrosFiscales::SubreporteLibro() {
   return estado ? estado->SubReporte(0) : nullptr;
 }
 
-QString EventosLibrosFiscales::MascaraMonedaPredeterminada() { return clsZelVuzazir().sDefaultMascaraMoneda; }
-
-EventosReporte EventosLibrosFiscales::Eventos(Libro libro, FuenteSubreporte subreporte, FuenteMascara mascara) {
+EventosReporte EventosLibrosFiscales::Eventos(Libro libro, FuenteSubreporte subreporte) {
   // One entry a run under way (a book may be shown while another prints).
   auto corridas = std::make_shared<QHash<const ReporteGrafico*, Corrida>>();
   EventosReporte e;
-  e.AlIniciar = [corridas, libro, subreporte, mascara](ReporteGrafico& r) {
-    Corrida c;
-    if (libro == Libro::AgrupadoPequeno && mascara)
-      c.textoCero = FormatoValores::formatear(Monto(), mascara());
-    corridas->insert(&r, c);
+  e.AlIniciar = [corridas, subreporte](ReporteGrafico& r) {
+    corridas->insert(&r, Corrida{});
     // Only what this run's builder prepared: an empty slot leaves SR1 empty,
     // never an earlier run's summary.
     r.FijarSubreporte(kSubreporte, subreporte ? subreporte() : nullptr);
@@ -85,14 +95,14 @@ EventosReporte EventosLibrosFiscales::Eventos(Libro libro, FuenteSubreporte subr
     // A line closes the group of the last record laid out: that record keys
     // its number.
     r.FijarTexto(kNumero, QString::number(c.contador.Contar(c.ultimoRegistro)));
-    const QString cero = libro == Libro::AgrupadoPequeno ? c.textoCero : QString();
-    QString desde = r.Texto(QStringLiteral("txtNDesde")), hasta = r.Texto(QStringLiteral("txtNHasta"));
-    RangoFacturas(desde, hasta, cero);
-    r.FijarTexto(QStringLiteral("txtNDesde"), desde);
-    r.FijarTexto(QStringLiteral("txtNHasta"), hasta);
+    const QString nDesde = QStringLiteral("txtNDesde"), nHasta = QStringLiteral("txtNHasta");
+    QString desde = r.Texto(nDesde), hasta = r.Texto(nHasta);
+    RangoFacturas(valor(r, nDesde), valor(r, nHasta), desde, hasta);
+    r.FijarTexto(nDesde, desde);
+    r.FijarTexto(nHasta, hasta);
     if (libro == Libro::AgrupadoPequeno)
       for (const char* control : {"txtRetenido", "txtcpoBIC", "txtcpoBIN", "txtcpoIC", "txtcpoIN"})
-        blanquearSiCero(r, QString::fromLatin1(control), cero);
+        blanquearSiCero(r, QString::fromLatin1(control));
   };
   return e;
 }
@@ -101,15 +111,14 @@ EventosReporte EventosLibrosFiscales::EventosRotacion() {
   EventosReporte e;
   e.AlFormatear = [](ReporteGrafico& r, const QString& seccion) {
     if (seccion.compare(QLatin1String("Detail"), Qt::CaseInsensitive) != 0) return;
-    blanquearSiCero(r, QStringLiteral("fc07"), QString());
-    blanquearSiCero(r, QStringLiteral("fc08"), QString());
+    blanquearSiCero(r, QStringLiteral("fc07"));
+    blanquearSiCero(r, QStringLiteral("fc08"));
   };
   return e;
 }
 
 void EventosLibrosFiscales::Registrar() {
   const FuenteSubreporte slot = &EventosLibrosFiscales::SubreporteLibro;
-  const FuenteMascara mascara = &EventosLibrosFiscales::MascaraMonedaPredeterminada;
   const struct {
     const char* diseno;
     Libro libro;
@@ -120,6 +129,6 @@ void EventosLibrosFiscales::Registrar() {
       {"arpt1FiscalLibroDeVentas2", Libro::Agrupado},
       {"arpt1FiscalLibroDeVentas2_2", Libro::AgrupadoPequeno},
   };
-  for (const auto& l : libros) EventosDisenos::Agregar(QString::fromLatin1(l.diseno), Eventos(l.libro, slot, mascara));
+  for (const auto& l : libros) EventosDisenos::Agregar(QString::fromLatin1(l.diseno), Eventos(l.libro, slot));
   EventosDisenos::Agregar(QStringLiteral("arpt1InventarioResumenKardexFiscal"), EventosRotacion());
 }

@@ -3,13 +3,15 @@
 #include <memory>
 
 #include <QString>
+#include <QVariant>
 
 #include "componente/ReporteGrafico.h"
 
 // The code of the fiscal books: the operation number ("NUM. OPER.", in
 // fldNumero) of each printed line, the period summary in SR1 and, in the
 // grouped sales books, the blanking of zero and repeated invoice numbers;
-// and the blanking of zero quantities of the fiscal stock rotation.
+// and the blanking of zero quantities of the fiscal stock rotation. A band
+// laid out again for the same record or group keeps its number.
 class EventosLibrosFiscales {
  public:
   enum class Libro {
@@ -20,26 +22,24 @@ class EventosLibrosFiscales {
   // The design SR1 runs: the slot the book's data builder filled in this
   // run, or nothing.
   using FuenteSubreporte = std::function<std::shared_ptr<ReporteGrafico>()>;
-  // The default money mask, read when the book starts.
-  using FuenteMascara = std::function<QString()>;
 
   // The hooks of a book.
-  static EventosReporte Eventos(Libro libro, FuenteSubreporte subreporte, FuenteMascara mascara);
+  static EventosReporte Eventos(Libro libro, FuenteSubreporte subreporte);
   // The hooks of the fiscal stock rotation: entries fc07 and exits fc08
-  // blank when they show "0".
+  // blank when they are zero.
   static EventosReporte EventosRotacion();
 
-  // Whether a field's text counts as zero: "0", or, when given, the text
-  // that zero takes in the money mask.
-  static bool EsCero(const QString& texto, const QString& textoCeroMascara = QString());
-  // The invoice range of a grouped line as printed: each end empty when
-  // zero, the upper end empty when equal to the lower one (one invoice).
-  static void RangoFacturas(QString& desde, QString& hasta, const QString& textoCeroMascara = QString());
+  // Whether a field's value is zero: an amount or a number of value 0, or a
+  // text that reads as one ("0", "0.0000"); never an empty value or a text
+  // that is no number. The value decides, not the text its format gives.
+  static bool EsCero(const QVariant& valor);
+  // The invoice range of a grouped line as printed, from the lowest and the
+  // highest invoice of the group and their texts: each end empty when zero,
+  // the upper end empty when it shows the same as the lower one (one invoice).
+  static void RangoFacturas(const QVariant& desde, const QVariant& hasta, QString& textoDesde, QString& textoHasta);
 
   // The slot SubReporte1 of the report library (empty outside a run).
   static std::shared_ptr<ReporteGrafico> SubreporteLibro();
-  // The text of zero in the system's default money mask.
-  static QString MascaraMonedaPredeterminada();
 
   // Registers the hooks under the books' design names (chained onto what
   // others registered for them).

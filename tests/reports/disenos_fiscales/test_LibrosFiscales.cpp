@@ -276,6 +276,28 @@ TEST_P(ComprobanteIVA, SoloElProveedorDealerMuestraSuColumna) {
   EXPECT_EQ(textos(doc, QStringLiteral("fFactura"), 2), L({"G-1", "G-2"}));
 }
 
+// The ISLR voucher's date is the latest of its lines, printed where the
+// voucher is complete; each voucher adds up its own lines.
+TEST_P(DisenosFiscales, ElComprobanteISLRTomaLaFechaMasRecienteDeSusLineas) {
+  const char* t = "arpt1ComprobanteRetencionISLR";
+  const auto d = diseno(t);
+  ASSERT_TRUE(d);
+  tabla(t, *d);
+  fila(t, 1, {{"cpoCODIGOCOMPROBANTE", "'R-1'"}, {"cpoCOMPROBANTENUMERO", "'1'"}, {"cpoFECHA", "'2026-03-09'"},
+              {"cpoBASEIMPONIBLE", "100"}, {"cpoIMPUESTORETENIDO", "3"}});
+  fila(t, 2, {{"cpoCODIGOCOMPROBANTE", "'R-1'"}, {"cpoCOMPROBANTENUMERO", "'1'"}, {"cpoFECHA", "'2026-03-02'"},
+              {"cpoBASEIMPONIBLE", "50"}, {"cpoIMPUESTORETENIDO", "1.5"}});
+  fila(t, 3, {{"cpoCODIGOCOMPROBANTE", "'R-2'"}, {"cpoCOMPROBANTENUMERO", "'2'"}, {"cpoFECHA", "'2026-04-01'"},
+              {"cpoBASEIMPONIBLE", "10"}, {"cpoIMPUESTORETENIDO", "0.3"}});
+  auto r = reporte(d, t);
+  ASSERT_TRUE(correr(*r));
+  const auto& doc = r->Documento();
+  ASSERT_EQ(doc.paginas.size(), 2);
+  EXPECT_EQ(textos(doc, QStringLiteral("fldFechaComprobante")), L({"09-mar-2026", "01-abr-2026"}));
+  EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoBASEIMPONIBLE_H_NumeroComp")), QStringList({F("150"), F("10")}));
+  EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoIMPUESTORETENIDO_H_NumeroComp")), QStringList({F("4.5"), F("0.3")}));
+}
+
 // ------------------------------------------------- listings and summary
 
 TEST_P(DisenosFiscales, LaRotacionFiscalDejaEnBlancoLasCantidadesCero) {

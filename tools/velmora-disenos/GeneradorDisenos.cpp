@@ -265,6 +265,21 @@ bool Maquetador::ColumnasDetalle(const SeccionFuente& detalle) {
   }
   double total = 0;
   for (const auto& p : campos) total += p.ancho;
+  // A row narrower than the page widens its text columns to fill it.
+  if (total < ancho_ && !campos.isEmpty()) {
+    double textos = 0;
+    for (const auto& p : campos)
+      if (!p.o->TieneAtributo("ancho") && !esNumerico(p.o->Atributo("formato")) && !esFecha(p.o->Atributo("formato")))
+        textos += p.ancho;
+    if (textos > 0) {
+      const double extra = ancho_ - total;
+      for (auto& p : campos)
+        if (!p.o->TieneAtributo("ancho") && !esNumerico(p.o->Atributo("formato")) && !esFecha(p.o->Atributo("formato")))
+          p.ancho += std::floor(extra * p.ancho / textos);
+      total = 0;
+      for (const auto& p : campos) total += p.ancho;
+    }
+  }
   const bool ajustar = total > ancho_ && total <= ancho_ * 1.5;
   const double factor = ajustar ? ancho_ / total : 1.0;
   double x = 0;
@@ -550,7 +565,11 @@ bool Maquetador::Seccion(const SeccionFuente& fuente, SeccionReporte& s) {
           else NuevaFila(fila);
         }
         const double y = Colocar(fila, x, par, c.alto);
-        double anchoTitulo = titulo.isEmpty() ? 0 : std::min(std::floor(par * 0.4), 2200.0);
+        // The caption as wide as its text (about half an em a letter).
+        const double anchoTitulo =
+            titulo.isEmpty() ? 0
+                             : std::min(std::floor(par * 0.4),
+                                        std::max(900.0, std::ceil((titulo.size() + 1) * c.estilo.puntos * 11 / 15) * 15));
         if (!titulo.isEmpty()) {
           ControlReporte l;
           l.nombre = QStringLiteral("lbl") + limpio(c.nombre.mid(3));

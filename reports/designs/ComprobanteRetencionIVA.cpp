@@ -85,5 +85,6 @@ EventosReporte ComprobanteRetencionIVA::Eventos(std::function<QString()> rifDeal
 }
 
 void ComprobanteRetencionIVA::Registrar() {
-  EventosDisenos::Agregar(QStringLiteral("arpt1ComprobanteRetencionIVAProv2"), Eventos(&ComprobanteRetencionIVA::RIFDealer));
+  EventosDisenos::Agregar(QStringLiteral("arpt1ComprobanteRetencionIVAProv2"),
+                          Eventos(&ComprobanteRetencionIVA::RIFDealer));
 }

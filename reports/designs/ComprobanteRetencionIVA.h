@@ -15,8 +15,8 @@ class ComprobanteRetencionIVA {
   // The dealer supplier's tax id when nobody set another one.
   static const QString kRIFDealerPredeterminado;  // "J281769350"
   // Where the setting lives under the program's key.
-  static const QString kSeccionAjustes;            // "Reportes"
-  static const QString kValorRIFDealer;            // "RIFDealerRetencionIVA"
+  static const QString kSeccionAjustes;  // "Reportes"
+  static const QString kValorRIFDealer;  // "RIFDealerRetencionIVA"
   // Designed widths (twips).
   static constexpr double kAnchoFactura = 1065, kAnchoDealer = 765, kSeparacion = 50;
 

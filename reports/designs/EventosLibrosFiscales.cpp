@@ -87,8 +87,7 @@ EventosReporte EventosLibrosFiscales::Eventos(Libro libro, FuenteSubreporte subr
     Corrida& c = *it;
     if (seccion.compare(QLatin1String("Detail"), Qt::CaseInsensitive) == 0) {
       c.ultimoRegistro = registroActual(r);
-      if (libro == Libro::SinAgrupar)
-        r.FijarTexto(kNumero, QString::number(c.contador.Contar(c.ultimoRegistro)));
+      if (libro == Libro::SinAgrupar) r.FijarTexto(kNumero, QString::number(c.contador.Contar(c.ultimoRegistro)));
       return;
     }
     if (libro == Libro::SinAgrupar || seccion.compare(kLineaAgrupada, Qt::CaseInsensitive) != 0) return;

@@ -15,9 +15,9 @@
 class EventosLibrosFiscales {
  public:
   enum class Libro {
-    SinAgrupar,        // one line a record: Detail numbers it
-    Agrupado,          // one line a group: Ft_Alicuota numbers it
-    AgrupadoPequeno,   // as Agrupado, and zero amounts are blanked too
+    SinAgrupar,       // one line a record: Detail numbers it
+    Agrupado,         // one line a group: Ft_Alicuota numbers it
+    AgrupadoPequeno,  // as Agrupado, and zero amounts are blanked too
   };
   // The design SR1 runs: the slot the book's data builder filled in this
   // run, or nothing.

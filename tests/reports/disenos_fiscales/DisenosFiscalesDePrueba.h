@@ -64,54 +64,66 @@ struct Entrada {
 // The designs of the fiscal group with the columns their builders select.
 inline const QList<Entrada>& entradas() {
   static const QList<Entrada> e = {
-      {"arpt1FiscalLibroDeComprasComprobanteImportacion", {37},
+      {"arpt1FiscalLibroDeComprasComprobanteImportacion",
+       {37},
        "cpoFECHA cpoPROVEEDORRIF cpoBASEIMPONIBLE cpoIMPUESTO cpoGRANTOTAL cpoPROVEEDORDESCRIPCION cpoNUMEROFACTURA "
        "cpoALICUOTA cpoSDCF cpoMONTORETENCIONGENERAL cpoNUMEROND cpoNUMERONC cpoDOCUMENTO cpoNUMEROCONTROL "
        "cpoTIPOTRANSACCION cpoNUMEROFACTURAAFECTADA cpoTIPOFISCALPROVEEDOR cpoPLANILLAIMPORTACION cpoNUMERONE "
        "cpoCOMPROBANTERETENCIONIVA"},
-      {"arpt1FiscalLibroDeVentas", {38},
+      {"arpt1FiscalLibroDeVentas",
+       {38},
        "cpoFECHA cpoCLIENTERIF cpoBASEIMPONIBLE cpoIMPUESTO cpoGRANTOTAL cpoCLIENTEDESCRIPCION cpoNUMEROFACTURA "
        "cpoALICUOTA cpoEXENTO cpoMONTORETENCION cpoNUMEROND cpoNUMERONC cpoDOCUMENTO cpoNUMEROCONTROL "
        "cpoTIPOTRANSACCION cpoNUMEROFACTURAAFECTADA"},
-      {"arpt1FiscalLibroDeVentas2", {38},
+      {"arpt1FiscalLibroDeVentas2",
+       {38},
        "cpoSERIALIF cpoZ AgruparNC cpoTipoDOC cpoALICUOTA cpoFECHA cpoCLIENTERIF cpoBASEIMPONIBLE cpoIMPUESTO "
        "cpoGRANTOTAL cpoCLIENTEDESCRIPCION cpoNUMEROFACTURA cpoEXENTO cpoMONTORETENCION cpoNUMEROND cpoNUMERONC "
        "cpoNUMEROCONTROL cpoTIPOTRANSACCION cpoNUMEROFACTURAAFECTADA"},
-      {"arpt1FiscalLibroDeVentas1_2", {38},
+      {"arpt1FiscalLibroDeVentas1_2",
+       {38},
        "cpoFECHA cpoCLIENTERIF cpoBASEIMPONIBLEcn cpoIMPUESTOcn cpoGRANTOTAL cpoCLIENTEDESCRIPCION cpoNUMEROFACTURA "
        "cpoALICUOTAcn cpoEXENTO cpoMONTORETENCION cpoNUMEROND cpoNUMERONC cpoDOCUMENTO cpoNUMEROCONTROL "
        "cpoTIPOTRANSACCION cpoNUMEROFACTURAAFECTADA cpoBASEIMPONIBLEnc cpoIMPUESTOnc cpoALICUOTAnc cpoZ"},
-      {"arpt1FiscalLibroDeVentas2_2", {38},
+      {"arpt1FiscalLibroDeVentas2_2",
+       {38},
        "cpoSERIALIF cpoZ AgruparNC cpoTipoDOC cpoALICUOTA cpoFECHA cpoCLIENTERIF cpoBASEIMPONIBLEcn cpoIMPUESTOcn "
        "cpoGRANTOTAL cpoCLIENTEDESCRIPCION cpoNUMEROFACTURA cpoEXENTO cpoMONTORETENCION cpoNUMEROND cpoNUMERONC "
        "cpoNUMEROCONTROL cpoTIPOTRANSACCION cpoNUMEROFACTURAAFECTADA cpoBASEIMPONIBLEnc cpoIMPUESTOnc"},
-      {"arpt1FiscalRelacionDiariaVentas", {43},
+      {"arpt1FiscalRelacionDiariaVentas",
+       {43},
        "cpoDIA cpoNETO cpoIMPUESTOS cpoGRANTOTAL cpoNUMERO_DESDE cpoTOTALMOVIMIENTOS cpoNUMERO_HASTA "
        "cpoCREDITO_DESDE cpoCREDITO_HASTA cpoTOTALCREDITOS cpoSUBTOTAL cpoDESCUENTOS"},
       {"arpt1SUBResumenFiscalVentas", {48}, "cpoALICUOTADESC cpoBASEIMPONIBLE cpoIMPUESTO cpoMONTORETENCION"},
-      {"arpt1FiscalVentasZ", {62},
+      {"arpt1FiscalVentasZ",
+       {62},
        "cpoDIA cpoNUMERO_DESDE cpoZ cpoNUMERO_HASTA cpoSERIALIMPRESORAFISCAL cpoBASEIMPONIBLEnc cpoIMPUESTOnc "
        "cpoGRANTOTAL cpoEXENTO cpoNC_DESDE cpoNC_HASTA cpoALICUOTAIMPUESTO cpoBASEIMPONIBLEcn cpoIMPUESTOcn"},
-      {"arpt1InventarioResumenKardexFiscal", {66},
+      {"arpt1InventarioResumenKardexFiscal",
+       {66},
        "cpoAGRUPAR cpoNOMBREAGRUPAR cpoCODIGOITEM cpoDETALLE_NOMBREITEMCONMARCA cpoETO cpoSTO cpoENTRADACOSTO "
        "cpoSALIDACOSTO cpoRA cpoUNIDAD cpoINICIAL"},
       {"arpt1FiscalListadoIM", {73}, "cpoCODIGO cpoNETO cpoALICUOTA cpoIMPUESTO cpoDESCRIPCION"},
-      {"arpt1ComprobanteRetencionIVAProv2", {99},
+      {"arpt1ComprobanteRetencionIVAProv2",
+       {99},
        "cpoCOMPROBANTENUMERO cpoCOMPANIANOMBRE cpoPROVEEDORRIF cpoPROVEEDORDESCRIPCION cpoCOMPROBANTENUMEROTITULO "
        "cpoCOMPANIARIF cpoCOMPANIADIRECCION cpoFECHACOMPROBANTE cpoFECHACREACION cpoFECHA cpoBASEIMPONIBLE "
        "cpoIMPUESTO cpoGRANTOTAL cpoNUMEROFACTURA cpoALICUOTA cpoSDCF cpoMONTORETENCION cpoNUMEROND cpoNUMERONC "
        "cpoDOCUMENTO cpoNUMEROCONTROL cpoTIPOTRANSACCION cpoNUMEROFACTURAAFECTADA cpoNUMERONE cpoDEALER"},
-      {"arpt1FiscalKardexArticulo", {103},
+      {"arpt1FiscalKardexArticulo",
+       {103},
        "cpoITEMCODIGO cpoEncabezadoItem cpoUNIDADCODIGO cpoEncabezadoUnidad cpoFECHA cpoClienteProv "
        "cpoNUMERODOCUMENTO cpoEntrada_Cantidad cpoABREVIATURADOCUMENTO cpoUNIDADABREVIATURA "
        "cpoEntrada_MontoUnitario cpoSalida_Cantidad cpoSalida_MontoUnitario cpoEsInterno cpoEntrada_MontoTotal "
        "cpoSalida_MontoTotal cpoSALDOCANTIDAD cpoSALDOCOSTOTOTAL"},
-      {"arpt1ComprobanteRetencionISLR", {105},
+      {"arpt1ComprobanteRetencionISLR",
+       {105},
        "cpoCODIGOCOMPROBANTE cpoCOMPANIANOMBRE cpoPROVEEDORRIF cpoPROVEEDORDESCRIPCION cpoCOMPROBANTENUMERO "
        "cpoCOMPANIARIF cpoCOMPANIADIRECCION cpoFECHA cpoPROVEEDORDIRECCION cpoCODIGOXML cpoCONCEPTO "
        "cpoFECHAFACTURA cpoBASEIMPONIBLE cpoIMPUESTORETENIDO cpoNUMEROFACTURA cpoALICUOTA cpoNUMEROCONTROL "
        "cpoSUSTRAENDO"},
-      {"arpt1DeclaracionIVAPeriodo", {123},
+      {"arpt1DeclaracionIVAPeriodo",
+       {123},
        "cpoTotalVentasInternasExentas cpoTotalVentasExportacion diBI_General diBI_Lujo diBI_Reducida diI_General "
        "diI_Lujo diI_Reducida cpoTotalVentasParaDeterminacion cpoTotalDebitoFiscalParaDeterminacion "
        "cpoCreditoFiscalTotalmenteDeducible cpoAjusteCreditosFiscalesPeriodosAnteriores cpoTotalComprasExentasOSDCF "
@@ -124,7 +136,8 @@ inline const QList<Entrada>& entradas() {
        "cpoTotalCuotaTributaria cpoExcedenteCreditoFiscalMesSiguiente cpoRetencionesAcumuladasPorDescontar "
        "cpoRetencionesDelPeriodo cpoTotalRetenciones cpoRetencionesSoportadasYDescontadas "
        "cpoSaldoRetencionesNoAplicado cpoTotalImpuestoAPagar"},
-      {"arpt1FiscalLibroLicores", {131},
+      {"arpt1FiscalLibroLicores",
+       {131},
        "cpoEncabezado1 cpoEncabezado2 cpoNumeroDocumento cpoFechaFactura cpoProveedorDescripcion "
        "cpoLicoresProcedencia cpoGrados cpoDescripcionEspecie cpoLitrosNacional cpoFechaIngreso cpoLitrosImportado "
        "cpoTotalLitros"},

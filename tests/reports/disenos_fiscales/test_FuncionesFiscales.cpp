@@ -94,7 +94,7 @@ TEST(ComprobanteRetencionIVA, ProveedorDealerYAnchoDeLaFactura) {
       {"J281769351", "J281769350", false},
       {"V123456789", "J281769350", false},
       {"", "J281769350", false},
-      {"", "", false},                         // no dealer set: nobody is one
+      {"", "", false},  // no dealer set: nobody is one
       {"J281769350", "  ", false},
   };
   for (const auto& c : casos)

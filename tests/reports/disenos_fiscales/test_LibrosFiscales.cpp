@@ -34,7 +34,8 @@ QString tipoColumna(const DisenoReporte& d, const QString& columna) {
   for (const SeccionReporte& s : d.secciones)
     for (const ControlReporte& c : s.controles) {
       if (c.campo.compare(columna, Qt::CaseInsensitive) != 0) continue;
-      if (c.formato.contains(QLatin1Char('#')) || c.formato.contains(QLatin1Char('0'))) return QStringLiteral("DECIMAL(19,4)");
+      if (c.formato.contains(QLatin1Char('#')) || c.formato.contains(QLatin1Char('0')))
+        return QStringLiteral("DECIMAL(19,4)");
       if (c.formato.contains(QLatin1Char('m'), Qt::CaseInsensitive)) return QStringLiteral("DATE");
       suma = suma || c.resumen.funcion == FuncionResumen::Suma;
     }
@@ -100,9 +101,12 @@ TEST_P(DisenosFiscales, ElLibroDeVentasNumeraSusDocumentosYCadaCorridaEmpiezaEnU
   const auto d = diseno("arpt1FiscalLibroDeVentas");
   ASSERT_TRUE(d);
   tabla("arpt1FiscalLibroDeVentas", *d);
-  fila("arpt1FiscalLibroDeVentas", 1, {{"cpoNUMEROFACTURA", "'00101'"}, {"cpoFECHA", "'2026-03-02'"}, {"cpoEXENTO", "10.50"}});
-  fila("arpt1FiscalLibroDeVentas", 2, {{"cpoNUMEROFACTURA", "'00102'"}, {"cpoFECHA", "'2026-03-03'"}, {"cpoEXENTO", "0"}});
-  fila("arpt1FiscalLibroDeVentas", 3, {{"cpoNUMEROFACTURA", "'00103'"}, {"cpoFECHA", "'2026-03-04'"}, {"cpoEXENTO", "1.25"}});
+  fila("arpt1FiscalLibroDeVentas", 1,
+       {{"cpoNUMEROFACTURA", "'00101'"}, {"cpoFECHA", "'2026-03-02'"}, {"cpoEXENTO", "10.50"}});
+  fila("arpt1FiscalLibroDeVentas", 2,
+       {{"cpoNUMEROFACTURA", "'00102'"}, {"cpoFECHA", "'2026-03-03'"}, {"cpoEXENTO", "0"}});
+  fila("arpt1FiscalLibroDeVentas", 3,
+       {{"cpoNUMEROFACTURA", "'00103'"}, {"cpoFECHA", "'2026-03-04'"}, {"cpoEXENTO", "1.25"}});
   for (int corrida = 0; corrida < 2; ++corrida) {
     auto r = reporte(d, "arpt1FiscalLibroDeVentas");
     ASSERT_TRUE(correr(*r));
@@ -136,8 +140,11 @@ TEST_P(DisenosFiscales, ElResumenDelPeriodoVaEnSR1SoloSiElConstructorLoPreparo) 
   tabla("arpt1FiscalLibroDeVentas", *libro);
   fila("arpt1FiscalLibroDeVentas", 1, {{"cpoNUMEROFACTURA", "'00101'"}, {"cpoEXENTO", "1"}});
   tabla("arpt1SUBResumenFiscalVentas", *resumen, {{QStringLiteral("cpoALICUOTADESC"), QStringLiteral("VARCHAR(40)")}});
-  fila("arpt1SUBResumenFiscalVentas", 1, {{"cpoALICUOTADESC", "'Alícuota general 16%'"}, {"cpoBASEIMPONIBLE", "100"},
-                                          {"cpoIMPUESTO", "16"}, {"cpoMONTORETENCION", "12"}});
+  fila("arpt1SUBResumenFiscalVentas", 1,
+       {{"cpoALICUOTADESC", "'Alícuota general 16%'"},
+        {"cpoBASEIMPONIBLE", "100"},
+        {"cpoIMPUESTO", "16"},
+        {"cpoMONTORETENCION", "12"}});
 
   std::shared_ptr<ReporteGrafico> slot = reporte(resumen, "arpt1SUBResumenFiscalVentas");
   auto r = reporte(libro, "arpt1FiscalLibroDeVentas");
@@ -162,18 +169,50 @@ class LibrosAgrupados : public DisenosFiscales {
   // Three lines: a customer with two invoices, one with a single invoice,
   // and the non-contributors' line without invoice numbers.
   void filas(const char* t) {
-    fila(t, 1, {{"cpoSERIALIF", "'Z1A'"}, {"cpoZ", "'0007'"}, {"AgruparNC", "'J1'"}, {"cpoTipoDOC", "'FAC'"},
-                {"cpoALICUOTA", "16"}, {"cpoNUMEROFACTURA", "'00118'"}, {"cpoMONTORETENCION", "7.5"},
-                {"cpoBASEIMPONIBLE", "100"}, {"cpoBASEIMPONIBLEcn", "100"}, {"cpoBASEIMPONIBLEnc", "0"}});
-    fila(t, 2, {{"cpoSERIALIF", "'Z1A'"}, {"cpoZ", "'0007'"}, {"AgruparNC", "'J1'"}, {"cpoTipoDOC", "'FAC'"},
-                {"cpoALICUOTA", "16"}, {"cpoNUMEROFACTURA", "'00119'"}, {"cpoMONTORETENCION", "2.5"},
-                {"cpoBASEIMPONIBLE", "50"}, {"cpoBASEIMPONIBLEcn", "50"}, {"cpoBASEIMPONIBLEnc", "0"}});
-    fila(t, 3, {{"cpoSERIALIF", "'Z1A'"}, {"cpoZ", "'0007'"}, {"AgruparNC", "'J2'"}, {"cpoTipoDOC", "'FAC'"},
-                {"cpoALICUOTA", "16"}, {"cpoNUMEROFACTURA", "'00120'"}, {"cpoMONTORETENCION", "0"},
-                {"cpoBASEIMPONIBLE", "20"}, {"cpoBASEIMPONIBLEcn", "20"}, {"cpoBASEIMPONIBLEnc", "0"}});
-    fila(t, 4, {{"cpoSERIALIF", "'Z1A'"}, {"cpoZ", "'0007'"}, {"AgruparNC", "'NC'"}, {"cpoTipoDOC", "'FAC'"},
-                {"cpoALICUOTA", "16"}, {"cpoNUMEROFACTURA", "'0'"}, {"cpoMONTORETENCION", "0"},
-                {"cpoBASEIMPONIBLE", "30"}, {"cpoBASEIMPONIBLEcn", "0"}, {"cpoBASEIMPONIBLEnc", "30"}});
+    fila(t, 1,
+         {{"cpoSERIALIF", "'Z1A'"},
+          {"cpoZ", "'0007'"},
+          {"AgruparNC", "'J1'"},
+          {"cpoTipoDOC", "'FAC'"},
+          {"cpoALICUOTA", "16"},
+          {"cpoNUMEROFACTURA", "'00118'"},
+          {"cpoMONTORETENCION", "7.5"},
+          {"cpoBASEIMPONIBLE", "100"},
+          {"cpoBASEIMPONIBLEcn", "100"},
+          {"cpoBASEIMPONIBLEnc", "0"}});
+    fila(t, 2,
+         {{"cpoSERIALIF", "'Z1A'"},
+          {"cpoZ", "'0007'"},
+          {"AgruparNC", "'J1'"},
+          {"cpoTipoDOC", "'FAC'"},
+          {"cpoALICUOTA", "16"},
+          {"cpoNUMEROFACTURA", "'00119'"},
+          {"cpoMONTORETENCION", "2.5"},
+          {"cpoBASEIMPONIBLE", "50"},
+          {"cpoBASEIMPONIBLEcn", "50"},
+          {"cpoBASEIMPONIBLEnc", "0"}});
+    fila(t, 3,
+         {{"cpoSERIALIF", "'Z1A'"},
+          {"cpoZ", "'0007'"},
+          {"AgruparNC", "'J2'"},
+          {"cpoTipoDOC", "'FAC'"},
+          {"cpoALICUOTA", "16"},
+          {"cpoNUMEROFACTURA", "'00120'"},
+          {"cpoMONTORETENCION", "0"},
+          {"cpoBASEIMPONIBLE", "20"},
+          {"cpoBASEIMPONIBLEcn", "20"},
+          {"cpoBASEIMPONIBLEnc", "0"}});
+    fila(t, 4,
+         {{"cpoSERIALIF", "'Z1A'"},
+          {"cpoZ", "'0007'"},
+          {"AgruparNC", "'NC'"},
+          {"cpoTipoDOC", "'FAC'"},
+          {"cpoALICUOTA", "16"},
+          {"cpoNUMEROFACTURA", "'0'"},
+          {"cpoMONTORETENCION", "0"},
+          {"cpoBASEIMPONIBLE", "30"},
+          {"cpoBASEIMPONIBLEcn", "0"},
+          {"cpoBASEIMPONIBLEnc", "30"}});
   }
   std::shared_ptr<ReporteGrafico> libro(const char* nombre, bool repetirBandas) {
     const auto d = diseno(nombre);
@@ -234,24 +273,41 @@ class ComprobanteIVA : public DisenosFiscales {
     const QByteArray rif = QByteArray("'") + rifPrimero + "'";
     int n = 0;
     for (const char* f : {"'F-1'", "'F-2'", "'F-3'"})
-      fila(t, ++n, {{"cpoCOMPROBANTENUMERO", "'20260300000001'"}, {"cpoPROVEEDORRIF", rif.constData()},
-                    {"cpoNUMEROFACTURA", f}, {"cpoDEALER", "'D-77'"}, {"cpoMONTORETENCION", "3"}});
+      fila(t, ++n,
+           {{"cpoCOMPROBANTENUMERO", "'20260300000001'"},
+            {"cpoPROVEEDORRIF", rif.constData()},
+            {"cpoNUMEROFACTURA", f},
+            {"cpoDEALER", "'D-77'"},
+            {"cpoMONTORETENCION", "3"}});
     for (const char* f : {"'G-1'", "'G-2'"})
-      fila(t, ++n, {{"cpoCOMPROBANTENUMERO", "'20260300000002'"}, {"cpoPROVEEDORRIF", "'V-12345678-9'"},
-                    {"cpoNUMEROFACTURA", f}, {"cpoDEALER", "'D-78'"}, {"cpoMONTORETENCION", "1.5"}});
+      fila(t, ++n,
+           {{"cpoCOMPROBANTENUMERO", "'20260300000002'"},
+            {"cpoPROVEEDORRIF", "'V-12345678-9'"},
+            {"cpoNUMEROFACTURA", f},
+            {"cpoDEALER", "'D-78'"},
+            {"cpoMONTORETENCION", "1.5"}});
     return reporte(d, t);
   }
 };
 
+// Laid out once, and with every band laid out again (a voucher's head
+// again must not restart its numbering, a line again must not skip one).
 TEST_P(ComprobanteIVA, CadaComprobanteNumeraSusLineasDesdeUno) {
-  auto r = comprobantes("J-30000000-1");
-  ASSERT_TRUE(r);
-  ASSERT_TRUE(correr(*r));
-  const auto& doc = r->Documento();
-  ASSERT_EQ(doc.paginas.size(), 2);  // one voucher a page
-  EXPECT_EQ(textos(doc, QStringLiteral("fldNumero"), 1), L({"1", "2", "3"}));
-  EXPECT_EQ(textos(doc, QStringLiteral("fldNumero"), 2), L({"1", "2"}));
-  EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoMONTORETENCION_H_NumeroComp")), QStringList({F("9"), F("3")}));
+  for (bool repetir : {false, true}) {
+    auto r = comprobantes("J-30000000-1");
+    ASSERT_TRUE(r);
+    if (repetir) {
+      const EventosReporte registrados = EventosDisenos::De(QStringLiteral("arpt1ComprobanteRetencionIVAProv2"));
+      r->Eventos().AlFormatear = [registrados](ReporteGrafico& g, const QString& s) { registrados.AlFormatear(g, s); };
+    }
+    ASSERT_TRUE(correr(*r));
+    const auto& doc = r->Documento();
+    ASSERT_EQ(doc.paginas.size(), 2);  // one voucher a page
+    EXPECT_EQ(textos(doc, QStringLiteral("fldNumero"), 1), L({"1", "2", "3"})) << "again " << repetir;
+    EXPECT_EQ(textos(doc, QStringLiteral("fldNumero"), 2), L({"1", "2"})) << "again " << repetir;
+    EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoMONTORETENCION_H_NumeroComp")), QStringList({F("9"), F("3")}));
+    ejecutar(QStringLiteral("DROP TABLE arpt1ComprobanteRetencionIVAProv2"));
+  }
 }
 
 TEST_P(ComprobanteIVA, SoloElProveedorDealerMuestraSuColumna) {
@@ -283,12 +339,24 @@ TEST_P(DisenosFiscales, ElComprobanteISLRTomaLaFechaMasRecienteDeSusLineas) {
   const auto d = diseno(t);
   ASSERT_TRUE(d);
   tabla(t, *d);
-  fila(t, 1, {{"cpoCODIGOCOMPROBANTE", "'R-1'"}, {"cpoCOMPROBANTENUMERO", "'1'"}, {"cpoFECHA", "'2026-03-09'"},
-              {"cpoBASEIMPONIBLE", "100"}, {"cpoIMPUESTORETENIDO", "3"}});
-  fila(t, 2, {{"cpoCODIGOCOMPROBANTE", "'R-1'"}, {"cpoCOMPROBANTENUMERO", "'1'"}, {"cpoFECHA", "'2026-03-02'"},
-              {"cpoBASEIMPONIBLE", "50"}, {"cpoIMPUESTORETENIDO", "1.5"}});
-  fila(t, 3, {{"cpoCODIGOCOMPROBANTE", "'R-2'"}, {"cpoCOMPROBANTENUMERO", "'2'"}, {"cpoFECHA", "'2026-04-01'"},
-              {"cpoBASEIMPONIBLE", "10"}, {"cpoIMPUESTORETENIDO", "0.3"}});
+  fila(t, 1,
+       {{"cpoCODIGOCOMPROBANTE", "'R-1'"},
+        {"cpoCOMPROBANTENUMERO", "'1'"},
+        {"cpoFECHA", "'2026-03-09'"},
+        {"cpoBASEIMPONIBLE", "100"},
+        {"cpoIMPUESTORETENIDO", "3"}});
+  fila(t, 2,
+       {{"cpoCODIGOCOMPROBANTE", "'R-1'"},
+        {"cpoCOMPROBANTENUMERO", "'1'"},
+        {"cpoFECHA", "'2026-03-02'"},
+        {"cpoBASEIMPONIBLE", "50"},
+        {"cpoIMPUESTORETENIDO", "1.5"}});
+  fila(t, 3,
+       {{"cpoCODIGOCOMPROBANTE", "'R-2'"},
+        {"cpoCOMPROBANTENUMERO", "'2'"},
+        {"cpoFECHA", "'2026-04-01'"},
+        {"cpoBASEIMPONIBLE", "10"},
+        {"cpoIMPUESTORETENIDO", "0.3"}});
   auto r = reporte(d, t);
   ASSERT_TRUE(correr(*r));
   const auto& doc = r->Documento();
@@ -328,9 +396,21 @@ TEST_P(DisenosFiscales, ElResumenFiscalSumaUnaLineaPorAlicuota) {
   const auto d = diseno(t);
   ASSERT_TRUE(d);
   tabla(t, *d, {{QStringLiteral("cpoALICUOTADESC"), QStringLiteral("VARCHAR(40)")}});
-  fila(t, 1, {{"cpoALICUOTADESC", "'General 16%'"}, {"cpoBASEIMPONIBLE", "100"}, {"cpoIMPUESTO", "16"}, {"cpoMONTORETENCION", "12"}});
-  fila(t, 2, {{"cpoALICUOTADESC", "'General 16%'"}, {"cpoBASEIMPONIBLE", "50"}, {"cpoIMPUESTO", "8"}, {"cpoMONTORETENCION", "0"}});
-  fila(t, 3, {{"cpoALICUOTADESC", "'Reducida 8%'"}, {"cpoBASEIMPONIBLE", "10"}, {"cpoIMPUESTO", "0.8"}, {"cpoMONTORETENCION", "0.6"}});
+  fila(t, 1,
+       {{"cpoALICUOTADESC", "'General 16%'"},
+        {"cpoBASEIMPONIBLE", "100"},
+        {"cpoIMPUESTO", "16"},
+        {"cpoMONTORETENCION", "12"}});
+  fila(t, 2,
+       {{"cpoALICUOTADESC", "'General 16%'"},
+        {"cpoBASEIMPONIBLE", "50"},
+        {"cpoIMPUESTO", "8"},
+        {"cpoMONTORETENCION", "0"}});
+  fila(t, 3,
+       {{"cpoALICUOTADESC", "'Reducida 8%'"},
+        {"cpoBASEIMPONIBLE", "10"},
+        {"cpoIMPUESTO", "0.8"},
+        {"cpoMONTORETENCION", "0.6"}});
   auto r = reporte(d, t);
   ASSERT_TRUE(correr(*r));
   const auto& doc = r->Documento();
@@ -351,7 +431,8 @@ TEST_P(DisenosFiscales, CadaDisenoSumaSusFilas) {
     ASSERT_TRUE(d);
     QMap<QString, QString> tipos;
     for (const QString& c : campos(e)) tipos.insert(c, tipoColumna(*d, c));
-    if (tipos.contains(QStringLiteral("cpoALICUOTADESC"))) tipos[QStringLiteral("cpoALICUOTADESC")] = QStringLiteral("VARCHAR(80)");
+    if (tipos.contains(QStringLiteral("cpoALICUOTADESC")))
+      tipos[QStringLiteral("cpoALICUOTADESC")] = QStringLiteral("VARCHAR(80)");
     tabla(e.diseno, *d, tipos);
     for (int i = 1; i <= 2; ++i) {
       QList<QPair<const char*, const char*>> valores;
@@ -360,7 +441,7 @@ TEST_P(DisenosFiscales, CadaDisenoSumaSusFilas) {
         guardados << it.key().toLatin1();
         const char* v = it.value().startsWith(QLatin1String("DECIMAL")) ? (i == 1 ? "1.5" : "2.25")
                         : it.value() == QLatin1String("DATE")           ? "'2026-03-05'"
-                                                                         : "'X'";
+                                                                        : "'X'";
         valores << qMakePair(guardados.last().constData(), v);
       }
       fila(e.diseno, i, valores);

@@ -16,7 +16,8 @@ bool IIntervalos::form_qryCliente(const QString&, QString&, QString&, QList<qint
   return declinar("form_qryCliente");
 }
 
-bool IIntervalos::formQryItems(bool, const QString&, QVariant&, QVariant&, QVariant&, QVariant&, bool, bool, bool) {
+bool IIntervalos::formQryItems(bool&, QString&, QList<bool>&, QStringList&, QList<bool>&, QList<bool>&, bool, bool,
+                               bool*) {
   return declinar("formQryItems");
 }
 
@@ -29,7 +30,6 @@ QString IIntervalos::CadenaRestriccionItems(bool, const QVariantList&) {
   return {};
 }
 
-bool IIntervalos::FormQueryServicios(QString&, QString&, const QDateTime&, const QDateTime&,
-                                     const CamposServicios&) {
+bool IIntervalos::FormQueryServicios(QString&, QString&, const QDateTime&, const QDateTime&, CamposServicios&) {
   return declinar("FormQueryServicios");
 }

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <QtGlobal>
@@ -52,10 +53,16 @@ class IIntervalos {
                                  QDateTime& rFInicio, QDateTime& rFFin, bool ModoMensual,
                                  bool ModoMensualMesAnterior) = 0;
 
-  // The items and warehouses filter.
-  virtual bool formQryItems(bool ReporteLibre, const QString& CondicionFiltro, QVariant& HabilitarListas,
-                            QVariant& ValoresListas, QVariant& HabilitarChk, QVariant& ValoresChk,
-                            bool SoloPreparar = false, bool IncluirGruposDepositos = false, bool EsGrupo = false);
+  // The items and warehouses filter: true when accepted (or in express
+  // mode, with the defaults), with whether nothing restricts, the readable
+  // restrictions, the nine list values and the four boxes; EsGrupo tells
+  // whether the warehouse chosen is a group. HabilitarListas (9) and
+  // HabilitarChk (4) enable the lists and boxes, ValoresChk sets the boxes
+  // first. SoloPreparar only gives the arrays their shape (all enabled,
+  // values empty, boxes ticked) and opens nothing.
+  virtual bool formQryItems(bool& ReporteLibre, QString& CondicionFiltro, QList<bool>& HabilitarListas,
+                            QStringList& ValoresListas, QList<bool>& HabilitarChk, QList<bool>& ValoresChk,
+                            bool SoloPreparar = false, bool IncluirGruposDepositos = false, bool* EsGrupo = nullptr);
 
   // The sales listing options.
   virtual bool fQryListadoVentas(qint32& Agrupar, qint32& Ordenar, bool& Categoria, bool& SoloResumen,
@@ -66,9 +73,11 @@ class IIntervalos {
   // subquery to put after "IN"; empty when nothing restricts.
   virtual QString CadenaRestriccionItems(bool ReporteLibre, const QVariantList& ValListas);
 
-  // The services filter of a report period.
+  // The services filter of a report period; when accepted
+  // campos.FiltroFechaCampoCuotas tells whether the period applies to the
+  // sale or receipt dates of the instalments.
   virtual bool FormQueryServicios(QString& Descriptor, QString& CadenaSQL, const QDateTime& FechaDesde,
-                                  const QDateTime& FechaHasta, const CamposServicios& campos);
+                                  const QDateTime& FechaHasta, CamposServicios& campos);
 
  private:
   bool expreso_ = false;

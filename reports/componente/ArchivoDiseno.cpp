@@ -1,13 +1,16 @@
 #include "ArchivoDiseno.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <sstream>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QVarLengthArray>
 
 #include <pugixml.hpp>
 
@@ -188,56 +191,71 @@ void escribirSeccion(pugi::xml_node n, const SeccionReporte& s) {
 
 class Lector {
  public:
-  Lector(pugi::xml_node n, QString& error) : n_(n), error_(error) {}
+  // The element's attributes are taken once; every reading below looks
+  // among those few instead of the element's list.
+  Lector(pugi::xml_node n, QString& error) : n_(n), error_(error) {
+    for (auto a : n.attributes()) {
+      atributos_.push_back({a.name(), a.value()});
+      presentes_ |= bit(a.name());
+    }
+  }
 
   // Every attribute of the element must be one of these.
   bool soloAtributos(std::initializer_list<const char*> validos) {
-    for (auto a : n_.attributes()) {
-      for (auto b = a.next_attribute(); b; b = b.next_attribute())
-        if (std::strcmp(a.name(), b.name()) == 0)
-          return falla(QStringLiteral("el atributo \"%1\" está repetido en <%2>").arg(deUtf8(a.name()), deUtf8(n_.name())));
+    for (qsizetype i = 0; i < atributos_.size(); ++i) {
+      const char* a = atributos_[i].nombre;
+      for (qsizetype j = i + 1; j < atributos_.size(); ++j)
+        if (std::strcmp(a, atributos_[j].nombre) == 0)
+          return falla(QStringLiteral("el atributo \"%1\" está repetido en <%2>").arg(deUtf8(a), deUtf8(n_.name())));
       bool ok = false;
+      const quint64 b = bit(a);
       for (const char* v : validos)
-        if (std::strcmp(a.name(), v) == 0) ok = true;
-      if (!ok) return falla(QStringLiteral("el atributo \"%1\" no es válido en <%2>").arg(deUtf8(a.name()), deUtf8(n_.name())));
+        if (bit(v) == b && std::strcmp(a, v) == 0) {
+          ok = true;
+          break;
+        }
+      if (!ok) return falla(QStringLiteral("el atributo \"%1\" no es válido en <%2>").arg(deUtf8(a), deUtf8(n_.name())));
     }
     return true;
   }
   bool texto(const char* a, QString& v, bool obligatorio = false) {
-    const auto at = n_.attribute(a);
-    if (!at) return !obligatorio || falla(QStringLiteral("falta el atributo \"%1\" en <%2>").arg(deUtf8(a), deUtf8(n_.name())));
-    v = deUtf8(at.value());
+    const char* t = valor(a);
+    if (!t) return !obligatorio || falla(QStringLiteral("falta el atributo \"%1\" en <%2>").arg(deUtf8(a), deUtf8(n_.name())));
+    v = deUtf8(t);
     return true;
   }
   bool num(const char* a, double& v) {
-    QString t;
-    if (!texto(a, t) || !n_.attribute(a)) return ok();
+    const char* t = valor(a);
+    if (!t) return ok();
+    // Most measures are whole twips: read exactly without the general parse.
+    if (entera(t, v)) return true;
     bool bien = false;
-    const double d = t.toDouble(&bien);
-    if (!bien || !std::isfinite(d)) return malValor(a, t);
+    const double d = QByteArray::fromRawData(t, qsizetype(std::strlen(t))).toDouble(&bien);
+    if (!bien || !std::isfinite(d)) return malValor(a, deUtf8(t));
     v = d;
     return true;
   }
   bool entero(const char* a, int& v) {
-    QString t;
-    if (!texto(a, t) || !n_.attribute(a)) return ok();
+    const char* t = valor(a);
+    if (!t) return ok();
     bool bien = false;
-    const int i = t.toInt(&bien);
-    if (!bien) return malValor(a, t);
+    const int i = QByteArray::fromRawData(t, qsizetype(std::strlen(t))).toInt(&bien);
+    if (!bien) return malValor(a, deUtf8(t));
     v = i;
     return true;
   }
   bool logico(const char* a, bool& v) {
-    QString t;
-    if (!texto(a, t) || !n_.attribute(a)) return ok();
-    if (t == QLatin1String("true") || t == QLatin1String("1")) v = true;
-    else if (t == QLatin1String("false") || t == QLatin1String("0")) v = false;
-    else return malValor(a, t);
+    const char* t = valor(a);
+    if (!t) return ok();
+    if (std::strcmp(t, "true") == 0 || std::strcmp(t, "1") == 0) v = true;
+    else if (std::strcmp(t, "false") == 0 || std::strcmp(t, "0") == 0) v = false;
+    else return malValor(a, deUtf8(t));
     return true;
   }
   bool col(const char* a, QColor& v) {
     QString t;
-    if (!texto(a, t) || !n_.attribute(a)) return ok();
+    if (!valor(a)) return ok();
+    texto(a, t);
     if (t == QLatin1String("ninguno")) {
       v = QColor();
       return true;
@@ -249,18 +267,19 @@ class Lector {
   }
   template <typename E, size_t N>
   bool enumerado(const char* a, const NombreEnum<E> (&tabla)[N], E& v) {
-    QString t;
-    if (!texto(a, t) || !n_.attribute(a)) return ok();
+    const char* t = valor(a);
+    if (!t) return ok();
     for (const auto& n : tabla)
-      if (t == QLatin1String(n.nombre)) {
+      if (std::strcmp(t, n.nombre) == 0) {
         v = n.valor;
         return true;
       }
-    return malValor(a, t);
+    return malValor(a, deUtf8(t));
   }
   bool alineacion(const char* a, int& v) {
     QString t;
-    if (!texto(a, t) || !n_.attribute(a)) return ok();
+    if (!valor(a)) return ok();
+    texto(a, t);
     if (t == QLatin1String("ninguna")) {
       v = 0;
       return true;
@@ -289,13 +308,46 @@ class Lector {
   }
 
  private:
+  struct Atributo {
+    const char* nombre;
+    const char* valor;
+  };
+  // A bit for a name's first letter and length: most names asked for are
+  // absent, and their bit says so without looking.
+  static quint64 bit(const char* a) {
+    const unsigned c0 = static_cast<unsigned char>(a[0]);
+    const unsigned c1 = c0 ? static_cast<unsigned char>(a[1]) : 0u;
+    return quint64(1) << ((c0 * 31u + c1) & 63u);
+  }
+  const char* valor(const char* a) const {
+    if (!(presentes_ & bit(a))) return nullptr;
+    for (const Atributo& x : atributos_)
+      if (x.nombre[0] == a[0] && std::strcmp(x.nombre, a) == 0) return x.valor;
+    return nullptr;
+  }
   bool ok() const { return error_.isEmpty(); }
+  // Up to 15 digits with an optional minus sign, nothing else.
+  static bool entera(const char* t, double& v) {
+    const bool negativo = *t == '-';
+    const char* p = negativo ? t + 1 : t;
+    qint64 n = 0;
+    int digitos = 0;
+    for (; *p; ++p, ++digitos) {
+      if (*p < '0' || *p > '9' || digitos == 15) return false;
+      n = n * 10 + (*p - '0');
+    }
+    if (digitos == 0) return false;
+    v = negativo ? -double(n) : double(n);
+    return true;
+  }
   bool malValor(const char* a, const QString& t) {
     return falla(QStringLiteral("el valor \"%1\" del atributo \"%2\" en <%3> no es válido")
                      .arg(t.left(40), deUtf8(a), deUtf8(n_.name())));
   }
   pugi::xml_node n_;
   QString& error_;
+  QVarLengthArray<Atributo, 16> atributos_;
+  quint64 presentes_ = 0;
 };
 
 bool leerPagina(pugi::xml_node n, ConfiguracionPagina& p, QString& error) {
@@ -382,9 +434,10 @@ bool leerSeccion(pugi::xml_node n, SeccionReporte& s, QString& error) {
     if (h.type() == pugi::node_comment) continue;
     if (h.type() != pugi::node_element || std::strcmp(h.name(), "control") != 0)
       return l.falla(QStringLiteral("la sección \"%1\" lleva contenido que no es válido").arg(s.nombre.left(40)));
+    if (s.controles.isEmpty()) s.controles.reserve(qsizetype(std::distance(n.begin(), n.end())));
     ControlReporte c;
     if (!leerControl(h, c, error)) return false;
-    s.controles << c;
+    s.controles.append(std::move(c));
   }
   return true;
 }
@@ -447,7 +500,7 @@ std::shared_ptr<DisenoReporte> leer(const QByteArray& xml, QString& error) {
     } else if (h.type() == pugi::node_element && std::strcmp(h.name(), "seccion") == 0) {
       SeccionReporte s;
       if (!leerSeccion(h, s, error)) return nullptr;
-      d->secciones << s;
+      d->secciones.append(std::move(s));
     } else {
       error = QStringLiteral("el diseño lleva contenido que no es válido (<%1>)").arg(deUtf8(h.name()).left(40));
       return nullptr;
@@ -491,7 +544,9 @@ std::shared_ptr<DisenoReporte> ArchivoDiseno::Leer(const QString& ruta, QString&
     error = QStringLiteral("No se pudo abrir el archivo de diseño \"%1\": %2").arg(ruta, f.errorString());
     return nullptr;
   }
-  const QByteArray datos = f.read(kTamanoMaximo + 1);
+  // As much as the file holds (a byte more tells a file grown too large),
+  // not a buffer of the largest size for every small design.
+  const QByteArray datos = f.read(std::min<qint64>(kTamanoMaximo, f.size()) + 1);
   QString motivo;
   auto d = LeerTexto(datos, motivo);
   if (!d) error = QStringLiteral("%1 (%2)").arg(motivo, ruta);

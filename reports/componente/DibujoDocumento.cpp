@@ -4,13 +4,15 @@
 #include <QPen>
 #include <QtMath>
 
+#include "FuentesSustitutas.h"
+
 namespace {
 constexpr double kTwipsPorPulgada = 1440.0;
 constexpr double kTwipsPorPunto = 20.0;
 }  // namespace
 
 QFont DibujoDocumento::FuenteEnTwips(const EstiloTexto& estilo) {
-  QFont f(estilo.familia);
+  QFont f(FuentesSustitutas::Familia(estilo.familia));
   // Pixel sizes are whole numbers; in twips a tenth of a point is still
   // exact enough (2 twips).
   f.setPixelSize(qMax(1, qRound(estilo.puntos * kTwipsPorPunto)));

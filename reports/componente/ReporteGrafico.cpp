@@ -23,6 +23,7 @@
 #include "ArchivoDiseno.h"
 #include "DisenoReporte.h"
 #include "EventosDisenos.h"
+#include "FuentesSustitutas.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "formato/FormatoValores.h"
@@ -131,7 +132,7 @@ const QImage& dispositivoMedida() {
 
 // As the page is drawn: the size in twips, no hinting to a device's grid.
 QFont fuente(const EstiloTexto& e) {
-  QFont f(e.familia);
+  QFont f(FuentesSustitutas::Familia(e.familia));
   f.setPixelSize(std::max(1, qRound(e.puntos * 20)));
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setStyleStrategy(QFont::ForceOutline);
@@ -1393,6 +1394,7 @@ bool ReporteGrafico::FijarPropiedad(const QString& control, const QString& p, co
       const int a = v.toInt(&ok);
       return ok && (c->estilo.alineacion = a, true);
     }
+    if (es(p, {"Ajustar", "WordWrap"})) return c->estilo.ajustar = v.toBool(), true;
     if (es(p, {"Grosor", "LineWeight"})) return aDoble(v, d) && d >= 0 && (c->grosor = d, true);
     if (es(p, {"ColorLinea", "LineColor"})) return aColor(v, c->colorLinea);
     if (es(p, {"Relleno"})) return aColor(v, c->relleno);
@@ -1465,6 +1467,7 @@ QVariant ReporteGrafico::Propiedad(const QString& control, const QString& p) con
     if (es(p, {"Fuente", "FontName"})) return c->estilo.familia;
     if (es(p, {"Puntos", "FontSize"})) return c->estilo.puntos;
     if (es(p, {"Negrita", "FontBold"})) return c->estilo.negrita;
+    if (es(p, {"Ajustar", "WordWrap"})) return c->estilo.ajustar;
     if (es(p, {"Valor", "Value"})) return e->valor;
     if (es(p, {"Imagen", "Picture"})) return c->imagen;
     return {};

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QtDebug>
@@ -37,10 +39,23 @@ QList<CatalogoDisenos::Entrada> CatalogoDisenos::LeerIndice(const QString& carpe
     }
     Entrada e;
     e.nombre = partes[0];
+    // The name is also the file's: letters, digits and '_' only, so no line
+    // of the index can point outside the folder.
+    static const QRegularExpression kNombre(QStringLiteral("^[A-Za-z0-9_]+$"));
+    if (!kNombre.match(e.nombre).hasMatch()) {
+      error = QStringLiteral("Índice de diseños, línea %1: nombre de diseño no válido").arg(linea);
+      return {};
+    }
+    for (const Entrada& otra : r)
+      if (otra.nombre.compare(e.nombre, Qt::CaseInsensitive) == 0) {
+        error = QStringLiteral("Índice de diseños, línea %1: el diseño %2 ya está en el índice").arg(linea).arg(e.nombre);
+        return {};
+      }
     for (const QString& n : partes[1].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      if (n == QLatin1String("-")) continue;  // a design no number chooses (a subreport's own)
       bool ok = false;
       const int v = n.toInt(&ok);
-      if (!ok) {
+      if (!ok || v < 0 || e.reportes.contains(v)) {
         error = QStringLiteral("Índice de diseños, línea %1: número de reporte no válido").arg(linea);
         return {};
       }
@@ -57,12 +72,17 @@ namespace {
 // the design they are given).
 class DisenoPerezoso {
  public:
-  explicit DisenoPerezoso(QString ruta) : ruta_(std::move(ruta)) {}
+  DisenoPerezoso(QString nombre, QString ruta) : nombre_(std::move(nombre)), ruta_(std::move(ruta)) {}
   std::shared_ptr<const DisenoReporte> Obtener() {
     QMutexLocker bloqueo(&mutex_);
     if (!leido_) {
       QString error;
       diseno_ = ArchivoDiseno::Leer(ruta_, error);
+      // Hooks go by the design's name: a file of another design is not this one.
+      if (diseno_ && diseno_->nombre.compare(nombre_, Qt::CaseInsensitive) != 0) {
+        error = QStringLiteral("el archivo es del diseño %1").arg(diseno_->nombre);
+        diseno_.reset();
+      }
       if (!diseno_) {
         qWarning().noquote() << "reportes: diseño ilegible" << ruta_ << "-" << error;
         return nullptr;  // read again next time: the file may be mended
@@ -74,7 +94,7 @@ class DisenoPerezoso {
 
  private:
   QMutex mutex_;
-  QString ruta_;
+  QString nombre_, ruta_;
   bool leido_ = false;
   std::shared_ptr<const DisenoReporte> diseno_;
 };
@@ -84,7 +104,11 @@ int CatalogoDisenos::Registrar(const QString& carpeta, QString& error) {
   const QString dir = carpeta.isEmpty() ? CarpetaPredeterminada() : carpeta;
   const QList<Entrada> indice = LeerIndice(dir, error);
   for (const Entrada& e : indice) {
-    auto perezoso = std::make_shared<DisenoPerezoso>(RutaDiseno(dir, e.nombre));
+    // Registered all the same: the file may be put back while the program
+    // runs, and a run of that design then says it is missing.
+    if (!QFileInfo::exists(RutaDiseno(dir, e.nombre)))
+      qWarning().noquote() << "reportes: falta el diseño" << RutaDiseno(dir, e.nombre);
+    auto perezoso = std::make_shared<DisenoPerezoso>(e.nombre, RutaDiseno(dir, e.nombre));
     DisenosIntegrados::Registrar(e.nombre, [perezoso] { return perezoso->Obtener(); });
   }
   return int(indice.size());

@@ -1,3 +1,5 @@
 #include "EventosCuentas.h"
 
-void EventosCuentas::Registrar() {}
+#include "ImpresionCheque.h"
+
+void EventosCuentas::Registrar() { ImpresionCheque::Registrar(); }

@@ -16,7 +16,11 @@ void RegistroDisenos::Registrar(const QString& carpeta) {
   if (CatalogoDisenos::Registrar(carpeta, error) == 0 && !error.isEmpty())
     qWarning().noquote() << "reportes:" << error;
   static bool eventos = false;
-  if (eventos) return;
+  if (eventos) {
+    // Designs of another folder get the common page text too.
+    EventosComunes::Registrar();
+    return;
+  }
   eventos = true;
   // The common page texts first: a design's own code runs after them.
   EventosComunes::Registrar();

@@ -154,6 +154,13 @@ qint32 opciones(qint32 numero, qint32 predeterminada, const QString& titulo, con
   return DialogosInstalados::PromptOpciones(false, numero, predeterminada, titulo, o1, o2, o3, o4);
 }
 
+// The design of the option answered; none when no option was chosen (a
+// cancelled choice, or nobody there to choose): the report then shows
+// nothing.
+QString entre(qint32 respuesta, const QString& primera, const QString& segunda) {
+  return respuesta == 1 ? primera : respuesta == 2 ? segunda : QString();
+}
+
 bool preguntaSiNo(const QString& texto, int icono, bool siPredeterminado, const QString& titulo) {
   const int estilo = vb::YesNo | icono | (siPredeterminado ? vb::DefaultButton1 : vb::DefaultButton2);
   return ServicioMensajes::MsgBox(texto, estilo, titulo.isEmpty() ? producto() : titulo) == vb::Yes;
@@ -218,10 +225,9 @@ EleccionDisenoReporte::Resultado EleccionDisenoReporte::Elegir(const QString& cl
       return r;
     case 2:
       r.hayPregunta = true;
-      r.nombre = opciones(2, 1, QStringLiteral("Seleccionar Formato"), QStringLiteral("Costo Actual"),
-                          QStringLiteral("Costo promedio")) == 2
-                     ? QStringLiteral("arpt1ListadoInventarioCostos")
-                     : QStringLiteral("arpt1ListadoInventario_01");
+      r.nombre = entre(opciones(2, 1, QStringLiteral("Seleccionar Formato"), QStringLiteral("Costo Actual"),
+                                QStringLiteral("Costo promedio")),
+                       QStringLiteral("arpt1ListadoInventario_01"), QStringLiteral("arpt1ListadoInventarioCostos"));
       return r;
     case 3:
       r.hayPregunta = true;
@@ -231,10 +237,10 @@ EleccionDisenoReporte::Resultado EleccionDisenoReporte::Elegir(const QString& cl
       return r;
     case 17:
       r.hayPregunta = true;
-      r.nombre = opciones(2, 1, QStringLiteral("Formato de Nota de Entrega"), QStringLiteral("Completo"),
-                          QStringLiteral("Forma Libre")) == 2
-                     ? DisenoFacturaPorColumnas(datos.DocColumnasFactura)
-                     : DisenoNotaEntregaPorColumnas(datos.DocColumnasFactura);
+      r.nombre = entre(opciones(2, 1, QStringLiteral("Formato de Nota de Entrega"), QStringLiteral("Completo"),
+                                QStringLiteral("Forma Libre")),
+                       DisenoNotaEntregaPorColumnas(datos.DocColumnasFactura),
+                       DisenoFacturaPorColumnas(datos.DocColumnasFactura));
       return r;
     case 38: {
       r.hayPregunta = true;
@@ -262,10 +268,10 @@ EleccionDisenoReporte::Resultado EleccionDisenoReporte::Elegir(const QString& cl
       return r;
     case 75:
       r.hayPregunta = true;
-      r.nombre = opciones(2, 1, QStringLiteral("Formato de Comprobante"), QStringLiteral("Formato Básico"),
-                          QStringLiteral("Formato Detallado")) == 2
-                     ? QStringLiteral("arpt1BancosComprobanteChequeRetenciones")
-                     : QStringLiteral("arpt1BancosComprobanteCheque");
+      r.nombre = entre(opciones(2, 1, QStringLiteral("Formato de Comprobante"), QStringLiteral("Formato Básico"),
+                                QStringLiteral("Formato Detallado")),
+                       QStringLiteral("arpt1BancosComprobanteCheque"),
+                       QStringLiteral("arpt1BancosComprobanteChequeRetenciones"));
       return r;
     case 91:
       r.hayPregunta = true;
@@ -275,10 +281,10 @@ EleccionDisenoReporte::Resultado EleccionDisenoReporte::Elegir(const QString& cl
       return r;
     case 115:
       r.hayPregunta = true;
-      r.nombre = opciones(2, 1, QStringLiteral("Seleccionar Formato"), QStringLiteral("Formato Resumido"),
-                          QStringLiteral("Formato detallado")) == 2
-                     ? QStringLiteral("arpt1SubServiciosServiciosTendel")
-                     : QStringLiteral("arpt1SubServiciosServiciosTendel2");
+      r.nombre = entre(opciones(2, 1, QStringLiteral("Seleccionar Formato"), QStringLiteral("Formato Resumido"),
+                                QStringLiteral("Formato detallado")),
+                       QStringLiteral("arpt1SubServiciosServiciosTendel2"),
+                       QStringLiteral("arpt1SubServiciosServiciosTendel"));
       return r;
     default:
       r.nombre = DisenoFijo(n);

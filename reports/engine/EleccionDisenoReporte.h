@@ -5,8 +5,9 @@
 // Which built-in design a numbered report uses. Most reports have one
 // design; a few ask the user for a format, look at the company's country
 // or at the invoice column layout. The questions go through the prompt
-// service and the option prompt, so unattended runs take their safe
-// default (the first format, or none for the fiscal book).
+// service and the option prompt: an unanswered Yes/No question is a No,
+// and a choice left without an option gives no design at all (the report
+// shows nothing).
 class EleccionDisenoReporte {
  public:
   struct Datos {

@@ -5,6 +5,7 @@
 #include "FabricaIntervalos.h"
 #include "RegistroServicios.h"
 #include "aplicacion/ConectorModulos.h"
+#include "PeticionSeguimientoServiciosQt.h"
 #include "clsZelIntervalos.h"
 
 void RegistrarDialogosReporte() {
@@ -12,4 +13,5 @@ void RegistrarDialogosReporte() {
     return std::make_unique<clsZelIntervalos>(
         []() -> std::shared_ptr<IConectorModulos> { return std::make_shared<ConectorModulos>(); });
   }));
+  PeticionSeguimientoServiciosQt::Instalar();
 }

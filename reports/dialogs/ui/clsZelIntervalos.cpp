@@ -10,7 +10,15 @@
 #include "clsSQLSyntaxEngine.h"
 #include "dialogs/CondicionPeriodo.h"
 #include "dialogs/RestriccionItems.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "dialogs/FiltroItems.h"
+#include "engine/EstadoReportes.h"
+#include "frmOpcionesListadoVentas.h"
+#include "frmQryClientes.h"
+#include "frmQryDepositos.h"
 #include "frmQryIntervalo.h"
+#include "frmQryServicio.h"
 #include "frmQryIntervaloMes.h"
 #include "mensajes/ServicioMensajes.h"
 
@@ -24,6 +32,8 @@ namespace {
 struct DialectoLlamada {
   std::shared_ptr<IConectorModulos> conector;
   const clsSQLSyntaxEngine* sintaxis = nullptr;
+  clsDB* db = nullptr;
+  IAplicacion* app = nullptr;
 };
 
 DialectoLlamada dialecto(const clsZelIntervalos::Conector& crear) {
@@ -31,6 +41,8 @@ DialectoLlamada dialecto(const clsZelIntervalos::Conector& crear) {
   if (crear) d.conector = crear();
   IAplicacion* app = d.conector ? d.conector->Aplicacion() : nullptr;
   d.sintaxis = app ? app->clsSQLSyntaxEngine() : nullptr;
+  d.db = app ? app->clsDB() : nullptr;
+  d.app = app;
   return d;
 }
 
@@ -97,4 +109,117 @@ QString clsZelIntervalos::CadenaRestriccionItems(bool ReporteLibre, const QVaria
     return {};
   }
   return RestriccionItems::Cadena(*d.sintaxis, ReporteLibre, ValListas);
+}
+
+namespace {
+// The database of the call, or null after logging why the member declines.
+clsDB* baseDatos(const DialectoLlamada& d, const char* miembro) {
+  if (d.db && d.db->EstaAbierta()) return d.db;
+  qWarning().noquote() << "intervalos:" << miembro << "sin base de datos conectada no pregunta nada";
+  return nullptr;
+}
+
+// The inventory the reports are limited to: the one the report state
+// chose, else the program's current company's.
+QString inventarioReportes(const DialectoLlamada& d) {
+  if (const auto estado = EstadoReportes::Actual()) {
+    const QString inv = estado->AlcancePredeterminado().CompaniaInventario;
+    if (!inv.isEmpty()) return inv;
+  }
+  return d.app ? d.app->Compania_Inventario() : QString();
+}
+}  // namespace
+
+bool clsZelIntervalos::form_qryCliente(const QString& Tabla, QString& Condicion, QString& Descriptor,
+                                       QList<qint16>& Checks) {
+  Checks = {0, 0};
+  if (!CondicionPeriodo::CampoValido(Tabla)) {
+    qWarning().noquote() << "intervalos: el alias" << Tabla << "no es un nombre de tabla; no se filtran clientes";
+    return false;
+  }
+  if (!puedeMostrar("form_qryCliente", ModoReporteExpreso())) return false;
+  const DialectoLlamada d = dialecto(conector_);
+  clsDB* db = baseDatos(d, "form_qryCliente");
+  if (!db) return false;
+  return frmQryClientes::Pedir(*db, Tabla, Condicion, Descriptor, Checks, false, QApplication::activeWindow());
+}
+
+bool clsZelIntervalos::formQryItems(bool& ReporteLibre, QString& CondicionFiltro, QList<bool>& HabilitarListas,
+                                    QStringList& ValoresListas, QList<bool>& HabilitarChk, QList<bool>& ValoresChk,
+                                    bool SoloPreparar, bool IncluirGruposDepositos, bool* EsGrupo) {
+  if (SoloPreparar) {
+    FiltroItems::ArreglosIniciales(HabilitarListas, ValoresListas, HabilitarChk, ValoresChk);
+    return true;
+  }
+  const bool expreso = ModoReporteExpreso();
+  if (!expreso && !puedeMostrar("formQryItems", false)) return false;
+  const DialectoLlamada d = dialecto(conector_);
+  clsDB* db = baseDatos(d, "formQryItems");
+  if (!db) return false;
+  FiltroItems::Peticion p;
+  p.habilitarListas = HabilitarListas;
+  p.habilitarChk = HabilitarChk;
+  p.valoresChk = ValoresChk;
+  p.incluirGruposDepositos = IncluirGruposDepositos;
+  FiltroItems::Respuesta r;
+  if (!frmQryDepositos::Pedir(*db, inventarioReportes(d), expreso, p, r, QApplication::activeWindow()))
+    return false;
+  ReporteLibre = r.reporteLibre;
+  CondicionFiltro = r.condicionFiltro;
+  ValoresListas = r.valoresListas;
+  ValoresChk = r.valoresChk;
+  if (EsGrupo) *EsGrupo = r.esGrupo;
+  return true;
+}
+
+bool clsZelIntervalos::fQryListadoVentas(qint32& Agrupar, qint32& Ordenar, bool& Categoria, bool& SoloResumen,
+                                         bool BloquearAgrupar, bool BloquearResumen, bool BloquearAgruparCategoria,
+                                         QString& Ambiente) {
+  const bool expreso = ModoReporteExpreso();
+  if (!expreso && !puedeMostrar("fQryListadoVentas", false)) return false;
+  const DialectoLlamada d = dialecto(conector_);
+  clsDB* db = expreso ? d.db : baseDatos(d, "fQryListadoVentas");
+  if (!expreso && !db) return false;
+  OpcionesListadoVentas opciones;
+  if (!frmOpcionesListadoVentas::Pedir(db, expreso, {BloquearAgrupar, BloquearResumen, BloquearAgruparCategoria},
+                                       opciones, QApplication::activeWindow()))
+    return false;
+  Agrupar = opciones.agrupar;
+  Ordenar = opciones.ordenar;
+  Categoria = opciones.categoria;
+  SoloResumen = opciones.soloResumen;
+  Ambiente = opciones.ambiente;
+  return true;
+}
+
+bool clsZelIntervalos::FormQueryServicios(QString& Descriptor, QString& CadenaSQL, const QDateTime& FechaDesde,
+                                          const QDateTime& FechaHasta, CamposServicios& campos) {
+  if (!puedeMostrar("FormQueryServicios", ModoReporteExpreso())) return false;
+  const DialectoLlamada d = dialecto(conector_);
+  clsDB* db = baseDatos(d, "FormQueryServicios");
+  if (!db) return false;
+  frmQryServicio::Parametros p;
+  p.desde = FechaDesde.date();
+  p.hasta = FechaHasta.date();
+  p.columnas.cuotaIdVenta = campos.CampoCuotaIdVenta;
+  p.columnas.cuotaIdMovimientoCuenta = campos.CampoCuotaIdMovimientoCuenta;
+  p.columnas.pagoComision = campos.CampoOSDPUIdPagoComision;
+  p.columnas.fechaOrden = campos.CampoFechaOrden;
+  p.columnas.fechaCuotaVenta = campos.CampoFechaCuotaVenta;
+  p.columnas.fechaCuotaRecibo = campos.CampoFechaCuotaRecibo;
+  p.preset = campos.Preset;
+  p.campoIDServicioDetalleSub = campos.CampoIDServicioDetalleSub;
+  // Each list of the dialog is a query of ours; its first column is the list.
+  const frmQryServicio::CargadorLista cargar = [db](const QString& consulta) {
+    QStringList codigos;
+    clsRecordset rs;
+    if (db->AbrirRs(rs, consulta))
+      for (; !rs.Eof(); rs.MoveNext()) codigos << clsRecordset::TextoDe(rs.Valor(0));
+    return codigos;
+  };
+  bool cuotas = campos.FiltroFechaCampoCuotas;
+  if (!frmQryServicio::Pedir(db->Sintaxis(), cargar, p, Descriptor, CadenaSQL, cuotas, QApplication::activeWindow()))
+    return false;
+  campos.FiltroFechaCampoCuotas = cuotas;
+  return true;
 }

@@ -28,6 +28,22 @@ class clsZelIntervalos : public IIntervalos {
 
   QString CadenaRestriccionItems(bool ReporteLibre, const QVariantList& ValListas) override;
 
+  // The customers filter; in express runs it declines (it has no answer
+  // without the user) and Checks still comes back as two zeros.
+  bool form_qryCliente(const QString& Tabla, QString& Condicion, QString& Descriptor, QList<qint16>& Checks) override;
+  // The items and warehouses filter; express mode answers its defaults
+  // with the caller's boxes, the lists still read.
+  bool formQryItems(bool& ReporteLibre, QString& CondicionFiltro, QList<bool>& HabilitarListas,
+                    QStringList& ValoresListas, QList<bool>& HabilitarChk, QList<bool>& ValoresChk,
+                    bool SoloPreparar = false, bool IncluirGruposDepositos = false, bool* EsGrupo = nullptr) override;
+  // The sales listing options; express mode answers the defaults under the
+  // locks.
+  bool fQryListadoVentas(qint32& Agrupar, qint32& Ordenar, bool& Categoria, bool& SoloResumen, bool BloquearAgrupar,
+                         bool BloquearResumen, bool BloquearAgruparCategoria, QString& Ambiente) override;
+  // The services filter; it declines in express runs.
+  bool FormQueryServicios(QString& Descriptor, QString& CadenaSQL, const QDateTime& FechaDesde,
+                          const QDateTime& FechaHasta, CamposServicios& campos) override;
+
  private:
   QDate hoy() const;
 

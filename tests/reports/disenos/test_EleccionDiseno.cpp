@@ -106,10 +106,10 @@ TEST(EleccionDiseno, LasPreguntasDeFormatoYSusRespuestas) {
   const CasoOpciones casos[] = {
       {2, 1, "arpt1ListadoInventario_01"},
       {2, 2, "arpt1ListadoInventarioCostos"},
-      {2, 0, "arpt1ListadoInventario_01"},
+      {2, 0, ""},
       {17, 1, "arpt1VentasNotaDeEntrega"},
       {17, 2, "arpt1VentasFacturaOficina"},
-      {17, 0, "arpt1VentasNotaDeEntrega"},
+      {17, 0, ""},
       {38, 1, "arpt1FiscalLibroDeVentas"},
       {38, 2, "arpt1FiscalLibroDeVentas1_2"},
       {38, 3, "arpt1FiscalLibroDeVentas2"},
@@ -117,10 +117,10 @@ TEST(EleccionDiseno, LasPreguntasDeFormatoYSusRespuestas) {
       {38, 0, ""},
       {75, 1, "arpt1BancosComprobanteCheque"},
       {75, 2, "arpt1BancosComprobanteChequeRetenciones"},
-      {75, 0, "arpt1BancosComprobanteCheque"},
+      {75, 0, ""},
       {115, 1, "arpt1SubServiciosServiciosTendel2"},
       {115, 2, "arpt1SubServiciosServiciosTendel"},
-      {115, 0, "arpt1SubServiciosServiciosTendel2"},
+      {115, 0, ""},
   };
   struct Pregunta {
     int numero, predeterminada;
@@ -192,15 +192,16 @@ TEST(EleccionDiseno, LasPreguntasDeFormatoYSusRespuestas) {
   }
 }
 
-TEST(EleccionDiseno, SinNadieQueRespondaSeTomaElFormatoSeguro) {
-  // Unanswered questions (batch runs): No to every Yes/No, no option chosen.
+TEST(EleccionDiseno, SinNadieQueRespondaUnaEleccionNoHayDiseno) {
+  // Unanswered questions (batch runs): No to every Yes/No; a choice without
+  // an option gives no design.
   MensajesGuionados mensajes;
   OpcionesGuionadas opciones;
   const std::pair<int, const char*> casos[] = {
-      {2, "arpt1ListadoInventario_01"},        {3, "arpt1MovimientoCaja_01"},
-      {17, "arpt1VentasNotaDeEntrega"},        {38, ""},
-      {52, "arptListadoPrecios"},              {75, "arpt1BancosComprobanteCheque"},
-      {91, "arpt1DetallesServicioSoloPersonal"}, {115, "arpt1SubServiciosServiciosTendel2"},
+      {2, ""},        {3, "arpt1MovimientoCaja_01"},
+      {17, ""},        {38, ""},
+      {52, "arptListadoPrecios"},              {75, ""},
+      {91, "arpt1DetallesServicioSoloPersonal"}, {115, ""},
   };
   for (const auto& [n, diseno] : casos) {
     SCOPED_TRACE(n);

@@ -2,11 +2,11 @@
 
 #include <QHash>
 
+#include "BlanqueoCeros.h"
 #include "ContadorOperaciones.h"
 #include "clsRecordset.h"
 #include "componente/EventosDisenos.h"
 #include "engine/EstadoReportes.h"
-#include "numeros/Monto.h"
 
 namespace {
 
@@ -37,23 +37,7 @@ void blanquearSiCero(ReporteGrafico& r, const QString& control) {
 
 }  // namespace
 
-bool EventosLibrosFiscales::EsCero(const QVariant& valor) {
-  if (!valor.isValid() || valor.isNull()) return false;
-  if (valor.metaType() == QMetaType::fromType<Monto>()) return valor.value<Monto>() == Monto();
-  switch (valor.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-      return valor.toLongLong() == 0;
-    case QMetaType::Double:
-      return valor.toDouble() == 0.0;
-    default:
-      break;
-  }
-  const auto m = Monto::leerInvariante(clsRecordset::TextoDe(valor).trimmed());
-  return m && *m == Monto();
-}
+bool EventosLibrosFiscales::EsCero(const QVariant& valor) { return BlanqueoCeros::EsCero(valor); }
 
 void EventosLibrosFiscales::RangoFacturas(const QVariant& desde, const QVariant& hasta, QString& textoDesde,
                                           QString& textoHasta) {

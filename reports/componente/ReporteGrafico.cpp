@@ -1111,6 +1111,8 @@ struct ReporteGrafico::Impl {
     filaSiguiente = 0;
     fase = Fase::Filas;
     disparar(registrados.AlIniciar, eventos.AlIniciar);
+    // The design's code may change at the start what a group follows.
+    for (auto& g : grupos) g.columna = columna(diseno.secciones[g.encabezado].campoGrupo);
     if (rs && totalFilas == 0) disparar(registrados.SinDatos, eventos.SinDatos);
     if (!empezarPagina()) return false;
     return true;

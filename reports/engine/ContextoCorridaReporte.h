@@ -21,7 +21,7 @@ class ReporteGrafico;
 // every run and dropped when the run ends; nothing of it stays on the
 // service object except the trace lines.
 struct ContextoCorridaReporte {
-  static constexpr int kSubreportes = 10;
+  static constexpr int kSubreportes = 11;
 
   // --- What the run was asked.
   QString Modulo;

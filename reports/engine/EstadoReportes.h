@@ -26,7 +26,7 @@ class clsSQLSyntaxEngine;
 // resetting it.
 class EstadoReportes {
  public:
-  static constexpr int NumeroSubReportes = 10;
+  static constexpr int NumeroSubReportes = 11;
 
   // The state of the process: the live one, or a new one bound to the
   // connector when nobody holds it. *creado tells which.
@@ -77,7 +77,8 @@ class EstadoReportes {
   void Documentos(const OpcionesDocumento& o) { documentos_ = o; }
 
   // --- Subreport designs the data builders prepare for the designs' events.
-  // Outside 0-9 nothing is stored and nothing comes back.
+  // Slots SubReporte1 to SubReporte11 at 0-10; outside them nothing is
+  // stored and nothing comes back.
   std::shared_ptr<ReporteGrafico> SubReporte(int indice) const;
   void SubReporte(int indice, std::shared_ptr<ReporteGrafico> diseno);
   void VaciarSubReportes();

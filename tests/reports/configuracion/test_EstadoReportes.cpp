@@ -152,14 +152,17 @@ TEST_F(EstadoReportesTest, LaVentanaDeOpcionesSoloPideElPermisoDeConfiguracion) 
   }
 }
 
-TEST_F(EstadoReportesTest, LasCasillasDeSubreportesSonDiez) {
+TEST_F(EstadoReportesTest, LasCasillasDeSubreportesSonOnceYSeVacianTodas) {
   auto e = EstadoReportes::Adquirir(conector);
-  for (int i : {-1, 10, 11}) {
+  for (int i : {-1, 11, 12}) {
     e->SubReporte(i, std::make_shared<ReporteGrafico>(nullptr));
     EXPECT_FALSE(e->SubReporte(i)) << i;
   }
   for (int i = 0; i < EstadoReportes::NumeroSubReportes; ++i) e->SubReporte(i, std::make_shared<ReporteGrafico>(nullptr));
+  // SubReporte11 (the daily summary's events) is a slot like the others and
+  // is emptied with them.
   EXPECT_TRUE(e->SubReporte(9));
+  EXPECT_TRUE(e->SubReporte(10));
   e->VaciarSubReportes();
   for (int i = 0; i < EstadoReportes::NumeroSubReportes; ++i) EXPECT_FALSE(e->SubReporte(i)) << i;
 }

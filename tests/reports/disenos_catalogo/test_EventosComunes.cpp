@@ -114,7 +114,9 @@ TEST_P(EventosComunesDisenos, UnSubreporteDeLaListaSinRegistrosNoDejaNadaEnSuAnf
   sr.ancho = 6000;
   ControlReporte total = campo("fldTotMonto", "cpoMonto", "0.00");
   total.resumen.funcion = FuncionResumen::Suma;
-  DisenoReporte host = listado("arptResumenDiario", {campo("fldMonto", "cpoMonto", "0.00")});
+  // A host of its own: the real hosts plug their controls from the
+  // library's subreport slots when they start.
+  DisenoReporte host = listado("arptAnfitrionPrueba", {campo("fldMonto", "cpoMonto", "0.00")});
   host.secciones.last().controles = {sr, total};
 
   // Listed: cancelled. Not listed: its bands print as any empty report's.

@@ -1,3 +1,9 @@
 #include "EventosFiscales.h"
 
-void EventosFiscales::Registrar() {}
+#include "ComprobanteRetencionIVA.h"
+#include "EventosLibrosFiscales.h"
+
+void EventosFiscales::Registrar() {
+  EventosLibrosFiscales::Registrar();
+  ComprobanteRetencionIVA::Registrar();
+}

@@ -1,0 +1,468 @@
+// The fiscal designs laid out on fixture rows of each engine, with their
+// code: the books number their printed lines once each (a band laid out
+// again keeps its number), the grouped books print their invoice ranges and
+// blank their zeros, the VAT voucher numbers each voucher's lines and shows
+// the dealer column only for the dealer supplier, the summary prints one line
+// a rate caption, and every design's totals add up its rows.
+#include <gtest/gtest.h>
+
+#include <QMap>
+
+#include "DisenosFiscalesDePrueba.h"
+#include "PruebaServiciosDB.h"
+#include "componente/EventosDisenos.h"
+#include "componente/ReporteGrafico.h"
+#include "designs/ComprobanteRetencionIVA.h"
+#include "designs/EventosLibrosFiscales.h"
+#include "formato/FormatoValores.h"
+#include "numeros/Monto.h"
+
+using namespace disenos_fiscales;
+
+namespace {
+
+QStringList L(std::initializer_list<const char*> l) {
+  QStringList r;
+  for (const char* s : l) r << QString::fromUtf8(s);
+  return r;
+}
+
+// The column type a fixture table gives a bound column: the design's own
+// format says whether it is an amount or a date.
+QString tipoColumna(const DisenoReporte& d, const QString& columna) {
+  bool suma = false;
+  for (const SeccionReporte& s : d.secciones)
+    for (const ControlReporte& c : s.controles) {
+      if (c.campo.compare(columna, Qt::CaseInsensitive) != 0) continue;
+      if (c.formato.contains(QLatin1Char('#')) || c.formato.contains(QLatin1Char('0')))
+        return QStringLiteral("DECIMAL(19,4)");
+      if (c.formato.contains(QLatin1Char('m'), Qt::CaseInsensitive)) return QStringLiteral("DATE");
+      suma = suma || c.resumen.funcion == FuncionResumen::Suma;
+    }
+  return suma ? QStringLiteral("DECIMAL(19,4)") : QStringLiteral("VARCHAR(80)");
+}
+
+class DisenosFiscales : public PruebaServiciosDB {
+ protected:
+  void SetUp() override {
+    PruebaServiciosDB::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    registrarEventos();
+  }
+
+  std::shared_ptr<DisenoReporte> diseno(const char* nombre) {
+    QString error;
+    auto d = cargar(QString::fromLatin1(nombre), error);
+    EXPECT_TRUE(d) << nombre << ": " << error.toStdString();
+    return d;
+  }
+  // A table named after the design with every column of its entry (and the
+  // extra ones given), typed as the design shows them.
+  void tabla(const char* nombre, const DisenoReporte& d, QMap<QString, QString> tipos = {}) {
+    for (const Entrada& e : entradas())
+      if (qstrcmp(e.diseno, nombre) == 0)
+        for (const QString& c : campos(e))
+          if (!tipos.contains(c)) tipos.insert(c, tipoColumna(d, c));
+    QStringList cols;
+    cols << QStringLiteral("orden INTEGER");
+    for (auto it = tipos.cbegin(); it != tipos.cend(); ++it) cols << it.key() + QLatin1Char(' ') + it.value();
+    ejecutar(QStringLiteral("CREATE TABLE %1 (%2)").arg(QString::fromLatin1(nombre), cols.join(QStringLiteral(", "))));
+  }
+  // One row: column = SQL literal pairs.
+  void fila(const char* tabla, int orden, const QList<QPair<const char*, const char*>>& valores) {
+    QStringList cols{QStringLiteral("orden")}, vals{QString::number(orden)};
+    for (const auto& [c, v] : valores) {
+      cols << QString::fromLatin1(c);
+      vals << QString::fromUtf8(v);
+    }
+    ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                 .arg(QString::fromLatin1(tabla), cols.join(QLatin1Char(',')), vals.join(QLatin1Char(','))));
+  }
+  std::shared_ptr<ReporteGrafico> reporte(const std::shared_ptr<DisenoReporte>& d, const char* tabla) {
+    auto r = std::make_shared<ReporteGrafico>(d);
+    r->FijarConexion(&dbv);
+    r->FijarOrigen(QStringLiteral("SELECT * FROM %1 ORDER BY orden").arg(QString::fromLatin1(tabla)));
+    return r;
+  }
+  static bool correr(ReporteGrafico& r) {
+    QString error;
+    const bool ok = r.Ejecutar(error);
+    EXPECT_TRUE(ok) << error.toStdString();
+    return ok;
+  }
+  static QString F(const char* monto) {
+    return FormatoValores::formatear(*Monto::leerInvariante(QString::fromLatin1(monto)), QStringLiteral("#,##0.00"));
+  }
+};
+
+// --------------------------------------------------------------- books
+
+TEST_P(DisenosFiscales, ElLibroDeVentasNumeraSusDocumentosYCadaCorridaEmpiezaEnUno) {
+  const auto d = diseno("arpt1FiscalLibroDeVentas");
+  ASSERT_TRUE(d);
+  tabla("arpt1FiscalLibroDeVentas", *d);
+  fila("arpt1FiscalLibroDeVentas", 1,
+       {{"cpoNUMEROFACTURA", "'00101'"}, {"cpoFECHA", "'2026-03-02'"}, {"cpoEXENTO", "10.50"}});
+  fila("arpt1FiscalLibroDeVentas", 2,
+       {{"cpoNUMEROFACTURA", "'00102'"}, {"cpoFECHA", "'2026-03-03'"}, {"cpoEXENTO", "0"}});
+  fila("arpt1FiscalLibroDeVentas", 3,
+       {{"cpoNUMEROFACTURA", "'00103'"}, {"cpoFECHA", "'2026-03-04'"}, {"cpoEXENTO", "1.25"}});
+  for (int corrida = 0; corrida < 2; ++corrida) {
+    auto r = reporte(d, "arpt1FiscalLibroDeVentas");
+    ASSERT_TRUE(correr(*r));
+    EXPECT_EQ(textos(r->Documento(), QStringLiteral("fldNumero")), L({"1", "2", "3"})) << "run " << corrida;
+    EXPECT_EQ(textos(r->Documento(), QStringLiteral("fldTotcpoEXENTO")), QStringList{F("11.75")});
+    EXPECT_EQ(textos(r->Documento(), QStringLiteral("fldcpoFECHA")), L({"2-mar-26", "3-mar-26", "4-mar-26"}));
+  }
+}
+
+// The operation number counts records: a Detail laid out twice for the same
+// record (here the design's code asked again for every band) keeps its number.
+TEST_P(DisenosFiscales, UnaBandaMaquetadaDeNuevoNoSaltaElNumeroDeOperacion) {
+  for (const char* nombre : {"arpt1FiscalLibroDeVentas1_2", "arpt1FiscalLibroDeComprasComprobanteImportacion"}) {
+    const auto d = diseno(nombre);
+    ASSERT_TRUE(d);
+    tabla(nombre, *d);
+    for (int i = 1; i <= 4; ++i) fila(nombre, i, {{"cpoNUMEROFACTURA", "'1'"}});
+    auto r = reporte(d, nombre);
+    const EventosReporte registrados = EventosDisenos::De(QString::fromLatin1(nombre));
+    ASSERT_TRUE(registrados.AlFormatear);
+    r->Eventos().AlFormatear = [registrados](ReporteGrafico& g, const QString& s) { registrados.AlFormatear(g, s); };
+    ASSERT_TRUE(correr(*r));
+    EXPECT_EQ(textos(r->Documento(), QStringLiteral("fldNumero")), L({"1", "2", "3", "4"})) << nombre;
+  }
+}
+
+TEST_P(DisenosFiscales, ElResumenDelPeriodoVaEnSR1SoloSiElConstructorLoPreparo) {
+  const auto libro = diseno("arpt1FiscalLibroDeVentas");
+  const auto resumen = diseno("arpt1SUBResumenFiscalVentas");
+  ASSERT_TRUE(libro && resumen);
+  tabla("arpt1FiscalLibroDeVentas", *libro);
+  fila("arpt1FiscalLibroDeVentas", 1, {{"cpoNUMEROFACTURA", "'00101'"}, {"cpoEXENTO", "1"}});
+  tabla("arpt1SUBResumenFiscalVentas", *resumen, {{QStringLiteral("cpoALICUOTADESC"), QStringLiteral("VARCHAR(40)")}});
+  fila("arpt1SUBResumenFiscalVentas", 1,
+       {{"cpoALICUOTADESC", "'Alícuota general 16%'"},
+        {"cpoBASEIMPONIBLE", "100"},
+        {"cpoIMPUESTO", "16"},
+        {"cpoMONTORETENCION", "12"}});
+
+  std::shared_ptr<ReporteGrafico> slot = reporte(resumen, "arpt1SUBResumenFiscalVentas");
+  auto r = reporte(libro, "arpt1FiscalLibroDeVentas");
+  r->Eventos() = EventosLibrosFiscales::Eventos(EventosLibrosFiscales::Libro::SinAgrupar, [&slot] { return slot; });
+  ASSERT_TRUE(correr(*r));
+  EXPECT_TRUE(muestra(r->Documento(), QStringLiteral("Alícuota general 16%")));
+  EXPECT_TRUE(muestra(r->Documento(), F("100")));
+
+  // A later run whose builder prepared no summary shows none: not the
+  // earlier run's.
+  slot.reset();
+  auto otra = reporte(libro, "arpt1FiscalLibroDeVentas");
+  ASSERT_TRUE(otra->FijarSubreporte(QStringLiteral("SR1"), reporte(resumen, "arpt1SUBResumenFiscalVentas")));
+  otra->Eventos() = EventosLibrosFiscales::Eventos(EventosLibrosFiscales::Libro::SinAgrupar, [&slot] { return slot; });
+  ASSERT_TRUE(correr(*otra));
+  EXPECT_FALSE(muestra(otra->Documento(), QStringLiteral("Alícuota general 16%")));
+  EXPECT_EQ(textos(otra->Documento(), QStringLiteral("fldNumero")), QStringList{QStringLiteral("1")});
+}
+
+class LibrosAgrupados : public DisenosFiscales {
+ protected:
+  // Three lines: a customer with two invoices, one with a single invoice,
+  // and the non-contributors' line without invoice numbers.
+  void filas(const char* t) {
+    fila(t, 1,
+         {{"cpoSERIALIF", "'Z1A'"},
+          {"cpoZ", "'0007'"},
+          {"AgruparNC", "'J1'"},
+          {"cpoTipoDOC", "'FAC'"},
+          {"cpoALICUOTA", "16"},
+          {"cpoNUMEROFACTURA", "'00118'"},
+          {"cpoMONTORETENCION", "7.5"},
+          {"cpoBASEIMPONIBLE", "100"},
+          {"cpoBASEIMPONIBLEcn", "100"},
+          {"cpoBASEIMPONIBLEnc", "0"}});
+    fila(t, 2,
+         {{"cpoSERIALIF", "'Z1A'"},
+          {"cpoZ", "'0007'"},
+          {"AgruparNC", "'J1'"},
+          {"cpoTipoDOC", "'FAC'"},
+          {"cpoALICUOTA", "16"},
+          {"cpoNUMEROFACTURA", "'00119'"},
+          {"cpoMONTORETENCION", "2.5"},
+          {"cpoBASEIMPONIBLE", "50"},
+          {"cpoBASEIMPONIBLEcn", "50"},
+          {"cpoBASEIMPONIBLEnc", "0"}});
+    fila(t, 3,
+         {{"cpoSERIALIF", "'Z1A'"},
+          {"cpoZ", "'0007'"},
+          {"AgruparNC", "'J2'"},
+          {"cpoTipoDOC", "'FAC'"},
+          {"cpoALICUOTA", "16"},
+          {"cpoNUMEROFACTURA", "'00120'"},
+          {"cpoMONTORETENCION", "0"},
+          {"cpoBASEIMPONIBLE", "20"},
+          {"cpoBASEIMPONIBLEcn", "20"},
+          {"cpoBASEIMPONIBLEnc", "0"}});
+    fila(t, 4,
+         {{"cpoSERIALIF", "'Z1A'"},
+          {"cpoZ", "'0007'"},
+          {"AgruparNC", "'NC'"},
+          {"cpoTipoDOC", "'FAC'"},
+          {"cpoALICUOTA", "16"},
+          {"cpoNUMEROFACTURA", "'0'"},
+          {"cpoMONTORETENCION", "0"},
+          {"cpoBASEIMPONIBLE", "30"},
+          {"cpoBASEIMPONIBLEcn", "0"},
+          {"cpoBASEIMPONIBLEnc", "30"}});
+  }
+  std::shared_ptr<ReporteGrafico> libro(const char* nombre, bool repetirBandas) {
+    const auto d = diseno(nombre);
+    if (!d) return nullptr;
+    tabla(nombre, *d,
+          {{QStringLiteral("cpoBASEIMPONIBLE"), QStringLiteral("DECIMAL(19,4)")},
+           {QStringLiteral("cpoBASEIMPONIBLEcn"), QStringLiteral("DECIMAL(19,4)")},
+           {QStringLiteral("cpoBASEIMPONIBLEnc"), QStringLiteral("DECIMAL(19,4)")}});
+    filas(nombre);
+    auto r = reporte(d, nombre);
+    if (repetirBandas) {
+      const EventosReporte registrados = EventosDisenos::De(QString::fromLatin1(nombre));
+      r->Eventos().AlFormatear = [registrados](ReporteGrafico& g, const QString& s) { registrados.AlFormatear(g, s); };
+    }
+    return r;
+  }
+};
+
+TEST_P(LibrosAgrupados, UnaLineaPorGrupoConSuRangoDeFacturas) {
+  for (bool repetir : {false, true}) {
+    auto r = libro("arpt1FiscalLibroDeVentas2", repetir);
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(correr(*r));
+    const auto& doc = r->Documento();
+    EXPECT_EQ(textos(doc, QStringLiteral("fldNumero")), L({"1", "2", "3"})) << "again " << repetir;
+    EXPECT_EQ(textos(doc, QStringLiteral("txtNDesde")), L({"00118", "00120", ""}));
+    EXPECT_EQ(textos(doc, QStringLiteral("txtNHasta")), L({"00119", "", ""}));
+    // The big book prints a zero withheld amount as bound.
+    EXPECT_EQ(textos(doc, QStringLiteral("txtRetenido")), QStringList({F("10"), F("0"), F("0")}));
+    EXPECT_EQ(textos(doc, QStringLiteral("txtBaseImponible")), QStringList({F("150"), F("20"), F("30")}));
+    EXPECT_EQ(textos(doc, QStringLiteral("fldcpoSERIALIF")), QStringList{QStringLiteral("Z1A")});
+    ejecutar(QStringLiteral("DROP TABLE arpt1FiscalLibroDeVentas2"));
+  }
+}
+
+TEST_P(LibrosAgrupados, ElLibroDeLetrasPequenasDejaEnBlancoSusCeros) {
+  auto r = libro("arpt1FiscalLibroDeVentas2_2", true);
+  ASSERT_TRUE(r);
+  ASSERT_TRUE(correr(*r));
+  const auto& doc = r->Documento();
+  EXPECT_EQ(textos(doc, QStringLiteral("fldNumero")), L({"1", "2", "3"}));
+  EXPECT_EQ(textos(doc, QStringLiteral("txtNDesde")), L({"00118", "00120", ""}));
+  EXPECT_EQ(textos(doc, QStringLiteral("txtNHasta")), L({"00119", "", ""}));
+  EXPECT_EQ(textos(doc, QStringLiteral("txtRetenido")), QStringList({F("10"), QString(), QString()}));
+  EXPECT_EQ(textos(doc, QStringLiteral("txtcpoBIC")), QStringList({F("150"), F("20"), QString()}));
+  EXPECT_EQ(textos(doc, QStringLiteral("txtcpoBIN")), QStringList({QString(), QString(), F("30")}));
+}
+
+// ------------------------------------------------------ VAT voucher
+
+class ComprobanteIVA : public DisenosFiscales {
+ protected:
+  std::shared_ptr<ReporteGrafico> comprobantes(const char* rifPrimero) {
+    const auto d = diseno("arpt1ComprobanteRetencionIVAProv2");
+    if (!d) return nullptr;
+    const char* t = "arpt1ComprobanteRetencionIVAProv2";
+    tabla(t, *d);
+    const QByteArray rif = QByteArray("'") + rifPrimero + "'";
+    int n = 0;
+    for (const char* f : {"'F-1'", "'F-2'", "'F-3'"})
+      fila(t, ++n,
+           {{"cpoCOMPROBANTENUMERO", "'20260300000001'"},
+            {"cpoPROVEEDORRIF", rif.constData()},
+            {"cpoNUMEROFACTURA", f},
+            {"cpoDEALER", "'D-77'"},
+            {"cpoMONTORETENCION", "3"}});
+    for (const char* f : {"'G-1'", "'G-2'"})
+      fila(t, ++n,
+           {{"cpoCOMPROBANTENUMERO", "'20260300000002'"},
+            {"cpoPROVEEDORRIF", "'V-12345678-9'"},
+            {"cpoNUMEROFACTURA", f},
+            {"cpoDEALER", "'D-78'"},
+            {"cpoMONTORETENCION", "1.5"}});
+    return reporte(d, t);
+  }
+};
+
+// Laid out once, and with every band laid out again (a voucher's head
+// again must not restart its numbering, a line again must not skip one).
+TEST_P(ComprobanteIVA, CadaComprobanteNumeraSusLineasDesdeUno) {
+  for (bool repetir : {false, true}) {
+    auto r = comprobantes("J-30000000-1");
+    ASSERT_TRUE(r);
+    if (repetir) {
+      const EventosReporte registrados = EventosDisenos::De(QStringLiteral("arpt1ComprobanteRetencionIVAProv2"));
+      r->Eventos().AlFormatear = [registrados](ReporteGrafico& g, const QString& s) { registrados.AlFormatear(g, s); };
+    }
+    ASSERT_TRUE(correr(*r));
+    const auto& doc = r->Documento();
+    ASSERT_EQ(doc.paginas.size(), 2);  // one voucher a page
+    EXPECT_EQ(textos(doc, QStringLiteral("fldNumero"), 1), L({"1", "2", "3"})) << "again " << repetir;
+    EXPECT_EQ(textos(doc, QStringLiteral("fldNumero"), 2), L({"1", "2"})) << "again " << repetir;
+    EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoMONTORETENCION_H_NumeroComp")), QStringList({F("9"), F("3")}));
+    ejecutar(QStringLiteral("DROP TABLE arpt1ComprobanteRetencionIVAProv2"));
+  }
+}
+
+TEST_P(ComprobanteIVA, SoloElProveedorDealerMuestraSuColumna) {
+  // The dealer stored in lower case with hyphens is still the dealer.
+  auto r = comprobantes("j-28176935-0");
+  ASSERT_TRUE(r);
+  ASSERT_TRUE(correr(*r));
+  const auto& doc = r->Documento();
+  EXPECT_EQ(textos(doc, QStringLiteral("fDealer"), 1), L({"D-77", "D-77", "D-77"}));
+  EXPECT_EQ(textos(doc, QStringLiteral("lDealer"), 1), L({"NUMERO DEALER"}));
+  EXPECT_TRUE(textos(doc, QStringLiteral("fDealer"), 2).isEmpty());
+  EXPECT_TRUE(textos(doc, QStringLiteral("lDealer"), 2).isEmpty());
+  const auto facturas1 = elementos(doc, QStringLiteral("fFactura"), 1);
+  const auto facturas2 = elementos(doc, QStringLiteral("fFactura"), 2);
+  ASSERT_EQ(facturas1.size(), 3);
+  ASSERT_EQ(facturas2.size(), 2);
+  EXPECT_DOUBLE_EQ(facturas1[0]->caja.width(), 1065);
+  EXPECT_DOUBLE_EQ(facturas2[0]->caja.width(), 1880);
+  const auto titulo2 = elementos(doc, QStringLiteral("lFactura"), 2);
+  ASSERT_EQ(titulo2.size(), 1);
+  EXPECT_DOUBLE_EQ(titulo2[0]->caja.width(), 1880);
+  EXPECT_EQ(textos(doc, QStringLiteral("fFactura"), 2), L({"G-1", "G-2"}));
+}
+
+// The ISLR voucher's date is the latest of its lines, printed where the
+// voucher is complete; each voucher adds up its own lines.
+TEST_P(DisenosFiscales, ElComprobanteISLRTomaLaFechaMasRecienteDeSusLineas) {
+  const char* t = "arpt1ComprobanteRetencionISLR";
+  const auto d = diseno(t);
+  ASSERT_TRUE(d);
+  tabla(t, *d);
+  fila(t, 1,
+       {{"cpoCODIGOCOMPROBANTE", "'R-1'"},
+        {"cpoCOMPROBANTENUMERO", "'1'"},
+        {"cpoFECHA", "'2026-03-09'"},
+        {"cpoBASEIMPONIBLE", "100"},
+        {"cpoIMPUESTORETENIDO", "3"}});
+  fila(t, 2,
+       {{"cpoCODIGOCOMPROBANTE", "'R-1'"},
+        {"cpoCOMPROBANTENUMERO", "'1'"},
+        {"cpoFECHA", "'2026-03-02'"},
+        {"cpoBASEIMPONIBLE", "50"},
+        {"cpoIMPUESTORETENIDO", "1.5"}});
+  fila(t, 3,
+       {{"cpoCODIGOCOMPROBANTE", "'R-2'"},
+        {"cpoCOMPROBANTENUMERO", "'2'"},
+        {"cpoFECHA", "'2026-04-01'"},
+        {"cpoBASEIMPONIBLE", "10"},
+        {"cpoIMPUESTORETENIDO", "0.3"}});
+  auto r = reporte(d, t);
+  ASSERT_TRUE(correr(*r));
+  const auto& doc = r->Documento();
+  ASSERT_EQ(doc.paginas.size(), 2);
+  EXPECT_EQ(textos(doc, QStringLiteral("fldFechaComprobante")), L({"09-mar-2026", "01-abr-2026"}));
+  EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoBASEIMPONIBLE_H_NumeroComp")), QStringList({F("150"), F("10")}));
+  EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoIMPUESTORETENIDO_H_NumeroComp")), QStringList({F("4.5"), F("0.3")}));
+}
+
+// ------------------------------------------------- listings and summary
+
+TEST_P(DisenosFiscales, LaRotacionFiscalDejaEnBlancoLasCantidadesCero) {
+  const char* t = "arpt1InventarioResumenKardexFiscal";
+  const auto d = diseno(t);
+  ASSERT_TRUE(d);
+  tabla(t, *d);
+  fila(t, 1, {{"cpoAGRUPAR", "'A'"}, {"cpoCODIGOITEM", "'I1'"}, {"cpoETO", "0"}, {"cpoSTO", "4"}});
+  fila(t, 2, {{"cpoAGRUPAR", "'A'"}, {"cpoCODIGOITEM", "'I2'"}, {"cpoETO", "6"}, {"cpoSTO", "0"}});
+  auto r = reporte(d, t);
+  ASSERT_TRUE(correr(*r));
+  // A quantity without a format shows as the engine hands it ("6", "6.0000").
+  const auto cantidad = [](const QString& t) { return Monto::leerInvariante(t).value_or(Monto(-1)); };
+  const QStringList vistasEntradas = textos(r->Documento(), QStringLiteral("fc07"));
+  const QStringList salidas = textos(r->Documento(), QStringLiteral("fc08"));
+  ASSERT_EQ(vistasEntradas.size(), 2);
+  ASSERT_EQ(salidas.size(), 2);
+  EXPECT_EQ(vistasEntradas[0], QString());
+  EXPECT_EQ(cantidad(vistasEntradas[1]), Monto(6));
+  EXPECT_EQ(cantidad(salidas[0]), Monto(4));
+  EXPECT_EQ(salidas[1], QString());
+}
+
+// The builder hands the summary's rows ordered by their rate caption: one
+// line a caption, whatever customer type the rows came from.
+TEST_P(DisenosFiscales, ElResumenFiscalSumaUnaLineaPorAlicuota) {
+  const char* t = "arpt1SUBResumenFiscalVentas";
+  const auto d = diseno(t);
+  ASSERT_TRUE(d);
+  tabla(t, *d, {{QStringLiteral("cpoALICUOTADESC"), QStringLiteral("VARCHAR(40)")}});
+  fila(t, 1,
+       {{"cpoALICUOTADESC", "'General 16%'"},
+        {"cpoBASEIMPONIBLE", "100"},
+        {"cpoIMPUESTO", "16"},
+        {"cpoMONTORETENCION", "12"}});
+  fila(t, 2,
+       {{"cpoALICUOTADESC", "'General 16%'"},
+        {"cpoBASEIMPONIBLE", "50"},
+        {"cpoIMPUESTO", "8"},
+        {"cpoMONTORETENCION", "0"}});
+  fila(t, 3,
+       {{"cpoALICUOTADESC", "'Reducida 8%'"},
+        {"cpoBASEIMPONIBLE", "10"},
+        {"cpoIMPUESTO", "0.8"},
+        {"cpoMONTORETENCION", "0.6"}});
+  auto r = reporte(d, t);
+  ASSERT_TRUE(correr(*r));
+  const auto& doc = r->Documento();
+  // A number format on a caption leaves the caption as it is.
+  EXPECT_EQ(textos(doc, QStringLiteral("fldcpoALICUOTADESC")), L({"General 16%", "Reducida 8%"}));
+  EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoBASEIMPONIBLE_GroupHeader1")), QStringList({F("150"), F("10")}));
+  EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoIMPUESTO_GroupHeader1")), QStringList({F("24"), F("0.8")}));
+  EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoMONTORETENCION_GroupHeader1")), QStringList({F("12"), F("0.6")}));
+  EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoIMPUESTO")), QStringList{F("24.8")});
+  EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoMONTORETENCION")), QStringList{F("12.6")});
+}
+
+// Every design of the group lays out two rows of its columns, and each of
+// its report sums shows what the rows add up to.
+TEST_P(DisenosFiscales, CadaDisenoSumaSusFilas) {
+  for (const Entrada& e : entradas()) {
+    const auto d = diseno(e.diseno);
+    ASSERT_TRUE(d);
+    QMap<QString, QString> tipos;
+    for (const QString& c : campos(e)) tipos.insert(c, tipoColumna(*d, c));
+    if (tipos.contains(QStringLiteral("cpoALICUOTADESC")))
+      tipos[QStringLiteral("cpoALICUOTADESC")] = QStringLiteral("VARCHAR(80)");
+    tabla(e.diseno, *d, tipos);
+    for (int i = 1; i <= 2; ++i) {
+      QList<QPair<const char*, const char*>> valores;
+      QList<QByteArray> guardados;
+      for (auto it = tipos.cbegin(); it != tipos.cend(); ++it) {
+        guardados << it.key().toLatin1();
+        const char* v = it.value().startsWith(QLatin1String("DECIMAL")) ? (i == 1 ? "1.5" : "2.25")
+                        : it.value() == QLatin1String("DATE")           ? "'2026-03-05'"
+                                                                        : "'X'";
+        valores << qMakePair(guardados.last().constData(), v);
+      }
+      fila(e.diseno, i, valores);
+    }
+    auto r = reporte(d, e.diseno);
+    ASSERT_TRUE(correr(*r)) << e.diseno;
+    ASSERT_GE(r->Documento().paginas.size(), 1) << e.diseno;
+    for (const SeccionReporte& s : d->secciones)
+      for (const ControlReporte& c : s.controles) {
+        if (c.resumen.funcion != FuncionResumen::Suma || c.resumen.ambito != AmbitoResumen::Reporte || !c.visible)
+          continue;
+        const QString esperado = FormatoValores::formatear(*Monto::leerInvariante(QStringLiteral("3.75")), c.formato);
+        const QStringList vistos = textos(r->Documento(), c.nombre);
+        ASSERT_FALSE(vistos.isEmpty()) << e.diseno << " " << c.nombre.toStdString();
+        EXPECT_EQ(vistos.last(), esperado) << e.diseno << " " << c.nombre.toStdString();
+      }
+  }
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(DisenosFiscales);
+VELMORA_EN_CADA_MOTOR(LibrosAgrupados);
+VELMORA_EN_CADA_MOTOR(ComprobanteIVA);

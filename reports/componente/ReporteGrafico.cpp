@@ -90,10 +90,24 @@ QString claveGrupo(const QVariant& v) {
   return clsRecordset::TextoDe(v);
 }
 
+// "-123.4500": the text of a stored decimal of four places.
+bool esDecimalDeColumna(const QString& t) {
+  const qsizetype n = t.size();
+  if (n < 6 || t[n - 5] != QLatin1Char('.')) return false;
+  for (qsizetype i = (t[0] == QLatin1Char('-') ? 1 : 0); i < n; ++i)
+    if (i != n - 5 && !t[i].isDigit()) return false;
+  return t[0] != QLatin1Char('.') && !(t[0] == QLatin1Char('-') && t[1] == QLatin1Char('.'));
+}
+
 QString formatear(const QVariant& v, const QString& formato) {
   if (v.isNull() || !v.isValid()) return {};
   if (formato.isEmpty()) {
     const int t = v.metaType().id();
+    // A DECIMAL(19,4) column comes back from MariaDB as its text
+    // ("6.0000") and from SQLite as a number: both print as the number.
+    if (t == QMetaType::QString && esDecimalDeColumna(v.toString())) {
+      if (const auto m = Monto::leerInvariante(v.toString())) return FormatoValores::formatear(*m, formato);
+    }
     if (t == QMetaType::QString) return v.toString();
     if (t == QMetaType::QByteArray) return QString::fromUtf8(v.toByteArray());
   }

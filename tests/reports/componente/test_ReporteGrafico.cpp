@@ -731,6 +731,9 @@ TEST_P(Componente, LosFormatosPasanPorElFormateadorComunSeaCualSeaElMotor) {
       {"monto", "0.00##", FormatoValores::formatear(M("1234.5"), QStringLiteral("0.00##"))},
       {"numero", "0000000", QStringLiteral("0000042")},
       {"numero", "", QStringLiteral("42")},
+      // A decimal column without a format prints as its number on both
+      // engines (MariaDB hands it over as "1234.5000").
+      {"monto", "", FormatoValores::formatear(M("1234.5"), QString())},
       {"texto", ">", QStringLiteral("ABC")},
       {"texto", "", QStringLiteral("abc")},
   };

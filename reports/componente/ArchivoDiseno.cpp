@@ -202,13 +202,18 @@ class Lector {
 
   // Every attribute of the element must be one of these.
   bool soloAtributos(std::initializer_list<const char*> validos) {
+    quint64 vistos = 0;
     for (qsizetype i = 0; i < atributos_.size(); ++i) {
       const char* a = atributos_[i].nombre;
-      for (qsizetype j = i + 1; j < atributos_.size(); ++j)
-        if (std::strcmp(a, atributos_[j].nombre) == 0)
-          return falla(QStringLiteral("el atributo \"%1\" está repetido en <%2>").arg(deUtf8(a), deUtf8(n_.name())));
-      bool ok = false;
       const quint64 b = bit(a);
+      // Names compared only when their bits meet: most never do.
+      if (vistos & b) {
+        for (qsizetype j = 0; j < i; ++j)
+          if (std::strcmp(a, atributos_[j].nombre) == 0)
+            return falla(QStringLiteral("el atributo \"%1\" está repetido en <%2>").arg(deUtf8(a), deUtf8(n_.name())));
+      }
+      vistos |= b;
+      bool ok = false;
       for (const char* v : validos)
         if (bit(v) == b && std::strcmp(a, v) == 0) {
           ok = true;
@@ -530,18 +535,16 @@ std::shared_ptr<DisenoReporte> ArchivoDiseno::LeerTexto(const QByteArray& xml, Q
 
 std::shared_ptr<DisenoReporte> ArchivoDiseno::Leer(const QString& ruta, QString& error) {
   error.clear();
-  const QFileInfo info(ruta);
-  if (!info.isFile()) {
-    error = QStringLiteral("No existe el archivo de diseño \"%1\".").arg(ruta);
-    return nullptr;
-  }
-  if (info.size() > kTamanoMaximo) {
-    error = QStringLiteral("El archivo de diseño \"%1\" es demasiado grande.").arg(ruta);
-    return nullptr;
-  }
   QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) {
-    error = QStringLiteral("No se pudo abrir el archivo de diseño \"%1\": %2").arg(ruta, f.errorString());
+  // One look at the file: what is opened is what is measured.
+  if (!f.open(QIODevice::ReadOnly) || f.isSequential()) {
+    const QFileInfo info(ruta);
+    if (!info.isFile()) error = QStringLiteral("No existe el archivo de diseño \"%1\".").arg(ruta);
+    else error = QStringLiteral("No se pudo abrir el archivo de diseño \"%1\": %2").arg(ruta, f.errorString());
+    return nullptr;
+  }
+  if (f.size() > kTamanoMaximo) {
+    error = QStringLiteral("El archivo de diseño \"%1\" es demasiado grande.").arg(ruta);
     return nullptr;
   }
   // As much as the file holds (a byte more tells a file grown too large),

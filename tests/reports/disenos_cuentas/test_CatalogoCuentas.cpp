@@ -1,6 +1,6 @@
 // The designs of cash, banks and accounts as laid out beside the program:
 // each one in the index under its report numbers, every column its report
-// binds, its totals with their scopes, its formats and its special
+// binds, its totals with their scopes, its formats and its own particular
 // controls.
 #include <gtest/gtest.h>
 
@@ -272,7 +272,7 @@ TEST(CatalogoCuentas, CadaColumnaSeMuestraEnSuFormato) {
   }
 }
 
-TEST(CatalogoCuentas, LosControlesEspeciales) {
+TEST(CatalogoCuentas, LosControlesPropios) {
   // The five subreports of the payment voucher, in its ReportHeader.
   const auto pago = leido("arpt1ComprobantePago");
   ASSERT_TRUE(pago);

@@ -143,8 +143,8 @@ TEST(GeneradorDisenos, UnDetalleAnchoPasaAVariasFilasYUnoPocoMasAnchoSeAjusta) {
   for (const ControlReporte& c : j->Seccion(QStringLiteral("Detail"))->controles) EXPECT_EQ(c.arriba, 0) << c.nombre.toStdString();
 }
 
-TEST(GeneradorDisenos, LaGeometriaDadaSeRespetaYLosControlesEspecialesLlevanLoSuyo) {
-  const auto d = unico(R"(diseno arpt1Especial
+TEST(GeneradorDisenos, LaGeometriaDadaSeRespetaYLosControlesPropiosLlevanLoSuyo) {
+  const auto d = unico(R"(diseno arpt1Particular
 pagina ticket
 sin-datos
 seccion ReportHeader

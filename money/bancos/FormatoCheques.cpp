@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "ChequesPredeterminados.h"
 #include "numeros/TasaImpuesto.h"  // IAplicacion.h names it
 #include "IAplicacion.h"
 #include "IConectorModulos.h"
@@ -12,18 +13,7 @@
 
 namespace {
 
-struct Defecto {
-  const char* nombre;
-  qint32 x, y, ancho;
-};
-
-// The layout every bank starts from.
-constexpr Defecto kDefectos[FormatoCheques::kCampos] = {
-    {"Cifra Numero", 7370, 340, 2550},   {"Beneficiario", 1417, 1247, 8220}, {"Monto Letras 1", 1417, 1587, 8220},
-    {"Monto Letras 2", 453, 1927, 4250}, {"Lugar y Fecha", 453, 2324, 4535}, {"No endosable", 7937, 3798, 1900},
-};
-
-constexpr float kTamanoPredeterminado = 10.0f;
+constexpr float kTamanoPredeterminado = ChequesPredeterminados::kPuntos;
 
 // n / d (d > 0) rounded to the nearest whole number, halves to even.
 qint64 dividirRedondeado(qint64 n, qint64 d) {
@@ -47,7 +37,7 @@ QVariant textoONulo(const QString& t) {
 CampoCheque FormatoCheques::Predeterminado(int idCampo) {
   CampoCheque c;
   if (idCampo < 0 || idCampo >= kCampos) return c;
-  const Defecto& d = kDefectos[idCampo];
+  const auto& d = ChequesPredeterminados::kCamposCheque[idCampo];
   c.Nombre = QString::fromLatin1(d.nombre);
   c.X = d.x;
   c.Y = d.y;

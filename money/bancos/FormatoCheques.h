@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "ChequesPredeterminados.h"
 #include "bancos/CampoCheque.h"
 #include "numeros/Monto.h"
 
@@ -22,7 +23,7 @@ class IConectorModulos;
 // module connector.
 class FormatoCheques {
  public:
-  static constexpr int kCampos = 6;
+  static constexpr int kCampos = ChequesPredeterminados::kCampos;
   using Formato = std::array<CampoCheque, kCampos>;
 
   // The narrowest field the printer can place, in twips.

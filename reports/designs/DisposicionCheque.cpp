@@ -1,30 +1,19 @@
 #include "DisposicionCheque.h"
 
+#include "ChequesPredeterminados.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
-
-namespace {
-struct Defecto {
-  const char* nombre;
-  qint32 x, y, ancho;
-};
-// The place of each field on a common cheque, as every bank starts.
-constexpr Defecto kDefectos[DisposicionCheque::kCampos] = {
-    {"Cifra Numero", 7370, 340, 2550},   {"Beneficiario", 1417, 1247, 8220}, {"Monto Letras 1", 1417, 1587, 8220},
-    {"Monto Letras 2", 453, 1927, 4250}, {"Lugar y Fecha", 453, 2324, 4535}, {"No endosable", 7937, 3798, 1900},
-};
-}  // namespace
 
 DisposicionCheque::Campo DisposicionCheque::Predeterminado(int idCampo) {
   Campo c;
   if (idCampo < 0 || idCampo >= kCampos) return c;
-  const Defecto& d = kDefectos[idCampo];
+  const auto& d = ChequesPredeterminados::kCamposCheque[idCampo];
   c.nombre = QString::fromLatin1(d.nombre);
   c.x = d.x;
   c.y = d.y;
   c.ancho = d.ancho;
   c.fuente = QStringLiteral("Arial");
-  c.puntos = 10;
+  c.puntos = ChequesPredeterminados::kPuntos;
   return c;
 }
 

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "ChequesPredeterminados.h"
+
 class clsDB;
 
 // Where a bank's cheque paper expects each printed field, as the cheque
@@ -10,7 +12,7 @@ class clsDB;
 // in, a database setting.
 class DisposicionCheque {
  public:
-  static constexpr int kCampos = 6;
+  static constexpr int kCampos = ChequesPredeterminados::kCampos;
   // The database variable that names the city of the cheques.
   static constexpr const char* kVariableCiudad = "CIUDADCHEQUES";
   static QString CiudadPredeterminada() { return QStringLiteral("CARACAS"); }

@@ -11,6 +11,17 @@ constexpr double kTwipsPorPulgada = 1440.0;
 constexpr double kTwipsPorPunto = 20.0;
 }  // namespace
 
+QPaintDevice* DibujoDocumento::DispositivoTwips() {
+  static QImage img = [] {
+    QImage i(1, 1, QImage::Format_ARGB32);
+    const int dpm = qRound(1440.0 / 0.0254);
+    i.setDotsPerMeterX(dpm);
+    i.setDotsPerMeterY(dpm);
+    return i;
+  }();
+  return &img;
+}
+
 QFont DibujoDocumento::FuenteEnTwips(const EstiloTexto& estilo) {
   QFont f(FuentesSustitutas::Familia(estilo.familia));
   // Pixel sizes are whole numbers; in twips a tenth of a point is still

@@ -27,4 +27,7 @@ class DibujoDocumento {
   // The font of a text style, sized in twips (the unit of a painter scaled
   // to twips).
   static QFont FuenteEnTwips(const EstiloTexto& estilo);
+  // A device of 1440 dots an inch, whose pixels are twips: text measured on
+  // it (QFontMetricsF) comes in twips, as the layout needs.
+  static QPaintDevice* DispositivoTwips();
 };

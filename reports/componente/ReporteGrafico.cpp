@@ -1,5 +1,7 @@
 #include "ReporteGrafico.h"
 
+#include "DibujoDocumento.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -132,18 +134,6 @@ QString formatear(const QVariant& v, const QString& formato) {
   return FormatoValores::formatear(v, formato);
 }
 
-// Text measures: a device of 1440 dots an inch, so its pixels are twips.
-const QImage& dispositivoMedida() {
-  static const QImage img = [] {
-    QImage i(1, 1, QImage::Format_ARGB32);
-    const int dpm = qRound(1440.0 / 0.0254);
-    i.setDotsPerMeterX(dpm);
-    i.setDotsPerMeterY(dpm);
-    return i;
-  }();
-  return img;
-}
-
 // As the page is drawn: the size in twips, no hinting to a device's grid.
 QFont fuente(const EstiloTexto& e) {
   QFont f(FuentesSustitutas::Familia(e.familia));
@@ -169,7 +159,7 @@ double altoTexto(const QString& texto, const EstiloTexto& e, double ancho) {
       lineas += e.ajustar ? std::max(1.0, std::ceil(l.size() / porLinea)) : 1;
     return lineas * linea;
   }
-  QFontMetricsF fm(fuente(e), const_cast<QImage*>(&dispositivoMedida()));
+  QFontMetricsF fm(fuente(e), DibujoDocumento::DispositivoTwips());
   if (texto.isEmpty()) return fm.height();
   int banderas = e.alineacion & Qt::AlignHorizontal_Mask;
   if (e.ajustar) banderas |= Qt::TextWordWrap;

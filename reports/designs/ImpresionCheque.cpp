@@ -28,18 +28,6 @@ const QString kLleno = QStringLiteral("cheque.lleno");
 
 QString S(const char* t) { return QString::fromLatin1(t); }
 
-// A device of 1440 dots an inch: its pixels are twips, as the component's.
-const QImage& dispositivo() {
-  static const QImage img = [] {
-    QImage i(1, 1, QImage::Format_ARGB32);
-    const int dpm = qRound(1440.0 / 0.0254);
-    i.setDotsPerMeterX(dpm);
-    i.setDotsPerMeterY(dpm);
-    return i;
-  }();
-  return img;
-}
-
 bool hayFuentes() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
 EstiloTexto estilo(const QString& fuente, double puntos) {
@@ -134,12 +122,12 @@ bool ImpresionCheque::LlenarCheque(ReporteGrafico& r, Formato formato, clsDB* db
 
 double ImpresionCheque::AnchoTexto(const QString& texto, const QString& fuente, double puntos) {
   if (!hayFuentes()) return texto.size() * std::max(1.0, puntos * 20 * 0.5);
-  const QFontMetricsF fm(DibujoDocumento::FuenteEnTwips(estilo(fuente, puntos)), const_cast<QImage*>(&dispositivo()));
+  const QFontMetricsF fm(DibujoDocumento::FuenteEnTwips(estilo(fuente, puntos)), DibujoDocumento::DispositivoTwips());
   return fm.horizontalAdvance(texto);
 }
 
 double ImpresionCheque::AltoTexto(const QString& texto, const QString& fuente, double puntos) {
   if (!hayFuentes()) return std::ceil(puntos * 20 * 1.2);
-  const QFontMetricsF fm(DibujoDocumento::FuenteEnTwips(estilo(fuente, puntos)), const_cast<QImage*>(&dispositivo()));
+  const QFontMetricsF fm(DibujoDocumento::FuenteEnTwips(estilo(fuente, puntos)), DibujoDocumento::DispositivoTwips());
   return std::ceil(std::max(fm.height(), fm.boundingRect(texto).height()));
 }

@@ -36,6 +36,10 @@ QString clsReporteTemporalMini::rtemp_Otros(const QString& Tabla) {
   return id;
 }
 
+void clsReporteTemporalMini::Registrar(const QString& IdInstancia, const QString& Tabla) {
+  if (EsNombreSimple(Tabla) && !IdInstancia.isEmpty()) registros_.append({IdInstancia, Tabla});
+}
+
 QString clsReporteTemporalMini::NuevoID(const QString& Tabla) {
   if (!EsNombreSimple(Tabla)) return {};
   const clsSQLSyntaxEngine& s = db_.Sintaxis();

@@ -23,6 +23,9 @@ class clsReporteTemporalMini {
   // A new id not yet present in the table's idInstancia; not registered.
   // Empty on error.
   QString NuevoID(const QString& Tabla);
+  // Registers an id handed out by NuevoID for clean-up in that table (before
+  // the run writes its first row). Nothing when the name is not plain.
+  void Registrar(const QString& IdInstancia, const QString& Tabla);
 
   // Deletes the rows of every registered id, one statement per table; the
   // tables after a failed one are still cleaned. Errors are shown by the

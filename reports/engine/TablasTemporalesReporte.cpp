@@ -7,3 +7,5 @@ QString TablasTemporalesReporte::NuevaInstancia(clsZelReportes&, const QString&)
 }
 
 void TablasTemporalesReporte::Liberar(clsZelReportes&, const QList<QPair<QString, QString>>&) {}
+
+void TablasTemporalesReporte::Purgar(clsZelReportes&) {}

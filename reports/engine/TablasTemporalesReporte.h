@@ -17,4 +17,7 @@ class TablasTemporalesReporte {
   virtual QString NuevaInstancia(clsZelReportes& reportes, const QString& tabla);
   // The rows of those instances (table, instance) go.
   virtual void Liberar(clsZelReportes& reportes, const QList<QPair<QString, QString>>& instancias);
+  // The rows left by runs whose program was stopped go (at the object's
+  // start and after each run).
+  virtual void Purgar(clsZelReportes& reportes);
 };

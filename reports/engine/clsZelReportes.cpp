@@ -79,6 +79,7 @@ clsZelReportes::clsZelReportes(std::shared_ptr<IConectorModulos> conector) : d_(
   // 4. The temporary tables and the library's shared state (bound, never
   // reset: other live objects may be using it).
   d_->temporales = RegistroServicios::obtener<TablasTemporalesReporte>();
+  if (d_->temporales && d_->db) d_->temporales->Purgar(*this);
   bool estadoNuevo = false;
   d_->estado = EstadoReportes::Adquirir(d_->conector, &estadoNuevo);
   // 7. The user's report rights, read once for the object's life.

@@ -23,6 +23,7 @@
 #include "clsJqdImpresoraTexto.h"
 #include "clsRecordset.h"
 #include "clsZelReportes.h"
+#include "TablasTemporalesReporte.h"
 #include "clsZelReportes_Estado.h"
 #include "componente/ReporteGrafico.h"
 #include "crudo/ISpoolerImpresion.h"
@@ -244,10 +245,16 @@ bool clsZelReportes::CorrerReporte(const QString& modulo, const QString& claveRe
   // The subreport slots start empty and are emptied again at the end.
   SubreportesVacios vaciar(*d_->estado, enCurso.anterior == nullptr);
 
-  if (modo == 0) return CorrerModoTexto(t, *constructor, contexto, peticion);
-  if (modo == 1) return CorrerModoGrafico(t, *constructor, contexto, peticion, rutaArchivoExportado);
-  d_->motivo = QStringLiteral("modo de impresión desconocido");
-  return false;
+  bool hecho = false;
+  if (modo == 0)
+    hecho = CorrerModoTexto(t, *constructor, contexto, peticion);
+  else if (modo == 1)
+    hecho = CorrerModoGrafico(t, *constructor, contexto, peticion, rutaArchivoExportado);
+  else
+    d_->motivo = QStringLiteral("modo de impresión desconocido");
+  // After each outermost run the temporary rows of abandoned runs go.
+  if (enCurso.anterior == nullptr && d_->temporales) d_->temporales->Purgar(*this);
+  return hecho;
 }
 
 void clsZelReportes::RastrearCorrida(const ContextoCorridaReporte& contexto) {

@@ -12,6 +12,7 @@
 #include "dialogs/ui/RegistroDialogosReporte.h"
 #include "dialogs/ui/ConfiguracionFiscalQt.h"
 #include "designs/RegistroDisenos.h"
+#include "computed/TablasTemporalesZel.h"
 
 namespace {
 // Each request reaches the program through a connector of its own, which
@@ -26,4 +27,5 @@ void RegistrarReportes() {
   RegistrarDialogosReporte();
   ConfiguracionFiscalQt::Instalar();
   RegistroDisenos::Registrar();
+  TablasTemporalesZel::Instalar();
 }

@@ -1,0 +1,98 @@
+#include "clsReporteTemporal.h"
+
+#include <QStringList>
+
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+
+namespace {
+struct NombreDeTabla {
+  clsReporteTemporal::TablaTemporal tabla;
+  const char* nombre;
+};
+constexpr NombreDeTabla kTablas[] = {
+    {clsReporteTemporal::TablaTemporal::CantidadItems, "RptTemporal_CantidadItems"},
+    {clsReporteTemporal::TablaTemporal::Seriales, "RptTemporal_Seriales"},
+    {clsReporteTemporal::TablaTemporal::ResumenKardexInventario, "rptTemporal_ResumenKardexInventario"},
+    {clsReporteTemporal::TablaTemporal::TablaPrecios, "rptTemporal_TablaPrecios"},
+    {clsReporteTemporal::TablaTemporal::SerialesCategorias, "RptTemporal_SerialesCategorias"},
+    {clsReporteTemporal::TablaTemporal::Etiquetas, "RptTemporal_Etiquetas"},
+};
+}  // namespace
+
+clsReporteTemporal::clsReporteTemporal(clsDB& db) : db_(db), mini_(db) {}
+
+QString clsReporteTemporal::NombreTabla(TablaTemporal tabla) {
+  for (const auto& t : kTablas)
+    if (t.tabla == tabla) return QString::fromLatin1(t.nombre);
+  return {};
+}
+
+std::optional<clsReporteTemporal::TablaTemporal> clsReporteTemporal::TablaDeNombre(const QString& nombre) {
+  for (const auto& t : kTablas)
+    if (nombre.compare(QLatin1String(t.nombre), Qt::CaseInsensitive) == 0) return t.tabla;
+  return std::nullopt;
+}
+
+QString clsReporteTemporal::NombreCampo(CampoDeposito campo) {
+  return campo == CampoDeposito::MI ? QStringLiteral("MI.idDeposito") : QStringLiteral("CNT.idDeposito");
+}
+
+QList<clsReporteTemporal::TablaTemporal> clsReporteTemporal::TablasConFecha() {
+  return {TablaTemporal::CantidadItems, TablaTemporal::Seriales, TablaTemporal::ResumenKardexInventario,
+          TablaTemporal::TablaPrecios};
+}
+
+QString clsReporteTemporal::NuevoID(TablaTemporal tabla) { return mini_.NuevoID(NombreTabla(tabla)); }
+
+QString clsReporteTemporal::rtemp_Otros(TablaTemporal tabla) { return mini_.rtemp_Otros(NombreTabla(tabla)); }
+
+void clsReporteTemporal::RegistrarInstancia(const QString& IdInstancia, TablaTemporal tabla) {
+  mini_.Registrar(IdInstancia, NombreTabla(tabla));
+}
+
+clsReporteTemporal::RestriccionDeposito clsReporteTemporal::UsuarioTieneDepositoFijo(
+    const QString& usuario, const QString& vendedorAsignado, const QString& inventario, CampoDeposito campo,
+    QString& Descriptor, QString& Condicion) {
+  Descriptor.clear();
+  Condicion.clear();
+  if (!vendedorAsignado.isEmpty()) return RestriccionDeposito::Ninguna;
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idDeposito FROM UsuariosDepositos WHERE idUsuario = ? AND Inv = ?"),
+                        {usuario, inventario}))
+    return RestriccionDeposito::Fallo;
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString columna = NombreCampo(campo);
+  QStringList partes;
+  for (; !rs.Eof(); rs.MoveNext()) partes << columna + QStringLiteral("=") + s.Strg(rs.Valor(QStringLiteral("idDeposito")).toString(), false);
+  if (partes.isEmpty()) return RestriccionDeposito::Ninguna;
+  Descriptor = QStringLiteral("Depósitos restringidos al usuario ") + usuario;
+  Condicion = QStringLiteral(" (") + partes.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
+  return RestriccionDeposito::Restringida;
+}
+
+QString clsReporteTemporal::CondicionDeposito(const clsSQLSyntaxEngine& s, CampoDeposito campo,
+                                              const QString& IdDeposito, bool EsGrupo, QString& Descriptor) {
+  const QString columna = NombreCampo(campo);
+  if (EsGrupo) {
+    Descriptor = QStringLiteral("Grupo de depósitos: ") + IdDeposito;
+    return QStringLiteral(" (") + columna +
+           QStringLiteral(" IN ( SELECT idDeposito FROM GruposDepositos_Depositos WHERE idGrupo = ") +
+           s.Strg(IdDeposito, false) + QStringLiteral(" ) )");
+  }
+  Descriptor = QStringLiteral("Depósito: ") + IdDeposito;
+  return QStringLiteral(" (") + columna + QStringLiteral(" = ") + s.Strg(IdDeposito, false) + QStringLiteral(") ");
+}
+
+bool clsReporteTemporal::PurgarAntiguas(clsDB& db, const QDateTime& ahora) {
+  // The stamp is the database's own local time; the limit is written as the
+  // dialect writes a date and time.
+  bool todo = true;
+  const QString limite = db.Sintaxis().Fecha(ahora.addDays(-1), true);
+  for (const TablaTemporal t : TablasConFecha())
+    if (!db.EjecutarSQL(QStringLiteral("DELETE FROM ") + NombreTabla(t) + QStringLiteral(" WHERE Creado < ") + limite,
+                        nullptr, {.avisarError = false}))
+      todo = false;
+  return todo;
+}

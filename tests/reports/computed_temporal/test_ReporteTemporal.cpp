@@ -23,7 +23,15 @@ class ReporteTemporal : public PruebaServiciosDB {
     PruebaServiciosDB::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(crearEsquemaDePrueba(db(), motor()));
+    // The station's own connection, opened on the finished schema.
+    estacion = std::make_unique<clsDB>();
+    ASSERT_TRUE(abrir(*estacion));
   }
+  void TearDown() override {
+    estacion.reset();
+    PruebaServiciosDB::TearDown();
+  }
+  std::unique_ptr<clsDB> estacion;
   void item(const QString& id, const QString& item, const QString& creado = {}) {
     if (creado.isEmpty())
       ejecutar(QStringLiteral("INSERT INTO RptTemporal_CantidadItems (idInstancia, idItem, idUnidad, Cant) "
@@ -74,7 +82,7 @@ TEST(clsReporteTemporal, OnlyTheFamilysTablesAreNamed) {
 }
 
 TEST_P(ReporteTemporal, AnIdIsRegisteredBeforeItsRowsAndOnlyItsRowsGo) {
-  auto r = std::make_unique<clsReporteTemporal>(dbv);
+  auto r = std::make_unique<clsReporteTemporal>(*estacion);
   const QString otros = r->rtemp_Otros(Tabla::CantidadItems);
   EXPECT_EQ(r->NumeroRegistros(), 1);  // registered while no row exists yet
   const QString propio = r->NuevoID(Tabla::CantidadItems);
@@ -95,7 +103,7 @@ TEST_P(ReporteTemporal, AnIdIsRegisteredBeforeItsRowsAndOnlyItsRowsGo) {
 TEST_P(ReporteTemporal, TwoStationsRunsAreDisjoint) {
   clsDB otraEstacion;
   ASSERT_TRUE(abrir(otraEstacion));
-  auto primera = std::make_unique<clsReporteTemporal>(dbv);
+  auto primera = std::make_unique<clsReporteTemporal>(*estacion);
   clsReporteTemporal segunda(otraEstacion);
   const QString a = primera->rtemp_Otros(Tabla::CantidadItems);
   const QString b = segunda.rtemp_Otros(Tabla::CantidadItems);
@@ -121,7 +129,7 @@ TEST_P(ReporteTemporal, RowsOlderThanADayArePurgedAndTheirItemIsFree) {
   ejecutar(QStringLiteral("INSERT INTO rptTemporal_TablaPrecios (idInstancia, idItem, idUnidad, G01, Creado) "
                           "VALUES ('%1', 'VIEJO', 'UND', 0.12345678, '%2')")
                .arg(viejo, ahora.addDays(-2).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
-  ASSERT_TRUE(clsReporteTemporal::PurgarAntiguas(dbv, ahora));
+  ASSERT_TRUE(clsReporteTemporal::PurgarAntiguas(*estacion, ahora));
   EXPECT_EQ(filasDe(viejo), 0);
   EXPECT_EQ(filasDe(reciente), 2);
   EXPECT_EQ(filas(QStringLiteral("rptTemporal_TablaPrecios"), QStringLiteral("idItem = 'VIEJO'")), 0);
@@ -134,7 +142,7 @@ TEST_P(ReporteTemporal, WarehouseConditionsWriteCodesAsLiterals) {
   ejecutar(QStringLiteral("INSERT INTO UsuariosDepositos (idUsuario, Inv, idDeposito) VALUES "
                           "('ANA', 'INV1', 'A'), ('ANA', 'INV1', 'O''B'), ('ANA', 'INV1', 'C\\\\'), "
                           "('ANA', 'INV2', 'Z'), ('LUIS', 'INV1', 'A')"));
-  const clsSQLSyntaxEngine& s = dbv.Sintaxis();
+  const clsSQLSyntaxEngine& s = estacion->Sintaxis();
   const struct {
     Campo campo;
     const char* deposito;
@@ -161,7 +169,7 @@ TEST_P(ReporteTemporal, WarehouseConditionsWriteCodesAsLiterals) {
   const QString cond = clsReporteTemporal::CondicionDeposito(s, Campo::CNT, QStringLiteral("O'B"), false, d);
   EXPECT_EQ(filas(QStringLiteral("UsuariosDepositos CNT"), cond), 1);
 
-  clsReporteTemporal r(dbv);
+  clsReporteTemporal r(*estacion);
   QString descriptor = QStringLiteral("x"), condicion = QStringLiteral("x");
   ASSERT_EQ(r.UsuarioTieneDepositoFijo(QStringLiteral("ANA"), QString(), QStringLiteral("INV1"), Campo::MI, descriptor,
                                        condicion),
@@ -192,7 +200,7 @@ TEST_P(ReporteTemporal, WarehouseConditionsWriteCodesAsLiterals) {
 
 TEST_P(ReporteTemporal, AFailedWarehouseQueryRefusesInsteadOfShowingEverything) {
   ejecutar(QStringLiteral("DROP TABLE UsuariosDepositos"));
-  clsReporteTemporal r(dbv);
+  clsReporteTemporal r(*estacion);
   QString descriptor = QStringLiteral("x"), condicion = QStringLiteral("x");
   EXPECT_EQ(r.UsuarioTieneDepositoFijo(QStringLiteral("ANA"), QString(), QStringLiteral("INV1"), Campo::MI, descriptor,
                                        condicion),

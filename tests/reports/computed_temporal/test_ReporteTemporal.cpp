@@ -7,7 +7,12 @@
 
 #include <memory>
 
+#include "AplicacionReportesDePrueba.h"
+#include "EntornoTemporal.h"
 #include "EsquemaDePrueba.h"
+#include "RegistroServicios.h"
+#include "computed/TablasTemporalesZel.h"
+#include "engine/clsZelReportes.h"
 #include "PruebaServiciosDB.h"
 #include "computed/clsReporteTemporal.h"
 
@@ -206,6 +211,32 @@ TEST_P(ReporteTemporal, AFailedWarehouseQueryRefusesInsteadOfShowingEverything) 
                                        condicion),
             Restriccion::Fallo);
   EXPECT_TRUE(condicion.isEmpty());
+}
+
+TEST_P(ReporteTemporal, TheReportServicePurgesAtStartAndDeletesItsRunsById) {
+  EntornoTemporal entorno;
+  AplicacionReportesDePrueba app{estacion.get()};
+  auto conector = std::make_shared<ConectorReportesDePrueba>(&app);
+  auto tablas = std::make_shared<TablasTemporalesZel>();
+  RegistroServicios::Instalar<TablasTemporalesReporte>(tablas);
+  const QString viejo = clsReporteTemporal::NuevoGUID();
+  const QString ajeno = clsReporteTemporal::NuevoGUID();
+  item(viejo, QStringLiteral("VIEJO"),
+       QDateTime::currentDateTime().addDays(-2).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+  item(ajeno, QStringLiteral("A"));
+  QString id;
+  {
+    clsZelReportes r(conector);
+    EXPECT_EQ(filasDe(viejo), 0);  // purged when the service starts
+    EXPECT_TRUE(r.InstanciaReporteTemporal(QStringLiteral("Items")).isEmpty());
+    id = r.InstanciaReporteTemporal(QStringLiteral("RptTemporal_CantidadItems"));
+    ASSERT_EQ(id.size(), 38);
+    item(id, QStringLiteral("A"));
+    item(id, QStringLiteral("B"));
+  }
+  RegistroServicios::RetirarSiEs<TablasTemporalesReporte>(tablas.get());
+  EXPECT_EQ(filasDe(id), 0);
+  EXPECT_EQ(filasDe(ajeno), 1);
 }
 
 VELMORA_EN_CADA_MOTOR(ReporteTemporal);

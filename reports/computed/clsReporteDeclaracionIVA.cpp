@@ -1,10 +1,12 @@
 #include "clsReporteDeclaracionIVA.h"
 
 #include <optional>
+#include <utility>
 
 #include "CalculoDeclaracionIVA.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 
 namespace {
 
@@ -173,4 +175,60 @@ Monto clsReporteDeclaracionIVA::SaldoRetencionesNoAplicado() const {
 }
 Monto clsReporteDeclaracionIVA::TotalImpuestoAPagar() const {
   return C::TotalImpuestoAPagar(datos_, excedenteAnterior_, retencionAnterior_);
+}
+
+QString clsReporteDeclaracionIVA::ConsultaSQL() const {
+  const clsSQLSyntaxEngine& sx = db_.Sintaxis();
+  auto monto = [&sx](const Monto& v) { return sx.CampoMonedaMoneda(v.diezmilesimas()); };
+  QString s = QStringLiteral("SELECT ");
+  auto clases = [&](const typeGrupoClasesIVA& g, const QString& p) {
+    auto col = [&](const QString& valor, const char* nombre) {
+      s += valor + u' ' + p + QLatin1String(nombre) + QStringLiteral(", ");
+    };
+    col(monto(g[0].BaseImponible), "BI_General");
+    col(sx.Strg(g[0].Titulo), "Titulo_General");
+    col(monto(g[1].BaseImponible), "BI_Reducida");
+    col(sx.Strg(g[1].Titulo), "Titulo_Reducida");
+    col(monto(g[2].BaseImponible), "BI_Lujo");
+    col(sx.Strg(g[2].Titulo), "Titulo_Lujo");
+    col(monto(g[0].Impuesto), "I_General");
+    col(monto(g[1].Impuesto), "I_Reducida");
+    col(monto(g[2].Impuesto), "I_Lujo");
+  };
+  clases(datos_.VentasInternas, QStringLiteral("di"));
+  clases(datos_.ComprasInternas, QStringLiteral("ci"));
+  clases(datos_.Importaciones, QStringLiteral("ce"));
+  const std::pair<Monto, const char*> lineas[] = {
+      {TotalVentasInternasExentas(), " cpoTotalVentasInternasExentas, "},
+      {TotalVentasExportacion(), " cpoTotalVentasExportacion, "},
+      {TotalDebitoFiscalParaDeterminacion(), " cpoTotalDebitoFiscalParaDeterminacion, "},
+      {TotalVentasParaDeterminacion(), " cpoTotalVentasParaDeterminacion, "},
+      {TotalComprasExentasOSDCF(), " cpoTotalComprasExentasOSDCF, "},
+      {TotalCreditoFiscalParaDeterminacion(), " cpoTotalCreditoFiscalParaDeterminacion, "},
+      {ImpuestoRetenidoPorElCliente(), " cpoImpuestoRetenidoPorElCliente, "},
+      {SaldoAPagar(), " cpoSaldoAPagar, "},
+      {TotalAjusteDebitoPeriodoAnterior(), " cpoTotalAjusteDebitoPeriodoAnterior, "},
+      {TotalDebitosFiscales(), " cpoTotalDebitosFiscales, "},
+      {TotalComprasParaDeterminacion(), " cpoTotalComprasParaDeterminacion, "},
+      {CreditoFiscalTotalmenteDeducible(), " cpoCreditoFiscalTotalmenteDeducible, "},
+      {CreditoFiscalDeducibleProrrateo(), " cpoCreditoFiscalDeducibleProrrateo, "},
+      {TotalCreditosFiscalesDeducibles(), " cpoTotalCreditosFiscalesDeducibles, "},
+      {AjusteCreditosFiscalesPeriodosAnteriores(), " cpoAjusteCreditosFiscalesPeriodosAnteriores, "},
+      {ExcedenteCreditosFiscalesMesAnterior(), " cpoExcedenteCreditosFiscalesMesAnterior, "},
+      {ReintegroSolicitadoServiciosAEntesExonesados81(), " cpoReintegroSolicitadoServiciosAEntesExonesados81, "},
+      {ReintegroSolicitadoSoloExportadores21(), " cpoReintegroSolicitadoSoloExportadores21, "},
+      {CertificadosDebitosExonerados(), " cpoCertificadosDebitosExonerados , "},
+      {TotalCreditosFiscales(), " cpoTotalCreditosFiscales, "},
+      {TotalCuotaTributaria(), " cpoTotalCuotaTributaria, "},
+      {ExcedenteCreditoFiscalMesSiguiente(), " cpoExcedenteCreditoFiscalMesSiguiente, "},
+      {RetencionesAcumuladasPorDescontar(), " cpoRetencionesAcumuladasPorDescontar, "},
+      {RetencionesDelPeriodo(), " cpoRetencionesDelPeriodo, "},
+      {TotalRetenciones(), " cpoTotalRetenciones, "},
+      {RetencionesSoportadasYDescontadas(), " cpoRetencionesSoportadasYDescontadas, "},
+      {SaldoRetencionesNoAplicado(), " cpoSaldoRetencionesNoAplicado, "},
+      {TotalImpuestoAPagar(), " cpoTotalImpuestoAPagar, "},
+  };
+  for (const auto& [v, alias] : lineas) s += monto(v) + QLatin1String(alias);
+  s += QStringLiteral(" 1 cpoDummy");
+  return s;
 }

@@ -69,6 +69,12 @@ class clsReporteDeclaracionIVA {
   Monto SaldoRetencionesNoAplicado() const;
   Monto TotalImpuestoAPagar() const;
 
+  // The report's query: one row of literals, the class columns of the
+  // domestic sales ("di"), domestic purchases ("ci") and imports ("ce")
+  // groups and every line of the return. A class without rows has a Null
+  // title.
+  QString ConsultaSQL() const;
+
  private:
   clsDB& db_;
   QString idCompania_;

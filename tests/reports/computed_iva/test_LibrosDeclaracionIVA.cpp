@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include "EsquemaDePrueba.h"
+#include "clsRecordset.h"
 #include "computed/clsReporteDeclaracionIVA.h"
 
 namespace {
@@ -162,6 +163,30 @@ TEST_P(LibrosDeclaracionIVA, TotalesPorClaseDelMes) {
   EXPECT_EQ(d.SaldoRetencionesNoAplicado(), m("28.604"));
   EXPECT_EQ(d.TotalImpuestoAPagar(), m("0"));
   EXPECT_EQ(d.ExcedenteCreditoFiscalMesSiguiente(), m("0"));
+
+  // The report's row, read back by the engine.
+  clsRecordset rs;
+  ASSERT_TRUE(db_.AbrirRs(rs, d.ConsultaSQL()));
+  ASSERT_FALSE(rs.Eof());
+  struct Columna {
+    const char* nombre;
+    const char* monto;
+  };
+  for (const Columna& c : {Columna{"diBI_General", "1040"}, {"diI_Reducida", "8"}, {"diBI_Lujo", "10"},
+                           {"ciBI_General", "400"}, {"ciI_Lujo", "0"}, {"ceI_Lujo", "6.2"},
+                           {"cpoTotalVentasInternasExentas", "50"}, {"cpoTotalDebitosFiscales", "175.9"},
+                           {"cpoCreditoFiscalDeducibleProrrateo", "15.304"},
+                           {"cpoExcedenteCreditosFiscalesMesAnterior", "10"}, {"cpoCertificadosDebitosExonerados", "0"},
+                           {"cpoTotalCuotaTributaria", "96.396"}, {"cpoRetencionesAcumuladasPorDescontar", "5"},
+                           {"cpoSaldoRetencionesNoAplicado", "28.604"}, {"cpoTotalImpuestoAPagar", "0"}}) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_EQ(rs.MontoCampo(QString::fromLatin1(c.nombre)), m(c.monto));
+  }
+  EXPECT_EQ(rs.Valor(QStringLiteral("diTitulo_General")).toString(), QStringLiteral("GENERAL"));
+  EXPECT_EQ(rs.Valor(QStringLiteral("ceTitulo_Lujo")).toString(), QStringLiteral("COMPRAS IMPORTACION LUJO:"));
+  EXPECT_TRUE(rs.EsNulo(QStringLiteral("ciTitulo_Lujo")));
+  EXPECT_TRUE(rs.EsNulo(QStringLiteral("ceTitulo_General")));
+  EXPECT_EQ(rs.Entero(QStringLiteral("cpoDummy")), 1);
 }
 
 // April (one purchase, no sales) leaves an excess and the withholdings it
@@ -204,11 +229,21 @@ TEST_P(LibrosDeclaracionIVA, ExcedenteDelMesAnteriorArrastrado) {
 // A company code with a quote is a value, not SQL.
 TEST_P(LibrosDeclaracionIVA, CodigoConComillaEsUnValor) {
   sql("UPDATE Ventas SET idCompania = 'D''EF' WHERE idVenta = 1");
+  {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE Impuestos SET Clase = ? WHERE idImpuesto = 'L31'")));
+    q.addBindValue(QStringLiteral("LU'JO \\"));
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+  }
   clsReporteDeclaracionIVA d(db_);
   d.Preparar(QStringLiteral("D'EF"), QDate(2026, 5, 2));
   ASSERT_TRUE(d.Calcular());
   EXPECT_EQ(d.TotalVentasInternasGravadas(), m("1110"));
   EXPECT_EQ(d.TotalComprasParaDeterminacion(), m("0"));
+  // A class name with a quote and a backslash is a literal in the report's row.
+  clsRecordset rs;
+  ASSERT_TRUE(db_.AbrirRs(rs, d.ConsultaSQL()));
+  EXPECT_EQ(rs.Valor(QStringLiteral("diTitulo_Lujo")).toString(), QStringLiteral("LU'JO \\"));
 }
 
 VELMORA_EN_CADA_MOTOR(LibrosDeclaracionIVA);

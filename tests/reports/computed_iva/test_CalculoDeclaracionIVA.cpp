@@ -111,7 +111,7 @@ TEST(CalculoDeclaracionIVA, LineasDeLaDeclaracion) {
         {"Prorrateo", "3.12"}, {"Creditos", "3.12"}, {"Cuota", "0"}, {"ExcSiguiente", "3.12"},
         {"Retenciones", "0"}, {"Descontadas", "0"}, {"RetNoAplicado", "0"}, {"APagar", "0"}}},
       {"ratio 3/32 rounds half to even, up; imports count as purchases",
-       datos({r("32", "5", "29")}, {r("0", "60")}, {{}, r("10", "40", "1", "0", "2")}), "0", "0",
+       datos({r("32", "5", "29")}, {r("0", "60")}, typeGrupoClasesIVA{typeTotalesClaseIVA{}, r("10", "40", "1", "0", "2")}), "0", "0",
        {{"Gravadas", "32"}, {"Exentas", "29"}, {"VentasDet", "61"}, {"Debitos", "5"}, {"ComprasDet", "10"},
         {"ComprasExSDCF", "3"}, {"CreditoDet", "100"}, {"SaldoAPagar", "0"}, {"Ratio", "0.0938"},
         {"Prorrateo", "9.38"}, {"Creditos", "9.38"}, {"Cuota", "0"}, {"ExcSiguiente", "4.38"},

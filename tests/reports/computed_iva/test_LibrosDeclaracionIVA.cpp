@@ -30,8 +30,9 @@ class LibrosDeclaracionIVA : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // One active tax per class; an inactive rate of a class still has its rows.
     sql("DELETE FROM Impuestos");
-    for (const char* i : {"('G16', 'IVA', 0.16, 'GENERAL', 0, 1)", "('G12', 'IVA', 0.12, 'GENERAL 12', 0, 1)",
+    for (const char* i : {"('G16', 'IVA', 0.16, 'GENERAL', 0, 1)", "('G12', 'IVA', 0.12, 'GENERAL 12', 0, 0)",
                           "('R8', 'IVA', 0.08, 'REDUCIDA', 1, 1)", "('L31', 'IVA', 0.31, 'LUJO', 2, 1)",
                           "('X5', 'OTRO', 0.05, 'OTRA', 5, 1)"})
       sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) VALUES ") +
@@ -99,7 +100,7 @@ class LibrosDeclaracionIVA : public PruebaConEsquema {
             .arg(anulado));
   }
   void documento(int venta, int tipo, const char* periodo, const char* serial) {
-    sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, PeriodoLibro, SerialImpresoraFiscal) VALUES (%1, %2, "
+    sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, PeriodoLibro, SerialImpresoraFiscal) VALUES (%1, %2, %1%2, "
                        "'%3', %4)")
             .arg(venta)
             .arg(tipo)

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include "EsquemaDePrueba.h"
+#include "MensajesGuionados.h"
 #include "clsRecordset.h"
 #include "computed/clsReporteDeclaracionIVA.h"
 
@@ -248,3 +249,18 @@ TEST_P(LibrosDeclaracionIVA, CodigoConComillaEsUnValor) {
 }
 
 VELMORA_EN_CADA_MOTOR(LibrosDeclaracionIVA);
+
+// A purchase book that cannot be read fails the run and leaves the totals
+// of the last complete run, the sales of the failed one not mixed in.
+TEST_P(LibrosDeclaracionIVA, LibroIlegibleDejaLosTotalesAnteriores) {
+  clsReporteDeclaracionIVA d(db_);
+  d.Preparar(QStringLiteral("DEF"), QDate(2026, 5, 8));
+  ASSERT_TRUE(d.Calcular());
+  sql("UPDATE Ventas_Impuestos SET BaseImponible = 1 WHERE idVenta = 1");
+  sql("DROP TABLE Compras_Impuestos");
+  MensajesGuionados mensajes;
+  EXPECT_FALSE(d.Calcular());
+  EXPECT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(d.TotalVentasInternasGravadas(), m("1150"));
+  EXPECT_EQ(d.TotalComprasParaDeterminacion(), m("420"));
+}

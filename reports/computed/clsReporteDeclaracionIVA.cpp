@@ -1,0 +1,234 @@
+#include "clsReporteDeclaracionIVA.h"
+
+#include <optional>
+#include <utility>
+
+#include "CalculoDeclaracionIVA.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+
+namespace {
+
+using C = CalculoDeclaracionIVA;
+
+// The signed amount of a sale's tax row by the state of its document: the
+// unprinted invoice of an annulled sale counts nothing, the credit note of
+// an annulled sale counts with its sign inverted.
+#define VELMORA_MONTO_VENTA(expr, alias)                                                              \
+  "SUM(CASE WHEN (V.Anulado = 1 AND D.SerialImpresoraFiscal IS NULL AND D.Tipo = 0) THEN NULL "     \
+  "WHEN (V.Anulado = 1 AND D.Tipo = 6) THEN -(" expr ") ELSE (" expr ") END) " alias ",\r\n"
+
+const char* const kLibroVentas =
+    "SELECT\r\n" VELMORA_MONTO_VENTA("VI.BaseImponible + VI.RedBI", "cpoBASEIMPONIBLE")
+        VELMORA_MONTO_VENTA("VI.Impuesto + VI.RedImpuesto", "cpoIMPUESTO")
+            VELMORA_MONTO_VENTA("VI.MontoRetencion", "cpoMONTORETENCION")
+                VELMORA_MONTO_VENTA("VI.Exento + VI.RedExento", "cpoEXENTO")
+    " I.IndiceClase cpoCodigoClase, I.Clase cpoDescripcionClase"
+    " FROM Documentos D INNER JOIN Ventas V ON (D.idVenta = V.idVenta AND V.idCompania = ?"
+    " AND (V.VentaRealizada = 1 OR V.CobroAdelantado = 1) AND (D.Tipo = 0 OR D.Tipo = 6 OR D.Tipo = 5)"
+    " AND D.PeriodoLibro >= ? AND D.PeriodoLibro < ?)"
+    " INNER JOIN Clientes C ON (V.idCliente = C.idCliente)"
+    " LEFT JOIN Ventas_Impuestos VI ON V.idVenta = VI.idVenta"
+    " LEFT JOIN Impuestos I ON VI.idImpuesto = I.idImpuesto"
+    " GROUP BY I.IndiceClase, I.Clase ORDER BY I.IndiceClase, I.Clase";
+
+#undef VELMORA_MONTO_VENTA
+
+// The purchase book: base and tax only where the purchase gives right to
+// fiscal credit; the base of one that does not is its SDCF.
+const char* const kLibroCompras =
+    "SELECT C.OrigenCompra cpoOrigenCompra, I.IndiceClase cpoCodigoClase, I.Clase cpoClase,"
+    " SUM(CASE WHEN C.CreditoFiscal = 1 THEN CI.BaseImponible + CI.RedBI ELSE 0 END) cpoBASEIMPONIBLE,"
+    " SUM(CASE WHEN C.CreditoFiscal = 1 THEN CI.Impuesto + CI.RedImpuesto ELSE 0 END) cpoIMPUESTO,"
+    " SUM(CASE WHEN C.CreditoFiscal = 1 AND C.CreditoFiscalDeducible = 1 THEN CI.Impuesto + CI.RedImpuesto"
+    " ELSE 0 END) cpoCREDITOTOTALMENTEDEDUCIBLE,"
+    " SUM(CI.Exento + CI.RedExento) cpoEXENTO,"
+    " SUM(CI.MontoRetencion) cpoMONTORETENCIONGENERAL,"
+    " SUM(CASE WHEN C.CreditoFiscal = 1 THEN 0 ELSE CI.BaseImponible + CI.RedBI END) cpoSDCF"
+    " FROM (Compras C LEFT JOIN (Compras_Impuestos CI LEFT JOIN Impuestos I ON CI.idImpuesto = I.idImpuesto)"
+    " ON C.idCompra = CI.idCompra) LEFT JOIN Proveedores P ON C.idProveedor = P.idProveedor"
+    " WHERE C.Fiscal = 1 AND C.FechaCreacion >= ? AND C.FechaCreacion < ? AND C.idCompania = ?"
+    " GROUP BY C.OrigenCompra, I.IndiceClase, I.Clase ORDER BY C.OrigenCompra, I.IndiceClase, I.Clase";
+
+std::optional<qint32> clase(const clsRecordset& rs) {
+  if (rs.EsNulo(QStringLiteral("cpoCodigoClase"))) return std::nullopt;
+  return rs.Entero(QStringLiteral("cpoCodigoClase"));
+}
+
+}  // namespace
+
+void clsReporteDeclaracionIVA::Preparar(const QString& idCompania, const QDate& fecha) {
+  idCompania_ = idCompania;
+  periodo_ = QDate(fecha.year(), fecha.month(), 1);
+  periodoAnterior_ = periodo_.addMonths(-1);
+  fechaDesde_ = periodo_;
+  fechaLimite_ = fechaDesde_.addMonths(1);
+  datosAnterioresListos_ = false;
+}
+
+void clsReporteDeclaracionIVA::EstablecerPeriodoAnterior(const Monto& excedente, const Monto& retencion) {
+  excedenteAnterior_ = excedente;
+  retencionAnterior_ = retencion;
+  datosAnterioresListos_ = true;
+}
+
+bool clsReporteDeclaracionIVA::Calcular() {
+  if (!periodo_.isValid()) return false;
+  const typeDatosDeclaracionIVA antes = datos_;
+  datos_ = typeDatosDeclaracionIVA{};
+  if (TotalizarLibroVentas() && TotalizarLibroCompras()) return true;
+  datos_ = antes;
+  return false;
+}
+
+bool clsReporteDeclaracionIVA::TotalizarLibroVentas() {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QString::fromLatin1(kLibroVentas), {idCompania_, fechaDesde_, fechaLimite_}))
+    return false;
+  typeGrupoClasesIVA grupo{};
+  for (; !rs.Eof(); rs.MoveNext()) {
+    typeTotalesClaseIVA f;
+    f.Exento = rs.MontoCampo(QStringLiteral("cpoEXENTO"));
+    f.BaseImponible = rs.MontoCampo(QStringLiteral("cpoBASEIMPONIBLE"));
+    f.Impuesto = rs.MontoCampo(QStringLiteral("cpoIMPUESTO"));
+    f.MontoRetencion = rs.MontoCampo(QStringLiteral("cpoMONTORETENCION"));
+    f.Titulo = rs.Valor(QStringLiteral("cpoDescripcionClase")).toString();
+    C::AgregarFila(grupo, clase(rs), f);
+  }
+  datos_.VentasInternas = grupo;
+  return true;
+}
+
+bool clsReporteDeclaracionIVA::TotalizarLibroCompras() {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QString::fromLatin1(kLibroCompras), {fechaDesde_, fechaLimite_, idCompania_}))
+    return false;
+  typeGrupoClasesIVA internas{};
+  typeGrupoClasesIVA importaciones{};
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const qint32 origen = rs.Entero(QStringLiteral("cpoOrigenCompra"));
+    typeTotalesClaseIVA f;
+    f.Exento = rs.MontoCampo(QStringLiteral("cpoEXENTO"));
+    f.SDCF = rs.MontoCampo(QStringLiteral("cpoSDCF"));
+    f.BaseImponible = rs.MontoCampo(QStringLiteral("cpoBASEIMPONIBLE"));
+    f.Impuesto = rs.MontoCampo(QStringLiteral("cpoIMPUESTO"));
+    f.MontoRetencion = rs.MontoCampo(QStringLiteral("cpoMONTORETENCIONGENERAL"));
+    f.CreditoTotalmenteDeducible = rs.MontoCampo(QStringLiteral("cpoCREDITOTOTALMENTEDEDUCIBLE"));
+    f.Titulo = C::TituloCompra(origen, rs.Valor(QStringLiteral("cpoClase")).toString());
+    C::AgregarFila(origen == 0 ? internas : importaciones, clase(rs), f);
+  }
+  datos_.ComprasInternas = internas;
+  datos_.Importaciones = importaciones;
+  return true;
+}
+
+Monto clsReporteDeclaracionIVA::TotalVentasInternasGravadas() const { return C::TotalVentasInternasGravadas(datos_); }
+Monto clsReporteDeclaracionIVA::TotalVentasInternasExentas() const { return C::TotalVentasInternasExentas(datos_); }
+Monto clsReporteDeclaracionIVA::TotalVentasExportacion() const { return C::TotalVentasExportacion(datos_); }
+Monto clsReporteDeclaracionIVA::TotalVentasParaDeterminacion() const { return C::TotalVentasParaDeterminacion(datos_); }
+Monto clsReporteDeclaracionIVA::TotalDebitoFiscalParaDeterminacion() const {
+  return C::TotalDebitoFiscalParaDeterminacion(datos_);
+}
+Monto clsReporteDeclaracionIVA::TotalAjusteDebitoPeriodoAnterior() const {
+  return C::TotalAjusteDebitoPeriodoAnterior(datos_);
+}
+Monto clsReporteDeclaracionIVA::TotalDebitosFiscales() const { return C::TotalDebitosFiscales(datos_); }
+Monto clsReporteDeclaracionIVA::TotalComprasParaDeterminacion() const {
+  return C::TotalComprasParaDeterminacion(datos_);
+}
+Monto clsReporteDeclaracionIVA::TotalComprasExentasOSDCF() const { return C::TotalComprasExentasOSDCF(datos_); }
+Monto clsReporteDeclaracionIVA::TotalCreditoFiscalParaDeterminacion() const {
+  return C::TotalCreditoFiscalParaDeterminacion(datos_);
+}
+Monto clsReporteDeclaracionIVA::ImpuestoRetenidoPorElCliente() const { return C::ImpuestoRetenidoPorElCliente(datos_); }
+Monto clsReporteDeclaracionIVA::SaldoAPagar() const { return C::SaldoAPagar(datos_); }
+Monto clsReporteDeclaracionIVA::ProrrateoVentasGravadas() const { return C::ProrrateoVentasGravadas(datos_); }
+Monto clsReporteDeclaracionIVA::CreditoFiscalTotalmenteDeducible() const {
+  return C::CreditoFiscalTotalmenteDeducible(datos_);
+}
+Monto clsReporteDeclaracionIVA::CreditoFiscalDeducibleProrrateo() const {
+  return C::CreditoFiscalDeducibleProrrateo(datos_);
+}
+Monto clsReporteDeclaracionIVA::TotalCreditosFiscalesDeducibles() const {
+  return C::TotalCreditosFiscalesDeducibles(datos_);
+}
+Monto clsReporteDeclaracionIVA::AjusteCreditosFiscalesPeriodosAnteriores() const {
+  return C::AjusteCreditosFiscalesPeriodosAnteriores(datos_);
+}
+Monto clsReporteDeclaracionIVA::TotalCreditosFiscales() const {
+  return C::TotalCreditosFiscales(datos_, excedenteAnterior_);
+}
+Monto clsReporteDeclaracionIVA::TotalCuotaTributaria() const {
+  return C::TotalCuotaTributaria(datos_, excedenteAnterior_);
+}
+Monto clsReporteDeclaracionIVA::ExcedenteCreditoFiscalMesSiguiente() const {
+  return C::ExcedenteCreditoFiscalMesSiguiente(datos_, excedenteAnterior_);
+}
+Monto clsReporteDeclaracionIVA::RetencionesDelPeriodo() const { return C::RetencionesDelPeriodo(datos_); }
+Monto clsReporteDeclaracionIVA::TotalRetenciones() const { return C::TotalRetenciones(datos_, retencionAnterior_); }
+Monto clsReporteDeclaracionIVA::RetencionesSoportadasYDescontadas() const {
+  return C::RetencionesSoportadasYDescontadas(datos_, excedenteAnterior_, retencionAnterior_);
+}
+Monto clsReporteDeclaracionIVA::SaldoRetencionesNoAplicado() const {
+  return C::SaldoRetencionesNoAplicado(datos_, excedenteAnterior_, retencionAnterior_);
+}
+Monto clsReporteDeclaracionIVA::TotalImpuestoAPagar() const {
+  return C::TotalImpuestoAPagar(datos_, excedenteAnterior_, retencionAnterior_);
+}
+
+QString clsReporteDeclaracionIVA::ConsultaSQL() const {
+  const clsSQLSyntaxEngine& sx = db_.Sintaxis();
+  auto monto = [&sx](const Monto& v) { return sx.CampoMonedaMoneda(v.diezmilesimas()); };
+  QString s = QStringLiteral("SELECT ");
+  auto clases = [&](const typeGrupoClasesIVA& g, const QString& p) {
+    auto col = [&](const QString& valor, const char* nombre) {
+      s += valor + u' ' + p + QLatin1String(nombre) + QStringLiteral(", ");
+    };
+    col(monto(g[0].BaseImponible), "BI_General");
+    col(sx.Strg(g[0].Titulo), "Titulo_General");
+    col(monto(g[1].BaseImponible), "BI_Reducida");
+    col(sx.Strg(g[1].Titulo), "Titulo_Reducida");
+    col(monto(g[2].BaseImponible), "BI_Lujo");
+    col(sx.Strg(g[2].Titulo), "Titulo_Lujo");
+    col(monto(g[0].Impuesto), "I_General");
+    col(monto(g[1].Impuesto), "I_Reducida");
+    col(monto(g[2].Impuesto), "I_Lujo");
+  };
+  clases(datos_.VentasInternas, QStringLiteral("di"));
+  clases(datos_.ComprasInternas, QStringLiteral("ci"));
+  clases(datos_.Importaciones, QStringLiteral("ce"));
+  const std::pair<Monto, const char*> lineas[] = {
+      {TotalVentasInternasExentas(), " cpoTotalVentasInternasExentas, "},
+      {TotalVentasExportacion(), " cpoTotalVentasExportacion, "},
+      {TotalDebitoFiscalParaDeterminacion(), " cpoTotalDebitoFiscalParaDeterminacion, "},
+      {TotalVentasParaDeterminacion(), " cpoTotalVentasParaDeterminacion, "},
+      {TotalComprasExentasOSDCF(), " cpoTotalComprasExentasOSDCF, "},
+      {TotalCreditoFiscalParaDeterminacion(), " cpoTotalCreditoFiscalParaDeterminacion, "},
+      {ImpuestoRetenidoPorElCliente(), " cpoImpuestoRetenidoPorElCliente, "},
+      {SaldoAPagar(), " cpoSaldoAPagar, "},
+      {TotalAjusteDebitoPeriodoAnterior(), " cpoTotalAjusteDebitoPeriodoAnterior, "},
+      {TotalDebitosFiscales(), " cpoTotalDebitosFiscales, "},
+      {TotalComprasParaDeterminacion(), " cpoTotalComprasParaDeterminacion, "},
+      {CreditoFiscalTotalmenteDeducible(), " cpoCreditoFiscalTotalmenteDeducible, "},
+      {CreditoFiscalDeducibleProrrateo(), " cpoCreditoFiscalDeducibleProrrateo, "},
+      {TotalCreditosFiscalesDeducibles(), " cpoTotalCreditosFiscalesDeducibles, "},
+      {AjusteCreditosFiscalesPeriodosAnteriores(), " cpoAjusteCreditosFiscalesPeriodosAnteriores, "},
+      {ExcedenteCreditosFiscalesMesAnterior(), " cpoExcedenteCreditosFiscalesMesAnterior, "},
+      {ReintegroSolicitadoServiciosAEntesExonesados81(), " cpoReintegroSolicitadoServiciosAEntesExonesados81, "},
+      {ReintegroSolicitadoSoloExportadores21(), " cpoReintegroSolicitadoSoloExportadores21, "},
+      {CertificadosDebitosExonerados(), " cpoCertificadosDebitosExonerados , "},
+      {TotalCreditosFiscales(), " cpoTotalCreditosFiscales, "},
+      {TotalCuotaTributaria(), " cpoTotalCuotaTributaria, "},
+      {ExcedenteCreditoFiscalMesSiguiente(), " cpoExcedenteCreditoFiscalMesSiguiente, "},
+      {RetencionesAcumuladasPorDescontar(), " cpoRetencionesAcumuladasPorDescontar, "},
+      {RetencionesDelPeriodo(), " cpoRetencionesDelPeriodo, "},
+      {TotalRetenciones(), " cpoTotalRetenciones, "},
+      {RetencionesSoportadasYDescontadas(), " cpoRetencionesSoportadasYDescontadas, "},
+      {SaldoRetencionesNoAplicado(), " cpoSaldoRetencionesNoAplicado, "},
+      {TotalImpuestoAPagar(), " cpoTotalImpuestoAPagar, "},
+  };
+  for (const auto& [v, alias] : lineas) s += monto(v) + QLatin1String(alias);
+  s += QStringLiteral(" 1 cpoDummy");
+  return s;
+}

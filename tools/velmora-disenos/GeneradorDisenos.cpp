@@ -240,7 +240,6 @@ class Maquetador {
   double altoLinea_ = 240;
   QSet<QString> nombres_;
   QHash<QString, Columna> columnas_;   // the Detail's columns by column name (lower case)
-  int filasDetalle_ = 0;
   int reglas_ = 0;
   struct Encabezado {
     QString seccion, campo, titulo;
@@ -301,7 +300,6 @@ bool Maquetador::ColumnasDetalle(const SeccionFuente& detalle) {
     }
     x += a;
   }
-  filasDetalle_ = fila + 1;
   return true;
 }
 

@@ -1,0 +1,33 @@
+#include "computed/ConstructoresReporteTemporal.h"
+
+#include <QHash>
+#include <QMutex>
+
+#include "computed/ConstructorReporteTemporal.h"
+
+namespace {
+QMutex g_mutex;
+QHash<QString, ConstructoresReporteTemporal::Fabrica>& fabricas() {
+  static QHash<QString, ConstructoresReporteTemporal::Fabrica> f;
+  return f;
+}
+}  // namespace
+
+void ConstructoresReporteTemporal::Registrar(const QString& accion, Fabrica fabrica) {
+  QMutexLocker l(&g_mutex);
+  fabricas().insert(accion, std::move(fabrica));
+}
+
+std::unique_ptr<ConstructorReporteTemporal> ConstructoresReporteTemporal::Crear(const QString& accion) {
+  Fabrica f;
+  {
+    QMutexLocker l(&g_mutex);
+    f = fabricas().value(accion);
+  }
+  if (!f) return nullptr;
+  return f();
+}
+
+void ConstructoresReporteTemporal::RegistrarTodos() {
+  // Each builder adds its line here as it lands.
+}

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "RegistroServicios.h"
+#include "SerialesTemporal.h"
 #include "clsDB.h"
 #include "clsReporteTemporal.h"
+#include "engine/EstadoReportes.h"
 #include "engine/clsZelReportes.h"
 
 QString TablasTemporalesZel::NuevaInstancia(clsZelReportes&, const QString& tabla) {
@@ -28,6 +30,19 @@ void TablasTemporalesZel::Liberar(clsZelReportes& reportes, const QList<QPair<QS
 
 void TablasTemporalesZel::Purgar(clsZelReportes& reportes) {
   if (clsDB* db = reportes.DB(); db && db->NivelTransaccion() == 0) clsReporteTemporal::PurgarAntiguas(*db);
+}
+
+QString TablasTemporalesZel::rTemp_MovimientoInventarioSeriales(clsZelReportes& reportes, qint32 idVenta) {
+  clsDB* db = reportes.DB();
+  if (!db) return {};
+  const std::shared_ptr<EstadoReportes> estado = EstadoReportes::Actual();
+  const qint32 modo = estado ? estado->Documentos().DocModoSerial : 0;
+  // Registered with the service object (and the run under way) before the
+  // first row is written.
+  const QString id =
+      reportes.InstanciaReporteTemporal(clsReporteTemporal::NombreTabla(clsReporteTemporal::TablaTemporal::Seriales));
+  if (id.isEmpty()) return {};
+  return SerialesTemporal::Llenar(*db, id, idVenta, modo) ? id : QString();
 }
 
 void TablasTemporalesZel::Instalar() {

@@ -9,3 +9,5 @@ QString TablasTemporalesReporte::NuevaInstancia(clsZelReportes&, const QString&)
 void TablasTemporalesReporte::Liberar(clsZelReportes&, const QList<QPair<QString, QString>>&) {}
 
 void TablasTemporalesReporte::Purgar(clsZelReportes&) {}
+
+QString TablasTemporalesReporte::rTemp_MovimientoInventarioSeriales(clsZelReportes&, qint32) { return {}; }

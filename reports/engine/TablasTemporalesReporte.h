@@ -2,6 +2,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QtGlobal>
 
 class clsZelReportes;
 
@@ -20,4 +21,10 @@ class TablasTemporalesReporte {
   // The rows left by runs whose program was stopped go (at the object's
   // start and after each run).
   virtual void Purgar(clsZelReportes& reportes);
+  // The serial texts of a sale's document lines (reports 1, 17-20), written
+  // under a new instance of the service object: that instance, or empty
+  // when nothing was written, and the document then prints without
+  // serials. Nothing is written until the computed report tables install
+  // theirs.
+  virtual QString rTemp_MovimientoInventarioSeriales(clsZelReportes& reportes, qint32 idVenta);
 };

@@ -199,6 +199,11 @@ QString clsZelReportes::InstanciaReporteTemporal(const QString& tabla) {
   return id;
 }
 
+QString clsZelReportes::rTemp_MovimientoInventarioSeriales(qint32 idVenta) {
+  if (!d_->temporales || !d_->db) return {};
+  return d_->temporales->rTemp_MovimientoInventarioSeriales(*this, idVenta);
+}
+
 EtiquetasReportes& clsZelReportes::Etiqueta() {
   auto motor = std::static_pointer_cast<EtiquetasReportes>(d_->estado->MotorEtiquetas());
   if (!motor) {

@@ -85,6 +85,11 @@ class clsZelReportes {
   // A new instance id for rows of that temporary table; the rows of every
   // instance handed out go when the object ends.
   QString InstanciaReporteTemporal(const QString& tabla);
+  // The serial texts of the sale's document lines in RptTemporal_Seriales,
+  // under an instance of this object (its rows go when the object ends):
+  // the instance the document's query joins on, or empty when none was
+  // written (the document then prints without serials).
+  QString rTemp_MovimientoInventarioSeriales(qint32 idVenta);
   // The library's one label engine, its kind reset to item labels.
   EtiquetasReportes& Etiqueta();
   // One printer function of the text printer's emulation (1: open the

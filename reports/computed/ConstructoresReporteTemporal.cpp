@@ -4,6 +4,7 @@
 #include <QMutex>
 
 #include "computed/ConstructorReporteTemporal.h"
+#include "computed/ConstructorResumenKardex.h"
 
 namespace {
 QMutex g_mutex;
@@ -30,4 +31,6 @@ std::unique_ptr<ConstructorReporteTemporal> ConstructoresReporteTemporal::Crear(
 
 void ConstructoresReporteTemporal::RegistrarTodos() {
   // Each builder adds its line here as it lands.
+  Registrar(QStringLiteral("resumenkardex"), [] { return std::make_unique<ConstructorResumenKardex>(false); });
+  Registrar(QStringLiteral("resumenkardexfiscal"), [] { return std::make_unique<ConstructorResumenKardex>(true); });
 }

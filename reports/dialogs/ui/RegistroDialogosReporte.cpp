@@ -5,6 +5,7 @@
 #include "FabricaIntervalos.h"
 #include "RegistroServicios.h"
 #include "aplicacion/ConectorModulos.h"
+#include "PeticionDepositosQt.h"
 #include "PeticionSeguimientoServiciosQt.h"
 #include "clsZelIntervalos.h"
 
@@ -14,4 +15,5 @@ void RegistrarDialogosReporte() {
         []() -> std::shared_ptr<IConectorModulos> { return std::make_shared<ConectorModulos>(); });
   }));
   PeticionSeguimientoServiciosQt::Instalar();
+  PeticionDepositosQt::Instalar();
 }

@@ -75,6 +75,8 @@ QMap<qint16, DeclaracionParametros> Construir() {
       .Toma(QStringLiteral("DeFactura"), T::Indicador)
       .Toma(QStringLiteral("Importe"), T::Importe)
       .Toma(QStringLiteral("TipoNota"), T::Entero);
+  // The price list of the price listings.
+  for (qint16 n : {36, 52}) m[n].Toma(QStringLiteral("idListaPrecios"), T::Codigo);
   m[55].Toma(QStringLiteral("idChequeo"), T::Entero);
   m[61].Toma(QStringLiteral("Area"), T::Codigo);
   // Slips stored line by line in the temporary text table.

@@ -117,6 +117,8 @@ const std::vector<Envio>& Envios() {
       {"partial counts", 61, {{"Area", T::Codigo}}},
       {"event log", 67, {}},
       {"closing slip", 113, {{"idInstancia", T::Codigo}, {"Descripcion", T::TextoMostrado}}},
+      {"stock price listing", 36, {{"idListaPrecios", T::Codigo}}},
+      {"general price listing", 52, {{"idListaPrecios", T::Codigo}}},
       {"item request ticket", 76, {{"idInstancia", T::Codigo}, {"Descripcion", T::TextoMostrado}}},
       {"payment receipt",
        70,

@@ -43,6 +43,9 @@ TEST_P(TotalesServicios_, AnOrdersTotalsFromItsLines) {
   detalle(conLineas, "58.25", "50.2", "3.3333", "3");  // cost 9.9999
   const int otra = orden();
   detalle(otra, "1", "1", "1", "1");
+  // A cost of five decimals is read back half to even to money's four.
+  const int redondeo = orden();
+  detalle(redondeo, "1.1", "1", "3.3335", "0.5");
   const struct {
     int orden;
     QString columnas;
@@ -51,6 +54,8 @@ TEST_P(TotalesServicios_, AnOrdersTotalsFromItsLines) {
                                  "NULL AS cpo_TotalServicioSinIVA ")},
       {conLineas, QStringLiteral("174.25 as cpo_TotalServicio, 34.9999 as cpo_TotalServicioCosto, "
                                  "150.2 AS cpo_TotalServicioSinIVA ")},
+      {redondeo, QStringLiteral("1.1 as cpo_TotalServicio, 1.6668 as cpo_TotalServicioCosto, "
+                                "1 AS cpo_TotalServicioSinIVA ")},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.orden);

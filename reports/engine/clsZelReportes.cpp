@@ -28,6 +28,10 @@
 #include "formato/FormatoValores.h"
 #include "log/clsFileLog.h"
 #include "mensajes/ServicioMensajes.h"
+#include "querybuilder/CamposTotalesDocumento.h"
+#include "querybuilder/EntornoTotales.h"
+#include "querybuilder/TotalesResumenVentas.h"
+#include "querybuilder/TotalesServicios.h"
 
 namespace {
 
@@ -326,4 +330,25 @@ QString clsZelReportes::FormularioConsultaReporte(const QString& claveReporte) {
 bool clsZelReportes::AbrirFormularioConsultaReporte(const QString& claveReporte) {
   const QString ventana = FormularioConsultaReporte(claveReporte);
   return !ventana.isEmpty() && d_->Ventanas()->Abrir(*this, ventana, claveReporte);
+}
+
+// --- Totals columns.
+
+bool clsZelReportes::Srv_TotalesVenta(const SeleccionCompaniaReporte::Condicion& id1, QString& salida,
+                                      const QString& vCaja, bool preguntarRedondeoImpuesto) const {
+  return TotalesResumenVentas(EntornoTotales::DeReportes(*this)).Srv_TotalesVenta(id1, salida, vCaja,
+                                                                                   preguntarRedondeoImpuesto);
+}
+
+QString clsZelReportes::Srv_TotalesServicios(qint32 idOrden) const {
+  return TotalesServicios(EntornoTotales::DeReportes(*this)).Srv_TotalesServicios(idOrden);
+}
+
+bool clsZelReportes::Srv_CamposTotalesVenta(qint32 idVenta, QString& salida, bool extranjero) const {
+  return CamposTotalesDocumento(EntornoTotales::DeReportes(*this)).Srv_CamposTotalesVenta(idVenta, salida, extranjero);
+}
+
+bool clsZelReportes::Srv_CamposTotalesES(qint32 idES, QString& salida, bool extranjero, bool esEntrada) const {
+  return CamposTotalesDocumento(EntornoTotales::DeReportes(*this)).Srv_CamposTotalesES(idES, salida, extranjero,
+                                                                                       esEntrada);
 }

@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 #include "AlcanceCompania.h"
+#include "SeleccionCompaniaReporte.h"
 #include "SolicitudReporte.h"
 #include "typeConfiguracionReporte.h"
 
@@ -144,6 +145,23 @@ class clsZelReportes {
   // Opens that window through the service's windows; false when the key
   // has none, nobody answers or the user cancelled.
   bool AbrirFormularioConsultaReporte(const QString& claveReporte);
+  // --- Totals columns of the report builders, read for the run under way
+  // (its company scope) with the user's cost right.
+  // The statement of the daily summary's totals section (report 4): the
+  // sales of the condition (written on Ventas or V, its "?" values bound),
+  // of one cash register when vCaja is given; with the question, the fiscal
+  // printer's rounding when the user takes it. False when a sum cannot be
+  // read.
+  bool Srv_TotalesVenta(const SeleccionCompaniaReporte::Condicion& id1, QString& salida, const QString& vCaja,
+                        bool preguntarRedondeoImpuesto) const;
+  // The three total columns of a service order, each NULL when it has none.
+  QString Srv_TotalesServicios(qint32 idOrden) const;
+  // The header total columns of a sale (with its invoice number and payment
+  // slots) or of a goods entry or exit, for a select list; false when the
+  // document is missing or cannot be shown in the currency asked.
+  bool Srv_CamposTotalesVenta(qint32 idVenta, QString& salida, bool extranjero = false) const;
+  bool Srv_CamposTotalesES(qint32 idES, QString& salida, bool extranjero = false, bool esEntrada = true) const;
+
   // Whether the mode question, the template, the design or the data builder
   // stopped the last run (for the callers' own messages and the tests).
   QString MotivoUltimaCorrida() const;

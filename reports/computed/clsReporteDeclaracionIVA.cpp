@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "CalculoDeclaracionIVA.h"
+#include "DialogoDeclaracionManual.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsZelVuzazir.h"
 
 namespace {
 
@@ -51,6 +53,9 @@ const char* const kLibroCompras =
     " WHERE C.Fiscal = 1 AND C.FechaCreacion >= ? AND C.FechaCreacion < ? AND C.idCompania = ?"
     " GROUP BY C.OrigenCompra, I.IndiceClase, I.Clase ORDER BY C.OrigenCompra, I.IndiceClase, I.Clase";
 
+const char* const kFilaDeclaracion =
+    "SELECT * FROM DeclaracionIVA WHERE idCompania = ? AND Periodo = ?";
+
 std::optional<qint32> clase(const clsRecordset& rs) {
   if (rs.EsNulo(QStringLiteral("cpoCodigoClase"))) return std::nullopt;
   return rs.Entero(QStringLiteral("cpoCodigoClase"));
@@ -64,13 +69,110 @@ void clsReporteDeclaracionIVA::Preparar(const QString& idCompania, const QDate& 
   periodoAnterior_ = periodo_.addMonths(-1);
   fechaDesde_ = periodo_;
   fechaLimite_ = fechaDesde_.addMonths(1);
-  datosAnterioresListos_ = false;
+  datosAnterioresListos_ = periodo_.isValid() && LeerPeriodoAnterior();
+  // A month not known carries nothing, not what was typed for a row that
+  // could not be stored.
+  if (!datosAnterioresListos_) excedenteAnterior_ = retencionAnterior_ = Monto();
 }
 
 void clsReporteDeclaracionIVA::EstablecerPeriodoAnterior(const Monto& excedente, const Monto& retencion) {
   excedenteAnterior_ = excedente;
   retencionAnterior_ = retencion;
   datosAnterioresListos_ = true;
+}
+
+bool clsReporteDeclaracionIVA::LeerFila(const QDate& periodo, bool& hay) {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QString::fromLatin1(kFilaDeclaracion), {idCompania_, periodo})) return false;
+  hay = !rs.Eof();
+  if (hay) {
+    excedenteAnterior_ = rs.MontoCampo(QStringLiteral("ExcedenteCreditoFiscalPeriodoSiguiente"));
+    retencionAnterior_ = rs.MontoCampo(QStringLiteral("RetencionIVANoAplicado"));
+  }
+  return true;
+}
+
+bool clsReporteDeclaracionIVA::LeerPeriodoAnterior() {
+  bool hay = false;
+  if (!LeerFila(periodoAnterior_, hay)) return false;
+  if (hay) return true;
+  // The questions come first, with nothing open; the row is written after.
+  // No question waits for the user while a caller's transaction holds its
+  // locks: the previous month is then not known.
+  if (db_.NivelTransaccion() > 0) return false;
+  if (!SolicitarDatosPeriodoAnterior()) return false;
+  return GuardarDatosManuales();
+}
+
+bool clsReporteDeclaracionIVA::SolicitarDatosPeriodoAnterior() {
+  const clsZelVuzazir zel;
+  if (zel.PromptOpciones(2, 1, QStringLiteral("No se encontraron datos del periodo anterior"),
+                         QStringLiteral("Declarar primero el periodo anterior"),
+                         QStringLiteral("Introducir datos requeridos manualmente")) != 2)
+    return false;
+  const std::unique_ptr<DialogoDeclaracionManual> ventana = DialogoDeclaracionManual::Crear();
+  if (!ventana) return false;
+  Monto excedente, retencion;
+  if (!ventana->Mostrar(excedente, retencion)) return false;
+  excedenteAnterior_ = excedente;
+  retencionAnterior_ = retencion;
+  return true;
+}
+
+bool clsReporteDeclaracionIVA::GuardarDatosManuales() {
+  const Monto excedente = excedenteAnterior_;
+  const Monto retencion = retencionAnterior_;
+  if (!db_.vBeginTrans()) return false;
+  // The user may have typed for minutes: the month is looked at again
+  // inside the transaction (on SQLite it holds the write lock already).
+  bool hay = false;
+  bool hecho = LeerFila(periodoAnterior_, hay);
+  if (hecho && !hay) {
+    const clsSQLSyntaxEngine& s = db_.Sintaxis();
+    const QString q = QStringLiteral("?");
+    hecho = paso(Paso::Fila) &&
+            db_.EjecutarSQLParam(s.SentenciaInsertar(QStringLiteral("DeclaracionIVA"),
+                                                     {{QStringLiteral("idCompania"), q},
+                                                      {QStringLiteral("Periodo"), q},
+                                                      {QStringLiteral("ExcedenteCreditoFiscalPeriodoSiguiente"), q},
+                                                      {QStringLiteral("RetencionIVANoAplicado"), q},
+                                                      {QStringLiteral("DatosResidualesIntroducidosManual"),
+                                                       QStringLiteral("1")}}),
+                                 nullptr,
+                                 {idCompania_, periodoAnterior_, QVariant::fromValue(excedente),
+                                  QVariant::fromValue(retencion)});
+  }
+  if (!hecho || !paso(Paso::Confirmacion)) {
+    db_.vRollBackTrans();
+    return false;
+  }
+  return db_.vCommitTrans();
+}
+
+bool clsReporteDeclaracionIVA::Generar() {
+  if (!datosAnterioresListos_) return false;
+  if (!Calcular()) return false;
+  return GuardarDeclaracion();
+}
+
+bool clsReporteDeclaracionIVA::GuardarDeclaracion() {
+  if (!periodo_.isValid()) return false;
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString q = QStringLiteral("?");
+  // A computed row replaces a typed one: the flag goes back to its default.
+  const QString sql = s.SentenciaUpsert(
+      QStringLiteral("DeclaracionIVA"), {{QStringLiteral("idCompania"), q}, {QStringLiteral("Periodo"), q}},
+      {{QStringLiteral("ExcedenteCreditoFiscalPeriodoSiguiente"), q},
+       {QStringLiteral("RetencionIVANoAplicado"), q},
+       {QStringLiteral("DatosResidualesIntroducidosManual"), QStringLiteral("0")}});
+  const QVariantList valores{idCompania_, periodo_, QVariant::fromValue(ExcedenteCreditoFiscalMesSiguiente()),
+                             QVariant::fromValue(SaldoRetencionesNoAplicado())};
+  if (!db_.vBeginTrans()) return false;
+  if (!paso(Paso::Fila) || !db_.EjecutarSQLParam(sql, nullptr, valores) || !paso(Paso::Confirmacion)) {
+    db_.vRollBackTrans();
+    return false;
+  }
+  return db_.vCommitTrans();
 }
 
 bool clsReporteDeclaracionIVA::Calcular() {

@@ -7,6 +7,7 @@
 
 #include "computed/CalculoDeclaracionIVA.h"
 #include "computed/clsReporteDeclaracionIVA.h"
+#include "MensajesGuionados.h"
 #include "clsDB.h"
 
 namespace {
@@ -182,6 +183,9 @@ TEST(CalculoDeclaracionIVA, PeriodoEsElMesEntero) {
       {QDate(2026, 1, 1), QDate(2026, 1, 1), QDate(2026, 2, 1), QDate(2025, 12, 1)},
       {QDate(2026, 12, 31), QDate(2026, 12, 1), QDate(2027, 1, 1), QDate(2026, 11, 1)},
   };
+  // Without a database the previous month cannot be read: the error is
+  // shown and the run is not ready.
+  MensajesGuionados mensajes;
   clsDB db;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.dia.toString(Qt::ISODate).toStdString());
@@ -195,4 +199,33 @@ TEST(CalculoDeclaracionIVA, PeriodoEsElMesEntero) {
   }
   EXPECT_EQ(C::TituloCompra(0, QStringLiteral("GENERAL")), QStringLiteral("COMPRAS INTERNAS GENERAL:"));
   EXPECT_EQ(C::TituloCompra(1, QStringLiteral("LUJO")), QStringLiteral("COMPRAS IMPORTACION LUJO:"));
+}
+
+// The ratio is the exact quotient rounded once, half to even, at four
+// decimals (a double would put 5/20000 above the half); the shared credit
+// is 0 for a ratio that rounds to 0 or to exactly 1.
+TEST(CalculoDeclaracionIVA, ProrrateoExacto) {
+  struct Caso {
+    const char* gravadas;
+    const char* exentas;
+    const char* ratio;
+    const char* prorrateo;  // of 100 of credit not wholly deductible
+  };
+  const Caso casos[] = {
+      {"20000", "19995", "0.0002", "0.02"},
+      {"20000", "19997", "0.0002", "0.02"},
+      {"20000", "19993", "0.0004", "0.04"},
+      {"100000", "99999.9999", "0", "0"},
+      {"3", "0.0001", "1", "0"},
+      {"900000000000", "300000000000.0001", "0.6667", "66.67"},
+      {"0.0003", "0.0001", "0.6667", "66.67"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.gravadas) + " / " + c.exentas);
+    typeDatosDeclaracionIVA d;
+    d.VentasInternas[0] = r(c.gravadas, "0", c.exentas);
+    d.ComprasInternas[0] = r("0", "100");
+    EXPECT_EQ(C::ProrrateoVentasGravadas(d), m(c.ratio));
+    EXPECT_EQ(C::CreditoFiscalDeducibleProrrateo(d), m(c.prorrateo));
+  }
 }

@@ -10,10 +10,18 @@
 #include "MensajesGuionados.h"
 #include "clsRecordset.h"
 #include "computed/clsReporteDeclaracionIVA.h"
+#include "dialogos/DialogosInstalados.h"
 
 namespace {
 
 Monto m(const char* t) { return Monto::leerInvariante(QString::fromLatin1(t)).value(); }
+
+// These runs give the previous month's amounts themselves: asked for them,
+// the user chooses to declare that month first.
+qint32 DeclararPrimero(bool, qint32, qint32, const QString&, const QString&, const QString&, const QString&,
+                       const QString&) {
+  return 1;
+}
 
 std::string texto(const typeTotalesClaseIVA& t) {
   return (QStringLiteral("%1 [%2] %3 %4 %5 %6 %7 %8")
@@ -31,6 +39,7 @@ class LibrosDeclaracionIVA : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    DialogosInstalados::InstalarOpciones(&DeclararPrimero);
     // One active tax per class; an inactive rate of a class still has its rows.
     sql("DELETE FROM Impuestos");
     for (const char* i : {"('G16', 'IVA', 0.16, 'GENERAL', 0, 1)", "('G12', 'IVA', 0.12, 'GENERAL 12', 0, 0)",
@@ -84,6 +93,11 @@ class LibrosDeclaracionIVA : public PruebaConEsquema {
     impuestoCompra(3, "R8", "50", "4", "0", "0");
     impuestoCompra(4, "L31", "20", "6.2", "0", "0");
     for (int c : {5, 6, 7, 8}) impuestoCompra(c, "G16", "8888", "2", "2", "2");
+  }
+
+  void TearDown() override {
+    DialogosInstalados::InstalarOpciones(nullptr);
+    PruebaConEsquema::TearDown();
   }
 
   void sql(const QString& s) {

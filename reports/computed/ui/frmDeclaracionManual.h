@@ -1,0 +1,54 @@
+#pragma once
+#include <QDialog>
+
+#include <array>
+
+#include "numeros/Monto.h"
+
+class FiltroCampos;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Datos del periodo anterior": the two amounts of the previous month's
+// paper VAT return, typed in two amount boxes. Aceptar checks both boxes
+// (an empty box or one that is not an amount is refused with the amount
+// box's message and keeps the focus), keeps the two amounts and hides the
+// window; Cancelar closes it with Aceptado false. The amounts stay with the
+// window object after its boxes were hidden or closed.
+class frmDeclaracionManual : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmDeclaracionManual(QWidget* parent = nullptr);
+  ~frmDeclaracionManual() override;
+
+  // True once the user confirmed.
+  bool Aceptado = false;
+
+  // The amounts as accepted (0 until then).
+  const Monto& Excedente() const { return excedente_; }
+  const Monto& Retencion() const { return retencion_; }
+
+  QLabel* Label2() const { return label2_; }
+  QLabel* lbInfo(int i) const { return lbInfo_.at(static_cast<size_t>(i)); }
+  QLineEdit* txtInfo(int i) const { return txtInfo_.at(static_cast<size_t>(i)); }
+  QPushButton* bAceptar() const { return bAceptar_; }
+  QPushButton* Command1() const { return command1_; }
+
+ public slots:
+  void bAceptar_Click();
+  void Command1_Click();
+  void reject() override { Command1_Click(); }
+
+ private:
+  FiltroCampos* filtro_ = nullptr;
+  Monto excedente_;
+  Monto retencion_;
+
+  QLabel* label2_ = nullptr;
+  std::array<QLabel*, 2> lbInfo_{};
+  std::array<QLineEdit*, 2> txtInfo_{};
+  QPushButton* bAceptar_ = nullptr;
+  QPushButton* command1_ = nullptr;
+};

@@ -25,11 +25,6 @@ class PruebaTotales : public PruebaConEsquema {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     RegionalVelmora::establecer(QLocale(QLocale::Spanish, QLocale::Venezuela));
-    // One row per sale with the taxes and grand total after the fiscal
-    // printer's rounding adjustments.
-    sql("CREATE VIEW VistaTotalVentasImpuestos AS SELECT idVenta, SUM(Impuesto + RedImpuesto) AS TotalImpuesto_Red, "
-        "SUM(BaseImponible + Impuesto + Exento + RedBI + RedImpuesto + RedExento) AS TotalGrantotal_Red "
-        "FROM Ventas_Impuestos GROUP BY idVenta");
     sql("INSERT INTO Companias (idCompania, Descripcion, idPais, idMoneda, Activo, Personeria, RetieneIVAAProveedores) "
         "VALUES ('C2', 'OTRA', 'VE', 'VES', 1, 0, 0)");
     sql("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv, Descripcion, AplicaVelmoraWeb, Grupo, "

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMutex>
 
+#include "computed/ConstructorKardexFiscal.h"
 #include "computed/ConstructorReporteTemporal.h"
 
 namespace {
@@ -30,4 +31,5 @@ std::unique_ptr<ConstructorReporteTemporal> ConstructoresReporteTemporal::Crear(
 
 void ConstructoresReporteTemporal::RegistrarTodos() {
   // Each builder adds its line here as it lands.
+  Registrar(QStringLiteral("resumenkardexarticulo"), [] { return std::make_unique<ConstructorKardexFiscal>(); });
 }

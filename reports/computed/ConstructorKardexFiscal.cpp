@@ -92,6 +92,7 @@ const Clase kClases[] = {
 // time (the last block filled up with its last key again).
 constexpr int kBloqueBorrado = 100;
 
+
 void anotar(ContextoReporteTemporal& c, const QString& linea) {
   if (!c.Errores.contains(linea)) c.Errores << linea;
 }
@@ -134,29 +135,53 @@ bool ConstructorKardexFiscal::InsertarKardexDocumento(ContextoReporteTemporal& c
                                                       qint32 TipoDocumento, const QString& NumeroDocumento,
                                                       ColumnaDocumento Columna, qint32 IdDocumento, bool Interno,
                                                       bool UsarDiferenciaAjuste, const QString& Etiqueta) {
+  Documento d;
+  d.id = IdDocumento;
+  d.tercero = Tercero;
+  d.fecha = Fecha;
+  d.tipo = TipoDocumento;
+  d.numero = NumeroDocumento;
+  return insertarDocumentos(c, EsEntrada, EsProveedor, Columna, Interno, UsarDiferenciaAjuste, Etiqueta, {d});
+}
+
+bool ConstructorKardexFiscal::insertarDocumentos(ContextoReporteTemporal& c, bool EsEntrada, bool EsProveedor,
+                                                 ColumnaDocumento Columna, bool Interno, bool UsarDiferenciaAjuste,
+                                                 const QString& Etiqueta, const QList<Documento>& documentos) {
+  if (documentos.isEmpty()) return true;
+  if (documentos.size() > kBloqueDocumentos) {
+    for (qsizetype i = 0; i < documentos.size(); i += kBloqueDocumentos)
+      if (!insertarDocumentos(c, EsEntrada, EsProveedor, Columna, Interno, UsarDiferenciaAjuste, Etiqueta,
+                              documentos.mid(i, kBloqueDocumentos)))
+        return false;
+    return true;
+  }
   const clsSQLSyntaxEngine& s = c.db.Sintaxis();
-  // One text per column, party and quantity: the statement is prepared once
-  // on the connection and bound for every document.
+  // The documents of a block are rows of a derived table joined to their
+  // ledger rows; a block is always as long (filled up with documents of no
+  // id, which match no row), so one text per column, party and quantity is
+  // prepared once on the connection and bound for every block.
+  QString documentosX = QStringLiteral("SELECT ? AS Documento, ? AS Tercero, ? AS Fecha, ? AS TipoDocumento, ? AS "
+                                       "NumeroDocumento");
+  for (int i = 1; i < kBloqueDocumentos; ++i) documentosX += QStringLiteral(" UNION ALL SELECT ?, ?, ?, ?, ?");
   const QString sql =
       QStringLiteral("INSERT INTO MovimientoInventario_A_KardeX ( Observaciones, EsEntrada, Instancia, "
                      "idMovimientoInventario, ") +
       (EsProveedor ? QStringLiteral("idProveedor") : QStringLiteral("idCliente")) +
       QStringLiteral(", TipoMovimiento, Fecha, TipoDocumento, NumeroDocumento, Cantidad, CostoUnitario, Interno ) "
-                     "SELECT ?, ?, ?, M.idMovimientoInventario, ?, M.Tipo, ?, ?, ?, M.") +
+                     "SELECT ?, ?, ?, M.idMovimientoInventario, X.Tercero, M.Tipo, X.Fecha, X.TipoDocumento, "
+                     "X.NumeroDocumento, M.") +
       (UsarDiferenciaAjuste ? QStringLiteral("DiferenciaAjuste") : QStringLiteral("Cant")) +
-      QStringLiteral(", M.CostoUnitario, ? FROM MovimientoInventario_A M INNER JOIN Items I ON (M.idItem = I.idItem "
-                     "AND I.Oculto = ") +
-      s.sFalse() + QStringLiteral(" AND I.Inventariar = ") + s.sTrue() +
-      QStringLiteral(" AND I.TipoItem = 0 ) WHERE M.") + NombreColumna(Columna) + QStringLiteral(" = ?");
-  const QVariantList valores{s.ValorStrg(Etiqueta),
-                             EsEntrada ? 1 : 0,
-                             c.IdInstancia,
-                             s.ValorStrg(Tercero),
-                             Fecha.isValid() ? QVariant(Fecha) : QVariant(),
-                             TipoDocumento,
-                             s.ValorStrg(NumeroDocumento),
-                             Interno ? 1 : 0,
-                             IdDocumento};
+      QStringLiteral(", M.CostoUnitario, ? FROM (") + documentosX +
+      QStringLiteral(") X INNER JOIN MovimientoInventario_A M ON M.") + NombreColumna(Columna) +
+      QStringLiteral(" = X.Documento INNER JOIN Items I ON (M.idItem = I.idItem AND I.Oculto = ") + s.sFalse() +
+      QStringLiteral(" AND I.Inventariar = ") + s.sTrue() + QStringLiteral(" AND I.TipoItem = 0 )");
+  QVariantList valores{s.ValorStrg(Etiqueta), EsEntrada ? 1 : 0, c.IdInstancia, Interno ? 1 : 0};
+  valores.reserve(4 + 5 * kBloqueDocumentos);
+  for (const Documento& d : documentos)
+    valores << d.id << s.ValorStrg(d.tercero) << (d.fecha.isValid() ? QVariant(d.fecha) : QVariant()) << d.tipo
+            << s.ValorStrg(d.numero);
+  for (qsizetype i = documentos.size(); i < kBloqueDocumentos; ++i)
+    valores << QVariant() << QVariant() << QVariant() << QVariant() << QVariant();
   if (c.db.SentenciaReutilizableSilenciosa(sql).Ejecutar(valores)) return true;
   FuncionesReporteTemporal::AnotarError(c, sql);
   return false;
@@ -214,30 +239,39 @@ bool ConstructorKardexFiscal::reconstruirClase(ContextoReporteTemporal& c, const
   if (!borrarBloque()) return false;
 
   const QString etiqueta = clase.etiqueta ? QString::fromUtf8(clase.etiqueta) : QString();
+  QList<Documento> bloqueDocumentos;
+  auto escribir = [&]() {
+    if (bloqueDocumentos.isEmpty()) return true;
+    if (!paso(c, "Insertar")) return false;
+    const bool ok = insertarDocumentos(c, clase.entrada, clase.proveedor, clase.columna, clase.interno,
+                                       clase.diferencia, etiqueta, bloqueDocumentos);
+    bloqueDocumentos.clear();
+    return ok;
+  };
   while (!rs.Eof()) {
     if (c.progreso.Cancelado()) return false;
-    const qint32 id = rs.Entero(QStringLiteral("Codigo"));
+    Documento d;
+    d.id = rs.Entero(QStringLiteral("Codigo"));
     QString numero = rs.Texto(QStringLiteral("docNumero"));
     if (clase.conPrefijo) numero = rs.Texto(QStringLiteral("docPrefijoNumero")) + numero;
-    const QString tercero = rs.Texto(QStringLiteral("Actor"));
-    const QDate fecha = rs.FechaHora(QStringLiteral("docFecha")).date();
-    const qint32 tipo = rs.Entero(QStringLiteral("docTipo"));
+    d.numero = NumeroDocumento(numero);
+    d.tercero = rs.Texto(QStringLiteral("Actor"));
+    d.fecha = rs.FechaHora(QStringLiteral("docFecha")).date();
+    d.tipo = rs.Entero(QStringLiteral("docTipo"));
     // A document selected more than once (a sale with an invoice and a
     // credit note in the month) is written once, with its last row's data.
     rs.MoveNext();
-    if (!rs.Eof() && rs.Entero(QStringLiteral("Codigo")) == id) continue;
-    if (!paso(c, "Insertar")) return false;
-    if (!InsertarKardexDocumento(c, clase.entrada, clase.proveedor, tercero, fecha, tipo, NumeroDocumento(numero),
-                                 clase.columna, id, clase.interno, clase.diferencia, etiqueta))
-      return false;
+    if (!rs.Eof() && rs.Entero(QStringLiteral("Codigo")) == d.id) continue;
+    bloqueDocumentos << d;
+    if (bloqueDocumentos.size() == kBloqueDocumentos && !escribir()) return false;
   }
-  return true;
+  return escribir();
 }
 
 bool ConstructorKardexFiscal::calcularSaldos(ContextoReporteTemporal& c, const QDate& desde) {
   if (!paso(c, "Saldos")) return false;
   const QString sql = QStringLiteral(
-      "SELECT M.idMovimientoInventario, M.idItem, M.idUnidad, K.EsEntrada, K.Cantidad, K.CostoUnitario FROM "
+      "SELECT M.idMovimientoInventario, M.idItem, M.idUnidad, K.EsEntrada, K.Cantidad FROM "
       "MovimientoInventario_A_KardeX K INNER JOIN MovimientoInventario_A M ON K.idMovimientoInventario = "
       "M.idMovimientoInventario WHERE K.Instancia = ? ORDER BY M.idItem, M.idUnidad, K.Fecha, "
       "M.idMovimientoInventario");
@@ -246,8 +280,36 @@ bool ConstructorKardexFiscal::calcularSaldos(ContextoReporteTemporal& c, const Q
     FuncionesReporteTemporal::AnotarError(c, sql);
     return false;
   }
-  const QString actualizar =
-      QStringLiteral("UPDATE MovimientoInventario_A_KardeX SET SaldoCantidad = ? WHERE idMovimientoInventario = ?");
+  // The balances are set a block at a time, by key; a block is always as
+  // long (filled up with its last pair again), so one text serves.
+  QString actualizar = QStringLiteral("UPDATE MovimientoInventario_A_KardeX SET SaldoCantidad = CASE "
+                                      "idMovimientoInventario");
+  for (int i = 0; i < kBloqueSaldos; ++i) actualizar += QStringLiteral(" WHEN ? THEN ?");
+  actualizar += QStringLiteral(" END WHERE idMovimientoInventario IN (?");
+  for (int i = 1; i < kBloqueSaldos; ++i) actualizar += QStringLiteral(", ?");
+  actualizar += u')';
+  QList<QPair<qint32, qint32>> saldos;
+  auto guardar = [&]() {
+    if (saldos.isEmpty()) return true;
+    if (!paso(c, "Saldo")) return false;
+    const qsizetype n = saldos.size();
+    while (saldos.size() < kBloqueSaldos) saldos << saldos.back();
+    QVariantList valores;
+    valores.reserve(3 * kBloqueSaldos);
+    for (const auto& [id, saldo] : saldos) valores << id << saldo;
+    for (const auto& par : saldos) valores << par.first;
+    saldos.clear();
+    qint32 filas = 0;
+    if (!c.db.SentenciaReutilizableSilenciosa(actualizar).Ejecutar(valores, &filas)) {
+      FuncionesReporteTemporal::AnotarError(c, actualizar);
+      return false;
+    }
+    if (filas != n) {
+      anotar(c, QStringLiteral("Una línea del kardex desapareció mientras se calculaban los saldos."));
+      return false;
+    }
+    return true;
+  };
   QString item;
   QString unidad;
   bool primera = true;
@@ -278,19 +340,10 @@ bool ConstructorKardexFiscal::calcularSaldos(ContextoReporteTemporal& c, const Q
       return false;
     }
     saldo = *nuevo;
-    if (!paso(c, "Saldo")) return false;
-    qint32 filas = 0;
-    if (!c.db.SentenciaReutilizableSilenciosa(actualizar)
-             .Ejecutar({*guardado, rs.Entero(QStringLiteral("idMovimientoInventario"))}, &filas)) {
-      FuncionesReporteTemporal::AnotarError(c, actualizar);
-      return false;
-    }
-    if (filas != 1) {
-      anotar(c, QStringLiteral("Una línea del kardex desapareció mientras se calculaban los saldos."));
-      return false;
-    }
+    saldos << qMakePair(rs.Entero(QStringLiteral("idMovimientoInventario")), *guardado);
+    if (saldos.size() == kBloqueSaldos && !guardar()) return false;
   }
-  return true;
+  return guardar();
 }
 
 QString ConstructorKardexFiscal::GenerarKardexFiscal(ContextoReporteTemporal& c, qint32 Mes, qint32 Anno) {
@@ -331,9 +384,12 @@ QString ConstructorKardexFiscal::GenerarKardexFiscal(ContextoReporteTemporal& c,
 
   if (!paso(c, "Marca")) return {};
   const clsSQLSyntaxEngine& s = c.db.Sintaxis();
+  // The company's rows of the month lose their mark (only those that still
+  // have one are written).
   const QString marca =
       QStringLiteral("UPDATE MovimientoInventario_A_KardeX SET SaldoOK = ") + s.sFalse() +
-      QStringLiteral(" WHERE EXISTS (SELECT M.idMovimientoInventario FROM MovimientoInventario_A M WHERE "
+      QStringLiteral(" WHERE SaldoOK <> ") + s.sFalse() +
+      QStringLiteral(" AND EXISTS (SELECT M.idMovimientoInventario FROM MovimientoInventario_A M WHERE "
                      "M.idCompania = ") +
       s.Strg(c.Compania, false) +
       QStringLiteral(" AND M.idMovimientoInventario = MovimientoInventario_A_KardeX.idMovimientoInventario) AND ") +

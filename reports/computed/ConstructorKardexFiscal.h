@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -48,7 +49,8 @@ class ConstructorKardexFiscal : public ConstructorReporteTemporal {
 
   // The steps of a run, in order, as AntesDe names them. "Bloqueo" comes
   // before the turn is asked for; "Seleccion" and "Borrar" once per kind of
-  // document, "Insertar" once per document, "Saldo" once per ledger row.
+  // document, "Insertar" once per block of a kind's documents, "Saldo"
+  // once per block of balances.
   static const QStringList& Pasos();
 
   // Called before each step; false fails the run there (as any failure:
@@ -59,8 +61,23 @@ class ConstructorKardexFiscal : public ConstructorReporteTemporal {
 
   // One kind of document the ledger counts (its selection and row data).
   struct Clase;
+  // How many documents one insert writes, and how many balances one
+  // update sets.
+  static constexpr int kBloqueDocumentos = 50;
+  static constexpr int kBloqueSaldos = 100;
 
  private:
+  // The data of one document its ledger rows carry.
+  struct Documento {
+    qint32 id = 0;
+    QString tercero;
+    QDate fecha;
+    qint32 tipo = -1;
+    QString numero;
+  };
+  bool insertarDocumentos(ContextoReporteTemporal& c, bool EsEntrada, bool EsProveedor, ColumnaDocumento Columna,
+                          bool Interno, bool UsarDiferenciaAjuste, const QString& Etiqueta,
+                          const QList<Documento>& documentos);
   bool paso(ContextoReporteTemporal& c, const char* nombre);
   bool reconstruirClase(ContextoReporteTemporal& c, const Clase& clase, const QDate& desde, const QDate& hasta);
   bool calcularSaldos(ContextoReporteTemporal& c, const QDate& desde);

@@ -285,6 +285,45 @@ TEST_P(KardexFiscalPrueba, EveryKindOfDocumentGivesItsRowsWithTheBalanceCarriedE
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A_KardeX WHERE idMovimientoInventario = 108")).toInt(), 0);
 }
 
+TEST_P(KardexFiscalPrueba, ManyDocumentsAreWrittenAndBalancedInBlocksWithoutLosingOne) {
+  // Two blocks of documents and one more; with the month's other rows,
+  // more balances than one block holds.
+  const int n = 2 * ConstructorKardexFiscal::kBloqueDocumentos + 1;
+  ASSERT_GT(n + esperadas().size(), ConstructorKardexFiscal::kBloqueSaldos + 1);
+  QStringList entradas, lineas;
+  for (int i = 1; i <= n; ++i) {
+    entradas << QStringLiteral("(%1, 'DEF', '2026-03-26 08:00:00', 'M-%2')").arg(2000 + i).arg(i);
+    lineas << QStringLiteral("(%1, 'DEF', 'DEF', %2, 0, 'C', 'UND', 1, 0, 2)").arg(3000 + i).arg(2000 + i);
+  }
+  sql(QStringLiteral("INSERT INTO IngresoMercancia (idIngreso, idCompania, FechaValidacion, Documento) VALUES ") +
+      entradas.join(QStringLiteral(", ")));
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, idCompania, Inv, idIngreso, Tipo, "
+                     "idItem, idUnidad, Cant, DiferenciaAjuste, CostoUnitario) VALUES ") +
+      lineas.join(QStringLiteral(", ")));
+  // The second run finds every row of the first to delete.
+  for (int corrida = 0; corrida < 2; ++corrida) {
+    SCOPED_TRACE(corrida);
+    QStringList errores;
+    const QString id = correr(&errores);
+    ASSERT_FALSE(id.isEmpty()) << errores.join(u'\n').toStdString();
+    const QStringList filas = filasDe(id);
+    ASSERT_EQ(filas.size(), esperadas().size() + n);
+    for (const QString& f : esperadas()) EXPECT_TRUE(filas.contains(f)) << f.toStdString();
+    // C starts at 1.5 from its own entry of the 10th: each later unit
+    // keeps the half, rounded to even only where it is stored.
+    for (int i = 1; i <= n; ++i) {
+      const qint32 saldo = (Monto::leerInvariante(QStringLiteral("1.5")).value() + Monto(i)).aEntero32().value();
+      EXPECT_TRUE(filas.contains(QStringLiteral("%1|1|-|-|0|2026-03-26|-1|M-%2|1|2|1|(Entrada uso interno)|%3")
+                                     .arg(3000 + i)
+                                     .arg(i)
+                                     .arg(saldo)))
+          << i;
+    }
+  }
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A_KardeX")).toInt(),
+            esperadas().size() + n + 2);
+}
+
 TEST_P(KardexFiscalPrueba, AMonthWithoutASnapshotOfItsInventoryWritesNothing) {
   const QStringList antes = huella();
   for (int mes : {1, 4}) {
@@ -307,10 +346,10 @@ TEST_P(KardexFiscalPrueba, AMonthWithoutASnapshotOfItsInventoryWritesNothing) {
 
 TEST_P(KardexFiscalPrueba, AFailureOrACancelAtAnyStepLeavesTheTableAsItWas) {
   const QStringList antes = despuesDeUnaCorrida();
-  // The steps that come once per kind, document or row fail on a later call,
-  // with rows of the run already written.
+  // The steps that come once per kind or block of documents fail on a
+  // later call, with rows of the run already written.
   const std::map<QString, int> vez{{QStringLiteral("Seleccion"), 4}, {QStringLiteral("Borrar"), 4},
-                                   {QStringLiteral("Insertar"), 6}, {QStringLiteral("Saldo"), 5}};
+                                   {QStringLiteral("Insertar"), 6}};
   for (const bool cancelar : {false, true}) {
     for (const QString& paso : ConstructorKardexFiscal::Pasos()) {
       SCOPED_TRACE(paso.toStdString() + (cancelar ? " cancelled" : " failed"));
@@ -365,7 +404,7 @@ TEST_P(KardexFiscalPrueba, AStationKilledMidLedgerLeavesTheTableAsItWas) {
   const struct {
     const char* paso;
     int vez;
-  } casos[] = {{"Marca", 1}, {"Insertar", 6}, {"Saldo", 5}, {"Confirmar", 1}};
+  } casos[] = {{"Marca", 1}, {"Insertar", 6}, {"Saldo", 1}, {"Confirmar", 1}};
   for (const auto& k : casos) {
     SCOPED_TRACE(k.paso);
     EstacionMatable hijo;

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMutex>
 
+#include "computed/ConstructorKardexFiscal.h"
 #include "computed/ConstructorReporteTemporal.h"
 #include "computed/ConstructorResumenKardex.h"
 
@@ -33,4 +34,5 @@ void ConstructoresReporteTemporal::RegistrarTodos() {
   // Each builder adds its line here as it lands.
   Registrar(QStringLiteral("resumenkardex"), [] { return std::make_unique<ConstructorResumenKardex>(false); });
   Registrar(QStringLiteral("resumenkardexfiscal"), [] { return std::make_unique<ConstructorResumenKardex>(true); });
+  Registrar(QStringLiteral("resumenkardexarticulo"), [] { return std::make_unique<ConstructorKardexFiscal>(); });
 }

@@ -7,6 +7,9 @@
 
 #include <atomic>
 
+#include <QTemporaryDir>
+
+#include "BloqueActualizacionEsquema.h"
 #include "EjecutorAccionesSQL.h"
 #include "EstacionEnHilo.h"
 #include "PruebaDeclaracion.h"
@@ -25,12 +28,14 @@ TEST_P(PruebaDeclaracion, PrimeraDeclaracionPideElMesAnterior) {
   clsReporteDeclaracionIVA d(estacion_);
   d.Preparar(QStringLiteral("DEF"), QDate(2026, 4, 23));
   ASSERT_EQ(guionOpciones().preguntas.size(), 1u);
-  const auto& p = guionOpciones().preguntas.front();
+  const auto &p = guionOpciones().preguntas.front();
   EXPECT_EQ(p.opciones, 2);
   EXPECT_EQ(p.predeterminada, 1);
-  EXPECT_EQ(p.titulo, QStringLiteral("No se encontraron datos del periodo anterior"));
+  EXPECT_EQ(p.titulo,
+            QStringLiteral("No se encontraron datos del periodo anterior"));
   EXPECT_EQ(p.opcion1, QStringLiteral("Declarar primero el periodo anterior"));
-  EXPECT_EQ(p.opcion2, QStringLiteral("Introducir datos requeridos manualmente"));
+  EXPECT_EQ(p.opcion2,
+            QStringLiteral("Introducir datos requeridos manualmente"));
   ASSERT_TRUE(d.DatosAnterioresListos());
   EXPECT_EQ(guardada(marzo()), "10 5 1");
 
@@ -46,7 +51,7 @@ TEST_P(PruebaDeclaracion, PrimeraDeclaracionPideElMesAnterior) {
 // (after typing): nothing stored, nothing read, and the next run asks again.
 TEST_P(PruebaDeclaracion, SinMesAnteriorNadaSeGenera) {
   struct Caso {
-    const char* nombre;
+    const char *nombre;
     std::deque<qint32> opciones;
     int ventanas;
   };
@@ -55,7 +60,7 @@ TEST_P(PruebaDeclaracion, SinMesAnteriorNadaSeGenera) {
       {"prompt cancelled", {0}, 0},
       {"window cancelled after typing", {2}, 1},
   };
-  for (const Caso& c : casos) {
+  for (const Caso &c : casos) {
     SCOPED_TRACE(c.nombre);
     guionOpciones() = {};
     guionOpciones().respuestas = c.opciones;
@@ -169,20 +174,26 @@ TEST_P(PruebaDeclaracion, LecturaFallidaNoGuarda) {
   fila("2026-04-01 00:00:00", "58", "5", 0);
   fila("2026-05-01 00:00:00", "7", "8", 1);
   struct Caso {
-    const char* nombre;
-    std::vector<const char*> tablas;  // made unreadable
+    const char *nombre;
+    std::vector<const char *> tablas; // made unreadable
     bool listos;
   };
   const Caso casos[] = {
       {"sales book", {"Ventas_Impuestos"}, true},
-      {"both books: the purchases not read", {"Ventas_Impuestos", "Compras_Impuestos"}, true},
+      {"both books: the purchases not read",
+       {"Ventas_Impuestos", "Compras_Impuestos"},
+       true},
       {"purchase book", {"Compras_Impuestos"}, true},
-      {"previous month: no question, no book read", {"DeclaracionIVA", "Ventas_Impuestos"}, false},
+      {"previous month: no question, no book read",
+       {"DeclaracionIVA", "Ventas_Impuestos"},
+       false},
   };
-  for (const Caso& c : casos) {
+  for (const Caso &c : casos) {
     SCOPED_TRACE(c.nombre);
     guionOpciones() = {};
-    for (const char* t : c.tablas) sql(QStringLiteral("ALTER TABLE %1 RENAME TO %1_X").arg(QLatin1String(t)));
+    for (const char *t : c.tablas)
+      sql(QStringLiteral("ALTER TABLE %1 RENAME TO %1_X")
+              .arg(QLatin1String(t)));
     MensajesGuionados mensajes;
     clsReporteDeclaracionIVA d(estacion_);
     d.Preparar(QStringLiteral("DEF"), QDate(2026, 5, 9));
@@ -190,7 +201,9 @@ TEST_P(PruebaDeclaracion, LecturaFallidaNoGuarda) {
     EXPECT_FALSE(d.Generar());
     EXPECT_EQ(mensajes.preguntas().size(), 1u);
     EXPECT_TRUE(guionOpciones().preguntas.empty());
-    for (const char* t : c.tablas) sql(QStringLiteral("ALTER TABLE %1_X RENAME TO %1").arg(QLatin1String(t)));
+    for (const char *t : c.tablas)
+      sql(QStringLiteral("ALTER TABLE %1_X RENAME TO %1")
+              .arg(QLatin1String(t)));
     EXPECT_EQ(guardada(mayo()), "7 8 1");
   }
 }
@@ -219,7 +232,9 @@ TEST_P(PruebaDeclaracion, FalloAlGuardarLoTecleado) {
 TEST_P(PruebaDeclaracion, FilaDeOtraEstacionMientrasSeTeclea) {
   guionOpciones().respuestas = {2};
   guionVentana().respuestas = {std::pair{m("10"), m("5")}};
-  guionVentana().mientras = [this] { fila("2026-04-01 00:00:00", "58", "5", 0); };
+  guionVentana().mientras = [this] {
+    fila("2026-04-01 00:00:00", "58", "5", 0);
+  };
   clsReporteDeclaracionIVA d(estacion_);
   d.Preparar(QStringLiteral("DEF"), QDate(2026, 5, 9));
   ASSERT_TRUE(d.DatosAnterioresListos());
@@ -238,15 +253,16 @@ TEST_P(PruebaDeclaracion, EstacionesALaVezDejanUnaFila) {
   std::atomic<int> fallos{0};
   EnHilosALaVez(kEstaciones, [&](int) {
     EnConexionPropia(
-        [this](QSqlDatabase& q) {
+        [this](QSqlDatabase &q) {
           QString nombre, error;
           return diaria_.Conectar(q, nombre, error);
         },
-        [&](clsDB& db) {
+        [&](clsDB &db) {
           for (int i = 0; i < kVeces; ++i) {
             clsReporteDeclaracionIVA d(db);
             d.Preparar(QStringLiteral("DEF"), QDate(2026, 5, 20));
-            if (!d.Generar()) ++fallos;
+            if (!d.Generar())
+              ++fallos;
           }
         });
   });
@@ -261,13 +277,18 @@ TEST_P(PruebaDeclaracion, BloqueDeActualizacionAgregaLaTabla) {
   estacion_.Conexion(QSqlDatabase());
   diaria_.Cerrar(db());
   sql("DROP TABLE DeclaracionIVA");
+  // The upgrade block that brings the table.
+  const QTemporaryDir carpeta;
+  const QString bloque = BloqueActualizacionEsquema(63, carpeta);
+  ASSERT_FALSE(bloque.isEmpty());
   for (int vez = 0; vez < 2; ++vez) {
     EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
-    if (motor() == MotorPrueba::MariaDB) e.NombreDB = db().databaseName();
+    if (motor() == MotorPrueba::MariaDB)
+      e.NombreDB = db().databaseName();
     int version = -1;
     bool ejecutado = false;
-    ASSERT_TRUE(e.EjecutarArchivoScript(UbicacionScripts::Carpeta() + QStringLiteral("pending_declaracion.cm"), false,
-                                        false, version, ejecutado, false, false))
+    ASSERT_TRUE(e.EjecutarArchivoScript(bloque, false, false, version,
+                                        ejecutado, false, false))
         << e.Log().toStdString();
   }
   clsReporteDeclaracionIVA d(db_);

@@ -4,6 +4,7 @@
 #include <QMutex>
 
 #include "computed/ConstructorReporteTemporal.h"
+#include "computed/ConstructorTablaPrecios.h"
 
 namespace {
 QMutex g_mutex;
@@ -30,4 +31,6 @@ std::unique_ptr<ConstructorReporteTemporal> ConstructoresReporteTemporal::Crear(
 
 void ConstructoresReporteTemporal::RegistrarTodos() {
   // Each builder adds its line here as it lands.
+  Registrar(QString::fromLatin1(ConstructorTablaPrecios::kAccion),
+            [] { return std::make_unique<ConstructorTablaPrecios>(); });
 }

@@ -1,10 +1,15 @@
 #include "clsReporteTemporal.h"
 
+#include <QDebug>
 #include <QStringList>
+#include <QVariantList>
 
+#include "IAplicacion.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "computed/IVentanaReporteTemporal.h"
+#include "mensajes/ServicioMensajes.h"
 
 namespace {
 struct NombreDeTabla {
@@ -21,7 +26,8 @@ constexpr NombreDeTabla kTablas[] = {
 };
 }  // namespace
 
-clsReporteTemporal::clsReporteTemporal(clsDB& db) : db_(db), mini_(db) {}
+clsReporteTemporal::clsReporteTemporal(clsDB& db, IAplicacion* aplicacion)
+    : db_(db), aplicacion_(aplicacion), mini_(db) {}
 
 QString clsReporteTemporal::NombreTabla(TablaTemporal tabla) {
   for (const auto& t : kTablas)
@@ -95,4 +101,62 @@ bool clsReporteTemporal::PurgarAntiguas(clsDB& db, const QDateTime& ahora) {
                         nullptr, {.avisarError = false}))
       todo = false;
   return todo;
+}
+
+QString clsReporteTemporal::TextoAdvertencia() {
+  return QStringLiteral(
+      "La generación de este tipo de reportes puede demorar algun tiempo y representará una considerable carga de "
+      "trabajo para el servidor.\r\n\r\nSi en este momento tiene mucho volumen de transacciones, se recomienda "
+      "esperar hasta el final de la jornada para realizar este reporte.\r\n\r\n¿Seguro desea continuar?");
+}
+
+bool clsReporteTemporal::AbrirVentanaReporteTemporal(std::unique_ptr<IVentanaReporteTemporal>& Ventana,
+                                                     const QString& Accion, std::optional<TablaTemporal> Tabla) {
+  Ventana.reset();
+  if (!aplicacion_) return false;
+  if (ServicioMensajes::MsgBox(TextoAdvertencia(), vb::OKCancel | vb::Question, QStringLiteral("Advertencia")) !=
+      vb::OK)
+    return false;
+  // The id is drawn before the window exists: a failed draw opens nothing.
+  const QString id = Tabla ? NuevoID(*Tabla) : NuevoGUID();
+  if (id.isEmpty()) return false;
+  Ventana = IVentanaReporteTemporal::Crear(*aplicacion_, db_);
+  if (!Ventana) return false;
+  Ventana->TipoAccion(Accion);
+  Ventana->IdInstancia(id);
+  Ventana->TablaTemporal(Tabla ? NombreTabla(*Tabla) : QString());
+  return true;
+}
+
+QString clsReporteTemporal::abrir(const QString& accion, std::optional<TablaTemporal> tabla, bool archivar,
+                                  QString* Descriptor) {
+  if (!aplicacion_) {
+    qInfo().noquote() << "reportes: sin aplicación no se abre la ventana de generación de reportes";
+    return {};
+  }
+  if (archivar && !aplicacion_->ArchivarMI(QVariantList{1})) return {};
+  std::unique_ptr<IVentanaReporteTemporal> ventana;
+  if (!AbrirVentanaReporteTemporal(ventana, accion, tabla)) return {};
+  ventana->MostrarModal();
+  const QString id = ventana->IdResultado();
+  if (!id.isEmpty()) {
+    if (Descriptor) *Descriptor = ventana->Descriptor();
+    if (tabla) RegistrarInstancia(id, *tabla);
+  }
+  // The window goes in every case.
+  ventana.reset();
+  return id;
+}
+
+QString clsReporteTemporal::rTemp_ResumenKardex(QString& Descriptor, bool Fiscal) {
+  return abrir(Fiscal ? QStringLiteral("resumenkardexfiscal") : QStringLiteral("resumenkardex"),
+               TablaTemporal::ResumenKardexInventario, true, &Descriptor);
+}
+
+QString clsReporteTemporal::rTemp_KardexFiscalPorArticulo(QString& Descriptor) {
+  return abrir(QStringLiteral("resumenkardexarticulo"), std::nullopt, true, &Descriptor);
+}
+
+QString clsReporteTemporal::rTemp_TablaPrecios() {
+  return abrir(QStringLiteral("tablaprecios"), TablaTemporal::TablaPrecios, false, nullptr);
 }

@@ -2,10 +2,13 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 #include "reportestemp/clsReporteTemporalMini.h"
 
+class IAplicacion;
+class IVentanaReporteTemporal;
 class clsDB;
 class clsSQLSyntaxEngine;
 
@@ -33,7 +36,9 @@ class clsReporteTemporal {
     Fallo,        // the user's warehouses could not be read: the report refuses
   };
 
-  explicit clsReporteTemporal(clsDB& db);
+  // The application is what the generation window's openers reach the
+  // program through (without one they give nothing).
+  explicit clsReporteTemporal(clsDB& db, IAplicacion* aplicacion = nullptr);
   clsReporteTemporal(const clsReporteTemporal&) = delete;
   clsReporteTemporal& operator=(const clsReporteTemporal&) = delete;
 
@@ -69,6 +74,21 @@ class clsReporteTemporal {
   static QString CondicionDeposito(const clsSQLSyntaxEngine& s, CampoDeposito campo, const QString& IdDeposito,
                                    bool EsGrupo, QString& Descriptor);
 
+  // The openers of the generation window for the long computed reports.
+  // Each (but the price table's) has the application archive first, asks
+  // whether to go on, opens the window with its action, a fresh run id and
+  // its table, and gives back the finished run's id: empty when the
+  // archive refused, the user declined or cancelled, or the run failed.
+  // The movement summary's and the fiscal ledger's give back the
+  // descriptor of the options chosen (Descriptor is left alone otherwise);
+  // the runs with a table are registered for removal.
+  QString rTemp_ResumenKardex(QString& Descriptor, bool Fiscal);
+  QString rTemp_KardexFiscalPorArticulo(QString& Descriptor);
+  QString rTemp_TablaPrecios();
+
+  // The question of the openers, as the prompt service shows it.
+  static QString TextoAdvertencia();
+
   // Removes from every table of the family the rows created more than a
   // day before `ahora`: rows of runs whose program was stopped. True when
   // every delete ran.
@@ -77,6 +97,14 @@ class clsReporteTemporal {
   static QList<TablaTemporal> TablasConFecha();
 
  private:
+  // The question, then a new window with the action, a run id (drawn for
+  // the table, or without a table check when there is none) and the
+  // table's name. False, and no window, when the user declined.
+  bool AbrirVentanaReporteTemporal(std::unique_ptr<IVentanaReporteTemporal>& Ventana, const QString& Accion,
+                                   std::optional<TablaTemporal> Tabla);
+  QString abrir(const QString& accion, std::optional<TablaTemporal> tabla, bool archivar, QString* Descriptor);
+
   clsDB& db_;
+  IAplicacion* aplicacion_;
   clsReporteTemporalMini mini_;
 };

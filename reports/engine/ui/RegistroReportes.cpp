@@ -12,7 +12,9 @@
 #include "dialogs/ui/RegistroDialogosReporte.h"
 #include "dialogs/ui/ConfiguracionFiscalQt.h"
 #include "designs/RegistroDisenos.h"
+#include "computed/ConstructoresReporteTemporal.h"
 #include "computed/TablasTemporalesZel.h"
+#include "computed/ui/frmReporteTemporal.h"
 
 namespace {
 // Each request reaches the program through a connector of its own, which
@@ -28,4 +30,6 @@ void RegistrarReportes() {
   ConfiguracionFiscalQt::Instalar();
   RegistroDisenos::Registrar();
   TablasTemporalesZel::Instalar();
+  ConstructoresReporteTemporal::RegistrarTodos();
+  frmReporteTemporal::Instalar();
 }

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <algorithm>
+#include <array>
 #include <exception>
 #include <vector>
 
@@ -42,11 +42,23 @@ bool errorNuevo(const QSqlError& antes, const QSqlError& ahora) {
          ahora.databaseText() != antes.databaseText() || ahora.driverText() != antes.driverText();
 }
 
+// One list's cells of a row; a price the list does not give stays empty.
+struct Celda {
+  std::optional<Monto> precio;
+  QString tipo;
+  std::optional<TasaImpuesto> margen;
+};
+
 struct Fila {
-  qint64 idRenglon = 0;
   QString idItem;
   QString idUnidad;
   Monto costo;
+  std::array<Celda, ConstructorTablaPrecios::kMaximoListas> celdas;
+};
+
+struct Lista {
+  QString codigo;
+  QString encabezado;
 };
 
 }  // namespace
@@ -70,21 +82,27 @@ QString ConstructorTablaPrecios::Ejecutar(ContextoReporteTemporal& c) {
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   if (c.IdInstancia.isEmpty()) return fallar(c, QString());
 
-  // The run's rows, in one statement.
-  const QString insertar =
-      QStringLiteral("INSERT INTO rptTemporal_TablaPrecios ( idInstancia, idItem, idUnidad, Costo ) SELECT ?, "
-                     "IU.idItem, IU.idUnidad, COALESCE(IU.CostoActual, 0) FROM VistaItemsUnidades IU INNER JOIN Items "
-                     "I ON IU.idItem = I.idItem WHERE I.Oculto = ") +
-      s.sFalse() + QStringLiteral(" AND I.Activo = ") + s.sTrue() + QStringLiteral(" AND IU.Inv = ?");
-  qint32 insertadas = 0;
-  if (!db.EjecutarSQLParam(insertar, &insertadas, {c.IdInstancia, c.Inventario}, {.avisarError = false}))
-    return fallar(c, insertar);
+  // Everything is read and priced first, by plain reads that lock nothing;
+  // the rows are then written in one short transaction.
+  std::vector<Fila> filas;
+  {
+    const QString sql =
+        QStringLiteral("SELECT IU.idItem, IU.idUnidad, COALESCE(IU.CostoActual, 0) AS Costo FROM VistaItemsUnidades IU "
+                       "INNER JOIN Items I ON IU.idItem = I.idItem WHERE I.Oculto = ") +
+        s.sFalse() + QStringLiteral(" AND I.Activo = ") + s.sTrue() +
+        QStringLiteral(" AND IU.Inv = ? ORDER BY IU.idItem, IU.idUnidad");
+    clsRecordset rs;
+    if (!db.AbrirRsParam(rs, sql, {c.Inventario}, {.soloAvance = true, .avisarError = false})) return fallar(c, sql);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      Fila f;
+      f.idItem = rs.Texto(QStringLiteral("idItem"));
+      f.idUnidad = rs.Texto(QStringLiteral("idUnidad"));
+      f.costo = rs.MontoCampo(QStringLiteral("Costo"));
+      filas.push_back(std::move(f));
+    }
+  }
 
   // The lists in the order of their codes; only the first ten get columns.
-  struct Lista {
-    QString codigo;
-    QString encabezado;
-  };
   QList<Lista> listas;
   {
     clsRecordset rs;
@@ -98,43 +116,15 @@ QString ConstructorTablaPrecios::Ejecutar(ContextoReporteTemporal& c) {
   }
 
   c.progreso.Titulo(QString::fromUtf8(kTitulo));
-  c.progreso.PrenderProgreso(1, insertadas, 1);
-  if (listas.isEmpty()) return c.IdInstancia;
-
-  std::vector<Fila> filas;
-  {
-    clsRecordset rs;
-    const QString sql = QStringLiteral(
-        "SELECT idRenglon, idItem, idUnidad, Costo FROM rptTemporal_TablaPrecios WHERE idInstancia = ? ORDER BY "
-        "idRenglon");
-    if (!db.AbrirRsParam(rs, sql, {c.IdInstancia}, {.avisarError = false})) return fallar(c, sql);
-    filas.reserve(static_cast<size_t>(std::max(insertadas, 0)));
-    for (; !rs.Eof(); rs.MoveNext())
-      filas.push_back({rs.Largo(QStringLiteral("idRenglon")), rs.Texto(QStringLiteral("idItem")),
-                       rs.Texto(QStringLiteral("idUnidad")), rs.MontoCampo(QStringLiteral("Costo"))});
-  }
-
-  // One prepared update for every row, the cells of each list in turn.
-  QStringList columnas;
-  for (int k = 1; k <= listas.size(); ++k) {
-    const QString nn = dosCifras(k);
-    columnas << QStringLiteral("V") + nn + QStringLiteral(" = ?") << QStringLiteral("P") + nn + QStringLiteral(" = ?")
-             << QStringLiteral("T") + nn + QStringLiteral(" = ?") << QStringLiteral("G") + nn + QStringLiteral(" = ?");
-  }
-  const QString actualizar = QStringLiteral("UPDATE rptTemporal_TablaPrecios SET ") +
-                             columnas.join(QStringLiteral(", ")) + QStringLiteral(" WHERE idRenglon = ?");
-  const std::unique_ptr<clsSentenciaPreparada> sentencia = db.Preparar(actualizar, false);
-  if (!sentencia || !sentencia->Preparada()) return fallar(c, actualizar);
+  c.progreso.PrenderProgreso(1, static_cast<int>(filas.size()), 1);
 
   const std::shared_ptr<ServiciosDinero> dinero = Servicio<ServiciosDinero>();
-  for (const Fila& f : filas) {
+  for (Fila& f : filas) {
     if (c.progreso.Cancelado()) return {};
-    QVariantList valores;
-    valores.reserve(listas.size() * 4 + 1);
-    for (const Lista& l : listas) {
+    for (int k = 0; k < listas.size(); ++k) {
       PeticionPrecio p;
       p.idItem = f.idItem;
-      p.idLista = l.codigo;
+      p.idLista = listas[k].codigo;
       p.Unidad = f.idUnidad;
       p.ForzarLista = true;
       p.AvisarErrorAbriendo = false;
@@ -153,26 +143,55 @@ QString ConstructorTablaPrecios::Ejecutar(ContextoReporteTemporal& c) {
       }
       // A statement of the price engine that failed fails the run, even
       // when the engine only says there is no price.
-      if (db.TransaccionFallida() || errorNuevo(antes, db.UltimoError()))
-        return fallar(c, QStringLiteral("UbicarPrecio"));
-      valores << l.encabezado;
-      if (!hayPrecio) {
-        valores << QVariant() << QVariant() << QVariant();
-        continue;
-      }
-      valores << QVariant::fromValue(p.Precio);
-      valores << (p.TipoRetornado.isEmpty() ? QVariant() : QVariant(p.TipoRetornado));
-      if (p.Precio.esCero()) {
-        valores << QVariant();
-      } else {
-        const std::optional<TasaImpuesto> g = Margen(p.Precio, f.costo);
-        if (!g) return fallar(c, QString());
-        valores << g->aVariant();
+      if (errorNuevo(antes, db.UltimoError())) return fallar(c, QStringLiteral("UbicarPrecio"));
+      if (!hayPrecio) continue;
+      Celda& celda = f.celdas[static_cast<size_t>(k)];
+      celda.precio = p.Precio;
+      celda.tipo = p.TipoRetornado;
+      if (!p.Precio.esCero()) {
+        celda.margen = Margen(p.Precio, f.costo);
+        if (!celda.margen) return fallar(c, QString());
       }
     }
-    valores << f.idRenglon;
-    if (!sentencia->Ejecutar(valores)) return fallar(c, actualizar);
     c.progreso.EstadoProgreso(1, true);
   }
+
+  // The run's rows, all or none: every row repeats the headings.
+  QStringList columnas{QStringLiteral("idInstancia"), QStringLiteral("idItem"), QStringLiteral("idUnidad"),
+                       QStringLiteral("Costo")};
+  for (int k = 1; k <= listas.size(); ++k) {
+    const QString nn = dosCifras(k);
+    columnas << QStringLiteral("V") + nn << QStringLiteral("P") + nn << QStringLiteral("T") + nn
+             << QStringLiteral("G") + nn;
+  }
+  const QString insertar = QStringLiteral("INSERT INTO rptTemporal_TablaPrecios (") +
+                           columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                           QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
+  if (!db.vBeginTrans()) return fallar(c, QStringLiteral("BEGIN"));
+  const std::unique_ptr<clsSentenciaPreparada> sentencia = db.Preparar(insertar, false);
+  if (!sentencia || !sentencia->Preparada()) {
+    db.vRollBackTrans();
+    return fallar(c, insertar);
+  }
+  for (const Fila& f : filas) {
+    QVariantList valores{c.IdInstancia, f.idItem, f.idUnidad, QVariant::fromValue(f.costo)};
+    for (int k = 0; k < listas.size(); ++k) {
+      const Celda& celda = f.celdas[static_cast<size_t>(k)];
+      valores << listas[k].encabezado;
+      valores << (celda.precio ? QVariant::fromValue(*celda.precio) : QVariant());
+      valores << (celda.tipo.isEmpty() ? QVariant() : QVariant(celda.tipo));
+      valores << (celda.margen ? celda.margen->aVariant() : QVariant());
+    }
+    if (!sentencia->Ejecutar(valores)) {
+      FuncionesReporteTemporal::AnotarError(c, insertar);
+      db.vRollBackTrans();
+      return fallar(c, QString());
+    }
+  }
+  if (c.progreso.Cancelado()) {
+    db.vRollBackTrans();
+    return {};
+  }
+  if (!db.vCommitTrans(false)) return fallar(c, QStringLiteral("COMMIT"));
   return c.IdInstancia;
 }

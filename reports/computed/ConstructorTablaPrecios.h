@@ -31,5 +31,9 @@ class ConstructorTablaPrecios : public ConstructorReporteTemporal {
   // difference with the cost does not fit).
   static std::optional<TasaImpuesto> Margen(const Monto& precio, const Monto& costo);
 
+  // The items are read and priced first, by reads that hold no lock (a run
+  // takes long, and postings update the costs it reads); the rows are then
+  // written in one transaction of its own, all or none.
+  bool TransaccionPropia() const override { return true; }
   QString Ejecutar(ContextoReporteTemporal& c) override;
 };

@@ -107,6 +107,19 @@ class DineroQueFalla : public ServiciosDinero {
   }
 };
 
+// A price engine that holds its first look-up until the test lets it go.
+class DineroQueEspera : public ServiciosDinero {
+ public:
+  std::atomic<bool> llamado{false};
+  std::atomic<bool> soltar{false};
+  bool UbicarPrecio(PeticionPrecio& p, clsDB&, const clsSQLSyntaxEngine&) override {
+    llamado = true;
+    for (int i = 0; i < 4000 && !soltar; ++i) QThread::msleep(5);
+    p.Precio = Monto(7);
+    return true;
+  }
+};
+
 class TablaPreciosEnCorrida : public PruebaPrecios {
  protected:
   void SetUp() override {
@@ -326,6 +339,35 @@ TEST_P(TablaPreciosEnCorrida, AFailingPriceEngineFailsTheRunWithItsMessageAndLea
     EXPECT_TRUE(mensajes_.preguntas().empty());
     EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM rptTemporal_TablaPrecios WHERE idInstancia = '%1'").arg(id)), 0);
   }
+}
+
+// A run takes long: while it prices, the stations go on posting costs and
+// prices of the very items it reads.
+TEST_P(TablaPreciosEnCorrida, WhileItPricesNothingItReadsIsLocked) {
+  lista({.id = "B1"});
+  articulo("X");
+  costo("X", "10");
+  DineroQueEspera espera;
+  PrestarServicio<ServiciosDinero>(&espera);
+  EjecucionReporteTemporal e(estacion_);
+  EjecucionReporteTemporal::Peticion p;
+  p.Accion = QStringLiteral("tablaprecios");
+  p.IdInstancia = clsReporteTemporal::NuevoGUID();
+  p.Inventario = QStringLiteral("DEF");
+  ASSERT_TRUE(e.Preparar(*app_, p));
+  QSignalSpy fin(&e, &EjecucionReporteTemporal::Terminada);
+  e.Iniciar();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return espera.llamado.load(); }, 20000));
+  if (motor() == MotorPrueba::MariaDB) sql("SET SESSION innodb_lock_wait_timeout = 2");
+  sql("UPDATE ItemsUnidadesInv SET CostoActual = 11 WHERE idItem = 'X'");
+  sql("UPDATE Items SET Descripcion = 'OTRA' WHERE idItem = 'X'");
+  sql("INSERT INTO Precios (Inv, idLista, idItem, idUnidad, ItemCapaCodigo, Precio, Exento, Fijo) VALUES ('DEF', "
+      "'B1', 'X', 'UND', 'DEF', 3, 0, 1)");
+  espera.soltar = true;
+  ASSERT_TRUE(fin.wait(20000) || fin.count() > 0);
+  PrestarServicio<ServiciosDinero>(&dinero_);
+  EXPECT_EQ(e.IdResultado(), p.IdInstancia);
+  EXPECT_EQ(filas(p.IdInstancia, 1), QStringList({"X UND 10 B1 7 - -0.42857143"}));
 }
 
 VELMORA_EN_CADA_MOTOR(TablaPreciosEnCorrida);

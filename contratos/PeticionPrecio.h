@@ -23,6 +23,9 @@ struct PeticionPrecio {
   bool HabilitarSiemprePrecioManual = false;
   bool ChkGuardarPrecioSiempreHabilitado = false;
   bool PrecioVirtualForzarNoDesglosarComoDescuento = false;
+  // Nobody to ask (a worker thread, a batch run): the preselected entry is
+  // the price, and the engine opens no window and shows no message.
+  bool Desatendido = false;
 
   // In and out.
   QString idLista;

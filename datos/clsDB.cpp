@@ -270,6 +270,7 @@ void clsDB::mostrarError(const QSqlError& error, const QString& fuente, const QS
 }
 
 void clsDB::mostrar(const ErrorPendiente& e) const {
+  if (erroresSinMostrar_) return;
   ++erroresMostrados_;
   if (!e.restriccion.isEmpty()) {
     ServicioMensajes::MsgBox(e.restriccion, vb::OKOnly | vb::Exclamation, nombreProducto());

@@ -90,6 +90,11 @@ class VELMORA_DATOS_EXPORT clsDB {
   // simply fails (no Retry/Cancel question, nothing logged from there).
   void ReconexionSinPreguntar(bool v) { reconexionSinPreguntar_ = v; }
   bool ReconexionSinPreguntar() const { return reconexionSinPreguntar_; }
+  // Nor may it show anything: with this set the errors its statements meet
+  // are only kept (UltimoError) for whoever hands them over to the window's
+  // thread; no box is shown, then or when its transaction ends.
+  void ErroresSinMostrar(bool v) { erroresSinMostrar_ = v; }
+  bool ErroresSinMostrar() const { return erroresSinMostrar_; }
 
   // Opens the connection: from the connection source unless SinAsistente,
   // else from CadenaDeConexion. False when there is none, when it cannot be
@@ -267,6 +272,7 @@ class VELMORA_DATOS_EXPORT clsDB {
   bool esPrimaria_ = false;
   bool optimizarConexionRemota_ = false;
   bool reconexionSinPreguntar_ = false;
+  bool erroresSinMostrar_ = false;
   enumSintaxisSQL sintaxis_ = esSQL_JetSQL;
   clsSQLSyntaxEngine sintaxisMotor_;
 

@@ -22,8 +22,8 @@ struct PriceQuery : PeticionPrecio {
   bool BuscarPrimeroEnPreferida = false;
   // Virtual lists may give prices.
   bool PermitirVirtual = true;
-  // Take the preselected row and never prompt, not even for a message.
-  bool Desatendido = false;
+  // Desatendido (of PeticionPrecio): the preselected row, never a prompt,
+  // not even a message.
   // The chooser the caller keeps for its lines; empty: the installed one.
   std::shared_ptr<ISelectorPrecio> FormSel;
   // The valid lists the caller keeps between its lines; empty: read on

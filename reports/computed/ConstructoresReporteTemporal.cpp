@@ -6,6 +6,7 @@
 #include "computed/ConstructorKardexFiscal.h"
 #include "computed/ConstructorReporteTemporal.h"
 #include "computed/ConstructorResumenKardex.h"
+#include "computed/ConstructorTablaPrecios.h"
 
 namespace {
 QMutex g_mutex;
@@ -35,4 +36,6 @@ void ConstructoresReporteTemporal::RegistrarTodos() {
   Registrar(QStringLiteral("resumenkardex"), [] { return std::make_unique<ConstructorResumenKardex>(false); });
   Registrar(QStringLiteral("resumenkardexfiscal"), [] { return std::make_unique<ConstructorResumenKardex>(true); });
   Registrar(QStringLiteral("resumenkardexarticulo"), [] { return std::make_unique<ConstructorKardexFiscal>(); });
+  Registrar(QString::fromLatin1(ConstructorTablaPrecios::kAccion),
+            [] { return std::make_unique<ConstructorTablaPrecios>(); });
 }

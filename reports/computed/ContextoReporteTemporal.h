@@ -36,4 +36,20 @@ struct ContextoReporteTemporal {
   QStringList Errores;
 
   ContextoReporteTemporal(clsDB& d, ProgresoReporteTemporal& p) : db(d), progreso(p) {}
+
+  // Every value of another context, its connection and progress aside: the
+  // worker's context takes what the window's thread filled and answered. A
+  // value added above is copied here too.
+  void CopiarValores(const ContextoReporteTemporal& o) {
+    IdInstancia = o.IdInstancia;
+    TablaTemporal = o.TablaTemporal;
+    opciones = o.opciones;
+    Inventario = o.Inventario;
+    Compania = o.Compania;
+    Ahora = o.Ahora;
+    MascaraFecha = o.MascaraFecha;
+    Eleccion = o.Eleccion;
+    Descriptor = o.Descriptor;
+    Errores = o.Errores;
+  }
 };

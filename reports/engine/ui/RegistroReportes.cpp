@@ -12,9 +12,10 @@
 #include "dialogs/ui/RegistroDialogosReporte.h"
 #include "dialogs/ui/ConfiguracionFiscalQt.h"
 #include "designs/RegistroDisenos.h"
-#include "computed/TablasTemporalesZel.h"
 #include "computed/ConstructoresReporteTemporal.h"
+#include "computed/TablasTemporalesZel.h"
 #include "computed/ui/DeclaracionManualQt.h"
+#include "computed/ui/frmReporteTemporal.h"
 
 namespace {
 // Each request reaches the program through a connector of its own, which
@@ -32,4 +33,5 @@ void RegistrarReportes() {
   TablasTemporalesZel::Instalar();
   ConstructoresReporteTemporal::RegistrarTodos();
   DeclaracionManualQt::Instalar();
+  frmReporteTemporal::Instalar();
 }

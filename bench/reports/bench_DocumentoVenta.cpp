@@ -5,10 +5,9 @@
 // composed) and the prepared query opened with every value of every row
 // read, against its baseline: the bare SELECT of the sale's lines plus the
 // three header reads of the sale, its payments and its invoice, each opened
-// and read the same way. The report service is made and ended outside the
-// measure (its end removes the serial rows). Both engines, the database
-// from the shipped scripts. Goal: the prepared document within 3 times the
-// baseline.
+// and read the same way. One report service serves every run (its end
+// removes the serial rows). Both engines, the database from the shipped
+// scripts. Goal: the prepared document within 3 times the baseline.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -120,10 +119,11 @@ void documentoPreparado(benchmark::State& state, clsDB* db) {
   AplicacionReportesDePrueba app{db};
   auto conector = std::make_shared<ConectorReportesDePrueba>(&app);
   RamaDocumentosVenta rama;
+  // One service object, as one caller keeps it for its reports; each run
+  // writes its serial rows under its own instance.
+  clsZelReportes reportes(conector);
   qint64 filas = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    auto reportes = std::make_unique<clsZelReportes>(conector);
     ContextoCorridaReporte c;
     c.Modulo = QStringLiteral("REPORTES");
     c.ClaveReporte = QStringLiteral("REPORTES_19");
@@ -132,15 +132,11 @@ void documentoPreparado(benchmark::State& state, clsDB* db) {
     c.Parametros.Indicador(QStringLiteral("MonedaExtranjera"), false);
     c.Parametros.Entero(QStringLiteral("TipoEmitido"), 0);
     c.Parametros.ColumnaConstante(QStringLiteral("cpoETIQUETAIMPUESTO"), QStringLiteral("IVA"));
-    state.ResumeTiming();
-    if (!rama.Preparar(*reportes, c)) state.SkipWithError("the document was not prepared");
+    if (!rama.Preparar(reportes, c)) state.SkipWithError("the document was not prepared");
     clsRecordset rs;
     if (!db->AbrirRsParam(rs, c.SQL, c.Valores)) state.SkipWithError(qPrintable(db->UltimoError().text()));
     filas = rs.RecordCount();
     benchmark::DoNotOptimize(leerTodo(rs));
-    state.PauseTiming();
-    reportes.reset();
-    state.ResumeTiming();
   }
   state.counters["filas"] = static_cast<double>(filas);
 }

@@ -132,42 +132,44 @@ QVariant TextoONulo(const clsRecordset& rs, const QString& campo) {
 // False when the sale does not exist or the read failed (the database
 // object has told the user).
 bool LeerCabecera(clsDB& db, const clsSQLSyntaxEngine& s, qint64 idVenta, CabeceraVenta& c) {
+  const QString V = s.sTrue();
   // The lines the document prints: neither annulled nor removed.
-  const auto impresas = [&](const QString& a) {
-    return a + QStringLiteral(".Anulado = ") + s.sFalse() + QStringLiteral(" AND ") + a +
-           QStringLiteral(".Quitado = ") + s.sFalse();
-  };
-  const QString sql = s.LimitarRegistrosSQL(
-      1, QStringLiteral("SELECT V.SubTotal, V.Descuentos, V.OtroDescuento, V.DescuentoPrP, V.Impuestos, V.GranTotal, "
-                        "V.FactorDeCambioUtilizado, MON.idMoneda AS MonedaEncontrada, MON.Simbolo, "
-                        "D0.PrefijoNumero, D0.Numero, D0.idFactura, DIRE.Nombre AS NombreEstado, "
-                        "DIRM.Nombre AS NombreMunicipio, DIRP.Nombre AS NombreParroquia, "
-                        "(SELECT SUM(P.Cant) FROM MovimientoInventario_A P WHERE P.idVenta = V.idVenta AND ") +
-             impresas(QStringLiteral("P")) +
-             QStringLiteral(") AS SumaCantidad, "
-                            "(SELECT SUM(B.InfoBultoPzas) FROM MovimientoInventario_A B WHERE B.idVenta = V.idVenta "
-                            "AND B.ContieneInfoBulto = ") +
-             s.sTrue() + QStringLiteral(" AND ") + impresas(QStringLiteral("B")) +
-             QStringLiteral(") AS SumaBultos, "
-                            "(SELECT COUNT(*) FROM MovimientoInventario_A S WHERE S.idVenta = V.idVenta AND "
-                            "(S.RequiereSeriales = ") +
-             s.sTrue() + QStringLiteral(" OR S.RequiereSerialesCompuesto = ") + s.sTrue() +
-             QStringLiteral(
-                 ")) AS LineasConSeriales "
-                 "FROM Ventas V "
-                 "LEFT JOIN Monedas MON ON MON.idMoneda = V.MonedaExtranjeraUtilizada "
-                 "LEFT JOIN Documentos D0 ON (D0.idVenta = V.idVenta AND D0.Tipo = 0) "
-                 "LEFT JOIN ClientesSedes CLIS ON (CLIS.idSede = V.idSede AND CLIS.idCliente = V.idCliente) "
-                 "LEFT JOIN ClientesSedesDirecciones CSD ON (CSD.idCliente = CLIS.idCliente AND "
-                 "CSD.idSede = CLIS.idSede) "
-                 "LEFT JOIN DireccionesEstados DIRE ON (DIRE.idPais = CSD.idPais AND DIRE.idEstado = CSD.idEstado) "
-                 "LEFT JOIN DireccionesMunicipios DIRM ON (DIRM.idPais = CSD.idPais AND DIRM.idEstado = CSD.idEstado "
-                 "AND DIRM.idMunicipio = CSD.idMunicipio) "
-                 "LEFT JOIN DireccionesParroquias DIRP ON (DIRP.idPais = CSD.idPais AND DIRP.idEstado = CSD.idEstado "
-                 "AND DIRP.idMunicipio = CSD.idMunicipio AND DIRP.idParroquia = CSD.idParroquia) "
-                 "WHERE V.idVenta = ? ORDER BY D0.idFactura"));
+  const QString impresa =
+      QStringLiteral("L.Anulado = ") + s.sFalse() + QStringLiteral(" AND L.Quitado = ") + s.sFalse();
+  // The sale's lines are read once for the three figures; of several
+  // invoices of the sale, the first one.
+  const QString sql =
+      QStringLiteral(
+          "SELECT V.SubTotal, V.Descuentos, V.OtroDescuento, V.DescuentoPrP, V.Impuestos, V.GranTotal, "
+          "V.FactorDeCambioUtilizado, MON.idMoneda AS MonedaEncontrada, MON.Simbolo, "
+          "D0.PrefijoNumero, D0.Numero, D0.idFactura, DIRE.Nombre AS NombreEstado, "
+          "DIRM.Nombre AS NombreMunicipio, DIRP.Nombre AS NombreParroquia, "
+          "T.SumaCantidad, T.SumaBultos, T.LineasConSeriales "
+          "FROM Ventas V "
+          "LEFT JOIN (SELECT L.idVenta, SUM(") +
+      s.sIIF(impresa, QStringLiteral("L.Cant"), QStringLiteral("NULL")) + QStringLiteral(") AS SumaCantidad, SUM(") +
+      s.sIIF(impresa + QStringLiteral(" AND L.ContieneInfoBulto = ") + V, QStringLiteral("L.InfoBultoPzas"),
+             QStringLiteral("NULL")) +
+      QStringLiteral(") AS SumaBultos, SUM(") +
+      s.sIIF(QStringLiteral("(L.RequiereSeriales = ") + V + QStringLiteral(" OR L.RequiereSerialesCompuesto = ") + V +
+                 u')',
+             QStringLiteral("1"), QStringLiteral("0")) +
+      QStringLiteral(
+          ") AS LineasConSeriales FROM MovimientoInventario_A L WHERE L.idVenta = ? GROUP BY L.idVenta) T "
+          "ON T.idVenta = V.idVenta "
+          "LEFT JOIN Monedas MON ON MON.idMoneda = V.MonedaExtranjeraUtilizada "
+          "LEFT JOIN Documentos D0 ON (D0.idVenta = V.idVenta AND D0.Tipo = 0 AND D0.idFactura = "
+          "(SELECT MIN(D1.idFactura) FROM Documentos D1 WHERE D1.idVenta = V.idVenta AND D1.Tipo = 0)) "
+          "LEFT JOIN ClientesSedes CLIS ON (CLIS.idSede = V.idSede AND CLIS.idCliente = V.idCliente) "
+          "LEFT JOIN ClientesSedesDirecciones CSD ON (CSD.idCliente = CLIS.idCliente AND CSD.idSede = CLIS.idSede) "
+          "LEFT JOIN DireccionesEstados DIRE ON (DIRE.idPais = CSD.idPais AND DIRE.idEstado = CSD.idEstado) "
+          "LEFT JOIN DireccionesMunicipios DIRM ON (DIRM.idPais = CSD.idPais AND DIRM.idEstado = CSD.idEstado "
+          "AND DIRM.idMunicipio = CSD.idMunicipio) "
+          "LEFT JOIN DireccionesParroquias DIRP ON (DIRP.idPais = CSD.idPais AND DIRP.idEstado = CSD.idEstado "
+          "AND DIRP.idMunicipio = CSD.idMunicipio AND DIRP.idParroquia = CSD.idParroquia) "
+          "WHERE V.idVenta = ?");
   clsRecordset rs;
-  if (!db.AbrirRsParam(rs, sql, {idVenta}) || rs.Eof()) return false;
+  if (!db.AbrirRsParam(rs, sql, {idVenta, idVenta}) || rs.Eof()) return false;
   c.SubTotal = rs.MontoCampo(QStringLiteral("SubTotal"));
   c.Descuentos = rs.MontoCampo(QStringLiteral("Descuentos"));
   c.OtroDescuento = rs.MontoCampo(QStringLiteral("OtroDescuento"));

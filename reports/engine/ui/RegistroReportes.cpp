@@ -13,6 +13,7 @@
 #include "dialogs/ui/ConfiguracionFiscalQt.h"
 #include "designs/RegistroDisenos.h"
 #include "computed/TablasTemporalesZel.h"
+#include "querybuilder/ConstructorDatosReporte1.h"
 
 namespace {
 // Each request reaches the program through a connector of its own, which
@@ -28,4 +29,7 @@ void RegistrarReportes() {
   ConfiguracionFiscalQt::Instalar();
   RegistroDisenos::Registrar();
   TablasTemporalesZel::Instalar();
+  // The first of the report data builders, over the branches that
+  // registered themselves as the library loaded.
+  ConstructorDatosReporte1::Instalar();
 }

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kCadenaRecalcularMinimos = 45243;
 constexpr int kCadenaSerialesCompletos = 36744;
 constexpr int kCadenaListaPrecios = 36657;
 
@@ -44,7 +43,6 @@ QVariant Valor(const clsSQLSyntaxEngine* sintaxis, const QString& texto) {
 }
 
 QString Falso(const clsSQLSyntaxEngine* sintaxis) { return sintaxis ? sintaxis->sFalse() : QStringLiteral("0"); }
-QString Verdadero(const clsSQLSyntaxEngine* sintaxis) { return sintaxis ? sintaxis->sTrue() : QStringLiteral("1"); }
 
 }  // namespace
 
@@ -109,20 +107,6 @@ QString AyudasConsultasReporte::CondicionUltimoDetallePago(const QString& alias)
   return alias + QStringLiteral(".idPagosCuenta_Detalle = (SELECT MAX(PCDU.idPagosCuenta_Detalle) FROM "
                                 "PagosCuenta_Detalle PCDU WHERE PCDU.idPagoCuenta = ") +
          alias + QStringLiteral(".idPagoCuenta)");
-}
-
-bool AyudasConsultasReporte::PreguntarRecalcularMinimos() const {
-  clsDB* db = reportes_.DB();
-  if (!db) return true;
-  bool exito = false;
-  const bool hay = db->HayRegistrosSQL(
-      QStringLiteral("SELECT idDepartamento FROM Departamentos WHERE CalcularMinimos=") + Verdadero(reportes_.Sintaxis()),
-      &exito);
-  if (exito && hay &&
-      Preguntar(CadenasReportes::texto(kCadenaRecalcularMinimos), vb::YesNo | vb::Question | vb::DefaultButton2,
-                reportes_.NombreProducto()))
-    if (IAplicacion* app = reportes_.Aplicacion()) app->FuncionApp(QStringLiteral("recalcularminimos"), {});
-  return true;
 }
 
 bool AyudasConsultasReporte::PreguntarSerialesFaltantesCompletos() const {

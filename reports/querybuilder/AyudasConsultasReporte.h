@@ -44,10 +44,6 @@ class AyudasConsultasReporte {
   // own query, so they never rewrite the column Ultimo of every payment.
   static QString CondicionUltimoDetallePago(const QString& alias);
 
-  // When some department computes minimum stock, asks "Desea recalcular
-  // los mínimos ahora?" (No preselected) and on Yes has the program
-  // recalculate them. True in every case.
-  bool PreguntarRecalcularMinimos() const;
   // "¿Mostrar los seriales faltantes completos?" for a user with right
   // 337; false without asking for any other.
   bool PreguntarSerialesFaltantesCompletos() const;

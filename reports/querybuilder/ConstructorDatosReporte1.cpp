@@ -14,6 +14,7 @@
 #include "componente/ReporteGrafico.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/DeclaracionesReportes.h"
+#include "engine/EleccionDisenoReporte.h"
 #include "engine/clsZelReportes.h"
 #include "mensajes/ServicioMensajes.h"
 
@@ -88,11 +89,11 @@ PreludioReporte1 ConstructorDatosReporte1::Preludio(clsZelReportes& reportes, co
 
 bool ConstructorDatosReporte1::PrepararDatosReporte1(clsZelReportes& reportes, ContextoCorridaReporte& contexto,
                                                      int profundidad) {
-  // 1. Prelude.
+  // What the branches read, taken before anything else.
   bool resultado = false;
   const PreludioReporte1 preludio = Preludio(reportes, contexto.ClaveReporte);
   if (contexto.Modulo != kModuloReportes) {
-    // 2. Only "REPORTES", exactly so.
+    // Only "REPORTES", exactly so.
     if (reportes.ModoExpreso())
       qWarning().noquote() << "reportes (expreso): Cadena Conexion Modulo" << contexto.Modulo;
     else
@@ -102,10 +103,10 @@ bool ConstructorDatosReporte1::PrepararDatosReporte1(clsZelReportes& reportes, C
     contexto.Motivo = QStringLiteral("El reporte ") + contexto.ClaveReporte +
                       QStringLiteral(" anida demasiados subreportes.");
   } else {
-    // 3-5. Dispatch, and the common end of a branch.
+    // The branch of the key, and the common end of a branch.
     resultado = Despachar(reportes, contexto, preludio, profundidad) && Enlazar(reportes, contexto);
   }
-  // 7. One trace line for every call, as it ends.
+  // One trace line for every call, as it ends.
   Rastrear(reportes, contexto);
   return resultado;
 }
@@ -113,7 +114,7 @@ bool ConstructorDatosReporte1::PrepararDatosReporte1(clsZelReportes& reportes, C
 bool ConstructorDatosReporte1::Despachar(clsZelReportes& reportes, ContextoCorridaReporte& contexto,
                                          const PreludioReporte1& preludio, int profundidad) {
   const int prueba = TablaPruebasReporte1::PruebaDeClave(contexto.ClaveReporte);
-  // 4. None of the tests: the later builders.
+  // None of the tests: the later builders.
   if (prueba == 0) return EtapaSiguiente(reportes, contexto);
 
   // The branch is held for the whole call, even if it is taken out meanwhile.
@@ -122,7 +123,7 @@ bool ConstructorDatosReporte1::Despachar(clsZelReportes& reportes, ContextoCorri
     qWarning().noquote() << "reportes: la rama de la prueba" << prueba << "del constructor I no está instalada para"
                          << contexto.ClaveReporte;
     contexto.Motivo = QStringLiteral("El reporte ") + contexto.ClaveReporte + QStringLiteral(" (") +
-                      Titulo(LlamadaReporte1(*this, reportes, contexto, preludio, profundidad).Numero()) +
+                      Titulo(EleccionDisenoReporte::NumeroDeClave(contexto.ClaveReporte)) +
                       QStringLiteral(") aún no tiene su preparación de datos en esta instalación.");
     return false;
   }

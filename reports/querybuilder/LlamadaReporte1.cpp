@@ -10,6 +10,7 @@
 #include "engine/ConstructorDatosReporte.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/CreadorDisenoReporte.h"
+#include "engine/EleccionDisenoReporte.h"
 #include "engine/EstadoReportes.h"
 #include "engine/clsZelReportes.h"
 
@@ -22,13 +23,7 @@ LlamadaReporte1::LlamadaReporte1(ConstructorDatosReporte1& constructor, clsZelRe
     : constructor_(constructor), reportes_(reportes), contexto_(contexto), preludio_(preludio),
       profundidad_(profundidad) {}
 
-int LlamadaReporte1::Numero() const {
-  qint64 n = -1;
-  const QString prefijo = QStringLiteral("REPORTES_");
-  if (!contexto_.ClaveReporte.startsWith(prefijo) || !EnteroDecimal(contexto_.ClaveReporte.mid(prefijo.size()), n))
-    return -1;
-  return static_cast<int>(n);
-}
+int LlamadaReporte1::Numero() const { return EleccionDisenoReporte::NumeroDeClave(contexto_.ClaveReporte); }
 
 bool LlamadaReporte1::EnteroDecimal(const QString& texto, qint64& valor) {
   // At most 18 digits always fit in 64 bits.
@@ -85,7 +80,7 @@ void LlamadaReporte1::VaciarRanuras() {
 }
 
 bool LlamadaReporte1::PrepararSubreportes(QList<SubreporteReporte1>& subreportes) {
-  // 1. Every design is attempted; the results are combined.
+  // Every design is attempted; the results are combined.
   bool creados = true;
   QSet<int> usadas;
   for (SubreporteReporte1& s : subreportes) {
@@ -113,7 +108,7 @@ bool LlamadaReporte1::PrepararSubreportes(QList<SubreporteReporte1>& subreportes
     return false;
   }
 
-  // 2. Every subreport's data, each call made even when an earlier one
+  // Every subreport's data, each call made even when an earlier one
   // failed.
   bool preparados = true;
   QString motivo;
@@ -130,7 +125,7 @@ bool LlamadaReporte1::PrepararSubreportes(QList<SubreporteReporte1>& subreportes
     return false;
   }
 
-  // 3. The captions of those that ask for them.
+  // The captions of those that ask for them.
   for (const SubreporteReporte1& s : subreportes) {
     if (!s.Captions) continue;
     if (const std::shared_ptr<ReporteGrafico> diseno = Ranura(s.Ranura))

@@ -25,7 +25,8 @@ class LlamadaReporte1 {
   clsZelReportes& Reportes() const { return reportes_; }
   ContextoCorridaReporte& Contexto() const { return contexto_; }
   const PreludioReporte1& Preludio() const { return preludio_; }
-  // The number of the key ("REPORTES_19" is 19).
+  // The number of the key ("REPORTES_19" is 19); -1 for a key that is not
+  // one of a numbered report.
   int Numero() const;
 
   // The id parameter `nombre` as a whole number: a whole-number value, or

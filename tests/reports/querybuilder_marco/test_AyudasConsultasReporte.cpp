@@ -144,34 +144,6 @@ TEST_P(AyudasConsultas, ElUltimoDetalleDeCadaPagoSeHallaSinEscribir) {
   EXPECT_THROW(AyudasConsultasReporte::CondicionUltimoDetallePago(QStringLiteral("PCD.x")), std::invalid_argument);
 }
 
-TEST_P(AyudasConsultas, LosMinimosSoloSePreguntanSiAlgunDepartamentoLosCalcula) {
-  // No department computes them: nothing asked, nothing run.
-  EXPECT_TRUE(Ayudas().PreguntarRecalcularMinimos());
-  EXPECT_TRUE(mensajes.preguntas().empty());
-  sql("INSERT INTO Departamentos (idDepartamento, Descripcion, CalcularMinimos) VALUES ('MIN', 'MINIMOS', 1)");
-  const struct {
-    int respuesta;
-    QStringList funciones;
-  } casos[] = {{vb::No, {}}, {vb::Yes, {"recalcularminimos"}}};
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.respuesta);
-    mensajes.limpiar();
-    const QStringList antes = app.FuncionesLlamadas();
-    mensajes.responder(c.respuesta);
-    EXPECT_TRUE(Ayudas().PreguntarRecalcularMinimos());
-    ASSERT_EQ(mensajes.preguntas().size(), 1u);
-    EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Desea recalcular los mínimos ahora?"));
-    EXPECT_EQ(mensajes.ultima().estilo, vb::YesNo | vb::Question | vb::DefaultButton2);
-    EXPECT_EQ(app.FuncionesLlamadas().mid(antes.size()), c.funciones);
-  }
-  // Never while a transaction is open.
-  mensajes.limpiar();
-  ASSERT_TRUE(db_.vBeginTrans());
-  EXPECT_TRUE(Ayudas().PreguntarRecalcularMinimos());
-  db_.vRollBackTrans();
-  EXPECT_TRUE(mensajes.preguntas().empty());
-}
-
 TEST_P(AyudasConsultas, LosSerialesCompletosSoloSeOfrecenConElDerecho337) {
   const struct {
     bool derecho;

@@ -28,6 +28,7 @@
 #include "querybuilder/LlamadaReporte1.h"
 #include "querybuilder/RamaReporte1.h"
 #include "querybuilder/RamasReporte1.h"
+#include "querybuilder/RegistroRamaReporte1.h"
 #include "querybuilder/TablaPruebasReporte1.h"
 
 namespace {
@@ -237,6 +238,19 @@ TEST(TablaPruebasReporte1, SesentaYNueveClavesEnCuarentaYOchoPruebasSinRepetir) 
   EXPECT_FALSE(r.Registrar({65}, rama)) << "builder II's key";
   r.Retirar(rama.get());
   EXPECT_EQ(r.Rama(15), nullptr);
+}
+
+TEST(RegistroRamaReporte1, UnaRamaSeRegistraEnLaTablaDelProcesoPorLasClavesDeSuPrueba) {
+  const std::shared_ptr<RamaReporte1> previa = RamasReporte1::Global().Rama(39);
+  auto rama = std::make_shared<RamaGrabada>();
+  const RegistroRamaReporte1 bien({34, 32, 46}, rama);
+  EXPECT_TRUE(bien.Registrada());
+  EXPECT_EQ(RamasReporte1::Global().Rama(39), rama);
+  const RegistroRamaReporte1 mal({32, 46}, std::make_shared<RamaGrabada>());
+  EXPECT_FALSE(mal.Registrada());
+  EXPECT_EQ(RamasReporte1::Global().Rama(39), rama) << "a mistyped registration takes nobody's place";
+  RamasReporte1::Global().Retirar(rama.get());
+  if (previa) RamasReporte1::Global().Registrar({32, 46, 34}, previa);
 }
 
 TEST_P(Marco, CadaClaveLlegaALaRamaDeSuPruebaYSeEnlaza) {

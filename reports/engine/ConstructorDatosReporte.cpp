@@ -31,6 +31,15 @@ std::shared_ptr<ConstructorDatosReporte> RegistroConstructoresReporte::Buscar(co
   return nullptr;
 }
 
+std::shared_ptr<ConstructorDatosReporte> RegistroConstructoresReporte::BuscarDespuesDe(Etapa etapa,
+                                                                                      const QString& modulo,
+                                                                                      const QString& clave) const {
+  for (const Entrada& x : entradas_)
+    if (static_cast<int>(x.etapa) > static_cast<int>(etapa) && x.constructor->Prepara(modulo, clave))
+      return x.constructor;
+  return nullptr;
+}
+
 QString RegistroConstructoresReporte::ClaveNumerada(int numero) {
   return QStringLiteral("REPORTES_") + QString::number(numero);
 }

@@ -45,6 +45,10 @@ class RegistroConstructoresReporte {
   // The builder of a key; null when no builder prepares it (the report is
   // then not available in this installation).
   std::shared_ptr<ConstructorDatosReporte> Buscar(const QString& modulo, const QString& clave) const;
+  // The same among the stages after `etapa` only: builder I hands the keys
+  // none of its own tests matches on to builder II (and on) this way.
+  std::shared_ptr<ConstructorDatosReporte> BuscarDespuesDe(Etapa etapa, const QString& modulo,
+                                                           const QString& clave) const;
 
   // "REPORTES_" and the number without leading zeros.
   static QString ClaveNumerada(int numero);

@@ -57,6 +57,10 @@ struct ContextoCorridaReporte {
   QList<QPair<QString, QString>> InstanciasTemporales;
   // Lines for the service's trace (kept only while tracing is on).
   QStringList Rastreo;
+  // True once the data builder itself wrote the trace line of this call
+  // (builder I writes one as each of its calls ends, a subreport's before
+  // its main report's); the run then adds no line of its own for it.
+  bool RastreoAgregado = false;
   // The builder's reason when it declines (shown by the run when not empty;
   // a user's cancel leaves it empty).
   QString Motivo;

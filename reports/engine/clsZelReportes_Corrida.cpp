@@ -261,7 +261,8 @@ void clsZelReportes::RastrearCorrida(const ContextoCorridaReporte& contexto) {
   if (!d_->rastreo) return;
   // The query as composed, with "?" in place of each value: the values
   // themselves never reach the trace.
-  AgregarRastreo(QStringLiteral("CadenaConexion ") + contexto.ClaveReporte + QLatin1Char('\n') + contexto.SQL);
+  if (!contexto.RastreoAgregado)
+    AgregarRastreo(QStringLiteral("CadenaConexion ") + contexto.ClaveReporte + QLatin1Char('\n') + contexto.SQL);
   for (const QString& l : contexto.Rastreo) AgregarRastreo(l);
 }
 
@@ -294,6 +295,8 @@ bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, Construc
   contexto.Diseno = nullptr;
   if (!constructor.Preparar(*this, contexto)) {
     d_->motivo = contexto.Motivo.isEmpty() ? QStringLiteral("datos no preparados") : contexto.Motivo;
+    // A user's cancel says nothing; a builder's reason is told.
+    if (!contexto.Motivo.isEmpty()) Avisar(contexto.Motivo);
     return false;
   }
   RastrearCorrida(contexto);
@@ -377,6 +380,8 @@ bool clsZelReportes::CorrerModoGrafico(const typeConfiguracionReporte& t, Constr
   contexto.Diseno = diseno.get();
   if (!constructor.Preparar(*this, contexto)) {
     d_->motivo = contexto.Motivo.isEmpty() ? QStringLiteral("datos no preparados") : contexto.Motivo;
+    // A user's cancel says nothing; a builder's reason is told.
+    if (!contexto.Motivo.isEmpty()) Avisar(contexto.Motivo);
     return false;
   }
   RastrearCorrida(contexto);

@@ -16,6 +16,7 @@
 #include "computed/TablasTemporalesZel.h"
 #include "computed/ui/DeclaracionManualQt.h"
 #include "computed/ui/frmReporteTemporal.h"
+#include "querybuilder/ConstructorDatosReporte1.h"
 
 namespace {
 // Each request reaches the program through a connector of its own, which
@@ -34,4 +35,7 @@ void RegistrarReportes() {
   ConstructoresReporteTemporal::RegistrarTodos();
   DeclaracionManualQt::Instalar();
   frmReporteTemporal::Instalar();
+  // The first of the report data builders, over the branches that
+  // registered themselves as the library loaded.
+  ConstructorDatosReporte1::Instalar();
 }

@@ -1,0 +1,136 @@
+#pragma once
+// The report service on each engine's database made from the shipped
+// scripts, reached as a workstation reaches it: on MariaDB under the daily
+// login the program creates, never the administrator that loads the
+// fixtures. The application answers the user's data, the company record
+// and the search and choice windows as each test scripts them.
+#include <gtest/gtest.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "AplicacionReportesDePrueba.h"
+#include "EntornoTemporal.h"
+#include "EsquemaDePrueba.h"
+#include "EstacionDiaria.h"
+#include "IInfoFiscalCliente.h"
+#include "MensajesGuionados.h"
+#include "PruebaConMotor.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "engine/clsZelReportes.h"
+#include "typeDatosCompania.h"
+
+// The program as the builders see it in these tests.
+class AplicacionMarco : public AplicacionReportesDePrueba {
+ public:
+  using AplicacionReportesDePrueba::AplicacionReportesDePrueba;
+
+  QString grupo = QStringLiteral("ADMIN");
+  QString vendedor = QStringLiteral("V07");
+  typeDatosCompania compania;
+  QString etiquetaRif;
+
+  // The search window: the query it was given; what the user picks from
+  // the rows (nothing: the window is closed).
+  struct Busqueda {
+    QString sql, anchos, orden, titulo;
+  };
+  std::vector<Busqueda> busquedas;
+  std::function<std::optional<QString>(const QString& sql)> elegir;
+
+  // The choice of one element: the list it was given and the answer.
+  QStringList listasPedidas;
+  std::optional<QString> elemento;
+
+  void DatosUsuario(QString& usuario, QString& g, QString& v) const override {
+    usuario = QStringLiteral("PRUEBA");
+    g = grupo;
+    v = vendedor;
+  }
+  typeDatosCompania Compania() const override { return compania; }
+  std::unique_ptr<IInfoFiscalCliente> Compania_InfoFiscal() override {
+    struct Identidad : IInfoFiscalCliente {
+      QString etiqueta;
+      QString EtiquetaIdentificacionFiscal() const override { return etiqueta; }
+    };
+    auto i = std::make_unique<Identidad>();
+    i->etiqueta = etiquetaRif;
+    return i;
+  }
+  bool Ficha_VentanaBusqueda(const QString& sql, QString& resultado, const QString& anchos, QObject*,
+                             qint32* numeroRegistros, const QString& orden, const QString& titulo) override {
+    busquedas.push_back({sql, anchos, orden, titulo});
+    if (numeroRegistros) *numeroRegistros = 0;
+    const std::optional<QString> r = elegir ? elegir(sql) : std::nullopt;
+    if (!r) return false;
+    resultado = *r;
+    return true;
+  }
+  bool Ficha_FormPedirElemento(QString& codigo, const QString&, const QString& sqlLlenar, const QString&, bool,
+                               const QString&, bool, bool) override {
+    listasPedidas << sqlLlenar;
+    if (!elemento) return false;
+    codigo = *elemento;
+    return true;
+  }
+};
+
+class PruebaMarco : public PruebaConMotor {
+ protected:
+  void SetUp() override {
+    PruebaConMotor::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_TRUE(crearEsquemaDePrueba(db(), motor()));
+    QSqlDatabase estacion;
+    QString error;
+    ASSERT_TRUE(diaria_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("qb_marco"), estacion, error))
+        << error.toStdString();
+    db_.Conexion(estacion);
+  }
+  void TearDown() override {
+    reportes.reset();
+    db_.Conexion(QSqlDatabase());
+    diaria_.Cerrar(db());
+    PruebaConMotor::TearDown();
+  }
+
+  clsZelReportes& Reportes() {
+    if (!reportes) reportes = std::make_unique<clsZelReportes>(conector);
+    return *reportes;
+  }
+
+  // Fixture rows, written by the administrator.
+  void sql(const QString& s) {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
+  }
+  // The rows of a query run through the station's own database object,
+  // each row as its columns' texts joined by "|".
+  QStringList filas(const QString& s, const QVariantList& valores = {}) {
+    clsRecordset rs;
+    if (!db_.AbrirRsParam(rs, s, valores)) return {QStringLiteral("<error> ") + db_.UltimoError().text()};
+    QStringList r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      QStringList c;
+      for (int i = 0; i < rs.NumeroCampos(); ++i)
+        c << (rs.Valor(i).isNull() ? QStringLiteral("NULL") : clsRecordset::TextoDe(rs.Valor(i)));
+      r << c.join(u'|');
+    }
+    return r;
+  }
+
+  EntornoTemporal entorno;
+  MensajesGuionados mensajes;
+  EstacionDiaria diaria_;
+  clsDB db_;
+  AplicacionMarco app{&db_};
+  std::shared_ptr<ConectorReportesDePrueba> conector = std::make_shared<ConectorReportesDePrueba>(&app);
+  std::unique_ptr<clsZelReportes> reportes;
+};

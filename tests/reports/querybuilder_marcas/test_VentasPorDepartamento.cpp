@@ -78,6 +78,8 @@ TEST_P(VentasPorDepartamento, UnaFilaPorDepartamentoYTipoDeRenglon) {
        {devueltoD1, QStringLiteral("D1|1|12|112.5001|12.6|125.1001|23|89.5001"), vendidoD2}},
       // A cash day: its exact moments, both ends included.
       {"jornada", alcance, ocho, mediodia, true, nullptr, true, {devueltoD1, vendidoD1Venta1, vendidoD2}},
+      {"jornada que cierra con la venta", alcance, dia, ocho, true, nullptr, true,
+       {devueltoD1, vendidoD1Venta1, vendidoD2}},
       {"jornada sin la apertura",
        alcance,
        ocho.addSecs(1),

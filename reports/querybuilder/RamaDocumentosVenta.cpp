@@ -1,5 +1,8 @@
 #include "RamaDocumentosVenta.h"
 
+#include "RamaConstructorReporte1.h"
+#include "RegistroRamaReporte1.h"
+
 #include <QList>
 #include <QPair>
 #include <QVariant>
@@ -687,3 +690,9 @@ bool RamaDocumentosVenta::Preparar(clsZelReportes& reportes, ContextoCorridaRepo
   contexto.Valores = q.valores;
   return true;
 }
+
+namespace {
+// Builder I picks it by its tests' keys.
+const std::shared_ptr<RamaDocumentosVenta> g_rama = std::make_shared<RamaDocumentosVenta>();
+const RegistroRamaReporte1 g_registro0({17, 20, 18, 19, 1}, std::make_shared<RamaConstructorReporte1>(g_rama));
+}  // namespace

@@ -1,5 +1,8 @@
 #include "RamaListadoEgresos.h"
 
+#include "RamaConstructorReporte1.h"
+#include "RegistroRamaReporte1.h"
+
 #include "ConsultaListadoReporte.h"
 #include "IAplicacion.h"
 #include "IIntervalos.h"
@@ -76,3 +79,9 @@ bool RamaListadoEgresos::Preparar(clsZelReportes& reportes, ContextoCorridaRepor
   q.Entregar(contexto);
   return true;
 }
+
+namespace {
+// Builder I picks it by its tests' keys.
+const std::shared_ptr<RamaListadoEgresos> g_rama = std::make_shared<RamaListadoEgresos>();
+const RegistroRamaReporte1 g_registro0({68}, std::make_shared<RamaConstructorReporte1>(g_rama));
+}  // namespace

@@ -1,5 +1,8 @@
 #include "RamaListadosPrecios.h"
 
+#include "RamaConstructorReporte1.h"
+#include "RegistroRamaReporte1.h"
+
 #include "CadenasReportes.h"
 #include "ConsultaListadoReporte.h"
 #include "IAplicacion.h"
@@ -302,3 +305,10 @@ bool RamaListadosPrecios::ListadoGeneralPrecios(clsZelReportes& reportes, Contex
   contexto.DescripcionFiltro += kCRLF + f.Descriptor(kCRLF, {});
   return true;
 }
+
+namespace {
+// Builder I picks it by its tests' keys.
+const std::shared_ptr<RamaListadosPrecios> g_rama = std::make_shared<RamaListadosPrecios>();
+const RegistroRamaReporte1 g_registro0({36}, std::make_shared<RamaConstructorReporte1>(g_rama));
+const RegistroRamaReporte1 g_registro1({52}, std::make_shared<RamaConstructorReporte1>(g_rama));
+}  // namespace

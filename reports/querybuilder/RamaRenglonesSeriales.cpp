@@ -1,5 +1,8 @@
 #include "RamaRenglonesSeriales.h"
 
+#include "RamaConstructorReporte1.h"
+#include "RegistroRamaReporte1.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -204,3 +207,9 @@ bool RamaRenglonesSeriales::Preparar(clsZelReportes& reportes, ContextoCorridaRe
   }
   return true;
 }
+
+namespace {
+// Builder I picks it by its tests' keys.
+const std::shared_ptr<RamaRenglonesSeriales> g_rama = std::make_shared<RamaRenglonesSeriales>();
+const RegistroRamaReporte1 g_registro0({59}, std::make_shared<RamaConstructorReporte1>(g_rama));
+}  // namespace

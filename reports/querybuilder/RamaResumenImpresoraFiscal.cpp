@@ -1,5 +1,8 @@
 #include "RamaResumenImpresoraFiscal.h"
 
+#include "RamaConstructorReporte1.h"
+#include "RegistroRamaReporte1.h"
+
 #include "ConsultaListadoReporte.h"
 #include "IIntervalos.h"
 #include "clsSQLSyntaxEngine.h"
@@ -96,3 +99,9 @@ bool RamaResumenImpresoraFiscal::Preparar(clsZelReportes& reportes, ContextoCorr
   q.Entregar(contexto);
   return true;
 }
+
+namespace {
+// Builder I picks it by its tests' keys.
+const std::shared_ptr<RamaResumenImpresoraFiscal> g_rama = std::make_shared<RamaResumenImpresoraFiscal>();
+const RegistroRamaReporte1 g_registro0({62}, std::make_shared<RamaConstructorReporte1>(g_rama));
+}  // namespace

@@ -1,5 +1,8 @@
 #include "RamaTextoPlano.h"
 
+#include "RamaConstructorReporte1.h"
+#include "RegistroRamaReporte1.h"
+
 #include <memory>
 
 #include "ConsultaListadoReporte.h"
@@ -42,3 +45,9 @@ bool RamaTextoPlano::Preparar(clsZelReportes& reportes, ContextoCorridaReporte& 
   contexto.DatosEnlazados = true;
   return true;
 }
+
+namespace {
+// Builder I picks it by its tests' keys.
+const std::shared_ptr<RamaTextoPlano> g_rama = std::make_shared<RamaTextoPlano>();
+const RegistroRamaReporte1 g_registro0({64, 76, 111, 113}, std::make_shared<RamaConstructorReporte1>(g_rama));
+}  // namespace

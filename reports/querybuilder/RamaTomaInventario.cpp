@@ -1,5 +1,8 @@
 #include "RamaTomaInventario.h"
 
+#include "RamaConstructorReporte1.h"
+#include "RegistroRamaReporte1.h"
+
 #include "ConsultaListadoReporte.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/DeclaracionesReportes.h"
@@ -36,3 +39,9 @@ bool RamaTomaInventario::Preparar(clsZelReportes& reportes, ContextoCorridaRepor
   q.Entregar(contexto);
   return true;
 }
+
+namespace {
+// Builder I picks it by its tests' keys.
+const std::shared_ptr<RamaTomaInventario> g_rama = std::make_shared<RamaTomaInventario>();
+const RegistroRamaReporte1 g_registro0({61}, std::make_shared<RamaConstructorReporte1>(g_rama));
+}  // namespace

@@ -1,5 +1,8 @@
 #include "RamaVentasMarcaDepartamento.h"
 
+#include "RamaConstructorReporte1.h"
+#include "RegistroRamaReporte1.h"
+
 #include <memory>
 #include <optional>
 
@@ -185,3 +188,10 @@ bool RamaVentasMarcaDepartamento::VentasPorDepartamento(clsZelReportes& reportes
   q.Entregar(contexto);
   return true;
 }
+
+namespace {
+// Builder I picks it by its tests' keys.
+const std::shared_ptr<RamaVentasMarcaDepartamento> g_rama = std::make_shared<RamaVentasMarcaDepartamento>();
+const RegistroRamaReporte1 g_registro0({57}, std::make_shared<RamaConstructorReporte1>(g_rama));
+const RegistroRamaReporte1 g_registro1({9}, std::make_shared<RamaConstructorReporte1>(g_rama));
+}  // namespace

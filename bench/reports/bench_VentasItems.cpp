@@ -148,7 +148,7 @@ int minimo(clsDB& db, const QString& id) {
     const QVariant v = rs.Valor(QString::fromLatin1(columna));
     return enteros ? Monto::desdeDiezmilesimas(clsRecordset::LargoDe(v)) : clsRecordset::MontoDe(v);
   };
-  auto texto = [&](const char* columna) {
+  auto literalTexto = [&](const char* columna) {
     const QVariant v = rs.Valor(QString::fromLatin1(columna));
     return v.isNull() ? QStringLiteral("NULL") : s.Strg(clsRecordset::TextoDe(v), false);
   };
@@ -163,9 +163,9 @@ int minimo(clsDB& db, const QString& id) {
                              impuesto,
                              importe - descuentos + impuesto};
     sql += (filas++ ? QStringLiteral(", (") : QStringLiteral("(")) + literalId + QStringLiteral(", ") +
-           texto("idItem") + QStringLiteral(", ") + texto("idUnidad") + QStringLiteral(", ") + texto("idLista");
+           literalTexto("idItem") + QStringLiteral(", ") + literalTexto("idUnidad") + QStringLiteral(", ") + literalTexto("idLista");
     for (const Monto& m : valores) sql += QStringLiteral(", ") + m.toStringFijo();
-    sql += QStringLiteral(", NULL, ") + texto("idPatron") + QStringLiteral(", NULL, ") + texto("cpovUSUARIO") + u')';
+    sql += QStringLiteral(", NULL, ") + literalTexto("idPatron") + QStringLiteral(", NULL, ") + literalTexto("cpovUSUARIO") + u')';
   }
   if (!db.vBeginTrans() || !db.EjecutarSQL(sql, nullptr, {.avisarError = false}) || !db.vCommitTrans())
     BancoDosMotores::Abortar("the bare insert", db);

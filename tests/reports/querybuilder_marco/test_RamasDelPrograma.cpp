@@ -13,13 +13,17 @@ TEST(RamasDelPrograma, CadaFamiliaConstruidaTieneSuRamaYLasDemasNinguna) {
     int clave;
     bool construida;
   };
-  for (const Caso c : {Caso{1, true}, Caso{17, true}, Caso{18, true}, Caso{19, true}, Caso{20, true},
-                       Caso{36, true}, Caso{52, true}, Caso{59, true}, Caso{61, true}, Caso{62, true},
-                       Caso{64, true}, Caso{76, true}, Caso{111, true}, Caso{113, true}, Caso{68, true},
-                       Caso{9, true}, Caso{57, true}, Caso{70, false}, Caso{21, false}, Caso{37, false}}) {
+  for (const Caso c :
+       {Caso{1, true},   Caso{17, true},  Caso{18, true}, Caso{19, true},
+        Caso{20, true},  Caso{36, true},  Caso{52, true}, Caso{59, true},
+        Caso{61, true},  Caso{62, true},  Caso{64, true}, Caso{76, true},
+        Caso{111, true}, Caso{113, true}, Caso{68, true}, Caso{9, true},
+        Caso{57, true},  Caso{63, true},  Caso{66, true}, Caso{70, false},
+        Caso{21, false}, Caso{37, false}}) {
     const QString clave = RegistroConstructoresReporte::ClaveNumerada(c.clave);
     const int prueba = TablaPruebasReporte1::PruebaDeClave(clave);
     ASSERT_GT(prueba, 0) << c.clave;
-    EXPECT_EQ(RamasReporte1::Global().Rama(prueba) != nullptr, c.construida) << c.clave;
+    EXPECT_EQ(RamasReporte1::Global().Rama(prueba) != nullptr, c.construida)
+        << c.clave;
   }
 }

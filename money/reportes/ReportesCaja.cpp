@@ -62,36 +62,7 @@ std::optional<ReportesCaja::Consulta> ReportesCaja::Movimientos(const QString& i
     // The movements after the last closing, not yet in a shift.
     p.Entero(QStringLiteral("DespuesDeMovimiento"), idCierre);
   }
-  c.sql = ConsultaMovimientos(db_.Sintaxis(), p);
   return c;
-}
-
-QString ReportesCaja::ConsultaMovimientos(const clsSQLSyntaxEngine& s, const ParametrosReporte& p) {
-  QString donde = QStringLiteral(" WHERE M.idCompania = ") + s.Strg(p.LeerCodigo(QStringLiteral("idCompania")), false) +
-                  QStringLiteral(" AND M.idSedeCompania = ") +
-                  s.Strg(p.LeerCodigo(QStringLiteral("idSedeCompania")), false) + QStringLiteral(" AND M.Anulado = ") +
-                  s.sFalse();
-  const QString caja = s.Strg(p.LeerCodigo(QStringLiteral("idCaja")), false);
-  if (p.Tiene(QStringLiteral("Desde")) && p.Tiene(QStringLiteral("Hasta"))) {
-    donde += QStringLiteral(" AND M.idCaja = ") + caja + QStringLiteral(" AND M.Fecha >= ") +
-             s.Fecha(p.LeerFecha(QStringLiteral("Desde"))) + QStringLiteral(" AND M.Fecha < ") +
-             s.Fecha(p.LeerFecha(QStringLiteral("Hasta")));
-  } else if (p.Tiene(QStringLiteral("idJornada"))) {
-    donde += QStringLiteral(" AND M.idJornada = ") + QString::number(p.LeerEntero(QStringLiteral("idJornada")));
-  } else {
-    donde += QStringLiteral(" AND M.idCaja = ") + caja + QStringLiteral(" AND M.idJornada IS NULL AND M.idMovimiento > ") +
-             QString::number(p.LeerEntero(QStringLiteral("DespuesDeMovimiento"), -1));
-  }
-  // The columns go by the names the report's design reads: nothing in the
-  // statement is rewritten after it is built.
-  return QStringLiteral("SELECT ") + s.FormatoNumero_Ceros(QStringLiteral("M.idMovimiento"), QStringLiteral("cpoCODIGO")) +
-         QStringLiteral(
-             ", M.Fecha AS cpoFECHA, M.idCaja AS cpoIDCAJA, O.Descripcion AS cpoTIPO_OPERACION, "
-             "M.Beneficiario AS cpoBENEFICIARIO, CASE WHEN M.Monto < 0 THEN -M.Monto ELSE 0 END AS "
-             "cpoHABER, CASE WHEN M.Monto > 0 THEN M.Monto ELSE 0 END AS cpoDEBE, M.idFormaDePago, "
-             "M.InfoAdic FROM MovimientoCaja M LEFT JOIN OperacionCaja O ON O.idOperacionCaja = "
-             "M.idOperacionCaja") +
-         donde + QStringLiteral(" ORDER BY M.idMovimiento");
 }
 
 bool ReportesCaja::reporte(qint16 numero, const QString& titulo, const ParametrosReporte& parametros) {

@@ -9,7 +9,6 @@
 #include "reportes/ReporteJornada.h"
 
 class clsDB;
-class clsSQLSyntaxEngine;
 class IDialogosCaja;
 class IImpresoraNoFiscalCaja;
 class IServicioReportes;
@@ -18,8 +17,8 @@ class IVistaTextoCaja;
 // The register window's reports through the report service: the movement
 // report of a shift, of the current shift or of a date interval, the list
 // of the register's closed shifts to choose one from, and the three sales
-// reports. The movement report's query names its columns with the fields
-// the report's design reads; annulled movements are left out.
+// reports. The movement report is sent the selection's values only; the
+// report library composes its query from them.
 class ReportesCaja {
  public:
   static constexpr qint16 kReporteMovimientos = 3;    // "Ventas - Movimiento caja"
@@ -29,10 +28,8 @@ class ReportesCaja {
 
   // A selection of movements. The report takes Parametros (the register's
   // company, branch and code, the shift or the first movement after the
-  // last closing, or the interval); sql is the query those values make, as
-  // the report's data reads it, for whoever lists them here.
+  // last closing, or the interval).
   struct Consulta {
-    QString sql;
     // What the selection is: the register, then the shift or the interval.
     QString Descripcion1;
     QString Descripcion2;
@@ -55,9 +52,6 @@ class ReportesCaja {
   std::optional<Consulta> Movimientos(const QString& idCaja, const QString& nombreCaja, qint32 idJornada,
                                       const QDateTime& desde = {}, const QDateTime& hasta = {},
                                       const QString& descriptorFecha = {});
-  // The movement report's query from its values, as the report's data
-  // reads them.
-  static QString ConsultaMovimientos(const clsSQLSyntaxEngine& s, const ParametrosReporte& p);
   // Report 3 in preview with the selection's values and its two texts;
   // false when it did not run.
   bool ReporteMovimientos(const QString& titulo, const Consulta& c);

@@ -12,6 +12,10 @@
 #include "../../sales/caja/FixtureCaja.h"
 #include "../caja/DialogosGrabados.h"
 #include "IServicioReportes.h"
+#include "clsRecordset.h"
+#include "engine/AlcanceCompania.h"
+#include "querybuilder/ConsultaListadoReporte.h"
+#include "querybuilder/RamaMovimientoCaja.h"
 #include "reportes/IImpresoraNoFiscalCaja.h"
 #include "reportes/IVistaTextoCaja.h"
 #include "reportes/MenuReportesCaja.h"
@@ -101,13 +105,14 @@ class MenuReportes : public PruebaCaja {
         .Ejecutar(opcion, QStringLiteral("C1"), QStringLiteral("CAJA 1"), QStringLiteral("Movimiento Caja"));
   }
   // The first column of the movement report's rows (the movement number),
-  // from the values the report was given.
+  // from the query the report library composes of the values it was given.
   QStringList codigos(const ParametrosReporte& p) {
-    const QString s = ReportesCaja::ConsultaMovimientos(db_.Sintaxis(), p);
+    ConsultaListadoReporte q;
+    EXPECT_TRUE(RamaMovimientoCaja::Consulta(db_.Sintaxis(), p, AlcanceCompania{}, q));
     QStringList r;
-    QSqlQuery q(db());
-    EXPECT_TRUE(q.exec(s)) << s.toStdString();
-    while (q.next()) r << q.record().value(QStringLiteral("cpoCODIGO")).toString();
+    clsRecordset rs;
+    EXPECT_TRUE(db_.AbrirRsParam(rs, q.SQL(), q.Valores(), {.avisarError = false})) << q.SQL().toStdString();
+    for (; !rs.Eof(); rs.MoveNext()) r << rs.Texto(QStringLiteral("cpoCODIGO"));
     return r;
   }
 

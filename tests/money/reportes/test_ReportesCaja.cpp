@@ -1,5 +1,6 @@
 // The register's reports through the report service on each engine: the
-// movement report's query (its columns under the names the report reads,
+// movement report's values and the rows the report library's query makes
+// of them (its columns under the names the report reads,
 // annulled movements and other registers, shifts and companies left out,
 // a register code that cannot change the statement), the list of closed
 // shifts and the sales reports by menu index.
@@ -14,6 +15,10 @@
 #include "../../sales/caja/FixtureCaja.h"
 #include "../caja/DialogosGrabados.h"
 #include "IServicioReportes.h"
+#include "clsRecordset.h"
+#include "engine/AlcanceCompania.h"
+#include "querybuilder/ConsultaListadoReporte.h"
+#include "querybuilder/RamaMovimientoCaja.h"
 #include "reportes/ReportesCaja.h"
 
 namespace {
@@ -58,17 +63,20 @@ class ReportesDeCaja : public PruebaCaja {
             .arg(QLatin1String(caja), QLatin1String(operacion), QLatin1String(monto), QString::number(anulado),
                  QLatin1String(compania), QLatin1String(jornada), QLatin1String(fecha)));
   }
-  // The rows of the query as "code|register|kind|out|in".
-  QStringList filas(const QString& s) {
+  // The rows the report library's query of those values gives, as
+  // "code|register|kind|out|in".
+  QStringList filas(const ParametrosReporte& p) {
+    ConsultaListadoReporte q;
+    EXPECT_TRUE(RamaMovimientoCaja::Consulta(db_.Sintaxis(), p, AlcanceCompania{}, q));
     QStringList r;
-    QSqlQuery q(db());
-    EXPECT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
-    while (q.next()) {
-      const QSqlRecord f = q.record();
-      r << f.value(QStringLiteral("cpoCODIGO")).toString() + u'|' + f.value(QStringLiteral("cpoIDCAJA")).toString() +
-               u'|' + f.value(QStringLiteral("cpoTIPO_OPERACION")).toString() + u'|' +
-               Monto::desdeVariant(f.value(QStringLiteral("cpoHABER"))).value_or(Monto(-1)).toStringFijo() + u'|' +
-               Monto::desdeVariant(f.value(QStringLiteral("cpoDEBE"))).value_or(Monto(-1)).toStringFijo();
+    clsRecordset rs;
+    EXPECT_TRUE(db_.AbrirRsParam(rs, q.SQL(), q.Valores(), {.avisarError = false}))
+        << q.SQL().toStdString() << ": " << db_.UltimoError().text().toStdString();
+    for (; !rs.Eof(); rs.MoveNext()) {
+      r << rs.Texto(QStringLiteral("cpoCODIGO")) + u'|' + rs.Texto(QStringLiteral("cpoIDCAJA")) + u'|' +
+               rs.Texto(QStringLiteral("cpoTIPO_OPERACION")) + u'|' +
+               Monto::desdeVariant(rs.Valor(QStringLiteral("cpoHABER"))).value_or(Monto(-1)).toStringFijo() + u'|' +
+               Monto::desdeVariant(rs.Valor(QStringLiteral("cpoDEBE"))).value_or(Monto(-1)).toStringFijo();
     }
     return r;
   }
@@ -114,9 +122,8 @@ TEST_P(ReportesDeCaja, LosMovimientosVanConLosNombresDelReporteYSinAnulados) {
                                            QDateTime(c.desde, QTime(15, 0)), QDateTime(c.hasta, QTime(8, 0)),
                                            intervalo ? QStringLiteral("Intervalo") : QString());
     ASSERT_TRUE(consulta);
-    EXPECT_EQ(filas(consulta->sql), c.esperado);
-    // The values alone make the same rows: the report needs nothing else.
-    EXPECT_EQ(filas(ReportesCaja::ConsultaMovimientos(db_.Sintaxis(), consulta->Parametros)), c.esperado);
+    // The values alone make the rows: the report needs nothing else.
+    EXPECT_EQ(filas(consulta->Parametros), c.esperado);
     QStringList valores = c.valores;
     valores << "idCompania:Codigo=DEF" << "idSedeCompania:Codigo=DEF";
     valores.sort(Qt::CaseInsensitive);
@@ -130,13 +137,13 @@ TEST_P(ReportesDeCaja, ElCodigoDeCajaNoCambiaLaSentencia) {
   mov("C1", "APERTURA", "20");
   const auto consulta = ReportesCaja(db_, sesion_).Movimientos(QStringLiteral("X' OR '1'='1"), QString(), 0);
   ASSERT_TRUE(consulta);
-  EXPECT_TRUE(filas(consulta->sql).isEmpty());
+  EXPECT_TRUE(filas(consulta->Parametros).isEmpty());
 }
 
 TEST_P(ReportesDeCaja, ElReporteDeMovimientosRecibeLaConsultaYSusTextos) {
   ReportesGrabados r;
   ReportesCaja reportes(db_, sesion_, &r);
-  ReportesCaja::Consulta c{QStringLiteral("SELECT 1"), QStringLiteral("a"), QStringLiteral("b"), {}};
+  ReportesCaja::Consulta c{QStringLiteral("a"), QStringLiteral("b"), {}};
   c.Parametros.Entero(QStringLiteral("idJornada"), 4);
   ASSERT_TRUE(reportes.ReporteMovimientos(QStringLiteral("Caja"), c));
   ASSERT_EQ(r.solicitudes.size(), 1u);
@@ -145,7 +152,7 @@ TEST_P(ReportesDeCaja, ElReporteDeMovimientosRecibeLaConsultaYSusTextos) {
   EXPECT_TRUE(r.solicitudes[0].VistaPrevia);
   EXPECT_EQ(ValoresReporte(r.solicitudes[0].Parametros),
             (QStringList{"Descripcion1:TextoMostrado=a", "Descripcion2:TextoMostrado=b", "idJornada:Entero=4"}))
-      << "the selection's values and its texts; its query stays here";
+      << "the selection's values and its texts, no query";
 }
 
 TEST_P(ReportesDeCaja, ReportesDeVentasPorIndice) {

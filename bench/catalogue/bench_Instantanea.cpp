@@ -23,39 +23,28 @@
 namespace {
 
 constexpr int kItems = 100000;
-constexpr int kBloque = 100;
 const char* const kDepositos[] = {"PRINCIPAL", "TIENDA", "ALMACEN2"};
 
 [[noreturn]] void abortar(const char* paso, clsDB& db) { BancoDosMotores::Abortar(paso, db); }
 
 QString codigo(int i) { return QStringLiteral("IT%1").arg(i, 6, 10, QLatin1Char('0')); }
 
-// Rows of one table written a block at a time by a multi-row INSERT.
-void insertarEnBloques(clsDB& db, const QString& cabecera, const QString& fila, int filas,
-                       const std::function<QVariantList(int)>& valores) {
-  for (int desde = 0; desde < filas; desde += kBloque) {
-    const int n = std::min(kBloque, filas - desde);
-    QString sql = cabecera;
-    QVariantList v;
-    for (int i = 0; i < n; ++i) {
-      sql += (i ? QStringLiteral(", ") : QStringLiteral(" ")) + fila;
-      v += valores(desde + i);
-    }
-    if (!db.EjecutarSQLParam(sql, nullptr, v)) abortar("filling the base", db);
-  }
-}
-
 void llenar(clsDB& db) {
   if (!db.vBeginTrans()) abortar("the transaction", db);
-  insertarEnBloques(db, QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES"), QStringLiteral("(?, ?)"),
-                    kItems, [](int i) { return QVariantList{codigo(i), QStringLiteral("ARTICULO ") + codigo(i)}; });
+  BancoDosMotores::InsertarEnBloques(
+      db, QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES"),
+      QStringLiteral("(?, ?)"), kItems, [](int i) {
+        return QVariantList{codigo(i), QStringLiteral("ARTICULO ") + codigo(i)};
+      });
   for (const char* d : kDepositos)
-    insertarEnBloques(db,
-                      QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, Cantidad, "
-                                     "EsUnidadPrincipal) VALUES"),
-                      QStringLiteral("('DEF', ?, ?, 'UND', ?, 1)"), kItems, [d](int i) {
-                        return QVariantList{QString::fromLatin1(d), codigo(i), 1 + i % 50};
-                      });
+    BancoDosMotores::InsertarEnBloques(
+        db,
+        QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, "
+                       "idUnidad, Cantidad, "
+                       "EsUnidadPrincipal) VALUES"),
+        QStringLiteral("('DEF', ?, ?, 'UND', ?, 1)"), kItems, [d](int i) {
+          return QVariantList{QString::fromLatin1(d), codigo(i), 1 + i % 50};
+        });
   if (!db.vCommitTrans()) abortar("the commit", db);
   db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL ? QStringLiteral("ANALYZE TABLE Cantidades")
                                                  : QStringLiteral("ANALYZE"));

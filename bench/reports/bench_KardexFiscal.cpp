@@ -29,26 +29,11 @@ constexpr int kEntradas = 2000;
 constexpr int kSalidas = 1000;
 constexpr int kVentas = 2000;
 constexpr int kFilas = 2 * (kEntradas + kSalidas + kVentas);
-constexpr int kBloque = 100;
 
 [[noreturn]] void abortar(const char* paso, clsDB& db) { BancoDosMotores::Abortar(paso, db); }
 
 QString item(int i) { return QStringLiteral("IT%1").arg(i % kItems, 4, 10, QLatin1Char('0')); }
 QString fecha(int documento) { return QDate(2026, 3, 2 + documento % 27).toString(Qt::ISODate) + QStringLiteral(" 10:00:00"); }
-
-void insertarEnBloques(clsDB& db, const QString& cabecera, const QString& fila, int filas,
-                       const std::function<QVariantList(int)>& valores) {
-  for (int desde = 0; desde < filas; desde += kBloque) {
-    const int n = std::min(kBloque, filas - desde);
-    QString sql = cabecera;
-    QVariantList v;
-    for (int i = 0; i < n; ++i) {
-      sql += (i ? QStringLiteral(", ") : QStringLiteral(" ")) + fila;
-      v += valores(desde + i);
-    }
-    if (!db.EjecutarSQLParam(sql, nullptr, v)) abortar("filling the base", db);
-  }
-}
 
 QString correrKardex(clsDB& db) {
   ProgresoReporteTemporalMudo p;
@@ -64,50 +49,75 @@ QString correrKardex(clsDB& db) {
 
 void llenar(clsDB& db) {
   if (!db.vBeginTrans()) abortar("the transaction", db);
-  insertarEnBloques(db, QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES"), QStringLiteral("(?, ?)"),
-                    kItems, [](int i) { return QVariantList{item(i), QStringLiteral("ARTICULO ") + item(i)}; });
+  BancoDosMotores::InsertarEnBloques(
+      db, QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES"),
+      QStringLiteral("(?, ?)"), kItems, [](int i) {
+        return QVariantList{item(i), QStringLiteral("ARTICULO ") + item(i)};
+      });
   db.EjecutarSQL(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('CL1', 'CLIENTE')"));
   db.EjecutarSQL(QStringLiteral("INSERT INTO InstantaneasInventario (Codigo, Dia, Fecha, Inv) VALUES "
                                 "(1, '2026-03-01 00:00:00', '2026-03-01 06:00:00', 'DEF')"));
-  insertarEnBloques(db,
-                    QStringLiteral("INSERT INTO InstantaneasInventario_Detalle (Codigo, idDeposito, idItem, idUnidad, "
-                                   "ItemCapaCodigo, Cantidad) VALUES"),
-                    QStringLiteral("(1, 'DEF', ?, 'UND', 'DEF', 1000.5)"), kItems,
-                    [](int i) { return QVariantList{item(i)}; });
-  insertarEnBloques(db,
-                    QStringLiteral("INSERT INTO IngresoMercancia (idIngreso, idCompania, FechaValidacion, Documento) "
-                                   "VALUES"),
-                    QStringLiteral("(?, 'DEF', ?, ?)"), kEntradas, [](int i) {
-                      return QVariantList{i + 1, fecha(i), QStringLiteral("E-%1").arg(i + 1)};
-                    });
-  insertarEnBloques(db,
-                    QStringLiteral("INSERT INTO EgresoMercancia (idEgreso, idCompania, FechaValidacion, Documento) "
-                                   "VALUES"),
-                    QStringLiteral("(?, 'DEF', ?, ?)"), kSalidas, [](int i) {
-                      return QVariantList{i + 1, fecha(i), QStringLiteral("S-%1").arg(i + 1)};
-                    });
-  insertarEnBloques(db,
-                    QStringLiteral("INSERT INTO Ventas (idVenta, idCompania, idCliente, VentaRealizada, Anulado) "
-                                   "VALUES"),
-                    QStringLiteral("(?, 'DEF', 'CL1', 1, 0)"), kVentas, [](int i) { return QVariantList{i + 1}; });
-  insertarEnBloques(db,
-                    QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, PrefijoNumero, Fecha, Dia) VALUES"),
-                    QStringLiteral("(?, 0, ?, 'A-', ?, ?)"), kVentas, [](int i) {
-                      return QVariantList{i + 1, i + 1, fecha(i), fecha(i).left(10) + QStringLiteral(" 00:00:00")};
-                    });
+  BancoDosMotores::InsertarEnBloques(
+      db,
+      QStringLiteral("INSERT INTO InstantaneasInventario_Detalle (Codigo, "
+                     "idDeposito, idItem, idUnidad, "
+                     "ItemCapaCodigo, Cantidad) VALUES"),
+      QStringLiteral("(1, 'DEF', ?, 'UND', 'DEF', 1000.5)"), kItems,
+      [](int i) { return QVariantList{item(i)}; });
+  BancoDosMotores::InsertarEnBloques(
+      db,
+      QStringLiteral("INSERT INTO IngresoMercancia (idIngreso, idCompania, "
+                     "FechaValidacion, Documento) "
+                     "VALUES"),
+      QStringLiteral("(?, 'DEF', ?, ?)"), kEntradas, [](int i) {
+        return QVariantList{i + 1, fecha(i), QStringLiteral("E-%1").arg(i + 1)};
+      });
+  BancoDosMotores::InsertarEnBloques(
+      db,
+      QStringLiteral("INSERT INTO EgresoMercancia (idEgreso, idCompania, "
+                     "FechaValidacion, Documento) "
+                     "VALUES"),
+      QStringLiteral("(?, 'DEF', ?, ?)"), kSalidas, [](int i) {
+        return QVariantList{i + 1, fecha(i), QStringLiteral("S-%1").arg(i + 1)};
+      });
+  BancoDosMotores::InsertarEnBloques(
+      db,
+      QStringLiteral("INSERT INTO Ventas (idVenta, idCompania, idCliente, "
+                     "VentaRealizada, Anulado) "
+                     "VALUES"),
+      QStringLiteral("(?, 'DEF', 'CL1', 1, 0)"), kVentas,
+      [](int i) { return QVariantList{i + 1}; });
+  BancoDosMotores::InsertarEnBloques(
+      db,
+      QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, "
+                     "PrefijoNumero, Fecha, Dia) VALUES"),
+      QStringLiteral("(?, 0, ?, 'A-', ?, ?)"), kVentas, [](int i) {
+        return QVariantList{i + 1, i + 1, fecha(i),
+                            fecha(i).left(10) + QStringLiteral(" 00:00:00")};
+      });
   // Two lines a document: entries, exits, sales.
-  insertarEnBloques(db,
-                    QStringLiteral("INSERT INTO MovimientoInventario_A (idCompania, Inv, Tipo, idItem, idUnidad, "
-                                   "idIngreso, idEgreso, idVenta, Cant, CostoUnitario) VALUES"),
-                    QStringLiteral("('DEF', 'DEF', ?, ?, 'UND', ?, ?, ?, 1.5, 10)"), kFilas, [](int i) {
-                      const int d = i / 2;
-                      QVariant ingreso, egreso, venta;
-                      int tipo = 0;
-                      if (d < kEntradas) ingreso = d + 1;
-                      else if (d < kEntradas + kSalidas) { egreso = d - kEntradas + 1; tipo = 1; }
-                      else { venta = d - kEntradas - kSalidas + 1; tipo = 2; }
-                      return QVariantList{tipo, item(i * 7), ingreso, egreso, venta};
-                    });
+  BancoDosMotores::InsertarEnBloques(
+      db,
+      QStringLiteral(
+          "INSERT INTO MovimientoInventario_A (idCompania, Inv, Tipo, idItem, "
+          "idUnidad, "
+          "idIngreso, idEgreso, idVenta, Cant, CostoUnitario) VALUES"),
+      QStringLiteral("('DEF', 'DEF', ?, ?, 'UND', ?, ?, ?, 1.5, 10)"), kFilas,
+      [](int i) {
+        const int d = i / 2;
+        QVariant ingreso, egreso, venta;
+        int tipo = 0;
+        if (d < kEntradas)
+          ingreso = d + 1;
+        else if (d < kEntradas + kSalidas) {
+          egreso = d - kEntradas + 1;
+          tipo = 1;
+        } else {
+          venta = d - kEntradas - kSalidas + 1;
+          tipo = 2;
+        }
+        return QVariantList{tipo, item(i * 7), ingreso, egreso, venta};
+      });
   if (!db.vCommitTrans()) abortar("the commit", db);
   db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL
                      ? QStringLiteral("ANALYZE TABLE MovimientoInventario_A, IngresoMercancia, EgresoMercancia, "

@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -66,6 +67,26 @@ class BancoDosMotores {
   [[noreturn]] static void Abortar(const char* paso, clsDB& db) {
     std::fprintf(stderr, "%s: %s failed: %s\n", programa_, paso, qPrintable(db.UltimoError().text()));
     std::abort();
+  }
+
+  // Fills a table with multi-row inserts of `bloque` rows a statement:
+  // the header ("INSERT INTO T (a, b) VALUES"), one row's placeholders
+  // ("(?, ?)") and the values of row i. A failed block ends the program.
+  static void InsertarEnBloques(clsDB &db, const QString &cabecera,
+                                const QString &fila, int filas,
+                                const std::function<QVariantList(int)> &valores,
+                                int bloque = 100) {
+    for (int desde = 0; desde < filas; desde += bloque) {
+      const int n = std::min(bloque, filas - desde);
+      QString sql = cabecera;
+      QVariantList v;
+      for (int i = 0; i < n; ++i) {
+        sql += (i ? QStringLiteral(", ") : QStringLiteral(" ")) + fila;
+        v += valores(desde + i);
+      }
+      if (!db.EjecutarSQLParam(sql, nullptr, v))
+        Abortar("filling the base", db);
+    }
   }
 
   // The shipped schema on an empty database, as the installation makes it.

@@ -4,6 +4,7 @@
 // every row read once). Goals: first page within 1.5 times the bare query
 // plus 150 ms; the whole layout within 3 times the bare query. The listing
 // has no growing fields, so no text is measured and no fonts are needed.
+#include "../support/BaseSQLiteDeBanco.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "componente/DisenoReporte.h"
@@ -11,7 +12,6 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -25,35 +25,24 @@ const QString kConsulta = QStringLiteral(
     "SELECT Linea AS cpoLINEA, Codigo AS cpoCODIGO, Descripcion AS cpoDESCRIPCION, Cantidad AS cpoCANTIDAD, "
     "Precio AS cpoPRECIO, Fecha AS cpoFECHA FROM Renglones ORDER BY Linea");
 
-clsDB& base() {
-  static QTemporaryDir dir;
-  static clsDB db;
-  static bool hecho = false;
-  if (!hecho) {
-    hecho = true;
-    QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-listado"));
-    c.setDatabaseName(dir.filePath(QStringLiteral("listado.db")));
-    c.open();
-    QSqlQuery q(c);
-    q.exec(QStringLiteral("CREATE TABLE Renglones (Linea INTEGER, Codigo TEXT, Descripcion TEXT, "
-                          "Cantidad DECIMAL(19,4), Precio DECIMAL(19,4), Fecha DATE)"));
-    c.transaction();
-    q.prepare(QStringLiteral("INSERT INTO Renglones VALUES (?,?,?,?,?,?)"));
-    for (int i = 1; i <= kFilas; ++i) {
-      q.addBindValue(i);
-      q.addBindValue(QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')));
-      q.addBindValue(QStringLiteral("Artículo de prueba número %1").arg(i));
-      q.addBindValue(QStringLiteral("%1.5").arg(i % 40));
-      q.addBindValue(QStringLiteral("%1.25").arg(1000 + i));
-      q.addBindValue(QStringLiteral("2026-%1-%2").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(i % 28 + 1, 2, 10,
-                                                                                              QLatin1Char('0')));
-      q.exec();
-    }
-    c.commit();
-    db.Conexion(c);
+void llenarRenglones(QSqlDatabase& c) {
+  QSqlQuery q(c);
+  q.exec(QStringLiteral("CREATE TABLE Renglones (Linea INTEGER, Codigo TEXT, Descripcion TEXT, "
+                        "Cantidad DECIMAL(19,4), Precio DECIMAL(19,4), Fecha DATE)"));
+  q.prepare(QStringLiteral("INSERT INTO Renglones VALUES (?,?,?,?,?,?)"));
+  for (int i = 1; i <= kFilas; ++i) {
+    q.addBindValue(i);
+    q.addBindValue(QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')));
+    q.addBindValue(QStringLiteral("Artículo de prueba número %1").arg(i));
+    q.addBindValue(QStringLiteral("%1.5").arg(i % 40));
+    q.addBindValue(QStringLiteral("%1.25").arg(1000 + i));
+    q.addBindValue(QStringLiteral("2026-%1-%2").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(i % 28 + 1, 2, 10,
+                                                                                            QLatin1Char('0')));
+    q.exec();
   }
-  return db;
 }
+
+clsDB& base() { return BaseSQLiteDeBanco::Abrir("bench-listado", llenarRenglones); }
 
 ControlReporte texto(const char* nombre, const char* campo, const char* formato, double x, double ancho) {
   ControlReporte c;

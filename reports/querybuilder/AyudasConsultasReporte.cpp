@@ -11,6 +11,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
 #include "dialogs/FiltroItems.h"
 #include "engine/clsZelReportes.h"
 #include "mensajes/ServicioMensajes.h"
@@ -62,43 +63,65 @@ bool AyudasConsultasReporte::Preguntar(const QString& texto, int estilo, const Q
 
 FragmentoConsultaReporte AyudasConsultasReporte::CondicionCajaVentas(const QString& idCaja,
                                                                      const QString& campo) const {
+  FragmentoConsultaReporte f = CajaVentas(idCaja, campo);
+  if (!f.Vacio()) f.SQL = QStringLiteral(" AND ") + f.SQL + u' ';
+  return f;
+}
+
+FragmentoConsultaReporte AyudasConsultasReporte::CajaVentas(const QString& idCaja, const QString& campo) const {
   ExigirColumna(campo);
   FragmentoConsultaReporte f;
   if (idCaja.isEmpty()) return f;
   const clsSQLSyntaxEngine* sintaxis = reportes_.Sintaxis();
-  f.SQL = QStringLiteral(" AND ") + campo + QStringLiteral(" IN (SELECT idVenta FROM MovimientoCaja WHERE Anulado = ") +
-          Falso(sintaxis) + QStringLiteral(" AND idCaja = ?) ");
+  // The subquery's own alias keeps its columns apart from the caller's.
+  f.SQL = campo + QStringLiteral(" IN (SELECT MCV.idVenta FROM MovimientoCaja MCV WHERE MCV.Anulado = ") +
+          Falso(sintaxis) + QStringLiteral(" AND MCV.idCaja = ?)");
   f.Valores << Valor(sintaxis, idCaja);
   return f;
 }
 
 void AyudasConsultasReporte::CondicionRangoItems(const FiltroItems& filtro, FragmentoConsultaReporte& condicion,
                                                  QString& conector, const QString& tabla) const {
+  // Each piece enclosed as the report service encloses a condition: " (",
+  // the piece, ") ".
+  for (const FragmentoConsultaReporte& f : RangoItems(filtro, tabla)) {
+    condicion.SQL += conector + u' ' + f.SQL + u' ';
+    condicion.Valores += f.Valores;
+    conector = QStringLiteral("AND");
+  }
+}
+
+QList<FragmentoConsultaReporte> AyudasConsultasReporte::RangoItems(const FiltroItems& filtro,
+                                                                  const QString& tabla) const {
   ExigirAlias(tabla);
   const clsSQLSyntaxEngine* sintaxis = reportes_.Sintaxis();
+  QList<FragmentoConsultaReporte> r;
   const auto agregar = [&](const char* operador, const QString& codigo) {
-    // The piece enclosed as the report service encloses a condition:
-    // " (", the piece, ") ".
-    condicion.SQL += conector + QStringLiteral(" (") + tabla + QStringLiteral(".idItem ") + QLatin1String(operador) +
-                     QStringLiteral(" ?) ");
-    condicion.Valores << Valor(sintaxis, codigo);
-    conector = QStringLiteral("AND");
+    // A blank end would compare with NULL and list nothing.
+    if (codigo.trimmed().isEmpty()) return;
+    r.append({QStringLiteral("(") + tabla + QStringLiteral(".idItem ") + QLatin1String(operador) +
+                  QStringLiteral(" ?)"),
+              {Valor(sintaxis, codigo)}});
   };
   if (!filtro.desdeEsPrimero) agregar(">=", filtro.desde);
   if (!filtro.hastaEsUltimo) agregar("<=", filtro.hasta);
+  return r;
 }
 
 QString AyudasConsultasReporte::NumeroDocumentoVenta(qint64 idVenta, qint32 tipo) const {
   clsDB* db = reportes_.DB();
   if (!db) return {};
+  return LeerNumeroDocumentoVenta(*db, idVenta, tipo).value_or(QString());
+}
+
+std::optional<QString> AyudasConsultasReporte::LeerNumeroDocumentoVenta(clsDB& db, qint64 idVenta, qint32 tipo) {
   clsRecordset rs;
   // The first document of the kind when a sale has several.
-  if (!db->AbrirRsParam(rs,
-                        QStringLiteral("SELECT idFactura, Numero, PrefijoNumero FROM Documentos WHERE Tipo = ? AND "
-                                       "idVenta = ? ORDER BY idFactura"),
-                        {tipo, idVenta}))
-    return {};
-  if (rs.Eof()) return {};
+  if (!db.SentenciaReutilizable(QStringLiteral("SELECT idFactura, Numero, PrefijoNumero FROM Documentos WHERE Tipo = "
+                                               "? AND idVenta = ? ORDER BY idFactura"))
+           .Abrir(rs, {tipo, idVenta}))
+    return std::nullopt;
+  if (rs.Eof()) return QString();
   return rs.Texto(QStringLiteral("PrefijoNumero")) + rs.Texto(QStringLiteral("Numero"));
 }
 

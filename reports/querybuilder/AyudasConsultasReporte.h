@@ -1,11 +1,14 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 #include "FragmentoConsultaReporte.h"
 
 class FiltroItems;
 class IInfoFiscalCliente;
+class clsDB;
 class clsZelReportes;
 
 // The small pieces the report branches share: each composes one fragment
@@ -25,6 +28,10 @@ class AyudasConsultasReporte {
   // opened; empty for an empty register. campo is the sale id of the
   // caller's query ("Ventas.idVenta", "MI.idVenta").
   FragmentoConsultaReporte CondicionCajaVentas(const QString& idCaja, const QString& campo) const;
+  // The same test as a condition of its own, for a query that joins its
+  // conditions itself (ConsultaListadoReporte): "campo IN (...)" with the
+  // register bound; empty for an empty register.
+  FragmentoConsultaReporte CajaVentas(const QString& idCaja, const QString& campo) const;
 
   // The item code range the items dialog left in filtro: a from-code other
   // than the first of the list appends the caller's connector and
@@ -33,10 +40,17 @@ class AyudasConsultasReporte {
   // to "AND". The whole list leaves both unchanged.
   void CondicionRangoItems(const FiltroItems& filtro, FragmentoConsultaReporte& condicion, QString& conector,
                            const QString& tabla) const;
+  // The same range as conditions of their own, one per end that restricts:
+  // "(<tabla>.idItem >= ?)", "(<tabla>.idItem <= ?)". An end left blank
+  // restricts nothing.
+  QList<FragmentoConsultaReporte> RangoItems(const FiltroItems& filtro, const QString& tabla) const;
 
   // The printed number (prefix and number) of the sale's first document of
   // that kind; empty when it has none or the query fails.
   QString NumeroDocumentoVenta(qint64 idVenta, qint32 tipo) const;
+  // The same read on the database's reusable statement: empty when the
+  // sale has none, nothing when the query fails.
+  static std::optional<QString> LeerNumeroDocumentoVenta(clsDB& db, qint64 idVenta, qint32 tipo);
 
   // True on the detail row with the highest idPagosCuenta_Detalle of its
   // payment, for the payment reports' WHERE over PagosCuenta_Detalle

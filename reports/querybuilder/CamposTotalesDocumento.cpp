@@ -1,5 +1,7 @@
 #include "CamposTotalesDocumento.h"
 
+#include "AyudasConsultasReporte.h"
+
 #include <stdexcept>
 
 #include "clsDB.h"
@@ -69,14 +71,7 @@ bool CamposTotalesDocumento::DatosExtranjero(const clsRecordset& rs, QString& pr
 }
 
 std::optional<QString> CamposTotalesDocumento::NumeroFactura(qint32 idVenta) const {
-  clsRecordset rs;
-  if (!abrir(*e_.db, rs,
-             QStringLiteral("SELECT idFactura, Numero, PrefijoNumero FROM Documentos "
-                            "WHERE Tipo = ? AND idVenta = ?"),
-             {kFacturaTipo, idVenta}))
-    return std::nullopt;
-  if (rs.Eof()) return QString();
-  return rs.Texto(QStringLiteral("PrefijoNumero")) + rs.Texto(QStringLiteral("Numero"));
+  return AyudasConsultasReporte::LeerNumeroDocumentoVenta(*e_.db, idVenta, kFacturaTipo);
 }
 
 std::optional<QString> CamposTotalesDocumento::FormasDePago(qint32 idVenta) const {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include "FragmentoConsultaReporte.h"
 #include "engine/AlcanceCompania.h"
 
 class IIntervalos;
@@ -27,6 +28,7 @@ class ConsultaListadoReporte {
   // One more condition of the WHERE: the first opens it, the others follow
   // with AND. An empty text adds nothing.
   void Condicion(const QString& sql, const QVariantList& valores = {});
+  void Condicion(const FragmentoConsultaReporte& condicion) { Condicion(condicion.SQL, condicion.Valores); }
   bool HayCondicion() const { return conCondicion_; }
 
   const QString& SQL() const { return sql_; }

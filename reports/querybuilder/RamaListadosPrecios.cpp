@@ -4,6 +4,7 @@
 #include "RegistroRamaReporte1.h"
 
 #include "CadenasReportes.h"
+#include "AyudasConsultasReporte.h"
 #include "ConsultaListadoReporte.h"
 #include "IAplicacion.h"
 #include "clsDB.h"
@@ -73,14 +74,6 @@ bool RamaListadosPrecios::Preparar(clsZelReportes& reportes, ContextoCorridaRepo
   if (contexto.ClaveReporte == RegistroConstructoresReporte::ClaveNumerada(36))
     return ListadoInventarioPrecios(reportes, contexto);
   return ListadoGeneralPrecios(reportes, contexto);
-}
-
-void RamaListadosPrecios::CondicionRangoItems(const FiltroItems& filtro, ConsultaListadoReporte& q,
-                                              const QString& tabla) {
-  if (!filtro.desdeEsPrimero && !filtro.desde.trimmed().isEmpty())
-    q.Condicion(QStringLiteral("(") + tabla + QStringLiteral(".idItem >= ?)"), {filtro.desde.trimmed()});
-  if (!filtro.hastaEsUltimo && !filtro.hasta.trimmed().isEmpty())
-    q.Condicion(QStringLiteral("(") + tabla + QStringLiteral(".idItem <= ?)"), {filtro.hasta.trimmed()});
 }
 
 bool RamaListadosPrecios::ListadoInventarioPrecios(clsZelReportes& reportes, ContextoCorridaReporte& contexto) {
@@ -156,7 +149,8 @@ bool RamaListadosPrecios::ListadoInventarioPrecios(clsZelReportes& reportes, Con
     CondicionInventariar(f, s, q);
     if (!f.incluirCantidadCero) q.Condicion(QStringLiteral("(C.Cantidad <> 0)"));
     if (f.soloActivos) q.Condicion(QStringLiteral("(I.Activo = ") + t + QLatin1Char(')'));
-    CondicionRangoItems(f, q, QStringLiteral("I"));
+    for (const FragmentoConsultaReporte& rango : AyudasConsultasReporte(reportes).RangoItems(f, QStringLiteral("I")))
+      q.Condicion(rango);
   }
   // An empty list matches no price: the listing is empty.
   q.Condicion(QStringLiteral("(P.idLista = ?)"), {lista});
@@ -275,7 +269,8 @@ bool RamaListadosPrecios::ListadoGeneralPrecios(clsZelReportes& reportes, Contex
     if (!f.incluirCantidadCero) q.Condicion(QStringLiteral("(CAN.Cantidad > 0)"));
     if (f.soloActivos) q.Condicion(QStringLiteral("(I.Activo = ") + s.sTrue() + QLatin1Char(')'));
     CondicionInventariar(f, s, q);
-    CondicionRangoItems(f, q, QStringLiteral("I"));
+    for (const FragmentoConsultaReporte& rango : AyudasConsultasReporte(reportes).RangoItems(f, QStringLiteral("I")))
+      q.Condicion(rango);
   }
   if (!lista.isEmpty()) q.Condicion(QStringLiteral("(P.idLista = ?)"), {lista});
   QString orden;

@@ -23,11 +23,6 @@ class RamaListadosPrecios : public ConstructorDatosReporte {
   DeclaracionParametros Declaracion(const QString& modulo, const QString& clave) const override;
   bool Preparar(clsZelReportes& reportes, ContextoCorridaReporte& contexto) override;
 
-  // The item code range the dialog left: a from-code other than the first
-  // of the list gives "(<tabla>.idItem >= ?)", a to-code other than the
-  // last "(<tabla>.idItem <= ?)", each a condition of its own.
-  static void CondicionRangoItems(const FiltroItems& filtro, ConsultaListadoReporte& q, const QString& tabla);
-
  private:
   bool ListadoInventarioPrecios(clsZelReportes& reportes, ContextoCorridaReporte& contexto);
   bool ListadoGeneralPrecios(clsZelReportes& reportes, ContextoCorridaReporte& contexto);

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include "AyudasConsultasReporte.h"
 #include "ConsultaListadoReporte.h"
 #include "IAplicacion.h"
 #include "IIntervalos.h"
@@ -55,14 +56,6 @@ bool RamaVentasMarcaDepartamento::Preparar(clsZelReportes& reportes, ContextoCor
   if (contexto.ClaveReporte == RegistroConstructoresReporte::ClaveNumerada(kVentasPorMarca))
     return VentasPorMarca(reportes, contexto);
   return VentasPorDepartamento(reportes, contexto);
-}
-
-void RamaVentasMarcaDepartamento::CondicionCajaVentas(const QString& idCaja, const QString& campo,
-                                                      const QString& falso, ConsultaListadoReporte& q) {
-  if (idCaja.isEmpty()) return;
-  q.Condicion(QStringLiteral("EXISTS (SELECT 1 FROM MovimientoCaja MCV WHERE MCV.idVenta = ") + campo +
-                  QStringLiteral(" AND MCV.Anulado = ") + falso + QStringLiteral(" AND MCV.idCaja = ?)"),
-              {idCaja});
 }
 
 bool RamaVentasMarcaDepartamento::VentasPorMarca(clsZelReportes& reportes, ContextoCorridaReporte& contexto) {
@@ -182,7 +175,8 @@ bool RamaVentasMarcaDepartamento::VentasPorDepartamento(clsZelReportes& reportes
     q.Condicion(QStringLiteral("(V.FechaCreacion >= ? AND V.FechaCreacion <= ?)"), {desde, hasta});
   else
     q.CondicionPeriodo(QStringLiteral("V.FechaCreacion"), desde, hasta);
-  CondicionCajaVentas(caja, QStringLiteral("MI.idVenta"), falso, q);
+  // Only lines of sales with a live cash movement at the register.
+  q.Condicion(AyudasConsultasReporte(reportes).CajaVentas(caja, QStringLiteral("MI.idVenta")));
   q << QStringLiteral(" GROUP BY I.idDepartamento, ") + esDevolucion + QStringLiteral(" ORDER BY I.idDepartamento, ") +
            esDevolucion;
   q.Entregar(contexto);

@@ -35,8 +35,4 @@ class RamaVentasMarcaDepartamento : public ConstructorDatosReporte {
  private:
   static bool VentasPorMarca(clsZelReportes& reportes, ContextoCorridaReporte& contexto);
   static bool VentasPorDepartamento(clsZelReportes& reportes, ContextoCorridaReporte& contexto);
-  // Only lines of sales with a cash movement of the register that is not
-  // annulled; nothing for an empty register.
-  static void CondicionCajaVentas(const QString& idCaja, const QString& campo, const QString& falso,
-                                  ConsultaListadoReporte& q);
 };

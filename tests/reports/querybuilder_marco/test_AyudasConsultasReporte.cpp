@@ -34,8 +34,8 @@ TEST_P(AyudasConsultas, LasVentasDeUnaCajaSonLasDeUnMovimientoNoAnuladoEnElla) {
   VentasConCaja();
   EXPECT_TRUE(Ayudas().CondicionCajaVentas(QString(), QStringLiteral("MI.idVenta")).Vacio());
   const FragmentoConsultaReporte f = Ayudas().CondicionCajaVentas(QStringLiteral("C1"), QStringLiteral("MI.idVenta"));
-  EXPECT_EQ(f.SQL, QStringLiteral(" AND MI.idVenta IN (SELECT idVenta FROM MovimientoCaja WHERE Anulado = ") + Falso() +
-                       QStringLiteral(" AND idCaja = ?) "));
+  EXPECT_EQ(f.SQL, QStringLiteral(" AND MI.idVenta IN (SELECT MCV.idVenta FROM MovimientoCaja MCV WHERE MCV.Anulado = ") +
+                       Falso() + QStringLiteral(" AND MCV.idCaja = ?) "));
   const struct {
     const char* caja;
     QStringList ventas;
@@ -81,6 +81,7 @@ TEST_P(AyudasConsultas, ElRangoDeItemsSoloAcotaLosExtremosElegidos) {
       {"to only", true, "A1", false, "b2", "WHERE (I.idItem <= ?) ", "AND", {"A1", "B2"}},
       {"both", false, "B2", false, "C3", "WHERE (I.idItem >= ?) AND (I.idItem <= ?) ", "AND", {"B2", "C3"}},
       {"a quote is a code", false, "B2' OR '1'='1", true, "D4", "WHERE (I.idItem >= ?) ", "AND", {"C3", "D4"}},
+      {"a blank end restricts nothing", false, "  ", false, "C3", "WHERE (I.idItem <= ?) ", "AND", {"A1", "B2", "C3"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);

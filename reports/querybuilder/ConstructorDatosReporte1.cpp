@@ -36,6 +36,18 @@ QString Titulo(int numero) {
   return t.isEmpty() ? RegistroConstructoresReporte::ClaveNumerada(numero) : t;
 }
 
+// A key of builder I's tests whose branch is not installed.
+QString SinRama(const QString& clave) {
+  return QStringLiteral("El reporte ") + clave + QStringLiteral(" (") +
+         Titulo(EleccionDisenoReporte::NumeroDeClave(clave)) +
+         QStringLiteral(") aún no tiene su preparación de datos en esta instalación.");
+}
+
+// A key no builder knows.
+QString SinConstructor(const QString& clave) {
+  return QStringLiteral("El reporte ") + clave + QStringLiteral(" no está disponible en esta instalación.");
+}
+
 }  // namespace
 
 ConstructorDatosReporte1::ConstructorDatosReporte1(std::shared_ptr<RamasReporte1> ramas,
@@ -122,9 +134,7 @@ bool ConstructorDatosReporte1::Despachar(clsZelReportes& reportes, ContextoCorri
   if (!rama) {
     qWarning().noquote() << "reportes: la rama de la prueba" << prueba << "del constructor I no está instalada para"
                          << contexto.ClaveReporte;
-    contexto.Motivo = QStringLiteral("El reporte ") + contexto.ClaveReporte + QStringLiteral(" (") +
-                      Titulo(EleccionDisenoReporte::NumeroDeClave(contexto.ClaveReporte)) +
-                      QStringLiteral(") aún no tiene su preparación de datos en esta instalación.");
+    contexto.Motivo = SinRama(contexto.ClaveReporte);
     return false;
   }
   QString motivo;
@@ -137,13 +147,25 @@ bool ConstructorDatosReporte1::Despachar(clsZelReportes& reportes, ContextoCorri
   return rama->Preparar(llamada);
 }
 
+bool ConstructorDatosReporte1::Disponible(const QString& modulo, const QString& clave, QString& motivo) const {
+  motivo.clear();
+  const int prueba = TablaPruebasReporte1::PruebaDeClave(clave);
+  if (prueba != 0) {
+    if (Ramas().Rama(prueba)) return true;
+    motivo = SinRama(clave);
+    return false;
+  }
+  if (Registro().BuscarDespuesDe(RegistroConstructoresReporte::Etapa::I, modulo, clave)) return true;
+  motivo = SinConstructor(clave);
+  return false;
+}
+
 bool ConstructorDatosReporte1::EtapaSiguiente(clsZelReportes& reportes, ContextoCorridaReporte& contexto) {
   const std::shared_ptr<ConstructorDatosReporte> siguiente =
       Registro().BuscarDespuesDe(RegistroConstructoresReporte::Etapa::I, contexto.Modulo, contexto.ClaveReporte);
   if (!siguiente) {
     // No builder knows the key: nothing bound.
-    contexto.Motivo = QStringLiteral("El reporte ") + contexto.ClaveReporte +
-                      QStringLiteral(" no está disponible en esta instalación.");
+    contexto.Motivo = SinConstructor(contexto.ClaveReporte);
     return false;
   }
   QString motivo;

@@ -44,6 +44,13 @@ class ConstructorDatosReporte1 : public ConstructorDatosReporte {
   bool PrepararSubreporte(clsZelReportes& reportes, ContextoCorridaReporte& anfitrion, SubreporteReporte1& s,
                           ReporteGrafico* diseno, int profundidad, QString& motivo);
 
+  // Whether a call for the key would reach something that prepares it: the
+  // installed branch of its test, or a later builder. False with the
+  // message the call would end with. A host report asks this of its
+  // subreports before its questions, so the user is not asked for a report
+  // that cannot be prepared.
+  bool Disponible(const QString& modulo, const QString& clave, QString& motivo) const;
+
   // The values read before the dispatch.
   static PreludioReporte1 Preludio(clsZelReportes& reportes, const QString& clave);
 

@@ -79,6 +79,17 @@ void LlamadaReporte1::VaciarRanuras() {
   for (int n = 1; n <= ContextoCorridaReporte::kSubreportes; ++n) FijarRanura(n, nullptr);
 }
 
+bool LlamadaReporte1::SubreportesDisponibles(const QList<int>& numeros) {
+  for (int n : numeros) {
+    QString motivo;
+    if (!constructor_.Disponible(kModuloReportes, RegistroConstructoresReporte::ClaveNumerada(n), motivo)) {
+      contexto_.Motivo = motivo;
+      return false;
+    }
+  }
+  return true;
+}
+
 bool LlamadaReporte1::PrepararSubreportes(QList<SubreporteReporte1>& subreportes) {
   // Every design is attempted; the results are combined.
   bool creados = true;

@@ -534,6 +534,34 @@ TEST_P(Subreportes, DeUnaCorridaEnModoTextoSePreparanEnModoGraficoEnSusRanuras) 
   for (int n = 6; n <= 11; ++n) EXPECT_EQ(Ranura(n), nullptr) << n;
 }
 
+TEST_P(Subreportes, UnAnfitrionSabeAntesDePreguntarSiSusSubreportesSePuedenPreparar) {
+  Reportes();
+  const struct {
+    const char* que;
+    QList<int> numeros;
+    std::function<void()> preparar;
+    const char* motivo;
+  } casos[] = {
+      {"every branch and builder II present", {69, 71, 72, 77, 119}, [] {}, ""},
+      {"a branch of builder I not installed", {69, 71, 72}, [this] { ramas->Retirar(subs[71].get()); },
+       "REPORTES_71 (Cuentas - SUB Cuentas Afectadas Pago) aún no tiene su preparación de datos"},
+      {"a key builder II does not know", {69, 119}, [this] { etapa2->claves.remove(Clave(119)); },
+       "REPORTES_119 no está disponible en esta instalación"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    c.preparar();
+    recibo->accion = [&](LlamadaReporte1& l) { return l.SubreportesDisponibles(c.numeros); };
+    ContextoCorridaReporte x = Contexto(Clave(70), 1, nullptr);
+    const bool esperado = QString::fromLatin1(c.motivo).isEmpty();
+    EXPECT_EQ(marco->Preparar(Reportes(), x), esperado);
+    EXPECT_TRUE(x.Motivo.contains(QString::fromUtf8(c.motivo))) << x.Motivo.toStdString();
+    // Nothing was prepared or placed while asking.
+    for (int n : {69, 71, 72, 77}) EXPECT_TRUE(subs[n]->vistas.empty()) << n;
+    for (int n = 1; n <= 11; ++n) EXPECT_EQ(Ranura(n), nullptr) << n;
+  }
+}
+
 TEST_P(Subreportes, UnDisenoQueNoSeCreaVaciaLasRanurasSinPrepararNada) {
   Reportes();
   // A design some earlier report left behind.

@@ -78,6 +78,7 @@ PARES = {
     "bench_RetencionesIVA": [("BM_GenerarListaRetenciones/", "BM_ListaAMano/", 1.5)],
     "bench_ReconocerRif": [("BM_ReconocerRif/", "BM_RecorridoSimple/", 3.0)],
     "bench_TotalizarCFDI": [("BM_Documento50Lineas", "BM_BaseCadenaMasFirma", 1.5)],
+    "bench_ResumenDiario": [("BM_ResumenDiario/", "BM_ConsultasDeLasSeccionesSolas/", 1.3)],
 }
 
 

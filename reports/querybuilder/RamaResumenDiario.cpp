@@ -115,6 +115,10 @@ bool RamaResumenDiario::Preparar(LlamadaReporte1& llamada) {
     return false;
   }
 
+  // A section this installation cannot prepare would fail the report after
+  // every question: it is told before the first one.
+  if (!llamada.SubreportesDisponibles(Secciones())) return false;
+
   const SeccionesResumenDiario::Estados secciones = SeccionesResumenDiario::Elegir(reportes, c.ClaveReporte);
 
   // Typed by hand or a cash day; a cancelled question cancels the report.

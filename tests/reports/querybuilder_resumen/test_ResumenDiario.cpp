@@ -341,6 +341,10 @@ TEST_P(ResumenDiario, SinLasSeccionesQueFaltanElProgramaLoDeclina) {
   EXPECT_FALSE(programa.Preparar(Reportes(), c));
   EXPECT_TRUE(c.Motivo.contains(QStringLiteral("aún no tiene su preparación de datos"))) << c.Motivo.toStdString();
   for (int n = 1; n <= 11; ++n) EXPECT_EQ(Ranura(n), nullptr) << n;
+  // Told before anything is asked.
+  EXPECT_EQ(guion.seccionesAbiertas, 0);
+  EXPECT_TRUE(guion.opciones.isEmpty());
+  EXPECT_EQ(guion.intervalos, 0);
 }
 
 VELMORA_EN_CADA_MOTOR(ResumenDiario);

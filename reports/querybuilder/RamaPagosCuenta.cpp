@@ -58,8 +58,10 @@ void RamaPagosCuenta::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompani
   const QString t = s.sTrue();
   const QString f = s.sFalse();
   const QString nulo = QStringLiteral("NULL");
-  // The payment's last detail row carries its money.
-  const QString ultimo = AyudasConsultasReporte::CondicionUltimoDetallePago(QStringLiteral("PCD"));
+  // The payment's last detail row carries its money. It is found once per
+  // row, by joining the row to itself when it is its payment's last one,
+  // rather than in every column that asks.
+  const QString ultimo = QStringLiteral("PCDL.idPagosCuenta_Detalle IS NOT NULL");
   const QString credito = QStringLiteral("PC.RebajaCredito = ") + t;
   const auto enUltimo = [&](const QString& valor) { return s.sIIF(ultimo, valor, nulo); };
 
@@ -100,7 +102,9 @@ void RamaPagosCuenta::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompani
   q << QStringLiteral(
            " FROM PagosCuenta_Detalle PCD INNER JOIN MovimientoCuenta C ON PCD.idMovimientoCuenta = "
            "C.idMovimientoCuenta INNER JOIN PagosCuenta PC ON PCD.idPagoCuenta = PC.idPagoCuenta LEFT JOIN "
-           "MovimientoCaja MC ON (PC.idPagoCuenta = MC.idCuenta AND MC.Anulado = ") +
+           "PagosCuenta_Detalle PCDL ON (PCDL.idPagosCuenta_Detalle = PCD.idPagosCuenta_Detalle AND ") +
+           AyudasConsultasReporte::CondicionUltimoDetallePago(QStringLiteral("PCDL")) +
+           QStringLiteral(") LEFT JOIN MovimientoCaja MC ON (PC.idPagoCuenta = MC.idCuenta AND MC.Anulado = ") +
            f +
            QStringLiteral(") LEFT JOIN MovimientoBancos MB ON (PC.idPagoCuenta = MB.idPagoCuenta AND MB.Anulado = ") +
            f +

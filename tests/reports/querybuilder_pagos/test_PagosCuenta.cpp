@@ -7,6 +7,8 @@
 #include "PruebaPagos.h"
 
 #include <QSqlRecord>
+#include <atomic>
+#include <thread>
 
 #include "querybuilder/RamaPagosCuenta.h"
 
@@ -201,6 +203,56 @@ TEST_P(PagosCuenta, CadaPagoCuentaSuDineroUnaVezEnSuUltimoDetalle) {
     EXPECT_FALSE(ctx->SQL.contains(QStringLiteral("C01")));
     EXPECT_EQ(Detalles(), antes);
   }
+}
+
+// Two stations print the payments received at the same moment, each on
+// its own connection (on MariaDB under the station's daily login): both
+// read the same rows, and the detail rows stay as they were.
+TEST_P(PagosCuenta, DosEstacionesAlMismoTiempoLeenLoMismoSinEscribir) {
+  const QStringList antes = Detalles();
+  auto ctx = Contexto(58);
+  ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
+  QStringList filas[2];
+  QString errores[2];
+  std::atomic<int> listas{0};
+  const auto imprimir = [&](int i) {
+    QSqlDatabase c;
+    QString nombre;
+    if (!estacion_.Conectar(c, nombre, errores[i])) return;
+    {
+      // The program's own database object, which binds dates as each
+      // engine keeps them.
+      clsDB base;
+      base.Conexion(c);
+      clsRecordset rs;
+      // Both start reading once both have their connection.
+      ++listas;
+      while (listas.load() < 2) std::this_thread::yield();
+      if (!base.AbrirRsParam(rs, ctx->SQL, ctx->Valores, {.soloAvance = true, .avisarError = false}))
+        errores[i] = base.UltimoError().text();
+      for (; errores[i].isEmpty() && !rs.Eof(); rs.MoveNext()) {
+        QStringList f;
+        for (const char* col : {"cpoCODIGO", "cpoCODIGODETALLE", "cpoMONTOTOTALPAGO", "cpoFORMADEPAGOCAJA"})
+          f << Texto(rs.Valor(QLatin1String(col)));
+        filas[i] << f.join(u'|');
+      }
+      rs.Close();
+      base.Conexion(QSqlDatabase());
+    }
+    c.close();
+    c = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nombre);
+  };
+  std::thread una(imprimir, 0), otra(imprimir, 1);
+  una.join();
+  otra.join();
+  EXPECT_TRUE(errores[0].isEmpty()) << errores[0].toStdString();
+  EXPECT_TRUE(errores[1].isEmpty()) << errores[1].toStdString();
+  const QStringList esperadas{"1|11|0|NULL", "1|12|100|EFECTIVO", "2|13|70|DEP", "3|14|0|NULL", "10|21|20|EFECTIVO",
+                              "10|21|30|TDEBITO"};
+  EXPECT_EQ(filas[0], esperadas);
+  EXPECT_EQ(filas[1], esperadas);
+  EXPECT_EQ(Detalles(), antes);
 }
 
 TEST_P(PagosCuenta, LosPagosRecibidosYEmitidosPreguntanPeriodoYActor) {

@@ -1,0 +1,375 @@
+// The payments received (58) and issued (98), asked for a period and one
+// party, and the payments of the daily summary's day (60): one row per
+// settled account movement, the payment's money only on its last detail
+// row (found by the query, nothing written), bank payments counted by
+// their bank amount, annulled, invalid and empty payments never. On each
+// engine.
+#include "PruebaPagos.h"
+
+#include <QSqlRecord>
+#include <atomic>
+#include <thread>
+
+#include "querybuilder/RamaPagosCuenta.h"
+
+namespace pagos_prueba {
+namespace {
+
+class PagosCuenta : public PruebaPagos {
+ protected:
+  void SetUp() override {
+    PruebaPagos::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    sql("INSERT INTO Cajas (idCaja, Descripcion) VALUES ('C1', 'CAJA 1')");
+    sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C01', 'CLIENTE UNO'), ('C02', 'CLIENTE DOS')");
+    sql("INSERT INTO Proveedores (idProveedor, Descripcion, EsquemaRetencion) VALUES ('P01', 'PROVEEDOR UNO', "
+        "'DEF')");
+    sql("INSERT INTO Personal (idPersonal, Descripcion, Nombre, Estado_Venta) VALUES ('V1', 'V1', 'V1', 1)");
+    sql("INSERT INTO Ventas (idVenta, idCompania, idSedeCompania, idCliente, idUsuario, GranTotal) VALUES (41, "
+        "'DEF', 'DEF', 'C01', 'V1', 100)");
+    sql("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB1', 'DEF')");
+    sql("INSERT INTO OperacionBancos (idOperacionBanco, Descripcion) VALUES ('DEP', 'DEPOSITO')");
+
+    // The account movements settled: 1 came from sale 41; 4 is a payable
+    // whose origin code happens to be a sale's number; 5 is another
+    // company's.
+    cuenta(1, "CXCOBRAR", "idCliente", "C01", "FACTURA 1", "41", "DEF");
+    cuenta(2, "CXCOBRAR", "idCliente", "C01", "FACTURA 2", "NULL", "DEF");
+    cuenta(3, "CXCOBRAR", "idCliente", "C02", "FACTURA 3", "NULL", "DEF");
+    cuenta(4, "CXPAGAR", "idProveedor", "P01", "COMPRA 1", "41", "DEF");
+    cuenta(5, "CXCOBRAR", "idCliente", "C02", "FACTURA 5", "NULL", "OTRA");
+    cuenta(6, "CXCOBRAR", "idCliente", "C01", "FACTURA 6", "NULL", "DEF");
+
+    // 1 settles two movements in cash; 2 is paid through the bank; 3 uses
+    // a credit; 4 is annulled, 5 not valid, 6 of no amount; 7 pays a
+    // supplier (its annulled cash movement paid nothing); 8 is another
+    // company's; 9 falls on the next day; 10 is paid in two cash
+    // movements.
+    pago(1, "idCliente", "C01", "10:00", "100");
+    pago(2, "idCliente", "C02", "11:00", "70");
+    pago(3, "idCliente", "C01", "12:00", "30", 1, 0, 1);
+    pago(4, "idCliente", "C01", "12:10", "40", 1, 1);
+    pago(5, "idCliente", "C01", "12:20", "40", 0);
+    pago(6, "idCliente", "C01", "12:30", "0");
+    pago(7, "idProveedor", "P01", "10:30", "40");
+    pago(8, "idCliente", "C02", "14:00", "15");
+    pago(9, "idCliente", "C01", "", "60");
+    pago(10, "idCliente", "C02", "13:00", "50");
+    // Payment 1's rows in the order they were written: the last one is
+    // the highest id, not the last written.
+    detalle(12, 1, 1);
+    detalle(11, 1, 2);
+    detalle(13, 2, 3);
+    detalle(14, 3, 2);
+    detalle(15, 4, 6);
+    detalle(16, 5, 6);
+    detalle(17, 6, 6);
+    detalle(18, 7, 4);
+    detalle(19, 8, 5);
+    detalle(20, 9, 1);
+    detalle(21, 10, 3);
+    caja(1, 1, "'EFECTIVO'", "100", "'CH-1'");
+    caja(2, 7, "'EFECTIVO'", "999", "NULL", 1);
+    caja(3, 7, "'EFECTIVO'", "40", "NULL");
+    caja(4, 8, "'EFECTIVO'", "15", "NULL");
+    caja(5, 10, "'EFECTIVO'", "20", "NULL");
+    caja(6, 10, "'TDEBITO'", "30", "'T-6'");
+    caja(7, 4, "'EFECTIVO'", "40", "NULL");
+    sql("INSERT INTO MovimientoBancos (idMovimiento, idCB, idOperacionBanco, Monto, Fecha, Documento, idPagoCuenta, "
+        "idCompania, idSedeCompania) VALUES (1, 'CB1', 'DEP', 70, '2026-05-04 11:00:00', 'D-9', 2, 'DEF', 'DEF')");
+  }
+  void cuenta(int id, const char* clase, const char* campo, const char* actor, const char* concepto,
+              const char* origen, const char* compania) {
+    sql(QStringLiteral("INSERT INTO MovimientoCuenta (idMovimientoCuenta, idCuenta, %1, Concepto, CodigoOrigen, "
+                       "Monto, idCompania, idSedeCompania, Doc1) VALUES (%2, '%3', '%4', '%5', %6, 10, '%7', '%7', "
+                       "%2)")
+            .arg(QLatin1String(campo))
+            .arg(id)
+            .arg(QLatin1String(clase), QLatin1String(actor), QLatin1String(concepto), QLatin1String(origen),
+                 QLatin1String(compania)));
+  }
+  // hora empty: the next day at midnight.
+  void pago(int id, const char* campo, const char* actor, const char* hora, const char* monto, int valido = 1,
+            int anulado = 0, int credito = 0) {
+    const QString fecha =
+        *hora ? QStringLiteral("2026-05-04 %1:00").arg(QLatin1String(hora)) : QStringLiteral("2026-05-05 00:00:00");
+    sql(QStringLiteral("INSERT INTO PagosCuenta (idPagoCuenta, %1, Fecha, Monto, Valido, Anulado, RebajaCredito, "
+                       "idCobrador, RealizadoPor, idCompania, idSedeCompania) VALUES (%2, '%3', '%4', %5, %6, %7, "
+                       "%8, 'COB', 'ANA', 'DEF', 'DEF')")
+            .arg(QLatin1String(campo))
+            .arg(id)
+            .arg(QLatin1String(actor), fecha, QLatin1String(monto))
+            .arg(valido)
+            .arg(anulado)
+            .arg(credito));
+  }
+  void detalle(int id, int pago, int movimiento) {
+    sql(QStringLiteral("INSERT INTO PagosCuenta_Detalle (idPagosCuenta_Detalle, idPagoCuenta, idMovimientoCuenta) "
+                       "VALUES (%1, %2, %3)")
+            .arg(id)
+            .arg(pago)
+            .arg(movimiento));
+  }
+  void caja(int id, int pago, const char* forma, const char* monto, const char* documento, int anulado = 0) {
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idMovimiento, idCuenta, idCaja, idFormaDePago, Monto, Fecha, "
+                       "Documento, Anulado, idCompania, idSedeCompania) VALUES (%1, %2, 'C1', %3, %4, '2026-05-04 "
+                       "10:00:00', %5, %6, 'DEF', 'DEF')")
+            .arg(id)
+            .arg(pago)
+            .arg(QLatin1String(forma), QLatin1String(monto), QLatin1String(documento))
+            .arg(anulado));
+  }
+  // The detail table as it stands, to see that a report wrote nothing.
+  QStringList Detalles() {
+    QStringList r;
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec("SELECT * FROM PagosCuenta_Detalle ORDER BY idPagosCuenta_Detalle"));
+    while (q.next()) {
+      QStringList f;
+      for (int i = 0; i < q.record().count(); ++i) f << Texto(q.value(i));
+      r << f.join(u'|');
+    }
+    return r;
+  }
+
+  RamaPagosCuenta rama;
+};
+
+const QStringList kColumnas{"cpoCODIGO",          "cpoCODIGODETALLE",      "cpoCODIGOMOVIMIENTOCUENTA",
+                            "cpoCLIENTE",         "cpoNombreActorCuenta",  "cpoVendedor",
+                            "cpoMONTO",           "cpoMONTOCAJAPAGO",      "cpoFORMADEPAGOCAJA",
+                            "cpoCAJADOCUMENTO",   "cpoMONTOCAJA",          "cpoMONTOTOTALPAGO",
+                            "cpoMONTOTOTALCREDITO", "cpoDESCRIPCIONCREDITO", "cpoMONTOCREDITO",
+                            "RotuloActor",        "cpoBOPERACION"};
+
+// Payment 1's first row carries none of its money; its last one (detail
+// 12, of movement 1, whose sale names salesperson V1) carries it all.
+const QString kPago1a = "1|11|2|C01|CLIENTE UNO|NULL|100|NULL|NULL|NULL|NULL|0|0|NULL|NULL|CLIENTE|NULL";
+const QString kPago1b = "1|12|1|C01|CLIENTE UNO|V1|100|100|EFECTIVO|CH-1|100|100|0|NULL|NULL|CLIENTE|NULL";
+// Through the bank: no cash amount, the total is the bank's.
+const QString kPago2 = "2|13|3|C02|CLIENTE DOS|NULL|70|NULL|DEP|D-9|70|70|0|NULL|NULL|CLIENTE|DEP";
+const QString kPago3 = "3|14|2|C01|CLIENTE UNO|NULL|30|NULL|NULL|NULL|NULL|0|30|CREDITO UTILIZADO|30|CLIENTE|NULL";
+const QString kPago10a = "10|21|3|C02|CLIENTE DOS|NULL|50|20|EFECTIVO|NULL|20|20|0|NULL|NULL|CLIENTE|NULL";
+const QString kPago10b = "10|21|3|C02|CLIENTE DOS|NULL|50|30|TDEBITO|T-6|30|30|0|NULL|NULL|CLIENTE|NULL";
+const QString kPago8 = "8|19|5|C02|CLIENTE DOS|NULL|15|15|EFECTIVO|NULL|15|15|0|NULL|NULL|CLIENTE|NULL";
+// The supplier's payment finds no salesperson, though its origin code is
+// a sale's number.
+const QString kPago7 = "7|18|4|P01|PROVEEDOR UNO|NULL|40|40|EFECTIVO|NULL|40|40|0|NULL|NULL|PROVEEDOR|NULL";
+
+TEST_P(PagosCuenta, CadaPagoCuentaSuDineroUnaVezEnSuUltimoDetalle) {
+  const struct {
+    const char* caso;
+    int clave;
+    std::optional<QString> actor;  // 58, 98: the prompt's answer
+    bool sinAlcance;
+    QStringList filas;
+    QString descriptor;
+  } casos[] = {
+      {"58 every customer",
+       58,
+       QString(),
+       false,
+       {kPago1a, kPago1b, kPago2, kPago3, kPago10a, kPago10b},
+       "Período del 04-may-26"},
+      {"58 one customer", 58, QStringLiteral("C01"), false, {kPago1a, kPago1b, kPago3},
+       "Período del 04-may-26\r\nClientes: C01"},
+      {"58 another", 58, QStringLiteral(" C02 "), false, {kPago2, kPago10a, kPago10b},
+       "Período del 04-may-26\r\nClientes: C02"},
+      {"58 no scope",
+       58,
+       QString(),
+       true,
+       {kPago1a, kPago1b, kPago2, kPago3, kPago10a, kPago10b, kPago8},
+       "Período del 04-may-26"},
+      {"58 hostile code", 58, QStringLiteral("C01' OR '1'='1"), false, {},
+       "Período del 04-may-26\r\nClientes: C01' OR '1'='1"},
+      {"98 every supplier", 98, QString(), false, {kPago7}, "Período del 04-may-26"},
+      {"98 one supplier", 98, QStringLiteral("P01"), false, {kPago7}, "Período del 04-may-26\r\nProveedores: P01"},
+      {"98 a customer's code", 98, QStringLiteral("C01"), false, {}, "Período del 04-may-26\r\nProveedores: C01"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QStringList antes = Detalles();
+    app.actor = c.actor;
+    auto ctx = Contexto(c.clave, c.sinAlcance);
+    ASSERT_TRUE(rama.Prepara(ctx->Modulo, ctx->ClaveReporte));
+    ASSERT_TRUE(Admite(rama, *ctx));
+    ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
+    EXPECT_EQ(Filas(*ctx, kColumnas), c.filas);
+    EXPECT_EQ(ctx->DescripcionFiltro, c.descriptor);
+    // The party and the period are bound, never written; the detail rows
+    // stay as they were.
+    EXPECT_FALSE(ctx->SQL.contains(QStringLiteral("2026")));
+    EXPECT_FALSE(ctx->SQL.contains(QStringLiteral("C01")));
+    EXPECT_EQ(Detalles(), antes);
+  }
+}
+
+// Two stations print the payments received at the same moment, each on
+// its own connection (on MariaDB under the station's daily login): both
+// read the same rows, and the detail rows stay as they were.
+TEST_P(PagosCuenta, DosEstacionesAlMismoTiempoLeenLoMismoSinEscribir) {
+  const QStringList antes = Detalles();
+  auto ctx = Contexto(58);
+  ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
+  QStringList filas[2];
+  QString errores[2];
+  std::atomic<int> listas{0};
+  const auto imprimir = [&](int i) {
+    QSqlDatabase c;
+    QString nombre;
+    if (!estacion_.Conectar(c, nombre, errores[i])) return;
+    {
+      // The program's own database object, which binds dates as each
+      // engine keeps them.
+      clsDB base;
+      base.Conexion(c);
+      clsRecordset rs;
+      // Both start reading once both have their connection.
+      ++listas;
+      while (listas.load() < 2) std::this_thread::yield();
+      if (!base.AbrirRsParam(rs, ctx->SQL, ctx->Valores, {.soloAvance = true, .avisarError = false}))
+        errores[i] = base.UltimoError().text();
+      for (; errores[i].isEmpty() && !rs.Eof(); rs.MoveNext()) {
+        QStringList f;
+        for (const char* col : {"cpoCODIGO", "cpoCODIGODETALLE", "cpoMONTOTOTALPAGO", "cpoFORMADEPAGOCAJA"})
+          f << Texto(rs.Valor(QLatin1String(col)));
+        filas[i] << f.join(u'|');
+      }
+      rs.Close();
+      base.Conexion(QSqlDatabase());
+    }
+    c.close();
+    c = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nombre);
+  };
+  std::thread una(imprimir, 0), otra(imprimir, 1);
+  una.join();
+  otra.join();
+  EXPECT_TRUE(errores[0].isEmpty()) << errores[0].toStdString();
+  EXPECT_TRUE(errores[1].isEmpty()) << errores[1].toStdString();
+  const QStringList esperadas{"1|11|0|NULL", "1|12|100|EFECTIVO", "2|13|70|DEP", "3|14|0|NULL", "10|21|20|EFECTIVO",
+                              "10|21|30|TDEBITO"};
+  EXPECT_EQ(filas[0], esperadas);
+  EXPECT_EQ(filas[1], esperadas);
+  EXPECT_EQ(Detalles(), antes);
+}
+
+TEST_P(PagosCuenta, LosPagosRecibidosYEmitidosPreguntanPeriodoYActor) {
+  const struct {
+    int clave;
+    const char* busqueda;
+    const char* pedido;
+  } casos[] = {
+      {58, "0", "idCliente|SELECT idCliente FROM Clientes|Clientes|1|BUSQUEDA 0|0|0"},
+      {98, "1", "idProveedor|SELECT idProveedor FROM Proveedores|Proveedores|1|BUSQUEDA 1|0|0"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.clave);
+    periodo.llamadas.clear();
+    app.busquedas.clear();
+    app.pedidos.clear();
+    app.actor = QString();
+    auto ctx = Contexto(c.clave);
+    ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
+    EXPECT_EQ(periodo.llamadas, QStringList{"PC.Fecha||0||0|0"});
+    EXPECT_EQ(app.busquedas, QStringList{c.busqueda});
+    EXPECT_EQ(app.pedidos, QStringList{c.pedido});
+
+    // The period declined: nothing more is asked and nothing is bound.
+    periodo.aceptar = false;
+    app.pedidos.clear();
+    auto sinPeriodo = Contexto(c.clave);
+    EXPECT_FALSE(rama.Preparar(Reportes(), *sinPeriodo));
+    EXPECT_TRUE(sinPeriodo->SQL.isEmpty());
+    EXPECT_TRUE(app.pedidos.isEmpty());
+    periodo.aceptar = true;
+
+    // The party declined.
+    app.actor.reset();
+    auto sinActor = Contexto(c.clave);
+    EXPECT_FALSE(rama.Preparar(Reportes(), *sinActor));
+    EXPECT_TRUE(sinActor->SQL.isEmpty());
+
+    // No question while a transaction is open.
+    periodo.llamadas.clear();
+    app.actor = QString();
+    auto enTransaccion = Contexto(c.clave);
+    bool preparado = true;
+    db_.EjecutarTransaccion([&] {
+      preparado = rama.Preparar(Reportes(), *enTransaccion);
+      return false;
+    });
+    EXPECT_FALSE(preparado);
+    EXPECT_TRUE(periodo.llamadas.isEmpty());
+    EXPECT_FALSE(enTransaccion->Motivo.isEmpty());
+  }
+  // A period of several days takes them whole.
+  periodo.desde = QDate(2026, 5, 1);
+  periodo.hasta = QDate(2026, 5, 5);
+  app.actor = QStringLiteral("C01");
+  auto semana = Contexto(58);
+  ASSERT_TRUE(rama.Preparar(Reportes(), *semana));
+  EXPECT_EQ(Filas(*semana, {"cpoCODIGODETALLE"}), (QStringList{"11", "12", "14", "20"}));
+}
+
+TEST_P(PagosCuenta, LaSeccionDelResumenTomaElDiaYNoLaCaja) {
+  const struct {
+    const char* caso;
+    const char* caja;
+    bool sinAlcance;
+    std::optional<std::pair<QTime, QTime>> exacto;
+    QStringList filas;
+  } casos[] = {
+      {"day", nullptr, false, {}, {kPago1a, kPago1b, kPago2, kPago3, kPago10a, kPago10b}},
+      {"a register is no payment's", "ZZ", false, {}, {kPago1a, kPago1b, kPago2, kPago3, kPago10a, kPago10b}},
+      {"no scope", nullptr, true, {}, {kPago1a, kPago1b, kPago2, kPago3, kPago10a, kPago10b, kPago8}},
+      // A cash day to the second of its closing.
+      {"cash day", nullptr, false, std::pair{QTime(10, 0), QTime(11, 0)}, {kPago1a, kPago1b, kPago2}},
+      {"cash day after", nullptr, false, std::pair{QTime(10, 0, 1), QTime(10, 59, 59)}, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    auto ctx = Seccion(60, c.caja ? QString::fromLatin1(c.caja) : QString(), c.sinAlcance, c.exacto);
+    ctx->DescripcionFiltro = QStringLiteral("del resumen");
+    ASSERT_TRUE(Admite(rama, *ctx));
+    ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
+    EXPECT_EQ(Filas(*ctx, kColumnas), c.filas);
+    EXPECT_TRUE(ctx->DescripcionFiltro.isEmpty());
+  }
+  // Nothing is asked for the section.
+  EXPECT_TRUE(periodo.llamadas.isEmpty());
+  EXPECT_TRUE(app.pedidos.isEmpty());
+}
+
+TEST_P(PagosCuenta, SinPeriodoLaSeccionNoSePreparaYLoAjenoSeRechaza) {
+  auto sinPeriodo = Contexto(60);
+  EXPECT_FALSE(rama.Preparar(Reportes(), *sinPeriodo));
+  EXPECT_TRUE(sinPeriodo->SQL.isEmpty());
+  EXPECT_FALSE(sinPeriodo->Motivo.isEmpty());
+
+  const std::function<void(ParametrosReporte&)> ajenos[] = {
+      [](ParametrosReporte& p) { p.Codigo("id1", "PC.Fecha > 0"); },
+      [](ParametrosReporte& p) { p.Codigo("Desde", "2026-05-04"); },
+      [](ParametrosReporte& p) { p.Entero("idCaja", 1); },
+  };
+  for (const auto& poner : ajenos) {
+    auto h = Seccion(60, {});
+    poner(h->Parametros);
+    EXPECT_FALSE(Admite(rama, *h));
+  }
+  // 58 and 98 take no values at all: they ask.
+  for (int n : {58, 98}) {
+    auto h = Contexto(n);
+    h->Parametros.Codigo(QStringLiteral("idCliente"), QStringLiteral("C01"));
+    EXPECT_FALSE(Admite(rama, *h)) << n;
+  }
+  for (const char* clave : {"REPORTES_058", "REPORTES_60 ", "REPORTES_6", "REPORTES_99"})
+    EXPECT_FALSE(rama.Prepara(QStringLiteral("REPORTES"), QString::fromLatin1(clave))) << clave;
+  EXPECT_FALSE(rama.Prepara(QStringLiteral("reportes"), QStringLiteral("REPORTES_58")));
+}
+
+VELMORA_EN_CADA_MOTOR(PagosCuenta);
+
+}  // namespace
+}  // namespace pagos_prueba

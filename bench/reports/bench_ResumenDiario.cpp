@@ -5,9 +5,9 @@
 // section's data composed and bound, the captions written) with every
 // slot's rows then read to the end, against its baseline: the same eleven sections'
 // queries, each opened and read to the end alone (the sales totals through
-// their service, which reads the figures as it composes them). The
-// sections still to come (cash flow 42, payments on account 60, department
-// classes 101) are stand-ins listing the day's sales. Both engines, the
+// their service, which reads the figures as it composes them). The section
+// still to come (department classes 101, of builder II) is a stand-in
+// listing the day's sales. Both engines, the
 // database from the shipped scripts. Goal: the summary within 1.3 times
 // its queries run alone.
 #include <benchmark/benchmark.h>
@@ -135,14 +135,6 @@ bool sustituta(ContextoCorridaReporte& c) {
   c.Valores = p->Valores();
   return true;
 }
-class RamaSustituta : public RamaReporte1 {
- public:
-  DeclaracionParametros Declaracion(const QString&) const override {
-    DeclaracionParametros d;
-    return PeriodoSeccionResumen::Declarar(d, false);
-  }
-  bool Preparar(LlamadaReporte1& l) override { return sustituta(l.Contexto()); }
-};
 class EtapaSustituta : public ConstructorDatosReporte {
  public:
   bool Prepara(const QString& modulo, const QString& clave) const override {
@@ -179,18 +171,16 @@ qint32 periodoManual(bool, qint32, qint32, const QString&, const QString&, const
 }
 
 // Builder I with the program's branches of the summary and its sections
-// and the stand-ins of those to come.
+// and the stand-in of builder II.
 struct Marco {
   std::shared_ptr<RamasReporte1> ramas = std::make_shared<RamasReporte1>();
   RegistroConstructoresReporte registro;
   std::shared_ptr<ConstructorDatosReporte1> constructor;
   Marco() {
-    for (int n : {5, 4, 30, 8, 6, 7, 69, 57, 10}) {
+    for (int n : {5, 4, 30, 8, 60, 6, 7, 69, 42, 57, 10}) {
       const int prueba = TablaPruebasReporte1::PruebaDeClave(Clave(n));
       ramas->Registrar(TablaPruebasReporte1::ClavesDePrueba(prueba), RamasReporte1::Global().Rama(prueba));
     }
-    ramas->Registrar({42}, std::make_shared<RamaSustituta>());
-    ramas->Registrar({58, 60, 98}, std::make_shared<RamaSustituta>());
     registro.Registrar(RegistroConstructoresReporte::Etapa::II, std::make_shared<EtapaSustituta>());
     constructor = std::make_shared<ConstructorDatosReporte1>(ramas, &registro);
   }

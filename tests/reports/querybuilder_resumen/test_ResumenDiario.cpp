@@ -323,8 +323,8 @@ TEST_P(ResumenDiario, LaCantidadDeDiasLlegaAlRegistroDeEventos) {
   }
 }
 
-// Until the sections of the later issues are installed the program's own
-// branches decline the summary with the missing section's words.
+// Until every section is installed the program's own branches decline the
+// summary with the missing section's words.
 TEST_P(ResumenDiario, SinLasSeccionesQueFaltanElProgramaLoDeclina) {
   RegistroConstructoresReporte vacio;
   ConstructorDatosReporte1 programa(nullptr, &vacio);
@@ -336,10 +336,10 @@ TEST_P(ResumenDiario, SinLasSeccionesQueFaltanElProgramaLoDeclina) {
   c.Modo = 1;
   c.Diseno = anfitrion.get();
   c.Alcance = std::make_shared<const AlcanceCompania>(alcance);
-  if (RamasReporte1::Global().Rama(TablaPruebasReporte1::PruebaDeClave(Clave(60))))
-    GTEST_SKIP() << "the payments on account are installed";
+  // With no builder after builder I, the sales per department class (101)
+  // is the section missing.
   EXPECT_FALSE(programa.Preparar(Reportes(), c));
-  EXPECT_TRUE(c.Motivo.contains(QStringLiteral("aún no tiene su preparación de datos"))) << c.Motivo.toStdString();
+  EXPECT_TRUE(c.Motivo.contains(QStringLiteral("REPORTES_101 no está disponible"))) << c.Motivo.toStdString();
   for (int n = 1; n <= 11; ++n) EXPECT_EQ(Ranura(n), nullptr) << n;
   // Told before anything is asked.
   EXPECT_EQ(guion.seccionesAbiertas, 0);

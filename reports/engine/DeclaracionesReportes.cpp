@@ -29,6 +29,8 @@ QMap<qint16, DeclaracionParametros> Construir() {
       .Toma(QStringLiteral("Hasta"), T::Fecha)
       .Toma(QStringLiteral("Descripcion1"), T::TextoMostrado)
       .Toma(QStringLiteral("Descripcion2"), T::TextoMostrado);
+  // The sale lines of one item (none: the items dialog is asked).
+  m[11].Toma(QStringLiteral("idItem"), T::Codigo);
   m[12].Toma(QStringLiteral("idAjuste"), T::Entero);
   // The price adjustment's selection.
   m[16].Toma(QStringLiteral("idInventario"), T::Codigo)
@@ -43,6 +45,8 @@ QMap<qint16, DeclaracionParametros> Construir() {
   // A cash voucher: its texts as constant columns and the amount in words.
   m[21].Toma(QStringLiteral("Monto"), T::Importe).TomaColumnasConstantes();
   // The monthly commission listing.
+  // The sales of one customer (none: every customer).
+  m[22].Toma(QStringLiteral("idCliente"), T::Codigo);
   m[27].Toma(QStringLiteral("idCompania"), T::Codigo)
       .Toma(QStringLiteral("Concepto"), T::Codigo)
       .Toma(QStringLiteral("idPersonal"), T::Codigo)

@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+
+#include "engine/ConstructorDatosReporte.h"
+
+class ConsultaListadoReporte;
+class clsSQLSyntaxEngine;
+struct AlcanceCompania;
+
+// Report 25, "Inventario - Movimiento por Artículo": every valid stock
+// movement line of the report's company, of one item or of all, its
+// quantity in the entry, exit or adjustment column, with the components of
+// a composite line one row each. A transfer is an entry of its destination
+// and an exit of its source: one row under each warehouse. No balances and
+// no costs.
+//
+// Report 26, "Ventas - Artículos no vendidos": every visible item without a
+// valid, not annulled, not removed sale line of the company in the period
+// asked (ever, when the period is declined).
+class RamaMovimientoArticulo : public ConstructorDatosReporte {
+ public:
+  bool Prepara(const QString& modulo, const QString& clave) const override;
+  DeclaracionParametros Declaracion(const QString& modulo, const QString& clave) const override;
+  bool Preparar(clsZelReportes& reportes, ContextoCorridaReporte& contexto) override;
+
+  // Report 25's query: one item (empty: every item), the period when
+  // given. The rows come by item (every item), warehouse and movement.
+  struct Movimientos {
+    QString item;
+    QDateTime desde, hasta;  // invalid: the whole history
+  };
+  static void ConsultaMovimientos(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, const Movimientos& m,
+                                  ConsultaListadoReporte& q);
+  // Report 26's query.
+  static void ConsultaNoVendidos(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, const QDateTime& desde,
+                                 const QDateTime& hasta, ConsultaListadoReporte& q);
+
+ private:
+  static bool MovimientoPorArticulo(clsZelReportes& reportes, ContextoCorridaReporte& contexto);
+  static bool ArticulosNoVendidos(clsZelReportes& reportes, ContextoCorridaReporte& contexto);
+};

@@ -1,0 +1,207 @@
+// The item movement (25) and the items not sold (26): the valid, not
+// annulled, not removed stock lines of the report's company, a transfer
+// under both its warehouses (an exit of its source, an entry of its
+// destination), a composite line once per component, grouped by item or by
+// warehouse; the visible items without a sale line in the period, the
+// default brand without prefix. On each engine.
+#include "PruebaVentas.h"
+#include "querybuilder/RamaMovimientoArticulo.h"
+
+namespace ventas_prueba {
+namespace {
+
+class MovimientoArticulo : public PruebaVentas {
+ protected:
+  void SetUp() override {
+    PruebaVentas::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    Inventarios();
+    OtraCompania();
+    sql("INSERT INTO Marcas (idMarca, Descripcion) VALUES ('M1', 'MARCA UNO')");
+    Item(QStringLiteral("A1"), QStringLiteral("idMarca"), QStringLiteral("'M1'"));
+    Item(QStringLiteral("A2"));
+    Item(QStringLiteral("A3"), QStringLiteral("Oculto"), QStringLiteral("1"));
+    Item(QStringLiteral("A4"), QStringLiteral("idMarca"), QStringLiteral("'M1'"));
+    Item(QStringLiteral("A5"));
+    Renglon({.id = 1, .cant = "10", .tipo = 0, .fecha = "2026-03-01 10:00:00", .masColumnas = "idIngreso",
+             .masValores = "1"});
+    Patron(1, 1, "T:10");
+    Patron(1, 2, "T:99");
+    Renglon({.id = 2, .cant = "3", .tipo = 2, .fecha = "2026-03-02 10:00:00"});
+    // A transfer of 4 from DEF to D2.
+    Renglon({.id = 3, .cant = "0", .deposito = "D2", .tipo = 4, .fecha = "2026-03-03 10:00:00",
+             .masColumnas = "idDepositoAnterior, DiferenciaAjuste, idTraslado", .masValores = "'DEF', 4, 7"});
+    Renglon({.id = 4, .cant = "-1", .deposito = "D2", .tipo = 5, .fecha = "2026-03-04 10:00:00",
+             .masColumnas = "idAjuste", .masValores = "2"});
+    // A composite exit: one row per component.
+    Renglon({.id = 5, .item = "A2", .cant = "2", .tipo = 1, .fecha = "2026-03-05 10:00:00", .masColumnas = "idEgreso",
+             .masValores = "3"});
+    sql("INSERT INTO MovimientoInventario_CompuestoDetalle_A (idMovimientoInventario, idItem, idUnidad, Cant) VALUES "
+        "(5, 'C1', 'DEF', 2), (5, 'C2', 'DEF', 6)");
+    Renglon({.id = 6, .cant = "5", .anulado = true, .tipo = 0, .fecha = "2026-03-06 10:00:00"});
+    Renglon({.id = 7, .cant = "5", .quitado = true, .tipo = 2, .fecha = "2026-03-06 10:00:00"});
+    Renglon({.id = 8, .cant = "5", .tipo = 0, .fecha = "2026-03-06 10:00:00", .valido = false});
+    Renglon({.id = 9, .item = "A5", .cant = "5", .tipo = 2, .fecha = "2026-03-06 10:00:00", .compania = "OTRA"});
+    Renglon({.id = 10, .cant = "1", .tipo = 3, .fecha = "2026-01-10 10:00:00"});
+    // Item A4 sold in January only; A2's sale line was removed.
+    Renglon({.id = 11, .item = "A4", .cant = "1", .tipo = 2, .fecha = "2026-01-12 10:00:00"});
+    Renglon({.id = 12, .item = "A2", .cant = "1", .quitado = true, .tipo = 2, .fecha = "2026-03-07 10:00:00"});
+    Renglon({.id = 13, .item = "A2", .cant = "1", .anulado = true, .tipo = 2, .fecha = "2026-03-07 10:00:00"});
+  }
+  RamaMovimientoArticulo rama;
+  const QStringList columnas{"cpoCODIGO",       "cpoCODIGOITEM",    "cpoTIPOMOVIMIENTO", "cpoIDDEPOSITO",
+                             "cpoIDDEPOSITO2",  "cpoCANT_ENTRADA",  "cpoCANT_SALIDA",    "cpoCANT_AJUSTE",
+                             "cpoCODIGOITEMC",  "cpoCANT_ENTRADAC", "cpoCANT_SALIDAC",   "cpoDESCRIPCIONTALLA",
+                             "cpoDESCRIPCIONITEM", "cpoFECHA",      "cpoIDINGRESO",      "cpoIDEGRESO",
+                             "cpoIDAJUSTE",     "cpoIDTRASLADO",    "cpoUNIDAD",         "cpoCUENTA"};
+};
+
+// The rows of report 25 for all items; with one item the description is
+// empty.
+QString F25(const char* principio, const char* descripcion, const char* fin) {
+  return QLatin1String(principio) + QString::fromUtf8(descripcion) + QLatin1String(fin) + QStringLiteral("|DEF|1");
+}
+
+TEST_P(MovimientoArticulo, LosMovimientosDeTodosLosArticulosODeUno) {
+  const char* a1 = "M1: ARTICULO A1";
+  const char* a2 = "DEF: ARTICULO A2";
+  const auto todos = [&](const char* d1, const char* d2) {
+    // Warehouse D2 sorts before DEF.
+    return QStringList{
+        // The transfer's entry in its destination...
+        F25("3|A1|4|D2|DEF -> D2|4|NULL|NULL|NULL|NULL|NULL|NULL|", d1, "|2026-03-03 10:00|NULL|NULL|NULL|7"),
+        F25("4|A1|5|D2|D2|NULL|NULL|-1|NULL|NULL|NULL|NULL|", d1, "|2026-03-04 10:00|NULL|NULL|2|NULL"),
+        F25("1|A1|0|DEF|DEF|10|NULL|NULL|NULL|NULL|NULL|T:10|", d1, "|2026-03-01 10:00|1|NULL|NULL|NULL"),
+        F25("2|A1|2|DEF|DEF|NULL|3|NULL|NULL|NULL|NULL|NULL|", d1, "|2026-03-02 10:00|NULL|NULL|NULL|NULL"),
+        // ... and its exit of its source.
+        F25("3|A1|4|DEF|DEF -> D2|NULL|4|NULL|NULL|NULL|NULL|NULL|", d1, "|2026-03-03 10:00|NULL|NULL|NULL|7"),
+        F25("5|A2|1|DEF|DEF|NULL|2|NULL|C1|NULL|2|NULL|", d2, "|2026-03-05 10:00|NULL|3|NULL|NULL"),
+        F25("5|A2|1|DEF|DEF|NULL|2|NULL|C2|NULL|6|NULL|", d2, "|2026-03-05 10:00|NULL|3|NULL|NULL")};
+  };
+  const QStringList marzo = todos(a1, a2);
+  const QString enero = F25("10|A1|3|DEF|DEF|1|NULL|NULL|NULL|NULL|NULL|NULL|", a1, "|2026-01-10 10:00|NULL|NULL|NULL|NULL");
+  const QString eneroA4 =
+      F25("11|A4|2|DEF|DEF|NULL|1|NULL|NULL|NULL|NULL|NULL|", "M1: ARTICULO A4", "|2026-01-12 10:00|NULL|NULL|NULL|NULL");
+  const QString otra =
+      F25("9|A5|2|DEF|DEF|NULL|5|NULL|NULL|NULL|NULL|NULL|", "DEF: ARTICULO A5", "|2026-03-06 10:00|NULL|NULL|NULL|NULL");
+  const QStringList uno = todos("", "").mid(0, 5);
+  struct Caso {
+    const char* que;
+    const char* item;
+    QStringList filas;
+    const char* descriptor;
+    bool periodo = true;
+    bool sinAlcance = false;
+  };
+  const Caso casos[] = {
+      {"every item", "", marzo, "Marzo 2026"},
+      {"every item, whole history", "",
+       marzo.mid(0, 5) + QStringList{enero} + marzo.mid(5) + QStringList{eneroA4}, "", false},
+      {"every company", "", marzo.mid(0, 7) + QStringList{otra}, "Marzo 2026", true, true},
+      // One item: by warehouse, its source's rows first.
+      {"one item", "A1", uno, "Artículo: A1\r\nMarzo 2026"},
+      {"a code with a quote", "A1' OR '1'='1", {}, "Artículo: A1' OR '1'='1\r\nMarzo 2026"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    app.elemento = QString::fromUtf8(c.item);
+    app.pedidosElemento.clear();
+    dialogos.aceptarPeriodo = c.periodo;
+    auto ctx = Contexto(25, 0, c.sinAlcance);
+    ASSERT_TRUE(Admite(rama, *ctx));
+    ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
+    EXPECT_EQ(Filas(*ctx, columnas), c.filas);
+    EXPECT_EQ(ctx->DescripcionFiltro, QString::fromUtf8(c.descriptor));
+    EXPECT_EQ(app.pedidosElemento, QStringList{"idItem|Items|Items"});
+    // No design, no question.
+    EXPECT_TRUE(mensajes.preguntas().empty());
+  }
+  EXPECT_EQ(dialogos.campos.value(0), QStringLiteral("MI.Fecha"));
+  EXPECT_EQ(dialogos.posiciones.value(0), 6);
+
+  // The item prompt declined: nothing prepared, nothing asked after.
+  app.elemento.reset();
+  dialogos.campos.clear();
+  auto ctx = Contexto(25);
+  EXPECT_FALSE(rama.Preparar(Reportes(), *ctx));
+  EXPECT_TRUE(ctx->SQL.isEmpty());
+  EXPECT_TRUE(dialogos.campos.isEmpty());
+}
+
+TEST_P(MovimientoArticulo, ElDisenoAgrupaPorArticuloOPorDeposito) {
+  const struct {
+    const char* item;
+    int respuesta;
+    const char* titulo;
+    const char* campo;
+    bool detalle;
+  } casos[] = {{"", vb::Yes, "Artículo:", "cpoCODIGOITEM", true}, {"A1", vb::No, "Depósito:", "cpoIDDEPOSITO", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.item);
+    app.elemento = QString::fromLatin1(c.item);
+    mensajes.limpiar();
+    mensajes.responder(c.respuesta);
+    auto d = DisenoPrueba({{"grupo_1_H", TipoSeccion::GroupHeader, "otro", {"lblTituloGrupo1", "txtcpoGrupo1Codigo"},
+                            false},
+                           {"Detail", TipoSeccion::Detail, nullptr, {"txtcpoCODIGO"}},
+                           {"grupo_1_F", TipoSeccion::GroupFooter, nullptr, {}, false}});
+    auto ctx = Contexto(25, 1);
+    ctx->Diseno = d.get();
+    ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
+    EXPECT_TRUE(d->Propiedad(QStringLiteral("grupo_1_H"), QStringLiteral("Visible")).toBool());
+    EXPECT_TRUE(d->Propiedad(QStringLiteral("grupo_1_F"), QStringLiteral("Visible")).toBool());
+    EXPECT_EQ(d->Propiedad(QStringLiteral("lblTituloGrupo1"), QStringLiteral("Caption")).toString(),
+              QString::fromUtf8(c.titulo));
+    EXPECT_EQ(d->Propiedad(QStringLiteral("txtcpoGrupo1Codigo"), QStringLiteral("DataField")).toString(),
+              QLatin1String(c.campo));
+    EXPECT_EQ(d->Propiedad(QStringLiteral("grupo_1_H"), QStringLiteral("DataField")).toString(), QLatin1String(c.campo));
+    EXPECT_EQ(d->Propiedad(QStringLiteral("Detail"), QStringLiteral("Visible")).toBool(), c.detalle);
+    ASSERT_EQ(mensajes.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("¿Desea detallar los Items compuestos?"));
+    EXPECT_EQ(mensajes.ultima().estilo, vb::YesNo | vb::Question | vb::DefaultButton2);
+  }
+}
+
+TEST_P(MovimientoArticulo, LosArticulosNoVendidos) {
+  const QString a2 = "A2|ARTICULO A2", a4 = "A4|M1: ARTICULO A4", a5 = "A5|ARTICULO A5",
+                def = "DEF|ITEM PREDETERMINADO";
+  const struct {
+    const char* que;
+    bool periodo;
+    bool sinAlcance;
+    QStringList filas;
+    const char* descriptor;
+  } casos[] = {
+      // A1 was sold in March; A2's lines were removed or annulled; A3 is
+      // hidden; A4 was sold in January; A5 only by the other company; the
+      // default item never.
+      {"in March", true, false, {a2, a4, a5, def}, "Marzo 2026"},
+      {"ever", false, false, {a2, a5, def}, ""},
+      {"every company, ever", false, true, {a2, def}, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    dialogos.aceptarPeriodo = c.periodo;
+    auto ctx = Contexto(26, 0, c.sinAlcance);
+    ASSERT_TRUE(Admite(rama, *ctx));
+    ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
+    EXPECT_EQ(Filas(*ctx, {"cpoCODIGOITEM", "cpoDESCRIPCION"}), c.filas);
+    EXPECT_EQ(ctx->DescripcionFiltro, QString::fromUtf8(c.descriptor));
+  }
+  EXPECT_EQ(dialogos.campos.value(0), QStringLiteral("MovimientoInventario_A.Fecha"));
+  EXPECT_EQ(dialogos.posiciones.value(0), 0);
+
+  // Neither report takes a value of its callers.
+  for (int n : {25, 26}) {
+    auto ctx = Contexto(n);
+    ctx->Parametros.Codigo(QStringLiteral("idItem"), QStringLiteral("A1"));
+    EXPECT_FALSE(Admite(rama, *ctx));
+    EXPECT_FALSE(rama.Preparar(Reportes(), *ctx));
+    EXPECT_TRUE(ctx->SQL.isEmpty());
+  }
+}
+
+VELMORA_EN_CADA_MOTOR(MovimientoArticulo);
+
+}  // namespace
+}  // namespace ventas_prueba

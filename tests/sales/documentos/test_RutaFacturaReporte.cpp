@@ -16,11 +16,13 @@
 
 #include "../servicios/ServiciosFalsos.h"
 #include "EsquemaDePrueba.h"
+#include "EstacionDiaria.h"
 #include "IServicioReportes.h"
 #include "MensajesGuionados.h"
 #include "ServiciosCompania.h"
 #include "clsDB.h"
 #include "documentos/RutaFacturaReporte.h"
+#include "fiscal/RutasEmisionFacturaFiscal.h"
 #include "numeros/Monto.h"
 #include "numeros/TasaImpuesto.h"
 #include "venta/EntornoVenta.h"
@@ -92,6 +94,18 @@ class RutaReporte : public PruebaConEsquema {
       ASSERT_TRUE(q.exec(QString::fromLatin1(s))) << s << ": " << q.lastError().text().toStdString();
     }
     seguridad_->concedidos = {174, 409, 281, 282, 283};
+    // The route runs on a workstation's connection (on MariaDB the daily
+    // login the program creates); the test reads and prepares as the owner.
+    QSqlDatabase estacion;
+    QString error;
+    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("factura"), estacion, error))
+        << error.toStdString();
+    puesto_.Conexion(estacion);
+  }
+  void TearDown() override {
+    puesto_.Conexion(QSqlDatabase());
+    estacion_.Cerrar(db());
+    PruebaConEsquema::TearDown();
   }
   QVariant valor(const QString& s) {
     QSqlQuery q(db());
@@ -124,7 +138,9 @@ class RutaReporte : public PruebaConEsquema {
   Instalado<ServiciosCompania, CompaniaPrueba> compania_;
   Instalado<EntornoVenta, EntornoPrueba> entorno_;
   MensajesGuionados mensajes_;
-  RutaFacturaReporte ruta_{[this] { return &db_; }};
+  EstacionDiaria estacion_;
+  clsDB puesto_;
+  RutaFacturaReporte ruta_{[this] { return &puesto_; }};
 };
 
 // The two-tax sale as an office invoice (19) and at a point of sale (1):
@@ -287,7 +303,7 @@ TEST_P(RutaReporte, SinDerechoOFallandoLaNumeracionNadaSeImprime) {
     EXPECT_TRUE(reportes_->corridos.empty());
     EXPECT_EQ(documentos(kFactura), 0);
     EXPECT_EQ(siguiente(c.tipo), serie) << "the number goes back";
-    EXPECT_EQ(db_.NivelTransaccion(), 0);
+    EXPECT_EQ(puesto_.NivelTransaccion(), 0);
     ASSERT_FALSE(mensajes_.preguntas().empty()) << "the user is told";
     if (*c.mensaje) EXPECT_EQ(mensajes_.ultima().texto, QString::fromUtf8(c.mensaje));
     for (const char* s : c.deshacer) ASSERT_TRUE(db_.EjecutarSQL(QString::fromLatin1(s))) << s;
@@ -296,13 +312,25 @@ TEST_P(RutaReporte, SinDerechoOFallandoLaNumeracionNadaSeImprime) {
 
 // A caller inside a transaction gets nothing asked and nothing numbered.
 TEST_P(RutaReporte, DentroDeUnaTransaccionNoPreguntaNiNumera) {
-  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(puesto_.vBeginTrans());
   qint32 tipo = 0;
   EXPECT_FALSE(imprimir(kFactura, tipo, {.Confirmar = true}));
-  db_.vRollBackTrans();
+  puesto_.vRollBackTrans();
   EXPECT_TRUE(mensajes_.preguntas().empty());
   EXPECT_TRUE(reportes_->corridos.empty());
   EXPECT_EQ(documentos(kFactura), 0);
+}
+
+// As the program chains them: the fiscal printer's route over this one
+// passes the report and its settings on (no printer is enabled here).
+TEST_P(RutaReporte, BajoLaRutaFiscalElReporteLlegaConSusAjustes) {
+  auto reporte = std::make_shared<RutaFacturaReporte>([this] { return &puesto_; });
+  RutasEmisionFacturaFiscal fiscal([this] { return &puesto_; }, reporte);
+  ASSERT_TRUE(fiscal.ImprimirDocumentoReporte(kFactura, 0, {.EsPuntoDeVenta = true}));
+  ASSERT_TRUE(fiscal.ImprimirFacturaReporte(kFactura, 0));
+  ASSERT_EQ(reportes_->corridos.size(), 2u);
+  EXPECT_EQ(reportes_->corridos[0].Numero, 1);
+  EXPECT_EQ(reportes_->corridos[1].Numero, 19);
 }
 
 VELMORA_EN_CADA_MOTOR(RutaReporte);

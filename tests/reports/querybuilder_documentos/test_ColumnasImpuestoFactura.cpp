@@ -156,7 +156,9 @@ TEST_P(ColumnasImpuestoFactura, LasColumnasDelMotorLleganExactasAlDocumento) {
       case 't':
         EXPECT_EQ(TasaImpuesto::desdeVariant(v), T(c.valor));
         // A number, not a text: the report can compute with it.
-        if (motor() == MotorPrueba::SQLite) EXPECT_NE(v.typeId(), QMetaType::QString);
+        if (motor() == MotorPrueba::SQLite) {
+          EXPECT_NE(v.typeId(), QMetaType::QString);
+        }
         break;
       case 'm':
         EXPECT_EQ(clsRecordset::MontoDe(v), M(c.valor));

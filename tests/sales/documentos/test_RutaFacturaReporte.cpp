@@ -253,8 +253,8 @@ TEST_P(RutaReporte, SinDerechoOFallandoLaNumeracionNadaSeImprime) {
   entorno_->opciones = {{52, 1}, {55, 1}};
   mensajes_.limpiar();
   ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Ventas (idVenta, idCliente, GranTotal) VALUES (5, 'CLI1', 10)")));
-  qint32 tipo = 0;
-  EXPECT_TRUE(imprimir(5, tipo, {.EsPuntoDeVenta = true}));
+  qint32 tipoCaja = 0;
+  EXPECT_TRUE(imprimir(5, tipoCaja, {.EsPuntoDeVenta = true}));
   EXPECT_TRUE(mensajes_.preguntas().empty());
   EXPECT_EQ(documentos(5), 1);
   // The series is left last: its absence stops the numbering.
@@ -305,7 +305,9 @@ TEST_P(RutaReporte, SinDerechoOFallandoLaNumeracionNadaSeImprime) {
     EXPECT_EQ(siguiente(c.tipo), serie) << "the number goes back";
     EXPECT_EQ(puesto_.NivelTransaccion(), 0);
     ASSERT_FALSE(mensajes_.preguntas().empty()) << "the user is told";
-    if (*c.mensaje) EXPECT_EQ(mensajes_.ultima().texto, QString::fromUtf8(c.mensaje));
+    if (*c.mensaje) {
+      EXPECT_EQ(mensajes_.ultima().texto, QString::fromUtf8(c.mensaje));
+    }
     for (const char* s : c.deshacer) ASSERT_TRUE(db_.EjecutarSQL(QString::fromLatin1(s))) << s;
   }
 }

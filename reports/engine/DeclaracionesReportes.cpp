@@ -14,11 +14,13 @@ QMap<qint16, DeclaracionParametros> Construir() {
   // Goods entry and exit notes.
   nota(m[0]);
   nota(m[13]);
-  // A sale's documents: invoice, delivery note, quotation, invoice, order.
+  // A sale's documents: invoice, delivery note, quotation, invoice, order;
+  // the issuing code sends the document's tax columns as constant columns.
   for (qint16 n : {1, 17, 18, 19, 20})
     m[n].Toma(QStringLiteral("idVenta"), T::Entero)
         .Toma(QStringLiteral("MonedaExtranjera"), T::Indicador)
-        .Toma(QStringLiteral("TipoEmitido"), T::Entero);
+        .Toma(QStringLiteral("TipoEmitido"), T::Entero)
+        .TomaColumnasConstantes();
   // A register's movements: a shift, since the last closing, or an interval.
   m[3].Toma(QStringLiteral("idCompania"), T::Codigo)
       .Toma(QStringLiteral("idSedeCompania"), T::Codigo)

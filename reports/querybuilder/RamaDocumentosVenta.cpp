@@ -59,13 +59,17 @@ struct Consulta {
   }
   // A constant column: its bound value and its alias, then ", ". MariaDB
   // gives an unbound text column no width of its own, so texts are cast to
-  // the width of the value they carry; amounts to money.
+  // the width of the value they carry; amounts to money; a tax rate to
+  // eight decimals from its exact text, never through money.
   void Columna(const QVariant& valor, const QString& alias) {
     const QMetaType tipo = valor.metaType();
     const bool entero = tipo.id() == QMetaType::Int || tipo.id() == QMetaType::LongLong ||
                         tipo.id() == QMetaType::UInt || tipo.id() == QMetaType::ULongLong ||
                         tipo.id() == QMetaType::Bool;
-    if (!valor.isNull() && entero) {
+    if (valor.isValid() && tipo == QMetaType::fromType<TasaImpuesto>()) {
+      sql += QStringLiteral("CAST(? AS DECIMAL(19,8))");
+      valores << QVariant(valor.value<TasaImpuesto>().toString());
+    } else if (!valor.isNull() && entero) {
       sql += u'?';
       valores << valor.toLongLong();
     } else if (!valor.isNull() && (tipo == QMetaType::fromType<Monto>() || tipo.id() == QMetaType::Double)) {

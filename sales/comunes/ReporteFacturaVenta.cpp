@@ -50,7 +50,7 @@ ReporteFacturaVenta::Eleccion ReporteFacturaVenta::Elegir(qint32 tipoPedido, boo
 }
 
 bool ReporteFacturaVenta::Imprimir(const Venta& venta, qint32& tipo, bool enMonedaExtranjera, bool esPuntoDeVenta,
-                                   bool comoNotaDeEntrega, const Numerar& numerar) {
+                                   bool comoNotaDeEntrega, const Numerar& numerar, const Completar& completar) {
   const Eleccion e =
       Elegir(tipo, venta.EsDevolucion, venta.EsNota, venta.CompaniaVenezolana, comoNotaDeEntrega, esPuntoDeVenta);
   if (!e.Imprime) return false;
@@ -73,9 +73,9 @@ bool ReporteFacturaVenta::Imprimir(const Venta& venta, qint32& tipo, bool enMone
   s.Numero = e.Reporte;
   s.Titulo = venta.Titulo;
   s.VistaPrevia = true;
-  // The report composes its own tax columns from the sale.
   s.Parametros.Entero(QStringLiteral("idVenta"), venta.idVenta);
   s.Parametros.Indicador(QStringLiteral("MonedaExtranjera"), enMonedaExtranjera);
   s.Parametros.Entero(QStringLiteral("TipoEmitido"), e.TipoEmitido);
+  if (completar && !completar(e.TipoEmitido, s.Parametros)) return false;
   return Servicio<IServicioReportes>()->Reporte(s);
 }

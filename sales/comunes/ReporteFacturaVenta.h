@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "SolicitudReporte.h"
+
 class clsDB;
 
 // A sale issued as a printed document through the report service instead
@@ -36,6 +38,9 @@ class ReporteFacturaVenta {
   };
   // Numbers and registers the document of kind tipoEmitido; false stops.
   using Numerar = std::function<bool(qint32 tipoEmitido)>;
+  // Once numbered: the report's own values (the tax columns, among them),
+  // written into its parameters; false stops before the report.
+  using Completar = std::function<bool(qint32 tipoEmitido, ParametrosReporte& parametros)>;
 
   explicit ReporteFacturaVenta(clsDB& db) : db_(db) {}
 
@@ -44,7 +49,7 @@ class ReporteFacturaVenta {
   // invoice is missing or the numbering failed; with the refusal shown
   // when a right stops it.
   bool Imprimir(const Venta& venta, qint32& tipo, bool enMonedaExtranjera, bool esPuntoDeVenta,
-                bool comoNotaDeEntrega, const Numerar& numerar);
+                bool comoNotaDeEntrega, const Numerar& numerar, const Completar& completar = {});
 
  private:
   clsDB& db_;

@@ -26,6 +26,19 @@ class IRutasEmisionFactura {
     return Avisar(IPosteoVenta::NoDisponible(QStringLiteral("La impresión de facturas por reporte")));
   }
 
+  // How a caller prints through the invoice report.
+  struct OpcionesReporte {
+    bool EnMonedaExtranjera = false;  // the amounts in the lines' foreign currency
+    bool EsPuntoDeVenta = false;      // printed from a point of sale
+    bool Confirmar = false;           // outside a point of sale: ask before issuing
+    bool ComoNotaDeEntrega = false;   // a Venezuelan company's invoice as a delivery note
+  };
+  // The same print with the caller's settings; a route that knows none
+  // prints with every setting off.
+  virtual bool ImprimirDocumentoReporte(qint32 idVenta, qint32 tipo, const OpcionesReporte& /*opciones*/) {
+    return ImprimirFacturaReporte(idVenta, tipo);
+  }
+
  protected:
   static bool Avisar(const QString& texto) {
     ServicioMensajes::MsgBox(texto, vb::Exclamation, Seguridad::NombreProducto());

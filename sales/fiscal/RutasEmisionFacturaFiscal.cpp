@@ -21,3 +21,8 @@ bool RutasEmisionFacturaFiscal::ImprimirFacturaReporte(qint32 idVenta, qint32 ti
   return anteriores_ ? anteriores_->ImprimirFacturaReporte(idVenta, tipo)
                      : IRutasEmisionFactura::ImprimirFacturaReporte(idVenta, tipo);
 }
+
+bool RutasEmisionFacturaFiscal::ImprimirDocumentoReporte(qint32 idVenta, qint32 tipo, const OpcionesReporte& opciones) {
+  return anteriores_ ? anteriores_->ImprimirDocumentoReporte(idVenta, tipo, opciones)
+                     : IRutasEmisionFactura::ImprimirDocumentoReporte(idVenta, tipo, opciones);
+}

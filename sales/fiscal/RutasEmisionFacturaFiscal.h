@@ -18,6 +18,7 @@ class RutasEmisionFacturaFiscal : public IRutasEmisionFactura {
   bool ImpresoraFiscalHabilitada() override;
   bool ImprimirVentaFiscal(qint32 idVenta) override;
   bool ImprimirFacturaReporte(qint32 idVenta, qint32 tipo) override;
+  bool ImprimirDocumentoReporte(qint32 idVenta, qint32 tipo, const OpcionesReporte& opciones) override;
 
  private:
   std::function<clsDB*()> base_;

@@ -31,6 +31,10 @@ bool EmisionVentaAbiertaPos::Emitir(clsRegistroVenta& venta, const QString& idCl
       idCliente.compare(QStringLiteral("DEF"), Qt::CaseInsensitive) == 0 && abrirCliente)
     abrirCliente();
   PreciosVenta(venta.Renglones(), db_).CompletarInfoTodosLosRenglones();
-  if (!rutas_->ImpresoraFiscalHabilitada() && esMexico_()) return rutas_->ImprimirFacturaReporte(idVenta, kNotaEntrega);
+  // The keyboard point of sale confirms as its options say and prints the
+  // delivery note in its own layout.
+  if (!rutas_->ImpresoraFiscalHabilitada() && esMexico_())
+    return rutas_->ImprimirDocumentoReporte(idVenta, kNotaEntrega,
+                                            {.EsPuntoDeVenta = true, .Confirmar = true, .ComoNotaDeEntrega = true});
   return EmisionFacturaVenta(db_, rutas_).EmitirFacturaVenta(idVenta, nullptr, false, false);
 }

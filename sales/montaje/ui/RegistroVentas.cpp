@@ -27,6 +27,7 @@
 #include "fiscal/LectorChequePagoFiscal.h"
 #include "fiscal/RutasEmisionFacturaFiscal.h"
 #include "documentos/IRutasEmisionFactura.h"
+#include "documentos/RutaFacturaReporte.h"
 #include "pagos/ILectorChequePago.h"
 #include "cola/IImpresionVentaCola.h"
 #include "fiscal/IRegistroDocumentoFiscal.h"
@@ -191,6 +192,11 @@ void RegistrarVentas() {
   // issue, unattended.
   RegistroServicios::Instalar<IImpresionVentaCola>(
       std::make_shared<ImpresionVentaColaEmision>([] { return Core::BaseDatosAplicacion(); }));
+  // A stored sale's document prints through the invoice report; the
+  // fiscal printer's route goes over it, so an enabled printer comes
+  // first and the report is what it passes on.
+  RegistroServicios::Instalar<IRutasEmisionFactura>(std::make_shared<RutaFacturaReporte>(
+      [] { return Core::BaseDatosAplicacion(); }, RegistroServicios::instalado<IRutasEmisionFactura>()));
   // A stored sale's invoice goes to the fiscal printer when option 70 is
   // on; the invoice report stays with the route installed before.
   RegistroServicios::Instalar<IRutasEmisionFactura>(std::make_shared<RutasEmisionFacturaFiscal>(

@@ -115,7 +115,9 @@ bool frmPos03::EmitirFactura(bool HuboComa) {
   }
   auto rutas = Rutas ? Rutas : RegistroServicios::obtener<IRutasEmisionFactura>();
   const EmisionPos03::Ruta ruta = EmisionPos03::ElegirRuta(rutas->ImpresoraFiscalHabilitada(), preguntarImprimir_, respuesta);
-  if (ruta == EmisionPos03::Ruta::Reporte) return reposo(rutas->ImprimirFacturaReporte(idVenta, 0));
+  // The point of sale's own layout and confirmation rule.
+  if (ruta == EmisionPos03::Ruta::Reporte)
+    return reposo(rutas->ImprimirDocumentoReporte(idVenta, 0, {.EsPuntoDeVenta = true}));
   const bool impresa = rutas->ImprimirVentaFiscal(idVenta);
   // The sale is stored whatever the printer did: the cashier is told which
   // one still lacks its invoice.

@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 
 #include <QLocale>
+#include <QMap>
 #include <QThread>
 
 #include <future>
@@ -687,6 +688,152 @@ TEST_P(AlmacenImpuestosPrueba, CamposReporteSeLeenEnCadaMotor) {
   EXPECT_TRUE(q.value(QStringLiteral("cpoIMPUESTO_BI_001")).isNull());
   EXPECT_TRUE(q.value(QStringLiteral("cpoIMPUESTO_SIG1_001")).isNull());
   EXPECT_EQ(q.record().indexOf(QStringLiteral("cpoIMPUESTO_BI_002")), -1);
+}
+
+// The typed tax fields and the select-list text are one walk: the same
+// aliases in the same order, and each value read back from the text is the
+// typed one (texts as texts, amounts as money, rates with their eight
+// decimals, Null as Null), for documents of one tax, two taxes, a rate
+// with an additional part, a withholding, and a blank form.
+TEST_P(AlmacenImpuestosPrueba, CamposReporteTipadosComoElTexto) {
+  struct Renglon {
+    const char* precio;
+    const char* cant;
+    bool exento;
+    qint32 clase;
+  };
+  struct Esperado {
+    const char* alias;
+    const char* valor;  // nullptr: Null
+    char tipo;          // 'm' amount, 't' rate, 's' text
+  };
+  struct Caso {
+    const char* nombre;
+    std::vector<Renglon> renglones;
+    bool retencion;
+    bool blanco;
+    std::vector<Esperado> esperados;
+    std::vector<const char*> ausentes;
+  };
+  const Caso casos[] = {
+      {"un impuesto",
+       {{"100", "2", false, 0}},
+       false,
+       false,
+       {{"cpoIMPUESTO_SIG1_001", "IVA", 's'},
+        {"cpoIMPUESTO_ALIC1_001", "0.16", 't'},
+        {"cpoIMPUESTO_ALIC2_001", "16", 't'},
+        {"cpoIMPUESTO_BI_001", "200", 'm'},
+        {"cpoIMPUESTO_IMP_001", "32", 'm'},
+        {"cpoIMPUESTO_SIG_ADICIONAL_001", nullptr, 's'},
+        {"cpoIMPUESTORET_RET_001", nullptr, 'm'},
+        {"cpoIMPUESTO_TOTALGENERAL", "232", 'm'}},
+       {"cpoIMPUESTO_BI_002"}},
+      {"dos impuestos",
+       {{"100", "1", false, 0}, {"10.0001", "3", false, 1}, {"5", "1", true, 0}},
+       false,
+       false,
+       {{"cpoIMPUESTO_BI_001", "100", 'm'},
+        {"cpoIMPUESTO_EXE_001", "5", 'm'},
+        {"cpoIMPUESTO_ALIC1_002", "0.125", 't'},
+        {"cpoIMPUESTO_BI_002", "30.0003", 'm'},
+        {"cpoIMPUESTO_IMP_002", "3.75", 'm'},
+        {"cpoIMPUESTO_ALIC3_002", nullptr, 'x'}},
+       {"cpoIMPUESTO_BI_003"}},
+      {"desglose adicional",
+       {{"7", "3", false, 2}},
+       false,
+       false,
+       {{"cpoIMPUESTO_ALIC1_001", "0.21234567", 't'},
+        {"cpoIMPUESTO_ALIC2_001", "21.234567", 't'},
+        {"cpoIMPUESTO_SIG_ADICIONAL_001", "IMPUESTO AL LUJO:", 's'},
+        {"cpoIMPUESTO_IMP_001", "4.4593", 'm'},
+        {"cpoIMPUESTO_ADICIONAL_001", "2.1", 'm'}},
+       {}},
+      {"retencion",
+       {{"77.16", "1", false, 0}},
+       true,
+       false,
+       {{"cpoIMPUESTORET_SIG1_001", "IVA RETENIDO:", 's'},
+        {"cpoIMPUESTORET_RET_001", "9.2625", 'm'},
+        {"cpoIMPUESTO_TOTALGENERAL", "89.5056", 'm'},
+        {"cpoIMPUESTO_TOTALGENERAL_RETIVA_RETISLR", "80.2431", 'm'}},
+       {}},
+      {"en blanco",
+       {{"100", "1", false, 0}, {"10", "1", false, 1}},
+       false,
+       true,
+       {{"cpoIMPUESTO_SIG1_001", nullptr, 's'},
+        {"cpoIMPUESTO_ALIC1_001", nullptr, 't'},
+        {"cpoIMPUESTO_BI_001", nullptr, 'm'},
+        {"cpoIMPUESTORET_ISLR", nullptr, 'm'}},
+       {"cpoIMPUESTO_BI_002"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    clsImpuesto m;
+    ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, m));
+    qint32 n = 0;
+    for (const Renglon& r : c.renglones)
+      ASSERT_TRUE(m.AgregarEditarDatos_Item(false, M(r.precio), M(r.cant), ++n, r.exento, r.clase).has_value());
+    ASSERT_TRUE(m.Totalizar());
+    if (c.retencion) m.AplicarEsquemaRetencion(QStringLiteral("R75"), {{QStringLiteral("IVA_16.0"), T("0.75")}});
+    OpcionesCamposReporte o;
+    o.enBlanco = c.blanco;
+    const CamposReporteImpuestos::Lista tipados = CamposReporteImpuestos::Columnas(m, nullptr, o);
+    const QString texto = CamposReporteImpuestos::Componer(m, db_.Sintaxis(), nullptr, o);
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT ") + texto + QStringLiteral("1 AS fin")))
+        << q.lastError().text().toStdString() << "\n" << texto.toStdString();
+    ASSERT_TRUE(q.next());
+    const QSqlRecord registro = q.record();
+    ASSERT_EQ(registro.count(), tipados.size() + 1);
+    QMap<QString, QVariant> porAlias;
+    for (qsizetype k = 0; k < tipados.size(); ++k) {
+      const auto& [alias, valor] = tipados[k];
+      SCOPED_TRACE(alias.toStdString());
+      EXPECT_EQ(registro.fieldName(static_cast<int>(k)).toLower(), alias.toLower()) << "the same order";
+      porAlias.insert(alias, valor);
+      const QVariant leido = q.value(static_cast<int>(k));
+      if (!valor.isValid()) {
+        EXPECT_TRUE(leido.isNull());
+      } else if (valor.metaType() == QMetaType::fromType<Monto>()) {
+        EXPECT_EQ(clsRecordset::MontoDe(leido), valor.value<Monto>());
+      } else if (valor.metaType() == QMetaType::fromType<TasaImpuesto>()) {
+        EXPECT_EQ(TasaImpuesto::desdeVariant(leido), valor.value<TasaImpuesto>());
+      } else {
+        ASSERT_EQ(valor.typeId(), QMetaType::QString);
+        EXPECT_EQ(clsRecordset::TextoDe(leido), valor.toString());
+      }
+    }
+    for (const Esperado& e : c.esperados) {
+      const QString alias = QString::fromLatin1(e.alias);
+      SCOPED_TRACE(e.alias);
+      ASSERT_TRUE(porAlias.contains(alias));
+      const QVariant v = porAlias.value(alias);
+      if (e.tipo == 'x') {
+        EXPECT_EQ(v.typeId(), QMetaType::QString) << "a text, not blank";
+        continue;
+      }
+      if (!e.valor) {
+        EXPECT_FALSE(v.isValid());
+        continue;
+      }
+      switch (e.tipo) {
+        case 'm':
+          ASSERT_EQ(v.metaType(), QMetaType::fromType<Monto>());
+          EXPECT_EQ(v.value<Monto>(), M(e.valor));
+          break;
+        case 't':
+          ASSERT_EQ(v.metaType(), QMetaType::fromType<TasaImpuesto>()) << "a rate is never money";
+          EXPECT_EQ(v.value<TasaImpuesto>(), T(e.valor));
+          break;
+        default:
+          EXPECT_EQ(v.toString(), QString::fromUtf8(e.valor));
+      }
+    }
+    for (const char* a : c.ausentes) EXPECT_FALSE(porAlias.contains(QString::fromLatin1(a))) << a;
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(AlmacenImpuestosPrueba);

@@ -165,6 +165,48 @@ TEST_P(Impresion, UnaDevolucionSeEmiteComoNotaDeCreditoConSuFacturaAfectada) {
             (QStringList{"idVenta:Entero=3", "MonedaExtranjera:Indicador=0", "TipoEmitido:Entero=6"}));
 }
 
+// Once numbered the route adds the report's own values (the document's tax
+// columns); a failure there prints nothing, and the values it wrote reach
+// the report otherwise.
+TEST_P(Impresion, LoQueSeCompletaTrasNumerarLlegaAlReporte) {
+  seguridad_->concedidos = {174};
+  struct Caso {
+    const char* nombre;
+    bool completa;
+    size_t corridos;
+  };
+  for (const Caso& c : {Caso{"completa", true, 1}, Caso{"falla", false, 0}}) {
+    SCOPED_TRACE(c.nombre);
+    reportes_->corridos.clear();
+    numerados.clear();
+    std::vector<qint32> completados;
+    ReporteFacturaVenta::Venta v;
+    v.idVenta = 1;
+    qint32 tipo = 0;
+    const bool impreso = ReporteFacturaVenta(db_).Imprimir(
+        v, tipo, false, false, false,
+        [this](qint32 t) {
+          numerados.push_back(t);
+          return true;
+        },
+        [&](qint32 t, ParametrosReporte& p) {
+          EXPECT_EQ(numerados, std::vector<qint32>{t}) << "after the numbering";
+          completados.push_back(t);
+          p.ColumnaConstante(QStringLiteral("cpoIMPUESTO_BI_001"), QVariant::fromValue(Monto(100)));
+          return c.completa;
+        });
+    EXPECT_EQ(impreso, c.completa);
+    EXPECT_EQ(completados, std::vector<qint32>{0});
+    ASSERT_EQ(reportes_->corridos.size(), c.corridos);
+    if (!c.corridos) continue;
+    const auto columnas = reportes_->corridos[0].Parametros.ColumnasConstantes();
+    ASSERT_EQ(columnas.size(), 1);
+    EXPECT_EQ(columnas[0].first, QStringLiteral("cpoIMPUESTO_BI_001"));
+    EXPECT_EQ(columnas[0].second.value<Monto>(), Monto(100));
+    EXPECT_EQ(reportes_->corridos[0].Numero, 19);
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(Impresion);

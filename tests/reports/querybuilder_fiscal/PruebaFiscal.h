@@ -34,10 +34,12 @@
 #include "componente/ReporteGrafico.h"
 #include "dialogos/DialogosInstalados.h"
 #include "dialogs/FiltroItems.h"
+#include "computed/TablasTemporalesZel.h"
 #include "dialogs/PeticionDepositos.h"
 #include "engine/AlcanceCompania.h"
 #include "engine/ConstructorDatosReporte.h"
 #include "engine/ContextoCorridaReporte.h"
+#include "engine/TablasTemporalesReporte.h"
 #include "engine/clsZelReportes.h"
 #include "numeros/Monto.h"
 #include "numeros/TasaImpuesto.h"
@@ -234,6 +236,7 @@ class PruebaFiscal : public PruebaConMotor {
     alcance.CompaniaCodigo = QStringLiteral("DEF");
     alcance.CompaniaSede = QStringLiteral("DEF");
     alcance.CompaniaInventario = QStringLiteral("DEF");
+    TablasTemporalesZel::Instalar();
     RegistroServicios::Instalar<FabricaIntervalos>(std::make_shared<FabricaIntervalos>(
         [this]() -> std::unique_ptr<IIntervalos> { return std::make_unique<IntervalosGuionados>(dialogos); }));
     OpcionesFiscal::Limpiar();
@@ -254,6 +257,7 @@ class PruebaFiscal : public PruebaConMotor {
     PeticionDepositos::Instalar({});
     DialogosInstalados::InstalarOpciones(nullptr);
     RegistroServicios::Retirar<FabricaIntervalos>();
+    RegistroServicios::Retirar<TablasTemporalesReporte>();
     db_.Conexion(QSqlDatabase());
     conexion_ = QSqlDatabase();
     if (db().isValid()) estacion_.Cerrar(db());
@@ -265,6 +269,8 @@ class PruebaFiscal : public PruebaConMotor {
     if (!reportes_) reportes_ = std::make_unique<clsZelReportes>(conector);
     return *reportes_;
   }
+  // Ends the report service: the temporary rows it kept go with it.
+  void CerrarServicio() { reportes_.reset(); }
 
   // A run of report n in the mode given, on the fixture's scope (or none).
   std::unique_ptr<ContextoCorridaReporte> Contexto(int n, qint32 modo = 0, bool sinAlcance = false) {

@@ -19,7 +19,9 @@ TEST(RamasDelPrograma, CadaFamiliaConstruidaTieneSuRamaYLasDemasNinguna) {
         Caso{61, true},  Caso{62, true},  Caso{64, true}, Caso{76, true},
         Caso{111, true}, Caso{113, true}, Caso{68, true}, Caso{9, true},
         Caso{57, true},  Caso{63, true},  Caso{66, true}, Caso{70, false},
-        Caso{21, false}, Caso{37, false}}) {
+        Caso{21, false}, Caso{37, true},  Caso{48, true}, Caso{39, true},
+        Caso{40, true},  Caso{41, true},  Caso{44, true}, Caso{47, true},
+        Caso{56, true}}) {
     const QString clave = RegistroConstructoresReporte::ClaveNumerada(c.clave);
     const int prueba = TablaPruebasReporte1::PruebaDeClave(clave);
     ASSERT_GT(prueba, 0) << c.clave;

@@ -19,6 +19,7 @@
 #include "dialogs/CondicionPeriodo.h"
 #include "dialogs/PeriodosReporte.h"
 #include "engine/ContextoCorridaReporte.h"
+#include "engine/DeclaracionesReportes.h"
 #include "engine/clsZelReportes.h"
 
 namespace {
@@ -30,7 +31,6 @@ constexpr int kPresetTresMeses = 6;
 
 const QString kCRLF = QStringLiteral("\r\n");
 
-using T = ParametrosReporte::Tipo;
 
 // The grouping column and its label by the option chosen (1 department,
 // 2 brand, 3 size pattern, 4 salesperson); the column is also the first
@@ -61,12 +61,7 @@ bool RamaArticulosVendidos::Prepara(const QString& modulo, const QString& clave)
 }
 
 DeclaracionParametros RamaArticulosVendidos::Declaracion(const QString& modulo, const QString& clave) const {
-  DeclaracionParametros d;
-  if (Prepara(modulo, clave))
-    d.Toma(QStringLiteral("idCliente"), T::Codigo)
-        .Toma(QStringLiteral("Desde"), T::Fecha)
-        .Toma(QStringLiteral("Hasta"), T::Fecha);
-  return d;
+  return DeclaracionesReportes::DeClave(modulo, clave);
 }
 
 bool RamaArticulosVendidos::Preparar(clsZelReportes& reportes, ContextoCorridaReporte& contexto) {

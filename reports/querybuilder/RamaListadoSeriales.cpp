@@ -6,12 +6,12 @@
 #include "ConsultaListadoReporte.h"
 #include "dialogs/CondicionPeriodo.h"
 #include "engine/ContextoCorridaReporte.h"
+#include "engine/DeclaracionesReportes.h"
 #include "engine/clsZelReportes.h"
 
 namespace {
 constexpr int kListadoSeriales = 56;
 const QString kCRLF = QStringLiteral("\r\n");
-using T = ParametrosReporte::Tipo;
 }  // namespace
 
 bool RamaListadoSeriales::Prepara(const QString& modulo, const QString& clave) const {
@@ -20,15 +20,7 @@ bool RamaListadoSeriales::Prepara(const QString& modulo, const QString& clave) c
 }
 
 DeclaracionParametros RamaListadoSeriales::Declaracion(const QString& modulo, const QString& clave) const {
-  DeclaracionParametros d;
-  if (Prepara(modulo, clave))
-    d.Toma(QStringLiteral("idInstancia"), T::Codigo)
-        .Toma(QStringLiteral("idItem"), T::Codigo)
-        .Toma(QStringLiteral("Desde"), T::Fecha)
-        .Toma(QStringLiteral("Hasta"), T::Fecha)
-        .Toma(QStringLiteral("Orden"), T::Entero)
-        .Toma(QStringLiteral("Descripcion"), T::TextoMostrado);
-  return d;
+  return DeclaracionesReportes::DeClave(modulo, clave);
 }
 
 bool RamaListadoSeriales::Consulta(const ParametrosReporte& p, ConsultaListadoReporte& q, QString& descripcion,

@@ -47,8 +47,9 @@ ConsultaListadoReporte ConsultaLibroCompras::Base(const clsSQLSyntaxEngine& s, c
                "cpoMONTORETENCIONGENERAL, C.ComprobanteRetencion cpoCOMPROBANTERETENCIONIVA, ") +
            s.sIIF(QStringLiteral("P.TipoFiscalProveedor = ") + nd, retenido, nulo) +
            QStringLiteral(" cpoMONTORETENCIONTERCEROS, ") +
-           s.sIIF(QStringLiteral("P.TipoFiscalProveedor <> ") + nd + QStringLiteral(" OR P.TipoFiscalProveedor IS NULL"),
-                  retenido, nulo) +
+           s.sIIF(
+               QStringLiteral("P.TipoFiscalProveedor <> ") + nd + QStringLiteral(" OR P.TipoFiscalProveedor IS NULL"),
+               retenido, nulo) +
            QStringLiteral(" cpoMONTORETENCION, ") +
            s.sIIF(conCredito, s.sIIF(QStringLiteral("CI.Exento = 0"), nulo, QStringLiteral("CI.Exento + CI.RedExento")),
                   QStringLiteral("CI.BaseImponible + CI.RedBI")) +

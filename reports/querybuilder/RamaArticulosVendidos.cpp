@@ -1,16 +1,14 @@
 #include "RamaArticulosVendidos.h"
 
-#include "RamaConstructorReporte1.h"
-#include "RegistroRamaReporte1.h"
-
+#include <QTime>
 #include <memory>
 #include <optional>
-
-#include <QTime>
 
 #include "ConsultaListadoReporte.h"
 #include "IAplicacion.h"
 #include "IIntervalos.h"
+#include "RamaConstructorReporte1.h"
+#include "RegistroRamaReporte1.h"
 #include "clsDB.h"
 #include "clsSQLSyntaxEngine.h"
 #include "computed/PeticionVentasItems.h"
@@ -30,7 +28,6 @@ constexpr int kCantidadesMonto = 47;
 constexpr int kPresetTresMeses = 6;
 
 const QString kCRLF = QStringLiteral("\r\n");
-
 
 // The grouping column and its label by the option chosen (1 department,
 // 2 brand, 3 size pattern, 4 salesperson); the column is also the first
@@ -103,8 +100,8 @@ bool RamaArticulosVendidos::Preparar(clsZelReportes& reportes, ContextoCorridaRe
     descriptor = CondicionPeriodo::DescriptorPeriodo(desde, hasta, false);
   } else {
     QString condicion;
-    if (!intervalos->form_qryIntervalo(QStringLiteral("Ventas.FechaValidacion"), condicion, descriptor, {}, preset,
-                                       {}, desde, hasta, false, false))
+    if (!intervalos->form_qryIntervalo(QStringLiteral("Ventas.FechaValidacion"), condicion, descriptor, {}, preset, {},
+                                       desde, hasta, false, false))
       return false;
   }
   contexto.DescripcionFiltro = descriptor;
@@ -135,10 +132,9 @@ bool RamaArticulosVendidos::Preparar(clsZelReportes& reportes, ContextoCorridaRe
       return false;
     }
     instancia = reportes.InstanciaReporteTemporal(tabla);
-    if (instancia.isEmpty() ||
-        !db.EjecutarSQLParam(QStringLiteral("UPDATE ") + tabla +
-                                 QStringLiteral(" SET idInstancia = ? WHERE idInstancia = ?"),
-                             nullptr, {instancia, propia})) {
+    if (instancia.isEmpty() || !db.EjecutarSQLParam(QStringLiteral("UPDATE ") + tabla +
+                                                        QStringLiteral(" SET idInstancia = ? WHERE idInstancia = ?"),
+                                                    nullptr, {instancia, propia})) {
       contexto.Motivo = QStringLiteral("No se pudieron conservar las filas del reporte.");
       return false;
     }
@@ -150,17 +146,19 @@ bool RamaArticulosVendidos::Preparar(clsZelReportes& reportes, ContextoCorridaRe
   const Agrupacion g = AgrupacionDe(p->Agrupacion, tabla);
   const QString costo = reportes.Permiso336() ? tabla + QStringLiteral(".TotalCosto") : QStringLiteral("NULL");
   ConsultaListadoReporte q;
-  q << QStringLiteral("SELECT ") + tabla + QStringLiteral(".idItem cpoCODIGOITEM, Items.Descripcion cpoItemDescripcion, "
-                                                           "Items.idMarca cpoItemsIdMarca, D.ClaseDepartamento "
-                                                           "cpoItemsClaseDepartamento, Items.idDepartamento "
-                                                           "cpoItemsDepartamento, ") +
+  q << QStringLiteral("SELECT ") + tabla +
+           QStringLiteral(
+               ".idItem cpoCODIGOITEM, Items.Descripcion cpoItemDescripcion, "
+               "Items.idMarca cpoItemsIdMarca, D.ClaseDepartamento "
+               "cpoItemsClaseDepartamento, Items.idDepartamento "
+               "cpoItemsDepartamento, ") +
            tabla + QStringLiteral(".idUnidad cpoUNIDAD, ") + tabla + QStringLiteral(".idLista cpoLISTA, ") + tabla +
            QStringLiteral(".PrecioUnit cpoPRECIOUNIT, ") + tabla + QStringLiteral(".idPatron cpoIDPATRON, ") + tabla +
            QStringLiteral(".Cant cpoCANT, ") + tabla + QStringLiteral(".DesgloseTalla cpoDESGLOSETALLA, ") + costo +
            QStringLiteral(" cpoTOTALCOSTOS, ") + tabla + QStringLiteral(".TotalImporte cpoTOTALIMPORTE, ") + tabla +
-           QStringLiteral(".TotalDescuentos cpoTOTALDESCUENTOS, ") + tabla + QStringLiteral(".TotalNeto cpoTOTALNETO, ") +
-           tabla + QStringLiteral(".TotalImpuestos cpoTOTALIMPUESTOS, ") + tabla +
-           QStringLiteral(".TotalGeneral cpoTOTALGENERAL, ") + tabla +
+           QStringLiteral(".TotalDescuentos cpoTOTALDESCUENTOS, ") + tabla +
+           QStringLiteral(".TotalNeto cpoTOTALNETO, ") + tabla + QStringLiteral(".TotalImpuestos cpoTOTALIMPUESTOS, ") +
+           tabla + QStringLiteral(".TotalGeneral cpoTOTALGENERAL, ") + tabla +
            QStringLiteral(".CategoriaRenglon cpoAGRUPAR2, ") +
            s.Concat({s.Strg(QStringLiteral("Categoría: ")), QStringLiteral("CategoriasRenglones.Descripcion")}) +
            QStringLiteral(" cpoNOMBREAGRUPAR2, ") +

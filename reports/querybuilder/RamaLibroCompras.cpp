@@ -1,12 +1,11 @@
 #include "RamaLibroCompras.h"
 
-#include "RegistroRamaReporte1.h"
-
 #include "ConsultaLibroCompras.h"
 #include "ConsultaListadoReporte.h"
 #include "IAplicacion.h"
 #include "IIntervalos.h"
 #include "LlamadaReporte1.h"
+#include "RegistroRamaReporte1.h"
 #include "SubreporteReporte1.h"
 #include "clsDB.h"
 #include "dialogs/CondicionPeriodo.h"
@@ -36,8 +35,8 @@ bool RamaLibroCompras::Mes(clsZelReportes& reportes, ContextoCorridaReporte& con
   }
   // The dialog's own condition is not used: the period is bound.
   QString condicion;
-  return ConsultaListadoReporte::Intervalos(contexto)->form_qryIntervalo(campo, condicion, descriptor, {}, 0, {},
-                                                                         desde, hasta, true, false);
+  return ConsultaListadoReporte::Intervalos(contexto)->form_qryIntervalo(campo, condicion, descriptor, {}, 0, {}, desde,
+                                                                         hasta, true, false);
 }
 
 bool RamaLibroCompras::Preparar(LlamadaReporte1& llamada) {

@@ -21,6 +21,6 @@ class RamaLibroCompras : public RamaReporte1 {
   // The period of the run: the month dialog, or the month of the run's day
   // (its "Desde", else today) without a window when unattended. False when
   // the dialog was declined.
-  static bool Mes(clsZelReportes& reportes, ContextoCorridaReporte& contexto, const QString& campo,
-                  QDateTime& desde, QDateTime& hasta, QString& descriptor);
+  static bool Mes(clsZelReportes& reportes, ContextoCorridaReporte& contexto, const QString& campo, QDateTime& desde,
+                  QDateTime& hasta, QString& descriptor);
 };

@@ -1,11 +1,10 @@
 #include "RamaListadoAjustes.h"
 
+#include "CadenasReportes.h"
+#include "ConsultaListadoReporte.h"
 #include "RamaConstructorReporte1.h"
 #include "RamaListadosMercancia.h"
 #include "RegistroRamaReporte1.h"
-
-#include "CadenasReportes.h"
-#include "ConsultaListadoReporte.h"
 #include "clsSQLSyntaxEngine.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/clsZelReportes.h"
@@ -22,8 +21,7 @@ bool RamaListadoAjustes::Prepara(const QString& modulo, const QString& clave) co
 
 DeclaracionParametros RamaListadoAjustes::Declaracion(const QString& modulo, const QString& clave) const {
   DeclaracionParametros d;
-  if (Prepara(modulo, clave))
-    d.Toma(QStringLiteral("Desde"), T::Fecha).Toma(QStringLiteral("Hasta"), T::Fecha);
+  if (Prepara(modulo, clave)) d.Toma(QStringLiteral("Desde"), T::Fecha).Toma(QStringLiteral("Hasta"), T::Fecha);
   return d;
 }
 

@@ -1,9 +1,8 @@
 #include "RamaListadoSeriales.h"
 
+#include "ConsultaListadoReporte.h"
 #include "RamaConstructorReporte1.h"
 #include "RegistroRamaReporte1.h"
-
-#include "ConsultaListadoReporte.h"
 #include "dialogs/CondicionPeriodo.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/DeclaracionesReportes.h"
@@ -15,8 +14,7 @@ const QString kCRLF = QStringLiteral("\r\n");
 }  // namespace
 
 bool RamaListadoSeriales::Prepara(const QString& modulo, const QString& clave) const {
-  return modulo == QLatin1String("REPORTES") &&
-         clave == RegistroConstructoresReporte::ClaveNumerada(kListadoSeriales);
+  return modulo == QLatin1String("REPORTES") && clave == RegistroConstructoresReporte::ClaveNumerada(kListadoSeriales);
 }
 
 DeclaracionParametros RamaListadoSeriales::Declaracion(const QString& modulo, const QString& clave) const {

@@ -25,6 +25,5 @@ class RamaListadoSeriales : public ConstructorDatosReporte {
   // The listing's query of those values, and the lines its description
   // adds (the period and the order). False, with the reason, when the
   // values do not make one.
-  static bool Consulta(const ParametrosReporte& p, ConsultaListadoReporte& q, QString& descripcion,
-                       QString& motivo);
+  static bool Consulta(const ParametrosReporte& p, ConsultaListadoReporte& q, QString& descripcion, QString& motivo);
 };

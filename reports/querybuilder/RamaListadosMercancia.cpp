@@ -1,14 +1,13 @@
 #include "RamaListadosMercancia.h"
 
-#include "RamaConstructorReporte1.h"
-#include "RegistroRamaReporte1.h"
-
 #include <QTime>
 
 #include "CadenasReportes.h"
 #include "ConsultaListadoReporte.h"
 #include "IAplicacion.h"
 #include "IIntervalos.h"
+#include "RamaConstructorReporte1.h"
+#include "RegistroRamaReporte1.h"
 #include "clsDB.h"
 #include "clsSQLSyntaxEngine.h"
 #include "dialogs/CondicionPeriodo.h"
@@ -29,8 +28,7 @@ bool RamaListadosMercancia::Prepara(const QString& modulo, const QString& clave)
 
 DeclaracionParametros RamaListadosMercancia::Declaracion(const QString& modulo, const QString& clave) const {
   DeclaracionParametros d;
-  if (Prepara(modulo, clave))
-    d.Toma(QStringLiteral("Desde"), T::Fecha).Toma(QStringLiteral("Hasta"), T::Fecha);
+  if (Prepara(modulo, clave)) d.Toma(QStringLiteral("Desde"), T::Fecha).Toma(QStringLiteral("Hasta"), T::Fecha);
   return d;
 }
 
@@ -51,8 +49,8 @@ bool RamaListadosMercancia::Periodo(clsZelReportes& reportes, ContextoCorridaRep
   }
   // The dialog's own condition is not used: the period is bound.
   QString condicion;
-  return ConsultaListadoReporte::Intervalos(contexto)->form_qryIntervalo(campo, condicion, descriptor, {}, 0, {},
-                                                                         desde, hasta, false, false);
+  return ConsultaListadoReporte::Intervalos(contexto)->form_qryIntervalo(campo, condicion, descriptor, {}, 0, {}, desde,
+                                                                         hasta, false, false);
 }
 
 bool RamaListadosMercancia::CompaniaActual(clsZelReportes& reportes, ContextoCorridaReporte& contexto,

@@ -1,10 +1,9 @@
 #include "RamaResumenFiscalCompras.h"
 
-#include "RamaConstructorReporte1.h"
-#include "RegistroRamaReporte1.h"
-
 #include "ConsultaLibroCompras.h"
 #include "ConsultaListadoReporte.h"
+#include "RamaConstructorReporte1.h"
+#include "RegistroRamaReporte1.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/clsZelReportes.h"
 
@@ -19,8 +18,7 @@ bool RamaResumenFiscalCompras::Prepara(const QString& modulo, const QString& cla
 
 DeclaracionParametros RamaResumenFiscalCompras::Declaracion(const QString& modulo, const QString& clave) const {
   DeclaracionParametros d;
-  if (Prepara(modulo, clave))
-    d.Toma(QStringLiteral("Desde"), T::Fecha).Toma(QStringLiteral("Hasta"), T::Fecha);
+  if (Prepara(modulo, clave)) d.Toma(QStringLiteral("Desde"), T::Fecha).Toma(QStringLiteral("Hasta"), T::Fecha);
   return d;
 }
 

@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
-
 #include <deque>
 #include <memory>
 #include <optional>
@@ -32,9 +31,9 @@
 #include "clsRecordset.h"
 #include "componente/DisenoReporte.h"
 #include "componente/ReporteGrafico.h"
+#include "computed/TablasTemporalesZel.h"
 #include "dialogos/DialogosInstalados.h"
 #include "dialogs/FiltroItems.h"
-#include "computed/TablasTemporalesZel.h"
 #include "dialogs/PeticionDepositos.h"
 #include "engine/AlcanceCompania.h"
 #include "engine/ConstructorDatosReporte.h"
@@ -311,9 +310,11 @@ class PruebaFiscal : public PruebaConMotor {
             .arg(tipo));
   }
   void OtraCompania() {
-    sql(QStringLiteral("INSERT INTO Companias (idCompania, Descripcion, idPais, idMoneda, Activo, Personeria, "
+    sql(
+        QStringLiteral("INSERT INTO Companias (idCompania, Descripcion, idPais, idMoneda, Activo, Personeria, "
                        "RetieneIVAAProveedores) VALUES ('OTRA', 'OTRA', 'VE', 'VES', 1, 0, 0)"));
-    sql(QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv, Descripcion) VALUES ('OTRA', "
+    sql(
+        QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv, Descripcion) VALUES ('OTRA', "
                        "'OTRA', 'DEF', 'Otra sede')"));
   }
   void Vendedor(const QString& id) {

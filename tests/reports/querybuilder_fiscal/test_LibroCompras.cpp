@@ -5,7 +5,6 @@
 // counted once. The book places the summary in its subreport slot through
 // builder I. On each engine.
 #include "PruebaFiscal.h"
-
 #include "engine/DisenosIntegrados.h"
 #include "engine/EleccionDisenoReporte.h"
 #include "querybuilder/ConstructorDatosReporte1.h"
@@ -42,37 +41,45 @@ class LibroCompras : public PruebaFiscal {
     impuesto(6, "TG", "10", "0", "1.6", "0", "0.16", "0");
     impuesto(7, "TG", "10", "0", "1.6", "0", "0.16", "0");
   }
-  void compra(int id, const char* compania, const char* proveedor, const char* registro, const char* factura,
-              int tipo, int credito, int origen, int fiscal) {
+  void compra(int id, const char* compania, const char* proveedor, const char* registro, const char* factura, int tipo,
+              int credito, int origen, int fiscal) {
     sql(QStringLiteral("INSERT INTO Compras (idCompra, Fiscal, idCompania, idSedeCompania, idProveedor, FechaCreacion, "
                        "FechaFactura, TipoDocumento, Documento, NumeroControl, DocumentoAfectado, Total, "
                        "DescuentoAlTotal, CreditoFiscal, OrigenCompra, ComprobanteRetencion) VALUES (%1, %2, '%3', "
                        "'%3', '%4', '%5', '%6 00:00:00', %7, 'F-%1', 'C-%1', NULL, 120, 4, %8, %9, 'R-%1')")
             .arg(id)
             .arg(fiscal)
-            .arg(QLatin1String(compania), QLatin1String(proveedor), QLatin1String(registro),
-                 QLatin1String(factura))
+            .arg(QLatin1String(compania), QLatin1String(proveedor), QLatin1String(registro), QLatin1String(factura))
             .arg(tipo)
             .arg(credito)
             .arg(origen));
   }
-  void impuesto(int compra, const char* id, const char* base, const char* redBase, const char* imp,
-                const char* exento, const char* alicuota, const char* retenido) {
+  void impuesto(int compra, const char* id, const char* base, const char* redBase, const char* imp, const char* exento,
+                const char* alicuota, const char* retenido) {
     sql(QStringLiteral("INSERT INTO Compras_Impuestos (idCompra, idImpuesto, BaseImponible, RedBI, Impuesto, "
                        "Exento, Alicuota, MontoRetencion) VALUES (%1, '%2', %3, %4, %5, %6, %7, %8)")
             .arg(compra)
             .arg(QLatin1String(id), QLatin1String(base), QLatin1String(redBase), QLatin1String(imp),
                  QLatin1String(exento), QLatin1String(alicuota), QLatin1String(retenido)));
   }
-  const QStringList columnas{"cpoFECHA",         "cpoPROVEEDORRIF",
-                             "cpoNUMEROFACTURA", "cpoNUMERONC",
-                             "cpoNUMEROND",      "cpoNUMERONE",
-                             "cpoTIPOTRANSACCION", "cpoBASEIMPONIBLE",
-                             "cpoIMPUESTO",      "cpoGRANTOTAL",
-                             "cpoEXENTO",        "cpoALICUOTA",
-                             "cpoCODIGOIMPUESTO", "cpoMONTORETENCIONGENERAL",
-                             "cpoMONTORETENCIONTERCEROS", "cpoMONTORETENCION",
-                             "cpoSDCF",          "cpoALICUOTADESC"};
+  const QStringList columnas{"cpoFECHA",
+                             "cpoPROVEEDORRIF",
+                             "cpoNUMEROFACTURA",
+                             "cpoNUMERONC",
+                             "cpoNUMEROND",
+                             "cpoNUMERONE",
+                             "cpoTIPOTRANSACCION",
+                             "cpoBASEIMPONIBLE",
+                             "cpoIMPUESTO",
+                             "cpoGRANTOTAL",
+                             "cpoEXENTO",
+                             "cpoALICUOTA",
+                             "cpoCODIGOIMPUESTO",
+                             "cpoMONTORETENCIONGENERAL",
+                             "cpoMONTORETENCIONTERCEROS",
+                             "cpoMONTORETENCION",
+                             "cpoSDCF",
+                             "cpoALICUOTADESC"};
   // The rows of the fixture, by purchase and tax.
   const QString c1g = QStringLiteral(
       "2026-03-04 00:00|J-1|F-1|NULL|NULL|NULL|01-Reg.|50.01|8|116|0|16|TG|6|NULL|6|NULL|COMPRAS INTERNAS GENERAL:");
@@ -147,8 +154,9 @@ class LibroComprasConResumen : public LibroCompras {
     LibroCompras::TearDown();
   }
   std::unique_ptr<ReporteGrafico> Libro() {
-    auto d = DisenoPrueba({{"Detail", TipoSeccion::Detail, nullptr, {"cpoFECHA"}},
-                           {"ReportFooter", TipoSeccion::ReportFooter, nullptr, {"fldDomicilioFiscalCompania", "SR1"}}});
+    auto d =
+        DisenoPrueba({{"Detail", TipoSeccion::Detail, nullptr, {"cpoFECHA"}},
+                      {"ReportFooter", TipoSeccion::ReportFooter, nullptr, {"fldDomicilioFiscalCompania", "SR1"}}});
     d->FijarVisible(QStringLiteral("SR1"), false);
     return d;
   }

@@ -25,8 +25,8 @@ class ListadoSeriales : public PruebaFiscal {
   }
   void fila(const char* instancia, const char* serial, const char* item, const char* deposito, const char* fecha,
             int ordenar, const char* categoria) {
-    const QString v03 = QByteArray(categoria) == "NULL" ? QStringLiteral("NULL")
-                                                        : QStringLiteral("'%1'").arg(QLatin1String(categoria));
+    const QString v03 =
+        QByteArray(categoria) == "NULL" ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(QLatin1String(categoria));
     sql(QStringLiteral("INSERT INTO RptTemporal_SerialesMostrar (idInstancia, Serial, idItem, Deposito, Fecha, "
                        "Ordenar, V03) VALUES ('%1', '%2', '%3', '%4', '%5', %6, ")
             .arg(QLatin1String(instancia), QLatin1String(serial), QLatin1String(item), QLatin1String(deposito),
@@ -58,21 +58,25 @@ TEST_P(ListadoSeriales, LasFilasDeLaInstanciaEnElOrdenElegido) {
       {"un artículo", 1, "B", false, {s3}, "Seriales\r\nOrdenar por Fecha\r\n"},
       {"en marzo", 3, "", true, {s1, s2}, "Seriales\r\nMarzo 2026\r\nOrdenar por Serial\r\n"},
   };
+  // The stored rows were chosen when they were stored: the company scope
+  // changes nothing.
   for (const auto& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    auto ctx = Contexto(56, 1);
-    ctx->Parametros.Codigo(QStringLiteral("idInstancia"), QStringLiteral("I1"));
-    ctx->Parametros.TextoMostrado(QStringLiteral("Descripcion"), QStringLiteral("Seriales"));
-    if (c.orden) ctx->Parametros.Entero(QStringLiteral("Orden"), c.orden);
-    if (*c.item) ctx->Parametros.Codigo(QStringLiteral("idItem"), QString::fromLatin1(c.item));
-    if (c.marzo) {
-      ctx->Parametros.Fecha(QStringLiteral("Desde"), QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
-      ctx->Parametros.Fecha(QStringLiteral("Hasta"), QDateTime(QDate(2026, 3, 31), QTime(0, 0)));
+    for (bool sinAlcance : {false, true}) {
+      SCOPED_TRACE(std::string(c.nombre) + (sinAlcance ? " sin alcance" : ""));
+      auto ctx = Contexto(56, 1, sinAlcance);
+      ctx->Parametros.Codigo(QStringLiteral("idInstancia"), QStringLiteral("I1"));
+      ctx->Parametros.TextoMostrado(QStringLiteral("Descripcion"), QStringLiteral("Seriales"));
+      if (c.orden) ctx->Parametros.Entero(QStringLiteral("Orden"), c.orden);
+      if (*c.item) ctx->Parametros.Codigo(QStringLiteral("idItem"), QString::fromLatin1(c.item));
+      if (c.marzo) {
+        ctx->Parametros.Fecha(QStringLiteral("Desde"), QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+        ctx->Parametros.Fecha(QStringLiteral("Hasta"), QDateTime(QDate(2026, 3, 31), QTime(0, 0)));
+      }
+      ASSERT_TRUE(Admite(rama, *ctx));
+      ASSERT_TRUE(rama.Preparar(Reportes(), *ctx)) << ctx->Motivo.toStdString();
+      EXPECT_EQ(Filas(*ctx, columnas), c.filas);
+      EXPECT_EQ(ctx->DescripcionFiltro, QString::fromUtf8(c.descripcion));
     }
-    ASSERT_TRUE(Admite(rama, *ctx));
-    ASSERT_TRUE(rama.Preparar(Reportes(), *ctx)) << ctx->Motivo.toStdString();
-    EXPECT_EQ(Filas(*ctx, columnas), c.filas);
-    EXPECT_EQ(ctx->DescripcionFiltro, QString::fromUtf8(c.descripcion));
   }
 }
 
@@ -85,8 +89,8 @@ TEST_P(ListadoSeriales, ValoresQueNoHacenUnListado) {
   } casos[] = {
       {"sin instancia", [](T&) {}, true},
       {"orden fuera de los ofrecidos", [](T& p) { p.Entero(QStringLiteral("Orden"), 4); }, true},
-      {"período sin fin",
-       [](T& p) { p.Fecha(QStringLiteral("Desde"), QDateTime(QDate(2026, 3, 1), QTime(0, 0))); }, true},
+      {"período sin fin", [](T& p) { p.Fecha(QStringLiteral("Desde"), QDateTime(QDate(2026, 3, 1), QTime(0, 0))); },
+       true},
       {"orden escrito como texto", [](T& p) { p.Codigo(QStringLiteral("Orden"), QStringLiteral("1")); }, false},
       {"instancia con comillas", [](T& p) { p.Codigo(QStringLiteral("idInstancia"), QStringLiteral("I1' OR '1'='1")); },
        false},

@@ -92,8 +92,7 @@ TEST_P(ListadosMercancia, LasLineasDeLosDocumentosRealizadosDelPeriodo) {
       QStringLiteral("6|PAPELERIA|2026-03-08 00:00|D-6|USUARIO UNO|116|NULL|NULL|NULL|NULL|NULL|NULL"),
   };
   const QString salida1 = QStringLiteral("1|PAPELERIA|2026-03-15 00:00|D-1|USUARIO UNO|116|NULL|");
-  const QStringList salidas{salida1 + QStringLiteral("A|-3|NULL|50|150"),
-                            salida1 + QStringLiteral("B|1|NULL|30|-30")};
+  const QStringList salidas{salida1 + QStringLiteral("A|-3|NULL|50|150"), salida1 + QStringLiteral("B|1|NULL|30|-30")};
   AlcanceCompania otra;
   otra.CompaniaCodigo = QStringLiteral("OTRA");
   const struct {
@@ -207,10 +206,9 @@ class ListadoAjustes : public PruebaFiscal {
             .arg(anulado));
   }
   RamaListadoAjustes rama;
-  const QStringList columnas{"idAjuste",           "cpoREALIZADOPOR_NOMBRE", "cpoMOTIVO",   "cpoTOTALCOSTOFISICO",
-                             "cpoCODIGOITEM",      "cpoCANTIDADANTERIOR",    "cpoCANTIDADNUEVA",
-                             "cpoDIFERENCIA",      "cpoCOSTOTOTAL",          "cpoDESCRIPCIONPATRON",
-                             "cpoANULADO"};
+  const QStringList columnas{"idAjuste",      "cpoREALIZADOPOR_NOMBRE", "cpoMOTIVO",        "cpoTOTALCOSTOFISICO",
+                             "cpoCODIGOITEM", "cpoCANTIDADANTERIOR",    "cpoCANTIDADNUEVA", "cpoDIFERENCIA",
+                             "cpoCOSTOTOTAL", "cpoDESCRIPCIONPATRON",   "cpoANULADO"};
 };
 
 TEST_P(ListadoAjustes, LasLineasDeLosAjustesRealizadosDelPeriodo) {

@@ -83,7 +83,20 @@ QMap<qint16, DeclaracionParametros> Construir() {
       .Toma(QStringLiteral("TipoNota"), T::Entero);
   // The price list of the price listings.
   for (qint16 n : {36, 52}) m[n].Toma(QStringLiteral("idListaPrecios"), T::Codigo);
+  // The items sold: a customer's sales, and the day of the unattended
+  // management e-mail.
+  for (qint16 n : {44, 47})
+    m[n].Toma(QStringLiteral("idCliente"), T::Codigo)
+        .Toma(QStringLiteral("Desde"), T::Fecha)
+        .Toma(QStringLiteral("Hasta"), T::Fecha);
   m[55].Toma(QStringLiteral("idChequeo"), T::Entero);
+  // The serial browser's printed list: its stored rows and their filters.
+  m[56].Toma(QStringLiteral("idInstancia"), T::Codigo)
+      .Toma(QStringLiteral("idItem"), T::Codigo)
+      .Toma(QStringLiteral("Desde"), T::Fecha)
+      .Toma(QStringLiteral("Hasta"), T::Fecha)
+      .Toma(QStringLiteral("Orden"), T::Entero)
+      .Toma(QStringLiteral("Descripcion"), T::TextoMostrado);
   m[61].Toma(QStringLiteral("Area"), T::Codigo);
   // Slips stored line by line in the temporary text table.
   for (qint16 n : {64, 76, 111, 113})

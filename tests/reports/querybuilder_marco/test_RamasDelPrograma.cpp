@@ -21,7 +21,9 @@ TEST(RamasDelPrograma, CadaFamiliaConstruidaTieneSuRamaYLasDemasNinguna) {
         Caso{57, true},  Caso{5, true},   Caso{63, true}, Caso{66, true}, Caso{70, false},
         Caso{42, true},  Caso{58, true},  Caso{60, true}, Caso{98, true},
         Caso{21, true},  Caso{11, true},  Caso{22, true}, Caso{33, true},
-        Caso{25, true},  Caso{26, true},  Caso{37, false}}) {
+        Caso{25, true},  Caso{26, true},  Caso{37, true}, Caso{48, true},
+        Caso{39, true},  Caso{40, true},  Caso{41, true}, Caso{44, true},
+        Caso{47, true},  Caso{56, true}}) {
     const QString clave = RegistroConstructoresReporte::ClaveNumerada(c.clave);
     const int prueba = TablaPruebasReporte1::PruebaDeClave(clave);
     ASSERT_GT(prueba, 0) << c.clave;

@@ -1,0 +1,99 @@
+#include "ConsultaLibroCompras.h"
+
+#include <QTime>
+
+#include "IAplicacion.h"
+#include "clsSQLSyntaxEngine.h"
+#include "engine/AlcanceCompania.h"
+
+ConsultaListadoReporte ConsultaLibroCompras::Base(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
+                                                  const QDateTime& desde, const QDateTime& hasta) {
+  const QString t = s.sTrue();
+  const QString nulo = QStringLiteral("NULL");
+  const QString conCredito = QStringLiteral("C.CreditoFiscal = ") + t;
+  const QString retenido = s.sIIF(QStringLiteral("CI.MontoRetencion <> 0"), QStringLiteral("CI.MontoRetencion"), nulo);
+  const QString nd = s.Strg(QStringLiteral("N.D."));
+  auto numero = [&](int tipo, const char* alias) {
+    return s.sIIF(QStringLiteral("C.TipoDocumento=") + QString::number(tipo), QStringLiteral("C.Documento"), nulo) +
+           QLatin1Char(' ') + QLatin1String(alias) + QStringLiteral(", ");
+  };
+  // The purchase's total counts once in the book: on its first tax line
+  // (or its only row when it has none), 0 on the others.
+  const QString primeraLinea = QStringLiteral(
+      "(CI.idImpuesto IS NULL OR NOT EXISTS (SELECT 1 FROM Compras_Impuestos CI2 WHERE CI2.idCompra = CI.idCompra "
+      "AND CI2.idImpuesto < CI.idImpuesto))");
+
+  ConsultaListadoReporte q;
+  q << QStringLiteral("SELECT C.FechaFactura cpoFECHA, P.Descripcion cpoPROVEEDORDESCRIPCION, ") +
+           s.sIIF(QStringLiteral("P.RIF IS NULL AND C.OrigenCompra=1"), s.Strg(QStringLiteral("N/D")),
+                  QStringLiteral("P.RIF")) +
+           QStringLiteral(" cpoPROVEEDORRIF, C.Imp_NumeroPlanilla cpoPLANILLAIMPORTACION, ") +
+           numero(0, "cpoNUMEROFACTURA") + numero(6, "cpoNUMERONC") + numero(5, "cpoNUMEROND") +
+           numero(1, "cpoNUMERONE") +
+           // Purchases keep no fiscal nature of their own: every one in
+           // the book is a registration, as the sales documents record.
+           s.Strg(QStringLiteral("01-Reg.")) +
+           QStringLiteral(
+               " cpoTIPOTRANSACCION, C.DocumentoAfectado cpoNUMEROFACTURAAFECTADA, C.NumeroControl "
+               "cpoNUMEROCONTROL, ") +
+           s.sIIF(conCredito, QStringLiteral("CI.BaseImponible + CI.RedBI"), QStringLiteral("0")) +
+           QStringLiteral(" cpoBASEIMPONIBLE, ") +
+           s.sIIF(conCredito, QStringLiteral("CI.Impuesto + CI.RedImpuesto"), QStringLiteral("0")) +
+           QStringLiteral(" cpoIMPUESTO, ") +
+           s.sIIF(primeraLinea, QStringLiteral("(C.Total - C.DescuentoAlTotal)"), QStringLiteral("0")) +
+           QStringLiteral(
+               " cpoGRANTOTAL, CI.Exento + CI.RedExento cpoEXENTO, (CI.Alicuota * 100) cpoALICUOTA, CI.idImpuesto "
+               "cpoCODIGOIMPUESTO, P.TipoFiscalProveedor cpoTIPOFISCALPROVEEDOR, CI.MontoRetencion "
+               "cpoMONTORETENCIONGENERAL, C.ComprobanteRetencion cpoCOMPROBANTERETENCIONIVA, ") +
+           s.sIIF(QStringLiteral("P.TipoFiscalProveedor = ") + nd, retenido, nulo) +
+           QStringLiteral(" cpoMONTORETENCIONTERCEROS, ") +
+           s.sIIF(
+               QStringLiteral("P.TipoFiscalProveedor <> ") + nd + QStringLiteral(" OR P.TipoFiscalProveedor IS NULL"),
+               retenido, nulo) +
+           QStringLiteral(" cpoMONTORETENCION, ") +
+           s.sIIF(conCredito, s.sIIF(QStringLiteral("CI.Exento = 0"), nulo, QStringLiteral("CI.Exento + CI.RedExento")),
+                  QStringLiteral("CI.BaseImponible + CI.RedBI")) +
+           QStringLiteral(" cpoSDCF, ") +
+           s.Concat({s.sIIF(QStringLiteral("C.OrigenCompra=1"), s.Strg(QStringLiteral("COMPRAS IMPORTACION ")),
+                            s.Strg(QStringLiteral("COMPRAS INTERNAS "))),
+                     QStringLiteral("I.Clase"), s.Strg(QStringLiteral(":"))}) +
+           QStringLiteral(
+               " cpoALICUOTADESC FROM ( Compras AS C LEFT JOIN (Compras_Impuestos AS CI LEFT JOIN Impuestos AS I ON "
+               "CI.idImpuesto = I.idImpuesto) ON C.idCompra = CI.idCompra ) LEFT JOIN Proveedores AS P ON "
+               "C.idProveedor = P.idProveedor");
+  q.Condicion(QStringLiteral("C.Fiscal = ") + t);
+  q.CondicionPeriodo(QStringLiteral("C.FechaCreacion"), desde, hasta);
+  // The company and branch chosen for the reports; nothing when the scope
+  // restricts nothing, so no keyword is left dangling.
+  q.CondicionAlcance(alcance, QStringLiteral("C"), true, false);
+  return q;
+}
+
+QString ConsultaLibroCompras::OrdenLibro() {
+  return QStringLiteral(" ORDER BY C.FechaFactura ASC, C.idCompra ASC, CI.idImpuesto ASC");
+}
+
+QString ConsultaLibroCompras::OrdenResumen() {
+  return QStringLiteral(" ORDER BY C.OrigenCompra DESC, CI.idImpuesto ASC, C.FechaFactura ASC, C.idCompra ASC");
+}
+
+void ConsultaLibroCompras::MesDelDia(const QDate& dia, QDateTime& desde, QDateTime& hasta) {
+  const QDate primero(dia.year(), dia.month(), 1);
+  desde = QDateTime(primero, QTime(0, 0));
+  hasta = QDateTime(primero.addMonths(1).addDays(-1), QTime(0, 0));
+}
+
+QString ConsultaLibroCompras::DatosFiscalesCompania(IAplicacion* app) {
+  if (!app) return {};
+  const QString crlf = QStringLiteral("\r\n");
+  const struct {
+    const char* etiqueta;
+    QString valor;
+  } lineas[] = {{"RIF: ", app->Compania_RIF()},
+                {"DOMICILIO FISCAL: ", app->Compania_Direccion()},
+                {"TELEFONOS: ", app->Compania_Telefonos()}};
+  QString r;
+  for (const auto& l : lineas)
+    if (!l.valor.isEmpty()) r += QLatin1String(l.etiqueta) + l.valor + crlf;
+  return r;
+}

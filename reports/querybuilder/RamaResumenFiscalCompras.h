@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/ConstructorDatosReporte.h"
+
+// Report 48, "Fiscal - SUB Resumen Fiscal": the rows of the purchases book
+// (37) in the order of its summary, imports first and then by tax code,
+// for the period the book hands it as typed dates. It asks nothing.
+class RamaResumenFiscalCompras : public ConstructorDatosReporte {
+ public:
+  bool Prepara(const QString& modulo, const QString& clave) const override;
+  // The book's period.
+  DeclaracionParametros Declaracion(const QString& modulo, const QString& clave) const override;
+  // False, with the reason, without both dates.
+  bool Preparar(clsZelReportes& reportes, ContextoCorridaReporte& contexto) override;
+};

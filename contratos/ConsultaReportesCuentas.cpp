@@ -1,5 +1,6 @@
 #include "ConsultaReportesCuentas.h"
 
-QString ConsultaReportesCuentas::ConsultaEstadoCuenta(const clsSQLSyntaxEngine&, qint16, const ParametrosReporte&) const {
+QString ConsultaReportesCuentas::ConsultaEstadoCuenta(const clsSQLSyntaxEngine&, qint16,
+                                                      const ParametrosReporte&) const {
   return {};
 }

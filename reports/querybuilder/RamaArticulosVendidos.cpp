@@ -31,8 +31,9 @@ void RamaArticulosVendidos::Consulta(const clsSQLSyntaxEngine& s, const AlcanceC
   q << QStringLiteral("SELECT CA.Cantidad cpoExistenciaActual, MI.idItem cpoCODIGOITEM, ") + descripcion +
            QStringLiteral(" cpoDESCRIPCION, SUM(MI.Cant) cpoCANT, SUM") + neto +
            QStringLiteral(" cpoTOTALNETO, SUM(MI.Impuesto) cpoIMPUESTOS, SUM(") + neto +
-           QStringLiteral(" + MI.Impuesto) cpoTOTALGENERAL FROM Ventas V INNER JOIN MovimientoInventario_A MI ON "
-                          "(V.idVenta = MI.idVenta AND MI.Anulado = ") +
+           QStringLiteral(
+               " + MI.Impuesto) cpoTOTALGENERAL FROM Ventas V INNER JOIN MovimientoInventario_A MI ON "
+               "(V.idVenta = MI.idVenta AND MI.Anulado = ") +
            s.sFalse() + QStringLiteral(" AND MI.Quitado = ") + s.sFalse() +
            QStringLiteral(") INNER JOIN Items I ON I.idItem = MI.idItem ");
   // The stock of the default warehouse and unit, one sum per item over its

@@ -22,7 +22,8 @@ DeclaracionParametros RamaEstadosCuenta::Declaracion(const QString& modulo, cons
   return DeclaracionesReportes::DeClave(modulo, clave);
 }
 
-ParametrosReporte RamaEstadosCuenta::ValoresConsulta(const ParametrosReporte& enviados, const AlcanceCompania& alcance) {
+ParametrosReporte RamaEstadosCuenta::ValoresConsulta(const ParametrosReporte& enviados,
+                                                     const AlcanceCompania& alcance) {
   ParametrosReporte p = enviados;
   if (p.Tiene(QStringLiteral("idCompania")) || p.LeerIndicador(QStringLiteral("TodasLasCompanias"))) return p;
   if (alcance.CompaniaCodigo.isEmpty()) {
@@ -49,8 +50,7 @@ bool RamaEstadosCuenta::Preparar(clsZelReportes& reportes, ContextoCorridaReport
   bool ok = false;
   const int numero = contexto.ClaveReporte.mid(QStringLiteral("REPORTES_").size()).toInt(&ok);
   const QString sql = cuentas->ConsultaEstadoCuenta(
-      *s, static_cast<qint16>(numero),
-      ValoresConsulta(contexto.Parametros, ConsultaListadoReporte::Alcance(contexto)));
+      *s, static_cast<qint16>(numero), ValoresConsulta(contexto.Parametros, ConsultaListadoReporte::Alcance(contexto)));
   if (!ok || sql.isEmpty()) {
     contexto.Motivo = QStringLiteral("sin estado de cuenta: falta la clase de cuenta");
     return false;

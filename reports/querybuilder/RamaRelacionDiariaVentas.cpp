@@ -18,16 +18,15 @@ DeclaracionParametros RamaRelacionDiariaVentas::Declaracion(const QString& modul
   return DeclaracionesReportes::DeClave(modulo, clave);
 }
 
-QString RamaRelacionDiariaVentas::SumaFiscal(const clsSQLSyntaxEngine& s, const QString& alias,
-                                             const QString& monto) {
+QString RamaRelacionDiariaVentas::SumaFiscal(const clsSQLSyntaxEngine& s, const QString& alias, const QString& monto) {
   const QString t = s.sTrue();
   // An annulled invoice without a fiscal printer adds nothing; an annulled
   // credit note is reversed.
-  const QString guardado =
-      s.sIIF(QStringLiteral("(V.Anulado = ") + t + QStringLiteral(" AND D.SerialImpresoraFiscal IS NULL AND D.Tipo = 0)"),
-             QStringLiteral("NULL"),
-             s.sIIF(QStringLiteral("(V.Anulado = ") + t + QStringLiteral(" AND D.Tipo = 6)"),
-                    QStringLiteral("-(") + monto + u')', u'(' + monto + u')'));
+  const QString guardado = s.sIIF(
+      QStringLiteral("(V.Anulado = ") + t + QStringLiteral(" AND D.SerialImpresoraFiscal IS NULL AND D.Tipo = 0)"),
+      QStringLiteral("NULL"),
+      s.sIIF(QStringLiteral("(V.Anulado = ") + t + QStringLiteral(" AND D.Tipo = 6)"),
+             QStringLiteral("-(") + monto + u')', u'(' + monto + u')'));
   return QStringLiteral("\r\nSUM(") + guardado + QStringLiteral(") ") + alias;
 }
 
@@ -35,8 +34,7 @@ void RamaRelacionDiariaVentas::Consulta(const clsSQLSyntaxEngine& s, const Alcan
                                         const QDateTime& desde, const QDateTime& hasta, ConsultaListadoReporte& q) {
   const auto contador = [&](int tipo) {
     return QStringLiteral("SUM(") +
-           s.sIIF(QStringLiteral("D.Tipo = ") + QString::number(tipo), QStringLiteral("1"), QStringLiteral("0")) +
-           u')';
+           s.sIIF(QStringLiteral("D.Tipo = ") + QString::number(tipo), QStringLiteral("1"), QStringLiteral("0")) + u')';
   };
   const auto numero = [&](const char* funcion, int tipo) {
     return QString::fromLatin1(funcion) + u'(' +
@@ -44,8 +42,8 @@ void RamaRelacionDiariaVentas::Consulta(const clsSQLSyntaxEngine& s, const Alcan
                   QStringLiteral("NULL")) +
            u')';
   };
-  q << QStringLiteral("SELECT D.Dia cpoDIA, ") + contador(0) + QStringLiteral(" cpoTOTALMOVIMIENTOS, ") +
-           contador(6) + QStringLiteral(" cpoTOTALCREDITOS, ") +
+  q << QStringLiteral("SELECT D.Dia cpoDIA, ") + contador(0) + QStringLiteral(" cpoTOTALMOVIMIENTOS, ") + contador(6) +
+           QStringLiteral(" cpoTOTALCREDITOS, ") +
            SumaFiscal(s, QStringLiteral("cpoSUBTOTAL"), QStringLiteral("V.SubTotal")) + QStringLiteral(", ") +
            SumaFiscal(s, QStringLiteral("cpoDESCUENTOS"), QStringLiteral("V.Descuentos + V.OtroDescuento")) +
            QStringLiteral(", ") +

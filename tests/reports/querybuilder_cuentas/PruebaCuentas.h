@@ -55,8 +55,7 @@ class PeriodoGuionado : public IIntervalos {
  public:
   explicit PeriodoGuionado(GuionPeriodo& g) : g_(g) {}
   bool form_qryIntervalo(const QString& Campo, QString& Condicion, QString& Descriptor, const QString& TextoCancelar,
-                         int, const QString&, QDateTime& rFInicio, QDateTime& rFFin, bool ModoMensual,
-                         bool) override {
+                         int, const QString&, QDateTime& rFInicio, QDateTime& rFFin, bool ModoMensual, bool) override {
     g_.campos << Campo;
     g_.cancelar << TextoCancelar;
     g_.mensuales << ModoMensual;
@@ -196,9 +195,11 @@ class PruebaCuentas : public PruebaConMotor {
 
   // A second company "OTRA" with its branch.
   void OtraCompania() {
-    sql(QStringLiteral("INSERT INTO Companias (idCompania, Descripcion, idPais, idMoneda, Activo, Personeria, "
+    sql(
+        QStringLiteral("INSERT INTO Companias (idCompania, Descripcion, idPais, idMoneda, Activo, Personeria, "
                        "RetieneIVAAProveedores) VALUES ('OTRA', 'OTRA', 'VE', 'VES', 1, 0, 0)"));
-    sql(QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv, Descripcion) VALUES ('OTRA', "
+    sql(
+        QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv, Descripcion) VALUES ('OTRA', "
                        "'OTRA', 'DEF', 'Otra sede')"));
   }
   void Item(const QString& id, const QString& marca = QStringLiteral("DEF")) {

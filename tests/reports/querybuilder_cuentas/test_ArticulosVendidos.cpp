@@ -78,8 +78,8 @@ class ArticulosVendidos : public PruebaCuentas {
 };
 
 TEST_P(ArticulosVendidos, CadaArticuloUnaVezConSuExistenciaYEnSuOrden) {
-  const QStringList columnas{"cpoCODIGOITEM", "cpoDESCRIPCION", "cpoCANT",        "cpoTOTALNETO",
-                             "cpoIMPUESTOS",  "cpoTOTALGENERAL", "cpoExistenciaActual"};
+  const QStringList columnas{"cpoCODIGOITEM",   "cpoDESCRIPCION",     "cpoCANT", "cpoTOTALNETO", "cpoIMPUESTOS",
+                             "cpoTOTALGENERAL", "cpoExistenciaActual"};
   const QString a = QStringLiteral("A|SONY: ARTICULO A|3|140|22.4|162.4|10");
   const QString b = QStringLiteral("B|ARTICULO B|3|30|4.8|34.8|7");
   const QString c = QStringLiteral("C|ARTICULO C|3|60|9.6|69.6|NULL");
@@ -94,14 +94,14 @@ TEST_P(ArticulosVendidos, CadaArticuloUnaVezConSuExistenciaYEnSuOrden) {
       {"most sold in March", 23, true, false, {a, b, c}},
       {"least sold in March", 24, true, false, {a, b, c}},
       // Every date: April's B counts too.
-      {"most sold, every date", 23, false, false,
-       {QStringLiteral("B|ARTICULO B|11|110|4.8|114.8|7"), a, c}},
-      {"least sold, every date", 24, false, false,
-       {a, c, QStringLiteral("B|ARTICULO B|11|110|4.8|114.8|7")}},
+      {"most sold, every date", 23, false, false, {QStringLiteral("B|ARTICULO B|11|110|4.8|114.8|7"), a, c}},
+      {"least sold, every date", 24, false, false, {a, c, QStringLiteral("B|ARTICULO B|11|110|4.8|114.8|7")}},
       // Every company, and the stock of every inventory.
-      {"empty scope", 23, true, true,
-       {QStringLiteral("E|ARTICULO E|5|5|0|5|NULL"), QStringLiteral("A|SONY: ARTICULO A|3|140|22.4|162.4|1010"), b,
-        c}},
+      {"empty scope",
+       23,
+       true,
+       true,
+       {QStringLiteral("E|ARTICULO E|5|5|0|5|NULL"), QStringLiteral("A|SONY: ARTICULO A|3|140|22.4|162.4|1010"), b, c}},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.que);
@@ -131,7 +131,8 @@ TEST_P(ArticulosVendidos, ElOrdenSigueLaCantidad) {
     ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
     EXPECT_EQ(Filas(*ctx, {"cpoCODIGOITEM"}), k.items);
   }
-  for (int n : {23, 24}) EXPECT_TRUE(rama.Prepara(QStringLiteral("REPORTES"), RegistroConstructoresReporte::ClaveNumerada(n)));
+  for (int n : {23, 24})
+    EXPECT_TRUE(rama.Prepara(QStringLiteral("REPORTES"), RegistroConstructoresReporte::ClaveNumerada(n)));
   EXPECT_FALSE(rama.Prepara(QStringLiteral("REPORTES"), QStringLiteral("REPORTES_25")));
   EsperarRechazados(rama, 23, {{"an inventory sent as a value", [](ParametrosReporte& p) { p.Codigo("Inv", "DEF"); }}});
 }

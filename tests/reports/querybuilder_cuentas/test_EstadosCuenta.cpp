@@ -19,10 +19,13 @@ class EstadosCuenta : public PruebaCuentas {
     PruebaCuentas::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     RegistroServicios::Instalar<ConsultaReportesCuentas>(std::make_shared<ConsultaReportesCuentasLibro>());
-    sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, Telefonos, Direccion, Representante) VALUES "
+    sql(
+        QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, Telefonos, Direccion, Representante) VALUES "
                        "('C2', 'DOS', '555-2', 'CALLE 2', 'REP 2')"));
-    sql(QStringLiteral("INSERT INTO Personal (idPersonal, Nombre, Telefonos) VALUES ('COB1', 'COBRADOR UNO', '555-9')"));
-    sql(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion, Telefonos) VALUES ('PRV', 'PROVEEDOR', "
+    sql(QStringLiteral(
+        "INSERT INTO Personal (idPersonal, Nombre, Telefonos) VALUES ('COB1', 'COBRADOR UNO', '555-9')"));
+    sql(
+        QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion, Telefonos) VALUES ('PRV', 'PROVEEDOR', "
                        "'555-7')"));
     sql(QStringLiteral("INSERT INTO RutasVenta (idRuta) VALUES ('R1')"));
     // Customer DEF: a sale due last, a credit note, an advance, a settled
@@ -40,10 +43,12 @@ class EstadosCuenta : public PruebaCuentas {
     mov("CXPAGAR", "idProveedor", "PRV", "COMPRA", "-90", "0", "2026-01-09", "DEF", "DEF", 1, "NULL");
     mov("CXPAGAR", "idProveedor", "PRV", "NCREDITO", "15", "0", "2026-01-10", "DEF", "DEF", 1, "NULL");
     mov("PERSONAL", "idPersonal", "COB1", "PRESTAMO", "-25", "5", "2026-01-11", "DEF", "DEF", 1, "NULL");
-    sql(QStringLiteral("INSERT INTO ClientesSedes (idCliente, idSede, Descripcion, Direccion, PersonaContacto, "
+    sql(
+        QStringLiteral("INSERT INTO ClientesSedes (idCliente, idSede, Descripcion, Direccion, PersonaContacto, "
                        "Telefonos) VALUES ('C2', 'S1', 'SEDE UNO', 'AV 1', 'ANA', '555-1')"));
     sql(QStringLiteral("INSERT INTO ClientesSedesDirecciones (idCliente, idSede, idRuta) VALUES ('C2', 'S1', 'R1')"));
-    sql(QStringLiteral("INSERT INTO Ventas (idVenta, idCliente, idSede, idCompania, idSedeCompania) VALUES (501, 'C2', "
+    sql(
+        QStringLiteral("INSERT INTO Ventas (idVenta, idCliente, idSede, idCompania, idSedeCompania) VALUES (501, 'C2', "
                        "'S1', 'DEF', 'DEF')"));
     sql(QStringLiteral("UPDATE MovimientoCuenta SET CodigoOrigen = 501 WHERE idCliente = 'C2'"));
   }
@@ -92,18 +97,30 @@ TEST_P(EstadosCuenta, CadaCuentaYPartePorSusValores) {
       {"the same values, summarised", 46, [](ParametrosReporte& p) { enviados(p, 1, "DEF"); }, false, def},
       {"every customer, by party", 46, [](ParametrosReporte& p) { enviados(p, 1, nullptr); }, false,
        QStringList{"C2|VENTA -80|80|0"} + def},
-      {"advances left out", 32, [](ParametrosReporte& p) { enviados(p, 1, "DEF", false); }, false,
+      {"advances left out",
+       32,
+       [](ParametrosReporte& p) { enviados(p, 1, "DEF", false); },
+       false,
        {"DEF|NCREDITO 20|0|20", "DEF|VENTA -100|100|0"}},
-      {"a supplier", 32, [](ParametrosReporte& p) { enviados(p, 2, "PRV"); }, false,
+      {"a supplier",
+       32,
+       [](ParametrosReporte& p) { enviados(p, 2, "PRV"); },
+       false,
        {"PRV|COMPRA -90|90|0", "PRV|NCREDITO 15|0|15"}},
       {"the staff", 46, [](ParametrosReporte& p) { enviados(p, 3, nullptr); }, false, {"COB1|PRESTAMO -25|25|5"}},
-      {"a customer code that reads as a condition", 32, [](ParametrosReporte& p) { enviados(p, 1, "DEF OR 1=1"); },
-       false, {}},
+      {"a customer code that reads as a condition",
+       32,
+       [](ParametrosReporte& p) { enviados(p, 1, "DEF OR 1=1"); },
+       false,
+       {}},
       {"a customer code that is a pattern", 32, [](ParametrosReporte& p) { enviados(p, 1, "D%"); }, false, {}},
       {"a party of another kind", 32, [](ParametrosReporte& p) { enviados(p, 2, "DEF"); }, false, {}},
       // No company sent: the run's; an empty scope: every company.
       {"no company sent", 32, [](ParametrosReporte& p) { enviados(p, 1, "DEF", true, false); }, false, def},
-      {"no company sent, empty scope", 32, [](ParametrosReporte& p) { enviados(p, 1, "DEF", true, false); }, true,
+      {"no company sent, empty scope",
+       32,
+       [](ParametrosReporte& p) { enviados(p, 1, "DEF", true, false); },
+       true,
        {"DEF|VENTA -70|70|0", "DEF|NCREDITO 20|0|20", "DEF|ADELANTO 30|0|30", "DEF|VENTA -100|100|0",
         "DEF|VENTA -60|60|0"}},
       {"the company sent, empty scope", 32, [](ParametrosReporte& p) { enviados(p, 1, "DEF"); }, true, def},
@@ -131,7 +148,8 @@ TEST_P(EstadosCuenta, LaPlanificacionPorCobradorOPorRuta) {
          p.Codigo(QStringLiteral("idCobrador"), QStringLiteral("COB1"));
        },
        {"COB1|VENTA -80"}},
-      {"every collector, credit notes out", [](ParametrosReporte& p) { p.Entero(QStringLiteral("Modo"), 0); },
+      {"every collector, credit notes out",
+       [](ParametrosReporte& p) { p.Entero(QStringLiteral("Modo"), 0); },
        {"NULL|ADELANTO 30", "NULL|VENTA -100", "COB1|VENTA -80"}},
       {"a collector that reads as a condition",
        [](ParametrosReporte& p) {
@@ -151,7 +169,8 @@ TEST_P(EstadosCuenta, LaPlanificacionPorCobradorOPorRuta) {
          p.Indicador(QStringLiteral("SoloConRuta"), true);
        },
        {"R1|VENTA -80"}},
-      {"every route", [](ParametrosReporte& p) { p.Entero(QStringLiteral("Modo"), 1); },
+      {"every route",
+       [](ParametrosReporte& p) { p.Entero(QStringLiteral("Modo"), 1); },
        {"NULL|ADELANTO 30", "NULL|VENTA -100", "R1|VENTA -80"}},
   };
   for (const auto& c : casos)

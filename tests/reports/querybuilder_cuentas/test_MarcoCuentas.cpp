@@ -24,10 +24,12 @@ class MarcoCuentas : public PruebaCuentas {
     RegistroServicios::Instalar<ConsultaReportesCuentas>(std::make_shared<ConsultaReportesCuentasLibro>());
     Item(QStringLiteral("TV"));
     sql(QStringLiteral("INSERT INTO TrasladoMercancia (idTraslado, Observaciones) VALUES (7, 'TRASLADO 7')"));
-    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, Tipo, idItem, idTraslado, "
+    sql(
+        QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, Tipo, idItem, idTraslado, "
                        "DiferenciaAjuste, idDeposito, idDepositoAnterior) VALUES (70, 4, 'TV', 7, 3, 'TIENDA', "
                        "'DEF')"));
-    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, Tipo, idItem, idTraslado, "
+    sql(
+        QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, Tipo, idItem, idTraslado, "
                        "DiferenciaAjuste, idDeposito, idDepositoAnterior) VALUES (71, 4, 'TV', 7, 2, 'TIENDA', "
                        "'DEF')"));
     for (const char* s : {"S-1", "S-2", "S-3"})

@@ -49,10 +49,18 @@ class NotaTraslado : public PruebaCuentas {
 };
 
 TEST_P(NotaTraslado, UnaFilaPorLineaYSerialConLaCantidadDeLaLinea) {
-  const QStringList columnas{"cpoCODIGO",          "cpoDESCRIPCION",           "cpoDETALLE_CODIGOMOVIMIENTO",
-                             "cpoDETALLE_CODIGOITEM", "cpoDETALLE_DESCRIPCIONITEM", "cpoDETALLE_CODIGOMARCA",
-                             "cpoDETALLE_SERIAL",  "cpoDETALLE_CANTIDAD",      "cpoDETALLE_UNIDAD",
-                             "cpoDETALLE_DEPOSITODESDE", "cpoDETALLE_DEPOSITOHASTA", "cpoDescripcionPatron"};
+  const QStringList columnas{"cpoCODIGO",
+                             "cpoDESCRIPCION",
+                             "cpoDETALLE_CODIGOMOVIMIENTO",
+                             "cpoDETALLE_CODIGOITEM",
+                             "cpoDETALLE_DESCRIPCIONITEM",
+                             "cpoDETALLE_CODIGOMARCA",
+                             "cpoDETALLE_SERIAL",
+                             "cpoDETALLE_CANTIDAD",
+                             "cpoDETALLE_UNIDAD",
+                             "cpoDETALLE_DEPOSITODESDE",
+                             "cpoDETALLE_DEPOSITOHASTA",
+                             "cpoDescripcionPatron"};
   const struct {
     qint64 traslado;
     QStringList filas;

@@ -75,9 +75,10 @@ class RelacionDiariaVentas : public PruebaCuentas {
 };
 
 TEST_P(RelacionDiariaVentas, CadaDiaConSusConteosRangosYSumasFiscales) {
-  const QStringList columnas{"cpoDIA",         "cpoTOTALMOVIMIENTOS", "cpoTOTALCREDITOS", "cpoSUBTOTAL",
-                             "cpoDESCUENTOS",  "cpoNETO",             "cpoIMPUESTOS",     "cpoGRANTOTAL",
-                             "cpoNUMERO_DESDE", "cpoNUMERO_HASTA",    "cpoCREDITO_DESDE", "cpoCREDITO_HASTA"};
+  const QStringList columnas{"cpoDIA",          "cpoTOTALMOVIMIENTOS", "cpoTOTALCREDITOS",
+                             "cpoSUBTOTAL",     "cpoDESCUENTOS",       "cpoNETO",
+                             "cpoIMPUESTOS",    "cpoGRANTOTAL",        "cpoNUMERO_DESDE",
+                             "cpoNUMERO_HASTA", "cpoCREDITO_DESDE",    "cpoCREDITO_HASTA"};
   // March 2 of DEF: sales 1, 2 (annulled, printed: kept), 3 (annulled, no
   // printer: counted, adds nothing), 6 (advance collection); March 3:
   // credit note 7 of sale 4 annulled (reversed) and 8 of sale 5.
@@ -111,7 +112,8 @@ TEST_P(RelacionDiariaVentas, SinMesesNadaYNoTomaValores) {
   EXPECT_FALSE(rama.Preparar(Reportes(), *ctx));
   EXPECT_TRUE(ctx->SQL.isEmpty());
   EXPECT_TRUE(ctx->Motivo.isEmpty()) << "a user's cancel is no failure to tell";
-  EsperarRechazados(rama, 43, {{"a period sent as a value", [](ParametrosReporte& p) { p.Codigo("Condicion", "1=1"); }}});
+  EsperarRechazados(rama, 43,
+                    {{"a period sent as a value", [](ParametrosReporte& p) { p.Codigo("Condicion", "1=1"); }}});
   EXPECT_TRUE(rama.Prepara(QStringLiteral("REPORTES"), QStringLiteral("REPORTES_43")));
   EXPECT_FALSE(rama.Prepara(QStringLiteral("REPORTES"), QStringLiteral("REPORTES_043")));
 }

@@ -112,6 +112,12 @@ TEST_P(RelacionDiariaVentas, SinMesesNadaYNoTomaValores) {
   EXPECT_FALSE(rama.Preparar(Reportes(), *ctx));
   EXPECT_TRUE(ctx->SQL.isEmpty());
   EXPECT_TRUE(ctx->Motivo.isEmpty()) << "a user's cancel is no failure to tell";
+  // An unattended run asks the dialog in its express mode.
+  periodo = {};
+  auto expreso = Contexto(43);
+  expreso->Expreso = true;
+  ASSERT_TRUE(rama.Preparar(Reportes(), *expreso));
+  EXPECT_EQ(periodo.expresos, QList<bool>{true});
   EsperarRechazados(rama, 43,
                     {{"a period sent as a value", [](ParametrosReporte& p) { p.Codigo("Condicion", "1=1"); }}});
   EXPECT_TRUE(rama.Prepara(QStringLiteral("REPORTES"), QStringLiteral("REPORTES_43")));

@@ -17,7 +17,7 @@ class ConsultaListadoReporte;
 // item's stock in warehouse and unit "DEF" summed apart over the stock rows
 // of the run's inventory (every inventory when the scope names none), so
 // that several stock rows never multiply the sums.
-class RamaArticulosVendidos : public ConstructorDatosReporte {
+class RamaMasMenosVendidos : public ConstructorDatosReporte {
  public:
   bool Prepara(const QString& modulo, const QString& clave) const override;
   // Takes no value: the period is asked.

@@ -1,4 +1,4 @@
-#include "RamaArticulosVendidos.h"
+#include "RamaMasMenosVendidos.h"
 
 #include "RamaConstructorReporte1.h"
 #include "RegistroRamaReporte1.h"
@@ -10,16 +10,16 @@
 #include "engine/DeclaracionesReportes.h"
 #include "engine/clsZelReportes.h"
 
-bool RamaArticulosVendidos::Prepara(const QString& modulo, const QString& clave) const {
+bool RamaMasMenosVendidos::Prepara(const QString& modulo, const QString& clave) const {
   return modulo == QLatin1String("REPORTES") && (clave == RegistroConstructoresReporte::ClaveNumerada(23) ||
                                                  clave == RegistroConstructoresReporte::ClaveNumerada(24));
 }
 
-DeclaracionParametros RamaArticulosVendidos::Declaracion(const QString& modulo, const QString& clave) const {
+DeclaracionParametros RamaMasMenosVendidos::Declaracion(const QString& modulo, const QString& clave) const {
   return DeclaracionesReportes::DeClave(modulo, clave);
 }
 
-void RamaArticulosVendidos::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, bool masVendidos,
+void RamaMasMenosVendidos::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, bool masVendidos,
                                      const QDateTime& desde, const QDateTime& hasta, ConsultaListadoReporte& q) {
   // The brand, a colon and the description; the default brand shows the
   // description alone.
@@ -55,7 +55,7 @@ void RamaArticulosVendidos::Consulta(const clsSQLSyntaxEngine& s, const AlcanceC
            (masVendidos ? QStringLiteral("DESC") : QStringLiteral("ASC")) + QStringLiteral(", MI.idItem");
 }
 
-bool RamaArticulosVendidos::Preparar(clsZelReportes& reportes, ContextoCorridaReporte& contexto) {
+bool RamaMasMenosVendidos::Preparar(clsZelReportes& reportes, ContextoCorridaReporte& contexto) {
   const clsSQLSyntaxEngine* s = reportes.Sintaxis();
   if (!s) {
     contexto.Motivo = QStringLiteral("sin base de datos");
@@ -81,6 +81,6 @@ bool RamaArticulosVendidos::Preparar(clsZelReportes& reportes, ContextoCorridaRe
 
 namespace {
 // Builder I picks it by its test's keys.
-const std::shared_ptr<RamaArticulosVendidos> g_rama = std::make_shared<RamaArticulosVendidos>();
+const std::shared_ptr<RamaMasMenosVendidos> g_rama = std::make_shared<RamaMasMenosVendidos>();
 const RegistroRamaReporte1 g_registro0({23, 24}, std::make_shared<RamaConstructorReporte1>(g_rama));
 }  // namespace

@@ -5,7 +5,7 @@
 // the run's inventory; ranked by quantity, equal quantities by item; "No
 // Filtrar" lists every date; an empty scope every company. On each engine.
 #include "PruebaCuentas.h"
-#include "querybuilder/RamaArticulosVendidos.h"
+#include "querybuilder/RamaMasMenosVendidos.h"
 
 namespace cuentas_prueba {
 namespace {
@@ -74,7 +74,7 @@ class ArticulosVendidos : public PruebaCuentas {
             .arg(anulado)
             .arg(quitado));
   }
-  RamaArticulosVendidos rama;
+  RamaMasMenosVendidos rama;
 };
 
 TEST_P(ArticulosVendidos, CadaArticuloUnaVezConSuExistenciaYEnSuOrden) {

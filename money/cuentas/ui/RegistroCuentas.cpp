@@ -6,6 +6,7 @@
 #include "caja/SesionCaja.h"
 #include "cuentas/ActualizacionSaldosLibro.h"
 #include "cuentas/ColumnasProveedorCuentas.h"
+#include "cuentas/ConsultaReportesCuentasLibro.h"
 #include "cuentas/IActualizacionSaldosCuenta.h"
 #include "cuentas/IDescuentoProntoPagoMovimiento.h"
 #include "cuentas/IOperacionesEstadoCuenta.h"
@@ -29,6 +30,8 @@ void RegistrarCuentas() {
       [] { return Core::BaseDatosAplicacion(); }, [] { return SesionCaja::DeLaAplicacion(); }));
   RegistroServicios::Instalar<ServiciosCuentas>(
       std::make_shared<ServiciosCuentasLibro>(RegistroServicios::instalado<ServiciosCuentas>()));
+  // The statement and planning reports read the ledger's statement query.
+  RegistroServicios::Instalar<ConsultaReportesCuentas>(std::make_shared<ConsultaReportesCuentasLibro>());
   // The statement recomputes a party's cached balances before it shows them.
   RegistroServicios::Instalar<IActualizacionSaldosCuenta>(std::make_shared<ActualizacionSaldosLibro>());
   if (!RegistroServicios::instalado<IOperacionesEstadoCuenta>())

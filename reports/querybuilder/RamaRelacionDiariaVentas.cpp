@@ -1,0 +1,91 @@
+#include "RamaRelacionDiariaVentas.h"
+
+#include "RamaConstructorReporte1.h"
+#include "RegistroRamaReporte1.h"
+
+#include "ConsultaListadoReporte.h"
+#include "IIntervalos.h"
+#include "clsSQLSyntaxEngine.h"
+#include "engine/ContextoCorridaReporte.h"
+#include "engine/DeclaracionesReportes.h"
+#include "engine/clsZelReportes.h"
+
+bool RamaRelacionDiariaVentas::Prepara(const QString& modulo, const QString& clave) const {
+  return modulo == QLatin1String("REPORTES") && clave == RegistroConstructoresReporte::ClaveNumerada(43);
+}
+
+DeclaracionParametros RamaRelacionDiariaVentas::Declaracion(const QString& modulo, const QString& clave) const {
+  return DeclaracionesReportes::DeClave(modulo, clave);
+}
+
+QString RamaRelacionDiariaVentas::SumaFiscal(const clsSQLSyntaxEngine& s, const QString& alias, const QString& monto) {
+  const QString t = s.sTrue();
+  // An annulled invoice without a fiscal printer adds nothing; an annulled
+  // credit note is reversed.
+  const QString guardado = s.sIIF(
+      QStringLiteral("(V.Anulado = ") + t + QStringLiteral(" AND D.SerialImpresoraFiscal IS NULL AND D.Tipo = 0)"),
+      QStringLiteral("NULL"),
+      s.sIIF(QStringLiteral("(V.Anulado = ") + t + QStringLiteral(" AND D.Tipo = 6)"),
+             QStringLiteral("-(") + monto + u')', u'(' + monto + u')'));
+  return QStringLiteral("\r\nSUM(") + guardado + QStringLiteral(") ") + alias;
+}
+
+void RamaRelacionDiariaVentas::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
+                                        const QDateTime& desde, const QDateTime& hasta, ConsultaListadoReporte& q) {
+  const auto contador = [&](int tipo) {
+    return QStringLiteral("SUM(") +
+           s.sIIF(QStringLiteral("D.Tipo = ") + QString::number(tipo), QStringLiteral("1"), QStringLiteral("0")) + u')';
+  };
+  const auto numero = [&](const char* funcion, int tipo) {
+    return QString::fromLatin1(funcion) + u'(' +
+           s.sIIF(QStringLiteral("D.Tipo = ") + QString::number(tipo), QStringLiteral("D.Numero"),
+                  QStringLiteral("NULL")) +
+           u')';
+  };
+  q << QStringLiteral("SELECT D.Dia cpoDIA, ") + contador(0) + QStringLiteral(" cpoTOTALMOVIMIENTOS, ") + contador(6) +
+           QStringLiteral(" cpoTOTALCREDITOS, ") +
+           SumaFiscal(s, QStringLiteral("cpoSUBTOTAL"), QStringLiteral("V.SubTotal")) + QStringLiteral(", ") +
+           SumaFiscal(s, QStringLiteral("cpoDESCUENTOS"), QStringLiteral("V.Descuentos + V.OtroDescuento")) +
+           QStringLiteral(", ") +
+           SumaFiscal(s, QStringLiteral("cpoNETO"), QStringLiteral("V.SubTotal - V.Descuentos - V.OtroDescuento")) +
+           QStringLiteral(", ") + SumaFiscal(s, QStringLiteral("cpoIMPUESTOS"), QStringLiteral("V.Impuestos")) +
+           QStringLiteral(", ") + SumaFiscal(s, QStringLiteral("cpoGRANTOTAL"), QStringLiteral("V.GranTotal")) +
+           QStringLiteral(",\r\n") + numero("MIN", 0) + QStringLiteral(" cpoNUMERO_DESDE, ") + numero("MAX", 0) +
+           QStringLiteral(" cpoNUMERO_HASTA, ") + numero("MIN", 6) + QStringLiteral(" cpoCREDITO_DESDE, ") +
+           numero("MAX", 6) +
+           QStringLiteral(" cpoCREDITO_HASTA FROM Ventas V INNER JOIN Documentos D ON V.idVenta = D.idVenta");
+  q.CondicionAlcance(alcance, QStringLiteral("V"), false, false);
+  q.Condicion(QStringLiteral("(V.VentaRealizada = ") + s.sTrue() + QStringLiteral(" OR V.CobroAdelantado = ") +
+              s.sTrue() + u')');
+  q.Condicion(QStringLiteral("(D.Tipo = 0 OR D.Tipo = 6)"));
+  q.CondicionPeriodo(QStringLiteral("D.Fecha"), desde, hasta);
+  q << QStringLiteral(" GROUP BY D.Dia ORDER BY D.Dia");
+}
+
+bool RamaRelacionDiariaVentas::Preparar(clsZelReportes& reportes, ContextoCorridaReporte& contexto) {
+  const clsSQLSyntaxEngine* s = reportes.Sintaxis();
+  if (!s) {
+    contexto.Motivo = QStringLiteral("sin base de datos");
+    return false;
+  }
+  const std::unique_ptr<IIntervalos> intervalos = ConsultaListadoReporte::Intervalos(contexto);
+  if (!intervalos) return false;
+  // The whole months chosen; the condition the dialog composes is not used:
+  // the query bounds the days itself.
+  QString condicion, descriptor;
+  QDateTime desde, hasta;
+  if (!intervalos->form_qryIntervalo(QStringLiteral("D.Fecha"), condicion, descriptor, {}, 0, {}, desde, hasta, true,
+                                     false))
+    return false;
+  contexto.DescripcionFiltro = descriptor;
+  ConsultaListadoReporte q;
+  Consulta(*s, ConsultaListadoReporte::Alcance(contexto), desde, hasta, q);
+  q.Entregar(contexto);
+  return true;
+}
+
+namespace {
+// Builder I picks it by its test's key.
+const std::shared_ptr<RamaRelacionDiariaVentas> g_rama = std::make_shared<RamaRelacionDiariaVentas>();
+const RegistroRamaReporte1 g_registro0({43}, std::make_shared<RamaConstructorReporte1>(g_rama));
+}  // namespace

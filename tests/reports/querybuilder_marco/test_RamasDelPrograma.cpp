@@ -18,7 +18,8 @@ TEST(RamasDelPrograma, CadaFamiliaConstruidaTieneSuRamaYLasDemasNinguna) {
         Caso{20, true},  Caso{36, true},  Caso{52, true}, Caso{59, true},
         Caso{61, true},  Caso{62, true},  Caso{64, true}, Caso{76, true},
         Caso{111, true}, Caso{113, true}, Caso{68, true}, Caso{9, true},
-        Caso{57, true},  Caso{63, true},  Caso{66, true}, Caso{70, false},
+        Caso{57, true},  Caso{63, true},  Caso{66, true}, Caso{70, true},
+        Caso{71, true},  Caso{72, true},  Caso{77, true},
         Caso{21, false}, Caso{37, false}}) {
     const QString clave = RegistroConstructoresReporte::ClaveNumerada(c.clave);
     const int prueba = TablaPruebasReporte1::PruebaDeClave(clave);

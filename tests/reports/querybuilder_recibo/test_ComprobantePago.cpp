@@ -260,7 +260,7 @@ TEST_P(ComprobantePago, LosCincoSubreportesEnSusRanurasConSusFilasYLaFilaDelReci
   const auto diseno = NuevoDiseno();
   ContextoCorridaReporte c = Contexto(70, diseno.get());
   // Quotes of every kind print as they are.
-  Recibo(c, 1, QStringLiteral("Cliente:"), QStringLiteral("O'Brien \"Hnos\" \\ C.A.'); DROP TABLE PagosCuenta; --"));
+  Recibo(c, 1, QStringLiteral("Cliente:"), QStringLiteral("O'Brien \"Peña\" \\ C.A.'); DROP TABLE PagosCuenta; --"));
   ASSERT_TRUE(marco->Preparar(Reportes(), c)) << c.Motivo.toStdString();
 
   const struct {
@@ -289,7 +289,7 @@ TEST_P(ComprobantePago, LosCincoSubreportesEnSusRanurasConSusFilasYLaFilaDelReci
   for (int n = 6; n <= 11; ++n) EXPECT_EQ(Ranura(n), nullptr) << n;
 
   const QStringList recibo{
-      "Cliente:|O'Brien \"Hnos\" \\ C.A.'); DROP TABLE PagosCuenta; --|1|JUAN COBRADOR|250.5000|2026-05-04 "
+      "Cliente:|O'Brien \"Peña\" \\ C.A.'); DROP TABLE PagosCuenta; --|1|JUAN COBRADOR|250.5000|2026-05-04 "
       "10:00|ANA|10.2500|240.2500"};
   EXPECT_EQ(Enlazadas(diseno.get(), kRecibo), recibo);
   EXPECT_EQ(Filas(c, kRecibo), recibo);

@@ -47,8 +47,12 @@ DeclaracionParametros
 RamaSeccionesResumenDiario::Declaracion(const QString &modulo,
                                         const QString &clave) const {
   DeclaracionParametros d;
-  if (Prepara(modulo, clave))
+  const int n = Numero(modulo, clave);
+  if (n >= 0)
     PeriodoSeccionResumen::Declarar(d, false);
+  // The receipt of a payment asks for that payment's bank movements.
+  if (n == kMovimientosBancarios)
+    d.Toma(QStringLiteral("idPagoCuenta"), ParametrosReporte::Tipo::Entero);
   return d;
 }
 
@@ -160,9 +164,8 @@ void RamaSeccionesResumenDiario::FormasDePago(
       "FP.Predeterminado, MC.idFormaDePago");
 }
 
-void RamaSeccionesResumenDiario::MovimientosBancarios(
-    const clsSQLSyntaxEngine &s, const AlcanceCompania &alcance,
-    const PeriodoSeccionResumen &periodo, ConsultaListadoReporte &q) {
+void RamaSeccionesResumenDiario::ColumnasMovimientosBancarios(
+    const clsSQLSyntaxEngine &s, ConsultaListadoReporte &q) {
   q << QStringLiteral("SELECT M.idMovimiento AS cpoCodigo, M.idCB AS "
                       "cpoCuenta, M.Monto AS cpoMonto, M.Fecha AS cpoFecha, "
                       "M.Documento AS cpoReferencia, ") +
@@ -172,6 +175,21 @@ void RamaSeccionesResumenDiario::MovimientosBancarios(
                          QLatin1Char(')')}) +
            QStringLiteral(
                " AS cpoDescripcion, M.Beneficiario FROM MovimientoBancos M");
+}
+
+void RamaSeccionesResumenDiario::MovimientosBancariosPago(
+    const clsSQLSyntaxEngine &s, qint64 idPagoCuenta,
+    ConsultaListadoReporte &q) {
+  ColumnasMovimientosBancarios(s, q);
+  // The payment names its movements: no period and no company choice.
+  q.Condicion(QStringLiteral("M.idPagoCuenta = ?"), {idPagoCuenta});
+  q << QStringLiteral(" ORDER BY M.Fecha, M.idMovimiento");
+}
+
+void RamaSeccionesResumenDiario::MovimientosBancarios(
+    const clsSQLSyntaxEngine &s, const AlcanceCompania &alcance,
+    const PeriodoSeccionResumen &periodo, ConsultaListadoReporte &q) {
+  ColumnasMovimientosBancarios(s, q);
   q.CondicionAlcance(alcance, QStringLiteral("M"), true, false);
   q.Condicion(periodo.Condicion(QStringLiteral("M.Fecha")), periodo.Valores());
   q << QStringLiteral(" ORDER BY M.Fecha, M.idMovimiento");
@@ -184,6 +202,19 @@ bool RamaSeccionesResumenDiario::Preparar(clsZelReportes &reportes,
   if (n < 0 || !s) {
     contexto.Motivo = QStringLiteral("sin base de datos");
     return false;
+  }
+  const QString idPago = QStringLiteral("idPagoCuenta");
+  if (n == kMovimientosBancarios && contexto.Parametros.Tiene(idPago)) {
+    if (contexto.Parametros.TipoDe(idPago) != ParametrosReporte::Tipo::Entero) {
+      contexto.Motivo =
+          QStringLiteral("El identificador idPagoCuenta del reporte ") +
+          contexto.ClaveReporte + QStringLiteral(" no es un número entero.");
+      return false;
+    }
+    ConsultaListadoReporte q;
+    MovimientosBancariosPago(*s, contexto.Parametros.LeerEntero(idPago), q);
+    q.Entregar(contexto);
+    return true;
   }
   const std::optional<PeriodoSeccionResumen> periodo =
       PeriodoSeccionResumen::Leer(contexto.Parametros);

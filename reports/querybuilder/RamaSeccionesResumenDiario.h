@@ -23,7 +23,9 @@ class clsSQLSyntaxEngine;
 // - 7, "Ventas - SUB Resumen Forma de Pago": the cash movements per payment
 //   form, the system's own forms left out;
 // - 69, "Movimientos Bancarios - SUB Movimientos Bancarios": the bank
-//   movements of the period by date.
+//   movements of the period by date; given a payment's id
+//   ("idPagoCuenta", a whole number) instead, that payment's bank
+//   movements by date, for its receipt.
 // Each opens its own WHERE and adds the report's company scope when it has
 // one (with the inventory for the sales sections). A register restricts 6
 // and 7 to its movements and 8 and 30 to sales with a movement there that
@@ -42,10 +44,11 @@ class RamaSeccionesResumenDiario : public ConstructorDatosReporte {
   explicit RamaSeccionesResumenDiario(TotalesVenta totales = {});
 
   bool Prepara(const QString& modulo, const QString& clave) const override;
-  // The period, the register and whether the period is a cash day.
+  // The period, the register and whether the period is a cash day; for
+  // 69 also the payment.
   DeclaracionParametros Declaracion(const QString& modulo, const QString& clave) const override;
   // False, with the reason, without a period (or, for 4, without its
-  // totals).
+  // totals; 69 with a payment needs none).
   bool Preparar(clsZelReportes& reportes, ContextoCorridaReporte& contexto) override;
 
  private:
@@ -55,6 +58,8 @@ class RamaSeccionesResumenDiario : public ConstructorDatosReporte {
                               const PeriodoSeccionResumen& periodo, ConsultaListadoReporte& q);
   static void FormasDePago(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
                            const PeriodoSeccionResumen& periodo, ConsultaListadoReporte& q);
+  static void ColumnasMovimientosBancarios(const clsSQLSyntaxEngine& s, ConsultaListadoReporte& q);
+  static void MovimientosBancariosPago(const clsSQLSyntaxEngine& s, qint64 idPagoCuenta, ConsultaListadoReporte& q);
   static void MovimientosBancarios(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
                                    const PeriodoSeccionResumen& periodo, ConsultaListadoReporte& q);
 

@@ -43,9 +43,13 @@ QString SinRama(const QString& clave) {
          QStringLiteral(") aún no tiene su preparación de datos en esta instalación.");
 }
 
-// A key no builder knows.
+// A key no builder knows; its title when the report has one.
 QString SinConstructor(const QString& clave) {
-  return QStringLiteral("El reporte ") + clave + QStringLiteral(" no está disponible en esta instalación.");
+  const int numero = EleccionDisenoReporte::NumeroDeClave(clave);
+  const QString titulo = numero >= 0 ? CadenasReportes::texto(kTitulos + numero) : QString();
+  return QStringLiteral("El reporte ") + clave +
+         (titulo.isEmpty() ? QString() : QStringLiteral(" (") + titulo + QLatin1Char(')')) +
+         QStringLiteral(" no está disponible en esta instalación.");
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ bool LlamadaReporte1::SubreportesDisponibles(const QList<int>& numeros) {
   for (int n : numeros) {
     QString motivo;
     if (!constructor_.Disponible(kModuloReportes, RegistroConstructoresReporte::ClaveNumerada(n), motivo)) {
-      contexto_.Motivo = motivo;
+      // The user asked for the host: it is named first.
+      contexto_.Motivo = QStringLiteral("No se puede preparar el reporte ") + contexto_.ClaveReporte +
+                         QStringLiteral(": ") + motivo;
       return false;
     }
   }

@@ -49,8 +49,9 @@ class LlamadaReporte1 {
   // host to show; a subreport's reason, if it gave one, becomes this call's.
   bool PrepararSubreportes(QList<SubreporteReporte1>& subreportes);
   // Whether every one of those subreport keys can be prepared in this
-  // installation; false, with the first missing one's message as this
-  // call's reason. A branch asks it before its questions.
+  // installation; false, with the first missing one's message, after the
+  // host's own key, as this call's reason. A branch asks it before its
+  // questions.
   bool SubreportesDisponibles(const QList<int>& numeros);
 
   // The design in the run's slot n (1 to 11): what the host's control SR<n>

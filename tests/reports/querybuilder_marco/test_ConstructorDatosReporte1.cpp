@@ -544,9 +544,11 @@ TEST_P(Subreportes, UnAnfitrionSabeAntesDePreguntarSiSusSubreportesSePuedenPrepa
   } casos[] = {
       {"every branch and builder II present", {69, 71, 72, 77, 119}, [] {}, ""},
       {"a branch of builder I not installed", {69, 71, 72}, [this] { ramas->Retirar(subs[71].get()); },
-       "REPORTES_71 (Cuentas - SUB Cuentas Afectadas Pago) aún no tiene su preparación de datos"},
+       "No se puede preparar el reporte REPORTES_70: El reporte REPORTES_71 (Cuentas - SUB Cuentas Afectadas Pago) aún no "
+       "tiene su preparación de datos"},
       {"a key builder II does not know", {69, 119}, [this] { etapa2->claves.remove(Clave(119)); },
-       "REPORTES_119 no está disponible en esta instalación"},
+       "No se puede preparar el reporte REPORTES_70: El reporte REPORTES_119 (SUB - Pagos Cuenta Retenciones) no está "
+       "disponible en esta instalación."},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);

@@ -339,7 +339,7 @@ TEST_P(ResumenDiario, SinLasSeccionesQueFaltanElProgramaLoDeclina) {
   // With no builder after builder I, the sales per department class (101)
   // is the section missing.
   EXPECT_FALSE(programa.Preparar(Reportes(), c));
-  EXPECT_TRUE(c.Motivo.contains(QStringLiteral("REPORTES_101 no está disponible"))) << c.Motivo.toStdString();
+  EXPECT_TRUE(c.Motivo.contains(QStringLiteral("No se puede preparar el reporte REPORTES_5: El reporte REPORTES_101 (Ventas - SUB Clases) no está disponible"))) << c.Motivo.toStdString();
   for (int n = 1; n <= 11; ++n) EXPECT_EQ(Ranura(n), nullptr) << n;
   // Told before anything is asked.
   EXPECT_EQ(guion.seccionesAbiertas, 0);

@@ -16,6 +16,7 @@
 
 #include "AplicacionReportesDePrueba.h"
 #include "clsDB.h"
+#include "../support/LecturaCompleta.h"
 #include "clsRecordset.h"
 #include "computed/TablasTemporalesZel.h"
 #include "engine/ContextoCorridaReporte.h"
@@ -91,17 +92,10 @@ void llenar(clsDB& db) {
 
 // Every value of every row of an opened set, so that both sides read what
 // they fetched.
-qint64 leerTodo(clsRecordset& rs) {
-  qint64 n = 0;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-    for (int i = 0; i < rs.NumeroCampos(); ++i) n += rs.Valor(i).isValid();
-  return n;
-}
-
 void abrirYLeer(benchmark::State& state, clsDB& db, const QString& sql, const QVariantList& valores, qint64& n) {
   clsRecordset rs;
   if (!db.AbrirRsParam(rs, sql, valores)) state.SkipWithError(qPrintable(db.UltimoError().text()));
-  n += leerTodo(rs);
+  n += LeerTodo(rs);
 }
 
 void lineasYCabecera(benchmark::State& state, clsDB* db) {
@@ -136,7 +130,7 @@ void documentoPreparado(benchmark::State& state, clsDB* db) {
     clsRecordset rs;
     if (!db->AbrirRsParam(rs, c.SQL, c.Valores)) state.SkipWithError(qPrintable(db->UltimoError().text()));
     filas = rs.RecordCount();
-    benchmark::DoNotOptimize(leerTodo(rs));
+    benchmark::DoNotOptimize(LeerTodo(rs));
   }
   state.counters["filas"] = static_cast<double>(filas);
 }

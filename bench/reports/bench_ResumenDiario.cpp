@@ -23,6 +23,7 @@
 #include "IIntervalos.h"
 #include "RegistroServicios.h"
 #include "clsDB.h"
+#include "../support/LecturaCompleta.h"
 #include "clsRecordset.h"
 #include "componente/ReporteGrafico.h"
 #include "computed/TablasTemporalesZel.h"
@@ -186,13 +187,6 @@ struct Marco {
   }
 };
 
-qint64 leerTodo(clsRecordset& rs) {
-  qint64 n = 0;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-    for (int i = 0; i < rs.NumeroCampos(); ++i) n += rs.Valor(i).isValid();
-  return n;
-}
-
 ContextoCorridaReporte contexto(int n, qint32 modo, ReporteGrafico* d) {
   ContextoCorridaReporte c;
   c.Modulo = QStringLiteral("REPORTES");
@@ -246,12 +240,12 @@ void consultasSolas(benchmark::State& state, clsDB* db) {
     if (!reportes.Srv_TotalesVenta(ventas, salida, totales->Caja(), true)) state.SkipWithError("no sales totals");
     clsRecordset t;
     if (!db->AbrirRsParam(t, salida, {})) state.SkipWithError(qPrintable(db->UltimoError().text()));
-    benchmark::DoNotOptimize(leerTodo(t));
+    benchmark::DoNotOptimize(LeerTodo(t));
     filas += t.RecordCount();
     for (const ContextoCorridaReporte& c : consultas) {
       clsRecordset rs;
       if (!db->AbrirRsParam(rs, c.SQL, c.Valores)) state.SkipWithError(qPrintable(db->UltimoError().text()));
-      benchmark::DoNotOptimize(leerTodo(rs));
+      benchmark::DoNotOptimize(LeerTodo(rs));
       filas += rs.RecordCount();
     }
   }
@@ -279,7 +273,7 @@ void resumenDiario(benchmark::State& state, clsDB* db) {
         state.SkipWithError("a section without its data");
         return;
       }
-      benchmark::DoNotOptimize(leerTodo(*d->Datos()));
+      benchmark::DoNotOptimize(LeerTodo(*d->Datos()));
       filas += d->Datos()->RecordCount();
     }
   }

@@ -11,6 +11,7 @@
 
 #include "../support/BaseSQLiteDeBanco.h"
 #include "clsDB.h"
+#include "../support/LecturaCompleta.h"
 #include "clsRecordset.h"
 #include "querybuilder/CamposTotalesDocumento.h"
 #include "querybuilder/EntornoTotales.h"
@@ -96,13 +97,6 @@ EntornoTotales entorno() {
   return e;
 }
 
-qint64 leerTodo(clsRecordset& rs) {
-  qint64 n = 0;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-    for (int i = 0; i < rs.NumeroCampos(); ++i) n += rs.Valor(i).isValid();
-  return n;
-}
-
 // The baseline: the sale's lines and three header rows, every value read.
 void BM_LineasYEncabezados(benchmark::State& state) {
   clsDB& db = base();
@@ -110,13 +104,13 @@ void BM_LineasYEncabezados(benchmark::State& state) {
     qint64 n = 0;
     clsRecordset lineas, venta, cliente, compania;
     db.AbrirRsParam(lineas, QStringLiteral("SELECT * FROM MovimientoInventario_A WHERE idVenta = ?"), {kVenta});
-    n += leerTodo(lineas);
+    n += LeerTodo(lineas);
     db.AbrirRsParam(venta, QStringLiteral("SELECT * FROM Ventas WHERE idVenta = ?"), {kVenta});
-    n += leerTodo(venta);
+    n += LeerTodo(venta);
     db.AbrirRsParam(cliente, QStringLiteral("SELECT * FROM Clientes WHERE idCliente = ?"), {QStringLiteral("DEF")});
-    n += leerTodo(cliente);
+    n += LeerTodo(cliente);
     db.AbrirRsParam(compania, QStringLiteral("SELECT * FROM Companias WHERE idCompania = ?"), {QStringLiteral("DEF")});
-    n += leerTodo(compania);
+    n += LeerTodo(compania);
     if (n == 0) state.SkipWithError("sin filas");
     benchmark::DoNotOptimize(n);
   }

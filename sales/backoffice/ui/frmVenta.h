@@ -216,6 +216,8 @@ class frmVenta : public FichaVenta {
   // The pop-up menus' showing (at the list row, or under their button);
   // shown modally unless replaced.
   std::function<void(QMenu*, const QPoint&)> MostrarMenu;
+  // A button's pop-up menu, under the button.
+  void MostrarMenuBajo(QMenu* menu, QWidget* boton);
 
   // ---- frmVenta.cpp: set-up and fields
   // Shows the fields of a loaded sale (a stored one: Agregar false).

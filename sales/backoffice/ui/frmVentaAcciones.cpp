@@ -239,7 +239,7 @@ void frmVenta::bDescuento_Click() {
   if (global && porLinea) {
     mnuDescuentoDescuento_[0]->setEnabled(true);
     mnuDescuentoDescuento_[1]->setEnabled(true);
-    if (MostrarMenu) MostrarMenu(mnuDescuento_, bDescuento_->mapToGlobal(QPoint(0, bDescuento_->height())));
+    MostrarMenuBajo(mnuDescuento_, bDescuento_);
   } else if (global) {
     AplicarDescuento(false, false);
   } else if (porLinea) {
@@ -562,8 +562,16 @@ EmisionDocumentoOficina::Servicios frmVenta::ServiciosEmision() {
   return s;
 }
 
+void frmVenta::MostrarMenuBajo(QMenu* menu, QWidget* boton) {
+  const QPoint donde = boton->mapToGlobal(QPoint(0, boton->height()));
+  if (MostrarMenu)
+    MostrarMenu(menu, donde);
+  else
+    menu->exec(donde);
+}
+
 void frmVenta::bEmitir_Click() {
-  if (MostrarMenu) MostrarMenu(mnuEmitir_, bEmitir_->mapToGlobal(QPoint(0, bEmitir_->height())));
+  MostrarMenuBajo(mnuEmitir_, bEmitir_);
 }
 
 bool frmVenta::mnuEmitirEmitir_Click(qint32 indice) {
@@ -708,7 +716,7 @@ void frmVenta::bAbrir_Click() {
   const bool revisar = PuedeRevisarVentas();
   for (QAction* a : mnuRevisar_->actions())
     if (a->property("revisar").toBool()) a->setEnabled(revisar);
-  if (MostrarMenu) MostrarMenu(mnuRevisar_, bAbrir_->mapToGlobal(QPoint(0, bAbrir_->height())));
+  MostrarMenuBajo(mnuRevisar_, bAbrir_);
 }
 
 void frmVenta::mnuRevisar_Click(qint32 indice) { AbrirRegistro(indice, -1); }

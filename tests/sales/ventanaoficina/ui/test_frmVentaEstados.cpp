@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 
 #include "PruebaVentaOficina.h"
 
@@ -121,6 +125,33 @@ TEST_P(frmVentaEstados, TheCurrencyViewClosesTheDiscountBox) {
 TEST_P(frmVentaEstados, IssuingTheInvoiceAnswersWhatHappened) {
   frmVenta& f = ventanaConVenta();
   EXPECT_FALSE(static_cast<IVentanaVenta&>(f).EmitirFacturaDeVenta(false));
+}
+
+// Without a replacement the buttons' menus open modally by themselves, as
+// the program shows them: the issue menu of a sale being composed, the
+// review menu.
+TEST_P(frmVentaEstados, TheButtonMenusOpenUnderTheirButtonsByThemselves) {
+  frmVenta& f = ventanaConVenta();
+  f.MostrarMenu = nullptr;
+  const struct {
+    const char* que;
+    QMenu* menu;
+    std::function<void()> pulsar;
+  } casos[] = {
+      {"Emitir", f.mnuEmitir_, [&f] { f.bEmitir_Click(); }},
+      {"Revisar", f.mnuRevisar_, [&f] { f.bAbrir_Click(); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    QWidget* abierto = nullptr;
+    // The menu is modal: it is looked at and closed from the event loop.
+    QTimer::singleShot(0, [&] {
+      abierto = QApplication::activePopupWidget();
+      if (abierto) abierto->close();
+    });
+    c.pulsar();
+    EXPECT_EQ(abierto, c.menu);
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(frmVentaEstados);

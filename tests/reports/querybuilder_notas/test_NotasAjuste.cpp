@@ -15,6 +15,8 @@ class NotasAjuste : public PruebaNotas {
   void SetUp() override {
     PruebaNotas::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // Stock documents keep their own amounts for a user without right 336.
+    app.Conceder(336, false);
     sql(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion) VALUES ('ANA', 'Ana Pérez')"));
     sql(QStringLiteral("INSERT INTO Marcas (idMarca, Descripcion) VALUES ('SONY', 'Sony')"));
     Item(QStringLiteral("TV"), QStringLiteral("SONY"));

@@ -17,6 +17,8 @@ class NotasMercancia : public PruebaNotas {
   void SetUp() override {
     PruebaNotas::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // Stock documents keep their own amounts for a user without right 336.
+    app.Conceder(336, false);
     sql(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P1', 'DISTRIBUIDORA O''HARA')"));
     sql(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion) VALUES ('ANA', 'Ana Pérez')"));
     sql(QStringLiteral("INSERT INTO Marcas (idMarca, Descripcion) VALUES ('SONY', 'Sony')"));

@@ -3,8 +3,14 @@
 // whose pattern rows are all of another kind still printed, the missing
 // serials marked, and on the check shown by their last four characters
 // unless a user with right 337 asks for them in full; whatever the company
-// scope; ids that are not whole numbers refused. On each engine.
+// scope; ids that are not whole numbers refused; the built-in design sums
+// each line once however many serials it has. On each engine.
 #include "PruebaNotas.h"
+#include "componente/ArchivoDiseno.h"
+#include "componente/DisenoReporte.h"
+#include "componente/ReporteGrafico.h"
+#include "designs/CatalogoDisenos.h"
+#include "querybuilder/ConstructorDatosReporte1.h"
 #include "querybuilder/RamaNotasAjuste.h"
 
 namespace notas_prueba {
@@ -146,6 +152,33 @@ TEST_P(NotasAjuste, UnDocumentoSinLineasOInexistente) {
     ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
     EXPECT_EQ(Filas(*ctx, kColumnas), c.filas);
   }
+}
+
+TEST_P(NotasAjuste, ElDisenoSumaCadaLineaUnaVez) {
+  QString error;
+  const std::shared_ptr<DisenoReporte> diseno = ArchivoDiseno::Leer(
+      CatalogoDisenos::RutaDiseno(CatalogoDisenos::CarpetaPredeterminada(), QStringLiteral("arpt1NotaAjuste")), error);
+  ASSERT_TRUE(diseno) << error.toStdString();
+  auto d = std::make_unique<ReporteGrafico>(diseno);
+  auto ctx = Contexto(12, false, 1);
+  ctx->Diseno = d.get();
+  ctx->Parametros.Entero(QStringLiteral("idAjuste"), 3);
+  // Through builder I, which binds the query to the design.
+  ConstructorDatosReporte1 marco;
+  ASSERT_TRUE(marco.Preparar(Reportes(), *ctx)) << ctx->Motivo.toStdString();
+  ASSERT_TRUE(d->Ejecutar(error)) << error.toStdString();
+  QStringList seriales, totales;
+  for (const auto& p : d->Documento().paginas)
+    for (const auto& e : p.elementos) {
+      if (e.control.compare(QLatin1String("fldcpoDETALLE_SERIAL"), Qt::CaseInsensitive) == 0 && !e.texto.isEmpty())
+        seriales << e.texto;
+      if (e.control.startsWith(QLatin1String("fldTot"), Qt::CaseInsensitive)) totales << e.control + u'=' + e.texto;
+    }
+  EXPECT_EQ(seriales, (QStringList{"AB-1001", "AB-1002"}));
+  totales.sort();
+  // The television line (two serial rows) and the cable line, once each.
+  EXPECT_EQ(totales, (QStringList{"fldTotcpoCANTIDADANTERIOR=9", "fldTotcpoCANTIDADNUEVA=7",
+                                  "fldTotcpoCOSTOTOTAL=-200,00", "fldTotcpoDIFERENCIA=-2"}));
 }
 
 TEST_P(NotasAjuste, SoloSusClavesYUnNumeroEntero) {

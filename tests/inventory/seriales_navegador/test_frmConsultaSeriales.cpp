@@ -638,6 +638,8 @@ TEST_P(NavegadorSeriales, ElListadoImpresoGuardaSusFilasYLasBorra) {
     EXPECT_EQ(fechas.pedidos, QStringList{dialogo});
     const IServicioReportes::Solicitud& s = reportes.pedidas.front();
     EXPECT_EQ(s.Numero, 56);
+    EXPECT_EQ(s.Titulo, f.windowTitle());
+    EXPECT_FALSE(s.Titulo.isEmpty());
     EXPECT_FALSE(s.Parametros.LeerCodigo(QStringLiteral("idInstancia")).isEmpty());
     const ParametrosReporte& p = s.Parametros;
     EXPECT_EQ(QStringList({p.LeerCodigo(QStringLiteral("idItem")),

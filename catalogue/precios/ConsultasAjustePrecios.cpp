@@ -41,24 +41,6 @@ QString fuenteYCondiciones(const FiltroAjustePrecios& f, const clsSQLSyntaxEngin
 
 }  // namespace
 
-QString ConsultasAjustePrecios::Listado(const FiltroAjustePrecios& f, const Monto& factor,
-                                        const clsSQLSyntaxEngine& s) {
-  const QString F = s.CampoMonedaMoneda(factor.diezmilesimas());
-  return QStringLiteral("SELECT P.Inv AS cpoINV, P.idItem AS cpoCODIGOITEM, ") +
-         s.Concat({QStringLiteral("I.idMarca"), QStringLiteral("': '"), QStringLiteral("I.Descripcion")}) +
-         QStringLiteral(
-             " AS cpoDESCRIPCIONITEM, IUC.CostoActual AS cpoCOSTOACTUAL, IUC.CostoAnterior AS cpoCOSTOANTERIOR,"
-             " P.idLista AS cpoCODIGOLISTA, P.Precio AS cpoPRECIOACTUAL, ") +
-         s.sIIF(QStringLiteral("P.Exento = 1"), QStringLiteral("P.Precio"), QStringLiteral("P.Precio * ") + F,
-                QStringLiteral("AS cpoPRECIOMASIMPUESTO")) +
-         QStringLiteral(", P.PrecioAnterior AS cpoPRECIOANTERIOR, P.PrecioAnterior * ") + F +
-         QStringLiteral(
-             " AS cpoPRECIOANTERIORMASIMPUESTO, P.Precio - IUC.CostoActual AS cpoGANANCIA,"
-             " P.PrecioAnterior - IUC.CostoActual AS cpoGANANCIAANTERIOR, P.FechaAjuste AS cpoFECHAAJUSTEPRECIO,"
-             " P.Exento AS cpoEXENTO") +
-         fuenteYCondiciones(f, s) + QStringLiteral(" ORDER BY I.idMarca, I.idDepartamento");
-}
-
 QString ConsultasAjustePrecios::DescripcionFiltro(const FiltroAjustePrecios& f, const QString& codigoDesde,
                                                   const QString& codigoHasta, const QString& separador,
                                                   const QString& sufijo) {

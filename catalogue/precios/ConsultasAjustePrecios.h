@@ -11,18 +11,13 @@ class clsDB;
 class clsSQLSyntaxEngine;
 
 // What the price adjustment card reads besides the rows it adjusts: the
-// list report of the selected prices (whose text the report engine runs, so
-// every value is a literal of the dialect), the readable description of the
-// filters that heads it, and the distinct item codes the copy to another
-// database exports. The selection is the adjustment's own: the principal
-// unit of each item without lot, in the filter's inventory.
+// readable description of the filters that heads the list report (whose
+// query the report library composes from the filter's values), and the
+// distinct item codes the copy to another database exports. The selection
+// is the adjustment's own: the principal unit of each item without lot, in
+// the filter's inventory.
 class ConsultasAjustePrecios {
  public:
-  // The list report's SELECT, ordered by brand and department; factor is 1
-  // plus the default tax's rate (1 when there is none), applied to every
-  // price that is not exempt and to every former price.
-  static QString Listado(const FiltroAjustePrecios& f, const Monto& factor, const clsSQLSyntaxEngine& s);
-
   // "(Todos los elementos)" with no filter; otherwise the chosen class (or
   // department), brand, warehouse and list, then the code range as shown in
   // the two code boxes, joined by separador and closed by sufijo.

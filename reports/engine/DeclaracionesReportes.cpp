@@ -33,6 +33,7 @@ QMap<qint16, DeclaracionParametros> Construir() {
       .Toma(QStringLiteral("Descripcion2"), T::TextoMostrado);
   // The sale lines of one item (none: the items dialog is asked).
   m[11].Toma(QStringLiteral("idItem"), T::Codigo);
+  // An adjustment's and a stock check's notes (55 below).
   m[12].Toma(QStringLiteral("idAjuste"), T::Entero);
   // The price adjustment's selection.
   m[16].Toma(QStringLiteral("idInventario"), T::Codigo)
@@ -90,6 +91,10 @@ QMap<qint16, DeclaracionParametros> Construir() {
         .Toma(QStringLiteral("Desde"), T::Fecha)
         .Toma(QStringLiteral("Hasta"), T::Fecha);
   m[55].Toma(QStringLiteral("idChequeo"), T::Entero);
+  // The serial browser's stored rows, optionally of one item.
+  m[54].Toma(QStringLiteral("idInstancia"), T::Codigo)
+      .Toma(QStringLiteral("idItem"), T::Codigo)
+      .Toma(QStringLiteral("Descripcion"), T::TextoMostrado);
   // The serial browser's printed list: its stored rows and their filters.
   m[56].Toma(QStringLiteral("idInstancia"), T::Codigo)
       .Toma(QStringLiteral("idItem"), T::Codigo)

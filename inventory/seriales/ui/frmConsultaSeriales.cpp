@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "IIntervalos.h"
+#include "IServicioReportes.h"
 #include "ServiciosBusquedaFichas.h"
 #include "ServiciosCompania.h"
 #include "ServiciosFichas.h"
@@ -22,6 +24,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "codigos/ResolucionCodigoItem.h"
+#include "dialogos/DialogosInstalados.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/ui/CajaCodigo.h"
 #include "mensajes/ServicioMensajes.h"
@@ -39,6 +42,8 @@ namespace {
 
 const QString kConsultando = QStringLiteral("Consultando seriales favor esperar...");
 const QString kProducto = QStringLiteral("Velmora");
+// The printed list of the browser's serial rows.
+constexpr qint16 kReporteListadoSeriales = 56;
 
 // Widths of the columns when the workstation kept none (the design's twips,
 // at 15 a pixel).
@@ -587,8 +592,53 @@ void frmConsultaSeriales::EditarDetallesSerial() {
 }
 
 void frmConsultaSeriales::EmitirListadoSeriales(const QString& idItem) {
-  // The printed list waits for the report engine.
-  avisar(noDisponible(QStringLiteral("El reporte de seriales")), vb::Exclamation, windowTitle());
+  const std::shared_ptr<IServicioReportes> reportes = Servicio<IServicioReportes>();
+  if (!reportes || !reportes->Disponible()) {
+    avisar(noDisponible(QStringLiteral("El reporte de seriales")), vb::Exclamation, windowTitle());
+    return;
+  }
+  // The order (1 by date, 2 by warehouse, 3 by serial) and the state,
+  // whose choice plus one is the filter kind.
+  const qint32 orden = DialogosInstalados::PromptOpciones(false, 3, 1, QStringLiteral("¿Cómo desea ordenar?"),
+                                                          QStringLiteral("Por Fecha"), QStringLiteral("Por Depósito"),
+                                                          QStringLiteral("Por Serial"), QString());
+  if (orden < 1) return;
+  const qint32 estado = DialogosInstalados::PromptOpciones(
+      false, 4, 1, QStringLiteral("Seleccionar Estado Seriales"), QStringLiteral("Disponibles"),
+      QStringLiteral("Ya Vendidos"), QStringLiteral("Traslados"), QStringLiteral("Vendidos con Descuento"));
+  if (estado < 1) return;
+  QCoreApplication::processEvents();
+  QString instancia, descripcion;
+  bool exito = false;
+  ConsultarSeriales(idItem, estado + 1, true, instancia, descripcion, QString(), exito);
+  if (!exito || instancia.isEmpty()) return;
+
+  // The report reads the stored rows by their instance; the period and the
+  // order go as values, and the report adds their lines to the description.
+  IServicioReportes::Solicitud s;
+  s.Numero = kReporteListadoSeriales;
+  s.Titulo = windowTitle();
+  s.VistaPrevia = true;
+  s.Parametros.Codigo(QStringLiteral("idInstancia"), instancia);
+  if (!idItem.trimmed().isEmpty()) s.Parametros.Codigo(QStringLiteral("idItem"), idItem.trimmed());
+  s.Parametros.Entero(QStringLiteral("Orden"), orden);
+  s.Parametros.TextoMostrado(QStringLiteral("Descripcion"), descripcion);
+  if (const std::unique_ptr<IIntervalos> intervalos = Core::CrearIntervalos()) {
+    QString condicion, descriptor;
+    QDateTime desde, hasta;
+    if (intervalos->form_qryIntervalo(QStringLiteral("RSM.Fecha"), condicion, descriptor,
+                                      QStringLiteral("No Filtrar"), 4, QStringLiteral("Seleccionar Rango de Fecha"),
+                                      desde, hasta, false, false) &&
+        desde.isValid() && hasta.isValid()) {
+      s.Parametros.Fecha(QStringLiteral("Desde"), desde);
+      s.Parametros.Fecha(QStringLiteral("Hasta"), hasta);
+    }
+  }
+  reportes->Reporte(s);
+  // The rows were for this print only, whatever the report did.
+  if (clsDB* db = Core::BaseDatosAplicacion())
+    db->EjecutarSQLParam(QStringLiteral("DELETE FROM RptTemporal_SerialesMostrar WHERE idInstancia = ?"), nullptr,
+                         {instancia});
 }
 
 void frmConsultaSeriales::TeclaMantenimiento() {

@@ -2,7 +2,9 @@
 // chosen by code shows the serials in stock; the filter menu, the warehouse
 // filter and the serial search narrow the list; a row opens its document
 // (read only) or nothing; the details form stores only with the editing
-// right; printing says it is not available; F7 starts the serial check only
+// right; printing stores the chosen rows, runs the serial listing on them
+// with the order and period as values and deletes them (without the report
+// engine it says it is not available); F7 starts the serial check only
 // for the built-in user holding the maintenance right; Escape and the cancel
 // button; the card registered as number 3.
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,8 +41,68 @@
 #include "seriales/ui/frmDetallesSerial.h"
 #include "seriales/IFormularioDatosSerial.h"
 #include "RegistroServicios.h"
+#include "FabricaIntervalos.h"
+#include "IIntervalos.h"
+#include "IServicioReportes.h"
+#include "dialogos/DialogosInstalados.h"
 
 namespace {
+
+// The report engine as the browser sees it: what it was asked, and the
+// rows of the instance while the report ran.
+class ReportesAnotados : public IServicioReportes {
+ public:
+  bool Disponible() const override { return true; }
+  bool Reporte(const Solicitud& s) override {
+    pedidas.push_back(s);
+    if (leer) guardadas = leer(s.Parametros.LeerCodigo(QStringLiteral("idInstancia")));
+    return true;
+  }
+  std::vector<Solicitud> pedidas;
+  QStringList guardadas;
+  std::function<QStringList(const QString&)> leer;
+};
+
+// The two choices of the print, answered in turn, and their titles.
+std::vector<qint32> g_respuestas;
+QStringList g_titulos;
+qint32 responderOpcion(bool, qint32, qint32, const QString& titulo, const QString&, const QString&, const QString&,
+                       const QString&) {
+  g_titulos << titulo;
+  if (g_respuestas.empty()) return 0;
+  const qint32 r = g_respuestas.front();
+  g_respuestas.erase(g_respuestas.begin());
+  return r;
+}
+
+// The date dialog: accepts March 2026 or declines, and says what it was
+// asked.
+struct GuionFechas {
+  bool aceptar = false;
+  QStringList pedidos;
+};
+class FechasGuionadas : public IIntervalos {
+ public:
+  explicit FechasGuionadas(GuionFechas& g) : g_(g) {}
+  bool form_qryIntervalo(const QString& Campo, QString& Condicion, QString& Descriptor, const QString& TextoCancelar,
+                         int PosicionLista, const QString& TituloVentana, QDateTime& rFInicio, QDateTime& rFFin,
+                         bool ModoMensual, bool) override {
+    g_.pedidos << QStringLiteral("%1|%2|%3|%4|%5")
+                      .arg(Campo, TextoCancelar)
+                      .arg(PosicionLista)
+                      .arg(TituloVentana)
+                      .arg(ModoMensual);
+    if (!g_.aceptar) return false;
+    Condicion = QStringLiteral("esto no es una condición");
+    Descriptor = QStringLiteral("Marzo 2026");
+    rFInicio = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
+    rFFin = QDateTime(QDate(2026, 3, 31), QTime(0, 0));
+    return true;
+  }
+
+ private:
+  GuionFechas& g_;
+};
 
 class FichasAnotadas : public ServiciosFichas {
  public:
@@ -514,6 +577,80 @@ TEST_P(NavegadorSeriales, CorregirYEmitir) {
   seleccionar(f, QStringLiteral("_1_7_idVenta"));
   f.mnuCopiarSerial()->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("S1"));
+}
+
+TEST_P(NavegadorSeriales, ElListadoImpresoGuardaSusFilasYLasBorra) {
+  frmConsultaSeriales& f = abrir(QStringLiteral("CEL"));
+  DepositoElegido deposito;
+  PrestarServicio<ServiciosBusquedaFichas>(&deposito);
+  ReportesAnotados reportes;
+  reportes.leer = [this](const QString& instancia) {
+    return filas(QStringLiteral("SELECT Serial FROM RptTemporal_SerialesMostrar WHERE idInstancia = ? ORDER BY Serial"),
+                 {instancia});
+  };
+  PrestarServicio<IServicioReportes>(&reportes);
+  GuionFechas fechas;
+  RegistroServicios::Instalar<FabricaIntervalos>(std::make_shared<FabricaIntervalos>(
+      [&fechas]() -> std::unique_ptr<IIntervalos> { return std::make_unique<FechasGuionadas>(fechas); }));
+  DialogosInstalados::InstalarOpciones(&responderOpcion);
+  const auto restaurar = qScopeGuard([] {
+    DialogosInstalados::InstalarOpciones(nullptr);
+    RegistroServicios::Retirar<FabricaIntervalos>();
+    RegistroServicios::Retirar<IServicioReportes>();
+    RegistroServicios::Retirar<ServiciosBusquedaFichas>();
+  });
+  const QString titulos = QStringLiteral("¿Cómo desea ordenar?|Seleccionar Estado Seriales");
+  const QString dialogo = QStringLiteral("RSM.Fecha|No Filtrar|4|Seleccionar Rango de Fecha|0");
+  const struct {
+    const char* nombre;
+    int menu;  // 1 this item, 2 every item
+    std::vector<qint32> respuestas;
+    bool periodo;
+    QString preguntas;
+    bool reporte;
+    QString valores;  // idItem|Orden|Desde|Hasta|Descripcion
+    QStringList guardadas;
+  } casos[] = {
+      {"todos, por depósito", 2, {2, 1}, false, titulos, true,
+       "|2|||Seriales ingresados y listos para vender:\r\n", {"S1", "S2", "S3", "S5"}},
+      {"este artículo en marzo, por serial", 1, {3, 1}, true, titulos, true,
+       "CEL|3|2026-03-01|2026-03-31|Seriales ingresados y listos para vender:\r\n", {"S1", "S2", "S3"}},
+      // Declining either question prints nothing and stores nothing.
+      {"sin orden", 2, {0}, false, QStringLiteral("¿Cómo desea ordenar?"), false, {}, {}},
+      {"sin estado", 2, {1, 0}, false, titulos, false, {}, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    g_respuestas = c.respuestas;
+    g_titulos.clear();
+    fechas = GuionFechas{c.periodo, {}};
+    reportes.pedidas.clear();
+    reportes.guardadas.clear();
+    f.mnuContextoEmitirM(c.menu)->trigger();
+    EXPECT_EQ(g_titulos.join(u'|'), c.preguntas);
+    ASSERT_EQ(reportes.pedidas.size(), c.reporte ? 1u : 0u);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM RptTemporal_SerialesMostrar")), QStringList{"0"})
+        << "the rows go once printed";
+    if (!c.reporte) {
+      EXPECT_TRUE(fechas.pedidos.isEmpty());
+      continue;
+    }
+    EXPECT_EQ(fechas.pedidos, QStringList{dialogo});
+    const IServicioReportes::Solicitud& s = reportes.pedidas.front();
+    EXPECT_EQ(s.Numero, 56);
+    EXPECT_EQ(s.Titulo, f.windowTitle());
+    EXPECT_FALSE(s.Titulo.isEmpty());
+    EXPECT_FALSE(s.Parametros.LeerCodigo(QStringLiteral("idInstancia")).isEmpty());
+    const ParametrosReporte& p = s.Parametros;
+    EXPECT_EQ(QStringList({p.LeerCodigo(QStringLiteral("idItem")),
+                           QString::number(p.LeerEntero(QStringLiteral("Orden"))),
+                           p.LeerFecha(QStringLiteral("Desde")).date().toString(Qt::ISODate),
+                           p.LeerFecha(QStringLiteral("Hasta")).date().toString(Qt::ISODate),
+                           p.LeerTextoMostrado(QStringLiteral("Descripcion"))})
+                  .join(u'|'),
+              c.valores);
+    EXPECT_EQ(reportes.guardadas, c.guardadas);
+  }
 }
 
 TEST_P(NavegadorSeriales, LaCorreccionEsLaDeLaVentanaDeSeriales) {

@@ -350,29 +350,8 @@ TEST_P(FichaAjustePrecios, FiltrosDeLaVentana) {
 }
 
 TEST_P(FichaAjustePrecios, ElListadoMuestraLoGuardado) {
-  // The report's query runs on the engine: prices with the default tax's
-  // factor, the exempt row as it is, and the former prices.
-  sql("UPDATE Precios SET PrecioAnterior = 50 WHERE idItem = 'E'");
-  FiltroAjustePrecios f;
-  f.inventario = "DEF";
-  f.lista = "DETAL";
-  QSqlQuery q(db());
-  ASSERT_TRUE(q.exec(ConsultasAjustePrecios::Listado(f, M("1.16"), db_.Sintaxis())))
-      << q.lastError().text().toStdString();
-  QStringList filas;
-  while (q.next())
-    filas << q.value("cpoCODIGOITEM").toString() + u' ' + q.value("cpoDESCRIPCIONITEM").toString() + u' ' +
-                 Monto::desdeVariant(q.value("cpoPRECIOMASIMPUESTO"))->toString() + u' ' +
-                 Monto::desdeVariant(q.value("cpoPRECIOANTERIORMASIMPUESTO"))->toString() + u' ' +
-                 Monto::desdeVariant(q.value("cpoGANANCIA"))->toString();
-  filas.sort();
-  EXPECT_EQ(filas, (QStringList{"A DEF: ITEM A 116 0 60", "B DEF: ITEM B 116 0 60", "E DEF: ITEM E 100 58 60"}));
-
-  // A code with a quote stays a value.
-  f.marca = "X' OR 1=1 --";
-  ASSERT_TRUE(q.exec(ConsultasAjustePrecios::Listado(f, M("1"), db_.Sintaxis())));
-  EXPECT_FALSE(q.next());
-
+  // The list report gets the selection's values (its query is the report
+  // library's own); the button runs it with the filters' description.
   auto v = abrir();
   QTest::mouseClick(v->bReporte(), Qt::LeftButton);
   EXPECT_EQ(reporte_.veces, 1);

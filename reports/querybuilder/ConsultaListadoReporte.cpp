@@ -8,6 +8,8 @@
 #include "componente/ReporteGrafico.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/SeleccionCompaniaReporte.h"
+#include "engine/clsZelReportes.h"
+#include "clsDB.h"
 #include "numeros/TasaImpuesto.h"
 
 ConsultaListadoReporte& ConsultaListadoReporte::operator<<(const QString& sql) {
@@ -76,4 +78,12 @@ void ConsultaListadoReporte::Visible(ReporteGrafico* diseno, const QString& nomb
 void ConsultaListadoReporte::Propiedad(ReporteGrafico* diseno, const QString& nombre, const QString& propiedad,
                                        const QVariant& valor) {
   if (diseno) diseno->FijarPropiedad(nombre, propiedad, valor);
+}
+
+bool ConsultaListadoReporte::PuedePreguntar(const clsZelReportes& reportes, ContextoCorridaReporte& contexto) {
+  if (contexto.Expreso) return true;
+  const clsDB* db = reportes.DB();
+  if (!db || db->NivelTransaccion() == 0) return true;
+  contexto.Motivo = QStringLiteral("No se pueden pedir los datos del reporte mientras hay una transacción abierta.");
+  return false;
 }

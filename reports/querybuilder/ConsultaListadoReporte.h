@@ -47,6 +47,11 @@ class ConsultaListadoReporte {
 
   // The run's company scope; an empty one when the run has none.
   static AlcanceCompania Alcance(const ContextoCorridaReporte& contexto);
+  // Whether the run may ask the user its questions: an express run asks
+  // none and passes; otherwise false, with the reason, while the database
+  // has a transaction open (the questions would hold its locks for as long
+  // as the user takes).
+  static bool PuedePreguntar(const clsZelReportes& reportes, ContextoCorridaReporte& contexto);
   // The report parameter dialogs, in the run's express mode.
   static std::unique_ptr<IIntervalos> Intervalos(const ContextoCorridaReporte& contexto);
   // A rate, or a rate plus one, as a numeric literal with its eight

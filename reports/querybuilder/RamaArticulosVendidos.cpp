@@ -74,11 +74,7 @@ bool RamaArticulosVendidos::Preparar(clsZelReportes& reportes, ContextoCorridaRe
                          : kCantidadesMonto;
   const QString cliente = contexto.Parametros.LeerCodigo(QStringLiteral("idCliente")).trimmed();
 
-  // Nothing is asked while a transaction is open.
-  if (!contexto.Expreso && db.NivelTransaccion() > 0) {
-    contexto.Motivo = QStringLiteral("No se pueden pedir los datos del reporte mientras hay una transacción abierta.");
-    return false;
-  }
+  if (!ConsultaListadoReporte::PuedePreguntar(reportes, contexto)) return false;
 
   // 1. The period: asked, "Hace 3 meses" offered first for a customer's
   // sales; an unattended run asks nothing and takes its own day ("Desde",

@@ -48,10 +48,7 @@ bool RamaLibroCompras::Preparar(LlamadaReporte1& llamada) {
   }
   // The summary must be preparable before the user is asked anything.
   if (!llamada.SubreportesDisponibles({kResumenFiscal})) return false;
-  if (!contexto.Expreso && reportes.DB()->NivelTransaccion() > 0) {
-    contexto.Motivo = QStringLiteral("No se pueden pedir los datos del reporte mientras hay una transacción abierta.");
-    return false;
-  }
+  if (!ConsultaListadoReporte::PuedePreguntar(reportes, contexto)) return false;
 
   QDateTime desde, hasta;
   QString descriptor;

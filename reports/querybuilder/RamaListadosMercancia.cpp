@@ -43,10 +43,7 @@ bool RamaListadosMercancia::Periodo(clsZelReportes& reportes, ContextoCorridaRep
     descriptor = CondicionPeriodo::DescriptorPeriodo(desde, hasta, false);
     return true;
   }
-  if (reportes.DB() && reportes.DB()->NivelTransaccion() > 0) {
-    contexto.Motivo = QStringLiteral("No se pueden pedir los datos del reporte mientras hay una transacción abierta.");
-    return false;
-  }
+  if (!ConsultaListadoReporte::PuedePreguntar(reportes, contexto)) return false;
   // The dialog's own condition is not used: the period is bound.
   QString condicion;
   return ConsultaListadoReporte::Intervalos(contexto)->form_qryIntervalo(campo, condicion, descriptor, {}, 0, {}, desde,

@@ -152,11 +152,7 @@ bool RamaMovimientoArticulo::Preparar(clsZelReportes& reportes, ContextoCorridaR
     contexto.Motivo = motivo;
     return false;
   }
-  // Nothing is asked while a transaction is open.
-  if (!contexto.Expreso && reportes.DB()->NivelTransaccion() > 0) {
-    contexto.Motivo = QStringLiteral("No se pueden pedir los datos del reporte mientras hay una transacción abierta.");
-    return false;
-  }
+  if (!ConsultaListadoReporte::PuedePreguntar(reportes, contexto)) return false;
   if (contexto.ClaveReporte == RegistroConstructoresReporte::ClaveNumerada(kMovimientoArticulo))
     return MovimientoPorArticulo(reportes, contexto);
   return ArticulosNoVendidos(reportes, contexto);

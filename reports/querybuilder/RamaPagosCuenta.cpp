@@ -155,12 +155,7 @@ bool RamaPagosCuenta::Preparar(clsZelReportes& reportes, ContextoCorridaReporte&
     contexto.Motivo = QStringLiteral("sin base de datos");
     return false;
   }
-  // Nothing is asked while a transaction is open: the questions would hold
-  // its locks for as long as the user takes.
-  if (!contexto.Expreso && db->NivelTransaccion() > 0) {
-    contexto.Motivo = QStringLiteral("No se pueden pedir los datos del reporte mientras hay una transacción abierta.");
-    return false;
-  }
+  if (!ConsultaListadoReporte::PuedePreguntar(reportes, contexto)) return false;
 
   // 1. The period of the payments.
   QString condicionDialogo, descriptor;

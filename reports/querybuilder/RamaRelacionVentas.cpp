@@ -92,11 +92,7 @@ bool RamaRelacionVentas::Preparar(clsZelReportes& reportes, ContextoCorridaRepor
     contexto.Motivo = motivo;
     return false;
   }
-  // Nothing is asked while a transaction is open.
-  if (!contexto.Expreso && reportes.DB()->NivelTransaccion() > 0) {
-    contexto.Motivo = QStringLiteral("No se pueden pedir los datos del reporte mientras hay una transacción abierta.");
-    return false;
-  }
+  if (!ConsultaListadoReporte::PuedePreguntar(reportes, contexto)) return false;
   if (contexto.ClaveReporte == RegistroConstructoresReporte::ClaveNumerada(kPorMovimiento))
     return PorMovimiento(reportes, contexto);
   return PorDia(reportes, contexto);

@@ -125,11 +125,7 @@ bool RamaRenglonesVentas::Preparar(clsZelReportes& reportes, ContextoCorridaRepo
     contexto.Motivo = motivo;
     return false;
   }
-  // Nothing is asked while a transaction is open.
-  if (!contexto.Expreso && db.NivelTransaccion() > 0) {
-    contexto.Motivo = QStringLiteral("No se pueden pedir los datos del reporte mientras hay una transacción abierta.");
-    return false;
-  }
+  if (!ConsultaListadoReporte::PuedePreguntar(reportes, contexto)) return false;
 
   // 1. The kind of line; an unattended run lists every line.
   const qint32 tipo = contexto.Expreso

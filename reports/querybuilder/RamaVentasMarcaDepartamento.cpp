@@ -62,12 +62,7 @@ bool RamaVentasMarcaDepartamento::VentasPorMarca(clsZelReportes& reportes, Conte
   const clsSQLSyntaxEngine& s = *reportes.Sintaxis();
   clsDB& db = *reportes.DB();
 
-  // Nothing is asked while a transaction is open: the questions would hold
-  // its locks for as long as the user takes.
-  if (!contexto.Expreso && db.NivelTransaccion() > 0) {
-    contexto.Motivo = QStringLiteral("No se pueden pedir los datos del reporte mientras hay una transacción abierta.");
-    return false;
-  }
+  if (!ConsultaListadoReporte::PuedePreguntar(reportes, contexto)) return false;
 
   // 1. The period; its condition is not used: the sales items table takes
   // the dates.

@@ -139,8 +139,53 @@ bool RamaListadoInventario::Preparar(clsZelReportes& reportes, ContextoCorridaRe
   const bool costos = reportes.Permiso336();
   const QString t = s.sTrue();
 
-  // 3. The columns.
-  const QString cantidad = porDeposito ? QStringLiteral("CNT.Cantidad") : QStringLiteral("Sum(CNT.Cantidad)");
+  // 3. The dialog's filters: those on the stock rows apart from the rest,
+  // for the summed shape sums the stock rows that pass them before joining
+  // (one sum per item unit, never multiplied by another join).
+  QList<FragmentoConsultaReporte> condiciones, condicionesExistencia;
+  const auto de = [](const QString& sql, const QVariantList& valores = {}) {
+    return FragmentoConsultaReporte{sql, valores};
+  };
+  if (f.ReporteLibre()) {
+    if (!condicionFijo.trimmed().isEmpty()) condicionesExistencia << de(condicionFijo.trimmed());
+  } else {
+    if (f.soloExento) condiciones << de(QStringLiteral("(I.Exento = ") + t + QLatin1Char(')'));
+    if (f.clase.Elegida())
+      condiciones << de(QStringLiteral("(I.idDepartamento IN (SELECT DP.idDepartamento FROM Departamentos DP WHERE "
+                                       "DP.ClaseDepartamento = ?))"),
+                        {f.clase.texto.trimmed()});
+    else if (f.departamento.Elegida())
+      condiciones << de(QStringLiteral("(I.idDepartamento = ?)"), {f.departamento.texto.trimmed()});
+    if (f.marca.Elegida()) condiciones << de(QStringLiteral("(I.idMarca = ?)"), {f.marca.texto.trimmed()});
+    // A user tied to fixed warehouses never chooses another one.
+    if (!condicionFijo.trimmed().isEmpty())
+      condicionesExistencia << de(condicionFijo.trimmed());
+    else if (f.deposito.Elegida())
+      condicionesExistencia << de(QStringLiteral("(CNT.idDeposito = ?)"), {f.deposito.texto.trimmed()});
+    if (f.proveedor.Elegida()) {
+      if (proveedores)
+        condiciones << de(QStringLiteral("(PIT.idProveedor = ?)"), {f.proveedor.texto.trimmed()});
+      else
+        // Items the supplier provides in the row's inventory.
+        condiciones << de(QStringLiteral("(I.idItem IN (SELECT PI.idItem FROM ProveedoresItem PI WHERE "
+                                         "PI.idProveedor = ? AND PI.Inv = IU.Inv))"),
+                          {f.proveedor.texto.trimmed()});
+    }
+    if (porDeposito) {
+      const QString restriccion = Existencia(f.existencia, QStringLiteral("CNT.Cantidad"));
+      if (!restriccion.isEmpty()) condiciones << de(QStringLiteral("(") + restriccion + QLatin1Char(')'));
+    }
+    if (f.inventariar == 1) condiciones << de(QStringLiteral("(I.Inventariar = ") + t + QLatin1Char(')'));
+    if (f.inventariar == 2) condiciones << de(QStringLiteral("(I.Inventariar <> ") + t + QLatin1Char(')'));
+    if (!f.incluirCantidadCero) condicionesExistencia << de(QStringLiteral("(CNT.Cantidad <> 0)"));
+    if (f.soloActivos) condiciones << de(QStringLiteral("(I.Activo = ") + t + QLatin1Char(')'));
+    condiciones << AyudasConsultasReporte(reportes).RangoItems(f, QStringLiteral("I"));
+  }
+  if (seriales && f.soloSerializados)
+    condiciones << de(QStringLiteral("(I.RequiereSeriales = ") + t + QLatin1Char(')'));
+
+  // 4. The columns. Summed, CNT is the stock of the item unit summed.
+  const QString cantidad = QStringLiteral("CNT.Cantidad");
   const auto costo = [&](const QString& expresion) { return costos ? expresion : QStringLiteral("NULL"); };
   const QString caja = s.Strg(QStringLiteral("[        ]"), false);
   QString columnas;
@@ -183,14 +228,29 @@ bool RamaListadoInventario::Preparar(clsZelReportes& reportes, ContextoCorridaRe
   ConsultaListadoReporte q;
   q << columnas;
 
-  // 4. The tables: the item's units of the inventory and their stock rows.
+  // 5. The tables: the item's units of the inventory and their stock rows.
   if (inventario.isEmpty())
     q << QStringLiteral(" FROM Items I INNER JOIN VistaItemsUnidades IU ON (I.idItem = IU.idItem)");
   else
     q.Agregar(QStringLiteral(" FROM Items I INNER JOIN VistaItemsUnidades IU ON (I.idItem = IU.idItem AND IU.Inv = ?)"),
               {inventario});
-  q << QStringLiteral(
-      " LEFT JOIN Cantidades CNT ON (IU.idItem = CNT.idItem AND IU.idUnidad = CNT.idUnidad AND IU.Inv = CNT.Inv)");
+  if (porDeposito) {
+    q << QStringLiteral(
+        " LEFT JOIN Cantidades CNT ON (IU.idItem = CNT.idItem AND IU.idUnidad = CNT.idUnidad AND IU.Inv = CNT.Inv)");
+  } else {
+    // The sum of the stock rows that pass the stock filters; with such a
+    // filter an item unit without a passing row is not listed, as a
+    // condition on a missing row is never true.
+    ConsultaListadoReporte suma;
+    suma << QStringLiteral("SELECT CNT.Inv, CNT.idItem, CNT.idUnidad, Sum(CNT.Cantidad) Cantidad FROM Cantidades CNT");
+    for (const FragmentoConsultaReporte& c : condicionesExistencia) suma.Condicion(c);
+    suma << QStringLiteral(" GROUP BY CNT.Inv, CNT.idItem, CNT.idUnidad");
+    q.Agregar((condicionesExistencia.isEmpty() ? QStringLiteral(" LEFT JOIN (") : QStringLiteral(" INNER JOIN (")) +
+                  suma.SQL() +
+                  QStringLiteral(") CNT ON (IU.idItem = CNT.idItem AND IU.idUnidad = CNT.idUnidad AND IU.Inv = "
+                                 "CNT.Inv)"),
+              suma.Valores());
+  }
   if (seriales)
     // The serials whose current warehouse is the row's, from a valid line
     // (neither annulled nor removed, nor a stock check or transfer line)
@@ -213,45 +273,16 @@ bool RamaListadoInventario::Preparar(clsZelReportes& reportes, ContextoCorridaRe
                  " VEC ON (VEC.Inv = CNT.Inv AND VEC.CodigoItem = CNT.idItem AND VEC.CodigoUnidad = CNT.idUnidad AND "
                  "VEC.CodigoCapa = CNT.ItemCapaCodigo AND VEC.idDeposito = CNT.idDeposito)");
 
-  // 5. Hidden items are never listed; then the dialog's filters.
+  // Hidden items are never listed; then the filters.
   q.Condicion(QStringLiteral("I.Oculto = ") + s.sFalse());
-  if (f.ReporteLibre()) {
-    q.Condicion(condicionFijo.trimmed());
-  } else {
-    if (f.soloExento) q.Condicion(QStringLiteral("(I.Exento = ") + t + QLatin1Char(')'));
-    if (f.clase.Elegida())
-      q.Condicion(QStringLiteral("(I.idDepartamento IN (SELECT DP.idDepartamento FROM Departamentos DP WHERE "
-                                 "DP.ClaseDepartamento = ?))"),
-                  {f.clase.texto.trimmed()});
-    else if (f.departamento.Elegida())
-      q.Condicion(QStringLiteral("(I.idDepartamento = ?)"), {f.departamento.texto.trimmed()});
-    if (f.marca.Elegida()) q.Condicion(QStringLiteral("(I.idMarca = ?)"), {f.marca.texto.trimmed()});
-    // A user tied to fixed warehouses never chooses another one.
-    if (!condicionFijo.trimmed().isEmpty())
-      q.Condicion(condicionFijo.trimmed());
-    else if (f.deposito.Elegida())
-      q.Condicion(QStringLiteral("(CNT.idDeposito = ?)"), {f.deposito.texto.trimmed()});
-    if (f.proveedor.Elegida()) {
-      if (proveedores)
-        q.Condicion(QStringLiteral("(PIT.idProveedor = ?)"), {f.proveedor.texto.trimmed()});
-      else
-        // Items the supplier provides in the row's inventory.
-        q.Condicion(QStringLiteral("(I.idItem IN (SELECT PI.idItem FROM ProveedoresItem PI WHERE PI.idProveedor = ? "
-                                   "AND PI.Inv = IU.Inv))"),
-                    {f.proveedor.texto.trimmed()});
-    }
-    if (porDeposito) {
-      const QString restriccion = Existencia(f.existencia, cantidad);
-      if (!restriccion.isEmpty()) q.Condicion(QStringLiteral("(") + restriccion + QLatin1Char(')'));
-    }
-    if (f.inventariar == 1) q.Condicion(QStringLiteral("(I.Inventariar = ") + t + QLatin1Char(')'));
-    if (f.inventariar == 2) q.Condicion(QStringLiteral("(I.Inventariar <> ") + t + QLatin1Char(')'));
-    if (!f.incluirCantidadCero) q.Condicion(QStringLiteral("(CNT.Cantidad <> 0)"));
-    if (f.soloActivos) q.Condicion(QStringLiteral("(I.Activo = ") + t + QLatin1Char(')'));
-    for (const FragmentoConsultaReporte& rango : AyudasConsultasReporte(reportes).RangoItems(f, QStringLiteral("I")))
-      q.Condicion(rango);
+  for (const FragmentoConsultaReporte& c : condiciones) q.Condicion(c);
+  if (porDeposito)
+    for (const FragmentoConsultaReporte& c : condicionesExistencia) q.Condicion(c);
+  // Summed, the stock restriction compares the sum, filter or not.
+  if (!porDeposito) {
+    const QString restriccion = Existencia(f.existencia, cantidad);
+    if (!restriccion.isEmpty()) q.Condicion(QStringLiteral("(") + restriccion + QLatin1Char(')'));
   }
-  if (seriales && f.soloSerializados) q.Condicion(QStringLiteral("(I.RequiereSeriales = ") + t + QLatin1Char(')'));
 
   // 6. Grouping and order; the design's warehouse group follows the shape.
   const QString proveedorPrimero = proveedores ? QStringLiteral("PIT.idProveedor, ") : QString();
@@ -265,17 +296,8 @@ bool RamaListadoInventario::Preparar(clsZelReportes& reportes, ContextoCorridaRe
     ConsultaListadoReporte::Visible(d, QStringLiteral("F_cpoidDEPOSITO"), !seriales);
     if (seriales) ConsultaListadoReporte::Visible(d, QStringLiteral("ReportFooter"), false);
   } else {
-    // One row per item and unit of an inventory: an empty scope never adds
-    // two inventories' stock together.
-    q << QStringLiteral(" GROUP BY ") +
-             (proveedores ? QStringLiteral(
-                                "PIT.idProveedor, P.Descripcion, PIT.CostoActual, PIT.UltimaEntrada, PIT.Referencia, ")
-                          : QString()) +
-             QStringLiteral(
-                 "I.idItem, I.Descripcion, I.idMarca, I.idDepartamento, IU.ExistenciaMinima, IU.ExistenciaMinima2, "
-                 "IU.ExistenciaMaxima, IU.idUnidad, IU.CostoActual, IU.CostoPromedio, IU.Inv");
-    const QString restriccion = Existencia(f.existencia, cantidad);
-    if (!restriccion.isEmpty()) q << QStringLiteral(" HAVING ") + restriccion;
+    // One row per item unit (and supplier): the sum is the joined table's,
+    // so an empty scope never adds two inventories' stock together.
     q << QStringLiteral(" ORDER BY ") + proveedorPrimero + Orden(f.ordenar, cantidad) + QStringLiteral(", IU.Inv");
     ConsultaListadoReporte::Visible(d, QStringLiteral("H_cpoidDEPOSITO"), false);
     ConsultaListadoReporte::Visible(d, QStringLiteral("F_cpoidDEPOSITO"), false);

@@ -227,12 +227,22 @@ TEST_P(ListadoInventario, Sumado) {
        false, false},
       {"each inventory apart", 2, {}, {a1, F({"A1", "DEF", "8", "160", "160", "20", "20"}), a2, a4}, true},
       {"the stock restriction on the sum", 2, [](FiltroItems& f) { f.existencia = 1; }, {a1}},
+      {"one warehouse: items without stock there are left out", 2,
+       [](FiltroItems& f) { f.deposito = Elegida("D3"); }, {F({"A1", "DEF", "6", "60", "48", "10", "8"})}},
+      {"a user's fixed warehouse, another one chosen", 2,
+       [this](FiltroItems& f) {
+         sql("DELETE FROM UsuariosDepositos");
+         sql("INSERT INTO UsuariosDepositos (idUsuario, Inv, idDeposito) VALUES ('PRUEBA', 'DEF', 'DEF')");
+         f.deposito = Elegida("D3");
+       },
+       {F({"A1", "DEF", "2", "20", "16", "10", "8"}), a2}},
       {"serials are not listed summed", 2, [](FiltroItems& f) { f.mostrarSeriales = true; }, {a1, a2, a4}},
       {"ordered by stock", 2, [](FiltroItems& f) { f.ordenar = 3; }, {a4, a2, a1}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     sql("UPDATE Cantidades SET Cantidad = 5 WHERE idItem = 'A1' AND idDeposito = 'D3' AND ItemCapaCodigo = 'DEF'");
+    sql("DELETE FROM UsuariosDepositos");
     EXPECT_EQ(Correr(c.reporte, c.elegir, kSumado, c.sinAlcance, c.costos), c.filas);
   }
 }

@@ -30,19 +30,21 @@ int NumeroDeClave(const QString& clave) {
 }
 
 // The sort list of the dialog's "Ordenar" entry; the stock entry sorts by
-// the row's quantity or by the summed one.
+// the row's quantity or by the summed one. Brand and department after the
+// item's code never change the order (the code is the item's key), so the
+// sort leaves them out.
 QString Orden(int indice, const QString& cantidad) {
   switch (indice) {
     case 1:
       return QStringLiteral("I.idMarca, I.idDepartamento, I.idItem, IU.idUnidad");
     case 2:
-      return QStringLiteral("I.idDepartamento, I.idItem, IU.idUnidad, I.idMarca");
+      return QStringLiteral("I.idDepartamento, I.idItem, IU.idUnidad");
     case 3:
-      return cantidad + QStringLiteral(", I.idItem, IU.idUnidad, I.idMarca, I.idDepartamento");
+      return cantidad + QStringLiteral(", I.idItem, IU.idUnidad");
     case 4:
-      return QStringLiteral("I.Descripcion, I.idItem, IU.idUnidad, I.idMarca, I.idDepartamento");
+      return QStringLiteral("I.Descripcion, I.idItem, IU.idUnidad");
     default:
-      return QStringLiteral("I.idItem, IU.idUnidad, I.idMarca, I.idDepartamento");
+      return QStringLiteral("I.idItem, IU.idUnidad");
   }
 }
 

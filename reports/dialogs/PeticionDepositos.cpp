@@ -31,5 +31,7 @@ bool PeticionDepositos::Pedir(clsDB& db, const QString& inventario, bool expreso
 FiltroItems PeticionDepositos::Predeterminado(const Preparacion& p) {
   FiltroItems f;
   if (p.agruparPorDepositosFijo) f.agruparPorDepositos = *p.agruparPorDepositosFijo;
+  if (p.incluirCantidadCeroInicial) f.incluirCantidadCero = *p.incluirCantidadCeroInicial;
+  f.habilitarBotonSeriales = p.habilitarSeriales;
   return f;
 }

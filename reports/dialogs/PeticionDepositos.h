@@ -31,6 +31,12 @@ class PeticionDepositos {
     bool habilitarInventariar = false;
     // "Mostrar sólo artículos exentos de impuesto".
     bool habilitarSoloExento = false;
+    // "Mostrar Seriales" offered (while grouped by warehouse).
+    bool habilitarSeriales = false;
+    // "Mostrar cantidad": false leaves it on its default and locked.
+    bool habilitarMostrarCantidad = true;
+    // "Incluir Items con cantidad cero" set to this value before showing.
+    std::optional<bool> incluirCantidadCeroInicial;
   };
   using Funcion = std::function<bool(clsDB& db, const QString& inventario, bool expreso, const Preparacion& p,
                                      FiltroItems& filtro)>;

@@ -18,6 +18,7 @@ bool PeticionDepositosQt::Pedir(clsDB& db, const QString& inventario, bool expre
   }
   if (!PantallaDialogos::Disponible("de artículos y depósitos")) return false;
   frmQryDepositos f(db, inventario, QApplication::activeWindow());
+  f.HabilitarBotonSeriales(p.habilitarSeriales);
   if (!f.Local_PrepararForm()) return false;
   const auto habilitar = [&f](QComboBox* c, bool si) {
     c->setEnabled(si);
@@ -29,12 +30,16 @@ bool PeticionDepositosQt::Pedir(clsDB& db, const QString& inventario, bool expre
   }
   habilitar(f.cmbExistencia(), p.habilitarExistencia);
   f.chkIncluirCantidadCero()->setEnabled(p.habilitarIncluirCantidadCero);
+  if (p.incluirCantidadCeroInicial) f.chkIncluirCantidadCero()->setChecked(*p.incluirCantidadCeroInicial);
+  if (!p.habilitarMostrarCantidad) f.chkMostrarCantidad()->setEnabled(false);
   if (p.todosLosDepositosFijo) {
     f.cmbDeposito()->setCurrentIndex(0);
     habilitar(f.cmbDeposito(), false);
   }
   if (p.habilitarInventariar) habilitar(f.cmbInventariar(), true);
   if (p.habilitarSoloExento) f.chkMostrarSoloExento()->setEnabled(true);
+  // The serial boxes follow the grouping as it now stands.
+  f.chkAgruparPorDepositos_Click();
   f.exec();
   if (!f.Aceptar()) return false;
   filtro = f.Filtro();

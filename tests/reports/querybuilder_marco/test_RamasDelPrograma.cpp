@@ -26,8 +26,9 @@ TEST(RamasDelPrograma, CadaFamiliaConstruidaTieneSuRamaYLasDemasNinguna) {
         Caso{40, true},  Caso{41, true},  Caso{44, true}, Caso{47, true},
         Caso{56, true},  Caso{27, true},  Caso{28, true}, Caso{32, true},
         Caso{34, true},  Caso{46, true},  Caso{43, true}, Caso{23, true},
-        Caso{24, true},  Caso{2, false},  Caso{0, true},  Caso{13, true},
-        Caso{12, true},  Caso{55, true},  Caso{16, true}, Caso{54, true}}) {
+        Caso{24, true},  Caso{2, true},   Caso{0, true},  Caso{13, true},
+        Caso{12, true},  Caso{55, true},  Caso{16, true}, Caso{54, true},
+        Caso{35, true},  Caso{100, true}, Caso{128, true}}) {
     const QString clave = RegistroConstructoresReporte::ClaveNumerada(c.clave);
     const int prueba = TablaPruebasReporte1::PruebaDeClave(clave);
     ASSERT_GT(prueba, 0) << c.clave;

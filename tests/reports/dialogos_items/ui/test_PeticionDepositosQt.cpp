@@ -126,6 +126,46 @@ TEST_P(PeticionDepositosEnMotor, CanceladoExpresoYSinVentanas) {
   EXPECT_TRUE(filtro.soloActivos);
 }
 
+TEST_P(PeticionDepositosEnMotor, LosSerialesSeOfrecenYLasCasillasSeFijanComoPideElListado) {
+  PeticionDepositos::Preparacion p;
+  p.agruparPorDepositosFijo = true;
+  p.habilitarSeriales = true;
+  p.habilitarMostrarCantidad = false;
+  p.incluirCantidadCeroInicial = false;
+  alMostrarse([](frmQryDepositos& f) {
+    EXPECT_TRUE(f.chkMostrarSeriales()->isEnabled());
+    EXPECT_FALSE(f.chkMostrarCantidad()->isEnabled());
+    EXPECT_TRUE(f.chkMostrarCantidad()->isChecked());
+    EXPECT_FALSE(f.chkIncluirCantidadCero()->isChecked());
+    EXPECT_TRUE(f.chkIncluirCantidadCero()->isEnabled());
+    f.chkMostrarSeriales()->setChecked(true);
+    QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
+  });
+  FiltroItems filtro;
+  ASSERT_TRUE(PeticionDepositos::Pedir(db_, "I1", false, p, filtro));
+  EXPECT_TRUE(filtro.mostrarSeriales);
+  EXPECT_TRUE(filtro.habilitarBotonSeriales);
+  EXPECT_TRUE(filtro.mostrarCantidad);
+  EXPECT_FALSE(filtro.incluirCantidadCero);
+
+  // Serials not offered: the box stays off even when grouped.
+  PeticionDepositos::Preparacion sin;
+  sin.agruparPorDepositosFijo = true;
+  alMostrarse([](frmQryDepositos& f) {
+    EXPECT_FALSE(f.chkMostrarSeriales()->isEnabled());
+    EXPECT_TRUE(f.chkMostrarCantidad()->isEnabled());
+    QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
+  });
+  ASSERT_TRUE(PeticionDepositos::Pedir(db_, "I1", false, sin, filtro));
+  EXPECT_FALSE(filtro.mostrarSeriales);
+
+  // Express: the defaults with the zero box as the listing sets it.
+  ASSERT_TRUE(PeticionDepositos::Pedir(db_, "I1", true, p, filtro));
+  EXPECT_FALSE(filtro.incluirCantidadCero);
+  EXPECT_TRUE(filtro.agruparPorDepositos);
+  EXPECT_TRUE(filtro.habilitarBotonSeriales);
+}
+
 VELMORA_EN_CADA_MOTOR(PeticionDepositosEnMotor);
 
 }  // namespace

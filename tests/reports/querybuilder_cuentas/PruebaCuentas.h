@@ -1,39 +1,23 @@
 #pragma once
 // The branches of the commission listing, the transfer note, the account
-// statements, the daily fiscal relation and the best and least sold items
-// on a database made from the shipped scripts of each engine, read through
-// a station of the program (on MariaDB under the daily login the program
-// creates, never an administrator), with the report service of a test
-// application and a scripted period dialog. Each test calls a branch's
-// Preparar on a run context of its own and reads the rows of the query it
-// left.
-#include <gtest/gtest.h>
-
+// statements, the daily fiscal relation and the best and least sold items,
+// on the shared station fixture (support_consultas) with the report service
+// of a test application and a scripted period dialog. Each test calls a
+// branch's Preparar on a run context of its own and reads the rows of the
+// query it left.
 #include <QDate>
 #include <QDateTime>
-#include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QList>
+#include <QString>
+#include <QStringList>
 
-#include <functional>
 #include <memory>
 
+#include "../support_consultas/PruebaEstacionReportes.h"
 #include "AplicacionReportesDePrueba.h"
-#include "EntornoTemporal.h"
-#include "EsquemaDePrueba.h"
-#include "EstacionDiaria.h"
 #include "FabricaIntervalos.h"
 #include "IIntervalos.h"
-#include "MensajesGuionados.h"
-#include "PruebaConMotor.h"
 #include "RegistroServicios.h"
-#include "clsDB.h"
-#include "clsRecordset.h"
-#include "engine/AlcanceCompania.h"
-#include "engine/ConstructorDatosReporte.h"
-#include "engine/ContextoCorridaReporte.h"
-#include "engine/clsZelReportes.h"
-#include "numeros/Monto.h"
 
 namespace cuentas_prueba {
 
@@ -72,153 +56,29 @@ class PeriodoGuionado : public IIntervalos {
   GuionPeriodo& g_;
 };
 
-class PruebaCuentas : public PruebaConMotor {
+class PruebaCuentas : public consultas_prueba::PruebaEstacionReportes<AplicacionReportesDePrueba> {
  protected:
+  PruebaCuentas() : PruebaEstacionReportes(QStringLiteral("cuentas")) {}
+
   void SetUp() override {
-    PruebaConMotor::SetUp();
+    PruebaEstacionReportes::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(crearEsquemaDePrueba(db(), motor()));
-    QString error;
-    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("cuentas"), conexion_, error))
-        << error.toStdString();
-    db_.Conexion(conexion_);
-    app.Compania_().Codigo = QStringLiteral("DEF");
-    app.Compania_().Sede = QStringLiteral("DEF");
-    app.Compania_().Inventario = QStringLiteral("DEF");
-    alcance.CompaniaCodigo = QStringLiteral("DEF");
-    alcance.CompaniaSede = QStringLiteral("DEF");
-    alcance.CompaniaInventario = QStringLiteral("DEF");
     RegistroServicios::Instalar<FabricaIntervalos>(std::make_shared<FabricaIntervalos>(
         [this]() -> std::unique_ptr<IIntervalos> { return std::make_unique<PeriodoGuionado>(periodo); }));
   }
-  void TearDown() override {
-    reportes_.reset();
-    RegistroServicios::Retirar<FabricaIntervalos>();
-    db_.Conexion(QSqlDatabase());
-    conexion_ = QSqlDatabase();
-    if (db().isValid()) estacion_.Cerrar(db());
-    PruebaConMotor::TearDown();
-  }
-
-  clsZelReportes& Reportes() {
-    if (!reportes_) reportes_ = std::make_unique<clsZelReportes>(conector);
-    return *reportes_;
-  }
+  void RetirarServicios() override { RegistroServicios::Retirar<FabricaIntervalos>(); }
 
   // A run of report n in the mode given, on the fixture's scope (or none).
   std::unique_ptr<ContextoCorridaReporte> Contexto(int n, bool sinAlcance = false, qint32 modo = 0) {
-    auto c = std::make_unique<ContextoCorridaReporte>();
-    c->Modulo = QStringLiteral("REPORTES");
-    c->ClaveReporte = RegistroConstructoresReporte::ClaveNumerada(n);
-    c->Modo = modo;
-    c->Alcance = std::make_shared<const AlcanceCompania>(sinAlcance ? AlcanceCompania{} : alcance);
-    return c;
+    return PruebaEstacionReportes::Contexto(n, modo, sinAlcance);
   }
 
-  // The values a run takes are the branch's declared ones, refused before
-  // anything is composed otherwise (as the run does).
-  static bool Admite(const ConstructorDatosReporte& b, const ContextoCorridaReporte& c) {
-    QString motivo;
-    return b.Declaracion(c.Modulo, c.ClaveReporte).Admite(c.Parametros, motivo);
-  }
-
-  // Hostile values each refused by the declaration of report n.
-  struct Hostil {
-    const char* que;
-    std::function<void(ParametrosReporte&)> poner;
-  };
-  void EsperarRechazados(const ConstructorDatosReporte& b, int n, std::initializer_list<Hostil> hostiles) {
-    for (const Hostil& h : hostiles) {
-      SCOPED_TRACE(h.que);
-      auto ctx = Contexto(n);
-      h.poner(ctx->Parametros);
-      EXPECT_FALSE(Admite(b, *ctx));
-    }
-  }
-
-  void sql(const QString& texto) {
-    QSqlQuery q(db());
-    ASSERT_TRUE(q.exec(texto)) << texto.toStdString() << ": " << q.lastError().text().toStdString();
-  }
-
-  // A value as the tests compare it: NULL, a day and time, an amount read
-  // back half to even to four decimals, or the text.
-  static QString Texto(const QVariant& v) {
-    if (v.isNull()) return QStringLiteral("NULL");
-    const int t = v.metaType().id();
-    if (t == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    if (t == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00");
-    const QString s = v.toString();
-    static const QRegularExpression fecha(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}[ T]\\d{2}:\\d{2}"));
-    if (fecha.match(s).hasMatch()) return s.left(16).replace(u'T', u' ');
-    if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double || t == QMetaType::UInt ||
-        t == QMetaType::ULongLong) {
-      const std::optional<Monto> m = Monto::desdeVariant(v);
-      if (m) return m->toString();
-    }
-    static const QRegularExpression numero(QStringLiteral("^-?\\d+\\.\\d+$"));
-    if (numero.match(s).hasMatch()) {
-      const std::optional<Monto> m = Monto::leerInvariante(s);
-      if (m) return m->toString();
-    }
-    return s;
-  }
-
-  // The rows of the query the run was left with, those columns of each
-  // joined by "|"; the query must open.
-  QStringList Filas(const ContextoCorridaReporte& c, const QStringList& columnas) {
-    QStringList r;
-    clsRecordset rs;
-    EXPECT_TRUE(db_.AbrirRsParam(rs, c.SQL, c.Valores, {.avisarError = false}))
-        << c.SQL.toStdString() << ": " << db_.UltimoError().text().toStdString();
-    for (; !rs.Eof(); rs.MoveNext()) {
-      QStringList f;
-      for (const QString& col : columnas) {
-        EXPECT_GE(rs.IndiceCampo(col), 0) << col.toStdString();
-        f << Texto(rs.Valor(col));
-      }
-      r << f.join(u'|');
-    }
-    return r;
-  }
-  // The names of the query's columns, in order.
-  QStringList Columnas(const ContextoCorridaReporte& c) {
-    QSqlQuery q(db());
-    EXPECT_TRUE(q.prepare(c.SQL));
-    for (const QVariant& v : c.Valores) q.addBindValue(v);
-    EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
-    QStringList r;
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i) r << rec.fieldName(i);
-    return r;
-  }
-
-  // A second company "OTRA" with its branch.
-  void OtraCompania() {
-    sql(
-        QStringLiteral("INSERT INTO Companias (idCompania, Descripcion, idPais, idMoneda, Activo, Personeria, "
-                       "RetieneIVAAProveedores) VALUES ('OTRA', 'OTRA', 'VE', 'VES', 1, 0, 0)"));
-    sql(
-        QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv, Descripcion) VALUES ('OTRA', "
-                       "'OTRA', 'DEF', 'Otra sede')"));
-  }
   void Item(const QString& id, const QString& marca = QStringLiteral("DEF")) {
     sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, idMarca) VALUES ('%1', 'ARTICULO %1', '%2')")
             .arg(id, marca));
   }
 
-  EntornoTemporal entorno;
-  MensajesGuionados mensajes;
-  EstacionDiaria estacion_;
-  QSqlDatabase conexion_;
-  clsDB db_;
-  AplicacionReportesDePrueba app{&db_};
-  std::shared_ptr<ConectorReportesDePrueba> conector = std::make_shared<ConectorReportesDePrueba>(&app);
-  AlcanceCompania alcance;
   GuionPeriodo periodo;
-
- private:
-  std::unique_ptr<clsZelReportes> reportes_;
 };
 
 }  // namespace cuentas_prueba

@@ -80,7 +80,7 @@ TEST_P(ListadoEgresos, LasComprasDelPeriodoPorClasificacion) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.proveedor) + (c.sinAlcance ? " sin alcance" : ""));
-    app.proveedor = QString::fromLatin1(c.proveedor);
+    app.elemento = QString::fromLatin1(c.proveedor);
     auto ctx = Contexto(68, 0, c.sinAlcance);
     ASSERT_TRUE(Admite(rama, *ctx));
     ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
@@ -104,7 +104,7 @@ TEST_P(ListadoEgresos, UnaPreguntaDeclinadaNoPreparaNada) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);
     dialogos.aceptarPeriodo = c.periodo;
-    app.proveedor = c.proveedor ? std::optional<QString>(QString()) : std::nullopt;
+    app.elemento = c.proveedor ? std::optional<QString>(QString()) : std::nullopt;
     app.pedidosElemento.clear();
     auto ctx = Contexto(68);
     EXPECT_FALSE(rama.Preparar(Reportes(), *ctx));
@@ -117,7 +117,7 @@ TEST_P(ListadoEgresos, UnaPreguntaDeclinadaNoPreparaNada) {
 // An unattended run asks no supplier and lists them all; the period dialog
 // is asked in express mode.
 TEST_P(ListadoEgresos, ElModoExpresoNoPideProveedor) {
-  app.proveedor = std::nullopt;
+  app.elemento = std::nullopt;
   auto ctx = Contexto(68);
   ctx->Expreso = true;
   ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));

@@ -1,38 +1,23 @@
 #pragma once
-// The cash flow of the sales (42) and the payment listings (58, 98, 60) on
-// a database made from the shipped scripts of each engine, read through a
-// station of the program (on MariaDB under the daily login the program
-// creates, never an administrator), with the report service of a test
-// application, a scripted period dialog and a scripted party prompt. Each
-// test calls a branch's Preparar on a run context of its own and reads the
-// rows of the query it left.
-#include <gtest/gtest.h>
-
+// The payment and cash branches on the shared station fixture
+// (support_consultas), with the report service of a test application, its
+// party prompt and a scripted period dialog; a second company and a second
+// inventory are always there. Whole-number columns are compared as written.
 #include <QDate>
 #include <QDateTime>
-#include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <memory>
-#include <functional>
-#include <optional>
+#include <QString>
+#include <QStringList>
+#include <QTime>
 
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "../support_consultas/PruebaEstacionReportes.h"
 #include "AplicacionReportesDePrueba.h"
-#include "EntornoTemporal.h"
-#include "EsquemaDePrueba.h"
-#include "EstacionDiaria.h"
 #include "FabricaIntervalos.h"
 #include "IIntervalos.h"
-#include "MensajesGuionados.h"
-#include "PruebaConMotor.h"
 #include "RegistroServicios.h"
-#include "clsDB.h"
-#include "clsRecordset.h"
-#include "engine/AlcanceCompania.h"
-#include "engine/ConstructorDatosReporte.h"
-#include "engine/ContextoCorridaReporte.h"
-#include "engine/clsZelReportes.h"
-#include "numeros/Monto.h"
 
 namespace pagos_prueba {
 
@@ -96,53 +81,24 @@ class AplicacionPagos : public AplicacionReportesDePrueba {
   }
 };
 
-class PruebaPagos : public PruebaConMotor {
+class PruebaPagos : public consultas_prueba::PruebaEstacionReportes<AplicacionPagos> {
  protected:
+  PruebaPagos() : PruebaEstacionReportes(QStringLiteral("pagos")) {}
+
   void SetUp() override {
-    PruebaConMotor::SetUp();
+    PruebaEstacionReportes::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(crearEsquemaDePrueba(db(), motor()));
-    QString error;
-    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("pagos"), conexion_, error))
-        << error.toStdString();
-    db_.Conexion(conexion_);
-    app.Compania_().Codigo = QStringLiteral("DEF");
-    app.Compania_().Sede = QStringLiteral("DEF");
-    app.Compania_().Inventario = QStringLiteral("DEF");
-    alcance.CompaniaCodigo = QStringLiteral("DEF");
-    alcance.CompaniaSede = QStringLiteral("DEF");
-    alcance.CompaniaInventario = QStringLiteral("DEF");
     RegistroServicios::Instalar<FabricaIntervalos>(std::make_shared<FabricaIntervalos>(
         [this]() -> std::unique_ptr<IIntervalos> { return std::make_unique<PeriodoGuionado>(periodo); }));
     // A second company with its branch, and a second inventory.
-    sql("INSERT INTO Companias (idCompania, Descripcion, idPais, idMoneda, Activo, Personeria, "
-        "RetieneIVAAProveedores) VALUES ('OTRA', 'OTRA', 'VE', 'VES', 1, 0, 0)");
-    sql("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv, Descripcion) VALUES ('OTRA', 'OTRA', 'DEF', "
-        "'Otra sede')");
+    OtraCompania();
     sql("INSERT INTO Inventarios (idInventario, Descripcion) VALUES ('INV2', 'Segundo')");
   }
-  void TearDown() override {
-    reportes_.reset();
-    RegistroServicios::Retirar<FabricaIntervalos>();
-    db_.Conexion(QSqlDatabase());
-    conexion_ = QSqlDatabase();
-    if (db().isValid()) estacion_.Cerrar(db());
-    PruebaConMotor::TearDown();
-  }
-
-  clsZelReportes& Reportes() {
-    if (!reportes_) reportes_ = std::make_unique<clsZelReportes>(conector);
-    return *reportes_;
-  }
+  void RetirarServicios() override { RegistroServicios::Retirar<FabricaIntervalos>(); }
 
   // A run of report n in mode 1, on the fixture's scope (or none).
   std::unique_ptr<ContextoCorridaReporte> Contexto(int n, bool sinAlcance = false) {
-    auto c = std::make_unique<ContextoCorridaReporte>();
-    c->Modulo = QStringLiteral("REPORTES");
-    c->ClaveReporte = RegistroConstructoresReporte::ClaveNumerada(n);
-    c->Modo = 1;
-    c->Alcance = std::make_shared<const AlcanceCompania>(sinAlcance ? AlcanceCompania{} : alcance);
-    return c;
+    return PruebaEstacionReportes::Contexto(n, 1, sinAlcance);
   }
   // A section of the daily summary for the day 2026-05-04 (or, when exacto
   // is given, the cash day between those moments of it) and the register
@@ -158,69 +114,10 @@ class PruebaPagos : public PruebaConMotor {
     return c;
   }
 
-  // The run's values are the branch's declared ones (the run refuses any
-  // other before a query is composed).
-  static bool Admite(const ConstructorDatosReporte& b, const ContextoCorridaReporte& c) {
-    QString motivo;
-    return b.Declaracion(c.Modulo, c.ClaveReporte).Admite(c.Parametros, motivo);
-  }
+  static QString Texto(const QVariant& v) { return consultas_prueba::TextoValorEnteros(v); }
+  QString TextoColumna(const QVariant& v) const override { return Texto(v); }
 
-  void sql(const QString& texto) {
-    QSqlQuery q(db());
-    ASSERT_TRUE(q.exec(texto)) << texto.toStdString() << ": " << q.lastError().text().toStdString();
-  }
-
-  // A value as the tests compare it: NULL, a day and time, an amount read
-  // back half to even to four decimals, or the text.
-  static QString Texto(const QVariant& v) {
-    if (v.isNull()) return QStringLiteral("NULL");
-    const int t = v.metaType().id();
-    if (t == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    const QString s = v.toString();
-    static const QRegularExpression fecha(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}[ T]\\d{2}:\\d{2}"));
-    if (fecha.match(s).hasMatch()) return s.left(16).replace(u'T', u' ');
-    if (t == QMetaType::Double || t == QMetaType::Float) {
-      const std::optional<Monto> m = Monto::desdeVariant(v);
-      if (m) return m->toString();
-    }
-    static const QRegularExpression numero(QStringLiteral("^-?\\d+\\.\\d+$"));
-    if (numero.match(s).hasMatch()) {
-      const std::optional<Monto> m = Monto::leerInvariante(s);
-      if (m) return m->toString();
-    }
-    return s;
-  }
-
-  // The rows of the query a run left, those columns of each joined by "|";
-  // the query must open.
-  QStringList Filas(const ContextoCorridaReporte& c, const QStringList& columnas) {
-    QStringList r;
-    clsRecordset rs;
-    EXPECT_TRUE(db_.AbrirRsParam(rs, c.SQL, c.Valores, {.avisarError = false}))
-        << c.SQL.toStdString() << ": " << db_.UltimoError().text().toStdString();
-    for (; !rs.Eof(); rs.MoveNext()) {
-      QStringList f;
-      for (const QString& col : columnas) {
-        EXPECT_GE(rs.IndiceCampo(col), 0) << col.toStdString();
-        f << Texto(rs.Valor(col));
-      }
-      r << f.join(u'|');
-    }
-    return r;
-  }
-
-  EntornoTemporal entorno;
-  MensajesGuionados mensajes;
-  EstacionDiaria estacion_;
-  QSqlDatabase conexion_;
-  clsDB db_;
-  AplicacionPagos app{&db_};
-  std::shared_ptr<ConectorReportesDePrueba> conector = std::make_shared<ConectorReportesDePrueba>(&app);
-  AlcanceCompania alcance;
   GuionPeriodo periodo;
-
- private:
-  std::unique_ptr<clsZelReportes> reportes_;
 };
 
 }  // namespace pagos_prueba

@@ -7,9 +7,6 @@
 // derives from it, naming its station and installing its own dialogs.
 #include <gtest/gtest.h>
 
-#include <QDate>
-#include <QDateTime>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -17,7 +14,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <optional>
 
 #include "AplicacionReportesDePrueba.h"
 #include "EntornoTemporal.h"
@@ -25,13 +21,13 @@
 #include "EstacionDiaria.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
+#include "TextoValor.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "engine/AlcanceCompania.h"
 #include "engine/ConstructorDatosReporte.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/clsZelReportes.h"
-#include "numeros/Monto.h"
 
 namespace consultas_prueba {
 
@@ -113,44 +109,36 @@ class PruebaEstacionReportes : public PruebaConMotor {
     ASSERT_TRUE(q.exec(texto)) << texto.toStdString() << ": " << q.lastError().text().toStdString();
   }
 
-  // A value as the tests compare it: NULL, a day and time, an amount read
-  // back half to even to four decimals, or the text.
-  static QString Texto(const QVariant& v) {
-    if (v.isNull()) return QStringLiteral("NULL");
-    const int t = v.metaType().id();
-    if (t == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    if (t == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00");
-    const QString s = v.toString();
-    static const QRegularExpression fecha(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}[ T]\\d{2}:\\d{2}"));
-    if (fecha.match(s).hasMatch()) return s.left(16).replace(u'T', u' ');
-    if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double || t == QMetaType::UInt ||
-        t == QMetaType::ULongLong) {
-      const std::optional<Monto> m = Monto::desdeVariant(v);
-      if (m) return m->toString();
-    }
-    static const QRegularExpression numero(QStringLiteral("^-?\\d+\\.\\d+$"));
-    if (numero.match(s).hasMatch()) {
-      const std::optional<Monto> m = Monto::leerInvariante(s);
-      if (m) return m->toString();
-    }
-    return s;
-  }
+  // A value as the tests compare it (TextoValor); a fixture whose tests
+  // read whole numbers as written hides it and hands TextoColumna its own.
+  static QString Texto(const QVariant& v) { return TextoValor(v); }
+  virtual QString TextoColumna(const QVariant& v) const { return Texto(v); }
 
-  // The rows of the query the run was left with, those columns of each
-  // joined by "|"; the query must open.
-  QStringList Filas(const ContextoCorridaReporte& c, const QStringList& columnas) {
+  // The rows of a query with its values, those columns of each joined by
+  // "|"; the query must open.
+  QStringList Filas(const QString& consulta, const QVariantList& valores, const QStringList& columnas) {
     QStringList r;
     clsRecordset rs;
-    EXPECT_TRUE(db_.AbrirRsParam(rs, c.SQL, c.Valores, {.avisarError = false}))
-        << c.SQL.toStdString() << ": " << db_.UltimoError().text().toStdString();
+    EXPECT_TRUE(db_.AbrirRsParam(rs, consulta, valores, {.avisarError = false}))
+        << consulta.toStdString() << ": " << db_.UltimoError().text().toStdString();
     for (; !rs.Eof(); rs.MoveNext()) {
       QStringList f;
       for (const QString& col : columnas) {
         EXPECT_GE(rs.IndiceCampo(col), 0) << col.toStdString();
-        f << Texto(rs.Valor(col));
+        f << TextoColumna(rs.Valor(col));
       }
       r << f.join(u'|');
     }
+    return r;
+  }
+  // The rows of the query the run was left with.
+  QStringList Filas(const ContextoCorridaReporte& c, const QStringList& columnas) {
+    return Filas(c.SQL, c.Valores, columnas);
+  }
+  // The same rows in text order, for a query that leaves its order open.
+  QStringList FilasOrdenadas(const ContextoCorridaReporte& c, const QStringList& columnas) {
+    QStringList r = Filas(c, columnas);
+    r.sort();
     return r;
   }
   // The names of the query's columns, in order.

@@ -12,36 +12,26 @@
 // of company DEF count; sale 3 is of the next day, sale 4 of company OTRA.
 // Sale 1 has a cash movement at register C1; sale 2 an annulled one at C1
 // and a live one at C2.
-#include <gtest/gtest.h>
-
+// The station and the report service come from the shared fixture
+// (support_consultas); the rows, written before the station opens, are
+// these tests' own.
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QString>
 
 #include <memory>
 #include <optional>
 
+#include "../support_consultas/PruebaEstacionReportes.h"
 #include "AplicacionReportesDePrueba.h"
-#include "EntornoTemporal.h"
-#include "EsquemaDePrueba.h"
-#include "EstacionDiaria.h"
 #include "FabricaIntervalos.h"
 #include "IIntervalos.h"
-#include "MensajesGuionados.h"
-#include "PruebaConMotor.h"
 #include "RegistroServicios.h"
-#include "clsDB.h"
-#include "clsRecordset.h"
 #include "computed/TablasTemporalesZel.h"
 #include "dialogos/DialogosInstalados.h"
 #include "dialogs/FiltroItems.h"
-#include "engine/AlcanceCompania.h"
-#include "engine/ConstructorDatosReporte.h"
-#include "engine/ContextoCorridaReporte.h"
 #include "engine/TablasTemporalesReporte.h"
-#include "engine/clsZelReportes.h"
 #include "numeros/Monto.h"
 
 namespace marcas_prueba {
@@ -133,45 +123,31 @@ class AplicacionMarcas : public AplicacionReportesDePrueba {
   }
 };
 
-class PruebaMarcas : public PruebaConMotor {
+class PruebaMarcas : public consultas_prueba::PruebaEstacionReportes<AplicacionMarcas> {
  protected:
+  PruebaMarcas() : PruebaEstacionReportes(QStringLiteral("marcas")) {}
+
   void SetUp() override {
-    PruebaConMotor::SetUp();
+    PruebaEstacionReportes::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(crearEsquemaDePrueba(db(), motor()));
-    Datos();
-    if (HasFatalFailure()) return;
-    QString error;
-    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("marcas"), conexion_, error))
-        << error.toStdString();
-    db_.Conexion(conexion_);
-    alcance.CompaniaCodigo = QStringLiteral("DEF");
-    alcance.CompaniaSede = QStringLiteral("DEF");
-    alcance.CompaniaInventario = QStringLiteral("DEF");
     TablasTemporalesZel::Instalar();
     RegistroServicios::Instalar<FabricaIntervalos>(std::make_shared<FabricaIntervalos>(
         [this]() -> std::unique_ptr<IIntervalos> { return std::make_unique<IntervalosGuionados>(dialogos); }));
     TipoVentasGuionado::respuesta = 3;
     DialogosInstalados::InstalarOpciones(&TipoVentasGuionado::Responder);
   }
-  void TearDown() override {
-    reportes_.reset();
+  void RetirarServicios() override {
     DialogosInstalados::InstalarOpciones(nullptr);
     RegistroServicios::Retirar<FabricaIntervalos>();
     RegistroServicios::Retirar<TablasTemporalesReporte>();
-    db_.Conexion(QSqlDatabase());
-    conexion_ = QSqlDatabase();
-    if (db().isValid()) estacion_.Cerrar(db());
-    PruebaConMotor::TearDown();
   }
-
-  // A new report service: it reads the user's rights as it is made.
-  clsZelReportes& NuevoServicio() {
-    reportes_.reset();
-    reportes_ = std::make_unique<clsZelReportes>(conector);
-    return *reportes_;
+  void DatosPrevios() override { Datos(); }
+  // The program keeps its own company; only the scope is the default one.
+  void CompaniaPredeterminada() override {
+    alcance.CompaniaCodigo = QStringLiteral("DEF");
+    alcance.CompaniaSede = QStringLiteral("DEF");
+    alcance.CompaniaInventario = QStringLiteral("DEF");
   }
-  void CerrarServicio() { reportes_.reset(); }
 
   std::unique_ptr<ContextoCorridaReporte> Contexto(int n, const std::optional<AlcanceCompania>& a) {
     auto c = std::make_unique<ContextoCorridaReporte>();
@@ -182,30 +158,8 @@ class PruebaMarcas : public PruebaConMotor {
     return c;
   }
 
-  // The values a run takes are the branch's declared ones, refused before
-  // anything is composed otherwise (as the run does).
-  static bool Admite(const ConstructorDatosReporte& b, const ContextoCorridaReporte& c) {
-    QString motivo;
-    return b.Declaracion(c.Modulo, c.ClaveReporte).Admite(c.Parametros, motivo);
-  }
-
-  void sql(const QString& texto) {
-    QSqlQuery q(db());
-    ASSERT_TRUE(q.exec(texto)) << texto.toStdString() << ": " << q.lastError().text().toStdString();
-  }
-  int contar(const QString& texto, const QVariantList& valores = {}) {
-    QSqlQuery q(db());
-    q.prepare(texto);
-    for (const QVariant& v : valores) q.addBindValue(v);
-    if (!q.exec() || !q.next()) return -1;
-    return q.value(0).toInt();
-  }
-
   void Datos() {
-    sql(QStringLiteral("INSERT INTO Companias (idCompania, Descripcion, idPais, idMoneda, Activo, Personeria, "
-                       "RetieneIVAAProveedores) VALUES ('OTRA', 'OTRA', 'VE', 'VES', 1, 0, 0)"));
-    sql(QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv, Descripcion) VALUES ('OTRA', "
-                       "'OTRA', 'DEF', 'Otra sede')"));
+    OtraCompania();
     sql(QStringLiteral("INSERT INTO Departamentos (idDepartamento, Descripcion) VALUES ('D1', 'D1'), ('D2', 'D2')"));
     sql(QStringLiteral("INSERT INTO Marcas (idMarca, Descripcion) VALUES ('M1', 'M1'), ('M2', 'M2')"));
     sql(QStringLiteral(
@@ -282,37 +236,9 @@ class PruebaMarcas : public PruebaConMotor {
     }
     return s;
   }
+  QString TextoColumna(const QVariant& v) const override { return Texto(v); }
 
-  // The rows of the query the run was left with, those columns of each
-  // joined by "|", in the order the query gives them; the query must open.
-  QStringList Filas(const ContextoCorridaReporte& c, const QStringList& columnas) {
-    QStringList r;
-    clsRecordset rs;
-    EXPECT_TRUE(db_.AbrirRsParam(rs, c.SQL, c.Valores, {.avisarError = false}))
-        << c.SQL.toStdString() << ": " << db_.UltimoError().text().toStdString();
-    for (; !rs.Eof(); rs.MoveNext()) {
-      QStringList f;
-      for (const QString& col : columnas) {
-        EXPECT_GE(rs.IndiceCampo(col), 0) << col.toStdString();
-        f << Texto(rs.Valor(col));
-      }
-      r << f.join(u'|');
-    }
-    return r;
-  }
-
-  EntornoTemporal entorno;
-  MensajesGuionados mensajes;
-  EstacionDiaria estacion_;
-  QSqlDatabase conexion_;
-  clsDB db_;
-  AplicacionMarcas app{&db_};
-  std::shared_ptr<ConectorReportesDePrueba> conector = std::make_shared<ConectorReportesDePrueba>(&app);
-  AlcanceCompania alcance;
   GuionDialogos dialogos;
-
- private:
-  std::unique_ptr<clsZelReportes> reportes_;
 };
 
 }  // namespace marcas_prueba

@@ -6,32 +6,22 @@
 // application and its temporary tables installed. The generation window is
 // a fake: when shown it writes the test's rows under the run id it was
 // given and answers that id (or none) and the descriptor of the test.
-#include <gtest/gtest.h>
-
+// The station and the report service come from the shared fixture
+// (support_consultas); the program keeps its own company and the runs have
+// no company scope.
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QString>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "../support_consultas/PruebaEstacionReportes.h"
 #include "AplicacionReportesDePrueba.h"
-#include "EntornoTemporal.h"
-#include "EsquemaDePrueba.h"
-#include "EstacionDiaria.h"
-#include "MensajesGuionados.h"
-#include "PruebaConMotor.h"
 #include "RegistroServicios.h"
-#include "clsDB.h"
-#include "clsRecordset.h"
 #include "computed/IVentanaReporteTemporal.h"
 #include "computed/TablasTemporalesZel.h"
-#include "engine/AlcanceCompania.h"
-#include "engine/ConstructorDatosReporte.h"
-#include "engine/ContextoCorridaReporte.h"
 #include "engine/TablasTemporalesReporte.h"
-#include "engine/clsZelReportes.h"
 #include "numeros/Monto.h"
 
 namespace rotacion_prueba {
@@ -117,38 +107,26 @@ class AplicacionRotacion : public AplicacionReportesDePrueba {
   bool ArchivarMI(const QVariantList&) override { return archivar; }
 };
 
-class PruebaRotacion : public PruebaConMotor {
+class PruebaRotacion : public consultas_prueba::PruebaEstacionReportes<AplicacionRotacion> {
  protected:
+  PruebaRotacion() : PruebaEstacionReportes(QStringLiteral("rotacion")) {}
+
   void SetUp() override {
-    PruebaConMotor::SetUp();
+    PruebaEstacionReportes::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(crearEsquemaDePrueba(db(), motor()));
-    sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('A', 'Tornillo 3/8'), ('B', "
-                       "'Tuerca \"fina\"')"));
-    QString error;
-    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("rotacion"), conexion_, error))
-        << error.toStdString();
-    db_.Conexion(conexion_);
     TablasTemporalesZel::Instalar();
     IVentanaReporteTemporal::Instalar(
         [this](IAplicacion&, clsDB& db) { return std::make_unique<VentanaFalsa>(ventana, db); });
   }
-  void TearDown() override {
-    reportes_.reset();
+  void RetirarServicios() override {
     IVentanaReporteTemporal::Instalar({});
     RegistroServicios::Retirar<TablasTemporalesReporte>();
-    db_.Conexion(QSqlDatabase());
-    conexion_ = QSqlDatabase();
-    if (db().isValid()) estacion_.Cerrar(db());
-    PruebaConMotor::TearDown();
   }
-
-  clsZelReportes& NuevoServicio() {
-    reportes_.reset();
-    reportes_ = std::make_unique<clsZelReportes>(conector);
-    return *reportes_;
+  void DatosPrevios() override {
+    sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('A', 'Tornillo 3/8'), ('B', "
+                       "'Tuerca \"fina\"')"));
   }
-  void CerrarServicio() { reportes_.reset(); }
+  void CompaniaPredeterminada() override {}
 
   static std::unique_ptr<ContextoCorridaReporte> Contexto(int n, int modo = 1) {
     auto c = std::make_unique<ContextoCorridaReporte>();
@@ -159,17 +137,6 @@ class PruebaRotacion : public PruebaConMotor {
     return c;
   }
 
-  void sql(const QString& texto) {
-    QSqlQuery q(db());
-    ASSERT_TRUE(q.exec(texto)) << texto.toStdString() << ": " << q.lastError().text().toStdString();
-  }
-  int contar(const QString& texto, const QVariantList& valores = {}) {
-    QSqlQuery q(db());
-    q.prepare(texto);
-    for (const QVariant& v : valores) q.addBindValue(v);
-    if (!q.exec() || !q.next()) return -1;
-    return q.value(0).toInt();
-  }
   int FilasTemporales(const QString& instancia = {}) {
     if (instancia.isEmpty()) return contar(QStringLiteral("SELECT COUNT(*) FROM rptTemporal_ResumenKardexInventario"));
     return contar(QStringLiteral("SELECT COUNT(*) FROM rptTemporal_ResumenKardexInventario WHERE idInstancia = ?"),
@@ -195,36 +162,9 @@ class PruebaRotacion : public PruebaConMotor {
     }
     return s;
   }
+  QString TextoColumna(const QVariant& v) const override { return Texto(v); }
 
-  // The rows of the query the run was left with, those columns of each
-  // joined by "|", in the order the query gives them.
-  QStringList Filas(const ContextoCorridaReporte& c, const QStringList& columnas) {
-    QStringList r;
-    clsRecordset rs;
-    EXPECT_TRUE(db_.AbrirRsParam(rs, c.SQL, c.Valores, {.avisarError = false}))
-        << c.SQL.toStdString() << ": " << db_.UltimoError().text().toStdString();
-    for (; !rs.Eof(); rs.MoveNext()) {
-      QStringList f;
-      for (const QString& col : columnas) {
-        EXPECT_GE(rs.IndiceCampo(col), 0) << col.toStdString();
-        f << Texto(rs.Valor(col));
-      }
-      r << f.join(u'|');
-    }
-    return r;
-  }
-
-  EntornoTemporal entorno;
-  MensajesGuionados mensajes;
-  EstacionDiaria estacion_;
-  QSqlDatabase conexion_;
-  clsDB db_;
-  AplicacionRotacion app{&db_};
-  std::shared_ptr<ConectorReportesDePrueba> conector = std::make_shared<ConectorReportesDePrueba>(&app);
   GuionVentana ventana;
-
- private:
-  std::unique_ptr<clsZelReportes> reportes_;
 };
 
 }  // namespace rotacion_prueba

@@ -41,10 +41,19 @@ class PruebaEstacionReportes : public PruebaConMotor {
     PruebaConMotor::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(crearEsquemaDePrueba(db(), motor()));
+    DatosPrevios();
+    if (HasFatalFailure()) return;
     QString error;
     ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, nombreEstacion_, conexion_, error))
         << error.toStdString();
     db_.Conexion(conexion_);
+    CompaniaPredeterminada();
+  }
+  // Rows a fixture writes as the administrator, before the station opens.
+  virtual void DatosPrevios() {}
+  // The program's company and the fixture's scope: the default company,
+  // branch and inventory "DEF" unless a fixture says otherwise.
+  virtual void CompaniaPredeterminada() {
     app.Compania_().Codigo = QStringLiteral("DEF");
     app.Compania_().Sede = QStringLiteral("DEF");
     app.Compania_().Inventario = QStringLiteral("DEF");
@@ -72,6 +81,11 @@ class PruebaEstacionReportes : public PruebaConMotor {
   }
   // Ends the report service: the temporary rows it kept go with it.
   void CerrarServicio() { reportes_.reset(); }
+  // A new report service: it reads the user's rights as it is made.
+  clsZelReportes& NuevoServicio() {
+    CerrarServicio();
+    return Reportes();
+  }
 
   // A run of report n in the mode given, on the fixture's scope (or none).
   std::unique_ptr<ContextoCorridaReporte> Contexto(int n, qint32 modo = 0, bool sinAlcance = false) {
@@ -107,6 +121,16 @@ class PruebaEstacionReportes : public PruebaConMotor {
   void sql(const QString& texto) {
     QSqlQuery q(db());
     ASSERT_TRUE(q.exec(texto)) << texto.toStdString() << ": " << q.lastError().text().toStdString();
+  }
+
+  // The first column of the first row of a query with its values, as a
+  // whole number; -1 when it does not run or gives no row.
+  int contar(const QString& texto, const QVariantList& valores = {}) {
+    QSqlQuery q(db());
+    q.prepare(texto);
+    for (const QVariant& v : valores) q.addBindValue(v);
+    if (!q.exec() || !q.next()) return -1;
+    return q.value(0).toInt();
   }
 
   // A value as the tests compare it (TextoValor); a fixture whose tests

@@ -22,16 +22,11 @@
 #include <memory>
 #include <optional>
 
+#include "../support_consultas/PruebaEstacionReportes.h"
 #include "AplicacionReportesDePrueba.h"
-#include "EntornoTemporal.h"
-#include "EsquemaDePrueba.h"
-#include "EstacionDiaria.h"
 #include "FabricaIntervalos.h"
 #include "IIntervalos.h"
-#include "MensajesGuionados.h"
-#include "PruebaConMotor.h"
 #include "RegistroServicios.h"
-#include "clsDB.h"
 #include "clsRecordset.h"
 #include "componente/DisenoReporte.h"
 #include "componente/ReporteGrafico.h"
@@ -198,20 +193,13 @@ class AplicacionResumen : public AplicacionReportesDePrueba {
   }
 };
 
-class PruebaResumen : public PruebaConMotor {
+class PruebaResumen : public consultas_prueba::PruebaEstacionReportes<AplicacionResumen> {
  protected:
-  void SetUp() override {
-    PruebaConMotor::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(crearEsquemaDePrueba(db(), motor()));
-    QString error;
-    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("resumen"), conexion_, error))
-        << error.toStdString();
-    db_.Conexion(conexion_);
-    app.Compania_().Codigo = QStringLiteral("DEF");
-    app.Compania_().Sede = QStringLiteral("DEF");
-    app.Compania_().Inventario = QStringLiteral("DEF");
+  PruebaResumen() : PruebaEstacionReportes(QStringLiteral("resumen")) {}
 
+  void SetUp() override {
+    PruebaEstacionReportes::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     g_guion = &guion;
     RegistroServicios::Instalar<FabricaIntervalos>(std::make_shared<FabricaIntervalos>(
         [this]() -> std::unique_ptr<IIntervalos> { return std::make_unique<IntervalosGuionados>(guion); }));
@@ -239,21 +227,17 @@ class PruebaResumen : public PruebaConMotor {
     ASSERT_TRUE(ramas->Registrar({58, 60, 98}, std::make_shared<RamaSustituta>(60, sustitutas)));
     registro.Registrar(RegistroConstructoresReporte::Etapa::II, std::make_shared<EtapaSustituta>(sustitutas));
   }
-  void TearDown() override {
-    reportes_.reset();
+  void RetirarServicios() override {
     DialogosInstalados::InstalarOpciones(nullptr);
     RegistroServicios::Retirar<VentanasReportes>();
     RegistroServicios::Retirar<FabricaIntervalos>();
     g_guion = nullptr;
-    db_.Conexion(QSqlDatabase());
-    conexion_ = QSqlDatabase();
-    if (db().isValid()) estacion_.Cerrar(db());
-    PruebaConMotor::TearDown();
   }
-
-  clsZelReportes& Reportes() {
-    if (!reportes_) reportes_ = std::make_unique<clsZelReportes>(conector);
-    return *reportes_;
+  // The program's company is the default one; the runs' scope stays empty.
+  void CompaniaPredeterminada() override {
+    app.Compania_().Codigo = QStringLiteral("DEF");
+    app.Compania_().Sede = QStringLiteral("DEF");
+    app.Compania_().Inventario = QStringLiteral("DEF");
   }
 
   // Fixture rows, written by the administrator, with bound values.
@@ -323,22 +307,11 @@ class PruebaResumen : public PruebaConMotor {
     return r;
   }
 
-  EntornoTemporal entorno;
-  MensajesGuionados mensajes;
-  EstacionDiaria estacion_;
-  QSqlDatabase conexion_;
-  clsDB db_;
-  AplicacionResumen app{&db_};
-  std::shared_ptr<ConectorReportesDePrueba> conector = std::make_shared<ConectorReportesDePrueba>(&app);
-  AlcanceCompania alcance{};
   Guion guion;
   Sustitutas sustitutas;
   std::shared_ptr<RamasReporte1> ramas = std::make_shared<RamasReporte1>();
   RegistroConstructoresReporte registro;
   std::shared_ptr<ConstructorDatosReporte1> marco = std::make_shared<ConstructorDatosReporte1>(ramas, &registro);
-
- private:
-  std::unique_ptr<clsZelReportes> reportes_;
 };
 
 }  // namespace resumen_prueba

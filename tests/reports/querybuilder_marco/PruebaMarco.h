@@ -1,13 +1,10 @@
 #pragma once
-// The report service on each engine's database made from the shipped
-// scripts, reached as a workstation reaches it: on MariaDB under the daily
-// login the program creates, never the administrator that loads the
-// fixtures. The application answers the user's data, the company record
-// and the search and choice windows as each test scripts them.
-#include <gtest/gtest.h>
-
-#include <QSqlError>
-#include <QSqlQuery>
+// The report service on the shared station fixture (support_consultas):
+// each engine's database made from the shipped scripts, reached as a
+// workstation reaches it, on MariaDB under the daily login the program
+// creates, never the administrator that loads the fixtures. The
+// application answers the user's data, the company record and the search
+// and choice windows as each test scripts them.
 #include <QVariant>
 
 #include <functional>
@@ -15,16 +12,10 @@
 #include <optional>
 #include <vector>
 
+#include "../support_consultas/PruebaEstacionReportes.h"
 #include "AplicacionReportesDePrueba.h"
-#include "EntornoTemporal.h"
-#include "EsquemaDePrueba.h"
-#include "EstacionDiaria.h"
 #include "IInfoFiscalCliente.h"
-#include "MensajesGuionados.h"
-#include "PruebaConMotor.h"
-#include "clsDB.h"
 #include "clsRecordset.h"
-#include "engine/clsZelReportes.h"
 #include "typeDatosCompania.h"
 
 // The program as the builders see it in these tests.
@@ -82,35 +73,14 @@ class AplicacionMarco : public AplicacionReportesDePrueba {
   }
 };
 
-class PruebaMarco : public PruebaConMotor {
+class PruebaMarco : public consultas_prueba::PruebaEstacionReportes<AplicacionMarco> {
  protected:
-  void SetUp() override {
-    PruebaConMotor::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(crearEsquemaDePrueba(db(), motor()));
-    QSqlDatabase estacion;
-    QString error;
-    ASSERT_TRUE(diaria_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("qb_marco"), estacion, error))
-        << error.toStdString();
-    db_.Conexion(estacion);
-  }
-  void TearDown() override {
-    reportes.reset();
-    db_.Conexion(QSqlDatabase());
-    diaria_.Cerrar(db());
-    PruebaConMotor::TearDown();
-  }
+  PruebaMarco() : PruebaEstacionReportes(QStringLiteral("qb_marco")) {}
 
-  clsZelReportes& Reportes() {
-    if (!reportes) reportes = std::make_unique<clsZelReportes>(conector);
-    return *reportes;
-  }
+  // The program answers its own company record (AplicacionMarco::compania)
+  // and the runs make their own scope.
+  void CompaniaPredeterminada() override {}
 
-  // Fixture rows, written by the administrator.
-  void sql(const QString& s) {
-    QSqlQuery q(db());
-    ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
-  }
   // The rows of a query run through the station's own database object,
   // each row as its columns' texts joined by "|".
   QStringList filas(const QString& s, const QVariantList& valores = {}) {
@@ -125,12 +95,4 @@ class PruebaMarco : public PruebaConMotor {
     }
     return r;
   }
-
-  EntornoTemporal entorno;
-  MensajesGuionados mensajes;
-  EstacionDiaria diaria_;
-  clsDB db_;
-  AplicacionMarco app{&db_};
-  std::shared_ptr<ConectorReportesDePrueba> conector = std::make_shared<ConectorReportesDePrueba>(&app);
-  std::unique_ptr<clsZelReportes> reportes;
 };

@@ -154,7 +154,7 @@ TEST_P(AyudasConsultas, LosSerialesCompletosSoloSeOfrecenConElDerecho337) {
   } casos[] = {{false, vb::Yes, false, 0}, {true, vb::No, false, 1}, {true, vb::Yes, true, 1}};
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << c.derecho << c.respuesta);
-    reportes.reset();
+    CerrarServicio();
     app.Conceder(337, c.derecho);
     mensajes.limpiar();
     mensajes.responder(c.respuesta);

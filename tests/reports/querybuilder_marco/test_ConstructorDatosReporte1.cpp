@@ -191,7 +191,7 @@ class Marco : public PruebaMarco {
     ASSERT_TRUE(zel.Registro_SetValor(QString(), QStringLiteral("Depurar"), 1, eNumerico));
   }
   QString Rastreo() {
-    reportes.reset();
+    CerrarServicio();
     QFile f(QDir(EntornoVelmora::carpetaDocumentos()).filePath(QStringLiteral("VELMORA_REPORTESTRACE.txt")));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());

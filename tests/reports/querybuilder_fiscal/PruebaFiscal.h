@@ -15,9 +15,8 @@
 
 namespace fiscal_prueba {
 
-using consultas_prueba::DisenoPrueba;
-using consultas_prueba::GuionDialogos;
-using consultas_prueba::SeccionPrueba;
+// The shared pieces under the names these tests use.
+using namespace consultas_prueba;
 using OpcionesFiscal = consultas_prueba::OpcionesGuionadas;
 using AplicacionFiscal = consultas_prueba::AplicacionConsultas;
 

@@ -8,10 +8,8 @@
 
 namespace inventario_prueba {
 
-using consultas_prueba::DisenoPrueba;
-using consultas_prueba::GuionDialogos;
-using consultas_prueba::IntervalosGuionados;
-using consultas_prueba::SeccionPrueba;
+// The shared pieces under the names these tests use.
+using namespace consultas_prueba;
 using OpcionesInventario = consultas_prueba::OpcionesGuionadas;
 using AplicacionInventario = consultas_prueba::AplicacionConsultas;
 

@@ -14,10 +14,8 @@
 
 namespace ventas_prueba {
 
-using consultas_prueba::DisenoPrueba;
-using consultas_prueba::GuionDialogos;
-using consultas_prueba::IntervalosGuionados;
-using consultas_prueba::SeccionPrueba;
+// The shared pieces under the names these tests use.
+using namespace consultas_prueba;
 using OpcionesVentas = consultas_prueba::OpcionesGuionadas;
 using AplicacionVentas = consultas_prueba::AplicacionConsultas;
 

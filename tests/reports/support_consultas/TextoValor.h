@@ -16,6 +16,16 @@
 
 namespace consultas_prueba {
 
+// A text that reads as a decimal number, as an amount; any other as it is.
+inline QString TextoDecimal(const QString& s) {
+  static const QRegularExpression numero(QStringLiteral("^-?\\d+\\.\\d+$"));
+  if (numero.match(s).hasMatch()) {
+    const std::optional<Monto> m = Monto::leerInvariante(s);
+    if (m) return m->toString();
+  }
+  return s;
+}
+
 inline QString TextoValor(const QVariant& v) {
   if (v.isNull()) return QStringLiteral("NULL");
   const int t = v.metaType().id();
@@ -29,12 +39,7 @@ inline QString TextoValor(const QVariant& v) {
     const std::optional<Monto> m = Monto::desdeVariant(v);
     if (m) return m->toString();
   }
-  static const QRegularExpression numero(QStringLiteral("^-?\\d+\\.\\d+$"));
-  if (numero.match(s).hasMatch()) {
-    const std::optional<Monto> m = Monto::leerInvariante(s);
-    if (m) return m->toString();
-  }
-  return s;
+  return TextoDecimal(s);
 }
 
 inline QString TextoValorEnteros(const QVariant& v) {
@@ -48,12 +53,7 @@ inline QString TextoValorEnteros(const QVariant& v) {
     const std::optional<Monto> m = Monto::desdeVariant(v);
     if (m) return m->toString();
   }
-  static const QRegularExpression numero(QStringLiteral("^-?\\d+\\.\\d+$"));
-  if (numero.match(s).hasMatch()) {
-    const std::optional<Monto> m = Monto::leerInvariante(s);
-    if (m) return m->toString();
-  }
-  return s;
+  return TextoDecimal(s);
 }
 
 }  // namespace consultas_prueba

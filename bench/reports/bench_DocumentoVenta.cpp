@@ -16,6 +16,7 @@
 
 #include "AplicacionReportesDePrueba.h"
 #include "clsDB.h"
+#include "../support/HogarDeBanco.h"
 #include "../support/LecturaCompleta.h"
 #include "clsRecordset.h"
 #include "computed/TablasTemporalesZel.h"
@@ -139,9 +140,7 @@ void documentoPreparado(benchmark::State& state, clsDB* db) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QTemporaryDir hogar;
-  qputenv("VELMORA_HOME", hogar.path().toLocal8Bit());
-  ServicioMensajes::establecerDesatendido(true);
+  const HogarDeBanco hogar;
   TablasTemporalesZel::Instalar();
   benchmark::Initialize(&argc, argv);
   {

@@ -7,6 +7,8 @@
 // bare join on each engine.
 #include <benchmark/benchmark.h>
 
+#include "../support/HogarDeBanco.h"
+
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <memory>
@@ -128,9 +130,7 @@ void sumado(benchmark::State& state, clsDB* db) { listado(state, db, false, kIte
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QTemporaryDir hogar;
-  qputenv("VELMORA_HOME", hogar.path().toLocal8Bit());
-  ServicioMensajes::establecerDesatendido(true);
+  const HogarDeBanco hogar;
   // The items dialog answers every item, in the shape being measured.
   PeticionDepositos::Instalar(
       [](clsDB&, const QString&, bool, const PeticionDepositos::Preparacion&, FiltroItems& f) {

@@ -8,6 +8,8 @@
 // engine.
 #include <benchmark/benchmark.h>
 
+#include "../support/HogarDeBanco.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QTemporaryDir>
@@ -181,9 +183,7 @@ void primeraPagina(benchmark::State& state, clsDB* db) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QTemporaryDir hogar;
-  qputenv("VELMORA_HOME", hogar.path().toLocal8Bit());
-  ServicioMensajes::establecerDesatendido(true);
+  const HogarDeBanco hogar;
   RegistroServicios::Instalar<FabricaIntervalos>(
       std::make_shared<FabricaIntervalos>([]() -> std::unique_ptr<IIntervalos> { return std::make_unique<SinPeriodo>(); }));
   DialogosInstalados::InstalarOpciones(&todosLosRenglones);

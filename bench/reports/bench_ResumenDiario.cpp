@@ -23,6 +23,7 @@
 #include "IIntervalos.h"
 #include "RegistroServicios.h"
 #include "clsDB.h"
+#include "../support/HogarDeBanco.h"
 #include "../support/LecturaCompleta.h"
 #include "clsRecordset.h"
 #include "componente/ReporteGrafico.h"
@@ -284,10 +285,8 @@ void resumenDiario(benchmark::State& state, clsDB* db) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QTemporaryDir hogar;
-  qputenv("VELMORA_HOME", hogar.path().toLocal8Bit());
   // The cash-flow question is answered No, as an unattended run answers.
-  ServicioMensajes::establecerDesatendido(true);
+  const HogarDeBanco hogar;
   TablasTemporalesZel::Instalar();
   RegistroServicios::Instalar<FabricaIntervalos>(std::make_shared<FabricaIntervalos>(
       []() -> std::unique_ptr<IIntervalos> { return std::make_unique<IntervaloDelDia>(); }));

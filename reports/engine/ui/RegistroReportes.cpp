@@ -16,6 +16,7 @@
 #include "computed/TablasTemporalesZel.h"
 #include "computed/ui/DeclaracionManualQt.h"
 #include "computed/ui/frmReporteTemporal.h"
+#include "builders/ConstructorDatosReporte2.h"
 #include "querybuilder/ConstructorDatosReporte1.h"
 
 namespace {
@@ -38,4 +39,6 @@ void RegistrarReportes() {
   // The first of the report data builders, over the branches that
   // registered themselves as the library loaded.
   ConstructorDatosReporte1::Instalar();
+  // Then builder II, which builder I hands the keys of none of its tests.
+  ConstructorDatosReporte2::Instalar();
 }

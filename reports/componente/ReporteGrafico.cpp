@@ -110,7 +110,16 @@ QString formatear(const QVariant& v, const QString& formato) {
     if (t == QMetaType::QString && esDecimalDeColumna(v.toString())) {
       if (const auto m = Monto::leerInvariante(v.toString())) return FormatoValores::formatear(*m, formato);
     }
-    if (t == QMetaType::QString) return v.toString();
+    // A date SQLite hands back as its text prints as the same column
+    // does from MariaDB: the general date form, not the stored text.
+    if (t == QMetaType::QString) {
+      const QString texto = v.toString();
+      if (texto.size() >= 10 && texto[4] == QLatin1Char('-') && texto[7] == QLatin1Char('-') && texto[0].isDigit()) {
+        const QDateTime d = clsRecordset::FechaHoraSinZonaDe(texto.trimmed());
+        if (d.isValid()) return FormatoValores::formatear(QVariant(d), formato);
+      }
+      return texto;
+    }
     if (t == QMetaType::QByteArray) return QString::fromUtf8(v.toByteArray());
   }
   if (formato == QLatin1String(">")) return clsRecordset::TextoDe(v).toUpper();

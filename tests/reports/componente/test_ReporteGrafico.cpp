@@ -712,8 +712,9 @@ TEST_P(Componente, UnaBandaMasAltaQueLaPaginaSeParteEntrePaginas) {
 
 TEST_P(Componente, LosFormatosPasanPorElFormateadorComunSeaCualSeaElMotor) {
   ejecutar(QStringLiteral("CREATE TABLE Valores (fecha DATE, momento DATETIME, monto DECIMAL(19,4), numero INTEGER, "
-                          "texto VARCHAR(20))"));
-  ejecutar(QStringLiteral("INSERT INTO Valores VALUES ('2026-03-05', '2026-03-05 14:07:09', 1234.5, 42, 'abc')"));
+                          "texto VARCHAR(20), codigo VARCHAR(20))"));
+  ejecutar(QStringLiteral("INSERT INTO Valores VALUES ('2026-03-05', '2026-03-05 14:07:09', 1234.5, 42, 'abc', "
+                          "'2026-03-05-A')"));
   const QDate fecha(2026, 3, 5);
   const QDateTime momento(fecha, QTime(14, 7, 9));
   struct Caso {
@@ -736,6 +737,12 @@ TEST_P(Componente, LosFormatosPasanPorElFormateadorComunSeaCualSeaElMotor) {
       {"monto", "", FormatoValores::formatear(M("1234.5"), QString())},
       {"texto", ">", QStringLiteral("ABC")},
       {"texto", "", QStringLiteral("abc")},
+      // Dates without a format print in the general date form on both
+      // engines (SQLite hands them over as their stored text); a text that
+      // only begins like one stays as it is.
+      {"fecha", "", FormatoValores::formatear(fecha, QString())},
+      {"momento", "", FormatoValores::formatear(momento, QString())},
+      {"codigo", "", QStringLiteral("2026-03-05-A")},
   };
   QList<ControlReporte> controles;
   for (size_t i = 0; i < casos.size(); ++i) {

@@ -80,10 +80,14 @@ void RamaRenglonesServicio::Consulta(const clsSQLSyntaxEngine& s, int numero, qi
       " FROM OrdenServicios OS LEFT JOIN OrdenServiciosDetalle D ON D.idOrden = OS.idOrden LEFT JOIN Items I ON "
       "D.idItem = I.idItem LEFT JOIN Clientes C ON C.idCliente = OS.idCliente LEFT JOIN ClientesPacientes CP ON "
       "OS.idCliente = CP.idCliente AND OS.idPaciente = CP.idPaciente");
-  // A line served by several staff members gives one row for each.
+  // A line served by several staff members gives one row for each. A
+  // financed line keeps a row of every member for each of its
+  // instalments: the member is listed once, by the row of the initial
+  // payment (instalment 0), which every line has.
   if (conPersonal)
     q << QStringLiteral(
-        " LEFT JOIN OrdenServiciosDetallePersonal P ON D.idOrdenServicioDetalle = P.idOrdenServicioDetalle");
+        " LEFT JOIN OrdenServiciosDetallePersonal P ON (D.idOrdenServicioDetalle = P.idOrdenServicioDetalle AND "
+        "P.idCuota = 0)");
   q.Condicion(QStringLiteral("OS.idOrden = ?"), {idOrden});
   if (const int tipo = TipoLinea(numero); tipo >= 0) q.Condicion(QStringLiteral("D.Tipo = ") + QString::number(tipo));
   // Every row in a fixed place: the budget by item, the others in the

@@ -15,7 +15,8 @@ class clsSQLSyntaxEngine;
 // Recepción de Servicio" and 121 "Servicios - Hoja de Visita", printed on
 // their own. They take the order id "idServicio" (a whole number) and the
 // flag "ConPersonal": with it every line gives one row per staff member
-// who serves it, with that member's amounts for the line's quantity. An
+// who serves it (once, however many instalments the line has), with that
+// member's amounts for the line's quantity. An
 // order without lines still gives one row of its own header in 115, 120
 // and 121 (with its estimated amount); 80, 81 and 82 give only lines of
 // their kind.

@@ -130,6 +130,11 @@ class PruebaServicios : public PruebaConsultas {
     sql("INSERT INTO OrdenServiciosDetallePersonal (idOrdenServicioDetallePersonal, idOrdenServicioDetalle, "
         "idPersonal, idRol, MontoCalculado, MontoParticipacion, PorcentajeParticipacion, PorcentajeCalculado) VALUES "
         "(3, 12, 'S1', NULL, 1, 2, 0.5, 0.5)");
+    // The service line is financed: S1 has a row of its own on instalment
+    // 1 too, which the sheets do not repeat.
+    sql("INSERT INTO OrdenServiciosDetallePersonal (idOrdenServicioDetallePersonal, idOrdenServicioDetalle, idCuota, "
+        "idPersonal, idRol, MontoCalculado, MontoParticipacion, PorcentajeParticipacion, PorcentajeCalculado) VALUES "
+        "(4, 13, 1, 'S1', 'TEC', 7, 7, 0.7, 0.7)");
   }
 
   // A run of report n with the order id (none when id < 0).

@@ -6,7 +6,8 @@
 // Whole-number columns are compared as written.
 #include <memory>
 
-#include "../support_consultas/DisenoPrueba.h"
+#include "componente/DisenoReporte.h"
+#include "componente/ReporteGrafico.h"
 #include "../support_consultas/PruebaConsultas.h"
 #include "builders/ConstructorDatosReporte2.h"
 
@@ -24,9 +25,22 @@ class PruebaVentasII : public PruebaConsultas {
   static QString Texto(const QVariant& v) { return TextoValorEnteros(v); }
   QString TextoColumna(const QVariant& v) const override { return Texto(v); }
 
-  // A small design with one detail field, for the graphic runs.
-  static std::unique_ptr<ReporteGrafico> Diseno() {
-    return DisenoPrueba({{"Detail", TipoSeccion::Detail, nullptr, {"cpoCODIGO"}}});
+  // A small design whose detail prints those fields, for the graphic runs.
+  static std::unique_ptr<ReporteGrafico> Diseno(const QStringList& campos = {"cpoCODIGO"}) {
+    auto d = std::make_shared<DisenoReporte>();
+    d->nombre = QStringLiteral("disenoVentasII");
+    SeccionReporte detalle;
+    detalle.nombre = QStringLiteral("Detail");
+    detalle.tipo = TipoSeccion::Detail;
+    for (const QString& campo : campos) {
+      ControlReporte c;
+      c.nombre = campo;
+      c.tipo = TipoControl::TextBox;
+      c.campo = campo;
+      detalle.controles << c;
+    }
+    d->secciones << detalle;
+    return std::make_unique<ReporteGrafico>(d);
   }
 
   ConstructorDatosReporte2 marco;

@@ -218,12 +218,19 @@ TEST_P(Comanda, ValoresHostilesRechazadosYCodigosComparadosTalCual) {
 TEST_P(Comanda, EnModoGraficoSeEnlazaYEnTextoSoloSeCompone) {
   for (qint32 modo : {0, 1}) {
     SCOPED_TRACE(modo);
-    auto diseno = Diseno();
-    auto ctx = Ticket(10, QStringLiteral("COCINA"), false, modo);
+    auto diseno = Diseno({"cpoTITULOCOMANDA", "cpoCODIGOITEM"});
+    auto ctx = Ticket(1, QStringLiteral("COCINA"), true, modo);
     ctx->Diseno = diseno.get();
     ASSERT_TRUE(Construir(*ctx)) << ctx->Motivo.toStdString();
     EXPECT_FALSE(ctx->SQL.isEmpty());
     EXPECT_EQ(ctx->DatosEnlazados, modo == 1);
+    if (modo != 1) continue;
+    // The bound design prints the sale's tickets.
+    QString error;
+    ASSERT_TRUE(diseno->Ejecutar(error)) << error.toStdString();
+    EXPECT_EQ(Impreso(*diseno, QStringLiteral("cpoTITULOCOMANDA")),
+              (QStringList{"COMANDA", "COMANDA", "***ANULACION***"}));
+    EXPECT_EQ(Impreso(*diseno, QStringLiteral("cpoCODIGOITEM")), (QStringList{"B", "A", "B"}));
   }
 }
 

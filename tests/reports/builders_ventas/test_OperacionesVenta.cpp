@@ -176,6 +176,11 @@ TEST_P(OperacionesVenta, EnModoGraficoSeEnlazaYEnTextoSoloSeCompone) {
     ASSERT_TRUE(Construir(*ctx)) << ctx->Motivo.toStdString();
     EXPECT_FALSE(ctx->SQL.isEmpty());
     EXPECT_EQ(ctx->DatosEnlazados, modo == 1);
+    if (modo != 1) continue;
+    // The bound design prints a row per line, a sale without lines once.
+    QString error;
+    ASSERT_TRUE(diseno->Ejecutar(error)) << error.toStdString();
+    EXPECT_EQ(Impreso(*diseno, QStringLiteral("cpoCODIGO")), (QStringList{"1", "1", "4", "7"}));
   }
 }
 

@@ -120,6 +120,11 @@ QMap<qint16, DeclaracionParametros> Construir() {
   m[85].Toma(QStringLiteral("idItem"), T::Codigo);
   m[92].Toma(QStringLiteral("idCliente"), T::Codigo);
   m[93].Toma(QStringLiteral("idItem"), T::Codigo);
+  // A kitchen ticket of one area: the ticket, or with PorVenta the sale
+  // whose tickets all print.
+  m[95].Toma(QStringLiteral("idComanda"), T::Entero)
+      .Toma(QStringLiteral("idAreaComanda"), T::Codigo)
+      .Toma(QStringLiteral("PorVenta"), T::Indicador);
   // The withholding voucher: the company's header as constant columns.
   m[99].Toma(QStringLiteral("idCompania"), T::Codigo)
       .Toma(QStringLiteral("ComprobanteRetencion"), T::Codigo)

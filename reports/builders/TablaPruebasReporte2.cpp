@@ -1,11 +1,7 @@
 #include "TablaPruebasReporte2.h"
 
-#include <algorithm>
-
-#include "engine/ConstructorDatosReporte.h"
-
-const std::vector<TablaPruebasReporte2::Prueba>& TablaPruebasReporte2::Pruebas() {
-  static const std::vector<Prueba> pruebas = {
+const TablaClavesReporte& TablaPruebasReporte2::Tabla() {
+  static const TablaClavesReporte tabla({
       {1, {53}},
       {2, {119}},
       {3, {118}},
@@ -41,29 +37,6 @@ const std::vector<TablaPruebasReporte2::Prueba>& TablaPruebasReporte2::Pruebas()
       {33, {116}},
       {34, {122}},
       {35, {123}},
-  };
-  return pruebas;
-}
-
-int TablaPruebasReporte2::PruebaDeClave(const QString& clave) {
-  for (const Prueba& p : Pruebas())
-    for (int n : p.claves)
-      if (clave == RegistroConstructoresReporte::ClaveNumerada(n)) return p.numero;
-  return 0;
-}
-
-int TablaPruebasReporte2::PruebaDeClaves(const QList<int>& numeros) {
-  QList<int> buscadas = numeros;
-  std::sort(buscadas.begin(), buscadas.end());
-  for (const Prueba& p : Pruebas()) {
-    QList<int> propias = p.claves;
-    std::sort(propias.begin(), propias.end());
-    if (propias == buscadas) return p.numero;
-  }
-  return 0;
-}
-
-QList<int> TablaPruebasReporte2::ClavesDePrueba(int prueba) {
-  if (prueba < 1 || prueba > kPruebas) return {};
-  return Pruebas()[static_cast<size_t>(prueba - 1)].claves;
+  });
+  return tabla;
 }

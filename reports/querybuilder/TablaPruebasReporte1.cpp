@@ -1,11 +1,7 @@
 #include "TablaPruebasReporte1.h"
 
-#include <algorithm>
-
-#include "engine/ConstructorDatosReporte.h"
-
-const std::vector<TablaPruebasReporte1::Prueba>& TablaPruebasReporte1::Pruebas() {
-  static const std::vector<Prueba> pruebas = {
+const TablaClavesReporte& TablaPruebasReporte1::Tabla() {
+  static const TablaClavesReporte tabla({
       {1, {72}},
       {2, {71}},
       {3, {77}},
@@ -54,29 +50,6 @@ const std::vector<TablaPruebasReporte1::Prueba>& TablaPruebasReporte1::Pruebas()
       {46, {42}},
       {47, {44, 47}},
       {48, {56}},
-  };
-  return pruebas;
-}
-
-int TablaPruebasReporte1::PruebaDeClave(const QString& clave) {
-  for (const Prueba& p : Pruebas())
-    for (int n : p.claves)
-      if (clave == RegistroConstructoresReporte::ClaveNumerada(n)) return p.numero;
-  return 0;
-}
-
-int TablaPruebasReporte1::PruebaDeClaves(const QList<int>& numeros) {
-  QList<int> buscadas = numeros;
-  std::sort(buscadas.begin(), buscadas.end());
-  for (const Prueba& p : Pruebas()) {
-    QList<int> propias = p.claves;
-    std::sort(propias.begin(), propias.end());
-    if (propias == buscadas) return p.numero;
-  }
-  return 0;
-}
-
-QList<int> TablaPruebasReporte1::ClavesDePrueba(int prueba) {
-  if (prueba < 1 || prueba > kPruebas) return {};
-  return Pruebas()[static_cast<size_t>(prueba - 1)].claves;
+  });
+  return tabla;
 }

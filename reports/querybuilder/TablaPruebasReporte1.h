@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+#include "querybuilder/TablaClavesReporte.h"
+
 // The keys builder I prepares itself: 69 report numbers in 48 tests, tried
 // in this order. The keys of one test share one branch; the first test
 // whose key is the whole text "REPORTES_" and the number (compared with
@@ -10,19 +12,17 @@
 // other key goes on to builder II.
 class TablaPruebasReporte1 {
  public:
-  struct Prueba {
-    int numero = 0;     // 1 to 48, in the order of the tests
-    QList<int> claves;  // report numbers, in the order of the test
-  };
+  using Prueba = TablaClavesReporte::Prueba;
 
-  static const std::vector<Prueba>& Pruebas();
+  static const TablaClavesReporte& Tabla();
+  static const std::vector<Prueba>& Pruebas() { return Tabla().Pruebas(); }
   static constexpr int kPruebas = 48;
 
   // The test a key matches (1 to 48); 0 when none does.
-  static int PruebaDeClave(const QString& clave);
+  static int PruebaDeClave(const QString& clave) { return Tabla().PruebaDeClave(clave); }
   // The test whose keys are exactly these numbers, in any order; 0 when no
   // test has that set.
-  static int PruebaDeClaves(const QList<int>& numeros);
+  static int PruebaDeClaves(const QList<int>& numeros) { return Tabla().PruebaDeClaves(numeros); }
   // The keys of a test; empty outside 1 to 48.
-  static QList<int> ClavesDePrueba(int prueba);
+  static QList<int> ClavesDePrueba(int prueba) { return Tabla().ClavesDePrueba(prueba); }
 };

@@ -17,6 +17,7 @@
 #include "computed/ui/DeclaracionManualQt.h"
 #include "computed/ui/frmReporteTemporal.h"
 #include "builders/ConstructorDatosReporte2.h"
+#include "builders/ConstructorDatosReporte3.h"
 #include "querybuilder/ConstructorDatosReporte1.h"
 
 namespace {
@@ -41,4 +42,6 @@ void RegistrarReportes() {
   ConstructorDatosReporte1::Instalar();
   // Then builder II, which builder I hands the keys of none of its tests.
   ConstructorDatosReporte2::Instalar();
+  // And builder III, which builder II hands the keys of none of its entries.
+  ConstructorDatosReporte3::Instalar();
 }

@@ -1,18 +1,24 @@
-// Builder II: builder I hands it every key none of its own tests takes;
+// Builders II and III: builder I hands builder II every key none of its
+// own tests takes, and builder II hands builder III the rest;
 // each of its 35 entries reaches its branch and no other key does; any
 // other key goes on to builder III, with the same arguments, or to nobody;
 // only "REPORTES" written exactly so is served; text mode composes and
 // binds nothing; a branch's subreports are placed through builder I and a
-// failure empties the slots.
+// failure empties the slots. Builder III takes its eight keys, refuses a
+// wrong module without a word, and any other key is nobody's.
 #include <QSet>
 
 #include <map>
 
 #include "../querybuilder_marco/PruebaMarco.h"
 #include "builders/ConstructorDatosReporte2.h"
+#include "builders/ConstructorDatosReporte3.h"
 #include "builders/RamasReporte2.h"
+#include "builders/RamasReporte3.h"
 #include "builders/RegistroRamaReporte2.h"
+#include "builders/RegistroRamaReporte3.h"
 #include "builders/TablaPruebasReporte2.h"
+#include "builders/TablaPruebasReporte3.h"
 #include "clsSQLSyntaxEngine.h"
 #include "componente/DisenoReporte.h"
 #include "componente/ReporteGrafico.h"
@@ -388,6 +394,97 @@ TEST_P(Marco2, LosSubreportesDeUnaRamaPasanPorElConstructorIYUnFalloVaciaLasRanu
   for (int n = 1; n <= 11; ++n) EXPECT_EQ(Ranura(n), nullptr) << n;
 }
 
+// --- Builder III, the last stage, with its own branches.
+
+class Marco3 : public Marco2 {
+ protected:
+  void SetUp() override {
+    Marco2::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    registro.Retirar(etapa3.get());
+    registro.Registrar(RegistroConstructoresReporte::Etapa::III, tercero);
+    for (const auto& p : TablaPruebasReporte3::Pruebas()) {
+      auto r = std::make_shared<RamaGrabada>();
+      r->orden = &orden;
+      ASSERT_TRUE(ramas3->Registrar(p.claves, r));
+      porClave[p.claves.front()] = r;
+    }
+  }
+  std::shared_ptr<RamasReporte3> ramas3 = std::make_shared<RamasReporte3>();
+  std::shared_ptr<ConstructorDatosReporte3> tercero = std::make_shared<ConstructorDatosReporte3>(ramas3, &registro);
+  std::map<int, std::shared_ptr<RamaGrabada>> porClave;
+};
+
+TEST(TablaPruebasReporte3, OchoClavesEnSuOrdenAjenasALosConstructoresAnteriores) {
+  std::vector<int> claves;
+  for (const auto& p : TablaPruebasReporte3::Pruebas()) {
+    ASSERT_EQ(p.claves.size(), 1);
+    claves.push_back(p.claves.front());
+    EXPECT_EQ(TablaPruebasReporte1::PruebaDeClave(Clave(p.claves.front())), 0);
+    EXPECT_EQ(TablaPruebasReporte2::PruebaDeClave(Clave(p.claves.front())), 0);
+  }
+  EXPECT_EQ(claves, (std::vector<int>{131, 130, 129, 65, 45, 127, 126, 124}));
+  RamasReporte3 r;
+  EXPECT_FALSE(r.Registrar({131, 130}, std::make_shared<RamaGrabada>()));
+  EXPECT_FALSE(r.Registrar({95}, std::make_shared<RamaGrabada>()));
+  const std::shared_ptr<RamaReporte1> previa = RamasReporte3::Global().Rama(8);
+  auto rama = std::make_shared<RamaGrabada>();
+  const RegistroRamaReporte3 bien({124}, rama);
+  EXPECT_TRUE(bien.Registrada());
+  EXPECT_EQ(RamasReporte3::Global().Rama(8), rama);
+  RamasReporte3::Global().Retirar(rama.get());
+  if (previa) RamasReporte3::Global().Registrar({124}, previa);
+}
+
+TEST_P(Marco3, CadaClaveLlegaPorLosConstructoresIEIIALaRamaDeSuClave) {
+  Reportes();
+  for (const auto& p : TablaPruebasReporte3::Pruebas()) {
+    const int n = p.claves.front();
+    SCOPED_TRACE(n);
+    EXPECT_TRUE(primero->Prepara(QStringLiteral("REPORTES"), Clave(n)));
+    const auto diseno = NuevoDiseno();
+    ContextoCorridaReporte c = Contexto(Clave(n), 1, diseno.get());
+    c.SQL = QStringLiteral("previa");
+    orden.clear();
+    ASSERT_TRUE(primero->Preparar(Reportes(), c));
+    ASSERT_EQ(orden, std::vector<QString>{Clave(n)});
+    EXPECT_EQ(porClave[n]->vistas.back().diseno, diseno.get());
+    EXPECT_EQ(Filas(*diseno), 2);
+  }
+  // Keys of no builder: not offered, and the run says so.
+  for (const char* k : {"REPORTES_999", "REPORTES_0124", "REPORTES_124 "}) {
+    SCOPED_TRACE(k);
+    const QString clave = QString::fromLatin1(k);
+    EXPECT_FALSE(tercero->Prepara(QStringLiteral("REPORTES"), clave));
+    EXPECT_FALSE(primero->Prepara(QStringLiteral("REPORTES"), clave));
+    ContextoCorridaReporte c = Contexto(clave, 1, nullptr);
+    orden.clear();
+    EXPECT_FALSE(tercero->Preparar(Reportes(), c));
+    EXPECT_TRUE(orden.empty());
+    EXPECT_TRUE(c.Motivo.contains(QStringLiteral("no está disponible"))) << c.Motivo.toStdString();
+  }
+  // A key without its branch is not offered either.
+  ramas3->Retirar(porClave[65].get());
+  QString motivo;
+  EXPECT_FALSE(primero->Disponible(QStringLiteral("REPORTES"), Clave(65), motivo));
+  EXPECT_TRUE(motivo.contains(QStringLiteral("REPORTES_65"))) << motivo.toStdString();
+}
+
+TEST_P(Marco3, UnModuloAjenoSeRechazaSinMensaje) {
+  Reportes();
+  for (const char* modulo : {"reportes", "REPORTES ", "VENTAS"}) {
+    SCOPED_TRACE(modulo);
+    mensajes.limpiar();
+    EXPECT_FALSE(tercero->Prepara(QString::fromLatin1(modulo), Clave(124)));
+    ContextoCorridaReporte c = Contexto(Clave(124), 1, nullptr, QString::fromLatin1(modulo));
+    orden.clear();
+    EXPECT_FALSE(tercero->Preparar(Reportes(), c));
+    EXPECT_TRUE(orden.empty());
+    EXPECT_TRUE(mensajes.preguntas().empty()) << "builder II has told the user";
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(Marco2);
+VELMORA_EN_CADA_MOTOR(Marco3);
 
 }  // namespace

@@ -73,7 +73,7 @@ class PruebaAnalisis : public consultas_prueba::PruebaConsultas {
     }();
     ASSERT_GT(registrados, 0);
     // The program's branches of these reports, in a table of the test's.
-    for (int n : {101, 102, 104}) {
+    for (int n : {94, 101, 102, 104}) {
       const int prueba = TablaPruebasReporte2::PruebaDeClave(Clave(n));
       ASSERT_GT(prueba, 0) << n;
       const std::shared_ptr<RamaReporte1> rama = RamasReporte2::Global().Rama(prueba);

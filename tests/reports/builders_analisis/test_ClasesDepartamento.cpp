@@ -95,7 +95,7 @@ TEST_P(ClasesDepartamento, SinDerecho336NoHayColumnasDeCosto) {
     const QStringList columnas = Columnas(*r->c);
     EXPECT_EQ(columnas.contains(QStringLiteral("cpoCOSTO"), Qt::CaseInsensitive), derecho);
     EXPECT_EQ(columnas.contains(QStringLiteral("cpoUTILIDAD"), Qt::CaseInsensitive), derecho);
-    EXPECT_FALSE(r->c->SQL.contains(QStringLiteral("CostoTotalNeto")) && !derecho);
+    if (!derecho) EXPECT_FALSE(r->c->SQL.contains(QStringLiteral("CostoTotalNeto")));
     EXPECT_EQ(Filas(*r->c, kColumnas), (QStringList{"K1|0|-1|-45|-7.2|-52.2", "K1|1|2|90|14.4|104.4",
                                                     "K2|1|5|250|40|290"}));
   }

@@ -269,6 +269,45 @@ TEST_P(Historicos, ElModoGraficoEnlazaYElDeTextoSoloCompone) {
   }
 }
 
+// Nothing is asked while the station holds a transaction open.
+TEST_P(Historicos, NadaSePreguntaConUnaTransaccionAbierta) {
+  ASSERT_TRUE(db_.vBeginTrans());
+  for (const int reporte : {92, 93}) {
+    SCOPED_TRACE(reporte);
+    dialogos = GuionDialogos{};
+    app.pedidosElemento.clear();
+    const Corrida r = Correr(reporte, 1);
+    EsperarNadaEnlazado(r);
+    EXPECT_FALSE(r.ctx->Motivo.isEmpty());
+    EXPECT_TRUE(app.pedidosElemento.isEmpty());
+    EXPECT_TRUE(dialogos.campos.isEmpty());
+  }
+  db_.vRollBackTrans();
+}
+
+// Unattended: the caller's record and the dialogs' unattended period; no
+// record is no report, with the reason.
+TEST_P(Historicos, ElModoExpresoNoPideElRegistro) {
+  for (const bool conCodigo : {true, false}) {
+    SCOPED_TRACE(conCodigo);
+    dialogos = GuionDialogos{};
+    app.pedidosElemento.clear();
+    auto ctx = Contexto(92, 0);
+    ctx->Expreso = true;
+    if (conCodigo) ctx->Parametros.Codigo(QStringLiteral("idCliente"), QStringLiteral("C1"));
+    EXPECT_EQ(marco.Preparar(Reportes(), *ctx), conCodigo);
+    EXPECT_TRUE(app.pedidosElemento.isEmpty());
+    if (conCodigo) {
+      EXPECT_EQ(dialogos.expresos, QList<bool>{true});
+      EXPECT_EQ(Filas(*ctx, kColumnas92).size(), 4);
+    } else {
+      EXPECT_TRUE(ctx->SQL.isEmpty());
+      EXPECT_FALSE(ctx->Motivo.isEmpty());
+      EXPECT_TRUE(dialogos.campos.isEmpty());
+    }
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(Historicos);
 
 }  // namespace

@@ -252,6 +252,16 @@ TEST_P(KardexFiscal, UnaGeneracionRehusadaOCanceladaNoEnlazaNada) {
   }
 }
 
+TEST_P(KardexFiscal, NadaSePreguntaConUnaTransaccionAbierta) {
+  ASSERT_TRUE(db_.vBeginTrans());
+  const Corrida r = Correr(103, 1, false, {}, Diseno());
+  db_.vRollBackTrans();
+  EsperarNadaEnlazado(r);
+  EXPECT_FALSE(r.ctx->Motivo.isEmpty());
+  EXPECT_EQ(ventana.mostradas, 0);
+  EXPECT_TRUE(mensajes.preguntas().empty());
+}
+
 TEST_P(KardexFiscal, SinElCalculoDelKardexElReporteNoEstaDisponible) {
   ConstructoresReporteTemporal::Registrar(QStringLiteral("resumenkardexarticulo"), {});
   const Corrida r = Correr(103, 1, false, {}, Diseno());

@@ -97,7 +97,9 @@ class PruebaHistoricos : public PruebaEstacionReportes<AplicacionHistoricos> {
     EXPECT_FALSE(r.resultado);
     EXPECT_TRUE(r.ctx->SQL.isEmpty());
     EXPECT_FALSE(r.ctx->DatosEnlazados);
-    if (r.diseno) EXPECT_EQ(r.diseno->Datos(), nullptr);
+    if (r.diseno) {
+      EXPECT_EQ(r.diseno->Datos(), nullptr);
+    }
   }
 
   GuionDialogos dialogos;

@@ -51,7 +51,8 @@ void llenar(clsDB& db) {
   {
     InsercionEnBloqueDe<100> ventas(db,
                                     QStringLiteral("INSERT INTO Ventas (idVenta, idCompania, idSedeCompania, "
-                                                   "idCliente, idUsuario, VentaRealizada, Anulado, FechaValidacion) VALUES"),
+                                                   "idCliente, idUsuario, VentaRealizada, Anulado, "
+                                                   "FechaValidacion) VALUES"),
                                     QStringLiteral("(?, 'DEF', 'DEF', 'C1', 'DEF', 1, 0, ?)"));
     InsercionEnBloqueDe<100> documentos(
         db, QStringLiteral("INSERT INTO Documentos (idFactura, idVenta, Tipo, Numero, Fecha) VALUES"),

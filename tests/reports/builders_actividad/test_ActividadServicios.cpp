@@ -68,7 +68,9 @@ class ActividadServicios : public PruebaActividad {
   int NuevaPagina() const {
     return diseno->Propiedad(QStringLiteral("GroupFooter1"), QStringLiteral("NewPage")).toInt();
   }
-  bool PacienteVisible() const { return diseno->Propiedad(QStringLiteral("fldPaciente"), QStringLiteral("Visible")).toBool(); }
+  bool PacienteVisible() const {
+    return diseno->Propiedad(QStringLiteral("fldPaciente"), QStringLiteral("Visible")).toBool();
+  }
 
   std::unique_ptr<ReporteGrafico> diseno;
 };
@@ -222,7 +224,8 @@ TEST_P(ActividadServicios, ElPeriodoYLasPreguntasDeCadaReporte) {
        {QString::fromUtf8("¿Desea mostrar los datos de cada servidor en páginas separadas?"),
         QString::fromUtf8("¿Desea incluir el nombre del paciente?")},
        0, false},
-      {"91 patient", 91, {vb::Yes}, "V.FechaValidacion", 3, {QString::fromUtf8("¿Desea incluir el nombre del paciente?")},
+      {"91 patient", 91, {vb::Yes}, "V.FechaValidacion", 3,
+       {QString::fromUtf8("¿Desea incluir el nombre del paciente?")},
        0, true},
       {"106 asks nothing", 106, {}, "O.FechaCreacion", 3, {}, 0, false},
   };
@@ -301,8 +304,11 @@ TEST_P(ActividadServicios, LoAjenoSeRechazaYCancelarNoEnlazaNada) {
 }
 
 // Graphic mode binds what was composed; text mode composes the same and
-// binds nothing. The clipboard is left alone.
+// binds nothing. What the user had on the clipboard stays there.
 TEST_P(ActividadServicios, ElModoGraficoEnlazaYElDeTextoSoloCompone) {
+  QClipboard* portapapeles = QGuiApplication::clipboard();
+  ASSERT_NE(portapapeles, nullptr);
+  portapapeles->setText(QStringLiteral("lo del usuario"));
   for (int clave : {84, 91, 106}) {
     QString sql[2];
     for (qint32 modo : {0, 1}) {
@@ -313,12 +319,11 @@ TEST_P(ActividadServicios, ElModoGraficoEnlazaYElDeTextoSoloCompone) {
       ASSERT_TRUE(Correr(*ctx)) << ctx->Motivo.toStdString();
       EXPECT_EQ(ctx->DatosEnlazados, modo == 1);
       sql[modo] = ctx->SQL;
+      EXPECT_EQ(portapapeles->text(), QStringLiteral("lo del usuario"));
     }
     EXPECT_EQ(sql[0], sql[1]);
     EXPECT_FALSE(sql[0].isEmpty());
   }
-  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    EXPECT_TRUE(app->clipboard()->text().isEmpty());
 }
 
 VELMORA_EN_CADA_MOTOR(ActividadServicios);

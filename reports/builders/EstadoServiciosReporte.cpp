@@ -1,5 +1,6 @@
 #include "EstadoServiciosReporte.h"
 
+#include "IAplicacion.h"
 #include "clsSQLSyntaxEngine.h"
 #include "dialogos/DialogosInstalados.h"
 
@@ -46,4 +47,8 @@ void EstadoServiciosReporte::CondicionEstadoServicios(const clsSQLSyntaxEngine& 
 
 bool EstadoServiciosReporte::CompaniaEsMexico(const QString& pais) {
   return pais.toLower() == QLatin1String("mx");
+}
+
+bool EstadoServiciosReporte::CompaniaEsMexico(const IAplicacion& aplicacion) {
+  return CompaniaEsMexico(aplicacion.Compania_Pais());
 }

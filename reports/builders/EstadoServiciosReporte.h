@@ -2,6 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class IAplicacion;
 class clsSQLSyntaxEngine;
 
 // The stage of life of the service orders a service report lists: 1 not
@@ -33,4 +34,6 @@ class EstadoServiciosReporte {
 
   // Whether the country code is Mexico's ("mx", in any case).
   static bool CompaniaEsMexico(const QString& pais);
+  // Whether the program's selected company is a Mexican one.
+  static bool CompaniaEsMexico(const IAplicacion& aplicacion);
 };

@@ -6,6 +6,7 @@
 // the stage question cancels the report.
 #include "PruebaActividad.h"
 
+#include "builders/EstadoServiciosReporte.h"
 #include "builders/RamaListadoGeneralServicios.h"
 
 namespace actividad_prueba {
@@ -125,6 +126,15 @@ TEST_P(ListadoGeneralServicios, ElModoGraficoEnlazaYElDeTextoSoloCompone) {
     sql[modo] = ctx->SQL;
   }
   EXPECT_EQ(sql[0], sql[1]);
+}
+
+// The selected company's country decides the Mexican layouts.
+TEST_P(ListadoGeneralServicios, LaCompaniaEsMexicanaPorElPaisDelPrograma) {
+  for (const char* pais : {"MX", "VE", ""}) {
+    SCOPED_TRACE(pais);
+    app.Compania_().Pais = QString::fromUtf8(pais);
+    EXPECT_EQ(EstadoServiciosReporte::CompaniaEsMexico(app), QString::fromUtf8(pais) == QLatin1String("MX"));
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(ListadoGeneralServicios);

@@ -117,6 +117,8 @@ QMap<qint16, DeclaracionParametros> Construir() {
   m[75].Toma(QStringLiteral("idMovimiento"), T::Entero);
   // A service order's sheets.
   for (qint16 n : {78, 79, 114, 120, 121}) m[n].Toma(QStringLiteral("idServicio"), T::Entero);
+  // The staff activity of one service order, run without questions.
+  m[84].Toma(QStringLiteral("idServicio"), T::Entero);
   m[85].Toma(QStringLiteral("idItem"), T::Codigo);
   m[92].Toma(QStringLiteral("idCliente"), T::Codigo);
   m[93].Toma(QStringLiteral("idItem"), T::Codigo);

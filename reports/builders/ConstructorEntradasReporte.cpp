@@ -2,10 +2,8 @@
 
 #include <QDebug>
 
-#include "CadenasReportes.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/DeclaracionesReportes.h"
-#include "engine/EleccionDisenoReporte.h"
 #include "engine/clsZelReportes.h"
 #include "mensajes/ServicioMensajes.h"
 #include "querybuilder/ConstructorDatosReporte1.h"
@@ -18,21 +16,6 @@
 namespace {
 
 const QString kModuloReportes = QStringLiteral("REPORTES");
-// The titles of the reports are the strings 46000 and the number.
-constexpr int kTitulos = 46000;
-
-bool ModuloMalEscrito(const QString& modulo) {
-  return modulo != kModuloReportes && modulo.trimmed().compare(kModuloReportes, Qt::CaseInsensitive) == 0;
-}
-
-// "El reporte REPORTES_n (title)" or the bare key when it has no title.
-QString Nombrado(const QString& clave) {
-  const int numero = EleccionDisenoReporte::NumeroDeClave(clave);
-  const QString titulo = numero >= 0 ? CadenasReportes::texto(kTitulos + numero) : QString();
-  return QStringLiteral("El reporte ") + clave +
-         (titulo.isEmpty() ? QString() : QStringLiteral(" (") + titulo + QLatin1Char(')'));
-}
-
 }  // namespace
 
 ConstructorEntradasReporte::ConstructorEntradasReporte(const Forma& forma, std::shared_ptr<RamasPorPrueba> ramas,
@@ -54,7 +37,7 @@ ConstructorDatosReporte1& ConstructorEntradasReporte::Primero() {
 }
 
 bool ConstructorEntradasReporte::Prepara(const QString& modulo, const QString& clave) const {
-  if (modulo != kModuloReportes) return forma_.avisarModulo && ModuloMalEscrito(modulo);
+  if (modulo != kModuloReportes) return forma_.avisarModulo && ConstructorDatosReporte1::ModuloMalEscrito(modulo);
   if (const int prueba = forma_.tabla.PruebaDeClave(clave)) return Ramas().Rama(prueba) != nullptr;
   return forma_.etapaSiguiente && Registro().BuscarDespuesDe(forma_.etapa, modulo, clave) != nullptr;
 }
@@ -85,7 +68,7 @@ bool ConstructorEntradasReporte::Preparar(clsZelReportes& reportes, ContextoCorr
     }
     return false;
   }
-  return Despachar(reportes, contexto, preludio) && Enlazar(reportes, contexto);
+  return Despachar(reportes, contexto, preludio) && ConstructorDatosReporte1::Enlazar(reportes, contexto);
 }
 
 bool ConstructorEntradasReporte::Despachar(clsZelReportes& reportes, ContextoCorridaReporte& contexto,
@@ -99,42 +82,17 @@ bool ConstructorEntradasReporte::Despachar(clsZelReportes& reportes, ContextoCor
   if (!rama) {
     qWarning().noquote() << "reportes: la rama de la prueba" << prueba << "de un constructor posterior no está instalada para"
                          << contexto.ClaveReporte;
-    contexto.Motivo = Nombrado(contexto.ClaveReporte) + QStringLiteral(" no está disponible en esta instalación.");
+    contexto.Motivo = ConstructorDatosReporte1::NoDisponible(contexto.ClaveReporte);
     return false;
   }
-  QString motivo;
-  if (!rama->Declaracion(contexto.ClaveReporte).Admite(contexto.Parametros, motivo)) {
-    contexto.Motivo = QStringLiteral("El reporte ") + contexto.ClaveReporte +
-                      QStringLiteral(" no acepta los valores que se le dieron (") + motivo + QStringLiteral(").");
-    return false;
-  }
+  if (!ConstructorDatosReporte1::AdmiteValores(rama->Declaracion(contexto.ClaveReporte), contexto)) return false;
   LlamadaReporte1 llamada(Primero(), reportes, contexto, preludio, 0);
   return rama->Preparar(llamada);
 }
 
 bool ConstructorEntradasReporte::EtapaSiguiente(clsZelReportes& reportes, ContextoCorridaReporte& contexto) {
-  const std::shared_ptr<ConstructorDatosReporte> siguiente =
+  return ConstructorDatosReporte1::PrepararPor(
       forma_.etapaSiguiente ? Registro().BuscarDespuesDe(forma_.etapa, contexto.Modulo, contexto.ClaveReporte)
-                            : nullptr;
-  if (!siguiente) {
-    // No later builder knows the key: nothing bound.
-    contexto.Motivo = Nombrado(contexto.ClaveReporte) + QStringLiteral(" no está disponible en esta instalación.");
-    return false;
-  }
-  QString motivo;
-  if (!siguiente->Declaracion(contexto.Modulo, contexto.ClaveReporte).Admite(contexto.Parametros, motivo)) {
-    contexto.Motivo = QStringLiteral("El reporte ") + contexto.ClaveReporte +
-                      QStringLiteral(" no acepta los valores que se le dieron (") + motivo + QStringLiteral(").");
-    return false;
-  }
-  return siguiente->Preparar(reportes, contexto);
-}
-
-bool ConstructorEntradasReporte::Enlazar(clsZelReportes& reportes, ContextoCorridaReporte& contexto) {
-  // Text mode binds nothing; a design bound already (by builder III, or a
-  // branch whose design has no data of its own) is left as it is.
-  if (contexto.Modo != 1 || !contexto.Diseno || contexto.DatosEnlazados || contexto.SQL.isEmpty()) return true;
-  if (!reportes.EnlazarOrigenDatos(*contexto.Diseno, contexto.SQL, contexto.Valores, 1)) return false;
-  contexto.DatosEnlazados = true;
-  return true;
+                            : nullptr,
+      reportes, contexto);
 }

@@ -51,7 +51,6 @@ class ConstructorEntradasReporte : public ConstructorDatosReporte {
   RegistroConstructoresReporte& Registro() const;
   bool Despachar(clsZelReportes& reportes, ContextoCorridaReporte& contexto, const PreludioReporte1& preludio);
   bool EtapaSiguiente(clsZelReportes& reportes, ContextoCorridaReporte& contexto);
-  static bool Enlazar(clsZelReportes& reportes, ContextoCorridaReporte& contexto);
 
   Forma forma_;
   std::shared_ptr<RamasPorPrueba> ramas_;

@@ -24,13 +24,6 @@ const QString kModuloReportes = QStringLiteral("REPORTES");
 // The titles of the reports are the strings 46000 and the number.
 constexpr int kTitulos = 46000;
 
-// "reportes" or "Reportes " is the module asked for in another spelling:
-// refused with the module message rather than passed to other modules'
-// builders.
-bool ModuloMalEscrito(const QString& modulo) {
-  return modulo != kModuloReportes && modulo.trimmed().compare(kModuloReportes, Qt::CaseInsensitive) == 0;
-}
-
 QString Titulo(int numero) {
   const QString t = CadenasReportes::texto(kTitulos + numero);
   return t.isEmpty() ? RegistroConstructoresReporte::ClaveNumerada(numero) : t;
@@ -41,15 +34,6 @@ QString SinRama(const QString& clave) {
   return QStringLiteral("El reporte ") + clave + QStringLiteral(" (") +
          Titulo(EleccionDisenoReporte::NumeroDeClave(clave)) +
          QStringLiteral(") aún no tiene su preparación de datos en esta instalación.");
-}
-
-// A key no builder knows; its title when the report has one.
-QString SinConstructor(const QString& clave) {
-  const int numero = EleccionDisenoReporte::NumeroDeClave(clave);
-  const QString titulo = numero >= 0 ? CadenasReportes::texto(kTitulos + numero) : QString();
-  return QStringLiteral("El reporte ") + clave +
-         (titulo.isEmpty() ? QString() : QStringLiteral(" (") + titulo + QLatin1Char(')')) +
-         QStringLiteral(" no está disponible en esta instalación.");
 }
 
 }  // namespace
@@ -141,12 +125,7 @@ bool ConstructorDatosReporte1::Despachar(clsZelReportes& reportes, ContextoCorri
     contexto.Motivo = SinRama(contexto.ClaveReporte);
     return false;
   }
-  QString motivo;
-  if (!rama->Declaracion(contexto.ClaveReporte).Admite(contexto.Parametros, motivo)) {
-    contexto.Motivo = QStringLiteral("El reporte ") + contexto.ClaveReporte +
-                      QStringLiteral(" no acepta los valores que se le dieron (") + motivo + QStringLiteral(").");
-    return false;
-  }
+  if (!AdmiteValores(rama->Declaracion(contexto.ClaveReporte), contexto)) return false;
   LlamadaReporte1 llamada(*this, reportes, contexto, preludio, profundidad);
   return rama->Preparar(llamada);
 }
@@ -160,25 +139,46 @@ bool ConstructorDatosReporte1::Disponible(const QString& modulo, const QString& 
     return false;
   }
   if (Registro().BuscarDespuesDe(RegistroConstructoresReporte::Etapa::I, modulo, clave)) return true;
-  motivo = SinConstructor(clave);
+  motivo = NoDisponible(clave);
   return false;
 }
 
 bool ConstructorDatosReporte1::EtapaSiguiente(clsZelReportes& reportes, ContextoCorridaReporte& contexto) {
-  const std::shared_ptr<ConstructorDatosReporte> siguiente =
-      Registro().BuscarDespuesDe(RegistroConstructoresReporte::Etapa::I, contexto.Modulo, contexto.ClaveReporte);
-  if (!siguiente) {
-    // No builder knows the key: nothing bound.
-    contexto.Motivo = SinConstructor(contexto.ClaveReporte);
-    return false;
-  }
+  return PrepararPor(
+      Registro().BuscarDespuesDe(RegistroConstructoresReporte::Etapa::I, contexto.Modulo, contexto.ClaveReporte),
+      reportes, contexto);
+}
+
+bool ConstructorDatosReporte1::ModuloMalEscrito(const QString& modulo) {
+  return modulo != kModuloReportes && modulo.trimmed().compare(kModuloReportes, Qt::CaseInsensitive) == 0;
+}
+
+bool ConstructorDatosReporte1::AdmiteValores(const DeclaracionParametros& declaracion,
+                                             ContextoCorridaReporte& contexto) {
   QString motivo;
-  if (!siguiente->Declaracion(contexto.Modulo, contexto.ClaveReporte).Admite(contexto.Parametros, motivo)) {
-    contexto.Motivo = QStringLiteral("El reporte ") + contexto.ClaveReporte +
-                      QStringLiteral(" no acepta los valores que se le dieron (") + motivo + QStringLiteral(").");
+  if (declaracion.Admite(contexto.Parametros, motivo)) return true;
+  contexto.Motivo = QStringLiteral("El reporte ") + contexto.ClaveReporte +
+                    QStringLiteral(" no acepta los valores que se le dieron (") + motivo + QStringLiteral(").");
+  return false;
+}
+
+QString ConstructorDatosReporte1::NoDisponible(const QString& clave) {
+  const int numero = EleccionDisenoReporte::NumeroDeClave(clave);
+  const QString titulo = numero >= 0 ? CadenasReportes::texto(kTitulos + numero) : QString();
+  return QStringLiteral("El reporte ") + clave +
+         (titulo.isEmpty() ? QString() : QStringLiteral(" (") + titulo + QLatin1Char(')')) +
+         QStringLiteral(" no está disponible en esta instalación.");
+}
+
+bool ConstructorDatosReporte1::PrepararPor(const std::shared_ptr<ConstructorDatosReporte>& constructor,
+                                           clsZelReportes& reportes, ContextoCorridaReporte& contexto) {
+  if (!constructor) {
+    // No builder knows the key: nothing bound.
+    contexto.Motivo = NoDisponible(contexto.ClaveReporte);
     return false;
   }
-  return siguiente->Preparar(reportes, contexto);
+  if (!AdmiteValores(constructor->Declaracion(contexto.Modulo, contexto.ClaveReporte), contexto)) return false;
+  return constructor->Preparar(reportes, contexto);
 }
 
 bool ConstructorDatosReporte1::Enlazar(clsZelReportes& reportes, ContextoCorridaReporte& contexto) {

@@ -57,6 +57,21 @@ class ConstructorDatosReporte1 : public ConstructorDatosReporte {
   // Registers one builder I of the process's branches at stage I, once.
   static void Instalar();
 
+  // What every stage shares. "reportes" or "Reportes " is the module
+  // asked for in another spelling: refused with the module message rather
+  // than passed to other modules' builders.
+  static bool ModuloMalEscrito(const QString& modulo);
+  // The call's values against what the key
+  // takes: false, with the reason in the context, when they do not fit.
+  static bool AdmiteValores(const DeclaracionParametros& declaracion, ContextoCorridaReporte& contexto);
+  // "El reporte REPORTES_n (title) no está disponible en esta instalación."
+  static QString NoDisponible(const QString& clave);
+  // The call prepared by a later stage's builder (none: not available).
+  static bool PrepararPor(const std::shared_ptr<ConstructorDatosReporte>& constructor, clsZelReportes& reportes,
+                          ContextoCorridaReporte& contexto);
+  // Binds what was prepared in graphic mode onto the call's design.
+  static bool Enlazar(clsZelReportes& reportes, ContextoCorridaReporte& contexto);
+
   // Subreports within subreports go no deeper than this.
   static constexpr int kProfundidadMaxima = 8;
 
@@ -66,7 +81,6 @@ class ConstructorDatosReporte1 : public ConstructorDatosReporte {
   bool Despachar(clsZelReportes& reportes, ContextoCorridaReporte& contexto, const PreludioReporte1& preludio,
                  int profundidad);
   bool EtapaSiguiente(clsZelReportes& reportes, ContextoCorridaReporte& contexto);
-  static bool Enlazar(clsZelReportes& reportes, ContextoCorridaReporte& contexto);
   static void Rastrear(clsZelReportes& reportes, ContextoCorridaReporte& contexto);
 
   std::shared_ptr<RamasReporte1> ramas_;

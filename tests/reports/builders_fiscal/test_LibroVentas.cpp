@@ -4,6 +4,7 @@
 // documents, the non-contributors' lines of the grouped books, the notes at
 // the end, and the fiscal summary (48) over the very same rows. On each
 // engine, through builder II.
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include "PruebaLibroVentas.h"
@@ -287,13 +288,15 @@ TEST_P(LibroVentas, LoDeclinadoNoEnlazaNada) {
   EXPECT_FALSE(hostil->Motivo.isEmpty());
 }
 
-// Text mode composes only: no summary placed, nothing bound.
+// Text mode composes only: no summary placed, nothing bound. The rate the
+// designs bind is the one column of its name.
 TEST_P(LibroVentas, ElModoTextoSoloCompone) {
   auto diseno = Libro();
   auto ctx = Corrida(1, 0);
   ctx->Diseno = diseno.get();
   ASSERT_TRUE(marco.Preparar(Reportes(), *ctx)) << ctx->Motivo.toStdString();
   EXPECT_EQ(Filas(*ctx, {"cpoDOCUMENTO"}).size(), 11);
+  EXPECT_EQ(Columnas(*ctx).filter(QRegularExpression(QStringLiteral("^cpoALICUOTA$"), QRegularExpression::CaseInsensitiveOption)).size(), 1);
   EXPECT_EQ(diseno->Datos(), nullptr);
   for (const auto& r : ctx->Subreportes) EXPECT_EQ(r, nullptr);
 }

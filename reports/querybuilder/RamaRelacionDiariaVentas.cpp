@@ -3,6 +3,7 @@
 #include "RamaConstructorReporte1.h"
 #include "RegistroRamaReporte1.h"
 
+#include "CamposMontosFiscales.h"
 #include "ConsultaListadoReporte.h"
 #include "IIntervalos.h"
 #include "clsSQLSyntaxEngine.h"
@@ -18,18 +19,6 @@ DeclaracionParametros RamaRelacionDiariaVentas::Declaracion(const QString& modul
   return DeclaracionesReportes::DeClave(modulo, clave);
 }
 
-QString RamaRelacionDiariaVentas::SumaFiscal(const clsSQLSyntaxEngine& s, const QString& alias, const QString& monto) {
-  const QString t = s.sTrue();
-  // An annulled invoice without a fiscal printer adds nothing; an annulled
-  // credit note is reversed.
-  const QString guardado = s.sIIF(
-      QStringLiteral("(V.Anulado = ") + t + QStringLiteral(" AND D.SerialImpresoraFiscal IS NULL AND D.Tipo = 0)"),
-      QStringLiteral("NULL"),
-      s.sIIF(QStringLiteral("(V.Anulado = ") + t + QStringLiteral(" AND D.Tipo = 6)"),
-             QStringLiteral("-(") + monto + u')', u'(' + monto + u')'));
-  return QStringLiteral("\r\nSUM(") + guardado + QStringLiteral(") ") + alias;
-}
-
 void RamaRelacionDiariaVentas::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
                                         const QDateTime& desde, const QDateTime& hasta, ConsultaListadoReporte& q) {
   const auto contador = [&](int tipo) {
@@ -42,15 +31,16 @@ void RamaRelacionDiariaVentas::Consulta(const clsSQLSyntaxEngine& s, const Alcan
                   QStringLiteral("NULL")) +
            u')';
   };
+  // The fiscal sums, each one reversing an annulled sale's credit note.
+  const auto suma = [&](const char* alias, const char* monto) {
+    return CamposMontosFiscales::CampoMontoFiscal(s, QLatin1String(alias), QLatin1String(monto), false, false, true);
+  };
   q << QStringLiteral("SELECT D.Dia cpoDIA, ") + contador(0) + QStringLiteral(" cpoTOTALMOVIMIENTOS, ") + contador(6) +
-           QStringLiteral(" cpoTOTALCREDITOS, ") +
-           SumaFiscal(s, QStringLiteral("cpoSUBTOTAL"), QStringLiteral("V.SubTotal")) + QStringLiteral(", ") +
-           SumaFiscal(s, QStringLiteral("cpoDESCUENTOS"), QStringLiteral("V.Descuentos + V.OtroDescuento")) +
-           QStringLiteral(", ") +
-           SumaFiscal(s, QStringLiteral("cpoNETO"), QStringLiteral("V.SubTotal - V.Descuentos - V.OtroDescuento")) +
-           QStringLiteral(", ") + SumaFiscal(s, QStringLiteral("cpoIMPUESTOS"), QStringLiteral("V.Impuestos")) +
-           QStringLiteral(", ") + SumaFiscal(s, QStringLiteral("cpoGRANTOTAL"), QStringLiteral("V.GranTotal")) +
-           QStringLiteral(",\r\n") + numero("MIN", 0) + QStringLiteral(" cpoNUMERO_DESDE, ") + numero("MAX", 0) +
+           QStringLiteral(" cpoTOTALCREDITOS, ") + suma("cpoSUBTOTAL", "V.SubTotal") +
+           suma("cpoDESCUENTOS", "V.Descuentos + V.OtroDescuento") +
+           suma("cpoNETO", "V.SubTotal - V.Descuentos - V.OtroDescuento") + suma("cpoIMPUESTOS", "V.Impuestos") +
+           suma("cpoGRANTOTAL", "V.GranTotal") +
+           numero("MIN", 0) + QStringLiteral(" cpoNUMERO_DESDE, ") + numero("MAX", 0) +
            QStringLiteral(" cpoNUMERO_HASTA, ") + numero("MIN", 6) + QStringLiteral(" cpoCREDITO_DESDE, ") +
            numero("MAX", 6) +
            QStringLiteral(" cpoCREDITO_HASTA FROM Ventas V INNER JOIN Documentos D ON V.idVenta = D.idVenta");

@@ -26,6 +26,4 @@ class RamaRelacionDiariaVentas : public ConstructorDatosReporte {
   // The query over the whole days from desde to hasta.
   static void Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, const QDateTime& desde,
                        const QDateTime& hasta, ConsultaListadoReporte& q);
-  // One fiscal sum column: "SUM(<guarded amount>) <alias>".
-  static QString SumaFiscal(const clsSQLSyntaxEngine& s, const QString& alias, const QString& monto);
 };

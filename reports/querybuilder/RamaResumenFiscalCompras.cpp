@@ -1,6 +1,7 @@
 #include "RamaResumenFiscalCompras.h"
 
 #include "ConsultaLibroCompras.h"
+#include "ConsultaLibroVentas.h"
 #include "ConsultaListadoReporte.h"
 #include "RamaConstructorReporte1.h"
 #include "RegistroRamaReporte1.h"
@@ -18,7 +19,11 @@ bool RamaResumenFiscalCompras::Prepara(const QString& modulo, const QString& cla
 
 DeclaracionParametros RamaResumenFiscalCompras::Declaracion(const QString& modulo, const QString& clave) const {
   DeclaracionParametros d;
-  if (Prepara(modulo, clave)) d.Toma(QStringLiteral("Desde"), T::Fecha).Toma(QStringLiteral("Hasta"), T::Fecha);
+  if (Prepara(modulo, clave)) {
+    d.Toma(QStringLiteral("Desde"), T::Fecha).Toma(QStringLiteral("Hasta"), T::Fecha);
+    // The sales book hands its own choices.
+    ConsultaLibroVentas::Declarar(d);
+  }
   return d;
 }
 
@@ -26,6 +31,16 @@ bool RamaResumenFiscalCompras::Preparar(clsZelReportes& reportes, ContextoCorrid
   if (!reportes.Sintaxis()) {
     contexto.Motivo = QStringLiteral("sin base de datos");
     return false;
+  }
+  if (ConsultaLibroVentas::EsResumenVentas(contexto.Parametros)) {
+    // The sales book's rows, by the rate caption the summary groups by.
+    ConsultaLibroVentas::Eleccion e;
+    if (!ConsultaLibroVentas::LeerResumen(contexto.Parametros, e, contexto.Motivo)) return false;
+    ConsultaListadoReporte q =
+        ConsultaLibroVentas::Base(*reportes.Sintaxis(), ConsultaListadoReporte::Alcance(contexto), e);
+    q << ConsultaLibroVentas::OrdenResumen();
+    q.Entregar(contexto);
+    return true;
   }
   const QDateTime desde = contexto.Parametros.LeerFecha(QStringLiteral("Desde"));
   const QDateTime hasta = contexto.Parametros.LeerFecha(QStringLiteral("Hasta"));

@@ -3,6 +3,7 @@
 #include "RamaConstructorReporte1.h"
 #include "RegistroRamaReporte1.h"
 
+#include "CamposMontosFiscales.h"
 #include "ConsultaListadoReporte.h"
 #include "IIntervalos.h"
 #include "clsSQLSyntaxEngine.h"
@@ -10,48 +11,12 @@
 #include "engine/DeclaracionesReportes.h"
 #include "engine/clsZelReportes.h"
 
-namespace {
-
-// One amount of the fiscal books, guarded as the books count it.
-QString MontoFiscal(const clsSQLSyntaxEngine& s, const QString& expresion) {
-  const QString t = s.sTrue();
-  return QStringLiteral(" CASE WHEN (V.Anulado = ") + t +
-         QStringLiteral(" AND D.SerialImpresoraFiscal IS NULL AND D.Tipo = 0) THEN NULL WHEN (V.Anulado = ") + t +
-         QStringLiteral(" AND D.Tipo = 6) THEN -(") + expresion + QStringLiteral(") ELSE (") + expresion +
-         QStringLiteral(") END");
-}
-
-QString Columna(const clsSQLSyntaxEngine& s, const QString& alias, const QString& expresion, bool porContribuyente) {
-  const QString monto = MontoFiscal(s, expresion);
-  QString r = QStringLiteral("SUM(") + monto + QStringLiteral(") ") + alias + QStringLiteral(", ");
-  if (porContribuyente) {
-    r += QStringLiteral("SUM(") + s.sIIF(QStringLiteral("C.TipoCliente = 1"), monto, QStringLiteral("0")) +
-         QStringLiteral(") ") + alias + QStringLiteral("cn, ");
-    r += QStringLiteral("SUM(") + s.sIIF(QStringLiteral("C.TipoCliente <> 1"), monto, QStringLiteral("0")) +
-         QStringLiteral(") ") + alias + QStringLiteral("nc, ");
-  }
-  return r;
-}
-
-}  // namespace
-
 bool RamaResumenImpresoraFiscal::Prepara(const QString& modulo, const QString& clave) const {
   return modulo == QLatin1String("REPORTES") && clave == RegistroConstructoresReporte::ClaveNumerada(62);
 }
 
 DeclaracionParametros RamaResumenImpresoraFiscal::Declaracion(const QString& modulo, const QString& clave) const {
   return DeclaracionesReportes::DeClave(modulo, clave);
-}
-
-QString RamaResumenImpresoraFiscal::CamposImpuestosFiscales(const clsSQLSyntaxEngine& s) {
-  return Columna(s, QStringLiteral("cpoBASEIMPONIBLE"), QStringLiteral("VI.BaseImponible + VI.RedBI"), true) +
-         Columna(s, QStringLiteral("cpoIMPUESTO"), QStringLiteral("VI.Impuesto + VI.RedImpuesto"), true) +
-         Columna(s, QStringLiteral("cpoMONTORETENCION"), QStringLiteral("VI.MontoRetencion"), false) +
-         Columna(s, QStringLiteral("cpoGRANTOTAL"),
-                 QStringLiteral("VI.BaseImponible + VI.Impuesto + VI.Exento + VI.RedBI + VI.RedImpuesto + "
-                                "VI.RedExento"),
-                 false) +
-         Columna(s, QStringLiteral("cpoEXENTO"), QStringLiteral("VI.Exento + VI.RedExento"), false);
 }
 
 bool RamaResumenImpresoraFiscal::Preparar(clsZelReportes& reportes, ContextoCorridaReporte& contexto) {
@@ -81,7 +46,7 @@ bool RamaResumenImpresoraFiscal::Preparar(clsZelReportes& reportes, ContextoCorr
            QStringLiteral(", ") +
            s->sIIF(QStringLiteral("D.Tipo = 6"), QStringLiteral("1"), QStringLiteral("0"),
                    QStringLiteral("cpoTOTALCREDITOS"), QStringLiteral("SUM")) +
-           QStringLiteral(", SUM(1) cpoTOTALCF, ") + CamposImpuestosFiscales(*s) +
+           QStringLiteral(", SUM(1) cpoTOTALCF, ") + CamposMontosFiscales::CamposImpuestosFiscales(*s, true) +
            numero("MIN", 0, "cpoNUMERO_DESDE") + QStringLiteral(", ") + numero("MAX", 0, "cpoNUMERO_HASTA") +
            QStringLiteral(", ") + numero("MIN", 6, "cpoNC_DESDE") + QStringLiteral(", ") +
            numero("MAX", 6, "cpoNC_HASTA") +

@@ -1,7 +1,5 @@
 #include "RamaComprobantesRetencion.h"
 
-#include <QStringList>
-
 #include "IAplicacion.h"
 #include "RegistroRamaReporte2.h"
 #include "clsSQLSyntaxEngine.h"
@@ -64,11 +62,6 @@ bool PrepararIVA(LlamadaReporte1& llamada, const clsSQLSyntaxEngine& s) {
 }
 
 }  // namespace
-
-const QStringList& RamaComprobantesRetencion::CabeceraIVA() {
-  static const QStringList c{kNombre, kRif, kDireccion};
-  return c;
-}
 
 void RamaComprobantesRetencion::ConsultaRetencionIVA(const clsSQLSyntaxEngine& s, const QString& compania,
                                                      const QString& numero, const QDateTime& fecha,

@@ -23,9 +23,6 @@ class RamaComprobantesRetencion : public RamaReporte1 {
 
   bool Preparar(LlamadaReporte1& llamada) override;
 
-  // The header texts report 99 takes as constant columns.
-  static const QStringList& CabeceraIVA();
-
   // 99: the rows of the company's fiscal purchases with that voucher
   // number, one per tax of each purchase; a valid date prints as the
   // voucher's date, else the date stored with the purchase.

@@ -5,12 +5,17 @@
 #include "IServicioReportes.h"
 #include "RegistroServicios.h"
 #include "ServicioVecino.h"
+#include "aplicacion/Aplicacion.h"
+#include "aplicacion/AplicacionActual.h"
 #include "caja/ReciboCaja.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/Seguridad.h"
+#include "taxes/AlmacenImpuestos.h"
+#include "taxes/CamposReporteImpuestos.h"
+#include "taxes/clsImpuesto.h"
 
 namespace {
 
@@ -124,7 +129,18 @@ bool DocumentosMovimientoCuenta::ImprimirMovimiento(ClaseCuenta clase, qint32 id
   // Nothing is registered for a note that cannot be printed.
   if (!reportes_->Disponible())
     return ServicioVecino::avisarNoDisponible(QString::fromUtf8("La impresión de notas de débito y crédito"));
-  if (!DesgloseImpuesto(idMovimientoCuenta)) return false;
+  // The note's taxes as stored with its movement: the report prints them
+  // as the tax engine's columns, typed; a debit note shows them with the
+  // sign changed.
+  clsImpuesto motor;
+  if (!AlmacenImpuestos::CargarTabla(db_, motor) ||
+      !AlmacenImpuestos::CargarDocumento(db_, motor, AlmacenImpuestos::kMovimientoCuenta, idMovimientoCuenta, Monto()))
+    return false;
+  OpcionesCamposReporte campos;
+  campos.cambiarSigno = tipo == kNotaDebito || tipo == kNotaDebitoConOrigen;
+  const Aplicacion* app = AplicacionActual::get();
+  const CamposReporteImpuestos::Lista impuestos =
+      CamposReporteImpuestos::Columnas(motor, app ? app->clsDatosMonedas() : nullptr, campos);
   const bool propia = tipo == kNotaDebito || tipo == kNotaCredito;
   QString motivo;
   if (!registrar_(propia ? idMovimientoCuenta : m->CodigoOrigen, tipo, motivo)) {
@@ -137,6 +153,9 @@ bool DocumentosMovimientoCuenta::ImprimirMovimiento(ClaseCuenta clase, qint32 id
   s.VistaPrevia = true;
   s.Parametros = ParametrosNota(tipo, idMovimientoCuenta, m->CodigoOrigen);
   s.Parametros.Importe(QStringLiteral("Importe"), m->Importe);
+  // Notes print here as the customer's kind; suppliers print none from here.
+  s.Parametros.Codigo(QStringLiteral("TipoActor"), QStringLiteral("c"));
+  for (const auto& [alias, valor] : impuestos) s.Parametros.ColumnaConstante(alias, valor);
   return reportes_->Reporte(s);
 }
 

@@ -81,7 +81,9 @@ QMap<qint16, DeclaracionParametros> Construir() {
       .Toma(QStringLiteral("idDocumento"), T::Entero)
       .Toma(QStringLiteral("DeFactura"), T::Indicador)
       .Toma(QStringLiteral("Importe"), T::Importe)
-      .Toma(QStringLiteral("TipoNota"), T::Entero);
+      .Toma(QStringLiteral("TipoNota"), T::Entero)
+      .Toma(QStringLiteral("TipoActor"), T::Codigo)
+      .TomaColumnasConstantes();
   // The price list of the price listings.
   for (qint16 n : {36, 52}) m[n].Toma(QStringLiteral("idListaPrecios"), T::Codigo);
   // The items sold: a customer's sales, and the day of the unattended
@@ -133,6 +135,8 @@ QMap<qint16, DeclaracionParametros> Construir() {
       .Toma(QStringLiteral("FechaComprobante"), T::Fecha)
       .TomaColumnasConstantes();
   m[105].Toma(QStringLiteral("idPagoCuenta"), T::Entero);
+  // A payment's withholdings: the receipt's subreport.
+  m[119].Toma(QStringLiteral("idPagoCuenta"), T::Entero);
   m[107].Toma(QStringLiteral("idPago"), T::Entero);
   // The installation definitions: one service's, or every one.
   m[112].Toma(QStringLiteral("idServicio"), T::Codigo);

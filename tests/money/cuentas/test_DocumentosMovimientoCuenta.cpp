@@ -83,10 +83,14 @@ TEST_P(Documentos, UnaNotaSeImprimeYSeRegistraSoloConMotorDeReportes) {
   const auto& s = reportes_->pedidos[0];
   EXPECT_EQ(s.Numero, 49);
   EXPECT_EQ(s.Titulo, QStringLiteral("Estado de Cuenta"));
-  EXPECT_EQ(ValoresReporte(s.Parametros),
-            (QStringList{"DeFactura:Indicador=0", QStringLiteral("idDocumento:Entero=%1").arg(nc),
-                         QStringLiteral("idMovimientoCuenta:Entero=%1").arg(nc), "Importe:Importe=25.5",
-                         "TipoNota:Entero=8"}));
+  // The note's values, and its stored taxes as the tax engine's columns.
+  QStringList valores, columnas;
+  for (const QString& v : ValoresReporte(s.Parametros))
+    (v.contains(QStringLiteral(":ColumnaConstante=")) ? columnas : valores) << v;
+  EXPECT_EQ(valores, (QStringList{"DeFactura:Indicador=0", QStringLiteral("idDocumento:Entero=%1").arg(nc),
+                                  QStringLiteral("idMovimientoCuenta:Entero=%1").arg(nc), "Importe:Importe=25.5",
+                                  "TipoActor:Codigo=c", "TipoNota:Entero=8"}));
+  EXPECT_TRUE(columnas.filter(QStringLiteral("cpoIMPUESTO_TOTALGENERAL:")).size() == 1) << columnas.join(u'|').toStdString();
 
   // Suppliers print nothing from here; a declined registration prints nothing.
   reportes_->pedidos.clear();
@@ -100,6 +104,32 @@ TEST_P(Documentos, UnaNotaSeImprimeYSeRegistraSoloConMotorDeReportes) {
   EXPECT_FALSE(D(db_, reportes_).ImprimirMovimiento(ClaseCuenta::Cobrar, nc, QString()));
   EXPECT_TRUE(reportes_->pedidos.empty());
   EXPECT_TRUE(m.ultima().texto.contains(QString::fromUtf8("El registro de notas de débito y crédito")));
+}
+
+// The note's stored taxes go to the report as the tax engine's typed
+// columns: a credit note's as stored, a debit note's with the sign changed.
+TEST_P(Documentos, LosImpuestosGuardadosDeLaNotaVanComoColumnasTipadas) {
+  sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) VALUES "
+                     "('IVAN', 'IVA', 0.16, 'GENERAL', 0, 0)"));
+  const struct {
+    const char* origen;
+    qint64 impuesto;  // ten-thousandths
+  } casos[] = {{"NCREDITO", 160000}, {"NDEBITO", -160000}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.origen);
+    const qint32 n = movimiento("CXCOBRAR", c.origen, "116");
+    sql(QStringLiteral("INSERT INTO MovimientoCuenta_Impuestos (idMovimientoCuenta, idImpuesto, Alicuota, "
+                       "BaseImponible, Exento, Impuesto) VALUES (%1, 'IVAN', 0.16, 100, 0, 16)")
+            .arg(n));
+    reportes_->pedidos.clear();
+    ASSERT_TRUE(documentos().ImprimirMovimiento(ClaseCuenta::Cobrar, n, QString()));
+    ASSERT_EQ(reportes_->pedidos.size(), 1u);
+    QVariant impuesto;
+    for (const auto& [alias, valor] : reportes_->pedidos[0].Parametros.ColumnasConstantes())
+      if (alias == QLatin1String("cpoIMPUESTO_IMP_001")) impuesto = valor;
+    ASSERT_EQ(impuesto.metaType(), QMetaType::fromType<Monto>());
+    EXPECT_EQ(impuesto.value<Monto>().diezmilesimas(), c.impuesto);
+  }
 }
 
 TEST_P(Documentos, ElComprobanteDeUnAdelantoDePersonalNoTieneEtiqueta) {

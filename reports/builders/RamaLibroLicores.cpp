@@ -101,6 +101,12 @@ bool RamaLibroLicores::Preparar(LlamadaReporte1& llamada) {
                       QStringLiteral(") no está disponible en esta instalación.");
     return false;
   }
+  // The month has no unattended answer.
+  if (contexto.Expreso) {
+    contexto.Motivo = QStringLiteral("El reporte ") + contexto.ClaveReporte +
+                      QStringLiteral(" pide sus parámetros en una ventana y no se prepara sin ella.");
+    return false;
+  }
   if (!ConsultaListadoReporte::PuedePreguntar(reportes, contexto)) return false;
 
   // One month, the previous one offered first; the dialog's own condition

@@ -236,15 +236,31 @@ TEST_P(LibroLicores, ElMesPorFechaDeIngresoYCompra) {
   }
 }
 
-TEST_P(LibroLicores, ElMesCanceladoNoEnlazaNada) {
-  dialogos.aceptarPeriodo = false;
-  const auto diseno = NuevoDiseno(QStringLiteral("arpt1FiscalLibroLicores"));
-  auto c = Corrida(1);
-  c->Diseno = diseno.get();
-  EXPECT_FALSE(Preparar(*c));
-  EXPECT_TRUE(c->Motivo.isEmpty()) << c->Motivo.toStdString();
-  EXPECT_TRUE(c->SQL.isEmpty());
-  EXPECT_EQ(diseno->Datos(), nullptr);
+TEST_P(LibroLicores, SinMesNoSeEnlazaNada) {
+  const struct {
+    const char* que;
+    bool cancelar, expreso;
+    int preguntas;
+    bool conMotivo;
+  } casos[] = {
+      {"the month dialog cancelled", true, false, 1, false},
+      {"an unattended run: no dialog, told why", false, true, 0, true},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.que);
+    dialogos.campos.clear();
+    dialogos.aceptarPeriodo = !k.cancelar;
+    const auto diseno = NuevoDiseno(QStringLiteral("arpt1FiscalLibroLicores"));
+    auto c = Corrida(1);
+    c->Diseno = diseno.get();
+    c->Expreso = k.expreso;
+    EXPECT_FALSE(Preparar(*c));
+    EXPECT_EQ(dialogos.campos.size(), k.preguntas);
+    EXPECT_EQ(c->Motivo.isEmpty(), !k.conMotivo) << c->Motivo.toStdString();
+    EXPECT_TRUE(c->SQL.isEmpty());
+    EXPECT_FALSE(c->DatosEnlazados);
+    EXPECT_EQ(diseno->Datos(), nullptr);
+  }
 }
 
 TEST_P(LibroLicores, SinLasClasesDeLicoresNoEstaDisponible) {

@@ -48,7 +48,8 @@ void RamaLibroLicores::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompan
            "SELECT C.idCompra AS cpoidCompra, C.Documento AS cpoNumeroDocumento, C.FechaFactura AS cpoFechaFactura, "
            "C.FechaCreacion AS cpoFechaIngreso, P.RIF AS cpoProveedorRIF, P.Descripcion AS cpoProveedorDescripcion, "
            "P.LicoresProcedencia AS cpoLicoresProcedencia, D.Descripcion AS ") +
-           kAliasClase + QStringLiteral(", TIAL.ProduccionNacional AS ProduccionNacional, I.GradoAlcoholico AS cpoGrados, ");
+           kAliasClase +
+           QStringLiteral(", TIAL.ProduccionNacional AS ProduccionNacional, I.GradoAlcoholico AS cpoGrados, ");
   // The headings: the company's name is a value, never SQL.
   q.Agregar(s.Concat({QStringLiteral("?"), QStringLiteral("CS.LicoresRegistroExpendio")}) +
                 QStringLiteral(" AS cpoEncabezado1, "),
@@ -68,10 +69,9 @@ void RamaLibroLicores::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompan
            "(MI.idIngreso = IM.idIngreso AND MI.Valido = ") +
            s.sTrue() + QStringLiteral(" AND MI.Anulado = ") + s.sFalse() +
            QStringLiteral(
-               ") INNER JOIN VistaItemsUnidades IU ON (MI.idItem = IU.idItem AND MI.idUnidad = IU.idUnidad AND IU.Inv = "
-               "MI.Inv) INNER "
-               "JOIN Items I ON I.idItem = IU.idItem INNER JOIN Departamentos D ON (D.idDepartamento = "
-               "I.idDepartamento AND D.SonLicores = ") +
+               ") INNER JOIN VistaItemsUnidades IU ON (MI.idItem = IU.idItem AND MI.idUnidad = IU.idUnidad AND "
+               "IU.Inv = MI.Inv) INNER JOIN Items I ON I.idItem = IU.idItem INNER JOIN Departamentos D ON "
+               "(D.idDepartamento = I.idDepartamento AND D.SonLicores = ") +
            s.sTrue() +
            QStringLiteral(
                ") INNER JOIN Proveedores P ON P.idProveedor = C.idProveedor INNER JOIN TablaIALClasificacion TIAL ON "

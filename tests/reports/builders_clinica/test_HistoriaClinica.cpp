@@ -3,11 +3,15 @@
 // both engines.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDate>
+#include <QImage>
+#include <QSqlQuery>
 
 #include <functional>
 
 #include "PruebaClinica.h"
+#include "designs/ImagenOdontograma.h"
 
 namespace clinica_prueba {
 namespace {
@@ -220,6 +224,30 @@ TEST_P(HistoriaClinica, LosOdontogramasPedidosPorSusIds) {
       EXPECT_EQ(Filas(*t, kPiezas), k.filas);
     }
   }
+}
+
+TEST_P(HistoriaClinica, LaImagenLlegaComoBytesQueElDisenoDibujaDesdeMemoria) {
+  QImage imagen(4, 3, QImage::Format_RGB32);
+  imagen.fill(Qt::red);
+  QByteArray png;
+  QBuffer b(&png);
+  ASSERT_TRUE(b.open(QIODevice::WriteOnly) && imagen.save(&b, "PNG"));
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE tlvOdontograma SET Imagen = ? WHERE idOdontograma = 2")));
+  q.addBindValue(png);
+  ASSERT_TRUE(q.exec());
+
+  const auto diseno = NuevoDiseno(QStringLiteral("arpt1SUBOdontograma"));
+  auto c = Cartas({2}, 1);
+  c->Diseno = diseno.get();
+  ASSERT_TRUE(Preparar(*c)) << c->Motivo.toStdString();
+  ASSERT_NE(diseno->Datos(), nullptr);
+  clsRecordset& rs = *diseno->Datos();
+  rs.MoveFirst();
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(ImagenOdontograma::BytesImagen(rs.Valor(QStringLiteral("Imagen"))), png);
+  EXPECT_EQ(ImagenOdontograma::ColumnaGrupo(QStringLiteral("cpoCODIGOVENTA"), Columnas(*c)),
+            QStringLiteral("idOdontograma"));
 }
 
 TEST_P(HistoriaClinica, LosValoresAjenosSeRechazanSinComponerNada) {

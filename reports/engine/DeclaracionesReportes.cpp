@@ -140,6 +140,10 @@ QMap<qint16, DeclaracionParametros> Construir() {
   m[107].Toma(QStringLiteral("idPago"), T::Entero);
   // The installation definitions: one service's, or every one.
   m[112].Toma(QStringLiteral("idServicio"), T::Codigo);
+  // The dental charts to print, by id; a patient's clinical history by the
+  // customer's and the patient's codes.
+  m[129].Toma(QStringLiteral("Odontogramas"), T::ListaEnteros);
+  m[130].Toma(QStringLiteral("idCliente"), T::Codigo).Toma(QStringLiteral("idPaciente"), T::Codigo);
   return m;
 }
 

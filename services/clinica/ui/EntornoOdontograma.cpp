@@ -3,8 +3,8 @@
 #include <QBuffer>
 #include <QMenu>
 
-#include "ServicioVecino.h"
 #include "busqueda/basVentanaBusqueda.h"
+#include "clinica/ReportesClinica.h"
 #include "clinica/ui/VentanasClinica.h"
 #include "nucleo/Core.h"
 
@@ -30,8 +30,9 @@ QString EntornoOdontograma::PedirAnotacion(const QString& titulo, const QString&
 
 void EntornoOdontograma::NuevoEstado(QWidget* dueno) { VentanasClinica::NuevoEstadoOdontograma(dueno); }
 
-void EntornoOdontograma::Imprimir(qint32, QWidget*) {
-  ServicioVecino::avisarNoDisponible(QStringLiteral("El reporte del odontograma"));
+void EntornoOdontograma::Imprimir(qint32 idOdontograma, QWidget*) {
+  // The report service tells the user itself when it cannot print.
+  ReportesClinica::ImprimirOdontograma(idOdontograma);
 }
 
 QAction* EntornoOdontograma::MostrarMenu(QMenu& menu, const QPoint& global) { return menu.exec(global); }

@@ -18,9 +18,9 @@
 #include <QVBoxLayout>
 
 #include "ui/FiltroCampos.h"
-#include "ServicioVecino.h"
 #include "clinica/AlmacenFichaClinica.h"
 #include "clinica/EntornoClinica.h"
+#include "clinica/ReportesClinica.h"
 #include "clinica/ui/CapturadorPantalla.h"
 #include "clinica/ui/VentanasClinica.h"
 #include "clsDB.h"
@@ -549,7 +549,7 @@ void frmClientePacienteHistoria::bGuardar_Click() {
 
 void frmClientePacienteHistoria::bEmitir_Click() {
   if (!GuardarForm()) return;
-  ServicioVecino::avisarNoDisponible(QStringLiteral("El reporte \"Historia clínica\""));
+  ReportesClinica::ImprimirHistoriaClinica(idCliente_, idPaciente_);
 }
 
 void frmClientePacienteHistoria::avisar(const QString& texto, int estilo) {

@@ -15,12 +15,12 @@
 #include "querybuilder/LlamadaReporte1.h"
 
 namespace {
+// The column of the liquor's kind, named as the register's design binds it.
+const QString kAliasClase = QStringLiteral("cpoClaseLicor");
+
 // The litres of a movement row: its quantity, the units of its unit and
 // the litres of one unit. The units view holds a row for every inventory
 // that keeps the unit: only the movement's own counts.
-// The column of the liquor's kind, named as the register's design binds it.
-const QString kAliasClase = QStringLiteral("cpoDescripcionEsp") + QStringLiteral("ecie");
-
 const QString kLitros = QStringLiteral("(MI.Cant * IU.Multiplicador * I.Contenido)");
 
 // The liquor licence data and the legal classes of liquor are kept only by

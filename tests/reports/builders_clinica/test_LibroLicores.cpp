@@ -11,7 +11,7 @@ namespace clinica_prueba {
 namespace {
 
 // The kind of liquor, as the design names its column.
-const QString kClase = QStringLiteral("cpoDescripcionEsp") + QStringLiteral("ecie");
+const QString kClase = QStringLiteral("cpoClaseLicor");
 const QStringList kColumnas{"cpoidCompra",         "cpoNumeroDocumento", "cpoFechaIngreso",   "cpoProveedorRIF",
                             "cpoLicoresProcedencia", kClase,             "ProduccionNacional", "cpoGrados",
                             "cpoLitrosNacional",   "cpoLitrosImportado", "cpoTotalLitros",    "cpoEncabezado1",

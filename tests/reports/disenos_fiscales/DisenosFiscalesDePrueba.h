@@ -139,7 +139,7 @@ inline const QList<Entrada>& entradas() {
       {"arpt1FiscalLibroLicores",
        {131},
        "cpoEncabezado1 cpoEncabezado2 cpoNumeroDocumento cpoFechaFactura cpoProveedorDescripcion "
-       "cpoLicoresProcedencia cpoGrados cpoDescripcionEspecie cpoLitrosNacional cpoFechaIngreso cpoLitrosImportado "
+       "cpoLicoresProcedencia cpoGrados cpoClaseLicor cpoLitrosNacional cpoFechaIngreso cpoLitrosImportado "
        "cpoTotalLitros"},
   };
   return e;

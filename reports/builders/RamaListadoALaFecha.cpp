@@ -62,19 +62,22 @@ DeclaracionParametros RamaListadoALaFecha::Declaracion(const QString&) const { r
 
 void RamaListadoALaFecha::ExistenciaAlCorte(const QDateTime& hasta, const QString& inventario,
                                             ConsultaListadoReporte& q) {
-  // A later row of the same stock row before the bound (a later moment, or
-  // the same moment with a higher number) makes a row not the one.
+  // The latest moment of each stock row before the bound, its rows joined
+  // back; of two rows of that moment only the one of the higher number.
   q << QStringLiteral(
       "(SELECT x.idDeposito, x.Saldo, x.Fecha, x.CodigoItem, x.CodigoUnidad, x.CodigoCapa, x.Inv, x.CostoUnitario, "
-      "(x.CostoUnitario * x.Saldo) CostoTotal FROM VistaSeguimientoInventario x WHERE ");
-  q.Agregar(QStringLiteral("x.Fecha < ?"), {hasta});
-  if (!inventario.isEmpty()) q.Agregar(QStringLiteral(" AND x.Inv = ?"), {inventario});
-  q.Agregar(QStringLiteral(
-                " AND NOT EXISTS (SELECT 1 FROM VistaSeguimientoInventario y WHERE y.Inv = x.Inv AND y.idDeposito = "
-                "x.idDeposito AND y.CodigoItem = x.CodigoItem AND y.CodigoUnidad = x.CodigoUnidad AND y.CodigoCapa = "
-                "x.CodigoCapa AND y.Fecha >= x.Fecha AND y.Fecha < ? AND (y.Fecha > x.Fecha OR y.idSeguimiento > "
-                "x.idSeguimiento))) CNT"),
-            {hasta});
+      "(x.CostoUnitario * x.Saldo) CostoTotal FROM VistaSeguimientoInventario x INNER JOIN (SELECT v.Inv, "
+      "v.idDeposito, v.CodigoItem, v.CodigoUnidad, v.CodigoCapa, MAX(v.Fecha) FechaTope FROM "
+      "VistaSeguimientoInventario v WHERE ");
+  q.Agregar(QStringLiteral("v.Fecha < ?"), {hasta});
+  if (!inventario.isEmpty()) q.Agregar(QStringLiteral(" AND v.Inv = ?"), {inventario});
+  q << QStringLiteral(
+      " GROUP BY v.Inv, v.idDeposito, v.CodigoItem, v.CodigoUnidad, v.CodigoCapa) r ON (r.Inv = x.Inv AND "
+      "r.idDeposito = x.idDeposito AND r.CodigoItem = x.CodigoItem AND r.CodigoUnidad = x.CodigoUnidad AND "
+      "r.CodigoCapa = x.CodigoCapa AND r.FechaTope = x.Fecha) WHERE NOT EXISTS (SELECT 1 FROM "
+      "VistaSeguimientoInventario y WHERE y.Inv = x.Inv AND y.idDeposito = x.idDeposito AND y.CodigoItem = "
+      "x.CodigoItem AND y.CodigoUnidad = x.CodigoUnidad AND y.CodigoCapa = x.CodigoCapa AND y.Fecha = x.Fecha AND "
+      "y.idSeguimiento > x.idSeguimiento)) CNT");
 }
 
 void RamaListadoALaFecha::Consulta(clsZelReportes& reportes, const Peticion& p, ConsultaListadoReporte& q) {

@@ -6,7 +6,12 @@
 // ONLY_FULL_GROUP_BY.
 #include <QDateTime>
 
+#include <QTemporaryDir>
+
+#include "BloqueActualizacionEsquema.h"
+#include "EjecutorAccionesSQL.h"
 #include "PruebaInventario.h"
+#include "UbicacionScripts.h"
 #include "clsZelVuzazir.h"
 #include "formato/FormatoValores.h"
 
@@ -217,6 +222,38 @@ TEST_P(ListadoALaFecha, GraficoEnlazaTextoSoloCompone) {
                          "cpoMARCA", "cpoDEPARTAMENTO", "cpoEXISTENCIAMINIMA", "cpoEXISTENCIAMINIMA2",
                          "cpoEXISTENCIAMAXIMA", "cpoCOSTOACTUAL", "cpoCOSTOACTUALPROM", "cpoCOSTOUNITARIO",
                          "cpoCOSTOPROMEDIO", "cpoCANTIDAD", "cpoBARCODE", "cpoUNIDAD"}));
+}
+
+// A database made before the history view and its index: the upgrade
+// block adds both (and runs again harmlessly), and the listing reads it.
+TEST_P(ListadoALaFecha, BloqueDeActualizacionAgregaLaVistaYSuIndice) {
+  const bool mariadb = motor() == MotorPrueba::MariaDB;
+  sql(QStringLiteral("DROP VIEW VistaSeguimientoInventario"));
+  sql(mariadb ? QStringLiteral("DROP INDEX IX_MovimientoInventario_A_Seguimiento ON MovimientoInventario_A")
+              : QStringLiteral("DROP INDEX IX_MovimientoInventario_A_Seguimiento"));
+  const QString indice =
+      mariadb ? QStringLiteral("SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema = DATABASE() "
+                               "AND index_name = 'IX_MovimientoInventario_A_Seguimiento'")
+              : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = "
+                               "'IX_MovimientoInventario_A_Seguimiento'");
+  ASSERT_EQ(contar(indice), 0);
+  const QTemporaryDir carpeta;
+  const QString bloque = BloqueActualizacionEsquema(63, carpeta);
+  ASSERT_FALSE(bloque.isEmpty());
+  for (int vez = 0; vez < 2; ++vez) {
+    EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
+    if (mariadb) e.NombreDB = db().databaseName();
+    int version = -1;
+    bool ejecutado = false;
+    ASSERT_TRUE(e.EjecutarArchivoScript(bloque, false, false, version, ejecutado, false, false))
+        << e.Log().toStdString();
+  }
+  // One column per indexed column, in its order (SQLite counts the index once).
+  EXPECT_EQ(contar(indice), mariadb ? 6 : 1);
+  const Corrida r = Correr(65);
+  ASSERT_TRUE(r.resultado);
+  EXPECT_EQ(Filas(*r.ctx, columnas), QStringList({"D2|A1|3|6|9|2|2026-03-05 10:00", "DEF|A1|8|20|24|2.5|2026-03-10 15:00",
+                                                  "DEF|A2|6|6|18|1|2026-03-08 10:00"}));
 }
 
 VELMORA_EN_CADA_MOTOR(ListadoALaFecha);

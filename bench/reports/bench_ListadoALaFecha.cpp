@@ -54,8 +54,9 @@ void llenar(clsDB& db) {
       db,
       QStringLiteral("INSERT INTO ItemsUnidadesInv (Inv, idItem, idUnidad, CostoActual, CostoPromedio, "
                      "ExistenciaMaxima, ExistenciaMinima, ExistenciaMinima2) VALUES"),
-      QStringLiteral("('DEF', ?, 'DEF', ?, ?, 50, 5, 2)"), kItems,
-      [](int i) { return QVariantList{item(i), 10 + i % 90, 9 + i % 90}; });
+      QStringLiteral("('DEF', ?, 'DEF', ?, ?, 50, 5, 2)"), kItems, [](int i) {
+        return QVariantList{item(i), 10 + i % 90, 9 + i % 90};
+      });
   BancoDosMotores::InsertarEnBloques(
       db, QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo) VALUES"),
       QStringLiteral("('DEF', ?, 'DEF', 'DEF')"), kItems, [](int i) { return QVariantList{item(i)}; });
@@ -67,8 +68,9 @@ void llenar(clsDB& db) {
                      "ItemCapaCodigo, Cant, CostoUnitario, SaldoExistencia, TieneSaldoExistencia, Valido) VALUES"),
       QStringLiteral("('DEF', 2, ?, ?, ?, 'DEF', 'DEF', 1, ?, ?, 1, 1)"), kFilasHistoria, [](int n) {
         const int fila = n / kDias, dia = n % kDias + 1;
-        return QVariantList{QDateTime(QDate(2026, 3, dia), QTime(10, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                            item(fila / kDepositos), deposito(fila % kDepositos), 5 + dia, 1 + (n % 40)};
+        return QVariantList{
+            QDateTime(QDate(2026, 3, dia), QTime(10, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            item(fila / kDepositos), deposito(fila % kDepositos), 5 + dia, 1 + (n % 40)};
       });
   if (!db.vCommitTrans()) BancoDosMotores::Abortar("the commit", db);
   db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL
@@ -148,8 +150,8 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const HogarDeBanco hogar;
   // The dialog answers every item at the third day.
-  PeticionDepositosCorte::Instalar([](clsDB&, const QString&, bool, const PeticionDepositos::Preparacion&,
-                                      const QDate&, PeticionDepositosCorte::Respuesta& r) {
+  PeticionDepositosCorte::Instalar([](clsDB&, const QString&, bool, const PeticionDepositos::Preparacion&, const QDate&,
+                                      PeticionDepositosCorte::Respuesta& r) {
     r.filtro = FiltroItems{};
     r.corte = kHasta.date().addDays(-1);
     return true;

@@ -96,7 +96,8 @@ void RamaListadoALaFecha::Consulta(clsZelReportes& reportes, const Peticion& p, 
            (cantidades ? QStringLiteral("CNT.CostoTotal") : QStringLiteral("CNT.CostoUnitario")) +
            QStringLiteral(" cpoCOSTOACTUAL, ") +
            (cantidades ? QStringLiteral("(CNT.Saldo * IU.CostoPromedio)") : QStringLiteral("IU.CostoPromedio")) +
-           QStringLiteral(" cpoCOSTOACTUALPROM, CNT.CostoUnitario cpoCOSTOUNITARIO, IU.CostoPromedio cpoCOSTOPROMEDIO, ") +
+           QStringLiteral(
+               " cpoCOSTOACTUALPROM, CNT.CostoUnitario cpoCOSTOUNITARIO, IU.CostoPromedio cpoCOSTOPROMEDIO, ") +
            (cantidades ? QStringLiteral("CNT.Saldo") : s.Strg(QStringLiteral("[        ]"), false)) +
            QStringLiteral(" cpoCANTIDAD, ") + s.Strg(QStringLiteral(" "), false) +
            QStringLiteral(" cpoBARCODE, IU.idUnidad cpoUNIDAD");
@@ -106,9 +107,9 @@ void RamaListadoALaFecha::Consulta(clsZelReportes& reportes, const Peticion& p, 
   if (p.inventario.isEmpty())
     q << QStringLiteral(" FROM Items I INNER JOIN VistaItemsUnidadesCapas IU ON (I.idItem = IU.idItem)");
   else
-    q.Agregar(QStringLiteral(
-                  " FROM Items I INNER JOIN VistaItemsUnidadesCapas IU ON (I.idItem = IU.idItem AND IU.Inv = ?)"),
-              {p.inventario});
+    q.Agregar(
+        QStringLiteral(" FROM Items I INNER JOIN VistaItemsUnidadesCapas IU ON (I.idItem = IU.idItem AND IU.Inv = ?)"),
+        {p.inventario});
   q << QStringLiteral(
       " INNER JOIN ItemsUnidadesInv IUI ON (IUI.Inv = IU.Inv AND IUI.idItem = IU.idItem AND IUI.idUnidad = "
       "IU.idUnidad) LEFT JOIN ");
@@ -154,8 +155,7 @@ void RamaListadoALaFecha::Consulta(clsZelReportes& reportes, const Peticion& p, 
   q.Condicion(QStringLiteral("(CNT.Saldo <> 0)"));
 
   // Inventory and lot only break ties.
-  q << QStringLiteral(" ORDER BY CNT.idDeposito, ") + Orden(f.ordenar) +
-           QStringLiteral(", IU.Inv, IU.ItemCapaCodigo");
+  q << QStringLiteral(" ORDER BY CNT.idDeposito, ") + Orden(f.ordenar) + QStringLiteral(", IU.Inv, IU.ItemCapaCodigo");
 }
 
 bool RamaListadoALaFecha::Preparar(LlamadaReporte1& llamada) {
@@ -175,9 +175,8 @@ bool RamaListadoALaFecha::Preparar(LlamadaReporte1& llamada) {
   app.DatosUsuario(usuario, grupo, vendedor);
   {
     clsReporteTemporal temporal(db, &app);
-    const auto r = temporal.UsuarioTieneDepositoFijo(usuario, vendedor, inventario,
-                                                     clsReporteTemporal::CampoDeposito::CNT, descriptorFijo,
-                                                     condicionFijo);
+    const auto r = temporal.UsuarioTieneDepositoFijo(
+        usuario, vendedor, inventario, clsReporteTemporal::CampoDeposito::CNT, descriptorFijo, condicionFijo);
     if (r == clsReporteTemporal::RestriccionDeposito::Fallo) {
       contexto.Motivo = QStringLiteral("No se pudieron leer los depósitos del usuario.");
       return false;
@@ -226,6 +225,5 @@ bool RamaListadoALaFecha::Preparar(LlamadaReporte1& llamada) {
 
 namespace {
 // Builder III picks it by its key.
-const RegistroRamaReporte3 g_registro({RamaListadoALaFecha::kListadoALaFecha},
-                                      std::make_shared<RamaListadoALaFecha>());
+const RegistroRamaReporte3 g_registro({RamaListadoALaFecha::kListadoALaFecha}, std::make_shared<RamaListadoALaFecha>());
 }  // namespace

@@ -88,7 +88,8 @@ bool RamaListadoTallas::Preparar(LlamadaReporte1& llamada) {
   ConsultaListadoReporte q;
   Consulta(s, patron, lista, ConsultaListadoReporte::Alcance(contexto).CompaniaInventario, q);
   q.Entregar(contexto);
-  contexto.DescripcionFiltro = QStringLiteral("Patrón: ") + patron + kCRLF + QStringLiteral("Lista de Precios: ") + lista;
+  contexto.DescripcionFiltro =
+      QStringLiteral("Patrón: ") + patron + kCRLF + QStringLiteral("Lista de Precios: ") + lista;
   return true;
 }
 

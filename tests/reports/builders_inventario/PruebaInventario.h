@@ -82,8 +82,8 @@ class PruebaInventario : public PruebaEstacionReportes<AplicacionInventario> {
 
   // An item unit of an inventory with its stock limits and average cost,
   // and its default lot.
-  void UnidadInv(const QString& inv, const QString& item, const QString& unidad, double costo = 0,
-                 double promedio = 0, double minima = 0, double minima2 = 0, double maxima = 0) {
+  void UnidadInv(const QString& inv, const QString& item, const QString& unidad, double costo = 0, double promedio = 0,
+                 double minima = 0, double minima2 = 0, double maxima = 0) {
     sqlCon(QStringLiteral("INSERT INTO ItemsUnidadesInv (Inv, idItem, idUnidad, CostoActual, CostoPromedio, "
                           "ExistenciaMinima, ExistenciaMinima2, ExistenciaMaxima) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
            {inv, item, unidad, costo, promedio, minima, minima2, maxima});

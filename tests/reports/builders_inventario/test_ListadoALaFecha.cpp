@@ -38,7 +38,8 @@ class ListadoALaFecha : public PruebaInventario {
       const char* marca;
       const char* dpto;
       int oculto;
-    } items[] = {{"A1", "DEF", "ROPA", 0}, {"A2", "O'B", "CALZ", 0}, {"A3", "DEF", "ROPA", 0}, {"H1", "DEF", "ROPA", 1}};
+    } items[] = {
+        {"A1", "DEF", "ROPA", 0}, {"A2", "O'B", "CALZ", 0}, {"A3", "DEF", "ROPA", 0}, {"H1", "DEF", "ROPA", 1}};
     for (const auto& i : items) {
       sqlCon(QStringLiteral("INSERT INTO Items (idItem, Descripcion, idMarca, idDepartamento, Oculto) VALUES (?, ?, ?, "
                             "?, ?)"),
@@ -62,16 +63,16 @@ class ListadoALaFecha : public PruebaInventario {
       int anulado = 0;
     } historia[] = {
         {"DEF", "DEF", "A1", "2026-03-01 09:00:00", 5, 2},
-        {"DEF", "DEF", "A1", "2026-03-10 15:00:00", 8, 2.5},   // on the cut-off day itself
+        {"DEF", "DEF", "A1", "2026-03-10 15:00:00", 8, 2.5},  // on the cut-off day itself
         {"DEF", "DEF", "A1", "2026-03-11 08:00:00", 100, 9},  // after it
         {"DEF", "D2", "A1", "2026-03-05 10:00:00", 3, 2},
-        {"DEF", "DEF", "A2", "2026-03-08 10:00:00", 4, 1},     // two rows of one moment:
-        {"DEF", "DEF", "A2", "2026-03-08 10:00:00", 6, 1},     // the later number is the balance
-        {"DEF", "D2", "A2", "2026-03-02 10:00:00", 0, 1},      // nothing left
-        {"DEF", "DEF", "A3", "2026-03-12 10:00:00", 9, 1},     // only after the cut-off
+        {"DEF", "DEF", "A2", "2026-03-08 10:00:00", 4, 1},       // two rows of one moment:
+        {"DEF", "DEF", "A2", "2026-03-08 10:00:00", 6, 1},       // the later number is the balance
+        {"DEF", "D2", "A2", "2026-03-02 10:00:00", 0, 1},        // nothing left
+        {"DEF", "DEF", "A3", "2026-03-12 10:00:00", 9, 1},       // only after the cut-off
         {"DEF", "D2", "A3", "2026-03-03 10:00:00", 7, 1, 1, 1},  // annulled
-        {"DEF", "DEF", "H1", "2026-03-01 10:00:00", 9, 1},     // hidden item
-        {"INV2", "D2", "A1", "2026-03-04 10:00:00", 50, 3},    // another inventory
+        {"DEF", "DEF", "H1", "2026-03-01 10:00:00", 9, 1},       // hidden item
+        {"INV2", "D2", "A1", "2026-03-04 10:00:00", 50, 3},      // another inventory
     };
     for (const auto& h : historia)
       sqlCon(QStringLiteral("INSERT INTO MovimientoInventario_A (Inv, Tipo, Fecha, idItem, idDeposito, idUnidad, "
@@ -93,8 +94,8 @@ class ListadoALaFecha : public PruebaInventario {
     return f;
   }
 
-  const QStringList columnas{QStringLiteral("cpoidDEPOSITO"), QStringLiteral("cpoCODIGOITEM"),
-                             QStringLiteral("cpoCANTIDAD"),   QStringLiteral("cpoCOSTOACTUAL"),
+  const QStringList columnas{QStringLiteral("cpoidDEPOSITO"),      QStringLiteral("cpoCODIGOITEM"),
+                             QStringLiteral("cpoCANTIDAD"),        QStringLiteral("cpoCOSTOACTUAL"),
                              QStringLiteral("cpoCOSTOACTUALPROM"), QStringLiteral("cpoCOSTOUNITARIO"),
                              QStringLiteral("cpoFechaCorte")};
 };
@@ -109,26 +110,27 @@ TEST_P(ListadoALaFecha, FilasAlCorte) {
       {"every item at the cut-off day, by code",
        {},
        false,
-       {"D2|A1|3|6|9|2|2026-03-05 10:00", "DEF|A1|8|20|24|2.5|2026-03-10 15:00",
-        "DEF|A2|6|6|18|1|2026-03-08 10:00"}},
+       {"D2|A1|3|6|9|2|2026-03-05 10:00", "DEF|A1|8|20|24|2.5|2026-03-10 15:00", "DEF|A2|6|6|18|1|2026-03-08 10:00"}},
       {"the day before: the earlier row of A1",
        [](FiltroItems&, QDate& d) { d = QDate(2026, 3, 9); },
        false,
-       {"D2|A1|3|6|9|2|2026-03-05 10:00", "DEF|A1|5|10|15|2|2026-03-01 09:00",
-        "DEF|A2|6|6|18|1|2026-03-08 10:00"}},
+       {"D2|A1|3|6|9|2|2026-03-05 10:00", "DEF|A1|5|10|15|2|2026-03-01 09:00", "DEF|A2|6|6|18|1|2026-03-08 10:00"}},
       {"a count sheet: an empty box and unit costs",
        [](FiltroItems& f, QDate&) { f.mostrarCantidad = false; },
        false,
        {"D2|A1|[        ]|2|3|2|2026-03-05 10:00", "DEF|A1|[        ]|2.5|3|2.5|2026-03-10 15:00",
         "DEF|A2|[        ]|1|3|1|2026-03-08 10:00"}},
-      {"one warehouse", [](FiltroItems& f, QDate&) { f.deposito = De("D2"); }, false,
+      {"one warehouse",
+       [](FiltroItems& f, QDate&) { f.deposito = De("D2"); },
+       false,
        {"D2|A1|3|6|9|2|2026-03-05 10:00"}},
       {"by stock: the smaller balance first in its warehouse",
        [](FiltroItems& f, QDate&) { f.ordenar = 3; },
        false,
-       {"D2|A1|3|6|9|2|2026-03-05 10:00", "DEF|A2|6|6|18|1|2026-03-08 10:00",
-        "DEF|A1|8|20|24|2.5|2026-03-10 15:00"}},
-      {"at or below the minimum (6)", [](FiltroItems& f, QDate&) { f.existencia = 2; }, false,
+       {"D2|A1|3|6|9|2|2026-03-05 10:00", "DEF|A2|6|6|18|1|2026-03-08 10:00", "DEF|A1|8|20|24|2.5|2026-03-10 15:00"}},
+      {"at or below the minimum (6)",
+       [](FiltroItems& f, QDate&) { f.existencia = 2; },
+       false,
        {"D2|A1|3|6|9|2|2026-03-05 10:00", "DEF|A2|6|6|18|1|2026-03-08 10:00"}},
       {"a class ignores the department",
        [](FiltroItems& f, QDate&) {
@@ -137,22 +139,23 @@ TEST_P(ListadoALaFecha, FilasAlCorte) {
        },
        false,
        {"D2|A1|3|6|9|2|2026-03-05 10:00", "DEF|A1|8|20|24|2.5|2026-03-10 15:00"}},
-      {"a brand with a quote matched as written", [](FiltroItems& f, QDate&) { f.marca = De("O'B"); }, false,
-       {"DEF|A2|6|6|18|1|2026-03-08 10:00"}},
-      {"SQL in a list matches nothing",
-       [](FiltroItems& f, QDate&) { f.departamento = De("X' OR '1'='1"); },
+      {"a brand with a quote matched as written",
+       [](FiltroItems& f, QDate&) { f.marca = De("O'B"); },
        false,
-       {}},
-      {"an item code range", [](FiltroItems& f, QDate&) {
+       {"DEF|A2|6|6|18|1|2026-03-08 10:00"}},
+      {"SQL in a list matches nothing", [](FiltroItems& f, QDate&) { f.departamento = De("X' OR '1'='1"); }, false, {}},
+      {"an item code range",
+       [](FiltroItems& f, QDate&) {
          f.desde = QStringLiteral("A2");
          f.desdeEsPrimero = false;
        },
-       false, {"DEF|A2|6|6|18|1|2026-03-08 10:00"}},
+       false,
+       {"DEF|A2|6|6|18|1|2026-03-08 10:00"}},
       {"an empty company scope: every inventory",
        {},
        true,
-       {"D2|A1|3|6|9|2|2026-03-05 10:00", "D2|A1|50|150|200|3|2026-03-04 10:00",
-        "DEF|A1|8|20|24|2.5|2026-03-10 15:00", "DEF|A2|6|6|18|1|2026-03-08 10:00"}},
+       {"D2|A1|3|6|9|2|2026-03-05 10:00", "D2|A1|50|150|200|3|2026-03-04 10:00", "DEF|A1|8|20|24|2.5|2026-03-10 15:00",
+        "DEF|A2|6|6|18|1|2026-03-08 10:00"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -231,11 +234,13 @@ TEST_P(ListadoALaFecha, BloqueDeActualizacionAgregaLaVistaYSuIndice) {
   sql(QStringLiteral("DROP VIEW VistaSeguimientoInventario"));
   sql(mariadb ? QStringLiteral("DROP INDEX IX_MovimientoInventario_A_Seguimiento ON MovimientoInventario_A")
               : QStringLiteral("DROP INDEX IX_MovimientoInventario_A_Seguimiento"));
-  const QString indice =
-      mariadb ? QStringLiteral("SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema = DATABASE() "
-                               "AND index_name = 'IX_MovimientoInventario_A_Seguimiento'")
-              : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = "
-                               "'IX_MovimientoInventario_A_Seguimiento'");
+  const QString indice = mariadb
+                             ? QStringLiteral(
+                                   "SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema = DATABASE() "
+                                   "AND index_name = 'IX_MovimientoInventario_A_Seguimiento'")
+                             : QStringLiteral(
+                                   "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = "
+                                   "'IX_MovimientoInventario_A_Seguimiento'");
   ASSERT_EQ(contar(indice), 0);
   const QTemporaryDir carpeta;
   const QString bloque = BloqueActualizacionEsquema(63, carpeta);
@@ -252,8 +257,9 @@ TEST_P(ListadoALaFecha, BloqueDeActualizacionAgregaLaVistaYSuIndice) {
   EXPECT_EQ(contar(indice), mariadb ? 6 : 1);
   const Corrida r = Correr(65);
   ASSERT_TRUE(r.resultado);
-  EXPECT_EQ(Filas(*r.ctx, columnas), QStringList({"D2|A1|3|6|9|2|2026-03-05 10:00", "DEF|A1|8|20|24|2.5|2026-03-10 15:00",
-                                                  "DEF|A2|6|6|18|1|2026-03-08 10:00"}));
+  EXPECT_EQ(Filas(*r.ctx, columnas),
+            QStringList({"D2|A1|3|6|9|2|2026-03-05 10:00", "DEF|A1|8|20|24|2.5|2026-03-10 15:00",
+                         "DEF|A2|6|6|18|1|2026-03-08 10:00"}));
 }
 
 VELMORA_EN_CADA_MOTOR(ListadoALaFecha);

@@ -49,7 +49,7 @@ class ListadoTallas : public PruebaInventario {
       const char* unidad;
       int cantidad, c01, c02;
     } cantidades[] = {
-        {"DEF", "DEF", "Z1", "DEF", 3, 2, 1}, {"DEF", "D2", "Z1", "DEF", 1, 0, 1},
+        {"DEF", "DEF", "Z1", "DEF", 3, 2, 1},  {"DEF", "D2", "Z1", "DEF", 1, 0, 1},
         {"INV2", "D2", "Z1", "DEF", 7, 7, 0},  // another inventory's warehouse
         {"DEF", "DEF", "Z1", "CAJA", 2, 0, 0}, {"DEF", "DEF", "Z2", "DEF", 4, 4, 0},
         {"DEF", "DEF", "Z3", "DEF", 5, 5, 0},  {"DEF", "DEF", "Z4", "DEF", 9, 9, 0},
@@ -72,11 +72,11 @@ class ListadoTallas : public PruebaInventario {
   }
 
   const QStringList columnas{
-      QStringLiteral("cpoIdDeposito"), QStringLiteral("cpoCodigoItem"),      QStringLiteral("cpoCodigoInventario"),
-      QStringLiteral("cpoTotal"),      QStringLiteral("cpoCosto"),           QStringLiteral("cpoPrecioUnitario"),
-      QStringLiteral("cpoPrecioTotal"), QStringLiteral("cpoTituloTalla"),    QStringLiteral("cpoT01"),
-      QStringLiteral("cpoC01"),        QStringLiteral("cpoT02"),             QStringLiteral("cpoC02"),
-      QStringLiteral("cpoT36"),        QStringLiteral("cpoC36")};
+      QStringLiteral("cpoIdDeposito"),  QStringLiteral("cpoCodigoItem"),  QStringLiteral("cpoCodigoInventario"),
+      QStringLiteral("cpoTotal"),       QStringLiteral("cpoCosto"),       QStringLiteral("cpoPrecioUnitario"),
+      QStringLiteral("cpoPrecioTotal"), QStringLiteral("cpoTituloTalla"), QStringLiteral("cpoT01"),
+      QStringLiteral("cpoC01"),         QStringLiteral("cpoT02"),         QStringLiteral("cpoC02"),
+      QStringLiteral("cpoT36"),         QStringLiteral("cpoC36")};
 };
 
 TEST_P(ListadoTallas, FilasDelPatron) {
@@ -122,8 +122,9 @@ TEST_P(ListadoTallas, LasPreguntasEnOrden) {
   const Corrida r = Correr(127);
   ASSERT_TRUE(r.resultado);
   ASSERT_EQ(app.pedidosElemento.size(), 2);
-  EXPECT_TRUE(app.pedidosElemento[0].startsWith(QStringLiteral("idPatron|SELECT DISTINCT CP.idPatron FROM "
-                                                               "CantidadesPatrones CP INNER JOIN Items I")));
+  EXPECT_TRUE(
+      app.pedidosElemento[0].startsWith(QStringLiteral("idPatron|SELECT DISTINCT CP.idPatron FROM "
+                                                       "CantidadesPatrones CP INNER JOIN Items I")));
   EXPECT_TRUE(app.pedidosElemento[0].endsWith(QStringLiteral("|Patrón")));
   EXPECT_TRUE(app.pedidosElemento[1].startsWith(QStringLiteral("idLista|")));
   // Only the patterns a visible item names are offered.

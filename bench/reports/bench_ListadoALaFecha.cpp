@@ -159,7 +159,10 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   {
     BancoDosMotores bases("bench_ListadoALaFecha", llenar);
-    const auto veces = [](benchmark::internal::Benchmark* b, bool mariadb) { b->Iterations(mariadb ? 3 : 5); };
+    // Repeated, the median of each: the machine's load moves single runs.
+    const auto veces = [](benchmark::internal::Benchmark* b, bool mariadb) {
+      b->Iterations(mariadb ? 3 : 5)->Repetitions(5)->ReportAggregatesOnly(true);
+    };
     bases.Registrar("BM_ConsultaDirectaALaFecha", consultaDirecta, benchmark::kMillisecond, veces);
     bases.Registrar("BM_ListadoALaFecha", listado, benchmark::kMillisecond, veces);
     bases.Correr();

@@ -62,8 +62,9 @@ DeclaracionParametros RamaListadoALaFecha::Declaracion(const QString&) const { r
 
 void RamaListadoALaFecha::ExistenciaAlCorte(const QDateTime& hasta, const QString& inventario,
                                             ConsultaListadoReporte& q) {
-  // The latest moment of each stock row before the bound, its rows joined
-  // back; of two rows of that moment only the one of the higher number.
+  // The latest moment of each stock row before the bound (r), its rows
+  // joined back; a row of that moment with a higher number (y) puts a row
+  // aside, so two rows of one moment give one balance.
   q << QStringLiteral(
       "(SELECT x.idDeposito, x.Saldo, x.Fecha, x.CodigoItem, x.CodigoUnidad, x.CodigoCapa, x.Inv, x.CostoUnitario, "
       "(x.CostoUnitario * x.Saldo) CostoTotal FROM VistaSeguimientoInventario x INNER JOIN (SELECT v.Inv, "
@@ -74,10 +75,10 @@ void RamaListadoALaFecha::ExistenciaAlCorte(const QDateTime& hasta, const QStrin
   q << QStringLiteral(
       " GROUP BY v.Inv, v.idDeposito, v.CodigoItem, v.CodigoUnidad, v.CodigoCapa) r ON (r.Inv = x.Inv AND "
       "r.idDeposito = x.idDeposito AND r.CodigoItem = x.CodigoItem AND r.CodigoUnidad = x.CodigoUnidad AND "
-      "r.CodigoCapa = x.CodigoCapa AND r.FechaTope = x.Fecha) WHERE NOT EXISTS (SELECT 1 FROM "
-      "VistaSeguimientoInventario y WHERE y.Inv = x.Inv AND y.idDeposito = x.idDeposito AND y.CodigoItem = "
-      "x.CodigoItem AND y.CodigoUnidad = x.CodigoUnidad AND y.CodigoCapa = x.CodigoCapa AND y.Fecha = x.Fecha AND "
-      "y.idSeguimiento > x.idSeguimiento)) CNT");
+      "r.CodigoCapa = x.CodigoCapa AND r.FechaTope = x.Fecha) LEFT JOIN VistaSeguimientoInventario y ON (y.Inv = "
+      "x.Inv AND y.idDeposito = x.idDeposito AND y.CodigoItem = x.CodigoItem AND y.CodigoUnidad = x.CodigoUnidad AND "
+      "y.CodigoCapa = x.CodigoCapa AND y.Fecha = x.Fecha AND y.idSeguimiento > x.idSeguimiento) WHERE "
+      "y.idSeguimiento IS NULL) CNT");
 }
 
 void RamaListadoALaFecha::Consulta(clsZelReportes& reportes, const Peticion& p, ConsultaListadoReporte& q) {

@@ -3,6 +3,9 @@
 // one row per warehouse and lot of the unit's own inventory, its 36 size
 // titles and quantities, its cost and its price in the list (empty without
 // one); the codes bound as written; cancel, text and graphic mode.
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "PruebaInventario.h"
 
 namespace inventario_prueba {
@@ -155,6 +158,8 @@ TEST_P(ListadoTallas, CancelarNoEnlazaNada) {
 }
 
 TEST_P(ListadoTallas, GraficoEnlazaTextoSoloCompone) {
+  // The query never goes to the clipboard.
+  QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
   app.respuestas = {QStringLiteral("P1"), QStringLiteral("L1")};
   const Corrida texto = Correr(127, 0);
   ASSERT_TRUE(texto.resultado);
@@ -172,6 +177,17 @@ TEST_P(ListadoTallas, GraficoEnlazaTextoSoloCompone) {
                                           "cpoPrecioUnitario", "cpoPrecioTotal", "cpoIdDeposito"}));
   EXPECT_EQ(cols.mid(10, 4), QStringList({"cpoT01", "cpoC01", "cpoT02", "cpoC02"}));
   EXPECT_EQ(cols.mid(80, 2), QStringList({"cpoT36", "cpoC36"}));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("antes"));
+}
+
+TEST_P(ListadoTallas, SinVentanasNoSePreparaYLoDice) {
+  app.respuestas = {QStringLiteral("P1"), QStringLiteral("L1")};
+  auto ctx = Contexto(127, 0);
+  ctx->Expreso = true;
+  EXPECT_FALSE(marco.Preparar(Reportes(), *ctx));
+  EXPECT_TRUE(ctx->SQL.isEmpty());
+  EXPECT_TRUE(app.pedidosElemento.isEmpty());
+  EXPECT_TRUE(ctx->Motivo.contains(QStringLiteral("REPORTES_127"))) << ctx->Motivo.toStdString();
 }
 
 VELMORA_EN_CADA_MOTOR(ListadoTallas);

@@ -5,6 +5,7 @@
 #include "FabricaIntervalos.h"
 #include "RegistroServicios.h"
 #include "aplicacion/ConectorModulos.h"
+#include "PeticionDepositosCorteQt.h"
 #include "PeticionDepositosQt.h"
 #include "PeticionSeguimientoServiciosQt.h"
 #include "clsZelIntervalos.h"
@@ -16,4 +17,5 @@ void RegistrarDialogosReporte() {
   }));
   PeticionSeguimientoServiciosQt::Instalar();
   PeticionDepositosQt::Instalar();
+  PeticionDepositosCorteQt::Instalar();
 }

@@ -243,7 +243,7 @@ TEST_P(ListadoALaFecha, BloqueDeActualizacionAgregaLaVistaYSuIndice) {
                                    "'IX_MovimientoInventario_A_Seguimiento'");
   ASSERT_EQ(contar(indice), 0);
   const QTemporaryDir carpeta;
-  const QString bloque = BloqueActualizacionEsquema(63, carpeta);
+  const QString bloque = BloqueActualizacionEsquema(64, carpeta);
   ASSERT_FALSE(bloque.isEmpty());
   for (int vez = 0; vez < 2; ++vez) {
     EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());

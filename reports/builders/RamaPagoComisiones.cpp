@@ -85,6 +85,7 @@ bool RamaPagoComisiones::Preparar(LlamadaReporte1& llamada) {
     return false;
   }
   const int numero = llamada.Numero();
+  QString usuario;
   if (numero == kComprobante) {
     // The voucher shows no filter text.
     c.DescripcionFiltro.clear();
@@ -100,9 +101,7 @@ bool RamaPagoComisiones::Preparar(LlamadaReporte1& llamada) {
     }
     // A failure has emptied the slots already.
     if (!llamada.PrepararSubreportes(subreportes)) return false;
-  }
-  QString usuario;
-  if (numero == kComprobante) {
+    // The voucher is made by the user who prints it.
     if (IAplicacion* app = llamada.Reportes().Aplicacion()) {
       QString grupo, vendedor;
       app->DatosUsuario(usuario, grupo, vendedor);

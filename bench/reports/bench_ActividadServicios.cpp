@@ -116,11 +116,11 @@ void leer(benchmark::State& state, clsDB* db, const QString& sql, const QVariant
       state.SkipWithError(qPrintable(QStringLiteral("the query failed: ") + db->UltimoError().text()));
       return;
     }
-    qint64 filas = 0;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      benchmark::DoNotOptimize(rs.Valor(0));
-      ++filas;
-    }
+    // Every value of every row, as the design reads them.
+    qint64 filas = 0, valores = 0;
+    for (; !rs.Eof(); rs.MoveNext(), ++filas)
+      for (int i = 0; i < rs.NumeroCampos(); ++i) valores += rs.Valor(i).isValid();
+    benchmark::DoNotOptimize(valores);
     if (filas != kTotalCuotas) {
       state.SkipWithError("not every instalment was read");
       return;

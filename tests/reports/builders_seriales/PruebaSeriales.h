@@ -18,9 +18,30 @@ namespace seriales_prueba {
 
 using namespace consultas_prueba;
 
+// The scripted dialogs, keeping the boxes the items filter was shown
+// ticked.
+class IntervalosSeriales : public IntervalosGuionados {
+ public:
+  IntervalosSeriales(GuionDialogos& g, QList<bool>& marcadas) : IntervalosGuionados(g), marcadas_(marcadas) {}
+  bool formQryItems(bool& ReporteLibre, QString& CondicionFiltro, QList<bool>& HabilitarListas,
+                    QStringList& ValoresListas, QList<bool>& HabilitarChk, QList<bool>& ValoresChk, bool SoloPreparar,
+                    bool IncluirGrupos, bool* EsGrupo) override {
+    if (!SoloPreparar) marcadas_ = ValoresChk;
+    return IntervalosGuionados::formQryItems(ReporteLibre, CondicionFiltro, HabilitarListas, ValoresListas,
+                                             HabilitarChk, ValoresChk, SoloPreparar, IncluirGrupos, EsGrupo);
+  }
+
+ private:
+  QList<bool>& marcadas_;
+};
+
 class PruebaSeriales : public PruebaConsultas {
  protected:
   PruebaSeriales() : PruebaConsultas(QStringLiteral("seriales")) {}
+
+  std::unique_ptr<IIntervalos> Intervalos() override {
+    return std::make_unique<IntervalosSeriales>(dialogos, casillasMarcadas);
+  }
 
   // Report n through builder II with the process's branches.
   bool Construir(ContextoCorridaReporte& c) { return marco.Preparar(Reportes(), c); }
@@ -57,6 +78,8 @@ class PruebaSeriales : public PruebaConsultas {
   }
 
   ConstructorDatosReporte2 marco;
+  // The boxes the items filter was last shown ticked.
+  QList<bool> casillasMarcadas;
 };
 
 }  // namespace seriales_prueba

@@ -181,6 +181,8 @@ TEST_P(SerialesDocumento, CadaInformeListaLosSerialesDeSuDocumento) {
   // shown fixed.
   EXPECT_EQ(dialogos.listasVistas, (QList<bool>{true, true, true, true, true, true, false, false, true}));
   EXPECT_EQ(dialogos.casillasVistas, (QList<bool>{false, false, false, false}));
+  // Only "include zero quantity" shows ticked.
+  EXPECT_EQ(casillasMarcadas, (QList<bool>{false, false, true, false}));
 }
 
 TEST_P(SerialesDocumento, ElFiltroDeItemsRestringeConSusValoresLiterales) {

@@ -8,6 +8,7 @@
 
 #include "componente/DisenoReporte.h"
 #include "componente/ReporteGrafico.h"
+#include "../support_consultas/DisenoPrueba.h"
 #include "../support_consultas/PruebaConsultas.h"
 #include "builders/ConstructorDatosReporte2.h"
 
@@ -27,20 +28,7 @@ class PruebaBancos : public PruebaConsultas {
 
   // A small design whose detail prints those fields, for the graphic runs.
   static std::unique_ptr<ReporteGrafico> Diseno(const QStringList& campos) {
-    auto d = std::make_shared<DisenoReporte>();
-    d->nombre = QStringLiteral("disenoBancos");
-    SeccionReporte detalle;
-    detalle.nombre = QStringLiteral("Detail");
-    detalle.tipo = TipoSeccion::Detail;
-    for (const QString& campo : campos) {
-      ControlReporte c;
-      c.nombre = campo;
-      c.tipo = TipoControl::TextBox;
-      c.campo = campo;
-      detalle.controles << c;
-    }
-    d->secciones << detalle;
-    return std::make_unique<ReporteGrafico>(d);
+    return consultas_prueba::DisenoDetalle(QStringLiteral("disenoBancos"), campos);
   }
 
   // The MariaDB session of the station groups as strictly as a server set

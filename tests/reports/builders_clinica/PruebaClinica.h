@@ -74,28 +74,6 @@ class PruebaClinica : public PruebaConsultas {
   std::unique_ptr<ReporteGrafico> NuevoDiseno(const QString& nombre) {
     return std::make_unique<ReporteGrafico>(DisenoClinica(nombre));
   }
-  std::shared_ptr<ReporteGrafico> Ranura(int n) { return EstadoReportes::Actual()->SubReporte(n - 1); }
-  void SinRanuras(const ContextoCorridaReporte& c) {
-    for (int n = 1; n <= 11; ++n) {
-      EXPECT_EQ(Ranura(n), nullptr) << n;
-      EXPECT_EQ(c.Subreportes[static_cast<size_t>(n - 1)], nullptr) << n;
-    }
-  }
-  // The rows bound to a design, those columns of each joined by "|".
-  QStringList Enlazadas(const ReporteGrafico* d, const QStringList& columnas) {
-    if (!d || !d->Datos()) return {QStringLiteral("<nada enlazado>")};
-    QStringList r;
-    clsRecordset& rs = *d->Datos();
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-      QStringList f;
-      for (const QString& col : columnas) {
-        EXPECT_GE(rs.IndiceCampo(col), 0) << col.toStdString();
-        f << TextoColumna(rs.Valor(col));
-      }
-      r << f.join(u'|');
-    }
-    return r;
-  }
 
   // Whole numbers as written; amounts in their shortest form.
   QString TextoColumna(const QVariant& v) const override { return TextoValorEnteros(v); }

@@ -116,24 +116,7 @@ class PruebaComisiones : public consultas_prueba::PruebaConsultas {
   std::unique_ptr<ReporteGrafico> NuevoDiseno(int n) {
     return std::make_unique<ReporteGrafico>(DisenoMinimo(EleccionDisenoReporte::DisenoFijo(n)));
   }
-  // The library's slot n (1 to 11).
-  static std::shared_ptr<ReporteGrafico> Ranura(int n) { return EstadoReportes::Actual()->SubReporte(n - 1); }
 
-  // The rows bound to a design, those columns of each joined by "|".
-  QStringList Enlazadas(const ReporteGrafico* d, const QStringList& columnas) {
-    if (!d || !d->Datos()) return {QStringLiteral("<nada enlazado>")};
-    clsRecordset& rs = *d->Datos();
-    QStringList r;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-      QStringList f;
-      for (const QString& c : columnas) {
-        EXPECT_GE(rs.IndiceCampo(c), 0) << c.toStdString();
-        f << TextoColumna(rs.Valor(c));
-      }
-      r << f.join(u'|');
-    }
-    return r;
-  }
 
   RegistroConstructoresReporte registro;
   std::shared_ptr<ConstructorDatosReporte2> segundo;

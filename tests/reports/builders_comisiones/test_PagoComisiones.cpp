@@ -98,12 +98,6 @@ class PagoComisiones : public PruebaComisiones {
     c->Parametros.Entero(QStringLiteral("idPago"), pago);
     return c;
   }
-  void SinRanuras(const ContextoCorridaReporte& c) {
-    for (int n = 1; n <= 11; ++n) {
-      EXPECT_EQ(Ranura(n), nullptr) << n;
-      EXPECT_EQ(c.Subreportes[static_cast<size_t>(n - 1)], nullptr) << n;
-    }
-  }
   // Designs an earlier report left behind in the slots 3, 4 and 9.
   void RanurasViejas() {
     for (int n : {3, 4, 9})

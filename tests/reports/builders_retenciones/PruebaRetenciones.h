@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "../support_consultas/DisenoPrueba.h"
 #include "../support_consultas/PruebaConsultas.h"
 #include "builders/ConstructorDatosReporte2.h"
 #include "componente/DisenoReporte.h"
@@ -71,18 +72,6 @@ class PruebaRetenciones : public PruebaConsultas {
     return std::make_unique<ReporteGrafico>(d);
   }
 
-  // The rows bound to a design, those columns of each joined by "|".
-  QStringList Enlazadas(const ReporteGrafico& d, const QStringList& columnas) {
-    if (!d.Datos()) return {QStringLiteral("<nada enlazado>")};
-    QStringList r;
-    clsRecordset& rs = *d.Datos();
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-      QStringList f;
-      for (const QString& col : columnas) f << TextoColumna(rs.Valor(col));
-      r << f.join(u'|');
-    }
-    return r;
-  }
 
   // MariaDB refusing a column that is neither grouped nor aggregated, for
   // the grouped listings (the station's own session).

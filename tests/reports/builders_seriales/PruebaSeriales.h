@@ -51,20 +51,7 @@ class PruebaSeriales : public PruebaConsultas {
 
   // A design whose detail prints those fields, for the graphic runs.
   static std::unique_ptr<ReporteGrafico> Diseno(const QStringList& campos) {
-    auto d = std::make_shared<DisenoReporte>();
-    d->nombre = QStringLiteral("disenoSeriales");
-    SeccionReporte detalle;
-    detalle.nombre = QStringLiteral("Detail");
-    detalle.tipo = TipoSeccion::Detail;
-    for (const QString& campo : campos) {
-      ControlReporte c;
-      c.nombre = campo;
-      c.tipo = TipoControl::TextBox;
-      c.campo = campo;
-      detalle.controles << c;
-    }
-    d->secciones << detalle;
-    return std::make_unique<ReporteGrafico>(d);
+    return consultas_prueba::DisenoDetalle(QStringLiteral("disenoSeriales"), campos);
   }
 
   // A brand, a department of a class.

@@ -41,4 +41,23 @@ inline std::unique_ptr<ReporteGrafico> DisenoPrueba(std::initializer_list<Seccio
   return std::make_unique<ReporteGrafico>(d);
 }
 
+// A design named so whose detail prints those fields, each in a text box
+// of its own name.
+inline std::unique_ptr<ReporteGrafico> DisenoDetalle(const QString& nombre, const QStringList& campos) {
+  auto d = std::make_shared<DisenoReporte>();
+  d->nombre = nombre;
+  SeccionReporte detalle;
+  detalle.nombre = QStringLiteral("Detail");
+  detalle.tipo = TipoSeccion::Detail;
+  for (const QString& campo : campos) {
+    ControlReporte c;
+    c.nombre = campo;
+    c.tipo = TipoControl::TextBox;
+    c.campo = campo;
+    detalle.controles << c;
+  }
+  d->secciones << detalle;
+  return std::make_unique<ReporteGrafico>(d);
+}
+
 }  // namespace consultas_prueba

@@ -26,7 +26,9 @@
 #include "clsRecordset.h"
 #include "engine/AlcanceCompania.h"
 #include "engine/ConstructorDatosReporte.h"
+#include "componente/ReporteGrafico.h"
 #include "engine/ContextoCorridaReporte.h"
+#include "engine/EstadoReportes.h"
 #include "engine/clsZelReportes.h"
 
 namespace consultas_prueba {
@@ -154,6 +156,31 @@ class PruebaEstacionReportes : public PruebaConMotor {
       r << f.join(u'|');
     }
     return r;
+  }
+  // The rows bound to a design, those columns of each joined by "|".
+  QStringList Enlazadas(const ReporteGrafico* d, const QStringList& columnas) {
+    if (!d || !d->Datos()) return {QStringLiteral("<nada enlazado>")};
+    QStringList r;
+    clsRecordset& rs = *d->Datos();
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+      QStringList f;
+      for (const QString& col : columnas) {
+        EXPECT_GE(rs.IndiceCampo(col), 0) << col.toStdString();
+        f << TextoColumna(rs.Valor(col));
+      }
+      r << f.join(u'|');
+    }
+    return r;
+  }
+  QStringList Enlazadas(const ReporteGrafico& d, const QStringList& columnas) { return Enlazadas(&d, columnas); }
+  // The library's subreport slot n (1 to 11), and none of them filled,
+  // in the library or in the run.
+  static std::shared_ptr<ReporteGrafico> Ranura(int n) { return EstadoReportes::Actual()->SubReporte(n - 1); }
+  static void SinRanuras(const ContextoCorridaReporte& c) {
+    for (int n = 1; n <= 11; ++n) {
+      EXPECT_EQ(Ranura(n), nullptr) << n;
+      EXPECT_EQ(c.Subreportes[static_cast<size_t>(n - 1)], nullptr) << n;
+    }
   }
   // The rows of the query the run was left with.
   QStringList Filas(const ContextoCorridaReporte& c, const QStringList& columnas) {

@@ -17,31 +17,15 @@ namespace {
 constexpr int kPosicionLista = 7;
 }  // namespace
 
-bool RamaFacturacionArticuloCliente::Preparar(LlamadaReporte1& llamada) {
-  clsZelReportes& reportes = llamada.Reportes();
-  ContextoCorridaReporte& c = llamada.Contexto();
-  const clsSQLSyntaxEngine* s = reportes.Sintaxis();
-  if (!s || !reportes.DB()) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
-  if (!ConsultaListadoReporte::PuedePreguntar(reportes, c)) return false;
-
-  // The period; its condition text is not used: the dates are bound.
-  const std::unique_ptr<IIntervalos> intervalos = ConsultaListadoReporte::Intervalos(c);
-  QString condicion, descriptor;
-  QDateTime desde, hasta;
-  if (!intervalos || !intervalos->form_qryIntervalo(QStringLiteral("D.Fecha"), condicion, descriptor, {},
-                                                    kPosicionLista, {}, desde, hasta, false, false))
-    return false;
-  if (!desde.isValid() || !hasta.isValid()) return false;
-
-  const QString verdadero = s->sTrue();
-  const QString falso = s->sFalse();
+ConsultaListadoReporte RamaFacturacionArticuloCliente::Consulta(const clsSQLSyntaxEngine& s,
+                                                               const AlcanceCompania& alcance, const QDateTime& desde,
+                                                               const QDateTime& hasta) {
+  const QString verdadero = s.sTrue();
+  const QString falso = s.sFalse();
   // "code: name" texts; the separator is a constant literal of ours.
-  const QString separador = s->Strg(QStringLiteral(": "), true);
+  const QString separador = s.Strg(QStringLiteral(": "), true);
   const auto texto = [&](const char* codigo, const char* nombre) {
-    return s->Concat({QLatin1String(codigo), separador, QLatin1String(nombre)});
+    return s.Concat({QLatin1String(codigo), separador, QLatin1String(nombre)});
   };
 
   ConsultaListadoReporte q;
@@ -69,8 +53,31 @@ bool RamaFacturacionArticuloCliente::Preparar(LlamadaReporte1& llamada) {
   q.Condicion(QStringLiteral("M.Quitado <> ") + verdadero);
   q.CondicionPeriodo(QStringLiteral("D.Fecha"), desde, hasta);
   // Only the report's company, branch and inventory.
-  q.CondicionAlcance(ConsultaListadoReporte::Alcance(c), QStringLiteral("V"), true, true);
+  q.CondicionAlcance(alcance, QStringLiteral("V"), true, true);
   q << QStringLiteral(" ORDER BY D.Fecha, D.Numero, D.idFactura, M.idMovimientoInventario");
+  return q;
+}
+
+bool RamaFacturacionArticuloCliente::Preparar(LlamadaReporte1& llamada) {
+  clsZelReportes& reportes = llamada.Reportes();
+  ContextoCorridaReporte& c = llamada.Contexto();
+  const clsSQLSyntaxEngine* s = reportes.Sintaxis();
+  if (!s || !reportes.DB()) {
+    c.Motivo = QStringLiteral("sin base de datos");
+    return false;
+  }
+  if (!ConsultaListadoReporte::PuedePreguntar(reportes, c)) return false;
+
+  // The period; its condition text is not used: the dates are bound.
+  const std::unique_ptr<IIntervalos> intervalos = ConsultaListadoReporte::Intervalos(c);
+  QString condicion, descriptor;
+  QDateTime desde, hasta;
+  if (!intervalos || !intervalos->form_qryIntervalo(QStringLiteral("D.Fecha"), condicion, descriptor, {},
+                                                    kPosicionLista, {}, desde, hasta, false, false))
+    return false;
+  if (!desde.isValid() || !hasta.isValid()) return false;
+
+  ConsultaListadoReporte q = Consulta(*s, ConsultaListadoReporte::Alcance(c), desde, hasta);
   q.Entregar(c);
   c.DescripcionFiltro = descriptor;
   return true;

@@ -1,5 +1,11 @@
 #pragma once
+#include <QDateTime>
+
+#include "querybuilder/ConsultaListadoReporte.h"
 #include "querybuilder/RamaReporte1.h"
+
+class AlcanceCompania;
+class clsSQLSyntaxEngine;
 
 // Report 102, "Ventas - Facturación por Artículo y Cliente": one row per
 // invoiced line of a period, with the sale's order number, salesperson,
@@ -11,4 +17,7 @@
 class RamaFacturacionArticuloCliente : public RamaReporte1 {
  public:
   bool Preparar(LlamadaReporte1& llamada) override;
+  // The query of the period on the company scope.
+  static ConsultaListadoReporte Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
+                                         const QDateTime& desde, const QDateTime& hasta);
 };

@@ -16,6 +16,35 @@ namespace {
 constexpr int kPosicionLista = 7;
 }  // namespace
 
+ConsultaListadoReporte RamaFormasPagoArticulos::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
+                                                        const QDateTime& desde, const QDateTime& hasta) {
+  const QString verdadero = s.sTrue();
+  const QString falso = s.sFalse();
+  ConsultaListadoReporte q;
+  q << QStringLiteral(
+           "SELECT FP.idFormaDePago cpoAgrupar, FP.Descripcion cpoDescripcionFormaDePago, M.idItem cpoIdItem, "
+           "I.Descripcion cpoDescripcionItem, SUM(M.PrecioTotalNeto) cpoTOTALIMPORTE, SUM(M.DescuentoTotalNeto) "
+           "cpoTOTALDESCUENTOS, SUM(M.PrecioTotalNeto - M.DescuentoTotalNeto) cpoTOTALNETO, "
+           "SUM((M.PrecioTotalNeto - M.DescuentoTotalNeto) + M.Impuesto) cpoTOTALGENERAL, SUM(M.Cant) cpoCant"
+           " FROM MovimientoCaja MC INNER JOIN Ventas V ON MC.idVenta = V.idVenta AND V.VentaRealizada = ") +
+           verdadero + QStringLiteral(" AND V.Anulado <> ") + verdadero +
+           QStringLiteral(
+               " INNER JOIN MovimientoInventario_A M ON M.idVenta = V.idVenta"
+               " LEFT JOIN FormasDePago FP ON MC.idFormaDePago = FP.idFormaDePago"
+               " LEFT JOIN Items I ON M.idItem = I.idItem");
+  // A voided cash movement paid nothing; a removed line was not sold.
+  q.Condicion(QStringLiteral("MC.Anulado = ") + falso);
+  q.Condicion(QStringLiteral("M.Quitado <> ") + verdadero);
+  q.CondicionPeriodo(QStringLiteral("V.FechaValidacion"), desde, hasta);
+  // Only the report's company, branch and inventory.
+  q.CondicionAlcance(alcance, QStringLiteral("V"), true, true);
+  // Grouped by payment form in the design: ordered by its group keys.
+  q << QStringLiteral(
+      " GROUP BY FP.idFormaDePago, FP.Descripcion, M.idItem, I.Descripcion"
+      " ORDER BY FP.idFormaDePago, FP.Descripcion, M.idItem, I.Descripcion");
+  return q;
+}
+
 bool RamaFormasPagoArticulos::Preparar(LlamadaReporte1& llamada) {
   clsZelReportes& reportes = llamada.Reportes();
   ContextoCorridaReporte& c = llamada.Contexto();
@@ -36,30 +65,7 @@ bool RamaFormasPagoArticulos::Preparar(LlamadaReporte1& llamada) {
     return false;
   if (!desde.isValid() || !hasta.isValid()) return false;
 
-  const QString verdadero = s->sTrue();
-  const QString falso = s->sFalse();
-  ConsultaListadoReporte q;
-  q << QStringLiteral(
-           "SELECT FP.idFormaDePago cpoAgrupar, FP.Descripcion cpoDescripcionFormaDePago, M.idItem cpoIdItem, "
-           "I.Descripcion cpoDescripcionItem, SUM(M.PrecioTotalNeto) cpoTOTALIMPORTE, SUM(M.DescuentoTotalNeto) "
-           "cpoTOTALDESCUENTOS, SUM(M.PrecioTotalNeto - M.DescuentoTotalNeto) cpoTOTALNETO, "
-           "SUM((M.PrecioTotalNeto - M.DescuentoTotalNeto) + M.Impuesto) cpoTOTALGENERAL, SUM(M.Cant) cpoCant"
-           " FROM MovimientoCaja MC INNER JOIN Ventas V ON MC.idVenta = V.idVenta AND V.VentaRealizada = ") +
-           verdadero + QStringLiteral(" AND V.Anulado <> ") + verdadero +
-           QStringLiteral(
-               " INNER JOIN MovimientoInventario_A M ON M.idVenta = V.idVenta"
-               " LEFT JOIN FormasDePago FP ON MC.idFormaDePago = FP.idFormaDePago"
-               " LEFT JOIN Items I ON M.idItem = I.idItem");
-  // A voided cash movement paid nothing; a removed line was not sold.
-  q.Condicion(QStringLiteral("MC.Anulado = ") + falso);
-  q.Condicion(QStringLiteral("M.Quitado <> ") + verdadero);
-  q.CondicionPeriodo(QStringLiteral("V.FechaValidacion"), desde, hasta);
-  // Only the report's company, branch and inventory.
-  q.CondicionAlcance(ConsultaListadoReporte::Alcance(c), QStringLiteral("V"), true, true);
-  // Grouped by payment form in the design: ordered by its group keys.
-  q << QStringLiteral(
-      " GROUP BY FP.idFormaDePago, FP.Descripcion, M.idItem, I.Descripcion"
-      " ORDER BY FP.idFormaDePago, FP.Descripcion, M.idItem, I.Descripcion");
+  ConsultaListadoReporte q = Consulta(*s, ConsultaListadoReporte::Alcance(c), desde, hasta);
   q.Entregar(c);
   c.DescripcionFiltro = descriptor;
   return true;

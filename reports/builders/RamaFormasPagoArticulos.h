@@ -1,5 +1,11 @@
 #pragma once
+#include <QDateTime>
+
+#include "querybuilder/ConsultaListadoReporte.h"
 #include "querybuilder/RamaReporte1.h"
+
+class AlcanceCompania;
+class clsSQLSyntaxEngine;
 
 // Report 104, "Artículos Vendidos - Formas de Pago": the items sold in a
 // period, summed per payment form of the sale and item. The period is asked
@@ -13,4 +19,7 @@
 class RamaFormasPagoArticulos : public RamaReporte1 {
  public:
   bool Preparar(LlamadaReporte1& llamada) override;
+  // The query of the period on the company scope.
+  static ConsultaListadoReporte Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
+                                         const QDateTime& desde, const QDateTime& hasta);
 };

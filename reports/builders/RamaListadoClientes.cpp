@@ -31,6 +31,30 @@ QString RamaListadoClientes::Orden(qint32 eleccion) {
   }
 }
 
+ConsultaListadoReporte RamaListadoClientes::Consulta(const clsSQLSyntaxEngine&, const AlcanceCompania& alcance,
+                                                    const QString& condicion, bool direccion, qint32 orden) {
+  ConsultaListadoReporte q;
+  q << QStringLiteral(
+           "SELECT C.idCliente cpoCODIGO, S.SaldoPendiente cpoPORVENCER, S.SaldoVencido cpoVENCIDO, C.Telefonos "
+           "cpoTELEFONOS, C.Descripcion cpoDESCRIPCION, C.idZona cpoZONA, C.VendedorPredeterminado cpoVENDEDOR, "
+           "C.Representante cpoRepresentante, C.Direccion cpoDireccionExt, C.email cpoemail, C.RIF cpoRIF, ") +
+           (direccion ? QStringLiteral("C.Direccion") : QStringLiteral("NULL")) + QStringLiteral(" cpoDIRECCION");
+  // The balances of the report's company (and branch), one row a customer,
+  // in a query with its own WHERE: a scope that restricts nothing leaves no
+  // keyword behind.
+  ConsultaListadoReporte saldos;
+  saldos << QStringLiteral(
+      "SELECT S.id, SUM(S.SaldoPendiente) SaldoPendiente, SUM(S.SaldoVencido) SaldoVencido FROM SaldosClientes S");
+  saldos.CondicionAlcance(alcance, QStringLiteral("S"), true, false);
+  saldos << QStringLiteral(" GROUP BY S.id");
+  q.Agregar(QStringLiteral(" FROM Clientes C LEFT JOIN (") + saldos.SQL() + QStringLiteral(") S ON C.idCliente = S.id"),
+            saldos.Valores());
+  // The filter's condition (its codes are the dialect's literals).
+  if (!condicion.trimmed().isEmpty()) q.Condicion(QStringLiteral("(") + condicion + QStringLiteral(")"));
+  q << Orden(orden);
+  return q;
+}
+
 bool RamaListadoClientes::Preparar(LlamadaReporte1& llamada) {
   clsZelReportes& reportes = llamada.Reportes();
   ContextoCorridaReporte& c = llamada.Contexto();
@@ -55,25 +79,7 @@ bool RamaListadoClientes::Preparar(LlamadaReporte1& llamada) {
   if (!app->FuncionApp(kRefrescarSaldos, {}))
     qWarning().noquote() << "reportes: no se refrescaron los saldos de los clientes; se listan los guardados";
 
-  ConsultaListadoReporte q;
-  q << QStringLiteral(
-           "SELECT C.idCliente cpoCODIGO, S.SaldoPendiente cpoPORVENCER, S.SaldoVencido cpoVENCIDO, C.Telefonos "
-           "cpoTELEFONOS, C.Descripcion cpoDESCRIPCION, C.idZona cpoZONA, C.VendedorPredeterminado cpoVENDEDOR, "
-           "C.Representante cpoRepresentante, C.Direccion cpoDireccionExt, C.email cpoemail, C.RIF cpoRIF, ") +
-           (direccion ? QStringLiteral("C.Direccion") : QStringLiteral("NULL")) + QStringLiteral(" cpoDIRECCION");
-  // The balances of the report's company (and branch), one row a customer,
-  // in a query with its own WHERE: a scope that restricts nothing leaves no
-  // keyword behind.
-  ConsultaListadoReporte saldos;
-  saldos << QStringLiteral(
-      "SELECT S.id, SUM(S.SaldoPendiente) SaldoPendiente, SUM(S.SaldoVencido) SaldoVencido FROM SaldosClientes S");
-  saldos.CondicionAlcance(ConsultaListadoReporte::Alcance(c), QStringLiteral("S"), true, false);
-  saldos << QStringLiteral(" GROUP BY S.id");
-  q.Agregar(QStringLiteral(" FROM Clientes C LEFT JOIN (") + saldos.SQL() + QStringLiteral(") S ON C.idCliente = S.id"),
-            saldos.Valores());
-  // The filter's condition (its codes are the dialect's literals).
-  if (!condicion.trimmed().isEmpty()) q.Condicion(QStringLiteral("(") + condicion + QStringLiteral(")"));
-  q << Orden(orden);
+  ConsultaListadoReporte q = Consulta(*reportes.Sintaxis(), ConsultaListadoReporte::Alcance(c), condicion, direccion, orden);
   q.Entregar(c);
   c.DescripcionFiltro = descriptor;
   return true;

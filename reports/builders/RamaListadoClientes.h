@@ -1,5 +1,9 @@
 #pragma once
+#include "querybuilder/ConsultaListadoReporte.h"
 #include "querybuilder/RamaReporte1.h"
+
+class AlcanceCompania;
+class clsSQLSyntaxEngine;
 
 // Report 94, "Clientes - Listado General": the customers the customers
 // filter chooses, with their contact data, salesperson, zone and balances
@@ -17,4 +21,8 @@ class RamaListadoClientes : public RamaReporte1 {
   // The ORDER BY of the order chosen in the filter (0 code, 1 start date, 2
   // fiscal id); any other choice lists by code.
   static QString Orden(qint32 eleccion);
+  // The listing on the company scope with the filter's condition, the
+  // address column or not, in the chosen order.
+  static ConsultaListadoReporte Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
+                                         const QString& condicion, bool direccion, qint32 orden);
 };

@@ -1,0 +1,440 @@
+#include "clsEtiquetas.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <QVariant>
+
+#include "IAplicacion.h"
+#include "IDatosMonedas.h"
+#include "PeticionPrecio.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+#include "formato/FormatoValores.h"
+#include "mensajes/ServicioMensajes.h"
+#include "numeros/TasaImpuesto.h"
+#include "opciones/clsOpcionManager.h"
+#include "registro/enumTipoDatos.h"
+
+namespace {
+
+// The definition files of the process: every engine sets them on creation.
+QString& rutaW() {
+  static QString r;
+  return r;
+}
+QString& rutaN() {
+  static QString r;
+  return r;
+}
+QString& rutaNServ() {
+  static QString r;
+  return r;
+}
+
+const QString kMascaraComun = QStringLiteral("#,##0.00");
+const QString kSimboloConversion = QStringLiteral("Bs.F.");
+constexpr qint64 kDivisorConversion = 1000;
+
+QString enCarpeta(const QString& carpeta, const QString& archivo) {
+  if (carpeta.isEmpty()) return archivo;
+  return QDir(carpeta).filePath(archivo);
+}
+
+}  // namespace
+
+clsEtiquetas::clsEtiquetas(IAplicacion* aplicacion, const QString& carpetaDatosComun) : app_(aplicacion) {
+  mNaturalezaEtiqueta = eItem;
+  mColaEtiquetas.clear();
+  rutaW() = enCarpeta(carpetaDatosComun, QStringLiteral("EtiquetasW.dat"));
+  rutaN() = enCarpeta(carpetaDatosComun, QStringLiteral("EtiquetasN.dat"));
+  rutaNServ() = enCarpeta(carpetaDatosComun, QStringLiteral("EtiquetasNServ.dat"));
+  RegistrarOpciones();
+  mModoImpresion = 0;
+  mFechaEtiqueta = QDateTime::currentDateTime();
+  mDescuentoAlicuota = Monto();
+}
+
+clsEtiquetas::~clsEtiquetas() = default;
+
+QString clsEtiquetas::RutaEtiquetasW() { return rutaW(); }
+QString clsEtiquetas::RutaEtiquetasN() { return rutaN(); }
+QString clsEtiquetas::RutaEtiquetasNServ() { return rutaNServ(); }
+
+void clsEtiquetas::RegistrarOpciones() {
+  clsOpcionManager* opciones = app_ ? app_->clsOpcionManager() : nullptr;
+  if (!opciones) return;
+  const struct {
+    const char* clave;
+    const char* descripcion;
+    const char* grupo;
+    enumTipoDatos tipo;
+    QVariant predeterminado;
+  } tabla[] = {
+      {"BUSCARMASCORTO", "Alterno Mas Corto", "Modo Grafico", eNumerico, 0},
+      {"MOSTRARPATRONES", "Mostrar Patrones", "Modo Grafico", eNumerico, 0},
+      {"PREDETERMINARFORMATO", "Formato Preferido", "Modo Grafico", eNumerico, 0},
+      {"ACTIVARMODOGRAFICO", "Modo Grafico Activo", "", eNumerico, 1},
+      {"ACTIVARMODONATIVO", "Modo Nativo Activo", "", eNumerico, 0},
+      {"PREFERIRMODO", "Preferir Modo", "", eNumerico, 0},
+      {"PLANTILLATEXTO", "Plantilla", "Modo Nativo", eCadena, QString()},
+      {"EMULACIONTEXTO", "Emulacion", "Modo Nativo", eNumerico, 0},
+      {"SALTOPAGINA", "Intercalar Salto Pagina", "Modo Nativo", eNumerico, 1},
+      {"IMPRESORA", "Impresora", "Modo Nativo", eCadena, QString()},
+      // Ours: the converted currency beside the prices.
+      {"SIMBOLOCONVERSION", "Simbolo Moneda Convertida", "Conversion", eCadena, kSimboloConversion},
+      {"DIVISORCONVERSION", "Divisor Moneda Convertida", "Conversion", eNumerico, kDivisorConversion},
+      {"ACTIVARCONVERSION", "Conversion Activa", "Conversion", eNumerico, 1},
+  };
+  for (const auto& o : tabla) {
+    QVariant valor = o.predeterminado;
+    opciones->RegistrarOpcion_Modulo(SeccionOpciones(), QString::fromUtf8(o.clave), QString::fromUtf8(o.descripcion),
+                                     QString::fromUtf8(o.grupo), o.tipo, valor, false);
+  }
+}
+
+// --- Converted currency.
+
+QString clsEtiquetas::SimboloBsF() const {
+  clsOpcionManager* opciones = app_ ? app_->clsOpcionManager() : nullptr;
+  if (!opciones) return kSimboloConversion;
+  QString texto;
+  QVariant numero;
+  if (!opciones->GetOpcionModulo(SeccionOpciones(), OpcionSimboloConversion(), texto, numero)) return kSimboloConversion;
+  return texto;
+}
+
+bool clsEtiquetas::ConversionActiva() const {
+  clsOpcionManager* opciones = app_ ? app_->clsOpcionManager() : nullptr;
+  if (!opciones) return true;
+  QString texto;
+  QVariant numero;
+  if (!opciones->GetOpcionModulo(SeccionOpciones(), OpcionActivarConversion(), texto, numero)) return true;
+  return numero.toInt() != 0;
+}
+
+Monto clsEtiquetas::MontoBsF(const Monto& monto) const {
+  qint64 divisor = kDivisorConversion;
+  if (clsOpcionManager* opciones = app_ ? app_->clsOpcionManager() : nullptr) {
+    QString texto;
+    QVariant numero;
+    bool ok = false;
+    if (opciones->GetOpcionModulo(SeccionOpciones(), OpcionDivisorConversion(), texto, numero)) {
+      const qint64 n = numero.toLongLong(&ok);
+      // A divisor that is not a positive whole number keeps the usual one.
+      if (ok && n > 0) divisor = n;
+    }
+  }
+  // Exact quotient, rounded half to even to the four decimals.
+  return monto.dividir(divisor).value_or(Monto());
+}
+
+// --- Questions.
+
+bool clsEtiquetas::PromptNaturaleza() {
+  if (!preguntaOpciones_) return false;
+  const qint32 r = preguntaOpciones_(QStringLiteral("Tipo de etiquetas a configurar"),
+                                     {QStringLiteral("Etiquetas de articulos"), QStringLiteral("Etiquetas de servicio")},
+                                     1);
+  if (r == 1) {
+    mNaturalezaEtiqueta = eItem;
+    return true;
+  }
+  if (r == 2) {
+    mNaturalezaEtiqueta = eNumeroSimple;
+    return true;
+  }
+  return false;
+}
+
+bool clsEtiquetas::VentanaImprimirEtiquetas(qint32& Copias, QString& Precio, qint32& Pred, qint32& Formato,
+                                            bool& BuscarImprimirTalla, bool SoloModoNativo) {
+  qint32 modo = 0;
+  if (!SoloModoNativo) {
+    if (!preguntaModo_ || !preguntaModo_(modo)) {
+      mModoImpresion = 0;
+      return false;
+    }
+  }
+  mModoImpresion = modo;
+  const DialogoImpresion& dialogo = modo == 1 ? dialogoGrafico_ : dialogoNativo_;
+  if (!dialogo) return false;
+  return dialogo(Copias, Precio, Pred, Formato, BuscarImprimirTalla);
+}
+
+// --- Records.
+
+QString clsEtiquetas::MascaraMoneda() const {
+  if (app_) {
+    const QString m = app_->DefaultMascaraMoneda().toString();
+    if (!m.isEmpty()) return m;
+  }
+  return kMascaraComun;
+}
+
+QString clsEtiquetas::Simbolo() const {
+  IDatosMonedas* monedas = app_ ? app_->clsDatosMonedas() : nullptr;
+  if (!monedas) return {};
+  return monedas->Simbolo().trimmed() + QLatin1Char(' ');
+}
+
+bool clsEtiquetas::CompletarCamposEtiqueta(typeEtiquetasAImprimir& Etiq, const QString& AgregarAlInicio_Descripcion) {
+  if (mNaturalezaEtiqueta == eNumeroSimple) {
+    Etiq.Descripcion = AgregarAlInicio_Descripcion;
+    return true;
+  }
+  const QString simbolo = Simbolo();
+  const QString mascara = MascaraMoneda();
+  const auto dinero = [&](const Monto& m) { return FormatoValores::formatear(m, mascara); };
+
+  clsDB* db = app_ ? app_->clsDB() : nullptr;
+  clsSQLSyntaxEngine* s = app_ ? app_->clsSQLSyntaxEngine() : nullptr;
+  bool encontrado = false;
+  bool conPrecio = false;
+
+  clsRecordset item;
+  if (db && s &&
+      db->AbrirRs(item, QStringLiteral("SELECT * FROM Items WHERE idItem = ") + s->Strg(Etiq.idItem)) && !item.Eof()) {
+    Etiq.Descripcion = AgregarAlInicio_Descripcion + item.Texto(QStringLiteral("Descripcion"));
+    Etiq.idMarca = item.Texto(QStringLiteral("idMarca"));
+    Etiq.TituloPatronCantidad.clear();
+    const qint32 clase = item.Valor(QStringLiteral("ClaseI")).toInt();
+
+    if (Etiq.CodigoPatron > 0) {
+      clsRecordset patron;
+      if (db->AbrirRs(patron, QStringLiteral("SELECT CantidadesPatrones.* FROM Items LEFT JOIN CantidadesPatrones ON "
+                                             "Items.idPatron = CantidadesPatrones.idPatron WHERE Items.idItem = ") +
+                                  s->Strg(Etiq.idItem) + QStringLiteral(";")) &&
+          !patron.Eof() && !patron.Texto(QStringLiteral("idPatron")).isEmpty()) {
+        const QString columna = QStringLiteral("T%1").arg(Etiq.CodigoPatron, 2, 10, QLatin1Char('0'));
+        if (patron.ExisteCampo(columna)) Etiq.TituloPatronCantidad = patron.Texto(columna);
+      }
+    }
+
+    PeticionPrecio p;
+    p.idItem = Etiq.idItem;
+    p.idLista = Etiq.idListaPrecios;
+    p.ForzarLista = true;
+    p.AvisarErrorAbriendo = true;
+    p.AvisarErrorNoPrecio = true;
+    p.OverrideVigencia = true;
+    // The unit the label is for: a box is priced as a box.
+    p.Unidad = Etiq.idUnidad;
+    p.Capa = Etiq.idCapa;
+    if (app_->UbicarPrecio(p) && !p.NoTienePrecioEnLista) {
+      conPrecio = true;
+      Etiq.PrecioSinImpuesto = p.Precio;
+      Etiq.ExentoDeImpuesto = p.Exento;
+      Etiq.PrecioSinImpuestoC = simbolo + dinero(Etiq.PrecioSinImpuesto);
+      if (Etiq.ExentoDeImpuesto) {
+        Etiq.PrecioConImpuesto = Etiq.PrecioSinImpuesto;
+        Etiq.Impuesto = Monto();
+        Etiq.AlicuotaImpuesto = Monto();
+        Etiq.TituloImpuesto.clear();
+        Etiq.AlicuotaImpuestoC.clear();
+        encontrado = true;
+      } else {
+        QString idImpuesto, siglas, denominacion;
+        TasaImpuesto tasa, desglose;
+        bool predeterminado = false;
+        // The tax of the item's own class.
+        qint32 claseImpuesto = clase;
+        if (app_->ImpuestoActual(idImpuesto, siglas, tasa, predeterminado, true, claseImpuesto, desglose,
+                                 denominacion)) {
+          Etiq.TituloImpuesto = siglas;
+          Etiq.AlicuotaImpuesto = tasa.aMonto();
+          Etiq.AlicuotaImpuestoC = QString(siglas).remove(QLatin1Char('.')) + QLatin1Char(' ') +
+                                   FormatoValores::formatear(tasa.aMonto() * 100, QStringLiteral("0")) +
+                                   QLatin1Char('%');
+          Etiq.Impuesto = Etiq.PrecioSinImpuesto * tasa;
+          Etiq.PrecioConImpuesto = Etiq.PrecioSinImpuesto + Etiq.Impuesto;
+          encontrado = true;
+        }
+      }
+      Etiq.PrecioConImpuestoC = simbolo + dinero(Etiq.PrecioConImpuesto);
+      Etiq.ImpuestoC = simbolo + dinero(Etiq.Impuesto);
+      if (mDescuentoAlicuota > Monto()) {
+        Etiq.DescuentoAlicuota = mDescuentoAlicuota;
+        Etiq.DescuentoAlicuotaC = (mDescuentoAlicuota * 100).aTextoLocal() + QStringLiteral("% DE DESCUENTO:");
+        Etiq.PrecioDescuentoSinImpuestoC =
+            simbolo + dinero(Etiq.PrecioSinImpuesto - Etiq.PrecioSinImpuesto * mDescuentoAlicuota);
+        Etiq.PrecioDescuentoConImpuestoC =
+            simbolo + dinero(Etiq.PrecioConImpuesto - Etiq.PrecioConImpuesto * mDescuentoAlicuota);
+      } else {
+        Etiq.DescuentoAlicuota = Monto();
+        Etiq.DescuentoAlicuotaC.clear();
+        Etiq.PrecioDescuentoSinImpuestoC.clear();
+        Etiq.PrecioDescuentoConImpuestoC.clear();
+      }
+    }
+  }
+
+  if (!conPrecio) {
+    // No price: nothing that looks like one is printed (a zero would be
+    // read as the price).
+    Etiq.PrecioSinImpuesto = Etiq.Impuesto = Etiq.AlicuotaImpuesto = Etiq.PrecioConImpuesto = Monto();
+    Etiq.PrecioSinImpuestoC.clear();
+    Etiq.AlicuotaImpuestoC.clear();
+    Etiq.ImpuestoC.clear();
+    Etiq.PrecioConImpuestoC.clear();
+    Etiq.DescuentoAlicuotaC.clear();
+    Etiq.PrecioDescuentoSinImpuestoC.clear();
+    Etiq.PrecioDescuentoConImpuestoC.clear();
+    Etiq.PrecioSinImpuesto2 = Etiq.PrecioConImpuesto2 = Monto();
+    Etiq.PrecioSinImpuestoC2.clear();
+    Etiq.PrecioConImpuestoC2.clear();
+    return false;
+  }
+  if (!encontrado) {
+    // Price without tax: the plain amounts, without symbol.
+    Etiq.PrecioSinImpuestoC = dinero(Etiq.PrecioSinImpuesto);
+    Etiq.AlicuotaImpuestoC = dinero(Etiq.AlicuotaImpuesto);
+    Etiq.ImpuestoC = dinero(Etiq.Impuesto);
+    Etiq.PrecioConImpuestoC = dinero(Etiq.PrecioConImpuesto);
+  }
+  if (ConversionActiva()) {
+    const QString simboloBsF = SimboloBsF();
+    Etiq.PrecioSinImpuesto2 = MontoBsF(Etiq.PrecioSinImpuesto);
+    Etiq.PrecioConImpuesto2 = MontoBsF(Etiq.PrecioConImpuesto);
+    Etiq.PrecioSinImpuestoC2 = simboloBsF + dinero(Etiq.PrecioSinImpuesto2);
+    Etiq.PrecioConImpuestoC2 = simboloBsF + dinero(Etiq.PrecioConImpuesto2);
+  } else {
+    Etiq.PrecioSinImpuesto2 = Etiq.PrecioConImpuesto2 = Monto();
+    Etiq.PrecioSinImpuestoC2.clear();
+    Etiq.PrecioConImpuestoC2.clear();
+  }
+  return encontrado;
+}
+
+bool clsEtiquetas::IniciarImpresion() {
+  if (mModoImpresion == 0) return impresionNativa_ ? impresionNativa_(*this) : false;
+  if (mModoImpresion == 1) return impresionGrafica_ ? impresionGrafica_(*this) : false;
+  return false;
+}
+
+void clsEtiquetas::ImprimirSimpleItem(QString& vidItem, QString& vidUnidad, QString& vidCapa, qint32 CodigoPatron) {
+  if (!app_) return;
+  if (vidUnidad.isEmpty()) vidUnidad = app_->UnidadPrincipalItem(vidItem);
+  if (vidUnidad.isEmpty()) return;
+  if (vidCapa.isEmpty()) vidCapa = app_->SolicitarCapa(vidItem, app_->Compania_Inventario(), vidUnidad);
+  if (vidCapa.isEmpty()) return;
+  typeEtiquetasAImprimir r;
+  r.idItem = vidItem;
+  r.idCapa = vidCapa;
+  r.idUnidad = vidUnidad;
+  r.DescuentoAlicuota = mDescuentoAlicuota;
+  r.CodigoPatron = CodigoPatron;
+  qint32 pred = 1;
+  bool tallas = CodigoPatron >= 1;
+  if (!VentanaImprimirEtiquetas(r.Repetir, r.idListaPrecios, pred, r.Formato, tallas, false)) return;
+  if (!tallas) r.CodigoPatron = 0;
+  if (!CompletarCamposEtiqueta(r)) return;
+  Cola_Vaciar();
+  Cola_AgregarEtiqueta(r);
+  IniciarImpresion();
+}
+
+bool clsEtiquetas::ObtenerBarcodeCapa(const QString& inventario, const QString& item, const QString& unidad,
+                                      const QString& capa, QString& barcode) {
+  clsDB* db = app_ ? app_->clsDB() : nullptr;
+  clsSQLSyntaxEngine* s = app_ ? app_->clsSQLSyntaxEngine() : nullptr;
+  if (!db || !s) return false;
+  clsRecordset rs;
+  if (!db->AbrirRs(rs, QStringLiteral("SELECT CapaBarcode FROM ItemsUnidadesInvCapas WHERE Inv = ") + s->Strg(inventario) +
+                           QStringLiteral(" AND idItem = ") + s->Strg(item) + QStringLiteral(" AND idUnidad = ") +
+                           s->Strg(unidad) + QStringLiteral(" AND ItemCapaCodigo = ") + s->Strg(capa) +
+                           QStringLiteral(" AND CapaBarcode IS NOT NULL")) ||
+      rs.Eof())
+    return false;
+  barcode = rs.Texto(QStringLiteral("CapaBarcode"));
+  return true;
+}
+
+// --- Generated barcodes.
+
+void clsEtiquetas::MantenerAlternosPatrones(const QString& vidItem) {
+  clsDB* db = app_ ? app_->clsDB() : nullptr;
+  clsSQLSyntaxEngine* s = app_ ? app_->clsSQLSyntaxEngine() : nullptr;
+  if (!db || !s) return;
+  QString sql = QStringLiteral("SELECT idItem, idPatron, UsarPatronDesde, UsarPatronHasta FROM Items");
+  if (!vidItem.isEmpty()) sql += QStringLiteral(" WHERE idItem = ") + s->Strg(vidItem);
+  clsRecordset rs;
+  if (!db->AbrirRs(rs, sql)) return;
+  // Read the whole list first: the codes are made afterwards.
+  struct Fila {
+    QString item;
+    bool conPatron;
+    qint32 desde, hasta;
+  };
+  QList<Fila> filas;
+  for (; !rs.Eof(); rs.MoveNext())
+    filas.append({rs.Texto(QStringLiteral("idItem")), !rs.Texto(QStringLiteral("idPatron")).isEmpty(),
+                  rs.Valor(QStringLiteral("UsarPatronDesde")).toInt(), rs.Valor(QStringLiteral("UsarPatronHasta")).toInt()});
+  for (const Fila& f : filas) {
+    if (f.conPatron) {
+      for (qint32 c = qMax(1, f.desde); c <= qMin(36, f.hasta); ++c) ObtenerAlternoPatron(f.item, c);
+    } else {
+      ObtenerAlternoPatron(f.item, 0);
+    }
+  }
+}
+
+bool clsEtiquetas::LeerAlternoPatron(const QString& item, qint32 celda, QString& codigo, bool& leido) {
+  clsDB* db = app_->clsDB();
+  clsSQLSyntaxEngine* s = app_->clsSQLSyntaxEngine();
+  QString sql = QStringLiteral("SELECT * FROM Barcodes WHERE idItem=") + s->Strg(item) + QStringLiteral(" AND Sistema=") +
+                s->sTrue();
+  if (celda >= 1) sql += QStringLiteral(" AND RotuloCantidad = ") + QString::number(celda);
+  sql += QStringLiteral(";");
+  clsRecordset rs;
+  leido = db->AbrirRs(rs, sql);
+  if (!leido || rs.Eof()) return false;
+  codigo = rs.Texto(QStringLiteral("Barcode"));
+  return true;
+}
+
+QString clsEtiquetas::ObtenerAlternoPatron(const QString& item, qint32 celda) {
+  if (!app_ || !app_->clsDB() || !app_->clsSQLSyntaxEngine()) return item;
+  QString codigo;
+  bool leido = false;
+  if (LeerAlternoPatron(item, celda, codigo, leido)) return codigo;
+  if (!leido) return item;
+  // Made (by us or, at the same moment, by another station): read it back.
+  if (CrearAlternoPatron(item, celda) && LeerAlternoPatron(item, celda, codigo, leido)) return codigo;
+  return item;
+}
+
+quint32 clsEtiquetas::NumeroAleatorio() {
+  if (azar_) return azar_() % 100000000u;
+  return QRandomGenerator::system()->bounded(100000000u);
+}
+
+bool clsEtiquetas::CrearAlternoPatron(const QString& item, qint32 celda) {
+  clsDB* db = app_->clsDB();
+  clsSQLSyntaxEngine* s = app_->clsSQLSyntaxEngine();
+  for (int intento = 0; intento < kIntentosAlterno; ++intento) {
+    const QString codigo = QStringLiteral("%1").arg(NumeroAleatorio(), 8, 10, QLatin1Char('0'));
+    QString sql;
+    if (celda >= 1)
+      sql = QStringLiteral("INSERT INTO Barcodes (idItem, Barcode, Sistema, RotuloCantidad) VALUES (") + s->Strg(item) +
+            s->Sep() + s->Strg(codigo) + s->Sep() + s->sTrue() + QStringLiteral(", ") + QString::number(celda) +
+            QStringLiteral(");");
+    else
+      sql = QStringLiteral("INSERT INTO Barcodes (idItem, Barcode, Sistema) VALUES (") + s->Strg(item) + s->Sep() +
+            s->Strg(codigo) + s->Sep() + s->sTrue() + QStringLiteral(");");
+    qint32 afectados = 0;
+    if (db->EjecutarSQL(sql, &afectados, {.avisarError = false}) && afectados == 1) return true;
+    // The code may be another item's, or another station may just have
+    // made this cell's code (the unique index refused ours): look again.
+    QString existente;
+    bool leido = false;
+    if (LeerAlternoPatron(item, celda, existente, leido)) return true;
+    if (!leido) break;
+  }
+  ServicioMensajes::MsgBox(QStringLiteral("No se pudo crear el código de barras alterno del artículo ") + item +
+                               (celda >= 1 ? QStringLiteral(" (talla %1)").arg(celda) : QString()) +
+                               QStringLiteral(". Verifique la conexión con la base de datos e intente de nuevo."),
+                           vb::OKOnly | vb::Exclamation);
+  return false;
+}

@@ -1,0 +1,169 @@
+#pragma once
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+#include "numeros/Monto.h"
+#include "typeEtiquetasAImprimir.h"
+
+class IAplicacion;
+class QObject;
+
+// The label engine of the report library: the one object through which the
+// program and the library's own windows print item labels and
+// simple-number (service) labels. It keeps the label settings in the option
+// store, knows where the three label definition files lie, holds the print
+// queue, completes label records from the database and keeps the generated
+// barcodes of the cells of size patterns.
+//
+// Drawing, pages, the definition files, native printing and the windows
+// are other classes of this folder and of its ui/ folder; they reach the
+// engine through the hooks below (the print dialogs, the mode question and
+// the two printing routines), so the engine stays free of widgets.
+class clsEtiquetas {
+ public:
+  enum eNaturalezaEtiqueta : qint32 { eItem = 0, eNumeroSimple = 1 };
+  enum enumFormatoEtiquetas : qint32 {
+    eFormatoEtiquetasGenerico = 0,
+    eFormatoEtiquetasHablador = 1,
+    eFormatoEtiquetasManufactura = 2,
+    eFormatoEtiquetasSoloPrecio = 3,
+  };
+
+  // The section of the option store the label settings live in.
+  static QString SeccionOpciones() { return QStringLiteral("ETIQUETAS"); }
+  // Our own options of the converted currency printed beside prices
+  // (section "ETIQUETAS"): its symbol, the divisor from the local amount and
+  // whether converted prices are filled at all.
+  static QString OpcionSimboloConversion() { return QStringLiteral("SIMBOLOCONVERSION"); }
+  static QString OpcionDivisorConversion() { return QStringLiteral("DIVISORCONVERSION"); }
+  static QString OpcionActivarConversion() { return QStringLiteral("ACTIVARCONVERSION"); }
+
+  // At most this many codes are drawn for one generated barcode before the
+  // engine gives up and says so.
+  static constexpr int kIntentosAlterno = 100;
+
+  // `carpetaDatosComun` is the installation's common data folder (the three
+  // definition files lie there). The engine registers its options in the
+  // application's option store, when there is one.
+  clsEtiquetas(IAplicacion* aplicacion, const QString& carpetaDatosComun);
+  ~clsEtiquetas();
+  clsEtiquetas(const clsEtiquetas&) = delete;
+  clsEtiquetas& operator=(const clsEtiquetas&) = delete;
+
+  // The definition files, shared by every engine of the process; set
+  // whenever an engine is created.
+  static QString RutaEtiquetasW();
+  static QString RutaEtiquetasN();
+  static QString RutaEtiquetasNServ();
+
+  eNaturalezaEtiqueta NaturalezaEtiqueta() const { return mNaturalezaEtiqueta; }
+  void NaturalezaEtiqueta(eNaturalezaEtiqueta v) { mNaturalezaEtiqueta = v; }
+
+  // The barcode drawing control graphic printing draws through.
+  void ControlBarcode(QObject* control) { mControlBarcode = control; }
+  QObject* ControlBarcode() const { return mControlBarcode; }
+
+  qint32 ModoImpresion() const { return mModoImpresion; }
+  void ModoImpresion(qint32 v) { mModoImpresion = v; }
+  QDateTime FechaEtiqueta() const { return mFechaEtiqueta; }
+  void FechaEtiqueta(const QDateTime& v) { mFechaEtiqueta = v; }
+  Monto DescuentoAlicuota() const { return mDescuentoAlicuota; }
+  void DescuentoAlicuota(const Monto& v) { mDescuentoAlicuota = v; }
+
+  // Asks which labels to configure: true when chosen (item labels or
+  // service labels), false when cancelled (the nature then stays).
+  bool PromptNaturaleza();
+
+  // Chooses the print mode (native without a question when `SoloModoNativo`)
+  // and shows that mode's print dialog; the dialog's choices come back in
+  // the arguments. False when the question or the dialog was cancelled.
+  bool VentanaImprimirEtiquetas(qint32& Copias, QString& Precio, qint32& Pred, qint32& Formato,
+                                bool& BuscarImprimirTalla, bool SoloModoNativo = false);
+
+  // --- Records and queue.
+  // Completes a record from the database; true when the item, its price
+  // and its tax were found (always for simple-number labels).
+  bool CompletarCamposEtiqueta(typeEtiquetasAImprimir& Etiq, const QString& AgregarAlInicio_Descripcion = {});
+  void Cola_AgregarEtiqueta(const typeEtiquetasAImprimir& Nuevo) { mColaEtiquetas.append(Nuevo); }
+  void Cola_Vaciar() { mColaEtiquetas.clear(); }
+  const QList<typeEtiquetasAImprimir>& ColaEtiquetas() const { return mColaEtiquetas; }
+  // Prints the queue in the current mode (0 native, 1 graphic, any other
+  // nothing); the queue stays. False when the mode's printing failed or is
+  // not there.
+  bool IniciarImpresion();
+  // One item's label, asking the print dialog first.
+  void ImprimirSimpleItem(QString& vidItem, QString& vidUnidad, QString& vidCapa, qint32 CodigoPatron = 0);
+  // The cost layer's own barcode; false (and `barcode` unchanged) when it
+  // has none.
+  bool ObtenerBarcodeCapa(const QString& inventario, const QString& item, const QString& unidad,
+                          const QString& capa, QString& barcode);
+
+  // --- Generated barcodes of size-pattern cells.
+  // Makes sure the generated barcodes of one item (all items when empty)
+  // exist: one per cell of the pattern range it uses, one for an item
+  // without pattern.
+  void MantenerAlternosPatrones(const QString& vidItem);
+  // The generated barcode of that item and cell, created when missing; the
+  // item code itself when none could be read or made.
+  QString ObtenerAlternoPatron(const QString& item, qint32 celda);
+
+  // --- Converted currency.
+  QString SimboloBsF() const;
+  // The amount in the converted currency: divided exactly, rounded half to
+  // even to four decimals (1234.5678 gives 1.2346; 5 gives 0.005).
+  Monto MontoBsF(const Monto& monto) const;
+  bool ConversionActiva() const;
+
+  // --- Hooks of the other label classes.
+  // The mode question: 1 graphic, 0 native in `modo`; false when cancelled.
+  using PreguntaModo = std::function<bool(qint32& modo)>;
+  // A print dialog opener (graphic or native).
+  using DialogoImpresion = std::function<bool(qint32& Copias, QString& Precio, qint32& Pred, qint32& Formato,
+                                              bool& BuscarImprimirTalla)>;
+  // A printing routine over the queue.
+  using Impresion = std::function<bool(clsEtiquetas& motor)>;
+  // A choice among options: 1 to n chosen, 0 cancelled.
+  using PreguntaOpciones = std::function<qint32(const QString& titulo, const QStringList& opciones,
+                                                qint32 predeterminada)>;
+  // The draw of a random whole number in [0, 99999999].
+  using Azar = std::function<quint32()>;
+  void EstablecerPreguntaModo(PreguntaModo f) { preguntaModo_ = std::move(f); }
+  void EstablecerDialogoGrafico(DialogoImpresion f) { dialogoGrafico_ = std::move(f); }
+  void EstablecerDialogoNativo(DialogoImpresion f) { dialogoNativo_ = std::move(f); }
+  void EstablecerImpresionGrafica(Impresion f) { impresionGrafica_ = std::move(f); }
+  void EstablecerImpresionNativa(Impresion f) { impresionNativa_ = std::move(f); }
+  void EstablecerPreguntaOpciones(PreguntaOpciones f) { preguntaOpciones_ = std::move(f); }
+  void EstablecerAzar(Azar f) { azar_ = std::move(f); }
+
+  IAplicacion* Aplicacion() const { return app_; }
+
+ private:
+  void RegistrarOpciones();
+  QString MascaraMoneda() const;
+  QString Simbolo() const;
+  // Reads the generated code of (item, cell); true and `codigo` when found,
+  // false with `leido` false when the table could not be read.
+  bool LeerAlternoPatron(const QString& item, qint32 celda, QString& codigo, bool& leido);
+  bool CrearAlternoPatron(const QString& item, qint32 celda);
+  quint32 NumeroAleatorio();
+
+  IAplicacion* app_;
+  eNaturalezaEtiqueta mNaturalezaEtiqueta = eItem;
+  QObject* mControlBarcode = nullptr;
+  QList<typeEtiquetasAImprimir> mColaEtiquetas;
+  qint32 mModoImpresion = 0;
+  QDateTime mFechaEtiqueta;
+  Monto mDescuentoAlicuota;
+
+  PreguntaModo preguntaModo_;
+  DialogoImpresion dialogoGrafico_;
+  DialogoImpresion dialogoNativo_;
+  Impresion impresionGrafica_;
+  Impresion impresionNativa_;
+  PreguntaOpciones preguntaOpciones_;
+  Azar azar_;
+};

@@ -12,12 +12,17 @@
 #include <memory>
 
 #include "AplicacionReportesDePrueba.h"
+#include "EntornoTemporal.h"
 #include "EsquemaDePrueba.h"
+#include "EjecutorAccionesSQL.h"
 #include "EstacionDiaria.h"
+#include "UbicacionScripts.h"
 #include "IDatosMonedas.h"
 #include "PruebaServiciosDB.h"
 #include "labels/clsEtiquetas.h"
 #include "numeros/TasaImpuesto.h"
+#include "clsZelVuzazir.h"
+#include "opciones/clsOpcionManager.h"
 
 namespace {
 
@@ -466,11 +471,39 @@ TEST_P(Etiquetas, TwoStationsMakeOneCodePerCell) {
   EXPECT_TRUE(mensajes->preguntas().empty());
 }
 
-TEST_P(Etiquetas, TheTenOptionsAndOursAreRegistered) {
-  // The report tests' program has no option store: the engine then keeps
-  // the usual conversion.
-  EXPECT_EQ(motorEtiquetas->SimboloBsF(), QStringLiteral("Bs.F."));
-  EXPECT_TRUE(motorEtiquetas->ConversionActiva());
+// A database made before the rule, where two stations already made two
+// codes of one cell: the update keeps one generated code per cell, turns
+// the others into ordinary codes of the item (no code is lost) and from
+// then on refuses a second one.
+TEST_P(Etiquetas, TheUpdateKeepsOneGeneratedCodePerCell) {
+  if (motor() == MotorPrueba::SQLite) {
+    ejecutar(QStringLiteral("DROP INDEX UX_Barcodes_SistemaRotulo"));
+  } else {
+    ejecutar(QStringLiteral("DROP INDEX UX_Barcodes_SistemaRotulo ON Barcodes"));
+    ejecutar(QStringLiteral("ALTER TABLE Barcodes DROP COLUMN UX_Barcodes_SistemaRotulo"));
+  }
+  ejecutar(QStringLiteral("UPDATE Valores SET ValorLargo = 64 WHERE idVariable = 'DBVERSION'"));
+  for (const char* sql : {"INSERT INTO Barcodes (Barcode, idItem, Sistema, RotuloCantidad) VALUES ('10000001', 'CAMISA', 1, 5)",
+                          "INSERT INTO Barcodes (Barcode, idItem, Sistema, RotuloCantidad) VALUES ('10000002', 'CAMISA', 1, 5)",
+                          "INSERT INTO Barcodes (Barcode, idItem, Sistema, RotuloCantidad) VALUES ('10000003', 'CAMISA', 1, 6)",
+                          "INSERT INTO Barcodes (Barcode, idItem, Sistema) VALUES ('10000004', 'LAPIZ', 1)",
+                          "INSERT INTO Barcodes (Barcode, idItem, Sistema) VALUES ('10000005', 'LAPIZ', 1)"})
+    ejecutar(QString::fromLatin1(sql));
+  for (int vez = 0; vez < 2; ++vez) {
+    EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
+    e.Desatendido = true;
+    e.NombreDB = motor() == MotorPrueba::SQLite ? QString() : db().databaseName();
+    ASSERT_TRUE(e.ActualizarBaseDeDatos()) << e.Log().toStdString() << e.UltimoError().toStdString();
+  }
+  EXPECT_EQ(codigos(QStringLiteral("CAMISA")), (QStringList{"5:10000002", "6:10000003"}));
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Barcodes WHERE idItem = 'CAMISA'")), 3);
+  // Codes without cell are not compared.
+  EXPECT_EQ(generados(QStringLiteral("LAPIZ")), 2);
+  QSqlQuery q(db());
+  EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO Barcodes (Barcode, idItem, Sistema, RotuloCantidad) "
+                                     "VALUES ('10000009', 'CAMISA', 1, 6)")));
+  EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO Barcodes (Barcode, idItem, Sistema, RotuloCantidad) "
+                                    "VALUES ('10000010', 'CAMISA', 0, 6)")));
 }
 
 VELMORA_EN_CADA_MOTOR(Etiquetas);
@@ -486,6 +519,55 @@ TEST(clsEtiquetasConversion, MontoBsFIsExactHalfEven) {
       {"0", "0"},
   };
   for (const auto& c : casos) EXPECT_EQ(e.MontoBsF(M(c.monto)), M(c.esperado)) << c.monto;
+}
+
+// The ten settings of the labels and our three of the converted currency
+// exist with their defaults once an engine was made; ours change what the
+// converted prices say.
+TEST(clsEtiquetasOpciones, SettingsAreRegisteredWithTheirDefaults) {
+  EntornoTemporal entorno;
+  MensajesGuionados mensajes;
+  clsZelVuzazir zel;
+  clsOpcionManager opciones(zel);
+  AplicacionEtiquetas app(nullptr);
+  app.OpcionManager(&opciones);
+  clsEtiquetas e(&app, {});
+  const struct {
+    const char* clave;
+    const char* texto;
+    int numero;
+  } casos[] = {
+      {"BUSCARMASCORTO", nullptr, 0},  {"MOSTRARPATRONES", nullptr, 0}, {"PREDETERMINARFORMATO", nullptr, 0},
+      {"ACTIVARMODOGRAFICO", nullptr, 1}, {"ACTIVARMODONATIVO", nullptr, 0}, {"PREFERIRMODO", nullptr, 0},
+      {"PLANTILLATEXTO", "", 0},        {"EMULACIONTEXTO", nullptr, 0},  {"SALTOPAGINA", nullptr, 1},
+      {"IMPRESORA", "", 0},             {"SIMBOLOCONVERSION", "Bs.F.", 0}, {"DIVISORCONVERSION", nullptr, 1000},
+      {"ACTIVARCONVERSION", nullptr, 1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.clave);
+    QString texto;
+    QVariant numero;
+    ASSERT_TRUE(opciones.GetOpcionModulo(QStringLiteral("ETIQUETAS"), QString::fromLatin1(c.clave), texto, numero));
+    if (c.texto)
+      EXPECT_EQ(texto, QString::fromLatin1(c.texto));
+    else
+      EXPECT_EQ(numero.toInt(), c.numero);
+  }
+  EXPECT_EQ(e.MontoBsF(M("1234.5678")), M("1.2346"));
+
+  ASSERT_TRUE(opciones.SetOpcionModulo(QStringLiteral("ETIQUETAS"), QStringLiteral("SIMBOLOCONVERSION"), QStringLiteral("Bs."), true));
+  ASSERT_TRUE(opciones.SetOpcionModulo(QStringLiteral("ETIQUETAS"), QStringLiteral("DIVISORCONVERSION"), 100));
+  EXPECT_EQ(e.SimboloBsF(), QStringLiteral("Bs."));
+  EXPECT_EQ(e.MontoBsF(M("1234.5678")), M("12.3457"));
+  // A divisor that is no positive number keeps the usual one.
+  ASSERT_TRUE(opciones.SetOpcionModulo(QStringLiteral("ETIQUETAS"), QStringLiteral("DIVISORCONVERSION"), 0));
+  EXPECT_EQ(e.MontoBsF(M("5")), M("0.005"));
+  EXPECT_TRUE(e.ConversionActiva());
+  ASSERT_TRUE(opciones.SetOpcionModulo(QStringLiteral("ETIQUETAS"), QStringLiteral("ACTIVARCONVERSION"), 0));
+  EXPECT_FALSE(e.ConversionActiva());
+  // A second engine keeps what was stored.
+  clsEtiquetas otra(&app, {});
+  EXPECT_EQ(otra.SimboloBsF(), QStringLiteral("Bs."));
 }
 
 }  // namespace

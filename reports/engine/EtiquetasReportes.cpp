@@ -1,6 +1,23 @@
 #include "EtiquetasReportes.h"
 
 #include "ServiciosEtiquetas.h"
+#include "labels/clsEtiquetas.h"
+
+EtiquetasReportes::EtiquetasReportes() = default;
+EtiquetasReportes::~EtiquetasReportes() = default;
+
+void EtiquetasReportes::NaturalezaEtiqueta(Naturaleza v) {
+  naturaleza_ = v;
+  if (motor_) motor_->NaturalezaEtiqueta(static_cast<clsEtiquetas::eNaturalezaEtiqueta>(v));
+}
+
+clsEtiquetas& EtiquetasReportes::Motor(IAplicacion* aplicacion, const QString& carpetaDatosComun) {
+  if (!motor_) {
+    motor_ = std::make_unique<clsEtiquetas>(aplicacion, carpetaDatosComun);
+    motor_->NaturalezaEtiqueta(static_cast<clsEtiquetas::eNaturalezaEtiqueta>(naturaleza_));
+  }
+  return *motor_;
+}
 
 std::shared_ptr<ServiciosEtiquetas> EtiquetasReportes::Servicios() const {
   return RegistroServicios::obtener<ServiciosEtiquetas>();

@@ -214,6 +214,9 @@ EtiquetasReportes& clsZelReportes::Etiqueta() {
     motor = std::make_shared<EtiquetasReportes>();
     d_->estado->MotorEtiquetas(motor);
   }
+  // The label engine itself, made on first use over the program's services
+  // and the common data folder (its three definition files lie there).
+  if (!motor->MotorCreado() && d_->zel) motor->Motor(d_->app, d_->zel->RutaArchivoDatos(true));
   motor->NaturalezaEtiqueta(EtiquetasReportes::eItem);
   return *motor;
 }

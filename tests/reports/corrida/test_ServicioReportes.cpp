@@ -8,6 +8,7 @@
 #include "PruebaCorridaReportes.h"
 #include "clsZelVuzazir.h"
 #include "engine/EtiquetasReportes.h"
+#include "labels/clsEtiquetas.h"
 #include "engine/EstadoReportes.h"
 #include "engine/TablasTemporalesReporte.h"
 #include "entorno/EntornoVelmora.h"
@@ -133,7 +134,13 @@ TEST_F(ServicioReportes, ElEstadoCompartidoViveMientrasVivaAlgunObjeto) {
   ASSERT_EQ(EstadoReportes::Actual(), nullptr);
   auto a = std::make_unique<clsZelReportes>(conector);
   EtiquetasReportes* motor = &a->Etiqueta();
+  // The label engine is made on that first use, its files in the common
+  // data folder, and follows the kind of labels.
+  clsEtiquetas* etiquetas = motor->MotorCreado();
+  ASSERT_NE(etiquetas, nullptr);
+  EXPECT_EQ(QFileInfo(clsEtiquetas::RutaEtiquetasN()).fileName(), QStringLiteral("EtiquetasN.dat"));
   motor->NaturalezaEtiqueta(EtiquetasReportes::eNumeroSimple);
+  EXPECT_EQ(etiquetas->NaturalezaEtiqueta(), clsEtiquetas::eNumeroSimple);
   typeConfiguracionReporte t;
   t.Clave = QStringLiteral("VENTAS_Resumen");
   t.Modulo = QStringLiteral("VENTAS");
@@ -144,6 +151,8 @@ TEST_F(ServicioReportes, ElEstadoCompartidoViveMientrasVivaAlgunObjeto) {
     clsZelReportes b(conector);
     EXPECT_EQ(&b.Etiqueta(), motor);
     EXPECT_EQ(motor->NaturalezaEtiqueta(), EtiquetasReportes::eItem);
+    EXPECT_EQ(motor->MotorCreado(), etiquetas);
+    EXPECT_EQ(etiquetas->NaturalezaEtiqueta(), clsEtiquetas::eItem);
     EXPECT_FALSE(b.RegistrarConfiguracionReporte(t));
   }
   // B's end releases nothing A holds.

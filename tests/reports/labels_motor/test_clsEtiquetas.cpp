@@ -325,6 +325,22 @@ TEST_P(Etiquetas, QueueAndSimpleItemPrinting) {
   EXPECT_EQ(e.ColaEtiquetas().front().idListaPrecios, QStringLiteral("L1"));
   EXPECT_EQ(e.ColaEtiquetas().front().Formato, clsEtiquetas::eFormatoEtiquetasHablador);
 
+  // No unit or no cost layer to be had: nothing asked, nothing printed.
+  int dialogos = 0;
+  e.EstablecerDialogoGrafico([&](qint32&, QString&, qint32&, qint32&, bool&) { return ++dialogos, true; });
+  for (const char* falta : {"unit", "layer"}) {
+    SCOPED_TRACE(falta);
+    app->unidadPrincipal = QString::fromLatin1(falta) == QStringLiteral("unit") ? QString() : QStringLiteral("UND");
+    app->capaElegida = QString::fromLatin1(falta) == QStringLiteral("layer") ? QString() : QStringLiteral("C1");
+    QString i = QStringLiteral("CAMISA"), u, k;
+    impresos.clear();
+    e.ImprimirSimpleItem(i, u, k);
+    EXPECT_TRUE(impresos.isEmpty());
+    EXPECT_EQ(dialogos, 0);
+  }
+  app->unidadPrincipal = QStringLiteral("UND");
+  app->capaElegida = QStringLiteral("C1");
+
   // The mode question cancelled: nothing printed and the mode back at 0.
   aceptar = false;
   impresos.clear();

@@ -8,6 +8,8 @@
 // composing of the four service listings' statements (84, 91, 106, 96).
 #include <benchmark/benchmark.h>
 
+#include "../support/LecturaCompleta.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
@@ -117,10 +119,9 @@ void leer(benchmark::State& state, clsDB* db, const QString& sql, const QVariant
       return;
     }
     // Every value of every row, as the design reads them.
-    qint64 filas = 0, valores = 0;
-    for (; !rs.Eof(); rs.MoveNext(), ++filas)
-      for (int i = 0; i < rs.NumeroCampos(); ++i) valores += rs.Valor(i).isValid();
-    benchmark::DoNotOptimize(valores);
+    qint64 leidos = 0;
+    const qint64 filas = LeerHastaElFin(rs, leidos);
+    benchmark::DoNotOptimize(leidos);
     if (filas != kTotalCuotas) {
       state.SkipWithError("not every instalment was read");
       return;

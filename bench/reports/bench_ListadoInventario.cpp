@@ -7,6 +7,8 @@
 // bare join on each engine.
 #include <benchmark/benchmark.h>
 
+#include "../support/LecturaCompleta.h"
+
 #include "../support/HogarDeBanco.h"
 
 #include <QCoreApplication>
@@ -72,9 +74,8 @@ qint64 leer(clsDB* db, const QString& sql, const QVariantList& valores, benchmar
     state.SkipWithError(qPrintable(db->UltimoError().text()));
     return -1;
   }
-  qint64 filas = 0, n = 0;
-  for (; !rs.Eof(); rs.MoveNext(), ++filas)
-    for (int i = 0; i < rs.NumeroCampos(); ++i) n += rs.Valor(i).isValid();
+  qint64 n = 0;
+  const qint64 filas = LeerHastaElFin(rs, n);
   benchmark::DoNotOptimize(n);
   return filas;
 }

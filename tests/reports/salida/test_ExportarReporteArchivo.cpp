@@ -133,12 +133,14 @@ TEST_F(ExportarReporte, LaHojaPropiaDelReporteVaPrimero) {
     SCOPED_TRACE(c.caso);
     QString rutaPedida, clavePedida;
     ExportacionArchivo::InstalarExportadorHojaMapeada(
-        [&](ReporteGrafico&, const QString& ruta, const QString& clave) {
+        [&](ReporteGrafico&, const QString& ruta, const QString& clave, QString&) {
           rutaPedida = ruta;
           clavePedida = clave;
-          if (!c.mapeada) return false;
+          using ExportacionArchivo::ResultadoHojaMapeada;
+          if (!c.mapeada) return ResultadoHojaMapeada::Declinada;
           QFile f(ruta);
-          return f.open(QIODevice::WriteOnly) && f.write("propia") == 6;
+          return f.open(QIODevice::WriteOnly) && f.write("propia") == 6 ? ResultadoHojaMapeada::Escrita
+                                                                         : ResultadoHojaMapeada::Fallida;
         });
     auto r = servicio({118, 284}, false);
     ReporteGrafico diseno(disenoTitulo());
@@ -157,10 +159,11 @@ TEST_F(ExportarReporte, LaHojaPropiaDelReporteVaPrimero) {
   }
   // Without the right of every format the mapping is not even asked.
   bool preguntada = false;
-  ExportacionArchivo::InstalarExportadorHojaMapeada([&](ReporteGrafico&, const QString&, const QString&) {
-    preguntada = true;
-    return true;
-  });
+  ExportacionArchivo::InstalarExportadorHojaMapeada(
+      [&](ReporteGrafico&, const QString&, const QString&, QString&) {
+        preguntada = true;
+        return ExportacionArchivo::ResultadoHojaMapeada::Escrita;
+      });
   auto r = servicio({118}, false);
   ReporteGrafico diseno(disenoTitulo());
   QString carpeta = entorno.ruta() + u'/', extension = QStringLiteral("xls");

@@ -157,6 +157,26 @@ TEST_F(ExportarReporte, LaHojaPropiaDelReporteVaPrimero) {
       EXPECT_TRUE(contenido.startsWith("PK"));  // the component's workbook
     }
   }
+  // A failed own workbook: the component's copy is not written over the
+  // path, and the user is told the reason.
+  {
+    SCOPED_TRACE("hoja propia fallida");
+    ExportacionArchivo::InstalarExportadorHojaMapeada(
+        [&](ReporteGrafico&, const QString&, const QString&, QString& error) {
+          error = QStringLiteral("No se pudo escribir el libro");
+          return ExportacionArchivo::ResultadoHojaMapeada::Fallida;
+        });
+    auto r = servicio({118, 284}, false);
+    ReporteGrafico diseno(disenoTitulo());
+    QString carpeta = entorno.ruta() + u'/', extension = QStringLiteral("xls");
+    const int antes = static_cast<int>(mensajes.preguntas().size());
+    EXPECT_TRUE(ExportarReporteArchivo(*r, QStringLiteral("fallida"), diseno, QStringLiteral("REPORTES_97"), extension,
+                                       carpeta)
+                    .isEmpty());
+    EXPECT_TRUE(QDir(carpeta).entryList({QStringLiteral("fallida*")}, QDir::Files).isEmpty());
+    ASSERT_EQ(static_cast<int>(mensajes.preguntas().size()), antes + 1);
+    EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("No se pudo escribir el libro"));
+  }
   // Without the right of every format the mapping is not even asked.
   bool preguntada = false;
   ExportacionArchivo::InstalarExportadorHojaMapeada(

@@ -84,7 +84,11 @@ void EscritorHoja::nuevaHoja() {
   for (const auto& [f, fila] : cabecera_) escribirFila(hoja_, f, fila);
 }
 
-EscritorHoja::Celda& EscritorHoja::celda(int fila, int columna) { return pendientes_[fila][columna]; }
+EscritorHoja::Celda& EscritorHoja::celda(int fila, int columna) {
+  Fila& f = pendientes_[fila];
+  if (static_cast<int>(f.size()) <= columna) f.resize(static_cast<size_t>(columna) + 1);
+  return f[static_cast<size_t>(columna)];
+}
 
 void EscritorHoja::TitulosHoja(int& fila, const QString& titulo, const QString& compania, const QString& filtro) {
   Celda& c0 = celda(fila, 0);
@@ -141,6 +145,7 @@ void EscritorHoja::AnchoColumna(int columna, int ancho) {
 lxw_format* EscritorHoja::formato(const Celda& c) {
   const int clave = (c.encabezado ? 1 : 0) | (c.negrita ? 2 : 0) | (c.dinero ? 4 : 0) | (c.alineacion << 3);
   if (clave == 0) return nullptr;
+  if (clave < kFormatosRapidos && rapidos_[clave]) return rapidos_[clave];
   if (const auto f = formatos_.find(clave); f != formatos_.end()) return f->second;
   lxw_format* f = workbook_add_format(libro_);
   if (c.encabezado) {
@@ -160,13 +165,15 @@ lxw_format* EscritorHoja::formato(const Celda& c) {
   if (c.negrita) format_set_bold(f);
   if (c.dinero) format_set_num_format(f, mascaraMoneda_.toUtf8().constData());
   formatos_.emplace(clave, f);
+  if (clave < kFormatosRapidos) rapidos_[clave] = f;
   return f;
 }
 
 void EscritorHoja::escribirFila(lxw_worksheet* hoja, int filaHoja, const Fila& fila) {
   const auto r = static_cast<lxw_row_t>(filaHoja);
-  for (const auto& [columna, c] : fila) {
+  for (size_t columna = 0; columna < fila.size(); ++columna) {
     if (Fallo()) return;
+    const Celda& c = fila[columna];
     const auto col = static_cast<lxw_col_t>(columna);
     lxw_format* f = formato(c);
     switch (c.tipo) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <vector>
 
 #include <QString>
 #include <QVariant>
@@ -71,7 +72,8 @@ class EscritorHoja {
     bool encabezado = false;
     bool negrita = false;
   };
-  using Fila = std::map<int, Celda>;
+  // The cells of a row by column; a cell never touched stays Nada with no look.
+  using Fila = std::vector<Celda>;
 
   Celda& celda(int fila, int columna);
   lxw_format* formato(const Celda& c);
@@ -87,6 +89,9 @@ class EscritorHoja {
   std::map<int, Fila> cabecera_;
   std::map<int, int> anchos_;
   std::map<int, lxw_format*> formatos_;
+  // The looks of alignments 0 to 3, found without a search.
+  static constexpr int kFormatosRapidos = 32;
+  lxw_format* rapidos_[kFormatosRapidos] = {};
   int filasCabecera_ = 0;
   int desplazamiento_ = 0;  // report row of the current sheet's row 0
   int asentadas_ = 0;       // report rows below this one are written

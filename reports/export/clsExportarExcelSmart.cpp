@@ -57,20 +57,20 @@ std::optional<Monto> montoDe(const QVariant& v) {
   return Monto::desdeVariant(v);
 }
 
-QString fecha(const QVariant& v, const QString& mascara) {
-  if (v.isNull()) return QString();
-  const QDateTime f = clsRecordset::FechaHoraDe(v);
-  return f.isValid() ? FormatoValores::formatear(f.date(), mascara) : QString();
+QDate fechaDe(const QVariant& v) {
+  if (v.isNull()) return QDate();
+  if (v.metaType().id() == QMetaType::QDate) return v.toDate();
+  return clsRecordset::FechaHoraDe(v).date();
 }
 
-// The field's value times 100, as an amount's stored text; a value that is
-// no number stays as it is.
+// The field's value times 100, as a number from the exact amount; a value
+// that is no number stays as it is.
 QVariant porCien(const QVariant& v) {
   if (v.isNull()) return v;
   const auto m = montoDe(v);
   if (!m) return v;
   const auto r = m->multiplicar(100);
-  return r ? QVariant(r->toString()) : v;
+  return r ? QVariant(static_cast<double>(r->diezmilesimas()) / Monto::kEscala) : v;
 }
 
 QString dosDigitos(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
@@ -206,8 +206,17 @@ void clsExportarExcelSmart::Filas(EscritorHoja& hoja, FilasExportacion& filas, i
             // A money column keeps the field's typed value.
             v = c.dineroFilas && !v.isNull() ? v : QVariant(textoValor(v));
             break;
-          case R::FechaDiaMesAnio: v = fecha(v, QStringLiteral("dd/mm/yyyy")); break;
-          case R::FechaDiaMesLetras: v = fecha(v, QStringLiteral("dd-mmm-yyyy")); break;
+          case R::FechaDiaMesAnio: {
+            // Digits only: the same text whatever the regional settings.
+            const QDate f = fechaDe(v);
+            v = f.isValid() ? f.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+            break;
+          }
+          case R::FechaDiaMesLetras: {
+            const QDate f = fechaDe(v);
+            v = f.isValid() ? FormatoValores::formatear(f, QStringLiteral("dd-mmm-yyyy")) : QString();
+            break;
+          }
           case R::Numero: break;
           case R::TasaPorCien:
           case R::Porcentaje: v = porCien(v); break;

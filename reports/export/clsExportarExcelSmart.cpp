@@ -83,7 +83,10 @@ QString textoControl(ReporteGrafico& d, const char* control) {
 }
 }  // namespace
 
-clsExportarExcelSmart::clsExportarExcelSmart(IAplicacion* app) : app_(app) {}
+clsExportarExcelSmart::clsExportarExcelSmart(IAplicacion* app) {
+  if (app) compania_ = [app] { return app->Compania_Nombre(); };
+}
+clsExportarExcelSmart::clsExportarExcelSmart(std::function<QString()> compania) : compania_(std::move(compania)) {}
 clsExportarExcelSmart::~clsExportarExcelSmart() = default;
 
 int clsExportarExcelSmart::NumeroCandidato(const QString& clave) {
@@ -152,7 +155,7 @@ ResultadoHojaMapeada clsExportarExcelSmart::Exportar(FilasExportacion& filas, co
 
 void clsExportarExcelSmart::LlenarHoja(EscritorHoja& hoja, FilasExportacion& filas, const QString& titulo,
                                        const QString& filtro) {
-  const QString compania = app_ ? app_->Compania_Nombre() + u' ' : QStringLiteral(" ");
+  const QString compania = compania_ ? compania_() + u' ' : QStringLiteral(" ");
   int fila = 0;
   hoja.TitulosHoja(fila, titulo, compania, filtro);
 
@@ -284,12 +287,13 @@ void clsExportarExcelSmart::DetalleComparativaPrecios(EscritorHoja& hoja, FilasE
   }
 }
 
-void clsExportarExcelSmart::Instalar(std::function<IAplicacion*()> app) {
-  ExportacionArchivo::InstalarExportadorHojaMapeada(
-      [app = std::move(app)](ReporteGrafico& diseno, const QString& ruta, const QString& clave, QString& error) {
-        clsExportarExcelSmart exportador(app ? app() : nullptr);
-        const ResultadoHojaMapeada r = exportador.Exportar(diseno, ruta, clave);
-        if (r == ResultadoHojaMapeada::Fallida) error = exportador.Error();
-        return r;
-      });
+void clsExportarExcelSmart::Instalar(std::function<QString()> compania) {
+  ExportacionArchivo::InstalarExportadorHojaMapeada([compania = std::move(compania)](
+                                                        ReporteGrafico& diseno, const QString& ruta,
+                                                        const QString& clave, QString& error) {
+    clsExportarExcelSmart exportador(compania);
+    const ResultadoHojaMapeada r = exportador.Exportar(diseno, ruta, clave);
+    if (r == ResultadoHojaMapeada::Fallida) error = exportador.Error();
+    return r;
+  });
 }

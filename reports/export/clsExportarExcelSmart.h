@@ -21,8 +21,10 @@ struct ColumnaHoja;
 // it was written. No database access; runs on the caller's thread.
 class clsExportarExcelSmart {
  public:
-  // The company's name comes from app (a blank when none).
+  // The company's name comes from app (a blank when none), or from the
+  // function given, asked when the workbook is filled.
   explicit clsExportarExcelSmart(IAplicacion* app = nullptr);
+  explicit clsExportarExcelSmart(std::function<QString()> compania);
   ~clsExportarExcelSmart();
 
   void ClaveReporte(const QString& clave) { clave_ = clave; }
@@ -42,9 +44,9 @@ class clsExportarExcelSmart {
   // The report number of a key with a layout ("REPORTES_97" gives 97,
   // compared exactly); -1 for any other key.
   static int NumeroCandidato(const QString& clave);
-  // Fills the report engine's seam for a report's own workbook; app gives
-  // the current company when an export runs.
-  static void Instalar(std::function<IAplicacion*()> app);
+  // Fills the report engine's seam for a report's own workbook; compania
+  // gives the current company's name when an export runs.
+  static void Instalar(std::function<QString()> compania);
 
  private:
   bool PreguntarModoLimpio();
@@ -55,7 +57,7 @@ class clsExportarExcelSmart {
   void DetalleComparativaPrecios(EscritorHoja& hoja, FilasExportacion& filas, int& fila);
   bool leer(EscritorHoja& hoja, const FilasExportacion& filas, const QString& campo, QVariant& valor);
 
-  IAplicacion* app_;
+  std::function<QString()> compania_;
   QString clave_;
   QString ruta_;
   QString error_;

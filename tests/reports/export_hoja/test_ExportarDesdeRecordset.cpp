@@ -72,7 +72,7 @@ TEST_P(ExportarDesdeRecordset, EgresosConValoresTipados) {
 
   AplicacionReportesDePrueba app(nullptr);
   app.Compania_().Nombre = QStringLiteral("Comercial Ávila");
-  clsExportarExcelSmart::Instalar([&app] { return static_cast<IAplicacion*>(&app); });
+  clsExportarExcelSmart::Instalar([&app] { return app.Compania_Nombre(); });
   const QString destino = entorno.ruta() + QStringLiteral("/egresos.xlsx");
   QString error;
   ASSERT_EQ(ExportacionArchivo::ExportadorHojaInstalado()(diseno, destino, QStringLiteral("REPORTES_68"), error),

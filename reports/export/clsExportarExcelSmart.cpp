@@ -210,9 +210,8 @@ void clsExportarExcelSmart::Filas(EscritorHoja& hoja, FilasExportacion& filas, i
             v = c.dineroFilas && !v.isNull() ? v : QVariant(textoValor(v));
             break;
           case R::FechaDiaMesAnio: {
-            // Digits only: the same text whatever the regional settings.
             const QDate f = fechaDe(v);
-            v = f.isValid() ? f.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+            v = f.isValid() ? FormatoValores::formatear(f, QStringLiteral("dd/mm/yyyy")) : QString();
             break;
           }
           case R::FechaDiaMesLetras: {

@@ -47,11 +47,15 @@ bool Escribir(TipoExportacion tipo, const DocumentoReporte& documento, const QSt
               QString* error = nullptr);
 
 // A report's own spreadsheet mapping (its columns, titles, widths and
-// formats for that key) over the design's data; false when the key has no
-// mapping, and then the component's workbook is written. None is installed
-// until the spreadsheet mappings are.
-using ExportadorHojaMapeada =
-    std::function<bool(ReporteGrafico& diseno, const QString& ruta, const QString& claveReporte)>;
+// formats for that key) over the design's data. Declinada when the key has
+// no mapping (or the user chose the traditional form), and then the
+// component's workbook is written; Fallida, with the reason in error, when
+// the mapping could not write the workbook: the path is left as it was and
+// nothing else is written over it. None is installed until the spreadsheet
+// mappings are.
+enum class ResultadoHojaMapeada { Escrita, Declinada, Fallida };
+using ExportadorHojaMapeada = std::function<ResultadoHojaMapeada(ReporteGrafico& diseno, const QString& ruta,
+                                                                 const QString& claveReporte, QString& error)>;
 void InstalarExportadorHojaMapeada(ExportadorHojaMapeada exportador);
 const ExportadorHojaMapeada& ExportadorHojaInstalado();
 

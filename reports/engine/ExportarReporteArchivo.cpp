@@ -37,11 +37,18 @@ QString ExportarReporteArchivo(clsZelReportes& reportes, const QString& nombreAr
   bool escrito = false;
   if (!diseno.Ejecutado() && !diseno.Ejecutar(error)) {
     escrito = false;
-  } else if (const auto& mapeado = ExportacionArchivo::ExportadorHojaInstalado();
-             tipo == TipoExportacion::Excel && mapeado && mapeado(diseno, ruta, claveReporte)) {
-    escrito = true;
   } else {
-    escrito = ExportacionArchivo::Escribir(tipo, diseno.Documento(), ruta, &error);
+    // A report's own workbook first; when it fails the component's copy is
+    // not written in its place, and the user is told why.
+    using ExportacionArchivo::ResultadoHojaMapeada;
+    const auto& mapeado = ExportacionArchivo::ExportadorHojaInstalado();
+    const ResultadoHojaMapeada propio = tipo == TipoExportacion::Excel && mapeado
+                                            ? mapeado(diseno, ruta, claveReporte, error)
+                                            : ResultadoHojaMapeada::Declinada;
+    if (propio == ResultadoHojaMapeada::Escrita)
+      escrito = true;
+    else if (propio == ResultadoHojaMapeada::Declinada)
+      escrito = ExportacionArchivo::Escribir(tipo, diseno.Documento(), ruta, &error);
   }
   if (escrito) return ruta;
   if (!reportes.ModoExpreso())

@@ -23,6 +23,14 @@ class LectorXlsx {
     // Number format of the cell's style ("General" when none).
     QString formato = QStringLiteral("General");
     bool negrita = false;
+    // The rest of the cell's look: font size in points, horizontal and
+    // vertical alignment ("" general, "center", "right"...), text wrapping,
+    // and a line on each of the four sides.
+    double tamano = 0;
+    QString horizontal;
+    QString vertical;
+    bool ajuste = false;
+    bool bordes = false;
     bool esTexto() const {
       return tipo == QLatin1String("s") || tipo == QLatin1String("str") || tipo == QLatin1String("inlineStr");
     }
@@ -34,11 +42,12 @@ class LectorXlsx {
     }
   };
 
-  explicit LectorXlsx(const QString& ruta) {
+  // hoja: the sheet's position in the workbook, from 1.
+  explicit LectorXlsx(const QString& ruta, int hoja = 1) {
     int e = 0;
     zip_t* z = zip_open(ruta.toLocal8Bit().constData(), ZIP_RDONLY, &e);
     if (!z) return;
-    hoja_ = parte(z, "xl/worksheets/sheet1.xml");
+    hoja_ = parte(z, QStringLiteral("xl/worksheets/sheet%1.xml").arg(hoja).toUtf8().constData());
     const QByteArray compartidas = parte(z, "xl/sharedStrings.xml");
     const QByteArray estilos = parte(z, "xl/styles.xml");
     const QByteArray propiedades = parte(z, "docProps/core.xml");
@@ -56,6 +65,19 @@ class LectorXlsx {
   int filas() const { return filas_; }
   QString titulo() const { return titulo_; }
   QString autor() const { return autor_; }
+  // The width of a column (from 0) in pixels as the spreadsheet shows it;
+  // 0 when the column keeps the default width.
+  int anchoPixeles(int columna) const { return anchos_.value(columna + 1, 0); }
+  QStringList nombresHojas() const {
+    QStringList r;
+    QXmlStreamReader x(libro_);
+    while (!x.atEnd()) {
+      x.readNext();
+      if (x.isStartElement() && x.name() == QLatin1String("sheet"))
+        r << x.attributes().value(QStringLiteral("name")).toString();
+    }
+    return r;
+  }
   QString nombreHoja() const {
     QXmlStreamReader x(libro_);
     while (!x.atEnd()) {
@@ -98,11 +120,17 @@ class LectorXlsx {
     }
   }
 
+  struct Fuente {
+    bool negrita = false;
+    double tamano = 0;
+  };
   void leerEstilos(const QByteArray& xml) {
     QXmlStreamReader x(xml);
     QHash<int, QString> formatos;
-    QVector<bool> fuentesNegrita;
-    bool enFuentes = false, enXf = false, fuenteAbierta = false;
+    QVector<Fuente> fuentes;
+    QVector<bool> bordes;  // every side drawn
+    int lados = 0;
+    bool enFuentes = false, enXf = false, fuenteAbierta = false, enBordes = false;
     while (!x.atEnd()) {
       x.readNext();
       const auto n = x.name();
@@ -113,22 +141,45 @@ class LectorXlsx {
         else if (n == QLatin1String("fonts"))
           enFuentes = true;
         else if (n == QLatin1String("font") && enFuentes) {
-          fuentesNegrita << false;
+          fuentes << Fuente();
           fuenteAbierta = true;
         } else if (n == QLatin1String("b") && fuenteAbierta)
-          fuentesNegrita.back() = true;
+          fuentes.back().negrita = true;
+        else if (n == QLatin1String("sz") && fuenteAbierta)
+          fuentes.back().tamano = x.attributes().value(QStringLiteral("val")).toDouble();
+        else if (n == QLatin1String("borders"))
+          enBordes = true;
+        else if (n == QLatin1String("border") && enBordes)
+          lados = 0;
+        else if (enBordes && (n == QLatin1String("left") || n == QLatin1String("right") || n == QLatin1String("top") ||
+                              n == QLatin1String("bottom")) &&
+                 !x.attributes().value(QStringLiteral("style")).isEmpty())
+          ++lados;
         else if (n == QLatin1String("cellXfs"))
           enXf = true;
         else if (n == QLatin1String("xf") && enXf) {
           const int idFormato = x.attributes().value(QStringLiteral("numFmtId")).toInt();
           const int idFuente = x.attributes().value(QStringLiteral("fontId")).toInt();
-          QString f = formatos.value(idFormato);
-          if (f.isEmpty()) f = idFormato == 14 ? QStringLiteral("m/d/yyyy") : QStringLiteral("General");
-          estilos_ << qMakePair(f, idFuente < fuentesNegrita.size() && fuentesNegrita[idFuente]);
+          const int idBorde = x.attributes().value(QStringLiteral("borderId")).toInt();
+          Celda e;
+          e.formato = formatos.value(idFormato);
+          if (e.formato.isEmpty()) e.formato = idFormato == 14 ? QStringLiteral("m/d/yyyy") : QStringLiteral("General");
+          if (idFuente < fuentes.size()) {
+            e.negrita = fuentes[idFuente].negrita;
+            e.tamano = fuentes[idFuente].tamano;
+          }
+          e.bordes = idBorde < bordes.size() && bordes[idBorde];
+          estilos_ << e;
+        } else if (n == QLatin1String("alignment") && enXf && !estilos_.isEmpty()) {
+          estilos_.back().horizontal = x.attributes().value(QStringLiteral("horizontal")).toString();
+          estilos_.back().vertical = x.attributes().value(QStringLiteral("vertical")).toString();
+          estilos_.back().ajuste = x.attributes().value(QStringLiteral("wrapText")) == QLatin1String("1");
         }
       } else if (x.isEndElement()) {
         if (n == QLatin1String("fonts")) enFuentes = false;
         if (n == QLatin1String("font")) fuenteAbierta = false;
+        if (n == QLatin1String("border") && enBordes) bordes << (lados == 4);
+        if (n == QLatin1String("borders")) enBordes = false;
         if (n == QLatin1String("cellXfs")) enXf = false;
       }
     }
@@ -152,7 +203,13 @@ class LectorXlsx {
     QString ref;
     while (!x.atEnd()) {
       x.readNext();
-      if (x.isStartElement() && x.name() == QLatin1String("row")) {
+      if (x.isStartElement() && x.name() == QLatin1String("col")) {
+        // Widths are kept in characters of the default font, 7 pixels each.
+        const int desde = x.attributes().value(QStringLiteral("min")).toInt();
+        const int hasta = x.attributes().value(QStringLiteral("max")).toInt();
+        const double ancho = x.attributes().value(QStringLiteral("width")).toDouble();
+        for (int i = desde; i <= hasta; ++i) anchos_.insert(i, static_cast<int>(ancho * 7 + 0.5));
+      } else if (x.isStartElement() && x.name() == QLatin1String("row")) {
         filas_ = std::max(filas_, x.attributes().value(QStringLiteral("r")).toInt());
       } else if (x.isStartElement() && x.name() == QLatin1String("c")) {
         c = Celda();
@@ -161,8 +218,14 @@ class LectorXlsx {
         c.tipo = x.attributes().value(QStringLiteral("t")).toString();
         const int s = x.attributes().value(QStringLiteral("s")).toInt();
         if (s >= 0 && s < estilos_.size()) {
-          c.formato = estilos_[s].first;
-          c.negrita = estilos_[s].second;
+          const Celda& e = estilos_[s];
+          c.formato = e.formato;
+          c.negrita = e.negrita;
+          c.tamano = e.tamano;
+          c.horizontal = e.horizontal;
+          c.vertical = e.vertical;
+          c.ajuste = e.ajuste;
+          c.bordes = e.bordes;
         }
       } else if (x.isStartElement() && (x.name() == QLatin1String("v") || x.name() == QLatin1String("t"))) {
         c.valor += x.readElementText();
@@ -177,7 +240,8 @@ class LectorXlsx {
   QByteArray hoja_;
   QByteArray libro_;
   QStringList compartidas_;
-  QVector<QPair<QString, bool>> estilos_;
+  QVector<Celda> estilos_;
+  QHash<int, int> anchos_;
   QHash<QString, Celda> celdas_;
   int filas_ = 0;
   QString titulo_;

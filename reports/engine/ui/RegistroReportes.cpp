@@ -5,9 +5,11 @@
 #include "IServicioReportes.h"
 #include "RegistroServicios.h"
 #include "engine/ServicioReportesZel.h"
+#include "export/clsExportarExcelSmart.h"
 #include "ServiciosReportes.h"
 #include "ServiciosReportesZel.h"
 #include "VentanasReportesPrograma.h"
+#include "IAplicacion.h"
 #include "aplicacion/ConectorModulos.h"
 #include "dialogs/ui/RegistroDialogosReporte.h"
 #include "dialogs/ui/ConfiguracionFiscalQt.h"
@@ -44,4 +46,11 @@ void RegistrarReportes() {
   ConstructorDatosReporte2::Instalar();
   // And builder III, which builder II hands the keys of none of its entries.
   ConstructorDatosReporte3::Instalar();
+  // The clean workbooks of the reports with their own columns, headed with
+  // the current company's name.
+  clsExportarExcelSmart::Instalar([] {
+    const auto conector = NuevoConector();
+    const IAplicacion* app = conector ? conector->Aplicacion() : nullptr;
+    return app ? app->Compania_Nombre() : QString();
+  });
 }

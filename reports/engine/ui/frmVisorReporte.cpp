@@ -313,7 +313,16 @@ QString frmVisorReporte::ExportarReporte(QString& formato, bool sinDialogo, bool
   formato = destino.extension;
   carpeta = destino.carpeta;
   QString error;
-  if (!ExportacionArchivo::Escribir(tipoSalida(destino.tipo), *documento_, destino.ruta, &error)) {
+  // A report with its own workbook writes it first; when that fails the
+  // component's copy is not written over the path.
+  using ExportacionArchivo::ResultadoHojaMapeada;
+  ResultadoHojaMapeada propio = ResultadoHojaMapeada::Declinada;
+  if (const auto& mapeado = ExportacionArchivo::ExportadorHojaInstalado();
+      destino.tipo == TipoExportacionVisor::Excel && mapeado && diseno_)
+    propio = mapeado(*diseno_, destino.ruta, clave_, error);
+  if (propio == ResultadoHojaMapeada::Fallida ||
+      (propio == ResultadoHojaMapeada::Declinada &&
+       !ExportacionArchivo::Escribir(tipoSalida(destino.tipo), *documento_, destino.ruta, &error))) {
     ServicioMensajes::MsgBox(error.isEmpty() ? QStringLiteral("No se pudo exportar el reporte a %1").arg(destino.ruta)
                                              : error,
                              vb::Critical, QStringLiteral("%1 - %2").arg(Seguridad::NombreProducto(), objectName()));

@@ -133,12 +133,14 @@ TEST_F(ExportarReporte, LaHojaPropiaDelReporteVaPrimero) {
     SCOPED_TRACE(c.caso);
     QString rutaPedida, clavePedida;
     ExportacionArchivo::InstalarExportadorHojaMapeada(
-        [&](ReporteGrafico&, const QString& ruta, const QString& clave) {
+        [&](ReporteGrafico&, const QString& ruta, const QString& clave, QString&) {
           rutaPedida = ruta;
           clavePedida = clave;
-          if (!c.mapeada) return false;
+          using ExportacionArchivo::ResultadoHojaMapeada;
+          if (!c.mapeada) return ResultadoHojaMapeada::Declinada;
           QFile f(ruta);
-          return f.open(QIODevice::WriteOnly) && f.write("propia") == 6;
+          return f.open(QIODevice::WriteOnly) && f.write("propia") == 6 ? ResultadoHojaMapeada::Escrita
+                                                                         : ResultadoHojaMapeada::Fallida;
         });
     auto r = servicio({118, 284}, false);
     ReporteGrafico diseno(disenoTitulo());
@@ -155,12 +157,33 @@ TEST_F(ExportarReporte, LaHojaPropiaDelReporteVaPrimero) {
       EXPECT_TRUE(contenido.startsWith("PK"));  // the component's workbook
     }
   }
+  // A failed own workbook: the component's copy is not written over the
+  // path, and the user is told the reason.
+  {
+    SCOPED_TRACE("hoja propia fallida");
+    ExportacionArchivo::InstalarExportadorHojaMapeada(
+        [&](ReporteGrafico&, const QString&, const QString&, QString& error) {
+          error = QStringLiteral("No se pudo escribir el libro");
+          return ExportacionArchivo::ResultadoHojaMapeada::Fallida;
+        });
+    auto r = servicio({118, 284}, false);
+    ReporteGrafico diseno(disenoTitulo());
+    QString carpeta = entorno.ruta() + u'/', extension = QStringLiteral("xls");
+    const int antes = static_cast<int>(mensajes.preguntas().size());
+    EXPECT_TRUE(ExportarReporteArchivo(*r, QStringLiteral("fallida"), diseno, QStringLiteral("REPORTES_97"), extension,
+                                       carpeta)
+                    .isEmpty());
+    EXPECT_TRUE(QDir(carpeta).entryList({QStringLiteral("fallida*")}, QDir::Files).isEmpty());
+    ASSERT_EQ(static_cast<int>(mensajes.preguntas().size()), antes + 1);
+    EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("No se pudo escribir el libro"));
+  }
   // Without the right of every format the mapping is not even asked.
   bool preguntada = false;
-  ExportacionArchivo::InstalarExportadorHojaMapeada([&](ReporteGrafico&, const QString&, const QString&) {
-    preguntada = true;
-    return true;
-  });
+  ExportacionArchivo::InstalarExportadorHojaMapeada(
+      [&](ReporteGrafico&, const QString&, const QString&, QString&) {
+        preguntada = true;
+        return ExportacionArchivo::ResultadoHojaMapeada::Escrita;
+      });
   auto r = servicio({118}, false);
   ReporteGrafico diseno(disenoTitulo());
   QString carpeta = entorno.ruta() + u'/', extension = QStringLiteral("xls");

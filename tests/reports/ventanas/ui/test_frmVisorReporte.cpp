@@ -10,6 +10,9 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include "componente/DisenoReporte.h"
+#include "componente/ExportacionArchivo.h"
+#include "componente/ReporteGrafico.h"
 #include "componente/ui/ImpresionDocumento.h"
 #include "PruebaVentanasReportes.h"
 #include "RegistroServicios.h"
@@ -166,6 +169,67 @@ TEST_F(VisorReporte, ExportarCadaTipoConTodosLosFormatos) {
     EXPECT_TRUE(mensajes->preguntas().empty()) << c.pedido << " " << mensajes->ultima().texto.toStdString();
   }
   EXPECT_TRUE(filtroVisto.contains(QStringLiteral("*.tif")));
+}
+
+TEST_F(VisorReporte, UnaHojaPropiaVaAntesQueLaDelComponente) {
+  abrir({118, 284});
+  ControlReporte titulo;
+  titulo.nombre = QStringLiteral("lblTitulo");
+  titulo.tipo = TipoControl::Label;
+  titulo.texto = QStringLiteral("Comparativa");
+  titulo.ancho = 6000;
+  SeccionReporte cabecera;
+  cabecera.nombre = QStringLiteral("ReportHeader");
+  cabecera.tipo = TipoSeccion::ReportHeader;
+  cabecera.alto = 600;
+  cabecera.controles << titulo;
+  auto d = std::make_shared<DisenoReporte>();
+  d->nombre = QStringLiteral("arptPrueba");
+  d->secciones << cabecera;
+  ReporteGrafico diseno(d);
+  QString errorCorrida;
+  ASSERT_TRUE(diseno.Ejecutar(errorCorrida)) << errorCorrida.toStdString();
+  visor->FijarDiseno(&diseno);
+  using ExportacionArchivo::ResultadoHojaMapeada;
+  const struct {
+    const char* caso;
+    ResultadoHojaMapeada resultado;
+    bool escrito;           // a path comes back
+    const char* contenido;  // what the file starts with
+  } casos[] = {{"escrita", ResultadoHojaMapeada::Escrita, true, "propia"},
+               {"declinada", ResultadoHojaMapeada::Declinada, true, "PK"},
+               {"fallida", ResultadoHojaMapeada::Fallida, false, nullptr}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    mensajes->limpiar();
+    QString clave;
+    ExportacionArchivo::InstalarExportadorHojaMapeada(
+        [&](ReporteGrafico&, const QString& r, const QString& k, QString& error) {
+          clave = k;
+          if (c.resultado == ResultadoHojaMapeada::Escrita) {
+            QFile f(r);
+            if (f.open(QIODevice::WriteOnly)) f.write("propia");
+          }
+          if (c.resultado == ResultadoHojaMapeada::Fallida) error = QStringLiteral("sin espacio");
+          return c.resultado;
+        });
+    const QString destino = ruta(QString::fromUtf8(c.caso) + QStringLiteral(".xls"));
+    const QString r = exportar(destino);
+    EXPECT_EQ(clave, QStringLiteral("PRUEBA_VISOR"));
+    EXPECT_EQ(!r.isEmpty(), c.escrito);
+    if (c.contenido) {
+      QFile f(destino);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(f.readAll().startsWith(c.contenido));
+      EXPECT_TRUE(mensajes->preguntas().empty());
+    } else {
+      EXPECT_FALSE(QFileInfo::exists(destino));
+      ASSERT_FALSE(mensajes->preguntas().empty());
+      EXPECT_EQ(mensajes->ultima().texto, QStringLiteral("sin espacio"));
+    }
+  }
+  ExportacionArchivo::InstalarExportadorHojaMapeada(nullptr);
+  visor->FijarDocumento(&documento);
 }
 
 TEST_F(VisorReporte, ExportarSinPermisoCanceladoYSinDialogo) {

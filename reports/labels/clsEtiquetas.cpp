@@ -58,6 +58,26 @@ clsEtiquetas::clsEtiquetas(IAplicacion* aplicacion, const QString& carpetaDatosC
 
 clsEtiquetas::~clsEtiquetas() = default;
 
+// --- Definition files.
+
+QString clsEtiquetas::NombreArchivoEtiquetaN(eNaturalezaEtiqueta naturaleza) {
+  return naturaleza == eNumeroSimple ? rutaNServ() : rutaN();
+}
+
+bool clsEtiquetas::GuardarConfiguracionEtiquetas(const typeModoImpresionEtiquetas&) { return false; }
+
+bool clsEtiquetas::CargarConfiguracionEtiqueta(typeModoImpresionEtiquetas&, bool) { return false; }
+
+bool clsEtiquetas::CargarConfiguracionEtiquetaN(QList<typeModoImpresionEtiquetasN>&, eNaturalezaEtiqueta, bool) {
+  return false;
+}
+
+bool clsEtiquetas::GuardarConfiguracionEtiquetasN(const QList<typeModoImpresionEtiquetasN>&, eNaturalezaEtiqueta) {
+  return false;
+}
+
+// --- Records and queue.
+
 QString clsEtiquetas::RutaEtiquetasW() { return rutaW(); }
 QString clsEtiquetas::RutaEtiquetasN() { return rutaN(); }
 QString clsEtiquetas::RutaEtiquetasNServ() { return rutaNServ(); }

@@ -8,6 +8,8 @@
 
 #include "numeros/Monto.h"
 #include "typeEtiquetasAImprimir.h"
+#include "typeModoImpresionEtiquetas.h"
+#include "typeModoImpresionEtiquetasN.h"
 
 class IAplicacion;
 class QObject;
@@ -101,6 +103,25 @@ class clsEtiquetas {
   // has none.
   bool ObtenerBarcodeCapa(const QString& inventario, const QString& item, const QString& unidad,
                           const QString& capa, QString& barcode);
+
+  // --- Definition files.
+  // Writes the graphic page definition anew (atomically); false, after
+  // saying so, when it could not be written.
+  bool GuardarConfiguracionEtiquetas(const typeModoImpresionEtiquetas& tModoImpresionEtiquetas);
+  // Fills the record from the graphic page file; false (record unchanged)
+  // when the file is missing or unreadable.
+  bool CargarConfiguracionEtiqueta(typeModoImpresionEtiquetas& tModoImpresionEtiquetas, bool AvisarError = false);
+  // The native definitions of labels of `naturaleza`: entry 0 stays empty,
+  // the definitions are entries 1 to n. False (list unchanged) when the
+  // file is missing or unreadable.
+  bool CargarConfiguracionEtiquetaN(QList<typeModoImpresionEtiquetasN>& tModoImpresionEtiquetasN,
+                                    eNaturalezaEtiqueta naturaleza, bool AvisarError = false);
+  // Writes entries 1 to n of the list into the file of `naturaleza`.
+  bool GuardarConfiguracionEtiquetasN(const QList<typeModoImpresionEtiquetasN>& tModoImpresionEtiquetasN,
+                                      eNaturalezaEtiqueta naturaleza);
+  // The native definition file of the current nature.
+  QString NombreArchivoEtiquetaN() const { return NombreArchivoEtiquetaN(mNaturalezaEtiqueta); }
+  static QString NombreArchivoEtiquetaN(eNaturalezaEtiqueta naturaleza);
 
   // --- Generated barcodes of size-pattern cells.
   // Makes sure the generated barcodes of one item (all items when empty)

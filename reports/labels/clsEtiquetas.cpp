@@ -58,6 +58,28 @@ clsEtiquetas::clsEtiquetas(IAplicacion* aplicacion, const QString& carpetaDatosC
 
 clsEtiquetas::~clsEtiquetas() = default;
 
+// --- Configuration windows.
+
+bool clsEtiquetas::PuedeConfigurar(bool avisar) const {
+  constexpr qint32 kDerechoConfigurar = 25025;
+  return app_ && app_->tienePermiso(kDerechoConfigurar, QString(), QStringLiteral("REPORTES"), false, avisar, nullptr);
+}
+
+bool clsEtiquetas::VentanaConfiguracionEtiquetas() {
+  if (!PuedeConfigurar(true)) return false;
+  return ventanaConfiguracion_ ? ventanaConfiguracion_(*this) : false;
+}
+
+void clsEtiquetas::VentanaConfiguracionEtiquetasNativo() {
+  if (!PuedeConfigurar(true)) return;
+  if (ventanaConfiguracionNativo_) ventanaConfiguracionNativo_(*this);
+}
+
+void clsEtiquetas::FormConfigurar() {
+  if (!PuedeConfigurar(false)) return;
+  if (formConfigurar_) formConfigurar_(*this);
+}
+
 // --- Definition files.
 
 QString clsEtiquetas::NombreArchivoEtiquetaN(eNaturalezaEtiqueta naturaleza) {

@@ -104,6 +104,19 @@ class clsEtiquetas {
   bool ObtenerBarcodeCapa(const QString& inventario, const QString& item, const QString& unidad,
                           const QString& capa, QString& barcode);
 
+  // --- Configuration windows. Only a user with the label configuration
+  // right (25025 of "REPORTES") reaches them.
+  // The graphic page window; true when the user accepted a stored page.
+  bool VentanaConfiguracionEtiquetas();
+  // The native template list of the current nature.
+  void VentanaConfiguracionEtiquetasNativo();
+  // Which print modes are active (refused without a word when the right is
+  // missing).
+  void FormConfigurar();
+  // Whether the current user holds the configuration right; `avisar` says
+  // so when not.
+  bool PuedeConfigurar(bool avisar) const;
+
   // --- Definition files.
   // Writes the graphic page definition anew (atomically); false, after
   // saying so, when it could not be written.
@@ -159,6 +172,11 @@ class clsEtiquetas {
   void EstablecerImpresionNativa(Impresion f) { impresionNativa_ = std::move(f); }
   void EstablecerPreguntaOpciones(PreguntaOpciones f) { preguntaOpciones_ = std::move(f); }
   void EstablecerAzar(Azar f) { azar_ = std::move(f); }
+  // A configuration window over the engine (its result as the window's).
+  using Ventana = std::function<bool(clsEtiquetas& motor)>;
+  void EstablecerVentanaConfiguracion(Ventana f) { ventanaConfiguracion_ = std::move(f); }
+  void EstablecerVentanaConfiguracionNativo(Ventana f) { ventanaConfiguracionNativo_ = std::move(f); }
+  void EstablecerFormConfigurar(Ventana f) { formConfigurar_ = std::move(f); }
 
   IAplicacion* Aplicacion() const { return app_; }
 
@@ -187,4 +205,7 @@ class clsEtiquetas {
   Impresion impresionNativa_;
   PreguntaOpciones preguntaOpciones_;
   Azar azar_;
+  Ventana ventanaConfiguracion_;
+  Ventana ventanaConfiguracionNativo_;
+  Ventana formConfigurar_;
 };

@@ -5,7 +5,9 @@
 
 TipoExportacionVisor ExportacionVisor::TipoPorExtension(const QString& extension) {
   if (extension == QLatin1String("htm")) return TipoExportacionVisor::HTML;
-  if (extension == QLatin1String("xls")) return TipoExportacionVisor::Excel;
+  // Workbooks are written as .xlsx; a name typed with the old extension
+  // still means a workbook.
+  if (extension == QLatin1String("xlsx") || extension == QLatin1String("xls")) return TipoExportacionVisor::Excel;
   if (extension == QLatin1String("pdf")) return TipoExportacionVisor::PDF;
   if (extension == QLatin1String("tif")) return TipoExportacionVisor::TIFF;
   if (extension == QLatin1String("txt")) return TipoExportacionVisor::Texto;
@@ -16,7 +18,7 @@ TipoExportacionVisor ExportacionVisor::TipoPorExtension(const QString& extension
 QString ExportacionVisor::Extension(TipoExportacionVisor tipo) {
   switch (tipo) {
     case TipoExportacionVisor::HTML: return QStringLiteral("htm");
-    case TipoExportacionVisor::Excel: return QStringLiteral("xls");
+    case TipoExportacionVisor::Excel: return QStringLiteral("xlsx");
     case TipoExportacionVisor::PDF: return QStringLiteral("pdf");
     case TipoExportacionVisor::TIFF: return QStringLiteral("tif");
     case TipoExportacionVisor::Texto: return QStringLiteral("txt");
@@ -35,7 +37,7 @@ QString ExportacionVisor::NombrePredeterminado(const QString& nombreReporte, con
 QString ExportacionVisor::FiltroDialogo(bool todosFormatos) {
   if (todosFormatos)
     return QStringLiteral(
-        "Archivo RTF (*.rtf);;Archivo HTML (*.htm);;Hoja de Excel (*.xls);;Adobe PDF (*.pdf);;Imagen TIFF (*.tif);;"
+        "Archivo RTF (*.rtf);;Archivo HTML (*.htm);;Hoja de Excel (*.xlsx);;Adobe PDF (*.pdf);;Imagen TIFF (*.tif);;"
         "Archivo de Texto (*.txt)");
   return QStringLiteral("Adobe PDF (*.pdf)");
 }
@@ -51,7 +53,7 @@ ExportacionVisor::Destino ExportacionVisor::Resolver(const QString& ruta, bool c
     if (!conDialogo) {
       d.rechazo = QStringLiteral("No se puede exportar el reporte como archivo \"%1\": los tipos admitidos son %2.")
                       .arg(d.extension.isEmpty() ? QStringLiteral("sin extensión") : d.extension,
-                           todosFormatos ? QStringLiteral("pdf, rtf, htm, xls, tif y txt") : QStringLiteral("pdf"));
+                           todosFormatos ? QStringLiteral("pdf, rtf, htm, xlsx, tif y txt") : QStringLiteral("pdf"));
       return d;
     }
     tipo = TipoExportacionVisor::RTF;
@@ -65,6 +67,7 @@ ExportacionVisor::Destino ExportacionVisor::Resolver(const QString& ruta, bool c
     return d;
   }
   d.tipo = tipo;
+  d.extension = Extension(tipo);
   d.ruta = d.carpeta + QString(d.base).replace(QLatin1Char('.'), QLatin1Char('_')) + QLatin1Char('.') + d.extension;
   return d;
 }

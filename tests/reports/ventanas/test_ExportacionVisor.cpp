@@ -13,6 +13,7 @@ TEST(ExportacionVisor, TipoPorExtensionExactoEnMinusculas) {
     TipoExportacionVisor tipo;
   } casos[] = {
       {"htm", TipoExportacionVisor::HTML},   {"xls", TipoExportacionVisor::Excel},
+      {"xlsx", TipoExportacionVisor::Excel},
       {"pdf", TipoExportacionVisor::PDF},    {"tif", TipoExportacionVisor::TIFF},
       {"txt", TipoExportacionVisor::Texto},  {"rtf", TipoExportacionVisor::RTF},
       {"PDF", TipoExportacionVisor::Ninguno}, {"html", TipoExportacionVisor::Ninguno},
@@ -39,6 +40,9 @@ TEST(ExportacionVisor, ResolverPorDialogoYPermisos) {
       {"/tmp/a/Ventas.doc", true, true, TipoExportacionVisor::RTF, "/tmp/a/Ventas.rtf", false},
       {"/tmp/a/Ventas.doc", false, true, TipoExportacionVisor::Ninguno, "", true},
       {"/tmp/a/Ventas", false, true, TipoExportacionVisor::Ninguno, "", true},
+      // A workbook is an .xlsx file, also when the old extension was typed.
+      {"/tmp/a/Ventas.xls", true, true, TipoExportacionVisor::Excel, "/tmp/a/Ventas.xlsx", false},
+      {"/tmp/a/Ventas.xlsx", false, true, TipoExportacionVisor::Excel, "/tmp/a/Ventas.xlsx", false},
       // Dots of the name become "_".
       {"/tmp/a/Ventas 31.12.26.htm", true, true, TipoExportacionVisor::HTML, "/tmp/a/Ventas 31_12_26.htm", false},
       // No folder: nothing, nothing to say.
@@ -66,7 +70,7 @@ TEST(ExportacionVisor, NombrePredeterminadoLlevaFechaYSirveDeArchivo) {
 TEST(ExportacionVisor, FiltroSegunPermiso) {
   EXPECT_EQ(ExportacionVisor::FiltroDialogo(false), QStringLiteral("Adobe PDF (*.pdf)"));
   const QString todos = ExportacionVisor::FiltroDialogo(true);
-  for (const char* e : {"*.rtf", "*.htm", "*.xls", "*.pdf", "*.tif", "*.txt"})
+  for (const char* e : {"*.rtf", "*.htm", "*.xlsx", "*.pdf", "*.tif", "*.txt"})
     EXPECT_TRUE(todos.contains(QString::fromLatin1(e))) << e;
 }
 

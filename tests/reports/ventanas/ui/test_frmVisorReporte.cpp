@@ -157,7 +157,8 @@ TEST_F(VisorReporte, ExportarCadaTipoConTodosLosFormatos) {
     const char* escrito;
   } casos[] = {
       {"r.pdf", "r.pdf"}, {"r.rtf", "r.rtf"}, {"r.htm", "r.htm"}, {"r.txt", "r.txt"}, {"r.tif", "r.tif"},
-      {"r.xls", "r.xls"},
+      {"r.xls", "r.xlsx"},  // workbooks are .xlsx files
+      {"r.xlsx", "r.xlsx"},
       {"otro.doc", "otro.rtf"},              // unknown: as rich text
       {"v.1.2 final.pdf", "v_1_2 final.pdf"}, // dots of the name become "_"
   };
@@ -213,7 +214,7 @@ TEST_F(VisorReporte, UnaHojaPropiaVaAntesQueLaDelComponente) {
           if (c.resultado == ResultadoHojaMapeada::Fallida) error = QStringLiteral("sin espacio");
           return c.resultado;
         });
-    const QString destino = ruta(QString::fromUtf8(c.caso) + QStringLiteral(".xls"));
+    const QString destino = ruta(QString::fromUtf8(c.caso) + QStringLiteral(".xlsx"));
     const QString r = exportar(destino);
     EXPECT_EQ(clave, QStringLiteral("PRUEBA_VISOR"));
     EXPECT_EQ(!r.isEmpty(), c.escrito);

@@ -240,10 +240,7 @@ ConsultaListadoReporte RamaActividadServicios::Consulta(const clsSQLSyntaxEngine
 bool RamaActividadServicios::Preparar(LlamadaReporte1& llamada) {
   clsZelReportes& reportes = llamada.Reportes();
   ContextoCorridaReporte& contexto = llamada.Contexto();
-  if (!reportes.Sintaxis() || !reportes.DB()) {
-    contexto.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  if (!llamada.Sintaxis(true)) return false;
   const clsSQLSyntaxEngine& s = *reportes.Sintaxis();
   const int numero = llamada.Numero();
 

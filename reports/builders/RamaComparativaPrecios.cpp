@@ -27,10 +27,7 @@ void RamaComparativaPrecios::Consulta(const clsSQLSyntaxEngine& s, const QString
 bool RamaComparativaPrecios::Preparar(LlamadaReporte1& llamada) {
   clsZelReportes& reportes = llamada.Reportes();
   ContextoCorridaReporte& contexto = llamada.Contexto();
-  if (!reportes.Sintaxis() || !reportes.DB()) {
-    contexto.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  if (!llamada.Sintaxis(true)) return false;
   clsDB& db = *reportes.DB();
   // The window asks its options: never inside an open transaction.
   if (!ConsultaListadoReporte::PuedePreguntar(reportes, contexto)) return false;

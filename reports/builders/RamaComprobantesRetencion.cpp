@@ -157,11 +157,8 @@ void RamaComprobantesRetencion::ConsultaPagosRetenciones(qint64 idPagoCuenta, Co
 
 bool RamaComprobantesRetencion::Preparar(LlamadaReporte1& llamada) {
   ContextoCorridaReporte& c = llamada.Contexto();
-  const clsSQLSyntaxEngine* s = llamada.Reportes().Sintaxis();
-  if (!s) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis();
+  if (!s) return false;
   const int n = llamada.Numero();
   if (n == kRetencionIVA) return PrepararIVA(llamada, *s);
 

@@ -107,11 +107,8 @@ void RamaCompuestosVendidos::Consulta(const QString& inventario, const Periodo& 
 bool RamaCompuestosVendidos::Preparar(LlamadaReporte1& llamada) {
   ContextoCorridaReporte& c = llamada.Contexto();
   clsZelReportes& reportes = llamada.Reportes();
-  const clsSQLSyntaxEngine* s = reportes.Sintaxis();
-  if (!s) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis();
+  if (!s) return false;
   if (!ConsultaListadoReporte::PuedePreguntar(reportes, c)) return false;
 
   Periodo periodo;

@@ -39,11 +39,8 @@ void RamaDiferencialSeriales::Consulta(const clsSQLSyntaxEngine& s, const QStrin
 bool RamaDiferencialSeriales::Preparar(LlamadaReporte1& llamada) {
   ContextoCorridaReporte& c = llamada.Contexto();
   clsZelReportes& reportes = llamada.Reportes();
-  const clsSQLSyntaxEngine* s = reportes.Sintaxis();
-  if (!s || !reportes.DB()) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis(true);
+  if (!s) return false;
   if (!ConsultaListadoReporte::PuedePreguntar(reportes, c)) return false;
 
   // 1. The period of the exits.

@@ -85,11 +85,8 @@ void RamaEstadoCuentaBanco::Consulta(const clsSQLSyntaxEngine& s, const Seleccio
 bool RamaEstadoCuentaBanco::Preparar(LlamadaReporte1& llamada) {
   ContextoCorridaReporte& c = llamada.Contexto();
   clsZelReportes& reportes = llamada.Reportes();
-  const clsSQLSyntaxEngine* s = reportes.Sintaxis();
-  if (!s) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis();
+  if (!s) return false;
   Seleccion sel;
   if (!IdOpcional(llamada, kJornada, sel.Jornada, sel.ConJornada)) return false;
   if (!IdOpcional(llamada, kMovimiento, sel.Movimiento, sel.ConMovimiento)) return false;

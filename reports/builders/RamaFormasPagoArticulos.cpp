@@ -48,11 +48,8 @@ ConsultaListadoReporte RamaFormasPagoArticulos::Consulta(const clsSQLSyntaxEngin
 bool RamaFormasPagoArticulos::Preparar(LlamadaReporte1& llamada) {
   clsZelReportes& reportes = llamada.Reportes();
   ContextoCorridaReporte& c = llamada.Contexto();
-  const clsSQLSyntaxEngine* s = reportes.Sintaxis();
-  if (!s || !reportes.DB()) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis(true);
+  if (!s) return false;
   if (!ConsultaListadoReporte::PuedePreguntar(reportes, c)) return false;
 
   // The period; its condition text is not used: the dates are bound.

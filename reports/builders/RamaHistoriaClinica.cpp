@@ -125,10 +125,7 @@ void RamaHistoriaClinica::Consulta(const clsSQLSyntaxEngine& s, const QString& i
 bool RamaHistoriaClinica::Preparar(LlamadaReporte1& llamada) {
   clsZelReportes& reportes = llamada.Reportes();
   ContextoCorridaReporte& contexto = llamada.Contexto();
-  if (!reportes.Sintaxis() || !reportes.DB()) {
-    contexto.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  if (!llamada.Sintaxis(true)) return false;
   const QString idCliente = contexto.Parametros.LeerCodigo(kIdCliente);
   const QString idPaciente = contexto.Parametros.LeerCodigo(kIdPaciente);
 

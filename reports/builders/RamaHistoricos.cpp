@@ -108,10 +108,7 @@ void RamaHistoricos::ConsultaItem(const clsSQLSyntaxEngine& s, const AlcanceComp
 bool RamaHistoricos::Preparar(LlamadaReporte1& llamada) {
   clsZelReportes& reportes = llamada.Reportes();
   ContextoCorridaReporte& contexto = llamada.Contexto();
-  if (!reportes.Sintaxis() || !reportes.DB()) {
-    contexto.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  if (!llamada.Sintaxis(true)) return false;
   const clsSQLSyntaxEngine& s = *reportes.Sintaxis();
   const bool cliente = llamada.Numero() == kHistoricoCliente;
   const Registro r = DeReporte(cliente);

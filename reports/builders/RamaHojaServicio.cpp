@@ -112,11 +112,8 @@ bool RamaHojaServicio::Preparar(LlamadaReporte1& llamada) {
                QStringLiteral(" no es el número de una orden de servicio.");
     return false;
   }
-  const clsSQLSyntaxEngine* s = llamada.Reportes().Sintaxis();
-  if (!s) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis();
+  if (!s) return false;
 
   // The order sheet and the budget list each line's staff; the quotation
   // does not.

@@ -44,11 +44,8 @@ void RamaImpuestosMunicipales::Consulta(const clsSQLSyntaxEngine& s, const Alcan
 
 bool RamaImpuestosMunicipales::Preparar(LlamadaReporte1& llamada) {
   ContextoCorridaReporte& c = llamada.Contexto();
-  const clsSQLSyntaxEngine* s = llamada.Reportes().Sintaxis();
-  if (!s) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis();
+  if (!s) return false;
   if (!ConsultaListadoReporte::PuedePreguntar(llamada.Reportes(), c)) return false;
   QString condicionDialogo, descriptor;
   QDateTime desde, hasta;

@@ -24,11 +24,8 @@ void RamaItemsCompuestos::Consulta(const QString& verdadero, const QString& item
 
 bool RamaItemsCompuestos::Preparar(LlamadaReporte1& llamada) {
   ContextoCorridaReporte& c = llamada.Contexto();
-  const clsSQLSyntaxEngine* s = llamada.Reportes().Sintaxis();
-  if (!s) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis();
+  if (!s) return false;
   ConsultaListadoReporte q;
   Consulta(s->sTrue(), c.Parametros.LeerCodigo(QStringLiteral("idItem")), q);
   q.Entregar(c);

@@ -88,10 +88,7 @@ void RamaKardexFiscalArticulo::Consulta(const clsSQLSyntaxEngine& s, const Alcan
 bool RamaKardexFiscalArticulo::Preparar(LlamadaReporte1& llamada) {
   clsZelReportes& reportes = llamada.Reportes();
   ContextoCorridaReporte& contexto = llamada.Contexto();
-  if (!reportes.Sintaxis() || !reportes.DB()) {
-    contexto.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  if (!llamada.Sintaxis(true)) return false;
   // Without the computation of the ledger there is nothing to lay out.
   if (!ConstructoresReporteTemporal::Crear(Accion())) {
     const QString titulo = CadenasReportes::texto(kTitulos + kKardexFiscal);

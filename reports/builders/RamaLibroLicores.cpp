@@ -91,10 +91,7 @@ void RamaLibroLicores::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompan
 bool RamaLibroLicores::Preparar(LlamadaReporte1& llamada) {
   clsZelReportes& reportes = llamada.Reportes();
   ContextoCorridaReporte& contexto = llamada.Contexto();
-  if (!reportes.Sintaxis() || !reportes.DB()) {
-    contexto.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  if (!llamada.Sintaxis(true)) return false;
   if (!TieneDatosLicores(*reportes.DB())) {
     contexto.Motivo = QStringLiteral("El reporte ") + contexto.ClaveReporte + QStringLiteral(" (") +
                       CadenasReportes::texto(46000 + kLibroLicores) +

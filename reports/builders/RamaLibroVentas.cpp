@@ -36,10 +36,7 @@ DeclaracionParametros RamaLibroVentas::Declaracion(const QString&) const {
 bool RamaLibroVentas::Preparar(LlamadaReporte1& llamada) {
   clsZelReportes& reportes = llamada.Reportes();
   ContextoCorridaReporte& contexto = llamada.Contexto();
-  if (!reportes.Sintaxis() || !reportes.DB()) {
-    contexto.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  if (!llamada.Sintaxis(true)) return false;
   const bool grafico = contexto.Modo == 1;
   // The summary must be preparable before the user is asked anything.
   if (grafico && !llamada.SubreportesDisponibles({kResumenFiscal})) return false;

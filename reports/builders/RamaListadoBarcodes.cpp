@@ -20,11 +20,8 @@ void RamaListadoBarcodes::Consulta(const QString& falso, ConsultaListadoReporte&
 
 bool RamaListadoBarcodes::Preparar(LlamadaReporte1& llamada) {
   ContextoCorridaReporte& c = llamada.Contexto();
-  const clsSQLSyntaxEngine* s = llamada.Reportes().Sintaxis();
-  if (!s) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis();
+  if (!s) return false;
   ConsultaListadoReporte q;
   Consulta(s->sFalse(), q);
   q.Entregar(c);

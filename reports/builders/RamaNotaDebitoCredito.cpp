@@ -122,11 +122,8 @@ void RamaNotaDebitoCredito::Consulta(const clsSQLSyntaxEngine& s, const Datos& d
 bool RamaNotaDebitoCredito::Preparar(LlamadaReporte1& llamada) {
   ContextoCorridaReporte& c = llamada.Contexto();
   const ParametrosReporte& p = c.Parametros;
-  const clsSQLSyntaxEngine* s = llamada.Reportes().Sintaxis();
-  if (!s) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis();
+  if (!s) return false;
   Datos d;
   if (!llamada.Id(kIdMovimiento, d.idMovimientoCuenta)) return false;
   if (!p.Tiene(kTipo) || p.TipoDe(kTipo) != ParametrosReporte::Tipo::Entero) {

@@ -81,11 +81,8 @@ void RamaOperacionesVenta::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCo
 bool RamaOperacionesVenta::Preparar(LlamadaReporte1& llamada) {
   ContextoCorridaReporte& c = llamada.Contexto();
   clsZelReportes& reportes = llamada.Reportes();
-  const clsSQLSyntaxEngine* s = reportes.Sintaxis();
-  if (!s) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis();
+  if (!s) return false;
   if (!ConsultaListadoReporte::PuedePreguntar(reportes, c)) return false;
 
   // 1. The period of the creation date.

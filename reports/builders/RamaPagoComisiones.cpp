@@ -79,11 +79,8 @@ bool RamaPagoComisiones::Preparar(LlamadaReporte1& llamada) {
   ContextoCorridaReporte& c = llamada.Contexto();
   qint64 id = 0;
   if (!llamada.Id(kIdPago, id)) return false;
-  const clsSQLSyntaxEngine* s = llamada.Reportes().Sintaxis();
-  if (!s) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis();
+  if (!s) return false;
   const int numero = llamada.Numero();
   QString usuario;
   if (numero == kComprobante) {

@@ -38,11 +38,8 @@ void RamaPlantillasInstalacion::Consulta(const clsSQLSyntaxEngine& s, const QStr
 
 bool RamaPlantillasInstalacion::Preparar(LlamadaReporte1& llamada) {
   ContextoCorridaReporte& c = llamada.Contexto();
-  const clsSQLSyntaxEngine* s = llamada.Reportes().Sintaxis();
-  if (!s) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis();
+  if (!s) return false;
   ConsultaListadoReporte q;
   Consulta(*s, ConsultaListadoReporte::Alcance(c).CompaniaInventario, c.Parametros.LeerCodigo(kIdServicio), q);
   q.Entregar(c);

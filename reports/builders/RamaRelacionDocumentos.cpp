@@ -77,11 +77,8 @@ void RamaRelacionDocumentos::Consulta(const clsSQLSyntaxEngine& s, const QString
 bool RamaRelacionDocumentos::Preparar(LlamadaReporte1& llamada) {
   ContextoCorridaReporte& c = llamada.Contexto();
   clsZelReportes& reportes = llamada.Reportes();
-  const clsSQLSyntaxEngine* s = reportes.Sintaxis();
-  if (!s) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis();
+  if (!s) return false;
   if (!ConsultaListadoReporte::PuedePreguntar(reportes, c)) return false;
 
   // 1. The kind; an unattended run lists the delivery notes.

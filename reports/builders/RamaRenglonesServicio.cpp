@@ -104,11 +104,8 @@ bool RamaRenglonesServicio::Preparar(LlamadaReporte1& llamada) {
   const int numero = llamada.Numero();
   qint64 id = 0;
   if (!llamada.Id(kIdServicio, id)) return false;
-  const clsSQLSyntaxEngine* s = llamada.Reportes().Sintaxis();
-  if (!s) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis();
+  if (!s) return false;
   ConsultaListadoReporte q;
   Consulta(*s, numero, id, c.Parametros.LeerIndicador(kConPersonal),
            AyudasConsultasReporte(llamada.Reportes()).CamposDatosCompania(), q);

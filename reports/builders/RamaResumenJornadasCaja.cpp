@@ -83,11 +83,8 @@ void RamaResumenJornadasCaja::Consulta(const clsSQLSyntaxEngine& s, const Alcanc
 bool RamaResumenJornadasCaja::Preparar(LlamadaReporte1& llamada) {
   ContextoCorridaReporte& c = llamada.Contexto();
   clsZelReportes& reportes = llamada.Reportes();
-  const clsSQLSyntaxEngine* s = reportes.Sintaxis();
-  if (!s) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis();
+  if (!s) return false;
   // Both questions are asked before anything is read, and never while a
   // transaction is open.
   if (!ConsultaListadoReporte::PuedePreguntar(reportes, c)) return false;

@@ -46,10 +46,7 @@ void RamaSeguimientoPacientes::Consulta(const clsSQLSyntaxEngine& s, const Segui
 bool RamaSeguimientoPacientes::Preparar(LlamadaReporte1& llamada) {
   clsZelReportes& reportes = llamada.Reportes();
   ContextoCorridaReporte& contexto = llamada.Contexto();
-  if (!reportes.Sintaxis() || !reportes.DB()) {
-    contexto.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  if (!llamada.Sintaxis(true)) return false;
   // The dialog has no unattended answer.
   if (contexto.Expreso) {
     contexto.Motivo = QStringLiteral("El reporte ") + contexto.ClaveReporte +

@@ -141,11 +141,8 @@ void RamaSerialesDocumento::Consulta(const clsSQLSyntaxEngine& s, const AlcanceC
 bool RamaSerialesDocumento::Preparar(LlamadaReporte1& llamada) {
   ContextoCorridaReporte& c = llamada.Contexto();
   clsZelReportes& reportes = llamada.Reportes();
-  const clsSQLSyntaxEngine* s = reportes.Sintaxis();
-  if (!s) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis();
+  if (!s) return false;
   const int numero = llamada.Numero();
   if (!ConsultaListadoReporte::PuedePreguntar(reportes, c)) return false;
 

@@ -20,11 +20,8 @@ DeclaracionParametros RamaVentasClaseDepartamento::Declaracion(const QString&) c
 bool RamaVentasClaseDepartamento::Preparar(LlamadaReporte1& llamada) {
   clsZelReportes& reportes = llamada.Reportes();
   ContextoCorridaReporte& c = llamada.Contexto();
-  const clsSQLSyntaxEngine* s = reportes.Sintaxis();
-  if (!s || !reportes.DB()) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis(true);
+  if (!s) return false;
   // Never every date for want of a period.
   const std::optional<PeriodoSeccionResumen> periodo = PeriodoSeccionResumen::Leer(c.Parametros);
   if (!periodo) {

@@ -25,6 +25,15 @@ LlamadaReporte1::LlamadaReporte1(ConstructorDatosReporte1& constructor, clsZelRe
 
 int LlamadaReporte1::Numero() const { return EleccionDisenoReporte::NumeroDeClave(contexto_.ClaveReporte); }
 
+const clsSQLSyntaxEngine* LlamadaReporte1::Sintaxis(bool conBase) {
+  const clsSQLSyntaxEngine* s = reportes_.Sintaxis();
+  if (!s || (conBase && !reportes_.DB())) {
+    contexto_.Motivo = QStringLiteral("sin base de datos");
+    return nullptr;
+  }
+  return s;
+}
+
 bool LlamadaReporte1::EnteroDecimal(const QString& texto, qint64& valor) {
   // At most 18 digits always fit in 64 bits.
   static const QRegularExpression forma(QStringLiteral("^[+-]?[0-9]{1,18}$"));

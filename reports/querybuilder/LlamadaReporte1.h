@@ -10,6 +10,7 @@
 
 class ConstructorDatosReporte1;
 class ReporteGrafico;
+class clsSQLSyntaxEngine;
 class clsZelReportes;
 struct ContextoCorridaReporte;
 
@@ -28,6 +29,11 @@ class LlamadaReporte1 {
   // The number of the key ("REPORTES_19" is 19); -1 for a key that is not
   // one of a numbered report.
   int Numero() const;
+
+  // The dialect of the report's database (and, with `conBase`, its open
+  // connection); without it the run's reason says there is no database and
+  // nothing comes back.
+  const clsSQLSyntaxEngine* Sintaxis(bool conBase = false);
 
   // The id parameter `nombre` as a whole number: a whole-number value, or
   // a code that is the decimal text of one. Anything else (missing, a text

@@ -52,11 +52,8 @@ bool RamaComprobantePago::Preparar(LlamadaReporte1& llamada) {
   ContextoCorridaReporte& c = llamada.Contexto();
   qint64 id = 0;
   if (!llamada.Id(kIdPago, id)) return false;
-  const clsSQLSyntaxEngine* s = llamada.Reportes().Sintaxis();
-  if (!s) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis();
+  if (!s) return false;
 
   // The subreports first: the design attaches their slots as it starts.
   QList<SubreporteReporte1> subreportes;

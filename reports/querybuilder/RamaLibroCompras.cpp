@@ -42,10 +42,7 @@ bool RamaLibroCompras::Mes(clsZelReportes& reportes, ContextoCorridaReporte& con
 bool RamaLibroCompras::Preparar(LlamadaReporte1& llamada) {
   clsZelReportes& reportes = llamada.Reportes();
   ContextoCorridaReporte& contexto = llamada.Contexto();
-  if (!reportes.Sintaxis() || !reportes.DB()) {
-    contexto.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  if (!llamada.Sintaxis(true)) return false;
   // The summary must be preparable before the user is asked anything.
   if (!llamada.SubreportesDisponibles({kResumenFiscal})) return false;
   if (!ConsultaListadoReporte::PuedePreguntar(reportes, contexto)) return false;

@@ -73,11 +73,8 @@ bool RamaSubreportesPago::Preparar(LlamadaReporte1& llamada) {
   ContextoCorridaReporte& c = llamada.Contexto();
   qint64 id = 0;
   if (!llamada.Id(kIdPago, id)) return false;
-  const clsSQLSyntaxEngine* s = llamada.Reportes().Sintaxis();
-  if (!s) {
-    c.Motivo = QStringLiteral("sin base de datos");
-    return false;
-  }
+  const clsSQLSyntaxEngine* s = llamada.Sintaxis();
+  if (!s) return false;
   ConsultaListadoReporte q;
   if (!Consulta(*s, llamada.Numero(), id, q)) return false;
   q.Entregar(c);

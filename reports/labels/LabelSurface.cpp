@@ -1,0 +1,153 @@
+#include "LabelSurface.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kTwipsPorPunto = 20.0;
+
+// Family names of fonts that lie on this system under a metric twin.
+struct Gemela {
+  const char* nombre;
+  const char* familia;
+};
+constexpr Gemela kGemelas[] = {
+    {"calibri", "Carlito"},
+};
+
+}  // namespace
+
+LabelSurface::LabelSurface(QPaintDevice* dispositivo) : dispositivo_(dispositivo) {
+  nombre_ = QStringLiteral("Calibri");
+  familia_ = FamiliaPara(nombre_);
+  if (dispositivo_) {
+    const int dx = dispositivo_->logicalDpiX(), dy = dispositivo_->logicalDpiY();
+    conResolucion_ = dx > 0 && dy > 0;
+    if (conResolucion_) {
+      dpiX_ = dx;
+      dpiY_ = dy;
+    }
+  } else {
+    conResolucion_ = false;
+  }
+}
+
+LabelSurface::~LabelSurface() { CerrarPintor(); }
+
+bool LabelSurface::TwipsPorPixel(double& tpx, double& tpy) const {
+  if (!conResolucion_) return false;
+  tpx = kTwipsPorPulgada / dpiX_;
+  tpy = kTwipsPorPulgada / dpiY_;
+  return true;
+}
+
+QString LabelSurface::FamiliaPara(const QString& nombre) {
+  const QString n = nombre.trimmed().toLower();
+  for (const Gemela& g : kGemelas)
+    if (n == QLatin1String(g.nombre)) return QString::fromLatin1(g.familia);
+  return nombre.trimmed();
+}
+
+bool LabelSurface::NombreFuente(const QString& nombre) {
+  if (nombre.trimmed().isEmpty()) return false;
+  nombre_ = nombre;
+  familia_ = FamiliaPara(nombre);
+  return true;
+}
+
+bool LabelSurface::TamanoFuente(double puntos) {
+  // Sizes past a few inches are refused, as a printer refuses them.
+  if (!(puntos > 0) || puntos > 1600) return false;
+  twips_ = std::max(1, int(std::lround(puntos * kTwipsPorPunto)));
+  return true;
+}
+
+double LabelSurface::TamanoFuente() const { return twips_ / kTwipsPorPunto; }
+
+// The font measured and drawn in twips: its pixel size is the size in
+// twips, so the painter's transform brings it to the device's scale.
+QFont LabelSurface::fuenteTwips() const {
+  QFont f(familia_);
+  f.setPixelSize(twips_);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  f.setKerning(true);
+  return f;
+}
+
+double LabelSurface::AnchoTexto(const QString& texto) const {
+  if (texto.isEmpty()) return 0;
+  return QFontMetricsF(fuenteTwips()).horizontalAdvance(texto);
+}
+
+double LabelSurface::AltoTexto(const QString&) const { return QFontMetricsF(fuenteTwips()).height(); }
+
+void LabelSurface::prepararTransformacion(QPainter& p) const {
+  p.resetTransform();
+  if (escalaTwips_) p.scale(dpiX_ / kTwipsPorPulgada, dpiY_ / kTwipsPorPulgada);
+}
+
+QPainter* LabelSurface::Pintor() {
+  if (!dispositivo_) return nullptr;
+  if (!pintor_) {
+    pintor_ = std::make_unique<QPainter>();
+    if (!pintor_->begin(dispositivo_)) {
+      pintor_.reset();
+      return nullptr;
+    }
+  }
+  return pintor_.get();
+}
+
+void LabelSurface::CerrarPintor() {
+  if (pintor_) {
+    if (pintor_->isActive()) pintor_->end();
+    pintor_.reset();
+  }
+}
+
+void LabelSurface::Terminar() { CerrarPintor(); }
+
+bool LabelSurface::Imprimir(const QString& texto) {
+  QPainter* p = Pintor();
+  const double alto = AltoTexto(texto);
+  if (p) {
+    prepararTransformacion(*p);
+    const QFont f = fuenteTwips();
+    p->setFont(f);
+    p->setPen(Qt::black);
+    p->drawText(QPointF(x_, y_ + QFontMetricsF(f).ascent()), texto);
+  }
+  x_ = 0;
+  y_ += alto;
+  return p != nullptr;
+}
+
+void LabelSurface::Caja(double x1, double y1, double x2, double y2) {
+  if (QPainter* p = Pintor()) {
+    prepararTransformacion(*p);
+    QPen pen(Qt::black);
+    pen.setWidthF(0);  // one device pixel whatever the scale
+    p->setPen(pen);
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+  }
+  x_ = x2;
+  y_ = y2;
+}
+
+void LabelSurface::PintarBarras(const QString&, const QRectF&, const QList<QRectF>& barras) {
+  QPainter* p = Pintor();
+  if (!p) return;
+  p->save();
+  p->resetTransform();
+  p->setPen(Qt::NoPen);
+  p->setBrush(Qt::black);
+  p->setRenderHint(QPainter::Antialiasing, false);
+  for (const QRectF& b : barras) p->drawRect(b);
+  p->restore();
+}

@@ -56,14 +56,24 @@ QString LabelSurface::FamiliaPara(const QString& nombre) {
 bool LabelSurface::NombreFuente(const QString& nombre) {
   if (nombre.trimmed().isEmpty()) return false;
   nombre_ = nombre;
-  familia_ = FamiliaPara(nombre);
+  const QString familia = FamiliaPara(nombre);
+  if (familia != familia_) {
+    familia_ = familia;
+    fuente_.reset();
+    metricas_.reset();
+  }
   return true;
 }
 
 bool LabelSurface::TamanoFuente(double puntos) {
   // Sizes past a few inches are refused, as a printer refuses them.
   if (!(puntos > 0) || puntos > 1600) return false;
-  twips_ = std::max(1, int(std::lround(puntos * kTwipsPorPunto)));
+  const int twips = std::max(1, int(std::lround(puntos * kTwipsPorPunto)));
+  if (twips != twips_) {
+    twips_ = twips;
+    fuente_.reset();
+    metricas_.reset();
+  }
   return true;
 }
 
@@ -71,24 +81,40 @@ double LabelSurface::TamanoFuente() const { return twips_ / kTwipsPorPunto; }
 
 // The font measured and drawn in twips: its pixel size is the size in
 // twips, so the painter's transform brings it to the device's scale.
-QFont LabelSurface::fuenteTwips() const {
-  QFont f(familia_);
-  f.setPixelSize(twips_);
-  f.setHintingPreference(QFont::PreferNoHinting);
-  f.setKerning(true);
-  return f;
+const QFont& LabelSurface::fuenteTwips() const {
+  if (!fuente_) {
+    QFont f(familia_);
+    f.setPixelSize(twips_);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    fuente_ = f;
+  }
+  return *fuente_;
+}
+
+const QFontMetricsF& LabelSurface::metricas() const {
+  if (!metricas_) metricas_.emplace(fuenteTwips());
+  return *metricas_;
 }
 
 double LabelSurface::AnchoTexto(const QString& texto) const {
   if (texto.isEmpty()) return 0;
-  return QFontMetricsF(fuenteTwips()).horizontalAdvance(texto);
+  return metricas().horizontalAdvance(texto);
 }
 
-double LabelSurface::AltoTexto(const QString&) const { return QFontMetricsF(fuenteTwips()).height(); }
+double LabelSurface::AltoTexto(const QString&) const { return metricas().height(); }
 
-void LabelSurface::prepararTransformacion(QPainter& p) const {
-  p.resetTransform();
-  if (escalaTwips_) p.scale(dpiX_ / kTwipsPorPulgada, dpiY_ / kTwipsPorPulgada);
+void LabelSurface::prepararPintor(QPainter& p, bool conFuente) {
+  if (!pintorConTransformacion_ || pintorEnTwips_ != escalaTwips_) {
+    p.resetTransform();
+    if (escalaTwips_) p.scale(dpiX_ / kTwipsPorPulgada, dpiY_ / kTwipsPorPulgada);
+    pintorEnTwips_ = escalaTwips_;
+    pintorConTransformacion_ = true;
+  }
+  if (conFuente && (twipsPintor_ != twips_ || familiaPintor_ != familia_)) {
+    p.setFont(fuenteTwips());
+    twipsPintor_ = twips_;
+    familiaPintor_ = familia_;
+  }
 }
 
 QPainter* LabelSurface::Pintor() {
@@ -108,6 +134,9 @@ void LabelSurface::CerrarPintor() {
     if (pintor_->isActive()) pintor_->end();
     pintor_.reset();
   }
+  pintorConTransformacion_ = false;
+  twipsPintor_ = 0;
+  familiaPintor_.clear();
 }
 
 void LabelSurface::Terminar() { CerrarPintor(); }
@@ -115,12 +144,10 @@ void LabelSurface::Terminar() { CerrarPintor(); }
 bool LabelSurface::Imprimir(const QString& texto) {
   QPainter* p = Pintor();
   const double alto = AltoTexto(texto);
-  if (p) {
-    prepararTransformacion(*p);
-    const QFont f = fuenteTwips();
-    p->setFont(f);
+  if (p && !texto.isEmpty()) {
+    prepararPintor(*p, true);
     p->setPen(Qt::black);
-    p->drawText(QPointF(x_, y_ + QFontMetricsF(f).ascent()), texto);
+    p->drawText(QPointF(x_, y_ + metricas().ascent()), texto);
   }
   x_ = 0;
   y_ += alto;
@@ -129,7 +156,7 @@ bool LabelSurface::Imprimir(const QString& texto) {
 
 void LabelSurface::Caja(double x1, double y1, double x2, double y2) {
   if (QPainter* p = Pintor()) {
-    prepararTransformacion(*p);
+    prepararPintor(*p, false);
     QPen pen(Qt::black);
     pen.setWidthF(0);  // one device pixel whatever the scale
     p->setPen(pen);

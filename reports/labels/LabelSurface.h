@@ -1,10 +1,12 @@
 #pragma once
 #include <QFont>
+#include <QFontMetricsF>
 #include <QList>
 #include <QRectF>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QPaintDevice;
 class QPainter;
@@ -83,8 +85,12 @@ class LabelSurface {
   bool PintorAbierto() const { return pintor_ != nullptr; }
 
  private:
-  QFont fuenteTwips() const;
-  void prepararTransformacion(QPainter& p) const;
+  // The current font in twips and its metrics, made again only when the
+  // name or the size changes (labels measure the same font many times).
+  const QFont& fuenteTwips() const;
+  const QFontMetricsF& metricas() const;
+  // The painter in twips with the current font, set only when they changed.
+  void prepararPintor(QPainter& p, bool conFuente);
 
   QPaintDevice* dispositivo_;
   std::unique_ptr<QPainter> pintor_;
@@ -96,4 +102,11 @@ class LabelSurface {
   // The size in twips (a point is 20).
   int twips_ = 180;
   double x_ = 0, y_ = 0;
+  mutable std::optional<QFont> fuente_;
+  mutable std::optional<QFontMetricsF> metricas_;
+  // What the painter was last given.
+  bool pintorEnTwips_ = false;
+  bool pintorConTransformacion_ = false;
+  QString familiaPintor_;
+  int twipsPintor_ = 0;
 };

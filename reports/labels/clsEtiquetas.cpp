@@ -6,6 +6,8 @@
 #include <QVariant>
 
 #include "ArchivoDefinicionesEtiquetas.h"
+#include "BarcodeRenderer.h"
+#include "DibujoEtiqueta.h"
 #include "IAplicacion.h"
 #include "IDatosMonedas.h"
 #include "PeticionPrecio.h"
@@ -46,7 +48,8 @@ QString enCarpeta(const QString& carpeta, const QString& archivo) {
 
 }  // namespace
 
-clsEtiquetas::clsEtiquetas(IAplicacion* aplicacion, const QString& carpetaDatosComun) : app_(aplicacion) {
+clsEtiquetas::clsEtiquetas(IAplicacion* aplicacion, const QString& carpetaDatosComun)
+    : app_(aplicacion), controlPropio_(std::make_unique<BarcodeRenderer>()), mControlBarcode(controlPropio_.get()) {
   mNaturalezaEtiqueta = eItem;
   mColaEtiquetas.clear();
   rutaW() = enCarpeta(carpetaDatosComun, QStringLiteral("EtiquetasW.dat"));
@@ -497,4 +500,39 @@ bool clsEtiquetas::CrearAlternoPatron(const QString& item, qint32 celda) {
                                QStringLiteral(". Verifique la conexión con la base de datos e intente de nuevo."),
                            vb::OKOnly | vb::Exclamation);
   return false;
+}
+
+// --- Graphic labels.
+
+void clsEtiquetas::ControlBarcode(BarcodeRenderer* control) {
+  mControlBarcode = control ? control : controlPropio_.get();
+}
+
+BarcodeRenderer* clsEtiquetas::ControlBarcode() const { return mControlBarcode; }
+
+void clsEtiquetas::PintarEtiqueta(BarcodeRenderer& BCodeControl, LabelSurface& Objeto, float X, float Y,
+                                  float AnchoMaximo, float AlturaMaxima, const QString& Titulo, const QString& bCode,
+                                  const QString& bCodeOriginal, bool RectanguloPrueba, bool ConPrecio,
+                                  const Monto& Precio, bool EsAlterno, bool PendienteNP, qint32 Formato,
+                                  bool OptimizarCodigoBarrasNumericas, const QString& Talla, bool ConBsF,
+                                  float TamanoFuenteNormal, float TamanoFuenteGrande, float TamanoFuenteMini,
+                                  const QString& NombreFuente, const QString& Capa) {
+  DibujoEtiqueta(*this).PintarEtiqueta(BCodeControl, Objeto, X, Y, AnchoMaximo, AlturaMaxima, Titulo, bCode,
+                                       bCodeOriginal, RectanguloPrueba, ConPrecio, Precio, EsAlterno, PendienteNP,
+                                       Formato, OptimizarCodigoBarrasNumericas, Talla, ConBsF, TamanoFuenteNormal,
+                                       TamanoFuenteGrande, TamanoFuenteMini, NombreFuente, Capa);
+}
+
+void clsEtiquetas::PutParagraph(LabelSurface& Objeto, float ParagraphLeft, float ParagraphTop, float ParagraphWidth,
+                                float ParagraphHeight, const QString& Text) {
+  DibujoEtiqueta(*this).PutParagraph(Objeto, ParagraphLeft, ParagraphTop, ParagraphWidth, ParagraphHeight, Text);
+}
+
+void clsEtiquetas::PendienteNuevaPagina(float& /*PosicionX*/, float& PosicionY) {
+  if (paginaPendiente_) paginaPendiente_(PosicionY);
+}
+
+void clsEtiquetas::PendienteNuevaPagina() {
+  float x = 0, y = 0;
+  PendienteNuevaPagina(x, y);
 }

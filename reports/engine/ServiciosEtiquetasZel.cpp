@@ -46,8 +46,10 @@ void ServiciosEtiquetasZel::FormConfigurar(QWidget* dueno) {
   if (!enCurso) Terminar();
 }
 
-void ServiciosEtiquetasZel::ControlBarcode(QObject* control) {
-  if (clsEtiquetas* m = Motor()) m->ControlBarcode(control);
+void ServiciosEtiquetasZel::ControlBarcode(QObject*) {
+  // The engine draws every barcode with its own renderer: a window's
+  // control has nothing to add to it. The job begins here all the same.
+  Motor();
 }
 
 bool ServiciosEtiquetasZel::VentanaImprimirEtiquetas(QWidget* dueno, Opciones& opciones, qint32 predeterminado,

@@ -2,11 +2,7 @@
 
 class clsEtiquetas;
 
-// The hooks the other label windows and printing routines set on a new
-// engine, each from its own file of this folder.
-// Graphic page printing of the queue.
-void InstalarImpresionGraficaEtiquetas(clsEtiquetas& motor);
-// The graphic page configuration window.
-void InstalarVentanaConfiguracionEtiquetas(clsEtiquetas& motor);
+// The hook the native template window sets on a new engine, from its own
+// file of this folder.
 // The native template list window.
 void InstalarVentanaConfiguracionEtiquetasNativo(clsEtiquetas& motor);

@@ -1,10 +1,8 @@
-// PLACEHOLDER TO DELETE AT MERGE: empty bodies of the three installers of
-// InstalacionesEtiquetas.h, so that the library links until the graphic
-// printing and the two configuration windows bring their own definitions.
-// Remove this file when those definitions arrive (a second definition will
-// not link).
+// PLACEHOLDER TO DELETE AT MERGE: the empty body of the native template
+// window's installer of InstalacionesEtiquetas.h, so that the library links
+// until that window brings its own definition. Remove this file (and the
+// header, including the window's own instead) when it arrives: a second
+// definition will not link.
 #include "labels/ui/InstalacionesEtiquetas.h"
 
-void InstalarImpresionGraficaEtiquetas(clsEtiquetas&) {}
-void InstalarVentanaConfiguracionEtiquetas(clsEtiquetas&) {}
 void InstalarVentanaConfiguracionEtiquetasNativo(clsEtiquetas&) {}

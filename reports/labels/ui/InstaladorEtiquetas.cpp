@@ -16,6 +16,8 @@
 #include "labels/clsEtiquetas.h"
 #include "labels/ui/DialogosImpresionEtiquetas.h"
 #include "labels/ui/InstalacionesEtiquetas.h"
+#include "labels/ui/InstalarImpresionGraficaEtiquetas.h"
+#include "labels/ui/InstalarVentanaConfiguracionEtiquetas.h"
 #include "labels/ui/frmDLGConfiguracionImpresionEtiquetas.h"
 
 namespace {

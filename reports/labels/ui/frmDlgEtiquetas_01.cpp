@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@
 #include "IAplicacion.h"
 #include "clsDB.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
+#include "labels/LabelSurface.h"
 #include "labels/OpcionEtiquetas.h"
 #include "labels/clsEtiquetas.h"
 #include "listas/ui/ZelC_FuncionesControles.h"
@@ -169,9 +171,29 @@ void frmDlgEtiquetas_01::LlenarCodigos() {
 
 void frmDlgEtiquetas_01::DibujarMuestra() {
   if (!codigosCargados_) return;
-  QPixmap lienzo(pbBArcode->size());
+  QImage lienzo(pbBArcode->size(), QImage::Format_RGB32);
   lienzo.fill(Qt::white);
-  pbBArcode->setPixmap(lienzo);
+  if (motor_) {
+    // A failed drawing leaves what was drawn so far.
+    try {
+      LabelSurface superficie(&lienzo);
+      superficie.EscalaTwips();
+      double tpx = LabelSurface::kTwipsPorPulgada / LabelSurface::kDpiPantalla, tpy = tpx;
+      superficie.TwipsPorPixel(tpx, tpy);
+      const float ancho = static_cast<float>(lienzo.width() * tpx) - 4;
+      const float alto = static_cast<float>(lienzo.height() * tpy) - 4;
+      const QString codigo = QStringLiteral("ART-001");
+      motor_->PintarEtiqueta(BarcodeX, superficie, 2, 2, ancho, alto,
+                             QStringLiteral("DESCRIPCION ARTICULO DESCRIPCION ARTICULO DESCRIPCION ARTICULO"), codigo,
+                             codigo, false, true, *Monto::leerInvariante(QStringLiteral("2345.67")), false, false,
+                             qMax(cmbFormato->currentIndex(), 0), true,
+                             chkMostrarPatrones->isChecked() ? QStringLiteral("8½") : QString(), true, 9, 0, 0,
+                             QStringLiteral("Calibri"), QString());
+      superficie.Terminar();
+    } catch (const std::exception&) {
+    }
+  }
+  pbBArcode->setPixmap(QPixmap::fromImage(lienzo));
 }
 
 bool frmDlgEtiquetas_01::ValidarYGuardarOpciones() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "labels/BarcodeRenderer.h"
+
 class FiltroCampos;
 class QCheckBox;
 class QComboBox;
@@ -48,6 +50,8 @@ class frmDlgEtiquetas_01 : public QDialog {
   QCheckBox* chkMostrarPatrones = nullptr;
   QLabel* lbl3 = nullptr;
   QLabel* pbBArcode = nullptr;
+  // Draws the preview's barcode for the engine.
+  BarcodeRenderer BarcodeX;
   QPushButton* bAceptar = nullptr;
   QPushButton* bCancelar = nullptr;
 

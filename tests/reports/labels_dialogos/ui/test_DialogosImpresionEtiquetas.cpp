@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -381,6 +382,38 @@ TEST_P(DialogosImpresion, TheDiscountBoxTakesZeroToAHundred) {
   } fracciones[] = {{"10", "0.1"}, {"15", "0.15"}, {"12,50", "0.125"}, {"abc", "0"}, {"", "0"}, {"0,00", "0"}};
   for (const auto& f : fracciones)
     EXPECT_EQ(DialogosImpresionEtiquetas::FraccionDescuento(QString::fromLatin1(f.texto)), M(f.fraccion)) << f.texto;
+}
+
+QImage vista(const frmDlgEtiquetas_01& d) { return d.pbBArcode->pixmap().toImage(); }
+int oscuros(const QImage& i) {
+  int n = 0;
+  for (int y = 0; y < i.height(); ++y)
+    for (int x = 0; x < i.width(); ++x) n += qGray(i.pixel(x, y)) < 128;
+  return n;
+}
+
+// The sample label: nothing before the lists are filled, then drawn in the
+// stored format, and drawn again when the format or the sizes box change.
+TEST_P(DialogosImpresion, ThePreviewFollowsTheFormatAndTheSizes) {
+  opciones->poner("PREDETERMINARFORMATO", 3);
+  frmDlgEtiquetas_01 d;
+  d.ClasePadre(etiquetas.get());
+  d.DibujarMuestra();
+  EXPECT_TRUE(d.pbBArcode->pixmap().isNull());
+  d.LlenarCodigos();
+  EXPECT_EQ(d.cmbFormato->currentText(), QStringLiteral("Precio (Sólamente Precio)"));
+  const QImage soloPrecio = vista(d);
+  EXPECT_GT(oscuros(soloPrecio), 0);
+  d.cmbFormato->setCurrentIndex(clsEtiquetas::eFormatoEtiquetasGenerico);
+  const QImage generico = vista(d);
+  // The generic label adds the description and the bars to the price.
+  EXPECT_GT(oscuros(generico), oscuros(soloPrecio));
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  d.chkMostrarPatrones->click();
+  EXPECT_NE(vista(d), generico);
+  d.chkMostrarPatrones->click();
+  EXPECT_EQ(vista(d), generico);
 }
 
 TEST_P(DialogosImpresion, CaptionsOfBothDialogs) {

@@ -171,7 +171,8 @@ void frmDlgEtiquetas_01::LlenarCodigos() {
 
 void frmDlgEtiquetas_01::DibujarMuestra() {
   if (!codigosCargados_) return;
-  QImage lienzo(pbBArcode->size(), QImage::Format_RGB32);
+  // Inside the picture's frame.
+  QImage lienzo(pbBArcode->contentsRect().size(), QImage::Format_RGB32);
   lienzo.fill(Qt::white);
   if (motor_) {
     // A failed drawing leaves what was drawn so far.

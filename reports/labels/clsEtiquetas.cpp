@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "IAplicacion.h"
+#include "ImpresionNativaEtiquetas.h"
 #include "IDatosMonedas.h"
 #include "PeticionPrecio.h"
 #include "clsDB.h"
@@ -54,6 +55,7 @@ clsEtiquetas::clsEtiquetas(IAplicacion* aplicacion, const QString& carpetaDatosC
   mModoImpresion = 0;
   mFechaEtiqueta = QDateTime::currentDateTime();
   mDescuentoAlicuota = Monto();
+  impresionNativa_ = [](clsEtiquetas& motor) { return ImpresionNativaEtiquetas().ImprimirModoNativo(motor); };
 }
 
 clsEtiquetas::~clsEtiquetas() = default;

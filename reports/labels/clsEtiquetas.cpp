@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "ArchivoDefinicionesEtiquetas.h"
 #include "IAplicacion.h"
 #include "ImpresionNativaEtiquetas.h"
 #include "IDatosMonedas.h"
@@ -12,6 +13,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsZelVuzazir.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "numeros/TasaImpuesto.h"
@@ -88,15 +90,31 @@ QString clsEtiquetas::NombreArchivoEtiquetaN(eNaturalezaEtiqueta naturaleza) {
   return naturaleza == eNumeroSimple ? rutaNServ() : rutaN();
 }
 
-bool clsEtiquetas::GuardarConfiguracionEtiquetas(const typeModoImpresionEtiquetas&) { return false; }
-
-bool clsEtiquetas::CargarConfiguracionEtiqueta(typeModoImpresionEtiquetas&, bool) { return false; }
-
-bool clsEtiquetas::CargarConfiguracionEtiquetaN(QList<typeModoImpresionEtiquetasN>&, eNaturalezaEtiqueta, bool) {
-  return false;
+bool clsEtiquetas::GuardarConfiguracionEtiquetas(const typeModoImpresionEtiquetas& tModoImpresionEtiquetas) {
+  if (!PuedeConfigurar(true)) return false;
+  return GuardarDefinicion(rutaW(), ArchivoDefinicionesEtiquetas::Componer(tModoImpresionEtiquetas));
 }
 
-bool clsEtiquetas::GuardarConfiguracionEtiquetasN(const QList<typeModoImpresionEtiquetasN>&, eNaturalezaEtiqueta) {
+bool clsEtiquetas::CargarConfiguracionEtiqueta(typeModoImpresionEtiquetas& tModoImpresionEtiquetas, bool) {
+  return ArchivoDefinicionesEtiquetas::Leer(rutaW(), tModoImpresionEtiquetas);
+}
+
+bool clsEtiquetas::CargarConfiguracionEtiquetaN(QList<typeModoImpresionEtiquetasN>& tModoImpresionEtiquetasN,
+                                                eNaturalezaEtiqueta naturaleza, bool) {
+  return ArchivoDefinicionesEtiquetas::LeerN(NombreArchivoEtiquetaN(naturaleza), tModoImpresionEtiquetasN);
+}
+
+bool clsEtiquetas::GuardarConfiguracionEtiquetasN(const QList<typeModoImpresionEtiquetasN>& tModoImpresionEtiquetasN,
+                                                  eNaturalezaEtiqueta naturaleza) {
+  if (!PuedeConfigurar(true)) return false;
+  return GuardarDefinicion(NombreArchivoEtiquetaN(naturaleza),
+                           ArchivoDefinicionesEtiquetas::ComponerN(tModoImpresionEtiquetasN));
+}
+
+bool clsEtiquetas::GuardarDefinicion(const QString& ruta, const QByteArray& documento) {
+  if (ArchivoDefinicionesEtiquetas::Escribir(ruta, documento)) return true;
+  ServicioMensajes::MsgBox(ArchivoDefinicionesEtiquetas::TextoFalloGuardar(ruta), vb::OKOnly | vb::Critical,
+                           clsZelVuzazir().NombreProducto());
   return false;
 }
 

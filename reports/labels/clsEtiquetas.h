@@ -119,7 +119,8 @@ class clsEtiquetas {
 
   // --- Definition files.
   // Writes the graphic page definition anew (atomically); false, after
-  // saying so, when it could not be written.
+  // saying so, when it could not be written or the user lacks the
+  // configuration right (nothing is then written).
   bool GuardarConfiguracionEtiquetas(const typeModoImpresionEtiquetas& tModoImpresionEtiquetas);
   // Fills the record from the graphic page file; false (record unchanged)
   // when the file is missing or unreadable.
@@ -129,7 +130,8 @@ class clsEtiquetas {
   // file is missing or unreadable.
   bool CargarConfiguracionEtiquetaN(QList<typeModoImpresionEtiquetasN>& tModoImpresionEtiquetasN,
                                     eNaturalezaEtiqueta naturaleza, bool AvisarError = false);
-  // Writes entries 1 to n of the list into the file of `naturaleza`.
+  // Writes entries 1 to n of the list into the file of `naturaleza`
+  // (atomically, only with the configuration right).
   bool GuardarConfiguracionEtiquetasN(const QList<typeModoImpresionEtiquetasN>& tModoImpresionEtiquetasN,
                                       eNaturalezaEtiqueta naturaleza);
   // The native definition file of the current nature.
@@ -182,6 +184,8 @@ class clsEtiquetas {
 
  private:
   void RegistrarOpciones();
+  // Writes a definition file; false, after saying so, when it failed.
+  bool GuardarDefinicion(const QString& ruta, const QByteArray& documento);
   QString MascaraMoneda() const;
   QString Simbolo() const;
   // Reads the generated code of (item, cell); true and `codigo` when found,

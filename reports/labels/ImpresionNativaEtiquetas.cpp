@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QVariant>
 
+#include <map>
+
 #include "CadenasReportes.h"
 #include "IAplicacion.h"
 #include "RegistroServicios.h"
@@ -33,7 +35,22 @@ bool dentroDe(const QString& archivo, const QString& carpeta) {
 }  // namespace
 
 ImpresionNativaEtiquetas::ImpresionNativaEtiquetas(std::shared_ptr<ISpoolerImpresion> spooler)
-    : spooler_(spooler ? std::move(spooler) : RegistroServicios::instalado<ISpoolerImpresion>()) {}
+    : spooler_(std::move(spooler)) {}
+
+ImpresionNativaEtiquetas::~ImpresionNativaEtiquetas() = default;
+
+clsJqdImpresoraTexto& ImpresionNativaEtiquetas::ImpresoraTexto() {
+  const std::shared_ptr<ISpoolerImpresion> spooler =
+      spooler_ ? spooler_ : RegistroServicios::instalado<ISpoolerImpresion>();
+  // One text printer for the runs of this object, made again when the
+  // program's spooler changed.
+  if (!texto_ || spooler != spoolerTexto_) {
+    texto_ = std::make_unique<clsJqdImpresoraTexto>(spooler);
+    spoolerTexto_ = spooler;
+  }
+  texto_->AvisarErrores(true);
+  return *texto_;
+}
 
 void ImpresionNativaEtiquetas::Avisar(const QString& texto) {
   ServicioMensajes::MsgBox(texto, vb::OKOnly | vb::Exclamation);
@@ -111,11 +128,11 @@ const QStringList& ImpresionNativaEtiquetas::Columnas() {
   return c;
 }
 
-QString ImpresionNativaEtiquetas::SentenciaInsercion() {
+QString ImpresionNativaEtiquetas::SentenciaInsercion(int filas) {
   const QStringList& c = Columnas();
+  const QString fila = u'(' + QStringList(c.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
   return QStringLiteral("INSERT INTO RptTemporal_Etiquetas (") + c.join(QStringLiteral(", ")) +
-         QStringLiteral(") VALUES (") + QStringList(c.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-         QStringLiteral(")");
+         QStringLiteral(") VALUES ") + QStringList(qMax(1, filas), fila).join(QStringLiteral(", "));
 }
 
 QVariantList ImpresionNativaEtiquetas::Valores(const typeEtiquetasAImprimir& e, const QString& barcode,
@@ -217,7 +234,7 @@ bool ImpresionNativaEtiquetas::ImprimirModoNativo(clsEtiquetas& motor) {
     barcodes << barcode;
   }
 
-  clsJqdImpresoraTexto impresora(spooler_);
+  clsJqdImpresoraTexto& impresora = ImpresoraTexto();
   // The text printer says itself why a template could not be loaded.
   if (!impresora.CargarPlantilla(plantilla, true)) return false;
 
@@ -229,27 +246,31 @@ bool ImpresionNativaEtiquetas::ImprimirModoNativo(clsEtiquetas& motor) {
   }
 
   // The rows of the run, all or none; a failure is told once the
-  // transaction is over.
+  // transaction is over. The copies of one label go in statements of up to
+  // kFilasPorSentencia rows, each statement prepared once per size, so a
+  // failed statement names its label.
   const QString nombreCompania = app->Compania_Nombre();
   const QString nombreComercial = app->Compania_NombreComercial();
   const QDateTime fecha = motor.FechaEtiqueta();
   QString itemFallido;
-  bool escrito = false;
-  if (db->vBeginTrans()) {
-    const std::unique_ptr<clsSentenciaPreparada> insertar = db->Preparar(SentenciaInsercion(), false);
-    escrito = insertar && insertar->Preparada();
-    if (!escrito) itemFallido = cola.first().idItem;
+  bool escrito = db->vBeginTrans();
+  if (escrito) {
+    std::map<int, std::unique_ptr<clsSentenciaPreparada>> sentencias;
     qint32 renglon = 1;
     for (qsizetype i = 0; escrito && i < cola.size(); ++i) {
       const typeEtiquetasAImprimir& e = cola.at(i);
-      for (qint32 copia = 0; copia < e.Repetir; ++copia) {
-        if (!insertar->Ejecutar(
-                Valores(e, barcodes.at(i), nombreCompania, nombreComercial, fecha, instancia, renglon))) {
-          escrito = false;
-          itemFallido = e.idItem;
-          break;
-        }
-        ++renglon;
+      for (qint32 hechas = 0; escrito && hechas < e.Repetir;) {
+        const int filas = static_cast<int>(qMin<qint32>(kFilasPorSentencia, e.Repetir - hechas));
+        QVariantList valores;
+        valores.reserve(filas * Columnas().size());
+        for (int f = 0; f < filas; ++f)
+          valores += Valores(e, barcodes.at(i), nombreCompania, nombreComercial, fecha, instancia, renglon + f);
+        std::unique_ptr<clsSentenciaPreparada>& sentencia = sentencias[filas];
+        if (!sentencia) sentencia = db->Preparar(SentenciaInsercion(filas), false);
+        escrito = sentencia && sentencia->Preparada() && sentencia->Ejecutar(valores);
+        if (!escrito) itemFallido = e.idItem;
+        hechas += filas;
+        renglon += filas;
       }
     }
     if (escrito) {
@@ -268,7 +289,8 @@ bool ImpresionNativaEtiquetas::ImprimirModoNativo(clsEtiquetas& motor) {
 
   clsRecordset filas;
   if (!db->AbrirRsParam(filas,
-                        QStringLiteral("SELECT * FROM RptTemporal_Etiquetas WHERE idInstancia = ? ORDER BY Renglon"),
+                        QStringLiteral("SELECT ") + Columnas().join(QStringLiteral(", ")) +
+                            QStringLiteral(" FROM RptTemporal_Etiquetas WHERE idInstancia = ? ORDER BY Renglon"),
                         {instancia})) {
     Avisar(errorEtiqueta + cola.last().idItem);
     return false;

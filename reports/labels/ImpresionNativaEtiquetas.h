@@ -11,6 +11,7 @@
 
 class ISpoolerImpresion;
 class clsEtiquetas;
+class clsJqdImpresoraTexto;
 
 // Native label printing: the engine's queue becomes the rows of one run of
 // the temporary table RptTemporal_Etiquetas, and the text printer fills the
@@ -27,9 +28,12 @@ class ImpresionNativaEtiquetas {
   static constexpr int kCadenaErrorEtiqueta = 35629;
 
   // The text printer writes to `spooler`; without one, to the spooler the
-  // program installed for the text printer (the workstation's CUPS when
-  // none was).
+  // program has installed for the text printer at each run (the
+  // workstation's CUPS when none is).
   explicit ImpresionNativaEtiquetas(std::shared_ptr<ISpoolerImpresion> spooler = nullptr);
+  ~ImpresionNativaEtiquetas();
+  ImpresionNativaEtiquetas(const ImpresionNativaEtiquetas&) = delete;
+  ImpresionNativaEtiquetas& operator=(const ImpresionNativaEtiquetas&) = delete;
 
   // Prints the engine's queue with the native definition named by the last
   // record's `Formato`. The queue is left as it is. True when the printer
@@ -46,8 +50,11 @@ class ImpresionNativaEtiquetas {
 
   // The 32 columns of a row, in the order of Valores.
   static const QStringList& Columnas();
-  // The statement that writes one row, naming its columns.
-  static QString SentenciaInsercion();
+  // The copies of one label are written at most this many rows a statement.
+  static constexpr int kFilasPorSentencia = 10;
+
+  // The statement that writes `filas` rows, naming the columns.
+  static QString SentenciaInsercion(int filas = 1);
   // The values of one copy of a label: `barcode` is the one chosen for it.
   static QVariantList Valores(const typeEtiquetasAImprimir& e, const QString& barcode, const QString& nombreCompania,
                               const QString& nombreComercial, const QDateTime& fecha, const QString& idInstancia,
@@ -55,6 +62,11 @@ class ImpresionNativaEtiquetas {
 
  private:
   static void Avisar(const QString& texto);
+  // The text printer of the runs: made once (it keeps the emulations it
+  // read) and configured anew by every run.
+  clsJqdImpresoraTexto& ImpresoraTexto();
 
   std::shared_ptr<ISpoolerImpresion> spooler_;
+  std::shared_ptr<ISpoolerImpresion> spoolerTexto_;
+  std::unique_ptr<clsJqdImpresoraTexto> texto_;
 };

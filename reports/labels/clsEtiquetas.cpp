@@ -57,7 +57,9 @@ clsEtiquetas::clsEtiquetas(IAplicacion* aplicacion, const QString& carpetaDatosC
   mModoImpresion = 0;
   mFechaEtiqueta = QDateTime::currentDateTime();
   mDescuentoAlicuota = Monto();
-  impresionNativa_ = [](clsEtiquetas& motor) { return ImpresionNativaEtiquetas().ImprimirModoNativo(motor); };
+  impresionNativa_ = [nativa = std::make_shared<ImpresionNativaEtiquetas>()](clsEtiquetas& motor) {
+    return nativa->ImprimirModoNativo(motor);
+  };
 }
 
 clsEtiquetas::~clsEtiquetas() = default;

@@ -191,6 +191,18 @@ TEST_P(EtiquetasNativas, CopiesAreRowsOfOneDocument) {
   EXPECT_TRUE(mensajes->preguntas().empty());
 }
 
+// Many copies go in several statements; the rows stay numbered in order.
+TEST_P(EtiquetasNativas, ManyCopiesKeepTheirOrder) {
+  motorEtiquetas->Cola_AgregarEtiqueta(etiqueta("LAPIZ", 2 * ImpresionNativaEtiquetas::kFilasPorSentencia + 5));
+  motorEtiquetas->Cola_AgregarEtiqueta(etiqueta("GOMA", 1, 1, "G1"));
+  ASSERT_TRUE(imprimir());
+  const QStringList l = lineasImpresas();
+  const int n = 2 * ImpresionNativaEtiquetas::kFilasPorSentencia + 6;
+  ASSERT_EQ(l.size(), n);
+  for (int i = 0; i < n; ++i)
+    EXPECT_EQ(l[i], QStringLiteral("%1|%2").arg(i + 1).arg(i + 1 < n ? QStringLiteral("LAPIZ|7591111") : QStringLiteral("GOMA|G1")));
+}
+
 // The values of a row: exact amounts, the date without its time, NULL for
 // every empty text, "EXENTO" only for an exempt label.
 TEST_P(EtiquetasNativas, RowValuesAreExactAndEmptyTextsNull) {
@@ -491,11 +503,13 @@ TEST(PlantillasEtiquetasNativas, OnlyTheTemplatesFolderIsAccepted) {
   }
 }
 
-// The row statement names its 32 columns and binds as many values.
+// The row statement names its 32 columns once and binds 32 values a row.
 TEST(PlantillasEtiquetasNativas, TheInsertNamesEveryColumn) {
   const QString sql = ImpresionNativaEtiquetas::SentenciaInsercion();
   EXPECT_EQ(ImpresionNativaEtiquetas::Columnas().size(), 32);
   EXPECT_EQ(sql.count(u'?'), 32);
+  EXPECT_EQ(ImpresionNativaEtiquetas::SentenciaInsercion(3).count(u'?'), 96);
+  EXPECT_EQ(ImpresionNativaEtiquetas::SentenciaInsercion(3).count(QStringLiteral("cpoBARCODE")), 1);
   for (const QString& c : ImpresionNativaEtiquetas::Columnas()) EXPECT_TRUE(sql.contains(c)) << c.toStdString();
   const QVariantList v = ImpresionNativaEtiquetas::Valores({}, {}, {}, {}, QDateTime::currentDateTime(), QStringLiteral("{X}"), 1);
   EXPECT_EQ(v.size(), 32);

@@ -123,7 +123,9 @@ TEST_F(PlantillasNativas, CaptionsAndButtonOrder) {
   const char* textos[] = {"&Agregar", "&Quitar", "&Subir", "&Bajar", "(Des)A&ctivar", "&Modificar"};
   for (int k = 0; k < 6; ++k) {
     EXPECT_EQ(f.bAccion(orden[k])->text(), QString::fromLatin1(textos[k]));
-    if (k > 0) EXPECT_LT(f.bAccion(orden[k - 1])->x(), f.bAccion(orden[k])->x());
+    if (k > 0) {
+      EXPECT_LT(f.bAccion(orden[k - 1])->x(), f.bAccion(orden[k])->x());
+    }
   }
   EXPECT_EQ(f.bAceptar()->text(), QStringLiteral("&Aceptar"));
   EXPECT_EQ(f.bCancelar()->text(), QStringLiteral("&Cancelar"));
@@ -309,7 +311,9 @@ TEST_F(PlantillasNativas, AddingATemplate) {
     EXPECT_EQ(entradasMostradas, c.entradas);
     EXPECT_EQ(static_cast<int>(mensajes.preguntas().size()), c.mensajesVistos);
     ASSERT_EQ(f.Definiciones().size() - 1, c.definiciones);
-    if (c.entradas == 1) EXPECT_EQ(emulacionInicial, 2);
+    if (c.entradas == 1) {
+      EXPECT_EQ(emulacionInicial, 2);
+    }
     if (c.definiciones == 4) {
       const typeModoImpresionEtiquetasN& d = f.Definiciones()[4];
       EXPECT_EQ(d.Nombre, QStringLiteral("Nueva"));

@@ -9,6 +9,7 @@
 #include "BarcodeRenderer.h"
 #include "DibujoEtiqueta.h"
 #include "IAplicacion.h"
+#include "ImpresionNativaEtiquetas.h"
 #include "IDatosMonedas.h"
 #include "PeticionPrecio.h"
 #include "clsDB.h"
@@ -59,6 +60,9 @@ clsEtiquetas::clsEtiquetas(IAplicacion* aplicacion, const QString& carpetaDatosC
   mModoImpresion = 0;
   mFechaEtiqueta = QDateTime::currentDateTime();
   mDescuentoAlicuota = Monto();
+  impresionNativa_ = [nativa = std::make_shared<ImpresionNativaEtiquetas>()](clsEtiquetas& motor) {
+    return nativa->ImprimirModoNativo(motor);
+  };
 }
 
 clsEtiquetas::~clsEtiquetas() = default;

@@ -15,7 +15,7 @@
 #include "labels/OpcionEtiquetas.h"
 #include "labels/clsEtiquetas.h"
 #include "labels/ui/DialogosImpresionEtiquetas.h"
-#include "labels/ui/InstalacionesEtiquetas.h"
+#include "labels/ui/VentanaConfiguracionEtiquetasNativo.h"
 #include "labels/ui/InstalarImpresionGraficaEtiquetas.h"
 #include "labels/ui/InstalarVentanaConfiguracionEtiquetas.h"
 #include "labels/ui/frmDLGConfiguracionImpresionEtiquetas.h"

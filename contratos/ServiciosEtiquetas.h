@@ -48,4 +48,8 @@ class ServiciosEtiquetas {
   virtual void Cola_AgregarEtiqueta(const typeEtiquetasAImprimir& /*solicitud*/) {}
   // Prints the queued labels in the mode chosen in the dialog.
   virtual bool IniciarImpresion() { return false; }
+  // One label of an item's unit and lot (a size-pattern cell above 0, or
+  // none), after the print dialog over `dueno`.
+  virtual void ImprimirSimpleItem(QWidget* dueno, const QString& item, const QString& unidad, const QString& capa,
+                                  qint32 celda);
 };

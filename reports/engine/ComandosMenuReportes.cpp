@@ -13,6 +13,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "clsZelReportes.h"
+#include "labels/clsEtiquetas.h"
 #include "mensajes/ServicioMensajes.h"
 
 namespace {
@@ -114,8 +115,13 @@ ComandosMenuReportes::ComandosMenuReportes(clsZelReportes& reportes) : reportes_
   };
   AbrirOpcionesReportes = [r] { r->VentanaOpcionesReporte(-1, {}, true); };
   AbrirConfiguracionEtiquetas = [r] {
-    r->Etiqueta().NaturalezaEtiqueta(EtiquetasReportes::eItem);
-    ServicioVecino::avisarNoDisponible(QStringLiteral("La configuración de impresión de etiquetas"));
+    EtiquetasReportes& etiquetas = r->Etiqueta();
+    etiquetas.NaturalezaEtiqueta(EtiquetasReportes::eItem);
+    // The shared engine's configuration (it asks for the right itself).
+    if (clsEtiquetas* motor = etiquetas.MotorCreado())
+      motor->FormConfigurar();
+    else
+      ServicioVecino::avisarNoDisponible(QStringLiteral("La configuración de impresión de etiquetas"));
   };
 }
 

@@ -3,6 +3,15 @@
 #include "ServiciosEtiquetas.h"
 #include "labels/clsEtiquetas.h"
 
+namespace {
+EtiquetasReportes::Instalador& instalador() {
+  static EtiquetasReportes::Instalador f;
+  return f;
+}
+}  // namespace
+
+void EtiquetasReportes::EstablecerInstalador(Instalador f) { instalador() = std::move(f); }
+
 EtiquetasReportes::EtiquetasReportes() = default;
 EtiquetasReportes::~EtiquetasReportes() = default;
 
@@ -15,6 +24,7 @@ clsEtiquetas& EtiquetasReportes::Motor(IAplicacion* aplicacion, const QString& c
   if (!motor_) {
     motor_ = std::make_unique<clsEtiquetas>(aplicacion, carpetaDatosComun);
     motor_->NaturalezaEtiqueta(static_cast<clsEtiquetas::eNaturalezaEtiqueta>(naturaleza_));
+    if (instalador()) instalador()(*motor_);
   }
   return *motor_;
 }

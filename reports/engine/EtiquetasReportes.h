@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -29,6 +30,12 @@ class EtiquetasReportes {
   clsEtiquetas& Motor(IAplicacion* aplicacion, const QString& carpetaDatosComun);
   // The engine when it was made, else nothing.
   clsEtiquetas* MotorCreado() const { return motor_.get(); }
+
+  // What the windows' library sets on every new engine (its dialogs,
+  // questions and printing routines); set when that library registers
+  // itself, empty before.
+  using Instalador = std::function<void(clsEtiquetas& motor)>;
+  static void EstablecerInstalador(Instalador instalador);
 
   // The label-printing services as installed now.
   std::shared_ptr<ServiciosEtiquetas> Servicios() const;

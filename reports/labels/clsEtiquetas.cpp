@@ -5,12 +5,17 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "ArchivoDefinicionesEtiquetas.h"
+#include "BarcodeRenderer.h"
+#include "DibujoEtiqueta.h"
 #include "IAplicacion.h"
+#include "ImpresionNativaEtiquetas.h"
 #include "IDatosMonedas.h"
 #include "PeticionPrecio.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsZelVuzazir.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "numeros/TasaImpuesto.h"
@@ -44,7 +49,8 @@ QString enCarpeta(const QString& carpeta, const QString& archivo) {
 
 }  // namespace
 
-clsEtiquetas::clsEtiquetas(IAplicacion* aplicacion, const QString& carpetaDatosComun) : app_(aplicacion) {
+clsEtiquetas::clsEtiquetas(IAplicacion* aplicacion, const QString& carpetaDatosComun)
+    : app_(aplicacion), controlPropio_(std::make_unique<BarcodeRenderer>()), mControlBarcode(controlPropio_.get()) {
   mNaturalezaEtiqueta = eItem;
   mColaEtiquetas.clear();
   rutaW() = enCarpeta(carpetaDatosComun, QStringLiteral("EtiquetasW.dat"));
@@ -54,6 +60,9 @@ clsEtiquetas::clsEtiquetas(IAplicacion* aplicacion, const QString& carpetaDatosC
   mModoImpresion = 0;
   mFechaEtiqueta = QDateTime::currentDateTime();
   mDescuentoAlicuota = Monto();
+  impresionNativa_ = [nativa = std::make_shared<ImpresionNativaEtiquetas>()](clsEtiquetas& motor) {
+    return nativa->ImprimirModoNativo(motor);
+  };
 }
 
 clsEtiquetas::~clsEtiquetas() = default;
@@ -86,15 +95,31 @@ QString clsEtiquetas::NombreArchivoEtiquetaN(eNaturalezaEtiqueta naturaleza) {
   return naturaleza == eNumeroSimple ? rutaNServ() : rutaN();
 }
 
-bool clsEtiquetas::GuardarConfiguracionEtiquetas(const typeModoImpresionEtiquetas&) { return false; }
-
-bool clsEtiquetas::CargarConfiguracionEtiqueta(typeModoImpresionEtiquetas&, bool) { return false; }
-
-bool clsEtiquetas::CargarConfiguracionEtiquetaN(QList<typeModoImpresionEtiquetasN>&, eNaturalezaEtiqueta, bool) {
-  return false;
+bool clsEtiquetas::GuardarConfiguracionEtiquetas(const typeModoImpresionEtiquetas& tModoImpresionEtiquetas) {
+  if (!PuedeConfigurar(true)) return false;
+  return GuardarDefinicion(rutaW(), ArchivoDefinicionesEtiquetas::Componer(tModoImpresionEtiquetas));
 }
 
-bool clsEtiquetas::GuardarConfiguracionEtiquetasN(const QList<typeModoImpresionEtiquetasN>&, eNaturalezaEtiqueta) {
+bool clsEtiquetas::CargarConfiguracionEtiqueta(typeModoImpresionEtiquetas& tModoImpresionEtiquetas, bool) {
+  return ArchivoDefinicionesEtiquetas::Leer(rutaW(), tModoImpresionEtiquetas);
+}
+
+bool clsEtiquetas::CargarConfiguracionEtiquetaN(QList<typeModoImpresionEtiquetasN>& tModoImpresionEtiquetasN,
+                                                eNaturalezaEtiqueta naturaleza, bool) {
+  return ArchivoDefinicionesEtiquetas::LeerN(NombreArchivoEtiquetaN(naturaleza), tModoImpresionEtiquetasN);
+}
+
+bool clsEtiquetas::GuardarConfiguracionEtiquetasN(const QList<typeModoImpresionEtiquetasN>& tModoImpresionEtiquetasN,
+                                                  eNaturalezaEtiqueta naturaleza) {
+  if (!PuedeConfigurar(true)) return false;
+  return GuardarDefinicion(NombreArchivoEtiquetaN(naturaleza),
+                           ArchivoDefinicionesEtiquetas::ComponerN(tModoImpresionEtiquetasN));
+}
+
+bool clsEtiquetas::GuardarDefinicion(const QString& ruta, const QByteArray& documento) {
+  if (ArchivoDefinicionesEtiquetas::Escribir(ruta, documento)) return true;
+  ServicioMensajes::MsgBox(ArchivoDefinicionesEtiquetas::TextoFalloGuardar(ruta), vb::OKOnly | vb::Critical,
+                           clsZelVuzazir().NombreProducto());
   return false;
 }
 
@@ -479,4 +504,39 @@ bool clsEtiquetas::CrearAlternoPatron(const QString& item, qint32 celda) {
                                QStringLiteral(". Verifique la conexión con la base de datos e intente de nuevo."),
                            vb::OKOnly | vb::Exclamation);
   return false;
+}
+
+// --- Graphic labels.
+
+void clsEtiquetas::ControlBarcode(BarcodeRenderer* control) {
+  mControlBarcode = control ? control : controlPropio_.get();
+}
+
+BarcodeRenderer* clsEtiquetas::ControlBarcode() const { return mControlBarcode; }
+
+void clsEtiquetas::PintarEtiqueta(BarcodeRenderer& BCodeControl, LabelSurface& Objeto, float X, float Y,
+                                  float AnchoMaximo, float AlturaMaxima, const QString& Titulo, const QString& bCode,
+                                  const QString& bCodeOriginal, bool RectanguloPrueba, bool ConPrecio,
+                                  const Monto& Precio, bool EsAlterno, bool PendienteNP, qint32 Formato,
+                                  bool OptimizarCodigoBarrasNumericas, const QString& Talla, bool ConBsF,
+                                  float TamanoFuenteNormal, float TamanoFuenteGrande, float TamanoFuenteMini,
+                                  const QString& NombreFuente, const QString& Capa) {
+  DibujoEtiqueta(*this).PintarEtiqueta(BCodeControl, Objeto, X, Y, AnchoMaximo, AlturaMaxima, Titulo, bCode,
+                                       bCodeOriginal, RectanguloPrueba, ConPrecio, Precio, EsAlterno, PendienteNP,
+                                       Formato, OptimizarCodigoBarrasNumericas, Talla, ConBsF, TamanoFuenteNormal,
+                                       TamanoFuenteGrande, TamanoFuenteMini, NombreFuente, Capa);
+}
+
+void clsEtiquetas::PutParagraph(LabelSurface& Objeto, float ParagraphLeft, float ParagraphTop, float ParagraphWidth,
+                                float ParagraphHeight, const QString& Text) {
+  DibujoEtiqueta(*this).PutParagraph(Objeto, ParagraphLeft, ParagraphTop, ParagraphWidth, ParagraphHeight, Text);
+}
+
+void clsEtiquetas::PendienteNuevaPagina(float& /*PosicionX*/, float& PosicionY) {
+  if (paginaPendiente_) paginaPendiente_(PosicionY);
+}
+
+void clsEtiquetas::PendienteNuevaPagina() {
+  float x = 0, y = 0;
+  PendienteNuevaPagina(x, y);
 }

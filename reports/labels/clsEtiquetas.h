@@ -5,14 +5,16 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 
 #include "numeros/Monto.h"
 #include "typeEtiquetasAImprimir.h"
 #include "typeModoImpresionEtiquetas.h"
 #include "typeModoImpresionEtiquetasN.h"
 
+class BarcodeRenderer;
 class IAplicacion;
-class QObject;
+class LabelSurface;
 
 // The label engine of the report library: the one object through which the
 // program and the library's own windows print item labels and
@@ -65,9 +67,10 @@ class clsEtiquetas {
   eNaturalezaEtiqueta NaturalezaEtiqueta() const { return mNaturalezaEtiqueta; }
   void NaturalezaEtiqueta(eNaturalezaEtiqueta v) { mNaturalezaEtiqueta = v; }
 
-  // The barcode drawing control graphic printing draws through.
-  void ControlBarcode(QObject* control) { mControlBarcode = control; }
-  QObject* ControlBarcode() const { return mControlBarcode; }
+  // The barcode renderer graphic labels draw through; the engine's own
+  // until a caller hands another (null goes back to the engine's own).
+  void ControlBarcode(BarcodeRenderer* control);
+  BarcodeRenderer* ControlBarcode() const;
 
   qint32 ModoImpresion() const { return mModoImpresion; }
   void ModoImpresion(qint32 v) { mModoImpresion = v; }
@@ -119,7 +122,8 @@ class clsEtiquetas {
 
   // --- Definition files.
   // Writes the graphic page definition anew (atomically); false, after
-  // saying so, when it could not be written.
+  // saying so, when it could not be written or the user lacks the
+  // configuration right (nothing is then written).
   bool GuardarConfiguracionEtiquetas(const typeModoImpresionEtiquetas& tModoImpresionEtiquetas);
   // Fills the record from the graphic page file; false (record unchanged)
   // when the file is missing or unreadable.
@@ -129,7 +133,8 @@ class clsEtiquetas {
   // file is missing or unreadable.
   bool CargarConfiguracionEtiquetaN(QList<typeModoImpresionEtiquetasN>& tModoImpresionEtiquetasN,
                                     eNaturalezaEtiqueta naturaleza, bool AvisarError = false);
-  // Writes entries 1 to n of the list into the file of `naturaleza`.
+  // Writes entries 1 to n of the list into the file of `naturaleza`
+  // (atomically, only with the configuration right).
   bool GuardarConfiguracionEtiquetasN(const QList<typeModoImpresionEtiquetasN>& tModoImpresionEtiquetasN,
                                       eNaturalezaEtiqueta naturaleza);
   // The native definition file of the current nature.
@@ -180,8 +185,34 @@ class clsEtiquetas {
 
   IAplicacion* Aplicacion() const { return app_; }
 
+  // --- Graphic labels (DibujoEtiqueta draws them).
+  // One label at (X, Y), `AnchoMaximo` wide and `AlturaMaxima` high (twips)
+  // in the layout `Formato`.
+  void PintarEtiqueta(BarcodeRenderer& BCodeControl, LabelSurface& Objeto, float X, float Y, float AnchoMaximo,
+                      float AlturaMaxima, const QString& Titulo, const QString& bCode, const QString& bCodeOriginal,
+                      bool RectanguloPrueba = false, bool ConPrecio = false, const Monto& Precio = Monto(),
+                      bool EsAlterno = false, bool PendienteNP = false, qint32 Formato = eFormatoEtiquetasGenerico,
+                      bool OptimizarCodigoBarrasNumericas = true, const QString& Talla = QString(), bool ConBsF = false,
+                      float TamanoFuenteNormal = 9, float TamanoFuenteGrande = 0, float TamanoFuenteMini = 0,
+                      const QString& NombreFuente = QStringLiteral("Calibri"), const QString& Capa = QString());
+  // Text word-wrapped into a rectangle, top left aligned.
+  void PutParagraph(LabelSurface& Objeto, float ParagraphLeft, float ParagraphTop, float ParagraphWidth,
+                    float ParagraphHeight, const QString& Text);
+  // During graphic printing: when the printer's position has passed its
+  // printable height, a new page starts and `PosicionY` becomes the top of
+  // it. Outside a print run nothing happens.
+  void PendienteNuevaPagina(float& PosicionX, float& PosicionY);
+  void PendienteNuevaPagina();
+  // The page check of the print run in progress (set by the page loop for
+  // its run; empty outside one). True when a new page was started, with its
+  // top in `PosicionY`.
+  using PaginaPendiente = std::function<bool(float& PosicionY)>;
+  void EstablecerPaginaPendiente(PaginaPendiente f) { paginaPendiente_ = std::move(f); }
+
  private:
   void RegistrarOpciones();
+  // Writes a definition file; false, after saying so, when it failed.
+  bool GuardarDefinicion(const QString& ruta, const QByteArray& documento);
   QString MascaraMoneda() const;
   QString Simbolo() const;
   // Reads the generated code of (item, cell); true and `codigo` when found,
@@ -192,7 +223,9 @@ class clsEtiquetas {
 
   IAplicacion* app_;
   eNaturalezaEtiqueta mNaturalezaEtiqueta = eItem;
-  QObject* mControlBarcode = nullptr;
+  std::unique_ptr<BarcodeRenderer> controlPropio_;
+  BarcodeRenderer* mControlBarcode = nullptr;
+  PaginaPendiente paginaPendiente_;
   QList<typeEtiquetasAImprimir> mColaEtiquetas;
   qint32 mModoImpresion = 0;
   QDateTime mFechaEtiqueta;

@@ -17,13 +17,20 @@
 #include <QTreeWidget>
 
 #include "codigos/AlmacenBarcodes.h"
+#include "codigos/ResolucionCodigoItem.h"
 #include "codigos/ui/VistaPreviaBarcode.h"
 #include "diseno/ui/MemoriaVentana.h"
 #include "fichas/TextosFichas.h"
 #include "fichas/ui/CajaCodigo.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "RegistroServicios.h"
 #include "ServicioVecino.h"
+#include "ServiciosEtiquetas.h"
+#include "ServiciosInventario.h"
+#include "clsDB.h"
+#include "stock/CapasInventario.h"
+#include "stock/UnidadesInventario.h"
 
 namespace {
 
@@ -79,6 +86,7 @@ frmBarcodes::frmBarcodes(QWidget* parent) : FichaEstandar(definicionBarcodes(), 
   guardarPlu_ = new QPushButton(QStringLiteral("Guardar PLU"));
   guardarPlu_->setObjectName(QStringLiteral("cmdGuardarPlu"));
   imprimir_ = new QPushButton(QStringLiteral("&Imprimir"));
+  imprimir_->setObjectName(QStringLiteral("bImprimir"));
   for (QPushButton* b : {nuevo_, guardarPlu_, imprimir_}) b->setAutoDefault(false);
 
   g->addWidget(new QLabel(TextosFichas::texto(TextosFichas::kCaptionDescripcion)), 0, 0);
@@ -108,8 +116,7 @@ frmBarcodes::frmBarcodes(QWidget* parent) : FichaEstandar(definicionBarcodes(), 
   connect(nuevo_, &QPushButton::clicked, this, &frmBarcodes::bNuevo_Click);
   connect(elim_, &QPushButton::clicked, this, &frmBarcodes::bElim_Click);
   connect(guardarPlu_, &QPushButton::clicked, this, &frmBarcodes::cmdGuardarPlu_Click);
-  connect(imprimir_, &QPushButton::clicked, this,
-          [] { ServicioVecino::avisarNoDisponible(QStringLiteral("La impresión de etiquetas")); });
+  connect(imprimir_, &QPushButton::clicked, this, &frmBarcodes::bImprimir_Click);
   connect(lista_, &QTreeWidget::itemSelectionChanged, this, &frmBarcodes::MostrarVistaPrevia);
   agregar_->installEventFilter(this);
   lista_->installEventFilter(this);
@@ -296,6 +303,26 @@ void frmBarcodes::MostrarVistaPrevia() {
   vista_->setPixmap(QPixmap::fromImage(VistaPreviaBarcode::Etiqueta(vista_->size().boundedTo(QSize(480, 240)),
                                                                     descripcion_->toPlainText(), fila->text(0), talla,
                                                                     indice > 0)));
+}
+
+void frmBarcodes::bImprimir_Click() {
+  clsDB* db = Core::BaseDatosAplicacion();
+  const QString item = itemActual();
+  if (!db || item.isEmpty()) {
+    ServicioVecino::avisarNoDisponible(QStringLiteral("La impresión de etiquetas"));
+    return;
+  }
+  const QString unidad = UnidadesInventario(*db).UnidadPrincipalItem(item);
+  const QString inventario = ResolucionCodigoItem::InventarioActual();
+  if (unidad.isEmpty()) return;
+  QString capa = RegistroServicios::obtener<ServiciosInventario>()->SolicitarCapa(item, inventario, unidad, *db,
+                                                                                 db->Sintaxis());
+  if (capa.isEmpty()) return;
+  // The lot's rows and its barcode, in one transaction, before any dialog.
+  const auto fin =
+      db->EjecutarTransaccion([&] { return CapasInventario(*db).CompletarCapa(item, inventario, unidad, capa, true); });
+  if (fin != clsDB::FinTransaccion::Confirmada) return;
+  RegistroServicios::obtener<ServiciosEtiquetas>()->ImprimirSimpleItem(this, item, unidad, capa, 0);
 }
 
 void frmBarcodes::moverCelda(int paso) {

@@ -38,6 +38,10 @@ class frmBarcodes : public FichaEstandar {
   void bElim_Click();
   void cmdGuardarPlu_Click();
   void MostrarVistaPrevia();
+  // One label of the item: its principal unit, a lot the user picks in the
+  // current inventory (its rows and barcode made where missing), then the
+  // label printing's own dialog and print.
+  void bImprimir_Click();
 
   QLineEdit* txtAgregarCodigo() const { return agregar_; }
   QLineEdit* txtPlu() const { return plu_; }
@@ -47,6 +51,7 @@ class frmBarcodes : public FichaEstandar {
   QTreeWidget* liBarcodes() const { return lista_; }
   QPushButton* bElim() const { return elim_; }
   QLabel* pbBArcode() const { return vista_; }
+  QPushButton* bImprimir() const { return imprimir_; }
 
  protected:
   bool Local_GuardarRegistro() override { return true; }

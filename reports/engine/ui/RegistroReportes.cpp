@@ -20,6 +20,7 @@
 #include "computed/ui/frmReporteTemporal.h"
 #include "builders/ConstructorDatosReporte2.h"
 #include "builders/ConstructorDatosReporte3.h"
+#include "labels/ui/InstaladorEtiquetas.h"
 #include "querybuilder/ConstructorDatosReporte1.h"
 
 namespace {
@@ -48,6 +49,9 @@ void RegistrarReportes() {
   ConstructorDatosReporte3::Instalar();
   // The clean workbooks of the reports with their own columns, headed with
   // the current company's name.
+  // Every label engine the service makes gets its windows; the program's
+  // label printing goes through the shared one.
+  InstaladorEtiquetas::Registrar(&NuevoConector);
   clsExportarExcelSmart::Instalar([] {
     const auto conector = NuevoConector();
     const IAplicacion* app = conector ? conector->Aplicacion() : nullptr;

@@ -11,7 +11,10 @@
 #include "RegistroServicios.h"
 #include "ServiciosReportes.h"
 #include "engine/DeclaracionesReportes.h"
+#include "ServiciosEtiquetas.h"
+#include "engine/EtiquetasReportes.h"
 #include "engine/ServicioReportesZel.h"
+#include "engine/ServiciosEtiquetasZel.h"
 #include "engine/ui/RegistroReportes.h"
 #include "engine/ui/ServiciosReportesZel.h"
 #include "engine/ui/VentanasReportesPrograma.h"
@@ -366,9 +369,14 @@ TEST(RegistroReportes, TrasRegistrarLosServiciosDeReportesEstanInstalados) {
   sol.Parametros.TextoMostrado(QStringLiteral("consulta"), QStringLiteral("SELECT 'x' AS cpoTitulo, "));
   EXPECT_FALSE(Servicio<IServicioReportes>()->Reporte(sol));
   EXPECT_EQ(m.preguntas().size(), 1u);
+  // The label printing goes through the library's shared engine.
+  const auto etiquetas = RegistroServicios::instalado<ServiciosEtiquetas>();
+  EXPECT_NE(dynamic_cast<ServiciosEtiquetasZel*>(etiquetas.get()), nullptr);
   RegistroServicios::Retirar<IServicioReportes>();
   RegistroServicios::Retirar<ServiciosReportes>();
   RegistroServicios::Retirar<VentanasReportes>();
+  RegistroServicios::Retirar<ServiciosEtiquetas>();
+  EtiquetasReportes::EstablecerInstalador({});
 }
 
 }  // namespace

@@ -1,0 +1,243 @@
+// Graphic labels on paper: through the printer device into PDF files and
+// into a queue of a print server of the test's own, every barcode read
+// back from the rendered pages by a scanner program; paper sizes, separate
+// jobs and a printer that is not installed.
+#include <gtest/gtest.h>
+
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "AplicacionDibujo.h"
+#include "FuenteFijada.h"
+#include "ImpresionQt.h"
+#include "LectorCodigosPdf.h"
+#include "MensajesGuionados.h"
+#include "ServidorCupsPrivado.h"
+#include "labels/DibujoEtiqueta.h"
+#include "labels/ImpresionGraficaEtiquetas.h"
+#include "labels/clsEtiquetas.h"
+#include "labels/ui/DispositivoImpresoraEtiquetas.h"
+#include "labels/ui/InstalarImpresionGraficaEtiquetas.h"
+
+namespace {
+
+// The server starts before any test of this program, so that the printing
+// library of the process talks to it and only to it.
+class EntornoCupsEtiquetas : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    servidor = std::make_unique<ServidorCupsPrivado>();
+    if (servidor->Disponible()) listo = servidor->CrearCola(QStringLiteral("Etiquetadora"));
+  }
+  void TearDown() override { servidor.reset(); }
+  static inline std::unique_ptr<ServidorCupsPrivado> servidor;
+  static inline bool listo = false;
+};
+[[maybe_unused]] ::testing::Environment* const entorno =
+    ::testing::AddGlobalTestEnvironment(new EntornoCupsEtiquetas);
+
+typeModoImpresionEtiquetas definicion(int columnas, int filas, qint32 papel = 9) {
+  typeModoImpresionEtiquetas d;
+  d.MaxColumnasPorPagina = columnas;
+  d.MaxFilasPorPagina = filas;
+  d.vOffSetX = 800;
+  d.vOffSetY = 800;
+  d.SeparacionHorizontal = 500;
+  d.SeparacionVertical = 500;
+  d.AnchoImpresion = 6000;
+  d.AlturaImpresion = 3000;
+  d.Papel_Tamano = papel;
+  d.NombreImpresora = QStringLiteral("Etiquetadora");
+  d.BandejaImpresora = QPrinter::Auto;
+  return d;
+}
+
+class EnPapel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(FijarCarlito());
+    if (!HayLectorCodigos()) GTEST_SKIP() << "pdftoppm, pdfinfo and zbarimg are needed";
+    motor = std::make_unique<clsEtiquetas>(&app, carpeta.path());
+    DibujoEtiqueta::EstablecerPitido([] {});
+  }
+  void TearDown() override { DibujoEtiqueta::EstablecerPitido({}); }
+  void encolar(const QStringList& codigos) {
+    motor->Cola_Vaciar();
+    for (const QString& c : codigos) {
+      typeEtiquetasAImprimir r;
+      r.idItem = QStringLiteral("ITEM");
+      r.idMarca = QStringLiteral("MRC");
+      r.Descripcion = QStringLiteral("Camisa azul de manga larga");
+      r.Barcode = c;
+      r.Repetir = 1;
+      r.PrecioConImpuesto = *Monto::leerInvariante(QStringLiteral("112"));
+      r.PrecioConImpuestoC = QStringLiteral("x");
+      motor->Cola_AgregarEtiqueta(r);
+    }
+  }
+
+  QTemporaryDir carpeta;
+  AplicacionDibujo app;
+  MensajesGuionados mensajes;
+  std::unique_ptr<clsEtiquetas> motor;
+};
+
+const QStringList kCodigos = {QStringLiteral("7591234567"), QStringLiteral("ABC-123"), QStringLiteral("0001"),
+                              QStringLiteral("XL42")};
+
+TEST_F(EnPapel, EveryBarcodeOfAPdfScansBack) {
+  const QString pdf = carpeta.filePath(QStringLiteral("etiquetas.pdf"));
+  encolar(kCodigos);
+  DispositivoImpresoraEtiquetas d(pdf);
+  // Each record starts its row: one column, two rows a page.
+  ASSERT_TRUE(ImpresionGraficaEtiquetas(*motor).ImprimirModoGrafico(d, definicion(1, 2)));
+  EXPECT_EQ(d.Trabajos(), 1);
+  EXPECT_EQ(d.Paginas(), 2);
+  EXPECT_EQ(d.Impresora().copyCount(), 1);
+  const auto paginas = CodigosDelPdf(pdf);
+  ASSERT_EQ(paginas.size(), 2);
+  EXPECT_EQ(paginas[0], (QStringList{"7591234567", "ABC-123"}));
+  EXPECT_EQ(paginas[1], (QStringList{"0001", "XL42"}));
+  const QSizeF a4 = TamanoPaginaPdf(pdf);
+  EXPECT_NEAR(a4.width(), 210, 1);
+  EXPECT_NEAR(a4.height(), 297, 1);
+}
+
+// The paper code of the file: a Windows code, or the grid's own size.
+TEST_F(EnPapel, PaperSizesFollowTheDefinition) {
+  const struct {
+    const char* nombre;
+    qint32 papel;
+    double ancho, alto;  // mm
+  } casos[] = {
+      {"letter", 1, 215.9, 279.4},
+      {"A4", 9, 210, 297},
+      // 8 + 2 × (60 + 5) wide, 8 + 3 × (30 + 5) high.
+      {"the grid's own", 256, 138, 113},
+      // A code of no known paper keeps the printer's.
+      {"unknown", 9999, -1, -1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QString pdf = carpeta.filePath(QStringLiteral("papel%1.pdf").arg(c.papel));
+    encolar({QStringLiteral("123")});
+    DispositivoImpresoraEtiquetas d(pdf);
+    const QSizeF antes = d.Impresora().pageLayout().pageSize().size(QPageSize::Millimeter);
+    ASSERT_TRUE(ImpresionGraficaEtiquetas(*motor).ImprimirModoGrafico(d, definicion(2, 3, c.papel)));
+    const QSizeF s = TamanoPaginaPdf(pdf);
+    EXPECT_NEAR(s.width(), c.ancho < 0 ? antes.width() : c.ancho, 1);
+    EXPECT_NEAR(s.height(), c.alto < 0 ? antes.height() : c.alto, 1);
+    if (c.papel == 256) {
+      EXPECT_EQ(d.Impresora().pageLayout().pageSize().name(), QStringLiteral("Personalizado"));
+    }
+    EXPECT_EQ(CodigosDelPdf(pdf), (QList<QStringList>{{"123"}}));
+  }
+}
+
+TEST_F(EnPapel, SeparateJobsWriteAFileEach) {
+  const QString pdf = carpeta.filePath(QStringLiteral("jobs.pdf"));
+  encolar(kCodigos.mid(0, 3));
+  auto def = definicion(1, 2);
+  def.TrabajosSeparados = true;
+  DispositivoImpresoraEtiquetas d(pdf);
+  ASSERT_TRUE(ImpresionGraficaEtiquetas(*motor).ImprimirModoGrafico(d, def));
+  EXPECT_EQ(d.Trabajos(), 2);
+  EXPECT_EQ(d.Impresora().paperSource(), QPrinter::Auto);
+  EXPECT_EQ(CodigosDelPdf(d.ArchivoTrabajo(1)), (QList<QStringList>{{"7591234567", "ABC-123"}}));
+  EXPECT_EQ(CodigosDelPdf(d.ArchivoTrabajo(2)), (QList<QStringList>{{"0001"}}));
+  EXPECT_TRUE(d.ArchivoTrabajo(2).endsWith(QStringLiteral("jobs-2.pdf")));
+}
+
+class EnCola : public EnPapel {
+ protected:
+  void SetUp() override {
+    EnPapel::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    if (!EntornoCupsEtiquetas::servidor->Disponible())
+      GTEST_SKIP() << EntornoCupsEtiquetas::servidor->Razon().toStdString();
+    ASSERT_TRUE(EntornoCupsEtiquetas::listo);
+  }
+  // The PDF documents the queue received, in order.
+  QList<QByteArray> pdfs() {
+    QByteArray todo;
+    const auto partes = EntornoCupsEtiquetas::servidor->Trabajos(QStringLiteral("Etiquetadora"));
+    for (int i = 0; i < partes.size(); ++i) todo += (i ? QByteArray("\x1e") : QByteArray()) + partes[i];
+    QList<QByteArray> r;
+    for (qsizetype i = todo.indexOf("%PDF-"); i >= 0;) {
+      const qsizetype j = todo.indexOf("%PDF-", i + 1);
+      r << todo.mid(i, j < 0 ? -1 : j - i);
+      i = j;
+    }
+    return r;
+  }
+};
+
+// Through the engine's hook as the program installs it: the queue named by
+// the definition gets the job, or a job per page.
+TEST_F(EnCola, TheNamedQueueGetsTheLabels) {
+  InstalarImpresionGraficaEtiquetas(*motor);
+  const struct {
+    const char* nombre;
+    bool separados;
+    QList<QStringList> trabajos;
+  } casos[] = {
+      {"one job", false, {{"7591234567", "ABC-123", "0001", "XL42"}}},
+      {"a job per page", true, {{"7591234567", "ABC-123"}, {"0001", "XL42"}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto def = definicion(1, c.separados ? 2 : 4);
+    def.TrabajosSeparados = c.separados;
+    const int antes = int(pdfs().size());
+    encolar(kCodigos);
+    motor->ModoImpresion(1);
+    ImpresionGraficaEtiquetas impresion(*motor);
+    impresion.EstablecerCargador([&](typeModoImpresionEtiquetas& d) {
+      d = def;
+      return true;
+    });
+    DispositivoImpresoraEtiquetas d;
+    ASSERT_TRUE(impresion.ImprimirModoGrafico(d));
+    const auto trabajos = pdfs().mid(antes);
+    ASSERT_EQ(trabajos.size(), c.trabajos.size());
+    for (int i = 0; i < trabajos.size(); ++i) {
+      QStringList todos;
+      for (const QStringList& p : CodigosDelPdf(trabajos[i])) todos += p;
+      std::sort(todos.begin(), todos.end());
+      QStringList esperado = c.trabajos[i];
+      std::sort(esperado.begin(), esperado.end());
+      EXPECT_EQ(todos, esperado);
+    }
+  }
+  EXPECT_EQ(mensajes.preguntas().size(), 0u);
+}
+
+TEST_F(EnCola, APrinterNotInstalledPrintsNothing) {
+  encolar(kCodigos);
+  const int antes = int(pdfs().size());
+  auto def = definicion(2, 2);
+  def.NombreImpresora = QStringLiteral("Ninguna");
+  DispositivoImpresoraEtiquetas d;
+  EXPECT_FALSE(ImpresionGraficaEtiquetas(*motor).ImprimirModoGrafico(d, def));
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("No se puede ubicar la impresora en el sistema\nNinguna"));
+  EXPECT_EQ(int(pdfs().size()), antes);
+  EXPECT_EQ(d.Trabajos(), 0);
+}
+
+// The hook the program installs: no page definition yet, a message.
+TEST_F(EnCola, TheInstalledHookSaysWhenThereIsNoPage) {
+  InstalarImpresionGraficaEtiquetas(*motor);
+  encolar(kCodigos);
+  motor->ModoImpresion(1);
+  const int antes = int(pdfs().size());
+  EXPECT_FALSE(motor->IniciarImpresion());
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, ImpresionGraficaEtiquetas::MensajeSinDefinicion());
+  EXPECT_EQ(int(pdfs().size()), antes);
+}
+
+}  // namespace

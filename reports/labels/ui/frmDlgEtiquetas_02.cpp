@@ -67,6 +67,7 @@ frmDlgEtiquetas_02::frmDlgEtiquetas_02(QWidget* parent) : QDialog(parent) {
   DTPicker1 = new QDateEdit(this);
   DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
   DTPicker1->setCalendarPopup(true);
+  DTPicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   Label3 = new QLabel(QStringLiteral("Aplicar Descuento:"), this);
   Label3->setObjectName(QStringLiteral("Label3"));
   txtPorcentaje = new QLineEdit(this);

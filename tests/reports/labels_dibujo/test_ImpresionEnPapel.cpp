@@ -4,6 +4,7 @@
 // jobs and a printer that is not installed.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -16,7 +17,9 @@
 #include "LectorCodigosPdf.h"
 #include "MensajesGuionados.h"
 #include "ServidorCupsPrivado.h"
+#include "labels/BarcodeRenderer.h"
 #include "labels/DibujoEtiqueta.h"
+#include "labels/LabelSurface.h"
 #include "labels/ImpresionGraficaEtiquetas.h"
 #include "labels/clsEtiquetas.h"
 #include "labels/ui/DispositivoImpresoraEtiquetas.h"
@@ -149,6 +152,35 @@ TEST_F(EnPapel, SeparateJobsWriteAFileEach) {
   EXPECT_EQ(CodigosDelPdf(d.ArchivoTrabajo(1)), (QList<QStringList>{{"7591234567", "ABC-123"}}));
   EXPECT_EQ(CodigosDelPdf(d.ArchivoTrabajo(2)), (QList<QStringList>{{"0001"}}));
   EXPECT_TRUE(d.ArchivoTrabajo(2).endsWith(QStringLiteral("jobs-2.pdf")));
+}
+
+// A preview picture (the item card's) scans as the paper does, in the
+// symbology the renderer is set to.
+TEST_F(EnPapel, APreviewPictureScansInItsSymbology) {
+  const struct {
+    const char* nombre;
+    int simbologia;  // zint's numbers
+    const char* leido;
+  } casos[] = {{"Code 128", 20, "CODE-128:ABC-123"}, {"Code 39", 8, "CODE-39:ABC-123"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    QImage imagen(1000, 500, QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    imagen.setDotsPerMeterX(11811);  // 300 dpi
+    imagen.setDotsPerMeterY(11811);
+    BarcodeRenderer renderer;
+    renderer.Simbologia(c.simbologia);
+    {
+      LabelSurface s(&imagen);
+      motor->PintarEtiqueta(renderer, s, 50, 50, float(60 * 56.7), float(30 * 56.7), QStringLiteral("MRC Camisa"),
+                            QStringLiteral("ABC-123"), QStringLiteral("CAMISA"));
+      s.Terminar();
+    }
+    const QString png = carpeta.filePath(QStringLiteral("vista.png"));
+    ASSERT_TRUE(imagen.save(png));
+    EXPECT_EQ(CorrerPrograma(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png}).trimmed(),
+              QString::fromLatin1(c.leido));
+  }
 }
 
 class EnCola : public EnPapel {

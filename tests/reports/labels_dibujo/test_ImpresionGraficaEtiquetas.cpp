@@ -258,6 +258,41 @@ TEST_F(Grilla, NothingPrintsWithoutDefinitionOrPrinter) {
   }
 }
 
+// End to end: the page stored in the definition file is the one printed;
+// one edited to no columns still prints a label a row.
+TEST_F(Grilla, TheStoredPageIsPrinted) {
+  app.Conceder(25025);
+  const struct {
+    const char* nombre;
+    typeModoImpresionEtiquetas definicion;
+    int copias;
+    QList<Lugar> esperado;
+  } casos[] = {
+      {"three columns",
+       hoja(),
+       4,
+       {{QStringLiteral("A"), 1, 1, 1, 1},
+        {QStringLiteral("A"), 2, 1, 1, 1},
+        {QStringLiteral("A"), 3, 1, 1, 1},
+        {QStringLiteral("A"), 1, 2, 1, 1}}},
+      {"no columns", hoja(0, 8), 2, {{QStringLiteral("A"), 1, 1, 1, 1}, {QStringLiteral("A"), 1, 2, 1, 1}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ASSERT_TRUE(motor->GuardarConfiguracionEtiquetas(c.definicion));
+    motor->Cola_Vaciar();
+    motor->Cola_AgregarEtiqueta(etiqueta(QStringLiteral("A"), c.copias));
+    DispositivoGrabado d;
+    ASSERT_TRUE(ImpresionGraficaEtiquetas(*motor).ImprimirModoGrafico(d));
+    EXPECT_EQ(d.pedida, QStringLiteral("Etiquetadora"));
+    EXPECT_EQ(d.definicion.Papel_Tamano, 9);
+    EXPECT_EQ(d.definicion.BandejaImpresora, 1);
+    EXPECT_NEAR(d.definicion.AnchoImpresion, 2835, 0.01);
+    EXPECT_EQ(lugares(d, hoja()), c.esperado);
+  }
+  EXPECT_EQ(mensajes.preguntas().size(), 0u);
+}
+
 TEST_F(Grilla, TheLabelArgumentsComeFromTheRecord) {
   auto r = etiqueta(QStringLiteral("A"), 1);
   r.TituloPatronCantidad = QStringLiteral("XL");

@@ -120,6 +120,13 @@ bool ImpresionGraficaEtiquetas::ImprimirModoGrafico(DispositivoPaginasEtiquetas&
     const QString& codigo = codigos[i];
     int copias = 0;
     do {
+      // On a roll a label never straddles two pages: a row that would pass
+      // the printable end starts whole at the top of the next page.
+      if (continuo && filasEnPagina > 0 && y + double(t.AlturaImpresion) > dispositivo.AltoImprimible()) {
+        dispositivo.NuevaPagina();
+        y = s.CurrentY();
+        filasEnPagina = 0;
+      }
       double x = t.vOffSetX;
       for (int columna = 1; columna <= columnas && copias < r.Repetir; ++columna) {
         motor_.PintarEtiqueta(control, s, float(x), float(y), t.AnchoImpresion, t.AlturaImpresion,

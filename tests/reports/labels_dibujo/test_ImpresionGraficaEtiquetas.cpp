@@ -17,6 +17,8 @@
 #include "FuenteFijada.h"
 #include "ImpresionQt.h"
 #include "MensajesGuionados.h"
+#include <QSet>
+
 #include "PruebaServiciosDB.h"
 #include "labels/DibujoEtiqueta.h"
 #include "labels/ImpresionGraficaEtiquetas.h"
@@ -193,12 +195,13 @@ TEST_F(Grilla, SheetsFillRowsAndBreakPages) {
 }
 
 // Continuous paper: no counted breaks; a new page, at its very top, once
-// the printer's position has passed the printable height.
+// the printer's position has passed the printable height. A label is never
+// cut by the page end: one that would pass it starts the next page whole.
 TEST_F(Grilla, ARollBreaksByThePrintableHeight) {
   const auto def = hoja(1, 0);
   const auto t = ImpresionGraficaEtiquetas::ConvertirMedidasATwips(def);
   const double paso = t.AlturaImpresion + t.SeparacionVertical;
-  // Three labels fit; the third one's bottom passes the end.
+  // Two labels fit; the third one's bottom would pass the end.
   const double alto = t.vOffSetY + 2 * paso + t.AlturaImpresion - 50;
   for (int i = 0; i < 5; ++i) motor->Cola_AgregarEtiqueta(etiqueta(QString::number(i + 1), 1));
   DispositivoGrabado d(alto);
@@ -208,13 +211,29 @@ TEST_F(Grilla, ARollBreaksByThePrintableHeight) {
     if (x.texto.startsWith(QStringLiteral("MRC "))) tops.append({x.y, x.pagina});
   ASSERT_EQ(tops.size(), 5);
   const QList<std::pair<double, int>> esperado = {
-      {t.vOffSetY, 1}, {t.vOffSetY + paso, 1}, {t.vOffSetY + 2 * paso, 1}, {0, 2}, {paso, 2}};
+      {t.vOffSetY, 1}, {t.vOffSetY + paso, 1}, {0, 2}, {paso, 2}, {2 * paso, 2}};
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(tops[i].first, esperado[i].first, 0.05);
     EXPECT_EQ(tops[i].second, esperado[i].second);
   }
   EXPECT_EQ(d.Trabajos(), 1);
+}
+
+// The page end falls in the middle of the third label: its title, barcode
+// and code all go to the next page, none stays behind.
+TEST_F(Grilla, ARollNeverCutsALabel) {
+  const auto def = hoja(1, 0);
+  const auto t = ImpresionGraficaEtiquetas::ConvertirMedidasATwips(def);
+  const double paso = t.AlturaImpresion + t.SeparacionVertical;
+  const double alto = t.vOffSetY + 2 * paso + t.AlturaImpresion / 2;
+  for (int i = 0; i < 3; ++i) motor->Cola_AgregarEtiqueta(etiqueta(QString::number(i + 1), 1));
+  DispositivoGrabado d(alto);
+  EXPECT_TRUE(imprimir(d, def));
+  QSet<int> paginasTercera;
+  for (const auto& x : d.superficie.textos)
+    if (x.texto == QStringLiteral("MRC 3") || x.texto == QStringLiteral("B3")) paginasTercera.insert(x.pagina);
+  EXPECT_EQ(paginasTercera, QSet<int>{2});
 }
 
 TEST_F(Grilla, NothingPrintsWithoutDefinitionOrPrinter) {

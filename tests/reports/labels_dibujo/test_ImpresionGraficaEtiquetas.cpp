@@ -232,7 +232,8 @@ TEST_F(Grilla, ARollNeverCutsALabel) {
   EXPECT_TRUE(imprimir(d, def));
   QSet<int> paginasTercera;
   for (const auto& x : d.superficie.textos)
-    if (x.texto == QStringLiteral("MRC 3") || x.texto == QStringLiteral("B3")) paginasTercera.insert(x.pagina);
+    if (x.texto.trimmed() == QStringLiteral("MRC 3") || x.texto.trimmed() == QStringLiteral("B3"))
+      paginasTercera.insert(x.pagina);
   EXPECT_EQ(paginasTercera, QSet<int>{2});
 }
 

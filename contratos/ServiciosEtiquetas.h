@@ -1,4 +1,6 @@
 #pragma once
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -52,4 +54,11 @@ class ServiciosEtiquetas {
   // none), after the print dialog over `dueno`.
   virtual void ImprimirSimpleItem(QWidget* dueno, const QString& item, const QString& unidad, const QString& capa,
                                   qint32 celda);
+  // An item label of `codigo` as graphic printing draws it, `tamano`
+  // pixels large, for a card's preview; a null picture while label
+  // printing is not installed.
+  virtual QImage VistaPrevia(const QSize& /*tamano*/, const QString& /*titulo*/, const QString& /*codigo*/,
+                             const QString& /*codigoOriginal*/, const QString& /*talla*/) {
+    return {};
+  }
 };

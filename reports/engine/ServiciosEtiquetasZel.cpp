@@ -3,7 +3,10 @@
 #include "EtiquetasReportes.h"
 #include "IConectorModulos.h"
 #include "clsZelReportes.h"
+#include "labels/BarcodeRenderer.h"
+#include "labels/LabelSurface.h"
 #include "labels/clsEtiquetas.h"
+#include "numeros/Monto.h"
 
 ServiciosEtiquetasZel::ServiciosEtiquetasZel(FabricaConector fabrica) : fabrica_(std::move(fabrica)) {}
 
@@ -94,4 +97,29 @@ void ServiciosEtiquetasZel::ImprimirSimpleItem(QWidget* dueno, const QString& it
   QString c = capa;
   m->ImprimirSimpleItem(i, u, c, celda);
   Terminar();
+}
+
+QImage ServiciosEtiquetasZel::VistaPrevia(const QSize& tamano, const QString& titulo, const QString& codigo,
+                                         const QString& codigoOriginal, const QString& talla) {
+  if (tamano.isEmpty()) return {};
+  const bool enCurso = motor_ != nullptr;
+  clsEtiquetas* m = Motor();
+  if (!m) return ServiciosEtiquetas::VistaPrevia(tamano, titulo, codigo, codigoOriginal, talla);
+  QImage lienzo(tamano, QImage::Format_RGB32);
+  lienzo.fill(Qt::white);
+  {
+    LabelSurface s(&lienzo);
+    s.EscalaTwips();
+    double tpx = LabelSurface::kTwipsPorPulgada / LabelSurface::kDpiPantalla, tpy = tpx;
+    s.TwipsPorPixel(tpx, tpy);
+    // The picture's inner size less four twips, from two twips in.
+    m->PintarEtiqueta(*m->ControlBarcode(), s, 2, 2, float(lienzo.width() * tpx) - 4,
+                      float(lienzo.height() * tpy) - 4, titulo, codigo, codigoOriginal, false, false, Monto(),
+                      codigo != codigoOriginal, false, clsEtiquetas::eFormatoEtiquetasGenerico, true, talla, false, 9,
+                      0, 0, QStringLiteral("Calibri"), QString());
+    s.Terminar();
+  }
+  // A preview between jobs is no job.
+  if (!enCurso) Terminar();
+  return lienzo;
 }

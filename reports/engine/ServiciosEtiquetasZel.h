@@ -28,6 +28,8 @@ class ServiciosEtiquetasZel : public ServiciosEtiquetas {
   bool IniciarImpresion() override;
   void ImprimirSimpleItem(QWidget* dueno, const QString& item, const QString& unidad, const QString& capa,
                           qint32 celda) override;
+  QImage VistaPrevia(const QSize& tamano, const QString& titulo, const QString& codigo, const QString& codigoOriginal,
+                     const QString& talla) override;
 
   // The engine of the job under way; null between jobs.
   clsEtiquetas* MotorEnCurso() const { return motor_; }

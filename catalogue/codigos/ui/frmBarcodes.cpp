@@ -300,9 +300,14 @@ void frmBarcodes::MostrarVistaPrevia() {
   const int indice = lista_->indexOfTopLevelItem(fila);
   const qint32 celda = celdas_.value(indice);
   const QString talla = celda >= 1 && patron_->count() >= 2 ? patron_->itemText(celda) : QString();
-  vista_->setPixmap(QPixmap::fromImage(VistaPreviaBarcode::Etiqueta(vista_->size().boundedTo(QSize(480, 240)),
-                                                                    descripcion_->toPlainText(), fila->text(0), talla,
-                                                                    indice > 0)));
+  const QSize tamano = vista_->size().boundedTo(QSize(480, 240));
+  // The label as the label printer draws it; the card's own drawing while
+  // label printing is not installed.
+  QImage etiqueta = RegistroServicios::obtener<ServiciosEtiquetas>()->VistaPrevia(
+      tamano, descripcion_->toPlainText(), fila->text(0), itemActual(), talla);
+  if (etiqueta.isNull())
+    etiqueta = VistaPreviaBarcode::Etiqueta(tamano, descripcion_->toPlainText(), fila->text(0), talla, indice > 0);
+  vista_->setPixmap(QPixmap::fromImage(etiqueta));
 }
 
 void frmBarcodes::bImprimir_Click() {

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -170,6 +171,30 @@ TEST_P(ServiciosEtiquetasDePrueba, TheBarcodeCardPrintsOneLabelOfTheLotPicked) {
     EXPECT_EQ(servicio->MotorEnCurso(), nullptr);
   }
   EXPECT_EQ(app->listasPedidas, QStringList{QStringLiteral("MAY")});
+}
+
+// The card's preview is the label as graphic printing draws it: the item's
+// title and the selected code as bars that scan back, from the shared
+// engine, which the preview does not keep.
+TEST_P(ServiciosEtiquetasDePrueba, TheBarcodeCardPreviewIsTheEnginesLabel) {
+  frmBarcodes f;
+  f.resize(900, 600);
+  ASSERT_TRUE(cargar(f, QStringLiteral("CAMISA")));
+  f.MostrarVistaPrevia();
+  ASSERT_FALSE(f.pbBArcode()->pixmap().isNull());
+  const QImage dibujada = f.pbBArcode()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(servicio->MotorEnCurso(), nullptr);
+  const QImage motor = servicio->VistaPrevia(dibujada.size(), QStringLiteral("Camisa azul"), QStringLiteral("CAMISA"),
+                                             QStringLiteral("CAMISA"), QString());
+  ASSERT_FALSE(motor.isNull());
+  EXPECT_TRUE(dibujada == motor.convertToFormat(QImage::Format_RGB32));
+  // Dark bars are there, and the contract's own answer is no picture.
+  int oscuros = 0;
+  for (int x = 0; x < motor.width(); ++x) oscuros += qGray(motor.pixel(x, motor.height() / 2)) < 128;
+  EXPECT_GT(oscuros, 10);
+  EXPECT_TRUE(ServiciosEtiquetas().VistaPrevia(QSize(200, 100), QStringLiteral("x"), QStringLiteral("x"),
+                                               QStringLiteral("x"), QString())
+                  .isNull());
 }
 
 // The service labels' order of calls (nature, native dialog, completion

@@ -15,6 +15,9 @@
 // file is ever read.
 class DocumentoRespuesta {
  public:
+  // The file of an offline package that holds its answer.
+  static QString ArchivoPaquete() { return QStringLiteral("ContenidoVelmoraCloud.xml"); }
+
   // Loads the document. False, with a message, when it is not well-formed
   // XML, carries a DTD or has no root element; the reader is then empty.
   bool Cargar(const QByteArray& bytes, QString* error = nullptr);

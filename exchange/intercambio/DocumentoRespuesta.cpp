@@ -16,7 +16,7 @@ bool DocumentoRespuesta::Cargar(const QByteArray& bytes, QString* error) {
   // refused: pugixml never reads its entities nor any outside file.
   const unsigned opciones = pugi::parse_default | pugi::parse_doctype;
   const pugi::xml_parse_result r =
-      doc_.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), opciones, pugi::encoding_utf8);
+      doc_.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), opciones, pugi::encoding_auto);
   const auto fallar = [&](const QString& m) {
     doc_.reset();
     if (error) *error = m;

@@ -60,6 +60,34 @@ TEST(DocumentoRespuesta, LosDocumentosQueNoSeAceptan) {
   }
 }
 
+// A text as UTF-16 (little-endian) bytes after their byte-order mark.
+QByteArray utf16(const char* texto) {
+  const QString t = QString::fromUtf8(texto);
+  QByteArray b("\xFF\xFE", 2);
+  for (const QChar c : t) {
+    b.append(static_cast<char>(c.unicode() & 0xFF));
+    b.append(static_cast<char>(c.unicode() >> 8));
+  }
+  return b;
+}
+
+TEST(DocumentoRespuesta, LasCodificacionesQueDeclaraElDocumento) {
+  const struct {
+    const char* caso;
+    QByteArray bytes;
+  } casos[] = {
+      {"utf-8 with its mark", QByteArray("\xEF\xBB\xBF<r><meta><tipo>Men\xC3\xBA</tipo></meta></r>")},
+      {"latin-1 declared", QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><meta><tipo>Men\xFA</tipo></meta></r>")},
+      {"utf-16 with its mark", utf16("<r><meta><tipo>Menú</tipo></meta></r>")},
+  };
+  for (const auto& c : casos) {
+    DocumentoRespuesta r;
+    QString error;
+    ASSERT_TRUE(r.Cargar(c.bytes, &error)) << c.caso << ": " << error.toStdString();
+    EXPECT_EQ(r.Tipo(), QStringLiteral("Menú")) << c.caso;
+  }
+}
+
 TEST(DocumentoRespuesta, CargarOtraVezOlvidaElDocumentoAnterior) {
   DocumentoRespuesta r;
   ASSERT_TRUE(r.Cargar(respuesta(kMetaCompleta)));

@@ -378,11 +378,22 @@ TEST_P(EtiquetasNativas, AFailingInsertLeavesNoRows) {
     ejecutar(QStringLiteral("CREATE TRIGGER RptEtiquetasFalla BEFORE INSERT ON RptTemporal_Etiquetas FOR EACH ROW "
                             "BEGIN IF NEW.cpoCODIGOITEM = 'GOMA' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
                             "'rechazada'; END IF; END"));
+  // Every row that was ever kept is copied aside: the removal of the run's
+  // rows at its end does not reach the copies.
+  ejecutar(QStringLiteral("CREATE TABLE EtiquetasVistas (item VARCHAR(20))"));
+  if (motor() == MotorPrueba::SQLite)
+    ejecutar(QStringLiteral("CREATE TRIGGER RptEtiquetasCopia AFTER INSERT ON RptTemporal_Etiquetas "
+                            "BEGIN INSERT INTO EtiquetasVistas (item) VALUES (NEW.cpoCODIGOITEM); END"));
+  else
+    ejecutar(QStringLiteral("CREATE TRIGGER RptEtiquetasCopia AFTER INSERT ON RptTemporal_Etiquetas FOR EACH ROW "
+                            "INSERT INTO EtiquetasVistas (item) VALUES (NEW.cpoCODIGOITEM)"));
   motorEtiquetas->Cola_AgregarEtiqueta(etiqueta("LAPIZ", 3));
   motorEtiquetas->Cola_AgregarEtiqueta(etiqueta("GOMA", 1, 1, "G1"));
   motorEtiquetas->Cola_AgregarEtiqueta(etiqueta("LAPIZ", 1));
   EXPECT_FALSE(imprimir());
   EXPECT_EQ(filasEnTabla(), 0);
+  // The rows written before the failing one were undone, not kept.
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM EtiquetasVistas")), 0);
   EXPECT_TRUE(spooler->trabajos.empty());
   ASSERT_EQ(mensajes->preguntas().size(), 1u);
   EXPECT_EQ(mensajes->ultima().texto, kError + QStringLiteral("GOMA"));

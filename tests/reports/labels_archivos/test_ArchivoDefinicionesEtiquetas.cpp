@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -557,6 +558,8 @@ TEST_F(DefinicionesEnMotor, KilledWhileSavingLeavesAWholeFile) {
     const pid_t hijo = fork();
     ASSERT_GE(hijo, 0);
     if (hijo == 0) {
+      // Never outlives the test, whatever happens to it.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
       for (;;) {
         motor->GuardarConfiguracionEtiquetasN(nueva, clsEtiquetas::eItem);
         motor->GuardarConfiguracionEtiquetasN(vieja, clsEtiquetas::eItem);

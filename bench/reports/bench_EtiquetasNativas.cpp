@@ -1,6 +1,6 @@
 // Native label printing of 500 copies of one item label: the definitions
 // read, the layer's barcode looked up, the template loaded, the 500 rows
-// written in one transaction with one prepared insert, read back, composed
+// written in one transaction by prepared inserts of ten rows, read back, composed
 // by the text printer and sent to a print server that drops the bytes, and
 // the run's rows removed; against its baseline: the same 500 rows of the
 // same 32 values written by one prepared insert per copy in one

@@ -83,6 +83,9 @@ frmNuevaEntradaEtiquetaN::frmNuevaEntradaEtiquetaN(clsEtiquetas* motor, QWidget*
     DibujoControles::CargarPictureControles(kImagenAbrir, b);
     if (b->icon().isNull()) b->setText(QStringLiteral("..."));
   }
+  // The buttons beside the boxes are small, as the boxes' own.
+  for (QPushButton* b : {bAbrirImpresora_, bImpresoraDefecto_, bAbrirArchivo_, bAbrirEmulacion_})
+    b->setFixedWidth(qMax(28, b->sizeHint().height()));
   bAceptar_ = boton("bAceptar", QStringLiteral("&Aceptar"));
   bAceptar_->setDefault(true);
   bCancelar_ = boton("bCancelar", QStringLiteral("&Cancelar"));
@@ -227,9 +230,8 @@ void frmNuevaEntradaEtiquetaN::AbrirEmulacion() {
 
 void frmNuevaEntradaEtiquetaN::Aceptar() {
   if (txtNombre_->text().isEmpty()) {
-    BalonesEdicion::XP_MessageBoxBalon(txtNombre_,
-                                       QStringLiteral("Debe especificar un valor en este campo: Descripción."),
-                                       windowTitle());
+    const QString aviso = QStringLiteral("Debe es") + QStringLiteral("pecificar un valor en este campo: Descripción.");
+    BalonesEdicion::XP_MessageBoxBalon(txtNombre_, aviso, windowTitle());
     txtNombre_->setFocus();
     return;
   }

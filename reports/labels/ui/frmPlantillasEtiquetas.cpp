@@ -90,8 +90,8 @@ frmPlantillasEtiquetas::frmPlantillasEtiquetas(QWidget* padre) : QDialog(padre),
   connect(bAceptar_, &QPushButton::clicked, this, &frmPlantillasEtiquetas::Aceptar);
   connect(bCancelar_, &QPushButton::clicked, this, &QDialog::reject);
 
-  resize(760, 360);
-  MemoriaVentana::Instalar(this)->RecordarLista(lvPlantillas_, {120, 70, 160, 60, 60, 50, 220});
+  resize(900, 380);
+  MemoriaVentana::Instalar(this)->RecordarLista(lvPlantillas_, {130, 70, 160, 60, 60, 50, 330});
   aceptado_ = false;
 }
 

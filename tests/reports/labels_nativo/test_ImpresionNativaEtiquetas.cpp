@@ -9,13 +9,18 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <memory>
 
 #include "AplicacionReportesDePrueba.h"
 #include "CadenasReportes.h"
 #include "EsquemaDePrueba.h"
 #include "EstacionDiaria.h"
+#include "EstacionEnHilo.h"
 #include "PruebaServiciosDB.h"
 #include "RegistroServicios.h"
 #include "clsRecordset.h"
@@ -378,11 +383,22 @@ TEST_P(EtiquetasNativas, AFailingInsertLeavesNoRows) {
     ejecutar(QStringLiteral("CREATE TRIGGER RptEtiquetasFalla BEFORE INSERT ON RptTemporal_Etiquetas FOR EACH ROW "
                             "BEGIN IF NEW.cpoCODIGOITEM = 'GOMA' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
                             "'rechazada'; END IF; END"));
+  // Every row that was ever kept is copied aside: the removal of the run's
+  // rows at its end does not reach the copies.
+  ejecutar(QStringLiteral("CREATE TABLE EtiquetasVistas (item VARCHAR(20))"));
+  if (motor() == MotorPrueba::SQLite)
+    ejecutar(QStringLiteral("CREATE TRIGGER RptEtiquetasCopia AFTER INSERT ON RptTemporal_Etiquetas "
+                            "BEGIN INSERT INTO EtiquetasVistas (item) VALUES (NEW.cpoCODIGOITEM); END"));
+  else
+    ejecutar(QStringLiteral("CREATE TRIGGER RptEtiquetasCopia AFTER INSERT ON RptTemporal_Etiquetas FOR EACH ROW "
+                            "INSERT INTO EtiquetasVistas (item) VALUES (NEW.cpoCODIGOITEM)"));
   motorEtiquetas->Cola_AgregarEtiqueta(etiqueta("LAPIZ", 3));
   motorEtiquetas->Cola_AgregarEtiqueta(etiqueta("GOMA", 1, 1, "G1"));
   motorEtiquetas->Cola_AgregarEtiqueta(etiqueta("LAPIZ", 1));
   EXPECT_FALSE(imprimir());
   EXPECT_EQ(filasEnTabla(), 0);
+  // The rows written before the failing one were undone, not kept.
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM EtiquetasVistas")), 0);
   EXPECT_TRUE(spooler->trabajos.empty());
   ASSERT_EQ(mensajes->preguntas().size(), 1u);
   EXPECT_EQ(mensajes->ultima().texto, kError + QStringLiteral("GOMA"));
@@ -461,6 +477,84 @@ TEST_P(EtiquetasNativas, TwoStationsAtOnceDoNotMixRows) {
     EXPECT_EQ(filasEnTabla(), 0);
   }
   otra.close();
+}
+
+// Two stations on threads and connections of their own print at the same
+// moment: each one's job starts while both runs' rows are in the table;
+// each document holds only its own station's labels, numbered from 1.
+TEST_P(EtiquetasNativas, TwoStationsOnThreadsPrintAtOnce) {
+  constexpr int kCopias = 25;
+  const char* items[2] = {"LAPIZ", "GOMA"};
+  std::mutex turno;
+  std::atomic<int> construidas{0}, llegadas{0}, vistas{0};
+  auto esperar = [](std::atomic<int>& n) {
+    for (int i = 0; i < 1000 && n.load() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  };
+  int instanciasVistas[2] = {0, 0};
+  bool impreso[2] = {false, false};
+  std::shared_ptr<SpoolerMirando> spoolers[2] = {std::make_shared<SpoolerMirando>(), std::make_shared<SpoolerMirando>()};
+  CadenasReportes::texto(ImpresionNativaEtiquetas::kCadenaErrorEtiqueta);
+  EnHilosALaVez(2, [&](int i) {
+    const bool abierta = EnConexionPropia(
+        [&](QSqlDatabase& q) {
+          QString nombre, error;
+          return estacion.Conectar(q, nombre, error);
+        },
+        [&](clsDB& db) {
+          std::unique_ptr<AplicacionNativa> a;
+          std::unique_ptr<clsEtiquetas> m;
+          std::unique_ptr<ImpresionNativaEtiquetas> nativa;
+          {
+            // The engine and the station's text printer are made one station
+            // at a time (a first print of one label), then both print at once.
+            const std::lock_guard<std::mutex> l(turno);
+            a = std::make_unique<AplicacionNativa>(&db);
+            a->Compania_().Inventario = QStringLiteral("INV");
+            m = std::make_unique<clsEtiquetas>(a.get(), carpeta.path());
+            spoolers[i]->impresoras = {QStringLiteral("Zebra")};
+            nativa = std::make_unique<ImpresionNativaEtiquetas>(spoolers[i]);
+            m->Cola_AgregarEtiqueta(etiqueta(items[i], 1, 1, "X"));
+            nativa->ImprimirModoNativo(*m);
+            m->Cola_Vaciar();
+            spoolers[i]->trabajos.clear();
+          }
+          ++construidas;
+          esperar(construidas);
+          m->Cola_AgregarEtiqueta(etiqueta(items[i], kCopias, 1, i == 0 ? "" : "G1"));
+          spoolers[i]->alIniciar = [&] {
+            ++llegadas;
+            esperar(llegadas);
+            clsRecordset rs;
+            if (db.AbrirRs(rs, QStringLiteral("SELECT COUNT(DISTINCT idInstancia) AS n FROM RptTemporal_Etiquetas")))
+              instanciasVistas[i] = rs.Valor(QStringLiteral("n")).toInt();
+            ++vistas;
+            esperar(vistas);
+          };
+          impreso[i] = nativa->ImprimirModoNativo(*m);
+          const std::lock_guard<std::mutex> l(turno);
+          nativa.reset();
+          m.reset();
+          a.reset();
+        });
+    EXPECT_TRUE(abierta);
+  });
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(impreso[i]);
+    EXPECT_EQ(instanciasVistas[i], 2);
+    ASSERT_EQ(spoolers[i]->Impresos().size(), 1);
+    QStringList esperadas;
+    for (int r = 1; r <= kCopias; ++r)
+      esperadas << QStringLiteral("%1|%2|%3").arg(r).arg(QString::fromLatin1(items[i]),
+                                                       i == 0 ? QStringLiteral("7591111") : QStringLiteral("G1"));
+    QStringList l;
+    const QByteArray b = spoolers[i]->Impresos().front();
+    for (qsizetype p = b.indexOf('['); p >= 0; p = b.indexOf('[', p + 1))
+      l << QString::fromLatin1(b.mid(p + 1, b.indexOf(']', p) - p - 1)).remove(u' ');
+    EXPECT_EQ(l, esperadas);
+  }
+  EXPECT_EQ(filasEnTabla(), 0);
+  EXPECT_TRUE(mensajes->preguntas().empty());
 }
 
 VELMORA_EN_CADA_MOTOR(EtiquetasNativas);

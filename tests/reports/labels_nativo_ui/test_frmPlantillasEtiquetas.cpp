@@ -387,6 +387,21 @@ TEST_F(PlantillasNativas, EntryDialogStartsWithItsTexts) {
     EXPECT_TRUE(etiquetas.contains(QString::fromUtf8(t))) << t;
 }
 
+// Enter moves on like Tab; a box entered selects its whole text.
+TEST_F(PlantillasNativas, EntryDialogEnterMovesOn) {
+  frmNuevaEntradaEtiquetaN e(motor.get());
+  e.show();
+  QApplication::setActiveWindow(&e);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+  e.txtNombre()->setFocus();
+  QTest::keyClick(e.txtNombre(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), e.txtDescripcion());
+  EXPECT_EQ(e.txtDescripcion()->selectedText(), QStringLiteral("Nueva Etiqueta"));
+  EXPECT_FALSE(e.Aceptado());
+  EXPECT_TRUE(e.isVisible());
+  e.hide();
+}
+
 TEST_F(PlantillasNativas, EntryDialogNeedsAName) {
   frmNuevaEntradaEtiquetaN e(motor.get());
   e.show();

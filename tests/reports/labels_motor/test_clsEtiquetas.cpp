@@ -17,7 +17,7 @@
 #include "EjecutorAccionesSQL.h"
 #include "EstacionDiaria.h"
 #include "UbicacionScripts.h"
-#include "IDatosMonedas.h"
+#include "MonedaDePrueba.h"
 #include "PruebaServiciosDB.h"
 #include "labels/clsEtiquetas.h"
 #include "numeros/TasaImpuesto.h"
@@ -27,22 +27,6 @@
 namespace {
 
 Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
-
-class MonedasDePrueba : public IDatosMonedas {
- public:
-  void RefrescarMonedaCompania() override {}
-  QString MonedaActual() const override { return QStringLiteral("VES"); }
-  QString Simbolo() const override { return QStringLiteral(" Bs. "); }
-  Monto Minimo() const override { return M("0.01"); }
-  qint16 NumeroDecimales() const override { return 2; }
-  QString Formato(const Monto& v, bool) const override { return v.toString(); }
-  bool IgualMonto(Monto& a, const Monto& b, bool) const override { return a == b; }
-  bool MenorIgualMonto(Monto& a, const Monto& b, bool) const override { return a <= b; }
-  bool MayorIgualMonto(Monto& a, const Monto& b, bool) const override { return a >= b; }
-  Monto RedondearDecimales(const Monto& m) const override { return m.redondear(2); }
-  QString SimboloLetras(bool) const override { return QStringLiteral("bolívares"); }
-  QString EnLetras(const Monto&, bool) const override { return {}; }
-};
 
 // The program as the engine sees it: prices by item, taxes by class, every
 // question recorded.
@@ -61,11 +45,11 @@ class AplicacionEtiquetas : public AplicacionReportesDePrueba {
   std::map<qint32, Impuesto> impuestos;
   QString unidadPedida;
   qint32 clasePedida = -99;
-  MonedasDePrueba monedas;
+  MonedaDePrueba monedas{QStringLiteral(" Bs. "), M("0.01")};
   QString unidadPrincipal = QStringLiteral("UND");
   QString capaElegida = QStringLiteral("C1");
 
-  IDatosMonedas* clsDatosMonedas() const override { return const_cast<MonedasDePrueba*>(&monedas); }
+  IDatosMonedas* clsDatosMonedas() const override { return const_cast<MonedaDePrueba*>(&monedas); }
   bool UbicarPrecio(PeticionPrecio& p) override {
     unidadPedida = p.Unidad;
     auto it = precios.find(p.idItem);

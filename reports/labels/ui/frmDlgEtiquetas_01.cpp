@@ -40,33 +40,13 @@ constexpr int kNumeroFormatos = 4;
 
 }  // namespace
 
-frmDlgEtiquetas_01::frmDlgEtiquetas_01(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmDlgEtiquetas_01"));
-  setWindowTitle(QStringLiteral("Imprimir Etiquetas"));
-  setModal(true);
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  filtro_ = new FiltroCampos(this);
-
-  lblNumero = new QLabel(QStringLiteral("Número de Etiquetas:"), this);
-  lblNumero->setObjectName(QStringLiteral("lblNumero"));
-  txtNumero = new QLineEdit(QStringLiteral("1"), this);
-  txtNumero->setObjectName(QStringLiteral("txtNumero"));
-  // Digits only; on leaving, below 1 becomes 1 with a beep.
-  filtro_->numero(txtNumero, 1, QVariant(), false);
-  filtro_->resaltarAlEntrar(txtNumero);
-  Label2 = new QLabel(QStringLiteral("Mostrar precio:"), this);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  cmbPrecio = new QComboBox(this);
-  cmbPrecio->setObjectName(QStringLiteral("cmbPrecio"));
+frmDlgEtiquetas_01::frmDlgEtiquetas_01(QWidget* parent)
+    : DialogoImpresionEtiquetas(QStringLiteral("frmDlgEtiquetas_01"), parent) {
   Label1 = new QLabel(QStringLiteral("Formato Etiqueta:"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   cmbFormato = new QComboBox(this);
   cmbFormato->setObjectName(QStringLiteral("cmbFormato"));
   cmbFormato->setEnabled(false);
-  chkPredeterminar = new QCheckBox(QStringLiteral("Buscar el alterno más corto"), this);
-  chkPredeterminar->setObjectName(QStringLiteral("chkPredeterminar"));
-  chkMostrarPatrones = new QCheckBox(QStringLiteral("Mostrar Tallas o Patrones"), this);
-  chkMostrarPatrones->setObjectName(QStringLiteral("chkMostrarPatrones"));
   lbl3 = new QLabel(QStringLiteral("Previsualización:"), this);
   lbl3->setObjectName(QStringLiteral("lbl_3"));
   pbBArcode = new QLabel(this);
@@ -77,16 +57,6 @@ frmDlgEtiquetas_01::frmDlgEtiquetas_01(QWidget* parent) : QDialog(parent) {
   QPalette blanco = pbBArcode->palette();
   blanco.setColor(QPalette::Window, Qt::white);
   pbBArcode->setPalette(blanco);
-  bAceptar = new QPushButton(this);
-  bAceptar->setObjectName(QStringLiteral("bAceptar"));
-  bAceptar->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, kTextoAceptar);
-  bAceptar->setDefault(true);
-  bCancelar = new QPushButton(this);
-  bCancelar->setObjectName(QStringLiteral("bCancelar"));
-  bCancelar->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, kTextoCancelar);
-  bCancelar->setAutoDefault(false);
-  // Cancelling needs no valid number.
-  bCancelar->setProperty("CausesValidation", false);
 
   for (QLabel* l : {lblNumero, Label2, Label1}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblNumero->setBuddy(txtNumero);
@@ -128,8 +98,6 @@ frmDlgEtiquetas_01::frmDlgEtiquetas_01(QWidget* parent) : QDialog(parent) {
 
   connect(cmbFormato, &QComboBox::currentIndexChanged, this, [this] { DibujarMuestra(); });
   connect(chkMostrarPatrones, &QCheckBox::clicked, this, [this] { DibujarMuestra(); });
-  connect(bAceptar, &QPushButton::clicked, this, [this] { bAceptar_Click(); });
-  connect(bCancelar, &QPushButton::clicked, this, [this] { hide(); });
 
   ZelC_ConfiguracionesVentana::CargarVentana(this, true, kModuloVentanas);
   ZelC_ConfiguracionesVentana::CargarTextosRecursos(this, CadenasReportes::tabla());
@@ -203,27 +171,6 @@ bool frmDlgEtiquetas_01::ValidarYGuardarOpciones() {
   OpcionEtiquetas::Escribir(opciones, kMostrarPatrones, chkMostrarPatrones->isChecked() ? 1 : 0, false);
   OpcionEtiquetas::Escribir(opciones, kPredeterminarFormato, qMax(cmbFormato->currentIndex(), 0), false);
   return true;
-}
-
-void frmDlgEtiquetas_01::bAceptar_Click() {
-  // The number of labels is a whole number once accepted: an empty box is
-  // 1, and a box that does not pass its check keeps the dialog open.
-  if (txtNumero->isEnabled()) {
-    if (txtNumero->text().trimmed().isEmpty()) txtNumero->setText(QStringLiteral("1"));
-    if (!filtro_->validar(txtNumero)) {
-      txtNumero->setFocus();
-      return;
-    }
-  }
-  if (!ValidarYGuardarOpciones()) return;
-  Aceptado = true;
-  hide();
-}
-
-void frmDlgEtiquetas_01::closeEvent(QCloseEvent* evento) {
-  // The close box only hides the window, as Cancelar.
-  evento->ignore();
-  hide();
 }
 
 bool frmDlgEtiquetas_01::eventFilter(QObject* objeto, QEvent* evento) {

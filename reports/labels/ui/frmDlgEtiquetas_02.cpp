@@ -37,23 +37,8 @@ QString clave(qint32 numero) { return QStringLiteral("_") + QString::number(nume
 
 }  // namespace
 
-frmDlgEtiquetas_02::frmDlgEtiquetas_02(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmDlgEtiquetas_02"));
-  setWindowTitle(QStringLiteral("Imprimir Etiquetas"));
-  setModal(true);
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  filtro_ = new FiltroCampos(this);
-
-  lblNumero = new QLabel(QStringLiteral("Número de Etiquetas:"), this);
-  lblNumero->setObjectName(QStringLiteral("lblNumero"));
-  txtNumero = new QLineEdit(QStringLiteral("1"), this);
-  txtNumero->setObjectName(QStringLiteral("txtNumero"));
-  filtro_->numero(txtNumero, 1, QVariant(), false);
-  filtro_->resaltarAlEntrar(txtNumero);
-  Label2 = new QLabel(QStringLiteral("Mostrar precio:"), this);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  cmbPrecio = new QComboBox(this);
-  cmbPrecio->setObjectName(QStringLiteral("cmbPrecio"));
+frmDlgEtiquetas_02::frmDlgEtiquetas_02(QWidget* parent)
+    : DialogoImpresionEtiquetas(QStringLiteral("frmDlgEtiquetas_02"), parent) {
   lbl3 = new QLabel(QStringLiteral("Seleccione Etiqueta:"), this);
   lbl3->setObjectName(QStringLiteral("lbl_3"));
   lvPlantillas = new QTreeWidget(this);
@@ -84,19 +69,6 @@ frmDlgEtiquetas_02::frmDlgEtiquetas_02(QWidget* parent) : QDialog(parent) {
     }
   });
   CamposFormulario::Valor_CampoMoneda(txtPorcentaje, Monto());
-  chkPredeterminar = new QCheckBox(QStringLiteral("Buscar el alterno más corto"), this);
-  chkPredeterminar->setObjectName(QStringLiteral("chkPredeterminar"));
-  chkMostrarPatrones = new QCheckBox(QStringLiteral("Mostrar Tallas o Patrones"), this);
-  chkMostrarPatrones->setObjectName(QStringLiteral("chkMostrarPatrones"));
-  bAceptar = new QPushButton(this);
-  bAceptar->setObjectName(QStringLiteral("bAceptar"));
-  bAceptar->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, kTextoAceptar);
-  bAceptar->setDefault(true);
-  bCancelar = new QPushButton(this);
-  bCancelar->setObjectName(QStringLiteral("bCancelar"));
-  bCancelar->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, kTextoCancelar);
-  bCancelar->setAutoDefault(false);
-  bCancelar->setProperty("CausesValidation", false);
 
   for (QLabel* l : {lblNumero, Label2, Label1, Label3}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblNumero->setBuddy(txtNumero);
@@ -142,8 +114,6 @@ frmDlgEtiquetas_02::frmDlgEtiquetas_02(QWidget* parent) : QDialog(parent) {
                                                     chkMostrarPatrones})
     w->installEventFilter(this);
 
-  connect(bAceptar, &QPushButton::clicked, this, [this] { bAceptar_Click(); });
-  connect(bCancelar, &QPushButton::clicked, this, [this] { hide(); });
 
   ZelC_ConfiguracionesVentana::CargarVentana(this, true, kModuloVentanas);
   ZelC_ConfiguracionesVentana::CargarTextosRecursos(this, CadenasReportes::tabla());
@@ -233,25 +203,6 @@ bool frmDlgEtiquetas_02::ValidarYGuardarOpciones() {
                               chkPredeterminar->isChecked() ? 1 : 0, false);
   qint32 numero = 0;
   return PlantillaSeleccionada(numero);
-}
-
-void frmDlgEtiquetas_02::bAceptar_Click() {
-  // The number of labels is a whole number once accepted (empty: 1).
-  if (txtNumero->isEnabled()) {
-    if (txtNumero->text().trimmed().isEmpty()) txtNumero->setText(QStringLiteral("1"));
-    if (!filtro_->validar(txtNumero)) {
-      txtNumero->setFocus();
-      return;
-    }
-  }
-  if (!ValidarYGuardarOpciones()) return;
-  Aceptado = true;
-  hide();
-}
-
-void frmDlgEtiquetas_02::closeEvent(QCloseEvent* evento) {
-  evento->ignore();
-  hide();
 }
 
 bool frmDlgEtiquetas_02::eventFilter(QObject* objeto, QEvent* evento) {

@@ -1,19 +1,14 @@
 #pragma once
 #include <QDateTime>
-#include <QDialog>
 #include <QList>
 
 #include "labels/typeModoImpresionEtiquetasN.h"
+#include "labels/ui/DialogoImpresionEtiquetas.h"
 
-class FiltroCampos;
-class QCheckBox;
-class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTreeWidget;
-class clsEtiquetas;
 
 // "Imprimir Etiquetas" in native mode: how many labels, the price list, the
 // printer-language label definition of the engine's nature, the label
@@ -22,24 +17,17 @@ class clsEtiquetas;
 // definition list. Its opener gives it the nature and the engine, lets it
 // fill its lists and load the definitions, shows it modally and reads
 // Aceptado, Formato and the controls after it hid itself.
-class frmDlgEtiquetas_02 : public QDialog {
+class frmDlgEtiquetas_02 : public DialogoImpresionEtiquetas {
   Q_OBJECT
 
  public:
-  static constexpr int kTextoAceptar = 101;
-  static constexpr int kTextoCancelar = 102;
-
   explicit frmDlgEtiquetas_02(QWidget* parent = nullptr);
   ~frmDlgEtiquetas_02() override;
-
-  bool Aceptado = false;
 
   // 0 item labels, 1 simple-number labels (which hide the price list,
   // date, discount and both boxes).
   void NaturalezaEtiqueta(qint32 naturaleza);
   qint32 NaturalezaEtiqueta() const { return naturaleza_; }
-  void ClasePadre(clsEtiquetas* motor) { motor_ = motor; }
-  clsEtiquetas* ClasePadre() const { return motor_; }
 
   // The price lists (first selected) and the shortest-alternate box.
   void LlenarCodigos();
@@ -64,31 +52,19 @@ class frmDlgEtiquetas_02 : public QDialog {
   // The label date: the day chosen at the time of day the dialog opened.
   QDateTime FechaElegida() const;
 
-  QLabel* lblNumero = nullptr;
-  QLineEdit* txtNumero = nullptr;
-  QLabel* Label2 = nullptr;
-  QComboBox* cmbPrecio = nullptr;
   QLabel* lbl3 = nullptr;
   QTreeWidget* lvPlantillas = nullptr;
   QLabel* Label1 = nullptr;
   QDateEdit* DTPicker1 = nullptr;
   QLabel* Label3 = nullptr;
   QLineEdit* txtPorcentaje = nullptr;
-  QCheckBox* chkPredeterminar = nullptr;
-  QCheckBox* chkMostrarPatrones = nullptr;
-  QPushButton* bAceptar = nullptr;
-  QPushButton* bCancelar = nullptr;
 
  protected:
-  void closeEvent(QCloseEvent* evento) override;
+  bool ValidarAntesDeAceptar() override { return ValidarYGuardarOpciones(); }
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  void bAceptar_Click();
-
-  clsEtiquetas* motor_ = nullptr;
   qint32 naturaleza_ = 0;
   QList<typeModoImpresionEtiquetasN> definiciones_;
   QDateTime abierta_;
-  FiltroCampos* filtro_ = nullptr;
 };

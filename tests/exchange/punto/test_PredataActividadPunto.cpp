@@ -298,6 +298,81 @@ TEST_P(PredataPunto, LosCambiosDelDiaYLosItemsQueTocan) {
   EXPECT_EQ(de(r, QStringLiteral("ItemsPto")), QStringList({"K", "A", "C"}));
 }
 
+// A record's options as "name|attributes", the first of each name.
+QStringList opciones(const QByteArray& texto) {
+  pugi::xml_document d;
+  EXPECT_TRUE(d.load_buffer(texto.constData(), static_cast<size_t>(texto.size())));
+  QStringList r, vistos;
+  for (pugi::xml_node e = d.document_element().child("predata").child("Elemento"); e;
+       e = e.next_sibling("Elemento")) {
+    const QString nombre = QString::fromUtf8(e.attribute("Nombre").value());
+    if (vistos.contains(nombre)) continue;
+    vistos << nombre;
+    QStringList a;
+    for (const char* x : {"TablaHija", "IgnorarError", "SkipClavePunto", "ForzarCampoInstanciaDB"})
+      if (e.attribute(x)) a << QString::fromLatin1(x) + u'=' + QString::fromUtf8(e.attribute(x).value());
+    r << nombre + u'|' + a.join(u',');
+  }
+  return r;
+}
+
+TEST_P(PredataPunto, LosDocumentosDeMercanciaYSusRenglonesEnSuOrdenYConSusOpciones) {
+  sql(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P1', 'x')"));
+  sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('DEF', 'D2', 'x')"));
+  const auto documento = [&](const char* tabla, const char* clave) {
+    sql(QStringLiteral("INSERT INTO %1 (idCompania, idSedeCompania, Inv, MovimientoRealizado, FechaValidacion%2) "
+                       "VALUES ('DEF', 'DEF', 'DEF', 1, ?%3)")
+            .arg(QString::fromLatin1(tabla), QString::fromLatin1(clave[0] == 'T' ? "" : ", idProveedor"),
+                 QString::fromLatin1(clave[0] == 'T' ? "" : ", 'P1'")),
+        {a(10)});
+    const qint64 id = ultimo(QStringLiteral("SELECT MAX(%1) FROM %2").arg(QString::fromLatin1(clave + 1),
+                                                                         QString::fromLatin1(tabla)));
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idCompania, idSedeCompania, Inv, Tipo, Fecha, idItem, "
+                       "idDeposito, idDepositoAnterior, idUnidad, ItemCapaCodigo, %1, Cant, idLista, CategoriaRenglon) "
+                       "VALUES ('DEF', 'DEF', 'DEF', 4, ?, 'A', 'DEF', 'D2', 'DEF', 'DEF', ?, 1, NULL, 'DEF')")
+            .arg(QString::fromLatin1(clave + 1)),
+        {a(10), id});
+    return ultimo(QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A"));
+  };
+  const qint64 entrada = documento("IngresoMercancia", "IidIngreso");
+  documento("EgresoMercancia", "EidEgreso");
+  documento("TrasladoMercancia", "TidTraslado");
+  // The entry's line carries a serial of a cycle that a line of another day
+  // shares, a pattern row and a component.
+  sql(QStringLiteral("INSERT INTO CiclosSeriales (Inv, idItem, Serial) VALUES ('DEF', 'A', 'S1')"));
+  const qint64 ciclo = ultimo(QStringLiteral("SELECT MAX(idCiclo) FROM CiclosSeriales"));
+  venta(QStringLiteral("DEF"), QStringLiteral("A"), a(10, -2));
+  const qint64 otra = ultimo(QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A"));
+  sql(QStringLiteral("UPDATE Items SET Color = 'FFFFFF' WHERE idItem = 'A'"));
+  for (const qint64 l : {entrada, otra})
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (Inv, idMovimientoInventario, Serial, idCiclo, "
+                       "idItemCompuesto) VALUES ('DEF', ?, 'S1', ?, '')"),
+        {l, ciclo});
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_Patrones_A (idMovimientoInventario, TipoCantidad) VALUES (?, 1)"),
+      {entrada});
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_CompuestoDetalle_A (idMovimientoInventario, idItem, idUnidad, "
+                     "ItemCapaCodigo) VALUES (?, 'B', 'DEF', 'DEF')"),
+      {entrada});
+  const QStringList r = enviar();
+  EXPECT_EQ(de(r, QStringLiteral("ProveedoresPto")), QStringList({"P1"})) << "the exit's supplier is a repeat";
+  EXPECT_EQ(de(r, QStringLiteral("DepositosPto")), QStringList({"DEF,DEF", "DEF,D2"}));
+  EXPECT_EQ(de(r, QStringLiteral("MovimientoInventario_Seriales_APto")).size(), 3)
+      << "the line's serial, then every line's row of that serial";
+  EXPECT_EQ(de(r, QStringLiteral("ItemsPto")), QStringList({"A", "B"}));
+  EXPECT_EQ(opciones(cliente_.enviados.back()),
+            QStringList({"ProveedoresPto|", "IngresoMercanciaPto|TablaHija=MovimientoInventario_APto",
+                         "EgresoMercanciaPto|TablaHija=MovimientoInventario_APto", "DepositosPto|",
+                         "CategoriasRenglonesPto|", "ColoresPto|", "ClasesDepartamentosPto|", "DepartamentosPto|",
+                         "MarcasPto|", "ItemsPto|", "Unidades|SkipClavePunto=true", "ItemsUnidadesPto|",
+                         "ItemsUnidadesInvPto|", "BarcodesPto|", "CantidadesPto|",
+                         "MovimientoInventario_APto|ForzarCampoInstanciaDB=true",
+                         "MovimientoInventario_Seriales_APto|ForzarCampoInstanciaDB=true",
+                         "CiclosSerialesPto|IgnorarError=true,ForzarCampoInstanciaDB=true",
+                         "MovimientoInventario_Patrones_APto|ForzarCampoInstanciaDB=true",
+                         "MovimientoInventario_CompuestoDetalle_APto|ForzarCampoInstanciaDB=true",
+                         "TrasladoMercanciaPto|TablaHija=MovimientoInventario_APto"}));
+}
+
 VELMORA_EN_CADA_MOTOR(PredataPunto);
 
 }  // namespace

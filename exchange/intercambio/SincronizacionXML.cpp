@@ -6,8 +6,6 @@
 #include <exception>
 #include <limits>
 
-
-
 #include "cifrado/clsEncriptor.h"
 #include "clsDB.h"
 #include "clsRecordset.h"

@@ -172,6 +172,28 @@ TEST_F(LecturaSinBase, ElProgresoMantieneLaBarraEnSusLimites) {
   }
 }
 
+TEST_F(LecturaSinBase, ElProgresoDeUnaListaAvisaCuandoEsLarga) {
+  QString lista;
+  for (int i = 0; i < 101; ++i) lista += QStringLiteral("<Items/>");
+  auto p = cargar(QStringLiteral("<corta><a/><b/><c/></corta><larga>") + lista + QStringLiteral("</larga>"));
+  const struct {
+    const char* nodo;
+    qint32 cantidad;
+    const char* linea;
+  } casos[] = {{"corta", 3, "Precargar datos iniciales (3)"},
+               {"larga", 101, "Precargar datos iniciales (101). Favor esperar"},
+               {"falta", 0, "Precargar datos iniciales (0)"}};
+  for (const auto& c : casos) {
+    qint32 cantidad = -1;
+    p->IniciarProgresoNodo(p->Raiz().child(c.nodo), cantidad, QStringLiteral("Precargar datos iniciales"), true, 100);
+    EXPECT_EQ(cantidad, c.cantidad);
+    EXPECT_TRUE(p->TextoProceso().endsWith(QString::fromLatin1(c.linea))) << c.nodo;
+    EXPECT_TRUE(p->Progreso().visible);
+    EXPECT_EQ(p->Progreso().minimo, 1);
+    EXPECT_EQ(p->Progreso().maximo, std::max(2, static_cast<int>(c.cantidad)));
+  }
+}
+
 TEST_F(LecturaSinBase, ElEncabezadoDaLaAccion) {
   const struct {
     const char* nombre;

@@ -153,6 +153,17 @@ TEST_P(PaqueteFueraDeLinea, UnManejadorQueFallaNoLoRegistra) {
   EXPECT_EQ(numero("SELECT Reintentos FROM ecRespuestaTransaccion"), 1);
 }
 
+TEST_P(PaqueteFueraDeLinea, SinSuRegistroNoSeAplica) {
+  respuestaDebida("{A}");
+  fallarCambiosDe(QStringLiteral("ArchivosTransporteXML"), QStringLiteral("INSERT"));
+  auto p = procesador();
+  EXPECT_FALSE(aplicar(*p, paquete("1", "{R1}", reintentar("{A}"))));
+  EXPECT_EQ(numero("SELECT Reintentos FROM ecRespuestaTransaccion"), 0) << "the change goes with its record";
+  EXPECT_EQ(registrados(), 0);
+  EXPECT_TRUE(p->TextoProceso().endsWith(QStringLiteral("No se pudo registrar el archivo de transporte como aplicado.")))
+      << p->TextoProceso().toStdString();
+}
+
 // A prompt service two stations may use at once.
 class MensajesCompartidos : public IServicioMensajes {
  public:

@@ -305,14 +305,12 @@ bool SincronizacionXML::validarPaquete() {
       !LeerValorTexto("meta/punto/Inv", inventarioPaquete_) ||
       !LeerValorTexto("meta/punto/InstanciaDB", instanciaDBPaquete_) || !LeerValorTexto("meta/guid", instanciaPaquete_))
     return false;
-  bool exito = false;
   clsRecordset rs;
-  const bool hay =
+  const bool esta =
       db_.AbrirRsParam(rs, QStringLiteral("SELECT COUNT(*) AS N FROM InstanciaDB WHERE InstanciaDB = ?"),
                        {instanciaDBPaquete_}, {.soloAvance = true, .avisarError = false}) &&
       !rs.Eof() && rs.Largo(QStringLiteral("N")) > 0;
-  exito = hay;
-  if (!exito) {
+  if (!esta) {
     ServicioMensajes::MsgBox(QStringLiteral("Este archivo no se puede utilizar en esta base de datos. Favor asegurese "
                                             "de seleccionar el archivo correcto"),
                              vb::Exclamation, kTituloValidacion);

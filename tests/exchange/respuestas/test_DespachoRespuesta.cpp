@@ -133,7 +133,9 @@ TEST_P(DespachoRespuesta, LaValidacionDeDatosPideOtroDia) {
     const Resultado r = correr(*p, QString::fromLatin1(c.tipo), QString::fromLatin1(c.cuerpo));
     EXPECT_EQ(r.procesada, c.procesada);
     EXPECT_EQ(p->HayMas, c.hayMas);
-    if (c.hayMas) EXPECT_EQ(p->DiaHayMas, c.dia);
+    if (c.hayMas) {
+      EXPECT_EQ(p->DiaHayMas, c.dia);
+    }
   }
 }
 
@@ -160,7 +162,9 @@ TEST_P(DespachoRespuesta, ElLoteVerificadoEsSoloElDelPunto) {
     SCOPED_TRACE(c.cuerpo.toStdString());
     const Resultado r = correr(QStringLiteral("1002"), c.cuerpo);
     EXPECT_EQ(r.procesada, c.procesada);
-    if (!c.linea.isEmpty()) EXPECT_TRUE(r.registro.contains(c.linea)) << r.registro.toStdString();
+    if (!c.linea.isEmpty()) {
+      EXPECT_TRUE(r.registro.contains(c.linea)) << r.registro.toStdString();
+    }
   }
   EXPECT_EQ(numero(QStringLiteral("SELECT Procesado FROM LoteTransporteSubida WHERE idLoteTransporte = %1").arg(propio)),
             1);

@@ -212,21 +212,21 @@ TEST_F(LecturaSinBase, ElEncabezadoDaLaAccion) {
       {"sin respuesta", {"98", "", QString(), "", ""}, {1, 2, 3}, "", "Análisis del encabezado ...ERROR\nCódigo Respuesta: -1\nAcción: ", ""},
       {"sin revision", {"98", "", "1", "<Major>1</Major><Minor>2</Minor>", ""}, {1, 2, 3}, "", "Análisis del encabezado", ""},
       {"sesion",
-       {"98", "", "1"},
+       {"98", "", "1", "<Major>1</Major><Minor>2</Minor><Revision>3</Revision>", ""},
        {1, 2, 3},
        "Iniciar Sesión en VelmoraWeb",
        "Análisis del encabezado ...OK\nCódigo Respuesta: 1\nAcción: Iniciar Sesión en VelmoraWeb",
        ""},
       {"mensajes y versión nueva",
-       {"98", "", "0"},
+       {"98", "", "0", "<Major>1</Major><Minor>2</Minor><Revision>3</Revision>", ""},
        {1, 2, 2},
        "Descargar actualización del programa",
        "Análisis del encabezado ...OK\nCódigo Respuesta: 0\nAcción: Descargar actualización del programa",
        "uno\ndos\n"},
-      {"mensajes sin versión nueva", {"98", "", "0"}, {1, 2, 3}, "", "Análisis del encabezado ...OK\nCódigo Respuesta: 0\nAcción: ", "uno\ndos\n"},
-      {"99 sin actualización", {"99", "", "1"}, {1, 3, 0}, "Procesar respuesta afirmativa Servidor", nullptr, ""},
-      {"99 con actualización", {"99", "", "1"}, {1, 1, 9}, "Descargar actualización del programa", nullptr, ""},
-      {"tipo desconocido", {"4242", "", "1"}, {1, 2, 3}, "", nullptr, ""},
+      {"mensajes sin versión nueva", {"98", "", "0", "<Major>1</Major><Minor>2</Minor><Revision>3</Revision>", ""}, {1, 2, 3}, "", "Análisis del encabezado ...OK\nCódigo Respuesta: 0\nAcción: ", "uno\ndos\n"},
+      {"99 sin actualización", {"99", "", "1", "<Major>1</Major><Minor>2</Minor><Revision>3</Revision>", ""}, {1, 3, 0}, "Procesar respuesta afirmativa Servidor", nullptr, ""},
+      {"99 con actualización", {"99", "", "1", "<Major>1</Major><Minor>2</Minor><Revision>3</Revision>", ""}, {1, 1, 9}, "Descargar actualización del programa", nullptr, ""},
+      {"tipo desconocido", {"4242", "", "1", "<Major>1</Major><Minor>2</Minor><Revision>3</Revision>", ""}, {1, 2, 3}, "", nullptr, ""},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -243,7 +243,9 @@ TEST_F(LecturaSinBase, ElEncabezadoDaLaAccion) {
     p.AnalizarEncabezado(accion);
     EXPECT_EQ(accion, QString::fromUtf8(c.accion));
     EXPECT_EQ(p.Analizado(), c.registro == nullptr || QString::fromUtf8(c.registro).contains(QLatin1String("OK")));
-    if (c.registro) EXPECT_EQ(p.TextoProceso(), QString::fromUtf8(c.registro));
+    if (c.registro) {
+      EXPECT_EQ(p.TextoProceso(), QString::fromUtf8(c.registro));
+    }
     EXPECT_EQ(p.MensajesError(), QString::fromUtf8(c.mensajes));
   }
 }

@@ -36,15 +36,15 @@ void llenar(clsDB& db) {
     InsercionEnBloqueDe<100> ventas(
         db, QStringLiteral("INSERT INTO Ventas (idVenta, idCompania, idSedeCompania, idCliente, idLoteTransporte) VALUES"),
         QStringLiteral("(?, 'DEF', 'DEF', 'DEF', 1)"));
-    InsercionEnBloqueDe<100> documentos(db, QStringLiteral("INSERT INTO Documentos (idFactura, idVenta, Tipo) VALUES"),
-                                        QStringLiteral("(?, ?, 0)"));
+    InsercionEnBloqueDe<100> documentos(db, QStringLiteral("INSERT INTO Documentos (idFactura, idVenta, Tipo, Numero) VALUES"),
+                                        QStringLiteral("(?, ?, 0, ?)"));
     InsercionEnBloqueDe<250> lineas(
         db, QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, idItem, idVenta, Fecha) VALUES"),
         QStringLiteral("(?, ?, ?, ?)"));
     int linea = 0;
     for (int v = 1; v <= kVentas; ++v) {
       ventas.agregar({v});
-      documentos.agregar({v, v});
+      documentos.agregar({v, v, v});
       for (int l = 0; l < kLineas; ++l)
         lineas.agregar({++linea, QStringLiteral("B%1").arg(linea % 50),
                         v, QStringLiteral("2026-03-01 %1:%2:00").arg(8 + v / 600, 2, 10, QLatin1Char('0')).arg(v % 60, 2, 10, QLatin1Char('0'))});

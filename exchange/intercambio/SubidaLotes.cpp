@@ -110,7 +110,7 @@ bool SubidaLotes::SubirLote(qint32 lote, bool& marcarProcesado) {
   canal_.NotificarEvento(QStringLiteral("Preparar datos Lote ") + n + QStringLiteral(" Favor espere..."));
   DocumentoSolicitud solicitud;
   if (!canal_.IniciarSolicitud(solicitud, QStringLiteral("ACL_SubirLote_Inventario"), lote)) return false;
-  if (!contenido_ || !contenido_(solicitud, lote)) return false;
+  if (!contenido_ || !contenido_(solicitud, lote, !maestrosEnviados_)) return false;
   const bool ok = canal_.EnviarConsulta(solicitud, QStringLiteral("Reportar Inventario Lote ") + n);
   if (ok) maestrosEnviados_ = true;
   return ok;

@@ -22,8 +22,9 @@ class ICanalSubidaLotes;
 // service's availability answer keeps it from being applied twice).
 class SubidaLotes {
  public:
-  // Adds the lot's content to the request: True when every section did.
-  using FuenteContenido = std::function<bool(DocumentoSolicitud& solicitud, qint32 lote)>;
+  // Adds the lot's content to the request, with the master tables first
+  // when `conMaestros`: True when every section did.
+  using FuenteContenido = std::function<bool(DocumentoSolicitud& solicitud, qint32 lote, bool conMaestros)>;
 
   static constexpr int kIntentos = 20;
 

@@ -83,9 +83,12 @@ class SubidaDeLotes : public PruebaConEsquema {
   }
   // An upload whose content is the lot's sales, collected per lot.
   std::unique_ptr<SubidaLotes> subida(clsDB& db, CanalDePrueba& canal, QMap<qint32, QList<qint64>>* contenido = nullptr,
-                                      std::function<bool(qint32)> contenidoFalla = {}) {
-    auto s = std::make_unique<SubidaLotes>(db, db.Sintaxis(), canal, [&db, contenido, contenidoFalla](
-                                                                            DocumentoSolicitud&, qint32 lote) {
+                                      std::function<bool(qint32)> contenidoFalla = {},
+                                      QList<bool>* maestros = nullptr) {
+    auto s = std::make_unique<SubidaLotes>(db, db.Sintaxis(), canal, [&db, contenido, contenidoFalla, maestros](
+                                                                            DocumentoSolicitud&, qint32 lote,
+                                                                            bool conMaestros) {
+      if (maestros) *maestros << conMaestros;
       if (contenidoFalla && contenidoFalla(lote)) return false;
       bool ok = false;
       const QList<qint64> v = ventasDelLote(db, lote, &ok);
@@ -174,6 +177,29 @@ TEST_P(SubidaDeLotes, UnLoteQueFallaDetieneCadaIntentoYLaSubidaDaFalso) {
   }
 }
 
+// The master tables travel with each lot request until one is accepted,
+// and again once the company is set anew.
+TEST_P(SubidaDeLotes, LosMaestrosViajanHastaQueElServicioAceptaUnLote) {
+  const QList<qint32> lotes = lotesCerrados(3);
+  CanalDePrueba canal;
+  bool primeraVez = true;
+  canal.antesDeResponder = [&](const QString& f, qint32 l) {
+    // The first lot's first post fails.
+    if (f == kSubir && l == lotes[0] && primeraVez) {
+      primeraVez = false;
+      canal.lotesQueFallan.insert(l);
+    } else {
+      canal.lotesQueFallan.remove(l);
+    }
+  };
+  QList<bool> maestros;
+  auto s = subida(cdb_, canal, nullptr, {}, &maestros);
+  EXPECT_TRUE(s->SubirLotes());
+  EXPECT_EQ(maestros, (QList<bool>{true, true, false, false}));
+  s->EstablecerCompania(kCia, kSede);
+  EXPECT_FALSE(s->DatosMaestrosEnviados());
+}
+
 TEST_P(SubidaDeLotes, UnLoteQueElServicioYaTieneSoloSeMarca) {
   const QList<qint32> lotes = lotesCerrados(1);
   CanalDePrueba canal;
@@ -243,7 +269,7 @@ TEST_P(SubidaDeLotes, UnaSubidaMatadaAntesDeMarcarReenviaElLote) {
       canal.antesDeResponder = [&](const QString& f, qint32) {
         if ((donde == TrasPreguntar && f == kDisponible) || (donde == TrasEnviar && f == kSubir)) detenerse();
       };
-      SubidaLotes s(db, db.Sintaxis(), canal, [](DocumentoSolicitud&, qint32) { return true; });
+      SubidaLotes s(db, db.Sintaxis(), canal, [](DocumentoSolicitud&, qint32, bool) { return true; });
       s.EstablecerCompania(kCia, kSede);
       s.SubirLotes();
     }));

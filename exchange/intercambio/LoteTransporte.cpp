@@ -3,6 +3,8 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "RegistroServicios.h"
+#include "ServiciosSeguridad.h"
 
 namespace {
 
@@ -78,6 +80,11 @@ bool LoteTransporte::AsignarLoteRegistro(clsRecordset& rs, clsDB& db, const clsS
   if (lote < 1) return false;
   rs.EstablecerValor(QStringLiteral("idLoteTransporte"), QVariant(static_cast<qint32>(lote)));
   return true;
+}
+
+bool LoteTransporte::AsignarLoteRegistroActual(clsRecordset& rs, clsDB& db, const clsSQLSyntaxEngine& sx) {
+  const auto seguridad = Servicio<ServiciosSeguridad>();
+  return AsignarLoteRegistro(rs, db, sx, seguridad->CodigoCompania(), seguridad->SedeCompania());
 }
 
 bool LoteTransporte::MarcarLoteTabla(const QString& tabla, const QString& condicion, clsDB& db,

@@ -34,6 +34,8 @@ class LoteTransporte {
   // the row; False, with the row untouched, when no lot could be obtained.
   static bool AsignarLoteRegistro(clsRecordset& rs, clsDB& db, const clsSQLSyntaxEngine& sx,
                                   const QString& compania, const QString& sede);
+  // AsignarLoteRegistro for the session's company and branch.
+  static bool AsignarLoteRegistroActual(clsRecordset& rs, clsDB& db, const clsSQLSyntaxEngine& sx);
   // Stamps the rows of `tabla` that satisfy `condicion` with the open lot,
   // leaving alone those already in it. False when the condition is empty,
   // no lot could be obtained or the update failed. Outside a transaction of

@@ -16,6 +16,9 @@
 #include "EstacionDiaria.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "RegistroServicios.h"
+#include "ServicioPrestado.h"
+#include "ServiciosSeguridad.h"
 #include "clsSQLSyntaxEngine.h"
 #include "intercambio/LoteTransporte.h"
 
@@ -158,6 +161,27 @@ TEST_P(LotesTransporte, AsignarLoteRegistroYFiltro) {
   EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM Ventas V WHERE") + LoteTransporte::FiltroLote("V", lote) +
                    QStringLiteral("AND V.idVenta = %1").arg(id)),
             1);
+}
+
+// The session's company and branch: their lot, not another site's.
+class SesionEnSede : public ServiciosSeguridad {
+ public:
+  QString CodigoCompania() const override { return kCia; }
+  QString SedeCompania() const override { return QStringLiteral("S7"); }
+};
+
+TEST_P(LotesTransporte, AsignarLoteRegistroActualTomaLaSedeDeLaSesion) {
+  const qint32 otra = LoteTransporte::ObtenerLoteAbierto(cdb_, sx(), kCia, kSede);
+  SesionEnSede sesion;
+  PrestarServicio<ServiciosSeguridad>(&sesion);
+  const qint64 id = venta();
+  clsRecordset rs;
+  ASSERT_TRUE(cdb_.AbrirRs(rs, QStringLiteral("SELECT idVenta, idLoteTransporte FROM Ventas WHERE idVenta = %1").arg(id)));
+  EXPECT_TRUE(LoteTransporte::AsignarLoteRegistroActual(rs, cdb_, sx()));
+  RegistroServicios::Retirar<ServiciosSeguridad>();
+  EXPECT_EQ(rs.Valor(QStringLiteral("idLoteTransporte")).toInt(),
+            LoteTransporte::ObtenerLoteAbierto(cdb_, sx(), kCia, QStringLiteral("S7")));
+  EXPECT_NE(rs.Valor(QStringLiteral("idLoteTransporte")).toInt(), otra);
 }
 
 TEST_P(LotesTransporte, UnLoteAbiertoEnUnaTransaccionDeshechaSeVaConElla) {

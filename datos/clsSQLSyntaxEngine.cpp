@@ -427,6 +427,13 @@ QString clsSQLSyntaxEngine::FechaAnno(const QString& NombreCampo) const {
          QStringLiteral(" AS DATE) AS CHAR(10)) FROM 1 FOR 5) || '01-01' AS DATE)");
 }
 
+QString clsSQLSyntaxEngine::LecturaCompartida(const QString& vSQL) const {
+  if (sintaxis_ != esSQL_MySQL) return vSQL;
+  QString t = vSQL.trimmed();
+  if (t.endsWith(u';')) t.chop(1);
+  return t + QStringLiteral(" LOCK IN SHARE MODE");
+}
+
 QString clsSQLSyntaxEngine::AhoraServidor() const {
   switch (sintaxis_) {
     case esSQL_JetSQL:

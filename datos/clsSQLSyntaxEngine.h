@@ -110,6 +110,13 @@ class VELMORA_DATOS_EXPORT clsSQLSyntaxEngine {
   // SQLite, which runs in this process).
   QString AhoraServidor() const;
 
+  // A SELECT that locks the rows it reads in shared mode until the end of
+  // the transaction it runs in, so that a writer that would change them
+  // waits for that transaction: "LOCK IN SHARE MODE" on MariaDB. SQLite
+  // needs nothing: its transactions begin IMMEDIATE and so never overlap
+  // another writer. Jet and SQL Server get the text unchanged.
+  QString LecturaCompartida(const QString& vSQL) const;
+
   // A user's search text with every LIKE wildcard and the escape character
   // escaped, for a pattern used with the ESCAPE clause of CondicionLike.
   QString EscaparLike(const QString& texto) const;

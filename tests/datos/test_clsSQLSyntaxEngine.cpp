@@ -132,6 +132,10 @@ TEST(SQLSyntaxEngineTexto, EachDialectWritesItsOwnForms) {
       {esSQL_MS, F(s.AhoraServidor()), "GETDATE()"},
       {esSQL_JetSQL, F(s.AhoraServidor()), "Now()"},
       {esSQL_Ansi, F(s.AhoraServidor()), "CURRENT_TIMESTAMP"},
+      // The shared-lock read: only MariaDB needs words for it.
+      {esSQL_MySQL, F(s.LecturaCompartida("SELECT a FROM t LIMIT 1;")), "SELECT a FROM t LIMIT 1 LOCK IN SHARE MODE"},
+      {esSQL_SQLite, F(s.LecturaCompartida("SELECT a FROM t")), "SELECT a FROM t"},
+      {esSQL_MS, F(s.LecturaCompartida("SELECT a FROM t")), "SELECT a FROM t"},
       {esSQL_JetSQL, F(s.FormatoNumero_Ceros("N", "Cod")), " Format( N, '00000' ) AS Cod"},
       {esSQL_MS, F(s.FormatoNumero_Ceros("N", "", 3)),
        " RIGHT(REPLICATE('0', 3) + LTRIM(STR(N)), CASE WHEN LEN(LTRIM(STR(N))) > 3 THEN LEN(LTRIM(STR(N))) "
@@ -368,6 +372,16 @@ TEST_P(SQLSyntaxEngineMotor, ServerClockIsNowAndComparesWithStoredDates) {
   ejecutar("CREATE TABLE D (f DATETIME)");
   ejecutar(QStringLiteral("INSERT INTO D (f) VALUES (%1)").arg(s.Fecha(antes.addDays(-1), true)));
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM D WHERE f < ") + s.AhoraServidor()).toInt(), 1);
+}
+
+TEST_P(SQLSyntaxEngineMotor, TheSharedLockReadRunsInATransaction) {
+  ejecutar("CREATE TABLE L (id INTEGER PRIMARY KEY, n INTEGER NULL)");
+  ejecutar("INSERT INTO L (id, n) VALUES (1, 7), (2, 8)");
+  ejecutar("BEGIN");
+  EXPECT_EQ(valor(s.LecturaCompartida(s.LimitarRegistrosSQL(1, QStringLiteral("SELECT n FROM L ORDER BY id DESC"))))
+                .toInt(),
+            8);
+  ejecutar("COMMIT");
 }
 
 TEST_P(SQLSyntaxEngineMotor, NumbersArePaddedButNeverCut) {

@@ -1,0 +1,125 @@
+#include "intercambio/SubidaLotes.h"
+
+#include <QList>
+
+#include <utility>
+
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+#include "intercambio/DocumentoSolicitud.h"
+#include "intercambio/ICanalSubidaLotes.h"
+
+SubidaLotes::SubidaLotes(clsDB& db, const clsSQLSyntaxEngine& sx, ICanalSubidaLotes& canal, FuenteContenido contenido)
+    : db_(db), sx_(sx), canal_(canal), contenido_(std::move(contenido)) {}
+
+void SubidaLotes::EstablecerCompania(const QString& compania, const QString& sede) {
+  compania_ = compania;
+  sede_ = sede;
+  maestrosEnviados_ = false;
+}
+
+QVariant SubidaLotes::ahoraServidor() {
+  clsRecordset rs;
+  if (!db_.AbrirRs(rs, QStringLiteral("SELECT ") + sx_.AhoraServidor(), {.soloAvance = true, .avisarError = false}) ||
+      rs.Eof())
+    return {};
+  return rs.Valor(0);
+}
+
+bool SubidaLotes::SubirLotes() {
+  bool pendiente = false;
+  for (int intento = 1; intento <= kIntentos; ++intento) {
+    const QVariant inicio = ahoraServidor();
+    // The list is read whole first: the lots are marked one by one below
+    // and a lot closed meanwhile is taken by the next attempt.
+    QList<qint32> lotes;
+    {
+      clsRecordset rs;
+      if (!db_.AbrirRsParam(rs,
+                            QStringLiteral("SELECT idLoteTransporte FROM LoteTransporteSubida WHERE idCompania = ? "
+                                           "AND idSedeCompania = ? AND Cerrado = 1 AND Procesado = 0 ORDER BY "
+                                           "idLoteTransporte"),
+                            {compania_, sede_}, {.soloAvance = true, .avisarError = false}))
+        return false;
+      for (; !rs.Eof(); rs.MoveNext()) lotes << rs.Valor(0).toInt();
+    }
+    pendiente = false;
+    for (const qint32 lote : lotes) {
+      bool marcar = false;
+      if (!TransmitirLote(lote, marcar)) {
+        canal_.NotificarEvento(QStringLiteral("Subida de lotes abortada ( Intento ") + QString::number(intento) +
+                               QStringLiteral(")"));
+        pendiente = true;
+        break;
+      }
+      if (marcar && !marcarEntregado(lote, inicio)) {
+        // The service has the lot; its availability answer marks it on the
+        // next attempt.
+        pendiente = true;
+        break;
+      }
+    }
+  }
+  return !pendiente;
+}
+
+bool SubidaLotes::marcarEntregado(qint32 lote, const QVariant& inicio) {
+  return db_.EjecutarSQLParam(
+      QStringLiteral("UPDATE LoteTransporteSubida SET Procesado = 1, FechaInicioProceso = ?, FechaFinProceso = ") +
+          sx_.AhoraServidor() +
+          QStringLiteral(" WHERE idLoteTransporte = ? AND idCompania = ? AND idSedeCompania = ? AND Procesado = 0"),
+      nullptr, {inicio, lote, compania_, sede_}, {.avisarError = false});
+}
+
+bool SubidaLotes::MarcarLoteEnviadoPorServidor(qint32 lote) {
+  return db_.EjecutarSQLParam(
+      QStringLiteral("UPDATE LoteTransporteSubida SET Procesado = 1, FechaFinProceso = ") + sx_.AhoraServidor() +
+          QStringLiteral(" WHERE idLoteTransporte = ? AND idCompania = ? AND idSedeCompania = ? AND Procesado = 0"),
+      nullptr, {lote, compania_, sede_}, {.avisarError = false});
+}
+
+bool SubidaLotes::TransmitirLote(qint32 lote, bool& marcarProcesado) {
+  canal_.LoteCambiado(lote);
+  const bool ok = SubirLote(lote, marcarProcesado);
+  canal_.LoteCambiado(0);
+  canal_.NotificarEvento(ok ? QStringLiteral("Lote #") + QString::number(lote) + QStringLiteral(" transmitido OK")
+                            : QStringLiteral("ERROR en trasmisión del Lote #") + QString::number(lote));
+  return ok;
+}
+
+bool SubidaLotes::loteProcesado(qint32 lote, bool& procesado) {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT Procesado FROM LoteTransporteSubida WHERE idLoteTransporte = ?"),
+                        {lote}, {.soloAvance = true, .avisarError = false}))
+    return false;
+  procesado = !rs.Eof() && rs.Valor(0).toInt() != 0;
+  return true;
+}
+
+bool SubidaLotes::SubirLote(qint32 lote, bool& marcarProcesado) {
+  if (!VerificarLoteDisponible(lote)) return false;
+  const QString n = QString::number(lote);
+  bool procesado = false;
+  if (loteProcesado(lote, procesado) && procesado) {
+    canal_.NotificarEvento(QStringLiteral("Servidor reporta que el lote ") + n + QStringLiteral(" ya fue enviado"));
+    marcarProcesado = false;
+    return true;
+  }
+  marcarProcesado = true;
+  canal_.NotificarEvento(QStringLiteral("Preparar datos Lote ") + n + QStringLiteral(" Favor espere..."));
+  DocumentoSolicitud solicitud;
+  if (!canal_.IniciarSolicitud(solicitud, QStringLiteral("ACL_SubirLote_Inventario"), lote)) return false;
+  if (!contenido_ || !contenido_(solicitud, lote, !maestrosEnviados_)) return false;
+  const bool ok = canal_.EnviarConsulta(solicitud, QStringLiteral("Reportar Inventario Lote ") + n);
+  if (ok) maestrosEnviados_ = true;
+  return ok;
+}
+
+bool SubidaLotes::VerificarLoteDisponible(qint32 lote) {
+  const QString n = QString::number(lote);
+  canal_.NotificarEvento(QStringLiteral("Verificar si se envió Lote ") + n);
+  DocumentoSolicitud solicitud;
+  if (!canal_.IniciarSolicitud(solicitud, QStringLiteral("ACL_LoteDisponible_Inventario"), lote)) return false;
+  return canal_.EnviarConsulta(solicitud, QStringLiteral("Verificar si se envió lote ") + n);
+}

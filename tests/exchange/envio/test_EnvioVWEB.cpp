@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include "ServicioNubeDePrueba.h"
@@ -257,25 +259,44 @@ TEST_F(EnvioVWEB, UnCertificadoNoConfiableNoRecibeNadaYHttpSoloComoSeEscribe) {
   EXPECT_EQ(p.estado, QString());
   EXPECT_TRUE(servicio_->Recibidas().isEmpty());
 
-  // A plain server: reached only when the address says http.
+  // http only as typed: a plain server answers the address that says http;
+  // an address without a scheme, or with https, never falls back to it (a
+  // server that drops every connection shows the attempt failing at once).
   ServidorHTTPDePrueba plano;
-  plano.responder("reportar/velmora.aspx", ServidorHTTPDePrueba::Respuesta{200,
-                                                                         ServicioNubeDePrueba::Respuesta(1, QStringLiteral("0")),
-                                                                         "text/xml"});
+  plano.responder("reportar/velmora.aspx",
+                  ServidorHTTPDePrueba::Respuesta{200, ServicioNubeDePrueba::Respuesta(1, QStringLiteral("0")),
+                                                  "text/xml"});
+  QTcpServer cortante;
+  ASSERT_TRUE(cortante.listen(QHostAddress::LocalHost, 0));
+  int intentos = 0;
+  QObject::connect(&cortante, &QTcpServer::newConnection, [&]() {
+    while (QTcpSocket* k = cortante.nextPendingConnection()) {
+      ++intentos;
+      k->abort();
+      k->deleteLater();
+    }
+  });
   procesador_.resultado.xmlOK = true;
   procesador_.resultado.resultadoTransaccion = true;
   const struct {
     const char* servidor;
-    bool alcanzado;
+    bool plano;
   } casos[] = {{"127.0.0.1", false}, {"https://127.0.0.1", false}, {"http://127.0.0.1", true}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.servidor);
     auto t = solicitud();
     t->servidor = QString::fromLatin1(c.servidor);
-    t->Puerto = plano.puerto();
-    const qsizetype antes = plano.peticiones().size();
-    EXPECT_EQ(procesar(*t).resultado, c.alcanzado);
-    EXPECT_EQ(plano.peticiones().size() > antes, c.alcanzado);
+    t->Puerto = c.plano ? plano.puerto() : cortante.serverPort();
+    const int antes = intentos;
+    const Post r = procesar(*t);
+    EXPECT_EQ(r.resultado, c.plano);
+    if (c.plano) {
+      EXPECT_EQ(r.estado, QStringLiteral("200"));
+      ASSERT_EQ(plano.peticiones().size(), 1);
+    } else {
+      EXPECT_EQ(r.estado, QString());
+      EXPECT_EQ(intentos, antes + 1);
+    }
   }
 }
 

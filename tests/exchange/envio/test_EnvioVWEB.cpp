@@ -263,9 +263,10 @@ TEST_F(EnvioVWEB, UnCertificadoNoConfiableNoRecibeNadaYHttpSoloComoSeEscribe) {
   // an address without a scheme, or with https, never falls back to it (a
   // server that drops every connection shows the attempt failing at once).
   ServidorHTTPDePrueba plano;
-  plano.responder("reportar/velmora.aspx",
-                  ServidorHTTPDePrueba::Respuesta{200, ServicioNubeDePrueba::Respuesta(1, QStringLiteral("0")),
-                                                  "text/xml"});
+  ServidorHTTPDePrueba::Respuesta respuestaPlana;
+  respuestaPlana.cuerpo = ServicioNubeDePrueba::Respuesta(1, QStringLiteral("0"));
+  respuestaPlana.tipo = "text/xml";
+  plano.responder("reportar/velmora.aspx", respuestaPlana);
   QTcpServer cortante;
   ASSERT_TRUE(cortante.listen(QHostAddress::LocalHost, 0));
   int intentos = 0;

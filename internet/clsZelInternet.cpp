@@ -119,6 +119,7 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
   rutaArchivoDescargado_.clear();
   datos_.clear();
   respuestaHTTP_.clear();
+  hostNoEncontrado_ = false;
   // Whatever happens below, the next call is a GET unless it is given data.
   const QString postData = std::exchange(postData_, QString());
 
@@ -238,6 +239,7 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
 
   const QVariant estado = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   const QNetworkReply::NetworkError error = reply->error();
+  hostNoEncontrado_ = error == QNetworkReply::HostNotFoundError && !cancelado_ && !vencido;
   if (estado.isValid() && !vencido && !cancelado_ && !excedido) respuestaHTTP_ = QString::number(estado.toInt());
 
   bool exito = !vencido && !cancelado_ && !excedido && estado.isValid() && RespuestaCompleta(error) && !fallaArchivo;

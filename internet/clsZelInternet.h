@@ -66,6 +66,9 @@ class clsZelInternet : public QObject {
   QString TomarTexto();
   // The status code of the last response ("200"), empty when none arrived.
   QString RespuestaHTTP() const { return respuestaHTTP_; }
+  // The last exchange failed because the server's host name could not be
+  // resolved (no answer came at all then).
+  bool HostNoEncontrado() const { return hostNoEncontrado_; }
   void setSilencioso(bool v) { silencioso_ = v; }
   bool Silencioso() const { return silencioso_; }
 
@@ -115,6 +118,7 @@ class clsZelInternet : public QObject {
   QString rutaArchivoDescargado_;
   QString respuestaHTTP_;
   bool silencioso_ = false;
+  bool hostNoEncontrado_ = false;
   qint32 tiempoEsperaSegundos_ = 60;
   qint64 maximoBytes_ = 0;
   bool enCurso_ = false;

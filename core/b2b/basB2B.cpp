@@ -1,5 +1,6 @@
 #include "b2b/basB2B.h"
 
+#include <QMutex>
 #include <QSysInfo>
 #include <QVariant>
 
@@ -25,6 +26,16 @@ QString servidorAntiguo(const clsZelVuzazir& zel) {
     if (!exito) servidor.clear();
   }
   return servidor.isEmpty() ? QSysInfo::machineHostName() : servidor;
+}
+
+QMutex& cerrojoEjecutor() {
+  static QMutex m;
+  return m;
+}
+
+basB2B::EjecutorTransmision& ejecutorRegistrado() {
+  static basB2B::EjecutorTransmision e;
+  return e;
 }
 
 qint32 puertoAntiguo(const clsZelVuzazir& zel) {
@@ -63,4 +74,28 @@ bool basB2B::EstablecerServidorB2B(clsDB& db, const QString& direccion) {
 
 bool basB2B::EstablecerPuertoB2B(clsDB& db, qint32 puerto) {
   return db.Set_Variable(VariablePuerto(), kTipoNumero, QString(), puerto);
+}
+
+void basB2B::EstablecerEjecutorTransmision(EjecutorTransmision ejecutor) {
+  QMutexLocker l(&cerrojoEjecutor());
+  ejecutorRegistrado() = std::move(ejecutor);
+}
+
+bool basB2B::EjecutarTransmision(bool MostrarVentana, bool DumpearXML, qint32 TipoAccion, const QString& compania,
+                                 QString* mensaje) {
+  if (mensaje) mensaje->clear();
+  if (MostrarVentana) {
+    if (mensaje) *mensaje = QStringLiteral("La ventana de progreso de la transmisión no está disponible.");
+    return false;
+  }
+  EjecutorTransmision e;
+  {
+    QMutexLocker l(&cerrojoEjecutor());
+    e = ejecutorRegistrado();
+  }
+  if (!e) {
+    if (mensaje) *mensaje = QStringLiteral("El cliente de intercambio VelmoraWeb no está disponible.");
+    return false;
+  }
+  return e(DumpearXML, TipoAccion > 0 ? TipoAccion : 0, compania);
 }

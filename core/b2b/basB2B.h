@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 class clsDB;
 class clsZelVuzazir;
 
@@ -19,6 +21,19 @@ class basB2B {
   // The address without leading and trailing blanks.
   static bool EstablecerServidorB2B(clsDB& db, const QString& direccion);
   static bool EstablecerPuertoB2B(clsDB& db, qint32 puerto);
+
+  // What runs one transmission without any window (the exchange client,
+  // registered by the program): dump flag, action type, company code (empty
+  // for every company); its success.
+  using EjecutorTransmision = std::function<bool(bool DumpearXML, qint32 TipoAccion, const QString& compania)>;
+  static void EstablecerEjecutorTransmision(EjecutorTransmision ejecutor);
+
+  // Runs one transmission for a command-line mode. Without a window it runs
+  // headless (no window, no tray); the progress window's modes are not
+  // available yet and say so. False, with the reason in `mensaje`, when it
+  // did not run or failed.
+  static bool EjecutarTransmision(bool MostrarVentana, bool DumpearXML, qint32 TipoAccion,
+                                  const QString& compania = QString(), QString* mensaje = nullptr);
 
   static QString VariableServidor() { return QStringLiteral("B2BSERVER"); }
   static QString VariablePuerto() { return QStringLiteral("B2BPUERTO"); }

@@ -270,6 +270,28 @@ TEST_F(PruebaInternet, PostDataSeVaciaAunqueLaConexionFalle) {
   EXPECT_EQ(servidor.peticiones()[0].metodo, "GET");
 }
 
+TEST_F(PruebaInternet, SoloUnNombreQueNoSeResuelveSeDiceHostNoEncontrado) {
+  const struct {
+    const char* caso;
+    QString servidor;
+    qint32 puerto;
+    bool noEncontrado;
+  } casos[] = {
+      {"unresolvable name", QStringLiteral("servicio.velmora.invalid"), 80, true},
+      {"nobody listening", kLocal, PuertoCerrado(), false},
+      {"an answer", kLocal, servidor.puerto(), false},
+  };
+  servidor.responder("x", 404, "no");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    http.Obtener_HTTP(c.servidor, QStringLiteral("x"), c.puerto);
+    EXPECT_EQ(http.HostNoEncontrado(), c.noEncontrado);
+    if (c.noEncontrado) {
+      EXPECT_TRUE(http.RespuestaHTTP().isEmpty());
+    }
+  }
+}
+
 TEST_F(PruebaInternet, UnArchivoXMLSeEnviaConSuContenido) {
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("doc.xml"));

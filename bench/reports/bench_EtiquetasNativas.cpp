@@ -19,7 +19,7 @@
 #include "../support/HogarDeBanco.h"
 #include "clsDB.h"
 #include "clsSentenciaPreparada.h"
-#include "crudo/ISpoolerImpresion.h"
+#include "support/SpoolerNuloDeBanco.h"
 #include "labels/ImpresionNativaEtiquetas.h"
 #include "labels/clsEtiquetas.h"
 #include "support/BancoDosMotores.h"
@@ -27,24 +27,6 @@
 namespace {
 
 constexpr int kCopias = 500;
-
-// A print server that takes every job and keeps nothing.
-class SpoolerNulo : public ISpoolerImpresion {
- public:
-  qint64 bytes = 0;
-  bool ListarImpresoras(QStringList& nombres, QString& predeterminada, QString&) override {
-    nombres = {QStringLiteral("Zebra")};
-    predeterminada = nombres.front();
-    return true;
-  }
-  int IniciarTrabajo(const QString&, const QString&, QString&) override { return 1; }
-  bool Escribir(const QString&, int, const QByteArray& b, QString&) override {
-    bytes += b.size();
-    return true;
-  }
-  bool TerminarTrabajo(const QString&, int, QString&) override { return true; }
-  void CancelarTrabajo(const QString&, int) override {}
-};
 
 void ejecutar(clsDB& db, const char* sql) {
   if (!db.EjecutarSQL(QString::fromUtf8(sql))) BancoDosMotores::Abortar("filling the item", db);
@@ -118,7 +100,7 @@ void impresionNativa(benchmark::State& state, clsDB* db) {
   app.Compania_().Nombre = QStringLiteral("Comercial Sumo");
   clsEtiquetas motor(&app, carpeta.ruta());
   motor.Cola_AgregarEtiqueta(etiqueta());
-  auto spooler = std::make_shared<SpoolerNulo>();
+  auto spooler = std::make_shared<SpoolerNuloDeBanco>(QStringLiteral("Zebra"));
   ImpresionNativaEtiquetas nativa(spooler);
   for (auto _ : state)
     if (!nativa.ImprimirModoNativo(motor)) state.SkipWithError("the labels were not printed");

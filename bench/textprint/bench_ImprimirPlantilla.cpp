@@ -6,7 +6,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "codigos/Core.h"
-#include "crudo/ISpoolerImpresion.h"
+#include "../support/SpoolerNuloDeBanco.h"
 #include "crudo/clsJqdRawPrinter.h"
 #include "formato/FormatoValores.h"
 #include "paginas/ComposicionPaginas.h"
@@ -25,23 +25,6 @@ constexpr int kFilas = 2000;
 const QByteArray kDetalle =
     "<ct Codigo 10><ct Descripcion 30><ct Unidad 4><ct Marca 12><ct Lote 8><cm Cantidad 10 d><cm Precio 12 d>"
     "<cz Linea 5><br>";
-
-class SpoolerMemoria : public ISpoolerImpresion {
- public:
-  qsizetype bytes = 0;
-  bool ListarImpresoras(QStringList& nombres, QString& pred, QString&) override {
-    nombres = {QStringLiteral("Cola")};
-    pred = nombres.front();
-    return true;
-  }
-  int IniciarTrabajo(const QString&, const QString&, QString&) override { return 1; }
-  bool Escribir(const QString&, int, const QByteArray& b, QString&) override {
-    bytes += b.size();
-    return true;
-  }
-  bool TerminarTrabajo(const QString&, int, QString&) override { return true; }
-  void CancelarTrabajo(const QString&, int) override {}
-};
 
 clsDB& base() {
   static clsDB db;
@@ -81,7 +64,7 @@ clsRecordset& registros() {
 
 void BM_Imprimir(benchmark::State& state) {
   clsRecordset& rs = registros();
-  auto spooler = std::make_shared<SpoolerMemoria>();
+  auto spooler = std::make_shared<SpoolerNuloDeBanco>(QStringLiteral("Cola"));
   clsJqdRawPrinter impresora(spooler);
   SecuenciasEmulacion e;
   e.Funciones[0] = {"\x1B\x40", {}, false};
@@ -106,7 +89,7 @@ BENCHMARK(BM_Imprimir)->Unit(benchmark::kMillisecond);
 // replaced by its field, formatted the same way, and one write.
 void BM_SustitucionDirecta(benchmark::State& state) {
   clsRecordset& rs = registros();
-  auto spooler = std::make_shared<SpoolerMemoria>();
+  auto spooler = std::make_shared<SpoolerNuloDeBanco>(QStringLiteral("Cola"));
   clsJqdRawPrinter impresora(spooler);
   const QString mascara = QStringLiteral("#,##0.00");
   for (auto _ : state) {

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../support/ComposicionDeBanco.h"
+
 #include "builders/RamaFacturacionArticuloCliente.h"
 #include "builders/RamaFormasPagoArticulos.h"
 #include "builders/RamaListadoClientes.h"
@@ -18,20 +20,7 @@
 
 namespace {
 
-enumSintaxisSQL Dialecto(const benchmark::State& state) {
-  return state.range(0) == 0 ? esSQL_SQLite : esSQL_MySQL;
-}
-
-AlcanceCompania Alcance() {
-  AlcanceCompania a;
-  a.CompaniaCodigo = QStringLiteral("DEF");
-  a.CompaniaSede = QStringLiteral("DEF");
-  a.CompaniaInventario = QStringLiteral("DEF");
-  return a;
-}
-
-const QDateTime kDesde(QDate(2026, 3, 1), QTime(0, 0));
-const QDateTime kHasta(QDate(2026, 3, 31), QTime(0, 0));
+using namespace composicion_banco;
 
 ConsultaLibroVentas::Eleccion Libro() {
   ConsultaLibroVentas::Eleccion e;

@@ -7,6 +7,8 @@
 // Goal: each under 1 ms.
 #include <benchmark/benchmark.h>
 
+#include "../support/ComposicionDeBanco.h"
+
 #include "builders/RamaHojaServicio.h"
 #include "builders/RamaPlantillasInstalacion.h"
 #include "builders/RamaRenglonesServicio.h"
@@ -20,9 +22,7 @@ const QString kTotales = QStringLiteral(
 const QString kCompania = QStringLiteral(
     "'EMPRESA' cpoDATOSCOMPANIA_NOMBRE, 'CALLE 1' cpoDATOSCOMPANIA_DIRECCION, NULL cpoDATOSCOMPANIA_PIEDOCUMENTO, ");
 
-enumSintaxisSQL Dialecto(const benchmark::State& state) {
-  return state.range(0) == 0 ? esSQL_SQLite : esSQL_MySQL;
-}
+using namespace composicion_banco;
 
 void BM_CopiaDeLaConsulta(benchmark::State& state) {
   const clsSQLSyntaxEngine s(Dialecto(state));

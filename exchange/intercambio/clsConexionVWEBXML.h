@@ -61,6 +61,8 @@ class clsConexionVWEBXML : public QObject {
   QString Producto = QStringLiteral("Velmora");
 
   QString MensajesError() const { return mensajesError_; }
+  // The client clears the service's error text once it has used it.
+  void LimpiarMensajesError() { mensajesError_.clear(); }
   bool ActualizacionOrdenada() const { return actualizacionOrdenada_; }
   // The request's activity log, its secrets masked.
   QString UC() const { return uc_; }

@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+class clsConexionVWEB;
+class clsRenglonESInventario;
+class DocumentoSolicitud;
+
+// The exchanges a user or a batch mode asks for (the menu board, the
+// inventory cut, a document downloaded into a goods entry, a goods entry
+// reported, the code renames) and two pieces of the transmission: the
+// master tables of a company's first lot and the clean-up of unused
+// brands, departments and classes.
+class IntercambiosVWEB {
+ public:
+  explicit IntercambiosVWEB(clsConexionVWEB& cliente) : c_(cliente) {}
+  bool ActualizarMB(bool& Actualizar);
+  bool ConsultarMenuBoard();
+  void CargarCorteInventario(bool mMostrar);
+  bool Consultar_EntradaPedido(const QString& idPedido, clsRenglonESInventario* renglones,
+                               bool& HuboConexionInternet);
+  bool Consultar_EntradaVenta(qint32 TipoDoc, qint32 NumeroDocumento, clsRenglonESInventario* renglones,
+                              bool& HuboConexionInternet);
+  bool Procesar_EnviarEntradaInventario(qint32 idEntrada, bool MostrarMensajeError);
+  bool Consultar_RenombrarCodigos();
+  // The master tables under the request's predata node, unless the client
+  // sent them already for its company; false at the first table whose
+  // query failed.
+  bool AgregarDatosMaestros(DocumentoSolicitud& solicitud);
+  void LimpiarMarcasDepartamentos();
+
+ private:
+  clsConexionVWEB& c_;
+};

@@ -1,0 +1,4 @@
+#include "intercambio/ReservaTransmisionVWEB.h"
+
+ReservaTransmisionVWEB::ReservaTransmisionVWEB() = default;
+ReservaTransmisionVWEB::~ReservaTransmisionVWEB() = default;

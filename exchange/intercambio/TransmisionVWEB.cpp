@@ -1,0 +1,6 @@
+#include "intercambio/TransmisionVWEB.h"
+
+#include "intercambio/clsConexionVWEB.h"
+
+bool TransmisionVWEB::ComunicarTodo(bool, bool) { return false; }
+bool TransmisionVWEB::TransmitirCompania(bool, bool) { return false; }

@@ -1,0 +1,325 @@
+#include "intercambio/clsConexionVWEB.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "b2b/basB2B.h"
+#include "cifrado/clsEncriptor.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsZelVuzazir.h"
+#include "intercambio/EsperaConexionInternet.h"
+#include "intercambio/IntercambiosVWEB.h"
+#include "intercambio/MascaraSecretos.h"
+#include "intercambio/ProcesadorRespuestaVWEB.h"
+#include "intercambio/ReportesVWEB.h"
+#include "intercambio/ReservaTransmisionVWEB.h"
+#include "intercambio/TransmisionVWEB.h"
+#include "intercambio/clsConexionVWEBXML.h"
+#include "intercambio/clsVWEBCapacidadesCliente.h"
+#include "log/clsFileLog.h"
+#include "mantenimiento/ServiciosMantenimiento.h"
+#include "mensajes/ServicioMensajes.h"
+
+namespace {
+QString textoLogico(bool v) { return v ? QStringLiteral("Verdadero") : QStringLiteral("Falso"); }
+}  // namespace
+
+clsConexionVWEB::clsConexionVWEB(clsDB& db, const ContextoConexionVWEB& contexto, QObject* parent)
+    : QObject(parent), db_(db), contexto_(contexto), log_(std::make_unique<clsFileLog>()) {
+  if (contexto_.archivoLog.isEmpty())
+    log_->EstablecerNombreArchivoDestinoEnMisDocumentos(QStringLiteral("VelmoraCloud_Log.txt"));
+  else
+    log_->setArchivoDestino(contexto_.archivoLog);
+  {
+    clsZelVuzazir zel;
+    QString s = servidor_;
+    qint32 p = puerto_;
+    basB2B::ObtenerServidorB2B(db_, zel, s, p);
+    servidor_ = s;
+    puerto_ = p;
+  }
+  EstablecerCompaniaVWEB(contexto_.compania, contexto_.sede, contexto_.inventario);
+  {
+    qint32 tipo = 0;
+    qint32 largo = 0;
+    QString texto;
+    if (db_.Get_Variable(QStringLiteral("DBVERSION"), tipo, texto, largo)) dbVersion_ = largo;
+  }
+  MostrarVentanas = false;
+}
+
+clsConexionVWEB::~clsConexionVWEB() {
+  if (actual_) AgregarUC(actual_->UC());
+  actual_.reset();
+  LiberarTransmision();
+  log_->Escribir();
+}
+
+void clsConexionVWEB::setServidor(const QString& valor) {
+  servidor_ = valor.trimmed();
+  basB2B::EstablecerServidorB2B(db_, servidor_);
+}
+
+void clsConexionVWEB::setPuerto(qint32 valor) {
+  puerto_ = valor;
+  basB2B::EstablecerPuertoB2B(db_, puerto_);
+}
+
+bool clsConexionVWEB::ConexionConfigurada() const {
+  return !servidor_.isEmpty() && servidor_.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0;
+}
+
+void clsConexionVWEB::EstablecerCompaniaVWEB(const QString& idCompania, const QString& idSede,
+                                            const QString& idInventario) {
+  maestrosEnviados_ = false;
+  compania_ = idCompania;
+  sede_ = idSede;
+  inventario_ = idInventario;
+  descripcion_.clear();
+  clsRecordset rs;
+  if (db_.AbrirRsParam(rs, QStringLiteral("SELECT Descripcion FROM Companias WHERE idCompania = ?"), {idCompania},
+                       {.soloAvance = true, .avisarError = false}) &&
+      !rs.Eof()) {
+    QString cifrada = rs.Valor(0).toString();
+    bool exito = false;
+    descripcion_ = clsEncriptor().Decrypt(cifrada, exito);
+  }
+  NotificarEvento(QStringLiteral("Establecer Compañia:  ") + idCompania + QLatin1Char(':') + idSede +
+                  QLatin1Char(' ') + descripcion_);
+  emit CompaniaCambiada(idCompania, idSede);
+}
+
+void clsConexionVWEB::NotificarEvento(const QString& texto) {
+  emit NuevoEventoString(texto);
+  AgregarUC(QStringLiteral("Evento: ") + texto);
+}
+
+void clsConexionVWEB::AgregarUC(const QString& texto) {
+  // The log reaches the disk line by line: a transmission cut off leaves
+  // every step it took on record. Tokens and keys never reach it.
+  MascaraSecretos mascara;
+  mascara.Agregar(token_);
+  log_->AgregarLog(mascara.Aplicar(texto));
+  log_->Escribir();
+}
+
+void clsConexionVWEB::NotificarFecha(const QDate& dia) { emit FechaCambiada(dia); }
+
+bool clsConexionVWEB::ConfirmarPaso(const QString& paso) {
+  if (!modoPaso_) return true;
+  return ServicioMensajes::MsgBox(QStringLiteral("¿") + paso + QLatin1Char('?'),
+                                  vb::YesNo | vb::Exclamation | vb::DefaultButton2,
+                                  contexto_.producto) == vb::Yes;
+}
+
+void clsConexionVWEB::CederControl() {
+  if (QCoreApplication::instance() == nullptr) return;
+  // Only this thread's own events: a client on a worker thread never runs
+  // the windows' loop from there.
+  if (QThread::currentThread() != QCoreApplication::instance()->thread() || formPadre_)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QDateTime clsConexionVWEB::FechaHoraServidor() const { return ServiciosMantenimiento::FechaHoraServidor(db_); }
+
+clsConexionVWEBXML& clsConexionVWEB::NuevaSolicitud(clsRenglonESInventario* renglones) {
+  if (actual_) {
+    AgregarUC(actual_->UC());
+    actual_->disconnect(this);
+    actual_.reset();
+  }
+  actual_ = std::make_unique<clsConexionVWEBXML>();
+  clsConexionVWEBXML& s = *actual_;
+  connect(&s, &clsConexionVWEBXML::EstadoDescargaCambiado, this, &clsConexionVWEB::EstadoDescargaCambiado);
+  connect(&s, &clsConexionVWEBXML::PorcentajeDescargadoCambiado, this,
+          &clsConexionVWEB::PorcentajeDescargadoCambiado);
+  s.CompaniaVWEB = compania_;
+  s.SedeVWEB = sede_;
+  s.InventarioVWEB = inventario_;
+  s.CompaniaVWEBDescripcion = descripcion_;
+  s.TokenSesion = token_;
+  if (renglones) s.EstablecerRenglonES(renglones);
+  s.MostrarTip = false;
+  s.DBVersion = dbVersion_;
+  s.MostrarVentanas = MostrarVentanas;
+  s.DireccionConsulta = QStringLiteral("reportar/velmora.aspx");
+  s.servidor = servidor_;
+  s.Puerto = puerto_;
+  s.InstanciaDB = contexto_.instanciaDB;
+  s.CompaniaActual = contexto_.companiaActual;
+  s.Major = contexto_.major;
+  s.Minor = contexto_.minor;
+  s.Revision = contexto_.revision;
+  s.IVA = contexto_.iva;
+  s.Producto = contexto_.producto;
+  s.EstablecerProcesador(procesador_);
+  return s;
+}
+
+// --- Posting and paging.
+
+bool clsConexionVWEB::EsperarConexion() {
+  NotificarEvento(QStringLiteral("Esperar por la conexión a Internet"));
+  if (MostrarVentanas) return true;
+  EsperaConexionInternet espera;
+  espera.cancelada = [this] { return cancelado_.load(); };
+  const bool ok = espera.Esperar(servidor_, puerto_, 5000, 8640);
+  if (!ok)
+    NotificarEvento(QStringLiteral("No se detectó una conexión a Internet activa en el equipo, favor verifique la "
+                                   "conexión a Internet e intente de nuevo."));
+  return ok;
+}
+
+bool clsConexionVWEB::EnviarConsulta(clsConexionVWEBXML& solicitud, const QString& etiqueta, bool& HayMas,
+                                     QDate& HayMasFecha, bool& HuboConexionInternet, QString& HayMasCodigo,
+                                     qint32& ElementosRestantes) {
+  HuboConexionInternet = false;
+  bool ok = false;
+  if (EsperarConexion()) {
+    AgregarUC(etiqueta + QStringLiteral(" : Enviando Consulta..."));
+    HuboConexionInternet = true;
+    QString respuesta;
+    ok = solicitud.ProcesarConsulta(HayMas, HayMasFecha, respuesta, HayMasCodigo, ElementosRestantes);
+  } else {
+    AgregarUC(etiqueta + QStringLiteral(" : Error al esperar conexion a Internet"));
+  }
+  AgregarUC(solicitud.UC());
+  const QString error = solicitud.MensajesError();
+  if (!error.isEmpty()) {
+    AgregarUC(QStringLiteral("Mensaje error del servidor: ") + error);
+    if (MostrarVentanas && MostrarMensajesErrorVentanas)
+      ServicioMensajes::MsgBox(QStringLiteral("El servicio VelmoraCloud devolvió la siguiente respuesta:\n\n") + error,
+                               vb::Exclamation, QStringLiteral("Conexión al Servidor VelmoraCloud finalizada"));
+  }
+  solicitud.LimpiarMensajesError();
+  return ok;
+}
+
+bool clsConexionVWEB::ConsultarFuncion(const QString& funcion, bool VaciarTrasPagina, bool& ActualizacionOrdenada,
+                                       const QString& mensaje) {
+  if (!mensaje.isEmpty()) NotificarEvento(mensaje);
+  bool ok = false;
+  bool hayMas = true;
+  QDate fecha = FechaHoraServidor().date();
+  // A service that keeps saying "more" cannot hold the client for ever.
+  constexpr int kPaginasMax = 10000;
+  for (int pagina = 0; hayMas && pagina < kPaginasMax && !cancelado_; ++pagina) {
+    clsConexionVWEBXML& s = NuevaSolicitud();
+    s.IniciarDocumento(funcion, fecha, -1, QString());
+    QDate hayMasFecha;
+    QString respuesta;
+    QString codigo;
+    qint32 restantes = 0;
+    if (!s.ProcesarConsulta(hayMas, hayMasFecha, respuesta, codigo, restantes)) {
+      ActualizacionOrdenada = s.ActualizacionOrdenada();
+      InterpretarEstadoHTTP(respuesta);
+      // A page that fails after good ones fails the call: the rest of what
+      // the service had to say never arrived.
+      ok = false;
+      break;
+    }
+    if (hayMas && hayMasFecha.isValid()) fecha = hayMasFecha;
+    if (VaciarTrasPagina)
+      VaciarRespuesta();
+    else
+      hayMas = false;
+    ActualizacionOrdenada = s.ActualizacionOrdenada();
+    ok = true;
+    if (!s.TokenSesion.isEmpty()) token_ = s.TokenSesion;
+    InterpretarEstadoHTTP(respuesta);
+    CederControl();
+  }
+  if (actual_) AgregarUC(actual_->UC());
+  AgregarUC(QStringLiteral("Consultar (") + funcion + QStringLiteral("): ") + textoLogico(ok));
+  return ok;
+}
+
+void clsConexionVWEB::InterpretarEstadoHTTP(const QString& estado) {
+  ultimoEstado_ = estado;
+  ultimoError_.clear();
+  const QString s = QStringLiteral("Servidor VelmoraWeb ") + servidor_ + QLatin1Char(':') + QString::number(puerto_);
+  if (estado.isEmpty())
+    ultimoError_ = QStringLiteral("Error HTTP: No se pudo realizar la conexión al servidor.");
+  else if (estado == QLatin1String("200"))
+    ultimoError_.clear();
+  else if (estado == QLatin1String("500"))
+    ultimoError_ = s + QStringLiteral(" reporta que actualmente tiene problemas para procesar las conexiones.");
+  else if (estado == QLatin1String("503"))
+    ultimoError_ =
+        s + QStringLiteral(" reporta que actualmente se encuentra en mantenimiento. Favor intente mas tarde.");
+  else if (estado == QLatin1String("409"))
+    ultimoError_ = s + QStringLiteral(" reporta que ya se encuentra una sesión activa desde otro equipo. Favor "
+                                      "espere a que termine esa sesión.");
+  else if (estado == QLatin1String("403"))
+    ultimoError_ = s + QStringLiteral(" reporta que esta base de datos NO está autorizada. Notifique al personal "
+                                      "técnico para autorizar la misma.");
+  else if (estado == QLatin1String("400"))
+    ultimoError_ = s + QStringLiteral(" reporta que no puede procesar esta conexión porque la solicitud tiene "
+                                      "errores de sintaxis.");
+  else if (estado == clsConexionVWEBXML::EstadoHostNoResuelto())
+    ultimoError_ = QStringLiteral("Error HTTP: No se pudo conectar al ") + s +
+                   QStringLiteral(" verifique la conexión a Internet.");
+  else
+    ultimoError_ = QStringLiteral("Error HTTP: ") + estado;
+  if (!ultimoError_.isEmpty()) NotificarEvento(ultimoError_);
+}
+
+// --- The session protocol's remaining steps (to be completed).
+
+bool clsConexionVWEB::ComprobarRequerimientos() {
+  NotificarEvento(QStringLiteral("Comprobar requerimientos en el equipo"));
+  NotificarEvento(QStringLiteral("Requerimientos del equipo comprobados"));
+  return true;
+}
+
+bool clsConexionVWEB::ComprobarOtrasTransmisiones() { return false; }
+void clsConexionVWEB::LiberarTransmision() { reserva_.reset(); }
+bool clsConexionVWEB::ChequearVersionOK(bool& ActualizacionOrdenada) {
+  ActualizacionOrdenada = false;
+  return false;
+}
+bool clsConexionVWEB::IniciarSesionOK(bool, QString& Mensaje, QString& Sumario, bool) {
+  Mensaje.clear();
+  Sumario.clear();
+  return false;
+}
+bool clsConexionVWEB::CerrarSesionOK() { return false; }
+bool clsConexionVWEB::ReportarHomologacionRealizadaOK(bool, QString& Mensaje, QString& Sumario) {
+  Mensaje.clear();
+  Sumario.clear();
+  return false;
+}
+bool clsConexionVWEB::PrepararSesion(bool) { return false; }
+bool clsConexionVWEB::ProbarInicioSesion(bool, bool, bool) { return false; }
+bool clsConexionVWEB::SubirLotes() { return false; }
+
+// --- The exchanges of their own classes.
+
+bool clsConexionVWEB::ComunicarTodo(bool MostrarVentana, bool DumpearXML) {
+  return TransmisionVWEB(*this).ComunicarTodo(MostrarVentana, DumpearXML);
+}
+bool clsConexionVWEB::TransmitirCompania(bool MostrarVentana, bool DumpearXML) {
+  return TransmisionVWEB(*this).TransmitirCompania(MostrarVentana, DumpearXML);
+}
+bool clsConexionVWEB::ReportarVentas() { return ReportesVWEB(*this).ReportarVentas(); }
+bool clsConexionVWEB::ReportarInventario() { return ReportesVWEB(*this).ReportarInventario(); }
+bool clsConexionVWEB::ReportarPredataVWEB() { return ReportesVWEB(*this).ReportarPredataVWEB(); }
+bool clsConexionVWEB::TRProcesar_EnviarExistencia() { return ReportesVWEB(*this).TRProcesar_EnviarExistencia(); }
+bool clsConexionVWEB::VaciarRespuesta() { return ReportesVWEB(*this).VaciarRespuesta(); }
+bool clsConexionVWEB::EnviarAlertas() { return ReportesVWEB(*this).EnviarAlertas(); }
+bool clsConexionVWEB::ActualizarMB(bool& Actualizar) { return IntercambiosVWEB(*this).ActualizarMB(Actualizar); }
+void clsConexionVWEB::CargarCorteInventario(bool mMostrar) { IntercambiosVWEB(*this).CargarCorteInventario(mMostrar); }
+bool clsConexionVWEB::Consultar_EntradaPedido(const QString& idPedido, clsRenglonESInventario* renglones,
+                                              bool& HuboConexionInternet) {
+  return IntercambiosVWEB(*this).Consultar_EntradaPedido(idPedido, renglones, HuboConexionInternet);
+}
+bool clsConexionVWEB::Consultar_EntradaVenta(qint32 TipoDoc, qint32 NumeroDocumento,
+                                             clsRenglonESInventario* renglones, bool& HuboConexionInternet) {
+  return IntercambiosVWEB(*this).Consultar_EntradaVenta(TipoDoc, NumeroDocumento, renglones, HuboConexionInternet);
+}
+bool clsConexionVWEB::Procesar_EnviarEntradaInventario(qint32 idEntrada, bool MostrarMensajeError) {
+  return IntercambiosVWEB(*this).Procesar_EnviarEntradaInventario(idEntrada, MostrarMensajeError);
+}
+bool clsConexionVWEB::Consultar_RenombrarCodigos() { return IntercambiosVWEB(*this).Consultar_RenombrarCodigos(); }
+void clsConexionVWEB::LimpiarMarcasDepartamentos() { IntercambiosVWEB(*this).LimpiarMarcasDepartamentos(); }

@@ -1,0 +1,188 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+#include "intercambio/ContextoConexionVWEB.h"
+
+class clsConexionVWEBXML;
+class clsDB;
+class clsFileLog;
+class clsRenglonESInventario;
+class clsVWEBCapacidadesCliente;
+class ProcesadorRespuestaVWEB;
+class ReservaTransmisionVWEB;
+
+// The exchange client of one run: the object through which this
+// installation (a point) talks to the web and cloud exchange service. It
+// holds the server, the company, branch and inventory it works for, the
+// session token, the exchange log and the flags that decide whether it may
+// ask or show anything; every exchange builds a request, posts it and lets
+// its answer be applied before the next one.
+//
+// The client works on the connection it is given, on the thread it is used
+// on; the program runs it on a thread of its own with a connection of its
+// own (HiloConexionVWEB), so its signals reach the windows queued. Message
+// boxes and questions go through the prompt service, which a batch run
+// answers with the safe default.
+class clsConexionVWEB : public QObject {
+  Q_OBJECT
+
+ public:
+  clsConexionVWEB(clsDB& db, const ContextoConexionVWEB& contexto, QObject* parent = nullptr);
+  ~clsConexionVWEB() override;
+  clsConexionVWEB(const clsConexionVWEB&) = delete;
+  clsConexionVWEB& operator=(const clsConexionVWEB&) = delete;
+
+  // --- Flags and small properties.
+  bool MostrarVentanas = false;
+  bool MostrarMensajesErrorVentanas = false;
+  clsFileLog& FileLog() { return *log_; }
+  bool GuardarLocal() const { return guardarLocal_; }
+  void setGuardarLocal(bool v) { guardarLocal_ = v; }
+  // The client may yield to a user interface (long loops let its events
+  // run).
+  void EstablecerFormPadre(bool hayVentana) { formPadre_ = hayVentana; }
+
+  QString servidor() const { return servidor_; }
+  qint32 Puerto() const { return puerto_; }
+  // Trimmed, kept and saved as the exchange server setting.
+  void setServidor(const QString& valor);
+  void setPuerto(qint32 valor);
+  // A server other than "localhost" (whatever its case) and not empty.
+  bool ConexionConfigurada() const;
+  qint32 DBVersion() const { return dbVersion_; }
+
+  void EstablecerCompaniaVWEB(const QString& idCompania, const QString& idSede, const QString& idInventario);
+  const QString& CompaniaVWEB() const { return compania_; }
+  const QString& CompaniaSedeVWEB() const { return sede_; }
+  const QString& InventarioVWEB() const { return inventario_; }
+  const QString& CompaniaVWEBDescripcion() const { return descripcion_; }
+  const QString& TokenSesion() const { return token_; }
+  void setTokenSesion(const QString& t) { token_ = t; }
+  bool DatosMaestrosEnviados() const { return maestrosEnviados_; }
+  void setDatosMaestrosEnviados(bool v) { maestrosEnviados_ = v; }
+  // The last HTTP failure's text (empty after a good post) and status.
+  const QString& UltimoError() const { return ultimoError_; }
+  const QString& UltimoEstadoHTTP() const { return ultimoEstado_; }
+  // What the last successful login read for this point; none before.
+  const clsVWEBCapacidadesCliente* Capacidades() const { return capacidades_.get(); }
+  bool ModoPaso() const { return modoPaso_; }
+  void setModoPaso(bool v) { modoPaso_ = v; }
+  const ContextoConexionVWEB& Contexto() const { return contexto_; }
+  clsDB& DB() const { return db_; }
+
+  // Asks the running exchange to stop at its next wait or loop step (any
+  // thread).
+  void Cancelar() { cancelado_ = true; }
+  bool Cancelado() const { return cancelado_; }
+
+  // --- Session protocol.
+  bool ComprobarRequerimientos();
+  // Takes the transmission reservation of this computer for the run; false
+  // when another transmission holds it.
+  bool ComprobarOtrasTransmisiones();
+  // Lets the reservation go (the end of a transmission; also on release).
+  void LiberarTransmision();
+  bool EsperarConexion();
+  bool EnviarConsulta(clsConexionVWEBXML& solicitud, const QString& etiqueta, bool& HayMas, QDate& HayMasFecha,
+                      bool& HuboConexionInternet, QString& HayMasCodigo, qint32& ElementosRestantes);
+  bool ConsultarFuncion(const QString& funcion, bool VaciarTrasPagina, bool& ActualizacionOrdenada,
+                        const QString& mensaje = QString());
+  void InterpretarEstadoHTTP(const QString& estado);
+  bool ChequearVersionOK(bool& ActualizacionOrdenada);
+  bool IniciarSesionOK(bool MostrarMensajeError, QString& Mensaje, QString& Sumario, bool ParaHomologar);
+  bool CerrarSesionOK();
+  bool ReportarHomologacionRealizadaOK(bool MostrarMensajeError, QString& Mensaje, QString& Sumario);
+  bool PrepararSesion(bool MostrarMensajeError);
+  bool ProbarInicioSesion(bool Mostrar, bool DumpearXML, bool ParaHomologar);
+
+  // --- Transmission sequence.
+  bool ComunicarTodo(bool MostrarVentana, bool DumpearXML);
+  bool TransmitirCompania(bool MostrarVentana, bool DumpearXML);
+
+  // --- Daily reports, real-time stock and pending responses.
+  bool ReportarVentas();
+  bool ReportarInventario();
+  bool ReportarPredataVWEB();
+  bool TRProcesar_EnviarExistencia();
+  bool VaciarRespuesta();
+  bool EnviarAlertas();
+
+  // --- Upload lots.
+  bool SubirLotes();
+
+  // --- On-demand exchanges.
+  bool ActualizarMB(bool& Actualizar);
+  void CargarCorteInventario(bool mMostrar);
+  bool Consultar_EntradaPedido(const QString& idPedido, clsRenglonESInventario* renglones,
+                               bool& HuboConexionInternet);
+  bool Consultar_EntradaVenta(qint32 TipoDoc, qint32 NumeroDocumento, clsRenglonESInventario* renglones,
+                              bool& HuboConexionInternet);
+  bool Procesar_EnviarEntradaInventario(qint32 idEntrada, bool MostrarMensajeError);
+  bool Consultar_RenombrarCodigos();
+  void LimpiarMarcasDepartamentos();
+  // The real-time batch modes' entry: no exchange at all.
+  void ComunicarTiempoReal(bool Mostrar) { (void)Mostrar; }
+  // The XML component check: always there on this platform.
+  bool XML4OK(bool ModoSilencio) const {
+    (void)ModoSilencio;
+    return true;
+  }
+
+  // --- Shared by the exchanges.
+  // Shown (NuevoEventoString) and logged after "Evento: ".
+  void NotificarEvento(const QString& texto);
+  // A line of the exchange log, written out at once, secrets masked.
+  void AgregarUC(const QString& texto);
+  void NotificarFecha(const QDate& dia);
+  // Outside step mode true at once; in step mode asks "¿<paso>?".
+  bool ConfirmarPaso(const QString& paso);
+  // Lets the events of this thread run (and a window's, when there is one).
+  void CederControl();
+  // The current request replaced by a new one (the old one's activity text
+  // logged first), prepared with the client's point, session, server and
+  // flags. It stays the client's until the next one.
+  clsConexionVWEBXML& NuevaSolicitud(clsRenglonESInventario* renglones = nullptr);
+  clsConexionVWEBXML* SolicitudActual() const { return actual_.get(); }
+  QDateTime FechaHoraServidor() const;
+  // The answer processing every request of this client hands its answer
+  // to; the client's own unless a test gives another (not owned).
+  void EstablecerProcesador(ProcesadorRespuestaVWEB* p) { procesador_ = p; }
+  ProcesadorRespuestaVWEB* Procesador() const { return procesador_; }
+
+ signals:
+  void CompaniaCambiada(const QString& NuevaCompania, const QString& NuevaSede);
+  void FechaCambiada(const QDate& NuevaFecha);
+  void FechaQuitada();
+  void NuevoEventoString(const QString& TextoEvento);
+  void NuevaConexionIniciada(const QString& Compania);
+  void EstadoDescargaCambiado(const QString& NuevoEstado);
+  void PorcentajeDescargadoCambiado(qint32 NuevoPorcentaje);
+  void LoteCambiado(qint32 NuevoLote);
+
+ private:
+  clsDB& db_;
+  ContextoConexionVWEB contexto_;
+  std::unique_ptr<clsFileLog> log_;
+  std::unique_ptr<clsConexionVWEBXML> actual_;
+  std::unique_ptr<clsVWEBCapacidadesCliente> capacidades_;
+  std::unique_ptr<ReservaTransmisionVWEB> reserva_;
+  std::unique_ptr<ProcesadorRespuestaVWEB> procesadorPropio_;
+  ProcesadorRespuestaVWEB* procesador_ = nullptr;
+  bool formPadre_ = false;
+  bool guardarLocal_ = false;
+  bool modoPaso_ = false;
+  bool maestrosEnviados_ = false;
+  QString servidor_ = QStringLiteral("localhost");
+  qint32 puerto_ = 80;
+  qint32 dbVersion_ = -1;
+  QString compania_, sede_, inventario_, descripcion_;
+  QString token_;
+  QString ultimoError_, ultimoEstado_;
+  std::atomic<bool> cancelado_{false};
+};

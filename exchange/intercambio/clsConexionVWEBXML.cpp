@@ -88,15 +88,22 @@ bool clsConexionVWEBXML::XMLAgregarRegistro(pugi::xml_node padre, const QString&
   o.IgnorarError = IgnorarError;
   o.SkipPunto = SkipPunto;
   o.ForzarCampoInstanciaDB = ForzarCampoInstanciaDB;
-  if (!doc_.AgregarRegistro(padre, rs, tabla, o, error)) return false;
+  return AgregarRegistro(padre, tabla, rs, o, error) == AltaRegistro::Agregado;
+}
+
+clsConexionVWEBXML::AltaRegistro clsConexionVWEBXML::AgregarRegistro(pugi::xml_node padre, const QString& tabla,
+                                                                     clsRecordset& rs,
+                                                                     const OpcionesRegistro& opciones,
+                                                                     QString* error) {
+  if (!doc_.AgregarRegistro(padre, rs, tabla, opciones, error)) return AltaRegistro::Fallido;
   pugi::xml_node e = padre.last_child();
   // A record numbered by the database, or forced to this database's
   // instance, is its own record whatever its values: never a repeat.
   const bool conIdentidad = std::string_view(e.attribute("TieneAutoIncremento").value()) == "true";
-  if (ForzarCampoInstanciaDB || conIdentidad) return true;
-  if (predata_->NodoRepetidoOK(e)) return true;
+  if (opciones.ForzarCampoInstanciaDB || conIdentidad) return AltaRegistro::Agregado;
+  if (predata_->NodoRepetidoOK(e)) return AltaRegistro::Agregado;
   padre.remove_child(e);
-  return false;
+  return AltaRegistro::Repetido;
 }
 
 bool clsConexionVWEBXML::VerificarElementoDuplicadoOK(const QString& tabla, const QString& ValorClave) const {

@@ -91,6 +91,11 @@ class clsConexionVWEBXML : public QObject {
   bool XMLAgregarRegistro(pugi::xml_node padre, const QString& tabla, clsRecordset& rs, bool ForzarCampoInstanciaDB,
                           bool IgnorarError, bool SkipPunto, const QString& BorrarTablaHijos = QString(),
                           QString* error = nullptr);
+  // The same with the record's options, telling a row the duplicate memory
+  // left out from one that could not be written.
+  enum class AltaRegistro { Agregado, Repetido, Fallido };
+  AltaRegistro AgregarRegistro(pugi::xml_node padre, const QString& tabla, clsRecordset& rs,
+                               const OpcionesRegistro& opciones, QString* error = nullptr);
   bool VerificarElementoDuplicadoOK(const QString& tabla, const QString& ValorClave) const;
   // Shares a duplicate memory with other requests (it must outlive this one).
   void EstablecerPredata(std::shared_ptr<clsConexionVWEBXMLPreData> predata);

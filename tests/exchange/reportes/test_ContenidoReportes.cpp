@@ -85,12 +85,15 @@ TEST_P(ContenidoReportes, LasVentasDelDiaPorItemYUnidadConLosTotalesDelPunto) {
   sql(QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv) VALUES ('OTRA', 'DEF', 'DEF')"));
   item(QStringLiteral("A"), QStringLiteral("Azúcar <refinada>"));
   item(QStringLiteral("B"));
+  item(QStringLiteral("C"));
   // Counted: the day's valid sale lines of the point, from midnight to the
   // last second.
   linea({"A", "1.5", "100.1234", "0.1234", "16.0001", en(0)});
   linea({"A", "2.25", "33333333333.3333", "0.0001", "0.0003", en(23, 59, 59)});
   linea({"A", "1", "33333333333.3333", "0", "0", en(12)});
   linea({"B", "3", "0.1", "0", "0.2", en(10)});
+  // Amounts whose sum a binary fraction cannot hold to the last decimal.
+  for (int i = 0; i < 3; ++i) linea({"C", "1", "300000000000.0001", "0", "0", en(14)});
   // Left out: the next day, not valid, annulled, not a sale, another branch,
   // another company.
   linea({"A", "7", "7", "0", "0", en(0, 0, 0, 1)});
@@ -116,7 +119,7 @@ TEST_P(ContenidoReportes, LasVentasDelDiaPorItemYUnidadConLosTotalesDelPunto) {
   } casos[] = {
       {"a day with sales",
        kAyer,
-       {"renglones=2",
+       {"renglones=3",
         "totales/SubTotal=33333333343,3334",
         "totales/Descuentos=1,0001",
         "totales/OtrosDescuentos=0,5",
@@ -143,6 +146,17 @@ TEST_P(ContenidoReportes, LasVentasDelDiaPorItemYUnidadConLosTotalesDelPunto) {
         "detalle/renglon/PVPSinDescuentos=0,1",
         "detalle/renglon/TotalImpuestos=0,2",
         "detalle/renglon/Descripcion=B",
+        "detalle/renglon/idMarca=DEF",
+        "detalle/renglon/idDepartamento=DEF",
+        "detalle/renglon/idItem=C",
+        "detalle/renglon/idUnidad=DEF",
+        "detalle/renglon/Cantidad=3",
+        "detalle/renglon/Monto=900000000000,0003",
+        "detalle/renglon/SinImpuesto=900000000000,0003",
+        "detalle/renglon/Descuentos=0",
+        "detalle/renglon/PVPSinDescuentos=900000000000,0003",
+        "detalle/renglon/TotalImpuestos=0",
+        "detalle/renglon/Descripcion=C",
         "detalle/renglon/idMarca=DEF",
         "detalle/renglon/idDepartamento=DEF"}},
       {"a day without sales", kAyer.addDays(-10),

@@ -6,7 +6,10 @@
 // one duplicate memory.
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "PruebaReportes.h"
+#include "entorno/RegionalVelmora.h"
 #include "intercambio/ReportesVWEB.h"
 
 namespace {
@@ -80,6 +83,19 @@ class ContenidoReportes : public PruebaReportes {
 };
 
 TEST_P(ContenidoReportes, LasVentasDelDiaPorItemYUnidadConLosTotalesDelPunto) {
+  // A desktop in another language: the figures and days keep their form.
+  struct OtroIdioma {
+    const QLocale antes;
+    OtroIdioma() {
+      const QLocale en(QLocale::English, QLocale::UnitedStates);
+      RegionalVelmora::establecer(en);
+      QLocale::setDefault(en);
+    }
+    ~OtroIdioma() {
+      RegionalVelmora::restablecer();
+      QLocale::setDefault(antes);
+    }
+  } idioma;
   otroPunto();
   sql(QStringLiteral("INSERT INTO Companias (idCompania) VALUES ('OTRA')"));
   sql(QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv) VALUES ('OTRA', 'DEF', 'DEF')"));

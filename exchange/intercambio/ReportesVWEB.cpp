@@ -72,6 +72,8 @@ bool ReportesVWEB::RecorrerDias(const EnvioDia& enviar, const EventosDia& evento
   const QDate ayer = Ayer();
   QDate dia = ayer;
   int vecesDia = 0;
+  // Only while the loop is still at yesterday may the service take it back.
+  bool enAyer = true;
   for (int envios = 1;; ++envios) {
     bool hayMas = false;
     QDate hayMasFecha;
@@ -86,7 +88,7 @@ bool ReportesVWEB::RecorrerDias(const EnvioDia& enviar, const EventosDia& evento
     // Today is never sent: only a day up to yesterday continues the loop.
     if (!hayMas || !hayMasFecha.isValid() || hayMasFecha > ayer) break;
     QString freno;
-    if (envios > 1 && hayMasFecha < dia)
+    if (!enAyer && hayMasFecha < dia)
       freno = QStringLiteral("el servicio pidió un día anterior (") + ClientePredataVWEB::FechaSistema(hayMasFecha) +
               QStringLiteral(")");
     else if (hayMasFecha == dia && vecesDia >= kMaxEnviosMismoDia)
@@ -105,6 +107,7 @@ bool ReportesVWEB::RecorrerDias(const EnvioDia& enviar, const EventosDia& evento
     }
     if (hayMasFecha != dia) vecesDia = 0;
     dia = hayMasFecha;
+    enAyer = enAyer && dia == ayer;
     c_.CederControl();
   }
   c_.AgregarUC(resumen + textoLogico(resultado));

@@ -47,9 +47,9 @@ class ReportesVWEB {
   };
 
   // From yesterday on while the service asks for more days and the day it
-  // asks for is not later than yesterday. Only the answer to the first day
-  // may take the loop back to an earlier day; from there it never goes
-  // back, sends no day more than kMaxEnviosMismoDia times in a row and no
+  // asks for is not later than yesterday. Only while the loop is still at
+  // yesterday may the answer take it back to an earlier day; from there it
+  // never goes back, sends no day more than kMaxEnviosMismoDia times in a row and no
   // more than kMaxEnviosDias days in all, and stops when the client is
   // cancelled: a service that keeps asking cannot hold the point for ever.
   bool RecorrerDias(const EnvioDia& enviar, const EventosDia& eventos, const QString& resumen,

@@ -51,6 +51,9 @@ TEST_P(DiasReportados, LosDiasSiguenLoQueElServicioPide) {
        {{true, true, kAyer.addDays(-1)}, {true, true, kAyer.addDays(-1)}, {true, true, kAyer.addDays(-1)}},
        {0, -1, -1}, false,
        {"RBVOK Fecha: " + fecha(0), "RBVOK Fecha: " + fecha(-1), "RBVOK Fecha: " + fecha(-1)}},
+      {"yesterday resent, then back to a missing day", Reporte::Ventas,
+       {{true, true, kAyer}, {true, true, kAyer.addDays(-1)}, {true, false, {}}}, {0, 0, -1}, true,
+       {"RBVOK Fecha: " + fecha(0), "RBVOK Fecha: " + fecha(0), "RBVOK Fecha: " + fecha(-1)}},
       {"a day before the one sent is not sent", Reporte::Ventas,
        {{true, true, kAyer.addDays(-2)}, {true, true, kAyer.addDays(-4)}}, {0, -2}, false,
        {"RBVOK Fecha: " + fecha(0), "RBVOK Fecha: " + fecha(-2)}},
@@ -92,6 +95,14 @@ TEST_P(DiasReportados, UnServicioQueSiemprePideMasNoRetieneAlPunto) {
                                                  "transmisión")))
       << registro().toStdString();
   EXPECT_TRUE(registro().contains(QStringLiteral("ReportarVentas: Falso")));
+
+  // A transmission cancelled while a day is on its way sends no other day.
+  const qsizetype antes = servicio_->Recibidas().size();
+  procesador_.guion = {{true, true, kAyer.addDays(-1)}, {true, false, {}}};
+  procesador_.alProcesar = [this] { cliente_->Cancelar(); };
+  EXPECT_FALSE(cliente_->ReportarVentas());
+  EXPECT_EQ(recibidas(antes), QStringList({"RecibirVentas " + dia(0)}));
+  EXPECT_TRUE(registro().contains(QStringLiteral("Envío de días detenido: la transmisión fue cancelada")));
 }
 
 TEST_P(DiasReportados, UnDiaQueNoSePuedeArmarOEnviarFallaSinPost) {

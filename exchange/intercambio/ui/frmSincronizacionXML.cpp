@@ -53,6 +53,7 @@ frmSincronizacionXML::frmSincronizacionXML(SincronizacionXML* respuesta, QWidget
   txtProceso_ = new QPlainTextEdit(this);
   txtProceso_->setObjectName(QStringLiteral("txtProceso"));
   txtProceso_->setReadOnly(true);
+  txtProceso_->setUndoRedoEnabled(false);
   txtProceso_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtProceso_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   lblProceso_->setBuddy(txtProceso_);
@@ -139,6 +140,13 @@ bool frmSincronizacionXML::Mostrar(SincronizacionXML& respuesta, QWidget* propie
   ventana.setModal(true);
   ventana.exec();
   return ventana.Finalizada();
+}
+
+bool frmSincronizacionXML::AbrirArchivoFueraDeLinea(SincronizacionXML& respuesta, QWidget* propietario) {
+  respuesta.ModoExpreso = true;
+  if (!respuesta.AbrirArchivoFueraDeLineaOK()) return false;
+  Mostrar(respuesta, propietario);
+  return true;
 }
 
 bool frmSincronizacionXML::respuestaEnEsteHilo() const {

@@ -41,7 +41,8 @@ class frmSincronizacionXML : public QDialog {
   // Presents `respuesta` from now on (none: nothing), in place of the one
   // presented before. A processor on the window's thread has its activity
   // text and progress so far shown at once; one on another thread only
-  // through its signals from now on.
+  // through its signals from now on. The processor outlives its
+  // presentation (or is replaced first by Presentar(nullptr)).
   void Presentar(SincronizacionXML* respuesta);
   SincronizacionXML* Respuesta() const;
 
@@ -49,6 +50,12 @@ class frmSincronizacionXML : public QDialog {
   // hidden (by the end of the processing, the close button or the close
   // box). True when the processing finished meanwhile.
   static bool Mostrar(SincronizacionXML& respuesta, QWidget* propietario);
+  // The opening of an offline answer package: the user chooses it, and
+  // when it unpacks into a well-formed answer it is applied in a window
+  // shown as Mostrar does; false, with nothing shown, otherwise. The caller
+  // has set the processor's point (company, branch, inventory) to the
+  // current ones.
+  static bool AbrirArchivoFueraDeLinea(SincronizacionXML& respuesta, QWidget* propietario);
 
   // Whether the processor has told that its processing finished.
   bool Finalizada() const { return finalizada_; }

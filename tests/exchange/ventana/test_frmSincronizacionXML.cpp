@@ -258,6 +258,48 @@ TEST_P(VentanaSincronizacion, MostrarEsModalHastaElFinDelProceso) {
   EXPECT_TRUE(p->TextoProceso().endsWith(QStringLiteral("\naplicado")));
 }
 
+TEST_P(VentanaSincronizacion, UnPaqueteFueraDeLineaSeAplicaEnLaVentanaSoloSiSeAbre) {
+  const QString aplicado = QStringLiteral(
+      "Este archivo de transporte fue aplicado a este sistema en una ocasión anterior y no se puede repetir el proceso");
+  Respuesta paquete;
+  paquete.tipo = QStringLiteral("2");
+  paquete.punto = punto(QStringLiteral("{V1}"));
+  const struct {
+    const char* caso;
+    QByteArray contenido;
+    bool mostrada, aplicada;
+    QString aviso;
+  } casos[] = {
+      {"nothing unpacked", QByteArray(), false, false, QString()},
+      {"not an answer", QByteArrayLiteral("<reportevelmora><meta>"), false, false, QString()},
+      {"the first time", paquete.xml(), true, true, QString()},
+      {"the second time", paquete.xml(), true, false, aplicado},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    mensajes_.limpiar();
+    entorno_.paquete = c.contenido;
+    QString ventanaModal;
+    auto p = procesadorCon([&ventanaModal](SincronizacionXML&) {
+      if (QWidget* w = QApplication::activeModalWidget()) ventanaModal = w->windowTitle();
+      return true;
+    });
+    EXPECT_EQ(frmSincronizacionXML::AbrirArchivoFueraDeLinea(*p, nullptr), c.mostrada);
+    EXPECT_EQ(p->Activado(), c.mostrada);
+    EXPECT_TRUE(p->ModoExpreso);
+    EXPECT_EQ(p->ResultadoTransaccion, c.aplicada);
+    EXPECT_EQ(ventanaModal, c.aplicada ? QStringLiteral("Procesamiento de archivo de transporte") : QString());
+    EXPECT_EQ(registrados(), c.mostrada ? 1 : 0);
+    if (c.aviso.isEmpty()) {
+      EXPECT_TRUE(mensajes_.preguntas().empty());
+    } else {
+      ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+      EXPECT_EQ(mensajes_.ultima().texto, c.aviso);
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+}
+
 TEST_P(VentanaSincronizacion, UnProcesadorEnOtroHiloLlegaPorSenalesEnCola) {
   std::promise<SincronizacionXML*> creado;
   std::promise<void> seguir;

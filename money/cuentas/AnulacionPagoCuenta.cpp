@@ -199,7 +199,7 @@ AnulacionPagoCuenta::Resultado AnulacionPagoCuenta::transaccion(qint32 idPagoCue
   const QString falso = s.sFalse();
   // The server's clock and the lot, once for the whole void.
   const QDateTime ahora = sesion_.Ahora();
-  const QVariant lote = loteONulo(sesion_.LoteAbierto());
+  const QVariant lote = loteONulo(sesion_.LoteAbierto(db_));
 
   if (!db_.vBeginTrans()) {
     motivo = db_.UltimoError().text();

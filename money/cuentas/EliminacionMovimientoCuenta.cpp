@@ -129,7 +129,7 @@ EliminacionMovimientoCuenta::Resultado EliminacionMovimientoCuenta::Eliminar(Cla
 EliminacionMovimientoCuenta::Resultado EliminacionMovimientoCuenta::Ejecutar(const Movimiento& m, QString& motivo) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QDateTime ahora = sesion_.Ahora();
-  const QVariant lote = loteONulo(sesion_.LoteAbierto());
+  const QVariant lote = loteONulo(sesion_.LoteAbierto(db_));
   if (!db_.vBeginTrans()) {
     motivo = db_.UltimoError().text();
     return Resultado::Fallido;

@@ -82,7 +82,7 @@ CorreccionEncabezadoCompra::Resultado CorreccionEncabezadoCompra::Guardar(const 
   }
   if (motivo = Revisar(e); !motivo.isEmpty()) return Resultado::Rechazado;
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  const QVariant lote = loteONulo(sesion_.LoteAbierto());
+  const QVariant lote = loteONulo(sesion_.LoteAbierto(db_));
   if (!db_.vBeginTrans()) {
     motivo = QString::fromUtf8("No se pudo iniciar la transacción.");
     return Resultado::Fallido;

@@ -23,5 +23,5 @@ bool ServiciosNube::ExportarTablaSimple(const QString&, const QString&, const QS
                                         const QString&) {
   return ServicioVecino::avisarNoDisponible(QStringLiteral("La exportación a bases de datos externas"));
 }
-qint32 ServiciosNube::ObtenerLoteAbierto(const QString&, const QString&) { return 0; }
-void ServiciosNube::AbrirNuevoLote(const QString&, const QString&) {}
+qint32 ServiciosNube::ObtenerLoteAbierto(clsDB&, const QString&, const QString&) { return 0; }
+void ServiciosNube::AbrirNuevoLote(clsDB&, const QString&, const QString&) {}

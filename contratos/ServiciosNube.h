@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QWidget;
+class clsDB;
 
 // The windows of the web and cloud exchange client and of inter-database
 // synchronisation that the exchange server page starts. Each runs modally
@@ -43,13 +44,17 @@ class ServiciosNube {
   // every half minute).
   virtual void ComprobarTransmisionAutomatica() {}
   // LoteTransporte.ObtenerLoteAbierto: the open upload batch of a company and
-  // branch, opened when there is none. 0 while the exchange client is not
-  // installed: rows stamped with it belong to no batch.
-  virtual qint32 ObtenerLoteAbierto(const QString& compania, const QString& sede);
+  // branch, opened when there is none, read on the caller's connection `db`
+  // (the one whose transaction writes the stamped row, so that the batch
+  // cannot be closed under a posting that has read it). 0 while the
+  // exchange client is not installed: rows stamped with it belong to no
+  // batch.
+  virtual qint32 ObtenerLoteAbierto(clsDB& db, const QString& compania, const QString& sede);
   // LoteTransporte.AbrirNuevoLote: closes the company and branch's open
-  // upload batch and opens a new one (the first start of a day). Nothing
-  // while the exchange client is not installed.
-  virtual void AbrirNuevoLote(const QString& compania, const QString& sede);
+  // upload batch and opens a new one (the first start of a day), on the
+  // caller's connection `db`. Nothing while the exchange client is not
+  // installed.
+  virtual void AbrirNuevoLote(clsDB& db, const QString& compania, const QString& sede);
   // True only while the exchange client applies the answer of a service
   // session it has authenticated (the item code renames the service
   // orders). Without the client no such order can arrive.

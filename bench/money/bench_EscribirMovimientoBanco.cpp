@@ -30,14 +30,14 @@ qint32 lote(clsDB& db) {
   return rs.Entero(QStringLiteral("L"));
 }
 
-SesionCaja sesion(clsDB* db) {
+SesionCaja sesion() {
   SesionCaja s;
   s.idEstacion = QStringLiteral("WS1");
   s.idCompania = QStringLiteral("DEF");
   s.idSedeCompania = QStringLiteral("DEF");
   s.usuario = QStringLiteral("CAJERO");
   s.ahora = [] { return QDateTime(QDate(2026, 5, 2), QTime(9, 15, 30)); };
-  s.loteAbierto = [db] { return lote(*db); };
+  s.loteAbierto = [](clsDB& db) { return lote(db); };
   return s;
 }
 
@@ -60,7 +60,7 @@ void llenar(clsDB& db) {
 }
 
 void escribir(benchmark::State& state, clsDB* db) {
-  clsMovimientoBanco b(*db, sesion(db), std::make_shared<IDialogoMovimientoBanco>());
+  clsMovimientoBanco b(*db, sesion(), std::make_shared<IDialogoMovimientoBanco>());
   b.CodigoOperacion(QStringLiteral("POS"));
   b.Monto(*Monto::leerInvariante(u"1000"));
   b.idPunto(QStringLiteral("P1"));

@@ -32,7 +32,7 @@ SesionCaja sesion() {
   s.idSedeCompania = QStringLiteral("DEF");
   s.usuario = QStringLiteral("CAJERO");
   s.ahora = [] { return QDateTime(QDate(2026, 5, 2), QTime(9, 0)); };
-  s.loteAbierto = [] { return 0; };
+  s.loteAbierto = [](clsDB&) { return 0; };
   return s;
 }
 

@@ -119,7 +119,7 @@ void fusion(benchmark::State& state, clsDB* db) {
     const bool x = enX().value(db);
     const QString a = x ? QStringLiteral("X") : QStringLiteral("Y"), s = x ? QStringLiteral("Y") : QStringLiteral("X");
     FusionProveedores f(*db, sesion());
-    f.LoteDe = [](const QString&, const QString& sede) { return 100 + sede.mid(1).toInt(); };
+    f.LoteDe = [](clsDB&, const QString&, const QString& sede) { return 100 + sede.mid(1).toInt(); };
     if (f.UnirProveedores(s, a) != FusionProveedores::Resultado::Hecho) {
       state.SkipWithError(qPrintable(QStringLiteral("the merge failed: ") + f.Mensaje()));
       return;

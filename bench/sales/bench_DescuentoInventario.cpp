@@ -49,7 +49,7 @@ ContextoAjusteSistema contexto() {
   ContextoAjusteSistema c;
   c.Inventario = c.Compania = c.Sede = QStringLiteral("DEF");
   c.Usuario = QStringLiteral("CAJERO");
-  c.LoteAbierto = [](const QString&, const QString&) { return 0; };
+  c.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
   return c;
 }
 

@@ -68,7 +68,7 @@ PosteoCompra::Opciones opciones() {
   o.sesion.idEstacion = QStringLiteral("BANCO");
   o.sesion.idCompania = o.sesion.idSedeCompania = QStringLiteral("DEF");
   o.sesion.usuario = QStringLiteral("COMPRAS");
-  o.sesion.loteAbierto = [] { return 0; };
+  o.sesion.loteAbierto = [](clsDB&) { return 0; };
   o.permiso = [](qint32 p) { return p == PosteoCompra::kPermisoCuentasPorPagar; };
   return o;
 }

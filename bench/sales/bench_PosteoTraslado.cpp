@@ -60,7 +60,7 @@ PosteoTraslado::Opciones opciones() {
   PosteoTraslado::Opciones o;
   o.contexto.Inventario = o.contexto.Compania = o.contexto.Sede = QStringLiteral("DEF");
   o.contexto.Usuario = QStringLiteral("ALMACEN");
-  o.contexto.LoteAbierto = [](const QString&, const QString&) { return 0; };
+  o.contexto.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
   return o;
 }
 

@@ -65,7 +65,7 @@ SesionCaja sesion() {
   s.idEstacion = QStringLiteral("BANCO");
   s.idCompania = s.idSedeCompania = QStringLiteral("DEF");
   s.usuario = QStringLiteral("CAJERO");
-  s.loteAbierto = [] { return 0; };
+  s.loteAbierto = [](clsDB&) { return 0; };
   return s;
 }
 
@@ -73,7 +73,7 @@ ContextoAjusteSistema contexto() {
   ContextoAjusteSistema c;
   c.Inventario = c.Compania = c.Sede = QStringLiteral("DEF");
   c.Usuario = QStringLiteral("CAJERO");
-  c.LoteAbierto = [](const QString&, const QString&) { return 0; };
+  c.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
   return c;
 }
 

@@ -69,7 +69,7 @@ qint32 AjustesSistema::CrearAjusteSistema() {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   QVariant fecha;
   if (!fechaDocumento(fecha)) return 0;
-  const qint32 lote = contexto_.LoteAbierto ? contexto_.LoteAbierto(contexto_.Compania, contexto_.Sede) : 0;
+  const qint32 lote = contexto_.LoteAbierto ? contexto_.LoteAbierto(db_, contexto_.Compania, contexto_.Sede) : 0;
   if (lote < 0) return 0;
   const QVariant vLote = lote > 0 ? QVariant(lote) : QVariant(QMetaType::fromType<qint32>());
   qint32 n = 0;

@@ -19,8 +19,8 @@ ContextoAjusteSistema ContextoAjusteSistema::Actual(const QString& usuario) {
       app->DatosUsuario(c.Usuario, grupo, vendedor);
     }
   }
-  c.LoteAbierto = [](const QString& compania, const QString& sede) {
-    return Servicio<ServiciosNube>()->ObtenerLoteAbierto(compania, sede);
+  c.LoteAbierto = [](clsDB& db, const QString& compania, const QString& sede) {
+    return Servicio<ServiciosNube>()->ObtenerLoteAbierto(db, compania, sede);
   };
   return c;
 }

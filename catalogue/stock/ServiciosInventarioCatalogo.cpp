@@ -50,7 +50,7 @@ void ServiciosInventarioCatalogo::VerificarInstantaneaDiaria(qint32 dias) {
   if (!ahora.isValid()) return;
   const typeDatosCompania compania = Servicio<ServiciosCompania>()->DatosCompania();
   InstantaneaInventario(*db).VerificarDiaria(compania.Inv, ahora.date(), ahora, dias, [&] {
-    Servicio<ServiciosNube>()->AbrirNuevoLote(compania.idCompania, compania.idCompaniaSede);
+    Servicio<ServiciosNube>()->AbrirNuevoLote(*db, compania.idCompania, compania.idCompaniaSede);
   });
 }
 

@@ -28,6 +28,6 @@ bool BitacoraEventos::RegistrarEvento(const Evento& evento, clsDB* DB, const cls
   sello.fecha = RelojServidor::Leer(primaria_);
   sello.usuario = UsuarioActual::nombre();
   sello.compania = compania.idCompania;
-  sello.lote = Servicio<ServiciosNube>()->ObtenerLoteAbierto(compania.idCompania, compania.idCompaniaSede);
+  sello.lote = Servicio<ServiciosNube>()->ObtenerLoteAbierto(db, compania.idCompania, compania.idCompaniaSede);
   return db.EjecutarSQL(SentenciaEvento(evento, sello, sintaxis));
 }

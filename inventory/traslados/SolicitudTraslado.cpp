@@ -63,6 +63,6 @@ void SolicitudTraslado::PrepararEncabezado(RegistroTraslado& encabezado) {
   encabezado.Observaciones = NormalizarObservaciones(encabezado.Observaciones);
 }
 
-void SolicitudTraslado::DespuesDePostear(const QString& compania, const QString& sede) {
-  Servicio<ServiciosNube>()->AbrirNuevoLote(compania, sede);
+void SolicitudTraslado::DespuesDePostear(clsDB& db, const QString& compania, const QString& sede) {
+  Servicio<ServiciosNube>()->AbrirNuevoLote(db, compania, sede);
 }

@@ -42,7 +42,8 @@ class SolicitudTraslado {
   static void PrepararEncabezado(RegistroTraslado& encabezado);
 
   // After a request's COMMIT: the upload lot that holds it is closed by
-  // opening a new one for the company and branch, so the request travels
-  // at once. Nothing while the exchange client is not installed.
-  static void DespuesDePostear(const QString& compania, const QString& sede);
+  // opening a new one for the company and branch on the connection that
+  // posted it, so the request travels at once. Nothing while the exchange
+  // client is not installed.
+  static void DespuesDePostear(clsDB& db, const QString& compania, const QString& sede);
 };

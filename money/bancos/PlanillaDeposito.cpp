@@ -64,7 +64,7 @@ PlanillaDeposito::Resultado PlanillaDeposito::AplicarNumeroPlanilla(qint32 idMov
   const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
     yaNumerado = false;
     if (!paso(Paso::Lote)) return false;
-    const qint32 lote = sesion_.LoteAbierto();
+    const qint32 lote = sesion_.LoteAbierto(db_);
     // The account's version moves, so that a closing confirmed before this
     // reconciliation does not go through unseen.
     qint32 filas = 0;

@@ -222,7 +222,7 @@ bool PosteoBancosJornada::escribir(qint32 idJornada, const QString& idCaja, cons
   if (!etiquetas.empty()) {
     if (!paso(Paso::Etiquetas) ||
         !bancos_->EtiquetarJornada(db_, QList<qint32>(etiquetas.begin(), etiquetas.end()), -idJornada,
-                                   sesion_.LoteAbierto()))
+                                   sesion_.LoteAbierto(db_)))
       return false;
   }
   std::vector<qint32> bancos;

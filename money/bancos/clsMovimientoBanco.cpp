@@ -282,7 +282,7 @@ qint32 clsMovimientoBanco::Escribir(clsDB& db) {
     if (const auto cierre = ultimoCierre(db); cierre && liberacion < *cierre) liberacion = *cierre;
     fecha = liberacion;
   }
-  const qint32 lote = sesion_.LoteAbierto();
+  const qint32 lote = sesion_.LoteAbierto(db);
   const bool conConcepto = conceptoRequerido_ || conceptoPedido_;
   const bool conComision = !comision_.esCero();
   const bool conRetencion = !islrConcepto_.isEmpty() && operacion_.entrada;

@@ -90,7 +90,7 @@ AperturaCaja::Resultado AperturaCaja::abrir(const QString& idCaja, const QString
                {idCaja, CajaVentas::FormaDePagoEfectivo(), CajaVentas::OperacionApertura(),
                 (tecleado + fondo).toStringFijo(), sesion_.usuario, sesion_.Ahora(), sesion_.idCompania,
                 sesion_.idSedeCompania,
-                sesion_.LoteAbierto() > 0 ? QVariant(sesion_.LoteAbierto()) : QVariant(QMetaType(QMetaType::Int))},
+                sesion_.LoteAbierto(db_) > 0 ? QVariant(sesion_.LoteAbierto(db_)) : QVariant(QMetaType(QMetaType::Int))},
                {.avisarError = false});
       if (!ok) error = cadena(kErrorAgregar) + QStringLiteral(": ") + db_.UltimoError().text();
     }

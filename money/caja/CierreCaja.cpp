@@ -162,7 +162,7 @@ bool CierreCaja::escribir(const QString& idCaja, qint32 rwvs, qint32 idCierreAnt
     return false;
   }
   const QDateTime t = sesion_.Ahora();
-  const qint32 lote = sesion_.LoteAbierto();
+  const qint32 lote = sesion_.LoteAbierto(db_);
   const QString insertar = QStringLiteral(
       "INSERT INTO MovimientoCaja (idCaja, idFormaDePago, idOperacionCaja, Monto, Entrada, RealizadoPor, Fecha, "
       "idCompania, idSedeCompania, idLoteTransporte) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");

@@ -197,14 +197,15 @@ AnulacionPagoCuenta::Resultado AnulacionPagoCuenta::transaccion(qint32 idPagoCue
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QString verdadero = s.sTrue();
   const QString falso = s.sFalse();
-  // The server's clock and the lot, once for the whole void.
+  // The server's clock and the lot, once for the whole void; the lot
+  // inside the transaction that stamps the rows, so that it cannot be
+  // closed in between.
   const QDateTime ahora = sesion_.Ahora();
-  const QVariant lote = loteONulo(sesion_.LoteAbierto());
-
   if (!db_.vBeginTrans()) {
     motivo = db_.UltimoError().text();
     return Resultado::Fallido;
   }
+  const QVariant lote = loteONulo(sesion_.LoteAbierto(db_));
   // The registers whose lock the void takes; what this station keeps of
   // them is forgotten at the end, whatever the end.
   std::set<QString> cajas;

@@ -130,7 +130,7 @@ CambiosMovimientoCuenta::Resultado CambiosMovimientoCuenta::escribir(qint32 idMo
     mensaje_ = motivo;
     return r;
   };
-  const qint32 lote = sesion_.LoteAbierto();
+  const qint32 lote = sesion_.LoteAbierto(db_);
   const QVariant loteValor = lote > 0 ? QVariant(lote) : QVariant(QMetaType(QMetaType::Int));
   qint32 n = 0;
   if (!paso(Paso::Movimiento) ||

@@ -171,7 +171,7 @@ DescuentoProntoPagoMovimiento::Resultado DescuentoProntoPagoMovimiento::escribir
       !prontoPago.ReducirImpuestosVenta(idMovimiento, ProntoPago::Desglose::MovimientoCuenta, tasa))
     return fallo(prontoPago.Conflicto() ? Resultado::Conflicto : Resultado::Fallido, prontoPago.Motivo());
 
-  const qint32 lote = sesion_.LoteAbierto();
+  const qint32 lote = sesion_.LoteAbierto(db_);
   qint32 n = 0;
   if (!paso(Paso::Movimiento) ||
       !db_.EjecutarSQLParam(

@@ -129,11 +129,13 @@ EliminacionMovimientoCuenta::Resultado EliminacionMovimientoCuenta::Eliminar(Cla
 EliminacionMovimientoCuenta::Resultado EliminacionMovimientoCuenta::Ejecutar(const Movimiento& m, QString& motivo) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QDateTime ahora = sesion_.Ahora();
-  const QVariant lote = loteONulo(sesion_.LoteAbierto());
   if (!db_.vBeginTrans()) {
     motivo = db_.UltimoError().text();
     return Resultado::Fallido;
   }
+  // The lot is read inside the transaction that stamps the row, so that it
+  // cannot be closed in between.
+  const QVariant lote = loteONulo(sesion_.LoteAbierto(db_));
   auto fallo = [&](Resultado r, const QString& por = {}) {
     if (motivo.isEmpty()) motivo = por.isEmpty() ? db_.UltimoError().text() : por;
     db_.vRollBackTrans();

@@ -206,7 +206,7 @@ PosteoPagoCuenta::Resultado PosteoPagoCuenta::escribir(const Pago& pago, const P
   clsRenglonPagoACuenta& lineas = *pago.lineas;
   const Totales& t = plan.totales;
   const bool anulacion = lineas.ModoAnulacion();
-  const qint32 lote = sesion_.LoteAbierto();
+  const qint32 lote = sesion_.LoteAbierto(db_);
   const QVariant loteV = lote > 0 ? QVariant(lote) : nuloEntero();
   const bool conCredito = pago.creditos && pago.creditos->Renglones() > 0;
   const bool conRetenciones = pago.retenciones && pago.retenciones->Cuenta() > 0;

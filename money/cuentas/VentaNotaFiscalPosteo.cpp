@@ -41,7 +41,7 @@ bool VentaNotaFiscalPosteo::CrearVenta(clsDB& db, const typeMovimientoCuenta& no
   c.Usuario = sesion_.usuario;
   if (!inventario_.isEmpty()) c.Inventario = inventario_;
   const SesionCaja sesion = sesion_;
-  c.LoteAbierto = [sesion](const QString&, const QString&) { return qMax(0, sesion.LoteAbierto()); };
+  c.LoteAbierto = [sesion](clsDB& d, const QString&, const QString&) { return qMax(0, sesion.LoteAbierto(d)); };
   posteo.Contexto = c;
   posteo.Estacion = sesion_.idEstacion;
   const ResultadoPosteoVenta r = posteo.GuardarVenta(s, nullptr);

@@ -249,7 +249,7 @@ AnulacionCompra::Resultado AnulacionCompra::QuitarDelLibro(const Estado& e, QStr
                                                "AND idCompania = ? AND idSedeCompania = ? AND "
                                                "ComprobanteRetencionEmitido = ") +
                                 sx.sFalse(),
-                            &n, {loteONulo(s.LoteAbierto()), e.idCompra, e.RWVS, s.idCompania, s.idSedeCompania},
+                            &n, {loteONulo(s.LoteAbierto(db_)), e.idCompra, e.RWVS, s.idCompania, s.idSedeCompania},
                             {.avisarError = false}))
     return fallo(Resultado::Fallido);
   if (n != 1) return fallo(Resultado::Conflicto);

@@ -63,7 +63,7 @@ ClasificacionCompra::Resultado ClasificacionCompra::escribir(const Leida& l, con
   qint32 n = 0;
   if (!paso(Paso::Compra) ||
       !db_.EjecutarSQLParam(sql, &n,
-                            {codigoONulo(tipo), codigoONulo(subtipo), loteONulo(sesion_.LoteAbierto()), l.idCompra,
+                            {codigoONulo(tipo), codigoONulo(subtipo), loteONulo(sesion_.LoteAbierto(db_)), l.idCompra,
                              l.RWVS, sesion_.idCompania, sesion_.idSedeCompania},
                             {.avisarError = false})) {
     motivo = TextoFallo();

@@ -82,11 +82,13 @@ CorreccionEncabezadoCompra::Resultado CorreccionEncabezadoCompra::Guardar(const 
   }
   if (motivo = Revisar(e); !motivo.isEmpty()) return Resultado::Rechazado;
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  const QVariant lote = loteONulo(sesion_.LoteAbierto());
   if (!db_.vBeginTrans()) {
     motivo = QString::fromUtf8("No se pudo iniciar la transacción.");
     return Resultado::Fallido;
   }
+  // The lot is read inside the transaction that stamps the row, so that it
+  // cannot be closed in between.
+  const QVariant lote = loteONulo(sesion_.LoteAbierto(db_));
   auto fallo = [&](Resultado r, const QString& por) {
     db_.vRollBackTrans();
     motivo = por;

@@ -39,8 +39,8 @@ bool FusionProveedores::fallo(const QString& mensaje) {
 qint32 FusionProveedores::lote(const Sede& sede) {
   const auto i = lotes_.constFind(sede);
   if (i != lotes_.constEnd()) return *i;
-  const qint32 l = LoteDe ? LoteDe(sede.first, sede.second)
-                          : Servicio<ServiciosNube>()->ObtenerLoteAbierto(sede.first, sede.second);
+  const qint32 l = LoteDe ? LoteDe(db_, sede.first, sede.second)
+                          : Servicio<ServiciosNube>()->ObtenerLoteAbierto(db_, sede.first, sede.second);
   lotes_.insert(sede, l);
   return l;
 }

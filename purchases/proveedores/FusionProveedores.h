@@ -50,9 +50,10 @@ class FusionProveedores {
   const QList<QPair<QString, qint64>>& Filas() const { return filas_; }
   QString Mensaje() const { return mensaje_; }
 
-  // The open upload lot of a company and branch (the exchange client's by
-  // default; 0 or below: the rows belong to no lot).
-  std::function<qint32(const QString& compania, const QString& sede)> LoteDe;
+  // The open upload lot of a company and branch, read on the merge's
+  // connection (the exchange client's by default; 0 or below: the rows
+  // belong to no lot).
+  std::function<qint32(clsDB& db, const QString& compania, const QString& sede)> LoteDe;
   // Called before each statement with its name; false makes it fail (for
   // tests that check a failure anywhere leaves nothing).
   std::function<bool(const QString& paso)> AlPaso;

@@ -86,7 +86,7 @@ bool PosteoConteo::validar(bool chequeo, EncabezadoConteo& encabezado, Renglones
       return avisar(QStringLiteral("No se pudo leer la fecha del servidor: ") + db_.UltimoError().text());
     e.Fecha = rs.Valor(QStringLiteral("Ahora")).toDateTime();
   }
-  const qint32 lote = contexto_.LoteAbierto ? contexto_.LoteAbierto(contexto_.Compania, contexto_.Sede) : 0;
+  const qint32 lote = contexto_.LoteAbierto ? contexto_.LoteAbierto(db_, contexto_.Compania, contexto_.Sede) : 0;
   if (lote < 0) return avisar(QStringLiteral("No se pudo abrir el lote de transporte del documento"));
   const QVariant vLote = lote > 0 ? QVariant(lote) : QVariant(QMetaType::fromType<qint32>());
 

@@ -41,7 +41,7 @@ bool MovimientosCaja::AgregarMovimientoCaja(const QString& idFormaDePago, const 
       {caja, TextoONulo(sesion_.idCompania), TextoONulo(idFormaDePago), TextoONulo(infoAdic), entrada ? 1 : 0,
        TextoONulo(sesion_.usuario), TextoONulo(idOperacionCaja), monto.toStringFijo(), TextoONulo(idPuntoVenta),
        sesion_.Ahora(), TextoONulo(sesion_.idSedeCompania), EnteroONulo(idMovimientoBanco),
-       EnteroONulo(sesion_.LoteAbierto())});
+       EnteroONulo(sesion_.LoteAbierto(db_))});
 }
 
 bool MovimientosCaja::AgregarFila(FilaMovimientoCaja& f) {
@@ -57,7 +57,7 @@ bool MovimientosCaja::AgregarFila(FilaMovimientoCaja& f) {
           "Beneficiario, idProveedor, idOperacionCaja, idPuntoVenta, CBDestino, MonedaExtranjera, "
           "MontoMonedaExtranjera, Fecha, RealizadoPor, Monto, MontoPagadoVenta) "
           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-      .Ejecutar({EnteroONulo(sesion_.LoteAbierto()), f.Entrada ? 1 : 0, EnteroONulo(f.idVenta),
+      .Ejecutar({EnteroONulo(sesion_.LoteAbierto(db_)), f.Entrada ? 1 : 0, EnteroONulo(f.idVenta),
                  EnteroONulo(f.idCuenta), EnteroONulo(f.idMovimientoCuenta), EnteroONulo(f.idCompra),
                  TextoONulo(sesion_.idEstacion), TextoONulo(sesion_.idCompania), TextoONulo(sesion_.idSedeCompania),
                  f.idCaja, TextoONulo(f.idFormaDePago), TextoONulo(f.idBanco), TextoONulo(f.idTarjeta),

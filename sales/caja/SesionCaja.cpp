@@ -21,6 +21,8 @@ SesionCaja SesionCaja::DeLaAplicacion() {
   s.usuario = UsuarioActual::nombre();
   s.ahora = [] { return RegistroServicios::obtener<ServiciosSeguridad>()->FechaHoraServidor(false); };
   const QString compania = s.idCompania, sede = s.idSedeCompania;
-  s.loteAbierto = [compania, sede] { return RegistroServicios::obtener<ServiciosNube>()->ObtenerLoteAbierto(compania, sede); };
+  s.loteAbierto = [compania, sede](clsDB& db) {
+    return RegistroServicios::obtener<ServiciosNube>()->ObtenerLoteAbierto(db, compania, sede);
+  };
   return s;
 }

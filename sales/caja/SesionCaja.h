@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class clsDB;
+
 // Who moves money: this workstation, the session's company, branch and user,
 // the database server's clock and the open upload lot of the company and
 // branch. The running application fills it (DeLaAplicacion); tests and
@@ -16,15 +18,16 @@ struct SesionCaja {
   QString usuario;
   // The database server's date and time.
   std::function<QDateTime()> ahora;
-  // The open upload lot of the company and branch; 0 or below while no
-  // exchange client keeps lots (the row then belongs to none).
-  std::function<qint32()> loteAbierto;
+  // The open upload lot of the company and branch, read on the connection
+  // given (the one whose transaction writes the stamped row); 0 or below
+  // while no exchange client keeps lots (the row then belongs to none).
+  std::function<qint32(clsDB&)> loteAbierto;
   // The decimals of the company currency, to which ledger amounts are
   // rounded.
   qint32 decimalesMoneda = 2;
 
   QDateTime Ahora() const;
-  qint32 LoteAbierto() const { return loteAbierto ? loteAbierto() : 0; }
+  qint32 LoteAbierto(clsDB& db) const { return loteAbierto ? loteAbierto(db) : 0; }
 
   static SesionCaja DeLaAplicacion();
 };

@@ -36,8 +36,8 @@ bool CobrosVenta::MontoPagadoVenta(clsDB& db, qint32 idVenta, Monto& pagado) {
 bool CobrosVenta::GuardarPagosVenta(clsDB& db, const PagosVenta& pagos, qint32 idVenta, QString& motivo) {
   SesionCaja s = sesion_();
   // One lot for every row of the payment.
-  const qint32 lote = s.LoteAbierto();
-  s.loteAbierto = [lote] { return lote; };
+  const qint32 lote = s.LoteAbierto(db);
+  s.loteAbierto = [lote](clsDB&) { return lote; };
   CajaVentas caja(db, s, cache_);
   const QString idCaja = caja.CajaEstacion(false);
   motivo = BloqueoCaja(db, s, cache_).Tomar(idCaja);

@@ -122,7 +122,7 @@ bool PosteoCompra::escribir(RegistroCompra& c, IImpuestosCompra* impuestos, bool
   // supplier, kind and number refuses a second row (a second station
   // posting the same document waits for this one's commit, then is
   // refused).
-  const qint32 lote = s.LoteAbierto();
+  const qint32 lote = s.LoteAbierto(db_);
   auto monto = [](const Monto& m) { return m.toStringFijo(); };
   const QVariantList valores{
       lote > 0 ? QVariant(lote) : QVariant(QMetaType(QMetaType::Int)),

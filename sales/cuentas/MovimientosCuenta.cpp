@@ -120,7 +120,7 @@ bool MovimientosCuenta::AgregarMovimientoCuenta(typeMovimientoCuenta& m, IImpues
   auto monto = [d](const Monto& x) { return x.redondear(d).toStringFijo(); };
   const QString origenCodigo =
       m.idOrigenMovimientoCuenta.isEmpty() ? QStringLiteral("DEF") : m.idOrigenMovimientoCuenta;
-  const qint32 lote = sesion_.LoteAbierto();
+  const qint32 lote = sesion_.LoteAbierto(db_);
 
   QList<clsSQLSyntaxEngine::ColumnaValor> columnas;
   QVariantList valores;

@@ -1299,7 +1299,7 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
   }
   qint32 n = 0;
   if (d.idDocumento == 0) {
-    const qint32 lote = entorno_.Contexto.LoteAbierto ? entorno_.Contexto.LoteAbierto(d.idCompania, d.idSedeCompania) : 0;
+    const qint32 lote = entorno_.Contexto.LoteAbierto ? entorno_.Contexto.LoteAbierto(db, d.idCompania, d.idSedeCompania) : 0;
     QVariantList v{d.idTrasladoOrigen > 0 ? QVariant(d.idTrasladoOrigen) : nulo(QMetaType::Int),
                    lote > 0 ? QVariant(lote) : nulo(QMetaType::Int), textoONulo(d.idCompania),
                    textoONulo(d.idSedeCompania), d.Inv, fecha(ahora)};

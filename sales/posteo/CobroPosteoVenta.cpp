@@ -16,15 +16,15 @@
 CobroPosteoVenta::CobroPosteoVenta(FuenteSesion sesion, CacheCaja& cache)
     : fuente_(std::move(sesion)), cache_(cache) {}
 
-SesionCaja CobroPosteoVenta::sesion(const EncabezadoVenta& e) const {
+SesionCaja CobroPosteoVenta::sesion(clsDB& db, const EncabezadoVenta& e) const {
   SesionCaja s = fuente_ ? fuente_() : SesionCaja::DeLaAplicacion();
   // One reading of the clock and of the lot for the whole posting: the
   // sale is dated before its transaction, and asking again inside it would
   // cost a statement a row.
   const QDateTime fecha = e.FechaCreacion.isValid() ? e.FechaCreacion : s.Ahora();
   s.ahora = [fecha] { return fecha; };
-  const qint32 lote = s.LoteAbierto();
-  s.loteAbierto = [lote] { return lote; };
+  const qint32 lote = s.LoteAbierto(db);
+  s.loteAbierto = [lote](clsDB&) { return lote; };
   return s;
 }
 
@@ -79,7 +79,7 @@ ResultadoPasoVenta CobroPosteoVenta::RegistrarPagos(clsDB& db, const EncabezadoV
   PagosVenta lineas;
   QString motivo;
   if (!LineasPago(pagos, e.GranTotal, lineas, motivo)) return {false, motivo};
-  const SesionCaja s = sesion(e);
+  const SesionCaja s = sesion(db, e);
   MovimientosCaja movimientos(db, s, cache_);
   // A stored sale whose payments are already in the box is not paid twice.
   // A new sale has none, and is spared the look. Lines that come with the
@@ -122,7 +122,7 @@ ResultadoPasoVenta CobroPosteoVenta::RegistrarCuentaPorCobrar(clsDB& db, Encabez
   ImpuestosCuentaVenta deLaVenta(impuestos);
   qint32 id = 0;
   QString motivo;
-  const bool ok = CuentaPorCobrarVenta(db, sesion(e)).Generar(e, acuerdo, deLaVenta, id, motivo);
+  const bool ok = CuentaPorCobrarVenta(db, sesion(db, e)).Generar(e, acuerdo, deLaVenta, id, motivo);
   return {ok, motivo};
 }
 

@@ -57,8 +57,9 @@ class CobroPosteoVenta : public ICobroPosteoVenta {
   bool ClienteFijo = false;
 
  private:
-  // The session with the sale's own date and one upload lot for all rows.
-  SesionCaja sesion(const EncabezadoVenta& e) const;
+  // The session with the sale's own date and one upload lot for all rows,
+  // read on the posting's connection.
+  SesionCaja sesion(clsDB& db, const EncabezadoVenta& e) const;
 
   FuenteSesion fuente_;
   CacheCaja& cache_;

@@ -198,8 +198,8 @@ SesionCaja PosteoVenta::sesionPedido(const Intento& w) {
   const QDateTime ahora = w.ahora;
   s.ahora = [ahora] { return ahora; };
   const QString compania = s.idCompania, sede = s.idSedeCompania;
-  s.loteAbierto = [compania, sede] {
-    return RegistroServicios::obtener<ServiciosNube>()->ObtenerLoteAbierto(compania, sede);
+  s.loteAbierto = [compania, sede](clsDB& db) {
+    return RegistroServicios::obtener<ServiciosNube>()->ObtenerLoteAbierto(db, compania, sede);
   };
   return s;
 }

@@ -454,7 +454,7 @@ bool PosteoTraslado::registrarAjuste(std::vector<RenglonTraslado>& lineas, qint3
 }
 bool PosteoTraslado::escribirEncabezado(RegistroTraslado& c) {
   const ContextoAjusteSistema& x = o_.contexto;
-  const qint32 lote = x.LoteAbierto ? x.LoteAbierto(x.Compania, x.Sede) : 0;
+  const qint32 lote = x.LoteAbierto ? x.LoteAbierto(db_, x.Compania, x.Sede) : 0;
   QList<clsSQLSyntaxEngine::ColumnaValor> columnas;
   QVariantList valores;
   auto poner = [&](const char* columna, const QVariant& v) {

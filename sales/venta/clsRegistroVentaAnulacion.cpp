@@ -163,7 +163,7 @@ bool clsRegistroVenta::AsignarClienteParaAnular(IVentanaVenta& F) {
 bool clsRegistroVenta::MarcarLoteTransporte(clsDB& db) {
   auto seguridad = RegistroServicios::obtener<ServiciosSeguridad>();
   const qint32 lote =
-      RegistroServicios::obtener<ServiciosNube>()->ObtenerLoteAbierto(seguridad->CodigoCompania(), seguridad->SedeCompania());
+      RegistroServicios::obtener<ServiciosNube>()->ObtenerLoteAbierto(db, seguridad->CodigoCompania(), seguridad->SedeCompania());
   // No exchange client: the row belongs to no batch.
   if (lote <= 0) return true;
   return db.EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET idLoteTransporte = ? WHERE idVenta = ?"), nullptr,

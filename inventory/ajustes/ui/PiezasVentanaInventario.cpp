@@ -30,7 +30,7 @@ ContextoAjusteSistema PiezasVentanaInventario::Contexto(const SesionCaja& sesion
   c.Compania = sesion.idCompania;
   c.Sede = sesion.idSedeCompania;
   c.Usuario = sesion.usuario;
-  c.LoteAbierto = [s = sesion](const QString&, const QString&) { return s.LoteAbierto(); };
+  c.LoteAbierto = [s = sesion](clsDB& db, const QString&, const QString&) { return s.LoteAbierto(db); };
   return c;
 }
 

@@ -1088,7 +1088,7 @@ bool frmTraslado::ValidarMovimiento(bool preguntar) {
   o.contexto.Compania = e_.sesion.idCompania;
   o.contexto.Sede = e_.sesion.idSedeCompania;
   o.contexto.Usuario = e_.sesion.usuario;
-  o.contexto.LoteAbierto = [s = e_.sesion](const QString&, const QString&) { return s.LoteAbierto(); };
+  o.contexto.LoteAbierto = [s = e_.sesion](clsDB& db, const QString&, const QString&) { return s.LoteAbierto(db); };
   if (e_.sesion.ahora) o.ahora = e_.sesion.ahora;
   PosteoSesionTraslado::Opciones po;
   po.Posteo = std::move(o);

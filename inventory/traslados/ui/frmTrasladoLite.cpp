@@ -878,7 +878,9 @@ PosteoTraslado::Opciones frmTrasladoLite::OpcionesPosteo() const {
   if (!e_.sesion.idCompania.isEmpty()) o.contexto.Compania = e_.sesion.idCompania;
   if (!e_.sesion.idSedeCompania.isEmpty()) o.contexto.Sede = e_.sesion.idSedeCompania;
   if (e_.sesion.loteAbierto)
-    o.contexto.LoteAbierto = [lote = e_.sesion.loteAbierto](const QString&, const QString&) { return lote(); };
+    o.contexto.LoteAbierto = [lote = e_.sesion.loteAbierto](clsDB& db, const QString&, const QString&) {
+      return lote(db);
+    };
   if (e_.sesion.ahora) o.ahora = e_.sesion.ahora;
   return o;
 }

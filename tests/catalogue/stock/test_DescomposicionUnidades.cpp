@@ -45,7 +45,7 @@ class DescomposicionPrueba : public PruebaItems {
     if (IsSkipped() || HasFatalFailure()) return;
     contexto_.Inventario = contexto_.Compania = contexto_.Sede = QStringLiteral("DEF");
     contexto_.Usuario = QStringLiteral("CAJERO");
-    contexto_.LoteAbierto = [](const QString&, const QString&) { return 7; };
+    contexto_.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 7; };
   }
 
   void cadena(const QList<Unidad>& unidades) {
@@ -267,7 +267,7 @@ TEST_P(DescomposicionPrueba, AjusteConValoresPredeterminados) {
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE MotivoAjuste = 3")), 1);
 
   // No header, no ledger row: the adjustment fails.
-  contexto_.LoteAbierto = [](const QString&, const QString&) { return -1; };
+  contexto_.LoteAbierto = [](clsDB&, const QString&, const QString&) { return -1; };
   AjustesSistema sinLote(db_, contexto_);
   qint32 otro = 0;
   EXPECT_FALSE(sinLote.InsertarAjusteSistema(a, otro));
@@ -309,7 +309,7 @@ TEST_P(DescomposicionPrueba, UnFalloEnCadaPasoNoDejaNada) {
                                   "SQLSTATE '45000' SET MESSAGE_TEXT = 'falla'; END IF; END")
                        .arg(QString::fromLatin1(c.evento), QString::fromLatin1(c.tabla), cond));
     } else {
-      contexto.LoteAbierto = [](const QString&, const QString&) { return -1; };
+      contexto.LoteAbierto = [](clsDB&, const QString&, const QString&) { return -1; };
     }
     ASSERT_TRUE(db_.vBeginTrans());
     {

@@ -233,7 +233,11 @@ class CompaniaSegunda : public ServiciosCompania {
 class LotesAnotados : public ServiciosNube {
  public:
   QStringList abiertos;
-  void AbrirNuevoLote(const QString& compania, const QString& sede) override { abiertos << compania + "/" + sede; }
+  QList<const clsDB*> conexiones;
+  void AbrirNuevoLote(clsDB& db, const QString& compania, const QString& sede) override {
+    abiertos << compania + "/" + sede;
+    conexiones << &db;
+  }
 };
 
 TEST_P(InstantaneaPrueba, ElArranqueTomaLaDelInventarioActualSegunElRelojDelServidor) {
@@ -252,6 +256,7 @@ TEST_P(InstantaneaPrueba, ElArranqueTomaLaDelInventarioActualSegunElRelojDelServ
   servicios.VerificarInstantaneaDiaria(90);  // a later start the same day
   EXPECT_EQ(cabeceras(), QStringList{"INV2 2025-06-30 M"});
   EXPECT_EQ(lotes.abiertos, QStringList{"EMP/SUR"});
+  EXPECT_EQ(lotes.conexiones, QList<const clsDB*>{&db_});
   QSqlQuery q(db());
   ASSERT_TRUE(q.exec(QStringLiteral("SELECT Origen, Fecha FROM InstantaneasInventario")) && q.next());
   EXPECT_EQ(q.value(0).toInt(), 1);

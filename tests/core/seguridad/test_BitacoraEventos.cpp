@@ -17,13 +17,16 @@ class CompaniaFija : public ServiciosCompania {
   }
 };
 
+// Which batch was asked for, and on which connection.
 class LotesContados : public ServiciosNube {
  public:
-  qint32 ObtenerLoteAbierto(const QString& compania, const QString& sede) override {
+  qint32 ObtenerLoteAbierto(clsDB& db, const QString& compania, const QString& sede) override {
     pedidos.push_back(compania + u'/' + sede);
+    conexiones.push_back(&db);
     return 42;
   }
   std::vector<QString> pedidos;
+  std::vector<const clsDB*> conexiones;
 };
 
 class Eventos : public PruebaSeguridad {
@@ -71,6 +74,7 @@ TEST_P(Eventos, UnEventoLlevaLaHoraDelServidorElUsuarioLaCompaniaYElLote) {
   EXPECT_EQ(q.value(11).toString(), QStringLiteral("SUPER"));
   EXPECT_EQ(q.value(12).toInt(), 42);
   EXPECT_EQ(lotes.pedidos, std::vector<QString>{QStringLiteral("EMP01/S1")});
+  EXPECT_EQ(lotes.conexiones, std::vector<const clsDB*>{&db_});
 }
 
 TEST_P(Eventos, LoVacioSeGuardaNuloYLaDescripcionSeCorta) {
@@ -100,11 +104,20 @@ TEST_P(Eventos, SinRelojDelServidorElEventoLlevaLaHoraLocalIgual) {
   // The primary object has lost its database; the caller's object works.
   clsDB primaria;
   Seguridad sinServidor(primaria);
+  // The batch is read on the connection the event is written on, never on
+  // the primary one.
+  CompaniaFija compania;
+  LotesContados lotes;
+  PrestarServicio<ServiciosCompania>(&compania);
+  PrestarServicio<ServiciosNube>(&lotes);
   const QDateTime antes = QDateTime::currentDateTime().addSecs(-2);
   EXPECT_GE(sinServidor.FechaHoraServidor(false), antes);
   EXPECT_TRUE(mensajes_.preguntas().empty());
   ASSERT_TRUE(sinServidor.RegistrarEvento(2, QStringLiteral("SALIV"), QStringLiteral("salida"), 0, QString(), 0, &db_));
-  EXPECT_GE(fila().value(0).toDateTime(), antes.addSecs(-1));
+  QSqlQuery q = fila();
+  EXPECT_GE(q.value(0).toDateTime(), antes.addSecs(-1));
+  EXPECT_EQ(q.value(12).toInt(), 42);
+  EXPECT_EQ(lotes.conexiones, std::vector<const clsDB*>{&db_});
 }
 
 TEST_P(Eventos, ElRelojDelServidorSeLeeEnCadaMotor) {

@@ -27,7 +27,7 @@ class PruebaChequeo : public PruebaItems {
     bitacora_ = std::make_shared<BitacoraChequeo>();
     RegistroServicios::Instalar<ServiciosSeguridad>(bitacora_);
     contexto_.Inventario = contexto_.Compania = contexto_.Sede = QStringLiteral("DEF");
-    contexto_.LoteAbierto = [](const QString&, const QString&) { return 0; };
+    contexto_.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
     const QString und = QStringLiteral("UND"), def = QStringLiteral("DEF"), inv2 = QStringLiteral("INV2"),
                   principal = QStringLiteral("PRINCIPAL");
     for (const char* i : {"A", "L", "S", "Z", "N", "O", "X"}) {

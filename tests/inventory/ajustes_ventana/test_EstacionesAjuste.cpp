@@ -30,7 +30,7 @@ class EstacionesAjuste : public PruebaVentanaAjuste {
     ContextoAjusteSistema c;
     c.Inventario = c.Compania = c.Sede = QStringLiteral("DEF");
     c.Usuario = QStringLiteral("LUIS");
-    c.LoteAbierto = [](const QString&, const QString&) { return 0; };
+    c.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
     PosteoConteo p(db, c, QStringLiteral("CAJA2"));
     p.AlPaso = alPaso;
     EncabezadoConteo e;

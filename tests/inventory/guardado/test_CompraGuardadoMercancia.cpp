@@ -19,7 +19,7 @@ class CompraGuardadoMercancia : public PruebaGuardado {
     o.sesion.idCompania = o.sesion.idSedeCompania = QStringLiteral("DEF");
     o.sesion.usuario = QStringLiteral("ALMACEN");
     o.sesion.ahora = [] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); };
-    o.sesion.loteAbierto = [] { return 0; };
+    o.sesion.loteAbierto = [](clsDB&) { return 0; };
     o.permiso = [this](qint32 p) { return compraPermisos_.contains(p); };
     o.cajaAbierta = [] { return false; };
     e.Compra = o;

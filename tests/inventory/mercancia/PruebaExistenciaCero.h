@@ -88,7 +88,7 @@ class PruebaExistenciaCero : public PruebaTiendaMercancia {
   PosteoEntradaSalida::Entorno entorno(std::function<bool(const QString&)> antesDe = {}) {
     PosteoEntradaSalida::Entorno e = entornoPosteo(std::move(antesDe));
     e.Contexto.Usuario = QStringLiteral("DEF");
-    e.Contexto.LoteAbierto = [](const QString&, const QString&) { return 1; };
+    e.Contexto.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 1; };
     return e;
   }
 

@@ -33,7 +33,7 @@ class CompraEntradaPosteo : public PruebaPosteoMercancia {
     c.Opciones.sesion.idCompania = c.Opciones.sesion.idSedeCompania = QStringLiteral("DEF");
     c.Opciones.sesion.usuario = QStringLiteral("ALMACEN");
     c.Opciones.sesion.ahora = [] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); };
-    c.Opciones.sesion.loteAbierto = [] { return 0; };
+    c.Opciones.sesion.loteAbierto = [](clsDB&) { return 0; };
     c.Opciones.permiso = [this](qint32 p) {
       if (db_.NivelTransaccion() == 0) preguntadoFuera_ = true;
       return permisos_.contains(p);

@@ -27,7 +27,7 @@ qint32 SiempreTrasladar(bool, qint32, qint32, const QString&, const QString&, co
 class NubeQueSeDetiene : public ServiciosNube {
  public:
   explicit NubeQueSeDetiene(std::function<void()> detenerse) : detenerse_(std::move(detenerse)) {}
-  qint32 ObtenerLoteAbierto(const QString&, const QString&) override {
+  qint32 ObtenerLoteAbierto(clsDB&, const QString&, const QString&) override {
     detenerse_();
     return 0;
   }

@@ -35,7 +35,7 @@ class PruebaTrasladoColeccion : public PruebaItems {
     sql(QStringLiteral("UPDATE Cantidades SET EsUnidadPrincipal = 1"));
     opciones_.contexto.Inventario = opciones_.contexto.Compania = opciones_.contexto.Sede = QStringLiteral("DEF");
     opciones_.contexto.Usuario = QStringLiteral("ALMACEN");
-    opciones_.contexto.LoteAbierto = [](const QString&, const QString&) { return 0; };
+    opciones_.contexto.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
     opciones_.ahora = [] { return QDateTime(QDate(2026, 6, 1), QTime(9, 30)); };
   }
 

@@ -78,7 +78,7 @@ class PosteoPorLlamada : public ServiciosEntradaSalidaInventario {
     e.Contexto.Inventario = QStringLiteral("INV2");
     e.Contexto.Compania = e.Contexto.Sede = QStringLiteral("DEF");
     e.Contexto.Usuario = QStringLiteral("ALMACEN");
-    e.Contexto.LoteAbierto = [](const QString&, const QString&) { return 0; };
+    e.Contexto.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
     e.Estacion = QStringLiteral("WS1");
     e.Ahora = [] { return QDateTime(QDate(2026, 6, 1), QTime(10, 0)); };
     e.PermitirBajoCero = false;

@@ -97,7 +97,7 @@ TEST_P(Exportacion, UnTrasladoValidadoHaciaLaOtraBaseLlegaAlla) {
   PosteoTraslado::Opciones o;
   o.contexto.Inventario = o.contexto.Compania = o.contexto.Sede = QStringLiteral("DEF");
   o.contexto.Usuario = QStringLiteral("DEF");
-  o.contexto.LoteAbierto = [](const QString&, const QString&) { return 0; };
+  o.contexto.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
   RegistroTraslado r;
   r.idUsuario = QStringLiteral("DEF");
   r.FechaCreacion = QDateTime(QDate(2026, 6, 1), QTime(9, 0));

@@ -93,7 +93,7 @@ class PruebaTrasladoRapido : public PruebaItems {
     e_.inventario = QStringLiteral("DEF");
     e_.sesion.usuario = QStringLiteral("ANA");
     e_.sesion.idCompania = e_.sesion.idSedeCompania = QStringLiteral("DEF");
-    e_.sesion.loteAbierto = [] { return 7; };
+    e_.sesion.loteAbierto = [](clsDB&) { return 7; };
     e_.sesion.ahora = [] { return QDateTime(QDate(2026, 6, 1), QTime(9, 30)); };
     e_.permiso = [this](qint32 p) { return p != negado_; };
     e_.reportes = std::make_shared<ReportesRapido>();

@@ -29,7 +29,7 @@ class PosteoPorLlamada : public ServiciosEntradaSalidaInventario {
     PosteoEntradaSalida::Entorno e;
     e.Contexto.Inventario = e.Contexto.Compania = e.Contexto.Sede = QStringLiteral("DEF");
     e.Contexto.Usuario = QStringLiteral("ALMACEN");
-    e.Contexto.LoteAbierto = [](const QString&, const QString&) { return 0; };
+    e.Contexto.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
     e.Estacion = QStringLiteral("WS1");
     e.Ahora = [] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); };
     e.PermitirBajoCero = false;

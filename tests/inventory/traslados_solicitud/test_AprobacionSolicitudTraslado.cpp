@@ -107,7 +107,7 @@ TEST_P(AprobacionSolicitud, UnaSolicitudPosteadaLlegaAlPuntoConSusCantidades) {
   PosteoTraslado::Opciones po;
   po.contexto.Inventario = po.contexto.Compania = po.contexto.Sede = QStringLiteral("DEF");
   po.contexto.Usuario = QStringLiteral("ALMACEN");
-  po.contexto.LoteAbierto = [](const QString&, const QString&) { return 0; };
+  po.contexto.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
   po.ahora = [] { return QDateTime(QDate(2026, 3, 13), QTime(9, 0)); };
   PosteoTraslado posteo(db_, po);
   ASSERT_TRUE(posteo.ValidarTraslado(e, lineas)) << posteo.Motivo().toStdString();

@@ -52,9 +52,11 @@ TEST_P(Planilla, SoloLosDepositosValidosSinNumeroDeLaCompaniaEsperan) {
 TEST_P(Planilla, ElNumeroSeGuardaNormalizadoConciliadoYConElLote) {
   mov({1});
   mov({2});
+  // The lot is read on the posting's own connection, inside its
+  // transaction.
   bool loteEnTransaccion = false;
-  sesion_.loteAbierto = [&] {
-    loteEnTransaccion = db_.NivelTransaccion() > 0;
+  sesion_.loteAbierto = [&](clsDB& db) {
+    loteEnTransaccion = &db == &db_ && db.NivelTransaccion() > 0;
     return 7;
   };
   const qint32 v = version("CB-1");
@@ -64,7 +66,7 @@ TEST_P(Planilla, ElNumeroSeGuardaNormalizadoConciliadoYConElLote) {
   EXPECT_EQ(fila(1), QStringLiteral("AB-12|1|ANA|2026-05-02T09:15:30|7"));
   EXPECT_EQ(version("CB-1"), v + 1);
   // Without a lot kept the row belongs to none.
-  sesion_.loteAbierto = [] { return 0; };
+  sesion_.loteAbierto = [](clsDB&) { return 0; };
   EXPECT_EQ(PlanillaDeposito(db_, sesion_).AplicarNumeroPlanilla(2, QStringLiteral("x")),
             PlanillaDeposito::Resultado::Aplicado);
   EXPECT_EQ(fila(2), QStringLiteral("X|1|ANA|2026-05-02T09:15:30|"));
@@ -137,7 +139,7 @@ TEST_P(Planilla, DosEstacionesNumeranUnDepositoUnaSolaVez) {
       EnConexionPropia(base(), [&](clsDB& db) {
         SesionCaja s = sesion_;
         s.usuario = QStringLiteral("luis");
-        s.loteAbierto = [] { return 3; };
+        s.loteAbierto = [&db](clsDB& propia) { return &propia == &db ? 3 : -1; };
         otra = PlanillaDeposito(db, s).AplicarNumeroPlanilla(1, QStringLiteral("PRIMERO"));
       });
     return reloj_;

@@ -187,7 +187,7 @@ class PruebaProntoPago : public PruebaConEsquema {
     sesion_.idSedeCompania = QStringLiteral("DEF");
     sesion_.usuario = QStringLiteral("COBRADOR");
     sesion_.ahora = [this] { return reloj_; };
-    sesion_.loteAbierto = [this] { return lote_; };
+    sesion_.loteAbierto = [this](clsDB&) { return lote_; };
   }
 
   void sql(const QString& s) {

@@ -31,7 +31,7 @@ class PruebaLibro : public PruebaConEsquema {
     s.idSedeCompania = QStringLiteral("DEF");
     s.usuario = QStringLiteral("ADMIN");
     s.ahora = [ahora] { return ahora; };
-    s.loteAbierto = [] { return 7; };
+    s.loteAbierto = [](clsDB&) { return 7; };
     return s;
   }
 

@@ -27,7 +27,7 @@ class PruebaLibroCuentas : public PruebaConEsquema {
     sesion_.idSedeCompania = QStringLiteral("DEF");
     sesion_.usuario = QStringLiteral("CAJERO");
     sesion_.ahora = [this] { return reloj_; };
-    sesion_.loteAbierto = [this] { return lote_; };
+    sesion_.loteAbierto = [this](clsDB&) { return lote_; };
   }
 
   void sql(const QString& s) {

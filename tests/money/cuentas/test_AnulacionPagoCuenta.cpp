@@ -77,6 +77,8 @@ TEST_P(AnulacionPago, DeshaceTodoLoQueElPagoHizo) {
        },
        {cxc_.PagoPorCaja, cxc_.PagoPorBanco}},
   };
+  int lecturas = 0;
+  bool fuera = false;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     reiniciar();
@@ -88,8 +90,20 @@ TEST_P(AnulacionPago, DeshaceTodoLoQueElPagoHizo) {
     m.db = &db_;
     m.responder(vb::Yes);
     const qint32 rwvsCaja = valor("SELECT RWVS FROM CajasEstado WHERE idCaja = 'C1'").toInt();
+    // Every reading of the lot is on this connection inside the void's
+    // transaction, so that the lot cannot be closed between the reading and
+    // the rows it stamps.
+    lecturas = 0;
+    fuera = false;
+    sesion_.loteAbierto = [&](clsDB& db) {
+      ++lecturas;
+      if (&db != &db_ || db.NivelTransaccion() == 0) fuera = true;
+      return lote_;
+    };
 
     ASSERT_EQ(anular(db_, pago_), R::Anulado);
+    EXPECT_GT(lecturas, 0);
+    EXPECT_FALSE(fuera) << "the lot read outside the void's transaction";
 
     EXPECT_EQ(mov(a_), QStringLiteral("-60.0000|0.0000|60.0000|0.0000|0.0000|0.0000|44"));
     EXPECT_EQ(mov(b_), QStringLiteral("-40.0000|0.0000|40.0000|0.0000|0.0000|0.0000|44"));

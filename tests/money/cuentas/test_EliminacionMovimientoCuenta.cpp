@@ -133,6 +133,8 @@ TEST_P(Eliminacion, QueSeBorraQueSeAnulaYQueQueda) {
        [this] { return movimiento("CXPAGAR", "COMPRA", "-80", compra()); }, {cxp_.NotaDebito}, R::CompraRechazada, 1,
        "La eliminación de compras no está disponible en esta instalación."},
   };
+  int lecturas = 0;
+  bool fuera = false;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     const qint32 id = c.preparar();
@@ -142,7 +144,18 @@ TEST_P(Eliminacion, QueSeBorraQueSeAnulaYQueQueda) {
     MensajesConPausa m;
     m.db = &db_;
     m.responder(vb::Yes);
+    // Every reading of the lot is on this connection inside the
+    // transaction that stamps the voided row.
+    lecturas = 0;
+    fuera = false;
+    sesion_.loteAbierto = [&](clsDB& db) {
+      ++lecturas;
+      if (&db != &db_ || db.NivelTransaccion() == 0) fuera = true;
+      return lote_;
+    };
     EXPECT_EQ(eliminar(db_, c.clase, id), c.esperado);
+    if (c.esperado == R::Eliminado || c.esperado == R::Anulado) EXPECT_GT(lecturas, 0);
+    EXPECT_FALSE(fuera) << "the lot read outside the transaction";
     EXPECT_EQ(existe(id), c.queda);
     EXPECT_EQ(cuenta(QStringLiteral("Compras")), compras);
     EXPECT_TRUE(m.Dijo(QString::fromUtf8(c.dice))) << m.ultima().texto.toStdString();

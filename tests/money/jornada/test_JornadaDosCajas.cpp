@@ -150,7 +150,7 @@ class JornadaDosCajas : public ::testing::Test {
     s.idCompania = compania_;
     s.idSedeCompania = QStringLiteral("DEF");
     s.usuario = QStringLiteral("CAJERO%1").arg(caja);
-    s.loteAbierto = [] { return 0; };
+    s.loteAbierto = [](clsDB&) { return 0; };
     return s;
   }
 
@@ -213,7 +213,7 @@ TEST_F(JornadaDosCajas, DosCajasVendenYElRespaldoDelDiaSeRestauraIgual) {
       c.Compania = compania_;
       c.Sede = c.Inventario = QStringLiteral("DEF");
       c.Usuario = sesionDeEstaCaja.usuario;
-      c.LoteAbierto = [](const QString&, const QString&) { return 0; };
+      c.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
       p.Contexto = c;
       p.Estacion = sesionDeEstaCaja.idEstacion;
       p.ImpresoraFiscalHabilitada = [] { return false; };

@@ -124,7 +124,7 @@ class JornadaUnaCaja : public PruebaPos01 {
     sesion_.idCompania = r.codigo;
     sesion_.idSedeCompania = QStringLiteral("DEF");
     sesion_.usuario = QStringLiteral("ANA");
-    sesion_.loteAbierto = [] { return 0; };
+    sesion_.loteAbierto = [](clsDB&) { return 0; };
 
     // ---- the program's own pieces for the till
     PrestarServicio<ServiciosDinero>(&dinero_);
@@ -136,7 +136,7 @@ class JornadaUnaCaja : public PruebaPos01 {
     c.Compania = r.codigo;
     c.Sede = c.Inventario = QStringLiteral("DEF");
     c.Usuario = QStringLiteral("ANA");
-    c.LoteAbierto = [](const QString&, const QString&) { return 0; };
+    c.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
     posteo_->Contexto = c;
     posteo_->Estacion = QStringLiteral("WS1");
     posteo_->ImpresoraFiscalHabilitada = [] { return false; };

@@ -41,7 +41,7 @@ class PruebaEnlacesCompra : public PruebaItems {
     sesion_.idSedeCompania = QStringLiteral("S1");
     sesion_.usuario = QStringLiteral("COMPRAS");
     sesion_.ahora = [] { return QDateTime(QDate(2026, 6, 1), QTime(9, 0)); };
-    sesion_.loteAbierto = [] { return 0; };
+    sesion_.loteAbierto = [](clsDB&) { return 0; };
   }
 
   // A goods receipt (or, with salida, an exit) with one line of article A

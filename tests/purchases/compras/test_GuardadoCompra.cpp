@@ -67,7 +67,7 @@ class Guardado : public PruebaConEsquema {
     o_.posteo.sesion.idSedeCompania = QStringLiteral("S1");
     o_.posteo.sesion.usuario = QStringLiteral("COMPRAS");
     o_.posteo.sesion.ahora = [] { return QDateTime(QDate(2026, 6, 1), QTime(9, 0)); };
-    o_.posteo.sesion.loteAbierto = [] { return 0; };
+    o_.posteo.sesion.loteAbierto = [](clsDB&) { return 0; };
     o_.posteo.permiso = [this](qint32 p) { return permisos_.count(p) > 0; };
     o_.posteo.cajaAbierta = [this] { return cajaAbierta_; };
     o_.posteo.nombreTipoDocumento = [](qint32 t) { return t == 6 ? QStringLiteral("NC") : QStringLiteral("Factura"); };

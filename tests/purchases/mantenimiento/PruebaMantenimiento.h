@@ -49,7 +49,7 @@ class PruebaMantenimiento : public PruebaConEsquema {
     s.idSedeCompania = sede;
     s.usuario = QStringLiteral("COMPRAS");
     s.ahora = [] { return QDateTime(QDate(2026, 6, 2), QTime(10, 0)); };
-    s.loteAbierto = [] { return 0; };
+    s.loteAbierto = [](clsDB&) { return 0; };
     return s;
   }
 

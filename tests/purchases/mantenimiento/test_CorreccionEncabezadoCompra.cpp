@@ -31,7 +31,9 @@ class Correccion : public PruebaMantenimiento {
     return e;
   }
   R guardar(const EncabezadoCompra& e, std::function<bool(P)> alPaso = {}) {
-    CorreccionEncabezadoCompra c(db_, sesion());
+    SesionCaja s = sesion();
+    if (lote_) s.loteAbierto = lote_;
+    CorreccionEncabezadoCompra c(db_, s);
     c.AlPaso = std::move(alPaso);
     const auto l = c.Leer(e.idCompra);
     EXPECT_TRUE(l.has_value());
@@ -43,13 +45,24 @@ class Correccion : public PruebaMantenimiento {
   }
   QDate fecha(const QString& consulta, qint32 id) { return valor(consulta, {id}).toDateTime().date(); }
   QString motivo_;
+  // The lot the session gives (none when empty).
+  std::function<qint32(clsDB&)> lote_;
 };
 
 TEST_P(Correccion, LaCompraYLasFechasDeSuCuentaPorPagar) {
   const qint32 id = compra({});
   const qint32 m = cuenta(id);
   sql(QStringLiteral("INSERT INTO SaldosProveedores (id, idCompania, idSedeCompania) VALUES ('P1', 'DEF', 'DEF')"));
+  // The lot is read on this connection inside the correction's
+  // transaction, and stamps the row.
+  bool dentro = false;
+  lote_ = [&](clsDB& db) {
+    dentro = &db == &db_ && db.NivelTransaccion() > 0;
+    return 12;
+  };
   ASSERT_EQ(guardar(corregido(id)), R::Guardado) << motivo_.toStdString();
+  EXPECT_TRUE(dentro) << "the lot read outside the correction's transaction";
+  EXPECT_EQ(texto("idLoteTransporte", id).toInt(), 12);
   EXPECT_EQ(texto("Descripcion", id), QStringLiteral("REPUESTOS"));
   EXPECT_EQ(texto("Documento", id), QStringLiteral("A-002"));
   // An empty box leaves the column NULL.

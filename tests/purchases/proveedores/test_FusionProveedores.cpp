@@ -127,7 +127,7 @@ class Fusion : public PruebaProveedores {
   FusionProveedores motor(clsDB& db) {
     FusionProveedores f(db, sesion_);
     // The open lot of each branch.
-    f.LoteDe = [](const QString&, const QString& sede) { return sede == QLatin1String("DEF") ? 70 : 80; };
+    f.LoteDe = [](clsDB&, const QString&, const QString& sede) { return sede == QLatin1String("DEF") ? 70 : 80; };
     return f;
   }
   R unir(const char* s = "P1", const char* a = "P2") {

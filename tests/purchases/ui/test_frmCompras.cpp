@@ -43,7 +43,7 @@ class FichaCompras : public PruebaConEsquema {
     e_.sesion.idSedeCompania = QStringLiteral("S1");
     e_.sesion.usuario = QStringLiteral("compras");
     e_.sesion.ahora = [] { return QDateTime(QDate(2026, 3, 1), QTime(10, 0)); };
-    e_.sesion.loteAbierto = [] { return 0; };
+    e_.sesion.loteAbierto = [](clsDB&) { return 0; };
     e_.permiso = [this](qint32 p) { return p != 613 && !(sinDerechos_ && p == 614); };
     e_.esAdministrador = [this] { return administrador_; };
     e_.abrirConversionEntradas = [this](QWidget*) { ++conversiones_; };

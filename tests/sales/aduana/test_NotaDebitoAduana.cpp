@@ -45,7 +45,7 @@ class Aduana : public PruebaConEsquema {
     c.sesion.idCompania = c.sesion.idSedeCompania = QStringLiteral("DEF");
     c.sesion.usuario = QStringLiteral("ADUANA");
     c.sesion.ahora = [] { return QDateTime(QDate(2026, 6, 3), QTime(11, 15)); };
-    c.sesion.loteAbierto = [] { return 0; };
+    c.sesion.loteAbierto = [](clsDB&) { return 0; };
     c.sesion.decimalesMoneda = 4;
     c.permiso = [this](qint32 p) { return permisos_.count(p) > 0; };
     c.cajaAbierta = [] { return true; };

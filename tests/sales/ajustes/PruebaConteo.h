@@ -42,7 +42,7 @@ class PruebaConteo : public PruebaItems {
     bitacora_ = std::make_shared<BitacoraConteo>();
     RegistroServicios::Instalar<ServiciosSeguridad>(bitacora_);
     contexto_.Inventario = contexto_.Compania = contexto_.Sede = QStringLiteral("DEF");
-    contexto_.LoteAbierto = [](const QString&, const QString&) { return 0; };
+    contexto_.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
     const struct {
       const char* item;
       const char* libros;

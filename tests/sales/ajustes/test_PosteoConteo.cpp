@@ -176,7 +176,7 @@ TEST_P(PosteoConteoPrueba, DocumentosRechazadosNoEscribenNada) {
       EncabezadoConteo e = encabezado();
       RenglonesConteo r = c.renglones;
       ContextoAjusteSistema contexto = contexto_;
-      contexto.LoteAbierto = [&](const QString&, const QString&) { return c.lote; };
+      contexto.LoteAbierto = [&](clsDB&, const QString&, const QString&) { return c.lote; };
       PosteoConteo p(db_, contexto, QStringLiteral("CAJA1"));
       EXPECT_FALSE(chequeo ? p.ValidarChequeoInventario(e, r) : p.ValidarAjusteInventario(e, r));
       EXPECT_EQ(foto(), antes);

@@ -28,7 +28,7 @@ class PruebaCaja : public PruebaConEsquema {
     sesion_.idSedeCompania = QStringLiteral("DEF");
     sesion_.usuario = QStringLiteral("CAJERO");
     sesion_.ahora = [this] { return reloj_; };
-    sesion_.loteAbierto = [this] { return lote_; };
+    sesion_.loteAbierto = [this](clsDB&) { return lote_; };
   }
 
   void sql(const QString& s) {

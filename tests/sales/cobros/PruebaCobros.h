@@ -153,7 +153,7 @@ class PruebaCobros : public PruebaConEsquema {
     sesion_.idSedeCompania = QStringLiteral("DEF");
     sesion_.usuario = QStringLiteral("CAJERO");
     sesion_.ahora = [this] { return reloj_; };
-    sesion_.loteAbierto = [] { return 0; };
+    sesion_.loteAbierto = [](clsDB&) { return 0; };
     ventanas_.registro = &registro_;
     gaveta_.registro = &registro_;
     PrestarServicio<IVentanasCobro>(&ventanas_);

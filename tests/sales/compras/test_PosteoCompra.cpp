@@ -69,7 +69,7 @@ class Compras : public PruebaConEsquema {
     o_.sesion.idCompania = o_.sesion.idSedeCompania = QStringLiteral("DEF");
     o_.sesion.usuario = QStringLiteral("COMPRAS");
     o_.sesion.ahora = [] { return QDateTime(QDate(2026, 6, 1), QTime(9, 0)); };
-    o_.sesion.loteAbierto = [] { return 0; };
+    o_.sesion.loteAbierto = [](clsDB&) { return 0; };
     o_.permiso = [this](qint32 p) { return permisos_.count(p) > 0; };
     o_.cajaAbierta = [this] { return cajaAbierta_; };
     o_.preguntarModo = [this] {

@@ -60,7 +60,7 @@ class Cuentas : public PruebaConEsquema {
     sesion_.idSedeCompania = QStringLiteral("DEF");
     sesion_.usuario = QStringLiteral("CAJERO");
     sesion_.ahora = [this] { return reloj_; };
-    sesion_.loteAbierto = [] { return 3; };
+    sesion_.loteAbierto = [](clsDB&) { return 3; };
     PrestarServicio<SaldosCuentas>(&saldos_);
   }
   void TearDown() override {

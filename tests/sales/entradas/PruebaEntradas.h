@@ -23,7 +23,7 @@ class PruebaEntradas : public PruebaTiendaMercancia {
 
   PosteoEntradaSalida::Entorno entorno(std::function<bool(const QString&)> antesDe = {}) {
     PosteoEntradaSalida::Entorno e = entornoPosteo(std::move(antesDe));
-    e.Contexto.LoteAbierto = [](const QString&, const QString&) { return 7; };
+    e.Contexto.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 7; };
     e.RefrescarCostoPromedio = [this](clsDB& db, const QString& item, const QString& inv, QString& motivo) {
       costos_ << item + QLatin1Char('@') + inv + (db.NivelTransaccion() > 0 ? QString() : QStringLiteral("!"));
       if (item == fallarCosto_) {

@@ -19,7 +19,7 @@ class PruebaExistenciaVenta : public PruebaItems {
     if (IsSkipped() || HasFatalFailure()) return;
     contexto_.Inventario = contexto_.Compania = contexto_.Sede = QStringLiteral("DEF");
     contexto_.Usuario = QStringLiteral("CAJERO");
-    contexto_.LoteAbierto = [](const QString&, const QString&) { return 0; };
+    contexto_.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
 
     sql(QStringLiteral("INSERT INTO CantidadesPatrones (idPatron, Titulo, Renglones, T01, T02, T03) "
                        "VALUES ('TALLAS', 'Tallas', 3, 'S', 'M', 'L')"));

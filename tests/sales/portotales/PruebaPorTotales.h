@@ -32,7 +32,7 @@ class PruebaPorTotales : public PruebaPosteo {
     s.idEstacion = QStringLiteral("EST1");
     s.idCompania = s.idSedeCompania = QStringLiteral("DEF");
     s.usuario = QStringLiteral("CAJERO");
-    s.loteAbierto = [] { return 0; };
+    s.loteAbierto = [](clsDB&) { return 0; };
     return s;
   }
 

@@ -93,7 +93,7 @@ class CobroPosteo : public PruebaPosteo {
     s.idEstacion = QStringLiteral("EST1");
     s.idCompania = s.idSedeCompania = QStringLiteral("DEF");
     s.usuario = QStringLiteral("CAJERO");
-    s.loteAbierto = [] { return 0; };
+    s.loteAbierto = [](clsDB&) { return 0; };
     return s;
   }
   void moverCaja(const char* operacion) {

@@ -70,7 +70,7 @@ class Traslados : public PruebaItems {
     sql(QStringLiteral("UPDATE Cantidades SET EsUnidadPrincipal = 1, EnviadoVWEB = 1, CantidadAnterior = -9"));
     opciones_.contexto.Inventario = opciones_.contexto.Compania = opciones_.contexto.Sede = QStringLiteral("DEF");
     opciones_.contexto.Usuario = QStringLiteral("ALMACEN");
-    opciones_.contexto.LoteAbierto = [](const QString&, const QString&) { return 7; };
+    opciones_.contexto.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 7; };
     opciones_.ahora = [] { return kAhora; };
   }
 

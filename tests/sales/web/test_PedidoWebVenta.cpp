@@ -233,7 +233,7 @@ TEST_P(PedidoWeb, SinNadaQueAbonarNoSeEscribeNiSeAplica) {
     e.MontoPagadoPedido = *Monto::leerInvariante(QString::fromLatin1(c.pagado));
     e.DescripcionModoPago = QStringLiteral("antes");
     SesionCaja sesion;
-    sesion.loteAbierto = [] { return 0; };
+    sesion.loteAbierto = [](clsDB&) { return 0; };
     PedidoWebVenta w(&db_);
     const ResultadoPasoVenta r = w.RegistrarPagosPedido(db_, sesion, e);
     EXPECT_TRUE(r.Ok) << r.Motivo.toStdString();

@@ -203,7 +203,7 @@ class PruebaVentaServicios : public PruebaPosteo {
     PosteoEntradaSalida::Entorno e;
     e.Contexto.Inventario = e.Contexto.Compania = e.Contexto.Sede = QStringLiteral("DEF");
     e.Contexto.Usuario = QStringLiteral("CAJERO");
-    e.Contexto.LoteAbierto = [](const QString&, const QString&) { return 0; };
+    e.Contexto.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
     e.Estacion = QStringLiteral("WS1");
     e.Ahora = [] { return QDateTime(QDate(2026, 5, 4), QTime(10, 15)); };
     e.AntesDe = [this](const QString& paso) {

@@ -209,7 +209,7 @@ class CaidasEnCompras : public PruebaConEsquema {
     e_.sesion.idSedeCompania = QStringLiteral("S1");
     e_.sesion.usuario = QStringLiteral("compras");
     e_.sesion.ahora = [] { return QDateTime(QDate(2026, 3, 1), QTime(10, 0)); };
-    e_.sesion.loteAbierto = [] { return 0; };
+    e_.sesion.loteAbierto = [](clsDB&) { return 0; };
     e_.permiso = [](qint32) { return true; };
     e_.esAdministrador = [] { return false; };
     e_.imagenes = [this] { return std::make_unique<ImagenesOpcionesZel>(db_); };

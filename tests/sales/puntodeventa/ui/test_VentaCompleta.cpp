@@ -476,7 +476,7 @@ TEST_P(VentaCompleta, AnotherStationSellingTheStockFirstLeavesTheSaleOnScreen) {
       ContextoAjusteSistema c;
       c.Inventario = c.Compania = c.Sede = QStringLiteral("DEF");
       c.Usuario = QStringLiteral("OTRO");
-      c.LoteAbierto = [](const QString&, const QString&) { return 0; };
+      c.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
       p.Contexto = c;
       SolicitudPosteoVenta s;
       s.EsNueva = s.Contado = true;

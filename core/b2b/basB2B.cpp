@@ -1,7 +1,6 @@
 #include "b2b/basB2B.h"
 
 #include <QMutex>
-#include <QSysInfo>
 #include <QVariant>
 
 #include "cifrado/clsEncriptor.h"
@@ -14,7 +13,8 @@ constexpr qint32 kTipoNumero = eNumerico;
 const QString kSeccionAntigua = QStringLiteral("ReportarB2B");
 
 // The old registry value was enciphered; anything that does not decipher
-// cleanly is treated as absent.
+// cleanly is treated as absent, and nothing found leaves the exchange not
+// configured (an empty server), never pointed at a guess.
 QString servidorAntiguo(const clsZelVuzazir& zel) {
   QVariant v;
   zel.Registro_GetValor(kSeccionAntigua, QStringLiteral("Servidor"), v, eCadena, QString());
@@ -25,7 +25,7 @@ QString servidorAntiguo(const clsZelVuzazir& zel) {
     servidor = clsEncriptor().Decrypt(cifrado, exito).trimmed();
     if (!exito) servidor.clear();
   }
-  return servidor.isEmpty() ? QSysInfo::machineHostName() : servidor;
+  return servidor;
 }
 
 QMutex& cerrojoEjecutor() {

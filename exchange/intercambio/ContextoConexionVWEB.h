@@ -37,4 +37,9 @@ struct ContextoConexionVWEB {
   // Where the exchange log goes; empty: "VelmoraCloud_Log.txt" in the
   // user's documents folder.
   QString archivoLog;
+
+  // The running program's session: its company, branch and inventory, the
+  // database's identifier, the program's version and default tax rate, its
+  // user and the company code of a "/reportarventas" command line.
+  static ContextoConexionVWEB DeLaSesion(clsDB& db);
 };

@@ -111,12 +111,17 @@ TEST_P(PruebaServidorCloud, ElServidorAntiguoDelRegistroPasaALaBaseUnaVez) {
   EXPECT_EQ(p, 9090);
 }
 
-TEST_P(PruebaServidorCloud, SinNadaGuardadoEsEsteEquipoYElPuerto8080) {
-  QString s;
+TEST_P(PruebaServidorCloud, SinNadaGuardadoQuedaSinConfigurarYElPuerto8080) {
+  QString s = QStringLiteral("sin tocar");
   qint32 p = 0;
   ASSERT_TRUE(basB2B::ObtenerServidorB2B(db_, zel_, s, p));
-  EXPECT_EQ(s, QSysInfo::machineHostName());
+  EXPECT_EQ(s, QString());
   EXPECT_EQ(p, 8080);
+  // Stored empty: the next start does not look anywhere else.
+  ASSERT_TRUE(zel_.Registro_SetValor(QStringLiteral("ReportarB2B"), QStringLiteral("Servidor"),
+                                     clsEncriptor().Encrypt(QStringLiteral("otro.ejemplo.com")), eCadena));
+  ASSERT_TRUE(basB2B::ObtenerServidorB2B(db_, zel_, s, p));
+  EXPECT_EQ(s, QString());
 }
 
 TEST_P(PruebaServidorCloud, LaPaginaGuardaLaDireccionSinBlancosYElPuerto) {

@@ -394,6 +394,40 @@ TEST_P(TransmisionVWEBPrueba, CadaPasoEnSuOrdenYSoloConSuCapacidad) {
   }
 }
 
+TEST_P(TransmisionVWEBPrueba, UnaTransmisionCompletaConCadaCapacidad) {
+  capacidades(QStringLiteral("CIA1"), kTodasLasCapacidades);
+  MensajesGuionados m;
+  clsConexionVWEB& cli = cliente(QStringLiteral("CIA1"));
+  cli.ComunicarTodo(false, false);
+  EXPECT_TRUE(m.preguntas().empty());
+  EXPECT_EQ(funciones(), kFuncionesPropias);
+  // Whatever the other steps post goes inside the session.
+  const auto& recibidas = servicio_->Recibidas();
+  ASSERT_GE(recibidas.size(), 3);
+  EXPECT_EQ(recibidas[0].Funcion(), QStringLiteral("ChequearVersion"));
+  EXPECT_EQ(recibidas[1].Funcion(), QStringLiteral("IniciarSesion"));
+  EXPECT_EQ(recibidas.last().Funcion(), QStringLiteral("CerrarSesion"));
+  for (const auto& r : recibidas) {
+    EXPECT_EQ(r.encabezado.value(QStringLiteral("cliente")), QStringLiteral("CIA1"));
+    EXPECT_TRUE(r.claveOK) << r.error.toStdString();
+    if (r.Funcion() != QLatin1String("ChequearVersion") && r.Funcion() != QLatin1String("IniciarSesion"))
+      EXPECT_EQ(r.encabezado.value(QStringLiteral("sesion")), QStringLiteral("SESION-CIA1")) << r.Funcion().toStdString();
+  }
+  EXPECT_EQ(conexiones_, QStringList{QStringLiteral("Comercial Uno")});
+  // The progress of the sequence's own steps, in order.
+  const QStringList propios = {QStringLiteral("Creando lista de Compañías"),
+                               QStringLiteral("Cerrar lote abierto"),
+                               QStringLiteral("Descargar información de seguridad"),
+                               QStringLiteral("Consultando autorizaciones de traslados aprobadas"),
+                               QStringLiteral("Consultando cambios de Items realizados en servidor")};
+  QStringList vistos;
+  for (const QString& e : eventos_)
+    if (propios.contains(e) && !vistos.contains(e)) vistos << e;
+  EXPECT_EQ(vistos, propios);
+  EXPECT_FALSE(mensajeFinal().isEmpty());
+  EXPECT_EQ(eventos_.last(), mensajeFinal());
+}
+
 TEST_P(TransmisionVWEBPrueba, ElResultadoEsExitoSoloCuandoCadaPasoLoFue) {
   capacidades(QStringLiteral("CIA1"), {kSeguridad});
   const QStringList pasos = sin(kPasosCompletos, {"Codigos Renombrados", "Reportar Predata", "Subir Lotes"});

@@ -11,7 +11,8 @@
 #include <vector>
 
 namespace {
-// The marks live as long as the process: nothing but SoltarMarcas lets go.
+// The marks live as long as the process unless their task lets them go
+// (SoltarMutexAplicacion) or SoltarMarcas does.
 std::vector<std::unique_ptr<BloqueoSistema>>& marcas() {
   static std::vector<std::unique_ptr<BloqueoSistema>> lista;
   return lista;
@@ -98,5 +99,11 @@ bool MuteX::CrearMutexAplicacion(const QString& sufijo, bool global, bool compro
 }
 
 QString MuteX::ultimoError() { return error(); }
+
+void MuteX::SoltarMutexAplicacion(const QString& sufijo) {
+  const ParNombresMutex n = NombresMutex(sufijo);
+  soltar(n.global);
+  soltar(n.local);
+}
 
 void MuteX::SoltarMarcas() { marcas().clear(); }

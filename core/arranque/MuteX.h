@@ -6,8 +6,9 @@
 // Presence marks of the running programs: the program's own pair, the fiscal
 // print queue server ("ColaFiscal"), the unattended database maintenance
 // ("VelmoraMantenimientoDB") and the web-exchange server ("VelmoraWeb").
-// Each mark is a lock held by this process until it ends; other processes
-// only look for it by name. A mark left by a process that died does not
+// Each mark is a lock held by this process until it ends (or, for a mark
+// taken for one task, until the task lets it go); other processes only look
+// for it by name. A mark left by a process that died does not
 // count.
 class MuteX {
  public:
@@ -31,6 +32,10 @@ class MuteX {
 
   // Why the last call refused the marks' folder; empty when it did not.
   static QString ultimoError();
+
+  // Lets go of the local and global marks of one suffix that this process
+  // holds, for a mark meant for one task rather than the process's life.
+  static void SoltarMutexAplicacion(const QString& sufijo);
 
   // Lets go of every mark this process holds. Only the end of the process
   // (and a test that plays several processes in one) has a reason to.

@@ -2,10 +2,13 @@
 
 #include <QMap>
 
+#include <limits>
+
 #include "clsDB.h"
 #include "intercambio/EntornoSincronizacionXML.h"
 #include "intercambio/FormasValorIntercambio.h"
 #include "intercambio/SincronizacionXML.h"
+#include "intercambio/SubidaLotes.h"
 
 namespace {
 
@@ -112,21 +115,22 @@ bool RespuestasServidor::VerificarLoteEnviado(SincronizacionXML& r) {
   QString texto;
   r.LeerValorTexto("Lote", texto);
   const auto lote = FormasValorIntercambio::LeerEntero(texto.trimmed());
-  if (!lote) {
+  // A number beyond the lots' range is no lot number either (it must not
+  // wrap onto another lot).
+  if (!lote || *lote < std::numeric_limits<qint32>::min() || *lote > std::numeric_limits<qint32>::max()) {
     r.AgregarLineaProceso(QStringLiteral("Error en el numero del lote ") + texto, true);
     return false;
   }
   r.AgregarLineaProceso(QStringLiteral("Lote ") + QString::number(*lote) +
                             QStringLiteral(" marcado por el servidor como enviado"),
                         true);
-  // Only the lot asked for, and only when it is the point's own.
-  clsDB& db = r.DB();
-  qint32 filas = 0;
-  return db.EjecutarSQLParam(QStringLiteral("UPDATE LoteTransporteSubida SET Procesado = ") + db.Sintaxis().sTrue() +
-                                 QStringLiteral(", FechaFinProceso = ") + db.Sintaxis().AhoraServidor() +
-                                 QStringLiteral(" WHERE idLoteTransporte = ? AND idCompania = ? AND idSedeCompania = ?"),
-                             &filas, {*lote, r.CompaniaPunto, r.SedePunto}, {.avisarError = false}) &&
-         filas == 1;
+  // Only the lot asked for, only when it is the point's own and only while
+  // unprocessed: the same mark the lot upload writes. A lot of another point
+  // fails the answer; one marked already stays as it was.
+  bool delPunto = false;
+  return SubidaLotes::MarcarLoteEnviadoPorServidor(r.DB(), r.CompaniaPunto, r.SedePunto,
+                                                   static_cast<qint32>(*lote), &delPunto) &&
+         delPunto;
 }
 
 bool RespuestasServidor::RecibirInicioSesion(SincronizacionXML& r) {

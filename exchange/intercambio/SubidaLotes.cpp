@@ -73,10 +73,30 @@ bool SubidaLotes::marcarEntregado(qint32 lote, const QVariant& inicio) {
 }
 
 bool SubidaLotes::MarcarLoteEnviadoPorServidor(qint32 lote) {
-  return db_.EjecutarSQLParam(
-      QStringLiteral("UPDATE LoteTransporteSubida SET Procesado = 1, FechaFinProceso = ") + sx_.AhoraServidor() +
-          QStringLiteral(" WHERE idLoteTransporte = ? AND idCompania = ? AND idSedeCompania = ? AND Procesado = 0"),
-      nullptr, {lote, compania_, sede_}, {.avisarError = false});
+  return MarcarLoteEnviadoPorServidor(db_, compania_, sede_, lote);
+}
+
+bool SubidaLotes::MarcarLoteEnviadoPorServidor(clsDB& db, const QString& compania, const QString& sede, qint32 lote,
+                                               bool* delPunto) {
+  qint32 filas = 0;
+  if (!db.EjecutarSQLParam(
+          QStringLiteral("UPDATE LoteTransporteSubida SET Procesado = 1, FechaFinProceso = ") +
+              db.Sintaxis().AhoraServidor() +
+              QStringLiteral(" WHERE idLoteTransporte = ? AND idCompania = ? AND idSedeCompania = ? AND Procesado = 0"),
+          &filas, {lote, compania, sede}, {.avisarError = false}))
+    return false;
+  if (!delPunto) return true;
+  *delPunto = filas > 0;
+  if (*delPunto) return true;
+  // Nothing marked: the lot was marked already, or it is not this point's.
+  clsRecordset rs;
+  if (!db.AbrirRsParam(rs,
+                       QStringLiteral("SELECT COUNT(*) FROM LoteTransporteSubida WHERE idLoteTransporte = ? AND "
+                                      "idCompania = ? AND idSedeCompania = ?"),
+                       {lote, compania, sede}, {.soloAvance = true, .avisarError = false}))
+    return false;
+  *delPunto = !rs.Eof() && rs.Valor(0).toLongLong() > 0;
+  return true;
 }
 
 bool SubidaLotes::TransmitirLote(qint32 lote, bool& marcarProcesado) {
@@ -108,10 +128,12 @@ bool SubidaLotes::SubirLote(qint32 lote, bool& marcarProcesado) {
   }
   marcarProcesado = true;
   canal_.NotificarEvento(QStringLiteral("Preparar datos Lote ") + n + QStringLiteral(" Favor espere..."));
-  DocumentoSolicitud solicitud;
-  if (!canal_.IniciarSolicitud(solicitud, QStringLiteral("ACL_SubirLote_Inventario"), lote)) return false;
-  if (!contenido_ || !contenido_(solicitud, lote, !maestrosEnviados_)) return false;
-  const bool ok = canal_.EnviarConsulta(solicitud, QStringLiteral("Reportar Inventario Lote ") + n);
+  // The document is the one the canal posts: what the content adds is what
+  // travels.
+  DocumentoSolicitud* solicitud = canal_.IniciarSolicitud(QStringLiteral("ACL_SubirLote_Inventario"), lote);
+  if (!solicitud) return false;
+  if (!contenido_ || !contenido_(*solicitud, lote, !maestrosEnviados_)) return false;
+  const bool ok = canal_.EnviarConsulta(QStringLiteral("Reportar Inventario Lote ") + n);
   if (ok) maestrosEnviados_ = true;
   return ok;
 }
@@ -119,7 +141,6 @@ bool SubidaLotes::SubirLote(qint32 lote, bool& marcarProcesado) {
 bool SubidaLotes::VerificarLoteDisponible(qint32 lote) {
   const QString n = QString::number(lote);
   canal_.NotificarEvento(QStringLiteral("Verificar si se envió Lote ") + n);
-  DocumentoSolicitud solicitud;
-  if (!canal_.IniciarSolicitud(solicitud, QStringLiteral("ACL_LoteDisponible_Inventario"), lote)) return false;
-  return canal_.EnviarConsulta(solicitud, QStringLiteral("Verificar si se envió lote ") + n);
+  if (!canal_.IniciarSolicitud(QStringLiteral("ACL_LoteDisponible_Inventario"), lote)) return false;
+  return canal_.EnviarConsulta(QStringLiteral("Verificar si se envió lote ") + n);
 }

@@ -35,6 +35,8 @@ class SubidaLotes {
   void EstablecerCompania(const QString& compania, const QString& sede);
   // False while the next accepted lot request must carry the master tables.
   bool DatosMaestrosEnviados() const { return maestrosEnviados_; }
+  // The client's word that it sent them already for its company.
+  void EstablecerDatosMaestrosEnviados(bool enviados) { maestrosEnviados_ = enviados; }
 
   // False when the list of lots could not be read, or when a lot was still
   // left undelivered after the last attempt.
@@ -47,6 +49,12 @@ class SubidaLotes {
   // of this company and site, and only while unprocessed. True when the
   // statement ran (whether or not a row was still to mark).
   bool MarcarLoteEnviadoPorServidor(qint32 lote);
+  // The same mark for any uploader of the company and site (the answer
+  // handler of the service's word writes it through here). With `delPunto`,
+  // tells whether the lot is one of that company and site (marked now or
+  // already).
+  static bool MarcarLoteEnviadoPorServidor(clsDB& db, const QString& compania, const QString& sede, qint32 lote,
+                                           bool* delPunto = nullptr);
 
  private:
   bool marcarEntregado(qint32 lote, const QVariant& inicio);

@@ -8,12 +8,18 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsZelVuzazir.h"
+#include "intercambio/CanalSubidaLotesVWEB.h"
+#include "intercambio/ContenidoLote.h"
 #include "intercambio/EsperaConexionInternet.h"
 #include "intercambio/IntercambiosVWEB.h"
 #include "intercambio/MascaraSecretos.h"
-#include "intercambio/ProcesadorRespuestaVWEB.h"
+#include "intercambio/PredataActividadPunto.h"
+#include "intercambio/ProcesadorRespuestaCliente.h"
 #include "intercambio/ReportesVWEB.h"
 #include "intercambio/ReservaTransmisionVWEB.h"
+#include "intercambio/SincronizacionXML.h"
+#include "intercambio/SolicitudPredataVWEB.h"
+#include "intercambio/SubidaLotes.h"
 #include "intercambio/TransmisionVWEB.h"
 #include "intercambio/clsConexionVWEBXML.h"
 #include "intercambio/clsVWEBCapacidadesCliente.h"
@@ -23,6 +29,8 @@
 
 namespace {
 QString textoLogico(bool v) { return v ? QStringLiteral("Verdadero") : QStringLiteral("Falso"); }
+
+const QString kSesionIniciada = QStringLiteral("Sesión iniciada con éxito en servidor VelmoraWeb");
 }  // namespace
 
 clsConexionVWEB::clsConexionVWEB(clsDB& db, const ContextoConexionVWEB& contexto, QObject* parent)
@@ -47,6 +55,26 @@ clsConexionVWEB::clsConexionVWEB(clsDB& db, const ContextoConexionVWEB& contexto
     if (db_.Get_Variable(QStringLiteral("DBVERSION"), tipo, texto, largo)) dbVersion_ = largo;
   }
   MostrarVentanas = false;
+  // The transmission mark is taken when a transmission starts
+  // (ComprobarOtrasTransmisiones), not here: a client that only waits never
+  // keeps another one from transmitting.
+  reserva_ = std::make_unique<ReservaTransmisionVWEB>(contexto_.modoDesarrollo);
+  auto propio = std::make_unique<ProcesadorRespuestaCliente>(db_, contexto_);
+  propio->EstablecerAlPreparar([this](SincronizacionXML& x) {
+    connect(&x, &SincronizacionXML::EstadoDescargaCambiado, this, &clsConexionVWEB::EstadoDescargaCambiado);
+    connect(&x, &SincronizacionXML::PorcentajeDescargadoCambiado, this,
+            &clsConexionVWEB::PorcentajeDescargadoCambiado);
+    connect(&x, &SincronizacionXML::LineaProcesoAgregada, this, &clsConexionVWEB::LineaProcesoAgregada);
+    connect(&x, &SincronizacionXML::ProgresoCambiado, this, &clsConexionVWEB::ProgresoCambiado);
+    connect(&x, &SincronizacionXML::RespuestaFinalizada, this, &clsConexionVWEB::RespuestaFinalizada);
+  });
+  procesadorPropio_ = std::move(propio);
+  procesador_ = procesadorPropio_.get();
+}
+
+void clsConexionVWEB::EstablecerProcesador(ProcesadorRespuestaVWEB* p) {
+  procesador_ = p ? p : procesadorPropio_.get();
+  if (actual_) actual_->EstablecerProcesador(procesador_);
 }
 
 clsConexionVWEB::~clsConexionVWEB() {
@@ -265,39 +293,202 @@ void clsConexionVWEB::InterpretarEstadoHTTP(const QString& estado) {
   if (!ultimoError_.isEmpty()) NotificarEvento(ultimoError_);
 }
 
-// --- The session protocol's remaining steps (to be completed).
+// --- The session protocol.
 
 bool clsConexionVWEB::ComprobarRequerimientos() {
   NotificarEvento(QStringLiteral("Comprobar requerimientos en el equipo"));
+  // The XML services are part of the program on this platform (XML4OK is
+  // always true): there is no component to install, so no refusal here.
+  (void)XML4OK(true);
   NotificarEvento(QStringLiteral("Requerimientos del equipo comprobados"));
   return true;
 }
 
-bool clsConexionVWEB::ComprobarOtrasTransmisiones() { return false; }
-void clsConexionVWEB::LiberarTransmision() { reserva_.reset(); }
+bool clsConexionVWEB::ComprobarOtrasTransmisiones() {
+  NotificarEvento(QStringLiteral("Comprobar si no se estan realizando otras transmisiones en este equipo"));
+  if (reserva_->Tomar()) return true;
+  NotificarEvento(QStringLiteral("Se encontraron otras transmisiones en ejecución. No se puede continuar"));
+  if (MostrarVentanas)
+    ServicioMensajes::MsgBox(
+        QStringLiteral("Favor espere a que termine la conexión que se ya encuentra activa e intente de nuevo"),
+        vb::Exclamation, QStringLiteral("Conexion"));
+  return false;
+}
+
+void clsConexionVWEB::LiberarTransmision() {
+  if (reserva_) reserva_->Liberar();
+}
+
+bool clsConexionVWEB::TransmisionReservada() const { return reserva_ && reserva_->Obtenida(); }
+
 bool clsConexionVWEB::ChequearVersionOK(bool& ActualizacionOrdenada) {
   ActualizacionOrdenada = false;
-  return false;
+  const QString& producto = contexto_.producto;
+  NotificarEvento(QStringLiteral("Chequeando si la versión de ") + producto + QStringLiteral(" está actualizada"));
+  const bool ok = ConsultarFuncion(QStringLiteral("ChequearVersion"), false, ActualizacionOrdenada);
+  if (!ok && ActualizacionOrdenada)
+    NotificarEvento(QStringLiteral("La transmisión se ha interrumpido porque se descargó una versión mas reciente de ") +
+                    producto + QStringLiteral(". Favor reinicie ") + producto +
+                    QStringLiteral(" en todos los equipos comenzando por el servidor para aplicar la actualización. "
+                                   "Luego reintente el proceso de transmisión."));
+  return ok;
 }
-bool clsConexionVWEB::IniciarSesionOK(bool, QString& Mensaje, QString& Sumario, bool) {
+
+bool clsConexionVWEB::IniciarSesionOK(bool MostrarMensajeError, QString& Mensaje, QString& Sumario,
+                                      bool ParaHomologar) {
+  (void)MostrarMensajeError;
   Mensaje.clear();
   Sumario.clear();
-  return false;
+  NotificarEvento(QStringLiteral("Iniciando Sesión en servidor VelmoraWeb"));
+  bool actualizacion = false;
+  if (!ConsultarFuncion(QStringLiteral("IniciarSesion"), false, actualizacion)) {
+    // The service answered and refused; an HTTP failure has told its own
+    // text already.
+    if (ultimoError_.isEmpty()) {
+      Mensaje = QStringLiteral("No se pudo iniciar sesión en VelmoraWeb, posiblemente ya hay una sesión activa desde "
+                               "otro equipo. Favor espere unos minutos a que se libere la otra sesión e intente de "
+                               "nuevo.");
+      NotificarEvento(Mensaje);
+    }
+    return false;
+  }
+  if (ParaHomologar) {
+    Mensaje = kSesionIniciada;
+    NotificarEvento(Mensaje);
+    return true;
+  }
+  // What this point may send and receive, as the login answer just left it;
+  // a failed read leaves a new object that allows nothing.
+  capacidades_ = std::make_unique<clsVWEBCapacidadesCliente>();
+  bool encontrado = false;
+  QString error;
+  const bool leidas = capacidades_->Refrescar(db_, compania_, sede_, encontrado, &error) && encontrado;
+  if (!leidas) {
+    AgregarUC(QStringLiteral("No se pudieron leer las capacidades del punto ") + compania_ + QLatin1Char(':') + sede_ +
+              (error.isEmpty() ? QString() : QStringLiteral(": ") + error));
+    // The session the service opened is closed at once: nothing will use
+    // it, and it would keep every other station of the point out.
+    CerrarSesionOK();
+    Mensaje = QStringLiteral("No se pudieron leer en la base de datos las capacidades de este punto. Se cerró la "
+                             "sesión en VelmoraWeb.");
+    NotificarEvento(Mensaje);
+    return false;
+  }
+  Sumario = capacidades_->SumarioFriendly(compania_, sede_, inventario_);
+  Mensaje = kSesionIniciada;
+  NotificarEvento(Mensaje);
+  return true;
 }
-bool clsConexionVWEB::CerrarSesionOK() { return false; }
-bool clsConexionVWEB::ReportarHomologacionRealizadaOK(bool, QString& Mensaje, QString& Sumario) {
+
+bool clsConexionVWEB::CerrarSesionOK() {
+  NotificarEvento(QStringLiteral("Cerrando Sesión en servidor VelmoraWeb"));
+  bool actualizacion = false;
+  const bool ok = ConsultarFuncion(QStringLiteral("CerrarSesion"), false, actualizacion);
+  NotificarEvento(ok ? QStringLiteral("Sesión Finiquitada")
+                     : QStringLiteral("No se pudo cerrar sesión, posiblemente deba esperar unas horas antes de "
+                                      "conectar de nuevo a VelmoraWeb"));
+  return ok;
+}
+
+bool clsConexionVWEB::ReportarHomologacionRealizadaOK(bool MostrarMensajeError, QString& Mensaje, QString& Sumario) {
+  (void)MostrarMensajeError;
   Mensaje.clear();
   Sumario.clear();
-  return false;
+  NotificarEvento(QStringLiteral("Reportar Homologación al Servidor VelmoraWeb"));
+  bool actualizacion = false;
+  const bool ok = ConsultarFuncion(QStringLiteral("ReportarHomologacion"), false, actualizacion);
+  if (ok)
+    Mensaje = QStringLiteral("Homologación reportada con éxito");
+  else if (ultimoError_.isEmpty())
+    Mensaje = QStringLiteral("No se pudo reportar la homologación realizada. Es necesario autorizar nuevamente esta "
+                             "base de datos en el servidor VelmoraWeb");
+  if (!Mensaje.isEmpty()) NotificarEvento(Mensaje);
+  return ok;
 }
-bool clsConexionVWEB::PrepararSesion(bool) { return false; }
-bool clsConexionVWEB::ProbarInicioSesion(bool, bool, bool) { return false; }
-bool clsConexionVWEB::SubirLotes() { return false; }
+
+bool clsConexionVWEB::PrepararSesion(bool MostrarMensajeError) {
+  if (!ComprobarRequerimientos()) return false;
+  bool actualizacion = false;
+  if (!ChequearVersionOK(actualizacion)) return false;
+  QString mensaje, sumario;
+  return IniciarSesionOK(MostrarMensajeError, mensaje, sumario, false);
+}
+
+bool clsConexionVWEB::ProbarInicioSesion(bool Mostrar, bool DumpearXML, bool ParaHomologar) {
+  (void)DumpearXML;
+  MostrarVentanas = Mostrar;
+  bool ok = false;
+  bool actualizacion = false;
+  QString mensaje, sumario;
+  const bool requerimientos = ComprobarRequerimientos();
+  const bool version = requerimientos && ChequearVersionOK(actualizacion);
+  const bool sesion = version && IniciarSesionOK(false, mensaje, sumario, ParaHomologar);
+  if (sesion) {
+    if (ParaHomologar) {
+      QString mensajeHomologacion, sumarioHomologacion;
+      ok = ReportarHomologacionRealizadaOK(false, mensajeHomologacion, sumarioHomologacion);
+      CerrarSesionOK();
+    } else {
+      CerrarSesionOK();
+      ok = true;
+    }
+  }
+  QString texto;
+  if (ok) {
+    texto = mensaje + QStringLiteral("\n\n") + sumario;
+  } else if (version) {
+    texto = ultimoError_.isEmpty() ? mensaje : QStringLiteral("Hubo un error de conexión: \n\n") + ultimoError_;
+  } else if (actualizacion) {
+    texto = QStringLiteral("El servidor VelmoraWeb ordenó que Velmora descargara una actualización requerida. Favor "
+                           "reinicie Velmora en todas las PC para que se aplique la actualización e intente de "
+                           "nuevamente.");
+  } else if (ultimoError_.isEmpty()) {
+    texto = QStringLiteral("El servidor VelmoraWeb requiere que primero se actualice esta versión de Velmora. Favor "
+                           "realice primero la actualización e intente de nuevo");
+  } else {
+    texto = ultimoError_ + QStringLiteral("\n\nFavor compruebe la conexión a Internet y que el servidor VelmoraWeb ") +
+            servidor_ + QLatin1Char(':') + QString::number(puerto_) + QStringLiteral(" esté en linea");
+  }
+  if (!ParaHomologar)
+    ServicioMensajes::MsgBox(texto, vb::Information, QStringLiteral("Prueba de Conexión al Servidor VelmoraWeb"));
+  return ok;
+}
+
+// --- Upload lots.
+
+bool clsConexionVWEB::SubirLotes() {
+  CanalSubidaLotesVWEB canal(*this);
+  PredataActividadPunto predata(db_, canal, compania_, sede_, inventario_);
+  ContenidoLote contenido(
+      db_,
+      [this, &predata](DocumentoSolicitud& solicitud, const QString& idItem, const QString& capa) {
+        // The item blocks go into the request the lot is written in, through
+        // its duplicate memory.
+        if (!actual_ || &actual_->Documento() != &solicitud) return false;
+        SolicitudPredataVWEB s(*actual_);
+        return predata.AgregarInformacionItem(s, idItem, capa, QStringLiteral("existencias"), QStringLiteral("Pto"));
+      },
+      [this](DocumentoSolicitud& solicitud) {
+        return fuenteMaestros_ ? fuenteMaestros_(solicitud) : IntercambiosVWEB(*this).AgregarDatosMaestros(solicitud);
+      },
+      [this] { CederControl(); });
+  SubidaLotes subida(db_, db_.Sintaxis(), canal, [&contenido](DocumentoSolicitud& solicitud, qint32 lote,
+                                                              bool conMaestros) {
+    return contenido.AgregarLote(solicitud, lote, conMaestros);
+  });
+  subida.EstablecerCompania(compania_, sede_);
+  subida.EstablecerDatosMaestrosEnviados(maestrosEnviados_);
+  return subida.SubirLotes();
+}
 
 // --- The exchanges of their own classes.
 
+// A transmission or a menu-board update lets the reservation go when it
+// ends, however it ended.
 bool clsConexionVWEB::ComunicarTodo(bool MostrarVentana, bool DumpearXML) {
-  return TransmisionVWEB(*this).ComunicarTodo(MostrarVentana, DumpearXML);
+  const bool ok = TransmisionVWEB(*this).ComunicarTodo(MostrarVentana, DumpearXML);
+  LiberarTransmision();
+  return ok;
 }
 bool clsConexionVWEB::TransmitirCompania(bool MostrarVentana, bool DumpearXML) {
   return TransmisionVWEB(*this).TransmitirCompania(MostrarVentana, DumpearXML);
@@ -308,7 +499,11 @@ bool clsConexionVWEB::ReportarPredataVWEB() { return ReportesVWEB(*this).Reporta
 bool clsConexionVWEB::TRProcesar_EnviarExistencia() { return ReportesVWEB(*this).TRProcesar_EnviarExistencia(); }
 bool clsConexionVWEB::VaciarRespuesta() { return ReportesVWEB(*this).VaciarRespuesta(); }
 bool clsConexionVWEB::EnviarAlertas() { return ReportesVWEB(*this).EnviarAlertas(); }
-bool clsConexionVWEB::ActualizarMB(bool& Actualizar) { return IntercambiosVWEB(*this).ActualizarMB(Actualizar); }
+bool clsConexionVWEB::ActualizarMB(bool& Actualizar) {
+  const bool ok = IntercambiosVWEB(*this).ActualizarMB(Actualizar);
+  LiberarTransmision();
+  return ok;
+}
 void clsConexionVWEB::CargarCorteInventario(bool mMostrar) { IntercambiosVWEB(*this).CargarCorteInventario(mMostrar); }
 bool clsConexionVWEB::Consultar_EntradaPedido(const QString& idPedido, clsRenglonESInventario* renglones,
                                               bool& HuboConexionInternet) {

@@ -5,12 +5,15 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "intercambio/ContextoConexionVWEB.h"
+#include "intercambio/EstadoProgreso.h"
 
 class clsConexionVWEBXML;
 class clsDB;
+class DocumentoSolicitud;
 class clsFileLog;
 class clsRenglonESInventario;
 class clsVWEBCapacidadesCliente;
@@ -88,6 +91,8 @@ class clsConexionVWEB : public QObject {
   bool ComprobarOtrasTransmisiones();
   // Lets the reservation go (the end of a transmission; also on release).
   void LiberarTransmision();
+  // This client holds the reservation now.
+  bool TransmisionReservada() const;
   bool EsperarConexion();
   bool EnviarConsulta(clsConexionVWEBXML& solicitud, const QString& etiqueta, bool& HayMas, QDate& HayMasFecha,
                       bool& HuboConexionInternet, QString& HayMasCodigo, qint32& ElementosRestantes);
@@ -114,7 +119,14 @@ class clsConexionVWEB : public QObject {
   bool EnviarAlertas();
 
   // --- Upload lots.
+  // The closed lots of the client's company and branch, oldest first; false
+  // when their list could not be read or a lot was left undelivered.
   bool SubirLotes();
+  // What adds the master tables to a lot request; none: the on-demand
+  // exchanges' AgregarDatosMaestros.
+  void EstablecerFuenteDatosMaestros(std::function<bool(DocumentoSolicitud&)> fuente) {
+    fuenteMaestros_ = std::move(fuente);
+  }
 
   // --- On-demand exchanges.
   bool ActualizarMB(bool& Actualizar);
@@ -151,9 +163,11 @@ class clsConexionVWEB : public QObject {
   clsConexionVWEBXML* SolicitudActual() const { return actual_.get(); }
   QDateTime FechaHoraServidor() const;
   // The answer processing every request of this client hands its answer
-  // to; the client's own unless a test gives another (not owned).
-  void EstablecerProcesador(ProcesadorRespuestaVWEB* p) { procesador_ = p; }
+  // to; the client's own unless a test gives another (not owned; none: the
+  // client's own again). The current request takes it too.
+  void EstablecerProcesador(ProcesadorRespuestaVWEB* p);
   ProcesadorRespuestaVWEB* Procesador() const { return procesador_; }
+  ProcesadorRespuestaVWEB* ProcesadorPropio() const { return procesadorPropio_.get(); }
 
  signals:
   void CompaniaCambiada(const QString& NuevaCompania, const QString& NuevaSede);
@@ -164,6 +178,11 @@ class clsConexionVWEB : public QObject {
   void EstadoDescargaCambiado(const QString& NuevoEstado);
   void PorcentajeDescargadoCambiado(qint32 NuevoPorcentaje);
   void LoteCambiado(qint32 NuevoLote);
+  // Forwarded from the answer being applied by the client's own processing
+  // (what an answer window shows).
+  void LineaProcesoAgregada(const QString& texto, bool nuevaLinea);
+  void ProgresoCambiado(const EstadoProgreso& estado);
+  void RespuestaFinalizada(bool mantenerVisible);
 
  private:
   clsDB& db_;
@@ -174,6 +193,7 @@ class clsConexionVWEB : public QObject {
   std::unique_ptr<ReservaTransmisionVWEB> reserva_;
   std::unique_ptr<ProcesadorRespuestaVWEB> procesadorPropio_;
   ProcesadorRespuestaVWEB* procesador_ = nullptr;
+  std::function<bool(DocumentoSolicitud&)> fuenteMaestros_;
   bool formPadre_ = false;
   bool guardarLocal_ = false;
   bool modoPaso_ = false;

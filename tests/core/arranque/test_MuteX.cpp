@@ -71,6 +71,25 @@ TEST_F(Marcas, TheProgramsOwnPairIsHeldAndSeen) {
   EXPECT_TRUE(MuteX::CrearMutexAplicacion(QString(), true, false));
 }
 
+TEST_F(Marcas, ASuffixsMarksAreLetGoAloneAndOnlyThisProcesss) {
+  const QString web = QStringLiteral("VelmoraWeb");
+  const QString cola = QStringLiteral("ColaFiscal");
+  ASSERT_TRUE(MuteX::CrearMutexAplicacion(web, true, true));
+  ASSERT_TRUE(MuteX::CrearMutexAplicacion(cola, true, true));
+  MuteX::SoltarMutexAplicacion(web);
+  EXPECT_FALSE(MuteX::ExisteMutexAplicacion(web, true));
+  EXPECT_TRUE(MuteX::ExisteMutexAplicacion(cola, true));
+  // Taken again after the release, by this process or another.
+  EXPECT_TRUE(MuteX::CrearMutexAplicacion(web, true, true));
+  MuteX::SoltarMutexAplicacion(web);
+  const ParNombresMutex n = MuteX::NombresMutex(web);
+  ASSERT_NE(tener(n.global), nullptr);
+  // Another process's mark is not this process's to let go.
+  MuteX::SoltarMutexAplicacion(web);
+  EXPECT_TRUE(MuteX::ExisteMutexAplicacion(web, true));
+  EXPECT_FALSE(MuteX::CrearMutexAplicacion(web, true, true));
+}
+
 TEST_F(Marcas, AQueueServerInAnotherProcessStopsASecondOne) {
   const ParNombresMutex n = MuteX::NombresMutex(QStringLiteral("ColaFiscal"));
   ASSERT_NE(tener(n.global), nullptr);

@@ -6,28 +6,41 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+#include "intercambio/DocumentoSolicitud.h"
 #include "intercambio/ICanalSubidaLotes.h"
 
 // A stand-in for the exchange client and its service: it remembers the lots
 // the service holds (an availability question about one of them answers
 // "already sent", and the answer's handler marks it), keeps the log and the
-// lot-changed events, and fails the posts the test asks it to.
+// lot-changed events, and fails the posts the test asks it to. Like the
+// client, it hands out the document of its current request and posts that
+// one.
 class CanalDePrueba : public ICanalSubidaLotes {
  public:
   struct Envio {
     QString funcion;
     qint32 lote;
     QString etiqueta;
+    // The document posted.
+    QByteArray documento;
   };
 
-  bool IniciarSolicitud(DocumentoSolicitud&, const QString& funcion, qint32 lote) override {
+  DocumentoSolicitud* IniciarSolicitud(const QString& funcion, qint32 lote) override {
     funcion_ = funcion;
     lote_ = lote;
-    return !fallaInicio;
+    actual_.reset();
+    if (fallaInicio) return nullptr;
+    actual_ = std::make_unique<DocumentoSolicitud>();
+    EncabezadoSolicitud e;
+    e.funcion = funcion;
+    e.lote = lote;
+    actual_->IniciarDocumento(e);
+    return actual_.get();
   }
-  bool EnviarConsulta(DocumentoSolicitud&, const QString& etiqueta) override {
-    envios << Envio{funcion_, lote_, etiqueta};
+  bool EnviarConsulta(const QString& etiqueta) override {
+    envios << Envio{funcion_, lote_, etiqueta, actual_ ? actual_->Texto() : QByteArray()};
     if (antesDeResponder) antesDeResponder(funcion_, lote_);
     if (lotesQueFallan.contains(lote_)) return false;
     if (funcion_ == QStringLiteral("ACL_LoteDisponible_Inventario")) {
@@ -61,4 +74,5 @@ class CanalDePrueba : public ICanalSubidaLotes {
  private:
   QString funcion_;
   qint32 lote_ = -1;
+  std::unique_ptr<DocumentoSolicitud> actual_;
 };

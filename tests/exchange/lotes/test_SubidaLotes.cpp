@@ -86,13 +86,15 @@ class SubidaDeLotes : public PruebaConEsquema {
                                       std::function<bool(qint32)> contenidoFalla = {},
                                       QList<bool>* maestros = nullptr) {
     auto s = std::make_unique<SubidaLotes>(db, db.Sintaxis(), canal, [&db, contenido, contenidoFalla, maestros](
-                                                                            DocumentoSolicitud&, qint32 lote,
-                                                                            bool conMaestros) {
+                                                                            DocumentoSolicitud& solicitud,
+                                                                            qint32 lote, bool conMaestros) {
       if (maestros) *maestros << conMaestros;
       if (contenidoFalla && contenidoFalla(lote)) return false;
       bool ok = false;
       const QList<qint64> v = ventasDelLote(db, lote, &ok);
       if (ok && contenido) (*contenido)[lote] = v;
+      // What the content writes is what the canal posts.
+      solicitud.AgregarValor(solicitud.Contenido(), QStringLiteral("ventasDelLote"), qint64(v.size()));
       return ok;
     });
     s->EstablecerCompania(kCia, kSede);
@@ -136,6 +138,9 @@ TEST_P(SubidaDeLotes, LosLotesSeEnvianDelMasViejoAlMasNuevo) {
     EXPECT_EQ(canal.envios[2 * i + 1].etiqueta, QStringLiteral("Reportar Inventario Lote %1").arg(lotes[i]));
     EXPECT_TRUE(procesado(lotes[i]));
     EXPECT_EQ(contenido[lotes[i]].size(), 1);
+    EXPECT_TRUE(canal.envios[2 * i + 1].documento.contains("<ventasDelLote>1</ventasDelLote>"))
+        << canal.envios[2 * i + 1].documento.toStdString();
+    EXPECT_FALSE(canal.envios[2 * i].documento.contains("ventasDelLote"));
   }
   // Both delivered in one attempt: one start, each its own end.
   EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(DISTINCT FechaInicioProceso) FROM LoteTransporteSubida WHERE "

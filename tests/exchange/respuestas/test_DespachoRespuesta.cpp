@@ -155,6 +155,12 @@ TEST_P(DespachoRespuesta, ElLoteVerificadoEsSoloElDelPunto) {
        QStringLiteral("Lote %1 marcado por el servidor como enviado").arg(ajeno)},
       {QStringLiteral("<Enviado>1</Enviado><Lote>x%1</Lote>").arg(propio), false,
        QStringLiteral("Error en el numero del lote x%1").arg(propio)},
+      // A number past the lots' range never wraps onto a lot.
+      {QStringLiteral("<Enviado>1</Enviado><Lote>%1</Lote>").arg(propio + (qint64(1) << 32)), false,
+       QStringLiteral("Error en el numero del lote %1").arg(propio + (qint64(1) << 32))},
+      {QStringLiteral("<Enviado>1</Enviado><Lote>%1</Lote>").arg(propio), true,
+       QStringLiteral("Lote %1 marcado por el servidor como enviado").arg(propio)},
+      // Marked already: the answer holds, the mark stays as it was.
       {QStringLiteral("<Enviado>1</Enviado><Lote>%1</Lote>").arg(propio), true,
        QStringLiteral("Lote %1 marcado por el servidor como enviado").arg(propio)},
   };

@@ -1,0 +1,60 @@
+#include "intercambio/CanalSubidaLotesVWEB.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include "intercambio/ISolicitudPredata.h"
+#include "intercambio/clsConexionVWEB.h"
+#include "intercambio/clsConexionVWEBXML.h"
+
+namespace {
+const QString kSubirLote = QStringLiteral("ACL_SubirLote_Inventario");
+}  // namespace
+
+DocumentoSolicitud* CanalSubidaLotesVWEB::IniciarSolicitud(const QString& funcion, qint32 lote) {
+  const QDateTime ahora = c_.FechaHoraServidor();
+  if (!ahora.isValid()) return nullptr;
+  funcion_ = funcion;
+  clsConexionVWEBXML& s = c_.NuevaSolicitud();
+  s.IniciarDocumento(funcion, ahora.date(), lote, QString());
+  return &s.Documento();
+}
+
+bool CanalSubidaLotesVWEB::EnviarConsulta(const QString& etiqueta) {
+  clsConexionVWEBXML* s = c_.SolicitudActual();
+  if (!s) return false;
+  bool hayMas = false;
+  QDate fecha;
+  bool huboConexion = false;
+  QString codigo;
+  qint32 restantes = 0;
+  const bool ok = c_.EnviarConsulta(*s, etiqueta, hayMas, fecha, huboConexion, codigo, restantes);
+  if (ok && funcion_ == kSubirLote) c_.setDatosMaestrosEnviados(true);
+  return ok;
+}
+
+void CanalSubidaLotesVWEB::NotificarEvento(const QString& texto) { c_.NotificarEvento(texto); }
+
+void CanalSubidaLotesVWEB::LoteCambiado(qint32 lote) { emit c_.LoteCambiado(lote); }
+
+void CanalSubidaLotesVWEB::NotificarFecha(const QDate& dia) { c_.NotificarFecha(dia); }
+
+void CanalSubidaLotesVWEB::AgregarUC(const QString& texto) { c_.AgregarUC(texto); }
+
+bool CanalSubidaLotesVWEB::EsperarConexion() { return c_.EsperarConexion(); }
+
+void CanalSubidaLotesVWEB::CederControl() { c_.CederControl(); }
+
+std::unique_ptr<ISolicitudPredata> CanalSubidaLotesVWEB::NuevaSolicitudPredata(const QDate& dia) {
+  // A lot's item blocks go into the lot's own request.
+  (void)dia;
+  return nullptr;
+}
+
+QString CanalSubidaLotesVWEB::TextoMascaraFechaCorta(const QDate& dia) const {
+  return QLocale().toString(dia, QLocale::ShortFormat);
+}
+
+QString CanalSubidaLotesVWEB::TextoFechaSistema(const QDate& dia) const {
+  return QLocale::system().toString(dia, QLocale::ShortFormat);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+
+#include <memory>
+
+#include "intercambio/ContextoConexionVWEB.h"
+#include "intercambio/EntornoSincronizacionXML.h"
+
+class clsDB;
+class clsVWEBCapacidadesCliente;
+
+// The program around the answers the exchange client receives: the
+// session's user and the running version from the client's context, and the
+// point's capabilities read on the client's connection. The client posts
+// online only: it unpacks no offline package, and the initial data of an
+// answer is applied by the subsystem that registers its handler.
+class EntornoSincronizacionCliente : public EntornoSincronizacionXML {
+ public:
+  EntornoSincronizacionCliente(clsDB& db, const ContextoConexionVWEB& contexto);
+  ~EntornoSincronizacionCliente() override;
+
+  QString UsuarioSesion() const override { return contexto_.usuario; }
+  VersionPrograma VersionEnEjecucion() const override;
+  // Reads the capabilities anew into a new object; false when the query
+  // failed or the company and branch have no row (the object then allows
+  // nothing).
+  bool RefrescarCapacidades(const QString& compania, const QString& sede) override;
+  // The capabilities of the last refresh; none before the first.
+  const clsVWEBCapacidadesCliente* Capacidades() const { return capacidades_.get(); }
+
+ private:
+  clsDB& db_;
+  ContextoConexionVWEB contexto_;
+  std::unique_ptr<clsVWEBCapacidadesCliente> capacidades_;
+};

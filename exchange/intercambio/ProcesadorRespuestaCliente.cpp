@@ -1,0 +1,54 @@
+#include "intercambio/ProcesadorRespuestaCliente.h"
+
+#include <QByteArray>
+
+#include <pugixml.hpp>
+
+#include "intercambio/DocumentoRespuesta.h"
+#include "intercambio/ManejadoresRespuestaCliente.h"
+#include "intercambio/SincronizacionXML.h"
+
+namespace {
+// The loaded answer written out again for the processor, which reads its
+// own copy.
+QByteArray textoRespuesta(const DocumentoRespuesta& respuesta) {
+  struct Escritor : pugi::xml_writer {
+    QByteArray bytes;
+    void write(const void* datos, size_t largo) override {
+      bytes.append(static_cast<const char*>(datos), static_cast<qsizetype>(largo));
+    }
+  } escritor;
+  respuesta.Raiz().print(escritor, "", pugi::format_raw, pugi::encoding_utf8);
+  return escritor.bytes;
+}
+}  // namespace
+
+ProcesadorRespuestaCliente::ProcesadorRespuestaCliente(clsDB& db, const ContextoConexionVWEB& contexto)
+    : db_(db), entorno_(db, contexto) {}
+
+ResultadoRespuestaVWEB ProcesadorRespuestaCliente::Procesar(const SolicitudRespuestaVWEB& solicitud) {
+  ResultadoRespuestaVWEB r;
+  if (!solicitud.respuesta || !solicitud.respuesta->Cargado()) return r;
+  SincronizacionXML x(db_, entorno_);
+  ManejadoresRespuestaCliente::AplicarA(x);
+  x.CompaniaPunto = solicitud.compania;
+  x.SedePunto = solicitud.sede;
+  x.InventarioPunto = solicitud.inventario;
+  x.servidor = solicitud.servidor;
+  x.Puerto = solicitud.puerto;
+  x.ModoExpreso = true;
+  if (alPreparar_) alPreparar_(x);
+  if (!x.XML(textoRespuesta(*solicitud.respuesta))) return r;
+  r.xmlOK = true;
+  x.Activar();
+  r.resultadoTransaccion = x.ResultadoTransaccion;
+  r.hayMas = x.HayMas;
+  r.diaHayMas = x.DiaHayMas;
+  r.hayMasCodigo = x.HayMasCodigo;
+  r.elementosRestantes = x.ElementosRestantes;
+  r.actualizacionOrdenada = x.ActualizacionOrdenada;
+  r.mensajesError = x.MensajesError();
+  r.actividad = x.TextoProceso();
+  r.sesion = x.Sesion();
+  return r;
+}

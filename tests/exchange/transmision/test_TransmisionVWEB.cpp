@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "EntornoTemporal.h"
 #include "EsquemaDePrueba.h"
 #include "EstacionDiaria.h"
 #include "MensajesGuionados.h"
@@ -219,6 +220,8 @@ class TransmisionVWEBPrueba : public PruebaConEsquema {
            QLatin1Char('.');
   }
 
+  // The transmission mark and the client's folders are the test's own.
+  EntornoTemporal entorno_;
   QTemporaryDir temporal_;
   std::unique_ptr<ServicioNubeDePrueba> servicio_;
   std::unique_ptr<ServicioNubeDePrueba::Confianza> confianza_;
@@ -345,6 +348,46 @@ TEST_P(TransmisionVWEBPrueba, UnaCompaniaQueFallaDetieneLasSiguientes) {
     EXPECT_EQ(eventos_.contains(exito("CIA1")), *c.finalCia1 == '+');
     EXPECT_EQ(eventos_.contains(errores("CIA1")), *c.finalCia1 == '-');
     EXPECT_EQ(eventos_.contains(exito("CIA2")), c.resultado);
+  }
+}
+
+TEST_P(TransmisionVWEBPrueba, LaReservaSeSueltaAlTerminarComoSeaQueTermine) {
+  const QStringList pasos = sin(kPasosCompletos, kPasosDeCapacidad);
+  const struct {
+    const char* caso;
+    const char* falla;
+    bool resultado;
+  } casos[] = {
+      {"every company transmitted", "", true},
+      {"a company refused at login", "IniciarSesion@CIA1", false},
+      {"a company ending with errors", "CambiosItemsEnServidor@CIA2", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    procesador_->fallan.clear();
+    if (*c.falla) procesador_->fallan << QString::fromLatin1(c.falla);
+    ContextoConexionVWEB otro;
+    otro.compania = otro.sede = otro.inventario = otro.companiaActual = QStringLiteral("DEF");
+    otro.archivoLog = temporal_.filePath(QStringLiteral("otro.txt"));
+    clsConexionVWEB segundo(punto_, otro);
+    // While the run transmits, another client of the computer is refused.
+    QList<bool> durante;
+    procesador_->alProcesar = [&](const QString& funcion, const QString&) {
+      if (funcion != QLatin1String("TrasladosPuntoAPuntoAprobados")) return;
+      durante << segundo.ComprobarOtrasTransmisiones();
+      if (durante.last()) segundo.LiberarTransmision();
+    };
+    MensajesGuionados m;
+    responder(m, pasos, kPasosAjenos);
+    responder(m, pasos, kPasosAjenos);
+    clsConexionVWEB& cli = cliente();
+    // The sequence itself lets it go (not only the client's entry point).
+    EXPECT_EQ(TransmisionVWEB(cli).ComunicarTodo(false, true), c.resultado);
+    for (bool d : durante) EXPECT_FALSE(d);
+    EXPECT_FALSE(cli.TransmisionReservada());
+    EXPECT_TRUE(segundo.ComprobarOtrasTransmisiones());
+    segundo.LiberarTransmision();
+    procesador_->alProcesar = nullptr;
   }
 }
 

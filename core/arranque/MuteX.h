@@ -5,11 +5,11 @@
 
 // Presence marks of the running programs: the program's own pair, the fiscal
 // print queue server ("ColaFiscal"), the unattended database maintenance
-// ("VelmoraMantenimientoDB") and the web-exchange server ("VelmoraWeb").
-// Each mark is a lock held by this process until it ends (or, for a mark
-// taken for one task, until the task lets it go); other processes only look
-// for it by name. A mark left by a process that died does not
-// count.
+// ("VelmoraMantenimientoDB") and the one running transmission of the web
+// exchange ("VelmoraWeb", held only while it runs). Each mark is a lock held
+// by this process until it ends (or, for a mark taken for one task, until
+// the task lets it go); other processes only look for it by name. A mark
+// left by a process that died does not count.
 class MuteX {
  public:
   // Takes the marks of the suffix: the local one and, with `global`, the one

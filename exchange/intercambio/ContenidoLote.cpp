@@ -7,6 +7,7 @@
 #include "clsRecordset.h"
 #include "intercambio/DocumentoSolicitud.h"
 #include "intercambio/LoteTransporte.h"
+#include "intercambio/RecorridoConsulta.h"
 
 namespace {
 
@@ -35,15 +36,8 @@ bool ContenidoLote::AgregarLote(DocumentoSolicitud& solicitud, qint32 lote, bool
 
 bool ContenidoLote::AgregarRegistrosSQL(const QString& sql, DocumentoSolicitud& solicitud, pugi::xml_node padre,
                                         const QString& nombre, const QVariantList& parametros) {
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, sql, parametros, {.soloAvance = true, .avisarError = false})) return false;
-  int filas = 0;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    if (!solicitud.AgregarRegistro(padre, rs, nombre)) return false;
-    if (++filas % kFilasEntreCesiones == 0 && ceder_) ceder_();
-  }
-  if (ceder_) ceder_();
-  return true;
+  return RecorridoConsulta::Recorrer(
+      db_, sql, parametros, [&](clsRecordset& rs) { return solicitud.AgregarRegistro(padre, rs, nombre); }, ceder_);
 }
 
 bool ContenidoLote::leerClaves(const QString& sql, const QVariantList& parametros, QList<qint64>& claves) {

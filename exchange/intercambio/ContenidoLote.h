@@ -26,9 +26,6 @@ class ContenidoLote {
   // Lets the user interface process its pending events.
   using Ceder = std::function<void()>;
 
-  // Rows between two yields to the user interface.
-  static constexpr int kFilasEntreCesiones = 101;
-
   ContenidoLote(clsDB& db, BloqueItem bloqueItem, DatosMaestros maestros = {}, Ceder ceder = {});
 
   // The whole content of lot `lote`, in order; `conMaestros` adds the

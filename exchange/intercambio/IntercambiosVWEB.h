@@ -2,7 +2,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 class clsConexionVWEB;
+class clsConexionVWEBXML;
 class clsRenglonESInventario;
 class DocumentoSolicitud;
 
@@ -29,6 +32,24 @@ class IntercambiosVWEB {
   bool AgregarDatosMaestros(DocumentoSolicitud& solicitud);
   void LimpiarMarcasDepartamentos();
 
+  // A service that keeps saying "more" cannot hold the client for ever.
+  static constexpr int kPaginasMax = 10000;
+
+ protected:
+  // The two halves of the inventory cut around its open session: the item
+  // to start from (asked only when there are items), then the pages from
+  // it on.
+  QString CodigoInicialCorte();
+  void DescargarCorteInventario(QString codigo);
+
  private:
+  // The paged download of one document into the goods lines; `contenido`
+  // adds the request's own nodes.
+  bool ConsultarEntrada(const QString& funcion, const QString& etiqueta,
+                        const std::function<void(clsConexionVWEBXML&)>& contenido, clsRenglonESInventario* renglones,
+                        bool& HuboConexionInternet);
+  // The stamp of the last menu board applied, "0" when none was.
+  QString FechaMenuBoard();
+
   clsConexionVWEB& c_;
 };

@@ -9,6 +9,7 @@
 #include "clsRecordset.h"
 #include "intercambio/IClientePredata.h"
 #include "intercambio/ISolicitudPredata.h"
+#include "intercambio/RecorridoConsulta.h"
 
 namespace {
 
@@ -70,16 +71,9 @@ QString PredataActividadPunto::Verdadero() const { return db_.Sintaxis().sTrue()
 
 bool PredataActividadPunto::Registros(ISolicitudPredata& s, const QString& sql, const QVariantList& parametros,
                                       const QString& nombre, const OpcionesRegistro& opciones) {
-  clsRecordset rs;
-  if (!db_.AbrirRsParam(rs, sql, parametros, {.avisarError = false})) return false;
-  int n = 0;
-  while (!rs.Eof()) {
-    if (!s.XMLAgregarRegistro(s.NodoPreData(), rs, nombre, opciones)) return false;
-    if (++n % 101 == 0) cliente_.CederControl();
-    rs.MoveNext();
-  }
-  cliente_.CederControl();
-  return true;
+  return RecorridoConsulta::Recorrer(
+      db_, sql, parametros, [&](clsRecordset& rs) { return s.XMLAgregarRegistro(s.NodoPreData(), rs, nombre, opciones); },
+      [this] { cliente_.CederControl(); });
 }
 
 bool PredataActividadPunto::SubirPredataDia(const QDate& dia, bool& HayMas, QDate& HayMasFecha) {

@@ -1,9 +1,11 @@
 #include "intercambio/ProcesadorRespuestaCliente.h"
 
 #include <QByteArray>
+#include <QUrl>
 
 #include <pugixml.hpp>
 
+#include "intercambio/DireccionIntercambio.h"
 #include "intercambio/DocumentoRespuesta.h"
 #include "intercambio/ManejadoresRespuestaCliente.h"
 #include "intercambio/SincronizacionXML.h"
@@ -26,6 +28,14 @@ QByteArray textoRespuesta(const DocumentoRespuesta& respuesta) {
 ProcesadorRespuestaCliente::ProcesadorRespuestaCliente(clsDB& db, const ContextoConexionVWEB& contexto)
     : db_(db), entorno_(db, contexto) {}
 
+namespace {
+// Per thread: a client on a worker applies its answers there, and only that
+// thread's work is under the service's order.
+thread_local int g_aplicandoEnLinea = 0;
+}  // namespace
+
+bool ProcesadorRespuestaCliente::AplicandoRespuestaEnLinea() { return g_aplicandoEnLinea > 0; }
+
 ResultadoRespuestaVWEB ProcesadorRespuestaCliente::Procesar(const SolicitudRespuestaVWEB& solicitud) {
   ResultadoRespuestaVWEB r;
   if (!solicitud.respuesta || !solicitud.respuesta->Cargado()) return r;
@@ -40,7 +50,16 @@ ResultadoRespuestaVWEB ProcesadorRespuestaCliente::Procesar(const SolicitudRespu
   if (alPreparar_) alPreparar_(x);
   if (!x.XML(textoRespuesta(*solicitud.respuesta))) return r;
   r.xmlOK = true;
-  x.Activar();
+  {
+    const QUrl direccion = DireccionIntercambio::Publicacion(solicitud.servidor, solicitud.puerto);
+    const bool enLinea = direccion.isValid() && !DireccionIntercambio::EsInsegura(direccion);
+    struct EnLinea {
+      bool activo;
+      explicit EnLinea(bool a) : activo(a) { if (activo) ++g_aplicandoEnLinea; }
+      ~EnLinea() { if (activo) --g_aplicandoEnLinea; }
+    } marca(enLinea);
+    x.Activar();
+  }
   r.resultadoTransaccion = x.ResultadoTransaccion;
   r.hayMas = x.HayMas;
   r.diaHayMas = x.DiaHayMas;

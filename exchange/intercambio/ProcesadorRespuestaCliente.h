@@ -25,6 +25,11 @@ class ProcesadorRespuestaCliente : public ProcesadorRespuestaVWEB {
   ResultadoRespuestaVWEB Procesar(const SolicitudRespuestaVWEB& solicitud) override;
 
   void EstablecerAlPreparar(AlPreparar f) { alPreparar_ = std::move(f); }
+
+  // True on this thread while it applies an answer the service sent over
+  // TLS to a request of the client (what the service may order then, a code
+  // rename for one, nobody else may).
+  static bool AplicandoRespuestaEnLinea();
   EntornoSincronizacionCliente& Entorno() { return entorno_; }
 
  private:

@@ -248,14 +248,16 @@ bool clsConexionVWEB::ConsultarFuncion(const QString& funcion, bool VaciarTrasPa
       break;
     }
     if (hayMas && hayMasFecha.isValid()) fecha = hayMasFecha;
-    if (VaciarTrasPagina)
-      VaciarRespuesta();
-    else
-      hayMas = false;
+    // Read before the pending responses go: sending them replaces this
+    // request.
     ActualizacionOrdenada = s.ActualizacionOrdenada();
     ok = true;
     if (!s.TokenSesion.isEmpty()) token_ = s.TokenSesion;
     InterpretarEstadoHTTP(respuesta);
+    if (VaciarTrasPagina)
+      VaciarRespuesta();
+    else
+      hayMas = false;
     CederControl();
   }
   if (actual_) AgregarUC(actual_->UC());

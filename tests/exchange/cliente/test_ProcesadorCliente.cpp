@@ -9,6 +9,7 @@
 #include "PruebaCliente.h"
 #include "intercambio/DocumentoRespuesta.h"
 #include "intercambio/ManejadoresRespuestaCliente.h"
+#include "intercambio/ProcesadorRespuestaCliente.h"
 #include "intercambio/ProcesadorRespuestaVWEB.h"
 #include "intercambio/SincronizacionXML.h"
 #include "intercambio/clsConexionVWEBXML.h"
@@ -99,6 +100,30 @@ TEST_P(ProcesadorCliente, LosManejadoresRegistradosSeAplicanConElPuntoDelCliente
     }
   }
   EXPECT_EQ(visto.veces, 2);
+}
+
+TEST_P(ProcesadorCliente, SoloMientrasSeAplicaUnaRespuestaPorTLSElServicioEstaAutorizado) {
+  QList<bool> dentro;
+  ManejadoresRespuestaCliente::Registrar(kMenuBoard, [&dentro](SincronizacionXML&) {
+    dentro << ProcesadorRespuestaCliente::AplicandoRespuestaEnLinea();
+    return true;
+  });
+  EXPECT_FALSE(ProcesadorRespuestaCliente::AplicandoRespuestaEnLinea());
+  auto k = cliente();
+  EXPECT_TRUE(consultar(*k, QStringLiteral("2")));
+  EXPECT_EQ(dentro, QList<bool>{true});
+  EXPECT_FALSE(ProcesadorRespuestaCliente::AplicandoRespuestaEnLinea());
+  // The same answer over plain http orders nothing.
+  ProcesadorRespuestaCliente propio(cdb_, ContextoConexionVWEB{});
+  DocumentoRespuesta respuesta;
+  ASSERT_TRUE(respuesta.Cargar(ServicioNubeDePrueba::Respuesta(1, QStringLiteral("2"))));
+  SolicitudRespuestaVWEB solicitud;
+  solicitud.respuesta = &respuesta;
+  solicitud.compania = solicitud.sede = QStringLiteral("DEF");
+  solicitud.servidor = QStringLiteral("http://127.0.0.1");
+  solicitud.puerto = 8080;
+  EXPECT_TRUE(propio.Procesar(solicitud).resultadoTransaccion);
+  EXPECT_EQ(dentro, (QList<bool>{true, false}));
 }
 
 TEST_P(ProcesadorCliente, ElProcesadorDeUnaPruebaReemplazaAlPropioHastaQueSeQuite) {

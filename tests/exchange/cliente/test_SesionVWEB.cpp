@@ -62,10 +62,11 @@ TEST_P(SesionVWEB, CadaEstadoHTTPDaSuTexto) {
     else if (!esperado.isEmpty() && !esperado.startsWith(QStringLiteral("Error")))
       esperado = prefijo(*k) + esperado;
     EXPECT_EQ(k->UltimoError(), esperado);
-    if (esperado.isEmpty())
+    if (esperado.isEmpty()) {
       EXPECT_EQ(k->UltimoEstadoHTTP(), QStringLiteral("200"));
-    else
+    } else {
       EXPECT_TRUE(eventos_.contains(esperado)) << eventos_.join(u'\n').toStdString();
+    }
     EXPECT_TRUE(log().contains(QStringLiteral("Consultar (ChequearVersion): ") +
                                (c.resultado ? QStringLiteral("Verdadero") : QStringLiteral("Falso"))));
   }
@@ -126,7 +127,9 @@ TEST_P(SesionVWEB, UnInicioRechazadoDaSuMensajeSoloSiElServicioRespondio) {
     EXPECT_TRUE(sumario.isEmpty());
     EXPECT_EQ(eventos_.contains(kRechazada), !esperado.isEmpty());
     EXPECT_EQ(k->UltimoError().isEmpty(), c.estado == 200);
-    if (c.estado == 409) EXPECT_TRUE(eventos_.contains(k->UltimoError()));
+    if (c.estado == 409) {
+      EXPECT_TRUE(eventos_.contains(k->UltimoError()));
+    }
     // Nothing to close when nothing was opened.
     EXPECT_FALSE(funciones().contains(QStringLiteral("CerrarSesion")));
     EXPECT_EQ(k->Capacidades(), nullptr);
@@ -164,8 +167,12 @@ TEST_P(SesionVWEB, UnaFuncionPaginadaCuyaSegundaPaginaFallaDaFalso) {
         fechas << servicio_->Recibidas()[i].encabezado.value(QStringLiteral("fecha"));
     ASSERT_EQ(fechas.size(), c.paginas);
     // Each later page is dated with the day the service asked for.
-    if (c.paginas > 1) EXPECT_EQ(fechas[1], QStringLiteral("20240306"));
-    if (c.paginas > 2) EXPECT_EQ(fechas[2], QStringLiteral("20240307"));
+    if (c.paginas > 1) {
+      EXPECT_EQ(fechas[1], QStringLiteral("20240306"));
+    }
+    if (c.paginas > 2) {
+      EXPECT_EQ(fechas[2], QStringLiteral("20240307"));
+    }
     EXPECT_EQ(servicio_->Pendientes(), 0);
   }
 }
@@ -241,12 +248,13 @@ TEST_P(SesionVWEB, LaPruebaDeConexionMuestraSuCajaSalvoAlHomologar) {
     } else {
       EXPECT_TRUE(caja.texto.startsWith(inicio)) << caja.texto.toStdString();
     }
-    if (QString::fromUtf8(c.caso) == QLatin1String("version after 503"))
+    if (QString::fromUtf8(c.caso) == QLatin1String("version after 503")) {
       EXPECT_TRUE(caja.texto.endsWith(QStringLiteral("\n\nFavor compruebe la conexión a Internet y que el servidor "
                                                      "VelmoraWeb ") +
                                       k->servidor() + QLatin1Char(':') + QString::number(k->Puerto()) +
                                       QStringLiteral(" esté en linea")))
           << caja.texto.toStdString();
+    }
   }
 }
 

@@ -66,6 +66,9 @@ const QSet<QString> kPasosAjenos = {QStringLiteral("Vaciar Respuesta"),   QStrin
                                     QStringLiteral("Vaciar Respuesta 2"), QStringLiteral("Reportar Predata"),
                                     QStringLiteral("Subir Lotes"),        QStringLiteral("Vaciar Respuesta 3")};
 
+// What the clean-up of brands and departments says when it runs.
+const QString kLimpieza = QStringLiteral("Limpiando Marcas y Departamentos que no están relacionados");
+
 QStringList sin(QStringList pasos, const QStringList& quitar) {
   for (const QString& q : quitar) pasos.removeAll(q);
   return pasos;
@@ -462,7 +465,7 @@ TEST_P(TransmisionVWEBPrueba, UnaTransmisionCompletaConCadaCapacidad) {
                                QStringLiteral("Cerrar lote abierto"),
                                QStringLiteral("Descargar información de seguridad"),
                                QStringLiteral("Consultando autorizaciones de traslados aprobadas"),
-                               QStringLiteral("Consultando cambios de Items realizados en servidor")};
+                               QStringLiteral("Consultando cambios de Items realizados en servidor"), kLimpieza};
   QStringList vistos;
   for (const QString& e : eventos_)
     if (propios.contains(e) && !vistos.contains(e)) vistos << e;
@@ -522,6 +525,7 @@ TEST_P(TransmisionVWEBPrueba, ElPrimerVaciadoFallidoOLaConexionPerdidaVanAlCierr
     cli.EstablecerCompaniaVWEB(QStringLiteral("CIA1"), QStringLiteral("S1"), QStringLiteral("DEF"));
     EXPECT_FALSE(cli.TransmitirCompania(false, false));
     EXPECT_EQ(funciones(), QStringList({"ChequearVersion", "IniciarSesion", "CerrarSesion"}));
+    EXPECT_FALSE(eventos_.contains(kLimpieza));
     EXPECT_EQ(mensajeFinal(), errores("CIA1"));
     EXPECT_TRUE(m.preguntas().empty());
   }
@@ -552,21 +556,25 @@ TEST_P(TransmisionVWEBPrueba, ElPrimerVaciadoFallidoOLaConexionPerdidaVanAlCierr
 
 TEST_P(TransmisionVWEBPrueba, EnModoPasoTodoDeclinadoNadaLlegaAlServicio) {
   capacidades(QStringLiteral("CIA1"), {kSeguridad, kCodigos, kReporteVentas, kOrganizacion, kHomologado});
+  capacidades(QStringLiteral("CIA2"), {kSeguridad, kCodigos, kReporteVentas, kOrganizacion, kHomologado});
   const struct {
     const char* caso;
-    bool sesionPrevia;
+    bool sesionPrevia;  // an earlier login of the client, for CIA1
+    const char* compania;  // the company transmitted
     QStringList pasos;
   } casos[] = {
-      {"after an earlier login of the client", true, sin(kPasosCompletos, {})},
-      // No capabilities were read: every step of a capability is left out.
-      {"without any login of the client", false, sin(kPasosCompletos, kPasosDeCapacidad)},
+      {"after an earlier login of the client", true, "CIA1", sin(kPasosCompletos, {})},
+      // No capabilities were read for the branch: every step of a
+      // capability is left out.
+      {"without any login of the client", false, "CIA1", sin(kPasosCompletos, kPasosDeCapacidad)},
+      {"after an earlier login for another company", true, "CIA2", sin(kPasosCompletos, kPasosDeCapacidad)},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     clsConexionVWEB& cli = cliente();
     if (c.sesionPrevia) sesionPrevia(cli);
     if (HasFatalFailure()) return;
-    cli.EstablecerCompaniaVWEB(QStringLiteral("CIA1"), QStringLiteral("S1"), QStringLiteral("DEF"));
+    cli.EstablecerCompaniaVWEB(QString::fromLatin1(c.compania), QStringLiteral("S1"), QStringLiteral("DEF"));
     const qsizetype antes = servicio_->Recibidas().size();
     MensajesGuionados m;  // nothing scripted: every step declined
     eventos_.clear();
@@ -574,7 +582,9 @@ TEST_P(TransmisionVWEBPrueba, EnModoPasoTodoDeclinadoNadaLlegaAlServicio) {
     EXPECT_EQ(servicio_->Recibidas().size(), antes);
     EXPECT_EQ(preguntados(m), c.pasos);
     EXPECT_EQ(m.sinGuion(), c.pasos.size());
-    EXPECT_EQ(mensajeFinal(), exito("CIA1"));
+    // The clean-up has no step to decline.
+    EXPECT_TRUE(eventos_.contains(kLimpieza));
+    EXPECT_EQ(mensajeFinal(), exito(c.compania));
     EXPECT_TRUE(cli.ModoPaso());
   }
 }

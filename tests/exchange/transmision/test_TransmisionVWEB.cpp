@@ -456,8 +456,9 @@ TEST_P(TransmisionVWEBPrueba, UnaTransmisionCompletaConCadaCapacidad) {
   for (const auto& r : recibidas) {
     EXPECT_EQ(r.encabezado.value(QStringLiteral("cliente")), QStringLiteral("CIA1"));
     EXPECT_TRUE(r.claveOK) << r.error.toStdString();
-    if (r.Funcion() != QLatin1String("ChequearVersion") && r.Funcion() != QLatin1String("IniciarSesion"))
+    if (r.Funcion() != QLatin1String("ChequearVersion") && r.Funcion() != QLatin1String("IniciarSesion")) {
       EXPECT_EQ(r.encabezado.value(QStringLiteral("sesion")), QStringLiteral("SESION-CIA1")) << r.Funcion().toStdString();
+    }
   }
   EXPECT_EQ(conexiones_, QStringList{QStringLiteral("Comercial Uno")});
   // The progress of the sequence's own steps, in order.

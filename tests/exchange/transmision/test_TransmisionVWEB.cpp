@@ -596,14 +596,17 @@ TEST_P(TransmisionVWEBPrueba, ElLoteAbiertoSeCierraSoloSiElLoteDeComandoNombraLa
     bool capacidad;
     const char* lote;
     bool login;  // the login step confirmed
-    bool cierra;
+    bool intenta;  // the close is attempted
+    bool falla;  // the next lot cannot be inserted
   } casos[] = {
-      {"batch run for the company, other case", true, "cia1", true, true},
-      {"batch run for the company", true, "CIA1", true, true},
-      {"no company code", true, "", true, false},
-      {"batch run for another company", true, "CIA2", true, false},
-      {"capability off", false, "CIA1", true, false},
-      {"login declined, no capabilities read", true, "CIA1", false, false},
+      {"batch run for the company, other case", true, "cia1", true, true, false},
+      {"batch run for the company", true, "CIA1", true, true, false},
+      {"no company code", true, "", true, false, false},
+      {"batch run for another company", true, "CIA2", true, false, false},
+      {"capability off", false, "CIA1", true, false, false},
+      {"login declined, no capabilities read", true, "CIA1", false, false, false},
+      // Nothing changes, and the transmission did not end well.
+      {"the close fails", true, "CIA1", true, true, true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -612,14 +615,23 @@ TEST_P(TransmisionVWEBPrueba, ElLoteAbiertoSeCierraSoloSiElLoteDeComandoNombraLa
     const qint32 abierto =
         LoteTransporte::ObtenerLoteAbierto(punto_, punto_.Sintaxis(), QStringLiteral("CIA1"), QStringLiteral("S1"));
     ASSERT_GT(abierto, 0);
+    if (c.falla) {
+      sql(motor() == MotorPrueba::MariaDB
+              ? QStringLiteral("CREATE TRIGGER SinLotesNuevos BEFORE INSERT ON LoteTransporteSubida FOR EACH ROW "
+                               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'sin lotes nuevos'")
+              : QStringLiteral("CREATE TRIGGER SinLotesNuevos BEFORE INSERT ON LoteTransporteSubida BEGIN "
+                               "SELECT RAISE(ABORT, 'sin lotes nuevos'); END"));
+    }
     MensajesGuionados m;
     m.responder(vb::Yes).responder(c.login ? vb::Yes : vb::No);  // version, login; the rest declined
     cli.EstablecerCompaniaVWEB(QStringLiteral("CIA1"), QStringLiteral("S1"), QStringLiteral("DEF"));
-    EXPECT_TRUE(cli.TransmitirCompania(false, true));
+    EXPECT_EQ(cli.TransmitirCompania(false, true), !c.falla);
+    EXPECT_EQ(mensajeFinal(), c.falla ? errores("CIA1") : exito("CIA1"));
+    const bool cierra = c.intenta && !c.falla;
     const qint32 ahora =
         LoteTransporte::LeerLoteAbierto(punto_, punto_.Sintaxis(), QStringLiteral("CIA1"), QStringLiteral("S1"));
-    EXPECT_EQ(eventos_.contains(QStringLiteral("Cerrar lote abierto")), c.cierra);
-    if (c.cierra) {
+    EXPECT_EQ(eventos_.contains(QStringLiteral("Cerrar lote abierto")), c.intenta);
+    if (cierra) {
       EXPECT_GT(ahora, abierto);
     } else {
       EXPECT_EQ(ahora, abierto);
@@ -628,10 +640,11 @@ TEST_P(TransmisionVWEBPrueba, ElLoteAbiertoSeCierraSoloSiElLoteDeComandoNombraLa
     ASSERT_TRUE(q.prepare(QStringLiteral("SELECT Cerrado FROM LoteTransporteSubida WHERE idLoteTransporte = ?")));
     q.addBindValue(abierto);
     ASSERT_TRUE(q.exec() && q.next());
-    EXPECT_EQ(q.value(0).toInt() != 0, c.cierra);
+    EXPECT_EQ(q.value(0).toInt() != 0, cierra);
     // Another branch's lot is never touched.
     EXPECT_EQ(LoteTransporte::LeerLoteAbierto(punto_, punto_.Sintaxis(), QStringLiteral("CIA2"), QStringLiteral("S1")),
               0);
+    if (c.falla) sql(QStringLiteral("DROP TRIGGER SinLotesNuevos"));
   }
 }
 

@@ -19,6 +19,7 @@
 #include "aplicacion/ui/VentanasArranque.h"
 #include "arranque/EjecutorModosLote.h"
 #include "arranque/LineaComandos.h"
+#include "intercambio/ServiciosNubeCliente.h"
 #include "comandos/ContextoVentanaPrincipal.h"
 #include "busqueda/ConsultaBusqueda.h"
 #include "busqueda/ui/ServiciosBusquedaFramework.h"
@@ -127,6 +128,8 @@ int main(int argc, char** argv) {
   EjecutorModosLote lotes;
   TrabajosConexiones::Registrar(lotes, dep.version);
   TrabajosLoteInventario::Registrar(lotes);
+  // The exchange client: the lots, the login test and "/reportarventas".
+  ServiciosNubeCliente::Instalar(lotes);
   dep.modosLote = &lotes;
   ModoShellArranque modoShell(producto);
   dep.modoShell = &modoShell;

@@ -1,6 +1,8 @@
 #include "intercambio/clsConexionVWEB.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QThread>
 
 #include "b2b/basB2B.h"
@@ -39,6 +41,8 @@ clsConexionVWEB::clsConexionVWEB(clsDB& db, const ContextoConexionVWEB& contexto
     log_->EstablecerNombreArchivoDestinoEnMisDocumentos(QStringLiteral("VelmoraCloud_Log.txt"));
   else
     log_->setArchivoDestino(contexto_.archivoLog);
+  // A desktop without its documents folder yet still keeps the log.
+  QDir().mkpath(QFileInfo(log_->ArchivoDestino()).absolutePath());
   {
     clsZelVuzazir zel;
     QString s = servidor_;

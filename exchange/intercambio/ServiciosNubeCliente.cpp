@@ -1,0 +1,79 @@
+#include "intercambio/ServiciosNubeCliente.h"
+
+#include <memory>
+
+#include "RegistroServicios.h"
+#include "arranque/EjecutorModosLote.h"
+#include "b2b/ModoTransmisionB2B.h"
+#include "b2b/basB2B.h"
+#include "clsDB.h"
+#include "intercambio/ContextoConexionVWEB.h"
+#include "intercambio/HiloConexionVWEB.h"
+#include "intercambio/LoteTransporte.h"
+#include "intercambio/ProcesadorRespuestaCliente.h"
+#include "intercambio/clsConexionVWEB.h"
+#include "intercambio/clsVWEBCapacidadesCliente.h"
+#include "nucleo/Core.h"
+
+void ServiciosNubeCliente::Instalar(EjecutorModosLote& lotes) {
+  RegistroServicios::Instalar<ServiciosNube>(std::make_shared<ServiciosNubeCliente>());
+  basB2B::EstablecerEjecutorTransmision(&ServiciosNubeCliente::TransmitirSinVentana);
+  // Only the headless mode: the others show the progress window, which
+  // this build does not have yet, and the batch runner says so.
+  lotes.registrar(QStringLiteral("/reportarventas"), [](const LineaComandos& linea) -> ResultadoModoLote {
+    ModoTransmisionB2B modo;
+    ModoTransmisionB2B::Interpretar({linea.interruptor(), linea.parametroLote()}, modo);
+    QString mensaje;
+    if (basB2B::EjecutarTransmision(modo.MostrarVentana, modo.DumpearXML, modo.TipoAccion, modo.Compania, &mensaje))
+      return {};
+    return {1, mensaje.isEmpty() ? QStringLiteral("La transmisión a VelmoraCloud finalizó con errores; el registro "
+                                                  "VelmoraCloud_Log.txt dice por qué.")
+                                 : mensaje};
+  });
+}
+
+bool ServiciosNubeCliente::TransmitirSinVentana(bool DumpearXML, qint32 TipoAccion, const QString& compania) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return false;
+  ContextoConexionVWEB contexto = ContextoConexionVWEB::DeLaSesion(*db);
+  contexto.companiaLote = compania;
+  HiloConexionVWEB hilo(*db, contexto);
+  return hilo.Ejecutar([DumpearXML, TipoAccion](clsConexionVWEB& c) {
+    if (TipoAccion == 1) {
+      bool actualizar = false;
+      return c.ActualizarMB(actualizar);
+    }
+    return c.ComunicarTodo(false, DumpearXML);
+  });
+}
+
+bool ServiciosNubeCliente::ProbarInicioDeSesion(QWidget*) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return false;
+  HiloConexionVWEB hilo(*db, ContextoConexionVWEB::DeLaSesion(*db));
+  return hilo.Ejecutar([](clsConexionVWEB& c) { return c.ProbarInicioSesion(true, false, false); });
+}
+
+bool ServiciosNubeCliente::RefrescarCapacidades(const QString& compania, const QString& sede,
+                                                bool& perteneceAOrganizacion, bool& homologado) {
+  perteneceAOrganizacion = homologado = false;
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return false;
+  clsVWEBCapacidadesCliente capacidades;
+  bool encontrado = false;
+  if (!capacidades.Refrescar(*db, compania, sede, encontrado) || !encontrado) return false;
+  perteneceAOrganizacion = capacidades.PtoPerteneceAOrganizacion();
+  homologado = capacidades.PtoVCLOUDHomologado();
+  return true;
+}
+
+qint32 ServiciosNubeCliente::ObtenerLoteAbierto(clsDB& db, const QString& compania, const QString& sede) {
+  // A look-up that failed stamps nothing: the row belongs to no lot.
+  return qMax(0, LoteTransporte::ObtenerLoteAbierto(db, db.Sintaxis(), compania, sede));
+}
+
+void ServiciosNubeCliente::AbrirNuevoLote(clsDB& db, const QString& compania, const QString& sede) {
+  LoteTransporte::AbrirNuevoLote(db, db.Sintaxis(), compania, sede);
+}
+
+bool ServiciosNubeCliente::IntercambioAutorizado() const { return ProcesadorRespuestaCliente::AplicandoRespuestaEnLinea(); }

@@ -1,0 +1,26 @@
+#pragma once
+#include "ServiciosNube.h"
+
+class EjecutorModosLote;
+
+// What the rest of the program asks of the exchange client: the upload
+// lots its postings stamp their rows with (read on the posting's own
+// connection), the point's capabilities, the login test, and the
+// transmission the command line asks for. Installed by the program.
+class ServiciosNubeCliente : public ServiciosNube {
+ public:
+  // The contract's implementation, the batch job "/reportarventas" and the
+  // runner of the headless transmission.
+  static void Instalar(EjecutorModosLote& lotes);
+
+  bool ProbarInicioDeSesion(QWidget* propietario) override;
+  bool RefrescarCapacidades(const QString& compania, const QString& sede, bool& perteneceAOrganizacion,
+                            bool& homologado) override;
+  qint32 ObtenerLoteAbierto(clsDB& db, const QString& compania, const QString& sede) override;
+  void AbrirNuevoLote(clsDB& db, const QString& compania, const QString& sede) override;
+  bool IntercambioAutorizado() const override;
+
+  // One transmission without any window: the menu board for action 1,
+  // otherwise every company taking part (or the one given).
+  static bool TransmitirSinVentana(bool DumpearXML, qint32 TipoAccion, const QString& compania);
+};

@@ -1,9 +1,5 @@
 #include "intercambio/CanalSubidaLotesVWEB.h"
 
-#include <QDate>
-#include <QLocale>
-
-#include "intercambio/ISolicitudPredata.h"
 #include "intercambio/clsConexionVWEB.h"
 #include "intercambio/clsConexionVWEBXML.h"
 
@@ -36,25 +32,3 @@ bool CanalSubidaLotesVWEB::EnviarConsulta(const QString& etiqueta) {
 void CanalSubidaLotesVWEB::NotificarEvento(const QString& texto) { c_.NotificarEvento(texto); }
 
 void CanalSubidaLotesVWEB::LoteCambiado(qint32 lote) { emit c_.LoteCambiado(lote); }
-
-void CanalSubidaLotesVWEB::NotificarFecha(const QDate& dia) { c_.NotificarFecha(dia); }
-
-void CanalSubidaLotesVWEB::AgregarUC(const QString& texto) { c_.AgregarUC(texto); }
-
-bool CanalSubidaLotesVWEB::EsperarConexion() { return c_.EsperarConexion(); }
-
-void CanalSubidaLotesVWEB::CederControl() { c_.CederControl(); }
-
-std::unique_ptr<ISolicitudPredata> CanalSubidaLotesVWEB::NuevaSolicitudPredata(const QDate& dia) {
-  // A lot's item blocks go into the lot's own request.
-  (void)dia;
-  return nullptr;
-}
-
-QString CanalSubidaLotesVWEB::TextoMascaraFechaCorta(const QDate& dia) const {
-  return QLocale().toString(dia, QLocale::ShortFormat);
-}
-
-QString CanalSubidaLotesVWEB::TextoFechaSistema(const QDate& dia) const {
-  return QLocale::system().toString(dia, QLocale::ShortFormat);
-}

@@ -1,21 +1,16 @@
 #include "intercambio/HiloConexionVWEB.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QMutex>
-#include <QSqlDatabase>
-#include <QThread>
 
-#include <memory>
 #include <utility>
 
-#include "AperturaConexion.h"
+#include "TrabajoConexionPropia.h"
 #include "asientos/MensajesEntreHilos.h"
 #include "clsDB.h"
 #include "intercambio/clsConexionVWEB.h"
 
 namespace {
-std::atomic<int> g_conexiones{0};
 // The client's pointer is read by Cancelar from any thread while the run
 // makes and drops it.
 QMutex& cerrojoCliente() {
@@ -62,48 +57,17 @@ bool HiloConexionVWEB::ejecutarCon(clsDB& db, const Operacion& operacion) {
 bool HiloConexionVWEB::Ejecutar(const Operacion& operacion) {
   enSegundoPlano_ = false;
   motivo_.clear();
-  const QSqlDatabase principal = db_.Conexion();
-  const QString cadena = db_.NivelTransaccion() > 0 || !principal.isValid() || !principal.isOpen() ||
-                                 AperturaConexion::soloEstaConexion(principal)
-                             ? QString()
-                             : AperturaConexion::cadenaOtraConexion(principal);
-  if (cadena.isEmpty() || !QCoreApplication::instance()) return ejecutarCon(db_, operacion);
-
+  const QString cadena = TrabajoConexionPropia::CadenaPara(db_);
+  if (cadena.isEmpty()) return ejecutarCon(db_, operacion);
   enSegundoPlano_ = true;
-  // Made here, as every database object of the program; the worker only
-  // attaches its connection to it.
-  auto trabajador = std::make_unique<clsDB>();
   bool ok = false;
-  QEventLoop espera;
-  QObject receptor;
-  std::atomic<bool> terminado{false};
   MensajesEntreHilos mensajes;
-  std::unique_ptr<QThread> hilo(QThread::create([&] {
-    const QString nombre = QStringLiteral("velmora_intercambio_%1").arg(++g_conexiones);
-    {
-      QSqlDatabase c;
-      QSqlError e;
-      if (!AperturaConexion::abrir(c, nombre, cadena, &e)) {
-        motivo_ = QStringLiteral("No se pudo abrir la conexión: ") + AperturaConexion::textoError(e).trimmed();
-      } else {
-        trabajador->CadenaDeConexion(cadena);
-        // Nobody can be asked from here to reconnect.
-        trabajador->ReconexionSinPreguntar(true);
-        trabajador->Conexion(c);
-        ok = ejecutarCon(*trabajador, operacion);
-        trabajador->Conexion(QSqlDatabase());
-        c.close();
-      }
-    }
-    QSqlDatabase::removeDatabase(nombre);
-    terminado = true;
-    QMetaObject::invokeMethod(&receptor, [&espera] { espera.quit(); }, Qt::QueuedConnection);
-  }));
-  hilo->setObjectName(QStringLiteral("ConexionVWEB"));
-  hilo->start();
-  while (!terminado) espera.exec();
-  hilo->wait();
-  QCoreApplication::removePostedEvents(&receptor);
+  QString error;
+  // The user's input stays on: the progress windows offer to stop.
+  if (!TrabajoConexionPropia::Ejecutar(
+          cadena, QStringLiteral("ConexionVWEB"), [&](clsDB& db) { ok = ejecutarCon(db, operacion); }, false,
+          &error))
+    motivo_ = QStringLiteral("No se pudo abrir la conexión: ") + error;
   // The client's last events were posted before the thread ended; they
   // reach the listeners before this returns.
   QCoreApplication::sendPostedEvents(this);

@@ -263,12 +263,7 @@ bool IntercambiosVWEB::Procesar_EnviarEntradaInventario(qint32 idEntrada, bool M
   }
   s.XMLAgregarNodo(contenido, QStringLiteral("Piezas"), piezas);
   contenido.append_copy(renglones);
-  QDate fecha;
-  QString estado;
-  QString codigo;
-  qint32 restantes = 0;
-  bool hayMas = false;
-  return s.ProcesarConsulta(hayMas, fecha, estado, codigo, restantes);
+  return s.ProcesarConsulta();
 }
 
 // --- The code renames.

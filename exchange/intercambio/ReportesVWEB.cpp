@@ -282,10 +282,7 @@ bool ReportesVWEB::ReportarInventarioDia(const QDate& dia, bool& HayMas, QDate& 
     sol.XMLAgregarNodo(n, QStringLiteral("M1"), r.m1);
     sol.XMLAgregarNodo(n, QStringLiteral("M2"), r.m2);
   }
-  QString estado;
-  QString codigo;
-  qint32 restantes = 0;
-  const bool r = sol.ProcesarConsulta(HayMas, HayMasFecha, estado, codigo, restantes);
+  const bool r = sol.ProcesarConsulta(HayMas, HayMasFecha);
   c_.AgregarUC(sol.UC());
   return r;
 }
@@ -333,12 +330,7 @@ bool ReportesVWEB::TRProcesar_EnviarExistencia() {
   if (!error && !hayFilas) {
     resultado = true;
   } else if (!error) {
-    bool hayMas = false;
-    QDate fecha;
-    QString estado;
-    QString codigo;
-    qint32 restantes = 0;
-    resultado = sol.ProcesarConsulta(hayMas, fecha, estado, codigo, restantes);
+    resultado = sol.ProcesarConsulta();
   }
   c_.AgregarUC(sol.UC());
   c_.AgregarUC(QStringLiteral("TR Enviar Existencia: ") + textoLogico(resultado));
@@ -392,12 +384,7 @@ bool ReportesVWEB::EnviarRespuestasPendientes() {
     sol.XMLAgregarNodo(r, QStringLiteral("CodigoLargo"), p.codigoLargo);
     sol.XMLAgregarNodo(r, QStringLiteral("CodigoString"), p.codigoString);
   }
-  bool hayMas = false;
-  QDate fecha;
-  QString estado;
-  QString codigo;
-  qint32 restantes = 0;
-  const bool resultado = sol.ProcesarConsulta(hayMas, fecha, estado, codigo, restantes);
+  const bool resultado = sol.ProcesarConsulta();
   c_.AgregarUC(sol.UC());
   return resultado;
 }

@@ -15,10 +15,7 @@ bool SolicitudPredataVWEB::VerificarElementoDuplicadoOK(const QString& tabla, co
 }
 
 bool SolicitudPredataVWEB::ProcesarConsulta(bool& HayMas, QDate& HayMasFecha) {
-  QString respuesta;
-  QString codigo;
-  qint32 restantes = 0;
-  return s_.ProcesarConsulta(HayMas, HayMasFecha, respuesta, codigo, restantes);
+  return s_.ProcesarConsulta(HayMas, HayMasFecha);
 }
 
 QString SolicitudPredataVWEB::UC() const { return s_.UC(); }

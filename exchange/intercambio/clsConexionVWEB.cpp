@@ -11,6 +11,7 @@
 #include "clsRecordset.h"
 #include "clsZelVuzazir.h"
 #include "intercambio/CanalSubidaLotesVWEB.h"
+#include "intercambio/ClientePredataVWEB.h"
 #include "intercambio/ContenidoLote.h"
 #include "intercambio/EsperaConexionInternet.h"
 #include "intercambio/IntercambiosVWEB.h"
@@ -464,7 +465,9 @@ bool clsConexionVWEB::ProbarInicioSesion(bool Mostrar, bool DumpearXML, bool Par
 
 bool clsConexionVWEB::SubirLotes() {
   CanalSubidaLotesVWEB canal(*this);
-  PredataActividadPunto predata(db_, canal, compania_, sede_, inventario_);
+  // A lot's item blocks go into the lot's own request, never a day's.
+  ClientePredataVWEB cliente(*this, nullptr);
+  PredataActividadPunto predata(db_, cliente, compania_, sede_, inventario_);
   ContenidoLote contenido(
       db_,
       [this, &predata](DocumentoSolicitud& solicitud, const QString& idItem, const QString& capa) {

@@ -193,6 +193,19 @@ QByteArray clsConexionVWEBXML::EnviarDocumento(const QString& titulo, QString& R
   return cuerpo;
 }
 
+bool clsConexionVWEBXML::ProcesarConsulta(bool& HayMas, QDate& HayMasFecha) {
+  QString estado;
+  QString codigo;
+  qint32 restantes = 0;
+  return ProcesarConsulta(HayMas, HayMasFecha, estado, codigo, restantes);
+}
+
+bool clsConexionVWEBXML::ProcesarConsulta() {
+  bool hayMas = false;
+  QDate fecha;
+  return ProcesarConsulta(hayMas, fecha);
+}
+
 bool clsConexionVWEBXML::ProcesarConsulta(bool& HayMas, QDate& HayMasFecha, QString& RespuestaHTTP,
                                           QString& HayMasCodigo, qint32& ElementosRestantes) {
   mensajesError_.clear();

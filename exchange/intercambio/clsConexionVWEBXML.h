@@ -111,6 +111,10 @@ class clsConexionVWEBXML : public QObject {
   // when an answer was processed.
   bool ProcesarConsulta(bool& HayMas, QDate& HayMasFecha, QString& RespuestaHTTP, QString& HayMasCodigo,
                         qint32& ElementosRestantes);
+  // The same for a request whose caller only reads the day paging, or no
+  // paging at all.
+  bool ProcesarConsulta(bool& HayMas, QDate& HayMasFecha);
+  bool ProcesarConsulta();
   // Hands a loaded answer to the answer processing.
   bool ProcesarRespuesta(const DocumentoRespuesta& vXM, bool& HayMas, QDate& HayMasFecha, QString& HayMasCodigo,
                          qint32& ElementosRestantes);

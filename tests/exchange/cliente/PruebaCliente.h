@@ -17,7 +17,7 @@
 
 #include "EntornoTemporal.h"
 #include "EsquemaDePrueba.h"
-#include "EstacionDiaria.h"
+#include "../punto/PruebaPunto.h"
 #include "MensajesGuionados.h"
 #include "ServicioNubeDePrueba.h"
 #include "clsDB.h"
@@ -25,18 +25,16 @@
 #include "intercambio/ContextoConexionVWEB.h"
 #include "intercambio/clsConexionVWEB.h"
 
-class PruebaCliente : public PruebaConEsquema {
+class PruebaCliente : public PruebaPunto {
  protected:
+  PruebaCliente() : PruebaPunto(QStringLiteral("cliente")) {}
+
   void SetUp() override {
-    PruebaConEsquema::SetUp();
+    PruebaPunto::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(InstanciaDB::AsegurarInstanciaDB(db_));
     InstanciaDB::OlvidarInstanciaDB();
-    QString error;
-    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("cliente"), conexion_, error))
-        << error.toStdString();
-    cdb_.Conexion(conexion_);
-    cdb_.ErroresSinMostrar(true);
+    punto_.ErroresSinMostrar(true);
     instancia_ = valor("SELECT MIN(InstanciaDB) FROM InstanciaDB").toString();
     inventario_ = valor("SELECT Inv FROM CompaniasSede WHERE idCompania = 'DEF' AND idCompaniaSede = 'DEF'").toString();
     NuevoServicio();
@@ -53,10 +51,7 @@ class PruebaCliente : public PruebaConEsquema {
   void TearDown() override {
     confianza_.reset();
     servicio_.reset();
-    cdb_.Conexion(QSqlDatabase());
-    conexion_ = QSqlDatabase();
-    estacion_.Cerrar(db());
-    PruebaConEsquema::TearDown();
+    PruebaPunto::TearDown();
   }
 
   ContextoConexionVWEB contexto(const QString& sede = QStringLiteral("DEF")) const {
@@ -76,7 +71,7 @@ class PruebaCliente : public PruebaConEsquema {
   // A client of the point posting to the stand-in; its progress messages go
   // to eventos_.
   std::unique_ptr<clsConexionVWEB> cliente(const ContextoConexionVWEB& c) {
-    auto k = std::make_unique<clsConexionVWEB>(cdb_, c);
+    auto k = std::make_unique<clsConexionVWEB>(punto_, c);
     k->setServidor(servicio_->Servidor());
     k->setPuerto(servicio_->Puerto());
     QObject::connect(k.get(), &clsConexionVWEB::NuevoEventoString, [this](const QString& t) { eventos_ << t; });
@@ -108,11 +103,6 @@ class PruebaCliente : public PruebaConEsquema {
   static QByteArray Acuse() { return ServicioNubeDePrueba::Respuesta(1, QStringLiteral("97")); }
   // An answer the service gives when it refuses what it was asked.
   static QByteArray Rechazo() { return ServicioNubeDePrueba::Respuesta(0, QStringLiteral("0")); }
-
-  void sql(const QString& s) {
-    QSqlQuery q(db());
-    ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
-  }
   QVariant valor(const QString& s) const {
     QSqlQuery q(db());
     if (!q.exec(s) || !q.next()) return {};
@@ -122,9 +112,6 @@ class PruebaCliente : public PruebaConEsquema {
 
   EntornoTemporal entorno_;
   MensajesGuionados mensajes_;
-  EstacionDiaria estacion_;
-  QSqlDatabase conexion_;
-  clsDB cdb_;
   QString instancia_;
   QString inventario_;
   std::unique_ptr<ServicioNubeDePrueba> servicio_;

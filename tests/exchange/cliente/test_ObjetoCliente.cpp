@@ -38,7 +38,7 @@ TEST_P(ObjetoCliente, ElServidorConfiguradoNoEsVacioNiLocalhost) {
       EXPECT_EQ(k->ConexionConfigurada(), c.configurada);
     }
     // The next client reads the setting kept.
-    auto otro = std::make_unique<clsConexionVWEB>(cdb_, contexto());
+    auto otro = std::make_unique<clsConexionVWEB>(punto_, contexto());
     EXPECT_EQ(otro->servidor(), QString::fromUtf8(c.guardado));
     EXPECT_EQ(otro->Puerto(), 8443);
     EXPECT_EQ(otro->ConexionConfigurada(), c.configurada);

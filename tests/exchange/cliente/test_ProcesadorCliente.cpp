@@ -114,7 +114,7 @@ TEST_P(ProcesadorCliente, SoloMientrasSeAplicaUnaRespuestaPorTLSElServicioEstaAu
   EXPECT_EQ(dentro, QList<bool>{true});
   EXPECT_FALSE(ProcesadorRespuestaCliente::AplicandoRespuestaEnLinea());
   // The same answer over plain http orders nothing.
-  ProcesadorRespuestaCliente propio(cdb_, ContextoConexionVWEB{});
+  ProcesadorRespuestaCliente propio(punto_, ContextoConexionVWEB{});
   DocumentoRespuesta respuesta;
   ASSERT_TRUE(respuesta.Cargar(ServicioNubeDePrueba::Respuesta(1, QStringLiteral("2"))));
   SolicitudRespuestaVWEB solicitud;

@@ -35,7 +35,7 @@ class SubirLotesCliente : public PruebaCliente {
   QList<qint32> lotesCerrados(int n) {
     QList<qint32> r;
     for (int i = 0; i < n; ++i) {
-      const qint32 lote = LoteTransporte::ObtenerLoteAbierto(cdb_, cdb_.Sintaxis(), QStringLiteral("DEF"),
+      const qint32 lote = LoteTransporte::ObtenerLoteAbierto(punto_, punto_.Sintaxis(), QStringLiteral("DEF"),
                                                              QStringLiteral("DEF"));
       const qint64 venta =
           insertar(QStringLiteral("INSERT INTO Ventas (idCliente, idLoteTransporte) VALUES ('DEF', %1)").arg(lote));
@@ -44,7 +44,7 @@ class SubirLotesCliente : public PruebaCliente {
                    .arg(venta));
       ventas_[lote] = venta;
       r << lote;
-      LoteTransporte::AbrirNuevoLote(cdb_, cdb_.Sintaxis(), QStringLiteral("DEF"), QStringLiteral("DEF"));
+      LoteTransporte::AbrirNuevoLote(punto_, punto_.Sintaxis(), QStringLiteral("DEF"), QStringLiteral("DEF"));
     }
     return r;
   }
@@ -88,7 +88,7 @@ class SubirLotesCliente : public PruebaCliente {
 TEST_P(SubirLotesCliente, LosLotesCerradosVanDelMasViejoAlMasNuevoConLosMaestrosHastaElPrimeroAceptado) {
   const QList<qint32> lotes = lotesCerrados(3);
   const qint32 abierto =
-      LoteTransporte::ObtenerLoteAbierto(cdb_, cdb_.Sintaxis(), QStringLiteral("DEF"), QStringLiteral("DEF"));
+      LoteTransporte::ObtenerLoteAbierto(punto_, punto_.Sintaxis(), QStringLiteral("DEF"), QStringLiteral("DEF"));
   insertar(QStringLiteral("INSERT INTO Ventas (idCliente, idLoteTransporte) VALUES ('DEF', %1)").arg(abierto));
   // The first lot's content is refused once: the attempt ends there.
   servicio_->Encolar(200, Acuse());

@@ -19,7 +19,7 @@
 #include <pugixml.hpp>
 
 #include "EsquemaDePrueba.h"
-#include "EstacionDiaria.h"
+#include "../punto/PruebaPunto.h"
 #include "MensajesGuionados.h"
 #include "ServicioNubeDePrueba.h"
 #include "clsDB.h"
@@ -57,15 +57,13 @@ class ProcesadorPaginas : public ProcesadorRespuestaVWEB {
   std::function<void(int)> alProcesar;
 };
 
-class PruebaDemanda : public PruebaConEsquema {
+class PruebaDemanda : public PruebaPunto {
  protected:
+  PruebaDemanda() : PruebaPunto(QStringLiteral("demanda")) {}
+
   void SetUp() override {
-    PruebaConEsquema::SetUp();
+    PruebaPunto::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    QString error;
-    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("demanda"), conexion_, error))
-        << error.toStdString();
-    punto_.Conexion(conexion_);
     servicio_ = std::make_unique<ServicioNubeDePrueba>();
     confianza_ = std::make_unique<ServicioNubeDePrueba::Confianza>(*servicio_);
     cliente_ = nuevoCliente();
@@ -78,10 +76,7 @@ class PruebaDemanda : public PruebaConEsquema {
     cliente_.reset();
     confianza_.reset();
     servicio_.reset();
-    punto_.Conexion(QSqlDatabase());
-    conexion_ = QSqlDatabase();
-    estacion_.Cerrar(db());
-    PruebaConEsquema::TearDown();
+    PruebaPunto::TearDown();
   }
 
   std::unique_ptr<clsConexionVWEB> nuevoCliente() {
@@ -95,14 +90,6 @@ class PruebaDemanda : public PruebaConEsquema {
     auto cliente = std::make_unique<clsConexionVWEB>(punto_, c);
     cliente->EstablecerProcesador(&procesador_);
     return cliente;
-  }
-
-  // A statement of the fixture with its values bound.
-  void sql(const QString& s, const QVariantList& p = {}) {
-    QSqlQuery q(db());
-    ASSERT_TRUE(q.prepare(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
-    for (const QVariant& v : p) q.addBindValue(v);
-    ASSERT_TRUE(q.exec()) << s.toStdString() << ": " << q.lastError().text().toStdString();
   }
   QStringList columna(const QString& s) {
     QSqlQuery q(db());
@@ -144,9 +131,6 @@ class PruebaDemanda : public PruebaConEsquema {
   }
 
   QTemporaryDir log_;
-  EstacionDiaria estacion_;
-  QSqlDatabase conexion_;
-  clsDB punto_;
   std::unique_ptr<ServicioNubeDePrueba> servicio_;
   std::unique_ptr<ServicioNubeDePrueba::Confianza> confianza_;
   ProcesadorPaginas procesador_;

@@ -19,6 +19,8 @@ namespace {
 
 class HiloConexion : public PruebaPunto {
  protected:
+  HiloConexion() : PruebaPunto(QStringLiteral("hilo")) {}
+
   void SetUp() override {
     PruebaPunto::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;

@@ -22,6 +22,8 @@ namespace {
 
 class ReportarVentasLote : public PruebaPunto {
  protected:
+  ReportarVentasLote() : PruebaPunto(QStringLiteral("lote")) {}
+
   void SetUp() override {
     PruebaPunto::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;

@@ -9,17 +9,23 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
+#include <utility>
+
 #include "EsquemaDePrueba.h"
 #include "EstacionDiaria.h"
 #include "clsDB.h"
 
 class PruebaPunto : public PruebaConEsquema {
  protected:
+  // Each test program names its station's login apart: the programs run at
+  // once against one private server.
+  explicit PruebaPunto(QString estacion = QStringLiteral("punto")) : nombreEstacion_(std::move(estacion)) {}
+
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     QString error;
-    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("punto"), conexion_, error))
+    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, nombreEstacion_, conexion_, error))
         << error.toStdString();
     punto_.Conexion(conexion_);
   }
@@ -37,6 +43,7 @@ class PruebaPunto : public PruebaConEsquema {
     ASSERT_TRUE(q.exec()) << s.toStdString() << ": " << q.lastError().text().toStdString();
   }
 
+  QString nombreEstacion_;
   EstacionDiaria estacion_;
   QSqlDatabase conexion_;
   clsDB punto_;

@@ -23,7 +23,7 @@
 
 #include "IRelojServidor.h"
 #include "EsquemaDePrueba.h"
-#include "EstacionDiaria.h"
+#include "../punto/PruebaPunto.h"
 #include "ServicioNubeDePrueba.h"
 #include "ServicioPrestado.h"
 #include "ServiciosSeguridad.h"
@@ -96,15 +96,13 @@ class ProcesadorDias : public ProcesadorRespuestaVWEB {
   }
 };
 
-class PruebaReportes : public PruebaConEsquema {
+class PruebaReportes : public PruebaPunto {
  protected:
+  PruebaReportes() : PruebaPunto(QStringLiteral("reportes")) {}
+
   void SetUp() override {
-    PruebaConEsquema::SetUp();
+    PruebaPunto::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    QString error;
-    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("reportes"), conexion_, error))
-        << error.toStdString();
-    punto_.Conexion(conexion_);
     PrestarServicio<IRelojServidor>(&reloj_);
     PrestarServicio<ServiciosSeguridad>(&seguridad_);
     servicio_ = std::make_unique<ServicioNubeDePrueba>();
@@ -127,19 +125,7 @@ class PruebaReportes : public PruebaConEsquema {
     servicio_.reset();
     PrestarServicio<ServiciosSeguridad>(nullptr);
     PrestarServicio<IRelojServidor>(nullptr);
-    punto_.Conexion(QSqlDatabase());
-    conexion_ = QSqlDatabase();
-    estacion_.Cerrar(db());
-    PruebaConEsquema::TearDown();
-  }
-
-  // A statement of the fixture, through the administrator's connection,
-  // with its values bound.
-  void sql(const QString& s, const QVariantList& p = {}) {
-    QSqlQuery q(db());
-    ASSERT_TRUE(q.prepare(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
-    for (const QVariant& v : p) q.addBindValue(v);
-    ASSERT_TRUE(q.exec()) << s.toStdString() << ": " << q.lastError().text().toStdString();
+    PruebaPunto::TearDown();
   }
 
   // An item with its unit, its unit in each of the two inventories and a
@@ -226,9 +212,6 @@ class PruebaReportes : public PruebaConEsquema {
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
   }
 
-  EstacionDiaria estacion_;
-  QSqlDatabase conexion_;
-  clsDB punto_;
   QTemporaryDir carpeta_;
   RelojFijo reloj_;
   SeguridadEventos seguridad_;

@@ -86,10 +86,6 @@ bool PosteoConteo::validar(bool chequeo, EncabezadoConteo& encabezado, Renglones
       return avisar(QStringLiteral("No se pudo leer la fecha del servidor: ") + db_.UltimoError().text());
     e.Fecha = rs.Valor(QStringLiteral("Ahora")).toDateTime();
   }
-  const qint32 lote = contexto_.LoteAbierto ? contexto_.LoteAbierto(db_, contexto_.Compania, contexto_.Sede) : 0;
-  if (lote < 0) return avisar(QStringLiteral("No se pudo abrir el lote de transporte del documento"));
-  const QVariant vLote = lote > 0 ? QVariant(lote) : QVariant(QMetaType::fromType<qint32>());
-
   // A deadlock or a lock waited for in vain undoes the whole transaction
   // on the server: the posting starts again from its copies, a few times.
   EncabezadoConteo copia;
@@ -97,6 +93,16 @@ bool PosteoConteo::validar(bool chequeo, EncabezadoConteo& encabezado, Renglones
       [&] {
         copia = e;
         motivo_.clear();
+        // The open lot is read inside the posting's transaction: a lot
+        // closed meanwhile for an upload cannot take a document it no
+        // longer carries.
+        const qint32 lote =
+            contexto_.LoteAbierto ? contexto_.LoteAbierto(db_, contexto_.Compania, contexto_.Sede) : 0;
+        if (lote < 0) {
+          motivo_ = QStringLiteral("No se pudo abrir el lote de transporte del documento");
+          return false;
+        }
+        const QVariant vLote = lote > 0 ? QVariant(lote) : QVariant(QMetaType::fromType<qint32>());
         return asentar(chequeo, copia, renglones, vLote, escritor);
       },
       kIntentos);

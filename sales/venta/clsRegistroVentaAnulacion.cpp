@@ -162,12 +162,18 @@ bool clsRegistroVenta::AsignarClienteParaAnular(IVentanaVenta& F) {
 
 bool clsRegistroVenta::MarcarLoteTransporte(clsDB& db) {
   auto seguridad = RegistroServicios::obtener<ServiciosSeguridad>();
-  const qint32 lote =
-      RegistroServicios::obtener<ServiciosNube>()->ObtenerLoteAbierto(db, seguridad->CodigoCompania(), seguridad->SedeCompania());
-  // No exchange client: the row belongs to no batch.
-  if (lote <= 0) return true;
-  return db.EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET idLoteTransporte = ? WHERE idVenta = ?"), nullptr,
-                             {lote, encabezado_.idVenta}, {.avisarError = false});
+  const auto marcar = [&] {
+    const qint32 lote = RegistroServicios::obtener<ServiciosNube>()->ObtenerLoteAbierto(
+        db, seguridad->CodigoCompania(), seguridad->SedeCompania());
+    // No exchange client: the row belongs to no batch.
+    if (lote <= 0) return true;
+    return db.EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET idLoteTransporte = ? WHERE idVenta = ?"), nullptr,
+                               {lote, encabezado_.idVenta}, {.avisarError = false});
+  };
+  // The lot is read and the row stamped in one transaction, so the lot
+  // cannot be closed for an upload in between.
+  if (db.NivelTransaccion() > 0) return marcar();
+  return db.EjecutarTransaccion(marcar) == clsDB::FinTransaccion::Confirmada;
 }
 
 bool clsRegistroVenta::AnularVentaRealizada(IVentanaVenta& F) {

@@ -176,9 +176,16 @@ TEST_P(PosteoConteoPrueba, DocumentosRechazadosNoEscribenNada) {
       EncabezadoConteo e = encabezado();
       RenglonesConteo r = c.renglones;
       ContextoAjusteSistema contexto = contexto_;
-      contexto.LoteAbierto = [&](clsDB&, const QString&, const QString&) { return c.lote; };
+      bool loteEnTransaccion = false;
+      contexto.LoteAbierto = [&](clsDB& d, const QString&, const QString&) {
+        loteEnTransaccion = d.NivelTransaccion() > 0;
+        return c.lote;
+      };
       PosteoConteo p(db_, contexto, QStringLiteral("CAJA1"));
       EXPECT_FALSE(chequeo ? p.ValidarChequeoInventario(e, r) : p.ValidarAjusteInventario(e, r));
+      // The lot is asked for inside the posting, so no upload closes it
+      // between the question and the stamp.
+      if (c.lote < 0) EXPECT_TRUE(loteEnTransaccion);
       EXPECT_EQ(foto(), antes);
       EXPECT_EQ(e.idDocumento, 0);
       ASSERT_FALSE(mensajes_.preguntas().empty());

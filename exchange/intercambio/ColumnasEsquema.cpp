@@ -34,11 +34,18 @@ QHash<QString, ColumnasEsquema::Tabla> ColumnasEsquema::Leer(const QStringList& 
       QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression identidad(QStringLiteral(R"(\bIDENTITY\b)"),
                                             QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression escala(QStringLiteral(R"(^\s*\(\s*\d+\s*,\s*(\d+)\s*\))"));
+  static const QRegularExpression noNula(QStringLiteral(R"(\bNOT\s+NULL\b)"),
+                                         QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression fin(QStringLiteral(R"(^GO\s*$)"), QRegularExpression::MultilineOption);
   QHash<QString, Tabla> r;
   const auto anotar = [&r](const QString& tabla, const QString& col, const QString& tipo, const QString& resto) {
     Tabla& t = r[tabla.toLower()];
-    t.tipos.insert(col.toLower(), tipo.toLower());
+    const QString c = col.toLower();
+    t.tipos.insert(c, tipo.toLower());
+    if (const auto e = escala.match(resto); e.hasMatch()) t.escalas.insert(c, e.captured(1).toInt());
+    if (noNula.match(resto).hasMatch()) t.noNulas.insert(c);
+    else t.noNulas.remove(c);
     if (identidad.match(resto).hasMatch()) t.identidad = col;
   };
   for (const QString& texto : textos) {
@@ -68,4 +75,16 @@ QString ColumnasEsquema::TipoDeclarado(const QString& tabla, const QString& colu
   const auto t = tablas().constFind(tabla.toLower());
   if (t == tablas().constEnd()) return {};
   return t->tipos.value(columna.toLower());
+}
+
+int ColumnasEsquema::Escala(const QString& tabla, const QString& columna) {
+  const auto t = tablas().constFind(tabla.toLower());
+  if (t == tablas().constEnd()) return -1;
+  return t->escalas.value(columna.toLower(), -1);
+}
+
+bool ColumnasEsquema::AdmiteNulo(const QString& tabla, const QString& columna) {
+  const auto t = tablas().constFind(tabla.toLower());
+  if (t == tablas().constEnd()) return true;
+  return !t->noNulas.contains(columna.toLower());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,10 @@ class ColumnasEsquema {
     QString identidad;
     // Lower-case column name -> declared type, lower case ("datetime").
     QHash<QString, QString> tipos;
+    // Lower-case column name -> decimals of a decimal column ("(19, 8)").
+    QHash<QString, int> escalas;
+    // Lower-case names of the columns declared NOT NULL.
+    QSet<QString> noNulas;
   };
 
   // The identity column of the table (names compared without regard to
@@ -20,6 +25,10 @@ class ColumnasEsquema {
   static QString Identidad(const QString& tabla);
   // The declared type of a column, lower case; empty when unknown.
   static QString TipoDeclarado(const QString& tabla, const QString& columna);
+  // The decimals a decimal column keeps; -1 when not declared with them.
+  static int Escala(const QString& tabla, const QString& columna);
+  // False for a column declared NOT NULL; true for any other (or unknown).
+  static bool AdmiteNulo(const QString& tabla, const QString& columna);
 
   // The tables that the given script texts declare, by lower-case name.
   static QHash<QString, Tabla> Leer(const QStringList& textos);

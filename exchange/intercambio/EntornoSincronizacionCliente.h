@@ -12,8 +12,9 @@ class clsVWEBCapacidadesCliente;
 // The program around the answers the exchange client receives: the
 // session's user and the running version from the client's context, and the
 // point's capabilities read on the client's connection. The client posts
-// online only: it unpacks no offline package, and the initial data of an
-// answer is applied by the subsystem that registers its handler.
+// online only: it unpacks no offline package. The initial data of an answer
+// is applied on the processor's connection, inside its transaction, with
+// the context's default tax rate for received prices.
 class EntornoSincronizacionCliente : public EntornoSincronizacionXML {
  public:
   EntornoSincronizacionCliente(clsDB& db, const ContextoConexionVWEB& contexto);
@@ -27,6 +28,8 @@ class EntornoSincronizacionCliente : public EntornoSincronizacionXML {
   bool RefrescarCapacidades(const QString& compania, const QString& sede) override;
   // The capabilities of the last refresh; none before the first.
   const clsVWEBCapacidadesCliente* Capacidades() const { return capacidades_.get(); }
+  bool PrecargarDatosIniciales(SincronizacionXML& respuesta, bool mantenimiento, qint32& cantidad,
+                               bool borrarPrecios) override;
 
  private:
   clsDB& db_;

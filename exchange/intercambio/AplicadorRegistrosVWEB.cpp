@@ -1,0 +1,309 @@
+#include "intercambio/AplicadorRegistrosVWEB.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlError>
+#include <QVariant>
+
+#include <utility>
+
+#include "RegistroServicios.h"
+#include "ServiciosInventario.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "eventos/EventosZel.h"
+#include "eventos/TiposEvento.h"
+#include "intercambio/ColumnasEsquema.h"
+#include "intercambio/ProcesadorRespuestaCliente.h"
+#include "intercambio/SincronizacionXML.h"
+#include "intercambio/SincronizacionYTransporte.h"
+#include "seguridad/HashClave.h"
+#include "stock/UnidadesInventario.h"
+
+namespace {
+
+const QString kAliasItem = QStringLiteral("___AliasItem");
+const QString kAliasLista = QStringLiteral("___AliasListaDePrecios");
+// The tables only an online answer over TLS may change.
+const QSet<QString> kTablasSeguridad = {QStringLiteral("usuarios"), QStringLiteral("grupos"),
+                                        QStringLiteral("permisos"), QStringLiteral("permisostemp"),
+                                        QStringLiteral("grupospermisos")};
+const QString kRechazoSeguridad = QStringLiteral(
+    "Los cambios de usuarios, grupos y permisos solo se reciben en línea, del servidor VelmoraCloud; la respuesta no "
+    "se aplicó.");
+
+QString texto(pugi::xml_node n) { return QString::fromUtf8(n.child_value()); }
+
+// The first attribute's value: the column's SQL type name.
+QString tipoDe(pugi::xml_node n) { return QString::fromUtf8(n.first_attribute().value()).toLower(); }
+
+// A date and time as the service writes it ("2015-02-03T10:20:30", with a
+// blank instead of the "T", or a plain day); an invalid one gives none.
+QDateTime fechaHora(const QString& t) {
+  QString s = t.trimmed();
+  if (s.size() > 10 && s.at(10) == QLatin1Char(' ')) s[10] = QLatin1Char('T');
+  QDateTime d = QDateTime::fromString(s, Qt::ISODateWithMs);
+  if (!d.isValid()) d = QDateTime::fromString(s, Qt::ISODate);
+  if (d.isValid() && d.timeSpec() != Qt::LocalTime) d = d.toLocalTime();
+  return d;
+}
+
+}  // namespace
+
+AplicadorRegistrosVWEB::AplicadorRegistrosVWEB(SincronizacionXML& respuesta, const TasaImpuesto& alicuota,
+                                               std::function<Monto(const Monto&)> redondear)
+    : r_(respuesta), alicuota_(alicuota), redondear_(std::move(redondear)) {
+  if (!redondear_) redondear_ = [](const Monto& m) { return m.redondear(2); };
+}
+
+bool AplicadorRegistrosVWEB::fallar(const QString& t) {
+  error_ = t;
+  r_.AgregarLineaProceso(t, true);
+  return false;
+}
+
+QString AplicadorRegistrosVWEB::tablaReal(const QString& nombre) {
+  if (tablas_.isEmpty()) {
+    for (const QString& t : r_.DB().Conexion().tables()) tablas_.insert(t.toLower(), t);
+  }
+  return tablas_.value(nombre.toLower());
+}
+
+Monto AplicadorRegistrosVWEB::PrecioRecibido(const Monto& precio, bool exento, const TasaImpuesto& alicuota,
+                                             const std::function<Monto(const Monto&)>& redondear) {
+  if (exento) return redondear(precio);
+  // The price with tax is rounded; the price kept is that round amount
+  // without the tax, in fixed point (8.93 at 0.12 gives 10.00 and 8.9286).
+  const auto conImpuesto = alicuota.conImpuesto(precio);
+  if (!conImpuesto) return precio;
+  const auto sinImpuesto = alicuota.sinImpuesto(redondear(*conImpuesto));
+  return sinImpuesto ? *sinImpuesto : precio;
+}
+
+bool AplicadorRegistrosVWEB::AplicarRegistro(pugi::xml_node registro, bool borrarPrecios) {
+  const QString nombre = QString::fromUtf8(registro.name());
+  if (nombre == kAliasItem || nombre == kAliasLista) {
+    pugi::xml_node codigo = registro.first_child();
+    while (codigo && codigo.type() != pugi::node_element) codigo = codigo.next_sibling();
+    pugi::xml_node reemplazo = codigo ? codigo.next_sibling() : pugi::xml_node();
+    while (reemplazo && reemplazo.type() != pugi::node_element) reemplazo = reemplazo.next_sibling();
+    r_.AgregarAlias(nombre == kAliasItem ? SincronizacionXML::ListaAlias::Items
+                                         : SincronizacionXML::ListaAlias::ListasPrecio,
+                    texto(codigo), texto(reemplazo));
+    return true;
+  }
+  QStringList columnas;
+  QList<qint32> tipos;
+  if (!SincronizacionYTransporte::ClavesTabla(nombre, columnas, tipos))
+    return fallar(QStringLiteral("La tabla ") + nombre + QStringLiteral(" no se puede recibir del servidor."));
+  if (kTablasSeguridad.contains(nombre.toLower()) && !ProcesadorRespuestaCliente::AplicandoRespuestaEnLinea()) {
+    EventosZel::Eventos_RegistrarMensaje(QString(), LogWarning, kRechazoSeguridad + QStringLiteral(" (") + nombre +
+                                                                    QLatin1Char(')'));
+    return fallar(kRechazoSeguridad);
+  }
+  const QString tabla = tablaReal(nombre);
+  if (tabla.isEmpty()) return fallar(QStringLiteral("La tabla ") + nombre + QStringLiteral(" no existe."));
+  if (!prepararRegistroUnidadInventario(tabla, registro)) return true;
+  const CondicionClavesSQL condicion = r_.CondicionClaves(registro, columnas, tipos);
+  if (!condicion.completa)
+    return fallar(QStringLiteral("Un registro de ") + tabla + QStringLiteral(" no trae su clave completa."));
+  clsDB& db = r_.DB();
+  clsRecordset fila;
+  // The table's name is the database's own; the key columns are the
+  // catalogue's, and every value is bound.
+  if (!db.AbrirRsParam(fila, QStringLiteral("SELECT * FROM ") + db.Sintaxis().nC(tabla) + condicion.texto,
+                       condicion.valores, {.avisarError = false}))
+    return fallar(QStringLiteral("No se pudo leer ") + tabla + QStringLiteral(": ") + db.UltimoError().text());
+  fila.EstablecerTabla(tabla, columnas);
+  if (fila.Eof()) fila.AddNew();
+  bool precioRecibido = false;
+  for (pugi::xml_node c = registro.first_child(); c; c = c.next_sibling()) {
+    if (c.type() != pugi::node_element) continue;
+    if (!asignarCampoDesdeNodo(c, fila, tabla)) return false;
+    if (QString::fromUtf8(c.name()).compare(QLatin1String("Precio"), Qt::CaseInsensitive) == 0) precioRecibido = true;
+  }
+  if (tabla.compare(QLatin1String("Precios"), Qt::CaseInsensitive) == 0 && precioRecibido && fila.EnEdicion()) {
+    // The price is chosen before the row is written, so it is written once.
+    fila.EstablecerValor(QStringLiteral("Precio"),
+                         QVariant::fromValue(PrecioRecibido(fila.MontoCampo(QStringLiteral("Precio")),
+                                                            fila.Logico(QStringLiteral("Exento")), alicuota_,
+                                                            redondear_)));
+  }
+  if (!fila.Update())
+    return fallar(QStringLiteral("Error al guardar un registro de ") + tabla + QStringLiteral(": ") +
+                  db.UltimoError().text());
+  if (!completarRegistroAplicado(tabla, registro, borrarPrecios)) return false;
+  return true;
+}
+
+bool AplicadorRegistrosVWEB::prepararRegistroUnidadInventario(const QString& tabla, pugi::xml_node registro) {
+  const bool unidadInv = tabla.compare(QLatin1String("ItemsUnidadesInv"), Qt::CaseInsensitive) == 0;
+  const bool capa = tabla.compare(QLatin1String("ItemsUnidadesInvCapas"), Qt::CaseInsensitive) == 0;
+  if (!unidadInv && !capa) return true;
+  if (!registro.child("Inv")) return false;
+  QString inventario = texto(registro.child("Inv"));
+  QString item = texto(registro.child("idItem"));
+  r_.TraducirCodigo(QStringLiteral("idItem"), item);
+  if (unidadInv) return UnidadesInventario(r_.DB()).CompletarUnidadesInv(item, inventario);
+  const auto servicios = RegistroServicios::obtener<ServiciosInventario>();
+  return servicios && servicios->CompletarInfoItemInvCapa(item, inventario, texto(registro.child("idUnidad")),
+                                                          texto(registro.child("ItemCapaCodigo")), false, r_.DB(),
+                                                          r_.DB().Sintaxis());
+}
+
+bool AplicadorRegistrosVWEB::asignarCampoDesdeNodo(pugi::xml_node campo, clsRecordset& fila, const QString& tabla) {
+  const QString elemento = QString::fromUtf8(campo.name());
+  // Only the table's own columns, by the name the table gives them.
+  const int indice = fila.IndiceCampo(elemento);
+  if (indice < 0) return true;
+  const QString columna = fila.NombreCampo(indice);
+  if (columna.compare(QLatin1String("RWVS"), Qt::CaseInsensitive) == 0) return true;
+  QString valor = texto(campo);
+  r_.TraducirCodigo(columna, valor);
+  const QString tipo = tipoDe(campo);
+  const bool nulo = ColumnasEsquema::AdmiteNulo(tabla, columna);
+  if (tipo == QLatin1String("nvarchar") || tipo == QLatin1String("ntext") || tipo == QLatin1String("char") ||
+      tipo == QLatin1String("varchar") || tipo == QLatin1String("text")) {
+    if (valor.isEmpty()) {
+      fila.EstablecerValor(columna, nulo ? QVariant() : QVariant(QString()));
+      return true;
+    }
+    if (tabla.compare(QLatin1String("Usuarios"), Qt::CaseInsensitive) == 0 &&
+        columna.compare(QLatin1String("Contrasena"), Qt::CaseInsensitive) == 0) {
+      // A password is kept only as its hash, never as sent.
+      QByteArray secreto = valor.toUtf8();
+      const QString hash = HashClave::Calcular(secreto);
+      HashClave::Borrar(secreto);
+      if (hash.isEmpty()) return fallar(QStringLiteral("No se pudo guardar la contraseña recibida."));
+      fila.EstablecerValor(columna, hash);
+      return true;
+    }
+    fila.EstablecerValor(columna, valor);
+    return true;
+  }
+  if (tipo == QLatin1String("bit")) {
+    if (valor.isEmpty()) {
+      if (nulo) fila.EstablecerValor(columna, QVariant());
+      return true;
+    }
+    const bool si = valor.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || valor == QLatin1String("1");
+    fila.EstablecerValor(columna, si ? 1 : 0);
+    return true;
+  }
+  if (tipo == QLatin1String("int") || tipo == QLatin1String("tinyint")) {
+    bool ok = false;
+    const qint32 n = valor.trimmed().toInt(&ok);
+    if (ok) fila.EstablecerValor(columna, n);
+    else fila.EstablecerValor(columna, nulo ? QVariant() : QVariant(0));
+    return true;
+  }
+  if (tipo == QLatin1String("money") || tipo == QLatin1String("decimal")) {
+    const int escala = ColumnasEsquema::Escala(tabla, columna);
+    if (escala > Monto::kDecimales) {
+      // Rates and factors keep their eight decimals.
+      if (const auto t = TasaImpuesto::leerInvariante(valor.trimmed())) {
+        fila.EstablecerValor(columna, t->toString());
+        return true;
+      }
+    } else if (const auto m = Monto::leerInvariante(valor.trimmed())) {
+      fila.EstablecerValor(columna, QVariant::fromValue(escala >= 0 ? m->redondear(escala) : *m));
+      return true;
+    }
+    fila.EstablecerValor(columna, nulo ? QVariant() : QVariant::fromValue(Monto()));
+    return true;
+  }
+  if (tipo == QLatin1String("datetime")) {
+    const QDateTime d = fechaHora(valor);
+    // An invalid date never invents one: Null where allowed, else the
+    // column keeps what it had.
+    if (d.isValid()) fila.EstablecerValor(columna, d);
+    else if (nulo) fila.EstablecerValor(columna, QVariant());
+    return true;
+  }
+  return true;
+}
+
+bool AplicadorRegistrosVWEB::completarRegistroAplicado(const QString& tabla, pugi::xml_node registro,
+                                                       bool borrarPrecios) {
+  if (tabla.compare(QLatin1String("Items"), Qt::CaseInsensitive) != 0) return true;
+  QStringList columnas;
+  QList<qint32> tipos;
+  SincronizacionYTransporte::ClavesTabla(tabla, columnas, tipos);
+  const CondicionClavesSQL condicion = r_.CondicionClaves(registro, columnas, tipos);
+  clsDB& db = r_.DB();
+  // The components and prices the service wants the item to have come as
+  // their own records.
+  if (!db.EjecutarSQLParam(QStringLiteral("DELETE FROM ItemCompuestoDetalle") + condicion.texto, nullptr,
+                           condicion.valores, {.avisarError = false}))
+    return fallar(QStringLiteral("No se pudieron borrar los componentes del artículo: ") + db.UltimoError().text());
+  if (borrarPrecios &&
+      !db.EjecutarSQLParam(QStringLiteral("DELETE FROM Precios") + condicion.texto, nullptr, condicion.valores,
+                           {.avisarError = false}))
+    return fallar(QStringLiteral("No se pudieron borrar los precios del artículo: ") + db.UltimoError().text());
+  return true;
+}
+
+bool AplicadorRegistrosVWEB::aplicarLista(pugi::xml_node lista, bool borrarPrecios, qint32& cantidad) {
+  r_.IniciarProgresoNodo(lista, cantidad, QStringLiteral("Precargar datos iniciales"), true, 100);
+  bool ok = true;
+  for (pugi::xml_node n = lista.first_child(); n && ok; n = n.next_sibling()) {
+    if (n.type() != pugi::node_element) continue;
+    r_.AvanzarProgreso(1, true);
+    ok = AplicarRegistro(n, borrarPrecios);
+  }
+  int maximo = 100;
+  r_.IniciarProgreso(1, maximo, true);
+  r_.RegistrarResultadoPaso(ok);
+  return ok;
+}
+
+void AplicadorRegistrosVWEB::mantenimiento() {
+  clsDB& db = r_.DB();
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  r_.AgregarLineaProceso(QStringLiteral("Realizar mantenimiento datos iniciales (5)"), true);
+  int maximo = 5;
+  r_.IniciarProgreso(1, maximo, false);
+  // The first three put the items in order; the last two remove stock
+  // rows of items that carry none, from the point's own inventory only.
+  const QStringList sentencias = {
+      QStringLiteral("UPDATE Items SET TipoItem = 1 WHERE TipoItem <> 1 AND idItem IN (SELECT idItem FROM "
+                     "ItemCompuestoDetalle)"),
+      QStringLiteral("UPDATE Items SET TipoItem = 0 WHERE TipoItem <> 0 AND idItem IN (SELECT idRenglon FROM "
+                     "ItemCompuestoDetalle)"),
+      QStringLiteral("UPDATE Items SET Inventariar = ") + s.sFalse() + QStringLiteral(" WHERE Inventariar = ") +
+          s.sTrue() + QStringLiteral(" AND TipoItem = 1"),
+      QStringLiteral("DELETE FROM Cantidades WHERE Inv = ? AND idItem IN (SELECT idItem FROM Items WHERE "
+                     "Inventariar = ") +
+          s.sFalse() + QLatin1Char(')'),
+      QStringLiteral("DELETE FROM InstantaneasInventario_Detalle WHERE Codigo IN (SELECT Codigo FROM "
+                     "InstantaneasInventario WHERE Inv = ?) AND idItem IN (SELECT idItem FROM Items WHERE "
+                     "Inventariar = ") +
+          s.sFalse() + QLatin1Char(')'),
+  };
+  bool ok = true;
+  for (int i = 0; i < sentencias.size() && ok; ++i) {
+    r_.AvanzarProgreso(1, true);
+    const QVariantList parametros = i >= 3 ? QVariantList{r_.InventarioPunto} : QVariantList{};
+    ok = db.EjecutarSQLParam(sentencias[i], nullptr, parametros, {.avisarError = false});
+  }
+  r_.RegistrarResultadoPaso(ok);
+}
+
+bool AplicadorRegistrosVWEB::PrecargarDatosIniciales(bool mantenimientoPedido, qint32& cantidad, bool borrarPrecios) {
+  cantidad = 0;
+  error_.clear();
+  clsDB& db = r_.DB();
+  // Inside the answer's transaction; a call outside any makes its own.
+  const bool propia = db.NivelTransaccion() == 0;
+  if (propia && !db.vBeginTrans()) return fallar(QStringLiteral("No se pudo iniciar la transacción."));
+  bool ok = true;
+  if (const pugi::xml_node lista = r_.Raiz().child("predata")) ok = aplicarLista(lista, borrarPrecios, cantidad);
+  if (ok && mantenimientoPedido) mantenimiento();
+  if (propia) {
+    if (ok && !db.TransaccionFallida() && db.vCommitTrans(false)) return true;
+    while (db.NivelTransaccion() > 0) db.vRollBackTrans();
+    return false;
+  }
+  return ok;
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include <pugixml.hpp>
+
+#include "numeros/Monto.h"
+#include "numeros/TasaImpuesto.h"
+
+class clsRecordset;
+class SincronizacionXML;
+
+// Writes the rows an answer of the exchange service carries into the local
+// tables: each record is found by the key columns of the table catalogue,
+// read into a recordset and written back by that key (a new row when none
+// is found). Element names are only matched against the columns the table
+// really has; an unknown one is skipped, and no name or value from the
+// answer ever reaches the text of a statement (values are bound).
+//
+// Everything runs inside the transaction of the answer: the processor opens
+// one around each handler and the application works in it; called outside
+// any transaction it opens its own. A record that fails stops the list and
+// the caller's failure rolls back everything the answer wrote. Nothing asks
+// the user: errors go to the activity text and the result.
+//
+// Users, groups and rights change only from an online answer over TLS; a
+// password the service sends is stored as its argon2id hash.
+class AplicadorRegistrosVWEB {
+ public:
+  // The default tax rate of class 0 (a fraction) and the currency rounding
+  // by which a taxed price is chosen so that its price with tax is round.
+  AplicadorRegistrosVWEB(SincronizacionXML& respuesta, const TasaImpuesto& alicuota,
+                         std::function<Monto(const Monto&)> redondear);
+
+  // Applies one record element (an alias pair or a row of a catalogued
+  // table); false when it could not be written.
+  bool AplicarRegistro(pugi::xml_node registro, bool borrarPrecios);
+  // Applies the answer's `predata` list (none: success, `cantidad` 0) and,
+  // with `mantenimiento`, the five maintenance statements afterwards (their
+  // outcome is logged only).
+  bool PrecargarDatosIniciales(bool mantenimiento, qint32& cantidad, bool borrarPrecios);
+
+  // The price a received `Precios` row keeps: rounded as it is when exempt;
+  // otherwise the price before tax whose price with tax is round.
+  static Monto PrecioRecibido(const Monto& precio, bool exento, const TasaImpuesto& alicuota,
+                              const std::function<Monto(const Monto&)>& redondear);
+
+  // The text of the last failure; empty when none.
+  QString UltimoError() const { return error_; }
+
+ private:
+  bool prepararRegistroUnidadInventario(const QString& tabla, pugi::xml_node registro);
+  // Writes one column element into the current row; false only when a
+  // password could not be hashed.
+  bool asignarCampoDesdeNodo(pugi::xml_node campo, clsRecordset& fila, const QString& tabla);
+  bool completarRegistroAplicado(const QString& tabla, pugi::xml_node registro, bool borrarPrecios);
+  bool aplicarLista(pugi::xml_node lista, bool borrarPrecios, qint32& cantidad);
+  void mantenimiento();
+  // The table's name as the database has it; empty when it has none such.
+  QString tablaReal(const QString& nombre);
+  bool fallar(const QString& texto);
+
+  SincronizacionXML& r_;
+  TasaImpuesto alicuota_;
+  std::function<Monto(const Monto&)> redondear_;
+  QHash<QString, QString> tablas_;
+  QString error_;
+};

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <utility>
@@ -12,6 +13,8 @@
 #include "ServiciosInventario.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
+#include "clsSQLSyntaxEngine.h"
 #include "eventos/EventosZel.h"
 #include "eventos/TiposEvento.h"
 #include "intercambio/ColumnasEsquema.h"
@@ -63,6 +66,17 @@ bool AplicadorRegistrosVWEB::fallar(const QString& t) {
   return false;
 }
 
+const QHash<QString, QString>& AplicadorRegistrosVWEB::columnasDe(const QString& tabla) {
+  auto t = columnas_.find(tabla);
+  if (t == columnas_.end()) {
+    QHash<QString, QString> nombres;
+    const QSqlRecord registro = r_.DB().Conexion().record(tabla);
+    for (int i = 0; i < registro.count(); ++i) nombres.insert(registro.fieldName(i).toLower(), registro.fieldName(i));
+    t = columnas_.insert(tabla, nombres);
+  }
+  return *t;
+}
+
 QString AplicadorRegistrosVWEB::tablaReal(const QString& nombre) {
   if (tablas_.isEmpty()) {
     for (const QString& t : r_.DB().Conexion().tables()) tablas_.insert(t.toLower(), t);
@@ -109,28 +123,81 @@ bool AplicadorRegistrosVWEB::AplicarRegistro(pugi::xml_node registro, bool borra
   if (!condicion.completa)
     return fallar(QStringLiteral("Un registro de ") + tabla + QStringLiteral(" no trae su clave completa."));
   clsDB& db = r_.DB();
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
   clsRecordset fila;
   // The table's name is the database's own; the key columns are the
-  // catalogue's, and every value is bound.
-  if (!db.AbrirRsParam(fila, QStringLiteral("SELECT * FROM ") + db.Sintaxis().nC(tabla) + condicion.texto,
-                       condicion.valores, {.avisarError = false}))
+  // catalogue's, and every value is bound. The statements are kept by their
+  // text, so a long list prepares each form once.
+  // Only the table's own columns that the record names are read (with the
+  // price's exemption for a price); names are the table's, never the
+  // answer's.
+  const QHash<QString, QString>& propias = columnasDe(tabla);
+  QStringList leidas;
+  const auto leer = [&](const QString& nombreColumna) {
+    const QString real = propias.value(nombreColumna.toLower());
+    if (!real.isEmpty() && real.compare(QLatin1String("RWVS"), Qt::CaseInsensitive) != 0 && !leidas.contains(real))
+      leidas << real;
+  };
+  for (pugi::xml_node c = registro.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element) leer(QString::fromUtf8(c.name()));
+  if (tabla.compare(QLatin1String("Precios"), Qt::CaseInsensitive) == 0) {
+    leer(QStringLiteral("Precio"));
+    leer(QStringLiteral("Exento"));
+  }
+  for (const QString& k : std::as_const(columnas)) leer(k);
+  QStringList leidasSQL;
+  for (const QString& l : std::as_const(leidas)) leidasSQL << s.nC(l);
+  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT ") + leidasSQL.join(QStringLiteral(", ")) +
+                                          QStringLiteral(" FROM ") + s.nC(tabla) + condicion.texto)
+           .Abrir(fila, condicion.valores))
     return fallar(QStringLiteral("No se pudo leer ") + tabla + QStringLiteral(": ") + db.UltimoError().text());
-  fila.EstablecerTabla(tabla, columnas);
-  if (fila.Eof()) fila.AddNew();
+  const bool nueva = fila.Eof();
+  if (nueva) fila.AddNew();
+  QStringList escritas;
   bool precioRecibido = false;
   for (pugi::xml_node c = registro.first_child(); c; c = c.next_sibling()) {
     if (c.type() != pugi::node_element) continue;
-    if (!asignarCampoDesdeNodo(c, fila, tabla)) return false;
+    if (!asignarCampoDesdeNodo(c, fila, tabla, escritas)) return false;
     if (QString::fromUtf8(c.name()).compare(QLatin1String("Precio"), Qt::CaseInsensitive) == 0) precioRecibido = true;
   }
-  if (tabla.compare(QLatin1String("Precios"), Qt::CaseInsensitive) == 0 && precioRecibido && fila.EnEdicion()) {
+  if (tabla.compare(QLatin1String("Precios"), Qt::CaseInsensitive) == 0 && precioRecibido &&
+      escritas.contains(QStringLiteral("Precio"), Qt::CaseInsensitive)) {
     // The price is chosen before the row is written, so it is written once.
     fila.EstablecerValor(QStringLiteral("Precio"),
                          QVariant::fromValue(PrecioRecibido(fila.MontoCampo(QStringLiteral("Precio")),
                                                             fila.Logico(QStringLiteral("Exento")), alicuota_,
                                                             redondear_)));
   }
-  if (!fila.Update())
+  // Written back by the key it was found by: the columns the record wrote,
+  // named as the table names them.
+  QStringList columnasSQL;
+  QVariantList valores;
+  for (const QString& e : std::as_const(escritas)) {
+    // A found row keeps its key: it is the condition it was found by, and
+    // rewriting it would cascade through every table that refers to it.
+    if (!nueva && columnas.contains(e, Qt::CaseInsensitive)) continue;
+    columnasSQL << s.nC(e);
+    valores << fila.Valor(e);
+  }
+  fila.CancelUpdate();
+  qint32 filas = 0;
+  bool guardado = true;
+  if (nueva) {
+    QStringList marcas;
+    for (qsizetype i = 0; i < columnasSQL.size(); ++i) marcas << QStringLiteral("?");
+    guardado = db.SentenciaReutilizableSilenciosa(QStringLiteral("INSERT INTO ") + s.nC(tabla) + QStringLiteral(" (") +
+                                                  columnasSQL.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                                                  marcas.join(QStringLiteral(", ")) + QLatin1Char(')'))
+                   .Ejecutar(valores, &filas) &&
+               filas == 1;
+  } else if (!columnasSQL.isEmpty()) {
+    guardado = db.SentenciaReutilizableSilenciosa(QStringLiteral("UPDATE ") + s.nC(tabla) + QStringLiteral(" SET ") +
+                                                  columnasSQL.join(QStringLiteral(" = ?, ")) +
+                                                  QStringLiteral(" = ?") + condicion.texto)
+                   .Ejecutar(valores + condicion.valores, &filas) &&
+               filas >= 1;
+  }
+  if (!guardado)
     return fallar(QStringLiteral("Error al guardar un registro de ") + tabla + QStringLiteral(": ") +
                   db.UltimoError().text());
   if (!completarRegistroAplicado(tabla, registro, borrarPrecios)) return false;
@@ -152,13 +219,19 @@ bool AplicadorRegistrosVWEB::prepararRegistroUnidadInventario(const QString& tab
                                                           r_.DB().Sintaxis());
 }
 
-bool AplicadorRegistrosVWEB::asignarCampoDesdeNodo(pugi::xml_node campo, clsRecordset& fila, const QString& tabla) {
+bool AplicadorRegistrosVWEB::asignarCampoDesdeNodo(pugi::xml_node campo, clsRecordset& fila, const QString& tabla,
+                                                   QStringList& escritas) {
   const QString elemento = QString::fromUtf8(campo.name());
   // Only the table's own columns, by the name the table gives them.
   const int indice = fila.IndiceCampo(elemento);
   if (indice < 0) return true;
   const QString columna = fila.NombreCampo(indice);
   if (columna.compare(QLatin1String("RWVS"), Qt::CaseInsensitive) == 0) return true;
+  // A column written twice keeps its place and its last value.
+  const auto escribir = [&](const QVariant& v) {
+    fila.EstablecerValor(columna, v);
+    if (!escritas.contains(columna)) escritas << columna;
+  };
   QString valor = texto(campo);
   r_.TraducirCodigo(columna, valor);
   const QString tipo = tipoDe(campo);
@@ -166,7 +239,7 @@ bool AplicadorRegistrosVWEB::asignarCampoDesdeNodo(pugi::xml_node campo, clsReco
   if (tipo == QLatin1String("nvarchar") || tipo == QLatin1String("ntext") || tipo == QLatin1String("char") ||
       tipo == QLatin1String("varchar") || tipo == QLatin1String("text")) {
     if (valor.isEmpty()) {
-      fila.EstablecerValor(columna, nulo ? QVariant() : QVariant(QString()));
+      escribir(nulo ? QVariant() : QVariant(QString()));
       return true;
     }
     if (tabla.compare(QLatin1String("Usuarios"), Qt::CaseInsensitive) == 0 &&
@@ -176,26 +249,26 @@ bool AplicadorRegistrosVWEB::asignarCampoDesdeNodo(pugi::xml_node campo, clsReco
       const QString hash = HashClave::Calcular(secreto);
       HashClave::Borrar(secreto);
       if (hash.isEmpty()) return fallar(QStringLiteral("No se pudo guardar la contraseña recibida."));
-      fila.EstablecerValor(columna, hash);
+      escribir(hash);
       return true;
     }
-    fila.EstablecerValor(columna, valor);
+    escribir(valor);
     return true;
   }
   if (tipo == QLatin1String("bit")) {
     if (valor.isEmpty()) {
-      if (nulo) fila.EstablecerValor(columna, QVariant());
+      if (nulo) escribir(QVariant());
       return true;
     }
     const bool si = valor.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || valor == QLatin1String("1");
-    fila.EstablecerValor(columna, si ? 1 : 0);
+    escribir(si ? 1 : 0);
     return true;
   }
   if (tipo == QLatin1String("int") || tipo == QLatin1String("tinyint")) {
     bool ok = false;
     const qint32 n = valor.trimmed().toInt(&ok);
-    if (ok) fila.EstablecerValor(columna, n);
-    else fila.EstablecerValor(columna, nulo ? QVariant() : QVariant(0));
+    if (ok) escribir(n);
+    else escribir(nulo ? QVariant() : QVariant(0));
     return true;
   }
   if (tipo == QLatin1String("money") || tipo == QLatin1String("decimal")) {
@@ -203,22 +276,22 @@ bool AplicadorRegistrosVWEB::asignarCampoDesdeNodo(pugi::xml_node campo, clsReco
     if (escala > Monto::kDecimales) {
       // Rates and factors keep their eight decimals.
       if (const auto t = TasaImpuesto::leerInvariante(valor.trimmed())) {
-        fila.EstablecerValor(columna, t->toString());
+        escribir(t->toString());
         return true;
       }
     } else if (const auto m = Monto::leerInvariante(valor.trimmed())) {
-      fila.EstablecerValor(columna, QVariant::fromValue(escala >= 0 ? m->redondear(escala) : *m));
+      escribir(QVariant::fromValue(escala >= 0 ? m->redondear(escala) : *m));
       return true;
     }
-    fila.EstablecerValor(columna, nulo ? QVariant() : QVariant::fromValue(Monto()));
+    escribir(nulo ? QVariant() : QVariant::fromValue(Monto()));
     return true;
   }
   if (tipo == QLatin1String("datetime")) {
     const QDateTime d = fechaHora(valor);
     // An invalid date never invents one: Null where allowed, else the
     // column keeps what it had.
-    if (d.isValid()) fila.EstablecerValor(columna, d);
-    else if (nulo) fila.EstablecerValor(columna, QVariant());
+    if (d.isValid()) escribir(d);
+    else if (nulo) escribir(QVariant());
     return true;
   }
   return true;
@@ -234,12 +307,12 @@ bool AplicadorRegistrosVWEB::completarRegistroAplicado(const QString& tabla, pug
   clsDB& db = r_.DB();
   // The components and prices the service wants the item to have come as
   // their own records.
-  if (!db.EjecutarSQLParam(QStringLiteral("DELETE FROM ItemCompuestoDetalle") + condicion.texto, nullptr,
-                           condicion.valores, {.avisarError = false}))
+  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("DELETE FROM ItemCompuestoDetalle") + condicion.texto)
+           .Ejecutar(condicion.valores))
     return fallar(QStringLiteral("No se pudieron borrar los componentes del artículo: ") + db.UltimoError().text());
   if (borrarPrecios &&
-      !db.EjecutarSQLParam(QStringLiteral("DELETE FROM Precios") + condicion.texto, nullptr, condicion.valores,
-                           {.avisarError = false}))
+      !db.SentenciaReutilizableSilenciosa(QStringLiteral("DELETE FROM Precios") + condicion.texto)
+           .Ejecutar(condicion.valores))
     return fallar(QStringLiteral("No se pudieron borrar los precios del artículo: ") + db.UltimoError().text());
   return true;
 }

@@ -55,17 +55,21 @@ class AplicadorRegistrosVWEB {
   bool prepararRegistroUnidadInventario(const QString& tabla, pugi::xml_node registro);
   // Writes one column element into the current row; false only when a
   // password could not be hashed.
-  bool asignarCampoDesdeNodo(pugi::xml_node campo, clsRecordset& fila, const QString& tabla);
+  // Columns written are added to `escritas` once, in document order.
+  bool asignarCampoDesdeNodo(pugi::xml_node campo, clsRecordset& fila, const QString& tabla, QStringList& escritas);
   bool completarRegistroAplicado(const QString& tabla, pugi::xml_node registro, bool borrarPrecios);
   bool aplicarLista(pugi::xml_node lista, bool borrarPrecios, qint32& cantidad);
   void mantenimiento();
   // The table's name as the database has it; empty when it has none such.
   QString tablaReal(const QString& nombre);
+  // The table's columns by lower-case name, read once per table.
+  const QHash<QString, QString>& columnasDe(const QString& tabla);
   bool fallar(const QString& texto);
 
   SincronizacionXML& r_;
   TasaImpuesto alicuota_;
   std::function<Monto(const Monto&)> redondear_;
   QHash<QString, QString> tablas_;
+  QHash<QString, QHash<QString, QString>> columnas_;
   QString error_;
 };

@@ -124,7 +124,6 @@ bool AplicadorRegistrosVWEB::AplicarRegistro(pugi::xml_node registro, bool borra
     return fallar(QStringLiteral("Un registro de ") + tabla + QStringLiteral(" no trae su clave completa."));
   clsDB& db = r_.DB();
   const clsSQLSyntaxEngine& s = db.Sintaxis();
-  clsRecordset fila;
   // The table's name is the database's own; the key columns are the
   // catalogue's, and every value is bound. The statements are kept by their
   // text, so a long list prepares each form once.
@@ -147,11 +146,31 @@ bool AplicadorRegistrosVWEB::AplicarRegistro(pugi::xml_node registro, bool borra
   for (const QString& k : std::as_const(columnas)) leer(k);
   QStringList leidasSQL;
   for (const QString& l : std::as_const(leidas)) leidasSQL << s.nC(l);
-  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT ") + leidasSQL.join(QStringLiteral(", ")) +
-                                          QStringLiteral(" FROM ") + s.nC(tabla) + condicion.texto)
-           .Abrir(fila, condicion.valores))
-    return fallar(QStringLiteral("No se pudo leer ") + tabla + QStringLiteral(": ") + db.UltimoError().text());
-  const bool nueva = fila.Eof();
+  const QString lectura = QStringLiteral("SELECT ") + leidasSQL.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                          s.nC(tabla);
+  const bool precios = tabla.compare(QLatin1String("Precios"), Qt::CaseInsensitive) == 0;
+  // A price is read first (its exemption decides the price kept); any other
+  // row is written by an update by its key, and inserted when no row has it,
+  // the recordset of its columns serving as the row being written.
+  clsRecordset leida;
+  clsRecordset* filaPtr = &leida;
+  bool nueva = false;
+  if (precios) {
+    if (!db.SentenciaReutilizableSilenciosa(lectura + condicion.texto).Abrir(leida, condicion.valores))
+      return fallar(QStringLiteral("No se pudo leer ") + tabla + QStringLiteral(": ") + db.UltimoError().text());
+    nueva = leida.Eof();
+  } else {
+    auto m = moldes_.find(lectura);
+    if (m == moldes_.end()) {
+      clsRecordset molde;
+      if (!db.SentenciaReutilizableSilenciosa(lectura + QStringLiteral(" WHERE 1 = 0")).Abrir(molde, {}))
+        return fallar(QStringLiteral("No se pudo leer ") + tabla + QStringLiteral(": ") + db.UltimoError().text());
+      m = moldes_.emplace(lectura, std::move(molde)).first;
+    }
+    filaPtr = &m->second;
+    nueva = true;
+  }
+  clsRecordset& fila = *filaPtr;
   if (nueva) fila.AddNew();
   QStringList escritas;
   bool precioRecibido = false;
@@ -168,34 +187,45 @@ bool AplicadorRegistrosVWEB::AplicarRegistro(pugi::xml_node registro, bool borra
                                                             fila.Logico(QStringLiteral("Exento")), alicuota_,
                                                             redondear_)));
   }
-  // Written back by the key it was found by: the columns the record wrote,
-  // named as the table names them.
-  QStringList columnasSQL;
-  QVariantList valores;
+  // Written back by the key it is found by: the columns the record wrote,
+  // named as the table names them. A row keeps its key (it is the condition
+  // it is found by, and rewriting it would cascade through every table that
+  // refers to it).
+  QStringList todasSQL, cambiadasSQL;
+  QVariantList todos, cambiados;
   for (const QString& e : std::as_const(escritas)) {
-    // A found row keeps its key: it is the condition it was found by, and
-    // rewriting it would cascade through every table that refers to it.
-    if (!nueva && columnas.contains(e, Qt::CaseInsensitive)) continue;
-    columnasSQL << s.nC(e);
-    valores << fila.Valor(e);
+    todasSQL << s.nC(e);
+    todos << fila.Valor(e);
+    if (columnas.contains(e, Qt::CaseInsensitive)) continue;
+    cambiadasSQL << s.nC(e);
+    cambiados << fila.Valor(e);
   }
   fila.CancelUpdate();
   qint32 filas = 0;
   bool guardado = true;
-  if (nueva) {
+  bool insertar = precios && nueva;
+  if (!insertar && !(precios && cambiadasSQL.isEmpty())) {
+    if (cambiadasSQL.isEmpty()) {
+      // Nothing but the key: only whether the row is there.
+      clsRecordset hay;
+      guardado = db.SentenciaReutilizableSilenciosa(lectura + condicion.texto).Abrir(hay, condicion.valores);
+      insertar = guardado && hay.Eof();
+    } else {
+      guardado = db.SentenciaReutilizableSilenciosa(QStringLiteral("UPDATE ") + s.nC(tabla) + QStringLiteral(" SET ") +
+                                                    cambiadasSQL.join(QStringLiteral(" = ?, ")) +
+                                                    QStringLiteral(" = ?") + condicion.texto)
+                     .Ejecutar(cambiados + condicion.valores, &filas);
+      insertar = guardado && filas == 0;
+    }
+  }
+  if (guardado && insertar) {
     QStringList marcas;
-    for (qsizetype i = 0; i < columnasSQL.size(); ++i) marcas << QStringLiteral("?");
+    for (qsizetype i = 0; i < todasSQL.size(); ++i) marcas << QStringLiteral("?");
     guardado = db.SentenciaReutilizableSilenciosa(QStringLiteral("INSERT INTO ") + s.nC(tabla) + QStringLiteral(" (") +
-                                                  columnasSQL.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                                                  todasSQL.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                                                   marcas.join(QStringLiteral(", ")) + QLatin1Char(')'))
-                   .Ejecutar(valores, &filas) &&
+                   .Ejecutar(todos, &filas) &&
                filas == 1;
-  } else if (!columnasSQL.isEmpty()) {
-    guardado = db.SentenciaReutilizableSilenciosa(QStringLiteral("UPDATE ") + s.nC(tabla) + QStringLiteral(" SET ") +
-                                                  columnasSQL.join(QStringLiteral(" = ?, ")) +
-                                                  QStringLiteral(" = ?") + condicion.texto)
-                   .Ejecutar(valores + condicion.valores, &filas) &&
-               filas >= 1;
   }
   if (!guardado)
     return fallar(QStringLiteral("Error al guardar un registro de ") + tabla + QStringLiteral(": ") +
@@ -299,12 +329,34 @@ bool AplicadorRegistrosVWEB::asignarCampoDesdeNodo(pugi::xml_node campo, clsReco
 
 bool AplicadorRegistrosVWEB::completarRegistroAplicado(const QString& tabla, pugi::xml_node registro,
                                                        bool borrarPrecios) {
-  if (tabla.compare(QLatin1String("Items"), Qt::CaseInsensitive) != 0) return true;
+  clsDB& db = r_.DB();
+  // The items that have components, read once and followed as rows come,
+  // so that an item without any costs no statement.
+  if (!compuestosLeidos_) {
+    clsRecordset rs;
+    if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT DISTINCT idItem FROM ItemCompuestoDetalle"))
+             .Abrir(rs, {}))
+      return fallar(QStringLiteral("No se pudieron leer los componentes: ") + db.UltimoError().text());
+    for (; !rs.Eof(); rs.MoveNext()) compuestos_.insert(rs.Texto(QStringLiteral("idItem")).toLower());
+    compuestosLeidos_ = true;
+  }
+  const bool detalle = tabla.compare(QLatin1String("ItemCompuestoDetalle"), Qt::CaseInsensitive) == 0;
+  if (detalle || tabla.compare(QLatin1String("Items"), Qt::CaseInsensitive) == 0) {
+    QString item = texto(registro.child("idItem"));
+    r_.TraducirCodigo(QStringLiteral("idItem"), item);
+    // Codes compared without regard to case, as the database compares them.
+    if (detalle) {
+      compuestos_.insert(item.toLower());
+      return true;
+    }
+    if (!compuestos_.remove(item.toLower()) && !borrarPrecios) return true;
+  } else {
+    return true;
+  }
   QStringList columnas;
   QList<qint32> tipos;
   SincronizacionYTransporte::ClavesTabla(tabla, columnas, tipos);
   const CondicionClavesSQL condicion = r_.CondicionClaves(registro, columnas, tipos);
-  clsDB& db = r_.DB();
   // The components and prices the service wants the item to have come as
   // their own records.
   if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("DELETE FROM ItemCompuestoDetalle") + condicion.texto)

@@ -1,16 +1,18 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <map>
 
 #include <pugixml.hpp>
 
+#include "clsRecordset.h"
 #include "numeros/Monto.h"
 #include "numeros/TasaImpuesto.h"
 
-class clsRecordset;
 class SincronizacionXML;
 
 // Writes the rows an answer of the exchange service carries into the local
@@ -71,5 +73,11 @@ class AplicadorRegistrosVWEB {
   std::function<Monto(const Monto&)> redondear_;
   QHash<QString, QString> tablas_;
   QHash<QString, QHash<QString, QString>> columnas_;
+  // An empty recordset per set of columns read, the buffer of the rows
+  // written without reading them first.
+  std::map<QString, clsRecordset> moldes_;
+  // Lower-case codes of the items that have components.
+  QSet<QString> compuestos_;
+  bool compuestosLeidos_ = false;
   QString error_;
 };

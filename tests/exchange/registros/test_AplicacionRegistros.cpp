@@ -255,6 +255,17 @@ TEST_P(AplicacionRegistros, ElMantenimientoOrdenaLosArticulosYSoloElInventarioDe
   EXPECT_EQ(numero(QStringLiteral("SELECT TipoItem FROM Items WHERE idItem = 'M'")), 0);
   EXPECT_EQ(numero(QStringLiteral("SELECT Inventariar FROM Items WHERE idItem = 'C'")), 0);
   EXPECT_EQ(numero(QStringLiteral("SELECT Inventariar FROM Items WHERE idItem = 'S'")), 1);
+  // An item received again loses the components it had; the service sends
+  // those it keeps as their own records.
+  ASSERT_TRUE(aplicar(item(QStringLiteral("C"))).resultadoTransaccion);
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ItemCompuestoDetalle WHERE idItem = 'C'")), 0);
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ItemCompuestoDetalle WHERE idItem = 'M'")), 1);
+  ASSERT_TRUE(aplicar(item(QStringLiteral("M")) + detalle.arg(QStringLiteral("M"), QStringLiteral("C")))
+                  .resultadoTransaccion);
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ItemCompuestoDetalle WHERE idItem = 'M'")), 1);
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ItemCompuestoDetalle WHERE idItem = 'M' AND idRenglon = "
+                                  "'C'")),
+            1);
   // Stock of an item that carries none goes from the point's inventory only.
   for (const QString& inv : {inventario_, QStringLiteral("OTRO")})
     sql(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo) VALUES ('%1', "

@@ -77,6 +77,22 @@ const QHash<QString, QString>& AplicadorRegistrosVWEB::columnasDe(const QString&
   return *t;
 }
 
+const AplicadorRegistrosVWEB::Columna& AplicadorRegistrosVWEB::columnaDe(const QString& tabla, const QString& nombre) {
+  QHash<QString, Columna>& deTabla = infoColumnas_[tabla];
+  auto i = deTabla.find(nombre);
+  if (i == deTabla.end()) {
+    Columna col;
+    col.real = columnasDe(tabla).value(nombre.toLower());
+    if (!col.real.isEmpty()) {
+      col.sql = r_.DB().Sintaxis().nC(col.real);
+      col.nulo = ColumnasEsquema::AdmiteNulo(tabla, col.real);
+      col.escala = ColumnasEsquema::Escala(tabla, col.real);
+    }
+    i = deTabla.insert(nombre, col);
+  }
+  return *i;
+}
+
 QString AplicadorRegistrosVWEB::tablaReal(const QString& nombre) {
   if (tablas_.isEmpty()) {
     for (const QString& t : r_.DB().Conexion().tables()) tablas_.insert(t.toLower(), t);
@@ -130,10 +146,9 @@ bool AplicadorRegistrosVWEB::AplicarRegistro(pugi::xml_node registro, bool borra
   // Only the table's own columns that the record names are read (with the
   // price's exemption for a price); names are the table's, never the
   // answer's.
-  const QHash<QString, QString>& propias = columnasDe(tabla);
   QStringList leidas;
   const auto leer = [&](const QString& nombreColumna) {
-    const QString real = propias.value(nombreColumna.toLower());
+    const QString& real = columnaDe(tabla, nombreColumna).real;
     if (!real.isEmpty() && real.compare(QLatin1String("RWVS"), Qt::CaseInsensitive) != 0 && !leidas.contains(real))
       leidas << real;
   };
@@ -145,7 +160,7 @@ bool AplicadorRegistrosVWEB::AplicarRegistro(pugi::xml_node registro, bool borra
   }
   for (const QString& k : std::as_const(columnas)) leer(k);
   QStringList leidasSQL;
-  for (const QString& l : std::as_const(leidas)) leidasSQL << s.nC(l);
+  for (const QString& l : std::as_const(leidas)) leidasSQL << columnaDe(tabla, l).sql;
   const QString lectura = QStringLiteral("SELECT ") + leidasSQL.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
                           s.nC(tabla);
   const bool precios = tabla.compare(QLatin1String("Precios"), Qt::CaseInsensitive) == 0;
@@ -194,10 +209,11 @@ bool AplicadorRegistrosVWEB::AplicarRegistro(pugi::xml_node registro, bool borra
   QStringList todasSQL, cambiadasSQL;
   QVariantList todos, cambiados;
   for (const QString& e : std::as_const(escritas)) {
-    todasSQL << s.nC(e);
+    const QString& sql = columnaDe(tabla, e).sql;
+    todasSQL << sql;
     todos << fila.Valor(e);
     if (columnas.contains(e, Qt::CaseInsensitive)) continue;
-    cambiadasSQL << s.nC(e);
+    cambiadasSQL << sql;
     cambiados << fila.Valor(e);
   }
   fila.CancelUpdate();
@@ -265,7 +281,8 @@ bool AplicadorRegistrosVWEB::asignarCampoDesdeNodo(pugi::xml_node campo, clsReco
   QString valor = texto(campo);
   r_.TraducirCodigo(columna, valor);
   const QString tipo = tipoDe(campo);
-  const bool nulo = ColumnasEsquema::AdmiteNulo(tabla, columna);
+  const Columna& info = columnaDe(tabla, columna);
+  const bool nulo = info.nulo;
   if (tipo == QLatin1String("nvarchar") || tipo == QLatin1String("ntext") || tipo == QLatin1String("char") ||
       tipo == QLatin1String("varchar") || tipo == QLatin1String("text")) {
     if (valor.isEmpty()) {
@@ -302,7 +319,7 @@ bool AplicadorRegistrosVWEB::asignarCampoDesdeNodo(pugi::xml_node campo, clsReco
     return true;
   }
   if (tipo == QLatin1String("money") || tipo == QLatin1String("decimal")) {
-    const int escala = ColumnasEsquema::Escala(tabla, columna);
+    const int escala = info.escala;
     if (escala > Monto::kDecimales) {
       // Rates and factors keep their eight decimals.
       if (const auto t = TasaImpuesto::leerInvariante(valor.trimmed())) {

@@ -64,6 +64,15 @@ class AplicadorRegistrosVWEB {
   void mantenimiento();
   // The table's name as the database has it; empty when it has none such.
   QString tablaReal(const QString& nombre);
+  // What is known of a column named so in the answer: the table's own name
+  // (empty: no such column), that name quoted for SQL, whether it admits
+  // Null and its decimals (-1: not declared).
+  struct Columna {
+    QString real, sql;
+    bool nulo = true;
+    int escala = -1;
+  };
+  const Columna& columnaDe(const QString& tabla, const QString& nombre);
   // The table's columns by lower-case name, read once per table.
   const QHash<QString, QString>& columnasDe(const QString& tabla);
   bool fallar(const QString& texto);
@@ -73,6 +82,7 @@ class AplicadorRegistrosVWEB {
   std::function<Monto(const Monto&)> redondear_;
   QHash<QString, QString> tablas_;
   QHash<QString, QHash<QString, QString>> columnas_;
+  QHash<QString, QHash<QString, Columna>> infoColumnas_;
   // An empty recordset per set of columns read, the buffer of the rows
   // written without reading them first.
   std::map<QString, clsRecordset> moldes_;

@@ -48,7 +48,7 @@ QDateTime fechaHora(const QString& t) {
   if (s.size() > 10 && s.at(10) == QLatin1Char(' ')) s[10] = QLatin1Char('T');
   QDateTime d = QDateTime::fromString(s, Qt::ISODateWithMs);
   if (!d.isValid()) d = QDateTime::fromString(s, Qt::ISODate);
-  if (d.isValid() && d.timeSpec() != Qt::LocalTime) d = d.toLocalTime();
+  if (d.isValid()) d = d.toLocalTime();
   return d;
 }
 

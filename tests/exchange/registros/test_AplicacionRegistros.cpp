@@ -109,6 +109,12 @@ TEST_P(AplicacionRegistros, UnaFilaSeHallaPorSuClave) {
   EXPECT_EQ(items(QStringLiteral("idItem = 'M'")), 1);
   EXPECT_FALSE(aplicar(QStringLiteral("<Clientes><idCliente t=\"nvarchar\">C</idCliente></Clientes>"))
                    .resultadoTransaccion);
+  // A unit row of an inventory without its inventory is skipped, not failed.
+  const qint64 antes = numero(QStringLiteral("SELECT COUNT(*) FROM ItemsUnidadesInv"));
+  EXPECT_TRUE(aplicar(QStringLiteral("<ItemsUnidadesInv><idItem t=\"nvarchar\">A</idItem><idUnidad t=\"nvarchar\">"
+                                     "DEF</idUnidad></ItemsUnidadesInv>"))
+                  .resultadoTransaccion);
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ItemsUnidadesInv")), antes);
 }
 
 TEST_P(AplicacionRegistros, LosAliasTraducenLosCodigos) {

@@ -20,6 +20,7 @@
 #include "arranque/EjecutorModosLote.h"
 #include "arranque/LineaComandos.h"
 #include "intercambio/ServiciosNubeCliente.h"
+#include "intercambio/ui/frmProgresoConexionVWEBFormulario.h"
 #include "comandos/ContextoVentanaPrincipal.h"
 #include "busqueda/ConsultaBusqueda.h"
 #include "busqueda/ui/ServiciosBusquedaFramework.h"
@@ -130,6 +131,8 @@ int main(int argc, char** argv) {
   TrabajosLoteInventario::Registrar(lotes);
   // The exchange client: the lots, the login test and "/reportarventas".
   ServiciosNubeCliente::Instalar(lotes);
+  // Its login test and inventory cut run in the operations window.
+  frmProgresoConexionVWEBFormulario::Registrar();
   dep.modosLote = &lotes;
   ModoShellArranque modoShell(producto);
   dep.modoShell = &modoShell;

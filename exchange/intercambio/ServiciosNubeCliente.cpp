@@ -47,11 +47,45 @@ bool ServiciosNubeCliente::TransmitirSinVentana(bool DumpearXML, qint32 TipoAcci
   });
 }
 
-bool ServiciosNubeCliente::ProbarInicioDeSesion(QWidget*) {
+namespace {
+ServiciosNubeCliente::VentanaOperaciones& ventanaOperaciones() {
+  static ServiciosNubeCliente::VentanaOperaciones v;
+  return v;
+}
+
+// Without the window: the client alone, holding the transmission
+// reservation only while it works.
+bool sinVentana(const std::function<bool(clsConexionVWEB&)>& operacion) {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return false;
   HiloConexionVWEB hilo(*db, ContextoConexionVWEB::DeLaSesion(*db));
-  return hilo.Ejecutar([](clsConexionVWEB& c) { return c.ProbarInicioSesion(true, false, false); });
+  return hilo.Ejecutar([&operacion](clsConexionVWEB& c) {
+    c.ReservarTransmision();
+    const bool ok = operacion(c);
+    c.LiberarTransmision();
+    return ok;
+  });
+}
+}  // namespace
+
+void ServiciosNubeCliente::EstablecerVentanaOperaciones(VentanaOperaciones ventana) {
+  ventanaOperaciones() = std::move(ventana);
+}
+
+bool ServiciosNubeCliente::ProbarInicioDeSesion(QWidget* propietario) {
+  if (const VentanaOperaciones& v = ventanaOperaciones()) return v(5, propietario);
+  return sinVentana([](clsConexionVWEB& c) { return c.ProbarInicioSesion(true, false, false); });
+}
+
+void ServiciosNubeCliente::DescargarCorteInventario(QWidget* propietario) {
+  if (const VentanaOperaciones& v = ventanaOperaciones()) {
+    v(3, propietario);
+    return;
+  }
+  sinVentana([](clsConexionVWEB& c) {
+    c.CargarCorteInventario(true);
+    return true;
+  });
 }
 
 bool ServiciosNubeCliente::RefrescarCapacidades(const QString& compania, const QString& sede,

@@ -1,6 +1,8 @@
 #pragma once
 #include "ServiciosNube.h"
 
+#include <functional>
+
 class EjecutorModosLote;
 
 // What the rest of the program asks of the exchange client: the upload
@@ -13,7 +15,16 @@ class ServiciosNubeCliente : public ServiciosNube {
   // runner of the headless transmission.
   static void Instalar(EjecutorModosLote& lotes);
 
+  // The operations window of the windows library: shown modally over the
+  // owner, prepared for `modo` (3 the inventory cut, 5 the login test), and
+  // its result once it has closed. The program installs it at start-up;
+  // without it the login test runs with the client's own box and the cut
+  // runs without a window.
+  using VentanaOperaciones = std::function<bool(qint32 modo, QWidget* propietario)>;
+  static void EstablecerVentanaOperaciones(VentanaOperaciones ventana);
+
   bool ProbarInicioDeSesion(QWidget* propietario) override;
+  void DescargarCorteInventario(QWidget* propietario) override;
   bool RefrescarCapacidades(const QString& compania, const QString& sede, bool& perteneceAOrganizacion,
                             bool& homologado) override;
   qint32 ObtenerLoteAbierto(clsDB& db, const QString& compania, const QString& sede) override;

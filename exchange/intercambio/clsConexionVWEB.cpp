@@ -322,6 +322,8 @@ bool clsConexionVWEB::ComprobarOtrasTransmisiones() {
   return false;
 }
 
+bool clsConexionVWEB::ReservarTransmision() { return reserva_->Tomar(); }
+
 void clsConexionVWEB::LiberarTransmision() {
   if (reserva_) reserva_->Liberar();
 }

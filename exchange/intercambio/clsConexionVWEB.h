@@ -89,6 +89,10 @@ class clsConexionVWEB : public QObject {
   // Takes the transmission reservation of this computer for the run; false
   // when another transmission holds it.
   bool ComprobarOtrasTransmisiones();
+  // Takes the reservation without a word when it is free: an operation
+  // that does not refuse to run beside another transmission still keeps a
+  // new one from starting while it works. True when this client holds it.
+  bool ReservarTransmision();
   // Lets the reservation go (the end of a transmission; also on release).
   void LiberarTransmision();
   // This client holds the reservation now.

@@ -20,6 +20,9 @@
 #include "arranque/EjecutorModosLote.h"
 #include "arranque/LineaComandos.h"
 #include "intercambio/ServiciosNubeCliente.h"
+#include "intercambio/ui/frmBSConexionVCloud.h"
+#include "intercambio/ui/frmProgresoConexionVWEB.h"
+#include "cinta/DefinicionCinta.h"
 #include "comandos/ContextoVentanaPrincipal.h"
 #include "busqueda/ConsultaBusqueda.h"
 #include "busqueda/ui/ServiciosBusquedaFramework.h"
@@ -130,6 +133,8 @@ int main(int argc, char** argv) {
   TrabajosLoteInventario::Registrar(lotes);
   // The exchange client: the lots, the login test and "/reportarventas".
   ServiciosNubeCliente::Instalar(lotes);
+  // Its progress window and the command line's modes that show it.
+  frmProgresoConexionVWEB::Instalar(lotes);
   dep.modosLote = &lotes;
   ModoShellArranque modoShell(producto);
   dep.modoShell = &modoShell;
@@ -270,6 +275,7 @@ int main(int argc, char** argv) {
     c.estacion = backstage.estacion;
     c.pantallaInicioGrupo = ganchos.pantallaInicioGrupo;
     c.crearPaginaBackstage = [backstage](qint32 pagina, BarraCinta* cinta) -> QWidget* {
+      if (pagina == kPaginaConexionVCloud) return new frmBSConexionVCloud;
       return PaginasBackstage::crear(pagina, cinta, backstage);
     };
     ventana = std::make_unique<frmMain>(c);

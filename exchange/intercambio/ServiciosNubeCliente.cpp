@@ -11,6 +11,7 @@
 #include "intercambio/HiloConexionVWEB.h"
 #include "intercambio/LoteTransporte.h"
 #include "intercambio/ProcesadorRespuestaCliente.h"
+#include "intercambio/basConexionAutomaticaVWEB.h"
 #include "intercambio/clsConexionVWEB.h"
 #include "intercambio/clsVWEBCapacidadesCliente.h"
 #include "nucleo/Core.h"
@@ -77,3 +78,5 @@ void ServiciosNubeCliente::AbrirNuevoLote(clsDB& db, const QString& compania, co
 }
 
 bool ServiciosNubeCliente::IntercambioAutorizado() const { return ProcesadorRespuestaCliente::AplicandoRespuestaEnLinea(); }
+
+void ServiciosNubeCliente::ComprobarTransmisionAutomatica() { basConexionAutomaticaVWEB::ComprobarTransmisionAutomatica(); }

@@ -80,3 +80,8 @@ void ServiciosNubeCliente::AbrirNuevoLote(clsDB& db, const QString& compania, co
 bool ServiciosNubeCliente::IntercambioAutorizado() const { return ProcesadorRespuestaCliente::AplicandoRespuestaEnLinea(); }
 
 void ServiciosNubeCliente::ComprobarTransmisionAutomatica() { basConexionAutomaticaVWEB::ComprobarTransmisionAutomatica(); }
+
+bool ServiciosNubeCliente::EjecutarTransmisionSegundoPlano(bool mostrarVentana, const QString& interruptor,
+                                                           const QString& codigoCompania) {
+  return basConexionAutomaticaVWEB::EjecutarTransmisionSegundoPlano(mostrarVentana, interruptor, codigoCompania);
+}

@@ -21,6 +21,8 @@ class ServiciosNubeCliente : public ServiciosNube {
   bool IntercambioAutorizado() const override;
   // The main window's timer hook (basConexionAutomaticaVWEB).
   void ComprobarTransmisionAutomatica() override;
+  bool EjecutarTransmisionSegundoPlano(bool mostrarVentana, const QString& interruptor,
+                                       const QString& codigoCompania) override;
 
   // One transmission without any window: the menu board for action 1,
   // otherwise every company taking part (or the one given).

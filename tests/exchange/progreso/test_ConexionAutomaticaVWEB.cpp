@@ -14,6 +14,8 @@
 #include "../punto/PruebaPunto.h"
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
+#include "ServiciosNube.h"
+#include "intercambio/ServiciosNubeCliente.h"
 #include "arranque/MuteX.h"
 #include "b2b/basB2B.h"
 #include "intercambio/ReservaTransmisionVWEB.h"
@@ -84,6 +86,25 @@ TEST(LanzadorSegundoPlano, ConUnaTransmisionEnCursoNoArrancaNada) {
   EXPECT_TRUE(
       basConexionAutomaticaVWEB::EjecutarTransmisionSegundoPlano(true, QStringLiteral("/reportarventas"), QString()));
   EXPECT_EQ(arranques.hechos.size(), 1u);
+}
+
+TEST(LanzadorSegundoPlano, ElPuntoDeVentaLanzaPorElServicioDelCliente) {
+  // What the point-of-sale hub calls: the contract's default starts nothing,
+  // the exchange client's goes through the launcher and its mark check.
+  ArranquesAnotados arranques;
+  ServiciosNube sinCliente;
+  EXPECT_FALSE(sinCliente.EjecutarTransmisionSegundoPlano(true, QStringLiteral("/actualizarmenuboard"), QString()));
+  EXPECT_TRUE(arranques.hechos.empty());
+  ServiciosNubeCliente cliente;
+  {
+    ReservaTransmisionVWEB enCurso;
+    ASSERT_TRUE(enCurso.Tomar());
+    EXPECT_FALSE(cliente.EjecutarTransmisionSegundoPlano(true, QStringLiteral("/actualizarmenuboard"), QString()));
+    EXPECT_TRUE(arranques.hechos.empty());
+  }
+  EXPECT_TRUE(cliente.EjecutarTransmisionSegundoPlano(true, QStringLiteral("/actualizarmenuboard"), QString()));
+  ASSERT_EQ(arranques.hechos.size(), 1u);
+  EXPECT_EQ(arranques.hechos[0].argumentos, QStringList{QStringLiteral("/actualizarmenuboard2")});
 }
 
 // The company of the session, for the after-sale trigger.

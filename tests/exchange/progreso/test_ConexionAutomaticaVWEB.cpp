@@ -162,7 +162,9 @@ TEST_P(ConexionAutomatica, LaOpcionFiscalYElServidorDecidenLaCuartaLlamada) {
     ArranquesAnotados arranques;
     for (int i = 0; i < 4; ++i) basConexionAutomaticaVWEB::ComprobarTransmisionAutomatica();
     EXPECT_EQ(arranques.hechos.size(), c.arranca ? 1u : 0u);
-    if (c.opcion) EXPECT_EQ(basConexionAutomaticaVWEB::Servidor(), QString::fromLatin1(c.servidor).trimmed());
+    if (c.opcion) {
+      EXPECT_EQ(basConexionAutomaticaVWEB::Servidor(), QString::fromLatin1(c.servidor).trimmed());
+    }
   }
 }
 
@@ -191,8 +193,9 @@ TEST_P(ConexionAutomatica, DespuesDeVentaSigueLaMarcaDelPunto) {
     ArranquesAnotados arranques;
     basConexionAutomaticaVWEB::TransmitirDespuesDeVenta(c.huboDocumentos);
     ASSERT_EQ(arranques.hechos.size(), c.arranca ? 1u : 0u);
-    if (c.arranca)
+    if (c.arranca) {
       EXPECT_EQ(arranques.hechos[0].argumentos, (QStringList{QStringLiteral("/reportarventas"), QStringLiteral("DEF")}));
+    }
   }
 }
 

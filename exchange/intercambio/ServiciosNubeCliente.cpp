@@ -19,8 +19,8 @@
 void ServiciosNubeCliente::Instalar(EjecutorModosLote& lotes) {
   RegistroServicios::Instalar<ServiciosNube>(std::make_shared<ServiciosNubeCliente>());
   basB2B::EstablecerEjecutorTransmision(&ServiciosNubeCliente::TransmitirSinVentana);
-  // Only the headless mode: the others show the progress window, which
-  // this build does not have yet, and the batch runner says so.
+  // Only the headless mode: the others show the progress window, whose
+  // library registers them (frmProgresoConexionVWEB::Instalar).
   lotes.registrar(QStringLiteral("/reportarventas"), [](const LineaComandos& linea) -> ResultadoModoLote {
     ModoTransmisionB2B modo;
     ModoTransmisionB2B::Interpretar({linea.interruptor(), linea.parametroLote()}, modo);

@@ -43,6 +43,18 @@ class ServiciosNube {
   // there is nothing to transmit, so nothing happens (and nothing is said
   // every half minute).
   virtual void ComprobarTransmisionAutomatica() {}
+  // basConexionAutomaticaVWEB.EjecutarTransmisionSegundoPlano: starts a
+  // second instance of the program that runs one transmission (the switch,
+  // with "2" appended when the window is shown, and the company code) and
+  // does not wait; false when nothing was started (a transmission is
+  // running already). Without the exchange client nothing starts.
+  virtual bool EjecutarTransmisionSegundoPlano(bool mostrarVentana, const QString& interruptor,
+                                               const QString& codigoCompania) {
+    (void)mostrarVentana;
+    (void)interruptor;
+    (void)codigoCompania;
+    return false;
+  }
   // LoteTransporte.ObtenerLoteAbierto: the open upload batch of a company and
   // branch, opened when there is none, read on the caller's connection `db`
   // (the one whose transaction writes the stamped row, so that the batch

@@ -20,7 +20,10 @@
 #include "arranque/EjecutorModosLote.h"
 #include "arranque/LineaComandos.h"
 #include "intercambio/ServiciosNubeCliente.h"
+#include "intercambio/ui/frmBSConexionVCloud.h"
+#include "intercambio/ui/frmProgresoConexionVWEB.h"
 #include "intercambio/ui/frmProgresoConexionVWEBFormulario.h"
+#include "cinta/DefinicionCinta.h"
 #include "comandos/ContextoVentanaPrincipal.h"
 #include "busqueda/ConsultaBusqueda.h"
 #include "busqueda/ui/ServiciosBusquedaFramework.h"
@@ -133,6 +136,8 @@ int main(int argc, char** argv) {
   ServiciosNubeCliente::Instalar(lotes);
   // Its login test and inventory cut run in the operations window.
   frmProgresoConexionVWEBFormulario::Registrar();
+  // Its progress window and the command line's modes that show it.
+  frmProgresoConexionVWEB::Instalar(lotes);
   dep.modosLote = &lotes;
   ModoShellArranque modoShell(producto);
   dep.modoShell = &modoShell;
@@ -273,6 +278,7 @@ int main(int argc, char** argv) {
     c.estacion = backstage.estacion;
     c.pantallaInicioGrupo = ganchos.pantallaInicioGrupo;
     c.crearPaginaBackstage = [backstage](qint32 pagina, BarraCinta* cinta) -> QWidget* {
+      if (pagina == kPaginaConexionVCloud) return new frmBSConexionVCloud;
       return PaginasBackstage::crear(pagina, cinta, backstage);
     };
     ventana = std::make_unique<frmMain>(c);

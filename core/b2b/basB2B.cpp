@@ -38,6 +38,11 @@ basB2B::EjecutorTransmision& ejecutorRegistrado() {
   return e;
 }
 
+basB2B::EjecutorVentana& ventanaRegistrada() {
+  static basB2B::EjecutorVentana e;
+  return e;
+}
+
 qint32 puertoAntiguo(const clsZelVuzazir& zel) {
   QVariant v;
   zel.Registro_GetValor(kSeccionAntigua, QStringLiteral("Puerto"), v, eNumerico, basB2B::kPuertoPredeterminado);
@@ -81,12 +86,25 @@ void basB2B::EstablecerEjecutorTransmision(EjecutorTransmision ejecutor) {
   ejecutorRegistrado() = std::move(ejecutor);
 }
 
+void basB2B::EstablecerEjecutorVentana(EjecutorVentana ejecutor) {
+  QMutexLocker l(&cerrojoEjecutor());
+  ventanaRegistrada() = std::move(ejecutor);
+}
+
 bool basB2B::EjecutarTransmision(bool MostrarVentana, bool DumpearXML, qint32 TipoAccion, const QString& compania,
                                  QString* mensaje) {
   if (mensaje) mensaje->clear();
   if (MostrarVentana) {
-    if (mensaje) *mensaje = QStringLiteral("La ventana de progreso de la transmisión no está disponible.");
-    return false;
+    EjecutorVentana v;
+    {
+      QMutexLocker l(&cerrojoEjecutor());
+      v = ventanaRegistrada();
+    }
+    if (!v) {
+      if (mensaje) *mensaje = QStringLiteral("La ventana de progreso de la transmisión no está disponible.");
+      return false;
+    }
+    return v(DumpearXML, TipoAccion > 0 ? TipoAccion : 0, compania);
   }
   EjecutorTransmision e;
   {

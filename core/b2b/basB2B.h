@@ -28,9 +28,15 @@ class basB2B {
   using EjecutorTransmision = std::function<bool(bool DumpearXML, qint32 TipoAccion, const QString& compania)>;
   static void EstablecerEjecutorTransmision(EjecutorTransmision ejecutor);
 
+  // What runs one transmission in the progress window, shown modally until
+  // it closes (the exchange client's windows, registered by the program);
+  // the same arguments and result. Core shows no window of its own.
+  using EjecutorVentana = std::function<bool(bool DumpearXML, qint32 TipoAccion, const QString& compania)>;
+  static void EstablecerEjecutorVentana(EjecutorVentana ejecutor);
+
   // Runs one transmission for a command-line mode. Without a window it runs
-  // headless (no window, no tray); the progress window's modes are not
-  // available yet and say so. False, with the reason in `mensaje`, when it
+  // headless (no window, no tray); with one, in the progress window. Either
+  // runner missing: the mode is not available and says so. False, with the reason in `mensaje`, when it
   // did not run or failed.
   static bool EjecutarTransmision(bool MostrarVentana, bool DumpearXML, qint32 TipoAccion,
                                   const QString& compania = QString(), QString* mensaje = nullptr);

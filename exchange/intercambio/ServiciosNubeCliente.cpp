@@ -11,6 +11,7 @@
 #include "intercambio/HiloConexionVWEB.h"
 #include "intercambio/LoteTransporte.h"
 #include "intercambio/ProcesadorRespuestaCliente.h"
+#include "intercambio/basConexionAutomaticaVWEB.h"
 #include "intercambio/clsConexionVWEB.h"
 #include "intercambio/clsVWEBCapacidadesCliente.h"
 #include "nucleo/Core.h"
@@ -18,8 +19,8 @@
 void ServiciosNubeCliente::Instalar(EjecutorModosLote& lotes) {
   RegistroServicios::Instalar<ServiciosNube>(std::make_shared<ServiciosNubeCliente>());
   basB2B::EstablecerEjecutorTransmision(&ServiciosNubeCliente::TransmitirSinVentana);
-  // Only the headless mode: the others show the progress window, which
-  // this build does not have yet, and the batch runner says so.
+  // Only the headless mode: the others show the progress window, whose
+  // library registers them (frmProgresoConexionVWEB::Instalar).
   lotes.registrar(QStringLiteral("/reportarventas"), [](const LineaComandos& linea) -> ResultadoModoLote {
     ModoTransmisionB2B modo;
     ModoTransmisionB2B::Interpretar({linea.interruptor(), linea.parametroLote()}, modo);
@@ -111,3 +112,10 @@ void ServiciosNubeCliente::AbrirNuevoLote(clsDB& db, const QString& compania, co
 }
 
 bool ServiciosNubeCliente::IntercambioAutorizado() const { return ProcesadorRespuestaCliente::AplicandoRespuestaEnLinea(); }
+
+void ServiciosNubeCliente::ComprobarTransmisionAutomatica() { basConexionAutomaticaVWEB::ComprobarTransmisionAutomatica(); }
+
+bool ServiciosNubeCliente::EjecutarTransmisionSegundoPlano(bool mostrarVentana, const QString& interruptor,
+                                                           const QString& codigoCompania) {
+  return basConexionAutomaticaVWEB::EjecutarTransmisionSegundoPlano(mostrarVentana, interruptor, codigoCompania);
+}

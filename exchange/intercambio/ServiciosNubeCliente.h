@@ -30,6 +30,10 @@ class ServiciosNubeCliente : public ServiciosNube {
   qint32 ObtenerLoteAbierto(clsDB& db, const QString& compania, const QString& sede) override;
   void AbrirNuevoLote(clsDB& db, const QString& compania, const QString& sede) override;
   bool IntercambioAutorizado() const override;
+  // The main window's timer hook (basConexionAutomaticaVWEB).
+  void ComprobarTransmisionAutomatica() override;
+  bool EjecutarTransmisionSegundoPlano(bool mostrarVentana, const QString& interruptor,
+                                       const QString& codigoCompania) override;
 
   // One transmission without any window: the menu board for action 1,
   // otherwise every company taking part (or the one given).

@@ -2,19 +2,18 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "ServiciosFichas.h"
+#include "ServiciosNube.h"
 #include "ServiciosSeguridad.h"
 #include "campos/AjustesCampos.h"
 #include "cambios/UsuarioActual.h"
@@ -333,10 +332,10 @@ qint32 frmPuntoDeVenta::prompt(int n, const QString& titulo, const QStringList& 
 }
 
 bool frmPuntoDeVenta::lanzar(bool mostrarVentana, const QString& interruptor) {
-  const QStringList args = PuntoDeVenta::ArgumentosSegundoPlano(mostrarVentana, interruptor, QString());
-  if (lanzador_) return lanzador_(args);
-  const QString programa = QCoreApplication::applicationFilePath();
-  return QProcess::startDetached(programa, args, QCoreApplication::applicationDirPath());
+  if (lanzador_) return lanzador_(PuntoDeVenta::ArgumentosSegundoPlano(mostrarVentana, interruptor, QString()));
+  // The exchange client's launcher: the program's own executable in its
+  // folder, and nothing while a transmission is running.
+  return Servicio<ServiciosNube>()->EjecutarTransmisionSegundoPlano(mostrarVentana, interruptor, QString());
 }
 
 void frmPuntoDeVenta::ReportarServidor() {

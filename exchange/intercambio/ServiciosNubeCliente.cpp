@@ -21,16 +21,18 @@ void ServiciosNubeCliente::Instalar(EjecutorModosLote& lotes) {
   basB2B::EstablecerEjecutorTransmision(&ServiciosNubeCliente::TransmitirSinVentana);
   // Only the headless mode: the others show the progress window, whose
   // library registers them (frmProgresoConexionVWEB::Instalar).
-  lotes.registrar(QStringLiteral("/reportarventas"), [](const LineaComandos& linea) -> ResultadoModoLote {
-    ModoTransmisionB2B modo;
-    ModoTransmisionB2B::Interpretar({linea.interruptor(), linea.parametroLote()}, modo);
-    QString mensaje;
-    if (basB2B::EjecutarTransmision(modo.MostrarVentana, modo.DumpearXML, modo.TipoAccion, modo.Compania, &mensaje))
-      return {};
-    return {1, mensaje.isEmpty() ? QStringLiteral("La transmisión a VelmoraCloud finalizó con errores; el registro "
-                                                  "VelmoraCloud_Log.txt dice por qué.")
-                                 : mensaje};
-  });
+  lotes.registrar(QStringLiteral("/reportarventas"), &ServiciosNubeCliente::TransmisionDeLinea);
+}
+
+ResultadoModoLote ServiciosNubeCliente::TransmisionDeLinea(const LineaComandos& linea) {
+  ModoTransmisionB2B modo;
+  ModoTransmisionB2B::Interpretar({linea.interruptor(), linea.parametroLote()}, modo);
+  QString mensaje;
+  if (basB2B::EjecutarTransmision(modo.MostrarVentana, modo.DumpearXML, modo.TipoAccion, modo.Compania, &mensaje))
+    return {};
+  return {1, mensaje.isEmpty() ? QStringLiteral("La transmisión a VelmoraCloud finalizó con errores; el registro "
+                                                "VelmoraCloud_Log.txt dice por qué.")
+                               : mensaje};
 }
 
 bool ServiciosNubeCliente::TransmitirSinVentana(bool DumpearXML, qint32 TipoAccion, const QString& compania) {

@@ -3,7 +3,10 @@
 
 #include <functional>
 
+#include "arranque/ResultadoModoLote.h"
+
 class EjecutorModosLote;
+class LineaComandos;
 
 // What the rest of the program asks of the exchange client: the upload
 // lots its postings stamp their rows with (read on the posting's own
@@ -34,6 +37,10 @@ class ServiciosNubeCliente : public ServiciosNube {
   void ComprobarTransmisionAutomatica() override;
   bool EjecutarTransmisionSegundoPlano(bool mostrarVentana, const QString& interruptor,
                                        const QString& codigoCompania) override;
+
+  // The batch job of a transmission switch: its outcome as the exit status
+  // and the reason when it failed.
+  static ResultadoModoLote TransmisionDeLinea(const LineaComandos& linea);
 
   // One transmission without any window: the menu board for action 1,
   // otherwise every company taking part (or the one given).

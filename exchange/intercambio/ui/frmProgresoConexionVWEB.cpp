@@ -21,13 +21,13 @@
 #include "aplicacion/AplicacionActual.h"
 #include "arranque/EjecutorModosLote.h"
 #include "arranque/LineaComandos.h"
-#include "b2b/ModoTransmisionB2B.h"
 #include "b2b/basB2B.h"
 #include "clsDB.h"
 #include "clsDrawableGaleria.h"
 #include "clsZelVuzazir.h"
 #include "formato/FormatoValores.h"
 #include "intercambio/HiloConexionVWEB.h"
+#include "intercambio/ServiciosNubeCliente.h"
 #include "intercambio/clsConexionVWEB.h"
 #include "nucleo/Core.h"
 #include "registro/Fichas.h"
@@ -64,17 +64,6 @@ QString mascaraFechaCorta() {
   if (Aplicacion* a = AplicacionActual::get())
     if (clsZelVuzazir* z = a->Zel()) return z->sDefaultMascaraFechaCorta.toString();
   return QStringLiteral("dd-mmm-yy");
-}
-
-ResultadoModoLote transmisionDeLinea(const LineaComandos& linea) {
-  ModoTransmisionB2B modo;
-  ModoTransmisionB2B::Interpretar({linea.interruptor(), linea.parametroLote()}, modo);
-  QString mensaje;
-  if (basB2B::EjecutarTransmision(modo.MostrarVentana, modo.DumpearXML, modo.TipoAccion, modo.Compania, &mensaje))
-    return {};
-  return {1, mensaje.isEmpty() ? QStringLiteral("La transmisión a VelmoraCloud finalizó con errores; el registro "
-                                                "VelmoraCloud_Log.txt dice por qué.")
-                               : mensaje};
 }
 
 }  // namespace
@@ -421,7 +410,7 @@ bool frmProgresoConexionVWEB::TransmitirEnVentana(bool DumpearXML, qint32 TipoAc
 void frmProgresoConexionVWEB::Instalar(EjecutorModosLote& lotes) {
   basB2B::EstablecerEjecutorVentana(&frmProgresoConexionVWEB::TransmitirEnVentana);
   for (const char* interruptor : {"/reportarventas2", "/reportarventas3", "/actualizarmenuboard", "/actualizarmenuboard2"})
-    lotes.registrar(QString::fromLatin1(interruptor), &transmisionDeLinea);
+    lotes.registrar(QString::fromLatin1(interruptor), &ServiciosNubeCliente::TransmisionDeLinea);
 }
 
 void frmProgresoConexionVWEB::Retirar() { basB2B::EstablecerEjecutorVentana({}); }

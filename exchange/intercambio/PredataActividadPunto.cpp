@@ -159,30 +159,29 @@ bool PredataActividadPunto::AgregarPredataEntradasSalidasDia(ISolicitudPredata& 
 bool PredataActividadPunto::AgregarPredataAjustesDia(ISolicitudPredata& s, const QDate& dia) {
   // The point's own adjustments: those of other companies and branches of
   // the same database are theirs to report.
-  const QString condicion = QStringLiteral("AjusteRealizado = ") + Verdadero() + QStringLiteral(" AND ") +
-                            CondicionDia(QStringLiteral("Fecha"), dia) +
-                            QStringLiteral(" AND idCompania = ? AND idSedeCompania = ?");
-  const QVariantList p{compania_, sede_};
-  return Registros(s,
-                   QStringLiteral("SELECT * FROM AjusteInventario WHERE ") + condicion +
-                       QStringLiteral(" ORDER BY idAjuste"),
-                   p, QStringLiteral("AjusteInventarioPto"), hija()) &&
-         AgregarPredataMovimientos(
-             s, QStringLiteral("idAjuste IN (SELECT idAjuste FROM AjusteInventario WHERE ") + condicion + u')', p);
+  return documentosDelDia(s, dia, QStringLiteral("AjusteInventario"), QStringLiteral("idAjuste"),
+                          QStringLiteral("AjusteRealizado"), QStringLiteral("Fecha"));
 }
 
 bool PredataActividadPunto::AgregarPredataTrasladosDia(ISolicitudPredata& s, const QDate& dia) {
-  const QString condicion = QStringLiteral("MovimientoRealizado = ") + Verdadero() + QStringLiteral(" AND ") +
-                            CondicionDia(QStringLiteral("FechaValidacion"), dia) +
-                            QStringLiteral(" AND idCompania = ? AND idSedeCompania = ?");
+  return documentosDelDia(s, dia, QStringLiteral("TrasladoMercancia"), QStringLiteral("idTraslado"),
+                          QStringLiteral("MovimientoRealizado"), QStringLiteral("FechaValidacion"));
+}
+
+bool PredataActividadPunto::documentosDelDia(ISolicitudPredata& s, const QDate& dia, const QString& tabla,
+                                             const QString& clave, const QString& realizado,
+                                             const QString& fecha) {
+  const QString condicion = realizado + QStringLiteral(" = ") + Verdadero() + QStringLiteral(" AND ") +
+                            CondicionDia(fecha, dia) + QStringLiteral(" AND idCompania = ? AND idSedeCompania = ?");
   const QVariantList p{compania_, sede_};
   return Registros(s,
-                   QStringLiteral("SELECT * FROM TrasladoMercancia WHERE ") + condicion +
-                       QStringLiteral(" ORDER BY idTraslado"),
-                   p, QStringLiteral("TrasladoMercanciaPto"), hija()) &&
-         AgregarPredataMovimientos(
-             s, QStringLiteral("idTraslado IN (SELECT idTraslado FROM TrasladoMercancia WHERE ") + condicion + u')',
-             p);
+                   QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE ") + condicion +
+                       QStringLiteral(" ORDER BY ") + clave,
+                   p, tabla + QStringLiteral("Pto"), hija()) &&
+         AgregarPredataMovimientos(s,
+                                   clave + QStringLiteral(" IN (SELECT ") + clave + QStringLiteral(" FROM ") + tabla +
+                                       QStringLiteral(" WHERE ") + condicion + u')',
+                                   p);
 }
 
 bool PredataActividadPunto::AgregarPredataComprasDia(ISolicitudPredata& s, const QDate& dia) {

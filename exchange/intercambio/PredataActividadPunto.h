@@ -52,6 +52,11 @@ class PredataActividadPunto {
   // user interface every 101 rows and once at the end.
   bool Registros(ISolicitudPredata& s, const QString& sql, const QVariantList& parametros, const QString& nombre,
                  const OpcionesRegistro& opciones = {});
+  // The realised documents of one kind of the day and their movement lines
+  // (the table, its key, its realised flag and its date column are fixed
+  // names of this class).
+  bool documentosDelDia(ISolicitudPredata& s, const QDate& dia, const QString& tabla, const QString& clave,
+                        const QString& realizado, const QString& fecha);
   // The column between the start of the day and the start of the next.
   QString CondicionDia(const QString& campo, const QDate& dia) const;
   QString Verdadero() const;

@@ -15,6 +15,9 @@ class ManejadoresRespuestaCliente {
 
   // A later registration of the same action replaces the earlier one.
   static void Registrar(const QString& accion, SincronizacionXML::Manejador manejador);
+  // The action's preparation (SincronizacionXML::RegistrarPreparacion).
+  static void RegistrarPreparacion(const QString& accion, SincronizacionXML::Manejador preparacion);
+  // Removes the action's handler and its preparation.
   static void Quitar(const QString& accion);
   static QStringList Acciones();
   // Registers every handler of the list on the processor.

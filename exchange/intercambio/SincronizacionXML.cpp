@@ -371,7 +371,8 @@ void SincronizacionXML::EjecutarAccionRespuesta() {
     return;
   }
   if (accion == AccionActualizacionPrograma()) {
-    if (const auto m = manejadores_.constFind(accion); m != manejadores_.cend()) aplicar(&m.value());
+    if (const auto m = manejadores_.constFind(accion); m != manejadores_.cend() && preparar(accion))
+      aplicar(&m.value());
     ResultadoTransaccion = false;
     FinalizarRespuesta(false);
     return;
@@ -384,6 +385,10 @@ void SincronizacionXML::EjecutarAccionRespuesta() {
   }
   if (!accion.isEmpty()) {
     if (const auto m = manejadores_.constFind(accion); m != manejadores_.cend()) {
+      if (!preparar(accion)) {
+        FinalizarRespuesta(false);
+        return;
+      }
       if (!aplicar(&m.value())) return;
       ResultadoTransaccion = true;
       FinalizarRespuesta(false);
@@ -391,6 +396,23 @@ void SincronizacionXML::EjecutarAccionRespuesta() {
     }
   }
   FinalizarRespuesta(false);
+}
+
+void SincronizacionXML::RegistrarPreparacion(const QString& accion, Manejador preparacion) {
+  preparaciones_.insert(accion, std::move(preparacion));
+}
+
+bool SincronizacionXML::preparar(const QString& accion) {
+  const auto p = preparaciones_.constFind(accion);
+  if (p == preparaciones_.cend()) return true;
+  try {
+    return (*p)(*this);
+  } catch (const std::exception& e) {
+    AgregarLineaProceso(QStringLiteral("Error al preparar la respuesta: ") + QString::fromUtf8(e.what()), true);
+  } catch (...) {
+    AgregarLineaProceso(QStringLiteral("Error al preparar la respuesta."), true);
+  }
+  return false;
 }
 
 bool SincronizacionXML::aplicar(const Manejador* manejador) {

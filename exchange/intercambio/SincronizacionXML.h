@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -138,6 +139,12 @@ class SincronizacionXML : public QObject {
   // session answers are registered at creation.
   void RegistrarManejador(const QString& accion, Manejador manejador);
   bool TieneManejador(const QString& accion) const { return manejadores_.contains(accion); }
+  // Work an action needs before its data is applied, run outside any
+  // transaction of the processor: a question to the user, a download. False
+  // ends the answer unprocessed before anything is written. What it gathers
+  // for the handler goes into Preparado().
+  void RegistrarPreparacion(const QString& accion, Manejador preparacion);
+  QVariantHash& Preparado() { return preparado_; }
   // The first activation runs the dispatcher; later ones do nothing.
   void Activar();
   bool Activado() const { return activado_; }
@@ -188,6 +195,8 @@ class SincronizacionXML : public QObject {
   void rechazarFueraDeLinea();
   // Runs the handler (none: only the package's record) in one transaction.
   bool aplicar(const Manejador* manejador);
+  // The action's preparation, when it has one; false: the answer ends.
+  bool preparar(const QString& accion);
   bool reclamarArchivo();
   void registrarManejadoresPropios();
 
@@ -209,4 +218,6 @@ class SincronizacionXML : public QObject {
   EstadoProgreso progreso_;
   bool capacidadesLeidas_ = false;
   QHash<QString, Manejador> manejadores_;
+  QHash<QString, Manejador> preparaciones_;
+  QVariantHash preparado_;
 };

@@ -299,6 +299,33 @@ TEST_P(DespachoRespuesta, UnManejadorQueFallaNoDejaNada) {
   }
 }
 
+TEST_P(DespachoRespuesta, LaPreparacionCorreAntesYFueraDeLaTransaccion) {
+  respuestaDebida("{A}");
+  for (const bool preparada : {true, false}) {
+    SCOPED_TRACE(preparada);
+    auto p = procesador();
+    int nivelAlPreparar = -1;
+    bool manejado = false;
+    p->RegistrarPreparacion(QStringLiteral("Recibir Cambios Recientes en Items"), [&](SincronizacionXML& s) {
+      nivelAlPreparar = s.DB().NivelTransaccion();
+      s.Preparado().insert(QStringLiteral("deposito"), QStringLiteral("D1"));
+      return preparada;
+    });
+    p->RegistrarManejador(QStringLiteral("Recibir Cambios Recientes en Items"), [&](SincronizacionXML& s) {
+      manejado = true;
+      EXPECT_EQ(s.Preparado().value(QStringLiteral("deposito")).toString(), QStringLiteral("D1"));
+      return s.DB().EjecutarSQLParam(QStringLiteral("UPDATE ecRespuestaTransaccion SET Reintentos = 7"), nullptr, {});
+    });
+    const Resultado r = correr(*p, QStringLiteral("20"), QString());
+    EXPECT_EQ(nivelAlPreparar, 0) << "no transaction is open while preparing";
+    EXPECT_EQ(manejado, preparada);
+    EXPECT_EQ(r.procesada, preparada);
+    EXPECT_TRUE(r.finalizada);
+    EXPECT_EQ(numero("SELECT Reintentos FROM ecRespuestaTransaccion WHERE idRespuesta = '{A}'"), preparada ? 7 : 0);
+    sql("UPDATE ecRespuestaTransaccion SET Reintentos = 0");
+  }
+}
+
 TEST_P(DespachoRespuesta, UnaSentenciaQueFallaFallaLaRespuesta) {
   sql("INSERT INTO Items (idItem, Descripcion) VALUES ('I1', 'uno')");
   sql(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, EnviadoVWEB) VALUES "

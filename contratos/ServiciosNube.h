@@ -43,6 +43,11 @@ class ServiciosNube {
   // there is nothing to transmit, so nothing happens (and nothing is said
   // every half minute).
   virtual void ComprobarTransmisionAutomatica() {}
+  // basConexionAutomaticaVWEB.TransmitirDespuesDeVenta, called when a
+  // back-office sales window closes, true when it issued at least one
+  // document: the client starts a background report of sales when the
+  // point transmits after every sale. Says nothing.
+  virtual void TransmitirDespuesDeVenta(bool huboDocumentos) { (void)huboDocumentos; }
   // basConexionAutomaticaVWEB.EjecutarTransmisionSegundoPlano: starts a
   // second instance of the program that runs one transmission (the switch,
   // with "2" appended when the window is shown, and the company code) and

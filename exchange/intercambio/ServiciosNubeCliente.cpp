@@ -117,6 +117,10 @@ bool ServiciosNubeCliente::IntercambioAutorizado() const { return ProcesadorResp
 
 void ServiciosNubeCliente::ComprobarTransmisionAutomatica() { basConexionAutomaticaVWEB::ComprobarTransmisionAutomatica(); }
 
+void ServiciosNubeCliente::TransmitirDespuesDeVenta(bool huboDocumentos) {
+  basConexionAutomaticaVWEB::TransmitirDespuesDeVenta(huboDocumentos);
+}
+
 bool ServiciosNubeCliente::EjecutarTransmisionSegundoPlano(bool mostrarVentana, const QString& interruptor,
                                                            const QString& codigoCompania) {
   return basConexionAutomaticaVWEB::EjecutarTransmisionSegundoPlano(mostrarVentana, interruptor, codigoCompania);

@@ -35,6 +35,7 @@ class ServiciosNubeCliente : public ServiciosNube {
   bool IntercambioAutorizado() const override;
   // The main window's timer hook (basConexionAutomaticaVWEB).
   void ComprobarTransmisionAutomatica() override;
+  void TransmitirDespuesDeVenta(bool huboDocumentos) override;
   bool EjecutarTransmisionSegundoPlano(bool mostrarVentana, const QString& interruptor,
                                        const QString& codigoCompania) override;
 

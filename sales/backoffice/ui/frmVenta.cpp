@@ -21,6 +21,7 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
+#include "ServiciosNube.h"
 #include "backoffice/ConsultaPrefijoCodigos.h"
 #include "backoffice/NombresCodigos.h"
 #include "backoffice/NombresUnidades.h"
@@ -1002,11 +1003,16 @@ bool frmVenta::eventFilter(QObject* o, QEvent* e) {
 void frmVenta::reject() { bCancelar_Click(); }
 
 void frmVenta::Descargar() {
-  // The transmission after sales belongs to the web exchange: until it is
-  // installed nothing is sent for the documents issued here.
   entorno_->VisorEnReposo();
   ZelC_ConfiguracionesVentana::GuardarVentana(this);
   VentaActual.reset();
   PagosVenta_.LimpiarTodo();
   cargado_ = false;
+  // The documents issued here go to the web exchange when the point
+  // transmits after every sale; the exchange client decides and says
+  // nothing. Once per window: a window opened again starts its own count.
+  const bool huboDocumentos = DocumentoEmitido;
+  DocumentoEmitido = false;
+  if (huboDocumentos)
+    if (auto nube = Servicio<ServiciosNube>()) nube->TransmitirDespuesDeVenta(true);
 }

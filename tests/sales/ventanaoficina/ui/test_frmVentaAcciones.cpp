@@ -11,6 +11,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
 #include "ServiciosCuentas.h"
+#include "ServiciosNube.h"
 #include "SeguridadOficinaPrueba.h"
 #include "lineas/ImpuestoLineasMotor.h"
 #include "taxes/clsImpuesto.h"
@@ -214,6 +215,33 @@ TEST_P(frmVentaAcciones, TheFiscalInvoiceAsksTheRightBeforeThePrinter) {
     EXPECT_EQ(refusal, !derecho);
     EXPECT_EQ(f.DocumentoEmitido, derecho);
   }
+}
+
+// Closing the window hands the web exchange whether a document was issued
+// while it was open: only then, and once, the exchange is told to report
+// the sales after a sale.
+TEST_P(frmVentaAcciones, ClosingAfterIssuingTellsTheExchangeOnce) {
+  struct Nube : ServiciosNube {
+    std::vector<bool> llamadas;
+    void TransmitirDespuesDeVenta(bool huboDocumentos) override { llamadas.push_back(huboDocumentos); }
+  };
+  auto nube = std::make_shared<Nube>();
+  RegistroServicios::Instalar<ServiciosNube>(nube);
+  seguridad_->concedidos.insert(174);
+  for (const bool emitir : {false, true}) {
+    SCOPED_TRACE(emitir);
+    nube->llamadas.clear();
+    frmVenta& f = conVentaGuardada();
+    f.AjustarServiciosEmision = [](EmisionDocumentoOficina::Servicios& s) {
+      s.ImpresoraFiscalHabilitada = [] { return true; };
+      s.ImprimirVentaFiscal = [](qint32) { return true; };
+    };
+    if (emitir) ASSERT_TRUE(f.mnuEmitirEmitir_Click(2));
+    EXPECT_TRUE(nube->llamadas.empty()) << "nothing is sent while the window is open";
+    ventana_.reset();
+    EXPECT_EQ(nube->llamadas, emitir ? std::vector<bool>{true} : std::vector<bool>{});
+  }
+  RegistroServicios::Retirar<ServiciosNube>();
 }
 
 // The customer's advance from a stored sale that may still be validated:

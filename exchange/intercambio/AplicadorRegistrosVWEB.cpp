@@ -4,9 +4,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <cstring>
 #include <utility>
 
 #include "RegistroServicios.h"
@@ -18,6 +20,7 @@
 #include "eventos/EventosZel.h"
 #include "eventos/TiposEvento.h"
 #include "intercambio/ColumnasEsquema.h"
+#include "intercambio/FormasValorIntercambio.h"
 #include "intercambio/ProcesadorRespuestaCliente.h"
 #include "intercambio/SincronizacionXML.h"
 #include "intercambio/SincronizacionYTransporte.h"
@@ -26,8 +29,8 @@
 
 namespace {
 
-const QString kAliasItem = QStringLiteral("___AliasItem");
-const QString kAliasLista = QStringLiteral("___AliasListaDePrecios");
+const char* const kAliasItem = "___AliasItem";
+const char* const kAliasLista = "___AliasListaDePrecios";
 // The tables only an online answer over TLS may change.
 const QSet<QString> kTablasSeguridad = {QStringLiteral("usuarios"), QStringLiteral("grupos"),
                                         QStringLiteral("permisos"), QStringLiteral("permisostemp"),
@@ -111,149 +114,261 @@ Monto AplicadorRegistrosVWEB::PrecioRecibido(const Monto& precio, bool exento, c
   return sinImpuesto ? *sinImpuesto : precio;
 }
 
-bool AplicadorRegistrosVWEB::AplicarRegistro(pugi::xml_node registro, bool borrarPrecios) {
-  const QString nombre = QString::fromUtf8(registro.name());
-  if (nombre == kAliasItem || nombre == kAliasLista) {
-    pugi::xml_node codigo = registro.first_child();
-    while (codigo && codigo.type() != pugi::node_element) codigo = codigo.next_sibling();
-    pugi::xml_node reemplazo = codigo ? codigo.next_sibling() : pugi::xml_node();
-    while (reemplazo && reemplazo.type() != pugi::node_element) reemplazo = reemplazo.next_sibling();
-    r_.AgregarAlias(nombre == kAliasItem ? SincronizacionXML::ListaAlias::Items
-                                         : SincronizacionXML::ListaAlias::ListasPrecio,
-                    texto(codigo), texto(reemplazo));
-    return true;
+AplicadorRegistrosVWEB::TablaRecibida& AplicadorRegistrosVWEB::tablaRecibida(const char* nombreElemento) {
+  claveForma_.assign(nombreElemento);
+  auto i = recibidas_.find(claveForma_);
+  if (i != recibidas_.end()) return i->second;
+  TablaRecibida t;
+  const QString nombre = QString::fromUtf8(nombreElemento);
+  t.catalogada = SincronizacionYTransporte::ClavesTabla(nombre, t.claves, t.tiposClave);
+  if (t.catalogada) {
+    t.seguridad = kTablasSeguridad.contains(nombre.toLower());
+    t.real = tablaReal(nombre);
   }
-  QStringList columnas;
-  QList<qint32> tipos;
-  if (!SincronizacionYTransporte::ClavesTabla(nombre, columnas, tipos))
-    return fallar(QStringLiteral("La tabla ") + nombre + QStringLiteral(" no se puede recibir del servidor."));
-  if (kTablasSeguridad.contains(nombre.toLower()) && !ProcesadorRespuestaCliente::AplicandoRespuestaEnLinea()) {
-    EventosZel::Eventos_RegistrarMensaje(QString(), LogWarning, kRechazoSeguridad + QStringLiteral(" (") + nombre +
-                                                                    QLatin1Char(')'));
-    return fallar(kRechazoSeguridad);
+  if (!t.real.isEmpty()) {
+    const auto es = [&](const char* n) { return t.real.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+    t.clase = es("Precios")                 ? ClaseTabla::Precios
+              : es("Items")                 ? ClaseTabla::Items
+              : es("ItemCompuestoDetalle")  ? ClaseTabla::Detalle
+              : es("ItemsUnidadesInv")      ? ClaseTabla::UnidadInv
+              : es("ItemsUnidadesInvCapas") ? ClaseTabla::Capa
+                                            : ClaseTabla::Comun;
+    t.sql = r_.DB().Sintaxis().nC(t.real);
+    // The key columns are the catalogue's; every value is bound.
+    QStringList terminos;
+    for (const QString& k : std::as_const(t.claves)) terminos << k + QStringLiteral(" = ?");
+    t.condicion = QStringLiteral(" WHERE (") + terminos.join(QStringLiteral(" AND ")) + QStringLiteral(") ");
   }
-  const QString tabla = tablaReal(nombre);
-  if (tabla.isEmpty()) return fallar(QStringLiteral("La tabla ") + nombre + QStringLiteral(" no existe."));
-  if (!prepararRegistroUnidadInventario(tabla, registro)) return true;
-  const CondicionClavesSQL condicion = r_.CondicionClaves(registro, columnas, tipos);
-  if (!condicion.completa)
-    return fallar(QStringLiteral("Un registro de ") + tabla + QStringLiteral(" no trae su clave completa."));
-  clsDB& db = r_.DB();
-  const clsSQLSyntaxEngine& s = db.Sintaxis();
-  // The table's name is the database's own; the key columns are the
-  // catalogue's, and every value is bound. The statements are kept by their
-  // text, so a long list prepares each form once.
-  // Only the table's own columns that the record names are read (with the
-  // price's exemption for a price); names are the table's, never the
-  // answer's.
-  QStringList leidas;
-  const auto leer = [&](const QString& nombreColumna) {
-    const QString& real = columnaDe(tabla, nombreColumna).real;
-    if (!real.isEmpty() && real.compare(QLatin1String("RWVS"), Qt::CaseInsensitive) != 0 && !leidas.contains(real))
-      leidas << real;
-  };
-  for (pugi::xml_node c = registro.first_child(); c; c = c.next_sibling())
-    if (c.type() == pugi::node_element) leer(QString::fromUtf8(c.name()));
-  if (tabla.compare(QLatin1String("Precios"), Qt::CaseInsensitive) == 0) {
-    leer(QStringLiteral("Precio"));
-    leer(QStringLiteral("Exento"));
-  }
-  for (const QString& k : std::as_const(columnas)) leer(k);
-  QStringList leidasSQL;
-  for (const QString& l : std::as_const(leidas)) leidasSQL << columnaDe(tabla, l).sql;
-  const QString lectura = QStringLiteral("SELECT ") + leidasSQL.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                          s.nC(tabla);
-  const bool precios = tabla.compare(QLatin1String("Precios"), Qt::CaseInsensitive) == 0;
-  // A price is read first (its exemption decides the price kept); any other
-  // row is written by an update by its key, and inserted when no row has it,
-  // the recordset of its columns serving as the row being written.
-  clsRecordset leida;
-  clsRecordset* filaPtr = &leida;
-  bool nueva = false;
-  if (precios) {
-    if (!db.SentenciaReutilizableSilenciosa(lectura + condicion.texto).Abrir(leida, condicion.valores))
-      return fallar(QStringLiteral("No se pudo leer ") + tabla + QStringLiteral(": ") + db.UltimoError().text());
-    nueva = leida.Eof();
-  } else {
-    auto m = moldes_.find(lectura);
-    if (m == moldes_.end()) {
-      clsRecordset molde;
-      if (!db.SentenciaReutilizableSilenciosa(lectura + QStringLiteral(" WHERE 1 = 0")).Abrir(molde, {}))
-        return fallar(QStringLiteral("No se pudo leer ") + tabla + QStringLiteral(": ") + db.UltimoError().text());
-      m = moldes_.emplace(lectura, std::move(molde)).first;
+  return recibidas_.emplace(claveForma_, std::move(t)).first->second;
+}
+
+AplicadorRegistrosVWEB::Forma AplicadorRegistrosVWEB::crearForma(const TablaRecibida& t) {
+  Forma f;
+  // Only the table's own columns, by the name the table gives them; the
+  // answer's names never reach a statement.
+  QHash<QString, int> lugares;
+  for (const pugi::xml_node c : nodos_) {
+    ElementoForma e;
+    const QString nombre = QString::fromUtf8(c.name());
+    if (nombre.compare(QLatin1String("Precio"), Qt::CaseInsensitive) == 0) f.precioRecibido = true;
+    const Columna& col = columnaDe(t.real, nombre);
+    if (!col.real.isEmpty() && col.real.compare(QLatin1String("RWVS"), Qt::CaseInsensitive) != 0) {
+      auto l = lugares.find(col.real);
+      if (l == lugares.end()) {
+        Ranura r;
+        r.columna = col;
+        r.clave = t.claves.contains(col.real, Qt::CaseInsensitive);
+        r.traducir = col.real == QLatin1String("idItem") || col.real == QLatin1String("idItemCompuesto") ||
+                     col.real == QLatin1String("idItemAnterior") || col.real == QLatin1String("idLista");
+        r.contrasena = t.real.compare(QLatin1String("Usuarios"), Qt::CaseInsensitive) == 0 &&
+                       col.real.compare(QLatin1String("Contrasena"), Qt::CaseInsensitive) == 0;
+        l = lugares.insert(col.real, static_cast<int>(f.ranuras.size()));
+        f.ranuras.push_back(std::move(r));
+      }
+      e.ranura = *l;
+      const QString tipo = tipoDe(c);
+      if (tipo == QLatin1String("nvarchar") || tipo == QLatin1String("ntext") || tipo == QLatin1String("char") ||
+          tipo == QLatin1String("varchar") || tipo == QLatin1String("text"))
+        e.tipo = TipoValor::Texto;
+      else if (tipo == QLatin1String("bit")) e.tipo = TipoValor::Bit;
+      else if (tipo == QLatin1String("int") || tipo == QLatin1String("tinyint")) e.tipo = TipoValor::Entero;
+      else if (tipo == QLatin1String("money") || tipo == QLatin1String("decimal")) e.tipo = TipoValor::Monto;
+      else if (tipo == QLatin1String("datetime")) e.tipo = TipoValor::Fecha;
     }
-    filaPtr = &m->second;
-    nueva = true;
+    f.elementos.push_back(e);
   }
-  clsRecordset& fila = *filaPtr;
-  if (nueva) fila.AddNew();
-  QStringList escritas;
-  bool precioRecibido = false;
-  for (pugi::xml_node c = registro.first_child(); c; c = c.next_sibling()) {
-    if (c.type() != pugi::node_element) continue;
-    if (!asignarCampoDesdeNodo(c, fila, tabla, escritas)) return false;
-    if (QString::fromUtf8(c.name()).compare(QLatin1String("Precio"), Qt::CaseInsensitive) == 0) precioRecibido = true;
+  // A key value is the first element of the key's exact name.
+  for (const QString& k : std::as_const(t.claves)) {
+    const QByteArray nombre = k.toUtf8();
+    int hallado = -1;
+    for (size_t i = 0; i < nodos_.size() && hallado < 0; ++i)
+      if (std::strcmp(nodos_[i].name(), nombre.constData()) == 0) hallado = static_cast<int>(i);
+    f.clave.push_back(hallado);
   }
-  if (tabla.compare(QLatin1String("Precios"), Qt::CaseInsensitive) == 0 && precioRecibido &&
-      escritas.contains(QStringLiteral("Precio"), Qt::CaseInsensitive)) {
-    // The price is chosen before the row is written, so it is written once.
-    fila.EstablecerValor(QStringLiteral("Precio"),
-                         QVariant::fromValue(PrecioRecibido(fila.MontoCampo(QStringLiteral("Precio")),
-                                                            fila.Logico(QStringLiteral("Exento")), alicuota_,
-                                                            redondear_)));
+  if (t.clase == ClaseTabla::Precios) {
+    const QString precio = columnaDe(t.real, QStringLiteral("Precio")).real;
+    const QString exento = columnaDe(t.real, QStringLiteral("Exento")).real;
+    for (size_t i = 0; i < f.ranuras.size(); ++i) {
+      if (!precio.isEmpty() && f.ranuras[i].columna.real == precio) f.ranuraPrecio = static_cast<int>(i);
+      if (!exento.isEmpty() && f.ranuras[i].columna.real == exento) f.ranuraExento = static_cast<int>(i);
+    }
   }
+  return f;
+}
+
+AplicadorRegistrosVWEB::Sentencias& AplicadorRegistrosVWEB::sentenciasDe(const TablaRecibida& t, Forma& f) {
+  Sentencias& s = f.sentencias[orden_];
+  if (s.insertar) return s;
+  clsDB& db = r_.DB();
   // Written back by the key it is found by: the columns the record wrote,
   // named as the table names them. A row keeps its key (it is the condition
   // it is found by, and rewriting it would cascade through every table that
   // refers to it).
-  QStringList todasSQL, cambiadasSQL;
-  QVariantList todos, cambiados;
-  for (const QString& e : std::as_const(escritas)) {
-    const QString& sql = columnaDe(tabla, e).sql;
-    todasSQL << sql;
-    todos << fila.Valor(e);
-    if (columnas.contains(e, Qt::CaseInsensitive)) continue;
-    cambiadasSQL << sql;
-    cambiados << fila.Valor(e);
+  QStringList todas, cambiadas, marcas;
+  for (const char16_t c : orden_) {
+    const Ranura& r = f.ranuras[c];
+    todas << r.columna.sql;
+    marcas << QStringLiteral("?");
+    if (!r.clave) cambiadas << r.columna.sql;
   }
-  fila.CancelUpdate();
-  qint32 filas = 0;
-  bool guardado = true;
-  bool insertar = precios && nueva;
-  if (!insertar && !(precios && cambiadasSQL.isEmpty())) {
-    if (cambiadasSQL.isEmpty()) {
-      // Nothing but the key: only whether the row is there.
-      clsRecordset hay;
-      guardado = db.SentenciaReutilizableSilenciosa(lectura + condicion.texto).Abrir(hay, condicion.valores);
-      insertar = guardado && hay.Eof();
+  s.insertar = &db.SentenciaReutilizableSilenciosa(QStringLiteral("INSERT INTO ") + t.sql + QStringLiteral(" (") +
+                                                   todas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                                                   marcas.join(QStringLiteral(", ")) + QLatin1Char(')'));
+  if (!cambiadas.isEmpty())
+    s.actualizar = &db.SentenciaReutilizableSilenciosa(QStringLiteral("UPDATE ") + t.sql + QStringLiteral(" SET ") +
+                                                       cambiadas.join(QStringLiteral(" = ?, ")) +
+                                                       QStringLiteral(" = ?") + t.condicion);
+  else
+    s.existe = &db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT ") + t.claves.join(QStringLiteral(", ")) +
+                                                   QStringLiteral(" FROM ") + t.sql + t.condicion);
+  return s;
+}
+
+void AplicadorRegistrosVWEB::escribir(int ranura, QVariant valor) {
+  valores_[ranura] = std::move(valor);
+  if (!escrito_[ranura]) {
+    escrito_[ranura] = 1;
+    orden_.push_back(static_cast<char16_t>(ranura));
+  }
+}
+
+bool AplicadorRegistrosVWEB::AplicarRegistro(pugi::xml_node registro, bool borrarPrecios) {
+  const char* nombreElemento = registro.name();
+  if (std::strcmp(nombreElemento, kAliasItem) == 0 || std::strcmp(nombreElemento, kAliasLista) == 0) {
+    pugi::xml_node codigo = registro.first_child();
+    while (codigo && codigo.type() != pugi::node_element) codigo = codigo.next_sibling();
+    pugi::xml_node reemplazo = codigo ? codigo.next_sibling() : pugi::xml_node();
+    while (reemplazo && reemplazo.type() != pugi::node_element) reemplazo = reemplazo.next_sibling();
+    r_.AgregarAlias(std::strcmp(nombreElemento, kAliasItem) == 0 ? SincronizacionXML::ListaAlias::Items
+                                                                 : SincronizacionXML::ListaAlias::ListasPrecio,
+                    texto(codigo), texto(reemplazo));
+    return true;
+  }
+  TablaRecibida& t = tablaRecibida(nombreElemento);
+  if (!t.catalogada)
+    return fallar(QStringLiteral("La tabla ") + QString::fromUtf8(nombreElemento) +
+                  QStringLiteral(" no se puede recibir del servidor."));
+  if (t.seguridad && !ProcesadorRespuestaCliente::AplicandoRespuestaEnLinea()) {
+    EventosZel::Eventos_RegistrarMensaje(QString(), LogWarning,
+                                         kRechazoSeguridad + QStringLiteral(" (") + QString::fromUtf8(nombreElemento) +
+                                             QLatin1Char(')'));
+    return fallar(kRechazoSeguridad);
+  }
+  if (t.real.isEmpty())
+    return fallar(QStringLiteral("La tabla ") + QString::fromUtf8(nombreElemento) + QStringLiteral(" no existe."));
+  if ((t.clase == ClaseTabla::UnidadInv || t.clase == ClaseTabla::Capa) &&
+      !prepararRegistroUnidadInventario(t.real, registro))
+    return true;
+
+  // The record's shape: its elements' names and types, in order.
+  nodos_.clear();
+  claveForma_.clear();
+  for (pugi::xml_node c = registro.first_child(); c; c = c.next_sibling()) {
+    if (c.type() != pugi::node_element) continue;
+    nodos_.push_back(c);
+    claveForma_ += c.name();
+    claveForma_ += '\x01';
+    claveForma_ += c.first_attribute().value();
+    claveForma_ += '\x02';
+  }
+  auto fi = t.formas.find(claveForma_);
+  if (fi == t.formas.end()) fi = t.formas.emplace(claveForma_, crearForma(t)).first;
+  Forma& f = fi->second;
+
+  // The key values, as the answer's key condition reads them: a record
+  // without one of them is refused, never applied to every row.
+  QVariantList clave;
+  clave.reserve(t.claves.size());
+  bool completa = !t.claves.isEmpty();
+  for (qsizetype k = 0; k < t.claves.size() && completa; ++k) {
+    const int i = f.clave[k];
+    if (i < 0) {
+      completa = false;
+      break;
+    }
+    const pugi::xml_node hijo = nodos_[i];
+    QString v = QString::fromUtf8(hijo.text().get());
+    if (t.tiposClave[k] == 0) {
+      r_.TraducirCodigo(t.claves[k], v);
+      clave << v;
+    } else if (const auto n = FormasValorIntercambio::LeerEntero(v)) {
+      clave << *n;
     } else {
-      guardado = db.SentenciaReutilizableSilenciosa(QStringLiteral("UPDATE ") + s.nC(tabla) + QStringLiteral(" SET ") +
-                                                    cambiadasSQL.join(QStringLiteral(" = ?, ")) +
-                                                    QStringLiteral(" = ?") + condicion.texto)
-                     .Ejecutar(cambiados + condicion.valores, &filas);
-      insertar = guardado && filas == 0;
+      completa = false;
     }
   }
+  if (!completa)
+    return fallar(QStringLiteral("Un registro de ") + t.real + QStringLiteral(" no trae su clave completa."));
+
+  // Each element read into the place of its column.
+  const size_t ranuras = f.ranuras.size();
+  valores_.assign(ranuras, QVariant());
+  escrito_.assign(ranuras, 0);
+  orden_.clear();
+  for (size_t i = 0; i < nodos_.size(); ++i) {
+    const ElementoForma& e = f.elementos[i];
+    if (e.ranura < 0) continue;
+    if (!leerValor(nodos_[i], e, f.ranuras[e.ranura])) return false;
+  }
+  clsDB& db = r_.DB();
+  if (f.precioRecibido && f.ranuraPrecio >= 0 && escrito_[f.ranuraPrecio]) {
+    // The price is chosen before the row is written, so it is written once;
+    // its exemption is the record's, else the row's as it stands.
+    bool exento = false;
+    if (f.ranuraExento >= 0 && escrito_[f.ranuraExento]) {
+      exento = clsRecordset::LogicoDe(valores_[f.ranuraExento]);
+    } else {
+      const QString columna = columnaDe(t.real, QStringLiteral("Exento")).sql;
+      if (!columna.isEmpty()) {
+        clsRecordset leida;
+        if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") +
+                                                t.sql + t.condicion)
+                 .Abrir(leida, clave))
+          return fallar(QStringLiteral("No se pudo leer ") + t.real + QStringLiteral(": ") +
+                        db.UltimoError().text());
+        exento = !leida.Eof() && clsRecordset::LogicoDe(leida.Valor(0));
+      }
+    }
+    valores_[f.ranuraPrecio] =
+        PrecioRecibido(clsRecordset::MontoDe(valores_[f.ranuraPrecio]), exento, alicuota_, redondear_)
+            .toStringFijo();
+  }
+
+  // An update by the key, and an insert when no row has it.
+  Sentencias& s = sentenciasDe(t, f);
+  qint32 filas = 0;
+  bool guardado = true;
+  bool insertar = false;
+  if (s.actualizar) {
+    QVariantList cambiados;
+    cambiados.reserve(static_cast<qsizetype>(orden_.size()) + clave.size());
+    for (const char16_t c : orden_) {
+      const int i = c;
+      if (!f.ranuras[i].clave) cambiados << valores_[i];
+    }
+    cambiados << clave;
+    guardado = s.actualizar->Ejecutar(cambiados, &filas);
+    insertar = guardado && filas == 0;
+  } else {
+    // Nothing but the key: only whether the row is there.
+    bool hay = false;
+    guardado = s.existe->Recorrer(clave, [&](const QSqlQuery&) { hay = true; });
+    insertar = guardado && !hay;
+  }
   if (guardado && insertar) {
-    QStringList marcas;
-    for (qsizetype i = 0; i < todasSQL.size(); ++i) marcas << QStringLiteral("?");
-    guardado = db.SentenciaReutilizableSilenciosa(QStringLiteral("INSERT INTO ") + s.nC(tabla) + QStringLiteral(" (") +
-                                                  todasSQL.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                                                  marcas.join(QStringLiteral(", ")) + QLatin1Char(')'))
-                   .Ejecutar(todos, &filas) &&
-               filas == 1;
+    QVariantList todos;
+    todos.reserve(static_cast<qsizetype>(orden_.size()));
+    for (const char16_t c : orden_) todos << valores_[c];
+    guardado = s.insertar->Ejecutar(todos, &filas) && filas == 1;
   }
   if (!guardado)
-    return fallar(QStringLiteral("Error al guardar un registro de ") + tabla + QStringLiteral(": ") +
+    return fallar(QStringLiteral("Error al guardar un registro de ") + t.real + QStringLiteral(": ") +
                   db.UltimoError().text());
-  if (!completarRegistroAplicado(tabla, registro, borrarPrecios)) return false;
-  return true;
+  return completarRegistroAplicado(t, registro, borrarPrecios, clave);
 }
 
 bool AplicadorRegistrosVWEB::prepararRegistroUnidadInventario(const QString& tabla, pugi::xml_node registro) {
   const bool unidadInv = tabla.compare(QLatin1String("ItemsUnidadesInv"), Qt::CaseInsensitive) == 0;
-  const bool capa = tabla.compare(QLatin1String("ItemsUnidadesInvCapas"), Qt::CaseInsensitive) == 0;
-  if (!unidadInv && !capa) return true;
   if (!registro.child("Inv")) return false;
   QString inventario = texto(registro.child("Inv"));
   QString item = texto(registro.child("idItem"));
@@ -265,87 +380,74 @@ bool AplicadorRegistrosVWEB::prepararRegistroUnidadInventario(const QString& tab
                                                           r_.DB().Sintaxis());
 }
 
-bool AplicadorRegistrosVWEB::asignarCampoDesdeNodo(pugi::xml_node campo, clsRecordset& fila, const QString& tabla,
-                                                   QStringList& escritas) {
-  const QString elemento = QString::fromUtf8(campo.name());
-  // Only the table's own columns, by the name the table gives them.
-  const int indice = fila.IndiceCampo(elemento);
-  if (indice < 0) return true;
-  const QString columna = fila.NombreCampo(indice);
-  if (columna.compare(QLatin1String("RWVS"), Qt::CaseInsensitive) == 0) return true;
-  // A column written twice keeps its place and its last value.
-  const auto escribir = [&](const QVariant& v) {
-    fila.EstablecerValor(columna, v);
-    if (!escritas.contains(columna)) escritas << columna;
-  };
+bool AplicadorRegistrosVWEB::leerValor(pugi::xml_node campo, const ElementoForma& e, const Ranura& ranura) {
+  const int lugar = e.ranura;
+  if (e.tipo == TipoValor::Ninguno) return true;
   QString valor = texto(campo);
-  r_.TraducirCodigo(columna, valor);
-  const QString tipo = tipoDe(campo);
-  const Columna& info = columnaDe(tabla, columna);
-  const bool nulo = info.nulo;
-  if (tipo == QLatin1String("nvarchar") || tipo == QLatin1String("ntext") || tipo == QLatin1String("char") ||
-      tipo == QLatin1String("varchar") || tipo == QLatin1String("text")) {
-    if (valor.isEmpty()) {
-      escribir(nulo ? QVariant() : QVariant(QString()));
+  if (ranura.traducir) r_.TraducirCodigo(ranura.columna.real, valor);
+  const bool nulo = ranura.columna.nulo;
+  switch (e.tipo) {
+    case TipoValor::Texto:
+      if (valor.isEmpty()) {
+        escribir(lugar, nulo ? QVariant() : QVariant(QString()));
+      } else if (ranura.contrasena) {
+        // A password is kept only as its hash, never as sent.
+        QByteArray secreto = valor.toUtf8();
+        const QString hash = HashClave::Calcular(secreto);
+        HashClave::Borrar(secreto);
+        if (hash.isEmpty()) return fallar(QStringLiteral("No se pudo guardar la contraseña recibida."));
+        escribir(lugar, hash);
+      } else {
+        escribir(lugar, valor);
+      }
+      return true;
+    case TipoValor::Bit:
+      if (valor.isEmpty()) {
+        if (nulo) escribir(lugar, QVariant());
+      } else {
+        const bool si =
+            valor.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || valor == QLatin1String("1");
+        escribir(lugar, si ? 1 : 0);
+      }
+      return true;
+    case TipoValor::Entero: {
+      bool ok = false;
+      const qint32 n = valor.trimmed().toInt(&ok);
+      if (ok) escribir(lugar, n);
+      else escribir(lugar, nulo ? QVariant() : QVariant(0));
       return true;
     }
-    if (tabla.compare(QLatin1String("Usuarios"), Qt::CaseInsensitive) == 0 &&
-        columna.compare(QLatin1String("Contrasena"), Qt::CaseInsensitive) == 0) {
-      // A password is kept only as its hash, never as sent.
-      QByteArray secreto = valor.toUtf8();
-      const QString hash = HashClave::Calcular(secreto);
-      HashClave::Borrar(secreto);
-      if (hash.isEmpty()) return fallar(QStringLiteral("No se pudo guardar la contraseña recibida."));
-      escribir(hash);
-      return true;
-    }
-    escribir(valor);
-    return true;
-  }
-  if (tipo == QLatin1String("bit")) {
-    if (valor.isEmpty()) {
-      if (nulo) escribir(QVariant());
-      return true;
-    }
-    const bool si = valor.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || valor == QLatin1String("1");
-    escribir(si ? 1 : 0);
-    return true;
-  }
-  if (tipo == QLatin1String("int") || tipo == QLatin1String("tinyint")) {
-    bool ok = false;
-    const qint32 n = valor.trimmed().toInt(&ok);
-    if (ok) escribir(n);
-    else escribir(nulo ? QVariant() : QVariant(0));
-    return true;
-  }
-  if (tipo == QLatin1String("money") || tipo == QLatin1String("decimal")) {
-    const int escala = info.escala;
-    if (escala > Monto::kDecimales) {
-      // Rates and factors keep their eight decimals.
-      if (const auto t = TasaImpuesto::leerInvariante(valor.trimmed())) {
-        escribir(t->toString());
+    case TipoValor::Monto: {
+      // Amounts are bound as fixed-point text.
+      const int escala = ranura.columna.escala;
+      if (escala > Monto::kDecimales) {
+        // Rates and factors keep their eight decimals.
+        if (const auto tasa = TasaImpuesto::leerInvariante(valor.trimmed())) {
+          escribir(lugar, tasa->toString());
+          return true;
+        }
+      } else if (const auto m = Monto::leerInvariante(valor.trimmed())) {
+        escribir(lugar, (escala >= 0 ? m->redondear(escala) : *m).toStringFijo());
         return true;
       }
-    } else if (const auto m = Monto::leerInvariante(valor.trimmed())) {
-      escribir(QVariant::fromValue(escala >= 0 ? m->redondear(escala) : *m));
+      escribir(lugar, nulo ? QVariant() : QVariant(Monto().toStringFijo()));
       return true;
     }
-    escribir(nulo ? QVariant() : QVariant::fromValue(Monto()));
-    return true;
-  }
-  if (tipo == QLatin1String("datetime")) {
-    const QDateTime d = fechaHora(valor);
-    // An invalid date never invents one: Null where allowed, else the
-    // column keeps what it had.
-    if (d.isValid()) escribir(d);
-    else if (nulo) escribir(QVariant());
-    return true;
+    case TipoValor::Fecha: {
+      const QDateTime d = fechaHora(valor);
+      // An invalid date never invents one: Null where allowed, else the
+      // column keeps what it had.
+      if (d.isValid()) escribir(lugar, d);
+      else if (nulo) escribir(lugar, QVariant());
+      return true;
+    }
+    case TipoValor::Ninguno: break;
   }
   return true;
 }
 
-bool AplicadorRegistrosVWEB::completarRegistroAplicado(const QString& tabla, pugi::xml_node registro,
-                                                       bool borrarPrecios) {
+bool AplicadorRegistrosVWEB::completarRegistroAplicado(const TablaRecibida& t, pugi::xml_node registro,
+                                                       bool borrarPrecios, const QVariantList& clave) {
   clsDB& db = r_.DB();
   // The items that have components, read once and followed as rows come,
   // so that an item without any costs no statement.
@@ -357,31 +459,22 @@ bool AplicadorRegistrosVWEB::completarRegistroAplicado(const QString& tabla, pug
     for (; !rs.Eof(); rs.MoveNext()) compuestos_.insert(rs.Texto(QStringLiteral("idItem")).toLower());
     compuestosLeidos_ = true;
   }
-  const bool detalle = tabla.compare(QLatin1String("ItemCompuestoDetalle"), Qt::CaseInsensitive) == 0;
-  if (detalle || tabla.compare(QLatin1String("Items"), Qt::CaseInsensitive) == 0) {
-    QString item = texto(registro.child("idItem"));
-    r_.TraducirCodigo(QStringLiteral("idItem"), item);
-    // Codes compared without regard to case, as the database compares them.
-    if (detalle) {
-      compuestos_.insert(item.toLower());
-      return true;
-    }
-    if (!compuestos_.remove(item.toLower()) && !borrarPrecios) return true;
-  } else {
+  if (t.clase != ClaseTabla::Items && t.clase != ClaseTabla::Detalle) return true;
+  QString item = texto(registro.child("idItem"));
+  r_.TraducirCodigo(QStringLiteral("idItem"), item);
+  // Codes compared without regard to case, as the database compares them.
+  if (t.clase == ClaseTabla::Detalle) {
+    compuestos_.insert(item.toLower());
     return true;
   }
-  QStringList columnas;
-  QList<qint32> tipos;
-  SincronizacionYTransporte::ClavesTabla(tabla, columnas, tipos);
-  const CondicionClavesSQL condicion = r_.CondicionClaves(registro, columnas, tipos);
+  if (!compuestos_.remove(item.toLower()) && !borrarPrecios) return true;
   // The components and prices the service wants the item to have come as
-  // their own records.
-  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("DELETE FROM ItemCompuestoDetalle") + condicion.texto)
-           .Ejecutar(condicion.valores))
+  // their own records; the item is found by its key.
+  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("DELETE FROM ItemCompuestoDetalle") + t.condicion)
+           .Ejecutar(clave))
     return fallar(QStringLiteral("No se pudieron borrar los componentes del artículo: ") + db.UltimoError().text());
   if (borrarPrecios &&
-      !db.SentenciaReutilizableSilenciosa(QStringLiteral("DELETE FROM Precios") + condicion.texto)
-           .Ejecutar(condicion.valores))
+      !db.SentenciaReutilizableSilenciosa(QStringLiteral("DELETE FROM Precios") + t.condicion).Ejecutar(clave))
     return fallar(QStringLiteral("No se pudieron borrar los precios del artículo: ") + db.UltimoError().text());
   return true;
 }

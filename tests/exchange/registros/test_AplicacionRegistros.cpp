@@ -297,6 +297,70 @@ TEST_P(AplicacionRegistros, UnArticuloRecibidoPierdeSusPreciosSoloCuandoSePide) 
   EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM Precios WHERE idItem = 'P'")), 0);
 }
 
+TEST_P(AplicacionRegistros, LosRegistrosDeIgualFormaEscribenCadaUnoSusColumnas) {
+  itemA();
+  const auto registro = [](const char* codigo, const char* activo, const char* descripcion) {
+    return item(QString::fromUtf8(codigo),
+                campo(QStringLiteral("Activo"), QStringLiteral("bit"), QString::fromUtf8(activo)) +
+                    campo(QStringLiteral("Descripcion"), QStringLiteral("nvarchar"), QString::fromUtf8(descripcion)));
+  };
+  // The same elements in every record; what each writes follows its values.
+  const QString predata = registro("A", "", "uno") + registro("B", "0", "dos") + registro("A", "", "otra") +
+                          registro("C", "1", "tres") + registro("B", "", "cuatro") +
+                          item(QStringLiteral("D"), campo(QStringLiteral("Descripcion"), QStringLiteral("nvarchar"),
+                                                          QStringLiteral("primera")) +
+                                                        campo(QStringLiteral("descripcion"), QStringLiteral("nvarchar"),
+                                                              QStringLiteral("última")));
+  const ResultadoRespuestaVWEB r = aplicar(predata);
+  ASSERT_TRUE(r.resultadoTransaccion) << r.actividad.toStdString();
+  struct Esperado {
+    const char* codigo;
+    qint64 activo;
+    const char* descripcion;
+  };
+  for (const Esperado& e : {Esperado{"A", 1, "otra"}, Esperado{"B", 0, "cuatro"}, Esperado{"C", 1, "tres"}}) {
+    SCOPED_TRACE(e.codigo);
+    const QString donde = QStringLiteral(" FROM Items WHERE idItem = '") + QString::fromUtf8(e.codigo) +
+                          QLatin1Char('\'');
+    EXPECT_EQ(numero(QStringLiteral("SELECT Activo") + donde), e.activo);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion") + donde).toString(), QString::fromUtf8(e.descripcion));
+  }
+  // A column named twice keeps its last value.
+  EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM Items WHERE idItem = 'D'")).toString(),
+            QStringLiteral("última"));
+}
+
+TEST_P(AplicacionRegistros, UnPrecioSinExencionTomaLaDeSuFila) {
+  const QString unidad = QStringLiteral("<ItemsUnidades><idItem t=\"nvarchar\">P</idItem>"
+                                        "<idUnidad t=\"nvarchar\">DEF</idUnidad></ItemsUnidades>");
+  ASSERT_TRUE(aplicar(item(QStringLiteral("P")) + unidad).resultadoTransaccion);
+  sql(QStringLiteral("INSERT INTO Precios (Inv, idLista, idItem, idUnidad, ItemCapaCodigo, Precio, Exento) VALUES "
+                     "('%1', 'DEF', 'P', 'DEF', 'DEF', 5, 1)")
+          .arg(inventario_));
+  const auto precio = [&](const char* lista) {
+    return QStringLiteral("<Precios>") + campo(QStringLiteral("Inv"), QStringLiteral("nvarchar"), inventario_) +
+           campo(QStringLiteral("idItem"), QStringLiteral("nvarchar"), QStringLiteral("P")) +
+           campo(QStringLiteral("idLista"), QStringLiteral("nvarchar"), QString::fromUtf8(lista)) +
+           campo(QStringLiteral("idUnidad"), QStringLiteral("nvarchar"), QStringLiteral("DEF")) +
+           campo(QStringLiteral("ItemCapaCodigo"), QStringLiteral("nvarchar"), QStringLiteral("DEF")) +
+           campo(QStringLiteral("Precio"), QStringLiteral("money"), QStringLiteral("8.935")) +
+           QStringLiteral("</Precios>");
+  };
+  sql(QStringLiteral("INSERT INTO ListaDePrecios (idLista, Descripcion) VALUES ('L2', 'otra')"));
+  // The stored row is exempt: rounded as it is. A new row is taxed.
+  const ResultadoRespuestaVWEB r = aplicar(precio("DEF") + precio("L2"));
+  ASSERT_TRUE(r.resultadoTransaccion) << r.actividad.toStdString();
+  const auto leido = [&](const char* lista) {
+    return Monto::desdeVariant(valor(QStringLiteral("SELECT Precio FROM Precios WHERE idItem = 'P' AND idLista = '") +
+                                     QString::fromUtf8(lista) + QLatin1Char('\'')))
+        .value_or(Monto::maximo())
+        .toString()
+        .toStdString();
+  };
+  EXPECT_EQ(leido("DEF"), "8.94");
+  EXPECT_EQ(leido("L2"), "8.9375");
+}
+
 VELMORA_EN_CADA_MOTOR(AplicacionRegistros);
 
 }  // namespace

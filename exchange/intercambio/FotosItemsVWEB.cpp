@@ -89,7 +89,11 @@ bool FotosItemsVWEB::PrepararFotosItems() {
   x_.IniciarProgresoNodo(lista, cantidad, QStringLiteral("Cargar Imágenes"), true, 100);
   for (pugi::xml_node hijo = lista.first_child(); hijo; hijo = hijo.next_sibling()) {
     x_.AvanzarProgreso(1, true);
-    if (x_.Cancelado()) break;
+    // A list cut short is not the answer applied: the service sends it again.
+    if (x_.Cancelado()) {
+      x_.AgregarLineaProceso(QStringLiteral("Descarga de imágenes cancelada."), true);
+      return false;
+    }
     QString codigo;
     QDate fecha;
     if (!x_.LeerValorTexto("idOrigen", codigo, false, hijo) || !x_.LeerValorFecha("Fecha", fecha, false, hijo))

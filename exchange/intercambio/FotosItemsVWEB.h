@@ -39,7 +39,8 @@ class FotosItemsVWEB {
   static void Registrar(SincronizacionXML& procesador);
 
   // The preparation: reads the list and downloads every picture that is
-  // newer than the stored one. False when the answer has no list.
+  // newer than the stored one. False when the answer has no list or the
+  // processor's cancellation cut the list short.
   bool PrepararFotosItems();
   // The handler: stores the downloaded pictures. False when the answer has
   // no list; a picture that cannot be stored leaves the transaction to the

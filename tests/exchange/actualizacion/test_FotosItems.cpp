@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QUrlQuery>
 
+#include <functional>
+
 #include "PruebaActualizacion.h"
 #include "clsRecordset.h"
 #include "intercambio/FotosItemsVWEB.h"
@@ -89,9 +91,10 @@ class FotosItems : public PruebaActualizacion {
     bool procesada;
     QString registro;
   };
-  Corrida correr(const QString& cuerpo) {
+  Corrida correr(const QString& cuerpo, std::function<bool()> cancelacion = {}) {
     SincronizacionXML x(punto_, entorno_);
     FotosItemsVWEB::Registrar(x);
+    x.Cancelacion = std::move(cancelacion);
     x.CompaniaPunto = x.SedePunto = QStringLiteral("DEF");
     x.servidor = QStringLiteral("https://127.0.0.1");
     x.Puerto = sitio_->puerto();
@@ -210,6 +213,16 @@ TEST_P(FotosItems, SinListaNoSeAplicaYUnaFilaQueNoSeGuardaSoloSeRegistra) {
   EXPECT_TRUE(c.registro.contains(QStringLiteral("Imagen de I3 actualizada: False")));
   EXPECT_EQ(restos(), QStringList());
   EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+TEST_P(FotosItems, CancelarCortaLaListaYNoAplicaNada) {
+  const QString hoy = kHoyServidor.toString(Qt::ISODate);
+  const Corrida c = correr(lista({{QStringLiteral("I1"), hoy}, {QStringLiteral("I3"), hoy}}),
+                           [this] { return !pedidos_.isEmpty(); });
+  EXPECT_FALSE(c.procesada);
+  EXPECT_EQ(codigosPedidos(), QStringList{QStringLiteral("I1")});
+  EXPECT_EQ(filas(), 0);
+  EXPECT_EQ(restos(), QStringList());
 }
 
 VELMORA_EN_CADA_MOTOR(FotosItems);

@@ -89,7 +89,8 @@ QUrl ActualizacionProgramaVWEB::DireccionInstalador() const {
     ruta = RutaServidorPrivado();
   }
   while (ruta.startsWith(QLatin1Char('/'))) ruta.remove(0, 1);
-  if (!base.isValid() || ruta.isEmpty()) return {};
+  // Port 0 names no server one could connect to.
+  if (!base.isValid() || base.port() == 0 || ruta.isEmpty()) return {};
   QUrl u = base;
   const qsizetype q = ruta.indexOf(QLatin1Char('?'));
   u.setPath(QLatin1Char('/') + (q >= 0 ? ruta.left(q) : ruta), QUrl::TolerantMode);

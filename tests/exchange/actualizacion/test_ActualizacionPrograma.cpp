@@ -350,6 +350,7 @@ TEST_P(ActualizacionPrograma, LaDireccionDelInstaladorSaleDelEncabezado) {
       {"privado sin puerto", QStringLiteral("descargas.example"), QStringLiteral("v.exe"),
        QStringLiteral("interno.example"), QString(), QStringLiteral("https://interno.example/reportar/actualizacion.aspx")},
       {"sin servidor", QString(), QStringLiteral("v.exe"), QString(), QString(), QString()},
+      {"puerto cero", QStringLiteral("descargas.example:0"), QStringLiteral("v.exe"), QString(), QString(), QString()},
       {"sin ruta", QStringLiteral("descargas.example"), QString(), QString(), QString(), QString()},
       {"servidor con ruta propia", QStringLiteral("https://x.example/otra"), QStringLiteral("v.exe"), QString(),
        QString(), QString()},

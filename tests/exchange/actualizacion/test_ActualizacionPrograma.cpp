@@ -86,7 +86,7 @@ class ActualizacionPrograma : public PruebaActualizacion {
   // Applies the answer as the exchange client does; `servidor` is where
   // the answer came from.
   Corrida procesar(const QByteArray& xml, const QString& servidor = QStringLiteral("https://nube.example"),
-                   bool ventana = true, std::function<bool()> cancelacion = {}) {
+                   bool ventana = true, std::function<bool()> cancelacion = {}, bool propias = true) {
     ContextoConexionVWEB c;
     c.compania = c.sede = c.inventario = c.companiaActual = QStringLiteral("DEF");
     c.major = 1;
@@ -95,7 +95,7 @@ class ActualizacionPrograma : public PruebaActualizacion {
     ProcesadorRespuestaCliente p(punto_, c);
     Corrida corrida;
     p.EstablecerAlPreparar([&](SincronizacionXML& x) {
-      ActualizacionProgramaVWEB::Registrar(x, piezas_);
+      if (propias) ActualizacionProgramaVWEB::Registrar(x, piezas_);
       x.Cancelacion = cancelacion;
       QObject::connect(&x, &SincronizacionXML::EstadoDescargaCambiado,
                        [&corrida](const QString& e) { corrida.estados << e; });
@@ -371,6 +371,25 @@ TEST_P(ActualizacionPrograma, LaDireccionDelInstaladorSaleDelEncabezado) {
     const QUrl u = ActualizacionProgramaVWEB(x).DireccionInstalador();
     EXPECT_EQ(u.isValid() ? u.toString() : QString(), c.direccion);
   }
+}
+
+TEST_P(ActualizacionPrograma, ElClienteLaDescargaSinMasRegistro) {
+  // The client's own registration, with the connection manager's real
+  // publication: a package signed with another key never gets that far.
+  QByteArray otraPublica, otraSecreta;
+  ASSERT_TRUE(VerificadorFirma::GenerarParClaves(otraPublica, otraSecreta));
+  ServidorHTTPDePrueba::Respuesta instalador;
+  instalador.cuerpo = paquete_;
+  sitio_->responder("descargas/velmora.exe", instalador);
+  sitio_->responder("descargas/velmora.exe.sig", 200, VerificadorFirma::Firmar(paquete_, otraSecreta).toBase64());
+  const Corrida corrida = procesar(respuesta(md5Cifrado(paquete_)), QStringLiteral("https://nube.example"), true, {},
+                                   false);
+  EXPECT_FALSE(corrida.r.actualizacionOrdenada);
+  EXPECT_EQ(rutasPedidas(), (QStringList{QStringLiteral("descargas/velmora.exe"),
+                                         QStringLiteral("descargas/velmora.exe.sig")}));
+  EXPECT_EQ(eventos_.codigos, QStringList{QStringLiteral("RBDE")});
+  EXPECT_EQ(publicados(), 0);
+  EXPECT_EQ(restos(), QStringList());
 }
 
 VELMORA_EN_CADA_MOTOR(ActualizacionPrograma);

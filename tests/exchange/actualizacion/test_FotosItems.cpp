@@ -9,8 +9,12 @@
 
 #include "PruebaActualizacion.h"
 #include "clsRecordset.h"
+#include "intercambio/ContextoConexionVWEB.h"
+#include "intercambio/DocumentoRespuesta.h"
 #include "intercambio/FotosItemsVWEB.h"
+#include "intercambio/ProcesadorRespuestaCliente.h"
 #include "intercambio/SincronizacionXML.h"
+#include "intercambio/SolicitudRespuestaVWEB.h"
 
 TEST(ValidarLetrasCodigo, SoloMayusculasDigitosGuionYSubrayado) {
   const struct {
@@ -223,6 +227,25 @@ TEST_P(FotosItems, CancelarCortaLaListaYNoAplicaNada) {
   EXPECT_EQ(codigosPedidos(), QStringList{QStringLiteral("I1")});
   EXPECT_EQ(filas(), 0);
   EXPECT_EQ(restos(), QStringList());
+}
+
+TEST_P(FotosItems, ElClienteRecibeLasFotosSinMasRegistro) {
+  ContextoConexionVWEB contexto;
+  contexto.compania = contexto.sede = contexto.inventario = contexto.companiaActual = QStringLiteral("DEF");
+  ProcesadorRespuestaCliente p(punto_, contexto);
+  Respuesta r;
+  r.tipo = QStringLiteral("4");
+  r.cuerpo = lista({{QStringLiteral("I1"), kHoyServidor.toString(Qt::ISODate)}});
+  DocumentoRespuesta d;
+  ASSERT_TRUE(d.Cargar(r.xml()));
+  SolicitudRespuestaVWEB s;
+  s.respuesta = &d;
+  s.compania = s.sede = s.inventario = QStringLiteral("DEF");
+  s.servidor = QStringLiteral("https://127.0.0.1");
+  s.puerto = sitio_->puerto();
+  EXPECT_TRUE(p.Procesar(s).resultadoTransaccion);
+  EXPECT_EQ(codigosPedidos(), QStringList{QStringLiteral("I1")});
+  EXPECT_EQ(fechaDe(QStringLiteral("I1")), kHoyServidor);
 }
 
 VELMORA_EN_CADA_MOTOR(FotosItems);

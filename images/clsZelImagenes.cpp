@@ -119,7 +119,7 @@ QVariant clsZelImagenes::ActualizarImagen(const QString& vidOrigen, int vidOrige
     r = EliminarImagen(vidOrigen, vidOrigenN, vidImagen);
   else
     r = almacenar(vidOrigen, vidOrigenN, vidImagen);
-  if (!(r.typeId() == QMetaType::Bool && r.toBool())) avisarFallo();
+  if (!(r.typeId() == QMetaType::Bool && r.toBool()) && avisarFallos_) avisarFallo();
   return r;
 }
 
@@ -135,7 +135,7 @@ int clsZelImagenes::filaDeLaClave(const QString& idOrigen, int idOrigenN, bool& 
     p << textoONulo(idOrigen);
   }
   p << origen_ << textoONulo(modulo_);
-  ok = db_.AbrirRsParam(rs, db_.Sintaxis().LimitarRegistrosSQL(1, sql), p);
+  ok = db_.AbrirRsParam(rs, db_.Sintaxis().LimitarRegistrosSQL(1, sql), p, {.avisarError = avisarFallos_});
   if (!ok || rs.Eof()) return 0;
   return rs.Entero(QStringLiteral("idImagen"));
 }
@@ -151,7 +151,8 @@ QVariant clsZelImagenes::almacenar(const QString& vidOrigen, int vidOrigenN, int
   int existente = 0;
   if (vidImagen != 0) {
     clsRecordset rs;
-    if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idImagen FROM Imagenes WHERE idImagen = ?"), {vidImagen}))
+    if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idImagen FROM Imagenes WHERE idImagen = ?"), {vidImagen},
+                          {.avisarError = avisarFallos_}))
       return {};
     if (!rs.Eof()) existente = rs.Entero(QStringLiteral("idImagen"));
   }
@@ -204,11 +205,12 @@ QVariant clsZelImagenes::almacenar(const QString& vidOrigen, int vidOrigenN, int
 
 bool clsZelImagenes::escribirFila(int idExistente, const QString& idOrigen, int idOrigenN, const QByteArray& imagen,
                                   const QByteArray& thn, int& vidImagen, bool insertarSinAviso) {
-  const QDateTime hoy(QDate::currentDate(), QTime(0, 0));
+  const QDateTime hoy(fechaImagen_.isValid() ? fechaImagen_ : QDate::currentDate(), QTime(0, 0));
   if (idExistente != 0) {
     if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE Imagenes SET Imagen = ?, Comprimida = ?, THN = ?, Formato = ?, "
                                              "FormatoTHN = ?, TieneTHN = ?, Fecha = ? WHERE idImagen = ?"),
-                              nullptr, {imagen, true, thn, kFormatoJPEG, kFormatoJPEG, true, hoy, idExistente}))
+                              nullptr, {imagen, true, thn, kFormatoJPEG, kFormatoJPEG, true, hoy, idExistente},
+                              {.avisarError = avisarFallos_}))
       return false;
     vidImagen = idExistente;
     return true;
@@ -219,7 +221,7 @@ bool clsZelImagenes::escribirFila(int idExistente, const QString& idOrigen, int 
           nullptr,
           {textoONulo(modulo_), origen_, textoONulo(idOrigen), idOrigenN, imagen, true, thn, kFormatoJPEG,
            kFormatoJPEG, true, hoy},
-          {.avisarError = !insertarSinAviso}))
+          {.avisarError = avisarFallos_ && !insertarSinAviso}))
     return false;
   vidImagen = static_cast<int>(db_.UltimoIdInsertado());
   return true;

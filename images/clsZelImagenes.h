@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QImage>
 #include <QMap>
 #include <QString>
@@ -72,6 +73,15 @@ class clsZelImagenes {
   QString Modulo() const { return modulo_; }
   void IgnorarFormularioAgregar(bool v) { ignorarAgregar_ = v; }
   bool IgnorarFormularioAgregar() const { return ignorarAgregar_; }
+  // The day stored rows are dated with; null (the default): today on this
+  // workstation. A caller that keeps the database server's day sets it.
+  void FechaImagen(const QDate& fecha) { fechaImagen_ = fecha; }
+  QDate FechaImagen() const { return fechaImagen_; }
+  // Whether a failed store is told to the user (the default). A caller that
+  // stores inside its own transaction, where nobody may be asked anything,
+  // turns it off and logs the false result itself.
+  void AvisarFallos(bool v) { avisarFallos_ = v; }
+  bool AvisarFallos() const { return avisarFallos_; }
 
   // --- Binding. The record window and its picture box are not owned and
   // must outlive the binding; a null window allows nothing.
@@ -190,6 +200,8 @@ class clsZelImagenes {
   int calidad_ = 95;
   int maxX_ = 300, maxY_ = 300;
   bool cuadrarImagen_ = false, cuadrarTHN_ = false, esGrafico_ = false, ignorarAgregar_ = false;
+  QDate fechaImagen_;
+  bool avisarFallos_ = true;
   // The acquisition window is open: the record window takes no drops.
   bool adquiriendo_ = false;
   std::unique_ptr<QTemporaryDir> cache_;

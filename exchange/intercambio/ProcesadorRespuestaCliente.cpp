@@ -5,8 +5,10 @@
 
 #include <pugixml.hpp>
 
+#include "intercambio/ActualizacionProgramaVWEB.h"
 #include "intercambio/DireccionIntercambio.h"
 #include "intercambio/DocumentoRespuesta.h"
+#include "intercambio/FotosItemsVWEB.h"
 #include "intercambio/ManejadoresRespuestaCliente.h"
 #include "intercambio/SincronizacionXML.h"
 
@@ -40,6 +42,8 @@ ResultadoRespuestaVWEB ProcesadorRespuestaCliente::Procesar(const SolicitudRespu
   ResultadoRespuestaVWEB r;
   if (!solicitud.respuesta || !solicitud.respuesta->Cargado()) return r;
   SincronizacionXML x(db_, entorno_);
+  ActualizacionProgramaVWEB::Registrar(x);
+  FotosItemsVWEB::Registrar(x);
   ManejadoresRespuestaCliente::AplicarA(x);
   x.CompaniaPunto = solicitud.compania;
   x.SedePunto = solicitud.sede;
@@ -47,6 +51,7 @@ ResultadoRespuestaVWEB ProcesadorRespuestaCliente::Procesar(const SolicitudRespu
   x.servidor = solicitud.servidor;
   x.Puerto = solicitud.puerto;
   x.ModoExpreso = true;
+  x.VentanaVisible = solicitud.mostrarVentanas;
   if (alPreparar_) alPreparar_(x);
   if (!x.XML(textoRespuesta(*solicitud.respuesta))) return r;
   r.xmlOK = true;

@@ -62,6 +62,14 @@ class SincronizacionXML : public QObject {
   qint32 Puerto = 0;
   // Stored; nothing in the processing depends on it.
   bool ModoExpreso = false;
+  // The answer window is shown (an interactive run). In a background run
+  // a download first waits for the connection to its server.
+  bool VentanaVisible = false;
+  // Asked during long waits (a download, the wait for a connection): true
+  // gives the wait up. Empty: never. It may be asked from this thread only,
+  // so what it reads must be safe to read there (an atomic flag).
+  std::function<bool()> Cancelacion;
+  bool Cancelado() const { return Cancelacion && Cancelacion(); }
 
   // --- Opening.
   // Takes the answer; true (XMLOK) when it is a well-formed document.

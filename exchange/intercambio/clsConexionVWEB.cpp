@@ -66,6 +66,7 @@ clsConexionVWEB::clsConexionVWEB(clsDB& db, const ContextoConexionVWEB& contexto
   reserva_ = std::make_unique<ReservaTransmisionVWEB>(contexto_.modoDesarrollo);
   auto propio = std::make_unique<ProcesadorRespuestaCliente>(db_, contexto_);
   propio->EstablecerAlPreparar([this](SincronizacionXML& x) {
+    x.Cancelacion = [this] { return cancelado_.load(); };
     connect(&x, &SincronizacionXML::EstadoDescargaCambiado, this, &clsConexionVWEB::EstadoDescargaCambiado);
     connect(&x, &SincronizacionXML::PorcentajeDescargadoCambiado, this,
             &clsConexionVWEB::PorcentajeDescargadoCambiado);

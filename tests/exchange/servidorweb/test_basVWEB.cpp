@@ -10,6 +10,7 @@
 #include "ServiciosSeguridad.h"
 #include "UnidadesDePrueba.h"
 #include "cambios/UsuarioActual.h"
+#include "servidorweb/ServiciosPuntosWebVWEB.h"
 #include "servidorweb/VentanasServidorWeb.h"
 #include "servidorweb/basVWEB.h"
 #include "servidorweb/ui/basVWEBVentanas.h"
@@ -140,6 +141,19 @@ TEST_P(MarcasVWEB, EnLaTransaccionDelLlamador) {
   EXPECT_EQ(punto_.NivelTransaccion(), 1);
   punto_.vRollBackTrans();
   EXPECT_EQ(marcas(), QStringList({"IT'1|P1|0|<null>|sin fecha"}));
+}
+
+TEST_P(MarcasVWEB, ElServicioMarcaConElUsuarioDeLaSesion) {
+  ServiciosPuntosWebVWEB servicio;
+  PrestarServicio<ServiciosPuntosWeb>(&servicio);
+  const QString antes = UsuarioActual::nombre();
+  UsuarioActual::establecer(QStringLiteral("LUIS"));
+  ASSERT_TRUE(punto_.vBeginTrans());
+  EXPECT_TRUE(Servicio<ServiciosPuntosWeb>()->MarcarItemModificadoPuntos(QStringLiteral("IT'1"), punto_));
+  EXPECT_TRUE(punto_.vCommitTrans());
+  UsuarioActual::establecer(antes);
+  PrestarServicio<ServiciosPuntosWeb>(nullptr);
+  EXPECT_EQ(marcas(), QStringList({"IT'1|P1|1|LUIS|con fecha", "IT'1|P2|1|LUIS|con fecha"}));
 }
 
 TEST_P(MarcasVWEB, UnaSentenciaFallidaDaFalso) {

@@ -3,6 +3,10 @@
 #include <QComboBox>
 
 #include "clsDB.h"
+#include "diseno/ui/ZelC_ConfiguracionesVentana.h"
+#include "mensajes/ServicioMensajes.h"
+#include "texto/TablaCadenas.h"
+#include "touch/ui/frmPos03.h"
 #include "intercambio/ContextoConexionVWEB.h"
 #include "intercambio/EntornoSincronizacionCliente.h"
 #include "intercambio/SincronizacionXML.h"
@@ -22,7 +26,26 @@ void basVWEBVentanas::LlenarComboPuntos(QComboBox* combo, bool soloRecibenPedido
   combo->setCurrentIndex(0);
 }
 
+bool basVWEBVentanas::EditarCatalogo(const QString& idAmbiente, QWidget* dueno) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return false;
+  frmPos03 pos(nullptr, db, dueno);
+  if (!pos.LlenarCodigo()) {
+    ServicioMensajes::MsgBox(TablaCadenas::zelVuzazir().texto(10006), vb::Exclamation, pos.windowTitle());
+    return false;
+  }
+  // This editing instance keeps a saved size and position of its own.
+  const char* tag = ZelC_ConfiguracionesVentana::kPropiedadTag;
+  pos.setProperty(tag, pos.property(tag).toString() + QStringLiteral("_1"));
+  ZelC_ConfiguracionesVentana::CargarVentana(&pos);
+  // The window tells why when the user may not edit the panels.
+  if (!pos.ModoEditarVWEB(idAmbiente)) return false;
+  pos.exec();
+  return true;
+}
+
 void basVWEBVentanas::Instalar() {
+  VentanasServidorWeb::RegistrarEditorCatalogo(&basVWEBVentanas::EditarCatalogo);
   VentanasServidorWeb::RegistrarArchivoFueraDeLinea([](QWidget* dueno) {
     clsDB* db = Core::BaseDatosAplicacion();
     if (!db) return false;

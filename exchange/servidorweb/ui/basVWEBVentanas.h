@@ -1,4 +1,7 @@
 #pragma once
+#include <QString>
+
+class QWidget;
 
 class QComboBox;
 class clsDB;
@@ -14,6 +17,11 @@ class basVWEBVentanas {
   // application's when null.
   static void LlenarComboPuntos(QComboBox* combo, bool soloRecibenPedidosInventario, clsDB* db = nullptr);
 
-  // Registers the offline package opener with basVWEB.
+  // The touch point-of-sale window editing the environment's panels, modal
+  // over the owner; false (the user told why) when it did not open.
+  static bool EditarCatalogo(const QString& idAmbiente, QWidget* dueno);
+
+  // Registers the catalogue editor and the offline package opener with
+  // basVWEB.
   static void Instalar();
 };

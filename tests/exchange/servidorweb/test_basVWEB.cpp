@@ -10,6 +10,7 @@
 #include "ServiciosSeguridad.h"
 #include "UnidadesDePrueba.h"
 #include "cambios/UsuarioActual.h"
+#include "nucleo/Core.h"
 #include "servidorweb/ServiciosPuntosWebVWEB.h"
 #include "servidorweb/VentanasServidorWeb.h"
 #include "servidorweb/basVWEB.h"
@@ -214,6 +215,43 @@ TEST(VentanasVWEB, CadaVentanaTrasSuDerecho) {
   PrestarServicio<ServiciosSeguridad>(nullptr);
 }
 
+class CatalogoVWEB : public PruebaServidorWeb {
+ protected:
+  void SetUp() override {
+    PruebaServidorWeb::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    seguridad_.concedido = true;
+    PrestarServicio<ServiciosSeguridad>(&seguridad_);
+    Core::EstablecerAplicacion(&punto_, nullptr);
+    VentanasServidorWeb::RegistrarEditorCatalogo([this](const QString& a, QWidget*) {
+      editados_ << a;
+      return true;
+    });
+  }
+  void TearDown() override {
+    VentanasServidorWeb::RegistrarEditorCatalogo(nullptr);
+    Core::EstablecerAplicacion(nullptr, nullptr);
+    PrestarServicio<ServiciosSeguridad>(nullptr);
+    PruebaServidorWeb::TearDown();
+  }
+  SeguridadDePrueba seguridad_;
+  QStringList editados_;
+};
+
+TEST_P(CatalogoVWEB, ElAmbienteWebSeCreaUnaVezYSeEditaSinPreguntar) {
+  sql(QStringLiteral("DELETE FROM Ambientes WHERE idAmbiente <> 'DEF'"));
+  MensajesGuionados mensajes;
+  basVWEB::EditarCatalogoWeb(nullptr);
+  basVWEB::EditarCatalogoWeb(nullptr);
+  // Only "DEF" and "VWEB": the single choice is taken without a dialog.
+  EXPECT_EQ(editados_, QStringList({"VWEB", "VWEB"}));
+  EXPECT_EQ(filas(QStringLiteral("SELECT idAmbiente, Descripcion, Tipo, Activo FROM Ambientes WHERE idAmbiente <> "
+                                 "'DEF'")),
+            QStringList({"VWEB|TIENDA VELMORAWEB|0|0"}));
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  EXPECT_EQ(seguridad_.pedidos, std::vector<qint32>(2, 26154));
+}
+
 TEST(VentanasVWEB, PublicarItemSoloEnElServidor) {
   // Without the start-up's instance this is no web-shop server: nothing is
   // shown and nothing is said.
@@ -228,5 +266,6 @@ TEST(VentanasVWEB, PublicarItemSoloEnElServidor) {
 
 VELMORA_EN_CADA_MOTOR(ProcedimientosVWEB);
 VELMORA_EN_CADA_MOTOR(MarcasVWEB);
+VELMORA_EN_CADA_MOTOR(CatalogoVWEB);
 
 }  // namespace

@@ -31,12 +31,16 @@ void llenar(clsDB& db) {
   ejecutar(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES (?, 'DEF', 1)"), {kItem});
   BancoDosMotores::InsertarEnBloques(db, QStringLiteral("INSERT INTO Inventarios (idInventario, Descripcion) VALUES"),
                                      QStringLiteral("(?, 'x')"), kSedes, [](int i) { return QVariantList{sede(i)}; });
-  BancoDosMotores::InsertarEnBloques(db, QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv) VALUES"),
-                                     QStringLiteral("('C', ?, ?)"), kSedes,
-                                     [](int i) { return QVariantList{sede(i), sede(i)}; });
+  BancoDosMotores::InsertarEnBloques(
+      db, QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv) VALUES"),
+      QStringLiteral("('C', ?, ?)"), kSedes, [](int i) {
+        return QVariantList{sede(i), sede(i)};
+      });
   BancoDosMotores::InsertarEnBloques(
       db, QStringLiteral("INSERT INTO Precios (Inv, idLista, idItem, idUnidad, Precio) VALUES"),
-      QStringLiteral("(?, 'DEF', ?, 'DEF', 10)"), kSedes, [](int i) { return QVariantList{sede(i), kItem}; });
+      QStringLiteral("(?, 'DEF', ?, 'DEF', 10)"), kSedes, [](int i) {
+        return QVariantList{sede(i), kItem};
+      });
   BancoDosMotores::InsertarEnBloques(
       db, QStringLiteral("INSERT INTO Puntos (idPunto, Descripcion, idCompania, idSedeCompania) VALUES"),
       QStringLiteral("(?, 'x', 'C', ?)"), kSedes * kPuntosPorSede, [](int i) {
@@ -66,10 +70,13 @@ void base(benchmark::State& state, clsDB* db) {
   const QString item = sx.Strg(kItem);
   const QString insertar =
       QStringLiteral("INSERT INTO ItemModificadoPunto (idItem, idPunto, Activo) SELECT DISTINCT ") + item +
-      QStringLiteral(", P.idPunto, 0 FROM Puntos P INNER JOIN CompaniasSede CS ON P.idCompania = CS.idCompania AND "
-                     "P.idSedeCompania = CS.idCompaniaSede INNER JOIN Precios Pr ON Pr.idItem = ") +
-      item + QStringLiteral(" AND Pr.Inv = CS.Inv WHERE NOT EXISTS (SELECT M.idItem FROM ItemModificadoPunto M WHERE "
-                            "M.idItem = ") +
+      QStringLiteral(
+          ", P.idPunto, 0 FROM Puntos P INNER JOIN CompaniasSede CS ON P.idCompania = CS.idCompania AND "
+          "P.idSedeCompania = CS.idCompaniaSede INNER JOIN Precios Pr ON Pr.idItem = ") +
+      item +
+      QStringLiteral(
+          " AND Pr.Inv = CS.Inv WHERE NOT EXISTS (SELECT M.idItem FROM ItemModificadoPunto M WHERE "
+          "M.idItem = ") +
       item + QStringLiteral(" AND M.idPunto = P.idPunto)");
   const QString activar = QStringLiteral("UPDATE ItemModificadoPunto SET ModificadoPor = 'ANA', ModificadoFecha = ") +
                           sx.AhoraServidor() + QStringLiteral(", Activo = 1 WHERE Activo = 0 AND idItem = ") + item;

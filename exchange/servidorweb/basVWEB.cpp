@@ -56,10 +56,8 @@ void basVWEB::EditarCatalogoWeb(QWidget* dueno) {
   if (!db) return;
   const clsSQLSyntaxEngine& sx = db->Sintaxis();
   bool exito = false;
-  const bool hay =
-      db->HayRegistrosSQL(QStringLiteral("SELECT idAmbiente FROM Ambientes WHERE idAmbiente = ") +
-                              sx.Strg(QStringLiteral("VWEB")),
-                          &exito);
+  const bool hay = db->HayRegistrosSQL(
+      QStringLiteral("SELECT idAmbiente FROM Ambientes WHERE idAmbiente = ") + sx.Strg(QStringLiteral("VWEB")), &exito);
   if (!exito) return;
   // The web catalogue's environment, made inactive so that no point of sale
   // shows it as one of its own panels.
@@ -70,8 +68,9 @@ void basVWEB::EditarCatalogoWeb(QWidget* dueno) {
     return;
   QString ambiente;
   // Several environments: a choice must be made.
-  if (!Core::PedirElementoLista(ConsultaAmbientes(*db), ambiente, QStringLiteral("Favor seleccione el ambiente/catálogo a editar"),
-                                QString(), true, QStringLiteral("Seleccionar Catalogo"), db))
+  if (!Core::PedirElementoLista(ConsultaAmbientes(*db), ambiente,
+                                QStringLiteral("Favor seleccione el ambiente/catálogo a editar"), QString(), true,
+                                QStringLiteral("Seleccionar Catalogo"), db))
     return;
   if (ambiente.isEmpty()) return;
   VentanasServidorWeb::EditorCatalogoWeb(ambiente, dueno);
@@ -94,10 +93,11 @@ QString basVWEB::SentenciaInsertarMarcas(clsDB& db) {
   // statement.
   return QStringLiteral("INSERT INTO ItemModificadoPunto (idItem, idPunto, Activo) SELECT DISTINCT ?, P.idPunto, ") +
          sx.sFalse() +
-         QStringLiteral(" FROM Puntos P INNER JOIN CompaniasSede CS ON P.idCompania = CS.idCompania AND "
-                        "P.idSedeCompania = CS.idCompaniaSede INNER JOIN Precios Pr ON Pr.idItem = ? AND Pr.Inv = "
-                        "CS.Inv WHERE NOT EXISTS (SELECT M.idItem FROM ItemModificadoPunto M WHERE M.idItem = ? AND "
-                        "M.idPunto = P.idPunto)");
+         QStringLiteral(
+             " FROM Puntos P INNER JOIN CompaniasSede CS ON P.idCompania = CS.idCompania AND "
+             "P.idSedeCompania = CS.idCompaniaSede INNER JOIN Precios Pr ON Pr.idItem = ? AND Pr.Inv = "
+             "CS.Inv WHERE NOT EXISTS (SELECT M.idItem FROM ItemModificadoPunto M WHERE M.idItem = ? AND "
+             "M.idPunto = P.idPunto)");
 }
 
 QString basVWEB::SentenciaActivarMarcas(clsDB& db) {
@@ -112,8 +112,7 @@ bool basVWEB::MarcarItemModificadoPuntos(const QString& idItem, clsDB& db, qint3
   const QVariant item = db.Sintaxis().ValorStrg(idItem, false);
   if (!db.EjecutarSQLParam(SentenciaInsertarMarcas(db), nullptr, {item, item, item})) return false;
   qint32 activadas = 0;
-  if (!db.EjecutarSQLParam(SentenciaActivarMarcas(db), &activadas,
-                           {db.Sintaxis().ValorStrg(usuario), item}))
+  if (!db.EjecutarSQLParam(SentenciaActivarMarcas(db), &activadas, {db.Sintaxis().ValorStrg(usuario), item}))
     return false;
   cuenta = activadas;
   return true;

@@ -77,7 +77,8 @@ TEST_P(ActualizacionServidorWeb, UnaBaseAnteriorRecibeLasTablas) {
                                  "PuntosSesiones")),
             QStringList({"0|nunca"}));
   sql(QStringLiteral("INSERT INTO vwebLotesRecibidos (idPunto, InstanciaDB, Lote) VALUES ('P', 'A', 1)"));
-  EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO vwebLotesRecibidos (idPunto, InstanciaDB, Lote) VALUES ('P', 'A', 1)")));
+  EXPECT_FALSE(
+      q.exec(QStringLiteral("INSERT INTO vwebLotesRecibidos (idPunto, InstanciaDB, Lote) VALUES ('P', 'A', 1)")));
 }
 
 VELMORA_EN_CADA_MOTOR(ActualizacionServidorWeb);

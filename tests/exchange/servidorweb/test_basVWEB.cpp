@@ -85,9 +85,10 @@ class MarcasVWEB : public PruebaServidorWeb {
     punto("P3", "C'2", "S'2");
   }
   QStringList marcas() {
-    return filas(QStringLiteral("SELECT idItem, idPunto, Activo, ModificadoPor, "
-                                "CASE WHEN ModificadoFecha IS NULL THEN 'sin fecha' ELSE 'con fecha' END "
-                                "FROM ItemModificadoPunto ORDER BY idItem, idPunto"));
+    return filas(
+        QStringLiteral("SELECT idItem, idPunto, Activo, ModificadoPor, "
+                       "CASE WHEN ModificadoFecha IS NULL THEN 'sin fecha' ELSE 'con fecha' END "
+                       "FROM ItemModificadoPunto ORDER BY idItem, idPunto"));
   }
 };
 
@@ -102,18 +103,26 @@ TEST_P(MarcasVWEB, CasosDeMarcas) {
     QStringList despues;
   } casos[] = {
       {"sin precio", "SINPRECIO", {}, true, 0, {}},
-      {"puntos nuevos", "IT'1", {}, true, 2,
-       {"IT'1|P1|1|ANA|con fecha", "IT'1|P2|1|ANA|con fecha"}},
-      {"inactiva reactivada, activa intacta", "IT'1", {{"P1", 0, "OTRO"}, {"P2", 1, "OTRO"}}, true, 1,
+      {"puntos nuevos", "IT'1", {}, true, 2, {"IT'1|P1|1|ANA|con fecha", "IT'1|P2|1|ANA|con fecha"}},
+      {"inactiva reactivada, activa intacta",
+       "IT'1",
+       {{"P1", 0, "OTRO"}, {"P2", 1, "OTRO"}},
+       true,
+       1,
        {"IT'1|P1|1|ANA|con fecha", "IT'1|P2|1|OTRO|sin fecha"}},
-      {"todas activas", "IT'1", {{"P1", 1, "X"}, {"P2", 1, "Y"}}, true, 0,
+      {"todas activas",
+       "IT'1",
+       {{"P1", 1, "X"}, {"P2", 1, "Y"}},
+       true,
+       0,
        {"IT'1|P1|1|X|sin fecha", "IT'1|P2|1|Y|sin fecha"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     sql(QStringLiteral("DELETE FROM ItemModificadoPunto"));
     for (const auto& [p, activo, usuario] : c.antes)
-      sql(QStringLiteral("INSERT INTO ItemModificadoPunto (idItem, idPunto, Activo, ModificadoPor) VALUES (?, ?, ?, ?)"),
+      sql(QStringLiteral(
+              "INSERT INTO ItemModificadoPunto (idItem, idPunto, Activo, ModificadoPor) VALUES (?, ?, ?, ?)"),
           {c.item, p, activo, usuario});
     qint32 cuenta = -1;
     EXPECT_EQ(basVWEB::MarcarItemModificadoPuntos(QString::fromUtf8(c.item), punto_, cuenta, QStringLiteral("ANA")),
@@ -128,7 +137,8 @@ TEST_P(MarcasVWEB, LaFechaEsLaDelServidor) {
   ASSERT_TRUE(basVWEB::MarcarItemModificadoPuntos(QStringLiteral("IT'1"), punto_, cuenta, QStringLiteral("ANA")));
   const QStringList f = filas(QStringLiteral("SELECT ModificadoFecha FROM ItemModificadoPunto"));
   ASSERT_EQ(f.size(), 2);
-  const QDateTime marca = QDateTime::fromString(f[0].left(19).replace(u'T', u' '), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  const QDateTime marca =
+      QDateTime::fromString(f[0].left(19).replace(u'T', u' '), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   ASSERT_TRUE(marca.isValid()) << f[0].toStdString();
   EXPECT_LE(qAbs(marca.secsTo(QDateTime::currentDateTime())), 120);
 }

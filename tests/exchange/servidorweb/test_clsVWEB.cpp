@@ -83,6 +83,13 @@ TEST_P(FlagsVWEB, CambioDeCompaniaOSedeReleeLaSede) {
   EXPECT_TRUE(v.CliDistribucionEntradaArticulos());
 }
 
+TEST_P(FlagsVWEB, UnSoloPuntoSeEligeSinPreguntar) {
+  clsVWEB v(punto_);
+  EXPECT_EQ(v.SeleccionarPuntoVWeb(), QString());
+  punto("P'1", "C1", "S1");
+  EXPECT_EQ(v.SeleccionarPuntoVWeb(QStringLiteral("Elija")), QStringLiteral("P'1"));
+}
+
 class TextosVWEB : public PruebaServidorWeb {
  protected:
   void SetUp() override {

@@ -23,6 +23,11 @@
 #include "intercambio/ui/frmBSConexionVCloud.h"
 #include "intercambio/ui/frmProgresoConexionVWEB.h"
 #include "intercambio/ui/frmProgresoConexionVWEBFormulario.h"
+#include "servidorweb/ServiciosPuntosWebVWEB.h"
+#include "servidorweb/ServiciosServidorWebVWEB.h"
+#include "servidorweb/VentanasModulosVWEB.h"
+#include "servidorweb/clsVWEB.h"
+#include "servidorweb/ui/basVWEBVentanas.h"
 #include "cinta/DefinicionCinta.h"
 #include "comandos/ContextoVentanaPrincipal.h"
 #include "busqueda/ConsultaBusqueda.h"
@@ -155,6 +160,9 @@ int main(int argc, char** argv) {
   dep.fabricas.impuesto = [](Aplicacion& a) -> std::unique_ptr<IImpuesto> {
     return std::make_unique<ImpuestoAplicacion>(a.clsDB());
   };
+  dep.fabricas.vweb = [](Aplicacion& a) -> std::unique_ptr<IVWEB> {
+    return a.clsDB() ? std::make_unique<clsVWEB>(*a.clsDB()) : nullptr;
+  };
   dep.fabricas.ayuda = [](Aplicacion&) -> std::unique_ptr<IAyudaHTML> { return std::make_unique<AyudaHTMLArranque>(); };
   dep.fabricas.extensiones = [producto](Aplicacion& a) -> std::unique_ptr<IExtensionesArranque> {
     return std::make_unique<clsExtensiones>(*a.clsDB(), producto);
@@ -213,6 +221,12 @@ int main(int argc, char** argv) {
   VentanasNavegadorServicios::Instalar();
   // The technical library, over them too.
   VentanasMaterialTecnico::Instalar();
+  // The web-shop server: its start-page notices, the item marks of its
+  // points, its commands over the module windows and the offline packages.
+  ServiciosServidorWebVWEB::Instalar();
+  ServiciosPuntosWebVWEB::Instalar();
+  VentanasModulosVWEB::Instalar();
+  basVWEBVentanas::Instalar();
   // The item card's service parameters and the descriptor form of service lines.
   VentanasParametrosServicio::Instalar();
   // Card 84 and the installation options the service line editor asks for.

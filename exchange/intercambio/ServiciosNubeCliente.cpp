@@ -14,6 +14,7 @@
 #include "intercambio/basConexionAutomaticaVWEB.h"
 #include "intercambio/clsConexionVWEB.h"
 #include "intercambio/clsVWEBCapacidadesCliente.h"
+#include "servidorweb/clsVWEB.h"
 #include "nucleo/Core.h"
 
 void ServiciosNubeCliente::Instalar(EjecutorModosLote& lotes) {
@@ -124,4 +125,9 @@ void ServiciosNubeCliente::TransmitirDespuesDeVenta(bool huboDocumentos) {
 bool ServiciosNubeCliente::EjecutarTransmisionSegundoPlano(bool mostrarVentana, const QString& interruptor,
                                                            const QString& codigoCompania) {
   return basConexionAutomaticaVWEB::EjecutarTransmisionSegundoPlano(mostrarVentana, interruptor, codigoCompania);
+}
+
+bool ServiciosNubeCliente::EsServidorVWeb() const {
+  const clsVWEB* v = clsVWEB::Actual();
+  return v && v->EsServidorVWeb();
 }

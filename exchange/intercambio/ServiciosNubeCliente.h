@@ -33,6 +33,8 @@ class ServiciosNubeCliente : public ServiciosNube {
   qint32 ObtenerLoteAbierto(clsDB& db, const QString& compania, const QString& sede) override;
   void AbrirNuevoLote(clsDB& db, const QString& compania, const QString& sede) override;
   bool IntercambioAutorizado() const override;
+  // Asked of the start-up's clsVWEB instance (false while there is none).
+  bool EsServidorVWeb() const override;
   // The main window's timer hook (basConexionAutomaticaVWEB).
   void ComprobarTransmisionAutomatica() override;
   void TransmitirDespuesDeVenta(bool huboDocumentos) override;

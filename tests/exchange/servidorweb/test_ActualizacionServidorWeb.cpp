@@ -1,0 +1,86 @@
+// The update block that gives a database made before them the web-shop
+// server's tables: run twice on a database that lacks them, on each engine,
+// it leaves them as a new database has them, defaults and keys included.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "EjecutorAccionesSQL.h"
+#include "PruebaServidorWeb.h"
+#include "UbicacionScripts.h"
+#include "UltimaVersionEsquema.h"
+
+namespace {
+
+constexpr int kVersion = 69;
+
+// The statements between the marker before version 69 (whatever its number)
+// and its own, written to a file of the folder.
+QString bloque(const QTemporaryDir& carpeta) {
+  QFile f(UbicacionScripts::Carpeta() + QStringLiteral("updates.cm"));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QString texto = QString::fromUtf8(f.readAll());
+  const QRegularExpression marca(QStringLiteral("/\\*_+(\\d{3,})\\*/\\s*\\nGO\\s*\\n"));
+  qsizetype desde = -1, hasta = -1;
+  for (auto it = marca.globalMatch(texto); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (m.captured(1).toInt() == kVersion) {
+      hasta = m.capturedStart();
+      break;
+    }
+    desde = m.capturedEnd();
+  }
+  if (desde < 0 || hasta < desde) return {};
+  const QString ruta = carpeta.filePath(QStringLiteral("bloque.cm"));
+  QFile s(ruta);
+  if (!s.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
+  s.write(texto.mid(desde, hasta - desde).toUtf8());
+  return ruta;
+}
+
+class ActualizacionServidorWeb : public PruebaServidorWeb {};
+
+TEST_P(ActualizacionServidorWeb, UnaBaseAnteriorRecibeLasTablas) {
+  EXPECT_GE(UltimaVersionEsquema(), kVersion);
+  EXPECT_EQ(filas(QStringLiteral("SELECT ValorLargo FROM Valores WHERE idVariable = 'DBVERSION'")),
+            QStringList({QString::number(UltimaVersionEsquema())}));
+  for (const char* t : {"CandidatosPuntos", "PuntosSesiones", "vwebLotesRecibidos", "ItemModificadoPunto"})
+    sql(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
+  const QTemporaryDir carpeta;
+  const QString archivo = bloque(carpeta);
+  ASSERT_FALSE(archivo.isEmpty());
+  for (int vez = 0; vez < 2; ++vez) {
+    EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
+    if (motor() == MotorPrueba::MariaDB) e.NombreDB = db().databaseName();
+    int version = -1;
+    bool ejecutado = false;
+    ASSERT_TRUE(e.EjecutarArchivoScript(archivo, false, false, version, ejecutado, false, false))
+        << e.Log().toStdString();
+  }
+  // A mark with only its key comes out pending, dated now.
+  sql(QStringLiteral("INSERT INTO ItemModificadoPunto (idItem, idPunto) VALUES ('I', 'P')"));
+  EXPECT_EQ(filas(QStringLiteral("SELECT Activo, CASE WHEN FechaCreacion IS NULL THEN 0 ELSE 1 END FROM "
+                                 "ItemModificadoPunto")),
+            QStringList({"1|1"}));
+  QSqlQuery q(db());
+  EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO ItemModificadoPunto (idItem, idPunto) VALUES ('I', 'P')")));
+  // Any number of unassigned connections, one connection a point.
+  for (const char* i : {"A", "B"})
+    sql(QStringLiteral("INSERT INTO CandidatosPuntos (InstanciaDB, CodigoCompania, CodigoSede) VALUES (?, 'C', 'S')"),
+        {i});
+  sql(QStringLiteral("UPDATE CandidatosPuntos SET PuntoAsignado = 'P' WHERE InstanciaDB = 'A'"));
+  EXPECT_FALSE(q.exec(QStringLiteral("UPDATE CandidatosPuntos SET PuntoAsignado = 'P' WHERE InstanciaDB = 'B'")));
+  sql(QStringLiteral("INSERT INTO PuntosSesiones (idSesion, idPunto) VALUES ('S', 'P')"));
+  EXPECT_EQ(filas(QStringLiteral("SELECT Conexiones, CASE WHEN Expira IS NULL THEN 'nunca' ELSE 'vence' END FROM "
+                                 "PuntosSesiones")),
+            QStringList({"0|nunca"}));
+  sql(QStringLiteral("INSERT INTO vwebLotesRecibidos (idPunto, InstanciaDB, Lote) VALUES ('P', 'A', 1)"));
+  EXPECT_FALSE(
+      q.exec(QStringLiteral("INSERT INTO vwebLotesRecibidos (idPunto, InstanciaDB, Lote) VALUES ('P', 'A', 1)")));
+}
+
+VELMORA_EN_CADA_MOTOR(ActualizacionServidorWeb);
+
+}  // namespace

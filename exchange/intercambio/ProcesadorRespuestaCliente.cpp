@@ -8,6 +8,10 @@
 #include "intercambio/DireccionIntercambio.h"
 #include "intercambio/DocumentoRespuesta.h"
 #include "intercambio/ManejadoresRespuestaCliente.h"
+#include "intercambio/RecibirCambiosItems.h"
+#include "intercambio/RecibirItemsPuntoLider.h"
+#include "intercambio/RecibirPerfilesSeguridad.h"
+#include "intercambio/RecibirRenombrarCodigos.h"
 #include "intercambio/SincronizacionXML.h"
 
 namespace {
@@ -40,6 +44,10 @@ ResultadoRespuestaVWEB ProcesadorRespuestaCliente::Procesar(const SolicitudRespu
   ResultadoRespuestaVWEB r;
   if (!solicitud.respuesta || !solicitud.respuesta->Cargado()) return r;
   SincronizacionXML x(db_, entorno_);
+  RecibirPerfilesSeguridad::Registrar(x);
+  RecibirItemsPuntoLider::Registrar(x);
+  RecibirCambiosItems::Registrar(x);
+  RecibirRenombrarCodigos::Registrar(x);
   ManejadoresRespuestaCliente::AplicarA(x);
   x.CompaniaPunto = solicitud.compania;
   x.SedePunto = solicitud.sede;

@@ -143,11 +143,12 @@ TEST_P(CambiosItems, ElPuntoLiderConservaLosPreciosYLosCambiosLosReemplazan) {
   }
 }
 
-TEST_P(CambiosItems, UnAcuseQueNoSeEscribeDeshaceLaRespuesta) {
+TEST_P(CambiosItems, UnAcuseOUnRenombreQueFallaDeshaceLaRespuesta) {
   Orden o;
   o.anterior = QStringLiteral("B");
   o.nuevo = QStringLiteral("B2");
   o.operacion = QStringLiteral("1");
+  const QString renombrar = QStringLiteral("<RenombrarCodigos>") + o.xml() + QStringLiteral("</RenombrarCodigos>");
   sql("INSERT INTO ItemsUnidades (idItem, idUnidad) VALUES ('B', 'DEF')");
   sql(QStringLiteral("INSERT INTO Precios (Inv, idLista, idItem, idUnidad, ItemCapaCodigo, Precio) VALUES ('%1', "
                      "'DEF', 'B', 'DEF', 'DEF', 5)")
@@ -156,19 +157,27 @@ TEST_P(CambiosItems, UnAcuseQueNoSeEscribeDeshaceLaRespuesta) {
     const char* nombre;
     QString tipo;
     QString cuerpo;
+    const char* tabla;
+    const char* operacion;
+    // The last line written before the failure.
+    const char* linea;
   } casos[] = {
-      {"cambios recientes", QStringLiteral("20"),
+      {"acuse de cambios recientes", QStringLiteral("20"),
        QStringLiteral("<predata>") + item(QStringLiteral("N1")) + item(QStringLiteral("B")) +
-           QStringLiteral("</predata><itemsmodificados><c>N1</c></itemsmodificados>")},
-      {"renombrar", QStringLiteral("5"),
-       QStringLiteral("<predata>") + item(QStringLiteral("N1")) + QStringLiteral("</predata><RenombrarCodigos>") +
-           o.xml() + QStringLiteral("</RenombrarCodigos>")},
+           QStringLiteral("</predata><itemsmodificados><c>N1</c></itemsmodificados>"),
+       "ecRespuestaTransaccion", "INSERT", "No se pudo registrar la respuesta del artículo N1"},
+      {"acuse de un renombre", QStringLiteral("5"),
+       QStringLiteral("<predata>") + item(QStringLiteral("N1")) + QStringLiteral("</predata>") + renombrar,
+       "ecRespuestaTransaccion", "INSERT", "Renombrar B a B2...OK"},
+      {"renombre que falla a medias", QStringLiteral("5"), renombrar, "Items", "UPDATE", "Error al renombrar: "},
   };
-  fallarCambiosDe(QStringLiteral("ecRespuestaTransaccion"), QStringLiteral("INSERT"));
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
+    fallarCambiosDe(QString::fromUtf8(c.tabla), QString::fromUtf8(c.operacion));
     const ResultadoRespuestaVWEB r = aplicar(c.tipo, c.cuerpo);
+    quitarFalla(QString::fromUtf8(c.tabla), QString::fromUtf8(c.operacion));
     EXPECT_FALSE(r.resultadoTransaccion) << r.actividad.toStdString();
+    EXPECT_TRUE(r.actividad.contains(QString::fromUtf8(c.linea))) << r.actividad.toStdString();
     EXPECT_EQ(codigos(), QStringList({"A", "B", "C", "E", "F"}));
     EXPECT_EQ(numero("SELECT COUNT(*) FROM Precios WHERE idItem = 'B'"), 1);
     EXPECT_EQ(numero("SELECT COUNT(*) FROM Eventos"), 0);

@@ -10,6 +10,10 @@
 #include "intercambio/DocumentoRespuesta.h"
 #include "intercambio/FotosItemsVWEB.h"
 #include "intercambio/ManejadoresRespuestaCliente.h"
+#include "intercambio/RecibirCambiosItems.h"
+#include "intercambio/RecibirItemsPuntoLider.h"
+#include "intercambio/RecibirPerfilesSeguridad.h"
+#include "intercambio/RecibirRenombrarCodigos.h"
 #include "intercambio/SincronizacionXML.h"
 
 namespace {
@@ -44,6 +48,10 @@ ResultadoRespuestaVWEB ProcesadorRespuestaCliente::Procesar(const SolicitudRespu
   SincronizacionXML x(db_, entorno_);
   ActualizacionProgramaVWEB::Registrar(x);
   FotosItemsVWEB::Registrar(x);
+  RecibirPerfilesSeguridad::Registrar(x);
+  RecibirItemsPuntoLider::Registrar(x);
+  RecibirCambiosItems::Registrar(x);
+  RecibirRenombrarCodigos::Registrar(x);
   ManejadoresRespuestaCliente::AplicarA(x);
   x.CompaniaPunto = solicitud.compania;
   x.SedePunto = solicitud.sede;

@@ -24,6 +24,7 @@
 #include "intercambio/ProcesadorRespuestaCliente.h"
 #include "intercambio/SincronizacionXML.h"
 #include "intercambio/SincronizacionYTransporte.h"
+#include "seguridad/CredencialesUsuario.h"
 #include "seguridad/HashClave.h"
 #include "stock/UnidadesInventario.h"
 
@@ -391,8 +392,18 @@ bool AplicadorRegistrosVWEB::leerValor(pugi::xml_node campo, const ElementoForma
       if (valor.isEmpty()) {
         escribir(lugar, nulo ? QVariant() : QVariant(QString()));
       } else if (ranura.contrasena) {
-        // A password is kept only as its hash, never as sent.
-        QByteArray secreto = valor.toUtf8();
+        // A password is kept only as its hash, never as sent, and hashed as
+        // the login checks it: together with the user's code of the record.
+        QString usuario;
+        for (pugi::xml_node n = campo.parent().first_child(); n; n = n.next_sibling()) {
+          if (QString::fromUtf8(n.name()).compare(QLatin1String("idUsuario"), Qt::CaseInsensitive) == 0) {
+            usuario = texto(n);
+            break;
+          }
+        }
+        if (usuario.trimmed().isEmpty())
+          return fallar(QStringLiteral("No se pudo guardar la contraseña recibida: falta el usuario."));
+        QByteArray secreto = CredencialesUsuario::MaterialClave(usuario, valor);
         const QString hash = HashClave::Calcular(secreto);
         HashClave::Borrar(secreto);
         if (hash.isEmpty()) return fallar(QStringLiteral("No se pudo guardar la contraseña recibida."));

@@ -52,7 +52,6 @@ class PruebaPerfiles : public PruebaConEsquema {
     if (IsSkipped() || HasFatalFailure()) return;
     inventario_ = valor("SELECT Inv FROM CompaniasSede WHERE idCompania = 'DEF' AND idCompaniaSede = 'DEF'").toString();
     ASSERT_FALSE(inventario_.isEmpty());
-    asegurarTablasPerfiles();
     if (HasFatalFailure()) return;
     QSqlDatabase estacion;
     QString error;
@@ -137,19 +136,4 @@ class PruebaPerfiles : public PruebaConEsquema {
   QString inventario_;
 
  private:
-  // The staging table of the rights and the mark of the service's groups,
-  // added here while the shipped scripts do not carry them yet.
-  void asegurarTablasPerfiles() {
-    const bool maria = motor() == MotorPrueba::MariaDB;
-    if (!db().tables().contains(QStringLiteral("PermisosTemp"), Qt::CaseInsensitive))
-      sql(maria ? "CREATE TABLE PermisosTemp (idGrupo VARCHAR(12) NOT NULL, Permiso INT NOT NULL, idModulo "
-                  "VARCHAR(50) NOT NULL, GrupoCliente VARCHAR(50) NOT NULL DEFAULT 'DEF', PRIMARY KEY (idGrupo, "
-                  "Permiso, idModulo, GrupoCliente))"
-                : "CREATE TABLE PermisosTemp (idGrupo TEXT NOT NULL, Permiso INTEGER NOT NULL, idModulo TEXT NOT "
-                  "NULL, GrupoCliente TEXT NOT NULL DEFAULT 'DEF', PRIMARY KEY (idGrupo, Permiso, idModulo, "
-                  "GrupoCliente))");
-    if (db().record(QStringLiteral("Grupos")).indexOf(QStringLiteral("b2bGrupoSeguridad")) < 0)
-      sql(maria ? "ALTER TABLE Grupos ADD b2bGrupoSeguridad VARCHAR(50) NULL"
-                : "ALTER TABLE Grupos ADD COLUMN b2bGrupoSeguridad TEXT NULL");
-  }
 };

@@ -12,6 +12,7 @@
 #include "clsRecordset.h"
 #include "intercambio/AplicadorRegistrosVWEB.h"
 #include "numeros/TasaImpuesto.h"
+#include "seguridad/CredencialesUsuario.h"
 #include "seguridad/HashClave.h"
 
 namespace {
@@ -241,7 +242,11 @@ TEST_P(AplicacionRegistros, LosUsuariosSoloLleganEnLineaYSuClaveCifrada) {
   const QString guardada = valor(QStringLiteral("SELECT Contrasena FROM Usuarios WHERE idUsuario = 'U1'")).toString();
   EXPECT_NE(guardada, QStringLiteral("Secreta1"));
   EXPECT_TRUE(HashClave::EsHash(guardada));
-  EXPECT_TRUE(HashClave::Verificar(guardada, QByteArrayLiteral("Secreta1")));
+  // The user logs in with the password the service sent.
+  EXPECT_EQ(CredencialesUsuario::CompararClave(QStringLiteral("U1"), guardada, QStringLiteral("Secreta1")),
+            CredencialesUsuario::Comprobacion::Correcta);
+  EXPECT_EQ(CredencialesUsuario::CompararClave(QStringLiteral("U1"), guardada, QStringLiteral("Otra")),
+            CredencialesUsuario::Comprobacion::Incorrecta);
   EXPECT_EQ(items(QStringLiteral("idItem = 'G1'")), 1);
 }
 

@@ -8,6 +8,7 @@
 #include "intercambio/DireccionIntercambio.h"
 #include "intercambio/DocumentoRespuesta.h"
 #include "intercambio/ManejadoresRespuestaCliente.h"
+#include "intercambio/MenuBoardVWEB.h"
 #include "intercambio/SincronizacionXML.h"
 
 namespace {
@@ -40,6 +41,7 @@ ResultadoRespuestaVWEB ProcesadorRespuestaCliente::Procesar(const SolicitudRespu
   ResultadoRespuestaVWEB r;
   if (!solicitud.respuesta || !solicitud.respuesta->Cargado()) return r;
   SincronizacionXML x(db_, entorno_);
+  MenuBoardVWEB::Registrar(x);
   ManejadoresRespuestaCliente::AplicarA(x);
   x.CompaniaPunto = solicitud.compania;
   x.SedePunto = solicitud.sede;

@@ -72,7 +72,7 @@ class MenuBoard : public PruebaRespuestas {
     if (IsSkipped() || HasFatalFailure()) return;
     // The exit board's table, as the touch panel keeps it; the station is
     // opened again so that its daily login may write it.
-    sql("CREATE TABLE SalidaBotones (idCategoria INT NOT NULL PRIMARY KEY, idItem VARCHAR(20) NULL)");
+    sql("CREATE TABLE IF NOT EXISTS SalidaBotones (idCategoria INT NOT NULL PRIMARY KEY, idItem VARCHAR(20) NULL)");
     db_.Conexion(QSqlDatabase());
     estacion_.Cerrar(db());
     QSqlDatabase estacion;
@@ -229,6 +229,25 @@ TEST_P(MenuBoard, ElTableroDelServicioReemplazaElDelPunto) {
   ASSERT_TRUE(s.resultadoTransaccion) << s.actividad.toStdString();
   EXPECT_EQ(numero("SELECT COUNT(*) FROM Pos03Ocultos"), 0);
   EXPECT_EQ(listaDe(11), QStringLiteral("DEF"));
+}
+
+TEST_P(MenuBoard, SinLaTablaDelTableroDeSalida) {
+  // A database without the exit board's table: a board that brings lines
+  // for it fails whole; one whose exit board is empty applies.
+  sql("DROP TABLE SalidaBotones");
+  const ResultadoRespuestaVWEB conLineas = aplicar(tablero());
+  EXPECT_FALSE(conLineas.resultadoTransaccion);
+  EXPECT_TRUE(conLineas.actividad.contains(QStringLiteral("no existe"))) << conLineas.actividad.toStdString();
+  EXPECT_EQ(filas("SELECT idCategoria FROM Pos03Botones ORDER BY idCategoria"), QStringLiteral("1 2"));
+  EXPECT_EQ(valor("SELECT ValorTexto FROM Valores WHERE idVariable = 'MBACT'").toString(),
+            QStringLiteral("202001010000"));
+  Tablero sinLineas = tablero();
+  sinLineas.salida = QStringLiteral("");
+  const ResultadoRespuestaVWEB r = aplicar(sinLineas);
+  ASSERT_TRUE(r.resultadoTransaccion) << r.actividad.toStdString();
+  EXPECT_EQ(filas("SELECT idCategoria FROM Pos03Botones ORDER BY idCategoria"), QStringLiteral("10 11 12 13"));
+  EXPECT_EQ(valor("SELECT ValorTexto FROM Valores WHERE idVariable = 'MBACT'").toString(),
+            QStringLiteral("202701011200"));
 }
 
 struct CasoFalla {

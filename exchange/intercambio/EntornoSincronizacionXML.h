@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <pugixml.hpp>
+
 #include "actualizacion/VersionPrograma.h"
 
 class SincronizacionXML;
@@ -43,6 +45,15 @@ class EntornoSincronizacionXML {
     (void)mantenimiento;
     (void)borrarPrecios;
     cantidad = 0;
+    return false;
+  }
+  // Applies one record element of the answer (an alias pair or a row of a
+  // table the service may send) as the initial data applies its own;
+  // false when it was not written.
+  virtual bool AplicarRegistro(SincronizacionXML& respuesta, pugi::xml_node registro, bool borrarPrecios) {
+    (void)respuesta;
+    (void)registro;
+    (void)borrarPrecios;
     return false;
   }
 };

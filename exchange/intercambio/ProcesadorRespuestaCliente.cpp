@@ -10,6 +10,7 @@
 #include "intercambio/DocumentoRespuesta.h"
 #include "intercambio/FotosItemsVWEB.h"
 #include "intercambio/ManejadoresRespuestaCliente.h"
+#include "intercambio/MenuBoardVWEB.h"
 #include "intercambio/RecibirCambiosItems.h"
 #include "intercambio/RecibirItemsPuntoLider.h"
 #include "intercambio/RecibirPerfilesSeguridad.h"
@@ -52,6 +53,7 @@ ResultadoRespuestaVWEB ProcesadorRespuestaCliente::Procesar(const SolicitudRespu
   RecibirItemsPuntoLider::Registrar(x);
   RecibirCambiosItems::Registrar(x);
   RecibirRenombrarCodigos::Registrar(x);
+  MenuBoardVWEB::Registrar(x);
   ManejadoresRespuestaCliente::AplicarA(x);
   x.CompaniaPunto = solicitud.compania;
   x.SedePunto = solicitud.sede;

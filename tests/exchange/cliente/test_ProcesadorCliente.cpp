@@ -59,7 +59,8 @@ TEST_P(ProcesadorCliente, LosManejadoresRegistradosSeAplicanConElPuntoDelCliente
     bool reemplazar; // the order handler replaced by one that fails
     bool resultado;
   } casos[] = {
-      {"no handler for the action", "2", false, false, false, false},
+      {"no handler for the action", "12", false, false, false, false},
+      {"the client's own board handler: no board in the answer", "2", false, true, false, false},
       {"registered handler", "2", true, false, false, true},
       {"registered handler fails", "2", true, true, false, false},
       {"processor's own handler", "0", false, false, false, true},

@@ -1,10 +1,13 @@
 #include "intercambio/MenuBoardVWEB.h"
 
+#include <QList>
+#include <QSet>
 #include <QSqlError>
 
 #include <pugixml.hpp>
 
 #include "clsDB.h"
+#include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "intercambio/EntornoSincronizacionXML.h"
 #include "intercambio/SincronizacionXML.h"
@@ -47,6 +50,39 @@ bool aplicarLista(SincronizacionXML& r, pugi::xml_node lista, const QString& tit
   return ok;
 }
 
+// The panel ends as the service sent it: the buttons received were written
+// over their rows by key, so what hangs on a button that stays (its tags,
+// kitchen areas, variants, related items, which the answer does not carry)
+// stays with it; only the buttons the answer no longer has are deleted.
+bool quitarBotonesNoRecibidos(SincronizacionXML& r, pugi::xml_node lista) {
+  QSet<qint64> recibidos;
+  for (pugi::xml_node n = lista.first_child(); n; n = n.next_sibling()) {
+    if (n.type() != pugi::node_element) continue;
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+      if (QString::fromUtf8(c.name()).compare(QLatin1String("idCategoria"), Qt::CaseInsensitive) != 0) continue;
+      bool numero = false;
+      const qint64 id = QString::fromUtf8(c.text().get()).trimmed().toLongLong(&numero);
+      if (numero) recibidos.insert(id);
+      break;
+    }
+  }
+  clsDB& db = r.DB();
+  clsRecordset rs;
+  if (!db.AbrirRsParam(rs, QStringLiteral("SELECT idCategoria FROM Pos03Botones"), {}, {.avisarError = false}))
+    return fallar(r, QStringLiteral("No se pudieron leer los botones del Menú Board: ") + db.UltimoError().text());
+  QList<qint64> sobrantes;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const qint64 id = rs.Valor(QStringLiteral("idCategoria")).toLongLong();
+    if (!recibidos.contains(id)) sobrantes << id;
+  }
+  rs.Close();
+  for (const qint64 id : sobrantes)
+    if (!ejecutar(r, QStringLiteral("DELETE FROM Pos03Botones WHERE idCategoria = ?"), {id},
+                  QStringLiteral("borrar los botones del Menú Board")))
+      return false;
+  return true;
+}
+
 }  // namespace
 
 void MenuBoardVWEB::Registrar(SincronizacionXML& r) {
@@ -83,9 +119,8 @@ bool MenuBoardVWEB::RecibirMenuBoard(SincronizacionXML& r) {
   ok = ok &&
        aplicarLista(r, raiz.child("ocultarsalidaboard"), QStringLiteral("Cargar Exclusiones Menú Board de Salida"));
   ok = ok && aplicarLista(r, raiz.child("ocultarmenuboard"), QStringLiteral("Cargar Exclusiones Menú Board"));
-  ok = ok &&
-       ejecutar(r, QStringLiteral("DELETE FROM Pos03Botones"), {}, QStringLiteral("borrar los botones del Menú Board"));
   ok = ok && aplicarLista(r, raiz.child("menuboard"), QStringLiteral("Cargar Botones Menu Board"));
+  ok = ok && quitarBotonesNoRecibidos(r, raiz.child("menuboard"));
   r.RegistrarResultadoPaso(ok);
   if (!ok || !RecibirSalidaBoard(r)) return false;
   if (listaPreferida.isEmpty()) return true;

@@ -70,9 +70,7 @@ class MenuBoard : public PruebaRespuestas {
   void SetUp() override {
     PruebaRespuestas::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    // The exit board's table, as the touch panel keeps it; the station is
-    // opened again so that its daily login may write it.
-    sql("CREATE TABLE IF NOT EXISTS SalidaBotones (idCategoria INT NOT NULL PRIMARY KEY, idItem VARCHAR(20) NULL)");
+    // The station of this area, under its own daily login.
     db_.Conexion(QSqlDatabase());
     estacion_.Cerrar(db());
     QSqlDatabase estacion;
@@ -190,6 +188,12 @@ class MenuBoard : public PruebaRespuestas {
 };
 
 TEST_P(MenuBoard, ElTableroDelServicioReemplazaElDelPunto) {
+  // A button the board brings again keeps what hangs on it here (its tags);
+  // a button the board no longer has goes, and its tags with it.
+  sql("INSERT INTO Pos03Botones (idCategoria, idAmbiente, Nombre, idItem, idLista) VALUES (11, 'AMB', 'vieja', 'A', "
+      "'DEF')");
+  sql("INSERT INTO Pos03Botones_Tags (idCategoria, Tag, idAmbiente) VALUES (11, 'BAR', 'AMB')");
+  sql("INSERT INTO Pos03Botones_Tags (idCategoria, Tag, idAmbiente) VALUES (2, 'BAR', 'AMB')");
   const ResultadoRespuestaVWEB r = aplicar(tablero());
   ASSERT_TRUE(r.resultadoTransaccion) << r.actividad.toStdString();
   EXPECT_EQ(db_.NivelTransaccion(), 0);
@@ -206,6 +210,7 @@ TEST_P(MenuBoard, ElTableroDelServicioReemplazaElDelPunto) {
             QStringLiteral("11"));
   EXPECT_EQ(numero("SELECT COUNT(*) FROM Precios WHERE Inv = 'OTRO'"), 2);
   EXPECT_EQ(filas("SELECT idCategoria FROM Pos03Botones ORDER BY idCategoria"), QStringLiteral("10 11 12 13"));
+  EXPECT_EQ(filas("SELECT idCategoria, Tag FROM Pos03Botones_Tags ORDER BY idCategoria"), QStringLiteral("11|BAR"));
   EXPECT_EQ(filas("SELECT idCategoria, Salida FROM Pos03Ocultos ORDER BY idCategoria"), QStringLiteral("11|0 12|1"));
   EXPECT_EQ(filas("SELECT idCategoria, idItem FROM SalidaBotones ORDER BY idCategoria"), QStringLiteral("20|A 21|B"));
   EXPECT_EQ(valor("SELECT ValorTexto FROM Valores WHERE idVariable = 'MBACT'").toString(),

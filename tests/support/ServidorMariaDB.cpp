@@ -404,8 +404,12 @@ QString ServidorMariaDB::crearBaseDeDatos(QString* error) {
     if (error) *error = error_;
     return {};
   }
-  // Many test programs share one server: the process id keeps their names apart.
+  // Many test programs share one server: the process id keeps their names
+  // apart. A database of this name can only be left by a process of the same
+  // id that is gone (ids come round again on a long-running machine), so it
+  // is dropped first.
   const QString nombre = QStringLiteral("prueba_%1_%2").arg(getpid()).arg(++siguienteBase_);
+  if (!ejecutarAdministracion(socket_, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(nombre), error)) return {};
   const QString sql = QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE %2")
                           .arg(nombre, QLatin1String(kCotejamiento));
   if (!ejecutarAdministracion(socket_, sql, error)) return {};

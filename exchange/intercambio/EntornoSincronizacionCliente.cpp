@@ -22,6 +22,10 @@ bool EntornoSincronizacionCliente::RefrescarCapacidades(const QString& compania,
   return capacidades_->Refrescar(db_, compania, sede, encontrado) && encontrado;
 }
 
+bool EntornoSincronizacionCliente::SoloListaDePreciosVWEB() const {
+  return capacidades_ && capacidades_->PtoVelmoraSoloListaDePreciosVWEB();
+}
+
 bool EntornoSincronizacionCliente::PrecargarDatosIniciales(SincronizacionXML& respuesta, bool mantenimiento,
                                                            qint32& cantidad, bool borrarPrecios) {
   // The program's currency rounding; two decimals where no program runs.

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "intercambio/DireccionIntercambio.h"
+#include "intercambio/DescargaDocumentosVWEB.h"
 #include "intercambio/DocumentoRespuesta.h"
 #include "intercambio/ManejadoresRespuestaCliente.h"
 #include "intercambio/SincronizacionXML.h"
@@ -40,6 +41,7 @@ ResultadoRespuestaVWEB ProcesadorRespuestaCliente::Procesar(const SolicitudRespu
   ResultadoRespuestaVWEB r;
   if (!solicitud.respuesta || !solicitud.respuesta->Cargado()) return r;
   SincronizacionXML x(db_, entorno_);
+  DescargaDocumentosVWEB::Registrar(x);
   ManejadoresRespuestaCliente::AplicarA(x);
   x.CompaniaPunto = solicitud.compania;
   x.SedePunto = solicitud.sede;
@@ -47,6 +49,8 @@ ResultadoRespuestaVWEB ProcesadorRespuestaCliente::Procesar(const SolicitudRespu
   x.servidor = solicitud.servidor;
   x.Puerto = solicitud.puerto;
   x.ModoExpreso = true;
+  x.Renglones = solicitud.renglones;
+  x.MostrarVentanas = solicitud.mostrarVentanas;
   if (alPreparar_) alPreparar_(x);
   if (!x.XML(textoRespuesta(*solicitud.respuesta))) return r;
   r.xmlOK = true;

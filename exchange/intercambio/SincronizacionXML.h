@@ -19,6 +19,7 @@
 #include "numeros/Monto.h"
 
 class clsDB;
+class clsRenglonESInventario;
 class EntornoSincronizacionXML;
 
 // The processor of one answer of the exchange service, online or from an
@@ -62,6 +63,12 @@ class SincronizacionXML : public QObject {
   qint32 Puerto = 0;
   // Stored; nothing in the processing depends on it.
   bool ModoExpreso = false;
+  // The goods-entry lines the request handed over to be filled (a document
+  // downloaded from the service); null when it gave none.
+  clsRenglonESInventario* Renglones = nullptr;
+  // The request may show windows (a question to the user); false for an
+  // unattended run, where questions are answered by cancelling.
+  bool MostrarVentanas = false;
 
   // --- Opening.
   // Takes the answer; true (XMLOK) when it is a well-formed document.

@@ -104,9 +104,9 @@ TEST_P(LimpiezaMarcasDepartamentos, UnaSentenciaQueFallaDeshaceTodaLaLimpieza) {
 }
 
 TEST_P(LimpiezaMarcasDepartamentos, UnaBaseAnteriorRecibeLaMarcaComoFilasPropias) {
-  EXPECT_EQ(UltimaVersionEsquema(), 67);
+  EXPECT_EQ(UltimaVersionEsquema(), 68);
   EXPECT_EQ(columna(QStringLiteral("SELECT ValorLargo FROM Valores WHERE idVariable = 'DBVERSION'")),
-            QStringList({"67"}));
+            QStringList({"68"}));
   const char* tablas[] = {"Marcas", "ClasesDepartamentos", "Departamentos"};
   for (const char* t : tablas) sql(QStringLiteral("ALTER TABLE %1 DROP COLUMN vwebRecibido").arg(QLatin1String(t)));
   const QTemporaryDir carpeta;

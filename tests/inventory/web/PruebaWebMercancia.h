@@ -108,15 +108,25 @@ class PruebaWebMercancia : public PruebaMercanciaDB {
     PruebaMercanciaDB::TearDown();
   }
 
+  // A line of item `item` (described "ITEM <item>", unit UND, warehouse
+  // PRINCIPAL) with the central movement given.
+  static RenglonDescargadoVWEB renglonDescargado(const char* item, const char* cantidad, const char* costo, qint32 movimiento) {
+    RenglonDescargadoVWEB r;
+    r.idItem = QString::fromLatin1(item);
+    r.Descripcion = QStringLiteral("ITEM ") + r.idItem;
+    r.idUnidad = QStringLiteral("UND");
+    r.idDeposito = QStringLiteral("PRINCIPAL");
+    r.Cantidad = Mp(cantidad);
+    r.CostoUnitario = Mp(costo);
+    r.idMovimientoCentral = movimiento;
+    return r;
+  }
   // Invoice 1500 of supplier CENTRAL: 3 of A at 10 and 2 of B at 4 (lines
   // 901, 902 at the central installation), without document numbers.
   void documentoDeVenta() {
     DocumentoDescargadoVWEB d;
     d.Proveedor = QStringLiteral("CENTRAL");
-    d.Renglones = {{QStringLiteral("A"), QStringLiteral("ITEM A"), QStringLiteral("UND"), QStringLiteral("PRINCIPAL"),
-                    Mp("3"), Mp("10"), 901},
-                   {QStringLiteral("B"), QStringLiteral("ITEM B"), QStringLiteral("UND"), QStringLiteral("PRINCIPAL"),
-                    Mp("2"), Mp("4"), 902}};
+    d.Renglones = {renglonDescargado("A", "3", "10", 901), renglonDescargado("B", "2", "4", 902)};
     intercambio_->documento = d;
   }
 

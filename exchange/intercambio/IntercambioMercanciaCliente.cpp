@@ -79,12 +79,12 @@ bool IntercambioMercanciaCliente::ejecutar(qint32 modo, const HiloConexionVWEB::
     c.LiberarTransmision();
     return ok;
   };
-  if (v) return v(modo, reservada);
   clsDB* d = db();
   if (!d) {
     motivo = TextoNoDisponible();
     return false;
   }
+  if (v) return v(modo, *d, contexto(), reservada);
   HiloConexionVWEB hilo(*d, contexto());
   const bool ok = hilo.Ejecutar(reservada);
   motivo = hilo.Motivo();
@@ -129,6 +129,10 @@ IntercambioMercanciaCliente::Resultado IntercambioMercanciaCliente::descargar(
     DocumentoDescargadoVWEB& documento, QString& error) {
   documento = {};
   error.clear();
+  if (!db()) {
+    error = TextoNoDisponible();
+    return Resultado::NoDisponible;
+  }
   const QString inventario = contexto().inventario;
   bool ok = false;
   bool conexion = false;
@@ -178,6 +182,10 @@ IntercambioMercanciaCliente::Resultado IntercambioMercanciaCliente::EnviarEntrad
     qint32 idIngreso, qint32& idIngresoRespuesta, QString& error) {
   idIngresoRespuesta = 0;
   error.clear();
+  if (!db()) {
+    error = TextoNoDisponible();
+    return Resultado::NoDisponible;
+  }
   bool ok = false;
   QString motivo;
   const bool corrio = ejecutar(

@@ -17,10 +17,11 @@ class clsRenglonESInventario;
 // operations window when one is installed.
 class IntercambioMercanciaCliente : public ServiciosIntercambioMercancia {
  public:
-  // Runs one operation of the client: 1 a download, 2 the report of a saved
-  // entry. The windows library installs its progress window; unset, the
-  // operation runs without one.
-  using VentanaOperacion = std::function<bool(qint32 modo, const HiloConexionVWEB::Operacion& operacion)>;
+  // Runs one operation of the client (1 a download, 2 the report of a
+  // saved entry) on that database for that point. The windows library
+  // installs its progress window; unset, the operation runs without one.
+  using VentanaOperacion = std::function<bool(qint32 modo, clsDB& db, const ContextoConexionVWEB& contexto,
+                                              const HiloConexionVWEB::Operacion& operacion)>;
   static void EstablecerVentanaOperacion(VentanaOperacion ventana);
   // Installs this implementation of the contract.
   static void Instalar();

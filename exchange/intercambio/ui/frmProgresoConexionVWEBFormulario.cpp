@@ -200,8 +200,9 @@ bool frmProgresoConexionVWEBFormulario::Ejecutar(qint32 modo, QWidget* propietar
   return false;
 }
 
-bool frmProgresoConexionVWEBFormulario::EjecutarOperacion(qint32 modo, const HiloConexionVWEB::Operacion& operacion) {
-  frmProgresoConexionVWEBFormulario f(QApplication::activeWindow());
+bool frmProgresoConexionVWEBFormulario::EjecutarOperacion(qint32 modo, clsDB& db, const ContextoConexionVWEB& contexto,
+                                                          const HiloConexionVWEB::Operacion& operacion) {
+  frmProgresoConexionVWEBFormulario f(db, contexto, QApplication::activeWindow());
   if (modo == kIngresoMercancia)
     f.PrepararIngresoMercancia(operacion);
   else if (modo == kIngresoMercanciaGrabar)

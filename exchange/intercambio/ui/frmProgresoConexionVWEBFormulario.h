@@ -62,9 +62,11 @@ class frmProgresoConexionVWEBFormulario : public QDialog {
   // The window prepared for `modo`, shown modally over the owner; the
   // login test's or the homologation notice's result (false for the cut).
   static bool Ejecutar(qint32 modo, QWidget* propietario);
-  // The window prepared for the goods entry's operation (1 or 2), shown
-  // modally over the active window; the operation's result.
-  static bool EjecutarOperacion(qint32 modo, const HiloConexionVWEB::Operacion& operacion);
+  // The window prepared for the goods entry's operation (1 or 2) on that
+  // database for that point, shown modally over the active window; the
+  // operation's result.
+  static bool EjecutarOperacion(qint32 modo, clsDB& db, const ContextoConexionVWEB& contexto,
+                                const HiloConexionVWEB::Operacion& operacion);
   // Makes the exchange client's contracts open this window, and the sale's
   // download ask its receiving warehouse on the program's own thread.
   static void Registrar();

@@ -404,6 +404,10 @@ bool PedidosWebMercancia::TraerPedidoVWEB(clsRenglonESInventario& c, const Pregu
 }
 
 bool PedidosWebMercancia::GuardarAlDescargar(const clsRenglonESInventario& c, bool serialesCompletos) {
+  // Saved at once only for a user who may save it: the same right every
+  // path that validates a received entry asks, asked here without a word.
+  if (!Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoValidarRecepcion, usuario(), QString(), false, false))
+    return false;
   bool haySeriales = false;
   for (qint32 i = 1; i <= c.Renglones(); ++i) haySeriales = haySeriales || c.Linea(i).RequiereSeriales;
   if (haySeriales) return serialesCompletos;

@@ -115,8 +115,9 @@ class PedidosWebMercancia {
   // (emptied when the received lines could not be added).
   bool TraerPedidoVWEB(clsRenglonESInventario& c, const Preguntas& p);
   // The download just received is saved at once (no question left to the
-  // user): the serialised lines complete, or none and the user lacks
-  // permission 1606.
+  // user): the user holds the right to validate received entries (1604),
+  // and the serialised lines are complete, or there are none and the user
+  // lacks permission 1606. Rights are checked silently.
   bool GuardarAlDescargar(const clsRenglonESInventario& c, bool serialesCompletos);
   // Saves the downloaded document as a new entry in one transaction: the
   // posting of its lines with the header given (supplier, order and

@@ -313,6 +313,14 @@ TEST_P(DescargaPedidosWeb, SeGuardaAlDescargarSoloSinRevisionPendiente) {
   EXPECT_FALSE(p->GuardarAlDescargar(*c, false));
   seguridadWeb_.negados.insert(1606);
   EXPECT_TRUE(p->GuardarAlDescargar(*c, false));
+  // Nor is it saved at once for a user who may not validate received
+  // entries: it stays open, with no refusal shown.
+  seguridadWeb_.negados.insert(1604);
+  const size_t mensajes = mensajes_.preguntas().size();
+  EXPECT_FALSE(p->GuardarAlDescargar(*c, false));
+  EXPECT_FALSE(p->GuardarAlDescargar(*c, true));
+  EXPECT_EQ(mensajes_.preguntas().size(), mensajes);
+  seguridadWeb_.negados.remove(1604);
   // Serialised lines: saved at once only when they are complete.
   sql(QStringLiteral("UPDATE Items SET RequiereSeriales = 1 WHERE idItem = 'B'"));
   for (RenglonDescargadoVWEB& r : intercambio_->documento.Renglones) r.idDeposito = QStringLiteral("PRINCIPAL");

@@ -48,6 +48,9 @@ bool DescargarVentaServidor::VentaYaIngresada(clsDB& db, qint32 idVenta) {
 }
 
 bool DescargarVentaServidor::Preparar(SincronizacionXML& r) {
+  // Nothing to receive into (an answer outside a goods entry's download):
+  // no question, and the answer fails as it would later.
+  if (!r.Renglones) return false;
   PreguntaDeposito p;
   {
     QMutexLocker l(&cerrojo());

@@ -24,19 +24,17 @@ ProcesarTrasladosAprobados::Generar& generar() {
 }
 
 // The goods exit of this database that records the transfer as its origin.
-bool generarSalida(SincronizacionXML& r, qint32 idTraslado) {
+bool generarSalida(SincronizacionXML& r, qint32 idTraslado, QString& error) {
   IngresoDesdeTraslado generador(r.DB());
   IngresoDesdeTraslado::Opciones o;
   o.esEntrada = false;
   o.registrarOrigen = true;
-  o.progreso = [&r](int posicion, int limite, const QString& texto) {
-    (void)posicion;
-    (void)limite;
-    if (!texto.isEmpty()) r.AgregarLineaProceso(texto, true);
-  };
+  // Only a copy of items into another database reports progress; this one
+  // posts in this database and shows nothing.
+  o.progreso = [](int, int, const QString&) {};
   QString numero;
   const bool ok = generador.GenerarIngresoDesdeTraslado(idTraslado, o, numero);
-  if (!ok && !generador.Error().isEmpty()) r.AgregarLineaProceso(generador.Error(), true);
+  if (!ok) error = generador.Error();
   return ok;
 }
 
@@ -80,13 +78,15 @@ bool ProcesarTrasladosAprobados::Preparar(SincronizacionXML& r) {
         r.AgregarLineaProceso(QStringLiteral("Procesar traslado ") + QString::number(id), true);
         clsRecordset rs;
         bool ok = false;
+        QString error;
         if (db.AbrirRsParam(rs, QStringLiteral("SELECT idEgreso FROM EgresoMercancia WHERE idTrasladoOrigen = ?"), {id},
                             {.soloAvance = true, .avisarError = false})) {
           const bool procesado = !rs.Eof();
           rs.Close();
-          ok = procesado || g(r, id);
+          ok = procesado || g(r, id, error);
         }
         r.RegistrarResultadoPaso(ok);
+        if (!ok && !error.trimmed().isEmpty()) r.AgregarLineaProceso(QStringLiteral("   ") + error.trimmed(), true);
       }
     }
     ceder();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -17,9 +18,10 @@ class ProcesarTrasladosAprobados {
  public:
   ProcesarTrasladosAprobados() = delete;
 
-  // The generation of one transfer's exit; true when it was posted. Unset:
-  // the stock core's (IngresoDesdeTraslado). Tests hand a stand-in.
-  using Generar = std::function<bool(SincronizacionXML& r, qint32 idTraslado)>;
+  // The generation of one transfer's exit; true when it was posted, else
+  // false with the reason when there is one. Unset: the stock core's
+  // (IngresoDesdeTraslado). Tests hand a stand-in.
+  using Generar = std::function<bool(SincronizacionXML& r, qint32 idTraslado, QString& error)>;
   static void EstablecerGenerar(Generar g);
 
   static bool Preparar(SincronizacionXML& r);

@@ -26,7 +26,10 @@ namespace {
 
 constexpr qint32 kPermisoValidarRecepcion = 1604;
 constexpr qint32 kPermisoRevisarDescarga = 1606;
-constexpr qint32 kTipoEventoIntercambio = 0;
+// The event types of a goods receipt reported to the central service:
+// taken, and not taken.
+constexpr qint32 kTipoEventoEntradaReportada = 13;
+constexpr qint32 kTipoEventoEntradaNoReportada = 17;
 
 QString producto() {
   if (const Aplicacion* a = AplicacionActual::get())
@@ -632,7 +635,7 @@ bool PedidosWebMercancia::ConfirmarEntrada(qint32 idIngreso, QString& error) {
   const auto fallo = [&](const QString& motivo) {
     error = QStringLiteral("Error al registrar la operación en servidor central");
     if (!motivo.isEmpty()) error += QStringLiteral(":\n\n") + motivo;
-    seguridad->RegistrarEvento(kTipoEventoIntercambio, QStringLiteral("EARER"),
+    seguridad->RegistrarEvento(kTipoEventoEntradaNoReportada, QStringLiteral("EARER"),
                                QStringLiteral("Código Entrada: ") + QString::number(idIngreso), idIngreso, {}, 0, &db_);
     return false;
   };
@@ -663,14 +666,14 @@ bool PedidosWebMercancia::ConfirmarEntrada(qint32 idIngreso, QString& error) {
     // Another station marked it meanwhile from the same answer: it stands
     // confirmed, which is all that was asked.
     if (conflicto && confirmada(idIngreso)) {
-      seguridad->RegistrarEvento(kTipoEventoIntercambio, QStringLiteral("EAROK"),
+      seguridad->RegistrarEvento(kTipoEventoEntradaReportada, QStringLiteral("EAROK"),
                                  QStringLiteral("Código Entrada: ") + QString::number(idIngreso), idIngreso, {}, 0,
                                  &db_);
       return true;
     }
     return fallo(conflicto ? QStringLiteral("Conflicto de concurrencia") : db_.UltimoError().text());
   }
-  seguridad->RegistrarEvento(kTipoEventoIntercambio, QStringLiteral("EAROK"),
+  seguridad->RegistrarEvento(kTipoEventoEntradaReportada, QStringLiteral("EAROK"),
                              QStringLiteral("Código Entrada: ") + QString::number(idIngreso), idIngreso, {}, 0, &db_);
   return true;
 }

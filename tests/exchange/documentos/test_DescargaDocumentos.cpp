@@ -249,13 +249,15 @@ TEST_P(DescargaDocumentos, ElDepositoSePreguntaFueraDeLaTransaccionYSinVentanasS
   const struct {
     const char* caso;
     bool ventanas;
+    bool coleccion;
     const char* deposito;
     int preguntas;
     bool procesada;
   } casos[] = {
-      {"unattended: nobody is asked", false, "DEF", 0, false},
-      {"the user chooses none", true, "", 1, false},
-      {"the user chooses DEF", true, "DEF", 1, true},
+      {"unattended: nobody is asked", false, true, "DEF", 0, false},
+      {"nothing to receive into: nobody is asked", true, false, "DEF", 0, false},
+      {"the user chooses none", true, true, "", 1, false},
+      {"the user chooses DEF", true, true, "DEF", 1, true},
   };
   for (const auto& e : casos) {
     SCOPED_TRACE(e.caso);
@@ -263,7 +265,7 @@ TEST_P(DescargaDocumentos, ElDepositoSePreguntaFueraDeLaTransaccionYSinVentanasS
     nivelAlPreguntar_ = -1;
     deposito_ = QLatin1String(e.deposito);
     auto c = coleccion();
-    const Corrida r = correr(QStringLiteral("1001"), cuerpo, c.get(), e.ventanas);
+    const Corrida r = correr(QStringLiteral("1001"), cuerpo, e.coleccion ? c.get() : nullptr, e.ventanas);
     EXPECT_EQ(r.procesada, e.procesada);
     EXPECT_EQ(preguntas_, e.preguntas);
     if (e.preguntas > 0) {
@@ -271,7 +273,7 @@ TEST_P(DescargaDocumentos, ElDepositoSePreguntaFueraDeLaTransaccionYSinVentanasS
       EXPECT_EQ(inventarioPreguntado_, inventario_);
     }
     if (!e.procesada) {
-      EXPECT_TRUE(r.registro.contains(QStringLiteral("Usuario no seleccionó depósito para recibir pedido")));
+      EXPECT_EQ(r.registro.contains(QStringLiteral("Usuario no seleccionó depósito para recibir pedido")), e.coleccion);
       // Nothing was applied or written.
       EXPECT_EQ(entorno_.precargas, 0);
       EXPECT_EQ(c->Renglones(), 0);

@@ -15,9 +15,10 @@ class TrasladosAprobados : public PruebaDocumentos {
   void SetUp() override {
     PruebaDocumentos::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ProcesarTrasladosAprobados::EstablecerGenerar([this](SincronizacionXML& r, qint32 id) {
+    ProcesarTrasladosAprobados::EstablecerGenerar([this](SincronizacionXML& r, qint32 id, QString& error) {
       generados_ << id;
       niveles_ << r.DB().NivelTransaccion();
+      if (id == 3) error = QStringLiteral("sin renglones");
       return id != 3;
     });
   }
@@ -35,7 +36,7 @@ TEST_P(TrasladosAprobados, CadaTrasladoSeGeneraUnaVezYLosFallosNoDetienenLaLista
   EXPECT_EQ(generados_, QList<qint32>({1, 3, 4}));
   for (int n : niveles_) EXPECT_EQ(n, 0) << "each transfer posts on its own";
   EXPECT_TRUE(r.registro.endsWith(QStringLiteral("Procesar traslado 1 ...OK\nProcesar traslado 2 ...OK\nProcesar "
-                                                 "traslado 3 ...ERROR\nProcesar traslado 4 ...OK")))
+                                                 "traslado 3 ...ERROR\n   sin renglones\nProcesar traslado 4 ...OK")))
       << r.registro.toStdString();
   EXPECT_FALSE(r.registro.contains(QStringLiteral("X-9")));
 }
@@ -48,8 +49,7 @@ TEST_P(TrasladosAprobados, SinListaNadaQueHacerYElGeneradorRealInformaSuFallo) {
   const Corrida r =
       correr(QStringLiteral("1003"), QStringLiteral("<TrasladosAprobados><t>9876</t></TrasladosAprobados>"), nullptr);
   EXPECT_TRUE(r.procesada);
-  EXPECT_TRUE(r.registro.contains(QStringLiteral("Procesar traslado 9876")));
-  EXPECT_TRUE(r.registro.endsWith(QStringLiteral(" ...ERROR"))) << r.registro.toStdString();
+  EXPECT_TRUE(r.registro.contains(QStringLiteral("Procesar traslado 9876 ...ERROR"))) << r.registro.toStdString();
   EXPECT_EQ(numero("SELECT COUNT(*) FROM EgresoMercancia"), 0);
 }
 

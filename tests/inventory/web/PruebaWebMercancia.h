@@ -57,14 +57,17 @@ class SeguridadWeb : public ServiciosSeguridad {
   bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString*) override {
     return !negados.contains(permiso);
   }
-  bool RegistrarEvento(qint32, const QString& corto, const QString&, qint32 id, const QString&, qint32, clsDB*,
+  bool RegistrarEvento(qint32 tipo, const QString& corto, const QString&, qint32 id, const QString&, qint32, clsDB*,
                        const QString&) override {
     std::lock_guard<std::mutex> l(m_);
     eventos << corto + QLatin1Char(':') + QString::number(id);
+    tipos << tipo;
     return true;
   }
   QSet<qint32> negados;
   QStringList eventos;
+  // The type of each event, in the order of eventos.
+  QList<qint32> tipos;
 
  private:
   std::mutex m_;

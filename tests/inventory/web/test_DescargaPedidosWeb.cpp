@@ -372,6 +372,16 @@ TEST_P(DescargaPedidosWeb, LaConfirmacionMarcaSoloLaEntradaEnviada) {
   EXPECT_EQ(valor(QStringLiteral("SELECT vwebCompleto FROM IngresoMercancia WHERE idIngreso = %1").arg(otra)).toInt(),
             0);
   EXPECT_TRUE(seguridadWeb_.eventos.contains(QStringLiteral("EAROK:%1").arg(id)));
+  // Taken is type 13, not taken type 17.
+  ASSERT_EQ(seguridadWeb_.tipos.size(), seguridadWeb_.eventos.size());
+  int reportes = 0;
+  for (qsizetype i = 0; i < seguridadWeb_.eventos.size(); ++i) {
+    const QString& e = seguridadWeb_.eventos[i];
+    if (!e.startsWith(QStringLiteral("EAR"))) continue;
+    ++reportes;
+    EXPECT_EQ(seguridadWeb_.tipos[i], e.startsWith(QStringLiteral("EAROK")) ? 13 : 17) << e.toStdString();
+  }
+  EXPECT_GE(reportes, 2);
   EXPECT_FALSE(p->EntradaPorConfirmar(id));
   // Confirmed: opening it again sends nothing.
   const qsizetype enviados = intercambio_->enviados.size();

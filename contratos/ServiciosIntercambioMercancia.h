@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include "numeros/Monto.h"
@@ -18,6 +19,16 @@ struct RenglonDescargadoVWEB {
   Monto CostoUnitario;
   // The line's identity at the central installation.
   qint32 idMovimientoCentral = 0;
+  Monto DescuentoUnitario;
+  bool Exento = false;
+  bool RequiereSeriales = false;
+  // The lot; empty: the default one.
+  QString Capa;
+  // The size pattern and its cells 1 to 36 (empty when the line has none).
+  QString idPatron;
+  QList<qint32> CeldasPatron;
+  // The serials the service sent for the line, in its order.
+  QStringList Seriales;
 };
 
 // A sales invoice, delivery note or entry order of the central installation
@@ -29,6 +40,12 @@ struct DocumentoDescargadoVWEB {
   QString Documento;
   QString Control;
   QList<RenglonDescargadoVWEB> Renglones;
+  // The document's charges, taxed and exempt.
+  Monto CargosImponibles;
+  Monto CargosNoImponibles;
+  // The sale's number at the service (sales only; 0 otherwise): the entry
+  // saved from it claims the sale for good.
+  qint32 VentaServidor = 0;
 };
 
 // What this branch takes from the service.

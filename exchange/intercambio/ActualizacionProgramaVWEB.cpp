@@ -155,7 +155,7 @@ void ActualizacionProgramaVWEB::DescargarActualizacionPrograma() {
   }
   // A background run waits for the server; without it the update is given
   // up until an answer orders it again.
-  if (!x_.VentanaVisible && !esperarConexion(direccion)) {
+  if (!x_.MostrarVentanas && !esperarConexion(direccion)) {
     x_.AgregarLineaProceso(QStringLiteral("No hay conexión con el servidor de actualización; se reintentará en la "
                                           "próxima conexión."),
                            true);
@@ -163,7 +163,7 @@ void ActualizacionProgramaVWEB::DescargarActualizacionPrograma() {
   }
   x_.AgregarLineaProceso(QStringLiteral("Descargando actualización de ") + producto_, true);
   QString paquete;
-  if (!descargar(direccion, !x_.VentanaVisible, paquete)) {
+  if (!descargar(direccion, !x_.MostrarVentanas, paquete)) {
     x_.RegistrarResultadoPaso(false);
     return;
   }
@@ -182,7 +182,7 @@ void ActualizacionProgramaVWEB::DescargarActualizacionPrograma() {
   }
   QString firma;
   const QUrl direccionFirma(direccion.toString(QUrl::FullyEncoded) + QStringLiteral(".sig"), QUrl::StrictMode);
-  if (direccionFirma.isValid() && descargar(direccionFirma, !x_.VentanaVisible, firma) &&
+  if (direccionFirma.isValid() && descargar(direccionFirma, !x_.MostrarVentanas, firma) &&
       !mover(firma, UpdateEngine::RutaFirma(archivo)))
     QFile::remove(firma);
   bool exito = false;

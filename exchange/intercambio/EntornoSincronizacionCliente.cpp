@@ -48,6 +48,10 @@ AplicadorRegistrosVWEB& EntornoSincronizacionCliente::aplicador(SincronizacionXM
   return *aplicador_;
 }
 
+bool EntornoSincronizacionCliente::SoloListaDePreciosVWEB() const {
+  return capacidades_ && capacidades_->PtoVelmoraSoloListaDePreciosVWEB();
+}
+
 bool EntornoSincronizacionCliente::PrecargarDatosIniciales(SincronizacionXML& respuesta, bool mantenimiento,
                                                            qint32& cantidad, bool borrarPrecios) {
   return aplicador(respuesta).PrecargarDatosIniciales(mantenimiento, cantidad, borrarPrecios);

@@ -31,6 +31,8 @@ class EntornoSincronizacionCliente : public EntornoSincronizacionXML {
   bool RefrescarCapacidades(const QString& compania, const QString& sede) override;
   // The capabilities of the last refresh; none before the first.
   const clsVWEBCapacidadesCliente* Capacidades() const { return capacidades_.get(); }
+  bool SoloListaDePreciosVWEB() const override;
+  Monto AlicuotaPredeterminada() const override { return contexto_.iva; }
   bool PrecargarDatosIniciales(SincronizacionXML& respuesta, bool mantenimiento, qint32& cantidad,
                                bool borrarPrecios) override;
   bool AplicarRegistro(SincronizacionXML& respuesta, pugi::xml_node registro, bool borrarPrecios) override;

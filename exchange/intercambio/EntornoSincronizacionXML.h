@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "actualizacion/VersionPrograma.h"
+#include "numeros/Monto.h"
 
 class SincronizacionXML;
 
@@ -37,6 +38,11 @@ class EntornoSincronizacionXML {
     (void)sede;
     return false;
   }
+  // The point's PtoVelmoraSoloListaDePreciosVWEB as the last refresh of the
+  // capabilities read it (false before one).
+  virtual bool SoloListaDePreciosVWEB() const { return false; }
+  // The default rate of tax class 0, a fraction (0.16 for 16 %).
+  virtual Monto AlicuotaPredeterminada() const { return {}; }
   // Applies the answer's initial data (its `predata` list) with or without
   // the maintenance statements; `cantidad` gets the number of its elements.
   virtual bool PrecargarDatosIniciales(SincronizacionXML& respuesta, bool mantenimiento, qint32& cantidad,

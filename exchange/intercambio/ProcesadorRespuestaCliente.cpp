@@ -7,6 +7,7 @@
 
 #include "intercambio/ActualizacionProgramaVWEB.h"
 #include "intercambio/DireccionIntercambio.h"
+#include "intercambio/DescargaDocumentosVWEB.h"
 #include "intercambio/DocumentoRespuesta.h"
 #include "intercambio/FotosItemsVWEB.h"
 #include "intercambio/ManejadoresRespuestaCliente.h"
@@ -54,6 +55,7 @@ ResultadoRespuestaVWEB ProcesadorRespuestaCliente::Procesar(const SolicitudRespu
   RecibirCambiosItems::Registrar(x);
   RecibirRenombrarCodigos::Registrar(x);
   MenuBoardVWEB::Registrar(x);
+  DescargaDocumentosVWEB::Registrar(x);
   ManejadoresRespuestaCliente::AplicarA(x);
   x.CompaniaPunto = solicitud.compania;
   x.SedePunto = solicitud.sede;
@@ -61,7 +63,8 @@ ResultadoRespuestaVWEB ProcesadorRespuestaCliente::Procesar(const SolicitudRespu
   x.servidor = solicitud.servidor;
   x.Puerto = solicitud.puerto;
   x.ModoExpreso = true;
-  x.VentanaVisible = solicitud.mostrarVentanas;
+  x.Renglones = solicitud.renglones;
+  x.MostrarVentanas = solicitud.mostrarVentanas;
   if (alPreparar_) alPreparar_(x);
   if (!x.XML(textoRespuesta(*solicitud.respuesta))) return r;
   r.xmlOK = true;

@@ -9,6 +9,7 @@
 #include "clsDB.h"
 #include "intercambio/ContextoConexionVWEB.h"
 #include "intercambio/HiloConexionVWEB.h"
+#include "intercambio/IntercambioMercanciaCliente.h"
 #include "intercambio/LoteTransporte.h"
 #include "intercambio/ProcesadorRespuestaCliente.h"
 #include "intercambio/basConexionAutomaticaVWEB.h"
@@ -19,6 +20,8 @@
 
 void ServiciosNubeCliente::Instalar(EjecutorModosLote& lotes) {
   RegistroServicios::Instalar<ServiciosNube>(std::make_shared<ServiciosNubeCliente>());
+  // The goods entry's downloads and reports go through the client too.
+  IntercambioMercanciaCliente::Instalar();
   basB2B::EstablecerEjecutorTransmision(&ServiciosNubeCliente::TransmitirSinVentana);
   // Only the headless mode: the others show the progress window, whose
   // library registers them (frmProgresoConexionVWEB::Instalar).

@@ -14,7 +14,8 @@ class LineaComandos;
 // transmission the command line asks for. Installed by the program.
 class ServiciosNubeCliente : public ServiciosNube {
  public:
-  // The contract's implementation, the batch job "/reportarventas" and the
+  // The contract's implementation (and the goods exchange's,
+  // IntercambioMercanciaCliente), the batch job "/reportarventas" and the
   // runner of the headless transmission.
   static void Instalar(EjecutorModosLote& lotes);
 

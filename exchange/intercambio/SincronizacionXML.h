@@ -19,6 +19,7 @@
 #include "numeros/Monto.h"
 
 class clsDB;
+class clsRenglonESInventario;
 class EntornoSincronizacionXML;
 
 // The processor of one answer of the exchange service, online or from an
@@ -62,14 +63,18 @@ class SincronizacionXML : public QObject {
   qint32 Puerto = 0;
   // Stored; nothing in the processing depends on it.
   bool ModoExpreso = false;
-  // The answer window is shown (an interactive run). In a background run
-  // a download first waits for the connection to its server.
-  bool VentanaVisible = false;
   // Asked during long waits (a download, the wait for a connection): true
   // gives the wait up. Empty: never. It may be asked from this thread only,
   // so what it reads must be safe to read there (an atomic flag).
   std::function<bool()> Cancelacion;
   bool Cancelado() const { return Cancelacion && Cancelacion(); }
+  // The goods-entry lines the request handed over to be filled (a document
+  // downloaded from the service); null when it gave none.
+  clsRenglonESInventario* Renglones = nullptr;
+  // The request may show windows (an interactive run: a question to the
+  // user); false for an unattended run, where questions are answered by
+  // cancelling and a download first waits for the connection to its server.
+  bool MostrarVentanas = false;
 
   // --- Opening.
   // Takes the answer; true (XMLOK) when it is a well-formed document.

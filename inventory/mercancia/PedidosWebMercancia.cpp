@@ -26,7 +26,10 @@ namespace {
 
 constexpr qint32 kPermisoValidarRecepcion = 1604;
 constexpr qint32 kPermisoRevisarDescarga = 1606;
-constexpr qint32 kTipoEventoIntercambio = 0;
+// The event types of a goods receipt reported to the central service:
+// taken, and not taken.
+constexpr qint32 kTipoEventoEntradaReportada = 13;
+constexpr qint32 kTipoEventoEntradaNoReportada = 17;
 
 QString producto() {
   if (const Aplicacion* a = AplicacionActual::get())
@@ -244,6 +247,18 @@ bool PedidosWebMercancia::yaDescargado(const QString& proveedor, qint32 tipo, co
   return true;
 }
 
+bool PedidosWebMercancia::ventaIngresada(qint32 venta, qint32& idIngreso) {
+  idIngreso = 0;
+  clsRecordset rs;
+  // Unreadable counts as entered: a sale is never entered twice.
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idIngreso FROM vwebVentasDescargadas WHERE idVenta = ?"), {venta},
+                        {.soloAvance = true, .avisarError = false}))
+    return true;
+  if (rs.Eof()) return false;
+  idIngreso = rs.Valor(QStringLiteral("idIngreso")).toInt();
+  return true;
+}
+
 bool PedidosWebMercancia::TraerPedidoVWEB(clsRenglonESInventario& c, const Preguntas& p) {
   if (!esEntrada_) return false;
   ServiciosIntercambioMercancia& srv = servicio();
@@ -301,6 +316,15 @@ bool PedidosWebMercancia::TraerPedidoVWEB(clsRenglonESInventario& c, const Pregu
            {});
     return false;
   }
+  if (tipo != kPedido && doc.VentaServidor > 0) {
+    if (qint32 previa = 0; ventaIngresada(doc.VentaServidor, previa)) {
+      avisar(previa > 0 ? QStringLiteral("Este documento ya fue descargado en la entrada de mercancía ") +
+                              QString::number(previa) + QStringLiteral(".")
+                        : QStringLiteral("Este documento ya fue descargado."),
+             {});
+      return false;
+    }
+  }
   // Every item must be known here; its serial flag comes from this
   // installation's item master.
   QList<bool> seriales;
@@ -351,9 +375,20 @@ bool PedidosWebMercancia::TraerPedidoVWEB(clsRenglonESInventario& c, const Pregu
       d.vwebMI = l.idMovimientoCentral;
       const std::optional<qint32> tope = l.Cantidad.aEntero32();
       d.vwebCantidad = tope.value_or(0);
+      d.Descuento = l.DescuentoUnitario;
+      d.Exento = l.Exento;
+      d.Capa = l.Capa;
+      if (!l.idPatron.isEmpty() && l.CeldasPatron.size() == static_cast<qsizetype>(d.Patron.size())) {
+        d.idPatron = l.idPatron;
+        for (size_t k = 0; k < d.Patron.size(); ++k) d.Patron[k] = l.CeldasPatron[static_cast<qsizetype>(k)];
+      }
       bool condensar = false;
-      if (c.Agregar(d, condensar) == 0) throw std::runtime_error("renglón rechazado");
+      const qint32 id = c.Agregar(d, condensar);
+      if (id == 0) throw std::runtime_error("renglón rechazado");
+      if (d.RequiereSerial)
+        for (const QString& serial : l.Seriales) c.InsertarSerialEnRenglon(id, serial);
     }
+    c.RegistrarCargosImpuesto(doc.CargosImponibles, doc.CargosNoImponibles);
   } catch (const std::exception&) {
     c.Limpiar();
     avisar(QStringLiteral("No se pudieron cargar los renglones del documento descargado."), {});
@@ -364,6 +399,7 @@ bool PedidosWebMercancia::TraerPedidoVWEB(clsRenglonESInventario& c, const Pregu
   c.DocumentoVWEB = doc.Documento;
   c.ControlVWEB = doc.Control;
   c.PedidoVWEB = numeroTexto;
+  c.VentaVWEB = tipo == kPedido ? 0 : doc.VentaServidor;
   c.RestringidoVWEB = true;
   tipoDescargado_ = tipo;
   pedidoDescargado_ = numeroTexto;
@@ -371,6 +407,10 @@ bool PedidosWebMercancia::TraerPedidoVWEB(clsRenglonESInventario& c, const Pregu
 }
 
 bool PedidosWebMercancia::GuardarAlDescargar(const clsRenglonESInventario& c, bool serialesCompletos) {
+  // Saved at once only for a user who may save it: the same right every
+  // path that validates a received entry asks, asked here without a word.
+  if (!Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoValidarRecepcion, usuario(), QString(), false, false))
+    return false;
   bool haySeriales = false;
   for (qint32 i = 1; i <= c.Renglones(); ++i) haySeriales = haySeriales || c.Linea(i).RequiereSeriales;
   if (haySeriales) return serialesCompletos;
@@ -429,6 +469,13 @@ bool PedidosWebMercancia::GuardarDescarga(clsRenglonESInventario& c, const Docum
   QList<QVariant> topes;
   for (qint32 i = 1; i <= c.Renglones(); ++i) topes << c.Linea(i).vwebCantidad;
   const qint32 central = c.IngresoVWEB;
+  const qint32 venta = tipo == kPedido ? 0 : c.VentaVWEB;
+  if (qint32 previa = 0; venta > 0 && ventaIngresada(venta, previa)) {
+    error = previa > 0 ? QStringLiteral("Este documento ya fue descargado en la entrada de mercancía ") +
+                             QString::number(previa) + QStringLiteral(".")
+                       : QStringLiteral("Este documento ya fue descargado.");
+    return false;
+  }
 
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   qint32 nuevo = 0;
@@ -444,6 +491,20 @@ bool PedidosWebMercancia::GuardarDescarga(clsRenglonESInventario& c, const Docum
     if (!posteo.ValidarEntradaSalidaInventario(d, nullptr, db_, numero, error)) return false;
     if (!paso("descarga", error)) return false;
     nuevo = d.idDocumento;
+    // The sale is claimed for good by the entry saved from it: of two
+    // stations saving it at once, the key lets one through.
+    if (venta > 0) {
+      qint32 claim = 0;
+      if (!db_.EjecutarSQLParam(QStringLiteral("INSERT INTO vwebVentasDescargadas (idVenta, idIngreso, Fecha) VALUES "
+                                               "(?, ?, ") +
+                                    s.AhoraServidor() + QStringLiteral(")"),
+                                &claim, {venta, nuevo}, {.avisarError = false}) ||
+          claim != 1) {
+        claveRepetida = true;
+        return false;
+      }
+      if (!paso("venta", error)) return false;
+    }
     qint32 n = 0;
     if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE IngresoMercancia SET vwebTipoDescarga = ?, NumeroControl = ?, "
                                              "vwebCodigoMovimiento = ?, vwebCompleto = ") +
@@ -498,8 +559,9 @@ bool PedidosWebMercancia::GuardarDescarga(clsRenglonESInventario& c, const Docum
   });
   if (fin != clsDB::FinTransaccion::Confirmada) {
     qint32 previa = 0;
-    if (claveRepetida || yaDescargado(c.ProveedorVWEB, tipo, c.PedidoVWEB, previa)) {
-      yaDescargado(c.ProveedorVWEB, tipo, c.PedidoVWEB, previa);
+    if (claveRepetida || yaDescargado(c.ProveedorVWEB, tipo, c.PedidoVWEB, previa) ||
+        (venta > 0 && ventaIngresada(venta, previa))) {
+      if (!yaDescargado(c.ProveedorVWEB, tipo, c.PedidoVWEB, previa) && venta > 0) ventaIngresada(venta, previa);
       error = previa > 0 ? QStringLiteral("Este documento ya fue descargado en la entrada de mercancía ") +
                                QString::number(previa) + QStringLiteral(".")
                          : QStringLiteral("Este documento ya fue descargado.");
@@ -573,7 +635,7 @@ bool PedidosWebMercancia::ConfirmarEntrada(qint32 idIngreso, QString& error) {
   const auto fallo = [&](const QString& motivo) {
     error = QStringLiteral("Error al registrar la operación en servidor central");
     if (!motivo.isEmpty()) error += QStringLiteral(":\n\n") + motivo;
-    seguridad->RegistrarEvento(kTipoEventoIntercambio, QStringLiteral("EARER"),
+    seguridad->RegistrarEvento(kTipoEventoEntradaNoReportada, QStringLiteral("EARER"),
                                QStringLiteral("Código Entrada: ") + QString::number(idIngreso), idIngreso, {}, 0, &db_);
     return false;
   };
@@ -603,10 +665,15 @@ bool PedidosWebMercancia::ConfirmarEntrada(qint32 idIngreso, QString& error) {
   if (fin != clsDB::FinTransaccion::Confirmada) {
     // Another station marked it meanwhile from the same answer: it stands
     // confirmed, which is all that was asked.
-    if (conflicto && confirmada(idIngreso)) return true;
+    if (conflicto && confirmada(idIngreso)) {
+      seguridad->RegistrarEvento(kTipoEventoEntradaReportada, QStringLiteral("EAROK"),
+                                 QStringLiteral("Código Entrada: ") + QString::number(idIngreso), idIngreso, {}, 0,
+                                 &db_);
+      return true;
+    }
     return fallo(conflicto ? QStringLiteral("Conflicto de concurrencia") : db_.UltimoError().text());
   }
-  seguridad->RegistrarEvento(kTipoEventoIntercambio, QStringLiteral("EAROK"),
+  seguridad->RegistrarEvento(kTipoEventoEntradaReportada, QStringLiteral("EAROK"),
                              QStringLiteral("Código Entrada: ") + QString::number(idIngreso), idIngreso, {}, 0, &db_);
   return true;
 }

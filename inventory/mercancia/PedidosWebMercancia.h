@@ -115,14 +115,17 @@ class PedidosWebMercancia {
   // (emptied when the received lines could not be added).
   bool TraerPedidoVWEB(clsRenglonESInventario& c, const Preguntas& p);
   // The download just received is saved at once (no question left to the
-  // user): the serialised lines complete, or none and the user lacks
-  // permission 1606.
+  // user): the user holds the right to validate received entries (1604),
+  // and the serialised lines are complete, or there are none and the user
+  // lacks permission 1606. Rights are checked silently.
   bool GuardarAlDescargar(const clsRenglonESInventario& c, bool serialesCompletos);
   // Saves the downloaded document as a new entry in one transaction: the
   // posting of its lines with the header given (supplier, order and
   // document numbers from the download, empty numbers as "0"), the kind of
   // document and central order it came from, and each line's central
-  // identity. Needs the right to validate received entries (1604).
+  // identity; a sale of the service is claimed for good in the same
+  // transaction (vwebVentasDescargadas), so that it is never entered twice.
+  // Needs the right to validate received entries (1604).
   // Everything is checked first; on failure nothing is written and error
   // says why. idIngreso: the new entry.
   bool GuardarDescarga(clsRenglonESInventario& c, const DocumentoEntradaSalida& encabezado,
@@ -148,6 +151,9 @@ class PedidosWebMercancia {
   bool depositosEntrada(QStringList& codigos);
   bool confirmada(qint32 idIngreso);
   bool yaDescargado(const QString& proveedor, qint32 tipo, const QString& numero, qint32& idIngreso);
+  // The sale of the service was entered here (vwebVentasDescargadas), in
+  // entry idIngreso; also true when that could not be read.
+  bool ventaIngresada(qint32 venta, qint32& idIngreso);
   QString usuario() const;
 
   clsDB& db_;

@@ -62,6 +62,7 @@ void clsRenglonESInventario::Limpiar() {
   PedidoVWEB.clear();
   ProveedorVWEB.clear();
   IngresoVWEB = 0;
+  VentaVWEB = 0;
   RestringidoVWEB = false;
   exencionPreguntada_ = false;
   lineas_.clear();
@@ -862,7 +863,13 @@ bool clsRenglonESInventario::RenglonesSerializadosEstanCompletos() const {
 
 void clsRenglonESInventario::InsertarSerialEnRenglon(qint32 renglon, const QString& serial) {
   if (serial.isEmpty() || renglon < 1 || renglon > Renglones()) return;
-  seriales_->InsertarSerial(renglon, serial, lineas_[renglon - 1].idDeposito);
+  const LineaMovimientoInventario& l = lineas_[renglon - 1];
+  // A line just added has no serial line yet: it gets one for its units
+  // first, so that the serial is kept.
+  if (!seriales_->RenglonSerial(renglon) && l.RequiereSeriales && esEntero(l.Cant) && l.Cant.aEntero32() &&
+      !seriales_->AgregarRenglon(l.idItem, renglon, l.Descripcion, entero(l.Cant), l.idDeposito, QString(), false))
+    return;
+  seriales_->InsertarSerial(renglon, serial, l.idDeposito);
 }
 
 bool clsRenglonESInventario::QuitarRenglon(qint32 renglon) {

@@ -62,6 +62,9 @@ class clsRenglonESInventario {
   QString PedidoVWEB;
   QString DocumentoVWEB;
   QString ControlVWEB;
+  // The sale of the service the lines were downloaded from (0: none, or an
+  // order); the entry saved from it claims the sale for good.
+  qint32 VentaVWEB = 0;
   // The document comes from a transfer (its lots are not checked).
   bool DesdeTraslado = false;
 
@@ -248,7 +251,8 @@ class clsRenglonESInventario {
                                  const QString& nuevoDeposito);
   bool RenglonesSerializadosEstanCompletos() const;
   bool HayRenglonSerializado() const;
-  // An empty serial does nothing.
+  // An empty serial does nothing; a serialised line without its serial line
+  // yet gets one first.
   void InsertarSerialEnRenglon(qint32 renglon, const QString& serial);
   // Removes a line with its serial line; the later lines keep theirs.
   bool QuitarRenglon(qint32 renglon);

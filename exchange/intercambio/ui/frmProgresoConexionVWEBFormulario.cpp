@@ -1,6 +1,8 @@
 #include "intercambio/ui/frmProgresoConexionVWEBFormulario.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QThread>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMetaObject>
@@ -13,10 +15,13 @@
 
 #include "clsDB.h"
 #include "log/clsFileLog.h"
+#include "intercambio/DescargarVentaServidor.h"
 #include "intercambio/HiloConexionVWEB.h"
+#include "intercambio/IntercambioMercanciaCliente.h"
 #include "intercambio/ServiciosNubeCliente.h"
 #include "intercambio/clsConexionVWEB.h"
 #include "nucleo/Core.h"
+#include "stock/ConsultasInventario.h"
 #include "ui/CajaLog.h"
 #include "ui/ventanas/IconosForm.h"
 
@@ -81,8 +86,10 @@ void frmProgresoConexionVWEBFormulario::iniciar() {
   }
   iniciado_ = true;
   const qint32 modo = modo_;
+  const bool mercancia = (modo == kIngresoMercancia || modo == kIngresoMercanciaGrabar) && operacion_;
   if (db_ && contexto_ &&
-      (modo == kDescargaCorteInventario || modo == kProbarInicioDeSesion || modo == kNotificarHomologacion)) {
+      (mercancia || modo == kDescargaCorteInventario || modo == kProbarInicioDeSesion ||
+       modo == kNotificarHomologacion)) {
     HiloConexionVWEB hilo(*db_, *contexto_);
     connect(&hilo, &HiloConexionVWEB::NuevoEventoString, this, &frmProgresoConexionVWEBFormulario::AgregarLog);
     connect(&hilo, &HiloConexionVWEB::EstadoDescargaCambiado, this,
@@ -92,8 +99,19 @@ void frmProgresoConexionVWEBFormulario::iniciar() {
     conCliente_ = true;
     bool sesion = false;
     bool homologacion = false;
-    hilo.Ejecutar([modo, &sesion, &homologacion](clsConexionVWEB& C) {
+    bool operacion = false;
+    hilo.Ejecutar([this, modo, &sesion, &homologacion, &operacion](clsConexionVWEB& C) {
       C.EstablecerFormPadre(true);
+      // The goods entry's operations take and let go the reservation
+      // themselves, around their own work.
+      if (modo == kIngresoMercancia) {
+        operacion = ConexionEntradaArticulos(C);
+        return true;
+      }
+      if (modo == kIngresoMercanciaGrabar) {
+        operacion = ConexionEntradaArticulosGrabarEntrada(C);
+        return true;
+      }
       // Held for the operation only; another transmission running does not
       // stop it (none of these operations is refused for one).
       C.ReservarTransmision();
@@ -117,9 +135,27 @@ void frmProgresoConexionVWEBFormulario::iniciar() {
     if (!hilo.Motivo().isEmpty()) AgregarLog(hilo.Motivo());
     if (modo == kProbarInicioDeSesion) huboSesionOK_ = sesion;
     if (modo == kNotificarHomologacion) huboHomologacionNotificadaOK_ = homologacion;
+    if (mercancia) huboOperacionOK_ = operacion;
   }
+  operacion_ = nullptr;
   // The window closes itself; its results stay until the opener lets it go.
   done(QDialog::Accepted);
+}
+
+void frmProgresoConexionVWEBFormulario::PrepararIngresoMercancia(HiloConexionVWEB::Operacion operacion) {
+  modo_ = kIngresoMercancia;
+  operacion_ = std::move(operacion);
+}
+
+void frmProgresoConexionVWEBFormulario::PrepararIngresoMercanciaGrabar(HiloConexionVWEB::Operacion operacion) {
+  modo_ = kIngresoMercanciaGrabar;
+  operacion_ = std::move(operacion);
+}
+
+bool frmProgresoConexionVWEBFormulario::ConexionEntradaArticulos(clsConexionVWEB& C) { return operacion_(C); }
+
+bool frmProgresoConexionVWEBFormulario::ConexionEntradaArticulosGrabarEntrada(clsConexionVWEB& C) {
+  return operacion_(C);
 }
 
 void frmProgresoConexionVWEBFormulario::AgregarLog(const QString& texto) {
@@ -164,6 +200,33 @@ bool frmProgresoConexionVWEBFormulario::Ejecutar(qint32 modo, QWidget* propietar
   return false;
 }
 
+bool frmProgresoConexionVWEBFormulario::EjecutarOperacion(qint32 modo, clsDB& db, const ContextoConexionVWEB& contexto,
+                                                          const HiloConexionVWEB::Operacion& operacion) {
+  frmProgresoConexionVWEBFormulario f(db, contexto, QApplication::activeWindow());
+  if (modo == kIngresoMercancia)
+    f.PrepararIngresoMercancia(operacion);
+  else if (modo == kIngresoMercanciaGrabar)
+    f.PrepararIngresoMercanciaGrabar(operacion);
+  else
+    return false;
+  f.exec();
+  return f.huboOperacionOK();
+}
+
 void frmProgresoConexionVWEBFormulario::Registrar() {
   ServiciosNubeCliente::EstablecerVentanaOperaciones(&frmProgresoConexionVWEBFormulario::Ejecutar);
+  IntercambioMercanciaCliente::EstablecerVentanaOperacion(&frmProgresoConexionVWEBFormulario::EjecutarOperacion);
+  // The answer is applied on the client's thread; the picker is a window of
+  // the program's own thread, which keeps turning while the client waits.
+  DescargarVentaServidor::EstablecerPreguntaDeposito([](clsDB& db, const QString& inventario) {
+    QString deposito;
+    const auto preguntar = [&] { deposito = ConsultasInventario(db, inventario).SeleccionarDepositoRecepcionWeb(true); };
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return deposito;
+    if (QThread::currentThread() == app->thread())
+      preguntar();
+    else
+      QMetaObject::invokeMethod(app, preguntar, Qt::BlockingQueuedConnection);
+    return deposito;
+  });
 }

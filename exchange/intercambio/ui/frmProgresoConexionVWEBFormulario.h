@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "intercambio/ContextoConexionVWEB.h"
+#include "intercambio/HiloConexionVWEB.h"
 
 class clsDB;
 class QFrame;
@@ -29,6 +30,8 @@ class frmProgresoConexionVWEBFormulario : public QDialog {
  public:
   enum Modo : qint32 {
     kNinguno = 0,
+    kIngresoMercancia = 1,
+    kIngresoMercanciaGrabar = 2,
     kDescargaCorteInventario = 3,
     kProbarInicioDeSesion = 5,
     kNotificarHomologacion = 6,
@@ -40,6 +43,11 @@ class frmProgresoConexionVWEBFormulario : public QDialog {
   frmProgresoConexionVWEBFormulario(clsDB& db, ContextoConexionVWEB contexto, QWidget* parent = nullptr);
   ~frmProgresoConexionVWEBFormulario() override;
 
+  // The goods entry's operations of the exchange client: the download of a
+  // document into its lines (1) and the report of an entry saved from one
+  // (2), as the goods-entry side hands them over (IntercambioMercanciaCliente).
+  void PrepararIngresoMercancia(HiloConexionVWEB::Operacion operacion);
+  void PrepararIngresoMercanciaGrabar(HiloConexionVWEB::Operacion operacion);
   void PrepararDescargaCorteInventario() { modo_ = kDescargaCorteInventario; }
   void PrepararProbarInicioDeSesion() { modo_ = kProbarInicioDeSesion; }
   void PrepararNotificarHomologacion() { modo_ = kNotificarHomologacion; }
@@ -48,11 +56,19 @@ class frmProgresoConexionVWEBFormulario : public QDialog {
   bool Iniciado() const { return iniciado_; }
   bool huboSesionOK() const { return huboSesionOK_; }
   bool huboHomologacionNotificadaOK() const { return huboHomologacionNotificadaOK_; }
+  // The result of operation 1 or 2.
+  bool huboOperacionOK() const { return huboOperacionOK_; }
 
   // The window prepared for `modo`, shown modally over the owner; the
   // login test's or the homologation notice's result (false for the cut).
   static bool Ejecutar(qint32 modo, QWidget* propietario);
-  // Makes the exchange client's contract open this window.
+  // The window prepared for the goods entry's operation (1 or 2) on that
+  // database for that point, shown modally over the active window; the
+  // operation's result.
+  static bool EjecutarOperacion(qint32 modo, clsDB& db, const ContextoConexionVWEB& contexto,
+                                const HiloConexionVWEB::Operacion& operacion);
+  // Makes the exchange client's contracts open this window, and the sale's
+  // download ask its receiving warehouse on the program's own thread.
   static void Registrar();
 
   // The client's events: a line of the log, the state label, the
@@ -74,6 +90,9 @@ class frmProgresoConexionVWEBFormulario : public QDialog {
   void construir();
   void iniciar();
   void refrescarPanel();
+  // The goods entry's operations, on the client's thread.
+  bool ConexionEntradaArticulos(clsConexionVWEB& C);
+  bool ConexionEntradaArticulosGrabarEntrada(clsConexionVWEB& C);
 
   clsDB* db_ = nullptr;
   std::optional<ContextoConexionVWEB> contexto_;
@@ -83,6 +102,8 @@ class frmProgresoConexionVWEBFormulario : public QDialog {
   bool conCliente_ = false;
   bool huboSesionOK_ = false;
   bool huboHomologacionNotificadaOK_ = false;
+  bool huboOperacionOK_ = false;
+  HiloConexionVWEB::Operacion operacion_;
   QPlainTextEdit* txtProceso_ = nullptr;
   QFrame* pDescarga_ = nullptr;
   QLabel* lblEstadoDescarga_ = nullptr;

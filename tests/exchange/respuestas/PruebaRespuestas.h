@@ -31,6 +31,11 @@ class EntornoRespuestaDePrueba : public EntornoSincronizacionXML {
   int capacidadesLeidas = 0;
   bool precargaOK = true;
   int precargas = 0;
+  // What the last initial data was asked to do.
+  bool precargaMantenimiento = false;
+  bool precargaBorrarPrecios = false;
+  bool soloListas = false;
+  Monto alicuota;
 
   QString UsuarioSesion() const override { return usuario; }
   VersionPrograma VersionEnEjecucion() const override { return version; }
@@ -43,8 +48,12 @@ class EntornoRespuestaDePrueba : public EntornoSincronizacionXML {
     ++capacidadesLeidas;
     return true;
   }
-  bool PrecargarDatosIniciales(SincronizacionXML&, bool, qint32& cantidad, bool) override {
+  bool SoloListaDePreciosVWEB() const override { return soloListas; }
+  Monto AlicuotaPredeterminada() const override { return alicuota; }
+  bool PrecargarDatosIniciales(SincronizacionXML&, bool mantenimiento, qint32& cantidad, bool borrarPrecios) override {
     ++precargas;
+    precargaMantenimiento = mantenimiento;
+    precargaBorrarPrecios = borrarPrecios;
     cantidad = 0;
     return precargaOK;
   }
@@ -74,6 +83,10 @@ struct Respuesta {
 
 class PruebaRespuestas : public PruebaConEsquema {
  protected:
+  // Each test program names its station's login apart: the programs run at
+  // once against one private server.
+  explicit PruebaRespuestas(QString estacion = QStringLiteral("respuestas")) : nombreEstacion_(std::move(estacion)) {}
+
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
@@ -84,7 +97,7 @@ class PruebaRespuestas : public PruebaConEsquema {
     ASSERT_FALSE(inventario_.isEmpty());
     QSqlDatabase estacion;
     QString error;
-    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("respuestas"), estacion, error))
+    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, nombreEstacion_, estacion, error))
         << error.toStdString();
     db_.Conexion(estacion);
   }
@@ -142,6 +155,7 @@ class PruebaRespuestas : public PruebaConEsquema {
               .arg(nombre, operacion, tabla));
   }
 
+  QString nombreEstacion_;
   EstacionDiaria estacion_;
   EntornoTemporal entorno_temporal_;
   MensajesGuionados mensajes_;

@@ -57,14 +57,17 @@ class SeguridadWeb : public ServiciosSeguridad {
   bool VerificarPermiso(qint32 permiso, const QString&, const QString&, bool, bool, QString*) override {
     return !negados.contains(permiso);
   }
-  bool RegistrarEvento(qint32, const QString& corto, const QString&, qint32 id, const QString&, qint32, clsDB*,
+  bool RegistrarEvento(qint32 tipo, const QString& corto, const QString&, qint32 id, const QString&, qint32, clsDB*,
                        const QString&) override {
     std::lock_guard<std::mutex> l(m_);
     eventos << corto + QLatin1Char(':') + QString::number(id);
+    tipos << tipo;
     return true;
   }
   QSet<qint32> negados;
   QStringList eventos;
+  // The type of each event, in the order of eventos.
+  QList<qint32> tipos;
 
  private:
   std::mutex m_;
@@ -108,15 +111,25 @@ class PruebaWebMercancia : public PruebaMercanciaDB {
     PruebaMercanciaDB::TearDown();
   }
 
+  // A line of item `item` (described "ITEM <item>", unit UND, warehouse
+  // PRINCIPAL) with the central movement given.
+  static RenglonDescargadoVWEB renglonDescargado(const char* item, const char* cantidad, const char* costo, qint32 movimiento) {
+    RenglonDescargadoVWEB r;
+    r.idItem = QString::fromLatin1(item);
+    r.Descripcion = QStringLiteral("ITEM ") + r.idItem;
+    r.idUnidad = QStringLiteral("UND");
+    r.idDeposito = QStringLiteral("PRINCIPAL");
+    r.Cantidad = Mp(cantidad);
+    r.CostoUnitario = Mp(costo);
+    r.idMovimientoCentral = movimiento;
+    return r;
+  }
   // Invoice 1500 of supplier CENTRAL: 3 of A at 10 and 2 of B at 4 (lines
   // 901, 902 at the central installation), without document numbers.
   void documentoDeVenta() {
     DocumentoDescargadoVWEB d;
     d.Proveedor = QStringLiteral("CENTRAL");
-    d.Renglones = {{QStringLiteral("A"), QStringLiteral("ITEM A"), QStringLiteral("UND"), QStringLiteral("PRINCIPAL"),
-                    Mp("3"), Mp("10"), 901},
-                   {QStringLiteral("B"), QStringLiteral("ITEM B"), QStringLiteral("UND"), QStringLiteral("PRINCIPAL"),
-                    Mp("2"), Mp("4"), 902}};
+    d.Renglones = {renglonDescargado("A", "3", "10", 901), renglonDescargado("B", "2", "4", 902)};
     intercambio_->documento = d;
   }
 

@@ -313,6 +313,14 @@ TEST_P(DescargaPedidosWeb, SeGuardaAlDescargarSoloSinRevisionPendiente) {
   EXPECT_FALSE(p->GuardarAlDescargar(*c, false));
   seguridadWeb_.negados.insert(1606);
   EXPECT_TRUE(p->GuardarAlDescargar(*c, false));
+  // Nor is it saved at once for a user who may not validate received
+  // entries: it stays open, with no refusal shown.
+  seguridadWeb_.negados.insert(1604);
+  const size_t mensajes = mensajes_.preguntas().size();
+  EXPECT_FALSE(p->GuardarAlDescargar(*c, false));
+  EXPECT_FALSE(p->GuardarAlDescargar(*c, true));
+  EXPECT_EQ(mensajes_.preguntas().size(), mensajes);
+  seguridadWeb_.negados.remove(1604);
   // Serialised lines: saved at once only when they are complete.
   sql(QStringLiteral("UPDATE Items SET RequiereSeriales = 1 WHERE idItem = 'B'"));
   for (RenglonDescargadoVWEB& r : intercambio_->documento.Renglones) r.idDeposito = QStringLiteral("PRINCIPAL");
@@ -364,6 +372,16 @@ TEST_P(DescargaPedidosWeb, LaConfirmacionMarcaSoloLaEntradaEnviada) {
   EXPECT_EQ(valor(QStringLiteral("SELECT vwebCompleto FROM IngresoMercancia WHERE idIngreso = %1").arg(otra)).toInt(),
             0);
   EXPECT_TRUE(seguridadWeb_.eventos.contains(QStringLiteral("EAROK:%1").arg(id)));
+  // Taken is type 13, not taken type 17.
+  ASSERT_EQ(seguridadWeb_.tipos.size(), seguridadWeb_.eventos.size());
+  int reportes = 0;
+  for (qsizetype i = 0; i < seguridadWeb_.eventos.size(); ++i) {
+    const QString& e = seguridadWeb_.eventos[i];
+    if (!e.startsWith(QStringLiteral("EAR"))) continue;
+    ++reportes;
+    EXPECT_EQ(seguridadWeb_.tipos[i], e.startsWith(QStringLiteral("EAROK")) ? 13 : 17) << e.toStdString();
+  }
+  EXPECT_GE(reportes, 2);
   EXPECT_FALSE(p->EntradaPorConfirmar(id));
   // Confirmed: opening it again sends nothing.
   const qsizetype enviados = intercambio_->enviados.size();

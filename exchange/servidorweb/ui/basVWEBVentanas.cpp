@@ -14,6 +14,7 @@
 #include "nucleo/Core.h"
 #include "servidorweb/VentanasServidorWeb.h"
 #include "servidorweb/basVWEB.h"
+#include "servidorweb/ui/frmVWEBClaveDEF.h"
 
 void basVWEBVentanas::LlenarComboPuntos(QComboBox* combo, bool soloRecibenPedidosInventario, clsDB* db) {
   if (!combo) return;
@@ -46,6 +47,7 @@ bool basVWEBVentanas::EditarCatalogo(const QString& idAmbiente, QWidget* dueno) 
 
 void basVWEBVentanas::Instalar() {
   VentanasServidorWeb::RegistrarEditorCatalogo(&basVWEBVentanas::EditarCatalogo);
+  VentanasServidorWeb::RegistrarClaveDEF(&frmVWEBClaveDEF::Mostrar);
   VentanasServidorWeb::RegistrarArchivoFueraDeLinea([](QWidget* dueno) {
     clsDB* db = Core::BaseDatosAplicacion();
     if (!db) return false;

@@ -22,6 +22,6 @@ class basVWEBVentanas {
   static bool EditarCatalogo(const QString& idAmbiente, QWidget* dueno);
 
   // Registers the catalogue editor, the DEF password window and the offline
-  // package opener with basVWEB.
+  // package opener with basVWEB, and the item web catalogue card (56).
   static void Instalar();
 };

@@ -3,7 +3,7 @@
 
 #include "ServiciosVentanasModulosDelegados.h"
 
-// The main window's web-shop server commands (26151, 26154 and 26156): each
+// The main window's web-shop server commands (26150, 26151, 26154 and 26156): each
 // checks its right and opens its window through basVWEB. Installed over the
 // module windows already there (Instalar); every other entry goes on to
 // them.
@@ -14,6 +14,7 @@ class VentanasModulosVWEB : public ServiciosVentanasModulosDelegados {
   void VentanaConexionesPendientes(QWidget* dueno) override;
   void EditarCatalogoWeb(QWidget* dueno) override;
   void VentanaPedidosWeb(QWidget* dueno) override;
+  void ClaveDEFPuntos(QWidget* dueno) override;
 
   static std::shared_ptr<VentanasModulosVWEB> Instalar();
 

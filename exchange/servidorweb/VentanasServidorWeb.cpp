@@ -9,6 +9,7 @@ struct Registro {
   VentanasServidorWeb::SelectorPuntos selector;
   VentanasServidorWeb::EditorCatalogo editor;
   VentanasServidorWeb::ArchivoFueraDeLinea archivo;
+  VentanasServidorWeb::Ventana claveDEF;
 };
 
 Registro& registro() {
@@ -22,6 +23,7 @@ void VentanasServidorWeb::RegistrarPedidosWeb(Ventana v) { registro().pedidos = 
 void VentanasServidorWeb::RegistrarSelectorPuntos(SelectorPuntos v) { registro().selector = std::move(v); }
 void VentanasServidorWeb::RegistrarEditorCatalogo(EditorCatalogo v) { registro().editor = std::move(v); }
 void VentanasServidorWeb::RegistrarArchivoFueraDeLinea(ArchivoFueraDeLinea v) { registro().archivo = std::move(v); }
+void VentanasServidorWeb::RegistrarClaveDEF(Ventana v) { registro().claveDEF = std::move(v); }
 
 void VentanasServidorWeb::ConexionesPendientes(QWidget* dueno) {
   if (const Ventana& v = registro().conexiones) {
@@ -52,4 +54,12 @@ bool VentanasServidorWeb::EditorCatalogoWeb(const QString& idAmbiente, QWidget* 
 bool VentanasServidorWeb::AbrirArchivoFueraDeLinea(QWidget* dueno) {
   if (const ArchivoFueraDeLinea& v = registro().archivo) return v(dueno);
   return ServicioVecino::avisarNoDisponible(QStringLiteral("La apertura de paquetes de respuesta fuera de línea"));
+}
+
+void VentanasServidorWeb::ClaveDEF(QWidget* dueno) {
+  if (const Ventana& v = registro().claveDEF) {
+    v(dueno);
+    return;
+  }
+  ServicioVecino::avisarNoDisponible(QStringLiteral("La ventana de la contraseña del usuario DEF en los puntos"));
 }

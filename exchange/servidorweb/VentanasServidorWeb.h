@@ -28,10 +28,12 @@ class VentanasServidorWeb {
   static void RegistrarSelectorPuntos(SelectorPuntos v);
   static void RegistrarEditorCatalogo(EditorCatalogo v);
   static void RegistrarArchivoFueraDeLinea(ArchivoFueraDeLinea v);
+  static void RegistrarClaveDEF(Ventana v);
 
   static void ConexionesPendientes(QWidget* dueno);
   static void PedidosWeb(QWidget* dueno);
   static bool SelectorPuntosItem(const QString& idItem, QWidget* dueno);
   static bool EditorCatalogoWeb(const QString& idAmbiente, QWidget* dueno);
   static bool AbrirArchivoFueraDeLinea(QWidget* dueno);
+  static void ClaveDEF(QWidget* dueno);
 };

@@ -86,6 +86,11 @@ void basVWEB::VentanaPedidosWeb(QWidget* dueno) {
   VentanasServidorWeb::PedidosWeb(dueno);
 }
 
+void basVWEB::ClaveDEFPuntos(QWidget* dueno) {
+  if (!Permitido(kPermisoClaveDEF)) return;
+  VentanasServidorWeb::ClaveDEF(dueno);
+}
+
 QString basVWEB::SentenciaInsertarMarcas(clsDB& db) {
   const clsSQLSyntaxEngine& sx = db.Sintaxis();
   // Every point whose branch inventory holds a price for the item and that

@@ -21,6 +21,7 @@ class basVWEB {
   static constexpr qint32 kPermisoConexionesPendientes = 26151;
   static constexpr qint32 kPermisoEditarCatalogoWeb = 26154;
   static constexpr qint32 kPermisoPedidosWeb = 26156;
+  static constexpr qint32 kPermisoClaveDEF = 26150;
 
   // The inventory code of the point's company branch; empty when the point
   // or its branch is not found.
@@ -41,6 +42,8 @@ class basVWEB {
   static void VentanaConexionesPendientes(QWidget* dueno = nullptr);
   // Right 26156: the web-shop orders window.
   static void VentanaPedidosWeb(QWidget* dueno = nullptr);
+  // Right 26150: the password of user DEF on every point.
+  static void ClaveDEFPuntos(QWidget* dueno = nullptr);
 
   // Marks the item as modified for every point whose branch inventory has a
   // price for it: a point without a mark gets one, and every inactive mark

@@ -14,6 +14,9 @@
 #include "nucleo/Core.h"
 #include "servidorweb/VentanasServidorWeb.h"
 #include "servidorweb/basVWEB.h"
+#include "servidorweb/ui/frmItemsB2B.h"
+#include "servidorweb/ui/frmVWEBClaveDEF.h"
+#include "fichas/FabricaFichas.h"
 
 void basVWEBVentanas::LlenarComboPuntos(QComboBox* combo, bool soloRecibenPedidosInventario, clsDB* db) {
   if (!combo) return;
@@ -46,6 +49,8 @@ bool basVWEBVentanas::EditarCatalogo(const QString& idAmbiente, QWidget* dueno) 
 
 void basVWEBVentanas::Instalar() {
   VentanasServidorWeb::RegistrarEditorCatalogo(&basVWEBVentanas::EditarCatalogo);
+  VentanasServidorWeb::RegistrarClaveDEF(&frmVWEBClaveDEF::Mostrar);
+  FabricaFichas::Registrar(frmItemsB2B::kFicha, [](qint32) -> FichaRegistro* { return new frmItemsB2B; });
   VentanasServidorWeb::RegistrarArchivoFueraDeLinea([](QWidget* dueno) {
     clsDB* db = Core::BaseDatosAplicacion();
     if (!db) return false;

@@ -286,4 +286,32 @@ TEST_P(EsquemaIntercambio, DeDosEstacionesQueAbrenElLoteDeUnaSedeALaVezSeAbreUno
 
 VELMORA_EN_CADA_MOTOR(EsquemaIntercambio);
 
+// The staging table of the service's rights, the mark of the groups it made
+// and the exit board's lines reach a database made before them, and the
+// block runs again without harm.
+TEST_P(EsquemaIntercambio, LosPerfilesYElTableroDeSalidaLleganAUnaBaseAnterior) {
+  for (const char* t : {"PermisosTemp", "SalidaBotones"}) sql(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
+  sql(QStringLiteral("ALTER TABLE Grupos DROP COLUMN b2bGrupoSeguridad"));
+  const QTemporaryDir carpeta;
+  const QString bloque = BloqueActualizacionEsquema(70, carpeta);
+  ASSERT_FALSE(bloque.isEmpty());
+  for (int vez = 0; vez < 2; ++vez) {
+    EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
+    if (mariadb()) e.NombreDB = db().databaseName();
+    int version = -1;
+    bool ejecutado = false;
+    ASSERT_TRUE(e.EjecutarArchivoScript(bloque, false, false, version, ejecutado, false, false))
+        << e.Log().toStdString();
+  }
+  EXPECT_TRUE(columnas(QStringLiteral("Grupos")).contains(QStringLiteral("b2bgruposeguridad")));
+  sql(QStringLiteral("INSERT INTO PermisosTemp (idGrupo, Permiso, idModulo) VALUES ('ADMIN', 5, 'VELMORA')"));
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM PermisosTemp WHERE GrupoCliente = 'DEF'")), 1);
+  EXPECT_FALSE(intentar(QStringLiteral("INSERT INTO PermisosTemp (idGrupo, Permiso, idModulo) VALUES ('ADMIN', 5, "
+                                       "'VELMORA')")))
+      << "one staged row a right";
+  sql(QStringLiteral("INSERT INTO SalidaBotones (idCategoria, idItem) VALUES (7, 'A')"));
+  EXPECT_EQ(numero(QStringLiteral("SELECT Padre + PunteroImagen + Activo FROM SalidaBotones WHERE idCategoria = 7")),
+            1);
+}
+
 }  // namespace

@@ -16,9 +16,9 @@ namespace {
 
 constexpr int kVersion = 69;
 
-// The statements between the marker before version 69 (whatever its number)
-// and its own, written to a file of the folder.
-QString bloque(const QTemporaryDir& carpeta) {
+// The statements between the marker before the version (whatever its
+// number) and its own, written to a file of the folder.
+QString bloque(const QTemporaryDir& carpeta, int version = kVersion) {
   QFile f(UbicacionScripts::Carpeta() + QStringLiteral("updates.cm"));
   if (!f.open(QIODevice::ReadOnly)) return {};
   const QString texto = QString::fromUtf8(f.readAll());
@@ -26,7 +26,7 @@ QString bloque(const QTemporaryDir& carpeta) {
   qsizetype desde = -1, hasta = -1;
   for (auto it = marca.globalMatch(texto); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
-    if (m.captured(1).toInt() == kVersion) {
+    if (m.captured(1).toInt() == version) {
       hasta = m.capturedStart();
       break;
     }
@@ -40,7 +40,42 @@ QString bloque(const QTemporaryDir& carpeta) {
   return ruta;
 }
 
-class ActualizacionServidorWeb : public PruebaServidorWeb {};
+class ActualizacionServidorWeb : public PruebaServidorWeb {
+ protected:
+  void aplicarDosVeces(const QString& archivo) {
+    for (int vez = 0; vez < 2; ++vez) {
+      EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
+      if (motor() == MotorPrueba::MariaDB) e.NombreDB = db().databaseName();
+      int version = -1;
+      bool ejecutado = false;
+      ASSERT_TRUE(e.EjecutarArchivoScript(archivo, false, false, version, ejecutado, false, false))
+          << e.Log().toStdString();
+    }
+  }
+};
+
+TEST_P(ActualizacionServidorWeb, UnaBaseAnteriorRecibeElCatalogoDeItems) {
+  EXPECT_GE(UltimaVersionEsquema(), 71);
+  for (const char* t : {"DatosItemsB2B", "ItemContenidoVWEB"})
+    sql(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
+  sql(QStringLiteral("ALTER TABLE Items DROP COLUMN ecAvance"));
+  const QTemporaryDir carpeta;
+  const QString archivo = bloque(carpeta, 71);
+  ASSERT_FALSE(archivo.isEmpty());
+  aplicarDosVeces(archivo);
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, ecAvance) VALUES ('I', 'x', 'resumen')"));
+  sql(QStringLiteral("INSERT INTO DatosItemsB2B (idItem, Orden, Etiqueta, Valor) VALUES ('I', 0, 'E', 'V')"));
+  sql(QStringLiteral("INSERT INTO ItemContenidoVWEB (idItem, Orden, Contenido) VALUES ('I', 0, ?)"),
+      {QString(5000, u'x')});
+  QSqlQuery q(db());
+  // One row a position of the item.
+  EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO DatosItemsB2B (idItem, Orden, Etiqueta, Valor) VALUES ('I', 0, 'F', "
+                                     "'W')")));
+  EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO ItemContenidoVWEB (idItem, Orden) VALUES ('I', 0)")));
+  EXPECT_EQ(filas(QStringLiteral("SELECT I.ecAvance, LENGTH(C.Contenido) FROM Items I INNER JOIN ItemContenidoVWEB C "
+                                 "ON C.idItem = I.idItem")),
+            QStringList({"resumen|5000"}));
+}
 
 TEST_P(ActualizacionServidorWeb, UnaBaseAnteriorRecibeLasTablas) {
   EXPECT_GE(UltimaVersionEsquema(), kVersion);

@@ -195,6 +195,7 @@ TEST(VentanasVWEB, CadaVentanaTrasSuDerecho) {
   } casos[] = {
       {&basVWEB::VentanaConexionesPendientes, 26151, &VentanasServidorWeb::RegistrarConexionesPendientes},
       {&basVWEB::VentanaPedidosWeb, 26156, &VentanasServidorWeb::RegistrarPedidosWeb},
+      {&basVWEB::ClaveDEFPuntos, 26150, &VentanasServidorWeb::RegistrarClaveDEF},
   };
   SeguridadDePrueba seguridad;
   PrestarServicio<ServiciosSeguridad>(&seguridad);

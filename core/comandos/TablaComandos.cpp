@@ -154,7 +154,8 @@ std::vector<F> construir() {
       ficha(26136, 79),
       ficha(26144, 84),
       ficha(26148, 85),
-      accion(26150, A::ClaveDEFPuntos, D::ConAutorizacion),
+      // The web-shop server checks 26150 itself, with the authorisation prompt.
+      accion(26150, A::ClaveDEFPuntos, D::Ninguno),
       accion(26151, A::ConexionesPendientes),
       accion(26154, A::EditarCatalogoWeb),
       accion(26156, A::PedidosWeb),

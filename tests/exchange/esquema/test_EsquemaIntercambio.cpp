@@ -68,8 +68,13 @@ class EsquemaIntercambio : public PruebaConEsquema {
     sql(QStringLiteral("ALTER TABLE CompaniasSede DROP COLUMN NumeroConexionesVelmoraWeb"));
     for (const QString& c : kBanderasPto + kTextosPto) sql(QStringLiteral("ALTER TABLE CompaniasSede DROP COLUMN ") + c);
     ASSERT_FALSE(columnas(QStringLiteral("CompaniasSede")).contains(QStringLiteral("ptoinv")));
+    aplicarBloqueDosVeces(66);
+  }
+
+  // The shipped upgrade block of that version, run twice.
+  void aplicarBloqueDosVeces(int numero) {
     const QTemporaryDir carpeta;
-    const QString bloque = BloqueActualizacionEsquema(66, carpeta);
+    const QString bloque = BloqueActualizacionEsquema(numero, carpeta);
     ASSERT_FALSE(bloque.isEmpty());
     for (int vez = 0; vez < 2; ++vez) {
       EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
@@ -292,17 +297,8 @@ VELMORA_EN_CADA_MOTOR(EsquemaIntercambio);
 TEST_P(EsquemaIntercambio, LosPerfilesYElTableroDeSalidaLleganAUnaBaseAnterior) {
   for (const char* t : {"PermisosTemp", "SalidaBotones"}) sql(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
   sql(QStringLiteral("ALTER TABLE Grupos DROP COLUMN b2bGrupoSeguridad"));
-  const QTemporaryDir carpeta;
-  const QString bloque = BloqueActualizacionEsquema(70, carpeta);
-  ASSERT_FALSE(bloque.isEmpty());
-  for (int vez = 0; vez < 2; ++vez) {
-    EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
-    if (mariadb()) e.NombreDB = db().databaseName();
-    int version = -1;
-    bool ejecutado = false;
-    ASSERT_TRUE(e.EjecutarArchivoScript(bloque, false, false, version, ejecutado, false, false))
-        << e.Log().toStdString();
-  }
+  aplicarBloqueDosVeces(70);
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(columnas(QStringLiteral("Grupos")).contains(QStringLiteral("b2bgruposeguridad")));
   sql(QStringLiteral("INSERT INTO PermisosTemp (idGrupo, Permiso, idModulo) VALUES ('ADMIN', 5, 'VELMORA')"));
   EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM PermisosTemp WHERE GrupoCliente = 'DEF'")), 1);

@@ -45,78 +45,23 @@ inline QByteArray respuestaCon(const QString& tipo, const QString& cuerpo) {
       .toUtf8();
 }
 
-class PruebaPerfiles : public PruebaConEsquema {
+class PruebaPerfiles : public PuntoDePrueba {
  protected:
+  PruebaPerfiles() : PuntoDePrueba(QStringLiteral("perfiles")) {}
   void SetUp() override {
-    PruebaConEsquema::SetUp();
+    PuntoDePrueba::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    inventario_ = valor("SELECT Inv FROM CompaniasSede WHERE idCompania = 'DEF' AND idCompaniaSede = 'DEF'").toString();
-    ASSERT_FALSE(inventario_.isEmpty());
-    if (HasFatalFailure()) return;
-    QSqlDatabase estacion;
-    QString error;
-    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("perfiles"), estacion, error))
-        << error.toStdString();
-    db_.Conexion(estacion);
     PrestarServicio<ServiciosSeguridad>(&seguridad_);
     PrestarServicio<ServiciosNube>(&nube_);
   }
   void TearDown() override {
     PrestarServicio<ServiciosNube>(nullptr);
     PrestarServicio<ServiciosSeguridad>(nullptr);
-    db_.Conexion(QSqlDatabase());
-    estacion_.Cerrar(db());
-    PruebaConEsquema::TearDown();
+    PuntoDePrueba::TearDown();
   }
 
   ResultadoRespuestaVWEB aplicar(const QString& tipo, const QString& cuerpo, bool enLinea = true) {
     return aplicarRespuesta(db_, inventario_, respuestaCon(tipo, cuerpo), enLinea);
-  }
-
-  void sql(const char* s) { sql(QString::fromUtf8(s)); }
-  void sql(const QString& s) {
-    QSqlQuery q(db());
-    ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
-  }
-  QVariant valor(const QString& s) {
-    QSqlQuery q(db());
-    if (!q.exec(s) || !q.next()) return {};
-    return q.value(0);
-  }
-  QVariant valor(const char* s) { return valor(QString::fromUtf8(s)); }
-  qint64 numero(const QString& s) { return valor(s).toLongLong(); }
-  qint64 numero(const char* s) { return valor(s).toLongLong(); }
-  // Every row of a query, its columns joined by "|", in the query's order.
-  QStringList filas(const QString& s) {
-    QStringList r;
-    QSqlQuery q(db());
-    if (!q.exec(s)) {
-      ADD_FAILURE() << s.toStdString() << ": " << q.lastError().text().toStdString();
-      return r;
-    }
-    while (q.next()) {
-      QStringList c;
-      for (int i = 0; i < q.record().count(); ++i) c << q.value(i).toString();
-      r << c.join(QLatin1Char('|'));
-    }
-    return r;
-  }
-  QStringList filas(const char* s) { return filas(QString::fromUtf8(s)); }
-
-  // The next change of `tabla` fails, as a full disk or a lost link would
-  // make a statement fail.
-  void fallarCambiosDe(const QString& tabla, const QString& operacion) {
-    const QString nombre = QStringLiteral("falla_") + tabla + QLatin1Char('_') + operacion;
-    if (motor() == MotorPrueba::SQLite)
-      sql(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'falla'); END")
-              .arg(nombre, operacion, tabla));
-    else
-      sql(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
-                         "'falla'")
-              .arg(nombre, operacion, tabla));
-  }
-  void quitarFalla(const QString& tabla, const QString& operacion) {
-    sql(QStringLiteral("DROP TRIGGER falla_") + tabla + QLatin1Char('_') + operacion);
   }
 
   // Foreign keys of the administrator's connection off while a test sets
@@ -128,12 +73,6 @@ class PruebaPerfiles : public PruebaConEsquema {
       sql(sin ? "SET FOREIGN_KEY_CHECKS = 0" : "SET FOREIGN_KEY_CHECKS = 1");
   }
 
-  EstacionDiaria estacion_;
-  EntornoTemporal entorno_temporal_;
-  MensajesGuionados mensajes_;
   SeguridadConEventos seguridad_;
   ServiciosNubeCliente nube_;
-  QString inventario_;
-
- private:
 };

@@ -7,8 +7,12 @@
 // inventory; the default tax rate is 0.12.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include "EntornoTemporal.h"
@@ -68,8 +72,13 @@ inline ResultadoRespuestaVWEB aplicarRespuesta(clsDB& db, const QString& inventa
   return procesador.Procesar(solicitud);
 }
 
-class PruebaRegistros : public PruebaConEsquema {
+// A point's station on a fresh database of each engine: db_ opened as a
+// workstation opens it, under a daily login of the area's own name, and
+// the queries and failures the checks use on the administrator's
+// connection.
+class PuntoDePrueba : public PruebaConEsquema {
  protected:
+  explicit PuntoDePrueba(QString estacion) : nombreEstacion_(std::move(estacion)) {}
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
@@ -77,26 +86,17 @@ class PruebaRegistros : public PruebaConEsquema {
     ASSERT_FALSE(inventario_.isEmpty());
     QSqlDatabase estacion;
     QString error;
-    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("registros"), estacion, error))
+    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, nombreEstacion_, estacion, error))
         << error.toStdString();
     db_.Conexion(estacion);
-    ManejadoresRespuestaCliente::Registrar(kAccionCambiosItems, [](SincronizacionXML& r) {
-      qint32 cantidad = 0;
-      return r.Entorno().PrecargarDatosIniciales(r, true, cantidad, true);
-    });
   }
   void TearDown() override {
-    ManejadoresRespuestaCliente::Quitar(kAccionCambiosItems);
     db_.Conexion(QSqlDatabase());
     estacion_.Cerrar(db());
     PruebaConEsquema::TearDown();
   }
 
-  ResultadoRespuestaVWEB aplicar(const QString& predata, const QString& tipo = QStringLiteral("781"),
-                                 bool enLinea = true) {
-    return aplicarRespuesta(db_, inventario_, respuestaConDatos(tipo, predata), enLinea);
-  }
-
+  void sql(const char* s) { sql(QString::fromUtf8(s)); }
   void sql(const QString& s) {
     QSqlQuery q(db());
     ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
@@ -106,7 +106,25 @@ class PruebaRegistros : public PruebaConEsquema {
     if (!q.exec(s) || !q.next()) return {};
     return q.value(0);
   }
+  QVariant valor(const char* s) { return valor(QString::fromUtf8(s)); }
   qint64 numero(const QString& s) { return valor(s).toLongLong(); }
+  qint64 numero(const char* s) { return valor(s).toLongLong(); }
+  // Every row of a query, its columns joined by "|", in the query's order.
+  QStringList filas(const QString& s) {
+    QStringList r;
+    QSqlQuery q(db());
+    if (!q.exec(s)) {
+      ADD_FAILURE() << s.toStdString() << ": " << q.lastError().text().toStdString();
+      return r;
+    }
+    while (q.next()) {
+      QStringList c;
+      for (int i = 0; i < q.record().count(); ++i) c << q.value(i).toString();
+      r << c.join(QLatin1Char('|'));
+    }
+    return r;
+  }
+  QStringList filas(const char* s) { return filas(QString::fromUtf8(s)); }
 
   // The next change of `tabla` fails, as a full disk or a lost link would
   // make a statement fail.
@@ -120,9 +138,37 @@ class PruebaRegistros : public PruebaConEsquema {
                          "'falla'")
               .arg(nombre, operacion, tabla));
   }
+  void quitarFalla(const QString& tabla, const QString& operacion) {
+    sql(QStringLiteral("DROP TRIGGER falla_") + tabla + QLatin1Char('_') + operacion);
+  }
 
   EstacionDiaria estacion_;
   EntornoTemporal entorno_temporal_;
   MensajesGuionados mensajes_;
   QString inventario_;
+
+ private:
+  QString nombreEstacion_;
+};
+
+class PruebaRegistros : public PuntoDePrueba {
+ protected:
+  PruebaRegistros() : PuntoDePrueba(QStringLiteral("registros")) {}
+  void SetUp() override {
+    PuntoDePrueba::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ManejadoresRespuestaCliente::Registrar(kAccionCambiosItems, [](SincronizacionXML& r) {
+      qint32 cantidad = 0;
+      return r.Entorno().PrecargarDatosIniciales(r, true, cantidad, true);
+    });
+  }
+  void TearDown() override {
+    ManejadoresRespuestaCliente::Quitar(kAccionCambiosItems);
+    PuntoDePrueba::TearDown();
+  }
+
+  ResultadoRespuestaVWEB aplicar(const QString& predata, const QString& tipo = QStringLiteral("781"),
+                                 bool enLinea = true) {
+    return aplicarRespuesta(db_, inventario_, respuestaConDatos(tipo, predata), enLinea);
+  }
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "servidorweb/VentanasServidorWeb.h"
 #include "servidorweb/basVWEB.h"
 #include "servidorweb/clsVWEB.h"
 
@@ -21,4 +22,8 @@ QString ServiciosServidorWebVWEB::TextoSesionActiva() {
 
 bool ServiciosServidorWebVWEB::SeleccionarPuntosItem(const QString& idItem, QWidget* dueno) {
   return basVWEB::SeleccionarPuntosItem(idItem, dueno);
+}
+
+bool ServiciosServidorWebVWEB::AsignarListasDePreciosPunto(const QString& idPunto, QWidget* dueno) {
+  return VentanasServidorWeb::ListasPreciosPunto(idPunto, dueno);
 }

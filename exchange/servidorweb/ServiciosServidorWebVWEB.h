@@ -10,5 +10,6 @@ class ServiciosServidorWebVWEB : public ServiciosServidorWeb {
 
   QString TextoUltimoLoteRecibido() override;
   QString TextoSesionActiva() override;
+  bool AsignarListasDePreciosPunto(const QString& idPunto, QWidget* dueno) override;
   bool SeleccionarPuntosItem(const QString& idItem, QWidget* dueno) override;
 };

@@ -7,6 +7,8 @@ struct Registro {
   VentanasServidorWeb::Ventana conexiones;
   VentanasServidorWeb::Ventana pedidos;
   VentanasServidorWeb::SelectorPuntos selector;
+  VentanasServidorWeb::SelectorPuntos listas;
+  VentanasServidorWeb::Ventana entrega;
   VentanasServidorWeb::EditorCatalogo editor;
   VentanasServidorWeb::ArchivoFueraDeLinea archivo;
   VentanasServidorWeb::Ventana claveDEF;
@@ -21,6 +23,8 @@ Registro& registro() {
 void VentanasServidorWeb::RegistrarConexionesPendientes(Ventana v) { registro().conexiones = std::move(v); }
 void VentanasServidorWeb::RegistrarPedidosWeb(Ventana v) { registro().pedidos = std::move(v); }
 void VentanasServidorWeb::RegistrarSelectorPuntos(SelectorPuntos v) { registro().selector = std::move(v); }
+void VentanasServidorWeb::RegistrarListasPreciosPunto(SelectorPuntos v) { registro().listas = std::move(v); }
+void VentanasServidorWeb::RegistrarEntregaItems(Ventana v) { registro().entrega = std::move(v); }
 void VentanasServidorWeb::RegistrarEditorCatalogo(EditorCatalogo v) { registro().editor = std::move(v); }
 void VentanasServidorWeb::RegistrarArchivoFueraDeLinea(ArchivoFueraDeLinea v) { registro().archivo = std::move(v); }
 void VentanasServidorWeb::RegistrarClaveDEF(Ventana v) { registro().claveDEF = std::move(v); }
@@ -44,6 +48,19 @@ void VentanasServidorWeb::PedidosWeb(QWidget* dueno) {
 bool VentanasServidorWeb::SelectorPuntosItem(const QString& idItem, QWidget* dueno) {
   if (const SelectorPuntos& v = registro().selector) return v(idItem, dueno);
   return ServicioVecino::avisarNoDisponible(QStringLiteral("La publicación de items a los puntos"));
+}
+
+bool VentanasServidorWeb::ListasPreciosPunto(const QString& idPunto, QWidget* dueno) {
+  if (const SelectorPuntos& v = registro().listas) return v(idPunto, dueno);
+  return ServicioVecino::avisarNoDisponible(QStringLiteral("La asignación de listas de precios a los puntos"));
+}
+
+void VentanasServidorWeb::EntregaItems(QWidget* dueno) {
+  if (const Ventana& v = registro().entrega) {
+    v(dueno);
+    return;
+  }
+  ServicioVecino::avisarNoDisponible(QStringLiteral("La ventana de items en puntos"));
 }
 
 bool VentanasServidorWeb::EditorCatalogoWeb(const QString& idAmbiente, QWidget* dueno) {

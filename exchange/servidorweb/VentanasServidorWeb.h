@@ -26,6 +26,11 @@ class VentanasServidorWeb {
   static void RegistrarConexionesPendientes(Ventana v);
   static void RegistrarPedidosWeb(Ventana v);
   static void RegistrarSelectorPuntos(SelectorPuntos v);
+  // The same window in price-list mode for a point (its success message on).
+  static void RegistrarListasPreciosPunto(SelectorPuntos v);
+  // The items pending delivery to the points, opened from the connections
+  // window.
+  static void RegistrarEntregaItems(Ventana v);
   static void RegistrarEditorCatalogo(EditorCatalogo v);
   static void RegistrarArchivoFueraDeLinea(ArchivoFueraDeLinea v);
   static void RegistrarClaveDEF(Ventana v);
@@ -33,6 +38,8 @@ class VentanasServidorWeb {
   static void ConexionesPendientes(QWidget* dueno);
   static void PedidosWeb(QWidget* dueno);
   static bool SelectorPuntosItem(const QString& idItem, QWidget* dueno);
+  static bool ListasPreciosPunto(const QString& idPunto, QWidget* dueno);
+  static void EntregaItems(QWidget* dueno);
   static bool EditorCatalogoWeb(const QString& idAmbiente, QWidget* dueno);
   static bool AbrirArchivoFueraDeLinea(QWidget* dueno);
   static void ClaveDEF(QWidget* dueno);

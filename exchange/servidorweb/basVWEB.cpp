@@ -42,6 +42,11 @@ QList<basVWEB::EntradaPunto> basVWEB::PuntosCombo(clsDB& db, bool soloRecibenPed
 bool basVWEB::SeleccionarPuntosItem(const QString& idItem, QWidget* dueno) {
   clsVWEB* vweb = clsVWEB::Actual();
   if (!vweb || !vweb->EsServidorVWeb()) return false;
+  return PublicarItemEnPuntos(idItem, dueno);
+}
+
+bool basVWEB::PublicarItemEnPuntos(const QString& idItem, QWidget* dueno) {
+  if (!Permitido(kPermisoPublicarItem)) return false;
   return VentanasServidorWeb::SelectorPuntosItem(idItem, dueno);
 }
 
@@ -79,6 +84,11 @@ void basVWEB::EditarCatalogoWeb(QWidget* dueno) {
 void basVWEB::VentanaConexionesPendientes(QWidget* dueno) {
   if (!Permitido(kPermisoConexionesPendientes)) return;
   VentanasServidorWeb::ConexionesPendientes(dueno);
+}
+
+void basVWEB::VentanaEntregaItems(QWidget* dueno) {
+  if (!Permitido(kPermisoConexionesPendientes)) return;
+  VentanasServidorWeb::EntregaItems(dueno);
 }
 
 void basVWEB::VentanaPedidosWeb(QWidget* dueno) {

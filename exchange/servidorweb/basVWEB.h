@@ -22,6 +22,8 @@ class basVWEB {
   static constexpr qint32 kPermisoEditarCatalogoWeb = 26154;
   static constexpr qint32 kPermisoPedidosWeb = 26156;
   static constexpr qint32 kPermisoClaveDEF = 26150;
+  // Publishing an item is editing it: the item card's edit right.
+  static constexpr qint32 kPermisoPublicarItem = 25010;
 
   // The inventory code of the point's company branch; empty when the point
   // or its branch is not found.
@@ -32,14 +34,21 @@ class basVWEB {
   static QList<EntradaPunto> PuntosCombo(clsDB& db, bool soloRecibenPedidosInventario);
   static QString TextoSeleccionar() { return QStringLiteral("(Seleccionar)"); }
 
-  // On the web-shop server, the publishing window for the item; elsewhere
-  // nothing. True when the window was shown.
+  // On the web-shop server and with the item card's edit right, the
+  // publishing window for the item; elsewhere nothing. True when the window
+  // was shown.
   static bool SeleccionarPuntosItem(const QString& idItem, QWidget* dueno = nullptr);
+  // The publishing window behind the item card's edit right (the check
+  // shows its own refusal); false when it was not shown.
+  static bool PublicarItemEnPuntos(const QString& idItem, QWidget* dueno = nullptr);
   // Right 26154: the touch panel editor on the environment the user picks
   // (the web catalogue environment "VWEB" created first when missing).
   static void EditarCatalogoWeb(QWidget* dueno = nullptr);
   // Right 26151: the connections window.
   static void VentanaConexionesPendientes(QWidget* dueno = nullptr);
+  // Right 26151 (that of the connections window, which opens it): the items
+  // pending delivery to the points.
+  static void VentanaEntregaItems(QWidget* dueno = nullptr);
   // Right 26156: the web-shop orders window.
   static void VentanaPedidosWeb(QWidget* dueno = nullptr);
   // Right 26150: the password of user DEF on every point.

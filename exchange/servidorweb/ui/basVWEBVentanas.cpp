@@ -16,6 +16,8 @@
 #include "servidorweb/basVWEB.h"
 #include "servidorweb/ui/frmItemsB2B.h"
 #include "servidorweb/ui/frmVWEBClaveDEF.h"
+#include "servidorweb/ui/frmVWEBEntregaItems.h"
+#include "servidorweb/ui/frmVWEBSelectorPuntos.h"
 #include "fichas/FabricaFichas.h"
 
 void basVWEBVentanas::LlenarComboPuntos(QComboBox* combo, bool soloRecibenPedidosInventario, clsDB* db) {
@@ -50,6 +52,9 @@ bool basVWEBVentanas::EditarCatalogo(const QString& idAmbiente, QWidget* dueno) 
 void basVWEBVentanas::Instalar() {
   VentanasServidorWeb::RegistrarEditorCatalogo(&basVWEBVentanas::EditarCatalogo);
   VentanasServidorWeb::RegistrarClaveDEF(&frmVWEBClaveDEF::Mostrar);
+  VentanasServidorWeb::RegistrarSelectorPuntos(&frmVWEBSelectorPuntos::PublicarItem);
+  VentanasServidorWeb::RegistrarListasPreciosPunto(&frmVWEBSelectorPuntos::AsignarListasPunto);
+  VentanasServidorWeb::RegistrarEntregaItems(&frmVWEBEntregaItems::Mostrar);
   FabricaFichas::Registrar(frmItemsB2B::kFicha, [](qint32) -> FichaRegistro* { return new frmItemsB2B; });
   VentanasServidorWeb::RegistrarArchivoFueraDeLinea([](QWidget* dueno) {
     clsDB* db = Core::BaseDatosAplicacion();

@@ -12,6 +12,7 @@
 #include "cambios/UsuarioActual.h"
 #include "nucleo/Core.h"
 #include "servidorweb/ServiciosPuntosWebVWEB.h"
+#include "servidorweb/ServiciosServidorWebVWEB.h"
 #include "servidorweb/VentanasServidorWeb.h"
 #include "servidorweb/basVWEB.h"
 #include "servidorweb/ui/basVWEBVentanas.h"
@@ -196,6 +197,8 @@ TEST(VentanasVWEB, CadaVentanaTrasSuDerecho) {
       {&basVWEB::VentanaConexionesPendientes, 26151, &VentanasServidorWeb::RegistrarConexionesPendientes},
       {&basVWEB::VentanaPedidosWeb, 26156, &VentanasServidorWeb::RegistrarPedidosWeb},
       {&basVWEB::ClaveDEFPuntos, 26150, &VentanasServidorWeb::RegistrarClaveDEF},
+      // The items in points, behind the right of the connections window.
+      {&basVWEB::VentanaEntregaItems, 26151, &VentanasServidorWeb::RegistrarEntregaItems},
   };
   SeguridadDePrueba seguridad;
   PrestarServicio<ServiciosSeguridad>(&seguridad);
@@ -273,6 +276,47 @@ TEST(VentanasVWEB, PublicarItemSoloEnElServidor) {
   EXPECT_EQ(abiertas, 0);
   EXPECT_TRUE(mensajes.preguntas().empty());
   VentanasServidorWeb::RegistrarSelectorPuntos(nullptr);
+}
+
+TEST(VentanasVWEB, PublicarTrasElDerechoDeEditarItems) {
+  SeguridadDePrueba seguridad;
+  PrestarServicio<ServiciosSeguridad>(&seguridad);
+  MensajesGuionados mensajes;
+  QStringList abiertos;
+  VentanasServidorWeb::RegistrarSelectorPuntos([&abiertos](const QString& item, QWidget*) {
+    abiertos << item;
+    return true;
+  });
+  const struct {
+    bool concedido;
+    bool mostrado;
+  } casos[] = {{false, false}, {true, true}};
+  for (const auto& c : casos) {
+    seguridad.concedido = c.concedido;
+    EXPECT_EQ(basVWEB::PublicarItemEnPuntos(QStringLiteral("IT"), nullptr), c.mostrado);
+  }
+  EXPECT_EQ(abiertos, QStringList({"IT"}));
+  EXPECT_EQ(seguridad.pedidos, std::vector<qint32>(2, 25010));
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  VentanasServidorWeb::RegistrarSelectorPuntos(nullptr);
+  PrestarServicio<ServiciosSeguridad>(nullptr);
+}
+
+TEST(VentanasVWEB, ListasDelPuntoPorElServicio) {
+  ServiciosServidorWebVWEB servicio;
+  MensajesGuionados mensajes;
+  // Not registered: the user is told.
+  EXPECT_FALSE(servicio.AsignarListasDePreciosPunto(QStringLiteral("P1"), nullptr));
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("no está disponible")));
+  QStringList abiertos;
+  VentanasServidorWeb::RegistrarListasPreciosPunto([&abiertos](const QString& p, QWidget*) {
+    abiertos << p;
+    return true;
+  });
+  EXPECT_TRUE(servicio.AsignarListasDePreciosPunto(QStringLiteral("P1"), nullptr));
+  EXPECT_EQ(abiertos, QStringList({"P1"}));
+  VentanasServidorWeb::RegistrarListasPreciosPunto(nullptr);
 }
 
 VELMORA_EN_CADA_MOTOR(ProcedimientosVWEB);

@@ -10,12 +10,16 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <QStyle>
+
+#include <algorithm>
 #include <cmath>
 
 #include "busqueda/IVentanaBusquedaTouch.h"
 #include "busqueda/basBusquedaTouch.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "diseno/ui/Zel_ManejoVentanas.h"
+#include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "servidorweb/ui/ModeloEntregaItems.h"
@@ -101,7 +105,7 @@ frmVWEBEntregaItems::frmVWEBEntregaItems(clsDB& db, QWidget* parent) : QDialog(p
   pie->addStretch(1);
   pie->addWidget(bCerrar_);
   todo->addLayout(pie);
-  resize(860, 520);
+  resize(940, 520);
 
   connect(cmbPunto_, &QComboBox::activated, this, [this] { RefrescarListado(); });
   connect(cmbStatus_, &QComboBox::activated, this, [this] { RefrescarListado(); });
@@ -122,6 +126,16 @@ frmVWEBEntregaItems::frmVWEBEntregaItems(clsDB& db, QWidget* parent) : QDialog(p
   if (!ZelC_ConfiguracionesVentana::CargarListView(lv_)) {
     QList<int> anchos;
     for (double t : kAnchosTwips) anchos << static_cast<int>(std::lround(t / kTwipsPorPixel));
+    // A header or a date in this font wider than its default widens it.
+    const QString fecha = FormatoValores::formatear(QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59)),
+                                                    EntregaItemsPuntos::MascaraFecha());
+    const int margen = 2 * lv_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lv_) + 12;
+    for (int k = 0; k < anchos.size(); ++k) {
+      int minimo = lv_->header()->sectionSizeHint(k);
+      if (k == ModeloEntregaItems::kGuardado || k == ModeloEntregaItems::kEntrega)
+        minimo = std::max(minimo, lv_->fontMetrics().horizontalAdvance(fecha) + margen);
+      anchos[k] = std::max(anchos[k], minimo);
+    }
     Zel_ManejoVentanas::EstablecerAnchosColumnas(lv_, anchos);
   }
   CargarPuntosEntrega();

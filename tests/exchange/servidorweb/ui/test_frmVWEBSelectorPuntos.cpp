@@ -12,6 +12,8 @@
 
 #include "../PruebaPublicacion.h"
 #include "MensajesGuionados.h"
+#include "ServicioPrestado.h"
+#include "ServiciosFichas.h"
 #include "cambios/UsuarioActual.h"
 #include "servidorweb/ui/frmVWEBSelectorPuntos.h"
 
@@ -203,6 +205,37 @@ TEST_P(VentanaSelectorPuntos, CancelarNoEscribe) {
   EXPECT_EQ(listasP1(), QStringList({"L2", "L2"}));
   EXPECT_EQ(w.result(), QDialog::Rejected);
   EXPECT_TRUE(mensajes.preguntas().empty());
+}
+
+// The price-list card as the test plays it: the card asked for, and a list
+// added while it is open.
+class FichaListasGuionada : public ServiciosFichas {
+ public:
+  bool AbrirFichaPorNumero(const PeticionFicha& p, QString*) override {
+    pedidas << p.numero;
+    if (alAbrir) alAbrir();
+    return true;
+  }
+  QList<qint32> pedidas;
+  std::function<void()> alAbrir;
+};
+
+TEST_P(VentanaSelectorPuntos, LaFichaDeListasRecargaDesdeLaBase) {
+  FichaListasGuionada fichas;
+  fichas.alAbrir = [this] { sql(QStringLiteral("INSERT INTO ListaDePrecios (idLista, Descripcion) VALUES ('L3', 'x')")); };
+  PrestarServicio<ServiciosFichas>(&fichas);
+  frmVWEBSelectorPuntos w(punto_);
+  ASSERT_TRUE(w.PrepararPuntoListadePrecios(QStringLiteral("P1")));
+  w.show();
+  marcar(w, {"L1"});
+  QTest::mouseClick(w.bListaP(), Qt::LeftButton);
+  EXPECT_EQ(fichas.pedidas, QList<qint32>({30}));
+  // The new list is offered; marks not applied are lost.
+  EXPECT_EQ(w.li()->count(), 4);
+  EXPECT_GE(w.cmbSel()->findText(QStringLiteral("L3")), 1);
+  EXPECT_EQ(marcadas(w), QStringList({"L2"}));
+  EXPECT_EQ(w.cmbSel()->currentText(), QStringLiteral("L2"));
+  PrestarServicio<ServiciosFichas>(nullptr);
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaSelectorPuntos);

@@ -77,6 +77,41 @@ TEST_P(ActualizacionServidorWeb, UnaBaseAnteriorRecibeElCatalogoDeItems) {
             QStringList({"resumen|5000"}));
 }
 
+TEST_P(ActualizacionServidorWeb, UnaBaseAnteriorRecibeLosPedidosDeLaTienda) {
+  EXPECT_GE(UltimaVersionEsquema(), 72);
+  for (const char* t : {"vwebCarritoPedidos", "vwebCarritoPedidosCarrito", "vwebCarritoPedidosPago",
+                        "vwebCarritoPedidosVenta", "ecPedidos", "ecPagosPedidos"})
+    sql(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
+  const QTemporaryDir carpeta;
+  const QString archivo = bloque(carpeta, 72);
+  ASSERT_FALSE(archivo.isEmpty());
+  aplicarDosVeces(archivo);
+  // What the portal leaves unsaid comes out open, unconfirmed and dated.
+  sql(QStringLiteral("INSERT INTO vwebCarritoPedidos (idPedido) VALUES (1)"));
+  sql(QStringLiteral("INSERT INTO vwebCarritoPedidosCarrito (idCarrito, idPedido, idItem, idUnidad, idLista) "
+                     "VALUES (1, 1, 'I', 'U', 'L')"));
+  sql(QStringLiteral("INSERT INTO vwebCarritoPedidosPago (idPago, idPedido) VALUES (1, 1)"));
+  sql(QStringLiteral("INSERT INTO vwebCarritoPedidosVenta (idPedido, idVenta) VALUES (1, 5)"));
+  sql(QStringLiteral("INSERT INTO ecPedidos (idPedido) VALUES ('W-1')"));
+  sql(QStringLiteral("INSERT INTO ecPagosPedidos (idPedido, Monto) VALUES ('W-1', 2.5)"));
+  EXPECT_EQ(filas(QStringLiteral("SELECT Procesado, Finiquitado, Anulado, CASE WHEN FechaCreacion IS NULL THEN 0 "
+                                 "ELSE 1 END FROM vwebCarritoPedidos")),
+            QStringList({"0|0|0|1"}));
+  EXPECT_EQ(filas(QStringLiteral("SELECT Activo, Confirmado, CASE WHEN FechaCreacion IS NULL THEN 0 ELSE 1 END FROM "
+                                 "vwebCarritoPedidosPago")),
+            QStringList({"1|0|1"}));
+  EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM vwebCarritoPedidosVenta WHERE FechaCreacion IS NOT NULL")),
+            QStringList({"1"}));
+  EXPECT_EQ(filas(QStringLiteral("SELECT P.Valido, CASE WHEN P.Monto = 2.5 THEN 1 ELSE 0 END, E.Valido, CASE WHEN "
+                                 "E.Monto = 0 THEN 1 ELSE 0 END FROM ecPagosPedidos P INNER JOIN ecPedidos E ON "
+                                 "E.idPedido = P.idPedido")),
+            QStringList({"1|1|1|1"}));
+  QSqlQuery q(db());
+  // One link a sale of an order, one row a payment number.
+  EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO vwebCarritoPedidosVenta (idPedido, idVenta) VALUES (1, 5)")));
+  EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO vwebCarritoPedidosPago (idPago, idPedido) VALUES (1, 2)")));
+}
+
 TEST_P(ActualizacionServidorWeb, UnaBaseAnteriorRecibeLasTablas) {
   EXPECT_GE(UltimaVersionEsquema(), kVersion);
   EXPECT_EQ(filas(QStringLiteral("SELECT ValorLargo FROM Valores WHERE idVariable = 'DBVERSION'")),

@@ -10,6 +10,7 @@ struct Registro {
   VentanasServidorWeb::EditorCatalogo editor;
   VentanasServidorWeb::ArchivoFueraDeLinea archivo;
   VentanasServidorWeb::Ventana claveDEF;
+  VentanasServidorWeb::Ventana entregaItems;
 };
 
 Registro& registro() {
@@ -24,6 +25,7 @@ void VentanasServidorWeb::RegistrarSelectorPuntos(SelectorPuntos v) { registro()
 void VentanasServidorWeb::RegistrarEditorCatalogo(EditorCatalogo v) { registro().editor = std::move(v); }
 void VentanasServidorWeb::RegistrarArchivoFueraDeLinea(ArchivoFueraDeLinea v) { registro().archivo = std::move(v); }
 void VentanasServidorWeb::RegistrarClaveDEF(Ventana v) { registro().claveDEF = std::move(v); }
+void VentanasServidorWeb::RegistrarEntregaItems(Ventana v) { registro().entregaItems = std::move(v); }
 
 void VentanasServidorWeb::ConexionesPendientes(QWidget* dueno) {
   if (const Ventana& v = registro().conexiones) {
@@ -62,4 +64,12 @@ void VentanasServidorWeb::ClaveDEF(QWidget* dueno) {
     return;
   }
   ServicioVecino::avisarNoDisponible(QStringLiteral("La ventana de la contraseña del usuario DEF en los puntos"));
+}
+
+void VentanasServidorWeb::EntregaItems(QWidget* dueno) {
+  if (const Ventana& v = registro().entregaItems) {
+    v(dueno);
+    return;
+  }
+  ServicioVecino::avisarNoDisponible(QStringLiteral("La ventana de items pendientes por entregar a los puntos"));
 }

@@ -29,6 +29,7 @@ class VentanasServidorWeb {
   static void RegistrarEditorCatalogo(EditorCatalogo v);
   static void RegistrarArchivoFueraDeLinea(ArchivoFueraDeLinea v);
   static void RegistrarClaveDEF(Ventana v);
+  static void RegistrarEntregaItems(Ventana v);
 
   static void ConexionesPendientes(QWidget* dueno);
   static void PedidosWeb(QWidget* dueno);
@@ -36,4 +37,6 @@ class VentanasServidorWeb {
   static bool EditorCatalogoWeb(const QString& idAmbiente, QWidget* dueno);
   static bool AbrirArchivoFueraDeLinea(QWidget* dueno);
   static void ClaveDEF(QWidget* dueno);
+  // The items pending delivery to the points.
+  static void EntregaItems(QWidget* dueno);
 };

@@ -16,6 +16,7 @@
 #include "servidorweb/basVWEB.h"
 #include "servidorweb/ui/frmItemsB2B.h"
 #include "servidorweb/ui/frmVWEBClaveDEF.h"
+#include "servidorweb/ui/frmVWEBConexionesPendientes.h"
 #include "fichas/FabricaFichas.h"
 
 void basVWEBVentanas::LlenarComboPuntos(QComboBox* combo, bool soloRecibenPedidosInventario, clsDB* db) {
@@ -50,6 +51,7 @@ bool basVWEBVentanas::EditarCatalogo(const QString& idAmbiente, QWidget* dueno) 
 void basVWEBVentanas::Instalar() {
   VentanasServidorWeb::RegistrarEditorCatalogo(&basVWEBVentanas::EditarCatalogo);
   VentanasServidorWeb::RegistrarClaveDEF(&frmVWEBClaveDEF::Mostrar);
+  VentanasServidorWeb::RegistrarConexionesPendientes(&frmVWEBConexionesPendientes::Mostrar);
   FabricaFichas::Registrar(frmItemsB2B::kFicha, [](qint32) -> FichaRegistro* { return new frmItemsB2B; });
   VentanasServidorWeb::RegistrarArchivoFueraDeLinea([](QWidget* dueno) {
     clsDB* db = Core::BaseDatosAplicacion();

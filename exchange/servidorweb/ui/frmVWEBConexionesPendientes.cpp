@@ -12,6 +12,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "RegistroServicios.h"
 #include "ServiciosFichas.h"
 #include "ServiciosSeguridad.h"
@@ -54,6 +56,16 @@ QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto) {
   b->setObjectName(QString::fromLatin1(nombre));
   b->setAutoDefault(false);
   return b;
+}
+
+// A column narrower than its title or its widest cell is widened to show
+// them whole; wider ones (the user's layout) are left as they are.
+void ensancharColumnas(QTreeView* l) {
+  QHeaderView* h = l->header();
+  for (int c = 0; c < h->count(); ++c) {
+    const int necesario = std::max(h->sectionSizeHint(c), static_cast<const QAbstractItemView*>(l)->sizeHintForColumn(c));
+    if (h->sectionSize(c) < necesario) h->resizeSection(c, necesario);
+  }
 }
 
 QLabel* explicacion(QWidget* padre, const char* nombre, const QString& texto) {
@@ -142,7 +154,7 @@ frmVWEBConexionesPendientes::frmVWEBConexionesPendientes(clsDB& db, QWidget* par
   auto* todo = new QVBoxLayout(this);
   todo->addWidget(tab_, 1);
   todo->addLayout(abajo);
-  resize(820, 520);
+  resize(960, 540);
 
   timer_ = new QTimer(this);
   timer_->setObjectName(QStringLiteral("Timer1"));
@@ -155,8 +167,8 @@ frmVWEBConexionesPendientes::frmVWEBConexionesPendientes(clsDB& db, QWidget* par
   connect(lvSesiones_, &QTreeView::clicked, this, &frmVWEBConexionesPendientes::lvSesiones_Click);
   connect(lvSesiones_, &QTreeView::doubleClicked, this, &frmVWEBConexionesPendientes::lvSesiones_DblClick);
   // Keys move the selection as well as the mouse does.
-  connect(lvSesiones_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex&, const QModelIndex&) {
+  connect(lvSesiones_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection&, const QItemSelection&) {
             if (!ocupado_) lvSesiones_Click();
           });
   connect(bForzarCierre_, &QPushButton::clicked, this, &frmVWEBConexionesPendientes::bForzarCierre_Click);
@@ -237,6 +249,7 @@ void frmVWEBConexionesPendientes::RefrescarConexiones() {
   // A query that fails leaves the list empty (the database has told why).
   conexiones_.Candidatos(filas);
   modeloConexiones_->Establecer(filas);
+  ensancharColumnas(lvConexiones_);
   lvConexiones_->setUpdatesEnabled(true);
 }
 
@@ -267,6 +280,7 @@ void frmVWEBConexionesPendientes::RefrescarSesiones() {
   conexiones_.Sesiones(filas);
   ++recargasSesiones_;
   modeloSesiones_->Establecer(filas);
+  ensancharColumnas(lvSesiones_);
   if (!sesion_.isEmpty()) {
     const int fila = modeloSesiones_->FilaDe(sesion_);
     if (fila < 0) {

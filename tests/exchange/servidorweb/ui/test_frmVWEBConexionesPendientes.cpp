@@ -132,8 +132,17 @@ TEST_P(VentanaConexiones, ElTemporizadorSoloRefrescaConLaPestanaDeSesiones) {
   EXPECT_EQ(w.RecargasSesiones(), 2);
   ASSERT_EQ(w.lvSesiones()->model()->rowCount(), 2);
   EXPECT_FALSE(celda(w.lvSesiones(), 1, ModeloSesionesVWEB::Expira).isEmpty());
+  // Chosen from the keyboard's side (the current row set, then moved): the
+  // session is remembered and chosen again after each refresh.
+  elegir(w.lvSesiones(), 0);
+  elegir(w.lvSesiones(), 1);
+  EXPECT_EQ(w.SesionSeleccionada(), QStringLiteral("_P2"));
+  EXPECT_TRUE(w.bForzarCierre()->isEnabled());
   QTest::mouseClick(w.PushButton1(), Qt::LeftButton);
   EXPECT_EQ(w.RecargasSesiones(), 3);
+  EXPECT_EQ(w.SesionSeleccionada(), QStringLiteral("_P2"));
+  EXPECT_EQ(w.lvSesiones()->currentIndex().row(), 1);
+  EXPECT_TRUE(w.lvSesiones()->selectionModel()->isRowSelected(1, QModelIndex()));
   w.TabControl1()->setCurrentIndex(0);
   disparar(w.Timer1());
   EXPECT_EQ(w.RecargasSesiones(), 3);

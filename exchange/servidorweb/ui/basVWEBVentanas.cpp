@@ -16,6 +16,7 @@
 #include "servidorweb/basVWEB.h"
 #include "servidorweb/ui/frmItemsB2B.h"
 #include "servidorweb/ui/frmVWEBClaveDEF.h"
+#include "servidorweb/ui/frmVWEBConexionesPendientes.h"
 #include "servidorweb/ui/frmVWEBEntregaItems.h"
 #include "servidorweb/ui/frmVWEBSelectorPuntos.h"
 #include "fichas/FabricaFichas.h"
@@ -52,6 +53,7 @@ bool basVWEBVentanas::EditarCatalogo(const QString& idAmbiente, QWidget* dueno) 
 void basVWEBVentanas::Instalar() {
   VentanasServidorWeb::RegistrarEditorCatalogo(&basVWEBVentanas::EditarCatalogo);
   VentanasServidorWeb::RegistrarClaveDEF(&frmVWEBClaveDEF::Mostrar);
+  VentanasServidorWeb::RegistrarConexionesPendientes(&frmVWEBConexionesPendientes::Mostrar);
   VentanasServidorWeb::RegistrarSelectorPuntos(&frmVWEBSelectorPuntos::PublicarItem);
   VentanasServidorWeb::RegistrarListasPreciosPunto(&frmVWEBSelectorPuntos::AsignarListasPunto);
   VentanasServidorWeb::RegistrarEntregaItems(&frmVWEBEntregaItems::Mostrar);

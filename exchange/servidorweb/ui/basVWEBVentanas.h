@@ -21,8 +21,8 @@ class basVWEBVentanas {
   // over the owner; false (the user told why) when it did not open.
   static bool EditarCatalogo(const QString& idAmbiente, QWidget* dueno);
 
-  // Registers the catalogue editor, the DEF password window, the publishing
-  // window (both modes), the items in points and the offline package opener
-  // with basVWEB, and the item web catalogue card (56).
+  // Registers the catalogue editor, the DEF password window, the connections
+  // window, the publishing window (both modes), the items in points and the
+  // offline package opener with basVWEB, and the item web catalogue card (56).
   static void Instalar();
 };

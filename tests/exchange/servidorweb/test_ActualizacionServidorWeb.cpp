@@ -112,6 +112,21 @@ TEST_P(ActualizacionServidorWeb, UnaBaseAnteriorRecibeLosPedidosDeLaTienda) {
   EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO vwebCarritoPedidosPago (idPago, idPedido) VALUES (1, 2)")));
 }
 
+TEST_P(ActualizacionServidorWeb, UnaBaseAnteriorRecibeElRegistroDeLlamadas) {
+  EXPECT_GE(UltimaVersionEsquema(), 73);
+  sql(QStringLiteral("DROP TABLE vwebConexionesDesdePunto"));
+  const QTemporaryDir carpeta;
+  const QString archivo = bloque(carpeta, 73);
+  ASSERT_FALSE(archivo.isEmpty());
+  aplicarDosVeces(archivo);
+  // Each call numbered by the database, dated now, without a lot and not
+  // yet successful unless the service says so.
+  for (int i = 0; i < 2; ++i) sql(QStringLiteral("INSERT INTO vwebConexionesDesdePunto (idPunto) VALUES ('P')"));
+  EXPECT_EQ(filas(QStringLiteral("SELECT idConexion, Lote, TodoOK, CASE WHEN Fecha IS NULL THEN 0 ELSE 1 END FROM "
+                                 "vwebConexionesDesdePunto ORDER BY idConexion")),
+            QStringList({"1|-1|0|1", "2|-1|0|1"}));
+}
+
 TEST_P(ActualizacionServidorWeb, UnaBaseAnteriorRecibeLasTablas) {
   EXPECT_GE(UltimaVersionEsquema(), kVersion);
   EXPECT_EQ(filas(QStringLiteral("SELECT ValorLargo FROM Valores WHERE idVariable = 'DBVERSION'")),

@@ -329,11 +329,9 @@ TEST(VentanaConexionesSinBase, ElComandoAbreLaVentanaRegistrada) {
   // Without the application's database the opener does nothing, and the
   // "not available" notice of an unregistered window is not shown.
   VentanasServidorWeb::ConexionesPendientes(nullptr);
-  for (const auto& p : mensajes.preguntas()) EXPECT_FALSE(p.texto.contains(QStringLiteral("no está disponible")));
-  // The items pending for the points say so until their window registers.
+  // The same for the items pending for the points, which the window opens.
   VentanasServidorWeb::EntregaItems(nullptr);
-  ASSERT_EQ(mensajes.preguntas().size(), 1u);
-  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("no está disponible")));
+  for (const auto& p : mensajes.preguntas()) EXPECT_FALSE(p.texto.contains(QStringLiteral("no está disponible")));
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaConexiones);

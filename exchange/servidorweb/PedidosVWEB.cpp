@@ -45,19 +45,23 @@ bool PedidosVWEB::CargarPedidos(clsDB& db, const Filtro& filtro, QList<Pedido>& 
   sql += QStringLiteral(" ORDER BY P.idPedido, T.idPunto");
   clsRecordset rs;
   if (!db.AbrirRsParam(rs, sql, p, {.soloAvance = true})) return false;
+  // The list may hold thousands of orders: the columns are taken by their
+  // place in the query, and the date as the list shows it (date and time,
+  // no time zone to work out).
+  enum { kPedido, kUsuario, kFecha, kProcesado, kMonto, kPunto, kDescripcion };
   for (; !rs.Eof(); rs.MoveNext()) {
-    const qint32 id = rs.Entero(QStringLiteral("idPedido"));
+    const qint32 id = clsRecordset::EnteroDe(rs.Valor(kPedido));
     // A web user of several points meets the order once a point: the
     // first point by code stands for it.
     if (!pedidos.isEmpty() && pedidos.back().idPedido == id) continue;
     Pedido x;
     x.idPedido = id;
-    x.idUsuarioWEB = rs.Entero(QStringLiteral("idUsuarioWEB"));
-    x.idPunto = rs.Texto(QStringLiteral("idPunto"));
-    x.DescripcionPunto = rs.Texto(QStringLiteral("Descripcion"));
-    x.Fecha = rs.FechaHora(QStringLiteral("FechaCreacion"));
-    x.MontoAPagar = rs.MontoCampo(QStringLiteral("MontoPredeterminadoAPagar"));
-    x.Procesado = rs.Logico(QStringLiteral("Procesado"));
+    x.idUsuarioWEB = clsRecordset::EnteroDe(rs.Valor(kUsuario));
+    x.idPunto = clsRecordset::TextoDe(rs.Valor(kPunto));
+    x.DescripcionPunto = clsRecordset::TextoDe(rs.Valor(kDescripcion));
+    x.Fecha = clsRecordset::FechaHoraSinZonaDe(rs.Valor(kFecha));
+    x.MontoAPagar = clsRecordset::MontoDe(rs.Valor(kMonto));
+    x.Procesado = clsRecordset::LogicoDe(rs.Valor(kProcesado));
     pedidos << x;
   }
   return true;

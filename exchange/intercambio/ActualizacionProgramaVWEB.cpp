@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
@@ -24,12 +23,11 @@
 #include "intercambio/EsperaConexionInternet.h"
 #include "intercambio/ProcesadorRespuestaCliente.h"
 #include "intercambio/SincronizacionXML.h"
+#include "intercambio/VigiaDescargaVWEB.h"
 
 namespace {
 constexpr qint32 kEventoDescargado = 13;
 constexpr qint32 kEventoErrorDescarga = 14;
-// How often a running download asks whether it was cancelled.
-constexpr int kVigiaCancelacionMs = 250;
 
 const QString kSoloEnLinea = QStringLiteral(
     "La actualización del programa solo se recibe en línea, por una conexión segura con el servidor VelmoraCloud; no "
@@ -118,21 +116,13 @@ bool ActualizacionProgramaVWEB::descargar(const QUrl& direccion, bool enBandeja,
     red.setBandejaMostrarTip(true);
     red.setTituloBandeja(QStringLiteral("Descargando actualización de ") + producto_);
   }
-  QObject::connect(&red, &clsZelInternet::EstadoDescargaCambiado, &x_, &SincronizacionXML::EstadoDescargaCambiado);
-  QObject::connect(&red, &clsZelInternet::PorcentajeDescargadoCambiado, &x_,
-                   &SincronizacionXML::PorcentajeDescargadoCambiado);
-  // The download waits in its own event loop, where this timer still runs.
-  QTimer vigia;
-  QObject::connect(&vigia, &QTimer::timeout, &red, [this, &red] {
-    if (x_.Cancelado()) red.Cancelar();
-  });
-  vigia.start(kVigiaCancelacionMs);
+  VigiaDescargaVWEB vigia(red, x_);
   vIEvent_ = &red;
   const bool tls = !DireccionIntercambio::EsInsegura(direccion);
   const bool ok = red.Obtener_HTTP(direccion.host(), archivoDe(direccion), direccion.port(tls ? 443 : 80), true, tls,
                                    true);
   vIEvent_ = nullptr;
-  vigia.stop();
+  vigia.Detener();
   const QString descargado = red.rutaArchivoDescargado();
   // An error page is no installer, whatever its body holds.
   if (!ok || !red.RespuestaHTTP().startsWith(QLatin1Char('2')) || descargado.isEmpty()) {

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <QVariant>
 
@@ -19,11 +18,10 @@
 #include "intercambio/AccionesRespuesta.h"
 #include "intercambio/DireccionIntercambio.h"
 #include "intercambio/SincronizacionXML.h"
+#include "intercambio/VigiaDescargaVWEB.h"
 #include "mantenimiento/ServiciosMantenimiento.h"
 
 namespace {
-// How often a running download asks whether it was cancelled.
-constexpr int kVigiaCancelacionMs = 250;
 
 QString textoLogico(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
 
@@ -136,20 +134,13 @@ bool FotosItemsVWEB::descargar(const QString& codigo, QString& archivo) {
   red.setBandejaMostrarTip(false);
   red.setEnBandeja(true);
   red.setMaximoBytes(clsZelImagenes::kMaximoBytesDescarga);
-  QObject::connect(&red, &clsZelInternet::EstadoDescargaCambiado, &x_, &SincronizacionXML::EstadoDescargaCambiado);
-  QObject::connect(&red, &clsZelInternet::PorcentajeDescargadoCambiado, &x_,
-                   &SincronizacionXML::PorcentajeDescargadoCambiado);
-  QTimer vigia;
-  QObject::connect(&vigia, &QTimer::timeout, &red, [this, &red] {
-    if (x_.Cancelado()) red.Cancelar();
-  });
-  vigia.start(kVigiaCancelacionMs);
+  VigiaDescargaVWEB vigia(red, x_);
   // The code is checked before it gets here; encoded all the same, it can
   // only ever be the value of its own query item.
   const QString ruta = QStringLiteral("reportar/imgdb.ashx?i=") + QString::fromLatin1(QUrl::toPercentEncoding(codigo)) +
                        QStringLiteral("&t=0");
   const bool ok = red.Obtener_HTTP(servidor.host(), ruta, servidor.port(tls ? 443 : 80), true, tls, true);
-  vigia.stop();
+  vigia.Detener();
   const QString descargado = red.rutaArchivoDescargado();
   if (!ok || !red.RespuestaHTTP().startsWith(QLatin1Char('2')) || descargado.isEmpty()) {
     if (!descargado.isEmpty()) QFile::remove(descargado);

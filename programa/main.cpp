@@ -24,6 +24,7 @@
 #include "intercambio/ui/frmProgresoConexionVWEB.h"
 #include "intercambio/ui/frmProgresoConexionVWEBFormulario.h"
 #include "servidorweb/ServiciosPuntosWebVWEB.h"
+#include "servidorweb/TiendaWebVWEB.h"
 #include "servidorweb/ServiciosServidorWebVWEB.h"
 #include "servidorweb/VentanasModulosVWEB.h"
 #include "servidorweb/clsVWEB.h"
@@ -225,6 +226,8 @@ int main(int argc, char** argv) {
   // points, its commands over the module windows and the offline packages.
   ServiciosServidorWebVWEB::Instalar();
   ServiciosPuntosWebVWEB::Instalar();
+  // The web orders a sale is linked to, over the accounts' payment of them.
+  TiendaWebVWEB::Instalar();
   VentanasModulosVWEB::Instalar();
   basVWEBVentanas::Instalar();
   // The item card's service parameters and the descriptor form of service lines.

@@ -141,6 +141,10 @@ class clsRegistroVenta {
   bool ClienteYVendedorOK(IVentanaVenta& F, bool ParaAnular);
   // Stores the sale without validating it.
   bool Guardar(IVentanaVenta& F);
+  // What the caller writes with the sale inside every save's transaction,
+  // after the sale row is stamped (its own link rows...); false with the
+  // reason rolls the save back and the reason is told. Unset: nothing.
+  std::function<bool(clsDB& db, const EncabezadoVenta& guardado, QString& motivo)> CompaneroGuardado;
   // Stores a restaurant account, with the ambient's tip first when asked.
   bool GuardarCuentaRestaurant(IVentanaVenta& F, bool& ConflictoConcurrencia, bool PermitirRenglonVacio,
                                bool IncluirPorcentajeTip);

@@ -233,6 +233,7 @@ bool clsRegistroVenta::Postear(IVentanaVenta& F, bool Contado, const PagosVenta&
   s.CobroAdelantado = CobroAdelantado;
   s.PermitirRenglonVacio = PermitirRenglonVacio;
   s.NumerarDocumento = NumerarDocumentoSistema && !SoloGuardar;
+  s.DentroDeLaTransaccion = CompaneroGuardado;
   // The serials are stored with the lines that carry them.
   if (renglones_->TieneRenglonesConSeriales()) s.Seriales = &renglones_->SerialesRenglones();
   // The service lines make their orders with the sale; the orders it

@@ -48,3 +48,8 @@ void ServiciosVentanasModulos::EditarCatalogoWeb(QWidget*) {
 void ServiciosVentanasModulos::VentanaPedidosWeb(QWidget*) {
   ServicioVecino::avisarNoDisponible(QStringLiteral("El monitor de pedidos de la tienda virtual"));
 }
+
+bool ServiciosVentanasModulos::AbrirArchivoFueraDeLinea(QWidget*) {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("La carga de archivos de transporte"));
+  return false;
+}

@@ -41,4 +41,8 @@ class ServiciosVentanasModulos {
   virtual void VentanaConexionesPendientes(QWidget* dueno);
   virtual void EditarCatalogoWeb(QWidget* dueno);
   virtual void VentanaPedidosWeb(QWidget* dueno);
+  // basVWEB: an offline answer package of the exchange service opened and
+  // applied for the current company, branch and inventory; false when
+  // nothing was opened.
+  virtual bool AbrirArchivoFueraDeLinea(QWidget* dueno);
 };

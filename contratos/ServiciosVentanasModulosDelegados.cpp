@@ -28,3 +28,6 @@ void ServiciosVentanasModulosDelegados::VentanaConexionesPendientes(QWidget* due
 }
 void ServiciosVentanasModulosDelegados::EditarCatalogoWeb(QWidget* dueno) { Siguiente().EditarCatalogoWeb(dueno); }
 void ServiciosVentanasModulosDelegados::VentanaPedidosWeb(QWidget* dueno) { Siguiente().VentanaPedidosWeb(dueno); }
+bool ServiciosVentanasModulosDelegados::AbrirArchivoFueraDeLinea(QWidget* dueno) {
+  return Siguiente().AbrirArchivoFueraDeLinea(dueno);
+}

@@ -23,6 +23,7 @@ class ServiciosVentanasModulosDelegados : public ServiciosVentanasModulos {
   void VentanaConexionesPendientes(QWidget* dueno) override;
   void EditarCatalogoWeb(QWidget* dueno) override;
   void VentanaPedidosWeb(QWidget* dueno) override;
+  bool AbrirArchivoFueraDeLinea(QWidget* dueno) override;
 
  protected:
   ServiciosVentanasModulos& Siguiente();

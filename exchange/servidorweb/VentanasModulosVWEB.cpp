@@ -6,6 +6,7 @@
 void VentanasModulosVWEB::VentanaConexionesPendientes(QWidget* dueno) { basVWEB::VentanaConexionesPendientes(dueno); }
 void VentanasModulosVWEB::EditarCatalogoWeb(QWidget* dueno) { basVWEB::EditarCatalogoWeb(dueno); }
 void VentanasModulosVWEB::VentanaPedidosWeb(QWidget* dueno) { basVWEB::VentanaPedidosWeb(dueno); }
+bool VentanasModulosVWEB::AbrirArchivoFueraDeLinea(QWidget* dueno) { return basVWEB::AbrirArchivoFueraDeLinea(dueno); }
 void VentanasModulosVWEB::ClaveDEFPuntos(QWidget* dueno) { basVWEB::ClaveDEFPuntos(dueno); }
 
 std::shared_ptr<VentanasModulosVWEB> VentanasModulosVWEB::Instalar() {

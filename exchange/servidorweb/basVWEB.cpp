@@ -140,4 +140,7 @@ bool basVWEB::MarcarItemModificadoPuntos(const QString& idItem, qint32& cuenta) 
   return MarcarItemModificadoPuntos(idItem, *db, cuenta, UsuarioActual::nombre());
 }
 
-bool basVWEB::AbrirArchivoFueraDeLinea(QWidget* dueno) { return VentanasServidorWeb::AbrirArchivoFueraDeLinea(dueno); }
+bool basVWEB::AbrirArchivoFueraDeLinea(QWidget* dueno) {
+  if (!Permitido(kPermisoArchivoFueraDeLinea)) return false;
+  return VentanasServidorWeb::AbrirArchivoFueraDeLinea(dueno);
+}

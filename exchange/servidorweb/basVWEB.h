@@ -22,6 +22,9 @@ class basVWEB {
   static constexpr qint32 kPermisoEditarCatalogoWeb = 26154;
   static constexpr qint32 kPermisoPedidosWeb = 26156;
   static constexpr qint32 kPermisoClaveDEF = 26150;
+  // Opening an offline answer package: it applies what the service sent
+  // as an online answer would, so it asks a right of its own.
+  static constexpr qint32 kPermisoArchivoFueraDeLinea = 26190;
   // Publishing an item is editing it: the item card's edit right.
   static constexpr qint32 kPermisoPublicarItem = 25010;
 

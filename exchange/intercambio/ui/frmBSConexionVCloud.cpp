@@ -4,6 +4,7 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
+#include "ServiciosVentanasModulos.h"
 #include "clsDB.h"
 #include "intercambio/ContextoConexionVWEB.h"
 #include "intercambio/EntornoSincronizacionCliente.h"
@@ -61,13 +62,6 @@ void frmBSConexionVCloud::bIniciarConexion_Click() {
 }
 
 void frmBSConexionVCloud::bCargarFueraDeLinea_Click() {
-  clsDB* db = Core::BaseDatosAplicacion();
-  if (!db) return;
-  const ContextoConexionVWEB contexto = ContextoConexionVWEB::DeLaSesion(*db);
-  EntornoSincronizacionCliente entorno(*db, contexto);
-  SincronizacionXML respuesta(*db, entorno);
-  respuesta.CompaniaPunto = contexto.compania;
-  respuesta.SedePunto = contexto.sede;
-  respuesta.InventarioPunto = contexto.inventario;
-  frmSincronizacionXML::AbrirArchivoFueraDeLinea(respuesta, this);
+  // Under its right, as from the point-of-sale hub.
+  Servicio<ServiciosVentanasModulos>()->AbrirArchivoFueraDeLinea(this);
 }

@@ -15,6 +15,7 @@
 #include "ServiciosFichas.h"
 #include "ServiciosNube.h"
 #include "ServiciosSeguridad.h"
+#include "ServiciosVentanasModulos.h"
 #include "campos/AjustesCampos.h"
 #include "cambios/UsuarioActual.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
@@ -361,8 +362,7 @@ void frmPuntoDeVenta::ActualizarMenuBoard() {
     lanzar(true, QStringLiteral("/actualizarmenuboard"));
     hide();
   } else if (r == 2) {
-    // The offline response window comes with the web exchange client.
-    ServicioMensajes::MsgBox(cadena(61533), vb::Information, windowTitle());
+    Servicio<ServiciosVentanasModulos>()->AbrirArchivoFueraDeLinea(this);
   }
 }
 

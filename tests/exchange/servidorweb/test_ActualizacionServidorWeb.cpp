@@ -127,6 +127,18 @@ TEST_P(ActualizacionServidorWeb, UnaBaseAnteriorRecibeElRegistroDeLlamadas) {
             QStringList({"1|-1|0|1", "2|-1|0|1"}));
 }
 
+TEST_P(ActualizacionServidorWeb, UnaBaseAnteriorRecibeElDerechoDeLosArchivosDeTransporte) {
+  EXPECT_GE(UltimaVersionEsquema(), 74);
+  const QString derecho = QStringLiteral("SELECT Padre, Nombre FROM DetalleArbol WHERE idCategoria = 26190");
+  EXPECT_EQ(filas(derecho), QStringList({"80100000|Abrir Archivo de Transporte"}));
+  sql(QStringLiteral("DELETE FROM DetalleArbol WHERE idCategoria = 26190"));
+  const QTemporaryDir carpeta;
+  const QString archivo = bloque(carpeta, 74);
+  ASSERT_FALSE(archivo.isEmpty());
+  aplicarDosVeces(archivo);
+  EXPECT_EQ(filas(derecho), QStringList({"80100000|Abrir Archivo de Transporte"}));
+}
+
 TEST_P(ActualizacionServidorWeb, UnaBaseAnteriorRecibeLasTablas) {
   EXPECT_GE(UltimaVersionEsquema(), kVersion);
   EXPECT_EQ(filas(QStringLiteral("SELECT ValorLargo FROM Valores WHERE idVariable = 'DBVERSION'")),

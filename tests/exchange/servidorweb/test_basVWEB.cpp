@@ -226,6 +226,17 @@ TEST(VentanasVWEB, CadaVentanaTrasSuDerecho) {
   seguridad.concedido = false;
   basVWEB::EditarCatalogoWeb(nullptr);
   EXPECT_EQ(seguridad.pedidos, std::vector<qint32>({26154}));
+  // An offline package applies what the service sent: it asks its own
+  // right, from the hub and the backstage alike.
+  seguridad.pedidos.clear();
+  int paquetes = 0;
+  VentanasServidorWeb::RegistrarArchivoFueraDeLinea([&paquetes](QWidget*) { return ++paquetes > 0; });
+  EXPECT_FALSE(basVWEB::AbrirArchivoFueraDeLinea(nullptr));
+  seguridad.concedido = true;
+  EXPECT_TRUE(basVWEB::AbrirArchivoFueraDeLinea(nullptr));
+  EXPECT_EQ(paquetes, 1);
+  EXPECT_EQ(seguridad.pedidos, std::vector<qint32>(2, basVWEB::kPermisoArchivoFueraDeLinea));
+  VentanasServidorWeb::RegistrarArchivoFueraDeLinea(nullptr);
   PrestarServicio<ServiciosSeguridad>(nullptr);
 }
 

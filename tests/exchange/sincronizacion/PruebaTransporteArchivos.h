@@ -27,6 +27,10 @@ class PruebaTransporteArchivos : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // The daily login gets its rights on the tables there are when it is
+    // made.
+    tablasDePrueba();
+    if (HasFatalFailure()) return;
     QString error;
     ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("transp"), conexion_, error))
         << error.toStdString();
@@ -41,6 +45,9 @@ class PruebaTransporteArchivos : public PruebaConEsquema {
     estacion_.Cerrar(db());
     PruebaConEsquema::TearDown();
   }
+
+  // Tables of the test's own, made before the station's login.
+  virtual void tablasDePrueba() {}
 
   // A transport document of that class and instance around the content.
   static QByteArray documento(const QString& clase, const QString& instancia, const QString& contenido) {

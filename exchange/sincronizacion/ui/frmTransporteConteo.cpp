@@ -1,5 +1,6 @@
 #include "sincronizacion/ui/frmTransporteConteo.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -76,12 +77,29 @@ void frmTransporteConteo::showEvent(QShowEvent* evento) {
   QTimer::singleShot(0, this, [this] { Leer(); });
 }
 
+void frmTransporteConteo::closeEvent(QCloseEvent* evento) {
+  if (leyendo_) {
+    evento->ignore();
+    return;
+  }
+  QDialog::closeEvent(evento);
+}
+
+void frmTransporteConteo::reject() {
+  if (!leyendo_) QDialog::reject();
+}
+
 void frmTransporteConteo::Leer() {
   // Whatever way the reading ends, the user may close the window.
   struct AlSalir {
     clsControlesFormProgreso& p;
-    ~AlSalir() { p.HabilitarSalida(true); }
-  } alSalir{*progreso_};
+    bool& leyendo;
+    ~AlSalir() {
+      leyendo = false;
+      p.HabilitarSalida(true);
+    }
+  } alSalir{*progreso_, leyendo_};
+  leyendo_ = true;
 
   clsPaqueteTransporte paquete;
   paquete.RutaZip(rutaPaquete_);
@@ -125,5 +143,6 @@ void frmTransporteConteo::Leer() {
     return;
   }
   lecturaOK_ = true;
+  leyendo_ = false;
   accept();
 }

@@ -21,6 +21,9 @@ class clsDatosTransporteXML;
 // accepted, registers the file as applied and closes itself. Otherwise it
 // stays open with the log of what happened until the user closes it.
 //
+// While it reads, the close box and Escape do nothing: the reading is
+// never left half way with the window gone.
+//
 // The opener that keeps the lines in a transaction of its own turns the
 // registration off (RegistrarAlTerminar(false)) and registers the file
 // (Archivo()->RegistrarEnDB()) inside that transaction, so that the file
@@ -56,6 +59,8 @@ class frmTransporteConteo : public QDialog {
 
  protected:
   void showEvent(QShowEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  void reject() override;
 
  private:
   void Leer();
@@ -65,6 +70,7 @@ class frmTransporteConteo : public QDialog {
   QString rutaPaquete_;
   bool registrar_ = true;
   bool iniciado_ = false;
+  bool leyendo_ = false;
   bool lecturaOK_ = false;
   std::unique_ptr<clsControlesFormProgreso> progreso_;
   std::unique_ptr<clsDatosTransporteXML> archivo_;

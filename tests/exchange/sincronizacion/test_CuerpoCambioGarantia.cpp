@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "../../inventory/cambios/PruebaCambios.h"
+#include "EstacionDiaria.h"
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "sincronizacion/ArgumentosProceso.h"
@@ -47,8 +48,30 @@ class ProgresoAnotado : public IProgresoProceso {
   QStringList lineas;
 };
 
+// The process runs on the station's own connections: on MariaDB under a
+// daily login the program creates.
 class CuerpoCambio : public PruebaCambios {
  protected:
+  void SetUp() override {
+    PruebaCambios::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    QString error;
+    ASSERT_TRUE(estacion_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("cpg72"), conexion_, error))
+        << error.toStdString();
+    local_.Conexion(conexion_);
+  }
+  void TearDown() override {
+    local_.Conexion(QSqlDatabase());
+    conexion_ = QSqlDatabase();
+    estacion_.Cerrar(db());
+    PruebaCambios::TearDown();
+  }
+  AbridorConexion otraEstacion() {
+    return [this](QSqlDatabase& c) {
+      QString nombre, error;
+      return estacion_.Conectar(c, nombre, error);
+    };
+  }
   // Runs the process for the exchange on db, with the hook before each
   // step; its result.
   bool procesar(clsDB& db, qint32 id, std::function<bool(const QString&)> antesDe = {},
@@ -59,6 +82,10 @@ class CuerpoCambio : public PruebaCambios {
     CuerpoCambioGarantia cuerpo(c, [&](clsDB& d) { return entornoEn(d, antesDe, &posteo_); });
     return cuerpo.ProcesarCambioGarantia(id);
   }
+  EstacionDiaria estacion_;
+  QSqlDatabase conexion_;
+  clsDB local_;
+
   QStringList lado(qint32 id, bool ok) {
     const QString fin = ok ? QStringLiteral(" ...OK") : QStringLiteral(" ...ERROR");
     return {QStringLiteral("Abriendo registro de Cambio por Garantia ") + QString::number(id) + QStringLiteral(" ...OK"),
@@ -77,7 +104,7 @@ TEST_P(CuerpoCambio, LaSalidaYLuegoLaEntrada) {
   traer(salientes(2));
   const qint32 id = guardar(lineas(2));
   ProgresoAnotado p;
-  EXPECT_TRUE(procesar(db_, id, {}, &p));
+  EXPECT_TRUE(procesar(local_, id, {}, &p));
   EXPECT_EQ(p.lineas, QStringList{QStringLiteral("Procesando Salida")} + lado(id, true) +
                           QStringList{QStringLiteral("Procesando Entrada")} + lado(id, true));
   EXPECT_EQ(salidasDe(id), 1);
@@ -89,7 +116,7 @@ TEST_P(CuerpoCambio, LaSalidaYLuegoLaEntrada) {
   // Both sides found posted: nothing written, true.
   const QVariant salida = campo(id, "CodigoSalida"), entrada = campo(id, "CodigoEntrada");
   p.lineas.clear();
-  EXPECT_TRUE(procesar(db_, id, {}, &p));
+  EXPECT_TRUE(procesar(local_, id, {}, &p));
   EXPECT_EQ(p.lineas, (QStringList{QStringLiteral("Procesando Salida"), yaPosteado(id),
                                    QStringLiteral("Procesando Entrada"), yaPosteado(id)}));
   EXPECT_EQ(campo(id, "CodigoSalida"), salida);
@@ -102,12 +129,12 @@ TEST_P(CuerpoCambio, ConLaSalidaHechaSoloLaEntrada) {
   traer(salientes(1));
   const qint32 id = guardar(lineas(1));
   ProgresoAnotado p;
-  ContextoProceso c{db_, nullptr, p, {}, true};
+  ContextoProceso c{local_, nullptr, p, {}, true};
   CuerpoCambioGarantia cuerpo(c, [&](clsDB& d) { return entornoEn(d, {}, &posteo_); });
   ASSERT_TRUE(cuerpo.GenerarMovimientoCambioGarantia(id, 1));
   EXPECT_EQ(entradasDe(id), 0);
   p.lineas.clear();
-  EXPECT_TRUE(procesar(db_, id, {}, &p));
+  EXPECT_TRUE(procesar(local_, id, {}, &p));
   EXPECT_EQ(p.lineas, QStringList({QStringLiteral("Procesando Salida"), yaPosteado(id),
                                    QStringLiteral("Procesando Entrada")}) +
                           lado(id, true));
@@ -118,7 +145,7 @@ TEST_P(CuerpoCambio, ConLaSalidaHechaSoloLaEntrada) {
 
 TEST_P(CuerpoCambio, LoQueNoSePuedeProcesar) {
   ProgresoAnotado p;
-  EXPECT_FALSE(procesar(db_, 999, {}, &p));
+  EXPECT_FALSE(procesar(local_, 999, {}, &p));
   ASSERT_GE(p.lineas.size(), 2);
   EXPECT_EQ(p.lineas[1], QStringLiteral("Abriendo registro de Cambio por Garantia 999 ...ERROR"));
   EXPECT_FALSE(p.lineas.contains(QStringLiteral("Procesando Entrada")));
@@ -127,7 +154,7 @@ TEST_P(CuerpoCambio, LoQueNoSePuedeProcesar) {
                      "CodigoEntrada, TotalPiezas) VALUES ('DEF', '2026-03-14 10:00:00', 'P01', 'X', -1, -1, 0)"));
   const qint32 vacio = valor(QStringLiteral("SELECT MAX(idCambio) FROM CambiosPorGarantia")).toInt();
   p.lineas.clear();
-  EXPECT_FALSE(procesar(db_, vacio, {}, &p));
+  EXPECT_FALSE(procesar(local_, vacio, {}, &p));
   EXPECT_FALSE(p.lineas.contains(QStringLiteral("Procesando Entrada")));
   EXPECT_EQ(salidasDe(vacio), 0);
   comprobarCoherente(vacio);
@@ -140,7 +167,7 @@ TEST_P(CuerpoCambio, UnaFallaEnCadaPasoDejaCadaLadoEnteroONada) {
   traer(salientes(1, 500));
   const qint32 muestra = guardar(lineas(1, 500));
   QStringList pasos;
-  ASSERT_TRUE(procesar(db_, muestra, [&](const QString& paso) {
+  ASSERT_TRUE(procesar(local_, muestra, [&](const QString& paso) {
     if (!pasos.contains(paso)) pasos << paso;
     return true;
   }));
@@ -154,15 +181,15 @@ TEST_P(CuerpoCambio, UnaFallaEnCadaPasoDejaCadaLadoEnteroONada) {
       const qint32 id = guardar(lineas(1, n));
       int visto = 0;
       ProgresoAnotado p;
-      EXPECT_FALSE(procesar(db_, id, [&](const QString& s) { return !(s == paso && ++visto == vez); }, &p));
+      EXPECT_FALSE(procesar(local_, id, [&](const QString& s) { return !(s == paso && ++visto == vez); }, &p));
       comprobarCoherente(id);
       EXPECT_EQ(entradasDe(id), 0);
-      EXPECT_EQ(db_.NivelTransaccion(), 0);
+      EXPECT_EQ(local_.NivelTransaccion(), 0);
       // A failed exit never tries the entry.
       if (salidasDe(id) == 0) {
         EXPECT_FALSE(p.lineas.contains(QStringLiteral("Procesando Entrada")));
       }
-      EXPECT_TRUE(procesar(db_, id));
+      EXPECT_TRUE(procesar(local_, id));
       EXPECT_EQ(salidasDe(id), 1);
       EXPECT_EQ(entradasDe(id), 1);
     }
@@ -176,7 +203,7 @@ TEST_P(CuerpoCambio, DosEstacionesEnUnCambio) {
     std::barrier juntas(2);
     bool ok[2] = {false, false};
     const auto estacion = [&](int n) {
-      EnConexionPropia(base(), [&](clsDB& db) {
+      EnConexionPropia(otraEstacion(), [&](clsDB& db) {
         ProgresoAnotado p;
         ContextoProceso c{db, nullptr, p, {}, true};
         CuerpoCambioGarantia cuerpo(c, [&](clsDB& d) { return entornoEn(d); });
@@ -210,7 +237,14 @@ TEST_P(CuerpoCambio, UnaEstacionMuertaEnMedioDelPosteo) {
     SCOPED_TRACE(std::string(punto.paso) + "#" + std::to_string(punto.vez));
     const qint32 id = guardar(lineas(1, ++n));
     EstacionMatable estacion;
-    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB&, const std::function<void()>& detenerse) {
+      // The child posts under the station's login, on a connection of its
+      // own.
+      QSqlDatabase conexion;
+      QString nombre, error;
+      if (!estacion_.Conectar(conexion, nombre, error)) return;
+      clsDB db;
+      db.Conexion(conexion);
       int visto = 0;
       procesar(db, id, [&](const QString& paso) {
         if (paso == QString::fromUtf8(punto.paso) && ++visto == punto.vez) detenerse();
@@ -221,7 +255,7 @@ TEST_P(CuerpoCambio, UnaEstacionMuertaEnMedioDelPosteo) {
     comprobarCoherente(id);
     EXPECT_EQ(salidasDe(id), punto.salidas);
     EXPECT_EQ(entradasDe(id), 0);
-    EXPECT_TRUE(procesar(db_, id));
+    EXPECT_TRUE(procesar(local_, id));
     EXPECT_EQ(salidasDe(id), 1);
     EXPECT_EQ(entradasDe(id), 1);
     comprobarCoherente(id);

@@ -122,6 +122,32 @@ TEST_P(VentanaTransporteConteo, UnRenglonRechazadoNoRegistraNada) {
   EXPECT_TRUE(registro().isEmpty());
 }
 
+TEST_P(VentanaTransporteConteo, LaCajaDeCierreNoDetieneLaLectura) {
+  seleccion_.respuesta = paquete(tres());
+  frmTransporteConteo w(local_);
+  // The user presses the close box and Escape on the first line.
+  struct Impaciente : Opener {
+    frmTransporteConteo* w = nullptr;
+    bool visible = false;
+    void Progreso(qint32& n, qint32& r, QString& i, QString& d, QString& a, QString& u, Monto& c, bool& ok) override {
+      if (r == 1) {
+        w->close();
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        visible = w->isVisible();
+      }
+      Opener::Progreso(n, r, i, d, a, u, c, ok);
+    }
+  } o;
+  o.w = &w;
+  w.Oyente(&o);
+  leer(w);
+  EXPECT_TRUE(o.visible);
+  EXPECT_EQ(o.eventos.size(), 5);
+  EXPECT_TRUE(w.LecturaOK());
+  EXPECT_EQ(registro().size(), 1);
+}
+
 TEST_P(VentanaTransporteConteo, SinPaqueteNoHayEventos) {
   Opener o;
   frmTransporteConteo w(local_);

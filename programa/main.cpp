@@ -25,6 +25,7 @@
 #include "intercambio/ui/frmProgresoConexionVWEBFormulario.h"
 #include "servidorweb/ServiciosPuntosWebVWEB.h"
 #include "servidorweb/TiendaWebVWEB.h"
+#include "sincronizacion/ui/LecturaConteoVentana.h"
 #include "servidorweb/ServiciosServidorWebVWEB.h"
 #include "servidorweb/VentanasModulosVWEB.h"
 #include "servidorweb/clsVWEB.h"
@@ -228,6 +229,8 @@ int main(int argc, char** argv) {
   ServiciosPuntosWebVWEB::Instalar();
   // The web orders a sale is linked to, over the accounts' payment of them.
   TiendaWebVWEB::Instalar();
+  // The data collector's count files for the goods and physical count windows.
+  LecturaConteoVentana::Instalar();
   VentanasModulosVWEB::Instalar();
   basVWEBVentanas::Instalar();
   // The item card's service parameters and the descriptor form of service lines.

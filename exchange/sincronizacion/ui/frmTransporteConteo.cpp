@@ -146,3 +146,5 @@ void frmTransporteConteo::Leer() {
   leyendo_ = false;
   accept();
 }
+
+std::unique_ptr<clsDatosTransporteXML> frmTransporteConteo::TomarArchivo() { return std::move(archivo_); }

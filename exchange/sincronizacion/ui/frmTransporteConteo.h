@@ -48,6 +48,8 @@ class frmTransporteConteo : public QDialog {
   bool LecturaOK() const { return lecturaOK_; }
   // The transport file read, once the reading has started.
   clsDatosTransporteXML* Archivo() const { return archivo_.get(); }
+  // The file read, taken over by the opener that registers it later.
+  std::unique_ptr<clsDatosTransporteXML> TomarArchivo();
 
   QPlainTextEdit* txtProceso = nullptr;
   QLabel* lblProceso = nullptr;

@@ -146,7 +146,11 @@ bool frmDBExterno::LlenarCodigo() {
   clsDB* db = Core::BaseDatosAplicacion();
   QStringList codigos;
   if (!db || !AlmacenDBExterna(*db).Codigos(codigos)) return false;
-  return MostrarCodigos(codigos);
+  // An installation starts without external databases: the card opens to
+  // add the first one.
+  MostrarCodigos(codigos);
+  ActualizarCantidadRegistros();
+  return true;
 }
 
 bool frmDBExterno::Local_LlenarForm(ArgumentosLlenarForm& a) {

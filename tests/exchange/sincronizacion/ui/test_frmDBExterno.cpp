@@ -59,7 +59,8 @@ class FichaDBExterno : public PruebaDBExterna {
       c = nuevaCadena_;
       return !nuevaCadena_.isEmpty();
     };
-    ASSERT_TRUE(f.LlenarCodigo() || f.cmbCodigo()->count() == 0);
+    // Without rows too: the first database is added here.
+    ASSERT_TRUE(f.LlenarCodigo());
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
   }
@@ -118,6 +119,12 @@ TEST_P(FichaDBExterno, CadaDerechoDejaHacerLoSuyo) {
 }
 
 TEST_P(FichaDBExterno, AgregarCambiarYEliminar) {
+  {
+    // An installation without external databases opens the card to add one.
+    frmDBExterno vacia;
+    EXPECT_TRUE(vacia.LlenarCodigo());
+    EXPECT_EQ(vacia.cmbCodigo()->count(), 0);
+  }
   fila("NORTE", true, CadenaDBExterna::Sellar(kCadena));
   frmDBExterno f;
   abrir(f);

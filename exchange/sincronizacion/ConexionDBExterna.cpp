@@ -11,8 +11,6 @@
 #include "nucleo/CadenaDBExterna.h"
 
 namespace {
-const QString kProveedorServidor = QStringLiteral("QMYSQL");
-
 bool fallar(QString* error, const QString& motivo) {
   if (error) *error = motivo;
   return false;
@@ -46,10 +44,7 @@ ParametrosConexionExterna ConexionDBExterna::Leer(const QString& cadena) {
   return p;
 }
 
-bool ConexionDBExterna::EsPropia(const QString& cadena) {
-  if (ConstructorCadenaConexion::EsEmbebida(cadena)) return true;
-  return CadenaConexion::leer(cadena).proveedor().trimmed().compare(kProveedorServidor, Qt::CaseInsensitive) == 0;
-}
+bool ConexionDBExterna::EsPropia(const QString& cadena) { return CadenaDBExterna::EsDeEsteSistema(cadena); }
 
 QString ConexionDBExterna::Guardar(const QString& cadena) {
   if (!EsPropia(cadena)) return {};
@@ -66,11 +61,7 @@ ConexionDBExterna::Estado ConexionDBExterna::Abrir(const QString& guardada, QStr
   return Estado::Abierta;
 }
 
-QString ConexionDBExterna::MensajeCadenaAjena() {
-  return QStringLiteral(
-      "La conexión guardada de esta base de datos externa es de un tipo que este programa no usa (OLE DB).\n"
-      "Haga click en \"Definir Parámetros de Conexión\" para definirla de nuevo y luego guarde la ficha.");
-}
+QString ConexionDBExterna::MensajeCadenaAjena() { return CadenaDBExterna::MensajeCadenaAjena(); }
 
 QString ConexionDBExterna::MensajeCadenaCerrada() {
   return QStringLiteral(

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -63,6 +64,9 @@ dlgParametrosConexion::dlgParametrosConexion(QWidget* parent) : QDialog(parent) 
   auto* filaArchivo = new QHBoxLayout(marcoArchivo_);
   filaArchivo->setContentsMargins(0, 0, 0, 0);
   archivo_ = caja("txtArchivo", marcoArchivo_);
+  auto* etiquetaArchivo = new QLabel(QStringLiteral("Archivo:"), marcoArchivo_);
+  etiquetaArchivo->setBuddy(archivo_);
+  filaArchivo->addWidget(etiquetaArchivo);
   examinar_ = new QPushButton(QStringLiteral("&Examinar..."), marcoArchivo_);
   examinar_->setObjectName(QStringLiteral("bExaminar"));
   examinar_->setAutoDefault(false);

@@ -265,6 +265,30 @@ TEST_P(FichaDBExterno, EnviarLosGruposPreguntaAntesYDiceElResultado) {
   EXPECT_EQ(enviados, (QStringList{"SUR", "SUR"}));
 }
 
+TEST_P(FichaDBExterno, EnviarItemsLlevaLosElegidosALaBaseEnPantalla) {
+  fila("SUR", false, CadenaDBExterna::Sellar(kCadena));
+  frmDBExterno f;
+  QStringList elegidos;
+  f.SeleccionarItems = [&](QStringList& codigos, QWidget*) {
+    codigos = elegidos;
+    return !elegidos.isEmpty();
+  };
+  abrir(f);
+  escribirCodigo(f, QStringLiteral("sur"));
+  ASSERT_TRUE(f.CampoMostrar());
+  // Nothing chosen: nothing asked.
+  mensajes_.limpiar();
+  QTest::mouseClick(f.cmdEnviarItems(), Qt::LeftButton);
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  // Two chosen: the export asks first, naming them and this database.
+  elegidos = {QStringLiteral("A"), QStringLiteral("B")};
+  mensajes_.responder(vb::No);
+  QTest::mouseClick(f.cmdEnviarItems(), Qt::LeftButton);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("Exportar 2 Item(s) a Base de Datos Externa SUR")))
+      << mensajes_.ultima().texto.toStdString();
+}
+
 TEST_P(FichaDBExterno, SinLaClaveDeInstalacionLaFichaLoDiceYNoCambiaNada) {
   fila("SUR", false, CadenaDBExterna::Sellar(kCadena));
   ASSERT_TRUE(QFile::remove(SecretosInstalacion::rutaClave()));

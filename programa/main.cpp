@@ -30,6 +30,7 @@
 #include "servidorweb/VentanasModulosVWEB.h"
 #include "servidorweb/clsVWEB.h"
 #include "servidorweb/ui/basVWEBVentanas.h"
+#include "sincronizacion/ui/VentanasDBExterna.h"
 #include "cinta/DefinicionCinta.h"
 #include "comandos/ContextoVentanaPrincipal.h"
 #include "busqueda/ConsultaBusqueda.h"
@@ -233,6 +234,8 @@ int main(int argc, char** argv) {
   LecturaConteoVentana::Instalar();
   VentanasModulosVWEB::Instalar();
   basVWEBVentanas::Instalar();
+  // Card 50, the external databases, and the database helpers' services.
+  VentanasDBExterna::Instalar();
   // The item card's service parameters and the descriptor form of service lines.
   VentanasParametrosServicio::Instalar();
   // Card 84 and the installation options the service line editor asks for.

@@ -23,7 +23,9 @@
 #include "ServiciosSeguridad.h"
 #include "cambios/UsuarioActual.h"
 #include "clsRecordset.h"
+#include "posteo/PosteoVenta.h"
 #include "servidorweb/ConfirmacionPagoVWEB.h"
+#include "servidorweb/GeneracionVentaPedidoVWEB.h"
 #include "servidorweb/VentanasServidorWeb.h"
 #include "servidorweb/ui/MascarasPedidosVWEB.h"
 #include "servidorweb/ui/ModeloContenidoPedidoVWEB.h"
@@ -32,6 +34,7 @@
 #include "servidorweb/ui/ModeloVentasPedidoVWEB.h"
 #include "servidorweb/ui/basVWEBVentanas.h"
 #include "servidorweb/ui/frmPedidoVWEB.h"
+#include "venta/EntornoVenta.h"
 
 namespace {
 
@@ -97,11 +100,25 @@ class FichasPedidos : public ServiciosFichas {
 class MensajesConPaso : public MensajesGuionados {
  public:
   int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+    if (cadaMensaje) cadaMensaje(texto);
     if (paso && texto == alPreguntar) paso();
     return MensajesGuionados::MsgBox(texto, estilo, titulo);
   }
   QString alPreguntar;
   std::function<void()> paso;
+  std::function<void(const QString&)> cadaMensaje;
+};
+
+// The sale's rights all granted, its options at their defaults.
+class EntornoConDerechos : public EntornoVenta {
+ public:
+  bool Permiso(qint32, bool, bool) override { return true; }
+  QString Usuario() override { return QStringLiteral("ana"); }
+  std::optional<qint32> NumeroOpcion(qint32) override { return std::nullopt; }
+  std::optional<QString> TextoOpcion(qint32) override { return std::nullopt; }
+  qint32 NumeroLocal(const QString&, qint32 porDefecto) override { return porDefecto; }
+  bool VentasHabilitadasEstacion() override { return true; }
+  QString NombreProducto() override { return QStringLiteral("Velmora"); }
 };
 
 class VentanaPedidos : public PruebaPedidosVWEB {
@@ -500,6 +517,172 @@ TEST_P(VentanaPedidos, EstadoDeCuentaDelClienteDelPedidoYRevisarVentas) {
   EXPECT_EQ(fichas_.pedidas[0].padre, &w);
 }
 
+// The sale generated from an order through the sale's own posting, its
+// prices from the price rows of the branch's inventory.
+class VentanaPedidosVenta : public VentanaPedidos {
+ protected:
+  void SetUp() override {
+    VentanaPedidos::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    for (const char* c : {"DEF", "CA"})
+      if (filas(QStringLiteral("SELECT idCliente FROM Clientes WHERE idCliente = '%1'").arg(QLatin1String(c))).isEmpty())
+        sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES (?, 'Cliente')"), {c});
+    if (filas(QStringLiteral("SELECT idPersonal FROM Personal WHERE idPersonal = 'DEF'")).isEmpty())
+      sql(QStringLiteral("INSERT INTO Personal (idPersonal, Nombre) VALUES ('DEF', 'Vendedor')"));
+    sql(QStringLiteral("INSERT INTO ClientesSedes (idCliente, idSede, Descripcion) VALUES ('CA', 'SA', 'x')"));
+    // Order 2 (no point) sells a priced line; order 3 only unpriced ones.
+    carrito(4, 2, "IT1", "1");
+    carrito(5, 3, "IT2", "1");
+    PrestarServicio<IPosteoVenta>(&posteo_);
+  }
+  void TearDown() override {
+    PrestarServicio<IPosteoVenta>(nullptr);
+    VentanaPedidos::TearDown();
+  }
+  // The window with the sale's rights granted and the locator giving each
+  // line the price row it was read with.
+  std::unique_ptr<frmPedidoVWEB> ventana() {
+    auto w = std::make_unique<frmPedidoVWEB>(punto_, nullptr, [this](clsDB& db) {
+      return std::make_unique<GeneracionVentaPedidoVWEB>(db, entorno_, [](clsDB&, PeticionPrecio& p) {
+        p.Precio = Monto::desdeDiezmilesimas(25000);
+        return p.ForzarLista;
+      });
+    });
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    return w;
+  }
+  QStringList ventas() {
+    return filas(QStringLiteral("SELECT idCliente, idSede, Borrador, VentaRealizada, RealizadoPor, DocumentoCompra FROM "
+                                "Ventas ORDER BY idVenta"));
+  }
+  // The orders' marks, their links and the sales, as one picture.
+  QStringList escrito() {
+    return filas(QStringLiteral("SELECT idPedido, Procesado, COALESCE(ProcesadoPor, '-') FROM vwebCarritoPedidos ORDER "
+                                "BY idPedido")) +
+           filas(QStringLiteral("SELECT idPedido, idVenta FROM vwebCarritoPedidosVenta ORDER BY idVenta")) +
+           filas(QStringLiteral("SELECT COUNT(*) FROM Ventas"));
+  }
+
+  std::shared_ptr<EntornoConDerechos> entorno_ = std::make_shared<EntornoConDerechos>();
+  PosteoVenta posteo_{&punto_};
+};
+
+TEST_P(VentanaPedidosVenta, ElPedidoSeVuelveUnaVentaEnEsperaDelClienteDeSuPunto) {
+  const QString kGenerar = GeneracionVentaPedidoVWEB::PreguntaGenerar();
+  const struct {
+    const char* pedido;
+    const char* venta;  // customer|branch|draft|valid|made by|purchase document
+    QStringList sinPrecio;
+  } casos[] = {
+      // Lines without a price row in the branch's inventory and default
+      // layer are named before anything is saved.
+      {"1", "CA|SA|1|0|ANA|1", {"IT2 - Tuerca (DEF, DEF)", "IT3 - Arandela (DEF, DEF)"}},
+      // A web user without point: the walk-in customer.
+      {"2", "DEF|DEF|1|0|ANA|2", {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pedido);
+    sql(QStringLiteral("DELETE FROM vwebCarritoPedidosVenta"));
+    MensajesConPaso mensajes;
+    mensajes.responder(vb::Yes).responder(vb::Yes);
+    // Each question comes with no transaction open; the last message once
+    // the sale is stored, as another connection sees it.
+    std::vector<std::pair<int, QStringList>> alVer;
+    mensajes.cadaMensaje = [&](const QString&) {
+      alVer.emplace_back(punto_.NivelTransaccion(), filas(QStringLiteral("SELECT COUNT(*) FROM vwebCarritoPedidosVenta")));
+    };
+    auto w = ventana();
+    elegir(w->lvPedidos(), QString::fromUtf8(c.pedido));
+    QTest::mouseClick(w->bGenerar(), Qt::LeftButton);
+    const QStringList v = ventas();
+    ASSERT_EQ(v.size(), 1);
+    EXPECT_EQ(v[0].toStdString(), c.venta);
+    const QStringList enlace = filas(QStringLiteral("SELECT idPedido, idVenta FROM vwebCarritoPedidosVenta"));
+    ASSERT_EQ(enlace.size(), 1);
+    const QString idVenta = enlace[0].section(u'|', 1);
+    EXPECT_EQ(enlace[0].section(u'|', 0, 0).toStdString(), c.pedido);
+    EXPECT_EQ(filas(QStringLiteral("SELECT Procesado, ProcesadoPor FROM vwebCarritoPedidos WHERE idPedido = ") +
+                    QString::fromUtf8(c.pedido)),
+              QStringList({"1|ana"}));
+    QStringList esperadas{kGenerar};
+    if (!c.sinPrecio.isEmpty()) esperadas << GeneracionVentaPedidoVWEB::PreguntaSinPrecio(c.sinPrecio);
+    esperadas << GeneracionVentaPedidoVWEB::MensajeGenerada(idVenta.toInt());
+    QStringList vistas;
+    for (const auto& p : mensajes.preguntas()) vistas << p.texto;
+    EXPECT_EQ(vistas, esperadas);
+    for (std::size_t i = 0; i + 1 < mensajes.preguntas().size(); ++i) {
+      EXPECT_EQ(mensajes.preguntas()[i].estilo, vb::YesNo | vb::Question | vb::DefaultButton2);
+      EXPECT_EQ(alVer[i].first, 0);
+      EXPECT_EQ(alVer[i].second, QStringList({"0"}));
+    }
+    EXPECT_EQ(mensajes.ultima().titulo, GeneracionVentaPedidoVWEB::TituloGenerada());
+    EXPECT_EQ(mensajes.ultima().estilo, vb::Information);
+    EXPECT_EQ(alVer.back().first, 0);
+    EXPECT_EQ(alVer.back().second, QStringList({"1"}));
+    // The list was reloaded: no selection, the order gone from the open
+    // ones, the focus on "&Refrescar".
+    EXPECT_EQ(w->PedidoActual(), 0);
+    EXPECT_EQ(columna(w->lvPedidos(), ModeloPedidosVWEB::Codigo).contains(QString::fromUtf8(c.pedido)), false);
+    EXPECT_TRUE(w->bRefrescar()->hasFocus());
+    sql(QStringLiteral("DELETE FROM Ventas"));
+  }
+}
+
+TEST_P(VentanaPedidosVenta, CadaGeneracionDetenidaNoEscribeNada) {
+  const QString kGenerar = GeneracionVentaPedidoVWEB::PreguntaGenerar();
+  const QString kSinPrecio = GeneracionVentaPedidoVWEB::PreguntaSinPrecio(
+      {QStringLiteral("IT2 - Tuerca (DEF, DEF)"), QStringLiteral("IT3 - Arandela (DEF, DEF)")});
+  const QString kProcesado1 = VentaDesdePedidoVWEB::MotivoProcesado(1) + QStringLiteral("|Velmora");
+  const struct {
+    const char* caso;
+    const char* pedido;
+    bool procesados;  // the "Procesado" box checked
+    std::vector<int> respuestas;
+    bool reclamadoAlPreguntar;
+    QStringList mensajes;  // "text|style"
+  } casos[] = {
+      {"already processed", "5", true, {}, false,
+       {VentaDesdePedidoVWEB::MotivoProcesado(5) + "|Velmora"}},
+      {"No to the generation", "1", false, {vb::No}, false, {kGenerar + "|Velmora"}},
+      {"No to the lines without price", "1", false, {vb::Yes, vb::No}, false,
+       {kGenerar + "|Velmora", kSinPrecio + "|Velmora"}},
+      // Every line without a price: nothing to save, nothing to tell.
+      {"no line priced", "3", false, {vb::Yes}, false, {kGenerar + "|Velmora"}},
+      // Another station generated it while the question was open.
+      {"claimed while asked", "1", false, {vb::Yes}, true, {kGenerar + "|Velmora", kProcesado1}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("UPDATE vwebCarritoPedidos SET Procesado = 0, ProcesadoPor = NULL WHERE idPedido = 1"));
+    MensajesConPaso mensajes;
+    for (int r : c.respuestas) mensajes.responder(r);
+    mensajes.alPreguntar = kGenerar;
+    if (c.reclamadoAlPreguntar)
+      mensajes.paso = [this] {
+        sql(QStringLiteral("UPDATE vwebCarritoPedidos SET Procesado = 1, ProcesadoPor = 'luis' WHERE idPedido = 1"));
+      };
+    auto w = ventana();
+    w->chkFiltro(0)->setChecked(c.procesados);
+    QTest::mouseClick(w->bRefrescar(), Qt::LeftButton);
+    elegir(w->lvPedidos(), QString::fromUtf8(c.pedido));
+    const QStringList antes = escrito();
+    QTest::mouseClick(w->bGenerar(), Qt::LeftButton);
+    QStringList vistos;
+    for (const auto& p : mensajes.preguntas()) vistos << p.texto + "|" + p.titulo;
+    EXPECT_EQ(vistos, c.mensajes);
+    EXPECT_TRUE(ventas().isEmpty());
+    if (c.reclamadoAlPreguntar)
+      EXPECT_EQ(filas(QStringLiteral("SELECT Procesado, ProcesadoPor FROM vwebCarritoPedidos WHERE idPedido = 1")),
+                QStringList({"1|luis"}));
+    else
+      EXPECT_EQ(escrito(), antes);
+    // Nothing was generated: the order stays selected.
+    EXPECT_EQ(w->PedidoActual(), QString::fromUtf8(c.pedido).toInt());
+    EXPECT_EQ(punto_.NivelTransaccion(), 0);
+  }
+}
+
 TEST(VentanaPedidosSinBase, ElComandoAbreLaVentanaRegistrada) {
   basVWEBVentanas::Instalar();
   MensajesGuionados mensajes;
@@ -510,5 +693,6 @@ TEST(VentanaPedidosSinBase, ElComandoAbreLaVentanaRegistrada) {
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaPedidos);
+VELMORA_EN_CADA_MOTOR(VentanaPedidosVenta);
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "RegistroServicios.h"
 #include "ServiciosCuentas.h"
 #include "ServiciosFichas.h"
@@ -61,6 +63,17 @@ QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto) {
   b->setObjectName(QString::fromLatin1(nombre));
   b->setAutoDefault(false);
   return b;
+}
+
+// A column narrower than its title or its widest cell is widened to show
+// them whole; wider ones (the user's layout) are left as they are.
+void ensancharColumnas(QTreeView* l) {
+  QHeaderView* h = l->header();
+  for (int c = 0; c < h->count(); ++c) {
+    const int necesario =
+        std::max(h->sectionSizeHint(c), static_cast<const QAbstractItemView*>(l)->sizeHintForColumn(c));
+    if (h->sectionSize(c) < necesario) h->resizeSection(c, necesario);
+  }
 }
 
 QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
@@ -130,30 +143,36 @@ frmPedidoVWEB::frmPedidoVWEB(clsDB& db, QWidget* parent, FabricaGeneracion fabri
   lvVentaPVWEB_ = lista(this, "lvVentaPVWEB", "lvVentaPVWEB");
   modeloVentas_ = new ModeloVentasPedidoVWEB(this);
   lvVentaPVWEB_->setModel(modeloVentas_);
-  Command1_ = boton(this, "Command1", QStringLiteral("Revisar &Ventas"));
   auto* columnaVentas = new QVBoxLayout;
   columnaVentas->addWidget(Label4_);
   columnaVentas->addWidget(lvVentaPVWEB_, 1);
-  auto* filaVentas = new QHBoxLayout;
-  filaVentas->addWidget(Command1_);
-  filaVentas->addStretch(1);
-  columnaVentas->addLayout(filaVentas);
 
   auto* filaAbajo = new QHBoxLayout;
   filaAbajo->addLayout(columnaPagos, 1);
   filaAbajo->addLayout(columnaVentas, 1);
 
+  // The sales window does not depend on the selected order: its button
+  // stays at the foot with "&Salir".
+  Command1_ = boton(this, "Command1", QStringLiteral("Revisar &Ventas"));
   Command2_ = boton(this, "Command2", QStringLiteral("&Salir"));
   auto* filaSalir = new QHBoxLayout;
+  filaSalir->addWidget(Command1_);
   filaSalir->addStretch(1);
   filaSalir->addWidget(Command2_);
 
   auto* todo = new QVBoxLayout(this);
   todo->addLayout(filaFiltros);
   todo->addWidget(lvPedidos_, 3);
-  todo->addLayout(filaContenido);
-  todo->addWidget(lvContenidoPedido_, 2);
-  todo->addLayout(filaAbajo, 2);
+  // The selected order's half, which gives its room to the orders while
+  // none is selected.
+  inferior_ = new QWidget(this);
+  inferior_->setObjectName(QStringLiteral("MitadInferior"));
+  auto* vi = new QVBoxLayout(inferior_);
+  vi->setContentsMargins(0, 0, 0, 0);
+  vi->addLayout(filaContenido);
+  vi->addWidget(lvContenidoPedido_, 1);
+  vi->addLayout(filaAbajo, 1);
+  todo->addWidget(inferior_, 4);
   todo->addLayout(filaSalir);
   resize(900, 640);
 
@@ -227,6 +246,7 @@ void frmPedidoVWEB::PedidoActual(qint32 idPedido) {
   for (QWidget* w : std::initializer_list<QWidget*>{Label2_, lvContenidoPedido_, Label3_, lvPagosVWEB_, Label4_,
                                                     lvVentaPVWEB_, bGenerar_, cmdPagoConfirmar_, cmdEstadoCuenta_})
     w->setVisible(ver);
+  inferior_->setVisible(ver);
 }
 
 void frmPedidoVWEB::LlenarFiltroPuntos() {
@@ -253,6 +273,7 @@ void frmPedidoVWEB::CargarPedidos() {
   QList<PedidosVWEB::Pedido> pedidos;
   PedidosVWEB::CargarPedidos(db_, f, pedidos);
   modeloPedidos_->Establecer(pedidos);
+  ensancharColumnas(lvPedidos_);
   lvPedidos_->setCurrentIndex(QModelIndex());
   lvPedidos_->setUpdatesEnabled(true);
   cargando_ = false;
@@ -268,6 +289,7 @@ void frmPedidoVWEB::MostrarContenidoPedido(qint32 idPedido) {
   Label2_->setText(QStringLiteral("Pedido seleccionado: Renglones: ") + QString::number(c.RenglonesConPrecio) +
                    QStringLiteral(", Monto actual: ") + MascarasPedidosVWEB::Moneda(c.Total));
   lvContenidoPedido_->show();
+  ensancharColumnas(lvContenidoPedido_);
 }
 
 void frmPedidoVWEB::MostrarPagosPedido() {
@@ -280,6 +302,7 @@ void frmPedidoVWEB::MostrarPagosPedido() {
   Label3_->setText(QStringLiteral("Pagos reportados: ") + QString::number(pagos.size()) + QStringLiteral(", Monto: ") +
                    MascarasPedidosVWEB::Moneda(total));
   lvPagosVWEB_->show();
+  ensancharColumnas(lvPagosVWEB_);
 }
 
 void frmPedidoVWEB::MostrarVentasPedido() {
@@ -292,6 +315,7 @@ void frmPedidoVWEB::MostrarVentasPedido() {
   Label4_->setText(QStringLiteral("Ventas asociadas: ") + QString::number(ventas.size()) + QStringLiteral(", Monto: ") +
                    MascarasPedidosVWEB::Moneda(total));
   lvVentaPVWEB_->show();
+  ensancharColumnas(lvVentaPVWEB_);
 }
 
 void frmPedidoVWEB::lvPedidos_ItemClick() {

@@ -111,6 +111,7 @@ class frmPedidoVWEB : public QDialog {
   QPushButton* cmdEstadoCuenta_ = nullptr;
   QPushButton* Command1_ = nullptr;
   QPushButton* Command2_ = nullptr;
+  QWidget* inferior_ = nullptr;
   ModeloPedidosVWEB* modeloPedidos_ = nullptr;
   ModeloContenidoPedidoVWEB* modeloContenido_ = nullptr;
   ModeloPagosPedidoVWEB* modeloPagos_ = nullptr;

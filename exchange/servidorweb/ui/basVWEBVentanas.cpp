@@ -15,6 +15,7 @@
 #include "servidorweb/VentanasServidorWeb.h"
 #include "servidorweb/basVWEB.h"
 #include "servidorweb/ui/frmItemsB2B.h"
+#include "servidorweb/ui/frmPedidoVWEB.h"
 #include "servidorweb/ui/frmVWEBClaveDEF.h"
 #include "servidorweb/ui/frmVWEBConexionesPendientes.h"
 #include "servidorweb/ui/frmVWEBEntregaItems.h"
@@ -54,6 +55,7 @@ void basVWEBVentanas::Instalar() {
   VentanasServidorWeb::RegistrarEditorCatalogo(&basVWEBVentanas::EditarCatalogo);
   VentanasServidorWeb::RegistrarClaveDEF(&frmVWEBClaveDEF::Mostrar);
   VentanasServidorWeb::RegistrarConexionesPendientes(&frmVWEBConexionesPendientes::Mostrar);
+  VentanasServidorWeb::RegistrarPedidosWeb(&frmPedidoVWEB::Mostrar);
   VentanasServidorWeb::RegistrarSelectorPuntos(&frmVWEBSelectorPuntos::PublicarItem);
   VentanasServidorWeb::RegistrarListasPreciosPunto(&frmVWEBSelectorPuntos::AsignarListasPunto);
   VentanasServidorWeb::RegistrarEntregaItems(&frmVWEBEntregaItems::Mostrar);

@@ -26,6 +26,7 @@
 #include "servidorweb/ServiciosPuntosWebVWEB.h"
 #include "servidorweb/TiendaWebVWEB.h"
 #include "servidorweb/ServiciosServidorWebVWEB.h"
+#include "sincronizacion/ui/InstalacionSincronizacion.h"
 #include "servidorweb/VentanasModulosVWEB.h"
 #include "servidorweb/clsVWEB.h"
 #include "servidorweb/ui/basVWEBVentanas.h"
@@ -230,6 +231,9 @@ int main(int argc, char** argv) {
   TiendaWebVWEB::Instalar();
   VentanasModulosVWEB::Instalar();
   basVWEBVentanas::Instalar();
+  // The synchronisation window wraps the accounts' and the exchange
+  // client's services: after both.
+  InstalacionSincronizacion::Instalar();
   // The item card's service parameters and the descriptor form of service lines.
   VentanasParametrosServicio::Instalar();
   // Card 84 and the installation options the service line editor asks for.

@@ -136,6 +136,57 @@ void ProcesoSincronizacion::ProcesarMantenimiento_RecalcularMinimos() {
   argumentos_.Codigo = CodigoProceso::RecalcularMinimos;
 }
 
+bool ProcesoSincronizacion::Preparar(const ServiciosSincronizacion::Proceso& p) {
+  ModoExpreso(p.modoExpreso);
+  if (!p.idDBExterna.isEmpty()) {
+    DestinoDB(p.idDBExterna);
+    if (!conexionOK_) return false;
+  }
+  switch (p.codigo) {
+    case CodigoProceso::TrasladoIngreso:
+      ProcesarTrasferir_Traslado_IngresoMercancia(p.idDocumento, p.propietario, p.transferirPrecios,
+                                                  p.transferirPreciosBorrarExistente);
+      break;
+    case CodigoProceso::CambioGarantia:
+      ProcesarInventario_CPG(p.idDocumento, p.propietario);
+      break;
+    case CodigoProceso::GruposPermisos:
+      ProcesarTrasferir_GruposPermisos(p.propietario);
+      break;
+    case CodigoProceso::ExportarTablaSimple:
+      ProcesarExportar_TablaSimple(p.tabla, p.claves, p.propietario);
+      break;
+    case CodigoProceso::HomologarVCloud:
+      ProcesarVCloud_Homologar(p.propietario);
+      break;
+    case CodigoProceso::MontarHistoricoVCloud:
+      ProcesarVCloud_MontarHistorico(p.propietario);
+      break;
+    case CodigoProceso::SincronizarCantidad:
+      ProcesarMantenimiento_SincronizarCantidad(p.propietario);
+      break;
+    case CodigoProceso::SincronizarCantidad2:
+      ProcesarMantenimiento_SincronizarCantidad2(p.propietario);
+      break;
+    case CodigoProceso::SincronizarCantidad3:
+      ProcesarMantenimiento_SincronizarCantidad3(p.propietario);
+      break;
+    case CodigoProceso::RecalcularMinimos:
+      ProcesarMantenimiento_RecalcularMinimos();
+      break;
+    case CodigoProceso::InstantaneaInventario:
+      ProcesarInstantaneaInventario(p.origen, p.mensual);
+      break;
+    case CodigoProceso::RefrescarSaldosCuentas:
+      ProcesarRefrescarSaldosCuentas(p.porCambioDeFecha);
+      break;
+    default:
+      ProcesarCodigo(p.codigo);
+      break;
+  }
+  return true;
+}
+
 bool ProcesoSincronizacion::Ejecutar(IProgresoProceso& progreso) {
   // Set first: a question of the body re-activates the window, and that
   // must not start the process a second time.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "ServiciosSincronizacion.h"
 #include "sincronizacion/ArgumentosProceso.h"
 
 class IProgresoProceso;
@@ -88,6 +89,11 @@ class ProcesoSincronizacion {
   void ProcesarCodigo(qint32 codigo) { argumentos_.Codigo = codigo; }
 
   const ArgumentosProceso& Argumentos() const { return argumentos_; }
+
+  // What another part asks for, through its entry point: the express mode,
+  // the destination opened when it names one (false when it did not open:
+  // the process must then not run) and the process's arguments.
+  bool Preparar(const ServiciosSincronizacion::Proceso& proceso);
 
   // Runs the process once, reporting to `progreso`: the body of the code
   // stored, whose result becomes ResultadoTransaccion. A later call runs

@@ -4,6 +4,7 @@
 #include "eventos/TiposEvento.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/Seguridad.h"
+#include "sincronizacion/ProcesoSincronizacion.h"
 #include "sincronizacion/TrazaSincronizacion.h"
 #include "texto/FuncionesTexto.h"
 #include "texto/TablaCadenas.h"
@@ -60,4 +61,20 @@ QString ProgresoLote::Resumen(bool exito) const {
 
 bool ProgresoLote::Terminar(bool exito) {
   return EventosZel::Eventos_RegistrarMensaje(Seguridad::NombreProducto(), exito ? LogInfo : LogError, Resumen(exito));
+}
+
+bool ProgresoLote::Ejecutar(clsDB& local, const QString& titulo,
+                           const std::function<bool(ProcesoSincronizacion&)>& preparar) {
+  ProgresoLote progreso(titulo);
+  ProcesoSincronizacion proceso(local);
+  proceso.ModoExpreso(true);
+  if (preparar && !preparar(proceso)) {
+    progreso.AgregarLog(QStringLiteral("No se pudo conectar con la base de datos destino."));
+    progreso.LogOK(false);
+    progreso.Terminar(false);
+    return false;
+  }
+  const bool ok = proceso.Ejecutar(progreso);
+  progreso.Terminar(ok);
+  return ok;
 }

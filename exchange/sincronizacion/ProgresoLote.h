@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "sincronizacion/IProgresoProceso.h"
 
 // The progress of a synchronisation process run from the command line,
@@ -10,8 +12,17 @@
 // are answered by their safe default (No, Cancel or Abort, whichever is
 // offered; OK to a plain notice), a choice by the answer the caller gives
 // for a batch run, and the end writes one summary line to the system log.
+class ProcesoSincronizacion;
+class clsDB;
+
 class ProgresoLote : public IProgresoProceso {
  public:
+  // A process on `local`, prepared by `preparar` (false: it must not run,
+  // and the summary says it failed), run with a batch progress; its
+  // result.
+  static bool Ejecutar(clsDB& local, const QString& titulo,
+                       const std::function<bool(ProcesoSincronizacion&)>& preparar);
+
   // `titulo` names the run in the summary line.
   explicit ProgresoLote(QString titulo);
 

@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,7 +18,6 @@
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
-#include "registro/Fichas.h"
 #include "seguridad/Seguridad.h"
 #include "sincronizacion/TrazaSincronizacion.h"
 #include "texto/FuncionesTexto.h"
@@ -34,14 +32,6 @@ clsDB& baseLocal(clsDB* local) {
   static clsDB ninguna;
   clsDB* app = Core::BaseDatosAplicacion();
   return app ? *app : ninguna;
-}
-
-// The desktop session or the program is ending: the window must not hold
-// it up.
-bool terminando() {
-  if (QCoreApplication::closingDown() || Fichas::AplicacionSaliendo()) return true;
-  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  return app && app->isSavingSession();
 }
 
 }  // namespace
@@ -145,10 +135,12 @@ void frmSincronizacion::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
+  // The close box, the owner's close and an ending session or program
+  // only hide the window: a process still running goes on to its end (the
+  // modal call returns after it), and the window stays for its caller to
+  // read and let go. A hidden window closes.
   e->ignore();
-  // The close box only hides; so does an ending session or program, which
-  // the window then does not hold up. The owner's close is refused.
-  if (e->spontaneous() || terminando()) hide();
+  hide();
 }
 
 void frmSincronizacion::AgregarLog(const QString& texto, bool nuevaLinea) {

@@ -23,7 +23,7 @@ class clsDB;
 // serial check and for a code without a body, which leave it open for the
 // user. The caller then reads ResultadoTransaccion and lets the window go.
 //
-// The close box, and the owner's close, only hide a running window: the
+// The close box, and the owner's close, only hide the window: a running
 // process runs on to its end, and the modal call returns after it.
 //
 // The box may be emptied when it grows long, but every line is kept aside:

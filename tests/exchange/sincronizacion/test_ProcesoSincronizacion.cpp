@@ -317,3 +317,20 @@ TEST_P(DestinosDBExterna, SoloAbreLaFilaPedidaCuandoSuBaseAbre) {
 VELMORA_EN_CADA_MOTOR(DestinosDBExterna);
 
 }  // namespace
+
+namespace {
+
+// The transfer's goods entry needs the destination: without one it posts
+// nothing and says why.
+TEST(ProcesoSincronizacion, ElIngresoDelTrasladoSinDestinoNoSeHace) {
+  clsDB local;
+  ProcesoSincronizacion p(local);
+  p.ProcesarTrasferir_Traslado_IngresoMercancia(7, nullptr, true, true);
+  ProgresoGrabado progreso;
+  EXPECT_FALSE(p.Ejecutar(progreso));
+  EXPECT_FALSE(p.Quedarse());
+  EXPECT_EQ(progreso.lineas,
+            QStringList{QStringLiteral("No hay una base de datos destino abierta para el traslado. ...ERROR")});
+}
+
+}  // namespace

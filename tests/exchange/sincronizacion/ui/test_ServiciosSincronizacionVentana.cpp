@@ -26,6 +26,7 @@
 #include "sincronizacion/TrazaSincronizacion.h"
 #include "sincronizacion/ui/ServiciosCuentasSincronizacion.h"
 #include "sincronizacion/ui/ServiciosMantenimientoSincronizacion.h"
+#include "sincronizacion/ui/ServiciosNubeSincronizacion.h"
 #include "sincronizacion/ui/ServiciosSincronizacionVentana.h"
 #include "stock/TrabajosLoteInventario.h"
 
@@ -153,9 +154,8 @@ TEST_F(ServiciosDelMarco, UnProcesoSinCuerpoNoCorreNiSeMuestra) {
   EXPECT_FALSE(Servicio<ServiciosSincronizacion>()->EjecutarProceso(p, &disponible));
   EXPECT_FALSE(disponible);
   EXPECT_TRUE(eventos_.entradas().empty());
-  EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
-              std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-                           [](QWidget* w) { return w->isVisible(); }));
+  const QWidgetList ventanas = QApplication::topLevelWidgets();
+  EXPECT_TRUE(std::none_of(ventanas.cbegin(), ventanas.cend(), [](QWidget* w) { return w->isVisible(); }));
 }
 
 // With someone at the screen the window is shown over its owner, the
@@ -178,6 +178,58 @@ TEST_F(ServiciosDelMarco, ConAlguienEnPantallaSeMuestraLaVentana) {
   EXPECT_TRUE(hallada);
   EXPECT_TRUE(porFecha);
   EXPECT_TRUE(eventos_.entradas().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class NubeAnterior : public ServiciosNube {
+ public:
+  qint32 ObtenerLoteAbierto(clsDB&, const QString&, const QString&) override { return 42; }
+  void ProcesarVCloudHomologar(QWidget*) override { ++homologaciones; }
+  int homologaciones = 0;
+};
+
+// The cloud service's processes run in the frame when installed and go to
+// the service installed before when not; an export whose destination does
+// not open shows nothing and fails; the rest goes to the service before.
+TEST_F(ServiciosDelMarco, LaNubeCorreSusProcesosEnElMarco) {
+  NubeAnterior anterior;
+  ServiciosNubeSincronizacion nube(std::shared_ptr<ServiciosNube>(&anterior, [](ServiciosNube*) {}));
+  EXPECT_EQ(nube.ObtenerLoteAbierto(local_, QStringLiteral("DEF"), QStringLiteral("DEF")), 42);
+  {
+    CuerpoPrestado ninguno(CodigoProceso::HomologarVCloud, nullptr);
+    nube.ProcesarVCloudHomologar(nullptr);
+    EXPECT_EQ(anterior.homologaciones, 1) << "not installed: the service before answers";
+  }
+  {
+    ServicioMensajes::establecerDesatendido(true);
+    int corridas = 0;
+    CuerpoPrestado homologar(CodigoProceso::HomologarVCloud, [&](ContextoProceso&, const ArgumentosProceso&) {
+      ++corridas;
+      return true;
+    });
+    nube.ProcesarVCloudHomologar(nullptr);
+    EXPECT_EQ(corridas, 1);
+    EXPECT_EQ(anterior.homologaciones, 1);
+    ServicioMensajes::establecerDesatendido(false);
+  }
+  int exportaciones = 0;
+  CuerpoPrestado exportar(CodigoProceso::ExportarTablaSimple, [&](ContextoProceso&, const ArgumentosProceso&) {
+    ++exportaciones;
+    return true;
+  });
+  QWidget dueno;
+  for (const char* id : {"FALTA", ""}) {
+    SCOPED_TRACE(id);
+    EXPECT_FALSE(nube.ExportarTablaSimple(QStringLiteral("Exportar"), QStringLiteral("item"), {QStringLiteral("A")},
+                                          &dueno, QString::fromLatin1(id)));
+  }
+  EXPECT_EQ(exportaciones, 0);
+  const QWidgetList ventanas = QApplication::topLevelWidgets();
+  EXPECT_TRUE(std::none_of(ventanas.cbegin(), ventanas.cend(),
+                           [](QWidget* w) { return w->objectName() == u"frmSincronizacion"; }));
 }
 
 }  // namespace

@@ -105,36 +105,41 @@ TEST_F(VentanaSincronizacion, LosTextosDeLaVentana) {
   v.hide();
 }
 
-// The close box during a run hides the window; the process goes on to its
-// end, and the modal call returns only then.
-TEST_F(VentanaSincronizacion, LaCajaDeCierreDuranteLaCorridaOcultaSinDetenerla) {
-  frmSincronizacion v(&local_);
-  bool ocultaTrasCerrar = false;
-  bool terminado = false;
-  CuerpoPrestado cuerpo(CodigoProceso::SincronizarCantidad2, [&](ContextoProceso& ctx, const ArgumentosProceso&) {
-    ctx.Progreso.AgregarLog(QStringLiteral("Antes"));
-    QCloseEvent e;
-    QCoreApplication::sendEvent(v.windowHandle(), &e);
-    ocultaTrasCerrar = !v.isVisible() && !e.isAccepted();
-    ctx.Progreso.AgregarLog(QStringLiteral("Después"));
-    terminado = true;
-    return true;
-  });
-  v.Proceso().ProcesarMantenimiento_SincronizarCantidad2(nullptr);
-  bool terminadoAlVolver = false;
-  v.exec();
-  terminadoAlVolver = terminado;
-  EXPECT_TRUE(ocultaTrasCerrar);
-  EXPECT_TRUE(terminadoAlVolver);
-  EXPECT_TRUE(v.ResultadoTransaccion());
-  EXPECT_TRUE(v.bCerrar()->isEnabled());
-  EXPECT_EQ(v.Texto(), QStringLiteral("Antes.\nDespués."));
-  // The owner's close of a window on screen is refused.
-  v.show();
-  EXPECT_FALSE(v.close());
-  EXPECT_TRUE(v.isVisible());
-  v.hide();
-  EXPECT_TRUE(v.close());
+// The close box, or the owner's close, during a run hides the window; the
+// process goes on to its end, and the modal call returns only then.
+TEST_F(VentanaSincronizacion, CerrarDuranteLaCorridaOcultaSinDetenerla) {
+  for (const bool cajaDeCierre : {true, false}) {
+    SCOPED_TRACE(cajaDeCierre ? "the close box" : "the owner's close");
+    frmSincronizacion v(&local_);
+    bool ocultaTrasCerrar = false;
+    bool terminado = false;
+    CuerpoPrestado cuerpo(CodigoProceso::SincronizarCantidad2, [&](ContextoProceso& ctx, const ArgumentosProceso&) {
+      ctx.Progreso.AgregarLog(QStringLiteral("Antes"));
+      bool aceptado = true;
+      if (cajaDeCierre) {
+        // What the window system sends for the close box.
+        QCloseEvent e;
+        QCoreApplication::sendEvent(v.windowHandle(), &e);
+        aceptado = e.isAccepted();
+      } else {
+        aceptado = v.close();
+      }
+      ocultaTrasCerrar = !v.isVisible() && !aceptado;
+      ctx.Progreso.AgregarLog(QStringLiteral("Después"));
+      terminado = true;
+      return true;
+    });
+    v.Proceso().ProcesarMantenimiento_SincronizarCantidad2(nullptr);
+    v.exec();
+    const bool terminadoAlVolver = terminado;
+    EXPECT_TRUE(ocultaTrasCerrar);
+    EXPECT_TRUE(terminadoAlVolver);
+    EXPECT_TRUE(v.ResultadoTransaccion());
+    EXPECT_TRUE(v.bCerrar()->isEnabled());
+    EXPECT_EQ(v.Texto(), QStringLiteral("Antes.\nDespués."));
+    // Hidden, it closes.
+    EXPECT_TRUE(v.close());
+  }
 }
 
 // Shown again (after a message box of the body, say), the window does not

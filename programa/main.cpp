@@ -27,6 +27,7 @@
 #include "servidorweb/TiendaWebVWEB.h"
 #include "sincronizacion/ui/LecturaConteoVentana.h"
 #include "servidorweb/ServiciosServidorWebVWEB.h"
+#include "sincronizacion/ui/InstalacionSincronizacion.h"
 #include "servidorweb/VentanasModulosVWEB.h"
 #include "servidorweb/clsVWEB.h"
 #include "servidorweb/ui/basVWEBVentanas.h"
@@ -236,6 +237,9 @@ int main(int argc, char** argv) {
   basVWEBVentanas::Instalar();
   // Card 50, the external databases, and the database helpers' services.
   VentanasDBExterna::Instalar();
+  // The synchronisation window wraps the accounts' and the exchange
+  // client's services: after both.
+  InstalacionSincronizacion::Instalar();
   // The item card's service parameters and the descriptor form of service lines.
   VentanasParametrosServicio::Instalar();
   // Card 84 and the installation options the service line editor asks for.

@@ -5,6 +5,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
+#include "ServiciosSincronizacion.h"
 #include "arranque/EjecutorModosLote.h"
 #include "cambios/UsuarioActual.h"
 #include "clsDB.h"
@@ -25,6 +26,21 @@ void TrabajosLoteInventario::Registrar(EjecutorModosLote& ejecutor) {
 ResultadoModoLote TrabajosLoteInventario::TomarInventario() {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return fallo(QStringLiteral("No hay una base de datos abierta para guardar el inventario."));
+  // The snapshot process of the synchronisation frame, run without a
+  // window: its log goes to the trace file and its outcome to the system
+  // log. Taken here directly while that process is not installed.
+  ServiciosSincronizacion::Proceso proceso;
+  proceso.codigo = ServiciosSincronizacion::kInstantaneaInventario;
+  proceso.origen = kOrigenLote;
+  proceso.mensual = false;
+  proceso.modoExpreso = true;
+  proceso.desatendido = true;
+  bool disponible = false;
+  const bool hecho = Servicio<ServiciosSincronizacion>()->EjecutarProceso(proceso, &disponible);
+  if (disponible)
+    return hecho ? ResultadoModoLote{}
+                 : fallo(QStringLiteral("No se pudo guardar el estado diario del inventario: vea el archivo de "
+                                        "traza del proceso."));
   const QDateTime ahora = Servicio<ServiciosSeguridad>()->FechaHoraServidor(false);
   if (!ahora.isValid()) return fallo(QStringLiteral("No se pudo leer la fecha del servidor para guardar el inventario."));
   const QString inv = Servicio<ServiciosCompania>()->DatosCompania().Inv;
@@ -41,7 +57,8 @@ ResultadoModoLote TrabajosLoteInventario::TomarInventario() {
 
 ResultadoModoLote TrabajosLoteInventario::RevisarSeriales(const QString& usuario) {
   using R = MantenimientoCantidades::Resultado;
-  // No owner window and no question: the batch repair in express mode.
+  // No owner window and no question: the batch repair in express mode,
+  // which the synchronisation frame runs without a window.
   switch (MantenimientoCantidades::SincronizarCantidades(false, nullptr, false, usuario)) {
     case R::Ejecutada:
       return {};

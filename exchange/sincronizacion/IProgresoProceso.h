@@ -24,6 +24,8 @@ class IProgresoProceso {
   virtual void AvanzarProgreso(qint32 cantidad, bool sumar = true) = 0;
   // The progress label's text (empty: as it was).
   virtual void MensajeProgreso(const QString& /*mensaje*/) {}
+  // The title of the operation over the log (the window's process label).
+  virtual void TituloProceso(const QString& /*titulo*/) {}
 
   // A message box (vb:: style and answers). The batch run answers No,
   // Cancel or Abort, whichever the buttons offer, and OK to a plain notice.

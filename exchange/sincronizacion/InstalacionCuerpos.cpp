@@ -1,12 +1,16 @@
 #include <mutex>
 
 #include "sincronizacion/CuerpoCambioGarantia.h"
+#include "sincronizacion/CuerpoTrasladoIngreso.h"
 #include "sincronizacion/CuerposSincronizacion.h"
+#include "sincronizacion/RefrescoSaldosActores.h"
 
 void CuerposSincronizacion::InstalarTodos() {
   static std::once_flag una;
   std::call_once(una, [] {
     // One line a body: its own Registrar() puts it under its codes.
     CuerpoCambioGarantia::Registrar();
+    CuerpoTrasladoIngreso::Registrar();
+    RefrescoSaldosActores::Registrar();
   });
 }

@@ -24,6 +24,11 @@ std::optional<Monto> sumaLeida(const QVariant& v) {
     if (!std::isfinite(d)) return std::nullopt;
     return Monto::leerInvariante(QString::number(d, 'f', 4));
   }
+  // A connection that reads decimals exactly (MariaDB's, as the program
+  // opens it) gives them as text with "." for the decimals, whatever the
+  // user's locale: never read the way a person types a number.
+  if (v.metaType().id() == QMetaType::QString || v.metaType().id() == QMetaType::QByteArray)
+    return Monto::leerInvariante(v.toString());
   return Monto::desdeVariant(v);
 }
 

@@ -1,10 +1,12 @@
 #include <mutex>
 
 #include "sincronizacion/CuerposSincronizacion.h"
+#include "sincronizacion/SincronizacionCantidadesSeriales.h"
 
 void CuerposSincronizacion::InstalarTodos() {
   static std::once_flag una;
   std::call_once(una, [] {
     // One line a body: its own Registrar() puts it under its codes.
+    SincronizacionCantidadesSeriales::Registrar();
   });
 }

@@ -2,11 +2,13 @@
 
 #include "sincronizacion/CuerposSincronizacion.h"
 #include "sincronizacion/SincronizacionCantidadesSeriales.h"
+#include "sincronizacion/TomaInstantaneaInventario.h"
 
 void CuerposSincronizacion::InstalarTodos() {
   static std::once_flag una;
   std::call_once(una, [] {
     // One line a body: its own Registrar() puts it under its codes.
     SincronizacionCantidadesSeriales::Registrar();
+    TomaInstantaneaInventario::Registrar();
   });
 }

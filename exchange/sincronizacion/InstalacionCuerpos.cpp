@@ -1,6 +1,7 @@
 #include <mutex>
 
 #include "sincronizacion/CuerposSincronizacion.h"
+#include "sincronizacion/RecalculoExistenciasMinimas.h"
 #include "sincronizacion/SincronizacionCantidadesSeriales.h"
 #include "sincronizacion/TomaInstantaneaInventario.h"
 
@@ -10,5 +11,6 @@ void CuerposSincronizacion::InstalarTodos() {
     // One line a body: its own Registrar() puts it under its codes.
     SincronizacionCantidadesSeriales::Registrar();
     TomaInstantaneaInventario::Registrar();
+    RecalculoExistenciasMinimas::Registrar();
   });
 }

@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <mutex>
+#include <thread>
 
+#include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
+#include "eventos/IRegistroEventos.h"
+#include "eventos/RegistroEventos.h"
 #include "PruebaReparacion.h"
 #include "sincronizacion/ArgumentosProceso.h"
 #include "sincronizacion/ContextoProceso.h"
@@ -202,11 +207,7 @@ TEST_P(Reparacion, LaPreguntaDelModoYSuRechazo) {
 }
 
 TEST_P(Reparacion, UnaListaQueNoAbreTerminaEnFalsoConCero) {
-  mensajes_.responder(vb::OK);
-  sql(QStringLiteral("UPDATE Items SET RequiereSeriales = 0"));
   local_.ErroresSinMostrar(true);
-  // Another inventory's code that does not fit makes no error; a list over
-  // a view that is gone does.
   sql(QStringLiteral("DROP VIEW VistaItemsUnidades"));
   EXPECT_FALSE(reparar(false, false));
   EXPECT_EQ(progreso_.lineas, (QStringList{QStringLiteral("Abriendo lista de Items serializados ...ERROR"),
@@ -244,21 +245,70 @@ TEST_P(Reparacion, UnaCorreccionQueFallaDejaElItemComoEstabaYSigueConElSiguiente
     seriales(QString::fromLatin1(id), QStringLiteral("PRINCIPAL"), 2);
   }
   local_.ErroresSinMostrar(true);
+  // The first item's adjustment cannot be written: its header finds no
+  // upload lot.
   int n = 0;
-  S s(local_, progreso_, contexto());
-  // The first item's adjustment cannot be written: its header finds no lot.
   ContextoAjusteSistema sinLote = contexto();
   sinLote.LoteAbierto = [&n](clsDB&, const QString&, const QString&) { return ++n == 1 ? -1 : 0; };
-  S conFallo(local_, progreso_, sinLote);
-  ASSERT_TRUE(conFallo.SincronizarCantidadesSeriales(false, false));
+  ASSERT_TRUE(S(local_, progreso_, sinLote).SincronizarCantidadesSeriales(false, false));
+  const QString linea = QStringLiteral("Item A           - Dep: PRINCIPAL   - Cant: (0) Ser: 2 Dif: 2 Und: UND");
+  EXPECT_EQ(diferencias().value(0), linea + QStringLiteral(" ...ERROR"));
+  EXPECT_EQ(registrados().value(0), QStringLiteral("2 Sincronizar cantidad con seriales: (No Corregido) ") + linea);
+  // Its row inserted before the adjustment failed went with it.
   EXPECT_TRUE(stock(QStringLiteral("A")).isEmpty());
   EXPECT_TRUE(revisar(QStringLiteral("A")));
   EXPECT_EQ(stock(QStringLiteral("B")), QStringList{QStringLiteral("PRINCIPAL/DEF=2")});
+  EXPECT_EQ(ajustes(), QStringList{QStringLiteral("B/PRINCIPAL/DEF=2")});
   EXPECT_FALSE(revisar(QStringLiteral("B")));
-  EXPECT_TRUE(diferencias().value(0).endsWith(QStringLiteral(" ...ERROR")));
-  EXPECT_EQ(registrados().value(0), QStringLiteral("2 Sincronizar cantidad con seriales: (No Corregido) Item A           - "
-                                                   "Dep: PRINCIPAL   - Cant: (0) Ser: 2 Dif: 2 Und: UND ...ERROR")
-                                        .left(registrados().value(0).size()));
+}
+
+// The event log of stations that write to it at once.
+class RegistroCompartido : public IRegistroEventos {
+ public:
+  bool registrar(const EntradaEvento& e) override {
+    const std::lock_guard<std::mutex> g(m_);
+    textos << e.textos.value(0);
+    return true;
+  }
+  std::mutex m_;
+  QStringList textos;
+};
+
+TEST_P(Reparacion, DosEstacionesALaVezCorrigenCadaItemUnaVez) {
+  for (int i = 0; i < 6; ++i) {
+    const QString id = QStringLiteral("I%1").arg(i);
+    serializado(id);
+    // Half of them short of a row, half with one that says too much.
+    if (i % 2)
+      existencia(QStringLiteral("DEF"), QStringLiteral("PRINCIPAL"), id, QStringLiteral("UND"), QStringLiteral("5"));
+    seriales(id, QStringLiteral("PRINCIPAL"), 3);
+  }
+  RegistroCompartido registro;
+  RegistroEventos::establecer(&registro);
+  bool ok[2] = {false, false};
+  std::thread estaciones[2];
+  for (int e = 0; e < 2; ++e)
+    estaciones[e] = std::thread([&, e] {
+      EnConexionPropia(
+          [&](QSqlDatabase& c) {
+            QString nombre, error;
+            return estacion_.Conectar(c, nombre, error);
+          },
+          [&](clsDB& db) {
+            db.ErroresSinMostrar(true);
+            ProgresoGrabado p;
+            ok[e] = S(db, p, contexto()).SincronizarCantidadesSeriales(false, false);
+          });
+    });
+  for (auto& t : estaciones) t.join();
+  RegistroEventos::establecer(&eventos_);
+  EXPECT_TRUE(ok[0] && ok[1]);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(stock(QStringLiteral("I%1").arg(i)), QStringList{QStringLiteral("PRINCIPAL/DEF=3")});
+  // Each item's fix once: one adjustment and one "(Corregido)" entry.
+  EXPECT_EQ(ajustes().size(), 6);
+  EXPECT_EQ(ajustesDistintos(), 6);
+  EXPECT_EQ(registro.textos.filter(QStringLiteral("(Corregido)")).size(), 6);
 }
 
 VELMORA_EN_CADA_MOTOR(Reparacion);

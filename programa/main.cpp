@@ -25,10 +25,12 @@
 #include "intercambio/ui/frmProgresoConexionVWEBFormulario.h"
 #include "servidorweb/ServiciosPuntosWebVWEB.h"
 #include "servidorweb/TiendaWebVWEB.h"
+#include "sincronizacion/ui/LecturaConteoVentana.h"
 #include "servidorweb/ServiciosServidorWebVWEB.h"
 #include "servidorweb/VentanasModulosVWEB.h"
 #include "servidorweb/clsVWEB.h"
 #include "servidorweb/ui/basVWEBVentanas.h"
+#include "sincronizacion/ui/VentanasDBExterna.h"
 #include "cinta/DefinicionCinta.h"
 #include "comandos/ContextoVentanaPrincipal.h"
 #include "busqueda/ConsultaBusqueda.h"
@@ -228,8 +230,12 @@ int main(int argc, char** argv) {
   ServiciosPuntosWebVWEB::Instalar();
   // The web orders a sale is linked to, over the accounts' payment of them.
   TiendaWebVWEB::Instalar();
+  // The data collector's count files for the goods and physical count windows.
+  LecturaConteoVentana::Instalar();
   VentanasModulosVWEB::Instalar();
   basVWEBVentanas::Instalar();
+  // Card 50, the external databases, and the database helpers' services.
+  VentanasDBExterna::Instalar();
   // The item card's service parameters and the descriptor form of service lines.
   VentanasParametrosServicio::Instalar();
   // Card 84 and the installation options the service line editor asks for.

@@ -25,7 +25,7 @@ QSet<QString> CopiaRegistros::columnasDestino(const QString& tabla) {
 
 bool CopiaRegistros::Copiar(const QString& consulta, const QVariantList& parametros, const QString& tabla,
                             const QStringList& coincidencia, const QList<Forzada>& forzadas, bool soloInsertar,
-                            const QString& identidad) {
+                            const QString& identidad, bool borrarAntes) {
   error_.clear();
   const QSet<QString> destino = columnasDestino(tabla);
   if (destino.isEmpty()) {
@@ -52,13 +52,23 @@ bool CopiaRegistros::Copiar(const QString& consulta, const QVariantList& paramet
   QStringList columnas;
   QList<int> indices;  // source index, -1 for a forced column only
   bool preparadas = false;
-  QString sqlBuscar;
+  // The match condition: each column equal to its value, or both Null (a
+  // key may hold a Null, and Null = Null is never true). Each value is bound
+  // twice.
+  QString donde;
   {
     QStringList condiciones;
-    for (const QString& c : coincidencia) condiciones << s.nC(c) + QStringLiteral(" = ?");
-    sqlBuscar = QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabla + QStringLiteral(" WHERE ") +
-                condiciones.join(QStringLiteral(" AND "));
+    for (const QString& c : coincidencia)
+      condiciones << QStringLiteral("(") + s.nC(c) + QStringLiteral(" = ? OR (") + s.nC(c) +
+                         QStringLiteral(" IS NULL AND ? IS NULL))");
+    donde = condiciones.join(QStringLiteral(" AND "));
   }
+  const QString sqlBuscar = QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabla + QStringLiteral(" WHERE ") + donde;
+  auto dosVeces = [](const QVariantList& clave) {
+    QVariantList l;
+    for (const QVariant& v : clave) l << v << v;
+    return l;
+  };
 
   for (; !rs.Eof(); rs.MoveNext()) {
     if (!preparadas) {
@@ -88,14 +98,25 @@ bool CopiaRegistros::Copiar(const QString& consulta, const QVariantList& paramet
 
     QVariantList clave;
     for (const QString& c : coincidencia) clave << valorDe(c);
-    clsRecordset existe;
-    if (!destino_.AbrirRsParam(existe, sqlBuscar, clave, {.soloAvance = true, .avisarError = false}) ||
-        existe.Eof()) {
-      error_ = destino_.UltimoError().text();
-      return false;
+    bool hay = false;
+    if (!coincidencia.isEmpty()) {
+      if (borrarAntes && !soloInsertar) {
+        if (!destino_.EjecutarSQLParam(QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE ") + donde,
+                                       nullptr, dosVeces(clave), {.avisarError = false})) {
+          error_ = destino_.UltimoError().text();
+          return false;
+        }
+      } else {
+        clsRecordset existe;
+        if (!destino_.AbrirRsParam(existe, sqlBuscar, dosVeces(clave), {.soloAvance = true, .avisarError = false}) ||
+            existe.Eof()) {
+          error_ = destino_.UltimoError().text();
+          return false;
+        }
+        hay = existe.Largo(QStringLiteral("N")) > 0;
+        existe.Close();
+      }
     }
-    const bool hay = existe.Largo(QStringLiteral("N")) > 0;
-    existe.Close();
 
     QList<clsSQLSyntaxEngine::ColumnaValor> valores;
     QVariantList enlazados;
@@ -110,6 +131,7 @@ bool CopiaRegistros::Copiar(const QString& consulta, const QVariantList& paramet
         return false;
       }
       ++insertadas_;
+      if (!identidad.isEmpty()) ultimaIdentidad_ = destino_.UltimoIdInsertado();
       continue;
     }
     if (soloInsertar) continue;
@@ -119,11 +141,12 @@ bool CopiaRegistros::Copiar(const QString& consulta, const QVariantList& paramet
       enlazados << valor(k);
     }
     if (valores.isEmpty()) continue;
-    QList<clsSQLSyntaxEngine::ColumnaValor> donde;
-    for (const QString& c : coincidencia) donde.append({c, QStringLiteral("?")});
-    enlazados << clave;
-    if (!destino_.EjecutarSQLParam(s.SentenciaActualizar(tabla, valores, donde), nullptr, enlazados,
-                                   {.avisarError = false})) {
+    QStringList asignaciones;
+    for (const auto& v : valores) asignaciones << s.nC(v.columna) + QStringLiteral(" = ?");
+    enlazados << dosVeces(clave);
+    if (!destino_.EjecutarSQLParam(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") +
+                                       asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + donde,
+                                   nullptr, enlazados, {.avisarError = false})) {
       error_ = destino_.UltimoError().text();
       return false;
     }

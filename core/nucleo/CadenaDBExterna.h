@@ -13,4 +13,10 @@ class CadenaDBExterna {
   // The connection string of a stored value in either form; empty when it
   // opens in neither (altered, sealed by another installation, empty).
   static QString Abrir(const QString& guardada);
+
+  // The string names one of the two engines this program connects to (the
+  // embedded database or a MariaDB server); an older OLE DB text does not.
+  static bool EsDeEsteSistema(const QString& cadena);
+  // What the user is told of a stored text of another kind of connection.
+  static QString MensajeCadenaAjena();
 };

@@ -418,6 +418,13 @@ bool Core::AbrirDBExterna(std::unique_ptr<clsDB>& db, std::unique_ptr<clsSQLSynt
   if (rs.Eof()) return false;
   const QString cadena = CadenaDBExterna::Abrir(rs.Texto(QStringLiteral("CadenaConexion")));
   if (cadena.isEmpty()) return false;
+  // A connection kept from the older program names a driver this one does
+  // not have: the user is told to define it again on the card.
+  if (!CadenaDBExterna::EsDeEsteSistema(cadena)) {
+    ServicioMensajes::MsgBox(CadenaDBExterna::MensajeCadenaAjena(), vb::OKOnly | vb::Exclamation,
+                             rs.Texto(QStringLiteral("Descripcion")));
+    return false;
+  }
 
   auto externa = std::make_unique<clsDB>();
   externa->CadenaDeConexion(cadena);

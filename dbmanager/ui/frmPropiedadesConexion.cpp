@@ -1,6 +1,7 @@
 #include "ui/frmPropiedadesConexion.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "CadenaConexion.h"
+#include "ClaveInstalacion.h"
 #include "CadenasDBCnxManager.h"
 #include "ConstructorCadenaConexion.h"
 #include "DatosServidorSQL.h"
@@ -37,7 +39,9 @@
 #include "mensajes/ServicioMensajes.h"
 #include "plantillaConexion.h"
 #include "ReconocimientoBaseDatos.h"
+#include "ui/dlgClaveInstalacion.h"
 #include "ui/frmProgresoCreacion.h"
+#include "cifrado/SecretosInstalacion.h"
 
 namespace {
 
@@ -208,6 +212,7 @@ frmPropiedadesConexion::frmPropiedadesConexion(QWidget* parent) : QDialog(parent
   capa->addLayout(capaBotones);
 
   // The chooser opens where this computer keeps the server's backups.
+  ImportarClaveInstalacion = [](QWidget* propietario) { return dlgClaveInstalacion::Importar(propietario); };
   ElegirArchivoRespaldo = [](QWidget* propietario) {
     return QFileDialog::getOpenFileName(propietario, T(63710),
                                         clsManejadorRespaldo::CarpetaRespaldos(clsManejadorRespaldo::Motor::MariaDB),
@@ -666,7 +671,23 @@ bool frmPropiedadesConexion::PrepararBaseVacia(const QString& cadena) {
 }
 
 void frmPropiedadesConexion::Terminar() {
+  // The connection's password is sealed with the installation key when it
+  // is saved: an additional workstation must hold the first station's key
+  // before, or it would seal with a key of its own.
+  if (R().EntornoEquipo == RespuestasAsistente::kEstacion && !ClaveInstalacion::Existe()) {
+    if (!ImportarClaveInstalacion || !ImportarClaveInstalacion(this) || !ClaveInstalacion::Existe()) {
+      ServicioMensajes::MsgBox(ClaveInstalacion::MensajeSinClave(), vb::Exclamation, Producto());
+      return;
+    }
+  }
   if (!R().GuardarConexion()) return;
+  if (R().EntornoEquipo == RespuestasAsistente::kServidor && ClaveInstalacion::Crear()) {
+    const QString clave = QStringLiteral("La clave de instalación de este equipo está en ") +
+                          QDir::toNativeSeparators(SecretosInstalacion::rutaClave()) +
+                          QStringLiteral(": cada equipo adicional la necesita (copie ese archivo y guárdelo en un "
+                                         "lugar seguro).");
+    avisoFinal_ = avisoFinal_.isEmpty() ? clave : avisoFinal_ + QStringLiteral("\n\n") + clave;
+  }
   guardada_ = true;
   MostrarPortada(true);
 }

@@ -56,6 +56,11 @@ class ZEL_DBCNXMANAGER_EXPORT frmPropiedadesConexion : public QDialog {
   // Chooses the backup archive (the open-file dialog unless replaced);
   // empty when cancelled.
   std::function<QString(QWidget*)> ElegirArchivoRespaldo;
+  // An additional workstation takes the installation key of the first
+  // station (its key file, or the file's text pasted) before the
+  // connection is saved; true when this station holds it afterwards.
+  // dlgClaveInstalacion by default.
+  std::function<bool(QWidget*)> ImportarClaveInstalacion;
 
   QPushButton* boton(Boton b) const { return bAsistente_[static_cast<size_t>(b)]; }
   QRadioButton* opcion(int i) const { return opPregunta_[static_cast<size_t>(i)]; }

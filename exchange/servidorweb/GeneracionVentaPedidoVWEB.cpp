@@ -64,8 +64,7 @@ GeneracionVentaPedidoVWEB::Estado GeneracionVentaPedidoVWEB::Componer(qint32 idP
 
   const bool manual = venta_->PermitirCambiarPrecio();
   for (const PedidosVWEB::Renglon& r : contenido.Renglones) {
-    const QString nombre = r.idItem + QStringLiteral(" - ") + r.Descripcion + QStringLiteral(" (") + r.idUnidad +
-                           QStringLiteral(", ") + r.idLista + QStringLiteral(")");
+    const QString nombre = r.Nombre();
     // A line whose item has no price row in its list and unit for the
     // branch never reaches the locator: the order priced it elsewhere.
     if (!r.ConPrecio) {

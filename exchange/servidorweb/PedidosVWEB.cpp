@@ -5,12 +5,15 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 
+QString PedidosVWEB::Renglon::Nombre() const {
+  return idItem + QStringLiteral(" - ") + Descripcion + QStringLiteral(" (") + idUnidad + QStringLiteral(", ") +
+         idLista + QStringLiteral(")");
+}
+
 QStringList PedidosVWEB::Contenido::SinPrecio() const {
   QStringList r;
   for (const Renglon& l : Renglones)
-    if (!l.ConPrecio)
-      r << l.idItem + QStringLiteral(" - ") + l.Descripcion + QStringLiteral(" (") + l.idUnidad +
-               QStringLiteral(", ") + l.idLista + QStringLiteral(")");
+    if (!l.ConPrecio) r << l.Nombre();
   return r;
 }
 

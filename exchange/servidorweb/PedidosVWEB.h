@@ -49,6 +49,8 @@ class PedidosVWEB {
     bool ConPrecio = false;
     Monto Precio;
     Monto Importe() const { return Precio * Cantidad; }
+    // "item - description (unit, list)", as a missing price names it.
+    QString Nombre() const;
   };
   struct Contenido {
     QList<Renglon> Renglones;

@@ -1,5 +1,6 @@
 #include <mutex>
 
+#include "sincronizacion/CuerpoCambioGarantia.h"
 #include "sincronizacion/CuerposSincronizacion.h"
 #include "sincronizacion/RecalculoExistenciasMinimas.h"
 #include "sincronizacion/SincronizacionCantidadesSeriales.h"
@@ -9,6 +10,7 @@ void CuerposSincronizacion::InstalarTodos() {
   static std::once_flag una;
   std::call_once(una, [] {
     // One line a body: its own Registrar() puts it under its codes.
+    CuerpoCambioGarantia::Registrar();
     SincronizacionCantidadesSeriales::Registrar();
     TomaInstantaneaInventario::Registrar();
     RecalculoExistenciasMinimas::Registrar();

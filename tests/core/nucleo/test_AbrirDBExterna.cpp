@@ -54,6 +54,8 @@ class DBExterna : public PruebaCore {
     agregar(QStringLiteral("VIEJA"), QStringLiteral("Antes"), clsEncriptor().Encrypt(misma), false);
     agregar(QStringLiteral("ROTA"), QStringLiteral("Rota"), QStringLiteral("no es una cadena"), false);
     agregar(QStringLiteral("VACIA"), QStringLiteral("Vacia"), CadenaDBExterna::Sellar(QString()), false);
+    agregar(QStringLiteral("OLEDB"), QStringLiteral("Antigua"),
+            CadenaDBExterna::Sellar(QStringLiteral("Provider=sqloledb;User Id=velmora;Data Source=servidor;")), false);
     CadenaConexion sinCarpeta;
     sinCarpeta.establecer(QStringLiteral("Provider"), QStringLiteral("QSQLITE"));
     sinCarpeta.establecer(QStringLiteral("Data Source"), carpeta_.filePath(QStringLiteral("no/hay/carpeta.db")));
@@ -159,6 +161,17 @@ TEST_P(DBExterna, SinFilaOSinCadenaLegibleNoAbreNada) {
     EXPECT_FALSE(externa) << id;
   }
   EXPECT_TRUE(mensajes.preguntas().empty());
+
+  // A connection of the older program's kind is refused with its reason.
+  {
+    std::unique_ptr<clsDB> externa;
+    std::unique_ptr<clsSQLSyntaxEngine> sintaxis;
+    EXPECT_FALSE(Core::AbrirDBExterna(externa, sintaxis, QStringLiteral("OLEDB"), false, false));
+    EXPECT_FALSE(externa);
+    ASSERT_EQ(mensajes.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes.ultima().texto, CadenaDBExterna::MensajeCadenaAjena());
+    mensajes.limpiar();
+  }
 
   // A connection that fails is told by the database object itself.
   std::unique_ptr<clsDB> externa;

@@ -25,6 +25,7 @@
 #include "AperturaConexion.h"
 #include "CadenaConexion.h"
 #include "CadenasDBCnxManager.h"
+#include "ClaveInstalacion.h"
 #include "EntornoTemporal.h"
 #include "EstadoDBCnxManager.h"
 #include "IDialogosDBCnxManager.h"
@@ -35,6 +36,7 @@
 #include "ServidorLocalDePrueba.h"
 #include "ServidorMariaDB.h"
 #include "UbicacionScripts.h"
+#include "cifrado/SecretosInstalacion.h"
 #include "clsSchemaCheck.h"
 #include "clsZelDBCnxManager.h"
 #include "ui/frmPropiedadesConexion.h"
@@ -123,6 +125,9 @@ class Asistente : public PruebaConEntorno {
   void SetUp() override {
     RespuestasAsistente::actual() = RespuestasAsistente();
     manejador.DatosCompania(kCompania, kProducto);
+    // This computer holds the installation's key, as the first station or
+    // a workstation the administrator gave it to.
+    ASSERT_TRUE(ClaveInstalacion::Crear());
   }
   void TearDown() override { RespuestasAsistente::actual() = RespuestasAsistente(); }
 
@@ -378,8 +383,17 @@ TEST_F(AsistenteEnServidor, FromAnEmptyServerToTwoWorkstationsSellingIntoOneData
   ASSERT_TRUE(servidor.exec(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('T1', 'TORNILLO')")))
       << servidor.error.toStdString();
 
+  // The server's last page says where its installation key is.
+  EXPECT_TRUE(f.lblDescripcionPresentacion()->text().contains(SecretosInstalacion::rutaClave()));
+  QByteArray claveServidor;
+  {
+    QFile k(SecretosInstalacion::rutaClave());
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+    claveServidor = k.readAll();
+  }
+
   // A second workstation: its own home folder, the server typed as
-  // host:port, the daily login only.
+  // host:port, the daily login only, and the server's key brought to it.
   QString cadenaSegunda;
   {
     EntornoTemporal otraCasa;
@@ -388,7 +402,19 @@ TEST_F(AsistenteEnServidor, FromAnEmptyServerToTwoWorkstationsSellingIntoOneData
     segunda.DatosCompania(kCompania, kProducto);
     mensajes.limpiar();
     F g;
+    // Without the key nothing is saved and the wizard says why.
+    g.ImportarClaveInstalacion = [](QWidget*) { return false; };
     unirEstacion(g, clave);
+    ASSERT_EQ(g.PaginaActual(), 11);
+    EXPECT_FALSE(g.Guardada());
+    ASSERT_EQ(mensajes.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes.ultima().texto, ClaveInstalacion::MensajeSinClave());
+    mensajes.limpiar();
+    // The key file's text pasted.
+    g.ImportarClaveInstalacion = [&](QWidget*) {
+      return ClaveInstalacion::Importar(claveServidor.toBase64()) == ClaveInstalacion::Importacion::Importada;
+    };
+    clic(g, F::bSiguiente);
     ASSERT_EQ(g.PaginaActual(), F::kFinal) << (mensajes.preguntas().empty() ? std::string()
                                                                             : mensajes.ultima().texto.toStdString());
     EXPECT_TRUE(mensajes.preguntas().empty());
@@ -398,6 +424,9 @@ TEST_F(AsistenteEnServidor, FromAnEmptyServerToTwoWorkstationsSellingIntoOneData
     clsZelDBCnxManager alIniciar;
     alIniciar.DatosCompania(kCompania, kProducto);
     ASSERT_TRUE(alIniciar.ConexionActual(nombre, cadenaSegunda, catalogo, remota, false, -1, puntero));
+    QFile k(SecretosInstalacion::rutaClave());
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+    EXPECT_EQ(k.readAll(), claveServidor) << "the workstation seals with the installation's key";
   }
   EXPECT_EQ(ayudante->argumentosPkexec().size(), 6) << "a workstation never runs the root helper";
 

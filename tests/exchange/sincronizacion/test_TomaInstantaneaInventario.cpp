@@ -218,7 +218,7 @@ TEST_P(Instantanea, UnaBaseAnteriorRecibeLaClavePorOrigen) {
                          : QStringLiteral("DROP INDEX UQ_InstantaneasInventario_InvDiaOrigen ON InstantaneasInventario")));
   sql(QStringLiteral("CREATE UNIQUE INDEX UQ_InstantaneasInventario_InvDia ON InstantaneasInventario (Inv, Dia)"));
   QTemporaryDir carpeta;
-  const QString archivo = bloque(carpeta, 75);
+  const QString archivo = bloque(carpeta, 76);
   ASSERT_FALSE(archivo.isEmpty());
   for (int vez = 0; vez < 2; ++vez) {
     EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());

@@ -1,0 +1,21 @@
+// A transport file as another installation (or anyone) could write it: the
+// fuzzer's bytes as the whole document, its structure checked, its class
+// compared and its content's sections looked up. A file the reader accepts
+// always has its instance and class texts, and fits the register.
+#include "ApoyoFuzz.h"
+#include "clsDB.h"
+#include "sincronizacion/clsDatosTransporteXML.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+  ApoyoFuzz::Preparar();
+  clsDB db;
+  clsDatosTransporteXML archivo(db);
+  const bool abierto = archivo.AbrirContenido(ApoyoFuzz::Bytes(datos, tamano), false);
+  if (abierto && (archivo.Instancia().trimmed().isEmpty() || archivo.Instancia().size() > 50 ||
+                  archivo.clase().size() > 50))
+    __builtin_trap();
+  archivo.ClaseOK(QStringLiteral("ConteoArticulos"), false);
+  for (const char* seccion : {"Conteos", "Seriales", "*", "..", "//*", "Conteos/*[1]", "]["})
+    archivo.SeleccionarNodoContenido(QString::fromLatin1(seccion));
+  return 0;
+}

@@ -705,6 +705,15 @@ TraductorSQL::Resultado TraductorSQL::TraducirSentencia(QString& sentencia, enum
               .match(sinComentarios)
               .hasMatch())
         return Resultado::Rechazada;
+      // An index's name is the schema's own on SQLite: its DROP names no
+      // table.
+      if (const QRegularExpressionMatch m =
+              QRegularExpression(QStringLiteral(R"(^DROP\s+INDEX\s+(IF\s+EXISTS\s+)?([\[`"]?\w+[\]`"]?)\s+ON\s+\S+$)"),
+                                 QRegularExpression::CaseInsensitiveOption)
+                  .match(sinComentarios);
+          m.hasMatch())
+        trozos = trocear(QStringLiteral("DROP INDEX ") + (m.captured(1).isEmpty() ? QString() : QStringLiteral("IF EXISTS ")) +
+                         m.captured(2));
       if (alteraTabla && QRegularExpression(QStringLiteral(R"(\bADD\s+CONSTRAINT\b|\bDROP\s+CONSTRAINT\b|\bALTER\s+COLUMN\b)"),
                                             QRegularExpression::CaseInsensitiveOption)
                              .match(sinComentarios)

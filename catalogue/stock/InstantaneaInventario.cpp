@@ -18,10 +18,13 @@ const QString& InstantaneaInventario::SentenciaDetalle() {
   return sql;
 }
 
-bool InstantaneaInventario::leerCodigo(const QString& inv, const QDate& dia, qint32& codigo, bool& leido) {
+bool InstantaneaInventario::leerCodigo(const QString& inv, const QDate& dia, int origen, qint32& codigo,
+                                      bool& leido) {
   clsRecordset rs;
-  leido = db_.AbrirRsParam(rs, QStringLiteral("SELECT Codigo FROM InstantaneasInventario WHERE Inv = ? AND Dia = ?"),
-                           {db_.Sintaxis().ValorStrg(inv, false), QVariant(dia)},
+  leido = db_.AbrirRsParam(rs,
+                           QStringLiteral("SELECT Codigo FROM InstantaneasInventario WHERE Inv = ? AND Dia = ? AND "
+                                          "Origen = ?"),
+                           {db_.Sintaxis().ValorStrg(inv, false), QVariant(dia), QVariant(origen)},
                            {.soloAvance = true, .avisarError = false});
   if (!leido || rs.Eof()) return false;
   codigo = clsRecordset::EnteroDe(rs.Valor(0));
@@ -37,10 +40,10 @@ bool InstantaneaInventario::hayDesde(const QString& inv, const QDate& desde, boo
   return leido && !rs.Eof();
 }
 
-bool InstantaneaInventario::Existe(const QString& inv, const QDate& dia, bool* leido) {
+bool InstantaneaInventario::Existe(const QString& inv, const QDate& dia, bool* leido, int origen) {
   qint32 codigo = 0;
   bool l = false;
-  const bool hay = leerCodigo(inv, dia, codigo, l);
+  const bool hay = leerCodigo(inv, dia, origen, codigo, l);
   if (leido) *leido = l;
   return hay;
 }
@@ -52,9 +55,9 @@ InstantaneaInventario::Resultado InstantaneaInventario::Tomar(const QString& inv
   const QVariant vInv = s.ValorStrg(inv, false);
   qint32 clave = 0;
   if (codigo) *codigo = 0;
-  // The header is written only where the inventory has none for the day;
-  // the unique key on (Inv, Dia) stops a second station that looked at the
-  // same moment. The engine may then refuse either station's insert (on
+  // The header is written only where the inventory has none for the day
+  // and origin; the unique key on (Inv, Dia, Origen) stops a second station
+  // that looked at the same moment. The engine may then refuse either station's insert (on
   // MariaDB both hold the gap they read and one is chosen to give way): the
   // refused one tries again, now waiting for the other to finish, and finds
   // its header.
@@ -63,21 +66,24 @@ InstantaneaInventario::Resultado InstantaneaInventario::Tomar(const QString& inv
     if (!db_.vBeginTrans()) return Resultado::Error;
     qint32 n = 0;
     const bool cabecera = db_.EjecutarSQLParam(
-        QStringLiteral("INSERT INTO InstantaneasInventario (Dia, Inv, Mensual, Fecha, Origen) SELECT ?, ?, ?, ?, ? "
-                       "WHERE NOT EXISTS (SELECT 1 FROM InstantaneasInventario WHERE Inv = ? AND Dia = ?)"),
-        &n, {QVariant(dia), vInv, QVariant(mensual ? 1 : 0), QVariant(fecha), QVariant(origen), vInv, QVariant(dia)},
+        QStringLiteral("INSERT INTO InstantaneasInventario (Dia, Inv, Mensual, Fecha, Origen, Archivo) SELECT ?, ?, ?, "
+                       "?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM InstantaneasInventario WHERE Inv = ? AND Dia = ? AND "
+                       "Origen = ?)"),
+        &n,
+        {QVariant(dia), vInv, QVariant(mensual ? 1 : 0), QVariant(fecha), QVariant(origen), QVariant(Archivada()), vInv,
+         QVariant(dia), QVariant(origen)},
         {.avisarError = false});
     if (cabecera && n > 0) break;
     db_.vRollBackTrans();
     bool leido = false;
-    if (leerCodigo(inv, dia, clave, leido)) {
+    if (leerCodigo(inv, dia, origen, clave, leido)) {
       if (codigo) *codigo = clave;
       return Resultado::YaExistia;
     }
     if (cabecera || intento == kIntentos) return Resultado::Error;
   }
   bool leido = false;
-  if (!leerCodigo(inv, dia, clave, leido)) {
+  if (!leerCodigo(inv, dia, origen, clave, leido)) {
     db_.vRollBackTrans();
     return Resultado::Error;
   }
@@ -110,7 +116,7 @@ InstantaneaInventario::Verificacion InstantaneaInventario::VerificarDiaria(const
     bool leido = false;
     v.mensual = !hayDesde(inv, QDate(hoy.year(), hoy.month(), 1), leido);
     if (!leido) v.mensual = false;
-    v.toma = Tomar(inv, hoy, ahora, 1, v.mensual, nullptr);
+    v.toma = Tomar(inv, hoy, ahora, kOrigenArranque, v.mensual, nullptr);
     if (v.toma != Resultado::YaExistia && abrirLote) abrirLote();
     if (v.toma == Resultado::YaExistia) v.mensual = false;
   }

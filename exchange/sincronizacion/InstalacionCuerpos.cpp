@@ -4,6 +4,9 @@
 #include "sincronizacion/CuerpoTrasladoIngreso.h"
 #include "sincronizacion/CuerposSincronizacion.h"
 #include "sincronizacion/RefrescoSaldosActores.h"
+#include "sincronizacion/RecalculoExistenciasMinimas.h"
+#include "sincronizacion/SincronizacionCantidadesSeriales.h"
+#include "sincronizacion/TomaInstantaneaInventario.h"
 
 void CuerposSincronizacion::InstalarTodos() {
   static std::once_flag una;
@@ -12,5 +15,8 @@ void CuerposSincronizacion::InstalarTodos() {
     CuerpoCambioGarantia::Registrar();
     CuerpoTrasladoIngreso::Registrar();
     RefrescoSaldosActores::Registrar();
+    SincronizacionCantidadesSeriales::Registrar();
+    TomaInstantaneaInventario::Registrar();
+    RecalculoExistenciasMinimas::Registrar();
   });
 }

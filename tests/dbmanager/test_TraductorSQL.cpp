@@ -40,6 +40,8 @@ const CasoTraduccion kCasos[] = {
     // Index kinds and owner prefixes go.
     {"CREATE UNIQUE NONCLUSTERED INDEX [IX_A] ON [dbo].[A] ([Codigo])",
      "CREATE UNIQUE INDEX IX_A ON A (Codigo)", "CREATE UNIQUE INDEX IX_A ON A (Codigo)"},
+    // An index dropped by name: SQLite's names belong to the schema.
+    {"DROP INDEX IF EXISTS [IX_A] ON [dbo].[A]", "DROP INDEX IF EXISTS IX_A", "DROP INDEX IF EXISTS IX_A ON A"},
     // Foreign keys as written.
     {"CREATE TABLE L (Doc INT NOT NULL, CONSTRAINT FK_L FOREIGN KEY (Doc) REFERENCES H (Doc) ON DELETE CASCADE)",
      "CREATE TABLE L (Doc INT NOT NULL, CONSTRAINT FK_L FOREIGN KEY (Doc) REFERENCES H (Doc) ON DELETE CASCADE)",

@@ -90,12 +90,16 @@ TEST_P(InstantaneaPrueba, CadaInventarioTomaLaSuyaConSusCantidades) {
                 .toInt(),
             406);
 
-  // A second take of the day writes nothing and names the first one.
+  // A second take of the day from the same origin writes nothing and names
+  // the first one; the batch run's take stands beside it.
   qint32 otra = 0;
-  EXPECT_EQ(I(db_).Tomar(QStringLiteral("DEF"), kHoy, kAhora, 0, false, &otra), R::YaExistia);
+  EXPECT_EQ(I(db_).Tomar(QStringLiteral("DEF"), kHoy, kAhora, 1, false, &otra), R::YaExistia);
   EXPECT_EQ(otra, def);
   EXPECT_EQ(cuantos(QStringLiteral("InstantaneasInventario")), 2);
   EXPECT_EQ(detalle(def).size(), 5);
+  EXPECT_EQ(I(db_).Tomar(QStringLiteral("DEF"), kHoy, kAhora, 0, false, &otra), R::Tomada);
+  EXPECT_NE(otra, def);
+  EXPECT_EQ(detalle(otra), detalle(def));
 }
 
 TEST_P(InstantaneaPrueba, LaVerificacionDiariaMarcaElMesYAbreLotePorInventario) {

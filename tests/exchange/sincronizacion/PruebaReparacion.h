@@ -21,7 +21,7 @@
 
 // What a process reported: its lines as the log shows them, the bar's
 // limits and the answers it was given.
-class ProgresoGrabado : public IProgresoProceso {
+class ProgresoReparacion : public IProgresoProceso {
  public:
   void AgregarLog(const QString& texto, bool nuevaLinea = true) override {
     if (nuevaLinea || lineas.isEmpty())
@@ -166,5 +166,5 @@ class PruebaReparacion : public PruebaItems {
   clsDB local_;
   CompaniaReparacion compania_;
   RegistroEventosEnMemoria eventos_;
-  ProgresoGrabado progreso_;
+  ProgresoReparacion progreso_;
 };

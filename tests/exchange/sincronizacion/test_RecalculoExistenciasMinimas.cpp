@@ -77,7 +77,7 @@ TEST_P(Minimos, UnDepartamentoDeCeroDiasSeRechazaYDetieneLaCorrida) {
     sql(QStringLiteral("DELETE FROM ItemsUnidadesInv"));
     sql(QStringLiteral("DELETE FROM ItemsUnidades"));
     sql(QStringLiteral("DELETE FROM Items WHERE idItem IN ('X', 'Y')"));
-    progreso_ = ProgresoGrabado();
+    progreso_ = ProgresoReparacion();
     depto(QStringLiteral("A0"), dias);
     articulo(QStringLiteral("X"), QStringLiteral("A0"), 60);
     depto(QStringLiteral("B1"), 30);

@@ -117,7 +117,7 @@ TEST_P(Reparacion, CadaDiferenciaSeInformaYSeCorrigeEnElLoteDEF) {
         antes << e;
       }
       for (const QString& s : c.seriales) seriales(id, s.section(QLatin1Char('='), 0, 0), s.section(QLatin1Char('='), 1).toInt());
-      progreso_ = ProgresoGrabado();
+      progreso_ = ProgresoReparacion();
       progreso_.opcion = corregir ? 1 : 2;
       eventos_.limpiar();
 
@@ -180,12 +180,12 @@ TEST_P(Reparacion, Codigo12SoloLosMarcadosYCodigo10Todos) {
   EXPECT_FALSE(revisar(QStringLiteral("A")));
 
   // Nothing marked now: the bar's limit is 1 and nothing is found.
-  progreso_ = ProgresoGrabado();
+  progreso_ = ProgresoReparacion();
   ASSERT_TRUE((*CuerposSincronizacion::Buscar(CodigoProceso::SincronizarCantidad3))(c, args));
   EXPECT_EQ(progreso_.limites, QList<qint32>{1});
   EXPECT_EQ(progreso_.lineas.last(), QStringLiteral("Errores encontrados y corregidos: 0"));
 
-  progreso_ = ProgresoGrabado();
+  progreso_ = ProgresoReparacion();
   ASSERT_TRUE((*CuerposSincronizacion::Buscar(CodigoProceso::SincronizarCantidad2))(c, args));
   EXPECT_TRUE(progreso_.preguntas.isEmpty());
   EXPECT_EQ(stock(QStringLiteral("B")), QStringList{QStringLiteral("PRINCIPAL/DEF=2")});
@@ -221,7 +221,7 @@ TEST_P(Reparacion, UnaEstacionMuertaAMitadDeLaCorreccionNoDejaMediaCorreccion) {
   seriales(QStringLiteral("A"), QStringLiteral("PRINCIPAL"), 3);
   EstacionMatable estacion;
   ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
-    ProgresoGrabado p;
+    ProgresoReparacion p;
     S s(db, p, contexto());
     // The quantity is written; its adjustment is not yet.
     s.AlCorregir = [&](const QString&) { detenerse(); };
@@ -296,7 +296,7 @@ TEST_P(Reparacion, DosEstacionesALaVezCorrigenCadaItemUnaVez) {
           },
           [&](clsDB& db) {
             db.ErroresSinMostrar(true);
-            ProgresoGrabado p;
+            ProgresoReparacion p;
             ok[e] = S(db, p, contexto()).SincronizarCantidadesSeriales(false, false);
           });
     });

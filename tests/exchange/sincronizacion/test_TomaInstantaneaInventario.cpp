@@ -72,7 +72,7 @@ class Instantanea : public PruebaReparacion {
     sql(QStringLiteral("INSERT INTO InstantaneasInventario (Dia, Fecha, Inv, Origen, Archivo) VALUES ('2020-01-02', "
                        "'2020-01-02 08:00:00', 'DEF', 1, '1')"));
   }
-  bool tomar(clsDB& db, ProgresoGrabado& p, int origen = 1, bool mensual = false) {
+  bool tomar(clsDB& db, ProgresoReparacion& p, int origen = 1, bool mensual = false) {
     return TomaInstantaneaInventario(db, p, contexto()).InstantaneaInventario(origen, mensual);
   }
 };
@@ -111,7 +111,7 @@ TEST_P(Instantanea, ConFilasSinArchivarHaceElAjusteInicialYLasArchiva) {
   EXPECT_EQ(ajustes(), esperados);
   EXPECT_EQ(ajustesDistintos(), 1);
   // The next run takes the day's snapshot.
-  progreso_ = ProgresoGrabado();
+  progreso_ = ProgresoReparacion();
   ASSERT_TRUE(tomar(local_, progreso_));
   EXPECT_EQ(cabeceras().size(), 3);
 }
@@ -161,7 +161,7 @@ TEST_P(Instantanea, DosEstacionesALaVezUnaInstantaneaYUnAjuste) {
             },
             [&](clsDB& db) {
               db.ErroresSinMostrar(true);
-              ProgresoGrabado p;
+              ProgresoReparacion p;
               ok[e] = tomar(db, p);
             });
       });

@@ -12,6 +12,18 @@ using entero_ancho::i128;
 
 namespace {
 
+// "-15.5000", "12.75": the invariant form with a fraction that cannot be
+// a group of thousands.
+bool esTextoDecimalDeBase(const QString& texto) {
+  QStringView s = QStringView(texto).trimmed();
+  if (!s.isEmpty() && (s.front() == QLatin1Char('-') || s.front() == QLatin1Char('+'))) s = s.mid(1);
+  const qsizetype punto = s.indexOf(QLatin1Char('.'));
+  if (punto <= 0 || s.size() - punto - 1 == 3 || punto == s.size() - 1) return false;
+  for (qsizetype i = 0; i < s.size(); ++i)
+    if (i != punto && !(s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('9'))) return false;
+  return true;
+}
+
 constexpr qint64 kMaxEntero = INT64_MAX / Monto::kEscala;
 
 [[noreturn]] void desborde() { throw std::overflow_error("Monto: desbordamiento"); }
@@ -182,6 +194,10 @@ std::optional<Monto> Monto::desdeVariant(const QVariant& valor) {
     }
     case QMetaType::QString: case QMetaType::QByteArray: {
       const QString t = valor.toString();
+      // A database hands exact decimals over as text ("15.5000" from
+      // MariaDB): digits, a point and anything but a group of three after
+      // it are that form whatever the locale, never grouped digits.
+      if (esTextoDecimalDeBase(t)) return leerInvariante(t);
       if (auto m = leer(t)) return m;
       return leerInvariante(t);
     }

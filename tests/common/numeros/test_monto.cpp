@@ -83,6 +83,21 @@ TEST(Monto, DefaultLocaleIsTheProgramsOne) {
   RegionalVelmora::restablecer();
 }
 
+TEST(Monto, ADatabaseDecimalTextIsNotReadAsGroupedDigits) {
+  // MariaDB hands DECIMAL columns over as "15.5000": in a locale whose
+  // group separator is "." that is still fifteen and a half.
+  RegionalVelmora::establecer(QLocale(QLocale::Spanish, QLocale::Venezuela));
+  struct Caso {
+    const char* texto;
+    const char* monto;
+  };
+  const Caso casos[] = {{"15.5000", "15.5"},          {"-1234.50000000", "-1234.5"}, {"0.25", "0.25"},
+                        {"1.234,5", "1234.5"},        {"1.234.567", "1234567"},      {"12,5", "12.5"},
+                        {"+7.1", "7.1"}};
+  for (const Caso& c : casos) EXPECT_EQ(Monto::desdeVariant(QVariant(QString::fromLatin1(c.texto))), M(c.monto)) << c.texto;
+  RegionalVelmora::restablecer();
+}
+
 TEST(Monto, AddsSubtractsComparesAndReportsOverflow) {
   EXPECT_EQ(M("0.1") + M("0.2"), M("0.3"));
   EXPECT_EQ(M("5") - M("7.25"), M("-2.25"));
@@ -147,7 +162,10 @@ TEST(Monto, ConvertsFromValuesOfAnyType) {
   EXPECT_EQ(Monto::desdeVariant(QVariant(0.1)), M("0.1"));
   EXPECT_EQ(Monto::desdeVariant(QVariant(19.99)), M("19.99"));
   EXPECT_EQ(Monto::desdeVariant(QVariant(QStringLiteral("1.234,5"))), M("1234.5"));
-  EXPECT_EQ(Monto::desdeVariant(QVariant(QStringLiteral("12.75"))), M("1275"));  // grouping in es_VE
+  // In es_VE "12.75" is no grouping (the group is of three digits): it is
+  // the invariant text a database gives.
+  EXPECT_EQ(Monto::desdeVariant(QVariant(QStringLiteral("12.75"))), M("12.75"));
+  EXPECT_EQ(Monto::desdeVariant(QVariant(QStringLiteral("1.275"))), M("1275"));
   EXPECT_FALSE(Monto::desdeVariant(QVariant()).has_value());
   EXPECT_FALSE(Monto::desdeVariant(QVariant(QStringLiteral("x"))).has_value());
   EXPECT_FALSE(Monto::desdeVariant(QVariant(1e300)).has_value());

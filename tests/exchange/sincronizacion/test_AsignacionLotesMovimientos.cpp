@@ -161,6 +161,28 @@ TEST_P(LotesMovimientos, SoloElUsuarioDEF) {
   EXPECT_EQ(lotes().filter(QStringLiteral("|-")).size(), 7);
 }
 
+TEST_P(LotesMovimientos, UnPagoSeEstampaSoloConMovimientosDeEstaSede) {
+  sql(QStringLiteral("INSERT INTO Clientes (idCliente) VALUES ('CL')"));
+  for (const char* sede : {"DEF", "S2"}) {
+    sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idCompania, idSedeCompania, Fecha) "
+                       "VALUES ('CXCOBRAR', 'CL', 'DEF', ?, '2025-12-30 09:00:00')"),
+        {QString::fromLatin1(sede)});
+    sql(QStringLiteral("INSERT INTO PagosCuenta (Fecha, Monto) VALUES ('2026-01-03 11:00:00', 1)"));
+    sql(QStringLiteral("INSERT INTO PagosCuenta_Detalle (idPagoCuenta, idMovimientoCuenta) SELECT "
+                       "(SELECT MAX(idPagoCuenta) FROM PagosCuenta), (SELECT MAX(idMovimientoCuenta) FROM "
+                       "MovimientoCuenta)"));
+  }
+  ProgresoDePrueba p;
+  p.opcion = 1;
+  AsignacionLotesMovimientos a = asignacion(p);
+  ASSERT_TRUE(a.AsignarLotesMovimientos()) << p.Texto().toStdString();
+  EXPECT_TRUE(p.lineas.contains(QStringLiteral("Procesar fecha 03/01/2026 (1) ...OK"))) << p.Texto().toStdString();
+  const QStringList pagos = filas(QStringLiteral("SELECT idLoteTransporte FROM PagosCuenta ORDER BY idPagoCuenta"));
+  ASSERT_EQ(pagos.size(), 2);
+  EXPECT_NE(pagos[0], QStringLiteral("<null>"));
+  EXPECT_EQ(pagos[1], QStringLiteral("<null>"));
+}
+
 VELMORA_EN_CADA_MOTOR(LotesMovimientos);
 
 }  // namespace

@@ -74,7 +74,13 @@ bool AsignacionLotesMovimientos::AsignarLotesMovimientos() {
         otra.Compania = codigoCompania;
         otra.Sede = codigoSede;
         otra.AlEstampar = AlEstampar;
-        ok = otra.Recorrer(db, e);
+        // An exception has already rolled its day back; it ends the walk as
+        // a failure, not the program.
+        try {
+          ok = otra.Recorrer(db, e);
+        } catch (...) {
+          ok = false;
+        }
       },
       true, &motivo);
   if (!corrio) {

@@ -4,6 +4,7 @@
 #include <QSqlRecord>
 
 #include "RegistroServicios.h"
+#include "TrabajoConexionPropia.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ServiciosCompania.h"
 #include "cambios/UsuarioActual.h"
@@ -16,6 +17,7 @@
 #include "sincronizacion/CuerposSincronizacion.h"
 #include "sincronizacion/IProgresoProceso.h"
 #include "sincronizacion/InterruptorClavesForaneas.h"
+#include "sincronizacion/ProgresoEntreHilos.h"
 
 namespace {
 bool iguales(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -87,6 +89,39 @@ bool HomologacionCodigos::HomologarCodigos() {
     c = {d.idCompania, d.idCompaniaSede, d.Inv};
   }
 
+  bool ok = false;
+  const QString cadena = TrabajoConexionPropia::CadenaPara(db_);
+  if (cadena.isEmpty()) {
+    ok = homologar(c);
+  } else {
+    ProgresoEntreHilos relevo(progreso_);
+    QString motivo;
+    const bool corrio = TrabajoConexionPropia::Ejecutar(
+        cadena, QStringLiteral("homologacion"),
+        [&](clsDB& db) {
+          HomologacionCodigos otra(db, relevo);
+          otra.LeerAsignados = LeerAsignados;
+          otra.AlCambiarTabla = AlCambiarTabla;
+          otra.AntesDeConfirmar = AntesDeConfirmar;
+          // An exception has already rolled the transaction back; it ends
+          // the run as a failure, not the program.
+          try {
+            ok = otra.homologar(c);
+          } catch (...) {
+            ok = false;
+          }
+        },
+        true, &motivo);
+    if (!corrio) {
+      progreso_.AgregarLog(motivo);
+      return progreso_.LogOK(false);
+    }
+  }
+  if (ok) notificar();
+  return ok;
+}
+
+bool HomologacionCodigos::homologar(const Codigos& c) {
   progreso_.AgregarLog(QStringLiteral("Leer información"));
   Codigos n;
   bool homologado = false;
@@ -147,7 +182,6 @@ bool HomologacionCodigos::HomologarCodigos() {
     throw;
   }
   interruptor.Restablecer();
-  if (ok) notificar();
   return ok;
 }
 
@@ -236,7 +270,7 @@ bool HomologacionCodigos::ejecutar(const QString& sql) { return db_.EjecutarSQL(
 bool HomologacionCodigos::CambiarCodigoTabla(const QString& Tabla, const QString& Campo, const QString& Anterior,
                                              const QString& Nuevo) {
   progreso_.AgregarLog(QStringLiteral("Procesar Tabla: ") + Tabla);
-  if (AlCambiarTabla && !AlCambiarTabla(Tabla)) return progreso_.LogOK(false);
+  if (AlCambiarTabla && !AlCambiarTabla(db_, Tabla)) return progreso_.LogOK(false);
   // A table this database does not have holds no rows to move.
   if (!tieneColumnas(Tabla, {Campo})) return progreso_.LogOK(true);
   return progreso_.LogOK(ejecutar(QStringLiteral("UPDATE ") + Tabla + QStringLiteral(" SET ") + Campo +
@@ -256,7 +290,7 @@ bool HomologacionCodigos::CambiarCompaniaSedeTabla(const QString& Tabla, const Q
                                                    const QString& SedeAnterior, const QString& CompaniaNueva,
                                                    const QString& SedeNueva) {
   progreso_.AgregarLog(QStringLiteral("Procesar Tabla: ") + Tabla);
-  if (AlCambiarTabla && !AlCambiarTabla(Tabla)) return progreso_.LogOK(false);
+  if (AlCambiarTabla && !AlCambiarTabla(db_, Tabla)) return progreso_.LogOK(false);
   if (!tieneColumnas(Tabla, {QStringLiteral("idCompania"), QStringLiteral("idSedeCompania")}))
     return progreso_.LogOK(true);
   return progreso_.LogOK(ejecutar(QStringLiteral("UPDATE ") + Tabla + QStringLiteral(" SET idCompania = ") +

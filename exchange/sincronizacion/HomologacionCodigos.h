@@ -19,6 +19,10 @@ class clsDB;
 // the foreign-key switch is off for the transaction, and the COMMIT only
 // happens when no reference points nowhere.
 //
+// It asks nothing until the end: the re-keying runs on a thread of its own
+// over its own connection, and the closing message comes on the caller's
+// thread once the transaction ended.
+//
 // Only the master user DEF may run it.
 class HomologacionCodigos {
  public:
@@ -44,9 +48,9 @@ class HomologacionCodigos {
   std::function<bool(Codigos& asignados, bool& homologado)> LeerAsignados;
   // Tells the service; true when it accepted the notice. Null: not told.
   std::function<bool()> NotificarHomologacion;
-  // Called before each table's statement inside the transaction; false
-  // makes the statement fail.
-  std::function<bool(const QString& tabla)> AlCambiarTabla;
+  // Called before each table's statement inside the transaction, with the
+  // connection it runs on; false makes the statement fail.
+  std::function<bool(clsDB& db, const QString& tabla)> AlCambiarTabla;
   // Called inside the transaction just before the COMMIT; false fails it.
   std::function<bool()> AntesDeConfirmar;
 
@@ -68,6 +72,9 @@ class HomologacionCodigos {
   static void EstablecerNotificador(std::function<bool()> notificar);
 
  private:
+  // Steps from the reading of the assigned codes to the end of the
+  // transaction, on this object's connection.
+  bool homologar(const Codigos& c);
   bool rekeyear(const Codigos& c, const Codigos& n);
   bool copiarFilasInventario(const QString& tabla, const QString& anterior, const QString& nuevo);
   // The table exists and has every column named.

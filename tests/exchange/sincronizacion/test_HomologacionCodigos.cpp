@@ -195,7 +195,7 @@ TEST_P(Homologacion, UnFalloEnLaTabla15DejaCodigosYClavesComoEstaban) {
   ProgresoDePrueba p;
   HomologacionCodigos h = homologacion(p, {QStringLiteral("VC1"), QStringLiteral("VS1"), QStringLiteral("VI1")});
   const QString decimoquinta = HomologacionCodigos::TablasInventario().at(14);
-  h.AlCambiarTabla = [decimoquinta](const QString& t) { return t != decimoquinta; };
+  h.AlCambiarTabla = [decimoquinta](clsDB&, const QString& t) { return t != decimoquinta; };
   EXPECT_FALSE(h.HomologarCodigos());
   EXPECT_EQ(local_.NivelTransaccion(), 0);
   EXPECT_EQ(huella(), antes);
@@ -212,11 +212,11 @@ TEST_P(Homologacion, UnaReferenciaQueQuedariaHuerfanaDeshaceTodo) {
   const QStringList antes = huella();
   ProgresoDePrueba p;
   HomologacionCodigos h = homologacion(p, {QStringLiteral("VC1"), QStringLiteral("VS1"), QStringLiteral("VI1")});
-  h.AlCambiarTabla = [this](const QString& t) {
+  h.AlCambiarTabla = [](clsDB& db, const QString& t) {
     // Just before the last table, a point of the old company and branch
     // appears, as if a table had been forgotten.
     if (t == HomologacionCodigos::TablasCompania().last())
-      return local_.EjecutarSQL(QStringLiteral("INSERT INTO Puntos (idPunto, Descripcion, idCompania, idSedeCompania) "
+      return db.EjecutarSQL(QStringLiteral("INSERT INTO Puntos (idPunto, Descripcion, idCompania, idSedeCompania) "
                                                "VALUES ('P2', 'p', 'DEF', 'DEF')"));
     return true;
   };
@@ -243,7 +243,7 @@ TEST_P(Homologacion, UnaEstacionMatadaDentroDeLaTransaccionNoDejaNadaAMedias) {
         return true;
       };
       const QString decimoquinta = HomologacionCodigos::TablasInventario().at(14);
-      h.AlCambiarTabla = [&](const QString& t) {
+      h.AlCambiarTabla = [&](clsDB&, const QString& t) {
         if (d == Donde::Tabla15 && t == decimoquinta) detenerse();
         return true;
       };

@@ -617,3 +617,19 @@ QString clsSQLSyntaxEngine::SentenciaUpsert(const QString& tabla, const QList<Co
   if (sintaxis_ == esSQL_MS) r += u';';
   return r;
 }
+
+QString clsSQLSyntaxEngine::SuspenderClavesForaneas() const {
+  switch (sintaxis_) {
+    case esSQL_MySQL:
+      return QStringLiteral("SET FOREIGN_KEY_CHECKS = 0");
+    case esSQL_SQLite:
+      return QStringLiteral("PRAGMA defer_foreign_keys = ON");
+    default:
+      return {};
+  }
+}
+
+QString clsSQLSyntaxEngine::RestablecerClavesForaneas() const {
+  // SQLite's deferral ends with the transaction it was set in.
+  return sintaxis_ == esSQL_MySQL ? QStringLiteral("SET FOREIGN_KEY_CHECKS = 1") : QString();
+}

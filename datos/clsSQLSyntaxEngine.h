@@ -117,6 +117,22 @@ class VELMORA_DATOS_EXPORT clsSQLSyntaxEngine {
   // another writer. Jet and SQL Server get the text unchanged.
   QString LecturaCompartida(const QString& vSQL) const;
 
+  // The foreign-key switch for re-keying rows whose references move with
+  // them: while it is off, a statement may leave a reference that a later
+  // one of the same transaction mends. MariaDB turns FOREIGN_KEY_CHECKS off
+  // for the session (so it goes before the transaction begins, and its pair
+  // after the transaction ends); SQLite defers every check to the COMMIT of
+  // the transaction the statement runs in (so it goes inside the
+  // transaction, and the COMMIT itself turns it back on: its pair is empty).
+  // Neither is DDL, so neither ends a transaction. Other dialects get empty
+  // texts. Nothing checks the references the session left unchecked on
+  // MariaDB: the caller looks for orphans before it commits.
+  QString SuspenderClavesForaneas() const;
+  QString RestablecerClavesForaneas() const;
+  // True when the switch is the session's (it goes around the transaction);
+  // false when it lives inside the transaction.
+  bool ClavesForaneasDeSesion() const { return sintaxis_ == esSQL_MySQL; }
+
   // A user's search text with every LIKE wildcard and the escape character
   // escaped, for a pattern used with the ESCAPE clause of CondicionLike.
   QString EscaparLike(const QString& texto) const;

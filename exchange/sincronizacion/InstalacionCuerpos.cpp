@@ -7,6 +7,11 @@
 #include "sincronizacion/RecalculoExistenciasMinimas.h"
 #include "sincronizacion/SincronizacionCantidadesSeriales.h"
 #include "sincronizacion/TomaInstantaneaInventario.h"
+#include "sincronizacion/AsignacionLotesMovimientos.h"
+#include "sincronizacion/CuerposSincronizacion.h"
+#include "sincronizacion/ExportacionTablaSimple.h"
+#include "sincronizacion/HomologacionCodigos.h"
+#include "sincronizacion/TransferenciaGruposPermisos.h"
 
 void CuerposSincronizacion::InstalarTodos() {
   static std::once_flag una;
@@ -18,5 +23,9 @@ void CuerposSincronizacion::InstalarTodos() {
     SincronizacionCantidadesSeriales::Registrar();
     TomaInstantaneaInventario::Registrar();
     RecalculoExistenciasMinimas::Registrar();
+    TransferenciaGruposPermisos::Registrar();
+    ExportacionTablaSimple::Registrar();
+    HomologacionCodigos::Registrar();
+    AsignacionLotesMovimientos::Registrar();
   });
 }

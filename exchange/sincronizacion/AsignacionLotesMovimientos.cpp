@@ -1,0 +1,224 @@
+#include "sincronizacion/AsignacionLotesMovimientos.h"
+
+#include <QDateTime>
+
+#include "RegistroServicios.h"
+#include "mensajes/ServicioMensajes.h"
+#include "ServiciosSeguridad.h"
+#include "TrabajoConexionPropia.h"
+#include "cambios/UsuarioActual.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+#include "intercambio/LoteTransporte.h"
+#include "seguridad/Seguridad.h"
+#include "sincronizacion/ArgumentosProceso.h"
+#include "sincronizacion/ContextoProceso.h"
+#include "sincronizacion/CuerposSincronizacion.h"
+#include "sincronizacion/IProgresoProceso.h"
+#include "sincronizacion/ProgresoEntreHilos.h"
+
+namespace {
+std::function<bool(qint32&)>& pedirNumero() {
+  static std::function<bool(qint32&)> p;
+  return p;
+}
+QString literalDia(const clsSQLSyntaxEngine& sx, const QDate& d) { return sx.Fecha(QDateTime(d, QTime(0, 0))); }
+}  // namespace
+
+const std::vector<AsignacionLotesMovimientos::TablaLote>& AsignacionLotesMovimientos::Tablas() {
+  static const std::vector<TablaLote> t = {
+      {QStringLiteral("IngresoMercancia"), QStringLiteral("FechaValidacion")},
+      {QStringLiteral("EgresoMercancia"), QStringLiteral("FechaValidacion")},
+      {QStringLiteral("TrasladoMercancia"), QStringLiteral("FechaValidacion")},
+      {QStringLiteral("AjusteInventario"), QStringLiteral("Fecha")},
+      {QStringLiteral("Ventas"), QStringLiteral("FechaValidacion")},
+      {QStringLiteral("Compras"), QStringLiteral("FechaCreacion")},
+      {QStringLiteral("MovimientoCuenta"), QStringLiteral("Fecha")},
+      {QStringLiteral("PagosCuenta"), QStringLiteral("Fecha")},
+      {QStringLiteral("MovimientoCaja"), QStringLiteral("Fecha")},
+      {QStringLiteral("MovimientoBancos"), QStringLiteral("Fecha")},
+      {QStringLiteral("JornadaCaja"), QStringLiteral("FechaCierre")},
+      // The events carry the company alone.
+      {QStringLiteral("Eventos"), QStringLiteral("Fecha"), false},
+  };
+  return t;
+}
+
+QString AsignacionLotesMovimientos::compania() const {
+  return Compania.isEmpty() ? Servicio<ServiciosSeguridad>()->CodigoCompania() : Compania;
+}
+
+QString AsignacionLotesMovimientos::sede() const {
+  return Sede.isEmpty() ? Servicio<ServiciosSeguridad>()->SedeCompania() : Sede;
+}
+
+bool AsignacionLotesMovimientos::AsignarLotesMovimientos() {
+  if (UsuarioActual::nombre().trimmed().compare(Seguridad::kUsuarioDEF, Qt::CaseInsensitive) != 0) {
+    progreso_.AgregarLog(QStringLiteral("Sólo el usuario DEF puede asignar lotes a los movimientos"));
+    return progreso_.LogOK(false);
+  }
+  Eleccion e;
+  if (!Elegir(e)) return false;
+  const QString cadena = TrabajoConexionPropia::CadenaPara(db_);
+  if (cadena.isEmpty()) return Recorrer(db_, e);
+  bool ok = false;
+  const QString codigoCompania = compania(), codigoSede = sede();
+  ProgresoEntreHilos relevo(progreso_);
+  IProgresoProceso* propio = &relevo;
+  QString motivo;
+  const bool corrio = TrabajoConexionPropia::Ejecutar(
+      cadena, QStringLiteral("lotes_movimientos"),
+      [&](clsDB& db) {
+        AsignacionLotesMovimientos otra(db, *propio);
+        otra.Compania = codigoCompania;
+        otra.Sede = codigoSede;
+        otra.AlEstampar = AlEstampar;
+        // An exception has already rolled its day back; it ends the walk as
+        // a failure, not the program.
+        try {
+          ok = otra.Recorrer(db, e);
+        } catch (...) {
+          ok = false;
+        }
+      },
+      true, &motivo);
+  if (!corrio) {
+    progreso_.AgregarLog(motivo);
+    return progreso_.LogOK(false);
+  }
+  return ok;
+}
+
+bool AsignacionLotesMovimientos::Elegir(Eleccion& e) {
+  const QDate hoy = Hoy ? Hoy() : Servicio<ServiciosSeguridad>()->FechaHoraServidor(false).date();
+  const qint32 opcion = progreso_.ElegirOpcion(
+      QStringLiteral("Seleccionar movimientos"),
+      {QStringLiteral("Todos los Movimientos sin Lote"), QStringLiteral("Movimientos de un lote es" "pecífico")}, 1, 0);
+  if (opcion == 1) {
+    e = {0, QDate(hoy.year(), 1, 1), hoy};
+    return true;
+  }
+  if (opcion != 2) return false;
+  qint32 numero = 0;
+  if (!PedirNumeroEntero || !PedirNumeroEntero(numero) || numero < 1) return false;
+  const clsSQLSyntaxEngine& sx = db_.Sintaxis();
+  bool exito = false;
+  const bool hay = db_.HayRegistrosSQL(
+      QStringLiteral("SELECT idLoteTransporte FROM LoteTransporteSubida WHERE idLoteTransporte = ") +
+          QString::number(numero) + QStringLiteral(" AND Cerrado = ") + sx.sTrue() + QStringLiteral(" AND Procesado = ") +
+          sx.sFalse() + QStringLiteral(" AND idCompania = ") + sx.Strg(compania()) +
+          QStringLiteral(" AND idSedeCompania = ") + sx.Strg(sede()),
+      &exito);
+  if (!exito) return false;
+  if (!hay) {
+    progreso_.Preguntar(QStringLiteral("No se encontró información en el correspondiente lote"), vb::Exclamation,
+                        Seguridad::NombreProducto());
+    return false;
+  }
+  e = {numero, hoy, hoy};
+  return BuscarFechaMinimaLote(numero, e.desde);
+}
+
+bool AsignacionLotesMovimientos::BuscarFechaMinimaTabla(qint32 idLote, const TablaLote& Tabla, QDate& FechaMin) {
+  clsRecordset rs;
+  if (!db_.AbrirRs(rs, QStringLiteral("SELECT MIN(") + Tabla.campoFecha + QStringLiteral(") FechaMin FROM ") +
+                           Tabla.tabla + QStringLiteral(" WHERE idLoteTransporte = ") + QString::number(idLote)))
+    return false;
+  if (!rs.Eof() && !rs.EsNulo(QStringLiteral("FechaMin"))) {
+    const QDate d = rs.Valor(QStringLiteral("FechaMin")).toDateTime().date();
+    if (d.isValid() && d < FechaMin) FechaMin = d;
+  }
+  return true;
+}
+
+bool AsignacionLotesMovimientos::BuscarFechaMinimaLote(qint32 idLote, QDate& FechaMin) {
+  for (const TablaLote& t : Tablas())
+    if (!BuscarFechaMinimaTabla(idLote, t, FechaMin)) return false;
+  return true;
+}
+
+QString AsignacionLotesMovimientos::ComponerActualizacionLote(qint32 idLote, const TablaLote& Tabla, const QDate& Dia,
+                                                              qint32 loteAbierto) const {
+  const clsSQLSyntaxEngine& sx = db_.Sintaxis();
+  const QString dia = literalDia(sx, Dia), siguiente = literalDia(sx, Dia.addDays(1));
+  const QString lote = idLote > 0 ? QStringLiteral(" = ") + QString::number(idLote) : QStringLiteral(" IS NULL ");
+  if (Tabla.tabla == QStringLiteral("PagosCuenta"))
+    // A payment carries the company and branch of its account movements.
+    return QStringLiteral("UPDATE PagosCuenta SET idLoteTransporte = ") + QString::number(loteAbierto) +
+           QStringLiteral(" WHERE idLoteTransporte") + lote + QStringLiteral(" AND Fecha >= ") + dia +
+           QStringLiteral(" AND Fecha < ") + siguiente +
+           QStringLiteral(" AND EXISTS (SELECT idPagosCuenta_Detalle FROM PagosCuenta_Detalle PCD INNER JOIN "
+                          "MovimientoCuenta M ON PCD.idMovimientoCuenta = M.idMovimientoCuenta WHERE M.idCompania = ") +
+           sx.Strg(compania()) + QStringLiteral(" AND M.idSedeCompania = ") + sx.Strg(sede()) +
+           QStringLiteral(" AND PCD.idPagoCuenta = PagosCuenta.idPagoCuenta  )");
+  QString s = QStringLiteral("UPDATE ") + Tabla.tabla + QStringLiteral(" SET idLoteTransporte = ") +
+              QString::number(loteAbierto) + QStringLiteral(" WHERE idCompania = ") + sx.Strg(compania());
+  if (Tabla.conSede) s += QStringLiteral(" AND idSedeCompania=") + sx.Strg(sede());
+  return s + QStringLiteral(" AND idLoteTransporte ") + lote + QStringLiteral(" AND ") + Tabla.campoFecha +
+         QStringLiteral(" >= ") + dia + QStringLiteral(" AND ") + Tabla.campoFecha + QStringLiteral(" < ") + siguiente;
+}
+
+bool AsignacionLotesMovimientos::Recorrer(clsDB& db, const Eleccion& e) {
+  AsignacionLotesMovimientos enConexion(db, progreso_);
+  enConexion.Compania = compania();
+  enConexion.Sede = sede();
+  enConexion.AlEstampar = AlEstampar;
+  for (QDate dia = e.desde; dia.isValid() && dia <= e.hasta; dia = dia.addDays(1)) {
+    progreso_.AgregarLog(QStringLiteral("Procesar fecha ") + dia.toString(QStringLiteral("dd/MM/yyyy")));
+    qint32 cuenta = 0;
+    bool fallo = false;
+    if (!enConexion.recorrerDia(db, e, dia, cuenta, fallo) || fallo) return false;
+    if (cuenta > 0) {
+      progreso_.AgregarLog(QStringLiteral(" (%1)").arg(cuenta), false);
+      if (LoteTransporte::AbrirNuevoLote(db, db.Sintaxis(), compania(), sede()) < 0) return false;
+    }
+    progreso_.LogOK(true);
+  }
+  return true;
+}
+
+bool AsignacionLotesMovimientos::recorrerDia(clsDB& db, const Eleccion& e, const QDate& dia, qint32& cuenta,
+                                             bool& fallo) {
+  // The day's rows and the lot they take in one transaction: a close by
+  // another station waits for it, or comes first and the day takes the next
+  // lot.
+  if (!db.vBeginTrans()) return false;
+  try {
+    const qint32 lote = LoteTransporte::ObtenerLoteAbierto(db, db.Sintaxis(), compania(), sede());
+    bool ok = lote > 0;
+    for (const TablaLote& t : Tablas()) {
+      if (!ok) break;
+      if (AlEstampar && !AlEstampar(dia, t.tabla)) {
+        ok = false;
+        break;
+      }
+      qint32 n = 0;
+      ok = db.EjecutarSQL(ComponerActualizacionLote(e.lote, t, dia, lote), &n);
+      if (ok && n > 0) cuenta += n;
+    }
+    if (ok) ok = db.vCommitTrans(true);
+    if (!ok) {
+      if (db.NivelTransaccion() > 0) db.vRollBackTrans();
+      cuenta = 0;
+      fallo = true;
+    }
+    return ok;
+  } catch (...) {
+    if (db.NivelTransaccion() > 0) db.vRollBackTrans();
+    throw;
+  }
+}
+
+void AsignacionLotesMovimientos::EstablecerPedirNumero(std::function<bool(qint32&)> pedir) {
+  pedirNumero() = std::move(pedir);
+}
+
+void AsignacionLotesMovimientos::Registrar() {
+  CuerposSincronizacion::Registrar(CodigoProceso::MontarHistoricoVCloud,
+                                   [](ContextoProceso& c, const ArgumentosProceso&) {
+                                     AsignacionLotesMovimientos a(c.Local, c.Progreso);
+                                     a.PedirNumeroEntero = pedirNumero();
+                                     return a.AsignarLotesMovimientos();
+                                   });
+}

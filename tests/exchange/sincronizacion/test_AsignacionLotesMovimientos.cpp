@@ -1,0 +1,188 @@
+// Past movements stamped with upload lots, one lot a day with movements,
+// on both engines: the first mode from January 1, the second restamping one
+// closed lot from its earliest day, a failing day left whole, and only DEF
+// may run it.
+#include "PruebaTransferencias.h"
+#include "sincronizacion/AsignacionLotesMovimientos.h"
+
+namespace {
+
+const QDate kHoy(2026, 1, 5);
+
+class LotesMovimientos : public PruebaTransferencias {
+ protected:
+  void SetUp() override {
+    PruebaTransferencias::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    evento(1, "2025-12-31 23:59:59");
+    evento(2, "2026-01-02 00:00:00");
+    evento(3, "2026-01-02 23:59:59");
+    evento(4, "2026-01-04 12:00:00");
+    evento(5, "2026-01-06 08:00:00");
+    jornada("J1", "DEF", "2026-01-04 18:00:00");
+    // Another branch's day stays without a lot.
+    jornada("J2", "S2", "2026-01-04 18:00:00");
+  }
+  void evento(int tipo, const char* fecha) {
+    sql(QStringLiteral("INSERT INTO Eventos (Fecha, Tipo, idCompania) VALUES (?, ?, 'DEF')"),
+        {QString::fromLatin1(fecha), tipo});
+  }
+  void jornada(const char* caja, const char* sede, const char* fecha) {
+    sql(QStringLiteral("INSERT INTO JornadaCaja (idCaja, idCompania, idSedeCompania, FechaCierre) "
+                       "VALUES (?, 'DEF', ?, ?)"),
+        {QString::fromLatin1(caja), QString::fromLatin1(sede), QString::fromLatin1(fecha)});
+  }
+  AsignacionLotesMovimientos asignacion(ProgresoDePrueba& p) {
+    AsignacionLotesMovimientos a(local_, p);
+    a.Hoy = [] { return kHoy; };
+    return a;
+  }
+  // The lot of each movement, "-" without one.
+  QStringList lotes() {
+    QStringList r;
+    for (const QString& f : filas(QStringLiteral("SELECT Tipo, idLoteTransporte FROM Eventos ORDER BY Tipo")))
+      r << QStringLiteral("E") + QString(f).replace(QStringLiteral("<null>"), QStringLiteral("-"));
+    for (const QString& f : filas(QStringLiteral("SELECT idCaja, idLoteTransporte FROM JornadaCaja ORDER BY idCaja")))
+      r << QString(f).replace(QStringLiteral("<null>"), QStringLiteral("-"));
+    return r;
+  }
+  QStringList lotesAbiertos() {
+    return filas(QStringLiteral("SELECT idLoteTransporte FROM LoteTransporteSubida WHERE Cerrado = 0 "
+                                "AND idCompania = 'DEF' AND idSedeCompania = 'DEF'"));
+  }
+};
+
+TEST_P(LotesMovimientos, CadaDiaConMovimientosEsUnLoteDesdeElPrimeroDeEnero) {
+  ProgresoDePrueba p;
+  p.opcion = 1;
+  p.alPreguntar = [this] { EXPECT_EQ(local_.NivelTransaccion(), 0); };
+  AsignacionLotesMovimientos a = asignacion(p);
+  ASSERT_TRUE(a.AsignarLotesMovimientos()) << p.Texto().toStdString();
+  EXPECT_EQ(p.opciones, (QStringList{"Todos los Movimientos sin Lote", "Movimientos de un lote es" "pecífico"}));
+  EXPECT_EQ(p.lineas, (QStringList{"Procesar fecha 01/01/2026 ...OK", "Procesar fecha 02/01/2026 (2) ...OK",
+                                   "Procesar fecha 03/01/2026 ...OK", "Procesar fecha 04/01/2026 (2) ...OK",
+                                   "Procesar fecha 05/01/2026 ...OK"}));
+  const QStringList l = lotes();
+  ASSERT_EQ(l.size(), 7);
+  // The lot opened on the empty first day takes the second day's rows.
+  const QString primero = filas(QStringLiteral("SELECT MIN(idLoteTransporte) FROM LoteTransporteSubida")).value(0);
+  EXPECT_EQ(l[0], QStringLiteral("E1|-"));
+  EXPECT_EQ(l[1], QStringLiteral("E2|") + primero);
+  EXPECT_EQ(l[2], QStringLiteral("E3|") + primero);
+  const QString cuarto = l[3].section(u'|', 1);
+  EXPECT_NE(cuarto, primero);
+  EXPECT_NE(cuarto, QStringLiteral("-"));
+  EXPECT_EQ(l[4], QStringLiteral("E5|-"));
+  EXPECT_EQ(l[5], QStringLiteral("J1|") + cuarto);
+  EXPECT_EQ(l[6], QStringLiteral("J2|-"));
+  // Both lots closed; the next one is open and empty.
+  EXPECT_EQ(filas(QStringLiteral("SELECT Cerrado FROM LoteTransporteSubida WHERE idLoteTransporte IN (") + primero +
+                  u',' + cuarto + u')'),
+            (QStringList{"1", "1"}));
+  ASSERT_EQ(lotesAbiertos().size(), 1);
+  EXPECT_NE(lotesAbiertos()[0], cuarto);
+}
+
+TEST_P(LotesMovimientos, UnLoteCerradoSeReestampaDesdeSuPrimerDia) {
+  {
+    ProgresoDePrueba p;
+    p.opcion = 1;
+    AsignacionLotesMovimientos a = asignacion(p);
+    ASSERT_TRUE(a.AsignarLotesMovimientos());
+  }
+  const QString primero = lotes()[1].section(u'|', 1);
+  const QString cuarto = lotes()[3].section(u'|', 1);
+  ProgresoDePrueba p;
+  p.opcion = 2;
+  AsignacionLotesMovimientos a = asignacion(p);
+  a.PedirNumeroEntero = [&](qint32& n) {
+    n = primero.toInt();
+    return true;
+  };
+  ASSERT_TRUE(a.AsignarLotesMovimientos()) << p.Texto().toStdString();
+  EXPECT_EQ(p.lineas.first(), QStringLiteral("Procesar fecha 02/01/2026 (2) ...OK"));
+  EXPECT_EQ(p.lineas.size(), 4);
+  const QStringList l = lotes();
+  EXPECT_NE(l[1].section(u'|', 1), primero);
+  EXPECT_EQ(l[1].section(u'|', 1), l[2].section(u'|', 1));
+  EXPECT_EQ(l[3], QStringLiteral("E4|") + cuarto);
+}
+
+TEST_P(LotesMovimientos, SinEleccionOLoteInvalidoNoSeHaceNada) {
+  struct Caso {
+    const char* nombre;
+    qint32 opcion;
+    bool responde;
+    qint32 numero;
+    bool mensaje;
+  };
+  for (const Caso& c : {Caso{"sin opción", 0, false, 0, false}, Caso{"número cancelado", 2, false, 0, false},
+                        Caso{"número cero", 2, true, 0, false}, Caso{"lote que no existe", 2, true, 999, true}}) {
+    SCOPED_TRACE(c.nombre);
+    ProgresoDePrueba p;
+    p.opcion = c.opcion;
+    AsignacionLotesMovimientos a = asignacion(p);
+    a.PedirNumeroEntero = [c](qint32& n) {
+      n = c.numero;
+      return c.responde;
+    };
+    EXPECT_FALSE(a.AsignarLotesMovimientos());
+    EXPECT_TRUE(p.lineas.isEmpty());
+    EXPECT_EQ(p.preguntas, c.mensaje ? QStringList{"No se encontró información en el correspondiente lote"}
+                                     : QStringList{});
+    EXPECT_EQ(lotes().filter(QStringLiteral("|-")).size(), 7);
+  }
+}
+
+TEST_P(LotesMovimientos, UnDiaQueFallaQuedaEnteroSinLoteYLosAnterioresSeQuedan) {
+  ProgresoDePrueba p;
+  p.opcion = 1;
+  AsignacionLotesMovimientos a = asignacion(p);
+  // The events come after the cash days: the day's cash row was already
+  // stamped when the day fails.
+  a.AlEstampar = [](const QDate& dia, const QString& tabla) {
+    return !(dia == QDate(2026, 1, 4) && tabla == QStringLiteral("Eventos"));
+  };
+  EXPECT_FALSE(a.AsignarLotesMovimientos());
+  EXPECT_EQ(p.lineas.last(), QStringLiteral("Procesar fecha 04/01/2026"));
+  const QStringList l = lotes();
+  EXPECT_NE(l[1].section(u'|', 1), QStringLiteral("-"));
+  EXPECT_EQ(l[3], QStringLiteral("E4|-"));
+  EXPECT_EQ(l[5], QStringLiteral("J1|-"));
+}
+
+TEST_P(LotesMovimientos, SoloElUsuarioDEF) {
+  UsuarioActual::establecer(QStringLiteral("ANA"));
+  ProgresoDePrueba p;
+  p.opcion = 1;
+  AsignacionLotesMovimientos a = asignacion(p);
+  EXPECT_FALSE(a.AsignarLotesMovimientos());
+  EXPECT_TRUE(p.opciones.isEmpty());
+  EXPECT_EQ(lotes().filter(QStringLiteral("|-")).size(), 7);
+}
+
+TEST_P(LotesMovimientos, UnPagoSeEstampaSoloConMovimientosDeEstaSede) {
+  sql(QStringLiteral("INSERT INTO Clientes (idCliente) VALUES ('CL')"));
+  for (const char* sede : {"DEF", "S2"}) {
+    sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, idCompania, idSedeCompania, Fecha) "
+                       "VALUES ('CXCOBRAR', 'CL', 'DEF', ?, '2025-12-30 09:00:00')"),
+        {QString::fromLatin1(sede)});
+    sql(QStringLiteral("INSERT INTO PagosCuenta (Fecha, Monto) VALUES ('2026-01-03 11:00:00', 1)"));
+    sql(QStringLiteral("INSERT INTO PagosCuenta_Detalle (idPagoCuenta, idMovimientoCuenta) SELECT "
+                       "(SELECT MAX(idPagoCuenta) FROM PagosCuenta), (SELECT MAX(idMovimientoCuenta) FROM "
+                       "MovimientoCuenta)"));
+  }
+  ProgresoDePrueba p;
+  p.opcion = 1;
+  AsignacionLotesMovimientos a = asignacion(p);
+  ASSERT_TRUE(a.AsignarLotesMovimientos()) << p.Texto().toStdString();
+  EXPECT_TRUE(p.lineas.contains(QStringLiteral("Procesar fecha 03/01/2026 (1) ...OK"))) << p.Texto().toStdString();
+  const QStringList pagos = filas(QStringLiteral("SELECT idLoteTransporte FROM PagosCuenta ORDER BY idPagoCuenta"));
+  ASSERT_EQ(pagos.size(), 2);
+  EXPECT_NE(pagos[0], QStringLiteral("<null>"));
+  EXPECT_EQ(pagos[1], QStringLiteral("<null>"));
+}
+
+VELMORA_EN_CADA_MOTOR(LotesMovimientos);
+
+}  // namespace

@@ -1,16 +1,15 @@
 #include <mutex>
 
+#include "sincronizacion/AsignacionLotesMovimientos.h"
 #include "sincronizacion/CuerpoCambioGarantia.h"
 #include "sincronizacion/CuerpoTrasladoIngreso.h"
 #include "sincronizacion/CuerposSincronizacion.h"
-#include "sincronizacion/RefrescoSaldosActores.h"
-#include "sincronizacion/RecalculoExistenciasMinimas.h"
-#include "sincronizacion/SincronizacionCantidadesSeriales.h"
-#include "sincronizacion/TomaInstantaneaInventario.h"
-#include "sincronizacion/AsignacionLotesMovimientos.h"
-#include "sincronizacion/CuerposSincronizacion.h"
 #include "sincronizacion/ExportacionTablaSimple.h"
 #include "sincronizacion/HomologacionCodigos.h"
+#include "sincronizacion/RecalculoExistenciasMinimas.h"
+#include "sincronizacion/RefrescoSaldosActores.h"
+#include "sincronizacion/SincronizacionCantidadesSeriales.h"
+#include "sincronizacion/TomaInstantaneaInventario.h"
 #include "sincronizacion/TransferenciaGruposPermisos.h"
 
 void CuerposSincronizacion::InstalarTodos() {

@@ -3,11 +3,19 @@
 #include <memory>
 
 #include "RegistroServicios.h"
+#include "clsDB.h"
+#include "intercambio/ContextoConexionVWEB.h"
+#include "intercambio/ui/frmProgresoConexionVWEBFormulario.h"
+#include "nucleo/Core.h"
+#include "preguntas/PreguntasDocumento.h"
+#include "sincronizacion/AsignacionLotesMovimientos.h"
+#include "sincronizacion/HomologacionCodigos.h"
 #include "sincronizacion/CuerposSincronizacion.h"
 #include "sincronizacion/ui/ServiciosCuentasSincronizacion.h"
 #include "sincronizacion/ui/ServiciosMantenimientoSincronizacion.h"
 #include "sincronizacion/ui/ServiciosNubeSincronizacion.h"
 #include "sincronizacion/ui/ServiciosSincronizacionVentana.h"
+#include "sincronizacion/ui/frmDBExterno.h"
 
 void InstalacionSincronizacion::Instalar() {
   CuerposSincronizacion::InstalarTodos();
@@ -19,4 +27,28 @@ void InstalacionSincronizacion::Instalar() {
       std::make_shared<ServiciosNubeSincronizacion>(RegistroServicios::instalado<ServiciosNube>()));
   RegistroServicios::Instalar<ServiciosCuentas>(
       std::make_shared<ServiciosCuentasSincronizacion>(RegistroServicios::instalado<ServiciosCuentas>()));
+  // The homologation tells the cloud service through the exchange's
+  // progress window, once its transaction has ended.
+  HomologacionCodigos::EstablecerNotificador([] {
+    clsDB* db = Core::BaseDatosAplicacion();
+    if (!db) return false;
+    frmProgresoConexionVWEBFormulario aviso(*db, ContextoConexionVWEB::DeLaSesion(*db));
+    aviso.PrepararNotificarHomologacion();
+    aviso.exec();
+    return aviso.huboHomologacionNotificadaOK();
+  });
+  // The lot of the past movements to stamp, asked as the documents ask.
+  AsignacionLotesMovimientos::EstablecerPedirNumero([](qint32& numero) {
+    return PreguntasDocumento().PedirNumeroEntero(numero, 0, QStringLiteral("Favor indique el número del lote"));
+  });
+  // Card 50 sends its groups and permissions through the window.
+  frmDBExterno::EnvioGruposPermisos() = [](const QString& idDBExterna, QWidget* dueno) {
+    ServiciosSincronizacion::Proceso p;
+    p.codigo = ServiciosSincronizacion::kGruposPermisos;
+    p.titulo = QStringLiteral("Copiar Permisos a Base de Datos Externa...");
+    p.modoExpreso = true;
+    p.idDBExterna = idDBExterna;
+    p.propietario = dueno;
+    return RegistroServicios::obtener<ServiciosSincronizacion>()->EjecutarProceso(p);
+  };
 }

@@ -1,3 +1,4 @@
+#include "servidorweb/ui/ControlesVWEB.h"
 #include "servidorweb/ui/frmPedidoVWEB.h"
 
 #include <QCheckBox>
@@ -38,44 +39,6 @@
 
 namespace {
 
-QString producto() {
-  const QString p = QCoreApplication::applicationName();
-  return p.isEmpty() ? QStringLiteral("Velmora") : p;
-}
-
-int pixeles(double twips) { return static_cast<int>(twips / 15.0 + 0.5); }
-
-QTreeView* lista(QWidget* padre, const char* nombre, const char* tag) {
-  auto* l = new QTreeView(padre);
-  l->setObjectName(QString::fromLatin1(nombre));
-  l->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, QString::fromLatin1(tag));
-  l->setRootIsDecorated(false);
-  l->setUniformRowHeights(true);
-  l->setAllColumnsShowFocus(true);
-  l->setSelectionMode(QAbstractItemView::SingleSelection);
-  l->setSelectionBehavior(QAbstractItemView::SelectRows);
-  l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  return l;
-}
-
-QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto) {
-  auto* b = new QPushButton(texto, padre);
-  b->setObjectName(QString::fromLatin1(nombre));
-  b->setAutoDefault(false);
-  return b;
-}
-
-// A column narrower than its title or its widest cell is widened to show
-// them whole; wider ones (the user's layout) are left as they are.
-void ensancharColumnas(QTreeView* l) {
-  QHeaderView* h = l->header();
-  for (int c = 0; c < h->count(); ++c) {
-    const int necesario =
-        std::max(h->sectionSizeHint(c), static_cast<const QAbstractItemView*>(l)->sizeHintForColumn(c));
-    if (h->sectionSize(c) < necesario) h->resizeSection(c, necesario);
-  }
-}
-
 QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
   auto* l = new QLabel(texto, padre);
   l->setObjectName(QString::fromLatin1(nombre));
@@ -92,7 +55,7 @@ frmPedidoVWEB::frmPedidoVWEB(clsDB& db, QWidget* parent, FabricaGeneracion fabri
 
   // The orders and their filters.
   Label1_ = etiqueta(this, "Label1", QStringLiteral("Ultimos Pedidos:"));
-  lvPedidos_ = lista(this, "lvPedidos", "lvPedVWEBEnc2");
+  lvPedidos_ = ControlesVWEB::Lista(this, "lvPedidos", "lvPedVWEBEnc2");
   modeloPedidos_ = new ModeloPedidosVWEB(this);
   lvPedidos_->setModel(modeloPedidos_);
   chkFiltro_[0] = new QCheckBox(QStringLiteral("Procesado"), this);
@@ -103,7 +66,7 @@ frmPedidoVWEB::frmPedidoVWEB(clsDB& db, QWidget* parent, FabricaGeneracion fabri
   cmbFiltroPuntos_->setObjectName(QStringLiteral("cmbFiltroPuntos"));
   cmbFiltroPuntos_->setMinimumContentsLength(18);
   cmbFiltroPuntos_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  bRefrescar_ = boton(this, "bRefrescar", QStringLiteral("&Refrescar"));
+  bRefrescar_ = ControlesVWEB::Boton(this, "bRefrescar", QStringLiteral("&Refrescar"));
   auto* filaFiltros = new QHBoxLayout;
   filaFiltros->addWidget(Label1_);
   filaFiltros->addStretch(1);
@@ -114,10 +77,10 @@ frmPedidoVWEB::frmPedidoVWEB(clsDB& db, QWidget* parent, FabricaGeneracion fabri
 
   // The selected order's content.
   Label2_ = etiqueta(this, "Label2", QStringLiteral("Contenido del pedido seleccionado:"));
-  lvContenidoPedido_ = lista(this, "lvContenidoPedido", "lvPedVWEBCont");
+  lvContenidoPedido_ = ControlesVWEB::Lista(this, "lvContenidoPedido", "lvPedVWEBCont");
   modeloContenido_ = new ModeloContenidoPedidoVWEB(this);
   lvContenidoPedido_->setModel(modeloContenido_);
-  bGenerar_ = boton(this, "bGenerar", QStringLiteral("&Generar Venta"));
+  bGenerar_ = ControlesVWEB::Boton(this, "bGenerar", QStringLiteral("&Generar Venta"));
   auto* filaContenido = new QHBoxLayout;
   filaContenido->addWidget(Label2_);
   filaContenido->addStretch(1);
@@ -125,11 +88,11 @@ frmPedidoVWEB::frmPedidoVWEB(clsDB& db, QWidget* parent, FabricaGeneracion fabri
 
   // Its payments and its sales, side by side.
   Label3_ = etiqueta(this, "Label3", QStringLiteral("Pagos Reportados:"));
-  lvPagosVWEB_ = lista(this, "lvPagosVWEB", "lvPagosVWEB");
+  lvPagosVWEB_ = ControlesVWEB::Lista(this, "lvPagosVWEB", "lvPagosVWEB");
   modeloPagos_ = new ModeloPagosPedidoVWEB(this);
   lvPagosVWEB_->setModel(modeloPagos_);
-  cmdPagoConfirmar_ = boton(this, "cmdPagoConfirmar", QStringLiteral("&Confirmar Pago"));
-  cmdEstadoCuenta_ = boton(this, "cmdEstadoCuenta", QStringLiteral("&Estado de Cuenta"));
+  cmdPagoConfirmar_ = ControlesVWEB::Boton(this, "cmdPagoConfirmar", QStringLiteral("&Confirmar Pago"));
+  cmdEstadoCuenta_ = ControlesVWEB::Boton(this, "cmdEstadoCuenta", QStringLiteral("&Estado de Cuenta"));
   auto* columnaPagos = new QVBoxLayout;
   columnaPagos->addWidget(Label3_);
   columnaPagos->addWidget(lvPagosVWEB_, 1);
@@ -140,7 +103,7 @@ frmPedidoVWEB::frmPedidoVWEB(clsDB& db, QWidget* parent, FabricaGeneracion fabri
   columnaPagos->addLayout(filaPagos);
 
   Label4_ = etiqueta(this, "Label4", QStringLiteral("Ventas asociadas a este pedido:"));
-  lvVentaPVWEB_ = lista(this, "lvVentaPVWEB", "lvVentaPVWEB");
+  lvVentaPVWEB_ = ControlesVWEB::Lista(this, "lvVentaPVWEB", "lvVentaPVWEB");
   modeloVentas_ = new ModeloVentasPedidoVWEB(this);
   lvVentaPVWEB_->setModel(modeloVentas_);
   auto* columnaVentas = new QVBoxLayout;
@@ -153,8 +116,8 @@ frmPedidoVWEB::frmPedidoVWEB(clsDB& db, QWidget* parent, FabricaGeneracion fabri
 
   // The sales window does not depend on the selected order: its button
   // stays at the foot with "&Salir".
-  Command1_ = boton(this, "Command1", QStringLiteral("Revisar &Ventas"));
-  Command2_ = boton(this, "Command2", QStringLiteral("&Salir"));
+  Command1_ = ControlesVWEB::Boton(this, "Command1", QStringLiteral("Revisar &Ventas"));
+  Command2_ = ControlesVWEB::Boton(this, "Command2", QStringLiteral("&Salir"));
   auto* filaSalir = new QHBoxLayout;
   filaSalir->addWidget(Command1_);
   filaSalir->addStretch(1);
@@ -201,7 +164,7 @@ frmPedidoVWEB::frmPedidoVWEB(clsDB& db, QWidget* parent, FabricaGeneracion fabri
   for (const auto& [l, twips] : anchos) {
     if (ZelC_ConfiguracionesVentana::CargarListView(l)) continue;
     QList<int> px;
-    for (double t : twips) px << pixeles(t);
+    for (double t : twips) px << ControlesVWEB::Pixeles(t);
     Zel_ManejoVentanas::EstablecerAnchosColumnas(l, px);
   }
 
@@ -273,7 +236,7 @@ void frmPedidoVWEB::CargarPedidos() {
   QList<PedidosVWEB::Pedido> pedidos;
   PedidosVWEB::CargarPedidos(db_, f, pedidos);
   modeloPedidos_->Establecer(pedidos);
-  ensancharColumnas(lvPedidos_);
+  ControlesVWEB::EnsancharColumnas(lvPedidos_);
   lvPedidos_->setCurrentIndex(QModelIndex());
   lvPedidos_->setUpdatesEnabled(true);
   cargando_ = false;
@@ -289,7 +252,7 @@ void frmPedidoVWEB::MostrarContenidoPedido(qint32 idPedido) {
   Label2_->setText(QStringLiteral("Pedido seleccionado: Renglones: ") + QString::number(c.RenglonesConPrecio) +
                    QStringLiteral(", Monto actual: ") + MascarasPedidosVWEB::Moneda(c.Total));
   lvContenidoPedido_->show();
-  ensancharColumnas(lvContenidoPedido_);
+  ControlesVWEB::EnsancharColumnas(lvContenidoPedido_);
 }
 
 void frmPedidoVWEB::MostrarPagosPedido() {
@@ -302,7 +265,7 @@ void frmPedidoVWEB::MostrarPagosPedido() {
   Label3_->setText(QStringLiteral("Pagos reportados: ") + QString::number(pagos.size()) + QStringLiteral(", Monto: ") +
                    MascarasPedidosVWEB::Moneda(total));
   lvPagosVWEB_->show();
-  ensancharColumnas(lvPagosVWEB_);
+  ControlesVWEB::EnsancharColumnas(lvPagosVWEB_);
 }
 
 void frmPedidoVWEB::MostrarVentasPedido() {
@@ -315,7 +278,7 @@ void frmPedidoVWEB::MostrarVentasPedido() {
   Label4_->setText(QStringLiteral("Ventas asociadas: ") + QString::number(ventas.size()) + QStringLiteral(", Monto: ") +
                    MascarasPedidosVWEB::Moneda(total));
   lvVentaPVWEB_->show();
-  ensancharColumnas(lvVentaPVWEB_);
+  ControlesVWEB::EnsancharColumnas(lvVentaPVWEB_);
 }
 
 void frmPedidoVWEB::lvPedidos_ItemClick() {
@@ -331,11 +294,11 @@ void frmPedidoVWEB::bGenerar_Click() {
   bool procesado = false;
   if (!VentaDesdePedidoVWEB::PedidoProcesado(db_, id, procesado)) return;
   if (procesado) {
-    ServicioMensajes::MsgBox(VentaDesdePedidoVWEB::MotivoProcesado(id), vb::Exclamation, producto());
+    ServicioMensajes::MsgBox(VentaDesdePedidoVWEB::MotivoProcesado(id), vb::Exclamation, ControlesVWEB::Producto());
     return;
   }
   if (ServicioMensajes::MsgBox(GeneracionVentaPedidoVWEB::PreguntaGenerar(),
-                               vb::YesNo | vb::Question | vb::DefaultButton2, producto()) != vb::Yes)
+                               vb::YesNo | vb::Question | vb::DefaultButton2, ControlesVWEB::Producto()) != vb::Yes)
     return;
   GenerarVentaDesdePedido();
 }
@@ -351,7 +314,7 @@ bool frmPedidoVWEB::GenerarVentaDesdePedido() {
     case GeneracionVentaPedidoVWEB::Estado::Lista:
       break;
     case GeneracionVentaPedidoVWEB::Estado::Procesado:
-      ServicioMensajes::MsgBox(VentaDesdePedidoVWEB::MotivoProcesado(id), vb::Exclamation, producto());
+      ServicioMensajes::MsgBox(VentaDesdePedidoVWEB::MotivoProcesado(id), vb::Exclamation, ControlesVWEB::Producto());
       return false;
     case GeneracionVentaPedidoVWEB::Estado::SinRenglones:
     case GeneracionVentaPedidoVWEB::Estado::Error:
@@ -360,7 +323,7 @@ bool frmPedidoVWEB::GenerarVentaDesdePedido() {
   // Lines left out for want of a price are named, and the user decides.
   if (!g->SinPrecio().isEmpty() &&
       ServicioMensajes::MsgBox(GeneracionVentaPedidoVWEB::PreguntaSinPrecio(g->SinPrecio()),
-                               vb::YesNo | vb::Question | vb::DefaultButton2, producto()) != vb::Yes)
+                               vb::YesNo | vb::Question | vb::DefaultButton2, ControlesVWEB::Producto()) != vb::Yes)
     return false;
   VentanaVentaPedidoVWEB ventana(this);
   qint32 idVenta = 0;
@@ -388,11 +351,11 @@ void frmPedidoVWEB::cmdPagoConfirmar_Click() {
 
 void frmPedidoVWEB::ConfirmarPago(qint32 idPago) {
   if (!PedidosVWEB::PagoPendiente(db_, idPago)) {
-    ServicioMensajes::MsgBox(ConfirmacionPagoVWEB::MotivoYaConfirmado(), vb::Exclamation, producto());
+    ServicioMensajes::MsgBox(ConfirmacionPagoVWEB::MotivoYaConfirmado(), vb::Exclamation, ControlesVWEB::Producto());
     return;
   }
   if (ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea confirmar el pago seleccionado?"),
-                               vb::YesNo | vb::Question | vb::DefaultButton2, producto()) != vb::Yes)
+                               vb::YesNo | vb::Question | vb::DefaultButton2, ControlesVWEB::Producto()) != vb::Yes)
     return;
   ConfirmacionPagoVWEB::Preparado p;
   switch (ConfirmacionPagoVWEB::Preparar(db_, pedido_, idPago, p, &MascarasPedidosVWEB::FechaCorta)) {
@@ -406,7 +369,7 @@ void frmPedidoVWEB::ConfirmarPago(qint32 idPago) {
                                ConfirmacionPagoVWEB::TituloSinCliente());
       return;
     case ConfirmacionPagoVWEB::Estado::SinDatos:
-      ServicioMensajes::MsgBox(ConfirmacionPagoVWEB::MotivoSinDatos(idPago), vb::Exclamation, producto());
+      ServicioMensajes::MsgBox(ConfirmacionPagoVWEB::MotivoSinDatos(idPago), vb::Exclamation, ControlesVWEB::Producto());
       return;
   }
   // The advance asks its own questions before its transaction; the
@@ -420,7 +383,7 @@ void frmPedidoVWEB::ConfirmarPago(qint32 idPago) {
     return;
   }
   if (!motivo.isEmpty()) {
-    ServicioMensajes::MsgBox(motivo, vb::Exclamation, producto());
+    ServicioMensajes::MsgBox(motivo, vb::Exclamation, ControlesVWEB::Producto());
     MostrarPagosPedido();
   }
 }

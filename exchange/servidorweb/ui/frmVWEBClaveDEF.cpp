@@ -15,13 +15,7 @@
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
 #include "ui/ventanas/IconosForm.h"
-
-namespace {
-QString producto() {
-  const QString p = QCoreApplication::applicationName();
-  return p.isEmpty() ? QStringLiteral("Velmora") : p;
-}
-}  // namespace
+#include "servidorweb/ui/ControlesVWEB.h"
 
 frmVWEBClaveDEF::frmVWEBClaveDEF(clsDB& db, QWidget* parent) : QDialog(parent), db_(db) {
   setObjectName(QStringLiteral("frmVWEBClaveDEF"));
@@ -100,7 +94,7 @@ void frmVWEBClaveDEF::bAceptar_Click() {
   // that the user may try again.
   if (!ClaveDEFVWEB::Guardar(db_, txtPassword_[0]->text())) return;
   guardada_ = true;
-  ServicioMensajes::MsgBox(ClaveDEFVWEB::TextoExito(), vb::Information, producto());
+  ServicioMensajes::MsgBox(ClaveDEFVWEB::TextoExito(), vb::Information, ControlesVWEB::Producto());
   accept();
 }
 

@@ -1,3 +1,4 @@
+#include "servidorweb/ui/ControlesVWEB.h"
 #include "servidorweb/ui/frmVWEBConexionesPendientes.h"
 
 #include <QComboBox>
@@ -31,43 +32,6 @@
 
 namespace {
 
-QString producto() {
-  const QString p = QCoreApplication::applicationName();
-  return p.isEmpty() ? QStringLiteral("Velmora") : p;
-}
-
-int pixeles(double twips) { return static_cast<int>(twips / 15.0 + 0.5); }
-
-QTreeView* lista(QWidget* padre, const char* nombre, const char* tag) {
-  auto* l = new QTreeView(padre);
-  l->setObjectName(QString::fromLatin1(nombre));
-  l->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, QString::fromLatin1(tag));
-  l->setRootIsDecorated(false);
-  l->setUniformRowHeights(true);
-  l->setAllColumnsShowFocus(true);
-  l->setSelectionMode(QAbstractItemView::SingleSelection);
-  l->setSelectionBehavior(QAbstractItemView::SelectRows);
-  l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  return l;
-}
-
-QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto) {
-  auto* b = new QPushButton(texto, padre);
-  b->setObjectName(QString::fromLatin1(nombre));
-  b->setAutoDefault(false);
-  return b;
-}
-
-// A column narrower than its title or its widest cell is widened to show
-// them whole; wider ones (the user's layout) are left as they are.
-void ensancharColumnas(QTreeView* l) {
-  QHeaderView* h = l->header();
-  for (int c = 0; c < h->count(); ++c) {
-    const int necesario = std::max(h->sectionSizeHint(c), static_cast<const QAbstractItemView*>(l)->sizeHintForColumn(c));
-    if (h->sectionSize(c) < necesario) h->resizeSection(c, necesario);
-  }
-}
-
 QLabel* explicacion(QWidget* padre, const char* nombre, const QString& texto) {
   auto* l = new QLabel(texto, padre);
   l->setObjectName(QString::fromLatin1(nombre));
@@ -95,7 +59,7 @@ frmVWEBConexionesPendientes::frmVWEBConexionesPendientes(clsDB& db, QWidget* par
                      "son válidas deben ser asignadas por el usuario a un punto VelmoraWeb para que el servidor pueda "
                      "procesarlas. Las conexiones sin punto asignado seran rechazadas por el Servidor. Para ver el "
                      "historial de conexiones de un punto haga doble clic en sobre el renglón deseado.")));
-  lvConexiones_ = lista(paginaConexiones, "lvConexiones", "lvVWEBConexionesP");
+  lvConexiones_ = ControlesVWEB::Lista(paginaConexiones, "lvConexiones", "lvVWEBConexionesP");
   modeloConexiones_ = new ModeloCandidatosVWEB(this);
   lvConexiones_->setModel(modeloConexiones_);
   vc->addWidget(lvConexiones_, 1);
@@ -106,9 +70,9 @@ frmVWEBConexionesPendientes::frmVWEBConexionesPendientes(clsDB& db, QWidget* par
   cmbPuntoVWeb_->setObjectName(QStringLiteral("cmbPuntoVWeb"));
   cmbPuntoVWeb_->setMinimumContentsLength(12);
   lblPunto->setBuddy(cmbPuntoVWeb_);
-  cmdAsignar_ = boton(paginaConexiones, "cmdAsignar", QStringLiteral("Asignar"));
-  bRefrescarConexiones_ = boton(paginaConexiones, "bRefrescarConexiones", QStringLiteral("Refrescar Listado"));
-  PushButton2_ = boton(paginaConexiones, "PushButton2", QStringLiteral("Limpiar Listado"));
+  cmdAsignar_ = ControlesVWEB::Boton(paginaConexiones, "cmdAsignar", QStringLiteral("Asignar"));
+  bRefrescarConexiones_ = ControlesVWEB::Boton(paginaConexiones, "bRefrescarConexiones", QStringLiteral("Refrescar Listado"));
+  PushButton2_ = ControlesVWEB::Boton(paginaConexiones, "PushButton2", QStringLiteral("Limpiar Listado"));
   filaAsignar->addWidget(lblPunto);
   filaAsignar->addWidget(cmbPuntoVWeb_);
   filaAsignar->addWidget(cmdAsignar_);
@@ -125,7 +89,7 @@ frmVWEBConexionesPendientes::frmVWEBConexionesPendientes(clsDB& db, QWidget* par
   vs->addWidget(explicacion(paginaSesiones, "lblExplicacionSesiones",
                             QStringLiteral("En esta ventana se muestra las conexiones actuales al servidor VelmoraWeb")));
   pilaSesiones_ = new QStackedWidget(paginaSesiones);
-  lvSesiones_ = lista(pilaSesiones_, "lvSesiones", "lvVWEBSesionesAbP");
+  lvSesiones_ = ControlesVWEB::Lista(pilaSesiones_, "lvSesiones", "lvVWEBSesionesAbP");
   modeloSesiones_ = new ModeloSesionesVWEB(this);
   lvSesiones_->setModel(modeloSesiones_);
   lblActualizando_ = new QLabel(QStringLiteral("Actualizando..."), pilaSesiones_);
@@ -135,17 +99,17 @@ frmVWEBConexionesPendientes::frmVWEBConexionesPendientes(clsDB& db, QWidget* par
   pilaSesiones_->addWidget(lblActualizando_);
   vs->addWidget(pilaSesiones_, 1);
   auto* filaSesiones = new QHBoxLayout;
-  PushButton1_ = boton(paginaSesiones, "PushButton1", QStringLiteral("Refrescar Listado"));
-  bForzarCierre_ = boton(paginaSesiones, "bForzarCierre", QStringLiteral("Forzar Cierre de Sesión"));
+  PushButton1_ = ControlesVWEB::Boton(paginaSesiones, "PushButton1", QStringLiteral("Refrescar Listado"));
+  bForzarCierre_ = ControlesVWEB::Boton(paginaSesiones, "bForzarCierre", QStringLiteral("Forzar Cierre de Sesión"));
   filaSesiones->addStretch(1);
   filaSesiones->addWidget(PushButton1_);
   filaSesiones->addWidget(bForzarCierre_);
   vs->addLayout(filaSesiones);
   tab_->addTab(paginaSesiones, QStringLiteral("Sesiones Abiertas"));
 
-  bConfigurarPuntos_ = boton(this, "bConfigurarPuntos", QStringLiteral("Configurar &Puntos"));
-  Command1_ = boton(this, "Command1", QStringLiteral("&Items en Puntos"));
-  bCerrar_ = boton(this, "bCerrar", QStringLiteral("&Cerrar"));
+  bConfigurarPuntos_ = ControlesVWEB::Boton(this, "bConfigurarPuntos", QStringLiteral("Configurar &Puntos"));
+  Command1_ = ControlesVWEB::Boton(this, "Command1", QStringLiteral("&Items en Puntos"));
+  bCerrar_ = ControlesVWEB::Boton(this, "bCerrar", QStringLiteral("&Cerrar"));
   auto* abajo = new QHBoxLayout;
   abajo->addWidget(bConfigurarPuntos_);
   abajo->addWidget(Command1_);
@@ -188,7 +152,7 @@ frmVWEBConexionesPendientes::frmVWEBConexionesPendientes(clsDB& db, QWidget* par
   for (const auto& [l, twips] : anchos) {
     if (ZelC_ConfiguracionesVentana::CargarListView(l)) continue;
     QList<int> px;
-    for (double t : twips) px << pixeles(t);
+    for (double t : twips) px << ControlesVWEB::Pixeles(t);
     Zel_ManejoVentanas::EstablecerAnchosColumnas(l, px);
   }
   CargarPuntos();
@@ -233,7 +197,7 @@ bool frmVWEBConexionesPendientes::ObtenerConexionSeleccionada(ConexionesVWEB::Cl
   const QModelIndex i = lvConexiones_->currentIndex();
   const bool seleccionada = i.isValid() && lvConexiones_->selectionModel()->isRowSelected(i.row(), QModelIndex());
   if (!seleccionada || i.row() >= modeloConexiones_->Filas().size()) {
-    ServicioMensajes::MsgBox(QStringLiteral("Favor seleccione un elemento de la lista"), vb::Exclamation, producto());
+    ServicioMensajes::MsgBox(QStringLiteral("Favor seleccione un elemento de la lista"), vb::Exclamation, ControlesVWEB::Producto());
     return false;
   }
   // The key as it was read, never taken back from a text.
@@ -249,7 +213,7 @@ void frmVWEBConexionesPendientes::RefrescarConexiones() {
   // A query that fails leaves the list empty (the database has told why).
   conexiones_.Candidatos(filas);
   modeloConexiones_->Establecer(filas);
-  ensancharColumnas(lvConexiones_);
+  ControlesVWEB::EnsancharColumnas(lvConexiones_);
   lvConexiones_->setUpdatesEnabled(true);
 }
 
@@ -280,7 +244,7 @@ void frmVWEBConexionesPendientes::RefrescarSesiones() {
   conexiones_.Sesiones(filas);
   ++recargasSesiones_;
   modeloSesiones_->Establecer(filas);
-  ensancharColumnas(lvSesiones_);
+  ControlesVWEB::EnsancharColumnas(lvSesiones_);
   if (!sesion_.isEmpty()) {
     const int fila = modeloSesiones_->FilaDe(sesion_);
     if (fila < 0) {
@@ -310,7 +274,7 @@ bool frmVWEBConexionesPendientes::Permitido() {
 void frmVWEBConexionesPendientes::cmdAsignar_Click() {
   if (cmbPuntoVWeb_->count() == 0) {
     ServicioMensajes::MsgBox(QStringLiteral("Debe registrar primero los puntos VelmoraWeb en la ficha anterior"),
-                             vb::Exclamation, producto());
+                             vb::Exclamation, ControlesVWEB::Producto());
     return;
   }
   ConexionesVWEB::ClaveCandidato clave;
@@ -325,12 +289,12 @@ void frmVWEBConexionesPendientes::cmdAsignar_Click() {
   if (!conexiones_.Preparar(clave, punto, a, encontrado)) {
     if (!encontrado)
       ServicioMensajes::MsgBox(ConexionesVWEB::TextoNoAsignado(ConexionesVWEB::Resultado::Cambiado),
-                               vb::Exclamation, producto());
+                               vb::Exclamation, ControlesVWEB::Producto());
     RefrescarConexiones();
     return;
   }
   if (ServicioMensajes::MsgBox(ConexionesVWEB::PreguntaAsignar(clave.compania, clave.sede, punto),
-                               vb::YesNo | vb::Question | vb::DefaultButton2, producto()) != vb::Yes)
+                               vb::YesNo | vb::Question | vb::DefaultButton2, ControlesVWEB::Producto()) != vb::Yes)
     return;
   const ConexionesVWEB::Resultado r = conexiones_.Asignar(a, UsuarioActual::nombre());
   RefrescarConexiones();
@@ -339,30 +303,30 @@ void frmVWEBConexionesPendientes::cmdAsignar_Click() {
     lvConexiones_->selectionModel()->setCurrentIndex(modeloConexiones_->index(fila, 0),
                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   if (r == ConexionesVWEB::Resultado::Asignado) {
-    ServicioMensajes::MsgBox(ConexionesVWEB::TextoAsignado(), vb::Exclamation, producto());
+    ServicioMensajes::MsgBox(ConexionesVWEB::TextoAsignado(), vb::Exclamation, ControlesVWEB::Producto());
     return;
   }
   QString texto = ConexionesVWEB::TextoNoAsignado(r);
   if (r == ConexionesVWEB::Resultado::Fallido && !db_.UltimoError().text().trimmed().isEmpty())
     texto += QStringLiteral("\n\n") + db_.UltimoError().text().trimmed();
-  ServicioMensajes::MsgBox(texto, vb::Exclamation, producto());
+  ServicioMensajes::MsgBox(texto, vb::Exclamation, ControlesVWEB::Producto());
 }
 
 void frmVWEBConexionesPendientes::PushButton2_Click() {
   if (!Permitido()) return;
   if (ServicioMensajes::MsgBox(ConexionesVWEB::PreguntaLimpiar(), vb::YesNo | vb::Question | vb::DefaultButton2,
-                               producto()) != vb::Yes)
+                               ControlesVWEB::Producto()) != vb::Yes)
     return;
   if (!conexiones_.LimpiarSinPunto()) return;
   RefrescarConexiones();
-  ServicioMensajes::MsgBox(ConexionesVWEB::TextoLimpiado(), vb::Information, producto());
+  ServicioMensajes::MsgBox(ConexionesVWEB::TextoLimpiado(), vb::Information, ControlesVWEB::Producto());
 }
 
 void frmVWEBConexionesPendientes::bForzarCierre_Click() {
   if (ocupado_ || sesion_.isEmpty()) return;
   ocupado_ = true;
   if (Permitido() && ServicioMensajes::MsgBox(ConexionesVWEB::PreguntaCerrarSesion(),
-                                              vb::YesNo | vb::Question | vb::DefaultButton2, producto()) == vb::Yes)
+                                              vb::YesNo | vb::Question | vb::DefaultButton2, ControlesVWEB::Producto()) == vb::Yes)
     conexiones_.CerrarSesion(sesion_.mid(1));
   ocupado_ = false;
   PasoTemporizador();

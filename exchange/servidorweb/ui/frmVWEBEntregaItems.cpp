@@ -22,14 +22,11 @@
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "servidorweb/ui/ControlesVWEB.h"
 #include "servidorweb/ui/ModeloEntregaItems.h"
 #include "ui/ventanas/IconosForm.h"
 
 namespace {
-QString producto() {
-  const QString p = QCoreApplication::applicationName();
-  return p.isEmpty() ? QStringLiteral("Velmora") : p;
-}
 constexpr double kTwipsPorPixel = 15.0;
 }  // namespace
 
@@ -188,10 +185,10 @@ void frmVWEBEntregaItems::RefrescarListado(const QString& clave, bool marcarTodo
 
 bool frmVWEBEntregaItems::ConfirmarSeleccion(const QString& pregunta) {
   if (modelo_->Marcados().isEmpty()) {
-    ServicioMensajes::MsgBox(EntregaItemsPuntos::TextoSinMarcados(), vb::Exclamation, producto());
+    ServicioMensajes::MsgBox(EntregaItemsPuntos::TextoSinMarcados(), vb::Exclamation, ControlesVWEB::Producto());
     return false;
   }
-  return ServicioMensajes::MsgBox(pregunta, vb::YesNo | vb::Question | vb::DefaultButton2, producto()) == vb::Yes;
+  return ServicioMensajes::MsgBox(pregunta, vb::YesNo | vb::Question | vb::DefaultButton2, ControlesVWEB::Producto()) == vb::Yes;
 }
 
 void frmVWEBEntregaItems::Aplicar(EntregaItemsPuntos::Accion accion) {
@@ -209,7 +206,7 @@ void frmVWEBEntregaItems::bIncluir_Click() {
     RefrescarListado(item);
     return;
   }
-  ServicioMensajes::MsgBox(EntregaItemsPuntos::TextoNoIncluido(), vb::Exclamation, producto());
+  ServicioMensajes::MsgBox(EntregaItemsPuntos::TextoNoIncluido(), vb::Exclamation, ControlesVWEB::Producto());
 }
 
 void frmVWEBEntregaItems::Mostrar(QWidget* dueno) {

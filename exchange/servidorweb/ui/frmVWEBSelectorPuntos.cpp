@@ -15,13 +15,7 @@
 #include "nucleo/Core.h"
 #include "servidorweb/PublicacionPuntos.h"
 #include "ui/ventanas/IconosForm.h"
-
-namespace {
-QString producto() {
-  const QString p = QCoreApplication::applicationName();
-  return p.isEmpty() ? QStringLiteral("Velmora") : p;
-}
-}  // namespace
+#include "servidorweb/ui/ControlesVWEB.h"
 
 frmVWEBSelectorPuntos::frmVWEBSelectorPuntos(clsDB& db, QWidget* parent) : QDialog(parent), db_(db) {
   setObjectName(QStringLiteral("frmVWEBSelectorPuntos"));
@@ -143,7 +137,7 @@ bool frmVWEBSelectorPuntos::ValidarSeleccion() {
 
 void frmVWEBSelectorPuntos::terminar() {
   aplicado_ = true;
-  if (!noAvisar_) ServicioMensajes::MsgBox(PublicacionPuntos::TextoExito(), vb::Information, producto());
+  if (!noAvisar_) ServicioMensajes::MsgBox(PublicacionPuntos::TextoExito(), vb::Information, ControlesVWEB::Producto());
   accept();
 }
 

@@ -117,6 +117,7 @@
 #include "ui/frmSeleccionarCarpeta.h"
 #include "FabricaContenidoInicio.h"
 #include "RegistroServicios.h"
+#include "ServiciosNube.h"
 #include "ServiciosAplicacion.h"
 
 namespace {
@@ -303,6 +304,8 @@ int main(int argc, char** argv) {
     c.opciones = backstage.opciones;
     c.db = backstage.db;
     c.estacion = backstage.estacion;
+    // The web-shop server's tab shows only on that installation.
+    c.servidorVWeb = RegistroServicios::obtener<ServiciosNube>()->EsServidorVWeb();
     c.pantallaInicioGrupo = ganchos.pantallaInicioGrupo;
     c.crearPaginaBackstage = [backstage](qint32 pagina, BarraCinta* cinta) -> QWidget* {
       if (pagina == kPaginaConexionVCloud) return new frmBSConexionVCloud;

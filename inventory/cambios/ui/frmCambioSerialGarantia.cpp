@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include "cambios/ui/DialogoSincronizacionCambio.h"
+#include "RegistroServicios.h"
+#include "ServiciosSincronizacion.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -452,6 +454,18 @@ void frmCambioSerialGarantia::NuevoCambio() {
 bool frmCambioSerialGarantia::SincronizarCambio(qint32 idCambio) {
   bAbrir_->setFocus();
   log_.clear();
+  // The exit and entry are posted by the synchronisation window's exchange
+  // process, over this window, when that window is installed; its result
+  // is read once it closes. Its own log shows every step and every error.
+  ServiciosSincronizacion::Proceso proceso;
+  proceso.codigo = ServiciosSincronizacion::kCambioGarantia;
+  proceso.titulo = TextoSincronizando();
+  proceso.modoExpreso = true;
+  proceso.idDocumento = idCambio;
+  proceso.propietario = this;
+  bool disponible = false;
+  const bool hecho = Servicio<ServiciosSincronizacion>()->EjecutarProceso(proceso, &disponible);
+  if (disponible) return hecho;
   DialogoSincronizacionCambio dialogo(TextoSincronizando(), this);
   CambiosGarantia::Entorno en = e_.documento;
   en.progreso = [this, &dialogo](const QString& paso) {

@@ -61,7 +61,9 @@ class frmCambioSerialGarantia : public FichaRegistro {
 
   // --- Operations.
   // Posts what is missing of the exchange, showing its progress; true
-  // when both goods documents exist.
+  // when both goods documents exist. With the synchronisation window
+  // installed that window's exchange process posts it and its result is
+  // the answer; otherwise it is posted here with a progress dialog.
   bool SincronizarCambio(qint32 idCambio);
   // Loads the stored exchange, then posts what is missing of it; true when
   // it was loaded and is posted completely. Shown either way once loaded.

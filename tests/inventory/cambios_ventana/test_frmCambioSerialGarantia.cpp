@@ -16,6 +16,8 @@
 
 #include "../cambios/PruebaCambios.h"
 #include "MensajesGuionados.h"
+#include "ServicioPrestado.h"
+#include "ServiciosSincronizacion.h"
 #include "cambios/ui/frmCambioSerialGarantia.h"
 #include "fichas/ArgumentosLlenarForm.h"
 
@@ -444,6 +446,49 @@ TEST_P(VentanaCambio, UnCambioSinPostearSeMuestraYSePostearaAlAbrirlo) {
   EXPECT_TRUE(w->Local_LlenarForm(b));
   EXPECT_EQ(w->lbl(11)->text(), QString::number(idSalida(id)));
   comprobarCoherente(id);
+}
+
+// With the synchronisation window installed, opening a stored exchange that
+// is not posted hands it to that window's exchange process over this
+// window, and the window's answer is the opening's result; nothing is
+// posted here and no message of this window is shown.
+class SincronizacionAnotada : public ServiciosSincronizacion {
+ public:
+  bool EjecutarProceso(const Proceso& proceso, bool* disponible) override {
+    procesos << proceso;
+    if (disponible) *disponible = true;
+    return respuesta;
+  }
+  QList<Proceso> procesos;
+  bool respuesta = true;
+};
+
+TEST_P(VentanaCambio, UnCambioSinPostearSeSincronizaEnLaVentanaDeProcesos) {
+  const qint32 id = guardar(lineas(1));
+  for (const bool respuesta : {true, false}) {
+    SCOPED_TRACE(respuesta);
+    SincronizacionAnotada sincronizacion;
+    sincronizacion.respuesta = respuesta;
+    PrestarServicio<ServiciosSincronizacion>(&sincronizacion);
+    auto v = ventana();
+    const auto avisos = mensajes_.preguntas().size();
+    ArgumentosLlenarForm a;
+    a.id = QStringLiteral(" ") + QString::number(id);
+    EXPECT_EQ(v->Local_LlenarForm(a), respuesta);
+    PrestarServicio<ServiciosSincronizacion>(nullptr);
+    ASSERT_EQ(sincronizacion.procesos.size(), 1);
+    const auto& p = sincronizacion.procesos.front();
+    EXPECT_EQ(p.codigo, 11);
+    EXPECT_EQ(p.titulo, "Sincronizando Cambio por Garantía...");
+    EXPECT_TRUE(p.modoExpreso);
+    EXPECT_FALSE(p.desatendido);
+    EXPECT_EQ(p.idDocumento, id);
+    EXPECT_EQ(p.propietario, v.get());
+    EXPECT_EQ(v->NumeroCambio(), id);
+    EXPECT_EQ(mensajes_.preguntas().size(), avisos);
+    EXPECT_EQ(salidasDe(id), 0);
+    EXPECT_EQ(entradasDe(id), 0);
+  }
 }
 
 }  // namespace

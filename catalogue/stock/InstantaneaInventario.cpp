@@ -110,13 +110,14 @@ bool InstantaneaInventario::Purgar(const QDate& hoy, int diasConservar, qint32* 
 
 InstantaneaInventario::Verificacion InstantaneaInventario::VerificarDiaria(const QString& inv, const QDate& hoy,
                                                                            const QDateTime& ahora, int diasConservar,
-                                                                           const std::function<void()>& abrirLote) {
+                                                                           const std::function<void()>& abrirLote,
+                                                                           const std::function<Resultado(bool)>& tomar) {
   Verificacion v;
   if (!Existe(inv, hoy)) {
     bool leido = false;
     v.mensual = !hayDesde(inv, QDate(hoy.year(), hoy.month(), 1), leido);
     if (!leido) v.mensual = false;
-    v.toma = Tomar(inv, hoy, ahora, kOrigenArranque, v.mensual, nullptr);
+    v.toma = tomar ? tomar(v.mensual) : Tomar(inv, hoy, ahora, kOrigenArranque, v.mensual, nullptr);
     if (v.toma != Resultado::YaExistia && abrirLote) abrirLote();
     if (v.toma == Resultado::YaExistia) v.mensual = false;
   }

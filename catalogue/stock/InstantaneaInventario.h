@@ -70,9 +70,11 @@ class InstantaneaInventario {
   // it has none (a batch run's snapshot of the day does not count; monthly when the inventory has none yet this month) and then calls
   // abrirLote (a new upload lot), also when the snapshot failed, but not
   // when another station took it first; then purges old daily snapshots.
-  // A failed look-up counts as no snapshot.
+  // A failed look-up counts as no snapshot. tomar, when given, takes the
+  // snapshot in place of Tomar (told whether it is the monthly one).
   Verificacion VerificarDiaria(const QString& inv, const QDate& hoy, const QDateTime& ahora, int diasConservar,
-                               const std::function<void()>& abrirLote);
+                               const std::function<void()>& abrirLote,
+                               const std::function<Resultado(bool mensual)>& tomar = {});
 
  private:
   bool leerCodigo(const QString& inv, const QDate& dia, int origen, qint32& codigo, bool& leido);

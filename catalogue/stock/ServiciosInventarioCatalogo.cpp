@@ -5,6 +5,7 @@
 #include "ServiciosMantenimientoInventario.h"
 #include "ServiciosNube.h"
 #include "ServiciosSeguridad.h"
+#include "ServiciosSincronizacion.h"
 #include "clsSQLSyntaxEngine.h"
 #include "depositos/AlmacenDepositos.h"
 #include "nucleo/Core.h"
@@ -49,9 +50,23 @@ void ServiciosInventarioCatalogo::VerificarInstantaneaDiaria(qint32 dias) {
   const QDateTime ahora = Servicio<ServiciosSeguridad>()->FechaHoraServidor(false);
   if (!ahora.isValid()) return;
   const typeDatosCompania compania = Servicio<ServiciosCompania>()->DatosCompania();
-  InstantaneaInventario(*db).VerificarDiaria(compania.Inv, ahora.date(), ahora, dias, [&] {
-    Servicio<ServiciosNube>()->AbrirNuevoLote(*db, compania.idCompania, compania.idCompaniaSede);
-  });
+  InstantaneaInventario instantanea(*db);
+  // The snapshot is taken by the synchronisation window's snapshot process
+  // when that window is installed (the start-up's origin; monthly as the
+  // check decides); while it is not, it is taken here directly.
+  auto tomar = [&](bool mensual) {
+    ServiciosSincronizacion::Proceso proceso;
+    proceso.codigo = ServiciosSincronizacion::kInstantaneaInventario;
+    proceso.origen = InstantaneaInventario::kOrigenArranque;
+    proceso.mensual = mensual;
+    bool disponible = false;
+    const bool hecho = Servicio<ServiciosSincronizacion>()->EjecutarProceso(proceso, &disponible);
+    if (disponible) return hecho ? InstantaneaInventario::Resultado::Tomada : InstantaneaInventario::Resultado::Error;
+    return instantanea.Tomar(compania.Inv, ahora.date(), ahora, InstantaneaInventario::kOrigenArranque, mensual);
+  };
+  instantanea.VerificarDiaria(
+      compania.Inv, ahora.date(), ahora, dias,
+      [&] { Servicio<ServiciosNube>()->AbrirNuevoLote(*db, compania.idCompania, compania.idCompaniaSede); }, tomar);
 }
 
 bool ServiciosInventarioCatalogo::CrearDepositosPredeterminados(const QString& inventario) {

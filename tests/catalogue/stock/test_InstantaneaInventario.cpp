@@ -18,6 +18,7 @@
 #include "ServiciosCompania.h"
 #include "ServiciosNube.h"
 #include "ServiciosSeguridad.h"
+#include "ServiciosSincronizacion.h"
 #include "clsDB.h"
 #include "nucleo/Core.h"
 #include "stock/InstantaneaInventario.h"
@@ -274,6 +275,69 @@ TEST_P(InstantaneaPrueba, ElArranqueTomaLaDelInventarioActualSegunElRelojDelServ
 
   Core::EstablecerAplicacion(nullptr, nullptr);
   PrestarServicio<ServiciosNube>(nullptr);
+  PrestarServicio<ServiciosCompania>(nullptr);
+  PrestarServicio<ServiciosSeguridad>(nullptr);
+}
+
+// The synchronisation window's snapshot process, as a fake: it answers
+// whether it is installed and how the run ended, and writes nothing.
+class SincronizacionAnotada : public ServiciosSincronizacion {
+ public:
+  bool EjecutarProceso(const Proceso& proceso, bool* disponible) override {
+    procesos << proceso;
+    if (disponible) *disponible = instalada;
+    return instalada && hecho;
+  }
+  QList<Proceso> procesos;
+  bool instalada = true;
+  bool hecho = true;
+};
+
+// With the process installed the start-up hands it the snapshot (the
+// start-up's origin, monthly as the inventory has none this month) and
+// still opens the upload lot and purges; without it the snapshot is taken
+// directly.
+TEST_P(InstantaneaPrueba, ElArranqueTomaLaInstantaneaEnLaVentanaDeProcesosSiEstaInstalada) {
+  struct Caso {
+    bool instalada;
+    bool hecho;
+    QStringList cabeceras;
+  };
+  const Caso casos[] = {
+      {true, true, {}},
+      {true, false, {}},
+      {false, false, {"INV2 2025-06-30 M"}},
+  };
+  RelojServidor reloj;
+  reloj.ahora = QDateTime(kHoy, QTime(9, 0));
+  CompaniaSegunda compania;
+  PrestarServicio<ServiciosSeguridad>(&reloj);
+  PrestarServicio<ServiciosCompania>(&compania);
+  Core::EstablecerAplicacion(&db_, nullptr);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.instalada).arg(c.hecho).toStdString());
+    sql(QStringLiteral("DELETE FROM InstantaneasInventario_Detalle"));
+    sql(QStringLiteral("DELETE FROM InstantaneasInventario"));
+    cabecera(QStringLiteral("DEF"), kHoy.addDays(-100), false);
+    LotesAnotados lotes;
+    SincronizacionAnotada sincronizacion;
+    sincronizacion.instalada = c.instalada;
+    sincronizacion.hecho = c.hecho;
+    PrestarServicio<ServiciosNube>(&lotes);
+    PrestarServicio<ServiciosSincronizacion>(&sincronizacion);
+    ServiciosInventarioCatalogo().VerificarInstantaneaDiaria(90);
+    PrestarServicio<ServiciosSincronizacion>(nullptr);
+    PrestarServicio<ServiciosNube>(nullptr);
+    ASSERT_EQ(sincronizacion.procesos.size(), 1);
+    const auto& p = sincronizacion.procesos.front();
+    EXPECT_EQ(p.codigo, 20003);
+    EXPECT_EQ(p.origen, 1);
+    EXPECT_TRUE(p.mensual);
+    EXPECT_FALSE(p.desatendido);
+    EXPECT_EQ(cabeceras(), c.cabeceras);
+    EXPECT_EQ(lotes.abiertos, QStringList{"EMP/SUR"});
+  }
+  Core::EstablecerAplicacion(nullptr, nullptr);
   PrestarServicio<ServiciosCompania>(nullptr);
   PrestarServicio<ServiciosSeguridad>(nullptr);
 }

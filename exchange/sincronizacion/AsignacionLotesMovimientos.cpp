@@ -182,7 +182,13 @@ bool AsignacionLotesMovimientos::recorrerDia(clsDB& db, const Eleccion& e, const
                                              bool& fallo) {
   // The day's rows and the lot they take in one transaction: a close by
   // another station waits for it, or comes first and the day takes the next
-  // lot.
+  // lot. The pair's open lot is made sure of first, in a transaction of
+  // its own: two stations opening it inside their days would leave one of
+  // them refused by the one open lot a branch, and its day failed.
+  if (LoteTransporte::ObtenerLoteAbierto(db, db.Sintaxis(), compania(), sede()) < 1) {
+    fallo = true;
+    return false;
+  }
   if (!db.vBeginTrans()) return false;
   try {
     const qint32 lote = LoteTransporte::ObtenerLoteAbierto(db, db.Sintaxis(), compania(), sede());

@@ -2,6 +2,10 @@
 // on both engines: the first mode from January 1, the second restamping one
 // closed lot from its earliest day, a failing day left whole, and only DEF
 // may run it.
+#include <QSqlDatabase>
+
+#include <thread>
+
 #include "PruebaTransferencias.h"
 #include "sincronizacion/AsignacionLotesMovimientos.h"
 
@@ -181,6 +185,84 @@ TEST_P(LotesMovimientos, UnPagoSeEstampaSoloConMovimientosDeEstaSede) {
   ASSERT_EQ(pagos.size(), 2);
   EXPECT_NE(pagos[0], QStringLiteral("<null>"));
   EXPECT_EQ(pagos[1], QStringLiteral("<null>"));
+}
+
+// Two stations walk the same days at once, each on a connection of its own
+// with the station's login: every movement of the walked days ends with a
+// lot, the rows of one day share one lot, and both walks end well.
+TEST_P(LotesMovimientos, DosEstacionesALaVezNoPartenNingunDia) {
+  for (int i = 0; i < 3; ++i) {
+    evento(10 + i, "2026-01-02 10:00:00");
+    evento(20 + i, "2026-01-04 10:00:00");
+  }
+  const AsignacionLotesMovimientos::Eleccion e{0, QDate(2026, 1, 1), kHoy};
+  const QString origen = conexion_.connectionName();
+  struct Resultado {
+    bool abierta = false;
+    bool ok = false;
+    QString log;
+  };
+  Resultado r[2];
+  auto estacion = [&](int n) {
+    const QString nombre = QStringLiteral("lotes_estacion_%1").arg(n);
+    {
+      QSqlDatabase d = QSqlDatabase::cloneDatabase(origen, nombre);
+      r[n].abierta = d.open();
+      if (r[n].abierta) {
+        clsDB db;
+        db.Conexion(d);
+        db.ErroresSinMostrar(true);
+        ProgresoDePrueba p;
+        AsignacionLotesMovimientos a(db, p);
+        a.Compania = QStringLiteral("DEF");
+        a.Sede = QStringLiteral("DEF");
+        // Each statement gives the other station room to step in.
+        a.AlEstampar = [](const QDate&, const QString&) {
+          std::this_thread::yield();
+          return true;
+        };
+        r[n].ok = a.Recorrer(db, e);
+        r[n].log = p.Texto();
+        db.Conexion(QSqlDatabase());
+      }
+      d.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+  };
+  std::thread uno(estacion, 0), dos(estacion, 1);
+  uno.join();
+  dos.join();
+  for (const Resultado& x : r) {
+    ASSERT_TRUE(x.abierta);
+    EXPECT_TRUE(x.ok) << x.log.toStdString();
+    EXPECT_FALSE(x.log.contains(QStringLiteral("ERROR"))) << x.log.toStdString();
+  }
+  const auto loteDe = [this](const QString& consulta) {
+    QSet<QString> l;
+    for (const QString& f : filas(consulta)) l << f;
+    return l;
+  };
+  const QSet<QString> dia2 = loteDe(QStringLiteral(
+      "SELECT idLoteTransporte FROM Eventos WHERE Fecha >= '2026-01-02 00:00:00' AND Fecha < '2026-01-03 00:00:00'"));
+  const QSet<QString> dia4 =
+      loteDe(QStringLiteral("SELECT idLoteTransporte FROM Eventos WHERE Fecha >= '2026-01-04 00:00:00' AND "
+                            "Fecha < '2026-01-05 00:00:00'")) +
+      loteDe(QStringLiteral("SELECT idLoteTransporte FROM JornadaCaja WHERE idCaja = 'J1'"));
+  ASSERT_EQ(dia2.size(), 1) << QStringList(dia2.values()).join(u',').toStdString();
+  ASSERT_EQ(dia4.size(), 1) << QStringList(dia4.values()).join(u',').toStdString();
+  EXPECT_NE(*dia2.begin(), QStringLiteral("<null>"));
+  EXPECT_NE(*dia4.begin(), QStringLiteral("<null>"));
+  // Days outside the walk and the other branch stay without a lot.
+  const QStringList l = lotes();
+  EXPECT_EQ(l[0], QStringLiteral("E1|-"));
+  EXPECT_EQ(l[4], QStringLiteral("E5|-"));
+  EXPECT_TRUE(l.contains(QStringLiteral("J2|-")));
+  // The stamped lots are closed and one lot of the pair is left open.
+  EXPECT_EQ(filas(QStringLiteral("SELECT Cerrado FROM LoteTransporteSubida WHERE idLoteTransporte IN (") +
+                  *dia2.begin() + u',' + *dia4.begin() + u')')
+                .filter(QStringLiteral("0")),
+            QStringList{});
+  EXPECT_EQ(lotesAbiertos().size(), 1);
 }
 
 VELMORA_EN_CADA_MOTOR(LotesMovimientos);

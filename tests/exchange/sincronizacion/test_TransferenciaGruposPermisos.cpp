@@ -229,6 +229,56 @@ TEST_P(ExportacionItems, UnItemFallidoPreguntaFueraDeLaTransaccion) {
   }
 }
 
+// A station killed inside the second item's transaction: the item before it
+// is there whole, nothing of the killed one nor of the next; running the
+// export again brings the rest, each item like the first.
+TEST_P(ExportacionItems, UnaEstacionMatadaDentroDeUnItemDejaLosAnterioresEnteros) {
+  // Every row an item leaves in the destination, without its key.
+  auto huella = [this](const char* item) {
+    QStringList r;
+    for (const char* c : {"SELECT 'I', Descripcion FROM Items WHERE idItem = ",
+                          "SELECT 'U', idUnidad, EsPrincipal FROM ItemsUnidades WHERE idItem = ",
+                          "SELECT 'V', Inv, idUnidad, CostoActual FROM ItemsUnidadesInv WHERE idItem = ",
+                          "SELECT 'C', Inv, idUnidad, ItemCapaCodigo FROM ItemsUnidadesInvCapas WHERE idItem = ",
+                          "SELECT 'P', Inv, idLista, idUnidad, Precio FROM Precios WHERE idItem = "})
+      r += filasEn(dbDestino(), QString::fromLatin1(c) + u'\'' + QString::fromLatin1(item) + u'\'');
+    return r;
+  };
+  const QString local = conexion_.connectionName(), destino = conexionDestino_.connectionName();
+  EstacionMatable estacion;
+  ASSERT_TRUE(estacion.Lanzar(*baseDestino_, [local, destino](clsDB&, const std::function<void()>& detenerse) {
+    // Both sides on the station's own logins.
+    QSqlDatabase l = QSqlDatabase::cloneDatabase(local, QStringLiteral("estacion_local"));
+    QSqlDatabase d = QSqlDatabase::cloneDatabase(destino, QStringLiteral("estacion_destino"));
+    if (!l.open() || !d.open()) return;
+    clsDB dbLocal, dbDestino;
+    dbLocal.Conexion(l);
+    dbDestino.Conexion(d);
+    dbLocal.ErroresSinMostrar(true);
+    dbDestino.ErroresSinMostrar(true);
+    ProgresoDePrueba p;
+    ExportacionTablaSimple e(dbLocal, dbDestino, p);
+    e.InvExterna = [] { return QStringLiteral("DEF"); };
+    e.AntesDeConfirmar = [&](const QString& item) {
+      if (item == QStringLiteral("A2")) detenerse();
+      return true;
+    };
+    e.ExportarItems({"A1", "A2", "A3"}, true, false);
+  }));
+  ASSERT_TRUE(estacion.MatarAlDetenerse());
+  const QStringList primero = huella("A1");
+  ASSERT_EQ(primero.size(), 5) << primero.join(u';').toStdString();
+  EXPECT_EQ(huella("A2"), QStringList{});
+  EXPECT_EQ(huella("A3"), QStringList{});
+
+  ProgresoDePrueba p;
+  ExportacionTablaSimple e = exportacion(p);
+  ASSERT_TRUE(e.ExportarItems({"A1", "A2", "A3"}, true, false)) << p.Texto().toStdString();
+  EXPECT_TRUE(p.preguntas.isEmpty());
+  EXPECT_EQ(itemsDestino(), (QStringList{"A1", "A2", "A3"}));
+  for (const char* item : {"A1", "A2", "A3"}) EXPECT_EQ(huella(item), primero) << item;
+}
+
 VELMORA_EN_CADA_MOTOR(GruposPermisos);
 VELMORA_EN_CADA_MOTOR(ExportacionItems);
 

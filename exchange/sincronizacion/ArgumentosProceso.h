@@ -3,22 +3,25 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include "ServiciosSincronizacion.h"
+
 class QObject;
 
-// The processes the synchronisation frame runs, by their code.
+// The processes the synchronisation frame runs, by their code: those other
+// parts start are the contract's numbers.
 namespace CodigoProceso {
-constexpr qint32 TrasladoIngreso = 6;
+constexpr qint32 TrasladoIngreso = ServiciosSincronizacion::kTrasladoIngreso;
 constexpr qint32 SincronizarCantidad = 8;
 constexpr qint32 SincronizarCantidad2 = 10;
-constexpr qint32 CambioGarantia = 11;
+constexpr qint32 CambioGarantia = ServiciosSincronizacion::kCambioGarantia;
 constexpr qint32 SincronizarCantidad3 = 12;
-constexpr qint32 GruposPermisos = 13;
-constexpr qint32 ExportarTablaSimple = 14;
-constexpr qint32 HomologarVCloud = 20000;
-constexpr qint32 MontarHistoricoVCloud = 20001;
-constexpr qint32 RecalcularMinimos = 20002;
-constexpr qint32 InstantaneaInventario = 20003;
-constexpr qint32 RefrescarSaldosCuentas = 20004;
+constexpr qint32 GruposPermisos = ServiciosSincronizacion::kGruposPermisos;
+constexpr qint32 ExportarTablaSimple = ServiciosSincronizacion::kExportarTablaSimple;
+constexpr qint32 HomologarVCloud = ServiciosSincronizacion::kHomologarVCloud;
+constexpr qint32 MontarHistoricoVCloud = ServiciosSincronizacion::kMontarHistoricoVCloud;
+constexpr qint32 RecalcularMinimos = ServiciosSincronizacion::kRecalcularMinimos;
+constexpr qint32 InstantaneaInventario = ServiciosSincronizacion::kInstantaneaInventario;
+constexpr qint32 RefrescarSaldosCuentas = ServiciosSincronizacion::kRefrescarSaldosCuentas;
 }  // namespace CodigoProceso
 
 // What an entry point of the frame stores for its process: the code and

@@ -38,6 +38,10 @@ void ProgresoEntreHilos::MensajeProgreso(const QString& mensaje) {
   enSuHilo([&] { destino_.MensajeProgreso(mensaje); });
 }
 
+void ProgresoEntreHilos::TituloProceso(const QString& titulo) {
+  enSuHilo([&] { destino_.TituloProceso(titulo); });
+}
+
 int ProgresoEntreHilos::Preguntar(const QString& texto, int estilo, const QString& titulo) {
   int r = 0;
   enSuHilo([&] { r = destino_.Preguntar(texto, estilo, titulo); });

@@ -21,6 +21,7 @@ class ProgresoEntreHilos : public IProgresoProceso {
   void IniciarProgreso(qint32 limite, bool apagar = false) override;
   void AvanzarProgreso(qint32 cantidad, bool sumar = true) override;
   void MensajeProgreso(const QString& mensaje) override;
+  void TituloProceso(const QString& titulo) override;
   int Preguntar(const QString& texto, int estilo, const QString& titulo) override;
   qint32 ElegirOpcion(const QString& titulo, const QStringList& opciones, qint32 preseleccion,
                       qint32 enLote) override;

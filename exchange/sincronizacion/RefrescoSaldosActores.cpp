@@ -1,18 +1,10 @@
 #include "sincronizacion/RefrescoSaldosActores.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QMutex>
-#include <QObject>
-#include <QPointer>
-#include <QSqlDatabase>
-#include <QThread>
 
-#include <atomic>
-#include <memory>
 
-#include "AperturaConexion.h"
+#include "TrabajoConexionPropia.h"
 #include "clsDB.h"
 #include "cuentas/IAvanceSaldos.h"
 #include "cuentas/RefrescoSaldosCuentas.h"
@@ -20,12 +12,12 @@
 #include "sincronizacion/ContextoProceso.h"
 #include "sincronizacion/CuerposSincronizacion.h"
 #include "sincronizacion/IProgresoProceso.h"
+#include "sincronizacion/ProgresoEntreHilos.h"
 
 namespace {
 
 QMutex g_mutex;
 std::function<SesionCaja()> g_fuente;
-std::atomic<int> g_conexiones{0};
 
 SesionCaja sesionActual() {
   QMutexLocker l(&g_mutex);
@@ -67,39 +59,6 @@ class AvanceEnLog : public IAvanceSaldos {
   bool ok_ = true;
 };
 
-// On the worker: each report goes to the frame's thread, in order.
-class AvanceEnHilo : public IAvanceSaldos {
- public:
-  AvanceEnHilo(QObject* receptor, AvanceEnLog& destino) : receptor_(receptor), destino_(destino) {}
-  void Titulo(const QString& t) override {
-    enviar([d = &destino_, t] { d->Titulo(t); });
-  }
-  void Paso(const QString& t) override {
-    enviar([d = &destino_, t] { d->Paso(t); });
-  }
-  void Progreso(int h, int n) override {
-    enviar([d = &destino_, h, n] { d->Progreso(h, n); });
-  }
-  void Registro(const QString& t) override {
-    enviar([d = &destino_, t] { d->Registro(t); });
-  }
-
- private:
-  template <class F>
-  void enviar(F f) {
-    QMetaObject::invokeMethod(receptor_, std::move(f), Qt::QueuedConnection);
-  }
-  QObject* receptor_;
-  AvanceEnLog& destino_;
-};
-
-QString cadenaOtraConexion(clsDB& db) {
-  if (db.NivelTransaccion() > 0) return {};
-  const QSqlDatabase c = db.Conexion();
-  if (!c.isValid() || !c.isOpen() || AperturaConexion::soloEstaConexion(c)) return {};
-  return AperturaConexion::cadenaOtraConexion(c);
-}
-
 }  // namespace
 
 void RefrescoSaldosActores::Registrar() {
@@ -120,50 +79,25 @@ bool RefrescoSaldosActores::RefrescarSaldosActores(ContextoProceso& contexto, co
   sesion.ahora = [corte] { return corte; };
   AvanceEnLog log(contexto.Progreso);
 
-  const QString cadena = QCoreApplication::instance() ? cadenaOtraConexion(contexto.Local) : QString();
+  const QString cadena = TrabajoConexionPropia::CadenaPara(contexto.Local);
   if (cadena.isEmpty()) {
     const bool ok = RefrescoSaldosCuentas(contexto.Local, sesion).Ejecutar(&log);
     return ok && log.TodoOK();
   }
 
-  // Made on this thread, as every database object of the program; the
-  // worker only attaches its own connection to it.
-  clsDB lector;
-  lector.CadenaDeConexion(cadena);
-  lector.ReconexionSinPreguntar(true);
-  QObject receptor;
-  QEventLoop espera;
-  AvanceEnHilo avance(&receptor, log);
-  std::atomic<bool> terminado{false};
+  // The balances are worked on a connection of their own; each report
+  // reaches the window on its thread, which keeps painting meanwhile.
+  ProgresoEntreHilos relevo(contexto.Progreso);
   bool ok = false;
   QString errorConexion;
-  std::unique_ptr<QThread> hilo(QThread::create([&] {
-    const QString nombre = QStringLiteral("velmora_refresco_saldos_%1").arg(++g_conexiones);
-    {
-      QSqlDatabase c;
-      QSqlError e;
-      if (!AperturaConexion::abrir(c, nombre, cadena, &e)) {
-        errorConexion = AperturaConexion::textoError(e).trimmed();
-      } else {
-        lector.Conexion(c);
-        ok = RefrescoSaldosCuentas(lector, sesion).Ejecutar(&avance);
-        lector.Conexion(QSqlDatabase());
-        c.close();
-      }
-    }
-    QSqlDatabase::removeDatabase(nombre);
-    terminado = true;
-    QMetaObject::invokeMethod(&receptor, [&espera] { espera.quit(); }, Qt::QueuedConnection);
-  }));
-  hilo->setObjectName(QStringLiteral("RefrescoSaldos"));
-  hilo->start();
-  // The window keeps painting and answering while the balances are worked.
-  if (!terminado) espera.exec();
-  hilo->wait();
-  // Reports still queued (the loop was ended from outside) are given now,
-  // in order, so the log is whole.
-  QCoreApplication::sendPostedEvents(&receptor);
-  if (!errorConexion.isEmpty()) {
+  const bool abierta = TrabajoConexionPropia::Ejecutar(
+      cadena, QStringLiteral("RefrescoSaldos"),
+      [&](clsDB& db) {
+        AvanceEnLog avance(relevo);
+        ok = RefrescoSaldosCuentas(db, sesion).Ejecutar(&avance) && avance.TodoOK();
+      },
+      false, &errorConexion);
+  if (!abierta) {
     contexto.Progreso.AgregarLog(QStringLiteral("No se pudo abrir una conexión para actualizar los saldos: ") +
                                  errorConexion);
     return contexto.Progreso.LogOK(false);

@@ -341,17 +341,11 @@ void frmXMLISLR::GenerarXML() {
   qint32 posicion = 0;
   for (const auto& f : filas) {
     ++posicion;
-    QString rif = f.rif;
-    // A tax id changed since the listing, or a row without its date,
-    // cannot be declared.
-    const bool rifOK = ValidarRIF(rif, true);
-    if (!rifOK || !f.fechaOperacion.isValid()) {
+    if (!AgregarDetalleRetencion(declaracion, f)) {
       avisar(QStringLiteral("Ocurrio un error al generar el archivo con la fila ") + QString::number(posicion),
              vb::Exclamation);
       return;
     }
-    declaracion.AgregarDetalleRetencion({rif, f.documento, f.control, f.fechaOperacion.date(), f.codigoXML, f.base,
-                                         f.porcentaje});
     if (posicion <= correctos_) progreso.IncrementarEstado();
   }
 
@@ -377,6 +371,16 @@ void frmXMLISLR::GenerarXML() {
   avisar(QStringLiteral("Archivo XML Guardado en: \n\n") + QDir::toNativeSeparators(ruta) + QStringLiteral("\n\n") +
              frase,
          icono);
+}
+
+bool frmXMLISLR::AgregarDetalleRetencion(DeclaracionXMLISLR& declaracion, const ListadoRetencionesISLR::Renglon& f) {
+  // A tax id changed since the listing, or a row without its date, cannot
+  // be declared.
+  QString rif = f.rif;
+  if (!ValidarRIF(rif, true) || !f.fechaOperacion.isValid()) return false;
+  declaracion.AgregarDetalleRetencion(
+      {rif, f.documento, f.control, f.fechaOperacion.date(), f.codigoXML, f.base, f.porcentaje});
+  return true;
 }
 
 void frmXMLISLR::ValidarEsquema(const QByteArray& documento, bool& verificado, bool& valido) {

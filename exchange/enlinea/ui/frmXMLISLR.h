@@ -14,6 +14,7 @@ class QDateEdit;
 class QLabel;
 class QMenu;
 class QPushButton;
+class DeclaracionXMLISLR;
 class ModeloReport;
 class ReportGrid;
 class clsDB;
@@ -73,6 +74,9 @@ class frmXMLISLR : public FichaRegistro {
   void GenerarXML();
   void EditarProveedor();
   void VerComprobante();
+  // Checks the row's supplier tax id (with its warning) and appends the
+  // row's detail; false, with nothing appended, when it cannot be declared.
+  bool AgregarDetalleRetencion(DeclaracionXMLISLR& declaracion, const ListadoRetencionesISLR::Renglon& fila);
   // The full path of the month's file; empty when the company code cannot
   // be part of a file name.
   QString NombreArchivoXML() const;

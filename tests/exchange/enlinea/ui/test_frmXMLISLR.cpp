@@ -19,6 +19,7 @@
 #include "../EsquemaXMLISLRDePrueba.h"
 #include "../PruebaXMLISLR.h"
 #include "MensajesGuionados.h"
+#include "enlinea/DeclaracionXMLISLR.h"
 #include "enlinea/ui/frmXMLISLR.h"
 #include "fichas/FabricaFichas.h"
 #include "enlinea/ui/InstalacionXMLISLR.h"
@@ -185,6 +186,15 @@ TEST_P(VentanaXMLISLR, ElProveedorYElComprobanteDeUnaFila) {
     EXPECT_EQ(p.Parametros.LeerEntero(QStringLiteral("idPagoCuenta")), 1);
     EXPECT_TRUE(p.NombreCompania.isEmpty());
   }
+  // A right click shows the menu over a row only.
+  const QPoint vacio(5, f->rpRetencion()->viewport()->height() - 5);
+  ASSERT_FALSE(f->rpRetencion()->indexAt(vacio).isValid());
+  emit f->rpRetencion()->customContextMenuRequested(vacio);
+  EXPECT_FALSE(f->mnuLista()->isVisible());
+  const QRect fila = f->rpRetencion()->visualRect(f->Modelo()->index(0, frmXMLISLR::kProveedor));
+  emit f->rpRetencion()->customContextMenuRequested(fila.center());
+  EXPECT_TRUE(f->mnuLista()->isVisible());
+  f->mnuLista()->hide();
   // The menu: its first entry shown, the other three hidden.
   const auto acciones = f->mnuLista()->actions();
   ASSERT_EQ(acciones.size(), 4);
@@ -274,6 +284,27 @@ TEST_P(VentanaXMLISLR, SinArchivoCuandoNoPuedeSerCorrecto) {
     f->GenerarXML();
     EXPECT_TRUE(mensajes_.preguntas().empty());
     EXPECT_FALSE(QFile::exists(archivo()));
+  }
+  {
+    // A supplier's tax id spoilt since the listing, or a row without its
+    // date: the row is not declared.
+    auto f = abrir();
+    DeclaracionXMLISLR d;
+    d.CrearEncabezado(QStringLiteral("J123456784"), QStringLiteral("201805"), 2);
+    const QByteArray vacio = d.Texto();
+    ListadoRetencionesISLR::Renglon fila = f->Renglones().front();
+    fila.rif = QStringLiteral("X");
+    mensajes_.limpiar();
+    EXPECT_FALSE(f->AgregarDetalleRetencion(d, fila));
+    ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes_.ultima().texto,
+              QString::fromUtf8("No se reconoce el RIF X\n como válido. El documento no se podría procesar correctamente"));
+    fila = f->Renglones().front();
+    fila.fechaOperacion = QDateTime();
+    EXPECT_FALSE(f->AgregarDetalleRetencion(d, fila));
+    EXPECT_EQ(d.Texto(), vacio);
+    EXPECT_TRUE(f->AgregarDetalleRetencion(d, f->Renglones().front()));
+    EXPECT_EQ(d.Texto().count("<DetalleRetencion>"), 1);
   }
   {
     // A company code that would leave the folder.

@@ -36,15 +36,17 @@ std::unique_ptr<xmlDoc, LiberarDoc> leer(const QByteArray& bytes) {
 
 bool tieneDTD(const xmlDoc* d) { return d->intSubset || d->extSubset; }
 
+const xmlChar* x(const char* texto) { return reinterpret_cast<const xmlChar*>(texto); }
+
 // An include, import, redefine or override would make the schema parser
 // read another file (or address).
 bool llamaOtrosArchivos(const xmlNode* n) {
   for (; n; n = n->next) {
     if (n->type == XML_ENTITY_REF_NODE) return true;
     if (n->type != XML_ELEMENT_NODE) continue;
-    if (n->ns && xmlStrEqual(n->ns->href, BAD_CAST kXSD)) {
+    if (n->ns && xmlStrEqual(n->ns->href, x(kXSD))) {
       for (const char* nombre : {"include", "import", "redefine", "override"})
-        if (xmlStrEqual(n->name, BAD_CAST nombre)) return true;
+        if (xmlStrEqual(n->name, x(nombre))) return true;
     }
     if (llamaOtrosArchivos(n->children)) return true;
   }

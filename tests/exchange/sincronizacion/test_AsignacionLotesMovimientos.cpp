@@ -2,10 +2,14 @@
 // on both engines: the first mode from January 1, the second restamping one
 // closed lot from its earliest day, a failing day left whole, and only DEF
 // may run it.
+#include <QMap>
 #include <QSqlDatabase>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
+#include "EstacionMatable.h"
 #include "PruebaTransferencias.h"
 #include "sincronizacion/AsignacionLotesMovimientos.h"
 
@@ -187,28 +191,24 @@ TEST_P(LotesMovimientos, UnPagoSeEstampaSoloConMovimientosDeEstaSede) {
   EXPECT_EQ(pagos[1], QStringLiteral("<null>"));
 }
 
-// Two stations walk the same days at once, each on a connection of its own
-// with the station's login: every movement of the walked days ends with a
-// lot, the rows of one day share one lot, and both walks end well.
-TEST_P(LotesMovimientos, DosEstacionesALaVezNoPartenNingunDia) {
-  for (int i = 0; i < 3; ++i) {
-    evento(10 + i, "2026-01-02 10:00:00");
-    evento(20 + i, "2026-01-04 10:00:00");
-  }
-  const AsignacionLotesMovimientos::Eleccion e{0, QDate(2026, 1, 1), kHoy};
-  const QString origen = conexion_.connectionName();
-  struct Resultado {
-    bool abierta = false;
-    bool ok = false;
-    QString log;
-  };
-  Resultado r[2];
-  auto estacion = [&](int n) {
+// Two stations at once, each on a connection of its own with the station's
+// login, each walking its own choice with its own hook.
+struct Estacion {
+  AsignacionLotesMovimientos::Eleccion eleccion;
+  std::function<bool(const QDate&, const QString&)> alEstampar;
+  bool abierta = false;
+  bool ok = false;
+  QString log;
+};
+
+void correrALaVez(const QString& origen, Estacion (&estaciones)[2]) {
+  auto correr = [&](int n) {
+    Estacion& x = estaciones[n];
     const QString nombre = QStringLiteral("lotes_estacion_%1").arg(n);
     {
       QSqlDatabase d = QSqlDatabase::cloneDatabase(origen, nombre);
-      r[n].abierta = d.open();
-      if (r[n].abierta) {
+      x.abierta = d.open();
+      if (x.abierta) {
         clsDB db;
         db.Conexion(d);
         db.ErroresSinMostrar(true);
@@ -216,55 +216,170 @@ TEST_P(LotesMovimientos, DosEstacionesALaVezNoPartenNingunDia) {
         AsignacionLotesMovimientos a(db, p);
         a.Compania = QStringLiteral("DEF");
         a.Sede = QStringLiteral("DEF");
-        // Each statement gives the other station room to step in.
-        a.AlEstampar = [](const QDate&, const QString&) {
-          std::this_thread::yield();
-          return true;
-        };
-        r[n].ok = a.Recorrer(db, e);
-        r[n].log = p.Texto();
+        a.AlEstampar = x.alEstampar;
+        x.ok = a.Recorrer(db, x.eleccion);
+        x.log = p.Texto();
         db.Conexion(QSqlDatabase());
       }
       d.close();
     }
     QSqlDatabase::removeDatabase(nombre);
   };
-  std::thread uno(estacion, 0), dos(estacion, 1);
+  std::thread uno(correr, 0), dos(correr, 1);
   uno.join();
   dos.join();
-  for (const Resultado& x : r) {
+}
+
+class LotesDosEstaciones : public LotesMovimientos {
+ protected:
+  // The days ("2026-01-02") of the branch's movements each lot holds;
+  // "<null>" collects the days left without a lot.
+  QMap<QString, QSet<QString>> diasPorLote() {
+    QMap<QString, QSet<QString>> r;
+    for (const char* c : {"SELECT idLoteTransporte, Fecha FROM Eventos",
+                          "SELECT idLoteTransporte, FechaCierre FROM JornadaCaja WHERE idSedeCompania = 'DEF'"})
+      for (const QString& f : filas(QString::fromLatin1(c))) r[f.section(u'|', 0, 0)] << f.section(u'|', 1).left(10);
+    return r;
+  }
+  // The lots a day's movements went to.
+  QSet<QString> lotesDelDia(const QString& dia) {
+    QSet<QString> l;
+    const QMap<QString, QSet<QString>> d = diasPorLote();
+    for (auto it = d.cbegin(); it != d.cend(); ++it)
+      if (it->contains(dia)) l << it.key();
+    return l;
+  }
+  // No lot holds two days, every day went whole to one lot (or to none),
+  // the lots with movements are closed and the pair has one open lot.
+  void comprobarLotes() {
+    const QMap<QString, QSet<QString>> d = diasPorLote();
+    for (auto it = d.cbegin(); it != d.cend(); ++it) {
+      if (it.key() == QStringLiteral("<null>")) continue;
+      EXPECT_EQ(it->size(), 1) << "lote " << it.key().toStdString() << ": "
+                               << QStringList(it->values()).join(u',').toStdString();
+      EXPECT_EQ(filas(QStringLiteral("SELECT Cerrado FROM LoteTransporteSubida WHERE idLoteTransporte = ") + it.key()),
+                QStringList{QStringLiteral("1")})
+          << "lote " << it.key().toStdString();
+    }
+    for (const char* dia : {"2026-01-02", "2026-01-04"})
+      EXPECT_EQ(lotesDelDia(QString::fromLatin1(dia)).size(), 1) << dia;
+    EXPECT_EQ(lotesAbiertos().size(), 1);
+  }
+};
+
+// Both walk the same days, each statement giving the other room to step
+// in: every movement of the walked days ends with a lot, the rows of one
+// day share one lot, and both walks end well.
+TEST_P(LotesDosEstaciones, LosMismosDiasALaVezNoPartenNingunDia) {
+  for (int i = 0; i < 3; ++i) {
+    evento(10 + i, "2026-01-02 10:00:00");
+    evento(20 + i, "2026-01-04 10:00:00");
+  }
+  const auto ceder = [](const QDate&, const QString&) {
+    std::this_thread::yield();
+    return true;
+  };
+  Estacion e[2] = {{{0, QDate(2026, 1, 1), kHoy}, ceder}, {{0, QDate(2026, 1, 1), kHoy}, ceder}};
+  correrALaVez(conexion_.connectionName(), e);
+  for (const Estacion& x : e) {
     ASSERT_TRUE(x.abierta);
     EXPECT_TRUE(x.ok) << x.log.toStdString();
     EXPECT_FALSE(x.log.contains(QStringLiteral("ERROR"))) << x.log.toStdString();
   }
-  const auto loteDe = [this](const QString& consulta) {
-    QSet<QString> l;
-    for (const QString& f : filas(consulta)) l << f;
-    return l;
-  };
-  const QSet<QString> dia2 = loteDe(QStringLiteral(
-      "SELECT idLoteTransporte FROM Eventos WHERE Fecha >= '2026-01-02 00:00:00' AND Fecha < '2026-01-03 00:00:00'"));
-  const QSet<QString> dia4 =
-      loteDe(QStringLiteral("SELECT idLoteTransporte FROM Eventos WHERE Fecha >= '2026-01-04 00:00:00' AND "
-                            "Fecha < '2026-01-05 00:00:00'")) +
-      loteDe(QStringLiteral("SELECT idLoteTransporte FROM JornadaCaja WHERE idCaja = 'J1'"));
-  ASSERT_EQ(dia2.size(), 1) << QStringList(dia2.values()).join(u',').toStdString();
-  ASSERT_EQ(dia4.size(), 1) << QStringList(dia4.values()).join(u',').toStdString();
-  EXPECT_NE(*dia2.begin(), QStringLiteral("<null>"));
-  EXPECT_NE(*dia4.begin(), QStringLiteral("<null>"));
+  comprobarLotes();
+  EXPECT_FALSE(lotesDelDia(QStringLiteral("2026-01-02")).contains(QStringLiteral("<null>")));
+  EXPECT_FALSE(lotesDelDia(QStringLiteral("2026-01-04")).contains(QStringLiteral("<null>")));
   // Days outside the walk and the other branch stay without a lot.
   const QStringList l = lotes();
   EXPECT_EQ(l[0], QStringLiteral("E1|-"));
   EXPECT_EQ(l[4], QStringLiteral("E5|-"));
   EXPECT_TRUE(l.contains(QStringLiteral("J2|-")));
-  // The stamped lots are closed and one lot of the pair is left open.
-  EXPECT_EQ(filas(QStringLiteral("SELECT Cerrado FROM LoteTransporteSubida WHERE idLoteTransporte IN (") +
-                  *dia2.begin() + u',' + *dia4.begin() + u')')
-                .filter(QStringLiteral("0")),
-            QStringList{});
-  EXPECT_EQ(lotesAbiertos().size(), 1);
 }
 
+// One station still on the 2nd while another, started at the 4th, stamps
+// that day: the station ahead waits for the other's day to close its lot
+// (or comes first), and the two days never share one lot.
+TEST_P(LotesDosEstaciones, UnaEstacionAdelantadaNoCompartElLoteDeOtroDia) {
+  for (int ronda = 0; ronda < 3; ++ronda) {
+    SCOPED_TRACE(ronda);
+    if (ronda > 0) {
+      sql(QStringLiteral("UPDATE Eventos SET idLoteTransporte = NULL"));
+      sql(QStringLiteral("UPDATE JornadaCaja SET idLoteTransporte = NULL"));
+    }
+    std::atomic<bool> adelantada{false};
+    // The station behind holds its day open until the one ahead has
+    // reached its own last table, or a while has passed.
+    const auto detras = [&](const QDate& dia, const QString& tabla) {
+      if (dia == QDate(2026, 1, 2) && tabla == QStringLiteral("Eventos"))
+        for (int i = 0; i < 40 && !adelantada; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      return true;
+    };
+    const auto delante = [&](const QDate& dia, const QString& tabla) {
+      if (dia == QDate(2026, 1, 4) && tabla == QStringLiteral("Eventos")) adelantada = true;
+      return true;
+    };
+    Estacion e[2] = {{{0, QDate(2026, 1, 1), kHoy}, detras}, {{0, QDate(2026, 1, 4), kHoy}, delante}};
+    correrALaVez(conexion_.connectionName(), e);
+    for (const Estacion& x : e) {
+      ASSERT_TRUE(x.abierta);
+      EXPECT_TRUE(x.ok) << x.log.toStdString();
+    }
+    comprobarLotes();
+    EXPECT_NE(lotesDelDia(QStringLiteral("2026-01-02")), lotesDelDia(QStringLiteral("2026-01-04")));
+  }
+}
+
+// A station killed at a day's boundary: when its day had taken the lot,
+// before the day's first statement, right after the previous day's commit,
+// and with part of the day stamped. Each day is left whole (in its own
+// closed lot, or without one), the pair keeps one open lot, and a walk
+// afterwards stamps the rest.
+TEST_P(LotesDosEstaciones, UnaEstacionMatadaEnElCambioDeDiaDejaCadaDiaEnteroYSeRetoma) {
+  struct Punto {
+    const char* nombre;
+    QDate dia;
+    const char* tabla;
+    bool segundoEstampado;
+  };
+  const QString origen = conexion_.connectionName();
+  for (const Punto& k : {Punto{"al empezar un día con movimientos", QDate(2026, 1, 2), "IngresoMercancia", false},
+                         Punto{"tras confirmar el día anterior", QDate(2026, 1, 3), "IngresoMercancia", true},
+                         Punto{"con parte del día estampada", QDate(2026, 1, 4), "Eventos", true}}) {
+    SCOPED_TRACE(k.nombre);
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB&, const std::function<void()>& detenerse) {
+      QSqlDatabase d = QSqlDatabase::cloneDatabase(origen, QStringLiteral("lotes_matable"));
+      if (!d.open()) return;
+      clsDB db;
+      db.Conexion(d);
+      db.ErroresSinMostrar(true);
+      ProgresoDePrueba p;
+      AsignacionLotesMovimientos a(db, p);
+      a.Compania = QStringLiteral("DEF");
+      a.Sede = QStringLiteral("DEF");
+      a.AlEstampar = [&](const QDate& dia, const QString& tabla) {
+        if (dia == k.dia && tabla == QLatin1String(k.tabla)) detenerse();
+        return true;
+      };
+      a.Recorrer(db, {0, QDate(2026, 1, 1), kHoy});
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    comprobarLotes();
+    EXPECT_EQ(lotesDelDia(QStringLiteral("2026-01-02")).contains(QStringLiteral("<null>")), !k.segundoEstampado);
+    EXPECT_TRUE(lotesDelDia(QStringLiteral("2026-01-04")).contains(QStringLiteral("<null>")));
+  }
+  ProgresoDePrueba p;
+  p.opcion = 1;
+  AsignacionLotesMovimientos a = asignacion(p);
+  ASSERT_TRUE(a.AsignarLotesMovimientos()) << p.Texto().toStdString();
+  EXPECT_TRUE(p.lineas.contains(QStringLiteral("Procesar fecha 04/01/2026 (2) ...OK"))) << p.Texto().toStdString();
+  comprobarLotes();
+  for (const char* dia : {"2026-01-02", "2026-01-04"})
+    EXPECT_FALSE(lotesDelDia(QString::fromLatin1(dia)).contains(QStringLiteral("<null>"))) << dia;
+  EXPECT_NE(lotesDelDia(QStringLiteral("2026-01-02")), lotesDelDia(QStringLiteral("2026-01-04")));
+}
+
+VELMORA_EN_CADA_MOTOR(LotesDosEstaciones);
 VELMORA_EN_CADA_MOTOR(LotesMovimientos);
 
 }  // namespace

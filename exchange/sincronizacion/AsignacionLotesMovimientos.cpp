@@ -3,6 +3,8 @@
 #include <QDateTime>
 
 #include "RegistroServicios.h"
+#include "aplicacion/AplicacionActual.h"
+#include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ServiciosSeguridad.h"
 #include "TrabajoConexionPropia.h"
@@ -167,8 +169,10 @@ bool AsignacionLotesMovimientos::Recorrer(clsDB& db, const Eleccion& e) {
   enConexion.Compania = compania();
   enConexion.Sede = sede();
   enConexion.AlEstampar = AlEstampar;
+  // The day as the program's default short date shows it.
+  const QString mascara = AplicacionActual::mascaraFechaCorta();
   for (QDate dia = e.desde; dia.isValid() && dia <= e.hasta; dia = dia.addDays(1)) {
-    progreso_.AgregarLog(QStringLiteral("Procesar fecha ") + dia.toString(QStringLiteral("dd/MM/yyyy")));
+    progreso_.AgregarLog(QStringLiteral("Procesar fecha ") + FormatoValores::formatear(dia, mascara));
     qint32 cuenta = 0;
     if (!enConexion.recorrerDia(db, e, dia, cuenta)) return false;
     if (cuenta > 0) progreso_.AgregarLog(QStringLiteral(" (%1)").arg(cuenta), false);

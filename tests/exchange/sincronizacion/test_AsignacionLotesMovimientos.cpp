@@ -67,9 +67,10 @@ TEST_P(LotesMovimientos, CadaDiaConMovimientosEsUnLoteDesdeElPrimeroDeEnero) {
   AsignacionLotesMovimientos a = asignacion(p);
   ASSERT_TRUE(a.AsignarLotesMovimientos()) << p.Texto().toStdString();
   EXPECT_EQ(p.opciones, (QStringList{"Todos los Movimientos sin Lote", "Movimientos de un lote es" "pecífico"}));
-  EXPECT_EQ(p.lineas, (QStringList{"Procesar fecha 01/01/2026 ...OK", "Procesar fecha 02/01/2026 (2) ...OK",
-                                   "Procesar fecha 03/01/2026 ...OK", "Procesar fecha 04/01/2026 (2) ...OK",
-                                   "Procesar fecha 05/01/2026 ...OK"}));
+  // The days in the program's default short date (dd-mmm-yy here).
+  EXPECT_EQ(p.lineas, (QStringList{"Procesar fecha 01-ene-26 ...OK", "Procesar fecha 02-ene-26 (2) ...OK",
+                                   "Procesar fecha 03-ene-26 ...OK", "Procesar fecha 04-ene-26 (2) ...OK",
+                                   "Procesar fecha 05-ene-26 ...OK"}));
   const QStringList l = lotes();
   ASSERT_EQ(l.size(), 7);
   // The lot opened on the empty first day takes the second day's rows.
@@ -108,7 +109,7 @@ TEST_P(LotesMovimientos, UnLoteCerradoSeReestampaDesdeSuPrimerDia) {
     return true;
   };
   ASSERT_TRUE(a.AsignarLotesMovimientos()) << p.Texto().toStdString();
-  EXPECT_EQ(p.lineas.first(), QStringLiteral("Procesar fecha 02/01/2026 (2) ...OK"));
+  EXPECT_EQ(p.lineas.first(), QStringLiteral("Procesar fecha 02-ene-26 (2) ...OK"));
   EXPECT_EQ(p.lineas.size(), 4);
   const QStringList l = lotes();
   EXPECT_NE(l[1].section(u'|', 1), primero);
@@ -152,7 +153,7 @@ TEST_P(LotesMovimientos, UnDiaQueFallaQuedaEnteroSinLoteYLosAnterioresSeQuedan) 
     return !(dia == QDate(2026, 1, 4) && tabla == QStringLiteral("Eventos"));
   };
   EXPECT_FALSE(a.AsignarLotesMovimientos());
-  EXPECT_EQ(p.lineas.last(), QStringLiteral("Procesar fecha 04/01/2026"));
+  EXPECT_EQ(p.lineas.last(), QStringLiteral("Procesar fecha 04-ene-26"));
   const QStringList l = lotes();
   EXPECT_NE(l[1].section(u'|', 1), QStringLiteral("-"));
   EXPECT_EQ(l[3], QStringLiteral("E4|-"));
@@ -184,7 +185,7 @@ TEST_P(LotesMovimientos, UnPagoSeEstampaSoloConMovimientosDeEstaSede) {
   p.opcion = 1;
   AsignacionLotesMovimientos a = asignacion(p);
   ASSERT_TRUE(a.AsignarLotesMovimientos()) << p.Texto().toStdString();
-  EXPECT_TRUE(p.lineas.contains(QStringLiteral("Procesar fecha 03/01/2026 (1) ...OK"))) << p.Texto().toStdString();
+  EXPECT_TRUE(p.lineas.contains(QStringLiteral("Procesar fecha 03-ene-26 (1) ...OK"))) << p.Texto().toStdString();
   const QStringList pagos = filas(QStringLiteral("SELECT idLoteTransporte FROM PagosCuenta ORDER BY idPagoCuenta"));
   ASSERT_EQ(pagos.size(), 2);
   EXPECT_NE(pagos[0], QStringLiteral("<null>"));
@@ -372,7 +373,7 @@ TEST_P(LotesDosEstaciones, UnaEstacionMatadaEnElCambioDeDiaDejaCadaDiaEnteroYSeR
   p.opcion = 1;
   AsignacionLotesMovimientos a = asignacion(p);
   ASSERT_TRUE(a.AsignarLotesMovimientos()) << p.Texto().toStdString();
-  EXPECT_TRUE(p.lineas.contains(QStringLiteral("Procesar fecha 04/01/2026 (2) ...OK"))) << p.Texto().toStdString();
+  EXPECT_TRUE(p.lineas.contains(QStringLiteral("Procesar fecha 04-ene-26 (2) ...OK"))) << p.Texto().toStdString();
   comprobarLotes();
   for (const char* dia : {"2026-01-02", "2026-01-04"})
     EXPECT_FALSE(lotesDelDia(QString::fromLatin1(dia)).contains(QStringLiteral("<null>"))) << dia;

@@ -118,6 +118,15 @@ TEST_P(LotesMovimientos, UnLoteCerradoSeReestampaDesdeSuPrimerDia) {
 }
 
 TEST_P(LotesMovimientos, SinEleccionOLoteInvalidoNoSeHaceNada) {
+  // Lots 501 to 504: open, processed, another branch's, another company's.
+  sql(QStringLiteral("INSERT INTO LoteTransporteSubida (idLoteTransporte, idCompania, idSedeCompania, Cerrado, "
+                     "Procesado) VALUES (501, 'DEF', 'DEF', 0, 0), (502, 'DEF', 'DEF', 1, 1), "
+                     "(503, 'DEF', 'S2', 1, 0), (504, 'OTRA', 'DEF', 1, 0)"));
+  sql(QStringLiteral("UPDATE Eventos SET idLoteTransporte = 501 WHERE Tipo = 2"));
+  sql(QStringLiteral("UPDATE Eventos SET idLoteTransporte = 502 WHERE Tipo = 3"));
+  sql(QStringLiteral("UPDATE Eventos SET idLoteTransporte = 503 WHERE Tipo = 4"));
+  sql(QStringLiteral("UPDATE JornadaCaja SET idLoteTransporte = 504 WHERE idCaja = 'J1'"));
+  const QStringList antes = lotes();
   struct Caso {
     const char* nombre;
     qint32 opcion;
@@ -125,8 +134,11 @@ TEST_P(LotesMovimientos, SinEleccionOLoteInvalidoNoSeHaceNada) {
     qint32 numero;
     bool mensaje;
   };
-  for (const Caso& c : {Caso{"sin opción", 0, false, 0, false}, Caso{"número cancelado", 2, false, 0, false},
-                        Caso{"número cero", 2, true, 0, false}, Caso{"lote que no existe", 2, true, 999, true}}) {
+  for (const Caso& c : {Caso{"sin opción", 0, false, 0, false}, Caso{"opción fuera de la lista", 3, true, 0, false},
+                        Caso{"número cancelado", 2, false, 0, false}, Caso{"número cero", 2, true, 0, false},
+                        Caso{"número negativo", 2, true, -4, false}, Caso{"lote que no existe", 2, true, 999, true},
+                        Caso{"lote abierto", 2, true, 501, true}, Caso{"lote procesado", 2, true, 502, true},
+                        Caso{"lote de otra sede", 2, true, 503, true}, Caso{"lote de otra compañía", 2, true, 504, true}}) {
     SCOPED_TRACE(c.nombre);
     ProgresoDePrueba p;
     p.opcion = c.opcion;
@@ -139,8 +151,32 @@ TEST_P(LotesMovimientos, SinEleccionOLoteInvalidoNoSeHaceNada) {
     EXPECT_TRUE(p.lineas.isEmpty());
     EXPECT_EQ(p.preguntas, c.mensaje ? QStringList{"No se encontró información en el correspondiente lote"}
                                      : QStringList{});
-    EXPECT_EQ(lotes().filter(QStringLiteral("|-")).size(), 7);
+    EXPECT_EQ(lotes(), antes);
   }
+}
+
+// A closed lot whose only movement is dated today is walked in one day:
+// today's line, and the movement in the next lot.
+TEST_P(LotesMovimientos, UnLoteDeHoySeRecorreEnUnDia) {
+  sql(QStringLiteral("INSERT INTO LoteTransporteSubida (idLoteTransporte, idCompania, idSedeCompania, Cerrado, "
+                     "Procesado) VALUES (600, 'DEF', 'DEF', 1, 0)"));
+  evento(7, "2026-01-05 09:30:00");
+  sql(QStringLiteral("UPDATE Eventos SET idLoteTransporte = 600 WHERE Tipo = 7"));
+  ProgresoDePrueba p;
+  p.opcion = 2;
+  AsignacionLotesMovimientos a = asignacion(p);
+  a.PedirNumeroEntero = [](qint32& n) {
+    n = 600;
+    return true;
+  };
+  ASSERT_TRUE(a.AsignarLotesMovimientos()) << p.Texto().toStdString();
+  EXPECT_EQ(p.lineas, QStringList{QStringLiteral("Procesar fecha 05-ene-26 (1) ...OK")});
+  const QString nuevo = filas(QStringLiteral("SELECT idLoteTransporte FROM Eventos WHERE Tipo = 7")).value(0);
+  EXPECT_NE(nuevo, QStringLiteral("600"));
+  EXPECT_EQ(filas(QStringLiteral("SELECT Cerrado FROM LoteTransporteSubida WHERE idLoteTransporte = ") + nuevo),
+            QStringList{QStringLiteral("1")});
+  // Nothing else moved.
+  EXPECT_EQ(lotes().filter(QStringLiteral("|-")).size(), 7);
 }
 
 TEST_P(LotesMovimientos, UnDiaQueFallaQuedaEnteroSinLoteYLosAnterioresSeQuedan) {

@@ -65,7 +65,8 @@ TEST_P(Minimos, UnDepartamentoSinItemsInventariadosNoTerminaLaCorrida) {
   EXPECT_EQ(progreso_.lineas, QStringList{QStringLiteral("Procesando Item: X ...OK")});
   EXPECT_EQ(minimo(QStringLiteral("X")), 14);  // 2 a day for 7 days
   EXPECT_EQ(minimo(QStringLiteral("NOINV")), 0);
-  EXPECT_EQ(progreso_.mensaje, QStringLiteral("Espere mientras se recalcula la existencia mínima"));
+  EXPECT_EQ(progreso_.titulo, QStringLiteral("Espere mientras se recalcula la existencia mínima"));
+  EXPECT_EQ(progreso_.mensaje, QString());
   EXPECT_EQ(progreso_.limites, QList<qint32>{2});
   EXPECT_EQ(progreso_.avance, 2);
 }

@@ -11,6 +11,7 @@
 
 #include "EstacionMatable.h"
 #include "PruebaTransferencias.h"
+#include "intercambio/LoteTransporte.h"
 #include "sincronizacion/AsignacionLotesMovimientos.h"
 
 namespace {
@@ -364,6 +365,70 @@ TEST_P(LotesDosEstaciones, UnaEstacionAdelantadaNoCompartElLoteDeOtroDia) {
     comprobarLotes();
     EXPECT_NE(lotesDelDia(QStringLiteral("2026-01-02")), lotesDelDia(QStringLiteral("2026-01-04")));
   }
+}
+
+// Postings stamp their rows with the open lot while a walk closes lots day
+// by day: neither is refused or deadlocked for good, every posted row
+// carries a lot, and the walked days keep one lot each.
+TEST_P(LotesDosEstaciones, UnPosteoALaVezQueElRecorridoTomaSuLote) {
+  constexpr int kPosteos = 30;
+  for (int i = 0; i < kPosteos; ++i) evento(100 + i, "2026-02-01 10:00:00");
+  const QString origen = conexion_.connectionName();
+  Estacion recorrido[2] = {{{0, QDate(2026, 1, 1), kHoy},
+                            [](const QDate&, const QString&) {
+                              std::this_thread::yield();
+                              return true;
+                            }},
+                           {}};
+  std::atomic<int> posteados{0};
+  std::thread posteo([&] {
+    const QString nombre = QStringLiteral("lotes_posteo");
+    {
+      QSqlDatabase d = QSqlDatabase::cloneDatabase(origen, nombre);
+      if (d.open()) {
+        clsDB db;
+        db.Conexion(d);
+        db.ErroresSinMostrar(true);
+        for (int i = 0; i < kPosteos; ++i) {
+          if (LoteTransporte::MarcarLoteTabla(QStringLiteral("Eventos"), QStringLiteral("Tipo = %1").arg(100 + i), db,
+                                              db.Sintaxis(), QStringLiteral("DEF"), QStringLiteral("DEF")))
+            ++posteados;
+          std::this_thread::yield();
+        }
+        db.Conexion(QSqlDatabase());
+      }
+      d.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+  });
+  {
+    QSqlDatabase d = QSqlDatabase::cloneDatabase(origen, QStringLiteral("lotes_recorrido"));
+    recorrido[0].abierta = d.open();
+    if (recorrido[0].abierta) {
+      clsDB db;
+      db.Conexion(d);
+      db.ErroresSinMostrar(true);
+      ProgresoDePrueba p;
+      AsignacionLotesMovimientos a(db, p);
+      a.Compania = QStringLiteral("DEF");
+      a.Sede = QStringLiteral("DEF");
+      a.AlEstampar = recorrido[0].alEstampar;
+      recorrido[0].ok = a.Recorrer(db, recorrido[0].eleccion);
+      recorrido[0].log = p.Texto();
+      db.Conexion(QSqlDatabase());
+    }
+    d.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("lotes_recorrido"));
+  posteo.join();
+  ASSERT_TRUE(recorrido[0].abierta);
+  EXPECT_TRUE(recorrido[0].ok) << recorrido[0].log.toStdString();
+  EXPECT_EQ(posteados, kPosteos);
+  EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM Eventos WHERE Tipo >= 100 AND idLoteTransporte IS NULL")),
+            QStringList{QStringLiteral("0")});
+  // The walked days each in a lot of their own, the postings' rows aside.
+  sql(QStringLiteral("UPDATE Eventos SET idLoteTransporte = NULL WHERE Tipo >= 100"));
+  comprobarLotes();
 }
 
 // A station killed at a day's boundary: when its day had taken the lot,

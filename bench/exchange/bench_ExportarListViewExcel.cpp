@@ -88,9 +88,11 @@ void BM_LibxlsxwriterDirecto(benchmark::State& state) {
   const QByteArray ruta = carpeta.filePath(QStringLiteral("directo.xlsx")).toUtf8();
   for (auto _ : state) {
     lxw_workbook* wb = workbook_new(ruta.constData());
+    char titulo[] = "Lista";
+    char autor[] = "Quenvar 2";
     lxw_doc_properties p{};
-    p.title = "Lista";
-    p.author = "Quenvar 2";
+    p.title = titulo;
+    p.author = autor;
     workbook_set_properties(wb, &p);
     lxw_worksheet* ws = workbook_add_worksheet(wb, "Hoja");
     lxw_format* negrita = workbook_add_format(wb);

@@ -41,6 +41,17 @@ inline std::vector<PaqueteZip::Parte> word(const QByteArray& parrafos) {
   };
 }
 
+// The same with a header, stored in the package before the main text.
+inline std::vector<PaqueteZip::Parte> wordConEncabezado(const QByteArray& parrafos, const QByteArray& encabezado) {
+  std::vector<PaqueteZip::Parte> p = word(parrafos);
+  p.insert(p.begin() + 1,
+           {QStringLiteral("word/header1.xml"),
+            QByteArrayLiteral("<?xml version=\"1.0\"?><w:hdr "
+                              "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">") +
+                encabezado + QByteArrayLiteral("</w:hdr>")});
+  return p;
+}
+
 inline std::vector<PaqueteZip::Parte> odt(const QByteArray& parrafos) {
   return {
       {QStringLiteral("mimetype"), QByteArrayLiteral("application/vnd.oasis.opendocument.text")},
@@ -64,7 +75,7 @@ inline QStringList textos(const QByteArray& xml) {
   QString actual;
   bool enParrafo = false;
   bool enTexto = false;
-  const bool esWord = xml.contains("w:document");
+  const bool esWord = xml.contains("w:document") || xml.contains("w:hdr");
   while (!x.atEnd()) {
     x.readNext();
     const QStringView n = x.qualifiedName();

@@ -78,8 +78,12 @@ TEST(ExportarListViewClasificar, TiposSegunSeparadoresRegionales) {
     SCOPED_TRACE(c.texto);
     const auto v = ExportarListViewExcel::Clasificar(QString::fromUtf8(c.texto), Regionales(c.decimal, c.millar));
     EXPECT_EQ(v.tipo, c.tipo);
-    if (c.tipo == Tipo::Numero) EXPECT_DOUBLE_EQ(v.numero, c.numero);
-    if (c.tipo == Tipo::Texto) EXPECT_EQ(v.texto, QString::fromUtf8(c.comoTexto));
+    if (c.tipo == Tipo::Numero) {
+      EXPECT_DOUBLE_EQ(v.numero, c.numero);
+    }
+    if (c.tipo == Tipo::Texto) {
+      EXPECT_EQ(v.texto, QString::fromUtf8(c.comoTexto));
+    }
   }
 }
 

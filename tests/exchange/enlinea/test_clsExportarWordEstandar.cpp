@@ -79,6 +79,22 @@ TEST_F(ExportarWordPrueba, CamposPorNombreSinMayusculasYSoloElPrimero) {
   }
 }
 
+// The main text comes first, wherever the package keeps its header; the
+// "{{Nombre}}" marks are filled everywhere.
+TEST_F(ExportarWordPrueba, ElTextoPrincipalAntesQueElEncabezado) {
+  clsExportarWordEstandar w;
+  ASSERT_TRUE(w.IniciarPlantilla(escribir(
+      "e.docx", pw::wordConEncabezado("<w:p>" + pw::campoWord("Cliente", "cuerpo") + "</w:p>",
+                                      "<w:p>" + pw::campoWord("Cliente", "encabezado") + "</w:p><w:p>" +
+                                          pw::campoWord("Factura", "f") + "</w:p><w:p><w:r><w:t>{{Cliente}}</w:t></w:r></w:p>"))));
+  w.LlenarCampo(QStringLiteral("Cliente"), QStringLiteral("Peña"));
+  w.LlenarCampo(QStringLiteral("Factura"), QStringLiteral("A-1"));
+  ASSERT_TRUE(w.FinalizarPlantilla());
+  EXPECT_EQ(abierto("word/document.xml"), QStringList{QStringLiteral("Peña")});
+  EXPECT_EQ(abierto("word/header1.xml"),
+            (QStringList{QStringLiteral("encabezado"), QStringLiteral("A-1"), QStringLiteral("Peña")}));
+}
+
 TEST_F(ExportarWordPrueba, ElUltimoTextoDeUnNombreEsElQueQueda) {
   clsExportarWordEstandar w;
   ASSERT_TRUE(w.IniciarPlantilla(escribir("p.docx", pw::word("<w:p>" + pw::campoWord("Cliente") + "</w:p>"))));

@@ -82,7 +82,9 @@ TEST_F(VentanaBusquedaBarcode, CodigosRevisadosAntesDeEnviar) {
       EXPECT_EQ(servidor.peticiones().size(), antes);
       ASSERT_EQ(mensajes.preguntas().size(), 1u);
       EXPECT_EQ(mensajes.ultima().texto, c.mensaje);
-      if (!c.titulo.isEmpty()) EXPECT_EQ(mensajes.ultima().titulo, c.titulo);
+      if (!c.titulo.isEmpty()) {
+        EXPECT_EQ(mensajes.ultima().titulo, c.titulo);
+      }
       EXPECT_EQ(mensajes.ultima().estilo & vb::Exclamation, vb::Exclamation);
     } else {
       EXPECT_EQ(servidor.peticiones().size(), antes + 1);

@@ -122,6 +122,8 @@ frmBusquedaBarcodeInternet::frmBusquedaBarcodeInternet(QWidget* parent) : QDialo
     if (ahora == txtCodigo_) txtCodigo_->selectAll();
   });
   connect(txtCodigo_, &QLineEdit::returnPressed, this, [this] { bBuscar_Click(); });
+  // A key the box refuses beeps.
+  connect(txtCodigo_, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
   connect(bBuscar_, &QPushButton::clicked, this, [this] { bBuscar_Click(); });
   connect(lista_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item, QTreeWidgetItem*) {
     if (item) SeleccionarEntrada(lista_->indexOfTopLevelItem(item));

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -193,6 +194,12 @@ TEST_F(VentanaBusquedaBarcode, RespuestaQueNoSeLeeNoDiceNada) {
   f.bBuscar_Click();
   EXPECT_TRUE(mensajes.preguntas().empty());
   EXPECT_EQ(f.lista()->topLevelItemCount(), 0);
+}
+
+TEST_F(VentanaBusquedaBarcode, LaCajaSoloTomaDigitos) {
+  frmBusquedaBarcodeInternet f;
+  QTest::keyClicks(f.cajaCodigo(), QStringLiteral("75a9-1 2.3"));
+  EXPECT_EQ(f.cajaCodigo()->text(), QStringLiteral("759123"));
 }
 
 TEST_F(VentanaBusquedaBarcode, SoloElCodigoDelLlamador) {

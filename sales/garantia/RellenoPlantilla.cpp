@@ -1,6 +1,7 @@
 #include "garantia/RellenoPlantilla.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <cstring>
 #include <pugixml.hpp>
 #include <vector>
@@ -232,7 +233,8 @@ void escribirValor(pugi::xml_node n, Formato f, const QString& valor) {
 // Word's own text form fields (a field of kind FORMTEXT whose form data
 // names it): the field's result, between its separator and its end, takes
 // the value.
-void rellenarCamposFormularioWord(pugi::xml_node raiz, const RellenoPlantilla::Campos& campos, QStringList* usados) {
+void rellenarCamposFormularioWord(pugi::xml_node raiz, const RellenoPlantilla::Campos& campos, QStringList* usados,
+                                  QSet<QString>* yaLlenos) {
   std::vector<pugi::xml_node> inicios;
   std::vector<pugi::xml_node> pendientes{raiz};
   while (!pendientes.empty()) {
@@ -256,6 +258,7 @@ void rellenarCamposFormularioWord(pugi::xml_node raiz, const RellenoPlantilla::C
         break;
       }
     if (!valor) continue;
+    if (yaLlenos && yaLlenos->contains(nombre.toLower())) continue;
     pugi::xml_node corrida = inicio.parent();
     int profundidad = 0;
     bool enResultado = false;
@@ -294,13 +297,15 @@ void rellenarCamposFormularioWord(pugi::xml_node raiz, const RellenoPlantilla::C
     escribirValor(textos[0], Formato::Word, *valor);
     for (size_t k = 1; k < textos.size(); ++k) ponerTexto(textos[k], Formato::Word, QString());
     if (usados && !usados->contains(clave)) usados->append(clave);
+    if (yaLlenos) yaLlenos->insert(nombre.toLower());
   }
 }
 
 // OpenDocument's named fields: an input field by its description and a
 // user field by its name become the value as plain text (the document is
 // final), and the user field's declaration takes the value too.
-void rellenarCamposOpenDocument(pugi::xml_node raiz, const RellenoPlantilla::Campos& campos, QStringList* usados) {
+void rellenarCamposOpenDocument(pugi::xml_node raiz, const RellenoPlantilla::Campos& campos, QStringList* usados,
+                                QSet<QString>* yaLlenos) {
   auto buscar = [&](const char* nombre, QString& clave) -> const QString* {
     for (const auto& [c, v] : campos)
       if (c.compare(QString::fromUtf8(nombre), Qt::CaseInsensitive) == 0) {
@@ -309,25 +314,32 @@ void rellenarCamposOpenDocument(pugi::xml_node raiz, const RellenoPlantilla::Cam
       }
     return nullptr;
   };
+  // The fields in the order of the document: children are stacked last to
+  // first, so the first one comes off first.
   std::vector<pugi::xml_node> campo;
-  std::vector<pugi::xml_node> pendientes{raiz};
+  std::vector<pugi::xml_node> pendientes;
+  for (pugi::xml_node h = raiz.last_child(); h; h = h.previous_sibling()) pendientes.push_back(h);
   while (!pendientes.empty()) {
-    pugi::xml_node n = pendientes.back();
+    pugi::xml_node h = pendientes.back();
     pendientes.pop_back();
-    for (pugi::xml_node h = n.first_child(); h; h = h.next_sibling()) {
-      if (h.type() != pugi::node_element) continue;
-      if (es(h, "text:text-input") || es(h, "text:user-field-get") || es(h, "text:user-field-decl"))
-        campo.push_back(h);
-      else
-        pendientes.push_back(h);
+    if (h.type() != pugi::node_element) continue;
+    if (es(h, "text:text-input") || es(h, "text:user-field-get") || es(h, "text:user-field-decl")) {
+      campo.push_back(h);
+      continue;
     }
+    for (pugi::xml_node c = h.last_child(); c; c = c.previous_sibling()) pendientes.push_back(c);
   }
   for (pugi::xml_node h : campo) {
     const bool entrada = es(h, "text:text-input");
+    const QString nombre = QString::fromUtf8(h.attribute(entrada ? "text:description" : "text:name").value());
     QString clave;
     const QString* valor = buscar(h.attribute(entrada ? "text:description" : "text:name").value(), clave);
     if (!valor) continue;
+    // Filling the first field of a name only: the declaration keeps its
+    // value, so the later fields of that name keep showing theirs.
+    if (yaLlenos && (es(h, "text:user-field-decl") || yaLlenos->contains(nombre.toLower()))) continue;
     if (usados && !usados->contains(clave)) usados->append(clave);
+    if (yaLlenos) yaLlenos->insert(nombre.toLower());
     if (es(h, "text:user-field-decl")) {
       pugi::xml_attribute a = h.attribute("office:string-value");
       if (!a) a = h.append_attribute("office:string-value");
@@ -429,15 +441,16 @@ bool parteConCampos(const QString& nombre, Formato f) {
 
 }  // namespace
 
-bool RellenoPlantilla::RellenarParte(QByteArray& xml, Formato formato, const Campos& campos, QStringList* usados) {
+bool RellenoPlantilla::RellenarParte(QByteArray& xml, Formato formato, const Campos& campos, QStringList* usados,
+                                     QSet<QString>* yaLlenos) {
   pugi::xml_document doc;
   if (!cargar(doc, xml)) return false;
   std::vector<pugi::xml_node> parrafos;
   recogerParrafos(doc, formato, parrafos);
   for (pugi::xml_node p : parrafos) rellenarParrafo(p, formato, campos, usados);
-  if (formato == Formato::Word) rellenarCamposFormularioWord(doc, campos, usados);
+  if (formato == Formato::Word) rellenarCamposFormularioWord(doc, campos, usados, yaLlenos);
   if (formato == Formato::OpenDocument) {
-    rellenarCamposOpenDocument(doc, campos, usados);
+    rellenarCamposOpenDocument(doc, campos, usados, yaLlenos);
     quitarEventos(doc);
   }
   xml = guardar(doc);
@@ -487,11 +500,33 @@ bool RellenoPlantilla::Escribir(const QString& destino, const Campos& campos) {
   }
   std::vector<PaqueteZip::Parte> salida;
   salida.reserve(partes_.size());
-  for (PaqueteZip::Parte p : partes_) {
+  // With the first field of a name only, the main text is filled before
+  // the headers and footers, wherever the package keeps it.
+  QSet<QString> yaLlenos;
+  QSet<QString>* primeros = soloPrimerCampo_ ? &yaLlenos : nullptr;
+  const QString principal =
+      formato_ == Formato::Word ? QStringLiteral("word/document.xml") : QStringLiteral("content.xml");
+  std::vector<QByteArray> rellenos(partes_.size());
+  std::vector<char> rellenado(partes_.size(), 0);
+  for (int vuelta = 0; vuelta < 2; ++vuelta)
+    for (size_t i = 0; i < partes_.size(); ++i) {
+      const PaqueteZip::Parte& p = partes_[i];
+      if ((p.nombre == principal) != (vuelta == 0) || esParteMacros(p.nombre, formato_) ||
+          !parteConCampos(p.nombre, formato_))
+        continue;
+      rellenos[i] = p.datos;
+      if (!RellenarParte(rellenos[i], formato_, campos, &usados_, primeros)) {
+        motivo_ = QStringLiteral("la parte %1 no es XML válido").arg(p.nombre);
+        return false;
+      }
+      rellenado[i] = 1;
+    }
+  for (size_t i = 0; i < partes_.size(); ++i) {
+    PaqueteZip::Parte p = partes_[i];
     if (esParteMacros(p.nombre, formato_)) continue;
     bool ok = true;
-    if (parteConCampos(p.nombre, formato_))
-      ok = RellenarParte(p.datos, formato_, campos, &usados_);
+    if (rellenado[i])
+      p.datos = std::move(rellenos[i]);
     else if (formato_ == Formato::Word && p.nombre == QLatin1String("[Content_Types].xml"))
       ok = limpiarTiposWord(p.datos);
     else if (formato_ == Formato::Word && p.nombre == QLatin1String("word/_rels/document.xml.rels"))

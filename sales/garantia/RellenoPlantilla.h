@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -34,8 +35,17 @@ class RellenoPlantilla {
   bool Escribir(const QString& destino, const Campos& campos);
 
   // One XML part of the given format, filled in place. False when it is not
-  // well-formed XML.
-  static bool RellenarParte(QByteArray& xml, Formato formato, const Campos& campos, QStringList* usados = nullptr);
+  // well-formed XML. With yaLlenos, a named field of the word processor
+  // whose name (in lower case) is in it is left as it is, and every name
+  // filled is added to it.
+  static bool RellenarParte(QByteArray& xml, Formato formato, const Campos& campos, QStringList* usados = nullptr,
+                            QSet<QString>* yaLlenos = nullptr);
+
+  // When set, a named field of the word processor takes its value only at
+  // the first place of that name in the document (the main text, then the
+  // headers and footers); later fields of the same name stay as they are.
+  // "{{Nombre}}" fields are filled wherever they are, either way.
+  void EstablecerSoloPrimerCampo(bool v) { soloPrimerCampo_ = v; }
 
   // What the last Rellenar found: the format of the template, the fields
   // filled, and why it failed.
@@ -50,4 +60,5 @@ class RellenoPlantilla {
   Formato formato_ = Formato::Desconocido;
   QStringList usados_;
   QString motivo_;
+  bool soloPrimerCampo_ = false;
 };

@@ -34,6 +34,8 @@
 #include "sincronizacion/ui/VentanasDBExterna.h"
 #include "enlinea/ui/ServiciosColectorEnLinea.h"
 #include "enlinea/ui/InstalacionXMLISLR.h"
+#include "enlinea/ExportarListViewExcel.h"
+#include "enlinea/ui/ProductosInternetVentana.h"
 #include "cinta/DefinicionCinta.h"
 #include "comandos/ContextoVentanaPrincipal.h"
 #include "busqueda/ConsultaBusqueda.h"
@@ -247,6 +249,9 @@ int main(int argc, char** argv) {
   ServiciosColectorEnLinea::Instalar();
   // Card 79, the income-tax withholding declaration.
   InstalacionXMLISLR::Instalar();
+  // Lists exported to a workbook, and the item look-up by barcode.
+  ExportarListViewExcel::Instalar();
+  ProductosInternetVentana::Instalar();
   // The item card's service parameters and the descriptor form of service lines.
   VentanasParametrosServicio::Instalar();
   // Card 84 and the installation options the service line editor asks for.

@@ -20,6 +20,7 @@
 #include "ServiciosCaptcha.h"
 #include "SobreBinario.h"
 #include "archivos/FileTool.h"
+#include "texto/Win1252.h"
 #include "registro/ZelC_FuncionesRegistro.h"
 
 namespace {
@@ -86,14 +87,26 @@ bool RespuestaCompleta(QNetworkReply::NetworkError e) {
          (e >= QNetworkReply::InternalServerError && e <= 499);
 }
 
-// A whole XML document, well formed to its end.
-bool XMLBienFormado(const QByteArray& datos) {
-  QXmlStreamReader lector(datos);
+template <typename Fuente>
+bool documentoCompleto(const Fuente& fuente) {
+  QXmlStreamReader lector(fuente);
   bool raiz = false;
   while (!lector.atEnd()) {
     if (lector.readNext() == QXmlStreamReader::StartElement) raiz = true;
   }
   return raiz && !lector.hasError();
+}
+
+// A whole XML document, well formed to its end. Bytes that are not UTF-8
+// are read as Windows-1252, as every download is: a service that sends its
+// old code page without naming it is still understood.
+bool XMLBienFormado(const QByteArray& datos) {
+  if (documentoCompleto(datos)) return true;
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  // The decoding runs when its result becomes text.
+  const QString comoUtf8 = utf8.decode(datos);
+  if (!utf8.hasError()) return false;
+  return documentoCompleto(Win1252::aTexto(datos));
 }
 
 }  // namespace

@@ -349,6 +349,9 @@ TEST_F(PruebaInternet, ElCaminoXMLGuardaLasRespuestasXMLEnArchivo) {
       {"xml", "text/xml; charset=utf-8", "<r><a>1</a></r>", true, true},
       {"xml de aplicacion", "application/xml", "<?xml version=\"1.0\"?><r/>", true, true},
       {"xml mal formado", "text/xml", "<r><a>1</r>", false, false},
+      // "Peña" in the old code page, the encoding not named.
+      {"xml en windows-1252", "text/xml", "<r><n>Pe\xf1" "a</n></r>", true, true},
+      {"windows-1252 mal formado", "text/xml", "<r><n>Pe\xf1" "a</r>", false, false},
       {"letras mayusculas", "TEXT/XML", "<r/>", true, false},
       {"texto plano", "text/plain", "hola", true, false},
   };

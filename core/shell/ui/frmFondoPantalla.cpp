@@ -34,9 +34,14 @@ bool frmFondoPantalla::CargarImagen(const QString& ruta) {
   return ok;
 }
 
+void frmFondoPantalla::EstablecerColorFondo(const QColor& color) {
+  colorFondo_ = color;
+  update();
+}
+
 void frmFondoPantalla::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::black);
+  painter.fillRect(rect(), colorFondo_);
   if (!imagen_.isNull()) painter.drawPixmap(rect(), imagen_);
 }
 

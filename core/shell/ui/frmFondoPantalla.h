@@ -1,11 +1,12 @@
 #pragma once
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
 // The background of a dedicated station: a frameless window over the whole
 // screen, below every other window, with the picture stretched to fill it
-// (black where there is no picture). The background program shows one of
+// (black, or the colour set, where there is no picture). The background program shows one of
 // these; the main program shows its own when that program is missing.
 class frmFondoPantalla : public QWidget {
   Q_OBJECT
@@ -17,6 +18,9 @@ class frmFondoPantalla : public QWidget {
   bool CargarImagen(const QString& ruta);
   const QPixmap& Imagen() const { return imagen_; }
   const QString& Ruta() const { return ruta_; }
+  // What shows where no picture is painted (black unless set).
+  void EstablecerColorFondo(const QColor& color);
+  const QColor& ColorFondo() const { return colorFondo_; }
 
   // Shows the process's one background window with the picture, over the
   // screen of the primary display.
@@ -33,4 +37,5 @@ class frmFondoPantalla : public QWidget {
  private:
   QPixmap imagen_;
   QString ruta_;
+  QColor colorFondo_ = Qt::black;
 };

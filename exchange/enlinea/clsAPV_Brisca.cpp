@@ -77,6 +77,7 @@ QString direccion(const QString& unido) {
 clsAPV_Brisca::clsAPV_Brisca(clsDB* db) : db_(db) {}
 
 void clsAPV_Brisca::Instalar() {
+  if (ServidorConfigurado().isEmpty()) return;
   RegistroServicios::Instalar<IAdquisicionPedidoVenta>(std::make_shared<clsAPV_Brisca>());
 }
 

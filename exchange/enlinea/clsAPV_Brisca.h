@@ -43,7 +43,8 @@ class clsAPV_Brisca : public IAdquisicionPedidoVenta {
 
   bool AdquirirPedido(clsRegistroVenta& venta) override;
 
-  // The web shop of this installation answers F12 from now on.
+  // With the shop's address set, this shop answers F12 from now on; without
+  // it F12 keeps saying that no web shop is available.
   static void Instalar();
 
   // The settings. The key is kept only sealed; ClaveAcceso is empty when it

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "PruebaTiendaBrisca.h"
+#include "archivos/FileTool.h"
+#include "cifrado/SecretosInstalacion.h"
+#include "registro/ZelC_FuncionesRegistro.h"
 
 namespace {
 
@@ -199,7 +202,50 @@ TEST_P(TiendaBrisca, ClaveSoloPorHttpsYPermiso) {
   EXPECT_EQ(servidor_->peticiones().size(), 1);
 }
 
+// A write that fails half-way leaves nothing: the zones and the customer
+// written before it go back with it, and the sale keeps its customer.
+TEST_P(TiendaBrisca, UnFalloAMitadNoDejaNada) {
+  const int clientes = cuenta(QStringLiteral("Clientes"));
+  const int zonas = cuenta(QStringLiteral("Zonas"));
+  {
+    QSqlQuery q(db());
+    if (motor() == MotorPrueba::MariaDB) ASSERT_TRUE(q.exec(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0")));
+    ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE ClientesSedes"))) << q.lastError().text().toStdString();
+    if (motor() == MotorPrueba::MariaDB) ASSERT_TRUE(q.exec(QStringLiteral("SET FOREIGN_KEY_CHECKS = 1")));
+  }
+  responder(orden());
+  EXPECT_FALSE(adquirir());
+  EXPECT_EQ(cuenta(QStringLiteral("Clientes")), clientes);
+  EXPECT_EQ(cuenta(QStringLiteral("Zonas")), zonas);
+  EXPECT_EQ(venta_->Encabezado().idCliente, QStringLiteral("DEF"));
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().estilo, vb::Exclamation);
+}
+
 VELMORA_EN_CADA_MOTOR(TiendaBrisca);
+
+TEST(TiendaBriscaInstalacion, SoloConLaDireccionDeLaTienda) {
+  EntornoTemporal entorno;
+  RegistroServicios::Retirar<IAdquisicionPedidoVenta>();
+  clsAPV_Brisca::Instalar();
+  EXPECT_FALSE(RegistroServicios::Instalado<IAdquisicionPedidoVenta>());
+  ASSERT_TRUE(clsAPV_Brisca::GuardarServidor(QStringLiteral("https://tienda.example")));
+  clsAPV_Brisca::Instalar();
+  EXPECT_NE(dynamic_cast<clsAPV_Brisca*>(RegistroServicios::obtener<IAdquisicionPedidoVenta>().get()), nullptr);
+  RegistroServicios::Retirar<IAdquisicionPedidoVenta>();
+}
+
+TEST(TiendaBriscaInstalacion, LaClaveSeGuardaSellada) {
+  EntornoTemporal entorno;
+  ASSERT_TRUE(clsAPV_Brisca::GuardarClaveAcceso(QStringLiteral("Clave123")));
+  QVariant v;
+  ZelC_FuncionesRegistro::Registro_GetValor(FileTool::kCompaniaPredeterminada, FileTool::kProductoPredeterminado,
+                                            QStringLiteral("ConsultasInternet"), QStringLiteral("ClaveTiendaWeb"), v,
+                                            eCadena, QString());
+  EXPECT_TRUE(SecretosInstalacion::esSellado(v.toString()));
+  EXPECT_FALSE(v.toString().contains(QStringLiteral("Clave123")));
+  EXPECT_EQ(clsAPV_Brisca::ClaveAcceso(), QStringLiteral("Clave123"));
+}
 
 TEST(TiendaBriscaTextos, LimpiarTexto) {
   EXPECT_EQ(clsAPV_Brisca::LimpiarTexto(QStringLiteral("  peña \t"), 125), QStringLiteral("PEÑA \t"));

@@ -55,3 +55,50 @@ QString Win1252::aTexto(QByteArrayView bytes) {
   for (const char b : bytes) out.append(aCaracter(static_cast<unsigned char>(b)));
   return out;
 }
+
+namespace {
+// The length of the valid UTF-8 sequence at i (shortest form, no
+// surrogates, at most U+10FFFF), 0 when none starts there.
+int secuenciaUtf8(QByteArrayView b, qsizetype i) {
+  const auto c = [&](qsizetype k) { return static_cast<unsigned char>(b[k]); };
+  const unsigned char p = c(i);
+  if (p < 0x80) return 1;
+  int n = 0;
+  char32_t minimo = 0;
+  char32_t v = 0;
+  if (p >= 0xC2 && p <= 0xDF) {
+    n = 2, minimo = 0x80, v = p & 0x1F;
+  } else if (p >= 0xE0 && p <= 0xEF) {
+    n = 3, minimo = 0x800, v = p & 0x0F;
+  } else if (p >= 0xF0 && p <= 0xF4) {
+    n = 4, minimo = 0x10000, v = p & 0x07;
+  } else {
+    return 0;
+  }
+  if (b.size() - i < n) return 0;
+  for (int k = 1; k < n; ++k) {
+    if ((c(i + k) & 0xC0) != 0x80) return 0;
+    v = (v << 6) | (c(i + k) & 0x3F);
+  }
+  if (v < minimo || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return 0;
+  return n;
+}
+}  // namespace
+
+QString Win1252::utf8ConRespaldo(QByteArrayView bytes) {
+  QString texto;
+  texto.reserve(bytes.size());
+  qsizetype i = 0;
+  while (i < bytes.size()) {
+    // Runs of valid UTF-8 are decoded whole.
+    const qsizetype desde = i;
+    int n = 0;
+    while (i < bytes.size() && (n = secuenciaUtf8(bytes, i)) > 0) i += n;
+    if (i > desde) texto += QString::fromUtf8(bytes.data() + desde, i - desde);
+    if (i < bytes.size()) {
+      texto += aCaracter(static_cast<unsigned char>(bytes[i]));
+      ++i;
+    }
+  }
+  return texto;
+}

@@ -16,6 +16,11 @@ class ZEL_VUZAZIR_EXPORT Win1252 {
   static QByteArray aBytes(QStringView texto);
   static QString aTexto(QByteArrayView bytes);
 
+  // Text downloaded from other systems: UTF-8, each byte that does not
+  // start a valid UTF-8 sequence (a shop or a page that still writes
+  // Windows-1252) taken as its 1252 character.
+  static QString utf8ConRespaldo(QByteArrayView bytes);
+
   // One character; false in *ok (when given) when 1252 cannot hold it.
   static char aByte(QChar c, bool* ok = nullptr);
   static QChar aCaracter(unsigned char b);

@@ -1,6 +1,5 @@
 #include "consultas/ConsultaContratoOperador.h"
 
-#include <QFile>
 #include <QUrl>
 #include <QVariant>
 
@@ -8,6 +7,7 @@
 #include "archivos/FileTool.h"
 #include "clsZelInternet.h"
 #include "registro/ZelC_FuncionesRegistro.h"
+#include "texto/Win1252.h"
 
 namespace {
 
@@ -26,15 +26,15 @@ QString Ajuste(const QString& valor) {
   return v.toString().trimmed();
 }
 
-// The configured address as host, port and TLS: "https://host" is TLS on
-// its port (443 unless given), a bare host or "http://host" plain HTTP.
+// The configured address as host, port and TLS: "https://host" or a bare
+// host is TLS on its port (443 unless given), only "http://host" plain HTTP.
 struct Direccion {
   QString host;
   qint32 puerto = 80;
   bool ssl = false;
 };
 Direccion LeerDireccion(const QString& texto) {
-  const QUrl url = QUrl::fromUserInput(texto.contains(QLatin1String("://")) ? texto : QStringLiteral("http://") + texto);
+  const QUrl url = QUrl::fromUserInput(texto.contains(QLatin1String("://")) ? texto : QStringLiteral("https://") + texto);
   Direccion d;
   d.host = url.host();
   d.ssl = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
@@ -71,16 +71,10 @@ bool ConsultaContratoOperador::DatosDigitel(QString& CodigoContrato, Datos&) {
   clsZelInternet http;
   const QString archivo =
       kRuta + QStringLiteral("?contrato=") + QString::fromLatin1(QUrl::toPercentEncoding(contrato));
-  if (!http.Obtener_HTTP(dir.host, archivo, dir.puerto, true, dir.ssl, false)) return false;
-  QString pagina;
-  if (!http.rutaArchivoDescargado().isEmpty()) {
-    QFile f(http.rutaArchivoDescargado());
-    if (f.open(QIODevice::ReadOnly)) pagina = QString::fromUtf8(f.readAll());
-    f.close();
-    QFile::remove(http.rutaArchivoDescargado());
-  } else {
-    pagina = http.Datos();
-  }
+  // The answer goes to a file so that its bytes arrive as sent, whatever
+  // character set the page declares; the file is removed once read.
+  if (!http.Obtener_HTTP(dir.host, archivo, dir.puerto, true, dir.ssl, true)) return false;
+  QString pagina = Win1252::utf8ConRespaldo(http.TomarPagina());
   if (pagina.isEmpty()) return false;
   const QString leido = ExtraerValorHTML(pagina, kMarcaContrato, kFinCelda);
   if (leido.isEmpty()) return false;

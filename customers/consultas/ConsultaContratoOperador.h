@@ -5,8 +5,9 @@
 // request to the operator's contract service, whose address and contract
 // number are settings of this installation ("ConsultasInternet":
 // "ServidorContratosOperador", an address such as "https://host" or
-// "host:8080", and "NumeroContratoOperador"). Both are empty until an
-// administrator sets them, and then the service is not set up.
+// "host:8443", https unless it says "http://", and "NumeroContratoOperador").
+// Both are empty until an administrator sets them, and then the service is
+// not set up. The page is read as UTF-8, Windows-1252 where it is not.
 class ConsultaContratoOperador {
  public:
   struct Datos {

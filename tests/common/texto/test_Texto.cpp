@@ -25,6 +25,9 @@ TEST(TextoPaginas, ExtraerEntre) {
       {"end marker is case-sensitive", "<b>NOMBRE</B>", "<b>", "</b>", "NOMBRE</B>"},
       {"markers side by side", "<b></b>", "<b>", "</b>", ""},
       {"empty text", "", "<b>", "</b>", ""},
+      {"only spaces are trimmed", "<b> \tNOMBRE\n </b>", "<b>", "</b>", "\tNOMBRE\n"},
+      {"empty end marker gives nothing", "<b>NOMBRE</b>", "<b>", "", ""},
+      {"tax id in a custom field", "{\"1\":\"J-12345678-9\";}", ":\"", "\";", "J-12345678-9"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
@@ -37,6 +40,26 @@ TEST(TextoPaginas, ContieneDistingueMayusculas) {
   EXPECT_TRUE(Texto::Contiene(QStringLiteral("No existe el contribuyente"), QStringLiteral("existe el")));
   EXPECT_FALSE(Texto::Contiene(QStringLiteral("No existe el contribuyente"), QStringLiteral("EXISTE")));
   EXPECT_FALSE(Texto::Contiene(QString(), QStringLiteral("x")));
+}
+
+TEST(TextoPaginas, FiltrarCaracteres) {
+  struct Caso {
+    const char* texto;
+    const char* permitidos;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"J-123.45", "0123456789", "12345"},
+      {"J-123.45", "", ""},
+      {"", "0123456789", ""},
+      {"Peña Ñ", "ñ", "ñ"},
+      {"aAbB", "ab", "ab"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.texto);
+    EXPECT_EQ(Texto::FiltrarCaracteres(QString::fromUtf8(k.texto), QString::fromUtf8(k.permitidos)),
+              QString::fromUtf8(k.esperado));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <memory>
 
+#include <QSslConfiguration>
+
+#include "CertificadoDePrueba.h"
 #include "EntornoTemporal.h"
 #include "RegistroServicios.h"
 #include "ServidorHTTPDePrueba.h"
@@ -66,7 +69,7 @@ class PruebaContratoOperador : public PruebaConEntorno {
   }
   void Configurar(const QString& contrato) {
     Ajustar(QStringLiteral("ServidorContratosOperador"),
-            QStringLiteral("127.0.0.1:") + QString::number(servidor.puerto()));
+            QStringLiteral("http://127.0.0.1:") + QString::number(servidor.puerto()));
     Ajustar(QStringLiteral("NumeroContratoOperador"), contrato);
   }
   void PaginaConContrato(const QByteArray& numero) {
@@ -120,6 +123,7 @@ TEST_F(PruebaContratoOperador, SoloUnaPaginaConLaMarcaDelContratoResponde) {
       {"sin marca", 200, "<td>Contrato no encontrado</td>", false, "77 8"},
       {"marca sin cierre", 200, "<td><b> N° de Contrato: </b> 555", false, "77 8"},
       {"pagina vacia", 200, "", false, "77 8"},
+      {"pagina en Windows-1252", 200, "<td><b> N\xb0 de Contrato: </b> 556 </td>", true, "556"},
   };
   Configurar(QStringLiteral("1"));
   for (const Caso& c : casos) {
@@ -134,6 +138,26 @@ TEST_F(PruebaContratoOperador, SoloUnaPaginaConLaMarcaDelContratoResponde) {
     // The caller's number travels escaped.
     EXPECT_EQ(servidor.peticiones().last().consulta, "contrato=77%208");
   }
+}
+
+// An address without its scheme is https: the stand-in's certificate is
+// trusted only when the test says so, and only then does the page arrive.
+TEST_F(PruebaContratoOperador, UnaDireccionSinEsquemaEsHttps) {
+  const CertificadoDePrueba cert = CertificadoDePrueba::Crear();
+  ServidorHTTPDePrueba seguro(cert.certificado, cert.clave);
+  seguro.responder("contrato_venta/action/data_contrato", 200, "<td><b> N\xc2\xb0 de Contrato: </b> 9 </td>");
+  Ajustar(QStringLiteral("ServidorContratosOperador"), QStringLiteral("localhost:") + QString::number(seguro.puerto()));
+  QString contrato = QStringLiteral("9");
+  C::Datos d;
+  EXPECT_FALSE(C::DatosDigitel(contrato, d));  // a certificate nobody trusts
+  const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+  QSslConfiguration c = original;
+  c.addCaCertificate(cert.certificado);
+  QSslConfiguration::setDefaultConfiguration(c);
+  const bool leido = C::DatosDigitel(contrato, d);
+  QSslConfiguration::setDefaultConfiguration(original);
+  EXPECT_TRUE(leido);
+  EXPECT_EQ(contrato, QStringLiteral("9"));
 }
 
 TEST_F(PruebaContratoOperador, UnServidorCaidoRespondeFalso) {

@@ -36,6 +36,7 @@
 #include "enlinea/ui/InstalacionXMLISLR.h"
 #include "enlinea/ExportarListViewExcel.h"
 #include "enlinea/ui/ProductosInternetVentana.h"
+#include "enlinea/clsAPV_Brisca.h"
 #include "cinta/DefinicionCinta.h"
 #include "comandos/ContextoVentanaPrincipal.h"
 #include "busqueda/ConsultaBusqueda.h"
@@ -252,6 +253,9 @@ int main(int argc, char** argv) {
   // Lists exported to a workbook, and the item look-up by barcode.
   ExportarListViewExcel::Instalar();
   ProductosInternetVentana::Instalar();
+  // F12 of the touch point of sale: the customer web shop's orders, when
+  // its address is set.
+  clsAPV_Brisca::Instalar();
   // The item card's service parameters and the descriptor form of service lines.
   VentanasParametrosServicio::Instalar();
   // Card 84 and the installation options the service line editor asks for.

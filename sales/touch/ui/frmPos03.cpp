@@ -687,6 +687,10 @@ void frmPos03::keyReleaseEvent(QKeyEvent* e) {
     AgregarCuotaServicio();
     return;
   }
+  if (e->key() == Qt::Key_F12) {
+    AdquirirPedido();
+    return;
+  }
   FichaRegistro::keyReleaseEvent(e);
 }
 

@@ -236,6 +236,8 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // F5: one instalment of the customer's service orders, picked and added
   // as a line of the sale.
   void AgregarCuotaServicio();
+  // F12: an order of the customer web shop acquired into the new sale.
+  void AdquirirPedido();
 
   // The web shop's panel: edit mode on the ambient, nothing sold. Needs the
   // menu-board right; false (after telling why) without it.

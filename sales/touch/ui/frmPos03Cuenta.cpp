@@ -25,7 +25,9 @@
 #include "servicios/ServiciosRenglones.h"
 #include "comunes/EstadoCuentaVenta.h"
 #include "comunes/IVentanasVenta.h"
+#include "touch/AdquisicionPedidoTouch.h"
 #include "touch/CuentasPos03.h"
+#include "touch/IAdquisicionPedidoVenta.h"
 #include "touch/ListasVistaPrevia.h"
 #include "touch/IComprobantesCuentaPos03.h"
 #include "touch/ui/PanelBotonesTouch.h"
@@ -587,6 +589,15 @@ void frmPos03::AgregarCuotaServicio() {
   if (!clienteFijadoPorAtencion_ && cliente.compare(QStringLiteral("DEF"), Qt::CaseInsensitive) == 0) cliente.clear();
   const bool agregada = ServiciosRenglones(mVenta->Renglones(), *db).SeleccionarCuotaServicioParaAgregar(cliente);
   if (agregada && !clienteFijadoPorAtencion_ && cliente != CodigoDelCliente()) CodigoDelCliente(cliente);
+  RepintarRenglones(0, true);
+  RepintarTotales();
+}
+
+void frmPos03::AdquirirPedido() {
+  if (!Agregar() || !mVenta) return;
+  QString cliente = CodigoDelCliente();
+  if (!AdquisicionPedidoTouch::Adquirir(*Servicio<IAdquisicionPedidoVenta>(), *mVenta, cliente)) return;
+  if (cliente != CodigoDelCliente()) CodigoDelCliente(cliente);
   RepintarRenglones(0, true);
   RepintarTotales();
 }

@@ -32,6 +32,19 @@ class ServiciosSincronizacion {
   static constexpr qint32 kInstantaneaInventario = 20003;
   static constexpr qint32 kRefrescarSaldosCuentas = 20004;
 
+  // What a process's body told besides its result, for a caller that
+  // tells its outcomes apart.
+  struct Desenlace {
+    // The body ran (the window and the body are installed, and the
+    // destination, when the process names one, opened).
+    bool ejecutado = false;
+    // An outcome of the body's own (each body that gives one says which
+    // values it uses); 0 when it gives none.
+    qint32 codigo = 0;
+    // Why the process failed, as the body put it; empty when it did not say.
+    QString motivo{};
+  };
+
   // One process and what it is given.
   struct Proceso {
     qint32 codigo = 0;
@@ -54,6 +67,8 @@ class ServiciosSincronizacion {
     // Nobody is at the screen: no window, the log to the trace file and
     // a summary line to the system log.
     bool desatendido = false;
+    // Filled in once the process has ended (null: not wanted).
+    Desenlace* desenlace = nullptr;
   };
   // Runs the process, in the synchronisation window or, unattended,
   // without one; its result. `disponible` (when given) tells whether the

@@ -19,8 +19,10 @@ class clsDB;
 // the database object's last error.
 class InstantaneaInventario {
  public:
+  // Numbered from 1: the process window's snapshot hands them back as its
+  // outcome, where 0 means it gave none.
   enum class Resultado {
-    Tomada,     // the header and its quantities were written
+    Tomada = 1,  // the header and its quantities were written
     YaExistia,  // the inventory already had that day's snapshot (another station took it)
     Error,      // nothing was written
   };

@@ -44,6 +44,17 @@ bool ServiciosInventarioCatalogo::InsertarAjusteSistema(const QString& item, con
   return ajustes.InsertarAjusteSistema(a, idAjuste);
 }
 
+namespace {
+// How the snapshot process ended, as the daily check tells it.
+InstantaneaInventario::Resultado resultadoDeLaToma(bool hecho, const ServiciosSincronizacion::Desenlace& desenlace) {
+  if (!hecho) return InstantaneaInventario::Resultado::Error;
+  // A process that names no outcome of its own took the snapshot.
+  if (desenlace.codigo == static_cast<qint32>(InstantaneaInventario::Resultado::YaExistia))
+    return InstantaneaInventario::Resultado::YaExistia;
+  return InstantaneaInventario::Resultado::Tomada;
+}
+}  // namespace
+
 void ServiciosInventarioCatalogo::VerificarInstantaneaDiaria(qint32 dias) {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return;
@@ -53,15 +64,19 @@ void ServiciosInventarioCatalogo::VerificarInstantaneaDiaria(qint32 dias) {
   InstantaneaInventario instantanea(*db);
   // The snapshot is taken by the synchronisation window's snapshot process
   // when that window is installed (the start-up's origin; monthly as the
-  // check decides); while it is not, it is taken here directly.
+  // check decides); while it is not, it is taken here directly. The
+  // process tells, as its outcome, a snapshot another station took first
+  // from one it took, so that, as here, no upload lot is opened for it.
   auto tomar = [&](bool mensual) {
     ServiciosSincronizacion::Proceso proceso;
     proceso.codigo = ServiciosSincronizacion::kInstantaneaInventario;
     proceso.origen = InstantaneaInventario::kOrigenArranque;
     proceso.mensual = mensual;
+    ServiciosSincronizacion::Desenlace desenlace;
+    proceso.desenlace = &desenlace;
     bool disponible = false;
     const bool hecho = Servicio<ServiciosSincronizacion>()->EjecutarProceso(proceso, &disponible);
-    if (disponible) return hecho ? InstantaneaInventario::Resultado::Tomada : InstantaneaInventario::Resultado::Error;
+    if (disponible) return resultadoDeLaToma(hecho, desenlace);
     return instantanea.Tomar(compania.Inv, ahora.date(), ahora, InstantaneaInventario::kOrigenArranque, mensual);
   };
   instantanea.VerificarDiaria(

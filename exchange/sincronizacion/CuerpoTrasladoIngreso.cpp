@@ -1,12 +1,10 @@
 #include "sincronizacion/CuerpoTrasladoIngreso.h"
 
-
 #include "clsDB.h"
 #include "sincronizacion/ArgumentosProceso.h"
 #include "sincronizacion/ContextoProceso.h"
 #include "sincronizacion/CuerposSincronizacion.h"
 #include "sincronizacion/IProgresoProceso.h"
-#include "stock/IngresoDesdeTraslado.h"
 #include "traslados/ExportacionTraslado.h"
 
 void CuerpoTrasladoIngreso::Registrar() {
@@ -14,29 +12,20 @@ void CuerpoTrasladoIngreso::Registrar() {
 }
 
 bool CuerpoTrasladoIngreso::ProcesarTrasladoIngreso(ContextoProceso& contexto, const ArgumentosProceso& argumentos) {
+  using Resultado = ExportacionTraslado::Resultado;
   IProgresoProceso& p = contexto.Progreso;
+  const QString numero = QString::number(argumentos.idDocumento);
   if (!contexto.Destino) {
-    p.AgregarLog(QStringLiteral("No hay una base de datos destino abierta para el traslado."));
-    return p.LogOK(false);
-  }
-  clsDB& destino = *contexto.Destino;
-  const QString instancia = ExportacionTraslado::InstanciaLocal(contexto.Local);
-  if (instancia.isEmpty()) {
-    p.AgregarLog(QStringLiteral("No se pudo leer la identidad de esta base de datos (InstanciaDB)."));
+    contexto.Desenlace = static_cast<qint32>(Resultado::Fallido);
+    contexto.Motivo = QStringLiteral("No hay una base de datos destino abierta para el traslado.");
+    p.AgregarLog(contexto.Motivo);
     return p.LogOK(false);
   }
 
-  IngresoDesdeTraslado::Opciones o;
-  o.destino = &destino;
-  o.incluirPrecios = argumentos.TransferirPrecios;
-  o.eliminarPreciosOtroPunto = argumentos.TransferirPrecios && argumentos.TransferirPreciosBorrarExistente;
-  o.esEntrada = true;
-  o.registrarOrigen = true;
-  o.instanciaOrigen = instancia;
-  // Nothing of the entry asks (an external run picks no warehouse), so the
-  // caller's window has nothing to own here.
+  ExportacionTraslado::Opciones o;
+  o.Externa = contexto.Destino;
   bool barra = false;
-  o.progreso = [&p, &barra](int posicion, int limite, const QString& texto) {
+  o.Progreso = [&p, &barra](int posicion, int limite, const QString& texto) {
     if (!barra) {
       p.IniciarProgreso(limite);
       barra = true;
@@ -44,25 +33,32 @@ bool CuerpoTrasladoIngreso::ProcesarTrasladoIngreso(ContextoProceso& contexto, c
     if (!texto.isEmpty()) p.MensajeProgreso(texto);
     p.AvanzarProgreso(posicion, false);
   };
+  ExportacionTraslado::OpcionesPrecio precios;
+  precios.IncluirPrecios = argumentos.TransferirPrecios;
+  precios.EliminarPrecios = argumentos.TransferirPrecios && argumentos.TransferirPreciosBorrarExistente;
 
-  p.AgregarLog(QStringLiteral("Generando el ingreso del traslado en la base de datos destino..."));
-  if (!destino.vBeginTrans()) {
-    p.LogOK(false);
-    p.AgregarLog(destino.UltimoError().text());
-    return false;
-  }
-  IngresoDesdeTraslado ingreso(contexto.Local);
-  QString pedido;
-  bool ok = ingreso.GenerarIngresoDesdeTraslado(argumentos.idDocumento, o, pedido);
-  QString motivo = ok ? QString() : ingreso.Error();
-  if (ok) {
-    ok = destino.vCommitTrans(false);
-    if (!ok) motivo = destino.UltimoError().text();
-  } else {
-    destino.vRollBackTrans();
-  }
+  p.AgregarLog(QStringLiteral("Generando el ingreso del traslado ") + numero +
+               QStringLiteral(" en la base de datos destino..."));
+  ExportacionTraslado exportacion(contexto.Local, std::move(o));
+  const Resultado r = exportacion.Exportar(argumentos.idDocumento, precios);
   if (barra) p.IniciarProgreso(100, true);
+  contexto.Desenlace = static_cast<qint32>(r);
+  contexto.Motivo = exportacion.Motivo();
+  const bool ok = r != Resultado::Fallido;
   p.LogOK(ok);
-  if (!ok && !motivo.trimmed().isEmpty()) p.AgregarLog(motivo);
+  switch (r) {
+    case Resultado::YaEntregado:
+      p.AgregarLog(QStringLiteral("El traslado ") + numero + QStringLiteral(" ya había sido entregado."));
+      break;
+    case Resultado::NadaQueExportar:
+      p.AgregarLog(QStringLiteral("El traslado ") + numero +
+                   QStringLiteral(" no tiene renglones hacia una base de datos externa."));
+      break;
+    case Resultado::Fallido:
+      if (!contexto.Motivo.trimmed().isEmpty()) p.AgregarLog(contexto.Motivo);
+      break;
+    case Resultado::Exportado:
+      break;
+  }
   return ok;
 }

@@ -3,11 +3,16 @@
 struct ArgumentosProceso;
 struct ContextoProceso;
 
-// Process 6: a stock transfer of this database becomes a goods entry in the
-// destination database. The items the lines need are copied there first;
-// copies, entry and the mark of where it came from share one transaction
-// on the destination, so either all of them stay or none. Nothing is asked;
-// a failure is logged with its reason.
+// Process 6: a posted stock transfer of this database becomes a goods entry
+// in the destination database, which the window opened for it, and is
+// marked delivered here, as ExportacionTraslado sends it: the item copies
+// and the entry in one transaction there, then the local claim, so that a
+// retry or a second station makes no second entry. Nothing is asked (the
+// caller asked for the price options before the window opened). The
+// outcome is ExportacionTraslado::Resultado's value (exported, already
+// delivered, nothing to export, failed) with the reason of a failure, for
+// the caller to tell the user once the window has closed; the log shows
+// each step.
 class CuerpoTrasladoIngreso {
  public:
   static void Registrar();

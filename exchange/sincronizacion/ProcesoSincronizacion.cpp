@@ -137,6 +137,8 @@ void ProcesoSincronizacion::ProcesarMantenimiento_RecalcularMinimos() {
 }
 
 bool ProcesoSincronizacion::Preparar(const ServiciosSincronizacion::Proceso& p) {
+  desenlacePedido_ = p.desenlace;
+  if (desenlacePedido_) *desenlacePedido_ = ServiciosSincronizacion::Desenlace{};
   ModoExpreso(p.modoExpreso);
   if (!p.idDBExterna.isEmpty()) {
     DestinoDB(p.idDBExterna);
@@ -209,9 +211,14 @@ bool ProcesoSincronizacion::Ejecutar(IProgresoProceso& progreso) {
     // A body that fails this way has failed: said in the log, never taken
     // for a success, and the window still ends as it should.
     progreso.AgregarLog(QStringLiteral("ERROR: ") + QString::fromLocal8Bit(e.what()));
+    if (contexto.Motivo.isEmpty()) contexto.Motivo = QString::fromLocal8Bit(e.what());
     ok = false;
   }
   resultado_ = ok;
+  desenlace_.ejecutado = true;
+  desenlace_.codigo = contexto.Desenlace;
+  desenlace_.motivo = contexto.Motivo;
+  if (desenlacePedido_) *desenlacePedido_ = desenlace_;
   quedarse_ = argumentos_.Codigo == CodigoProceso::SincronizarCantidad;
   return resultado_;
 }

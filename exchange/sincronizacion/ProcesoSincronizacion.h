@@ -92,7 +92,8 @@ class ProcesoSincronizacion {
 
   // What another part asks for, through its entry point: the express mode,
   // the destination opened when it names one (false when it did not open:
-  // the process must then not run) and the process's arguments.
+  // the process must then not run) and the process's arguments. When the
+  // process asks for its outcome, the run fills it in.
   bool Preparar(const ServiciosSincronizacion::Proceso& proceso);
 
   // Runs the process once, reporting to `progreso`: the body of the code
@@ -100,6 +101,9 @@ class ProcesoSincronizacion {
   // nothing and gives the stored result.
   bool Ejecutar(IProgresoProceso& progreso);
   bool Activado() const { return activado_; }
+  // After the run: the outcome the body gave (0 none) and its reason.
+  qint32 Desenlace() const { return desenlace_.codigo; }
+  const QString& Motivo() const { return desenlace_.motivo; }
   // After the run: the window stays open (the full serial check, and a
   // code without a body) or hides itself.
   bool Quedarse() const { return quedarse_; }
@@ -121,4 +125,7 @@ class ProcesoSincronizacion {
   bool resultado_ = false;
   bool activado_ = false;
   bool quedarse_ = false;
+  ServiciosSincronizacion::Desenlace desenlace_;
+  // The caller's, filled in after the run (null: not asked).
+  ServiciosSincronizacion::Desenlace* desenlacePedido_ = nullptr;
 };

@@ -92,6 +92,7 @@ bool deshacer(clsDB& db, IProgresoProceso& progreso) {
 }  // namespace
 
 bool TomaInstantaneaInventario::InstantaneaInventario(qint32 origen, bool mensual) {
+  desenlace_ = ::InstantaneaInventario::Resultado::Error;
   progreso_.CaptionVentana(QStringLiteral("Guardar Inventario"));
   progreso_.TituloProceso(QStringLiteral("Guardando estado diario del Inventario, favor esperar"));
   clsRecordset rs;
@@ -108,6 +109,7 @@ bool TomaInstantaneaInventario::InstantaneaInventario(qint32 origen, bool mensua
       case Ajuste::Hecho:
         progreso_.LogOK(true);
         progreso_.AgregarLog(QStringLiteral("Guardando Transaccion"));
+        desenlace_ = ::InstantaneaInventario::Resultado::Tomada;
         return progreso_.LogOK(true);
       case Ajuste::Fallido:
         progreso_.LogOK(false);
@@ -121,10 +123,13 @@ bool TomaInstantaneaInventario::InstantaneaInventario(qint32 origen, bool mensua
     return deshacer(db_, progreso_);
   }
 
-  switch (::InstantaneaInventario(db_).Tomar(contexto_.Inventario, ahora.date(), ahora, origen, mensual)) {
+  const ::InstantaneaInventario::Resultado toma =
+      ::InstantaneaInventario(db_).Tomar(contexto_.Inventario, ahora.date(), ahora, origen, mensual);
+  switch (toma) {
     case ::InstantaneaInventario::Resultado::Tomada:
     case ::InstantaneaInventario::Resultado::YaExistia:
       progreso_.AgregarLog(QStringLiteral("Guardando Transaccion"));
+      desenlace_ = toma;
       return progreso_.LogOK(true);
     case ::InstantaneaInventario::Resultado::Error:
       break;
@@ -137,8 +142,17 @@ void TomaInstantaneaInventario::Registrar() {
                                                                             const ArgumentosProceso& a) {
     // The session's values are read here, on the window's thread.
     const ContextoAjusteSistema ajuste = ContextoAjusteSistema::Actual();
-    return ProgresoEnHilo::Ejecutar(c, QStringLiteral("InstantaneaInventario"), [&](clsDB& db, IProgresoProceso& p) {
-      return TomaInstantaneaInventario(db, p, ajuste).InstantaneaInventario(a.Origen, a.Mensual);
-    });
+    // The outcome is read on the worker's thread and handed over once it
+    // has ended.
+    ::InstantaneaInventario::Resultado desenlace = ::InstantaneaInventario::Resultado::Error;
+    const bool ok =
+        ProgresoEnHilo::Ejecutar(c, QStringLiteral("InstantaneaInventario"), [&](clsDB& db, IProgresoProceso& p) {
+          TomaInstantaneaInventario toma(db, p, ajuste);
+          const bool hecho = toma.InstantaneaInventario(a.Origen, a.Mensual);
+          desenlace = toma.Desenlace();
+          return hecho;
+        });
+    c.Desenlace = static_cast<qint32>(ok ? desenlace : ::InstantaneaInventario::Resultado::Error);
+    return ok;
   });
 }

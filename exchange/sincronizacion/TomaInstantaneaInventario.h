@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "stock/ContextoAjusteSistema.h"
+#include "stock/InstantaneaInventario.h"
 
 class IProgresoProceso;
 class clsDB;
@@ -24,6 +25,12 @@ class TomaInstantaneaInventario {
   // was kept (also when another station had already taken the day's
   // snapshot).
   bool InstantaneaInventario(qint32 origen, bool mensual);
+  // How the last run ended: Tomada when it wrote the day's snapshot (or
+  // the initial adjustment in its place), YaExistia when another station
+  // had taken the day's snapshot first, Error when nothing was kept. The
+  // process hands it to its caller as its outcome, so that the start-up
+  // opens no upload lot for a snapshot it did not take.
+  ::InstantaneaInventario::Resultado Desenlace() const { return desenlace_; }
 
   static void Registrar();
 
@@ -35,4 +42,5 @@ class TomaInstantaneaInventario {
   clsDB& db_;
   IProgresoProceso& progreso_;
   ContextoAjusteSistema contexto_;
+  ::InstantaneaInventario::Resultado desenlace_ = ::InstantaneaInventario::Resultado::Error;
 };

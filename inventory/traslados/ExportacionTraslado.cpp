@@ -68,6 +68,8 @@ QString instanciaDe(clsDB& db) {
 
 }  // namespace
 
+ExportacionTraslado::ExportacionTraslado(clsDB& db) : ExportacionTraslado(db, Opciones{}) {}
+
 ExportacionTraslado::ExportacionTraslado(clsDB& db, Opciones opciones) : db_(db), o_(std::move(opciones)) {}
 
 ExportacionTraslado::~ExportacionTraslado() = default;
@@ -81,11 +83,15 @@ QString ExportacionTraslado::InstanciaLocal(clsDB& db) {
   return instanciaDe(db);
 }
 
-ExportacionTraslado::Resultado ExportacionTraslado::fallo(qint32 idTraslado, const QString& motivo) {
-  motivo_ = motivo;
+void ExportacionTraslado::AnotarFallo(clsDB& db, qint32 idTraslado) {
   RegistroServicios::obtener<ServiciosSeguridad>()->RegistrarEvento(kEventoFallido, QStringLiteral("ETRER"),
                                                                    descripcionEvento(idTraslado), idTraslado, {}, 0,
-                                                                   &db_);
+                                                                   &db);
+}
+
+ExportacionTraslado::Resultado ExportacionTraslado::fallo(qint32 idTraslado, const QString& motivo) {
+  motivo_ = motivo;
+  AnotarFallo(db_, idTraslado);
   return Resultado::Fallido;
 }
 
@@ -176,16 +182,22 @@ ExportacionTraslado::Resultado ExportacionTraslado::Exportar(qint32 idTraslado, 
   if (instancia.isEmpty())
     return fallo(idTraslado, QStringLiteral("No se pudo leer la identidad de esta base de datos (InstanciaDB)."));
 
-  // The other database on a connection of its own, closed when it goes.
-  std::unique_ptr<clsDB> externa;
+  // The other database on a connection of its own, closed when it goes,
+  // or on the caller's, left open.
+  std::unique_ptr<clsDB> propia;
+  clsDB* externa = nullptr;
   bool abierta = false;
   if (paso(Paso::Conectar)) {
-    if (o_.Abrir) {
-      abierta = o_.Abrir(dbExterna_, externa);
+    if (o_.Externa) {
+      externa = o_.Externa;
+      abierta = true;
+    } else if (o_.Abrir) {
+      abierta = o_.Abrir(dbExterna_, propia);
     } else {
       std::unique_ptr<clsSQLSyntaxEngine> sintaxis;
-      abierta = Core::AbrirDBExterna(externa, sintaxis, dbExterna_, false, false, &db_);
+      abierta = Core::AbrirDBExterna(propia, sintaxis, dbExterna_, false, false, &db_);
     }
+    if (!externa) externa = propia.get();
   }
   if (!abierta || !externa)
     return fallo(idTraslado, QStringLiteral("No se pudo conectar con la base de datos externa ") + dbExterna_ + u'.');
@@ -205,7 +217,7 @@ ExportacionTraslado::Resultado ExportacionTraslado::Exportar(qint32 idTraslado, 
     if (externa->vBeginTrans()) {
       IngresoDesdeTraslado ingreso(db_);
       IngresoDesdeTraslado::Opciones io;
-      io.destino = externa.get();
+      io.destino = externa;
       io.incluirPrecios = precios.IncluirPrecios;
       io.eliminarPreciosOtroPunto = precios.IncluirPrecios && precios.EliminarPrecios;
       io.esEntrada = true;
@@ -242,7 +254,8 @@ ExportacionTraslado::Resultado ExportacionTraslado::Exportar(qint32 idTraslado, 
   // number given again (a database restored from an older copy) must not
   // mark a transfer whose goods never left for it.
   if (hay > 0 && !mismosRenglones(*externa, hay, idTraslado, error)) return fallo(idTraslado, error);
-  externa.reset();
+  externa = nullptr;
+  propia.reset();
 
   // The claim: only the station that turns Entregado on reports the export.
   qint32 marcados = 0;

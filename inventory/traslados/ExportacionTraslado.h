@@ -13,7 +13,8 @@ class clsDB;
 // stand for, where it becomes a goods entry, and marks it delivered here.
 //
 // The other database is reached on a connection of its own, opened for the
-// export and closed after it; the main connection is never in a
+// export and closed after it (or on the process window's, which the window
+// opened for the export and closes); the main connection is never in a
 // transaction meanwhile and nothing of it is used there. The entry is
 // committed there first, in one transaction (item copies, the posting, the
 // sending database's identity on the entry); then, in a local transaction,
@@ -43,8 +44,10 @@ class ExportacionTraslado {
     ConfirmarLocal,   // the local commit
   };
 
+  // Numbered from 1: the process window's transfer hands them back as its
+  // outcome, where 0 means it gave none.
   enum class Resultado {
-    NadaQueExportar,  // every target is a warehouse of this database
+    NadaQueExportar = 1,  // every target is a warehouse of this database
     Exportado,        // the entry is there and this call marked the transfer
     YaEntregado,      // the transfer was already marked (here or by another station)
     Fallido,          // see Motivo(); the transfer stays pending
@@ -64,6 +67,10 @@ class ExportacionTraslado {
     // Opens the external database by its code. Unset: Core::AbrirDBExterna
     // read from this database, with its version check.
     std::function<bool(const QString& idDBExterna, std::unique_ptr<clsDB>& externa)> Abrir;
+    // The external database already open on a connection of the caller's
+    // (the process window's destination, opened for this transfer): used
+    // in place of opening one, and left open. Null: opened here.
+    clsDB* Externa = nullptr;
     // Asked before each step; false makes that step fail. Unset: none fails.
     std::function<bool(Paso)> Fallar;
     // Told of each item copied there (position, limit, text), for a window
@@ -77,7 +84,8 @@ class ExportacionTraslado {
   static constexpr qint32 kEventoExportado = 16;   // "ETROK"
   static constexpr qint32 kEventoFallido = 17;     // "ETRER"
 
-  explicit ExportacionTraslado(clsDB& db, Opciones opciones = {});
+  explicit ExportacionTraslado(clsDB& db);
+  ExportacionTraslado(clsDB& db, Opciones opciones);
   ~ExportacionTraslado();
 
   // Sends transfer idTraslado. Must be called outside any transaction of
@@ -109,6 +117,10 @@ class ExportacionTraslado {
   // What the export does with the boxes: prices deleted there only when
   // they also go with the items.
   static OpcionesPrecio PreciosDeCasillas(const CasillasPrecio& casillas);
+
+  // Logs "ETRER" for a transfer that could not be sent without reaching
+  // Exportar (its external database did not open for the process window).
+  static void AnotarFallo(clsDB& db, qint32 idTraslado);
 
   // This database's permanent identity (InstanciaDB), made when it has none
   // yet; empty when it cannot be read.

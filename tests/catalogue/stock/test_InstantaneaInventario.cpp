@@ -280,33 +280,50 @@ TEST_P(InstantaneaPrueba, ElArranqueTomaLaDelInventarioActualSegunElRelojDelServ
 }
 
 // The synchronisation window's snapshot process, as a fake: it answers
-// whether it is installed and how the run ended, and writes nothing.
+// whether it is installed, how the run ended and the outcome its body
+// gave, and writes nothing.
 class SincronizacionAnotada : public ServiciosSincronizacion {
  public:
   bool EjecutarProceso(const Proceso& proceso, bool* disponible) override {
     procesos << proceso;
     if (disponible) *disponible = instalada;
+    if (instalada && proceso.desenlace) {
+      proceso.desenlace->ejecutado = true;
+      proceso.desenlace->codigo = codigo;
+    }
     return instalada && hecho;
   }
   QList<Proceso> procesos;
   bool instalada = true;
   bool hecho = true;
+  qint32 codigo = 0;
 };
 
 // With the process installed the start-up hands it the snapshot (the
 // start-up's origin, monthly as the inventory has none this month) and
-// still opens the upload lot and purges; without it the snapshot is taken
-// directly.
+// still opens the upload lot and purges, except when the process says
+// another station had taken the day's snapshot first, as the direct path
+// does; without it the snapshot is taken directly.
 TEST_P(InstantaneaPrueba, ElArranqueTomaLaInstantaneaEnLaVentanaDeProcesosSiEstaInstalada) {
+  constexpr qint32 kTomada = static_cast<qint32>(InstantaneaInventario::Resultado::Tomada);
+  constexpr qint32 kYaExistia = static_cast<qint32>(InstantaneaInventario::Resultado::YaExistia);
+  constexpr qint32 kError = static_cast<qint32>(InstantaneaInventario::Resultado::Error);
   struct Caso {
     bool instalada;
     bool hecho;
+    qint32 codigo;
     QStringList cabeceras;
+    bool lote;
   };
   const Caso casos[] = {
-      {true, true, {}},
-      {true, false, {}},
-      {false, false, {"INV2 2025-06-30 M"}},
+      {true, true, 0, {}, true},
+      {true, true, kTomada, {}, true},
+      {true, true, kYaExistia, {}, false},
+      {true, false, kError, {}, true},
+      {true, false, 0, {}, true},
+      // An outcome that contradicts the failed run is not trusted.
+      {true, false, kYaExistia, {}, true},
+      {false, false, 0, {"INV2 2025-06-30 M"}, true},
   };
   RelojServidor reloj;
   reloj.ahora = QDateTime(kHoy, QTime(9, 0));
@@ -315,7 +332,7 @@ TEST_P(InstantaneaPrueba, ElArranqueTomaLaInstantaneaEnLaVentanaDeProcesosSiEsta
   PrestarServicio<ServiciosCompania>(&compania);
   Core::EstablecerAplicacion(&db_, nullptr);
   for (const Caso& c : casos) {
-    SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.instalada).arg(c.hecho).toStdString());
+    SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.instalada).arg(c.hecho).arg(c.codigo).toStdString());
     sql(QStringLiteral("DELETE FROM InstantaneasInventario_Detalle"));
     sql(QStringLiteral("DELETE FROM InstantaneasInventario"));
     cabecera(QStringLiteral("DEF"), kHoy.addDays(-100), false);
@@ -323,6 +340,7 @@ TEST_P(InstantaneaPrueba, ElArranqueTomaLaInstantaneaEnLaVentanaDeProcesosSiEsta
     SincronizacionAnotada sincronizacion;
     sincronizacion.instalada = c.instalada;
     sincronizacion.hecho = c.hecho;
+    sincronizacion.codigo = c.codigo;
     PrestarServicio<ServiciosNube>(&lotes);
     PrestarServicio<ServiciosSincronizacion>(&sincronizacion);
     ServiciosInventarioCatalogo().VerificarInstantaneaDiaria(90);
@@ -334,8 +352,9 @@ TEST_P(InstantaneaPrueba, ElArranqueTomaLaInstantaneaEnLaVentanaDeProcesosSiEsta
     EXPECT_EQ(p.origen, 1);
     EXPECT_TRUE(p.mensual);
     EXPECT_FALSE(p.desatendido);
+    EXPECT_NE(p.desenlace, nullptr);
     EXPECT_EQ(cabeceras(), c.cabeceras);
-    EXPECT_EQ(lotes.abiertos, QStringList{"EMP/SUR"});
+    EXPECT_EQ(lotes.abiertos, c.lote ? QStringList{"EMP/SUR"} : QStringList{});
   }
   Core::EstablecerAplicacion(nullptr, nullptr);
   PrestarServicio<ServiciosCompania>(nullptr);

@@ -64,6 +64,17 @@ QByteArray palabrasCodificadas(const QString& texto) {
   return r;
 }
 
+// An address header: as the caller wrote it when it is short plain ASCII,
+// otherwise the bare addresses, one to a folded line (encoded words may not
+// hold an address).
+QByteArray encabezadoDirecciones(const QString& texto) {
+  bool ascii = true;
+  for (QChar c : texto)
+    if (c.unicode() < 0x20 || c.unicode() > 0x7e) ascii = false;
+  if (ascii && texto.size() <= 900) return texto.toLatin1();
+  return EnvioSMTP::Destinatarios(texto).join(QStringLiteral(",\r\n ")).toUtf8();
+}
+
 QByteArray fronteraNueva() {
   return "=_velmora_" + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + "_" +
          QByteArray::number(QRandomGenerator::global()->generate64(), 36);
@@ -180,8 +191,8 @@ std::optional<QByteArray> EnvioSMTP::Componer(const Mensaje& m, QString& error) 
   }
 
   QByteArray r;
-  r += "From: " + palabrasCodificadas(m.de) + "\r\n";
-  r += "To: " + palabrasCodificadas(m.para) + "\r\n";
+  r += "From: " + encabezadoDirecciones(m.de) + "\r\n";
+  r += "To: " + encabezadoDirecciones(m.para) + "\r\n";
   r += "Subject: " + palabrasCodificadas(m.asunto) + "\r\n";
   r += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
   QString dominio = direccionDe(m.de).section(QLatin1Char('@'), 1);

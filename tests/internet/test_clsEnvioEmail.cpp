@@ -128,8 +128,12 @@ TEST_F(EnvioSMTPTest, SesionesSegunCifradoYCuenta) {
     const bool ok = EnviarEnHilo(cuenta, m, error);
     EXPECT_EQ(ok, c.esperado) << error.toStdString();
     EXPECT_EQ(s.correos().size(), c.esperado ? 1 : 0);
-    if (*c.errorContiene) EXPECT_TRUE(error.contains(QString::fromUtf8(c.errorContiene))) << error.toStdString();
-    if (!QString::fromUtf8(c.clave).isEmpty()) EXPECT_FALSE(error.contains(QString::fromUtf8(c.clave)));
+    if (*c.errorContiene) {
+      EXPECT_TRUE(error.contains(QString::fromUtf8(c.errorContiene))) << error.toStdString();
+    }
+    if (!QString::fromUtf8(c.clave).isEmpty()) {
+      EXPECT_FALSE(error.contains(QString::fromUtf8(c.clave)));
+    }
     if (c.esperado) {
       const auto& correo = s.correos().first();
       EXPECT_EQ(correo.cifrado, c.ssl);
@@ -138,7 +142,9 @@ TEST_F(EnvioSMTPTest, SesionesSegunCifradoYCuenta) {
       EXPECT_EQ(correo.destinatarios, (QList<QByteArray>{"ana@ejemplo.com", "luis@ejemplo.com"}));
     }
     // No login line ever crossed a connection in the clear.
-    if (!c.ssl) EXPECT_EQ(s.conexiones(), *c.usuario ? 0 : 1);
+    if (!c.ssl) {
+      EXPECT_EQ(s.conexiones(), *c.usuario ? 0 : 1);
+    }
   }
 }
 

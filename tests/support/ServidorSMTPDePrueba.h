@@ -27,7 +27,8 @@ class ServidorSMTPDePrueba : public QTcpServer {
     bool autenticado = false;
   };
 
-  ServidorSMTPDePrueba(Modo modo, const QSslCertificate& cert = {}, const QSslKey& clave = {})
+  explicit ServidorSMTPDePrueba(Modo modo) : modo_(modo) { listen(QHostAddress::LocalHost, 0); }
+  ServidorSMTPDePrueba(Modo modo, const QSslCertificate& cert, const QSslKey& clave)
       : modo_(modo), cert_(cert), clave_(clave) {
     listen(QHostAddress::LocalHost, 0);
   }

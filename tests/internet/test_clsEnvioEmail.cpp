@@ -14,6 +14,7 @@
 
 #include "CertificadoDePrueba.h"
 #include "EnvioSMTP.h"
+#include "MensajesGuionados.h"
 #include "ServidorSMTPDePrueba.h"
 #include "clsEnvioEmail.h"
 
@@ -261,6 +262,25 @@ TEST_F(EnvioSMTPTest, ClaveNuncaEnElError) {
   EXPECT_FALSE(e.UltimoMensajeError.contains(
       QString::fromLatin1(QByteArray("\0tienda\0Clave-Muy-Secreta", 25).toBase64())));
   EXPECT_TRUE(s.correos().isEmpty());
+}
+
+// AvisarError shows the failure itself; without it the caller does.
+TEST_F(EnvioSMTPTest, AvisarErrorMuestraElMensaje) {
+  for (bool avisar : {false, true}) {
+    SCOPED_TRACE(avisar);
+    MensajesGuionados mensajes;
+    ServidorSMTPDePrueba s(Modo::Plano);
+    clsEnvioEmail e = Emisor(s, false);
+    e.AvisarError = avisar;
+    e.smtpUsuario = QStringLiteral("tienda");
+    e.smtpContrasena = QStringLiteral("x");
+    EXPECT_FALSE(e.SendMessage(QStringLiteral("a@b.com"), QStringLiteral("x"), QStringLiteral("<p>x</p>"), QString()));
+    ASSERT_EQ(mensajes.preguntas().size(), avisar ? 1u : 0u);
+    if (avisar) {
+      EXPECT_EQ(mensajes.ultima().texto, e.UltimoMensajeError);
+      EXPECT_EQ(mensajes.ultima().estilo & vb::Exclamation, vb::Exclamation);
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "frmEnvioEmail.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -529,6 +530,20 @@ void frmEnvioEmail::bEnviarCorreo_Click() {
                                           "conexión a Internet.") +
                                QStringLiteral("\r\n\r\n") + envio_->UltimoMensajeError,
                            vb::Exclamation, producto());
+}
+
+// The send lets window events run while it waits: the window stays until
+// the send has ended.
+void frmEnvioEmail::reject() {
+  if (VistaActual() != kVistaEnviando) QDialog::reject();
+}
+
+void frmEnvioEmail::closeEvent(QCloseEvent* e) {
+  if (VistaActual() == kVistaEnviando) {
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
 }
 
 // ------------------------------------------------------------------ field behaviour

@@ -37,6 +37,9 @@ class frmEnvioEmail : public QDialog {
   explicit frmEnvioEmail(clsDB& db, QWidget* parent = nullptr);
   ~frmEnvioEmail() override;
 
+  // Closes the window, except while the sending view is shown.
+  void reject() override;
+
   // --- Settings (the options window's entry).
   bool PrepararConfiguracionOK();
   QString CampoDireccionEmail();
@@ -93,6 +96,7 @@ class frmEnvioEmail : public QDialog {
   void bEnviarCorreo_Click();
   void Command2_Click();
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void closeEvent(QCloseEvent* e) override;
 
   clsDB& db_;
   QStackedWidget* vistas_ = nullptr;

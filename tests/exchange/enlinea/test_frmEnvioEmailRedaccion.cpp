@@ -2,6 +2,7 @@
 // two lists, the stored address confirmed before the send, the letter sent
 // to the stand-in, and the messages of a failure.
 #include <QTcpServer>
+#include <QTimer>
 
 #include "PruebaCorreoVentana.h"
 #include "ServidorSMTPDePrueba.h"
@@ -199,6 +200,35 @@ TEST_P(frmEnvioEmailRedaccion, FallaMuestraElMensajeYReintentaIgual) {
   EXPECT_EQ(html.count(QStringLiteral("Saludos cordiales.")), 1);
   EXPECT_EQ(html.count(QStringLiteral("<p>Uno</p>")), 1);
   EXPECT_EQ(html.count(QStringLiteral("Atentamente...")), 1);
+}
+
+// Closing the window while the message is on its way does nothing: the
+// send ends and the window hides itself then.
+TEST_P(frmEnvioEmailRedaccion, NoSeCierraMientrasEnvia) {
+  ServidorSMTPDePrueba s(ServidorSMTPDePrueba::Modo::Plano);
+  cuentaLocal(s.puerto());
+  frmEnvioEmail f(estacion_);
+  ASSERT_TRUE(f.PrepararFormDestinatarioOK(9, QString(), false));
+  f.show();
+  hijo<QLineEdit>(f, "txtEmail")->setText(QStringLiteral("a@x.com"));
+  int intentos = 0;
+  bool cerrada = false;
+  QTimer reloj;
+  reloj.setInterval(0);
+  QObject::connect(&reloj, &QTimer::timeout, [&] {
+    if (f.VistaActual() != frmEnvioEmail::kVistaEnviando) return;
+    ++intentos;
+    f.close();
+    f.reject();
+    cerrada = cerrada || !f.isVisible();
+  });
+  reloj.start();
+  pulsar(f, "bEnviarCorreo");
+  reloj.stop();
+  EXPECT_GT(intentos, 0);
+  EXPECT_FALSE(cerrada);
+  EXPECT_TRUE(f.Enviado);
+  EXPECT_EQ(s.correos().size(), 1);
 }
 
 // An incomplete account: the settings view for whoever holds the right,

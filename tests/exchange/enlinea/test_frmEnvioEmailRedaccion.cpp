@@ -202,6 +202,21 @@ TEST_P(frmEnvioEmailRedaccion, FallaMuestraElMensajeYReintentaIgual) {
   EXPECT_EQ(html.count(QStringLiteral("Atentamente...")), 1);
 }
 
+// An empty address passes the recipient check; the sender refuses it.
+TEST_P(frmEnvioEmailRedaccion, DireccionVaciaFallaEnElEnvio) {
+  ServidorSMTPDePrueba s(ServidorSMTPDePrueba::Modo::Plano);
+  cuentaLocal(s.puerto());
+  frmEnvioEmail f(estacion_);
+  ASSERT_TRUE(f.PrepararFormDestinatarioOK(9, QString(), false));
+  f.show();
+  pulsar(f, "bEnviarCorreo");
+  EXPECT_FALSE(f.Enviado);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_.ultima().texto.startsWith(QStringLiteral("No se pudo enviar mensaje, favor verifique")));
+  EXPECT_TRUE(mensajes_.ultima().texto.endsWith(QStringLiteral("El mensaje no tiene destinatarios.")));
+  EXPECT_EQ(s.conexiones(), 0);
+}
+
 // Closing the window while the message is on its way does nothing: the
 // send ends and the window hides itself then.
 TEST_P(frmEnvioEmailRedaccion, NoSeCierraMientrasEnvia) {

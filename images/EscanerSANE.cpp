@@ -2,6 +2,9 @@
 
 #include <sane/sane.h>
 
+#include <pthread.h>
+#include <unistd.h>
+
 #include <mutex>
 #include <vector>
 
@@ -20,6 +23,26 @@ QString texto(SANE_String_Const s) { return s ? QString::fromUtf8(s) : QString()
 
 QString motivo(SANE_Status s) { return QString::fromUtf8(sane_strstatus(s)); }
 
+// Backends read on threads of their own and cancel them asynchronously
+// when a scan fails or is cancelled. The C library loads its unwinder the
+// first time a thread is cancelled, from inside that thread, under the
+// loader's lock: a thread cancelled asynchronously at that moment dies with
+// the lock held and the next library unload waits for ever. Cancelling one
+// thread of ours first, at a safe point, has the unwinder loaded before any
+// backend thread exists.
+void CargarDesenrolladorCancelacion() {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    pthread_t hilo;
+    if (pthread_create(&hilo, nullptr, [](void*) -> void* {
+          for (;;) pause();
+        }, nullptr) != 0)
+      return;
+    pthread_cancel(hilo);
+    pthread_join(hilo, nullptr);
+  });
+}
+
 constexpr SANE_Int kBloque = 64 * 1024;
 // A picture is one frame, or three of one colour each.
 constexpr size_t kMaximoCuadros = 3;
@@ -29,6 +52,7 @@ constexpr size_t kMaximoCuadros = 3;
 EscanerSANE::EscanerSANE() {
   {
     std::lock_guard<std::mutex> l(mutexCapa);
+    if (objetosVivos == 0) CargarDesenrolladorCancelacion();
     if (objetosVivos++ == 0) capaIniciada = sane_init(&versionCapa, nullptr) == SANE_STATUS_GOOD;
     iniciado_ = capaIniciada;
     version_ = versionCapa;

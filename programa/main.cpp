@@ -32,6 +32,8 @@
 #include "servidorweb/clsVWEB.h"
 #include "servidorweb/ui/basVWEBVentanas.h"
 #include "sincronizacion/ui/VentanasDBExterna.h"
+#include "enlinea/ui/ServiciosColectorEnLinea.h"
+#include "enlinea/ui/InstalacionXMLISLR.h"
 #include "cinta/DefinicionCinta.h"
 #include "comandos/ContextoVentanaPrincipal.h"
 #include "busqueda/ConsultaBusqueda.h"
@@ -241,6 +243,10 @@ int main(int argc, char** argv) {
   // The synchronisation window wraps the accounts' and the exchange
   // client's services: after both.
   InstalacionSincronizacion::Instalar();
+  // The online services: the serial data collector.
+  ServiciosColectorEnLinea::Instalar();
+  // Card 79, the income-tax withholding declaration.
+  InstalacionXMLISLR::Instalar();
   // The item card's service parameters and the descriptor form of service lines.
   VentanasParametrosServicio::Instalar();
   // Card 84 and the installation options the service line editor asks for.

@@ -22,10 +22,11 @@ QString condicionPar(const clsSQLSyntaxEngine& sx, const QString& compania, cons
 }  // namespace
 
 qint32 LoteTransporte::LeerLoteAbierto(clsDB& db, const clsSQLSyntaxEngine& sx, const QString& compania,
-                                       const QString& sede) {
-  const QString consulta = sx.LecturaCompartida(sx.LimitarRegistrosSQL(
+                                       const QString& sede, bool compartida) {
+  const QString lectura = sx.LimitarRegistrosSQL(
       1, QStringLiteral("SELECT idLoteTransporte FROM LoteTransporteSubida WHERE ") +
-             condicionPar(sx, compania, sede) + QStringLiteral(" AND Cerrado = 0 ORDER BY idLoteTransporte DESC")));
+             condicionPar(sx, compania, sede) + QStringLiteral(" AND Cerrado = 0 ORDER BY idLoteTransporte DESC"));
+  const QString consulta = compartida ? sx.LecturaCompartida(lectura) : lectura;
   clsRecordset rs;
   if (!db.AbrirRs(rs, consulta, {.soloAvance = true, .avisarError = false})) return -1;
   if (rs.Eof()) return 0;
@@ -56,6 +57,44 @@ qint32 LoteTransporte::AbrirNuevoLote(clsDB& db, const clsSQLSyntaxEngine& sx, c
   };
   if (db.EjecutarTransaccion(cuerpo) != clsDB::FinTransaccion::Confirmada) return -1;
   return lote;
+}
+
+qint32 LoteTransporte::TomarLoteAbierto(clsDB& db, const clsSQLSyntaxEngine& sx, const QString& compania,
+                                        const QString& sede) {
+  if (db.NivelTransaccion() < 1) return -1;
+  // Read without a lock: a shared lock here would be upgraded below, and
+  // two stations upgrading the same row deadlock.
+  const qint32 lote = LeerLoteAbierto(db, sx, compania, sede, false);
+  if (lote < 1) return lote;
+  const QString clave = QStringLiteral(" WHERE idLoteTransporte = ") + QString::number(lote);
+  // An update that changes nothing holds the row for writing on MariaDB and
+  // takes the database's write lock on SQLite.
+  if (!db.EjecutarSQL(QStringLiteral("UPDATE LoteTransporteSubida SET Cerrado = Cerrado") + clave, nullptr,
+                      {.avisarError = false}))
+    return -1;
+  // Read again now that the row is held: the read above may have seen a lot
+  // another station has closed since.
+  clsRecordset rs;
+  if (!db.AbrirRs(rs,
+                  sx.LecturaCompartida(QStringLiteral("SELECT Cerrado FROM LoteTransporteSubida") + clave),
+                  {.soloAvance = true, .avisarError = false}))
+    return -1;
+  if (rs.Eof() || rs.Valor(0).toInt() != 0) return 0;
+  return lote;
+}
+
+bool LoteTransporte::CerrarLoteTomado(clsDB& db, const clsSQLSyntaxEngine& sx, qint32 lote, const QString& compania,
+                                      const QString& sede) {
+  if (db.NivelTransaccion() < 1 || lote < 1) return false;
+  // By its key only, the row already held: the close locks nothing more.
+  if (!db.EjecutarSQL(QStringLiteral("UPDATE LoteTransporteSubida SET Cerrado = 1, FechaCierre = ") +
+                          sx.AhoraServidor() + QStringLiteral(" WHERE idLoteTransporte = ") + QString::number(lote),
+                      nullptr, {.avisarError = false}))
+    return false;
+  return db.EjecutarSQL(sx.SentenciaInsertar(QStringLiteral("LoteTransporteSubida"),
+                                             {{QStringLiteral("idCompania"), sx.Strg(compania, false)},
+                                              {QStringLiteral("idSedeCompania"), sx.Strg(sede, false)}}),
+                        nullptr, {.avisarError = false});
 }
 
 qint32 LoteTransporte::ObtenerLoteAbierto(clsDB& db, const clsSQLSyntaxEngine& sx, const QString& compania,

@@ -47,8 +47,24 @@ class LoteTransporte {
   // stamped with lot n.
   static QString FiltroLote(const QString& tabla, qint32 lote);
 
-  // The newest open lot of the pair, read with the shared lock: its number,
-  // 0 when there is none, -1 when the query failed.
+  // The newest open lot of the pair, read with the shared lock (or, when
+  // `compartida` is false, as the last commit left it, holding nothing):
+  // its number, 0 when there is none, -1 when the query failed.
   static qint32 LeerLoteAbierto(clsDB& db, const clsSQLSyntaxEngine& sx, const QString& compania,
-                                const QString& sede);
+                                const QString& sede, bool compartida = true);
+
+  // Inside the caller's transaction: the pair's open lot, its row held for
+  // writing until that transaction ends, so that no posting or station
+  // stamps rows into it or closes it meanwhile. The row is taken by its key
+  // alone (no range is locked), so two stations taking it queue on that one
+  // row and the first one's close and next lot never wait for the second.
+  // 0 when the pair has no open lot, or the lot read was closed by another
+  // station before its row could be held (the caller rolls back and starts
+  // again); -1 when a statement failed.
+  static qint32 TomarLoteAbierto(clsDB& db, const clsSQLSyntaxEngine& sx, const QString& compania,
+                                 const QString& sede);
+  // Inside the caller's transaction, on the lot TomarLoteAbierto gave:
+  // closes it and opens the pair's next one; false when either failed.
+  static bool CerrarLoteTomado(clsDB& db, const clsSQLSyntaxEngine& sx, qint32 lote, const QString& compania,
+                               const QString& sede);
 };

@@ -3,6 +3,8 @@
 #include <QDateTime>
 
 #include "RegistroServicios.h"
+#include "aplicacion/AplicacionActual.h"
+#include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ServiciosSeguridad.h"
 #include "TrabajoConexionPropia.h"
@@ -24,6 +26,9 @@ std::function<bool(qint32&)>& pedirNumero() {
   return p;
 }
 QString literalDia(const clsSQLSyntaxEngine& sx, const QDate& d) { return sx.Fecha(QDateTime(d, QTime(0, 0))); }
+// Times a day starts again because the lot it read was closed by another
+// station before it could hold it; each round finds a newer lot.
+constexpr int kRondasDia = 20;
 }  // namespace
 
 const std::vector<AsignacionLotesMovimientos::TablaLote>& AsignacionLotesMovimientos::Tablas() {
@@ -164,56 +169,54 @@ bool AsignacionLotesMovimientos::Recorrer(clsDB& db, const Eleccion& e) {
   enConexion.Compania = compania();
   enConexion.Sede = sede();
   enConexion.AlEstampar = AlEstampar;
+  // The day as the program's default short date shows it.
+  const QString mascara = AplicacionActual::mascaraFechaCorta();
   for (QDate dia = e.desde; dia.isValid() && dia <= e.hasta; dia = dia.addDays(1)) {
-    progreso_.AgregarLog(QStringLiteral("Procesar fecha ") + dia.toString(QStringLiteral("dd/MM/yyyy")));
+    progreso_.AgregarLog(QStringLiteral("Procesar fecha ") + FormatoValores::formatear(dia, mascara));
     qint32 cuenta = 0;
-    bool fallo = false;
-    if (!enConexion.recorrerDia(db, e, dia, cuenta, fallo) || fallo) return false;
-    if (cuenta > 0) {
-      progreso_.AgregarLog(QStringLiteral(" (%1)").arg(cuenta), false);
-      if (LoteTransporte::AbrirNuevoLote(db, db.Sintaxis(), compania(), sede()) < 0) return false;
-    }
+    if (!enConexion.recorrerDia(db, e, dia, cuenta)) return false;
+    if (cuenta > 0) progreso_.AgregarLog(QStringLiteral(" (%1)").arg(cuenta), false);
     progreso_.LogOK(true);
   }
   return true;
 }
 
-bool AsignacionLotesMovimientos::recorrerDia(clsDB& db, const Eleccion& e, const QDate& dia, qint32& cuenta,
-                                             bool& fallo) {
-  // The day's rows and the lot they take in one transaction: a close by
-  // another station waits for it, or comes first and the day takes the next
-  // lot. The pair's open lot is made sure of first, in a transaction of
-  // its own: two stations opening it inside their days would leave one of
-  // them refused by the one open lot a branch, and its day failed.
-  if (LoteTransporte::ObtenerLoteAbierto(db, db.Sintaxis(), compania(), sede()) < 1) {
-    fallo = true;
-    return false;
-  }
-  if (!db.vBeginTrans()) return false;
-  try {
-    const qint32 lote = LoteTransporte::ObtenerLoteAbierto(db, db.Sintaxis(), compania(), sede());
-    bool ok = lote > 0;
-    for (const TablaLote& t : Tablas()) {
-      if (!ok) break;
-      if (AlEstampar && !AlEstampar(dia, t.tabla)) {
-        ok = false;
-        break;
-      }
-      qint32 n = 0;
-      ok = db.EjecutarSQL(ComponerActualizacionLote(e.lote, t, dia, lote), &n);
-      if (ok && n > 0) cuenta += n;
-    }
-    if (ok) ok = db.vCommitTrans(true);
-    if (!ok) {
-      if (db.NivelTransaccion() > 0) db.vRollBackTrans();
+bool AsignacionLotesMovimientos::recorrerDia(clsDB& db, const Eleccion& e, const QDate& dia, qint32& cuenta) {
+  // The day's rows, the close of the lot they took and the opening of the
+  // next one are one transaction, with the lot's row held for writing from
+  // its start: another station (or a posting) waits for the commit and then
+  // finds the next lot, so no lot ever holds two days, and a killed station
+  // leaves its day whole or untouched.
+  const clsSQLSyntaxEngine& sx = db.Sintaxis();
+  const QString c = compania(), s = sede();
+  for (int ronda = 0; ronda < kRondasDia; ++ronda) {
+    // Only a pair without any open lot opens one, before the day and in a
+    // transaction of its own.
+    const qint32 visto = LoteTransporte::LeerLoteAbierto(db, sx, c, s, false);
+    if (visto < 0) return false;
+    if (visto == 0 && LoteTransporte::ObtenerLoteAbierto(db, sx, c, s) < 1) return false;
+    bool otraVez = false;
+    const auto cuerpo = [&]() {
       cuenta = 0;
-      fallo = true;
-    }
-    return ok;
-  } catch (...) {
-    if (db.NivelTransaccion() > 0) db.vRollBackTrans();
-    throw;
+      otraVez = false;
+      const qint32 lote = LoteTransporte::TomarLoteAbierto(db, sx, c, s);
+      // Closed by another station since it was read: the day starts again
+      // on the next lot.
+      otraVez = lote == 0;
+      if (lote < 1) return false;
+      for (const TablaLote& t : Tablas()) {
+        if (AlEstampar && !AlEstampar(dia, t.tabla)) return false;
+        qint32 n = 0;
+        if (!db.EjecutarSQL(ComponerActualizacionLote(e.lote, t, dia, lote), &n)) return false;
+        if (n > 0) cuenta += n;
+      }
+      return cuenta == 0 || LoteTransporte::CerrarLoteTomado(db, sx, lote, c, s);
+    };
+    if (db.EjecutarTransaccion(cuerpo) == clsDB::FinTransaccion::Confirmada) return true;
+    cuenta = 0;
+    if (!otraVez) return false;
   }
+  return false;
 }
 
 void AsignacionLotesMovimientos::EstablecerPedirNumero(std::function<bool(qint32&)> pedir) {

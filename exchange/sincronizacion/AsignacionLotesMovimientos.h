@@ -18,8 +18,10 @@ class clsDB;
 //
 // The questions come first, on the caller's thread; the walk asks nothing
 // and runs on a thread of its own over its own connection. Each day is one
-// transaction: the open lot is read with the shared lock there, so a lot
-// closed by another station never takes rows after its close. A walk that
+// transaction: the open lot's row is held for writing from its start, the
+// day's rows take that lot, and a day with rows closes it and opens the
+// next before the commit. Two stations walking at once therefore queue on
+// the lot, and a day never shares its lot with another day. A walk that
 // stops keeps the days already stamped.
 //
 // Only the master user DEF may run it.
@@ -72,7 +74,7 @@ class AsignacionLotesMovimientos {
   static void EstablecerPedirNumero(std::function<bool(qint32& numero)> pedir);
 
  private:
-  bool recorrerDia(clsDB& db, const Eleccion& e, const QDate& dia, qint32& cuenta, bool& fallo);
+  bool recorrerDia(clsDB& db, const Eleccion& e, const QDate& dia, qint32& cuenta);
   QString compania() const;
   QString sede() const;
 

@@ -82,7 +82,7 @@ bool HomologacionCodigos::HomologarCodigos() {
     progreso_.AgregarLog(QStringLiteral("Sólo el usuario DEF puede homologar los códigos"));
     return progreso_.LogOK(false);
   }
-  progreso_.MensajeProgreso(QStringLiteral("Este proceso puede durar varios minutos, FAVOR ESPERE:"));
+  progreso_.TituloProceso(QStringLiteral("Este proceso puede durar varios minutos, FAVOR ESPERE:"));
   Codigos c = Actuales;
   if (c.compania.isEmpty() && c.sede.isEmpty() && c.inventario.isEmpty()) {
     const typeDatosCompania d = Servicio<ServiciosCompania>()->DatosCompania();

@@ -26,6 +26,8 @@ class IProgresoProceso {
   virtual void MensajeProgreso(const QString& /*mensaje*/) {}
   // The title of the operation over the log (the window's process label).
   virtual void TituloProceso(const QString& /*titulo*/) {}
+  // The window's own caption (empty: as it was).
+  virtual void CaptionVentana(const QString& /*caption*/) {}
 
   // A message box (vb:: style and answers). The batch run answers No,
   // Cancel or Abort, whichever the buttons offer, and OK to a plain notice.

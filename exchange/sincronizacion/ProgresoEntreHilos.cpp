@@ -42,6 +42,10 @@ void ProgresoEntreHilos::TituloProceso(const QString& titulo) {
   enSuHilo([&] { destino_.TituloProceso(titulo); });
 }
 
+void ProgresoEntreHilos::CaptionVentana(const QString& caption) {
+  enSuHilo([&] { destino_.CaptionVentana(caption); });
+}
+
 int ProgresoEntreHilos::Preguntar(const QString& texto, int estilo, const QString& titulo) {
   int r = 0;
   enSuHilo([&] { r = destino_.Preguntar(texto, estilo, titulo); });

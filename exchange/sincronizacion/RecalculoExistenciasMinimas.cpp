@@ -29,7 +29,7 @@ RecalculoExistenciasMinimas::RecalculoExistenciasMinimas(clsDB& db, IProgresoPro
 
 bool RecalculoExistenciasMinimas::RecalcularExistenciasMinimas(QDateTime ahora) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  progreso_.MensajeProgreso(QStringLiteral("Espere mientras se recalcula la existencia mínima"));
+  progreso_.TituloProceso(QStringLiteral("Espere mientras se recalcula la existencia mínima"));
   QList<Departamento> departamentos;
   {
     clsRecordset rs;

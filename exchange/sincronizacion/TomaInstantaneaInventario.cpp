@@ -92,7 +92,8 @@ bool deshacer(clsDB& db, IProgresoProceso& progreso) {
 }  // namespace
 
 bool TomaInstantaneaInventario::InstantaneaInventario(qint32 origen, bool mensual) {
-  progreso_.MensajeProgreso(QStringLiteral("Guardando estado diario del Inventario, favor esperar"));
+  progreso_.CaptionVentana(QStringLiteral("Guardar Inventario"));
+  progreso_.TituloProceso(QStringLiteral("Guardando estado diario del Inventario, favor esperar"));
   clsRecordset rs;
   if (!db_.AbrirRs(rs, QStringLiteral("SELECT ") + db_.Sintaxis().AhoraServidor() + QStringLiteral(" AS Ahora")) ||
       rs.Eof())

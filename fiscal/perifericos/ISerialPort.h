@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // A serial line as the device drivers see it: bytes out, bytes in, nothing
 // more. Text never travels here; each driver turns its characters into
 // bytes (one byte a character) before writing and back after reading.
@@ -37,6 +39,35 @@ class ISerialPort {
   virtual qint64 Pendientes() = 0;
   // Discards what was received and not yet read.
   virtual void Descartar() = 0;
+
+  // --- Modem lines, for devices that speak by them (a data collector
+  // raises CTS while it sits in its cradle). A port that carries no modem
+  // lines (a pseudo-terminal, a pipe) reads every input line low and
+  // refuses to drive RTS; the bytes still travel.
+  enum Linea : unsigned { kCTS = 0x1, kDSR = 0x2, kCD = 0x4 };
+  // The input lines CTS, DSR and CD as they stand now, as bits of Linea;
+  // 0 when the port is closed.
+  virtual unsigned pinoutSignals() { return 0; }
+  // Raises (true) or lowers RTS. False when the port is closed or cannot
+  // drive the line.
+  virtual bool FijarRTS(bool alto) {
+    (void)alto;
+    return false;
+  }
+  // Notices for a window that keeps the port open on its own thread:
+  // `llegada` when bytes arrive, `lineas` with the new input lines when
+  // CTS, DSR or CD changes. They run from the event loop of the thread
+  // that opened the port, never from inside a call on the port, until it
+  // closes or Vigilar is called again (empty notices stop them). False
+  // when the port is closed or gives no notices.
+  struct Avisos {
+    std::function<void()> llegada;
+    std::function<void(unsigned lineas)> lineas;
+  };
+  virtual bool Vigilar(Avisos avisos) {
+    (void)avisos;
+    return false;
+  }
 
   // The device path in use ("/dev/ttyS0"), or the last one tried.
   virtual QString Ruta() const = 0;

@@ -2,6 +2,9 @@
 
 #include <QDeadlineTimer>
 #include <QSerialPort>
+#include <QTimer>
+
+#include <utility>
 
 #include "perifericos/AjustesLineaSerie.h"
 
@@ -18,6 +21,22 @@ QSerialPort::Parity paridad(char p) {
 }
 
 }  // namespace
+
+class PuertoSerieQt::EnLlamada {
+ public:
+  explicit EnLlamada(PuertoSerieQt& p) : p_(p) { ++p_.llamadas_; }
+  ~EnLlamada() {
+    if (--p_.llamadas_ > 0 || !p_.llegadaDiferida_ || !p_.contexto_) return;
+    p_.llegadaDiferida_ = false;
+    PuertoSerieQt* p = &p_;
+    QTimer::singleShot(0, p_.contexto_.get(), [p] { p->alLlegar(); });
+  }
+  EnLlamada(const EnLlamada&) = delete;
+  EnLlamada& operator=(const EnLlamada&) = delete;
+
+ private:
+  PuertoSerieQt& p_;
+};
 
 PuertoSerieQt::PuertoSerieQt(RutaPuertoSerie::Buscador buscar) : buscar_(std::move(buscar)) {}
 
@@ -59,14 +78,26 @@ bool PuertoSerieQt::Abrir(const QString& puerto, const QString& ajustes) {
 }
 
 void PuertoSerieQt::Cerrar() {
+  // A notice may close the port: the timer or the port whose signal is
+  // running then goes once the signal has returned.
+  if (sondeo_) {
+    sondeo_->stop();
+    if (enAviso_) sondeo_.release()->deleteLater();
+    sondeo_.reset();
+  }
+  avisos_ = {};
+  lineas_ = 0;
+  llegadaDiferida_ = false;
   if (!puerto_) return;
   if (puerto_->isOpen()) puerto_->close();
+  if (enAviso_) puerto_.release()->deleteLater();
   puerto_.reset();
 }
 
 bool PuertoSerieQt::Abierto() const { return puerto_ && puerto_->isOpen(); }
 
 bool PuertoSerieQt::Escribir(const QByteArray& bytes, int esperaMs) {
+  const EnLlamada llamada(*this);
   error_.clear();
   if (!Abierto()) {
     error_ = QStringLiteral("El puerto no está abierto.");
@@ -89,6 +120,7 @@ bool PuertoSerieQt::Escribir(const QByteArray& bytes, int esperaMs) {
 }
 
 QByteArray PuertoSerieQt::Leer(int esperaMs) {
+  const EnLlamada llamada(*this);
   error_.clear();
   if (!Abierto()) return {};
   if (puerto_->bytesAvailable() == 0 && esperaMs > 0) puerto_->waitForReadyRead(esperaMs);
@@ -96,6 +128,7 @@ QByteArray PuertoSerieQt::Leer(int esperaMs) {
 }
 
 qint64 PuertoSerieQt::Pendientes() {
+  const EnLlamada llamada(*this);
   if (!Abierto()) return 0;
   // Lets the port take what arrived since the last call.
   if (puerto_->bytesAvailable() == 0) puerto_->waitForReadyRead(0);
@@ -103,8 +136,84 @@ qint64 PuertoSerieQt::Pendientes() {
 }
 
 void PuertoSerieQt::Descartar() {
+  const EnLlamada llamada(*this);
   if (!Abierto()) return;
   puerto_->waitForReadyRead(0);
   puerto_->readAll();
   puerto_->clear(QSerialPort::Input);
+}
+
+unsigned PuertoSerieQt::leerLineas() {
+  if (!Abierto()) return 0;
+  puerto_->clearError();
+  const QSerialPort::PinoutSignals s = puerto_->pinoutSignals();
+  if (puerto_->error() != QSerialPort::NoError) {
+    // The driver cannot read the lines of this port: they stay low and the
+    // poll stops asking.
+    puerto_->clearError();
+    if (sondeo_) sondeo_->stop();
+    return 0;
+  }
+  unsigned l = 0;
+  if (s & QSerialPort::ClearToSendSignal) l |= kCTS;
+  if (s & QSerialPort::DataSetReadySignal) l |= kDSR;
+  if (s & QSerialPort::DataCarrierDetectSignal) l |= kCD;
+  return l;
+}
+
+unsigned PuertoSerieQt::pinoutSignals() { return leerLineas(); }
+
+bool PuertoSerieQt::FijarRTS(bool alto) {
+  if (!Abierto()) return false;
+  const bool ok = puerto_->setRequestToSend(alto);
+  if (!ok) puerto_->clearError();
+  return ok;
+}
+
+bool PuertoSerieQt::Vigilar(Avisos avisos) {
+  if (sondeo_) {
+    sondeo_->stop();
+    if (enAviso_) sondeo_.release()->deleteLater();
+    sondeo_.reset();
+  }
+  avisos_ = {};
+  llegadaDiferida_ = false;
+  if (!Abierto()) return false;
+  avisos_ = std::move(avisos);
+  if (!contexto_) contexto_ = std::make_unique<QObject>();
+  QObject::disconnect(puerto_.get(), &QSerialPort::readyRead, nullptr, nullptr);
+  if (avisos_.llegada)
+    QObject::connect(puerto_.get(), &QSerialPort::readyRead, puerto_.get(), [this] { alLlegar(); });
+  if (avisos_.lineas) {
+    lineas_ = leerLineas();
+    sondeo_ = std::make_unique<QTimer>();
+    sondeo_->setInterval(kSondeoLineasMs);
+    QObject::connect(sondeo_.get(), &QTimer::timeout, sondeo_.get(), [this] { sondearLineas(); });
+    sondeo_->start();
+  }
+  return true;
+}
+
+void PuertoSerieQt::alLlegar() {
+  if (!avisos_.llegada || !Abierto()) return;
+  if (llamadas_ > 0) {
+    llegadaDiferida_ = true;
+    return;
+  }
+  // A copy: the notice may close the port or change the notices.
+  const auto llegada = avisos_.llegada;
+  const bool antes = std::exchange(enAviso_, true);
+  llegada();
+  enAviso_ = antes;
+}
+
+void PuertoSerieQt::sondearLineas() {
+  if (!avisos_.lineas || !Abierto() || llamadas_ > 0) return;
+  const unsigned l = leerLineas();
+  if (l == lineas_) return;
+  lineas_ = l;
+  const auto lineas = avisos_.lineas;
+  const bool antes = std::exchange(enAviso_, true);
+  lineas(l);
+  enAviso_ = antes;
 }

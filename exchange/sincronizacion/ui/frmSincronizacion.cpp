@@ -181,6 +181,10 @@ void frmSincronizacion::MensajeProgreso(const QString& mensaje) {
 
 void frmSincronizacion::TituloProceso(const QString& titulo) { lblProceso_->setText(titulo); }
 
+void frmSincronizacion::CaptionVentana(const QString& caption) {
+  if (!caption.isEmpty()) setWindowTitle(caption);
+}
+
 int frmSincronizacion::Preguntar(const QString& texto, int estilo, const QString& titulo) {
   return ServicioMensajes::MsgBox(texto, estilo, titulo);
 }

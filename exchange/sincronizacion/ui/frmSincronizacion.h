@@ -60,6 +60,7 @@ class frmSincronizacion : public QDialog, public IProgresoProceso {
   void AvanzarProgreso(qint32 cantidad, bool sumar = true) override;
   void MensajeProgreso(const QString& mensaje) override;
   void TituloProceso(const QString& titulo) override;
+  void CaptionVentana(const QString& caption) override;
   int Preguntar(const QString& texto, int estilo, const QString& titulo) override;
   qint32 ElegirOpcion(const QString& titulo, const QStringList& opciones, qint32 preseleccion,
                       qint32 enLote) override;

@@ -39,6 +39,8 @@ class ProgresoReparacion : public IProgresoProceso {
   }
   void AvanzarProgreso(qint32 cantidad, bool sumar = true) override { avance = sumar ? avance + cantidad : cantidad; }
   void MensajeProgreso(const QString& m) override { mensaje = m; }
+  void TituloProceso(const QString& t) override { titulo = t; }
+  void CaptionVentana(const QString& c) override { caption = c; }
   int Preguntar(const QString&, int, const QString&) override { return 0; }
   qint32 ElegirOpcion(const QString& titulo, const QStringList& opciones, qint32, qint32) override {
     preguntas << titulo + QLatin1Char(':') + opciones.join(QLatin1Char('|'));
@@ -51,6 +53,8 @@ class ProgresoReparacion : public IProgresoProceso {
   QList<qint32> limites;
   qint32 avance = 0;
   QString mensaje;
+  QString titulo;
+  QString caption;
   QStringList preguntas;
   qint32 opcion = 1;
   bool traza = false;

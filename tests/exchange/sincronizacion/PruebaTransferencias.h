@@ -42,6 +42,7 @@ class ProgresoDePrueba : public IProgresoProceso {
   }
   void IniciarProgreso(qint32, bool) override {}
   void AvanzarProgreso(qint32, bool) override {}
+  void TituloProceso(const QString& t) override { titulo = t; }
   int Preguntar(const QString& texto, int, const QString&) override {
     preguntas << texto;
     if (alPreguntar) alPreguntar();
@@ -57,6 +58,7 @@ class ProgresoDePrueba : public IProgresoProceso {
   void SolicitarTraza() override {}
 
   QStringList lineas;
+  QString titulo;
   QStringList preguntas;
   QStringList opciones;
   QList<int> respuestas;

@@ -130,6 +130,7 @@ TEST_P(Homologacion, MueveCadaFilaALosCodigosAsignadosEnMayusculas) {
     const bool notificada = c.notificada;
     h.NotificarHomologacion = [notificada] { return notificada; };
     ASSERT_TRUE(h.HomologarCodigos()) << p.Texto().toStdString();
+    EXPECT_EQ(p.titulo, QStringLiteral("Este proceso puede durar varios minutos, FAVOR ESPERE:"));
     EXPECT_TRUE(conCodigo(QStringLiteral("DEF")).isEmpty()) << conCodigo(QStringLiteral("DEF")).join(u' ').toStdString();
     EXPECT_EQ(filas(QStringLiteral("SELECT idCompania, idCompaniaSede, Inv FROM CompaniasSede")),
               (QStringList{"VC1|VS1|VI1"}));

@@ -65,7 +65,8 @@ TEST_P(Minimos, UnDepartamentoSinItemsInventariadosNoTerminaLaCorrida) {
   EXPECT_EQ(progreso_.lineas, QStringList{QStringLiteral("Procesando Item: X ...OK")});
   EXPECT_EQ(minimo(QStringLiteral("X")), 14);  // 2 a day for 7 days
   EXPECT_EQ(minimo(QStringLiteral("NOINV")), 0);
-  EXPECT_EQ(progreso_.mensaje, QStringLiteral("Espere mientras se recalcula la existencia mínima"));
+  EXPECT_EQ(progreso_.titulo, QStringLiteral("Espere mientras se recalcula la existencia mínima"));
+  EXPECT_EQ(progreso_.mensaje, QString());
   EXPECT_EQ(progreso_.limites, QList<qint32>{2});
   EXPECT_EQ(progreso_.avance, 2);
 }
@@ -90,6 +91,32 @@ TEST_P(Minimos, UnDepartamentoDeCeroDiasSeRechazaYDetieneLaCorrida) {
     EXPECT_EQ(minimo(QStringLiteral("X")), 0);
     EXPECT_EQ(minimo(QStringLiteral("Y")), 0);
   }
+}
+
+// The mark of a department turns at its first item calculated and stays:
+// a later item that fails still ends " ...OK". A department whose items
+// all fail ends the run there, and its result is the run's.
+TEST_P(Minimos, LaMarcaDelDepartamentoYElDepartamentoQueFalla) {
+  depto(QStringLiteral("D1"), 30);
+  depto(QStringLiteral("D2"), 30);
+  depto(QStringLiteral("D3"), 30);
+  for (const char* id : {"A_F", "B_OK", "C_F"}) articulo(QString::fromLatin1(id), QStringLiteral("D1"), 60);
+  articulo(QStringLiteral("D_F"), QStringLiteral("D2"), 60);
+  articulo(QStringLiteral("E_OK"), QStringLiteral("D3"), 60);
+  // Storing the minimums of the items ending in "_F" fails.
+  if (motor() == MotorPrueba::MariaDB)
+    sql(QStringLiteral("CREATE TRIGGER MinimosQueFallan BEFORE UPDATE ON ItemsUnidadesInv FOR EACH ROW "
+                       "IF NEW.idItem LIKE '%\\_F' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla'; END IF"));
+  else
+    sql(QStringLiteral("CREATE TRIGGER MinimosQueFallan BEFORE UPDATE ON ItemsUnidadesInv "
+                       "WHEN NEW.idItem LIKE '%\\_F' ESCAPE '\\' BEGIN SELECT RAISE(ABORT, 'falla'); END"));
+  EXPECT_FALSE(recalcular());
+  EXPECT_EQ(progreso_.lineas, (QStringList{"Procesando Item: A_F ...ERROR", "Procesando Item: B_OK ...OK",
+                                           "Procesando Item: C_F ...OK", "Procesando Item: D_F ...ERROR"}));
+  EXPECT_EQ(minimo(QStringLiteral("B_OK")), 14);
+  // The department after the failed one is not reached.
+  EXPECT_EQ(minimo(QStringLiteral("E_OK")), 0);
+  sql(QStringLiteral("DROP TRIGGER MinimosQueFallan"));
 }
 
 TEST_P(Minimos, SinDepartamentosQueParticipenNadaQueHacer) {

@@ -79,7 +79,10 @@ class Instantanea : public PruebaReparacion {
 
 TEST_P(Instantanea, CadaOrigenTomaSuInstantaneaDelDiaConSusCantidades) {
   ASSERT_TRUE(tomar(local_, progreso_, 1, true));
-  EXPECT_EQ(progreso_.mensaje, QStringLiteral("Guardando estado diario del Inventario, favor esperar"));
+  // The window's caption and process label; the progress label stays.
+  EXPECT_EQ(progreso_.caption, QStringLiteral("Guardar Inventario"));
+  EXPECT_EQ(progreso_.titulo, QStringLiteral("Guardando estado diario del Inventario, favor esperar"));
+  EXPECT_EQ(progreso_.mensaje, QString());
   EXPECT_EQ(progreso_.lineas, QStringList{QStringLiteral("Guardando Transaccion ...OK")});
   // The batch run's snapshot stands beside the start-up's; a second one of
   // the same origin adds nothing.

@@ -1,8 +1,10 @@
 // The serial line the devices share, against a pseudo-terminal device.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMap>
+#include <chrono>
 #include <thread>
 
 #include "PuertoSimulado.h"
@@ -115,4 +117,77 @@ TEST(PuertoSerieQt, SirveEnUnHiloSinBucleDeEventos) {
   }).join();
   EXPECT_TRUE(escrito);
   EXPECT_EQ(respuesta, QByteArray("\x02R\x03", 3));
+}
+
+namespace {
+
+// Runs the event loop until `listo` holds or `ms` pass.
+template <typename F>
+bool atenderHasta(F listo, int ms = 2000) {
+  QElapsedTimer t;
+  t.start();
+  while (!listo() && t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return listo();
+}
+
+}  // namespace
+
+// A window keeps the port on its own thread and is told of arrivals by the
+// event loop; the pseudo-terminal carries no modem lines, which read low
+// without breaking the line, and RTS cannot be driven there.
+TEST(PuertoSerieQt, AvisosDeLlegadaYLineasSinModem) {
+  PuertoSimulado dispositivo;
+  ASSERT_TRUE(dispositivo.valido());
+  PuertoSerieQt puerto;
+  EXPECT_FALSE(puerto.Vigilar({[] {}, [](unsigned) {}}));
+  EXPECT_EQ(puerto.pinoutSignals(), 0u);
+  EXPECT_FALSE(puerto.FijarRTS(true));
+  ASSERT_TRUE(puerto.Abrir(dispositivo.Ruta(), QStringLiteral("9600,n,8,1")));
+
+  QByteArray llegado;
+  int avisosLlegada = 0;
+  int cambiosLineas = 0;
+  bool dentroDeEscribir = false;
+  bool avisoDentro = false;
+  ASSERT_TRUE(puerto.Vigilar({[&] {
+                                ++avisosLlegada;
+                                avisoDentro = avisoDentro || dentroDeEscribir;
+                                llegado += puerto.Leer(0);
+                              },
+                              [&](unsigned) { ++cambiosLineas; }}));
+  EXPECT_EQ(puerto.pinoutSignals(), 0u);
+  EXPECT_FALSE(puerto.FijarRTS(true));
+  EXPECT_FALSE(puerto.FijarRTS(false));
+
+  dispositivo.Enviar("ABC\r");
+  EXPECT_TRUE(atenderHasta([&] { return llegado.size() >= 4; }));
+  EXPECT_EQ(llegado, QByteArray("ABC\r"));
+
+  // An answer that comes while a write waits is noticed after the write.
+  dispositivo.Responder([](const QByteArray& b) { return b == "READ\r" ? QByteArray("ACK\r") : QByteArray(); });
+  dentroDeEscribir = true;
+  EXPECT_TRUE(puerto.Escribir("READ\r", 1000));
+  EXPECT_TRUE(dispositivo.EsperarBytes(5));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  (void)puerto.Pendientes();
+  dentroDeEscribir = false;
+  EXPECT_TRUE(atenderHasta([&] { return llegado.size() >= 8; }));
+  EXPECT_EQ(llegado, QByteArray("ABC\rACK\r"));
+  EXPECT_FALSE(avisoDentro);
+
+  // Some polls later the lines still read low and were never reported.
+  atenderHasta([] { return false; }, 4 * PuertoSerieQt::kSondeoLineasMs);
+  EXPECT_EQ(cambiosLineas, 0);
+  EXPECT_GE(avisosLlegada, 2);
+
+  // Closing from inside a notice is safe, and ends the notices.
+  dispositivo.Responder(nullptr);
+  ASSERT_TRUE(puerto.Vigilar({[&] { puerto.Cerrar(); }, nullptr}));
+  dispositivo.Enviar("X");
+  EXPECT_TRUE(atenderHasta([&] { return !puerto.Abierto(); }));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(puerto.Vigilar({[] {}, nullptr}));
 }

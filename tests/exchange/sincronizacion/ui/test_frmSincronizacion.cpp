@@ -86,6 +86,11 @@ TEST_F(VentanaSincronizacion, LosTextosDeLaVentana) {
   EXPECT_EQ(v.windowTitle(), QStringLiteral("Progreso de la Sincronización"));
   EXPECT_EQ(v.Label1()->text(), QStringLiteral("Progreso de la Operación Actual:"));
   EXPECT_EQ(v.bCerrar()->text(), QStringLiteral("&Cerrar"));
+  // A process may give the window a caption of its own; empty keeps it.
+  v.CaptionVentana(QString());
+  EXPECT_EQ(v.windowTitle(), QStringLiteral("Progreso de la Sincronización"));
+  v.CaptionVentana(QStringLiteral("Guardar Inventario"));
+  EXPECT_EQ(v.windowTitle(), QStringLiteral("Guardar Inventario"));
   // The bar's panel only comes with a bar.
   v.show();
   EXPECT_FALSE(v.Picture1()->isVisible());

@@ -1,0 +1,17 @@
+#include "CorreoReportesVentana.h"
+
+#include "nucleo/Core.h"
+#include "enlinea/ui/frmEnvioEmail.h"
+
+bool CorreoReportesVentana::EnviarCorreo(QWidget* dueno, const CorreoReporte& correo) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return false;
+  frmEnvioEmail f(*db, dueno);
+  if (!f.PrepararFormDestinatarioOK(correo.tipoDestinatario, correo.codigoDestinatario, correo.gerencial))
+    return false;
+  if (!correo.cuerpo.isEmpty()) f.CuerpoMensaje_AgregarParrafo(correo.cuerpo);
+  for (const QString& a : correo.adjuntos) f.AgregarAdjunto(a);
+  f.Asunto = correo.asunto;
+  f.exec();
+  return true;
+}

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "RegistroServicios.h"
+#include "TransferenciaBLOB.h"
 #include "clsDB.h"
 #include "intercambio/ContextoConexionVWEB.h"
 #include "intercambio/ui/frmProgresoConexionVWEBFormulario.h"
@@ -15,10 +16,14 @@
 #include "sincronizacion/ui/ServiciosMantenimientoSincronizacion.h"
 #include "sincronizacion/ui/ServiciosNubeSincronizacion.h"
 #include "sincronizacion/ui/ServiciosSincronizacionVentana.h"
+#include "sincronizacion/ui/TransferenciaBLOBVentana.h"
 #include "sincronizacion/ui/frmDBExterno.h"
 
 void InstalacionSincronizacion::Instalar() {
   CuerposSincronizacion::InstalarTodos();
+  // Large fields moved to and from files show their progress window.
+  static TransferenciaBLOBVentana transferencia;
+  TransferenciaBLOB::Instalar(&transferencia);
   RegistroServicios::Instalar<ServiciosSincronizacion>(std::make_shared<ServiciosSincronizacionVentana>(
       RegistroServicios::instalado<ServiciosSincronizacion>()));
   RegistroServicios::Instalar<ServiciosMantenimientoInventario>(

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "LecturaAsincrona.h"
 #include "RegistroServicios.h"
 #include "TransferenciaBLOB.h"
 #include "clsDB.h"
@@ -12,6 +13,7 @@
 #include "sincronizacion/AsignacionLotesMovimientos.h"
 #include "sincronizacion/HomologacionCodigos.h"
 #include "sincronizacion/CuerposSincronizacion.h"
+#include "sincronizacion/ui/LecturaAsincronaVentana.h"
 #include "sincronizacion/ui/ServiciosCuentasSincronizacion.h"
 #include "sincronizacion/ui/ServiciosMantenimientoSincronizacion.h"
 #include "sincronizacion/ui/ServiciosNubeSincronizacion.h"
@@ -24,6 +26,10 @@ void InstalacionSincronizacion::Instalar() {
   // Large fields moved to and from files show their progress window.
   static TransferenciaBLOBVentana transferencia;
   TransferenciaBLOB::Instalar(&transferencia);
+  // The package of the program update and the lists asked to fill
+  // asynchronously are read behind the waiting window.
+  static LecturaAsincronaVentana lectura;
+  LecturaAsincrona::Instalar(&lectura);
   RegistroServicios::Instalar<ServiciosSincronizacion>(std::make_shared<ServiciosSincronizacionVentana>(
       RegistroServicios::instalado<ServiciosSincronizacion>()));
   RegistroServicios::Instalar<ServiciosMantenimientoInventario>(

@@ -5,9 +5,44 @@
 #include <algorithm>
 #include <limits>
 
+#include "LecturaAsincrona.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+
+namespace {
+
+// The same choices as a recordset's reading, over the rows the asynchronous
+// reading brought.
+bool leerAsincrono(clsDB& db, const LecturaLista::Peticion& p, const QString& sql, LecturaLista::Contenido& c) {
+  ILecturaAsincrona::Resultado r;
+  if (!LecturaAsincrona::Leer(db, sql, r)) {
+    c = LecturaLista::Contenido();
+    return false;
+  }
+  if (r.columnas.isEmpty()) return true;
+  const int porClave = p.clave.isEmpty() ? -1 : r.Columna(p.clave);
+  const int columna = porClave >= 0 ? porClave : 0;
+  const int dato = p.usarItemData ? r.Columna(p.campoItemData) : -1;
+  c.columna = porClave >= 0 ? p.clave : r.columnas[0];
+  const bool conLimite = p.limite >= 1;
+  const qint64 total = r.filas.size();
+  c.traspasaLimite = conLimite && total > p.limite;
+  if (c.traspasaLimite && p.noLlenarSiTraspasaLimite) return true;
+  qint64 tope = total;
+  if (conLimite) tope = std::min<qint64>(tope, qint64{p.limite} + (p.incluirExcedente ? 1 : 0));
+  for (qint64 i = 0; i < tope; ++i) {
+    const QVector<QVariant>& fila = r.filas[i];
+    c.textos << clsRecordset::TextoDe(fila.value(columna));
+    if (p.usarItemData) {
+      const QVariant v = dato >= 0 ? fila.value(dato) : QVariant();
+      c.datos << (v.isNull() ? QVariant() : v);
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 bool LecturaLista::EsNombreTabla(const QString& origen) {
   static const QRegularExpression nombre(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -31,6 +66,8 @@ bool LecturaLista::Leer(clsDB& db, const Peticion& p, Contenido& c, bool optimiz
   // never read.
   if (conLimite && p.limite < std::numeric_limits<qint32>::max())
     sql = db.Sintaxis().LimitarRegistrosSQL(p.limite + 1, sql);
+
+  if (p.asincrono) return leerAsincrono(db, p, sql, c);
 
   clsRecordset rs;
   if (!db.AbrirRs(rs, sql)) return false;

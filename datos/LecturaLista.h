@@ -34,6 +34,9 @@ class VELMORA_DATOS_EXPORT LecturaLista {
     // More rows than the limit: the limit and one row more are filled, so
     // the list shows that it goes on.
     bool incluirExcedente = false;
+    // Read through LecturaAsincrona, so the windows keep painting while a
+    // long list comes in.
+    bool asincrono = false;
   };
 
   struct Contenido {

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -16,7 +17,9 @@
 #include "IFuenteConexion.h"
 #include "IPanelActividad.h"
 #include "IRelojServidor.h"
+#include "ITransferenciaBLOB.h"
 #include "RestriccionesSQL.h"
+#include "TransferenciaBLOB.h"
 #include "clsSentenciaPreparada.h"
 #include "entorno/EntornoVelmora.h"
 #include "log/clsFileLog.h"
@@ -714,11 +717,15 @@ bool clsDB::Set_Variable(const QString& id, qint32 tipo, const QString& ValorTex
 // ---------------------------------------------------------------- long fields
 
 bool clsDB::BLOB_a_Archivo(clsRecordset& rs, const QString& Campo, QString& NombreArchivo) {
+  if (!rs.ExisteCampo(Campo)) return false;
   FileTool ft;
   if (NombreArchivo.isEmpty() && !ft.NombreNuevoArchivoTemporal(NombreArchivo)) return false;
+  const qint64 tamano = rs.Bytes(Campo).size();
+  // A large field goes through the installed transfer window, whose result
+  // is this one.
+  if (ITransferenciaBLOB* t = TransferenciaBLOB::Para(tamano)) return t->Descargar(rs.Bytes(Campo), NombreArchivo);
   QFile f(NombreArchivo);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const qint64 tamano = rs.Bytes(Campo).size();
   rs.chunkFila_ = -1;
   qint64 escritos = 0;
   while (escritos < tamano) {
@@ -727,11 +734,14 @@ bool clsDB::BLOB_a_Archivo(clsRecordset& rs, const QString& Campo, QString& Nomb
     if (f.write(pieza) != pieza.size()) return false;
     escritos += pieza.size();
   }
-  return f.flush();
+  return escritos == tamano && f.flush();
 }
 
 bool clsDB::Archivo_A_BLOB(clsRecordset& rs, const QString& Campo, const QString& NombreArchivo) {
   if (!(rs.Atributos(Campo) & clsRecordset::adFldLong)) return false;
+  const QFileInfo archivo(NombreArchivo);
+  if (ITransferenciaBLOB* t = TransferenciaBLOB::Para(archivo.exists() ? archivo.size() : 0))
+    return t->Cargar(rs, Campo, NombreArchivo, {});
   QFile f(NombreArchivo);
   if (!f.open(QIODevice::ReadOnly)) {
     zel().MostrarERRExt(53, QStringLiteral("Error"), f.errorString());

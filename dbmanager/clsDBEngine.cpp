@@ -8,6 +8,7 @@
 #include "IProgresoCommit.h"
 #include "RegistroServicios.h"
 #include "ITransferenciaBLOB.h"
+#include "TransferenciaBLOB.h"
 #include "clsSchemaCheck.h"
 #include "clsZelVuzazir.h"
 #include "AperturaConexion.h"
@@ -15,6 +16,7 @@
 #include "LecturaLista.h"
 #include "clsDB.h"
 #include "mensajes/ServicioMensajes.h"
+#include "archivos/FileTool.h"
 #include "texto/TablaCadenas.h"
 
 namespace {
@@ -195,6 +197,16 @@ bool clsDBEngine::Get_Variable(const QString& id, qint32& Tipo, QString& ValorTe
 }
 
 bool clsDBEngine::BLOB_a_Archivo(clsRecordset& rs, const QString& Campo, QString& NombreArchivo) {
+  // This engine's own transfer before the program's; without either, or for
+  // a small field, the database object writes it directly.
+  if (transferencia_ && rs.ExisteCampo(Campo)) {
+    const QByteArray datos = rs.Bytes(Campo);
+    if (ITransferenciaBLOB* t = TransferenciaBLOB::Para(datos.size(), transferencia_)) {
+      FileTool ft;
+      if (NombreArchivo.isEmpty() && !ft.NombreNuevoArchivoTemporal(NombreArchivo)) return false;
+      return t->Descargar(datos, NombreArchivo);
+    }
+  }
   return db_->BLOB_a_Archivo(rs, Campo, NombreArchivo);
 }
 
@@ -202,8 +214,8 @@ bool clsDBEngine::Archivo_A_BLOB(clsRecordset& rs, const QString& Campo, const Q
                                  const QString& TituloVentana) {
   if (!(rs.Atributos(Campo) & clsRecordset::adFldLong)) return false;
   const QFileInfo archivo(NombreArchivo);
-  if (transferencia_ && archivo.exists() && archivo.size() > kMaximoCargaDirecta)
-    return transferencia_->Cargar(rs, Campo, NombreArchivo, TituloVentana);
+  if (ITransferenciaBLOB* t = TransferenciaBLOB::Para(archivo.exists() ? archivo.size() : 0, transferencia_))
+    return t->Cargar(rs, Campo, NombreArchivo, TituloVentana);
   return db_->Archivo_A_BLOB(rs, Campo, NombreArchivo);
 }
 

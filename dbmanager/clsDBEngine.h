@@ -11,6 +11,7 @@
 #include "OpcionesRs.h"
 #include "OpcionesSQL.h"
 #include "clsRecordset.h"
+#include "TransferenciaBLOB.h"
 #include "enumSintaxisSQL.h"
 
 class clsDB;
@@ -39,9 +40,9 @@ class ZEL_DBCNXMANAGER_EXPORT clsDBEngine {
     QVariantList datos;  // item data, one per text, when asked for
   };
 
-  // Files up to this size go into a long field at once; larger ones through
-  // the transfer window.
-  static constexpr qint64 kMaximoCargaDirecta = 1048576;
+  // Fields and files up to this size are moved at once; larger ones through
+  // the transfer window (TransferenciaBLOB).
+  static constexpr qint64 kMaximoCargaDirecta = TransferenciaBLOB::kMaximoDirecto;
 
   clsDBEngine();
   ~clsDBEngine();
@@ -124,6 +125,8 @@ class ZEL_DBCNXMANAGER_EXPORT clsDBEngine {
   bool BLOB_a_Archivo(clsRecordset& rs, const QString& Campo, QString& NombreArchivo);
   bool Archivo_A_BLOB(clsRecordset& rs, const QString& Campo, const QString& NombreArchivo,
                       const QString& TituloVentana = {});
+  // This engine's own transfer, used before the one installed for the
+  // whole program.
   void EstablecerTransferenciaBLOB(ITransferenciaBLOB* t) { transferencia_ = t; }
 
   // --- Errors: the last one of the connection, and its listing written to

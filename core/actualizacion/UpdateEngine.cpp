@@ -15,6 +15,8 @@
 #include "archivos/FileTool.h"
 #include "cifrado/clsEncriptor.h"
 #include "clsZelVuzazir.h"
+#include "LecturaAsincrona.h"
+#include "TransferenciaBLOB.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "errores/ErrorVB.h"
@@ -188,23 +190,27 @@ ResultadoInstalacion UpdateEngine::InstalarActualizacion(bool silencioso, QStrin
   }
 
   // The whole row: a database made before packages were signed has no
-  // Firma column, and its package is then simply unsigned.
-  clsRecordset rs;
-  if (!db_.AbrirRs(rs, QStringLiteral("SELECT * FROM BinariosAct WHERE Producto = ") + db_.Sintaxis().Strg(producto_),
-                   {.soloAvance = true}))
+  // Firma column, and its package is then simply unsigned. Read behind the
+  // waiting window where one is installed: the package is large, and the
+  // windows keep painting meanwhile.
+  ILecturaAsincrona::Resultado paquete;
+  if (!LecturaAsincrona::Leer(db_, QStringLiteral("SELECT * FROM BinariosAct WHERE Producto = ") +
+                                       db_.Sintaxis().Strg(producto_),
+                              paquete))
     return ResultadoInstalacion::Fallida;
-  if (rs.Eof()) {
+  if (paquete.filas.isEmpty()) {
     if (!silencioso)
       ServicioMensajes::MsgBox(QStringLiteral("No se encuentra el paquete de actualización, favor consulte con el "
                                               "administrador del sistema."),
                                vb::OKOnly, producto_);
     return ResultadoInstalacion::SinPaquete;
   }
-  const QString md5 = rs.Texto(QStringLiteral("MD5Hash"));
-  const QString firma = rs.ExisteCampo(QStringLiteral("Firma")) ? rs.Texto(QStringLiteral("Firma")) : QString();
-  QString destino = ruta;
-  const bool escrito = db_.BLOB_a_Archivo(rs, QStringLiteral("Binario"), destino);
-  rs.Close();
+  const QString md5 = clsRecordset::TextoDe(paquete.Valor(0, QStringLiteral("MD5Hash")));
+  const QString firma = clsRecordset::TextoDe(paquete.Valor(0, QStringLiteral("Firma")));
+  // Written as the database object writes a field: a large package behind
+  // its progress window.
+  const bool escrito = TransferenciaBLOB::Descargar(paquete.Valor(0, QStringLiteral("Binario")).toByteArray(), ruta);
+  paquete = {};
   if (!escrito) {
     QFile::remove(ruta);
     return ResultadoInstalacion::Fallida;

@@ -45,9 +45,6 @@ bool clsDBControles::LlenarComboBox_ListBox(const QString& vOrigen, QWidget* C, 
                                             bool UsarItemData, const QString& CampoItemData, bool LimpiarLista,
                                             bool PosicionarInicial, qint32 LimiteListadoLlenar,
                                             bool NoLlenarSiTraspasaLimite, bool Asincrono) {
-  // The fetch window of the asynchronous fill is not there: the list is
-  // filled the same way, synchronously.
-  Q_UNUSED(Asincrono);
   LecturaLista::Peticion p;
   p.origen = vOrigen;
   p.clave = Clave;
@@ -55,6 +52,7 @@ bool clsDBControles::LlenarComboBox_ListBox(const QString& vOrigen, QWidget* C, 
   p.campoItemData = CampoItemData;
   p.limite = LimiteListadoLlenar;
   p.noLlenarSiTraspasaLimite = NoLlenarSiTraspasaLimite;
+  p.asincrono = Asincrono;
   LecturaLista::Contenido c;
   if (!LecturaLista::Leer(db_, p, c, db_.OptimizarConexionRemota())) return false;
   if (LimpiarLista) limpiar(C);

@@ -16,7 +16,8 @@ class clsDBControles {
   // the CampoItemData column as item data. With a limit, at most that many
   // entries and no more rows read than that and one; with
   // NoLlenarSiTraspasaLimite and more rows than the limit, none. Asincrono
-  // fills synchronously as well.
+  // reads the query through LecturaAsincrona, so the windows keep painting.
+  // False when the query could not be read (the list is left as it was).
   bool LlenarComboBox_ListBox(const QString& vOrigen, QWidget* C, const QString& Clave = {},
                               bool UsarItemData = false, const QString& CampoItemData = {},
                               bool LimpiarLista = true, bool PosicionarInicial = false,

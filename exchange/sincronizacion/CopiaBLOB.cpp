@@ -23,7 +23,10 @@ bool fallar(QString* error, const QString& motivo) {
 bool CopiaBLOB::Descargar(clsRecordset& rs, const QString& campo, const QString& archivo, const Avance& avance,
                           QString* error) {
   if (!rs.ExisteCampo(campo)) return fallar(error, QStringLiteral("No existe el campo ") + campo);
-  const QByteArray datos = rs.Bytes(campo);
+  return Descargar(rs.Bytes(campo), archivo, avance, error);
+}
+
+bool CopiaBLOB::Descargar(const QByteArray& datos, const QString& archivo, const Avance& avance, QString* error) {
   // Written beside and put in place at the end: a failed copy leaves no
   // half file where the whole one was.
   QSaveFile f(archivo);

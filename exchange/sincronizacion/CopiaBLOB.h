@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -22,6 +23,9 @@ class CopiaBLOB {
   // Field to file (replacing it). False with the reason in *error when the
   // file cannot be written.
   static bool Descargar(clsRecordset& rs, const QString& campo, const QString& archivo, const Avance& avance = {},
+                        QString* error = nullptr);
+  // A field's bytes already read, to a file the same way.
+  static bool Descargar(const QByteArray& datos, const QString& archivo, const Avance& avance = {},
                         QString* error = nullptr);
   // File to field, for a long text field (UTF-8 text) or a long binary one;
   // false for a field of any other kind (left alone) and when the file

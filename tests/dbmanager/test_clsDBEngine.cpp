@@ -44,13 +44,19 @@ class ProgresoContado : public IProgresoCommit {
 
 class TransferenciaContada : public ITransferenciaBLOB {
  public:
+  bool Descargar(const QByteArray& d, const QString&) override {
+    descargado = d.size();
+    return resultado;
+  }
   bool Cargar(clsRecordset&, const QString&, const QString&, const QString& m) override {
     ++llamadas;
     mensaje = m;
-    return true;
+    return resultado;
   }
   int llamadas = 0;
   QString mensaje;
+  qint64 descargado = -1;
+  bool resultado = true;
 };
 
 // Each test opens its own engine on the engine's fresh database, which holds
@@ -373,12 +379,23 @@ TEST_P(PruebaDBEngine, CamposLargosDesdeYHaciaArchivos) {
   ASSERT_TRUE(e_.AbrirRs(leido, QStringLiteral("SELECT Id, Foto FROM Articulos WHERE Codigo = 'B1'")));
   QString destino;
   ASSERT_TRUE(e_.BLOB_a_Archivo(leido, QStringLiteral("Foto"), destino));
+  EXPECT_EQ(ventana.descargado, -1) << "a field of 1 MiB is written directly";
   ASSERT_FALSE(destino.isEmpty());
   QFile f(destino);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), datosJusto);
   f.close();
   QFile::remove(destino);
+
+  // A larger one goes through the window, whose result is the engine's.
+  ASSERT_TRUE(e_.Archivo_A_BLOB(leido, QStringLiteral("Foto"), grande, {}));
+  EXPECT_EQ(ventana.llamadas, 2);
+  leido.EstablecerValor(QStringLiteral("Foto"), datosGrande);
+  ventana.resultado = false;
+  QString otro;
+  EXPECT_FALSE(e_.BLOB_a_Archivo(leido, QStringLiteral("Foto"), otro));
+  EXPECT_EQ(ventana.descargado, datosGrande.size());
+  QFile::remove(otro);
 }
 
 TEST_P(PruebaDBEngine, TransaccionesAnidadasBloqueanLaEntradaSoloAlConfirmar) {

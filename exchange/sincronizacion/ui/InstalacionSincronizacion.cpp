@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "LecturaAsincrona.h"
 #include "RegistroServicios.h"
+#include "TransferenciaBLOB.h"
 #include "clsDB.h"
 #include "intercambio/ContextoConexionVWEB.h"
 #include "intercambio/ui/frmProgresoConexionVWEBFormulario.h"
@@ -11,14 +13,23 @@
 #include "sincronizacion/AsignacionLotesMovimientos.h"
 #include "sincronizacion/HomologacionCodigos.h"
 #include "sincronizacion/CuerposSincronizacion.h"
+#include "sincronizacion/ui/LecturaAsincronaVentana.h"
 #include "sincronizacion/ui/ServiciosCuentasSincronizacion.h"
 #include "sincronizacion/ui/ServiciosMantenimientoSincronizacion.h"
 #include "sincronizacion/ui/ServiciosNubeSincronizacion.h"
 #include "sincronizacion/ui/ServiciosSincronizacionVentana.h"
+#include "sincronizacion/ui/TransferenciaBLOBVentana.h"
 #include "sincronizacion/ui/frmDBExterno.h"
 
 void InstalacionSincronizacion::Instalar() {
   CuerposSincronizacion::InstalarTodos();
+  // Large fields moved to and from files show their progress window.
+  static TransferenciaBLOBVentana transferencia;
+  TransferenciaBLOB::Instalar(&transferencia);
+  // The package of the program update and the lists asked to fill
+  // asynchronously are read behind the waiting window.
+  static LecturaAsincronaVentana lectura;
+  LecturaAsincrona::Instalar(&lectura);
   RegistroServicios::Instalar<ServiciosSincronizacion>(std::make_shared<ServiciosSincronizacionVentana>(
       RegistroServicios::instalado<ServiciosSincronizacion>()));
   RegistroServicios::Instalar<ServiciosMantenimientoInventario>(

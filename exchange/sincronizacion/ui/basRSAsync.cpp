@@ -3,12 +3,15 @@
 #include "sincronizacion/ui/frmAbrirRsFetch.h"
 
 bool basRSAsync::AbrirRsAsincrono(QVector<QVector<QVariant>>& filas, const QString& Origen, qint64& numero,
-                                  QStringList* columnas) {
+                                  QStringList* columnas, clsDB* db, QString* error) {
   numero = -1;
   frmAbrirRsFetch f;
-  f.PrepararApertura(Origen);
+  f.PrepararApertura(Origen, db);
   f.exec();
-  if (!f.TodoOK()) return false;
+  if (!f.TodoOK()) {
+    if (error) *error = f.Error();
+    return false;
+  }
   numero = f.numeroRegistros();
   filas = f.RsResultado();
   if (columnas) *columnas = f.Columnas();

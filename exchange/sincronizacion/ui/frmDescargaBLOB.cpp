@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QShowEvent>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -38,25 +39,18 @@ void frmDescargaBLOB::showEvent(QShowEvent* e) {
 void frmDescargaBLOB::Dale() {
   OK = false;
   Error.clear();
-  if (!Registro) return;
+  if (!Registro && (ModoCarga || Datos.isNull())) return;
   if (ModoCarga)
     etiqueta_->setText(TituloVentana.isEmpty() ? QStringLiteral("Favor espere a que se complete la carga...")
                                                : TituloVentana);
+  // After each piece: the bar, the pending events, and a short pause so the
+  // rest of the program keeps its share of the machine.
   const CopiaBLOB::Avance avance = [this](int p) {
     barra_->setValue(p);
     QCoreApplication::processEvents();
+    QThread::msleep(kPausaMs);
   };
-  OK = ModoCarga ? CopiaBLOB::Cargar(*Registro, Campo, NombreArchivo, avance, &Error)
-                 : CopiaBLOB::Descargar(*Registro, Campo, NombreArchivo, avance, &Error);
-}
-
-bool frmDescargaBLOB::Cargar(clsRecordset& rs, const QString& campo, const QString& archivo, const QString& mensaje) {
-  frmDescargaBLOB f(parentWidget());
-  f.Registro = &rs;
-  f.Campo = campo;
-  f.NombreArchivo = archivo;
-  f.ModoCarga = true;
-  f.TituloVentana = mensaje;
-  f.exec();
-  return f.OK;
+  if (ModoCarga) OK = CopiaBLOB::Cargar(*Registro, Campo, NombreArchivo, avance, &Error);
+  else if (Registro) OK = CopiaBLOB::Descargar(*Registro, Campo, NombreArchivo, avance, &Error);
+  else OK = CopiaBLOB::Descargar(Datos, NombreArchivo, avance, &Error);
 }

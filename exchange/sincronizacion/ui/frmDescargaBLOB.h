@@ -1,8 +1,7 @@
 #pragma once
+#include <QByteArray>
 #include <QDialog>
 #include <QString>
-
-#include "ITransferenciaBLOB.h"
 
 class QLabel;
 class QProgressBar;
@@ -11,16 +10,22 @@ class clsRecordset;
 // The progress of a large field moved to or from a file (CopiaBLOB). The
 // caller sets the row, the field, the file and the direction, shows it
 // modally and reads OK: the window runs the transfer on its first showing
-// and hides itself at the end. It is also the connection manager's window
-// for loading large files into fields.
-class frmDescargaBLOB : public QDialog, public ITransferenciaBLOB {
+// and hides itself at the end. TransferenciaBLOBVentana shows it for the
+// database objects' large fields.
+class frmDescargaBLOB : public QDialog {
   Q_OBJECT
 
  public:
+  // The pause after each piece of 65,536 bytes.
+  static constexpr unsigned long kPausaMs = 30;
+
   explicit frmDescargaBLOB(QWidget* parent = nullptr);
 
+  // The row whose field Campo is moved; for a download without a row, the
+  // field's bytes in Datos.
   clsRecordset* Registro = nullptr;
   QString Campo;
+  QByteArray Datos;
   QString NombreArchivo;
   // false: field to file; true: file to field.
   bool ModoCarga = false;
@@ -33,9 +38,6 @@ class frmDescargaBLOB : public QDialog, public ITransferenciaBLOB {
 
   // Runs the transfer ModoCarga names.
   void Dale();
-
-  // ITransferenciaBLOB: a file into a field through this window.
-  bool Cargar(clsRecordset& rs, const QString& Campo, const QString& NombreArchivo, const QString& Mensaje) override;
 
   QLabel* Label1() const { return etiqueta_; }
   QProgressBar* ProgressBar1() const { return barra_; }

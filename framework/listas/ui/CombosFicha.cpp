@@ -210,6 +210,7 @@ bool CombosFicha::LlenarComboCodigo(QWidget* C, const QString& vOrigen, const QS
   p.origen = vOrigen;
   p.clave = Clave;
   p.limite = kUmbralListaLarga;
+  p.asincrono = Asincrono;
   LecturaLista::Contenido c;
   if (!LecturaLista::Leer(*base, p, c, false)) return false;
   if (c.traspasaLimite) {

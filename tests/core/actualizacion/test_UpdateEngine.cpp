@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -13,6 +14,7 @@
 #include <optional>
 
 #include "EsquemaDePrueba.h"
+#include "EstacionDiaria.h"
 #include "EjecutorGrabado.h"
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
@@ -25,6 +27,10 @@
 #include "cifrado/clsEncriptor.h"
 #include "cifrado/clsMD5File.h"
 #include "clsZelVuzazir.h"
+#include "ILecturaAsincrona.h"
+#include "ITransferenciaBLOB.h"
+#include "LecturaAsincrona.h"
+#include "TransferenciaBLOB.h"
 #include "clsDB.h"
 
 namespace {
@@ -372,6 +378,116 @@ TEST_P(MotorActualizacion, DevelopmentEnvironmentShowsWhatWouldRunAndRunsNothing
 }
 
 VELMORA_EN_CADA_MOTOR(MotorActualizacion);
+
+namespace {
+
+// Stands in for the waiting window of the package's read: keeps what it was
+// asked and reads it on the caller's connection, or gives up.
+class LecturaGrabada : public ILecturaAsincrona {
+ public:
+  bool Leer(clsDB& db, const QString& sql, Resultado& r) override {
+    consultas << sql;
+    return responde && LecturaAsincrona::LeerSincrono(db, sql, r);
+  }
+  QStringList consultas;
+  bool responde = true;
+};
+
+// Stands in for the progress window of a large package.
+class TransferenciaGrabada : public ITransferenciaBLOB {
+ public:
+  bool Descargar(const QByteArray& datos, const QString& archivo) override {
+    ++descargas;
+    if (!completa) return false;
+    QSaveFile f(archivo);
+    return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size() && f.commit();
+  }
+  bool Cargar(clsRecordset&, const QString&, const QString&, const QString&) override { return false; }
+  int descargas = 0;
+  bool completa = true;
+};
+
+}  // namespace
+
+// The engine on a station of the database under a daily login, with the
+// installed read and transfer in place of the windows.
+class MotorActualizacionEstacion : public MotorActualizacion {
+ protected:
+  void SetUp() override {
+    MotorActualizacion::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    QString error;
+    ASSERT_TRUE(estacion_.Abrir(db(), PruebaConMotor::motor() == MotorPrueba::MariaDB, QStringLiteral("act"), conexion_, error))
+        << error.toStdString();
+    estacionDB_.Conexion(conexion_);
+    motor = std::make_unique<UpdateEngine>(zel, estacionDB_, VersionPrograma{1, 2, 9});
+    motor->EstablecerLanzador(&lanzador);
+    LecturaAsincrona::Instalar(&lectura_);
+    TransferenciaBLOB::Instalar(&transferencia_);
+  }
+  void TearDown() override {
+    LecturaAsincrona::Instalar(nullptr);
+    TransferenciaBLOB::Instalar(nullptr);
+    motor.reset();
+    estacionDB_.Conexion(QSqlDatabase());
+    conexion_ = QSqlDatabase();
+    estacion_.Cerrar(db());
+    MotorActualizacion::TearDown();
+  }
+  QByteArray instalado() {
+    QFile f(motor->RutaInstalador());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  EstacionDiaria estacion_;
+  QSqlDatabase conexion_;
+  clsDB estacionDB_;
+  LecturaGrabada lectura_;
+  TransferenciaGrabada transferencia_;
+};
+
+TEST_P(MotorActualizacionEstacion, ThePackageIsReadThroughTheInstalledReadAndWrittenThroughTheTransfer) {
+  struct Caso {
+    const char* nombre;
+    qint64 tamano;
+    bool responde;
+    bool completa;
+    ResultadoInstalacion esperado;
+    int descargas;
+  };
+  const qint64 grande = TransferenciaBLOB::kMaximoDirecto + 1;
+  const Caso casos[] = {
+      {"small package, written directly", 4000, true, true, ResultadoInstalacion::EntregadaAlLlamador, 0},
+      {"large package, through the transfer", grande, true, true, ResultadoInstalacion::EntregadaAlLlamador, 1},
+      {"read closed before its end", grande, false, true, ResultadoInstalacion::Fallida, 0},
+      {"transfer not run to its end", grande, true, false, ResultadoInstalacion::Fallida, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    paquete = QByteArray(c.tamano, 'Z');
+    paquete[0] = 'P';
+    publicarFirmado({1, 3, 0});
+    lectura_ = LecturaGrabada();
+    lectura_.responde = c.responde;
+    transferencia_ = TransferenciaGrabada();
+    transferencia_.completa = c.completa;
+    QString ruta, argumentos;
+    EXPECT_EQ(motor->InstalarActualizacion(true, &ruta, &argumentos), c.esperado);
+    ASSERT_EQ(lectura_.consultas.size(), 1);
+    EXPECT_TRUE(lectura_.consultas[0].contains(QStringLiteral("BinariosAct")));
+    EXPECT_EQ(transferencia_.descargas, c.descargas);
+    if (c.esperado == ResultadoInstalacion::EntregadaAlLlamador) {
+      EXPECT_EQ(instalado(), paquete);
+    } else {
+      EXPECT_TRUE(ruta.isEmpty());
+      EXPECT_FALSE(QFile::exists(motor->RutaInstalador()));
+    }
+    EXPECT_EQ(lanzador.lanzamientos, 0);
+  }
+  EXPECT_TRUE(mensajes.preguntas().empty());
+}
+
+VELMORA_EN_CADA_MOTOR(MotorActualizacionEstacion);
 
 TEST(ComparacionesPrograma, AgainstTheProgramOrAGivenVersion) {
   EntornoTemporal entorno;

@@ -37,6 +37,7 @@
 #include "enlinea/ExportarListViewExcel.h"
 #include "enlinea/ui/ProductosInternetVentana.h"
 #include "enlinea/clsAPV_Brisca.h"
+#include "enlinea/ui/InstalacionCorreo.h"
 #include "cinta/DefinicionCinta.h"
 #include "comandos/ContextoVentanaPrincipal.h"
 #include "busqueda/ConsultaBusqueda.h"
@@ -256,6 +257,9 @@ int main(int argc, char** argv) {
   // F12 of the touch point of sale: the customer web shop's orders, when
   // its address is set.
   clsAPV_Brisca::Instalar();
+  // The e-mail window: its settings for the options window, and the
+  // reports mailed through the company's account.
+  InstalacionCorreo::Instalar();
   // The item card's service parameters and the descriptor form of service lines.
   VentanasParametrosServicio::Instalar();
   // Card 84 and the installation options the service line editor asks for.

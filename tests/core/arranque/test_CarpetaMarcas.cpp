@@ -5,15 +5,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
 
 #include "EntornoTemporal.h"
+#include "MarcaDeOtroUsuario.h"
 #include "arranque/CarpetaMarcas.h"
 #include "arranque/MuteX.h"
 #include "entorno/EntornoVelmora.h"
@@ -44,48 +41,6 @@ class CarpetaMaquina : public PruebaConEntorno {
     usar(::geteuid(), ::getegid());
   }
   void usar(uid_t dueno, gid_t grupo) { CarpetaMarcas::EstablecerCarpetaMaquina(carpeta, dueno, grupo); }
-
-  // A lock file as QLockFile writes them, naming another process.
-  static QByteArray marcaDe(qint64 pid, const QByteArray& programa) {
-    QTemporaryDir d;
-    QLockFile l(d.filePath(QStringLiteral("m.lock")));
-    if (!l.tryLock(0)) return {};
-    QFile f(d.filePath(QStringLiteral("m.lock")));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QList<QByteArray> lineas = f.readAll().split('\n');
-    l.unlock();
-    if (lineas.size() < 3) return {};
-    lineas[0] = QByteArray::number(pid);
-    lineas[1] = programa;
-    return lineas.join('\n');
-  }
-
-  // A live process of another user and its program's name: as root, a
-  // sleep run as nobody; otherwise the machine's first process, which this
-  // user can neither signal nor look into.
-  std::pair<qint64, QByteArray> procesoDeOtroUsuario() {
-    if (::geteuid() != 0) return {1, QByteArrayLiteral("init")};
-    auto p = std::make_unique<QProcess>();
-    p->start(QStringLiteral("/usr/bin/setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                                  QStringLiteral("--clear-groups"), QStringLiteral("/usr/bin/sleep"),
-                                                  QStringLiteral("60")});
-    if (!p->waitForStarted()) return {0, {}};
-    const qint64 pid = p->processId();
-    QElapsedTimer t;
-    t.start();
-    while (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() != QStringLiteral("/usr/bin/sleep") &&
-           t.elapsed() < 5000)
-      QThread::msleep(10);
-    procesos.push_back(std::move(p));
-    return {pid, QByteArrayLiteral("sleep")};
-  }
-
-  qint64 procesoTerminado() {
-    QProcess p;
-    p.start(QStringLiteral("/bin/true"), {});
-    if (!p.waitForFinished()) return 0;
-    return p.processId() ? p.processId() : 999999;
-  }
 
   QString carpeta;
   std::vector<std::unique_ptr<QProcess>> procesos;
@@ -175,15 +130,17 @@ TEST_F(CarpetaMaquina, WithoutItTheRuntimeFolderHoldsTheGlobalMarks) {
 TEST_F(CarpetaMaquina, ADeadProcesssMarkDoesNotCountAnotherUsersLiveOneDoes) {
   crear();
   const ParNombresMutex n = MuteX::NombresMutex(QString());
-  const auto otro = procesoDeOtroUsuario();
+  std::unique_ptr<QProcess> proceso;
+  const auto otro = marca_ajena::procesoDeOtroUsuario(proceso);
   ASSERT_GT(otro.first, 0);
+  if (proceso) procesos.push_back(std::move(proceso));
   struct Caso {
     const char* nombre;
     qint64 pid;
     QByteArray programa;
     bool cuenta;
   } casos[] = {
-      {"proceso terminado", procesoTerminado(), QByteArrayLiteral("true"), false},
+      {"proceso terminado", marca_ajena::procesoTerminado(), QByteArrayLiteral("true"), false},
       {"vivo, de otro usuario", otro.first, otro.second, true},
   };
   for (const Caso& c : casos) {
@@ -194,13 +151,7 @@ TEST_F(CarpetaMaquina, ADeadProcesssMarkDoesNotCountAnotherUsersLiveOneDoes) {
     EXPECT_FALSE(MuteX::ExisteMutexAplicacion(QString(), true));
     const QString ruta = BloqueoSistema::rutaDe(n.global);
     ASSERT_TRUE(ruta.startsWith(carpeta)) << qPrintable(ruta);
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const QByteArray contenido = marcaDe(c.pid, c.programa);
-    ASSERT_FALSE(contenido.isEmpty());
-    f.write(contenido);
-    f.close();
-    if (::geteuid() == 0) ASSERT_EQ(::chown(QFile::encodeName(ruta).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(marca_ajena::plantar(ruta, c.pid, c.programa));
 
     EXPECT_EQ(MuteX::ExisteMutexAplicacion(QString(), true), c.cuenta);
     EXPECT_EQ(MuteX::ExisteMutexAplicacion(QString(), false), c.cuenta);
@@ -210,7 +161,9 @@ TEST_F(CarpetaMaquina, ADeadProcesssMarkDoesNotCountAnotherUsersLiveOneDoes) {
     EXPECT_EQ(listada, c.cuenta);
     // A second copy of the program may start only where the mark is stale.
     EXPECT_EQ(MuteX::CrearMutexAplicacion(QString(), true, true), !c.cuenta);
-    if (!c.cuenta) EXPECT_EQ(BloqueoSistema::dueno(n.global)->pid, QCoreApplication::applicationPid());
+    if (!c.cuenta) {
+      EXPECT_EQ(BloqueoSistema::dueno(n.global)->pid, QCoreApplication::applicationPid());
+    }
     MuteX::SoltarMarcas();
     QFile::remove(ruta);
   }

@@ -156,8 +156,16 @@ TEST_F(CarpetaMaquina, ADeadProcesssMarkDoesNotCountAnotherUsersLiveOneDoes) {
     EXPECT_EQ(MuteX::ExisteMutexAplicacion(QString(), true), c.cuenta);
     EXPECT_EQ(MuteX::ExisteMutexAplicacion(QString(), false), c.cuenta);
     bool listada = false;
-    for (const auto& b : BloqueoSistema::vivos())
-      if (b.pid == c.pid) listada = true;
+    for (const auto& b : BloqueoSistema::vivos()) {
+      if (b.pid != c.pid) continue;
+      listada = true;
+      // The update's request to close lands beside the mark, in the machine's folder.
+      EXPECT_TRUE(BloqueoSistema::pedirCierre(b));
+      QString cierre = ruta;
+      cierre.replace(QStringLiteral(".lock"), QStringLiteral(".cerrar"));
+      EXPECT_TRUE(QFileInfo::exists(cierre)) << qPrintable(cierre);
+      QFile::remove(cierre);
+    }
     EXPECT_EQ(listada, c.cuenta);
     // A second copy of the program may start only where the mark is stale.
     EXPECT_EQ(MuteX::CrearMutexAplicacion(QString(), true, true), !c.cuenta);

@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<clsDB> db;
   ProgramaActualizador::Entorno entorno;
   entorno.ayudante = QStringLiteral(VELMORA_AYUDANTE_INSTALACION);
+#ifdef VELMORA_PKEXEC
+  entorno.pkexec = QStringLiteral(VELMORA_PKEXEC);
+#endif
   entorno.abrirBaseDatos = [&](clsZelVuzazir&) -> clsDB* {
     db = std::make_unique<clsDB>();
     db->EstablecerFuenteConexion(&fuente);

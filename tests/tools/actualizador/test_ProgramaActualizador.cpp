@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <chrono>
+#include <stdexcept>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -127,7 +128,10 @@ class Actualizador : public PruebaConEsquema {
 
   int ejecutar(const QStringList& argumentos = {}) {
     ProgramaActualizador::Entorno e;
-    e.leerVersion = [this] { return instalada; };
+    e.leerVersion = [this]() -> std::optional<VersionPrograma> {
+      if (fallaLectura) throw std::runtime_error("lectura");
+      return instalada;
+    };
     e.abrirBaseDatos = [this](clsZelVuzazir&) -> clsDB* { return abre ? &dbEstacion : nullptr; };
     e.cerrarBaseDatos = [this] { ++cierres; };
     e.pkexec = bin + QStringLiteral("/pkexec");
@@ -190,6 +194,7 @@ class Actualizador : public PruebaConEsquema {
   QString bin, maquina;
   std::optional<VersionPrograma> instalada = VersionPrograma{1, 2, 0};
   bool abre = true;
+  bool fallaLectura = false;
   int cierres = 0;
   std::unique_ptr<QProcess> otro;
 };
@@ -306,6 +311,23 @@ TEST_P(Actualizador, EachOutcomeOfAStationsRun) {
     EXPECT_EQ(cierres, c.abre ? 1 : 0);
     cierres = 0;
   }
+}
+
+TEST_P(Actualizador, AnUnexpectedErrorOrAPackageThatCannotBeWrittenEndsTheRun) {
+  publicar({1, 3, 0}, paquete, VerificadorFirma::Firmar(paquete, secreta));
+  fallaLectura = true;
+  EXPECT_EQ(ejecutar(), cs::kErrorInesperado);
+  EXPECT_EQ(lineas().last(), QStringLiteral("Error en el procedimiento inicial del sistema. Cerrar Objetos"));
+  EXPECT_EQ(cierres, 1);
+
+  // The package's place is held by something that cannot be removed (a
+  // running installer's file, here a folder): nothing is run.
+  fallaLectura = false;
+  borrarLog();
+  ASSERT_TRUE(QDir().mkpath(rutaPaquete() + QStringLiteral("/ocupado")));
+  EXPECT_EQ(ejecutar(), cs::kSinPaquete);
+  EXPECT_EQ(lineas().last(), QStringLiteral("Cerrar Objetos"));
+  EXPECT_FALSE(QFileInfo::exists(bin + QStringLiteral("/ayudante.args")));
 }
 
 TEST_P(Actualizador, AnotherUsersRunningProgramStopsTheRunAStaleMarkDoesNot) {

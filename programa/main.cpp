@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "actualizacion/ActualizacionArranque.h"
@@ -131,6 +133,13 @@ bool Interactivo() { return EstadoAplicacion::modoLote() == ModoLote::Ninguno &&
 }  // namespace
 
 int main(int argc, char** argv) {
+  // "--version" is answered before anything else is made (no display, no
+  // settings, no database): the updater reads the installed version so, and
+  // it may run where no window can open.
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("Velmora %s\n", VELMORA_VERSION_TEXTO);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Velmora Systems"));
   QApplication::setApplicationName(QStringLiteral("Velmora"));

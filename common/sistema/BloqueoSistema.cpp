@@ -21,6 +21,11 @@ namespace {
 const QString kExtension = QStringLiteral(".lock");
 const QString kExtensionCierre = QStringLiteral(".cerrar");
 
+QString& global() {
+  static QString carpeta;
+  return carpeta;
+}
+
 QString sinBorrado(QString destino) {
   // A program whose executable an update has replaced still runs the old one.
   const QString borrado = QStringLiteral(" (deleted)");
@@ -40,6 +45,16 @@ QString BloqueoSistema::carpeta() {
   return c;
 }
 
+void BloqueoSistema::EstablecerCarpetaGlobal(const QString& carpeta) { global() = carpeta; }
+
+QString BloqueoSistema::carpetaGlobal() {
+  return global().isEmpty() ? EntornoVelmora::carpetaEjecucion() : global();
+}
+
+bool BloqueoSistema::esNombreGlobal(const QString& nombre) {
+  return nombre.startsWith(QStringLiteral("Global\\"));
+}
+
 QString BloqueoSistema::nombreArchivo(const QString& nombre) {
   QString n;
   n.reserve(nombre.size());
@@ -53,11 +68,13 @@ QString BloqueoSistema::nombreArchivo(const QString& nombre) {
 }
 
 QString BloqueoSistema::rutaDe(const QString& nombre) {
-  return EntornoVelmora::carpetaEjecucion() + QLatin1Char('/') + nombreArchivo(nombre) + kExtension;
+  const QString c = esNombreGlobal(nombre) ? carpetaGlobal() : EntornoVelmora::carpetaEjecucion();
+  return c + QLatin1Char('/') + nombreArchivo(nombre) + kExtension;
 }
 
 QString BloqueoSistema::rutaCierre(const QString& nombre) {
-  return EntornoVelmora::carpetaEjecucion() + QLatin1Char('/') + nombreArchivo(nombre) + kExtensionCierre;
+  const QString c = esNombreGlobal(nombre) ? carpetaGlobal() : EntornoVelmora::carpetaEjecucion();
+  return c + QLatin1Char('/') + nombreArchivo(nombre) + kExtensionCierre;
 }
 
 bool BloqueoSistema::tomar(int esperaMs) {
@@ -68,6 +85,11 @@ bool BloqueoSistema::tomar(int esperaMs) {
   // never its age.
   b->setStaleLockTime(0);
   if (!b->tryLock(std::max(0, esperaMs))) return false;
+  // In the machine's folder the other users of the program's group must be
+  // able to read who holds the mark, whatever this user's umask; nobody
+  // else gets in there at all.
+  if (esNombreGlobal(nombre_) && !global().isEmpty())
+    QFile::setPermissions(ruta(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
   bloqueo_ = std::move(b);
   // A request left for an earlier holder is not meant for this one.
   QFile::remove(rutaCierre(nombre_));
@@ -110,12 +132,16 @@ std::optional<InfoBloqueo> BloqueoSistema::leer(const QString& ruta) {
 
 QList<InfoBloqueo> BloqueoSistema::vivos(bool incluirEsteProceso) {
   QList<InfoBloqueo> lista;
-  const QDir dir(EntornoVelmora::carpetaEjecucion());
-  const QStringList archivos = dir.entryList({QStringLiteral("*") + kExtension}, QDir::Files, QDir::Name);
+  QStringList carpetas{EntornoVelmora::carpetaEjecucion()};
+  if (carpetaGlobal() != carpetas.first()) carpetas << carpetaGlobal();
   const qint64 propio = QCoreApplication::applicationPid();
-  for (const QString& a : archivos) {
-    auto info = leer(dir.filePath(a));
-    if (info && (incluirEsteProceso || info->pid != propio)) lista << *info;
+  for (const QString& c : carpetas) {
+    const QDir dir(c);
+    const QStringList archivos = dir.entryList({QStringLiteral("*") + kExtension}, QDir::Files, QDir::Name);
+    for (const QString& a : archivos) {
+      auto info = leer(dir.filePath(a));
+      if (info && (incluirEsteProceso || info->pid != propio)) lista << *info;
+    }
   }
   return lista;
 }
@@ -126,9 +152,14 @@ std::optional<InfoBloqueo> BloqueoSistema::dueno(const QString& nombre) {
 }
 
 bool BloqueoSistema::pedirCierre(const InfoBloqueo& programa) {
-  const auto actual = dueno(programa.nombre);
+  // By the lock's own path: a mark of the machine's folder lists under its
+  // file name, which no longer tells which folder it came from.
+  const QString ruta = programa.ruta.isEmpty() ? rutaDe(programa.nombre) : programa.ruta;
+  const auto actual = QFileInfo::exists(ruta) ? leer(ruta) : std::nullopt;
   if (!actual || actual->pid != programa.pid) return false;
-  QSaveFile f(rutaCierre(programa.nombre));
+  QString cierre = ruta;
+  cierre.chop(kExtension.size());
+  QSaveFile f(cierre + kExtensionCierre);
   if (!f.open(QIODevice::WriteOnly)) return false;
   f.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
   return f.commit();

@@ -12,7 +12,9 @@ class QLockFile;
 
 // The system's named locks: one lock file a name in the runtime folder
 // (EntornoVelmora::carpetaEjecucion), held for as long as this object holds
-// it. The running programs mark themselves with one each, which is how an
+// it. Names beginning with "Global\\" (the marks every user of the machine
+// must see) go to the machine's marks folder instead, once the start-up has
+// named one (EstablecerCarpetaGlobal). The running programs mark themselves with one each, which is how an
 // update finds the programs still running and how a program finds another
 // instance of itself. A lock whose holder has gone (crashed, killed) is
 // stale: it does not count and the next taker replaces it.
@@ -43,6 +45,11 @@ class ZEL_VUZAZIR_EXPORT BloqueoSistema {
 
   // The runtime folder, created private to the user when missing.
   static QString carpeta();
+  // The folder of the "Global\\" names: the one set, else the runtime
+  // folder. Empty sets it back to the runtime folder.
+  static void EstablecerCarpetaGlobal(const QString& carpeta);
+  static QString carpetaGlobal();
+  static bool esNombreGlobal(const QString& nombre);
   // A name reduced to a plain file name: letters, digits, "_", "-" and "."
   // are kept, anything else becomes "_", and it never begins with ".".
   static QString nombreArchivo(const QString& nombre);

@@ -23,8 +23,19 @@ QString& error() {
   return texto;
 }
 
+// The machine's marks folder is looked at again on every call: it may be
+// made (or put right) while a program runs. A refusal is told once.
+void elegirCarpetaGlobal() {
+  static QString dicho;
+  QString aviso;
+  BloqueoSistema::EstablecerCarpetaGlobal(CarpetaMarcas::carpetaGlobal(&aviso));
+  if (!aviso.isEmpty() && aviso != dicho) qWarning("%s", qUtf8Printable(aviso));
+  dicho = aviso;
+}
+
 bool carpetaUtilizable(bool crear) {
   error().clear();
+  elegirCarpetaGlobal();
   QString motivo;
   bool ok = true;
   if (crear) {

@@ -17,6 +17,8 @@ struct CorreoReporte {
   // The message's body paragraph and subject.
   QString cuerpo;
   QString asunto;
+  // Further paragraphs after cuerpo, each already HTML.
+  QStringList parrafos;
 };
 
 // What the mail window of the program offers the report engine: the viewer's

@@ -10,6 +10,7 @@ bool CorreoReportesVentana::EnviarCorreo(QWidget* dueno, const CorreoReporte& co
   if (!f.PrepararFormDestinatarioOK(correo.tipoDestinatario, correo.codigoDestinatario, correo.gerencial))
     return false;
   if (!correo.cuerpo.isEmpty()) f.CuerpoMensaje_AgregarParrafo(correo.cuerpo);
+  for (const QString& p : correo.parrafos) f.CuerpoMensaje_AgregarParrafo(p);
   for (const QString& a : correo.adjuntos) f.AgregarAdjunto(a);
   f.Asunto = correo.asunto;
   f.exec();

@@ -3,7 +3,10 @@
 #include <QWidget>
 
 #include "diseno/ZelC_ConfiguracionesVentana_Touch.h"
+#include "RegistroServicios.h"
+#include "ServiciosCorreoReportes.h"
 #include "nucleo/Core.h"
+#include "ordenes/AvisoCorreoServicio.h"
 #include "ordenes/ui/AperturaServicioLite.h"
 #include "ordenes/ui/frmSeleccionarRenglonServicio.h"
 #include "preguntas/PreguntasDocumento.h"
@@ -59,4 +62,13 @@ EntornoServiciosQt::ResultadoServicioSimplificado EntornoServiciosQt::AbrirServi
   if (!db) return {};
   QWidget* ventana = qobject_cast<QWidget*>(dueno);
   return AperturaServicioLite::Abrir(*db, idCliente, idPaciente, nuevo, idOrden, ventana ? ventana : dueno_);
+}
+
+void EntornoServiciosQt::EnviarCorreo(const AvisoCorreoServicio& aviso) {
+  CorreoReporte correo;
+  correo.tipoDestinatario = 2;  // a customer
+  correo.codigoDestinatario = aviso.idCliente;
+  correo.asunto = aviso.Asunto;
+  correo.parrafos = aviso.Parrafos;
+  Servicio<ServiciosCorreoReportes>()->EnviarCorreo(dueno_, correo);
 }

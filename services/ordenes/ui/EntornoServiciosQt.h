@@ -22,6 +22,9 @@ class EntornoServiciosQt : public EntornoClinicaServicios {
   // The shared amount prompt, the amount given proposed.
   bool PedirMonto(const QString& mensaje, Monto& monto) override;
   qint32 PromptOpciones(const QString& titulo, const QStringList& opciones, qint32 predeterminada) override;
+  // The customer's notice in the program's mail window, over dueno, for the
+  // user to review and send.
+  void EnviarCorreo(const AvisoCorreoServicio& aviso) override;
   // The simplified order window, modal over dueno, on the program's
   // database.
   ResultadoServicioSimplificado AbrirServicioSimplificado(const QString& idCliente, const QString& idPaciente,

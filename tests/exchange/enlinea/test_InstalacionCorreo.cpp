@@ -80,10 +80,17 @@ TEST_P(InstalacionCorreoPrueba, ReporteEnviadoAlCliente) {
   correo.codigoDestinatario = QStringLiteral("C1");
   correo.adjuntos = {pdf};
   correo.cuerpo = QStringLiteral("<b>Estado de cuenta</b>");
+  correo.parrafos = {QStringLiteral("<b>Saldo:</b> 10"), QStringLiteral("Gracias")};
   correo.asunto = QStringLiteral("Estado de cuenta");
   bool enviado = false;
   alMostrarse([&](frmEnvioEmail& w) {
     EXPECT_EQ(w.Asunto, QStringLiteral("Estado de cuenta"));
+    // The body paragraph first, then the others, each its own paragraph.
+    const QString html = w.CuerpoHTML();
+    const qsizetype a = html.indexOf(QStringLiteral("<p><b>Estado de cuenta</b></p>"));
+    const qsizetype b = html.indexOf(QStringLiteral("<p><b>Saldo:</b> 10</p>"));
+    const qsizetype c = html.indexOf(QStringLiteral("<p>Gracias</p>"));
+    EXPECT_TRUE(a >= 0 && a < b && b < c) << html.toStdString();
     EXPECT_EQ(w.Destinatarios(), QStringLiteral("c1@x.com"));
     pulsar(w, "bEnviarCorreo");
     enviado = w.Enviado;

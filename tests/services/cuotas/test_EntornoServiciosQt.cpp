@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "RegistroServicios.h"
+#include "ServiciosCorreoReportes.h"
+#include "ordenes/AvisoCorreoServicio.h"
 #include "ordenes/ui/EntornoServiciosQt.h"
 #include "preguntas/IDialogosVenta.h"
 
@@ -22,6 +24,40 @@ class DialogosPrueba : public IDialogosVenta {
     return true;
   }
 };
+
+class CorreoPrueba : public ServiciosCorreoReportes {
+ public:
+  bool EnviarCorreo(QWidget* dueno, const CorreoReporte& c) override {
+    recibidos.push_back(c);
+    duenos.push_back(dueno);
+    return true;
+  }
+  std::vector<CorreoReporte> recibidos;
+  std::vector<QWidget*> duenos;
+};
+
+// The customer's notice of a new state reaches the program's mail window
+// addressed to the order's customer, with its subject and every paragraph
+// in order, over the order window.
+TEST(EntornoServiciosQt, ElAvisoDeEstadoVaAlCorreoDelCliente) {
+  auto correo = std::make_shared<CorreoPrueba>();
+  RegistroServicios::Instalar<ServiciosCorreoReportes>(correo);
+  QWidget ventana;
+  EntornoServiciosQt e(&ventana);
+  const AvisoCorreoServicio aviso = AvisoCorreoServicio::Armar(
+      41, QStringLiteral("C1"), QString(), QStringLiteral("Paciente:"), QStringLiteral("LISTO"), QStringLiteral("<x>"));
+  e.EnviarCorreo(aviso);
+  RegistroServicios::Retirar<ServiciosCorreoReportes>();
+  ASSERT_EQ(correo->recibidos.size(), 1u);
+  const CorreoReporte& c = correo->recibidos.front();
+  EXPECT_EQ(c.tipoDestinatario, 2);
+  EXPECT_EQ(c.codigoDestinatario, QStringLiteral("C1"));
+  EXPECT_FALSE(c.gerencial);
+  EXPECT_EQ(c.asunto, QStringLiteral("Notificación servicio #41"));
+  EXPECT_EQ(c.parrafos, aviso.Parrafos);
+  EXPECT_TRUE(c.cuerpo.isEmpty());
+  EXPECT_EQ(correo->duenos.front(), &ventana);
+}
 
 TEST(EntornoServiciosQt, ElMontoSePidePropuestoYSeDevuelveElTecleado) {
   auto d = std::make_shared<DialogosPrueba>();

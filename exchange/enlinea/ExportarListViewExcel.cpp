@@ -19,6 +19,7 @@
 #include "reportes/CarpetaExportaciones.h"
 #include "reportes/ExportadorExcel.h"
 #include "reportes/IAbridorDocumentos.h"
+#include "reportes/LibroXlsx.h"
 #include "seguridad/Seguridad.h"
 
 const QString ExportarListViewExcel::kNombrePorDefecto = QStringLiteral("Libro Exportado");
@@ -126,35 +127,11 @@ ExportarListViewExcel::Celda ExportarListViewExcel::Clasificar(const QString& te
 
 bool ExportarListViewExcel::EscribirLibro(const QAbstractItemModel& lista, const QString& ruta, const QString& titulo,
                                           const QString& hoja, const AjustesCampos& ajustes, QString* error) {
-  auto fallo = [error](const QString& e) {
-    if (error) *error = e;
+  LibroXlsx libro;
+  if (!libro.Abrir(ruta, titulo.isEmpty() ? kNombrePorDefecto : titulo, kAutor, NombreHojaValido(hoja), error))
     return false;
-  };
-  const QByteArray archivo = QFile::encodeName(ruta);
-  const QString carpeta = CarpetaExportaciones::Ruta();
-  QByteArray temporal = QFile::encodeName(carpeta);
-  lxw_workbook_options opciones{};
-  // The library's own scratch files stay in the private folder too.
-  opciones.tmpdir = carpeta.isEmpty() ? nullptr : temporal.data();
-  lxw_workbook* libro = workbook_new_opt(archivo.constData(), &opciones);
-  if (!libro) return fallo(QStringLiteral("no se pudo crear el archivo"));
-
-  QByteArray tituloUtf8 = (titulo.isEmpty() ? kNombrePorDefecto : titulo).toUtf8();
-  QByteArray autorUtf8 = kAutor.toUtf8();
-  lxw_doc_properties propiedades{};
-  propiedades.title = tituloUtf8.data();
-  propiedades.author = autorUtf8.data();
-  workbook_set_properties(libro, &propiedades);
-
-  const QByteArray nombreHoja = NombreHojaValido(hoja).toUtf8();
-  lxw_worksheet* h = workbook_add_worksheet(libro, nombreHoja.constData());
-  if (!h) {
-    workbook_close(libro);
-    QFile::remove(ruta);
-    return fallo(QStringLiteral("nombre de hoja no válido"));
-  }
-  lxw_format* negrita = workbook_add_format(libro);
-  format_set_bold(negrita);
+  lxw_worksheet* h = libro.Hoja();
+  lxw_format* negrita = libro.Negrita();
 
   const int columnas = lista.columnCount();
   const int filas = lista.rowCount();
@@ -200,14 +177,7 @@ bool ExportarListViewExcel::EscribirLibro(const QAbstractItemModel& lista, const
   for (int c = 0; c < columnas && e == LXW_NO_ERROR; ++c)
     e = worksheet_set_column(h, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), anchos[static_cast<size_t>(c)],
                              nullptr);
-  const lxw_error cierre = workbook_close(libro);
-  if (e == LXW_NO_ERROR) e = cierre;
-  if (e != LXW_NO_ERROR) {
-    QFile::remove(ruta);
-    return fallo(QString::fromUtf8(lxw_strerror(e)));
-  }
-  QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  return true;
+  return libro.Cerrar(e, error);
 }
 
 void ExportarListViewExcel::ExportarListView(const QAbstractItemModel& Lista, const QString& TituloLibro,

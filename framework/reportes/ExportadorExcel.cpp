@@ -10,6 +10,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "reportes/CarpetaExportaciones.h"
 #include "reportes/IAbridorDocumentos.h"
+#include "reportes/LibroXlsx.h"
 #include "reportes/ListadoReport.h"
 #include "reportes/ModeloReport.h"
 #include "reportes/ValorCeldaExcel.h"
@@ -27,7 +28,6 @@ constexpr int kLargoMaximoCelda = 32767;
 constexpr int kAnchoMinimo = 6;
 constexpr int kAnchoMaximo = 80;
 
-QString textoError(lxw_error e) { return QString::fromUtf8(lxw_strerror(e)); }
 }  // namespace
 
 QString ExportadorExcel::NombreHojaValido(const QString& hoja) {
@@ -46,38 +46,15 @@ QString ExportadorExcel::NombreHojaValido(const QString& hoja) {
 
 bool ExportadorExcel::EscribirLibro(const ModeloReport& grid, const QString& ruta, const QString& titulo,
                                     const QString& hoja, QString* error) {
-  auto fallo = [error](const QString& e) {
-    if (error) *error = e;
+  LibroXlsx libro;
+  if (!libro.Abrir(ruta, titulo.isEmpty() ? kNombrePorDefecto : titulo, UsuarioActual::nombre(), NombreHojaValido(hoja),
+                   error))
     return false;
-  };
-  const QByteArray archivo = QFile::encodeName(ruta);
-  const QString carpeta = CarpetaExportaciones::Ruta();
-  QByteArray temporal = QFile::encodeName(carpeta);
-  lxw_workbook_options opciones{};
-  // The library's own scratch files stay in the private folder too.
-  opciones.tmpdir = carpeta.isEmpty() ? nullptr : temporal.data();
-  lxw_workbook* libro = workbook_new_opt(archivo.constData(), &opciones);
-  if (!libro) return fallo(QStringLiteral("no se pudo crear el archivo"));
-
-  QByteArray tituloUtf8 = (titulo.isEmpty() ? kNombrePorDefecto : titulo).toUtf8();
-  QByteArray autorUtf8 = UsuarioActual::nombre().toUtf8();
-  lxw_doc_properties propiedades{};
-  propiedades.title = tituloUtf8.data();
-  propiedades.author = autorUtf8.data();
-  workbook_set_properties(libro, &propiedades);
-
-  const QByteArray nombreHoja = NombreHojaValido(hoja).toUtf8();
-  lxw_worksheet* h = workbook_add_worksheet(libro, nombreHoja.constData());
-  if (!h) {
-    workbook_close(libro);
-    QFile::remove(ruta);
-    return fallo(QStringLiteral("nombre de hoja no válido"));
-  }
-  lxw_format* negrita = workbook_add_format(libro);
-  format_set_bold(negrita);
-  lxw_format* formatoFecha = workbook_add_format(libro);
+  lxw_worksheet* h = libro.Hoja();
+  lxw_format* negrita = libro.Negrita();
+  lxw_format* formatoFecha = workbook_add_format(libro.Libro());
   format_set_num_format(formatoFecha, "dd/mm/yyyy");
-  lxw_format* formatoFechaHora = workbook_add_format(libro);
+  lxw_format* formatoFechaHora = workbook_add_format(libro.Libro());
   format_set_num_format(formatoFechaHora, "dd/mm/yyyy hh:mm:ss");
 
   const int columnas = grid.CantidadColumnas();
@@ -127,14 +104,7 @@ bool ExportadorExcel::EscribirLibro(const ModeloReport& grid, const QString& rut
   for (int c = 0; c < columnas && e == LXW_NO_ERROR; ++c)
     e = worksheet_set_column(h, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
                              std::min(anchos[static_cast<size_t>(c)], kAnchoMaximo), nullptr);
-  const lxw_error cierre = workbook_close(libro);
-  if (e == LXW_NO_ERROR) e = cierre;
-  if (e != LXW_NO_ERROR) {
-    QFile::remove(ruta);
-    return fallo(textoError(e));
-  }
-  QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  return true;
+  return libro.Cerrar(e, error);
 }
 
 bool ExportadorExcel::Exportar(const ModeloReport& grid, const QString& titulo, const QString& hoja) {

@@ -22,6 +22,9 @@ namespace {
 QString Ayudante() {
   return QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-instalar-paquete-prueba");
 }
+QString AyudanteInstalable() {
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-instalar-paquete");
+}
 
 // The pair whose public half the test build of the helper carries.
 bool ParClaves(QByteArray& publica, QByteArray& secreta, unsigned char semillaByte = 0x2A) {
@@ -111,7 +114,8 @@ class InstalarPaquete : public ::testing::Test {
     ASSERT_TRUE(Escribir(tmp_.filePath(QStringLiteral("bin/dpkg")), g, true));
   }
 
-  int Ejecutar(const QStringList& argumentos, const QString& archivoClave = QString()) {
+  int Ejecutar(const QStringList& argumentos, const QString& archivoClave = QString(),
+               const QString& programa = Ayudante()) {
     QProcess p;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert(QStringLiteral("VELMORA_PRUEBA_PREFIJO"), prefijo_);
@@ -124,7 +128,7 @@ class InstalarPaquete : public ::testing::Test {
     e.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral("/nada.so"));
     e.insert(QStringLiteral("DPKG_SALIDA"), QStringLiteral("9"));
     p.setProcessEnvironment(e);
-    p.start(Ayudante(), argumentos);
+    p.start(programa, argumentos);
     if (!p.waitForFinished(60000)) return -1;
     salida_ = p.readAllStandardError() + p.readAllStandardOutput();
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -335,6 +339,20 @@ TEST_F(InstalarPaquete, ConfiguredKeyFileReplacesTheShippedKeyOnlyWhenOthersCann
   EXPECT_EQ(con(Firmar(p, otraSecreta)), CodigosInstalador::kFirmaInvalida);
   ASSERT_EQ(chmod(archivo.toLocal8Bit().constData(), 0644), 0);
   EXPECT_EQ(con(Firmar(p, otraSecreta)), CodigosInstalador::kInstalado) << salida_.toStdString();
+}
+
+TEST_F(InstalarPaquete, InstalledBuildTakesNothingFromTheEnvironment) {
+  // The same environment the test build obeys: the installable helper
+  // keeps its own key, prefix and dpkg, so the test key's signature fails
+  // before anything is read into any prefix.
+  ASSERT_TRUE(QFileInfo(AyudanteInstalable()).isExecutable());
+  const QByteArray p = PaqueteTar("1.3.0");
+  ASSERT_TRUE(Escribir(paquete_, p));
+  EXPECT_EQ(Ejecutar({QStringLiteral("--firma"), QString::fromLatin1(Firmar(p, secreta_)), paquete_}, QString(),
+                     AyudanteInstalable()),
+            CodigosInstalador::kFirmaInvalida);
+  EXPECT_FALSE(QFileInfo::exists(prefijo_ + QStringLiteral("/bin/Velmora")));
+  EXPECT_TRUE(TrabajoVacio());
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "sistema/EjecucionAdministrador.h"
 #include "sistema/EjecutorComandos.h"
 
 const QString LanzadorVelmoraUpdater::kNombrePrograma = QStringLiteral("VelmoraUpdater");
@@ -20,20 +19,14 @@ QString LanzadorVelmoraUpdater::RutaActualizador() const {
   return QDir(carpeta).absoluteFilePath(kNombrePrograma);
 }
 
-QStringList LanzadorVelmoraUpdater::Argumentos(const QString& paquete, const QString& firma,
-                                               const QStringList& argumentos) {
-  QStringList a{QStringLiteral("--instalar"), paquete, QStringLiteral("--firma"), firma, QStringLiteral("--")};
-  a << argumentos;
-  return a;
+QStringList LanzadorVelmoraUpdater::Argumentos(const QString& paquete, const QString& firma) {
+  return {QStringLiteral("--instalar"), paquete, QStringLiteral("--firma"), firma};
 }
 
-ILanzadorActualizador::Resultado LanzadorVelmoraUpdater::Lanzar(const QString& paquete, const QString& firma,
-                                                                 const QStringList& argumentos) {
+ILanzadorActualizador::Resultado LanzadorVelmoraUpdater::Lanzar(const QString& paquete, const QString& firma) {
   const QFileInfo programa(RutaActualizador());
   if (!programa.isFile() || !programa.isExecutable()) return Resultado::NoEncontrado;
   IEjecutorComandos& ejecutor = ejecutor_ ? *ejecutor_ : EjecutorComandos::actual();
-  EjecucionAdministrador admin(ejecutor);
-  return admin.ejecutarComoAdmin(programa.absoluteFilePath(), Argumentos(paquete, firma, argumentos))
-             ? Resultado::Iniciado
-             : Resultado::NoIniciado;
+  return ejecutor.iniciar(programa.absoluteFilePath(), Argumentos(paquete, firma)).iniciado() ? Resultado::Iniciado
+                                                                                             : Resultado::NoIniciado;
 }

@@ -4,10 +4,12 @@
 class IEjecutorComandos;
 
 // Starts "VelmoraUpdater" from the program's own folder (never from PATH),
-// elevated through the system's password request (pkexec), with a fixed
-// list of separate arguments:
+// unelevated, without waiting, with a fixed list of separate arguments:
 //
-//   VelmoraUpdater --instalar <package> --firma <signature file> -- <package arguments...>
+//   VelmoraUpdater --instalar <package> --firma <signature file>
+//
+// The updater runs as the user; only the installation helper it starts
+// through pkexec runs as root.
 class LanzadorVelmoraUpdater : public ILanzadorActualizador {
  public:
   static const QString kNombrePrograma;  // "VelmoraUpdater"
@@ -16,10 +18,10 @@ class LanzadorVelmoraUpdater : public ILanzadorActualizador {
   explicit LanzadorVelmoraUpdater(const QString& carpetaPrograma = QString());
   LanzadorVelmoraUpdater(const QString& carpetaPrograma, IEjecutorComandos& ejecutor);
 
-  Resultado Lanzar(const QString& paquete, const QString& firma, const QStringList& argumentos) override;
+  Resultado Lanzar(const QString& paquete, const QString& firma) override;
   QString RutaActualizador() const override;
 
-  static QStringList Argumentos(const QString& paquete, const QString& firma, const QStringList& argumentos);
+  static QStringList Argumentos(const QString& paquete, const QString& firma);
 
  private:
   QString carpeta_;

@@ -51,8 +51,6 @@ void borrarPaquete(const QString& ruta) {
 }  // namespace
 
 const QString UpdateEngine::kValorPendiente = QStringLiteral("ActualizacionPendiente");
-const QString UpdateEngine::kArgumentosSilenciosos = QStringLiteral("/SILENT /SUPPRESSMSGBOXES /NOCANCEL");
-const QString UpdateEngine::kArgumentosParaLlamador = QStringLiteral("/SILENT /SUPPRESSMSGBOXES /NOCANCEL /SP-");
 
 UpdateEngine::UpdateEngine(clsZelVuzazir& zel, clsDB& db, const VersionPrograma& versionPrograma)
     : zel_(zel), db_(db), version_(versionPrograma), producto_(zel.NombreProducto()) {}
@@ -157,9 +155,9 @@ QString UpdateEngine::RutaInstalador() {
 QString UpdateEngine::RutaFirma(const QString& rutaPaquete) { return rutaPaquete + QStringLiteral(".sig"); }
 
 ResultadoInstalacion UpdateEngine::InstalarActualizacion(bool silencioso, QString* rutaInstalador,
-                                                         QString* argumentos) {
+                                                         QString* rutaFirma) {
   if (rutaInstalador) rutaInstalador->clear();
-  if (argumentos) argumentos->clear();
+  if (rutaFirma) rutaFirma->clear();
   if (!silencioso) {
     if (!LineaComandos.trimmed().isEmpty()) return ResultadoInstalacion::NoIntentada;
     if (!ChequearActualizacionPendiente()) return ResultadoInstalacion::ReinicioRequerido;
@@ -216,17 +214,20 @@ ResultadoInstalacion UpdateEngine::InstalarActualizacion(bool silencioso, QStrin
     return ResultadoInstalacion::Fallida;
   }
 
-  if (!silencioso && !EsperarCierreProgramas()) return ResultadoInstalacion::Cancelada;
+  if (!silencioso && !EsperarCierreProgramas()) {
+    borrarPaquete(ruta);
+    return ResultadoInstalacion::Cancelada;
+  }
   if (!VerificarInstalador(ruta, md5, firma, silencioso)) return ResultadoInstalacion::Rechazada;
-  // The updater runs with administrator rights and checks the package again
-  // against this copy of its signature just before it runs it.
+  // The updater hands this signature file with the package to the
+  // installation helper, which checks it again over its own copy.
   if (!VerificadorFirma::EscribirArchivoFirma(RutaFirma(ruta), VerificadorFirma::LeerFirma(firma.toLatin1()))) {
     borrarPaquete(ruta);
     return ResultadoInstalacion::Fallida;
   }
   if (silencioso) {
     if (rutaInstalador) *rutaInstalador = ruta;
-    if (argumentos) *argumentos = kArgumentosParaLlamador;
+    if (rutaFirma) *rutaFirma = RutaFirma(ruta);
     return ResultadoInstalacion::EntregadaAlLlamador;
   }
   return entregarAlActualizador(ruta);
@@ -235,14 +236,16 @@ ResultadoInstalacion UpdateEngine::InstalarActualizacion(bool silencioso, QStrin
 ResultadoInstalacion UpdateEngine::entregarAlActualizador(const QString& paquete) {
   LanzadorVelmoraUpdater predeterminado;
   ILanzadorActualizador& lanzador = lanzador_ ? *lanzador_ : predeterminado;
-  const QStringList argumentos = kArgumentosSilenciosos.split(QLatin1Char(' '));
   if (EnEntornoDesarrollo) {
     mostrarEnDesarrollo(lanzador.RutaActualizador(),
-                        LanzadorVelmoraUpdater::Argumentos(paquete, RutaFirma(paquete), argumentos).join(u' '));
+                        LanzadorVelmoraUpdater::Argumentos(paquete, RutaFirma(paquete)).join(u' '));
     return ResultadoInstalacion::NoEjecutadaEnDesarrollo;
   }
   MarcarActualizacionPendiente();
-  switch (lanzador.Lanzar(paquete, RutaFirma(paquete), argumentos)) {
+  const ILanzadorActualizador::Resultado lanzado = lanzador.Lanzar(paquete, RutaFirma(paquete));
+  // The updater takes the package over; without it nobody installs it.
+  if (lanzado != ILanzadorActualizador::Resultado::Iniciado) borrarPaquete(paquete);
+  switch (lanzado) {
     case ILanzadorActualizador::Resultado::Iniciado:
       return ResultadoInstalacion::Iniciada;
     case ILanzadorActualizador::Resultado::NoEncontrado:
@@ -271,7 +274,10 @@ QByteArray UpdateEngine::ClavePublicaPublicador() const { return ClavePublicador
 UpdateEngine::Verificacion UpdateEngine::verificar(const QString& ruta, const QString& MD5Hash, const QString& firma,
                                                    bool silencioso) {
   const QString digest = digestDescifrado(MD5Hash);
-  if (digest.isEmpty()) return Verificacion::SinDigest;
+  if (digest.isEmpty()) {
+    borrarPaquete(ruta);
+    return Verificacion::SinDigest;
+  }
 
   const QString seguir = QStringLiteral("Por razones de seguridad no se ejecutará el archivo.");
   const QString versionInstalada = producto_ + QStringLiteral(" seguirá funcionando con la versión instalada. Si el "
@@ -317,6 +323,8 @@ bool UpdateEngine::VerificarInstalador(const QString& ruta, const QString& MD5Ha
                                        bool silencioso) {
   return verificar(ruta, MD5Hash, firma, silencioso) == Verificacion::Valido;
 }
+
+void UpdateEngine::BorrarPaqueteEntregado(const QString& rutaPaquete) { borrarPaquete(rutaPaquete); }
 
 void UpdateEngine::mostrarEnDesarrollo(const QString& archivo, const QString& argumentos) {
   ServicioMensajes::MsgBox(archivo + QLatin1Char('\n') + argumentos + QLatin1Char('\n') +

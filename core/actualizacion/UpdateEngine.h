@@ -23,13 +23,12 @@ class IPruebaConexion;
 // its database refuses to start unless a database update script is
 // pending.
 //
-// No operating-system password is kept or used: the updater is started
-// through the system's own password request.
+// No operating-system password is kept or used: the updater runs as the
+// user, and only the installation helper it starts through pkexec runs as
+// root.
 class UpdateEngine {
  public:
-  static const QString kValorPendiente;          // "ActualizacionPendiente"
-  static const QString kArgumentosSilenciosos;   // "/SILENT /SUPPRESSMSGBOXES /NOCANCEL"
-  static const QString kArgumentosParaLlamador;  // "/SILENT /SUPPRESSMSGBOXES /NOCANCEL /SP-"
+  static const QString kValorPendiente;  // "ActualizacionPendiente"
 
   UpdateEngine(clsZelVuzazir& zel, clsDB& db, const VersionPrograma& versionPrograma);
 
@@ -72,17 +71,24 @@ class UpdateEngine {
   bool CompararVersionPrograma(const VersionPrograma& v,
                                const std::optional<VersionPrograma>& versionDada = std::nullopt) const;
 
-  // Not silent: asks, extracts, checks and hands the package to the
-  // updater. Silent: extracts and checks only, and hands back the package
-  // path and its arguments (its signature file is that path + ".sig").
+  // Not silent: asks, extracts, checks and hands the package and its
+  // signature file to the updater. Silent: extracts and checks only, and
+  // hands back the package path and its signature file (that path +
+  // ".sig"). A package no one is going to install (refused, the other
+  // programs left open, the updater not started) is deleted at once.
   ResultadoInstalacion InstalarActualizacion(bool silencioso, QString* rutaInstalador = nullptr,
-                                             QString* argumentos = nullptr);
+                                             QString* rutaFirma = nullptr);
 
   // True when the package carries a valid signature of the publisher and
   // matches the published digest (MD5Hash as stored, enciphered; firma as
-  // stored, base64). A package that fails either is deleted; a missing
-  // digest is refused without a message and the file is kept.
+  // stored, base64). A package that fails either, or that has no digest
+  // (refused without a message), is deleted with its signature file.
   bool VerificarInstalador(const QString& ruta, const QString& MD5Hash, const QString& firma, bool silencioso);
+
+  // Deletes a verified package and its signature file from the data folder
+  // once the installation helper holds its own copy: the updater calls it
+  // when the helper has ended, whatever its outcome.
+  static void BorrarPaqueteEntregado(const QString& rutaPaquete);
 
   // Runs a file with administrator rights through the system's password
   // request. Nothing in the development environment (it only shows what

@@ -37,10 +37,10 @@ namespace {
 // Stands in for the updater program: keeps what it was handed.
 class LanzadorGrabado : public ILanzadorActualizador {
  public:
-  Resultado Lanzar(const QString& p, const QString& f, const QStringList& a) override {
+  Resultado Lanzar(const QString& p, const QString& f) override {
     ++lanzamientos;
     paquete = p;
-    argumentos = a;
+    rutaFirma = f;
     QFile archivo(p);
     if (archivo.open(QIODevice::ReadOnly)) contenido = archivo.readAll();
     firma = VerificadorFirma::LeerArchivoFirma(f);
@@ -51,7 +51,7 @@ class LanzadorGrabado : public ILanzadorActualizador {
   Resultado resultado = Resultado::Iniciado;
   int lanzamientos = 0;
   QString paquete;
-  QStringList argumentos;
+  QString rutaFirma;
   QByteArray contenido;
   QByteArray firma;
 };
@@ -214,9 +214,50 @@ TEST_P(MotorActualizacion, AcceptedUpdateHandsTheVerifiedPackageAndItsSignatureT
   EXPECT_EQ(lanzador.contenido, paquete);
   EXPECT_EQ(VerificadorFirma::VerificarDatos(lanzador.contenido, lanzador.firma, publica),
             VerificadorFirma::Resultado::Valida);
-  EXPECT_EQ(lanzador.argumentos,
-            (QStringList{QStringLiteral("/SILENT"), QStringLiteral("/SUPPRESSMSGBOXES"), QStringLiteral("/NOCANCEL")}));
+  EXPECT_EQ(lanzador.rutaFirma, UpdateEngine::RutaFirma(motor->RutaInstalador()));
   EXPECT_EQ(motor->ValorActualizacionPendiente(), 1);
+  // The updater takes them over: they stay until the helper holds its copy.
+  EXPECT_TRUE(QFile::exists(lanzador.paquete));
+  EXPECT_TRUE(QFile::exists(lanzador.rutaFirma));
+  UpdateEngine::BorrarPaqueteEntregado(lanzador.paquete);
+  EXPECT_FALSE(QFile::exists(lanzador.paquete));
+  EXPECT_FALSE(QFile::exists(lanzador.rutaFirma));
+}
+
+TEST_P(MotorActualizacion, PackageNobodyWillInstallIsDeleted) {
+  struct Caso {
+    const char* nombre;
+    bool sinDigest;
+    bool cerrados;
+    ILanzadorActualizador::Resultado lanzado;
+    ResultadoInstalacion esperado;
+    int lanzamientos;
+  };
+  const Caso casos[] = {
+      {"sin digest publicado", true, true, ILanzadorActualizador::Resultado::Iniciado,
+       ResultadoInstalacion::Rechazada, 0},
+      {"otros programas abiertos", false, false, ILanzadorActualizador::Resultado::Iniciado,
+       ResultadoInstalacion::Cancelada, 0},
+      {"actualizador no iniciado", false, true, ILanzadorActualizador::Resultado::NoIniciado,
+       ResultadoInstalacion::Fallida, 1},
+      {"actualizador ausente", false, true, ILanzadorActualizador::Resultado::NoEncontrado,
+       ResultadoInstalacion::ActualizadorNoDisponible, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    publicarFirmado({1, 3, 0});
+    if (c.sinDigest) ASSERT_TRUE(QSqlQuery(db()).exec(QStringLiteral("UPDATE BinariosAct SET MD5Hash = NULL")));
+    cerrados = c.cerrados;
+    lanzador.resultado = c.lanzado;
+    lanzador.lanzamientos = 0;
+    mensajes.limpiar();
+    mensajes.responder(vb::OK);
+    EXPECT_EQ(motor->InstalarActualizacion(false), c.esperado);
+    EXPECT_EQ(lanzador.lanzamientos, c.lanzamientos);
+    EXPECT_FALSE(QFile::exists(motor->RutaInstalador()));
+    EXPECT_FALSE(QFile::exists(UpdateEngine::RutaFirma(motor->RutaInstalador())));
+    EXPECT_EQ(motor->ValorActualizacionPendiente(), 0);
+  }
 }
 
 TEST_P(MotorActualizacion, PackageWithoutTheValidSignatureIsDeletedAndTheProgramGoesOn) {
@@ -265,15 +306,18 @@ TEST_P(MotorActualizacion, PublishedDigestIsStillChecked) {
   EXPECT_FALSE(QFile::exists(motor->RutaInstalador()));
   EXPECT_EQ(lanzador.lanzamientos, 0);
 
-  // A package with no digest at all is never run either; it is kept.
+  // A package with no digest at all is never run either, and is not left
+  // behind; nothing is said.
   const QString ruta = motor->RutaInstalador();
   QFile f(ruta);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(paquete);
   f.close();
+  ASSERT_TRUE(VerificadorFirma::EscribirArchivoFirma(UpdateEngine::RutaFirma(ruta), VerificadorFirma::Firmar(paquete, secreta)));
   mensajes.limpiar();
   EXPECT_FALSE(motor->VerificarInstalador(ruta, QString(), QString::fromLatin1(VerificadorFirma::Firmar(paquete, secreta).toBase64()), false));
-  EXPECT_TRUE(QFile::exists(ruta));
+  EXPECT_FALSE(QFile::exists(ruta));
+  EXPECT_FALSE(QFile::exists(UpdateEngine::RutaFirma(ruta)));
   EXPECT_TRUE(mensajes.preguntas().empty());
 }
 
@@ -313,13 +357,15 @@ TEST_P(MotorActualizacion, SilentInstallationHandsThePackageBackWithoutAsking) {
   ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
   viejo.write("viejo");
   viejo.close();
-  QString ruta, argumentos;
-  EXPECT_EQ(motor->InstalarActualizacion(true, &ruta, &argumentos), ResultadoInstalacion::EntregadaAlLlamador);
-  EXPECT_EQ(argumentos, QStringLiteral("/SILENT /SUPPRESSMSGBOXES /NOCANCEL /SP-"));
+  QString ruta, firma;
+  EXPECT_EQ(motor->InstalarActualizacion(true, &ruta, &firma), ResultadoInstalacion::EntregadaAlLlamador);
   EXPECT_EQ(ruta, motor->RutaInstalador());
+  EXPECT_EQ(firma, UpdateEngine::RutaFirma(ruta));
   QFile f(ruta);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), paquete);
+  EXPECT_EQ(VerificadorFirma::VerificarDatos(paquete, VerificadorFirma::LeerArchivoFirma(firma), publica),
+            VerificadorFirma::Resultado::Valida);
   EXPECT_TRUE(mensajes.preguntas().empty());
   EXPECT_EQ(esperas, 0);
   EXPECT_EQ(lanzador.lanzamientos, 0);
@@ -502,14 +548,14 @@ TEST(ComparacionesPrograma, AgainstTheProgramOrAGivenVersion) {
   EXPECT_TRUE(m.ProgramaEsMasReciente({2, 0, 0}, VersionPrograma{2, 0, 1}));
 }
 
-TEST(LanzadorActualizador, StartsTheUpdaterBesideTheProgramElevatedWithFixedArguments) {
+TEST(LanzadorActualizador, StartsTheUpdaterBesideTheProgramUnelevatedWithFixedArguments) {
   EntornoTemporal entorno;
   MensajesGuionados mensajes;
   EjecutorGrabado ejecutor;
   const QString carpeta = entorno.ruta(QStringLiteral("bin"));
   QDir().mkpath(carpeta);
   LanzadorVelmoraUpdater lanzador(carpeta, ejecutor);
-  EXPECT_EQ(lanzador.Lanzar(QStringLiteral("/d/p.exe"), QStringLiteral("/d/p.exe.sig"), {}),
+  EXPECT_EQ(lanzador.Lanzar(QStringLiteral("/d/p.exe"), QStringLiteral("/d/p.exe.sig")),
             ILanzadorActualizador::Resultado::NoEncontrado);
   EXPECT_TRUE(ejecutor.llamadas().empty());
 
@@ -518,15 +564,16 @@ TEST(LanzadorActualizador, StartsTheUpdaterBesideTheProgramElevatedWithFixedArgu
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
   QFile::setPermissions(programa, QFile::permissions(programa) | QFileDevice::ExeOwner);
-  // A name with blanks and shell characters stays one argument.
+  // A name with blanks and shell characters stays one argument; no pkexec,
+  // no Inno switches: the updater runs as the user.
   const QString paquete = QStringLiteral("/d/mi paquete;$(x).exe");
-  EXPECT_EQ(lanzador.Lanzar(paquete, paquete + QStringLiteral(".sig"), {QStringLiteral("/SILENT")}),
-            ILanzadorActualizador::Resultado::Iniciado);
+  EXPECT_EQ(lanzador.Lanzar(paquete, paquete + QStringLiteral(".sig")), ILanzadorActualizador::Resultado::Iniciado);
   ASSERT_EQ(ejecutor.llamadas().size(), 1u);
-  const QStringList esperados{QStringLiteral("--instalar"), paquete, QStringLiteral("--firma"),
-                              paquete + QStringLiteral(".sig"), QStringLiteral("--"), QStringLiteral("/SILENT")};
-  const QStringList& a = ejecutor.ultima().argumentos;
-  ASSERT_GE(a.size(), esperados.size());
-  EXPECT_EQ(a.mid(a.size() - esperados.size()), esperados);
-  EXPECT_TRUE(a.contains(QFileInfo(programa).absoluteFilePath()) || ejecutor.ultima().programa == QFileInfo(programa).absoluteFilePath());
+  EXPECT_EQ(ejecutor.ultima().tipo, EjecutorGrabado::Tipo::Iniciar);
+  EXPECT_EQ(ejecutor.ultima().programa, QFileInfo(programa).absoluteFilePath());
+  EXPECT_EQ(ejecutor.ultima().argumentos, (QStringList{QStringLiteral("--instalar"), paquete, QStringLiteral("--firma"),
+                                                       paquete + QStringLiteral(".sig")}));
+
+  ejecutor.responder(ResultadoComando::noIniciado(QStringLiteral("sin memoria")));
+  EXPECT_EQ(lanzador.Lanzar(paquete, paquete + QStringLiteral(".sig")), ILanzadorActualizador::Resultado::NoIniciado);
 }

@@ -5,7 +5,9 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "ConversionCuadrosEscaner.h"
@@ -104,6 +106,12 @@ EscanerSANE::Resultado EscanerSANE::Adquirir(const QString& dispositivo, QImage&
   }
   abierto_ = handle;
   const Resultado r = leerCuadros(handle, imagen, progreso);
+  // A scan that stopped before its end may still have the backend's reader
+  // thread producing data, and backends cancel that thread asynchronously:
+  // one cancelled inside the C library's allocator leaves the allocator's
+  // lock held for ever. A moment's pause lets the thread reach its blocking
+  // write to the full pipe, where a cancellation is harmless.
+  if (r != Resultado::Correcto) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   // Ends the scan in every case (a finished one as well), then lets the
   // device go.
   sane_cancel(handle);

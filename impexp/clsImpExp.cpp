@@ -88,6 +88,7 @@ QString clsImpExp::CarpetaDestinoPredeterminada(const QString& carpetaDatos) {
 }
 
 void clsImpExp::Registrar(const QDate& hoy, const QString& carpetaDatos) {
+  carpetaDatos_ = carpetaDatos;
   const QVariant defecto[eUltimaClave + 1] = {
       QStringLiteral("codigo_local"),
       hoy.day(),

@@ -66,6 +66,8 @@ class clsImpExp {
   clsImpExp& operator=(const clsImpExp&) = delete;
 
   clsOpcionManager& Opciones() const { return opciones_; }
+  // The default destination folder of this object's data folder.
+  QString CarpetaDestinoPredeterminada() const { return CarpetaDestinoPredeterminada(carpetaDatos_); }
 
   // The registry value name of a key ("MicrosExp_CodigoTienda" for 0).
   static QString NombreValor(int clave);
@@ -102,4 +104,5 @@ class clsImpExp {
 
   std::unique_ptr<ConectorModulos> conector_;
   clsOpcionManager& opciones_;
+  QString carpetaDatos_;
 };

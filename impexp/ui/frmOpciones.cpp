@@ -288,6 +288,7 @@ void frmOpciones::Cargar() {
   dtC1_HoraFinJornada_->setTime(
       QTime(impexp_.Numero(clsImpExp::eHoraFinalVentaHoras) % 24, impexp_.Numero(clsImpExp::eHoraFinalVentaMinutos) % 60));
   carpetaDestino_ = impexp_.Texto(clsImpExp::eCarpetaDestino);
+  if (carpetaDestino_.trimmed().isEmpty()) carpetaDestino_ = impexp_.CarpetaDestinoPredeterminada();
   mostrarRuta(txtC1_CarpetaDestino_, carpetaDestino_);
   chk1_->setChecked(impexp_.Numero(clsImpExp::eEnviarEmail) == 1);
   txtC1_Email_->setText(impexp_.Texto(clsImpExp::eDireccionEmail));

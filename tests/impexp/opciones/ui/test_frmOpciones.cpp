@@ -102,6 +102,11 @@ TEST_F(VentanaOpciones, CargaLosAjustesFerrowYLimpiaElNombreForzado) {
         << c.escrito;
 }
 
+TEST_F(VentanaOpciones, UnaCarpetaGuardadaVaciaVuelveALaPredeterminada) {
+  ASSERT_TRUE(impexp.Establecer(clsImpExp::eCarpetaDestino, QString()));
+  EXPECT_EQ(abrir()->CarpetaDestino(), QStringLiteral("/datos/Exportar/Archivo Ventas Ferrow/"));
+}
+
 TEST_F(VentanaOpciones, CancelarLaCarpetaDejaLaAnterior) {
   auto v = abrir();
   const QString antes = v->CarpetaDestino();

@@ -23,6 +23,8 @@
 #include "clsImpExp.h"
 #include "mensajes/ServicioMensajes.h"
 
+namespace impexp {
+
 namespace {
 constexpr int kCategorias[] = {1, 3, 4, 5, 6};
 const QString kProducto = QStringLiteral("Velmora");
@@ -398,3 +400,5 @@ void frmOpciones::bC1_AbrirCarpeta_Click() {
   carpetaDestino_ = elegida;
   mostrarRuta(txtC1_CarpetaDestino_, carpetaDestino_);
 }
+
+}  // namespace impexp

@@ -17,6 +17,11 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class clsImpExp;
 
+namespace impexp {
+
+// The main program's own options window is called frmOpciones too: this one
+// lives in the utility's namespace so the two never meet in one program.
+//
 // The import and export options window: the categories in a tree on the
 // left, the selected category's panel on the right, and Aceptar, which saves
 // the Ferrow settings and runs the selected category.
@@ -115,3 +120,5 @@ class frmOpciones : public QDialog {
   QPushButton* bGuardar_ = nullptr;
   QPushButton* bCancelar_ = nullptr;
 };
+
+}  // namespace impexp

@@ -16,6 +16,8 @@
 #include "opciones/clsOpcionManager.h"
 #include "ui/frmOpciones.h"
 
+using impexp::frmOpciones;
+
 namespace {
 class VentanaOpciones : public PruebaOpciones {
  protected:

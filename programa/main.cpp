@@ -25,6 +25,8 @@
 #include "intercambio/ui/frmBSConexionVCloud.h"
 #include "intercambio/ui/frmProgresoConexionVWEB.h"
 #include "intercambio/ui/frmProgresoConexionVWEBFormulario.h"
+#include "ServiciosImpExpLibreria.h"
+#include "ui/frmOpciones.h"
 #include "servidorweb/ServiciosPuntosWebVWEB.h"
 #include "servidorweb/TiendaWebVWEB.h"
 #include "sincronizacion/ui/LecturaConteoVentana.h"
@@ -163,6 +165,9 @@ int main(int argc, char** argv) {
   frmProgresoConexionVWEBFormulario::Registrar();
   // Its progress window and the command line's modes that show it.
   frmProgresoConexionVWEB::Instalar(lotes);
+  // The import and export utility (the backstage's page) and "/e1".
+  ServiciosImpExpLibreria::Instalar(lotes);
+  impexp::frmOpciones::Instalar();
   dep.modosLote = &lotes;
   ModoShellArranque modoShell(producto);
   dep.modoShell = &modoShell;

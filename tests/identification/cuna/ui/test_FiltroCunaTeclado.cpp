@@ -27,8 +27,7 @@ ControlOPOS::FabricaPuerto sinPuertos() {
 
 class PruebaFiltro : public ::testing::Test {
  protected:
-  EntornoTemporal cerrojosMSR;
-  EntornoTemporal cerrojosScanner;
+  EntornoTemporal entorno;
   qint64 ahora = 1000;
   FiltroCunaTeclado filtro{[this] { return ahora; }};
   LectorOPOS msr{LectorOPOS::kClaseMSR, sinPuertos()};
@@ -37,7 +36,9 @@ class PruebaFiltro : public ::testing::Test {
   QByteArray tmp_;
 
   void SetUp() override {
+    // The claims' locks of this test only.
     tmp_ = qgetenv("TMPDIR");
+    qputenv("TMPDIR", entorno.ruta().toLocal8Bit());
     campo.show();
     QApplication::setActiveWindow(&campo);
     campo.setFocus();
@@ -48,10 +49,7 @@ class PruebaFiltro : public ::testing::Test {
     qputenv("TMPDIR", tmp_);
   }
 
-  // Both readers type on the keyboard; each takes its lock in a folder of
-  // its own, as two workstations would.
   void habilitar(LectorOPOS& lector) {
-    qputenv("TMPDIR", (&lector == &msr ? cerrojosMSR : cerrojosScanner).ruta().toLocal8Bit());
     ASSERT_EQ(lector.Open(QStringLiteral("teclado")), CodigosOPOS::kExito);
     ASSERT_EQ(lector.ClaimDevice(1000), CodigosOPOS::kExito);
     lector.setDeviceEnabled(true);

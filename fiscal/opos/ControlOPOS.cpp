@@ -12,7 +12,7 @@
 
 // One lock per physical device, so two programs (or two controls of this
 // one) never drive the same port or queue at once.
-QString ControlOPOS::RutaCerrojo(const NombreLogicoOPOS& n) {
+QString ControlOPOS::RutaCerrojo(const NombreLogicoOPOS& n, int clase) {
   QString clave = QString::number(static_cast<int>(n.via)) + u'|';
   if (n.via == NombreLogicoOPOS::Via::Serie) {
     const QString ruta = RutaPuertoSerie::Resolver(n.destino);
@@ -20,6 +20,7 @@ QString ControlOPOS::RutaCerrojo(const NombreLogicoOPOS& n) {
   } else {
     clave += n.destino;
   }
+  if (n.via == NombreLogicoOPOS::Via::Teclado) clave += u'|' + QString::number(clase);
   const QByteArray h = QCryptographicHash::hash(clave.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
   return QDir(QDir::tempPath()).filePath(QStringLiteral("velmora-opos-") + QString::fromLatin1(h) +
                                          QStringLiteral(".lock"));
@@ -59,7 +60,7 @@ int ControlOPOS::Open(const QString& nombreLogico) {
 int ControlOPOS::ClaimDevice(int esperaMs) {
   if (!abierto_) return CodigosOPOS::kCerrado;
   if (reservado_) return CodigosOPOS::kExito;
-  auto cerrojo = std::make_unique<QLockFile>(RutaCerrojo(nombre_));
+  auto cerrojo = std::make_unique<QLockFile>(RutaCerrojo(nombre_, clase_));
   // A lock left by a program that ended is taken over at once.
   cerrojo->setStaleLockTime(0);
   if (!cerrojo->tryLock(esperaMs < 0 ? 0 : esperaMs)) {

@@ -39,8 +39,9 @@ class ControlOPOS : public IControlOPOS {
 
   const NombreLogicoOPOS& Nombre() const { return nombre_; }
   // The lock file that every program of the workstation takes to claim
-  // the device a name reaches.
-  static QString RutaCerrojo(const NombreLogicoOPOS& nombre);
+  // the device a name reaches. The keyboard is no one device: each class
+  // of keyboard reader (card reader, scanner) has a lock of its own.
+  static QString RutaCerrojo(const NombreLogicoOPOS& nombre, int clase = 0);
 
  protected:
   // 0 when the device may work now (open, claimed and enabled), else the

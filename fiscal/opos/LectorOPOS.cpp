@@ -23,8 +23,12 @@ void LectorOPOS::setDeviceEnabled(bool habilitar) {
   }
 }
 
+bool LectorOPOS::TomaTeclado() const {
+  return Nombre().via == NombreLogicoOPOS::Via::Teclado && Listo() == CodigosOPOS::kExito;
+}
+
 bool LectorOPOS::EntradaTeclado(const QString& texto) {
-  if (Nombre().via != NombreLogicoOPOS::Via::Teclado || Listo() != CodigosOPOS::kExito) return false;
+  if (!TomaTeclado()) return false;
   tomar(texto);
   return true;
 }

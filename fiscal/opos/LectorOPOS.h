@@ -25,6 +25,9 @@ class LectorOPOS : public ControlOPOS {
   // (not a keyboard reader, or not claimed and enabled): they are the
   // till's own typing then.
   bool EntradaTeclado(const QString& texto);
+  // Whether EntradaTeclado takes characters now: a keyboard reader,
+  // claimed and enabled.
+  bool TomaTeclado() const;
   // The serial line's bytes, waiting at most `esperaMs` when none are
   // there; the result code of the read.
   int Sondear(int esperaMs);

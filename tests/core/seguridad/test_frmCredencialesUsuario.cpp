@@ -194,7 +194,7 @@ TEST_P(VentanaCredenciales, SinLaContrasenaAnteriorLosBotonesNoCambianNada) {
   escribir(w->tC(0), QStringLiteral("luis"));
   for (QPushButton* b : {w->bGenerarPIN(), w->bAsignarTarjeta(), w->bHuellas()}) {
     QToolTip::hideText();
-    identificacion.lecturas.push_back(std::optional<DatosMSR>(DatosMSR{QStringLiteral("CUENTA"), {}, {}, true}));
+    identificacion.lecturas.push_back(std::optional<DatosMSR>(DatosMSR{.NumeroCuenta = QStringLiteral("CUENTA")}));
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_TRUE(balon().contains(QStringLiteral("Contraseña incorrecta"))) << b->objectName().toStdString();
     identificacion.lecturas.clear();
@@ -222,7 +222,7 @@ TEST_P(VentanaCredenciales, LaTarjetaLeidaSeAsignaYElBotonLoMuestra) {
   QTest::mouseClick(w->bAsignarTarjeta(), Qt::LeftButton);
   EXPECT_FALSE(w->chkTarjetaAsignada()->isChecked());
 
-  identificacion.lecturas.push_back(std::optional<DatosMSR>(DatosMSR{QString(), QString(), QStringLiteral("4000"), true}));
+  identificacion.lecturas.push_back(std::optional<DatosMSR>(DatosMSR{.Track2 = QStringLiteral("4000")}));
   QTest::mouseClick(w->bAsignarTarjeta(), Qt::LeftButton);
   EXPECT_TRUE(w->chkTarjetaAsignada()->isChecked());
   EXPECT_EQ(w->bAsignarTarjeta()->text(), QStringLiteral("Cam&biar"));

@@ -275,6 +275,23 @@ TEST_F(PruebaControles, ElLectorPorTecladoTomaLecturasCompletas) {
   EXPECT_FALSE(scanner.SiguienteDato(dato));
 }
 
+// The keyboard is shared by its readers: a card reader and a scanner that
+// both type are claimed at once; two scanners that type are not.
+TEST_F(PruebaControles, LosLectoresPorTecladoSeReservanPorClase) {
+  LectorOPOS msr(LectorOPOS::kClaseMSR, puertos());
+  LectorOPOS scanner(LectorOPOS::kClaseScanner, puertos());
+  LectorOPOS otroScanner(LectorOPOS::kClaseScanner, puertos());
+  for (LectorOPOS* l : {&msr, &scanner, &otroScanner}) ASSERT_EQ(l->Open(QStringLiteral("teclado")), CodigosOPOS::kExito);
+  EXPECT_EQ(msr.ClaimDevice(50), CodigosOPOS::kExito);
+  EXPECT_EQ(scanner.ClaimDevice(50), CodigosOPOS::kExito);
+  EXPECT_EQ(otroScanner.ClaimDevice(50), CodigosOPOS::kTiempoAgotado);
+  msr.setDeviceEnabled(true);
+  scanner.setDeviceEnabled(true);
+  EXPECT_TRUE(msr.TomaTeclado());
+  EXPECT_TRUE(scanner.TomaTeclado());
+  EXPECT_FALSE(otroScanner.TomaTeclado());
+}
+
 TEST_F(PruebaControles, ElLectorSerieYLasPistasDeLaTarjeta) {
   LectorOPOS msr(LectorOPOS::kClaseMSR, puertos());
   ASSERT_EQ(msr.Open(serie()), CodigosOPOS::kExito);

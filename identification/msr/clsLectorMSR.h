@@ -1,0 +1,67 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <memory>
+
+#include "DatosMSR.h"
+
+class LectorOPOS;
+
+// The magnetic card reader ("OPOS.MSR", the logical name of class 3, index
+// 0, module "Velmora"): opened, claimed and enabled when created, held for
+// the object's whole life. EsperarLectura enables one data event; each
+// whole swipe is read by PistasISO7813 and handed over in LecturaOK, where
+// the client may reject it (LecturaAceptada false) to wait for another.
+// A swipe that is not a whole card reaches the client as LecturaError. A
+// keyboard reader gets its keys through FiltroCunaTeclado (Lector()); a
+// serial one is read by the object's own timer. The trace keeps the
+// device's answers, never card data, and is appended to
+// "Velmora_MSRTRACE.txt" in the documents folder when the object goes.
+class clsLectorMSR : public QObject {
+  Q_OBJECT
+ public:
+  // The workstation's configured reader.
+  clsLectorMSR();
+  // A given control (null when none could be created) under a logical
+  // name (empty: none configured).
+  clsLectorMSR(std::unique_ptr<LectorOPOS> control, const QString& nombre);
+  ~clsLectorMSR() override;
+
+  // Enables one data event; true when the reader accepted it. Showing the
+  // reading window is the window's own (frmLecturaMSR).
+  bool EsperarLectura();
+  bool Habilitado() const { return habilitado_; }
+  bool DispositivoActivo();
+  bool HabilitarDataEvent();
+  void Limpiar();
+  // The status line of the reading window.
+  const QString& Estado() const { return estado_; }
+
+  LectorOPOS* Lector() const { return control_.get(); }
+  const QString& UC() const { return traza_; }
+  bool DataEventEnabled() const { return dataEvent_; }
+  // Delivers the oldest waiting swipe when data events are on (the timer
+  // calls it; tests call it directly).
+  void Entregar();
+
+ signals:
+  void LecturaOK(DatosMSR& Data);
+  void LecturaError(bool& Reintentar);
+  // The reading is over: accepted, or an error without retry.
+  void Terminada();
+  void EstadoCambiado(const QString& texto);
+
+ private:
+  void trazar(const QString& texto);
+  void trazarRC(const QString& mensaje, int codigo);
+  void ponerEstado(const QString& texto);
+  void abrir(const QString& nombre);
+
+  std::unique_ptr<LectorOPOS> control_;
+  bool habilitado_ = false;
+  bool dataEvent_ = false;
+  QString estado_;
+  QString traza_;
+  QTimer sondeo_;
+};

@@ -42,6 +42,8 @@
 #include "enlinea/ui/ProductosInternetVentana.h"
 #include "enlinea/clsAPV_Brisca.h"
 #include "enlinea/ui/InstalacionCorreo.h"
+#include "cuna/ui/FiltroCunaTeclado.h"
+#include "servicios/ui/ServiciosIdentificacionBioID.h"
 #include "cinta/DefinicionCinta.h"
 #include "comandos/ContextoVentanaPrincipal.h"
 #include "busqueda/ConsultaBusqueda.h"
@@ -274,6 +276,12 @@ int main(int argc, char** argv) {
   // The e-mail window: its settings for the options window, and the
   // reports mailed through the company's account.
   InstalacionCorreo::Instalar();
+  // Keyboard-wedge card readers and scanners: while one reads, its bursts
+  // of keys go to the reader, never into the focused field. The card
+  // reading window of the users' credentials goes through it.
+  FiltroCunaTeclado filtroCuna;
+  app.installEventFilter(&filtroCuna);
+  RegistroServicios::Instalar<ServiciosIdentificacion>(std::make_shared<ServiciosIdentificacionBioID>(&filtroCuna));
   // The item card's service parameters and the descriptor form of service lines.
   VentanasParametrosServicio::Instalar();
   // Card 84 and the installation options the service line editor asks for.

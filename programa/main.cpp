@@ -280,6 +280,7 @@ int main(int argc, char** argv) {
   // of keys go to the reader, never into the focused field. The card
   // reading window of the users' credentials goes through it.
   FiltroCunaTeclado filtroCuna;
+  filtroCuna.setIntervaloTeclasMs(FiltroCunaTeclado::IntervaloConfigurado());
   app.installEventFilter(&filtroCuna);
   RegistroServicios::Instalar<ServiciosIdentificacion>(std::make_shared<ServiciosIdentificacionBioID>(&filtroCuna));
   // The item card's service parameters and the descriptor form of service lines.

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
+#include <algorithm>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -168,7 +170,12 @@ void frmXMLISLR::construir() {
     mnuLista_->popup(grid_->viewport()->mapToGlobal(p));
   });
   dtFecha_->installEventFilter(this);
-  resize(760, 440);
+  // Wide enough for every visible column, as far as the screen allows.
+  int ancho = 60;
+  for (int c = 0; c < kColumnas; ++c)
+    if (c != kInterno) ancho += kColumnasGrid[c].ancho;
+  if (const QScreen* pantalla = screen()) ancho = std::min(ancho, pantalla->availableGeometry().width() * 95 / 100);
+  resize(std::max(ancho, minimumWidth()), 480);
 }
 
 void frmXMLISLR::PrepararGrid() {

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
 
+#include "archivos/FileTool.h"
 #include "opos/LectorOPOS.h"
+#include "registro/ZelC_FuncionesRegistro.h"
 
 namespace {
 
@@ -37,6 +40,17 @@ void FiltroCunaTeclado::AgregarLector(LectorOPOS* lector) {
 
 void FiltroCunaTeclado::QuitarLector(LectorOPOS* lector) {
   lectores_.erase(std::remove(lectores_.begin(), lectores_.end(), lector), lectores_.end());
+}
+
+const QString FiltroCunaTeclado::kValorIntervalo = QStringLiteral("IntervaloTeclasMs");
+
+int FiltroCunaTeclado::IntervaloConfigurado() {
+  QVariant v;
+  ZelC_FuncionesRegistro::LeerValor(FileTool::kCompaniaPredeterminada, QStringLiteral("Velmora"), QString(),
+                                    kValorIntervalo, v, eNumerico, kIntervaloTeclasMs, HKEY_LOCAL_MACHINE, true);
+  bool ok = false;
+  const int ms = v.toInt(&ok);
+  return ok && ms >= 1 && ms <= 1000 ? ms : kIntervaloTeclasMs;
 }
 
 void FiltroCunaTeclado::setIntervaloTeclasMs(int ms) { intervaloMs_ = ms < 1 ? kIntervaloTeclasMs : ms; }

@@ -34,6 +34,10 @@ class FiltroCunaTeclado : public QObject {
   // The default gap between two keys of one burst; the program's setting
   // "IntervaloTeclasMs" may change it.
   static constexpr int kIntervaloTeclasMs = 50;
+  // The machine's "IntervaloTeclasMs" (1 to 1000 ms); the default when it
+  // is missing or out of range.
+  static const QString kValorIntervalo;
+  static int IntervaloConfigurado();
   // The time in milliseconds, of a steady clock.
   using Reloj = std::function<qint64()>;
 

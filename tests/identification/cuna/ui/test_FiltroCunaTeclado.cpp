@@ -4,6 +4,8 @@
 // queued in order while the scanner is claimed and enabled.
 #include <gtest/gtest.h>
 
+#include "registro/ZelC_FuncionesRegistro.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -211,6 +213,35 @@ TEST_F(PruebaFiltro, UnLectorQuitadoNoRecibeNada) {
   teclear(QStringLiteral("123\r"), 5);
   EXPECT_EQ(campo.text(), QStringLiteral("123"));
   EXPECT_TRUE(lecturas(scanner).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The gap between keys of one burst comes from the machine's setting; a
+// missing, unreadable or out-of-range value keeps 50 ms.
+TEST(FiltroCunaTecladoAjuste, ElIntervaloSeLeeDeLaMaquina) {
+  EXPECT_EQ(FiltroCunaTeclado::IntervaloConfigurado(), 50);
+  struct Caso {
+    QString valor;
+    int ms;
+  };
+  for (const Caso& c : std::vector<Caso>{{QStringLiteral("80"), 80},
+                                         {QStringLiteral("1"), 1},
+                                         {QStringLiteral("1000"), 1000},
+                                         {QStringLiteral("0"), 50},
+                                         {QStringLiteral("1001"), 50},
+                                         {QStringLiteral("rapido"), 50}}) {
+    SCOPED_TRACE(c.valor.toStdString());
+    ASSERT_TRUE(ZelC_FuncionesRegistro::GuardarValor(QStringLiteral("Velmora Systems"), QStringLiteral("Velmora"),
+                                                     QString(), FiltroCunaTeclado::kValorIntervalo, c.valor, eCadena,
+                                                     HKEY_LOCAL_MACHINE, true));
+    EXPECT_EQ(FiltroCunaTeclado::IntervaloConfigurado(), c.ms);
+  }
+  ZelC_FuncionesRegistro::GuardarValor(QStringLiteral("Velmora Systems"), QStringLiteral("Velmora"), QString(),
+                                       FiltroCunaTeclado::kValorIntervalo, QString(), eCadena, HKEY_LOCAL_MACHINE,
+                                       true);
 }
 
 }  // namespace

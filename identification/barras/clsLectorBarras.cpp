@@ -1,82 +1,23 @@
 #include "barras/clsLectorBarras.h"
 
-#include <QDateTime>
-#include <QDir>
-
-#include "archivos/FileTool.h"
 #include "opos/CodigosOPOS.h"
-#include "opos/FabricaControlesOPOS.h"
-#include "opos/IControlOPOS.h"
 #include "opos/LectorOPOS.h"
 #include "opos/clsDispositivosOPOS.h"
-
-namespace {
-
-constexpr int kSondeoMs = 20;
-
-QString Logico(bool valor) { return valor ? QStringLiteral("True") : QStringLiteral("False"); }
-
-}  // namespace
 
 clsLectorBarras::clsLectorBarras() : clsLectorBarras(nullptr, QString()) {}
 
 clsLectorBarras::clsLectorBarras(std::unique_ptr<LectorOPOS> control, const QString& nombre)
-    : control_(std::move(control)) {
+    : LectorIdentificacionOPOS(std::move(control)) {
   connect(&sondeo_, &QTimer::timeout, this, &clsLectorBarras::Entregar);
-  abrir(nombre);
-}
-
-void clsLectorBarras::abrir(const QString& dado) {
-  QString nombre = dado;
-  if (!control_ && dado.isEmpty()) {
-    std::unique_ptr<IControlOPOS> c = FabricaControlesOPOS().Crear(QStringLiteral("OPOS.Scanner"));
-    if (auto* l = dynamic_cast<LectorOPOS*>(c.get())) {
-      c.release();
-      control_.reset(l);
-    }
-    if (control_) {
-      QString modulo = QStringLiteral("Velmora");
-      if (!clsDispositivosOPOS().DefinidoOPOS(clsDispositivosOPOS::kScanner, nombre, 0, modulo)) nombre.clear();
-    }
-  }
-  habilitado_ = control_ && !nombre.trimmed().isEmpty();
-  if (!habilitado_) return;
-  trazar(QStringLiteral("Aperturar dispositivo: ") + nombre);
-  const int r = control_->Open(nombre);
-  trazarRC(QStringLiteral("Open()"), r);
-  if (r == CodigosOPOS::kExito) {
-    trazarRC(QStringLiteral("Claim()"), control_->ClaimDevice(clsDispositivosOPOS::kEsperaReservaMs));
-    if (control_->Claimed()) control_->setDeviceEnabled(true);
-  }
-  trazar(QStringLiteral("DeviceEnabled = ") + Logico(control_->DeviceEnabled()));
-  sondeo_.start(kSondeoMs);
+  abrir(QStringLiteral("OPOS.Scanner"), clsDispositivosOPOS::kScanner, nombre);
 }
 
 clsLectorBarras::~clsLectorBarras() {
   Limpiar();
-  bool anexar = true;
-  const FileTool ft;
-  const QString carpeta = ft.Ruta_MisDocumentos();
-  // A new account may not have its documents folder yet.
-  QDir().mkpath(carpeta);
-  const QString ruta = QDir(carpeta).filePath(QStringLiteral("Velmora_ScannerTRACE.txt"));
-  ft.Archivo_EscribirString(traza_, ruta, true, false, anexar, 409600, true);
+  guardarTraza(QStringLiteral("Velmora_ScannerTRACE.txt"));
 }
 
-void clsLectorBarras::trazar(const QString& texto) {
-  traza_ += u'\n' + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
-            QStringLiteral(" -- ") + texto;
-}
-
-void clsLectorBarras::trazarRC(const QString& mensaje, int codigo) {
-  trazar(mensaje + QStringLiteral(" = ") + QString::number(codigo));
-}
-
-bool clsLectorBarras::DispositivoActivo() {
-  const bool activo = habilitado_ && control_ && control_->DeviceEnabled();
-  trazar(QStringLiteral("Dispositivo Activo: ") + Logico(activo));
-  return activo;
-}
+bool clsLectorBarras::DispositivoActivo() { return activo(); }
 
 bool clsLectorBarras::HabilitarDataEvent() {
   // Unlike ClearInput, the readings that came while data events were off
@@ -118,11 +59,7 @@ void clsLectorBarras::Entregar() {
 }
 
 void clsLectorBarras::Limpiar() {
-  if (!DispositivoActivo()) return;
-  habilitado_ = false;
+  if (!activo()) return;
   dataEvent_ = false;
-  sondeo_.stop();
-  trazarRC(QStringLiteral("ReleaseDevice()"), control_->ReleaseDevice());
-  trazarRC(QStringLiteral("Close()"), control_->Close());
-  control_.reset();
+  liberar();
 }

@@ -1,12 +1,10 @@
 #pragma once
-#include <QObject>
 #include <QString>
-#include <QTimer>
 #include <memory>
 
-#include "barras/DatosLectorBarra.h"
+#include "comun/LectorIdentificacionOPOS.h"
 
-class LectorOPOS;
+#include "barras/DatosLectorBarra.h"
 
 // The barcode scanner ("OPOS.Scanner", the logical name of class 4, index
 // 0, module "Velmora"): opened, claimed and enabled when created; the
@@ -18,7 +16,7 @@ class LectorOPOS;
 // is read by the object's own timer. The trace keeps the device's answers,
 // never a scanned code, and is appended to "Velmora_ScannerTRACE.txt" in
 // the documents folder when the object goes.
-class clsLectorBarras : public QObject {
+class clsLectorBarras : public LectorIdentificacionOPOS {
   Q_OBJECT
  public:
   // The workstation's configured scanner.
@@ -33,8 +31,6 @@ class clsLectorBarras : public QObject {
   bool HabilitarDataEvent();
   void Limpiar();
 
-  // The control, for the wedge filter; null when none was created.
-  LectorOPOS* Lector() const { return control_.get(); }
   const QString& Traza() const { return traza_; }
   bool DataEventEnabled() const { return dataEvent_; }
   // Delivers the oldest waiting reading when data events are on (the
@@ -46,14 +42,7 @@ class clsLectorBarras : public QObject {
   void LecturaError(bool& Reintentar);
 
  private:
-  void trazar(const QString& texto);
-  void trazarRC(const QString& mensaje, int codigo);
-  void abrir(const QString& nombre);
 
-  std::unique_ptr<LectorOPOS> control_;
-  bool habilitado_ = false;
   bool dataEvent_ = false;
   DatosLectorBarra data_;
-  QString traza_;
-  QTimer sondeo_;
 };

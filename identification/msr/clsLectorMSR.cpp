@@ -1,76 +1,21 @@
 #include "msr/clsLectorMSR.h"
 
-#include <QDateTime>
-#include <QDir>
-
-#include "archivos/FileTool.h"
 #include "msr/PistasISO7813.h"
 #include "opos/CodigosOPOS.h"
-#include "opos/FabricaControlesOPOS.h"
-#include "opos/IControlOPOS.h"
 #include "opos/LectorOPOS.h"
 #include "opos/clsDispositivosOPOS.h"
-
-namespace {
-
-constexpr int kSondeoMs = 20;
-
-QString Logico(bool valor) { return valor ? QStringLiteral("True") : QStringLiteral("False"); }
-
-}  // namespace
 
 clsLectorMSR::clsLectorMSR() : clsLectorMSR(nullptr, QString()) {}
 
 clsLectorMSR::clsLectorMSR(std::unique_ptr<LectorOPOS> control, const QString& nombre)
-    : control_(std::move(control)) {
+    : LectorIdentificacionOPOS(std::move(control)) {
   connect(&sondeo_, &QTimer::timeout, this, &clsLectorMSR::Entregar);
-  abrir(nombre);
-}
-
-void clsLectorMSR::abrir(const QString& dado) {
-  QString nombre = dado;
-  if (!control_ && dado.isEmpty()) {
-    std::unique_ptr<IControlOPOS> c = FabricaControlesOPOS().Crear(QStringLiteral("OPOS.MSR"));
-    if (auto* l = dynamic_cast<LectorOPOS*>(c.get())) {
-      c.release();
-      control_.reset(l);
-    }
-    if (control_) {
-      QString modulo = QStringLiteral("Velmora");
-      if (!clsDispositivosOPOS().DefinidoOPOS(clsDispositivosOPOS::kMSR, nombre, 0, modulo)) nombre.clear();
-    }
-  }
-  habilitado_ = control_ && !nombre.trimmed().isEmpty();
-  if (!habilitado_) return;
-  trazar(QStringLiteral("Aperturar dispositivo: ") + nombre);
-  const int r = control_->Open(nombre);
-  trazarRC(QStringLiteral("Open()"), r);
-  if (r == CodigosOPOS::kExito) {
-    trazarRC(QStringLiteral("Claim()"), control_->ClaimDevice(clsDispositivosOPOS::kEsperaReservaMs));
-    if (control_->Claimed()) control_->setDeviceEnabled(true);
-  }
-  trazar(QStringLiteral("DeviceEnabled = ") + Logico(control_->DeviceEnabled()));
-  sondeo_.start(kSondeoMs);
+  abrir(QStringLiteral("OPOS.MSR"), clsDispositivosOPOS::kMSR, nombre);
 }
 
 clsLectorMSR::~clsLectorMSR() {
   Limpiar();
-  bool anexar = true;
-  const FileTool ft;
-  const QString carpeta = ft.Ruta_MisDocumentos();
-  // A new account may not have its documents folder yet.
-  QDir().mkpath(carpeta);
-  ft.Archivo_EscribirString(traza_, QDir(carpeta).filePath(QStringLiteral("Velmora_MSRTRACE.txt")), true, false,
-                            anexar, 409600, true);
-}
-
-void clsLectorMSR::trazar(const QString& texto) {
-  traza_ += u'\n' + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
-            QStringLiteral(" -- ") + texto;
-}
-
-void clsLectorMSR::trazarRC(const QString& mensaje, int codigo) {
-  trazar(mensaje + QStringLiteral(" = ") + QString::number(codigo));
+  guardarTraza(QStringLiteral("Velmora_MSRTRACE.txt"));
 }
 
 void clsLectorMSR::ponerEstado(const QString& texto) {
@@ -79,11 +24,7 @@ void clsLectorMSR::ponerEstado(const QString& texto) {
   emit EstadoCambiado(texto);
 }
 
-bool clsLectorMSR::DispositivoActivo() {
-  const bool activo = habilitado_ && control_ && control_->DeviceEnabled();
-  trazar(QStringLiteral("Dispositivo Activo: ") + Logico(activo));
-  return activo;
-}
+bool clsLectorMSR::DispositivoActivo() { return activo(); }
 
 bool clsLectorMSR::HabilitarDataEvent() {
   const bool r = DispositivoActivo();
@@ -125,11 +66,7 @@ void clsLectorMSR::Entregar() {
 }
 
 void clsLectorMSR::Limpiar() {
-  if (!DispositivoActivo()) return;
-  habilitado_ = false;
+  if (!activo()) return;
   dataEvent_ = false;
-  sondeo_.stop();
-  trazarRC(QStringLiteral("ReleaseDevice()"), control_->ReleaseDevice());
-  trazarRC(QStringLiteral("Close()"), control_->Close());
-  control_.reset();
+  liberar();
 }

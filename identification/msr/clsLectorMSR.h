@@ -1,12 +1,9 @@
 #pragma once
-#include <QObject>
 #include <QString>
-#include <QTimer>
 #include <memory>
 
 #include "DatosMSR.h"
-
-class LectorOPOS;
+#include "comun/LectorIdentificacionOPOS.h"
 
 // The magnetic card reader ("OPOS.MSR", the logical name of class 3, index
 // 0, module "Velmora"): opened, claimed and enabled when created, held for
@@ -18,7 +15,7 @@ class LectorOPOS;
 // serial one is read by the object's own timer. The trace keeps the
 // device's answers, never card data, and is appended to
 // "Velmora_MSRTRACE.txt" in the documents folder when the object goes.
-class clsLectorMSR : public QObject {
+class clsLectorMSR : public LectorIdentificacionOPOS {
   Q_OBJECT
  public:
   // The workstation's configured reader.
@@ -31,14 +28,12 @@ class clsLectorMSR : public QObject {
   // Enables one data event; true when the reader accepted it. Showing the
   // reading window is the window's own (frmLecturaMSR).
   bool EsperarLectura();
-  bool Habilitado() const { return habilitado_; }
   bool DispositivoActivo();
   bool HabilitarDataEvent();
   void Limpiar();
   // The status line of the reading window.
   const QString& Estado() const { return estado_; }
 
-  LectorOPOS* Lector() const { return control_.get(); }
   const QString& UC() const { return traza_; }
   bool DataEventEnabled() const { return dataEvent_; }
   // Delivers the oldest waiting swipe when data events are on (the timer
@@ -53,15 +48,8 @@ class clsLectorMSR : public QObject {
   void EstadoCambiado(const QString& texto);
 
  private:
-  void trazar(const QString& texto);
-  void trazarRC(const QString& mensaje, int codigo);
   void ponerEstado(const QString& texto);
-  void abrir(const QString& nombre);
 
-  std::unique_ptr<LectorOPOS> control_;
-  bool habilitado_ = false;
   bool dataEvent_ = false;
   QString estado_;
-  QString traza_;
-  QTimer sondeo_;
 };

@@ -2,9 +2,8 @@
 #include <QString>
 #include <memory>
 
-#include "comun/LectorIdentificacionOPOS.h"
-
 #include "barras/DatosLectorBarra.h"
+#include "comun/LectorIdentificacionOPOS.h"
 
 // The barcode scanner ("OPOS.Scanner", the logical name of class 4, index
 // 0, module "Velmora"): opened, claimed and enabled when created; the

@@ -1,12 +1,51 @@
 #include "actualizacion/ChequearActualizacionSQLPendiente.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QVariant>
+
+#include <algorithm>
 
 #include "actualizacion/IActualizadorBaseDeDatos.h"
 #include "clsZelVuzazir.h"
 
 const QString ChequearActualizacionSQLPendiente::kValorRegistro = QStringLiteral("ActualizadorSQLPendiente");
+const QString ChequearActualizacionSQLPendiente::kValorVersionScripts = QStringLiteral("VersionScriptsDB");
+
+namespace {
+QString archivoActualizaciones(const QString& carpeta) {
+  QString c = carpeta;
+  if (!c.isEmpty() && !c.endsWith(u'/')) c += u'/';
+  return c + QStringLiteral("updates.cm");
+}
+}  // namespace
+
+int ChequearActualizacionSQLPendiente::VersionScripts(const QString& carpeta) {
+  if (carpeta.isEmpty()) return 0;
+  QFile f(archivoActualizaciones(carpeta));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  static const QRegularExpression marca(QStringLiteral("^/\\*_____(\\d{3,})\\*/\\s*$"),
+                                        QRegularExpression::MultilineOption);
+  int ultima = 0;
+  const QString texto = QString::fromUtf8(f.readAll());
+  for (auto it = marca.globalMatch(texto); it.hasNext();) ultima = std::max(ultima, it.next().captured(1).toInt());
+  return ultima;
+}
+
+bool ChequearActualizacionSQLPendiente::MarcarScriptsNuevos(const QString& carpeta) {
+  const int version = VersionScripts(carpeta);
+  if (version <= 0) return false;
+  QVariant guardada;
+  const int hecha = zel_.Registro_GetValor(QString(), kValorVersionScripts, guardada, eCadena, QString())
+                        ? guardada.toString().trimmed().toInt()
+                        : 0;
+  if (version <= hecha) return false;
+  versionMarcada_ = version;
+  QString ruta;
+  if (LeerActualizacionSQLPendiente(ruta)) return false;
+  return zel_.Registro_SetValor(QString(), kValorRegistro, archivoActualizaciones(carpeta), eCadena);
+}
 
 ChequearActualizacionSQLPendiente::ChequearActualizacionSQLPendiente(const clsZelVuzazir& zel,
                                                                      IActualizadorBaseDeDatos& actualizador,
@@ -31,5 +70,7 @@ bool ChequearActualizacionSQLPendiente::AplicarActualizacionSQLPendiente(const Q
   actualizador_.ActualizarDB(archivo_, version_);
   QString sigue;
   const bool aunPendiente = LeerActualizacionSQLPendiente(sigue);
+  if (!aunPendiente && versionMarcada_ > 0)
+    zel_.Registro_SetValor(QString(), kValorVersionScripts, QString::number(versionMarcada_), eCadena);
   return lineaComandos.trimmed().isEmpty() && !aunPendiente;
 }

@@ -13,6 +13,13 @@ class IActualizadorBaseDeDatos;
 class ChequearActualizacionSQLPendiente {
  public:
   static const QString kValorRegistro;  // "ActualizadorSQLPendiente"
+  // The last update block of the installed scripts that reached every
+  // database of this installation.
+  static const QString kValorVersionScripts;  // "VersionScriptsDB"
+
+  // The last update block the scripts in `carpeta` bring (their last
+  // "/*_____NNN*/" mark in "updates.cm"); 0 when it cannot be read.
+  static int VersionScripts(const QString& carpeta);
 
   // ArchivoActualizacionDB: the process-wide update script path of this run,
   // set here when the pending file exists.
@@ -29,9 +36,19 @@ class ChequearActualizacionSQLPendiente {
   // stops start-up, and so does a start with a command line.
   bool AplicarActualizacionSQLPendiente(const QString& lineaComandos);
 
+  // A program installed over an older one brings update blocks its
+  // databases have not run: when the scripts in `carpeta` end past the
+  // block this installation last brought everywhere, their "updates.cm" is
+  // left pending, so the next AplicarActualizacionSQLPendiente brings every
+  // database up to date before anything else is read. Nothing is marked
+  // while another update is pending. True when it marked one.
+  bool MarcarScriptsNuevos(const QString& carpeta);
+
  private:
   const clsZelVuzazir& zel_;
   IActualizadorBaseDeDatos& actualizador_;
   VersionPrograma version_;
   QString& archivo_;
+  // The block MarcarScriptsNuevos found, recorded once its run cleared.
+  int versionMarcada_ = 0;
 };

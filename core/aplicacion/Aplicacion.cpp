@@ -19,6 +19,7 @@
 #include "arranque/ServiciosBaseDatos.h"
 #include "cambios/UsuarioActual.h"
 #include "CadenasDBCnxManager.h"
+#include "UbicacionScripts.h"
 #include "clsSchemaCheck.h"
 #include "clsZelDBCnxManager.h"
 #include "clsZelVuzazir.h"
@@ -269,6 +270,11 @@ bool Aplicacion::ProcesarLineaDeComandos() {
   QString& archivo = EstadoAplicacion::archivoActualizacionDBMutable();
   archivo.clear();
   ChequearActualizacionSQLPendiente pendiente(*zel_, actualizador, dep_.version, archivo);
+  // A program installed over an older one updates its databases at the
+  // first start without a command line (a batch job leaves that to the
+  // person starting the program).
+  if (dep_.actualizadorBaseDeDatos && dep_.lineaComandos.trimmed().isEmpty())
+    pendiente.MarcarScriptsNuevos(UbicacionScripts::Carpeta());
   if (!pendiente.AplicarActualizacionSQLPendiente(dep_.lineaComandos.trimmed())) return false;
 
   EstadoAplicacion::establecerModoLote(ModoLote::Ninguno);

@@ -2,6 +2,7 @@
 // program's registry in a temporary environment.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QVariant>
 
@@ -94,4 +95,53 @@ TEST_F(PendienteSQL, WithoutAConnectionManagerAPendingUpdateStopsStartUp) {
   ChequearActualizacionSQLPendiente sin(zel, *ninguno, {1, 0, 0}, archivo);
   pendiente(QStringLiteral("/x.sql"));
   EXPECT_FALSE(sin.AplicarActualizacionSQLPendiente(QString()));
+}
+
+// A program installed over an older one: its scripts end past the block the
+// installation last ran everywhere, so their update is left pending once.
+TEST_F(PendienteSQL, NewerScriptsAreLeftPendingUntilARunReachesEveryDatabase) {
+  const QString carpeta = entorno.ruta(QStringLiteral("db"));
+  ASSERT_TRUE(QDir().mkpath(carpeta));
+  auto escribir = [&](const char* texto) {
+    QFile f(carpeta + QStringLiteral("/updates.cm"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(texto);
+  };
+  EXPECT_EQ(ChequearActualizacionSQLPendiente::VersionScripts(carpeta), 0);
+  EXPECT_FALSE(chequeo.MarcarScriptsNuevos(carpeta));
+
+  escribir("SELECT 1\nGO\n/*_____076*/\nGO\n-- /*_____099*/ in a comment is no mark\nSELECT 2\nGO\n/*_____077*/\nGO\n");
+  EXPECT_EQ(ChequearActualizacionSQLPendiente::VersionScripts(carpeta), 77);
+
+  // The run fails: still pending, nothing recorded, start-up stops.
+  actualizador.vaciaPendiente = false;
+  ASSERT_TRUE(chequeo.MarcarScriptsNuevos(carpeta));
+  QString ruta;
+  ASSERT_TRUE(chequeo.LeerActualizacionSQLPendiente(ruta));
+  EXPECT_EQ(ruta, carpeta + QStringLiteral("/updates.cm"));
+  EXPECT_FALSE(chequeo.AplicarActualizacionSQLPendiente(QString()));
+  QVariant hecha;
+  EXPECT_FALSE(zel.Registro_GetValor(QString(), ChequearActualizacionSQLPendiente::kValorVersionScripts, hecha,
+                                     eCadena, QString()) &&
+               !hecha.toString().isEmpty());
+
+  // The next start, with the update still pending, marks nothing new; the
+  // run now reaches every database and the block is recorded.
+  actualizador.vaciaPendiente = true;
+  EXPECT_FALSE(chequeo.MarcarScriptsNuevos(carpeta));
+  EXPECT_TRUE(chequeo.AplicarActualizacionSQLPendiente(QString()));
+  ASSERT_TRUE(zel.Registro_GetValor(QString(), ChequearActualizacionSQLPendiente::kValorVersionScripts, hecha,
+                                    eCadena, QString()));
+  EXPECT_EQ(hecha.toString(), QStringLiteral("77"));
+
+  // Later starts of the same program run nothing; a newer one marks again.
+  actualizador.corridas = 0;
+  ChequearActualizacionSQLPendiente otra{zel, actualizador, {4, 2, 7}, archivoActualizacion};
+  EXPECT_FALSE(otra.MarcarScriptsNuevos(carpeta));
+  EXPECT_TRUE(otra.AplicarActualizacionSQLPendiente(QString()));
+  EXPECT_EQ(actualizador.corridas, 0);
+  escribir("/*_____077*/\nGO\n/*_____078*/\nGO\n");
+  EXPECT_TRUE(otra.MarcarScriptsNuevos(carpeta));
+  EXPECT_TRUE(otra.AplicarActualizacionSQLPendiente(QString()));
+  EXPECT_EQ(actualizador.corridas, 1);
 }

@@ -126,6 +126,20 @@ std::optional<Monto> Monto::leer(QStringView texto, QStringView sepDecimal, QStr
   // A no-break space for grouping is often typed as a plain one.
   const bool grupoEsEspacio = sepMiles.size() == 1 &&
                               (sepMiles[0] == QChar(0x00A0) || sepMiles[0] == QChar(0x202F));
+  // A lone grouping separator that is not followed by a group of three
+  // digits, in a text without the decimal separator, is a decimal point
+  // typed with the other key ("12.5" in a locale that groups with "."):
+  // reading it as grouping would make twelve and a half a hundred and
+  // twenty-five.
+  QStringView decimal = sepDecimal;
+  QStringView grupo = sepMiles;
+  if (!sepMiles.isEmpty() && !s.contains(sepDecimal)) {
+    const qsizetype g = s.indexOf(sepMiles);
+    if (g >= 0 && s.indexOf(sepMiles, g + sepMiles.size()) < 0 && s.size() - g - sepMiles.size() != 3) {
+      decimal = sepMiles;
+      grupo = QStringView();
+    }
+  }
   QString entera;
   QString fraccion;
   bool enFraccion = false;
@@ -134,11 +148,11 @@ std::optional<Monto> Monto::leer(QStringView texto, QStringView sepDecimal, QStr
     if (esDigito(c)) {
       (enFraccion ? fraccion : entera) += c;
       ++i;
-    } else if (!enFraccion && empiezaCon(s, i, sepDecimal)) {
+    } else if (!enFraccion && empiezaCon(s, i, decimal)) {
       enFraccion = true;
-      i += sepDecimal.size();
-    } else if (!enFraccion && empiezaCon(s, i, sepMiles)) {
-      i += sepMiles.size();
+      i += decimal.size();
+    } else if (!enFraccion && !grupo.isEmpty() && empiezaCon(s, i, grupo)) {
+      i += grupo.size();
     } else if (!enFraccion && grupoEsEspacio && c == QLatin1Char(' ')) {
       ++i;
     } else {

@@ -44,8 +44,12 @@ class ZEL_VUZAZIR_EXPORT Monto {
   // Text as a person types it in the program's locale (RegionalVelmora):
   // blanks around it, grouping separators in the whole part, the locale's
   // decimal separator, a sign in front or behind, or parentheses for a
-  // negative amount. More than four decimals round half to even. No value for
-  // anything else, or when the amount does not fit.
+  // negative amount. A single grouping separator not followed by exactly
+  // three digits, in a text without the decimal separator, is taken as the
+  // decimal separator ("12.5" in es_VE is twelve and a half; "1.234" stays
+  // one thousand two hundred and thirty-four). More than four decimals round
+  // half to even. No value for anything else, or when the amount does not
+  // fit.
   static std::optional<Monto> leer(QStringView texto);
   static std::optional<Monto> leer(QStringView texto, const QLocale& locale);
   // The same with explicit separators; an empty grouping separator allows none.

@@ -60,7 +60,10 @@ TEST(Monto, LocaleTextAcceptsGroupingSignsAndParentheses) {
       {"1234-", true, -12340000}, {"(12,5)", true, -125000}, {",5", true, 5000},
       {"12,", true, 120000}, {" 7 ", true, 70000}, {"1,2,3", false, 0}, {"1.234.567,891", true, 12345678910},
       {"12,34,", false, 0}, {"(-5)", false, 0}, {"-5-", false, 0}, {"1 234", false, 0}, {"", false, 0},
-      {",", false, 0}, {"1.5e2", false, 0}};
+      {",", false, 0}, {"1.5e2", false, 0},
+      // The decimal point typed with the grouping key.
+      {"12.5", true, 125000}, {"0.75", true, 7500}, {"-3.2", true, -32000}, {"1.2345", true, 12345},
+      {".5", true, 5000}, {"1.234.5", true, 123450000}, {"1.23,4", true, 1234000}};
   for (const auto& c : casos) {
     const auto m = Monto::leer(QString::fromUtf8(c.texto), ve);
     ASSERT_EQ(m.has_value(), c.ok) << c.texto;
@@ -78,8 +81,10 @@ TEST(Monto, LocaleTextAcceptsGroupingSignsAndParentheses) {
 TEST(Monto, DefaultLocaleIsTheProgramsOne) {
   RegionalVelmora::establecer(QLocale(QLocale::Spanish, QLocale::Venezuela));
   EXPECT_EQ(Monto::leer(u"2,5"), M("2.5"));
+  EXPECT_EQ(Monto::leer(u"2.500"), M("2500"));
   RegionalVelmora::establecer(QLocale(QLocale::English, QLocale::UnitedStates));
-  EXPECT_EQ(Monto::leer(u"2,5"), M("25"));
+  EXPECT_EQ(Monto::leer(u"2,500"), M("2500"));
+  EXPECT_EQ(Monto::leer(u"2.5"), M("2.5"));
   RegionalVelmora::restablecer();
 }
 

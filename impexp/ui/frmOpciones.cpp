@@ -105,9 +105,10 @@ frmOpciones::frmOpciones(clsImpExp& impexp, QWidget* parent) : QDialog(parent), 
 
   // What this build runs: the Ferrow file through the utility; the other
   // procedures say they are not available until they are installed.
-  procedimientos_[1] = [](frmOpciones& v, bool) {
-    const ResultadoModoLote r = v.impexp_.ExportarFerrow();
-    return Resultado{r.codigoSalida == 0, r.mensaje};
+  procedimientos_[1] = [](frmOpciones& v, bool interactivo) {
+    Resultado r;
+    v.Exp_Micros_01(interactivo, r.error, r.exito);
+    return r;
   };
   procedimientos_[3] = [](frmOpciones&, bool) { return noDisponible(QStringLiteral("La importación de precios Movilnet")); };
   procedimientos_[4] = [](frmOpciones&, bool) {
@@ -347,6 +348,12 @@ frmOpciones::Resultado frmOpciones::ImportarArchivo(int categoria) {
   }
   impexp_.Establecer(clsImpExp::eRutaUltimoArchivo, ruta, true);
   return procedimientos_[categoria](*this, true);
+}
+
+void frmOpciones::Exp_Micros_01(bool Interactivo, QString& error, bool& exito) {
+  const ResultadoModoLote r = impexp_.ExportarFerrow(Interactivo);
+  exito = r.codigoSalida == 0;
+  if (!exito && !r.mensaje.isEmpty()) error += QLatin1Char('\n') + r.mensaje;
 }
 
 frmOpciones::Resultado frmOpciones::cmdDCExportarItems_Click() { return procedimientos_[4](*this, true); }

@@ -62,6 +62,9 @@ class frmOpciones : public QDialog {
   // Runs the selected category and tells the outcome (a message box when
   // interactive, nothing otherwise: the caller reports it).
   Resultado ImpExp(bool Interactivo);
+  // The Ferrow sales file for the report date just saved (category 1);
+  // the reasons of a failure are appended to `error`.
+  void Exp_Micros_01(bool Interactivo, QString& error, bool& exito);
 
   void EstablecerProcedimiento(int categoria, Procedimiento p) { procedimientos_[categoria] = std::move(p); }
   void EstablecerElegirCarpeta(ElegirCarpeta f) { elegirCarpeta_ = std::move(f); }

@@ -178,7 +178,10 @@ TEST_F(VentanaOpciones, LoQueNoEstaConstruidoFallaConSuMotivo) {
     ASSERT_FALSE(mensajes.preguntas().empty());
     EXPECT_TRUE(mensajes.ultima().texto.startsWith(QStringLiteral("Ocurrió uno o más errores en la operación:\n")))
         << nodo;
-    EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("no está disponible"))) << nodo;
+    // Category 1 has no database here; the collector export no procedure.
+    EXPECT_TRUE(mensajes.ultima().texto.contains(nodo == 0 ? QStringLiteral("base de datos")
+                                                           : QStringLiteral("no está disponible")))
+        << nodo;
   }
 }
 }  // namespace

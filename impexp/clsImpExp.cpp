@@ -64,9 +64,11 @@ std::unique_ptr<clsImpExp> clsImpExp::Crear() {
   clsDB* db = app->clsDB();
   const QString compania = app->Compania_Codigo();
   const QString sede = app->Compania_Sede();
+  const QString inventario = app->Compania_Inventario();
   std::unique_ptr<clsImpExp> impexp(
       new clsImpExp(std::move(conector), *app->clsOpcionManager(), QDate::currentDate(), zel.RutaArchivoDatos(true)));
   impexp->EstablecerOrigenVentas(db, compania, sede);
+  impexp->EstablecerInventario(inventario);
   return impexp;
 }
 

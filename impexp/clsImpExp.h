@@ -97,6 +97,11 @@ class clsImpExp {
   // Where the Ferrow export reads the sales: the database and the current
   // company and branch (Crear takes them from the running program).
   void EstablecerOrigenVentas(clsDB* db, const QString& compania, const QString& sede);
+  // The current company's inventory, whose warehouses the collector
+  // package lists.
+  void EstablecerInventario(const QString& inventario) { inventario_ = inventario; }
+  clsDB* BaseDatos() const { return db_; }
+  const QString& Inventario() const { return inventario_; }
 
   // The Ferrow sales file (ExportacionFerrow): unattended for the day before
   // the server's date, interactive for the stored report date. A failure is
@@ -114,4 +119,5 @@ class clsImpExp {
   clsDB* db_ = nullptr;
   QString compania_;
   QString sede_;
+  QString inventario_;
 };

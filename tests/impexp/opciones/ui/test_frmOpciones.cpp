@@ -169,7 +169,7 @@ TEST_F(VentanaOpciones, AceptarGuardaYCorreLaCategoriaElegida) {
   QFile::remove(archivoElegido);
 }
 
-TEST_F(VentanaOpciones, LoQueNoEstaConstruidoFallaConSuMotivo) {
+TEST_F(VentanaOpciones, SinBaseDeDatosLasExportacionesFallanConSuMotivo) {
   auto v = abrir();
   for (const int nodo : {0, 2}) {
     clicNodo(*v, nodo);
@@ -178,10 +178,8 @@ TEST_F(VentanaOpciones, LoQueNoEstaConstruidoFallaConSuMotivo) {
     ASSERT_FALSE(mensajes.preguntas().empty());
     EXPECT_TRUE(mensajes.ultima().texto.startsWith(QStringLiteral("Ocurrió uno o más errores en la operación:\n")))
         << nodo;
-    // Category 1 has no database here; the collector export no procedure.
-    EXPECT_TRUE(mensajes.ultima().texto.contains(nodo == 0 ? QStringLiteral("base de datos")
-                                                           : QStringLiteral("no está disponible")))
-        << nodo;
+    // The Ferrow file and the collector package need the database.
+    EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("base de datos"))) << nodo;
   }
 }
 }  // namespace

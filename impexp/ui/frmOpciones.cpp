@@ -22,6 +22,7 @@
 #include "archivos/FileTool.h"
 #include "clsImpExp.h"
 #include "colector/DispositivoColectorVelmora.h"
+#include "diseno/ui/MemoriaVentana.h"
 #include "ui/DialogoArchivoTransporte.h"
 #include "mensajes/ServicioMensajes.h"
 
@@ -48,6 +49,10 @@ frmOpciones::frmOpciones(clsImpExp& impexp, QWidget* parent) : QDialog(parent), 
   setObjectName(QStringLiteral("frmOpciones"));
   setWindowTitle(CadenasImpExp::texto(50001));
   resize(760, 460);
+  // Its place and size come back the next time it opens, under the
+  // utility's own value names (IMPEXP50001_...).
+  setProperty("Tag", QStringLiteral("50001"));
+  MemoriaVentana::Instalar(this, clsImpExp::kModulo);
 
   tvOpciones_ = new QTreeWidget(this);
   tvOpciones_->setObjectName(QStringLiteral("tvOpciones"));

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlError>
@@ -293,5 +294,21 @@ TEST(ColectorDialogo, PideElArchivoConElNombrePropuesto) {
   responder(QStringLiteral("colector"));
   EXPECT_EQ(DialogoArchivoTransporte::PedirArchivoDestino(QStringLiteral("Articulos"), QDate(2027, 1, 1), nullptr),
             QDir(dir.path()).filePath(QStringLiteral("colector")));
+
+  // A file that is there: the dialog asks before it is replaced.
+  QFile existente(QDir(dir.path()).filePath(QStringLiteral("viejo.velpak")));
+  ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+  existente.close();
+  QString pregunta;
+  QTimer::singleShot(200, [&] {
+    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      pregunta = m->text();
+      m->button(QMessageBox::Yes)->click();
+    }
+  });
+  responder(QStringLiteral("viejo.velpak"));
+  EXPECT_EQ(DialogoArchivoTransporte::PedirArchivoDestino(QStringLiteral("Articulos"), QDate(2027, 1, 1), nullptr),
+            existente.fileName());
+  EXPECT_TRUE(pregunta.contains(QStringLiteral("viejo.velpak"))) << pregunta.toStdString();
 }
 }  // namespace

@@ -33,6 +33,10 @@ QString DispositivoColectorVelmora::NombrePropuesto(const QString& prefijo, cons
 
 bool DispositivoColectorVelmora::ConstruirDocumento(clsDatosTransporteXMLSalida& escritor, bool MultiplesAreas,
                                                     bool Recepcion, QString& error) {
+  if (inventario_.trimmed().isEmpty()) {
+    error = QStringLiteral("No hay un inventario actual cuyos depósitos listar en el archivo del colector.");
+    return false;
+  }
   if (!escritor.NuevoDocumento(kClase)) {
     error = QStringLiteral("No se pudo crear el documento de transporte.");
     return false;
@@ -42,8 +46,9 @@ bool DispositivoColectorVelmora::ConstruirDocumento(clsDatosTransporteXMLSalida&
   XMLUtil::AgregarNodo(*xd, contenido, QStringLiteral("MultiplesAreas"), MultiplesAreas ? 1 : 0);
 
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  const QString condicionItem = QStringLiteral("Items.Oculto = ") + s.sFalse() + QStringLiteral(" AND Items.Activo = ") +
-                                s.sTrue() + QStringLiteral(" AND Items.TipoItem = 0");
+  const QString condicionItem = QStringLiteral("Items.Oculto = ") + s.sFalse() +
+                                QStringLiteral(" AND Items.Activo = ") + s.sTrue() +
+                                QStringLiteral(" AND Items.TipoItem = 0");
   // Each list in a fixed order, so two packages of the same catalogue are
   // the same on every engine.
   struct Lista {
@@ -53,8 +58,9 @@ bool DispositivoColectorVelmora::ConstruirDocumento(clsDatosTransporteXMLSalida&
     std::vector<std::pair<const char*, const char*>> campos;  // element, column
     std::vector<bool> logicos;
   };
-  QString depositos = QStringLiteral("SELECT Depositos.idDeposito FROM Depositos WHERE Depositos.Tipo = 0 AND "
-                                     "Depositos.Inv = ") +
+  QString depositos = QStringLiteral(
+                          "SELECT Depositos.idDeposito FROM Depositos WHERE Depositos.Tipo = 0 AND "
+                          "Depositos.Inv = ") +
                       s.Strg(inventario_, false);
   if (Recepcion) depositos += QStringLiteral(" AND Depositos.DisponibleEntrada = ") + s.sTrue();
   depositos += QStringLiteral(" ORDER BY Depositos.idDeposito");
@@ -93,8 +99,8 @@ bool DispositivoColectorVelmora::ConstruirDocumento(clsDatosTransporteXMLSalida&
       pugi::xml_node fila = lista.append_child(l.fila);
       for (size_t i = 0; i < l.campos.size(); ++i) {
         const QString columna = QString::fromLatin1(l.campos[i].second);
-        const QVariant valor = l.logicos[i] ? logico(rs, columna)
-                                            : (rs.EsNulo(columna) ? QVariant() : QVariant(rs.Texto(columna)));
+        const QVariant valor =
+            l.logicos[i] ? logico(rs, columna) : (rs.EsNulo(columna) ? QVariant() : QVariant(rs.Texto(columna)));
         XMLUtil::AgregarNodo(*xd, fila, QString::fromLatin1(l.campos[i].first), valor);
       }
     }

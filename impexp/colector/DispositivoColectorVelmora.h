@@ -27,8 +27,7 @@ class DispositivoColectorVelmora {
 
   // Fills the writer's new document; false, with the reason, when a list
   // cannot be read (the writer's document is then not to be used).
-  bool ConstruirDocumento(clsDatosTransporteXMLSalida& escritor, bool MultiplesAreas, bool Recepcion,
-                          QString& error);
+  bool ConstruirDocumento(clsDatosTransporteXMLSalida& escritor, bool MultiplesAreas, bool Recepcion, QString& error);
 
   // Builds the document and packs it at `ruta`. False with the reason in
   // `error`; a packing failure has already been told by the packager and

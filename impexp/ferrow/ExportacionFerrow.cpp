@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QThread>
-
 #include <thread>
 
 #include "CadenasImpExp.h"
@@ -37,8 +36,9 @@ bool ExportacionFerrow::TotalVentasDia(const QDate& dia, Monto& total, bool ConI
   }
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   // Row by row, so the amounts are added in fixed point on every engine.
-  const QString sql = QStringLiteral("SELECT Ventas.GranTotal, Ventas.Impuestos FROM Ventas WHERE "
-                                     "Ventas.VentaRealizada = ") +
+  const QString sql = QStringLiteral(
+                          "SELECT Ventas.GranTotal, Ventas.Impuestos FROM Ventas WHERE "
+                          "Ventas.VentaRealizada = ") +
                       s.sTrue() + QStringLiteral(" AND Ventas.Anulado <> ") + s.sTrue() +
                       QStringLiteral(" AND Ventas.idCompania = ") + s.Strg(compania_, false) +
                       QStringLiteral(" AND Ventas.idSedeCompania = ") + s.Strg(sede_, false) +
@@ -52,9 +52,10 @@ bool ExportacionFerrow::TotalVentasDia(const QDate& dia, Monto& total, bool ConI
   }
   Monto suma;
   for (; !rs.Eof(); rs.MoveNext()) {
-    const Monto fila = ConImpuestos ? rs.MontoCampo(QStringLiteral("GranTotal"))
-                                    : rs.MontoCampo(QStringLiteral("GranTotal")) - rs.MontoCampo(QStringLiteral("Impuestos"));
-    const std::optional<Monto> nueva = suma.sumar(fila);
+    const Monto granTotal = rs.MontoCampo(QStringLiteral("GranTotal"));
+    const std::optional<Monto> fila =
+        ConImpuestos ? std::optional<Monto>(granTotal) : granTotal.restar(rs.MontoCampo(QStringLiteral("Impuestos")));
+    const std::optional<Monto> nueva = fila ? suma.sumar(*fila) : std::nullopt;
     if (!nueva) {
       error = QStringLiteral("El total de ventas del día excede el rango de los montos.");
       return false;
@@ -66,15 +67,15 @@ bool ExportacionFerrow::TotalVentasDia(const QDate& dia, Monto& total, bool ConI
 }
 
 QString ExportacionFerrow::FormatoTotal(const Monto& total) {
-  return FormatoValores::formatear(total, QStringLiteral("0"), QLocale::c(), FormatoValores::Redondeo::MitadLejosDeCero);
+  return FormatoValores::formatear(total, QStringLiteral("0"), QLocale::c(),
+                                   FormatoValores::Redondeo::MitadLejosDeCero);
 }
 
 QString ExportacionFerrow::Registro(const QString& tienda, const Monto& total, int horas, int minutos,
                                     const QDate& fecha, bool comillas) {
   const QString q = comillas ? QStringLiteral("\"") : QString();
-  QString r = tienda + u',' + FormatoTotal(total) + u',' + q + dosCifras(horas) + u':' + dosCifras(minutos) + q +
-              u',' + q + dosCifras(fecha.day()) + u'/' + dosCifras(fecha.month()) + u'/' +
-              QString::number(fecha.year()) + q;
+  QString r = tienda + u',' + FormatoTotal(total) + u',' + q + dosCifras(horas) + u':' + dosCifras(minutos) + q + u',' +
+              q + dosCifras(fecha.day()) + u'/' + dosCifras(fecha.month()) + u'/' + QString::number(fecha.year()) + q;
   if (comillas) r += u',';
   return r;
 }
@@ -207,7 +208,8 @@ bool ExportacionFerrow::EnviarArchivoEmail(const QString& ruta, const QString& p
     QEventLoop bucle;
     std::thread hilo([&] {
       enviarAhora();
-      QMetaObject::invokeMethod(&bucle, [&bucle] { bucle.quit(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          &bucle, [&bucle] { bucle.quit(); }, Qt::QueuedConnection);
     });
     bucle.exec(QEventLoop::ExcludeUserInputEvents);
     hilo.join();

@@ -6,8 +6,7 @@
 
 #include "colector/DispositivoColectorVelmora.h"
 
-QString DialogoArchivoTransporte::PedirArchivoDestino(const QString& prefijo, const QDate& hoy,
-                                                      QWidget* propietario) {
+QString DialogoArchivoTransporte::PedirArchivoDestino(const QString& prefijo, const QDate& hoy, QWidget* propietario) {
   QString escritorio = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
   if (escritorio.isEmpty() || !QDir(escritorio).exists()) escritorio = QDir::homePath();
   const QString propuesto = QDir(escritorio).filePath(DispositivoColectorVelmora::NombrePropuesto(prefijo, hoy));

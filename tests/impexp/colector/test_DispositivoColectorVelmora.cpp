@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
-
 #include <pugixml.hpp>
 
 #include "EntornoTemporal.h"
@@ -70,16 +69,26 @@ class Colector : public PruebaConEsquema {
     item("H-04", "Oculto", "DEF", 0, true, false, true);
     item("I-05", "Inactivo", "DEF", 0, false, false, false);
     item("S-06", "Servicio", "DEF", 1, true, false, false);
-    for (const auto& [i, u, p] : std::initializer_list<std::tuple<const char*, const char*, bool>>{
-             {"A-01", "DEF", true}, {"A-01", "CAJA", false}, {"B-02", "CAJA", true}, {"D-07", "DEF", true},
-             {"D-07", "CAJA", true}, {"H-04", "DEF", true}, {"I-05", "DEF", true}, {"S-06", "DEF", true}})
+    for (const auto& [i, u, p] :
+         std::initializer_list<std::tuple<const char*, const char*, bool>>{{"A-01", "DEF", true},
+                                                                           {"A-01", "CAJA", false},
+                                                                           {"B-02", "CAJA", true},
+                                                                           {"D-07", "DEF", true},
+                                                                           {"D-07", "CAJA", true},
+                                                                           {"H-04", "DEF", true},
+                                                                           {"I-05", "DEF", true},
+                                                                           {"S-06", "DEF", true}})
       sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal, Multiplicador) VALUES ('%1', "
                          "'%2', %3, 1)")
               .arg(QLatin1String(i), QLatin1String(u), p ? QStringLiteral("1") : QStringLiteral("0")));
-    for (const auto& [b, i, u] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
-             {"7501", "A-01", "'DEF'"}, {"7502", "A-01", "'CAJA'"}, {"7600", "B-02", "NULL"},
-             {"7700", "C-03", "'DEF'"}, {"7800", "H-04", "'DEF'"}, {"7900", "I-05", "'DEF'"},
-             {"7950", "S-06", "'DEF'"}})
+    for (const auto& [b, i, u] :
+         std::initializer_list<std::tuple<const char*, const char*, const char*>>{{"7501", "A-01", "'DEF'"},
+                                                                                  {"7502", "A-01", "'CAJA'"},
+                                                                                  {"7600", "B-02", "NULL"},
+                                                                                  {"7700", "C-03", "'DEF'"},
+                                                                                  {"7800", "H-04", "'DEF'"},
+                                                                                  {"7900", "I-05", "'DEF'"},
+                                                                                  {"7950", "S-06", "'DEF'"}})
       sql(QStringLiteral("INSERT INTO Barcodes (Barcode, idItem, idUnidad) VALUES ('%1', '%2', %3)")
               .arg(QLatin1String(b), QLatin1String(i), QLatin1String(u)));
 
@@ -99,11 +108,12 @@ class Colector : public PruebaConEsquema {
     ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
   }
   void sql(const char* s) { sql(QString::fromUtf8(s)); }
-  void item(const char* codigo, const char* descripcion, const char* departamento, int tipo, bool activo,
-            bool seriales, bool oculto) {
+  void item(const char* codigo, const char* descripcion, const char* departamento, int tipo, bool activo, bool seriales,
+            bool oculto) {
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("INSERT INTO Items (idItem, Descripcion, idDepartamento, TipoItem, Activo, "
-                             "RequiereSeriales, Oculto) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO Items (idItem, Descripcion, idDepartamento, TipoItem, Activo, "
+                       "RequiereSeriales, Oculto) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(QString::fromLatin1(codigo));
     q.addBindValue(descripcion ? QVariant(QString::fromUtf8(descripcion)) : QVariant(QMetaType(QMetaType::QString)));
     q.addBindValue(QString::fromLatin1(departamento));
@@ -133,7 +143,8 @@ class Colector : public PruebaConEsquema {
     const pugi::xml_node c = d.child("TransporteVelmoraSystems").child("Contenido");
     *areas = QString::fromUtf8(c.child_value("MultiplesAreas"));
     QStringList r;
-    for (const pugi::xml_node n : c.child("Depositos").children("Deposito")) r << QString::fromUtf8(n.child_value("Codigo"));
+    for (const pugi::xml_node n : c.child("Depositos").children("Deposito"))
+      r << QString::fromUtf8(n.child_value("Codigo"));
     return r;
   }
   QString ruta(const char* nombre) { return QDir(carpeta_.path()).filePath(QString::fromLatin1(nombre)); }
@@ -148,7 +159,8 @@ class Colector : public PruebaConEsquema {
 TEST_P(Colector, ElPaqueteDeRecepcionComoSuReferencia) {
   QString error;
   const QString destino = ruta("Articulos 20270101.velpak");
-  ASSERT_TRUE(DispositivoColectorVelmora(puesto_, QStringLiteral("DEF")).ExportarDefinicionItems(destino, false, true, error))
+  ASSERT_TRUE(
+      DispositivoColectorVelmora(puesto_, QStringLiteral("DEF")).ExportarDefinicionItems(destino, false, true, error))
       << error.toStdString();
   EXPECT_EQ(contenido(destino), referencia("DC_DefinicionItems_recepcion.xml"));
   EXPECT_TRUE(mensajes_.preguntas().empty());
@@ -181,7 +193,8 @@ TEST_P(Colector, CadaPropositoListaLosDepositosDelInventarioActual) {
 }
 
 TEST_P(Colector, UnCatalogoVacioDaListasVacias) {
-  for (const char* s : {"DELETE FROM Barcodes", "DELETE FROM ItemsUnidades", "DELETE FROM Depositos WHERE Inv = 'OTRO'"})
+  for (const char* s :
+       {"DELETE FROM Barcodes", "DELETE FROM ItemsUnidades", "DELETE FROM Depositos WHERE Inv = 'OTRO'"})
     sql(s);
   clsDatosTransporteXMLSalida w;
   QString error;
@@ -197,9 +210,15 @@ TEST_P(Colector, UnaListaFallidaNoDejaArchivoYUnoExistenteSeReemplaza) {
   const QString destino = ruta("Articulos.velpak");
   sql("ALTER TABLE Depositos RENAME TO DepositosApartados");
   QString error;
-  EXPECT_FALSE(DispositivoColectorVelmora(puesto_, QStringLiteral("DEF")).ExportarDefinicionItems(destino, false, true, error));
+  EXPECT_FALSE(
+      DispositivoColectorVelmora(puesto_, QStringLiteral("DEF")).ExportarDefinicionItems(destino, false, true, error));
   sql("ALTER TABLE DepositosApartados RENAME TO Depositos");
   EXPECT_TRUE(error.startsWith(QStringLiteral("No se pudo leer la lista Depositos"))) << error.toStdString();
+  EXPECT_FALSE(QFile::exists(destino));
+  // Without a current inventory there is no list of warehouses to give.
+  error.clear();
+  EXPECT_FALSE(DispositivoColectorVelmora(puesto_, QString()).ExportarDefinicionItems(destino, false, true, error));
+  EXPECT_TRUE(error.contains(QStringLiteral("inventario"))) << error.toStdString();
   EXPECT_FALSE(QFile::exists(destino));
 
   QFile viejo(destino);
@@ -207,7 +226,8 @@ TEST_P(Colector, UnaListaFallidaNoDejaArchivoYUnoExistenteSeReemplaza) {
   viejo.write("no es un paquete");
   viejo.close();
   error.clear();
-  ASSERT_TRUE(DispositivoColectorVelmora(puesto_, QStringLiteral("DEF")).ExportarDefinicionItems(destino, false, true, error));
+  ASSERT_TRUE(
+      DispositivoColectorVelmora(puesto_, QStringLiteral("DEF")).ExportarDefinicionItems(destino, false, true, error));
   EXPECT_EQ(contenido(destino), referencia("DC_DefinicionItems_recepcion.xml"));
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }
@@ -287,8 +307,8 @@ TEST(ColectorDialogo, PideElArchivoConElNombrePropuesto) {
   };
   QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
   responder(QString());
-  EXPECT_TRUE(DialogoArchivoTransporte::PedirArchivoDestino(QStringLiteral("Articulos"), QDate(2027, 1, 1), nullptr)
-                  .isEmpty());
+  EXPECT_TRUE(
+      DialogoArchivoTransporte::PedirArchivoDestino(QStringLiteral("Articulos"), QDate(2027, 1, 1), nullptr).isEmpty());
   EXPECT_EQ(titulo, QStringLiteral("Guardar Archivo de Transporte"));
   EXPECT_EQ(propuesto, QStringLiteral("Articulos 20270101.velpak"));
   responder(QStringLiteral("colector"));

@@ -7,12 +7,12 @@
 
 #include <QDateEdit>
 #include <QDir>
-#include <QTreeWidget>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include "EntornoTemporal.h"
 #include "EsquemaDePrueba.h"
@@ -77,11 +77,12 @@ class Ferrow : public PruebaConEsquema {
     ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
   }
   void sql(const char* s) { sql(QString::fromUtf8(s)); }
-  void venta(const char* compania, const char* sede, const char* validada, const char* granTotal,
-             const char* impuestos, bool realizada = true, bool anulada = false) {
+  void venta(const char* compania, const char* sede, const char* validada, const char* granTotal, const char* impuestos,
+             bool realizada = true, bool anulada = false) {
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("INSERT INTO Ventas (idCompania, idSedeCompania, FechaValidacion, GranTotal, Impuestos, "
-                             "VentaRealizada, Anulado) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO Ventas (idCompania, idSedeCompania, FechaValidacion, GranTotal, Impuestos, "
+                       "VentaRealizada, Anulado) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(QString::fromLatin1(compania));
     q.addBindValue(QString::fromLatin1(sede));
     q.addBindValue(QString::fromLatin1(validada));
@@ -96,7 +97,9 @@ class Ferrow : public PruebaConEsquema {
     ASSERT_TRUE(impexp_.Establecer(clsImpExp::eFechaReporteMes, d.month()));
     ASSERT_TRUE(impexp_.Establecer(clsImpExp::eFechaReporteAnno, d.year()));
   }
-  ExportacionFerrow exportacion() { return ExportacionFerrow(impexp_, puesto_, QStringLiteral("DEF"), QStringLiteral("DEF")); }
+  ExportacionFerrow exportacion() {
+    return ExportacionFerrow(impexp_, puesto_, QStringLiteral("DEF"), QStringLiteral("DEF"));
+  }
   QByteArray leer(const QString& nombre) {
     QFile f(QDir(carpeta_.path()).filePath(nombre));
     if (!f.open(QIODevice::ReadOnly)) return QByteArray("(no hay archivo)");
@@ -128,11 +131,8 @@ TEST_P(Ferrow, ElTotalDelDiaEsDeLaCompaniaYSedeActualesDeMedianocheAMedianoche) 
     const char* total;
   };
   const Caso casos[] = {
-      {kDia, false, "150.5"},
-      {kDia, true, "167.08"},
-      {QDate(2024, 2, 28), false, "7"},
-      {QDate(2024, 3, 1), false, "9"},
-      {QDate(2024, 3, 2), false, "0"},
+      {kDia, false, "150.5"},          {kDia, true, "167.08"},          {QDate(2024, 2, 28), false, "7"},
+      {QDate(2024, 3, 1), false, "9"}, {QDate(2024, 3, 2), false, "0"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.dia.toString(Qt::ISODate).toStdString() + (c.conImpuestos ? " con impuestos" : ""));
@@ -155,8 +155,12 @@ TEST_P(Ferrow, ElArchivoByteAByteConYSinComillas) {
     const char* bytes;
   };
   const Caso casos[] = {
-      {true, 19, 0, "T-\xF1" "14,151,\"19:00\",\"29/02/2024\","},
-      {false, 7, 5, "T-\xF1" "14,151,07:05,29/02/2024"},
+      {true, 19, 0,
+       "T-\xF1"
+       "14,151,\"19:00\",\"29/02/2024\","},
+      {false, 7, 5,
+       "T-\xF1"
+       "14,151,07:05,29/02/2024"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.bytes);
@@ -175,7 +179,8 @@ TEST_P(Ferrow, UnNombreForzadoSeUsaTalCualYReemplazaAlAnterior) {
   ASSERT_TRUE(impexp_.Establecer(clsImpExp::eNombreArchivo, QStringLiteral("ventas_ferrow.dat")));
   escribir(QStringLiteral("ventas_ferrow.dat"), "viejo contenido mas largo que el nuevo");
   ASSERT_EQ(impexp_.ExportarFerrow(true).codigoSalida, 0);
-  EXPECT_EQ(leer(QStringLiteral("ventas_ferrow.dat")), QByteArray("T-\xF1" "14,151,19:00,29/02/2024"));
+  EXPECT_EQ(leer(QStringLiteral("ventas_ferrow.dat")), QByteArray("T-\xF1"
+                                                                  "14,151,19:00,29/02/2024"));
   EXPECT_EQ(QDir(carpeta_.path()).entryList(QDir::Files), QStringList{QStringLiteral("ventas_ferrow.dat")});
 }
 
@@ -186,7 +191,8 @@ TEST_P(Ferrow, UnaCarpetaQueNoSePuedeEscribirFallaConLaRuta) {
   ASSERT_TRUE(impexp_.Establecer(clsImpExp::eCarpetaDestino, carpeta));
   const ResultadoModoLote r = impexp_.ExportarFerrow(true);
   EXPECT_EQ(r.codigoSalida, clsImpExp::kSalidaFallida);
-  EXPECT_EQ(r.mensaje, QStringLiteral("Error en acceso a la ruta/archivo:\n") + carpeta + QStringLiteral("/240229.txt"));
+  EXPECT_EQ(r.mensaje,
+            QStringLiteral("Error en acceso a la ruta/archivo:\n") + carpeta + QStringLiteral("/240229.txt"));
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
@@ -196,7 +202,8 @@ TEST_P(Ferrow, UnaConsultaFallidaNoEscribeCeroYDejaElArchivoAnterior) {
   const ResultadoModoLote r = impexp_.ExportarFerrow(true);
   sql("ALTER TABLE VentasApartadas RENAME TO Ventas");
   EXPECT_EQ(r.codigoSalida, clsImpExp::kSalidaFallida);
-  EXPECT_TRUE(r.mensaje.startsWith(QStringLiteral("No se pudo leer el total de ventas del día 29/02/2024"))) << r.mensaje.toStdString();
+  EXPECT_TRUE(r.mensaje.startsWith(QStringLiteral("No se pudo leer el total de ventas del día 29/02/2024")))
+      << r.mensaje.toStdString();
   EXPECT_EQ(leer(QStringLiteral("240229.txt")), QByteArray("anterior"));
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }
@@ -243,11 +250,13 @@ TEST_P(Ferrow, ElCorreoSeEnviaSoloTrasEscribirYSuFallaSeInforma) {
   ASSERT_TRUE(impexp_.Establecer(clsImpExp::eSMTPPuerto, cerrado));
   for (const bool interactivo : {true, false}) {
     SCOPED_TRACE(interactivo ? "interactivo" : "desatendido");
-    const ResultadoModoLote r = interactivo ? impexp_.ExportarFerrow(true) : impexp_.VentanaImpExp(QStringLiteral("ferrow"));
+    const ResultadoModoLote r =
+        interactivo ? impexp_.ExportarFerrow(true) : impexp_.VentanaImpExp(QStringLiteral("ferrow"));
     EXPECT_EQ(r.codigoSalida, clsImpExp::kSalidaFallida);
     EXPECT_FALSE(r.mensaje.isEmpty());
   }
-  EXPECT_EQ(leer(QStringLiteral("240229.txt")), QByteArray("T-\xF1" "14,151,\"19:00\",\"29/02/2024\","));
+  EXPECT_EQ(leer(QStringLiteral("240229.txt")), QByteArray("T-\xF1"
+                                                           "14,151,\"19:00\",\"29/02/2024\","));
   EXPECT_TRUE(mensajes_.preguntas().empty());
 
   // No address: nothing is sent and the run says why.
@@ -269,7 +278,8 @@ TEST_P(Ferrow, LaCategoriaDeLaVentanaEscribeElDiaElegido) {
   v.bGuardar_Click();
   ASSERT_FALSE(mensajes_.preguntas().empty());
   EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("La operación finalizó con éxito."));
-  EXPECT_EQ(leer(QStringLiteral("240228.txt")), QByteArray("T-\xF1" "14,7,19:00,28/02/2024"));
+  EXPECT_EQ(leer(QStringLiteral("240228.txt")), QByteArray("T-\xF1"
+                                                           "14,7,19:00,28/02/2024"));
 
   // A failure tells its reason under the window's heading.
   ASSERT_TRUE(impexp_.Establecer(clsImpExp::eCarpetaDestino, QStringLiteral("/proc/no-se-puede")));

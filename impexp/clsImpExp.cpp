@@ -3,6 +3,7 @@
 #include "IAplicacion.h"
 #include "aplicacion/ConectorModulos.h"
 #include "clsZelVuzazir.h"
+#include "ferrow/ExportacionFerrow.h"
 #include "nucleo/Core.h"
 #include "opciones/clsOpcionManager.h"
 #include "registro/enumTipoDatos.h"
@@ -60,8 +61,15 @@ std::unique_ptr<clsImpExp> clsImpExp::Crear() {
   IAplicacion* app = conector->Aplicacion();
   if (!app || !app->clsOpcionManager()) return nullptr;
   clsZelVuzazir zel;
-  return std::unique_ptr<clsImpExp>(
+  clsDB* db = app->clsDB();
+  const QString compania = app->Compania_Codigo();
+  const QString sede = app->Compania_Sede();
+  const QString inventario = app->Compania_Inventario();
+  std::unique_ptr<clsImpExp> impexp(
       new clsImpExp(std::move(conector), *app->clsOpcionManager(), QDate::currentDate(), zel.RutaArchivoDatos(true)));
+  impexp->EstablecerOrigenVentas(db, compania, sede);
+  impexp->EstablecerInventario(inventario);
+  return impexp;
 }
 
 clsImpExp::clsImpExp(clsOpcionManager& opciones, const QDate& hoy, const QString& carpetaDatos)
@@ -153,10 +161,23 @@ ResultadoModoLote clsImpExp::VentanaImpExp(const QString& Modo, QWidget* propiet
   return {};
 }
 
-ResultadoModoLote clsImpExp::ExportarFerrow() {
-  // The exit status of a job this build cannot run (as EjecutorModosLote).
-  constexpr int kSalidaNoDisponible = 69;
-  return {kSalidaNoDisponible,
-          QStringLiteral("La exportación del archivo de ventas para Ferrow todavía no está disponible en esta versión "
-                         "de Velmora: no se escribió ningún archivo.")};
+void clsImpExp::EstablecerOrigenVentas(clsDB* db, const QString& compania, const QString& sede) {
+  db_ = db;
+  compania_ = compania;
+  sede_ = sede;
+}
+
+ResultadoModoLote clsImpExp::ExportarFerrow(bool Interactivo) {
+  if (!db_)
+    return {kSalidaFallida, QStringLiteral("No hay una conexión a la base de datos para exportar el archivo de ventas.")};
+  if (compania_.trimmed().isEmpty() || sede_.trimmed().isEmpty())
+    return {kSalidaFallida,
+            QStringLiteral("No hay una compañía y sede actuales para exportar el archivo de ventas.")};
+  QString error;
+  bool exito = false;
+  ExportacionFerrow(*this, *db_, compania_, sede_).Exp_Micros_01(Interactivo, error, exito);
+  if (exito) return {};
+  error = error.trimmed();
+  if (error.isEmpty()) error = QStringLiteral("No se pudo exportar el archivo de ventas.");
+  return {kSalidaFallida, error};
 }

@@ -10,6 +10,7 @@
 
 class ConectorModulos;
 class QWidget;
+class clsDB;
 class clsOpcionManager;
 
 // The entry of the import and export utility. One object lives for one call
@@ -93,9 +94,19 @@ class clsImpExp {
   using Ventana = std::function<bool(clsImpExp& impexp, QWidget* propietario)>;
   static void EstablecerVentana(Ventana ventana);
 
-  // The unattended Ferrow export. Until the sales file writer is part of the
-  // utility it fails with kSalidaNoDisponible and its own message.
-  ResultadoModoLote ExportarFerrow();
+  // Where the Ferrow export reads the sales: the database and the current
+  // company and branch (Crear takes them from the running program).
+  void EstablecerOrigenVentas(clsDB* db, const QString& compania, const QString& sede);
+  // The current company's inventory, whose warehouses the collector
+  // package lists.
+  void EstablecerInventario(const QString& inventario) { inventario_ = inventario; }
+  clsDB* BaseDatos() const { return db_; }
+  const QString& Inventario() const { return inventario_; }
+
+  // The Ferrow sales file (ExportacionFerrow): unattended for the day before
+  // the server's date, interactive for the stored report date. A failure is
+  // kSalidaFallida with every reason in the message; nothing is shown.
+  ResultadoModoLote ExportarFerrow(bool Interactivo = false);
 
  private:
   clsImpExp(std::unique_ptr<ConectorModulos> conector, clsOpcionManager& opciones, const QDate& hoy,
@@ -105,4 +116,8 @@ class clsImpExp {
   std::unique_ptr<ConectorModulos> conector_;
   clsOpcionManager& opciones_;
   QString carpetaDatos_;
+  clsDB* db_ = nullptr;
+  QString compania_;
+  QString sede_;
+  QString inventario_;
 };

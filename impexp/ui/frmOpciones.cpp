@@ -21,6 +21,9 @@
 #include "CadenasImpExp.h"
 #include "archivos/FileTool.h"
 #include "clsImpExp.h"
+#include "colector/DispositivoColectorVelmora.h"
+#include "diseno/ui/MemoriaVentana.h"
+#include "ui/DialogoArchivoTransporte.h"
 #include "mensajes/ServicioMensajes.h"
 
 namespace impexp {
@@ -46,6 +49,10 @@ frmOpciones::frmOpciones(clsImpExp& impexp, QWidget* parent) : QDialog(parent), 
   setObjectName(QStringLiteral("frmOpciones"));
   setWindowTitle(CadenasImpExp::texto(50001));
   resize(760, 460);
+  // Its place and size come back the next time it opens, under the
+  // utility's own value names (IMPEXP50001_...).
+  setProperty("Tag", QStringLiteral("50001"));
+  MemoriaVentana::Instalar(this, clsImpExp::kModulo);
 
   tvOpciones_ = new QTreeWidget(this);
   tvOpciones_->setObjectName(QStringLiteral("tvOpciones"));
@@ -105,20 +112,22 @@ frmOpciones::frmOpciones(clsImpExp& impexp, QWidget* parent) : QDialog(parent), 
 
   // What this build runs: the Ferrow file through the utility; the other
   // procedures say they are not available until they are installed.
-  procedimientos_[1] = [](frmOpciones& v, bool) {
-    const ResultadoModoLote r = v.impexp_.ExportarFerrow();
-    return Resultado{r.codigoSalida == 0, r.mensaje};
+  procedimientos_[1] = [](frmOpciones& v, bool interactivo) {
+    Resultado r;
+    v.Exp_Micros_01(interactivo, r.error, r.exito);
+    return r;
   };
   procedimientos_[3] = [](frmOpciones&, bool) { return noDisponible(QStringLiteral("La importación de precios Movilnet")); };
-  procedimientos_[4] = [](frmOpciones&, bool) {
-    return noDisponible(QStringLiteral("La exportación de artículos al dispositivo colector"));
-  };
+  procedimientos_[4] = [](frmOpciones& v, bool) { return v.ExportarColector(); };
   procedimientos_[5] = [](frmOpciones&, bool) {
     return noDisponible(QStringLiteral("La importación de precios desde una hoja de Excel"));
   };
   procedimientos_[6] = [](frmOpciones&, bool) { return noDisponible(QStringLiteral("La importación del RNC")); };
   elegirCarpeta_ = [this](const QString& t, const QString& inicio) {
     return QFileDialog::getExistingDirectory(this, t, inicio);
+  };
+  elegirDestino_ = [this](const QString& prefijo) {
+    return DialogoArchivoTransporte::PedirArchivoDestino(prefijo, QDate::currentDate(), this);
   };
   elegirArchivo_ = [this](const QString& filtro, const QString& t) {
     QString qtFiltro = filtro;
@@ -251,7 +260,12 @@ void frmOpciones::crearPanel4() {
   cmdDCExportarItems_->setObjectName(QStringLiteral("cmdDCExportarItems"));
   connect(cmdDCExportarItems_, &QPushButton::clicked, this, [this] {
     const Resultado r = cmdDCExportarItems_Click();
-    if (!r.exito && !r.error.isEmpty()) ServicioMensajes::MsgBox(r.error, vb::Exclamation, windowTitle());
+    if (r.exito)
+      ServicioMensajes::MsgBox(QStringLiteral("Archivo guardado con éxito\nFavor copie el archivo guardado en el "
+                                              "dispositivo y ábralo desde el mismo"),
+                               vb::Information, kProducto);
+    else if (!r.cancelado && !r.error.isEmpty())
+      ServicioMensajes::MsgBox(r.error, vb::Exclamation, windowTitle());
   });
   l->addWidget(cmdDCExportarItems_, 0, Qt::AlignLeft);
   l->addStretch(1);
@@ -349,7 +363,26 @@ frmOpciones::Resultado frmOpciones::ImportarArchivo(int categoria) {
   return procedimientos_[categoria](*this, true);
 }
 
+void frmOpciones::Exp_Micros_01(bool Interactivo, QString& error, bool& exito) {
+  const ResultadoModoLote r = impexp_.ExportarFerrow(Interactivo);
+  exito = r.codigoSalida == 0;
+  if (!exito && !r.mensaje.isEmpty()) error += QLatin1Char('\n') + r.mensaje;
+}
+
 frmOpciones::Resultado frmOpciones::cmdDCExportarItems_Click() { return procedimientos_[4](*this, true); }
+
+frmOpciones::Resultado frmOpciones::ExportarColector() {
+  clsDB* db = impexp_.BaseDatos();
+  if (!db)
+    return {false, QStringLiteral("No hay una conexión a la base de datos para crear el archivo del colector.")};
+  const QString ruta = elegirDestino_(DispositivoColectorVelmora::kPrefijo);
+  if (ruta.isEmpty()) return {false, QString(), true};
+  QString error;
+  DispositivoColectorVelmora colector(*db, impexp_.Inventario());
+  if (!colector.ExportarDefinicionItems(ruta, ConteoPorAreas(), opProposito_[0]->isChecked(), error))
+    return {false, error};
+  return {true, QString()};
+}
 
 frmOpciones::Resultado frmOpciones::ImpExp(bool Interactivo) {
   Resultado r;
@@ -372,6 +405,7 @@ frmOpciones::Resultado frmOpciones::ImpExp(bool Interactivo) {
         ServicioMensajes::MsgBox(CadenasImpExp::texto(35007), vb::Exclamation, windowTitle());
       return {false, CadenasImpExp::texto(35007)};
   }
+  if (r.cancelado) return r;
   if (Interactivo) {
     if (r.exito)
       ServicioMensajes::MsgBox(CadenasImpExp::texto(10003), vb::Information, windowTitle());

@@ -37,6 +37,8 @@ class frmOpciones : public QDialog {
   struct Resultado {
     bool exito = false;
     QString error;
+    // The user gave up a choice the procedure needed: nothing to tell.
+    bool cancelado = false;
   };
   // What a category runs. The window installs the ones of this build;
   // a category whose procedure is not part of it fails with that reason.
@@ -45,6 +47,9 @@ class frmOpciones : public QDialog {
   // file chooser (filter, title; empty when cancelled): dialogs by default.
   using ElegirCarpeta = std::function<QString(const QString& titulo, const QString& inicio)>;
   using ElegirArchivo = std::function<QString(const QString& filtro, const QString& titulo)>;
+  // Where a new transport package goes (the prefix of its name); empty
+  // when cancelled. The save dialog by default.
+  using ElegirDestino = std::function<QString(const QString& prefijo)>;
 
   explicit frmOpciones(clsImpExp& impexp, QWidget* parent = nullptr);
   ~frmOpciones() override;
@@ -62,10 +67,14 @@ class frmOpciones : public QDialog {
   // Runs the selected category and tells the outcome (a message box when
   // interactive, nothing otherwise: the caller reports it).
   Resultado ImpExp(bool Interactivo);
+  // The Ferrow sales file for the report date just saved (category 1);
+  // the reasons of a failure are appended to `error`.
+  void Exp_Micros_01(bool Interactivo, QString& error, bool& exito);
 
   void EstablecerProcedimiento(int categoria, Procedimiento p) { procedimientos_[categoria] = std::move(p); }
   void EstablecerElegirCarpeta(ElegirCarpeta f) { elegirCarpeta_ = std::move(f); }
   void EstablecerElegirArchivo(ElegirArchivo f) { elegirArchivo_ = std::move(f); }
+  void EstablecerElegirDestino(ElegirDestino f) { elegirDestino_ = std::move(f); }
 
   // The file chosen on a category's panel (3, 5 or 6); empty when none.
   QString ArchivoSeleccionado(int categoria) const { return archivos_.value(categoria); }
@@ -78,6 +87,9 @@ class frmOpciones : public QDialog {
   void bC1_AbrirCarpeta_Click();
   // Panel 4's own button: writes the collector item file.
   Resultado cmdDCExportarItems_Click();
+  // Asks for the package's path and writes the collector item package of
+  // the purpose chosen on panel 4.
+  Resultado ExportarColector();
 
   // A forced file name made valid: blanks to "_", dots kept; a lone "_" is
   // no name.
@@ -102,6 +114,7 @@ class frmOpciones : public QDialog {
   QMap<int, int> paginas_;  // category to the stack's page
   ElegirCarpeta elegirCarpeta_;
   ElegirArchivo elegirArchivo_;
+  ElegirDestino elegirDestino_;
 
   QTreeWidget* tvOpciones_ = nullptr;
   QLabel* lblTituloCategoria_ = nullptr;

@@ -12,6 +12,7 @@
 #include "arranque/EjecutorModosLote.h"
 #include "arranque/LineaComandos.h"
 #include "cambios/UsuarioActual.h"
+#include "clsDB.h"
 #include "clsImpExp.h"
 #include "eventos/IRegistroEventos.h"
 #include "eventos/RegistroEventos.h"
@@ -174,12 +175,18 @@ TEST_F(TrabajoE1, ConElPermisoPeroSinSesionTambienFalla) {
   EXPECT_EQ(eventos.textos, QStringList{r.mensaje});
 }
 
-TEST_F(TrabajoE1, LaExportacionFerrowAunNoConstruidaNoSeDaPorHecha) {
+TEST_F(TrabajoE1, LaExportacionFerrowSinBaseDeDatosOCompaniaNoSeDaPorHecha) {
   clsOpcionManager o(zel);
   clsImpExp ie(o, kHoy, kDatos);
-  const ResultadoModoLote r = ie.VentanaImpExp(QStringLiteral("Ferrow"));
-  EXPECT_EQ(r.codigoSalida, EjecutorModosLote::kSalidaNoDisponible);
-  EXPECT_TRUE(r.mensaje.contains(QStringLiteral("Ferrow")));
+  ResultadoModoLote r = ie.VentanaImpExp(QStringLiteral("Ferrow"));
+  EXPECT_EQ(r.codigoSalida, clsImpExp::kSalidaFallida);
+  EXPECT_TRUE(r.mensaje.contains(QStringLiteral("base de datos")));
+  clsDB db;
+  ie.EstablecerOrigenVentas(&db, QString(), QStringLiteral("DEF"));
+  r = ie.VentanaImpExp(QStringLiteral("Ferrow"));
+  EXPECT_EQ(r.codigoSalida, clsImpExp::kSalidaFallida);
+  EXPECT_TRUE(r.mensaje.contains(QStringLiteral("compañía")));
+  EXPECT_TRUE(mensajes.preguntas().empty());
 }
 
 TEST_F(TrabajoE1, OtroTextoAbreLaVentanaInstalada) {

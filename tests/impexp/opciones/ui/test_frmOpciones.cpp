@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +15,9 @@
 
 #include "AyudaOpciones.h"
 #include "clsImpExp.h"
+#include "archivos/FileTool.h"
 #include "opciones/clsOpcionManager.h"
+#include "registro/ZelC_FuncionesRegistro.h"
 #include "ui/frmOpciones.h"
 
 using impexp::frmOpciones;
@@ -169,7 +173,7 @@ TEST_F(VentanaOpciones, AceptarGuardaYCorreLaCategoriaElegida) {
   QFile::remove(archivoElegido);
 }
 
-TEST_F(VentanaOpciones, LoQueNoEstaConstruidoFallaConSuMotivo) {
+TEST_F(VentanaOpciones, SinBaseDeDatosLasExportacionesFallanConSuMotivo) {
   auto v = abrir();
   for (const int nodo : {0, 2}) {
     clicNodo(*v, nodo);
@@ -178,7 +182,36 @@ TEST_F(VentanaOpciones, LoQueNoEstaConstruidoFallaConSuMotivo) {
     ASSERT_FALSE(mensajes.preguntas().empty());
     EXPECT_TRUE(mensajes.ultima().texto.startsWith(QStringLiteral("Ocurrió uno o más errores en la operación:\n")))
         << nodo;
-    EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("no está disponible"))) << nodo;
+    // The Ferrow file and the collector package need the database.
+    EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("base de datos"))) << nodo;
   }
+}
+// The window opens where and as large as it was left, under the utility's
+// own value names; the first time it is centred.
+TEST_F(VentanaOpciones, VuelveALaPosicionYTamanoDeLaVezAnterior) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  auto guardado = [](const char* nombre) {
+    QVariant v;
+    ZelC_FuncionesRegistro::Registro_GetValor(FileTool::kCompaniaPredeterminada, FileTool::kProductoPredeterminado,
+                                              QStringLiteral("Ventanas"), QString::fromLatin1(nombre), v, eNumerico,
+                                              -99);
+    return v.toInt();
+  };
+  QSize tamano;
+  {
+    auto v = abrir();
+    v->show();
+    // Within the smallest screen the tests run on (800 by 600).
+    tamano = v->size() + QSize(10, 12);
+    v->move(area.left() + 10, area.top() + 20);
+    v->resize(tamano);
+    v->hide();
+  }
+  EXPECT_EQ(guardado("IMPEXP50001_W"), tamano.width());
+  EXPECT_EQ(guardado("IMPEXP50001_H"), tamano.height());
+  auto otra = abrir();
+  otra->show();
+  EXPECT_EQ(otra->pos(), QPoint(area.left() + 10, area.top() + 20));
+  EXPECT_EQ(otra->size(), tamano);
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QHash>
+#include <QSet>
 #include <QSqlError>
 
 #include "ServiciosAlicuotas.h"
@@ -49,6 +50,12 @@ namespace {
 
 const QString kDEF = QStringLiteral("DEF");
 const QString kNoConcluida = QStringLiteral("La operación no pudo concluirse");
+
+bool esAscii(const QString& t) {
+  for (QChar c : t)
+    if (c.unicode() > 0x7F) return false;
+  return true;
+}
 
 int aviso(const QString& texto, int estilo, const QString& titulo = TextosFichas::producto()) {
   return ServicioMensajes::MsgBox(texto, estilo, titulo);
@@ -219,22 +226,41 @@ bool clsIE_PreciosMovilnet::asociarTodas() {
       if (!items.contains(c)) items.insert(c, leerItem(rs));
     }
   }
-  // Per row, whether its code is taken.
-  QVector<bool> libres(filas_.size(), true);
-  for (qsizetype i = 0; i < filas_.size(); i += kLote) {
-    const qsizetype n = qMin<qsizetype>(kLote, filas_.size() - i);
-    QString sql;
+  // Per row, whether its code is taken: the codes the database returns,
+  // compared without regard to case as both engines compare them. A code
+  // beyond ASCII not among them is asked on its own, so that the engine's
+  // own collation (accents included) decides.
+  QSet<QString> tomados;
+  QStringList codigos;
+  for (const auto& r : filas_) codigos << r.CodigoItem;
+  codigos.removeDuplicates();
+  for (qsizetype i = 0; i < codigos.size(); i += kLote) {
+    const QStringList lote = codigos.mid(i, kLote);
+    QString marcas;
     QVariantList valores;
-    for (qsizetype k = 0; k < n; ++k) {
-      if (k) sql += QStringLiteral(" UNION ALL ");
-      sql += QStringLiteral("SELECT ") + QString::number(k) +
-             QStringLiteral(" AS N, (SELECT COUNT(*) FROM Items WHERE idItem = ?) AS Hay");
-      valores << s.ValorStrg(filas_[i + k].CodigoItem);
+    for (qsizetype k = 0; k < lote.size(); ++k) {
+      marcas += k ? QStringLiteral(", ?") : QStringLiteral("?");
+      valores << s.ValorStrg(lote[k]);
     }
     clsRecordset rs;
-    if (!db_.SentenciaReutilizable(sql).Abrir(rs, valores)) return false;
-    for (; !rs.Eof(); rs.MoveNext())
-      libres[i + rs.Entero(QStringLiteral("N"))] = rs.Entero(QStringLiteral("Hay")) == 0;
+    if (!db_.SentenciaReutilizable(QStringLiteral("SELECT idItem FROM Items WHERE idItem IN (") + marcas +
+                                   QStringLiteral(")"))
+             .Abrir(rs, valores))
+      return false;
+    for (; !rs.Eof(); rs.MoveNext()) tomados.insert(rs.Texto(QStringLiteral("idItem")).toCaseFolded());
+  }
+  QVector<bool> libres(filas_.size(), true);
+  for (qsizetype i = 0; i < filas_.size(); ++i) {
+    const QString& codigo = filas_[i].CodigoItem;
+    if (tomados.contains(codigo.toCaseFolded())) {
+      libres[i] = false;
+    } else if (!esAscii(codigo)) {
+      clsRecordset rs;
+      if (!db_.SentenciaReutilizable(QStringLiteral("SELECT idItem FROM Items WHERE idItem = ?"))
+               .Abrir(rs, {s.ValorStrg(codigo)}))
+        return false;
+      libres[i] = rs.Eof();
+    }
   }
   for (qsizetype i = 0; i < filas_.size(); ++i) {
     const auto f = items.constFind(filas_[i].ClaveOrigen.toUpper());

@@ -21,6 +21,7 @@
 #include "CadenasImpExp.h"
 #include "archivos/FileTool.h"
 #include "clsImpExp.h"
+#include "importar/clsIE_PreciosMovilnet.h"
 #include "mensajes/ServicioMensajes.h"
 
 namespace impexp {
@@ -109,7 +110,11 @@ frmOpciones::frmOpciones(clsImpExp& impexp, QWidget* parent) : QDialog(parent), 
     const ResultadoModoLote r = v.impexp_.ExportarFerrow();
     return Resultado{r.codigoSalida == 0, r.mensaje};
   };
-  procedimientos_[3] = [](frmOpciones&, bool) { return noDisponible(QStringLiteral("La importación de precios Movilnet")); };
+  procedimientos_[3] = [](frmOpciones& v, bool) {
+    clsIE_PreciosMovilnet importador;
+    importador.RutaArchivo(v.ArchivoSeleccionado(3));
+    return Resultado{importador.Procesar(), QString()};
+  };
   procedimientos_[4] = [](frmOpciones&, bool) {
     return noDisponible(QStringLiteral("La exportación de artículos al dispositivo colector"));
   };

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlError>
+#include <QThread>
 #include <QSqlQuery>
 
 #include <atomic>
@@ -13,10 +15,12 @@
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaCatalogo.h"
+#include "TrabajoConexionPropia.h"
 #include "hojas/HojaCalculo.h"
 #include "importar/IVentanaImportar.h"
 #include "importar/LecturaPreciosMovilnet.h"
 #include "importar/PosteoPreciosMovilnet.h"
+#include "importar/RevisionImportar.h"
 #include "importar/clsIE_PreciosMovilnet.h"
 
 namespace {
@@ -56,7 +60,12 @@ QString clave(const char* marca, const char* modelo) {
 class VentanaFalsa : public IVentanaImportar {
  public:
   QStringList pasos;
-  void MostrarProgreso(const QString& sufijo) override { pasos << sufijo; }
+  // Calls that came on a thread other than the window's.
+  int hilos = 0;
+  void MostrarProgreso(const QString& sufijo) override {
+    pasos << sufijo;
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) ++hilos;
+  }
 };
 
 class PreciosMovilnet : public PruebaCatalogo {
@@ -273,6 +282,45 @@ TEST_P(PreciosMovilnet, CodigoNuevoDelRenglon) {
   EXPECT_EQ(imp->Fila(2).Estado, Estado::Agregar);
 }
 
+TEST_P(PreciosMovilnet, ProcesarLeeAsociaYMuestraLaRevision) {
+  clsIE_PreciosMovilnet sinRuta(db_);
+  const auto antes = mensajes_.preguntas().size();
+  EXPECT_FALSE(sinRuta.Procesar());
+  EXPECT_EQ(mensajes_.preguntas().size(), antes);
+  // A file that is no workbook: the reader's message, nothing read.
+  const QString basura = entorno_.ruta(QStringLiteral("lista.xlsx"));
+  {
+    QFile f(basura);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("esto no es un libro");
+  }
+  clsIE_PreciosMovilnet malo(db_);
+  malo.RutaArchivo(basura);
+  EXPECT_FALSE(malo.Procesar());
+  EXPECT_EQ(mensajes_.ultima().estilo, vb::Exclamation);
+  EXPECT_EQ(malo.NumeroRenglones(), 0);
+
+  // The warning: Cancel (its default) shows nothing; OK opens the review
+  // on the counts of the matching pass.
+  itemEnlazado(QStringLiteral("X"), clave("ZTE", "ZTE F160"), "1000");
+  auto imp = importar(hoja({{"ZTE F160", "ZTE", "CDMA", "1160", "800"}, {"ZTE F161", "ZTE", "CDMA", "1160", "800"}}));
+  int mostradas = 0;
+  RevisionImportar::Instalar([&](IClaseImportar& i) {
+    ++mostradas;
+    EXPECT_EQ(i.NumeroAsociados(), 1);
+    EXPECT_EQ(i.NumeroNuevos(), 1);
+    return false;
+  });
+  mensajes_.responder(vb::Cancel);
+  EXPECT_FALSE(imp->Revisar());
+  EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("ADVERTENCIA, LEA CON ATENCION"));
+  EXPECT_EQ(mensajes_.ultima().estilo, vb::OKCancel | vb::Critical | vb::DefaultButton2);
+  mensajes_.responder(vb::OK);
+  EXPECT_TRUE(imp->Revisar());
+  EXPECT_EQ(mostradas, 1);
+  RevisionImportar::Instalar({});
+}
+
 // ---- posting
 
 TEST_P(PreciosMovilnet, PosteaNuevosYActualizados) {
@@ -288,8 +336,11 @@ TEST_P(PreciosMovilnet, PosteaNuevosYActualizados) {
                             {"ZTE F180", "ZTE", "CDMA", "1160", "800"},
                             {"ZTE F200", "ZTE", "CDMA", "1160", "800"},
                             {"E173 EVDO", "Huawei Tech", "Modem USB UMTS", "116", "77.7777"}}));
+  // The posting runs on a connection of its own, away from this thread.
+  ASSERT_FALSE(TrabajoConexionPropia::CadenaPara(db_).isEmpty());
   VentanaFalsa ventana;
   ASSERT_TRUE(imp->Iniciar(ventana)) << mensajes_.ultima().texto.toStdString();
+  EXPECT_EQ(ventana.hilos, 0);
   EXPECT_EQ(imp->NuevosPosteados(), 1);
   EXPECT_EQ(imp->ActualizadosPosteados(), 4);
   EXPECT_EQ(imp->NoProcesadosPosteados(), 1);

@@ -201,14 +201,11 @@ bool clsIE_PreciosMovilnet::asociarTodas() {
   const QString inv = inventario();
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   QStringList claves;
-  QHash<QString, int> vista;
   for (auto& r : filas_) {
     r.ClaveOrigen = LecturaPreciosMovilnet::ClaveOrigen(r.Marca, r.Modelo);
-    if (!vista.contains(r.ClaveOrigen)) {
-      vista.insert(r.ClaveOrigen, 0);
-      claves << r.ClaveOrigen;
-    }
+    claves << r.ClaveOrigen;
   }
+  claves.removeDuplicates();
   // Per key, the first row of its item.
   QHash<QString, ItemEncontrado> items;
   for (qsizetype i = 0; i < claves.size(); i += kLote) {
@@ -324,23 +321,39 @@ bool clsIE_PreciosMovilnet::AsignarItem(int n, const QString& codigo) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QString clave = Fila(n).ClaveOrigen;
   const QString anterior = Fila(n).ItemAsociado;
+  // Nothing waits for the user while the rows are locked: a failure is
+  // told once the transaction is gone.
+  const bool callar = db_.ErroresSinMostrar();
+  db_.ErroresSinMostrar(true);
+  QString error;
+  const auto correr = [&](const QString& sql, qint32* filas = nullptr) {
+    if (db_.EjecutarSQL(sql, filas)) return true;
+    error = db_.UltimoError().text().trimmed();
+    return false;
+  };
   bool ok = db_.vBeginTrans();
-  if (!ok) return false;
-  ok = db_.EjecutarSQL(QStringLiteral("UPDATE Items SET MD5OrigenImportar = NULL WHERE MD5OrigenImportar = ") +
-                       s.Strg(clave));
+  if (ok)
+    ok = correr(QStringLiteral("UPDATE Items SET MD5OrigenImportar = NULL WHERE MD5OrigenImportar = ") +
+                s.Strg(clave));
   if (ok && !codigo.isEmpty()) {
     // The item must exist: freeing the key without giving it to anyone
     // would lose the row's link silently.
     qint32 filas = 0;
-    ok = db_.EjecutarSQL(QStringLiteral("UPDATE Items SET MD5OrigenImportar = ") + s.Strg(clave) +
-                             QStringLiteral(" WHERE idItem = ") + s.Strg(codigo),
-                         &filas) &&
+    ok = correr(QStringLiteral("UPDATE Items SET MD5OrigenImportar = ") + s.Strg(clave) +
+                    QStringLiteral(" WHERE idItem = ") + s.Strg(codigo),
+                &filas) &&
          filas == 1;
   }
-  if (ok) ok = db_.vCommitTrans();
+  if (ok && !db_.vCommitTrans(false)) {
+    ok = false;
+    error = db_.UltimoError().text().trimmed();
+  }
+  if (!ok && db_.NivelTransaccion() > 0) db_.vRollBackTrans();
+  db_.ErroresSinMostrar(callar);
   if (!ok) {
-    if (db_.NivelTransaccion() > 0) db_.vRollBackTrans();
-    aviso(QStringLiteral("No se pudo completar la operación"), vb::Exclamation);
+    aviso(error.isEmpty() ? QStringLiteral("No se pudo completar la operación")
+                          : QStringLiteral("No se pudo completar la operación") + QStringLiteral("\n\n") + error,
+          vb::Exclamation);
     return false;
   }
   // The row itself, and every row shown on the item that now carries the

@@ -247,6 +247,21 @@ TEST_P(PreciosMovilnet, EnlazarOtraFilaAlMismoItemReasociaLaAnterior) {
   EXPECT_TRUE(imp->MensajePendiente().isEmpty());
 }
 
+TEST_P(PreciosMovilnet, QuitarElEnlaceConCodigoOcupadoNoSeProcesa) {
+  itemEnlazado(QStringLiteral("X"), clave("ZTE", "ZTE F160"), "1000");
+  item(QStringLiteral("TZTF160"));
+  auto imp = importar(hoja({{"ZTE F160", "ZTE", "CDMA", "1160", "800"}}));
+  ASSERT_EQ(imp->Fila(1).Estado, Estado::Actualizar);
+  ASSERT_TRUE(imp->AsignarItem(1, QString()));
+  EXPECT_EQ(imp->Fila(1).Estado, Estado::NoProcesar);
+  bool a = false, q = true, k = true;
+  imp->DeterminarAtributosMenu(1, a, q, k);
+  // A conflicting row can only be linked.
+  EXPECT_TRUE(a);
+  EXPECT_FALSE(q);
+  EXPECT_FALSE(k);
+}
+
 TEST_P(PreciosMovilnet, EnlaceFallidoNoPierdeElAnterior) {
   itemEnlazado(QStringLiteral("X"), clave("ZTE", "ZTE F160"), "1000");
   auto imp = importar(hoja({{"ZTE F160", "ZTE", "CDMA", "1160", "800"}}));

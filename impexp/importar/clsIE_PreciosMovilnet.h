@@ -69,7 +69,7 @@ class clsIE_PreciosMovilnet : public IClaseImportar {
 
  private:
   // Keys or codes looked up by one statement of a full matching pass.
-  static constexpr int kLote = 1000;
+  static constexpr int kLote = 2500;
 
   // What a matching pass reads of the item that carries a row's key.
   struct ItemEncontrado {

@@ -70,7 +70,10 @@ QString formatear(const Monto& m) { return FormatoValores::formatear(m, AjustesC
 
 }  // namespace
 
-clsIE_PreciosMovilnet::clsIE_PreciosMovilnet() : clsIE_PreciosMovilnet(*Core::BaseDatosAplicacion()) {}
+std::unique_ptr<clsIE_PreciosMovilnet> clsIE_PreciosMovilnet::Crear() {
+  clsDB* db = Core::BaseDatosAplicacion();
+  return db ? std::make_unique<clsIE_PreciosMovilnet>(*db) : nullptr;
+}
 
 clsIE_PreciosMovilnet::clsIE_PreciosMovilnet(clsDB& db)
     : db_(db),

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
 #include <optional>
 
 #include "hojas/HojaCalculo.h"
@@ -27,9 +28,10 @@ class clsIE_PreciosMovilnet : public IClaseImportar {
   static constexpr qint32 kPermisoAsociar = 456;
   static const QString kModulo;  // "IMPEXP"
 
-  // On the program's database; the three rights are asked here, once.
-  clsIE_PreciosMovilnet();
-  // On a given database (its own thread's).
+  // On the program's database; none while there is none.
+  static std::unique_ptr<clsIE_PreciosMovilnet> Crear();
+  // On a given database (its own thread's); the three rights are asked
+  // here, once.
   explicit clsIE_PreciosMovilnet(clsDB& db);
 
   void RutaArchivo(const QString& ruta) { ruta_ = ruta; }

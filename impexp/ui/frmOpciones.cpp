@@ -111,9 +111,10 @@ frmOpciones::frmOpciones(clsImpExp& impexp, QWidget* parent) : QDialog(parent), 
     return Resultado{r.codigoSalida == 0, r.mensaje};
   };
   procedimientos_[3] = [](frmOpciones& v, bool) {
-    clsIE_PreciosMovilnet importador;
-    importador.RutaArchivo(v.ArchivoSeleccionado(3));
-    return Resultado{importador.Procesar(), QString()};
+    auto importador = clsIE_PreciosMovilnet::Crear();
+    if (!importador) return Resultado{false, QStringLiteral("No hay conexión con la base de datos")};
+    importador->RutaArchivo(v.ArchivoSeleccionado(3));
+    return Resultado{importador->Procesar(), QString()};
   };
   procedimientos_[4] = [](frmOpciones&, bool) {
     return noDisponible(QStringLiteral("La exportación de artículos al dispositivo colector"));

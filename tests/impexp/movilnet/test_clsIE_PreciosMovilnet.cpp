@@ -512,6 +512,19 @@ TEST_P(PreciosMovilnet, ElPosteoAsociaDeNuevo) {
             QStringLiteral("TZTF160"));
 }
 
+// A matching pass that fails before the posting stops it: nothing is
+// written on links that could not be read again.
+TEST_P(PreciosMovilnet, ReasociacionFallidaDetieneElPosteo) {
+  auto imp = importar(hoja({{"ZTE F160", "ZTE", "CDMA", "1160", "800"}}));
+  const int items = entero("SELECT COUNT(*) FROM Items");
+  sql("DROP TABLE Precios");
+  VentanaFalsa ventana;
+  EXPECT_FALSE(imp->Iniciar(ventana));
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("La operación no pudo concluirse"));
+  EXPECT_EQ(entero("SELECT COUNT(*) FROM Items"), items);
+  EXPECT_TRUE(ventana.pasos.isEmpty());
+}
+
 TEST_P(PreciosMovilnet, DosFilasConElMismoCodigoNoDejanNada) {
   itemEnlazado(QStringLiteral("X"), clave("ZTE", "ZTE F160"), "900");
   auto imp = importar(hoja({{"ZTE F160", "ZTE", "CDMA", "1160", "800"},

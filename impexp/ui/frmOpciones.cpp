@@ -23,6 +23,7 @@
 #include "clsImpExp.h"
 #include "colector/DispositivoColectorVelmora.h"
 #include "diseno/ui/MemoriaVentana.h"
+#include "importar/clsIE_PreciosMovilnet.h"
 #include "ui/DialogoArchivoTransporte.h"
 #include "mensajes/ServicioMensajes.h"
 
@@ -117,7 +118,12 @@ frmOpciones::frmOpciones(clsImpExp& impexp, QWidget* parent) : QDialog(parent), 
     v.Exp_Micros_01(interactivo, r.error, r.exito);
     return r;
   };
-  procedimientos_[3] = [](frmOpciones&, bool) { return noDisponible(QStringLiteral("La importación de precios Movilnet")); };
+  procedimientos_[3] = [](frmOpciones& v, bool) {
+    auto importador = clsIE_PreciosMovilnet::Crear();
+    if (!importador) return Resultado{false, QStringLiteral("No hay conexión con la base de datos")};
+    importador->RutaArchivo(v.ArchivoSeleccionado(3));
+    return Resultado{importador->Procesar(), QString()};
+  };
   procedimientos_[4] = [](frmOpciones& v, bool) { return v.ExportarColector(); };
   procedimientos_[5] = [](frmOpciones&, bool) {
     return noDisponible(QStringLiteral("La importación de precios desde una hoja de Excel"));

@@ -90,7 +90,7 @@ bool leerOtrasUnidades(clsDB& db, const QStringList& codigos,
       AsociacionPreciosExcel::UnidadExistente u;
       u.hay = true;
       u.idUnidad = rs.Valor(1).toString();
-      u.multiplicador = rs.Valor(2).toInt();
+      u.multiplicador = Monto::desdeVariant(rs.Valor(2)).value_or(Monto()).aEntero32().value_or(0);
       unidades.insert(codigo, u);
     }
   }

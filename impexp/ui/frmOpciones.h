@@ -66,6 +66,10 @@ class frmOpciones : public QDialog {
   void EstablecerProcedimiento(int categoria, Procedimiento p) { procedimientos_[categoria] = std::move(p); }
   void EstablecerElegirCarpeta(ElegirCarpeta f) { elegirCarpeta_ = std::move(f); }
   void EstablecerElegirArchivo(ElegirArchivo f) { elegirArchivo_ = std::move(f); }
+  // What the workbook panel's template button does; without one it says
+  // the template is missing.
+  using MostrarPlantilla = std::function<void(frmOpciones& ventana)>;
+  void EstablecerMostrarPlantilla(MostrarPlantilla f) { mostrarPlantilla_ = std::move(f); }
 
   // The file chosen on a category's panel (3, 5 or 6); empty when none.
   QString ArchivoSeleccionado(int categoria) const { return archivos_.value(categoria); }
@@ -102,6 +106,7 @@ class frmOpciones : public QDialog {
   QMap<int, int> paginas_;  // category to the stack's page
   ElegirCarpeta elegirCarpeta_;
   ElegirArchivo elegirArchivo_;
+  MostrarPlantilla mostrarPlantilla_;
 
   QTreeWidget* tvOpciones_ = nullptr;
   QLabel* lblTituloCategoria_ = nullptr;

@@ -46,14 +46,7 @@ bool leerItems(clsDB& db, const QString& inventario, const QStringList& codigos,
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   for (const QString& lista : lotes(codigos, s)) {
     clsRecordset rs;
-    const QString sql =
-        QStringLiteral("SELECT I.idItem, I.RequiereSeriales, I.ClaseI, I.Exento, I.Descripcion, IU.idUnidad, "
-                       "IU.CostoActual, P.Precio FROM Items I LEFT JOIN VistaItemsUnidades IU ON IU.idItem = I.idItem "
-                       "AND IU.EsPrincipal = ") +
-        s.sTrue() + QStringLiteral(" AND IU.Inv = ") + s.Strg(inventario) +
-        QStringLiteral(" LEFT JOIN Precios P ON P.idItem = IU.idItem AND P.idUnidad = IU.idUnidad AND P.idLista = ") +
-        s.Strg(kDEF) + QStringLiteral(" AND P.Inv = IU.Inv AND P.ItemCapaCodigo = ") + s.Strg(kDEF) +
-        QStringLiteral(" WHERE I.idItem IN") + lista + QStringLiteral(" ORDER BY I.idItem, IU.idUnidad");
+    const QString sql = AsociacionPreciosExcel::SQLItems(s, inventario, lista);
     if (!db.AbrirRs(rs, sql)) return false;
     for (; !rs.Eof(); rs.MoveNext()) {
       const QString codigo = rs.Valor(0).toString().toUpper();
@@ -102,6 +95,24 @@ bool candidataAlterna(const typeRenglonExcel& r) {
          r.Multiplicador > 1;
 }
 }  // namespace
+
+QString AsociacionPreciosExcel::SQLItems(const clsSQLSyntaxEngine& s, const QString& inventario,
+                                         const QString& listaCodigos) {
+  // The units' tables themselves rather than their view: a view that is a
+  // join cannot be flattened into an outer join, and SQLite would build it
+  // whole for every code.
+  return QStringLiteral("SELECT I.idItem, I.RequiereSeriales, I.ClaseI, I.Exento, I.Descripcion, IUI.idUnidad, "
+                        "IUI.CostoActual, P.Precio FROM Items I LEFT JOIN ItemsUnidades IU ON IU.idItem = I.idItem "
+                        "AND IU.EsPrincipal = ") +
+         s.sTrue() +
+         QStringLiteral(" LEFT JOIN ItemsUnidadesInv IUI ON IUI.idItem = IU.idItem AND IUI.idUnidad = IU.idUnidad AND "
+                        "IUI.Inv = ") +
+         s.Strg(inventario) +
+         QStringLiteral(" LEFT JOIN Precios P ON P.idItem = IUI.idItem AND P.idUnidad = IUI.idUnidad AND P.idLista = ") +
+         s.Strg(kDEF) + QStringLiteral(" AND P.Inv = IUI.Inv AND P.ItemCapaCodigo = ") + s.Strg(kDEF) +
+         QStringLiteral(" WHERE I.idItem IN") + listaCodigos +
+         QStringLiteral(" ORDER BY I.idItem, CASE WHEN IUI.idUnidad IS NULL THEN 1 ELSE 0 END, IUI.idUnidad");
+}
 
 bool AsociacionPreciosExcel::AplicaActualizacionUnidadAlterna(bool nuevo, const typeRenglonExcel& r,
                                                               const UnidadExistente& primeraOtra,

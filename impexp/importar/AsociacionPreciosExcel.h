@@ -7,6 +7,7 @@
 #include "importar/typeRenglonExcel.h"
 
 class clsDB;
+class clsSQLSyntaxEngine;
 
 // The matching pass of the price-list import: every row against the item
 // master of the current inventory. The codes are looked up a few hundred at
@@ -23,6 +24,12 @@ class AsociacionPreciosExcel {
   // object has told the user, and the rows are as the pass left them.
   static bool Asociar(clsDB& db, const EntornoPreciosExcel& entorno, QVector<typeRenglonExcel>& filas,
                       qint32& asociados, qint32& nuevos);
+
+  // The one join of a batch: each code's item, its principal unit in the
+  // inventory (null when it has none there), that unit's cost and its price
+  // of list "DEF"; the item's first such row first. listaCodigos is a
+  // literal list ("('A','B')").
+  static QString SQLItems(const clsSQLSyntaxEngine& s, const QString& inventario, const QString& listaCodigos);
 
   // The alternate unit of a row may be applied: a unit other than "DEF",
   // empty or the item's principal one, with a multiplier above 1; for an

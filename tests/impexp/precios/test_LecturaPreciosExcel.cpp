@@ -117,3 +117,29 @@ TEST(LecturaPreciosExcel, HojaSinDatos) {
   EXPECT_TRUE(LecturaPreciosExcel::LeerRenglones(vacia).isEmpty());
 }
 }  // namespace
+
+#include "importar/PosteoPreciosExcel.h"
+
+namespace {
+TEST(PrecioSinImpuesto, DivisionExactaMitadAlPar) {
+  struct Caso {
+    const char* conImpuesto;
+    const char* tasa;
+    bool exento;
+    const char* sinImpuesto;
+  };
+  const Caso casos[] = {
+      {"134.40", "0.12", false, "120"},  {"10", "0.12", false, "8.9286"}, {"0.0001", "1", false, "0"},
+      {"0.0003", "1", false, "0.0002"},  {"0.0005", "1", false, "0.0002"}, {"-0.0003", "1", false, "-0.0002"},
+      {"60", "0.12", true, "60"},        {"7", "0", false, "7"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.conImpuesto);
+    EXPECT_EQ(PosteoPreciosExcel::PrecioSinImpuesto(*Monto::leerInvariante(QString::fromLatin1(c.conImpuesto)),
+                                                    *TasaImpuesto::leerInvariante(QString::fromLatin1(c.tasa)),
+                                                    c.exento)
+                  .toString(),
+              QString::fromLatin1(c.sinImpuesto));
+  }
+}
+}  // namespace

@@ -5,6 +5,9 @@
 // department), the rights asked before the transaction, the review's rows.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <functional>
 
 #include "PruebaPreciosExcel.h"
@@ -209,6 +212,9 @@ TEST_P(PosteoPreciosExcelPrueba, TablaDeCasos) {
                     .arg(c.noProcesados));
       // The caption showed the progress and ends as it was.
       EXPECT_TRUE(ventana.textos.contains(QStringLiteral(" - Realizando transacción (0%)")));
+      // The last row's progress came from the posting's own thread.
+      EXPECT_TRUE(ventana.textos.contains(QStringLiteral(" - Finalizando transacción")))
+          << ventana.textos.join(QLatin1Char('|')).toStdString();
       EXPECT_EQ(ventana.textos.last(), QString());
     }
     c.comprobar(*this);
@@ -307,6 +313,23 @@ TEST_P(PosteoPreciosExcelPrueba, UnaHojaSinCambiosConfirmaVacia) {
   EXPECT_TRUE(importador.Iniciar(ventana));
   EXPECT_EQ(importador.UltimoPosteo().noProcesados, 2);
   EXPECT_EQ(foto(), antes);
+}
+
+TEST_P(PosteoPreciosExcelPrueba, UnArchivoIlegibleNoAbreLaRevision) {
+  clsIE_PreciosExcel importador(cdb_, entorno());
+  EXPECT_FALSE(importador.Procesar());  // no file chosen
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("lista.xlsx"));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("no es un libro");
+  f.close();
+  importador.RutaArchivo(ruta);
+  EXPECT_FALSE(importador.Procesar());
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("El archivo tiene el formato incorrecto o bien está dañado"));
+  EXPECT_EQ(importador.NumeroRenglones(), 0);
 }
 
 VELMORA_EN_CADA_MOTOR(PosteoPreciosExcelPrueba);

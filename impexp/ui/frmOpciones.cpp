@@ -26,6 +26,7 @@
 #include "importar/clsIE_PreciosMovilnet.h"
 #include "ui/DialogoArchivoTransporte.h"
 #include "mensajes/ServicioMensajes.h"
+#include "ui/ConfiguracionPreciosExcel.h"
 
 namespace impexp {
 
@@ -150,6 +151,7 @@ frmOpciones::~frmOpciones() = default;
 void frmOpciones::Instalar() {
   clsImpExp::EstablecerVentana([](clsImpExp& impexp, QWidget* propietario) {
     frmOpciones v(impexp, propietario);
+    ConfiguracionPreciosExcel::Aplicar(v);
     v.Cargar();
     v.exec();
     return true;
@@ -232,7 +234,11 @@ void frmOpciones::crearPanelArchivo(int categoria, const QString& explicacion, c
     l->addWidget(textoFijo(QStringLiteral("Si desea abrir una hoja de Excel modelo, haga clic en el siguiente botón."), p));
     auto* plantilla = new QPushButton(QStringLiteral("Mostrar modelo de hoja de Excel"), p);
     plantilla->setObjectName(QStringLiteral("cmdAbrirPlantilla"));
-    connect(plantilla, &QPushButton::clicked, this, [] {
+    connect(plantilla, &QPushButton::clicked, this, [this] {
+      if (mostrarPlantilla_) {
+        mostrarPlantilla_(*this);
+        return;
+      }
       ServicioMensajes::MsgBox(QStringLiteral("No se encuentra el archivo de plantilla. Favor actualice Velmora para "
                                               "reponer el archivo de plantilla"),
                                vb::Exclamation, kProducto);

@@ -75,6 +75,10 @@ class frmOpciones : public QDialog {
   void EstablecerElegirCarpeta(ElegirCarpeta f) { elegirCarpeta_ = std::move(f); }
   void EstablecerElegirArchivo(ElegirArchivo f) { elegirArchivo_ = std::move(f); }
   void EstablecerElegirDestino(ElegirDestino f) { elegirDestino_ = std::move(f); }
+  // What the workbook panel's template button does; without one it says
+  // the template is missing.
+  using MostrarPlantilla = std::function<void(frmOpciones& ventana)>;
+  void EstablecerMostrarPlantilla(MostrarPlantilla f) { mostrarPlantilla_ = std::move(f); }
 
   // The file chosen on a category's panel (3, 5 or 6); empty when none.
   QString ArchivoSeleccionado(int categoria) const { return archivos_.value(categoria); }
@@ -115,6 +119,7 @@ class frmOpciones : public QDialog {
   ElegirCarpeta elegirCarpeta_;
   ElegirArchivo elegirArchivo_;
   ElegirDestino elegirDestino_;
+  MostrarPlantilla mostrarPlantilla_;
 
   QTreeWidget* tvOpciones_ = nullptr;
   QLabel* lblTituloCategoria_ = nullptr;

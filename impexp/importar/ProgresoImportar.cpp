@@ -1,0 +1,1 @@
+#include "importar/ProgresoImportar.h"

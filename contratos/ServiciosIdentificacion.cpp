@@ -1,6 +1,7 @@
 #include "ServiciosIdentificacion.h"
 
 #include "DatosMSR.h"
+#include "ILectorBarras.h"
 #include "LectorHuellas.h"
 #include "LectoresIdentificacion.h"
 #include "ServicioVecino.h"
@@ -11,6 +12,8 @@ bool ServiciosIdentificacion::EsperarLecturaTarjeta(QWidget*, DatosMSR&, bool& l
   leida = false;
   return false;
 }
+
+std::unique_ptr<ILectorBarras> ServiciosIdentificacion::CrearLectorBarras(QWidget*) { return nullptr; }
 
 std::unique_ptr<LectorHuellas> ServiciosIdentificacion::CrearLectorHuellas() {
   ServicioVecino::avisarNoDisponible(QStringLiteral("El registro de huellas dactilares"));

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+class ILectorBarras;
 class LectoresIdentificacion;
 class LectorHuellas;
 class QWidget;
@@ -25,6 +26,12 @@ class ServiciosIdentificacion {
   // the reader is not configured or another program holds it (nothing was
   // shown); otherwise leida tells whether a card was read into datos.
   virtual bool EsperarLecturaTarjeta(QWidget* dueno, DatosMSR& datos, bool& leida);
+
+  // The workstation's configured barcode scanner for a window that takes
+  // scans (the product entry window): every scan reaches it and none is
+  // typed into a field while the window is shown. Null when no scanner is
+  // configured: the window reads the keyboard itself.
+  virtual std::unique_ptr<ILectorBarras> CrearLectorBarras(QWidget* ventana);
 
   // A new fingerprint object; null when there is none, after telling the
   // user that fingerprints are not available.

@@ -194,20 +194,31 @@ bool CredencialesUsuario::HayUsuariosConPin() {
 
 // ------------------------------------------------------------------- cards
 
-QString CredencialesUsuario::ResumenTarjeta(const QString& identificador) {
-  return SecretosInstalacion::resumenConClave(identificador.trimmed().toUtf8(), kResumenTarjeta);
+QString CredencialesUsuario::BusquedaTarjeta(const QString& identificador) {
+  return SecretosInstalacion::resumenConClave(identificador.trimmed().toUtf8(), kResumenTarjeta)
+      .left(kLargoBusquedaTarjeta);
+}
+
+QString CredencialesUsuario::ResumenTarjeta(const QString& usuario, const QString& identificador) {
+  const QString busqueda = BusquedaTarjeta(identificador);
+  const QString vinculo = SecretosInstalacion::resumenConClave(
+      (codigoNormalizado(usuario) + QChar(kSeparador) + identificador.trimmed()).toUtf8(), kVinculoTarjeta);
+  if (busqueda.size() != kLargoBusquedaTarjeta || vinculo.size() < kLargoBusquedaTarjeta) return {};
+  return busqueda + vinculo.left(kLargoBusquedaTarjeta);
 }
 
 bool CredencialesUsuario::EstablecerTarjeta(const QString& usuario, const QString& identificador) {
   if (identificador.trimmed().isEmpty()) return QuitarTarjeta(usuario);
-  const QString resumen = ResumenTarjeta(identificador);
+  const QString resumen = ResumenTarjeta(usuario, identificador);
   if (resumen.isEmpty() || codigoNormalizado(usuario).isEmpty()) return false;
   const QString codigo = db_.Sintaxis().Strg(codigoNormalizado(usuario), false);
+  // Hexadecimal digits only: the pattern matches its own prefix and nothing else.
+  const QString patron = BusquedaTarjeta(identificador) + QLatin1Char('%');
   if (!db_.vBeginTrans()) return false;
   qint32 filas = 0;
   const bool ok = db_.EjecutarSQLParam(QStringLiteral("UPDATE Usuarios SET MSRID = NULL WHERE idUsuario <> ") +
-                                           codigo + QStringLiteral(" AND MSRID = ?"),
-                                       nullptr, {resumen}) &&
+                                           codigo + QStringLiteral(" AND MSRID LIKE ?"),
+                                       nullptr, {patron}) &&
                   db_.EjecutarSQLParam(QStringLiteral("UPDATE Usuarios SET MSRID = ? WHERE idUsuario = ") + codigo,
                                        &filas, {resumen}) &&
                   filas > 0;
@@ -233,22 +244,28 @@ bool CredencialesUsuario::BuscarUsuarioPorTarjeta(const QString& identificador, 
   idUsuario.clear();
   vendedor.clear();
   if (identificador.trimmed().isEmpty()) return false;
-  const QString resumen = ResumenTarjeta(identificador);
-  if (resumen.isEmpty()) {
+  const QString busqueda = BusquedaTarjeta(identificador);
+  if (busqueda.size() != kLargoBusquedaTarjeta) {
     if (error) *error = true;
     return false;
   }
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT idUsuario, AsignarVendedor FROM Usuarios WHERE MSRID = ?") +
+                        QStringLiteral("SELECT idUsuario, AsignarVendedor, MSRID FROM Usuarios WHERE MSRID LIKE ?") +
                             QStringLiteral(" AND PermitirAcceso = ") + s.sTrue(),
-                        {resumen}, {.avisarError = false})) {
+                        {busqueda + QLatin1Char('%')}, {.avisarError = false})) {
     if (error) *error = true;
     return false;
   }
-  if (rs.Eof()) return false;
-  idUsuario = rs.Texto(QStringLiteral("idUsuario"));
-  vendedor = rs.Texto(QStringLiteral("AsignarVendedor")).trimmed();
-  return true;
+  // Only the row the card was given to holds the value bound to its own
+  // code: one copied or moved there from another user's row is refused.
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QString id = rs.Texto(QStringLiteral("idUsuario"));
+    if (rs.Texto(QStringLiteral("MSRID")) != ResumenTarjeta(id, identificador)) continue;
+    idUsuario = id;
+    vendedor = rs.Texto(QStringLiteral("AsignarVendedor")).trimmed();
+    return true;
+  }
+  return false;
 }

@@ -13,8 +13,10 @@ class clsDB;
 //   code, so a stored value copied onto another user does not let him in;
 // - the PIN is such a hash too, plus a keyed digest under the installation
 //   key (PinResumen) that a unique index keeps to one user;
-// - the card's identifier is kept only as its keyed digest (MSRID), also
-//   unique.
+// - the card's identifier is kept only as keyed digests (MSRID): the first
+//   half finds the card, the second binds it to the user's code, so a value
+//   copied or moved onto another user's row logs nobody in; a card belongs
+//   to one user only.
 // Secrets never reach a message, a log or the SQL trace as clear text.
 class CredencialesUsuario {
  public:
@@ -28,6 +30,9 @@ class CredencialesUsuario {
 
   static constexpr quint64 kResumenPin = 1;
   static constexpr quint64 kResumenTarjeta = 2;
+  static constexpr quint64 kVinculoTarjeta = 3;
+  // The hexadecimal digits of each half of MSRID.
+  static constexpr int kLargoBusquedaTarjeta = 32;
   static constexpr int kDigitosPin = 5;
   // The longest password a user may be given, on every window that sets
   // one and on the login's box: a password cut by one box and typed whole
@@ -73,7 +78,11 @@ class CredencialesUsuario {
   bool HayUsuariosConPin();
 
   // --- Magnetic cards.
-  static QString ResumenTarjeta(const QString& identificador);
+  // The half of MSRID that finds the card.
+  static QString BusquedaTarjeta(const QString& identificador);
+  // What MSRID holds for this card given to this user; empty without the
+  // installation key.
+  static QString ResumenTarjeta(const QString& usuario, const QString& identificador);
   // Assigns the card to the user and takes it from whoever had it, in one
   // transaction; an empty identifier removes the user's card.
   bool EstablecerTarjeta(const QString& usuario, const QString& identificador);

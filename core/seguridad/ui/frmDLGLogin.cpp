@@ -281,7 +281,19 @@ void frmDLGLogin::bPin_Click() {
 
 void frmDLGLogin::tarjetaLeida(const QString& identificador) {
   if (!isVisible() || result() == QDialog::Accepted) return;
-  if (login_.IngresarConTarjeta(identificador) != LoginUsuario::Resultado::Identificado) return;
+  switch (login_.IngresarConTarjeta(identificador)) {
+    case LoginUsuario::Resultado::Identificado:
+      break;
+    case LoginUsuario::Resultado::NoEncontrado:
+      // An unknown card and the card of a user without access alike; the
+      // readers go on waiting for the next swipe.
+      ServicioMensajes::MsgBox(QStringLiteral("Esta tarjeta no esta asociada a ningun usuario"), vb::Exclamation,
+                               QStringLiteral("Error de validación"));
+      return;
+    case LoginUsuario::Resultado::ErrorConexion:
+    case LoginUsuario::Resultado::VendedorInactivo:
+      return;
+  }
   txtUserName_->setReadOnly(true);
   identificado();
 }

@@ -1,10 +1,19 @@
 #include "mercancia/ui/EntornoEntradaProductos.h"
 
+#include "ILectorBarras.h"
 #include "RegistroServicios.h"
+#include "ServiciosIdentificacion.h"
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
 #include "caja/SesionCaja.h"
+#include "mercancia/ui/LectorBarrasTeclado.h"
 #include "nucleo/Core.h"
+
+std::unique_ptr<ILectorBarras> EntornoEntradaProductos::LectorDeLaAplicacion(QWidget* ventana) {
+  std::unique_ptr<ILectorBarras> l = RegistroServicios::obtener<ServiciosIdentificacion>()->CrearLectorBarras(ventana);
+  if (l) return l;
+  return std::make_unique<LectorBarrasTeclado>(ventana);
+}
 
 EntornoEntradaProductos EntornoEntradaProductos::DeLaAplicacion() {
   EntornoEntradaProductos e;
@@ -17,6 +26,7 @@ EntornoEntradaProductos EntornoEntradaProductos::DeLaAplicacion() {
   e.permiso = [](qint32 p) {
     return RegistroServicios::obtener<ServiciosSeguridad>()->VerificarPermiso(p, QString(), QString(), false, false);
   };
+  e.crearLector = &EntornoEntradaProductos::LectorDeLaAplicacion;
   e.enDesarrollo = qEnvironmentVariableIsSet("VELMORA_DESARROLLO");
   return e;
 }

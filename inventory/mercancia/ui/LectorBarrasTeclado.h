@@ -1,6 +1,6 @@
 #pragma once
 #include "mercancia/ColaLecturasBarras.h"
-#include "mercancia/ILectorBarras.h"
+#include "ILectorBarras.h"
 
 class QWidget;
 

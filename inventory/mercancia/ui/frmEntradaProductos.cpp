@@ -14,7 +14,7 @@
 
 #include "mensajes/ServicioMensajes.h"
 #include "mercancia/EntradaProductos.h"
-#include "mercancia/ILectorBarras.h"
+#include "ILectorBarras.h"
 #include "ui/CamposFormulario.h"
 #include "mercancia/ui/LectorBarrasTeclado.h"
 

@@ -153,6 +153,43 @@ TEST_P(Credenciales, UnaTarjetaPasaAlUltimoUsuarioQueLaRecibeYSoloSuResumenSeGua
   EXPECT_FALSE(c().TieneTarjeta(QStringLiteral("LUIS")));
 }
 
+TEST_P(Credenciales, UnValorDeTarjetaCopiadoOMovidoAOtroUsuarioNoLoIdentifica) {
+  usuario(QStringLiteral("PEDRO"), QStringLiteral("CAJA"));
+  ASSERT_TRUE(c().EstablecerTarjeta(QStringLiteral("LUIS"), QStringLiteral("4000123412341234")));
+  ASSERT_TRUE(c().EstablecerTarjeta(QStringLiteral("PEDRO"), QStringLiteral("5500000000000004")));
+  const QString deLuis = columna(QStringLiteral("MSRID"), QStringLiteral("LUIS"));
+  ASSERT_EQ(deLuis.size(), 2 * CredencialesUsuario::kLargoBusquedaTarjeta);
+
+  // A verbatim copy is refused by the unique index; moved, it lands.
+  QSqlQuery q(db());
+  EXPECT_FALSE(q.exec(QStringLiteral("UPDATE Usuarios SET MSRID = '%1' WHERE idUsuario = 'ANA'").arg(deLuis)));
+  sql(QStringLiteral("UPDATE Usuarios SET MSRID = NULL WHERE idUsuario = 'LUIS'"));
+  sql(QStringLiteral("UPDATE Usuarios SET MSRID = '%1' WHERE idUsuario = 'ANA'").arg(deLuis));
+  // The other half swapped in from another user's value does not bind it either.
+  const QString dePedro = columna(QStringLiteral("MSRID"), QStringLiteral("PEDRO"));
+  sql(QStringLiteral("UPDATE Usuarios SET MSRID = '%1' WHERE idUsuario = 'PEDRO'")
+          .arg(deLuis.left(CredencialesUsuario::kLargoBusquedaTarjeta) +
+               dePedro.mid(CredencialesUsuario::kLargoBusquedaTarjeta)));
+
+  QString id, vendedor;
+  bool error = true;
+  EXPECT_FALSE(c().BuscarUsuarioPorTarjeta(QStringLiteral("4000123412341234"), id, vendedor, &error));
+  EXPECT_FALSE(error);
+  EXPECT_TRUE(id.isEmpty());
+  // Given again through the program, the card works for its new user.
+  ASSERT_TRUE(c().EstablecerTarjeta(QStringLiteral("ANA"), QStringLiteral("4000123412341234")));
+  ASSERT_TRUE(c().BuscarUsuarioPorTarjeta(QStringLiteral("4000123412341234"), id, vendedor, &error));
+  EXPECT_EQ(id, QStringLiteral("ANA"));
+  EXPECT_TRUE(columna(QStringLiteral("MSRID"), QStringLiteral("PEDRO")).isEmpty());
+}
+
+TEST_P(Credenciales, UnaTarjetaDeUnUsuarioSinAccesoNoLoIdentifica) {
+  ASSERT_TRUE(c().EstablecerTarjeta(QStringLiteral("LUIS"), QStringLiteral("4000123412341234")));
+  sql(QStringLiteral("UPDATE Usuarios SET PermitirAcceso = 0 WHERE idUsuario = 'LUIS'"));
+  QString id, vendedor;
+  EXPECT_FALSE(c().BuscarUsuarioPorTarjeta(QStringLiteral("4000123412341234"), id, vendedor));
+}
+
 TEST_P(Credenciales, LosResumenesDependenDeLaClaveDeInstalacionYDelProposito) {
   const QString a = SecretosInstalacion::resumenConClave("24680", CredencialesUsuario::kResumenPin);
   EXPECT_EQ(a, SecretosInstalacion::resumenConClave("24680", CredencialesUsuario::kResumenPin));

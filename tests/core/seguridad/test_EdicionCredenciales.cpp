@@ -198,7 +198,7 @@ TEST_P(EdicionDeCredenciales, UnaTarjetaPasaDeUnUsuarioAOtroEnUnaSolaTransaccion
   EXPECT_TRUE(ana->TieneTarjeta());
   EXPECT_TRUE(columna(QStringLiteral("MSRID"), QStringLiteral("LUIS")).isNull());
   EXPECT_EQ(columna(QStringLiteral("MSRID"), QStringLiteral("ANA")).toString(),
-            CredencialesUsuario::ResumenTarjeta(QStringLiteral("4000123412341234")));
+            CredencialesUsuario::ResumenTarjeta(QStringLiteral("ANA"), QStringLiteral("4000123412341234")));
   // Opened again, the window shows the card without loading it.
   EXPECT_TRUE(edicion(QStringLiteral("ANA"), false)->TieneTarjeta());
 
@@ -207,7 +207,7 @@ TEST_P(EdicionDeCredenciales, UnaTarjetaPasaDeUnUsuarioAOtroEnUnaSolaTransaccion
   EXPECT_EQ(nadie->GuardarLecturaTarjeta(lectura("4000123412341234")), Resultado::Fallo);
   EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Error al guardar la información de la tarjeta en la base de datos"));
   EXPECT_EQ(columna(QStringLiteral("MSRID"), QStringLiteral("ANA")).toString(),
-            CredencialesUsuario::ResumenTarjeta(QStringLiteral("4000123412341234")));
+            CredencialesUsuario::ResumenTarjeta(QStringLiteral("ANA"), QStringLiteral("4000123412341234")));
 }
 
 TEST_P(EdicionDeCredenciales, LaTarjetaSeIdentificaPorCuentaPistaDosOPistaUno) {
@@ -227,7 +227,7 @@ TEST_P(EdicionDeCredenciales, LaTarjetaSeIdentificaPorCuentaPistaDosOPistaUno) {
     ASSERT_EQ(ana->GuardarLecturaTarjeta(k.datos), Resultado::Hecho);
     const QVariant msrid = columna(QStringLiteral("MSRID"), QStringLiteral("ANA"));
     if (k.guardado) {
-      EXPECT_EQ(msrid.toString(), CredencialesUsuario::ResumenTarjeta(QString::fromLatin1(k.guardado))) << k.guardado;
+      EXPECT_EQ(msrid.toString(), CredencialesUsuario::ResumenTarjeta(QStringLiteral("ANA"), QString::fromLatin1(k.guardado))) << k.guardado;
       EXPECT_TRUE(ana->TieneTarjeta());
     } else {
       EXPECT_TRUE(msrid.isNull());

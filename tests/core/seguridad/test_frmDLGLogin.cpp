@@ -363,8 +363,22 @@ TEST_P(DialogoLogin, SinLectoresSeVeLaLlaveYConLectorDeTarjetaLaTarjeta) {
   EXPECT_TRUE(d.pbHuella()->isVisible());
   EXPECT_FALSE(d.pbCard()->isVisible());
 
-  emit identificacion.ultimo->TarjetaLeida(QStringLiteral("TARJ-OTRA"));
-  EXPECT_TRUE(d.isVisible());
+  // An unknown card and the card of a user without access: told, and the
+  // dialog goes on waiting.
+  usuario(QStringLiteral("SINACCESO"), QStringLiteral("CAJA"), QString(), false);
+  ASSERT_TRUE(seguridad_->Credenciales().EstablecerTarjeta(QStringLiteral("SINACCESO"), QStringLiteral("TARJ-2")));
+  for (const char* tarjeta : {"TARJ-OTRA", "TARJ-2"}) {
+    const size_t antes = mensajes_.preguntas().size();
+    emit identificacion.ultimo->TarjetaLeida(QString::fromLatin1(tarjeta));
+    EXPECT_TRUE(d.isVisible()) << tarjeta;
+    ASSERT_EQ(mensajes_.preguntas().size(), antes + 1) << tarjeta;
+    EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Esta tarjeta no esta asociada a ningun usuario"));
+    EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Error de validación"));
+    EXPECT_EQ(mensajes_.ultima().estilo, vb::Exclamation);
+    EXPECT_FALSE(mensajes_.ultima().texto.contains(QStringLiteral("TARJ")));
+  }
+  EXPECT_TRUE(UsuarioActual::nombre().isEmpty());
+  EXPECT_FALSE(identificacion.detenidos);
   emit identificacion.ultimo->TarjetaLeida(QStringLiteral("TARJ-1"));
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(d.txtUserName()->text(), QStringLiteral("Beto"));

@@ -17,9 +17,20 @@
 #include "ServiciosSeguridad.h"
 #include "fichas/FabricaFichas.h"
 #include "mercancia/EntradaProductos.h"
-#include "mercancia/ILectorBarras.h"
+#include "ILectorBarras.h"
 #include "mercancia/ui/RegistroFichaEntradaProductos.h"
 #include "mercancia/ui/frmEntradaProductos.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "ServiciosIdentificacion.h"
+#include "barras/clsLectorBarras.h"
+#include "cuna/ui/FiltroCunaTeclado.h"
+#include "mercancia/ui/LectorBarrasTeclado.h"
+#include "opos/LectorOPOS.h"
+#include "perifericos/ISerialPort.h"
+#include "servicios/ui/ServiciosIdentificacionBioID.h"
 
 namespace {
 
@@ -145,6 +156,55 @@ TEST_P(VentanaEntradaProductos, SinDerechoDeEdicionLasLecturasNoSeGuardan) {
   escanear(&f, "A");
   EXPECT_EQ(cuantos(QStringLiteral("IngresoProductos")), 0);
   EXPECT_EQ(f.lvIngresoProductos()->topLevelItemCount(), 0);
+}
+
+TEST_P(VentanaEntradaProductos, LosCodigosDelScannerDeLaCunaLleganEnOrdenYNingunoAUnCampo) {
+  // The workstation's keyboard scanner through the identification service
+  // and the application's wedge filter, on the test's clock: every key of
+  // a scan comes at the same instant.
+  qint64 ahora = 1000;
+  FiltroCunaTeclado filtro([&] { return ahora; });
+  ServiciosIdentificacionBioID servicio(&filtro);
+  servicio.EstablecerCreadorBarras([] {
+    return std::make_unique<clsLectorBarras>(
+        std::make_unique<LectorOPOS>(LectorOPOS::kClaseScanner, [] { return std::unique_ptr<ISerialPort>(); }),
+        QStringLiteral("teclado"));
+  });
+  PrestarServicio<ServiciosIdentificacion>(&servicio);
+  qApp->installEventFilter(&filtro);
+  {
+    EntornoEntradaProductos e = entorno();
+    e.crearLector = &EntornoEntradaProductos::LectorDeLaAplicacion;
+    frmEntradaProductos f(e);
+    ASSERT_NE(f.Lector(), nullptr);
+    EXPECT_EQ(dynamic_cast<LectorBarrasTeclado*>(f.Lector()), nullptr);
+    EXPECT_TRUE(f.Lector()->DispositivoActivo());
+    QLineEdit campo;
+    campo.show();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // Three scans typed into a field of another window, before the entry
+    // had a chance to enable the scanner again: all three arrive, in order.
+    campo.setFocus();
+    escanear(&campo, "B");
+    escanear(&campo, "A");
+    escanear(&campo, "K");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Motor().Lecturas().size() >= 3; }, 2000));
+    QStringList codigos;
+    for (const auto& l : f.Motor().Lecturas()) codigos << l.idItem;
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("K")}));
+    EXPECT_TRUE(campo.text().isEmpty());
+    EXPECT_EQ(f.lvIngresoProductos()->topLevelItemCount(), 3);
+
+    // Hidden, the window lets the scanner go: typing reaches the field.
+    f.hide();
+    escanear(&campo, "B");
+    QTest::qWait(50);
+    EXPECT_EQ(campo.text(), QStringLiteral("B"));
+    EXPECT_EQ(f.Motor().Lecturas().size(), 3);
+  }
+  qApp->removeEventFilter(&filtro);
+  RegistroServicios::Retirar<ServiciosIdentificacion>();
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaEntradaProductos);

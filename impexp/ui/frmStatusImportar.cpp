@@ -24,6 +24,7 @@
 #include "clsZelVuzazir.h"
 #include "diseno/ConversionTwips.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
+#include "importar/CodigoNuevoItem.h"
 #include "importar/IClaseImportar.h"
 #include "importar/RevisionImportar.h"
 #include "mensajes/ServicioMensajes.h"
@@ -36,7 +37,6 @@ const QString frmStatusImportar::kTitulo = QStringLiteral("Revisión de la impor
 
 namespace {
 
-constexpr int kLongitudCodigo = 12;
 // The list's default column widths, in twips.
 constexpr int kAnchos[ModeloRevisionImportar::kColumnas] = {1230, 1170, 615, 1590, 959, 989, 675, 1440};
 
@@ -79,8 +79,7 @@ frmStatusImportar::Servicios frmStatusImportar::Servicios::DelPrograma() {
     const clsSQLSyntaxEngine* sql = app->clsSQLSyntaxEngine();
     exito = false;
     if (!db || !sql) return false;
-    return db->HayRegistrosSQL(QStringLiteral("SELECT idItem FROM Items WHERE idItem = ") + sql->Strg(codigo, false),
-                               &exito);
+    return CodigoNuevoItem::Registrado(*db, *sql, codigo, exito);
   };
   return s;
 }
@@ -89,7 +88,13 @@ frmStatusImportar::frmStatusImportar(IClaseImportar& importador, Servicios servi
     : QDialog(parent), importador_(importador), servicios_(std::move(servicios)) {
   setObjectName(QStringLiteral("frmStatusImportar"));
   setWindowTitle(kTitulo);
-  setFixedSize(px(9705), px(6090));
+  // The controls keep their places; when this desktop's font makes the
+  // check box's text wider than its room, the window, the tab strip and the
+  // controls at the right make room for it.
+  check1_ = new QCheckBox(QStringLiteral("Ya he revisado y verificado que todos los renglones están en orden"), this);
+  check1_->setObjectName(QStringLiteral("Check1"));
+  const int extra = qMax(0, check1_->sizeHint().width() - px(6255));
+  setFixedSize(px(9705) + extra, px(6090));
 
   for (int i = 0; i < 3; ++i) {
     lCant_[i] = new QLabel(this);
@@ -101,7 +106,7 @@ frmStatusImportar::frmStatusImportar(IClaseImportar& importador, Servicios servi
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setWordWrap(true);
   label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label1_->setGeometry(enTwips(5280, 180, 4275, 855));
+  label1_->setGeometry(enTwips(5280, 180, 4275, 855).translated(extra, 0));
 
   tabFiltro_ = new QTabBar(this);
   tabFiltro_->setObjectName(QStringLiteral("tabFiltro"));
@@ -109,7 +114,7 @@ frmStatusImportar::frmStatusImportar(IClaseImportar& importador, Servicios servi
   tabFiltro_->addTab(QStringLiteral("Nuevos Items que se crearán"));
   tabFiltro_->addTab(QStringLiteral("Items que se actualizarán"));
   tabFiltro_->addTab(QStringLiteral("Renglones que no se procesarán"));
-  const QRect tira = enTwips(180, 1140, 9375, 4335);
+  const QRect tira = enTwips(180, 1140, 9375, 4335).adjusted(0, 0, extra, 0);
   const int altoPestanas = tabFiltro_->sizeHint().height();
   tabFiltro_->setGeometry(tira.left(), tira.top(), tira.width(), altoPestanas);
   // The container lies over the tab strip's client area; the explanation
@@ -119,12 +124,18 @@ frmStatusImportar::frmStatusImportar(IClaseImportar& importador, Servicios servi
   pTab_->setFrameShape(QFrame::StyledPanel);
   pTab_->setGeometry(tira.left(), tira.top() + altoPestanas, tira.width(), tira.height() - altoPestanas);
   const int anchoTab = ConversionTwips::ATwips(pTab_->width());
-  const int altoTab = ConversionTwips::ATwips(pTab_->height());
   lbExp_ = new QLabel(pTab_);
   lbExp_->setObjectName(QStringLiteral("lbExp"));
   lbExp_->setWordWrap(true);
   lbExp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbExp_->setGeometry(enTwips(120, 120, anchoTab - 240, 760));
+  // The explanation's height is that of the longest text at this font.
+  int altoExp = lbExp_->height();
+  for (int t = 1; t <= 3; ++t) {
+    lbExp_->setText(CadenasImpExp::texto(35720 + t));
+    altoExp = qMax(altoExp, lbExp_->heightForWidth(lbExp_->width()));
+  }
+  lbExp_->resize(lbExp_->width(), altoExp);
 
   modelo_ = new ModeloRevisionImportar(importador_, this);
   lvStatus_ = new QTableView(pTab_);
@@ -139,20 +150,19 @@ frmStatusImportar::frmStatusImportar(IClaseImportar& importador, Servicios servi
   lvStatus_->verticalHeader()->setDefaultSectionSize(lvStatus_->fontMetrics().height() + 6);
   lvStatus_->horizontalHeader()->setHighlightSections(false);
   lvStatus_->horizontalHeader()->setStretchLastSection(false);
-  lvStatus_->setGeometry(enTwips(120, 880, anchoTab - 240, altoTab - 1000));
+  const int arribaLista = qMax(px(880), lbExp_->geometry().bottom() + 1 + px(120));
+  lvStatus_->setGeometry(px(120), arribaLista, px(anchoTab - 240), pTab_->height() - arribaLista - px(120));
   lvStatus_->viewport()->installEventFilter(this);
 
-  check1_ = new QCheckBox(QStringLiteral("Ya he revisado y verificado que todos los renglones están en orden"), this);
-  check1_->setObjectName(QStringLiteral("Check1"));
-  check1_->setGeometry(enTwips(180, 5580, 6255, 375));
+  check1_->setGeometry(enTwips(180, 5580, 6255, 375).adjusted(0, 0, extra, 0));
   bAceptar_ = new QPushButton(QStringLiteral("&Proceder"), this);
   bAceptar_->setObjectName(QStringLiteral("bAceptar"));
-  bAceptar_->setGeometry(enTwips(6540, 5580, 1455, 375));
+  bAceptar_->setGeometry(enTwips(6540, 5580, 1455, 375).translated(extra, 0));
   bAceptar_->setEnabled(false);
   bAceptar_->setAutoDefault(false);
   bCancelar_ = new QPushButton(QStringLiteral("&Cancelar"), this);
   bCancelar_->setObjectName(QStringLiteral("bCancelar"));
-  bCancelar_->setGeometry(enTwips(8100, 5580, 1455, 375));
+  bCancelar_->setGeometry(enTwips(8100, 5580, 1455, 375).translated(extra, 0));
   bCancelar_->setAutoDefault(false);
 
   mnuRenglon_ = new QMenu(this);
@@ -275,7 +285,7 @@ void frmStatusImportar::mnuRenglonR_Click(int indice) {
               QStringLiteral("Nuevo Código"), codigo))
         return;
       if (codigo.isEmpty()) return;
-      CamposFormulario::AcomodarCodigo_STD_String(codigo, kLongitudCodigo);
+      codigo = CodigoNuevoItem::Acomodar(codigo);
       if (codigo.isEmpty()) return;
       bool exito = false;
       const bool registrado = servicios_.codigoRegistrado && servicios_.codigoRegistrado(codigo, exito);

@@ -14,7 +14,7 @@ void comprobar(const HojaCalculo::Resultado& r, int hastaColumna) {
   qint64 celdas = 0;
   for (const auto& fila : r.filas) {
     if (fila.size() > hastaColumna) __builtin_trap();
-    celdas += qMax<qint64>(fila.size(), 1);
+    celdas += fila.size();
     for (const auto& celda : fila) {
       if (celda.tipo == HojaCalculo::Celda::Tipo::Numero && HojaCalculo::NumeroPlano(celda.valor) != celda.valor)
         __builtin_trap();

@@ -58,11 +58,7 @@ class Rejilla {
     if (fila < 1 || fila > HojaCalculo::kUltimaFila || columna < 1 || columna > HojaCalculo::kUltimaColumna)
       return false;
     if (columna > hastaColumna_ || celda.tipo == Celda::Tipo::Vacia) return true;
-    if (fila > filas_.size()) {
-      celdas_ += fila - filas_.size();  // every row counts, even an empty one
-      if (celdas_ > HojaCalculo::kMaximoCeldas) return false;
-      filas_.resize(fila);
-    }
+    if (fila > filas_.size()) filas_.resize(fila);  // an empty row costs little, and rows are bounded
     QVector<Celda>& f = filas_[fila - 1];
     if (columna > f.size()) {
       celdas_ += columna - f.size();

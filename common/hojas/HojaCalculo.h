@@ -23,9 +23,9 @@ class ZEL_VUZAZIR_EXPORT HojaCalculo {
   // The largest sheet a workbook can have.
   static constexpr int kUltimaFila = 1048576;
   static constexpr int kUltimaColumna = 16384;
-  // The most cells the grid of one reading may span (the rows up to the
-  // last stored one, each up to its last stored cell): a sheet larger than
-  // that is refused as unreadable rather than exhausting memory.
+  // The most cells the grid of one reading may span (each row up to its
+  // last stored cell): a sheet larger than that is refused as unreadable
+  // rather than exhausting memory.
   static constexpr qint64 kMaximoCeldas = 4000000;
 
   struct Celda {

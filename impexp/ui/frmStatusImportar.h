@@ -68,6 +68,8 @@ class frmStatusImportar : public QDialog, public IVentanaImportar {
   void bAceptar_Click();
   void bCancelar_Click();
 
+  // The caption during a posting; on the window's own thread (a posting
+  // on a worker thread reaches it by a queued signal).
   void MostrarProgreso(const QString& sufijo) override;
 
   // The caption the window shows when no posting is running.

@@ -419,13 +419,15 @@ TEST_F(RevisionImportacion, UnaImportacionHechaBorraLaOpcion15YOcultaLaVentana) 
 }
 
 TEST_F(RevisionImportacion, CancelarYElCierreOcultanSinLlamarAlImportador) {
-  for (const bool cierre : {false, true}) {
-    SCOPED_TRACE(cierre);
+  for (const int modo : {0, 1, 2}) {
+    SCOPED_TRACE(modo);
     auto v = abrir();
-    if (cierre)
+    if (modo == 0)
+      QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("bCancelar")), Qt::LeftButton);
+    else if (modo == 1)
       v->close();
     else
-      QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("bCancelar")), Qt::LeftButton);
+      QTest::keyClick(v.get(), Qt::Key_Escape);
     EXPECT_FALSE(v->isVisible());
     EXPECT_EQ(v->result(), QDialog::Rejected);
     EXPECT_TRUE(imp.llamadas.isEmpty());

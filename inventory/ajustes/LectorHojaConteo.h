@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ajustes/RenglonHojaConteo.h"
+#include "hojas/HojaCalculo.h"
 #include "numeros/Monto.h"
 
 // Reads a count sheet from a workbook (.xlsx, a zip of XML parts, or .xls): the first
@@ -18,14 +19,9 @@ class LectorHojaConteo {
   static constexpr int kPrimeraFila = 5;
   static const QString kTextoFormatoIncorrecto;
 
-  // The value of one cell as the sheet stores it.
-  struct Celda {
-    enum class Tipo { Vacia, Numero, Texto, Logico, Error };
-    Tipo tipo = Tipo::Vacia;
-    // The stored text: the number as written in the part ("2.5", "1E-3"),
-    // or the cell's text.
-    QString valor;
-  };
+  // The value of one cell as the sheet stores it (numbers in plain form,
+  // see HojaCalculo).
+  using Celda = HojaCalculo::Celda;
 
   struct Resultado {
     bool ok = false;
@@ -43,30 +39,22 @@ class LectorHojaConteo {
   static Resultado Leer(const QString& ruta);
   static Resultado LeerXlsx(const QString& ruta);
   // An .xls workbook (the binary format of older spreadsheet programs),
-  // read by our small reader program in a process of its own: the library
-  // that decodes the format is not safe with every damaged file, so a file
-  // that crashes or hangs the reader (killed after `EsperaLectorXlsMs`) is
-  // only a file that cannot be read. The reader gets a private copy of the
-  // bytes whose digest is kept, so the rows and the digest are of one file.
+  // read by the workbook reader's program in a process of its own (see
+  // HojaCalculo): a file that crashes or hangs it is only a file that
+  // cannot be read. The reader gets a private copy of the bytes whose digest
+  // is kept, so the rows and the digest are of one file.
   static Resultado LeerXls(const QString& ruta);
-  // The same inside this process: only for the reader program itself.
+  // The same inside this process.
   static Resultado LeerXlsEnEsteProceso(const QString& ruta);
+  static Resultado LeerXlsxBytes(const QByteArray& contenido);
 
-  // The reader program's name, and where it is looked for: beside the
-  // running program, then in libexec/velmora.
+  // The reader program of .xls workbooks (HojaCalculo's), another one in
+  // its place (an empty path goes back to the installed one) and how long
+  // it may take.
   static const QString kProgramaLectorXls;
   static QString ProgramaLectorXls();
-  // Another reader program (an empty path goes back to the installed one)
-  // and how long it may take.
   static void UsarProgramaLectorXls(const QString& ruta);
   static void EsperaLectorXlsMs(int ms);
-
-  // What the reader program writes on its output for a result, and that
-  // output read back. Anything but a whole, well formed answer is a file
-  // that cannot be read.
-  static QByteArray SalidaLector(const Resultado& resultado);
-  static Resultado LeerSalidaLector(const QByteArray& salida);
-  static Resultado LeerXlsxBytes(const QByteArray& contenido);
 
   // A count cell: a number, or a text that reads as one (a point or the
   // program's decimal separator, an exponent allowed), rounded half to even

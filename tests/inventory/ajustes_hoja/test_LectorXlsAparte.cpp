@@ -84,8 +84,8 @@ TEST_F(LectorXlsAparte, UnLectorQueFallaOSeCuelgaEsUnArchivoIlegible) {
   } casos[] = {
       {"crashes", "kill -SEGV $$"},
       {"aborts", "kill -ABRT $$"},
-      {"exits with an error", "printf 'VELMORA-LECTOR-XLS 1\\nFIN\\t0\\n'; exit 3"},
-      {"writes half an answer", "printf 'VELMORA-LECTOR-XLS 1\\nR\\t5\\tA\\t10000\\t-\\n'"},
+      {"exits with an error", "printf 'VELMORA-HOJA-XLS 1\\nFIN\\t0\\n'; exit 3"},
+      {"writes half an answer", "printf 'VELMORA-HOJA-XLS 1\\nC\\t5\\t1\\tT\\tA\\n'"},
       {"writes nothing", "exit 0"},
       {"hangs", "exec sleep 30"},
   };
@@ -100,7 +100,7 @@ TEST_F(LectorXlsAparte, UnLectorQueFallaOSeCuelgaEsUnArchivoIlegible) {
   }
   // A reader that answers well is believed, and the digest is of the file.
   LectorHojaConteo::UsarProgramaLectorXls(
-      guion("bueno.sh", "printf 'VELMORA-LECTOR-XLS 1\\nR\\t5\\t00123\\t25000\\t-\\nFIN\\t1\\n'"));
+      guion("bueno.sh", "printf 'VELMORA-HOJA-XLS 1\\nC\\t5\\t1\\tT\\t00123\\nC\\t5\\t2\\tN\\t2.5\\nFIN\\t2\\n'"));
   const auto r = LectorHojaConteo::Leer(datos("conteo_gnumeric.xls"));
   ASSERT_TRUE(r.ok) << r.error.toStdString();
   ASSERT_EQ(r.renglones.size(), 1);
@@ -114,70 +114,6 @@ TEST_F(LectorXlsAparte, SinLectorInstaladoSeDiceQueFalta) {
   const auto r = LectorHojaConteo::Leer(datos("conteo_gnumeric.xls"));
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.error, QString());
-}
-
-struct CasoSalida {
-  const char* caso;
-  const char* salida;
-  bool ok;
-  int renglones;
-};
-
-class SalidaLector : public ::testing::TestWithParam<CasoSalida> {};
-
-TEST_P(SalidaLector, SoloUnaRespuestaEnteraYBienFormadaSeCree) {
-  const CasoSalida& c = GetParam();
-  const auto r = LectorHojaConteo::LeerSalidaLector(QByteArray(c.salida));
-  EXPECT_EQ(r.ok, c.ok) << r.error.toStdString();
-  EXPECT_EQ(r.renglones.size(), c.renglones);
-  if (!r.ok) {
-    EXPECT_FALSE(r.error.isEmpty());
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tabla, SalidaLector,
-    ::testing::Values(
-        CasoSalida{"empty sheet", "VELMORA-LECTOR-XLS 1\nFIN\t0\n", true, 0},
-        CasoSalida{"two rows", "VELMORA-LECTOR-XLS 1\nR\t5\tA\t10000\t-\nR\t6\t%C3%91\t-\t-5000\nFIN\t2\n", true, 2},
-        CasoSalida{"no header", "R\t5\tA\t10000\t-\nFIN\t1\n", false, 0},
-        CasoSalida{"another version", "VELMORA-LECTOR-XLS 2\nFIN\t0\n", false, 0},
-        CasoSalida{"no end", "VELMORA-LECTOR-XLS 1\nR\t5\tA\t10000\t-\n", false, 0},
-        CasoSalida{"end miscounted", "VELMORA-LECTOR-XLS 1\nR\t5\tA\t10000\t-\nFIN\t2\n", false, 0},
-        CasoSalida{"no final newline", "VELMORA-LECTOR-XLS 1\nFIN\t0", false, 0},
-        CasoSalida{"row above the data", "VELMORA-LECTOR-XLS 1\nR\t4\tA\t10000\t-\nFIN\t1\n", false, 0},
-        CasoSalida{"rows out of order", "VELMORA-LECTOR-XLS 1\nR\t6\tA\t1\t-\nR\t5\tB\t1\t-\nFIN\t2\n", false, 0},
-        CasoSalida{"empty code", "VELMORA-LECTOR-XLS 1\nR\t5\t\t10000\t-\nFIN\t1\n", false, 0},
-        CasoSalida{"blank code", "VELMORA-LECTOR-XLS 1\nR\t5\t%20\t10000\t-\nFIN\t1\n", false, 0},
-        CasoSalida{"count not a number", "VELMORA-LECTOR-XLS 1\nR\t5\tA\t1.5\t-\nFIN\t1\n", false, 0},
-        CasoSalida{"count too large", "VELMORA-LECTOR-XLS 1\nR\t5\tA\t99999999999999999999\t-\nFIN\t1\n", false, 0},
-        CasoSalida{"a field missing", "VELMORA-LECTOR-XLS 1\nR\t5\tA\t1\nFIN\t1\n", false, 0},
-        CasoSalida{"refused, named", "VELMORA-LECTOR-XLS 1\nE\t9\tNo%20cabe\nFIN\t0\n", false, 0},
-        CasoSalida{"rows after a refusal", "VELMORA-LECTOR-XLS 1\nE\t9\tNo\nR\t5\tA\t1\t-\nFIN\t1\n", false, 0},
-        CasoSalida{"trailing rubbish", "VELMORA-LECTOR-XLS 1\nFIN\t0\nx\n", false, 0}));
-
-TEST(SalidaLectorIdaYVuelta, LoEscritoSeLeeIgual) {
-  LectorHojaConteo::Resultado r;
-  r.ok = true;
-  r.renglones = {{5, QStringLiteral("00123"), m("5"), std::nullopt},
-                 {6, QStringLiteral("a\tb\nc%d"), std::nullopt, m("-2")},
-                 {8, QStringLiteral("Ñandú-1"), m("0.0001"), m("922337203685477.5807")}};
-  const auto v = LectorHojaConteo::LeerSalidaLector(LectorHojaConteo::SalidaLector(r));
-  ASSERT_TRUE(v.ok) << v.error.toStdString();
-  ASSERT_EQ(v.renglones.size(), r.renglones.size());
-  for (qsizetype i = 0; i < r.renglones.size(); ++i) {
-    EXPECT_EQ(v.renglones[i].fila, r.renglones[i].fila);
-    EXPECT_EQ(v.renglones[i].codigo, r.renglones[i].codigo);
-    EXPECT_EQ(v.renglones[i].cantidad, r.renglones[i].cantidad);
-    EXPECT_EQ(v.renglones[i].empaques, r.renglones[i].empaques);
-  }
-  LectorHojaConteo::Resultado malo;
-  malo.error = QStringLiteral("No se pudo procesar la siguiente fila: 9");
-  malo.filaError = 9;
-  const auto e = LectorHojaConteo::LeerSalidaLector(LectorHojaConteo::SalidaLector(malo));
-  EXPECT_FALSE(e.ok);
-  EXPECT_EQ(e.error, malo.error);
-  EXPECT_EQ(e.filaError, 9);
 }
 
 }  // namespace

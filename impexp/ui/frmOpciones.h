@@ -4,17 +4,20 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTimeEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
+class clsCallBackProgreso;
 class clsImpExp;
 
 namespace impexp {
@@ -79,6 +82,10 @@ class frmOpciones : public QDialog {
   // Panel 4's own button: writes the collector item file.
   Resultado cmdDCExportarItems_Click();
 
+  // Whether the taxpayer register import is running (the window then takes
+  // no other command and does not close).
+  bool Importando() const { return importando_; }
+
   // A forced file name made valid: blanks to "_", dots kept; a lone "_" is
   // no name.
   static QString NombreArchivoForzado(const QString& texto);
@@ -92,6 +99,10 @@ class frmOpciones : public QDialog {
   bool GuardarOpcionesFerrow();
   Resultado ImportarArchivo(int categoria);
   void mostrarRuta(QLabel* etiqueta, const QString& ruta);
+  // Category 6: the taxpayer register into the customers table, on a
+  // worker thread while this window shows its progress.
+  Resultado ImportarRNC();
+  void reject() override;
 
   clsImpExp& impexp_;
   qint16 categoriaActual_ = 0;
@@ -119,6 +130,11 @@ class frmOpciones : public QDialog {
   QPushButton* cmdDCExportarItems_ = nullptr;
   QPushButton* bGuardar_ = nullptr;
   QPushButton* bCancelar_ = nullptr;
+  QWidget* pbProgreso_ = nullptr;
+  QProgressBar* pb01_ = nullptr;
+  QLabel* lbProgreso_ = nullptr;
+  std::unique_ptr<clsCallBackProgreso> progreso_;
+  bool importando_ = false;
 };
 
 }  // namespace impexp

@@ -112,6 +112,7 @@ frmOpciones::frmOpciones(clsImpExp& impexp, QWidget* parent) : QDialog(parent), 
   progreso->setContentsMargins(0, 0, 0, 0);
   pb01_ = new QProgressBar(pbProgreso_);
   pb01_->setObjectName(QStringLiteral("pb01"));
+  pb01_->setMinimumWidth(240);
   lbProgreso_ = new QLabel(pbProgreso_);
   lbProgreso_->setObjectName(QStringLiteral("lbProgreso"));
   progreso->addWidget(lbProgreso_);
@@ -422,11 +423,13 @@ frmOpciones::Resultado frmOpciones::ImportarRNC() {
   ImportacionRNC::Resultado r;
   QEventLoop espera;
   const QString mensaje = QStringLiteral("Realizando importación de datos, favor esperar...");
-  connect(&hilo, &HiloImportacionRNC::Progreso, this, [this, &mensaje](qint64 leidos, qint64 total) {
-    // The bar counts bytes, in kibibytes once the file is beyond its range.
-    const int escala = total > std::numeric_limits<qint32>::max() ? 1024 : 1;
-    progreso_->NotificarProgreso(true, static_cast<qint32>(total / escala), static_cast<qint32>(leidos / escala),
-                                 mensaje);
+  // The bar counts bytes, in kibibytes once the file is beyond its range;
+  // its limit is set when it is turned on.
+  const qint64 largo = QFileInfo(ruta).size();
+  const qint64 escala = largo > std::numeric_limits<qint32>::max() ? 1024 : 1;
+  const auto limite = static_cast<qint32>(qMax<qint64>(1, largo / escala));
+  connect(&hilo, &HiloImportacionRNC::Progreso, this, [this, &mensaje, escala, limite](qint64 leidos, qint64) {
+    progreso_->NotificarProgreso(true, limite, static_cast<qint32>(qMin<qint64>(leidos / escala, limite)), mensaje);
   });
   connect(&hilo, &HiloImportacionRNC::Terminada, &espera, [&r, &espera](const ImportacionRNC::Resultado& fin) {
     r = fin;
@@ -436,7 +439,7 @@ frmOpciones::Resultado frmOpciones::ImportarRNC() {
   for (QWidget* w : {static_cast<QWidget*>(tvOpciones_), static_cast<QWidget*>(pbO_),
                      static_cast<QWidget*>(bGuardar_), static_cast<QWidget*>(bCancelar_)})
     w->setEnabled(false);
-  progreso_->NotificarProgreso(true, 1, 0, mensaje);
+  progreso_->NotificarProgreso(true, limite, 0, mensaje);
   hilo.Iniciar();
   espera.exec();
   progreso_->ApagarProgreso();

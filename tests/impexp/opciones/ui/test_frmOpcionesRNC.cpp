@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -110,6 +111,9 @@ TEST_F(VentanaRNC, AceptarImportaYMuestraUnSoloResumen) {
   EXPECT_TRUE(v->findChild<QPushButton*>(QStringLiteral("bGuardar"))->isEnabled());
   EXPECT_TRUE(v->findChild<QPushButton*>(QStringLiteral("bCancelar"))->isEnabled());
   EXPECT_FALSE(v->findChild<QWidget*>(QStringLiteral("pbProgreso"))->isVisible());
+  // The bar ran over the file's bytes.
+  EXPECT_EQ(v->findChild<QProgressBar*>(QStringLiteral("pb01"))->maximum(), QFileInfo(ruta).size());
+  EXPECT_EQ(v->findChild<QProgressBar*>(QStringLiteral("pb01"))->value(), QFileInfo(ruta).size());
 
   // A file that went away fails with no detail.
   QFile::remove(ruta);

@@ -85,6 +85,8 @@ class frmOpciones : public QDialog {
   // Whether the taxpayer register import is running (the window then takes
   // no other command and does not close).
   bool Importando() const { return importando_; }
+  // Closing (Cancelar, Escape, the close box) waits for the import's end.
+  void reject() override;
 
   // A forced file name made valid: blanks to "_", dots kept; a lone "_" is
   // no name.
@@ -102,7 +104,6 @@ class frmOpciones : public QDialog {
   // Category 6: the taxpayer register into the customers table, on a
   // worker thread while this window shows its progress.
   Resultado ImportarRNC();
-  void reject() override;
 
   clsImpExp& impexp_;
   qint16 categoriaActual_ = 0;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -121,6 +122,34 @@ TEST_F(VentanaRNC, AceptarImportaYMuestraUnSoloResumen) {
   v->bGuardar_Click();
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
   EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Ocurrió uno o más errores en la operación:\n"));
+}
+
+TEST_F(VentanaRNC, MientrasImportaLaVentanaNoSeCierraNiTomaOtraOrden) {
+  const QString ruta = carpeta.filePath(QStringLiteral("rnc.txt"));
+  {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 5000; ++i) f.write("130000001|LA MISMA EMPRESA\r\n");
+  }
+  archivoElegido = ruta;
+  auto v = abrir();
+  bool rechazada = false;
+  QObject::connect(v.get(), &QDialog::rejected, [&] { rechazada = true; });
+  bool importando = false;
+  bool aceptarActivo = true;
+  QTimer::singleShot(0, v.get(), [&] {
+    importando = v->Importando();
+    aceptarActivo = v->findChild<QPushButton*>(QStringLiteral("bGuardar"))->isEnabled();
+    v->reject();
+  });
+  v->bGuardar_Click();
+  EXPECT_TRUE(importando);
+  EXPECT_FALSE(aceptarActivo);
+  EXPECT_FALSE(rechazada);
+  EXPECT_EQ(clientes(), 1);
+  // Once it has ended, the window closes again.
+  v->reject();
+  EXPECT_TRUE(rechazada);
 }
 
 TEST_F(VentanaRNC, SinConexionAbiertaNoEmpieza) {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -11,6 +12,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QEventLoop>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -18,15 +21,22 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <limits>
+
 #include "CadenasImpExp.h"
 #include "archivos/FileTool.h"
+#include "AperturaConexion.h"
+#include "clsDB.h"
 #include "clsImpExp.h"
 #include "colector/DispositivoColectorVelmora.h"
 #include "diseno/ui/MemoriaVentana.h"
+#include "dialogos/ui/clsCallBackProgreso.h"
 #include "importar/clsIE_PreciosMovilnet.h"
-#include "ui/DialogoArchivoTransporte.h"
 #include "mensajes/ServicioMensajes.h"
+#include "nucleo/Core.h"
+#include "rnc/HiloImportacionRNC.h"
 #include "ui/ConfiguracionPreciosExcel.h"
+#include "ui/DialogoArchivoTransporte.h"
 
 namespace impexp {
 
@@ -104,7 +114,23 @@ frmOpciones::frmOpciones(clsImpExp& impexp, QWidget* parent) : QDialog(parent), 
   auto* arriba = new QHBoxLayout;
   arriba->addWidget(tvOpciones_);
   arriba->addLayout(derecha, 1);
+  // The progress display, hidden until a task reports progress.
+  pbProgreso_ = new QWidget(this);
+  pbProgreso_->setObjectName(QStringLiteral("pbProgreso"));
+  auto* progreso = new QHBoxLayout(pbProgreso_);
+  progreso->setContentsMargins(0, 0, 0, 0);
+  pb01_ = new QProgressBar(pbProgreso_);
+  pb01_->setObjectName(QStringLiteral("pb01"));
+  pb01_->setMinimumWidth(240);
+  lbProgreso_ = new QLabel(pbProgreso_);
+  lbProgreso_->setObjectName(QStringLiteral("lbProgreso"));
+  progreso->addWidget(lbProgreso_);
+  progreso->addWidget(pb01_, 1);
+  progreso_ = std::make_unique<clsCallBackProgreso>();
+  progreso_->EstablecerControles(pbProgreso_, pb01_, lbProgreso_, nullptr, nullptr);
+
   auto* botones = new QHBoxLayout;
+  botones->addWidget(pbProgreso_, 1);
   botones->addStretch(1);
   botones->addWidget(bGuardar_);
   botones->addWidget(bCancelar_);
@@ -129,7 +155,7 @@ frmOpciones::frmOpciones(clsImpExp& impexp, QWidget* parent) : QDialog(parent), 
   procedimientos_[5] = [](frmOpciones&, bool) {
     return noDisponible(QStringLiteral("La importación de precios desde una hoja de Excel"));
   };
-  procedimientos_[6] = [](frmOpciones&, bool) { return noDisponible(QStringLiteral("La importación del RNC")); };
+  procedimientos_[6] = [](frmOpciones& v, bool) { return v.ImportarRNC(); };
   elegirCarpeta_ = [this](const QString& t, const QString& inicio) {
     return QFileDialog::getExistingDirectory(this, t, inicio);
   };
@@ -426,6 +452,56 @@ frmOpciones::Resultado frmOpciones::ImpExp(bool Interactivo) {
                                windowTitle());
   }
   return r;
+}
+
+frmOpciones::Resultado frmOpciones::ImportarRNC() {
+  if (archivos_.value(6).isEmpty()) bAbrirArchivo_Click(6);
+  const QString ruta = archivos_.value(6);
+  if (ruta.isEmpty()) return {false, QStringLiteral("Debe seleccionar primero el archivo de texto")};
+  // A file that cannot be opened fails with no detail.
+  if (QFile prueba(ruta); !prueba.open(QIODevice::ReadOnly)) return {false, QString()};
+  clsDB* db = Core::BaseDatosAplicacion();
+  const QSqlDatabase c = db ? db->Conexion() : QSqlDatabase();
+  if (!c.isOpen() || AperturaConexion::soloEstaConexion(c))
+    return {false, QStringLiteral("No hay una conexión abierta con la base de datos.")};
+
+  HiloImportacionRNC hilo(AperturaConexion::cadenaOtraConexion(c), ruta);
+  ImportacionRNC::Resultado r;
+  QEventLoop espera;
+  const QString mensaje = QStringLiteral("Realizando importación de datos, favor esperar...");
+  // The bar counts bytes, in kibibytes once the file is beyond its range;
+  // its limit is set when it is turned on.
+  const qint64 largo = QFileInfo(ruta).size();
+  const qint64 escala = largo > std::numeric_limits<qint32>::max() ? 1024 : 1;
+  const auto limite = static_cast<qint32>(qMax<qint64>(1, largo / escala));
+  connect(&hilo, &HiloImportacionRNC::Progreso, this, [this, &mensaje, escala, limite](qint64 leidos, qint64) {
+    progreso_->NotificarProgreso(true, limite, static_cast<qint32>(qMin<qint64>(leidos / escala, limite)), mensaje);
+  });
+  connect(&hilo, &HiloImportacionRNC::Terminada, &espera, [&r, &espera](const ImportacionRNC::Resultado& fin) {
+    r = fin;
+    espera.quit();
+  });
+  importando_ = true;
+  for (QWidget* w : {static_cast<QWidget*>(tvOpciones_), static_cast<QWidget*>(pbO_),
+                     static_cast<QWidget*>(bGuardar_), static_cast<QWidget*>(bCancelar_)})
+    w->setEnabled(false);
+  progreso_->NotificarProgreso(true, limite, 0, mensaje);
+  hilo.Iniciar();
+  espera.exec();
+  progreso_->ApagarProgreso();
+  for (QWidget* w : {static_cast<QWidget*>(tvOpciones_), static_cast<QWidget*>(pbO_),
+                     static_cast<QWidget*>(bGuardar_), static_cast<QWidget*>(bCancelar_)})
+    w->setEnabled(true);
+  importando_ = false;
+
+  if (!r.exito) return {false, r.error};
+  ServicioMensajes::MsgBox(ImportacionRNC::Resumen(r), vb::Information, QStringLiteral("Operación finalizada"));
+  return {true, QString()};
+}
+
+void frmOpciones::reject() {
+  if (importando_) return;
+  QDialog::reject();
 }
 
 void frmOpciones::bAbrirArchivo_Click(int categoria) {

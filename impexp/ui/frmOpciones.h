@@ -4,17 +4,20 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTimeEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
+class clsCallBackProgreso;
 class clsImpExp;
 
 namespace impexp {
@@ -95,6 +98,12 @@ class frmOpciones : public QDialog {
   // the purpose chosen on panel 4.
   Resultado ExportarColector();
 
+  // Whether the taxpayer register import is running (the window then takes
+  // no other command and does not close).
+  bool Importando() const { return importando_; }
+  // Closing (Cancelar, Escape, the close box) waits for the import's end.
+  void reject() override;
+
   // A forced file name made valid: blanks to "_", dots kept; a lone "_" is
   // no name.
   static QString NombreArchivoForzado(const QString& texto);
@@ -108,6 +117,9 @@ class frmOpciones : public QDialog {
   bool GuardarOpcionesFerrow();
   Resultado ImportarArchivo(int categoria);
   void mostrarRuta(QLabel* etiqueta, const QString& ruta);
+  // Category 6: the taxpayer register into the customers table, on a
+  // worker thread while this window shows its progress.
+  Resultado ImportarRNC();
 
   clsImpExp& impexp_;
   qint16 categoriaActual_ = 0;
@@ -137,6 +149,11 @@ class frmOpciones : public QDialog {
   QPushButton* cmdDCExportarItems_ = nullptr;
   QPushButton* bGuardar_ = nullptr;
   QPushButton* bCancelar_ = nullptr;
+  QWidget* pbProgreso_ = nullptr;
+  QProgressBar* pb01_ = nullptr;
+  QLabel* lbProgreso_ = nullptr;
+  std::unique_ptr<clsCallBackProgreso> progreso_;
+  bool importando_ = false;
 };
 
 }  // namespace impexp

@@ -26,6 +26,7 @@
 #include "intercambio/ui/frmProgresoConexionVWEB.h"
 #include "intercambio/ui/frmProgresoConexionVWEBFormulario.h"
 #include "ServiciosImpExpLibreria.h"
+#include "ui/frmStatusImportar.h"
 #include "ui/frmOpciones.h"
 #include "servidorweb/ServiciosPuntosWebVWEB.h"
 #include "servidorweb/TiendaWebVWEB.h"
@@ -170,6 +171,8 @@ int main(int argc, char** argv) {
   // The import and export utility (the backstage's page) and "/e1".
   ServiciosImpExpLibreria::Instalar(lotes);
   impexp::frmOpciones::Instalar();
+  // The review window every price-list import opens before posting.
+  frmStatusImportar::Instalar();
   dep.modosLote = &lotes;
   ModoShellArranque modoShell(producto);
   dep.modoShell = &modoShell;

@@ -1,5 +1,6 @@
 #include "ui/ConfiguracionPreciosExcel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -19,6 +20,13 @@ QString ConfiguracionPreciosExcel::RutaPlantilla(const QString& carpetaDatos) {
   if (!carpetaDatos.isEmpty()) {
     const QString enDatos = QDir(carpetaDatos).filePath(kRelativa);
     if (QFileInfo(enDatos).isFile()) return enDatos;
+  }
+  // The installed copy beside the program (<prefix>/bin/../share/velmora),
+  // then the system's shared data folders.
+  if (QCoreApplication::instance()) {
+    const QString junto = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                          QStringLiteral("/../share/velmora/") + kRelativa);
+    if (QFileInfo(junto).isFile()) return junto;
   }
   return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("velmora/") + kRelativa);
 }

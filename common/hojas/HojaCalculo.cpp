@@ -1,5 +1,7 @@
 #include "hojas/HojaCalculo.h"
 
+#include "hojas/DecimalHoja.h"
+
 #include <freexl.h>
 #include <zip.h>
 
@@ -84,63 +86,9 @@ class Rejilla {
 
 // ---------------------------------------------------------------- numbers
 
-// A decimal number as sign, significant digits and a power of ten.
-struct Decimal {
-  bool negativo = false;
-  QByteArray digitos;  // no leading or trailing zeros; empty for zero
-  qint64 exponente = 0;
-};
-
-bool digito(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
-
-std::optional<Decimal> descomponer(QStringView t) {
-  Decimal d;
-  qsizetype i = 0;
-  const qsizetype n = t.size();
-  if (i < n && (t[i] == u'+' || t[i] == u'-')) d.negativo = t[i++] == u'-';
-  bool hayDigito = false;
-  qint64 decimales = 0;
-  for (; i < n && digito(t[i]); ++i) {
-    hayDigito = true;
-    if (!(d.digitos.isEmpty() && t[i] == u'0')) d.digitos += static_cast<char>(t[i].unicode());
-  }
-  if (i < n && t[i] == u'.') {
-    for (++i; i < n && digito(t[i]); ++i) {
-      hayDigito = true;
-      ++decimales;
-      if (!(d.digitos.isEmpty() && t[i] == u'0')) d.digitos += static_cast<char>(t[i].unicode());
-    }
-  }
-  if (!hayDigito) return std::nullopt;
-  qint64 exp = 0;
-  if (i < n && (t[i] == u'e' || t[i] == u'E')) {
-    ++i;
-    bool negativoExp = false;
-    if (i < n && (t[i] == u'+' || t[i] == u'-')) negativoExp = t[i++] == u'-';
-    bool hayExp = false;
-    for (; i < n && digito(t[i]); ++i) {
-      hayExp = true;
-      if (exp < 1000000) exp = exp * 10 + (t[i].unicode() - u'0');
-    }
-    if (!hayExp) return std::nullopt;
-    if (negativoExp) exp = -exp;
-  }
-  if (i != n) return std::nullopt;
-  d.exponente = exp - decimales;
-  while (!d.digitos.isEmpty() && d.digitos.endsWith('0')) {
-    d.digitos.chop(1);
-    ++d.exponente;
-  }
-  if (d.digitos.isEmpty()) {
-    d.negativo = false;
-    d.exponente = 0;
-  }
-  return d;
-}
-
 // Rounds half away from zero to 15 significant digits, as a spreadsheet
 // shows a stored binary number.
-void redondear(Decimal& d) {
+void redondear(DecimalHoja& d) {
   if (d.digitos.size() <= kDigitosSignificativos) return;
   const bool arriba = d.digitos.at(kDigitosSignificativos) >= '5';
   d.exponente += d.digitos.size() - kDigitosSignificativos;
@@ -159,15 +107,6 @@ void redondear(Decimal& d) {
   }
 }
 
-QString textoPlano(const Decimal& d) {
-  if (d.digitos.isEmpty()) return QStringLiteral("0");
-  QString r = d.negativo ? QStringLiteral("-") : QString();
-  const QString digitos = QString::fromLatin1(d.digitos);
-  if (d.exponente >= 0) return r + digitos + QString(static_cast<qsizetype>(d.exponente), u'0');
-  const qint64 quedan = digitos.size() + d.exponente;
-  if (quedan > 0) return r + digitos.left(quedan) + u'.' + digitos.mid(quedan);
-  return r + QStringLiteral("0.") + QString(static_cast<qsizetype>(-quedan), u'0') + digitos;
-}
 
 // ------------------------------------------------------------------ .xlsx
 
@@ -416,13 +355,13 @@ bool leerIndice(const QByteArray& t, int maximo, int& v) {
 
 std::optional<QString> HojaCalculo::NumeroPlano(QStringView texto) {
   if (texto.isEmpty() || texto.size() > 1000) return std::nullopt;
-  auto d = descomponer(texto);
+  auto d = DecimalHoja::Leer(texto);
   if (!d) return std::nullopt;
   redondear(*d);
   // Beyond what a binary number holds: no workbook stores it.
   const qint64 magnitud = d->digitos.size() + d->exponente;
   if (!d->digitos.isEmpty() && (magnitud > 309 || magnitud < -330)) return std::nullopt;
-  return textoPlano(*d);
+  return d->TextoPlano();
 }
 
 HojaCalculo::Resultado HojaCalculo::LeerPrimeraHoja(const QString& ruta) {

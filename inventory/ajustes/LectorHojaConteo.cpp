@@ -1,6 +1,7 @@
 #include "ajustes/LectorHojaConteo.h"
 
 #include "ajustes/PaseHojaConteo.h"
+#include "hojas/DecimalHoja.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -23,60 +24,9 @@ constexpr int kColumnas = 3;
 
 QString mensajeFila(int fila) { return PaseHojaConteo::MensajeFila(fila); }
 
-// A decimal number as sign, significant digits and a power of ten.
-struct Decimal {
-  bool negativo = false;
-  QByteArray digitos;  // no leading zeros; empty for zero
-  qint64 exponente = 0;
-};
-
-std::optional<Decimal> descomponer(QStringView t, QChar separador) {
-  Decimal d;
-  qsizetype i = 0;
-  const qsizetype n = t.size();
-  if (i < n && (t[i] == u'+' || t[i] == u'-')) d.negativo = t[i++] == u'-';
-  bool hayDigito = false;
-  qint64 decimales = 0;
-  for (; i < n && t[i].isDigit() && t[i].unicode() < 128; ++i) {
-    hayDigito = true;
-    if (!(d.digitos.isEmpty() && t[i] == u'0')) d.digitos += static_cast<char>(t[i].unicode());
-  }
-  if (i < n && t[i] == separador) {
-    for (++i; i < n && t[i].isDigit() && t[i].unicode() < 128; ++i) {
-      hayDigito = true;
-      ++decimales;
-      if (!(d.digitos.isEmpty() && t[i] == u'0')) d.digitos += static_cast<char>(t[i].unicode());
-    }
-  }
-  if (!hayDigito) return std::nullopt;
-  qint64 exp = 0;
-  if (i < n && (t[i] == u'e' || t[i] == u'E')) {
-    ++i;
-    bool negativoExp = false;
-    if (i < n && (t[i] == u'+' || t[i] == u'-')) negativoExp = t[i++] == u'-';
-    bool hayExp = false;
-    for (; i < n && t[i].isDigit() && t[i].unicode() < 128; ++i) {
-      hayExp = true;
-      if (exp < 1000000) exp = exp * 10 + (t[i].unicode() - u'0');
-    }
-    if (!hayExp) return std::nullopt;
-    if (negativoExp) exp = -exp;
-  }
-  if (i != n) return std::nullopt;
-  // Digits counted after the separator that were leading zeros still scale.
-  d.exponente = exp - decimales;
-  // Trailing zeros move into the exponent.
-  while (!d.digitos.isEmpty() && d.digitos.endsWith('0')) {
-    d.digitos.chop(1);
-    ++d.exponente;
-  }
-  if (d.digitos.isEmpty()) d.negativo = false;
-  return d;
-}
-
 // The number in ten-thousandths, rounded half to even; no value when it
 // does not fit.
-std::optional<qint64> diezmilesimas(const Decimal& d) {
+std::optional<qint64> diezmilesimas(const DecimalHoja& d) {
   if (d.digitos.isEmpty()) return 0;
   const qint64 e = d.exponente + Monto::kDecimales;
   const qint64 largo = d.digitos.size();
@@ -105,15 +55,6 @@ std::optional<qint64> diezmilesimas(const Decimal& d) {
   return d.negativo ? -r : r;
 }
 
-QString textoPlano(const Decimal& d) {
-  if (d.digitos.isEmpty()) return QStringLiteral("0");
-  QString r = d.negativo ? QStringLiteral("-") : QString();
-  const QString digitos = QString::fromLatin1(d.digitos);
-  if (d.exponente >= 0) return r + digitos + QString(static_cast<qsizetype>(d.exponente), u'0');
-  const qint64 quedan = digitos.size() + d.exponente;
-  if (quedan > 0) return r + digitos.left(quedan) + u'.' + digitos.mid(quedan);
-  return r + QStringLiteral("0.") + QString(static_cast<qsizetype>(-quedan), u'0') + digitos;
-}
 
 QString digestoDe(const QByteArray& bytes) {
   return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
@@ -158,7 +99,7 @@ std::optional<Monto> LectorHojaConteo::NumeroCelda(const Celda& celda, bool* fue
   if (celda.tipo != Celda::Tipo::Numero && celda.tipo != Celda::Tipo::Texto) return std::nullopt;
   const QString t = celda.valor.trimmed();
   if (t.isEmpty()) return std::nullopt;
-  if (const auto d = descomponer(t, u'.')) {
+  if (const auto d = DecimalHoja::Leer(t)) {
     const auto v = diezmilesimas(*d);
     if (!v) {
       if (fueraDeRango) *fueraDeRango = true;
@@ -175,7 +116,7 @@ std::optional<Monto> LectorHojaConteo::NumeroCelda(const Celda& celda, bool* fue
 QString LectorHojaConteo::TextoCelda(const Celda& celda) {
   const QString t = celda.valor.trimmed();
   if (celda.tipo == Celda::Tipo::Numero) {
-    if (const auto d = descomponer(t, u'.'); d && d->exponente > -400 && d->exponente < 400) return textoPlano(*d);
+    if (const auto d = DecimalHoja::Leer(t); d && d->exponente > -400 && d->exponente < 400) return d->TextoPlano();
   }
   return t;
 }

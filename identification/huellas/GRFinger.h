@@ -1,13 +1,13 @@
 #pragma once
 #include "ILectorHuellas.h"
 
-#include <QPointer>
+#include <functional>
 
 class QTimer;
 
 typedef struct _FpContext FpContext;
 typedef struct _FpDevice FpDevice;
-typedef struct _GCancellable GCancellable;
+typedef struct _GError GError;
 
 // The fingerprint reader on libfprint: the first reader libfprint's
 // enumeration finds (or the first plugged later) is opened and used until
@@ -41,21 +41,32 @@ class GRFinger : public ILectorHuellas {
 
  private:
   class Llamada;
-  friend class Llamada;
 
   void AbrirPrimero();
   void Abrir(FpDevice* dispositivo);
+  // Lets the reader in use go: its signals, its running call (which closes
+  // it when it ends) or the reader itself (closed now).
+  void Soltar();
   void Perdido(FpDevice* dispositivo);
-  void Terminar(Llamada* llamada);
-  int Empezar(int tipo);
+  void Notificar(int tipo, const QString& sensor, int codigo);
+  // 0 when an operation may start now, else the refusal's code.
+  int Disponible() const;
+  // Starts an operation now, or once a cancelled one has stopped.
+  void Lanzar(std::function<void()> empezar);
+  static void Terminar(Llamada* llamada, GError* error, const std::function<void(GRFinger*)>& avisar);
 
   FpContext* contexto_ = nullptr;
   FpDevice* dispositivo_ = nullptr;  // the reader in use (open or opening)
+  FpDevice* perdido_ = nullptr;      // the last reader lost, never taken again
   bool abierto_ = false;
+  bool dedoPuesto_ = false;
   QString sensor_;
+  Llamada* abriendo_ = nullptr;      // the open call under way
   Llamada* enCurso_ = nullptr;       // the running operation, if any
+  std::function<void()> pendiente_;  // the operation to start once enCurso_ stops
   QTimer* bomba_ = nullptr;          // iterates GLib where Qt's loop does not
   unsigned long senalAgregado_ = 0;
   unsigned long senalQuitado_ = 0;
+  unsigned long senalRetirado_ = 0;
   unsigned long senalDedo_ = 0;
 };

@@ -52,3 +52,16 @@ QString ILectorHuellas::GetErrorMessage(int errorID) {
   const QString texto = textos.value(errorID, QStringLiteral("Unknown Error"));
   return texto + QStringLiteral(" (Error: ") + QString::number(errorID) + QStringLiteral(").");
 }
+
+QString ILectorHuellas::TextoReintento(int reintento) {
+  switch (reintento) {
+    case eReintentoCorto:
+      return QStringLiteral("Favor intente de nuevo presionando un poco mas fuerte");
+    case eReintentoCentrar:
+      return QStringLiteral("Favor intente de nuevo colocando el dedo en el centro");
+    case eReintentoRetirar:
+      return QStringLiteral("Favor retire el dedo del lector");
+    default:
+      return QStringLiteral("Lectura incorrecta, favor intente de nuevo colocando el dedo en el centro");
+  }
+}

@@ -99,6 +99,8 @@ class ILectorHuellas : public QObject {
   // "Bad quality", "Medium quality", "High quality" or "Unknown quality",
   // then " (value: ", the number and ").".
   static QString GetQualityString(int qualityID);
+  // What the person is asked after a refused sample (a Reintento value).
+  static QString TextoReintento(int reintento);
   // The text of an error code (any other: "Unknown Error"), then
   // " (Error: ", the number and ").".
   static QString GetErrorMessage(int errorID);

@@ -2,12 +2,23 @@
 
 #include "DatosMSR.h"
 #include "cuna/ui/FiltroCunaTeclado.h"
+#include "huellas/GRFinger.h"
+#include "huellas/ui/clsZelBioID.h"
 #include "msr/clsLectorMSR.h"
 #include "msr/ui/frmLecturaMSR.h"
 
 ServiciosIdentificacionBioID::ServiciosIdentificacionBioID(FiltroCunaTeclado* filtro, CreadorLector crear)
     : filtro_(filtro), crear_(std::move(crear)) {
   if (!crear_) crear_ = [] { return std::make_unique<clsLectorMSR>(); };
+  EstablecerCreadorHuellas(nullptr);
+}
+
+void ServiciosIdentificacionBioID::EstablecerCreadorHuellas(CreadorLectorHuellas crear) {
+  crearHuellas_ = crear ? std::move(crear) : CreadorLectorHuellas([] { return std::make_unique<GRFinger>(); });
+}
+
+std::unique_ptr<LectorHuellas> ServiciosIdentificacionBioID::CrearLectorHuellas() {
+  return std::make_unique<clsZelBioID>(crearHuellas_);
 }
 
 bool ServiciosIdentificacionBioID::EsperarLecturaTarjeta(QWidget* dueno, DatosMSR& datos, bool& leida) {

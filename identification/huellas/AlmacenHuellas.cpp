@@ -53,8 +53,14 @@ QString AlmacenHuellas::SellarPlantilla(const QString& codigo, int dedo, const Q
 }
 
 std::optional<QByteArray> AlmacenHuellas::AbrirPlantilla(const QString& codigo, int dedo, const QString& guardada) {
+  const SecretosInstalacion::Lote lote;
+  return AbrirPlantilla(codigo, dedo, guardada, lote);
+}
+
+std::optional<QByteArray> AlmacenHuellas::AbrirPlantilla(const QString& codigo, int dedo, const QString& guardada,
+                                                         const SecretosInstalacion::Lote& lote) {
   if (codigo.trimmed().isEmpty() || !dedoValido(dedo)) return std::nullopt;
-  const std::optional<QString> abierta = SecretosInstalacion::abrir(guardada.trimmed());
+  const std::optional<QString> abierta = lote.abrir(guardada.trimmed());
   if (!abierta) return std::nullopt;
   const QString prefijo = prefijoPlantilla(codigo, dedo);
   if (!abierta->startsWith(prefijo, Qt::CaseInsensitive)) return std::nullopt;
@@ -73,9 +79,10 @@ bool AlmacenHuellas::CargarDedos(const QString& codigo, Dedos& dedos) {
                                        "ORDER BY Dedo"),
                         {codigo.trimmed()}, {.soloAvance = true}))
     return false;
+  const SecretosInstalacion::Lote lote;
   for (; !rs.Eof(); rs.MoveNext()) {
     const int dedo = rs.Entero(QStringLiteral("Dedo"));
-    if (auto p = AbrirPlantilla(codigo, dedo, rs.Texto(QStringLiteral("Plantilla")))) dedos.insert(dedo, *p);
+    if (auto p = AbrirPlantilla(codigo, dedo, rs.Texto(QStringLiteral("Plantilla")), lote)) dedos.insert(dedo, *p);
   }
   return true;
 }
@@ -154,11 +161,12 @@ bool AlmacenHuellas::CargarGaleria(const QString& modulo, QVector<ILectorHuellas
                                             "H.Modulo = ? ORDER BY D.idBioHuella, D.Dedo"),
                              {mod}, {.soloAvance = true});
   if (!abierto) return false;
+  const SecretosInstalacion::Lote lote;
   for (; !rs.Eof(); rs.MoveNext()) {
     ILectorHuellas::PlantillaGaleria p;
     p.clave = rs.Texto(QStringLiteral("idBioHuella")).trimmed();
     p.dedo = rs.Entero(QStringLiteral("Dedo"));
-    auto bytes = AbrirPlantilla(p.clave, p.dedo, rs.Texto(QStringLiteral("Plantilla")));
+    auto bytes = AbrirPlantilla(p.clave, p.dedo, rs.Texto(QStringLiteral("Plantilla")), lote);
     if (!bytes) continue;
     p.plantilla = std::move(*bytes);
     galeria.append(std::move(p));
@@ -181,9 +189,10 @@ AlmacenHuellas::Busqueda AlmacenHuellas::BuscarEnTabla(const Tabla& tabla, const
                        tabla.campoHuella + QStringLiteral(" IS NOT NULL"),
                    {.soloAvance = true}))
     return Busqueda::Error;
+  const SecretosInstalacion::Lote lote;
   for (; !rs.Eof(); rs.MoveNext()) {
     const QString c = rs.Texto(tabla.clave);
-    if (BioHuellas::DescifrarHuella(c, rs.Texto(tabla.campoHuella)) != buscado) continue;
+    if (BioHuellas::DescifrarHuella(c, rs.Texto(tabla.campoHuella), lote) != buscado) continue;
     clave = c;
     descripcion = rs.Texto(tabla.descripcion);
     return Busqueda::Encontrado;

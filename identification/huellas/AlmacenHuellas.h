@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "cifrado/SecretosInstalacion.h"
 #include "huellas/ILectorHuellas.h"
 
 class clsDB;
@@ -71,6 +72,8 @@ class AlmacenHuellas {
   // when it cannot be sealed or opened.
   static QString SellarPlantilla(const QString& codigo, int dedo, const QByteArray& plantilla);
   static std::optional<QByteArray> AbrirPlantilla(const QString& codigo, int dedo, const QString& guardada);
+  static std::optional<QByteArray> AbrirPlantilla(const QString& codigo, int dedo, const QString& guardada,
+                                                  const SecretosInstalacion::Lote& lote);
 
  private:
   QString nuevoCodigo();

@@ -108,6 +108,9 @@ void frmRevisar::IniciarLector() {
 void frmRevisar::HabilitarLectura() {
   if (!TodoOK()) return;
   habilitada_ = true;
+  // A reader open already (reading again in the same window) is told now;
+  // one still opening is told when it is ready.
+  if (lector_->IsSensorPlugged() && clase_) clase_->AvisarConexionLector(true);
   leerSiguiente();
 }
 

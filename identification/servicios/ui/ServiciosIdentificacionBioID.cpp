@@ -10,10 +10,10 @@
 ServiciosIdentificacionBioID::ServiciosIdentificacionBioID(FiltroCunaTeclado* filtro, CreadorLector crear)
     : filtro_(filtro), crear_(std::move(crear)) {
   if (!crear_) crear_ = [] { return std::make_unique<clsLectorMSR>(); };
-  EstablecerCreadorHuellas(nullptr);
+  EstablecerCreadorLectorHuellas(nullptr);
 }
 
-void ServiciosIdentificacionBioID::EstablecerCreadorHuellas(CreadorLectorHuellas crear) {
+void ServiciosIdentificacionBioID::EstablecerCreadorLectorHuellas(CreadorLectorHuellas crear) {
   crearHuellas_ = crear ? std::move(crear) : CreadorLectorHuellas([] { return std::make_unique<GRFinger>(); });
 }
 

@@ -28,7 +28,7 @@ class ServiciosIdentificacionBioID : public ServiciosIdentificacion {
 
   // The fingerprint readers' creator (the tests' own reader); empty goes
   // back to libfprint's.
-  void EstablecerCreadorHuellas(CreadorLectorHuellas crear);
+  void EstablecerCreadorLectorHuellas(CreadorLectorHuellas crear);
 
  private:
   FiltroCunaTeclado* filtro_;

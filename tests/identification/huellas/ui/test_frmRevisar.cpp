@@ -124,7 +124,8 @@ TEST_P(Identificacion, ErroresRechazosYUnLectorPerdidoNoDetienenLaLectura) {
   auto bio = servicioLogin();
   ASSERT_TRUE(bio->HabilitarLectura(QStringLiteral("USUARIO")));
   atender();
-  EXPECT_EQ(conexiones, QList<bool>()) << "the reader was plugged before";
+  EXPECT_EQ(conexiones, QList<bool>{true}) << "the reader was plugged before";
+  conexiones.clear();
   lector->rechazar(ILectorHuellas::eReintentoGeneral);
   atender();
   EXPECT_EQ(textos(), QStringList{QStringLiteral("Favor vuelva a escanear la huella dactilar")});

@@ -53,21 +53,29 @@ class GRFinger::Llamada {
 
 namespace {
 
-// Closes a reader no wrapper uses any more and lets it go.
+// Closes a reader no wrapper uses any more and lets it go. The close waits
+// for the next turn of the loop: a reader closed from inside its own
+// removal notice trips over the action it is still finishing.
 void CerrarSuelto(FpDevice* dispositivo) {
-  if (!fp_device_is_open(dispositivo)) {
-    g_object_unref(dispositivo);
-    return;
-  }
-  fp_device_close(
-      dispositivo, nullptr,
-      [](GObject* origen, GAsyncResult* res, gpointer) {
-        GError* error = nullptr;
-        fp_device_close_finish(FP_DEVICE(origen), res, &error);
-        if (error) g_error_free(error);
-        g_object_unref(origen);
+  g_idle_add(
+      [](gpointer datos) -> gboolean {
+        auto* d = FP_DEVICE(datos);
+        if (!fp_device_is_open(d)) {
+          g_object_unref(d);
+          return G_SOURCE_REMOVE;
+        }
+        fp_device_close(
+            d, nullptr,
+            [](GObject* origen, GAsyncResult* res, gpointer) {
+              GError* error = nullptr;
+              fp_device_close_finish(FP_DEVICE(origen), res, &error);
+              if (error) g_error_free(error);
+              g_object_unref(origen);
+            },
+            nullptr);
+        return G_SOURCE_REMOVE;
       },
-      nullptr);
+      dispositivo);
 }
 
 QString IdentificadorSensor(FpDevice* dispositivo) {

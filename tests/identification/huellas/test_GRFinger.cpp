@@ -17,6 +17,11 @@
 #include "huellas/GRFinger.h"
 #include "huellas/PlantillaHuella.h"
 
+#pragma push_macro("signals")
+#undef signals
+#include <fprint.h>
+#pragma pop_macro("signals")
+
 namespace {
 
 constexpr const char* kSimple = "FP_VIRTUAL_DEVICE";
@@ -204,8 +209,12 @@ TEST_F(PruebaGRFinger, EnrolaPorEtapasYCuentaLasMuestrasRechazadasAparte) {
   ASSERT_TRUE(Enviar({"SCAN ana", "RETRY 2", "SCAN ana", "SCAN ana", "SCAN ana"}));
   ASSERT_EQ(Esperar("enrolado"), "enrolado 0");
   EXPECT_EQ(SinDedo(eventos), "conectado, muestra 1/4, rechazada 2, muestra 2/4, muestra 3/4, muestra 4/4, enrolado 0");
-  EXPECT_TRUE(PlantillaHuella::Valida(plantilla));
   EXPECT_FALSE(lector->Ocupado());
+  // The template keeps the finger, in libfprint's numbering.
+  FpPrint* huella = PlantillaHuella::Leer(plantilla);
+  ASSERT_NE(huella, nullptr);
+  EXPECT_EQ(fp_print_get_finger(huella), FP_FINGER_RIGHT_THUMB);
+  g_object_unref(huella);
 }
 
 TEST_F(PruebaGRFinger, CadaMotivoDeReintentoLlegaConSuCodigo) {

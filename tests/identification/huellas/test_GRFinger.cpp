@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractEventDispatcher>
+#include <QProcess>
 #include <QStringList>
 #include <QTest>
 #include <memory>
@@ -169,6 +170,7 @@ TEST(DedosGRFinger, LaManoSeCuentaDesdeElMeniqueYLibfprintDesdeElPulgar) {
 }
 
 TEST_F(PruebaGRFinger, QtIteraGLibYSinLectorTodoSeRechazaConSuCodigo) {
+  if (qEnvironmentVariableIsSet("QT_NO_GLIB")) GTEST_SKIP();
   ASSERT_TRUE(QAbstractEventDispatcher::instance()->inherits("QEventDispatcherGlib"));
   EXPECT_FALSE(lector->IsInitialized());
   EXPECT_EQ(lector->Enrolar(10), ILectorHuellas::kNoIniciado);
@@ -184,6 +186,27 @@ TEST_F(PruebaGRFinger, QtIteraGLibYSinLectorTodoSeRechazaConSuCodigo) {
   EXPECT_EQ(lector->Enrolar(10), ILectorHuellas::kSensorNoCaptura);
   EXPECT_EQ(lector->Match({}), ILectorHuellas::kSensorNoCaptura);
   EXPECT_TRUE(eventos.isEmpty()) << eventos.join(", ").toStdString();
+}
+
+TEST(GLibSinQt, ConElDespachadorPropioDeQtElLectorSigueRespondiendo) {
+  // Qt without its GLib dispatcher: the wrapper iterates GLib itself. The
+  // verification case, run again in a child process.
+  if (qEnvironmentVariableIsSet("QT_NO_GLIB")) GTEST_SKIP() << "already the child";
+  QProcess hijo;
+  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+  entorno.insert("QT_NO_GLIB", "1");
+  hijo.setProcessEnvironment(entorno);
+  hijo.start(QCoreApplication::applicationFilePath(),
+             {"--gtest_filter=PruebaGRFinger.VerificaUnaPlantillaYAvisaDelDedo:PruebaGRFinger.SinGLibDeQt"});
+  ASSERT_TRUE(hijo.waitForFinished(60000));
+  const QByteArray salida = hijo.readAll();
+  EXPECT_EQ(hijo.exitCode(), 0) << salida.toStdString();
+  EXPECT_TRUE(salida.contains("[  PASSED  ] 2 tests")) << salida.toStdString();
+}
+
+TEST_F(PruebaGRFinger, SinGLibDeQt) {
+  if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) GTEST_SKIP() << "only in the child";
+  EXPECT_FALSE(QAbstractEventDispatcher::instance()->inherits("QEventDispatcherGlib"));
 }
 
 TEST_F(PruebaGRFinger, UnLectorSoloQuedaListoSinConectarseDosVeces) {

@@ -394,6 +394,18 @@ TEST_F(PruebaGRFinger, CanceladoNoAvisaYLoSiguienteEmpiezaAlDetenerse) {
   EXPECT_EQ(eventos.filter("enrolado").size(), 1) << eventos.join(", ").toStdString();
 }
 
+TEST_F(PruebaGRFinger, LoQueEsperabaAUnCanceladoTerminaSiSePierdeElLector) {
+  ASSERT_TRUE(Abrir(true, false));
+  ASSERT_TRUE(Enviar({"SET_CANCELLATION_ENABLED 0"}));  // a reader slow to stop
+  ASSERT_EQ(lector->Enrolar(5), 0);
+  lector->Cancelar();
+  ASSERT_EQ(lector->Enrolar(6), 0);  // waits for the cancelled one to stop
+  ASSERT_TRUE(Enviar({"UNPLUG"}));
+  ASSERT_FALSE(Esperar("enrolado").isEmpty());
+  QTest::qWait(100);
+  EXPECT_EQ(SinDedo(eventos), "conectado, desconectado, enrolado -205");
+}
+
 TEST_F(PruebaGRFinger, FinalizarOBorrarConAlgoEnCursoNoAvisaNiRompe) {
   for (bool borrar : {false, true}) {
     lector = std::make_unique<GRFinger>();

@@ -53,21 +53,29 @@ class GRFinger::Llamada {
 
 namespace {
 
-// Closes a reader no wrapper uses any more and lets it go.
+// Closes a reader no wrapper uses any more and lets it go. The close waits
+// for the next turn of the loop: a reader closed from inside its own
+// removal notice trips over the action it is still finishing.
 void CerrarSuelto(FpDevice* dispositivo) {
-  if (!fp_device_is_open(dispositivo)) {
-    g_object_unref(dispositivo);
-    return;
-  }
-  fp_device_close(
-      dispositivo, nullptr,
-      [](GObject* origen, GAsyncResult* res, gpointer) {
-        GError* error = nullptr;
-        fp_device_close_finish(FP_DEVICE(origen), res, &error);
-        if (error) g_error_free(error);
-        g_object_unref(origen);
+  g_idle_add(
+      [](gpointer datos) -> gboolean {
+        auto* d = FP_DEVICE(datos);
+        if (!fp_device_is_open(d)) {
+          g_object_unref(d);
+          return G_SOURCE_REMOVE;
+        }
+        fp_device_close(
+            d, nullptr,
+            [](GObject* origen, GAsyncResult* res, gpointer) {
+              GError* error = nullptr;
+              fp_device_close_finish(FP_DEVICE(origen), res, &error);
+              if (error) g_error_free(error);
+              g_object_unref(origen);
+            },
+            nullptr);
+        return G_SOURCE_REMOVE;
       },
-      nullptr);
+      dispositivo);
 }
 
 QString IdentificadorSensor(FpDevice* dispositivo) {
@@ -149,7 +157,7 @@ int GRFinger::DedoPropio(int dedoLibfprint) {
 
 int GRFinger::Initialize() {
   if (contexto_) return 0;
-  if (!QtIteraGLib() && QCoreApplication::instance() &&
+  if (!bomba_ && !QtIteraGLib() && QCoreApplication::instance() &&
       QThread::currentThread() == QCoreApplication::instance()->thread()) {
     // Without Qt's GLib dispatcher libfprint's callbacks would never run:
     // iterate the default context from Qt's loop.
@@ -273,12 +281,16 @@ void GRFinger::Perdido(FpDevice* dispositivo) {
   const QString sensor = sensor_;
   const bool estabaAbierto = abierto_;
   const int tipo = enCurso_ && !enCurso_->cancelada ? enCurso_->tipo : -1;
+  const int tipoPendiente = pendiente_ ? pendienteTipo_ : -1;
   perdido_ = dispositivo;
   Soltar();
-  // The reader is gone: say so, then end what ran on it.
+  // The reader is gone: say so, then end what ran on it, or was to run
+  // once a cancelled call stopped.
   if (estabaAbierto) emit SensorUnPlugged(sensor);
   if (!guardia) return;
   if (tipo >= 0) Notificar(tipo, sensor, kSensorNoCaptura);
+  if (!guardia) return;
+  if (tipoPendiente >= 0) Notificar(tipoPendiente, sensor, kSensorNoCaptura);
   if (!guardia) return;
   AbrirPrimero();
 }
@@ -338,10 +350,11 @@ int GRFinger::Disponible() const {
   return 0;
 }
 
-void GRFinger::Lanzar(std::function<void()> empezar) {
+void GRFinger::Lanzar(int tipo, std::function<void()> empezar) {
   if (enCurso_) {
     // A cancelled call is still stopping: start once it has.
     pendiente_ = std::move(empezar);
+    pendienteTipo_ = tipo;
     return;
   }
   empezar();
@@ -350,7 +363,7 @@ void GRFinger::Lanzar(std::function<void()> empezar) {
 int GRFinger::Enrolar(int dedo) {
   if (const int codigo = Disponible(); codigo < 0) return codigo;
   if (DedoLibfprint(dedo) == FP_FINGER_UNKNOWN) return kFueraDeRango;
-  Lanzar([this, dedo] {
+  Lanzar(Llamada::eEnrolar, [this, dedo] {
     auto* llamada = new Llamada(this, dispositivo_, Llamada::eEnrolar, sensor_);
     enCurso_ = llamada;
     FpPrint* modelo = fp_print_new(dispositivo_);
@@ -396,7 +409,7 @@ int GRFinger::Match(const QVector<PlantillaGaleria>& galeria) {
   std::stable_sort(ordenada.begin(), ordenada.end(), [](const PlantillaGaleria& a, const PlantillaGaleria& b) {
     return a.clave != b.clave ? a.clave < b.clave : a.dedo < b.dedo;
   });
-  Lanzar([this, ordenada = std::move(ordenada)] {
+  Lanzar(Llamada::eIdentificar, [this, ordenada = std::move(ordenada)] {
     auto* llamada = new Llamada(this, dispositivo_, Llamada::eIdentificar, sensor_);
     llamada->galeria = g_ptr_array_new_with_free_func(g_object_unref);
     // Templates that do not read, or are of another kind of reader, can
@@ -454,7 +467,7 @@ int GRFinger::Verificar(const QByteArray& plantilla) {
     if (p) g_object_unref(p);
   });
   if (!huella || !fp_print_compatible(huella.get(), dispositivo_)) return kPlantillaInvalida;
-  Lanzar([this, huella] {
+  Lanzar(Llamada::eVerificar, [this, huella] {
     auto* llamada = new Llamada(this, dispositivo_, Llamada::eVerificar, sensor_);
     llamada->plantilla = FP_PRINT(g_object_ref(huella.get()));
     enCurso_ = llamada;

@@ -52,7 +52,7 @@ class GRFinger : public ILectorHuellas {
   // 0 when an operation may start now, else the refusal's code.
   int Disponible() const;
   // Starts an operation now, or once a cancelled one has stopped.
-  void Lanzar(std::function<void()> empezar);
+  void Lanzar(int tipo, std::function<void()> empezar);
   static void Terminar(Llamada* llamada, GError* error, const std::function<void(GRFinger*)>& avisar);
 
   FpContext* contexto_ = nullptr;
@@ -64,6 +64,7 @@ class GRFinger : public ILectorHuellas {
   Llamada* abriendo_ = nullptr;      // the open call under way
   Llamada* enCurso_ = nullptr;       // the running operation, if any
   std::function<void()> pendiente_;  // the operation to start once enCurso_ stops
+  int pendienteTipo_ = 0;
   QTimer* bomba_ = nullptr;          // iterates GLib where Qt's loop does not
   unsigned long senalAgregado_ = 0;
   unsigned long senalQuitado_ = 0;

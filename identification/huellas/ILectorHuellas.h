@@ -77,7 +77,7 @@ class ILectorHuellas : public QObject {
   virtual QString SensorActual() const = 0;
   // Samples the open reader needs to enrol one finger (0 when none is open).
   virtual int MuestrasRequeridas() const = 0;
-  // An operation is running.
+  // An operation is running (a cancelled one no longer counts).
   virtual bool Ocupado() const = 0;
 
   // Enrols one finger: MuestraLeida after each good sample, MuestraRechazada
@@ -91,7 +91,9 @@ class ILectorHuellas : public QObject {
   // Captures one finger and compares it with one template:
   // VerificacionTerminada once.
   virtual int Verificar(const QByteArray& plantilla) = 0;
-  // Stops the running operation; it then ends without its signal.
+  // Stops the running operation; it then ends without its signal. The
+  // next operation may be asked for at once: it starts when the reader has
+  // stopped.
   // A reader lost while an operation runs ends it with kSensorNoCaptura
   // (after SensorUnPlugged).
   virtual void Cancelar() = 0;
@@ -114,7 +116,8 @@ class ILectorHuellas : public QObject {
   void FingerUp(const QString& sensor);
   // A good enrolment sample: leidas of requeridas read.
   void MuestraLeida(const QString& sensor, int leidas, int requeridas);
-  // A sample refused (a Reintento value); the operation goes on reading.
+  // A sample refused (a Reintento value). Enrolar goes on reading; Match
+  // and Verificar then end with kExtraccionFallida.
   void MuestraRechazada(const QString& sensor, int reintento);
   // End of Enrolar: codigo 0 with the template bytes, or a negative code
   // with no bytes.

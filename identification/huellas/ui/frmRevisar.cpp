@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "huellas/ILectorHuellas.h"
 #include "huellas/ui/clsZelBioID.h"
 #include "mensajes/ServicioMensajes.h"
@@ -45,15 +47,13 @@ frmRevisar::frmRevisar(std::unique_ptr<ILectorHuellas> lector, clsDB& db, QWidge
     connect(
         lector_.get(), &ILectorHuellas::SensorPlugged, this,
         [this](const QString&) {
-          if (clase_) clase_->AvisarConexionLector(true);
+          avisarConexion(true);
           leerSiguiente();
         },
         q);
     connect(
         lector_.get(), &ILectorHuellas::SensorUnPlugged, this,
-        [this](const QString&) {
-          if (clase_) clase_->AvisarConexionLector(false);
-        },
+        [this](const QString&) { avisarConexion(false); },
         q);
     connect(
         lector_.get(), &ILectorHuellas::FingerDown, this,
@@ -72,7 +72,7 @@ frmRevisar::frmRevisar(std::unique_ptr<ILectorHuellas> lector, clsDB& db, QWidge
         [this](const QString&, int) {
           if (!habilitada_) return;
           if (clase_) clase_->AvisarCalidadLectura(false);
-          // The reader goes on reading the same finger.
+          rechazada_ = true;
           avisar(QStringLiteral("Favor vuelva a escanear la huella dactilar"));
         },
         q);
@@ -80,7 +80,9 @@ frmRevisar::frmRevisar(std::unique_ptr<ILectorHuellas> lector, clsDB& db, QWidge
         lector_.get(), &ILectorHuellas::IdentificacionTerminada, this,
         [this](const QString&, int codigo, const QString& clave, int) {
           if (!habilitada_) return;
-          IdentificarHuella(codigo, clave);
+          // A capture refused and told already ends without a second message.
+          const bool rechazada = std::exchange(rechazada_, false);
+          if (!(rechazada && codigo == ILectorHuellas::kExtraccionFallida)) IdentificarHuella(codigo, clave);
           leerSiguiente();
         },
         q);
@@ -110,7 +112,7 @@ void frmRevisar::HabilitarLectura() {
   habilitada_ = true;
   // A reader open already (reading again in the same window) is told now;
   // one still opening is told when it is ready.
-  if (lector_->IsSensorPlugged() && clase_) clase_->AvisarConexionLector(true);
+  if (lector_->IsSensorPlugged()) avisarConexion(true);
   leerSiguiente();
 }
 
@@ -168,6 +170,14 @@ void frmRevisar::BuscarEnTabla(const QString& codigo) {
       // The database object has shown it.
       break;
   }
+}
+
+void frmRevisar::avisarConexion(bool conectado) {
+  // Told once per change: a reader open when reading starts is told then,
+  // not again when its own notice arrives.
+  if (conectado == conectado_) return;
+  conectado_ = conectado;
+  if (clase_) clase_->AvisarConexionLector(conectado);
 }
 
 void frmRevisar::avisar(const QString& texto) {

@@ -55,6 +55,7 @@ class frmRevisar : public QDialog {
   void IdentificarHuella(int codigo, const QString& clave);
   void BuscarEnTabla(const QString& codigo);
   void avisar(const QString& texto);
+  void avisarConexion(bool conectado);
 
   std::unique_ptr<ILectorHuellas> lector_;
   AlmacenHuellas almacen_;
@@ -68,6 +69,10 @@ class frmRevisar : public QDialog {
   bool habilitada_ = false;
   // A message box is open: nothing is read until it is closed.
   bool avisando_ = false;
+  // The capture under way had a sample refused.
+  bool rechazada_ = false;
+  // The reader's state last told.
+  bool conectado_ = false;
   // The stored fingers could not be read: tried again after a while.
   QTimer* reintento_ = nullptr;
 };

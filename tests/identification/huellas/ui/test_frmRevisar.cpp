@@ -130,6 +130,11 @@ TEST_P(Identificacion, ErroresRechazosYUnLectorPerdidoNoDetienenLaLectura) {
   atender();
   EXPECT_EQ(textos(), QStringList{QStringLiteral("Favor vuelva a escanear la huella dactilar")});
   EXPECT_TRUE(lector->identificando());
+  // The reader ends that capture as not good enough: told once.
+  lector->terminarCon(ILectorHuellas::kExtraccionFallida);
+  atender();
+  EXPECT_EQ(textos(), QStringList{QStringLiteral("Favor vuelva a escanear la huella dactilar")});
+  EXPECT_TRUE(lector->identificando());
   mensajes_.limpiar();
   lector->terminarCon(ILectorHuellas::kErrorCaptura);
   atender();

@@ -186,6 +186,8 @@ void frmRevisar::avisar(const QString& texto) {
   ServicioMensajes::MsgBox(texto, vb::Exclamation, kCaption);
   if (!yo) return;
   avisando_ = false;
+  // What ended while the box was open is read on from here.
+  leerSiguiente();
 }
 
 void frmRevisar::closeEvent(QCloseEvent* e) {

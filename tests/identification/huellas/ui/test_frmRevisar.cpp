@@ -5,6 +5,9 @@
 // again, and two live services that never disturb each other.
 #include <QSignalSpy>
 
+#include <functional>
+#include <utility>
+
 #include "PruebaHuellas.h"
 #include "huellas/ui/clsZelBioID.h"
 #include "huellas/ui/frmRevisar.h"
@@ -153,6 +156,38 @@ TEST_P(Identificacion, ErroresRechazosYUnLectorPerdidoNoDetienenLaLectura) {
   lector->poner("ana");
   atender();
   EXPECT_EQ(reportes, QStringList{QStringLiteral("ANA|USUARIO ANA")});
+}
+
+// A message box that stays open while the reader goes on: the finger laid
+// meanwhile is handled while it is open.
+class MensajesAbiertos : public IServicioMensajes {
+ public:
+  std::function<void()> mientrasAbierto;
+  QStringList textos;
+  int MsgBox(const QString& texto, int, const QString&) override {
+    textos << texto;
+    if (auto f = std::exchange(mientrasAbierto, nullptr)) f();
+    return vb::OK;
+  }
+  bool InputBox(const QString&, const QString&, QString&) override { return false; }
+};
+
+TEST_P(Identificacion, LoQueTerminaConUnMensajeAbiertoNoDetieneLaLectura) {
+  auto bio = servicioLogin();
+  ASSERT_TRUE(bio->HabilitarLectura(QStringLiteral("USUARIO")));
+  atender();
+  MensajesAbiertos abiertos;
+  ServicioMensajes::establecer(&abiertos);
+  abiertos.mientrasAbierto = [&] {
+    lector->poner("ana");
+    atender();
+  };
+  lector->rechazar(ILectorHuellas::eReintentoGeneral);
+  atender();
+  ServicioMensajes::establecer(&mensajes_);
+  EXPECT_EQ(abiertos.textos, QStringList{QStringLiteral("Favor vuelva a escanear la huella dactilar")});
+  EXPECT_EQ(reportes, QStringList{QStringLiteral("ANA|USUARIO ANA")});
+  EXPECT_TRUE(lector->identificando()) << "reading goes on once the box is closed";
 }
 
 TEST_P(Identificacion, LaLecturaSeDetieneYSeReanudaConLaMismaVentana) {

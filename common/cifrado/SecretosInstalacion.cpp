@@ -8,6 +8,8 @@
 
 #include <sodium.h>
 
+#include <array>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +30,38 @@ std::optional<QByteArray> leerClave(const QString& ruta) {
   const QByteArray k = f.readAll();
   if (k.size() != crypto_secretbox_KEYBYTES) return std::nullopt;
   return k;
+}
+// Standard base64 with its padding into bytes; false for anything else. A
+// sealed text is nonce and cipher text, nothing secret, so a plain table
+// does, which look-ups over many stored values need to be quick.
+bool desdeBase64(QStringView texto, QByteArray& bytes) {
+  static const auto tabla = [] {
+    std::array<qint8, 128> t{};
+    t.fill(-1);
+    const char* alfabeto = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (qint8 i = 0; i < 64; ++i) t[static_cast<size_t>(alfabeto[i])] = i;
+    return t;
+  }();
+  if (texto.size() % 4 != 0) return false;
+  qsizetype relleno = 0;
+  while (relleno < 2 && relleno < texto.size() && texto[texto.size() - 1 - relleno] == u'=') ++relleno;
+  const qsizetype n = texto.size() - relleno;
+  bytes.resize(texto.size() / 4 * 3 - relleno);
+  char* salida = bytes.data();
+  quint32 acumulado = 0;
+  int bits = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = texto[i].unicode();
+    const qint8 v = c < 128 ? tabla[c] : qint8(-1);
+    if (v < 0) return false;
+    acumulado = (acumulado << 6) | quint32(v);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      *salida++ = char((acumulado >> bits) & 0xFF);
+    }
+  }
+  return salida == bytes.data() + bytes.size();
 }
 }  // namespace
 
@@ -96,16 +130,33 @@ QString SecretosInstalacion::sellar(const QString& texto) {
 
 std::optional<QString> SecretosInstalacion::abrir(const QString& sellado) {
   if (!esSellado(sellado)) return std::nullopt;
-  const QByteArray datos = QByteArray::fromBase64(sellado.mid(int(sizeof(kPrefijo)) - 1).toLatin1());
-  const int minimo = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
-  if (datos.size() < minimo) return std::nullopt;
   const auto k = clave();
   if (!k) return std::nullopt;
+  return abrirCon(*k, sellado);
+}
+
+std::optional<QString> SecretosInstalacion::abrirCon(const QByteArray& clave, const QString& sellado) {
+  if (!esSellado(sellado)) return std::nullopt;
+  QByteArray datos;
+  if (!desdeBase64(QStringView(sellado).mid(qsizetype(sizeof(kPrefijo)) - 1), datos)) return std::nullopt;
+  const int minimo = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+  if (datos.size() < minimo) return std::nullopt;
   const auto* nonce = reinterpret_cast<const unsigned char*>(datos.constData());
   QByteArray plano(datos.size() - minimo, Qt::Uninitialized);
   if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plano.data()), nonce + crypto_secretbox_NONCEBYTES,
                                  static_cast<unsigned long long>(datos.size() - crypto_secretbox_NONCEBYTES), nonce,
-                                 reinterpret_cast<const unsigned char*>(k->constData())) != 0)
+                                 reinterpret_cast<const unsigned char*>(clave.constData())) != 0)
     return std::nullopt;
   return QString::fromUtf8(plano);
+}
+
+SecretosInstalacion::Lote::Lote() : clave_(SecretosInstalacion::clave()) {}
+
+SecretosInstalacion::Lote::~Lote() {
+  if (clave_) sodium_memzero(clave_->data(), static_cast<size_t>(clave_->size()));
+}
+
+std::optional<QString> SecretosInstalacion::Lote::abrir(const QString& sellado) const {
+  if (!clave_) return std::nullopt;
+  return abrirCon(*clave_, sellado);
 }

@@ -22,6 +22,21 @@ class ZEL_VUZAZIR_EXPORT SecretosInstalacion {
   static std::optional<QString> abrir(const QString& sellado);
   static bool esSellado(const QString& texto);
 
+  // Opens many sealed texts with the key read once, for a look-up that
+  // walks many stored values; the key is wiped when it ends.
+  class ZEL_VUZAZIR_EXPORT Lote {
+   public:
+    Lote();
+    ~Lote();
+    Lote(const Lote&) = delete;
+    Lote& operator=(const Lote&) = delete;
+    // As SecretosInstalacion::abrir.
+    std::optional<QString> abrir(const QString& sellado) const;
+
+   private:
+    std::optional<QByteArray> clave_;
+  };
+
   // A keyed digest (HMAC) of a short secret such as a PIN or a card's
   // identifier, under a key derived from this installation's key for one
   // purpose: equal inputs give equal digests, so a unique index can refuse a
@@ -36,4 +51,5 @@ class ZEL_VUZAZIR_EXPORT SecretosInstalacion {
 
  private:
   static std::optional<QByteArray> clave();
+  static std::optional<QString> abrirCon(const QByteArray& clave, const QString& sellado);
 };

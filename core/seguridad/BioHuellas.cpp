@@ -16,6 +16,15 @@ namespace {
 constexpr char16_t kSeparador = 0x1F;
 
 QString codigoNormalizado(const QString& usuario) { return usuario.trimmed().toUpper(); }
+
+// The reference an opened value holds for the user; empty when it was
+// sealed for someone else.
+QString codigoDe(const QString& usuario, const std::optional<QString>& abierto) {
+  if (!abierto) return QString();
+  const QString prefijo = codigoNormalizado(usuario) + QChar(kSeparador);
+  if (!abierto->startsWith(prefijo, Qt::CaseInsensitive)) return QString();
+  return abierto->mid(prefijo.size());
+}
 }  // namespace
 
 bool BioHuellas::CrearLectorHuellas(clsDB& db, std::unique_ptr<LectorHuellas>& lector) {
@@ -33,11 +42,13 @@ QString BioHuellas::CifrarHuella(const QString& usuario, const QString& codigoHu
 
 QString BioHuellas::DescifrarHuella(const QString& usuario, const QString& guardado) {
   if (guardado.trimmed().isEmpty()) return QString();
-  const std::optional<QString> abierto = SecretosInstalacion::abrir(guardado.trimmed());
-  if (!abierto) return QString();
-  const QString prefijo = codigoNormalizado(usuario) + QChar(kSeparador);
-  if (!abierto->startsWith(prefijo, Qt::CaseInsensitive)) return QString();
-  return abierto->mid(prefijo.size());
+  return codigoDe(usuario, SecretosInstalacion::abrir(guardado.trimmed()));
+}
+
+QString BioHuellas::DescifrarHuella(const QString& usuario, const QString& guardado,
+                                    const SecretosInstalacion::Lote& lote) {
+  if (guardado.trimmed().isEmpty()) return QString();
+  return codigoDe(usuario, lote.abrir(guardado.trimmed()));
 }
 
 bool BioHuellas::GuardarHuella(clsDB& db, const QString& usuario, const QString& codigoHuella) {

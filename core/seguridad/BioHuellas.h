@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "cifrado/SecretosInstalacion.h"
+
 class LectorHuellas;
 class clsDB;
 
@@ -31,6 +33,9 @@ class BioHuellas {
   // The fingerprint reference stored for the user; empty for an empty value
   // and for one that was not sealed here for this user.
   static QString DescifrarHuella(const QString& usuario, const QString& guardado);
+  // The same with the key read once for a look-up over many records.
+  static QString DescifrarHuella(const QString& usuario, const QString& guardado,
+                                 const SecretosInstalacion::Lote& lote);
 
   // Keeps the reference for the user (errors shown by the database object);
   // false when it was not stored.

@@ -7,6 +7,9 @@
 #include "barras/clsLectorBarras.h"
 #include "barras/ui/LectorBarrasCuna.h"
 #include "cuna/ui/FiltroCunaTeclado.h"
+#include "huellas/GRFinger.h"
+#include "huellas/ui/LectoresHuellas.h"
+#include "huellas/ui/clsZelBioID.h"
 #include "msr/clsLectorMSR.h"
 #include "msr/clsUsuarioMSR.h"
 #include "msr/ui/frmLecturaMSR.h"
@@ -18,13 +21,27 @@ ServiciosIdentificacionBioID::ServiciosIdentificacionBioID(FiltroCunaTeclado* fi
   if (!crear_) crear_ = [] { return std::make_unique<clsLectorMSR>(); };
   crearBarras_ = [] { return std::make_unique<clsLectorBarras>(); };
   db_ = [] { return Core::BaseDatosAplicacion(); };
+  EstablecerCreadorLectorHuellas(nullptr);
+  EstablecerCreadorHuellas(nullptr);
 }
 
 void ServiciosIdentificacionBioID::EstablecerCreadorBarras(CreadorBarras crear) {
   crearBarras_ = crear ? std::move(crear) : [] { return std::make_unique<clsLectorBarras>(); };
 }
 
-void ServiciosIdentificacionBioID::EstablecerCreadorHuellas(CreadorHuellas crear) { crearHuellas_ = std::move(crear); }
+void ServiciosIdentificacionBioID::EstablecerCreadorHuellas(CreadorHuellas crear) {
+  crearMitadHuellas_ = crear ? std::move(crear) : CreadorHuellas([this]() -> std::unique_ptr<LectoresIdentificacion> {
+    return std::make_unique<LectoresHuellas>(crearLectorHuellas_, db_());
+  });
+}
+
+void ServiciosIdentificacionBioID::EstablecerCreadorLectorHuellas(CreadorLectorHuellas crear) {
+  crearLectorHuellas_ = crear ? std::move(crear) : CreadorLectorHuellas([] { return std::make_unique<GRFinger>(); });
+}
+
+std::unique_ptr<LectorHuellas> ServiciosIdentificacionBioID::CrearLectorHuellas() {
+  return std::make_unique<clsZelBioID>(crearLectorHuellas_);
+}
 
 void ServiciosIdentificacionBioID::EstablecerBaseDatos(BaseDatos db) {
   db_ = db ? std::move(db) : [] { return Core::BaseDatosAplicacion(); };
@@ -32,7 +49,7 @@ void ServiciosIdentificacionBioID::EstablecerBaseDatos(BaseDatos db) {
 
 std::unique_ptr<LectoresIdentificacion> ServiciosIdentificacionBioID::CrearLectores() {
   std::unique_ptr<clsLectorMSR> lector = crear_();
-  std::unique_ptr<LectoresIdentificacion> huellas = crearHuellas_ ? crearHuellas_() : nullptr;
+  std::unique_ptr<LectoresIdentificacion> huellas = crearMitadHuellas_ ? crearMitadHuellas_() : nullptr;
   if ((!lector || !lector->Habilitado()) && !huellas) return nullptr;
   std::unique_ptr<clsUsuarioMSR> tarjeta;
   if (lector && lector->Habilitado()) {

@@ -5,22 +5,25 @@
 #include "ServiciosIdentificacion.h"
 
 class FiltroCunaTeclado;
+class ILectorHuellas;
 class clsDB;
 class clsLectorBarras;
 class clsLectorMSR;
 
 // The identification devices as this floor provides them: the readers of
-// the login dialog (the card reader, and the fingerprint reader once one is
-// installed), the card reader's reading window (the credentials window
-// assigns cards with it) and the scanner of the product entry window. A
-// keyboard card reader or scanner is handed to the application's wedge
-// filter while it reads, so a swipe or a scan never lands in a field.
+// the login dialog (the card reader and the fingerprint reader), the card
+// reader's reading window (the credentials window assigns cards with it),
+// the fingerprint service (the staff and credentials windows enrol fingers
+// with it) and the scanner of the product entry window. A keyboard card
+// reader or scanner is handed to the application's wedge filter while it
+// reads, so a swipe or a scan never lands in a field.
 class ServiciosIdentificacionBioID : public ServiciosIdentificacion {
  public:
   using CreadorLector = std::function<std::unique_ptr<clsLectorMSR>()>;
   using CreadorBarras = std::function<std::unique_ptr<clsLectorBarras>()>;
-  // The fingerprint half of the login's readers; null while no fingerprint
-  // reader is installed.
+  using CreadorLectorHuellas = std::function<std::unique_ptr<ILectorHuellas>()>;
+  // The fingerprint half of the login's readers; by default the users'
+  // fingerprint identification on the program's connection.
   using CreadorHuellas = std::function<std::unique_ptr<LectoresIdentificacion>()>;
   using BaseDatos = std::function<clsDB*()>;
 
@@ -38,11 +41,18 @@ class ServiciosIdentificacionBioID : public ServiciosIdentificacion {
   std::unique_ptr<LectoresIdentificacion> CrearLectores() override;
   bool EsperarLecturaTarjeta(QWidget* dueno, DatosMSR& datos, bool& leida) override;
   std::unique_ptr<ILectorBarras> CrearLectorBarras(QWidget* ventana) override;
+  // A fingerprint service whose windows read with libfprint's first reader.
+  std::unique_ptr<LectorHuellas> CrearLectorHuellas() override;
+
+  // The fingerprint readers' creator (the tests' own reader); empty goes
+  // back to libfprint's.
+  void EstablecerCreadorLectorHuellas(CreadorLectorHuellas crear);
 
  private:
   FiltroCunaTeclado* filtro_;
   CreadorLector crear_;
   CreadorBarras crearBarras_;
-  CreadorHuellas crearHuellas_;
+  CreadorLectorHuellas crearLectorHuellas_;
+  CreadorHuellas crearMitadHuellas_;
   BaseDatos db_;
 };

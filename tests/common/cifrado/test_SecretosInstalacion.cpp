@@ -34,3 +34,34 @@ TEST_F(Secretos, AlteredTextPlainTextAndForeignKeyAreRefused) {
   ASSERT_TRUE(QFile::remove(SecretosInstalacion::rutaClave()));
   EXPECT_FALSE(SecretosInstalacion::abrir(s).has_value());
 }
+
+TEST_F(Secretos, ALotOpensWhatOneCallOpensAndRefusesTheSame) {
+  const QString s = SecretosInstalacion::sellar(QStringLiteral("secreto"));
+  QString alterado = s;
+  alterado[alterado.size() - 3] = alterado[alterado.size() - 3] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+  {
+    const SecretosInstalacion::Lote lote;
+    EXPECT_EQ(lote.abrir(s).value_or(QString()), QStringLiteral("secreto"));
+    for (const QString& t : {alterado, QStringLiteral("secreto"), QStringLiteral("vsb1:"), QString()})
+      EXPECT_FALSE(lote.abrir(t).has_value()) << t.toStdString();
+  }
+  ASSERT_TRUE(QFile::remove(SecretosInstalacion::rutaClave()));
+  const SecretosInstalacion::Lote otra;
+  EXPECT_FALSE(otra.abrir(s).has_value()) << "another installation's key";
+}
+
+TEST_F(Secretos, ASealedTextThatIsNoCleanBase64IsRefused) {
+  const QString s = SecretosInstalacion::sellar(QStringLiteral("secreto"));
+  ASSERT_TRUE(s.endsWith(u'='));
+  const QString cuerpo = s.mid(5);
+  const QString casos[] = {
+      s + u'=', s.left(s.size() - 1), s + QStringLiteral("===="),
+      QStringLiteral("vsb1:") + cuerpo.left(8) + u'*' + cuerpo.mid(9),
+      QStringLiteral("vsb1:") + cuerpo.left(8) + u' ' + cuerpo.mid(9),
+      QStringLiteral("vsb1:") + cuerpo.left(8) + QChar(0x00E9) + cuerpo.mid(9),
+      QStringLiteral("vsb1:") + cuerpo.left(8) + u'=' + cuerpo.mid(9),
+      QStringLiteral("vsb1:") + cuerpo.mid(4),
+  };
+  for (const QString& c : casos) EXPECT_FALSE(SecretosInstalacion::abrir(c).has_value()) << c.toStdString();
+  EXPECT_EQ(SecretosInstalacion::abrir(s).value_or(QString()), QStringLiteral("secreto"));
+}

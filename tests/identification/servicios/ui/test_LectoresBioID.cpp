@@ -128,6 +128,9 @@ TEST_P(LoginConLectores, UnaTarjetaDesconocidaSeAvisaYLaDeUnUsuarioLoIdentifica)
 
 TEST_P(LoginConLectores, SinLectorDeTarjetaNiHuellasNoHayLectores) {
   ServiciosIdentificacionBioID sinLector(&filtro_, lectorDeTeclado(QString()));
+  // The fingerprint half the program uses by default is always there.
+  EXPECT_NE(sinLector.CrearLectores(), nullptr);
+  sinLector.EstablecerCreadorHuellas([] { return std::unique_ptr<LectoresIdentificacion>(); });
   EXPECT_EQ(sinLector.CrearLectores(), nullptr);
 
   // Only fingerprints: the card half is missing, the fingerprint half is

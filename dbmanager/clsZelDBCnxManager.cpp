@@ -35,6 +35,15 @@ std::atomic<int> contadorConexiones{0};
 bool mismaRuta(const QString& a, const QString& b) {
   return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
+
+// The connection template's embedded database, not created yet.
+bool EmbebidaPendiente(const ListaConexiones& lista, const QString& cadenaLeida) {
+  const CadenaConexion c = CadenaConexion::leer(cadenaLeida);
+  const QString archivo = c.valor(QStringLiteral("Data Source"));
+  return c.proveedor().compare(QStringLiteral("QSQLITE"), Qt::CaseInsensitive) == 0 &&
+         !lista.RutaBaseEmbebida.isEmpty() && mismaRuta(archivo, lista.RutaBaseEmbebida) &&
+         !QFileInfo::exists(archivo);
+}
 }  // namespace
 
 clsZelDBCnxManager::clsZelDBCnxManager() {
@@ -90,13 +99,7 @@ bool clsZelDBCnxManager::ConexionActual(QString& Nombre, QString& Cadena, QStrin
   int puntero = -1;
   // Only the template's embedded database is created here; any other
   // missing file is a database that went away, and a fresh one would hide it.
-  auto embebidaPendiente = [&lista](const QString& cadenaLeida) {
-    const CadenaConexion c = CadenaConexion::leer(cadenaLeida);
-    const QString archivo = c.valor(QStringLiteral("Data Source"));
-    return c.proveedor().compare(QStringLiteral("QSQLITE"), Qt::CaseInsensitive) == 0 &&
-           !lista.RutaBaseEmbebida.isEmpty() && mismaRuta(archivo, lista.RutaBaseEmbebida) &&
-           !QFileInfo::exists(archivo);
-  };
+  auto embebidaPendiente = [&lista](const QString& cadenaLeida) { return EmbebidaPendiente(lista, cadenaLeida); };
   for (;;) {
     if (!lista.ObtenerConexionActual(nombre, cadena, catalogo, remota, IniciaComoVelmoraWeb, ObligarPuntero, puntero))
       return false;
@@ -220,6 +223,10 @@ bool clsZelDBCnxManager::ActualizarDB(const QString& NombreExe, int Major, int M
   bool todas = true;
   bool resultado = false;
   for (const typeConexion& c : estado.Conexiones.Lista) {
+    // The template's embedded database not created yet (a first start) has
+    // nothing to bring up to date: it is made at the program's version when
+    // first opened. Any other missing file is a database that went away.
+    if (EmbebidaPendiente(estado.Conexiones, c.CadenaConexion)) continue;
     ActualizadorBaseDatos actualizador(c.CadenaConexion, c.Catalogo, UbicacionScripts::Carpeta());
     const ActualizadorBaseDatos::Resultado r = actualizador.Actualizar();
     if (r == ActualizadorBaseDatos::Resultado::SinConexion) {

@@ -287,4 +287,40 @@ TEST_P(ActualizacionConMotor, LaListaSigueTrasUnaConexionQueNoAbre) {
   EXPECT_EQ(v.toString(), QStringLiteral("x.sql"));
 }
 
+// A first start: the connection template's embedded database is not made
+// yet, so the update run has nothing to do there. It is not a failure that
+// keeps the program from starting; any other missing file still is.
+TEST_P(ActualizacionConMotor, LaBaseEmbebidaAunNoCreadaNoDetieneLaActualizacion) {
+  RespaldoDePrueba respaldo;
+  MensajesGuionados mensajes;
+  escribirGuion(false);
+  auto& lista = EstadoDBCnxManager::actual().Conexiones;
+  const auto anterior = lista.Lista;
+  const QString embebidaAnterior = lista.RutaBaseEmbebida;
+  lista.RutaBaseEmbebida = entorno_.ruta(QStringLiteral("Velmora.db"));
+  typeConexion primera;
+  primera.Nombre = QStringLiteral("Esta computadora");
+  primera.CadenaConexion = QStringLiteral("Provider=QSQLITE;Data Source=") + lista.RutaBaseEmbebida;
+  typeConexion buena;
+  buena.Nombre = QStringLiteral("Buena");
+  buena.CadenaConexion = cadenaConexionDePrueba(motor(), db()).texto();
+  lista.Lista = {primera, buena};
+  UbicacionScripts::EstablecerCarpeta(scripts_.path());
+  auto& zel = EstadoDBCnxManager::actual().Vuzazir();
+  zel.Registro_SetValor(QString(), QStringLiteral("ActualizadorSQLPendiente"), QStringLiteral("x.sql"), eCadena);
+
+  clsZelDBCnxManager m;
+  EXPECT_TRUE(m.ActualizarDB());
+  lista.Lista = anterior;
+  lista.RutaBaseEmbebida = embebidaAnterior;
+  UbicacionScripts::EstablecerCarpeta(QString());
+
+  EXPECT_EQ(version(), 2);
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  EXPECT_FALSE(QFileInfo::exists(entorno_.ruta(QStringLiteral("Velmora.db"))));
+  QVariant v;
+  zel.Registro_GetValor(QString(), QStringLiteral("ActualizadorSQLPendiente"), v, eCadena, QString());
+  EXPECT_TRUE(v.toString().isEmpty());
+}
+
 }  // namespace

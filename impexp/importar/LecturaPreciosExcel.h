@@ -11,6 +11,10 @@
 class LecturaPreciosExcel {
  public:
   static constexpr int kPrimeraFila = 5;
+  // The last column a row is read from (M, the initial quantity): the
+  // workbook is read up to it, so notes further right never count against
+  // the reader's budget of cells.
+  static constexpr int kUltimaColumna = 13;
 
   static QVector<typeRenglonExcel> LeerRenglones(const HojaCalculo::Resultado& hoja);
   // One row; false when its column 1 is empty (the end of the data).

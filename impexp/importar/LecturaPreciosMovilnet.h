@@ -16,6 +16,9 @@ class LecturaPreciosMovilnet {
   static constexpr int kPrimeraFila = 4;
   // Columns: A model, B brand, C type, E sale price, G cost.
   static constexpr int kColModelo = 1, kColMarca = 2, kColTipo = 3, kColPVP = 5, kColCosto = 7;
+  // The workbook is read up to the last of them: notes further right never
+  // count against the reader's budget of cells.
+  static constexpr int kUltimaColumna = kColCosto;
 
   // Every data row from row 4 down to the first row that is no data row
   // (one of A, B, C, E, G empty, or E or G not a number).

@@ -127,7 +127,7 @@ bool clsIE_PreciosExcel::AbrirPlantilla(const QString& rutaPlantilla, const QStr
 
 bool clsIE_PreciosExcel::Procesar() {
   if (ruta_.isEmpty()) return false;
-  const HojaCalculo::Resultado hoja = HojaCalculo::LeerPrimeraHoja(ruta_);
+  const HojaCalculo::Resultado hoja = HojaCalculo::LeerPrimeraHoja(ruta_, LecturaPreciosExcel::kUltimaColumna);
   if (!hoja.ok) {
     ServicioMensajes::MsgBox(hoja.error.isEmpty() ? HojaCalculo::kTextoFormatoIncorrecto : hoja.error,
                              vb::Exclamation, kProducto);

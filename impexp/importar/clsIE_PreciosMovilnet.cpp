@@ -88,7 +88,7 @@ QString clsIE_PreciosMovilnet::inventario() const {
 
 bool clsIE_PreciosMovilnet::Procesar() {
   if (ruta_.isEmpty()) return false;
-  const HojaCalculo::Resultado hoja = HojaCalculo::LeerPrimeraHoja(ruta_);
+  const HojaCalculo::Resultado hoja = HojaCalculo::LeerPrimeraHoja(ruta_, LecturaPreciosMovilnet::kUltimaColumna);
   if (!hoja.ok) {
     aviso(hoja.error.isEmpty() ? HojaCalculo::kTextoFormatoIncorrecto : hoja.error, vb::Exclamation);
     return false;

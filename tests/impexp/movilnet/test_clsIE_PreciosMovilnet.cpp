@@ -4,6 +4,8 @@
 // mid-posting, and one item per origin key when two stations post at once.
 #include <gtest/gtest.h>
 
+#include <xlsxwriter.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlError>
@@ -603,6 +605,110 @@ TEST_P(PreciosMovilnet, DosEstacionesUnItemPorClave) {
     EXPECT_EQ(entero("SELECT COUNT(*) FROM Items"), 2);
     EXPECT_EQ(entero("SELECT COUNT(*) FROM Precios"), 2);
   }
+}
+
+// ---- a workbook written here, through Procesar
+
+TEST_P(PreciosMovilnet, UnLibroEscritoSePosteaComoSeLee) {
+  itemEnlazado(QStringLiteral("X1"), clave("ZTE", "ZTE F160"), "900");
+  const QString ruta = entorno_.ruta(QStringLiteral("operadora.xlsx"));
+  {
+    lxw_workbook* libro = workbook_new(ruta.toUtf8().constData());
+    ASSERT_NE(libro, nullptr);
+    lxw_worksheet* h = workbook_add_worksheet(libro, "Lista");
+    for (lxw_row_t f = 0; f < 3; ++f) worksheet_write_string(h, f, 0, "Modelo", nullptr);
+    // Row 4: amounts as a number (E) and as a text (G).
+    worksheet_write_string(h, 3, 0, "ZTE F160", nullptr);
+    worksheet_write_string(h, 3, 1, "ZTE", nullptr);
+    worksheet_write_string(h, 3, 2, "CDMA", nullptr);
+    worksheet_write_number(h, 3, 4, 1160, nullptr);
+    worksheet_write_string(h, 3, 6, "800.5", nullptr);
+    // Row 5: a model typed as a number, the price as a text.
+    worksheet_write_number(h, 4, 0, 123, nullptr);
+    worksheet_write_string(h, 4, 1, "ZTE", nullptr);
+    worksheet_write_string(h, 4, 2, "GSM", nullptr);
+    worksheet_write_string(h, 4, 4, "232", nullptr);
+    worksheet_write_number(h, 4, 6, 12.5, nullptr);
+    // Row 6 is empty: row 7 is never read.
+    worksheet_write_string(h, 6, 0, "ZTE F999", nullptr);
+    worksheet_write_string(h, 6, 1, "ZTE", nullptr);
+    worksheet_write_string(h, 6, 2, "CDMA", nullptr);
+    worksheet_write_number(h, 6, 4, 1, nullptr);
+    worksheet_write_number(h, 6, 6, 1, nullptr);
+    // A second sheet is never read.
+    lxw_worksheet* otra = workbook_add_worksheet(libro, "Otra");
+    worksheet_write_string(otra, 3, 0, "ZTE F777", nullptr);
+    worksheet_write_string(otra, 3, 1, "ZTE", nullptr);
+    worksheet_write_string(otra, 3, 2, "CDMA", nullptr);
+    worksheet_write_number(otra, 3, 4, 1, nullptr);
+    worksheet_write_number(otra, 3, 6, 1, nullptr);
+    ASSERT_EQ(workbook_close(libro), LXW_NO_ERROR);
+  }
+  int revisiones = 0;
+  RevisionImportar::Instalar([&](IClaseImportar& i) {
+    ++revisiones;
+    EXPECT_EQ(i.NumeroRenglones(), 2);
+    EXPECT_EQ(i.NumeroAsociados(), 1);
+    EXPECT_EQ(i.NumeroNuevos(), 1);
+    EXPECT_EQ(i.RenglonRevision(1).codigoExistente, QStringLiteral("X1"));
+    EXPECT_EQ(i.RenglonRevision(1).estado, Estado::Actualizar);
+    EXPECT_EQ(i.RenglonRevision(2).codigoNuevo, QStringLiteral("TZT123"));
+    EXPECT_EQ(i.RenglonRevision(2).estado, Estado::Agregar);
+    VentanaFalsa ventana;
+    return i.Iniciar(ventana);
+  });
+  const int antes = entero("SELECT COUNT(*) FROM Items");
+  clsIE_PreciosMovilnet imp(db_);
+  imp.RutaArchivo(ruta);
+  mensajes_.responder(vb::OK);
+  const bool mostrada = imp.Procesar();
+  RevisionImportar::Instalar({});
+  ASSERT_TRUE(mostrada) << mensajes_.ultima().texto.toStdString();
+  EXPECT_EQ(revisiones, 1);
+  EXPECT_EQ(imp.NuevosPosteados(), 1);
+  EXPECT_EQ(imp.ActualizadosPosteados(), 1);
+  EXPECT_EQ(imp.NoProcesadosPosteados(), 0);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Operación realizada con éxito: \n\nNuevos Items: 1\nPrecios "
+                                                     "Actualizados: 1\nRenglones no procesados: 0"));
+  EXPECT_EQ(monto("SELECT Precio FROM Precios WHERE idItem = 'X1'"), M("1000"));
+  EXPECT_EQ(monto("SELECT CostoActual FROM ItemsUnidadesInv WHERE idItem = 'X1'"), M("800.5"));
+  EXPECT_EQ(monto("SELECT Precio FROM Precios WHERE idItem = 'TZT123'"), M("200"));
+  EXPECT_EQ(monto("SELECT CostoActual FROM ItemsUnidadesInv WHERE idItem = 'TZT123'"), M("12.5"));
+  EXPECT_EQ(texto("SELECT MD5OrigenImportar FROM Items WHERE idItem = 'TZT123'"), clave("ZTE", "123"));
+  // Nothing past the empty row, nothing of the second sheet.
+  EXPECT_EQ(entero("SELECT COUNT(*) FROM Items"), antes + 1);
+}
+
+TEST_P(PreciosMovilnet, UnaNotaEnLaUltimaColumnaNoVuelveIlegibleLaLista) {
+  // More cells than a reading may hold when every column is kept; the
+  // importer reads seven.
+  const QString ruta = entorno_.ruta(QStringLiteral("anchas.xlsx"));
+  {
+    lxw_workbook* libro = workbook_new(ruta.toUtf8().constData());
+    ASSERT_NE(libro, nullptr);
+    lxw_worksheet* h = workbook_add_worksheet(libro, "Lista");
+    for (lxw_row_t f = 0; f < 300; ++f) worksheet_write_string(h, f, HojaCalculo::kUltimaColumna - 1, "nota", nullptr);
+    worksheet_write_string(h, 3, 0, "ZTE F160", nullptr);
+    worksheet_write_string(h, 3, 1, "ZTE", nullptr);
+    worksheet_write_string(h, 3, 2, "CDMA", nullptr);
+    worksheet_write_number(h, 3, 4, 1160, nullptr);
+    worksheet_write_number(h, 3, 6, 800, nullptr);
+    ASSERT_EQ(workbook_close(libro), LXW_NO_ERROR);
+  }
+  ASSERT_FALSE(HojaCalculo::LeerPrimeraHoja(ruta).ok);
+  int revisiones = 0;
+  RevisionImportar::Instalar([&](IClaseImportar& i) {
+    ++revisiones;
+    EXPECT_EQ(i.NumeroRenglones(), 1);
+    return false;
+  });
+  clsIE_PreciosMovilnet imp(db_);
+  imp.RutaArchivo(ruta);
+  mensajes_.responder(vb::OK);
+  const bool mostrada = imp.Procesar();
+  RevisionImportar::Instalar({});
+  EXPECT_TRUE(mostrada) << mensajes_.ultima().texto.toStdString();
+  EXPECT_EQ(revisiones, 1);
 }
 
 VELMORA_EN_CADA_MOTOR(PreciosMovilnet);

@@ -14,7 +14,14 @@ namespace impexp {
 
 namespace {
 const QString kRelativa = QStringLiteral("PlantillasImpresion/Excel/FormatoMigracion001.xlsx");
+
+QString& carpetaProgramaElegida() {
+  static QString c;
+  return c;
+}
 }  // namespace
+
+void ConfiguracionPreciosExcel::UsarCarpetaPrograma(const QString& carpeta) { carpetaProgramaElegida() = carpeta; }
 
 QString ConfiguracionPreciosExcel::RutaPlantilla(const QString& carpetaDatos) {
   if (!carpetaDatos.isEmpty()) {
@@ -23,9 +30,11 @@ QString ConfiguracionPreciosExcel::RutaPlantilla(const QString& carpetaDatos) {
   }
   // The installed copy beside the program (<prefix>/bin/../share/velmora),
   // then the system's shared data folders.
-  if (QCoreApplication::instance()) {
-    const QString junto = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                          QStringLiteral("/../share/velmora/") + kRelativa);
+  const QString programa = !carpetaProgramaElegida().isEmpty() ? carpetaProgramaElegida()
+                           : QCoreApplication::instance()     ? QCoreApplication::applicationDirPath()
+                                                              : QString();
+  if (!programa.isEmpty()) {
+    const QString junto = QDir::cleanPath(programa + QStringLiteral("/../share/velmora/") + kRelativa);
     if (QFileInfo(junto).isFile()) return junto;
   }
   return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("velmora/") + kRelativa);

@@ -12,9 +12,13 @@ class frmOpciones;
 class ConfiguracionPreciosExcel {
  public:
   static void Aplicar(frmOpciones& ventana);
-  // The template in the data folder, else in the program's shared data;
-  // empty when it is in neither.
+  // The template in the data folder, else beside the program (its
+  // ../share/velmora), else in the system's shared data; empty when it is
+  // in none.
   static QString RutaPlantilla(const QString& carpetaDatos);
+  // Another folder taken for the program's own (tests); empty goes back to
+  // the running program's.
+  static void UsarCarpetaPrograma(const QString& carpeta);
 };
 
 }  // namespace impexp

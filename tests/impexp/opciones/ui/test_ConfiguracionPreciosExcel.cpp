@@ -31,6 +31,12 @@ class OpcionesPreciosExcel : public PruebaOpciones {
     PruebaOpciones::SetUp();
     qputenv("XDG_DATA_DIRS", compartidos.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", compartidos.path().toLocal8Bit());
+    // Nor does the folder taken for the program's own.
+    ConfiguracionPreciosExcel::UsarCarpetaPrograma(QDir(compartidos.path()).filePath(QStringLiteral("bin")));
+  }
+  void TearDown() override {
+    ConfiguracionPreciosExcel::UsarCarpetaPrograma(QString());
+    PruebaOpciones::TearDown();
   }
 };
 
@@ -43,6 +49,20 @@ TEST_F(OpcionesPreciosExcel, LaPlantillaSeBuscaEnLaCarpetaDeDatos) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
   EXPECT_EQ(ConfiguracionPreciosExcel::RutaPlantilla(datos.path()), ruta);
+}
+
+TEST_F(OpcionesPreciosExcel, SinCopiaEnLosDatosSeUsaLaDeJuntoAlPrograma) {
+  QTemporaryDir datos;
+  QTemporaryDir instalacion;
+  ASSERT_TRUE(QDir(instalacion.path()).mkpath(QStringLiteral("bin")));
+  ASSERT_TRUE(QDir(instalacion.path()).mkpath(QStringLiteral("share/velmora/PlantillasImpresion/Excel")));
+  const QString ruta = QDir(instalacion.path())
+                           .filePath(QStringLiteral("share/velmora/PlantillasImpresion/Excel/FormatoMigracion001.xlsx"));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  ConfiguracionPreciosExcel::UsarCarpetaPrograma(QDir(instalacion.path()).filePath(QStringLiteral("bin")));
+  EXPECT_EQ(ConfiguracionPreciosExcel::RutaPlantilla(datos.path()), QDir::cleanPath(ruta));
 }
 
 TEST_F(OpcionesPreciosExcel, SinSesionNadaSeImportaNiSeEscribe) {

@@ -168,3 +168,26 @@ TEST_F(PruebaMSRSerie, SinReintentoLaLecturaTermina) {
 }
 
 }  // namespace
+
+namespace {
+
+// A card swiped while nobody waits for one is dropped when the next wait
+// starts: it is never handed to a later, unrelated reading (the user
+// credentials window assigning a card, a login).
+TEST_F(PruebaMSRSerie, UnaTarjetaDeslizadaSinEsperaNoLlegaALaSiguienteEspera) {
+  clsLectorMSR lector;
+  escuchar(lector, true);
+  ASSERT_TRUE(lector.DispositivoActivo());
+  dispositivo.Enviar("%B5500000000000004^GOMEZ/MARIA^2501?\r");
+  QTest::qWait(150);
+  ASSERT_TRUE(lector.EsperarLectura());
+  QTest::qWait(150);
+  EXPECT_TRUE(leidas.empty());
+  dispositivo.Enviar(kTarjeta);
+  esperarTerminada(1);
+  ASSERT_EQ(leidas.size(), 1u);
+  EXPECT_EQ(leidas[0].NumeroCuenta, QStringLiteral("4111111111111111"));
+  EXPECT_EQ(errores, 0);
+}
+
+}  // namespace

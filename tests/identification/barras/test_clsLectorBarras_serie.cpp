@@ -85,6 +85,24 @@ TEST_F(PruebaScannerSerie, TresCodigosUnoPorHabilitacionEnOrden) {
   EXPECT_FALSE(lector.Traza().contains(QStringLiteral("ABC-123")));
 }
 
+// The goods entry window's way: it enables data events again inside its
+// handler of each scan.
+TEST_F(PruebaScannerSerie, ElClienteHabilitaDeNuevoAlRecibir) {
+  clsLectorBarras lector;
+  escuchar(lector);
+  QObject::connect(&lector, &clsLectorBarras::LecturaOK, [&lector](DatosLectorBarra&) {
+    EXPECT_TRUE(lector.HabilitarDataEvent());
+  });
+  dispositivo.Enviar("1\r2\r");
+  ASSERT_TRUE(lector.HabilitarDataEvent());
+  dispositivo.Enviar("3\r");
+  esperar(3);
+  dispositivo.Enviar("4\r");
+  esperar(4);
+  EXPECT_EQ(leidos, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+  EXPECT_TRUE(lector.DataEventEnabled());
+}
+
 TEST_F(PruebaScannerSerie, FinesDeLineaYCodigosPartidos) {
   const struct {
     const char* nombre;

@@ -26,8 +26,22 @@ void clsLectorMSR::ponerEstado(const QString& texto) {
 
 bool clsLectorMSR::DispositivoActivo() { return activo(); }
 
+void clsLectorMSR::descartarEntrada() {
+  // What a serial reader sent so far is taken in first, so it goes too.
+  if (control_->Nombre().via == NombreLogicoOPOS::Via::Serie) control_->Sondear(0);
+  QString vieja;
+  while (control_->SiguienteDato(vieja)) vieja.fill(u'\0');
+  // Turning the device off and on again drops a swipe cut short, which
+  // would otherwise spoil the next one.
+  control_->setDeviceEnabled(false);
+  control_->setDeviceEnabled(true);
+}
+
 bool clsLectorMSR::HabilitarDataEvent() {
   const bool r = DispositivoActivo();
+  // Each wait reads a card swiped from now on: one swiped while nobody
+  // waited is never handed to a later, unrelated reading.
+  if (r) descartarEntrada();
   dataEvent_ = r;
   ponerEstado(r ? QStringLiteral("Favor deslice la tarjeta por el lector") : QStringLiteral("Problemas en el lector"));
   trazar(QStringLiteral("Habilitar DataEvent: ") + Logico(r));

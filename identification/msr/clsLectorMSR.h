@@ -7,9 +7,10 @@
 
 // The magnetic card reader ("OPOS.MSR", the logical name of class 3, index
 // 0, module "Velmora"): opened, claimed and enabled when created, held for
-// the object's whole life. EsperarLectura enables one data event; each
-// whole swipe is read by PistasISO7813 and handed over in LecturaOK, where
-// the client may reject it (LecturaAceptada false) to wait for another.
+// the object's whole life. EsperarLectura drops any swipe made before it
+// and enables one data event; each whole swipe is read by PistasISO7813
+// and handed over in LecturaOK, where the client may reject it
+// (LecturaAceptada false) to wait for another.
 // A swipe that is not a whole card reaches the client as LecturaError. A
 // keyboard reader gets its keys through FiltroCunaTeclado (Lector()); a
 // serial one is read by the object's own timer. The trace keeps the
@@ -49,6 +50,8 @@ class clsLectorMSR : public LectorIdentificacionOPOS {
 
  private:
   void ponerEstado(const QString& texto);
+  // Drops the swipes waiting in the device (ClearInput).
+  void descartarEntrada();
 
   bool dataEvent_ = false;
   QString estado_;

@@ -222,11 +222,17 @@ bool clsZelDBCnxManager::ActualizarDB(const QString& NombreExe, int Major, int M
   const QString titulo = CadenasDBCnxManager::texto(36599);
   bool todas = true;
   bool resultado = false;
+  bool alguna = false;
+  bool porCrear = false;
   for (const typeConexion& c : estado.Conexiones.Lista) {
     // The template's embedded database not created yet (a first start) has
     // nothing to bring up to date: it is made at the program's version when
     // first opened. Any other missing file is a database that went away.
-    if (EmbebidaPendiente(estado.Conexiones, c.CadenaConexion)) continue;
+    if (EmbebidaPendiente(estado.Conexiones, c.CadenaConexion)) {
+      porCrear = true;
+      continue;
+    }
+    alguna = true;
     ActualizadorBaseDatos actualizador(c.CadenaConexion, c.Catalogo, UbicacionScripts::Carpeta());
     const ActualizadorBaseDatos::Resultado r = actualizador.Actualizar();
     if (r == ActualizadorBaseDatos::Resultado::SinConexion) {
@@ -269,7 +275,8 @@ bool clsZelDBCnxManager::ActualizarDB(const QString& NombreExe, int Major, int M
   }
   if (todas)
     estado.Vuzazir().Registro_SetValor(QString(), QStringLiteral("ActualizadorSQLPendiente"), QString(), eCadena);
-  return resultado;
+  // Only a database still to be created: nothing needed bringing up to date.
+  return alguna ? resultado : porCrear;
 }
 
 bool clsZelDBCnxManager::MantenimientoDB(bool& Interactivo, QString&) {

@@ -371,10 +371,13 @@ TEST_F(Conexiones, WithoutNamesNothingIsLoadedAndMissingFeaturesSaySo) {
   EXPECT_TRUE(m.FormMostrarAsistente());
   EXPECT_EQ(asistente.veces, 1);
   EXPECT_TRUE(mensajes.preguntas().empty());
-  // Without a connection the upgrade says why it did nothing.
-  EXPECT_FALSE(m.ActualizarDB());
-  ASSERT_EQ(mensajes.preguntas().size(), 1u);
-  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("No existe el archivo de la base de datos")));
+  // The first start's embedded database is not made yet: the upgrade has
+  // nothing to do there, says nothing and makes no empty file.
+  EXPECT_TRUE(m.ActualizarDB());
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  const auto& lista = EstadoDBCnxManager::actual().Conexiones;
+  ASSERT_FALSE(lista.RutaBaseEmbebida.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(lista.RutaBaseEmbebida));
   EXPECT_FALSE(m.RespaldoAutomatico(QString()));
 }
 

@@ -27,10 +27,19 @@ int ChequearActualizacionSQLPendiente::VersionScripts(const QString& carpeta) {
   if (!f.open(QIODevice::ReadOnly)) return 0;
   static const QRegularExpression marca(QStringLiteral("^/\\*_____(\\d{3,})\\*/\\s*$"),
                                         QRegularExpression::MultilineOption);
-  int ultima = 0;
-  const QString texto = QString::fromUtf8(f.readAll());
-  for (auto it = marca.globalMatch(texto); it.hasNext();) ultima = std::max(ultima, it.next().captured(1).toInt());
-  return ultima;
+  auto ultimaEn = [](const QString& texto) {
+    int ultima = 0;
+    for (auto it = marca.globalMatch(texto); it.hasNext();) ultima = std::max(ultima, it.next().captured(1).toInt());
+    return ultima;
+  };
+  // This runs at every start: blocks are appended in order, each ending with
+  // its mark, so the file's tail holds the last one. The whole file is read
+  // only when the tail has none.
+  constexpr qint64 kCola = 4096;
+  if (f.size() > kCola && f.seek(f.size() - kCola))
+    if (const int enCola = ultimaEn(QString::fromUtf8(f.read(kCola))); enCola > 0) return enCola;
+  f.seek(0);
+  return ultimaEn(QString::fromUtf8(f.readAll()));
 }
 
 bool ChequearActualizacionSQLPendiente::MarcarScriptsNuevos(const QString& carpeta) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QVariant>
+#include <string>
 
 #include "EntornoTemporal.h"
 #include "actualizacion/ChequearActualizacionSQLPendiente.h"
@@ -109,6 +110,14 @@ TEST_F(PendienteSQL, NewerScriptsAreLeftPendingUntilARunReachesEveryDatabase) {
   };
   EXPECT_EQ(ChequearActualizacionSQLPendiente::VersionScripts(carpeta), 0);
   EXPECT_FALSE(chequeo.MarcarScriptsNuevos(carpeta));
+
+  // A large script: its last mark is found in its tail, or, when a long
+  // trailing text hides it there, in the whole file.
+  const std::string relleno(10000, '-');
+  escribir(("/*_____075*/\nGO\n--" + relleno + "\n/*_____076*/\nGO\n").c_str());
+  EXPECT_EQ(ChequearActualizacionSQLPendiente::VersionScripts(carpeta), 76);
+  escribir(("/*_____075*/\nGO\n/*_____076*/\nGO\n--" + relleno + "\n").c_str());
+  EXPECT_EQ(ChequearActualizacionSQLPendiente::VersionScripts(carpeta), 76);
 
   escribir("SELECT 1\nGO\n/*_____076*/\nGO\n-- /*_____099*/ in a comment is no mark\nSELECT 2\nGO\n/*_____077*/\nGO\n");
   EXPECT_EQ(ChequearActualizacionSQLPendiente::VersionScripts(carpeta), 77);

@@ -154,11 +154,22 @@ int ReconocimientoBaseDatos::VersionDB(QSqlDatabase db) {
 int ReconocimientoBaseDatos::VersionScripts(const QString& carpetaScripts) {
   QFile f(QFileInfo(carpetaScripts + QStringLiteral("/updates.cm")).absoluteFilePath());
   if (!f.open(QIODevice::ReadOnly)) return -1;
-  const QString texto = QString::fromUtf8(f.readAll());
-  static const QRegularExpression marca(QStringLiteral("/\\*_____(\\d+)\\*/"));
-  int version = 0;
-  for (auto it = marca.globalMatch(texto); it.hasNext();) version = std::max(version, it.next().captured(1).toInt());
-  return version;
+  // A mark is a line of its own; one inside a comment is no mark.
+  static const QRegularExpression marca(QStringLiteral("^/\\*_____(\\d+)\\*/\\s*$"),
+                                        QRegularExpression::MultilineOption);
+  auto ultimaEn = [](const QString& texto) {
+    int version = 0;
+    for (auto it = marca.globalMatch(texto); it.hasNext();) version = std::max(version, it.next().captured(1).toInt());
+    return version;
+  };
+  // Read at every start: blocks are appended in order, each ending with its
+  // mark, so the file's tail holds the last one. The whole file is read only
+  // when the tail has none.
+  constexpr qint64 kCola = 4096;
+  if (f.size() > kCola && f.seek(f.size() - kCola))
+    if (const int enCola = ultimaEn(QString::fromUtf8(f.read(kCola))); enCola > 0) return enCola;
+  f.seek(0);
+  return ultimaEn(QString::fromUtf8(f.readAll()));
 }
 
 bool ReconocimientoBaseDatos::Preparar(QSqlDatabase admin, const QString& baseDatos, const QString& carpetaScripts,

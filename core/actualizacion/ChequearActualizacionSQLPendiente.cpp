@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QVariant>
 
 #include <algorithm>
 
+#include "ReconocimientoBaseDatos.h"
 #include "actualizacion/IActualizadorBaseDeDatos.h"
 #include "clsZelVuzazir.h"
 
@@ -23,23 +23,7 @@ QString archivoActualizaciones(const QString& carpeta) {
 
 int ChequearActualizacionSQLPendiente::VersionScripts(const QString& carpeta) {
   if (carpeta.isEmpty()) return 0;
-  QFile f(archivoActualizaciones(carpeta));
-  if (!f.open(QIODevice::ReadOnly)) return 0;
-  static const QRegularExpression marca(QStringLiteral("^/\\*_____(\\d{3,})\\*/\\s*$"),
-                                        QRegularExpression::MultilineOption);
-  auto ultimaEn = [](const QString& texto) {
-    int ultima = 0;
-    for (auto it = marca.globalMatch(texto); it.hasNext();) ultima = std::max(ultima, it.next().captured(1).toInt());
-    return ultima;
-  };
-  // This runs at every start: blocks are appended in order, each ending with
-  // its mark, so the file's tail holds the last one. The whole file is read
-  // only when the tail has none.
-  constexpr qint64 kCola = 4096;
-  if (f.size() > kCola && f.seek(f.size() - kCola))
-    if (const int enCola = ultimaEn(QString::fromUtf8(f.read(kCola))); enCola > 0) return enCola;
-  f.seek(0);
-  return ultimaEn(QString::fromUtf8(f.readAll()));
+  return std::max(0, ReconocimientoBaseDatos::VersionScripts(carpeta));
 }
 
 bool ChequearActualizacionSQLPendiente::MarcarScriptsNuevos(const QString& carpeta) {
@@ -50,9 +34,9 @@ bool ChequearActualizacionSQLPendiente::MarcarScriptsNuevos(const QString& carpe
                         ? guardada.toString().trimmed().toInt()
                         : 0;
   if (version <= hecha) return false;
-  versionMarcada_ = version;
   QString ruta;
   if (LeerActualizacionSQLPendiente(ruta)) return false;
+  versionMarcada_ = version;
   return zel_.Registro_SetValor(QString(), kValorRegistro, archivoActualizaciones(carpeta), eCadena);
 }
 

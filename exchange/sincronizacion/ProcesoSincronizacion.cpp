@@ -215,10 +215,11 @@ bool ProcesoSincronizacion::Ejecutar(IProgresoProceso& progreso) {
     ok = false;
   }
   resultado_ = ok;
-  desenlace_.ejecutado = true;
-  desenlace_.codigo = contexto.Desenlace;
-  desenlace_.motivo = contexto.Motivo;
-  if (desenlacePedido_) *desenlacePedido_ = desenlace_;
+  if (desenlacePedido_) {
+    desenlacePedido_->ejecutado = true;
+    desenlacePedido_->codigo = contexto.Desenlace;
+    desenlacePedido_->motivo = contexto.Motivo;
+  }
   quedarse_ = argumentos_.Codigo == CodigoProceso::SincronizarCantidad;
   return resultado_;
 }

@@ -101,9 +101,6 @@ class ProcesoSincronizacion {
   // nothing and gives the stored result.
   bool Ejecutar(IProgresoProceso& progreso);
   bool Activado() const { return activado_; }
-  // After the run: the outcome the body gave (0 none) and its reason.
-  qint32 Desenlace() const { return desenlace_.codigo; }
-  const QString& Motivo() const { return desenlace_.motivo; }
   // After the run: the window stays open (the full serial check, and a
   // code without a body) or hides itself.
   bool Quedarse() const { return quedarse_; }
@@ -125,7 +122,6 @@ class ProcesoSincronizacion {
   bool resultado_ = false;
   bool activado_ = false;
   bool quedarse_ = false;
-  ServiciosSincronizacion::Desenlace desenlace_;
   // The caller's, filled in after the run (null: not asked).
   ServiciosSincronizacion::Desenlace* desenlacePedido_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CodigosInstalador.h"
+
 // How a run of VelmoraUpdater ended: its exit status, one for each outcome
 // (the README lists them). The installation helper's own codes are read
 // from its exit status: 0 installed, 1 bad arguments, 2 unreadable package,
@@ -24,9 +26,9 @@ inline constexpr int kInstalacionFallida = 14;       // the helper's installatio
 inline constexpr int kArgumentosInvalidos = 15;      // "--instalar" without its package and signature file
 inline constexpr int kErrorInesperado = 16;          // an unexpected error ended the run
 
-// The helper's exit status (tools/velmora-instalar-paquete), copied here.
-inline constexpr int kAyudanteInstalado = 0;
-inline constexpr int kAyudanteFallo = 6;
+// The helper's exit status: CodigosInstalador (tools/velmora-instalar-paquete).
+inline constexpr int kAyudanteInstalado = CodigosInstalador::kInstalado;
+inline constexpr int kAyudanteFallo = CodigosInstalador::kFallida;
 // pkexec's own: the user dismissed the password request, or no
 // authorisation could be obtained.
 inline constexpr int kPkexecCancelado = 126;

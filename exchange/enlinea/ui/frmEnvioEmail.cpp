@@ -1,5 +1,7 @@
 #include "frmEnvioEmail.h"
 
+#include "basEnviarEmail.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -464,11 +466,8 @@ bool frmEnvioEmail::VerificarDestinatario(bool PermitirMensajes) {
     CamposFormulario::CampoEmailValidate(txtEmail, cancelar);
     return !cancelar;
   }
-  int marcados = 0;
-  for (QListWidget* l : lbUsuarioDest)
-    for (int i = 0; i < l->count(); ++i)
-      if (l->item(i)->checkState() == Qt::Checked) ++marcados;
-  if (marcados > 0) return true;
+  for (const QListWidget* l : lbUsuarioDest)
+    if (basEnviarEmail::HayElementosSeleccionados(l)) return true;
   if (PermitirMensajes)
     ServicioMensajes::MsgBox(QStringLiteral("Debe seleccionar al menos un usuario destinatario"), vb::Exclamation,
                              producto());

@@ -1,9 +1,15 @@
 #include "RegistroServicios.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 #include <map>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
+
+#include "ServiciosInstalados.h"
 
 namespace {
 
@@ -90,4 +96,18 @@ void RegistroServicios::RetirarTodos() {
     for (auto& [clave, e] : a.entradas)
       if (e.instalado) anteriores.emplace(clave, std::move(e.instalado));
   }
+}
+
+std::vector<std::string> ServiciosInstalados() {
+  Almacen& a = almacen();
+  std::vector<std::string> r;
+  std::shared_lock lectura(a.cerrojo);
+  for (const auto& [clave, e] : a.entradas) {
+    if (!e.instalado) continue;
+    int estado = 0;
+    char* legible = abi::__cxa_demangle(clave.c_str(), nullptr, nullptr, &estado);
+    r.push_back(estado == 0 && legible ? std::string(legible) : clave);
+    std::free(legible);
+  }
+  return r;
 }

@@ -5,137 +5,29 @@
 #include <cstring>
 #include <memory>
 
+#include "InstalacionPrograma.h"
 #include "actualizacion/ActualizacionArranque.h"
 #include "actualizacion/ComparadorVersiones.h"
 #include "aplicacion/ActualizadorConexiones.h"
-#include "aplicacion/Aplicacion.h"
-#include "ayuda/AyudaAplicacion.h"
-#include "ayuda/AyudaHTMLArranque.h"
-#include "ayuda/ui/VisorAyudaQt.h"
 #include "aplicacion/AplicacionActual.h"
+#include "aplicacion/Aplicacion.h"
 #include "aplicacion/EntradaPrograma.h"
-#include "aplicacion/EstadoAplicacion.h"
-#include "aplicacion/ServiciosAplicacionPrograma.h"
-#include "aplicacion/TrabajosConexiones.h"
-#include "aplicacion/ui/ModulosSesion.h"
 #include "aplicacion/ui/VentanasArranque.h"
 #include "arranque/EjecutorModosLote.h"
 #include "arranque/LineaComandos.h"
-#include "intercambio/ServiciosNubeCliente.h"
-#include "intercambio/ui/frmBSConexionVCloud.h"
-#include "intercambio/ui/frmProgresoConexionVWEB.h"
-#include "intercambio/ui/frmProgresoConexionVWEBFormulario.h"
-#include "ServiciosImpExpLibreria.h"
-#include "ui/frmStatusImportar.h"
-#include "ui/frmOpciones.h"
-#include "servidorweb/ServiciosPuntosWebVWEB.h"
-#include "servidorweb/TiendaWebVWEB.h"
-#include "sincronizacion/ui/LecturaConteoVentana.h"
-#include "servidorweb/ServiciosServidorWebVWEB.h"
-#include "sincronizacion/ui/InstalacionSincronizacion.h"
-#include "servidorweb/VentanasModulosVWEB.h"
-#include "servidorweb/clsVWEB.h"
-#include "servidorweb/ui/basVWEBVentanas.h"
-#include "sincronizacion/ui/VentanasDBExterna.h"
-#include "enlinea/ui/ServiciosColectorEnLinea.h"
-#include "enlinea/ui/InstalacionXMLISLR.h"
-#include "enlinea/ExportarListViewExcel.h"
-#include "enlinea/ui/ProductosInternetVentana.h"
-#include "enlinea/clsAPV_Brisca.h"
-#include "enlinea/ui/InstalacionCorreo.h"
-#include "cuna/ui/FiltroCunaTeclado.h"
-#include "servicios/ui/ServiciosIdentificacionBioID.h"
+#include "busqueda/ConsultaBusqueda.h"
 #include "cinta/DefinicionCinta.h"
 #include "comandos/ContextoVentanaPrincipal.h"
-#include "busqueda/ConsultaBusqueda.h"
-#include "busqueda/ui/ServiciosBusquedaFramework.h"
-#include "busqueda/ui/ServiciosBusquedaTouchVentana.h"
-#include "touch/ui/TecladoTouchPantalla.h"
-#include "registro/RegistroFichasFramework.h"
-#include "registro/ui/VentanasFicha.h"
-#include "busqueda/ui/frmBusqueda.h"
-#include "dialogos/ui/InstalacionDialogos.h"
 #include "entorno/TraduccionQt.h"
-#include "recursos/TemaIconos.h"
-#include "extensiones/clsExtensiones.h"
-#include "fichas/ui/ServiciosFichasFramework.h"
-#include "monedas/clsDatosMonedas.h"
-#include "clsZelVuzazir.h"
+#include "intercambio/ui/frmBSConexionVCloud.h"
 #include "nucleo/Core.h"
-#include "ui/RegistroRespaldos.h"
-#include "clsManejadorRespaldo.h"
-#include "cambios/UsuarioActual.h"
-#include "estacion/clsEstacionDeTrabajo.h"
-#include "seguridad/ui/RegistroFichasSeguridad.h"
-#include "ui/RegistroCatalogo.h"
-#include "ui/RegistroClientes.h"
-#include "ui/RegistroCaja.h"
-#include "ui/RegistroFichaCompras.h"
-#include "mercancia/ui/RegistroFichasMercancia.h"
-#include "mercancia/ui/RegistroFichaEntradaProductos.h"
-#include "ajustes/ui/RegistroFichaAjusteInventario.h"
-#include "ajustes/ui/RegistroFichaChequeo.h"
-#include "cambios/ui/RegistroFichaCambioGarantia.h"
-#include "renglones/RegistroRenglonesServicio.h"
-#include "ordenes/RegistroFacturacionServicio.h"
-#include "comisiones/RegistroComisionesServicio.h"
-#include "renglones/ui/EditorInsumosServicioQt.h"
-#include "renglones/ui/EditorLineaServicioQt.h"
-#include "ordenes/ui/CuotasServicioVentaQt.h"
-#include "ordenes/ui/VentanasNavegadorServicios.h"
-#include "catalogo/ui/VentanasMaterialTecnico.h"
-#include "catalogo/ui/VentanasParametrosServicio.h"
-#include "catalogo/ui/RegistroInstalaciones.h"
-#include "ordenes/ui/RegistroFichaServicioLite.h"
-#include "ordenes/ui/RegistroFichaServicio.h"
-#include "personal/ui/RegistroFichaPersonal.h"
-#include "personal/ui/RegistroFichasPersonal.h"
-#include "personal/ui/RegistroFichaComisiones.h"
-#include "personal/ui/RegistroFichaCalculosComisiones.h"
-#include "personal/ui/RegistroFichaPagoComisiones.h"
-#include "clinica/ui/RegistroFichasClinica.h"
-#include "clinica/ui/HistoriaPacienteQt.h"
-#include "clinica/ui/CoberturaCuotaQt.h"
-#include "clinica/ui/VentanaPacienteQt.h"
-#include "clinica/ui/HistorialClinicoQt.h"
-#include "seriales/FabricaRenglonSeriales.h"
-#include "seriales/ui/RegistroFichaConsultaSeriales.h"
-#include "seriales/ui/VentanaSeriales.h"
-#include "traslados/ui/RegistroFichaTrasladoLite.h"
-#include "traslados/ui/RegistroFichasTraslado.h"
-#include "ui/RegistroFichaProveedores.h"
-#include "cuentas/ui/RegistroCuentas.h"
-#include "cuentas/ui/RegistroEstadoCuenta.h"
-#include "ui/RegistroFiscal.h"
-#include "taxes/ImpuestoAplicacion.h"
-#include "montaje/ui/RegistroVentas.h"
-#include "ui/RegistroInternet.h"
-#include "ui/RegistroImagenes.h"
-#include "ui/RegistroEditorSecuencias.h"
-#include "ui/RegistroImpresionTexto.h"
-#include "engine/ui/RegistroReportes.h"
-#include "ReportesExpresoPrograma.h"
-#include "tablas/ui/RegistroFichasTipo2.h"
+#include "recursos/TemaIconos.h"
 #include "shell/ModoShellArranque.h"
-#include "stock/TrabajosLoteInventario.h"
-#include "shell/clsModoShell.h"
-#include "servicios/ServiciosNucleo.h"
-#include "shell/ui/frmFondoPantalla.h"
 #include "ui/backstage/ContextoBackstage.h"
 #include "ui/backstage/PaginasBackstage.h"
-#include "ui/backstage/clsCanvasXAML.h"
-#include "ui/EnterEnBotones.h"
 #include "ui/frmMain.h"
-#include "ui/frmPropiedadesConexion.h"
-#include "ui/frmSeleccionarCarpeta.h"
-#include "FabricaContenidoInicio.h"
 #include "RegistroServicios.h"
 #include "ServiciosNube.h"
-#include "ServiciosAplicacion.h"
-
-namespace {
-bool Interactivo() { return EstadoAplicacion::modoLote() == ModoLote::Ninguno && !EstadoAplicacion::modoColaFiscal(); }
-}  // namespace
 
 int main(int argc, char** argv) {
   // "--version" is answered before anything else is made (no display, no
@@ -152,7 +44,6 @@ int main(int argc, char** argv) {
   if (!TemaIconos::Instalar() && QIcon::themeName().isEmpty()) QIcon::setThemeName(QStringLiteral("Adwaita"));
   TraduccionQt::Instalar(app);
   const QString producto = QApplication::applicationName();
-  EnterEnBotones::Instalar();
 
   DependenciasAplicacion dep;
   dep.lineaComandos = LineaComandos::desdeArgv(argc, argv);
@@ -160,19 +51,7 @@ int main(int argc, char** argv) {
   VentanasArranque ventanas;
   dep.ventanas = &ventanas;
   EjecutorModosLote lotes;
-  TrabajosConexiones::Registrar(lotes, dep.version);
-  TrabajosLoteInventario::Registrar(lotes);
-  // The exchange client: the lots, the login test and "/reportarventas".
-  ServiciosNubeCliente::Instalar(lotes);
-  // Its login test and inventory cut run in the operations window.
-  frmProgresoConexionVWEBFormulario::Registrar();
-  // Its progress window and the command line's modes that show it.
-  frmProgresoConexionVWEB::Instalar(lotes);
-  // The import and export utility (the backstage's page) and "/e1".
-  ServiciosImpExpLibreria::Instalar(lotes);
-  impexp::frmOpciones::Instalar();
-  // The review window every price-list import opens before posting.
-  frmStatusImportar::Instalar();
+  auto instalacion = std::make_unique<InstalacionPrograma>(app, lotes, dep.version, producto);
   dep.modosLote = &lotes;
   ModoShellArranque modoShell(producto);
   dep.modoShell = &modoShell;
@@ -180,153 +59,7 @@ int main(int argc, char** argv) {
   dep.actualizacion = &actualizacion;
   ActualizadorConexiones actualizadorDB;
   dep.actualizadorBaseDeDatos = &actualizadorDB;
-  dep.fabricas.sesion = [](Aplicacion& a) -> std::unique_ptr<ServicioArranque> {
-    return std::make_unique<ModulosSesion>(a, Interactivo());
-  };
-  dep.fabricas.datosMonedas = [](Aplicacion& a) -> std::unique_ptr<IDatosMonedas> {
-    return std::make_unique<clsDatosMonedas>(a.clsDB(), a.Zel() ? a.Zel()->sDefaultMascaraMoneda
-                                                                : QStringLiteral("#,##0.00"));
-  };
-  dep.fabricas.impuesto = [](Aplicacion& a) -> std::unique_ptr<IImpuesto> {
-    return std::make_unique<ImpuestoAplicacion>(a.clsDB());
-  };
-  dep.fabricas.vweb = [](Aplicacion& a) -> std::unique_ptr<IVWEB> {
-    return a.clsDB() ? std::make_unique<clsVWEB>(*a.clsDB()) : nullptr;
-  };
-  dep.fabricas.ayuda = [](Aplicacion&) -> std::unique_ptr<IAyudaHTML> { return std::make_unique<AyudaHTMLArranque>(); };
-  dep.fabricas.extensiones = [producto](Aplicacion& a) -> std::unique_ptr<IExtensionesArranque> {
-    return std::make_unique<clsExtensiones>(*a.clsDB(), producto);
-  };
-  ServiciosNucleo::Instalar();
-  RegistroServicios::Instalar<ServiciosAplicacion>(std::make_shared<ServiciosAplicacionPrograma>());
-  ServiciosFichasFramework::Instalar();
-  AyudaAplicacion::EstablecerArchivoAyuda();
-  VisorAyudaQt::Instalar();
-  InstalacionDialogos::Instalar();
-  frmPropiedadesConexion::Instalar();
-  frmSeleccionarCarpeta::Instalar();
-  frmBusqueda::Registrar();
-  ServiciosBusquedaFramework::Instalar();
-  ServiciosBusquedaTouchVentana::Instalar();
-  TecladoTouchPantalla::Instalar();
-  RegistroFichasFramework::Instalar();
-  VentanasFicha::VigilarSalida();
-  RegistrarFichasSeguridad();
-  RegistrarFichasTipo2();
-  RegistrarCatalogo();
-  RegistrarClientes();
-  RegistrarFiscal();
-  RegistrarVentas();
-  // Before the registers, whose accounts' services answer the rest and
-  // hand the balance refresh on to the ledger's.
-  RegistrarCuentas();
-  RegistrarCaja();
-  RegistrarFichaProveedores();
-  RegistrarFichaCompras();
-  RegistroFichasMercancia::Registrar();
-  RegistrarFichaEntradaProductos();
-  // Card 40 asks for the full or the quick transfer window: the quick one
-  // takes its variant over the full one registered first.
-  RegistroFichasTraslado::Registrar();
-  RegistroFichaTrasladoLite::Registrar();
-  RegistroFichaAjusteInventario::Registrar();
-  RegistroFichaChequeo::Registrar();
-  RegistroFichaConsultaSeriales::Registrar();
-  // Serialised lines of every document: their serial sets, the store and
-  // the entry window.
-  FabricaRenglonSeriales::Instalar();
-  InstalarVentanaSeriales();
-  RegistroFichaCambioGarantia::Registrar();
-  // The lines of service orders, which the sales floor makes through its factory.
-  RegistroRenglonesServicio::Instalar();
-  // A sale reads the service orders it invoices whole, and issues their supplies.
-  RegistroFacturacionServicio::Instalar();
-  // The commission engine costs the service lines of sales and orders.
-  RegistroComisionesServicio::Instalar();
-  EditorLineaServicioQt::Instalar();
-  EditorInsumosServicioQt::Instalar();
-  // After every other filler of the service orders: it passes on to them.
-  CuotasServicioVentaQt::Instalar();
-  // The order browser over the module windows the floors below installed.
-  VentanasNavegadorServicios::Instalar();
-  // The technical library, over them too.
-  VentanasMaterialTecnico::Instalar();
-  // The web-shop server: its start-page notices, the item marks of its
-  // points, its commands over the module windows and the offline packages.
-  ServiciosServidorWebVWEB::Instalar();
-  ServiciosPuntosWebVWEB::Instalar();
-  // The web orders a sale is linked to, over the accounts' payment of them.
-  TiendaWebVWEB::Instalar();
-  // The data collector's count files for the goods and physical count windows.
-  LecturaConteoVentana::Instalar();
-  VentanasModulosVWEB::Instalar();
-  basVWEBVentanas::Instalar();
-  // Card 50, the external databases, and the database helpers' services.
-  VentanasDBExterna::Instalar();
-  // The synchronisation window wraps the accounts' and the exchange
-  // client's services: after both.
-  InstalacionSincronizacion::Instalar();
-  // The online services: the serial data collector.
-  ServiciosColectorEnLinea::Instalar();
-  // Card 79, the income-tax withholding declaration.
-  InstalacionXMLISLR::Instalar();
-  // Lists exported to a workbook, and the item look-up by barcode.
-  ExportarListViewExcel::Instalar();
-  ProductosInternetVentana::Instalar();
-  // F12 of the touch point of sale: the customer web shop's orders, when
-  // its address is set.
-  clsAPV_Brisca::Instalar();
-  // The e-mail window: its settings for the options window, and the
-  // reports mailed through the company's account.
-  InstalacionCorreo::Instalar();
-  // Keyboard-wedge card readers and scanners: while one reads, its bursts
-  // of keys go to the reader, never into the focused field. The card
-  // reading window of the users' credentials goes through it.
-  FiltroCunaTeclado filtroCuna;
-  filtroCuna.setIntervaloTeclasMs(FiltroCunaTeclado::IntervaloConfigurado());
-  app.installEventFilter(&filtroCuna);
-  RegistroServicios::Instalar<ServiciosIdentificacion>(std::make_shared<ServiciosIdentificacionBioID>(&filtroCuna));
-  // The item card's service parameters and the descriptor form of service lines.
-  VentanasParametrosServicio::Instalar();
-  // Card 84 and the installation options the service line editor asks for.
-  RegistroInstalaciones::Instalar();
-  // Card 63's simplified variant; the other goes on to the one registered before.
-  RegistroFichaServicioLite::Registrar();
-  RegistroFichaServicio::Registrar();
-  // The staff card (36).
-  RegistroFichaPersonal::Registrar();
-  RegistroFichasPersonal::Registrar();
-  RegistroFichaComisiones::Registrar();
-  RegistroFichaCalculosComisiones::Registrar();
-  RegistroFichaPagoComisiones::Registrar();
-  // The clinic's reception (81) and specialist's area (90).
-  RegistroFichasClinica::Registrar();
-  // The clinic's history dialog answers the history requests of sales and services.
-  HistoriaPacienteQt::Instalar();
-  // The patient card behind the service windows' patient field.
-  VentanaPacienteQt::Instalar();
-  // The order windows cover an instalment with the patient's insurer authorisations.
-  CoberturaCuotaQt::Instalar();
-  // The clinical history viewer behind the service history and the specialist's area.
-  HistorialClinicoQt::Instalar();
-  RegistrarEstadoCuenta();
-  RegistrarInternet();
-  RegistrarImagenes();
-  RegistrarEditorSecuencias();
-  RegistrarImpresionTexto();
-  RegistrarReportes();
-  ReportesExpresoPrograma::Instalar();
-  clsModoShell::InstalarEnOpciones(producto);
-  frmFondoPantalla::Instalar();
-  RegistroRespaldos::Instalar();
-  // A backup's comment and manifest name the user and workstation that made it.
-  clsManejadorRespaldo::AutorPredeterminado([] {
-    QString autor = UsuarioActual::nombre();
-    const clsEstacionDeTrabajo* estacion = Core::EstacionAplicacion();
-    if (estacion && !estacion->idWS().isEmpty())
-      autor += (autor.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("(") + estacion->idWS() + u')';
-    return autor;
-  });
+  dep.fabricas = InstalacionPrograma::Fabricas(producto);
 
   std::unique_ptr<frmMain> ventana;
   EntradaPrograma::Ganchos ganchos;
@@ -342,8 +75,6 @@ int main(int argc, char** argv) {
     backstage.zel = a->Zel();
     backstage.opciones = a->clsOpcionManager();
     backstage.estacion = a->clsEstacionDeTrabajo();
-    RegistroServicios::Instalar<FabricaContenidoInicio>(std::make_shared<FabricaContenidoInicio>(
-        [db = backstage.db]() -> std::unique_ptr<IContenidoInicio> { return std::make_unique<clsCanvasXAML>(db); }));
     ContextoVentanaPrincipal c;
     c.zel = backstage.zel;
     c.opciones = backstage.opciones;
@@ -373,17 +104,10 @@ int main(int argc, char** argv) {
     // A search still reading in the background has its own connection and
     // database object: it ends before the program's database goes.
     ConsultaBusqueda::EsperarSegundoPlano();
-    RegistroServicios::Retirar<FabricaContenidoInicio>();
     AplicacionActual::liberar();
   } else {
     resultado = entrada.CodigoSalida();
   }
-  RegistroFichasFramework::Desinstalar();
-  ServiciosBusquedaFramework::Desinstalar();
-  InstalacionDialogos::Retirar();
-  AyudaAplicacion::Liberar();
-  ServiciosFichasFramework::Desinstalar();
-  // Every service goes while the objects they may refer to still exist.
-  RegistroServicios::RetirarTodos();
+  instalacion.reset();
   return resultado;
 }

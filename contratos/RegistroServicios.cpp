@@ -9,6 +9,7 @@
 #include <shared_mutex>
 #include <string>
 
+#include "InstalacionSobre.h"
 #include "ServiciosInstalados.h"
 
 namespace {
@@ -98,16 +99,46 @@ void RegistroServicios::RetirarTodos() {
   }
 }
 
+namespace {
+
+std::string Legible(const std::string& clave) {
+  int estado = 0;
+  char* legible = abi::__cxa_demangle(clave.c_str(), nullptr, nullptr, &estado);
+  std::string r = estado == 0 && legible ? std::string(legible) : clave;
+  std::free(legible);
+  return r;
+}
+
+struct Rechazos {
+  std::mutex cerrojo;
+  std::vector<std::string> nombres;
+};
+
+Rechazos& rechazos() {
+  static Rechazos* r = new Rechazos;
+  return *r;
+}
+
+}  // namespace
+
+void AnotarDecoradorSinBase(const char* decorador) {
+  Rechazos& r = rechazos();
+  std::lock_guard bloqueo(r.cerrojo);
+  r.nombres.push_back(Legible(decorador));
+}
+
+std::vector<std::string> DecoradoresSinBase() {
+  Rechazos& r = rechazos();
+  std::lock_guard bloqueo(r.cerrojo);
+  return r.nombres;
+}
+
 std::vector<std::string> ServiciosInstalados() {
   Almacen& a = almacen();
   std::vector<std::string> r;
   std::shared_lock lectura(a.cerrojo);
   for (const auto& [clave, e] : a.entradas) {
-    if (!e.instalado) continue;
-    int estado = 0;
-    char* legible = abi::__cxa_demangle(clave.c_str(), nullptr, nullptr, &estado);
-    r.push_back(estado == 0 && legible ? std::string(legible) : clave);
-    std::free(legible);
+    if (e.instalado) r.push_back(Legible(clave));
   }
   return r;
 }

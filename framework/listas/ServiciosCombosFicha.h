@@ -8,10 +8,10 @@ class QObject;
 
 // What the combo boxes bound to record cards and the element prompt need of
 // the other parts of the framework: opening a card by its number with every
-// argument a bound combo gives, and the search window over a query. The
-// start-up installs the framework's own; until then a card opens through the
-// program's card service (ServiciosFichas) with the arguments it carries,
-// and the search window tells the user that it is not available.
+// argument a bound combo gives, and the search window over a query. Its own
+// default is the program's: a card opens through the program's card service
+// (ServiciosFichas) with the arguments it carries, and the search window is
+// the framework's; tests put their own in its place.
 class ServiciosCombosFicha {
  public:
   // The arguments a bound combo opens its card with; the card returns its

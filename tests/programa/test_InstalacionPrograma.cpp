@@ -16,6 +16,7 @@
 #include <string>
 
 #include "InstalacionPrograma.h"
+#include "InstalacionSobre.h"
 #include "ServiciosInstalados.h"
 #include "arranque/EjecutorModosLote.h"
 #include "registro/Fichas.h"
@@ -151,6 +152,9 @@ TEST(InstalacionPrograma, EveryServiceAFloorLooksUpIsInstalledOrListedAsLeftOut)
           << ") is not installed by the program and not listed in the README's \"What it does not do\"";
     }
   }
+  // No service that wraps the one installed before it came before that one.
+  for (const std::string& decorador : DecoradoresSinBase())
+    ADD_FAILURE() << decorador << " was installed before the service it wraps";
   // The README lists only what a floor looks up.
   for (const auto& [servicio, motivo] : noIncluidos)
     if (servicio.rfind("ficha ", 0) != 0)

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "LecturaAsincrona.h"
+#include "InstalacionSobre.h"
 #include "RegistroServicios.h"
 #include "TransferenciaBLOB.h"
 #include "clsDB.h"
@@ -30,14 +31,17 @@ void InstalacionSincronizacion::Instalar() {
   // asynchronously are read behind the waiting window.
   static LecturaAsincronaVentana lectura;
   LecturaAsincrona::Instalar(&lectura);
-  RegistroServicios::Instalar<ServiciosSincronizacion>(std::make_shared<ServiciosSincronizacionVentana>(
-      RegistroServicios::instalado<ServiciosSincronizacion>()));
+  InstalarSobre<ServiciosSincronizacion>([](std::shared_ptr<ServiciosSincronizacion> anterior) {
+    return std::make_shared<ServiciosSincronizacionVentana>(std::move(anterior));
+  });
   RegistroServicios::Instalar<ServiciosMantenimientoInventario>(
       std::make_shared<ServiciosMantenimientoSincronizacion>());
-  RegistroServicios::Instalar<ServiciosNube>(
-      std::make_shared<ServiciosNubeSincronizacion>(RegistroServicios::instalado<ServiciosNube>()));
-  RegistroServicios::Instalar<ServiciosCuentas>(
-      std::make_shared<ServiciosCuentasSincronizacion>(RegistroServicios::instalado<ServiciosCuentas>()));
+  InstalarSobre<ServiciosNube>([](std::shared_ptr<ServiciosNube> anterior) {
+    return std::make_shared<ServiciosNubeSincronizacion>(std::move(anterior));
+  });
+  InstalarSobre<ServiciosCuentas>([](std::shared_ptr<ServiciosCuentas> anterior) {
+    return std::make_shared<ServiciosCuentasSincronizacion>(std::move(anterior));
+  });
   // The homologation tells the cloud service through the exchange's
   // progress window, once its transaction has ended.
   HomologacionCodigos::EstablecerNotificador([] {

@@ -10,9 +10,9 @@ class HiloDispositivos;
 class VisorCliente;
 
 // The workstation's drawer, customer display, printer choice and OPOS
-// device names as the program's seam offers them. The drawer and the display are made at
-// their first use (the program's settings are loaded by then) and live
-// until the program lets the service go.
+// device names as the program's seam offers them. The drawer and the
+// display are made at their first use (the program's settings are loaded
+// by then) and live until the program lets the service go.
 class ServiciosPerifericosEstacion : public ServiciosPerifericos {
  public:
   ServiciosPerifericosEstacion();

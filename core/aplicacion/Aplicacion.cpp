@@ -34,6 +34,7 @@
 #include "sistema/BloqueoSistema.h"
 #include "texto/TablaCadenas.h"
 #include "textocompleto/clsFTS.h"
+#include "RegistroServicios.h"
 #include "ServiciosBusquedaFichas.h"
 #include "ServiciosClientes.h"
 #include "ServiciosCompania.h"
@@ -235,7 +236,15 @@ bool Aplicacion::iniciar() {
   anotar("+", "clsEstacionDeTrabajo");
   crear(sesion_, dep_.fabricas.sesion, "Sesion");
   crear(impuesto_, dep_.fabricas.impuesto, "clsImpuesto");
-  crear(monedas_, dep_.fabricas.datosMonedas, "clsDatosMonedas");
+  {
+    std::unique_ptr<IDatosMonedas> monedas;
+    crear(monedas, dep_.fabricas.datosMonedas, "clsDatosMonedas");
+    monedas_ = std::move(monedas);
+  }
+  // Every window, line and report of the session rounds and compares
+  // through the registry: they all read this object, reloaded at each
+  // company selection.
+  if (monedas_) RegistroServicios::Instalar<IDatosMonedas>(monedas_);
 
   if (!bd_->AsegurarInstancia()) return false;
 
@@ -484,7 +493,12 @@ void Aplicacion::Terminar() {
     bd_->LiberarEstacion();
     anotar("-", "clsEstacionDeTrabajo");
   }
-  liberar(monedas_, "clsDatosMonedas");
+  if (monedas_) {
+    // Whatever another part installed over it stays.
+    RegistroServicios::RetirarSiEs<IDatosMonedas>(monedas_.get());
+    monedas_.reset();
+    anotar("-", "clsDatosMonedas");
+  }
   if (bd_ && bd_->fts()) {
     bd_->LiberarFTS();
     anotar("-", "clsFTS");

@@ -232,7 +232,9 @@ class Aplicacion : public IAplicacion {
   std::unique_ptr<IVWEB> vweb_;
   std::unique_ptr<::clsSQLSyntaxEngine> sintaxis_;
   std::unique_ptr<IImpuesto> impuesto_;
-  std::unique_ptr<IDatosMonedas> monedas_;
+  // Shared with the service registry, where it is the session's
+  // IDatosMonedas for as long as this object keeps it.
+  std::shared_ptr<IDatosMonedas> monedas_;
   std::unique_ptr<ServicioArranque> visor_;
   std::unique_ptr<IExtensionesArranque> extensiones_;
   std::unique_ptr<ServicioArranque> sesion_;

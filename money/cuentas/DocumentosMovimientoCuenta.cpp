@@ -8,6 +8,7 @@
 #include "aplicacion/Aplicacion.h"
 #include "aplicacion/AplicacionActual.h"
 #include "caja/ReciboCaja.h"
+#include "cuentas/RegistroNotasCuenta.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -27,10 +28,10 @@ DocumentosMovimientoCuenta::DocumentosMovimientoCuenta(clsDB& db, std::shared_pt
                                                        Registrar registrar)
     : db_(db), reportes_(std::move(reportes)), registrar_(std::move(registrar)) {
   if (!reportes_) reportes_ = RegistroServicios::obtener<IServicioReportes>();
+  // The note numbered from its kind's series, keeping the footer it has.
   if (!registrar_)
-    registrar_ = [](qint32, qint32, QString& motivo) {
-      motivo = ServicioVecino::textoNoDisponible(QString::fromUtf8("El registro de notas de débito y crédito"));
-      return false;
+    registrar_ = [base = &db](qint32 idDocumento, qint32 tipo, QString& motivo) {
+      return RegistroNotasCuenta(*base).Registrar(idDocumento, tipo, motivo);
     };
 }
 

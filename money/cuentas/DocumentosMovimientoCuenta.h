@@ -47,7 +47,8 @@ class DocumentosMovimientoCuenta {
   };
   // How a note is registered as the sale's issued document: asks its own
   // questions (issue it? the footer note) and takes the number; false when
-  // declined or failed. By default not available in this installation.
+  // declined or failed. By default RegistroNotasCuenta without a footer
+  // prompt.
   using Registrar = std::function<bool(qint32 idDocumento, qint32 tipo, QString& motivo)>;
 
   explicit DocumentosMovimientoCuenta(clsDB& db, std::shared_ptr<IServicioReportes> reportes = nullptr,

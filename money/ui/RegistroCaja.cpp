@@ -38,6 +38,7 @@
 #include "ui/AccionesReportesCaja.h"
 #include "ui/ConciliacionCajaAplicacion.h"
 #include "ui/DialogosCajaQt.h"
+#include "ui/ImpresoraNoFiscalCajaVentana.h"
 #include "ui/RegistroFichasMovimientosCaja.h"
 #include "ui/ServiciosCajaConteo.h"
 #include "ui/VentanasCobroCaja.h"
@@ -172,6 +173,9 @@ void RegistrarCaja() {
   // The register's print-outs on screen where nothing can print them.
   if (!RegistroServicios::instalado<IVistaTextoCaja>())
     RegistroServicios::Instalar<IVistaTextoCaja>(std::make_shared<VistaTextoCajaQt>());
+  // The shift reports go to the fiscal printer's non-fiscal slip where its
+  // settings give it the cash closings.
+  RegistroServicios::Instalar<IImpresoraNoFiscalCaja>(std::make_shared<ImpresoraNoFiscalCajaVentana>());
   // What a closing prints once its shift is committed.
   InstalarReportesCaja();
   // The count by payment form before each closing.

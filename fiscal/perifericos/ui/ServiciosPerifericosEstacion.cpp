@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "RegistroServicios.h"
+#include "opos/clsDispositivosOPOS.h"
 #include "perifericos/AjustesDispositivoSerial.h"
 #include "perifericos/AjustesGaveta.h"
 #include "perifericos/AjustesVisor.h"
@@ -95,4 +97,19 @@ void ServiciosPerifericosEstacion::VentanaOpcionesDisplay(QWidget* propietario) 
 bool ServiciosPerifericosEstacion::ShowPrinter(QWidget* propietario, QString& impresora) {
   DialogosImpresora d;
   return d.ShowPrinter(propietario, impresora);
+}
+
+bool ServiciosPerifericosEstacion::DefinidoOPOS(int clase, QString& nombre, int indice, const QString& modulo) {
+  QString m = modulo;
+  return Servicio<clsDispositivosOPOS>()->DefinidoOPOS(clase, nombre, indice, m);
+}
+
+bool ServiciosPerifericosEstacion::DefinirOPOS(int clase, const QString& nombre, int indice, const QString& modulo) {
+  QString m = modulo;
+  return Servicio<clsDispositivosOPOS>()->DefinirOPOS(clase, nombre, indice, m);
+}
+
+void ServiciosPerifericosEstacion::RealizarDignostico(QWidget*) {
+  // The manager writes the file and offers to open it.
+  Servicio<clsDispositivosOPOS>()->RealizarDignostico();
 }

@@ -9,10 +9,10 @@ class GavetaDinero;
 class HiloDispositivos;
 class VisorCliente;
 
-// The workstation's drawer, customer display and printer choice as the
-// program's seam offers them. The drawer and the display are made at
-// their first use (the program's settings are loaded by then) and live
-// until the program lets the service go.
+// The workstation's drawer, customer display, printer choice and OPOS
+// device names as the program's seam offers them. The drawer and the
+// display are made at their first use (the program's settings are loaded
+// by then) and live until the program lets the service go.
 class ServiciosPerifericosEstacion : public ServiciosPerifericos {
  public:
   ServiciosPerifericosEstacion();
@@ -27,6 +27,12 @@ class ServiciosPerifericosEstacion : public ServiciosPerifericos {
                   const Monto& cantidad) override;
   void VisorIdle(bool reposo) override;
   bool ShowPrinter(QWidget* propietario, QString& impresora) override;
+  // The OPOS devices' logical names and their diagnostic, kept by the
+  // program's OPOS device manager.
+  bool disponibleOPOS() const override { return true; }
+  bool DefinidoOPOS(int clase, QString& nombre, int indice, const QString& modulo) override;
+  bool DefinirOPOS(int clase, const QString& nombre, int indice, const QString& modulo) override;
+  void RealizarDignostico(QWidget* propietario) override;
 
   // What became of the last drawer opening.
   ResultadoPeriferico UltimaApertura() const { return ultima_; }

@@ -6,11 +6,13 @@
 #include "cuentas/DocumentosMovimientoCuenta.h"
 #include "cuentas/EliminacionMovimientoCuenta.h"
 #include "cuentas/NotasCuenta.h"
+#include "cuentas/RegistroNotasCuenta.h"
 #include "cuentas/ReimpresionPagosCuenta.h"
 #include "cuentas/ui/NotasCuentaAplicacion.h"
 #include "cuentas/ui/OperacionesMovimientoCuentaAplicacion.h"
 #include "cuentas/ui/frmDesgloseImpuestoMovimiento.h"
 #include "cuentas/ui/frmPagoACuenta.h"
+#include "dialogos/ui/frmPromptDescripcion.h"
 #include "nucleo/Core.h"
 
 namespace {
@@ -103,8 +105,20 @@ bool OperacionesEstadoCuentaAplicacion::AplicarProntoPago(const Contexto& c) {
 }
 
 void OperacionesEstadoCuentaAplicacion::ImprimirMovimiento(const Contexto& c) {
-  if (clsDB* db = Core::BaseDatosAplicacion())
-    DocumentosMovimientoCuenta(*db).ImprimirMovimiento(c.clase, c.idMovimiento, tituloCuenta(c.clase));
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db) return;
+  // The note's footer is asked in the free-text prompt over the statement.
+  QWidget* dueno = ventana(c);
+  RegistroNotasCuenta registro(*db, [dueno, db](const QString& actual) -> std::optional<QString> {
+    bool modificado = false;
+    const QString texto = frmPromptDescripcion::PedirDescripcion(
+        actual, QString::fromUtf8(RegistroNotasCuenta::kTituloNotaPie), 0, dueno, false, &modificado, db);
+    if (!modificado) return std::nullopt;
+    return texto;
+  });
+  DocumentosMovimientoCuenta(*db, nullptr, [&registro](qint32 idDocumento, qint32 tipo, QString& motivo) {
+    return registro.Registrar(idDocumento, tipo, motivo);
+  }).ImprimirMovimiento(c.clase, c.idMovimiento, tituloCuenta(c.clase));
 }
 
 void OperacionesEstadoCuentaAplicacion::MostrarDesgloseImpuesto(const Contexto& c) {

@@ -15,6 +15,8 @@
 #include "registro/ERegistryClassConstants.h"
 #include "IManejadorRespaldo.h"
 #include "FabricaManejadorRespaldo.h"
+#include "RegistroServicios.h"
+#include "monedas/clsDatosMonedas.h"
 
 namespace {
 const QStringList kCreacionCompleta{
@@ -350,6 +352,73 @@ TEST_F(PruebaArranque, BatchWithoutDatabaseLogsAndEndsWithAFailureStatus) {
 // A database that opens but holds none of this system's tables (an empty
 // database on a new server) offers the wizard instead of failing at the
 // first table the start-up reads; a batch run logs and ends with a status.
+// The session's currency object is the one every reader finds in the
+// registry, from its creation to the termination; a currency installed over
+// it by another part is left alone when the session ends, and a start-up
+// that stops after creating it takes it away again.
+TEST_F(PruebaArranque, TheSessionCurrencyIsTheInstalledOneUntilTheTermination) {
+  RegistroServicios::Retirar<IDatosMonedas>();
+  {
+    auto app = arrancar();
+    ASSERT_TRUE(app->AplicacionOK());
+    ASSERT_NE(app->clsDatosMonedas(), nullptr);
+    EXPECT_EQ(RegistroServicios::instalado<IDatosMonedas>().get(), app->clsDatosMonedas());
+  }
+  EXPECT_EQ(RegistroServicios::instalado<IDatosMonedas>(), nullptr);
+  EXPECT_EQ(serviciosDePruebaVivos(), 0);
+
+  TearDown();
+  auto otra = std::make_shared<MonedasDePrueba>();
+  {
+    auto app = arrancar();
+    RegistroServicios::Instalar<IDatosMonedas>(otra);
+  }
+  EXPECT_EQ(RegistroServicios::instalado<IDatosMonedas>(), otra);
+  RegistroServicios::Retirar<IDatosMonedas>();
+  otra.reset();
+
+  TearDown();
+  modulosOK = false;
+  {
+    auto app = arrancar();
+    EXPECT_FALSE(app->AplicacionOK());
+    EXPECT_NE(RegistroServicios::instalado<IDatosMonedas>(), nullptr);
+  }
+  EXPECT_EQ(RegistroServicios::instalado<IDatosMonedas>(), nullptr);
+  EXPECT_EQ(serviciosDePruebaVivos(), 0);
+}
+
+// The program's own currency object on the session's database: once the
+// company is chosen, whoever reads the registry gets the company currency's
+// symbol and tolerance from its row of Monedas.
+TEST_F(PruebaArranque, ReadersOfTheRegistryGetTheCompanyCurrencysToleranceAndDecimals) {
+  ejecutarEnBase(QStringLiteral("UPDATE Monedas SET Minimo = 0.05 WHERE idMoneda = 'USD'"));
+  compania.datos.idCompania = QStringLiteral("C01");
+  compania.datos.idMoneda = QStringLiteral("USD");
+  DependenciasAplicacion d = dependencias(QString());
+  d.fabricas.datosMonedas = [](Aplicacion& a) -> std::unique_ptr<IDatosMonedas> {
+    return std::make_unique<clsDatosMonedas>(a.clsDB(), QStringLiteral("#,##0.00"));
+  };
+  Aplicacion app(std::move(d));
+  app.Iniciar();
+  ASSERT_TRUE(app.AplicacionOK());
+  // The company selection reloads the currency.
+  app.clsDatosMonedas()->RefrescarMonedaCompania();
+  const std::shared_ptr<IDatosMonedas> leida = RegistroServicios::instalado<IDatosMonedas>();
+  ASSERT_NE(leida, nullptr);
+  EXPECT_EQ(leida->MonedaActual(), QStringLiteral("USD"));
+  EXPECT_EQ(leida->Simbolo(), QStringLiteral("$"));
+  EXPECT_EQ(leida->NumeroDecimales(), 2);
+  EXPECT_EQ(leida->Minimo(), *Monto::leerInvariante(QStringLiteral("0.05")));
+  // A withholding typed 0.04 away from the one proposed is that one.
+  Monto tecleado = *Monto::leerInvariante(QStringLiteral("100.04"));
+  const Monto propuesto(100);
+  EXPECT_TRUE(leida->IgualMonto(tecleado, propuesto, true));
+  EXPECT_EQ(tecleado, propuesto);
+  Monto lejos = *Monto::leerInvariante(QStringLiteral("100.05"));
+  EXPECT_FALSE(leida->IgualMonto(lejos, propuesto, true));
+}
+
 TEST_F(PruebaArranque, ADatabaseWithoutItsTablesOffersTheWizardOnEachEngine) {
   struct Motor {
     const char* nombre;

@@ -99,11 +99,15 @@ TEST_P(Documentos, UnaNotaSeImprimeYSeRegistraSoloConMotorDeReportes) {
   D declina(db_, reportes_, [](qint32, qint32, QString&) { return false; });
   EXPECT_FALSE(declina.ImprimirMovimiento(ClaseCuenta::Cobrar, nc, QString()));
   EXPECT_TRUE(reportes_->pedidos.empty());
-  // The installed default registers nothing and says why.
+  // By default the note is numbered as an issued document, asked first:
+  // declined, nothing is registered or printed.
   m.limpiar();
+  m.responder(vb::No);
   EXPECT_FALSE(D(db_, reportes_).ImprimirMovimiento(ClaseCuenta::Cobrar, nc, QString()));
   EXPECT_TRUE(reportes_->pedidos.empty());
-  EXPECT_TRUE(m.ultima().texto.contains(QString::fromUtf8("El registro de notas de débito y crédito")));
+  ASSERT_EQ(m.preguntas().size(), 1u);
+  EXPECT_EQ(m.ultima().texto, QString::fromUtf8("¿Seguro desea emitir esta Nota de Crédito?"));
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM Documentos").toInt(), 0);
 }
 
 // The note's stored taxes go to the report as the tax engine's typed

@@ -29,6 +29,13 @@
 #include "reportes/ReporteJornada.h"
 #include "reportes/ReportesCierreJornada.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
+#include "../../fiscal/drivers/PruebaDriverEpson.h"
+#include "MensajesGuionados.h"
+#include "impresora/EntornoImpresionActual.h"
+#include "impresora/FabricaImpresorasFiscales.h"
+#include "impresora/IConfiguracionImpresoraFiscal.h"
+#include "impresora/TiposImpresoraFiscal.h"
+#include "ui/RegistroCaja.h"
 
 namespace {
 
@@ -468,6 +475,100 @@ TEST_P(ReporteDeJornada, ElCierreImprimeLaJornadaNuevaYaConfirmada) {
                             "Cierre De Caja:                  -100.00", "Saldo a cuadrar:                  330.00",
                             "Retiro De Caja:                  -230.00", "Suma Medios de Pago:              330.00"})
     EXPECT_TRUE(l.contains(enLocal(QString::fromLatin1(linea)))) << linea << "\n" << l.join(u'\n').toStdString();
+}
+
+// The station's fiscal printer settings, as the settings window left them.
+class AjustesFiscalesFijos : public IConfiguracionImpresoraFiscal {
+ public:
+  ConfiguracionImpresionFiscal cfg;
+  ConfiguracionImpresionFiscal Leer() override { return cfg; }
+  bool MostrarOpciones() override { return false; }
+};
+
+// The register's registration installs the fiscal printer the closings
+// print on: an Epson printer on the station's COM4 (the simulated one) gets
+// the shift's text as one non-fiscal document at its own width, line by
+// line; where the settings keep the closings off it, where the printer is
+// off or its family prints no such document, the closing report prints it.
+TEST_P(ReporteDeJornada, ElCierreSaleEnElDocumentoNoFiscalDeLaImpresoraFiscalInstalada) {
+  turnoCerrado();
+  MensajesGuionados mensajes;
+  mensajes.responder(vb::Cancel);
+  SimuladorEpson sim;
+  ASSERT_TRUE(sim.valido());
+  sim.ContestarSegun(0x38, "N", {"", "0000", "", "090305", "143000", "00000007", "", "00000100", "", "00000042"});
+  sim.ContestarSegun(0x38, "T", {"", "", "", "", "", "00000017"});
+  sim.Contestar(0x80, {"EPS0012345"});
+  AjustesDriverEpson driver;
+  driver.Usuario = QStringLiteral("caja1");
+  driver.MascaraMoneda = QStringLiteral("0.00");
+  const QString ruta = sim.Ruta();
+  FabricaImpresorasFiscales::Registrar(TipoImpresoraFiscal::kEpson, [ruta, driver]() -> std::unique_ptr<IImpresoraFiscal> {
+    auto puerto = std::make_unique<PuertoSerieQt>(
+        [ruta](const QString& n) { return n == QStringLiteral("COM4") ? ruta : QString(); });
+    return std::make_unique<clsPrinterFiscalEPSON>(std::move(puerto), std::make_unique<RelojRapido>(), nullptr,
+                                                   EntornoImpresionActual::Obtener(), driver);
+  });
+  // What the registration installs goes with the test, whatever its end.
+  struct Retirar {
+    ~Retirar() {
+      FabricaImpresorasFiscales::Registrar(TipoImpresoraFiscal::kEpson, {});
+      RegistroServicios::RetirarTodos();
+    }
+  } retirar;
+  auto ajustes = std::make_shared<AjustesFiscalesFijos>();
+  RegistroServicios::Instalar<IConfiguracionImpresoraFiscal>(ajustes);
+  RegistrarCaja();
+  const std::shared_ptr<IImpresoraNoFiscalCaja> fiscal = RegistroServicios::instalado<IImpresoraNoFiscalCaja>();
+  ASSERT_NE(fiscal, nullptr);
+
+  struct Caso {
+    const char* nombre;
+    bool habilitada;
+    qint32 tipo;
+    bool cierres;
+    bool operaciones;
+    bool enLaFiscal;
+  } casos[] = {
+      {"epson_con_los_cierres", true, TipoImpresoraFiscal::kEpson, true, false, true},
+      {"solo_operaciones", true, TipoImpresoraFiscal::kEpson, false, true, false},
+      {"apagada", false, TipoImpresoraFiscal::kEpson, true, true, false},
+      {"familia_sin_documento_no_fiscal", true, TipoImpresoraFiscal::kVMAX, true, true, false},
+  };
+  ReporteJornada::Opciones o;
+  o.idJornada = 4;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ajustes->cfg = ConfiguracionImpresionFiscal();
+    ajustes->cfg.Habilitada = c.habilitada;
+    ajustes->cfg.Tipo = c.tipo;
+    ajustes->cfg.Puerto = 4;
+    ajustes->cfg.CierresCaja = c.cierres;
+    ajustes->cfg.OperacionesCaja = c.operaciones;
+    sim.Olvidar();
+    ReportesGrabados r(db_);
+    EXPECT_EQ(fiscal->Habilitada(), c.enLaFiscal);
+    ASSERT_TRUE(ReporteJornada(db_, sesion_).Imprimir(QStringLiteral("C1"), o, 32, fiscal.get(), &r));
+    QStringList lineas;
+    QByteArray comandos;
+    for (const auto& e : sim.Ejecutados()) {
+      comandos += static_cast<char>(e.comando);
+      if (e.comando == 'I' && !e.campos.isEmpty()) lineas << QString::fromLatin1(e.campos.at(0));
+    }
+    if (!c.enLaFiscal) {
+      EXPECT_TRUE(comandos.isEmpty());
+      EXPECT_EQ(r.llamadas.size(), 1u);
+      continue;
+    }
+    EXPECT_TRUE(r.llamadas.empty());
+    // Opened, every line of the text, closed.
+    EXPECT_TRUE(comandos.contains('H'));
+    EXPECT_TRUE(comandos.endsWith('J')) << comandos.toStdString();
+    ASSERT_FALSE(lineas.isEmpty());
+    EXPECT_EQ(lineas.value(0), QStringLiteral("-----------REPORTE JORNADA 4------------"));
+    EXPECT_TRUE(lineas.contains(enLocal(QStringLiteral("Saldo a cuadrar:                  470.00"))))
+        << lineas.join(u'\n').toStdString();
+  }
 }
 
 TEST(NombrePropio, CadaPalabraConSuInicialEnMayuscula) {

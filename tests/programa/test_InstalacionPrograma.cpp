@@ -29,7 +29,8 @@ const QString kFuentes = QStringLiteral(VELMORA_FUENTES);
 // Services installed only while a company's session is open: the session's
 // start installs them, over the session's database and user.
 const std::set<std::string> kDeLaSesion = {
-    "IRelojServidor", "IVentanasCore", "ServiciosCompania", "ServiciosCredenciales", "ServiciosSeguridad",
+    "IDatosMonedas", "IRelojServidor", "IVentanasCore", "ServiciosCompania", "ServiciosCredenciales",
+    "ServiciosSeguridad",
 };
 
 // Services installed only where the installation is set up for them.

@@ -202,7 +202,9 @@ class ProgramaDePrueba {
 
     inicio_ = ejecutar([&] { iniciado_ = entrada_.Main(std::move(dep), ganchos); }, entrarComoDEF());
     if (!iniciado_ || !ventana_)
-      return fallo(error, QStringLiteral("el programa no llegó a su ventana principal: ") + inicio_.describir());
+      return fallo(error, QStringLiteral("el programa no llegó a su ventana principal (salida %1): ")
+                              .arg(entrada_.CodigoSalida()) +
+                              inicio_.describir());
     if (UsuarioActual::nombre() != QLatin1String("DEF"))
       return fallo(error, QStringLiteral("la sesión no es de DEF sino de «") + UsuarioActual::nombre() +
                               QStringLiteral("»"));

@@ -5,7 +5,13 @@
 // empty box.
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -337,6 +343,91 @@ TEST_F(Barrido, LosComandosFueraDeLaCintaAbrenSuVentana) {
                       d && d->apertura != DatosFicha::Apertura::Ventana;
     juzgar(*modo_, caso, a, fallas(a, nada ? QString() : ventanaDeComando(fila.comando), nada));
   }
+}
+
+// ------------------------------------------------------------------ what counts as an empty box
+
+// The box the workshop met: a titled dialog with only "Aceptar" and
+// "Cancelar" is empty; a label, a field or a list is content, and a message
+// box is judged by its text alone (its icon is no content).
+TEST(VigiaVentanas, UnaCajaConSoloBotonesEstaVacia) {
+  struct Caso {
+    const char* que;
+    std::function<void(QDialog&)> llenar;
+    bool vacia;
+  };
+  const std::vector<Caso> casos{
+      {"solo Aceptar y Cancelar",
+       [](QDialog& d) {
+         auto* l = new QVBoxLayout(&d);
+         auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+         l->addWidget(new QFrame(&d));
+         l->addWidget(new QLabel(QStringLiteral("  "), &d));
+         l->addWidget(botones);
+       },
+       true},
+      {"una pregunta",
+       [](QDialog& d) {
+         auto* l = new QVBoxLayout(&d);
+         l->addWidget(new QLabel(QStringLiteral("¿Desea continuar?"), &d));
+         l->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok, &d));
+       },
+       false},
+      {"un campo", [](QDialog& d) { (new QVBoxLayout(&d))->addWidget(new QLineEdit(&d)); }, false},
+      {"un campo oculto",
+       [](QDialog& d) {
+         auto* e = new QLineEdit(&d);
+         (new QVBoxLayout(&d))->addWidget(e);
+         e->hide();
+       },
+       true},
+  };
+  for (const Caso& c : casos) {
+    QDialog d;
+    d.setWindowTitle(QStringLiteral("Velmora"));
+    c.llenar(d);
+    d.show();
+    EXPECT_EQ(vigia::ver(&d).vacia, c.vacia) << c.que;
+  }
+  QMessageBox sinTexto(QMessageBox::Information, QStringLiteral("Velmora"), QString(), QMessageBox::Ok);
+  sinTexto.show();
+  EXPECT_TRUE(vigia::ver(&sinTexto).vacia);
+  QMessageBox conTexto(QMessageBox::Information, QStringLiteral("Velmora"), QStringLiteral("Listo"), QMessageBox::Ok);
+  conTexto.show();
+  EXPECT_FALSE(vigia::ver(&conTexto).vacia);
+}
+
+// What the sweep reports for what it saw.
+TEST(VigiaVentanas, LoQueElBarridoTieneComoFalla) {
+  const auto mensaje = [](const char* texto) {
+    MensajesGuionados::Pregunta p;
+    p.texto = QString::fromUtf8(texto);
+    return p;
+  };
+  VentanaVista ficha;
+  ficha.nombre = QStringLiteral("frmItems");
+  VentanaVista vacia;
+  vacia.nombre = QStringLiteral("frmCaja");
+  vacia.vacia = true;
+  struct Caso {
+    const char* que;
+    Apertura a;
+    const char* esperada;
+    bool falla;
+  };
+  const std::vector<Caso> casos{
+      {"abre su ventana", {{ficha}, {}}, "frmItems", false},
+      {"abre otra", {{vacia}, {}}, "frmItems", true},
+      {"dice lo que falta", {{}, {mensaje("Registre primero una cuenta bancaria")}}, "frmItems", false},
+      {"calla", {{}, {}}, "frmItems", true},
+      {"parte ausente", {{}, {mensaje("El registro de seriales no está disponible en esta instalación.")}}, "", true},
+      {"rechaza a DEF", {{ficha}, {mensaje("No se tiene acceso a esta ventana.")}}, "frmItems", true},
+      {"pide DEF a DEF", {{}, {mensaje("Para configurar debe iniciar Velmora como el usuario DEF")}}, "", true},
+      {"mensaje vacío", {{ficha}, {mensaje(" ")}}, "frmItems", true},
+      {"ventana vacía", {{ficha, vacia}, {}}, "frmItems", true},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(!fallas(c.a, QString::fromLatin1(c.esperada)).isEmpty(), c.falla) << c.que;
 }
 
 }  // namespace

@@ -54,6 +54,13 @@ const Modo& modoTaller() {
   return m;
 }
 
+// The same workshop with the simple order window.
+const Modo& modoTallerSencillo() {
+  static const Modo m{"TallerSencillo",
+                      {{"SRVAPACT", 1, 1, ""}, {"SRVTAC", 1, 1, ""}, {"SRVCACTOR", 0, 0, "Equipo:"}, {"SVRFSER", 1, 1, ""}}};
+  return m;
+}
+
 // Faults the sweep finds in parts of the program being mended elsewhere, by
 // case ("<pestaña>/<comando> <botón>", "ficha <n>", "comando <n>"), or by
 // "<modo>/<caso>" for one installation only. Each still has to happen: a case
@@ -317,7 +324,8 @@ TEST_P(BarridoFichasDelModo, CadaFichaAbreSuVentana) {
 
 INSTANTIATE_TEST_SUITE_P(Programa, BarridoFichasDelModo,
                          ::testing::Values(FichasDelModo{&modoClinica(), {0, 36, 63, 74, 81, 88, 90, 91, 92}},
-                                           FichasDelModo{&modoTaller(), {0, 36, 63, 88}}),
+                                           FichasDelModo{&modoTaller(), {0, 36, 63, 88}},
+                                           FichasDelModo{&modoTallerSencillo(), {63}}),
                          [](const ::testing::TestParamInfo<FichasDelModo>& i) {
                            return std::string(i.param.modo->nombre);
                          });

@@ -97,9 +97,12 @@ class FuenteArchivo : public IFuenteConexion {
 struct Apertura {
   std::vector<VentanaVista> ventanas;
   std::vector<MensajesGuionados::Pregunta> mensajes;
+  // Errors the program's database object showed meanwhile.
+  qint64 erroresBase = 0;
 
   QString describir() const {
     QStringList partes;
+    if (erroresBase > 0) partes << QStringLiteral("%1 error(es) de la base de datos").arg(erroresBase);
     for (const VentanaVista& v : ventanas) partes << QStringLiteral("ventana ") + v.describir();
     for (const auto& m : mensajes) {
       // Its first line is enough to tell it.
@@ -219,6 +222,8 @@ class ProgramaDePrueba {
   // windows it opened are closed and returned with what was said.
   Apertura ejecutar(const std::function<void()>& accion, VigiaVentanas::Atender atender = {}) {
     mensajes_.limpiar();
+    clsDB* db = Core::BaseDatosAplicacion();
+    const qint64 erroresAntes = db ? db->ErroresMostrados() : 0;
     vigia_.empezar(std::move(atender));
     accion();
     for (int i = 0; i < 3; ++i) {
@@ -232,6 +237,7 @@ class ProgramaDePrueba {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     a.mensajes = mensajes_.preguntas();
     mensajes_.limpiar();
+    if (db && db == Core::BaseDatosAplicacion()) a.erroresBase = db->ErroresMostrados() - erroresAntes;
     return a;
   }
 

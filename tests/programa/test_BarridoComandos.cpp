@@ -156,6 +156,7 @@ VigiaVentanas::Atender elegirTraslado(int opcion) {
 // or a message. `nada`: the number opens nothing, by design.
 QStringList fallas(const Apertura& a, const QString& esperada, bool nada = false) {
   QStringList f;
+  if (a.erroresBase > 0) f << QStringLiteral("%1 error(es) de la base de datos").arg(a.erroresBase);
   for (const auto& m : a.mensajes) {
     if (m.texto.contains(kRespaldo) || m.texto == Fichas::TextoNoImplementado())
       f << QStringLiteral("respuesta de una parte ausente: «%1»").arg(m.texto);
@@ -433,6 +434,7 @@ TEST(VigiaVentanas, LoQueElBarridoTieneComoFalla) {
       {"pide DEF a DEF", {{}, {mensaje("Para configurar debe iniciar Velmora como el usuario DEF")}}, "", true},
       {"mensaje vacío", {{ficha}, {mensaje(" ")}}, "frmItems", true},
       {"ventana vacía", {{ficha, vacia}, {}}, "frmItems", true},
+      {"error de la base", {{ficha}, {mensaje("no such column: Oculto")}, 1}, "frmItems", true},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(!fallas(c.a, QString::fromLatin1(c.esperada)).isEmpty(), c.falla) << c.que;

@@ -12,22 +12,28 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "BaseDePruebas.h"
 #include "CadenaConexion.h"
+#include "CuentaDiaria.h"
 #include "EntornoTemporal.h"
 #include "EsquemaDePrueba.h"
 #include "IFuenteConexion.h"
 #include "InstalacionPrograma.h"
 #include "MensajesGuionados.h"
 #include "RegistroServicios.h"
+#include "ServidorMariaDB.h"
 #include "ServiciosFichas.h"
 #include "ServiciosNube.h"
 #include "VigiaVentanas.h"
@@ -147,16 +153,44 @@ class ProgramaDePrueba {
     return ok;
   }
 
-  // Starts the program on a new database with these installation settings;
-  // false (with the reason) when no main window came up.
-  bool iniciar(const std::vector<AjusteInstalacion>& ajustes, QString* error) {
-    archivo_ = entorno_.ruta(QStringLiteral("velmora.db"));
+  // A new database on the run's MariaDB server, reached as a workstation
+  // reaches it: under a daily login, never an administrator's.
+  bool crearBaseServidor(QString* error) {
+    servidor_ = std::make_unique<BaseDePruebas>(MotorPrueba::MariaDB);
+    if (!servidor_->abrir()) return fallo(error, servidor_->error());
+    const ::testing::AssertionResult r = crearEsquemaDePrueba(servidor_->db(), MotorPrueba::MariaDB);
+    if (!r) return fallo(error, QString::fromStdString(r.message()));
+    loginDiario_ = QStringLiteral("barrido_%1").arg(getpid());
     QString motivo;
-    if (!crearBase(archivo_, &motivo)) return fallo(error, QStringLiteral("base nueva: ") + motivo);
+    if (!CuentaDiaria::Crear(servidor_->db(), servidor_->db().databaseName(), loginDiario_, QStringLiteral("clave"),
+                             QStringLiteral("localhost"), &motivo))
+      return fallo(error, motivo);
     CadenaConexion c;
-    c.establecer(QStringLiteral("Provider"), QStringLiteral("QSQLITE"));
-    c.establecer(QStringLiteral("Data Source"), archivo_);
+    c.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
+    c.establecer(QStringLiteral("Socket"), ServidorMariaDB::compartido().socket());
+    c.establecer(QStringLiteral("User ID"), loginDiario_);
+    c.establecer(QStringLiteral("Password"), QStringLiteral("clave"));
+    c.establecer(QStringLiteral("Database"), servidor_->db().databaseName());
     fuente_.cadena = c.texto();
+    return true;
+  }
+
+  // Starts the program on a new database of that engine with these
+  // installation settings; false (with the reason) when no main window came
+  // up.
+  bool iniciar(const std::vector<AjusteInstalacion>& ajustes, QString* error,
+               MotorPrueba motor = MotorPrueba::SQLite) {
+    if (motor == MotorPrueba::MariaDB) {
+      if (!crearBaseServidor(error)) return false;
+    } else {
+      archivo_ = entorno_.ruta(QStringLiteral("velmora.db"));
+      QString motivo;
+      if (!crearBase(archivo_, &motivo)) return fallo(error, QStringLiteral("base nueva: ") + motivo);
+      CadenaConexion c;
+      c.establecer(QStringLiteral("Provider"), QStringLiteral("QSQLITE"));
+      c.establecer(QStringLiteral("Data Source"), archivo_);
+      fuente_.cadena = c.texto();
+    }
     if (!prepararBase(ajustes, error)) return false;
 
     const QString producto = QApplication::applicationName();
@@ -312,9 +346,18 @@ class ProgramaDePrueba {
     UsuarioActual::establecer(QString());
     InstanciaDB::OlvidarInstanciaDB();
     MuteX::SoltarMarcas();
+    if (servidor_ && !loginDiario_.isEmpty()) {
+      QSqlQuery q(servidor_->db());
+      q.exec(QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(loginDiario_));
+      for (const QString& h : CuentaDiaria::HostsRespaldo())
+        q.exec(QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(CuentaDiaria::LoginRespaldo(loginDiario_), h));
+    }
+    servidor_.reset();
   }
 
   EntornoTemporal entorno_;
+  std::unique_ptr<BaseDePruebas> servidor_;
+  QString loginDiario_;
   MensajesDeDEF mensajes_;
   VigiaVentanas vigia_;
   EjecutorModosLote lotes_;

@@ -19,6 +19,7 @@
 #include <map>
 
 #include "ProgramaDePrueba.h"
+#include "PruebaConMotor.h"
 #include "comandos/TablaComandos.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "registro/Fichas.h"
@@ -203,10 +204,13 @@ void juzgar(const Modo& modo, const QString& caso, const Apertura& a, const QStr
 
 class Barrido : public ::testing::Test {
  protected:
-  void iniciar(const Modo& modo) {
+  void iniciar(const Modo& modo, MotorPrueba motor = MotorPrueba::SQLite) {
     modo_ = &modo;
+    if (motor == MotorPrueba::MariaDB) VELMORA_REQUIERE_MARIADB();
     QString error;
-    ASSERT_TRUE(programa.iniciar(modo.ajustes, &error)) << error.toStdString();
+    ASSERT_TRUE(programa.iniciar(modo.ajustes, &error, motor)) << error.toStdString();
+    ASSERT_NE(Core::BaseDatosAplicacion(), nullptr);
+    EXPECT_EQ(Core::BaseDatosAplicacion()->SintaxisSQL() == esSQL_MySQL, motor == MotorPrueba::MariaDB);
     // The start-up itself says nothing of a missing part.
     const QStringList f = fallas(programa.inicio(), QStringLiteral("frmMain"));
     EXPECT_TRUE(f.isEmpty()) << "el inicio: " << f.join(QStringLiteral("; ")).toStdString();
@@ -264,14 +268,17 @@ class Barrido : public ::testing::Test {
 struct PestanaDelModo {
   const Modo* modo;
   const char* pestana;
+  MotorPrueba motor = MotorPrueba::SQLite;
 };
 
-void PrintTo(const PestanaDelModo& p, std::ostream* os) { *os << p.modo->nombre << "/" << p.pestana; }
+void PrintTo(const PestanaDelModo& p, std::ostream* os) {
+  *os << p.modo->nombre << "/" << p.pestana << "/" << nombreMotor(p.motor);
+}
 
 class BarridoCinta : public Barrido, public ::testing::WithParamInterface<PestanaDelModo> {};
 
 TEST_P(BarridoCinta, CadaBotonAbreSuVentana) {
-  iniciar(*GetParam().modo);
+  iniciar(*GetParam().modo, GetParam().motor);
   if (HasFatalFailure()) return;
   barrerPestana(QString::fromUtf8(GetParam().pestana));
 }
@@ -282,9 +289,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PestanaDelModo{&modoTienda(), "Servicios"}, PestanaDelModo{&modoTienda(), "Ventas"},
                       PestanaDelModo{&modoTienda(), "Caja y Bancos"}, PestanaDelModo{&modoTienda(), "Cuentas"},
                       PestanaDelModo{&modoClinica(), "Servicios"}, PestanaDelModo{&modoClinica(), "Ventas"},
-                      PestanaDelModo{&modoTaller(), "Servicios"}),
+                      PestanaDelModo{&modoTaller(), "Servicios"},
+                      // What each window reads on a new server database.
+                      PestanaDelModo{&modoTienda(), "Inventario", MotorPrueba::MariaDB},
+                      PestanaDelModo{&modoTienda(), "Compras", MotorPrueba::MariaDB},
+                      PestanaDelModo{&modoTienda(), "Servicios", MotorPrueba::MariaDB},
+                      PestanaDelModo{&modoTienda(), "Ventas", MotorPrueba::MariaDB},
+                      PestanaDelModo{&modoTienda(), "Caja y Bancos", MotorPrueba::MariaDB},
+                      PestanaDelModo{&modoTienda(), "Cuentas", MotorPrueba::MariaDB}),
     [](const ::testing::TestParamInfo<PestanaDelModo>& i) {
       std::string n = std::string(i.param.modo->nombre) + "_" + i.param.pestana;
+      if (i.param.motor == MotorPrueba::MariaDB) n += "_MariaDB";
       for (char& c : n)
         if (c == ' ') c = '_';
       return n;
@@ -292,8 +307,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ------------------------------------------------------------------ the cards
 
-TEST_F(Barrido, CadaFichaAbreSuVentana) {
-  iniciar(modoTienda());
+class BarridoEnMotor : public Barrido, public ::testing::WithParamInterface<MotorPrueba> {};
+
+TEST_P(BarridoEnMotor, CadaFichaAbreSuVentana) {
+  iniciar(modoTienda(), GetParam());
   if (HasFatalFailure()) return;
   std::vector<qint32> todas(TablaFichas::kNumeroFichas);
   for (qint32 n = 0; n < TablaFichas::kNumeroFichas; ++n) todas[static_cast<std::size_t>(n)] = n;
@@ -335,8 +352,8 @@ INSTANTIATE_TEST_SUITE_P(Programa, BarridoFichasDelModo,
 
 // The commands the function keys, the backstage and other windows reach,
 // run through the same dispatcher as the ribbon's.
-TEST_F(Barrido, LosComandosFueraDeLaCintaAbrenSuVentana) {
-  iniciar(modoTienda());
+TEST_P(BarridoEnMotor, LosComandosFueraDeLaCintaAbrenSuVentana) {
+  iniciar(modoTienda(), GetParam());
   if (HasFatalFailure()) return;
   BarraCinta* cinta = programa.ventana()->cinta();
   for (const TablaComandos::Fila& fila : TablaComandos::filas()) {
@@ -353,6 +370,8 @@ TEST_F(Barrido, LosComandosFueraDeLaCintaAbrenSuVentana) {
     juzgar(*modo_, caso, a, fallas(a, nada ? QString() : ventanaDeComando(fila.comando), nada));
   }
 }
+
+VELMORA_EN_CADA_MOTOR(BarridoEnMotor);
 
 // ------------------------------------------------------------------ what counts as an empty box
 

@@ -25,6 +25,7 @@
 #include "registro/Fichas.h"
 #include "registro/TablaFichas.h"
 #include "ui/cinta/BarraCinta.h"
+#include "ui/cinta/VistaBackstage.h"
 #include "ui/frmDLGOpciones.h"
 
 namespace {
@@ -372,6 +373,42 @@ TEST_P(BarridoEnMotor, LosComandosFueraDeLaCintaAbrenSuVentana) {
 }
 
 VELMORA_EN_CADA_MOTOR(BarridoEnMotor);
+
+// ------------------------------------------------------------------ the backstage
+
+// The system button's pages and the company choice, for DEF.
+TEST_F(Barrido, CadaPaginaDelBackstageMuestraSuVentana) {
+  iniciar(modoTienda());
+  if (HasFatalFailure()) return;
+  BarraCinta* cinta = programa.ventana()->cinta();
+  VistaBackstage* b = cinta->backstage();
+  cinta->abrirBackstage(true);
+  for (qint32 pagina : {kPaginaSeguridad, kPaginaBaseDeDatos, kPaginaConexionVCloud, kPaginaOpciones}) {
+    const QString caso = QStringLiteral("backstage página %1").arg(pagina);
+    QToolButton* boton = b->botonPagina(pagina);
+    ASSERT_NE(boton, nullptr) << pagina;
+    if (!boton->isEnabled()) {
+      juzgar(*modo_, caso, Apertura{}, {QStringLiteral("página deshabilitada para DEF")});
+      continue;
+    }
+    Apertura a = programa.ejecutar([boton] { boton->click(); });
+    QWidget* w = b->ventanaPagina(pagina);
+    QStringList f = fallas(a, QString(), true);
+    if (!w)
+      f << QStringLiteral("la página no tiene ventana");
+    else if (vigia::ver(w).vacia)
+      f << QStringLiteral("página vacía: ") + vigia::ver(w).describir();
+    else if (b->paginaActual() != pagina)
+      f << QStringLiteral("la página no se muestra");
+    juzgar(*modo_, caso, a, f);
+  }
+  // With one company there is no other to choose: the user is told so.
+  QToolButton* companias = b->botonComando(kComandoSeleccionarCompania);
+  ASSERT_NE(companias, nullptr);
+  const Apertura a = programa.ejecutar([companias] { companias->click(); });
+  juzgar(*modo_, QStringLiteral("backstage Seleccionar Compañía"), a, fallas(a, QString()));
+  EXPECT_TRUE(programa.ventana()->isVisible());
+}
 
 // ------------------------------------------------------------------ what counts as an empty box
 

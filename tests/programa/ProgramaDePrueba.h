@@ -6,6 +6,10 @@
 // window, and the main window the entry builds. Whatever the program opens
 // afterwards is watched and closed (VigiaVentanas) and every message it
 // gives is recorded (MensajesGuionados), so nothing waits for a person.
+//
+// The program starts once per process, as it does on a workstation: a test
+// program runs each of these cases in a process of its own (ctest does);
+// a second start in the same process does not reach its login.
 #include <gtest/gtest.h>
 
 #include <QApplication>

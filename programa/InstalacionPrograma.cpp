@@ -105,6 +105,13 @@
 #include "servicios/ServiciosNucleo.h"
 #include "shell/ui/frmFondoPantalla.h"
 #include "ui/backstage/clsCanvasXAML.h"
+#include "ui/backstage/ContextoBackstage.h"
+#include "ui/backstage/PaginasBackstage.h"
+#include "ui/frmMain.h"
+#include "cinta/DefinicionCinta.h"
+#include "comandos/ContextoVentanaPrincipal.h"
+#include "intercambio/ui/frmBSConexionVCloud.h"
+#include "ServiciosNube.h"
 #include "ui/EnterEnBotones.h"
 #include "ui/frmPropiedadesConexion.h"
 #include "ui/frmSeleccionarCarpeta.h"
@@ -304,4 +311,42 @@ FabricasServiciosArranque InstalacionPrograma::Fabricas(const QString& producto)
     return std::make_unique<clsExtensiones>(*a.clsDB(), producto);
   };
   return f;
+}
+
+EntradaPrograma::Ganchos InstalacionPrograma::Ganchos(std::unique_ptr<frmMain>& ventana) {
+  EntradaPrograma::Ganchos g;
+  const auto pantallaInicioGrupo = [] {
+    Core::PantallaInicioGrupo();
+    return Core::FichaInicio();
+  };
+  g.pantallaInicioGrupo = pantallaInicioGrupo;
+  g.mostrarVentanaPrincipal = [&ventana, pantallaInicioGrupo](qint32 fichaInicio) {
+    Aplicacion* a = AplicacionActual::get();
+    if (!a) return false;
+    ContextoBackstage backstage;
+    backstage.db = a->clsDB();
+    backstage.zel = a->Zel();
+    backstage.opciones = a->clsOpcionManager();
+    backstage.estacion = a->clsEstacionDeTrabajo();
+    ContextoVentanaPrincipal c;
+    c.zel = backstage.zel;
+    c.opciones = backstage.opciones;
+    c.db = backstage.db;
+    c.estacion = backstage.estacion;
+    // The web-shop server's tab shows only on that installation.
+    c.servidorVWeb = RegistroServicios::obtener<ServiciosNube>()->EsServidorVWeb();
+    c.pantallaInicioGrupo = pantallaInicioGrupo;
+    c.crearPaginaBackstage = [backstage](qint32 pagina, BarraCinta* cinta) -> QWidget* {
+      if (pagina == kPaginaConexionVCloud) return new frmBSConexionVCloud;
+      return PaginasBackstage::crear(pagina, cinta, backstage);
+    };
+    ventana = std::make_unique<frmMain>(c);
+    ventana->establecerFichaInicio(fichaInicio);
+    if (fichaInicio != Core::kSinFichaInicio)
+      ventana->IniciarAT();
+    else
+      ventana->show();
+    return true;
+  };
+  return g;
 }

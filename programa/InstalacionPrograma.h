@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "actualizacion/VersionPrograma.h"
+#include "aplicacion/EntradaPrograma.h"
 #include "aplicacion/FabricasServiciosArranque.h"
 
 class EjecutorModosLote;
 class FiltroCunaTeclado;
+class frmMain;
 class QApplication;
 
 // The program put together: every floor's services, cards, windows, hooks
@@ -29,6 +31,10 @@ class InstalacionPrograma {
   // What the application object creates when it opens a session. A batch
   // mode or the fiscal queue shows no module windows.
   static FabricasServiciosArranque Fabricas(const QString& producto);
+  // The entry's hooks: the start screen of the user's group, and the main
+  // window of the session, made into `ventana` (the caller's, released
+  // before the application object goes).
+  static EntradaPrograma::Ganchos Ganchos(std::unique_ptr<frmMain>& ventana);
 
  private:
   QApplication& app_;

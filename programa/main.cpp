@@ -10,24 +10,15 @@
 #include "actualizacion/ComparadorVersiones.h"
 #include "aplicacion/ActualizadorConexiones.h"
 #include "aplicacion/AplicacionActual.h"
-#include "aplicacion/Aplicacion.h"
 #include "aplicacion/EntradaPrograma.h"
 #include "aplicacion/ui/VentanasArranque.h"
 #include "arranque/EjecutorModosLote.h"
 #include "arranque/LineaComandos.h"
 #include "busqueda/ConsultaBusqueda.h"
-#include "cinta/DefinicionCinta.h"
-#include "comandos/ContextoVentanaPrincipal.h"
 #include "entorno/TraduccionQt.h"
-#include "intercambio/ui/frmBSConexionVCloud.h"
-#include "nucleo/Core.h"
 #include "recursos/TemaIconos.h"
 #include "shell/ModoShellArranque.h"
-#include "ui/backstage/ContextoBackstage.h"
-#include "ui/backstage/PaginasBackstage.h"
 #include "ui/frmMain.h"
-#include "RegistroServicios.h"
-#include "ServiciosNube.h"
 
 int main(int argc, char** argv) {
   // "--version" is answered before anything else is made (no display, no
@@ -62,39 +53,7 @@ int main(int argc, char** argv) {
   dep.fabricas = InstalacionPrograma::Fabricas(producto);
 
   std::unique_ptr<frmMain> ventana;
-  EntradaPrograma::Ganchos ganchos;
-  ganchos.pantallaInicioGrupo = [] {
-    Core::PantallaInicioGrupo();
-    return Core::FichaInicio();
-  };
-  ganchos.mostrarVentanaPrincipal = [&ventana, &ganchos](qint32 fichaInicio) {
-    Aplicacion* a = AplicacionActual::get();
-    if (!a) return false;
-    ContextoBackstage backstage;
-    backstage.db = a->clsDB();
-    backstage.zel = a->Zel();
-    backstage.opciones = a->clsOpcionManager();
-    backstage.estacion = a->clsEstacionDeTrabajo();
-    ContextoVentanaPrincipal c;
-    c.zel = backstage.zel;
-    c.opciones = backstage.opciones;
-    c.db = backstage.db;
-    c.estacion = backstage.estacion;
-    // The web-shop server's tab shows only on that installation.
-    c.servidorVWeb = RegistroServicios::obtener<ServiciosNube>()->EsServidorVWeb();
-    c.pantallaInicioGrupo = ganchos.pantallaInicioGrupo;
-    c.crearPaginaBackstage = [backstage](qint32 pagina, BarraCinta* cinta) -> QWidget* {
-      if (pagina == kPaginaConexionVCloud) return new frmBSConexionVCloud;
-      return PaginasBackstage::crear(pagina, cinta, backstage);
-    };
-    ventana = std::make_unique<frmMain>(c);
-    ventana->establecerFichaInicio(fichaInicio);
-    if (fichaInicio != Core::kSinFichaInicio)
-      ventana->IniciarAT();
-    else
-      ventana->show();
-    return true;
-  };
+  const EntradaPrograma::Ganchos ganchos = InstalacionPrograma::Ganchos(ventana);
 
   EntradaPrograma entrada;
   int resultado = entrada.CodigoSalida();

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "RegistroServicios.h"
+#include "cambios/UsuarioActual.h"
 #include "impresora/EntornoHiloImpresion.h"
 #include "impresora/EntornoImpresionActual.h"
 #include "impresora/FabricaImpresorasFiscales.h"
@@ -87,7 +88,9 @@ ControladorImpresoraFiscal::~ControladorImpresoraFiscal() = default;
 bool ControladorImpresoraFiscal::ConfigurarImpresora() {
   if (mAccion_ != kMantenimiento) return false;
   const QString titulo = ServiciosMantenimiento::TituloMensajes();
-  if (UsuarioActual.compare(QLatin1String("DEF"), Qt::CaseInsensitive) != 0) {
+  // The user a caller named, else the session's.
+  const QString usuario = UsuarioActual.isEmpty() ? ::UsuarioActual::nombre() : UsuarioActual;
+  if (usuario.compare(QLatin1String("DEF"), Qt::CaseInsensitive) != 0) {
     ServicioMensajes::MsgBox(QStringLiteral("Para configurar la impresora fiscal debe iniciar ") + titulo +
                                  QStringLiteral(" como el usuario DEF"),
                              vb::OKOnly | vb::Exclamation, titulo);

@@ -60,7 +60,7 @@ class ControladorImpresoraFiscal : public QObject {
   QString DAF_SerialIF;
   Monto DAF_MontoTotal;
   QString TextoNoFiscal;
-  QString UsuarioActual;  // the logged-in user, for the configuring check
+  QString UsuarioActual;  // the user of the configuring check; empty: the session's
   // The current rates of tax classes 0, 1 and 2 (CargarVenta reads them).
   std::array<TasaImpuesto, 3> Tasas{};
 

@@ -208,38 +208,7 @@ class ProgramaDePrueba {
     dep.fabricas = InstalacionPrograma::Fabricas(producto);
 
     // The main window as the program's entry makes it.
-    EntradaPrograma::Ganchos ganchos;
-    ganchos.pantallaInicioGrupo = [] {
-      Core::PantallaInicioGrupo();
-      return Core::FichaInicio();
-    };
-    ganchos.mostrarVentanaPrincipal = [this, &ganchos](qint32 fichaInicio) {
-      Aplicacion* a = AplicacionActual::get();
-      if (!a) return false;
-      ContextoBackstage backstage;
-      backstage.db = a->clsDB();
-      backstage.zel = a->Zel();
-      backstage.opciones = a->clsOpcionManager();
-      backstage.estacion = a->clsEstacionDeTrabajo();
-      ContextoVentanaPrincipal cv;
-      cv.zel = backstage.zel;
-      cv.opciones = backstage.opciones;
-      cv.db = backstage.db;
-      cv.estacion = backstage.estacion;
-      cv.servidorVWeb = RegistroServicios::obtener<ServiciosNube>()->EsServidorVWeb();
-      cv.pantallaInicioGrupo = ganchos.pantallaInicioGrupo;
-      cv.crearPaginaBackstage = [backstage](qint32 pagina, BarraCinta* cinta) -> QWidget* {
-        if (pagina == kPaginaConexionVCloud) return new frmBSConexionVCloud;
-        return PaginasBackstage::crear(pagina, cinta, backstage);
-      };
-      ventana_ = std::make_unique<frmMain>(cv);
-      ventana_->establecerFichaInicio(fichaInicio);
-      if (fichaInicio != Core::kSinFichaInicio)
-        ventana_->IniciarAT();
-      else
-        ventana_->show();
-      return true;
-    };
+    const EntradaPrograma::Ganchos ganchos = InstalacionPrograma::Ganchos(ventana_);
 
     inicio_ = ejecutar([&] { iniciado_ = entrada_.Main(std::move(dep), ganchos); }, entrarComoDEF());
     if (!iniciado_ || !ventana_)

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <map>
 
+#include "FuncionesNoIncluidas.h"
 #include "ProgramaDePrueba.h"
 #include "PruebaConMotor.h"
 #include "comandos/TablaComandos.h"
@@ -69,34 +70,10 @@ const Modo& modoTallerSencillo() {
 // that no longer fails is taken off this list.
 const std::map<QString, const char*>& fallasConocidas() {
   static const std::map<QString, const char*> f{
-      // Card 5 has no window in the program at all: the registry answers
-      // that the card is not implemented.
-      {QStringLiteral("ficha 5"), "frmCostos no está construida"},
-      {QStringLiteral("comando 20015"), "frmCostos no está construida"},
-      // With no composite item yet, the card's code list is empty and the
-      // card does not open, without a word of how an item becomes composite.
-      {QStringLiteral("ficha 49"), "frmDetallesCompuesto calla sin items compuestos"},
-      {QStringLiteral("Inventario/26059 Items Compuestos"), "frmDetallesCompuesto calla sin items compuestos"},
-      // With no active bank account the window does not open and says nothing.
-      {QStringLiteral("ficha 61"), "frmMovimientoBancos calla sin cuentas bancarias"},
-      {QStringLiteral("Caja y Bancos/26084 Movimientos Bancarios"), "frmMovimientoBancos calla sin cuentas bancarias"},
-      // The chart of accounts opens as frmPlanCuentas, a name the card
-      // registry does not know.
-      {QStringLiteral("ficha 65"), "el plan de cuentas se llama frmPlanCuentas, no frmEditarPlanDeCuentas"},
-      {QStringLiteral("Cuentas/26090 Plan de Cuentas"),
-       "el plan de cuentas se llama frmPlanCuentas, no frmEditarPlanDeCuentas"},
-      // With no customisable service item yet the card does not open and
-      // says nothing.
-      {QStringLiteral("ficha 84"), "frmDefinicionInstalaciones calla sin servicios personalizables"},
-      {QStringLiteral("Servicios/26144 Serv. Personalizables"),
-       "frmDefinicionInstalaciones calla sin servicios personalizables"},
       // The specialist's area opens as frmAtencionProfesional, a name the
       // card registry does not know.
       {QStringLiteral("ficha 90"), "el área del especialista se llama frmAtencionProfesional"},
       {QStringLiteral("Servicios/26196 Area de Atención"), "el área del especialista se llama frmAtencionProfesional"},
-      // The fiscal printer's options tell DEF himself to log in as DEF: the
-      // window never gives its controller the session's user.
-      {QStringLiteral("comando 26053"), "frmImpresoraFiscal rechaza a DEF"},
   };
   return f;
 }
@@ -192,6 +169,11 @@ void juzgar(const Modo& modo, const QString& caso, const Apertura& a, const QStr
   const QString clave = QString::fromLatin1(modo.nombre) + QLatin1Char('/') + caso;
   std::printf("%s: %s\n", qPrintable(clave), qPrintable(a.describir()));
   std::fflush(stdout);
+  // What the installation leaves out still says so.
+  if (FuncionesNoIncluidas().count(caso.toStdString())) {
+    EXPECT_FALSE(f.isEmpty()) << clave.toStdString() << " is listed in the README as left out, but it opens";
+    return;
+  }
   auto conocida = fallasConocidas().find(clave);
   if (conocida == fallasConocidas().end()) conocida = fallasConocidas().find(caso);
   if (conocida != fallasConocidas().end()) {

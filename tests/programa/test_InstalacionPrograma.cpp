@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 
+#include "FuncionesNoIncluidas.h"
 #include "InstalacionPrograma.h"
 #include "InstalacionSobre.h"
 #include "ServiciosInstalados.h"
@@ -59,31 +60,6 @@ const std::map<std::string, std::string> kPredeterminadoPropio = {
     {"ServiciosCombosFicha", "the program's card service and search window"},
     {"ServiciosLineaVenta", "the catalogue and the price engine"},
 };
-
-// The README's "What it does not do": each line "- `Service`: reason".
-std::map<std::string, std::string> NoIncluidos() {
-  std::map<std::string, std::string> r;
-  QFile f(kFuentes + QStringLiteral("/README.md"));
-  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    ADD_FAILURE() << "README.md not found under " << kFuentes.toStdString();
-    return r;
-  }
-  QTextStream in(&f);
-  bool dentro = false;
-  static const QRegularExpression linea(QStringLiteral("^- `([A-Za-z_][A-Za-z0-9_: ]*)`: (.+)$"));
-  while (!in.atEnd()) {
-    const QString l = in.readLine();
-    if (l.startsWith(QStringLiteral("## "))) {
-      dentro = l == QStringLiteral("## What it does not do");
-      continue;
-    }
-    if (!dentro) continue;
-    const auto m = linea.match(l);
-    if (m.hasMatch()) r[m.captured(1).toStdString()] = m.captured(2).toStdString();
-  }
-  EXPECT_FALSE(r.empty()) << "README.md has no \"## What it does not do\" list of services";
-  return r;
-}
 
 // Every service type a floor of the program looks up in the registry, by
 // the name written at the look-up, with one file that asks for it.
@@ -134,7 +110,7 @@ TEST(InstalacionPrograma, EveryServiceAFloorLooksUpIsInstalledOrListedAsLeftOut)
   InstalacionPrograma instalacion(*qApp, lotes, VersionPrograma{}, QStringLiteral("Velmora"));
   const std::vector<std::string> lista = ServiciosInstalados();
   const std::set<std::string> instalados(lista.begin(), lista.end());
-  const auto noIncluidos = NoIncluidos();
+  const auto noIncluidos = FuncionesNoIncluidas();
   const auto pedidos = ServiciosPedidos();
   ASSERT_GT(pedidos.size(), 100u) << "the look-ups of the floors were not found under " << kFuentes.toStdString();
 
@@ -165,7 +141,7 @@ TEST(InstalacionPrograma, EveryServiceAFloorLooksUpIsInstalledOrListedAsLeftOut)
 TEST(InstalacionPrograma, EveryCardNumberThatOpensAWindowHasItsWindowInstalled) {
   EjecutorModosLote lotes;
   InstalacionPrograma instalacion(*qApp, lotes, VersionPrograma{}, QStringLiteral("Velmora"));
-  const auto noIncluidos = NoIncluidos();
+  const auto noIncluidos = FuncionesNoIncluidas();
   for (qint32 ficha = 0; ficha < TablaFichas::kNumeroFichas; ++ficha) {
     const DatosFicha* d = TablaFichas::Buscar(ficha);
     ASSERT_NE(d, nullptr) << ficha;

@@ -205,7 +205,9 @@ bool frmDetallesCompuesto::LlenarCodigo() {
                                       QStringLiteral("idItem"), true, false, 0, false, false, d))
     return false;
   CamposFormulario::ponerTexto(cmbCodigo(), texto);
-  return cmbCodigo()->count() > 0;
+  // An empty list is no reason to stay shut: a plain item becomes composite
+  // here, by typing its code and adding its first component.
+  return true;
 }
 
 void frmDetallesCompuesto::cmbCodigo_Validate(bool& Cancel) { CajaCodigo::CampoCodigoValidateExistente(*this, Cancel); }

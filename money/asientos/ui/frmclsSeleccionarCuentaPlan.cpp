@@ -11,7 +11,7 @@
 #include "ServiciosCompania.h"
 #include "asientos/JerarquiaPlanCuentas.h"
 #include "asientos/PlanCuentas.h"
-#include "asientos/ui/frmPlanCuentas.h"
+#include "asientos/ui/frmEditarPlanDeCuentas.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "diseno/ui/Zel_ManejoVentanas.h"
 #include "fichas/ui/PinturaSuspendida.h"
@@ -52,8 +52,8 @@ frmclsSeleccionarCuentaPlan::frmclsSeleccionarCuentaPlan(QWidget* parent)
   lista_->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción")});
   // Shown with the chart card's list layout; the picker keeps none of its
   // own.
-  lista_->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, frmPlanCuentas::kTagLista);
-  frmPlanCuentas::NombreOcupaElResto(lista_);
+  lista_->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, frmEditarPlanDeCuentas::kTagLista);
+  frmEditarPlanDeCuentas::NombreOcupaElResto(lista_);
   raiz->addWidget(lista_, 1);
 
   auto* botones = new QHBoxLayout;

@@ -223,7 +223,14 @@ bool frmMovimientoBancos::LlenarCodigo() {
   cmbCuenta_->clear();
   if (!motor_ || !PermisoOK()) return false;
   const auto cuentas = motor_->CuentasActivas();
-  if (!cuentas || cuentas->empty()) return false;
+  if (!cuentas) return false;
+  if (cuentas->empty()) {
+    // The window has nothing to show: say where the accounts are made.
+    avisar(QStringLiteral("La compañía no tiene cuentas bancarias activas. Puede crearlas con el botón "
+                          "«Asistente Bancario» de la pestaña «Caja y Bancos»."),
+           vb::OKOnly | vb::Information);
+    return false;
+  }
   for (const QString& c : *cuentas) cmbCuenta_->addItem(c);
   // The list stays empty until the user picks an account.
   cmbCuenta_->setCurrentIndex(-1);

@@ -262,7 +262,11 @@ bool frmDefinicionInstalaciones::LlenarCodigo() {
                                       QStringLiteral("idItem"), true, false, 0, false, false, d))
     return false;
   CamposFormulario::ponerTexto(cmbCodigo(), texto);
-  return cmbCodigo()->count() > 0;
+  if (cmbCodigo()->count() > 0) return true;
+  // Only service items are customised here: say where one is made.
+  avisar(QStringLiteral("No hay items de servicio que personalizar. Cree primero un item de servicio en la ficha "
+                        "«Items» de la pestaña «Inventario»."));
+  return false;
 }
 
 void frmDefinicionInstalaciones::cmbCodigo_Validate(bool& Cancel) {

@@ -17,7 +17,7 @@
 
 #include "PruebaPlanCuentas.h"
 #include "asientos/ui/clsSeleccionarCuentaPlan.h"
-#include "asientos/ui/frmPlanCuentas.h"
+#include "asientos/ui/frmEditarPlanDeCuentas.h"
 #include "asientos/ui/frmclsSeleccionarCuentaPlan.h"
 
 namespace {
@@ -100,7 +100,7 @@ TEST_P(CampoCuenta, LaCompaniaVeLasCuentasDeSuTipoDeEnlace) {
 // and keeps none of its own; its name column always fits.
 TEST_P(CampoCuenta, LaListaTomaElDisenoDeLaFichaYNoGuardaElSuyo) {
   {
-    frmPlanCuentas ficha;
+    frmEditarPlanDeCuentas ficha;
     ficha.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ficha));
     ficha.lvPlan()->header()->resizeSection(0, 150);

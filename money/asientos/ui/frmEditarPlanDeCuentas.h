@@ -18,7 +18,7 @@ class QTreeWidgetItem;
 // account at the selected one's level or below it (the code checked
 // against the plan's mask and the parent's code), Guardar stores it and
 // Eliminar removes an account that nothing hangs from and nothing names.
-class frmPlanCuentas : public FichaEstandar {
+class frmEditarPlanDeCuentas : public FichaEstandar {
   Q_OBJECT
 
  public:
@@ -29,7 +29,7 @@ class frmPlanCuentas : public FichaEstandar {
   // The account lists' name column takes the width the code column leaves.
   static void NombreOcupaElResto(QTreeWidget* lista);
 
-  explicit frmPlanCuentas(QWidget* parent = nullptr);
+  explicit frmEditarPlanDeCuentas(QWidget* parent = nullptr);
 
   bool LlenarCodigo() override;
   void cmbCodigo_Validate(bool& Cancel) override;

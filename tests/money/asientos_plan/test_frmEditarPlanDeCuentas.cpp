@@ -19,14 +19,14 @@
 #include <memory>
 
 #include "PruebaPlanCuentas.h"
-#include "asientos/ui/frmPlanCuentas.h"
+#include "asientos/ui/frmEditarPlanDeCuentas.h"
 
 namespace {
 
 class FichaPlan : public PruebaPlanCuentas {
  protected:
-  std::unique_ptr<frmPlanCuentas> abrir() {
-    auto f = std::make_unique<frmPlanCuentas>();
+  std::unique_ptr<frmEditarPlanDeCuentas> abrir() {
+    auto f = std::make_unique<frmEditarPlanDeCuentas>();
     f->show();
     f->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
@@ -37,18 +37,18 @@ class FichaPlan : public PruebaPlanCuentas {
     QTest::keyClick(f->cmbCodigo(), Qt::Key_Return);
     return f;
   }
-  QStringList filas(const frmPlanCuentas& f) {
+  QStringList filas(const frmEditarPlanDeCuentas& f) {
     QStringList r;
     for (int i = 0; i < f.lvPlan()->topLevelItemCount(); ++i)
       r << f.lvPlan()->topLevelItem(i)->text(0) + u'=' + f.lvPlan()->topLevelItem(i)->text(1);
     return r;
   }
-  QTreeWidgetItem* fila(const frmPlanCuentas& f, const QString& mostrado) {
+  QTreeWidgetItem* fila(const frmEditarPlanDeCuentas& f, const QString& mostrado) {
     for (int i = 0; i < f.lvPlan()->topLevelItemCount(); ++i)
       if (f.lvPlan()->topLevelItem(i)->text(0) == mostrado) return f.lvPlan()->topLevelItem(i);
     return nullptr;
   }
-  void clic(frmPlanCuentas& f, const QString& mostrado) {
+  void clic(frmEditarPlanDeCuentas& f, const QString& mostrado) {
     QTreeWidgetItem* i = fila(f, mostrado);
     ASSERT_NE(i, nullptr) << mostrado.toStdString();
     f.lvPlan()->scrollToItem(i);

@@ -1,4 +1,4 @@
-#include "asientos/ui/frmPlanCuentas.h"
+#include "asientos/ui/frmEditarPlanDeCuentas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,8 +39,8 @@ QString texto(int numero, const char* porDefecto) {
 
 FichaEstandar::Definicion definicionFicha() {
   FichaEstandar::Definicion d;
-  d.Ficha = frmPlanCuentas::kFicha;
-  d.Permiso = frmPlanCuentas::kPermiso;
+  d.Ficha = frmEditarPlanDeCuentas::kFicha;
+  d.Permiso = frmEditarPlanDeCuentas::kPermiso;
   d.Tabla = QStringLiteral("PlanesDeCuenta");
   d.CampoClave = QStringLiteral("idPlan");
   d.PreguntarAgregar = false;
@@ -56,8 +56,8 @@ const char* const kSinPermiso = "No tiene permiso para modificar el plan de cuen
 
 }  // namespace
 
-frmPlanCuentas::frmPlanCuentas(QWidget* parent) : FichaEstandar(definicionFicha(), parent) {
-  setObjectName(QStringLiteral("frmPlanCuentas"));
+frmEditarPlanDeCuentas::frmEditarPlanDeCuentas(QWidget* parent) : FichaEstandar(definicionFicha(), parent) {
+  setObjectName(QStringLiteral("frmEditarPlanDeCuentas"));
   setWindowTitle(texto(kPermiso, "Detalle Plan de Cuentas"));
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), true);
   DejarRegistro(false);
@@ -131,20 +131,20 @@ frmPlanCuentas::frmPlanCuentas(QWidget* parent) : FichaEstandar(definicionFicha(
   local_MostrarCampos(false);
 }
 
-bool frmPlanCuentas::LlenarCodigo() {
+bool frmEditarPlanDeCuentas::LlenarCodigo() {
   clsDB* db = Core::BaseDatosAplicacion();
   QStringList planes;
   if (!db || !PlanCuentas(*db).Planes(planes)) return false;
   return MostrarCodigos(planes);
 }
 
-void frmPlanCuentas::cmbCodigo_Validate(bool& Cancel) { CajaCodigo::CampoCodigoValidateExistente(*this, Cancel); }
+void frmEditarPlanDeCuentas::cmbCodigo_Validate(bool& Cancel) { CajaCodigo::CampoCodigoValidateExistente(*this, Cancel); }
 
-void frmPlanCuentas::ActualizarCantidadRegistros() {
+void frmEditarPlanDeCuentas::ActualizarCantidadRegistros() {
   if (StatusBar1()) StatusBar1()->clearMessage();
 }
 
-bool frmPlanCuentas::Local_LlenarForm(ArgumentosLlenarForm& a) {
+bool frmEditarPlanDeCuentas::Local_LlenarForm(ArgumentosLlenarForm& a) {
   a.ErrorAlAbrir = false;
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return AvisarLecturaFallida(a, true);
@@ -163,7 +163,7 @@ bool frmPlanCuentas::Local_LlenarForm(ArgumentosLlenarForm& a) {
   return ok;
 }
 
-void frmPlanCuentas::local_MostrarCampos(bool mostrar) {
+void frmEditarPlanDeCuentas::local_MostrarCampos(bool mostrar) {
   FichaEstandar::local_MostrarCampos(mostrar);
   if (!descripcion_) return;
   descripcion_->setReadOnly(true);
@@ -179,11 +179,11 @@ void frmPlanCuentas::local_MostrarCampos(bool mostrar) {
   Core::BloquearCombo(cmbCodigo(), mostrar);
 }
 
-void frmPlanCuentas::local_FocoPrimerCampo() {
+void frmEditarPlanDeCuentas::local_FocoPrimerCampo() {
   if (descripcion_ && CampoMostrar()) descripcion_->setFocus(Qt::OtherFocusReason);
 }
 
-bool frmPlanCuentas::LlenarListaCuentas(const QString& seleccionar) {
+bool frmEditarPlanDeCuentas::LlenarListaCuentas(const QString& seleccionar) {
   bool ok = false;
   QTreeWidgetItem* elegido = nullptr;
   {
@@ -218,7 +218,7 @@ bool frmPlanCuentas::LlenarListaCuentas(const QString& seleccionar) {
   return true;
 }
 
-void frmPlanCuentas::EstablecerCuentaActual(const QString& guardado) {
+void frmEditarPlanDeCuentas::EstablecerCuentaActual(const QString& guardado) {
   if (guardado.isEmpty()) {
     nivel_ = 1;
     admiteSubcuentas_ = false;
@@ -229,12 +229,12 @@ void frmPlanCuentas::EstablecerCuentaActual(const QString& guardado) {
   EstablecerPatronCodigo(nivel_);
 }
 
-void frmPlanCuentas::EstablecerPatronCodigo(qint32 nivel) {
+void frmEditarPlanDeCuentas::EstablecerPatronCodigo(qint32 nivel) {
   nivelPatron_ = nivel;
   patron_ = mascara_.PatronNivel(nivel);
 }
 
-QString frmPlanCuentas::CuentaSeleccionada(bool avisar) {
+QString frmEditarPlanDeCuentas::CuentaSeleccionada(bool avisar) {
   QTreeWidgetItem* i = lista_ ? lista_->currentItem() : nullptr;
   if (i && !i->isSelected()) i = nullptr;
   if (!i) {
@@ -244,13 +244,13 @@ QString frmPlanCuentas::CuentaSeleccionada(bool avisar) {
   return i->data(0, kRolCodigo).toString();
 }
 
-void frmPlanCuentas::lvPlan_ItemClick(QTreeWidgetItem* item) {
+void frmEditarPlanDeCuentas::lvPlan_ItemClick(QTreeWidgetItem* item) {
   if (!item) return;
   EstablecerCuentaActual(item->data(0, kRolCodigo).toString());
   Edicion(true);
 }
 
-void frmPlanCuentas::Edicion(bool v) {
+void frmEditarPlanDeCuentas::Edicion(bool v) {
   if (v) {
     if (QTreeWidgetItem* i = lista_->currentItem(); i && i->isSelected()) {
       codigoCuenta_->setReadOnly(true);
@@ -268,7 +268,7 @@ void frmPlanCuentas::Edicion(bool v) {
   modoNuevo_ = false;
 }
 
-void frmPlanCuentas::ModoNuevo(bool v) {
+void frmEditarPlanDeCuentas::ModoNuevo(bool v) {
   codigoCuenta_->setReadOnly(false);
   nombreCuenta_->setReadOnly(false);
   nombreCuenta_->clear();
@@ -277,7 +277,7 @@ void frmPlanCuentas::ModoNuevo(bool v) {
   if (v) marcoNuevo_->show();
 }
 
-void frmPlanCuentas::bNuevo_Click() {
+void frmEditarPlanDeCuentas::bNuevo_Click() {
   if (!PermitirEdicion()) return;
   marcoNuevo_->hide();
   if (admiteSubcuentas_ && !CuentaSeleccionada(false).isEmpty()) {
@@ -287,7 +287,7 @@ void frmPlanCuentas::bNuevo_Click() {
   PrepararNuevaCuenta(0);
 }
 
-void frmPlanCuentas::PrepararNuevaCuenta(int tipo) {
+void frmEditarPlanDeCuentas::PrepararNuevaCuenta(int tipo) {
   if (!PermitirEdicion()) return;
   ModoNuevo(true);
   const QString s = CuentaSeleccionada(false);
@@ -306,7 +306,7 @@ void frmPlanCuentas::PrepararNuevaCuenta(int tipo) {
   codigoCuenta_->setFocus(Qt::OtherFocusReason);
 }
 
-bool frmPlanCuentas::ValidarCuenta() {
+bool frmEditarPlanDeCuentas::ValidarCuenta() {
   if (modoNuevo_) {
     codigoCuenta_->setText(codigoCuenta_->text().trimmed());
     // The level and prefix the new account was prepared for.
@@ -333,7 +333,7 @@ bool frmPlanCuentas::ValidarCuenta() {
   return true;
 }
 
-bool frmPlanCuentas::Local_GuardarRegistro() {
+bool frmEditarPlanDeCuentas::Local_GuardarRegistro() {
   if (!modoNuevo_ && !edicion_) return false;
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return false;
@@ -368,7 +368,7 @@ bool frmPlanCuentas::Local_GuardarRegistro() {
   }
 }
 
-void frmPlanCuentas::NombreOcupaElResto(QTreeWidget* lista) {
+void frmEditarPlanDeCuentas::NombreOcupaElResto(QTreeWidget* lista) {
   // A stretched last column never gets narrower than the width it was last
   // given (a stored one included), and runs out of sight in a narrower
   // window; a stretched name column is always what the code column leaves.
@@ -376,7 +376,7 @@ void frmPlanCuentas::NombreOcupaElResto(QTreeWidget* lista) {
   lista->header()->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
-void frmPlanCuentas::LimpiarDetalle() {
+void frmEditarPlanDeCuentas::LimpiarDetalle() {
   edicion_ = false;
   modoNuevo_ = false;
   codigoCuenta_->clear();
@@ -385,7 +385,7 @@ void frmPlanCuentas::LimpiarDetalle() {
   marcoNuevo_->hide();
 }
 
-void frmPlanCuentas::bGuardar_Click() {
+void frmEditarPlanDeCuentas::bGuardar_Click() {
   // Neither an account shown nor one being typed: nothing to store.
   if (!PermitirEdicion() || (!modoNuevo_ && !edicion_)) return;
   if (!ValidarCuenta() || !Local_GuardarRegistro()) return;
@@ -394,7 +394,7 @@ void frmPlanCuentas::bGuardar_Click() {
   modoNuevo_ = false;
 }
 
-void frmPlanCuentas::bElim_Click() {
+void frmEditarPlanDeCuentas::bElim_Click() {
   if (!PermitirEdicion() || !PermitirEliminar()) {
     QApplication::beep();
     return;
@@ -434,7 +434,7 @@ void frmPlanCuentas::bElim_Click() {
   }
 }
 
-void frmPlanCuentas::mostrarMenuLista(const QPoint& punto) {
+void frmEditarPlanDeCuentas::mostrarMenuLista(const QPoint& punto) {
   if (!PermitirEdicion() || !lista_->itemAt(punto)) return;
   mnuLV_->popup(lista_->viewport()->mapToGlobal(punto));
 }

@@ -18,6 +18,7 @@
 #include "FuncionesNoIncluidas.h"
 #include "InstalacionPrograma.h"
 #include "InstalacionSobre.h"
+#include "ProgramaDePrueba.h"
 #include "ServiciosInstalados.h"
 #include "arranque/EjecutorModosLote.h"
 #include "registro/Fichas.h"
@@ -154,4 +155,16 @@ TEST(InstalacionPrograma, EveryCardNumberThatOpensAWindowHasItsWindowInstalled) 
         << "card " << ficha << " (" << TablaFichas::ClaseVentana(ficha).toStdString()
         << ") has no window installed by the program";
   }
+}
+
+// The services of the session are there once DEF is in: the program's own
+// start, on a new installation.
+TEST(InstalacionPrograma, TheSessionInstallsTheServicesItOwns) {
+  ProgramaDePrueba programa;
+  QString error;
+  ASSERT_TRUE(programa.iniciar({}, &error)) << error.toStdString();
+  const std::vector<std::string> lista = ServiciosInstalados();
+  const std::set<std::string> instalados(lista.begin(), lista.end());
+  for (const std::string& servicio : kDeLaSesion)
+    EXPECT_TRUE(Instalado(servicio, instalados)) << servicio << " is not installed in DEF's session";
 }

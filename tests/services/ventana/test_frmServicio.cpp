@@ -944,7 +944,7 @@ TEST_P(VentanaServicio, SeFacturaEnLaVentanaDeVentasQueSePuedeAbrir) {
                 0);
     } else {
       EXPECT_TRUE(abiertas.empty());
-      EXPECT_TRUE(dicho(VentanaFacturacionServicio::TextoSinVentana())) << mensajes_.ultima().texto.toStdString();
+      EXPECT_TRUE(dicho(VentanaFacturacionServicio::TextoSinVentana()));
       EXPECT_EQ(valor(QStringLiteral("SELECT FacturarSimple FROM OrdenServicios WHERE idOrden = %1").arg(idOrden_))
                     .toInt(),
                 1);

@@ -63,9 +63,13 @@ void RamaHojaServicio::Consulta(const clsSQLSyntaxEngine& s, int numero, qint64 
       QStringLiteral("A continuación le enviamos adjunto la cotización del servicio"),
       QStringLiteral("Cotización de Servicio"));
   const QString contado = QStringLiteral("S.PctAbono = 1");
-  q << QStringLiteral("SELECT ") + correo +
+  // The order keeps the first characters of the device or patient it is
+  // for as its reference; the sheet the customer signs names it whole.
+  q << QStringLiteral("SELECT ") + correo + QStringLiteral(", S.CodigoDia, ") +
+           s.sIIF(QStringLiteral("S.idPaciente IS NULL"), QStringLiteral("S.Referencia"), QStringLiteral("S.idPaciente"),
+                  QStringLiteral("AS Referencia")) +
            QStringLiteral(
-               ", S.CodigoDia, S.Referencia, C.Descripcion AS cpo_CLIENTE_NOMBRE, C.Direccion AS "
+               ", C.Descripcion AS cpo_CLIENTE_NOMBRE, C.Direccion AS "
                "cpoCLIENTE_DIRECCION, C.RIF AS cpoCLIENTE_RIF, C.Telefonos AS cpoCLIENTE_TELEFONOS, "
                "C.Representante AS cpo_Cliente_Representante, C.email AS cpo_CLIENTE_EMAIL, P.Telefonos AS "
                "cpoTELEFONOPERSONAL, ") +

@@ -6,6 +6,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "ordenes/EntornoServicios.h"
 #include "ordenes/IVentanaServicio.h"
+#include "ordenes/VentanaFacturacionServicio.h"
 #include "ordenes/basServicios.h"
 #include "renglones/clsRenglonServicio.h"
 
@@ -169,6 +170,12 @@ FacturacionServicio::Resultado FacturacionServicio::FacturarServicio(IVentanaSer
     avisar(QStringLiteral("No tiene permisos para facturar este servicio"));
     return Resultado::Cancelado;
   }
+  // Nothing is written for an invoice no sale window can take.
+  const qint32 ficha = Ventana.FichaFacturacionDestino();
+  if (ficha <= 0) {
+    avisar(VentanaFacturacionServicio::TextoSinVentana());
+    return Resultado::Cancelado;
+  }
 
   bool conflicto = false;
   const bool marcada = marcarFacturarSimple(Ventana, conflicto);
@@ -180,7 +187,7 @@ FacturacionServicio::Resultado FacturacionServicio::FacturarServicio(IVentanaSer
   }
   if (marcada) {
     ArgumentosAbrirFicha a;
-    a.Ficha = Ventana.FichaFacturacionDestino();
+    a.Ficha = ficha;
     a.RegistroUnico = false;
     a.PermitirEdicion = a.PermitirEliminar = a.PermitirAgregar = true;
     a.DevolverClave = false;

@@ -18,6 +18,7 @@
 #include "ordenes/EntornoServicios.h"
 #include "ordenes/FacturacionServicio.h"
 #include "ordenes/IVentanaServicio.h"
+#include "ordenes/VentanaFacturacionServicio.h"
 #include "ordenes/basServicios.h"
 #include "ordenes/typeFacturacionServicio.h"
 #include "renglones/clsRenglonServicio.h"
@@ -219,6 +220,12 @@ basServicios::Resultado basServicios::FacturarCuotaServicio(qint32 renglon, qint
     mostrarVenta(v, idVenta);
     return Resultado::Cancelado;
   }
+  const qint32 ficha = v.FichaFacturacionDestino();
+  if (ficha <= 0) {
+    renglones.EstablecerLineaServicioT(renglon, antes);
+    avisar(VentanaFacturacionServicio::TextoSinVentana(), vb::Exclamation);
+    return Resultado::Cancelado;
+  }
   // The sale window loads the instalment from the stored plan: a re-split
   // is stored first, and put back when no sale took it.
   if (distinto && !renglones.GuardarPlanRenglon(renglon)) {
@@ -234,7 +241,7 @@ basServicios::Resultado basServicios::FacturarCuotaServicio(qint32 renglon, qint
   f.Renglon = renglon;
   f.Cuota = cuota;
   ArgumentosAbrirFicha a;
-  a.Ficha = v.FichaFacturacionDestino();
+  a.Ficha = ficha;
   a.RegistroUnico = false;
   a.PermitirEdicion = a.PermitirEliminar = a.PermitirAgregar = true;
   a.InfoAdic03 = FacturacionServicio::SolicitudVenta(f);

@@ -3,6 +3,7 @@
 #include "nucleo/Core.h"
 #include "ordenes/EntornoClinicaServicios.h"
 #include "registro/Fichas.h"
+#include "renglones/ui/VentanasRenglonesServicio.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ frmServicio* RegistroFichaServicio::Crear() {
 }
 
 void RegistroFichaServicio::Registrar() {
+  // The window adds and changes its lines through these.
+  VentanasRenglonesServicio::Instalar();
   const FabricaFichas::Fabrica otras = FabricaFichas::Actual(frmServicio::kFicha);
   FabricaFichas::Registrar(frmServicio::kFicha, [otras](qint32 variante) -> FichaRegistro* {
     if (variante == Fichas::kVarianteNormal) return Crear();

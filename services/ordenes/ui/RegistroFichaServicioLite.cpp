@@ -4,6 +4,7 @@
 #include "nucleo/Core.h"
 #include "ordenes/ui/frmServicioLite.h"
 #include "registro/Fichas.h"
+#include "renglones/ui/VentanasRenglonesServicio.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ void RegistroFichaServicioLite::EstablecerEntorno(std::function<std::shared_ptr<
 }
 
 void RegistroFichaServicioLite::Registrar() {
+  // The window adds and changes its lines through these.
+  VentanasRenglonesServicio::Instalar();
   anterior() = FabricaFichas::Actual(kFicha);
   FabricaFichas::Registrar(kFicha, [](qint32 variante) -> FichaRegistro* {
     if (variante != Fichas::kVarianteLite) return anterior() ? anterior()(variante) : nullptr;

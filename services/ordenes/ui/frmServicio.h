@@ -119,7 +119,9 @@ class frmServicio : public FichaRegistro, public IVentanaServicio {
   void AbrirCliente() override { bAbrirCliente_Click(); }
   bool ServicioFacturado() const override { return servicioFacturado_; }
   bool CerrarAlGuardar() const override { return FichaRegistro::CerrarAlGuardar(); }
-  qint32 FichaFacturacionDestino() const override { return ajustes_.FacturarEnTouch ? 80 : 32; }
+  // The sale window the workstation prefers, or the other one when that
+  // one cannot be opened; 0 when neither can.
+  qint32 FichaFacturacionDestino() const override;
   void FocoCerrar() override;
   bool DobleClaveLV(qint32& Renglon, qint32& SubRenglon) override;
   void RepintarLV(qint32 Tipo, bool Todos = false) override;

@@ -95,7 +95,7 @@ class frmServicioLite : public FichaRegistro, public IVentanaServicio {
   bool ServicioFacturado() const override { return servicioFacturado_; }
   using FichaRegistro::CerrarAlGuardar;
   bool CerrarAlGuardar() const override { return FichaRegistro::CerrarAlGuardar(); }
-  qint32 FichaFacturacionDestino() const override { return fichaFacturacion_; }
+  qint32 FichaFacturacionDestino() const override;
   void FocoCerrar() override;
   // The selected instalment (the shared operations' selector).
   bool DobleClaveLV(qint32& Renglon, qint32& SubRenglon) override {

@@ -11,6 +11,7 @@
 #include "ordenes/FacturacionServicio.h"
 #include "ordenes/PresentacionServicioLite.h"
 #include "ordenes/ui/frmServicioLite.h"
+#include "ordenes/VentanaFacturacionServicio.h"
 #include "renglones/clsRenglonServicio.h"
 #include "ui/CamposFormulario.h"
 
@@ -176,4 +177,9 @@ void frmServicioLite::AbrirFicha(const ArgumentosAbrirFicha& a) {
     return;
   }
   AperturaFichas::AbrirFichaPorNumero(b);
+}
+
+qint32 frmServicioLite::FichaFacturacionDestino() const {
+  return VentanaFacturacionServicio::Elegir(fichaFacturacion_ == VentanaFacturacionServicio::kFichaPuntoTouch,
+                                            [this](qint32 permiso) { return entorno_->Permiso(permiso, false); });
 }

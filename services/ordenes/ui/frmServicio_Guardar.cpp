@@ -20,6 +20,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "ordenes/EntornoClinicaServicios.h"
 #include "ordenes/FacturacionServicio.h"
+#include "ordenes/VentanaFacturacionServicio.h"
 #include "ordenes/basServicios.h"
 #include "ordenes/ui/frmServicio.h"
 #include "renglones/clsRenglonServicio.h"
@@ -181,6 +182,11 @@ void frmServicio::bFacturar_Click() {
   FacturacionServicio f(db_, entorno_);
   f.abrirFicha = [this](const ArgumentosAbrirFicha& a) { AbrirFicha(a); };
   f.FacturarServicio(*this, *renglones_);
+}
+
+qint32 frmServicio::FichaFacturacionDestino() const {
+  return VentanaFacturacionServicio::Elegir(ajustes_.FacturarEnTouch,
+                                            [this](qint32 permiso) { return entorno_->Permiso(permiso, false); });
 }
 
 void frmServicio::AbrirFicha(const ArgumentosAbrirFicha& a) {

@@ -901,6 +901,12 @@ bool frmAgregarServicio::ValidarRenglon() {
   }
   if (renglon_.Exento) renglon_.MontoExento = renglon_.Neto();
   if (!CambiandoServidor && cmbItem_->currentText().trimmed().isEmpty()) return false;
+  // A code that loaded no item (not found, or not one of this kind) makes
+  // no line.
+  if (!CambiandoServidor && renglon_.idItem.trimmed().isEmpty()) {
+    CamposFormulario::pitar();
+    return false;
+  }
   const bool servicio = tipo_ == typeLineaServicio::kServicios;
   if (servicio) {
     validarDetalles();

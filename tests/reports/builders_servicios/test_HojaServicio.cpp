@@ -36,7 +36,7 @@ const QStringList kRenglones{"cpoCODIGO",           "cpoDETALLE_CODIGOITEM",    
 // Order 1's header: type 1 on the order sheet, 2 on the others.
 QString CabeceraOrden1(int tipo) {
   return QString::number(tipo) +
-         "|C1|3|REF1|CLIENTE C1|EL CLIENTE|777|V1A-7|GERENTE|VENDEDOR UNO|1|2026-03-02 10:00|NO ENCIENDE|139.2|42|"
+         "|C1|3|PAC1|CLIENTE C1|EL CLIENTE|777|V1A-7|GERENTE|VENDEDOR UNO|1|2026-03-02 10:00|NO ENCIENDE|139.2|42|"
          "120|CREDITO|ANA|40% DE INICIAL|60% AL FINALIZAR";
 }
 
@@ -253,6 +253,27 @@ TEST_P(HojaServicio, LosValoresAjenosSeRechazanSinComponerNada) {
       EXPECT_EQ(diseno->Datos(), nullptr) << n;
       SinRanuras(*c);
     }
+  }
+}
+
+// The order keeps only the first 25 characters of the device it is for
+// as its reference; the sheet the customer signs names the device whole,
+// and an order for no device keeps its own reference.
+TEST_P(HojaServicio, LaReferenciaDelEquipoSaleEntera) {
+  const QString equipo = QStringLiteral("AIR SAMSUNGUN55TU8000SMART 0A1B2C3D4E5F");
+  sql(QStringLiteral("INSERT INTO ClientesPacientes (idCliente, idPaciente) VALUES ('C1', '%1')").arg(equipo));
+  sql(QStringLiteral("UPDATE OrdenServicios SET idPaciente = '%1', Referencia = '%2' WHERE idOrden = 1")
+          .arg(equipo, equipo.left(25)));
+  sql("UPDATE OrdenServicios SET Referencia = '(EQUIPO)' WHERE idOrden = 2");
+  const struct {
+    qint64 orden;
+    QString referencia;
+  } casos[] = {{1, equipo}, {2, QStringLiteral("(EQUIPO)")}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.orden);
+    auto c = Corrida(78, k.orden, 0);
+    ASSERT_TRUE(Preparar(*c)) << c->Motivo.toStdString();
+    EXPECT_EQ(Filas(*c, {"Referencia"}), QStringList{k.referencia});
   }
 }
 

@@ -109,6 +109,48 @@ TEST_P(RenglonesServicio, LosValoresAjenosSeRechazan) {
   }
 }
 
+// The parts a service line used are listed on the sheet with the lines
+// of supplies used, under the line that used them; an outside labour cost
+// is not a part. A member's commission on an order not yet invoiced is its
+// estimate, not the zero the invoiced amounts hold until then.
+TEST_P(RenglonesServicio, LasPiezasUsadasYLaComisionEstimadaSalenEnLaHoja) {
+  Item(QStringLiteral("PZA1"));
+  Item(QStringLiteral("LAB1"));
+  sql("INSERT INTO OrdenServiciosDetalleInsumos (idOrdenServicioDetalle, idItem, idUnidad, Cant, CostoUnitario, "
+      "idDeposito, EsInsumo) VALUES (13, 'PZA1', 'DEF', 2, 1.5, 'DEF', 1)");
+  sql("INSERT INTO OrdenServiciosDetalleInsumos (idOrdenServicioDetalle, idItem, idUnidad, Cant, CostoUnitario, "
+      "idDeposito, EsInsumo) VALUES (13, 'LAB1', 'DEF', 1, 9, 'DEF', 0)");
+  // S2 on the service line: estimated only.
+  sql("UPDATE OrdenServiciosDetallePersonal SET MontoCalculado = 0, MontoParticipacion = 0, "
+      "PorcentajeParticipacion = 0, PorcentajeCalculado = 0, Est_MontoCalculado = 6, Est_MontoParticipacion = 9, "
+      "Est_PorcentajeParticipacion = 0.25, Est_PorcentajeCalculado = 0.15 WHERE idOrdenServicioDetallePersonal = 2");
+  const QStringList columnas{"cpoCODIGO", "cpoDETALLE_CODIGOITEM", "cpoDETALLE_CANTIDAD", "cpoPERSONAL_CODIGO_ROL",
+                             "cpoPERSONAL_MONTOCALCULADO", "cpoPERSONAL_MONTOBASE",
+                             "cpoPERSONAL_PORCENTAJEINICIAL", "cpoPERSONAL_PORCENTAJECALCULADO"};
+  const struct {
+    const char* que;
+    int numero;
+    bool personal;
+    QStringList filas;
+  } casos[] = {
+      {"supplies used: the line of that kind, then the parts under their line", 81, false,
+       {"11|INS|1|NULL|NULL|NULL|NULL|NULL", "13|PZA1|2|NULL|NULL|NULL|NULL|NULL"}},
+      {"the same with the staff flag", 81, true,
+       {"11|INS|1|NULL|NULL|NULL|NULL|NULL", "13|PZA1|2|NULL|NULL|NULL|NULL|NULL"}},
+      {"services: the invoiced commission, or the estimate for the line's quantity", 80, true,
+       {"13|SRV|2|S1 (TEC)|40|60|0.4|0.2", "13|SRV|2|S2 (AYU)|12|18|0.25|0.15"}},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.que);
+    const auto diseno = NuevoDiseno(QStringLiteral("disenoRenglones"));
+    auto c = Corrida(k.numero, 1, 1);
+    c->Parametros.Indicador(QStringLiteral("ConPersonal"), k.personal);
+    c->Diseno = diseno.get();
+    ASSERT_TRUE(Preparar(*c)) << c->Motivo.toStdString();
+    EXPECT_EQ(Enlazadas(diseno.get(), columnas), k.filas);
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(RenglonesServicio);
 
 }  // namespace

@@ -144,7 +144,9 @@ class VentanaCuotas : public IVentanaServicio {
   QString CodigoCliente() const override { return datos.idCliente; }
   void CodigoCliente(const QString&) override {}
   bool CerrarAlGuardar() const override { return cerrarAlGuardar; }
-  qint32 FichaFacturacionDestino() const override { return 32; }
+  // The sale window the order invoices in; 0: none can be opened.
+  qint32 ficha = 32;
+  qint32 FichaFacturacionDestino() const override { return ficha; }
   bool DobleClaveLV(qint32& r, qint32& s) override {
     r = fila ? renglon : -1;
     s = fila ? cuota : -1;

@@ -2,6 +2,7 @@
 // invoice, the refusals before anything is asked, and the failures of each
 // step of a receipt, which leave nothing behind.
 #include "PruebaCuotas.h"
+#include "ordenes/VentanaFacturacionServicio.h"
 
 namespace {
 
@@ -75,6 +76,22 @@ TEST_P(PagoCuotas, LaCuotaInicialSePagaEnteraSinPreguntarElMonto) {
   EXPECT_EQ(v->tocadas, 0);
   EXPECT_EQ(v->DatosServicio().Sello.Sello().toLongLong(), sello());
   EXPECT_EQ(v->renglones.Linea(1)->Financiamiento.Cuotas[0].idMovimientoCuenta, m);
+}
+
+// An instalment invoiced where no sale window can be opened: the sentence
+// saying what to tick, no window, the plan as it was.
+TEST_P(PagoCuotas, SinVentanaDeVentasLaCuotaNoSeFacturaYSeDiceQueMarcar) {
+  auto v = ventanaEn(db_);
+  v->cuota = 1;
+  v->ficha = 0;
+  cuotasEntorno_->montoTecleado = Monto(100);
+  cuotasEntorno_->opcionElegida = basServicios::kPagoFactura;
+  const QStringList antes = cuotas();
+  mensajes_.limpiar();
+  pagar(*v);
+  EXPECT_TRUE(dicho(VentanaFacturacionServicio::TextoSinVentana()));
+  EXPECT_TRUE(v->fichas.empty());
+  EXPECT_EQ(cuotas(), antes);
 }
 
 // The amount asked for an instalment: cancelled or not above zero ends

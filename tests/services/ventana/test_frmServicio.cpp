@@ -21,6 +21,16 @@
 #include "nucleo/Core.h"
 #include "ordenes/ui/RegistroFichaServicio.h"
 #include "registro/Fichas.h"
+#include "ordenes/VentanaFacturacionServicio.h"
+#include "renglones/IEditorInsumosServicio.h"
+#include "renglones/ui/EditorInsumosServicioQt.h"
+#include "renglones/ui/EditorLineaServicioQt.h"
+#include "renglones/ui/frmAgregarServicio.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -781,6 +791,166 @@ TEST_P(VentanaServicio, QuitarRenglonGuardadoSegunPermiso) {
             QStringList{"2|Eliminacion de Suministros para la venta"});
   EXPECT_EQ(g->Renglones().Renglones(), 1);
   EXPECT_EQ(g->TipoRenglonActual(), frmServicio::kVenta);
+}
+
+// The order card brings the line editor it adds and changes lines with:
+// on the card's own registration an element line is added through the
+// editor window, and a cancelled editor leaves the order as it was and
+// asks nothing more.
+TEST_P(VentanaServicio, LaFichaTraeSuEditorYUnEditorCanceladoNoCambiaNada) {
+  RegistroServicios::Retirar<IEditorLineaServicio>();
+  RegistroServicios::Retirar<IEditorInsumosServicio>();
+  RegistroFichaServicio::EstablecerOrigen([this] {
+    RegistroFichaServicio::Origen o;
+    o.db = &estacion_;
+    o.entorno = entorno_;
+    o.ajustes = ajustes();
+    return o;
+  });
+  RegistroFichaServicio::Registrar();
+  std::unique_ptr<FichaRegistro> ficha(FabricaFichas::CrearFormFicha(frmServicio::kFicha, Fichas::kVarianteNormal));
+  FabricaFichas::Quitar(frmServicio::kFicha);
+  RegistroFichaServicio::EstablecerOrigen(nullptr);
+  EXPECT_NE(dynamic_cast<EditorLineaServicioQt*>(RegistroServicios::obtener<IEditorLineaServicio>().get()), nullptr);
+  EXPECT_NE(dynamic_cast<EditorInsumosServicioQt*>(RegistroServicios::obtener<IEditorInsumosServicio>().get()),
+            nullptr);
+  auto* f = dynamic_cast<frmServicio*>(ficha.get());
+  ASSERT_NE(f, nullptr);
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral("CLI1");
+  ASSERT_TRUE(f->Local_LlenarForm(a));
+  f->show();
+
+  // What the editor window is asked to do once it shows; the windows seen.
+  std::function<void(frmAgregarServicio&)> accion;
+  int vistos = 0;
+  QTimer vigia;
+  vigia.setInterval(10);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    auto* w = qobject_cast<frmAgregarServicio*>(QApplication::activeModalWidget());
+    if (!w || !w->isVisible() || w->property("visto").toBool()) return;
+    w->setProperty("visto", true);
+    ++vistos;
+    if (accion) accion(*w);
+    else w->reject();
+  });
+  vigia.start();
+
+  // An element line: its code, Enter, accepted. A code that is no element
+  // loads nothing and the window takes no line from it.
+  f->SeleccionarPestana(frmServicio::kElementos);
+  accion = [](frmAgregarServicio& w) {
+    QLineEdit* e = w.cmbItem()->lineEdit();
+    QTest::keyClicks(e, QStringLiteral("silla"));
+    QTest::keyClick(e, Qt::Key_Return);
+    QTest::mouseClick(w.bAgregar(), Qt::LeftButton);
+    if (w.isVisible()) w.reject();
+  };
+  mensajes_.limpiar();
+  f->bAgregarRenglon_Click();
+  EXPECT_EQ(vistos, 1);
+  EXPECT_TRUE(dichoEmpieza(QStringLiteral("No se encuentra este artículo")));
+  EXPECT_EQ(f->Renglones().Renglones(), 0);
+  EXPECT_FALSE(dicho(QStringLiteral("¿Desea agregar otro renglón?")));
+
+  sql("UPDATE Items SET UsoInterno = 1 WHERE idItem = 'SILLA'");
+  mensajes_.limpiar();
+  mensajes_.responder(vb::Cancel);
+  f->bAgregarRenglon_Click();
+  EXPECT_FALSE(dichoEmpieza(IEditorLineaServicio::TextoNoDisponible()));
+  EXPECT_EQ(vistos, 2);
+  ASSERT_EQ(f->Renglones().Renglones(), 1);
+  EXPECT_EQ(f->Renglones().DevolverLineaServicioT(1).Tipo, typeLineaServicio::kElementosOcupar);
+  EXPECT_EQ(f->Renglones().DevolverLineaServicioT(1).idItem, QStringLiteral("SILLA"));
+  EXPECT_EQ(f->lvElementos()->model()->rowCount(), 1);
+  EXPECT_TRUE(dicho(QStringLiteral("¿Desea agregar otro renglón?")));
+
+  // Cancelled on every tab with lines: nothing added, nothing asked.
+  accion = [](frmAgregarServicio& w) { QTest::mouseClick(w.bCancelar(), Qt::LeftButton); };
+  for (qint32 tab : {frmServicio::kServicio, frmServicio::kElementos, frmServicio::kVenta}) {
+    SCOPED_TRACE(tab);
+    f->SeleccionarPestana(tab);
+    mensajes_.limpiar();
+    const int antes = vistos;
+    f->bAgregarRenglon_Click();
+    EXPECT_EQ(vistos, antes + 1);
+    EXPECT_EQ(f->Renglones().Renglones(), 1);
+    EXPECT_TRUE(mensajes_.preguntas().empty()) << mensajes_.ultima().texto.toStdString();
+  }
+  // Changing the line and cancelling keeps it.
+  f->SeleccionarPestana(frmServicio::kElementos);
+  f->SeleccionarFila(f->lvElementos(), 0);
+  const typeLineaServicio antes = f->Renglones().DevolverLineaServicioT(1);
+  mensajes_.limpiar();
+  f->ModificarRenglon(false);
+  EXPECT_EQ(vistos, 6);
+  EXPECT_EQ(f->Renglones().DevolverLineaServicioT(1).idItem, antes.idItem);
+  EXPECT_EQ(f->Renglones().DevolverLineaServicioT(1).Cant, antes.Cant);
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  vigia.stop();
+  f->hide();
+  RegistroServicios::Retirar<IEditorInsumosServicio>();
+}
+
+// Invoicing a stored order opens the sale window the workstation prefers
+// when this installation has it and the user may open it, the other one
+// otherwise; with neither, a sentence says what to tick and nothing is
+// written.
+TEST_P(VentanaServicio, SeFacturaEnLaVentanaDeVentasQueSePuedeAbrir) {
+  const qint32 oficina = VentanaFacturacionServicio::kFichaVentaOficina;
+  const qint32 touch = VentanaFacturacionServicio::kFichaPuntoTouch;
+  const struct {
+    const char* que;
+    bool preferirTouch;
+    std::vector<qint32> instaladas;
+    std::set<qint32> negados;
+    qint32 abierta;  // 0: none
+  } casos[] = {
+      {"the office window preferred and there", false, {oficina, touch}, {}, oficina},
+      {"the touch point of sale preferred and there", true, {oficina, touch}, {}, touch},
+      {"the preferred window not installed: the other", false, {touch}, {}, touch},
+      {"the preferred window refused to the user: the other", false, {oficina, touch},
+       {VentanaFacturacionServicio::kPermisoVentaOficina}, touch},
+      {"the touch point of sale refused: the office window", true, {oficina, touch},
+       {VentanaFacturacionServicio::kPermisoPuntoTouch}, oficina},
+      {"no sale window", false, {}, {}, 0},
+      {"both refused", true, {oficina, touch},
+       {VentanaFacturacionServicio::kPermisoVentaOficina, VentanaFacturacionServicio::kPermisoPuntoTouch}, 0},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.que);
+    std::vector<qint32> abiertas;
+    for (qint32 n : {oficina, touch}) {
+      FabricaFichas::Quitar(n);
+      if (std::find(k.instaladas.begin(), k.instaladas.end(), n) == k.instaladas.end()) continue;
+      FabricaFichas::Registrar(n, [&abiertas, n](qint32) -> FichaRegistro* {
+        abiertas.push_back(n);
+        return nullptr;
+      });
+    }
+    sql(QStringLiteral("UPDATE OrdenServicios SET FacturarSimple = 1 WHERE idOrden = %1").arg(idOrden_));
+    frmServicio::Ajustes a = ajustes();
+    a.FacturarEnTouch = k.preferirTouch;
+    entorno_->negados = k.negados;
+    auto f = ventana(a);
+    ASSERT_TRUE(f->AbrirServicio(-1, idOrden_));
+    mensajes_.limpiar();
+    f->bFacturar_Click();
+    if (k.abierta) {
+      EXPECT_EQ(abiertas, std::vector<qint32>{k.abierta});
+      EXPECT_FALSE(dicho(VentanaFacturacionServicio::TextoSinVentana()));
+      EXPECT_EQ(valor(QStringLiteral("SELECT FacturarSimple FROM OrdenServicios WHERE idOrden = %1").arg(idOrden_))
+                    .toInt(),
+                0);
+    } else {
+      EXPECT_TRUE(abiertas.empty());
+      EXPECT_TRUE(dicho(VentanaFacturacionServicio::TextoSinVentana()));
+      EXPECT_EQ(valor(QStringLiteral("SELECT FacturarSimple FROM OrdenServicios WHERE idOrden = %1").arg(idOrden_))
+                    .toInt(),
+                1);
+    }
+  }
+  for (qint32 n : {oficina, touch}) FabricaFichas::Quitar(n);
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaServicio);

@@ -24,7 +24,7 @@ namespace {
 const QStringList kColumnas = {QStringLiteral("Hora"),      QStringLiteral("Hasta"),        QStringLiteral("Paciente"),
                                QStringLiteral("Cliente"),   QStringLiteral("Actividad"),    QStringLiteral("Especialista"),
                                QStringLiteral("Estado")};
-const QList<int> kAnchos = {80, 80, 220, 90, 140, 100, 110};
+const QList<int> kAnchos = {75, 75, 200, 90, 130, 95, 95};
 
 QString hora(const QDateTime& t) { return t.isValid() ? t.time().toString(QStringLiteral("hh:mm AP")) : QString(); }
 

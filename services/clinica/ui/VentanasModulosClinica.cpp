@@ -1,5 +1,6 @@
 #include "clinica/ui/VentanasModulosClinica.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "clinica/ui/EntornoAtencionQt.h"
@@ -10,7 +11,10 @@
 #include "nucleo/Core.h"
 
 namespace {
-QString producto() { return QStringLiteral("Velmora"); }
+QString producto() {
+  const QString p = QCoreApplication::applicationName();
+  return p.isEmpty() ? QStringLiteral("Velmora") : p;
+}
 }  // namespace
 
 QString VentanasModulosClinica::TextoSinPacientes() {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -20,7 +21,10 @@
 #include "ui/ventanas/IconosForm.h"
 
 namespace {
-QString producto() { return QStringLiteral("Velmora"); }
+QString producto() {
+  const QString p = QCoreApplication::applicationName();
+  return p.isEmpty() ? QStringLiteral("Velmora") : p;
+}
 }  // namespace
 
 frmCita::frmCita(clsDB& db, Modo modo, const CitaAgenda& cita, QWidget* parent)

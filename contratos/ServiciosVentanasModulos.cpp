@@ -53,3 +53,7 @@ bool ServiciosVentanasModulos::AbrirArchivoFueraDeLinea(QWidget*) {
   ServicioVecino::avisarNoDisponible(QStringLiteral("La carga de archivos de transporte"));
   return false;
 }
+
+void ServiciosVentanasModulos::MostrarVentanaClinica(qint32, QWidget*) {
+  ServicioVecino::avisarNoDisponible(QStringLiteral("La ventana de la clínica"));
+}

@@ -2,6 +2,7 @@
 #include "RegistroServicios.h"
 
 #include <QString>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -45,4 +46,8 @@ class ServiciosVentanasModulos {
   // applied for the current company, branch and inventory; false when
   // nothing was opened.
   virtual bool AbrirArchivoFueraDeLinea(QWidget* dueno);
+  // The clinic's windows of the ribbon's clinic group (the appointments
+  // calendar, a patient's clinical history, record and dental chart), by
+  // their command number, modal over dueno.
+  virtual void MostrarVentanaClinica(qint32 comando, QWidget* dueno);
 };

@@ -31,3 +31,6 @@ void ServiciosVentanasModulosDelegados::VentanaPedidosWeb(QWidget* dueno) { Sigu
 bool ServiciosVentanasModulosDelegados::AbrirArchivoFueraDeLinea(QWidget* dueno) {
   return Siguiente().AbrirArchivoFueraDeLinea(dueno);
 }
+void ServiciosVentanasModulosDelegados::MostrarVentanaClinica(qint32 comando, QWidget* dueno) {
+  Siguiente().MostrarVentanaClinica(comando, dueno);
+}

@@ -24,6 +24,7 @@ class ServiciosVentanasModulosDelegados : public ServiciosVentanasModulos {
   void EditarCatalogoWeb(QWidget* dueno) override;
   void VentanaPedidosWeb(QWidget* dueno) override;
   bool AbrirArchivoFueraDeLinea(QWidget* dueno) override;
+  void MostrarVentanaClinica(qint32 comando, QWidget* dueno) override;
 
  protected:
   ServiciosVentanasModulos& Siguiente();

@@ -14,6 +14,7 @@ bool cumple(C condicion, const EntornoCinta& e) {
     case C::SoloMexicoODesarrollo: return e.mexico || e.entornoDesarrollo;
     case C::SoloDesarrollo: return e.entornoDesarrollo;
     case C::SoloServidorWeb: return e.servidorVWeb;
+    case C::SoloConsultorio: return e.area.icono == AreaVentasCinta::kIconoConsultorio;
   }
   return false;
 }

@@ -148,9 +148,6 @@ std::vector<TablaCinta::Pestana> construir() {
       boton(26172, "Hojear Servicios", "Hojear Servicios",
             "Esta ventana permite visualizar en una tabla los servicios registrados en esta base de datos, permitiendo "
             "una búsqueda rápida del mismo."),
-      boton(26196, "Area de Atención", "Area de Atención del Especialista",
-            "Esta ventana presenta al especialista los pacientes que esperan por él en el área de atención, le "
-            "permite atenderlos, registrar lo facturado y remitirlos a otro especialista."),
       boton(26134, "Pagos Comisiones", "Pagos de Comisiones",
             "Esta ventana permite monitorear las comisiones generadas por prestación de servicios y registrar el pago "
             "de las mismas a los servidores"),
@@ -201,6 +198,26 @@ std::vector<TablaCinta::Pestana> construir() {
             "Permite registrar datos de una o varias impresoras de comanda que son parte de un restaurant"),
       boton(TablaCinta::kComandoAreaVentas, "{area.icononombre}", "{area.nombre}", "{area.explicacion}", true,
             C::Siempre, false),
+      // A clinic's own windows: the reception above ("Ventas Consultorio"),
+      // then the specialist's area, the appointments and the patient's files.
+      boton(26196, "Area de Atención", "Area de Atención del Especialista",
+            "Esta ventana presenta al especialista los pacientes que esperan por él en el área de atención, le "
+            "permite atenderlos, registrar lo facturado y remitirlos a otro especialista.",
+            false, C::SoloConsultorio),
+      boton(26198, "Citas", "Agenda de Citas",
+            "Presenta en un calendario las citas de los pacientes de cada día y permite agendar nuevas citas, "
+            "moverlas a otra fecha u hora y cancelarlas.",
+            false, C::SoloConsultorio),
+      boton(26200, "Historial Clínico", "Historial Clínico del Paciente",
+            "Permite consultar los servicios, anotaciones y archivos de un paciente, y desde allí su ficha clínica y "
+            "su odontograma.",
+            true, C::SoloConsultorio),
+      boton(26202, "Ficha Clínica", "Ficha Clínica del Paciente",
+            "Permite registrar los datos personales, la historia médica y la historia odontológica de un paciente.",
+            false, C::SoloConsultorio),
+      boton(26204, "Odontograma", "Odontograma del Paciente",
+            "Permite registrar en el diagrama dental de un paciente el estado de cada pieza y guardar sus versiones.",
+            false, C::SoloConsultorio),
     }},
     {0, "Documentos", C::SoloMexicoODesarrollo, {
       boton(26182, "Revisar CFDIs", "Revisión de CFDIs archivados",

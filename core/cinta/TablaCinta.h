@@ -10,7 +10,15 @@
 class TablaCinta {
  public:
   // When an entry is shown.
-  enum class Condicion { Siempre, SoloVenezuela, SoloMexicoODesarrollo, SoloDesarrollo, SoloServidorWeb };
+  enum class Condicion {
+    Siempre,
+    SoloVenezuela,
+    SoloMexicoODesarrollo,
+    SoloDesarrollo,
+    SoloServidorWeb,
+    // The workstation's sales area is a dental clinic.
+    SoloConsultorio,
+  };
 
   // The command of the sales-area button depends on the workstation.
   static constexpr qint32 kComandoAreaVentas = -1;

@@ -180,6 +180,7 @@ DespachadorComandos::Resultado DespachadorComandos::EjecutarComando(qint32 coman
     case A::BrowseServicios: modulos.MostrarBrowseServicios(dueno); break;
     case A::CFDI: modulos.MostrarCFDI(dueno); break;
     case A::BancosCompania: Core::MostrarBancosCompania(false); break;
+    case A::VentanaClinica: modulos.MostrarVentanaClinica(comando, dueno); break;
   }
   return Resultado::Ejecutado;
 }

@@ -174,6 +174,12 @@ std::vector<F> construir() {
       accion(26182, A::CFDI),
       accion(26184, A::BancosCompania),
       ficha(26196, 90),
+      // The clinic's appointments and a patient's clinical history, record and
+      // dental chart.
+      accion(26198, A::VentanaClinica),
+      accion(26200, A::VentanaClinica),
+      accion(26202, A::VentanaClinica),
+      accion(26204, A::VentanaClinica),
   };
 }
 }  // namespace

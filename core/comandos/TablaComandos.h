@@ -31,6 +31,7 @@ class TablaComandos {
     BrowseServicios,
     CFDI,
     BancosCompania,      // the company's bank, account and card terminals set-up
+    VentanaClinica,      // a window of the clinic, by the command's number
   };
 
   // How the command's right is asked before it runs.

@@ -102,6 +102,9 @@ struct VecinosFalsos {
     void VentanaConexionesPendientes(QWidget*) override { v->log << QStringLiteral("conexionesPendientes"); }
     void EditarCatalogoWeb(QWidget*) override { v->log << QStringLiteral("catalogoWeb"); }
     void VentanaPedidosWeb(QWidget*) override { v->log << QStringLiteral("pedidosWeb"); }
+    void MostrarVentanaClinica(qint32 comando, QWidget*) override {
+      v->log << QStringLiteral("clinica %1").arg(comando);
+    }
     // The sales the hubs hold on hold, stored nowhere yet.
     qint32 enEspera = 0;
     qint32 VentasEnEsperaPuntoDeVenta(QWidget*) override { return enEspera; }

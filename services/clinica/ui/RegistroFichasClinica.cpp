@@ -2,8 +2,13 @@
 
 #include <memory>
 
+#include "clinica/ui/CoberturaCuotaQt.h"
 #include "clinica/ui/CobroAtencionQt.h"
 #include "clinica/ui/HerramientasRecepcionQt.h"
+#include "clinica/ui/HistoriaPacienteQt.h"
+#include "clinica/ui/HistorialClinicoQt.h"
+#include "clinica/ui/VentanaPacienteQt.h"
+#include "clinica/ui/VentanasModulosClinica.h"
 #include "clinica/ui/frmAtencion.h"
 #include "clinica/ui/frmAtencionProfesional.h"
 #include "clinica/ui/frmAseguradorasPagosBaremos.h"
@@ -21,4 +26,9 @@ void RegistroFichasClinica::Registrar() {
                            [](qint32) -> FichaRegistro* { return new frmAtencionProfesional; });
   FabricaFichas::Registrar(frmAseguradorasPagosBaremos::kFicha,
                            [](qint32) -> FichaRegistro* { return new frmAseguradorasPagosBaremos; });
+  VentanasModulosClinica::Instalar();
+  HistoriaPacienteQt::Instalar();
+  VentanaPacienteQt::Instalar();
+  CoberturaCuotaQt::Instalar();
+  HistorialClinicoQt::Instalar();
 }

@@ -145,6 +145,10 @@ TEST_F(Despachador, FilasQueLlamanVentanasYServicios) {
       {26162, {QStringLiteral("imei[]")}},
       {26172, {QStringLiteral("browseServicios")}},
       {26182, {QStringLiteral("cfdi")}},
+      {26198, {QStringLiteral("clinica 26198")}},
+      {26200, {QStringLiteral("clinica 26200")}},
+      {26202, {QStringLiteral("clinica 26202")}},
+      {26204, {QStringLiteral("clinica 26204")}},
   };
   for (const auto& [comando, esperado] : casos) {
     v.log.clear();
@@ -208,7 +212,8 @@ TEST_F(Despachador, NumerosFueraDeLaTablaNoHacenNada) {
 TEST_F(Despachador, SinElDerechoNadaSeAbreYSeDiceQueNoHayAcceso) {
   v.seguridad.negarTodo = true;
   const qint32 guardados[] = {20001, 20003, 20033, 20067, 25040, 26053, 26151, 26154, 26156,
-                              26160, 26162, 26172, 26182, 26184, 26031, 26029, 26049, 20027};
+                              26160, 26162, 26172, 26182, 26184, 26031, 26029, 26049, 20027,
+                              26198, 26200, 26202, 26204};
   for (qint32 comando : guardados) {
     v.log.clear();
     mensajes.limpiar();

@@ -207,11 +207,26 @@ TEST(ReglasCinta, AreaDeVentasDeConsultorio) {
   ASSERT_NE(area, nullptr);
   QStringList titulos;
   for (const auto& b : area->botones) titulos << b.titulo;
-  EXPECT_EQ(titulos, (QStringList{"Ambientes", "Unidades", "Comanderas", "Ventas Consultorio"}));
-  EXPECT_EQ(area->botones.back().comando, 26166);
-  EXPECT_EQ(area->botones.back().imagen, 26166);
-  EXPECT_EQ(area->botones.back().tooltip, QStringLiteral("Punto de ventas consultorio"));
-  EXPECT_TRUE(area->botones.back().separadorAntes);
+  // The clinic's own windows follow the sales-area button.
+  EXPECT_EQ(titulos, (QStringList{"Ambientes", "Unidades", "Comanderas", "Ventas Consultorio", "Area de Atención",
+                                  "Citas", "Historial Clínico", "Ficha Clínica", "Odontograma"}));
+  const BotonCinta& ventasArea = area->botones[3];
+  EXPECT_EQ(ventasArea.comando, 26166);
+  EXPECT_EQ(ventasArea.imagen, 26166);
+  EXPECT_EQ(ventasArea.tooltip, QStringLiteral("Punto de ventas consultorio"));
+  EXPECT_TRUE(ventasArea.separadorAntes);
+  QList<qint32> comandos;
+  for (size_t i = 4; i < area->botones.size(); ++i) comandos << area->botones[i].comando;
+  EXPECT_EQ(comandos, (QList<qint32>{26196, 26198, 26200, 26202, 26204}));
+}
+
+// A restaurant's ribbon offers none of the clinic's windows, anywhere.
+TEST(ReglasCinta, RestaurantSinVentanasDeClinica) {
+  EntornoCinta e = todoPermitido();
+  e.area.icono = 26120;
+  const CintaCompleta c = ReglasCinta::construir(e);
+  for (qint32 comando : {26196, 26198, 26200, 26202, 26204}) EXPECT_TRUE(buscar(c, comando).empty()) << comando;
+  ASSERT_EQ(buscar(c, 26120).size(), 1u);
 }
 
 TEST(ReglasCinta, CopiasDeClientesConSuPropioTexto) {

@@ -9,8 +9,12 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "compras/EnlacesCompraInventario.h"
+#include "fichas/ui/ServiciosFichasFramework.h"
+#include "ServiciosEntradaSalidaInventario.h"
+#include "ui/PanelInventarioCompra.h"
 #include "mercancia/ServiciosInventarioCostoPromedio.h"
 #include "mercancia/ui/RegistroFichasMercancia.h"
 #include "nucleo/Core.h"
@@ -21,6 +25,13 @@
 namespace {
 
 using Modo = ModoFichaMercancia;
+
+// A user who holds every right of the goods windows.
+class SeguridadConDerechos : public SeguridadAnotada {
+ public:
+  bool VerificarPermiso(qint32, const QString&, const QString&, bool, bool, QString*) override { return true; }
+  bool ConfirmarUsoUsuarioDEF() override { return true; }
+};
 
 class MercanciaInstalada : public PruebaVentanaMercancia {
  protected:
@@ -201,6 +212,54 @@ TEST_P(MercanciaInstalada, ElCostoPromedioSeCalculaSobreLosServiciosDelCatalogo)
   // Without the program's database it did not run.
   Core::EstablecerAplicacion(nullptr, nullptr);
   EXPECT_FALSE(Servicio<ServiciosInventario>()->RecalcularCostoPromedio(QStringLiteral("A"), false, nullptr));
+}
+
+// The whole way a user takes: "Agregar Nueva" in the purchase window opens
+// card 19 through the program's card service; the receipt the user
+// completes and validates there is linked to the purchase, which lists it
+// once the card closes.
+TEST_P(MercanciaInstalada, AgregarNuevaDeLaCompraAbreLaEntradaYLaEnlaza) {
+  SeguridadConDerechos seguridad;
+  PrestarServicio<ServiciosSeguridad>(&seguridad);
+  ServiciosFichasFramework::Instalar();
+  RegistroFichasMercancia::Registrar();
+  Core::EstablecerAplicacion(&db_, nullptr);
+  // The goods posting the sales floor installs for the program.
+  RegistroServicios::Instalar<ServiciosEntradaSalidaInventario>(std::make_shared<PosteoEntradaSalida>(entorno()));
+  const qint32 id = compra("FC-40");
+  const double antes = existencia("A");
+  SesionCaja sesion;
+  sesion.idCompania = sesion.idSedeCompania = QStringLiteral("DEF");
+  PanelInventarioCompra panel(db_, sesion);
+  panel.show();
+  panel.Cargar(id, false, true);
+  ASSERT_TRUE(panel.bAgregarNuevaEntrada()->isEnabled());
+  QString encabezado;
+  QTimer::singleShot(0, [&] {
+    auto* f = qobject_cast<frmIngresoMercancia*>(QApplication::activeModalWidget());
+    if (!f) return;
+    encabezado = f->cmbCodigo()->currentText() + u' ' + f->txtDoc(0)->text() + u' ' + f->txtDoc(2)->text();
+    renglon(*f, QStringLiteral("A"), QStringLiteral("3"), QStringLiteral("12"));
+    // Validated, then closed with its close question answered.
+    vigilados_->responder(vb::OK).responder(vb::OK).responder(vb::OK);
+    QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+    f->close();
+  });
+  QTest::mouseClick(panel.bAgregarNuevaEntrada(), Qt::LeftButton);
+  EXPECT_EQ(encabezado, QStringLiteral("P01 FC-40 PD-31"));
+  EXPECT_FALSE(vigilados_->hubo(QStringLiteral("no está disponible")));
+  ASSERT_EQ(cuantos(QStringLiteral("IngresoMercancia")), 1) << vigilados_->ultima().texto.toStdString();
+  const qint32 entrada = valor(QStringLiteral("SELECT idIngreso FROM IngresoMercancia")).toInt();
+  EXPECT_EQ(cuantos(QStringLiteral("ComprasInventario WHERE idCompra = %1 AND idMovimiento = %2 AND Tipo = 0")
+                        .arg(id)
+                        .arg(entrada)),
+            1);
+  EXPECT_DOUBLE_EQ(existencia("A"), antes + 3);
+  ASSERT_EQ(panel.lvCompras()->topLevelItemCount(), 1);
+  EXPECT_EQ(panel.lvCompras()->topLevelItem(0)->text(PanelInventarioCompra::cCodigo), QString::number(entrada));
+  RegistroServicios::Retirar<ServiciosEntradaSalidaInventario>();
+  ServiciosFichasFramework::Desinstalar();
+  PrestarServicio<ServiciosSeguridad>(&seguridad_);
 }
 
 VELMORA_EN_CADA_MOTOR(MercanciaInstalada);

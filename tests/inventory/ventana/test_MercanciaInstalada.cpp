@@ -30,7 +30,11 @@ using Modo = ModoFichaMercancia;
 class SeguridadConDerechos : public SeguridadAnotada {
  public:
   bool VerificarPermiso(qint32, const QString&, const QString&, bool, bool, QString*) override { return true; }
-  bool ConfirmarUsoUsuarioDEF() override { return true; }
+  bool ConfirmarUsoUsuarioDEF() override {
+    ++avisosDEF;
+    return true;
+  }
+  int avisosDEF = 0;
 };
 
 class MercanciaInstalada : public PruebaVentanaMercancia {
@@ -247,6 +251,8 @@ TEST_P(MercanciaInstalada, AgregarNuevaDeLaCompraAbreLaEntradaYLaEnlaza) {
   });
   QTest::mouseClick(panel.bAgregarNuevaEntrada(), Qt::LeftButton);
   EXPECT_EQ(encabezado, QStringLiteral("P01 FC-40 PD-31"));
+  // The shared user is warned once, though the opener chose the direction.
+  EXPECT_EQ(seguridad.avisosDEF, 1);
   EXPECT_FALSE(vigilados_->hubo(QStringLiteral("no está disponible")));
   ASSERT_EQ(cuantos(QStringLiteral("IngresoMercancia")), 1) << vigilados_->ultima().texto.toStdString();
   const qint32 entrada = valor(QStringLiteral("SELECT idIngreso FROM IngresoMercancia")).toInt();

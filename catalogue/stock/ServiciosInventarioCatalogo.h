@@ -7,8 +7,10 @@
 // row, the lot row with its barcode and the lot's cost update; the system
 // adjustments that libraries and extension modules write; the daily stock
 // snapshot at start-up; the default warehouse of an inventory; the
-// minimum-stock run handed to the process window. The rest keeps its "not
-// available" behaviour until the stock postings come.
+// minimum-stock run handed to the process window. The average cost
+// (RecalcularCostoPromedio) stays the default here on purpose: it is worked
+// out from the goods postings, above this floor, whose installation wraps
+// these services with it.
 class ServiciosInventarioCatalogo : public ServiciosInventario {
  public:
   QString UnidadPrincipalItem(const QString& item, clsDB& db, const clsSQLSyntaxEngine& sintaxis) override;

@@ -28,6 +28,7 @@
 #include "IValidadorConexion.h"
 #include "AperturaConexion.h"
 #include "RegistroServicios.h"
+#include "ui/ProgresoCommitVentana.h"
 #include "NombresBaseDeDatos.h"
 #include "RespuestasAsistente.h"
 #include "UbicacionScripts.h"
@@ -228,6 +229,9 @@ frmPropiedadesConexion::~frmPropiedadesConexion() = default;
 void frmPropiedadesConexion::Instalar() {
   RegistroServicios::Instalar<IAsistenteConexion>(std::make_shared<AsistenteVentana>());
   frmProgresoCreacion::Instalar();
+  // Every commit of the program's database shows its progress in the
+  // caption of the window that asked for it.
+  RegistroServicios::Instalar<IProgresoCommit>(std::make_shared<ProgresoCommitVentana>());
 }
 
 void frmPropiedadesConexion::showEvent(QShowEvent* e) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSqlQuery>
+#include <QTest>
 #include <QThread>
 
 #include "EntornoTemporal.h"
@@ -23,6 +25,8 @@
 #include "ui/CamposTextoDBEngine.h"
 #include "ui/ListasDBEngine.h"
 #include "ServicioPrestado.h"
+#include "ui/ProgresoCommitVentana.h"
+#include "ui/frmPropiedadesConexion.h"
 
 namespace {
 
@@ -430,6 +434,41 @@ TEST_P(PruebaDBEngine, TransaccionesAnidadasBloqueanLaEntradaSoloAlConfirmar) {
   EXPECT_EQ(e_.NivelTransaccion(), 0);
   EXPECT_EQ(bloqueo.nivel, 0);
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos")), 2);
+}
+
+// The program's installation of the connection manager's windows gives
+// every commit its progress: while the database commits, the caption of
+// the active window says so, and it comes back afterwards.
+class BloqueoQueLeeElTitulo : public IBloqueoEntrada {
+ public:
+  void Bloquear() override {
+    if (QWidget* w = QApplication::activeWindow()) titulos << w->windowTitle();
+  }
+  void Desbloquear() override {}
+  QStringList titulos;
+};
+
+TEST_P(PruebaDBEngine, ElProgresoDelCommitInstaladoVaEnElTituloDeLaVentana) {
+  RegistroServicios::Retirar<IProgresoCommit>();
+  frmPropiedadesConexion::Instalar();
+  ASSERT_NE(dynamic_cast<ProgresoCommitVentana*>(RegistroServicios::instalado<IProgresoCommit>().get()), nullptr);
+
+  QWidget ventana;
+  ventana.setWindowTitle(QStringLiteral("Entrada de artículos"));
+  ventana.show();
+  ventana.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+  BloqueoQueLeeElTitulo bloqueo;
+  clsDB::EstablecerBloqueoEntrada(&bloqueo);
+  ASSERT_TRUE(e_.vBeginTrans());
+  ASSERT_TRUE(e_.EjecutarSQL(QStringLiteral("INSERT INTO Articulos (Codigo) VALUES ('P1')")));
+  ASSERT_TRUE(e_.vCommitTrans());
+  clsDB::EstablecerBloqueoEntrada(nullptr);
+  ASSERT_EQ(bloqueo.titulos.size(), 1);
+  EXPECT_TRUE(bloqueo.titulos[0].contains(QStringLiteral("Finalizando Transacción. Espere.")))
+      << bloqueo.titulos[0].toStdString();
+  EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Entrada de artículos"));
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE Codigo = 'P1'")), 1);
 }
 
 TEST_P(PruebaDBEngine, ErroresDeLaConexion) {

@@ -1228,8 +1228,12 @@ void frmItems::bCostoP_Click() {
   if (r != 1 && r != 2) return;
   const bool ok = Servicio<ServiciosInventario>()->RecalcularCostoPromedio(r == 1 ? CodigoActual() : QString(), r == 2,
                                                                        this);
-  if (r == 2 || ok)
+  // A run that did not finish is told as such, for one item or for all.
+  if (ok)
     ServicioMensajes::MsgBox(QStringLiteral("Costo promedio calculado con éxito"), vb::Exclamation,
+                             TextosFichas::producto());
+  else
+    ServicioMensajes::MsgBox(QStringLiteral("No se pudo calcular el costo promedio."), vb::Critical,
                              TextosFichas::producto());
   ArgumentosLlenarForm a;
   a.id = CodigoActual();

@@ -585,8 +585,10 @@ bool frmIngresoMercancia::local_InfoAdicional(const QVariant& valor) {
   EsFormularioEntrada(entrada);
   const QString titulo = entrada ? texto("Entrada de artículos") : texto("Salida de Artículos");
   setWindowTitle(ModoVelmoraWeb() ? texto("Orden de Entrada de Mercancía hacia los Puntos") : titulo);
-  const bool def = !e_.confirmarUsuarioDEF || e_.confirmarUsuarioDEF();
-  PermisoOK(def && estacion && e_.Permiso(permisoVentana));
+  // The shared user DEF is warned once a window: an opener that chooses
+  // the direction again gets the first answer.
+  if (!usuarioDEFConfirmado_) usuarioDEFConfirmado_ = !e_.confirmarUsuarioDEF || e_.confirmarUsuarioDEF();
+  PermisoOK(*usuarioDEFConfirmado_ && estacion && e_.Permiso(permisoVentana));
   PermitirEdicion(true);
   PermitirAgregar(false);
   PermitirEliminar(true);

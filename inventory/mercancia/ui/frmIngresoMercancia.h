@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "EntornoMercancia.h"
 #include "EstadoFichaMercancia.h"
@@ -105,7 +106,8 @@ class frmIngresoMercancia : public FichaRegistro {
     std::function<void(frmIngresoMercancia& ventana)> lote;
     // F6: a count file into the lines.
     std::function<void(frmIngresoMercancia& ventana)> conteo;
-    // The header of a new document from purchase `idCompra`.
+    // The header of a new document from purchase `idCompra` (the goods
+    // windows' registration sets it).
     std::function<bool(frmIngresoMercancia& ventana, qint32 idCompra)> llenarDesdeCompra;
   };
 
@@ -328,6 +330,8 @@ class frmIngresoMercancia : public FichaRegistro {
   bool permisoGuardarOrden_ = false;
   bool permisoDescuento_ = false;
   bool permisoValidarRecepcion_ = true;
+  // The answer of the warning to the shared user DEF, once asked.
+  std::optional<bool> usuarioDEFConfirmado_;
   bool agrupar_ = false;
   bool conservarRenglones_ = false;
   bool articuloBloqueado_ = false;

@@ -514,11 +514,6 @@ bool frmTraslado::validarArticulo() {
   const bool serial = rs.Logico(QStringLiteral("RequiereSeriales"));
   const QString patron = rs.Texto(QStringLiteral("idPatron")).trimmed();
   cmbItem_->setEditText(idItem);
-  if (serial) {
-    ServicioVecino::avisarNoDisponible(QStringLiteral("El traslado de artículos con seriales"));
-    cmbItem_->setFocus();
-    return false;
-  }
   if (!llenarUnidades(idItem, r.Encontrado ? r.Capa : QString()) || cmbUnidad_->count() == 0) {
     avisar(TextoSinExistencias(), e_.tituloPrograma);
     cmbItem_->setFocus();
@@ -528,6 +523,9 @@ bool frmTraslado::validarArticulo() {
   trabajo_.idItem = idItem;
   trabajo_.Descripcion = descripcion;
   trabajo_.Cant = Monto(1);
+  // A serialised item's line takes its serials in the serial entry
+  // ("Seriales"); the validation asks for them before posting.
+  trabajo_.RequiereSerial = serial;
   // An item with a size pattern starts with every cell at 0; its cells are
   // asked when the line is stored.
   trabajo_.Patron.idPatron = patron;

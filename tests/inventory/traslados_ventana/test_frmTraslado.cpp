@@ -11,10 +11,18 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 
 #include "traslados/AprobacionSolicitudTraslado.h"
 #include "traslados/BusquedaTraslados.h"
 #include "traslados/ui/DialogoRevisionTraslados.h"
+#include "SerialesDePrueba.h"
+#include "ServicioPrestado.h"
+#include "ServiciosCompania.h"
+#include "nucleo/Core.h"
+#include "seriales/FabricaRenglonSeriales.h"
+#include "seriales/IFabricaVentanaSeriales.h"
+#include "seriales/ui/VentanaSeriales.h"
 
 namespace {
 
@@ -173,7 +181,6 @@ TEST_P(VentanaTraslado, ArticulosRechazados) {
   } casos[] = {
       {"NOESTA", QStringLiteral("No se encuentra este artículo: NOESTA")},
       {"SIN", frmTraslado::TextoSinExistencias()},
-      {"S", QStringLiteral("no está disponible en esta instalación")},
   };
   auto f = abrir();
   comenzar(*f);
@@ -184,6 +191,96 @@ TEST_P(VentanaTraslado, ArticulosRechazados) {
     EXPECT_TRUE(avisos_->hubo(c.mensaje));
     avisos_->limpiar();
   }
+}
+
+// A serialised item is transferred with its serials, with the serial
+// numbers' part as the program installs it: its line asks for them, the
+// validation refuses it until they are entered, and once posted the
+// serials are in the target warehouse.
+TEST_P(VentanaTraslado, UnArticuloConSerialesSeTrasladaConSusSeriales) {
+  FabricaRenglonSeriales::Instalar();
+  InstalarVentanaSeriales();
+  // The serial checks run on the program's own database, for the
+  // company's inventory.
+  struct CompaniaDEF : ServiciosCompania {
+    typeDatosCompania DatosCompania() const override {
+      typeDatosCompania d;
+      d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
+      return d;
+    }
+  } compania;
+  PrestarServicio<ServiciosCompania>(&compania);
+  db_.EsPrimaria(true);
+  Core::EstablecerAplicacion(&db_, nullptr);
+  // S's two units in DEF came with serials SN-1 and SN-2.
+  CrearSerialesMovimiento(db());
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idMovimientoInventario, Inv, idItem, idIngreso, Tipo, Cant, "
+                     "idDeposito, idUnidad, Valido, Anulado) VALUES (42, 'DEF', 'S', 7, 0, 2, 'DEF', 'UND', 1, 0)"));
+  for (const char* serial : {"SN-1", "SN-2"})
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_Seriales_A (Inv, idMovimientoInventario, idItemCompuesto, "
+                       "Serial, DepositoActual) VALUES ('DEF', 42, 'S', '%1', 'DEF')")
+            .arg(QLatin1String(serial)));
+  const auto donde = [this](const char* serial) {
+    return valor(QStringLiteral("SELECT S.DepositoActual FROM MovimientoInventario_Seriales_A S INNER JOIN "
+                                "MovimientoInventario_A M ON M.idMovimientoInventario = S.idMovimientoInventario "
+                                "WHERE S.Serial = '%1' AND S.idCiclo IS NULL AND M.Tipo NOT IN (4, 7)")
+                     .arg(QLatin1String(serial)))
+        .toString();
+  };
+  {
+    auto f = abrir();
+    comenzar(*f);
+    renglon(*f, QStringLiteral("S"), QStringLiteral("2"));
+    EXPECT_FALSE(avisos_->hubo(QStringLiteral("no está disponible")));
+    ASSERT_EQ(f->Lineas().size(), 1u);
+    EXPECT_TRUE(f->Lineas()[0].RequiereSerial);
+    qint32 total = 0, ingresados = 0;
+    ASSERT_TRUE(f->Coleccion().Seriales().TotalSerialesIngresados(1, total, ingresados));
+    EXPECT_EQ(total, 2);
+    EXPECT_EQ(ingresados, 0);
+
+    // Without its serials the serial window is shown and nothing is posted.
+    int ventanas = 0;
+    QTimer cerrar;
+    QObject::connect(&cerrar, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* d = qobject_cast<QDialog*>(w); d && d != f.get() && d->isVisible()) {
+          ++ventanas;
+          d->reject();
+        }
+      }
+    });
+    cerrar.start(50);
+    avisos_->responder(vb::OK);
+    f->bValidar()->click();
+    EXPECT_GE(ventanas, 1);
+    EXPECT_EQ(cuantos(QStringLiteral("TrasladoMercancia")), 0);
+    EXPECT_EQ(stock("DEF", "S"), QStringLiteral("2"));
+    EXPECT_TRUE(f->Agregar());
+
+    // Entered, the transfer posts and the serials move with the units.
+    for (const char* serial : {"SN-1", "SN-2"})
+      f->Coleccion().Seriales().InsertarSerial(1, QString::fromLatin1(serial), QStringLiteral("DEF"));
+    avisos_->limpiar();
+    avisos_->responder(vb::OK);
+    ventanas = 0;
+    f->bValidar()->click();
+    cerrar.stop();
+    EXPECT_EQ(ventanas, 0);
+    ASSERT_EQ(cuantos(QStringLiteral("TrasladoMercancia")), 1) << (avisos_->preguntas().empty()
+                                                                      ? std::string()
+                                                                      : avisos_->ultima().texto.toStdString());
+    EXPECT_TRUE(avisos_->hubo(frmTraslado::TextoExito()));
+    EXPECT_FALSE(avisos_->algunaEnTransaccion());
+    EXPECT_EQ(stock("DEF", "S"), QStringLiteral("0"));
+    EXPECT_EQ(stock("TIENDA", "S"), QStringLiteral("2"));
+    EXPECT_EQ(donde("SN-1"), QStringLiteral("TIENDA"));
+    EXPECT_EQ(donde("SN-2"), QStringLiteral("TIENDA"));
+  }
+  Core::EstablecerAplicacion(nullptr, nullptr);
+  PrestarServicio<ServiciosCompania>(nullptr);
+  RegistroServicios::Retirar<IFabricaVentanaSeriales>();
+  FabricaRenglonSeriales::Retirar();
 }
 
 // Internal targets are regular warehouses only; an external database's

@@ -33,6 +33,7 @@
 #include "ServiciosProductosInternet.h"
 #include "ServiciosSeguridad.h"
 #include "ServiciosTags.h"
+#include "stock/ServiciosInventarioCatalogo.h"
 
 namespace {
 
@@ -444,6 +445,35 @@ TEST_P(ComandosItems, ElCostoTecleadoEsElQueSeGuarda) {
   ASSERT_TRUE(q.exec(QStringLiteral("SELECT CostoActual FROM ItemsUnidadesInv WHERE idItem='N5'")));
   ASSERT_TRUE(q.next());
   EXPECT_EQ(Monto::desdeVariant(q.value(0)), Monto::leerInvariante(QStringLiteral("-5")));
+}
+
+// The average cost of the card ("Costo promedio"): a run that did not
+// finish is told as a failure, for one item and for all, never as done.
+TEST_P(ComandosItems, UnCostoPromedioQueNoSeCalculaNoSeDaPorCalculado) {
+  SeguridadFichaItems seguridad(kTodo);
+  item(QStringLiteral("CP"));
+  unidad(QStringLiteral("CP"), QStringLiteral("UND"), true, QStringLiteral("DEF"));
+  // The catalogue's stock services alone, as the catalogue installs them:
+  // they do not work the average out.
+  ServiciosInventarioCatalogo::Instalar();
+  frmItems f;
+  f.show();
+  ASSERT_TRUE(cargar(f, QStringLiteral("CP"), false));
+  for (qint32 respuesta : {1, 2}) {
+    SCOPED_TRACE(respuesta);
+    respuestaOpciones = respuesta;
+    mensajes_.limpiar();
+    QTest::mouseClick(f.bCostoP(), Qt::LeftButton);
+    bool exito = false, fallo = false;
+    for (const auto& p : mensajes_.preguntas()) {
+      exito = exito || p.texto == QStringLiteral("Costo promedio calculado con éxito");
+      fallo = fallo || p.texto == QStringLiteral("No se pudo calcular el costo promedio.");
+    }
+    EXPECT_FALSE(exito);
+    EXPECT_TRUE(fallo);
+    EXPECT_EQ(titulos.back(), QStringLiteral("Calcular costo promedio para:"));
+  }
+  RegistroServicios::Retirar<ServiciosInventario>();
 }
 
 }  // namespace

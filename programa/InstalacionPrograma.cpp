@@ -78,10 +78,6 @@
 #include "personal/ui/RegistroFichaCalculosComisiones.h"
 #include "personal/ui/RegistroFichaPagoComisiones.h"
 #include "clinica/ui/RegistroFichasClinica.h"
-#include "clinica/ui/HistoriaPacienteQt.h"
-#include "clinica/ui/CoberturaCuotaQt.h"
-#include "clinica/ui/VentanaPacienteQt.h"
-#include "clinica/ui/HistorialClinicoQt.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "seriales/ui/RegistroFichaConsultaSeriales.h"
 #include "seriales/ui/VentanaSeriales.h"
@@ -241,16 +237,11 @@ InstalacionPrograma::InstalacionPrograma(QApplication& app, EjecutorModosLote& l
   RegistroFichaComisiones::Registrar();
   RegistroFichaCalculosComisiones::Registrar();
   RegistroFichaPagoComisiones::Registrar();
-  // The clinic's reception (81) and specialist's area (90).
+  // The clinic: its reception (81) and specialist's area (90), its windows
+  // of the ribbon's clinic group, the history dialog, the patient card, the
+  // insurer cover of instalments and the clinical history viewer. After the
+  // technical library, over the module windows.
   RegistroFichasClinica::Registrar();
-  // The clinic's history dialog answers the history requests of sales and services.
-  HistoriaPacienteQt::Instalar();
-  // The patient card behind the service windows' patient field.
-  VentanaPacienteQt::Instalar();
-  // The order windows cover an instalment with the patient's insurer authorisations.
-  CoberturaCuotaQt::Instalar();
-  // The clinical history viewer behind the service history and the specialist's area.
-  HistorialClinicoQt::Instalar();
   RegistrarEstadoCuenta();
   RegistrarInternet();
   RegistrarImagenes();

@@ -70,10 +70,6 @@ const Modo& modoTallerSencillo() {
 // that no longer fails is taken off this list.
 const std::map<QString, const char*>& fallasConocidas() {
   static const std::map<QString, const char*> f{
-      // The specialist's area opens as frmAtencionProfesional, a name the
-      // card registry does not know.
-      {QStringLiteral("ficha 90"), "el área del especialista se llama frmAtencionProfesional"},
-      {QStringLiteral("Servicios/26196 Area de Atención"), "el área del especialista se llama frmAtencionProfesional"},
   };
   return f;
 }

@@ -10,7 +10,7 @@
 #include "clinica/ui/VentanaPacienteQt.h"
 #include "clinica/ui/VentanasModulosClinica.h"
 #include "clinica/ui/frmAtencion.h"
-#include "clinica/ui/frmAtencionProfesional.h"
+#include "clinica/ui/frmAtencionEspecialista.h"
 #include "clinica/ui/frmAseguradorasPagosBaremos.h"
 #include "fichas/FabricaFichas.h"
 #include "ordenes/ui/EntornoServiciosQt.h"
@@ -22,8 +22,8 @@ void RegistroFichasClinica::Registrar() {
     f->Herramientas(std::make_shared<HerramientasRecepcionQt>(std::make_shared<EntornoServiciosQt>(f)));
     return f;
   });
-  FabricaFichas::Registrar(frmAtencionProfesional::kFicha,
-                           [](qint32) -> FichaRegistro* { return new frmAtencionProfesional; });
+  FabricaFichas::Registrar(frmAtencionEspecialista::kFicha,
+                           [](qint32) -> FichaRegistro* { return new frmAtencionEspecialista; });
   FabricaFichas::Registrar(frmAseguradorasPagosBaremos::kFicha,
                            [](qint32) -> FichaRegistro* { return new frmAseguradorasPagosBaremos; });
   VentanasModulosClinica::Instalar();

@@ -33,7 +33,7 @@
 #include "clinica/ui/RegistroFichasClinica.h"
 #include "clinica/ui/VentanasModulosClinica.h"
 #include "clinica/ui/frmAgendaCitas.h"
-#include "clinica/ui/frmAtencionProfesional.h"
+#include "clinica/ui/frmAtencionEspecialista.h"
 #include "clinica/ui/frmCita.h"
 #include "comandos/TablaComandos.h"
 #include "fichas/FabricaFichas.h"
@@ -108,7 +108,7 @@ TEST_P(ClinicaInstalada, CadaBotonDelGrupoClinicaAbreSuVentana) {
   };
   const std::pair<qint32, QString> esperados[] = {
       {26166, QStringLiteral("frmAtencion|Velmora - Atención al Cliente")},
-      {26196, QStringLiteral("frmAtencionProfesional|Velmora - Area de Atención")},
+      {26196, QStringLiteral("frmAtencionEspecialista|Velmora - Area de Atención")},
       {26198, QStringLiteral("frmAgendaCitas|Agenda de Citas")},
       {26200, QStringLiteral("frmHistorialClinico|Historial Clínico")},
       {26202, QStringLiteral("frmClientePacienteHistoria|Ficha PAC1")},

@@ -21,7 +21,7 @@ class clsDB;
 // history; what it billed is recorded, and the staff member may then refer the
 // patient to another staff member, after which the window hides. It needs its
 // own right, kPermiso.
-class frmAtencionProfesional : public FichaRegistro {
+class frmAtencionEspecialista : public FichaRegistro {
   Q_OBJECT
 
  public:
@@ -32,9 +32,9 @@ class frmAtencionProfesional : public FichaRegistro {
 
   // Without db the program's database, without entorno its dialogs, and the
   // staff member of the user who logged in unless one is given.
-  explicit frmAtencionProfesional(clsDB* db = nullptr, std::shared_ptr<EntornoAtencion> entorno = nullptr,
+  explicit frmAtencionEspecialista(clsDB* db = nullptr, std::shared_ptr<EntornoAtencion> entorno = nullptr,
                                    QWidget* parent = nullptr, const QString* personal = nullptr);
-  ~frmAtencionProfesional() override;
+  ~frmAtencionEspecialista() override;
 
   bool LlenarCodigo() override { return true; }
   bool Local_LlenarForm(ArgumentosLlenarForm&) override { return true; }

@@ -13,14 +13,14 @@
 #include <memory>
 
 #include "PruebaAtencion.h"
-#include "clinica/ui/frmAtencionProfesional.h"
+#include "clinica/ui/frmAtencionEspecialista.h"
 
 namespace {
 
 class FichaProfesional : public PruebaAtencion {
  protected:
-  std::unique_ptr<frmAtencionProfesional> abrir() {
-    auto f = std::make_unique<frmAtencionProfesional>(&db_, entorno_atencion_);
+  std::unique_ptr<frmAtencionEspecialista> abrir() {
+    auto f = std::make_unique<frmAtencionEspecialista>(&db_, entorno_atencion_);
     f->show();
     f->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
@@ -31,7 +31,7 @@ class FichaProfesional : public PruebaAtencion {
     for (int i = 0; i < l->topLevelItemCount(); ++i) r << l->topLevelItem(i)->text(0);
     return r;
   }
-  void activar(frmAtencionProfesional& f, int fila) {
+  void activar(frmAtencionEspecialista& f, int fila) {
     QTreeWidget* l = f.lvAtencion();
     l->setFocus();
     l->setCurrentItem(l->topLevelItem(fila));
@@ -42,7 +42,7 @@ class FichaProfesional : public PruebaAtencion {
 
 TEST_P(FichaProfesional, SinSuDerechoNoSeAbre) {
   seguridad_.permisos = {26166};
-  frmAtencionProfesional f(&db_, entorno_atencion_);
+  frmAtencionEspecialista f(&db_, entorno_atencion_);
   EXPECT_FALSE(f.PermisoOK());
   EXPECT_EQ(seguridad_.pedidos, QStringList{QStringLiteral("26196")});
 }
@@ -58,7 +58,7 @@ TEST_P(FichaProfesional, CadaProfesionalVeSusPacientesYSinPersonalTodos) {
     EXPECT_EQ(codigos(f->lvAtencion()), QStringList{QString::number(dr1)});
     EXPECT_EQ(f->lEtiqueta(1)->text(), QStringLiteral("DRA. RUIZ"));
     EXPECT_EQ(f->lbl1()->text(), QStringLiteral("Pacientes en Area de Atención (1):"));
-    EXPECT_EQ(f->lvAtencion()->topLevelItem(0)->text(frmAtencionProfesional::cProfesional), QStringLiteral("dr1"));
+    EXPECT_EQ(f->lvAtencion()->topLevelItem(0)->text(frmAtencionEspecialista::cProfesional), QStringLiteral("dr1"));
   }
   seguridad_.vendedor.clear();
   auto f = abrir();
@@ -93,7 +93,7 @@ TEST_P(FichaProfesional, TrasAtenderYRemitirLaVentanaSeOcultaSinBorrarse) {
   entorno_atencion_->opcion = 1;
   entorno_atencion_->ubicacion = {QString(), QString(), QStringLiteral("DR2")};
   auto f = abrir();
-  QPointer<frmAtencionProfesional> vigilada(f.get());
+  QPointer<frmAtencionEspecialista> vigilada(f.get());
   activar(*f, 0);
   EXPECT_EQ(entorno_atencion_->pedidos,
             (QStringList{"historia CLI1/PAC1 facturar", "opciones Que desea hacer ahora", "ubicacion siempre"}));

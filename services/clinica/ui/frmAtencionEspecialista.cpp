@@ -1,4 +1,4 @@
-#include "clinica/ui/frmAtencionProfesional.h"
+#include "clinica/ui/frmAtencionEspecialista.h"
 
 #include <QHideEvent>
 #include <QHBoxLayout>
@@ -32,10 +32,10 @@ const QStringList kColumnas = {QStringLiteral("Código"),   QStringLiteral("Paci
 
 }  // namespace
 
-frmAtencionProfesional::frmAtencionProfesional(clsDB* db, std::shared_ptr<EntornoAtencion> entorno, QWidget* parent,
+frmAtencionEspecialista::frmAtencionEspecialista(clsDB* db, std::shared_ptr<EntornoAtencion> entorno, QWidget* parent,
                                                  const QString* personal)
     : FichaRegistro(parent), db_(db ? db : Core::BaseDatosAplicacion()), entorno_(std::move(entorno)) {
-  setObjectName(QStringLiteral("frmAtencionProfesional"));
+  setObjectName(QStringLiteral("frmAtencionEspecialista"));
   setWindowTitle(QStringLiteral("Velmora - Area de Atención"));
   if (!entorno_) entorno_ = std::make_shared<EntornoAtencionQt>(this);
   construir();
@@ -51,9 +51,9 @@ frmAtencionProfesional::frmAtencionProfesional(clsDB* db, std::shared_ptr<Entorn
   LlenarLista();
 }
 
-frmAtencionProfesional::~frmAtencionProfesional() = default;
+frmAtencionEspecialista::~frmAtencionEspecialista() = default;
 
-void frmAtencionProfesional::construir() {
+void frmAtencionEspecialista::construir() {
   auto* raiz = new QVBoxLayout(this);
   auto* cabecera = new QHBoxLayout;
   logo_ = new QLabel(QStringLiteral("Velmora"), this);
@@ -111,29 +111,29 @@ void frmAtencionProfesional::construir() {
   status_->setSizeGripEnabled(false);
   raiz->addWidget(status_);
 
-  connect(refrescar_, &QPushButton::clicked, this, &frmAtencionProfesional::LlenarLista);
+  connect(refrescar_, &QPushButton::clicked, this, &frmAtencionEspecialista::LlenarLista);
   connect(citas_, &QPushButton::clicked, this, [this] { entorno_->CitasProgramadas(this); });
-  connect(consultar_, &QPushButton::clicked, this, &frmAtencionProfesional::ConsultarPaciente);
+  connect(consultar_, &QPushButton::clicked, this, &frmAtencionEspecialista::ConsultarPaciente);
   resize(1000, 560);
 }
 
-void frmAtencionProfesional::avisar(const QString& texto) {
+void frmAtencionEspecialista::avisar(const QString& texto) {
   ServicioMensajes::MsgBox(texto, vb::Exclamation, entorno_->Clinica().NombreProducto());
 }
 
-void frmAtencionProfesional::showEvent(QShowEvent* e) {
+void frmAtencionEspecialista::showEvent(QShowEvent* e) {
   FichaRegistro::showEvent(e);
   if (activada_) return;
   activada_ = true;
   Zel_ManejoVentanas::MostrarEnBarraTareas(this);
 }
 
-void frmAtencionProfesional::hideEvent(QHideEvent* e) {
+void frmAtencionEspecialista::hideEvent(QHideEvent* e) {
   if (PermisoOK() && activada_) ZelC_ConfiguracionesVentana::GuardarListView(lista_);
   FichaRegistro::hideEvent(e);
 }
 
-void frmAtencionProfesional::MostrarProfesional() {
+void frmAtencionEspecialista::MostrarProfesional() {
   const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion();
   etiqueta0_->setText((ws ? ws->VentanaVentasAreaVendedorNombreSingular() : QString()) + QStringLiteral(":"));
   if (!area_ || area_->PersonalUsuario().isEmpty()) {
@@ -144,7 +144,7 @@ void frmAtencionProfesional::MostrarProfesional() {
   if (area_->NombrePersonal(nombre)) etiqueta1_->setText(nombre);
 }
 
-void frmAtencionProfesional::LlenarLista() {
+void frmAtencionEspecialista::LlenarLista() {
   if (!area_) return;
   QVector<FilaAtencion> filas;
   lista_->setVisible(false);
@@ -170,7 +170,7 @@ void frmAtencionProfesional::LlenarLista() {
   lista_->setVisible(true);
 }
 
-qint32 frmAtencionProfesional::AtencionSeleccionada() const {
+qint32 frmAtencionEspecialista::AtencionSeleccionada() const {
   QTreeWidgetItem* it = lista_->currentItem();
   if (!it || !it->isSelected()) {
     ServicioMensajes::MsgBox(QStringLiteral("Favor seleccione primero un elemento de la lista"), vb::Exclamation);
@@ -181,7 +181,7 @@ qint32 frmAtencionProfesional::AtencionSeleccionada() const {
   return ok ? id : 0;
 }
 
-void frmAtencionProfesional::AtenderSeleccionado() {
+void frmAtencionEspecialista::AtenderSeleccionado() {
   if (!area_) return;
   const qint32 id = AtencionSeleccionada();
   if (id <= 0) return;
@@ -221,7 +221,7 @@ void frmAtencionProfesional::AtenderSeleccionado() {
   }
 }
 
-void frmAtencionProfesional::PreguntarRemision(qint32 idAtencion) {
+void frmAtencionEspecialista::PreguntarRemision(qint32 idAtencion) {
   if (entorno_->PromptOpciones(QStringLiteral("Que desea hacer ahora"),
                                {QStringLiteral("Remitir paciente a otro especialista")}, 1) != 1)
     return;
@@ -233,7 +233,7 @@ void frmAtencionProfesional::PreguntarRemision(qint32 idAtencion) {
   LlenarLista();
 }
 
-void frmAtencionProfesional::ConsultarPaciente() {
+void frmAtencionEspecialista::ConsultarPaciente() {
   QString cliente, paciente;
   if (!entorno_->ValidarClientePaciente(cliente, paciente, true, this)) return;
   entorno_->MostrarHistorialClinico(cliente, paciente, this);

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QPointer>
 
+#include "cambios/UsuarioActual.h"
 #include "clsDB.h"
 #include "errores/CatalogoErroresVB.h"
 #include "estacion/clsEstacionDeTrabajo.h"
@@ -129,7 +130,10 @@ ResultadoAbrirFicha AperturaFichas::AbrirFichaPorNumero(const ArgumentosAbrirFic
 
   Apertura ap{a, r, ficha, ficha->windowTitle()};
   if (!ficha->PermisoOK()) {
-    ap.avisar(TextosFichas::texto(TextosFichas::kSinAccesoVentana));
+    // DEF holds every right: a window shut to him is one he declined at its
+    // warning for DEF, and telling him he has no access would be false.
+    if (UsuarioActual::nombre().compare(QLatin1String("DEF"), Qt::CaseInsensitive) != 0)
+      ap.avisar(TextosFichas::texto(TextosFichas::kSinAccesoVentana));
     return r;
   }
 

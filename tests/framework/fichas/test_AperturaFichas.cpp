@@ -2,6 +2,8 @@
 // which messages it shows, and what it reads back once the card has hidden.
 #include <gtest/gtest.h>
 
+#include "cambios/UsuarioActual.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -157,6 +159,24 @@ TEST_F(AbrirFicha, SinPermisoAvisaSalvoSiNoSeMuestra) {
                                                         "administrador del sistema."));
     }
   }
+}
+
+// DEF holds every right: a window shut to him is one he declined at its own
+// warning, and he is not told that he has no access.
+TEST_F(AbrirFicha, UnaFichaQueDEFDeclinoNoLeDiceQueNoTieneAcceso) {
+  preparar = [](FichaDePrueba& f) { f.PermisoOK(false); };
+  const QString antes = UsuarioActual::nombre();
+  for (const char* usuario : {"DEF", "def", "CAJERO"}) {
+    SCOPED_TRACE(usuario);
+    UsuarioActual::establecer(QString::fromLatin1(usuario));
+    mensajes.limpiar();
+    obs = {};
+    const ResultadoAbrirFicha r = abrir(args(false, QStringLiteral("A1")));
+    EXPECT_FALSE(r.Abierta);
+    EXPECT_EQ(obs.vecesMostrada, 0);
+    EXPECT_EQ(mensajes.preguntas().size(), QString::fromLatin1(usuario) == QLatin1String("CAJERO") ? 1u : 0u);
+  }
+  UsuarioActual::establecer(antes);
 }
 
 TEST_F(AbrirFicha, ElLlamadorSoloRestringeLoQueLaFichaPermite) {

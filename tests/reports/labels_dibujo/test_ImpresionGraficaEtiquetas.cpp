@@ -240,7 +240,7 @@ TEST_F(Grilla, ARollNeverCutsALabel) {
 TEST_F(Grilla, NothingPrintsWithoutDefinitionOrPrinter) {
   motor->Cola_AgregarEtiqueta(etiqueta(QStringLiteral("A"), 1));
   {
-    // The engine's file is not there.
+    // The stored page cannot be read.
     DispositivoGrabado d;
     ImpresionGraficaEtiquetas impresion(*motor);
     impresion.EstablecerCargador([](typeModoImpresionEtiquetas&) { return false; });

@@ -48,7 +48,8 @@ QString ImpresionGraficaEtiquetas::MensajeSinImpresora(const QString& nombre) {
   if (nombre.trimmed().isEmpty())
     return QStringLiteral("No hay una impresora predeterminada en el sistema para imprimir las etiquetas.") +
            QStringLiteral("\n\n") + DondeConfigurarPagina();
-  return QStringLiteral("No se puede ubicar la impresora en el sistema") + QLatin1Char('\n') + nombre;
+  return QStringLiteral("No se puede ubicar la impresora en el sistema") + QLatin1Char('\n') + nombre +
+         QStringLiteral("\n\n") + DondeConfigurarPagina();
 }
 
 QString ImpresionGraficaEtiquetas::MensajeSinDefinicion() {

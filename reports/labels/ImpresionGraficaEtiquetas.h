@@ -47,7 +47,8 @@ class ImpresionGraficaEtiquetas {
 
   // Where the user sets the page (the captions on the way there).
   static QString DondeConfigurarPagina();
-  // An empty name is the system's default printer.
+  // A printer that is not there, and where the page's printer is chosen;
+  // an empty name is the system's default printer.
   static QString MensajeSinImpresora(const QString& nombre);
   static QString MensajeSinDefinicion();
 

@@ -270,7 +270,8 @@ TEST(ConfiguracionesPredeterminadas, CadaPlantillaDeTextoSeEntregaConElPrograma)
   QStringList usadas;
   for (const char* pais : {"ve", "co", "mx"})
     for (int n = 0; n < ConfiguracionesPredeterminadas::NumeroReportes; ++n) {
-      const auto t = ConfiguracionesPredeterminadas::Incorporada(n, QString::fromLatin1(pais), QStringLiteral("/datos/comun"));
+      const auto t =
+          ConfiguracionesPredeterminadas::Incorporada(n, QString::fromLatin1(pais), QStringLiteral("/datos/comun"));
       if (t.RutaPlantilla_DOS.isEmpty()) continue;
       ASSERT_TRUE(t.RutaPlantilla_DOS.startsWith(raiz)) << n;
       const QString nombre = t.RutaPlantilla_DOS.mid(raiz.size());

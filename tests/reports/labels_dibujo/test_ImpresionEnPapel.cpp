@@ -257,7 +257,9 @@ TEST_F(EnCola, APrinterNotInstalledPrintsNothing) {
   DispositivoImpresoraEtiquetas d;
   EXPECT_FALSE(ImpresionGraficaEtiquetas(*motor).ImprimirModoGrafico(d, def));
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
-  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("No se puede ubicar la impresora en el sistema\nNinguna"));
+  EXPECT_TRUE(
+      mensajes.ultima().texto.startsWith(QStringLiteral("No se puede ubicar la impresora en el sistema\nNinguna\n\n")));
+  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("«Configurar Impresión de Etiquetas»")));
   EXPECT_EQ(int(pdfs().size()), antes);
   EXPECT_EQ(d.Trabajos(), 0);
 }

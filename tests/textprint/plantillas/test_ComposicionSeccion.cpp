@@ -45,7 +45,8 @@ struct Caso {
 
 TEST_F(ComposicionSeccionTest, CadaElementoDaSusBytes) {
   // The designator's no-break spaces ("p. m.") print as plain blanks.
-  const QByteArray pm = RegionalVelmora::locale().pmText().replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ').toLatin1();
+  const QByteArray pm =
+      RegionalVelmora::locale().pmText().replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ').toLatin1();
   ASSERT_FALSE(pm.isEmpty());
   for (char b : pm) ASSERT_LT(static_cast<unsigned char>(b), 0x80) << pm.toHex(' ').toStdString();
   const Caso casos[] = {

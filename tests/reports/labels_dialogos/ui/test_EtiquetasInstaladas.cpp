@@ -151,8 +151,9 @@ TEST_P(EtiquetasInstaladas, TheBarcodeCardPrintsOnTheDefaultSheet) {
                              .toString();
   ASSERT_FALSE(codigo.isEmpty());
   EXPECT_EQ(CodigosDelPdf(ruta), (QList<QStringList>{{codigo}}));
-  CorrerPrograma(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-                                              QStringLiteral("-singlefile"), ruta, dir.filePath(QStringLiteral("hoja"))});
+  CorrerPrograma(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), QStringLiteral("-singlefile"), ruta,
+                  dir.filePath(QStringLiteral("hoja"))});
   const QImage hoja(dir.filePath(QStringLiteral("hoja.png")));
   ASSERT_FALSE(hoja.isNull());
   const auto px = [](double mm) { return int(mm * 300 / 25.4); };

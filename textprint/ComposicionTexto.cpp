@@ -1,5 +1,7 @@
 #include "ComposicionTexto.h"
 
+#include <QFileInfo>
+
 #include "clsJqdImpresoraTexto.h"
 #include "emulaciones/clsJqdDefinicionImpresora.h"
 #include "paginas/ComposicionPaginas.h"
@@ -22,7 +24,8 @@ SecuenciasEmulacion secuenciasDe(const clsJqdDefinicionImpresora& e) {
 bool ComposicionTexto::CargarPlantilla(clsJqdImpresoraTexto& impresora, const QString& RutaArchivo, bool AvisarError) {
   PlantillaTexto plantilla;
   if (!plantilla.CargarPlantilla(RutaArchivo, AvisarError, impresora.Avisando())) {
-    impresora.EstablecerError(QStringLiteral("No se pudo cargar la plantilla %1").arg(RutaArchivo));
+    impresora.EstablecerError(
+        QStringLiteral("No se pudo cargar la plantilla %1").arg(QFileInfo(RutaArchivo).fileName()));
     return false;
   }
   EstadoImpresoraTexto& e = impresora.Estado();

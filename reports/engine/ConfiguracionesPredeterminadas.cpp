@@ -1,8 +1,11 @@
 #include "ConfiguracionesPredeterminadas.h"
 
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include <QDir>
 
 #include "CadenasReportes.h"
 
@@ -92,57 +95,69 @@ void modoTexto(typeConfiguracionReporte& t, enumPreferenciasOpcionReporte prefer
   t.PaginaDOS_PiePagina = 0;
 }
 
+using P = ConfiguracionesPredeterminadas::PlantillaTexto;
+
+// Every text template a built-in report names, relative to the text
+// templates folder; the program ships each of them.
+constexpr const char* kPlantillasTexto[] = {
+    "Ventas_Factura/48Columnas_ESCPOS_001.txt",
+    "Ventas_Factura/48Columnas_Colombia_RegimenComun_ESCPOS_001.txt",
+    "Ventas_Factura/48Columnas_Mexico_CFDI_ESCPOS_001.txt",
+    "Ventas_Factura/48Columnas_Mexico_NotaRemision_ESCPOS_001.txt",
+    "Ventas_Factura/80Columnas_001.txt",
+    "Ventas_Factura/80Columnas_Mayoristas_001.txt",
+    "Recibo_Caja/Ticket_ESCPOS.txt",
+    "Ventas_Comanda/36Columnas_ESCPOS_001.txt",
+    "Ticket.txt",
+    "Recibo_Servicios/48Columnas_ReciboServicios_ESCPOS_001.txt",
+};
+static_assert(std::size(kPlantillasTexto) == static_cast<size_t>(P::Cuantas));
+
 void aplicarModoTexto(typeConfiguracionReporte& t, qint32 n, const QString& pais, const QString& rutaDatos) {
   const bool co = pais.compare(QLatin1String("co"), Qt::CaseInsensitive) == 0;
   const bool mx = pais.compare(QLatin1String("mx"), Qt::CaseInsensitive) == 0;
   const QString raiz = ConfiguracionesPredeterminadas::CarpetaPlantillasTexto(rutaDatos);
-  const QString factura = raiz + QStringLiteral("Ventas_Factura/");
-  const QString comanda = raiz + QStringLiteral("Ventas_Comanda/");
-  const QString ticket = raiz + QStringLiteral("Ticket.txt");
-  const QString colombia = QStringLiteral("48Columnas_Colombia_RegimenComun_ESCPOS_001.txt");
-  const QString mexico = QStringLiteral("48Columnas_Mexico_CFDI_ESCPOS_001.txt");
-  const QString caja = co ? colombia : (mx ? mexico : QStringLiteral("48Columnas_ESCPOS_001.txt"));
+  const auto ruta = [&raiz](P p) { return raiz + ConfiguracionesPredeterminadas::NombrePlantillaTexto(p); };
+  const P caja = co ? P::FacturaCajaColombia : (mx ? P::FacturaCajaMexico : P::FacturaCaja);
   switch (n) {
     case 1:
-      modoTexto(t, ePreguntar, factura + caja, 33, 0, 0, false, 3);
+      modoTexto(t, ePreguntar, ruta(caja), 33, 0, 0, false, 3);
       break;
     case 17:
       if (mx)
-        modoTexto(t, eUsarVersionWindows, factura + QStringLiteral("48Columnas_Mexico_NotaRemision_ESCPOS_001.txt"),
-                  62, 0, 0, false, 3);
+        modoTexto(t, eUsarVersionWindows, ruta(P::NotaRemisionMexico), 62, 0, 0, false, 3);
       else
-        modoTexto(t, eUsarVersionWindows, factura + QStringLiteral("80Columnas_001.txt"), 62, 7, 5, true, 1);
+        modoTexto(t, eUsarVersionWindows, ruta(P::Factura80), 62, 7, 5, true, 1);
       break;
     case 18:
-      modoTexto(t, eUsarVersionWindows, factura + QStringLiteral("80Columnas_001.txt"), 62, 7, 5, true, 1);
+      modoTexto(t, eUsarVersionWindows, ruta(P::Factura80), 62, 7, 5, true, 1);
       break;
     case 19:
       if (co || mx)
-        modoTexto(t, ePreguntar, factura + (co ? colombia : mexico), 64, 7, 5, false, 3);
+        modoTexto(t, ePreguntar, ruta(co ? P::FacturaCajaColombia : P::FacturaCajaMexico), 64, 7, 5, false, 3);
       else
-        modoTexto(t, ePreguntar, factura + QStringLiteral("80Columnas_Mayoristas_001.txt"), 64, 7, 5, true, 1);
+        modoTexto(t, ePreguntar, ruta(P::FacturaMayoristas80), 64, 7, 5, true, 1);
       break;
     case 21:
-      modoTexto(t, eUsarVersionWindows, raiz + QStringLiteral("Recibo_Caja/Ticket_ESCPOS.txt"), 33, 0, 0, false, 3);
+      modoTexto(t, eUsarVersionWindows, ruta(P::ReciboCaja), 33, 0, 0, false, 3);
       break;
     case 29:
-      modoTexto(t, ePreguntar, factura + caja, 62, 0, 0, false, 3);
+      modoTexto(t, ePreguntar, ruta(caja), 62, 0, 0, false, 3);
       break;
     case 76:
-      modoTexto(t, eUsarVersionDOS, ticket, 33, 0, 0, false, 3);
+      modoTexto(t, eUsarVersionDOS, ruta(P::Ticket), 33, 0, 0, false, 3);
       break;
     case 95:
-      modoTexto(t, eUsarVersionDOS, comanda + QStringLiteral("36Columnas_ESCPOS_001.txt"), 33, 0, 0, false, 3);
+      modoTexto(t, eUsarVersionDOS, ruta(P::Comanda), 33, 0, 0, false, 3);
       break;
     case 111:
-      modoTexto(t, eUsarVersionDOS, ticket, 66, 0, 0, false, 3);
+      modoTexto(t, eUsarVersionDOS, ruta(P::Ticket), 66, 0, 0, false, 3);
       break;
     case 113:
-      modoTexto(t, eUsarVersionWindows, ticket, 66, 0, 0, false, 3);
+      modoTexto(t, eUsarVersionWindows, ruta(P::Ticket), 66, 0, 0, false, 3);
       break;
     case 120:
-      modoTexto(t, eUsarVersionDOS, raiz + QStringLiteral("Recibo_Servicios/48Columnas_ReciboServicios_ESCPOS_001.txt"),
-                66, 0, 0, false, 3);
+      modoTexto(t, eUsarVersionDOS, ruta(P::ReciboServicios), 66, 0, 0, false, 3);
       t.Soporta_ModoImpresora_Windows = false;
       t.NumeroCopias_DOS = 2;
       break;
@@ -214,4 +229,20 @@ QString ConfiguracionesPredeterminadas::ClaveReporte(qint32 numero) {
 
 QString ConfiguracionesPredeterminadas::CarpetaPlantillasTexto(const QString& rutaDatosComun) {
   return conSeparador(rutaDatosComun) + QStringLiteral("PlantillasImpresion/ModoTexto/");
+}
+
+QString ConfiguracionesPredeterminadas::CarpetaPlantillasTextoInstalacion(const QString& carpetaPrograma) {
+  return QDir::cleanPath(carpetaPrograma + QStringLiteral("/../share/velmora/PlantillasImpresion/ModoTexto")) +
+         QLatin1Char('/');
+}
+
+QString ConfiguracionesPredeterminadas::NombrePlantillaTexto(PlantillaTexto p) {
+  const auto i = static_cast<size_t>(p);
+  return i < std::size(kPlantillasTexto) ? QString::fromUtf8(kPlantillasTexto[i]) : QString();
+}
+
+QStringList ConfiguracionesPredeterminadas::PlantillasTexto() {
+  QStringList r;
+  for (const char* n : kPlantillasTexto) r << QString::fromUtf8(n);
+  return r;
 }

@@ -2,6 +2,7 @@
 #include <array>
 
 #include <QString>
+#include <QStringList>
 
 #include "typeConfiguracionReporte.h"
 
@@ -32,6 +33,30 @@ class ConfiguracionesPredeterminadas {
   // The folder of the text templates under the common data folder, ending
   // with a separator.
   static QString CarpetaPlantillasTexto(const QString& rutaDatosComun);
+  // The same folder as the program installs it (share/velmora beside the
+  // program's folder), ending with a separator: a text template not found
+  // under the common data folder is taken from here.
+  static QString CarpetaPlantillasTextoInstalacion(const QString& carpetaPrograma);
+
+  // The text templates the built-in reports name.
+  enum class PlantillaTexto {
+    FacturaCaja,
+    FacturaCajaColombia,
+    FacturaCajaMexico,
+    NotaRemisionMexico,
+    Factura80,
+    FacturaMayoristas80,
+    ReciboCaja,
+    Comanda,
+    Ticket,
+    ReciboServicios,
+    Cuantas
+  };
+  // Its name relative to the text templates folder ("Ticket.txt",
+  // "Recibo_Servicios/...").
+  static QString NombrePlantillaTexto(PlantillaTexto p);
+  // Every one of them, in the order above.
+  static QStringList PlantillasTexto();
 
  private:
   std::array<typeConfiguracionReporte, NumeroReportes> entradas_{};

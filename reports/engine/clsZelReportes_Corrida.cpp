@@ -73,11 +73,19 @@ struct SubreportesVacios {
 };
 
 // The folders text templates may come from: the report template folders of
-// the installation and of the data folders, and the text templates folder of
-// the common data.
+// the installation and of the data folders, the text templates folder of
+// the common data and the one the program installs.
+QString CarpetaTextoComun() {
+  return QDir::cleanPath(ConfiguracionesPredeterminadas::CarpetaPlantillasTexto(EntornoVelmora::carpetaDatosComun()));
+}
+QString CarpetaTextoInstalada() {
+  return QDir::cleanPath(
+      ConfiguracionesPredeterminadas::CarpetaPlantillasTextoInstalacion(EntornoVelmora::carpetaPrograma()));
+}
+
 QStringList CarpetasPlantillasTexto() {
   QStringList r = CarpetasPlantillasReportes::Carpetas();
-  r << QDir::cleanPath(ConfiguracionesPredeterminadas::CarpetaPlantillasTexto(EntornoVelmora::carpetaDatosComun()));
+  r << CarpetaTextoComun() << CarpetaTextoInstalada();
   r.removeDuplicates();
   return r;
 }
@@ -87,10 +95,22 @@ bool DentroDe(const QString& archivo, const QString& carpeta) {
   return !c.isEmpty() && archivo.startsWith(c.endsWith(u'/') ? c : c + u'/');
 }
 
+// The part of a path below a text templates folder ("Ticket.txt",
+// "Recibo_Servicios/..."): what follows its "PlantillasImpresion/ModoTexto/";
+// empty when it has none.
+QString RelativaPlantillaTexto(const QString& ruta) {
+  static const QString marca = QStringLiteral("/PlantillasImpresion/ModoTexto/");
+  const QString limpia = QDir::cleanPath(ruta);
+  const qsizetype i = limpia.lastIndexOf(marca, -1, Qt::CaseInsensitive);
+  return i < 0 ? QString() : limpia.mid(i + marca.size());
+}
+
 // Where a configured or forced text template leads: a bare name is looked
-// for in the folders in order, any other path must be a full one; the file
-// itself (links followed) must lie inside one of the folders. Empty when it
-// does not.
+// for in the folders in order, any other path must be a full one; a path
+// below a text templates folder with no file there (the common data
+// folder's, as the built-in configurations name them) is the template of
+// the same name the program installs. The file itself (links followed)
+// must lie inside one of the folders. Empty when it does not.
 QString ResolverPlantillaTexto(const QString& configurada) {
   QString ruta = configurada.trimmed();
   ruta.replace(u'\\', u'/');
@@ -101,6 +121,9 @@ QString ResolverPlantillaTexto(const QString& configurada) {
     for (const QString& c : carpetas) candidatas << c + u'/' + ruta;
   } else if (QDir::isAbsolutePath(ruta)) {
     candidatas << ruta;
+    const QString relativa = RelativaPlantillaTexto(ruta);
+    if (!relativa.isEmpty() && !relativa.split(u'/').contains(QStringLiteral("..")))
+      candidatas << CarpetaTextoInstalada() + u'/' + relativa;
   }
   for (const QString& candidata : candidatas) {
     const QFileInfo fi(candidata);
@@ -111,6 +134,16 @@ QString ResolverPlantillaTexto(const QString& configurada) {
     return {};
   }
   return {};
+}
+
+// How a template is named to the user: its place inside the text templates
+// folders, never a path of this computer.
+QString NombrePlantillaParaMensajes(const QString& configurada) {
+  QString ruta = configurada.trimmed();
+  ruta.replace(u'\\', u'/');
+  const QString relativa = RelativaPlantillaTexto(ruta);
+  if (!relativa.isEmpty()) return relativa;
+  return QFileInfo(ruta).fileName();
 }
 
 QString NombreParaMensajes(const typeConfiguracionReporte* t, const QString& clave) {
@@ -275,8 +308,10 @@ bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, Construc
   if (plantilla.isEmpty()) {
     d_->motivo = QStringLiteral("plantilla fuera de las carpetas de plantillas");
     qWarning().noquote() << "reportes: plantilla de texto no admitida" << configurada;
-    Avisar(QStringLiteral("No se encontró la plantilla del reporte %1 en las carpetas de plantillas:\n%2")
-               .arg(NombreParaMensajes(&t, contexto.ClaveReporte), configurada));
+    Avisar(QStringLiteral("No se encontró la plantilla de texto «%1» del reporte %2. Las plantillas de texto se "
+                          "instalan con el programa; si falta, reinstale el programa o elija otra plantilla en la "
+                          "configuración del reporte.")
+               .arg(NombrePlantillaParaMensajes(configurada), NombreParaMensajes(&t, contexto.ClaveReporte)));
     return false;
   }
   if (!impresora.CargarPlantilla(plantilla, true)) {

@@ -38,14 +38,25 @@ class PaginaDeLaCorrida {
 
 ImpresionGraficaEtiquetas::ImpresionGraficaEtiquetas(clsEtiquetas& motor) : motor_(motor) {}
 
+QString ImpresionGraficaEtiquetas::DondeConfigurarPagina() {
+  return QStringLiteral(
+      "La página de las etiquetas se configura en «Emitir Reportes», botón «Configurar», opción «Configurar "
+      "Etiquetas»: en la ventana «Configurar Impresión de Etiquetas», el botón «Configurar» del modo gráfico.");
+}
+
 QString ImpresionGraficaEtiquetas::MensajeSinImpresora(const QString& nombre) {
-  return QStringLiteral("No se puede ubicar la impresora en el sistema") + QLatin1Char('\n') + nombre;
+  if (nombre.trimmed().isEmpty())
+    return QStringLiteral("No hay una impresora predeterminada en el sistema para imprimir las etiquetas.") +
+           QStringLiteral("\n\n") + DondeConfigurarPagina();
+  return QStringLiteral("No se puede ubicar la impresora en el sistema") + QLatin1Char('\n') + nombre +
+         QStringLiteral("\n\n") + DondeConfigurarPagina();
 }
 
 QString ImpresionGraficaEtiquetas::MensajeSinDefinicion() {
   return QStringLiteral(
-      "No hay una configuración de página para imprimir etiquetas en modo gráfico. Configure la página de "
-      "etiquetas e intente de nuevo.");
+             "No se pudo leer la configuración de página para imprimir etiquetas en modo gráfico. Configure la "
+             "página de etiquetas e intente de nuevo.") +
+         QStringLiteral("\n\n") + DondeConfigurarPagina();
 }
 
 double ImpresionGraficaEtiquetas::MilimetrosATwips(double longitud, bool enMilimetros) {
@@ -83,7 +94,8 @@ QStringList ImpresionGraficaEtiquetas::CodigosDeLaCola() {
 
 bool ImpresionGraficaEtiquetas::ImprimirModoGrafico(DispositivoPaginasEtiquetas& dispositivo) {
   typeModoImpresionEtiquetas definicion;
-  const bool cargada = cargador_ ? cargador_(definicion) : motor_.CargarConfiguracionEtiqueta(definicion, false);
+  // A fresh installation prints on the default page until one is stored.
+  const bool cargada = cargador_ ? cargador_(definicion) : motor_.CargarPaginaEnUso(definicion);
   if (!cargada) {
     ServicioMensajes::MsgBox(MensajeSinDefinicion(), vb::OKOnly | vb::Exclamation);
     return false;

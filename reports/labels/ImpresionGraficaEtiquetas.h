@@ -22,7 +22,8 @@ class ImpresionGraficaEtiquetas {
  public:
   explicit ImpresionGraficaEtiquetas(clsEtiquetas& motor);
 
-  // Loads the page definition (a message when there is none) and prints.
+  // Loads the page in use (the default page while none is stored; a
+  // message when the stored one cannot be read) and prints.
   bool ImprimirModoGrafico(DispositivoPaginasEtiquetas& dispositivo);
   // Prints with the definition given (hundredths of a millimetre).
   bool ImprimirModoGrafico(DispositivoPaginasEtiquetas& dispositivo, const typeModoImpresionEtiquetas& definicion);
@@ -44,6 +45,10 @@ class ImpresionGraficaEtiquetas {
   // record's, else none.
   QStringList CodigosDeLaCola();
 
+  // Where the user sets the page (the captions on the way there).
+  static QString DondeConfigurarPagina();
+  // A printer that is not there, and where the page's printer is chosen;
+  // an empty name is the system's default printer.
   static QString MensajeSinImpresora(const QString& nombre);
   static QString MensajeSinDefinicion();
 

@@ -17,6 +17,7 @@
 #include "clsSentenciaPreparada.h"
 #include "computed/clsReporteTemporal.h"
 #include "crudo/ISpoolerImpresion.h"
+#include "entorno/EntornoVelmora.h"
 #include "mensajes/ServicioMensajes.h"
 
 namespace {
@@ -62,6 +63,11 @@ QString ImpresionNativaEtiquetas::CarpetaPlantillas() {
   return QDir::cleanPath(datos + u'/' + kSubcarpetaPlantillas);
 }
 
+QString ImpresionNativaEtiquetas::CarpetaPlantillasInstalacion() {
+  return QDir::cleanPath(EntornoVelmora::carpetaPrograma() + QStringLiteral("/../share/velmora/") +
+                         kSubcarpetaPlantillas);
+}
+
 QString ImpresionNativaEtiquetas::ResolverPlantilla(const QString& ruta, QString* motivo) {
   auto rechazo = [&](const QString& m) {
     if (motivo) *motivo = m;
@@ -70,24 +76,25 @@ QString ImpresionNativaEtiquetas::ResolverPlantilla(const QString& ruta, QString
   QString limpia = ruta.trimmed();
   limpia.replace(u'\\', u'/');
   if (limpia.isEmpty()) return rechazo(QStringLiteral("La definición de etiqueta no indica ninguna plantilla."));
-  const QString carpeta = CarpetaPlantillas();
-  const QString fuera = QStringLiteral("La plantilla de etiquetas ") + ruta +
-                        QStringLiteral(" no está en la carpeta de plantillas de etiquetas (") + carpeta +
-                        QStringLiteral(").");
+  const QStringList carpetas{CarpetaPlantillas(), CarpetaPlantillasInstalacion()};
+  const QString fuera = QStringLiteral("La plantilla de etiquetas «") + QFileInfo(limpia).fileName() +
+                        QStringLiteral("» no está en la carpeta de plantillas de etiquetas.");
   if (!QDir::isAbsolutePath(limpia)) return rechazo(fuera);
   limpia = QDir::cleanPath(limpia);
   const QFileInfo fi(limpia);
   if (!fi.exists()) {
-    // A missing file inside the folder is the text printer's to report
+    // A missing file inside a folder is the text printer's to report
     // when it loads it.
-    if (dentroDe(limpia, carpeta)) return limpia;
+    for (const QString& c : carpetas)
+      if (dentroDe(limpia, c)) return limpia;
     return rechazo(fuera);
   }
-  // Links are followed: the file itself must lie in the folder.
+  // Links are followed: the file itself must lie in a folder.
   const QString real = fi.canonicalFilePath();
-  const QString carpetaReal = QFileInfo(carpeta).canonicalFilePath();
-  if (!fi.isFile() || real.isEmpty() || !dentroDe(real, carpetaReal)) return rechazo(fuera);
-  return real;
+  if (!fi.isFile() || real.isEmpty()) return rechazo(fuera);
+  for (const QString& c : carpetas)
+    if (dentroDe(real, QFileInfo(c).canonicalFilePath())) return real;
+  return rechazo(fuera);
 }
 
 const QStringList& ImpresionNativaEtiquetas::Columnas() {
@@ -183,7 +190,7 @@ bool ImpresionNativaEtiquetas::ImprimirModoNativo(clsEtiquetas& motor) {
   // The definitions of the engine's nature; without them nothing prints
   // and nothing is said.
   QList<typeModoImpresionEtiquetasN> definiciones;
-  if (!motor.CargarConfiguracionEtiquetaN(definiciones, motor.NaturalezaEtiqueta(), true)) return false;
+  if (!motor.CargarDefinicionesNEnUso(definiciones, motor.NaturalezaEtiqueta())) return false;
 
   const QList<typeEtiquetasAImprimir>& cola = motor.ColaEtiquetas();
   const QString errorEtiqueta = CadenasReportes::texto(kCadenaErrorEtiqueta);

@@ -40,12 +40,17 @@ class ImpresionNativaEtiquetas {
   // took the document.
   bool ImprimirModoNativo(clsEtiquetas& motor);
 
-  // The one folder native templates are taken from: the common data
-  // folder's "PlantillasImpresion/Etiquetas" (the data folder of the
+  // The folder the user's native templates are taken from: the common
+  // data folder's "PlantillasImpresion/Etiquetas" (the data folder of the
   // engine's definition files).
   static QString CarpetaPlantillas();
-  // The template file of a definition when it lies inside the templates
-  // folder (links followed), else empty with the reason in `motivo`.
+  // The folder of the native templates the program installs
+  // (share/velmora/PlantillasImpresion/Etiquetas beside the program's).
+  static QString CarpetaPlantillasInstalacion();
+  // The template file of a definition when it lies inside one of the two
+  // folders (links followed), else empty with the reason in `motivo`
+  // (which names the template by its file, not by this computer's
+  // folders).
   static QString ResolverPlantilla(const QString& ruta, QString* motivo = nullptr);
 
   // The 32 columns of a row, in the order of Valores.

@@ -1,6 +1,7 @@
 #include "clsEtiquetas.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QVariant>
@@ -102,6 +103,66 @@ bool clsEtiquetas::GuardarConfiguracionEtiquetas(const typeModoImpresionEtiqueta
 
 bool clsEtiquetas::CargarConfiguracionEtiqueta(typeModoImpresionEtiquetas& tModoImpresionEtiquetas, bool) {
   return ArchivoDefinicionesEtiquetas::Leer(rutaW(), tModoImpresionEtiquetas);
+}
+
+typeModoImpresionEtiquetas clsEtiquetas::PaginaPredeterminada() {
+  typeModoImpresionEtiquetas t;
+  t.MaxColumnasPorPagina = 3;
+  t.MaxFilasPorPagina = 8;
+  // Hundredths of a millimetre: the sheet's margins centre the grid on
+  // the 210 × 297 mm page (3 × 63.5 + 2 × 2.5 wide, 8 × 33.9 high).
+  t.vOffSetX = 725;
+  t.vOffSetY = 1290;
+  t.AnchoImpresion = 6350;
+  t.AlturaImpresion = 3390;
+  t.SeparacionHorizontal = 250;
+  t.SeparacionVertical = 0;
+  t.TrabajosSeparados = false;
+  // The Windows paper code of A4.
+  t.Papel_Tamano = 9;
+  t.NombreImpresora.clear();
+  // No bin of its own: the printer's.
+  t.BandejaImpresora = -1;
+  return t;
+}
+
+bool clsEtiquetas::CargarPaginaEnUso(typeModoImpresionEtiquetas& tModoImpresionEtiquetas) {
+  if (!QFileInfo::exists(rutaW())) {
+    tModoImpresionEtiquetas = PaginaPredeterminada();
+    return true;
+  }
+  return CargarConfiguracionEtiqueta(tModoImpresionEtiquetas, false);
+}
+
+QList<typeModoImpresionEtiquetasN> clsEtiquetas::DefinicionesNPredeterminadas(eNaturalezaEtiqueta naturaleza) {
+  QList<typeModoImpresionEtiquetasN> l{typeModoImpresionEtiquetasN{}};
+  if (naturaleza != eNumeroSimple) return l;
+  typeModoImpresionEtiquetasN d;
+  d.Nombre = QStringLiteral("Orden de Servicio");
+  d.Lenguaje = QStringLiteral("EPL2");
+  d.Descripcion = QStringLiteral("Número de la orden en barras y su descripción");
+  d.Ancho = QStringLiteral("5,08 cm");
+  d.Alto = QStringLiteral("2,54 cm");
+  d.UbicacionArchivo = ImpresionNativaEtiquetas::CarpetaPlantillasInstalacion() + QLatin1Char('/') +
+                       PlantillaEtiquetaServicio();
+  d.Activo = true;
+  d.NombreImpresora.clear();
+  // "Impresoras Etiquetadoras EPL".
+  d.Emulacion = 2;
+  l.append(d);
+  return l;
+}
+
+bool clsEtiquetas::CargarDefinicionesNEnUso(QList<typeModoImpresionEtiquetasN>& tModoImpresionEtiquetasN,
+                                            eNaturalezaEtiqueta naturaleza) {
+  if (!QFileInfo::exists(NombreArchivoEtiquetaN(naturaleza))) {
+    // A nature without defaults reads like a missing file.
+    QList<typeModoImpresionEtiquetasN> l = DefinicionesNPredeterminadas(naturaleza);
+    if (l.size() < 2) return false;
+    tModoImpresionEtiquetasN = std::move(l);
+    return true;
+  }
+  return CargarConfiguracionEtiquetaN(tModoImpresionEtiquetasN, naturaleza, false);
 }
 
 bool clsEtiquetas::CargarConfiguracionEtiquetaN(QList<typeModoImpresionEtiquetasN>& tModoImpresionEtiquetasN,

@@ -128,11 +128,34 @@ class clsEtiquetas {
   // Fills the record from the graphic page file; false (record unchanged)
   // when the file is missing or unreadable.
   bool CargarConfiguracionEtiqueta(typeModoImpresionEtiquetas& tModoImpresionEtiquetas, bool AvisarError = false);
+  // The page an installation prints on until one is stored: an A4 sheet
+  // of 3 × 8 labels of 63.5 × 33.9 mm (the common office label sheet),
+  // on the system's default printer.
+  static typeModoImpresionEtiquetas PaginaPredeterminada();
+  // The page graphic printing uses: the stored one, or the default page
+  // while none is stored (no file yet). False, record unchanged, when a
+  // stored page cannot be read.
+  bool CargarPaginaEnUso(typeModoImpresionEtiquetas& tModoImpresionEtiquetas);
   // The native definitions of labels of `naturaleza`: entry 0 stays empty,
   // the definitions are entries 1 to n. False (list unchanged) when the
   // file is missing or unreadable.
   bool CargarConfiguracionEtiquetaN(QList<typeModoImpresionEtiquetasN>& tModoImpresionEtiquetasN,
                                     eNaturalezaEtiqueta naturaleza, bool AvisarError = false);
+  // The native definitions an installation prints with until a list of
+  // `naturaleza` is stored: for service labels one EPL label of 50.8 ×
+  // 25.4 mm (the order number as a barcode and the description) from the
+  // template the program installs, on the system's default printer; none
+  // for item labels. Entry 0 stays empty.
+  static QList<typeModoImpresionEtiquetasN> DefinicionesNPredeterminadas(eNaturalezaEtiqueta naturaleza);
+  // The template of the default service label, in the templates the
+  // program installs.
+  static QString PlantillaEtiquetaServicio() { return QStringLiteral("EtiquetaServicio_EPL2.txt"); }
+  // The definitions in use: the stored list of `naturaleza`, or its
+  // default list while none is stored (no file yet). False, list
+  // unchanged, when a stored list cannot be read, or when none is stored
+  // and the nature has no default list.
+  bool CargarDefinicionesNEnUso(QList<typeModoImpresionEtiquetasN>& tModoImpresionEtiquetasN,
+                                eNaturalezaEtiqueta naturaleza);
   // Writes entries 1 to n of the list into the file of `naturaleza`
   // (atomically, only with the configuration right).
   bool GuardarConfiguracionEtiquetasN(const QList<typeModoImpresionEtiquetasN>& tModoImpresionEtiquetasN,

@@ -185,11 +185,19 @@ QString textoDe(const QVariant& v, int tipoColumna) {
 }
 
 // A date field by a date picture; a value that is no date stays as its text.
+// The regional morning and afternoon designators hold no-break spaces
+// ("a. m."), which a printer's code page shows as another letter: they
+// print as plain blanks.
+QString conBlancos(QString t) {
+  for (QChar c : {QChar(0x00A0), QChar(0x202F), QChar(0x2007)}) t.replace(c, QLatin1Char(' '));
+  return t;
+}
+
 QString fechaDe(const QVariant& v, const QString& mascara, int tipoColumna) {
   if (!v.isValid() || v.isNull()) return QString();
-  if (esFecha(v)) return FormatoValores::formatear(v, mascara);
+  if (esFecha(v)) return conBlancos(FormatoValores::formatear(v, mascara));
   const QDateTime f = clsRecordset::FechaHoraDe(v);
-  if (f.isValid()) return FormatoValores::formatear(f, mascara);
+  if (f.isValid()) return conBlancos(FormatoValores::formatear(f, mascara));
   return textoDe(v, tipoColumna);
 }
 

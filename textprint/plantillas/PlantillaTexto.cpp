@@ -8,6 +8,7 @@
 #include "texto/Win1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -158,8 +159,9 @@ bool PlantillaTexto::CargarPlantilla(const QString& RutaArchivo, bool AvisarErro
       return true;
     case Resultado::NoLeida:
       if (AvisarError && cajas)
-        ServicioMensajes::MsgBox(CadenasImpTexto::texto(501) + QStringLiteral("\n\n") + RutaArchivo, vb::Critical,
-                                 FileTool::kProductoPredeterminado);
+        // The template by its name: the folders are this computer's.
+        ServicioMensajes::MsgBox(CadenasImpTexto::texto(501) + QStringLiteral("\n\n") + QFileInfo(RutaArchivo).fileName(),
+                                 vb::Critical, FileTool::kProductoPredeterminado);
       return false;
     case Resultado::MalFormada:
       if (cajas)

@@ -31,14 +31,20 @@ DispositivoImpresoraEtiquetas::~DispositivoImpresoraEtiquetas() {
 
 bool DispositivoImpresoraEtiquetas::UbicarImpresora(const QString& nombre) {
   if (!archivoPdf_.isEmpty()) return true;
-  const QPrinterInfo info = QPrinterInfo::printerInfo(nombre);
-  if (nombre.isEmpty() || info.isNull()) return false;
+  // No name: the system's default printer.
+  const QPrinterInfo info =
+      nombre.trimmed().isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(nombre);
+  if (info.isNull()) return false;
   impresora_->setPrinterName(info.printerName());
   return true;
 }
 
 void DispositivoImpresoraEtiquetas::Preparar(const typeModoImpresionEtiquetas& d, const QSizeF& tamanoPropio) {
   impresora_->setCopyCount(1);
+  // The margins A and B of the page are measured from the paper's edge, as
+  // on a sheet of labels: the page is drawn from its corner, not from where
+  // the printer's printable area starts.
+  impresora_->setFullPage(true);
   if (d.Papel_Tamano == kPapelPropio) {
     if (tamanoPropio.width() > 0 && tamanoPropio.height() > 0)
       impresora_->setPageSize(QPageSize(QSizeF(tamanoPropio.width() / kTwipsPorMilimetro,

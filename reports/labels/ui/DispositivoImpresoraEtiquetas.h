@@ -9,9 +9,10 @@ class QPrinter;
 class SuperficieImpresoraEtiquetas;
 
 // Graphic labels on a page printer: a printer of this job's own, named by
-// the page definition, with its paper size (a Windows paper code kept in
-// the definition; 256 the grid's own size), its paper bin (a
-// QPrinter::PaperSource number) and one copy. What the printer refuses is
+// the page definition (none named: the system's default printer), with
+// its paper size (a Windows paper code kept in the definition; 256 the
+// grid's own size), its paper bin (a QPrinter::PaperSource number) and one
+// copy. What the printer refuses is
 // ignored. Built over a file name it writes PDF files instead (the first
 // job there, every further job beside it numbered: name-2.pdf, ...).
 class DispositivoImpresoraEtiquetas : public DispositivoPaginasEtiquetas {

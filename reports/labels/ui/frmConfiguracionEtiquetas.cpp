@@ -322,7 +322,8 @@ void frmConfiguracionEtiquetas::MostrarMedida(int indice, double centesimas) {
 }
 
 void frmConfiguracionEtiquetas::CargarOpciones(bool Cargar, bool AplicarImpresora) {
-  if (Cargar && clasePadre_) clasePadre_->CargarConfiguracionEtiqueta(definicion_, false);
+  // Until a page is stored the window starts from the default one.
+  if (Cargar && clasePadre_) clasePadre_->CargarPaginaEnUso(definicion_);
   const typeModoImpresionEtiquetas& t = definicion_;
   txtDisp_[0]->setText(QString::number(t.MaxColumnasPorPagina));
   txtDisp_[1]->setText(QString::number(t.MaxFilasPorPagina));

@@ -149,8 +149,8 @@ void frmDlgEtiquetas_02::LlenarCodigos() {
 bool frmDlgEtiquetas_02::CargarDefiniciones() {
   bool cargadas = false;
   if (motor_)
-    cargadas = motor_->CargarConfiguracionEtiquetaN(
-        definiciones_, static_cast<clsEtiquetas::eNaturalezaEtiqueta>(naturaleza_), false);
+    cargadas = motor_->CargarDefinicionesNEnUso(definiciones_,
+                                                static_cast<clsEtiquetas::eNaturalezaEtiqueta>(naturaleza_));
   if (!cargadas) definiciones_.clear();
   LlenarListaPlantillas(1);
   return cargadas;

@@ -97,7 +97,8 @@ frmPlantillasEtiquetas::frmPlantillasEtiquetas(QWidget* padre) : QDialog(padre),
 
 bool frmPlantillasEtiquetas::CargarDefiniciones() {
   if (!motor_) return false;
-  const bool ok = motor_->CargarConfiguracionEtiquetaN(lista_, motor_->NaturalezaEtiqueta(), true);
+  // Until a list is stored the window starts from the default one.
+  const bool ok = motor_->CargarDefinicionesNEnUso(lista_, motor_->NaturalezaEtiqueta());
   if (lista_.isEmpty()) lista_.append(typeModoImpresionEtiquetasN{});
   LlenarLista(1);
   return ok;

@@ -19,6 +19,7 @@
 #include "fichas/ui/AperturaFichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ordenes/EntornoClinicaServicios.h"
+#include "ordenes/EtiquetaServicio.h"
 #include "ordenes/FacturacionServicio.h"
 #include "ordenes/VentanaFacturacionServicio.h"
 #include "ordenes/basServicios.h"
@@ -232,8 +233,8 @@ void frmServicio::imprimir(qint16 reporte, const QString& titulo) {
 
 void frmServicio::mnuAccionesEmitirM_Click(qint32 Index) {
   if (Index == 8) {
-    // Labels go through the label printing, not part of this installation.
-    ServicioVecino::avisarNoDisponible(QStringLiteral("La impresión de etiquetas"));
+    // One service label of the order, and nothing else.
+    EtiquetaServicio::Imprimir(db_, numeroCC_, this);
     return;
   }
   qint16 reporte = 0;

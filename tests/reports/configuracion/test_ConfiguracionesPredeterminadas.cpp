@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <stdexcept>
 
+#include "MensajesGuionados.h"
+#include "clsJqdImpresoraTexto.h"
 #include "engine/ConfiguracionReportes.h"
 #include "engine/ConfiguracionesPredeterminadas.h"
+#include "entorno/EntornoVelmora.h"
 
 namespace {
 
@@ -242,6 +247,39 @@ TEST(ConfiguracionesPredeterminadas, LosReportesDeModoTextoSiguenAlPaisDeLaCompa
       EXPECT_EQ(t.NumeroCopias_DOS, m.numero == 120 ? 2 : 0);
     }
   }
+}
+
+// Every text template the built-in reports name ships with the program:
+// beside the built program as the installation lays it out, and it loads
+// as a template. The names come from the program's own table; every
+// report that names a template names one of them, whatever the country.
+TEST(ConfiguracionesPredeterminadas, CadaPlantillaDeTextoSeEntregaConElPrograma) {
+  const QStringList nombres = ConfiguracionesPredeterminadas::PlantillasTexto();
+  ASSERT_FALSE(nombres.isEmpty());
+  const QString instalada =
+      ConfiguracionesPredeterminadas::CarpetaPlantillasTextoInstalacion(EntornoVelmora::carpetaPrograma());
+  MensajesGuionados mensajes;
+  for (const QString& n : nombres) {
+    SCOPED_TRACE(n.toStdString());
+    ASSERT_TRUE(QFileInfo(instalada + n).isFile()) << (instalada + n).toStdString();
+    clsJqdImpresoraTexto impresora;
+    EXPECT_TRUE(impresora.CargarPlantilla(instalada + n, true));
+  }
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  const QString raiz = ConfiguracionesPredeterminadas::CarpetaPlantillasTexto(QStringLiteral("/datos/comun"));
+  QStringList usadas;
+  for (const char* pais : {"ve", "co", "mx"})
+    for (int n = 0; n < ConfiguracionesPredeterminadas::NumeroReportes; ++n) {
+      const auto t =
+          ConfiguracionesPredeterminadas::Incorporada(n, QString::fromLatin1(pais), QStringLiteral("/datos/comun"));
+      if (t.RutaPlantilla_DOS.isEmpty()) continue;
+      ASSERT_TRUE(t.RutaPlantilla_DOS.startsWith(raiz)) << n;
+      const QString nombre = t.RutaPlantilla_DOS.mid(raiz.size());
+      EXPECT_TRUE(nombres.contains(nombre)) << n << " " << nombre.toStdString();
+      usadas << nombre;
+    }
+  // And the table holds no template no report names.
+  for (const QString& n : nombres) EXPECT_TRUE(usadas.contains(n)) << n.toStdString();
 }
 
 TEST(ConfiguracionesPredeterminadas, FueraDelRangoNoHayReporte) {

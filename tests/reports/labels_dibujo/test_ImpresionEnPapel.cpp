@@ -4,6 +4,8 @@
 // jobs and a printer that is not installed.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
@@ -255,21 +257,53 @@ TEST_F(EnCola, APrinterNotInstalledPrintsNothing) {
   DispositivoImpresoraEtiquetas d;
   EXPECT_FALSE(ImpresionGraficaEtiquetas(*motor).ImprimirModoGrafico(d, def));
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
-  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("No se puede ubicar la impresora en el sistema\nNinguna"));
+  EXPECT_TRUE(
+      mensajes.ultima().texto.startsWith(QStringLiteral("No se puede ubicar la impresora en el sistema\nNinguna\n\n")));
+  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("«Configurar Impresión de Etiquetas»")));
   EXPECT_EQ(int(pdfs().size()), antes);
   EXPECT_EQ(d.Trabajos(), 0);
 }
 
-// The hook the program installs: no page definition yet, a message.
-TEST_F(EnCola, TheInstalledHookSaysWhenThereIsNoPage) {
+// The hook the program installs on a fresh installation (no page stored):
+// the default sheet, A4 with 3 × 8 labels, on the system's default queue;
+// a stored page that cannot be read is refused, saying where to set one.
+TEST_F(EnCola, AFreshInstallationPrintsOnTheDefaultSheet) {
+  ASSERT_TRUE(EntornoCupsEtiquetas::servidor->Predeterminada(QStringLiteral("Etiquetadora")));
   InstalarImpresionGraficaEtiquetas(*motor);
-  encolar(kCodigos);
+  ASSERT_FALSE(QFileInfo::exists(clsEtiquetas::RutaEtiquetasW()));
+  QStringList codigos;
+  for (int i = 1; i <= 4; ++i) codigos << QStringLiteral("7590000%1").arg(i);
+  encolar(codigos);
   motor->ModoImpresion(1);
   const int antes = int(pdfs().size());
+  EXPECT_TRUE(motor->IniciarImpresion());
+  EXPECT_EQ(mensajes.preguntas().size(), 0u);
+  const auto trabajos = pdfs().mid(antes);
+  ASSERT_EQ(trabajos.size(), 1);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("hoja.pdf"));
+  {
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(trabajos.front());
+  }
+  const QSizeF a4 = TamanoPaginaPdf(pdf);
+  EXPECT_NEAR(a4.width(), 210, 1);
+  EXPECT_NEAR(a4.height(), 297, 1);
+  // Each record its own row of the sheet, all on its one page.
+  EXPECT_EQ(CodigosDelPdf(pdf), (QList<QStringList>{codigos}));
+
+  QFile roto(clsEtiquetas::RutaEtiquetasW());
+  ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
+  roto.write("<ETIQUETAS");
+  roto.close();
   EXPECT_FALSE(motor->IniciarImpresion());
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
   EXPECT_EQ(mensajes.ultima().texto, ImpresionGraficaEtiquetas::MensajeSinDefinicion());
-  EXPECT_EQ(int(pdfs().size()), antes);
+  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("«Configurar Impresión de Etiquetas»")));
+  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("«Emitir Reportes»")));
+  EXPECT_EQ(int(pdfs().size()), antes + 1);
+  QFile::remove(clsEtiquetas::RutaEtiquetasW());
 }
 
 }  // namespace

@@ -240,7 +240,7 @@ TEST_F(Grilla, ARollNeverCutsALabel) {
 TEST_F(Grilla, NothingPrintsWithoutDefinitionOrPrinter) {
   motor->Cola_AgregarEtiqueta(etiqueta(QStringLiteral("A"), 1));
   {
-    // The engine's file is not there.
+    // The stored page cannot be read.
     DispositivoGrabado d;
     ImpresionGraficaEtiquetas impresion(*motor);
     impresion.EstablecerCargador([](typeModoImpresionEtiquetas&) { return false; });
@@ -270,7 +270,9 @@ TEST_F(Grilla, NothingPrintsWithoutDefinitionOrPrinter) {
     DispositivoGrabado d;
     EXPECT_FALSE(imprimir(d, def));
     ASSERT_EQ(mensajes.preguntas().size(), 1u);
-    EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("No se puede ubicar la impresora en el sistema\nSin Instalar"));
+    EXPECT_EQ(mensajes.ultima().texto, ImpresionGraficaEtiquetas::MensajeSinImpresora(QStringLiteral("Sin Instalar")));
+    EXPECT_TRUE(
+        mensajes.ultima().texto.startsWith(QStringLiteral("No se puede ubicar la impresora en el sistema\nSin Instalar")));
     EXPECT_EQ(mensajes.ultima().estilo, vb::Exclamation);
     EXPECT_TRUE(mensajes.ultima().titulo.isEmpty()) << "the product's name";
     EXPECT_TRUE(d.superficie.textos.isEmpty());

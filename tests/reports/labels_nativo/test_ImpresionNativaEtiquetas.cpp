@@ -588,12 +588,18 @@ TEST(PlantillasEtiquetasNativas, OnlyTheTemplatesFolderIsAccepted) {
       {carpeta + QStringLiteral("x/a.txt"), false},
       {QStringLiteral("a.txt"), false},
       {QString(), false},
+      // The templates the program ships, beside it.
+      {ImpresionNativaEtiquetas::CarpetaPlantillasInstalacion() + u'/' + clsEtiquetas::PlantillaEtiquetaServicio(),
+       true},
+      {ImpresionNativaEtiquetas::CarpetaPlantillasInstalacion() + QStringLiteral("/../ModoTexto/Ticket.txt"), false},
   };
   for (const auto& c : casos) {
     QString motivo;
     const QString r = ImpresionNativaEtiquetas::ResolverPlantilla(c.ruta, &motivo);
     EXPECT_EQ(!r.isEmpty(), c.admitida) << c.ruta.toStdString();
     EXPECT_EQ(motivo.isEmpty(), c.admitida) << c.ruta.toStdString();
+    // A refusal names the template, never this computer's folders.
+    EXPECT_FALSE(motivo.contains(datos.path())) << motivo.toStdString();
   }
 }
 

@@ -344,20 +344,23 @@ TEST_F(PlantillasNativas, AFailedStoreKeepsTheWindowOpen) {
   f.hide();
 }
 
-// The service labels' list is the one of the engine's nature.
+// The service labels' list is the one of the engine's nature; with none
+// stored it starts from the default service label.
 TEST_F(PlantillasNativas, TheNatureChoosesTheList) {
   guardarTres();
   motor->NaturalezaEtiqueta(clsEtiquetas::eNumeroSimple);
   frmPlantillasEtiquetas f;
   f.SetClase(*motor);
-  EXPECT_FALSE(f.CargarDefiniciones());
-  EXPECT_EQ(f.lvPlantillas()->topLevelItemCount(), 0);
+  EXPECT_TRUE(f.CargarDefiniciones());
+  ASSERT_EQ(f.lvPlantillas()->topLevelItemCount(), 1);
+  EXPECT_EQ(f.lvPlantillas()->topLevelItem(0)->text(0), QStringLiteral("Orden de Servicio"));
+  EXPECT_EQ(f.lvPlantillas()->topLevelItem(0)->text(1), QStringLiteral("EPL2"));
   respuestaArchivo = plantilla("a.txt");
   alMostrar = [](frmNuevaEntradaEtiquetaN& e) { QTest::mouseClick(e.bAceptar(), Qt::LeftButton); };
   QTest::mouseClick(f.bAccion(frmPlantillasEtiquetas::kAgregar), Qt::LeftButton);
   QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
   ASSERT_TRUE(f.Aceptado());
-  EXPECT_EQ(nombres(guardadas(clsEtiquetas::eNumeroSimple)), (QStringList{"Etiqueta"}));
+  EXPECT_EQ(nombres(guardadas(clsEtiquetas::eNumeroSimple)), (QStringList{"Orden de Servicio", "Etiqueta"}));
   EXPECT_EQ(nombres(guardadas(clsEtiquetas::eItem)), (QStringList{"Uno", "Dos", "Tres"}));
 }
 

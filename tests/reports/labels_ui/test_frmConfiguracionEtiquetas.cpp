@@ -448,8 +448,8 @@ TEST_F(VentanaEtiquetas, AFailedStoreKeepsTheWindowOpen) {
 }
 
 // The engine's entry: refused without the right (no window), otherwise
-// the window over the stored definition, or a new one when none is
-// stored; the answer is whether the user accepted.
+// the window over the stored definition, or the default sheet when none
+// is stored; the answer is whether the user accepted.
 TEST_F(VentanaEtiquetas, TheEngineEntryOpensTheWindowModally) {
   InstalarVentanaConfiguracionEtiquetas(*motor);
   app.Conceder(25025, false);
@@ -457,12 +457,17 @@ TEST_F(VentanaEtiquetas, TheEngineEntryOpensTheWindowModally) {
   EXPECT_EQ(app.ModuloPreguntado(25025), QStringLiteral("REPORTES"));
   app.Conceder(25025);
 
-  // Nothing stored: a new definition, no printer.
+  // Nothing stored: the default sheet, 3 × 8 labels of 63.5 × 33.9 mm
+  // (columns 66 mm apart), on no printer of its own.
   bool visto = false;
   {
     auto espera = alAbrir<frmConfiguracionEtiquetas>([&](frmConfiguracionEtiquetas* f) {
       visto = true;
-      EXPECT_EQ(f->txtDisp(0)->text(), QStringLiteral("0"));
+      EXPECT_EQ(f->txtDisp(0)->text(), QStringLiteral("3"));
+      EXPECT_EQ(f->txtDisp(1)->text(), QStringLiteral("8"));
+      EXPECT_EQ(valor(f->txtMedida(1)), M("63.5"));
+      EXPECT_EQ(valor(f->txtMedida(4)), M("33.9"));
+      EXPECT_EQ(valor(f->txtMedida(2)), M("66"));
       EXPECT_EQ(f->cmbTamano()->count(), 1);
       f->bCancelar()->click();
     });

@@ -44,7 +44,11 @@ struct Caso {
 };
 
 TEST_F(ComposicionSeccionTest, CadaElementoDaSusBytes) {
-  const QByteArray pm = RegionalVelmora::locale().pmText().toLatin1();
+  // The designator's no-break spaces ("p. m.") print as plain blanks.
+  const QByteArray pm =
+      RegionalVelmora::locale().pmText().replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ').toLatin1();
+  ASSERT_FALSE(pm.isEmpty());
+  for (char b : pm) ASSERT_LT(static_cast<unsigned char>(b), 0x80) << pm.toHex(' ').toStdString();
   const Caso casos[] = {
       {"ct: the field's text, in code page 850", "<ct Nombre>", "Az\xA3" "car"},
       {"ct any case", "<CT nombre>", "Az\xA3" "car"},

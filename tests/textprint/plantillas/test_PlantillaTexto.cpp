@@ -119,7 +119,9 @@ TEST_F(PlantillaArchivo, MensajesAlCargar) {
 
   EXPECT_FALSE(p.CargarPlantilla(falta, true));
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
-  EXPECT_EQ(mensajes_.ultima().texto, CadenasImpTexto::texto(501) + QStringLiteral("\n\n") + falta);
+  // Named by its file, without the folders of this computer.
+  EXPECT_EQ(mensajes_.ultima().texto, CadenasImpTexto::texto(501) + QStringLiteral("\n\nfalta.txt"));
+  EXPECT_FALSE(mensajes_.ultima().texto.contains(dir_.path()));
   EXPECT_EQ(mensajes_.ultima().estilo & 0xF0, vb::Critical);
 
   // A template that does not parse is told whatever AvisarError says.

@@ -712,7 +712,8 @@ TEST_P(VentanaServicio, BuscadorSinPermisoNoBusca) {
 
 // The printed sheets: the report engine is not part of this installation,
 // so each says so; the reception ticket of an order without its served
-// party is refused first where the workstation demands one.
+// party is refused first where the workstation demands one. (The order's
+// label prints through the installed labels: their own tests.)
 TEST_P(VentanaServicio, HojasImpresas) {
   const QString noDisponible = QStringLiteral(" no está disponible en esta instalación.");
   struct Caso {
@@ -725,7 +726,6 @@ TEST_P(VentanaServicio, HojasImpresas) {
       {0, false, true, QStringLiteral("La impresión de \"Hoja de Servicio\"") + noDisponible},
       {1, false, true, QStringLiteral("La impresión de \"Cotización de Servicio\"") + noDisponible},
       {6, true, false, QStringLiteral("La impresión de \"Hoja de Visita\"") + noDisponible},
-      {8, false, true, QStringLiteral("La impresión de etiquetas") + noDisponible},
       {5, false, false, QStringLiteral("La impresión de \"Ticket de Recepción\"") + noDisponible},
       {5, true, true, QStringLiteral("La impresión de \"Ticket de Recepción\"") + noDisponible},
       {5, true, false,

@@ -12,6 +12,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "precios/DescuentoRenglonPedido.h"
 #include "precios/ServiciosPrecioRenglonServicio.h"
+#include "servicios/IEditorRenglonServicio.h"
 #include "precios/UbicadorPrecioCatalogo.h"
 #include "preguntas/IDialogosVenta.h"
 
@@ -90,8 +91,10 @@ bool PrecioRenglonVenta::EstablecerPrecio(qint32 id, bool permitirAdicionManual,
   }
   if (l.IndiceServicio != 0) {
     QString error;
-    if (!Servicio<ServiciosPrecioRenglonServicio>()->CambiarPrecioDesdeRenglonVentas(
-            l.IndiceServicio, l.PrecioUnitario, l.DescuentoUnitario, l.Cant, error)) {
+    const std::shared_ptr<IEditorRenglonServicio> servicios = lineas_.EditorServicios();
+    if (!servicios) error = QStringLiteral("El renglón de servicio no existe.");
+    if (!servicios || !Servicio<ServiciosPrecioRenglonServicio>()->CambiarPrecioDesdeRenglonVentas(
+                          *servicios, l.IndiceServicio, l.PrecioUnitario, l.DescuentoUnitario, l.Cant, error)) {
       ServicioMensajes::MsgBox(error, vb::Exclamation, TextosFichas::producto());
       return false;
     }

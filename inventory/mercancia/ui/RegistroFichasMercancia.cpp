@@ -1,5 +1,6 @@
 #include "RegistroFichasMercancia.h"
 
+#include "mercancia/CambioMercanciaInventario.h"
 #include "fichas/FabricaFichas.h"
 #include "frmIngresoMercancia.h"
 
@@ -9,6 +10,9 @@ frmIngresoMercancia* RegistroFichasMercancia::Crear(EntornoMercancia entorno, Mo
 }
 
 void RegistroFichasMercancia::Registrar() {
+  // The point of sale's exchange of goods at the same price, posted by
+  // the goods documents of the current branch's inventory.
+  CambioMercanciaInventario::Instalar();
   for (qint32 ficha : {FichasMercancia::kFichaEntrada, FichasMercancia::kFichaSalida, FichasMercancia::kFichaOrdenWeb}) {
     const ModoFichaMercancia modo = *FichasMercancia::ModoDeFicha(ficha);
     FabricaFichas::Registrar(ficha,

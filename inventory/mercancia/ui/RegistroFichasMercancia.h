@@ -7,7 +7,8 @@
 class frmIngresoMercancia;
 
 // Installs the goods windows: card 19 (goods entry), 29 (goods exit) and
-// 89 (entry orders for the points) over the application's services.
+// 89 (entry orders for the points) over the application's services, and
+// the point of sale's exchange of goods (ServiciosCambioMercancia).
 class RegistroFichasMercancia {
  public:
   static void Registrar();

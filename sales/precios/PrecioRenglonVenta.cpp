@@ -91,10 +91,12 @@ bool PrecioRenglonVenta::EstablecerPrecio(qint32 id, bool permitirAdicionManual,
   }
   if (l.IndiceServicio != 0) {
     QString error;
-    const std::shared_ptr<IEditorRenglonServicio> servicios = lineas_.EditorServicios();
-    if (!servicios) error = QStringLiteral("El renglón de servicio no existe.");
-    if (!servicios || !Servicio<ServiciosPrecioRenglonServicio>()->CambiarPrecioDesdeRenglonVentas(
-                          *servicios, l.IndiceServicio, l.PrecioUnitario, l.DescuentoUnitario, l.Cant, error)) {
+    // The sale's own service lines; a sale that made none has only the
+    // installed ones to ask, which hold no line of it.
+    std::shared_ptr<IEditorRenglonServicio> servicios = lineas_.EditorServicios();
+    if (!servicios) servicios = RegistroServicios::obtener<IEditorRenglonServicio>();
+    if (!Servicio<ServiciosPrecioRenglonServicio>()->CambiarPrecioDesdeRenglonVentas(
+            *servicios, l.IndiceServicio, l.PrecioUnitario, l.DescuentoUnitario, l.Cant, error)) {
       ServicioMensajes::MsgBox(error, vb::Exclamation, TextosFichas::producto());
       return false;
     }

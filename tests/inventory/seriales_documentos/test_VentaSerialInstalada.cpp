@@ -147,6 +147,43 @@ TEST_P(VentaSerialInstalada, LaValidacionPideLosSerialesYLosVerifica) {
   EXPECT_EQ(valor(QStringLiteral("SELECT Anulado FROM Ventas WHERE idVenta = %1").arg(id)).toInt(), 1);
 }
 
+// The sale returned from the till: the return's line keeps the serial sold,
+// the validation checks it without asking, and the return brings it back
+// into stock.
+TEST_P(VentaSerialInstalada, LaDevolucionDevuelveElSerialALaExistencia) {
+  QString error;
+  ASSERT_TRUE(mercancia(true, {"S-1"}, "PRINCIPAL", error)) << error.toStdString();
+  auto v = ventaZ();
+  auto servicios = RegistroServicios::obtener<ServiciosValidacionVenta>();
+  {
+    auto u = usuario({QStringLiteral("S-1")});
+    ASSERT_TRUE(servicios->LoopSerialesValidados(v->Renglones()));
+  }
+  const qint32 id = guardar(*v);
+  ASSERT_GT(id, 0);
+  ASSERT_EQ(donde("S-1"), QString());
+
+  ASSERT_TRUE(v->Abrir(id, false));
+  bool agregar = false, preguntar = false;
+  Monto descuento;
+  PagosVenta pagos;
+  ASSERT_TRUE(v->VentanaPrepararDevolucion(agregar, descuento, preguntar, pagos));
+  ASSERT_EQ(v->Renglones().Renglones(), 1);
+  EXPECT_LT(v->Renglones().Linea(1).Cant, Monto());
+  mensajes_.limpiar();
+  EXPECT_TRUE(servicios->LoopSerialesValidados(v->Renglones()));
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+
+  ColeccionSerialesVenta otra;
+  SolicitudPosteoVenta s = PruebaDocumentosSeriales::ventaZ(-1, otra, {});
+  s.Encabezado.idUsuario = QStringLiteral("DEF");
+  s.Encabezado.idVentaAfectada = id;
+  s.Seriales = &v->Renglones().SerialesRenglones();
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(donde("S-1"), QStringLiteral("PRINCIPAL"));
+}
+
 // A serial the shop does not have is not sold: the window shows it and the
 // user, unable to correct it, closes it.
 TEST_P(VentaSerialInstalada, UnSerialQueNoEstaEnExistenciaNoSeVende) {

@@ -1,14 +1,18 @@
 #include "caja/ServiciosCajaVentas.h"
 
+#include <stdexcept>
+
 #include "caja/CajaVentas.h"
 #include "clsDB.h"
 #include "nucleo/Core.h"
 
 ServiciosCajaVentas::ServiciosCajaVentas(std::shared_ptr<ServiciosCaja> anterior, FuenteBase base,
                                          FuenteSesion sesion)
-    : anterior_(anterior ? std::move(anterior) : std::make_shared<ServiciosCaja>()),
+    : anterior_(std::move(anterior)),
       base_(base ? std::move(base) : FuenteBase(&Core::BaseDatosAplicacion)),
-      sesion_(sesion ? std::move(sesion) : FuenteSesion(&SesionCaja::DeLaAplicacion)) {}
+      sesion_(sesion ? std::move(sesion) : FuenteSesion(&SesionCaja::DeLaAplicacion)) {
+  if (!anterior_) throw std::invalid_argument("the sales' cash box state needs the cash box service installed before");
+}
 
 Monto ServiciosCajaVentas::ContarDinero(QWidget* dueno) { return anterior_->ContarDinero(dueno); }
 

@@ -20,7 +20,9 @@ class ServiciosCajaVentas : public ServiciosCaja {
   using FuenteBase = std::function<clsDB*()>;
   using FuenteSesion = std::function<SesionCaja()>;
 
-  // With no database or session given, the application's.
+  // With no database or session given, the application's. Installed over
+  // the cash box service of the core: a null `anterior` throws
+  // std::invalid_argument.
   explicit ServiciosCajaVentas(std::shared_ptr<ServiciosCaja> anterior, FuenteBase base = {},
                                FuenteSesion sesion = {});
 

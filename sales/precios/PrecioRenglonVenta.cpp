@@ -12,6 +12,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "precios/DescuentoRenglonPedido.h"
 #include "precios/ServiciosPrecioRenglonServicio.h"
+#include "servicios/IEditorRenglonServicio.h"
 #include "precios/UbicadorPrecioCatalogo.h"
 #include "preguntas/IDialogosVenta.h"
 
@@ -90,8 +91,12 @@ bool PrecioRenglonVenta::EstablecerPrecio(qint32 id, bool permitirAdicionManual,
   }
   if (l.IndiceServicio != 0) {
     QString error;
+    // The sale's own service lines; a sale that made none has only the
+    // installed ones to ask, which hold no line of it.
+    std::shared_ptr<IEditorRenglonServicio> servicios = lineas_.EditorServicios();
+    if (!servicios) servicios = RegistroServicios::obtener<IEditorRenglonServicio>();
     if (!Servicio<ServiciosPrecioRenglonServicio>()->CambiarPrecioDesdeRenglonVentas(
-            l.IndiceServicio, l.PrecioUnitario, l.DescuentoUnitario, l.Cant, error)) {
+            *servicios, l.IndiceServicio, l.PrecioUnitario, l.DescuentoUnitario, l.Cant, error)) {
       ServicioMensajes::MsgBox(error, vb::Exclamation, TextosFichas::producto());
       return false;
     }

@@ -2,8 +2,8 @@
 
 #include "ServicioVecino.h"
 
-bool ServiciosPrecioRenglonServicio::CambiarPrecioDesdeRenglonVentas(qint32, const Monto&, const Monto&, const Monto&,
-                                                                     QString& error) {
+bool ServiciosPrecioRenglonServicio::CambiarPrecioDesdeRenglonVentas(IEditorRenglonServicio&, qint32, const Monto&,
+                                                                     const Monto&, const Monto&, QString& error) {
   error = ServicioVecino::textoNoDisponible(QStringLiteral("El cambio de precio de un renglón de servicio"));
   return false;
 }

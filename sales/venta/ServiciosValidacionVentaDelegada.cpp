@@ -1,7 +1,12 @@
 #include "venta/ServiciosValidacionVentaDelegada.h"
 
+#include <stdexcept>
+
 ServiciosValidacionVentaDelegada::ServiciosValidacionVentaDelegada(std::shared_ptr<ServiciosValidacionVenta> anterior)
-    : anterior_(anterior ? std::move(anterior) : std::make_shared<ServiciosValidacionVenta>()) {}
+    : anterior_(std::move(anterior)) {
+  if (!anterior_)
+    throw std::invalid_argument("the sale validation's step needs the services installed before it");
+}
 
 std::optional<Monto> ServiciosValidacionVentaDelegada::MontoPagadoVenta(qint32 idVenta, QString& motivo) {
   return anterior_->MontoPagadoVenta(idVenta, motivo);

@@ -9,7 +9,9 @@
 // passed on here once for every such area.
 class ServiciosValidacionVentaDelegada : public ServiciosValidacionVenta {
  public:
-  // Null: the services' own defaults.
+  // A step is added over services already installed: over none it would
+  // answer the interface's refusals for every other member, so a null
+  // `anterior` throws std::invalid_argument and nothing is installed.
   explicit ServiciosValidacionVentaDelegada(std::shared_ptr<ServiciosValidacionVenta> anterior);
 
   std::optional<Monto> MontoPagadoVenta(qint32 idVenta, QString& motivo) override;

@@ -31,9 +31,14 @@ clsRegistroVenta::clsRegistroVenta(std::shared_ptr<EntornoVenta> entorno, Fabric
   BuscarDirectoCliente = opciones_.BuscarDirectoCliente;
   SumarImpuestoAImporte = opciones_.SumarImpuestoAImporte;
   // An annulled validated sale gives its lines' stock back, every move also
-  // written as a system adjustment.
-  DevolverExistenciaAnulada = [](clsDB& db, const EncabezadoVenta&, clsRenglonFactura& r) -> ResultadoPasoVenta {
-    DescuentoInventarioVenta d(r, db);
+  // written as a system adjustment; its serials are in stock again first.
+  DevolverExistenciaAnulada = [](clsDB& db, const EncabezadoVenta& e, clsRenglonFactura& r) -> ResultadoPasoVenta {
+    DescuentoInventarioVenta::Vecinos vecinos;
+    const qint32 idVenta = e.idVenta;
+    vecinos.DeshacerSeriales = [idVenta](clsDB& base, const clsRenglonFactura&, QString& motivo) {
+      return RegistroServicios::obtener<IAlmacenSeriales>()->DeshacerCiclosVenta(base, idVenta, motivo);
+    };
+    DescuentoInventarioVenta d(r, db, ContextoAjusteSistema::Actual(), std::move(vecinos));
     if (d.DescontarInventario(false, QString(), false, true)) return {true, {}};
     return {false, d.Motivo()};
   };

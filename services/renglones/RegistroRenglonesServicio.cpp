@@ -2,6 +2,8 @@
 
 #include "RegistroServicios.h"
 #include "ordenes/IFabricaRenglonesOrdenServicio.h"
+#include "precios/ServiciosPrecioRenglonServicio.h"
+#include "renglones/PrecioRenglonServicioVenta.h"
 #include "renglones/ServiciosVentaRenglones.h"
 #include "renglones/clsRenglonServicio.h"
 #include "nucleo/Core.h"
@@ -31,9 +33,12 @@ class FabricaServiciosVenta : public IEditorRenglonServicio {
 void RegistroRenglonesServicio::Instalar() {
   RegistroServicios::Instalar<IFabricaRenglonesOrdenServicio>(std::make_shared<FabricaRenglonesServicio>());
   RegistroServicios::Instalar<IEditorRenglonServicio>(std::make_shared<FabricaServiciosVenta>());
+  // A sale line's new price reaches the service line it bills.
+  RegistroServicios::Instalar<ServiciosPrecioRenglonServicio>(std::make_shared<PrecioRenglonServicioVenta>());
 }
 
 void RegistroRenglonesServicio::Retirar() {
   RegistroServicios::Retirar<IFabricaRenglonesOrdenServicio>();
   RegistroServicios::Retirar<IEditorRenglonServicio>();
+  RegistroServicios::Retirar<ServiciosPrecioRenglonServicio>();
 }

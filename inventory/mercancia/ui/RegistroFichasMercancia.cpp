@@ -7,6 +7,7 @@
 #include "IVentanaConImagen.h"
 #include "clsZelImagenes.h"
 #include "eModoImagen.h"
+#include "mercancia/CambioMercanciaInventario.h"
 #include "fichas/FabricaFichas.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
 #include "frmIngresoMercancia.h"
@@ -73,6 +74,9 @@ frmIngresoMercancia* RegistroFichasMercancia::Crear(EntornoMercancia entorno, Mo
 }
 
 void RegistroFichasMercancia::Registrar() {
+  // The point of sale's exchange of goods at the same price, posted by
+  // the goods documents of the current branch's inventory.
+  CambioMercanciaInventario::Instalar();
   for (qint32 ficha : {FichasMercancia::kFichaEntrada, FichasMercancia::kFichaSalida, FichasMercancia::kFichaOrdenWeb}) {
     const ModoFichaMercancia modo = *FichasMercancia::ModoDeFicha(ficha);
     FabricaFichas::Registrar(ficha,

@@ -1,6 +1,8 @@
 #include "cobros/ui/CobrosVentaVentanas.h"
 
 #include "caja/SesionCaja.h"
+#include "cobros/LanzadorFormaDePago.h"
+#include "preguntas/PreguntasDocumento.h"
 #include "comunes/PreguntasVenta.h"
 #include "nucleo/Core.h"
 #include "taxes/ui/frmDesgloseImpuesto.h"
@@ -21,4 +23,19 @@ void CobrosVentaVentanas::MostrarDesgloseImpuesto(clsImpuesto* motor, const Mont
   if (!motor) return;
   frmDesgloseImpuesto::FormularioDesgloseImpuestoGlobal(*motor, true, permitirCambiarImpuesto,
                                                         Core::BaseDatosAplicacion());
+}
+
+bool CobrosVentaVentanas::PedirMonto(const QString& texto, Monto& monto) {
+  bool porcentaje = false;
+  bool total = false;
+  Monto pedido;
+  if (!PreguntasDocumento().PedirMonto(pedido, monto, texto, porcentaje, total, false)) return false;
+  monto = pedido;
+  return true;
+}
+
+bool CobrosVentaVentanas::SolicitarFormaDePago(IVentanaVenta* ventana, PagosVenta& pagos, const Monto& monto,
+                                               qint32 origen, qint32 idVenta) {
+  QString beneficiario;
+  return LanzadorFormaDePago::SolicitarFormaDePago(ventana, pagos, monto, origen, false, idVenta, false, beneficiario);
 }

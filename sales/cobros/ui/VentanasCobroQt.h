@@ -12,8 +12,13 @@ class frmFormaDePago;
 // The payment entry windows of the sale: the keyboard window, or the touch
 // one when the workstation works by touch or the caller asks for it. One
 // window is prepared on the caller's lines, shown modally and then
-// released; the lines stay with the caller. The other windows of taking
-// money are answered by those installed before.
+// released; the lines stay with the caller, and a stored sale's payments
+// are read from its rows. These are the first windows of taking money the
+// program installs: the charge to an account (PosteoCredito), the cash
+// tender (Efectivo) and the transfer data (DatosTransferencia) are the
+// cash and bank windows', installed over these by the money floor; here
+// they go on to the windows given as `anterior`, and with none they answer
+// as cancelled.
 class VentanasCobroQt : public IVentanasCobro {
  public:
   // The windows read the application's database and session unless given
@@ -22,7 +27,8 @@ class VentanasCobroQt : public IVentanasCobro {
                            std::optional<SesionCaja> sesion = std::nullopt);
   ~VentanasCobroQt() override;
 
-  bool Disponible() const override { return anterior_->Disponible(); }
+  // The payment entry windows are here.
+  bool Disponible() const override { return true; }
   bool SoportaTouch() const override;
 
   // The window prepared and not yet shown (the tests drive it).

@@ -34,6 +34,7 @@
 // warranty document
 #include "garantia/ValidacionVentaConGarantia.h"
 #include "venta/ServiciosValidacionVenta.h"
+#include "venta/ValidacionVentaAplicacion.h"
 // The selling windows' one-answer windows
 #include "comunes/IVentanasVenta.h"
 #include "comunes/ui/VentanasVentaQt.h"
@@ -97,7 +98,7 @@ void RegistrarVentas() {
   RegistrarColumnasProveedorEntradas();
   // cash: a box's state read from its movements, over the core's service.
   RegistroServicios::Instalar<ServiciosCaja>(
-      std::make_shared<ServiciosCajaVentas>(RegistroServicios::obtener<ServiciosCaja>()));
+      std::make_shared<ServiciosCajaVentas>(RegistroServicios::instalado<ServiciosCaja>()));
   RegistroServicios::Instalar<IDialogosVenta>(std::make_shared<DialogosVentaQt>());
   // The sale's lines and idle screen on the workstation's customer display.
   {
@@ -120,6 +121,9 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<ServiciosEntradaSalidaInventario>(std::make_shared<PosteoEntradaSalida>());
   // fiscal documents: a printed document registered as the sale's.
   RegistroServicios::Instalar<IRegistroDocumentoFiscal>(std::make_shared<RegistroDocumentoFiscalVenta>());
+  // The validation's own checks over the program's database: the lines'
+  // cost and serials, the tip, the documents.
+  RegistroServicios::Instalar<ServiciosValidacionVenta>(std::make_shared<ValidacionVentaAplicacion>());
   // The warranty document offered after a sale's validation, made
   // from the workstation's template; the other steps stay with what was
   // installed before.
@@ -134,7 +138,7 @@ void RegistrarVentas() {
   // The subscriber lines a validated sale sold are marked with it
   // (the services installed before answer the rest).
   RegistroServicios::Instalar<ServiciosValidacionVenta>(std::make_shared<ServiciosValidacionVentaAbonados>(
-      RegistroServicios::obtener<ServiciosValidacionVenta>()));
+      RegistroServicios::instalado<ServiciosValidacionVenta>()));
   // Kitchen tickets numbered in the save of the lines, printed from
   // the program's database after it committed.
   RegistroServicios::Instalar<IComandas>(std::make_shared<ComandasVenta>(

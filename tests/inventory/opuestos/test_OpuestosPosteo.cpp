@@ -12,7 +12,11 @@
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "ServiciosCambioMercancia.h"
+#include "ServiciosCompania.h"
+#include "lineas/clsRenglonFactura.h"
 #include "mercancia/CambioMercanciaInventario.h"
+#include "mercancia/ui/RegistroFichasMercancia.h"
+#include "precios/CambioMercanciaVenta.h"
 #include "mercancia/ConsultasOpuestosMercanciaDB.h"
 #include "mercancia/PosteoOpuestosYCapas.h"
 
@@ -263,6 +267,63 @@ TEST_P(OpuestosPosteo, ElPuntoDeVentaCambiaPorElInventario) {
   EXPECT_DOUBLE_EQ(en("PRINCIPAL", "A"), 4.0);
   EXPECT_EQ(valor(QStringLiteral("SELECT idMovProd FROM IngresoMercancia")).toInt(),
             valor(QStringLiteral("SELECT idEgreso FROM EgresoMercancia")).toInt());
+}
+
+// The touch till's exchange of two lines at the same price, with the goods
+// documents as the program registers them: the inventory's own exchange
+// answers, with its right and each side costed from its newest lot; a
+// user without the right changes nothing.
+TEST_P(OpuestosPosteo, ElCambioDelPuntoDeVentaEsElDelInventarioRegistrado) {
+  struct CompaniaDEF : ServiciosCompania {
+    typeDatosCompania DatosCompania() const override {
+      typeDatosCompania d;
+      d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
+      return d;
+    }
+  } compania;
+  PrestarServicio<ServiciosCompania>(&compania);
+  PosteoEntradaSalida posteo(entorno());
+  PrestarServicio<ServiciosEntradaSalidaInventario>(&posteo);
+  RegistroFichasMercancia::Registrar();
+  EXPECT_NE(dynamic_cast<CambioMercanciaInventario*>(RegistroServicios::instalado<ServiciosCambioMercancia>().get()),
+            nullptr);
+  clsRenglonFactura lineas;
+  for (const char* item : {"C", "A"}) {
+    LineaVenta l;
+    l.idItem = QString::fromLatin1(item);
+    l.Descripcion = QStringLiteral("ITEM ") + l.idItem;
+    l.idUnidad = QStringLiteral("UND");
+    l.idDeposito = QStringLiteral("PRINCIPAL");
+    l.Cant = Monto(1);
+    l.PrecioUnitario = Monto(20);
+    l.CalcularTotales();
+    bool condensar = false;
+    ASSERT_GT(lineas.AgregarLinea(l, condensar), 0);
+  }
+  const struct {
+    const char* caso;
+    bool permitir;
+    bool hecho;
+  } casos[] = {{"without the right", false, false}, {"with it", true, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    seguridad_.permitir = c.permitir;
+    seguridad_.pedidos.clear();
+    const QString antes = foto();
+    mensajes_.limpiar();
+    mensajes_.responder(vb::Yes);
+    EXPECT_EQ(CambioMercanciaVenta(lineas, db_).CambiarMercanciaMismoPrecio(nullptr), c.hecho);
+    EXPECT_TRUE(seguridad_.pedidos.contains(513));
+    if (!c.hecho) {
+      EXPECT_EQ(foto(), antes);
+    }
+  }
+  EXPECT_DOUBLE_EQ(en("PRINCIPAL", "C", "L2"), 1.0);
+  EXPECT_DOUBLE_EQ(en("PRINCIPAL", "A"), 4.0);
+  RegistroServicios::Retirar<ServiciosCambioMercancia>();
+  RegistroFichasMercancia::Quitar();
+  PrestarServicio<ServiciosEntradaSalidaInventario>(nullptr);
+  PrestarServicio<ServiciosCompania>(nullptr);
 }
 
 TEST_P(OpuestosPosteo, UnCambioRechazadoNoTocaNada) {

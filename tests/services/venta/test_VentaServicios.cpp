@@ -7,6 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "PruebaVentaServicios.h"
+#include "lineas/clsRenglonFactura.h"
+#include "precios/IUbicadorPrecio.h"
+#include "precios/PrecioRenglonVenta.h"
+#include "precios/PriceQuery.h"
+#include "precios/ServiciosPrecioRenglonServicio.h"
+#include "renglones/RegistroRenglonesServicio.h"
 
 namespace {
 
@@ -349,6 +355,46 @@ TEST_P(VentaServicios, ElTextoDelServicioEnLaVenta) {
     EXPECT_EQ(s->DescripcionRenglonVenta(1), QString::fromUtf8(c.texto));
     EXPECT_EQ(s->DescripcionRenglonVenta(2), QString());
   }
+}
+
+// A sale line that bills a service line priced again at the sale, with the
+// services the program installs: the service line takes the new price;
+// a sale line whose service line is gone keeps its price and says why.
+TEST_P(VentaServicios, ElPrecioNuevoDelRenglonDeVentaLlegaAlServicioInstalado) {
+  RegistroRenglonesServicio::Instalar();
+  struct PrecioNuevo : IUbicadorPrecio {
+    bool UbicarPrecio(PriceQuery& q, clsDB&) override {
+      q.Precio = Monto(80);
+      return true;
+    }
+  };
+  auto s = servicios(estacion_, {servicio("P1")});
+  clsRenglonFactura venta;
+  venta.SetEditorServicios(s);
+  LineaVenta v = linea("SV", "2");
+  v.PrecioUnitario = Monto(50);
+  v.IndiceServicio = 1;
+  bool condensar = false;
+  ASSERT_GT(venta.AgregarLinea(v, condensar), 0);
+  LineaVenta huerfana = linea("SW", "1");
+  huerfana.PrecioUnitario = Monto(50);
+  huerfana.IndiceServicio = 2;
+  ASSERT_GT(venta.AgregarLinea(huerfana, condensar), 0);
+  mensajes_.limpiar();
+
+  PrecioRenglonVenta precios(venta, estacion_, std::make_shared<PrecioNuevo>());
+  ASSERT_TRUE(precios.EstablecerPrecio(1, false, false, false, false));
+  EXPECT_EQ(venta.Linea(1).PrecioUnitario, Monto(80));
+  const typeLineaServicio x = s->Coleccion().DevolverLineaServicioT(1);
+  EXPECT_EQ(x.PrecioUnitario, Monto(80));
+  EXPECT_EQ(x.Cant, Monto(2));
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+
+  EXPECT_FALSE(precios.EstablecerPrecio(2, false, false, false, false));
+  EXPECT_EQ(venta.Linea(2).PrecioUnitario, Monto(50));
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("El renglón de servicio no existe."));
+  RegistroRenglonesServicio::Retirar();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "fichas/FabricaFichas.h"
 #include "texto/TablaCadenas.h"
 #include "montaje/ui/RegistroVentas.h"
+#include "servicios/ServiciosNucleo.h"
 #include "touch/ui/frmPos03.h"
 #include "pos/ui/frmPuntoDeVenta.h"
 
@@ -22,6 +23,8 @@ class RanurasDelPrograma : public PruebaConEntorno {};
 TEST_F(RanurasDelPrograma, EachSlotGetsItsOwnPointOfSale) {
   SeguridadDePrueba seguridad;
   MensajesGuionados mensajes;
+  // As the program starts: the core, then the sales floor.
+  ServiciosNucleo::Instalar();
   RegistrarVentas();
   std::unique_ptr<FichaRegistro> ficha(FabricaFichas::CrearFormFicha(frmPuntoDeVenta::kFicha, 0));
   auto* hub = dynamic_cast<frmPuntoDeVenta*>(ficha.get());

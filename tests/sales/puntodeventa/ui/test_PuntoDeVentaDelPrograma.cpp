@@ -9,6 +9,7 @@
 #include "ServicioPrestado.h"
 #include "ServiciosVentanasModulos.h"
 #include "montaje/ui/RegistroVentas.h"
+#include "servicios/ServiciosNucleo.h"
 #include "pos/ui/frmPuntoDeVenta.h"
 
 namespace {
@@ -35,6 +36,8 @@ TEST_F(PuntoDeVentaDelPrograma, TheMainWindowsCommandGetsANewHubAndTheOtherWindo
   MensajesGuionados mensajes;
   auto anteriores = std::make_shared<ModulosAnteriores>();
   RegistroServicios::Instalar<ServiciosVentanasModulos>(anteriores);
+  // As the program starts: the core, then the sales floor.
+  ServiciosNucleo::Instalar();
   RegistrarVentas();
 
   auto modulos = Servicio<ServiciosVentanasModulos>();

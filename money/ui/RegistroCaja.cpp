@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "InstalacionSobre.h"
 #include "RegistroServicios.h"
 #include "caja/ColumnasProveedorCaja.h"
 #include "ServiciosCaja.h"
@@ -149,10 +150,13 @@ void RegistrarCaja() {
   // the accounts' side of an advance, as the register's own do.
   RegistroServicios::Instalar<ServiciosCuentas>(std::make_shared<ServiciosCuentasAnticipo>(
       RegistroServicios::instalado<ServiciosCuentas>(), std::make_shared<CuentasAnticipoAplicacion>()));
-  RegistroServicios::Instalar<ServiciosCaja>(
-      std::make_shared<ServiciosCajaConteo>(RegistroServicios::obtener<ServiciosCaja>()));
-  RegistroServicios::Instalar<IVentanasCobro>(
-      std::make_shared<VentanasCobroCaja>(RegistroServicios::instalado<IVentanasCobro>()));
+  // Over the core's register state and the sales floor's payment windows.
+  InstalarSobre<ServiciosCaja>([](std::shared_ptr<ServiciosCaja> anterior) {
+    return std::make_shared<ServiciosCajaConteo>(std::move(anterior));
+  });
+  InstalarSobre<IVentanasCobro>([](std::shared_ptr<IVentanasCobro> anterior) {
+    return std::make_shared<VentanasCobroCaja>(std::move(anterior));
+  });
   RegistroServicios::Instalar<IDialogosVenta>(std::make_shared<DialogosCajaQt>());
   // The instalment plan of a financed service line, and the financing
   // template of a price that the prices window opens.

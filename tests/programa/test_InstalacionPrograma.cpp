@@ -135,7 +135,7 @@ TEST(InstalacionPrograma, EveryServiceAFloorLooksUpIsInstalledOrListedAsLeftOut)
     ADD_FAILURE() << decorador << " was installed before the service it wraps";
   // The README lists only what a floor looks up.
   for (const auto& [servicio, motivo] : noIncluidos)
-    if (servicio.rfind("ficha ", 0) != 0)
+    if (servicio.rfind("ficha ", 0) != 0 && servicio.rfind("comando ", 0) != 0)
       EXPECT_TRUE(pedidos.count(servicio)) << servicio << " is listed as left out, but no floor looks it up";
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "InstalacionSobre.h"
 #include "RegistroServicios.h"
 #include "bancos/ui/DialogoMovimientoBancoQt.h"
 #include "bancos/ui/VentanasCajaBancos.h"
@@ -9,7 +10,8 @@
 
 void RegistrarVentanasBancos() {
   RegistroServicios::Instalar<IDialogoMovimientoBanco>(std::make_shared<DialogoMovimientoBancoQt>());
-  RegistroServicios::Instalar<IVentanasCobro>(
-      std::make_shared<VentanasCobroBancos>(RegistroServicios::instalado<IVentanasCobro>()));
+  InstalarSobre<IVentanasCobro>([](std::shared_ptr<IVentanasCobro> anterior) {
+    return std::make_shared<VentanasCobroBancos>(std::move(anterior));
+  });
   VentanasCajaBancos::Instalar();
 }

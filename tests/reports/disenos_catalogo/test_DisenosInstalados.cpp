@@ -27,6 +27,7 @@
 #include "designs/CatalogoDisenos.h"
 #include "designs/EventosComunes.h"
 #include "designs/RegistroDisenos.h"
+#include "engine/CaptionsReporte.h"
 #include "engine/EleccionDisenoReporte.h"
 
 using indice_esperado::kDisenos;
@@ -195,6 +196,29 @@ TEST(DisenosInstalados, CadaDisenoCargaValidaYTieneSusControlesEstandar) {
         EXPECT_EQ(c->tipo, TipoControl::TextBox) << n;
         EXPECT_FALSE(c->visible) << n;
       }
+    }
+  }
+}
+
+// Every design of a report number holds each control the run of that
+// number writes its captions into (the filter line, the fixed titles), so no
+// run stops with the template message.
+TEST(DisenosInstalados, CadaDisenoTieneLosControlesDondeSuCorridaEscribe) {
+  const auto& i = instalados();
+  ASSERT_TRUE(i.error.isEmpty()) << i.error.toStdString();
+  for (const auto& e : i.indice) {
+    QString error;
+    const auto d = ArchivoDiseno::Leer(CatalogoDisenos::RutaDiseno(carpeta(), e.nombre), error);
+    ASSERT_TRUE(d) << error.toStdString();
+    for (int n : e.reportes) {
+      SCOPED_TRACE(e.nombre.toStdString() + " " + std::to_string(n));
+      QStringList faltan;
+      CaptionsReporte::Establecer(QStringLiteral("REPORTES_%1").arg(n), QStringLiteral("Filtro"),
+                                  [&](const QString& control, const QString&) {
+                                    if (!d->Control(control)) faltan << control;
+                                    return true;
+                                  });
+      EXPECT_TRUE(faltan.isEmpty()) << faltan.join(QLatin1Char(' ')).toStdString();
     }
   }
 }
@@ -467,7 +491,7 @@ TEST_P(BarridoDisenos, CadaDisenoSobreFilasEnCadaSeccionNoMontaTextosYMuestraSus
           const ElementoPagina &a = el[textos[i]], &b = el[textos[j]];
           const QRectF x = a.caja.intersected(b.caja);
           const QRectF t = tinta[i].adjusted(-10, 0, 10, 0).intersected(tinta[j].adjusted(-10, 0, 10, 0));
-          if ((x.width() > 15 && x.height() > 15) || (t.height() > 15 && t.width() > 0))
+          if ((x.width() > 1 && x.height() > 1) || (t.height() > 15 && t.width() > 0))
             montados << QStringLiteral("p%1 %2 \"%3\" / %4 \"%5\"")
                             .arg(p + 1)
                             .arg(a.control, a.texto.left(20), b.control, b.texto.left(20));

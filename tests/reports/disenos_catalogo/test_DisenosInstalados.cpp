@@ -29,6 +29,7 @@
 #include "designs/RegistroDisenos.h"
 #include "engine/CaptionsReporte.h"
 #include "engine/EleccionDisenoReporte.h"
+#include "querybuilder/RamaResumenDiario.h"
 
 using indice_esperado::kDisenos;
 
@@ -47,6 +48,11 @@ struct Instalados {
   QString error;
   Instalados() { indice = CatalogoDisenos::LeerIndice(carpeta(), error); }
 };
+bool placeholder(const QString& t) {
+  const QString x = t.trimmed();
+  return x.size() > 2 && x.startsWith(QLatin1Char('(')) && x.endsWith(QLatin1Char(')')) && !x.contains(QLatin1Char('\n'));
+}
+
 const Instalados& instalados() {
   static const Instalados i;
   return i;
@@ -223,6 +229,30 @@ TEST(DisenosInstalados, CadaDisenoTieneLosControlesDondeSuCorridaEscribe) {
   }
 }
 
+// Each section of the daily sales summary runs as a subreport: the run's
+// only texts are its captions, and they leave no placeholder heading.
+TEST(DisenosInstalados, LasSeccionesDelResumenDiarioNoDejanTitulosDeMuestra) {
+  for (int n : RamaResumenDiario::Secciones()) {
+    const QString nombre = EleccionDisenoReporte::DisenoFijo(n);
+    SCOPED_TRACE(std::to_string(n) + " " + nombre.toStdString());
+    ASSERT_FALSE(nombre.isEmpty());
+    QString error;
+    auto d = ArchivoDiseno::Leer(CatalogoDisenos::RutaDiseno(carpeta(), nombre), error);
+    ASSERT_TRUE(d) << error.toStdString();
+    CaptionsReporte::Establecer(QStringLiteral("REPORTES_%1").arg(n), QString(),
+                                [&](const QString& control, const QString& texto) {
+                                  ControlReporte* c = d->Control(control);
+                                  if (c) c->texto = texto;
+                                  return c != nullptr;
+                                });
+    for (const SeccionReporte& s : d->secciones)
+      for (const ControlReporte& c : s.controles)
+        if (c.tipo == TipoControl::Label && c.visible) {
+          EXPECT_FALSE(placeholder(c.texto)) << c.nombre.toStdString() << " " << c.texto.toStdString();
+        }
+  }
+}
+
 TEST(DisenosInstalados, LaEleccionDeCadaReporteDaUnDisenoQueElNumeroNombra) {
   // Each number's designs by the index of the catalogue.
   std::map<int, std::set<QString>> porNumero;
@@ -370,10 +400,6 @@ QList<QPair<QString, Clase>> columnasDe(const DisenoReporte& d, QStringList& gru
   return r;
 }
 
-bool placeholder(const QString& t) {
-  const QString x = t.trimmed();
-  return x.size() > 2 && x.startsWith(QLatin1Char('(')) && x.endsWith(QLatin1Char(')')) && !x.contains(QLatin1Char('\n'));
-}
 
 // The labels whose design-time caption is a placeholder the run replaces.
 QSet<QString> placeholdersDe(const DisenoReporte& d) {

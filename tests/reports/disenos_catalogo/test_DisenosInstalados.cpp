@@ -26,6 +26,7 @@
 #include "componente/ReporteGrafico.h"
 #include "designs/CatalogoDisenos.h"
 #include "designs/EventosComunes.h"
+#include "designs/RanurasSubreportes.h"
 #include "designs/RegistroDisenos.h"
 #include "engine/CaptionsReporte.h"
 #include "engine/EleccionDisenoReporte.h"
@@ -427,6 +428,27 @@ QRectF tintaDe(const ElementoPagina& e) {
   return fm.boundingRect(e.caja, banderas, e.texto);
 }
 
+// A subreport of three rows of one line each.
+DisenoReporte filasDeSubreporte() {
+  DisenoReporte d;
+  d.nombre = QStringLiteral("arptFilasDePrueba");
+  SeccionReporte detalle;
+  detalle.nombre = QStringLiteral("Detail");
+  detalle.tipo = TipoSeccion::Detail;
+  detalle.alto = 240;
+  ControlReporte datos;
+  datos.nombre = QStringLiteral("DataControl1");
+  datos.tipo = TipoControl::DataControl;
+  ControlReporte fila;
+  fila.nombre = QStringLiteral("lblFilaSubreporte");
+  fila.texto = QStringLiteral("Renglón del subreporte");
+  fila.ancho = 3000;
+  fila.alto = 240;
+  detalle.controles = {datos, fila};
+  d.secciones = {detalle};
+  return d;
+}
+
 class BarridoDisenos : public PruebaServiciosDB {};
 
 TEST_P(BarridoDisenos, CadaDisenoSobreFilasEnCadaSeccionNoMontaTextosYMuestraSusTotales) {
@@ -472,6 +494,20 @@ TEST_P(BarridoDisenos, CadaDisenoSobreFilasEnCadaSeccionNoMontaTextosYMuestraSus
       ejecutar(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(nombreTabla, valores.join(QStringLiteral(", "))));
     }
     ReporteGrafico r(d);
+    // Each subreport of a host prints three rows, in the slot a run fills
+    // and in the control itself.
+    std::vector<std::shared_ptr<ReporteGrafico>> subreportes;
+    const auto subreporte = [&]() {
+      auto sub = std::make_shared<ReporteGrafico>(std::make_shared<const DisenoReporte>(filasDeSubreporte()));
+      sub->FijarConexion(&dbv);
+      sub->FijarOrigen(QStringLiteral("SELECT 1 AS n UNION ALL SELECT 2 UNION ALL SELECT 3"));
+      subreportes.push_back(sub);
+      return sub;
+    };
+    RanurasSubreportes::FijarFuente([&](int) { return subreporte(); });
+    for (const SeccionReporte& s : d->secciones)
+      for (const ControlReporte& c : s.controles)
+        if (c.tipo == TipoControl::SubReport) r.FijarSubreporte(c.nombre, subreporte());
     // What every run sets: the title, the company and the print date.
     r.FijarTexto(QStringLiteral("lblTitulo"), d->titulo);
     for (const char* c : {"lblCompania", "lblCompaniaFiscal"}) r.FijarTexto(QString::fromLatin1(c), QStringLiteral("Compañía de Prueba"));
@@ -481,7 +517,9 @@ TEST_P(BarridoDisenos, CadaDisenoSobreFilasEnCadaSeccionNoMontaTextosYMuestraSus
     r.FijarTexto(QStringLiteral("lblFechaImpresion"), QStringLiteral("Impreso el 1-ene-2027"));
     r.FijarConexion(&dbv);
     r.FijarOrigen(QStringLiteral("SELECT * FROM %1").arg(nombreTabla));
-    if (!r.Ejecutar(error)) {
+    const bool corrio = r.Ejecutar(error);
+    RanurasSubreportes::FijarFuente({});
+    if (!corrio) {
       ADD_FAILURE() << error.toStdString();
       continue;
     }
@@ -545,6 +583,13 @@ TEST_P(BarridoDisenos, CadaDisenoSobreFilasEnCadaSeccionNoMontaTextosYMuestraSus
       }
     for (const QString& t : totales)
       if (!impresos.contains(t)) sinCifra << t + QStringLiteral(" (no se imprimió)");
+    // A host prints the rows of its subreports.
+    int subreportesVisibles = 0, filasSubreporte = 0;
+    for (const SeccionReporte& s : d->secciones)
+      for (const ControlReporte& c : s.controles) subreportesVisibles += s.visible && c.visible && c.tipo == TipoControl::SubReport;
+    for (const PaginaReporte& p : doc.paginas)
+      for (const ElementoPagina& x : p.elementos) filasSubreporte += x.control == QLatin1String("lblFilaSubreporte");
+    if (subreportesVisibles > 0) EXPECT_GE(filasSubreporte, 3) << "the subreports printed no rows";
     EXPECT_TRUE(sinCifra.isEmpty()) << sinCifra.mid(0, 8).join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(placeholders.isEmpty()) << placeholders.mid(0, 8).join(QStringLiteral("; ")).toStdString();
   }

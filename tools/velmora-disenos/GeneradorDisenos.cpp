@@ -903,7 +903,7 @@ bool GeneradorDisenos::Leer(const QString& ruta, const QByteArray& texto, QStrin
     for (int k = 1; k < palabras.size(); ++k) {
       static const QSet<QString> banderas = {QStringLiteral("negrita"), QStringLiteral("crecer"),   QStringLiteral("estirar"),
                                              QStringLiteral("sin-texto"), QStringLiteral("repetir"), QStringLiteral("pagina"),
-                                             QStringLiteral("horizontal")};
+                                             QStringLiteral("horizontal"), QStringLiteral("sin-ajustar")};
       if (palabras[k].clave.isEmpty() && banderas.contains(palabras[k].texto)) o.banderas.insert(palabras[k].texto);
       else if (palabras[k].clave.isEmpty()) o.palabras << palabras[k].texto;
       else o.atributos.insert(palabras[k].clave, palabras[k].texto);

@@ -1,8 +1,11 @@
-// The spreadsheet export: the detail lines of a report as rows of a workbook.
+// The spreadsheet export: a report as rows of a workbook, its title block,
+// its column headings, its lines and its totals.
 #include <xlsxwriter.h>
 
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <map>
@@ -19,9 +22,33 @@ namespace {
 constexpr double kTolerancia = 45;
 constexpr int kLargoMaximoCelda = 32767;
 
-bool esDetalle(const ElementoPagina& e) {
-  if (!e.tipoSeccion.isEmpty()) return e.tipoSeccion.compare(QLatin1String("Detail"), Qt::CaseInsensitive) == 0;
-  return e.seccion.startsWith(QLatin1String("Detail"), Qt::CaseInsensitive);
+QString tipoDe(const ElementoPagina& e) {
+  if (!e.tipoSeccion.isEmpty()) return e.tipoSeccion;
+  return e.seccion.startsWith(QLatin1String("Detail"), Qt::CaseInsensitive) ? QStringLiteral("Detail") : QString();
+}
+
+// The page numbers of a header or footer say nothing in a sheet.
+bool esNumeroDePagina(const ElementoPagina& e) {
+  static const QStringList controles = {QStringLiteral("lbNumeracionPaginas"), QStringLiteral("lbNPDesde"),
+                                        QStringLiteral("lbNPHasta"), QStringLiteral("lblPaginaNumero"),
+                                        QStringLiteral("fldPagina"), QStringLiteral("lblPaginaDe"),
+                                        QStringLiteral("fldTotalPaginas")};
+  if (controles.contains(e.control, Qt::CaseInsensitive)) return true;
+  static const QRegularExpression pagina(QStringLiteral("^P\\x{e1}gina \\d+( de \\d+)?$"));
+  return pagina.match(e.texto.trimmed()).hasMatch();
+}
+
+// What the sheet takes of a page: the report's title block, the column
+// headings once (the first page's header), the lines, the group headings and
+// the totals; never the page footers or a header repeated on later pages.
+// A document that says nothing of its sections gives all its texts.
+bool enLaHoja(const ElementoPagina& e, int pagina, bool conSecciones) {
+  if (e.tipo != ElementoPagina::Tipo::Texto || esNumeroDePagina(e)) return false;
+  if (!conSecciones) return true;
+  const QString tipo = tipoDe(e);
+  if (tipo.compare(QLatin1String("PageFooter"), Qt::CaseInsensitive) == 0) return false;
+  if (tipo.compare(QLatin1String("PageHeader"), Qt::CaseInsensitive) == 0) return pagina == 0;
+  return true;
 }
 
 // Representatives of positions within the tolerance, in order.
@@ -47,17 +74,15 @@ QByteArray textoCelda(const QString& t) { return t.left(kLargoMaximoCelda).toUtf
 namespace ExportacionArchivo {
 
 bool EscribirHoja(const DocumentoReporte& documento, const QString& ruta, QString* error) {
-  // The texts of the detail lines; a document that says nothing of its
-  // sections gives all its texts.
   std::vector<std::vector<const ElementoPagina*>> porPagina(documento.paginas.size());
-  bool hayDetalle = false;
+  bool conSecciones = false;
   for (const PaginaReporte& p : documento.paginas)
     for (const ElementoPagina& e : p.elementos)
-      if (e.tipo == ElementoPagina::Tipo::Texto && esDetalle(e)) hayDetalle = true;
+      if (e.tipo == ElementoPagina::Tipo::Texto && !tipoDe(e).isEmpty()) conSecciones = true;
   std::vector<double> izquierdas;
   for (int i = 0; i < documento.paginas.size(); ++i)
     for (const ElementoPagina& e : documento.paginas.at(i).elementos)
-      if (e.tipo == ElementoPagina::Tipo::Texto && (!hayDetalle || esDetalle(e))) {
+      if (enLaHoja(e, i, conSecciones) && !e.texto.trimmed().isEmpty()) {
         porPagina[i].push_back(&e);
         izquierdas.push_back(e.caja.left());
       }

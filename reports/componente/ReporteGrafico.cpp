@@ -515,6 +515,7 @@ struct ReporteGrafico::Impl {
   struct Medido {
     int c;
     double arriba, alto, crece;
+    double baja = 0;  // how far the growth of those above pushes it down
   };
   std::vector<Medido> medidosBuffer;
   // The elements of a section being laid out, one list for each section
@@ -583,14 +584,29 @@ struct ReporteGrafico::Impl {
     }
     for (auto& m : medidos) m.crece = m.alto - sec.controles[m.c].alto;
 
+    // A control goes down as far as the lowest foot above it went: its own
+    // growth and the push it took from those above it, so that boxes
+    // stacked one under another (subreports, growing texts) keep stacked.
     const auto desplazamiento = [&](double arriba) {
       double d = 0;
       for (const auto& o : medidos)
-        if (o.crece != 0 && o.arriba + sec.controles[o.c].alto <= arriba + 0.01) d = std::max(d, o.crece);
+        if (o.arriba + sec.controles[o.c].alto <= arriba + 0.01) d = std::max(d, o.baja + o.crece);
       return d;
     };
     bool hayCrecimiento = false;
     for (const auto& m : medidos) hayCrecimiento |= m.crece != 0;
+    if (hayCrecimiento) {
+      // From the top down, each one's push is known before those below it.
+      std::vector<size_t> orden(medidos.size());
+      for (size_t i = 0; i < orden.size(); ++i) orden[i] = i;
+      std::stable_sort(orden.begin(), orden.end(),
+                       [&](size_t a, size_t b) {
+                         const double pa = medidos[a].arriba + sec.controles[medidos[a].c].alto;
+                         const double pb = medidos[b].arriba + sec.controles[medidos[b].c].alto;
+                         return medidos[a].arriba != medidos[b].arriba ? medidos[a].arriba < medidos[b].arriba : pa < pb;
+                       });
+      for (size_t i : orden) medidos[i].baja = desplazamiento(medidos[i].arriba);
+    }
 
     if (sec.fondo.isValid()) {
       ElementoPagina f;
@@ -606,7 +622,7 @@ struct ReporteGrafico::Impl {
     for (const auto& m : medidos) {
       const auto& ctl = sec.controles[m.c];
       const auto& e = estado[static_cast<size_t>(s)][static_cast<size_t>(m.c)];
-      const double d = hayCrecimiento ? desplazamiento(m.arriba) : 0;
+      const double d = m.baja;
       const QRectF caja(ctl.izquierda, ctl.arriba + d, ctl.ancho, m.alto);
       fondoSeccion = std::max(fondoSeccion, sec.alto + d + (m.crece > 0 ? m.crece : 0));
       // Built where it stays, not copied there.

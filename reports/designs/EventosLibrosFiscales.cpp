@@ -6,7 +6,7 @@
 #include "ContadorOperaciones.h"
 #include "clsRecordset.h"
 #include "componente/EventosDisenos.h"
-#include "engine/EstadoReportes.h"
+#include "RanurasSubreportes.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ void EventosLibrosFiscales::RangoFacturas(const QVariant& desde, const QVariant&
 }
 
 std::shared_ptr<ReporteGrafico> EventosLibrosFiscales::SubreporteLibro() {
-  const auto estado = EstadoReportes::Actual();
-  return estado ? estado->SubReporte(0) : nullptr;
+  // Slot 1, from where every host takes its slots.
+  return RanurasSubreportes::Ranura(1);
 }
 
 EventosReporte EventosLibrosFiscales::Eventos(Libro libro, FuenteSubreporte subreporte) {

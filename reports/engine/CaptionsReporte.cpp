@@ -35,6 +35,10 @@ QString tituloSubreporte(int n, bool& hay) {
     case 15: return CadenasReportes::texto(45219);
     case 30: return CadenasReportes::texto(45233);
     case 31: return CadenasReportes::texto(45234);
+    // The daily summary's cash flow and department sections head themselves
+    // like the others.
+    case 42: return QStringLiteral("FLUJO DE CAJA EN VENTAS");
+    case 57: return QStringLiteral("VENTAS POR DEPARTAMENTO");
     case 101: return QStringLiteral("VENTAS POR CLASE DE DEPARTAMENTO");
     default: hay = false; return {};
   }

@@ -199,7 +199,8 @@ void ComandosMenuReportes::EmitirReporte(qint16 numero, const QString& titulo, b
   PeticionReporte peticion;
   peticion.TituloR = titulo;
   peticion.Previsualizar = true;
-  if (!listaPrecios.isEmpty()) peticion.Parametros.Codigo(QStringLiteral("idLista"), listaPrecios);
+  // The price listings take the list under the name they declare.
+  if (!listaPrecios.isEmpty()) peticion.Parametros.Codigo(QStringLiteral("idListaPrecios"), listaPrecios);
   for (;;) {
     CorrerReporte(numero, peticion, alcance);
     if (!repetir) return;
@@ -222,8 +223,9 @@ std::optional<QString> ComandosMenuReportes::PedirListaPrecios(bool soloReales) 
   if (!app->Ficha_FormPedirElemento(codigo, QStringLiteral("idLista"), llenado,
                                     CadenasReportes::texto(kTextoListaPrecios), false, QString(), false, soloReales))
     return std::nullopt;
-  if (codigo.isEmpty()) return std::nullopt;
-  return codigo;
+  // A list that may be left unchosen answers empty: every list.
+  if (codigo.trimmed().isEmpty() && soloReales) return std::nullopt;
+  return codigo.trimmed();
 }
 
 void ComandosMenuReportes::OfrecerRecalcularMinimos() {

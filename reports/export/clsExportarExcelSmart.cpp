@@ -1,5 +1,7 @@
 #include "clsExportarExcelSmart.h"
 
+#include <map>
+
 #include <cstdio>
 
 #include <QDateTime>
@@ -14,6 +16,7 @@
 #include "TablasColumnasHoja.h"
 #include "campos/AjustesCampos.h"
 #include "clsRecordset.h"
+#include "componente/DisenoReporte.h"
 #include "componente/ReporteGrafico.h"
 #include "dialogos/DialogosInstalados.h"
 #include "entorno/RegionalVelmora.h"
@@ -110,15 +113,23 @@ bool clsExportarExcelSmart::PreguntarModoLimpio() {
 ResultadoHojaMapeada clsExportarExcelSmart::Exportar(ReporteGrafico& Arpt, const QString& vNombreArchivo,
                                                      const QString& vClaveReporte) {
   FilasRecordset filas(Arpt.Datos());
+  // The columns the report itself totals.
+  QStringList totales;
+  for (const SeccionReporte& s : Arpt.Diseno().secciones)
+    for (const ControlReporte& c : s.controles)
+      if (s.visible && c.visible && c.resumen.funcion == FuncionResumen::Suma &&
+          c.resumen.ambito == AmbitoResumen::Reporte && !c.campo.isEmpty())
+        totales << c.campo;
   return Exportar(filas, textoControl(Arpt, "lblTitulo"), textoControl(Arpt, "fldFiltro"), vNombreArchivo,
-                  vClaveReporte);
+                  vClaveReporte, totales);
 }
 
 ResultadoHojaMapeada clsExportarExcelSmart::Exportar(FilasExportacion& filas, const QString& titulo,
                                                      const QString& filtro, const QString& vNombreArchivo,
-                                                     const QString& vClaveReporte) {
+                                                     const QString& vClaveReporte, const QStringList& totales) {
   error_.clear();
   hojas_ = 0;
+  totales_ = totales;
   ClaveReporte(vClaveReporte);
   if (!CandidatoExportar()) return ResultadoHojaMapeada::Declinada;
   NombreArchivo(vNombreArchivo);
@@ -197,6 +208,12 @@ void clsExportarExcelSmart::Filas(EscritorHoja& hoja, FilasExportacion& filas, i
   filas.MoveFirst();
   int correlativo = 1;
   QVariant v, resta;
+  // The sums of the totalled columns, by the sheet's column.
+  std::map<int, Monto> sumas;
+  for (const ColumnaHoja& c : tabla)
+    if (c.regla != R::SinValor && c.regla != R::Correlativo && totales_.contains(c.campo, Qt::CaseInsensitive))
+      sumas.emplace(c.indice, Monto());
+  bool desborde = false;
   while (!filas.Eof() && !hoja.Fallo()) {
     for (const ColumnaHoja& c : tabla) {
       if (c.regla == R::SinValor) continue;
@@ -234,12 +251,29 @@ void clsExportarExcelSmart::Filas(EscritorHoja& hoja, FilasExportacion& filas, i
         }
       }
       hoja.CeldaValor(fila, c.indice, v, c.alineacion, c.dineroFilas);
+      if (const auto s = sumas.find(c.indice); s != sumas.end() && !v.isNull())
+        if (const auto m = montoDe(v)) {
+          const auto r = s->second.sumar(*m);
+          if (r) s->second = *r;
+          else desborde = true;
+        }
     }
     ++fila;
     ++correlativo;
     hoja.Asentar(fila);
     filas.MoveNext();
   }
+  if (sumas.empty() || hoja.Fallo() || correlativo == 1) return;
+  // The totals row, its caption in the first column that is not summed.
+  for (const ColumnaHoja& c : tabla)
+    if (!sumas.count(c.indice)) {
+      hoja.CeldaValor(fila, c.indice, QStringLiteral("Totales"), 0, false);
+      break;
+    }
+  for (const auto& [columna, suma] : sumas)
+    hoja.CeldaValor(fila, columna, desborde ? QVariant() : QVariant(suma.toString()), 0, true);
+  ++fila;
+  hoja.Asentar(fila);
 }
 
 void clsExportarExcelSmart::EncabezadoComparativaPrecios(EscritorHoja& hoja, FilasExportacion& filas, int& fila) {

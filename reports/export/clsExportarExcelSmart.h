@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "componente/ExportacionArchivo.h"
 
@@ -33,11 +34,14 @@ class clsExportarExcelSmart {
   bool CandidatoExportar();
   void NombreArchivo(const QString& ruta) { ruta_ = ruta; }
 
-  // The finished report: its title (lblTitulo), filter (fldFiltro) and records.
+  // The finished report: its title (lblTitulo), filter (fldFiltro) and
+  // records, and a totals row of the columns the design sums over the report.
   ExportacionArchivo::ResultadoHojaMapeada Exportar(ReporteGrafico& Arpt, const QString& vNombreArchivo, const QString& vClaveReporte);
-  // The same over given records, title and filter.
+  // The same over given records, title and filter; the fields named in
+  // totales (any case) are summed in a last row "Totales".
   ExportacionArchivo::ResultadoHojaMapeada Exportar(FilasExportacion& filas, const QString& titulo, const QString& filtro,
-                                 const QString& vNombreArchivo, const QString& vClaveReporte);
+                                 const QString& vNombreArchivo, const QString& vClaveReporte,
+                                 const QStringList& totales = {});
   QString Error() const { return error_; }
   int HojasEscritas() const { return hojas_; }
 
@@ -61,5 +65,6 @@ class clsExportarExcelSmart {
   QString clave_;
   QString ruta_;
   QString error_;
+  QStringList totales_;
   int hojas_ = 0;
 };

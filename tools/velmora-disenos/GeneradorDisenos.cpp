@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRectF>
 #include <QSaveFile>
 #include <QSet>
 
@@ -135,6 +137,9 @@ double anchoPredeterminado(const QString& columna, const QString& formato) {
 }
 
 constexpr int kIzquierda = 0x0001, kDerecha = 0x0002, kCentro = 0x0004, kMedio = 0x0080;
+// The room left between two columns and between a caption and what stands
+// beside it, in twips.
+constexpr double kCanal = 60;
 
 // ---- The layout of one design.
 
@@ -170,6 +175,8 @@ class Maquetador {
       double p = 0;
       if (o->TieneAtributo("puntos") && numero(o->Atributo("puntos"), p) && p > 0) e.puntos = p;
       if (o->Tiene("negrita")) e.negrita = true;
+      // One line that runs to the box's edge (a cheque's protective fill).
+      if (o->Tiene("sin-ajustar")) e.ajustar = false;
     }
     return e;
   }
@@ -247,6 +254,7 @@ class Maquetador {
   };
   QList<Encabezado> encabezados_;
   QString seccionArriba_, seccionPaginas_, seccionEncabezados_;
+  QList<QRectF> fijos_;  // the section's controls placed by the catalogue, visible ones
 };
 
 bool Maquetador::ColumnasDetalle(const SeccionFuente& detalle) {
@@ -262,16 +270,25 @@ bool Maquetador::ColumnasDetalle(const SeccionFuente& detalle) {
       return Falla(o.linea, QStringLiteral("ancho no es una medida"));
     campos << Pendiente{&o, a};
   }
+  // The columns stop short of a control the Detail places itself on the
+  // right (a box to write the count in).
+  double limite = ancho_;
+  for (const Orden& o : detalle.ordenes) {
+    double x = 0;
+    if (!o.TieneAtributo("x") || !o.TieneAtributo("y") || o.Atributo("visible") == QLatin1String("no")) continue;
+    if (o.verbo != QLatin1String("campo") && o.verbo != QLatin1String("texto") && o.verbo != QLatin1String("etiqueta")) continue;
+    if (numero(o.Atributo("x"), x) && x > ancho_ / 2) limite = std::min(limite, x - kCanal);
+  }
   double total = 0;
   for (const auto& p : campos) total += p.ancho;
   // A row narrower than the page widens its text columns to fill it.
-  if (total < ancho_ && !campos.isEmpty()) {
+  if (total < limite && !campos.isEmpty()) {
     double textos = 0;
     for (const auto& p : campos)
       if (!p.o->TieneAtributo("ancho") && !esNumerico(p.o->Atributo("formato")) && !esFecha(p.o->Atributo("formato")))
         textos += p.ancho;
     if (textos > 0) {
-      const double extra = ancho_ - total;
+      const double extra = limite - total;
       for (auto& p : campos)
         if (!p.o->TieneAtributo("ancho") && !esNumerico(p.o->Atributo("formato")) && !esFecha(p.o->Atributo("formato")))
           p.ancho += std::floor(extra * p.ancho / textos);
@@ -279,17 +296,44 @@ bool Maquetador::ColumnasDetalle(const SeccionFuente& detalle) {
       for (const auto& p : campos) total += p.ancho;
     }
   }
-  const bool ajustar = total > ancho_ && total <= ancho_ * 1.5;
-  const double factor = ajustar ? ancho_ / total : 1.0;
+  const bool ajustar = total > limite && total <= limite * 1.5;
+  const double factor = ajustar ? limite / total : 1.0;
+  // Narrowed to the page, no column gets narrower than the longest word of
+  // its heading (in bold): the room comes from the widest column, a text
+  // that may take more lines.
+  std::vector<double> anchos;
+  for (const auto& p : campos) anchos.push_back(std::min(p.ancho * factor, limite));
+  if (!campos.isEmpty()) {
+    double falta = 0;
+    for (qsizetype i = 0; i < campos.size(); ++i) {
+      qsizetype letras = 0;
+      for (const QString& w : campos[i].o->palabras.value(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        letras = std::max(letras, w.size());
+      const double minimo = std::ceil(letras * f_.puntos * 13 / 15) * 15 + kCanal;
+      if (anchos[static_cast<size_t>(i)] < minimo) {
+        falta += minimo - anchos[static_cast<size_t>(i)];
+        anchos[static_cast<size_t>(i)] = minimo;
+      }
+    }
+    double suma = 0;
+    for (double a : anchos) suma += a;
+    const double sobra = std::min(falta, suma - std::max(total * factor, limite));
+    const auto ancha = std::max_element(anchos.begin(), anchos.end());
+    if (sobra > 0 && *ancha - sobra >= 1000) *ancha -= sobra;
+  }
   double x = 0;
   int fila = 0;
   for (const auto& p : campos) {
-    const double a = std::min(p.ancho * factor, ancho_);
-    if (x + a > ancho_ + 0.5) {
+    const double a = anchos[static_cast<size_t>(&p - campos.data())];
+    if (x + a > limite + 0.5) {
       x = 0;
       ++fila;
     }
-    Columna c{std::floor(x), std::floor(a), fila};
+    // A gutter between neighbouring columns, so a figure aligned right
+    // never runs into the text of the next column.
+    const bool ultima =
+        &p == &campos.last() || x + a + anchos[static_cast<size_t>(&p - campos.data()) + 1] > limite + 0.5;
+    Columna c{std::floor(x), std::floor(a) - (ultima ? 0 : kCanal), fila};
     const QString columna = p.o->palabras.value(0);
     if (!columnas_.contains(columna.toLower())) columnas_.insert(columna.toLower(), c);
     const QString titulo = p.o->palabras.value(1);
@@ -323,6 +367,8 @@ bool Maquetador::Encabezados(const QString& seccion, SeccionReporte& s, Fila& fi
     c.izquierda = e.col.x;
     c.ancho = e.col.ancho;
     c.alto = altoLinea_;
+    // A heading wider than its column takes a second line.
+    c.puedeCrecer = true;
     // Headings of figures stand over the figures.
     const auto* campo = [&]() -> const Orden* {
       for (const SeccionFuente& sf : f_.secciones)
@@ -370,15 +416,36 @@ bool Maquetador::Estandar(SeccionReporte& s, Fila& fila, bool arriba) {
     c.alto = AltoLinea(puntos);
     return c;
   };
+  // A row across the width gives way to the controls the section places
+  // itself beside it (a page number on the right); a centred one keeps its
+  // centre.
+  auto libre = [&](ControlReporte& c, bool centrado) {
+    double l = 0, r = ancho_;
+    for (const QRectF& f : fijos_) {
+      if (f.top() >= c.arriba + c.alto - 0.5 || f.bottom() <= c.arriba + 0.5) continue;
+      if (f.center().x() >= ancho_ / 2) r = std::min(r, f.left() - kCanal);
+      else l = std::max(l, f.right() + kCanal);
+    }
+    if (centrado) {
+      const double m = std::max(l, ancho_ - r);
+      l = m;
+      r = ancho_ - m;
+    }
+    if (r - l < ancho_ / 3) return;  // no room beside them: the row stays whole
+    c.izquierda = l;
+    c.ancho = r - l;
+  };
   if (arriba) {
     if (quiere("compania")) {
       ControlReporte c = etiqueta("lblCompania", QStringLiteral("(Nombre Compañía)"), 0, ancho_, f_.puntos + 2, true, kIzquierda);
       c.arriba = Colocar(fila, 0, ancho_, c.alto);
+      libre(c, false);
       if (!Agregar(s, c, f_.linea)) return false;
     }
     if (quiere("titulo")) {
       ControlReporte c = etiqueta("lblTitulo", QStringLiteral("(Titulo Reporte)"), 0, ancho_, f_.puntos + 4, true, kCentro);
       c.arriba = Colocar(fila, 0, ancho_, c.alto);
+      libre(c, true);
       if (!Agregar(s, c, f_.linea)) return false;
     }
     if (quiere("filtro") || quiere("filtro-lbl")) {
@@ -442,6 +509,19 @@ bool Maquetador::Seccion(const SeccionFuente& fuente, SeccionReporte& s) {
   Fila fila;
   double fondo = 0;
   const bool detalle = s.tipo == TipoSeccion::Detail;
+  fijos_.clear();
+  for (const Orden& o : fuente.ordenes) {
+    if (o.Atributo("visible") == QLatin1String("no") || !o.TieneAtributo("x") || !o.TieneAtributo("y")) continue;
+    if (o.verbo != QLatin1String("campo") && o.verbo != QLatin1String("texto") && o.verbo != QLatin1String("total") &&
+        o.verbo != QLatin1String("etiqueta"))
+      continue;
+    double x = 0, y = 0, a = 0, h = altoLinea_;
+    numero(o.Atributo("x"), x);
+    numero(o.Atributo("y"), y);
+    if (!o.TieneAtributo("ancho") || !numero(o.Atributo("ancho"), a)) a = 0;
+    if (o.TieneAtributo("alto")) numero(o.Atributo("alto"), h);
+    if (a > 0) fijos_ << QRectF(x, y, a, h);
+  }
   if (s.nombre.compare(seccionArriba_, Qt::CaseInsensitive) == 0 && !Estandar(s, fila, true)) return false;
   if (s.nombre.compare(seccionPaginas_, Qt::CaseInsensitive) == 0 && s.tipo != TipoSeccion::PageFooter &&
       s.tipo != TipoSeccion::ReportFooter && !Estandar(s, fila, false))
@@ -567,7 +647,7 @@ bool Maquetador::Seccion(const SeccionFuente& fuente, SeccionReporte& s) {
         const double anchoTitulo =
             titulo.isEmpty() ? 0
                              : std::min(std::floor(par * 0.4),
-                                        std::max(900.0, std::ceil((titulo.size() + 1) * c.estilo.puntos * 11 / 15) * 15));
+                                        std::max(900.0, std::ceil((titulo.size() + 2) * c.estilo.puntos * 12 / 15) * 15));
         if (!titulo.isEmpty()) {
           ControlReporte l;
           l.nombre = QStringLiteral("lbl") + limpio(c.nombre.mid(3));
@@ -583,12 +663,14 @@ bool Maquetador::Seccion(const SeccionFuente& fuente, SeccionReporte& s) {
         }
         c.izquierda = x + anchoTitulo;
         c.arriba = y;
-        c.ancho = par - anchoTitulo;
+        // The pair on the left keeps clear of the caption of the one beside it.
+        c.ancho = par - anchoTitulo - (x + par < ancho_ - 0.5 ? kCanal : 0);
       }
     } else if (v == QLatin1String("etiqueta")) {
       c.tipo = TipoControl::Label;
       c.nombre = o.palabras.value(0);
       c.texto = o.palabras.value(1);
+      c.puedeCrecer = o.Tiene("crecer");
       Alinear(c, o);
       if (!Geometria(o, c, fija)) return false;
       if (!fija) {
@@ -672,6 +754,19 @@ bool Maquetador::Seccion(const SeccionFuente& fuente, SeccionReporte& s) {
       (s.tipo == TipoSeccion::PageFooter || s.tipo == TipoSeccion::ReportFooter)) {
     if (fila.alto > 0) NuevaFila(fila);
     if (!Estandar(s, fila, false)) return false;
+  }
+  // A caption placed over where a total under its column ended up stands
+  // just before that total instead.
+  for (ControlReporte& l : s.controles) {
+    if (l.tipo != TipoControl::Label) continue;
+    for (const ControlReporte& t : s.controles) {
+      if (t.tipo != TipoControl::TextBox || t.resumen.funcion == FuncionResumen::Ninguna || !t.visible) continue;
+      const QRectF a(l.izquierda, l.arriba, l.ancho, l.alto), b(t.izquierda, t.arriba, t.ancho, t.alto);
+      if (!a.intersects(b) || a.intersected(b).width() < 1 || a.intersected(b).height() < 1) continue;
+      l.izquierda = std::max(0.0, t.izquierda - kCanal - l.ancho);
+      l.ancho = std::min(l.ancho, t.izquierda - kCanal - l.izquierda);
+      l.estilo.alineacion = kDerecha | kMedio;
+    }
   }
   if (detalle && !f_.sinDatos) {
     ControlReporte d;
@@ -808,7 +903,7 @@ bool GeneradorDisenos::Leer(const QString& ruta, const QByteArray& texto, QStrin
     for (int k = 1; k < palabras.size(); ++k) {
       static const QSet<QString> banderas = {QStringLiteral("negrita"), QStringLiteral("crecer"),   QStringLiteral("estirar"),
                                              QStringLiteral("sin-texto"), QStringLiteral("repetir"), QStringLiteral("pagina"),
-                                             QStringLiteral("horizontal")};
+                                             QStringLiteral("horizontal"), QStringLiteral("sin-ajustar")};
       if (palabras[k].clave.isEmpty() && banderas.contains(palabras[k].texto)) o.banderas.insert(palabras[k].texto);
       else if (palabras[k].clave.isEmpty()) o.palabras << palabras[k].texto;
       else o.atributos.insert(palabras[k].clave, palabras[k].texto);

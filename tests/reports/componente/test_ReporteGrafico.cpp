@@ -371,6 +371,49 @@ TEST_P(Componente, UnSubreporteCorreSusFilasDentroDeLaBandaQueCrece) {
   EXPECT_FALSE(s->FijarSubreporte(QStringLiteral("fldItem"), s));
 }
 
+// Sections stacked one under another in a band (the daily summary's) each
+// start below the foot the one above reached, however much each grew.
+TEST_P(Componente, LosSubreportesApiladosEmpiezanDondeTerminaElDeArriba) {
+  ejecutar(QStringLiteral("CREATE TABLE Items (doc INTEGER, item VARCHAR(10))"));
+  for (const char* v : {"(1, 'a')", "(1, 'b')", "(1, 'c')", "(2, 'd')", "(2, 'e')", "(3, 'f')"})
+    ejecutar(QStringLiteral("INSERT INTO Items VALUES %1").arg(QLatin1String(v)));
+  venta(1, "A", "V", "1");
+  QList<ControlReporte> controles;
+  for (int i = 0; i < 3; ++i) {
+    ControlReporte sub;
+    sub.nombre = QStringLiteral("SR%1").arg(i + 1);
+    sub.tipo = TipoControl::SubReport;
+    sub.arriba = 300 * i;
+    sub.alto = 300;
+    controles << sub;
+  }
+  controles << campo("fldPie", "id", "", 0, 900);
+  const DisenoReporte host = diseno("arptPila", {seccion("Detail", TipoSeccion::Detail, 1200, controles)});
+  auto r = reporte(host);
+  std::vector<std::shared_ptr<ReporteGrafico>> subs;
+  for (int i = 0; i < 3; ++i) {
+    const QByteArray nombre = "fldItem" + QByteArray::number(i + 1);
+    const DisenoReporte hijo =
+        diseno("arptSeccion", {seccion("Detail", TipoSeccion::Detail, 240, {campo(nombre.constData(), "item")})});
+    auto s = std::make_shared<ReporteGrafico>(std::make_shared<DisenoReporte>(hijo));
+    s->FijarConexion(&dbv);
+    s->FijarOrigen(QStringLiteral("SELECT item FROM Items WHERE doc = ? ORDER BY item"), {i + 1});
+    ASSERT_TRUE(r->FijarSubreporte(QStringLiteral("SR%1").arg(i + 1), s));
+    subs.push_back(s);
+  }
+  ASSERT_TRUE(correr(*r));
+  const auto& doc = r->Documento();
+  const auto primero = vistos(doc, "fldItem1"), segundo = vistos(doc, "fldItem2"), tercero = vistos(doc, "fldItem3");
+  const auto pie = vistos(doc, "fldPie");
+  ASSERT_EQ(primero.size(), 3u);
+  ASSERT_EQ(segundo.size(), 2u);
+  ASSERT_EQ(tercero.size(), 1u);
+  ASSERT_EQ(pie.size(), 1u);
+  EXPECT_DOUBLE_EQ(segundo[0].e->caja.top(), primero[2].e->caja.bottom());
+  EXPECT_DOUBLE_EQ(tercero[0].e->caja.top(), segundo[1].e->caja.bottom());
+  EXPECT_DOUBLE_EQ(pie[0].e->caja.top(), tercero[0].e->caja.top() + 300);
+}
+
 TEST_P(Componente, UnCampoQuePuedeCrecerEnsanchaSuSeccion) {
   const char* largo =
       "Un texto bastante largo que no cabe en una sola línea de una pulgada y que por eso ocupa varias líneas";

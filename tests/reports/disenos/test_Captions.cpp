@@ -34,8 +34,8 @@ const int kFiltro[] = {2,   5,   9,   11,  16,  22,  23,  24,  25,  26,  27,  32
                        90,  91,  92,  93,  94,  96,  97,  98,  100, 102, 103, 104, 106, 107, 110, 111, 112,
                        113, 116, 117, 118, 120, 122, 123, 124, 125, 126, 127, 128, 131};
 const int kNada[] = {60, 78, 79, 80, 81, 82, 83, 99, 105, 108, 109, 114, 115, 119, 121, 129, 130};
-const int kAjenas[] = {0,  1,  12, 13, 17, 18, 19, 20, 21, 28, 29, 42, 48,
-                       49, 50, 51, 55, 57, 69, 71, 72, 77, 95};
+const int kAjenas[] = {0,  1,  12, 13, 17, 18, 19, 20, 21, 28, 29, 48,
+                       49, 50, 51, 55, 69, 71, 72, 77, 95};
 const std::map<int, const char*> kTitulos = {
     {4, "VENTAS REALIZADAS:"},
     {7, "FORMAS DE PAGO:"},
@@ -45,6 +45,8 @@ const std::map<int, const char*> kTitulos = {
     {15, "DEVOLUCIONES POR MARCA"},
     {30, "VENTAS POR USUARIO O GERENTE"},
     {31, "DEVOLUCIONES POR USUARIO O GERENTE"},
+    {42, "FLUJO DE CAJA EN VENTAS"},
+    {57, "VENTAS POR DEPARTAMENTO"},
     {101, "VENTAS POR CLASE DE DEPARTAMENTO"},
 };
 

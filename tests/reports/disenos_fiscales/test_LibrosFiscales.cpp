@@ -116,6 +116,65 @@ TEST_P(DisenosFiscales, ElLibroDeVentasNumeraSusDocumentosYCadaCorridaEmpiezaEnU
   }
 }
 
+// The totals row of every book adds up each amount column its lines show
+// (rates apart), each under its own column, on two documents.
+TEST_P(DisenosFiscales, LaFilaDeTotalesDeCadaLibroSumaCadaColumnaDeMontos) {
+  const struct {
+    const char* diseno;
+    const char* linea;  // the band that prints a book line
+    QStringList montos;
+  } libros[] = {
+      {"arpt1FiscalLibroDeComprasComprobanteImportacion", "Detail",
+       L({"cpoGRANTOTAL", "cpoSDCF", "cpoBASEIMPONIBLE", "cpoIMPUESTO", "cpoMONTORETENCIONGENERAL"})},
+      {"arpt1FiscalLibroDeVentas", "Detail",
+       L({"cpoGRANTOTAL", "cpoEXENTO", "cpoBASEIMPONIBLE", "cpoIMPUESTO", "cpoMONTORETENCION"})},
+      {"arpt1FiscalLibroDeVentas1_2", "Detail",
+       L({"cpoGRANTOTAL", "cpoEXENTO", "cpoBASEIMPONIBLEcn", "cpoIMPUESTOcn", "cpoBASEIMPONIBLEnc", "cpoIMPUESTOnc",
+          "cpoMONTORETENCION"})},
+      {"arpt1FiscalLibroDeVentas2", "Ft_Alicuota",
+       L({"cpoGRANTOTAL", "cpoEXENTO", "cpoBASEIMPONIBLE", "cpoIMPUESTO", "cpoMONTORETENCION"})},
+      {"arpt1FiscalLibroDeVentas2_2", "Ft_Alicuota",
+       L({"cpoGRANTOTAL", "cpoEXENTO", "cpoBASEIMPONIBLEcn", "cpoIMPUESTOcn", "cpoBASEIMPONIBLEnc", "cpoIMPUESTOnc",
+          "cpoMONTORETENCION"})},
+  };
+  for (const auto& libro : libros) {
+    SCOPED_TRACE(libro.diseno);
+    const auto d = diseno(libro.diseno);
+    ASSERT_TRUE(d);
+    tabla(libro.diseno, *d);
+    for (int i = 1; i <= 2; ++i) {
+      QList<QPair<const char*, const char*>> valores = {{"cpoNUMEROFACTURA", i == 1 ? "'00101'" : "'00102'"},
+                                                        {"cpoFECHA", "'2026-03-02'"}};
+      QList<QByteArray> columnas;
+      for (const QString& m : libro.montos) columnas << m.toLatin1();
+      for (const QByteArray& c : columnas) valores << qMakePair(c.constData(), i == 1 ? "100.5" : "20.25");
+      fila(libro.diseno, i, valores);
+    }
+    auto r = reporte(d, libro.diseno);
+    ASSERT_TRUE(correr(*r));
+    const SeccionReporte* linea = d->Seccion(QString::fromLatin1(libro.linea));
+    ASSERT_TRUE(linea);
+    for (const QString& m : libro.montos) {
+      SCOPED_TRACE(m.toStdString());
+      // Where the line shows the column, and the report total of it.
+      const ControlReporte* enLinea = nullptr;
+      for (const ControlReporte& c : linea->controles)
+        if (c.campo.compare(m, Qt::CaseInsensitive) == 0 && c.visible) enLinea = &c;
+      ASSERT_TRUE(enLinea);
+      const ControlReporte* total = nullptr;
+      for (const SeccionReporte& s : d->secciones)
+        for (const ControlReporte& c : s.controles)
+          if (s.tipo == TipoSeccion::ReportFooter && c.resumen.funcion == FuncionResumen::Suma &&
+              c.resumen.ambito == AmbitoResumen::Reporte && c.campo.compare(m, Qt::CaseInsensitive) == 0)
+            total = &c;
+      ASSERT_TRUE(total) << "no total under the column";
+      EXPECT_EQ(textos(r->Documento(), total->nombre), QStringList{F("120.75")});
+      EXPECT_DOUBLE_EQ(total->izquierda, enLinea->izquierda);
+      EXPECT_DOUBLE_EQ(total->ancho, enLinea->ancho);
+    }
+  }
+}
+
 // The operation number counts records: a Detail laid out twice for the same
 // record (here the design's code asked again for every band) keeps its number.
 TEST_P(DisenosFiscales, UnaBandaMaquetadaDeNuevoNoSaltaElNumeroDeOperacion) {

@@ -181,6 +181,52 @@ seccion Detail
   EXPECT_FALSE(d->Control(QStringLiteral("DataControl1")));
 }
 
+// What keeps printed texts apart: a gutter between neighbouring columns, a
+// column as wide as the longest word of its heading, the company row giving
+// way to a page number the section places itself, a caption moved off the
+// total that landed under it, and a protective fill kept to one line.
+TEST(GeneradorDisenos, LosTextosNoSeMontanNiSeCortan) {
+  QString error;
+  const auto d = unico(R"(diseno arpt1Apretado
+reportes -
+pagina carta
+estandar compania
+seccion PageHeader
+  etiqueta lbNumeracionPaginas "" x=8300 y=0 ancho=2500
+seccion Detail
+  campo cpoTasa "Tasa" formato="0.00%" ancho=300
+  campo cpoTexto "Comprometido" ancho=600
+  campo cpoNombre "Descripción" ancho=4000 crecer
+  campo cpoMonto "Monto" formato="#,##0.00"
+  texto fchkRelleno x=0 y=300 ancho=2000 sin-ajustar
+seccion ReportFooter
+  etiqueta lblTotal "Total general:" x=6000 y=0 ancho=2000
+  total suma cpoMonto formato="#,##0.00"
+)",
+                       &error);
+  ASSERT_TRUE(d) << error.toStdString();
+  const ControlReporte* tasa = d->Control(QStringLiteral("fldcpoTasa"));
+  const ControlReporte* texto = d->Control(QStringLiteral("fldcpoTexto"));
+  const ControlReporte* nombre = d->Control(QStringLiteral("fldcpoNombre"));
+  const ControlReporte* monto = d->Control(QStringLiteral("fldcpoMonto"));
+  ASSERT_TRUE(tasa && texto && nombre && monto);
+  EXPECT_GE(texto->izquierda - (tasa->izquierda + tasa->ancho), 60);
+  EXPECT_GE(nombre->izquierda - (texto->izquierda + texto->ancho), 60);
+  EXPECT_GE(monto->izquierda - (nombre->izquierda + nombre->ancho), 60);
+  // "Comprometido", twelve bold letters of 8 points, gets its room.
+  EXPECT_GE(d->Control(QStringLiteral("lblcpoTexto"))->ancho, 12 * 8 * 12);
+  EXPECT_TRUE(d->Control(QStringLiteral("lblcpoTexto"))->puedeCrecer);
+  const ControlReporte* compania = d->Control(QStringLiteral("lblCompania"));
+  ASSERT_TRUE(compania);
+  EXPECT_LE(compania->izquierda + compania->ancho, 8300 - 60);
+  const ControlReporte* etiqueta = d->Control(QStringLiteral("lblTotal"));
+  const ControlReporte* total = d->Control(QStringLiteral("fldTotcpoMonto"));
+  ASSERT_TRUE(etiqueta && total);
+  EXPECT_LE(etiqueta->izquierda + etiqueta->ancho, total->izquierda - 60 + 0.5);
+  EXPECT_FALSE(d->Control(QStringLiteral("fchkRelleno"))->estilo.ajustar);
+  EXPECT_TRUE(monto->estilo.ajustar);
+}
+
 TEST(GeneradorDisenos, UnBloqueQueNoPuedeSerDisenoSeRechazaConSuLineaYMotivo) {
   const struct {
     const char* texto;

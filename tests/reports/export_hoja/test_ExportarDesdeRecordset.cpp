@@ -114,6 +114,55 @@ TEST_P(ExportarDesdeRecordset, EgresosConValoresTipados) {
   EXPECT_EQ(x.filas(), 7);
 }
 
+// A report that sums columns over the whole report ends its workbook with a
+// totals row of those columns, as numbers in the money format.
+TEST_P(ExportarDesdeRecordset, LasColumnasQueElReporteSumaTerminanEnUnaFilaDeTotales) {
+  ejecutar(QStringLiteral("CREATE TABLE Egresos (orden INTEGER NOT NULL PRIMARY KEY, HE VARCHAR(40), "
+                          "SubTotal DECIMAL(19,4) NULL, Total DECIMAL(19,4) NULL)"));
+  ejecutar(QStringLiteral("INSERT INTO Egresos VALUES (1, 'Servicios', 1234.5678, 1432.0987)"));
+  ejecutar(QStringLiteral("INSERT INTO Egresos VALUES (2, 'Alquiler', 100, NULL)"));
+  auto rs = std::make_shared<clsRecordset>();
+  ASSERT_TRUE(dbv.AbrirRsParam(*rs,
+                               QStringLiteral("SELECT HE AS cpoDescripcionHE, HE AS cpoDescripcionSHE, "
+                                              "HE AS cpoidCompra, NULL AS cpoFechaCompra, HE AS cpoProveedor, "
+                                              "HE AS cpoDescripcionCompra, HE AS cpoDocumento, "
+                                              "SubTotal AS cpoSubTotal, SubTotal AS cpoImpuestos, "
+                                              "Total AS cpoTotalGeneral FROM Egresos ORDER BY orden"),
+                               {}));
+  auto d = std::make_shared<DisenoReporte>(*disenoConTituloYFiltro());
+  SeccionReporte pie;
+  pie.nombre = QStringLiteral("ReportFooter");
+  pie.tipo = TipoSeccion::ReportFooter;
+  for (const char* campo : {"cpoSubTotal", "cpoTotalGeneral"}) {
+    ControlReporte t;
+    t.nombre = QStringLiteral("fldTot") + QString::fromLatin1(campo);
+    t.tipo = TipoControl::TextBox;
+    t.campo = QString::fromLatin1(campo);
+    t.resumen.funcion = FuncionResumen::Suma;
+    pie.controles << t;
+  }
+  d->secciones << pie;
+  ReporteGrafico diseno(d);
+  diseno.FijarDatos(rs);
+  clsExportarExcelSmart::Instalar([] { return QStringLiteral("Comercial"); });
+  const QString destino = entorno.ruta() + QStringLiteral("/totales.xlsx");
+  QString error;
+  ASSERT_EQ(ExportacionArchivo::ExportadorHojaInstalado()(diseno, destino, QStringLiteral("REPORTES_68"), error),
+            ResultadoHojaMapeada::Escrita)
+      << error.toStdString();
+  const LectorXlsx x(destino);
+  ASSERT_TRUE(x.ok());
+  EXPECT_EQ(x.filas(), 8);
+  EXPECT_EQ(x.celda(QStringLiteral("A8")).valor, QStringLiteral("Totales"));
+  ASSERT_TRUE(x.celda(QStringLiteral("H8")).esNumero());
+  EXPECT_DOUBLE_EQ(x.celda(QStringLiteral("H8")).valor.toDouble(), 1334.5678);
+  EXPECT_EQ(x.celda(QStringLiteral("H8")).formato, QStringLiteral("#,##0.00"));
+  ASSERT_TRUE(x.celda(QStringLiteral("J8")).esNumero());
+  EXPECT_DOUBLE_EQ(x.celda(QStringLiteral("J8")).valor.toDouble(), 1432.0987);
+  // A column the report does not sum has nothing in the totals row.
+  EXPECT_FALSE(x.celda(QStringLiteral("I8")).existe);
+}
+
 VELMORA_EN_CADA_MOTOR(ExportarDesdeRecordset);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "cifrado/clsEncriptor.h"
 #include "engine/AlcanceCompania.h"
 #include "engine/ComandosMenuReportes.h"
+#include "engine/DeclaracionesReportes.h"
 #include "engine/clsZelReportes.h"
 
 // The program as the launcher and the menu commands see it.
@@ -60,6 +61,7 @@ struct CorridaGrabada {
   bool previsualizar = false;
   QStringList parametros;  // name=value of the codes
   std::shared_ptr<const AlcanceCompania> alcance;
+  QString rechazo;  // why the report's declaration refuses the values; empty when it takes them
 };
 
 class PruebaLanzador : public PruebaConEsquema {
@@ -112,6 +114,7 @@ class PruebaLanzador : public PruebaConEsquema {
       CorridaGrabada g{n, p.TituloR, p.Previsualizar, {}, std::move(a)};
       for (const QString& nombre : p.Parametros.Nombres())
         g.parametros << nombre + u'=' + p.Parametros.LeerCodigo(nombre);
+      DeclaracionesReportes::De(n).Admite(p.Parametros, g.rechazo);
       corridas_.push_back(g);
       return exito;
     };

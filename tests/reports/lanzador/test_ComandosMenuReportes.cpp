@@ -151,7 +151,7 @@ TEST_P(Comandos, CadaTagEsCaptionDerechoYComando) {
     EXPECT_EQ(preguntas(kOtroSemejante), repite ? 1 : 0);
     const bool lista = caso.hace == Hace::ListaReal || caso.hace == Hace::ListaCualquiera;
     EXPECT_EQ(app_->pedidos.size(), lista ? 1u : 0u);
-    EXPECT_EQ(corridas_[0].parametros, lista ? QStringList{QStringLiteral("idLista=L1")} : QStringList{});
+    EXPECT_EQ(corridas_[0].parametros, lista ? QStringList{QStringLiteral("idListaPrecios=L1")} : QStringList{});
   }
 }
 
@@ -240,6 +240,41 @@ TEST_P(Comandos, LaListaDePreciosSePideAntesDeCorrer) {
                     ofrecidas.end());
     EXPECT_EQ(ofrecidas, caso.ofrecidas);
     EXPECT_TRUE(guion_.preguntas().empty()) << "a list report runs once";
+  }
+}
+
+// The list chosen reaches the report as the value its declaration takes;
+// the general list (25050) may be left unchosen and then lists every price
+// list, while the listing by list (20094) needs one.
+TEST_P(Comandos, LaListaElegidaLlegaAlReporteQueLaDeclara) {
+  sql("INSERT INTO ListaDePrecios (idLista, Descripcion, Virtual) VALUES ('REAL', 'Real', 0)");
+  app_->ConcederTodos({20094, 25050});
+  struct Caso {
+    const char* tag;
+    std::optional<QString> eleccion;
+    R resultado;
+    int numero;
+    QStringList parametros;
+  } casos[] = {
+      {"20094", QStringLiteral("REAL"), R::Hecho, 36, {QStringLiteral("idListaPrecios=REAL")}},
+      {"25050", QStringLiteral("REAL"), R::Hecho, 52, {QStringLiteral("idListaPrecios=REAL")}},
+      {"25050", QString(), R::Hecho, 52, {}},
+      {"20094", QString(), R::Cancelado, 0, {}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.tag) + " " + caso.eleccion.value_or(QStringLiteral("-")).toStdString());
+    corridas_.clear();
+    app_->elementos = {caso.eleccion};
+    ComandosMenuReportes c = comandos();
+    EXPECT_EQ(c.Ejecutar(QString::fromLatin1(caso.tag)), caso.resultado);
+    if (caso.resultado != R::Hecho) {
+      EXPECT_TRUE(corridas_.empty());
+      continue;
+    }
+    ASSERT_EQ(corridas_.size(), 1u);
+    EXPECT_EQ(corridas_[0].numero, caso.numero);
+    EXPECT_EQ(corridas_[0].parametros, caso.parametros);
+    EXPECT_EQ(corridas_[0].rechazo, QString());
   }
 }
 

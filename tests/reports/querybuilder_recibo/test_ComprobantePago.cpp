@@ -6,6 +6,7 @@
 // The withholdings (119) belong to the later builders: a stand-in plays
 // them here.
 #include <QRegularExpression>
+#include <QCoreApplication>
 #include <QSet>
 
 #include <functional>
@@ -13,7 +14,10 @@
 
 #include "../querybuilder_marco/PruebaMarco.h"
 #include "RegistroServicios.h"
+#include "componente/ArchivoDiseno.h"
 #include "componente/DisenoReporte.h"
+#include "designs/CatalogoDisenos.h"
+#include "engine/CaptionsReporte.h"
 #include "componente/ReporteGrafico.h"
 #include "engine/ConstructorDatosReporte.h"
 #include "engine/ContextoCorridaReporte.h"
@@ -427,6 +431,55 @@ TEST_P(ComprobantePago, PorLaCorridaDelServicioConValoresTipados) {
   EXPECT_TRUE(hecho) << Reportes().MotivoUltimaCorrida().toStdString();
   EXPECT_EQ(visor->vistos, QStringList{Clave(70)});
   EXPECT_EQ(retenciones->pagos, std::vector<qint64>{1});
+}
+
+// The receipt's own design as the program installs it: the run writes its
+// captions without the template message, and the title and the company name
+// print each on its own line.
+TEST_P(ComprobantePago, ConElDisenoInstaladoNoHayAvisoDePlantillaYElTituloNoPisaLaCompania) {
+  const QString nombre = EleccionDisenoReporte::DisenoFijo(70);
+  QString error;
+  auto instalado = ArchivoDiseno::Leer(
+      CatalogoDisenos::RutaDiseno(QCoreApplication::applicationDirPath() + QStringLiteral("/disenos"), nombre), error);
+  ASSERT_TRUE(instalado) << error.toStdString();
+  DisenosIntegrados::Registrar(nombre, [instalado] { return instalado; });
+  struct Visor : VentanasReportes {
+    DocumentoReporte documento;
+    bool MostrarVisor(clsZelReportes&, const QString&, ReporteGrafico& r, bool) override {
+      QString e;
+      if (!r.Ejecutar(e)) return false;
+      documento = r.Documento();
+      return true;
+    }
+  };
+  auto visor = std::make_shared<Visor>();
+  RegistroServicios::Instalar<VentanasReportes>(visor);
+  typeConfiguracionReporte t;
+  t.Clave = Clave(70);
+  t.Modulo = QStringLiteral("REPORTES");
+  t.NombreReporte = QStringLiteral("Comprobante");
+  t.PreferirVersion = eUsarVersionWindows;
+  ASSERT_TRUE(Reportes().RegistrarConfiguracionReporte(t, true));
+  RegistroConstructoresReporte::Global().Registrar(RegistroConstructoresReporte::Etapa::I, marco);
+  PeticionReporte p;
+  p.TituloR = QStringLiteral("Comprobante de Pago");
+  p.Parametros.Entero(QStringLiteral("idPagoCuenta"), 1);
+  p.Parametros.TextoMostrado(QStringLiteral("Etiqueta"), QStringLiteral("Cliente:"));
+  p.Parametros.TextoMostrado(QStringLiteral("Nombre"), QStringLiteral("CLIENTE 1"));
+  const bool hecho = Reportes().Reporte(70, p);
+  RegistroConstructoresReporte::Global().Retirar(marco.get());
+  RegistroServicios::RetirarSiEs<VentanasReportes>(visor.get());
+  EXPECT_TRUE(hecho) << Reportes().MotivoUltimaCorrida().toStdString();
+  for (const auto& m : mensajes.preguntas()) EXPECT_NE(m.texto, CaptionsReporte::MensajePlantillaIncorrecta());
+  ASSERT_FALSE(visor->documento.paginas.isEmpty());
+  QRectF titulo, compania;
+  for (const ElementoPagina& e : visor->documento.paginas.first().elementos) {
+    if (e.control == QLatin1String("lblTitulo")) titulo = e.caja;
+    if (e.control == QLatin1String("lblCompania")) compania = e.caja;
+  }
+  ASSERT_FALSE(titulo.isNull());
+  ASSERT_FALSE(compania.isNull());
+  EXPECT_GE(titulo.top(), compania.bottom());
 }
 
 VELMORA_EN_CADA_MOTOR(ComprobantePago);

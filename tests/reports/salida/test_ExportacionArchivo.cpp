@@ -270,19 +270,22 @@ TEST(ExportacionArchivo, TiffDeVariasPaginas) {
   }
 }
 
-TEST(ExportacionArchivo, HojaConLasLineasDeDetallePorFilaYColumna) {
+TEST(ExportacionArchivo, HojaConElEncabezadoUnaVezYLasLineasPorFilaYColumna) {
   QTemporaryDir dir;
   QString carpeta = dir.path(), extension = QStringLiteral("xls");
   const QString ruta = ExportarDocumentoArchivo(tresPaginas(), QStringLiteral("Ventas"), extension, carpeta, true, true);
   ASSERT_FALSE(ruta.isEmpty());
   LectorXlsx x(ruta);
   ASSERT_TRUE(x.ok());
-  // Six detail lines over three pages, nothing of the page headers.
-  EXPECT_EQ(x.filas(), 6);
+  // The first page's header (its title; never its page number), then six
+  // detail lines over three pages; the later pages' headers are not repeated.
+  EXPECT_EQ(x.filas(), 7);
   EXPECT_EQ(x.titulo(), QStringLiteral("Ventas por Artículo"));
+  EXPECT_EQ(x.celda(QStringLiteral("A1")).valor, QStringLiteral("Ventas por Artículo"));
+  EXPECT_FALSE(x.celda(QStringLiteral("D1")).existe);
   for (int n = 1; n <= 6; ++n) {
     SCOPED_TRACE(n);
-    const QString f = QString::number(n);
+    const QString f = QString::number(n + 1);
     EXPECT_EQ(x.celda(u'A' + f).valor, QStringLiteral("Artículo %1").arg(n));
     EXPECT_TRUE(x.celda(u'A' + f).esTexto());
     EXPECT_TRUE(x.celda(u'B' + f).esNumero());
@@ -293,7 +296,59 @@ TEST(ExportacionArchivo, HojaConLasLineasDeDetallePorFilaYColumna) {
     // Days since 1899-12-30.
     EXPECT_EQ(x.celda(u'D' + f).valor.toDouble(), QDate(1899, 12, 30).daysTo(QDate(2026, 1, n)));
   }
-  EXPECT_FALSE(x.celda(QStringLiteral("A7")).existe);
+  EXPECT_FALSE(x.celda(QStringLiteral("A8")).existe);
+}
+
+// A listing with its title block, its column headings, a group with its
+// subtotal and the report's total, over two pages with a footer each: the
+// sheet has the title, the headings once, the lines, the subtotal and the
+// total (amounts as numbers), and nothing of the footers.
+TEST(ExportacionArchivo, HojaConTituloEncabezadosYTotales) {
+  DocumentoReporte d;
+  d.nombre = QStringLiteral("Listado");
+  const Monto diez = Monto::desdeDiezmilesimas(100000), veinte = Monto::desdeDiezmilesimas(200000);
+  for (int p = 0; p < 2; ++p) {
+    PaginaReporte pag;
+    double y = 720;
+    if (p == 0) {
+      pag.elementos << texto(0, y, 10800, 300, QStringLiteral("Listado de Ventas"), QStringLiteral("ReportHeader"));
+      y += 300;
+    }
+    pag.elementos << texto(0, y, 3000, 240, QStringLiteral("Artículo"));
+    pag.elementos << texto(3000, y, 2000, 240, QStringLiteral("Monto"));
+    pag.elementos << texto(8000, y, 2800, 240, QStringLiteral("Página %1 de 2").arg(p + 1));
+    y += 300;
+    pag.elementos << texto(0, y, 3000, 240, QStringLiteral("Línea %1").arg(p + 1), QStringLiteral("Detail"));
+    pag.elementos << texto(3000, y, 2000, 240, diez.aTextoLocal(), QStringLiteral("Detail"), QVariant::fromValue(diez));
+    y += 300;
+    if (p == 0) {
+      pag.elementos << texto(0, y, 3000, 240, QStringLiteral("Subtotal:"), QStringLiteral("GroupFooter"));
+      pag.elementos << texto(3000, y, 2000, 240, diez.aTextoLocal(), QStringLiteral("GroupFooter"), QVariant::fromValue(diez));
+    } else {
+      pag.elementos << texto(0, y, 3000, 240, QStringLiteral("Total:"), QStringLiteral("ReportFooter"));
+      pag.elementos << texto(3000, y, 2000, 240, veinte.aTextoLocal(), QStringLiteral("ReportFooter"),
+                             QVariant::fromValue(veinte));
+    }
+    pag.elementos << texto(0, 14000, 5000, 240, QStringLiteral("Impreso el 1-ene-2027"), QStringLiteral("PageFooter"));
+    d.paginas << pag;
+  }
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("listado.xlsx"));
+  QString error;
+  ASSERT_TRUE(ExportacionArchivo::EscribirHoja(d, ruta, &error)) << error.toStdString();
+  LectorXlsx x(ruta);
+  ASSERT_TRUE(x.ok());
+  const QStringList columnaA = {QStringLiteral("Listado de Ventas"), QStringLiteral("Artículo"), QStringLiteral("Línea 1"),
+                                QStringLiteral("Subtotal:"), QStringLiteral("Línea 2"), QStringLiteral("Total:")};
+  ASSERT_EQ(x.filas(), columnaA.size());
+  for (int f = 0; f < columnaA.size(); ++f) EXPECT_EQ(x.celda(QStringLiteral("A%1").arg(f + 1)).valor, columnaA[f]) << f;
+  EXPECT_EQ(x.celda(QStringLiteral("B2")).valor, QStringLiteral("Monto"));
+  EXPECT_TRUE(x.celda(QStringLiteral("B4")).esNumero());
+  EXPECT_DOUBLE_EQ(x.celda(QStringLiteral("B4")).valor.toDouble(), 10);
+  EXPECT_TRUE(x.celda(QStringLiteral("B6")).esNumero());
+  EXPECT_DOUBLE_EQ(x.celda(QStringLiteral("B6")).valor.toDouble(), 20);
+  EXPECT_FALSE(x.celda(QStringLiteral("C2")).existe) << "no page number";
+  EXPECT_FALSE(x.celda(QStringLiteral("A7")).existe) << "no footer";
 }
 
 TEST(ExportacionArchivo, UnaDisposicionDisparatadaNoRompeNingunaSalida) {

@@ -76,7 +76,7 @@ void descuentoVenta(benchmark::State& state, clsDB* db) {
   for (auto _ : state) {
     db->vBeginTrans();
     DescuentoInventarioVenta d(r, *db, contexto());
-    if (!d.DescontarInventario(true, QString(), false, false)) state.SkipWithError("the discount failed");
+    if (!d.DescontarInventario(true, false, false)) state.SkipWithError("the discount failed");
     db->vRollBackTrans();
   }
 }

@@ -300,8 +300,7 @@ QString DescuentoInventarioVenta::motivoSinFila(const LineaVenta& linea, const Q
   return TextoSinFila(linea);
 }
 
-bool DescuentoInventarioVenta::DescontarInventario(bool descontar, const QString& idCliente, bool esDevolucion,
-                                                   bool devolucionEsAnulacion) {
+bool DescuentoInventarioVenta::DescontarInventario(bool descontar, bool esDevolucion, bool devolucionEsAnulacion) {
   motivo_.clear();
   idAjuste_ = 0;
   if (!enTransaccion()) return false;
@@ -333,9 +332,7 @@ bool DescuentoInventarioVenta::DescontarInventario(bool descontar, const QString
     if (vecinos_.Progreso) vecinos_.Progreso(progreso, n, renglones_.Renglones());
   }
   if (!leerSaldos()) return false;
-  if (descontar && !idCliente.isEmpty() && vecinos_.ConsumirApartado &&
-      !vecinos_.ConsumirApartado(db_, idCliente, motivo_))
-    return false;
+  if (descontar && vecinos_.ConsumirApartado && !vecinos_.ConsumirApartado(db_, renglones_, motivo_)) return false;
   return true;
 }
 

@@ -38,9 +38,9 @@ class DescuentoInventarioVenta {
  public:
   // What the posting hands over from the parts around the sale.
   struct Vecinos {
-    // Consumes the customer's layaway after a successful discount; unset:
-    // there is none to consume.
-    std::function<bool(clsDB&, const QString& idCliente, QString& motivo)> ConsumirApartado;
+    // Takes from the layaway rows the lines were loaded from what the lines
+    // sell, after a successful discount; unset: no layaway is taken.
+    std::function<bool(clsDB&, const clsRenglonFactura&, QString& motivo)> ConsumirApartado;
     // Undoes the serial cycles of the sale before its stock comes back;
     // unset: serials cannot be undone in this installation, and a sale
     // with serials is refused.
@@ -54,11 +54,11 @@ class DescuentoInventarioVenta {
                            ContextoAjusteSistema contexto = ContextoAjusteSistema::Actual(), Vecinos vecinos = {});
   ~DescuentoInventarioVenta();
 
-  // descontar: out of stock (true) or back in. idCliente: the customer
-  // whose layaway a discount consumes (empty: none). esDevolucion is
-  // handed on to the components. devolucionEsAnulacion: every move is
-  // also written as a system adjustment, all in one adjustment document.
-  bool DescontarInventario(bool descontar, const QString& idCliente, bool esDevolucion, bool devolucionEsAnulacion);
+  // descontar: out of stock (true) or back in; a discount also takes the
+  // layaway the lines were loaded from. esDevolucion is handed on to the
+  // components. devolucionEsAnulacion: every move is also written as a
+  // system adjustment, all in one adjustment document.
+  bool DescontarInventario(bool descontar, bool esDevolucion, bool devolucionEsAnulacion);
 
   // The components of line n (1-based); true for a line without any.
   bool DescontarInventarioCompuesto(qint32 n, bool descontar, bool esDevolucion, bool esDevolucionAnulacion,

@@ -13,6 +13,7 @@ class IEditorRenglonServicio;
 class IEntradaSerialesRenglon;
 class IVisorCliente;
 
+#include "lineas/ApartadoCargado.h"
 #include "lineas/DatosAgregarLinea.h"
 #include "lineas/IConsultasRenglon.h"
 #include "lineas/IImpuestoLineas.h"
@@ -276,13 +277,14 @@ class clsRenglonFactura {
   // remembers the rows: only they are consumed or replaced later.
   // False, adding nothing, when another customer's layaway is loaded.
   bool AnexarApartado(const QString& idCliente, const std::vector<LineaVenta>& renglones);
-  // A layaway row loaded into the sale, with the quantity it held then.
-  struct ApartadoCargado {
-    qint32 id = 0;
-    Monto cant;
-  };
   const QString& ClienteApartado() const { return ClienteApartado_; }
   const std::vector<ApartadoCargado>& ApartadosCargados() const { return ApartadosCargados_; }
+  // Lines adopted as they were (a posting's copy) take back the layaway
+  // rows their lines were loaded from.
+  void AdoptarApartadosCargados(const QString& idCliente, std::vector<ApartadoCargado> cargados) {
+    ClienteApartado_ = cargados.empty() ? QString() : idCliente;
+    ApartadosCargados_ = std::move(cargados);
+  }
 
 
   // ---- stock

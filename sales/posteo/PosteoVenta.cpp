@@ -18,6 +18,7 @@
 #include "cobros/ImpuestosCuentaVenta.h"
 #include "cobros/LanzadorFormaDePago.h"
 #include "comunes/SaldoAFavorVenta.h"
+#include "devolucion/AlmacenApartados.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "documentos/RegistroDocumentosVenta.h"
 #include "estacion/clsEstacionDeTrabajo.h"
@@ -503,6 +504,7 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   w.lineas = std::make_unique<clsRenglonFactura>(std::make_shared<ImpuestoLineasMotor>(w.motor),
                                                  w.permisosExistencia);
   w.lineas->AdoptarLineasCargadas(s.Lineas, false);
+  w.lineas->AdoptarApartadosCargados(s.ClienteApartado, s.ApartadosCargados);
   for (const RenglonQuitadoVenta& q : s.Quitados) w.lineas->AgregarRenglonQuitado(q);
   if (e.EsNota && s.ImpuestosDocumento) *w.motor = *s.ImpuestosDocumento;
   clsRenglonFactura& lineas = *w.lineas;
@@ -566,8 +568,14 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
 
   if (mueveInventario) {
     if (!paso(Paso::Inventario, w)) return deshacer(Fin::Fallo);
-    DescuentoInventarioVenta d(lineas, base, w.contexto);
-    if (!d.DescontarInventario(true, e.idCliente, false, false)) {
+    // The layaway rows the lines were loaded from give up what the sale
+    // takes of them; a row another station changed meanwhile fails it.
+    DescuentoInventarioVenta::Vecinos vecinos;
+    vecinos.ConsumirApartado = [](clsDB& db, const clsRenglonFactura& r, QString& motivo) {
+      return AlmacenApartados(db).ConsumirApartado(r, motivo);
+    };
+    DescuentoInventarioVenta d(lineas, base, w.contexto, std::move(vecinos));
+    if (!d.DescontarInventario(true, false, false)) {
       w.motivo = d.Motivo();
       return deshacer(Fin::Fallo);
     }

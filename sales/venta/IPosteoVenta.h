@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cambios/clsRegTS.h"
+#include "lineas/ApartadoCargado.h"
 #include "lineas/LineaVenta.h"
 #include "lineas/OrdenServicioCargada.h"
 #include "lineas/RenglonQuitadoVenta.h"
@@ -64,6 +65,12 @@ struct SolicitudPosteoVenta {
   // The service orders the sale invoices whole, with the stamps they were
   // loaded with: closed by the posting while they still carry them.
   std::vector<OrdenServicioCargada> OrdenesCargadas;
+  // The customer's layaway rows the lines were loaded from (their lines
+  // carry idApartado), with what each held then: a posting that moves the
+  // stock takes from them what the lines sell, in its transaction, while
+  // they still hold it.
+  QString ClienteApartado;
+  std::vector<ApartadoCargado> ApartadosCargados;
 };
 
 // What the posting gives back once its transaction has ended: after a

@@ -39,7 +39,7 @@ clsRegistroVenta::clsRegistroVenta(std::shared_ptr<EntornoVenta> entorno, Fabric
       return RegistroServicios::obtener<IAlmacenSeriales>()->DeshacerCiclosVenta(base, idVenta, motivo);
     };
     DescuentoInventarioVenta d(r, db, ContextoAjusteSistema::Actual(), std::move(vecinos));
-    if (d.DescontarInventario(false, QString(), false, true)) return {true, {}};
+    if (d.DescontarInventario(false, false, true)) return {true, {}};
     return {false, d.Motivo()};
   };
   // ---- returns support: an annulled sale lets its services go in the

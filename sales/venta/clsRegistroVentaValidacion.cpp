@@ -240,6 +240,9 @@ bool clsRegistroVenta::Postear(IVentanaVenta& F, bool Contado, const PagosVenta&
   // invoices whole are closed with it.
   s.Servicios = renglones_->EditorServicios();
   s.OrdenesCargadas = renglones_->OrdenesServicioCargadas();
+  // The layaway rows loaded into the lines are taken by the sale.
+  s.ClienteApartado = renglones_->ClienteApartado();
+  s.ApartadosCargados = renglones_->ApartadosCargados();
 
   const ResultadoPosteoVenta r = RegistroServicios::obtener<IPosteoVenta>()->GuardarVenta(s, &F);
   conflicto = r.ConflictoConcurrencia;

@@ -19,7 +19,7 @@ class DescuentoVenta : public PruebaExistenciaVenta {
                DescuentoInventarioVenta::Vecinos vecinos = {}) {
     EXPECT_TRUE(db_.vBeginTrans());
     DescuentoInventarioVenta d(r, db_, contexto_, std::move(vecinos));
-    const bool ok = d.DescontarInventario(descontar, QString(), false, anulacion);
+    const bool ok = d.DescontarInventario(descontar, false, anulacion);
     if (motivo) *motivo = d.Motivo();
     if (ok)
       EXPECT_TRUE(db_.vCommitTrans(false));
@@ -386,20 +386,28 @@ TEST_P(DescuentoVenta, ElApartadoDelClienteDentroDeLaMismaTransaccion) {
   clsRenglonFactura r;
   agregar(r, linea("A", "1"));
   DescuentoInventarioVenta::Vecinos v;
-  QString cliente;
-  v.ConsumirApartado = [&](clsDB& db, const QString& c, QString& motivo) {
-    cliente = c;
+  const clsRenglonFactura* lineas = nullptr;
+  v.ConsumirApartado = [&](clsDB& db, const clsRenglonFactura& l, QString& motivo) {
+    lineas = &l;
     EXPECT_GT(db.NivelTransaccion(), 0);
+    // Called after the discount: the stock is already out.
+    EXPECT_EQ(stock("A"), 4);
     motivo = QStringLiteral("apartado ilegible");
     return false;
   };
   ASSERT_TRUE(db_.vBeginTrans());
   DescuentoInventarioVenta d(r, db_, contexto_, v);
-  EXPECT_FALSE(d.DescontarInventario(true, QStringLiteral("C1"), false, false));
+  EXPECT_FALSE(d.DescontarInventario(true, false, false));
   EXPECT_EQ(d.Motivo(), "apartado ilegible");
   db_.vRollBackTrans();
-  EXPECT_EQ(cliente, "C1");
+  EXPECT_EQ(lineas, &r);
   EXPECT_EQ(stock("A"), 5);
+  // Stock coming back takes no layaway.
+  lineas = nullptr;
+  ASSERT_TRUE(postear(r, true));
+  v.ConsumirApartado = [&](clsDB&, const clsRenglonFactura& l, QString&) { return lineas = &l, true; };
+  EXPECT_TRUE(postear(r, false, false, nullptr, v));
+  EXPECT_EQ(lineas, nullptr);
 }
 
 TEST_P(DescuentoVenta, FueraDeUnaTransaccionNoSeMueveNada) {
@@ -407,7 +415,7 @@ TEST_P(DescuentoVenta, FueraDeUnaTransaccionNoSeMueveNada) {
   agregar(r, linea("A", "1"));
   agregar(r, compuesto("1"));
   DescuentoInventarioVenta d(r, db_, contexto_);
-  EXPECT_FALSE(d.DescontarInventario(true, QString(), false, false));
+  EXPECT_FALSE(d.DescontarInventario(true, false, false));
   EXPECT_FALSE(d.Motivo().isEmpty());
   qint32 idAjuste = 0;
   EXPECT_FALSE(d.DescontarInventarioCompuesto(2, true, false, false, idAjuste));

@@ -52,7 +52,7 @@ class DosEstaciones : public PruebaExistenciaVenta {
       return r;
     }
     DescuentoInventarioVenta d(renglones, db, contexto_);
-    r.ok = d.DescontarInventario(true, QString(), false, false);
+    r.ok = d.DescontarInventario(true, false, false);
     r.motivo = d.Motivo();
     r.renglon = renglones.ErrorRenglonCantidad;
     if (listo) listo();
@@ -124,7 +124,7 @@ TEST_P(DosEstaciones, EstacionMuertaAMitadDelAsiento) {
     agregar(renglones, compuesto("2"));
     agregar(renglones, tallas("2", {1, 1}));
     if (db.vBeginTrans() &&
-        DescuentoInventarioVenta(renglones, db, contexto_).DescontarInventario(true, QString(), false, false))
+        DescuentoInventarioVenta(renglones, db, contexto_).DescontarInventario(true, false, false))
       detenerse();
   }));
   // The station had taken all of it and stood before its commit.

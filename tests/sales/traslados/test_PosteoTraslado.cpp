@@ -530,7 +530,7 @@ TEST_P(Traslados, UnaVentaYUnTrasladoDeLaUltimaUnidad) {
     renglones.AgregarLinea(l, condensar);
     if (!db.vBeginTrans()) return false;
     DescuentoInventarioVenta d(renglones, db, caja);
-    bool ok = d.DescontarInventario(true, QString(), false, false);
+    bool ok = d.DescontarInventario(true, false, false);
     motivo = d.Motivo();
     if (listo) listo();
     if (ok) return db.vCommitTrans(false);

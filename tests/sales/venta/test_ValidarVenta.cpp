@@ -573,6 +573,25 @@ TEST_F(ValidarVenta, GuardarSinValidar) {
   EXPECT_FALSE(venta->Encabezado().VentaRealizada);
 }
 
+// The layaway rows loaded into the lines go to the posting with what each
+// held when it was loaded, so that it takes them.
+TEST_F(ValidarVenta, ElApartadoCargadoLlegaAlPosteo) {
+  LineaVenta apartada = Linea("B", "3", "10");
+  apartada.idApartado = 41;
+  ASSERT_TRUE(venta->Renglones().AnexarApartado(QStringLiteral("C1"), {apartada}));
+  venta->Renglones().LineaEditable(2).Cant = M("2");
+  ASSERT_TRUE(venta->Guardar(ventana));
+  ASSERT_EQ(posteo.solicitudes.size(), 1u);
+  const SolicitudPosteoVenta& s = posteo.solicitudes[0];
+  EXPECT_EQ(s.ClienteApartado, "C1");
+  ASSERT_EQ(s.ApartadosCargados.size(), 1u);
+  EXPECT_EQ(s.ApartadosCargados[0].id, 41);
+  EXPECT_EQ(s.ApartadosCargados[0].cant, M("3"));
+  ASSERT_EQ(s.Lineas.size(), 2u);
+  EXPECT_EQ(s.Lineas[0].idApartado, 0);
+  EXPECT_EQ(s.Lineas[1].idApartado, 41);
+}
+
 TEST_F(ValidarVenta, CuentaDeRestaurant) {
   bool conflicto = true;
   EXPECT_TRUE(venta->GuardarCuentaRestaurant(ventana, conflicto, true, false));

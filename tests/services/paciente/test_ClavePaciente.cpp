@@ -88,6 +88,7 @@ TEST(NumeroHistoria, Normalizacion) {
       {"a 12", E::Valido, "A_12"},
       {"  h-7  ", E::Valido, "H-7"},
       {"abcdefghijklmnop", E::Valido, "ABCDEFGHIJKL"},
+      {"abcdefghij\t\nxyz", E::Valido, "ABCDEFGHIJ"},
       {"2147483647", E::Valido, "2147483647"},
       // Beyond 32 bits: refused, never filed under another number.
       {"2147483648", E::FueraDeRango, "2147483648"},

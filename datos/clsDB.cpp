@@ -1,12 +1,16 @@
 #include "clsDB.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "archivos/FileTool.h"
 #include "clsZelVuzazir.h"
@@ -586,9 +590,21 @@ bool clsDB::TransaccionDeshechaPorServidor() const {
   return n == 1213 || n == 1205;
 }
 
+namespace {
+// Before a transaction the server undid is run again: a pause of random
+// length that doubles with each attempt. Two stations that deadlocked each
+// other and started again at once would meet at the same rows in the same
+// order and deadlock again, until their attempts ran out.
+void PausaAntesDeRepetir(int intento) {
+  const int tope = 20 << std::min(intento - 1, 4);
+  std::this_thread::sleep_for(std::chrono::milliseconds(tope / 4 + QRandomGenerator::global()->bounded(tope)));
+}
+}  // namespace
+
 clsDB::FinTransaccion clsDB::EjecutarTransaccion(const std::function<bool()>& cuerpo, int intentos) {
   const bool anidada = nivelTransaccion_ > 0;
   for (int intento = 1;; ++intento) {
+    if (intento > 1) PausaAntesDeRepetir(intento - 1);
     if (!vBeginTrans()) return FinTransaccion::NoIniciada;
     bool hecho = false;
     try {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
 #include <functional>
 
 #include "DispositivoEscaner.h"
@@ -11,8 +12,10 @@
 // The scanners and cameras of this machine through SANE: the list of
 // devices and the acquisition of one picture from one of them, frame by
 // frame, straight into a QImage. The layer is started when the first object
-// is made and stopped when the last one goes; everything runs on the
-// calling thread.
+// is made and stopped when the last one goes. The device is read in a child
+// process that hands the frames over a pipe: a backend that hangs (some
+// stop their reader threads wherever they are, and can leave the C library
+// locked) hangs that child alone, which the program kills, never itself.
 class EscanerSANE {
  public:
   enum class Resultado { Correcto, Cancelado, Fallo };
@@ -36,20 +39,21 @@ class EscanerSANE {
   // One picture from the device named; imagen is left alone unless the
   // result is Correcto.
   Resultado Adquirir(const QString& dispositivo, QImage& imagen, const Progreso& progreso = {});
-  // Stops the acquisition under way (from the progress callback or from a
-  // window it lets run): the rest of the frame is read and left out, the
-  // device is stopped and the acquisition ends as Cancelado.
+  // Stops the acquisition under way (from the progress callback, a window it
+  // lets run or another thread): the reader is told to read the rest of the
+  // frame and leave it out and to stop the device; one that does not end in
+  // a few seconds is killed. The acquisition ends as Cancelado.
   void Cancelar();
   // Why the last acquisition did not end well.
   const QString& UltimoError() const { return error_; }
 
  private:
-  Resultado leerCuadros(void* handle, QImage& imagen, const Progreso& progreso);
+  Resultado recibirCuadros(int fd, const QString& dispositivo, QImage& imagen, const Progreso& progreso);
 
   bool iniciado_ = false;
   int version_ = 0;
   QList<DispositivoEscaner> dispositivos_;
-  void* abierto_ = nullptr;
-  bool cancelado_ = false;
+  bool abierto_ = false;
+  std::atomic<bool> cancelado_{false};
   QString error_;
 };

@@ -442,6 +442,8 @@ std::optional<clsZelImagenes::DestinoDescarga> clsZelImagenes::DireccionDescarga
   d.tls = esquema == QLatin1String("https");
   d.servidor = url.host(QUrl::FullyEncoded);
   d.puerto = url.port(d.tls ? 443 : 80);
+  // Port 0 is no server's ("srv:0/x.jpg"): nothing to connect to.
+  if (d.puerto <= 0) return std::nullopt;
   QString archivo = url.path(QUrl::FullyEncoded);
   while (archivo.startsWith(u'/')) archivo.remove(0, 1);
   if (url.hasQuery()) archivo += u'?' + url.query(QUrl::FullyEncoded);

@@ -55,8 +55,14 @@ mapfile -t todos < <(cd "$root/fuzz" && ls fuzz_*.cpp | sed 's/^fuzz_//; s/\.cpp
 objetivos=("$@")
 [ ${#objetivos[@]} -gt 0 ] || objetivos=("${todos[@]}")
 mkdir -p "$build/registros"
-if ! cmake --build "$build" --parallel "$jobs" --target "${objetivos[@]/#/fuzz_}" >"$build/registros/construccion.log" 2>&1; then
-  tail -40 "$build/registros/construccion.log"
+# Every source that clang does not take is listed at once (ninja goes on
+# past a failed one), not only the first: the normal build compiles with g++,
+# which accepts some things clang 14 refuses.
+if ! cmake --build "$build" --parallel "$jobs" --target "${objetivos[@]/#/fuzz_}" -- -k 0 \
+    >"$build/registros/construccion.log" 2>&1; then
+  echo "The fuzzing build failed; the sources clang refused and why:" >&2
+  grep -E '^FAILED: |error: ' "$build/registros/construccion.log" | sort -u | head -80 >&2
+  echo "(whole log: $build/registros/construccion.log)" >&2
   exit 1
 fi
 

@@ -16,6 +16,35 @@ for a in "$@"; do
   esac
 done
 
+# Runs ctest with the arguments given, its output also kept in
+# Testing/Temporary/SalidaCtest.log, and afterwards names every test that
+# failed at first and passed only on its repeat: such a test is a flake to
+# mend, not a pass. Leaves ctest's own exit status in rc.
+correr_ctest() {
+  local salida=Testing/Temporary/SalidaCtest.log
+  mkdir -p Testing/Temporary
+  set +e
+  ctest "$@" 2>&1 | tee "$salida"
+  rc=${PIPESTATUS[0]}
+  set -e
+  # Every attempt that did not pass prints "Test #N: name ...***<why>"; the
+  # tests still failing at the end are in LastTestsFailed.log as "N:name".
+  local finales=Testing/Temporary/LastTestsFailed.log
+  [ "$rc" -ne 0 ] && [ -f "$finales" ] || finales=/dev/null
+  local repetidos
+  repetidos=$(sed -nE 's/^ *([0-9]+\/[0-9]+ +)?Test +#([0-9]+): .*\*\*\*.*/\2/p' "$salida" | sort -un |
+    while read -r n; do
+      grep -q "^$n:" "$finales" && continue
+      sed -nE "s/^ *Start +$n: (.*)\$/\1/p" "$salida" | head -1
+    done)
+  if [ -n "$repetidos" ]; then
+    echo "Tests that passed only on their repeat (flakes to mend):"
+    sed 's/^/    /' <<<"$repetidos"
+  else
+    echo "No test passed only on its repeat."
+  fi
+}
+
 t0=$(date +%s)
 "$root/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen
@@ -29,7 +58,7 @@ if [ "$sanitize" -eq 0 ]; then
   # processor under a full parallel run does not hide the real result; a fault
   # fails both times.
   rc=0
-  ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --repeat until-pass:2 || rc=$?
+  correr_ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --repeat until-pass:2
   t3=$(date +%s)
   echo "Packages: $((t1 - t0)) s; build: $((t2 - t1)) s; tests: $((t3 - t2)) s"
   exit "$rc"
@@ -58,7 +87,7 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$root/scri
 
 cd "$build"
 rc=0
-ctest --output-on-failure --parallel "$jobs" --timeout 900 --repeat until-pass:2 || rc=$?
+correr_ctest --output-on-failure --parallel "$jobs" --timeout 900 --repeat until-pass:2
 fin=$(date +%s)
 echo "Sanitized build: $((compilado - inicio)) s; tests: $((fin - compilado)) s"
 exit "$rc"

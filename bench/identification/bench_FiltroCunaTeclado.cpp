@@ -17,15 +17,6 @@
 
 namespace {
 
-QApplication& Aplicacion() {
-  static int argc = 1;
-  static char nombre[] = "bench_FiltroCunaTeclado";
-  static char* argv[] = {nombre, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
 class FiltroQueSoloReenvia : public QObject {
  public:
   bool eventFilter(QObject*, QEvent*) override { return false; }
@@ -43,7 +34,6 @@ void Rafaga(QWidget& destino) {
 }
 
 void BM_FiltroSoloReenvia(benchmark::State& state) {
-  Aplicacion();
   QWidget destino;
   FiltroQueSoloReenvia filtro;
   qApp->installEventFilter(&filtro);
@@ -52,7 +42,6 @@ void BM_FiltroSoloReenvia(benchmark::State& state) {
 }
 
 void BM_FiltroCunaTeclado(benchmark::State& state) {
-  Aplicacion();
   QTemporaryDir cerrojos;
   qputenv("TMPDIR", cerrojos.path().toLocal8Bit());
   LectorOPOS scanner(LectorOPOS::kClaseScanner, [] { return std::unique_ptr<ISerialPort>(); });
@@ -83,4 +72,17 @@ BENCHMARK(BM_FiltroCunaTeclado)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The application lives on main's stack and goes before the exit handlers:
+// a static one would be destroyed after Qt's own globals (the input devices
+// its key events registered) and crash the program at its exit.
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argcQt = 1;
+  char* argvQt[] = {argv[0], nullptr};
+  QApplication app(argcQt, argvQt);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

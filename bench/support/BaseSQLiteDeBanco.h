@@ -14,7 +14,10 @@ class BaseSQLiteDeBanco {
 
   static clsDB& Abrir(const char* nombre, Llenar llenar) {
     static QTemporaryDir dir;
-    static clsDB db;
+    // Never destroyed: at the program's exit Qt's table of connections goes
+    // before a static object made ahead of it, and closing the connection
+    // then crashes. The process's end closes the file.
+    static clsDB& db = *new clsDB;
     static bool hecho = false;
     if (!hecho) {
       hecho = true;

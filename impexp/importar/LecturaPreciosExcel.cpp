@@ -20,7 +20,9 @@ QString sinCaracteres(QString t, const QString& quitar) {
 }  // namespace
 
 QString LecturaPreciosExcel::LimpiarCodigo(const QString& texto, int n) {
-  return sinCaracteres(texto.trimmed(), QStringLiteral(" \r\n")).left(n).toUpper();
+  // Upper case before the cut: a letter may become two ("ß" is "SS"), and
+  // the code must still fit its n characters.
+  return sinCaracteres(texto.trimmed(), QStringLiteral(" \r\n")).toUpper().left(n);
 }
 
 QString LecturaPreciosExcel::LimpiarDescripcion(const QString& texto, int n) {
@@ -35,7 +37,7 @@ QString LecturaPreciosExcel::LimpiarDescripcion(const QString& texto, int n) {
     }
     t += texto[i];
   }
-  return sinCaracteres(t.trimmed(), QStringLiteral("-/.\r\n")).left(n).toUpper();
+  return sinCaracteres(t.trimmed(), QStringLiteral("-/.\r\n")).toUpper().left(n);
 }
 
 typeMontoCelda LecturaPreciosExcel::LeerMonto(const HojaCalculo::Celda& celda) {

@@ -187,7 +187,7 @@ bool EnlacesCompraInventario::QuitarEnlace(qint32 idCompra, bool esNotaCredito, 
 }
 
 bool EnlacesCompraInventario::EstablecerEntradaSalidaCompra(qint32 idCompra, qint32 idEntrada, qint32 idSalida) {
-  const QVariant nulo(QMetaType(QMetaType::Int));
+  const QVariant nulo{QMetaType(QMetaType::Int)};
   qint32 n = 0;
   if (!db_.EjecutarSQLParam(
           QStringLiteral("UPDATE Compras SET idEntrada = ?, idSalida = ? WHERE idCompra = ? AND idCompania = ? AND "

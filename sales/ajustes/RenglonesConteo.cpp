@@ -180,7 +180,11 @@ bool RenglonesConteo::EstablecerAjuste(clsDB& db, const ContextoAjusteSistema& c
                                            "AND idUnidad = ? AND ItemCapaCodigo = ? AND idItem IN (");
     const QString sufijo = mariadb ? QStringLiteral(") FOR UPDATE") : QStringLiteral(")");
     for (const auto& [grupo, codigos] : grupos) {
-      const auto& [deposito, unidad, lote] = grupo;
+      // Named references, not a structured binding: the lambda below uses
+      // them, which clang before 16 does not accept.
+      const QString& deposito = std::get<0>(grupo);
+      const QString& unidad = std::get<1>(grupo);
+      const QString& lote = std::get<2>(grupo);
       bool legible = true;
       const bool leidas = porBloques(
           {s.ValorStrg(contexto.Inventario, false), s.ValorStrg(deposito, false), s.ValorStrg(unidad, false),

@@ -121,7 +121,7 @@ bool AlmacenParametrosServicio::Guardar(const QString& idItem, const ParametrosS
     const ParametrosServicio& p = *propios;
     const bool unServidor = p.Modo == ConversionServicio::kModoEmpresaServidor;
     const bool conServidor = !p.Servidor.trimmed().isEmpty() && !p.Rol.trimmed().isEmpty();
-    const QVariant nulo(QMetaType(QMetaType::QString));
+    const QVariant nulo{QMetaType(QMetaType::QString)};
     valores = {s.ValorStrg(item, false),
                p.Modo,
                ConversionServicio::MontoGuardado(p.Modo, p.MontoModo),

@@ -29,7 +29,8 @@ QString ClavePaciente::NormalizarPlacas(const QString& texto) {
 }
 
 QString ClavePaciente::NormalizarListaVehiculo(const QString& texto) {
-  return texto.left(kLargoListaVehiculo).toUpper().trimmed();
+  // Cut again after the upper case: a letter may become two ("ß" is "SS").
+  return texto.left(kLargoListaVehiculo).toUpper().trimmed().left(kLargoListaVehiculo);
 }
 
 QString ClavePaciente::Componer(const DatosPaciente& d) {

@@ -8,6 +8,9 @@ NumeroHistoria::Normalizado NumeroHistoria::Normalizar(const QString& texto) {
   Normalizado r;
   QString t = texto.toUpper().trimmed();
   ReglasCampos::AcomodarCodigo_STD_String(t, kLargo);
+  // The cut may leave a tab or line break at the end: filing the number
+  // again must give the same one.
+  t = t.trimmed();
   if (t.isEmpty()) return r;
   bool soloDigitos = true;
   for (const QChar c : t)

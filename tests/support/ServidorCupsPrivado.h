@@ -17,9 +17,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 class ServidorCupsPrivado {
@@ -79,12 +82,15 @@ class ServidorCupsPrivado {
       razon_ = QStringLiteral("cupsd did not start: ") + proceso_->errorString();
       return;
     }
-    QDeadlineTimer plazo(10000);
-    while (!QFileInfo::exists(socket_) && !plazo.hasExpired()) {
+    // The socket's file appears when the server binds it, a moment before
+    // it listens: a client that came in between would be refused. Ready is
+    // when a connection is taken.
+    QDeadlineTimer plazo(30000);
+    while (!acepta() && !plazo.hasExpired()) {
       if (proceso_->state() == QProcess::NotRunning) break;
       QThread::msleep(20);
     }
-    if (!QFileInfo::exists(socket_)) {
+    if (!acepta()) {
       razon_ = QStringLiteral("cupsd stopped: ") + QString::fromUtf8(proceso_->readAll()) + leerLog();
       return;
     }
@@ -121,7 +127,8 @@ class ServidorCupsPrivado {
   // queue's left to send (a stopped queue's are left waiting).
   QList<QByteArray> Trabajos(const QString& cola, bool esperar = true) {
     if (esperar) {
-      QDeadlineTimer plazo(15000);
+      // Generous: on a loaded machine the server's jobs wait their turn.
+      QDeadlineTimer plazo(60000);
       while (!plazo.hasExpired()) {
         QByteArray pendientes;
         if (!ejecutar(QStringLiteral("lpstat"), {QStringLiteral("-o"), cola}, &pendientes)) break;
@@ -147,6 +154,18 @@ class ServidorCupsPrivado {
     QFile f(ruta);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(texto);
   }
+  bool acepta() const {
+    const QByteArray ruta = socket_.toLocal8Bit();
+    sockaddr_un dir{};
+    if (ruta.size() >= qsizetype(sizeof dir.sun_path)) return false;
+    dir.sun_family = AF_UNIX;
+    std::memcpy(dir.sun_path, ruta.constData(), size_t(ruta.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&dir), sizeof dir) == 0;
+    ::close(fd);
+    return ok;
+  }
   QString leerLog() const {
     QFile f(dir_.path() + QStringLiteral("/error_log"));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll().right(2000)) : QString();
@@ -157,7 +176,7 @@ class ServidorCupsPrivado {
     args.prepend(socket_);
     args.prepend(QStringLiteral("-h"));
     p.start(buscar(programa), args);
-    if (!p.waitForFinished(15000)) return false;
+    if (!p.waitForFinished(60000)) return false;
     if (salidaOrden) *salidaOrden = p.readAllStandardOutput();
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
   }

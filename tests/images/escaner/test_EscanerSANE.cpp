@@ -2,9 +2,12 @@
 // modes, the device list, cancelling and the failures of a device.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QImage>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "ConfiguracionSANE.h"
 #include "EscanerSANE.h"
@@ -177,4 +180,43 @@ TEST(EscanerSANE, DosObjetosCompartenLaCapa) {
   // The layer stays up while one object lives.
   QImage imagen;
   EXPECT_EQ(segundo.Adquirir(kPrueba0, imagen), EscanerSANE::Resultado::Correcto);
+}
+
+// A device whose reads and cancel never return (its backend's reader is
+// stuck) is cancelled all the same, from the progress callback or from
+// another thread, and the program goes on: the device is read in a process
+// of its own that is killed.
+TEST(EscanerSANE, UnDispositivoColgadoSeCancelaSinColgarAlPrograma) {
+  const QByteArray antes = qgetenv("LD_LIBRARY_PATH");
+  qputenv("LD_LIBRARY_PATH", QByteArray(VELMORA_SANE_COLGADO_DIR) + (antes.isEmpty() ? "" : ":" + antes));
+  ConfiguracionSANE config({QStringLiteral("colgado")});
+  {
+    EscanerSANE escaner;
+    ASSERT_EQ(escaner.Dispositivos().size(), 1);
+    const QString colgado = escaner.Dispositivos()[0].nombre;
+    QElapsedTimer reloj;
+    reloj.start();
+    QImage imagen;
+    int llamadas = 0;
+    EXPECT_EQ(escaner.Adquirir(colgado, imagen, [&](qint64, qint64) { return ++llamadas > 1; }),
+              EscanerSANE::Resultado::Cancelado);
+    EXPECT_EQ(llamadas, 1);
+
+    std::thread otro;
+    EXPECT_EQ(escaner.Adquirir(colgado, imagen,
+                               [&](qint64, qint64) {
+                                 if (!otro.joinable())
+                                   otro = std::thread([&] {
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                                     escaner.Cancelar();
+                                   });
+                                 return true;
+                               }),
+              EscanerSANE::Resultado::Cancelado);
+    if (otro.joinable()) otro.join();
+    EXPECT_TRUE(imagen.isNull());
+    // Each hung reader is killed after a few seconds, never waited for.
+    EXPECT_LT(reloj.elapsed(), 30000);
+  }
+  qputenv("LD_LIBRARY_PATH", antes);
 }

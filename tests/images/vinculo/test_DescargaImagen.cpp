@@ -62,6 +62,8 @@ TEST(DireccionDescarga, EsquemaPuertoRutaYConsultaComoSeEscribieron) {
       {"javascript://alert(1)", nullptr, "", 0, false},
       {"http:///x.jpg", nullptr, "", 0, false},
       {"http://srv:99999/x.jpg", nullptr, "", 0, false},
+      {"http://srv:0/x.jpg", nullptr, "", 0, false},
+      {"http:0//x.jpg", nullptr, "", 0, false},
       {"", nullptr, "", 0, false},
       {"   ", nullptr, "", 0, false},
   };

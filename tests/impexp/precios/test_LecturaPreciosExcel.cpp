@@ -36,6 +36,9 @@ TEST(LecturaPreciosExcel, LimpiarCodigoYDescripcion) {
       {"0123456789abcdefgh", 14, "0123456789ABCD", "0123456789ABCD"},
       {" \r\n ", 14, "", ""},
       {"ñandú café", 125, "ÑANDÚCAFÉ", "ÑANDÚ CAFÉ"},
+      // Letters whose upper case is two still fit the length.
+      {"straßeßß", 8, "STRASSES", "STRASSES"},
+      {"ßßßß", 3, "SSS", "SSS"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.entrada);

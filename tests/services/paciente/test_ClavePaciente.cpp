@@ -51,6 +51,8 @@ TEST(ClavePaciente, ComposicionPorTipoDeActor) {
       // trimmed; both lists empty leave two trailing blanks.
       {vehiculo("ab 12", "2020", "", ""), "AB_12 2020  "},
       {vehiculo("xyz123", "1999", "toyota corolla  sedan  ultra lujo", " rojo"), "XYZ123 1999 TOYOTA COROLLA  SEDA ROJO"},
+      // A letter whose capital is two letters still fits the list's 20.
+      {vehiculo("ab", "2020", "ßßßßßßßßßßßßßßßßßßßß", "azul"), "AB 2020 SSSSSSSSSSSSSSSSSSSS AZUL"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.clave);
@@ -88,6 +90,7 @@ TEST(NumeroHistoria, Normalizacion) {
       {"a 12", E::Valido, "A_12"},
       {"  h-7  ", E::Valido, "H-7"},
       {"abcdefghijklmnop", E::Valido, "ABCDEFGHIJKL"},
+      {"abcdefghij\t\nxyz", E::Valido, "ABCDEFGHIJ"},
       {"2147483647", E::Valido, "2147483647"},
       // Beyond 32 bits: refused, never filed under another number.
       {"2147483648", E::FueraDeRango, "2147483648"},

@@ -133,7 +133,7 @@ class VentanasBotonera : public PruebaBotoneraImagenes {
     q.prepare(QStringLiteral("INSERT INTO Pos03Botones (idCategoria, idAmbiente, Padre, Nombre, Descripcion, Activo, "
                              "idItem, Cant, Orden, idRama, PunteroImagen, OrigenImagenDB, idOrigenNImagenDB) VALUES "
                              "(?, 'BAR', 0, ?, ?, 1, 'CAFE', 1, ?, 1, ?, ?, ?)"));
-    const QVariant nulo(QMetaType(QMetaType::Int));
+    const QVariant nulo{QMetaType(QMetaType::Int)};
     for (const QVariant& v : QVariantList{id, nombre, nombre, QStringLiteral("%1.").arg(id, 6, 10, QLatin1Char('0')),
                                           puntero, almacen ? QVariant(300) : nulo, almacen ? QVariant(300) : nulo})
       q.addBindValue(v);

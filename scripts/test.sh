@@ -32,7 +32,9 @@ correr_ctest() {
   local finales=Testing/Temporary/LastTestsFailed.log
   [ "$rc" -ne 0 ] && [ -f "$finales" ] || finales=/dev/null
   local repetidos
-  repetidos=$(sed -nE 's/^ *([0-9]+\/[0-9]+ +)?Test +#([0-9]+): .*\*\*\*.*/\2/p' "$salida" | sort -un |
+  # A skipped or disabled test prints "***Skipped" or "***Not Run": no attempt failed.
+  repetidos=$(grep -vE '\*\*\*(Skipped|Not Run)' "$salida" |
+    sed -nE 's/^ *([0-9]+\/[0-9]+ +)?Test +#([0-9]+): .*\*\*\*.*/\2/p' | sort -un |
     while read -r n; do
       grep -q "^$n:" "$finales" && continue
       sed -nE "s/^ *Start +$n: (.*)\$/\1/p" "$salida" | head -1

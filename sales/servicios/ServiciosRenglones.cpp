@@ -234,9 +234,9 @@ bool ServiciosRenglones::MarcarTablasRelacionadas(qint32 idVenta, bool huboPagoT
                                                   QString& razon, std::vector<qint64>* sellosNuevos) {
   if (!ventaEsBorrador) {
     if (!CostearCuotasServicioOK(huboPagoTDC, idVenta, razon)) return false;
+    if (!CostearRenglonesServicioOK(huboPagoTDC, idVenta, razon)) return false;
     // The orders of the sale's own service lines were stamped by the
     // posting, before: a second stamp would find them taken.
-    if (!CostearRenglonesServicioOK(huboPagoTDC, idVenta, razon)) return false;
   }
   if (!MarcarOrdenesServicioCerradas(idVenta, razon, sellosNuevos, agendaManual_)) return false;
   if (ventaEsBorrador) return true;

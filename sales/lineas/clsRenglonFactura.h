@@ -204,6 +204,12 @@ class clsRenglonFactura {
   void SetEditorServicios(std::shared_ptr<IEditorRenglonServicio> e) { servicios_ = std::move(e); }
   // The sale's own service lines, null until one was needed.
   std::shared_ptr<IEditorRenglonServicio> EditorServicios() const { return servicios_; }
+  // The sale's own service lines, made on first use by the one installed.
+  IEditorRenglonServicio& Servicios();
+  // Opens the service-line editor for line `id` of a service item and gives
+  // the line the index of the service line chosen; false when none was
+  // (the line cannot stay).
+  bool CompletarRenglonServicioOK(qint32 id, const QString& ServidorPredeterminado);
   // Builds the component list of a composite line (new or edited); none is
   // built until the sale sets it.
   using CargaComponentes = std::function<void(clsRenglonFactura&, qint32 id)>;
@@ -377,7 +383,6 @@ class clsRenglonFactura {
   std::shared_ptr<IVisorCliente> visor_;
 
   // ---- state: adding, editing and removing lines
-  IEditorRenglonServicio& Servicios();
   // The lines' serial set, the one SerialesRenglones() gives.
   IRenglonSeriales& SerialesLineas();
   // Its entry of new lines; null when the set offers none.
@@ -389,7 +394,6 @@ class clsRenglonFactura {
   // Deletes line `id` and moves the later lines, their serials, tax rows
   // and service indexes down by one.
   void BorrarRenglon(qint32 id);
-  bool CompletarRenglonServicioOK(qint32 id, const QString& ServidorPredeterminado);
   void AjustarCantidadServicio(qint32 id);
   void EditarServicioRenglon(qint32 id);
   std::shared_ptr<IEditorRenglonServicio> servicios_;

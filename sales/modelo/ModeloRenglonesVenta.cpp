@@ -14,8 +14,12 @@ ModeloRenglonesVenta::ModeloRenglonesVenta(const clsRenglonFactura& lineas, Esti
     : QAbstractTableModel(parent), lineas_(lineas), estilo_(estilo), filas_(lineas.Renglones()) {}
 
 IEditorRenglonServicio& ModeloRenglonesVenta::Servicios() const {
-  if (!servicios_) servicios_ = RegistroServicios::obtener<IEditorRenglonServicio>();
-  return *servicios_;
+  if (servicios_) return *servicios_;
+  // The sale's own service lines once it has them (the sale makes them
+  // with its first service line), else those installed.
+  if (const std::shared_ptr<IEditorRenglonServicio> propios = lineas_.EditorServicios()) return *propios;
+  if (!instalados_) instalados_ = RegistroServicios::obtener<IEditorRenglonServicio>();
+  return *instalados_;
 }
 
 int ModeloRenglonesVenta::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : filas_; }

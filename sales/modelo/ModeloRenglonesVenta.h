@@ -43,8 +43,8 @@ class ModeloRenglonesVenta : public QAbstractTableModel {
   enum Estado { Normal = 0, SoloLectura = 1, Protegido = 2, SinExistencia = 3, Quitado = 4 };
 
   ModeloRenglonesVenta(const clsRenglonFactura& lineas, Estilo estilo, QObject* parent = nullptr);
-  // The service lines whose text the report grid shows; the installed one
-  // when not given.
+  // The service lines whose text the report grid shows; when not given,
+  // the sale's own, else the installed one.
   void SetEditorServicios(std::shared_ptr<IEditorRenglonServicio> e) { servicios_ = std::move(e); }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -80,5 +80,6 @@ class ModeloRenglonesVenta : public QAbstractTableModel {
   const clsRenglonFactura& lineas_;
   Estilo estilo_;
   int filas_ = 0;
-  mutable std::shared_ptr<IEditorRenglonServicio> servicios_;
+  std::shared_ptr<IEditorRenglonServicio> servicios_;
+  mutable std::shared_ptr<IEditorRenglonServicio> instalados_;
 };

@@ -506,6 +506,8 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   w.lineas->AdoptarLineasCargadas(s.Lineas, false);
   w.lineas->AdoptarApartadosCargados(s.ClienteApartado, s.ApartadosCargados);
   for (const RenglonQuitadoVenta& q : s.Quitados) w.lineas->AgregarRenglonQuitado(q);
+  // The service lines the sale's lines point at, for their commissions.
+  if (ConServicios(s)) w.lineas->SetEditorServicios(s.Servicios);
   if (e.EsNota && s.ImpuestosDocumento) *w.motor = *s.ImpuestosDocumento;
   clsRenglonFactura& lineas = *w.lineas;
   // One meaning everywhere: Descuentos are the lines' own discounts,

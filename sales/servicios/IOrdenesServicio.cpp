@@ -16,7 +16,7 @@ bool IOrdenesServicio::CompletarRenglonServicio(clsRenglonFactura&, qint32, cons
   return false;
 }
 
-void IOrdenesServicio::PrecargarCliente(const QString&) {}
+void IOrdenesServicio::PrecargarCliente(clsRenglonFactura&, const QString&) {}
 
 qint32 IOrdenesServicio::RenglonesServicio(const clsRenglonFactura&) const { return 0; }
 

@@ -31,11 +31,12 @@ class IOrdenesServicio {
   virtual bool CompletarRenglonServicio(clsRenglonFactura& renglones, qint32 id, const QString& servidor,
                                         QString& razon);
   // The customer the next service line of the sale starts from.
-  virtual void PrecargarCliente(const QString& idCliente);
+  virtual void PrecargarCliente(clsRenglonFactura& renglones, const QString& idCliente);
   // Lines of the sale's own service-line object.
   virtual qint32 RenglonesServicio(const clsRenglonFactura& renglones) const;
   // Stamps the sale on the orders of the sale's service lines, in the
-  // caller's transaction; never asks.
+  // caller's transaction; never asks. Once a sale: the posting stamps them
+  // itself, so the related tables of the sale do not ask for it again.
   virtual bool MarcarVentaServiciosSalida(clsDB& db, const clsRenglonFactura& renglones, qint32 idVenta,
                                           QString& razon);
   // The order and instalment behind service line `indiceServicio`, for its

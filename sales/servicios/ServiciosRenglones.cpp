@@ -226,7 +226,7 @@ bool ServiciosRenglones::CargarServicioCuota(const ServicioCuotaSolicitud& s) {
   info.Linea = lineas[static_cast<size_t>(s.NumeroLinea - 1)];
   if (info.Linea.Tipo != 0) return false;
   if (!AgregarRenglonCuotaServicio(info, false)) return false;
-  ordenes->PrecargarCliente(s.Orden.idCliente);
+  ordenes->PrecargarCliente(r_, s.Orden.idCliente);
   return true;
 }
 
@@ -235,9 +235,8 @@ bool ServiciosRenglones::MarcarTablasRelacionadas(qint32 idVenta, bool huboPagoT
   if (!ventaEsBorrador) {
     if (!CostearCuotasServicioOK(huboPagoTDC, idVenta, razon)) return false;
     if (!CostearRenglonesServicioOK(huboPagoTDC, idVenta, razon)) return false;
-    if (TieneRenglonServicio() &&
-        !Servicio<IOrdenesServicio>()->MarcarVentaServiciosSalida(db_, r_, idVenta, razon))
-      return false;
+    // The orders of the sale's own service lines were stamped by the
+    // posting, before: a second stamp would find them taken.
   }
   if (!MarcarOrdenesServicioCerradas(idVenta, razon, sellosNuevos, agendaManual_)) return false;
   if (ventaEsBorrador) return true;

@@ -33,7 +33,7 @@ QString frmPos01::CodigoDelCliente() const { return cmbCodigo_->currentText(); }
 void frmPos01::CodigoDelCliente(const QString& codigo) {
   cmbCodigo_->setEditText(codigo);
   if (mVenta && !mVenta->ModoClienteServicioFijo)
-    RegistroServicios::obtener<IOrdenesServicio>()->PrecargarCliente(codigo);
+    RegistroServicios::obtener<IOrdenesServicio>()->PrecargarCliente(mVenta->Renglones(), codigo);
   ActualizarCliente();
 }
 

@@ -101,7 +101,9 @@ bool CuotasServicioVentaQt::CompletarRenglonServicio(clsRenglonFactura& renglone
                                                      const QString& servidor, QString& razon) {
   return resto_->CompletarRenglonServicio(renglones, id, servidor, razon);
 }
-void CuotasServicioVentaQt::PrecargarCliente(const QString& idCliente) { resto_->PrecargarCliente(idCliente); }
+void CuotasServicioVentaQt::PrecargarCliente(clsRenglonFactura& renglones, const QString& idCliente) {
+  resto_->PrecargarCliente(renglones, idCliente);
+}
 qint32 CuotasServicioVentaQt::RenglonesServicio(const clsRenglonFactura& renglones) const {
   return resto_->RenglonesServicio(renglones);
 }

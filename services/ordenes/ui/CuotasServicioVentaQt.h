@@ -33,7 +33,7 @@ class CuotasServicioVentaQt : public IOrdenesServicio {
   bool CargarRenglones(clsDB& db, qint32 idOrden, std::vector<LineaOrdenServicio>& lineas, QString& razon) override;
   bool CompletarRenglonServicio(clsRenglonFactura& renglones, qint32 id, const QString& servidor,
                                 QString& razon) override;
-  void PrecargarCliente(const QString& idCliente) override;
+  void PrecargarCliente(clsRenglonFactura& renglones, const QString& idCliente) override;
   qint32 RenglonesServicio(const clsRenglonFactura& renglones) const override;
   bool MarcarVentaServiciosSalida(clsDB& db, const clsRenglonFactura& renglones, qint32 idVenta,
                                   QString& razon) override;

@@ -169,6 +169,17 @@ TEST_F(ModeloRenglones, TextoDeCadaColumna) {
   }
 }
 
+// Without a service-line editor of its own the list shows the text of the
+// sale's own service lines, once the sale has them.
+TEST_F(ModeloRenglones, ElTextoDelServicioEsElDeLaVenta) {
+  LineaVenta& l = Agregar();
+  l.IndiceServicio = 2;
+  ModeloRenglonesVenta m(lineas, Estilo::Reporte);
+  EXPECT_EQ(Celda(m, ModeloRenglonesVenta::ColDescripcion).toString(), QStringLiteral("Martillo"));
+  lineas.SetEditorServicios(std::make_shared<ServicioConTexto>());
+  EXPECT_EQ(Celda(m, ModeloRenglonesVenta::ColDescripcion).toString(), QStringLiteral("Martillo\r\nTécnico 2"));
+}
+
 TEST_F(ModeloRenglones, LosNumerosVanALaDerecha) {
   Agregar();
   ModeloRenglonesVenta m(lineas, Estilo::Reporte);

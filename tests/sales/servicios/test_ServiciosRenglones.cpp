@@ -54,7 +54,7 @@ class OrdenesFalsas : public IOrdenesServicio {
     l = lineas;
     return true;
   }
-  void PrecargarCliente(const QString& c) override { precargado = c; }
+  void PrecargarCliente(clsRenglonFactura&, const QString& c) override { precargado = c; }
 };
 
 class ComisionesFalsas : public IComisionesServicio {

@@ -20,6 +20,7 @@
 #include "PruebaSelectores.h"
 #include "RegistroServicios.h"
 #include "fichas/ServicioVentanaBusqueda.h"
+#include "lineas/clsRenglonFactura.h"
 #include "ordenes/ui/CuotasServicioVentaQt.h"
 #include "ordenes/ui/frmSeleccionarCuota.h"
 #include "ordenes/ui/frmSeleccionarRenglonServicio.h"
@@ -368,14 +369,15 @@ TEST_P(VentanaCuotas, LaVentaPideUnaCuota) {
   class Anterior : public IOrdenesServicio {
    public:
     QString precargado;
-    void PrecargarCliente(const QString& c) override { precargado = c; }
+    void PrecargarCliente(clsRenglonFactura&, const QString& c) override { precargado = c; }
   };
   auto anterior = std::make_shared<Anterior>();
   RegistroServicios::Instalar<IOrdenesServicio>(anterior);
   CuotasServicioVentaQt::Instalar();
   auto instalado = RegistroServicios::obtener<IOrdenesServicio>();
   EXPECT_NE(dynamic_cast<CuotasServicioVentaQt*>(instalado.get()), nullptr);
-  instalado->PrecargarCliente(QStringLiteral("CLI9"));
+  clsRenglonFactura venta;
+  instalado->PrecargarCliente(venta, QStringLiteral("CLI9"));
   EXPECT_EQ(anterior->precargado, QStringLiteral("CLI9"));
   CuotasServicioVentaQt::Retirar();
   EXPECT_NE(dynamic_cast<Anterior*>(RegistroServicios::obtener<IOrdenesServicio>().get()), nullptr);

@@ -12,7 +12,9 @@
 #include "precios/PrecioRenglonVenta.h"
 #include "precios/PriceQuery.h"
 #include "precios/ServiciosPrecioRenglonServicio.h"
+#include "ordenes/RegistroFacturacionServicio.h"
 #include "renglones/RegistroRenglonesServicio.h"
+#include "servicios/IOrdenesServicio.h"
 
 namespace {
 
@@ -395,6 +397,102 @@ TEST_P(VentaServicios, ElPrecioNuevoDelRenglonDeVentaLlegaAlServicioInstalado) {
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
   EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("El renglón de servicio no existe."));
   RegistroRenglonesServicio::Retirar();
+}
+
+// What the sale asks of its service lines through the orders the program
+// installs: each answer is the sale's own collection's, none is a text
+// saying the orders are missing.
+TEST_P(VentaServicios, LasOrdenesInstaladasRespondenConLosServiciosDeLaVenta) {
+  RegistroFacturacionServicio::Instalar();
+  auto ordenes = RegistroServicios::obtener<IOrdenesServicio>();
+  auto s = servicios(estacion_, {servicio("P1"), servicio("P2")});
+  clsRenglonFactura venta;
+  venta.SetEditorServicios(s);
+  LineaVenta a = linea("A", "1");
+  a.PrecioUnitario = Monto(10);
+  bool condensar = false;
+  ASSERT_GT(venta.AgregarLinea(a, condensar), 0);
+
+  EXPECT_EQ(ordenes->RenglonesServicio(venta), 2);
+  EXPECT_EQ(ordenes->RenglonesServicio(clsRenglonFactura{}), 0);
+  ordenes->PrecargarCliente(venta, QStringLiteral("CLI9"));
+  EXPECT_EQ(s->Coleccion().idClientePrecargar(), QStringLiteral("CLI9"));
+
+  // A line of an article needs no service line; one that is not there is
+  // said so.
+  QString razon;
+  EXPECT_TRUE(ordenes->CompletarRenglonServicio(venta, 1, QString(), razon)) << razon.toStdString();
+  EXPECT_EQ(venta.Linea(1).IndiceServicio, 0);
+  EXPECT_FALSE(ordenes->CompletarRenglonServicio(venta, 5, QString(), razon));
+  EXPECT_EQ(razon, QStringLiteral("El renglón 5 no existe en la venta."));
+
+  // Before the sale saved them the lines have no order: nothing to stamp
+  // nor to cost.
+  razon.clear();
+  EXPECT_TRUE(ordenes->MarcarVentaServiciosSalida(estacion_, venta, 1, razon)) << razon.toStdString();
+  EXPECT_TRUE(razon.isEmpty());
+  InfoCuotaServicio info;
+  EXPECT_FALSE(ordenes->InfoCuotaComisionDesdeRenglon(venta, 1, info));
+  EXPECT_EQ(mensajes_.preguntas().size(), 0u);
+  RegistroFacturacionServicio::Retirar();
+}
+
+// A saved sale with a service line costs that line's commission from the
+// order the sale made of it, with the orders the program installs; the
+// order is stamped with the sale once (a second stamp would find it taken
+// and refuse the sale).
+TEST_P(VentaServicios, ElRenglonDeServicioDeUnaVentaGuardadaCosteaSuComision) {
+  RegistroFacturacionServicio::Instalar();
+  struct CosteoAnotado : IComisionesServicio {
+    std::vector<std::pair<InfoCuotaServicio, bool>> costeadas;  // with "sale is the exit"
+    bool Costear(clsDB&, const InfoCuotaServicio& i, qint32, bool salida, bool, CostosComisionServicio& c,
+                 QString&) override {
+      costeadas.emplace_back(i, salida);
+      c = CostosComisionServicio{};
+      c.Exento = Monto(7);
+      return true;
+    }
+  } costeo;
+  PrestarServicio<IComisionesServicio>(&costeo);
+
+  auto s = servicios(estacion_, {servicio("P1")});
+  SolicitudPosteoVenta v = ventaCon(s);
+  LineaVenta sv = linea("SV", "1");
+  sv.PrecioUnitario = Monto(100);
+  sv.Exento = true;
+  sv.EsServicio = true;
+  sv.IndiceServicio = 1;
+  clsRenglonFactura calculo;
+  calculo.CalcularTotalesRenglon(sv);
+  v.Lineas.push_back(sv);
+  v.Encabezado.SubTotal += Monto(100);
+  v.Encabezado.GranTotal += Monto(100);
+  v.Pagos = PagosVenta{};
+  LineaFormaDePago p;
+  p.idFormaDePago = QStringLiteral("EFECTIVO");
+  p.Monto = v.Encabezado.GranTotal;
+  v.Pagos.AgregarLinea(p);
+
+  const ResultadoPosteoVenta r = posteo(estacion_)->GuardarVenta(v, nullptr);
+  PrestarServicio<IComisionesServicio>(&costeo_);
+  RegistroFacturacionServicio::Retirar();
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+
+  const auto& h = s->Coleccion().EncabezadosServicio();
+  ASSERT_EQ(h.size(), 1u);
+  const typeLineaServicio l = s->Coleccion().DevolverLineaServicioT(1);
+  ASSERT_EQ(costeo.costeadas.size(), 1u);
+  const auto& [info, salida] = costeo.costeadas[0];
+  EXPECT_EQ(info.idOrden, h[0].idOrden);
+  EXPECT_EQ(info.Linea.idOrdenServicioDetalle, l.idOrdenServicioDetalle);
+  EXPECT_GT(info.Linea.idOrdenServicioDetalle, 0);
+  EXPECT_EQ(info.idCuota, -1);
+  EXPECT_EQ(info.idPaciente, QStringLiteral("P1"));
+  EXPECT_TRUE(salida);
+  ASSERT_EQ(r.Lineas.size(), 3u);
+  EXPECT_EQ(r.Lineas[2].CostoUnitario, Monto(7));
+  EXPECT_EQ(filas(QStringLiteral("SELECT idVenta FROM OrdenServicios")),
+            (QStringList{QString::number(r.Encabezado.idVenta)}));
 }
 
 }  // namespace

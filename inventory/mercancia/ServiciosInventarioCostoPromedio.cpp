@@ -1,5 +1,6 @@
 #include "mercancia/ServiciosInventarioCostoPromedio.h"
 
+#include "InstalacionSobre.h"
 #include "ajustes/CostoPromedioInventario.h"
 #include "nucleo/Core.h"
 #include "stock/ContextoAjusteSistema.h"
@@ -8,10 +9,11 @@ ServiciosInventarioCostoPromedio::ServiciosInventarioCostoPromedio(std::shared_p
     : base_(std::move(base)) {}
 
 bool ServiciosInventarioCostoPromedio::Instalar() {
-  std::shared_ptr<ServiciosInventario> base = RegistroServicios::instalado<ServiciosInventario>();
-  if (!base || dynamic_cast<ServiciosInventarioCostoPromedio*>(base.get())) return false;
-  RegistroServicios::Instalar<ServiciosInventario>(std::make_shared<ServiciosInventarioCostoPromedio>(std::move(base)));
-  return true;
+  const std::shared_ptr<ServiciosInventario> actual = RegistroServicios::instalado<ServiciosInventario>();
+  if (dynamic_cast<ServiciosInventarioCostoPromedio*>(actual.get())) return false;
+  return InstalarSobre<ServiciosInventario>([](std::shared_ptr<ServiciosInventario> base) {
+    return std::make_shared<ServiciosInventarioCostoPromedio>(std::move(base));
+  });
 }
 
 bool ServiciosInventarioCostoPromedio::RecalcularCostoPromedio(const QString& item, bool recorrerVentas, QWidget*) {

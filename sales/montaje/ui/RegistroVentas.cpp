@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "InstalacionSobre.h"
 #include "RegistroServicios.h"
 #include "entradas/ColumnasProveedorEntradas.h"
 #include "lineas/ConsultasRenglonAplicacion.h"
@@ -97,8 +98,9 @@ void RegistrarVentas() {
   // The supplier columns of goods entries and exits, for a merge.
   RegistrarColumnasProveedorEntradas();
   // cash: a box's state read from its movements, over the core's service.
-  RegistroServicios::Instalar<ServiciosCaja>(
-      std::make_shared<ServiciosCajaVentas>(RegistroServicios::instalado<ServiciosCaja>()));
+  InstalarSobre<ServiciosCaja>([](std::shared_ptr<ServiciosCaja> anterior) {
+    return std::make_shared<ServiciosCajaVentas>(std::move(anterior));
+  });
   RegistroServicios::Instalar<IDialogosVenta>(std::make_shared<DialogosVentaQt>());
   // The sale's lines and idle screen on the workstation's customer display.
   {
@@ -127,8 +129,9 @@ void RegistrarVentas() {
   // The warranty document offered after a sale's validation, made
   // from the workstation's template; the other steps stay with what was
   // installed before.
-  RegistroServicios::Instalar<ServiciosValidacionVenta>(std::make_shared<ValidacionVentaConGarantia>(
-      RegistroServicios::instalado<ServiciosValidacionVenta>()));
+  InstalarSobre<ServiciosValidacionVenta>([](std::shared_ptr<ServiciosValidacionVenta> anterior) {
+    return std::make_shared<ValidacionVentaConGarantia>(std::move(anterior));
+  });
   // The sale summary, ticket barcode and withholding voucher windows.
   RegistroServicios::Instalar<IVentanasVenta>(std::make_shared<VentanasVentaQt>());
   // a sale linked to a web-shop order is checked before its
@@ -137,8 +140,9 @@ void RegistrarVentas() {
   RegistroServicios::Instalar<IPedidoWebVenta>(std::make_shared<PedidoWebVenta>());
   // The subscriber lines a validated sale sold are marked with it
   // (the services installed before answer the rest).
-  RegistroServicios::Instalar<ServiciosValidacionVenta>(std::make_shared<ServiciosValidacionVentaAbonados>(
-      RegistroServicios::instalado<ServiciosValidacionVenta>()));
+  InstalarSobre<ServiciosValidacionVenta>([](std::shared_ptr<ServiciosValidacionVenta> anterior) {
+    return std::make_shared<ServiciosValidacionVentaAbonados>(std::move(anterior));
+  });
   // Kitchen tickets numbered in the save of the lines, printed from
   // the program's database after it committed.
   RegistroServicios::Instalar<IComandas>(std::make_shared<ComandasVenta>(

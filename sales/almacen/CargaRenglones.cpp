@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <algorithm>
 #include <vector>
 
 #include "clsDB.h"
@@ -52,6 +53,8 @@ bool CargaRenglones::CargarRenglones(clsRenglonFactura& lineas, qint32 clave, bo
                           "FROM MovimientoInventario_A M LEFT JOIN Items I ON M.idItem = I.idItem WHERE ") +
                       (porCliente ? QStringLiteral("M.idCliente = ?") : QStringLiteral("M.idVenta = ?")) + orden;
   std::vector<LineaVenta> nuevas;
+  std::vector<ApartadoCargado> cargados;
+  QString clienteApartado;
   QHash<qint32, size_t> indice;
   const QDateTime ahora = QDateTime::currentDateTime();
   // Columns are found by name once, on the first row.
@@ -218,6 +221,28 @@ bool CargaRenglones::CargarRenglones(clsRenglonFactura& lineas, qint32 clave, bo
               if (LineaVenta* l = lineaDe(q)) l->Variante.Agregar(clsRecordset::TextoDe(q.value(1)));
             });
     if (!variantes) return falla(QStringLiteral("No se pudieron leer las variantes de los renglones"));
+
+    // A kept sale made from a layaway takes back the rows it was loaded
+    // from, so that realising it later still takes its goods from them.
+    // A realised sale's rows were taken at its posting.
+    if (!porCliente && !historico) {
+      const bool apartados =
+          db_.SentenciaReutilizableSilenciosa(
+                 deLaVenta(QStringLiteral("C.idMovimientoInventario, C.idApartado, C.CantApartado, "
+                                          "C.idClienteApartado"),
+                           QStringLiteral("MovimientoInventario_A_Apartado"), false, QStringLiteral("C.idApartado")))
+              .Recorrer({llave}, [&](const QSqlQuery& q) {
+                LineaVenta* l = lineaDe(q);
+                if (!l) return;
+                l->idApartado = clsRecordset::EnteroDe(q.value(1));
+                const QString cliente = clsRecordset::TextoDe(q.value(3));
+                if (!clienteApartado.isEmpty() && cliente != clienteApartado) return;
+                clienteApartado = cliente;
+                if (std::none_of(cargados.begin(), cargados.end(), [&](const auto& c) { return c.id == l->idApartado; }))
+                  cargados.push_back({l->idApartado, clsRecordset::MontoDe(q.value(2))});
+              });
+      if (!apartados) return falla(QStringLiteral("No se pudieron leer los apartados de los renglones"));
+    }
   }
 
   for (size_t k = 0; k < nuevas.size(); ++k) {
@@ -230,5 +255,6 @@ bool CargaRenglones::CargarRenglones(clsRenglonFactura& lineas, qint32 clave, bo
       return falla(QStringLiteral("No se pudo completar la información del renglón %1").arg(i));
   }
   lineas.AdoptarLineasCargadas(std::move(nuevas), historico);
+  if (!cargados.empty()) lineas.AdoptarApartadosCargados(clienteApartado, std::move(cargados));
   return true;
 }

@@ -1,5 +1,7 @@
 #include "almacen/GuardadoRenglones.h"
 
+#include <algorithm>
+
 #include <QSqlError>
 #include <QStringList>
 #include <QVariant>
@@ -164,7 +166,7 @@ bool GuardadoRenglones::escribir(clsRenglonFactura& lineas, qint32 idVenta, cons
           return falla(QStringLiteral("No se pudieron guardar los impuestos del renglón %1").arg(i));
         }
       }
-      if (!guardarComanderas(l, id)) {
+      if (!guardarComanderas(l, id) || (esVenta && !guardarApartado(lineas, l, id))) {
         lineas.ErrorRenglonCantidad = i;
         return false;
       }
@@ -224,6 +226,21 @@ bool GuardadoRenglones::insertarLinea(const LineaVenta& l, qint32 idVenta, const
   clsSentenciaPreparada& ins = db_.SentenciaReutilizableSilenciosa(sentenciaLinea());
   if (!ins.Ejecutar(v)) return falla(QStringLiteral("No se pudo guardar el renglón del artículo ") + l.idItem);
   idMovimiento = static_cast<qint32>(db_.UltimoIdInsertado());
+  return true;
+}
+
+bool GuardadoRenglones::guardarApartado(const clsRenglonFactura& lineas, const LineaVenta& l, qint32 idMovimiento) {
+  if (l.idApartado == 0) return true;
+  const auto& cargados = lineas.ApartadosCargados();
+  const auto c = std::find_if(cargados.begin(), cargados.end(), [&](const auto& a) { return a.id == l.idApartado; });
+  // A line whose row is no longer among the loaded ones sells nothing of
+  // the layaway at its posting: there is nothing to keep.
+  if (c == cargados.end() || lineas.ClienteApartado().isEmpty()) return true;
+  if (!db_.SentenciaReutilizableSilenciosa(
+              QStringLiteral("INSERT INTO MovimientoInventario_A_Apartado (idMovimientoInventario, idApartado, "
+                             "CantApartado, idClienteApartado) VALUES (?, ?, ?, ?)"))
+           .Ejecutar({idMovimiento, l.idApartado, monto(c->cant), lineas.ClienteApartado()}))
+    return falla(QStringLiteral("No se pudo guardar el apartado del renglón del artículo ") + l.idItem);
   return true;
 }
 

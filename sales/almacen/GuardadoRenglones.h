@@ -90,6 +90,7 @@ class GuardadoRenglones {
   bool borrarGuardados(qint32 idVenta);
   bool insertarLinea(const LineaVenta& l, qint32 idVenta, const QDateTime& fecha, const QString& idCliente,
                      qint32& idMovimiento);
+  bool guardarApartado(const clsRenglonFactura& lineas, const LineaVenta& l, qint32 idMovimiento);
   bool guardarComponentes(const LineaVenta& l, qint32 idMovimiento);
   bool guardarVariantes(const LineaVenta& l, qint32 idMovimiento);
   bool guardarComanderas(const LineaVenta& l, qint32 idMovimiento);

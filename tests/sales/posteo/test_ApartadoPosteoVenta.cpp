@@ -4,7 +4,8 @@
 // row whose line was removed stays whole); a row another station changed
 // meanwhile fails the posting and leaves sale, stock and layaway as they
 // were; two stations posting the same layaway take it once; a sale that
-// loaded none leaves the customer's layaway alone.
+// loaded none leaves the customer's layaway alone; a sale kept and opened
+// again still knows the rows it was loaded from.
 #include <gtest/gtest.h>
 
 #include <QSqlError>
@@ -15,6 +16,7 @@
 
 #include "EstacionEnHilo.h"
 #include "PruebaPosteo.h"
+#include "almacen/CargaVenta.h"
 #include "devolucion/AlmacenApartados.h"
 
 namespace {
@@ -144,6 +146,46 @@ TEST_P(ApartadoPosteo, DosEstacionesNoVendenElMismoApartado) {
   EXPECT_EQ(stock("Y"), 2);
   EXPECT_EQ(apartado().count(y_), 0u);
   EXPECT_EQ(apartado().at(a_), 1);
+}
+
+TEST_P(ApartadoPosteo, UnaVentaGuardadaYReabiertaTomaSuApartadoAlRealizarse) {
+  const std::map<qint32, double> antes = apartado();
+  SolicitudPosteoVenta s = conApartado();
+  s.SoloGuardar = true;
+  const ResultadoPosteoVenta guardada = posteo(db_)->GuardarVenta(s, nullptr);
+  ASSERT_TRUE(guardada.Guardado) << guardada.Motivo.toStdString();
+  // Kept: nothing is taken yet.
+  EXPECT_EQ(apartado(), antes);
+
+  // Opened again at another moment, from the stored rows alone.
+  EncabezadoVenta encabezado;
+  clsRenglonFactura lineas;
+  clsRegTS sello;
+  ASSERT_TRUE(CargaVenta(db_).CargarVenta(guardada.Encabezado.idVenta, encabezado, lineas, sello, false));
+  ASSERT_EQ(lineas.Renglones(), 3);
+  EXPECT_EQ(lineas.ClienteApartado(), QStringLiteral("C1"));
+  std::map<qint32, qint64> cargados;
+  for (const auto& c : lineas.ApartadosCargados()) cargados[c.id] = c.cant.aEntero64();
+  EXPECT_EQ(cargados, (std::map<qint32, qint64>{{a_, 3}, {y_, 2}, {otra_, 4}}));
+
+  SolicitudPosteoVenta r = s;
+  r.SoloGuardar = false;
+  r.EsNueva = false;
+  r.Encabezado = encabezado;
+  r.Sello = sello;
+  r.Lineas.clear();
+  for (qint32 i = 1; i <= lineas.Renglones(); ++i) r.Lineas.push_back(lineas.Linea(i));
+  r.Quitados = lineas.RenglonesQuitados();
+  r.ClienteApartado = lineas.ClienteApartado();
+  r.ApartadosCargados = lineas.ApartadosCargados();
+  const ResultadoPosteoVenta realizada = posteo(db_)->GuardarVenta(r, nullptr);
+  ASSERT_TRUE(realizada.Guardado) << realizada.Motivo.toStdString();
+  std::map<qint32, double> esperado = antes;
+  esperado[a_] = 1;
+  esperado.erase(y_);
+  EXPECT_EQ(apartado(), esperado);
+  EXPECT_EQ(stock("A"), 3);
+  EXPECT_EQ(stock("Y"), 2);
 }
 
 TEST_P(ApartadoPosteo, UnaVentaSinApartadoCargadoNoLoToca) {

@@ -53,7 +53,14 @@ export QT_QPA_PLATFORM=offscreen
 
 if [ "$sanitize" -eq 0 ]; then
   t1=$(date +%s)
-  "$root/scripts/build.sh" -DVELMORA_BUILD_TESTS=ON -DVELMORA_BUILD_BENCH=ON
+  # VELMORA_PRUEBAS_SIN_DEPURACION=1 (what .ci/run sets) compiles the test
+  # programs' own files without debug information: their objects and links
+  # were more than half of the build tree. The code under test keeps its
+  # line tables, so a back-trace still names the program's files and lines.
+  optimizacion="-Og"
+  [ "${VELMORA_PRUEBAS_SIN_DEPURACION:-0}" = 1 ] && optimizacion="-Og;-g0"
+  "$root/scripts/build.sh" -DVELMORA_BUILD_TESTS=ON -DVELMORA_BUILD_BENCH=ON \
+    "-DVELMORA_OPTIMIZACION_PRUEBAS=$optimizacion"
   t2=$(date +%s)
   cd "${VELMORA_BUILD_DIR:-$root/build}"
   # A test that fails is run once more, so that a window test starved of the
@@ -62,7 +69,8 @@ if [ "$sanitize" -eq 0 ]; then
   rc=0
   correr_ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --repeat until-pass:2
   t3=$(date +%s)
-  echo "Packages: $((t1 - t0)) s; build: $((t2 - t1)) s; tests: $((t3 - t2)) s"
+  echo "Packages: $((t1 - t0)) s; build: $((t2 - t1)) s; tests: $((t3 - t2)) s;" \
+    "build tree: $(du -sh . | cut -f1)"
   exit "$rc"
 fi
 

@@ -15,7 +15,13 @@
 # to run the programs already built there (nothing is built).
 #
 # Figures taken on a machine other work shares are noisy: compare a
-# benchmark with its baseline of the same run, not with another run's.
+# benchmark with its baseline of the same run, not with another run's. Each
+# benchmark runs 5 times by default (its median stands for it); the table
+# gives each ratio's spread (the larger coefficient of variation of the two
+# sides) and the machine's load while its program ran, and a verdict taken
+# with fewer than 5 runs, a spread above 10 % or a load above 5 says so
+# ("untrusted") instead of "ok" or "OVER". VELMORA_BENCH_CARGA_MAXIMA and
+# VELMORA_BENCH_CV_MAXIMO change those limits.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORA_BUILD_DIR:-$root/build}
@@ -23,6 +29,10 @@ filtro=${1:-}
 [[ $# -gt 0 ]] && shift
 [[ ${1:-} == "--" ]] && shift
 extra=("$@")
+# Five runs of each benchmark unless the caller says otherwise.
+if [[ ! " ${extra[*]:-} " =~ --benchmark_repetitions ]]; then
+  extra+=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
+fi
 
 programas=$(find "$root/bench" -name 'bench_*.cpp' -printf '%f\n' | sed 's/\.cpp$//' | sort | grep -E "${filtro:-.}")
 [[ -n $programas ]] || { echo "no benchmark program matches '$filtro'" >&2; exit 1; }
@@ -42,13 +52,19 @@ for p in $programas; do
   bin="${VELMORA_BENCH_BIN:-$build/bin}/$p"
   [[ -x $bin ]] || bin=$(find "$build" -name "$p" -type f -perm -u+x | head -1)
   echo "== $p" >&2
+  carga_antes=$(cut -d' ' -f1 /proc/loadavg)
   # A benchmark that hangs is a fault too.
   timeout "${VELMORA_BENCH_LIMITE:-1200}" "$bin" --benchmark_out="$salida/$p.json" --benchmark_out_format=json \
     "${extra[@]}" >"$salida/$p.txt" 2>"$salida/$p.err"
   rc=$?
+  # The load the program ran under: the higher of the one-minute averages
+  # at its start and at its end.
+  carga_despues=$(cut -d' ' -f1 /proc/loadavg)
+  python3 -c "import sys; print(max(float(sys.argv[1]), float(sys.argv[2])))" \
+    "$carga_antes" "$carga_despues" >"$salida/$p.carga"
   if [[ $rc -ne 0 ]]; then
     fallos+=("$p (exit $rc)")
-  elif grep -q 'ERROR OCCURRED' "$salida/$p.txt"; then
+  elif grep 'ERROR OCCURRED' "$salida/$p.txt" | grep -vq "MariaDB skipped:"; then
     fallos+=("$p (a benchmark's own check failed)")
   fi
 done
@@ -57,6 +73,9 @@ python3 - "$salida" $programas <<'EOF'
 import json, os, re, sys
 
 salida, programas = sys.argv[1], sys.argv[2:]
+CARGA_MAXIMA = float(os.environ.get("VELMORA_BENCH_CARGA_MAXIMA", "5"))
+CV_MAXIMO = float(os.environ.get("VELMORA_BENCH_CV_MAXIMO", "0.10"))
+RUNS_MINIMOS = 5
 
 # program: [(measured, baseline, goal)]; names are regular expressions on
 # the benchmark's name with its engine and arguments; the baseline's name
@@ -83,25 +102,51 @@ PARES = {
 
 
 def tiempos(programa):
+    """name -> (median time, unit, coefficient of variation or None, runs)"""
     ruta = os.path.join(salida, programa + ".json")
     try:
         with open(ruta) as f:
             datos = json.load(f)
     except (OSError, ValueError):
         return {}, {}
-    t, contadores = {}, {}
+    t, contadores, corridas, agregados = {}, {}, {}, {}
     for b in datos.get("benchmarks", []):
         if b.get("error_occurred"):
             continue
-        # With repetitions, the median stands for the benchmark.
-        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
-            continue
         nombre = b.get("run_name", b["name"])
-        if b.get("run_type") == "iteration" and nombre in t and b.get("repetitions", 1) > 1:
+        if b.get("run_type") == "aggregate":
+            agregados.setdefault(nombre, {})[b.get("aggregate_name")] = b
             continue
-        t[nombre] = (b["real_time"], b["time_unit"])
+        corridas.setdefault(nombre, []).append(b)
+    for nombre in set(corridas) | set(agregados):
+        a = agregados.get(nombre, {})
+        filas = corridas.get(nombre, [])
+        # With repetitions, the median stands for the benchmark.
+        b = a.get("median") or (filas[0] if filas else None)
+        if b is None:
+            continue
+        runs = int(b.get("repetitions", len(filas) or 1)) if a else max(len(filas), 1)
+        cv = None
+        if "cv" in a:
+            # A fraction, whatever unit the report names.
+            cv = a["cv"]["real_time"]
+        elif "mean" in a and "stddev" in a and a["mean"]["real_time"]:
+            cv = a["stddev"]["real_time"] / a["mean"]["real_time"]
+        elif len(filas) > 1:
+            v = [f["real_time"] for f in filas]
+            m = sum(v) / len(v)
+            cv = (sum((x - m) ** 2 for x in v) / (len(v) - 1)) ** 0.5 / m if m else None
+        t[nombre] = (b["real_time"], b["time_unit"], cv, runs)
         contadores[nombre] = b
     return t, contadores
+
+
+def carga(programa):
+    try:
+        with open(os.path.join(salida, programa + ".carga")) as f:
+            return float(f.read().strip())
+    except (OSError, ValueError):
+        return None
 
 
 def orden(nombre):
@@ -119,28 +164,47 @@ def texto(v, unidad):
 filas = []
 for p in programas:
     t, contadores = tiempos(p)
+    c = carga(p)
     for medido, base, meta in PARES.get(p, []):
-        for nombre, (v, u) in sorted(t.items(), key=lambda e: orden(e[0])):
+        for nombre, (v, u, cv, runs) in sorted(t.items(), key=lambda e: orden(e[0])):
             if not re.search(medido, nombre):
                 continue
             nombre_base = re.sub(medido.rstrip("$"), base, nombre, count=1)
             if nombre_base not in t:
                 continue
-            vb, ub = t[nombre_base]
+            vb, ub, cvb, runsb = t[nombre_base]
             razon = (v * ESCALA[u]) / (vb * ESCALA[ub])
-            filas.append((nombre, texto(v, u), texto(vb, ub), razon, meta))
+            dispersion = None if cv is None or cvb is None else max(cv, cvb)
+            filas.append((nombre, texto(v, u), texto(vb, ub), razon, meta, dispersion, min(runs, runsb), c))
     # A benchmark that measures its own ratio in turns gives it as a counter.
     for nombre, b in sorted(contadores.items()):
         if "proporcion" in b:
-            filas.append((nombre, "-", "-", float(b["proporcion"]), None))
+            filas.append((nombre, "-", "-", float(b["proporcion"]), None, None, 0, c))
+
+
+def veredicto(razon, meta, dispersion, runs, c):
+    if meta is None:
+        return "-"
+    base = f"{meta:g}x " + ("ok" if razon <= meta else "OVER")
+    dudas = []
+    if runs < RUNS_MINIMOS:
+        dudas.append(f"{runs} run" + ("" if runs == 1 else "s"))
+    if dispersion is None or dispersion > CV_MAXIMO:
+        dudas.append("spread unknown" if dispersion is None else f"spread {dispersion:.0%}")
+    if c is None or c > CARGA_MAXIMA:
+        dudas.append("load unknown" if c is None else f"load {c:g}")
+    return base + (" (untrusted: " + ", ".join(dudas) + ")" if dudas else "")
+
 
 if filas:
     ancho = max(len(f[0]) for f in filas)
     print()
-    print(f"{'benchmark':<{ancho}}  {'measured':>12}  {'baseline':>12}  {'ratio':>6}  goal")
-    for nombre, v, vb, razon, meta in filas:
-        estado = "-" if meta is None else (f"{meta:g}x ok" if razon <= meta else f"{meta:g}x OVER")
-        print(f"{nombre:<{ancho}}  {v:>12}  {vb:>12}  {razon:6.2f}  {estado}")
+    print(f"{'benchmark':<{ancho}}  {'measured':>12}  {'baseline':>12}  {'ratio':>6}  {'cv':>6}  {'load':>5}  goal")
+    for nombre, v, vb, razon, meta, dispersion, runs, c in filas:
+        cv = "-" if dispersion is None else f"{dispersion:.1%}"
+        cg = "-" if c is None else f"{c:g}"
+        print(f"{nombre:<{ancho}}  {v:>12}  {vb:>12}  {razon:6.2f}  {cv:>6}  {cg:>5}  "
+              f"{veredicto(razon, meta, dispersion, runs, c)}")
 EOF
 
 if [[ ${#fallos[@]} -gt 0 ]]; then

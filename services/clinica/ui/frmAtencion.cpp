@@ -391,7 +391,11 @@ void frmAtencion::MoverSeleccionados(int lista, qint32 destino) {
   }
   // Only a move this station made starts the charge; one another station
   // made first is its own.
-  if (seleccionados == 1 && destino == 2 && ultimoMovido && cobro_) cobro_->FacturarAtencion(ultimo, true, false, false, this);
+  if (seleccionados == 1 && destino == 2 && ultimoMovido && cobro_) {
+    cobro_->FacturarAtencion(ultimo, true, false, false, this);
+    // What was charged shows under "Pago?" at once.
+    LlenarListas();
+  }
 }
 
 void frmAtencion::RetirarDeLista() {

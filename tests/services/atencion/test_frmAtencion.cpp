@@ -2,7 +2,8 @@
 // lists and captions, a walk-in registered through the history and the
 // activity pick, the moves with their placing asked before the one
 // statement and a lost move changing nothing, the removal with its question
-// and refusal, and the check-out saying it is not available yet.
+// and refusal, the check-out saying it is not available yet, and a charge
+// made on the way to be settled shown paid at once.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -10,9 +11,11 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 #include "PruebaAtencion.h"
+#include "clinica/ICobroAtencion.h"
 #include "clinica/ui/RegistroFichasClinica.h"
 #include "clinica/ui/frmAtencion.h"
 #include "fichas/FabricaFichas.h"
@@ -246,6 +249,30 @@ TEST_P(FichaAtencion, SeRetiraDeLaEsperaConPreguntaYSeNiegaSiYaHayPago) {
   QTest::mouseClick(f->bAccion(3), Qt::LeftButton);
   EXPECT_TRUE(mensajes().value(1).startsWith(QStringLiteral("No se retiró de la lista"))) << mensajes().join(u'\n').toStdString();
   EXPECT_EQ(fila(pagada, "Posicion"), QStringLiteral("0"));
+}
+
+// The charge as the check-out makes it: the visit gets its payment.
+class CobroQuePaga : public ICobroAtencion {
+ public:
+  explicit CobroQuePaga(std::function<void(qint32)> pagar) : pagar_(std::move(pagar)) {}
+  void FacturarAtencion(qint32 idAtencion, bool, bool, bool, QObject*) override { pagar_(idAtencion); }
+  void OtraFactura(QObject*) override {}
+
+ private:
+  std::function<void(qint32)> pagar_;
+};
+
+TEST_P(FichaAtencion, LoCobradoAlPasarAFiniquitarSeVePagadoEnLaLista) {
+  const qint32 a = enEspera(", Posicion", ", 1");
+  auto f = abrir();
+  f->Cobro(std::make_shared<CobroQuePaga>([&](qint32 id) {
+    sql(QStringLiteral("UPDATE AtencionClientePaciente SET idMovimientoCuenta = 7 WHERE idAtencion = %1").arg(id));
+  }));
+  seleccionar(f->lvAtencion(1), 0);
+  QTest::mouseClick(f->bMov(2), Qt::LeftButton);
+  EXPECT_EQ(fila(a, "Posicion, idMovimientoCuenta"), QStringLiteral("2|7"));
+  ASSERT_EQ(f->lvAtencion(2)->topLevelItemCount(), 1);
+  EXPECT_EQ(f->lvAtencion(2)->topLevelItem(0)->text(7), QStringLiteral("Si"));
 }
 
 TEST_P(FichaAtencion, ElCobroDiceQueNoEstaDisponible) {

@@ -40,8 +40,16 @@ bool LeerPista1(const QString& pista, DatosMSR& datos) {
 }
 
 // Track 2: account (1-19 digits), "=", expiry (YYMM, or "=" alone when the
-// card has none), then digits the issuer adds.
+// card has none), then digits the issuer adds. Staff and loyalty cards
+// carry the number alone, without separator: that number is the account
+// (a longer one is kept only as the track).
 bool LeerPista2(const QString& pista, QString& cuenta, QString& expiracion) {
+  expiracion.clear();
+  if (!pista.contains(u'=')) {
+    if (!SoloDigitos(pista)) return false;
+    cuenta = pista.size() <= PistasISO7813::kLargoCuenta ? pista : QString();
+    return true;
+  }
   const qsizetype sep = pista.indexOf(u'=');
   if (sep < 1 || sep > PistasISO7813::kLargoCuenta) return false;
   const QStringView numero = QStringView(pista).left(sep);

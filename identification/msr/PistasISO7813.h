@@ -5,8 +5,9 @@ struct DatosMSR;
 
 // Reads what a card reader typed or sent for one swipe of a payment or
 // identity card (ISO/IEC 7813): track 1 "%B<account>^SURNAME/FIRST MI^YYMM...?",
-// track 2 ";<account>=YYMM...?", then tracks 3 and 4 (";...?" each), kept as
-// they were read. Blanks and line ends around and between the tracks are
+// track 2 ";<account>=YYMM...?" (or ";<number>?", the number alone, as
+// staff and loyalty cards carry it), then tracks 3 and 4 (";...?" each),
+// kept as they were read. Blanks and line ends around and between the tracks are
 // ignored; nothing else is.
 //
 // A reading is taken whole or not at all: a track without its end sentinel,

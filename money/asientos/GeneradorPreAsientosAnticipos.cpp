@@ -75,11 +75,12 @@ bool GeneradorPreAsientos::escribirImpuestos(bool EsVenta, const QDateTime& Fech
   QString siglas;
   if (!siglasImpuesto(siglas)) return false;
 
-  // The tax line carries the tax as computed, and the rounding line what
-  // the fiscal printer added to it or took off, so that the two add up to
-  // the tax printed on the document (the amount its other lines carry).
-  Monto neto = completo - retencion;
-  Monto redondeo = impuesto - completo;
+  // The tax line carries the tax the fiscal printer printed (its rounding
+  // included), the one the sales and purchase books hold; the rounding
+  // line tells what the printer added (credit) or took off (debit), and
+  // the balancing of the entry takes up what it leaves.
+  Monto neto = impuesto - retencion;
+  Monto redondeo = completo - impuesto;
   if (Invertir) {
     neto = -neto;
     retencion = -retencion;
@@ -100,16 +101,15 @@ bool GeneradorPreAsientos::escribirImpuestos(bool EsVenta, const QDateTime& Fech
   }
 
   if (redondeo.esCero()) return true;
-  // An amount added goes on the tax's side, one taken off on the other.
-  const bool resta = redondeo.esNegativo();
+  const bool haber = redondeo > Monto();
   clsPreAsientoDetalle linea(db_);
   ++NumeroSubAsiento;
   linea.Preparar(periodo_, typeTipoHecho{QStringLiteral("ARIF"), QStringLiteral("IF")}, documento, EsReverso,
-                 resta ? -redondeo : redondeo, Monto(), Fecha, NumeroSubAsiento, kConceptoRedondeo, Fecha);
+                 haber ? redondeo : -redondeo, Monto(), Fecha, NumeroSubAsiento, kConceptoRedondeo, Fecha);
   linea.idCliente = idCliente;
   linea.idProveedor = idProveedor;
   linea.TipoFlujo = 1;
-  linea.DireccionFlujo = resta ? (DireccionFlujo == 1 ? 0 : 1) : DireccionFlujo;
+  linea.DireccionFlujo = haber ? 1 : 0;
   return GuardarLineaAsiento(linea, NumeroAsiento);
 }
 

@@ -82,11 +82,15 @@ CierreBancos::Marca CierreBancos::ConciliarMovimiento(qint32 idMovimiento, bool&
     return Marca::Fallida;
   if (rs.Eof()) return Marca::NoValida;
   const QString idCB = rs.Texto(QStringLiteral("idCB"));
+  const QString guardada = rs.Texto(QStringLiteral("Documento")).trimmed();
   rs.Close();
 
   QVariantList valores;
   QString sql;
   if (pedido) {
+    // The reference the movement already carries stands, whatever its
+    // characters; the bank's number is asked for only when it has none.
+    if (!guardada.isEmpty() && guardada != QLatin1String("0")) referencia = guardada;
     referencia = referencia.trimmed().right(kLargoReferencia);
     if (referencia.isEmpty() || referencia == QLatin1String("0")) {
       if (!pedirReferencia(referencia, titulo)) return Marca::Cancelada;

@@ -10,6 +10,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "cuentas/CalculoSaldosCuenta.h"
 #include "cuentas/IActualizacionSaldosCuenta.h"
 #include "documentos/SQLDocumentosCuenta.h"
 #include "formato/FormatoValores.h"
@@ -251,8 +252,10 @@ clsRenglonCuenta::TotalesCuenta clsRenglonCuenta::Totales(bool todoElMundo) {
     return t;
   }
 
-  QDateTime ahora;
-  if (n_ >= 1) ahora = sesion_.Ahora();
+  // Overdue from the day after the due date, whatever its hour: the same
+  // band the cached balances put it in.
+  QDateTime hoy;
+  if (n_ >= 1) hoy = CalculoSaldosCuenta::Cortes::De(sesion_.Ahora()).dia;
   Monto vencido;
   for (qint32 i = 1; i <= n_; ++i) {
     const typeRenglonCuenta& r = lineas_[static_cast<size_t>(i)];
@@ -264,7 +267,7 @@ clsRenglonCuenta::TotalesCuenta clsRenglonCuenta::Totales(bool todoElMundo) {
     t.Haber += r.Haber;
     t.Retencion += r.Retenido + r.RetenidoIVA;
     const Monto neto = r.Haber - r.Debe;
-    if (TieneVencimiento(r) && neto < Monto() && r.Vencimiento.isValid() && r.Vencimiento < ahora) vencido += neto;
+    if (TieneVencimiento(r) && neto < Monto() && r.Vencimiento.isValid() && r.Vencimiento < hoy) vencido += neto;
   }
   t.SaldoVencido = vencido < Monto() ? -vencido : vencido;
   t.Saldo = t.Debe - t.Haber;

@@ -89,9 +89,12 @@ bool ValidacionCompra::VerificarProveedorFiscal(const QString& proveedor, bool c
 
 bool ValidacionCompra::VerificarDocumentoRepetido(const DatosValidacionCompra& d) {
   if (!d.conImpuesto) return true;
+  // Only the purchases in the book: one taken out of it no longer holds
+  // its number, as the posting itself sees it.
   QString sql = QStringLiteral(
-      "SELECT FechaCreacion, Descripcion FROM Compras WHERE idCompania = ? AND idProveedor = ? AND "
-      "TipoDocumento = ? AND Documento = ?");
+                    "SELECT FechaCreacion, Descripcion FROM Compras WHERE idCompania = ? AND idProveedor = ? AND "
+                    "TipoDocumento = ? AND Documento = ? AND Fiscal = ") +
+                db_.Sintaxis().sTrue();
   QVariantList valores{o_.idCompania, d.proveedor, d.tipoDocumento, d.documento};
   if (!d.agregar) {
     sql += QStringLiteral(" AND idCompra <> ?");

@@ -300,7 +300,13 @@ bool SelectorCuotasServicio::ReorganizarRestante(qint32 renglon, qint32& cuota, 
     return false;
   }
   std::vector<typeCuotaServicio> nuevas(cuotas.begin(), cuotas.begin() + static_cast<std::ptrdiff_t>(primera));
+  // The latest due date of what is owed: the instalment to pay now falls
+  // on it, and what is left one month later.
+  QDateTime fecha;
+  for (size_t i = primera; i < cuotas.size(); ++i)
+    if (!fecha.isValid() || cuotas[i].FechaVencimiento > fecha) fecha = cuotas[i].FechaVencimiento;
   typeCuotaServicio a = cuotas[primera];
+  a.FechaVencimiento = fecha;
   a.MontoCuotaMasImpuesto = monto;
   // The share before tax in the same proportion; the rest takes what is
   // left, so the line's totals stay exact.
@@ -312,11 +318,16 @@ bool SelectorCuotasServicio::ReorganizarRestante(qint32 renglon, qint32& cuota, 
     b.idVenta = b.idMovimientoCuenta = b.idClave = 0;
     b.MontoCuotaMasImpuesto = restante - monto;
     b.MontoCuota = netoRestante - a.MontoCuota;
-    b.FechaVencimiento = cuotas.back().FechaVencimiento;
-    if (primera + 1 >= cuotas.size()) b.FechaVencimiento = b.FechaVencimiento.addMonths(1);
+    b.FechaVencimiento = fecha.addMonths(1);
     nuevas.push_back(b);
   }
   cuotas = std::move(nuevas);
+  // The initial payment is saved from the plan's own figures.
+  if (indice == 0) {
+    l.Financiamiento.MontoInicial = monto;
+    l.Financiamiento.FechaInicial = fecha;
+  }
+  l.Financiamiento.MontoRestante = l.Financiamiento.MontoTotal - l.Financiamiento.MontoInicial;
   if (!renglones_->CambiarRenglonGuardado(renglon, l)) {
     const QString motivo = renglones_->Motivo();
     // Another station may have changed the order: read it again.

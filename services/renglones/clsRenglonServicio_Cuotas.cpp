@@ -59,7 +59,13 @@ bool clsRenglonServicio::ReorganizarRestante(qint32 IDRenglon, const Monto& Mont
     return false;
   }
   std::vector<typeCuotaServicio> nuevas(cuotas.begin(), cuotas.begin() + static_cast<std::ptrdiff_t>(primera));
+  // The latest due date of what is owed: the instalment to pay now falls
+  // on it, and what is left one month later.
+  QDateTime fecha;
+  for (size_t i = primera; i < cuotas.size(); ++i)
+    if (!fecha.isValid() || cuotas[i].FechaVencimiento > fecha) fecha = cuotas[i].FechaVencimiento;
   typeCuotaServicio a = cuotas[primera];
+  a.FechaVencimiento = fecha;
   a.MontoCuotaMasImpuesto = MontoPago;
   // The share before tax in the same proportion; the rest takes what is
   // left, so the line's totals stay exact.
@@ -73,12 +79,14 @@ bool clsRenglonServicio::ReorganizarRestante(qint32 IDRenglon, const Monto& Mont
     b.AdelantoPagadoConTDC = false;
     b.MontoCuotaMasImpuesto = restante - MontoPago;
     b.MontoCuota = netoRestante - a.MontoCuota;
-    b.FechaVencimiento = cuotas.back().FechaVencimiento;
-    if (primera + 1 >= cuotas.size()) b.FechaVencimiento = b.FechaVencimiento.addMonths(1);
+    b.FechaVencimiento = fecha.addMonths(1);
     nuevas.push_back(b);
   }
   cuotas = std::move(nuevas);
-  if (indice == 0) f.MontoInicial = MontoPago;
+  if (indice == 0) {
+    f.MontoInicial = MontoPago;
+    f.FechaInicial = a.FechaVencimiento;
+  }
   f.MontoRestante = f.MontoTotal - f.MontoInicial;
   linea(IDRenglon) = std::move(l);
   PunteroNuevaCuota = indice;

@@ -108,38 +108,62 @@ bool Decodificar(const std::string& base64, std::vector<unsigned char>& bytes, s
 
 // A small file counts only when it is a plain file owned by root (by
 // whoever runs the helper, in the test build) that nobody else can write.
-bool LeerArchivoConfiable(const std::string& ruta, std::string& texto, bool& existe) {
+// motivo: why an existing file does not count.
+bool LeerArchivoConfiable(const std::string& ruta, std::string& texto, bool& existe, std::string* motivo = nullptr) {
   existe = false;
+  const auto rehusar = [motivo](const char* m) {
+    if (motivo) *motivo = m;
+    return false;
+  };
   const int fd = open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) {
     existe = errno != ENOENT;
-    return false;
+    if (errno == ELOOP) return rehusar("es un enlace simbólico");
+    return rehusar("no se puede leer");
   }
   existe = true;
   struct stat st {};
 #ifdef VELMORA_INSTALADOR_PRUEBAS
   const uid_t dueno = geteuid();
+  const char* kNoEsDelDueno = "no pertenece a quien ejecuta el instalador";
 #else
   const uid_t dueno = 0;
+  const char* kNoEsDelDueno = "no pertenece a root";
 #endif
-  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == dueno &&
-            (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 && st.st_size < 4096;
-  if (ok) {
+  const char* fallo = nullptr;
+  if (fstat(fd, &st) != 0) fallo = "no se puede leer";
+  else if (!S_ISREG(st.st_mode)) fallo = "no es un archivo normal";
+  else if (st.st_uid != dueno) fallo = kNoEsDelDueno;
+  else if (st.st_mode & S_IWOTH) fallo = "otros usuarios pueden escribirlo";
+  else if (st.st_mode & S_IWGRP) fallo = "su grupo puede escribirlo";
+  else if (st.st_size >= 4096) fallo = "es demasiado grande";
+  if (!fallo) {
     char buffer[4096];
     const ssize_t n = read(fd, buffer, sizeof buffer);
-    ok = n > 0;
-    if (ok) texto.assign(buffer, static_cast<size_t>(n));
+    if (n > 0) texto.assign(buffer, static_cast<size_t>(n));
+    else fallo = "no se puede leer";
   }
   close(fd);
-  return ok;
+  if (fallo) return rehusar(fallo);
+  return true;
 }
 
+// The publisher's key: the configured file's when it is root's own, the
+// shipped one otherwise. A file others could have written is no key, and
+// neither is it a reason to refuse every package: it is told (file and
+// reason) and left aside.
 bool ClavePublica(const Rutas& rutas, std::vector<unsigned char>& clave) {
   std::string texto = kClavePublicador;
   std::string archivo;
+  std::string motivo;
   bool existe = false;
-  if (LeerArchivoConfiable(rutas.archivoClave, archivo, existe)) texto = archivo;
-  else if (existe) return false;  // a key file that is not root's own is no key
+  if (LeerArchivoConfiable(rutas.archivoClave, archivo, existe, &motivo))
+    texto = archivo;
+  else if (existe)
+    std::fprintf(stderr,
+                 "Se ignora el archivo de clave del publicador %s: %s. Se usa la clave incluida con el "
+                 "instalador.\n",
+                 rutas.archivoClave.c_str(), motivo.c_str());
   return Decodificar(texto, clave, crypto_sign_PUBLICKEYBYTES);
 }
 

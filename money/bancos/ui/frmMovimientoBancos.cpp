@@ -39,13 +39,6 @@ QString enMoneda(const Monto& m) { return FormatoValores::formatear(m, AjustesCa
 QString celda(const Monto& m) { return QStringLiteral(" ") + enMoneda(m); }
 const QString kCeldaVacia = QStringLiteral(" ");
 
-bool esNumero(const QString& t) {
-  if (t.isEmpty()) return false;
-  for (QChar c : t)
-    if (!c.isDigit()) return false;
-  return true;
-}
-
 }  // namespace
 
 frmMovimientoBancos::frmMovimientoBancos(clsDB* db, std::optional<SesionCaja> sesion,
@@ -366,8 +359,7 @@ void frmMovimientoBancos::lvMovBancos_ItemCheck(QTreeWidgetItem* item) {
   if (!item) return;
   const bool pedido = item->checkState(cCodigo) == Qt::Checked;
   bool estado = pedido;
-  const QString documento = item->text(cDocumento).trimmed();
-  QString referencia = esNumero(documento) ? documento : QString();
+  QString referencia = item->text(cDocumento).trimmed();
   if (!conciliacion_->Disponible()) {
     estado = !pedido;
     avisar(IConciliacionCuentaBanco::MensajeNoDisponible(), vb::OKOnly | vb::Exclamation);

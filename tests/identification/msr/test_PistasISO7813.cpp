@@ -46,6 +46,19 @@ const Esperado kCasos[] = {
     {"segundo_nombre_largo", "%B42^DIAZ/LUIS MIGUEL^2612?", true, "42", "2612", "LUIS", "MIGUEL", "DIAZ",
      "LUIS MIGUEL DIAZ", "B42^DIAZ/LUIS MIGUEL^2612"},
 
+    // Staff and loyalty cards: the number alone on track 2, no names.
+    {"pista2_solo_numero", ";123456789?", true, "123456789", "", "", "", "", "", "", "123456789"},
+    {"pista2_solo_numero_con_fin_de_linea", ";4242424242?\r\n", true, "4242424242", "", "", "", "", "", "",
+     "4242424242"},
+    {"pista2_solo_numero_y_pista3", ";0042?;777?", true, "0042", "", "", "", "", "", "", "0042", "777"},
+    {"pista2_solo_numero_de_19", ";1234567890123456789?", true, "1234567890123456789", "", "", "", "", "", "",
+     "1234567890123456789"},
+    {"pista2_solo_numero_de_25_queda_la_pista", ";1234567890123456789012345?", true, "", "", "", "", "", "", "",
+     "1234567890123456789012345"},
+    {"pista2_solo_numero_con_letras", ";12345A?", false},
+    {"pista2_solo_numero_con_blanco", ";123 456?", false},
+    {"pista2_solo_numero_y_pista1_sin_expiracion_comun", "%B42^LEE/KIM^2612?;42?", false},
+
     // Sentinels missing or out of place.
     {"sin_fin_pista1", "%B4111111111111111^PEREZ/JUAN^2812", false},
     {"sin_fin_pista2", "%B42^LEE/KIM^2612?;42=2612", false},
@@ -66,7 +79,6 @@ const Esperado kCasos[] = {
     {"sin_segundo_separador", "%B42^LEE/KIM2612?", false},
     {"expiracion_corta", "%B42^LEE/KIM^261?", false},
     {"expiracion_con_letras", ";42=26A2?", false},
-    {"pista2_sin_separador", ";4242424242?", false},
     {"pistas_en_desacuerdo", "%B42^LEE/KIM^2612?;43=2612?", false},
     {"expiraciones_en_desacuerdo", "%B42^LEE/KIM^2612?;42=2701?", false},
     {"pista2_demasiado_larga", ";42=26120000000000000000000000000000000000?", false},

@@ -138,6 +138,58 @@ TEST_P(UsuarioPorTarjeta, UnaTarjetaDeslizadaLlegaAlUsuarioYUnaRechazadaDejaElLe
   EXPECT_FALSE(lector.UC().contains(QStringLiteral("PEREZ")));
 }
 
+// Staff and loyalty cards carry the number alone on one track: read, such
+// a card is assigned to a user as the credentials window stores it and
+// then logs that user in; another number-only card is told apart.
+TEST_P(UsuarioPorTarjeta, UnaTarjetaDeSoloNumeroSeAsignaYIdentificaASuUsuario) {
+  usuario(QStringLiteral("PEDRO"), QStringLiteral("CAJA"));
+  ASSERT_TRUE(msr_->EstablecerConexion(estacion_));
+  clsLectorMSR& lector = *msr_->Lector();
+  DatosMSR leida;
+  QObject::connect(&lector, &clsLectorMSR::LecturaOK, [&leida](DatosMSR& d) { leida = d; });
+  const auto deslizarTexto = [&](const char* pistas) {
+    leida = DatosMSR{};
+    // A swipe taken ends the reading; a refused one leaves it waiting.
+    if (!lector.DataEventEnabled()) ASSERT_TRUE(msr_->HabilitarLectura());
+    lector.Lector()->EntradaTeclado(QString::fromLatin1(pistas));
+    lector.Entregar();
+  };
+  // Not assigned yet: told, the reading waits for another swipe.
+  deslizarTexto(";123456789?\r");
+  EXPECT_EQ(leida.NumeroCuenta, QStringLiteral("123456789"));
+  EXPECT_EQ(leida.Track2, QStringLiteral("123456789"));
+  EXPECT_EQ(leida.NombreCompleto, QString());
+  EXPECT_TRUE(leidos_.isEmpty());
+  EXPECT_EQ(mensajes_.ultima().texto, kNoAsociada);
+  ASSERT_TRUE(seguridad_->Credenciales().EstablecerTarjeta(QStringLiteral("PEDRO"), clsUsuarioMSR::ClaveTarjeta(leida)));
+
+  const struct {
+    const char* pistas;
+    const char* usuario;
+  } casos[] = {
+      {";123456789?\r", "PEDRO"},
+      {";123456789?;555?\r", "PEDRO"},
+      {";987654321?\r", nullptr},
+      {";12345678?\r", nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pistas);
+    leidos_.clear();
+    const size_t antes = mensajes_.preguntas().size();
+    deslizarTexto(c.pistas);
+    if (c.usuario) {
+      EXPECT_EQ(leidos_, QStringList{QString::fromLatin1(c.usuario)});
+      EXPECT_FALSE(lector.DataEventEnabled());
+      EXPECT_EQ(mensajes_.preguntas().size(), antes);
+    } else {
+      EXPECT_TRUE(leidos_.isEmpty());
+      ASSERT_EQ(mensajes_.preguntas().size(), antes + 1);
+      EXPECT_EQ(mensajes_.ultima().texto, kNoAsociada);
+    }
+  }
+  EXPECT_FALSE(lector.UC().contains(QStringLiteral("123456789")));
+}
+
 TEST_P(UsuarioPorTarjeta, SinConexionUnaTarjetaSeRechazaYSeSigueLeyendo) {
   // Never connected: reading is not enabled, and a swipe that comes anyway
   // is refused without a look-up.

@@ -146,10 +146,11 @@ TEST_P(FuentesCompartidas, CuentaEscribeCadaMovimientoConSuDocumento) {
   EXPECT_EQ(ultimo, QStringLiteral("Compra 15 Flete"));
 }
 
-// The tax line (the tax as computed, less the VAT withheld) and, when the
-// printer's rounding changed the tax, the rounding line: what it added on
-// the tax's side, what it took off on the other, so that the two lines
-// carry the printed tax.
+// The tax line (the tax the printer printed, its rounding included, less
+// the VAT withheld) and, when the printer's rounding changed the tax, the
+// rounding line: what it took off on the credit side, what it added on the
+// debit side, whichever side the tax stands on; a negated document turns
+// the sides round.
 TEST_P(FuentesCompartidas, ImpuestosLineaDeImpuestoYDeRedondeo) {
   sql("DELETE FROM Impuestos");
   sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) VALUES ('IVA16', 'IVA', "
@@ -181,7 +182,7 @@ TEST_P(FuentesCompartidas, ImpuestosLineaDeImpuestoYDeRedondeo) {
        false,
        0,
        "Compra 7",
-       {"1.1 ICF/DEF 0 144.0000 [IVA Compra 7] 1:F-1", "1.2 ARIF/IF 1 0.0100 [AJUSTE POR REDONDEO IMPRESORA FISCAL] 1:F-1"},
+       {"1.1 ICF/DEF 0 143.9900 [IVA Compra 7] 1:F-1", "1.2 ARIF/IF 1 0.0100 [AJUSTE POR REDONDEO IMPRESORA FISCAL] 1:F-1"},
        {"16.0000", "NULL"}},
       {"the purchase negated",
        false,
@@ -189,7 +190,7 @@ TEST_P(FuentesCompartidas, ImpuestosLineaDeImpuestoYDeRedondeo) {
        true,
        0,
        "Compra 7",
-       {"1.1 ICF/DEF 0 -144.0000 [IVA Compra 7] 1:F-1",
+       {"1.1 ICF/DEF 0 -143.9900 [IVA Compra 7] 1:F-1",
         "1.2 ARIF/IF 0 0.0100 [AJUSTE POR REDONDEO IMPRESORA FISCAL] 1:F-1"},
        {"-16.0000", "NULL"}},
       {"a sale rounded up",
@@ -198,7 +199,7 @@ TEST_P(FuentesCompartidas, ImpuestosLineaDeImpuestoYDeRedondeo) {
        false,
        1,
        "Venta 3",
-       {"1.1 IDF/DEF 1 50.0000 [IVA Venta 3] 1:F-1", "1.2 ARIF/IF 1 0.0200 [AJUSTE POR REDONDEO IMPRESORA FISCAL] 1:F-1"},
+       {"1.1 IDF/DEF 1 50.0200 [IVA Venta 3] 1:F-1", "1.2 ARIF/IF 0 0.0200 [AJUSTE POR REDONDEO IMPRESORA FISCAL] 1:F-1"},
        {"NULL", "NULL"}},
       {"a purchase without tax rows", false, "idCompra = 8", false, 0, "Compra 8",
        {"1.1 ICF/DEF 0 0.0000 [IVA Compra 8] 1:F-1"}, {"NULL"}},

@@ -63,13 +63,14 @@ const QStringList kDorada{
     "7|8|CMB/DEF|0|92.8000|CHEQUE CB-1 VENTAS POR CAJA 23-feb-26",
     "7|9|CPC/EFE|0|127.6000|EFECTIVO VENTAS POR CAJA 23-feb-26",
     "7|10|CMEB/TDC|0|220.4000|TDC P1 VENTAS POR CAJA 23-feb-26",
-    // The 23rd, on credit: the tax as computed and the printer's rounding
-    // (0.01 less tax) against it, so the entry balances as it is.
+    // The 23rd, on credit: the tax the printer printed (48.00 less its
+    // 0.01), the 0.01 it took off on the credit side, and the revenue,
+    // the entry's inexact line, taking the 0.01 the entry is then out by.
     "8|1|SIVR/DEF|1|150.0000|SALIDA INV VENTAS CREDITO DEF DEL 23-feb-26",
     "8|2|CIVR/DEF|0|150.0000|VENTAS(COSTO) CREDITO DEF DEL 23-feb-26",
-    "8|3|VCRM/DEF|1|300.0000|VENTAS CREDITO DEF DEL 23-feb-26",
-    "8|4|IDF/DEF|1|48.0000|IVA VENTAS CREDITO 23-feb-26",
-    "8|5|ARIF/IF|0|0.0100|AJUSTE POR REDONDEO IMPRESORA FISCAL",
+    "8|3|VCRM/DEF|1|299.9900|VENTAS CREDITO DEF DEL 23-feb-26",
+    "8|4|IDF/DEF|1|47.9900|IVA VENTAS CREDITO 23-feb-26",
+    "8|5|ARIF/IF|1|0.0100|AJUSTE POR REDONDEO IMPRESORA FISCAL",
     "8|6|CXCC/DEF|0|347.9900|Venta código 4",
     // The 24th: the standing deposit (the annulled one stays out).
     "9|1|SCP/DEPEFE|1|200.0000|RETIRO DE EFECTIVO CAJA PARA DEPOSITAR A CUENTA CB-1",
@@ -105,7 +106,7 @@ const QStringList kDorada{
 // accountant as the balancing only takes up rounding).
 const QStringList kTotales{
     "1|40.0000|40.0000",     "2|200.0000|200.0000",   "3|300.0000|300.0000",   "4|1180.0000|1180.0000",
-    "5|290.0000|290.0000",    "6|80.0000|80.0000",     "7|668.8000|657.2000",   "8|498.0000|498.0000",
+    "5|290.0000|290.0000",    "6|80.0000|80.0000",     "7|668.8000|657.2000",   "8|497.9900|497.9900",
     "9|200.0000|200.0000",   "10|250.0000|250.0000",  "11|250.0000|250.0000",  "12|860.0000|860.0000",
     "13|100.0000|100.0000",  "14|100.0000|100.0000",  "15|347.9900|347.9900",
 };
@@ -223,8 +224,9 @@ TEST_P(QuincenaCompleta, LaQuincenaDaLaTablaDoradaDosVecesIgual) {
   EXPECT_EQ(valor("SELECT COUNT(*) FROM PreAsientosContables").toInt(), 1);
 }
 
-// The balancing of the real steps' entries: the credit sale's rounding is
-// taken up by its revenue line; the register's day (the delivery note's
+// The balancing of the real steps' entries: the credit sale's rounding
+// (the printed tax on its line, the printer's rounding on the credit side)
+// is taken up by its revenue line; the register's day (the delivery note's
 // money) and the purchase credit note stay out and are listed, by the
 // numbers the steps gave them.
 TEST_P(QuincenaCompleta, ElCuadreListaLoQueNoCuadraYNoTocaLoQueCuadra) {
@@ -242,13 +244,22 @@ TEST_P(QuincenaCompleta, ElCuadreListaLoQueNoCuadraYNoTocaLoQueCuadra) {
     listados << QStringLiteral("%1|%2|%3").arg(d.NumeroAsiento).arg(d.Diferencia.toStringFijo(), d.Motivo);
   EXPECT_EQ(listados, (QStringList{"6|11.6000|mayor que el redondeo"}));
   EXPECT_EQ(lineas(), doradaSinReordenar());
-  // The credit sale balances with its rounding line: its revenue takes
-  // nothing.
+  // The credit sale's tax is the printed one and its rounding line stands
+  // on the credit side: its revenue takes the 0.01 off, as its rounding.
   EXPECT_EQ(Monto::desdeVariant(valor("SELECT Redondeo FROM PreAsientosContablesDetalleAsientos WHERE NumeroAsiento "
                                       "= 7 AND NumeroSubAsiento = 3"))
                 .value_or(Monto())
                 .toStringFijo(),
-            QStringLiteral("0.0000"));
+            QStringLiteral("-0.0100"));
+  // The tax account holds the books' tax: the sales book's printed tax of
+  // the credit sale (48.00 and its -0.01 rounding).
+  EXPECT_EQ(Monto::desdeVariant(valor("SELECT TotalMonto FROM PreAsientosContablesDetalleAsientos WHERE NumeroAsiento "
+                                      "= 7 AND NumeroSubAsiento = 4"))
+                .value_or(Monto())
+                .toStringFijo(),
+            Monto::desdeVariant(valor("SELECT SUM(Impuesto + RedImpuesto) FROM Ventas_Impuestos WHERE idVenta = 4"))
+                .value_or(Monto(-1))
+                .toStringFijo());
 }
 
 // Every step fails once after doing its work, and four of them once for a

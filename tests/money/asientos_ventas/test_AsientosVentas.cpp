@@ -224,8 +224,8 @@ const QStringList kLineasFortnight{
     "9|5|SIVC/DEF|1|-|120.00|-|SALIDA INV VENTAS POR CAJA DEF DEL 05-ene-27|DEF|",
     "9|6|CIVC/DEF|0|-|120.00|-|VENTAS(COSTO) POR CAJA DEF DEL 05-ene-27|DEF|",
     "9|7|VCM/DEF|1|-|190.00|I|VENTAS POR CAJA DEF DEL 05-ene-27|DEF|",
-    "9|8|IDF/DEF|1|-|54.40|-|IVA VENTAS POR CAJA 05-ene-27||",
-    "9|9|ARIF/IF|0|-|0.01|-|AJUSTE POR REDONDEO IMPRESORA FISCAL||",
+    "9|8|IDF/DEF|1|-|54.39|-|IVA VENTAS POR CAJA 05-ene-27||",
+    "9|9|ARIF/IF|1|-|0.01|-|AJUSTE POR REDONDEO IMPRESORA FISCAL||",
     "9|10|CPC/EFE|0|-|174.00|-|EFECTIVO VENTAS POR CAJA 05-ene-27||",
     "9|11|CMEB/TDC|0|-|220.39|-|TDC P1 VENTAS POR CAJA 05-ene-27||",
     // The 6th, main branch: the sale of 00:00:00; the note's money is
@@ -266,10 +266,12 @@ TEST_P(AsientosVentas, TheFortnightGivesTheGoldenLinesTwiceAlike) {
   // Each entry is dated with its day.
   EXPECT_EQ(fechasAsientos(), (QStringList{"8|2027-01-05", "9|2027-01-05", "10|2027-01-06", "11|2027-01-06",
                                            "12|2027-01-05", "13|2027-01-06"}));
-  // Debit less credit per entry: the fiscal printer's rounding of the 5th
-  // balances with its own line; the note's money of the 6th is left for
-  // the balancing step.
-  EXPECT_EQ(diferencias(), (QStringList{"8|0.00", "9|0.00", "10|11.60", "11|0.00", "12|0.00", "13|0.00"}));
+  // Debit less credit per entry: the 5th's tax is the printed one and
+  // its rounding line (the 0.01 the printer took off, on the credit side)
+  // leaves the entry out by it, for the balancing step to take up on its
+  // first revenue line; the note's money of the 6th is left for the
+  // balancing step too (and stays, larger than a rounding).
+  EXPECT_EQ(diferencias(), (QStringList{"8|0.00", "9|-0.01", "10|11.60", "11|0.00", "12|0.00", "13|0.00"}));
 
   // Generated again from the same data, the lines are the same.
   sql("DELETE FROM PreAsientosContablesDetalle");

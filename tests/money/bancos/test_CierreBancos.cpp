@@ -133,6 +133,43 @@ TEST_P(Cierre, LaReferenciaSeConservaOSePideSoloCuandoFalta) {
   }
 }
 
+// The reference a movement already carries (a cheque's, a transfer's, a
+// slip's, typed as it came) is what the marking keeps, whatever its
+// characters and whatever the caller hands over; only a movement without
+// one has the user asked for the bank's number.
+TEST_P(Cierre, LaReferenciaGuardadaSeConservaSeaCualSeaSuTexto) {
+  const struct {
+    const char* nombre;
+    const char* guardada;  // nullptr: NULL
+    const char* dada;
+    const char* tecleo;    // nullptr: nothing asked
+    const char* queda;
+  } casos[] = {
+      {"letters and a dash, nothing handed", "A-123", "", nullptr, "A-123"},
+      {"letters and a dash, a number handed", "A-123", "999", nullptr, "A-123"},
+      {"leading zeros", "000123", "", nullptr, "000123"},
+      {"blanks around it", "  T-9 ", "", nullptr, "T-9"},
+      {"accents and a slash", "TRANSF/ÑU", "", nullptr, "TRANSF/ÑU"},
+      {"none stored", nullptr, "", "4501", "4501"},
+      {"an empty one", "", "", "77", "77"},
+      {"a zero", "0", "", "88", "88"},
+      {"none stored, a number handed", nullptr, "123", nullptr, "123"},
+  };
+  qint32 id = 40;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    mov({.id = ++id, .documento = c.guardada});
+    guion_.limpiar();
+    const Marcado r = marcar(id, true, QString::fromUtf8(c.dada),
+                             c.tecleo ? QStringList{QString::fromUtf8(c.tecleo)} : QStringList{});
+    EXPECT_EQ(r.marca, CierreBancos::Marca::Hecha);
+    EXPECT_TRUE(r.estado);
+    EXPECT_EQ(r.preguntas, c.tecleo ? 1 : 0);
+    EXPECT_EQ(r.referencia, QString::fromUtf8(c.queda));
+    EXPECT_EQ(fila(id), QString::fromUtf8(c.queda) + QStringLiteral("|1|ANA|") + ahora_);
+  }
+}
+
 TEST_P(Cierre, DesmarcarConservaLaReferenciaYUnaFichaCerradaNoCambia) {
   const qint32 previa = jornadaPrevia("CB-1", "0", "7");
   mov({1, "CB-1", "50", true, false, 0, "DEPEFE", "555"});

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "PruebaLibroCuentas.h"
+#include "RegistroServicios.h"
+#include "cuentas/ui/RegistroCuentas.h"
+#include "nucleo/Core.h"
 #include "cuentas/IActualizacionSaldosCuenta.h"
 #include "cuentas/clsRenglonCuenta.h"
 #include "formato/FormatoValores.h"
@@ -118,7 +121,7 @@ TEST_P(RenglonCuenta, TotalesDelActorConLoVencidoAlRelojDelServidor) {
       {"a charge paid in full by its credits", {.importe = "100", .pagado = "99.99", .vence = ayer}, "0", "100",
        "99.99", "0", "0.01"},
       {"due today at midnight, an afternoon later", {.importe = "12.34", .vence = hoyMedianoche}, "0", "12.34", "0",
-       "0", "12.34"},
+       "0", "0"},
       {"due tomorrow", {.importe = "12.34", .vence = reloj_.addDays(1)}, "0", "12.34", "0", "0", "0"},
       {"a sale's credit note, past due", {.origen = "NCVENTA", .importe = "25", .cargo = false, .vence = ayer}, "0",
        "0", "25", "0", "0"},
@@ -251,6 +254,51 @@ TEST_P(RenglonCuenta, QueLineasSonDeudasPorPagar) {
     EXPECT_EQ(l.EsPagoPendiente(1), c.pendiente);
     EXPECT_EQ(clsRenglonCuenta::TieneVencimiento(l.Linea(1)), c.vence);
     EXPECT_FALSE(l.EsPagoPendiente(2)) << "a line that does not exist";
+  }
+}
+
+// The list's overdue amount and the party's cached ageing, recomputed by
+// the installed service as the list's totals end, put each movement in the
+// same band: due today at whatever hour is not yet overdue.
+TEST_P(RenglonCuenta, LoVencidoDeLaListaYElSaldoGuardadoCoinciden) {
+  struct Instalacion {
+    explicit Instalacion(clsDB& db) {
+      Core::EstablecerAplicacion(&db, nullptr);
+      RegistrarCuentas();
+    }
+    ~Instalacion() {
+      RegistroServicios::RetirarTodos();
+      Core::EstablecerAplicacion(nullptr, nullptr);
+    }
+  } instalacion(db_);
+  struct Caso {
+    const char* nombre;
+    QDateTime vence;
+    bool vencido;
+  };
+  const QDate hoy = reloj_.date();
+  const Caso casos[] = {
+      {"today at midnight", QDateTime(hoy, QTime(0, 0)), false},
+      {"today in the morning", QDateTime(hoy, QTime(9, 15)), false},
+      {"today, later than the clock", QDateTime(hoy, QTime(23, 59)), false},
+      {"yesterday just before midnight", QDateTime(hoy.addDays(-1), QTime(23, 59, 59)), true},
+      {"yesterday at midnight", QDateTime(hoy.addDays(-1), QTime(0, 0)), true},
+      {"tomorrow at midnight", QDateTime(hoy.addDays(1), QTime(0, 0)), false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql("DELETE FROM MovimientoCuenta");
+    sql("DELETE FROM SaldosClientes");
+    movimiento({.importe = "12.34", .vence = c.vence});
+    clsRenglonCuenta l(db_, sesion_);
+    l.EstablecerClase(ClaseCuenta::Cobrar);
+    ASSERT_TRUE(l.CargarRenglones(QStringLiteral("C1")));
+    const auto t = l.Totales(false);
+    EXPECT_EQ(t.SaldoVencido, c.vencido ? m("12.34") : Monto());
+    const QString fila = QStringLiteral(" FROM SaldosClientes WHERE id = 'C1'");
+    EXPECT_EQ(*Monto::leerInvariante(valor(QStringLiteral("SELECT SaldoVencido") + fila).toString()), t.SaldoVencido);
+    EXPECT_EQ(*Monto::leerInvariante(valor(QStringLiteral("SELECT SaldoPendiente") + fila).toString()),
+              c.vencido ? Monto() : m("12.34"));
   }
 }
 

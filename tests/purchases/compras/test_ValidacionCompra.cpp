@@ -162,6 +162,41 @@ TEST_P(ChequeosCompra, DocumentoRepetidoPorCompaniaProveedorYTipo) {
   EXPECT_FALSE(validacion(false).VerificarDocumentoRepetido(d));
 }
 
+// Only the purchases in the book hold a number: one taken out of it (or
+// never in it) lets a new fiscal purchase use it, as the posting does.
+TEST_P(ChequeosCompra, SoloLasComprasDelLibroRepitenElDocumento) {
+  sql("INSERT INTO Compras (Fiscal, idCompania, idProveedor, TipoDocumento, Documento, FechaCreacion, "
+      "Descripcion) VALUES (0, 'C1', 'ACME', 0, 'F-300', '2026-03-02 10:00:00', 'FUERA DEL LIBRO')");
+  sql("INSERT INTO Compras (Fiscal, idCompania, idProveedor, TipoDocumento, Documento, FechaCreacion, "
+      "Descripcion) VALUES (0, 'C1', 'ACME', 0, 'F-100', '2026-03-03 10:00:00', 'TAMBIEN FUERA')");
+  struct Caso {
+    const char* nombre;
+    const char* antes;  // what happens to the first purchase (F-100, in the book) first
+    const char* documento;
+    bool aceptado;
+  };
+  const Caso casos[] = {
+      {"a number only a purchase out of the book has", "", "F-300", true},
+      {"the book's purchase still holds its number", "", "F-100", false},
+      {"the book's purchase taken out of it", "UPDATE Compras SET Fiscal = 0 WHERE Descripcion = 'PRIMERA'", "F-100",
+       true},
+      {"and put back", "UPDATE Compras SET Fiscal = 1 WHERE Descripcion = 'PRIMERA'", "F-100", false},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    if (*k.antes) sql(k.antes);
+    p_.dicho.clear();
+    DatosValidacionCompra d = datos("ACME", true);
+    d.documento = QString::fromLatin1(k.documento);
+    d.agregar = true;
+    EXPECT_EQ(validacion(false).VerificarDocumentoRepetido(d), k.aceptado);
+    EXPECT_EQ(p_.dicho.size(), k.aceptado ? 0 : 1);
+    if (!k.aceptado && !p_.dicho.isEmpty())
+      EXPECT_EQ(p_.dicho[0], QStringLiteral("globo 1: Documento repetido | Ya existe otra compra introducida en "
+                                            "fecha 01/03/2026 bajo este número de documento: F-100"));
+  }
+}
+
 TEST_P(ChequeosCompra, OrdenDeLosChequeosYConfirmacion) {
   struct Caso {
     const char* nombre;

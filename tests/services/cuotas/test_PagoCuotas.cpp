@@ -188,6 +188,50 @@ TEST_P(PagoCuotas, UnMontoDistintoReorganizaLoQueRestaYSeleccionaLaFila) {
             130.0);
 }
 
+// The re-split of what is owed: the instalment paid now falls on the
+// latest due date still owed and what is left one month after it (the
+// plan's instalments fall on the 4th of May, June and July).
+TEST_P(PagoCuotas, LaReorganizacionVenceEnLaUltimaFechaPendienteYLuegoUnMesDespues) {
+  const struct {
+    const char* nombre;
+    std::vector<qint32> pagadas;
+    const char* pago;
+    qint32 puntero;
+    QStringList plan;  // index|amount|due date
+  } casos[] = {
+      {"two owed, part of them paid", {0}, "150", 1,
+       {"0|100|2026-05-04", "1|150|2026-07-04", "2|50|2026-08-04"}},
+      {"two owed, all of it paid", {0}, "200", 1, {"0|100|2026-05-04", "1|200|2026-07-04"}},
+      {"the last one owed, part of it", {0, 1}, "40", 2,
+       {"0|100|2026-05-04", "1|100|2026-06-04", "2|40|2026-07-04", "3|60|2026-08-04"}},
+      {"everything owed, the initial payment first", {}, "30", 0,
+       {"0|30|2026-07-04", "1|270|2026-08-04"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql(QStringLiteral("DELETE FROM OrdenServiciosDetalleCuotas WHERE idOrdenServicioDetalle = %1").arg(detalle_));
+    financiarCuotas();
+    for (qint32 k : c.pagadas) abonar(k);
+    auto v = ventanaEn(db_);
+    qint32 puntero = -1;
+    ASSERT_TRUE(v->renglones.ReorganizarRestante(1, *Monto::leerInvariante(QString::fromLatin1(c.pago)), puntero))
+        << v->renglones.Motivo().toStdString();
+    EXPECT_EQ(puntero, c.puntero);
+    const typeFinanciamientoServicio& f = v->renglones.Linea(1)->Financiamiento;
+    QStringList plan;
+    for (size_t k = 0; k < f.Cuotas.size(); ++k)
+      plan << QStringLiteral("%1|%2|%3")
+                  .arg(k)
+                  .arg(f.Cuotas[k].MontoCuotaMasImpuesto.toString())
+                  .arg(f.Cuotas[k].FechaVencimiento.date().toString(Qt::ISODate));
+    EXPECT_EQ(plan, c.plan);
+    if (c.puntero == 0) {
+      EXPECT_EQ(f.MontoInicial, *Monto::leerInvariante(QString::fromLatin1(c.pago)));
+      EXPECT_EQ(f.FechaInicial.date(), QDate(2026, 7, 4));
+    }
+  }
+}
+
 // The way of paying: asked on a plan with nothing paid; a plan with an
 // invoiced instalment is invoiced without asking, one with a receipt gets
 // a receipt.

@@ -264,6 +264,40 @@ TEST_P(SelectorCuotas, ReorganizarLoQueResta) {
   }
 }
 
+// The stored due dates of a re-split from the picker: the instalment paid
+// now on the latest date still owed, what is left one month after it (the
+// plan falls on the 1st of April to July; 0 invoiced, 1 paid, 2 covered).
+TEST_P(SelectorCuotas, ReorganizarVenceEnLaUltimaFechaPendienteYLuegoUnMesDespues) {
+  const struct {
+    const char* nombre;
+    const char* antes;
+    const char* monto;
+    QStringList fechas;  // idCuota|due date, from the first one re-split
+  } casos[] = {
+      {"the last one owed, part of it", nullptr, "100", {"3|2026-07-01", "4|2026-08-01"}},
+      {"two owed, part of them", "DELETE FROM AseguradorasClaves WHERE idClave = 31", "400",
+       {"2|2026-07-01", "3|2026-08-01"}},
+      {"two owed, all of them", "DELETE FROM AseguradorasClaves WHERE idClave = 31", "580", {"2|2026-07-01"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    reponerPlan();
+    if (c.antes) sql(QString::fromUtf8(c.antes));
+    SelectorCuotasServicio s = selector();
+    ASSERT_TRUE(s.CargarCuotasServicio(reparacion_));
+    qint32 cuota = 3;
+    ASSERT_TRUE(s.ReorganizarRestante(1, cuota, *Monto::leerInvariante(QString::fromLatin1(c.monto))));
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT idCuota, FechaVencimiento FROM OrdenServiciosDetalleCuotas WHERE "
+                                      "idOrdenServicioDetalle = %1 AND idCuota >= %2 ORDER BY idCuota")
+                           .arg(reparacion_)
+                           .arg(c.fechas.first().section(u'|', 0, 0))));
+    QStringList fechas;
+    while (q.next()) fechas << q.value(0).toString() + u'|' + q.value(1).toDateTime().date().toString(Qt::ISODate);
+    EXPECT_EQ(fechas, c.fechas);
+  }
+}
+
 TEST_P(SelectorCuotas, ReorganizarMientrasOtraEstacionCambiaLaOrden) {
   SelectorCuotasServicio s = selector();
   ASSERT_TRUE(s.CargarServiciosFinanciados(QStringLiteral("CLI1"), QStringLiteral("PAC1")));

@@ -341,6 +341,63 @@ TEST_F(InstalarPaquete, ConfiguredKeyFileReplacesTheShippedKeyOnlyWhenOthersCann
   EXPECT_EQ(con(Firmar(p, otraSecreta)), CodigosInstalador::kInstalado) << salida_.toStdString();
 }
 
+// A key file that is not root's own alone is no key, and no reason to
+// refuse a package either: the helper says which file and why, and the
+// key it ships with decides.
+TEST_F(InstalarPaquete, UnsafeKeyFileIsIgnoredWithItsReasonAndTheShippedKeyDecides) {
+  QByteArray otraPublica, otraSecreta;
+  ASSERT_TRUE(ParClaves(otraPublica, otraSecreta, 0x11));
+  const QByteArray p = PaqueteTar("1.3.0");
+  const struct {
+    const char* nombre;
+    const char* tipo;  // "archivo", "enlace" or "carpeta"
+    mode_t modo;
+    const char* motivo;
+  } casos[] = {
+      {"group can write it", "archivo", 0664, "su grupo puede escribirlo"},
+      {"others can write it", "archivo", 0646, "otros usuarios pueden escribirlo"},
+      {"everybody can write it", "archivo", 0666, "otros usuarios pueden escribirlo"},
+      {"a symbolic link to a good key", "enlace", 0644, "es un enlace simbólico"},
+      {"a folder", "carpeta", 0755, "no es un archivo normal"},
+  };
+  int n = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QString archivo = tmp_.filePath(QStringLiteral("clave-%1").arg(++n));
+    const QString destino = tmp_.filePath(QStringLiteral("clave-buena-%1").arg(n));
+    const QByteArray tipo(c.tipo);
+    if (tipo == "carpeta") {
+      ASSERT_TRUE(QDir().mkpath(archivo));
+    } else if (tipo == "enlace") {
+      ASSERT_TRUE(Escribir(destino, otraPublica.toBase64() + "\n"));
+      ASSERT_EQ(chmod(destino.toLocal8Bit().constData(), 0644), 0);
+      ASSERT_TRUE(QFile::link(destino, archivo));
+    } else {
+      ASSERT_TRUE(Escribir(archivo, otraPublica.toBase64() + "\n"));
+    }
+    ASSERT_EQ(chmod(archivo.toLocal8Bit().constData(), c.modo), 0);
+    const QString motivo = archivo + QStringLiteral(": ") + QString::fromUtf8(c.motivo);
+    ASSERT_TRUE(Escribir(prefijo_ + QStringLiteral("/share/velmora/version"), "Velmora 1.2.0\n"));
+    QFile::setPermissions(prefijo_ + QStringLiteral("/share/velmora/version"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    ASSERT_TRUE(Escribir(paquete_, p));
+    EXPECT_EQ(Ejecutar({QStringLiteral("--firma"), QString::fromLatin1(Firmar(p, otraSecreta)), paquete_}, archivo),
+              CodigosInstalador::kFirmaInvalida);
+    EXPECT_TRUE(QString::fromUtf8(salida_).contains(motivo)) << salida_.toStdString();
+    EXPECT_EQ(Ejecutar({QStringLiteral("--firma"), QString::fromLatin1(Firmar(p, secreta_)), paquete_}, archivo),
+              CodigosInstalador::kInstalado)
+        << salida_.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(salida_).contains(motivo)) << salida_.toStdString();
+    EXPECT_EQ(Instalado("bin/Velmora"), QByteArray("programa 1.3.0"));
+  }
+  // A missing file is no message: the shipped key, silently.
+  ASSERT_TRUE(Escribir(prefijo_ + QStringLiteral("/share/velmora/version"), "Velmora 1.2.0\n"));
+  QFile::setPermissions(prefijo_ + QStringLiteral("/share/velmora/version"),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+  EXPECT_EQ(Instalar(p, Firmar(p, secreta_)), CodigosInstalador::kInstalado);
+  EXPECT_FALSE(salida_.contains("Se ignora")) << salida_.toStdString();
+}
+
 TEST_F(InstalarPaquete, InstalledBuildTakesNothingFromTheEnvironment) {
   // The same environment the test build obeys: the installable helper
   // keeps its own key, prefix and dpkg, so the test key's signature fails

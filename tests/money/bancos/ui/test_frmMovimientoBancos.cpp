@@ -300,7 +300,7 @@ TEST_P(VentanaMovimientosBancos, EliminaSoloLoQueLaVentanaRegistro) {
   EXPECT_EQ(guion_.sinGuion(), 3) << "only the three notices went unscripted";
 }
 
-TEST_P(VentanaMovimientosBancos, LaCasillaConciliaConLaReferenciaNumerica) {
+TEST_P(VentanaMovimientosBancos, LaCasillaConciliaConLaReferenciaDeLaFila) {
   auto w = abierta();
   // Numeric document: handed as the reference; the marking keeps it.
   fila(*w, 2)->setCheckState(0, Qt::Checked);
@@ -311,12 +311,13 @@ TEST_P(VentanaMovimientosBancos, LaCasillaConciliaConLaReferenciaNumerica) {
   EXPECT_EQ(fila(*w, 2)->checkState(0), Qt::Checked);
   EXPECT_EQ(fila(*w, 2)->text(4), QStringLiteral("000123 "));
 
-  // A document that is no number is not a reference; the reference the
-  // marking asked for is shown.
-  conciliacion_->referenciaFinal = QStringLiteral("555");
+  // A document that is no number is handed all the same; the reference
+  // the marking used is shown.
+  conciliacion_->referenciaFinal = QStringLiteral("REF-A");
   fila(*w, 3)->setCheckState(0, Qt::Checked);
-  EXPECT_EQ(conciliacion_->marcas[1].referencia, QString());
-  EXPECT_EQ(fila(*w, 3)->text(4), QStringLiteral("555 "));
+  EXPECT_EQ(conciliacion_->marcas[1].referencia, QStringLiteral("REF-A"));
+  EXPECT_EQ(fila(*w, 3)->text(4), QStringLiteral("REF-A "));
+  conciliacion_->referenciaFinal.clear();
 
   // A marking turned back (the prompt cancelled, or closed meanwhile).
   conciliacion_->estadoFinal = true;
@@ -324,6 +325,54 @@ TEST_P(VentanaMovimientosBancos, LaCasillaConciliaConLaReferenciaNumerica) {
   EXPECT_FALSE(conciliacion_->marcas[2].estado);
   EXPECT_EQ(fila(*w, 4)->checkState(0), Qt::Checked);
   EXPECT_EQ(conciliacion_->marcas.size(), 3u) << "turning the box back is no new request";
+}
+
+// Through the window and the real marking: a row whose document is no
+// number is reconciled with it, nothing asked and nothing overwritten; a
+// row without one asks for the bank's number.
+TEST_P(VentanaMovimientosBancos, LaCasillaConservaLaReferenciaGuardadaDeLaFila) {
+  struct Permisivo : ServiciosSeguridad {
+    bool VerificarPermiso(qint32, const QString&, const QString&, bool, bool, QString* autorizadoPor) override {
+      if (autorizadoPor) autorizadoPor->clear();
+      return true;
+    }
+  };
+  RegistroServicios::Instalar<ServiciosSeguridad>(std::make_shared<Permisivo>());
+  mov({.id = 5, .monto = "15", .fecha = dia(5), .documento = "A-123"});
+  conciliacion_.reset();
+  {
+    auto w = abierta();
+    const struct {
+      qint32 id;
+      const char* tecleo;
+      const char* queda;
+    } casos[] = {{5, nullptr, "A-123"}, {3, nullptr, "REF-A"}, {2, nullptr, "000123"}};
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.id);
+      guion_.limpiar();
+      QTreeWidgetItem* it = fila(*w, c.id);
+      ASSERT_TRUE(it);
+      it->setCheckState(0, Qt::Checked);
+      EXPECT_TRUE(guion_.preguntas().empty()) << "asked for a reference the row has";
+      EXPECT_EQ(it->checkState(0), Qt::Checked);
+      EXPECT_EQ(it->text(4), QString::fromUtf8(c.queda) + u' ');
+      EXPECT_EQ(valor(QStringLiteral("SELECT Documento FROM MovimientoBancos WHERE idMovimiento = %1").arg(c.id))
+                    .toString(),
+                QString::fromUtf8(c.queda));
+      EXPECT_EQ(valor(QStringLiteral("SELECT Conciliado FROM MovimientoBancos WHERE idMovimiento = %1").arg(c.id))
+                    .toInt(),
+                1);
+    }
+    // Row 1 has no document: the number is asked and stored.
+    guion_.limpiar();
+    guion_.responderTexto(QStringLiteral("4501"));
+    fila(*w, 1)->setCheckState(0, Qt::Unchecked);
+    fila(*w, 1)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Documento FROM MovimientoBancos WHERE idMovimiento = 1")).toString(),
+              QStringLiteral("4501"));
+    EXPECT_EQ(fila(*w, 1)->text(4), QStringLiteral("4501 "));
+  }
+  RegistroServicios::Retirar<ServiciosSeguridad>();
 }
 
 TEST_P(VentanaMovimientosBancos, UnCierreDeclinadoNoEsUnError) {

@@ -1,10 +1,17 @@
 #include "IClasificacionContable.h"
 
+#include "ObservadorRespaldos.h"
 #include "ServicioVecino.h"
 
-QList<IClasificacionContable::Tipo> IClasificacionContable::Tipos(const QStringList& /*codigos*/) const { return {}; }
+QList<IClasificacionContable::Tipo> IClasificacionContable::Tipos(const QStringList& /*codigos*/) const {
+  ObservadorRespaldos::anotar("IClasificacionContable::Tipos");
+  return {};
+}
 
-QList<IClasificacionContable::SubTipo> IClasificacionContable::SubTipos(const QString& /*tipo*/) const { return {}; }
+QList<IClasificacionContable::SubTipo> IClasificacionContable::SubTipos(const QString& /*tipo*/) const {
+  ObservadorRespaldos::anotar("IClasificacionContable::SubTipos");
+  return {};
+}
 
 QString IClasificacionContable::Etiqueta(const QString& tipo, const QString& subtipo) const {
   if (tipo.isEmpty()) return {};
@@ -15,6 +22,7 @@ std::optional<std::pair<QString, QString>> IClasificacionContable::Elegir(QWidge
                                                                          const QStringList& /*codigos*/,
                                                                          bool /*noCancelar*/, const QString& /*tipo*/,
                                                                          const QString& /*subtipo*/) {
+  ObservadorRespaldos::anotar("IClasificacionContable::Elegir");
   return std::nullopt;
 }
 

@@ -2,11 +2,14 @@
 
 #include <QDebug>
 
+#include "ObservadorRespaldos.h"
+
 IIntervalos::~IIntervalos() = default;
 
 namespace {
 bool declinar(const char* miembro) {
   qInfo().noquote() << "intervalos:" << miembro << "no está disponible; no se elige nada";
+  ObservadorRespaldos::anotar(QStringLiteral("IIntervalos::") + QLatin1String(miembro));
   return false;
 }
 }  // namespace

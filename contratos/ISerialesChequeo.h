@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "ServicioVecino.h"
+
 class clsDB;
 
 // The serial numbers of one stock check: for every line of a serialised
@@ -18,7 +20,7 @@ class ISerialesChequeo {
   virtual ~ISerialesChequeo() = default;
 
   static QString MensajeNoDisponible() {
-    return QStringLiteral("El chequeo de seriales no está disponible en esta instalación.");
+    return ServicioVecino::textoNoDisponible(QStringLiteral("El chequeo de seriales"));
   }
   virtual bool Disponible() const { return false; }
 

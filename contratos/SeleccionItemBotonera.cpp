@@ -1,9 +1,10 @@
 #include "SeleccionItemBotonera.h"
 
+#include "ServicioVecino.h"
 #include "mensajes/ServicioMensajes.h"
 
 QString SeleccionItemBotonera::TextoNoDisponible() {
-  return QStringLiteral("La selección de items en la botonera no está disponible en esta instalación.");
+  return ServicioVecino::textoNoDisponible(QStringLiteral("La selección de items en la botonera"));
 }
 
 QString SeleccionItemBotonera::SeleccionarItemBotonera(bool, QWidget*) {

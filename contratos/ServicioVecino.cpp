@@ -1,13 +1,24 @@
 #include "ServicioVecino.h"
 
+#include "ObservadorRespaldos.h"
 #include "mensajes/ServicioMensajes.h"
 
+namespace {
+
+QString texto(const QString& que) { return que + QStringLiteral(" no está disponible en esta instalación."); }
+
+}  // namespace
+
 QString ServicioVecino::textoNoDisponible(const QString& que) {
-  return que + QStringLiteral(" no está disponible en esta instalación.");
+  const QString t = texto(que);
+  ObservadorRespaldos::anotar(t);
+  return t;
 }
 
 bool ServicioVecino::avisarNoDisponible(const QString& que) {
-  ServicioMensajes::MsgBox(textoNoDisponible(que), vb::OKOnly | vb::Exclamation, QStringLiteral("Velmora"));
+  const QString t = texto(que);
+  ObservadorRespaldos::anotar(t);
+  ServicioMensajes::MsgBox(t, vb::OKOnly | vb::Exclamation, QStringLiteral("Velmora"));
   return false;
 }
 

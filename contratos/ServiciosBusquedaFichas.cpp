@@ -1,5 +1,6 @@
 #include "ServiciosBusquedaFichas.h"
 
+#include "ObservadorRespaldos.h"
 #include "ServicioVecino.h"
 
 bool ServiciosBusquedaFichas::MostrarVentanaBusqueda(const PeticionBusqueda&, QString& resultado,
@@ -20,5 +21,6 @@ void ServiciosBusquedaFichas::AbrirFichaCombo(const PeticionFichaCombo& peticion
 
 QString ServiciosBusquedaFichas::CadenaBusquedaFicha(qint32, const QString&, bool, const QString&, const QVariant&,
                                                      const QVariant&, const QVariant&, const QVariant&) {
+  ObservadorRespaldos::anotar("ServiciosBusquedaFichas::CadenaBusquedaFicha");
   return {};
 }

@@ -1,5 +1,6 @@
 #include "ServiciosCaja.h"
 
+#include "ObservadorRespaldos.h"
 #include "ServicioVecino.h"
 
 Monto ServiciosCaja::ContarDinero(QWidget*) {
@@ -7,6 +8,12 @@ Monto ServiciosCaja::ContarDinero(QWidget*) {
   return Monto();
 }
 
-QString ServiciosCaja::CajaEstacion(bool) { return {}; }
+QString ServiciosCaja::CajaEstacion(bool) {
+  ObservadorRespaldos::anotar("ServiciosCaja::CajaEstacion");
+  return {};
+}
 
-std::optional<bool> ServiciosCaja::EstadoCaja(const QString&) { return std::nullopt; }
+std::optional<bool> ServiciosCaja::EstadoCaja(const QString&) {
+  ObservadorRespaldos::anotar("ServiciosCaja::EstadoCaja");
+  return std::nullopt;
+}

@@ -1,3 +1,8 @@
 #include "ServiciosClientes.h"
 
-std::unique_ptr<IInfoFiscalCliente> ServiciosClientes::InfoFiscalCliente(const QString&) { return nullptr; }
+#include "ObservadorRespaldos.h"
+
+std::unique_ptr<IInfoFiscalCliente> ServiciosClientes::InfoFiscalCliente(const QString&) {
+  ObservadorRespaldos::anotar("ServiciosClientes::InfoFiscalCliente");
+  return nullptr;
+}

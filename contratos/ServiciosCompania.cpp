@@ -1,5 +1,6 @@
 #include "ServiciosCompania.h"
 
+#include "ObservadorRespaldos.h"
 #include "ServicioVecino.h"
 
 bool ServiciosCompania::SeleccionarCompaniaSesion(bool) {
@@ -27,6 +28,7 @@ bool ServiciosCompania::EstablecerValorSede(const QString&, qint32, const QStrin
 
 bool ServiciosCompania::ValorSede(const QString&, qint32& tipo, QString& valorTexto, qint32& valorLargo,
                                   QString& rutaArchivo, QString, QString) {
+  ObservadorRespaldos::anotar("ServiciosCompania::ValorSede");
   tipo = 0;
   valorLargo = 0;
   valorTexto.clear();

@@ -1,7 +1,18 @@
 #include "ServiciosDinero.h"
 
-bool ServiciosDinero::ObtenerFactorCambio(QString&, Monto&, bool, QString&, bool&, bool, bool&) { return false; }
+#include "ObservadorRespaldos.h"
 
-bool ServiciosDinero::UbicarPrecio(PeticionPrecio&, clsDB&, const clsSQLSyntaxEngine&) { return false; }
+bool ServiciosDinero::ObtenerFactorCambio(QString&, Monto&, bool, QString&, bool&, bool, bool&) {
+  ObservadorRespaldos::anotar("ServiciosDinero::ObtenerFactorCambio");
+  return false;
+}
 
-typeCostoImportacion ServiciosDinero::CostoImportacionVacio(const QString&) { return {}; }
+bool ServiciosDinero::UbicarPrecio(PeticionPrecio&, clsDB&, const clsSQLSyntaxEngine&) {
+  ObservadorRespaldos::anotar("ServiciosDinero::UbicarPrecio");
+  return false;
+}
+
+typeCostoImportacion ServiciosDinero::CostoImportacionVacio(const QString&) {
+  ObservadorRespaldos::anotar("ServiciosDinero::CostoImportacionVacio");
+  return {};
+}

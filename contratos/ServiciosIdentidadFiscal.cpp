@@ -1,5 +1,13 @@
 #include "ServiciosIdentidadFiscal.h"
 
-QString ServiciosIdentidadFiscal::FormatoImpreso(const QString&, const QString& texto) { return texto; }
+#include "ObservadorRespaldos.h"
 
-std::unique_ptr<IInfoFiscalCliente> ServiciosIdentidadFiscal::Crear(const QString&) { return nullptr; }
+QString ServiciosIdentidadFiscal::FormatoImpreso(const QString&, const QString& texto) {
+  ObservadorRespaldos::anotar("ServiciosIdentidadFiscal::FormatoImpreso");
+  return texto;
+}
+
+std::unique_ptr<IInfoFiscalCliente> ServiciosIdentidadFiscal::Crear(const QString&) {
+  ObservadorRespaldos::anotar("ServiciosIdentidadFiscal::Crear");
+  return nullptr;
+}

@@ -1,3 +1,6 @@
 #include "ServiciosMonedas.h"
 
-void ServiciosMonedas::RefrescarMonedaCompania() {}
+#include "ObservadorRespaldos.h"
+
+void ServiciosMonedas::RefrescarMonedaCompania() {
+  ObservadorRespaldos::anotar("ServiciosMonedas::RefrescarMonedaCompania");}

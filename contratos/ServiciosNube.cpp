@@ -1,5 +1,6 @@
 #include "ServiciosNube.h"
 
+#include "ObservadorRespaldos.h"
 #include "ServicioVecino.h"
 
 namespace {
@@ -12,6 +13,7 @@ void ServiciosNube::DescargarCorteInventario(QWidget*) { ServicioVecino::avisarN
 
 bool ServiciosNube::RefrescarCapacidades(const QString&, const QString&, bool& perteneceAOrganizacion,
                                          bool& homologado) {
+  ObservadorRespaldos::anotar("ServiciosNube::RefrescarCapacidades");
   perteneceAOrganizacion = homologado = false;
   return false;
 }
@@ -23,5 +25,9 @@ bool ServiciosNube::ExportarTablaSimple(const QString&, const QString&, const QS
                                         const QString&) {
   return ServicioVecino::avisarNoDisponible(QStringLiteral("La exportación a bases de datos externas"));
 }
-qint32 ServiciosNube::ObtenerLoteAbierto(clsDB&, const QString&, const QString&) { return 0; }
-void ServiciosNube::AbrirNuevoLote(clsDB&, const QString&, const QString&) {}
+qint32 ServiciosNube::ObtenerLoteAbierto(clsDB&, const QString&, const QString&) {
+  ObservadorRespaldos::anotar("ServiciosNube::ObtenerLoteAbierto");
+  return 0;
+}
+void ServiciosNube::AbrirNuevoLote(clsDB&, const QString&, const QString&) {
+  ObservadorRespaldos::anotar("ServiciosNube::AbrirNuevoLote");}

@@ -1,5 +1,6 @@
 #include "ServiciosPerifericos.h"
 
+#include "ObservadorRespaldos.h"
 #include "ServicioVecino.h"
 
 bool ServiciosPerifericos::AbrirGaveta(bool avisarError, bool) {
@@ -12,11 +13,15 @@ void ServiciosPerifericos::VentanaOpcionesDisplay(QWidget*) {
 }
 
 bool ServiciosPerifericos::DefinidoOPOS(int, QString& nombre, int, const QString&) {
+  ObservadorRespaldos::anotar("ServiciosPerifericos::DefinidoOPOS");
   nombre.clear();
   return false;
 }
 
-bool ServiciosPerifericos::DefinirOPOS(int, const QString&, int, const QString&) { return false; }
+bool ServiciosPerifericos::DefinirOPOS(int, const QString&, int, const QString&) {
+  ObservadorRespaldos::anotar("ServiciosPerifericos::DefinirOPOS");
+  return false;
+}
 
 void ServiciosPerifericos::RealizarDignostico(QWidget*) {
   ServicioVecino::avisarNoDisponible(QStringLiteral("El diagnóstico de dispositivos OPOS"));

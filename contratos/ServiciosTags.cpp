@@ -1,9 +1,11 @@
 #include "ServiciosTags.h"
 
+#include "ObservadorRespaldos.h"
 #include "ServicioVecino.h"
 
 QString ServiciosTags::TextoTags(const QString&, const QString&, const QString&, int, const QString& textoSinTags,
                                  bool) {
+  ObservadorRespaldos::anotar("ServiciosTags::TextoTags");
   return textoSinTags + QLatin1Char('.');
 }
 
@@ -17,4 +19,7 @@ QString ServiciosTags::MostrarTags(bool permiteEdicion, const QString& tecla) {
   return QStringLiteral("Haga doble clic aquí o pulse ") + tecla + QStringLiteral(" para definir tags");
 }
 
-bool ServiciosTags::ExisteRegistro(const QString&, const QString&, const QString&, bool) { return false; }
+bool ServiciosTags::ExisteRegistro(const QString&, const QString&, const QString&, bool) {
+  ObservadorRespaldos::anotar("ServiciosTags::ExisteRegistro");
+  return false;
+}

@@ -1,8 +1,12 @@
 #include "ServiciosVentanasModulos.h"
 
+#include "ObservadorRespaldos.h"
 #include "ServicioVecino.h"
 
-qint32 ServiciosVentanasModulos::VentasEnEsperaPuntoDeVenta(QWidget*) { return 0; }
+qint32 ServiciosVentanasModulos::VentasEnEsperaPuntoDeVenta(QWidget*) {
+  ObservadorRespaldos::anotar("ServiciosVentanasModulos::VentasEnEsperaPuntoDeVenta");
+  return 0;
+}
 
 QWidget* ServiciosVentanasModulos::CrearPuntoDeVenta() {
   ServicioVecino::avisarNoDisponible(QStringLiteral("El punto de ventas"));

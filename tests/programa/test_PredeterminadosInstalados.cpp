@@ -1,0 +1,742 @@
+// The seams' default members in the assembled program: every member of a
+// seam in contratos/ that has a body of its own is called on the installed
+// service (through the whole chain when the service wraps the one installed
+// before it), for DEF on a new installation, and none may answer with the
+// seam's fallback: no "no está disponible" text, no message saying so, and
+// no neutral default answering in place of the real one. A member whose
+// neutral default is the right answer is listed with the reason; a new
+// member with a body and no row here fails the list's own check.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ConsultaReportesCuentas.h"
+#include "IClasificacionContable.h"
+#include "ILectorBarras.h"
+#include "ISeleccionCuentaPlan.h"
+#include "ISerialesChequeo.h"
+#include "LectorHuellas.h"
+#include "LectoresIdentificacion.h"
+#include "ObservadorRespaldos.h"
+#include "ProgramaDePrueba.h"
+#include "SeleccionItemBotonera.h"
+#include "ServicioVecino.h"
+#include "ServiciosAplicacion.h"
+#include "ServiciosBancos.h"
+#include "ServiciosBusquedaFichas.h"
+#include "ServiciosCaja.h"
+#include "ServiciosCambioMercancia.h"
+#include "ServiciosClientes.h"
+#include "ServiciosColector.h"
+#include "ServiciosCompania.h"
+#include "ServiciosCorreoReportes.h"
+#include "ServiciosCredenciales.h"
+#include "ServiciosCuentas.h"
+#include "ServiciosDialogosFichas.h"
+#include "ServiciosDinero.h"
+#include "ServiciosEntradaSalidaInventario.h"
+#include "ServiciosEtiquetas.h"
+#include "ServiciosFichas.h"
+#include "ServiciosIdentidadFiscal.h"
+#include "ServiciosIdentificacion.h"
+#include "ServiciosImpExp.h"
+#include "ServiciosImpresionTexto.h"
+#include "ServiciosInstalados.h"
+#include "ServiciosIntercambioMercancia.h"
+#include "ServiciosInventario.h"
+#include "ServiciosLecturaConteo.h"
+#include "ServiciosMantenimientoInventario.h"
+#include "ServiciosMonedas.h"
+#include "ServiciosNube.h"
+#include "ServiciosPerifericos.h"
+#include "ServiciosProductosInternet.h"
+#include "ServiciosPuntosWeb.h"
+#include "ServiciosRegistroFichas.h"
+#include "ServiciosReportes.h"
+#include "ServiciosSeguridad.h"
+#include "ServiciosServidorWeb.h"
+#include "ServiciosSincronizacion.h"
+#include "ServiciosTags.h"
+#include "ServiciosVentanasModulos.h"
+#include "clinica/ui/VentanasModulosClinica.h"
+#include "typeCostoImportacion.h"
+
+namespace {
+
+const QString kFuentes = QStringLiteral(VELMORA_FUENTES);
+
+// The function a virtual member runs on this object (g++ gives it from a
+// bound member pointer).
+template <class I, class M>
+const void* Destino(I& objeto, M I::*miembro) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+  return reinterpret_cast<const void*>(objeto.*miembro);
+#pragma GCC diagnostic pop
+}
+
+// What one row has at hand: the installed service, the program's database
+// and main window, and what it found wrong.
+class Contexto {
+ public:
+  explicit Contexto(QWidget* dueno) : dueno(dueno) {}
+
+  QWidget* const dueno;
+  QStringList faltas;
+
+  clsDB& db() { return *Core::BaseDatosAplicacion(); }
+  const clsSQLSyntaxEngine& sintaxis() { return db().Sintaxis(); }
+
+  // The installed I; its fallback (and a fault) while none is.
+  template <class I>
+  I& s() {
+    std::shared_ptr<I> p = RegistroServicios::instalado<I>();
+    if (!p) {
+      faltas << QStringLiteral("no hay servicio instalado");
+      p = RegistroServicios::obtener<I>();
+    }
+    retenidos_.push_back(p);
+    return *p;
+  }
+
+  // A member whose default answers a neutral value without a note: the
+  // installed class must run a body of its own for it.
+  template <class I, class M>
+  void propio(M I::*miembro) {
+    I& instalado = s<I>();
+    I predeterminado;
+    if (Destino(instalado, miembro) == Destino(predeterminado, miembro))
+      faltas << QStringLiteral("responde el cuerpo predeterminado de la interfaz");
+  }
+
+  void falta(const QString& texto) { faltas << texto; }
+
+ private:
+  std::vector<std::shared_ptr<void>> retenidos_;
+};
+
+struct Llamada {
+  const char* interfaz;
+  const char* miembro;
+  std::function<void(Contexto&)> llamar;
+};
+
+using S = QString;
+const QString kNada;
+
+// Every member with a default of an installed seam, called with neutral
+// arguments (or, where a call would end the session, change DEF's password
+// or wait on a device, checked for a body of the installed class's own).
+const std::vector<Llamada>& Llamadas() {
+  static const std::vector<Llamada> l{
+      // Reports of the accounts.
+      {"ConsultaReportesCuentas", "ConsultaEstadoCuenta",
+       [](Contexto& c) { c.propio(&ConsultaReportesCuentas::ConsultaEstadoCuenta); }},
+      {"ConsultaReportesCuentas", "Disponible",
+       [](Contexto& c) {
+         if (!c.s<ConsultaReportesCuentas>().Disponible()) c.falta(S("Disponible() es false"));
+       }},
+      // Chart of accounts classification.
+      {"IClasificacionContable", "Disponible",
+       [](Contexto& c) {
+         if (!c.s<IClasificacionContable>().Disponible()) c.falta(S("Disponible() es false"));
+       }},
+      {"IClasificacionContable", "Tipos", [](Contexto& c) { c.s<IClasificacionContable>().Tipos({}); }},
+      {"IClasificacionContable", "SubTipos", [](Contexto& c) { c.s<IClasificacionContable>().SubTipos(kNada); }},
+      {"IClasificacionContable", "TieneSelector", [](Contexto& c) { c.propio(&IClasificacionContable::TieneSelector); }},
+      {"IClasificacionContable", "Elegir", [](Contexto& c) { c.propio(&IClasificacionContable::Elegir); }},
+      // Picking a ledger account.
+      {"ISeleccionCuentaPlan", "Disponible",
+       [](Contexto& c) {
+         if (!c.s<ISeleccionCuentaPlan>().Disponible()) c.falta(S("Disponible() es false"));
+       }},
+      {"ISeleccionCuentaPlan", "Crear", [](Contexto& c) { c.propio(&ISeleccionCuentaPlan::Crear); }},
+      // Serials of a stock check.
+      {"ISerialesChequeo", "Disponible",
+       [](Contexto& c) {
+         if (!c.s<ISerialesChequeo>().Disponible()) c.falta(S("Disponible() es false"));
+       }},
+      {"ISerialesChequeo", "Nuevo", [](Contexto& c) { c.propio(&ISerialesChequeo::Nuevo); }},
+      {"ISerialesChequeo", "Limpiar", [](Contexto& c) { c.propio(&ISerialesChequeo::Limpiar); }},
+      {"ISerialesChequeo", "AgregarRenglon", [](Contexto& c) { c.propio(&ISerialesChequeo::AgregarRenglon); }},
+      {"ISerialesChequeo", "MostrarFormSeriales", [](Contexto& c) { c.propio(&ISerialesChequeo::MostrarFormSeriales); }},
+      {"ISerialesChequeo", "ModoEdicion", [](Contexto& c) { c.propio(&ISerialesChequeo::ModoEdicion); }},
+      {"ISerialesChequeo", "TotalSerialesIngresados",
+       [](Contexto& c) { c.propio(&ISerialesChequeo::TotalSerialesIngresados); }},
+      {"ISerialesChequeo", "AgregarRenglonSeriales",
+       [](Contexto& c) { c.propio(&ISerialesChequeo::AgregarRenglonSeriales); }},
+      {"ISerialesChequeo", "AdoptarGuardado", [](Contexto& c) { c.propio(&ISerialesChequeo::AdoptarGuardado); }},
+      {"ISerialesChequeo", "DescartarGuardado", [](Contexto& c) { c.propio(&ISerialesChequeo::DescartarGuardado); }},
+      // The touch till's item picker.
+      {"SeleccionItemBotonera", "SeleccionarItemBotonera",
+       [](Contexto& c) { c.s<SeleccionItemBotonera>().SeleccionarItemBotonera(false, c.dueno); }},
+      // The application.
+      {"ServiciosAplicacion", "EsUsuarioDEF",
+       [](Contexto& c) {
+         if (!c.s<ServiciosAplicacion>().EsUsuarioDEF(false)) c.falta(S("DEF no es DEF"));
+       }},
+      {"ServiciosAplicacion", "LiberarAplicacionYTerminar",
+       [](Contexto& c) { c.propio(&ServiciosAplicacion::LiberarAplicacionYTerminar); }},
+      {"ServiciosBancos", "MostrarBancosCompania", [](Contexto& c) { c.s<ServiciosBancos>().MostrarBancosCompania(false); }},
+      // Search windows of the cards.
+      {"ServiciosBusquedaFichas", "MostrarVentanaBusqueda",
+       [](Contexto& c) {
+         ServiciosBusquedaFichas::PeticionBusqueda p;
+         p.sql = S("SELECT idCliente, Descripcion FROM Clientes");
+         p.origen = c.dueno;
+         QString r;
+         c.s<ServiciosBusquedaFichas>().MostrarVentanaBusqueda(p, r, nullptr);
+       }},
+      {"ServiciosBusquedaFichas", "FormPedirElemento",
+       [](Contexto& c) {
+         ServiciosBusquedaFichas::PeticionElemento p;
+         p.campoClave = S("idCliente");
+         p.sqlLlenar = S("SELECT idCliente, Descripcion FROM Clientes");
+         p.padre = c.dueno;
+         QString r;
+         c.s<ServiciosBusquedaFichas>().FormPedirElemento(p, r);
+       }},
+      {"ServiciosBusquedaFichas", "AbrirFichaCombo", [](Contexto& c) { c.propio(&ServiciosBusquedaFichas::AbrirFichaCombo); }},
+      {"ServiciosBusquedaFichas", "CadenaBusquedaFicha",
+       [](Contexto& c) {
+         if (c.s<ServiciosBusquedaFichas>().CadenaBusquedaFicha(1, kNada, true, kNada, {}, {}, {}, {}).isEmpty())
+           c.falta(S("la consulta de la ficha 1 está vacía"));
+       }},
+      // The cash drawer's session (a chain of wrappers).
+      {"ServiciosCaja", "ContarDinero", [](Contexto& c) { c.s<ServiciosCaja>().ContarDinero(c.dueno); }},
+      {"ServiciosCaja", "CajaEstacion", [](Contexto& c) { c.s<ServiciosCaja>().CajaEstacion(false); }},
+      {"ServiciosCaja", "EstadoCaja", [](Contexto& c) { c.s<ServiciosCaja>().EstadoCaja(S("NOEXISTE")); }},
+      {"ServiciosCambioMercancia", "CambiarMercanciaMismoPrecio",
+       [](Contexto& c) {
+         QString error;
+         c.s<ServiciosCambioMercancia>().CambiarMercanciaMismoPrecio({}, {}, Monto(), c.dueno, c.db(), error);
+       }},
+      {"ServiciosClientes", "InfoFiscalCliente",
+       [](Contexto& c) {
+         if (!c.s<ServiciosClientes>().InfoFiscalCliente(S("VE"))) c.falta(S("ningún dato fiscal para VE"));
+       }},
+      {"ServiciosColector", "VentanaAdquirir", [](Contexto& c) { c.s<ServiciosColector>().VentanaAdquirir(c.dueno); }},
+      // The session's company.
+      {"ServiciosCompania", "SeleccionarCompaniaSesion",
+       [](Contexto& c) { c.propio(&ServiciosCompania::SeleccionarCompaniaSesion); }},
+      {"ServiciosCompania", "SeleccionarCompania",
+       [](Contexto& c) {
+         bool acepto = false;
+         QString sede;
+         c.s<ServiciosCompania>().SeleccionarCompania(acepto, true, true, kNada, sede);
+       }},
+      {"ServiciosCompania", "NumeroCompanias",
+       [](Contexto& c) {
+         if (c.s<ServiciosCompania>().NumeroCompanias() < 1) c.falta(S("ninguna compañía"));
+       }},
+      {"ServiciosCompania", "DatosCompania",
+       [](Contexto& c) {
+         if (c.s<ServiciosCompania>().DatosCompania().idCompania.isEmpty()) c.falta(S("la compañía no tiene código"));
+       }},
+      {"ServiciosCompania", "RetieneIVAAProveedores", [](Contexto& c) { c.propio(&ServiciosCompania::RetieneIVAAProveedores); }},
+      {"ServiciosCompania", "LeerRetieneIVAAProveedores",
+       [](Contexto& c) { c.propio(&ServiciosCompania::LeerRetieneIVAAProveedores); }},
+      {"ServiciosCompania", "HayOtrasCompaniasActivas",
+       [](Contexto& c) { c.propio(&ServiciosCompania::HayOtrasCompaniasActivas); }},
+      {"ServiciosCompania", "IncluirTodasLasCompanias",
+       [](Contexto& c) { c.propio(&ServiciosCompania::IncluirTodasLasCompanias); }},
+      {"ServiciosCompania", "EstablecerValorSede", [](Contexto& c) { c.propio(&ServiciosCompania::EstablecerValorSede); }},
+      {"ServiciosCompania", "ValorSede",
+       [](Contexto& c) {
+         qint32 tipo = 0, largo = 0;
+         QString texto, ruta;
+         c.s<ServiciosCompania>().ValorSede(S("NOEXISTE"), tipo, texto, largo, ruta);
+       }},
+      {"ServiciosCorreoReportes", "EnviarCorreo", [](Contexto& c) { c.propio(&ServiciosCorreoReportes::EnviarCorreo); }},
+      {"ServiciosCredenciales", "EditarCredencialesUsuario",
+       [](Contexto& c) { c.propio(&ServiciosCredenciales::EditarCredencialesUsuario); }},
+      // Accounts (a chain of wrappers).
+      {"ServiciosCuentas", "RefrescarSaldosCuentas",
+       [](Contexto& c) { c.s<ServiciosCuentas>().RefrescarSaldosCuentas(false, c.dueno); }},
+      {"ServiciosCuentas", "AdelantoCliente",
+       [](Contexto& c) { c.s<ServiciosCuentas>().AdelantoCliente(S("NOEXISTE"), Monto(), kNada, c.dueno); }},
+      {"ServiciosCuentas", "NuevoPagoProveedor",
+       [](Contexto& c) { c.s<ServiciosCuentas>().NuevoPagoProveedor(0, S("NOEXISTE"), c.dueno); }},
+      {"ServiciosCuentas", "AdelantoClienteVinculado",
+       [](Contexto& c) {
+         c.s<ServiciosCuentas>().AdelantoClienteVinculado(S("NOEXISTE"), Monto(), kNada, c.dueno,
+                                                          [](clsDB&, qint32) { return true; });
+       }},
+      {"ServiciosDialogosFichas", "PedirLista",
+       [](Contexto& c) {
+         bool acepto = false;
+         c.s<ServiciosDialogosFichas>().PedirLista(c.dueno, false, acepto);
+       }},
+      // Currencies and prices.
+      {"ServiciosDinero", "ObtenerFactorCambio",
+       [](Contexto& c) {
+         QString codigo, simbolo;
+         Monto factor;
+         bool local = false, extranjera = false;
+         if (!c.s<ServiciosDinero>().ObtenerFactorCambio(codigo, factor, true, simbolo, local, false, extranjera))
+           c.falta(S("sin moneda local"));
+       }},
+      {"ServiciosDinero", "UbicarPrecio", [](Contexto& c) { c.propio(&ServiciosDinero::UbicarPrecio); }},
+      {"ServiciosDinero", "CostoImportacionVacio", [](Contexto& c) { c.propio(&ServiciosDinero::CostoImportacionVacio); }},
+      {"ServiciosDinero", "ObtenerTasaDeCambio", [](Contexto& c) { c.propio(&ServiciosDinero::ObtenerTasaDeCambio); }},
+      {"ServiciosDinero", "ActualizarCostoCompuestos",
+       [](Contexto& c) { c.propio(&ServiciosDinero::ActualizarCostoCompuestos); }},
+      {"ServiciosEntradaSalidaInventario", "ValidarEntradaSalidaInventario",
+       [](Contexto& c) { c.propio(&ServiciosEntradaSalidaInventario::ValidarEntradaSalidaInventario); }},
+      // Labels.
+      {"ServiciosEtiquetas", "EstablecerNaturaleza", [](Contexto& c) { c.propio(&ServiciosEtiquetas::EstablecerNaturaleza); }},
+      {"ServiciosEtiquetas", "FormConfigurar", [](Contexto& c) { c.s<ServiciosEtiquetas>().FormConfigurar(c.dueno); }},
+      {"ServiciosEtiquetas", "ControlBarcode", [](Contexto& c) { c.propio(&ServiciosEtiquetas::ControlBarcode); }},
+      {"ServiciosEtiquetas", "VentanaImprimirEtiquetas",
+       [](Contexto& c) {
+         ServiciosEtiquetas::Opciones o;
+         c.s<ServiciosEtiquetas>().VentanaImprimirEtiquetas(c.dueno, o, 0, false);
+       }},
+      {"ServiciosEtiquetas", "CompletarCamposEtiqueta",
+       [](Contexto& c) { c.propio(&ServiciosEtiquetas::CompletarCamposEtiqueta); }},
+      {"ServiciosEtiquetas", "Cola_AgregarEtiqueta", [](Contexto& c) { c.propio(&ServiciosEtiquetas::Cola_AgregarEtiqueta); }},
+      {"ServiciosEtiquetas", "IniciarImpresion", [](Contexto& c) { c.propio(&ServiciosEtiquetas::IniciarImpresion); }},
+      {"ServiciosEtiquetas", "ImprimirSimpleItem",
+       [](Contexto& c) { c.s<ServiciosEtiquetas>().ImprimirSimpleItem(c.dueno, S("NOEXISTE"), kNada, kNada, 0); }},
+      {"ServiciosEtiquetas", "VistaPrevia", [](Contexto& c) { c.propio(&ServiciosEtiquetas::VistaPrevia); }},
+      // Cards.
+      {"ServiciosFichas", "AbrirFichaPorNumero",
+       [](Contexto& c) {
+         PeticionFicha p;
+         p.numero = 1;
+         p.padre = c.dueno;
+         c.s<ServiciosFichas>().AbrirFichaPorNumero(p);
+       }},
+      {"ServiciosFichas", "RevisarFicha", [](Contexto& c) { c.s<ServiciosFichas>().RevisarFicha(1, 1, c.dueno); }},
+      {"ServiciosIdentidadFiscal", "FormatoImpreso", [](Contexto& c) { c.propio(&ServiciosIdentidadFiscal::FormatoImpreso); }},
+      {"ServiciosIdentidadFiscal", "Crear",
+       [](Contexto& c) {
+         if (!c.s<ServiciosIdentidadFiscal>().Crear(S("ve"))) c.falta(S("ninguna identidad fiscal para ve"));
+       }},
+      // Readers of cards, bar codes and fingerprints.
+      {"ServiciosIdentificacion", "CrearLectores", [](Contexto& c) { c.s<ServiciosIdentificacion>().CrearLectores(); }},
+      {"ServiciosIdentificacion", "EsperarLecturaTarjeta",
+       [](Contexto& c) { c.propio(&ServiciosIdentificacion::EsperarLecturaTarjeta); }},
+      {"ServiciosIdentificacion", "CrearLectorBarras",
+       [](Contexto& c) { c.s<ServiciosIdentificacion>().CrearLectorBarras(c.dueno); }},
+      {"ServiciosIdentificacion", "CrearLectorHuellas",
+       [](Contexto& c) { c.s<ServiciosIdentificacion>().CrearLectorHuellas(); }},
+      {"ServiciosImpExp", "VentanaImpExp", [](Contexto& c) { c.s<ServiciosImpExp>().VentanaImpExp(kNada, c.dueno); }},
+      {"ServiciosImpresionTexto", "Emulaciones",
+       [](Contexto& c) {
+         if (c.s<ServiciosImpresionTexto>().Emulaciones().isEmpty()) c.falta(S("ninguna emulación"));
+       }},
+      {"ServiciosImpresionTexto", "EditarEmulacion",
+       [](Contexto& c) { c.s<ServiciosImpresionTexto>().EditarEmulacion(c.dueno, 0, false); }},
+      // Goods exchanged with the cloud service.
+      {"ServiciosIntercambioMercancia", "Disponible",
+       [](Contexto& c) {
+         if (!c.s<ServiciosIntercambioMercancia>().Disponible()) c.falta(S("Disponible() es false"));
+       }},
+      {"ServiciosIntercambioMercancia", "Capacidades",
+       [](Contexto& c) { c.propio(&ServiciosIntercambioMercancia::Capacidades); }},
+      {"ServiciosIntercambioMercancia", "ConsultarEntradaVenta",
+       [](Contexto& c) { c.propio(&ServiciosIntercambioMercancia::ConsultarEntradaVenta); }},
+      {"ServiciosIntercambioMercancia", "ConsultarEntradaPedido",
+       [](Contexto& c) { c.propio(&ServiciosIntercambioMercancia::ConsultarEntradaPedido); }},
+      {"ServiciosIntercambioMercancia", "EnviarEntradaInventario",
+       [](Contexto& c) { c.propio(&ServiciosIntercambioMercancia::EnviarEntradaInventario); }},
+      // Stock (a chain of wrappers).
+      {"ServiciosInventario", "SolicitarCapa",
+       [](Contexto& c) { c.s<ServiciosInventario>().SolicitarCapa(S("NOEXISTE"), kNada, kNada, c.db(), c.sintaxis()); }},
+      {"ServiciosInventario", "UnidadPrincipalItem",
+       [](Contexto& c) { c.s<ServiciosInventario>().UnidadPrincipalItem(S("NOEXISTE"), c.db(), c.sintaxis()); }},
+      {"ServiciosInventario", "ActualizarCostoItemUnidadCapa",
+       [](Contexto& c) {
+         c.s<ServiciosInventario>().ActualizarCostoItemUnidadCapa(S("NOEXISTE"), kNada, kNada, kNada, Monto(),
+                                                                  typeCostoImportacion{}, false, c.db(), c.sintaxis());
+       }},
+      {"ServiciosInventario", "InsertarAjusteSistema",
+       [](Contexto& c) {
+         Monto diferencia;
+         qint32 id = 0;
+         c.s<ServiciosInventario>().InsertarAjusteSistema(S("NOEXISTE"), S("NOEXISTE"), Monto(), kNada, kNada, kNada,
+                                                          diferencia, kNada, id, Monto(), 0, c.db(), c.sintaxis());
+       }},
+      {"ServiciosInventario", "CompletarInfoItemInvCapa",
+       [](Contexto& c) {
+         c.s<ServiciosInventario>().CompletarInfoItemInvCapa(S("NOEXISTE"), kNada, kNada, kNada, false, c.db(),
+                                                             c.sintaxis());
+       }},
+      {"ServiciosInventario", "RegistroExistenciaOK",
+       [](Contexto& c) {
+         qint32 tipo = 0;
+         QString unidad;
+         Monto cantidad;
+         c.s<ServiciosInventario>().RegistroExistenciaOK(S("NOEXISTE"), S("NOEXISTE"), tipo, unidad, kNada, kNada,
+                                                         cantidad, c.db(), c.sintaxis());
+       }},
+      {"ServiciosInventario", "RecalcularCostoPromedio",
+       [](Contexto& c) { c.s<ServiciosInventario>().RecalcularCostoPromedio(S("NOEXISTE"), false, c.dueno); }},
+      {"ServiciosInventario", "RecalcularMinimos", [](Contexto& c) { c.s<ServiciosInventario>().RecalcularMinimos(c.dueno); }},
+      {"ServiciosInventario", "VerificarInstantaneaDiaria",
+       [](Contexto& c) { c.s<ServiciosInventario>().VerificarInstantaneaDiaria(0); }},
+      {"ServiciosInventario", "CrearDepositosPredeterminados",
+       [](Contexto& c) { c.s<ServiciosInventario>().CrearDepositosPredeterminados(kNada); }},
+      {"ServiciosLecturaConteo", "Disponible",
+       [](Contexto& c) {
+         if (!c.s<ServiciosLecturaConteo>().Disponible()) c.falta(S("Disponible() es false"));
+       }},
+      {"ServiciosLecturaConteo", "LeerArchivo",
+       [](Contexto& c) {
+         QList<FilaConteo> filas;
+         QString referencia, error;
+         c.s<ServiciosLecturaConteo>().LeerArchivo(c.dueno, filas, referencia, error);
+       }},
+      {"ServiciosLecturaConteo", "RegistrarAplicado", [](Contexto& c) { c.propio(&ServiciosLecturaConteo::RegistrarAplicado); }},
+      {"ServiciosMantenimientoInventario", "RepararCantidades",
+       [](Contexto& c) { c.propio(&ServiciosMantenimientoInventario::RepararCantidades); }},
+      {"ServiciosMantenimientoInventario", "RecalcularMinimos",
+       [](Contexto& c) { c.propio(&ServiciosMantenimientoInventario::RecalcularMinimos); }},
+      {"ServiciosMonedas", "RefrescarMonedaCompania", [](Contexto& c) { c.s<ServiciosMonedas>().RefrescarMonedaCompania(); }},
+      {"ServiciosMonedas", "MonedaActual",
+       [](Contexto& c) {
+         if (c.s<ServiciosMonedas>().MonedaActual().isEmpty()) c.falta(S("sin moneda"));
+       }},
+      // The cloud service (a wrapper over the client).
+      {"ServiciosNube", "ProbarInicioDeSesion", [](Contexto& c) { c.propio(&ServiciosNube::ProbarInicioDeSesion); }},
+      {"ServiciosNube", "DescargarCorteInventario", [](Contexto& c) { c.propio(&ServiciosNube::DescargarCorteInventario); }},
+      {"ServiciosNube", "RefrescarCapacidades",
+       [](Contexto& c) {
+         bool organizacion = false, homologado = false;
+         c.s<ServiciosNube>().RefrescarCapacidades(kNada, kNada, organizacion, homologado);
+       }},
+      {"ServiciosNube", "ProcesarVCloudHomologar", [](Contexto& c) { c.s<ServiciosNube>().ProcesarVCloudHomologar(c.dueno); }},
+      {"ServiciosNube", "ProcesarVCloudMontarHistorico",
+       [](Contexto& c) { c.s<ServiciosNube>().ProcesarVCloudMontarHistorico(c.dueno); }},
+      {"ServiciosNube", "EsServidorVWeb", [](Contexto& c) { c.s<ServiciosNube>().EsServidorVWeb(); }},
+      {"ServiciosNube", "ExportarTablaSimple",
+       [](Contexto& c) { c.s<ServiciosNube>().ExportarTablaSimple(S("Clientes"), S("Clientes"), {S("idCliente")}, c.dueno, kNada); }},
+      {"ServiciosNube", "ComprobarTransmisionAutomatica",
+       [](Contexto& c) { c.s<ServiciosNube>().ComprobarTransmisionAutomatica(); }},
+      {"ServiciosNube", "TransmitirDespuesDeVenta", [](Contexto& c) { c.s<ServiciosNube>().TransmitirDespuesDeVenta(false); }},
+      {"ServiciosNube", "EjecutarTransmisionSegundoPlano",
+       [](Contexto& c) { c.propio(&ServiciosNube::EjecutarTransmisionSegundoPlano); }},
+      {"ServiciosNube", "ObtenerLoteAbierto",
+       [](Contexto& c) {
+         const typeDatosCompania d = Servicio<ServiciosCompania>()->DatosCompania();
+         c.s<ServiciosNube>().ObtenerLoteAbierto(c.db(), d.idCompania, d.idCompaniaSede);
+       }},
+      {"ServiciosNube", "AbrirNuevoLote", [](Contexto& c) { c.propio(&ServiciosNube::AbrirNuevoLote); }},
+      {"ServiciosNube", "IntercambioAutorizado", [](Contexto& c) { c.s<ServiciosNube>().IntercambioAutorizado(); }},
+      // Devices of the workstation.
+      {"ServiciosPerifericos", "DetectarTipoGaveta", [](Contexto& c) { c.s<ServiciosPerifericos>().DetectarTipoGaveta(); c.propio(&ServiciosPerifericos::DetectarTipoGaveta); }},
+      {"ServiciosPerifericos", "AbrirGaveta", [](Contexto& c) { c.s<ServiciosPerifericos>().AbrirGaveta(true, true); }},
+      {"ServiciosPerifericos", "DetectarVisor", [](Contexto& c) { c.propio(&ServiciosPerifericos::DetectarVisor); }},
+      {"ServiciosPerifericos", "Actualizar", [](Contexto& c) { c.propio(&ServiciosPerifericos::Actualizar); }},
+      {"ServiciosPerifericos", "VentanaOpcionesDisplay",
+       [](Contexto& c) { c.s<ServiciosPerifericos>().VentanaOpcionesDisplay(c.dueno); }},
+      {"ServiciosPerifericos", "EntradaPOS", [](Contexto& c) { c.propio(&ServiciosPerifericos::EntradaPOS); }},
+      {"ServiciosPerifericos", "VisorIdle", [](Contexto& c) { c.propio(&ServiciosPerifericos::VisorIdle); }},
+      {"ServiciosPerifericos", "disponibleOPOS", [](Contexto& c) { c.propio(&ServiciosPerifericos::disponibleOPOS); }},
+      {"ServiciosPerifericos", "DefinidoOPOS",
+       [](Contexto& c) {
+         QString nombre;
+         c.s<ServiciosPerifericos>().DefinidoOPOS(0, nombre, 0, S("VELMORA"));
+       }},
+      {"ServiciosPerifericos", "DefinirOPOS", [](Contexto& c) { c.propio(&ServiciosPerifericos::DefinirOPOS); }},
+      {"ServiciosPerifericos", "RealizarDignostico", [](Contexto& c) { c.s<ServiciosPerifericos>().RealizarDignostico(c.dueno); }},
+      {"ServiciosPerifericos", "ShowPrinter", [](Contexto& c) { c.propio(&ServiciosPerifericos::ShowPrinter); }},
+      {"ServiciosProductosInternet", "BuscarProducto", [](Contexto& c) { c.propio(&ServiciosProductosInternet::BuscarProducto); }},
+      {"ServiciosPuntosWeb", "MarcarItemModificadoPuntos",
+       [](Contexto& c) { c.propio(&ServiciosPuntosWeb::MarcarItemModificadoPuntos); }},
+      // What each card is.
+      {"ServiciosRegistroFichas", "TituloFicha",
+       [](Contexto& c) {
+         if (c.s<ServiciosRegistroFichas>().TituloFicha(1).isEmpty()) c.falta(S("la ficha 1 no tiene título"));
+       }},
+      {"ServiciosRegistroFichas", "CadenaBusquedaFicha", [](Contexto& c) { c.propio(&ServiciosRegistroFichas::CadenaBusquedaFicha); }},
+      {"ServiciosRegistroFichas", "CadenaExisteRegistro",
+       [](Contexto& c) {
+         // Card 0, the customers'.
+         if (c.s<ServiciosRegistroFichas>().CadenaExisteRegistro(0, S("X")).isEmpty()) c.falta(S("consulta vacía"));
+       }},
+      {"ServiciosRegistroFichas", "TablaClaveFicha",
+       [](Contexto& c) {
+         QString tabla, campo;
+         if (!c.s<ServiciosRegistroFichas>().TablaClaveFicha(1, tabla, campo)) c.falta(S("la ficha 1 no tiene tabla"));
+       }},
+      {"ServiciosReportes", "LanzadorReporte", [](Contexto& c) { c.s<ServiciosReportes>().LanzadorReporte(c.dueno); }},
+      {"ServiciosReportes", "VentanaOpcionesReporte",
+       [](Contexto& c) { c.s<ServiciosReportes>().VentanaOpcionesReporte(c.dueno); }},
+      // The session's security.
+      {"ServiciosSeguridad", "VerificarPermiso",
+       [](Contexto& c) {
+         if (!c.s<ServiciosSeguridad>().VerificarPermiso(1, S("DEF"), S("VELMORA"), false, true))
+           c.falta(S("DEF no tiene el permiso 1"));
+       }},
+      {"ServiciosSeguridad", "IniciarSesionUsuario", [](Contexto& c) { c.propio(&ServiciosSeguridad::IniciarSesionUsuario); }},
+      {"ServiciosSeguridad", "ComprobarClaveUsuario",
+       [](Contexto& c) {
+         if (!c.s<ServiciosSeguridad>().ComprobarClaveUsuario(S("DEF"), QString::fromLatin1(ProgramaDePrueba::kClaveDEF)))
+           c.falta(S("la contraseña de DEF no se reconoce"));
+       }},
+      {"ServiciosSeguridad", "EstablecerClaveUsuario", [](Contexto& c) { c.propio(&ServiciosSeguridad::EstablecerClaveUsuario); }},
+      {"ServiciosSeguridad", "CambiarCredencialesUsuarioActual",
+       [](Contexto& c) { c.propio(&ServiciosSeguridad::CambiarCredencialesUsuarioActual); }},
+      {"ServiciosSeguridad", "UsuarioTieneClave", [](Contexto& c) { c.s<ServiciosSeguridad>().UsuarioTieneClave(S("DEF")); }},
+      {"ServiciosSeguridad", "FechaHoraServidor",
+       [](Contexto& c) {
+         if (!c.s<ServiciosSeguridad>().FechaHoraServidor(false).isValid()) c.falta(S("sin fecha del servidor"));
+       }},
+      {"ServiciosSeguridad", "RegistrarEvento", [](Contexto& c) { c.propio(&ServiciosSeguridad::RegistrarEvento); }},
+      {"ServiciosSeguridad", "EsUsuarioAdministrador",
+       [](Contexto& c) { c.s<ServiciosSeguridad>().EsUsuarioAdministrador(S("DEF")); }},
+      {"ServiciosSeguridad", "ConfirmarUsoUsuarioDEF", [](Contexto& c) { c.propio(&ServiciosSeguridad::ConfirmarUsoUsuarioDEF); }},
+      {"ServiciosSeguridad", "VendedorAsignado", [](Contexto& c) { c.propio(&ServiciosSeguridad::VendedorAsignado); }},
+      {"ServiciosSeguridad", "EditarCredencialesUsuario",
+       [](Contexto& c) { c.propio(&ServiciosSeguridad::EditarCredencialesUsuario); }},
+      {"ServiciosSeguridad", "ObtenerClaveUsuario", [](Contexto& c) { c.propio(&ServiciosSeguridad::ObtenerClaveUsuario); }},
+      // The web server's points.
+      {"ServiciosServidorWeb", "TextoUltimoLoteRecibido",
+       [](Contexto& c) { c.propio(&ServiciosServidorWeb::TextoUltimoLoteRecibido); }},
+      {"ServiciosServidorWeb", "TextoSesionActiva", [](Contexto& c) { c.propio(&ServiciosServidorWeb::TextoSesionActiva); }},
+      {"ServiciosServidorWeb", "AsignarListasDePreciosPunto",
+       [](Contexto& c) { c.s<ServiciosServidorWeb>().AsignarListasDePreciosPunto(S("NOEXISTE"), c.dueno); }},
+      {"ServiciosServidorWeb", "SeleccionarPuntosItem", [](Contexto& c) { c.propio(&ServiciosServidorWeb::SeleccionarPuntosItem); }},
+      // Synchronisation (a wrapper over the SQL one).
+      {"ServiciosSincronizacion", "EjecutarProceso",
+       [](Contexto& c) { c.propio(&ServiciosSincronizacion::EjecutarProceso); }},
+      {"ServiciosTags", "TextoTags", [](Contexto& c) { c.propio(&ServiciosTags::TextoTags); }},
+      {"ServiciosTags", "EditarTags", [](Contexto& c) { c.propio(&ServiciosTags::EditarTags); }},
+      {"ServiciosTags", "ExisteRegistro", [](Contexto& c) { c.propio(&ServiciosTags::ExisteRegistro); }},
+      // The windows of the modules (a chain, one link a module).
+      {"ServiciosVentanasModulos", "CrearPuntoDeVenta",
+       [](Contexto& c) { delete c.s<ServiciosVentanasModulos>().CrearPuntoDeVenta(); }},
+      {"ServiciosVentanasModulos", "VentasEnEsperaPuntoDeVenta",
+       [](Contexto& c) {
+         // Asked of the point of sale the main window keeps.
+         std::unique_ptr<QWidget> hub(c.s<ServiciosVentanasModulos>().CrearPuntoDeVenta());
+         c.s<ServiciosVentanasModulos>().VentasEnEsperaPuntoDeVenta(hub.get());
+       }},
+      {"ServiciosVentanasModulos", "MostrarVentanaImpresoraFiscal",
+       [](Contexto& c) { c.s<ServiciosVentanasModulos>().MostrarVentanaImpresoraFiscal(c.dueno); }},
+      {"ServiciosVentanasModulos", "VerificarIMEI",
+       [](Contexto& c) { c.s<ServiciosVentanasModulos>().VerificarIMEI(c.dueno, S("490154203237518")); }},
+      {"ServiciosVentanasModulos", "MostrarCFDI", [](Contexto& c) { c.s<ServiciosVentanasModulos>().MostrarCFDI(c.dueno); }},
+      {"ServiciosVentanasModulos", "MostrarBrowseServicios",
+       [](Contexto& c) { c.s<ServiciosVentanasModulos>().MostrarBrowseServicios(c.dueno); }},
+      {"ServiciosVentanasModulos", "MostrarMaterialTecnico",
+       [](Contexto& c) { c.s<ServiciosVentanasModulos>().MostrarMaterialTecnico(c.dueno); }},
+      {"ServiciosVentanasModulos", "AgregarEvento", [](Contexto& c) { c.s<ServiciosVentanasModulos>().AgregarEvento(c.dueno); }},
+      {"ServiciosVentanasModulos", "ClaveDEFPuntos", [](Contexto& c) { c.s<ServiciosVentanasModulos>().ClaveDEFPuntos(c.dueno); }},
+      {"ServiciosVentanasModulos", "VentanaConexionesPendientes",
+       [](Contexto& c) { c.s<ServiciosVentanasModulos>().VentanaConexionesPendientes(c.dueno); }},
+      {"ServiciosVentanasModulos", "EditarCatalogoWeb",
+       [](Contexto& c) { c.s<ServiciosVentanasModulos>().EditarCatalogoWeb(c.dueno); }},
+      {"ServiciosVentanasModulos", "VentanaPedidosWeb",
+       [](Contexto& c) { c.s<ServiciosVentanasModulos>().VentanaPedidosWeb(c.dueno); }},
+      {"ServiciosVentanasModulos", "AbrirArchivoFueraDeLinea",
+       [](Contexto& c) { c.propio(&ServiciosVentanasModulos::AbrirArchivoFueraDeLinea); }},
+      {"ServiciosVentanasModulos", "MostrarVentanaClinica",
+       [](Contexto& c) { c.s<ServiciosVentanasModulos>().MostrarVentanaClinica(VentanasModulosClinica::kAgenda, c.dueno); }},
+  };
+  return l;
+}
+
+// Members of installed seams whose default is what the program wants.
+const std::map<std::string, const char*>& PredeterminadosAProposito() {
+  static const std::map<std::string, const char*> p{
+      {"IClasificacionContable::Etiqueta", "joins the type and subtype the installed classification gives"},
+      {"ServiciosCompania::SeleccionarCompaniaInventario", "the installed company picker, with no inventory of its own"},
+      {"ServiciosReportes::EmulacionesTextoPlano", "asks the installed text printing service"},
+      {"ServiciosSeguridad::CodigoCompania", "asks the installed company service"},
+      {"ServiciosSeguridad::SedeCompania", "asks the installed company service"},
+      {"ServiciosSincronizacion::EsSQLAzure", "reads the server's edition: the same for every synchronisation"},
+      {"ServiciosTags::MostrarTags", "the caption of an empty tag box"},
+  };
+  return p;
+}
+
+// Seams with default members that are not installed in the registry, with
+// what stands in their place.
+const std::map<std::string, const char*>& SinInstalar() {
+  static const std::map<std::string, const char*> s{
+      {"IImagenesOpciones", "made for each window by the installed FabricaImagenesOpciones"},
+      {"IImpuesto", "the tax engine a window is handed; its defaults are for windows without one"},
+      {"IInfoFiscalCliente", "made for each country by the installed ServiciosIdentidadFiscal"},
+      {"IIntervalos", "made for each report by the installed FabricaIntervalos"},
+      {"IVentanaConImagen", "a window that shows images; each window answers for itself"},
+      {"ServiciosAlicuotas", "its default reads the tax rows of the database"},
+      {"TecladoTouch", "made for each touch window by the installed FabricaTecladoTouch"},
+  };
+  return s;
+}
+
+// "<class>::<member>" of every virtual member with a body in the seams'
+// headers, read from the sources.
+std::set<std::string> MiembrosConCuerpo() {
+  std::set<std::string> r;
+  QDirIterator it(kFuentes + QStringLiteral("/contratos"), {QStringLiteral("*.h")}, QDir::Files);
+  static const QRegularExpression comentarios(QStringLiteral("//[^\\n]*|/\\*.*?\\*/|\"(?:\\\\.|[^\"\\\\])*\""),
+                                              QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression pieza(QStringLiteral("\\b(?:class|struct)\\s+(\\w+)[^;{()]*\\{|\\{|\\}|\\bvirtual\\b"));
+  static const QRegularExpression nombre(QStringLiteral("(\\w+)\\s*\\("));
+  static const QRegularExpression sinCuerpo(QStringLiteral("=\\s*(?:0|default|delete)\\s*$"));
+  while (it.hasNext()) {
+    QFile f(it.next());
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    QString t = QString::fromUtf8(f.readAll());
+    t.replace(comentarios, QStringLiteral(" "));
+    std::vector<QString> ambitos;
+    for (auto m = pieza.globalMatch(t); m.hasNext();) {
+      const auto p = m.next();
+      const QString s = p.captured(0);
+      if (s == QLatin1String("{")) {
+        ambitos.emplace_back();
+      } else if (s == QLatin1String("}")) {
+        if (!ambitos.empty()) ambitos.pop_back();
+      } else if (s == QLatin1String("virtual")) {
+        qsizetype j = p.capturedEnd();
+        int parentesis = 0;
+        for (; j < t.size(); ++j) {
+          const QChar ch = t.at(j);
+          if (ch == u'(') ++parentesis;
+          else if (ch == u')') --parentesis;
+          else if (parentesis == 0 && (ch == u';' || ch == u'{')) break;
+        }
+        const QString declaracion = t.mid(p.capturedEnd(), j - p.capturedEnd()).trimmed();
+        if (declaracion.contains(u'~') || j >= t.size()) continue;
+        if (t.at(j) == u';' && sinCuerpo.match(declaracion).hasMatch()) continue;
+        const auto n = nombre.match(declaracion);
+        if (!n.hasMatch()) continue;
+        QString clase;
+        for (auto a = ambitos.rbegin(); a != ambitos.rend(); ++a)
+          if (!a->isEmpty()) {
+            clase = *a;
+            break;
+          }
+        r.insert((clase + QStringLiteral("::") + n.captured(1)).toStdString());
+      } else {
+        ambitos.push_back(p.captured(1));
+      }
+    }
+  }
+  return r;
+}
+
+std::string Clase(const std::string& miembro) { return miembro.substr(0, miembro.find("::")); }
+
+}  // namespace
+
+// The rows below cover every member with a body in contratos/, and name
+// nothing that is not there.
+TEST(PredeterminadosInstalados, EveryMemberWithABodyHasItsRow) {
+  const std::set<std::string> miembros = MiembrosConCuerpo();
+  ASSERT_GT(miembros.size(), 100u) << "the seams were not found under " << kFuentes.toStdString();
+  std::set<std::string> filas;
+  for (const Llamada& l : Llamadas()) {
+    const std::string m = std::string(l.interfaz) + "::" + l.miembro;
+    EXPECT_TRUE(filas.insert(m).second) << m << " has two rows";
+  }
+  for (const auto& [m, motivo] : PredeterminadosAProposito())
+    EXPECT_TRUE(filas.insert(m).second) << m << " is both called and left to its default";
+  for (const std::string& m : miembros) {
+    if (SinInstalar().count(Clase(m))) continue;
+    EXPECT_TRUE(filas.count(m)) << m << " has a body of its own but no row: call it in Llamadas(), or say in "
+                                       "PredeterminadosAProposito() why its default is right";
+  }
+  for (const std::string& m : filas) EXPECT_TRUE(miembros.count(m)) << m << " is no member with a body in contratos/";
+  for (const auto& [clase, motivo] : SinInstalar()) {
+    bool hay = false;
+    for (const std::string& m : miembros) hay = hay || Clase(m) == clase;
+    EXPECT_TRUE(hay) << clase << " has no member with a body";
+  }
+}
+
+// Both ways of telling a fallback see one: the note of a default that
+// answers, and the seam's own body on an installed object.
+TEST(PredeterminadosInstalados, AFallbackLeftInPlaceIsTold) {
+  QStringList notas;
+  ObservadorRespaldos::observar([&](const QString& que) { notas << que; });
+  ServiciosCaja caja;
+  caja.CajaEstacion(false);
+  ServicioVecino::textoNoDisponible(QStringLiteral("La prueba"));
+  ObservadorRespaldos::observar({});
+  caja.EstadoCaja(QStringLiteral("X"));
+  EXPECT_EQ(notas, QStringList({QStringLiteral("ServiciosCaja::CajaEstacion"),
+                                QStringLiteral("La prueba no está disponible en esta instalación.")}));
+
+  struct Propio : ISerialesChequeo {
+    bool Disponible() const override { return true; }
+  };
+  const std::shared_ptr<ISerialesChequeo> antes = RegistroServicios::instalado<ISerialesChequeo>();
+  RegistroServicios::Instalar<ISerialesChequeo>(std::make_shared<ISerialesChequeo>());
+  {
+    Contexto c(nullptr);
+    c.propio(&ISerialesChequeo::Disponible);
+    EXPECT_EQ(c.faltas, QStringList({QStringLiteral("responde el cuerpo predeterminado de la interfaz")}));
+  }
+  RegistroServicios::Instalar<ISerialesChequeo>(std::make_shared<Propio>());
+  {
+    Contexto c(nullptr);
+    c.propio(&ISerialesChequeo::Disponible);
+    c.propio(&ISerialesChequeo::Limpiar);
+    EXPECT_EQ(c.faltas, QStringList({QStringLiteral("responde el cuerpo predeterminado de la interfaz")}))
+        << "Disponible is its own, Limpiar the seam's";
+  }
+  RegistroServicios::Instalar<ISerialesChequeo>(antes);
+}
+
+// Each member called on the installed program, for DEF on a new
+// installation: none answers with its fallback.
+TEST(PredeterminadosInstalados, NoInstalledSeamAnswersWithItsFallback) {
+  ProgramaDePrueba programa;
+  QString error;
+  ASSERT_TRUE(programa.iniciar({}, &error)) << error.toStdString();
+
+  QMutex cerrojo;
+  QStringList respaldos;
+  ObservadorRespaldos::observar([&](const QString& que) {
+    QMutexLocker l(&cerrojo);
+    respaldos << que;
+  });
+  struct Restaurar {
+    ~Restaurar() { ObservadorRespaldos::observar({}); }
+  } restaurar;
+
+  static const QRegularExpression noDisponible(QStringLiteral("no est(á|án) disponibles? en esta instalación"));
+  for (const Llamada& l : Llamadas()) {
+    const std::string fila = std::string(l.interfaz) + "::" + l.miembro;
+    SCOPED_TRACE(fila);
+    {
+      QMutexLocker c(&cerrojo);
+      respaldos.clear();
+    }
+    Contexto contexto(programa.ventana());
+    const Apertura a = programa.ejecutar([&] { l.llamar(contexto); });
+    QStringList faltas = contexto.faltas;
+    {
+      QMutexLocker c(&cerrojo);
+      for (const QString& r : respaldos) faltas << QStringLiteral("respondió el respaldo: ") + r;
+    }
+    for (const auto& m : a.mensajes)
+      if (noDisponible.match(m.texto).hasMatch()) faltas << QStringLiteral("dijo: ") + m.texto;
+    for (const VentanaVista& v : a.ventanas)
+      if (noDisponible.match(v.texto).hasMatch()) faltas << QStringLiteral("mostró: ") + v.texto;
+    EXPECT_TRUE(faltas.isEmpty()) << fila << ": " << faltas.join(QStringLiteral("; ")).toStdString();
+  }
+
+  // What stands in for the seams left out of the registry is not there.
+  const std::vector<std::string> lista = ServiciosInstalados();
+  const std::set<std::string> instalados(lista.begin(), lista.end());
+  for (const auto& [clase, motivo] : SinInstalar())
+    EXPECT_FALSE(instalados.count(clase)) << clase << " is installed now: give its members their rows";
+}

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "../../hub/DispositivosDePrueba.h"
 #include "../../pos01/ui/PruebaPos01.h"
@@ -629,6 +630,90 @@ TEST_P(VentaCompleta, ANegativeQuantityIsAReturnToldBeforeThePayment) {
     const QVariant pagado = valor(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
     EXPECT_EQ(*Monto::leerInvariante(pagado.toString()), mostrado);
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(), 15.0);
+  }
+}
+
+// 12 of B against 10 in stock, under the rights a group gets from the
+// permission tree: "Vender sin existencia" (468) sells it after the
+// question, with 159 as well without one; without them it is refused when
+// the quantity is typed and nothing is stored.
+TEST_P(VentaCompleta, ShortStockFollowsTheGroupsRights) {
+  const QString kPregunta = QStringLiteral("Se está a punto de procesar un artículo con cantidad cero o insuficiente:");
+  const QString kRehusado = QStringLiteral("No se puede procesar el siguiente artículo con cantidad cero o insuficiente:");
+  const struct {
+    const char* caso;
+    std::set<qint32> derechos;
+    bool pregunta, rehusado, vendida;
+  } casos[] = {{"without the right", {}, false, true, false},
+               {"Vender sin existencia", {468}, true, false, true},
+               {"Vender sin existencia, no question", {468, 159}, false, false, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
+    sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
+    sql(QStringLiteral("DELETE FROM Ventas"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 10 WHERE idItem = 'B'"));
+    for (qint32 d : {468, 159}) {
+      entorno_->permisos.erase(d);
+      seguridad_.concedidos.remove(d);
+    }
+    for (qint32 d : c.derechos) {
+      entorno_->permisos.insert(d);
+      seguridad_.concedidos.insert(d);
+    }
+    mensajes_.limpiar();
+    frmPuntoDeVenta& h = hub();
+    auto cuenta = [this](const QString& inicio) {
+      return std::count_if(mensajes_.preguntas().begin(), mensajes_.preguntas().end(),
+                           [&](const auto& q) { return q.texto.startsWith(inicio); });
+    };
+    auto guion = enLaRanura([&](frmPos01& f) {
+      f.cmbCodigo_->setFocus();
+      f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
+      bool cancelar = false;
+      f.cmbCodigo_Validate(cancelar);
+      esperar();
+      ASSERT_FALSE(cancelar);
+      f.cmbItem_->setFocus();
+      f.cmbItem_->setEditText(QStringLiteral("B"));
+      tecla(f.cmbItem_, Qt::Key_Tab);
+      ASSERT_EQ(f.LineaActual().idItem, QStringLiteral("B"));
+      f.txtCantidad_->setFocus();
+      esperar();
+      teclear(f.txtCantidad_, QStringLiteral("12"));
+      if (c.pregunta) mensajes_.responder(vb::Yes);
+      tecla(f.txtCantidad_, Qt::Key_Return);
+      for (QWidget* w : {static_cast<QWidget*>(f.txtPU_), static_cast<QWidget*>(f.txtDescuento_)})
+        if (w->hasFocus()) tecla(w, Qt::Key_Return);
+      EXPECT_EQ(cuenta(kPregunta), c.pregunta ? 1 : 0);
+      EXPECT_EQ(cuenta(kRehusado) > 0, c.rehusado);
+      if (!c.vendida) {
+        EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+        return;
+      }
+      ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+      EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(12));
+      totalMostrado_ = f.Venta().TotalesVentaParaRepintar().Total;
+      auto pago = pagarEnEfectivo();
+      mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta venta?"
+      tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+    });
+    h.mMostrarFicha(1);
+    guion.reset();
+    ASSERT_FALSE(HasFatalFailure());
+    if (!c.vendida) {
+      EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 0);
+      EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(),
+                       10.0);
+      continue;
+    }
+    // Asked once at most: the add and the posting do not ask again.
+    EXPECT_EQ(cuenta(kPregunta), c.pregunta ? 1 : 0);
+    ASSERT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1")), 1);
+    EXPECT_EQ(*Monto::leerInvariante(valor(QStringLiteral("SELECT GranTotal FROM Ventas")).toString()), totalMostrado_);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(), -2.0);
+    const QVariant pagado = valor(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
+    EXPECT_EQ(*Monto::leerInvariante(pagado.toString()), totalMostrado_);
   }
 }
 

@@ -717,6 +717,43 @@ TEST_P(VentaCompleta, ShortStockFollowsTheGroupsRights) {
   }
 }
 
+// A shop that never set the grouping option: the same barcode scanned three
+// times is one line of 3; an unknown code is named and adds nothing.
+TEST_P(VentaCompleta, TheSameBarcodeAddsToItsLineAndAnUnknownCodeIsNamed) {
+  sql(QStringLiteral("INSERT INTO Barcodes (Barcode, idItem, idUnidad, Sistema) VALUES ('7590001', 'B', 'UND', 0)"));
+  frmPuntoDeVenta& h = hub();
+  mensajes_.limpiar();
+  auto guion = enLaRanura([&](frmPos01& f) {
+    f.cmbCodigo_->setFocus();
+    f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
+    bool cancelar = false;
+    f.cmbCodigo_Validate(cancelar);
+    esperar();
+    ASSERT_FALSE(cancelar);
+    for (int i = 0; i < 3; ++i) {
+      f.cmbItem_->setFocus();
+      f.cmbItem_->setEditText(QStringLiteral("7590001"));
+      tecla(f.cmbItem_, Qt::Key_Return);
+    }
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).idItem, QStringLiteral("B"));
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(3));
+    EXPECT_TRUE(mensajes_.preguntas().empty());
+
+    f.cmbItem_->setFocus();
+    f.cmbItem_->setEditText(QStringLiteral("999999"));
+    tecla(f.cmbItem_, Qt::Key_Return);
+    ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se encuentra este artículo: 999999"));
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(3));
+    EXPECT_TRUE(f.cmbItem_->hasFocus());
+  });
+  h.mMostrarFicha(1);
+  guion.reset();
+  ASSERT_FALSE(HasFatalFailure());
+}
+
 VELMORA_EN_CADA_MOTOR(VentaCompleta);
 
 }  // namespace

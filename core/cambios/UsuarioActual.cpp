@@ -1,5 +1,6 @@
 #include "cambios/UsuarioActual.h"
 
+#include "cambios/SesionActual.h"
 #include "cambios/TextoDeProceso.h"
 
 namespace {
@@ -12,4 +13,7 @@ TextoDeProceso& usuario() {
 
 QString UsuarioActual::nombre() { return usuario().leer(); }
 
-void UsuarioActual::establecer(const QString& nombre) { usuario().escribir(nombre); }
+void UsuarioActual::establecer(const QString& nombre) {
+  usuario().escribir(nombre);
+  SesionActual::nueva();
+}

@@ -1,7 +1,9 @@
 #include "seguridad/Seguridad.h"
 
 #include <QCoreApplication>
+#include <atomic>
 
+#include "cambios/SesionActual.h"
 #include "cambios/UsuarioActual.h"
 #include "cinta/ReglasCinta.h"
 #include "comandos/EstadoComandos.h"
@@ -19,6 +21,12 @@ const QString Seguridad::kEventoPermisoConcedido = QStringLiteral("PERMC");
 const QString Seguridad::kUsuarioDEF = QStringLiteral("DEF");
 
 namespace {
+
+// The log-in (its number plus one; 0: none) in which DEF answered to go on.
+std::atomic<quint64>& sesionDEFConfirmada() {
+  static std::atomic<quint64> n{0};
+  return n;
+}
 constexpr int kCadenaDatosAlterados = 35289;
 const QString kLineas = QStringLiteral("\r\n\r\n");
 
@@ -250,14 +258,20 @@ bool Seguridad::UsuarioTieneClave(const QString& usuario) {
 bool Seguridad::ConfirmarUsoUsuarioDEF() {
   if (enEntornoDesarrollo_) return true;
   if (!esDEF(UsuarioActual::nombre())) return true;
+  // Once DEF has said to go on, the session goes on: the warning is not
+  // repeated at every window or sale slot.
+  if (sesionDEFConfirmada().load() == SesionActual::numero() + 1) return true;
   const QString texto = QStringLiteral("Está iniciando el sistema como usuario DEF") + kLineas +
                         QStringLiteral("Se advierte que esta sesión NO está diseñada para realizar operaciones "
                                        "normales con ") +
                         NombreProducto() + kLineas +
                         QStringLiteral("Su uso indebido puede provocar inconsistencias en la Base de Datos") + kLineas +
                         QStringLiteral("¿Seguro desea continuar?");
-  return ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Critical | vb::DefaultButton2,
-                                  QStringLiteral("Advertencia usuario DEF")) == vb::Yes;
+  if (ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Critical | vb::DefaultButton2,
+                               QStringLiteral("Advertencia usuario DEF")) != vb::Yes)
+    return false;
+  sesionDEFConfirmada().store(SesionActual::numero() + 1);
+  return true;
 }
 
 void Seguridad::EditarCredencialesUsuario(QWidget* Propietario, const QString& Usuario, bool RequiereAnterior,

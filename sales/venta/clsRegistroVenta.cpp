@@ -83,7 +83,9 @@ std::unique_ptr<clsRenglonFactura> clsRegistroVenta::NuevosRenglones() const {
   // The user's two stock rights are read once, silently, for the lines'
   // life; the lines are taxed by the installation's rate table.
   PermisosExistencia permisos;
-  permisos.VenderSinExistencia = entorno_->Permiso(158);
+  // "Vender sin existencia" (468) is the right the permission tree gives a
+  // group: it lets a short line go on after the question, as 158 does.
+  permisos.VenderSinExistencia = entorno_->Permiso(158) || entorno_->Permiso(468);
   permisos.VenderSinExistenciaCapas = entorno_->Permiso(159);
   auto motor = std::make_shared<clsImpuesto>();
   clsDB* db = BaseDatos();

@@ -4,6 +4,7 @@
 #include "clientes/ClientesVenta.h"
 #include "clsDB.h"
 #include "dialogos/DialogosInstalados.h"
+#include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "preguntas/IDialogosVenta.h"
@@ -19,6 +20,25 @@ const QString kDEF = QStringLiteral("DEF");
 
 std::shared_ptr<ServiciosValidacionVenta> Servicios() {
   return RegistroServicios::obtener<ServiciosValidacionVenta>();
+}
+
+// What a return that names no invoice does, as the cashier is asked it.
+QString TextoDevolucionSinFactura(const clsRenglonFactura& renglones, const Monto& total, bool contado, bool nota) {
+  Monto unidades;
+  for (qint32 i = 1; i <= renglones.Renglones(); ++i) {
+    const LineaVenta& l = renglones.Linea(i);
+    if (!l.Quitado && l.Cant.esNegativo() && !l.EsServicio) unidades += -l.Cant;
+  }
+  const QString monto = FormatoValores::formatear(total.esNegativo() ? -total : total, QStringLiteral("#,##0.00"));
+  const QString piezas = FormatoValores::formatear(
+      unidades, unidades.redondear(0) == unidades ? QStringLiteral("#,##0") : QStringLiteral("#,##0.00"));
+  QString que = nota ? QStringLiteral("Se emitirá una nota de crédito por ") + monto + QStringLiteral(", s")
+                     : QStringLiteral("S");
+  que += contado ? QStringLiteral("e devolverán ") + monto + QStringLiteral(" por caja")
+                 : QStringLiteral("e abonarán ") + monto + QStringLiteral(" a la cuenta del cliente");
+  return QStringLiteral("Esta venta es una devolución sin factura asociada.\r\n\r\n") + que +
+         QStringLiteral(" y entrarán ") + piezas + QStringLiteral(" unidades al inventario.\r\n\r\n") +
+         Core::CargarTextoRecurso(35282);
 }
 
 }  // namespace
@@ -128,12 +148,25 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
       if (!servicios->LoopSerialesValidados(*renglones_)) return false;
     }
 
-    if (Preguntar) {
+    // A return needs its right; one that names no invoice is asked about
+    // whatever key validated it, and told what it refunds and takes back
+    // into stock, before any payment is asked.
+    const bool devolucion = EsDevolucion();
+    const bool sinFactura = devolucion && encabezado_.idVentaAfectada == 0 && !DefinirCobroAdelantado;
+    if (devolucion && !PermitirDevolucion()) {
+      AvisarUsuario(QStringLiteral("No se permiten las devoluciones"), vb::Exclamation);
+      return false;
+    }
+    if (Preguntar || sinFactura) {
       QString texto;
-      if (EsDevolucion()) {
+      if (devolucion) {
         if (!entorno_->Permiso(458, false, true)) return false;
-        texto = DefinirCobroAdelantado ? QStringLiteral("¿Seguro desea cobrar/facturar esta devolución?")
-                                       : Core::CargarTextoRecurso(35282);
+        if (sinFactura)
+          texto = TextoDevolucionSinFactura(*renglones_, TotalesVentaParaRepintar().Total, Contado,
+                                            EmitirFacturaAutoSiempre() || EmitirFacturaAuto());
+        else
+          texto = DefinirCobroAdelantado ? QStringLiteral("¿Seguro desea cobrar/facturar esta devolución?")
+                                         : Core::CargarTextoRecurso(35282);
       } else {
         texto = DefinirCobroAdelantado ? QStringLiteral("¿Seguro desea cobrar/facturar esta venta?")
                                        : QStringLiteral("¿Seguro desea validar esta venta?");

@@ -37,12 +37,17 @@ constexpr int kTituloDetalles = 61101;   // "Detalles del pago"
 constexpr int kFaltaCheque = 61102;      // "Debe ingresar el número de cheque"
 constexpr int kErrorValidacion = 61103;  // "Error de Validacion"
 constexpr int kRenglones = 61104;        // "Renglones:"
-constexpr int kNoSeEncuentra = 35126;
 constexpr int kNoSePuedeAbrir = 35127;
 constexpr int kSeguroValidar = 35158;
 constexpr qint32 kIconoAbrir = 101;
 
 QString T(int n) { return Core::CargarTextoRecurso(n); }
+
+// What the cashier typed in the selector is named: it is a payment form
+// that was not found, not an item.
+QString NoEncontrada(const QString& codigo) {
+  return QStringLiteral("Forma de pago no encontrada: ") + codigo;
+}
 
 clsDB& baseDe(clsDB* db) {
   if (db) return *db;
@@ -217,6 +222,8 @@ void frmFormaDePago::construir() {
         static_cast<QWidget*>(bCancelar_), static_cast<QWidget*>(bContarDinero_)})
     w->installEventFilter(this);
   if (cmbFormaPago_) cmbFormaPago_->lineEdit()->installEventFilter(this);
+  // Tab from the amount goes to the add button, so that Tab then Enter adds.
+  setTabOrder(txtMonto_, bAgregar_);
 
   connect(bAbrirFormaDePago_, &QPushButton::clicked, this, &frmFormaDePago::AbrirFormaDePago);
   connect(bAgregar_, &QPushButton::clicked, this, [this] { ComandoAgregar(bAgregar_); });
@@ -439,7 +446,7 @@ bool frmFormaDePago::cargarFormaDePago() {
   if (codigo.isEmpty()) {
     // A typed text that is no form stays to be corrected.
     if (cmbFormaPago_ && !cmbFormaPago_->currentText().isEmpty()) {
-      ServicioMensajes::MsgBox(T(kNoSeEncuentra), vb::Exclamation, windowTitle());
+      ServicioMensajes::MsgBox(NoEncontrada(cmbFormaPago_->currentText()), vb::Exclamation, windowTitle());
       return false;
     }
     return true;
@@ -451,7 +458,7 @@ bool frmFormaDePago::cargarFormaDePago() {
       ServicioMensajes::MsgBox(T(kNoSePuedeAbrir), vb::Critical, windowTitle());
       return true;
     case ReglasFormaDePago::Carga::NoExiste:
-      ServicioMensajes::MsgBox(T(kNoSeEncuentra), vb::Exclamation, windowTitle());
+      ServicioMensajes::MsgBox(NoEncontrada(codigo), vb::Exclamation, windowTitle());
       return false;
     case ReglasFormaDePago::Carga::SinTasa:
       CamposFormulario::pitar();
@@ -564,7 +571,18 @@ bool frmFormaDePago::verificarNumero() {
 
 void frmFormaDePago::ComandoAgregar(QWidget* activo) {
   if (soloLectura_) return;
-  if (activo != txtMonto_) {
+  if (activo == bAgregar_ && txtMonto_->isVisible() && !txtMonto_->isReadOnly()) {
+    // Reached with the mouse or by Tab then Enter: the line takes the
+    // amounts as the boxes show them. Walking back into the amount box
+    // first would rewrite it with the amount proposed.
+    if (txtMontoExt_->isVisible() && modificadoExt_ && ultimaCajaMonto_ == txtMontoExt_) {
+      if (!validarMontoExt()) {
+        enfocar(txtMontoExt_);
+        return;
+      }
+      txtMonto_->setText(TextoMontoAlEntrar(actual_.MontoRenglon));
+    }
+  } else if (activo != txtMonto_) {
     siguienteCampo(activo);
     if (activo != bAgregar_) return;
   }
@@ -710,7 +728,10 @@ bool frmFormaDePago::eventFilter(QObject* objeto, QEvent* evento) {
       if (!soloLectura_) bAgregar_->show();
       salirSelector(static_cast<QFocusEvent*>(evento)->reason());
     } else if ((w == txtMonto_ || w == txtMontoExt_ || w == txtNumero_) && SalidaOK()) {
-      if (w != txtNumero_) CamposFormulario::CampoMonedaLostFocus(w);
+      if (w != txtNumero_) {
+        CamposFormulario::CampoMonedaLostFocus(w);
+        ultimaCajaMonto_ = w;
+      }
       if (w != txtMontoExt_) agregarPredeterminado_ = false;
     }
     return false;
@@ -741,6 +762,14 @@ bool frmFormaDePago::eventFilter(QObject* objeto, QEvent* evento) {
     if (!tactil_ && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) &&
         (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
       enfocar(cmbFormaPago());
+      return true;
+    }
+    return false;
+  }
+  if (w == bAgregar_) {
+    // Enter on the button adds, as a click does.
+    if (enter) {
+      ComandoAgregar(bAgregar_);
       return true;
     }
     return false;

@@ -142,6 +142,7 @@ class frmFormaDePago : public QDialog {
   bool modificadoMonto_ = false;
   bool modificadoExt_ = false;
   bool monocromo_ = false;
+  QWidget* ultimaCajaMonto_ = nullptr;
   ReglasFormaDePago::Renglon actual_;
 
   QComboBox* cmbFormaPago_ = nullptr;

@@ -319,7 +319,9 @@ void frmPos01::Agregar(bool valor) {
 }
 
 void frmPos01::ValoresAgruparOrdenar() {
-  mAgruparRenglon = entorno_->NumeroOpcion(kOpcionAgruparRenglones).value_or(0) == 1;
+  // A shop that never chose keeps one line per item: the same code scanned
+  // again adds to its line. Only an explicit 0 lists every scan apart.
+  mAgruparRenglon = entorno_->NumeroOpcion(kOpcionAgruparRenglones).value_or(1) == 1;
 }
 
 void frmPos01::PrepararDocumentoVenta() {

@@ -359,7 +359,9 @@ bool frmPos03::LlenarVendedores() {
 void frmPos03::Agregar(bool valor) { FichaRegistro::Agregar(valor); }
 
 void frmPos03::ValoresAgruparOrdenar() {
-  mAgruparRenglon = entorno_->NumeroOpcion(kOpcionAgruparRenglones).value_or(0) == 1;
+  // A shop that never chose keeps one line per item: the same code scanned
+  // again adds to its line. Only an explicit 0 lists every scan apart.
+  mAgruparRenglon = entorno_->NumeroOpcion(kOpcionAgruparRenglones).value_or(1) == 1;
 }
 
 bool frmPos03::LlenarCodigo() { return true; }

@@ -325,6 +325,23 @@ TEST_P(Login, LaAdvertenciaDeDEF) {
       EXPECT_EQ(mensajes_.ultima().estilo, vb::YesNo | vb::Critical | vb::DefaultButton2);
     }
   }
+  // Asked once a log-in: the windows and sale slots opened after a Yes go
+  // on without the question; the next log-in asks again.
+  mensajes_.limpiar();
+  seguridad_->EnEntornoDesarrollo(false);
+  UsuarioActual::establecer(QStringLiteral("DEF"));
+  mensajes_.responder(vb::Yes);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(seguridad_->ConfirmarUsoUsuarioDEF()) << i;
+  EXPECT_EQ(mensajes_.preguntas().size(), 1U);
+  UsuarioActual::establecer(QStringLiteral("DEF"));
+  mensajes_.responder(vb::No);
+  EXPECT_FALSE(seguridad_->ConfirmarUsoUsuarioDEF());
+  EXPECT_EQ(mensajes_.preguntas().size(), 2U);
+  // A No is not remembered: the next window asks again.
+  mensajes_.responder(vb::Yes);
+  EXPECT_TRUE(seguridad_->ConfirmarUsoUsuarioDEF());
+  EXPECT_EQ(mensajes_.preguntas().size(), 3U);
+
   // Unattended, the answer is the default No.
   mensajes_.limpiar();
   seguridad_->EnEntornoDesarrollo(false);

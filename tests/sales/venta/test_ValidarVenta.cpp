@@ -277,8 +277,18 @@ const CasoOrden kCasosOrden[] = {
      },
      Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", kPreparar}, TrasGuardar()),
      true},
+    {"devolucion_sin_derecho_a_devolver",
+     [](ValidarVenta& t) {
+       t.entorno->conceder({264});
+       t.Crear(false);
+       t.Agregar(Linea("B", "-5", "10"));
+       t.llamada.contado = true;
+     },
+     {"costo", "ventana.ActualizarVisor", "caja", "seriales", "msg No se permiten las devoluciones"},
+     false},
     {"devolucion_sin_derecho",
      [](ValidarVenta& t) {
+       t.entorno->conceder({20059});
        t.entorno->negar(458);
        t.Crear(false);
        t.Agregar(Linea("B", "-5", "10"));
@@ -286,15 +296,20 @@ const CasoOrden kCasosOrden[] = {
      },
      {"costo", "ventana.ActualizarVisor", "caja", "seriales", "permiso 458 no"},
      false},
+    // A return that names no invoice says what it does, even unasked.
     {"devolucion_con_derecho",
      [](ValidarVenta& t) {
+       t.entorno->conceder({20059});
        t.Crear(false);
        t.Agregar(Linea("B", "-5", "10"));
        t.llamada.contado = true;
+       t.llamada.preguntar = false;
        t.mensajes.responder(vb::OK);
      },
      Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "permiso 458 si",
-           "msg ¿Seguro desea validar esta devolución?", kPreparar, "posteo", "abonados 501 1 0",
+           "msg Esta venta es una devolución sin factura asociada.\r\n\r\nSe devolverán 58,00 por caja y "
+           "entrarán 5 unidades al inventario.\r\n\r\n¿Seguro desea validar esta devolución?",
+           kPreparar, "posteo", "abonados 501 1 0",
            "ventana.AccionAntesDeAbrir 1", kExito, "ventana.AbrirRegistro -1 501", "ventana.AccionDespues 1"},
           {}),
      true},

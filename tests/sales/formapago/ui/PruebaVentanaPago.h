@@ -84,6 +84,8 @@ class PruebaVentanaPago : public PruebaConEsquema {
     esperar();
     return f;
   }
+
+ public:
   static void esperar() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   }
@@ -98,6 +100,8 @@ class PruebaVentanaPago : public PruebaConEsquema {
   }
   static QWidget* foco() { return QApplication::focusWidget(); }
   static QString texto(const char* t) { return QString::fromUtf8(t); }
+
+ protected:
   // A form picked in the keyboard selector and confirmed with Enter.
   void elegir(frmFormaDePago& f, const char* forma) {
     f.comboFormaPago()->setCurrentIndex(f.comboFormaPago()->findText(texto(forma)));

@@ -262,7 +262,7 @@ TEST_P(frmFormaDePagoPrueba, ACodeNotInTheTableIsWarnedAndKeepsTheFocus) {
   guion_.responder(vb::OK);
   enter(f.comboFormaPago());
   ASSERT_EQ(guion_.preguntas().size(), 1u);
-  EXPECT_TRUE(guion_.ultima().texto.startsWith(QStringLiteral("No se encuentra este artículo")));
+  EXPECT_EQ(guion_.ultima().texto, QStringLiteral("Forma de pago no encontrada: NOHAY"));
   EXPECT_EQ(f.comboFormaPago()->currentText(), "NOHAY");
   EXPECT_EQ(foco(), f.cmbFormaPago());
 
@@ -353,6 +353,114 @@ TEST_P(frmFormaDePagoPrueba, TheDepositSlipTakesChequesWithANumberOnly) {
   EXPECT_EQ(lineas_.Linea(1)->Numero, "000123");
   EXPECT_EQ(lineas_.Linea(1)->idCBDestino, "CB1");
   EXPECT_TRUE(lineas_.Linea(1)->idPuntoVenta.isEmpty());
+}
+
+// The ways a cashier adds a line once the amount is typed.
+struct ManeraDeAgregar {
+  const char* nombre;
+  std::function<void(frmFormaDePago&)> agregar;
+};
+const ManeraDeAgregar kManeras[] = {
+    {"Enter", [](frmFormaDePago& f) { PruebaVentanaPago::enter(f.txtMonto()); }},
+    {"Agregar con el ratón",
+     [](frmFormaDePago& f) {
+       QTest::mouseClick(f.bAgregar(), Qt::LeftButton);
+       PruebaVentanaPago::esperar();
+     }},
+    {"Tab y Enter",
+     [](frmFormaDePago& f) {
+       QTest::keyClick(f.txtMonto(), Qt::Key_Tab);
+       PruebaVentanaPago::esperar();
+       ASSERT_EQ(QApplication::focusWidget(), f.bAgregar());
+       PruebaVentanaPago::enter(f.bAgregar());
+     }},
+};
+
+TEST_P(frmFormaDePagoPrueba, TheAmountTypedIsTheAmountBookedHoweverTheLineIsAdded) {
+  tasa_ = M("4.5");
+  struct Forma {
+    const char* codigo;
+    const char* tecleado;  // typed in the amount box
+    const char* reservado;  // what the line must hold
+  } formas[] = {{"EFECTIVO", "10", "10"}, {"TCREDITO", "10", "10"}, {"DOLAR", "18", "18"}};
+  for (const auto& forma : formas) {
+    for (const auto& manera : kManeras) {
+      const std::string caso = std::string(forma.codigo) + " / " + manera.nombre;
+      lineas_.LimpiarRenglones();
+      guion_.limpiar();
+      frmFormaDePago& f = abrir("20.36");
+      elegir(f, forma.codigo);
+      if (f.txtNumero()->isVisible()) {
+        teclear(f.txtNumero(), "4411");
+        enter(f.txtNumero());
+        enter(f.cmbPunto());
+      }
+      if (f.txtMontoExt()->isVisible()) {
+        teclear(f.txtMontoExt(), "2");
+        enter(f.txtMontoExt());
+      }
+      ASSERT_EQ(foco(), f.txtMonto()) << caso;
+      teclear(f.txtMonto(), forma.tecleado);
+      manera.agregar(f);
+      ASSERT_EQ(lineas_.Renglones(), 1) << caso;
+      EXPECT_EQ(lineas_.Linea(1)->idFormaDePago, forma.codigo) << caso;
+      EXPECT_EQ(lineas_.Linea(1)->Monto, M(forma.reservado)) << caso;
+      // The screen shows what the lines hold.
+      EXPECT_EQ(f.rp()->item(0, 3)->text(), ReglasFormaDePago::FormatoMonto(M(forma.reservado))) << caso;
+      EXPECT_EQ(f.txtTImporte()->text(), ReglasFormaDePago::FormatoMonto(M(forma.reservado))) << caso;
+      EXPECT_EQ(f.txtTResta()->text(), ReglasFormaDePago::FormatoMonto(M("20.36") - M(forma.reservado))) << caso;
+      EXPECT_TRUE(guion_.preguntas().empty()) << caso;
+      EXPECT_TRUE(f.isVisible()) << caso;
+      EXPECT_EQ(foco(), f.cmbFormaPago()) << caso;
+      ventana_.reset();
+    }
+  }
+}
+
+TEST_P(frmFormaDePagoPrueba, AnAmountRefusedWhenAddedWithTheMouseAddsNothing) {
+  frmFormaDePago& f = abrir("100");
+  elegir(f, "EFECTIVO");
+  teclear(f.txtMonto(), "0");
+  QTest::mouseClick(f.bAgregar(), Qt::LeftButton);
+  esperar();
+  EXPECT_EQ(lineas_.Renglones(), 0);
+  EXPECT_FALSE(globos_.empty());
+  EXPECT_EQ(foco(), f.txtMonto());
+}
+
+TEST_P(frmFormaDePagoPrueba, CardByMouseThenCashByTabGiveTheChange) {
+  frmFormaDePago& f = abrir("100");
+  elegir(f, "TCREDITO");
+  teclear(f.txtNumero(), "4411");
+  enter(f.txtNumero());
+  enter(f.cmbPunto());
+  teclear(f.txtMonto(), "60");
+  QTest::mouseClick(f.bAgregar(), Qt::LeftButton);
+  esperar();
+  ASSERT_EQ(lineas_.Renglones(), 1);
+  EXPECT_EQ(f.txtTResta()->text(), ReglasFormaDePago::FormatoMonto(M("40")));
+
+  elegir(f, "EFECTIVO");
+  ASSERT_EQ(f.txtMonto()->text(), ReglasFormaDePago::FormatoMonto(M("40")));
+  teclear(f.txtMonto(), "50");
+  guion_.responder(vb::Yes);
+  kManeras[2].agregar(f);
+  ASSERT_EQ(lineas_.Renglones(), 2);
+  EXPECT_EQ(lineas_.Linea(1)->idFormaDePago, "TCREDITO");
+  EXPECT_EQ(lineas_.Linea(1)->Monto, M("60"));
+  EXPECT_EQ(lineas_.Linea(1)->idPuntoVenta, "P1");
+  EXPECT_EQ(lineas_.Linea(2)->idFormaDePago, "EFECTIVO");
+  // Of the 50 tendered the till keeps 40: the change comes out of the cash.
+  EXPECT_EQ(lineas_.Linea(2)->Monto, M("40"));
+  ASSERT_EQ(guion_.preguntas().size(), 1u);
+  EXPECT_EQ(guion_.ultima().texto, kSeguro);
+  EXPECT_FALSE(f.SeCancelo());
+  EXPECT_TRUE(lineas_.Listo());
+  // Change of 10 on the large display, nothing left to pay.
+  EXPECT_EQ(f.lbl(1)->text(), ReglasFormaDePago::FormatoMonto(M("10")));
+  EXPECT_EQ(f.txtTResta()->text(), ReglasFormaDePago::FormatoMonto(Monto()));
+  EXPECT_EQ(f.txtTImporte()->text(), ReglasFormaDePago::FormatoMonto(M("110")));
+  EXPECT_EQ(f.rp()->rowCount(), 2);
 }
 
 VELMORA_EN_CADA_MOTOR(frmFormaDePagoPrueba);

@@ -201,6 +201,8 @@ TEST_P(frmPos01Foco, ARefusedBoxStopsTheAdd) {
 // own row: the list is laid out again only when lines went away. The rows
 // follow the sale's lines in every case.
 TEST_P(frmPos01Foco, TheListRepaintsOnlyWhatChanged) {
+  // Every scan on its own line, so that one is appended.
+  entorno_->opciones[frmPos01::kOpcionAgruparRenglones] = QStringLiteral("0");
   frmPos01& f = ventanaConVenta();
   for (const char* item : {"A", "B", "A"}) agregarLinea(f, item);
   QAbstractItemModel* m = f.rpVenta_->model();

@@ -45,7 +45,8 @@ TEST_P(frmPos01Preparacion, LineGroupingFollowsOption64EveryTimeItIsReRead) {
   const struct {
     std::optional<const char*> valor;
     bool agrupar;
-  } casos[] = {{"1", true}, {"0", false}, {"2", false}, {std::nullopt, false}};
+  // Never set, the shop groups: the same code scanned again adds to its line.
+  } casos[] = {{"1", true}, {"0", false}, {"2", false}, {std::nullopt, true}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.valor.value_or("none"));
     entorno_->opciones.erase(frmPos01::kOpcionAgruparRenglones);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "../../hub/DispositivosDePrueba.h"
 #include "../../pos01/ui/PruebaPos01.h"
@@ -30,6 +31,7 @@
 #include "clsZelVuzazir.h"
 #include "cobros/IVentanasCobro.h"
 #include "estacion/clsEstacionDeTrabajo.h"
+#include "formato/FormatoValores.h"
 #include "nucleo/Core.h"
 #include "posteo/PosteoVenta.h"
 #include "stock/ContextoAjusteSistema.h"
@@ -254,6 +256,13 @@ class VentaCompleta : public PruebaItems {
     const QVariant pagado =
         valor(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta = %1").arg(id.toInt()));
     EXPECT_EQ(*Monto::leerInvariante(pagado.toString()), totalMostrado_);
+  }
+
+  // The question a return that names no invoice asks (empty: not asked).
+  QString preguntaDevolucion() const {
+    for (const auto& q : mensajes_.preguntas())
+      if (q.texto.startsWith(QStringLiteral("Esta venta es una devolución sin factura asociada"))) return q.texto;
+    return {};
   }
 
   clsZelVuzazir zel_;
@@ -517,6 +526,232 @@ TEST_P(VentaCompleta, AnotherStationSellingTheStockFirstLeavesTheSaleOnScreen) {
             0);
   EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(), 2.0);
   EXPECT_NE(h.VentanaRanura(1), nullptr);
+}
+
+// A negative quantity at the till is a return. With the return rights the
+// cashier is told, before any payment, that it names no invoice and what it
+// refunds and takes back; accepting posts exactly that (stock in, cash
+// out, the sale's total negative), cancelling posts nothing. Without the
+// rights the minus sign is refused as it is typed.
+TEST_P(VentaCompleta, ANegativeQuantityIsAReturnToldBeforeThePayment) {
+  const struct {
+    const char* caso;
+    bool derechos;
+    int respuesta;  // to the return's question
+  } casos[] = {{"with the rights, accepted", true, vb::OK},
+               {"with the rights, cancelled", true, vb::Cancel},
+               {"without the rights", false, vb::Cancel}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
+    sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
+    sql(QStringLiteral("DELETE FROM Ventas"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 10 WHERE idItem = 'B'"));
+    for (qint32 d : {264, 20059, 458, 610}) {
+      if (c.derechos)
+        entorno_->permisos.insert(d);
+      else
+        entorno_->permisos.erase(d);
+    }
+    mensajes_.limpiar();
+    frmPuntoDeVenta& h = hub();
+    bool pagoVisto = false;
+    Monto aPagar, mostrado;
+    QString pregunta;
+    auto guion = enLaRanura([&](frmPos01& f) {
+      f.cmbCodigo_->setFocus();
+      f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
+      bool cancelar = false;
+      f.cmbCodigo_Validate(cancelar);
+      esperar();
+      ASSERT_FALSE(cancelar);
+      f.cmbItem_->setFocus();
+      f.cmbItem_->setEditText(QStringLiteral("B"));
+      tecla(f.cmbItem_, Qt::Key_Tab);
+      ASSERT_EQ(f.LineaActual().idItem, QStringLiteral("B"));
+      f.txtCantidad_->setFocus();
+      esperar();
+      teclear(f.txtCantidad_, QStringLiteral("-5"));
+      if (!c.derechos) {
+        // The minus is not taken: the quantity stays positive.
+        EXPECT_FALSE(f.txtCantidad_->text().contains(QLatin1Char('-')));
+        return;
+      }
+      ASSERT_EQ(f.txtCantidad_->text(), QStringLiteral("-5"));
+      tecla(f.txtCantidad_, Qt::Key_Return);
+      for (QWidget* w : {static_cast<QWidget*>(f.txtPU_), static_cast<QWidget*>(f.txtDescuento_)})
+        if (w->hasFocus()) tecla(w, Qt::Key_Return);
+      ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+      EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(-5));
+      mostrado = f.Venta().TotalesVentaParaRepintar().Total;
+      ASSERT_TRUE(mostrado.esNegativo());
+      auto pago = alAbrir<frmFormaDePago>([&](frmFormaDePago* p) {
+        pagoVisto = true;
+        // The question came before the payment window.
+        EXPECT_FALSE(preguntaDevolucion().isEmpty());
+        aPagar = p->APagar();
+        p->comboFormaPago()->setCurrentText(QStringLiteral("EFECTIVO"));
+        p->AbrirFormaDePago();
+        mensajes_.responder(vb::Yes);  // the window's "are you sure"
+        p->ComandoAgregar(p->txtMonto());
+      });
+      mensajes_.responder(c.respuesta);
+      tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+    });
+    h.mMostrarFicha(1);
+    guion.reset();
+    ASSERT_FALSE(HasFatalFailure());
+    if (!c.derechos) {
+      EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 0);
+      continue;
+    }
+    const QString monto = FormatoValores::formatear(-mostrado, QStringLiteral("#,##0.00"));
+    pregunta = preguntaDevolucion();
+    ASSERT_FALSE(pregunta.isEmpty());
+    EXPECT_TRUE(pregunta.contains(QStringLiteral("devolverán ") + monto + QStringLiteral(" por caja")))
+        << pregunta.toStdString();
+    EXPECT_TRUE(pregunta.contains(QStringLiteral("entrarán 5 unidades al inventario"))) << pregunta.toStdString();
+    // Asked once: the return's own question replaces the usual one.
+    EXPECT_EQ(std::count_if(mensajes_.preguntas().begin(), mensajes_.preguntas().end(),
+                            [](const auto& q) { return q.texto.contains(QStringLiteral("¿Seguro desea validar")); }),
+              1);
+    if (c.respuesta != vb::OK) {
+      EXPECT_FALSE(pagoVisto);
+      EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 0);
+      EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta IS NOT NULL")), 0);
+      EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(),
+                       10.0);
+      continue;
+    }
+    EXPECT_TRUE(pagoVisto);
+    EXPECT_EQ(aPagar, mostrado);
+    ASSERT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1")), 1);
+    EXPECT_EQ(*Monto::leerInvariante(valor(QStringLiteral("SELECT GranTotal FROM Ventas")).toString()), mostrado);
+    const QVariant pagado = valor(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
+    EXPECT_EQ(*Monto::leerInvariante(pagado.toString()), mostrado);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(), 15.0);
+  }
+}
+
+// 12 of B against 10 in stock, under the rights a group gets from the
+// permission tree: "Vender sin existencia" (468) sells it after the
+// question, with 159 as well without one; without them it is refused when
+// the quantity is typed and nothing is stored.
+TEST_P(VentaCompleta, ShortStockFollowsTheGroupsRights) {
+  const QString kPregunta = QStringLiteral("Se está a punto de procesar un artículo con cantidad cero o insuficiente:");
+  const QString kRehusado = QStringLiteral("No se puede procesar el siguiente artículo con cantidad cero o insuficiente:");
+  const struct {
+    const char* caso;
+    std::set<qint32> derechos;
+    bool pregunta, rehusado, vendida;
+  } casos[] = {{"without the right", {}, false, true, false},
+               {"Vender sin existencia", {468}, true, false, true},
+               {"Vender sin existencia, no question", {468, 159}, false, false, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
+    sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
+    sql(QStringLiteral("DELETE FROM Ventas"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 10 WHERE idItem = 'B'"));
+    for (qint32 d : {468, 159}) {
+      entorno_->permisos.erase(d);
+      seguridad_.concedidos.remove(d);
+    }
+    for (qint32 d : c.derechos) {
+      entorno_->permisos.insert(d);
+      seguridad_.concedidos.insert(d);
+    }
+    mensajes_.limpiar();
+    frmPuntoDeVenta& h = hub();
+    auto cuenta = [this](const QString& inicio) {
+      return std::count_if(mensajes_.preguntas().begin(), mensajes_.preguntas().end(),
+                           [&](const auto& q) { return q.texto.startsWith(inicio); });
+    };
+    auto guion = enLaRanura([&](frmPos01& f) {
+      f.cmbCodigo_->setFocus();
+      f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
+      bool cancelar = false;
+      f.cmbCodigo_Validate(cancelar);
+      esperar();
+      ASSERT_FALSE(cancelar);
+      f.cmbItem_->setFocus();
+      f.cmbItem_->setEditText(QStringLiteral("B"));
+      tecla(f.cmbItem_, Qt::Key_Tab);
+      ASSERT_EQ(f.LineaActual().idItem, QStringLiteral("B"));
+      f.txtCantidad_->setFocus();
+      esperar();
+      teclear(f.txtCantidad_, QStringLiteral("12"));
+      if (c.pregunta) mensajes_.responder(vb::Yes);
+      tecla(f.txtCantidad_, Qt::Key_Return);
+      for (QWidget* w : {static_cast<QWidget*>(f.txtPU_), static_cast<QWidget*>(f.txtDescuento_)})
+        if (w->hasFocus()) tecla(w, Qt::Key_Return);
+      EXPECT_EQ(cuenta(kPregunta), c.pregunta ? 1 : 0);
+      EXPECT_EQ(cuenta(kRehusado) > 0, c.rehusado);
+      if (!c.vendida) {
+        EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+        return;
+      }
+      ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+      EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(12));
+      totalMostrado_ = f.Venta().TotalesVentaParaRepintar().Total;
+      auto pago = pagarEnEfectivo();
+      mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta venta?"
+      tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+    });
+    h.mMostrarFicha(1);
+    guion.reset();
+    ASSERT_FALSE(HasFatalFailure());
+    if (!c.vendida) {
+      EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 0);
+      EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(),
+                       10.0);
+      continue;
+    }
+    // Asked once at most: the add and the posting do not ask again.
+    EXPECT_EQ(cuenta(kPregunta), c.pregunta ? 1 : 0);
+    ASSERT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1")), 1);
+    EXPECT_EQ(*Monto::leerInvariante(valor(QStringLiteral("SELECT GranTotal FROM Ventas")).toString()), totalMostrado_);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(), -2.0);
+    const QVariant pagado = valor(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
+    EXPECT_EQ(*Monto::leerInvariante(pagado.toString()), totalMostrado_);
+  }
+}
+
+// A shop that never set the grouping option: the same barcode scanned three
+// times is one line of 3; an unknown code is named and adds nothing.
+TEST_P(VentaCompleta, TheSameBarcodeAddsToItsLineAndAnUnknownCodeIsNamed) {
+  sql(QStringLiteral("INSERT INTO Barcodes (Barcode, idItem, idUnidad, Sistema) VALUES ('7590001', 'B', 'UND', 0)"));
+  frmPuntoDeVenta& h = hub();
+  mensajes_.limpiar();
+  auto guion = enLaRanura([&](frmPos01& f) {
+    f.cmbCodigo_->setFocus();
+    f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
+    bool cancelar = false;
+    f.cmbCodigo_Validate(cancelar);
+    esperar();
+    ASSERT_FALSE(cancelar);
+    for (int i = 0; i < 3; ++i) {
+      f.cmbItem_->setFocus();
+      f.cmbItem_->setEditText(QStringLiteral("7590001"));
+      tecla(f.cmbItem_, Qt::Key_Return);
+    }
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).idItem, QStringLiteral("B"));
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(3));
+    EXPECT_TRUE(mensajes_.preguntas().empty());
+
+    f.cmbItem_->setFocus();
+    f.cmbItem_->setEditText(QStringLiteral("999999"));
+    tecla(f.cmbItem_, Qt::Key_Return);
+    ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se encuentra este artículo: 999999"));
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(3));
+    EXPECT_TRUE(f.cmbItem_->hasFocus());
+  });
+  h.mMostrarFicha(1);
+  guion.reset();
+  ASSERT_FALSE(HasFatalFailure());
 }
 
 VELMORA_EN_CADA_MOTOR(VentaCompleta);

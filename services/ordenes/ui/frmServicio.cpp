@@ -113,7 +113,14 @@ frmServicio::Ajustes frmServicio::Ajustes::DeEstacion(const clsEstacionDeTrabajo
   a.ObligarPacienteAlImprimirNota = e->SrvObligarPacienteAlImprimirNota();
   a.MascaraDescripcion = e->ServicioMascaraDescripcion();
   if (!e->ActorServicio().isEmpty()) a.Actor = e->ActorServicio();
+  a.TipoActor = e->SrvTipoActorServicio();
   return a;
+}
+
+QString frmServicio::RotuloDescripcion(const Ajustes& a) {
+  if (!a.AplicaActor) return QStringLiteral("Descripción:");
+  if (a.TipoActor == 1 || a.TipoActor == 2) return QStringLiteral("Descripción Falla:");
+  return QStringLiteral("Motivo de Consulta:");
 }
 
 frmServicio::frmServicio(clsDB& db, std::shared_ptr<EntornoClinicaServicios> entorno, const Ajustes& ajustes,
@@ -260,7 +267,7 @@ void frmServicio::construir() {
   }
   campos->addWidget(pCamposPaciente_, fila++, 0, 1, 4);
 
-  lbl_[0] = new QLabel(QStringLiteral("Descripción Falla:"), pCampos_);
+  lbl_[0] = new QLabel(RotuloDescripcion(ajustes_), pCampos_);
   txtDescripcion_ = new QLineEdit(pCampos_);
   txtDescripcion_->setObjectName(QStringLiteral("txtDescripcion"));
   txtDescripcion_->installEventFilter(this);

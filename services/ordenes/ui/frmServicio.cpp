@@ -371,11 +371,21 @@ void frmServicio::construir() {
     chkAbierto_->setObjectName(QStringLiteral("chkAbierto"));
     chkCerrado_ = new QCheckBox(QStringLiteral("Serv. Cerrado"), pbPanelEstado_);
     chkCerrado_->setObjectName(QStringLiteral("chkCerrado"));
-    // The marks change through the actions menu, never by a click here.
+    // A click marks or unmarks the stored order as the actions menu does,
+    // with its checks; the box shows the stored mark until it is written.
+    // A new order has no marks to change: its boxes are shown disabled.
     for (QCheckBox* c : {chkAbierto_, chkCerrado_}) {
-      c->setAttribute(Qt::WA_TransparentForMouseEvents);
       c->setFocusPolicy(Qt::NoFocus);
+      c->setEnabled(false);
     }
+    connect(chkAbierto_, &QCheckBox::clicked, this, [this](bool marcado) {
+      chkAbierto_->setChecked(!marcado);
+      MarcarServicio(0, marcado);
+    });
+    connect(chkCerrado_, &QCheckBox::clicked, this, [this](bool marcado) {
+      chkCerrado_->setChecked(!marcado);
+      MarcarServicio(1, marcado);
+    });
     l->addWidget(chkAbierto_);
     l->addWidget(chkCerrado_);
   }
@@ -908,6 +918,7 @@ bool frmServicio::Local_LlenarForm(ArgumentosLlenarForm& a) {
   lblCorrelativoServicio_->clear();
   chkAbierto_->setChecked(false);
   chkCerrado_->setChecked(false);
+  for (QCheckBox* c : {chkAbierto_, chkCerrado_}) c->setEnabled(false);
   chkPaciente_->setEnabled(true);
   LlenarPacientesCliente();
   chkPaciente_->setChecked(false);

@@ -100,6 +100,7 @@ AperturaCaja::Resultado AperturaCaja::abrir(const QString& idCaja, const QString
       db_.vRollBackTrans();
     }
     if (ok) {
+      if (AlConfirmar) AlConfirmar();
       dialogos_.AbrirGaveta();
       dialogos_.Informar(cadena(kConExito), titulo);
       return Resultado::Abierta;

@@ -34,6 +34,9 @@ class AperturaCaja {
 
   // Asked before each statement; false makes that statement fail.
   std::function<bool(Paso)> AlPaso;
+  // Called once the shift's rows are committed, before the cashier is told:
+  // the window shows the register's new state behind the message.
+  std::function<void()> AlConfirmar;
 
  private:
   bool paso(Paso p) { return !AlPaso || AlPaso(p); }

@@ -125,6 +125,7 @@ CierreCaja::Resultado CierreCaja::cerrar(const QString& idCaja, const QString& t
     return Resultado::Fallida;
   }
   cache_.Olvidar(idCaja);
+  if (AlConfirmar) AlConfirmar();
   // The shift's money goes to the banks now, a step of its own: when it
   // cannot, the shift stays pending and the cashier is told why.
   const PosteoBancosJornada::Resultado posteo =

@@ -466,7 +466,9 @@ void frmCaja::bApertura_Click() {
   // state is only a hint.
   if (!habilitada_ || !db_) return;
   if (!dialogos_->Permitido(kPermisoAbrirCerrar, true)) return;
-  AperturaCaja(*db_, sesion_, *dialogos_).Abrir(cajaActuada_, tituloInicial_);
+  AperturaCaja apertura(*db_, sesion_, *dialogos_);
+  apertura.AlConfirmar = [this] { actualizarTitulo(); };
+  apertura.Abrir(cajaActuada_, tituloInicial_);
   Recargar();
 }
 
@@ -474,6 +476,7 @@ void frmCaja::bCierre_Click() {
   if (!habilitada_ || !db_) return;
   if (!dialogos_->Permitido(kPermisoAbrirCerrar, true)) return;
   CierreCaja cierre(*db_, sesion_, *dialogos_, RegistroServicios::instalado<IConciliacionCaja>());
+  cierre.AlConfirmar = [this] { actualizarTitulo(); };
   const CierreCaja::Resultado r = cierre.Cerrar(cajaActuada_, tituloInicial_);
   Recargar();
   // The closing posted the shift to the banks after its commit and told

@@ -25,7 +25,9 @@ bool ConsultasPos01::Depositos(const QString& usuario, const QString& inv, QStri
   QString inventario = inv;
   if (!lista.Llenar(f, inventario)) return false;
   codigos = lista.Codigos();
-  seleccion = lista.Seleccion();
+  // The inventory's own DEF while the station names none of its own: a
+  // warehouse added later that sorts first does not take the sales.
+  seleccion = codigos.contains(QStringLiteral("DEF")) ? QStringLiteral("DEF") : lista.Seleccion();
   return true;
 }
 

@@ -173,6 +173,7 @@ class basServicios {
   static QString TextoCuotaFacturada();
   static QString TextoCuotaAbonada();
   static QString TextoCuotaCubierta();
+  static QString TextoSinCuotaElegida();
   static QString TextoCostosSinDefinir();
   static QString TextoMezclaCuotas();
   static QString TextoSinPago();

@@ -69,6 +69,10 @@ QString basServicios::TextoCuotaFacturada() {
 QString basServicios::TextoCuotaAbonada() {
   return QStringLiteral("Esta cuota ya tiene un abono registrado. Seleccione una cuota que no tenga abono.");
 }
+QString basServicios::TextoSinCuotaElegida() {
+  return QStringLiteral("Seleccione en la lista la cuota que desea pagar.");
+}
+
 QString basServicios::TextoCuotaCubierta() {
   return QStringLiteral("Esta cuota ya está asignada a un plan de cobertura. Seleccione una cuota que no tenga plan "
                         "de cobertura");
@@ -368,9 +372,15 @@ void basServicios::PagarCuotaServicio(clsRenglonServicio& renglones, qint32 Pest
     return;
   }
   qint32 renglon = -1, cuota = -1;
-  if (Pestana != kPestanaFinanciamiento || !v.DobleClaveLV(renglon, cuota) || renglon <= 0) return;
-  const typeLineaServicio* l = renglones.Linea(renglon);
-  if (!l || !l->EsServicio() || cuota < 0 || cuota > l->Financiamiento.NumeroCuotas()) return;
+  if (Pestana != kPestanaFinanciamiento) return;
+  const typeLineaServicio* l = nullptr;
+  if (v.DobleClaveLV(renglon, cuota) && renglon > 0) l = renglones.Linea(renglon);
+  if (!l || !l->EsServicio() || cuota < 0 || cuota > l->Financiamiento.NumeroCuotas()) {
+    // The button pressed with no instalment row chosen.
+    avisar(TextoSinCuotaElegida(), vb::Information, AplicarCobertura ? QStringLiteral("Aplicar Cobertura")
+                                                                        : QStringLiteral("Pagar Cuota"));
+    return;
+  }
   typeFinanciamientoServicio plan = l->Financiamiento;
   const typeCuotaServicio c = plan.Cuotas[static_cast<size_t>(cuota)];
   if (c.idVenta != 0) {

@@ -189,10 +189,14 @@ void frmEditarAjuste::construir() {
   connect(bSiguiente_, &QPushButton::clicked, this, [this] { Moverse(1); });
   connect(bAgregar_, &QPushButton::clicked, this, [this] {
     if (!permitirAgregar_) return;
+    // The line on screen is stored first, as Enter in its count does.
+    if (!guardarPendiente()) return;
     SetEstadoEdicion(kModoNuevo);
     if (isVisible()) cmbDeposito_->setFocus();
   });
-  connect(bCancelar_, &QPushButton::clicked, this, [this] { hide(); });
+  connect(bCancelar_, &QPushButton::clicked, this, [this] {
+    if (puedeCerrar()) hide();
+  });
   // The difference and its cost follow the count as it is typed.
   connect(txtExistenciaActual_, &QLineEdit::textEdited, this, [this](const QString& texto) {
     if (!pendiente_) return;
@@ -247,8 +251,10 @@ bool frmEditarAjuste::LlenarCodigo() {
   if (!lista.Llenar(f, inv)) return false;
   cmbDeposito_->clear();
   cmbDeposito_->addItems(lista.Codigos());
-  // The first warehouse of the list, as the window starts.
-  if (cmbDeposito_->count() > 0) cmbDeposito_->setCurrentIndex(0);
+  // The list's own choice, DEF, as the window starts: a warehouse added
+  // later that sorts before it never takes its place.
+  const int elegido = cmbDeposito_->findText(lista.Seleccion(), Qt::MatchFixedString);
+  if (cmbDeposito_->count() > 0) cmbDeposito_->setCurrentIndex(elegido >= 0 ? elegido : 0);
   return true;
 }
 
@@ -557,6 +563,48 @@ bool frmEditarAjuste::guardarLineaEditada() {
   return true;
 }
 
+bool frmEditarAjuste::cambiosSinGuardar() const {
+  if (!pendiente_) return false;
+  if (agregar_) return true;
+  // An existing line counts as changed only when its count was retyped.
+  const qint32 id = ventana_ ? ventana_->ClaveLineaActual() : 0;
+  if (id < 1 || id > renglones_.Renglones()) return false;
+  const std::optional<Monto> escrito =
+      Monto::leer(txtExistenciaActual_->text().trimmed(), RegionalVelmora::locale());
+  return !escrito || *escrito != renglones_.Linea(id).CantidadActual;
+}
+
+bool frmEditarAjuste::guardarPendiente() {
+  if (!cambiosSinGuardar()) return true;
+  if (!validarCantidad()) return false;
+  pendiente_ = false;
+  const bool guardado = agregar_ ? guardarLineaNueva() : guardarLineaEditada();
+  if (!guardado) {
+    pendiente_ = true;
+    cmbCodigo_->isEnabled() ? cmbCodigo_->setFocus() : txtExistenciaActual_->setFocus();
+    return false;
+  }
+  if (agregar_) agregar_ = false;
+  return true;
+}
+
+bool frmEditarAjuste::puedeCerrar() {
+  if (!cambiosSinGuardar()) return true;
+  const int r = ServicioMensajes::MsgBox(
+      QStringLiteral("¿Desea guardar el renglón de %1 antes de cerrar?\n\nCantidad Nueva: %2")
+          .arg(cmbCodigo_->currentText().trimmed(), txtExistenciaActual_->text().trimmed()),
+      vb::YesNoCancel | vb::Question, Titulo());
+  if (r == vb::Cancel) return false;
+  if (r == vb::Yes) return guardarPendiente();
+  // Dropped at the user's word: the next opening starts clean.
+  pendiente_ = false;
+  return true;
+}
+
+void frmEditarAjuste::reject() {
+  if (puedeCerrar()) QDialog::reject();
+}
+
 void frmEditarAjuste::Moverse(int indice) {
   if (cmbCodigo_->currentText().trimmed().isEmpty()) {
     QApplication::beep();
@@ -769,7 +817,12 @@ void frmEditarAjuste::keyPressEvent(QKeyEvent* evento) {
 }
 
 void frmEditarAjuste::closeEvent(QCloseEvent* evento) {
-  // Only hidden: the window that owns the editor keeps it.
+  // Only hidden: the window that owns the editor keeps it. A line typed
+  // and not yet stored is asked about first.
+  if (!puedeCerrar()) {
+    evento->ignore();
+    return;
+  }
   evento->accept();
   hide();
 }

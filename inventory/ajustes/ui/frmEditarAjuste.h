@@ -110,6 +110,7 @@ class frmEditarAjuste : public QDialog {
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
+  void reject() override;
   void keyPressEvent(QKeyEvent* evento) override;
 
  private:
@@ -119,6 +120,13 @@ class frmEditarAjuste : public QDialog {
   void mostrarCantidades(bool conContado);
   bool guardarLineaNueva();
   bool guardarLineaEditada();
+  // The line on screen holds something not yet in the collection.
+  bool cambiosSinGuardar() const;
+  // Stores the line on screen when it holds something new; false when it
+  // could not be stored and the editor stays on it.
+  bool guardarPendiente();
+  // Asks about a line not yet stored; false keeps the editor open.
+  bool puedeCerrar();
   bool pasoPatron();
   LineaAjuste valores() const;
   QString elegirUnidad(const QString& item);

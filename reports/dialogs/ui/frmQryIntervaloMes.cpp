@@ -68,12 +68,13 @@ bool frmQryIntervaloMes::Local_PrepararForm() {
   return true;
 }
 
-void frmQryIntervaloMes::ValidarAnno() {
+bool frmQryIntervaloMes::ValidarAnno() {
   bool pitar = false;
   const QString t = PeriodosReporte::AnnoValidado(txtAnno->text(), hoy_, pitar);
-  if (!pitar) return;
+  if (!pitar) return true;
   txtAnno->setText(t);
   if (pitido) pitido();
+  return false;
 }
 
 void frmQryIntervaloMes::CalcularFechas() {
@@ -115,8 +116,13 @@ bool frmQryIntervaloMes::eventFilter(QObject* objeto, QEvent* evento) {
     }
     if (objeto == txtAnno) {
       if (enter) {
-        ValidarAnno();
-        bAceptar->setFocus(Qt::TabFocusReason);
+        // A year as typed accepts the period; one the box had to correct
+        // stays shown, selected, for the user to see first.
+        if (ValidarAnno()) {
+          bAceptar_Click();
+        } else {
+          txtAnno->selectAll();
+        }
         return true;
       }
       const QString t = k->text();

@@ -43,7 +43,8 @@ class frmQryIntervaloMes : public QDialog {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  void ValidarAnno();
+  // False when the year had to be corrected.
+  bool ValidarAnno();
   void CalcularFechas();
   void bAceptar_Click();
 

@@ -134,8 +134,9 @@ void frmAtencionEspecialista::hideEvent(QHideEvent* e) {
 }
 
 void frmAtencionEspecialista::MostrarProfesional() {
-  const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion();
-  etiqueta0_->setText((ws ? ws->VentanaVentasAreaVendedorNombreSingular() : QString()) + QStringLiteral(":"));
+  // The attention area is the clinic's: its staff are specialists whatever
+  // word the station's area sales window uses for its own.
+  etiqueta0_->setText(QStringLiteral("Especialista:"));
   if (!area_ || area_->PersonalUsuario().isEmpty()) {
     etiqueta1_->setText(QStringLiteral("(Todos)"));
     return;

@@ -113,7 +113,14 @@ frmServicio::Ajustes frmServicio::Ajustes::DeEstacion(const clsEstacionDeTrabajo
   a.ObligarPacienteAlImprimirNota = e->SrvObligarPacienteAlImprimirNota();
   a.MascaraDescripcion = e->ServicioMascaraDescripcion();
   if (!e->ActorServicio().isEmpty()) a.Actor = e->ActorServicio();
+  a.TipoActor = e->SrvTipoActorServicio();
   return a;
+}
+
+QString frmServicio::RotuloDescripcion(const Ajustes& a) {
+  if (!a.AplicaActor) return QStringLiteral("Descripción:");
+  if (a.TipoActor == 1 || a.TipoActor == 2) return QStringLiteral("Descripción Falla:");
+  return QStringLiteral("Motivo de Consulta:");
 }
 
 frmServicio::frmServicio(clsDB& db, std::shared_ptr<EntornoClinicaServicios> entorno, const Ajustes& ajustes,
@@ -260,7 +267,7 @@ void frmServicio::construir() {
   }
   campos->addWidget(pCamposPaciente_, fila++, 0, 1, 4);
 
-  lbl_[0] = new QLabel(QStringLiteral("Descripción Falla:"), pCampos_);
+  lbl_[0] = new QLabel(RotuloDescripcion(ajustes_), pCampos_);
   txtDescripcion_ = new QLineEdit(pCampos_);
   txtDescripcion_->setObjectName(QStringLiteral("txtDescripcion"));
   txtDescripcion_->installEventFilter(this);
@@ -364,11 +371,21 @@ void frmServicio::construir() {
     chkAbierto_->setObjectName(QStringLiteral("chkAbierto"));
     chkCerrado_ = new QCheckBox(QStringLiteral("Serv. Cerrado"), pbPanelEstado_);
     chkCerrado_->setObjectName(QStringLiteral("chkCerrado"));
-    // The marks change through the actions menu, never by a click here.
+    // A click marks or unmarks the stored order as the actions menu does,
+    // with its checks; the box shows the stored mark until it is written.
+    // A new order has no marks to change: its boxes are shown disabled.
     for (QCheckBox* c : {chkAbierto_, chkCerrado_}) {
-      c->setAttribute(Qt::WA_TransparentForMouseEvents);
       c->setFocusPolicy(Qt::NoFocus);
+      c->setEnabled(false);
     }
+    connect(chkAbierto_, &QCheckBox::clicked, this, [this](bool marcado) {
+      chkAbierto_->setChecked(!marcado);
+      MarcarServicio(0, marcado);
+    });
+    connect(chkCerrado_, &QCheckBox::clicked, this, [this](bool marcado) {
+      chkCerrado_->setChecked(!marcado);
+      MarcarServicio(1, marcado);
+    });
     l->addWidget(chkAbierto_);
     l->addWidget(chkCerrado_);
   }
@@ -901,6 +918,7 @@ bool frmServicio::Local_LlenarForm(ArgumentosLlenarForm& a) {
   lblCorrelativoServicio_->clear();
   chkAbierto_->setChecked(false);
   chkCerrado_->setChecked(false);
+  for (QCheckBox* c : {chkAbierto_, chkCerrado_}) c->setEnabled(false);
   chkPaciente_->setEnabled(true);
   LlenarPacientesCliente();
   chkPaciente_->setChecked(false);

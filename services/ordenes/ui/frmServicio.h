@@ -75,9 +75,13 @@ class frmServicio : public FichaRegistro, public IVentanaServicio {
     bool ObligarPacienteAlImprimirNota = false;
     QString MascaraDescripcion;           // ServicioMascaraDescripcion
     QString Actor = QStringLiteral("Paciente:");
+    qint32 TipoActor = 0;                 // SrvTipoActorServicio: 0 person, 1 device, 2 vehicle
 
     static Ajustes DeEstacion(const clsEstacionDeTrabajo* estacion);
   };
+  // The caption of the order's description box for the kind of party the
+  // services are for: a fault only for a device or a vehicle.
+  static QString RotuloDescripcion(const Ajustes& a);
 
   // The order finder: the order picked for a search, 0 for none. The
   // window's default asks the program's finder.
@@ -215,6 +219,7 @@ class frmServicio : public FichaRegistro, public IVentanaServicio {
 
   // --- The controls, for the tests and the layout.
   QLabel* lblNumeroServicio() const { return lblNumeroServicio_; }
+  QLabel* lblDescripcion() const { return lbl_[0]; }
   QLabel* txtNombreCliente() const { return txtNombreCliente_; }
   QLabel* txtTelefonosCliente() const { return txtTelefonosCliente_; }
   QLabel* lblFechaRecepcion() const { return lblFechaRecepcion_; }

@@ -293,12 +293,22 @@ void frmServicioLite::construir() {
   chkAbierto_->setObjectName(QStringLiteral("chkAbierto"));
   chkCerrado_ = new QCheckBox(QStringLiteral("Cerrado"), pbPanelEstado_);
   chkCerrado_->setObjectName(QStringLiteral("chkCerrado"));
-  // Display only: the marks change through the actions menu.
+  // A click marks or unmarks the stored order as the actions menu does,
+  // with its checks; the box shows the stored mark until it is written.
+  // A new order has no marks to change: its boxes are shown disabled.
   for (QCheckBox* c : {chkAbierto_, chkCerrado_}) {
-    c->setAttribute(Qt::WA_TransparentForMouseEvents);
     c->setFocusPolicy(Qt::NoFocus);
+    c->setEnabled(false);
     marcas->addWidget(c);
   }
+  connect(chkAbierto_, &QCheckBox::clicked, this, [this](bool marcado) {
+    chkAbierto_->setChecked(!marcado);
+    mnuServicioAbiertoM_Click(marcado ? 0 : 1);
+  });
+  connect(chkCerrado_, &QCheckBox::clicked, this, [this](bool marcado) {
+    chkCerrado_->setChecked(!marcado);
+    mnuServicioCerradoM_Click(marcado ? 0 : 1);
+  });
   pie->addWidget(pbPanelEstado_);
   pie->addStretch();
   bFacturar_ = boton(QStringLiteral("bFacturar"), QStringLiteral("&Facturar Todo"), this);
@@ -475,7 +485,13 @@ void frmServicioLite::cmbCodigo_Validate(bool& Cancel) {
     Cancel = true;
     return;
   }
+  primeraLineaCancelada_ = false;
   CajaCodigo::CampoCodigoValidate(*this, Cancel, kLargoCodigo, false);
+  if (primeraLineaCancelada_) {
+    primeraLineaCancelada_ = false;
+    Cancel = true;
+    if (cmbCodigo_->lineEdit()) cmbCodigo_->lineEdit()->selectAll();
+  }
 }
 
 bool frmServicioLite::Local_LlenarForm(ArgumentosLlenarForm& a) {
@@ -522,6 +538,7 @@ bool frmServicioLite::Local_LlenarForm(ArgumentosLlenarForm& a) {
   lblHistoria_->clear();
   chkAbierto_->setChecked(false);
   chkCerrado_->setChecked(false);
+  for (QCheckBox* c : {chkAbierto_, chkCerrado_}) c->setEnabled(false);
   chkPaciente_->setEnabled(true);
   LlenarPacientesCliente();
   chkPaciente_->setChecked(false);
@@ -543,7 +560,12 @@ bool frmServicioLite::Local_LlenarForm(ArgumentosLlenarForm& a) {
   AgregarRenglonServicio();
   if (!renglones_->TieneRenglonesServicio()) {
     cmbCodigo_->setEnabled(true);
-    return false;
+    // Cancelled by the user at the code box: the customer was found, and
+    // the window waits there with its code for him to go on. A card opened
+    // for the one customer has nothing to show without the order.
+    if (RegistroUnico()) return false;
+    primeraLineaCancelada_ = true;
+    return true;
   }
   PintarListaServicios();
   local_MostrarCampos(true);
@@ -618,6 +640,7 @@ bool frmServicioLite::cargar(qint32 n, qint32 tipo) {
   servicioFacturado_ = d.EstaFacturado;
   chkAbierto_->setChecked(d.Abierto);
   chkCerrado_->setChecked(d.Cerrado);
+  for (QCheckBox* c : {chkAbierto_, chkCerrado_}) c->setEnabled(true);
   Agregar(false);
   chkPaciente_Click();
   HabilitarPaciente(d.idHistoria().isEmpty() && !d.Cerrado);

@@ -256,6 +256,8 @@ class frmServicioLite : public FichaRegistro, public IVentanaServicio {
   QString pacienteNuevo_;
   qint32 numero_ = 0;
   bool servicioFacturado_ = false;
+  // The first line editor of a new order was cancelled at the code box.
+  bool primeraLineaCancelada_ = false;
   qint32 modoFichaCliente_ = 0;
   qint32 fichaFacturacion_ = 32;
   QString actor_;

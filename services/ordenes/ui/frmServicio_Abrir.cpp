@@ -114,6 +114,7 @@ bool frmServicio::cargar(qint32 n, qint32 TipoBusqueda) {
   chkAgenda_Click(1);
   chkAbierto_->setChecked(d.Abierto);
   chkCerrado_->setChecked(d.Cerrado);
+  for (QCheckBox* c : {chkAbierto_, chkCerrado_}) c->setEnabled(true);
 
   Agregar(false);
   lblNumeroServicio_->setText(QString::number(n));

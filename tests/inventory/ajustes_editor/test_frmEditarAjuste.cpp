@@ -3,8 +3,8 @@
 // proposes a count, Enter in the count stores the line and starts the next,
 // refused items tell why and store nothing, a corrected line keeps its item
 // and warehouse, an item with sizes takes its cells from the cell dialog
-// against the cells of its own unit and lot, closing drops an unstored
-// line, and bringing lines in from the counts tells one summary.
+// against the cells of its own unit and lot, closing asks about an
+// unstored line, and bringing lines in from the counts tells one summary.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -434,13 +434,87 @@ TEST_P(EditorAjuste, UnRenglonSinTallasTrasUnoConTallasSeEscribeALaMano) {
   EXPECT_EQ(ventana_.actual, 1);
 }
 
-TEST_P(EditorAjuste, CerrarConUnRenglonSinGuardarNoCambiaNada) {
-  deposito("DEF");
-  escribirCodigo("A");
-  escribirCantidad("9", false);
+// A line typed and left without Enter is asked about on Cerrar, the close
+// box and Esc: kept on Yes, dropped on No, the editor left open on Cancel.
+TEST_P(EditorAjuste, CerrarConUnRenglonSinGuardarPreguntaAntes) {
+  existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("A"), QStringLiteral("UND"),
+             QStringLiteral("5"));
+  enum class Via { Boton, Cruz, Esc };
+  const struct {
+    Via via;
+    int respuesta;
+    bool visible;
+    int renglones;
+  } casos[] = {
+      {Via::Boton, vb::No, false, 0},  {Via::Boton, vb::Yes, false, 1}, {Via::Boton, vb::Cancel, true, 0},
+      {Via::Cruz, vb::Yes, false, 1},  {Via::Cruz, vb::Cancel, true, 0}, {Via::Esc, vb::Yes, false, 1},
+      {Via::Esc, vb::No, false, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(::testing::Message() << "via " << static_cast<int>(c.via) << " answer " << c.respuesta);
+    renglones_.Limpiar();
+    mensajes_.limpiar();
+    editor_->SetEstadoEdicion(frmEditarAjuste::kModoNuevo);
+    editor_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor_.get()));
+    deposito("DEF");
+    escribirCodigo("A");
+    escribirCantidad("9", false);
+    mensajes_.responder(c.respuesta);
+    switch (c.via) {
+      case Via::Boton: QTest::mouseClick(editor_->bCancelar(), Qt::LeftButton); break;
+      case Via::Cruz: editor_->close(); break;
+      case Via::Esc: QTest::keyClick(editor_->txtExistenciaActual(), Qt::Key_Escape); break;
+    }
+    ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+    EXPECT_TRUE(mensajes_.ultima().texto.contains(QStringLiteral("A"))) << S(mensajes_.ultima().texto);
+    EXPECT_EQ(editor_->isVisible(), c.visible);
+    ASSERT_EQ(renglones_.Renglones(), c.renglones);
+    if (c.renglones) EXPECT_EQ(renglones_.Linea(1).CantidadActual, m("9"));
+  }
+  // Nothing typed: it closes without a word.
+  mensajes_.limpiar();
+  editor_->SetEstadoEdicion(frmEditarAjuste::kModoNuevo);
+  editor_->show();
   QTest::mouseClick(editor_->bCancelar(), Qt::LeftButton);
   EXPECT_FALSE(editor_->isVisible());
-  EXPECT_EQ(renglones_.Renglones(), 0);
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+// "Nueva Línea" after a count typed keeps the line, as Enter does, and the
+// next line starts in the same warehouse.
+TEST_P(EditorAjuste, NuevaLineaGuardaElRenglonEscrito) {
+  existencia(QStringLiteral("DEF"), QStringLiteral("TIENDA"), QStringLiteral("A"), QStringLiteral("UND"),
+             QStringLiteral("5"));
+  deposito("TIENDA");
+  escribirCodigo("A");
+  escribirCantidad("7", false);
+  QTest::mouseClick(editor_->bAgregar(), Qt::LeftButton);
+  ASSERT_EQ(renglones_.Renglones(), 1);
+  EXPECT_EQ(S(renglones_.Linea(1).idDeposito), "TIENDA");
+  EXPECT_EQ(renglones_.Linea(1).CantidadActual, m("7"));
+  EXPECT_EQ(renglones_.Linea(1).Diferencia, m("2"));
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  EXPECT_EQ(editor_->ModoEdicion(), frmEditarAjuste::kModoNuevo);
+  EXPECT_FALSE(editor_->LineaPendiente());
+  EXPECT_EQ(S(editor_->cmbDeposito()->currentText()), "TIENDA");
+  // A count that is not a number keeps the editor on the line.
+  escribirCodigo("B");
+  escribirCantidad("", false);
+  editor_->txtExistenciaActual()->setText(QStringLiteral("-"));
+  QTest::mouseClick(editor_->bAgregar(), Qt::LeftButton);
+  EXPECT_EQ(renglones_.Renglones(), 1);
+  EXPECT_TRUE(editor_->LineaPendiente());
+  EXPECT_EQ(S(editor_->cmbCodigo()->currentText()), "B");
+}
+
+// A warehouse created later that sorts before DEF does not become the one
+// the editor starts in.
+TEST_P(EditorAjuste, UnDepositoNuevoNoDesplazaAlDeInicio) {
+  sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('DEF', 'ALM2', 'Almacén 2')"));
+  ASSERT_TRUE(editor_->LlenarCodigo());
+  EXPECT_EQ(S(editor_->cmbDeposito()->currentText()), "DEF");
+  EXPECT_GE(editor_->cmbDeposito()->findText(QStringLiteral("ALM2")), 0);
 }
 
 TEST_P(EditorAjuste, TraerLaTomaDaUnSoloResumen) {

@@ -398,6 +398,37 @@ TEST_P(VentanaCaja, ElCierreDejaLaJornadaPendienteYElegidaSinPreguntarDosVeces) 
   EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" CERRADA")));
 }
 
+// The message that the shift was opened or closed is shown over a window
+// whose caption already tells the register's new state.
+TEST_P(VentanaCaja, ElTituloDiceElEstadoNuevoAntesDelMensaje) {
+  class DialogosConTitulo : public DialogosGrabados {
+   public:
+    using DialogosGrabados::DialogosGrabados;
+    void Informar(const QString& texto, const QString& titulo) override {
+      DialogosGrabados::Informar(texto, titulo);
+      if (ventana) titulos.push_back(ventana->windowTitle());
+    }
+    QWidget* ventana = nullptr;
+    std::vector<QString> titulos;
+  };
+  auto propios = std::make_shared<DialogosConTitulo>(db_);
+  dialogos = propios;
+  auto f = abrir();
+  propios->ventana = f.get();
+  ASSERT_TRUE(f->windowTitle().endsWith(QStringLiteral(" -- CAJA C1 CERRADA")));
+  propios->montos = {Monto(50)};
+  f->bApertura_Click();
+  ASSERT_FALSE(propios->titulos.empty());
+  EXPECT_TRUE(propios->titulos.back().endsWith(QStringLiteral(" -- CAJA C1 ABIERTA"))) << propios->titulos.back().toStdString();
+  propios->titulos.clear();
+  propios->montos = {Monto(0)};
+  f->bCierre_Click();
+  ASSERT_FALSE(propios->titulos.empty());
+  for (const QString& t : propios->titulos)
+    EXPECT_TRUE(t.endsWith(QStringLiteral(" -- CAJA C1 CERRADA"))) << t.toStdString();
+  EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" -- CAJA C1 CERRADA")));
+}
+
 // The shop's day through the window: what its totals say before the close
 // is what the shift row keeps, and the float it leaves is the next
 // opening's balance.

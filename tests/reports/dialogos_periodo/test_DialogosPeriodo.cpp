@@ -163,7 +163,8 @@ TEST(frmQryIntervaloMes, UnMesPosteriorSugiereElAnnoPasado) {
   EXPECT_EQ(f.dHasta().date(), QDate(2025, 11, 30));
 }
 
-// The box always shows the year the month is taken in.
+// The box always shows the year the month is taken in; Enter there accepts
+// a year as typed, and one it had to correct is shown first.
 TEST(frmQryIntervaloMes, CajaDelAnno) {
   struct Caso {
     const char* escrito;
@@ -188,8 +189,17 @@ TEST(frmQryIntervaloMes, CajaDelAnno) {
     pulsar(f.txtAnno, Qt::Key_Return);
     EXPECT_EQ(f.txtAnno->text(), QString::fromLatin1(c.queda)) << c.escrito;
     EXPECT_EQ(pitidos, c.pitidos) << c.escrito;
-    EXPECT_TRUE(f.bAceptar->hasFocus()) << c.escrito;
-    f.bAceptar->click();
+    if (c.pitidos == 0) {
+      EXPECT_TRUE(f.Aceptar()) << c.escrito;
+      EXPECT_FALSE(f.isVisible()) << c.escrito;
+    } else {
+      EXPECT_FALSE(f.Aceptar()) << c.escrito;
+      EXPECT_TRUE(f.txtAnno->hasFocus()) << c.escrito;
+      EXPECT_EQ(f.txtAnno->selectedText(), QString::fromLatin1(c.queda)) << c.escrito;
+      // A second Enter takes the corrected year.
+      pulsar(f.txtAnno, Qt::Key_Return);
+      EXPECT_TRUE(f.Aceptar()) << c.escrito;
+    }
     EXPECT_EQ(f.dDesde().date(), c.desde) << c.escrito;
   }
   // Accepted without leaving the box: the same rule, the box corrected.

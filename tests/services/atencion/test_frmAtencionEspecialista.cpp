@@ -14,6 +14,9 @@
 
 #include "PruebaAtencion.h"
 #include "clinica/ui/frmAtencionEspecialista.h"
+#include "clsZelVuzazir.h"
+#include "estacion/clsEstacionDeTrabajo.h"
+#include "nucleo/Core.h"
 
 namespace {
 
@@ -64,6 +67,22 @@ TEST_P(FichaProfesional, CadaProfesionalVeSusPacientesYSinPersonalTodos) {
   auto f = abrir();
   EXPECT_EQ(codigos(f->lvAtencion()), (QStringList{QString::number(dr1), QString::number(dr2)}));
   EXPECT_EQ(f->lEtiqueta(1)->text(), QStringLiteral("(Todos)"));
+}
+
+// A station whose area sales window is a restaurant's (the default) still
+// calls the clinic's staff specialists here, never waiters.
+TEST_P(FichaProfesional, ElProfesionalSeLlamaEspecialistaEnCualquierEstacion) {
+  clsZelVuzazir zel;
+  clsEstacionDeTrabajo estacion(db_, zel, QStringLiteral("CAJA-01"));
+  for (const qint16 modo : {qint16(0), qint16(1)}) {
+    SCOPED_TRACE(modo);
+    estacion.ModoVentanaVentasArea(modo);
+    Core::EstablecerAplicacion(&db_, &estacion);
+    auto f = abrir();
+    EXPECT_EQ(f->lEtiqueta(0)->text(), QStringLiteral("Especialista:"));
+    f.reset();
+    Core::EstablecerAplicacion(nullptr, nullptr);
+  }
 }
 
 TEST_P(FichaProfesional, UnClicSoloSeleccionaYUnRenglonMovidoEstaCaduco) {

@@ -396,8 +396,13 @@ TEST_P(PagoCuotas, LasNegativasNoPreguntanNiEscriben) {
         EXPECT_TRUE(dicho(basServicios::TextoCostosSinDefinir()));
         EXPECT_TRUE(v->fichas.empty());
         break;
+      case Caso::SinFila:
+        // The button pressed with no instalment chosen says what is missing.
+        ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+        EXPECT_TRUE(dicho(basServicios::TextoSinCuotaElegida()));
+        break;
       default:
-        if (caso == Caso::OtraPestana || caso == Caso::SinFila) {
+        if (caso == Caso::OtraPestana) {
           EXPECT_TRUE(mensajes_.preguntas().empty());
         }
         break;

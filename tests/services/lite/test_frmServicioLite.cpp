@@ -92,8 +92,9 @@ TEST_P(VentanaLite, ElPuntoDeVentaCreaUnaOrdenYRecibeSuNumero) {
             QStringList{"0|REPARA"});
 }
 
-// A cancelled first line starts nothing: the card reports the key as not
-// found (through the framework and through the code box alike).
+// A cancelled first line starts nothing and says nothing false at the code
+// box: the customer exists, so the window goes back there with the
+// customer's code. A card opened for that one customer has nothing to show.
 TEST_P(VentanaLite, SinPrimeraLineaNoHayOrden) {
   auto f = ventana();
   f->CodigoCliente(QStringLiteral("cli1"));
@@ -101,17 +102,26 @@ TEST_P(VentanaLite, SinPrimeraLineaNoHayOrden) {
   f->cmbCodigo_Validate(cancelar);
   EXPECT_TRUE(cancelar);
   EXPECT_EQ(editor_->llamadas, 1);
-  EXPECT_EQ(mensajes_.ultima().texto, noEncontrado() + "CLI1");
+  EXPECT_TRUE(mensajes_.preguntas().empty()) << mensajes_.ultima().texto.toStdString();
   EXPECT_FALSE(f->CampoMostrar());
   EXPECT_TRUE(f->cmbCodigo()->isEnabled());
-  EXPECT_EQ(f->CodigoCliente(), "");
+  EXPECT_EQ(f->CodigoCliente(), "CLI1");
   EXPECT_EQ(f->Renglones().Renglones(), 0);
+  // The editor opens again for the same customer.
+  editor_->respuestas = {linea()};
+  cancelar = false;
+  f->cmbCodigo_Validate(cancelar);
+  EXPECT_FALSE(cancelar);
+  EXPECT_EQ(editor_->llamadas, 2);
+  EXPECT_TRUE(f->CampoMostrar());
+  EXPECT_EQ(f->Renglones().Renglones(), 1);
+  f = ventana();
   // An unknown customer never reaches the editor.
   f->CodigoCliente(QStringLiteral("NADIE"));
   cancelar = false;
   f->cmbCodigo_Validate(cancelar);
   EXPECT_TRUE(cancelar);
-  EXPECT_EQ(editor_->llamadas, 1);
+  EXPECT_EQ(editor_->llamadas, 2);
   EXPECT_EQ(mensajes_.ultima().texto, noEncontrado() + "NADIE");
   EXPECT_EQ(cuantas("OrdenServicios"), 0);
 
@@ -126,7 +136,41 @@ TEST_P(VentanaLite, SinPrimeraLineaNoHayOrden) {
   FabricaFichas::Quitar(63);
   EXPECT_FALSE(r.Abierta);
   EXPECT_TRUE(mensajes_.ultima().texto.startsWith(noEncontrado())) << mensajes_.ultima().texto.toStdString();
+  EXPECT_EQ(editor_->llamadas, 3);
   EXPECT_EQ(cuantas("OrdenServicios"), 0);
+}
+
+// The Abierto and Cerrado boxes are the way to mark a stored order, with
+// the checks of the actions menu; a new order's boxes are disabled.
+TEST_P(VentanaLite, LasMarcasDeUnaOrdenGuardadaSeCambianConUnClic) {
+  auto f = ventana();
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  editor_->respuestas = {linea()};
+  f->CodigoCliente(QStringLiteral("CLI1"));
+  bool cancelar = false;
+  f->cmbCodigo_Validate(cancelar);
+  ASSERT_FALSE(cancelar);
+  EXPECT_FALSE(f->chkAbierto()->isEnabled());
+  EXPECT_FALSE(f->chkCerrado()->isEnabled());
+  f->bValidar_Click();
+  const qint32 id = valor("SELECT MAX(idOrden) FROM OrdenServicios").toInt();
+  ASSERT_GT(id, 0);
+  ASSERT_EQ(f->NumeroCC(), id);
+  ASSERT_TRUE(f->chkAbierto()->isEnabled());
+  const QString marcas = QStringLiteral("SELECT Abierto, Cerrado FROM OrdenServicios WHERE idOrden = %1").arg(id);
+  // Closed before open is refused, and the box keeps the stored mark.
+  mensajes_.limpiar();
+  QTest::mouseClick(f->chkCerrado(), Qt::LeftButton);
+  EXPECT_FALSE(f->chkCerrado()->isChecked());
+  EXPECT_EQ(filas(marcas), QStringList{"0|0"});
+  EXPECT_TRUE(dicho(QStringLiteral("Debe marcar primero este servicio como abierto")));
+  QTest::mouseClick(f->chkAbierto(), Qt::LeftButton);
+  EXPECT_EQ(filas(marcas), QStringList{"1|0"});
+  EXPECT_TRUE(f->chkAbierto()->isChecked());
+  QTest::mouseClick(f->chkCerrado(), Qt::LeftButton);
+  EXPECT_EQ(filas(marcas), QStringList{"1|1"});
+  EXPECT_TRUE(f->chkCerrado()->isChecked());
 }
 
 // " n" is order n, and needs the right to review stored orders; any other

@@ -14,6 +14,8 @@
 #include <QTreeWidget>
 
 #include "PruebaVentanaServicio.h"
+#include "clsZelVuzazir.h"
+#include "estacion/clsEstacionDeTrabajo.h"
 #include "campos/AjustesCampos.h"
 #include "fichas/FabricaFichas.h"
 #include "fichas/TextosFichas.h"
@@ -55,6 +57,31 @@ TEST_P(VentanaServicio, LaFichaNormalEsEstaVentanaYLasOtrasSiguen) {
   // Without a database there is no window.
   EXPECT_EQ(FabricaFichas::CrearFormFicha(frmServicio::kFicha, Fichas::kVarianteNormal), nullptr);
   FabricaFichas::Quitar(frmServicio::kFicha);
+}
+
+// The description box is called what the station's kind of business
+// brings in: a fault for a device or a vehicle, the reason of the visit for
+// a patient, a plain description when the services are for no one.
+TEST_P(VentanaServicio, ElRotuloDeLaDescripcionSigueAlTipoDeBeneficiario) {
+  clsZelVuzazir zel;
+  clsEstacionDeTrabajo estacion(db_, zel, QStringLiteral("TALLER-01"));
+  const struct {
+    bool aplica;
+    qint32 tipo;
+    const char* rotulo;
+  } casos[] = {
+      {true, 1, "Descripción Falla:"},
+      {true, 2, "Descripción Falla:"},
+      {true, 0, "Motivo de Consulta:"},
+      {false, 1, "Descripción:"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    estacion.SrvAplicaActor(c.aplica);
+    estacion.SrvTipoActorServicio(c.tipo);
+    auto f = ventana(frmServicio::Ajustes::DeEstacion(&estacion));
+    EXPECT_EQ(f->lblDescripcion()->text(), QString::fromUtf8(c.rotulo));
+  }
 }
 
 // A customer's new order: fields for a new order, lines through the

@@ -86,6 +86,27 @@ TEST_P(frmPos01Preparacion, LlenarCodigoOffersTheListsAndWaitsForACustomer) {
   EXPECT_EQ(g.cmbVendedor_->itemText(0), "ANA");
 }
 
+// A second warehouse created later, sorting before DEF, does not become the
+// till's while the station names none: the list still starts on DEF, and a
+// sale opens there.
+TEST_P(frmPos01Preparacion, ANewWarehouseDoesNotTakeTheTillsPlace) {
+  sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('DEF', 'ALM2', 'Segundo')"));
+  frmPos01& f = ventana();
+  ASSERT_GE(f.cmbDeposito_->findText(QStringLiteral("ALM2")), 0);
+  EXPECT_EQ(f.cmbDeposito_->currentText(), "DEF");
+  f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
+  bool cancelar = true;
+  f.cmbCodigo_Validate(cancelar);
+  EXPECT_FALSE(cancelar);
+  EXPECT_EQ(f.cmbDeposito_->currentText(), "DEF");
+  // The one the station was given is kept over DEF.
+  entorno_->opciones[frmPos01::kOpcionDepositoPredeterminado] = QStringLiteral("ALM2");
+  frmPos01& g = ventana();
+  g.cmbCodigo_->setEditText(QStringLiteral("DEF"));
+  g.cmbCodigo_Validate(cancelar);
+  EXPECT_EQ(g.cmbDeposito_->currentText(), "ALM2");
+}
+
 TEST_P(frmPos01Preparacion, DEFOpensASaleLaidOutForEntry) {
   entorno_->opciones[frmPos01::kOpcionDepositoPredeterminado] = QStringLiteral("DEF");
   sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('DEF', 'B', 'Segundo')"));

@@ -5,6 +5,7 @@
 // needs the menu-board right to be entered.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "PruebaPos03.h"
@@ -208,6 +209,48 @@ TEST_P(frmPos03Cuenta, APreviewRefusesPaymentsAndActions) {
   f.bAccion_Click(frmPos03::kProforma);
   f.bDev_Click(0);
   EXPECT_EQ(mensajes_.preguntas().size(), 2u);
+}
+
+TEST_P(frmPos03Cuenta, LinesWithoutAreasOfTheirOwnGoToTheAmbientsKitchenArea) {
+  sql("INSERT INTO AreasComanda (idAreaComanda) VALUES ('COCINA')");
+  sql("INSERT INTO AreasComanda (idAreaComanda) VALUES ('BARRA')");
+  sql("INSERT INTO Ambientes (idAmbiente, Tipo, ComanderaBusqueda) VALUES ('TERRAZA', 2, 'COCINA')");
+  struct Caso {
+    const char* nombre;
+    const char* ambiente;
+    bool porCodigo;
+    const char* areaBoton;   // the button's own area, if any
+    const char* esperada;    // nullptr: no area
+  };
+  const Caso casos[] = {
+      {"typed code", "TERRAZA", true, nullptr, "COCINA"},
+      {"button without areas", "TERRAZA", false, nullptr, "COCINA"},
+      {"button with its own area", "TERRAZA", false, "BARRA", "BARRA"},
+      // An ambient naming no area would send to "DEF", which this
+      // database lacks: the line goes nowhere rather than failing the save.
+      {"ambient without an area", "SALON", true, nullptr, nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    frmPos03& f = ventana();
+    f.ModoRestaurant(0, QString::fromLatin1(c.ambiente), QStringLiteral("MESERO1"), QStringLiteral("M1"));
+    if (c.porCodigo) {
+      f.cmbItem_->setText(QStringLiteral("CAFE"));
+      f.AgregarItemPorCodigo();
+    } else {
+      SolicitudBoton s = boton("CAFE");
+      if (c.areaBoton) s.Comanderas.Agregar(QString::fromLatin1(c.areaBoton));
+      f.BotonPresionado(s);
+    }
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    const ListaCodigosLinea& a = f.Venta().Renglones().Linea(1).Comandera;
+    if (c.esperada) {
+      ASSERT_EQ(a.Cantidad, 1);
+      EXPECT_EQ(a.Lista.at(0), QString::fromLatin1(c.esperada));
+    } else {
+      EXPECT_EQ(a.Cantidad, 0);
+    }
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(frmPos03Cuenta);

@@ -9,6 +9,9 @@
 #include <QPushButton>
 
 #include "PruebaPos03.h"
+#include "ServicioPrestado.h"
+#include "ServiciosCompania.h"
+#include "venta/ValidacionVentaAplicacion.h"
 #include "venta/clsRegistroVenta.h"
 
 class frmPos03Cuenta : public PruebaPos03 {
@@ -251,6 +254,56 @@ TEST_P(frmPos03Cuenta, LinesWithoutAreasOfTheirOwnGoToTheAmbientsKitchenArea) {
       EXPECT_EQ(a.Cantidad, 0);
     }
   }
+}
+
+namespace {
+// The session's company works in the shipped inventory "DEF".
+class CompaniaDEF : public ServiciosCompania {
+ public:
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idCompania = QStringLiteral("DEF");
+    d.Inv = QStringLiteral("DEF");
+    return d;
+  }
+};
+}  // namespace
+
+TEST_P(frmPos03Cuenta, PayingAnAccountChargesTheAmbientsServiceFirst) {
+  CompaniaDEF compania;
+  PrestarServicio<ServiciosCompania>(&compania);
+  RegistroServicios::Instalar<ServiciosValidacionVenta>(
+      std::make_shared<ValidacionVentaAplicacion>([this] { return &db_; }));
+  sql("INSERT INTO Ambientes (idAmbiente, Tipo, PorcentajeTip) VALUES ('TERRAZA', 2, 0.1)");
+  sql("INSERT INTO Mesas (idMesa, idAmbiente, Descripcion, Activa) VALUES ('T1', 'TERRAZA', 'T1', 1)");
+  struct Caso {
+    const char* nombre;
+    const char* ambiente;
+    const char* servicio;  // the service line's amount; nullptr: none
+  };
+  const Caso casos[] = {{"ambient with 10 %", "TERRAZA", "2.5"}, {"ambient without service", "SALON", nullptr}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    entorno_->permisos.insert(481);
+    frmPos03& f = ventana();
+    f.ModoRestaurant(0, QString::fromLatin1(c.ambiente), QStringLiteral("MESERO1"),
+                     QString::fromLatin1(c.ambiente[0] == 'T' ? "T1" : "M1"));
+    f.BotonPresionado(boton("CAFE", 2));
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    // Whatever the payment then does, the service is on the lines it pays.
+    f.bVenta_Click(0);
+    const clsRenglonFactura& r = f.Venta().Renglones();
+    int servicios = 0;
+    for (qint32 i = 1; i <= r.Renglones(); ++i) {
+      if (!r.Linea(i).EsTip) continue;
+      ++servicios;
+      EXPECT_EQ(r.Linea(i).PrecioTotalNeto, *Monto::leerInvariante(QString::fromLatin1(c.servicio)));
+      EXPECT_EQ(r.Linea(i).PorcentajeTip, Monto::desdeDiezmilesimas(1000));
+    }
+    EXPECT_EQ(servicios, c.servicio ? 1 : 0);
+  }
+  RegistroServicios::Retirar<ServiciosValidacionVenta>();
+  RegistroServicios::Retirar<ServiciosCompania>();
 }
 
 VELMORA_EN_CADA_MOTOR(frmPos03Cuenta);

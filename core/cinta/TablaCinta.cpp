@@ -196,6 +196,10 @@ std::vector<TablaCinta::Pestana> construir() {
       boton(26118, "{area.mesas}", "{area.mesas}", "{area.unidad}"),
       boton(26116, "Comanderas", "Configurar Comanderas",
             "Permite registrar datos de una o varias impresoras de comanda que son parte de un restaurant"),
+      boton(26230, "Razones de Cancelación", "Razones de Cancelación",
+            "Permite registrar las razones que se ofrecen al cancelar un renglón de una cuenta o al anular una cuenta "
+            "completa.",
+            false, C::Siempre, false, 54),
       boton(TablaCinta::kComandoAreaVentas, "{area.icononombre}", "{area.nombre}", "{area.explicacion}", true,
             C::Siempre, false),
       // A clinic's own windows: the reception above ("Ventas Consultorio"),

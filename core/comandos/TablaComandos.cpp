@@ -143,6 +143,8 @@ std::vector<F> construir() {
       ficha(26110, 70),
       ficha(26114, 71),
       ficha(26116, 72),
+      // The removal reasons: the card checks the kitchen printers' rights.
+      fichaLibre(26230, 96),
       ficha(26118, 73),
       fichaLibre(26120, 74),
       ficha(26122, 75),

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 
@@ -21,6 +22,11 @@ struct ComandaCocina {
   bool EsAnulacion = false;
   bool CuentaCompleta = false;
   QString idAreaComanda;
+  // The account's table and waiter, and when the ticket was made (the
+  // server's time), so the kitchen knows whose order it is.
+  QString Mesa;
+  QString Mesero;
+  QDateTime Creada;
   QString UbicacionImpresora;
   QString UbicacionPlantilla;
   std::vector<Renglon> Renglones;

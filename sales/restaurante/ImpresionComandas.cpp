@@ -28,6 +28,8 @@ struct Marca {
   bool noImprime = false;
   bool todo = false;
   QString area, impresora, plantilla;
+  QString mesa, mesero;
+  QDateTime creada;
 };
 
 // The station as stored: never NULL, so the checks on it compare.
@@ -51,10 +53,12 @@ bool leerMarcas(clsDB& db, const QString& filtro, const QVariant& valor, std::ve
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   const QString sql =
       QStringLiteral("SELECT CA.idComanda, C.idVenta, C.EsAnulacion, CA.idAreaComanda, A.NoImprime, "
-                     "A.ImprimirTodoSiempre, A.UbicacionImpresora, A.UbicacionPlantilla, CA.Estado, CA.ReclamadoEn, ") +
+                     "A.ImprimirTodoSiempre, A.UbicacionImpresora, A.UbicacionPlantilla, CA.Estado, CA.ReclamadoEn, "
+                     "C.FechaCreacion, V.Mesa, V.idUsuario, ") +
       s.AhoraServidor() +
       QStringLiteral(" AS Ahora FROM Comandas_Areas CA INNER JOIN Comandas C ON C.idComanda = CA.idComanda INNER "
-                     "JOIN AreasComanda A ON A.idAreaComanda = CA.idAreaComanda WHERE ") +
+                     "JOIN AreasComanda A ON A.idAreaComanda = CA.idAreaComanda LEFT JOIN Ventas V ON V.idVenta = C.idVenta "
+                     "WHERE ") +
       filtro + QStringLiteral(" AND CA.Estado IN (0, 1) ORDER BY CA.idComanda, CA.idAreaComanda");
   clsRecordset rs;
   if (!db.AbrirRsParam(rs, sql, {valor}, {.soloAvance = true, .avisarError = false})) {
@@ -76,6 +80,9 @@ bool leerMarcas(clsDB& db, const QString& filtro, const QVariant& valor, std::ve
     m.todo = rs.Logico(QStringLiteral("ImprimirTodoSiempre"));
     m.impresora = rs.Texto(QStringLiteral("UbicacionImpresora"));
     m.plantilla = rs.Texto(QStringLiteral("UbicacionPlantilla"));
+    m.mesa = rs.Texto(QStringLiteral("Mesa"));
+    m.mesero = rs.Texto(QStringLiteral("idUsuario"));
+    m.creada = leerHora(rs.Valor(QStringLiteral("FechaCreacion")));
     marcas.push_back(std::move(m));
   }
   return true;
@@ -184,6 +191,9 @@ bool imprimirMarcas(clsDB& db, const QString& filtro, const QVariant& valor, con
       c.EsAnulacion = m->anulacion;
       c.CuentaCompleta = m->todo && !m->anulacion;
       c.idAreaComanda = m->area;
+      c.Mesa = m->mesa;
+      c.Mesero = m->mesero;
+      c.Creada = m->creada;
       c.UbicacionImpresora = m->impresora;
       c.UbicacionPlantilla = m->plantilla;
       c.Renglones = c.CuentaCompleta ? vivos[m->idVenta] : porComandaArea[{m->idComanda, m->area}];

@@ -39,7 +39,9 @@ QString ImpresoraComandasCups::RutaPlantilla(const QString& carpeta, const QStri
 }
 
 QString ImpresoraComandasCups::PlantillaSimple() {
-  return QStringLiteral("{TITULO} {COMANDA}\nCuenta {VENTA} - {AREA}\n{CANTIDAD} {DESCRIPCION}\n\n");
+  return QStringLiteral(
+      "{TITULO} {COMANDA} - {AREA}\nMesa {MESA}  Mesero {MESERO}\nCuenta {VENTA}  {FECHA} {HORA}\n"
+      "{CANTIDAD} {DESCRIPCION}\n\n");
 }
 
 QString ImpresoraComandasCups::Componer(const QString& plantilla, const ComandaCocina& comanda) {
@@ -48,6 +50,10 @@ QString ImpresoraComandasCups::Componer(const QString& plantilla, const ComandaC
     t.replace(QStringLiteral("{COMANDA}"), QString::number(comanda.idComanda));
     t.replace(QStringLiteral("{VENTA}"), QString::number(comanda.idVenta));
     t.replace(QStringLiteral("{AREA}"), comanda.idAreaComanda);
+    t.replace(QStringLiteral("{MESA}"), comanda.Mesa);
+    t.replace(QStringLiteral("{MESERO}"), comanda.Mesero);
+    t.replace(QStringLiteral("{FECHA}"), comanda.Creada.toString(QStringLiteral("dd/MM/yyyy")));
+    t.replace(QStringLiteral("{HORA}"), comanda.Creada.toString(QStringLiteral("HH:mm")));
     return t;
   };
   QString salida;

@@ -27,8 +27,9 @@ class ImpresoraComandasCups : public IImpresoraComandas {
   // The template's full path inside `carpeta`, or empty with the reason
   // when the name is absolute or leaves the folder.
   static QString RutaPlantilla(const QString& carpeta, const QString& nombre, QString& razon);
-  // The ticket's text: each "{...}" field replaced; a template line with
-  // {CANTIDAD} or {DESCRIPCION} repeated for each line of the ticket.
+  // The ticket's text: each "{...}" field replaced ({TITULO}, {COMANDA},
+  // {VENTA}, {AREA}, {MESA}, {MESERO}, {FECHA}, {HORA}); a template line
+  // with {CANTIDAD} or {DESCRIPCION} repeated for each line of the ticket.
   static QString Componer(const QString& plantilla, const ComandaCocina& comanda);
   static QString PlantillaSimple();
 

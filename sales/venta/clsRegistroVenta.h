@@ -157,6 +157,10 @@ class clsRegistroVenta {
   Monto MontoNetoConDescuentoAplicadoSinImpuestos() const;
   // The tip percentage of the account's ambient; 0 when none.
   Monto PorcentajeTipActual();
+  // The service line of the account's ambient brought up to date on the
+  // lines (none when the ambient charges none), before the account is paid
+  // or its bill shown. False, with the reason told, when it cannot be.
+  bool RefrescarServicioCuenta();
   // The VAT withheld from the sale, set by the withholding.
   Monto RetencionIVA() const { return retencionIVA_; }
   void EstablecerRetencionIVA(const Monto& retencion) { retencionIVA_ = retencion; }

@@ -314,6 +314,17 @@ bool clsRegistroVenta::Guardar(IVentanaVenta& F) {
   }
 }
 
+bool clsRegistroVenta::RefrescarServicioCuenta() {
+  QString motivo;
+  try {
+    if (Servicios()->RefrescarTip(*renglones_, PorcentajeTipActual(), motivo)) return true;
+  } catch (const std::exception&) {
+  }
+  AvisarUsuario(motivo.isEmpty() ? QStringLiteral("No se pudo calcular el servicio de la cuenta") : motivo,
+                vb::Exclamation);
+  return false;
+}
+
 bool clsRegistroVenta::GuardarCuentaRestaurant(IVentanaVenta& F, bool& ConflictoConcurrencia,
                                                bool PermitirRenglonVacio, bool IncluirPorcentajeTip) {
   try {

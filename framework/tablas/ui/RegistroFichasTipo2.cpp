@@ -2,6 +2,7 @@
 
 #include "fichas/FabricaFichas.h"
 #include "nucleo/Core.h"
+#include "registro/TablaFichas.h"
 #include "tablas/ui/PanelCajas.h"
 #include "tablas/ui/PanelFormasDePago.h"
 #include "tablas/ui/PanelPuntosDePago.h"
@@ -16,7 +17,7 @@ void RegistrarFichasTipo2() {
   PanelesFichaTipo2::Registrar(PanelFormasDePago::kFicha, [] { return new PanelFormasDePago; });
   RegistrarPanelesSalasYBancos();
   RegistrarPanelesPuntosYServicios();
-  for (const qint32 numero : {59, 60, 64, 69, 71, 72, 73, 82, 85, 86, 91, 95}) {
+  for (const qint32 numero : TablaFichas::NumerosFichaTipo2()) {
     FabricaFichas::Registrar(numero, [numero](qint32) -> FichaRegistro* {
       // A number whose table has no panel in this build: the registry
       // tells the user, once.

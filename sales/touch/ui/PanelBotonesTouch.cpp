@@ -35,6 +35,8 @@ constexpr int kIconoAnterior = 401;
 constexpr int kIconoArriba = 402;
 constexpr int kIconoCarpeta = 409;
 constexpr qint32 kPermisoMenuboard = 333;
+// The tag of the button an empty panel offers: never a key or a prefix.
+const QString kTagCrearBotonera = QStringLiteral("#CREAR");
 const QString kProducto = QStringLiteral("Velmora");
 QString cadena(int id, const char* respaldo) { return TablaCadenas::zelVuzazir().texto(id, respaldo); }
 
@@ -67,6 +69,25 @@ PanelBotonesTouch::PanelBotonesTouch(clsDB& db, Uso uso, QWidget* parent)
   lblCategoria_->setFont(f);
   pbBotonesProductos_ = new QWidget(this);
   pbBotonesProductos_->setObjectName(QStringLiteral("pbBotonesProductos"));
+  if (uso_ == Uso::Venta &&
+      Servicio<ServiciosSeguridad>()->VerificarPermiso(kPermisoMenuboard, QString(), QString(), false, false)) {
+    bMenuBotonera_ = new QToolButton(this);
+    bMenuBotonera_->setObjectName(QStringLiteral("bMenuBotonera"));
+    bMenuBotonera_->setText(QStringLiteral("Botonera"));
+    bMenuBotonera_->setPopupMode(QToolButton::InstantPopup);
+    bMenuBotonera_->setFocusPolicy(Qt::NoFocus);
+    auto* menu = new QMenu(bMenuBotonera_);
+    menu->setObjectName(QStringLiteral("mnuBotonera"));
+    connect(menu->addAction(QStringLiteral("Modo de edición de botones (F3)")), &QAction::triggered, this,
+            [this] { TeclaPanel(Qt::Key_F3); });
+    connect(menu->addAction(QStringLiteral("Mostrar todos los botones (F6)")), &QAction::triggered, this, [this] {
+      if (!modoEdicion_) EstablecerModoEdicion(true);
+      TeclaPanel(Qt::Key_F6);
+    });
+    connect(menu->addAction(QStringLiteral("Crear botones desde los departamentos (F8)")), &QAction::triggered, this,
+            [this] { RecrearBotonera(true); });
+    bMenuBotonera_->setMenu(menu);
+  }
   PrepararFiltroBotonera();
   EntrarCarpeta(0);
 }
@@ -157,7 +178,9 @@ void PanelBotonesTouch::ponerBoton(int indice, const QString& texto, const QStri
 
 void PanelBotonesTouch::colocarEtiqueta() {
   const int ancho = std::max(0, width());
-  lblCategoria_->setGeometry(0, 0, ancho, kAltoEtiqueta);
+  const int menu = bMenuBotonera_ ? std::min(ancho, 120) : 0;
+  lblCategoria_->setGeometry(0, 0, ancho - menu, kAltoEtiqueta);
+  if (bMenuBotonera_) bMenuBotonera_->setGeometry(ancho - menu, 0, menu, kAltoEtiqueta);
   pbBotonesProductos_->setGeometry(0, kAltoEtiqueta, ancho, std::max(0, height() - kAltoEtiqueta));
 }
 
@@ -289,6 +312,10 @@ void PanelBotonesTouch::MostrarPaginaBotones(const QString& clave) {
   if (ok && filas.isEmpty() && carpeta_ == 0 && modoEdicion_) {
     ponerBoton(0, QStringLiteral("Haga clic secundario aquí"), QString(), 0);
     botones_[0]->setIcon(QIcon());
+  } else if (ok && filas.isEmpty() && carpeta_ == 0 && uso_ == Uso::Venta && bMenuBotonera_) {
+    // An empty panel says how to fill it to whoever may.
+    ponerBoton(0, TextoBotoneraVacia(), kTagCrearBotonera, 0);
+    botones_[0]->setIcon(QIcon());
   }
   pbBotonesProductos_->setUpdatesEnabled(true);
   emit paginaDibujada();
@@ -318,6 +345,7 @@ void PanelBotonesTouch::alPresionar(int indice) {
     return;
   }
   const QString tag = TagBoton(indice);
+  if (tag == kTagCrearBotonera) return RecrearBotonera(true);
   const QString prefijo = tag.left(kLargoPrefijo);
   const QString resto = tag.mid(kLargoPrefijo);
   if (prefijo == PrefijoSiguiente()) return MostrarPaginaBotones(resto);
@@ -506,8 +534,12 @@ bool PanelBotonesTouch::TeclaPanel(int tecla) {
   }
 }
 
-void PanelBotonesTouch::RecrearBotonera() {
-  if (!Servicio<ServiciosAplicacion>()->EsUsuarioDEF(false)) return;
+QString PanelBotonesTouch::TextoBotoneraVacia() {
+  return QStringLiteral("Botonera vacía: pulse aquí para crearla desde los departamentos");
+}
+
+void PanelBotonesTouch::RecrearBotonera(bool avisar) {
+  if (!Servicio<ServiciosAplicacion>()->EsUsuarioDEF(avisar)) return;
   if (ServicioMensajes::actual().MsgBox(QStringLiteral("Seguro desea recrear el MenuBoard"),
                                         vb::YesNo | vb::Question | vb::DefaultButton2, kProducto) != vb::Yes)
     return;

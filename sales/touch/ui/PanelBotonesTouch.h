@@ -116,7 +116,15 @@ class PanelBotonesTouch : public QWidget {
   bool TeclaPanel(int tecla);
   // F8: the built-in user rebuilds an empty ambient's panel from the
   // departments and items, after a question.
-  void RecrearBotonera();
+  // Only user DEF rebuilds the panel; avisar tells anyone else why not.
+  void RecrearBotonera(bool avisar = false);
+  // The panel's own menu button in its caption row, for a user who may
+  // edit the menu board on a till with no keyboard: the edit mode, the
+  // list of buttons and the panel built from the departments. Hidden for
+  // everyone else and in the item picker.
+  QToolButton* BotonMenuBotonera() const { return bMenuBotonera_; }
+  // The caption of the button an empty panel shows at its top level.
+  static QString TextoBotoneraVacia();
 
  signals:
   // An item button was pressed (the panel is disabled until the handlers
@@ -154,6 +162,7 @@ class PanelBotonesTouch : public QWidget {
   Uso uso_;
   std::unique_ptr<ConsultasBotonera> consultas_;
   QLabel* lblCategoria_ = nullptr;
+  QToolButton* bMenuBotonera_ = nullptr;
   QWidget* pbBotonesProductos_ = nullptr;
   QVector<QToolButton*> botones_;
   QString ambiente_ = QStringLiteral("DEF");

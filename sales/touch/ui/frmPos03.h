@@ -204,6 +204,7 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
                       qint32 idVenta = 0, bool cambioMercancia = false, const QString& cliente = {});
   void AmbienteCuenta(const QString& ambiente);
   const QString& AmbienteCuenta() const { return ambienteCuenta_; }
+  const QString& ComanderaBusquedaCuenta() const { return comanderaBusqueda_; }
   const QString& MesaCuenta() const { return mesaCuenta_; }
   bool ModoCuenta() const { return modoCuenta_; }
   bool PermisoValidar() const { return permisoValidar_; }
@@ -429,6 +430,9 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   QString ambienteCuenta_ = QStringLiteral("DEF");
   QString mesaCuenta_;
   qint32 tipoAmbiente_ = 0;
+  // The kitchen area of the ambient for items typed or found by search,
+  // and for panel buttons without areas of their own; empty: none.
+  QString comanderaBusqueda_;
   bool permisoValidar_ = true;
   bool permisoMoverCuenta_ = false;
   bool permisoProforma_ = false;

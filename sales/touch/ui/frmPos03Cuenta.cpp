@@ -114,8 +114,17 @@ void frmPos03::AmbienteCuenta(const QString& ambiente) {
   clsDB* db = BaseDatos();
   if (!db) return;
   qint32 tipo = 0;
-  AmbientesRestaurante::ComanderaBusquedaAmbiente(*db, ambiente, tipo);
+  comanderaBusqueda_ = AmbientesRestaurante::ComanderaBusquedaAmbiente(*db, ambiente, tipo);
   tipoAmbiente_ = tipo;
+  // Only an area that exists takes lines: an ambient without its own
+  // names "DEF", which a database may not have.
+  if (!comanderaBusqueda_.isEmpty()) {
+    clsRecordset area;
+    if (!db->AbrirRsParam(area, QStringLiteral("SELECT idAreaComanda FROM AreasComanda WHERE idAreaComanda = ?"),
+                          {comanderaBusqueda_}, {.soloAvance = true, .avisarError = false}) ||
+        area.Eof())
+      comanderaBusqueda_.clear();
+  }
   clsRecordset rs;
   if (!db->AbrirRsParam(rs, QStringLiteral("SELECT * FROM Ambientes WHERE idAmbiente = ?"), {ambiente},
                         {.avisarError = false}) ||

@@ -40,6 +40,16 @@ void frmPos03::bVenta_Click(int indice) {
     if (PedirNombreCliente && PedirNombreCliente(nombre)) nombrePedido_ = nombre.left(12);
     else nombrePedido_ = QString();
   }
+  // The ambient's service charge is part of what the account pays: its
+  // line is brought up to date first, so the payment asks for it.
+  if (modoCuenta_) {
+    EncabezadoVenta e = mVenta->Encabezado();
+    e.Ambiente = ambienteCuenta_;
+    mVenta->Encabezado(e);
+    if (!mVenta->RefrescarServicioCuenta()) return;
+    RepintarRenglones(0, true);
+    RepintarTotales();
+  }
   ValidarDocumento(false, indice == 0, tipoAmbiente_ == 1);
 }
 

@@ -44,6 +44,10 @@ void frmPos03::BotonPresionado(const SolicitudBoton& s) {
   }
   mLineaNueva = mLineaVacia;
   mLineaNueva.Comandera = s.Comanderas;
+  // A typed or searched item, or a button without areas, goes to the
+  // ambient's kitchen area.
+  if (mLineaNueva.Comandera.Cantidad == 0 && !comanderaBusqueda_.isEmpty())
+    mLineaNueva.Comandera.Agregar(comanderaBusqueda_);
   if (!ElegirVariantesBoton(s, mLineaNueva)) return;
   // A press never names a pattern cell: the pattern's cells are asked.
   celdaPatronCodigo_ = 0;

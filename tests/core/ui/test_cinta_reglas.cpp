@@ -208,15 +208,15 @@ TEST(ReglasCinta, AreaDeVentasDeConsultorio) {
   QStringList titulos;
   for (const auto& b : area->botones) titulos << b.titulo;
   // The clinic's own windows follow the sales-area button.
-  EXPECT_EQ(titulos, (QStringList{"Ambientes", "Unidades", "Comanderas", "Ventas Consultorio", "Area de Atención",
-                                  "Citas", "Historial Clínico", "Ficha Clínica", "Odontograma"}));
-  const BotonCinta& ventasArea = area->botones[3];
+  EXPECT_EQ(titulos, (QStringList{"Ambientes", "Unidades", "Comanderas", "Razones de Cancelación", "Ventas Consultorio",
+                                  "Area de Atención", "Citas", "Historial Clínico", "Ficha Clínica", "Odontograma"}));
+  const BotonCinta& ventasArea = area->botones[4];
   EXPECT_EQ(ventasArea.comando, 26166);
   EXPECT_EQ(ventasArea.imagen, 26166);
   EXPECT_EQ(ventasArea.tooltip, QStringLiteral("Punto de ventas consultorio"));
   EXPECT_TRUE(ventasArea.separadorAntes);
   QList<qint32> comandos;
-  for (size_t i = 4; i < area->botones.size(); ++i) comandos << area->botones[i].comando;
+  for (size_t i = 5; i < area->botones.size(); ++i) comandos << area->botones[i].comando;
   EXPECT_EQ(comandos, (QList<qint32>{26196, 26198, 26200, 26202, 26204}));
 }
 

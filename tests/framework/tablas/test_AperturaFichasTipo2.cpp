@@ -39,6 +39,7 @@ const CasoApertura kCasos[] = {
     {86, "TipoBonificacionPersonal", "Tipos de Bonificaciones", 26134, 26134, 0},
     {91, "Aseguradoras", "Aseguradoras y Planes de Seguros", 26168, 26169, 0},
     {95, "FormasDePago", "Configurar medios de pago", 26180, 26181, 0},
+    {96, "RazonesQuitarRenglonVenta", "Razones de Cancelación", 26116, 26117, 0},
 };
 
 class AperturaFichasTipo2 : public PruebaFichaTipo2 {

@@ -79,6 +79,8 @@ const char* const kOpciones = "SELECT Orden, Descripcion FROM VariantesVenta_Det
 const char* const kFilaCuenta =
     "SELECT idCB, idBanco, idCompania, FechaCreacion, Activo, RecibeDesdeCaja, DVO, DPV, DCC, DCP FROM CuentasBancos "
     "WHERE idCB = ";
+const char* const kFilaRazon =
+    "SELECT idRazon, Descripcion, AplicaRenglon, AplicaVenta, Sistema FROM RazonesQuitarRenglonVenta WHERE idRazon = ";
 const char* const kFilaBonificacion =
     "SELECT id, Descripcion, MontoPredeterminado FROM TipoBonificacionPersonal WHERE id = ";
 
@@ -114,6 +116,7 @@ class PanelesSalasYBancos : public PruebaConEsquema {
              QStringLiteral("DELETE FROM CuentasBancos"), QStringLiteral("DELETE FROM Bancos WHERE idBanco = 'BCO'"),
              QStringLiteral("DELETE FROM Companias WHERE idCompania = 'OTRA'"),
              QStringLiteral("DELETE FROM TipoBonificacionPersonal"),
+             QStringLiteral("DELETE FROM RazonesQuitarRenglonVenta WHERE idRazon = 7"),
              QStringLiteral("INSERT INTO AreasComanda (idAreaComanda, Descripcion, UbicacionImpresora, "
                             "UbicacionPlantilla, ImprimirTodoSiempre, NoImprime) VALUES ('COCINA', 'COCINA', "
                             "'Tickera1', '/srv/Plantillas/Cocina.txt', 1, 0)"),
@@ -405,6 +408,35 @@ std::vector<CasoGuardar> casosGuardar() {
        [](QWidget& p) { EXPECT_EQ(control<QLineEdit>(p, "txtD9")->text(), QStringLiteral("META MENSUAL")); },
        [](QWidget& p) { texto(p, "txtD9", QStringLiteral("meta trimestral")); }, G::Guardado, nullptr,
        {{q(kFilaBonificacion, "META"), "META;META TRIMESTRAL;25.5"}}},
+
+      {"RazonNueva", 96, "7", true,
+       [](QWidget& p) {
+         EXPECT_TRUE(control<QCheckBox>(p, "chkAplicaRenglon")->isChecked());
+         EXPECT_TRUE(control<QCheckBox>(p, "chkAplicaVenta")->isChecked());
+       },
+       [](QWidget& p) {
+         texto(p, "txtDescripcion", QStringLiteral(" plato frío "));
+         marcar(p, "chkAplicaVenta", false);
+       },
+       G::Guardado, nullptr, {{q(kFilaRazon, "7"), "7;PLATO FRÍO;1;0;0"}}},
+      {"RazonConCodigoNoNumerico", 96, "FRIO", true, nullptr,
+       [](QWidget& p) { texto(p, "txtDescripcion", QStringLiteral("plato frio")); }, G::NoValido,
+       "debe ser un número entero", {{q(kFilaRazon, "FRIO"), ""}}},
+      {"RazonSinDescripcion", 96, "8", true, nullptr, nullptr, G::NoValido,
+       "Se requiere datos en este campo: Descripción", {{q(kFilaRazon, "8"), ""}}},
+      {"RazonQueNoSeOfreceEnNingunCaso", 96, "8", true, nullptr,
+       [](QWidget& p) {
+         texto(p, "txtDescripcion", QStringLiteral("nunca"));
+         marcar(p, "chkAplicaRenglon", false);
+         marcar(p, "chkAplicaVenta", false);
+       },
+       G::NoValido, "en ambos casos", {{q(kFilaRazon, "8"), ""}}},
+      {"RazonDelSistemaCambiaSuTextoYSeSigueOfreciendo", 96, "1", false,
+       [](QWidget& p) {
+         EXPECT_EQ(control<QLineEdit>(p, "txtDescripcion")->text(), QStringLiteral("ERROR DE CAPTURA"));
+       },
+       [](QWidget& p) { texto(p, "txtDescripcion", QStringLiteral("error del mesero")); }, G::Guardado, nullptr,
+       {{q(kFilaRazon, "1"), "1;ERROR DEL MESERO;1;1;1"}}},
   };
 }
 

@@ -5,6 +5,8 @@
 // queue keeps the one job it took until it is started.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
 #include <memory>
 
 #include "../restaurante/PruebaComandas.h"
@@ -59,7 +61,19 @@ TEST_P(ComandasEnColasCups, EachAreasQueueGetsItsJobOnce) {
   const QList<QByteArray> cocina = servidor().Trabajos(cocina_);
   ASSERT_EQ(cocina.size(), 1);
   EXPECT_EQ(cocina[0], QStringLiteral("COCINA %1\n2 x Pizza\n2 x Pizza\n").arg(c).toUtf8());
-  EXPECT_EQ(servidor().Trabajos(barra_).size(), 1);
+  // An area without a template gets the plain layout: the table, the
+  // waiter and the ticket's time for the kitchen, then each line.
+  const QList<QByteArray> barra = servidor().Trabajos(barra_);
+  ASSERT_EQ(barra.size(), 1);
+  QString hora = valor(QStringLiteral("SELECT FechaCreacion FROM Comandas WHERE idComanda = %1").arg(c)).toString();
+  hora.replace(QLatin1Char('T'), QLatin1Char(' '));
+  const QDateTime creada = QDateTime::fromString(hora.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  ASSERT_TRUE(creada.isValid()) << hora.toStdString();
+  EXPECT_EQ(barra[0], QStringLiteral("COMANDA %1 - BARRA\nMesa M1  Mesero MESERO1\nCuenta %2  %3\n2 Pizza\n\n")
+                          .arg(c)
+                          .arg(v)
+                          .arg(creada.toString(QStringLiteral("dd/MM/yyyy HH:mm")))
+                          .toUtf8());
   EXPECT_EQ(estado(c, "COCINA"), ImpresionComandas::Impresa);
   EXPECT_EQ(estado(c, "BARRA"), ImpresionComandas::Impresa);
   EXPECT_EQ(estado(c, "MUDA"), ImpresionComandas::SinImpresion);

@@ -211,6 +211,8 @@ TEST_P(AmbientesRestaurantePrueba, FreeTablesLeaveOutOtherWaitersOpenAccountsAnd
 // A line's removal offers the reasons for lines, an account's those for
 // accounts; the system's own come first, then by number.
 TEST_P(AmbientesRestaurantePrueba, RemovalReasonsApplyToLinesOrAccountsSystemsFirst) {
+  // The reasons of this case alone, not those a new database ships.
+  sql(QStringLiteral("DELETE FROM RazonesQuitarRenglonVenta"));
   sql(QStringLiteral("INSERT INTO RazonesQuitarRenglonVenta (idRazon, Descripcion, AplicaRenglon, AplicaVenta, "
                      "Sistema) VALUES (5, 'Error', 1, 1, 1), (2, 'Demora', 1, 0, 0), (1, 'Cliente se fue', 0, 1, 0), "
                      "(3, 'Frio', 1, 0, 0)"));
@@ -225,6 +227,23 @@ TEST_P(AmbientesRestaurantePrueba, RemovalReasonsApplyToLinesOrAccountsSystemsFi
   EXPECT_EQ(r[0].Descripcion, "Demora");
   ASSERT_TRUE(RazonesQuitar::Leer(db_, false, r));
   EXPECT_EQ(ids(), (std::vector<qint32>{1, 5}));
+}
+
+// A new database offers reasons for a line and for an account, among them
+// the data-entry error, and the one that asks for a comment.
+TEST_P(AmbientesRestaurantePrueba, ANewDatabaseShipsReasonsForLinesAndAccounts) {
+  for (const bool paraRenglon : {true, false}) {
+    SCOPED_TRACE(paraRenglon ? "line" : "account");
+    std::vector<RazonesQuitar::Razon> r;
+    ASSERT_TRUE(RazonesQuitar::Leer(db_, paraRenglon, r));
+    bool error = false, conComentario = false;
+    for (const auto& x : r) {
+      error = error || x.Descripcion == QStringLiteral("ERROR DE CAPTURA");
+      conComentario = conComentario || x.idRazon == -1;
+    }
+    EXPECT_TRUE(error);
+    EXPECT_TRUE(conComentario);
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(AmbientesRestaurantePrueba);

@@ -3,7 +3,9 @@
 // how it is guarded, and the menu-board right of F3.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -113,6 +115,8 @@ TEST_P(PanelPrueba, PaginasDelNivelSuperior) {
       {0, {}},
       {7, {"B1", "B2", "B3", "B4", "B5", "Siguiente"}},  // P + 1 rows (the pages below)
   };
+  // Without the menu-board right an empty panel shows nothing at all.
+  seguridad_->permitir = false;
   for (const auto& c : casos) {
     sql(QStringLiteral("DELETE FROM Pos03Botones"));
     filas(c.filas);
@@ -277,6 +281,8 @@ TEST_P(PanelPrueba, BotoneraDeshabilitadaSoloAvisa) {
 TEST_P(PanelPrueba, F3PideElDerechoDelMenuboard) {
   filas(1);
   PanelBotonesTouch& p = panel();
+  // The panel's own menu asked the right once, silently, when it was made.
+  seguridad_->pedidos.clear();
   p.EstablecerModoVWEB(true);
   seguridad_->permitir = false;
   EXPECT_TRUE(p.TeclaPanel(Qt::Key_F3));
@@ -325,6 +331,42 @@ TEST_P(PanelPrueba, F8SoloParaElUsuarioDEF) {
     EXPECT_EQ(cuantos(QStringLiteral("Pos03Botones WHERE idAmbiente = 'BAR'")), c.filas) << c.def << c.respuesta;
   }
   EXPECT_EQ(vista(), QStringList{QStringLiteral("Departamento Predeterminado")});
+  RegistroServicios::Retirar<ServiciosAplicacion>();
+}
+
+// A touch-only till reaches the panel's edit mode and its building from
+// the departments through a button of the panel itself, and an empty panel
+// offers the building with one press; a user without the menu-board right
+// sees neither.
+TEST_P(PanelPrueba, UnaBotoneraVaciaSeCreaDesdeElPanelSinTeclado) {
+  sql(QStringLiteral("UPDATE Items SET Oculto = 1"));
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('CAFE', 'CAFE')"));
+  auto app = std::make_shared<AplicacionDePanel>();
+  app->def = true;
+  RegistroServicios::Instalar<ServiciosAplicacion>(app);
+  {
+    seguridad_->permitir = false;
+    PanelBotonesTouch& p = panel();
+    EXPECT_EQ(p.BotonMenuBotonera(), nullptr);
+    EXPECT_TRUE(vista().isEmpty());
+  }
+  seguridad_->permitir = true;
+  PanelBotonesTouch& p = panel();
+  ASSERT_NE(p.BotonMenuBotonera(), nullptr);
+  EXPECT_TRUE(p.BotonMenuBotonera()->isVisible());
+  QStringList acciones;
+  for (QAction* a : p.BotonMenuBotonera()->menu()->actions()) acciones << a->text();
+  EXPECT_EQ(acciones, (QStringList{"Modo de edición de botones (F3)", "Mostrar todos los botones (F6)",
+                                   "Crear botones desde los departamentos (F8)"}));
+  ASSERT_EQ(vista(), QStringList{PanelBotonesTouch::TextoBotoneraVacia()});
+  mensajes_.responder(vb::Yes);
+  p.Presionar(indice(PanelBotonesTouch::TextoBotoneraVacia()));
+  EXPECT_EQ(cuantos(QStringLiteral("Pos03Botones WHERE idAmbiente = 'BAR'")), 2);
+  EXPECT_EQ(vista(), QStringList{QStringLiteral("Departamento Predeterminado")});
+  // The menu's edit mode is F3's.
+  mensajes_.responder(vb::OK);
+  p.BotonMenuBotonera()->menu()->actions().at(0)->trigger();
+  EXPECT_TRUE(p.ModoEdicionBotones());
   RegistroServicios::Retirar<ServiciosAplicacion>();
 }
 

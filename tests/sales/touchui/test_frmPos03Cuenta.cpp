@@ -5,9 +5,13 @@
 // needs the menu-board right to be entered.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "PruebaPos03.h"
+#include "ServicioPrestado.h"
+#include "ServiciosCompania.h"
+#include "venta/ValidacionVentaAplicacion.h"
 #include "venta/clsRegistroVenta.h"
 
 class frmPos03Cuenta : public PruebaPos03 {
@@ -208,6 +212,98 @@ TEST_P(frmPos03Cuenta, APreviewRefusesPaymentsAndActions) {
   f.bAccion_Click(frmPos03::kProforma);
   f.bDev_Click(0);
   EXPECT_EQ(mensajes_.preguntas().size(), 2u);
+}
+
+TEST_P(frmPos03Cuenta, LinesWithoutAreasOfTheirOwnGoToTheAmbientsKitchenArea) {
+  sql("INSERT INTO AreasComanda (idAreaComanda) VALUES ('COCINA')");
+  sql("INSERT INTO AreasComanda (idAreaComanda) VALUES ('BARRA')");
+  sql("INSERT INTO Ambientes (idAmbiente, Tipo, ComanderaBusqueda) VALUES ('TERRAZA', 2, 'COCINA')");
+  struct Caso {
+    const char* nombre;
+    const char* ambiente;
+    bool porCodigo;
+    const char* areaBoton;   // the button's own area, if any
+    const char* esperada;    // nullptr: no area
+  };
+  const Caso casos[] = {
+      {"typed code", "TERRAZA", true, nullptr, "COCINA"},
+      {"button without areas", "TERRAZA", false, nullptr, "COCINA"},
+      {"button with its own area", "TERRAZA", false, "BARRA", "BARRA"},
+      // An ambient naming no area would send to "DEF", which this
+      // database lacks: the line goes nowhere rather than failing the save.
+      {"ambient without an area", "SALON", true, nullptr, nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    frmPos03& f = ventana();
+    f.ModoRestaurant(0, QString::fromLatin1(c.ambiente), QStringLiteral("MESERO1"), QStringLiteral("M1"));
+    if (c.porCodigo) {
+      f.cmbItem_->setText(QStringLiteral("CAFE"));
+      f.AgregarItemPorCodigo();
+    } else {
+      SolicitudBoton s = boton("CAFE");
+      if (c.areaBoton) s.Comanderas.Agregar(QString::fromLatin1(c.areaBoton));
+      f.BotonPresionado(s);
+    }
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    const ListaCodigosLinea& a = f.Venta().Renglones().Linea(1).Comandera;
+    if (c.esperada) {
+      ASSERT_EQ(a.Cantidad, 1);
+      EXPECT_EQ(a.Lista.at(0), QString::fromLatin1(c.esperada));
+    } else {
+      EXPECT_EQ(a.Cantidad, 0);
+    }
+  }
+}
+
+namespace {
+// The session's company works in the shipped inventory "DEF".
+class CompaniaDEF : public ServiciosCompania {
+ public:
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idCompania = QStringLiteral("DEF");
+    d.Inv = QStringLiteral("DEF");
+    return d;
+  }
+};
+}  // namespace
+
+TEST_P(frmPos03Cuenta, PayingAnAccountChargesTheAmbientsServiceFirst) {
+  CompaniaDEF compania;
+  PrestarServicio<ServiciosCompania>(&compania);
+  RegistroServicios::Instalar<ServiciosValidacionVenta>(
+      std::make_shared<ValidacionVentaAplicacion>([this] { return &db_; }));
+  sql("INSERT INTO Ambientes (idAmbiente, Tipo, PorcentajeTip) VALUES ('TERRAZA', 2, 0.1)");
+  sql("INSERT INTO Mesas (idMesa, idAmbiente, Descripcion, Activa) VALUES ('T1', 'TERRAZA', 'T1', 1)");
+  struct Caso {
+    const char* nombre;
+    const char* ambiente;
+    const char* servicio;  // the service line's amount; nullptr: none
+  };
+  const Caso casos[] = {{"ambient with 10 %", "TERRAZA", "2.5"}, {"ambient without service", "SALON", nullptr}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    entorno_->permisos.insert(481);
+    frmPos03& f = ventana();
+    f.ModoRestaurant(0, QString::fromLatin1(c.ambiente), QStringLiteral("MESERO1"),
+                     QString::fromLatin1(c.ambiente[0] == 'T' ? "T1" : "M1"));
+    f.BotonPresionado(boton("CAFE", 2));
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    // Whatever the payment then does, the service is on the lines it pays.
+    f.bVenta_Click(0);
+    const clsRenglonFactura& r = f.Venta().Renglones();
+    int servicios = 0;
+    for (qint32 i = 1; i <= r.Renglones(); ++i) {
+      if (!r.Linea(i).EsTip) continue;
+      ++servicios;
+      EXPECT_EQ(r.Linea(i).PrecioTotalNeto, *Monto::leerInvariante(QString::fromLatin1(c.servicio)));
+      EXPECT_EQ(r.Linea(i).PorcentajeTip, Monto::desdeDiezmilesimas(1000));
+    }
+    EXPECT_EQ(servicios, c.servicio ? 1 : 0);
+  }
+  RegistroServicios::Retirar<ServiciosValidacionVenta>();
+  RegistroServicios::Retirar<ServiciosCompania>();
 }
 
 VELMORA_EN_CADA_MOTOR(frmPos03Cuenta);

@@ -32,3 +32,11 @@ bool CanalSubidaLotesVWEB::EnviarConsulta(const QString& etiqueta) {
 void CanalSubidaLotesVWEB::NotificarEvento(const QString& texto) { c_.NotificarEvento(texto); }
 
 void CanalSubidaLotesVWEB::LoteCambiado(qint32 lote) { emit c_.LoteCambiado(lote); }
+
+bool CanalSubidaLotesVWEB::SinRespuesta() const { return c_.SinRespuesta(); }
+
+QString CanalSubidaLotesVWEB::DireccionServicio() const {
+  return c_.servidor() + QLatin1Char(':') + QString::number(c_.Puerto());
+}
+
+void CanalSubidaLotesVWEB::Esperar(int ms) { c_.Esperar(ms); }

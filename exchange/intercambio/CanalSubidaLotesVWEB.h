@@ -20,6 +20,9 @@ class CanalSubidaLotesVWEB : public ICanalSubidaLotes {
   bool EnviarConsulta(const QString& etiqueta) override;
   void NotificarEvento(const QString& texto) override;
   void LoteCambiado(qint32 lote) override;
+  bool SinRespuesta() const override;
+  QString DireccionServicio() const override;
+  void Esperar(int ms) override;
 
  private:
   clsConexionVWEB& c_;

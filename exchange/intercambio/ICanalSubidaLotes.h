@@ -24,4 +24,13 @@ class ICanalSubidaLotes {
   virtual void NotificarEvento(const QString& texto) = 0;
   // The lot now being sent, 0 when none.
   virtual void LoteCambiado(qint32 lote) = 0;
+  // The last post got no answer at all: the service could not be reached
+  // (as opposed to an answer that refused).
+  virtual bool SinRespuesta() const = 0;
+  // The service's address as the user configured it, for the message that
+  // says what to check.
+  virtual QString DireccionServicio() const = 0;
+  // Waits `ms` before the upload tries again, letting the window serve its
+  // events; returns early when the run is cancelled.
+  virtual void Esperar(int ms) = 0;
 };

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include <pugixml.hpp>
+
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -29,6 +31,10 @@ QVariant SubidaLotes::ahoraServidor() {
 
 bool SubidaLotes::SubirLotes() {
   bool pendiente = false;
+  lotesEnviados_ = documentosEnviados_ = 0;
+  sinConexion_ = false;
+  int sinRespuesta = 0;
+  int pausa = kPausaInicialMs;
   for (int intento = 1; intento <= kIntentos; ++intento) {
     const QVariant inicio = ahoraServidor();
     // The list is read whole first: the lots are marked one by one below
@@ -45,12 +51,15 @@ bool SubidaLotes::SubirLotes() {
       for (; !rs.Eof(); rs.MoveNext()) lotes << rs.Valor(0).toInt();
     }
     pendiente = false;
+    bool perdida = false;
     for (const qint32 lote : lotes) {
       bool marcar = false;
+      documentosLote_ = 0;
       if (!TransmitirLote(lote, marcar)) {
         canal_.NotificarEvento(QStringLiteral("Subida de lotes abortada ( Intento ") + QString::number(intento) +
                                QStringLiteral(")"));
         pendiente = true;
+        perdida = canal_.SinRespuesta();
         break;
       }
       if (marcar && !marcarEntregado(lote, inicio)) {
@@ -59,6 +68,32 @@ bool SubidaLotes::SubirLotes() {
         pendiente = true;
         break;
       }
+      ++lotesEnviados_;
+      documentosEnviados_ += documentosLote_;
+    }
+    // A service that answers (even to refuse) is tried again at once; one
+    // that does not answer is given time to come back, and after a few
+    // such attempts the upload stops and says what to look at, instead of
+    // knocking again and again within the same minute.
+    if (!perdida) {
+      sinRespuesta = 0;
+      pausa = kPausaInicialMs;
+      continue;
+    }
+    if (++sinRespuesta >= kIntentosSinRespuesta) {
+      sinConexion_ = true;
+      canal_.NotificarEvento(
+          QStringLiteral("El servicio VelmoraCloud en %1 no respondió en %2 intentos seguidos; compruebe la dirección "
+                         "y el puerto del servidor en las opciones de VelmoraCloud, la conexión de red de este equipo "
+                         "y que el servicio esté en línea: los lotes pendientes se enviarán en la próxima "
+                         "transmisión.")
+              .arg(canal_.DireccionServicio())
+              .arg(sinRespuesta));
+      return false;
+    }
+    if (intento < kIntentos) {
+      canal_.Esperar(pausa);
+      pausa = qMin(pausa * 2, kPausaMaximaMs);
     }
   }
   return !pendiente;
@@ -133,8 +168,14 @@ bool SubidaLotes::SubirLote(qint32 lote, bool& marcarProcesado) {
   DocumentoSolicitud* solicitud = canal_.IniciarSolicitud(QStringLiteral("ACL_SubirLote_Inventario"), lote);
   if (!solicitud) return false;
   if (!contenido_ || !contenido_(*solicitud, lote, !maestrosEnviados_)) return false;
+  int documentos = 0;
+  for (pugi::xml_node d = solicitud->Contenido().first_child(); d; d = d.next_sibling())
+    if (d.type() == pugi::node_element) ++documentos;
   const bool ok = canal_.EnviarConsulta(QStringLiteral("Reportar Inventario Lote ") + n);
-  if (ok) maestrosEnviados_ = true;
+  if (ok) {
+    maestrosEnviados_ = true;
+    documentosLote_ = documentos;
+  }
   return ok;
 }
 

@@ -27,6 +27,12 @@ class SubidaLotes {
   using FuenteContenido = std::function<bool(DocumentoSolicitud& solicitud, qint32 lote, bool conMaestros)>;
 
   static constexpr int kIntentos = 20;
+  // After an attempt the service did not answer at all, the next waits
+  // longer each time (from the first pause, doubling, up to the longest);
+  // this many such attempts in a row end the upload with one message.
+  static constexpr int kIntentosSinRespuesta = 5;
+  static constexpr int kPausaInicialMs = 2000;
+  static constexpr int kPausaMaximaMs = 30000;
 
   SubidaLotes(clsDB& db, const clsSQLSyntaxEngine& sx, ICanalSubidaLotes& canal, FuenteContenido contenido);
 
@@ -48,6 +54,13 @@ class SubidaLotes {
   // The service's word that it has lot `lote` already: marks that lot alone,
   // of this company and site, and only while unprocessed. True when the
   // statement ran (whether or not a row was still to mark).
+  // What the last run delivered: lots marked processed (sent here or found
+  // at the service) and the documents those sent here carried.
+  int LotesEnviados() const { return lotesEnviados_; }
+  int DocumentosEnviados() const { return documentosEnviados_; }
+  // The last run stopped because the service could not be reached.
+  bool SinConexion() const { return sinConexion_; }
+
   bool MarcarLoteEnviadoPorServidor(qint32 lote);
   // The same mark for any uploader of the company and site (the answer
   // handler of the service's word writes it through here). With `delPunto`,
@@ -68,4 +81,8 @@ class SubidaLotes {
   QString compania_;
   QString sede_;
   bool maestrosEnviados_ = false;
+  int lotesEnviados_ = 0;
+  int documentosEnviados_ = 0;
+  int documentosLote_ = 0;
+  bool sinConexion_ = false;
 };

@@ -62,10 +62,22 @@ bool TransmisionVWEB::ComunicarTodo(bool MostrarVentana, bool DumpearXML) {
   return ok;
 }
 
+qint64 TransmisionVWEB::lotesPendientes() const {
+  clsRecordset rs;
+  if (!c_.DB().AbrirRsParam(rs,
+                            QStringLiteral("SELECT COUNT(*) FROM LoteTransporteSubida WHERE idCompania = ? AND "
+                                           "idSedeCompania = ? AND Cerrado = 1 AND Procesado = 0"),
+                            {c_.CompaniaVWEB(), c_.CompaniaSedeVWEB()}, {.soloAvance = true, .avisarError = false}) ||
+      rs.Eof())
+    return -1;
+  return rs.Valor(0).toLongLong();
+}
+
 bool TransmisionVWEB::TransmitirCompania(bool MostrarVentana, bool DumpearXML) {
   // 1-3: prepared. A failure here leaves at once: there is no session to
   // close and nothing to report.
   c_.setTokenSesion(QString());
+  c_.ReiniciarResumen();
   c_.setModoPaso(DumpearXML);
   if (!c_.ComprobarRequerimientos()) return false;
   c_.MostrarVentanas = MostrarVentana;
@@ -104,9 +116,26 @@ bool TransmisionVWEB::TransmitirCompania(bool MostrarVentana, bool DumpearXML) {
     if (!resultado) ok = false;
   };
   // A step run after a connectivity wait; false when the wait failed.
-  const auto paso = [this, &fallo](const QString& nombre, const auto& trabajo) {
+  // Each step that does not do its work is told in one line: declined by
+  // the user in step mode (no failure), or refused or not answered by the
+  // service (a failure).
+  const auto noCompletado = [this](const QString& nombre) {
+    if (nombre == QLatin1String("Subir Lotes") && c_.Resumen().sinConexion) return;  // told by the upload
+    c_.NotificarEvento(QStringLiteral("El paso \"") + nombre + QStringLiteral("\" no se completó: ") +
+                       (c_.UltimoError().isEmpty() ? QStringLiteral("el servicio VelmoraCloud no aceptó la solicitud.")
+                                                   : c_.UltimoError()));
+  };
+  const auto confirmado = [this](const QString& nombre) {
+    if (c_.ConfirmarPaso(nombre)) return true;
+    c_.NotificarEvento(QStringLiteral("Paso \"") + nombre + QStringLiteral("\" omitido a petición del usuario."));
+    return false;
+  };
+  const auto paso = [&](const QString& nombre, const auto& trabajo) {
     if (!c_.EsperarConexion()) return false;
-    if (c_.ConfirmarPaso(nombre)) fallo(trabajo());
+    if (confirmado(nombre) && !trabajo()) {
+      ok = false;
+      noCompletado(nombre);
+    }
     return true;
   };
   bool actualizacionOrdenada = false;
@@ -121,8 +150,9 @@ bool TransmisionVWEB::TransmitirCompania(bool MostrarVentana, bool DumpearXML) {
             0);
     }
     // 7
-    if (c_.ConfirmarPaso(QStringLiteral("Vaciar Respuesta")) && !c_.VaciarRespuesta()) {
+    if (confirmado(QStringLiteral("Vaciar Respuesta")) && !c_.VaciarRespuesta()) {
       ok = false;
+      noCompletado(QStringLiteral("Vaciar Respuesta"));
       return;
     }
     // 8
@@ -168,10 +198,19 @@ bool TransmisionVWEB::TransmitirCompania(bool MostrarVentana, bool DumpearXML) {
       ok = false;
       return;
     }
-    // 14: the closed lots.
-    if (puede(&clsVWEBCapacidadesCliente::PtoPerteneceAOrganizacion) &&
-        puede(&clsVWEBCapacidadesCliente::PtoVCLOUDHomologado) &&
-        !paso(QStringLiteral("Subir Lotes"), [&] { return c_.SubirLotes(); })) {
+    // 14: the closed lots. A point the service does not take lots from
+    // says so; one that has lots waiting and is not homologated has not
+    // sent its documents, which is no success.
+    if (capacidades != nullptr && !puede(&clsVWEBCapacidadesCliente::PtoPerteneceAOrganizacion)) {
+      c_.NotificarEvento(QStringLiteral("Este punto no pertenece a una organización en VelmoraCloud: sus lotes no "
+                                        "se envían."));
+    } else if (capacidades != nullptr && !puede(&clsVWEBCapacidadesCliente::PtoVCLOUDHomologado)) {
+      const qint64 pendientes = lotesPendientes();
+      c_.NotificarEvento(QStringLiteral("Este punto no está homologado en VelmoraCloud: no se enviaron sus ") +
+                         (pendientes >= 0 ? QString::number(pendientes) + QLatin1Char(' ') : QString()) +
+                         QStringLiteral("lotes cerrados; homologue el punto desde la prueba de conexión al servidor."));
+      if (pendientes != 0) ok = false;
+    } else if (capacidades != nullptr && !paso(QStringLiteral("Subir Lotes"), [&] { return c_.SubirLotes(); })) {
       ok = false;
       return;
     }
@@ -188,6 +227,11 @@ bool TransmisionVWEB::TransmitirCompania(bool MostrarVentana, bool DumpearXML) {
   // leaves the session open on the service: the transmission did not end
   // well either.
   if (c_.ConfirmarPaso(QStringLiteral("Cerrar Sesion"))) fallo(c_.CerrarSesionOK());
+  const auto& r = c_.Resumen();
+  c_.NotificarEvento(QStringLiteral("Enviados %1 lotes con %2 documentos; aplicadas %3 respuestas del servicio.")
+                         .arg(r.lotes)
+                         .arg(r.documentos)
+                         .arg(r.respuestas));
   c_.NotificarEvento((ok ? QStringLiteral("Transmisión finalizada con éxito para la compañía ")
                          : QStringLiteral("Transmisión finalizada con errores para la compañía ")) +
                      c_.CompaniaVWEB() + QLatin1Char('.'));

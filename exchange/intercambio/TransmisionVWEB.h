@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 
 class clsConexionVWEB;
 
@@ -17,5 +18,8 @@ class TransmisionVWEB {
   bool TransmitirCompania(bool MostrarVentana, bool DumpearXML);
 
  private:
+  // Closed lots of the client's branch not yet delivered; -1 unknown.
+  qint64 lotesPendientes() const;
+
   clsConexionVWEB& c_;
 };

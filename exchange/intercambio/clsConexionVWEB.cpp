@@ -1,6 +1,7 @@
 #include "intercambio/clsConexionVWEB.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -11,6 +12,7 @@
 #include "clsRecordset.h"
 #include "clsZelVuzazir.h"
 #include "intercambio/CanalSubidaLotesVWEB.h"
+#include "intercambio/DocumentoRespuesta.h"
 #include "intercambio/ClientePredataVWEB.h"
 #include "intercambio/ContenidoLote.h"
 #include "intercambio/EsperaConexionInternet.h"
@@ -215,7 +217,10 @@ bool clsConexionVWEB::EnviarConsulta(clsConexionVWEBXML& solicitud, const QStrin
     HuboConexionInternet = true;
     QString respuesta;
     ok = solicitud.ProcesarConsulta(HayMas, HayMasFecha, respuesta, HayMasCodigo, ElementosRestantes);
+    sinRespuesta_ = respuesta.isEmpty();
+    if (ok) ++resumen_.respuestas;
   } else {
+    sinRespuesta_ = true;
     AgregarUC(etiqueta + QStringLiteral(" : Error al esperar conexion a Internet"));
   }
   AgregarUC(solicitud.UC());
@@ -258,6 +263,7 @@ bool clsConexionVWEB::ConsultarFuncion(const QString& funcion, bool VaciarTrasPa
     // request.
     ActualizacionOrdenada = s.ActualizacionOrdenada();
     ok = true;
+    ++resumen_.respuestas;
     if (!s.TokenSesion.isEmpty()) token_ = s.TokenSesion;
     InterpretarEstadoHTTP(respuesta);
     if (VaciarTrasPagina)
@@ -362,6 +368,18 @@ bool clsConexionVWEB::IniciarSesionOK(bool MostrarMensajeError, QString& Mensaje
     }
     return false;
   }
+  // An answer without the session, or one that names a session but leaves
+  // out the point's attributes, is not the service's login answer (another
+  // server at that address, a proxy's page): nothing read from it can be
+  // trusted, and the capabilities would all read NO without a word.
+  const pugi::xml_node raiz = actual_ ? actual_->XMSalida().Raiz() : pugi::xml_node();
+  if (token_.isEmpty() || (!ParaHomologar && raiz && raiz.child("Sesion") && !raiz.child("AtributosPto"))) {
+    Mensaje = QStringLiteral("El servidor ") + servidor_ + QLatin1Char(':') + QString::number(puerto_) +
+              QStringLiteral(" respondió al inicio de sesión sin la sesión o sin los atributos del punto; compruebe "
+                             "que la dirección configurada sea la del servicio VelmoraCloud.");
+    NotificarEvento(Mensaje);
+    return false;
+  }
   if (ParaHomologar) {
     Mensaje = kSesionIniciada;
     NotificarEvento(Mensaje);
@@ -394,9 +412,17 @@ bool clsConexionVWEB::CerrarSesionOK() {
   NotificarEvento(QStringLiteral("Cerrando Sesión en servidor VelmoraWeb"));
   bool actualizacion = false;
   const bool ok = ConsultarFuncion(QStringLiteral("CerrarSesion"), false, actualizacion);
-  NotificarEvento(ok ? QStringLiteral("Sesión Finiquitada")
-                     : QStringLiteral("No se pudo cerrar sesión, posiblemente deba esperar unas horas antes de "
-                                      "conectar de nuevo a VelmoraWeb"));
+  if (ok)
+    NotificarEvento(QStringLiteral("Sesión Finiquitada"));
+  else if (ultimoEstado_.isEmpty())
+    // Nothing answered: waiting hours mends nothing; what to check does.
+    NotificarEvento(QStringLiteral("No se pudo cerrar sesión porque el servidor ") + servidor_ + QLatin1Char(':') +
+                    QString::number(puerto_) +
+                    QStringLiteral(" no respondió; compruebe la dirección, el puerto y que el servicio esté en línea "
+                                   "antes de transmitir de nuevo."));
+  else
+    NotificarEvento(QStringLiteral("No se pudo cerrar sesión, posiblemente deba esperar unas horas antes de "
+                                   "conectar de nuevo a VelmoraWeb"));
   return ok;
 }
 
@@ -490,7 +516,24 @@ bool clsConexionVWEB::SubirLotes() {
   });
   subida.EstablecerCompania(compania_, sede_);
   subida.EstablecerDatosMaestrosEnviados(maestrosEnviados_);
-  return subida.SubirLotes();
+  const bool ok = subida.SubirLotes();
+  resumen_.lotes += subida.LotesEnviados();
+  resumen_.documentos += subida.DocumentosEnviados();
+  resumen_.sinConexion = resumen_.sinConexion || subida.SinConexion();
+  return ok;
+}
+
+void clsConexionVWEB::Esperar(int ms) {
+  if (espera_) {
+    espera_(ms);
+    return;
+  }
+  QElapsedTimer reloj;
+  reloj.start();
+  while (!cancelado_ && reloj.elapsed() < ms) {
+    CederControl();
+    QThread::msleep(50);
+  }
 }
 
 // --- The exchanges of their own classes.

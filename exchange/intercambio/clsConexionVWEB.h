@@ -126,6 +126,23 @@ class clsConexionVWEB : public QObject {
   // The closed lots of the client's company and branch, oldest first; false
   // when their list could not be read or a lot was left undelivered.
   bool SubirLotes();
+  // What the current transmission of a company did so far: lots delivered
+  // and the documents they carried, answers of the service applied; and
+  // whether the lot upload stopped because the service did not answer.
+  struct ResumenTransmision {
+    int lotes = 0;
+    int documentos = 0;
+    int respuestas = 0;
+    bool sinConexion = false;
+  };
+  const ResumenTransmision& Resumen() const { return resumen_; }
+  void ReiniciarResumen() { resumen_ = {}; }
+  // The last post got no answer at all.
+  bool SinRespuesta() const { return sinRespuesta_; }
+  // Waits before the lot upload tries again, serving the window's events
+  // and stopping early when cancelled; a test may give its own wait.
+  void Esperar(int ms);
+  void EstablecerEspera(std::function<void(int)> espera) { espera_ = std::move(espera); }
   // What adds the master tables to a lot request; none: the on-demand
   // exchanges' AgregarDatosMaestros.
   void EstablecerFuenteDatosMaestros(std::function<bool(DocumentoSolicitud&)> fuente) {
@@ -198,6 +215,9 @@ class clsConexionVWEB : public QObject {
   std::unique_ptr<ProcesadorRespuestaVWEB> procesadorPropio_;
   ProcesadorRespuestaVWEB* procesador_ = nullptr;
   std::function<bool(DocumentoSolicitud&)> fuenteMaestros_;
+  std::function<void(int)> espera_;
+  ResumenTransmision resumen_;
+  bool sinRespuesta_ = false;
   bool formPadre_ = false;
   bool guardarLocal_ = false;
   bool modoPaso_ = false;

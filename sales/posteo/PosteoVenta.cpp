@@ -184,6 +184,7 @@ QString PosteoVenta::NombrePaso(Paso p) {
     case Paso::Relacionadas: return QStringLiteral("relacionadas");
     case Paso::Impuestos: return QStringLiteral("impuestos");
     case Paso::Sello: return QStringLiteral("sello");
+    case Paso::Lote: return QStringLiteral("lote");
     case Paso::Documento: return QStringLiteral("documento");
     case Paso::Confirmado: return QStringLiteral("confirmado");
   }
@@ -763,16 +764,27 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     e.VentaRealizada = e.EsNota || !s.CobroAdelantado;
     e.CobroAdelantado = s.CobroAdelantado;
     const QString notas = e.Notas.isEmpty() ? e.DetallesPago : e.Notas;
+    // A realised sale goes up with the branch's open upload lot, read on
+    // this connection inside this transaction so that no upload can close
+    // the lot between the read and the stamp; its lines, taxes and
+    // payments travel with it. Without the exchange client (no lot) the
+    // stamp it had stays.
+    qint32 lote = 0;
+    if (e.VentaRealizada && w.contexto.LoteAbierto) {
+      if (!paso(Paso::Lote, w)) return deshacer(Fin::Fallo);
+      lote = w.contexto.LoteAbierto(base, w.contexto.Compania, w.contexto.Sede);
+    }
     qint32 n = 0;
     const bool ok = base.SentenciaReutilizableSilenciosa(
         QStringLiteral("UPDATE Ventas SET VentaRealizada = ?, FechaValidacion = ?, DiaValidacion = ?, Notas = ?, "
                        "FechaCreacion = ?, DiaCreacion = ?, MesCreacion = ?, DescripcionModoPago = ?, "
-                       "Vencimiento = ?, CostoActual = ?, RWVS = ? WHERE idVenta = ?"))
+                       "Vencimiento = ?, CostoActual = ?, idLoteTransporte = COALESCE(?, idLoteTransporte), "
+                       "RWVS = ? WHERE idVenta = ?"))
         .Ejecutar(
         {logico(e.VentaRealizada), e.VentaRealizada ? QVariant(w.ahora) : nulo(QMetaType::QDateTime),
          e.VentaRealizada ? dia(w.ahora) : nulo(QMetaType::QDateTime), textoONulo(notas), w.ahora, dia(w.ahora),
          primeroDeMes(w.ahora), textoONulo(e.DescripcionModoPago), e.EsNota && s.Contado ? QVariant(w.ahora) : dia(e.Vencimiento.isValid() ? e.Vencimiento : w.ahora),
-         monto(lineas.TotalCosto(true)), w.sello + 1, e.idVenta},
+         monto(lineas.TotalCosto(true)), lote > 0 ? QVariant(lote) : nulo(QMetaType::Int), w.sello + 1, e.idVenta},
         &n);
     if (!ok || n != 1) {
       w.motivo = QStringLiteral("No se pudo marcar la venta como realizada.");

@@ -31,7 +31,7 @@ class PosteoVenta : public IPosteoVenta {
  public:
   // The steps of the transaction, in their order.
   enum class Paso {
-    Inicio, Inventario, Servicios, Encabezado, Pagos, Renglones, Relacionadas, Impuestos, Sello, Documento,
+    Inicio, Inventario, Servicios, Encabezado, Pagos, Renglones, Relacionadas, Impuestos, Lote, Sello, Documento,
     Confirmado
   };
   static QString NombrePaso(Paso p);

@@ -74,6 +74,7 @@ class ServicioNubeDePrueba {
   void Encolar(const Guion& g) { guion_.append(g); }
   void Encolar(int estado, const QByteArray& cuerpo) { guion_.append(Guion{estado, cuerpo}); }
   qsizetype Pendientes() const { return guion_.size(); }
+  void VaciarGuion() { guion_.clear(); }
   const QList<Recibida>& Recibidas() const { return recibidas_; }
 
   // An answer document: meta with its result and type, the version the

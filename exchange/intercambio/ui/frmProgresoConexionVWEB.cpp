@@ -40,9 +40,12 @@ namespace {
 constexpr int kImagenAviso = 26151;
 constexpr int kDuracionAvisoMs = 5000;
 
+// What to look at, not "restart the computer": the lines above it tell
+// which step failed.
 const QString kFalloTransmision =
-    QStringLiteral("\nNo se pudo finalizar la transmisión de datos correctamente\n\nFavor reinicie el equipo, "
-                   "compruebe la conexión a Internet e intente nuevamente");
+    QStringLiteral("\nNo se pudo finalizar la transmisión de datos correctamente\n\nCompruebe la dirección y el "
+                   "puerto del servidor VelmoraCloud en las opciones, la conexión de red de este equipo y que el "
+                   "servicio esté en línea, e intente nuevamente");
 
 // The desktop session or the program is ending: the window must not hold
 // it up.

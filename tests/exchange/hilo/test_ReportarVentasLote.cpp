@@ -32,8 +32,16 @@ class ReportarVentasLote : public PruebaPunto {
     ASSERT_TRUE(basB2B::EstablecerServidorB2B(punto_, servicio_->Servidor()));
     ASSERT_TRUE(basB2B::EstablecerPuertoB2B(punto_, servicio_->Puerto()));
     sql(QStringLiteral("UPDATE CompaniasSede SET AplicaVelmoraWeb = 1 WHERE idCompania = 'DEF'"));
+    // The service checks the version, then answers the login with a
+    // session and the point's attributes, as it does.
+    servicio_->Encolar(200, ServicioNubeDePrueba::Respuesta(1, QStringLiteral("0")));
+    servicio_->Encolar(200, InicioSesion());
     Core::EstablecerAplicacion(&punto_, nullptr);
     ServiciosNubeCliente::Instalar(lotes_);
+  }
+  static QByteArray InicioSesion() {
+    QByteArray b = ServicioNubeDePrueba::Respuesta(1, QStringLiteral("98"));
+    return b.replace("</meta>", "</meta><Sesion>SESION-DEF</Sesion><AtributosPto></AtributosPto>");
   }
   void TearDown() override {
     basB2B::EstablecerEjecutorTransmision({});

@@ -52,6 +52,17 @@ class CanalDePrueba : public ICanalSubidaLotes {
   }
   void NotificarEvento(const QString& texto) override { log << texto; }
   void LoteCambiado(qint32 lote) override { cambios << lote; }
+  // The failing posts got no answer at all when `mudo`.
+  bool SinRespuesta() const override { return mudo && lotesQueFallan.contains(lote_); }
+  QString DireccionServicio() const override { return QStringLiteral("https://nube.example:8443"); }
+  void Esperar(int ms) override {
+    pausas << ms;
+    if (alEsperar) alEsperar(ms);
+  }
+
+  bool mudo = false;
+  QList<int> pausas;
+  std::function<void(int)> alEsperar;
 
   int EnviosDe(const QString& funcion) const {
     int n = 0;

@@ -182,6 +182,66 @@ TEST_P(SubidaDeLotes, UnLoteQueFallaDetieneCadaIntentoYLaSubidaDaFalso) {
   }
 }
 
+// A service that does not answer at all is given more time after each
+// attempt and, after a few attempts, the upload stops with one line that
+// says what to check; one that comes back during a pause gets the lot; one
+// that answers to refuse is tried again at once.
+TEST_P(SubidaDeLotes, SinRespuestaLosIntentosEsperanCadaVezMasYTerminanConUnSoloMensaje) {
+  const QList<qint32> lotes = lotesCerrados(2);
+  const auto aviso = [](const CanalDePrueba& canal) {
+    QStringList r;
+    for (const QString& l : canal.log)
+      if (l.startsWith(QStringLiteral("El servicio VelmoraCloud en "))) r << l;
+    return r;
+  };
+  {
+    SCOPED_TRACE("the service stays away");
+    CanalDePrueba canal;
+    canal.mudo = true;
+    canal.lotesQueFallan.insert(lotes[0]);
+    auto s = subida(cdb_, canal);
+    EXPECT_FALSE(s->SubirLotes());
+    EXPECT_TRUE(s->SinConexion());
+    EXPECT_EQ(canal.pausas, (QList<int>{2000, 4000, 8000, 16000}));
+    EXPECT_EQ(canal.EnviosDe(kDisponible), SubidaLotes::kIntentosSinRespuesta);
+    const QStringList a = aviso(canal);
+    ASSERT_EQ(a.size(), 1) << canal.log.join(u'\n').toStdString();
+    EXPECT_TRUE(a[0].contains(QStringLiteral("https://nube.example:8443"))) << a[0].toStdString();
+    EXPECT_TRUE(a[0].contains(QStringLiteral("la dirección y el puerto"))) << a[0].toStdString();
+    EXPECT_FALSE(procesado(lotes[0]));
+    EXPECT_FALSE(procesado(lotes[1]));
+  }
+  {
+    SCOPED_TRACE("the service comes back during the second pause");
+    CanalDePrueba canal;
+    canal.mudo = true;
+    canal.lotesQueFallan.insert(lotes[0]);
+    canal.alEsperar = [&](int) {
+      if (canal.pausas.size() == 2) canal.lotesQueFallan.clear();
+    };
+    auto s = subida(cdb_, canal);
+    EXPECT_TRUE(s->SubirLotes());
+    EXPECT_FALSE(s->SinConexion());
+    EXPECT_EQ(canal.pausas, (QList<int>{2000, 4000}));
+    EXPECT_TRUE(aviso(canal).isEmpty());
+    EXPECT_EQ(s->LotesEnviados(), 2);
+    EXPECT_TRUE(procesado(lotes[0]));
+    EXPECT_TRUE(procesado(lotes[1]));
+  }
+  {
+    SCOPED_TRACE("a service that answers to refuse");
+    cdb_.EjecutarSQL(QStringLiteral("UPDATE LoteTransporteSubida SET Procesado = 0"));
+    CanalDePrueba canal;
+    canal.lotesQueFallan.insert(lotes[0]);
+    auto s = subida(cdb_, canal);
+    EXPECT_FALSE(s->SubirLotes());
+    EXPECT_FALSE(s->SinConexion());
+    EXPECT_TRUE(canal.pausas.isEmpty());
+    EXPECT_EQ(canal.EnviosDe(kDisponible), SubidaLotes::kIntentos);
+    EXPECT_TRUE(aviso(canal).isEmpty());
+  }
+}
+
 // The master tables travel with each lot request until one is accepted,
 // and again once the company is set anew.
 TEST_P(SubidaDeLotes, LosMaestrosViajanHastaQueElServicioAceptaUnLote) {

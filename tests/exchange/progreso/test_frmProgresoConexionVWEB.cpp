@@ -144,7 +144,15 @@ class ProgresoTransmision : public PruebaPunto {
     ASSERT_TRUE(basB2B::EstablecerServidorB2B(punto_, servicio_->Servidor()));
     ASSERT_TRUE(basB2B::EstablecerPuertoB2B(punto_, servicio_->Puerto()));
     sql(QStringLiteral("UPDATE CompaniasSede SET AplicaVelmoraWeb = 1 WHERE idCompania = 'DEF'"));
+    // The service checks the version, then answers the login with a
+    // session and the point's attributes, as it does.
+    servicio_->Encolar(200, ServicioNubeDePrueba::Respuesta(1, QStringLiteral("0")));
+    servicio_->Encolar(200, InicioSesion());
     Core::EstablecerAplicacion(&punto_, nullptr);
+  }
+  static QByteArray InicioSesion() {
+    QByteArray b = ServicioNubeDePrueba::Respuesta(1, QStringLiteral("98"));
+    return b.replace("</meta>", "</meta><Sesion>SESION-DEF</Sesion><AtributosPto></AtributosPto>");
   }
   void TearDown() override {
     Core::EstablecerAplicacion(nullptr, nullptr);
@@ -196,6 +204,58 @@ TEST_P(ProgresoTransmision, UnaTransmisionEnteraSeMuestraYLaVentanaSeVaSola) {
   terminarYCerrarSolo(*v);
 }
 
+// The window tells the truth about a run: what was sent and applied, and
+// "con éxito" only when every step did its work; a login answer that is not
+// the service's, or a point that is not homologated while it has lots
+// waiting, each said in one line and ended with errors.
+TEST_P(ProgresoTransmision, LaVentanaDiceLoQueHizoYSoloExitoCuandoTodoSalioBien) {
+  const struct Caso {
+    const char* caso;
+    QByteArray login;        // empty: the fixture's good one
+    bool loteCerrado;
+    bool exito;
+    const char* linea;       // a line the window must show
+  } casos[] = {
+      {"a good run", {}, false, true, "Enviados 0 lotes con 0 documentos; aplicadas "},
+      {"a login answer without the session", ServicioNubeDePrueba::Respuesta(1, QStringLiteral("98")), false, false,
+       "respondió al inicio de sesión sin la sesión o sin los atributos del punto"},
+      {"a login answer without the point's attributes",
+       QByteArray(ServicioNubeDePrueba::Respuesta(1, QStringLiteral("98")))
+           .replace("</meta>", "</meta><Sesion>SESION-DEF</Sesion>"),
+       false, false, "respondió al inicio de sesión sin la sesión o sin los atributos del punto"},
+      {"a point not homologated with a closed lot",
+       QByteArray(ServicioNubeDePrueba::Respuesta(1, QStringLiteral("98")))
+           .replace("</meta>", "</meta><Sesion>SESION-DEF</Sesion><AtributosPto><PtoPerteneceAOrganizacion>1"
+                               "</PtoPerteneceAOrganizacion><PtoHomologadoVelmoraCloud>0"
+                               "</PtoHomologadoVelmoraCloud></AtributosPto>"),
+       true, false, "Este punto no está homologado en VelmoraCloud: no se enviaron sus 1 lotes cerrados"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    MensajesGuionados mensajes;
+    sql(QStringLiteral("DELETE FROM LoteTransporteSubida"));
+    if (c.loteCerrado)
+      sql(QStringLiteral("INSERT INTO LoteTransporteSubida (idCompania, idSedeCompania, Cerrado) VALUES ('DEF', "
+                         "'DEF', 1)"));
+    if (!c.login.isEmpty()) {
+      servicio_->VaciarGuion();
+      servicio_->Encolar(200, ServicioNubeDePrueba::Respuesta(1, QStringLiteral("0")));
+      servicio_->Encolar(200, c.login);
+    }
+    auto v = ventana();
+    v->show();
+    EXPECT_EQ(v->Dale(), c.exito);
+    const QString texto = v->txtProceso()->toPlainText();
+    EXPECT_TRUE(texto.contains(QString::fromUtf8(c.linea))) << texto.toStdString();
+    EXPECT_EQ(texto.contains(QStringLiteral("Transmisión finalizada con éxito")), c.exito) << texto.toStdString();
+    EXPECT_EQ(texto.contains(QStringLiteral("No se pudo finalizar la transmisión")), !c.exito);
+    terminarYCerrarSolo(*v);
+    servicio_->VaciarGuion();
+    servicio_->Encolar(200, ServicioNubeDePrueba::Respuesta(1, QStringLiteral("0")));
+    servicio_->Encolar(200, InicioSesion());
+  }
+}
+
 TEST_P(ProgresoTransmision, OtraTransmisionEnCursoTerminaConElMensajeDeFallo) {
   MensajesGuionados mensajes;
   ReservaTransmisionVWEB otra;
@@ -205,8 +265,10 @@ TEST_P(ProgresoTransmision, OtraTransmisionEnCursoTerminaConElMensajeDeFallo) {
   EXPECT_FALSE(v->Dale());
   const QString texto = v->txtProceso()->toPlainText();
   EXPECT_TRUE(texto.contains(QStringLiteral("No se pudo finalizar la transmisión de datos correctamente")));
-  EXPECT_TRUE(texto.contains(
-      QStringLiteral("Favor reinicie el equipo, compruebe la conexión a Internet e intente nuevamente")));
+  // It says what to check; a restart of the computer mends none of it.
+  EXPECT_TRUE(texto.contains(QStringLiteral("Compruebe la dirección y el puerto del servidor VelmoraCloud en las "
+                                            "opciones"))) << texto.toStdString();
+  EXPECT_FALSE(texto.contains(QStringLiteral("reinicie el equipo")));
   EXPECT_TRUE(servicio_->Recibidas().isEmpty());
   terminarYCerrarSolo(*v);
 }

@@ -50,13 +50,14 @@ class PosteoInterrumpido : public PruebaPosteo {
   // Kills at each step in turn, new and stored sales alternately, for
   // `tiempo`; the payments are the rows of `pagos` (idVenta, Monto).
   void matarEnCadaPaso(std::chrono::seconds tiempo, const QString& pagos) {
-    const Paso pasos[] = {Paso::Inicio,    Paso::Encabezado, Paso::Inventario, Paso::Pagos,
-                          Paso::Renglones, Paso::Impuestos,  Paso::Sello,      Paso::Confirmado};
+    const Paso pasos[] = {Paso::Inicio,    Paso::Encabezado, Paso::Inventario, Paso::Pagos,     Paso::Renglones,
+                          Paso::Impuestos, Paso::Lote,       Paso::Sello,      Paso::Confirmado};
+    constexpr int kPasos = static_cast<int>(std::size(pasos));
     const auto fin = std::chrono::steady_clock::now() + tiempo;
     int realizadas = 0, muertes = 0;
     for (int i = 0; std::chrono::steady_clock::now() < fin; ++i) {
-      const Paso donde = pasos[i % 8];
-      const bool nueva = (i / 8) % 2 == 0;
+      const Paso donde = pasos[i % kPasos];
+      const bool nueva = (i / kPasos) % 2 == 0;
       SCOPED_TRACE(QStringLiteral("kill %1 at %2 of a %3 sale")
                        .arg(i)
                        .arg(PosteoVenta::NombrePaso(donde), nueva ? QStringLiteral("new") : QStringLiteral("stored"))

@@ -145,7 +145,7 @@ TEST_P(Posteo, UnaVentaRealizadaEnOtraEstacionEsUnConflictoYNoUnExito) {
 TEST_P(Posteo, UnFalloEnCadaPasoNoDejaNadaYElReintentoGuardaUnaSola) {
   for (const bool nueva : {true, false}) {
     for (Paso falla : {Paso::Inicio, Paso::Encabezado, Paso::Inventario, Paso::Pagos, Paso::Renglones,
-                       Paso::Impuestos, Paso::Sello}) {
+                       Paso::Impuestos, Paso::Lote, Paso::Sello}) {
       SCOPED_TRACE((nueva ? "new sale, " : "stored sale, ") + PosteoVenta::NombrePaso(falla).toStdString());
       sql(QStringLiteral("DELETE FROM PagosPrueba"));
       sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
@@ -178,6 +178,73 @@ TEST_P(Posteo, UnFalloEnCadaPasoNoDejaNadaYElReintentoGuardaUnaSola) {
       EXPECT_EQ(stock("Y"), 3);
     }
   }
+}
+
+// A realised sale goes up with the upload lot open when it is realised,
+// read on the posting's connection inside its transaction; a sale only
+// saved, or charged in advance and not yet realised, waits for the lot of
+// its realisation; with no lot the row keeps the one it had.
+TEST_P(Posteo, UnaVentaRealizadaVaConElLoteAbiertoDeSuSede) {
+  qint32 abierto = 7;
+  QString sede;
+  bool enTransaccion = false;
+  contexto_.LoteAbierto = [&](clsDB& db, const QString& compania, const QString& s) {
+    sede = compania + QLatin1Char('/') + s;
+    enTransaccion = db.NivelTransaccion() > 0 && &db == &db_;
+    return abierto;
+  };
+  const auto lote = [&](qint32 id) {
+    const QVariant v = valor(QStringLiteral("SELECT idLoteTransporte FROM Ventas WHERE idVenta = %1").arg(id));
+    return v.isNull() ? -1 : v.toInt();
+  };
+  const struct Caso {
+    const char* caso;
+    bool soloGuardar, cobroAdelantado, nota;
+    int lote;  // -1: none
+  } casos[] = {
+      {"cash, realised", false, false, false, 7},
+      {"a note is realised", true, false, true, 7},
+      {"save only: not yet", true, false, false, -1},
+      {"charged in advance: not yet", false, true, false, -1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sede.clear();
+    enTransaccion = false;
+    SolicitudPosteoVenta s = venta();
+    s.SoloGuardar = c.soloGuardar;
+    s.CobroAdelantado = c.cobroAdelantado;
+    s.Encabezado.EsNota = c.nota;
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_EQ(lote(r.Encabezado.idVenta), c.lote);
+    if (c.lote > 0) {
+      EXPECT_EQ(sede, "DEF/DEF");
+      EXPECT_TRUE(enTransaccion);
+    }
+  }
+
+  // Realised later, it takes the lot open then.
+  abierto = 8;
+  const SolicitudPosteoVenta g = guardada();
+  EXPECT_EQ(lote(g.Encabezado.idVenta), -1);
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(g, nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(lote(g.Encabezado.idVenta), 8);
+
+  // Without a lot to give, the stamp a row already had stays.
+  abierto = 0;
+  SolicitudPosteoVenta sinLote = venta();
+  sinLote.SoloGuardar = true;
+  const ResultadoPosteoVenta guardadaSinLote = posteo(db_)->GuardarVenta(sinLote, nullptr);
+  ASSERT_TRUE(guardadaSinLote.Guardado);
+  sql(QStringLiteral("UPDATE Ventas SET idLoteTransporte = 5 WHERE idVenta = %1").arg(guardadaSinLote.Encabezado.idVenta));
+  SolicitudPosteoVenta v = venta(false);
+  v.Encabezado.idVenta = guardadaSinLote.Encabezado.idVenta;
+  v.Sello = guardadaSinLote.Sello;
+  v.Sello.AdoptarSello(valor(QStringLiteral("SELECT RWVS FROM Ventas WHERE idVenta = %1").arg(v.Encabezado.idVenta)));
+  ASSERT_TRUE(posteo(db_)->GuardarVenta(v, nullptr).Guardado);
+  EXPECT_EQ(lote(v.Encabezado.idVenta), 5);
 }
 
 TEST_P(Posteo, UnaVentaGuardadaSoloConSuSello) {

@@ -164,6 +164,10 @@ int ArchivoZip::Comprimir(const QString& destino, const QList<Entrada>& entradas
       detalle_ = QString::fromUtf8(zip_strerror(z.get()));
       return kErrorEscritura;
     }
+    // Every entry is its owner's alone, as the archive is: another program
+    // that unpacks it keeps it so.
+    constexpr zip_uint32_t kArchivoSoloDueno = 0100600;
+    zip_file_set_external_attributes(z.get(), static_cast<zip_uint64_t>(i), 0, ZIP_OPSYS_UNIX, kArchivoSoloDueno << 16);
     zip_set_file_compression(z.get(), static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, static_cast<zip_uint32_t>(nivel_));
     if (!clave.isEmpty() &&
         zip_file_set_encryption(z.get(), static_cast<zip_uint64_t>(i), ZIP_EM_AES_256, clave.constData()) != 0) {
@@ -263,6 +267,8 @@ int ArchivoZip::ExtraerEn(const QString& archivo, const QString& entrada, const 
 int ArchivoZip::Extraer(const QString& archivo, const QString& entrada, const QString& destino) {
   QSaveFile salida(destino);
   if (!salida.open(QIODevice::WriteOnly)) return kErrorEscrituraTemporal;
+  // What comes out of a backup (a whole database) is its owner's alone.
+  salida.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   const int r = ExtraerEn(archivo, entrada, [&](const char* d, qint64 n) { return salida.write(d, n) == n; });
   if (r != kExito) {
     salida.cancelWriting();

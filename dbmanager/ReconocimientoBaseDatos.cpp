@@ -173,7 +173,8 @@ int ReconocimientoBaseDatos::VersionScripts(const QString& carpetaScripts) {
 }
 
 bool ReconocimientoBaseDatos::Preparar(QSqlDatabase admin, const QString& baseDatos, const QString& carpetaScripts,
-                                       bool* creada, QString* error, IPresentacionAcciones* presentacion) {
+                                       bool* creada, QString* error, IPresentacionAcciones* presentacion,
+                                       const AntesDeCrear& antesDeCrear) {
   if (creada) *creada = false;
   if (error) error->clear();
   const bool servidor = esMariaDB(admin);
@@ -212,6 +213,11 @@ bool ReconocimientoBaseDatos::Preparar(QSqlDatabase admin, const QString& baseDa
                                          vb::YesNo | vb::Question | vb::DefaultButton2,
                                          EstadoDBCnxManager::actual().NombreProducto);
   if (r != vb::Yes) return false;
+  if (antesDeCrear) {
+    QString motivoPrevio;
+    if (!antesDeCrear(&motivoPrevio))
+      return fallar(error, motivoPrevio.isEmpty() ? CadenasDBCnxManager::TextoRecurso(63723) : motivoPrevio);
+  }
 
   EjecutorAccionesSQL ejecutor(admin, carpetaScripts.isEmpty() ? UbicacionScripts::Carpeta() : carpetaScripts);
   ejecutor.SintaxisSQL(EjecutorAccionesSQL::SintaxisDeConexion(admin));
@@ -248,7 +254,8 @@ bool ReconocimientoBaseDatos::PuedeCrearTablas(QSqlDatabase db) {
 }
 
 ReconocimientoBaseDatos::Preparacion ReconocimientoBaseDatos::PrepararVaciaConSuLogin(
-    const QString& cadena, const QString& carpetaScripts, QString* error, IPresentacionAcciones* presentacion) {
+    const QString& cadena, const QString& carpetaScripts, QString* error, IPresentacionAcciones* presentacion,
+    const AntesDeCrear& antesDeCrear) {
   if (error) error->clear();
   if (CadenaConexion::leer(cadena).proveedor().trimmed().compare(QStringLiteral("QMYSQL"), Qt::CaseInsensitive) != 0)
     return Preparacion::SinCambios;
@@ -271,7 +278,7 @@ ReconocimientoBaseDatos::Preparacion ReconocimientoBaseDatos::PrepararVaciaConSu
   if (estado != EstadoBaseDatos::Vacia || !PuedeCrearTablas(cnx.db())) return Preparacion::SinCambios;
   bool creada = false;
   QString motivo;
-  if (Preparar(cnx.db(), base, carpetaScripts, &creada, &motivo, presentacion))
+  if (Preparar(cnx.db(), base, carpetaScripts, &creada, &motivo, presentacion, antesDeCrear))
     return creada ? Preparacion::Creada : Preparacion::SinCambios;
   if (error) *error = motivo;
   return motivo.isEmpty() ? Preparacion::Rechazada : Preparacion::Fallida;

@@ -4,6 +4,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 #include "EstadoBaseDatos.h"
 
 class IPresentacionAcciones;
@@ -15,6 +17,10 @@ class IPresentacionAcciones;
 // never touched.
 class ZEL_DBCNXMANAGER_EXPORT ReconocimientoBaseDatos {
  public:
+  // Run once the person agreed to a creation and before its first table:
+  // false stops it with nothing written, its reason in *error.
+  using AntesDeCrear = std::function<bool(QString* error)>;
+
   // What baseDatos is on the connection's server (MariaDB), or what the
   // connection's own database is (SQLite, and MariaDB with an empty name:
   // its current database).
@@ -35,7 +41,7 @@ class ZEL_DBCNXMANAGER_EXPORT ReconocimientoBaseDatos {
   // connection; on success the connection works on baseDatos.
   static bool Preparar(QSqlDatabase admin, const QString& baseDatos, const QString& carpetaScripts,
                        bool* creada = nullptr, QString* error = nullptr,
-                       IPresentacionAcciones* presentacion = nullptr);
+                       IPresentacionAcciones* presentacion = nullptr, const AntesDeCrear& antesDeCrear = {});
 
   // What became of the database a connection string reaches.
   enum class Preparacion {
@@ -52,7 +58,8 @@ class ZEL_DBCNXMANAGER_EXPORT ReconocimientoBaseDatos {
   // when the login may change its schema, what the set-up adds to a new one
   // (IComplementoBaseCreada). Any other database is left to the checks.
   static Preparacion PrepararVaciaConSuLogin(const QString& cadena, const QString& carpetaScripts = {},
-                                            QString* error = nullptr, IPresentacionAcciones* presentacion = nullptr);
+                                            QString* error = nullptr, IPresentacionAcciones* presentacion = nullptr,
+                                            const AntesDeCrear& antesDeCrear = {});
   // The connection's login may create tables in its current database.
   static bool PuedeCrearTablas(QSqlDatabase db);
 

@@ -685,6 +685,18 @@ TraductorSQL::Resultado TraductorSQL::TraducirSentencia(QString& sentencia, enum
       comunes(trozos);
       tiposMariaDB(trozos);
       QString r = unir(trozos).trimmed();
+      // A view reads with the rights of whoever queries it, as the views a
+      // restore makes: the login that created it (an administrator at the
+      // set-up) lends it nothing, and a dump of it names nobody.
+      if (empiezaCon(sinComentarios, QStringLiteral("CREATE VIEW")) ||
+          empiezaCon(sinComentarios, QStringLiteral("CREATE OR REPLACE VIEW")) ||
+          empiezaCon(sinComentarios, QStringLiteral("ALTER VIEW"))) {
+        static const QRegularExpression vista(QStringLiteral(R"(\b(CREATE\s+(?:OR\s+REPLACE\s+)?|ALTER\s+)VIEW\b)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = vista.match(r);
+        if (m.hasMatch())
+          r.replace(m.capturedStart(0), m.capturedLength(0), m.captured(1) + QStringLiteral("SQL SECURITY INVOKER VIEW"));
+      }
       if (creaTabla) {
         while (r.endsWith(u';')) r = r.chopped(1).trimmed();
         r += QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=") + colacionMariaDB();

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "ArchivoZip.h"
@@ -28,6 +29,9 @@
 
 
 namespace {
+const QString kValorCopiasPrevias = QStringLiteral("Copias Previas Restauracion");
+constexpr int kCopiasPreviasPredeterminadas = 3;
+
 // Every archive names what it holds in this entry, so a restore can refuse
 // an archive of another product or engine before it touches anything.
 const QString kManifiesto = QStringLiteral("Respaldo.ini");
@@ -212,6 +216,29 @@ void clsManejadorRespaldo::GuardarPassword(const QString& password) {
       password.isEmpty() ? QString() : SecretosInstalacion::sellar(password.toLower()), eCadena);
 }
 
+int clsManejadorRespaldo::CopiasPreviasAConservar() {
+  QVariant v;
+  bool ok = false;
+  const int n = EstadoDBCnxManager::actual().Vuzazir().Registro_GetValor(seccion(), kValorCopiasPrevias, v, eCadena,
+                                                                         QString())
+                    ? v.toString().trimmed().toInt(&ok)
+                    : 0;
+  return ok && n > 0 ? n : kCopiasPreviasPredeterminadas;
+}
+
+void clsManejadorRespaldo::CopiasPreviasAConservar(int cantidad) {
+  EstadoDBCnxManager::actual().Vuzazir().Registro_SetValor(seccion(), kValorCopiasPrevias,
+                                                           QString::number(qMax(1, cantidad)), eCadena);
+}
+
+QStringList clsManejadorRespaldo::CopiasPrevias(const QString& carpeta) {
+  QStringList r;
+  const QFileInfoList lista =
+      QDir(carpeta).entryInfoList({QStringLiteral("Respaldo_*_previo*.zip")}, QDir::Files, QDir::Time);
+  for (const QFileInfo& f : lista) r << f.absoluteFilePath();
+  return r;
+}
+
 QString clsManejadorRespaldo::CarpetaRespaldosPredeterminada() {
   auto& z = EstadoDBCnxManager::actual().Vuzazir();
   QVariant v;
@@ -327,15 +354,19 @@ bool clsManejadorRespaldo::escribirArchivo(const QString& destino, const QDateTi
   zip.EstablecerProgreso([this](double f) { return avanzar(f, 35078); });
 
   QByteArray manifiesto;
+  // Which database this is, so that a restore elsewhere can tell.
+  const Procedencia procedencia = ProcedenciaActual();
   auto escribirManifiesto = [&](const QString& entrada, qint64 version) {
-    // The author on one line, whatever it holds.
-    QString autor = AutorRespaldo();
-    autor.replace(u'\r', u' ').replace(u'\n', u' ');
+    // Each value on one line, whatever it holds.
+    auto linea = [](QString v) { return v.replace(u'\r', u' ').replace(u'\n', u' '); };
     manifiesto = QStringLiteral("Producto=%1\nMotor=%2\nEntrada=%3\nDBVERSION=%4\nFecha=%5\nFormato=1\nAutor=%6\n")
                      .arg(producto(), nombreMotor(motor_), entrada)
                      .arg(version)
-                     .arg(momento.toString(Qt::ISODate), autor)
+                     .arg(momento.toString(Qt::ISODate), linea(AutorRespaldo()))
                      .toUtf8();
+    manifiesto += QStringLiteral("IdBaseDatos=%1\nCompanias=%2\n")
+                      .arg(linea(procedencia.idBaseDatos), linea(procedencia.companias.join(QStringLiteral("; "))))
+                      .toUtf8();
   };
   auto lectorManifiesto = [&manifiesto, pos = qint64(0)](char* b, qint64 m) mutable -> qint64 {
     const qint64 n = qMin(m, qint64(manifiesto.size()) - pos);
@@ -385,6 +416,54 @@ bool clsManejadorRespaldo::escribirArchivo(const QString& destino, const QDateTi
 
 // --- Restore.
 
+clsManejadorRespaldo::Procedencia clsManejadorRespaldo::ProcedenciaActual() {
+  Procedencia p;
+  if (!utilizable_) return p;
+  ConexionTemporal cnx(QStringLiteral("procedencia_respaldo"));
+  if (!cnx.Abrir(cadena_, catalogo_)) return p;
+  QSqlQuery q(cnx.db());
+  if (q.exec(QStringLiteral("SELECT InstanciaDB FROM InstanciaDB ORDER BY InstanciaDB")) && q.next())
+    p.idBaseDatos = q.value(0).toString().trimmed();
+  QSqlQuery c(cnx.db());
+  if (c.exec(QStringLiteral("SELECT Descripcion, idCompania FROM Companias ORDER BY idCompania")))
+    while (c.next()) {
+      const QString nombre = c.value(0).toString().trimmed();
+      p.companias << (nombre.isEmpty() ? c.value(1).toString().trimmed() : nombre);
+    }
+  return p;
+}
+
+clsManejadorRespaldo::Procedencia clsManejadorRespaldo::ProcedenciaArchivo(const QString& archivo) {
+  Procedencia p;
+  ArchivoZip zip;
+  zip.Password(password_);
+  QByteArray m;
+  if (zip.Leer(archivo, kManifiesto, m, 65536) != ArchivoZip::kExito) return p;
+  p.idBaseDatos = valorManifiesto(m, QStringLiteral("IdBaseDatos"));
+  const QString companias = valorManifiesto(m, QStringLiteral("Companias"));
+  if (!companias.isEmpty()) p.companias = companias.split(QStringLiteral("; "));
+  return p;
+}
+
+QString clsManejadorRespaldo::AvisoOtraBase(const QString& archivo) {
+  const Procedencia deArchivo = ProcedenciaArchivo(archivo);
+  if (deArchivo.idBaseDatos.isEmpty()) return QString();
+  const Procedencia actual = ProcedenciaActual();
+  if (actual.idBaseDatos.isEmpty() || actual.idBaseDatos.compare(deArchivo.idBaseDatos, Qt::CaseInsensitive) == 0)
+    return QString();
+  auto nombres = [](const Procedencia& p) {
+    return p.companias.isEmpty() ? QStringLiteral("(sin empresas)") : QStringLiteral("«") + p.companias.join(QStringLiteral("», «")) + QStringLiteral("»");
+  };
+  const bool mismas = deArchivo.companias == actual.companias;
+  return QStringLiteral("El archivo %1 es un respaldo de otra base de datos%2.\n\n"
+                        "Empresas del respaldo: %3\nEmpresas de la base de datos actual: %4\n\n"
+                        "Si continúa, los datos actuales se reemplazarán por los de esa otra base de datos.\n\n"
+                        "¿Desea restaurarlo de todos modos?")
+      .arg(QFileInfo(archivo).fileName(),
+           mismas ? QStringLiteral(" (de otra instalación)") : QStringLiteral(", de otra empresa"), nombres(deArchivo),
+           nombres(actual));
+}
+
 bool clsManejadorRespaldo::ComprobarArchivo(const QString& archivo, QString* entrada, QString* motivo) {
   auto no = [&](int id, const QString& detalle = QString()) {
     if (motivo) *motivo = CadenasDBCnxManager::TextoRecurso(id) + (detalle.isEmpty() ? QString() : u' ' + detalle);
@@ -427,6 +506,13 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
   if (!utilizable_) return falla(CadenasDBCnxManager::TextoRecurso(63810));
   QString entrada, motivo;
   if (!ComprobarArchivo(archivo, &entrada, &motivo)) return falla(motivo);
+  // Another database's archive replaces nothing unless the person says so,
+  // before anything is written (unattended runs answer No).
+  if (const QString aviso = AvisoOtraBase(archivo); !aviso.isEmpty()) {
+    if (ServicioMensajes::MsgBox(aviso, vb::YesNo | vb::Exclamation | vb::DefaultButton2, producto()) != vb::Yes)
+      return falla(QStringLiteral("No se restauró el archivo %1: es un respaldo de otra base de datos.")
+                       .arg(QFileInfo(archivo).fileName()));
+  }
 
   // The working database is kept in an archive of its own first: whatever
   // the restored one turns out to be, the previous one can come back.
@@ -444,6 +530,10 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
     if (!hecha) return falla(CadenasDBCnxManager::TextoRecurso(63817) + u' ' + ultimoError_);
     ultimoError_ = error;
     copiaSeguridad_ = copia;
+    // The older safety copies beyond the number the settings keep go.
+    const QStringList copias = CopiasPrevias(carpeta);
+    for (qsizetype i = CopiasPreviasAConservar(); i < copias.size(); ++i)
+      if (copias[i] != QFileInfo(copia).absoluteFilePath()) QFile::remove(copias[i]);
   }
 
   // A restore that fails leaving the database as it was keeps no safety

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -109,6 +110,21 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   // why not in *motivo. Restaurar checks the same before anything else.
   bool ComprobarArchivo(const QString& archivo, QString* entrada = nullptr, QString* motivo = nullptr);
 
+  // Which database an archive or the working connection holds: its
+  // identity row (InstanciaDB) and its companies' names. Empty for an
+  // archive of an earlier version or a database without them.
+  struct Procedencia {
+    QString idBaseDatos;
+    QStringList companias;
+  };
+  Procedencia ProcedenciaArchivo(const QString& archivo);
+  Procedencia ProcedenciaActual();
+  // The question a restore asks before anything changes when the archive
+  // holds another database than the working one (another company, or the
+  // same name on another installation); empty when it is this database's
+  // own archive or either side does not say.
+  QString AvisoOtraBase(const QString& archivo);
+
   // Progress of a long operation: the fraction done and the number of the
   // text saying what is being done; false asks to stop where stopping
   // leaves everything as it was.
@@ -141,6 +157,14 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   QString NombreArchivoRespaldo(const QDateTime& momento) const;
   // The archive comment: product, author, date and time.
   QString TextoInformacion(const QDateTime& momento) const;
+
+  // How many safety copies (taken before each restore, "_previo" in their
+  // names) a backup folder keeps: the setting "Copias Previas Restauracion",
+  // 3 when unset; the oldest go first. Never fewer than one.
+  static int CopiasPreviasAConservar();
+  static void CopiasPreviasAConservar(int cantidad);
+  // The safety copies in a folder, newest first (apart from the backups).
+  static QStringList CopiasPrevias(const QString& carpeta);
 
   // The default backup folder: the setting "DB"/"Ruta Respaldos", else
   // "Respaldos" in the common data folder.

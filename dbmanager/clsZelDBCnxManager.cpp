@@ -279,6 +279,13 @@ bool clsZelDBCnxManager::ActualizarDB(const QString& NombreExe, int Major, int M
   return alguna ? resultado : porCrear;
 }
 
+bool clsZelDBCnxManager::HayBaseDeDatos() {
+  const auto& lista = EstadoDBCnxManager::actual().Conexiones;
+  for (const typeConexion& c : lista.Lista)
+    if (!c.CadenaConexion.trimmed().isEmpty() && !EmbebidaPendiente(lista, c.CadenaConexion)) return true;
+  return false;
+}
+
 bool clsZelDBCnxManager::MantenimientoDB(bool& Interactivo, QString&) {
   return MantenimientoBasesDatos(Interactivo).Ejecutar();
 }

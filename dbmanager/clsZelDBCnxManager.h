@@ -56,6 +56,9 @@ class ZEL_DBCNXMANAGER_EXPORT clsZelDBCnxManager : public IFuenteConexion {
   // could be opened was upgraded.
   bool ActualizarDB(const QString& NombreExe = QString(), int Major = 0, int Minor = 0, int Revision = 0,
                     bool ForzarPublicacion = false);
+  // The connections file names a database that exists (the embedded one of
+  // a first start, still to be made, is none).
+  static bool HayBaseDeDatos();
   // One maintenance run per machine over the list; the last database's result.
   bool MantenimientoDB(bool& Interactivo, QString& RutaExe);
 

@@ -373,9 +373,20 @@ bool Aplicacion::AbrirBaseDeDatosInteractiva() {
     }
     const QString texto = Core::CargarTextoRecurso(35561, producto) + QStringLiteral("\n\n") +
                           Core::CargarTextoRecurso(35562, producto);
-    if (ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Question, producto) != vb::Yes) return false;
+    if (ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Question, producto) != vb::Yes) {
+      // The person is told the way back, so that a No is not a dead end.
+      ServicioMensajes::MsgBox(TextoVolverAConfigurar(producto), vb::OKOnly | vb::Information, producto);
+      return false;
+    }
     MostrarAsistenteConexion();
   }
+}
+
+QString Aplicacion::TextoVolverAConfigurar(const QString& producto) {
+  return QStringLiteral("No se configuró el acceso a los datos. Cuando desee hacerlo, vuelva a abrir %1 y responda "
+                        "«Sí» a la pregunta «¿Desea configurar el acceso a los datos?»; el asistente le guiará para "
+                        "crear la base de datos de este equipo o conectarse al servidor de la tienda.")
+      .arg(producto);
 }
 
 bool Aplicacion::MostrarAsistenteConexion() {

@@ -40,6 +40,8 @@ class Aplicacion : public IAplicacion {
   static constexpr int kSalidaArranqueFallido = 1;
   // What a batch job that failed tells: its message and its exit status.
   static QString TextoFalloLote(const QString& mensaje, int codigoSalida);
+  // What a person who declined to configure the data access is told.
+  static QString TextoVolverAConfigurar(const QString& producto);
 
   explicit Aplicacion(DependenciasAplicacion dependencias = {});
   ~Aplicacion() override;

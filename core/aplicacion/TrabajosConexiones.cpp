@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "aplicacion/Aplicacion.h"
 #include "aplicacion/EstadoAplicacion.h"
 #include "arranque/EjecutorModosLote.h"
 #include "clsZelDBCnxManager.h"
@@ -30,6 +31,14 @@ void TrabajosConexiones::Registrar(EjecutorModosLote& ejecutor, const VersionPro
     const QString archivo = linea.archivo().isEmpty() ? EstadoAplicacion::archivoActualizacionDB() : linea.archivo();
     clsZelDBCnxManager m;
     prepararGestor(m);
+    // A computer without a database (a first installation) has nothing to
+    // bring up to date: it says so and ends, without opening or creating
+    // anything nor asking anybody.
+    if (!clsZelDBCnxManager::HayBaseDeDatos())
+      return ResultadoModoLote{Aplicacion::kSalidaSinBaseDeDatos,
+                               QStringLiteral("Este equipo todavía no tiene una base de datos de %1: no hay nada que "
+                                              "actualizar. La primera vez que se abra %1 se podrá crear o conectar.")
+                                   .arg(clsZelVuzazir().NombreProducto())};
     return resultado(m.ActualizarDB(archivo, version.Major, version.Minor, version.Revision, false),
                      QStringLiteral("No se pudo actualizar la base de datos con \"%1\".").arg(archivo));
   });

@@ -98,7 +98,8 @@ LineaComandos LineaComandos::analizar(const QString& lineaCruda) {
     l.parametro_ = t.mid(kReportarVentas.size()).trimmed();
     return l;
   }
-  if (t.startsWith(kActualizarDB)) {
+  // Alone it updates with the scripts this program brings.
+  if (t.startsWith(kActualizarDB) || t == kActualizarDB.trimmed()) {
     l.accion_ = A::ActualizarDB;
     l.archivo_ = archivoExistente(t.mid(kActualizarDB.size()).trimmed());
     return l;

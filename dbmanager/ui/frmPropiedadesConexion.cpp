@@ -664,8 +664,21 @@ bool frmPropiedadesConexion::PrepararBaseVacia(const QString& cadena) {
   P r;
   {
     frmProgresoCreacion progreso(T(63722), this);
-    r = ReconocimientoBaseDatos::PrepararVaciaConSuLogin(cadena, UbicacionScripts::Carpeta(), &error, &progreso);
+    // The station that fills a database is the installation's first: its
+    // key is made before the first table, so that no crash leaves a
+    // database whose connections nobody can seal. A key this station
+    // already holds becomes the installation's.
+    const auto conClave = [](QString* motivo) {
+      if (ClaveInstalacion::Crear()) return true;
+      if (motivo)
+        *motivo = QStringLiteral("No se pudo crear la clave de instalación de este equipo en ") +
+                  QDir::toNativeSeparators(SecretosInstalacion::rutaClave()) + u'.';
+      return false;
+    };
+    r = ReconocimientoBaseDatos::PrepararVaciaConSuLogin(cadena, UbicacionScripts::Carpeta(), &error, &progreso,
+                                                         conClave);
   }
+  if (r == P::Creada) llenadaAqui_ = true;
   if (r == P::Rechazada) return false;
   if (r == P::Fallida) {
     ServicioMensajes::MsgBox(T(63718) + QStringLiteral("\r\n\r\n") + error, vb::Exclamation, Producto());
@@ -678,14 +691,14 @@ void frmPropiedadesConexion::Terminar() {
   // The connection's password is sealed with the installation key when it
   // is saved: an additional workstation must hold the first station's key
   // before, or it would seal with a key of its own.
-  if (R().EntornoEquipo == RespuestasAsistente::kEstacion && !ClaveInstalacion::Existe()) {
+  if (R().EntornoEquipo == RespuestasAsistente::kEstacion && !llenadaAqui_ && !ClaveInstalacion::Existe()) {
     if (!ImportarClaveInstalacion || !ImportarClaveInstalacion(this) || !ClaveInstalacion::Existe()) {
       ServicioMensajes::MsgBox(ClaveInstalacion::MensajeSinClave(), vb::Exclamation, Producto());
       return;
     }
   }
   if (!R().GuardarConexion()) return;
-  if (R().EntornoEquipo == RespuestasAsistente::kServidor && ClaveInstalacion::Crear()) {
+  if ((R().EntornoEquipo == RespuestasAsistente::kServidor || llenadaAqui_) && ClaveInstalacion::Crear()) {
     const QString clave = QStringLiteral("La clave de instalación de este equipo está en ") +
                           QDir::toNativeSeparators(SecretosInstalacion::rutaClave()) +
                           QStringLiteral(": cada equipo adicional la necesita (copie ese archivo y guárdelo en un "

@@ -110,6 +110,9 @@ class ZEL_DBCNXMANAGER_EXPORT frmPropiedadesConexion : public QDialog {
   // Shown on the final page: what the person must know about the server
   // just set up.
   QString avisoFinal_;
+  // This station filled the database it connects to: it is the first of
+  // the installation and keeps its key, as the server computer does.
+  bool llenadaAqui_ = false;
   bool plantillaHecha_ = false;
   std::array<QString, 3> explicaciones_;
 

@@ -67,6 +67,10 @@ const CasoTraduccion kCasos[] = {
      "K VARCHAR (30) AS (CASE WHEN F = 1 THEN D END) PERSISTENT, "
      "V VARCHAR (40) AS (COALESCE(D, N'a,b (AS) c')) VIRTUAL, CONSTRAINT PK_C PRIMARY KEY (D)) "
      "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci"},
+    // A view on the server reads with the rights of whoever queries it.
+    {"CREATE VIEW [dbo].[V] AS SELECT [c] FROM [T]", "CREATE VIEW V AS SELECT c FROM T",
+     "CREATE SQL SECURITY INVOKER VIEW V AS SELECT c FROM T"},
+    {"create view W AS SELECT 1", "create view W AS SELECT 1", "create SQL SECURITY INVOKER VIEW W AS SELECT 1"},
     // A column worked out on reading may come later on both.
     {"ALTER TABLE [dbo].[C] ADD [W] AS (CAST([F] * 2 AS [int]))",
      "ALTER TABLE C ADD W int GENERATED ALWAYS AS (F * 2) VIRTUAL", "ALTER TABLE C ADD W int AS (F * 2) VIRTUAL"},

@@ -278,8 +278,13 @@ TEST_F(PruebaArranque, FirstRunWithoutConnectionAsksAndNoEndsTheProgram) {
   mensajes.responder(vb::No);
   auto app = arrancar();
   EXPECT_FALSE(app->AplicacionOK());
-  ASSERT_EQ(mensajes.preguntas().size(), 1u);
-  const auto& q = mensajes.ultima();
+  // The question, then the way back.
+  ASSERT_EQ(mensajes.preguntas().size(), 2u);
+  const auto& vuelta = mensajes.ultima();
+  EXPECT_EQ(vuelta.texto, Aplicacion::TextoVolverAConfigurar(QStringLiteral("Velmora")));
+  EXPECT_TRUE(vuelta.texto.contains(QStringLiteral("vuelva a abrir Velmora")));
+  EXPECT_FALSE(vuelta.estilo & vb::YesNo);
+  const auto& q = mensajes.preguntas().front();
   EXPECT_EQ(q.texto, Core::CargarTextoRecurso(35561) + QStringLiteral("\n\n") + Core::CargarTextoRecurso(35562));
   EXPECT_TRUE(q.texto.startsWith(QStringLiteral("Antes de comenzar a utilizar Velmora debe configurar")));
   EXPECT_EQ(q.estilo, vb::YesNo | vb::Question);

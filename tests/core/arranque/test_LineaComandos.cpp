@@ -68,12 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"/mantenimientodbX", A::MantenimientoDB, M::Ninguno, ""},
         Caso{"/mantenimientodb2", A::MantenimientoDBDesatendido, M::Ninguno, ""},
         Caso{"/actualizardb /no/existe/script.sql", A::ActualizarDB, M::Ninguno, ""},
+        // Alone it runs unattended too: an installer has nobody to answer.
+        Caso{"/actualizardb", A::ActualizarDB, M::Ninguno, ""},
+        Caso{"/actualizardbX", A::Interactivo, M::Ninguno, ""},
         // Case counts; near misses and unknown switches start for a person.
         Caso{"/SHELL", A::Interactivo, M::Ninguno, ""},
         Caso{"/Reportarventas EMP01", A::Interactivo, M::Ninguno, ""},
         Caso{"/reportartr3", A::Interactivo, M::Ninguno, ""},
         Caso{"/shell2", A::Interactivo, M::Ninguno, ""},
-        Caso{"/actualizardb", A::Interactivo, M::Ninguno, ""},
         Caso{"/e1 x", A::Interactivo, M::Ninguno, ""},
         Caso{"-e1", A::Interactivo, M::Ninguno, ""},
         Caso{"/desconocido", A::Interactivo, M::Ninguno, ""},

@@ -545,6 +545,104 @@ TEST_F(AsistenteEnServidor, AnEmptyDatabaseAnAdministratorPreparedIsFilledThroug
   }
 }
 
+// A hosting technician prepared the server: one empty database and one
+// login with every right on it, nothing else. The first station that fills
+// it makes the installation's key and says where it is; the next one saves
+// nothing until it holds that key; then both sell into the one database.
+TEST_F(AsistenteEnServidor, AHostedDatabaseIsFilledByTheFirstStationWhichKeepsTheKeyForTheNext) {
+  const QString clave = QStringLiteral("Cl'ave");
+  for (const char* h : {"%", "localhost"}) {
+    ASSERT_TRUE(admin().exec(QStringLiteral("CREATE USER '%1'@'%2' IDENTIFIED BY 'Cl''ave'").arg(login, QLatin1String(h))));
+    ASSERT_TRUE(admin().exec(QStringLiteral("GRANT ALL ON `%1`.* TO '%2'@'%3'").arg(base, login, QLatin1String(h))));
+  }
+  // A station that never held a key.
+  ASSERT_TRUE(QFile::remove(SecretosInstalacion::rutaClave()));
+  ASSERT_FALSE(ClaveInstalacion::Existe());
+  {
+    // Declining the filling makes neither tables nor a key.
+    mensajes.responder(vb::No);
+    F f;
+    unirEstacion(f, clave);
+    EXPECT_FALSE(f.Guardada());
+    EXPECT_FALSE(ClaveInstalacion::Existe());
+  }
+  mensajes.limpiar();
+  mensajes.responder(vb::Yes);
+  F f;
+  int pedidas = 0;
+  f.ImportarClaveInstalacion = [&](QWidget*) {
+    ++pedidas;
+    return false;
+  };
+  unirEstacion(f, clave);
+  ASSERT_EQ(f.PaginaActual(), F::kFinal) << f.lblAviso()->text().toStdString()
+                                         << (mensajes.preguntas().empty() ? std::string()
+                                                                          : mensajes.ultima().texto.toStdString());
+  EXPECT_EQ(pedidas, 0) << "the station that fills the database is asked for no key";
+  ASSERT_TRUE(ClaveInstalacion::Existe());
+  EXPECT_TRUE(f.lblDescripcionPresentacion()->text().contains(SecretosInstalacion::rutaClave()));
+  QByteArray claveInstalacion;
+  {
+    QFile k(SecretosInstalacion::rutaClave());
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+    claveInstalacion = k.readAll();
+  }
+  {
+    // Its views read with the rights of whoever queries them, as the ones a
+    // restore makes.
+    QSqlQuery v(admin().db());
+    ASSERT_TRUE(v.exec(QStringLiteral("SELECT COUNT(*), SUM(SECURITY_TYPE = 'INVOKER') FROM information_schema.VIEWS "
+                                      "WHERE TABLE_SCHEMA = '") + base + u'\''));
+    ASSERT_TRUE(v.next());
+    EXPECT_GT(v.value(0).toInt(), 0);
+    EXPECT_EQ(v.value(1).toInt(), v.value(0).toInt());
+  }
+  Estacion primera(QStringLiteral("alojada_estacion1"));
+  ASSERT_TRUE(primera.abrir(conexionGuardada())) << primera.error.toStdString();
+  EXPECT_TRUE(clsSchemaCheck::EsquemaOK(primera.db, false));
+  ASSERT_TRUE(primera.exec(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('T1', 'TORNILLO')")))
+      << primera.error.toStdString();
+
+  QString cadenaSegunda;
+  {
+    EntornoTemporal otraCasa;
+    RespuestasAsistente::actual() = RespuestasAsistente();
+    clsZelDBCnxManager segunda;
+    segunda.DatosCompania(kCompania, kProducto);
+    mensajes.limpiar();
+    F g;
+    g.ImportarClaveInstalacion = [](QWidget*) { return false; };
+    unirEstacion(g, clave);
+    EXPECT_EQ(g.PaginaActual(), 11);
+    EXPECT_FALSE(g.Guardada());
+    ASSERT_FALSE(mensajes.preguntas().empty());
+    EXPECT_EQ(mensajes.ultima().texto, ClaveInstalacion::MensajeSinClave());
+    for (const auto& p : mensajes.preguntas()) EXPECT_FALSE(p.estilo & vb::YesNo) << "filled once, never asked again";
+    mensajes.limpiar();
+    g.ImportarClaveInstalacion = [&](QWidget*) {
+      return ClaveInstalacion::Importar(claveInstalacion.toBase64()) == ClaveInstalacion::Importacion::Importada;
+    };
+    clic(g, F::bSiguiente);
+    ASSERT_EQ(g.PaginaActual(), F::kFinal);
+    EXPECT_FALSE(g.lblDescripcionPresentacion()->text().contains(SecretosInstalacion::rutaClave()))
+        << "only the first station tells of a key of its own";
+    QString nombre, catalogo;
+    bool remota = false;
+    int puntero = 0;
+    clsZelDBCnxManager alIniciar;
+    alIniciar.DatosCompania(kCompania, kProducto);
+    ASSERT_TRUE(alIniciar.ConexionActual(nombre, cadenaSegunda, catalogo, remota, false, -1, puntero));
+  }
+  Estacion segunda(QStringLiteral("alojada_estacion2"));
+  ASSERT_TRUE(segunda.abrir(cadenaSegunda)) << segunda.error.toStdString();
+  ASSERT_TRUE(primera.vender(QStringLiteral("T1"))) << primera.error.toStdString();
+  ASSERT_TRUE(segunda.vender(QStringLiteral("T1"))) << segunda.error.toStdString();
+  EXPECT_EQ(segunda.valor(QStringLiteral("SELECT COUNT(*) FROM Ventas")).toInt(), 2);
+  EXPECT_EQ(primera.valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A WHERE idItem = 'T1'")).toInt(),
+            2);
+  EXPECT_TRUE(ayudante->argumentosPkexec().isEmpty()) << "no root helper on a hosted server";
+}
+
 // A login that may only work with the rows cannot fill the empty database:
 // nothing is offered, the person is told why, nothing is saved.
 TEST_F(AsistenteEnServidor, AnEmptyDatabaseItsLoginCannotFillIsToldAndNothingIsSaved) {

@@ -95,6 +95,12 @@ TEST_F(ArchivoZipPrueba, NewArchivesUseAES256AndLowerCasePasswords) {
   zip_stat_t st;
   zip_stat_index(z, 0, 0, &st);
   EXPECT_EQ(st.encryption_method, ZIP_EM_AES_256);
+  // The entry is its owner's alone, as the archive is.
+  zip_uint8_t sistema = 0;
+  zip_uint32_t atributos = 0;
+  ASSERT_EQ(zip_file_get_external_attributes(z, 0, 0, &sistema, &atributos), 0);
+  EXPECT_EQ(sistema, ZIP_OPSYS_UNIX);
+  EXPECT_EQ((atributos >> 16) & 07777, 0600u);
   zip_discard(z);
 
   struct Caso {
@@ -110,7 +116,13 @@ TEST_F(ArchivoZipPrueba, NewArchivesUseAES256AndLowerCasePasswords) {
     QFile::remove(salida);
     EXPECT_EQ(l.Extraer(zip, QStringLiteral("datos.bin"), salida), c.resultado);
     EXPECT_EQ(QFileInfo::exists(salida), c.resultado == ArchivoZip::kExito);
-    if (c.resultado == ArchivoZip::kExito) EXPECT_EQ(leerArchivo(salida), leerArchivo(origen));
+    if (c.resultado == ArchivoZip::kExito) {
+      EXPECT_EQ(leerArchivo(salida), leerArchivo(origen));
+      const QFileDevice::Permissions p = QFileInfo(salida).permissions();
+      EXPECT_TRUE(p & QFileDevice::ReadOwner);
+      EXPECT_FALSE(p & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                        QFileDevice::WriteOther));
+    }
   }
   QString comentario;
   EXPECT_EQ(a.Examinar(zip, nullptr, &comentario), ArchivoZip::kExito);

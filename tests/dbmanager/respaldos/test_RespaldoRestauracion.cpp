@@ -4,6 +4,8 @@
 // are not this product's database are refused before anything changes.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -152,6 +154,92 @@ TEST_P(RespaldoEnMotor, RoundTripWhileAnotherConnectionHoldsUncommittedWork) {
     EXPECT_EQ(huellaDe(nueva), cambiada);
     EXPECT_TRUE(mensajes.preguntas().empty());
   });
+}
+
+// Each restore keeps a safety copy first; the folder keeps only as many as
+// the settings say (3 unless told), the oldest going first, and never
+// touches a backup that is no safety copy.
+TEST_P(RespaldoEnMotor, OnlyTheNewestSafetyCopiesAreKept) {
+  const QString hecho = respaldarComo(QStringLiteral("propio.zip"));
+  const QDir carpeta(m.RutaRespaldo());
+  ASSERT_TRUE(carpeta.mkpath(QStringLiteral(".")));
+  const QString respaldo = carpeta.filePath(QStringLiteral("Respaldo_Velmora_SQLITE_2020_01_01_000000.zip"));
+  ASSERT_TRUE(QFile::copy(hecho, respaldo));
+  // Four older copies, a day apart.
+  QStringList viejas;
+  for (int i = 0; i < 4; ++i) {
+    const QString ruta = carpeta.filePath(QStringLiteral("Respaldo_Velmora_SQLITE_2020_01_0%1_000000_previo.zip").arg(i + 1));
+    ASSERT_TRUE(QFile::copy(hecho, ruta));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(i - 10), QFileDevice::FileModificationTime));
+    viejas << ruta;
+  }
+  EXPECT_EQ(clsManejadorRespaldo::CopiasPreviasAConservar(), 3);
+  ASSERT_TRUE(m.Restaurar(hecho)) << m.UltimoError().toStdString();
+  const QString nueva = QFileInfo(m.UltimaCopiaSeguridad()).absoluteFilePath();
+  EXPECT_EQ(clsManejadorRespaldo::CopiasPrevias(carpeta.path()),
+            (QStringList{nueva, QFileInfo(viejas[3]).absoluteFilePath(), QFileInfo(viejas[2]).absoluteFilePath()}));
+  EXPECT_TRUE(QFileInfo::exists(respaldo)) << "a backup is no safety copy";
+  EXPECT_TRUE(QFileInfo::exists(hecho));
+
+  // One kept: only the copy of this restore stays.
+  clsManejadorRespaldo::CopiasPreviasAConservar(1);
+  ASSERT_TRUE(m.Restaurar(hecho)) << m.UltimoError().toStdString();
+  EXPECT_EQ(clsManejadorRespaldo::CopiasPrevias(carpeta.path()),
+            QStringList{QFileInfo(m.UltimaCopiaSeguridad()).absoluteFilePath()});
+  EXPECT_TRUE(QFileInfo::exists(respaldo));
+}
+
+// An archive of another database (another company, or the same name on
+// another installation) is told before anything changes, naming both sides'
+// companies, and restored only when the person says Yes. The archive's
+// manifest says which database it holds.
+TEST_P(RespaldoEnMotor, AnotherDatabasesArchiveIsToldAndRestoredOnlyWhenConfirmed) {
+  ejecutarPrueba(db(), QStringLiteral("CREATE TABLE InstanciaDB (InstanciaDB VARCHAR(38) NOT NULL PRIMARY KEY)"));
+  ejecutarPrueba(db(), QStringLiteral("CREATE TABLE Companias (idCompania VARCHAR(12) NOT NULL PRIMARY KEY, "
+                                      "Descripcion VARCHAR(250) NULL)"));
+  ejecutarPrueba(db(), QStringLiteral("INSERT INTO InstanciaDB (InstanciaDB) VALUES ('{AAAA}')"));
+  ejecutarPrueba(db(), QStringLiteral("INSERT INTO Companias (idCompania, Descripcion) VALUES ('01', 'Ferretería Norte')"));
+  const QString ajeno = respaldarComo(QStringLiteral("ajeno.zip"));
+  {
+    ArchivoZip z;
+    QByteArray manifiesto;
+    ASSERT_EQ(z.Leer(ajeno, QStringLiteral("Respaldo.ini"), manifiesto, 65536), ArchivoZip::kExito);
+    EXPECT_TRUE(manifiesto.contains("IdBaseDatos={AAAA}\n")) << manifiesto.toStdString();
+    EXPECT_TRUE(manifiesto.contains(QStringLiteral("Companias=Ferretería Norte\n").toUtf8())) << manifiesto.toStdString();
+  }
+  // This computer works with another database.
+  ejecutarPrueba(db(), QStringLiteral("UPDATE InstanciaDB SET InstanciaDB = '{BBBB}'"));
+  ejecutarPrueba(db(), QStringLiteral("UPDATE Companias SET Descripcion = 'Panadería Sur'"));
+  ejecutarPrueba(db(), QStringLiteral("DELETE FROM Ventas WHERE Id = 2"));
+  const Huella propia = huellaDe(db());
+  const QString propio = respaldarComo(QStringLiteral("propio.zip"));
+
+  mensajes.responder(vb::No);
+  EXPECT_FALSE(m.Restaurar(ajeno));
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  const auto& q = mensajes.ultima();
+  EXPECT_TRUE(q.estilo & vb::YesNo);
+  EXPECT_TRUE(q.estilo & vb::DefaultButton2) << "No is the default";
+  EXPECT_TRUE(q.texto.contains(QStringLiteral("Ferretería Norte"))) << q.texto.toStdString();
+  EXPECT_TRUE(q.texto.contains(QStringLiteral("Panadería Sur"))) << q.texto.toStdString();
+  EXPECT_EQ(huellaDe(db()), propia);
+  EXPECT_TRUE(m.UltimaCopiaSeguridad().isEmpty()) << "nothing was done before the question";
+  EXPECT_TRUE(restosEnServidor().isEmpty());
+
+  // Its own archive asks nothing.
+  mensajes.limpiar();
+  ASSERT_TRUE(m.Restaurar(propio)) << m.UltimoError().toStdString();
+  EXPECT_TRUE(mensajes.preguntas().empty());
+
+  // Yes restores the other one.
+  mensajes.responder(vb::Yes);
+  ASSERT_TRUE(m.Restaurar(ajeno)) << m.UltimoError().toStdString();
+  EXPECT_EQ(mensajes.preguntas().size(), 1u);
+  QSqlQuery v(db());
+  ASSERT_TRUE(v.exec(QStringLiteral("SELECT InstanciaDB FROM InstanciaDB")) && v.next());
+  EXPECT_EQ(v.value(0).toString(), QStringLiteral("{AAAA}"));
 }
 
 // The archive announces the version of the database it holds, read from

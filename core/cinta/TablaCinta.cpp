@@ -44,7 +44,7 @@ std::vector<TablaCinta::Pestana> construir() {
             "Permite monitorear los nuevos pedidos realizados en la tienda virtual VelmoraWeb y convertirlos en Ventas."),
     }},
     {80300000, "Puntos", C::Siempre, {
-      boton(26164, "Ordenes de Entrada", "Generar ordenes de entrada o pedidos hacia los puntos",
+      boton(26164, "Órdenes de Entrada", "Generar órdenes de entrada o pedidos hacia los puntos",
             "Permite registrar pedidos o entradas de mercancía que cada punto (tienda) podrá descargar via Internet "
             "desde este servidor."),
       boton(26176, "Solicitudes de traslado", "Revisar y aprobar las solicitudes de traslado entre puntos",
@@ -200,7 +200,7 @@ std::vector<TablaCinta::Pestana> construir() {
             C::Siempre, false),
       // A clinic's own windows: the reception above ("Ventas Consultorio"),
       // then the specialist's area, the appointments and the patient's files.
-      boton(26196, "Area de Atención", "Area de Atención del Especialista",
+      boton(26196, "Área de Atención", "Área de Atención del Especialista",
             "Esta ventana presenta al especialista los pacientes que esperan por él en el área de atención, le "
             "permite atenderlos, registrar lo facturado y remitirlos a otro especialista.",
             false, C::SoloConsultorio),

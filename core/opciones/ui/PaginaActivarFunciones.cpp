@@ -15,7 +15,7 @@ PaginaActivarFunciones::PaginaActivarFunciones(QWidget* parent) : PaginaOpciones
   auto* f = new QFormLayout;
   cmbModalidadVentasArea = lista({QStringLiteral("Restaurantes"), QStringLiteral("Consultorios Dentales")},
                                  QStringLiteral("cmbModalidadVentasArea"));
-  f->addRow(QStringLiteral("Modalidad de Ventas por Area:"), cmbModalidadVentasArea);
+  f->addRow(QStringLiteral("Modalidad de Ventas por Área:"), cmbModalidadVentasArea);
   cuerpo()->addLayout(f);
   chk46 = casilla(QStringLiteral("Obligar a vender con código de barras."), QStringLiteral("chk_46"));
   chk17 = casilla(QStringLiteral("Manejo de tallas"), QStringLiteral("chk_17"));

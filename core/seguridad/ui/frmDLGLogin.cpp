@@ -287,7 +287,7 @@ void frmDLGLogin::tarjetaLeida(const QString& identificador) {
     case LoginUsuario::Resultado::NoEncontrado:
       // An unknown card and the card of a user without access alike; the
       // readers go on waiting for the next swipe.
-      ServicioMensajes::MsgBox(QStringLiteral("Esta tarjeta no esta asociada a ningun usuario"), vb::Exclamation,
+      ServicioMensajes::MsgBox(QStringLiteral("Esta tarjeta no está asociada a ningún usuario"), vb::Exclamation,
                                QStringLiteral("Error de validación"));
       return;
     case LoginUsuario::Resultado::ErrorConexion:

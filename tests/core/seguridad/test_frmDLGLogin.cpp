@@ -372,7 +372,7 @@ TEST_P(DialogoLogin, SinLectoresSeVeLaLlaveYConLectorDeTarjetaLaTarjeta) {
     emit identificacion.ultimo->TarjetaLeida(QString::fromLatin1(tarjeta));
     EXPECT_TRUE(d.isVisible()) << tarjeta;
     ASSERT_EQ(mensajes_.preguntas().size(), antes + 1) << tarjeta;
-    EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Esta tarjeta no esta asociada a ningun usuario"));
+    EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Esta tarjeta no está asociada a ningún usuario"));
     EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Error de validación"));
     EXPECT_EQ(mensajes_.ultima().estilo, vb::Exclamation);
     EXPECT_FALSE(mensajes_.ultima().texto.contains(QStringLiteral("TARJ")));

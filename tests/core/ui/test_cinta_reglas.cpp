@@ -208,7 +208,7 @@ TEST(ReglasCinta, AreaDeVentasDeConsultorio) {
   QStringList titulos;
   for (const auto& b : area->botones) titulos << b.titulo;
   // The clinic's own windows follow the sales-area button.
-  EXPECT_EQ(titulos, (QStringList{"Ambientes", "Unidades", "Comanderas", "Ventas Consultorio", "Area de Atención",
+  EXPECT_EQ(titulos, (QStringList{"Ambientes", "Unidades", "Comanderas", "Ventas Consultorio", "Área de Atención",
                                   "Citas", "Historial Clínico", "Ficha Clínica", "Odontograma"}));
   const BotonCinta& ventasArea = area->botones[3];
   EXPECT_EQ(ventasArea.comando, 26166);

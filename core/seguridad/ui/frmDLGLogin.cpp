@@ -143,7 +143,11 @@ frmDLGLogin::frmDLGLogin(Seguridad& seguridad, QWidget* parent)
   }
   MostrarLectorHuella(0);
   ActualizarEspera();
-  (txtUserName_->text().isEmpty() ? txtUserName_ : txtPassword_)->setFocus();
+  // The user box first, the last user in it selected: typing a name
+  // replaces him, and Tab or Enter keeps him and goes to the password, so
+  // "user, Tab, password" works whoever sat here before.
+  txtUserName_->setFocus();
+  txtUserName_->selectAll();
 }
 
 void frmDLGLogin::ActualizarEspera() {

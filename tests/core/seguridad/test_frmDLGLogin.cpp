@@ -9,7 +9,10 @@
 
 #include <functional>
 
+#include "EntornoTemporal.h"
 #include "IAsistenteConexion.h"
+#include "clsZelVuzazir.h"
+#include "opciones/clsOpcionManager.h"
 #include "InstalacionTemporal.h"
 #include "ServicioPrestado.h"
 #include "PruebaSeguridad.h"
@@ -250,6 +253,38 @@ TEST_P(DialogoLogin, SeAbreConElTecladoEnSuPrimeraCaja) {
   EXPECT_EQ(QApplication::focusWidget(), d.txtUserName());
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ANA"));
   EXPECT_EQ(d.txtUserName()->text(), QStringLiteral("ANA"));
+}
+
+// After a restart the dialog opens on the last user, selected in the user
+// box: the next cashier types his name, Tab and his password.
+TEST_P(DialogoLogin, TrasReiniciarSeEscribeUsuarioTabYContrasena) {
+  // The station's own option store, where the last user is kept.
+  EntornoTemporal entorno;
+  clsZelVuzazir zel;
+  clsOpcionManager opciones(zel);
+  Seguridad estacion(db_, &opciones);
+  estacion.EstablecerVentanas(&ventanas_);
+  {
+    frmDLGLogin d(estacion);
+    d.show();
+    escribir(d, QStringLiteral("ANA"), QStringLiteral("clave"));
+    QTest::mouseClick(d.bAceptar(), Qt::LeftButton);
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+  }
+  frmDLGLogin d(estacion);
+  ASSERT_EQ(d.txtUserName()->text(), QStringLiteral("ANA"));
+  d.show();
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  EXPECT_EQ(QApplication::focusWidget(), d.txtUserName());
+  EXPECT_EQ(d.txtUserName()->selectedText(), QStringLiteral("ANA"));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Beto"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), d.txtPassword());
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("beto"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(UsuarioActual::nombre().compare(QStringLiteral("Beto"), Qt::CaseInsensitive), 0) << UsuarioActual::nombre().toStdString();
 }
 
 TEST_P(DialogoLogin, CerrarLaVentanaCuentaComoCancelar) {

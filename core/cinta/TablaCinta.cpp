@@ -185,13 +185,14 @@ std::vector<TablaCinta::Pestana> construir() {
     {0, "Operaciones", C::Siempre, {
       boton(20069, "Ventas Oficina", "Ficha Ventas por Oficina",
             "Presenta una ventana de ventas adecuada a la oficina. Permite emitir presupuestos, notas de entrega, "
-            "pedidos, dos formatos de facturas y realizar ventas a crédito y en espera."),
+            "pedidos, dos formatos de facturas y realizar ventas a crédito y en espera.", false,
+            C::SoloVentasOficina),
       boton(20033, "Ventas Tienda", "Ficha Ventas para Tiendas",
             "Presenta una ventana de ventas adecuada a la tienda. Permite realizar sólo ventas en estricto contado y "
             "solo emite la factura.",
-            true),
+            true, C::SoloVentasTienda),
     }},
-    {0, "{area.grupo}", C::Siempre, {
+    {0, "{area.grupo}", C::SoloVentasArea, {
       boton(26114, "Ambientes", "Configurar Ambientes", "{area.ambiente}"),
       boton(26118, "{area.mesas}", "{area.mesas}", "{area.unidad}"),
       boton(26116, "Comanderas", "Configurar Comanderas",

@@ -270,3 +270,38 @@ TEST(ReglasCinta, Backstage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ribbon offers only the sale windows the company ticked, whatever
+// rights the session holds (an administrator holds them all).
+TEST(ReglasCinta, SoloLasVentanasDeVentaQueLaEmpresaEligio) {
+  const struct {
+    VentanasVentaCinta ventas;
+    qint32 area;  // the workstation's sales-area window
+    bool oficina, tienda, grupoArea;
+  } casos[] = {
+      {VentanasVentaCinta::DeMarcas(VentanasVentaCinta::kTienda | VentanasVentaCinta::kOficina), 26120, true, true,
+       false},
+      {VentanasVentaCinta::DeMarcas(VentanasVentaCinta::kRestaurant), 26120, false, false, true},
+      {VentanasVentaCinta::DeMarcas(VentanasVentaCinta::kOficina), 26120, true, false, false},
+      // A clinic's workstation keeps its own sales area.
+      {VentanasVentaCinta::DeMarcas(VentanasVentaCinta::kOficina), 26166, true, false, true},
+      // Nothing stored: everything, as before.
+      {VentanasVentaCinta{}, 26120, true, true, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ventas.Marcas());
+    EntornoCinta e = todoPermitido();
+    e.ventas = c.ventas;
+    e.area.icono = c.area;
+    e.area.grupoNombreSingular = QStringLiteral("Restaurant");
+    const CintaCompleta cinta = ReglasCinta::construir(e);
+    EXPECT_EQ(!buscar(cinta, 20069).empty(), c.oficina);
+    EXPECT_EQ(!buscar(cinta, 20033).empty(), c.tienda);
+    EXPECT_EQ(hayGrupo(cinta, QStringLiteral("Ventas"), QStringLiteral("Restaurant")), c.grupoArea);
+    for (qint32 comando : {26114, 26118, 26116}) EXPECT_EQ(!buscar(cinta, comando).empty(), c.grupoArea) << comando;
+  }
+}
+
+}  // namespace

@@ -109,7 +109,7 @@ class clsZelInternet : public QObject {
   bool enBandeja_ = false;
   QString infoBandejaProgreso_ = QStringLiteral("Conectando a servidor remoto");
   QString infoBandejaError_ = QStringLiteral("Error al conectar al servidor");
-  QString tituloBandeja_ = QStringLiteral("Conexion a Servicio Remoto");
+  QString tituloBandeja_ = QStringLiteral("Conexión a Servicio Remoto");
   qint32 puerto_ = 80;
   QString hostRemoto_;
   QString postDataMIME_;

@@ -7,13 +7,13 @@
 void TicketSolicitudItem::Componer(clsTextoPlanoLongitudFija& t) const {
   using T = clsTextoPlanoLongitudFija;
   t.AgregarLineaSimple(QStringLiteral("Usuario:  ") + Usuario.toUpper(), T::alIzquierda);
-  t.AgregarLineaSimple(QStringLiteral("Estacion: ") + Estacion, T::alIzquierda);
-  t.AgregarLineaSimple(QStringLiteral("Articulo: ") + Articulo, T::alIzquierda);
+  t.AgregarLineaSimple(QStringLiteral("Estación: ") + Estacion, T::alIzquierda);
+  t.AgregarLineaSimple(QStringLiteral("Artículo: ") + Articulo, T::alIzquierda);
   t.AgregarHR();
   t.AgregarTexto(Descripcion, T::alIzquierda);
   t.AgregarHR();
   t.AgregarLineaSimple(QStringLiteral("Cantidad: ") + QString::number(Cantidad), T::alIzquierda);
-  t.AgregarLineaSimple(QStringLiteral("Deposito: ") + Deposito, T::alIzquierda);
+  t.AgregarLineaSimple(QStringLiteral("Depósito: ") + Deposito, T::alIzquierda);
   if (!Lista.isEmpty()) {
     t.AgregarLineaEnBlanco();
     t.AgregarLineaSimple(QStringLiteral("Precio:   ") + Precio + QStringLiteral(" (") + Lista + u')', T::alIzquierda);

@@ -14,7 +14,7 @@ class IServicioReportes;
 class TicketSolicitudItem {
  public:
   static constexpr qint32 kReporte = 76;  // "Ventas - Ticket de Solicitud de Item"
-  static inline const QString kTitulo = QStringLiteral("Solicitud de Articulo");
+  static inline const QString kTitulo = QStringLiteral("Solicitud de Artículo");
 
   QString Usuario;
   QString Estacion;

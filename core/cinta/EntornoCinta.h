@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "cinta/AreaVentasCinta.h"
+#include "cinta/VentanasVentaCinta.h"
 
 // What the ribbon's rules need to know of the session and the installation.
 struct EntornoCinta {
@@ -16,6 +17,7 @@ struct EntornoCinta {
   QString siglasImpuesto;           // the default tax's short name
   QString usuario;                  // the session user
   AreaVentasCinta area;
+  VentanasVentaCinta ventas;        // the sale windows the company works with
 
   // Right of the user for a command of the main module. Empty: ask security
   // (which refuses everything until it is installed).

@@ -15,6 +15,9 @@ bool cumple(C condicion, const EntornoCinta& e) {
     case C::SoloDesarrollo: return e.entornoDesarrollo;
     case C::SoloServidorWeb: return e.servidorVWeb;
     case C::SoloConsultorio: return e.area.icono == AreaVentasCinta::kIconoConsultorio;
+    case C::SoloVentasTienda: return e.ventas.tienda;
+    case C::SoloVentasOficina: return e.ventas.oficina;
+    case C::SoloVentasArea: return e.ventas.restaurant || e.area.icono == AreaVentasCinta::kIconoConsultorio;
   }
   return false;
 }

@@ -44,7 +44,7 @@ std::vector<TablaCinta::Pestana> construir() {
             "Permite monitorear los nuevos pedidos realizados en la tienda virtual VelmoraWeb y convertirlos en Ventas."),
     }},
     {80300000, "Puntos", C::Siempre, {
-      boton(26164, "Ordenes de Entrada", "Generar ordenes de entrada o pedidos hacia los puntos",
+      boton(26164, "Órdenes de Entrada", "Generar órdenes de entrada o pedidos hacia los puntos",
             "Permite registrar pedidos o entradas de mercancía que cada punto (tienda) podrá descargar via Internet "
             "desde este servidor."),
       boton(26176, "Solicitudes de traslado", "Revisar y aprobar las solicitudes de traslado entre puntos",
@@ -185,13 +185,14 @@ std::vector<TablaCinta::Pestana> construir() {
     {0, "Operaciones", C::Siempre, {
       boton(20069, "Ventas Oficina", "Ficha Ventas por Oficina",
             "Presenta una ventana de ventas adecuada a la oficina. Permite emitir presupuestos, notas de entrega, "
-            "pedidos, dos formatos de facturas y realizar ventas a crédito y en espera."),
+            "pedidos, dos formatos de facturas y realizar ventas a crédito y en espera.", false,
+            C::SoloVentasOficina),
       boton(20033, "Ventas Tienda", "Ficha Ventas para Tiendas",
             "Presenta una ventana de ventas adecuada a la tienda. Permite realizar sólo ventas en estricto contado y "
             "solo emite la factura.",
-            true),
+            true, C::SoloVentasTienda),
     }},
-    {0, "{area.grupo}", C::Siempre, {
+    {0, "{area.grupo}", C::SoloVentasArea, {
       boton(26114, "Ambientes", "Configurar Ambientes", "{area.ambiente}"),
       boton(26118, "{area.mesas}", "{area.mesas}", "{area.unidad}"),
       boton(26116, "Comanderas", "Configurar Comanderas",
@@ -204,7 +205,7 @@ std::vector<TablaCinta::Pestana> construir() {
             C::Siempre, false),
       // A clinic's own windows: the reception above ("Ventas Consultorio"),
       // then the specialist's area, the appointments and the patient's files.
-      boton(26196, "Area de Atención", "Area de Atención del Especialista",
+      boton(26196, "Área de Atención", "Área de Atención del Especialista",
             "Esta ventana presenta al especialista los pacientes que esperan por él en el área de atención, le "
             "permite atenderlos, registrar lo facturado y remitirlos a otro especialista.",
             false, C::SoloConsultorio),

@@ -18,6 +18,11 @@ class TablaCinta {
     SoloServidorWeb,
     // The workstation's sales area is a dental clinic.
     SoloConsultorio,
+    // The sale windows the company ticked (VentanasVentaCinta); the sales
+    // area shows for a ticked restaurant or for a clinic's workstation.
+    SoloVentasTienda,
+    SoloVentasOficina,
+    SoloVentasArea,
   };
 
   // The command of the sales-area button depends on the workstation.

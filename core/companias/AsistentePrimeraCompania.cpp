@@ -6,6 +6,7 @@
 
 #include "campos/ReglasCampos.h"
 #include "clsDB.h"
+#include "cinta/VentanasVentaCinta.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/CredencialesUsuario.h"
 #include "ServiciosSeguridad.h"
@@ -118,6 +119,13 @@ bool AsistentePrimeraCompania::GuardarClaveDEF(const QString& clave) {
 }
 
 void AsistentePrimeraCompania::AplicarPermisosVentas(clsDB& db, const std::array<bool, 3>& ventas) {
+  // The choice is kept for the ribbon, which offers only the ticked windows
+  // whoever logs in (an administrator holds every right).
+  VentanasVentaCinta elegidas;
+  elegidas.tienda = ventas[0];
+  elegidas.restaurant = ventas[1];
+  elegidas.oficina = ventas[2];
+  if (ventas[0] || ventas[1] || ventas[2]) VentanasVentaCinta::Guardar(db, elegidas);
   QStringList sentencias;
   for (size_t i = 0; i < ventas.size(); ++i)
     if (!ventas[i]) sentencias << QStringLiteral("DELETE FROM Permisos WHERE Permiso = %1").arg(kPermisosVentas[i]);

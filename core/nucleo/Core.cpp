@@ -474,7 +474,7 @@ bool Core::ExportarTablaSimpleADBExterna(const QString& titulo, const QString& t
     return false;
   const bool exito = Servicio<ServiciosNube>()->ExportarTablaSimple(titulo, tabla, claves, ventana, idDBExterna);
   if (exito)
-    ServicioMensajes::MsgBox(QStringLiteral("Operacion realizada con éxito"), vb::OKOnly | vb::Information,
+    ServicioMensajes::MsgBox(QStringLiteral("Operación realizada con éxito"), vb::OKOnly | vb::Information,
                              kProducto);
   return exito;
 }

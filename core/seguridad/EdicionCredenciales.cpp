@@ -68,7 +68,7 @@ EdicionCredenciales::Resultado EdicionCredenciales::GenerarPin(const QString& an
   if (r != Resultado::Hecho) return r;
   pin = seguridad_.Credenciales().GenerarPin(usuario_);
   if (pin.isEmpty()) {
-    ServicioMensajes::MsgBox(QStringLiteral("No se pudo generar nuevo PIN de la Base de Datos, intente mas tarde"),
+    ServicioMensajes::MsgBox(QStringLiteral("No se pudo generar nuevo PIN de la Base de Datos, intente más tarde"),
                              vb::Exclamation, Seguridad::NombreProducto());
     return Resultado::Fallo;
   }

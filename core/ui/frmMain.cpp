@@ -151,6 +151,16 @@ bool frmMain::permisoSesion(qint32 comando, const QString& modulo) const {
 }
 
 void frmMain::construirCinta() {
+  cinta_->construir(cintaDeSesion());
+  crearPaginasBackstage();
+}
+
+void frmMain::RecargarPestanasCinta() {
+  cinta_->reconstruirPestanas(cintaDeSesion());
+  TemasApp::AplicarTema(cinta_, tema_);
+}
+
+CintaCompleta frmMain::cintaDeSesion() {
   const typeDatosCompania compania = Servicio<ServiciosCompania>()->DatosCompania();
   EntornoCinta e;
   e.servidorVWeb = contexto_.servidorVWeb;
@@ -160,13 +170,13 @@ void frmMain::construirCinta() {
   e.siglasImpuesto = contexto_.siglasImpuesto.isEmpty() ? QStringLiteral("IVA") : contexto_.siglasImpuesto;
   e.usuario = UsuarioActual::nombre();
   if (contexto_.estacion) e.area = AreaVentasCinta::deEstacion(*contexto_.estacion);
+  if (contexto_.db) e.ventas = VentanasVentaCinta::Leer(*contexto_.db);
   e.permiso = [this](qint32 comando) { return permisoSesion(comando, QString()); };
   e.opcionesPermitidas = permisoSesion(frmOpciones::kPermisoVentana, QString());
 
   CintaCompleta cinta = ReglasCinta::construir(e);
   R::AjustarDisponibilidad(cinta, [this](qint32 c, const QString& m) { return permisoSesion(c, m); });
-  cinta_->construir(cinta);
-  crearPaginasBackstage();
+  return cinta;
 }
 
 void frmMain::crearPaginasBackstage() {
@@ -182,6 +192,10 @@ void frmMain::crearPaginasBackstage() {
       c.estacion = contexto_.estacion;
       auto* opciones = new frmOpciones(c);
       if (opciones->PermisoOK()) {
+        // Saved options (the sale windows, the sales area) show in the
+        // ribbon at once, not at the next login; after the save's own slot.
+        connect(opciones, &frmOpciones::Guardado, this,
+                [this] { QTimer::singleShot(0, this, [this] { RecargarPestanasCinta(); }); });
         w = opciones;
       } else {
         delete opciones;
@@ -408,6 +422,7 @@ void frmMain::AbrirOpcionesSistema() {
   c.db = contexto_.db;
   c.estacion = contexto_.estacion;
   ::AbrirOpcionesSistema(this, c);
+  RecargarPestanasCinta();
 }
 
 void frmMain::Mostrar_PuntoDeVenta() {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "cinta/DefinicionCinta.h"
 #include "comandos/ContextoVentanaPrincipal.h"
 #include "comandos/DespachadorComandos.h"
 #include "comandos/IAnfitrionComandos.h"
@@ -45,6 +46,9 @@ class frmMain : public QMainWindow, public IAnfitrionComandos {
   // The start-screen loop: the group's start card, modally, then a new
   // login, while the group has one; then the ribbon, or the end.
   void IniciarAT();
+  // Builds the ribbon's tabs again for the session (after the options that
+  // decide them were saved); the backstage stays as it is.
+  void RecargarPestanasCinta();
   // Help-window hooks every window of the system offers; nothing to do here.
   void OnNavComplete() {}
   void OnTCard() {}
@@ -104,6 +108,7 @@ class frmMain : public QMainWindow, public IAnfitrionComandos {
   void inicializar();
   void cargar();
   void construirCinta();
+  CintaCompleta cintaDeSesion();
   void crearPaginasBackstage();
   void crearBarraDeEstado();
   void iniciarContenido();

@@ -110,7 +110,7 @@ frmOpcionesMantenimiento::frmOpcionesMantenimiento(QWidget* parent) : QDialog(pa
   auto* dias = new QWidget(tabs_);
   auto* gd = new QGridLayout(dias);
   gd->addWidget(pagina(CadenasDBCnxManager::texto(63944), dias), 0, 0, 1, 2);
-  gd->addWidget(new QLabel(QStringLiteral("Dias a preservar:"), dias), 1, 0);
+  gd->addWidget(new QLabel(QStringLiteral("Días a preservar:"), dias), 1, 0);
   dias_ = new QLineEdit(QStringLiteral("3"), dias);
   dias_->setObjectName(QStringLiteral("txtDiasPreservar"));
   dias_->setValidator(new QIntValidator(0, 9999, dias_));
@@ -122,7 +122,7 @@ frmOpcionesMantenimiento::frmOpcionesMantenimiento(QWidget* parent) : QDialog(pa
   });
   gd->addWidget(dias_, 1, 1);
   gd->setRowStretch(2, 1);
-  tabs_->addTab(dias, QStringLiteral("Dias a preservar"));
+  tabs_->addTab(dias, QStringLiteral("Días a preservar"));
 
   // 3: the scheduled task.
   auto* programar = new QWidget(tabs_);

@@ -46,7 +46,7 @@ frmPedirCorrelativo::frmPedirCorrelativo(const DatosPedirCorrelativo& datos, QWi
 
   auto* p0 = new QLabel(QStringLiteral("Favor introducir el CORRELATIVO del documento a emitir:"));
   auto* s0 = new QLabel(QStringLiteral("Serie:"));
-  auto* n0 = new QLabel(QStringLiteral("Numero Doc:"));
+  auto* n0 = new QLabel(QStringLiteral("Número Doc:"));
   prefijo_ = cajaPrefijo(datos.Prefijo, QStringLiteral("txtSerie0"));
   numero_ = cajaNumero(datos.Numero, QStringLiteral("txtMonto0"));
   g->addWidget(p0, 0, 0, 1, 4);
@@ -55,7 +55,7 @@ frmPedirCorrelativo::frmPedirCorrelativo(const DatosPedirCorrelativo& datos, QWi
   g->addWidget(n0, 1, 2);
   g->addWidget(numero_, 1, 3);
 
-  auto* p1 = new QLabel(QStringLiteral("Favor introducir el NUMERO DE CONTROL correspondiente al documento a emitir:"));
+  auto* p1 = new QLabel(QStringLiteral("Favor introducir el NÚMERO DE CONTROL correspondiente al documento a emitir:"));
   auto* s1 = new QLabel(QStringLiteral("Serie:"));
   auto* n1 = new QLabel(QStringLiteral("Número Control:"));
   prefijoControl_ = cajaPrefijo(datos.PrefijoControl, QStringLiteral("txtSerie1"));

@@ -34,7 +34,7 @@ ReglasFichaCompania::Aviso ReglasFichaCompania::Validar(DatosCompaniaFicha& c, D
                                                         IInfoFiscalCliente* identidad) {
   const QString etiqueta =
       identidad ? identidad->EtiquetaIdentificacionFiscal() : PaisesCompania::EtiquetaIdentificacionFiscal(c.idPais);
-  const QString tituloRIF = QStringLiteral("Error de validacion");
+  const QString tituloRIF = QStringLiteral("Error de validación");
   c.Descripcion = NormalizarNombre(c.Descripcion);
   if (c.Descripcion.isEmpty()) {
     QString campo = TablaCadenas::zelVuzazir().texto(35016);

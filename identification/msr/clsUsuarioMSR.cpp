@@ -6,7 +6,7 @@
 #include "seguridad/CredencialesUsuario.h"
 
 namespace {
-const QString kNoAsociada = QStringLiteral("Esta tarjeta no esta asociada a ningun usuario");
+const QString kNoAsociada = QStringLiteral("Esta tarjeta no está asociada a ningún usuario");
 const QString kTituloValidacion = QStringLiteral("Error de validación");
 const QString kSinConsulta =
     QStringLiteral("No se pudo autenticar usuario, favor intente de nuevo o revise la conexión a la base de datos");

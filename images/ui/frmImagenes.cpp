@@ -30,7 +30,7 @@
 namespace {
 // The library's layouts are kept under names of its own.
 const QString kModuloDiseno = QStringLiteral("IMAGENES");
-const QString kTituloCinta = QStringLiteral("Velmora Imagenes");
+const QString kTituloCinta = QStringLiteral("Velmora Imágenes");
 
 // VB error numbers the file command reports.
 constexpr int kErrorAccesoRuta = 75;

@@ -190,7 +190,7 @@ void frmOpciones::crearPanel0() {
   lblExpl_ = textoFijo(CadenasImpExp::TextoRecurso(35383) +
                            QStringLiteral("\n\nEn el cuadro izquierdo se muestra una lista de todos los formatos "
                                           "posibles en forma clasificada. Para comenzar, haga click en una categoría "
-                                          "a la izquierda para ajustar los parámetros de Importacion/Exportacion de "
+                                          "a la izquierda para ajustar los parámetros de Importación/Exportación de "
                                           "datos correspondiente a la misma."),
                        p);
   lblExpl_->setObjectName(QStringLiteral("lblExpl"));

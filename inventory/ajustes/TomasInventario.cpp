@@ -480,7 +480,7 @@ bool TomasInventario::PuedeVaciarArea(const Verificar& verificar) const {
 TomasInventario::Resultado TomasInventario::VaciarArea(const QString& area, const Verificar& verificar,
                                                        qint32& borradas, QString& motivo) {
   if (!PuedeVaciarArea(verificar)) {
-    motivo = QStringLiteral("No tiene permiso para eliminar los conteos de un area.");
+    motivo = QStringLiteral("No tiene permiso para eliminar los conteos de un área.");
     return Resultado::Rechazado;
   }
   const QString a = NormalizarArea(area);

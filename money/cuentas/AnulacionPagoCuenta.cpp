@@ -170,7 +170,7 @@ AnulacionPagoCuenta::Resultado AnulacionPagoCuenta::Anular(qint32 idPagoCuenta) 
     DerechosCuenta::AvisarPermisoDenegado();
     return Resultado::SinPermiso;
   }
-  if (ServicioMensajes::MsgBox(QStringLiteral("Seguro desea anular este pago"),
+  if (ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea anular este pago?"),
                                vb::YesNo | vb::Question | vb::DefaultButton2, titulo) != vb::Yes)
     return Resultado::Cancelado;
 

@@ -86,7 +86,7 @@ bool ComprobantesPagoCuenta::ReciboPago(qint32 idPagoCuenta, bool retencionISLR,
     if (db_.AbrirRsParam(rs, sql, {idPagoCuenta}) && !rs.Eof()) {
       ParametrosReporte retencion;
       retencion.Entero(QStringLiteral("idPagoCuenta"), idPagoCuenta);
-      alguno = reporte(kReporteRetencion, QStringLiteral("COMPROBANTE DE RETENCION IMPUESTO SOBRE LA RENTA"), retencion) ||
+      alguno = reporte(kReporteRetencion, QStringLiteral("COMPROBANTE DE RETENCIÓN IMPUESTO SOBRE LA RENTA"), retencion) ||
                alguno;
     }
   }

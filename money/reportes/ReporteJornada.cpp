@@ -153,7 +153,7 @@ bool ReporteJornada::conciliacion(clsTextoPlanoLongitudFija& t, const Filtro& f)
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs, sql, valores, {.soloAvance = true, .avisarError = false})) return false;
   t.AgregarLineaEnBlanco();
-  t.AgregarLineaSimple(QStringLiteral("CONCILIACION MEDIOS DE PAGO"), clsTextoPlanoLongitudFija::alCentrado,
+  t.AgregarLineaSimple(QStringLiteral("CONCILIACIÓN MEDIOS DE PAGO"), clsTextoPlanoLongitudFija::alCentrado,
                        QStringLiteral("-"));
   Monto suma;
   for (; !rs.Eof(); rs.MoveNext()) {

@@ -82,7 +82,7 @@ frmMovimientoEfectivoCaja::frmMovimientoEfectivoCaja(qint32 ficha, qint32 permis
   descripcion_->setObjectName(QStringLiteral("lblDescripcion"));
   l->addRow(QStringLiteral("Descripción:"), descripcion_);
   documento_ = texto("txtDocumento", 50,
-                     QStringLiteral("Numero de Documento que emite el proveedor (Factura, N.E., etc.)"));
+                     QStringLiteral("Número de Documento que emite el proveedor (Factura, N.E., etc.)"));
   l->addRow(QStringLiteral("Documento:"), documento_);
   beneficiario_ = lista("cmbBeneficiario", QStringLiteral("Login del Usuario Beneficiario"));
   l->addRow(QStringLiteral("Beneficiario:"), beneficiario_);

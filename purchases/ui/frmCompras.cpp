@@ -370,11 +370,11 @@ void frmCompras::construir() {
   };
   modoAlicuota_->addItems({QStringLiteral("GENERAL (") + tasa(0) + QLatin1Char(')'),
                            QStringLiteral("REDUCIDA (") + tasa(1) + QLatin1Char(')'),
-                           QStringLiteral("GENERAL MAS ADICIONAL (") + tasa(2) + QLatin1Char(')')});
+                           QStringLiteral("GENERAL MÁS ADICIONAL (") + tasa(2) + QLatin1Char(')')});
   iv->addWidget(modoAlicuota_);
   auto* aviso = etiqueta("lblAvisoImportacion", "");
   aviso->setWordWrap(true);
-  aviso->setText(texto("Haga clic en \"Validar\" para introducir los montos correspondientes a esta importacion."));
+  aviso->setText(texto("Haga clic en \"Validar\" para introducir los montos correspondientes a esta importación."));
   iv->addWidget(aviso);
   iv->addStretch();
   paneles_->addWidget(importacion);

@@ -61,7 +61,7 @@ frmEntradaACompras::frmEntradaACompras(clsDB& db, SesionCaja sesion, QWidget* pa
   lista_->setObjectName(QStringLiteral("lvEntradaPendiente"));
   lista_->setRootIsDecorated(false);
   lista_->setAllColumnsShowFocus(true);
-  lista_->setHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Fecha"), QStringLiteral("Proveedor"),
+  lista_->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Fecha"), QStringLiteral("Proveedor"),
                            QStringLiteral("Documento"), QStringLiteral("Control"), QStringLiteral("Monto")});
   for (int i = 0; i < kAnchos.size(); ++i) lista_->setColumnWidth(i, kAnchos[i]);
   lista_->headerItem()->setTextAlignment(cMonto, Qt::AlignRight | Qt::AlignVCenter);

@@ -111,7 +111,7 @@ frmProveedores::frmProveedores(QWidget* parent) : FichaEstandar(definicionFicha(
   auto* raiz = new QVBoxLayout(marcoCampos());
   auto* forma = new QFormLayout;
   descripcion_ = caja("txtDescripcion", "Descripción o nombre del elemento");
-  rif_ = caja("txtRIF", "Numero de RIF");
+  rif_ = caja("txtRIF", "Número de RIF");
   representante_ = caja("txtRepresentante", "Nombre del contacto relacionado");
   direccion_ = caja("txtDireccion", "Dirección fiscal");
   telefonos_ = caja("txtTelefonos", "Número(s) de teléfono");

@@ -64,7 +64,7 @@ bool ConstructorEntradasReporte::Preparar(clsZelReportes& reportes, ContextoCorr
       if (reportes.ModoExpreso())
         qWarning().noquote() << "reportes (expreso): Cadena Conexion Modulo" << contexto.Modulo;
       else
-        ServicioMensajes::MsgBox(QStringLiteral("Cadena Conexion Modulo"), vb::OKOnly, QString());
+        ServicioMensajes::MsgBox(QStringLiteral("Cadena Conexión Módulo"), vb::OKOnly, QString());
     }
     return false;
   }

@@ -120,9 +120,9 @@ bool RamaKardexFiscalArticulo::Preparar(LlamadaReporte1& llamada) {
   // 5-6. The design's own settings; the question only where a design shows
   // its answer.
   if (ReporteGrafico* d = contexto.Diseno) {
-    if (ServicioMensajes::MsgBox(QStringLiteral("Desea mostrar cada Item en una página separada"),
+    if (ServicioMensajes::MsgBox(QStringLiteral("¿Desea mostrar cada Item en una página separada?"),
                                  vb::YesNo | vb::Question | vb::DefaultButton2,
-                                 QStringLiteral("Confirmar separacion de páginas")) == vb::Yes)
+                                 QStringLiteral("Confirmar separación de páginas")) == vb::Yes)
       ConsultaListadoReporte::Propiedad(d, QStringLiteral("GroupFooter1"), QStringLiteral("NewPage"), kPaginaDespues);
     ConsultaListadoReporte::Propiedad(d, QStringLiteral("fldDomicilioFiscalCompania"), QStringLiteral("Text"),
                                       ConsultaLibroCompras::DatosFiscalesCompania(reportes.Aplicacion()));

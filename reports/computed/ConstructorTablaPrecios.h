@@ -20,7 +20,7 @@ class ConstructorTablaPrecios : public ConstructorReporteTemporal {
   static constexpr int kMaximoListas = 10;
   static constexpr const char* kAccion = "tablaprecios";
   static constexpr const char* kTitulo = "Generando lista de precios";
-  static constexpr const char* kMensajeError = "Error al preparar reporte, intente mas tarde";
+  static constexpr const char* kMensajeError = "Error al preparar reporte, intente más tarde";
 
   // The heading of a list's columns: its code, followed by " (" and its
   // kind letters ")" when it is virtual ("V"), automatic ("A") or both

@@ -24,10 +24,10 @@ struct PreguntaVentas {
   const char* textos[4];
 };
 const PreguntaVentas kPreguntas[3] = {
-    {{"Que tipo de ventas desea mostrar", "Sólo ventas válidas facturadas", "Sólo ventas válidas aun sin facturar",
+    {{"¿Qué tipo de ventas desea mostrar?", "Sólo ventas válidas facturadas", "Sólo ventas válidas aún sin facturar",
       "Todas las ventas válidas"}},
-    {{"Como desea ordenar los Items", "Mayor venta primero", "Menor venta primero", "No ordenar"}},
-    {{"¿Que operaciones desea Mostrar?", "Ventas y Devoluciones", "Solo Ventas", "Solo Devoluciones"}},
+    {{"¿Cómo desea ordenar los Items?", "Mayor venta primero", "Menor venta primero", "No ordenar"}},
+    {{"¿Qué operaciones desea mostrar?", "Ventas y Devoluciones", "Solo Ventas", "Solo Devoluciones"}},
 };
 
 bool esBlanco(QChar c) { return c == u' '; }

@@ -49,7 +49,7 @@ constexpr Fila kCatalogo[] = {
 QStringList CatalogoLanzador::Categorias() {
   return {QStringLiteral("Fiscales"),      QStringLiteral("Inventario"), QStringLiteral("Ventas"),
           QStringLiteral("Caja y Bancos"), QStringLiteral("Cuentas"),    QStringLiteral("Compras"),
-          QStringLiteral("Servicios"),     QStringLiteral("Auditoria")};
+          QStringLiteral("Servicios"),     QStringLiteral("Auditoría")};
 }
 
 void CatalogoLanzador::Llenar(clsDB* db) {

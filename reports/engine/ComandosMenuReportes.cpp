@@ -239,7 +239,7 @@ void ComandosMenuReportes::OfrecerRecalcularMinimos() {
   const bool hay = !rs.Eof();
   rs.Close();
   if (!hay) return;
-  if (ServicioMensajes::MsgBox(QStringLiteral("Desea recalcular los mínimos ahora?"),
+  if (ServicioMensajes::MsgBox(QStringLiteral("¿Desea recalcular los mínimos ahora?"),
                                vb::YesNo | vb::Question | vb::DefaultButton2, Producto()) == vb::Yes)
     app->FuncionApp(QStringLiteral("recalcularminimos"), {});
 }

@@ -97,7 +97,7 @@ bool ConstructorDatosReporte1::PrepararDatosReporte1(clsZelReportes& reportes, C
     if (reportes.ModoExpreso())
       qWarning().noquote() << "reportes (expreso): Cadena Conexion Modulo" << contexto.Modulo;
     else
-      ServicioMensajes::MsgBox(QStringLiteral("Cadena Conexion Modulo"), vb::OKOnly, QString());
+      ServicioMensajes::MsgBox(QStringLiteral("Cadena Conexión Módulo"), vb::OKOnly, QString());
   } else if (profundidad > kProfundidadMaxima) {
     qWarning().noquote() << "reportes: subreportes anidados demasiado hondo en" << contexto.ClaveReporte;
     contexto.Motivo = QStringLiteral("El reporte ") + contexto.ClaveReporte +

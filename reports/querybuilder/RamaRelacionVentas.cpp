@@ -37,7 +37,7 @@ bool PedirPeriodo(const ContextoCorridaReporte& contexto, int posicion, QString&
 qint32 Preguntar(bool expreso, qint32 pregunta, qint32 enExpreso, QString& texto) {
   if (!expreso) return AyudasDialogosReporte::PromptOpcionesVentas(pregunta, texto);
   static const char* const kTextos[2][3] = {
-      {"Sólo ventas válidas facturadas", "Sólo ventas válidas aun sin facturar", "Todas las ventas válidas"},
+      {"Sólo ventas válidas facturadas", "Sólo ventas válidas aún sin facturar", "Todas las ventas válidas"},
       {"Ventas y Devoluciones", "Solo Ventas", "Solo Devoluciones"}};
   texto = QString::fromUtf8(kTextos[pregunta == 1 ? 0 : 1][enExpreso - 1]);
   return enExpreso;

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kTituloAgrupar = 36681;  // "¿Como desea agrupar los datos?"
+constexpr int kTituloAgrupar = 36681;  // "¿Cómo desea agrupar los datos?"
 
 // The positions of the items filter's lists and boxes this report uses.
 enum Lista {

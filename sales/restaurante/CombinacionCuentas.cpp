@@ -15,7 +15,7 @@ bool CombinacionCuentas::UnirCuentas(clsDB& db, const std::vector<Cuenta>& cuent
                                      const std::function<void(Paso)>& paso) {
   razon.clear();
   if (cuentas.size() < 2) {
-    razon = QStringLiteral("Favor marque primero 2 mas cuentas a combinar haciendo clic en la tilde de la izquierda");
+    razon = QStringLiteral("Favor marque primero 2 más cuentas a combinar haciendo clic en la tilde de la izquierda");
     return false;
   }
   auto en = [&](Paso p) {

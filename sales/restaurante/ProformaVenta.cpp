@@ -23,7 +23,7 @@ void encabezado(Texto& t, const DatosProforma& d, const QString& titulo) {
   t.AgregarLineaEnBlanco();
   t.AgregarLineaSimple(titulo, Texto::alCentrado, QStringLiteral("-"));
   t.AgregarLineaSimple(QStringLiteral("ORDEN No. ") + QString::number(d.idVenta), Texto::alDerecha);
-  t.AgregarLineaSimple(QStringLiteral("AREA/MESA: ") + d.Ambiente + QLatin1Char('/') + d.Mesa, Texto::alDerecha);
+  t.AgregarLineaSimple(QStringLiteral("ÁREA/MESA: ") + d.Ambiente + QLatin1Char('/') + d.Mesa, Texto::alDerecha);
   t.AgregarLineaSimple(QStringLiteral("FECHA: ") + d.FechaCreacion.toString(QStringLiteral("dd/MM/yyyy hh:mm")),
                        Texto::alDerecha);
   t.AgregarHR(QStringLiteral("-"));

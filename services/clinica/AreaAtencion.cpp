@@ -34,7 +34,7 @@ bool AreaAtencion::LlenarLista(QVector<FilaAtencion>& filas) {
 }
 
 QString AreaAtencion::Rotulo(qsizetype entradas) {
-  return QStringLiteral("Pacientes en Area de Atención (") + QString::number(entradas) + QStringLiteral("):");
+  return QStringLiteral("Pacientes en Área de Atención (") + QString::number(entradas) + QStringLiteral("):");
 }
 
 AreaAtencion::Estado AreaAtencion::Verificar(qint32 idAtencion, DatosAtencion& datos) {

@@ -74,7 +74,7 @@ FilaAtencion ColaAtenciones::LeerFila(const QSqlQuery& q) {
 bool ColaAtenciones::ConHistorias(const clsDB& db) { return db.ExisteTabla(QStringLiteral("ServiciosHistorias")); }
 
 QString ColaAtenciones::Rotulo(int lista, qsizetype entradas) {
-  static const char* const kRotulos[kListas] = {"En Sala de Espera (", "En Area de Atención (", "Por Finiquitar ("};
+  static const char* const kRotulos[kListas] = {"En Sala de Espera (", "En Área de Atención (", "Por Finiquitar ("};
   if (lista < 0 || lista >= kListas) return {};
   return QString::fromUtf8(kRotulos[lista]) + QString::number(entradas) + QStringLiteral("):");
 }

@@ -140,7 +140,7 @@ bool SelectorCuotasServicio::CargarCuotasServicio(qint32 idDetalle) {
 bool SelectorCuotasServicio::HayServicioCargado() const { return datos_.idOrden >= 1 && renglones_ != nullptr; }
 
 QString SelectorCuotasServicio::TextoCuota(qint32 cuota, qint32 numeroCuotas) {
-  if (cuota == 0) return numeroCuotas > 0 ? QStringLiteral("INICIAL") : QStringLiteral("CUOTA UNICA");
+  if (cuota == 0) return numeroCuotas > 0 ? QStringLiteral("INICIAL") : QStringLiteral("CUOTA ÚNICA");
   return QStringLiteral("CUOTA ") + QString::number(cuota);
 }
 

@@ -361,7 +361,7 @@ basServicios::Resultado basServicios::RegistrarEventoServicio(IVentanaServicio& 
     if (!entorno_->PedirDescripcion(QStringLiteral("Detalles del Evento"), texto)) return Resultado::Cancelado;
     descripcion = texto.left(250);
     if (descripcion.isEmpty()) return Resultado::Cancelado;
-    if (ServicioMensajes::MsgBox(QStringLiteral("Seguro desea agregar este evento"), vb::OKCancel | vb::Question,
+    if (ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea agregar este evento?"), vb::OKCancel | vb::Question,
                                  v.Caption()) != vb::OK)
       return Resultado::Cancelado;
   }

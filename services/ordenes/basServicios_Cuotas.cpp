@@ -158,7 +158,7 @@ bool basServicios::moverSelloEn(clsDB& db, IVentanaServicio& v, bool& cambiada) 
 qint32 basServicios::PreguntarFormaPagoCuota(const typeFinanciamientoServicio& plan) {
   const bool conRecibo = std::any_of(plan.Cuotas.begin(), plan.Cuotas.end(),
                                      [](const typeCuotaServicio& c) { return c.idMovimientoCuenta != 0; });
-  const qint32 r = entorno_->PromptOpciones(QStringLiteral("¿Como desea registrar el pago?"),
+  const qint32 r = entorno_->PromptOpciones(QStringLiteral("¿Cómo desea registrar el pago?"),
                                             {QStringLiteral("Facturar monto"), QStringLiteral("Generar un recibo")},
                                             conRecibo ? kPagoRecibo : kPagoFactura);
   return r == kPagoFactura || r == kPagoRecibo ? r : 0;

@@ -47,7 +47,7 @@ constexpr Fila kIzquierda[] = {
 constexpr Fila kDerecha[] = {
     {10, 516, "Nueva línea (LF):", false},       {11, 524, "Abrir gaveta:", false},
     {12, 0, "Código de Barras CODE39:", true},   {19, 0, "Código de Barras CODE128:", true},
-    {13, 0, "Alinear a la Izquierda:", false},   {14, 0, "Centrar linea:", false},
+    {13, 0, "Alinear a la Izquierda:", false},   {14, 0, "Centrar línea:", false},
     {15, 0, "Alinear a la derecha:", false},     {16, 0, "Letra a Doble Altura:", true},
     {17, 0, "Letra Invertida:", true},           {18, 0, "Cortar papel:", false},
 };

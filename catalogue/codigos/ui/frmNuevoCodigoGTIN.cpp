@@ -18,7 +18,7 @@
 
 namespace {
 const QString kSeccion = QStringLiteral("MRU");
-const QString kValor = QStringLiteral("Posicion Seleccion Nuevo GTIN");
+const QString kValor = QStringLiteral("Posición Selección Nuevo GTIN");
 }  // namespace
 
 frmNuevoCodigoGTIN::frmNuevoCodigoGTIN(clsDB& db, QWidget* parent) : QDialog(parent), db_(db) {

@@ -40,7 +40,7 @@ void frmAgregarModificarColor::bAceptar_Click() {
   descripcion_->setText(AlmacenColores::NombreColor(descripcion_->text()));
   if (descripcion_->text().isEmpty()) {
     BalonesEdicion::XP_MessageBoxBalon(descripcion_, QStringLiteral("Favor teclee un nombre de color"),
-                                       QStringLiteral("Error de validacion"), vb::Exclamation);
+                                       QStringLiteral("Error de validación"), vb::Exclamation);
     return;
   }
   const QColor c = selector_->currentColor();

@@ -45,7 +45,7 @@ frmOpcionesCompuesto::frmOpcionesCompuesto(clsDB& db, QWidget* parent) : QDialog
   lista_ = new QTreeWidget;
   lista_->setObjectName(QStringLiteral("lvCombinacion"));
   lista_->setRootIsDecorated(false);
-  lista_->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripcion"), QStringLiteral("Texto a Mostrar")});
+  lista_->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Texto a Mostrar")});
   lista_->header()->resizeSection(0, 120);
   lista_->header()->resizeSection(1, 238);
   raiz->addWidget(lista_, 1);

@@ -243,7 +243,7 @@ void frmDepartamentos::construir() {
     auto* p = new QWidget;
     auto* f = new QFormLayout(p);
     alicuota_ = combo(QStringLiteral("cmbTipoAlicuota"),
-                      {QStringLiteral("General"), QStringLiteral("Reducida"), QStringLiteral("General mas adicional")});
+                      {QStringLiteral("General"), QStringLiteral("Reducida"), QStringLiteral("General más adicional")});
     etiquetaAlicuota_ = new QLabel(QStringLiteral("Tipo alícuota ") + siglasImpuesto() + QLatin1Char(':'));
     f->addRow(etiquetaAlicuota_, alicuota_);
     auto nota = [](const QString& t) {

@@ -258,7 +258,7 @@ void frmHistorial::construir() {
     lvMov_ = new QTreeWidget;
     lvMov_->setObjectName(QStringLiteral("lvItemMovInv"));
     lvMov_->setRootIsDecorated(false);
-    lvMov_->setHeaderLabels({"Codigo", "Fecha", "Tipo", "Entrada", "Salida", "Venta", "Unidad",
+    lvMov_->setHeaderLabels({"Código", "Fecha", "Tipo", "Entrada", "Salida", "Venta", "Unidad",
                              "Costo Unit:", "Precio Unit", "Margen", "Comp", "Entra", "Sale"});
     l->addWidget(lvMov_, 1);
     sumarioMov_ = new QLabel;
@@ -304,7 +304,7 @@ void frmHistorial::construir() {
   };
   // Tab 2: costs.
   cmbFuente_ = lista(QStringLiteral("cmbItemsCostosFuente"),
-                     {QStringLiteral("Entradas Articulos"), QStringLiteral("Ventas")}, 0);
+                     {QStringLiteral("Entradas Artículos"), QStringLiteral("Ventas")}, 0);
   chCostos_ = grafico(QStringLiteral("chItemCostos"));
   pestanas_[2] = pestanaGrafico(
       chCostos_, {{QStringLiteral("Presentación:"), cmbPresentacion_[1]}, {QStringLiteral("Fuente:"), cmbFuente_}});
@@ -657,7 +657,7 @@ void frmHistorial::CargarVentasDia(const QString& codigo) {
 void frmHistorial::CargarMasVendidos(RankingHistorial tipo, const QString& codigo) {
   const int k = static_cast<int>(tipo) - 5;
   if (k < 0 || k > 2 || !ambitoValido(ambito_) || ambito_ == 0) return;
-  const char* montos[] = {"Artículos mas vendidos", "Marcas mas vendidas", "Departamentos mas vendidos"};
+  const char* montos[] = {"Artículos más vendidos", "Marcas más vendidas", "Departamentos más vendidos"};
   const char* unidades[] = {"Ventas Artículo", "Ventas Marca", "Ventas Departamento"};
   const bool porUnidades = cmbMostrar_[k + 1]->currentIndex() == 1;
   QChart* c = chRanking_[k]->chart();

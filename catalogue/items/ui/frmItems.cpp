@@ -95,7 +95,7 @@ QComboBox* combo(const QString& nombre, bool editable) {
 
 const QStringList kModosCantidad{QStringLiteral("Números Enteros"), QStringLiteral("Peso en Kg (Balanza)"),
                                  QStringLiteral("Una pieza por renglón"), QStringLiteral("Permitir Decimales"),
-                                 QStringLiteral("Area en m²")};
+                                 QStringLiteral("Área en m²")};
 
 std::function<QString()>& fuenteSiglas() {
   static std::function<QString()> f;

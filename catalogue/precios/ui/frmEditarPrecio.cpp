@@ -177,7 +177,7 @@ frmEditarPrecio::frmEditarPrecio(clsDB* db, QWidget* parent) : FichaRegistro(par
   masImpuesto_ = caja("txtMasImpuesto", kAyudaMasImpuesto);
   alicuota_ = etiqueta(QString());
   alicuota_->setObjectName(QStringLiteral("lblAlicuota"));
-  masLbl_ = etiqueta(QStringLiteral("Mas ") + siglas_ + u':');
+  masLbl_ = etiqueta(QStringLiteral("Más ") + siglas_ + u':');
   g->addWidget(masLbl_, fila, 0);
   g->addWidget(masImpuesto_, fila, 1);
   g->addWidget(alicuota_, fila++, 2);
@@ -567,7 +567,7 @@ void frmEditarPrecio::bGuardar_Click() {
       ServicioMensajes::MsgBox(
           QStringLiteral("Esta lista de precios está configurada para calcular precios automáticamente de acuerdo a "
                          "sus parámetros.\r\n\r\nSi desea continuar, el precio establecido quedará como fijo y no "
-                         "sera calculado automáticamente.\r\n\r\n¿Seguro desea continuar?"),
+                         "será calculado automáticamente.\r\n\r\n¿Seguro desea continuar?"),
           vb::OKCancel | vb::Question | vb::DefaultButton2, TextosFichas::producto()) != vb::OK)
     return;
   if (Local_GuardarRegistro(true)) hide();

@@ -147,7 +147,7 @@ void frmPrecios::PrepararListaPrecios() {
   modelo_->AgregarColumna(kCapa, QStringLiteral("Capa / Lote"), 90, true);
   ListadoReport::ColumnaMoneda(modelo_->AgregarColumna(kCosto, QStringLiteral("Costo"), 100, false));
   ListadoReport::ColumnaMoneda(modelo_->AgregarColumna(kPrecio, QStringLiteral("Precio"), 100, false));
-  ListadoReport::ColumnaMoneda(modelo_->AgregarColumna(kConImpuesto, QStringLiteral("Mas ") + siglas(), 100, false));
+  ListadoReport::ColumnaMoneda(modelo_->AgregarColumna(kConImpuesto, QStringLiteral("Más ") + siglas(), 100, false));
   ListadoReport::ColumnaMoneda(modelo_->AgregarColumna(kMargen, QStringLiteral("Margen"), 100, false));
   ListadoReport::ColumnaMoneda(modelo_->AgregarColumna(kPorcentaje, QStringLiteral("%"), 50, false));
   modelo_->AgregarColumna(kFinanciamiento, QStringLiteral("Fin."), 30, false);

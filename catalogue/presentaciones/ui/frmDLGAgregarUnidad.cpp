@@ -233,7 +233,7 @@ bool frmDLGAgregarUnidad::ValidarDatos() {
   for (const F f : fallas) {
     if (f == F::MultiplicadorMenorQueUno) {
       BalonesEdicion::XP_MessageBoxBalon(cantidad_, Presentaciones::Mensaje(f, item_, d.Descomponer),
-                                         QStringLiteral("Error de validacion"), vb::Exclamation);
+                                         QStringLiteral("Error de validación"), vb::Exclamation);
       return false;
     }
     if (esDescomposicion(f)) {

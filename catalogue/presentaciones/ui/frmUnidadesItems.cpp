@@ -167,7 +167,7 @@ void frmUnidadesItems::bAgregar_Click() {
   frmDLGAgregarUnidad dlg(*db, this);
   dlg.Item(item_);
   if (!dlg.CodigoDisponible()) {
-    ServicioMensajes::MsgBox(QStringLiteral("No se encuentran mas unidades para agregar"), vb::Exclamation,
+    ServicioMensajes::MsgBox(QStringLiteral("No se encuentran más unidades para agregar"), vb::Exclamation,
                              TextosFichas::producto());
     return;
   }

@@ -33,7 +33,7 @@ frmLimpiarDB::frmLimpiarDB(clsDB& db, const clsZelVuzazir& zel, QWidget* parent)
   opciones->addWidget(new QLabel(QStringLiteral("Seleccionar período de inactividad:"), pbOpciones_));
   cmbMeses_ = new QComboBox(pbOpciones_);
   cmbMeses_->setObjectName(QStringLiteral("cmbMeses"));
-  for (int meses : {3, 6, 8, 12}) cmbMeses_->addItem(QStringLiteral("%1 meses o mas").arg(meses), meses);
+  for (int meses : {3, 6, 8, 12}) cmbMeses_->addItem(QStringLiteral("%1 meses o más").arg(meses), meses);
   cmbMeses_->setCurrentIndex(0);
   opciones->addWidget(cmbMeses_);
   auto* aceptar = new QPushButton(QStringLiteral("&Aceptar"), pbOpciones_);
@@ -98,7 +98,7 @@ void frmLimpiarDB::Aceptar() {
     zel_.AgregarLog(txtProceso_, texto, nuevaLinea, nullptr, false);
   };
   if (LimpiezaBaseDatos::Ejecutar(db_, o, ahora, log)) {
-    log(QStringLiteral("Operacion finalizada"), true);
+    log(QStringLiteral("Operación finalizada"), true);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
   cerrarProceso_->setEnabled(true);

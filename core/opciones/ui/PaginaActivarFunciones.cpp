@@ -5,7 +5,9 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
+#include "cinta/VentanasVentaCinta.h"
 #include "estacion/clsEstacionDeTrabajo.h"
+#include "mensajes/ServicioMensajes.h"
 
 const QString PaginaActivarFunciones::kVariableCostosCero = QStringLiteral("INV0CPP");
 
@@ -15,8 +17,12 @@ PaginaActivarFunciones::PaginaActivarFunciones(QWidget* parent) : PaginaOpciones
   auto* f = new QFormLayout;
   cmbModalidadVentasArea = lista({QStringLiteral("Restaurantes"), QStringLiteral("Consultorios Dentales")},
                                  QStringLiteral("cmbModalidadVentasArea"));
-  f->addRow(QStringLiteral("Modalidad de Ventas por Area:"), cmbModalidadVentasArea);
+  f->addRow(QStringLiteral("Modalidad de Ventas por Área:"), cmbModalidadVentasArea);
   cuerpo()->addLayout(f);
+  texto(QStringLiteral("Ventanas de venta que utiliza la empresa:"));
+  chkVentaTienda = casilla(QStringLiteral("Punto de Venta Tienda"), QStringLiteral("chkVentaTienda"));
+  chkVentaRestaurant = casilla(QStringLiteral("Punto de Venta Restaurant"), QStringLiteral("chkVentaRestaurant"));
+  chkVentaOficina = casilla(QStringLiteral("Ventas por Oficina"), QStringLiteral("chkVentaOficina"));
   chk46 = casilla(QStringLiteral("Obligar a vender con código de barras."), QStringLiteral("chk_46"));
   chk17 = casilla(QStringLiteral("Manejo de tallas"), QStringLiteral("chk_17"));
   chk18 = casilla(QStringLiteral("Definición de artículos por peso"), QStringLiteral("chk_18"));
@@ -45,11 +51,26 @@ void PaginaActivarFunciones::Cargar(const ContextoOpciones& c) {
     cmbModalidadVentasArea->setCurrentIndex(e->ModoVentanaVentasArea() == 1 ? 1 : 0);
   }
   chk25->setChecked(LeerVariableNumero(c, kVariableCostosCero).value_or(0) == 1);
+  const VentanasVentaCinta ventas = c.db ? VentanasVentaCinta::Leer(*c.db) : VentanasVentaCinta{};
+  chkVentaTienda->setChecked(ventas.tienda);
+  chkVentaRestaurant->setChecked(ventas.restaurant);
+  chkVentaOficina->setChecked(ventas.oficina);
   aplicarEdicion(c.permitirEdicion);
 }
 
 bool PaginaActivarFunciones::Guardar(const ContextoOpciones& c) {
   if (!c.permitirEdicion) return true;
+  VentanasVentaCinta ventas;
+  ventas.tienda = chkVentaTienda->isChecked();
+  ventas.restaurant = chkVentaRestaurant->isChecked();
+  ventas.oficina = chkVentaOficina->isChecked();
+  if (ventas.Marcas() == 0) {
+    ServicioMensajes::MsgBox(QStringLiteral("Favor seleccione al menos una de las ventanas de ventas que desea habilitar"),
+                             vb::Exclamation, QString());
+    chkVentaOficina->setFocus();
+    return false;
+  }
+  if (c.db && !VentanasVentaCinta::Guardar(*c.db, ventas)) return false;
   if (clsEstacionDeTrabajo* e = c.estacion) {
     e->ModoVentanaVentasArea(cmbModalidadVentasArea->currentIndex());
     e->CapObligarBarcodeVenta(chk46->isChecked());

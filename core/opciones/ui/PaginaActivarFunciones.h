@@ -27,4 +27,9 @@ class PaginaActivarFunciones : public PaginaOpcionesComun {
   QCheckBox* chk28;  // CapHistoria
   QCheckBox* chk33;  // CapItems2Descripciones
   QCheckBox* chk25;  // INV0CPP
+  // The sale windows the company works with (VentanasVentaCinta): the
+  // ribbon offers only these.
+  QCheckBox* chkVentaTienda;
+  QCheckBox* chkVentaRestaurant;
+  QCheckBox* chkVentaOficina;
 };

@@ -31,7 +31,7 @@ qint32 numeroCaja(const QLineEdit* caja) { return ReglasCampos::leerNumero(caja-
 }  // namespace
 
 PaginaPuntoDeVenta::PaginaPuntoDeVenta(QWidget* parent) : PaginaOpcionesComun(parent) {
-  chk3 = casilla(QStringLiteral("Mostrar precio neto mas impuesto en los renglones"), QStringLiteral("chk_3"));
+  chk3 = casilla(QStringLiteral("Mostrar precio neto más impuesto en los renglones"), QStringLiteral("chk_3"));
 
   auto* deposito = new QFormLayout;
   cmbDeposito = lista({}, QStringLiteral("cmbDeposito"));
@@ -50,7 +50,7 @@ PaginaPuntoDeVenta::PaginaPuntoDeVenta(QWidget* parent) : PaginaOpcionesComun(pa
   chk10 = casilla(QStringLiteral("Imprimir Automáticamente Factura al Validar la Venta"), QStringLiteral("chk_10"));
   chk31 = casilla(QStringLiteral("Ofrecer Impresión de Documento de Garantía al Validar la Venta"),
                   QStringLiteral("chk_31"));
-  chk31->setToolTip(QStringLiteral("Cuando se valide una venta se genera un documento de garantia para el cliente"));
+  chk31->setToolTip(QStringLiteral("Cuando se valide una venta se genera un documento de garantía para el cliente"));
   chk22 = casilla(QStringLiteral("Mostrar precios al buscar Artículos en \"Ventas por Oficina\""),
                   QStringLiteral("chk_22"));
   chk22->setToolTip(QStringLiteral("Al pulsar la barra espaciadora en el campo de artículo de Ventas por Oficina, "

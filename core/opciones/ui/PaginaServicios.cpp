@@ -20,7 +20,7 @@ PaginaServicios::PaginaServicios(QWidget* parent) : PaginaOpcionesComun(parent) 
       QStringList{QStringLiteral("Ventas por Oficina"), QStringLiteral("Punto de Venta Touch")},
       QStringList{QStringLiteral("Ventana Completa"), QStringLiteral("Ventana Sencilla")},
       QStringList{QStringLiteral("No Aplica"), QStringLiteral("Paciente Humano"),
-                  QStringLiteral("Aparato Electrodoméstico"), QStringLiteral("Vehìculo Automotor")}};
+                  QStringLiteral("Aparato Electrodoméstico"), QStringLiteral("Vehículo Automotor")}};
   for (std::size_t i = 0; i < cmbOpSeccionServicio.size(); ++i) {
     cmbOpSeccionServicio[i] = lista(entradas[i], QStringLiteral("cmbOpSeccionServicio_%1").arg(i));
     f->addRow(etiquetas[i], cmbOpSeccionServicio[i]);
@@ -45,9 +45,9 @@ PaginaServicios::PaginaServicios(QWidget* parent) : PaginaOpcionesComun(parent) 
   chk39 = casilla(QStringLiteral("Registro de Financiamiento"), QStringLiteral("chk_39"), a);
   cuerpo()->addWidget(activar);
 
-  chk41 = casilla(QStringLiteral("Permitir validar ordenes de servicios sin renglones"), QStringLiteral("chk_41"));
+  chk41 = casilla(QStringLiteral("Permitir validar órdenes de servicios sin renglones"), QStringLiteral("chk_41"));
   chk42 = casilla(QStringLiteral("Usar un correlativo secundario para los servicios"), QStringLiteral("chk_42"));
-  chk43 = casilla(QStringLiteral("Aplica Garantias del Fabricante"), QStringLiteral("chk_43"));
+  chk43 = casilla(QStringLiteral("Aplica Garantías del Fabricante"), QStringLiteral("chk_43"));
 
   auto* falla = new QFormLayout;
   cmbFormularioFalla = lista({}, QStringLiteral("cmbFormularioFalla"));

@@ -202,6 +202,6 @@ void PaginaServidorCloud::bCloudDescargarCorteInv_Click() {
     return;
   Servicio<ServiciosNube>()->DescargarCorteInventario(window());
   ServicioMensajes::MsgBox(QStringLiteral("Si la operación no arrojó errores favor abra la ventana \"Entrada de "
-                                          "Articulos\" para revisar e imprimir el movimiento generado"),
-                           vb::OKOnly | vb::Information, QStringLiteral("Operacion finalizada"));
+                                          "Artículos\" para revisar e imprimir el movimiento generado"),
+                           vb::OKOnly | vb::Information, QStringLiteral("Operación finalizada"));
 }

@@ -288,6 +288,7 @@ bool frmOpciones::LlenarCodigo() {
 
 void frmOpciones::bGuardar_Click() {
   if (!GuardarPagina(0)) return;
+  emit Guardado();
   ServicioMensajes::MsgBox(cadena(kCadenaCambiosGuardados), vb::OKOnly | vb::Information, windowTitle());
 }
 

@@ -87,6 +87,10 @@ class frmOpciones : public QDialog, public IVentanaConImagen {
  protected:
   void closeEvent(QCloseEvent* e) override;
 
+ signals:
+  // The options were saved: what they decide elsewhere (the ribbon) follows.
+  void Guardado();
+
  private:
   void construirVentana();
   void DefinirCategorias();

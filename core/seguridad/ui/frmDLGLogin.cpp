@@ -143,7 +143,11 @@ frmDLGLogin::frmDLGLogin(Seguridad& seguridad, QWidget* parent)
   }
   MostrarLectorHuella(0);
   ActualizarEspera();
-  (txtUserName_->text().isEmpty() ? txtUserName_ : txtPassword_)->setFocus();
+  // The user box first, the last user in it selected: typing a name
+  // replaces him, and Tab or Enter keeps him and goes to the password, so
+  // "user, Tab, password" works whoever sat here before.
+  txtUserName_->setFocus();
+  txtUserName_->selectAll();
 }
 
 void frmDLGLogin::ActualizarEspera() {
@@ -287,7 +291,7 @@ void frmDLGLogin::tarjetaLeida(const QString& identificador) {
     case LoginUsuario::Resultado::NoEncontrado:
       // An unknown card and the card of a user without access alike; the
       // readers go on waiting for the next swipe.
-      ServicioMensajes::MsgBox(QStringLiteral("Esta tarjeta no esta asociada a ningun usuario"), vb::Exclamation,
+      ServicioMensajes::MsgBox(QStringLiteral("Esta tarjeta no está asociada a ningún usuario"), vb::Exclamation,
                                QStringLiteral("Error de validación"));
       return;
     case LoginUsuario::Resultado::ErrorConexion:

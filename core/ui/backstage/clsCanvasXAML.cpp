@@ -26,8 +26,10 @@ QString enMarcado(const QString& texto) {
 clsCanvasXAML::clsCanvasXAML(clsDB* db) : db_(db) {}
 
 QString clsCanvasXAML::Saludo(int hora) {
+  // The night runs from seven in the evening until six in the morning: a
+  // user logging in after midnight is greeted good night, not good morning.
   int numero = kCadenaBuenasTardes;
-  if (hora >= 19)
+  if (hora >= 19 || hora < 6)
     numero = kCadenaBuenasNoches;
   else if (hora < 12)
     numero = kCadenaBuenosDias;

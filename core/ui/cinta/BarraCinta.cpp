@@ -59,8 +59,20 @@ void BarraCinta::limpiar() {
   backstage_->limpiar();
 }
 
-void BarraCinta::construir(const CintaCompleta& cinta) {
-  limpiar();
+void BarraCinta::reconstruirPestanas(const CintaCompleta& cinta) {
+  const int actual = pestanas_->currentIndex();
+  while (pestanas_->count() > 0) {
+    QWidget* w = pestanas_->widget(0);
+    pestanas_->removeTab(0);
+    delete w;
+  }
+  grupos_.clear();
+  botones_.clear();
+  agregarPestanas(cinta);
+  if (actual >= 0 && actual < pestanas_->count()) pestanas_->setCurrentIndex(actual);
+}
+
+void BarraCinta::agregarPestanas(const CintaCompleta& cinta) {
   for (const PestanaCinta& p : cinta.pestanas) {
     const int ip = agregarPestana(p.titulo, p.id);
     for (const GrupoCinta& g : p.grupos) {
@@ -69,6 +81,11 @@ void BarraCinta::construir(const CintaCompleta& cinta) {
     }
   }
   if (cinta.seleccionada >= 0 && cinta.seleccionada < pestanas_->count()) pestanas_->setCurrentIndex(cinta.seleccionada);
+}
+
+void BarraCinta::construir(const CintaCompleta& cinta) {
+  limpiar();
+  agregarPestanas(cinta);
   for (const ElementoBackstage& e : cinta.backstage) {
     if (e.tipo == ElementoBackstage::Tipo::Comando) {
       backstage_->agregarComando(e.id, e.titulo)->setEnabled(e.disponible);

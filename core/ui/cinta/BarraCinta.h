@@ -22,6 +22,9 @@ class BarraCinta : public QWidget {
   // Replaces everything with the given ribbon and backstage.
   void construir(const CintaCompleta& cinta);
   void limpiar();
+  // Replaces the tabs only: the backstage and its pages (the options window
+  // among them, which may be the one asking) stay as they are.
+  void reconstruirPestanas(const CintaCompleta& cinta);
 
   int agregarPestana(const QString& titulo, qint32 id = 0);
   int agregarGrupo(int pestana, const QString& titulo, qint32 id = 0);
@@ -51,6 +54,8 @@ class BarraCinta : public QWidget {
   void backstageVisible(bool visible);
 
  private:
+  void agregarPestanas(const CintaCompleta& cinta);
+
   struct Grupo {
     QBoxLayout* botones = nullptr;
     QBoxLayout* columna = nullptr;  // small buttons stack up to three high

@@ -137,7 +137,7 @@ void frmClientes::construir() {
   raiz->setContentsMargins(0, 0, 0, 0);
   auto* arriba = new QFormLayout;
   descripcion_ = caja(QStringLiteral("txtDescripcion"), QStringLiteral("Descripción o nombre del elemento"));
-  rif_ = caja(QStringLiteral("txtRIF"), QStringLiteral("Numero de RIF"));
+  rif_ = caja(QStringLiteral("txtRIF"), QStringLiteral("Número de RIF"));
   personeria_ = combo(QStringLiteral("cmbPersoneriaCliente"), QStringLiteral("Indicar si es Persona Natural o Jurídica"));
   verificar_ = new QPushButton(QStringLiteral("Consultar"));
   verificar_->setObjectName(QStringLiteral("bIntVerificarContribuyente"));
@@ -220,7 +220,7 @@ void frmClientes::construir() {
     f->addRow(QStringLiteral("Tipo Cliente:"), tipo_);
     f->addRow(QStringLiteral("Zona:"), filaZona);
     f->addRow(QStringLiteral("Vendedor:"), vendedor_);
-    f->addRow(QStringLiteral("Retencion Impuestos:"), esquema_);
+    f->addRow(QStringLiteral("Retención Impuestos:"), esquema_);
     f->addRow(exentoIVA_);
     pb_ << p;
   }
@@ -231,7 +231,7 @@ void frmClientes::construir() {
     p3T_ << caja(QStringLiteral("txtP3T0")) << caja(QStringLiteral("txtP3T1"));
     p3N_ << caja(QStringLiteral("txtP3N0")) << caja(QStringLiteral("txtP3N1"));
     f->addRow(QStringLiteral("Número Cuenta:"), p3T_[0]);
-    f->addRow(QStringLiteral("Dia de Corte:"), p3N_[0]);
+    f->addRow(QStringLiteral("Día de Corte:"), p3N_[0]);
     f->addRow(QStringLiteral("Persona Contacto:"), p3T_[1]);
     f->addRow(QStringLiteral("Cantidad Líneas:"), p3N_[1]);
     pb_ << p;

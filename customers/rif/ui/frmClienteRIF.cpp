@@ -41,7 +41,7 @@
 namespace {
 
 const QString kProducto = QStringLiteral("Velmora");
-const QString kTituloValidacion = QStringLiteral("Error de Validacion");
+const QString kTituloValidacion = QStringLiteral("Error de Validación");
 constexpr int kLargoNombreNatural = 60;
 constexpr int kLargoDireccion = 255;
 constexpr int kLargoTelefonos = 125;
@@ -371,7 +371,7 @@ void frmClienteRIF::buscarRIF() {
       prefijo_->setCurrentIndex(0);
       ServicioMensajes::MsgBox(QStringLiteral("Este RIF introducido ") + compuesto +
                                    QStringLiteral(" es inválido. Favor verifique los dígitos del RIF o ingrese un "
-                                                  "numero de C.I."),
+                                                  "número de C.I."),
                                vb::Exclamation, QStringLiteral("Error al validar RIF"));
       prefijo_->setCurrentIndex(0);
       AplicarPrefijo();

@@ -100,7 +100,7 @@ void frmEstadoMunParroquia::construir() {
   incluir_->setObjectName(QStringLiteral("chkIncluirDireccion"));
   g->addWidget(incluir_, fila++, 1);
 
-  const char* textos[] = {"Estado:", "Municipio:", "Parroquia:", "Comunidad:", "Pais:"};
+  const char* textos[] = {"Estado:", "Municipio:", "Parroquia:", "Comunidad:", "País:"};
   for (int i = 0; i < 5; ++i) {
     niveles_ << lista(QStringLiteral("l%1").arg(i));
     etiquetasNivel_ << new QLabel(QString::fromUtf8(textos[i]));

@@ -192,7 +192,7 @@ bool frmBusquedaBarcodeInternet::ValidarCodigo(const QString& codigo) {
 void frmBusquedaBarcodeInternet::ConsultarServicio(const QString&) {
   LimpiarBusqueda();
   if (!conversionOK_) {
-    ServicioMensajes::MsgBox(QStringLiteral("No se pudo extraer un código UPC (12 digitos) o EAN (13 digitos) a "
+    ServicioMensajes::MsgBox(QStringLiteral("No se pudo extraer un código UPC (12 dígitos) o EAN (13 dígitos) a "
                                             "partir del código GTIN."),
                              vb::Exclamation, Seguridad::NombreProducto());
     return;

@@ -46,7 +46,7 @@ QLabel* etiqueta(const QString& texto, QWidget* dueno) {
 }  // namespace
 
 frmEnvioEmail::frmEnvioEmail(clsDB& db, QWidget* parent) : QDialog(parent), db_(db) {
-  setWindowTitle(QStringLiteral("Envio de Email"));
+  setWindowTitle(QStringLiteral("Envío de Email"));
   construir();
 }
 
@@ -150,7 +150,7 @@ QWidget* frmEnvioEmail::construirRedaccion() {
   lblExplicacionDestinatario->setObjectName(QStringLiteral("lblExplicacionDestinatario"));
   v0->addWidget(lblExplicacionDestinatario);
   auto* h0 = new QHBoxLayout;
-  auto* lblEmail = new QLabel(QStringLiteral("Direccion e-mail:"), p0);
+  auto* lblEmail = new QLabel(QStringLiteral("Dirección e-mail:"), p0);
   txtEmail = new QLineEdit(p0);
   txtEmail->setObjectName(QStringLiteral("txtEmail"));
   lblEmail->setBuddy(txtEmail);

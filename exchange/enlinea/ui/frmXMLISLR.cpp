@@ -58,7 +58,7 @@ struct DefColumna {
   int ancho;
 };
 const DefColumna kColumnasGrid[frmXMLISLR::kColumnas] = {
-    {"Código", 120}, {"Código", 120},   {"Pago", 80},      {"Fecha Operacion", 100},
+    {"Código", 120}, {"Código", 120},   {"Pago", 80},      {"Fecha Operación", 100},
     {"Proveedor", 150}, {"RIF", 100},   {"Documento", 100}, {"Control", 100},
     {"Monto", 100},  {"Pct", 50},       {"XML", 50},       {"Concepto", 250}};
 
@@ -156,7 +156,7 @@ void frmXMLISLR::construir() {
   editar->setObjectName(QStringLiteral("mnuListaL_0"));
   // Entries kept hidden: they are part of the menu but do nothing.
   QAction* separador = mnuLista_->addSeparator();
-  QAction* documento = mnuLista_->addAction(QStringLiteral("Modificar Numero Documento"));
+  QAction* documento = mnuLista_->addAction(QStringLiteral("Modificar Número Documento"));
   QAction* control = mnuLista_->addAction(QString::fromUtf8("Modificar Número Control"));
   for (QAction* a : {separador, documento, control}) a->setVisible(false);
 
@@ -282,7 +282,7 @@ void frmXMLISLR::VerComprobante() {
   if (pago <= 0) return;
   IServicioReportes::Solicitud s;
   s.Numero = kReporteComprobante;
-  s.Titulo = QStringLiteral("COMPROBANTE DE RETENCION IMPUESTO SOBRE LA RENTA");
+  s.Titulo = QStringLiteral("COMPROBANTE DE RETENCIÓN IMPUESTO SOBRE LA RENTA");
   s.VistaPrevia = true;
   s.Parametros.Entero(QStringLiteral("idPagoCuenta"), pago);
   Servicio<IServicioReportes>()->Reporte(s);
@@ -372,7 +372,7 @@ void frmXMLISLR::GenerarXML() {
     frase = QString::fromUtf8("El archivo generado se verificó con éxito");
   } else if (verificado) {
     frase = QString::fromUtf8(
-        "El archivo generado presentó errores de verificación. Favor envíelo al personal tecnico.");
+        "El archivo generado presentó errores de verificación. Favor envíelo al personal técnico.");
     icono = vb::Exclamation;
   }
   avisar(QStringLiteral("Archivo XML Guardado en: \n\n") + QDir::toNativeSeparators(ruta) + QStringLiteral("\n\n") +

@@ -57,6 +57,6 @@ QVariant ModeloCandidatosVWEB::data(const QModelIndex& index, int role) const {
 QVariant ModeloCandidatosVWEB::headerData(int section, Qt::Orientation o, int role) const {
   if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
   static const char* const titulos[kColumnas] = {"Compañía", "Sucursal", "Descripción", "Creado",
-                                                  "Ult. Conexion", "Conex", "Punto", "Version Velmora"};
+                                                  "Ult. Conexión", "Conex", "Punto", "Versión Velmora"};
   return section >= 0 && section < kColumnas ? QString::fromUtf8(titulos[section]) : QVariant();
 }

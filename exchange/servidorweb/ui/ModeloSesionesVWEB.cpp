@@ -54,6 +54,6 @@ QVariant ModeloSesionesVWEB::data(const QModelIndex& index, int role) const {
 
 QVariant ModeloSesionesVWEB::headerData(int section, Qt::Orientation o, int role) const {
   if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const titulos[kColumnas] = {"Punto", "Creado", "Expira", "Ult. Conexion", "Total Conexiones"};
+  static const char* const titulos[kColumnas] = {"Punto", "Creado", "Expira", "Ult. Conexión", "Total Conexiones"};
   return section >= 0 && section < kColumnas ? QString::fromUtf8(titulos[section]) : QVariant();
 }

@@ -54,7 +54,7 @@ frmPedidoVWEB::frmPedidoVWEB(clsDB& db, QWidget* parent, FabricaGeneracion fabri
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"));
 
   // The orders and their filters.
-  Label1_ = etiqueta(this, "Label1", QStringLiteral("Ultimos Pedidos:"));
+  Label1_ = etiqueta(this, "Label1", QStringLiteral("Últimos Pedidos:"));
   lvPedidos_ = ControlesVWEB::Lista(this, "lvPedidos", "lvPedVWEBEnc2");
   modeloPedidos_ = new ModeloPedidosVWEB(this);
   lvPedidos_->setModel(modeloPedidos_);

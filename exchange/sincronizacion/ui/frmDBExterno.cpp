@@ -225,7 +225,7 @@ bool frmDBExterno::ValidarCampos() {
   if (cadena_.isEmpty()) {
     descripcion_->setFocus(Qt::OtherFocusReason);
     ServicioMensajes::MsgBox(QStringLiteral("No se ha definido la cadena de conexión. Favor haga click en Establecer "
-                                            "Conexion para definirla."),
+                                            "Conexión para definirla."),
                              vb::Exclamation, windowTitle());
     return false;
   }
@@ -313,8 +313,8 @@ bool frmDBExterno::EnviarPermisos() {
   if (codigo.isEmpty()) return false;
   const auto& envio = EnvioGruposPermisos();
   const bool ok = envio && envio(codigo, this);
-  ServicioMensajes::MsgBox(ok ? QStringLiteral("Envio realizado con éxito")
-                              : QStringLiteral("Ocurrió un error con el envio. Verifique la conexión a Internet y la "
+  ServicioMensajes::MsgBox(ok ? QStringLiteral("Envío realizado con éxito")
+                              : QStringLiteral("Ocurrió un error con el envío. Verifique la conexión a Internet y la "
                                                "disponibilidad de la base de datos externa"),
                            vb::Information, FileTool::kProductoPredeterminado);
   return ok;

@@ -220,7 +220,7 @@ void frmCFDIOpcionesPAC::Guardar() {
     case ProveedoresTimbradoCompania::Resultado::ClavesNoCoinciden:
       MostrarPAC(conError);
       BalonesEdicion::XP_MessageBoxBalon(txtDatos[1], QStringLiteral("Las contraseñas introducidas no coinciden"),
-                                         QStringLiteral("Error de validacion"), 48);
+                                         QStringLiteral("Error de validación"), 48);
       return;
     case ProveedoresTimbradoCompania::Resultado::SinPermiso:
       ServicioMensajes::MsgBox(QStringLiteral("No tiene permiso para cambiar los proveedores de timbrado."),

@@ -19,7 +19,7 @@ const char* const kEtiquetas[EspaciosChequeIF::kCampos] = {
 }
 
 frmFormatoChequeIF::frmFormatoChequeIF(const clsZelVuzazir& zel, QWidget* parent) : QDialog(parent), zel_(zel) {
-  setWindowTitle(QStringLiteral("Configuracion Impresión Cheques"));
+  setWindowTitle(QStringLiteral("Configuración Impresión Cheques"));
   IconosForm::EstablecerIconoFormulario(this);
   setModal(true);
   auto* raiz = new QVBoxLayout(this);

@@ -42,7 +42,7 @@ frmVerificarIMEI::frmVerificarIMEI(std::shared_ptr<ConsultaIMEI> consulta, QWidg
   cancelar_->setAutoDefault(false);
 
   auto* rejilla = new QGridLayout;
-  rejilla->addWidget(new QLabel(QStringLiteral("Pais:"), this), 0, 0);
+  rejilla->addWidget(new QLabel(QStringLiteral("País:"), this), 0, 0);
   rejilla->addWidget(pais_, 0, 1);
   rejilla->addWidget(new QLabel(QStringLiteral("IMEI:"), this), 1, 0);
   rejilla->addWidget(text1_, 1, 1);

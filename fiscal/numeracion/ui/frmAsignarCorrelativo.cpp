@@ -60,7 +60,7 @@ void frmAsignarCorrelativo::construir() {
   g->addWidget(cmbFiscal_, 2, 1);
   txtZ_ = new QLineEdit(QStringLiteral("0"));
   txtZ_->setObjectName(QStringLiteral("txtZ"));
-  g->addWidget(new QLabel(QStringLiteral("Numero Reporte Z:")), 3, 0);
+  g->addWidget(new QLabel(QStringLiteral("Número Reporte Z:")), 3, 0);
   g->addWidget(txtZ_, 3, 1);
 
   auto* b = new QHBoxLayout;

@@ -242,8 +242,8 @@ QWidget* frmOpcionesImpresoraFiscal::PaginaParametros() {
   cmbImprimirOrden = new QComboBox;
   cmbImprimirOrden->addItem(QStringLiteral("No imprimir"), -1);
   cmbImprimirOrden->addItem(QStringLiteral("Imprimir todos los dígitos"), 0);
-  cmbImprimirOrden->addItem(QStringLiteral("Ultimos 3 dígitos"), 3);
-  cmbImprimirOrden->addItem(QStringLiteral("Ultimos 2 dígitos"), 2);
+  cmbImprimirOrden->addItem(QStringLiteral("Últimos 3 dígitos"), 3);
+  cmbImprimirOrden->addItem(QStringLiteral("Últimos 2 dígitos"), 2);
   f->addRow(QStringLiteral("Imprimir en factura el código de la venta como número de orden:"), cmbImprimirOrden);
   cmbColumnasDisplay = Lista({QStringLiteral("20 Columnas (Genérico)"), QStringLiteral("16 Columnas (HKA-112)")});
   f->addRow(QStringLiteral("Ancho del display de precios:"), cmbColumnasDisplay);

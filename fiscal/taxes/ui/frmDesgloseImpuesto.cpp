@@ -299,7 +299,7 @@ void frmDesgloseImpuesto::preguntarMontoExento() {
   txtExento_->setFocus();
   CamposFormulario::mostrarGlobo(txtExento_,
                                  QStringLiteral("Introduzca aquí el monto exento de ") + siglas() +
-                                     QStringLiteral(" y luego agregue los impuestos correspondientes mas abajo"),
+                                     QStringLiteral(" y luego agregue los impuestos correspondientes más abajo"),
                                  QStringLiteral("Establecer monto Exento"), vb::Information);
 }
 

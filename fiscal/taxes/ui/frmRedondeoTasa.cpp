@@ -105,7 +105,7 @@ void frmRedondeoTasa::verificar(int i, bool& cancelar) {
   cancelar = true;
   CamposFormulario::Valor_CampoMoneda(txtMonto_[i], redondeo_->Guardado(i));
   CamposFormulario::mostrarGlobo(
-      txtMonto_[i], QString::fromUtf8("El valor ingresado está muy alejado, favor intente con un valor mas cercano"),
+      txtMonto_[i], QString::fromUtf8("El valor ingresado está muy alejado, favor intente con un valor más cercano"),
       QString::fromUtf8("Error de validación"), vb::Exclamation);
 }
 

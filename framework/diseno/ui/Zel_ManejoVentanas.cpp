@@ -13,7 +13,7 @@
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "mensajes/ServicioMensajes.h"
 
-const char* const Zel_ManejoVentanas::kTextoSinMarcados = "Favor tilde uno o mas elementos de la lista";
+const char* const Zel_ManejoVentanas::kTextoSinMarcados = "Favor tilde uno o más elementos de la lista";
 
 void Zel_ManejoVentanas::MostrarEnBarraTareas(QWidget* ventana) {
   if (!ventana || !ventana->isWindow()) return;

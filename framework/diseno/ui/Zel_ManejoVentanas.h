@@ -8,7 +8,7 @@ class QWidget;
 // default column widths and the check that a list has a ticked item.
 class Zel_ManejoVentanas {
  public:
-  static const char* const kTextoSinMarcados;  // "Favor tilde uno o mas elementos de la lista"
+  static const char* const kTextoSinMarcados;  // "Favor tilde uno o más elementos de la lista"
 
   // The window stands on its own beside the main window (login, company
   // choice, the points of sale): it gets its own task-bar button.

@@ -18,6 +18,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "diseno/ui/VentanaEnPantalla.h"
 #include "fichas/TextosFichas.h"
 #include "fichas/ui/CambiosFicha.h"
 #include "fichas/ui/AreaCamposFicha.h"
@@ -123,6 +124,9 @@ FichaEstandar::FichaEstandar(const Definicion& definicion, QWidget* parent)
   connect(qApp, &QApplication::focusChanged, this, &FichaEstandar::alCambiarFoco);
 
   resize(480, 360);
+  // A card grows when its fields show (after a save, a new record): its
+  // bottom and its buttons stay on screen.
+  VentanaEnPantalla::Instalar(this);
   local_MostrarCampos(false);
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "fichas/ui/AperturaFichas.h"
+#include "listas/ui/AjusteColumnasListas.h"
 #include "registro/ui/RevisionFicha.h"
 
 bool ServiciosFichasFramework::AbrirFichaPorNumero(const PeticionFicha& p, QString* claveDevuelta) {
@@ -31,6 +32,8 @@ bool ServiciosFichasFramework::RevisarFicha(qint32 numero, int camposClave, QObj
 
 void ServiciosFichasFramework::Instalar() {
   RegistroServicios::Instalar<ServiciosFichas>(std::make_shared<ServiciosFichasFramework>());
+  // The program's lists show their texts in every window.
+  AjusteColumnasListas::Instalar();
 }
 
 void ServiciosFichasFramework::Desinstalar() { RegistroServicios::Retirar<ServiciosFichas>(); }

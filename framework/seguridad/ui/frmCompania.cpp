@@ -109,7 +109,7 @@ void frmCompania::construir() {
   pais_ = new QComboBox;
   pais_->setObjectName(QStringLiteral("cmbPais"));
   pais_->addItems(PaisesCompania::Nombres());
-  f->addRow(QStringLiteral("Pais:"), pais_);
+  f->addRow(QStringLiteral("País:"), pais_);
   connect(pais_, qOverload<int>(&QComboBox::activated), this, [this] { ActualizarEtiquetaRIF(); });
   activo_ = new QCheckBox(QStringLiteral("Compañía Activa"));
   activo_->setObjectName(QStringLiteral("chkActivo"));

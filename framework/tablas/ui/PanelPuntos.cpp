@@ -128,7 +128,7 @@ PanelPuntos::PanelPuntos(QWidget* parent) : PanelFichaTipo2(parent) {
   chkC0_11_ = casilla(this, QStringLiteral("chkC011"), QStringLiteral("Punto está situado en Zona Libre"));
   chkC0_12_ = casilla(this, QStringLiteral("chkC012"), QStringLiteral("Punto tiene acceso a la tienda virtual"));
   chkC0_16_ = casilla(this, QStringLiteral("chkC016"), QStringLiteral("Punto maneja precios sólo desde servidor"));
-  chkC0_17_ = casilla(this, QStringLiteral("chkC017"), QStringLiteral("Punto recibe Ordenes de Entrada"));
+  chkC0_17_ = casilla(this, QStringLiteral("chkC017"), QStringLiteral("Punto recibe Órdenes de Entrada"));
   chkC0_18_ = casilla(this, QStringLiteral("chkC018"), QStringLiteral("Punto siempre cierra lote al transmitir"));
   chkC0_26_ = casilla(this, QStringLiteral("chkC026"), QStringLiteral("Punto transmite luego de una venta"));
   for (QCheckBox* c : {chkC0_11_, chkC0_12_, chkC0_16_, chkC0_17_, chkC0_18_, chkC0_26_})

@@ -309,7 +309,7 @@ void frmGuardar::alTerminar(const QString&, int codigo, const QByteArray& planti
   registrados_.insert(dedo, plantilla);
   MostrarHuellaDedo(dedo);
   MuestrasLeidas(0);
-  const QString m = QStringLiteral("Dedo ") + NombreDedo(dedo) + QStringLiteral(" registrado con exito");
+  const QString m = QStringLiteral("Dedo ") + NombreDedo(dedo) + QStringLiteral(" registrado con éxito");
   TextoEstado(m + QLatin1Char('\n') + QStringLiteral("Haga click en otro dedo para registrarlo o en Aceptar para cerrar"));
   ServicioMensajes::MsgBox(m + QStringLiteral("\n\n") +
                                QStringLiteral("Puede seleccionar otro dedo para registrarlo o salir de esta ventana"),

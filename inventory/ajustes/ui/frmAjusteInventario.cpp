@@ -556,7 +556,7 @@ void frmAjusteInventario::AbrirTomas() {
   if (!Agregar() || !CampoMostrar()) return;
   bAgregar_->setFocus();
   if (!e_.abrirTomas) {
-    ServicioVecino::avisarNoDisponible(QStringLiteral("La toma física por areas"));
+    ServicioVecino::avisarNoDisponible(QStringLiteral("La toma física por áreas"));
     return;
   }
   e_.abrirTomas(this);

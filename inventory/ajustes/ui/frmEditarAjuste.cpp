@@ -645,7 +645,7 @@ void frmEditarAjuste::Moverse(int indice) {
   }
   const bool enBoton = bAnterior_->hasFocus() || bSiguiente_->hasFocus();
   if (isVisible() && enBoton &&
-      ServicioMensajes::MsgBox(QStringLiteral("¿Desea agregar una nueva linea?"),
+      ServicioMensajes::MsgBox(QStringLiteral("¿Desea agregar una nueva línea?"),
                                vb::YesNo | vb::Exclamation | vb::DefaultButton2, Titulo()) != vb::Yes)
     return;
   SetEstadoEdicion(kModoNuevo);

@@ -622,7 +622,7 @@ void frmTomasInventario::VaciarArea() {
   if (!t) return;
   const TomasInventario::Verificar verificar = e_.permiso;
   if (!t->PuedeVaciarArea(verificar)) {
-    avisar(QStringLiteral("No tiene permiso para eliminar los conteos de un area."));
+    avisar(QStringLiteral("No tiene permiso para eliminar los conteos de un área."));
     return;
   }
   if (ServicioMensajes::MsgBox(QStringLiteral("¿Desea eliminar todos los conteos del área ") + area_ +

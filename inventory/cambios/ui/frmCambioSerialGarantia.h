@@ -137,7 +137,7 @@ class frmCambioSerialGarantia : public FichaRegistro {
     return QStringLiteral("Introduzca el serial del artículo saliente (defectuoso) y pulse Enter");
   }
   static QString AyudaEntrante(const QString& idItem, const QString& descripcion) {
-    return QStringLiteral("Introduzca el serial del articulo entrante: ") + idItem + QStringLiteral(": ") + descripcion;
+    return QStringLiteral("Introduzca el serial del artículo entrante: ") + idItem + QStringLiteral(": ") + descripcion;
   }
 
  protected:

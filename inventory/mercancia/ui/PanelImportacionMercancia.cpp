@@ -27,7 +27,7 @@ constexpr int kNacional = 0;
 constexpr int kImportacion = 1;
 
 PanelImportacionMercancia::Rotulos rotulosNacionales() {
-  return {QStringLiteral("Subtotal:"),    QStringLiteral("Descuentos:"), QStringLiteral("Mas Cargos:"),
+  return {QStringLiteral("Subtotal:"),    QStringLiteral("Descuentos:"), QStringLiteral("Más Cargos:"),
           QStringLiteral("COSTO UNIT."), QStringLiteral("C. Unit"),     QStringLiteral("Importe")};
 }
 

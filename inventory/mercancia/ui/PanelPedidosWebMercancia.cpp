@@ -49,7 +49,7 @@ PanelPedidosWebMercancia::PanelPedidosWebMercancia(PedidosWebMercancia& motor, Q
   menu_ = new QMenu(bRevisar_);
   menu_->setObjectName(QStringLiteral("mnuVWEBRevisarM"));
   const std::pair<const char*, qint32> entradas[] = {
-      {"Ordenes &pendientes", 2}, {"Ordenes &entregadas", 1}, {"Por &número de pedido", 3}};
+      {"Órdenes &pendientes", 2}, {"Órdenes &entregadas", 1}, {"Por &número de pedido", 3}};
   for (const auto& [texto, modo] : entradas) {
     QAction* a = menu_->addAction(QString::fromUtf8(texto));
     const qint32 m = modo;
@@ -142,7 +142,7 @@ PanelPedidosWebMercancia::ResultadoDescarga PanelPedidosWebMercancia::DescargarD
     bool documentoMostrado, qint32& idIngreso, const std::function<bool()>& serialesCompletos) {
   idIngreso = 0;
   if (documentoMostrado || !motor_.RecepcionVWEBHabilitado()) {
-    ServicioMensajes::MsgBox(QStringLiteral("Esta base de datos aun no está configurada para recibir pedidos desde "
+    ServicioMensajes::MsgBox(QStringLiteral("Esta base de datos aún no está configurada para recibir pedidos desde "
                                             "VelmoraWeb\n\nFavor consulte con el personal técnico para mas información"),
                              vb::OKOnly | vb::Exclamation, QStringLiteral("VelmoraWeb"));
     return ResultadoDescarga::Ninguna;

@@ -25,7 +25,7 @@ frmConfirmarImpresionEtiquetasLote::frmConfirmarImpresionEtiquetasLote(QWidget* 
   lista_->setObjectName(QStringLiteral("lvVenta"));
   lista_->setRootIsDecorated(false);
   lista_->setUniformRowHeights(true);
-  lista_->setHeaderLabels({QStringLiteral("Artículo:"), QStringLiteral("Descripcion:"), QStringLiteral("Unidad"),
+  lista_->setHeaderLabels({QStringLiteral("Artículo:"), QStringLiteral("Descripción:"), QStringLiteral("Unidad"),
                            QStringLiteral("Etiquetas"), QStringLiteral("Imprimir?")});
   const double anchos[] = {1950.236, 4935.118, 1124.221, 1140.095, 1530.142};
   for (int i = 0; i < 5; ++i) lista_->setColumnWidth(i, px(anchos[i]));

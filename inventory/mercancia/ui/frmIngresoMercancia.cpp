@@ -364,7 +364,7 @@ void frmIngresoMercancia::construirFondo(QVBoxLayout* raiz) {
   abrir_ = boton("bAbrir", "&Revisar");
   mnuRevisar_ = new QMenu(this);
   mnuRevisar_->setObjectName(QStringLiteral("mnuRevisar"));
-  const QStringList revisar = {QStringLiteral("Ordenes de Compra"),
+  const QStringList revisar = {QStringLiteral("Órdenes de Compra"),
                                QStringLiteral("Entradas validadas y reflejadas en inventario"),
                                texto("Por Número de Pe&dido")};
   for (int i = 0; i < revisar.size(); ++i)

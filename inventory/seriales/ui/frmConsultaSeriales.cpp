@@ -195,7 +195,7 @@ frmConsultaSeriales::~frmConsultaSeriales() = default;
 void frmConsultaSeriales::crearMenus() {
   menuFiltro_ = new QMenu(this);
   menuFiltro_->setObjectName(QStringLiteral("mnuFiltrarSeriales"));
-  const QStringList textos{QStringLiteral("Filtrar sólamente por el texto ingresado"),
+  const QStringList textos{QStringLiteral("Filtrar solamente por el texto ingresado"),
                            QString(),
                            QStringLiteral("Seriales registrados en Entrada y listos para vender"),
                            QStringLiteral("Seriales registrados en Entrada y luego vendidos"),
@@ -429,7 +429,7 @@ void frmConsultaSeriales::PrepararMenuFiltro() {
   const QString caja = filtrarSerial_->text().trimmed();
   const bool quitar = !filtroSerialAplicado_.isEmpty() && (caja.isEmpty() || caja == filtroSerialAplicado_);
   accionesFiltro_[kEntradaTexto]->setText(quitar ? QStringLiteral("Quitar Filtro")
-                                                 : QStringLiteral("Filtrar sólamente por el texto ingresado"));
+                                                 : QStringLiteral("Filtrar solamente por el texto ingresado"));
 }
 
 void frmConsultaSeriales::bFiltrar_Click() {
@@ -461,7 +461,7 @@ void frmConsultaSeriales::BuscarItemDeSerial(bool& Cancel) {
   ResolucionCodigoItem::BuscarItemPorSerial(inventario(), codigo, this, serialGuardado, true, encontrado,
                                             Core::BaseDatosAplicacion());
   if (!encontrado) {
-    avisar(QStringLiteral("La busqueda por el serial ") + buscado + QStringLiteral(" no arrojó resultados"),
+    avisar(QStringLiteral("La búsqueda por el serial ") + buscado + QStringLiteral(" no arrojó resultados"),
            vb::Exclamation, windowTitle());
     buscarSerial_->selectAll();
     Cancel = true;
@@ -562,7 +562,7 @@ void frmConsultaSeriales::EditarDetallesSerial() {
   const QString item = CamposFormulario::textoDe(cmbCodigo());
   const QString mascara = mascaraItem() ? mascaraItem()(item) : AccionesSeriales::MascaraDetalles(*db, item);
   if (mascara.trimmed().isEmpty()) {
-    avisar(QStringLiteral("Este formato de seriales no presenta opcion para modificar detalles"), vb::Exclamation,
+    avisar(QStringLiteral("Este formato de seriales no presenta opción para modificar detalles"), vb::Exclamation,
            kProducto);
     return;
   }

@@ -77,7 +77,7 @@ void frmSerialesRenglones::construir() {
   lvItems_->setObjectName(QStringLiteral("lvItems"));
   lvItems_->setRootIsDecorated(false);
   lvItems_->setUniformRowHeights(true);
-  lvItems_->setHeaderLabels({QStringLiteral("Artículo:"), QStringLiteral("Descripcion:"), QStringLiteral("Cant:")});
+  lvItems_->setHeaderLabels({QStringLiteral("Artículo:"), QStringLiteral("Descripción:"), QStringLiteral("Cant:")});
   lvItems_->setSelectionMode(QAbstractItemView::SingleSelection);
   raiz->addWidget(lvItems_, 2);
 

@@ -59,7 +59,7 @@ QString cantidadVista(const Monto& m) {
 }  // namespace
 
 QString frmTraslado::TextoSeleccionValida() {
-  return QStringLiteral("Debe realizar una selección válida en los campos \"PRESENTACION / CAPA\", \"DESDE\" y "
+  return QStringLiteral("Debe realizar una selección válida en los campos \"PRESENTACIÓN / CAPA\", \"DESDE\" y "
                         "\"HASTA\"");
 }
 
@@ -181,7 +181,7 @@ void frmTraslado::construir() {
   bAgregar_->setObjectName(QStringLiteral("bAgregar"));
   ent->addWidget(etiqueta(QStringLiteral("ARTICULO")), 0, 0);
   ent->addWidget(etiqueta(QString()), 0, 1);
-  ent->addWidget(etiqueta(QStringLiteral("PRESENTACION / CAPA")), 0, 2);
+  ent->addWidget(etiqueta(QStringLiteral("PRESENTACIÓN / CAPA")), 0, 2);
   ent->addWidget(etiqueta(QStringLiteral("DESDE")), 0, 3);
   ent->addWidget(etiqueta(QStringLiteral("CANT")), 0, 4);
   ent->addWidget(etiqueta(QStringLiteral("HASTA")), 0, 5);

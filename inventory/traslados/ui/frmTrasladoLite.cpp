@@ -141,7 +141,7 @@ void frmTrasladoLite::construir() {
   lvTraslado_->setUniformRowHeights(true);
   lvTraslado_->setAlternatingRowColors(true);
   lvTraslado_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lvTraslado_->setHeaderLabels({QStringLiteral("Codigo:"), QStringLiteral("Descripcion:"), QStringLiteral("Cant:"),
+  lvTraslado_->setHeaderLabels({QStringLiteral("Código:"), QStringLiteral("Descripción:"), QStringLiteral("Cant:"),
                                 QStringLiteral("Unidad"), QStringLiteral("Desde:"), QStringLiteral("Hasta:")});
   lvTraslado_->headerItem()->setTextAlignment(kCant, Qt::AlignRight | Qt::AlignVCenter);
   lvTraslado_->installEventFilter(this);

@@ -124,7 +124,7 @@ void frmBancoCompania::construir() {
   paneles_->addWidget(pExistente_);
   paneles_->addWidget(pNuevo_);
 
-  auto* lCuenta = new QLabel(QStringLiteral("4 últimos digitos de la Cuenta Bancaria (Opcional):"), grupoBanco);
+  auto* lCuenta = new QLabel(QStringLiteral("4 últimos dígitos de la Cuenta Bancaria (Opcional):"), grupoBanco);
   lCuenta->setObjectName(QStringLiteral("lCuenta"));
   txtCuenta_ = new QLineEdit(grupoBanco);
   txtCuenta_->setObjectName(QStringLiteral("txtCuenta"));
@@ -289,7 +289,7 @@ void frmBancoCompania::bGuardar_Click() {
   switch (resultado_.estado) {
     case Config::Estado::Guardado:
       seGuardo_ = true;
-      ServicioMensajes::MsgBox(QStringLiteral("Datos Guardados con exito"), vb::Information,
+      ServicioMensajes::MsgBox(QStringLiteral("Datos Guardados con éxito"), vb::Information,
                                Seguridad::NombreProducto());
       accept();
       return;

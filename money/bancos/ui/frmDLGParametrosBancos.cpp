@@ -50,7 +50,7 @@ frmDLGParametrosBancos::frmDLGParametrosBancos(clsDB& db, SesionCaja sesion, QWi
   IconosForm::EstablecerIconoFormulario(this);
   filtro_ = new FiltroCampos(this);
 
-  const char* etiquetas[] = {"Cuenta:", "Beneficiario:", "Emision / Liberación:", "Num. Cheque/Planilla/Lote:",
+  const char* etiquetas[] = {"Cuenta:", "Beneficiario:", "Emisión / Liberación:", "Num. Cheque/Planilla/Lote:",
                              "Monto:", "Concepto:", "Tipo Erogación:"};
   for (int i = 0; i < 7; ++i) {
     auto* l = new QLabel(QString::fromUtf8(etiquetas[i]), this);

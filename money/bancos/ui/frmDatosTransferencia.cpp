@@ -24,7 +24,7 @@ frmDatosTransferencia::frmDatosTransferencia(clsDB& db, SesionCaja sesion, QWidg
   IconosForm::EstablecerIconoFormulario(this);
   filtro_ = new FiltroCampos(this);
 
-  const std::pair<int, const char*> etiquetas[] = {{0, "Cuenta:"}, {3, "Numero Transferencia:"}, {1, "Beneficiario:"}};
+  const std::pair<int, const char*> etiquetas[] = {{0, "Cuenta:"}, {3, "Número Transferencia:"}, {1, "Beneficiario:"}};
   for (size_t i = 0; i < lbl_.size(); ++i) {
     lbl_[i] = new QLabel(QString::fromUtf8(etiquetas[i].second), this);
     lbl_[i]->setObjectName(QStringLiteral("lbl_%1").arg(etiquetas[i].first));

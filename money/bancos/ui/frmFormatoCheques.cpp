@@ -126,8 +126,8 @@ void frmFormatoCheques::construir() {
 
   menu_ = new QMenu(this);
   menu_->setObjectName(QStringLiteral("mnuFormatoF"));
-  menu_->addAction(QStringLiteral("Establecer Posicion Horizontal"), this, [this] { EstablecerValor(Eje::Horizontal); });
-  menu_->addAction(QStringLiteral("Establecer Posicion Vertical"), this, [this] { EstablecerValor(Eje::Vertical); });
+  menu_->addAction(QStringLiteral("Establecer Posición Horizontal"), this, [this] { EstablecerValor(Eje::Horizontal); });
+  menu_->addAction(QStringLiteral("Establecer Posición Vertical"), this, [this] { EstablecerValor(Eje::Vertical); });
   menu_->addAction(QStringLiteral("Establecer Ancho"), this, [this] { EstablecerValor(Eje::Ancho); });
 
   connect(lista_, &QListWidget::currentRowChanged, this, [this](int fila) {

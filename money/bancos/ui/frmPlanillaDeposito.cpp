@@ -37,7 +37,7 @@ frmPlanillaDeposito::frmPlanillaDeposito(clsDB& db, SesionCaja sesion, QWidget* 
   mascaraMoneda_ = AjustesCampos::regionales().sDefaultMascaraMoneda;
   mascaraFecha_ = AplicacionActual::mascaraFechaCorta();
 
-  label1_ = new QLabel(QStringLiteral("Favor seleccione el movimiento e introduzca el numero de referencia "
+  label1_ = new QLabel(QStringLiteral("Favor seleccione el movimiento e introduzca el número de referencia "
                                       "correspondiente (No. de Planilla de Depósito, Transferencia, Cheque), etc."),
                        this);
   label1_->setObjectName(QStringLiteral("Label1"));

@@ -27,7 +27,7 @@ frmPosteoBancos::frmPosteoBancos(QWidget* parent) : QDialog(parent) {
   lvMovimientos_->setRootIsDecorated(false);
   lvMovimientos_->setAllColumnsShowFocus(true);
   // The amount column is headed "Importe:", as the string table has it.
-  lvMovimientos_->setHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Tipo"), QString::fromUtf8("Número"),
+  lvMovimientos_->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Tipo"), QString::fromUtf8("Número"),
                                    QStringLiteral("Banco"), QStringLiteral("Importe:"),
                                    QStringLiteral("Cuenta Destino")});
 

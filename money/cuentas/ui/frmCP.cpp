@@ -442,7 +442,7 @@ void frmCP::construirMenus(qint32 k) {
             [this] { mnuEmitir_Click(1, 0); });
     entrada(estado, cadena(36664, "&Todos"), QStringLiteral("mnubEmitirCxCbEmitirCxCbEmitirCxC"), 1,
             [this] { mnuEmitir_Click(1, 1); });
-    QMenu* plan = t.mnuEmitir->addMenu(cadena(36676, "&Planificacion de Cobranzas"));
+    QMenu* plan = t.mnuEmitir->addMenu(cadena(36676, "&Planificación de Cobranzas"));
     entrada(plan, cadena(36677, "Por &cobrador"), QStringLiteral("mnubEmitirCxCmnubEmitirPC_M"), 0,
             [this] { mnuEmitir_Click(1, 2); });
     entrada(plan, QStringLiteral("Por Rutas de Entrega"), QStringLiteral("mnubEmitirCxCmnubEmitirPC_M"), 1,

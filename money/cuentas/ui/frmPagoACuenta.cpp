@@ -102,7 +102,7 @@ frmPagoACuenta::frmPagoACuenta(clsDB& db, SesionCaja sesion, QWidget* padre)
   };
   lblTotalPago_ = new QLabel(QStringLiteral("Total Pago:"), frame2_);
   lblTotalOperacion_ = monto("lblTotalOperacion");
-  lblDescripcionAdelantos_ = new QLabel(QStringLiteral("Credito utilizado:"), frame2_);
+  lblDescripcionAdelantos_ = new QLabel(QStringLiteral("Crédito utilizado:"), frame2_);
   lblMenosAdelantos_ = monto("lblMenosAdelantos");
   bUtilizarCredito_ = new QToolButton(frame2_);
   bUtilizarCredito_->setObjectName(QStringLiteral("bUtilizarCredito"));

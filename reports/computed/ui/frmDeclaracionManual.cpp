@@ -15,7 +15,7 @@ frmDeclaracionManual::frmDeclaracionManual(QWidget* parent) : QDialog(parent) {
   setModal(true);
   filtro_ = new FiltroCampos(this);
 
-  label2_ = new QLabel(QStringLiteral("Favor, tenga a mano la declaración del periodo anterior e introduzca aqui la "
+  label2_ = new QLabel(QStringLiteral("Favor, tenga a mano la declaración del periodo anterior e introduzca aquí la "
                                       "información solicitada:"),
                        this);
   label2_->setObjectName(QStringLiteral("Label2"));

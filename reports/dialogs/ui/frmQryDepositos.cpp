@@ -110,7 +110,7 @@ frmQryDepositos::frmQryDepositos(clsDB& db, const QString& inventario, QWidget* 
 
   auto* opciones = new QGroupBox(QStringLiteral("Opciones de listado:"), this);
   auto* columnaOpciones = new QVBoxLayout(opciones);
-  auto* mas = new QGroupBox(QStringLiteral("Mas opciones:"), this);
+  auto* mas = new QGroupBox(QStringLiteral("Más opciones:"), this);
   auto* columnaMas = new QVBoxLayout(mas);
   struct Casilla {
     const char* nombre;
@@ -123,7 +123,7 @@ frmQryDepositos::frmQryDepositos(clsDB& db, const QString& inventario, QWidget* 
       {"chkMostrarCantidad", "Mostrar Cantidades", true, true, false},
       {"chkAgruparPorDepositos", "Agrupar por depósitos", false, true, false},
       {"chkIncluirCantidadCero", "Incluir Items con cantidad cero", true, true, false},
-      {"chkSolamenteItemsActivos", "Listar sólamente Items activos", false, true, false},
+      {"chkSolamenteItemsActivos", "Listar solamente Items activos", false, true, false},
       {"chkMostrarSoloExento", "Mostrar sólo artículos exentos de impuesto", false, false, true},
       {"chkMostrarSeriales", "Mostrar Seriales", false, false, true},
       {"chkSoloSerializados", "Listar sólo serializados", false, false, true},

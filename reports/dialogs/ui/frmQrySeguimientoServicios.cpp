@@ -60,7 +60,7 @@ frmQrySeguimientoServicios::frmQrySeguimientoServicios(const QStringList& depart
   auto* formulario = new QFormLayout;
   formulario->addRow(QStringLiteral("Departamento al que pertenecen los servicios iniciales:"), cmb_[0]);
   formulario->addRow(QStringLiteral("Departamento que contiene los seguimientos o consultas de control:"), cmb_[1]);
-  formulario->addRow(QString::fromUtf8("Dias de ausencia del paciente desde su última consulta:"), txtDias_);
+  formulario->addRow(QString::fromUtf8("Días de ausencia del paciente desde su última consulta:"), txtDias_);
   formulario->addRow(QStringLiteral("Filtrar por historias activas:"), cmb_[2]);
   auto* botones = new QHBoxLayout;
   botones->addStretch();

@@ -76,11 +76,11 @@ frmQryServicio::frmQryServicio(const clsSQLSyntaxEngine& sql, const CargadorList
   izquierda->addWidget(grupo(QStringLiteral("Filtrar por Servidor / Rol / Comisiones pagadas:"),
                              {F::kServidor, F::kRol, F::kComisiones}));
   izquierda->addWidget(grupo(QString::fromUtf8("Filtrar Servicios Específicos:"), {F::kItem, F::kDepartamento, F::kClase}));
-  izquierda->addWidget(grupo(QStringLiteral("Otras características que aplican a las Ordenes de Servicios:"),
+  izquierda->addWidget(grupo(QStringLiteral("Otras características que aplican a las Órdenes de Servicios:"),
                              {F::kInsumosPendientes, F::kFinanciamiento, F::kCuotasFacturadas, F::kCuotasAbonadas,
                               F::kDesdeVenta}));
   auto* derecha = new QVBoxLayout;
-  derecha->addWidget(grupo(QStringLiteral("Ordenes de Servicio Abiertas / Cerradas:"),
+  derecha->addWidget(grupo(QStringLiteral("Órdenes de Servicio Abiertas / Cerradas:"),
                            {F::kAbierta, F::kCerrada, F::kOrdenFacturada}));
   auto* cuotas = new QGridLayout;
   cuotas->addWidget(etiqueta_[F::kCuotas], 0, 0);

@@ -160,7 +160,7 @@ void frmOpcionReporte::construir() {
       const int orden[6] = {0, 1, 4, 2, 3, 5};
       const QString textos[6] = {QStringLiteral("Superior:"),   QStringLiteral("Inferior:"),
                                  QStringLiteral("Largo de Página:"), QStringLiteral("Encabezado:"),
-                                 QStringLiteral("Pie de Pagina:"), QStringLiteral("Identar:")};
+                                 QStringLiteral("Pie de Página:"), QStringLiteral("Identar:")};
       for (int i = 0; i < 6; ++i) {
         const int indice = orden[i];
         auto* l = new QLabel(textos[i], frame1_);
@@ -282,7 +282,7 @@ bool frmOpcionReporte::Local_PrepararForm() {
   chk_[1]->setChecked(false);
   cmbCalidad_->clear();
   cmbCalidad_->addItems({QStringLiteral("Borrador"), QStringLiteral("Baja resolución"),
-                         QStringLiteral("Resolucion media"), QStringLiteral("Alta calidad")});
+                         QStringLiteral("Resolución media"), QStringLiteral("Alta calidad")});
   cmbCalidad_->setCurrentIndex(0);
   cargando_ = false;
   return true;

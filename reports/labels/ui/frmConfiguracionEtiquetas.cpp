@@ -479,10 +479,10 @@ bool frmConfiguracionEtiquetas::ValidarOpciones() {
   const QString pequena =
       QStringLiteral("Los valores de altura o ancho de impresión son demasiados pequeños para generar una etiqueta");
   if (t.SeparacionHorizontal < 0)
-    return avisar(txtMedida(2), QStringLiteral("El ancho de la etiqueta mas el margen horizontal es mayor que el "
+    return avisar(txtMedida(2), QStringLiteral("El ancho de la etiqueta más el margen horizontal es mayor que el "
                                                "ancho de la columna"));
   if (t.SeparacionVertical < 0)
-    return avisar(txtMedida(3), QStringLiteral("El alto de la etiqueta mas el margen superior es mayor que el alto "
+    return avisar(txtMedida(3), QStringLiteral("El alto de la etiqueta más el margen superior es mayor que el alto "
                                                "de la columna"));
   if (t.AnchoImpresion < 35) return avisar(txtMedida(2), pequena);
   if (t.AlturaImpresion < 17) return avisar(txtMedida(3), pequena);

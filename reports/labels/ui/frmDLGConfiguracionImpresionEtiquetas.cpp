@@ -34,7 +34,7 @@ frmDLGConfiguracionImpresionEtiquetas::frmDLGConfiguracionImpresionEtiquetas(QWi
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-  const char* textosModo[2] = {"Activar modo grafico estándar de impresion", "Activar modo nativos de impresion"};
+  const char* textosModo[2] = {"Activar modo gráfico estándar de impresión", "Activar modo nativos de impresión"};
   for (int i = 0; i < 2; ++i) {
     chk_[i] = new QCheckBox(QString::fromUtf8(textosModo[i]), this);
     chk_[i]->setObjectName(QStringLiteral("chkActivarModo_%1").arg(i));

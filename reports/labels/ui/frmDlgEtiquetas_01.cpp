@@ -31,10 +31,10 @@ const QString kMostrarPatrones = QStringLiteral("MOSTRARPATRONES");
 const QString kPredeterminarFormato = QStringLiteral("PREDETERMINARFORMATO");
 
 const char* const kFormatos[] = {
-    "Generico (Descripción, Precio y Barras)",
+    "Genérico (Descripción, Precio y Barras)",
     "Hablador (Descripción y Precio)",
-    "Manufactura (Código de Barras sólamente)",
-    "Precio (Sólamente Precio)",
+    "Manufactura (Código de Barras solamente)",
+    "Precio (Solamente Precio)",
 };
 constexpr int kNumeroFormatos = 4;
 
@@ -153,7 +153,7 @@ void frmDlgEtiquetas_01::DibujarMuestra() {
       const float alto = static_cast<float>(lienzo.height() * tpy) - 4;
       const QString codigo = QStringLiteral("ART-001");
       motor_->PintarEtiqueta(BarcodeX, superficie, 2, 2, ancho, alto,
-                             QStringLiteral("DESCRIPCION ARTICULO DESCRIPCION ARTICULO DESCRIPCION ARTICULO"), codigo,
+                             QStringLiteral("DESCRIPCIÓN ARTÍCULO DESCRIPCIÓN ARTÍCULO DESCRIPCIÓN ARTÍCULO"), codigo,
                              codigo, false, true, *Monto::leerInvariante(QStringLiteral("2345.67")), false, false,
                              qMax(cmbFormato->currentIndex(), 0), true,
                              chkMostrarPatrones->isChecked() ? QStringLiteral("8½") : QString(), true, 9, 0, 0,

@@ -42,7 +42,7 @@ frmPlantillasEtiquetas::frmPlantillasEtiquetas(QWidget* padre) : QDialog(padre),
   lvPlantillas_->setSelectionMode(QAbstractItemView::SingleSelection);
   lvPlantillas_->setAllColumnsShowFocus(true);
   lvPlantillas_->setHeaderLabels({QStringLiteral("Nombre:"), QStringLiteral("Lenguaje:"),
-                                  QStringLiteral("Descripcion:"), QStringLiteral("Alto:"), QStringLiteral("Ancho:"),
+                                  QStringLiteral("Descripción:"), QStringLiteral("Alto:"), QStringLiteral("Ancho:"),
                                   QStringLiteral("Activo:"), QStringLiteral("Ubicación Archivo:")});
   label1_->setBuddy(lvPlantillas_);
 

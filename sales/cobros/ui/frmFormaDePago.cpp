@@ -35,7 +35,7 @@ namespace {
 constexpr int kTituloIngresar = 61100;   // "Ingresar formas de pago"
 constexpr int kTituloDetalles = 61101;   // "Detalles del pago"
 constexpr int kFaltaCheque = 61102;      // "Debe ingresar el número de cheque"
-constexpr int kErrorValidacion = 61103;  // "Error de Validacion"
+constexpr int kErrorValidacion = 61103;  // "Error de Validación"
 constexpr int kRenglones = 61104;        // "Renglones:"
 constexpr int kNoSePuedeAbrir = 35127;
 constexpr int kSeguroValidar = 35158;

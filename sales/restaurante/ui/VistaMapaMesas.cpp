@@ -11,7 +11,7 @@ VistaMapaMesas::VistaMapaMesas(clsDB* db, qint32 resTamanoMesa, QWidget* parent)
   setObjectName(QStringLiteral("pbMapasMesas"));
   setAutoFillBackground(true);
   pregunta_ = [] {
-    return ServicioMensajes::MsgBox(QStringLiteral("Seguro desea guardar los cambios aplicados a este mapa"),
+    return ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea guardar los cambios aplicados a este mapa?"),
                                     vb::YesNo | vb::Question, QStringLiteral("Guardar cambios")) == vb::Yes;
   };
   resize(0, 0);

@@ -125,7 +125,7 @@ frmPuntoDeVentaRestaurant::frmPuntoDeVentaRestaurant(clsDB* base, Entorno entorn
   bRefrescarListado_->setText(QStringLiteral("Refrescar"));
   bRefrescarListado_->setPopupMode(QToolButton::MenuButtonPopup);
   auto* menu = new QMenu(bRefrescarListado_);
-  mnuManual_ = menu->addAction(QStringLiteral("Refrescar sólamente cuando se pulse este botón"));
+  mnuManual_ = menu->addAction(QStringLiteral("Refrescar solamente cuando se pulse este botón"));
   menu->addSeparator();
   mnuAutomatico_ = menu->addAction(QStringLiteral("Refrescar automáticamente cada 10 segundos"));
   mnuManual_->setCheckable(true);
@@ -191,7 +191,7 @@ frmPuntoDeVentaRestaurant::frmPuntoDeVentaRestaurant(clsDB* base, Entorno entorn
   izquierda->addWidget(pila, 1);
   label1_ = new QLabel(
       QStringLiteral(
-          "No se encontró ningun ambiente disponibe. Favor revise las restricciones de Ambientes tanto en la "
+          "No se encontró ningún ambiente disponibe. Favor revise las restricciones de Ambientes tanto en la "
           "ficha \"Ambientes\" como en la ficha \"Personal de Ventas y Servicios\" (Meseros)"),
       this);
   label1_->setObjectName(QStringLiteral("Label1"));

@@ -27,7 +27,7 @@ void frmPuntoDeVentaRestaurant::CombinarCuentas() {
   ocupadoAccion_ = true;
   const std::vector<CombinacionCuentas::Cuenta> cuentas = CuentasMarcadas();
   if (cuentas.size() < 2) {
-    avisar(QStringLiteral("Favor marque primero 2 mas cuentas a combinar haciendo clic en la tilde de la izquierda"));
+    avisar(QStringLiteral("Favor marque primero 2 más cuentas a combinar haciendo clic en la tilde de la izquierda"));
   } else if (ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea combinar estas cuentas?"),
                                       vb::YesNo | vb::Question | vb::DefaultButton2,
                                       QStringLiteral("Confirmar")) == vb::Yes) {

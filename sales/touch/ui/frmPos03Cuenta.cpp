@@ -704,7 +704,7 @@ bool frmPos03::CargarPuntoSimulacion() {
     return false;
   const qint32 modo = PreguntarModoMenuboard
                           ? PreguntarModoMenuboard()
-                          : DialogoOpciones::PromptOpciones(true, 2, 1, QStringLiteral("Como desea mostrar el Menuboard"),
+                          : DialogoOpciones::PromptOpciones(true, 2, 1, QStringLiteral("¿Cómo desea mostrar el Menuboard?"),
                                                             QStringLiteral("Ver/Modificar el menuboard general"),
                                                             QStringLiteral("Visualizar el menuboard en un punto"));
   if (modo != 2) return false;

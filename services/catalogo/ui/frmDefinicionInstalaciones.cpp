@@ -102,7 +102,7 @@ frmDefinicionInstalaciones::frmDefinicionInstalaciones(QWidget* parent) : FichaE
   categorias_ = new QTreeWidget;
   categorias_->setObjectName(QStringLiteral("lvCat"));
   categorias_->setRootIsDecorated(false);
-  categorias_->setHeaderLabels({QStringLiteral("Orden"), QString::fromUtf8("Titulo Categoría"),
+  categorias_->setHeaderLabels({QStringLiteral("Orden"), QString::fromUtf8("Título Categoría"),
                                 QStringLiteral("Medida"), QStringLiteral("Opc.")});
   if (!ZelC_ConfiguracionesVentana::CargarListView(categorias_)) {
     const int anchosCat[] = {750, 1348, 870, 750};
@@ -398,7 +398,7 @@ void frmDefinicionInstalaciones::GuardarCategoria() {
   etiqueta_->setText(etiqueta_->text().trimmed());
   if (etiqueta_->text().isEmpty()) {
     BalonesEdicion::XP_MessageBoxBalon(etiqueta_, TextoRechazoInstalacion(RechazoInstalacion::EtiquetaVacia),
-                                       QStringLiteral("Error de Validacion"), 48);
+                                       QStringLiteral("Error de Validación"), 48);
     return;
   }
   CategoriaInstalacion c;

@@ -198,7 +198,7 @@ bool frmDescriptorServicio::Aceptar() {
     scroll_->ensureWidgetVisible(t);
     t->setFocus(Qt::OtherFocusReason);
     avisar(t, DescriptorServicio::TextoRequerido(c.etiqueta ? c.etiqueta->text() : QString()),
-           QStringLiteral("Error de validacion"));
+           QStringLiteral("Error de validación"));
     return false;
   }
   seAcepto_ = true;
@@ -209,7 +209,7 @@ bool frmDescriptorServicio::Aceptar() {
 void frmDescriptorServicio::ConsultarIMEI(QLineEdit* caja) {
   const QString imei = caja->text().trimmed();
   if (imei.isEmpty()) {
-    avisar(caja, QStringLiteral("Favor Introduzca un IMEI Valido"), QStringLiteral("Error de Validacion"));
+    avisar(caja, QStringLiteral("Favor Introduzca un IMEI Válido"), QStringLiteral("Error de Validación"));
     return;
   }
   // The check only informs: the field keeps what was typed.

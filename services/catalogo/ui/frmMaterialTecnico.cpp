@@ -368,7 +368,7 @@ void frmMaterialTecnico::MostrarContenido(bool mostrar) {
 
 void frmMaterialTecnico::EstablecerRegistroNuevo(bool nuevo) {
   nuevo_ = nuevo;
-  txtContenido_->setPlaceholderText(nuevo ? QStringLiteral("Introduzca aqui la nueva información en texto")
+  txtContenido_->setPlaceholderText(nuevo ? QStringLiteral("Introduzca aquí la nueva información en texto")
                                           : QString());
   bAgregarMaterial_->setEnabled(!nuevo);
   bAgregarItem_->setEnabled(!nuevo);
@@ -399,7 +399,7 @@ bool frmMaterialTecnico::ValidarDatos() {
   if (txtDescripcion_->text().trimmed().isEmpty()) {
     BalonesEdicion::XP_MessageBoxBalon(txtDescripcion_,
                                        QStringLiteral("Se requiere colocar un valor en este campo: Descripción"),
-                                       QStringLiteral("Error de validacion"), vb::Exclamation, true);
+                                       QStringLiteral("Error de validación"), vb::Exclamation, true);
     return false;
   }
   return true;

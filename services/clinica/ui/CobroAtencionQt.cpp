@@ -96,7 +96,7 @@ void CobroAtencionQt::FiniquitarAtencion(qint32 idAtencion, const CobroAtencion:
   if (!finiquitar && !pagada) return;
   // Asked before any transaction opens; the row is read again inside it.
   if (finiquitar && !pagada &&
-      Mensaje(QStringLiteral("Está indicando que el cliente se retira de esta visita sin realizar ningun pago\n\n"
+      Mensaje(QStringLiteral("Está indicando que el cliente se retira de esta visita sin realizar ningún pago\n\n"
                              "¿Está Seguro(a)?"),
               vb::YesNo | vb::Exclamation | vb::DefaultButton2, QStringLiteral("Cliente sin pago")) != vb::Yes)
     return;

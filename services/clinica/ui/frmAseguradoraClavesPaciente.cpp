@@ -290,7 +290,7 @@ void frmAseguradoraClavesPaciente::bAsignar_Click() {
   LlenarClavesPorAsignar();
   LlenarClavesAsignadas(id);
   tabs_->setCurrentIndex(kAsignadas);
-  ServicioMensajes::MsgBox(QStringLiteral("Cobertura Asignada con exito"), vb::Question, producto());
+  ServicioMensajes::MsgBox(QStringLiteral("Cobertura Asignada con éxito"), vb::Question, producto());
 }
 
 void frmAseguradoraClavesPaciente::doble(int i) { bNuevoServicio_Click(i); }

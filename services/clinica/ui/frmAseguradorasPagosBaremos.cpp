@@ -121,7 +121,7 @@ void frmAseguradorasPagosBaremos::construir() {
   lista_->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Fecha"), QStringLiteral("Plan"),
                            QStringLiteral("Paciente"), QStringLiteral("Clave"), QStringLiteral("#"),
                            QStringLiteral("Monto"), QStringLiteral("Baremo"), QStringLiteral("Servicio"),
-                           QStringLiteral("Descripcion Servicio")});
+                           QStringLiteral("Descripción Servicio")});
   raiz->addWidget(lista_, 1);
 
   auto* botones = new QHBoxLayout;

@@ -359,7 +359,7 @@ bool frmAtencion::MoverAtencion(qint32 idAtencion, qint32 de, qint32 a) {
   const int lista = ColaAtenciones::ListaDePosicion(de);
   UbicacionAtencion u;
   if (lista == 1 && a == 0 &&
-      ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea devolver a este paciente hacia el area de espera?"),
+      ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea devolver a este paciente hacia el área de espera?"),
                                vb::YesNo | vb::Question | vb::DefaultButton2) != vb::Yes)
     return false;
   if (lista == 0 && a == 1) {

@@ -36,7 +36,7 @@ frmAtencionEspecialista::frmAtencionEspecialista(clsDB* db, std::shared_ptr<Ento
                                                  const QString* personal)
     : FichaRegistro(parent), db_(db ? db : Core::BaseDatosAplicacion()), entorno_(std::move(entorno)) {
   setObjectName(QStringLiteral("frmAtencionEspecialista"));
-  setWindowTitle(QStringLiteral("Velmora - Area de Atención"));
+  setWindowTitle(QStringLiteral("Velmora - Área de Atención"));
   if (!entorno_) entorno_ = std::make_shared<EntornoAtencionQt>(this);
   construir();
   IconosForm::EstablecerIconoFormulario(this, QStringLiteral("AAA"), false);

@@ -45,7 +45,7 @@ const std::array<const char*, C::kTextos> kEtiquetas = {
     "Ingesta de Medicamentos:", "Sistema nervioso:", "Embarazo:", "Fiebre reumática:", "Otras (Especifique):",
     "Observaciones:",
     // Physical examination.
-    "Presion arterial:", "Temperatura:", "Pulso:", "Respiración:",
+    "Presión arterial:", "Temperatura:", "Pulso:", "Respiración:",
     // Oral examination.
     "Labios:", "Lengua:", "Paladar:", "Glándulas:", "Mucosa Oral:", "Encías:", "Oclusión:", "Piso de Boca:",
     "Carrillos:", "Frenillos:", "ATM:", "Maxilares:", "Bruxismo:", "Hábitos:", "Observaciones:",

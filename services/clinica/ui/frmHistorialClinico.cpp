@@ -289,15 +289,15 @@ void frmHistorialClinico::mostrarPrevisualizacion() {
 
 void frmHistorialClinico::AgregarAnotacion() {
   const QString texto = pedirAnotacion ? pedirAnotacion()
-                                       : Core::PedirDescripcion(QString(), QStringLiteral("Introducir Anotacion"), 0,
+                                       : Core::PedirDescripcion(QString(), QStringLiteral("Introducir Anotación"), 0,
                                                                 this);
   if (texto.trimmed().isEmpty()) return;
   const bool cortada = AlmacenHistorialClinico::CortarAnotacion(texto).size() < texto.size();
   if (almacen_->AgregarAnotacion(idCliente_, idPaciente_, texto, entorno_->Usuario(),
                                  entorno_->FechaHoraServidor())) {
-    avisar(cortada ? QStringLiteral("Anotacion agregada con éxito. Se guardaron los primeros ") +
+    avisar(cortada ? QStringLiteral("Anotación agregada con éxito. Se guardaron los primeros ") +
                          QString::number(AlmacenHistorialClinico::kLargoAnotacion) + QStringLiteral(" caracteres.")
-                   : QStringLiteral("Anotacion agregada con éxito"),
+                   : QStringLiteral("Anotación agregada con éxito"),
            vb::Information);
   } else {
     avisar(QStringLiteral("No se pudo agregar la anotación; no se guardó nada.\n") + db_.UltimoError().text(),

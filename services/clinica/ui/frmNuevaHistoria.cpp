@@ -387,7 +387,7 @@ void frmNuevaHistoria::bCancelar_Click() { hide(); }
 void frmNuevaHistoria::bCerrarHistoriaActiva_Click() {
   if (ServicioMensajes::MsgBox(
           QStringLiteral("Esta operación cerrará todas las historias activas de este paciente, indicando que ya no "
-                         "tiene ningún tratamiento activo en la clinica\r\n\r\n¿Seguro desea finiquitar las "
+                         "tiene ningún tratamiento activo en la clínica\r\n\r\n¿Seguro desea finiquitar las "
                          "historias activas de este paciente?"),
           vb::YesNo | vb::Question | vb::DefaultButton2, entorno_->NombreProducto()) != vb::Yes)
     return;

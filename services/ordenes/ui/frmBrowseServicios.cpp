@@ -174,7 +174,7 @@ void frmBrowseServicios::ConjuntoDeRegistros(qint32 tipo) {
   lvBrowseServicios->setColumnHidden(ModeloBrowseServicios::Actor, !aplicaActor_);
   Limpiar();
   lMensajeEspera->setText(
-      QStringLiteral("Favor seleccione las opciones de filtro/busqueda arriba señalados y haga clic en \"Mostrar\""));
+      QStringLiteral("Favor seleccione las opciones de filtro/búsqueda arriba señalados y haga clic en \"Mostrar\""));
   lvBrowseServicios->hide();
   lMensajeEspera->show();
 }

@@ -85,7 +85,7 @@ void frmDisponibilidad::construir() {
   raiz->addWidget(TabServicio);
   lvDisponibilidad = new QTreeWidget(this);
   lvDisponibilidad->setRootIsDecorated(false);
-  lvDisponibilidad->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripcion:"),
+  lvDisponibilidad->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción:"),
                                      QStringLiteral("Departamento"), QStringLiteral("Disp")});
   raiz->addWidget(lvDisponibilidad, 1);
   connect(TabServicio, &QTabBar::tabBarClicked, this, [this](int i) {

@@ -40,7 +40,7 @@ QTreeWidget* nuevaLista(const QString& nombre, QWidget* padre) {
   lv->setAllColumnsShowFocus(true);
   lv->setSelectionMode(QAbstractItemView::SingleSelection);
   lv->header()->setStretchLastSection(false);
-  lv->setHeaderLabels({QStringLiteral("Fecha"), QStringLiteral("Código"), QStringLiteral("Descripcion"),
+  lv->setHeaderLabels({QStringLiteral("Fecha"), QStringLiteral("Código"), QStringLiteral("Descripción"),
                        QStringLiteral("Personal"), QStringLiteral("Cant"), QStringLiteral("Total"),
                        QStringLiteral("Abono"), QStringLiteral("Resta")});
   return lv;
@@ -105,9 +105,9 @@ void frmHistorialServicios::construir() {
   lbSaldo_->setFont(negrita);
   saldo->addWidget(lbSaldo_);
   saldo->addStretch(1);
-  lblUltimaVenta_ = new QLabel(QStringLiteral("Ultima Factura:"), this);
+  lblUltimaVenta_ = new QLabel(QStringLiteral("Última Factura:"), this);
   lblUltimaVenta_->setObjectName(QStringLiteral("lblUltimaVenta"));
-  lblUltimoRecibo_ = new QLabel(QStringLiteral("Ultimo Adelanto:"), this);
+  lblUltimoRecibo_ = new QLabel(QStringLiteral("Último Adelanto:"), this);
   lblUltimoRecibo_->setObjectName(QStringLiteral("lblUltimoRecibo"));
   for (QLabel* l : {lblUltimaVenta_, lblUltimoRecibo_}) {
     l->setCursor(Qt::PointingHandCursor);
@@ -348,7 +348,7 @@ void frmHistorialServicios::EliminarPaciente() {
   if (codigoPaciente_.isEmpty()) return;
   if (historial_.TieneOrdenesValidas(codigoCliente_, codigoPaciente_)) {
     avisar(QStringLiteral("Este paciente ") + codigoPaciente_ +
-               QStringLiteral(" tiene ordenes servicios válidas. No se puede eliminar."),
+               QStringLiteral(" tiene órdenes servicios válidas. No se puede eliminar."),
            vb::Exclamation);
     return;
   }

@@ -86,7 +86,7 @@ const clsEstacionDeTrabajo* estacion() { return Core::EstacionAplicacion(); }
 
 }  // namespace
 
-QString frmServicioLite::TextoAbandonar() { return QStringLiteral("Seguro desea abandonar esta operación"); }
+QString frmServicioLite::TextoAbandonar() { return QStringLiteral("¿Seguro desea abandonar esta operación?"); }
 QString frmServicioLite::TextoSinPermisoRevisar() {
   return QStringLiteral("No tiene permiso para revisar servicios guardados");
 }

@@ -101,7 +101,7 @@ void frmServicioLite::cmdModificarServicio_Click() {
       RepintarLV(kServicios, true);
       if (!Agregar()) {
         adoptarSelloRenglones();
-        registrarEvento(QStringLiteral("Modificacion de ") + kNombreTipo, kEventoRenglon);
+        registrarEvento(QStringLiteral("Modificación de ") + kNombreTipo, kEventoRenglon);
         ReAbrir(false);
       }
     }

@@ -138,7 +138,7 @@ void frmServicio::bCerrar_Click() {
   const bool nuevaConRenglones = Agregar() && CampoMostrar() && renglones_->Renglones() > 0;
   const bool ocultar = RegistroUnico() || focusWidget() == bCerrar_ || !CampoMostrar();
   if ((nuevaConRenglones || (!ocultar && Agregar())) &&
-      ServicioMensajes::MsgBox(QStringLiteral("Seguro desea abandonar esta operación"),
+      ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea abandonar esta operación?"),
                                vb::OKCancel | vb::Question | vb::DefaultButton2, windowTitle()) != vb::OK)
     return;
   if (ocultar) {

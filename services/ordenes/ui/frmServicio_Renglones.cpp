@@ -264,7 +264,7 @@ void frmServicio::ModificarRenglon(bool Quitar) {
       if (cambio) {
         RepintarLV(tab, true);
         if (!Agregar())
-          registrarEvento((Quitar ? QStringLiteral("Eliminacion de ") : QStringLiteral("Modificacion de ")) +
+          registrarEvento((Quitar ? QStringLiteral("Eliminación de ") : QStringLiteral("Modificación de ")) +
                               NombreTipoRenglon(tab),
                           2);
       }
@@ -300,7 +300,7 @@ void frmServicio::lvServicio_ItemClick() {
   QString texto = DescripcionesServicio::DescripcionPersonalAsignado(*l, false, false);
   if (permisoCambiarServidores_) {
     if (!texto.isEmpty() && !texto.endsWith(u'\n')) texto += QStringLiteral("\r\n");
-    texto += QStringLiteral("(Haga doble click aqui para cambiar los servidores)");
+    texto += QStringLiteral("(Haga doble click aquí para cambiar los servidores)");
   }
   txtDetallesServicio_->setPlainText(texto);
   if (!Agregar()) {

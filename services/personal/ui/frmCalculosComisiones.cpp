@@ -83,7 +83,7 @@ void frmCalculosComisiones::construir() {
   setWindowTitle(textoO(kPermiso, "Calcular Comisiones"));
   auto* raiz = new QVBoxLayout(this);
   auto* g = new QGridLayout;
-  const char* etiquetas[4] = {"BENEFICIARIO", "COMISION SOBRE", "MES", "AÑO"};
+  const char* etiquetas[4] = {"BENEFICIARIO", "COMISIÓN SOBRE", "MES", "AÑO"};
   const char* nombres[4] = {"cmb0", "cmb1", "cmb2", "cmb3"};
   const char* ayudas[4] = {"Tipo de beneficiario de las comisiones", "Monto sobre el que se calculan las comisiones",
                            "Mes a calcular", "Año del mes a calcular"};

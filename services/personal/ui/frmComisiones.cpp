@@ -52,7 +52,7 @@ FichaEstandar::Definicion definicionFicha() {
 
 const char* const kCaptionesAplica[] = {
     "Aplicar comisión por rango de venta", "Aplicar comisión por rango de utilidad",
-    "Aplicar comisión por rango de cobranza", "Aplicar rebaja de comisión por dias de mora en cobranza"};
+    "Aplicar comisión por rango de cobranza", "Aplicar rebaja de comisión por días de mora en cobranza"};
 
 Monto leerMonto(const QLineEdit* caja) { return Monto::leer(caja->text()).value_or(Monto()); }
 
@@ -94,7 +94,7 @@ frmComisiones::frmComisiones(QWidget* parent) : FichaEstandar(definicionFicha(),
 
   tab1_ = new QTabBar;
   tab1_->setObjectName(QStringLiteral("Tab1"));
-  for (const char* t : {"Ventas", "Utilidad", "Cobranzas", "Rebaja Dias Cobranza", "Precios", "Modos de Pago"})
+  for (const char* t : {"Ventas", "Utilidad", "Cobranzas", "Rebaja Días Cobranza", "Precios", "Modos de Pago"})
     tab1_->addTab(QString::fromUtf8(t));
   tab1_->setFocusPolicy(Qt::NoFocus);
   raiz->addWidget(tab1_);
@@ -122,7 +122,7 @@ void frmComisiones::construirRangos(QWidget* panel) {
   v->setContentsMargins(0, 0, 0, 0);
   chkAplica_ = new QCheckBox(QString::fromUtf8(kCaptionesAplica[0]));
   chkAplica_->setObjectName(QStringLiteral("chkAplica"));
-  chkPorcentaje_ = new QCheckBox(QStringLiteral("Comision porcentual"));
+  chkPorcentaje_ = new QCheckBox(QStringLiteral("Comisión porcentual"));
   chkPorcentaje_->setObjectName(QStringLiteral("chkPorcentaje"));
   lblRenglones_ = new QLabel(QStringLiteral("Segmentos:"));
   cmbRenglones_ = new QComboBox;
@@ -209,7 +209,7 @@ void frmComisiones::construirLineas(QWidget* panel, bool pagos) {
   combo->setStatusTip(QStringLiteral("Seleccionar lista de precios para aplicar comisión"));
   auto* pct = new QLineEdit;
   pct->setObjectName(pagos ? QStringLiteral("txtAgregarPorcentajePago") : QStringLiteral("txtAgregarPorcentaje"));
-  pct->setStatusTip(QStringLiteral("Porcentaje de comision correspondiente a la lista de precios seleccionada"));
+  pct->setStatusTip(QStringLiteral("Porcentaje de comisión correspondiente a la lista de precios seleccionada"));
   filtro().moneda(pct, pagos ? 5 : 2);
   filtro().resaltarAlEntrar(pct);
   CamposFormulario::Valor_CampoMoneda(pct, Monto());

@@ -208,7 +208,7 @@ void frmPagoComisiones::bRecalcular_Click() {
   if (!Agregar() || !CampoMostrar()) return;
   if (!HayRenglonesMarcados(true, false)) return;
   if (ServicioMensajes::MsgBox(QString::fromUtf8("Esto recalculará las comisiones de los renglones seleccionados.") +
-                                   QStringLiteral("\r\n\r\n") + QStringLiteral("Seguro desea continuar?"),
+                                   QStringLiteral("\r\n\r\n") + QStringLiteral("¿Seguro desea continuar?"),
                                vb::YesNo | vb::Exclamation | vb::DefaultButton2,
                                TextosFichas::producto()) != vb::Yes)
     return;

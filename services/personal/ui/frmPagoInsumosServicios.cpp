@@ -128,10 +128,10 @@ void frmPagoInsumosServicios::cmdMarcarComoPagado_Click() {
   const QString titulo = QApplication::applicationName();
   const QList<qint32> ids = Tildados();
   if (ids.isEmpty()) {
-    ServicioMensajes::MsgBox(QStringLiteral("Favor tilde uno o mas elementos de la lista"), vb::Exclamation, titulo);
+    ServicioMensajes::MsgBox(QStringLiteral("Favor tilde uno o más elementos de la lista"), vb::Exclamation, titulo);
     return;
   }
-  if (ServicioMensajes::MsgBox(QStringLiteral("Seguro desea marcar los insumos tildados como pagados?"),
+  if (ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea marcar los insumos tildados como pagados?"),
                                vb::YesNo | vb::Question | vb::DefaultButton2, titulo) != vb::Yes)
     return;
   frmNuevoPagoInsumos d(ids, this);

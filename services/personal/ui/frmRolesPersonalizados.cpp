@@ -262,7 +262,7 @@ void frmRolesPersonalizados::bNuevo_Click() {
       break;
     case AlmacenRolesPersonal::Resultado::MontoNoPositivo:
       ServicioMensajes::MsgBox(QStringLiteral("Favor especifique un monto mayor que cero"), vb::Exclamation,
-                               QStringLiteral("Error de validacion"));
+                               QStringLiteral("Error de validación"));
       monto_->setFocus(Qt::OtherFocusReason);
       monto_->selectAll();
       break;

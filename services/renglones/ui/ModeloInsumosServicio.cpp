@@ -68,7 +68,7 @@ void ModeloInsumosServicio::Repintar(bool ocultarPagados) {
       if (ocultarPagados && c.Pagada()) continue;
       QString nombre = k > 0                  ? QStringLiteral("CUOTA ") + QString::number(k)
                        : p.NumeroCuotas() > 0 ? QStringLiteral("INICIAL")
-                                              : QStringLiteral("CUOTA UNICA");
+                                              : QStringLiteral("CUOTA ÚNICA");
       QString cobertura;
       if (c.idClave > 0) cobertura = c.Clave.isEmpty() ? u'#' + QString::number(c.idClave) : c.Clave;
       filas_.push_back(

@@ -52,7 +52,7 @@ QString PanelServidoresServicio::TextoCombinacionAsignada(const QString& idPerso
 }
 
 QString PanelServidoresServicio::TextoMaximoServidores() {
-  return QStringLiteral("Ya no se pueden asignar mas servidores para este tipo de servicio");
+  return QStringLiteral("Ya no se pueden asignar más servidores para este tipo de servicio");
 }
 
 QString PanelServidoresServicio::TextoSinRoles() {

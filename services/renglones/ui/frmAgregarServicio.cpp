@@ -270,7 +270,7 @@ void frmAgregarServicio::construir() {
     QFrame* p = nuevoPanel(kPanelCambio);
     auto* g = new QGridLayout(p);
     g->setContentsMargins(0, 0, 0, 0);
-    const char* titulos[2] = {"ARTICULO QUE ENTRA", "ARTICULO QUE SALE"};
+    const char* titulos[2] = {"ARTÍCULO QUE ENTRA", "ARTÍCULO QUE SALE"};
     for (int i = 0; i < 2; ++i) {
       const size_t k = static_cast<size_t>(i);
       g->addWidget(new QLabel(QString::fromLatin1(titulos[i]), p), 0, i);
@@ -697,7 +697,7 @@ void frmAgregarServicio::validarArticuloCambio(int i, bool& cancel) {
   }
   QString codigo;
   if (!motor_->ResolverCodigo(texto, codigo, this)) {
-    CamposFormulario::mostrarGlobo(e, QStringLiteral("No se encontró ningun articulo bajo el código ") + texto);
+    CamposFormulario::mostrarGlobo(e, QStringLiteral("No se encontró ningún artículo bajo el código ") + texto);
     cancel = true;
     return;
   }
@@ -888,7 +888,7 @@ bool frmAgregarServicio::validarCambio() {
   const auto f = motor_->CompletarCambio(renglon_, true, txtArticuloCambio_[0]->text(), txtArticuloCambio_[1]->text());
   if (f == EdicionRenglonServicio::FalloCambio::Iguales) {
     CamposFormulario::mostrarGlobo(txtArticuloCambio_[0],
-                                   QStringLiteral("Los artículos a intercambiar deben ser de diferente codigo"));
+                                   QStringLiteral("Los artículos a intercambiar deben ser de diferente código"));
     return false;
   }
   return f == EdicionRenglonServicio::FalloCambio::Ninguno;

@@ -286,7 +286,7 @@ TEST_P(ConsultaPreciosPrueba, ElTicketDeSolicitud) {
   EXPECT_TRUE(t.Imprimir(db_, 40, &reportes));
   ASSERT_EQ(reportes.pedidas.size(), 1u);
   EXPECT_EQ(reportes.pedidas[0].Numero, 76);
-  EXPECT_EQ(reportes.pedidas[0].Titulo, QStringLiteral("Solicitud de Articulo"));
+  EXPECT_EQ(reportes.pedidas[0].Titulo, QStringLiteral("Solicitud de Artículo"));
   reportes.respuesta = false;
   EXPECT_FALSE(t.Imprimir(db_, 40, &reportes));
   const auto respaldo = IServicioReportes::CrearRespaldo();

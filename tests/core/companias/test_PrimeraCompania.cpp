@@ -3,6 +3,7 @@
 // sales windows) and how its answers become the company, on both engines.
 #include <gtest/gtest.h>
 
+#include "cinta/VentanasVentaCinta.h"
 #include "CompaniasDePrueba.h"
 #include "SeguridadFalsa.h"
 #include "companias/AsistentePrimeraCompania.h"
@@ -264,6 +265,9 @@ TEST_P(PruebaPrimeraCompania, LasVentanasDeVentaNoElegidasSeRetiranDeTodosLosGru
               QString::fromLatin1(c.quedan));
     EXPECT_EQ(leer(QStringLiteral("SELECT COUNT(*) FROM Permisos")).first().toInt(),
               2 * (QString::fromLatin1(c.quedan).count(u',') + 1));
+    // The choice stays for the ribbon, which an administrator sees too.
+    const VentanasVentaCinta v = VentanasVentaCinta::Leer(db_);
+    EXPECT_EQ((std::array<bool, 3>{v.tienda, v.restaurant, v.oficina}), c.ventas);
   }
 }
 

@@ -110,7 +110,7 @@ TEST_P(PruebaLimpiarDB, HidesOnlyIdleItemsWithoutStockInOneStatement) {
   EXPECT_EQ(mensajes->ultima().estilo, vb::YesNo | vb::Question | vb::DefaultButton2);
   // Four newly hidden; the one hidden before is not counted again.
   EXPECT_EQ(log(w), QStringLiteral("Procesar elementos: Items. ..OK\n4 elemento(s) procesados..\n"
-                                   "Operacion finalizada."));
+                                   "Operación finalizada."));
   EXPECT_FALSE(panel(w, "pbOpciones")->isVisible());
   EXPECT_TRUE(panel(w, "pbProceso")->isVisible());
   EXPECT_TRUE(boton(w, "Command2_1")->isEnabled());
@@ -154,7 +154,7 @@ TEST_P(PruebaLimpiarDB, StaffAloneCountsAsAChoiceAndHidesNothing) {
   mensajes->responder(vb::Yes);
   w.Aceptar();
   EXPECT_EQ(ocultos(), antes);
-  EXPECT_EQ(log(w), QStringLiteral("Operacion finalizada."));
+  EXPECT_EQ(log(w), QStringLiteral("Operación finalizada."));
 }
 
 TEST_P(PruebaLimpiarDB, AFailedStatementIsMarkedAndChangesNothing) {

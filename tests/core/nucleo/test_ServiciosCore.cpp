@@ -108,7 +108,7 @@ TEST_F(Exportar, ConfirmadoExportaYDiceElExito) {
   EXPECT_EQ(nube.claves, QStringList{QStringLiteral("A-1")});
   EXPECT_TRUE(nube.destino.isEmpty());
   ASSERT_EQ(mensajes.preguntas().size(), 2u);
-  EXPECT_EQ(mensajes.ultima().texto, QString::fromUtf8("Operacion realizada con éxito"));
+  EXPECT_EQ(mensajes.ultima().texto, QString::fromUtf8("Operación realizada con éxito"));
   EXPECT_EQ(mensajes.ultima().estilo & vb::Information, vb::Information);
 
   // A failed export says nothing more.

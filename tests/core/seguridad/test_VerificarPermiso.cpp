@@ -312,6 +312,9 @@ TEST_P(Permisos, LaOfertaDeUnaBaseNuevaNombraYDescribeElPermiso) {
                   "modificar registros en esta ficha."},
       {20051, "SEGURIDAD", " \\\\ SEGURIDAD \\ Permisos de Grupos\r\nPermite configurar los Permisos asociados a los "
                            "Grupos Velmora"},
+      // The right the till asks before validating a return.
+      {458, "", " \\\\ VELMORA \\ Punto de venta y documentos de venta \\ Validar devoluciones\r\nPermite "
+                "validar en el punto de venta una devolución de mercancía."},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.permiso);

@@ -9,7 +9,10 @@
 
 #include <functional>
 
+#include "EntornoTemporal.h"
 #include "IAsistenteConexion.h"
+#include "clsZelVuzazir.h"
+#include "opciones/clsOpcionManager.h"
 #include "InstalacionTemporal.h"
 #include "ServicioPrestado.h"
 #include "PruebaSeguridad.h"
@@ -252,6 +255,38 @@ TEST_P(DialogoLogin, SeAbreConElTecladoEnSuPrimeraCaja) {
   EXPECT_EQ(d.txtUserName()->text(), QStringLiteral("ANA"));
 }
 
+// After a restart the dialog opens on the last user, selected in the user
+// box: the next cashier types his name, Tab and his password.
+TEST_P(DialogoLogin, TrasReiniciarSeEscribeUsuarioTabYContrasena) {
+  // The station's own option store, where the last user is kept.
+  EntornoTemporal entorno;
+  clsZelVuzazir zel;
+  clsOpcionManager opciones(zel);
+  Seguridad estacion(db_, &opciones);
+  estacion.EstablecerVentanas(&ventanas_);
+  {
+    frmDLGLogin d(estacion);
+    d.show();
+    escribir(d, QStringLiteral("ANA"), QStringLiteral("clave"));
+    QTest::mouseClick(d.bAceptar(), Qt::LeftButton);
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+  }
+  frmDLGLogin d(estacion);
+  ASSERT_EQ(d.txtUserName()->text(), QStringLiteral("ANA"));
+  d.show();
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  EXPECT_EQ(QApplication::focusWidget(), d.txtUserName());
+  EXPECT_EQ(d.txtUserName()->selectedText(), QStringLiteral("ANA"));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Beto"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), d.txtPassword());
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("beto"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(UsuarioActual::nombre().compare(QStringLiteral("Beto"), Qt::CaseInsensitive), 0) << UsuarioActual::nombre().toStdString();
+}
+
 TEST_P(DialogoLogin, CerrarLaVentanaCuentaComoCancelar) {
   frmDLGLogin d(*seguridad_);
   d.show();
@@ -372,7 +407,7 @@ TEST_P(DialogoLogin, SinLectoresSeVeLaLlaveYConLectorDeTarjetaLaTarjeta) {
     emit identificacion.ultimo->TarjetaLeida(QString::fromLatin1(tarjeta));
     EXPECT_TRUE(d.isVisible()) << tarjeta;
     ASSERT_EQ(mensajes_.preguntas().size(), antes + 1) << tarjeta;
-    EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Esta tarjeta no esta asociada a ningun usuario"));
+    EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Esta tarjeta no está asociada a ningún usuario"));
     EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Error de validación"));
     EXPECT_EQ(mensajes_.ultima().estilo, vb::Exclamation);
     EXPECT_FALSE(mensajes_.ultima().texto.contains(QStringLiteral("TARJ")));

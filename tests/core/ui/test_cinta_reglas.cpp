@@ -209,7 +209,7 @@ TEST(ReglasCinta, AreaDeVentasDeConsultorio) {
   for (const auto& b : area->botones) titulos << b.titulo;
   // The clinic's own windows follow the sales-area button.
   EXPECT_EQ(titulos, (QStringList{"Ambientes", "Unidades", "Comanderas", "Razones de Cancelación", "Ventas Consultorio",
-                                  "Area de Atención", "Citas", "Historial Clínico", "Ficha Clínica", "Odontograma"}));
+                                  "Área de Atención", "Citas", "Historial Clínico", "Ficha Clínica", "Odontograma"}));
   const BotonCinta& ventasArea = area->botones[4];
   EXPECT_EQ(ventasArea.comando, 26166);
   EXPECT_EQ(ventasArea.imagen, 26166);
@@ -266,6 +266,41 @@ TEST(ReglasCinta, Backstage) {
     EXPECT_EQ(titulos, (QStringList{"Seleccionar Compañía", "Seguridad", "Datos y Compañías", "Conexión VelmoraCloud",
                                     "Opciones del Sistema", "Cerrar sesión", "Salir de Velmora"}));
     EXPECT_EQ(c.paginaInicial, kPaginaSeguridad);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The ribbon offers only the sale windows the company ticked, whatever
+// rights the session holds (an administrator holds them all).
+TEST(ReglasCinta, SoloLasVentanasDeVentaQueLaEmpresaEligio) {
+  const struct {
+    VentanasVentaCinta ventas;
+    qint32 area;  // the workstation's sales-area window
+    bool oficina, tienda, grupoArea;
+  } casos[] = {
+      {VentanasVentaCinta::DeMarcas(VentanasVentaCinta::kTienda | VentanasVentaCinta::kOficina), 26120, true, true,
+       false},
+      {VentanasVentaCinta::DeMarcas(VentanasVentaCinta::kRestaurant), 26120, false, false, true},
+      {VentanasVentaCinta::DeMarcas(VentanasVentaCinta::kOficina), 26120, true, false, false},
+      // A clinic's workstation keeps its own sales area.
+      {VentanasVentaCinta::DeMarcas(VentanasVentaCinta::kOficina), 26166, true, false, true},
+      // Nothing stored: everything, as before.
+      {VentanasVentaCinta{}, 26120, true, true, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ventas.Marcas());
+    EntornoCinta e = todoPermitido();
+    e.ventas = c.ventas;
+    e.area.icono = c.area;
+    e.area.grupoNombreSingular = QStringLiteral("Restaurant");
+    const CintaCompleta cinta = ReglasCinta::construir(e);
+    EXPECT_EQ(!buscar(cinta, 20069).empty(), c.oficina);
+    EXPECT_EQ(!buscar(cinta, 20033).empty(), c.tienda);
+    EXPECT_EQ(hayGrupo(cinta, QStringLiteral("Ventas"), QStringLiteral("Restaurant")), c.grupoArea);
+    for (qint32 comando : {26114, 26118, 26116}) EXPECT_EQ(!buscar(cinta, comando).empty(), c.grupoArea) << comando;
   }
 }
 

@@ -120,7 +120,7 @@ TEST_F(PaqueteTransporte, LaClaveEsUnAjusteConElMismoValorDeSiempre) {
   EXPECT_FALSE(ajeno.Desempaquetar());
   EXPECT_FALSE(QFileInfo::exists(ajeno.RutaTemporal()));
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
-  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Error en la extraccion de datos del archivo de transporte"));
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Error en la extracción de datos del archivo de transporte"));
   claveInstalacion(QString());
 }
 

@@ -159,7 +159,7 @@ TEST(ManejoVentanas, DefaultWidthsAndTickedItems) {
   EXPECT_TRUE(mensajes.preguntas().empty());
   EXPECT_FALSE(Zel_ManejoVentanas::HayElementosMarcados(&vista, true));
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
-  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Favor tilde uno o mas elementos de la lista"));
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Favor tilde uno o más elementos de la lista"));
   EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("Velmora"));
   EXPECT_EQ(mensajes.ultima().estilo & vb::Exclamation, vb::Exclamation);
 

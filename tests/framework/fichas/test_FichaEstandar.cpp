@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -89,6 +90,7 @@ class FichaBancos : public FichaEstandar {
   bool llenarComoLaBase = false;
   bool guardarFalla = false;
   using FichaEstandar::filtro;
+  using FichaEstandar::marcoCampos;
   QLineEdit* nombre;
   QLineEdit* telefono;
   QCheckBox* activo;
@@ -217,6 +219,26 @@ TEST_F(Estandar, ElTipDelCodigoNoTapaLosBotones) {
     EXPECT_LE(tip->geometry().bottom(), f.bCancelar()->geometry().top()) << tamano.width() << "x" << tamano.height();
     EXPECT_FALSE(tip->geometry().intersects(f.StatusBar1()->geometry()));
   }
+}
+
+// A card that grows while it is on screen (more fields after a save) keeps
+// its bottom and its buttons inside the screen's work area.
+TEST_F(Estandar, AlCrecerLaFichaNoSeSaleDeLaPantalla) {
+  FichaBancos f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  const QRect area = f.screen()->availableGeometry();
+  f.move(area.left() + 40, area.bottom() - f.frameGeometry().height() - 10);
+  QApplication::processEvents();
+  // The fields of the saved record: a good deal taller than before.
+  auto* alto = new QWidget;
+  alto->setMinimumHeight(area.height() / 2);
+  f.marcoCampos()->layout()->addWidget(alto);
+  cargar(f, QStringLiteral("A1"));
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_LE(f.frameGeometry().bottom(), area.bottom()) << f.frameGeometry().top() << "+" << f.frameGeometry().height();
+  EXPECT_GE(f.frameGeometry().top(), area.top());
+  EXPECT_GT(f.height(), area.height() / 2);
 }
 
 TEST_F(Estandar, GuardarAvisaYTerminaSegunElModo) {

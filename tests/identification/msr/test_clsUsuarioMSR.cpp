@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString kNoAsociada = QStringLiteral("Esta tarjeta no esta asociada a ningun usuario");
+const QString kNoAsociada = QStringLiteral("Esta tarjeta no está asociada a ningún usuario");
 const QString kCuentaAna = QStringLiteral("4000123412341234");
 const QString kCuentaLuis = QStringLiteral("5500000000000004");
 

@@ -42,7 +42,7 @@ TEST_F(VentanaImagenes, LaCintaTieneLaPestanaLosGruposYLosCincoBotones) {
   frmImagenes f;
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Imagen"));
   BarraCinta* cinta = f.Cinta();
-  EXPECT_EQ(cinta->accessibleName(), QStringLiteral("Velmora Imagenes"));
+  EXPECT_EQ(cinta->accessibleName(), QStringLiteral("Velmora Imágenes"));
   EXPECT_TRUE(cinta->botonSistema()->isHidden());
   ASSERT_EQ(cinta->pestanas()->count(), 1);
   EXPECT_EQ(cinta->pestanas()->tabText(0), QStringLiteral("Imagen"));

@@ -137,7 +137,7 @@ TEST_P(NavegadorImagenes, UnRegistroSinImagenesNoMuestraNadaYDevuelveCero) {
   t_->EstablecerImagen(imagenLisa(40, 20));
   const int dibujos = cuadro_.veces;
   const int id = examinar(QStringLiteral("C-1"), 0, [](frmBrowse& f) {
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Imagenes Adjuntas"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Imágenes Adjuntas"));
     EXPECT_TRUE(entradas(f).isEmpty());
     EXPECT_TRUE(foto(f)->pixmap().isNull());
   });

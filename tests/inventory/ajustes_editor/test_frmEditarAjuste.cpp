@@ -353,7 +353,7 @@ TEST_P(EditorAjuste, CorregirUnRenglonNoCambiaArticuloNiDeposito) {
   // Past the last line a new one is offered; No stays on the line.
   mensajes_.responder(vb::No);
   QTest::mouseClick(editor_->bSiguiente(), Qt::LeftButton);
-  EXPECT_TRUE(preguntado(QStringLiteral("¿Desea agregar una nueva linea?")));
+  EXPECT_TRUE(preguntado(QStringLiteral("¿Desea agregar una nueva línea?")));
   EXPECT_EQ(editor_->ModoEdicion(), frmEditarAjuste::kModoExistente);
   mensajes_.responder(vb::Yes);
   editor_->SetEstadoEdicion(frmEditarAjuste::kModoExistente);

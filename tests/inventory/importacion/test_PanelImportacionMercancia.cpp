@@ -130,7 +130,7 @@ TEST_F(PanelImportacion, ElCambioDeModoDejaLosRotulosYLosCargosDelDocumento) {
   r = panel->RotulosActuales();
   EXPECT_EQ(r.Total1, QStringLiteral("Subtotal:"));
   EXPECT_EQ(r.Total2, QStringLiteral("Descuentos:"));
-  EXPECT_EQ(r.Total3, QStringLiteral("Mas Cargos:"));
+  EXPECT_EQ(r.Total3, QStringLiteral("Más Cargos:"));
   EXPECT_EQ(r.CostoUnitario, QStringLiteral("COSTO UNIT."));
   EXPECT_EQ(r.ColumnaCosto, QStringLiteral("C. Unit"));
   EXPECT_EQ(r.ColumnaImporte, QStringLiteral("Importe"));

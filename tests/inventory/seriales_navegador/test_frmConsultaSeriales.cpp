@@ -375,7 +375,7 @@ TEST_P(NavegadorSeriales, BuscarPorSerialYQuitarElFiltro) {
   EXPECT_TRUE(f.txtFiltrarSerial()->text().isEmpty());
   EXPECT_EQ(f.lvSeriales()->topLevelItemCount(), 6);
   f.PrepararMenuFiltro();
-  EXPECT_EQ(f.mnuFiltrarSerialesM(0)->text(), QStringLiteral("Filtrar sólamente por el texto ingresado"));
+  EXPECT_EQ(f.mnuFiltrarSerialesM(0)->text(), QStringLiteral("Filtrar solamente por el texto ingresado"));
   // The row menu's first entry narrows to the row's serial.
   seleccionar(f, QStringLiteral("_1_7_idVenta"));
   f.mnuContextoFiltroSerialM(0)->trigger();
@@ -390,7 +390,7 @@ TEST_P(NavegadorSeriales, UnSerialQueNoEstaSeDice) {
   QTest::keyClick(f.txtBuscarSerial(), Qt::Key_Return);
   EXPECT_FALSE(f.CampoMostrar());
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
-  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("La busqueda por el serial NADA no arrojó resultados"));
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("La búsqueda por el serial NADA no arrojó resultados"));
   EXPECT_EQ(f.txtBuscarSerial()->text(), QStringLiteral("NADA"));
 }
 
@@ -401,7 +401,7 @@ TEST_P(NavegadorSeriales, SalirDeLaBusquedaBuscaElSerial) {
   QTest::keyClick(f.txtBuscarSerial(), Qt::Key_Tab);
   // A serial that finds nothing keeps the focus in the box.
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
-  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("La busqueda por el serial NADA no arrojó resultados"));
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("La búsqueda por el serial NADA no arrojó resultados"));
   EXPECT_TRUE(f.txtBuscarSerial()->hasFocus());
   EXPECT_FALSE(f.CampoMostrar());
   f.txtBuscarSerial()->setText(QStringLiteral("S3"));
@@ -458,7 +458,7 @@ TEST_P(NavegadorSeriales, LosDetallesDeUnSerial) {
   f.mnuCorregirDetallesSerial()->trigger();
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
   EXPECT_EQ(mensajes_.ultima().texto,
-            QStringLiteral("Este formato de seriales no presenta opcion para modificar detalles"));
+            QStringLiteral("Este formato de seriales no presenta opción para modificar detalles"));
 
   frmConsultaSeriales::EstablecerMascaraItem([](const QString&) { return QStringLiteral("CELU"); });
   QStringList vistos;

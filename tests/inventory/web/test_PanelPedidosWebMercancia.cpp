@@ -110,8 +110,8 @@ TEST_P(PanelPedidosWeb, ElMenuDeRevisionPideCadaBusqueda) {
   QObject::connect(&panel, &PanelPedidosWebMercancia::buscarOrdenes, [&](qint32 m) { modos << m; });
   const QList<QAction*> acciones = panel.mnuVWEBRevisarM()->actions();
   ASSERT_EQ(acciones.size(), 3);
-  EXPECT_EQ(acciones[0]->text(), QStringLiteral("Ordenes &pendientes"));
-  EXPECT_EQ(acciones[1]->text(), QStringLiteral("Ordenes &entregadas"));
+  EXPECT_EQ(acciones[0]->text(), QStringLiteral("Órdenes &pendientes"));
+  EXPECT_EQ(acciones[1]->text(), QStringLiteral("Órdenes &entregadas"));
   EXPECT_EQ(acciones[2]->text(), QStringLiteral("Por &número de pedido"));
   for (QAction* a : acciones) a->trigger();
   EXPECT_EQ(modos, (QList<qint32>{2, 1, 3}));

@@ -136,7 +136,7 @@ TEST_P(Correccion, UnaVentaEnEfectivoPasaATarjetaConElEventoDeQuienAutorizo) {
                                           .arg(venta_));
   EXPECT_EQ(s.eventos[0].autorizadoPor, QStringLiteral("SUPERVISOR"));
   EXPECT_TRUE(s.eventos[0].enTransaccion);
-  EXPECT_TRUE(d.Dijo(QStringLiteral("Cambio Realizado con Exito")));
+  EXPECT_TRUE(d.Dijo(QStringLiteral("Cambio Realizado con Éxito")));
   EXPECT_FALSE(d.enTransaccion || v.enTransaccion || s.preguntas[0].enTransaccion);
 }
 

@@ -218,7 +218,7 @@ TEST_P(AnulacionPago, LoQueNoSeAnulaQuedaEntero) {
          caja(pago_, "70");
          return pago_;
        },
-       {cxc_.PagoPorCaja}, vb::No, R::Cancelado, "Seguro desea anular este pago"},
+       {cxc_.PagoPorCaja}, vb::No, R::Cancelado, "¿Seguro desea anular este pago?"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -189,7 +189,7 @@ TEST_P(CompuestosVendidos, PorFechasOPorUnaJornadaDeCaja) {
     ASSERT_EQ(OpcionesGuionadas::preguntas.size(), 1);
     const auto& p = OpcionesGuionadas::preguntas.first();
     EXPECT_EQ(p.titulo, QString::fromUtf8("¿Cómo desea restringir el reporte?"));
-    EXPECT_EQ(p.opciones, (QStringList{QStringLiteral("Seleccion manual de intervalo de fechas."),
+    EXPECT_EQ(p.opciones, (QStringList{QStringLiteral("Selección manual de intervalo de fechas."),
                                        QStringLiteral("Obtener intervalos de las jornadas de caja.")}));
     EXPECT_EQ(p.predeterminada, 1);
   }

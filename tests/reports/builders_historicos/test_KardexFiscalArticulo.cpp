@@ -214,8 +214,8 @@ TEST_P(KardexFiscal, LasFilasDeLaCorridaPorItemYUnidadConCadaCantidadEnSuColumna
     // The warning of the window, then the page question in graphic mode.
     ASSERT_EQ(mensajes.preguntas().size(), c.paginas ? 2u : 1u);
     if (c.paginas) {
-      EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Desea mostrar cada Item en una página separada"));
-      EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("Confirmar separacion de páginas"));
+      EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("¿Desea mostrar cada Item en una página separada?"));
+      EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("Confirmar separación de páginas"));
       EXPECT_EQ(mensajes.ultima().estilo, vb::YesNo | vb::Question | vb::DefaultButton2);
     }
     if (r.diseno) {

@@ -292,7 +292,7 @@ TEST_P(Marco2, SoloSeAtiendeElModuloREPORTESEscritoAsi) {
     EXPECT_FALSE(segundo->Preparar(Reportes(), c));
     EXPECT_TRUE(orden.empty());
     ASSERT_EQ(mensajes.preguntas().size(), 1u);
-    EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Cadena Conexion Modulo"));
+    EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Cadena Conexión Módulo"));
     EXPECT_EQ(mensajes.ultima().estilo, vb::OKOnly);
   }
   EXPECT_TRUE(segundo->Prepara(QStringLiteral("reportes"), Clave(95))) << "refused with its message";

@@ -328,7 +328,7 @@ TEST_P(TablaPreciosEnCorrida, AFailingPriceEngineFailsTheRunWithItsMessageAndLea
     PrestarServicio<ServiciosDinero>(&dinero_);
     EXPECT_TRUE(s.id.isEmpty());
     ASSERT_GE(s.errores.size(), 2) << s.errores.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(s.errores.last(), QStringLiteral("Error al preparar reporte, intente mas tarde"));
+    EXPECT_EQ(s.errores.last(), QStringLiteral("Error al preparar reporte, intente más tarde"));
     if (lanzar) {
       EXPECT_EQ(s.errores.first(), QStringLiteral("motor de precios roto"));
     }

@@ -168,7 +168,7 @@ TEST_P(PreguntasVentasItems, TheQuestionsComeFirstSetAsTheListingNeedsThem) {
   EXPECT_FALSE(dialogos.bloqueoResumen);
   EXPECT_TRUE(dialogos.bloqueoCategoria);
   EXPECT_EQ(TipoGuionado::preguntas, 1);
-  EXPECT_EQ(TipoGuionado::titulo, QStringLiteral("Que tipo de ventas desea mostrar"));
+  EXPECT_EQ(TipoGuionado::titulo, QStringLiteral("¿Qué tipo de ventas desea mostrar?"));
 
   EXPECT_EQ(p.Descriptor, QStringLiteral("Todas las ventas válidas\r\nCliente: O'C\r\nMarca: M1. "));
   EXPECT_EQ(p.Orden, QStringLiteral("RptTemporal_CantidadItems.Cant DESC, "));
@@ -236,7 +236,7 @@ TEST_P(PreguntasVentasItems, ADeclinedQuestionBuildsNothing) {
       {"items filter closed", [](DialogosGuionados& d) { d.aceptarItems = false; }, 0, 0, QStringLiteral("antes")},
       {"listing options closed", [](DialogosGuionados& d) { d.aceptarListado = false; }, 1, 0, QStringLiteral("antes")},
       {"no kind of sales", [](DialogosGuionados&) { TipoGuionado::respuesta = 0; }, 1, 1,
-       QStringLiteral("Que tipo de ventas desea mostrar") + lineas},
+       QStringLiteral("¿Qué tipo de ventas desea mostrar?") + lineas},
       {"no sort chosen", [](DialogosGuionados& d) { d.ordenar = 0; }, 1, 1,
        QStringLiteral("Todas las ventas válidas") + lineas},
   };

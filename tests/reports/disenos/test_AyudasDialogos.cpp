@@ -28,16 +28,16 @@ TEST(AyudasDialogos, PreguntasFijasDeVentas) {
   };
   const Caso casos[] = {
       {1, 1, 1, "Sólo ventas válidas facturadas"},
-      {1, 2, 2, "Sólo ventas válidas aun sin facturar"},
+      {1, 2, 2, "Sólo ventas válidas aún sin facturar"},
       {1, 3, 3, "Todas las ventas válidas"},
-      {1, 0, 0, "Que tipo de ventas desea mostrar"},
+      {1, 0, 0, "¿Qué tipo de ventas desea mostrar?"},
       {2, 3, 3, "No ordenar"},
       {2, 1, 1, "Mayor venta primero"},
-      {2, 0, 0, "Como desea ordenar los Items"},
+      {2, 0, 0, "¿Cómo desea ordenar los Items?"},
       {3, 1, 1, "Ventas y Devoluciones"},
       {3, 2, 2, "Solo Ventas"},
       {3, 3, 3, "Solo Devoluciones"},
-      {3, 0, 0, "¿Que operaciones desea Mostrar?"},
+      {3, 0, 0, "¿Qué operaciones desea mostrar?"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.pregunta << "/" << c.respuesta);

@@ -31,8 +31,8 @@ Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); 
 QString tecleado(const char* mm) { return M(mm).aTextoLocal(); }
 std::optional<Monto> valor(const QLineEdit* caja) { return Monto::leer(caja->text().trimmed()); }
 
-const char* const kMensajeAncho = "El ancho de la etiqueta mas el margen horizontal es mayor que el ancho de la columna";
-const char* const kMensajeAlto = "El alto de la etiqueta mas el margen superior es mayor que el alto de la columna";
+const char* const kMensajeAncho = "El ancho de la etiqueta más el margen horizontal es mayor que el ancho de la columna";
+const char* const kMensajeAlto = "El alto de la etiqueta más el margen superior es mayor que el alto de la columna";
 const char* const kMensajePequena =
     "Los valores de altura o ancho de impresión son demasiados pequeños para generar una etiqueta";
 

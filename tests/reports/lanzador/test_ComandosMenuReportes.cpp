@@ -47,8 +47,8 @@ const CasoTag kTags[] = {
     {25036, "Relación de Salidas de Inventario", Hace::UnaVez, 40, nullptr},
     {25038, "Relación de Ajustes de Inventario", Hace::Repite, 41, nullptr},
     {25042, "Relación Diaria de Ventas", Hace::Repite, 43, nullptr},
-    {25044, "Articulos Vendidos: Cantidades", Hace::Repite, 44, nullptr},
-    {25046, "Articulos Vendidos: Cantidades y Montos", Hace::Repite, 47, nullptr},
+    {25044, "Artículos Vendidos: Cantidades", Hace::Repite, 44, nullptr},
+    {25046, "Artículos Vendidos: Cantidades y Montos", Hace::Repite, 47, nullptr},
     {25048, "Ventas por Marca o Departamento", Hace::Repite, 9, nullptr},
     {25050, "Lista General de Precios", Hace::ListaCualquiera, 52, nullptr},
     {25052, "Diferencias de Costos por Seriales", Hace::Repite, 53, nullptr},
@@ -78,7 +78,7 @@ const CasoTag kTags[] = {
     {26056, "Listado por Proveedores", Hace::Repite, 100, nullptr},
     {26058, "Facturación por Artículo y Cliente", Hace::Repite, 102, nullptr},
     {26060, "Kardex Inventario Mensual por Artículo", Hace::Repite, 103, nullptr},
-    {26062, "Articulos Vendidos: Formas de Pago", Hace::Repite, 104, nullptr},
+    {26062, "Artículos Vendidos: Formas de Pago", Hace::Repite, 104, nullptr},
     {26064, "Relación de Insumos en Servicios", Hace::Repite, 106, nullptr},
     {26066, "Artículos Trasladados", Hace::Repite, 110, nullptr},
     {26068, "Historial Servicio Cliente", Hace::Repite, 116, nullptr},
@@ -192,7 +192,7 @@ TEST_P(Comandos, OtroSemejanteRepiteConLoMismoHastaCancelar) {
   ASSERT_EQ(corridas_.size(), 3u);
   for (const auto& g : corridas_) {
     EXPECT_EQ(g.numero, 47);
-    EXPECT_EQ(g.titulo, QStringLiteral("Articulos Vendidos: Cantidades y Montos"));
+    EXPECT_EQ(g.titulo, QStringLiteral("Artículos Vendidos: Cantidades y Montos"));
   }
   ASSERT_EQ(guion_.preguntas().size(), 3u);
   for (const auto& p : guion_.preguntas()) {
@@ -302,7 +302,7 @@ TEST_P(Comandos, ElListadoGeneralOfreceRecalcularLosMinimos) {
     ComandosMenuReportes d = comandos();
     d.Ejecutar(QStringLiteral("20041"));
     ASSERT_EQ(guion_.preguntas().size(), 2u);
-    EXPECT_EQ(guion_.preguntas()[0].texto, QStringLiteral("Desea recalcular los mínimos ahora?"));
+    EXPECT_EQ(guion_.preguntas()[0].texto, QStringLiteral("¿Desea recalcular los mínimos ahora?"));
     EXPECT_EQ(guion_.preguntas()[0].estilo, vb::YesNo | vb::Question | vb::DefaultButton2);
     EXPECT_EQ(guion_.preguntas()[1].texto, kOtroSemejante);
     EXPECT_EQ(app_->FuncionesLlamadas().mid(antes.size()), caso.funciones);

@@ -83,7 +83,7 @@ TEST_P(Lanzador, AbreEnLaPrimeraCategoria) {
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Reportes de Velmora"));
   EXPECT_EQ(textos(lista(*f, "liCategoria")),
             (QStringList{"Fiscales", "Inventario", "Ventas", "Caja y Bancos", "Cuentas", "Compras", "Servicios",
-                         "Auditoria"}));
+                         "Auditoría"}));
   EXPECT_EQ(lista(*f, "liCategoria")->currentRow(), 0);
   EXPECT_EQ(textos(lista(*f, "liTitulo")),
             (QStringList{"Resumen Declaración del IVA Periodo", "Libro de Compras IVA", "Libro de Ventas IVA",

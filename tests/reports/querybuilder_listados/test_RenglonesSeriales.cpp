@@ -125,7 +125,7 @@ TEST_P(RenglonesSeriales, LosRenglonesVendidosConSusSeriales) {
     EXPECT_EQ(Filas(*ctx, columnas), c.filas);
     EXPECT_EQ(ctx->DescripcionFiltro, filtroDialogo + QString::fromUtf8(c.descripcion));
     ASSERT_EQ(OpcionesListados::preguntas.size(), c.preguntas);
-    EXPECT_EQ(OpcionesListados::preguntas[0].titulo, QStringLiteral("¿Como desea agrupar los datos?"));
+    EXPECT_EQ(OpcionesListados::preguntas[0].titulo, QStringLiteral("¿Cómo desea agrupar los datos?"));
     EXPECT_EQ(OpcionesListados::preguntas[0].opciones, (QStringList{"Agrupar por Vendedor", "Sin Agrupar"}));
     if (c.preguntas > 1) {
       EXPECT_EQ(OpcionesListados::preguntas[1].titulo, QStringLiteral("Discriminar descuentos"));

@@ -329,7 +329,7 @@ TEST_P(Marco, SoloSeAtiendeElModuloREPORTESEscritoAsi) {
     EXPECT_FALSE(marco->Preparar(Reportes(), c));
     EXPECT_TRUE(orden.empty());
     ASSERT_EQ(mensajes.preguntas().size(), 1u);
-    EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Cadena Conexion Modulo"));
+    EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Cadena Conexión Módulo"));
     EXPECT_EQ(mensajes.ultima().estilo, vb::OKOnly);
     EXPECT_TRUE(c.RastreoAgregado) << "traced all the same";
   }

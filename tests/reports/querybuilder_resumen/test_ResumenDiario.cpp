@@ -91,7 +91,7 @@ TEST_P(ResumenDiario, TodasLasSeccionesConUnaCajaYElFlujoDeCaja) {
   // The questions in their order, with their texts.
   EXPECT_EQ(guion.seccionesAbiertas, 1);
   EXPECT_EQ(guion.opciones, (QStringList{QStringLiteral("¿Cómo desea restringir el reporte?"),
-                                         QStringLiteral("Seleccion manual de intervalo de fechas."),
+                                         QStringLiteral("Selección manual de intervalo de fechas."),
                                          QStringLiteral("Obtener intervalos de las jornadas de caja.")}));
   EXPECT_EQ(guion.intervalos, 1);
   EXPECT_EQ(app.cajasPedidas, QStringList{QStringLiteral("idCaja|SELECT idCaja FROM Cajas|Caja")});

@@ -68,7 +68,7 @@ const QString v3 = "3|00008|ANA|2026-03-03 10:00|DEF|-20|0|0|-20|-3.2|-23.2|0|0|
 const QString v6 = "6||ANA|2026-03-05 10:00|DEF|100|0|0|100|16|116|0|0|";
 
 TEST_P(RelacionVentas, PorMovimientoEnLasNueveRespuestas) {
-  const QString tipos[] = {"Sólo ventas válidas facturadas", "Sólo ventas válidas aun sin facturar",
+  const QString tipos[] = {"Sólo ventas válidas facturadas", "Sólo ventas válidas aún sin facturar",
                            "Todas las ventas válidas"};
   const QString operaciones[] = {"Ventas y Devoluciones", "Solo Ventas", "Solo Devoluciones"};
   const struct {
@@ -85,8 +85,8 @@ TEST_P(RelacionVentas, PorMovimientoEnLasNueveRespuestas) {
     EXPECT_EQ(ctx->DescripcionFiltro, QStringLiteral("Marzo 2026\r\n") + tipos[c.tipo - 1] + QStringLiteral("\r\n") +
                                           operaciones[c.operaciones - 1]);
     ASSERT_EQ(OpcionesVentas::preguntas.size(), 2);
-    EXPECT_EQ(OpcionesVentas::preguntas[0].titulo, QStringLiteral("Que tipo de ventas desea mostrar"));
-    EXPECT_EQ(OpcionesVentas::preguntas[1].titulo, QStringLiteral("¿Que operaciones desea Mostrar?"));
+    EXPECT_EQ(OpcionesVentas::preguntas[0].titulo, QStringLiteral("¿Qué tipo de ventas desea mostrar?"));
+    EXPECT_EQ(OpcionesVentas::preguntas[1].titulo, QStringLiteral("¿Qué operaciones desea mostrar?"));
   }
   EXPECT_EQ(dialogos.campos.value(0), QStringLiteral("Ventas.FechaValidacion"));
   EXPECT_EQ(dialogos.posiciones.value(0), 0);
@@ -169,7 +169,7 @@ TEST_P(RelacionVentas, PorDiaEnLasTresRespuestas) {
     const char* texto;
   } casos[] = {
       {1, {"2026-03-02 00:00|1|100|10|90|14.4|104.4|60|30", d3}, "Sólo ventas válidas facturadas"},
-      {2, {"2026-03-02 00:00|1|50|0|50|8|58|30|20"}, "Sólo ventas válidas aun sin facturar"},
+      {2, {"2026-03-02 00:00|1|50|0|50|8|58|30|20"}, "Sólo ventas válidas aún sin facturar"},
       {3, {d2, d3}, "Todas las ventas válidas"},
   };
   for (const auto& c : casos) {

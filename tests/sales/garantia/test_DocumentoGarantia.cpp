@@ -92,8 +92,8 @@ TEST_P(Garantia, LosDatosDeLaVenta) {
     const char* seriales;
   } casos[] = {
       // A department with no serial label leaves two blanks.
-      {1, "A-15", "DESCRIPCION Y SERIALES DE LOS EQUIPOS:\r\nTelevisor 42 S/N TV-001\r\nRadio  R-7"},
-      {2, "16", "DESCRIPCION Y SERIAL DEL EQUIPO:\r\nTelevisor 42 S/N TV-002"},
+      {1, "A-15", "DESCRIPCIÓN Y SERIALES DE LOS EQUIPOS:\r\nTelevisor 42 S/N TV-001\r\nRadio  R-7"},
+      {2, "16", "DESCRIPCIÓN Y SERIAL DEL EQUIPO:\r\nTelevisor 42 S/N TV-002"},
       {3, "", ""},
   };
   DocumentoGarantia g(db_);
@@ -135,7 +135,7 @@ TEST_P(Garantia, ElDocumentoSeLlenaYSeEntregaAlEscritorio) {
   EXPECT_EQ(
       plantillas::parrafos(plantillas::parte(partes, "word/document.xml")->datos),
       (QStringList{QStringLiteral("Factura: A-15"), QStringLiteral("Pérez & Hijos <C.A.>"),
-                   QStringLiteral("DESCRIPCION Y SERIALES DE LOS EQUIPOS:\nTelevisor 42 S/N TV-001\nRadio  R-7")}));
+                   QStringLiteral("DESCRIPCIÓN Y SERIALES DE LOS EQUIPOS:\nTelevisor 42 S/N TV-001\nRadio  R-7")}));
 
   // Made again, the document is replaced.
   sql(QStringLiteral("UPDATE Clientes SET Descripcion = 'Otro nombre' WHERE idCliente = 'DEF'"));

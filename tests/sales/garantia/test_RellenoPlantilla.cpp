@@ -41,7 +41,7 @@ class Plantillas : public ::testing::Test {
   const RellenoPlantilla::Campos campos_ = {
       {QStringLiteral("NumeroFactura"), QStringLiteral("A-0042")},
       {QStringLiteral("Cliente"), QStringLiteral("Pérez & Hijos <C.A.> \"Tienda\" 'Sur' %1")},
-      {QStringLiteral("Seriales"), QStringLiteral("DESCRIPCION Y SERIALES DE LOS EQUIPOS:\r\nTV S/N X1\r\nRadio  R7")},
+      {QStringLiteral("Seriales"), QStringLiteral("DESCRIPCIÓN Y SERIALES DE LOS EQUIPOS:\r\nTV S/N X1\r\nRadio  R7")},
   };
 };
 
@@ -117,7 +117,7 @@ TEST_F(Plantillas, LosSaltosDeLineaYLosBlancosDeUnValor) {
     RellenoPlantilla r;
     ASSERT_TRUE(r.Rellenar(escribir("p", c.partes), destino, campos_)) << r.Motivo().toStdString();
     EXPECT_EQ(parrafosDe(destino, c.parte),
-              QStringList{QStringLiteral("[DESCRIPCION Y SERIALES DE LOS EQUIPOS:\nTV S/N X1\nRadio  R7] fin")});
+              QStringList{QStringLiteral("[DESCRIPCIÓN Y SERIALES DE LOS EQUIPOS:\nTV S/N X1\nRadio  R7] fin")});
     const QByteArray xml = plantillas::parte(leer(destino), c.parte)->datos;
     EXPECT_EQ(xml.count(c.salto), 2);
   }
@@ -150,7 +150,7 @@ TEST_F(Plantillas, LosCamposDeFormularioDeWordTomanElValor) {
   EXPECT_EQ(
       parrafosDe(destino, "word/document.xml"),
       (QStringList{QStringLiteral("Cliente: ") + campos_[1].second + QStringLiteral(" fin"), QStringLiteral("A-0042"),
-                   QStringLiteral("DESCRIPCION Y SERIALES DE LOS EQUIPOS:\nTV S/N X1\nRadio  R7queda")}));
+                   QStringLiteral("DESCRIPCIÓN Y SERIALES DE LOS EQUIPOS:\nTV S/N X1\nRadio  R7queda")}));
   const QByteArray xml = plantillas::parte(leer(destino), "word/document.xml")->datos;
   // The field's own formatting goes with a result it did not have.
   EXPECT_TRUE(xml.contains("<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">A-0042</w:t></w:r>"))
@@ -177,7 +177,7 @@ TEST_F(Plantillas, LosCamposConNombreDeOpenDocumentTomanElValor) {
       parrafosDe(destino, "content.xml"),
       (QStringList{
           QStringLiteral("Cliente: ") + campos_[1].second + QStringLiteral(" fin"), QStringLiteral("Factura A-0042"),
-          QStringLiteral("DESCRIPCION Y SERIALES DE LOS EQUIPOS:\nTV S/N X1\nRadio  R7"), QStringLiteral("queda")}));
+          QStringLiteral("DESCRIPCIÓN Y SERIALES DE LOS EQUIPOS:\nTV S/N X1\nRadio  R7"), QStringLiteral("queda")}));
   const QByteArray xml = plantillas::parte(leer(destino), "content.xml")->datos;
   EXPECT_TRUE(xml.contains("office:string-value=\"A-0042\"")) << xml.toStdString();
   EXPECT_FALSE(xml.contains("escriba aqui"));

@@ -146,9 +146,9 @@ TEST_P(CombinarCuentasVentana, NothingChangesWithoutTwoMarksAYesTheRightOrTheLis
     const char* aviso;  // the last message ("": the changed account's)
   } casos[] = {
       {"one mark", {}, {1}, 0, false, 1,
-       "Favor marque primero 2 mas cuentas a combinar haciendo clic en la tilde de la izquierda"},
+       "Favor marque primero 2 más cuentas a combinar haciendo clic en la tilde de la izquierda"},
       {"no mark", {}, {}, 0, false, 1,
-       "Favor marque primero 2 mas cuentas a combinar haciendo clic en la tilde de la izquierda"},
+       "Favor marque primero 2 más cuentas a combinar haciendo clic en la tilde de la izquierda"},
       {"answered no", {}, {0, 1}, vb::No, false, 1, "¿Seguro desea combinar estas cuentas?"},
       {"without the right: a beep only", {484}, {0, 1}, 0, false, 0, nullptr},
       {"changed by another station", {}, {0, 1}, vb::Yes, true, 2, ""},

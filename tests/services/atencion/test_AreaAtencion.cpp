@@ -35,7 +35,7 @@ TEST_P(Especialista, CadaUnoVeLosSuyosDelAreaYSinPersonalTodos) {
   EXPECT_EQ(lista("dr1"), QList<qint32>{dr1});
   EXPECT_EQ(lista("DR2"), QList<qint32>{dr2});
   EXPECT_EQ(lista(""), (QList<qint32>{dr1, dr2}));
-  EXPECT_EQ(AreaAtencion::Rotulo(2), QStringLiteral("Pacientes en Area de Atención (2):"));
+  EXPECT_EQ(AreaAtencion::Rotulo(2), QStringLiteral("Pacientes en Área de Atención (2):"));
   QString nombre;
   EXPECT_TRUE(area("dr1").NombrePersonal(nombre));
   EXPECT_EQ(nombre, QStringLiteral("DRA. RUIZ"));

@@ -108,7 +108,7 @@ TEST_P(ClinicaInstalada, CadaBotonDelGrupoClinicaAbreSuVentana) {
   };
   const std::pair<qint32, QString> esperados[] = {
       {26166, QStringLiteral("frmAtencion|Velmora - Atención al Cliente")},
-      {26196, QStringLiteral("frmAtencionEspecialista|Velmora - Area de Atención")},
+      {26196, QStringLiteral("frmAtencionEspecialista|Velmora - Área de Atención")},
       {26198, QStringLiteral("frmAgendaCitas|Agenda de Citas")},
       {26200, QStringLiteral("frmHistorialClinico|Historial Clínico")},
       {26202, QStringLiteral("frmClientePacienteHistoria|Ficha PAC1")},

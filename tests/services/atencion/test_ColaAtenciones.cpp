@@ -97,7 +97,7 @@ TEST_P(Cola, LasListasPorPosicionConSusColumnasYRotulos) {
   EXPECT_EQ(ColaAtenciones::TextoHora(l[2][0].Hora), QStringLiteral("12:15 am"));
 
   EXPECT_EQ(ColaAtenciones::Rotulo(0, l[0].size()), QStringLiteral("En Sala de Espera (3):"));
-  EXPECT_EQ(ColaAtenciones::Rotulo(1, l[1].size()), QStringLiteral("En Area de Atención (1):"));
+  EXPECT_EQ(ColaAtenciones::Rotulo(1, l[1].size()), QStringLiteral("En Área de Atención (1):"));
   EXPECT_EQ(ColaAtenciones::Rotulo(2, l[2].size()), QStringLiteral("Por Finiquitar (1):"));
 }
 

@@ -81,7 +81,7 @@ TEST_P(FichaAtencion, LasTresListasConSusRotulosYColumnas) {
   auto f = abrir();
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Velmora - Atención al Cliente"));
   EXPECT_EQ(f->lbl(0)->text(), QStringLiteral("En Sala de Espera (1):"));
-  EXPECT_EQ(f->lbl(1)->text(), QStringLiteral("En Area de Atención (1):"));
+  EXPECT_EQ(f->lbl(1)->text(), QStringLiteral("En Área de Atención (1):"));
   EXPECT_EQ(f->lbl(2)->text(), QStringLiteral("Por Finiquitar (0):"));
   QStringList cabeceras;
   for (int k = 0; k < f->lvAtencion(0)->columnCount(); ++k) cabeceras << f->lvAtencion(0)->headerItem()->text(k);
@@ -192,7 +192,7 @@ TEST_P(FichaAtencion, LosMovimientosPreguntanAntesYUnoPerdidoNoCambiaNada) {
   QTest::mouseClick(f->bMov(1), Qt::LeftButton);
   EXPECT_EQ(entorno_atencion_->pedidos, QStringList{QStringLiteral("ubicacion")});
   EXPECT_EQ(fila(a, "Posicion, Personal"), QStringLiteral("1|DR1"));
-  EXPECT_EQ(f->lbl(1)->text(), QStringLiteral("En Area de Atención (1):"));
+  EXPECT_EQ(f->lbl(1)->text(), QStringLiteral("En Área de Atención (1):"));
 
   // Another station takes b into the area first: this one's stale list
   // moves nothing and asks nothing.
@@ -202,7 +202,7 @@ TEST_P(FichaAtencion, LosMovimientosPreguntanAntesYUnoPerdidoNoCambiaNada) {
   QTest::mouseClick(f->bMov(1), Qt::LeftButton);
   EXPECT_TRUE(entorno_atencion_->pedidos.isEmpty());
   EXPECT_EQ(fila(b, "Posicion, Personal"), QStringLiteral("1|DR2"));
-  EXPECT_EQ(f->lbl(1)->text(), QStringLiteral("En Area de Atención (2):"));
+  EXPECT_EQ(f->lbl(1)->text(), QStringLiteral("En Área de Atención (2):"));
 
   // Back to the waiting room only after Yes; the placing goes with it.
   mensajes_.responder(vb::No);
@@ -213,7 +213,7 @@ TEST_P(FichaAtencion, LosMovimientosPreguntanAntesYUnoPerdidoNoCambiaNada) {
   seleccionar(f->lvAtencion(1), 0);
   QTest::mouseClick(f->bMov(0), Qt::LeftButton);
   EXPECT_EQ(fila(a, "Posicion, Personal"), QStringLiteral("0|NULL"));
-  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("¿Seguro desea devolver a este paciente hacia el area de espera?"));
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("¿Seguro desea devolver a este paciente hacia el área de espera?"));
 
   // Both remaining in the area, selected together, to be settled.
   f->lvAtencion(1)->selectAll();

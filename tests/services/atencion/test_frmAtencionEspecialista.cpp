@@ -57,10 +57,10 @@ TEST_P(FichaProfesional, CadaProfesionalVeSusPacientesYSinPersonalTodos) {
   seguridad_.vendedor = QStringLiteral("DR1");
   {
     auto f = abrir();
-    EXPECT_EQ(f->windowTitle(), QStringLiteral("Velmora - Area de Atención"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Velmora - Área de Atención"));
     EXPECT_EQ(codigos(f->lvAtencion()), QStringList{QString::number(dr1)});
     EXPECT_EQ(f->lEtiqueta(1)->text(), QStringLiteral("DRA. RUIZ"));
-    EXPECT_EQ(f->lbl1()->text(), QStringLiteral("Pacientes en Area de Atención (1):"));
+    EXPECT_EQ(f->lbl1()->text(), QStringLiteral("Pacientes en Área de Atención (1):"));
     EXPECT_EQ(f->lvAtencion()->topLevelItem(0)->text(frmAtencionEspecialista::cProfesional), QStringLiteral("dr1"));
   }
   seguridad_.vendedor.clear();

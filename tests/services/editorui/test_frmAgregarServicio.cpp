@@ -221,7 +221,7 @@ TEST_P(VentanaEditor, ArticulosDelCambioEnSusCajas) {
     EXPECT_TRUE(entra->hasFocus()) << codigo;
   }
   escribir(entra, QStringLiteral("NADA"), Qt::Key_Tab);
-  EXPECT_EQ(globos.last(), QStringLiteral("No se encontró ningun articulo bajo el código NADA"));
+  EXPECT_EQ(globos.last(), QStringLiteral("No se encontró ningún artículo bajo el código NADA"));
   escribir(entra, QStringLiteral("art1"), Qt::Key_Tab);
   EXPECT_EQ(entra->text(), QStringLiteral("ART1"));
   EXPECT_EQ(ventana_->lbArticuloCambio(0)->text(), QStringLiteral("ART1\nARTICULO UNO"));

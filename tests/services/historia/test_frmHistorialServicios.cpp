@@ -262,7 +262,7 @@ TEST_P(VentanaHistorial, EliminarPaciente) {
     auto f = ventana();
     mensajes_.responder(vb::Yes);
     f->EliminarPaciente();
-    EXPECT_EQ(mensajes_.ultima().texto, "Este paciente PAC1 tiene ordenes servicios válidas. No se puede eliminar.");
+    EXPECT_EQ(mensajes_.ultima().texto, "Este paciente PAC1 tiene órdenes servicios válidas. No se puede eliminar.");
     EXPECT_EQ(mensajes_.preguntas().front().estilo, vb::YesNo | vb::Exclamation | vb::DefaultButton2);
     EXPECT_EQ(mensajes_.preguntas().front().titulo, "Historial de Servicios");
   }

@@ -147,7 +147,7 @@ TEST_P(VentanaHistorial, UnaAnotacionNuevaArribaConLaHoraDelServidorYElTextoTalC
   f->pedirAnotacion = [] { return QStringLiteral("uno\r\ndos\rtres\ncuatro <b>& 'x'</b>"); };
   QTest::mouseClick(f->bAgregarAnotacion(), Qt::LeftButton);
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
-  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Anotacion agregada con éxito"));
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Anotación agregada con éxito"));
   EXPECT_EQ(mensajes_.ultima().estilo, vb::Information);
   EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Velmora"));
   EXPECT_EQ(f->lblAnotaciones()->text(), QStringLiteral("Anotaciones (2):"));
@@ -169,7 +169,7 @@ TEST_P(VentanaHistorial, UnaAnotacionNuevaArribaConLaHoraDelServidorYElTextoTalC
   f->pedirAnotacion = [] { return QString(3000, u'x'); };
   QTest::mouseClick(f->bAgregarAnotacion(), Qt::LeftButton);
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
-  EXPECT_TRUE(mensajes_.ultima().texto.startsWith(QStringLiteral("Anotacion agregada con éxito. Se guardaron los "
+  EXPECT_TRUE(mensajes_.ultima().texto.startsWith(QStringLiteral("Anotación agregada con éxito. Se guardaron los "
                                                                  "primeros 2000")));
   EXPECT_EQ(principales(f->modeloAnotaciones()).value(0).size(), 2000);
 

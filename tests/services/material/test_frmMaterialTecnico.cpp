@@ -91,7 +91,7 @@ TEST_P(VentanaMaterial, UnaEntradaNuevaSeGuardaBajoElModeloNormalizado) {
   EXPECT_FALSE(f->bElim()->isEnabled());
   EXPECT_FALSE(f->bAgregarMaterial()->isEnabled());
   EXPECT_FALSE(f->bAgregarItem()->isEnabled());
-  EXPECT_EQ(f->txtContenido()->placeholderText(), QStringLiteral("Introduzca aqui la nueva información en texto"));
+  EXPECT_EQ(f->txtContenido()->placeholderText(), QStringLiteral("Introduzca aquí la nueva información en texto"));
 
   // No description: nothing is written.
   QTest::mouseClick(f->bGuardarNuevo(), Qt::LeftButton);

@@ -107,7 +107,7 @@ TEST_P(SelectorCuotas, NombreDeCadaCuota) {
     qint32 cuota, numero;
     const char* texto;
   };
-  for (const Caso& c : {Caso{0, 0, "CUOTA UNICA"}, Caso{0, 3, "INICIAL"}, Caso{1, 3, "CUOTA 1"},
+  for (const Caso& c : {Caso{0, 0, "CUOTA ÚNICA"}, Caso{0, 3, "INICIAL"}, Caso{1, 3, "CUOTA 1"},
                         Caso{12, 12, "CUOTA 12"}})
     EXPECT_EQ(SelectorCuotasServicio::TextoCuota(c.cuota, c.numero), QString::fromLatin1(c.texto));
   struct Clave {
@@ -132,7 +132,7 @@ TEST_P(SelectorCuotas, RespuestaComoLaLlevaLaVenta) {
   ASSERT_TRUE(s.CargarServiciosFinanciados(QStringLiteral("CLI1"), QStringLiteral("PAC1")));
   EXPECT_FALSE(s.Respuesta().Elegida());
   ASSERT_TRUE(s.CargarCuotasServicio(limpieza_));
-  EXPECT_EQ(ofrecidas(s), QStringList{QStringLiteral("_1_0|LIMPIEZA DENTAL|CUOTA UNICA|500|2026-05-02")});
+  EXPECT_EQ(ofrecidas(s), QStringList{QStringLiteral("_1_0|LIMPIEZA DENTAL|CUOTA ÚNICA|500|2026-05-02")});
   // Nothing chosen yet: no answer.
   EXPECT_FALSE(s.RespuestaValida());
   ASSERT_TRUE(s.SeleccionarCuota(1, 0));

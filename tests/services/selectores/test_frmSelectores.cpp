@@ -217,7 +217,7 @@ TEST_P(VentanaCuotas, UnaSolaLineaSeCargaSolaYOtraEstacionLaCambia) {
   auto f = ventana("PAC2");
   ASSERT_EQ(f->lvHistorialServicioFinanciado()->topLevelItemCount(), 1);
   ASSERT_TRUE(f->lvFinanciamiento()->isVisible());
-  EXPECT_EQ(textos(f->lvFinanciamiento(), {1}), QStringList{"CUOTA UNICA"});
+  EXPECT_EQ(textos(f->lvFinanciamiento(), {1}), QStringList{"CUOTA ÚNICA"});
   const qint32 c = valor("SELECT idOrden FROM OrdenServicios WHERE idPaciente = 'PAC2'").toInt();
   sql(QStringLiteral("UPDATE OrdenServicios SET RWVS = RWVS + 1 WHERE idOrden = %1").arg(c));
   elegir(f->lvFinanciamiento(), 0);

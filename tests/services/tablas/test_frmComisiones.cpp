@@ -113,7 +113,7 @@ TEST_P(FichaComisiones, UnEsquemaNuevoGuardaSusSegmentosYSoloDespuesTomaLineas) 
   // The rebate tab counts days.
   f->Tab1_Click(4);
   EXPECT_EQ(f->lbTitulo(0)->text(), QStringLiteral("DESDE (Día)"));
-  EXPECT_EQ(f->chkAplica()->text(), QStringLiteral("Aplicar rebaja de comisión por dias de mora en cobranza"));
+  EXPECT_EQ(f->chkAplica()->text(), QStringLiteral("Aplicar rebaja de comisión por días de mora en cobranza"));
   f->Tab1_Click(1);
 
   f->txtDescripcion()->setText(QStringLiteral("  mayoristas "));

@@ -815,7 +815,7 @@ TEST_P(VentanaServicio, QuitarRenglonGuardadoSegunPermiso) {
   EXPECT_TRUE(dicho(QStringLiteral("¿Seguro desea eliminar este renglón?")));
   EXPECT_EQ(cuantas(QStringLiteral("OrdenServiciosDetalle WHERE idOrden = %1").arg(idOrden_)), 1);
   EXPECT_EQ(filas(QStringLiteral("SELECT Tipo, Descripcion FROM OrdenServiciosEventos WHERE idOrden = %1").arg(idOrden_)),
-            QStringList{"2|Eliminacion de Suministros para la venta"});
+            QStringList{"2|Eliminación de Suministros para la venta"});
   EXPECT_EQ(g->Renglones().Renglones(), 1);
   EXPECT_EQ(g->TipoRenglonActual(), frmServicio::kVenta);
 }

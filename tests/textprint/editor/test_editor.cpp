@@ -189,7 +189,7 @@ TEST_F(Editor, LosRotulosYLasCajasSonLosDeCadaFuncion) {
       {8, "Letra 10CPI", false},                 {9, "Letra 12CPI", false},
       {10, "Nueva línea (LF):", false},          {11, "Abrir gaveta:", false},
       {12, "Código de Barras CODE39:", true},    {19, "Código de Barras CODE128:", true},
-      {13, "Alinear a la Izquierda:", false},    {14, "Centrar linea:", false},
+      {13, "Alinear a la Izquierda:", false},    {14, "Centrar línea:", false},
       {15, "Alinear a la derecha:", false},      {16, "Letra a Doble Altura:", true},
       {17, "Letra Invertida:", true},            {18, "Cortar papel:", false},
   };

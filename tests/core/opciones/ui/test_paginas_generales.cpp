@@ -270,7 +270,7 @@ std::vector<Viaje> viajes() {
        },
        [](PaginaOpciones& p) {
          auto& s = como<PaginaServicios>(p);
-         s.cmbOpSeccionServicio[3]->setCurrentIndex(3);  // "Vehìculo Automotor"
+         s.cmbOpSeccionServicio[3]->setCurrentIndex(3);  // "Vehículo Automotor"
          s.cmbOpSeccionServicio[0]->setCurrentIndex(1);
          s.chk42->setChecked(true);
          s.chk38->setChecked(false);

@@ -50,7 +50,8 @@ class PruebaPaginaInicio : public PruebaConMotor {
 TEST_P(PruebaPaginaInicio, ElSaludoSigueLaHoraDelServidor) {
   const std::pair<QTime, const char*> casos[] = {
       {{19, 0}, "Buenas noches "}, {{11, 59}, "Buenos días "},   {{12, 0}, "Buenas tardes "},
-      {{18, 59}, "Buenas tardes "}, {{0, 0}, "Buenos días "}, {{23, 59}, "Buenas noches "},
+      {{18, 59}, "Buenas tardes "}, {{0, 0}, "Buenas noches "}, {{23, 59}, "Buenas noches "},
+      {{0, 16}, "Buenas noches "}, {{5, 59}, "Buenas noches "}, {{6, 0}, "Buenos días "},
   };
   UsuarioActual::establecer(QStringLiteral("O'HARA"));
   for (const auto& [hora, saludo] : casos) {
@@ -65,6 +66,7 @@ TEST_P(PruebaPaginaInicio, ElSaludoSigueLaHoraDelServidor) {
 }
 
 TEST_P(PruebaPaginaInicio, LaDescripcionDelUsuarioSeMuestraComoTextoNoComoMarcado) {
+  seguridad.reloj = QDateTime(QDate(2024, 5, 2), QTime(10, 0));
   clsCanvasXAML c(&base);
   c.RefrescarContenido();
   const QString html = c.CanvasCompleto();

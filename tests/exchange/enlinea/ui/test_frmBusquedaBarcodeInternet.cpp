@@ -68,7 +68,7 @@ TEST_F(VentanaBusquedaBarcode, CodigosRevisadosAntesDeEnviar) {
       {QStringLiteral("12345"), {}, QStringLiteral("Debe escanear un código de barras GTIN válido"),
        QStringLiteral("Error de Validación")},
       {gtin14, {},
-       QStringLiteral("No se pudo extraer un código UPC (12 digitos) o EAN (13 digitos) a partir del código GTIN."),
+       QStringLiteral("No se pudo extraer un código UPC (12 dígitos) o EAN (13 dígitos) a partir del código GTIN."),
        {}},
   };
   for (const auto& c : casos) {

@@ -181,7 +181,7 @@ TEST_P(VentanaXMLISLR, ElProveedorYElComprobanteDeUnaFila) {
   ASSERT_EQ(reportes_.pedidos.size(), 2u);
   for (const auto& p : reportes_.pedidos) {
     EXPECT_EQ(p.Numero, 105);
-    EXPECT_EQ(p.Titulo, QStringLiteral("COMPROBANTE DE RETENCION IMPUESTO SOBRE LA RENTA"));
+    EXPECT_EQ(p.Titulo, QStringLiteral("COMPROBANTE DE RETENCIÓN IMPUESTO SOBRE LA RENTA"));
     EXPECT_TRUE(p.VistaPrevia);
     EXPECT_EQ(p.Parametros.LeerEntero(QStringLiteral("idPagoCuenta")), 1);
     EXPECT_TRUE(p.NombreCompania.isEmpty());
@@ -257,7 +257,7 @@ TEST_P(VentanaXMLISLR, SinEsquemaOConErroresElArchivoSeGuardaIgual) {
   EXPECT_TRUE(informe.contains(QStringLiteral("\nLinea: 1\n"))) << informe.toStdString();
   EXPECT_EQ(error.texto, informe + QString::fromUtf8("\n\nEste mensaje de error se copió al portapapeles"));
   EXPECT_TRUE(mensajes_.ultima().texto.endsWith(QString::fromUtf8(
-      "El archivo generado presentó errores de verificación. Favor envíelo al personal tecnico.")));
+      "El archivo generado presentó errores de verificación. Favor envíelo al personal técnico.")));
   EXPECT_TRUE(QFile::exists(archivo()));
 
   // A damaged schema cannot verify.

@@ -146,7 +146,7 @@ TEST_P(FichaDBExterno, AgregarCambiarYEliminar) {
   QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
   EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se ha definido la cadena de conexión. Favor haga click en "
-                                                     "Establecer Conexion para definirla."));
+                                                     "Establecer Conexión para definirla."));
   EXPECT_TRUE(f.CampoMostrar());
   EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM DBExterna WHERE idDBExterna = 'SUR'")), QStringList{"0"});
 
@@ -244,8 +244,8 @@ TEST_P(FichaDBExterno, EnviarLosGruposPreguntaAntesYDiceElResultado) {
     const char* dice;
   };
   const Caso casos[] = {{vb::No, true, 0, nullptr},
-                        {vb::Yes, true, 1, "Envio realizado con éxito"},
-                        {vb::Yes, false, 2, "Ocurrió un error con el envio. Verifique la conexión a Internet y la "
+                        {vb::Yes, true, 1, "Envío realizado con éxito"},
+                        {vb::Yes, false, 2, "Ocurrió un error con el envío. Verifique la conexión a Internet y la "
                                             "disponibilidad de la base de datos externa"}};
   for (const Caso& c : casos) {
     mensajes_.limpiar();

@@ -50,7 +50,7 @@ TEST_F(FormatoCheque, GuardarEscribeYLoVuelveAMostrar) {
     EXPECT_EQ(f.result(), QDialog::Accepted);
     ASSERT_EQ(mensajes.preguntas().size(), 1u);
     EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Cambios guardados con éxito"));
-    EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("Configuracion Impresión Cheques"));
+    EXPECT_EQ(mensajes.ultima().titulo, QStringLiteral("Configuración Impresión Cheques"));
   }
   frmFormatoChequeIF otra(zel);
   EXPECT_EQ(mostrados(otra), (QStringList{"1", "2", "2", "3", "12"}));

@@ -138,7 +138,7 @@ class HuellasVirtuales : public PruebaHuellas {
     QString codigo;
     EXPECT_TRUE(bio.Enrolar(QLatin1String(modulo), codigo));
     EXPECT_EQ(estados, (QStringList{QStringLiteral("Muestras leidas: 1, faltan: 1\nFavor retire el dedo del lector"),
-                                    QStringLiteral("Dedo Pulgar Derecho registrado con exito")}));
+                                    QStringLiteral("Dedo Pulgar Derecho registrado con éxito")}));
     return codigo;
   }
 

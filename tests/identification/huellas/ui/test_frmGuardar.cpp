@@ -101,8 +101,8 @@ TEST_P(VentanaEnrolamiento, UnDedoCompletoSeRegistraYPasaAlSiguienteQueFalta) {
   registrar(*v, 4, "indice");
   ASSERT_TRUE(v->Registrado(4));
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
-  EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Dedo Indice Izquierdo registrado con exito"));
-  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Dedo Indice Izquierdo registrado con exito\n\nPuede seleccionar "
+  EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Dedo Indice Izquierdo registrado con éxito"));
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Dedo Indice Izquierdo registrado con éxito\n\nPuede seleccionar "
                                                      "otro dedo para registrarlo o salir de esta ventana"));
   // The lowest offered finger still missing is chosen and read.
   EXPECT_EQ(v->DedoSeleccionado(), 2);
@@ -113,7 +113,7 @@ TEST_P(VentanaEnrolamiento, UnDedoCompletoSeRegistraYPasaAlSiguienteQueFalta) {
   registrar(*v, 7, "anular d");
   // None left: the choice stays.
   EXPECT_EQ(v->DedoSeleccionado(), 7);
-  EXPECT_EQ(textoEstado(*v), QStringLiteral("Dedo Anular Derecho registrado con exito\nHaga click en otro dedo para "
+  EXPECT_EQ(textoEstado(*v), QStringLiteral("Dedo Anular Derecho registrado con éxito\nHaga click en otro dedo para "
                                        "registrarlo o en Aceptar para cerrar"));
   aceptar(*v);
   EXPECT_TRUE(v->SeAcepto());

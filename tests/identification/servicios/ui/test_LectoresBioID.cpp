@@ -29,7 +29,7 @@
 
 namespace {
 
-const QString kNoAsociada = QStringLiteral("Esta tarjeta no esta asociada a ningun usuario");
+const QString kNoAsociada = QStringLiteral("Esta tarjeta no está asociada a ningún usuario");
 
 QString tarjeta(const QString& cuenta) {
   return QStringLiteral("%B") + cuenta + QStringLiteral("^PEREZ/ANA^2812?;") + cuenta + QStringLiteral("=2812?");

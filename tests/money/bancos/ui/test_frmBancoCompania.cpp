@@ -40,7 +40,7 @@ using Config = ConfiguracionBancosCompania;
 
 constexpr qint32 kComandoAsistente = 26184;
 
-QString exito() { return QStringLiteral("Datos Guardados con exito"); }
+QString exito() { return QStringLiteral("Datos Guardados con éxito"); }
 
 // The session's company and the ribbon's rights as security gives them.
 class SeguridadDePrueba : public ServiciosSeguridad {

@@ -48,7 +48,7 @@ class ParametrosBancos : public PruebaDialogosBancos {
 
 TEST_P(ParametrosBancos, AbreConCadaCampoDeshabilitadoYSusTextos) {
   D d(db_, sesion_);
-  const QStringList etiquetas{"Cuenta:", "Beneficiario:", QString::fromUtf8("Emision / Liberación:"),
+  const QStringList etiquetas{"Cuenta:", "Beneficiario:", QString::fromUtf8("Emisión / Liberación:"),
                               "Num. Cheque/Planilla/Lote:", "Monto:", "Concepto:", QString::fromUtf8("Tipo Erogación:")};
   for (int i = 0; i < etiquetas.size(); ++i) {
     EXPECT_EQ(d.lbl(i)->text(), etiquetas[i]);

@@ -40,7 +40,7 @@ TEST_P(DatosTransferencia, AbreConLasCuentasDeLaCompaniaYLaPrimeraElegida) {
   frmDatosTransferencia f(db_, sesion_);
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Datos de la Transferencia"));
   EXPECT_EQ(f.lbl(0)->text(), QStringLiteral("Cuenta:"));
-  EXPECT_EQ(f.lbl(3)->text(), QStringLiteral("Numero Transferencia:"));
+  EXPECT_EQ(f.lbl(3)->text(), QStringLiteral("Número Transferencia:"));
   EXPECT_EQ(f.lbl(1)->text(), QStringLiteral("Beneficiario:"));
   EXPECT_EQ(f.bAceptar()->text(), QStringLiteral("&Aceptar"));
   EXPECT_EQ(f.bCancelar()->text(), QStringLiteral("&Cancelar"));

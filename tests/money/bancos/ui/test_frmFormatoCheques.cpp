@@ -161,7 +161,7 @@ TEST_P(EditorFormato, UnDobleClicAbreElMenuDelCampoYUnClicLoElige) {
   EXPECT_TRUE(f->mnuFormatoF()->isVisible());
   QStringList entradas;
   for (QAction* a : f->mnuFormatoF()->actions()) entradas << a->text();
-  EXPECT_EQ(entradas, QStringList({"Establecer Posicion Horizontal", "Establecer Posicion Vertical", "Establecer Ancho"}));
+  EXPECT_EQ(entradas, QStringList({"Establecer Posición Horizontal", "Establecer Posición Vertical", "Establecer Ancho"}));
   respuestas_ = {M("30")};
   f->mnuFormatoF()->actions()[2]->trigger();
   f->mnuFormatoF()->hide();

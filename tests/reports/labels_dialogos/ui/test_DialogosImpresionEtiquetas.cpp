@@ -401,7 +401,7 @@ TEST_P(DialogosImpresion, ThePreviewFollowsTheFormatAndTheSizes) {
   d.DibujarMuestra();
   EXPECT_TRUE(d.pbBArcode->pixmap().isNull());
   d.LlenarCodigos();
-  EXPECT_EQ(d.cmbFormato->currentText(), QStringLiteral("Precio (Sólamente Precio)"));
+  EXPECT_EQ(d.cmbFormato->currentText(), QStringLiteral("Precio (Solamente Precio)"));
   const QImage soloPrecio = vista(d);
   EXPECT_GT(oscuros(soloPrecio), 0);
   d.cmbFormato->setCurrentIndex(clsEtiquetas::eFormatoEtiquetasGenerico);
@@ -431,10 +431,10 @@ TEST_P(DialogosImpresion, CaptionsOfBothDialogs) {
   EXPECT_EQ(g.bCancelar->text(), QStringLiteral("&Cancelar"));
   QStringList formatos;
   for (int i = 0; i < g.cmbFormato->count(); ++i) formatos << g.cmbFormato->itemText(i);
-  EXPECT_EQ(formatos, (QStringList{QStringLiteral("Generico (Descripción, Precio y Barras)"),
+  EXPECT_EQ(formatos, (QStringList{QStringLiteral("Genérico (Descripción, Precio y Barras)"),
                                    QStringLiteral("Hablador (Descripción y Precio)"),
-                                   QStringLiteral("Manufactura (Código de Barras sólamente)"),
-                                   QStringLiteral("Precio (Sólamente Precio)")}));
+                                   QStringLiteral("Manufactura (Código de Barras solamente)"),
+                                   QStringLiteral("Precio (Solamente Precio)")}));
   EXPECT_TRUE(g.cmbFormato->isEnabled());
   frmDlgEtiquetas_02 n;
   EXPECT_EQ(n.windowTitle(), QStringLiteral("Imprimir Etiquetas"));

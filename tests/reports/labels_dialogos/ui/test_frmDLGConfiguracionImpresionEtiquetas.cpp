@@ -123,8 +123,8 @@ TEST_F(ConfiguracionModos, TheBoxesShowAndStoreTheModes) {
 TEST_F(ConfiguracionModos, TheWindowsCaptionsAndTheEnablingRule) {
   Dialogo d;
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Configurar Impresión de Etiquetas"));
-  EXPECT_EQ(d.chkActivarModo(0)->text(), QStringLiteral("Activar modo grafico estándar de impresion"));
-  EXPECT_EQ(d.chkActivarModo(1)->text(), QStringLiteral("Activar modo nativos de impresion"));
+  EXPECT_EQ(d.chkActivarModo(0)->text(), QStringLiteral("Activar modo gráfico estándar de impresión"));
+  EXPECT_EQ(d.chkActivarModo(1)->text(), QStringLiteral("Activar modo nativos de impresión"));
   EXPECT_EQ(d.bConfigurarGrafico->text(), QStringLiteral("Configurar"));
   EXPECT_EQ(d.bAceptar->text(), QStringLiteral("&Aceptar"));
   EXPECT_EQ(d.bCancelar->text(), QStringLiteral("&Cancelar"));

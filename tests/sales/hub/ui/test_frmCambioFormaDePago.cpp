@@ -113,7 +113,7 @@ TEST_P(VentanaCambio, AChequeNeedsANumberAndEnterMovesToIt) {
   EXPECT_FALSE(f->SeAcepto());
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
   EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Debe ingresar el número de cheque"));
-  EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Error de Validacion"));
+  EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Error de Validación"));
   f->txtNumero()->setText(QStringLiteral("000123"));
   f->bAgregar()->click();
   EXPECT_TRUE(f->SeAcepto());

@@ -154,7 +154,7 @@ TEST_P(VentanasAseguradora, AsignarLlevaLaClaveALaPestanaDeAsignadas) {
   EXPECT_EQ(f->TabControl1()->tabText(0), QStringLiteral("Sin Asingar (1)"));
   ASSERT_NE(f->lvClavesAsignadas()->currentItem(), nullptr);
   EXPECT_EQ(f->lvClavesAsignadas()->currentItem()->text(0), QString::number(id));
-  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Cobertura Asignada con exito"));
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Cobertura Asignada con éxito"));
 }
 
 TEST_P(VentanasAseguradora, EjecutarSinAsignarPideLaClavePrimero) {

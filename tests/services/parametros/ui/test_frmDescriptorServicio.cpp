@@ -151,7 +151,7 @@ TEST_P(FormDescriptor, ElBotonIMEIPideUnNumeroYSoloInforma) {
   QLineEdit* caja = control<QLineEdit>(f, 60);
   caja->setText(QStringLiteral("  "));
   f.BotonIMEI(60)->click();
-  EXPECT_EQ(f.UltimoAviso(), QStringLiteral("Favor Introduzca un IMEI Valido"));
+  EXPECT_EQ(f.UltimoAviso(), QStringLiteral("Favor Introduzca un IMEI Válido"));
   EXPECT_TRUE(imei->consultados.isEmpty());
   caja->setText(QStringLiteral(" 356938035643809 "));
   f.BotonIMEI(60)->click();

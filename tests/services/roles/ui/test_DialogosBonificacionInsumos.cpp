@@ -159,7 +159,7 @@ TEST_P(DialogosPersonal, LaVentanaDeInsumosPagaLosTildados) {
   EXPECT_EQ(v.Titulo(1)->text(), "Insumos con costos pendientes por definir (1):");
   // Nothing ticked.
   v.cmdMarcarComoPagado_Click();
-  EXPECT_TRUE(hubo(QStringLiteral("Favor tilde uno o mas elementos de la lista")));
+  EXPECT_TRUE(hubo(QStringLiteral("Favor tilde uno o más elementos de la lista")));
   // Ticked, then No; then the details dialog cancelled: ticks kept.
   finales->topLevelItem(0)->setCheckState(0, Qt::Checked);
   mensajes_.responder(vb::No);

@@ -98,6 +98,7 @@ PARES = {
     "bench_ReconocerRif": [("BM_ReconocerRif/", "BM_RecorridoSimple/", 3.0)],
     "bench_TotalizarCFDI": [("BM_Documento50Lineas", "BM_BaseCadenaMasFirma", 1.5)],
     "bench_ResumenDiario": [("BM_ResumenDiario/", "BM_ConsultasDeLasSeccionesSolas/", 1.3)],
+    "bench_CargaDisenos": [("BM_LeerDisenos$", "BM_PugixmlDisenos", 2.0)],
 }
 
 

@@ -94,7 +94,7 @@ TEST_P(BusquedaMercanciaPrueba, LasColumnasSeMuestranComoEnLaLista) {
   EXPECT_EQ(BusquedaMercancia::Columnas(c), (QStringList{QStringLiteral("Código:"), QStringLiteral("Proveedor:"),
                                                          QStringLiteral("Documento:"), QStringLiteral("Pedido"),
                                                          QStringLiteral("Monto"), QStringLiteral("Fecha:"),
-                                                         QStringLiteral("Anulado:"), QStringLiteral("Categoria")}));
+                                                         QStringLiteral("Anulado:"), QStringLiteral("Categoría")}));
   // The document without its supplier row is listed with no name.
   EXPECT_EQ(filas[0].celdas.mid(0, 4), (QStringList{QStringLiteral("00007"), QString(), QStringLiteral("F'7"),
                                                     QStringLiteral("12")}));

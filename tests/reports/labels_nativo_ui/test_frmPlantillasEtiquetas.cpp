@@ -113,7 +113,7 @@ TEST_F(PlantillasNativas, CaptionsAndButtonOrder) {
             QStringLiteral("Plantillas de Etiquetas de Modo Nativo Instaladas en el Sistema:"));
   QStringList cabeceras;
   for (int c = 0; c < f.lvPlantillas()->columnCount(); ++c) cabeceras << f.lvPlantillas()->headerItem()->text(c);
-  EXPECT_EQ(cabeceras, (QStringList{"Nombre:", "Lenguaje:", "Descripcion:", "Alto:", "Ancho:", "Activo:",
+  EXPECT_EQ(cabeceras, (QStringList{"Nombre:", "Lenguaje:", QString::fromUtf8("Descripción:"), "Alto:", "Ancho:", "Activo:",
                                     QString::fromUtf8("Ubicación Archivo:")}));
   f.show();
   QApplication::processEvents();

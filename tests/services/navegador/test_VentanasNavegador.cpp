@@ -49,7 +49,7 @@ TEST_P(VentanasNavegador, BrowserFiltraMuestraYRefresca) {
   f.show();
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Revisión de Servicios"));
   EXPECT_TRUE(f.lvBrowseServicios->isHidden());
-  EXPECT_EQ(f.lMensajeEspera->text(), QStringLiteral("Favor seleccione las opciones de filtro/busqueda arriba "
+  EXPECT_EQ(f.lMensajeEspera->text(), QStringLiteral("Favor seleccione las opciones de filtro/búsqueda arriba "
                                                      "señalados y haga clic en \"Mostrar\""));
   EXPECT_EQ(f.cmbVisitador->itemText(0), QStringLiteral("(Todos)"));
   EXPECT_EQ(f.cmbVisitador->count(), 3);
@@ -234,7 +234,7 @@ TEST_P(VentanaDisponibilidad, PestanasAgregarYCancelar) {
   EXPECT_EQ(f.lblDiaSemana->text(), QStringLiteral("domingo"));
   EXPECT_TRUE(f.opElementos->isChecked());
   EXPECT_EQ(f.lvDisponibilidad->topLevelItemCount(), 0) << "nothing is queried at open";
-  EXPECT_EQ(f.lvDisponibilidad->headerItem()->text(1), QStringLiteral("Descripcion:"));
+  EXPECT_EQ(f.lvDisponibilidad->headerItem()->text(1), QStringLiteral("Descripción:"));
 
   // "&Agregar" before any query does nothing.
   QTest::mouseClick(f.cmdAgregar, Qt::LeftButton);

@@ -97,7 +97,7 @@ TEST_P(FichaMonedasPrueba, SinSimboloNoSeGuardaYLaLocalNoSeAbre) {
   EXPECT_EQ(factor("EUR"), QStringLiteral("1"));
   EXPECT_TRUE(f.CampoMostrar());
   EXPECT_TRUE(f.txtSimbolo()->hasFocus());
-  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Debe ingresar un valor en el campo Simbolo")));
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Debe ingresar un valor en el campo Símbolo")));
   EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM CambiosDB WHERE Tabla = 'Monedas'")), 0);
 
   // The local currency is not one of this card's: it is not found.

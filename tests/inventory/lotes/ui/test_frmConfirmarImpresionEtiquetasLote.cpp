@@ -40,7 +40,7 @@ TEST_P(RevisionEtiquetas, UnDobleClicCambiaLaLineaYSuUnidad) {
   QTreeWidget* lv = f.lvVenta();
   ASSERT_EQ(lv->topLevelItemCount(), 2);
   EXPECT_EQ(lv->currentItem(), lv->topLevelItem(1));
-  const QStringList cabeceras{"Artículo:", "Descripcion:", "Unidad", "Etiquetas", "Imprimir?"};
+  const QStringList cabeceras{"Artículo:", "Descripción:", "Unidad", "Etiquetas", "Imprimir?"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(lv->headerItem()->text(i), cabeceras[i]);
   EXPECT_EQ(lv->topLevelItem(1)->text(2), QStringLiteral("CJ"));
   EXPECT_EQ(lv->topLevelItem(1)->text(4), QStringLiteral("Todas"));

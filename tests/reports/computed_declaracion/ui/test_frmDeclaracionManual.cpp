@@ -59,7 +59,7 @@ TEST(frmDeclaracionManual, ControlesYTextos) {
   EXPECT_TRUE(f.isModal());
   EXPECT_FALSE(f.Aceptado);
   EXPECT_EQ(f.Label2()->text(), QStringLiteral("Favor, tenga a mano la declaración del periodo anterior e introduzca "
-                                               "aqui la información solicitada:"));
+                                               "aquí la información solicitada:"));
   EXPECT_EQ(f.lbInfo(0)->text(), QStringLiteral("Excedente Crédito Fiscal Mes Anterior:"));
   EXPECT_EQ(f.lbInfo(1)->text(), QStringLiteral("Saldo de Retenciones de IVA no aplicado:"));
   EXPECT_EQ(f.bAceptar()->text(), QStringLiteral("&Aceptar"));

@@ -147,7 +147,8 @@ TEST(BarraCinta, SinDerechosSoloReportesYLosQueNoPreguntan) {
   for (QToolButton* b : barra.findChildren<QToolButton*>()) {
     const QVariant c = b->property("comando");
     if (!c.isValid() || b->parentWidget()->objectName() != QStringLiteral("GrupoCinta")) continue;
-    const bool libre = c.toInt() == 333 || c.toInt() == 26182 || c.toInt() == 26120;
+    // The removal reasons' card (26230) checks the kitchen printers' rights itself.
+    const bool libre = c.toInt() == 333 || c.toInt() == 26182 || c.toInt() == 26120 || c.toInt() == 26230;
     EXPECT_EQ(b->isEnabled(), libre) << c.toInt();
   }
 }

@@ -328,15 +328,24 @@ TEST_P(SelectorCuotas, ReorganizarQueFallaEnCualquierPasoNoEscribeNada) {
     bool dosPendientes;  // instalments 2 and 3 owed, made one: a row goes
     qint32 cuota;
     qint32 monto;
+    bool intercalada = false;  // 2 owed before 3 covered: the rows move
   };
   const Caso casos[] = {{P::Orden, false, 3, 100},      {P::Renglon, false, 3, 100},
                         {P::Insumos, false, 3, 100},    {P::Cuotas, false, 3, 100},
                         {P::Personal, false, 3, 100},   {P::Costos, false, 3, 100},
-                        {P::Instalacion, false, 3, 100}, {P::Cuotas, true, 2, 580}};
+                        {P::Instalacion, false, 3, 100}, {P::Cuotas, true, 2, 580},
+                        {P::Cuotas, false, 2, 100, true}, {P::Personal, false, 2, 100, true},
+                        {P::Costos, false, 2, 100, true}, {P::Instalacion, false, 2, 100, true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(static_cast<int>(c.paso));
+    SCOPED_TRACE(c.intercalada);
     reponerPlan();
     if (c.dosPendientes) sql("DELETE FROM AseguradorasClaves WHERE idClave = 31");
+    if (c.intercalada)
+      sql(QStringLiteral("UPDATE AseguradorasClaves SET idCuota = (SELECT OrdenServiciosDetalleCuotas FROM "
+                         "OrdenServiciosDetalleCuotas WHERE idOrdenServicioDetalle = %1 AND idCuota = 3) WHERE "
+                         "idClave = 31")
+              .arg(reparacion_));
     mensajes_.limpiar();
     const QStringList antes = huella();
     SelectorCuotasServicio s = selector();

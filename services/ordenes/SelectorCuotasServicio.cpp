@@ -36,11 +36,6 @@ QString SelectorCuotasServicio::TextoMontoMayor(const Monto& monto, const Monto&
          QStringLiteral(") es mayor que el restante (") + clsRenglonServicio::FormatoMonedaLV(restante).mid(1) +
          u')';
 }
-QString SelectorCuotasServicio::TextoPendientesIntercaladas() {
-  return QStringLiteral("Este servicio tiene cuotas pagadas o cubiertas después de sus cuotas pendientes; no se "
-                        "puede reorganizar lo que resta por pagar");
-}
-
 QString SelectorCuotasServicio::NombreCliente(const QString& cliente, bool* ok) {
   clsRecordset rs;
   const bool abierto = db_.AbrirRsParam(rs, QStringLiteral("SELECT Descripcion FROM Clientes WHERE idCliente = ?"),
@@ -280,52 +275,19 @@ bool SelectorCuotasServicio::ReorganizarRestante(qint32 renglon, qint32& cuota, 
     ServicioMensajes::MsgBox(TextoMontoCero(), vb::Exclamation, producto);
     return false;
   }
-  // The pending instalments are the plan's last ones: the others keep
-  // their places, which the sales and receipts that paid them name.
-  size_t primera = cuotas.size();
-  Monto restante, netoRestante;
-  for (size_t i = 0; i < cuotas.size(); ++i) {
-    if (pendiente(cuotas[i])) {
-      if (primera == cuotas.size()) primera = i;
-      restante += cuotas[i].MontoCuotaMasImpuesto;
-      netoRestante += cuotas[i].MontoCuota;
-    } else if (primera != cuotas.size()) {
-      ServicioMensajes::MsgBox(TextoPendientesIntercaladas(), vb::Exclamation, producto);
-      return false;
-    }
-  }
+  Monto restante;
+  for (const typeCuotaServicio& c : cuotas)
+    if (pendiente(c)) restante += c.MontoCuotaMasImpuesto;
   if (monto > restante) {
     ServicioMensajes::MsgBox(TextoMontoMayor(monto, restante), vb::Exclamation,
                              QStringLiteral("No se puede continuar"));
     return false;
   }
-  std::vector<typeCuotaServicio> nuevas(cuotas.begin(), cuotas.begin() + static_cast<std::ptrdiff_t>(primera));
-  // The latest due date of what is owed: the instalment to pay now falls
-  // on it, and what is left one month later.
-  QDateTime fecha;
-  for (size_t i = primera; i < cuotas.size(); ++i)
-    if (!fecha.isValid() || cuotas[i].FechaVencimiento > fecha) fecha = cuotas[i].FechaVencimiento;
-  typeCuotaServicio a = cuotas[primera];
-  a.FechaVencimiento = fecha;
-  a.MontoCuotaMasImpuesto = monto;
-  // The share before tax in the same proportion; the rest takes what is
-  // left, so the line's totals stay exact.
-  a.MontoCuota = restante.esCero() ? monto : (netoRestante * monto / restante).redondear(4);
-  nuevas.push_back(a);
-  const qint32 indice = static_cast<qint32>(nuevas.size()) - 1;
-  if (monto < restante) {
-    typeCuotaServicio b = primera + 1 < cuotas.size() ? cuotas[primera + 1] : typeCuotaServicio();
-    b.idVenta = b.idMovimientoCuenta = b.idClave = 0;
-    b.MontoCuotaMasImpuesto = restante - monto;
-    b.MontoCuota = netoRestante - a.MontoCuota;
-    b.FechaVencimiento = fecha.addMonths(1);
-    nuevas.push_back(b);
-  }
-  cuotas = std::move(nuevas);
+  const qint32 indice = clsRenglonServicio::RepartirRestante(cuotas, monto);
   // The initial payment is saved from the plan's own figures.
   if (indice == 0) {
     l.Financiamiento.MontoInicial = monto;
-    l.Financiamiento.FechaInicial = fecha;
+    l.Financiamiento.FechaInicial = cuotas[0].FechaVencimiento;
   }
   l.Financiamiento.MontoRestante = l.Financiamiento.MontoTotal - l.Financiamiento.MontoInicial;
   if (!renglones_->CambiarRenglonGuardado(renglon, l)) {

@@ -88,8 +88,8 @@ class SelectorCuotasServicio {
 
   // What remains to pay of line renglon as two instalments: `monto` where
   // pending instalment `cuota` was, then the rest, each carrying its share
-  // of the amount before tax. Invoiced, paid and covered instalments stay
-  // where they are. Stored at once in one transaction under the order's
+  // of the amount before tax (clsRenglonServicio::RepartirRestante).
+  // Invoiced, paid and covered instalments are kept. Stored at once in one transaction under the order's
   // stamp; cuota becomes the index of the instalment of `monto`. Refusals
   // and failures are told; false leaves the plan and the rows as they were.
   bool ReorganizarRestante(qint32 renglon, qint32& cuota, const Monto& monto);
@@ -113,7 +113,6 @@ class SelectorCuotasServicio {
   static QString TextoSinMovimientos();
   static QString TextoMontoCero();
   static QString TextoMontoMayor(const Monto& monto, const Monto& restante);
-  static QString TextoPendientesIntercaladas();
 
  private:
   void olvidarOrden();

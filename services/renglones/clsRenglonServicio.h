@@ -225,6 +225,15 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   // nuevo: the line's row was just inserted, so it has no rows of its own.
   bool escribirInsumos(clsDB& db, typeLineaServicio& l, bool nuevo);
   bool escribirCuotas(clsDB& db, typeLineaServicio& l, bool nuevo);
+  // A stored instalment row as the save finds it, by its number.
+  struct FilaCuotaGuardada {
+    qint32 clave = 0, idVenta = 0, idMovimientoCuenta = 0;
+    bool cubierta = false;
+  };
+  // Moves the stored rows (and their servers) to the numbers the plan
+  // gives them, when it gives any another one; existentes becomes the rows
+  // by their new numbers.
+  bool moverCuotas(clsDB& db, const typeLineaServicio& l, qint32 n, std::map<qint32, FilaCuotaGuardada>& existentes);
   bool escribirPersonal(clsDB& db, const typeLineaServicio& l, bool nuevo);
   // The cost columns of each instalment: base, card fee, supplies, labour,
   // total and share.
@@ -378,13 +387,22 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   // --- Instalment payments (clsRenglonServicio_Cuotas.cpp).
  public:
   // Re-splits what line IDRenglon still owes (its instalments with neither
-  // sale, advance nor cover, which must be the plan's last ones) into one
-  // instalment of MontoPago and, when something remains, one of the rest;
+  // sale, advance nor cover) into one instalment of MontoPago and, when
+  // something remains, one of the rest (RepartirRestante);
   // PunteroNuevaCuota (in: the instalment chosen) becomes the index of the
   // one of MontoPago. Memory only: the payment that takes the instalment
   // stores the plan with itself (GuardarPagoCuota), or GuardarPlanRenglon
   // stores it alone. The refusals are told.
   bool ReorganizarRestante(qint32 IDRenglon, const Monto& MontoPago, qint32& PunteroNuevaCuota);
+  // The re-split itself, on a plan whose pending instalments owe more than
+  // `pago` or as much: they all give way to one instalment of `pago`, due
+  // on the latest date they had, and, when something is left, one of the
+  // rest one month later, both after the paid and covered instalments,
+  // which keep their order (each new one takes the stored row of a pending
+  // one it replaces). A pending initial payment stays the initial payment.
+  // Returns the index of the instalment of `pago`; -1 (plan unchanged) when
+  // nothing is pending.
+  static qint32 RepartirRestante(std::vector<typeCuotaServicio>& cuotas, const Monto& pago);
   // Inside db's open transaction (the caller moved the order's stamp): the
   // line as memory holds it (its re-split included) and, on its instalment
   // `cuota`, the advance idMovimientoCuenta that paid it, only while the
@@ -405,7 +423,6 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   static bool ActualizarIndicadoresPagos(clsDB& db, qint32 idOrden);
   static QString TextoMontoPagoCero();
   static QString TextoMontoPagoMayor(const Monto& monto, const Monto& restante);
-  static QString TextoPendientesIntercaladas();
   static QString TextoCuotaYaPagada();
 
  private:

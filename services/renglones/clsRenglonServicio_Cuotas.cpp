@@ -22,13 +22,52 @@ QString clsRenglonServicio::TextoMontoPagoMayor(const Monto& monto, const Monto&
          FormatoMonedaLV(restante).mid(1) + u')';
 }
 
-QString clsRenglonServicio::TextoPendientesIntercaladas() {
-  return QStringLiteral("Este servicio tiene cuotas pagadas o cubiertas después de sus cuotas pendientes; no se "
-                        "puede reorganizar lo que resta por pagar");
-}
-
 QString clsRenglonServicio::TextoCuotaYaPagada() {
   return QStringLiteral("Esta cuota ya tiene un pago registrado desde otra estación.");
+}
+
+qint32 clsRenglonServicio::RepartirRestante(std::vector<typeCuotaServicio>& cuotas, const Monto& pago) {
+  std::vector<size_t> pendientes;
+  Monto bruto, neto;
+  QDateTime fecha;
+  for (size_t i = 0; i < cuotas.size(); ++i) {
+    if (!pendiente(cuotas[i])) continue;
+    pendientes.push_back(i);
+    bruto += cuotas[i].MontoCuotaMasImpuesto;
+    neto += cuotas[i].MontoCuota;
+    if (!fecha.isValid() || cuotas[i].FechaVencimiento > fecha) fecha = cuotas[i].FechaVencimiento;
+  }
+  if (pendientes.empty()) return -1;
+  const auto nueva = [&](size_t k) {
+    typeCuotaServicio c = k < pendientes.size() ? cuotas[pendientes[k]] : typeCuotaServicio();
+    c.idVenta = c.idMovimientoCuenta = c.idClave = 0;
+    c.Clave.clear();
+    c.AdelantoPagadoConTDC = false;
+    c.CostoDeducibleTDC = Monto();
+    return c;
+  };
+  typeCuotaServicio a = nueva(0);
+  a.MontoCuotaMasImpuesto = pago;
+  // The share before tax in the same proportion; the rest takes what is
+  // left, so the line's totals stay exact.
+  a.MontoCuota = bruto.esCero() ? pago : (neto * pago / bruto).redondear(4);
+  a.FechaVencimiento = fecha;
+  std::vector<typeCuotaServicio> nuevas;
+  const bool inicial = pendientes.front() == 0;
+  if (inicial) nuevas.push_back(a);
+  for (const typeCuotaServicio& c : cuotas)
+    if (!pendiente(c)) nuevas.push_back(c);
+  if (!inicial) nuevas.push_back(a);
+  const qint32 indice = inicial ? 0 : static_cast<qint32>(nuevas.size()) - 1;
+  if (pago < bruto) {
+    typeCuotaServicio b = nueva(1);
+    b.MontoCuotaMasImpuesto = bruto - pago;
+    b.MontoCuota = neto - a.MontoCuota;
+    b.FechaVencimiento = fecha.addMonths(1);
+    nuevas.push_back(b);
+  }
+  cuotas = std::move(nuevas);
+  return indice;
 }
 
 bool clsRenglonServicio::ReorganizarRestante(qint32 IDRenglon, const Monto& MontoPago, qint32& PunteroNuevaCuota) {
@@ -38,54 +77,25 @@ bool clsRenglonServicio::ReorganizarRestante(qint32 IDRenglon, const Monto& Mont
   typeLineaServicio l = linea(IDRenglon);
   typeFinanciamientoServicio& f = l.Financiamiento;
   std::vector<typeCuotaServicio>& cuotas = f.Cuotas;
-  // What is owed is the plan's tail: the paid and covered instalments keep
-  // their places, which the sales, receipts and covers that name them use.
-  size_t primera = cuotas.size();
-  Monto restante, netoRestante;
-  for (size_t i = 0; i < cuotas.size(); ++i) {
-    const Monto m = i == 0 ? f.MontoInicial : cuotas[i].MontoCuotaMasImpuesto;
-    if (pendiente(cuotas[i])) {
-      if (primera == cuotas.size()) primera = i;
-      restante += m;
-      netoRestante += cuotas[i].MontoCuota;
-    } else if (primera != cuotas.size()) {
-      return avisar(TextoPendientesIntercaladas());
+  // The initial payment owes what the plan says of it.
+  if (!cuotas.empty() && pendiente(cuotas[0])) cuotas[0].MontoCuotaMasImpuesto = f.MontoInicial;
+  Monto restante;
+  bool hay = false;
+  for (const typeCuotaServicio& c : cuotas)
+    if (pendiente(c)) {
+      hay = true;
+      restante += c.MontoCuotaMasImpuesto;
     }
-  }
-  if (primera == cuotas.size()) return avisar(TextoMontoPagoMayor(MontoPago, Monto()));
+  if (!hay) return avisar(TextoMontoPagoMayor(MontoPago, Monto()));
   if (MontoPago > restante) {
     motivo_ = TextoMontoPagoMayor(MontoPago, restante);
     ServicioMensajes::MsgBox(motivo_, vb::Exclamation, QStringLiteral("No se puede continuar"));
     return false;
   }
-  std::vector<typeCuotaServicio> nuevas(cuotas.begin(), cuotas.begin() + static_cast<std::ptrdiff_t>(primera));
-  // The latest due date of what is owed: the instalment to pay now falls
-  // on it, and what is left one month later.
-  QDateTime fecha;
-  for (size_t i = primera; i < cuotas.size(); ++i)
-    if (!fecha.isValid() || cuotas[i].FechaVencimiento > fecha) fecha = cuotas[i].FechaVencimiento;
-  typeCuotaServicio a = cuotas[primera];
-  a.FechaVencimiento = fecha;
-  a.MontoCuotaMasImpuesto = MontoPago;
-  // The share before tax in the same proportion; the rest takes what is
-  // left, so the line's totals stay exact.
-  a.MontoCuota = restante.esCero() ? MontoPago : (netoRestante * MontoPago / restante).redondear(4);
-  nuevas.push_back(a);
-  const qint32 indice = static_cast<qint32>(nuevas.size()) - 1;
-  if (MontoPago < restante) {
-    typeCuotaServicio b = primera + 1 < cuotas.size() ? cuotas[primera + 1] : typeCuotaServicio();
-    b.idVenta = b.idMovimientoCuenta = b.idClave = 0;
-    b.Clave.clear();
-    b.AdelantoPagadoConTDC = false;
-    b.MontoCuotaMasImpuesto = restante - MontoPago;
-    b.MontoCuota = netoRestante - a.MontoCuota;
-    b.FechaVencimiento = fecha.addMonths(1);
-    nuevas.push_back(b);
-  }
-  cuotas = std::move(nuevas);
+  const qint32 indice = RepartirRestante(cuotas, MontoPago);
   if (indice == 0) {
     f.MontoInicial = MontoPago;
-    f.FechaInicial = a.FechaVencimiento;
+    f.FechaInicial = cuotas[0].FechaVencimiento;
   }
   f.MontoRestante = f.MontoTotal - f.MontoInicial;
   linea(IDRenglon) = std::move(l);

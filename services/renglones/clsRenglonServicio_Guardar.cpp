@@ -354,6 +354,62 @@ bool clsRenglonServicio::escribirInsumos(clsDB& db, typeLineaServicio& l, bool n
   return true;
 }
 
+bool clsRenglonServicio::moverCuotas(clsDB& db, const typeLineaServicio& l, qint32 n,
+                                     std::map<qint32, FilaCuotaGuardada>& existentes) {
+  // Where the plan puts each stored row it still holds (a re-split keeps
+  // the paid and covered instalments and moves them ahead of the new ones).
+  std::map<qint32, qint32> destino;
+  for (qint32 k = 0; k <= n; ++k) {
+    const qint32 clave = l.Financiamiento.Cuotas[static_cast<size_t>(k)].idFila;
+    if (clave > 0) destino[clave] = k;
+  }
+  bool mover = false;
+  for (const auto& [k, fila] : existentes) {
+    const auto d = destino.find(fila.clave);
+    if (d != destino.end() && d->second != k) mover = true;
+  }
+  if (!mover) return true;
+  // A row moves with its servers, whose commissions name its number. The
+  // rows the plan no longer holds go first (never a paid or covered one),
+  // then the others move out of the way and on to their places: numbers
+  // are unique within the line.
+  const QString personal = QStringLiteral(
+      "UPDATE OrdenServiciosDetallePersonal SET idCuota = ? WHERE idOrdenServicioDetalle = ? AND idCuota = ?");
+  const QString cuota = QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idCuota = ? WHERE "
+                                       "OrdenServiciosDetalleCuotas = ?");
+  std::map<qint32, FilaCuotaGuardada> movidas;
+  for (const auto& [k, fila] : existentes) {
+    const auto d = destino.find(fila.clave);
+    if (d != destino.end()) continue;
+    if (fila.idVenta != 0 || fila.idMovimientoCuenta != 0 || fila.cubierta)
+      return fallo(QStringLiteral("La cuota ") + QString::number(k) + QStringLiteral(" del servicio ") + l.idItem +
+                   QStringLiteral(" está pagada o cubierta y no se puede quitar."));
+    if (!ejecutar(db, QStringLiteral("DELETE FROM OrdenServiciosDetallePersonal WHERE idOrdenServicioDetalle = ? AND "
+                                     "idCuota = ?"),
+                  {l.idOrdenServicioDetalle, k}) ||
+        !ejecutar(db, QStringLiteral("DELETE FROM OrdenServiciosDetalleCuotas WHERE OrdenServiciosDetalleCuotas = ?"),
+                  {fila.clave}))
+      return fallo(QStringLiteral("No se pudo quitar una cuota: ") + db.UltimoError().text());
+  }
+  for (const auto& [k, fila] : existentes) {
+    const auto d = destino.find(fila.clave);
+    if (d == destino.end()) continue;
+    movidas[d->second] = fila;
+    if (d->second == k) continue;
+    if (!ejecutar(db, cuota, {-1 - k, fila.clave}) || !ejecutar(db, personal, {-1 - k, l.idOrdenServicioDetalle, k}))
+      return fallo(QStringLiteral("No se pudo mover una cuota: ") + db.UltimoError().text());
+  }
+  for (const auto& [k, fila] : existentes) {
+    const auto d = destino.find(fila.clave);
+    if (d == destino.end() || d->second == k) continue;
+    if (!ejecutar(db, cuota, {d->second, fila.clave}) ||
+        !ejecutar(db, personal, {d->second, l.idOrdenServicioDetalle, -1 - k}))
+      return fallo(QStringLiteral("No se pudo mover una cuota: ") + db.UltimoError().text());
+  }
+  existentes = std::move(movidas);
+  return true;
+}
+
 bool clsRenglonServicio::escribirCuotas(clsDB& db, typeLineaServicio& l, bool nuevo) {
   if (!paso(Paso::Cuotas)) return false;
   clsRecordset rs;
@@ -371,11 +427,7 @@ bool clsRenglonServicio::escribirCuotas(clsDB& db, typeLineaServicio& l, bool nu
                                           "C.idOrdenServicioDetalle = ? ORDER BY C.idCuota"),
                        {l.idOrdenServicioDetalle}))
     return fallo(QStringLiteral("No se pudieron leer las cuotas del renglón: ") + db.UltimoError().text());
-  struct Fila {
-    qint32 clave, idVenta, idMovimientoCuenta;
-    bool cubierta;
-  };
-  std::map<qint32, Fila> existentes;
+  std::map<qint32, FilaCuotaGuardada> existentes;
   for (; !rs.Eof(); rs.MoveNext())
     existentes[rs.Entero(QStringLiteral("idCuota"))] = {rs.Entero(QStringLiteral("OrdenServiciosDetalleCuotas")),
                                                         rs.Entero(QStringLiteral("idVenta")),
@@ -383,6 +435,7 @@ bool clsRenglonServicio::escribirCuotas(clsDB& db, typeLineaServicio& l, bool nu
                                                         rs.Entero(QStringLiteral("Cubierta")) != 0};
   typeFinanciamientoServicio& f = l.Financiamiento;
   const qint32 n = l.EsServicio() ? f.NumeroCuotas() : -1;
+  if (!moverCuotas(db, l, n, existentes)) return false;
   for (const auto& [k, fila] : existentes) {
     if (k <= n) continue;
     // A paid or covered instalment is never dropped by a new plan.

@@ -296,8 +296,8 @@ TEST_P(PagoCuotas, LaFacturaDeOtroMontoGuardaLaReorganizacionSoloSiSeVende) {
 
 // The collection on its own: an advance stored on an instalment moves the
 // order's stamp, so a collection loaded before refuses; a plan whose paid
-// instalments lie after pending ones is not re-split.
-TEST_P(PagoCuotas, LaColeccionGuardaElAbonoBajoElSelloYNoReorganizaIntercaladas) {
+// instalment lies after pending ones is re-split around it.
+TEST_P(PagoCuotas, LaColeccionGuardaElAbonoBajoElSelloYReorganizaIntercaladas) {
   auto a = ventanaEn(db_);
   auto b = ventanaEn(estacion_);
   sql(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, Monto, Valido) VALUES ('CXCOBRAR', 'CLI1', "
@@ -313,14 +313,56 @@ TEST_P(PagoCuotas, LaColeccionGuardaElAbonoBajoElSelloYNoReorganizaIntercaladas)
   EXPECT_FALSE(b->renglones.ActualizarPagoCuotas(1, 1, m, false));
   EXPECT_EQ(cuotas(), tras);
 
-  // Instalment 2 paid, 0 and 1 pending: nothing to re-split at the tail.
+  // Instalment 2 paid, 0 and 1 pending: the paid one is kept, the two
+  // pending ones give way to the 30 paid now (the initial payment, due on
+  // the later of their dates) and the rest a month later, after it.
+  // A server on every instalment, whose commissions go by its number.
+  sql(QStringLiteral("INSERT INTO Personal (idPersonal, Nombre) VALUES ('SRV1', 'SERVIDOR')"));
+  for (int k = 0; k < 3; ++k)
+    sql(QStringLiteral("INSERT INTO OrdenServiciosDetallePersonal (idOrdenServicioDetalle, idCuota, idPersonal, "
+                       "EsPrimerPersonal) VALUES (%1, %2, 'SRV1', %3)")
+            .arg(detalle_)
+            .arg(k)
+            .arg(k == 0 ? 1 : 0));
   auto c = ventanaEn(db_);
   qint32 puntero = 1;
   mensajes_.limpiar();
-  EXPECT_FALSE(c->renglones.ReorganizarRestante(1, Monto(30), puntero));
-  EXPECT_TRUE(dicho(clsRenglonServicio::TextoPendientesIntercaladas()));
+  ASSERT_TRUE(c->renglones.ReorganizarRestante(1, Monto(30), puntero)) << c->renglones.Motivo().toStdString();
+  EXPECT_EQ(puntero, 0);
   EXPECT_EQ(c->renglones.Linea(1)->Financiamiento.NumeroCuotas(), 2);
-  EXPECT_EQ(cuotas(), tras);
+  EXPECT_EQ(cuotas(), tras) << "memory only until stored";
+  // Stored, the paid row moves with its advance, its key and its servers.
+  const QString clavePagada = valor(QStringLiteral("SELECT OrdenServiciosDetalleCuotas FROM OrdenServiciosDetalleCuotas "
+                                                   "WHERE idOrdenServicioDetalle = %1 AND idCuota = 2")
+                                        .arg(detalle_))
+                                  .toString();
+  const QStringList servidores = filas(QStringLiteral("SELECT idOrdenServicioDetallePersonal FROM "
+                                                      "OrdenServiciosDetallePersonal WHERE idOrdenServicioDetalle = %1 "
+                                                      "AND idCuota = 2 ORDER BY idOrdenServicioDetallePersonal")
+                                           .arg(detalle_));
+  ASSERT_EQ(servidores.size(), 1);
+  ASSERT_TRUE(c->renglones.GuardarPlanRenglon(1)) << c->renglones.Motivo().toStdString();
+  EXPECT_EQ(cuotas(), (QStringList{QStringLiteral("0|30|NULL|NULL"), QStringLiteral("1|100|NULL|%1").arg(m),
+                                   QStringLiteral("2|170|NULL|NULL")}));
+  EXPECT_EQ(valor(QStringLiteral("SELECT idCuota FROM OrdenServiciosDetalleCuotas WHERE OrdenServiciosDetalleCuotas = "
+                                 "%1")
+                      .arg(clavePagada))
+                .toInt(),
+            1);
+  EXPECT_EQ(filas(QStringLiteral("SELECT idOrdenServicioDetallePersonal FROM OrdenServiciosDetallePersonal WHERE "
+                                 "idOrdenServicioDetalle = %1 AND idCuota = 1 ORDER BY idOrdenServicioDetallePersonal")
+                      .arg(detalle_)),
+            servidores);
+  const QStringList fechas = filas(QStringLiteral("SELECT idCuota, FechaVencimiento FROM OrdenServiciosDetalleCuotas "
+                                                  "WHERE idOrdenServicioDetalle = %1 ORDER BY idCuota")
+                                       .arg(detalle_));
+  ASSERT_EQ(fechas.size(), 3);
+  EXPECT_TRUE(fechas[0].contains(QStringLiteral("2026-06-04"))) << fechas[0].toStdString();
+  EXPECT_TRUE(fechas[2].contains(QStringLiteral("2026-07-04"))) << fechas[2].toStdString();
+  // Read again, the plan is the one stored.
+  auto d = ventanaEn(db_);
+  EXPECT_EQ(d->renglones.Linea(1)->Financiamiento.Cuotas[1].idMovimientoCuenta, m);
+  EXPECT_EQ(d->renglones.Linea(1)->Financiamiento.MontoInicial, Monto(30));
 }
 
 // Before anything is asked: an instalment already settled, another tab,

@@ -232,10 +232,14 @@ TEST_P(SelectorCuotas, ReorganizarLoQueResta) {
       {"más que lo que resta", nullptr, 3, "290.01", false, 3, plan,
        SelectorCuotasServicio::TextoMontoMayor(*Monto::leerInvariante(u"290.01"), Monto(290))},
       {"una cuota ya pagada", nullptr, 1, "100", false, 1, plan, {}},
+      // The covered one is kept ahead of the new ones, its cover with it.
       {"pendiente antes de una cubierta",
        "UPDATE AseguradorasClaves SET idCuota = (SELECT OrdenServiciosDetalleCuotas FROM OrdenServiciosDetalleCuotas "
        "WHERE idOrdenServicioDetalle = %1 AND idCuota = 3) WHERE idClave = 31",
-       2, "100", false, 2, plan, SelectorCuotasServicio::TextoPendientesIntercaladas()},
+       2, "100", true, 3,
+       {"0|290|250|7|NULL", "1|290|250|NULL|9", "2|290|250|NULL|NULL", "3|100|86.2069|NULL|NULL",
+        "4|190|163.7931|NULL|NULL"},
+       {}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -251,6 +255,12 @@ TEST_P(SelectorCuotas, ReorganizarLoQueResta) {
     EXPECT_EQ(cuota, c.nueva);
     EXPECT_EQ(plan_(), c.cuotas);
     if (!c.mensaje.isEmpty()) EXPECT_TRUE(dicho(c.mensaje));
+    // The insurer's cover stays on the instalment it covers.
+    if (c.ok && c.antes && QString::fromUtf8(c.antes).startsWith(QStringLiteral("UPDATE AseguradorasClaves")))
+      EXPECT_EQ(valor(QStringLiteral("SELECT C.idCuota FROM AseguradorasClaves A INNER JOIN OrdenServiciosDetalleCuotas "
+                                     "C ON C.OrdenServiciosDetalleCuotas = A.idCuota WHERE A.idClave = 31"))
+                    .toInt(),
+                2);
     // A plan stored moves the order's stamp; a refused one writes nothing.
     EXPECT_EQ(valor(QStringLiteral("SELECT RWVS FROM OrdenServicios WHERE idOrden = %1").arg(ordenA_)).toLongLong(),
               sello + (c.ok ? 1 : 0));
@@ -318,15 +328,24 @@ TEST_P(SelectorCuotas, ReorganizarQueFallaEnCualquierPasoNoEscribeNada) {
     bool dosPendientes;  // instalments 2 and 3 owed, made one: a row goes
     qint32 cuota;
     qint32 monto;
+    bool intercalada = false;  // 2 owed before 3 covered: the rows move
   };
   const Caso casos[] = {{P::Orden, false, 3, 100},      {P::Renglon, false, 3, 100},
                         {P::Insumos, false, 3, 100},    {P::Cuotas, false, 3, 100},
                         {P::Personal, false, 3, 100},   {P::Costos, false, 3, 100},
-                        {P::Instalacion, false, 3, 100}, {P::Cuotas, true, 2, 580}};
+                        {P::Instalacion, false, 3, 100}, {P::Cuotas, true, 2, 580},
+                        {P::Cuotas, false, 2, 100, true}, {P::Personal, false, 2, 100, true},
+                        {P::Costos, false, 2, 100, true}, {P::Instalacion, false, 2, 100, true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(static_cast<int>(c.paso));
+    SCOPED_TRACE(c.intercalada);
     reponerPlan();
     if (c.dosPendientes) sql("DELETE FROM AseguradorasClaves WHERE idClave = 31");
+    if (c.intercalada)
+      sql(QStringLiteral("UPDATE AseguradorasClaves SET idCuota = (SELECT OrdenServiciosDetalleCuotas FROM "
+                         "OrdenServiciosDetalleCuotas WHERE idOrdenServicioDetalle = %1 AND idCuota = 3) WHERE "
+                         "idClave = 31")
+              .arg(reparacion_));
     mensajes_.limpiar();
     const QStringList antes = huella();
     SelectorCuotasServicio s = selector();

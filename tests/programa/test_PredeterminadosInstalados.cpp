@@ -14,6 +14,13 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cxxabi.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <type_traits>
+#include <typeinfo>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,8 +33,10 @@
 #include "ILectorBarras.h"
 #include "ISeleccionCuentaPlan.h"
 #include "ISerialesChequeo.h"
+#include "InstalacionSobre.h"
 #include "LectorHuellas.h"
 #include "LectoresIdentificacion.h"
+#include "HistorialRegistro.h"
 #include "ObservadorRespaldos.h"
 #include "ProgramaDePrueba.h"
 #include "SeleccionItemBotonera.h"
@@ -70,6 +79,84 @@
 #include "ServiciosTags.h"
 #include "ServiciosVentanasModulos.h"
 #include "clinica/ui/VentanasModulosClinica.h"
+#include "IVentanasImagenes.h"
+#include "ServiciosCaptcha.h"
+#include "almacen/IComandas.h"
+#include "balanza/IDialogosBalanza.h"
+#include "bancos/IDialogoMovimientoBanco.h"
+#include "busqueda/ServiciosBusquedaTouch.h"
+#include "caja/IConciliacionCaja.h"
+#include "caja/IReportesCierre.h"
+#include "cfdi/IEmisionFacturaCFDI.h"
+#include "cfdi/IFolioCFDI.h"
+#include "cfdi/ITimbradoCFDI.h"
+#include "cobros/IVentanasCobro.h"
+#include "cola/IImpresionVentaCola.h"
+#include "comunes/IVentanasVenta.h"
+#include "correlativos/IPedirCorrelativo.h"
+#include "cuentas/CambiosMovimientoCuenta.h"
+#include "cuentas/IActualizacionSaldosCuenta.h"
+#include "cuentas/IComprasCuenta.h"
+#include "cuentas/IDescuentoProntoPagoMovimiento.h"
+#include "cuentas/IOperacionesEstadoCuenta.h"
+#include "cuentas/ITrasPagoCuenta.h"
+#include "cuentas/IVentanasPagoCuenta.h"
+#include "cuentas/SaldosCuentas.h"
+#include "documentos/IRutasEmisionFactura.h"
+#include "engine/TablasTemporalesReporte.h"
+#include "engine/VentanasReportes.h"
+#include "identity/ServiciosConsultaIdentidad.h"
+#include "impresora/IColaImpresionFiscal.h"
+#include "items/IParametrosServicioItem.h"
+#include "lineas/IConsultasRenglon.h"
+#include "mercancia/SerialesMercancia.h"
+#include "numeracion/IRegistroDocumentoAsignado.h"
+#include "ordenes/ICoberturaCuotaServicio.h"
+#include "ordenes/IEstimacionComisionServicio.h"
+#include "ordenes/IFabricaRenglonesOrdenServicio.h"
+#include "ordenes/IHistoriaPaciente.h"
+#include "ordenes/IHistorialClinico.h"
+#include "ordenes/IVentanaGiros.h"
+#include "ordenes/IVentanaPaciente.h"
+#include "pagos/ILectorChequePago.h"
+#include "pagos/IMovimientosBancoPago.h"
+#include "perifericos/ServiciosPuertosOPOS.h"
+#include "posteo/ICobroPosteoVenta.h"
+#include "precios/ISelectorPrecio.h"
+#include "precios/ServiciosPrecioRenglonServicio.h"
+#include "preguntas/IDialogosVenta.h"
+#include "renglones/IDescriptorServicio.h"
+#include "renglones/IEditorInsumosServicio.h"
+#include "renglones/IEditorLineaServicio.h"
+#include "renglones/IOpcionesInstalacion.h"
+#include "renglones/ITasaDeducibleTarjeta.h"
+#include "reportes/IDialogosReportesFiscales.h"
+#include "reportes/IImpresoraNoFiscalCaja.h"
+#include "reportes/IReportesExpreso.h"
+#include "reportes/IVistaTextoCaja.h"
+#include "restaurante/ICuentasRestaurant.h"
+#include "restaurante/IImpresoraComandas.h"
+#include "restaurante/IProformaFiscal.h"
+#include "restaurante/IVentanasRestaurante.h"
+#include "seriales/IFabricaVentanaSeriales.h"
+#include "seriales/IFormularioDatosSerial.h"
+#include "servicios/IAlmacenSeriales.h"
+#include "servicios/IComisionesServicio.h"
+#include "servicios/IEditorRenglonServicio.h"
+#include "servicios/IFabricaRenglonSeriales.h"
+#include "servicios/IOrdenesServicio.h"
+#include "servicios/ISalidaInsumosOrdenVenta.h"
+#include "servicios/IVisorCliente.h"
+#include "servicios/IVisorEspera.h"
+#include "taxes/ICalculadoraRetencionISLR.h"
+#include "touch/IComprobantesCuentaPos03.h"
+#include "touch/IImagenesBotonera.h"
+#include "venta/ICobrosVenta.h"
+#include "venta/IPedidoWebVenta.h"
+#include "venta/IPosteoVenta.h"
+#include "venta/ServiciosValidacionVenta.h"
+#include "ventana/IContabilizacionBancosCaja.h"
+#include "web/ITiendaWeb.h"
 #include "typeCostoImportacion.h"
 
 namespace {
@@ -112,20 +199,84 @@ class Contexto {
   }
 
   // A member whose default answers a neutral value without a note: the
-  // installed class must run a body of its own for it.
+  // installed class must run a body of its own for it, and so must every
+  // link below it when it wraps the ones installed before.
   template <class I, class M>
   void propio(M I::*miembro) {
-    I& instalado = s<I>();
-    I predeterminado;
-    if (Destino(instalado, miembro) == Destino(predeterminado, miembro))
-      faltas << QStringLiteral("responde el cuerpo predeterminado de la interfaz");
+    const std::shared_ptr<I> p = RegistroServicios::instalado<I>();
+    if (!p) {
+      faltas << QStringLiteral("no hay servicio instalado");
+      return;
+    }
+    retenidos_.push_back(p);
+    if (EsPredeterminado(*p, miembro))
+      faltas << QStringLiteral("el servicio instalado (") + Clase(*p) +
+                    QStringLiteral(") responde con el cuerpo predeterminado de la interfaz");
+    for (const std::shared_ptr<I>& eslabon : HistorialRegistro::Vivos<I>()) {
+      if (eslabon == p || !EsPredeterminado(*eslabon, miembro)) continue;
+      const QString clase = Clase(*eslabon);
+      if (EslabonesAProposito().count((clase + QStringLiteral("::")).toStdString() + MiembroActual())) continue;
+      faltas << QStringLiteral("el eslabón ") + clase + QStringLiteral(" de la cadena instalada deja el cuerpo predeterminado");
+    }
   }
 
+  // The member a row checks, set by the run.
+  std::string miembro;
+  std::string MiembroActual() const { return miembro; }
+
+  // Links of an installed chain that leave a member to its default because
+  // a link above them answers it, with the link that does.
+  static const std::map<std::string, const char*>& EslabonesAProposito();
+
+ private:
+  template <class I>
+  static QString Clase(I& objeto) {
+    int estado = 0;
+    std::unique_ptr<char, void (*)(void*)> n(abi::__cxa_demangle(typeid(objeto).name(), nullptr, nullptr, &estado),
+                                             std::free);
+    return QString::fromLatin1(n ? n.get() : typeid(objeto).name());
+  }
+
+  // Whether the body objeto runs for miembro is the seam's own.
+  template <class I, class M>
+  bool EsPredeterminado(I& objeto, M I::*miembro) {
+    if constexpr (std::is_abstract_v<I>) {
+      // No object of the seam's own to compare with: the function's name
+      // tells whose body it is.
+      Dl_info info{};
+      if (!dladdr(Destino(objeto, miembro), &info) || !info.dli_sname) {
+        faltas << QStringLiteral("no se sabe qué cuerpo responde en ") + Clase(objeto);
+        return false;
+      }
+      int estado = 0;
+      std::unique_ptr<char, void (*)(void*)> legible(abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &estado),
+                                                     std::free);
+      const QString funcion = QString::fromLatin1(legible ? legible.get() : info.dli_sname);
+      std::unique_ptr<char, void (*)(void*)> clase(abi::__cxa_demangle(typeid(I).name(), nullptr, nullptr, &estado),
+                                                   std::free);
+      return clase && funcion.startsWith(QString::fromLatin1(clase.get()) + QStringLiteral("::"));
+    } else {
+      I predeterminado;
+      return Destino(objeto, miembro) == Destino(predeterminado, miembro);
+    }
+  }
+
+ public:
   void falta(const QString& texto) { faltas << texto; }
 
  private:
   std::vector<std::shared_ptr<void>> retenidos_;
 };
+
+const std::map<std::string, const char*>& Contexto::EslabonesAProposito() {
+  static const std::map<std::string, const char*> e{
+      {"OrdenesServicioVenta::SeleccionarCuotaServicio", "CuotasServicioVentaQt, the instalment window"},
+      {"ServiciosSincronizacionSQL::EjecutarProceso", "ServiciosSincronizacionVentana, the process window"},
+      {"ValidacionVentaAplicacion::ActualizarAbonadosVenta", "ServiciosValidacionVentaAbonados"},
+      {"ValidacionVentaAplicacion::EmitirDocumentoGarantia", "ValidacionVentaConGarantia"},
+  };
+  return e;
+}
 
 struct Llamada {
   const char* interfaz;
@@ -551,11 +702,249 @@ const std::vector<Llamada>& Llamadas() {
   return l;
 }
 
+// The same for the seams a floor offers the others: each default member of
+// an installed one has a body of the installed class's own.
+const std::vector<Llamada>& LlamadasPisos() {
+  static const std::vector<Llamada> l{
+      {"IComprobantesCuentaPos03", "ImprimirProforma", [](Contexto& c) { c.propio(&IComprobantesCuentaPos03::ImprimirProforma); }},
+      {"IComprobantesCuentaPos03", "ImprimirAnulacion", [](Contexto& c) { c.propio(&IComprobantesCuentaPos03::ImprimirAnulacion); }},
+      {"IParametrosServicioItem", "Disponible", [](Contexto& c) { c.propio(&IParametrosServicioItem::Disponible); }},
+      {"IParametrosServicioItem", "Mostrar", [](Contexto& c) { c.propio(&IParametrosServicioItem::Mostrar); }},
+      {"ISelectorPrecio", "Atendido", [](Contexto& c) { c.propio(&ISelectorPrecio::Atendido); }},
+      {"ISelectorPrecio", "Elegir", [](Contexto& c) { c.propio(&ISelectorPrecio::Elegir); }},
+      {"ISelectorPrecio", "PedirMonto", [](Contexto& c) { c.propio(&ISelectorPrecio::PedirMonto); }},
+      {"IDialogosBalanza", "LeerBalanza", [](Contexto& c) { c.propio(&IDialogosBalanza::LeerBalanza); }},
+      {"IDialogosBalanza", "PedirGramos", [](Contexto& c) { c.propio(&IDialogosBalanza::PedirGramos); }},
+      {"IDialogosBalanza", "PedirArea", [](Contexto& c) { c.propio(&IDialogosBalanza::PedirArea); }},
+      {"IEmisionFacturaCFDI", "EmitirFacturaDocumento", [](Contexto& c) { c.propio(&IEmisionFacturaCFDI::EmitirFacturaDocumento); }},
+      {"IFolioCFDI", "ObtenerCorrelativo", [](Contexto& c) { c.propio(&IFolioCFDI::ObtenerCorrelativo); }},
+      {"ITimbradoCFDI", "TimbrarCFDIDocumento", [](Contexto& c) { c.propio(&ITimbradoCFDI::TimbrarCFDIDocumento); }},
+      {"ITimbradoCFDI", "CancelarCFDIDocumento", [](Contexto& c) { c.propio(&ITimbradoCFDI::CancelarCFDIDocumento); }},
+      {"IImpresionVentaCola", "ConocerImpresora", [](Contexto& c) { c.propio(&IImpresionVentaCola::ConocerImpresora); }},
+      {"IPedirCorrelativo", "PedirCorrelativo", [](Contexto& c) { c.propio(&IPedirCorrelativo::PedirCorrelativo); }},
+      {"ServiciosConsultaIdentidad", "ConsultarNIT", [](Contexto& c) { c.propio(&ServiciosConsultaIdentidad::ConsultarNIT); }},
+      {"ServiciosConsultaIdentidad", "ConsultarRUC", [](Contexto& c) { c.propio(&ServiciosConsultaIdentidad::ConsultarRUC); }},
+      {"IColaImpresionFiscal", "EnviarDocumentoACola", [](Contexto& c) { c.propio(&IColaImpresionFiscal::EnviarDocumentoACola); }},
+      {"IRegistroDocumentoAsignado", "Preparar", [](Contexto& c) { c.propio(&IRegistroDocumentoAsignado::Preparar); }},
+      {"IRegistroDocumentoAsignado", "Registrar", [](Contexto& c) { c.propio(&IRegistroDocumentoAsignado::Registrar); }},
+      {"ServiciosPuertosOPOS", "Crear", [](Contexto& c) { c.propio(&ServiciosPuertosOPOS::Crear); }},
+      {"IDialogosReportesFiscales", "RangoFechas", [](Contexto& c) { c.propio(&IDialogosReportesFiscales::RangoFechas); }},
+      {"IDialogosReportesFiscales", "NumeroEntero", [](Contexto& c) { c.propio(&IDialogosReportesFiscales::NumeroEntero); }},
+      {"ICalculadoraRetencionISLR", "Calcular", [](Contexto& c) { c.propio(&ICalculadoraRetencionISLR::Calcular); }},
+      {"ServiciosBusquedaTouch", "CrearVentana", [](Contexto& c) { c.propio(&ServiciosBusquedaTouch::CrearVentana); }},
+      {"IVentanasImagenes", "FormularioImagen", [](Contexto& c) { c.propio(&IVentanasImagenes::FormularioImagen); }},
+      {"IVentanasImagenes", "FormExaminarImagen", [](Contexto& c) { c.propio(&IVentanasImagenes::FormExaminarImagen); }},
+      {"ServiciosCaptcha", "LeerCaptcha", [](Contexto& c) { c.propio(&ServiciosCaptcha::LeerCaptcha); }},
+      {"SerialesMercancia::Fabrica", "Crear", [](Contexto& c) { c.propio(&SerialesMercancia::Fabrica::Crear); }},
+      {"IFabricaVentanaSeriales", "Crear", [](Contexto& c) { c.propio(&IFabricaVentanaSeriales::Crear); }},
+      {"IFormularioDatosSerial", "Disponible", [](Contexto& c) { c.propio(&IFormularioDatosSerial::Disponible); }},
+      {"IFormularioDatosSerial", "Capturar", [](Contexto& c) { c.propio(&IFormularioDatosSerial::Capturar); }},
+      {"IDialogoMovimientoBanco", "Disponible", [](Contexto& c) { c.propio(&IDialogoMovimientoBanco::Disponible); }},
+      {"IDialogoMovimientoBanco", "Pedir", [](Contexto& c) { c.propio(&IDialogoMovimientoBanco::Pedir); }},
+      {"IConciliacionCaja", "Conciliar", [](Contexto& c) { c.propio(&IConciliacionCaja::Conciliar); }},
+      {"IReportesCierre", "TrasCerrar", [](Contexto& c) { c.propio(&IReportesCierre::TrasCerrar); }},
+      {"IEditorRetencionesCuenta", "Editar", [](Contexto& c) { c.propio(&IEditorRetencionesCuenta::Editar); }},
+      {"IActualizacionSaldosCuenta", "ActualizarSaldo", [](Contexto& c) { c.propio(&IActualizacionSaldosCuenta::ActualizarSaldo); }},
+      {"IComprasCuenta", "PuedeEliminarCompra", [](Contexto& c) { c.propio(&IComprasCuenta::PuedeEliminarCompra); }},
+      {"IComprasCuenta", "EliminarCompra", [](Contexto& c) { c.propio(&IComprasCuenta::EliminarCompra); }},
+      {"IDescuentoProntoPagoMovimiento", "SeleccionarDescuentoProntoPago", [](Contexto& c) { c.propio(&IDescuentoProntoPagoMovimiento::SeleccionarDescuentoProntoPago); }},
+      {"IOperacionesEstadoCuenta", "NuevaNota", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::NuevaNota); }},
+      {"IOperacionesEstadoCuenta", "Pagar", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::Pagar); }},
+      {"IOperacionesEstadoCuenta", "ReimprimirAnularPago", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::ReimprimirAnularPago); }},
+      {"IOperacionesEstadoCuenta", "EliminarMovimiento", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::EliminarMovimiento); }},
+      {"IOperacionesEstadoCuenta", "CambiarFechaVencimiento", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::CambiarFechaVencimiento); }},
+      {"IOperacionesEstadoCuenta", "CambiarConcepto", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::CambiarConcepto); }},
+      {"IOperacionesEstadoCuenta", "CambiarRetenciones", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::CambiarRetenciones); }},
+      {"IOperacionesEstadoCuenta", "AplicarProntoPago", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::AplicarProntoPago); }},
+      {"IOperacionesEstadoCuenta", "ImprimirMovimiento", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::ImprimirMovimiento); }},
+      {"IOperacionesEstadoCuenta", "MostrarDesgloseImpuesto", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::MostrarDesgloseImpuesto); }},
+      {"IOperacionesEstadoCuenta", "EmitirEstadoCuenta", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::EmitirEstadoCuenta); }},
+      {"IOperacionesEstadoCuenta", "PlanificacionCobranzas", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::PlanificacionCobranzas); }},
+      {"ITrasPagoCuenta", "PagoRealizado", [](Contexto& c) { c.propio(&ITrasPagoCuenta::PagoRealizado); }},
+      {"IVentanasPagoCuenta", "ElegirMovimiento", [](Contexto& c) { c.propio(&IVentanasPagoCuenta::ElegirMovimiento); }},
+      {"IVentanasPagoCuenta", "PedirMontoAPagar", [](Contexto& c) { c.propio(&IVentanasPagoCuenta::PedirMontoAPagar); }},
+      {"IImpresoraNoFiscalCaja", "Habilitada", [](Contexto& c) { c.propio(&IImpresoraNoFiscalCaja::Habilitada); }},
+      {"IImpresoraNoFiscalCaja", "Ancho", [](Contexto& c) { c.propio(&IImpresoraNoFiscalCaja::Ancho); }},
+      {"IImpresoraNoFiscalCaja", "ImprimirTextoNoFiscal", [](Contexto& c) { c.propio(&IImpresoraNoFiscalCaja::ImprimirTextoNoFiscal); }},
+      {"IReportesExpreso", "EnviarReporteExpreso", [](Contexto& c) { c.propio(&IReportesExpreso::EnviarReporteExpreso); }},
+      {"IVistaTextoCaja", "Mostrar", [](Contexto& c) { c.propio(&IVistaTextoCaja::Mostrar); }},
+      {"IContabilizacionBancosCaja", "Contabilizar", [](Contexto& c) { c.propio(&IContabilizacionBancosCaja::Contabilizar); }},
+      {"TablasTemporalesReporte", "NuevaInstancia", [](Contexto& c) { c.propio(&TablasTemporalesReporte::NuevaInstancia); }},
+      {"TablasTemporalesReporte", "Liberar", [](Contexto& c) { c.propio(&TablasTemporalesReporte::Liberar); }},
+      {"TablasTemporalesReporte", "Purgar", [](Contexto& c) { c.propio(&TablasTemporalesReporte::Purgar); }},
+      {"TablasTemporalesReporte", "rTemp_MovimientoInventarioSeriales", [](Contexto& c) { c.propio(&TablasTemporalesReporte::rTemp_MovimientoInventarioSeriales); }},
+      {"VentanasReportes", "PreguntarModoImpresion", [](Contexto& c) { c.propio(&VentanasReportes::PreguntarModoImpresion); }},
+      {"VentanasReportes", "MostrarVisor", [](Contexto& c) { c.propio(&VentanasReportes::MostrarVisor); }},
+      {"VentanasReportes", "VentanaOpciones", [](Contexto& c) { c.propio(&VentanasReportes::VentanaOpciones); }},
+      {"VentanasReportes", "Lanzador", [](Contexto& c) { c.propio(&VentanasReportes::Lanzador); }},
+      {"VentanasReportes", "Abrir", [](Contexto& c) { c.propio(&VentanasReportes::Abrir); }},
+      {"IComandas", "CrearComanda", [](Contexto& c) { c.propio(&IComandas::CrearComanda); }},
+      {"IComandas", "EstablecerNumeroRenglones", [](Contexto& c) { c.propio(&IComandas::EstablecerNumeroRenglones); }},
+      {"IComandas", "ImprimirComanda", [](Contexto& c) { c.propio(&IComandas::ImprimirComanda); }},
+      {"IComandas", "ImprimirComandasVenta", [](Contexto& c) { c.propio(&IComandas::ImprimirComandasVenta); }},
+      {"IComandas", "ReintentarPendientes", [](Contexto& c) { c.propio(&IComandas::ReintentarPendientes); }},
+      {"IVentanasCobro", "Disponible", [](Contexto& c) { c.propio(&IVentanasCobro::Disponible); }},
+      {"IVentanasCobro", "SoportaTouch", [](Contexto& c) { c.propio(&IVentanasCobro::SoportaTouch); }},
+      {"IVentanasCobro", "PosteoCredito", [](Contexto& c) { c.propio(&IVentanasCobro::PosteoCredito); }},
+      {"IVentanasCobro", "Efectivo", [](Contexto& c) { c.propio(&IVentanasCobro::Efectivo); }},
+      {"IVentanasCobro", "PrepararFormaDePago", [](Contexto& c) { c.propio(&IVentanasCobro::PrepararFormaDePago); }},
+      {"IVentanasCobro", "MostrarFormaDePago", [](Contexto& c) { c.propio(&IVentanasCobro::MostrarFormaDePago); }},
+      {"IVentanasCobro", "CargarPagosVenta", [](Contexto& c) { c.propio(&IVentanasCobro::CargarPagosVenta); }},
+      {"IVentanasCobro", "DatosTransferencia", [](Contexto& c) { c.propio(&IVentanasCobro::DatosTransferencia); }},
+      {"IVentanasCobro", "AccionDespuesDeGuardar", [](Contexto& c) { c.propio(&IVentanasCobro::AccionDespuesDeGuardar); }},
+      {"IVentanasVenta", "MostrarEstadoDeCuentaVenta", [](Contexto& c) { c.propio(&IVentanasVenta::MostrarEstadoDeCuentaVenta); }},
+      {"IVentanasVenta", "PedirCodigoBarras", [](Contexto& c) { c.propio(&IVentanasVenta::PedirCodigoBarras); }},
+      {"IVentanasVenta", "PedirComprobanteRetencionVenta", [](Contexto& c) { c.propio(&IVentanasVenta::PedirComprobanteRetencionVenta); }},
+      {"SaldosCuentas", "MarcarSaldoCliente", [](Contexto& c) { c.propio(&SaldosCuentas::MarcarSaldoCliente); }},
+      {"SaldosCuentas", "MarcarSaldoProveedor", [](Contexto& c) { c.propio(&SaldosCuentas::MarcarSaldoProveedor); }},
+      {"SaldosCuentas", "MarcarSaldoPersonal", [](Contexto& c) { c.propio(&SaldosCuentas::MarcarSaldoPersonal); }},
+      {"SaldosCuentas", "ActualizarSaldoCliente", [](Contexto& c) { c.propio(&SaldosCuentas::ActualizarSaldoCliente); }},
+      {"SaldosCuentas", "ActualizarSaldoProveedor", [](Contexto& c) { c.propio(&SaldosCuentas::ActualizarSaldoProveedor); }},
+      {"SaldosCuentas", "ActualizarSaldoPersonal", [](Contexto& c) { c.propio(&SaldosCuentas::ActualizarSaldoPersonal); }},
+      {"IRutasEmisionFactura", "ImpresoraFiscalHabilitada", [](Contexto& c) { c.propio(&IRutasEmisionFactura::ImpresoraFiscalHabilitada); }},
+      {"IRutasEmisionFactura", "ImprimirVentaFiscal", [](Contexto& c) { c.propio(&IRutasEmisionFactura::ImprimirVentaFiscal); }},
+      {"IRutasEmisionFactura", "ImprimirFacturaReporte", [](Contexto& c) { c.propio(&IRutasEmisionFactura::ImprimirFacturaReporte); }},
+      {"IRutasEmisionFactura", "ImprimirDocumentoReporte", [](Contexto& c) { c.propio(&IRutasEmisionFactura::ImprimirDocumentoReporte); }},
+      {"IConsultasRenglon", "ClaseImpuestoItem", [](Contexto& c) { c.propio(&IConsultasRenglon::ClaseImpuestoItem); }},
+      {"IConsultasRenglon", "EsServicio", [](Contexto& c) { c.propio(&IConsultasRenglon::EsServicio); }},
+      {"IConsultasRenglon", "CostoItem", [](Contexto& c) { c.propio(&IConsultasRenglon::CostoItem); }},
+      {"IConsultasRenglon", "CategoriaSerial", [](Contexto& c) { c.propio(&IConsultasRenglon::CategoriaSerial); }},
+      {"IConsultasRenglon", "ComponentesConSerial", [](Contexto& c) { c.propio(&IConsultasRenglon::ComponentesConSerial); }},
+      {"IConsultasRenglon", "DescripcionPatron", [](Contexto& c) { c.propio(&IConsultasRenglon::DescripcionPatron); }},
+      {"IEstimacionComisionServicio", "EstimarRenglon", [](Contexto& c) { c.propio(&IEstimacionComisionServicio::EstimarRenglon); }},
+      {"IFabricaRenglonesOrdenServicio", "Crear", [](Contexto& c) { c.propio(&IFabricaRenglonesOrdenServicio::Crear); }},
+      {"IHistoriaPaciente", "Solicitar", [](Contexto& c) { c.propio(&IHistoriaPaciente::Solicitar); }},
+      {"IVentanaGiros", "Disponible", [](Contexto& c) { c.propio(&IVentanaGiros::Disponible); }},
+      {"IVentanaGiros", "EstablecerGiros", [](Contexto& c) { c.propio(&IVentanaGiros::EstablecerGiros); }},
+      {"ILectorChequePago", "LeerMICRCheque", [](Contexto& c) { c.propio(&ILectorChequePago::LeerMICRCheque); }},
+      {"IMovimientosBancoPago", "Preparar", [](Contexto& c) { c.propio(&IMovimientosBancoPago::Preparar); }},
+      {"IMovimientosBancoPago", "Escribir", [](Contexto& c) { c.propio(&IMovimientosBancoPago::Escribir); }},
+      {"IMovimientosBancoPago", "Agregar", [](Contexto& c) { c.propio(&IMovimientosBancoPago::Agregar); }},
+      {"ICobroPosteoVenta", "PrepararCuentaPorCobrar", [](Contexto& c) { c.propio(&ICobroPosteoVenta::PrepararCuentaPorCobrar); }},
+      {"ICobroPosteoVenta", "RegistrarPagos", [](Contexto& c) { c.propio(&ICobroPosteoVenta::RegistrarPagos); }},
+      {"ICobroPosteoVenta", "RegistrarCuentaPorCobrar", [](Contexto& c) { c.propio(&ICobroPosteoVenta::RegistrarCuentaPorCobrar); }},
+      {"ICobroPosteoVenta", "DetallesPago", [](Contexto& c) { c.propio(&ICobroPosteoVenta::DetallesPago); }},
+      {"ServiciosPrecioRenglonServicio", "CambiarPrecioDesdeRenglonVentas", [](Contexto& c) { c.propio(&ServiciosPrecioRenglonServicio::CambiarPrecioDesdeRenglonVentas); }},
+      {"IDialogosVenta", "PedirDescuentoGlobal", [](Contexto& c) { c.propio(&IDialogosVenta::PedirDescuentoGlobal); }},
+      {"IDialogosVenta", "PedirMontoVenta", [](Contexto& c) { c.propio(&IDialogosVenta::PedirMontoVenta); }},
+      {"IDialogosVenta", "PedirDescuentoRenglon", [](Contexto& c) { c.propio(&IDialogosVenta::PedirDescuentoRenglon); }},
+      {"IDialogosVenta", "AvisoSonoro", [](Contexto& c) { c.propio(&IDialogosVenta::AvisoSonoro); }},
+      {"IDialogosVenta", "ElegirOpcionCompuesto", [](Contexto& c) { c.propio(&IDialogosVenta::ElegirOpcionCompuesto); }},
+      {"IDialogosVenta", "ElegirOpcionesMultiplesCompuesto", [](Contexto& c) { c.propio(&IDialogosVenta::ElegirOpcionesMultiplesCompuesto); }},
+      {"IDialogosVenta", "PedirRazonQuitar", [](Contexto& c) { c.propio(&IDialogosVenta::PedirRazonQuitar); }},
+      {"IDialogosVenta", "SeleccionarCategoriaRenglon", [](Contexto& c) { c.propio(&IDialogosVenta::SeleccionarCategoriaRenglon); }},
+      {"IDialogosVenta", "SeleccionarCuentaDestino", [](Contexto& c) { c.propio(&IDialogosVenta::SeleccionarCuentaDestino); }},
+      {"IDialogosVenta", "SeleccionarVariantePrincipal", [](Contexto& c) { c.propio(&IDialogosVenta::SeleccionarVariantePrincipal); }},
+      {"IDialogosVenta", "PedirVendedor", [](Contexto& c) { c.propio(&IDialogosVenta::PedirVendedor); }},
+      {"IDialogosVenta", "PedirMontoDocumento", [](Contexto& c) { c.propio(&IDialogosVenta::PedirMontoDocumento); }},
+      {"IDialogosVenta", "PedirFechaDocumento", [](Contexto& c) { c.propio(&IDialogosVenta::PedirFechaDocumento); }},
+      {"ICuentasRestaurant", "RecalcularCuenta", [](Contexto& c) { c.propio(&ICuentasRestaurant::RecalcularCuenta); }},
+      {"IImpresoraComandas", "Imprimir", [](Contexto& c) { c.propio(&IImpresoraComandas::Imprimir); }},
+      {"IProformaFiscal", "Habilitada", [](Contexto& c) { c.propio(&IProformaFiscal::Habilitada); }},
+      {"IProformaFiscal", "AnchoDNF", [](Contexto& c) { c.propio(&IProformaFiscal::AnchoDNF); }},
+      {"IProformaFiscal", "ImprimirNoFiscal", [](Contexto& c) { c.propio(&IProformaFiscal::ImprimirNoFiscal); }},
+      {"IVentanasRestaurante", "SeleccionarMesa", [](Contexto& c) { c.propio(&IVentanasRestaurante::SeleccionarMesa); }},
+      {"IVentanasRestaurante", "MostrarPuntoDeVentaTouch", [](Contexto& c) { c.propio(&IVentanasRestaurante::MostrarPuntoDeVentaTouch); }},
+      {"IAlmacenSeriales", "Disponible", [](Contexto& c) { c.propio(&IAlmacenSeriales::Disponible); }},
+      {"IAlmacenSeriales", "GuardarRenglonVenta", [](Contexto& c) { c.propio(&IAlmacenSeriales::GuardarRenglonVenta); }},
+      {"IAlmacenSeriales", "AdoptarGuardado", [](Contexto& c) { c.propio(&IAlmacenSeriales::AdoptarGuardado); }},
+      {"IAlmacenSeriales", "DescartarGuardado", [](Contexto& c) { c.propio(&IAlmacenSeriales::DescartarGuardado); }},
+      {"IAlmacenSeriales", "EmpezarCarga", [](Contexto& c) { c.propio(&IAlmacenSeriales::EmpezarCarga); }},
+      {"IAlmacenSeriales", "CargarRenglonVenta", [](Contexto& c) { c.propio(&IAlmacenSeriales::CargarRenglonVenta); }},
+      {"IAlmacenSeriales", "DeshacerCiclosVenta", [](Contexto& c) { c.propio(&IAlmacenSeriales::DeshacerCiclosVenta); }},
+      {"IAlmacenSeriales", "GuardarMovimiento", [](Contexto& c) { c.propio(&IAlmacenSeriales::GuardarMovimiento); }},
+      {"IAlmacenSeriales", "TrasladarDepositos", [](Contexto& c) { c.propio(&IAlmacenSeriales::TrasladarDepositos); }},
+      {"IComisionesServicio", "Costear", [](Contexto& c) { c.propio(&IComisionesServicio::Costear); }},
+      {"IEditorRenglonServicio", "NuevaColeccion", [](Contexto& c) { c.propio(&IEditorRenglonServicio::NuevaColeccion); }},
+      {"IEditorRenglonServicio", "Disponible", [](Contexto& c) { c.propio(&IEditorRenglonServicio::Disponible); }},
+      {"IEditorRenglonServicio", "Agregar", [](Contexto& c) { c.propio(&IEditorRenglonServicio::Agregar); }},
+      {"IEditorRenglonServicio", "Editar", [](Contexto& c) { c.propio(&IEditorRenglonServicio::Editar); }},
+      {"IEditorRenglonServicio", "Quitar", [](Contexto& c) { c.propio(&IEditorRenglonServicio::Quitar); }},
+      {"IEditorRenglonServicio", "EsCambioUnidad", [](Contexto& c) { c.propio(&IEditorRenglonServicio::EsCambioUnidad); }},
+      {"IEditorRenglonServicio", "DescripcionRenglonVenta", [](Contexto& c) { c.propio(&IEditorRenglonServicio::DescripcionRenglonVenta); }},
+      {"IEditorRenglonServicio", "Limpiar", [](Contexto& c) { c.propio(&IEditorRenglonServicio::Limpiar); }},
+      {"IEditorRenglonServicio", "Renglones", [](Contexto& c) { c.propio(&IEditorRenglonServicio::Renglones); }},
+      {"IEditorRenglonServicio", "EstablecerCliente", [](Contexto& c) { c.propio(&IEditorRenglonServicio::EstablecerCliente); }},
+      {"IEditorRenglonServicio", "PrepararValidacionDesdeVenta", [](Contexto& c) { c.propio(&IEditorRenglonServicio::PrepararValidacionDesdeVenta); }},
+      {"IEditorRenglonServicio", "ValidarServicios", [](Contexto& c) { c.propio(&IEditorRenglonServicio::ValidarServicios); }},
+      {"IEditorRenglonServicio", "MarcarVentaServiciosSalida", [](Contexto& c) { c.propio(&IEditorRenglonServicio::MarcarVentaServiciosSalida); }},
+      {"IEditorRenglonServicio", "ServiciosConfirmados", [](Contexto& c) { c.propio(&IEditorRenglonServicio::ServiciosConfirmados); }},
+      {"IEditorRenglonServicio", "ServiciosDescartados", [](Contexto& c) { c.propio(&IEditorRenglonServicio::ServiciosDescartados); }},
+      {"IFabricaRenglonSeriales", "Crear", [](Contexto& c) { c.propio(&IFabricaRenglonSeriales::Crear); }},
+      {"IOrdenesServicio", "CargarRenglones", [](Contexto& c) { c.propio(&IOrdenesServicio::CargarRenglones); }},
+      {"IOrdenesServicio", "SeleccionarCuotaServicio", [](Contexto& c) { c.propio(&IOrdenesServicio::SeleccionarCuotaServicio); }},
+      {"IOrdenesServicio", "CompletarRenglonServicio", [](Contexto& c) { c.propio(&IOrdenesServicio::CompletarRenglonServicio); }},
+      {"IOrdenesServicio", "PrecargarCliente", [](Contexto& c) { c.propio(&IOrdenesServicio::PrecargarCliente); }},
+      {"IOrdenesServicio", "RenglonesServicio", [](Contexto& c) { c.propio(&IOrdenesServicio::RenglonesServicio); }},
+      {"IOrdenesServicio", "MarcarVentaServiciosSalida", [](Contexto& c) { c.propio(&IOrdenesServicio::MarcarVentaServiciosSalida); }},
+      {"IOrdenesServicio", "InfoCuotaComisionDesdeRenglon", [](Contexto& c) { c.propio(&IOrdenesServicio::InfoCuotaComisionDesdeRenglon); }},
+      {"ISalidaInsumosOrdenVenta", "DarSalidaInsumosOrden", [](Contexto& c) { c.propio(&ISalidaInsumosOrdenVenta::DarSalidaInsumosOrden); }},
+      {"IVisorCliente", "EntradaItem", [](Contexto& c) { c.propio(&IVisorCliente::EntradaItem); }},
+      {"IVisorCliente", "EntradaPOS", [](Contexto& c) { c.propio(&IVisorCliente::EntradaPOS); }},
+      {"IVisorEspera", "VisorIdle", [](Contexto& c) { c.propio(&IVisorEspera::VisorIdle); }},
+      {"IImagenesBotonera", "PrepararImagenCache", [](Contexto& c) { c.propio(&IImagenesBotonera::PrepararImagenCache); }},
+      {"IImagenesBotonera", "NombreArchivoCache", [](Contexto& c) { c.propio(&IImagenesBotonera::NombreArchivoCache); }},
+      {"IImagenesBotonera", "ImagenGaleria", [](Contexto& c) { c.propio(&IImagenesBotonera::ImagenGaleria); }},
+      {"IImagenesBotonera", "SeleccionarGaleria", [](Contexto& c) { c.propio(&IImagenesBotonera::SeleccionarGaleria); }},
+      {"IImagenesBotonera", "ExaminarImagen", [](Contexto& c) { c.propio(&IImagenesBotonera::ExaminarImagen); }},
+      {"ICobrosVenta", "CajaAbierta", [](Contexto& c) { c.propio(&ICobrosVenta::CajaAbierta); }},
+      {"ICobrosVenta", "VentaTieneFacturaOCuenta", [](Contexto& c) { c.propio(&ICobrosVenta::VentaTieneFacturaOCuenta); }},
+      {"ICobrosVenta", "MontoPagadoVenta", [](Contexto& c) { c.propio(&ICobrosVenta::MontoPagadoVenta); }},
+      {"ICobrosVenta", "EditarRetencionIVA", [](Contexto& c) { c.propio(&ICobrosVenta::EditarRetencionIVA); }},
+      {"ICobrosVenta", "PrepararRetencionISLR", [](Contexto& c) { c.propio(&ICobrosVenta::PrepararRetencionISLR); }},
+      {"ICobrosVenta", "MostrarDesgloseImpuesto", [](Contexto& c) { c.propio(&ICobrosVenta::MostrarDesgloseImpuesto); }},
+      {"ICobrosVenta", "PedirMonto", [](Contexto& c) { c.propio(&ICobrosVenta::PedirMonto); }},
+      {"ICobrosVenta", "SolicitarFormaDePago", [](Contexto& c) { c.propio(&ICobrosVenta::SolicitarFormaDePago); }},
+      {"ICobrosVenta", "GuardarPagosVenta", [](Contexto& c) { c.propio(&ICobrosVenta::GuardarPagosVenta); }},
+      {"IPedidoWebVenta", "VerificarPedidoWebVenta", [](Contexto& c) { c.propio(&IPedidoWebVenta::VerificarPedidoWebVenta); }},
+      {"IPedidoWebVenta", "RegistrarPagosPedido", [](Contexto& c) { c.propio(&IPedidoWebVenta::RegistrarPagosPedido); }},
+      {"IPosteoVenta", "GuardarVenta", [](Contexto& c) { c.propio(&IPosteoVenta::GuardarVenta); }},
+      {"IPosteoVenta", "EliminarVenta", [](Contexto& c) { c.propio(&IPosteoVenta::EliminarVenta); }},
+      {"IPosteoVenta", "AnularMovimientosCaja", [](Contexto& c) { c.propio(&IPosteoVenta::AnularMovimientosCaja); }},
+      {"IPosteoVenta", "EliminarCuentaPorCobrar", [](Contexto& c) { c.propio(&IPosteoVenta::EliminarCuentaPorCobrar); }},
+      {"IPosteoVenta", "DocumentoFiscalAtendido", [](Contexto& c) { c.propio(&IPosteoVenta::DocumentoFiscalAtendido); }},
+      {"ServiciosValidacionVenta", "ClienteTieneEsquemaRetencion", [](Contexto& c) { c.propio(&ServiciosValidacionVenta::ClienteTieneEsquemaRetencion); }},
+      {"ServiciosValidacionVenta", "PrecioPorDebajoDelCostoOK", [](Contexto& c) { c.propio(&ServiciosValidacionVenta::PrecioPorDebajoDelCostoOK); }},
+      {"ServiciosValidacionVenta", "LoopSerialesValidados", [](Contexto& c) { c.propio(&ServiciosValidacionVenta::LoopSerialesValidados); }},
+      {"ServiciosValidacionVenta", "RefrescarTip", [](Contexto& c) { c.propio(&ServiciosValidacionVenta::RefrescarTip); }},
+      {"ServiciosValidacionVenta", "ActualizarAbonadosVenta", [](Contexto& c) { c.propio(&ServiciosValidacionVenta::ActualizarAbonadosVenta); }},
+      {"ServiciosValidacionVenta", "EmitirDocumentoGarantia", [](Contexto& c) { c.propio(&ServiciosValidacionVenta::EmitirDocumentoGarantia); }},
+      {"ServiciosValidacionVenta", "VentaDeDocumento", [](Contexto& c) { c.propio(&ServiciosValidacionVenta::VentaDeDocumento); }},
+      {"ServiciosValidacionVenta", "ImprimirFacturaVenta", [](Contexto& c) { c.propio(&ServiciosValidacionVenta::ImprimirFacturaVenta); }},
+      {"ITiendaWeb", "LeerPedido", [](Contexto& c) { c.propio(&ITiendaWeb::LeerPedido); }},
+      {"ITiendaWeb", "AplicarPagosPedido", [](Contexto& c) { c.propio(&ITiendaWeb::AplicarPagosPedido); }},
+      {"ICoberturaCuotaServicio", "AsignarClaveAseguradora", [](Contexto& c) { c.propio(&ICoberturaCuotaServicio::AsignarClaveAseguradora); }},
+      {"IHistorialClinico", "Mostrar", [](Contexto& c) { c.propio(&IHistorialClinico::Mostrar); }},
+      {"IVentanaPaciente", "Registrar", [](Contexto& c) { c.propio(&IVentanaPaciente::Registrar); }},
+      {"IDescriptorServicio", "Disponible", [](Contexto& c) { c.propio(&IDescriptorServicio::Disponible); }},
+      {"IDescriptorServicio", "PedirDescriptorServicio", [](Contexto& c) { c.propio(&IDescriptorServicio::PedirDescriptorServicio); }},
+      {"IEditorInsumosServicio", "Disponible", [](Contexto& c) { c.propio(&IEditorInsumosServicio::Disponible); }},
+      {"IEditorInsumosServicio", "Editar", [](Contexto& c) { c.propio(&IEditorInsumosServicio::Editar); }},
+      {"IEditorLineaServicio", "Disponible", [](Contexto& c) { c.propio(&IEditorLineaServicio::Disponible); }},
+      {"IEditorLineaServicio", "Editar", [](Contexto& c) { c.propio(&IEditorLineaServicio::Editar); }},
+      {"IEditorLineaServicio", "PedirAnotacion", [](Contexto& c) { c.propio(&IEditorLineaServicio::PedirAnotacion); }},
+      {"IOpcionesInstalacion", "TieneDefinicionInstalacion", [](Contexto& c) { c.propio(&IOpcionesInstalacion::TieneDefinicionInstalacion); }},
+      {"IOpcionesInstalacion", "PedirOpciones", [](Contexto& c) { c.propio(&IOpcionesInstalacion::PedirOpciones); }},
+      {"ITasaDeducibleTarjeta", "TasaDeducible", [](Contexto& c) { c.propio(&ITasaDeducibleTarjeta::TasaDeducible); }},
+  };
+  return l;
+}
+
 // Members of installed seams whose default is what the program wants.
 const std::map<std::string, const char*>& PredeterminadosAProposito() {
   static const std::map<std::string, const char*> p{
+      {"IDialogosReportesFiscales::MostrarTexto", "prints the report's text through the database's report engine"},
+      {"IDialogosReportesFiscales::Opciones", "the program's installed option prompt"},
       {"IClasificacionContable::Etiqueta", "joins the type and subtype the installed classification gives"},
       {"ServiciosCompania::SeleccionarCompaniaInventario", "the installed company picker, with no inventory of its own"},
+      {"ServiciosValidacionVenta::CajaRecibeEfectivo", "reads the workstation's cash box"},
+      {"ServiciosValidacionVenta::ConsultaVendedores", "reads the staff of the installation"},
+      {"ServiciosValidacionVenta::EstadoCaja", "asks the installed cash service"},
+      {"ServiciosValidacionVenta::ImprimirComandasVenta", "asks the installed kitchen tickets"},
+      {"ServiciosValidacionVenta::MontoPagadoVenta", "reads the sale's cash movements"},
+      {"ServiciosValidacionVenta::PedirEfectivo", "the payment entry's cash window"},
+      {"ServiciosValidacionVenta::RegistrarDocumentoVenta",
+       "a document number preset on a sale is registered by the sale's own posting, inside its transaction"},
       {"ServiciosReportes::EmulacionesTextoPlano", "asks the installed text printing service"},
       {"ServiciosSeguridad::CodigoCompania", "asks the installed company service"},
       {"ServiciosSeguridad::SedeCompania", "asks the installed company service"},
@@ -569,6 +958,7 @@ const std::map<std::string, const char*>& PredeterminadosAProposito() {
 // what stands in their place.
 const std::map<std::string, const char*>& SinInstalar() {
   static const std::map<std::string, const char*> s{
+      {"IAdquisicionPedidoVenta", "installed only where the customer web shop's address is set"},
       {"IImagenesOpciones", "made for each window by the installed FabricaImagenesOpciones"},
       {"IImpuesto", "the tax engine a window is handed; its defaults are for windows without one"},
       {"IInfoFiscalCliente", "made for each country by the installed ServiciosIdentidadFiscal"},
@@ -580,20 +970,49 @@ const std::map<std::string, const char*>& SinInstalar() {
   return s;
 }
 
-// "<class>::<member>" of every virtual member with a body in the seams'
-// headers, read from the sources.
-std::set<std::string> MiembrosConCuerpo() {
-  std::set<std::string> r;
-  QDirIterator it(kFuentes + QStringLiteral("/contratos"), {QStringLiteral("*.h")}, QDir::Files);
+// The sources of the program, without its tests and build folders.
+std::vector<std::pair<QString, QString>> Fuentes() {
+  std::vector<std::pair<QString, QString>> r;
+  QDirIterator it(kFuentes, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString ruta = it.next();
+    const QString rel = ruta.mid(kFuentes.size() + 1);
+    if (rel.startsWith(QStringLiteral("tests/")) || rel.startsWith(QStringLiteral("bench/")) ||
+        rel.startsWith(QStringLiteral("fuzz/")) || rel.startsWith(QStringLiteral("build")) ||
+        rel.startsWith(QStringLiteral("cmake/")) || rel.startsWith(u'.'))
+      continue;
+    QFile f(ruta);
+    if (f.open(QIODevice::ReadOnly)) r.emplace_back(rel, QString::fromUtf8(f.readAll()));
+  }
+  return r;
+}
+
+// "<class>::<member>" of every virtual member with a body: of each seam in
+// contratos/, and of each class a floor installs in the registry.
+struct MiembrosConCuerpo {
+  std::set<std::string> contratos;
+  std::set<std::string> pisos;
+};
+
+MiembrosConCuerpo LeerMiembrosConCuerpo() {
   static const QRegularExpression comentarios(QStringLiteral("//[^\\n]*|/\\*.*?\\*/|\"(?:\\\\.|[^\"\\\\])*\""),
                                               QRegularExpression::DotMatchesEverythingOption);
   static const QRegularExpression pieza(QStringLiteral("\\b(?:class|struct)\\s+(\\w+)[^;{()]*\\{|\\{|\\}|\\bvirtual\\b"));
   static const QRegularExpression nombre(QStringLiteral("(\\w+)\\s*\\("));
   static const QRegularExpression sinCuerpo(QStringLiteral("=\\s*(?:0|default|delete)\\s*$"));
-  while (it.hasNext()) {
-    QFile f(it.next());
-    if (!f.open(QIODevice::ReadOnly)) continue;
-    QString t = QString::fromUtf8(f.readAll());
+  static const QRegularExpression instalacion(QStringLiteral(
+      "\\b(?:Instalar|InstalarSobre|InstalacionTemporal)\\s*<\\s*([A-Za-z_][A-Za-z0-9_:]*)\\s*[,>]"));
+  const auto fuentes = Fuentes();
+  std::set<QString> instalados;
+  for (const auto& [rel, texto] : fuentes)
+    for (auto m = instalacion.globalMatch(texto); m.hasNext();) instalados.insert(m.next().captured(1));
+
+  MiembrosConCuerpo r;
+  for (const auto& [rel, texto] : fuentes) {
+    if (!rel.endsWith(QStringLiteral(".h"))) continue;
+    const bool deContratos = rel.startsWith(QStringLiteral("contratos/"));
+    QString t = texto;
     t.replace(comentarios, QStringLiteral(" "));
     std::vector<QString> ambitos;
     for (auto m = pieza.globalMatch(t); m.hasNext();) {
@@ -617,13 +1036,12 @@ std::set<std::string> MiembrosConCuerpo() {
         if (t.at(j) == u';' && sinCuerpo.match(declaracion).hasMatch()) continue;
         const auto n = nombre.match(declaracion);
         if (!n.hasMatch()) continue;
-        QString clase;
-        for (auto a = ambitos.rbegin(); a != ambitos.rend(); ++a)
-          if (!a->isEmpty()) {
-            clase = *a;
-            break;
-          }
-        r.insert((clase + QStringLiteral("::") + n.captured(1)).toStdString());
+        QStringList clase;
+        for (const QString& a : ambitos)
+          if (!a.isEmpty()) clase << a;
+        const QString c = clase.join(QStringLiteral("::"));
+        if (!deContratos && !instalados.count(c)) continue;
+        (deContratos ? r.contratos : r.pisos).insert((c + QStringLiteral("::") + n.captured(1)).toStdString());
       } else {
         ambitos.push_back(p.captured(1));
       }
@@ -632,20 +1050,24 @@ std::set<std::string> MiembrosConCuerpo() {
   return r;
 }
 
-std::string Clase(const std::string& miembro) { return miembro.substr(0, miembro.find("::")); }
+std::string Clase(const std::string& miembro) { return miembro.substr(0, miembro.rfind("::")); }
 
 }  // namespace
 
-// The rows below cover every member with a body in contratos/, and name
-// nothing that is not there.
+// The rows cover every member with a body of the seams in contratos/ and of
+// the floors' installed seams, and name nothing that is not there.
 TEST(PredeterminadosInstalados, EveryMemberWithABodyHasItsRow) {
-  const std::set<std::string> miembros = MiembrosConCuerpo();
-  ASSERT_GT(miembros.size(), 100u) << "the seams were not found under " << kFuentes.toStdString();
+  const MiembrosConCuerpo leidos = LeerMiembrosConCuerpo();
+  ASSERT_GT(leidos.contratos.size(), 100u) << "the seams were not found under " << kFuentes.toStdString();
+  ASSERT_GT(leidos.pisos.size(), 100u) << "the floors' seams were not found under " << kFuentes.toStdString();
+  std::set<std::string> miembros = leidos.contratos;
+  miembros.insert(leidos.pisos.begin(), leidos.pisos.end());
   std::set<std::string> filas;
-  for (const Llamada& l : Llamadas()) {
-    const std::string m = std::string(l.interfaz) + "::" + l.miembro;
-    EXPECT_TRUE(filas.insert(m).second) << m << " has two rows";
-  }
+  for (const auto* tabla : {&Llamadas(), &LlamadasPisos()})
+    for (const Llamada& l : *tabla) {
+      const std::string m = std::string(l.interfaz) + "::" + l.miembro;
+      EXPECT_TRUE(filas.insert(m).second) << m << " has two rows";
+    }
   for (const auto& [m, motivo] : PredeterminadosAProposito())
     EXPECT_TRUE(filas.insert(m).second) << m << " is both called and left to its default";
   for (const std::string& m : miembros) {
@@ -653,7 +1075,7 @@ TEST(PredeterminadosInstalados, EveryMemberWithABodyHasItsRow) {
     EXPECT_TRUE(filas.count(m)) << m << " has a body of its own but no row: call it in Llamadas(), or say in "
                                        "PredeterminadosAProposito() why its default is right";
   }
-  for (const std::string& m : filas) EXPECT_TRUE(miembros.count(m)) << m << " is no member with a body in contratos/";
+  for (const std::string& m : filas) EXPECT_TRUE(miembros.count(m)) << m << " is no installed seam's member with a body";
   for (const auto& [clase, motivo] : SinInstalar()) {
     bool hay = false;
     for (const std::string& m : miembros) hay = hay || Clase(m) == clase;
@@ -677,27 +1099,54 @@ TEST(PredeterminadosInstalados, AFallbackLeftInPlaceIsTold) {
   struct Propio : ISerialesChequeo {
     bool Disponible() const override { return true; }
   };
+  // Passes Disponible on to the one it wraps.
+  struct Envoltura : ISerialesChequeo {
+    explicit Envoltura(std::shared_ptr<ISerialesChequeo> b) : base(std::move(b)) {}
+    bool Disponible() const override { return base->Disponible(); }
+    std::shared_ptr<ISerialesChequeo> base;
+  };
+  const auto cuerpoPredeterminado = [](const QStringList& faltas) {
+    return faltas.size() == 1 && faltas.front().contains(QStringLiteral("cuerpo predeterminado"));
+  };
   const std::shared_ptr<ISerialesChequeo> antes = RegistroServicios::instalado<ISerialesChequeo>();
+  HistorialRegistro::Empezar();
   RegistroServicios::Instalar<ISerialesChequeo>(std::make_shared<ISerialesChequeo>());
   {
     Contexto c(nullptr);
     c.propio(&ISerialesChequeo::Disponible);
-    EXPECT_EQ(c.faltas, QStringList({QStringLiteral("responde el cuerpo predeterminado de la interfaz")}));
+    EXPECT_TRUE(cuerpoPredeterminado(c.faltas)) << c.faltas.join(u';').toStdString();
   }
   RegistroServicios::Instalar<ISerialesChequeo>(std::make_shared<Propio>());
   {
     Contexto c(nullptr);
     c.propio(&ISerialesChequeo::Disponible);
+    EXPECT_TRUE(c.faltas.isEmpty()) << c.faltas.join(u';').toStdString();
     c.propio(&ISerialesChequeo::Limpiar);
-    EXPECT_EQ(c.faltas, QStringList({QStringLiteral("responde el cuerpo predeterminado de la interfaz")}))
-        << "Disponible is its own, Limpiar the seam's";
+    EXPECT_TRUE(cuerpoPredeterminado(c.faltas)) << "Limpiar is the seam's: " << c.faltas.join(u';').toStdString();
   }
+  // A wrapper that passes a member on to a base left with the default.
+  RegistroServicios::Instalar<ISerialesChequeo>(std::make_shared<ISerialesChequeo>());
+  ASSERT_TRUE(InstalarSobre<ISerialesChequeo>([](std::shared_ptr<ISerialesChequeo> anterior) {
+    return std::make_shared<Envoltura>(std::move(anterior));
+  }));
+  {
+    Contexto c(nullptr);
+    c.propio(&ISerialesChequeo::Disponible);
+    EXPECT_TRUE(cuerpoPredeterminado(c.faltas) && c.faltas.front().contains(QStringLiteral("eslabón")))
+        << c.faltas.join(u';').toStdString();
+  }
+  HistorialRegistro::Terminar();
   RegistroServicios::Instalar<ISerialesChequeo>(antes);
 }
 
 // Each member called on the installed program, for DEF on a new
 // installation: none answers with its fallback.
 TEST(PredeterminadosInstalados, NoInstalledSeamAnswersWithItsFallback) {
+  // Every link of each chain the installation builds is kept in sight.
+  HistorialRegistro::Empezar();
+  struct Olvidar {
+    ~Olvidar() { HistorialRegistro::Terminar(); }
+  } olvidar;
   ProgramaDePrueba programa;
   QString error;
   ASSERT_TRUE(programa.iniciar({}, &error)) << error.toStdString();
@@ -713,7 +1162,9 @@ TEST(PredeterminadosInstalados, NoInstalledSeamAnswersWithItsFallback) {
   } restaurar;
 
   static const QRegularExpression noDisponible(QStringLiteral("no est(á|án) disponibles? en esta instalación"));
-  for (const Llamada& l : Llamadas()) {
+  std::vector<Llamada> todas = Llamadas();
+  todas.insert(todas.end(), LlamadasPisos().begin(), LlamadasPisos().end());
+  for (const Llamada& l : todas) {
     const std::string fila = std::string(l.interfaz) + "::" + l.miembro;
     SCOPED_TRACE(fila);
     {
@@ -721,6 +1172,7 @@ TEST(PredeterminadosInstalados, NoInstalledSeamAnswersWithItsFallback) {
       respaldos.clear();
     }
     Contexto contexto(programa.ventana());
+    contexto.miembro = l.miembro;
     const Apertura a = programa.ejecutar([&] { l.llamar(contexto); });
     QStringList faltas = contexto.faltas;
     {

@@ -39,6 +39,7 @@
 #include "HistorialRegistro.h"
 #include "ObservadorRespaldos.h"
 #include "ProgramaDePrueba.h"
+#include "PruebaConMotor.h"
 #include "SeleccionItemBotonera.h"
 #include "ServicioVecino.h"
 #include "ServiciosAplicacion.h"
@@ -695,7 +696,7 @@ const std::vector<Llamada>& Llamadas() {
       {"ServiciosVentanasModulos", "VentanaPedidosWeb",
        [](Contexto& c) { c.s<ServiciosVentanasModulos>().VentanaPedidosWeb(c.dueno); }},
       {"ServiciosVentanasModulos", "AbrirArchivoFueraDeLinea",
-       [](Contexto& c) { c.propio(&ServiciosVentanasModulos::AbrirArchivoFueraDeLinea); }},
+       [](Contexto& c) { c.s<ServiciosVentanasModulos>().AbrirArchivoFueraDeLinea(c.dueno); }},
       {"ServiciosVentanasModulos", "MostrarVentanaClinica",
        [](Contexto& c) { c.s<ServiciosVentanasModulos>().MostrarVentanaClinica(VentanasModulosClinica::kAgenda, c.dueno); }},
   };
@@ -1140,8 +1141,11 @@ TEST(PredeterminadosInstalados, AFallbackLeftInPlaceIsTold) {
 }
 
 // Each member called on the installed program, for DEF on a new
-// installation: none answers with its fallback.
-TEST(PredeterminadosInstalados, NoInstalledSeamAnswersWithItsFallback) {
+// installation of each engine: none answers with its fallback.
+class PredeterminadosEnMotor : public ::testing::TestWithParam<MotorPrueba> {};
+
+TEST_P(PredeterminadosEnMotor, NoInstalledSeamAnswersWithItsFallback) {
+  if (GetParam() == MotorPrueba::MariaDB) VELMORA_REQUIERE_MARIADB();
   // Every link of each chain the installation builds is kept in sight.
   HistorialRegistro::Empezar();
   struct Olvidar {
@@ -1149,7 +1153,9 @@ TEST(PredeterminadosInstalados, NoInstalledSeamAnswersWithItsFallback) {
   } olvidar;
   ProgramaDePrueba programa;
   QString error;
-  ASSERT_TRUE(programa.iniciar({}, &error)) << error.toStdString();
+  ASSERT_TRUE(programa.iniciar({}, &error, GetParam())) << error.toStdString();
+  ASSERT_NE(Core::BaseDatosAplicacion(), nullptr);
+  ASSERT_EQ(Core::BaseDatosAplicacion()->SintaxisSQL() == esSQL_MySQL, GetParam() == MotorPrueba::MariaDB);
 
   QMutex cerrojo;
   QStringList respaldos;
@@ -1192,3 +1198,5 @@ TEST(PredeterminadosInstalados, NoInstalledSeamAnswersWithItsFallback) {
   for (const auto& [clase, motivo] : SinInstalar())
     EXPECT_FALSE(instalados.count(clase)) << clase << " is installed now: give its members their rows";
 }
+
+VELMORA_EN_CADA_MOTOR(PredeterminadosEnMotor);

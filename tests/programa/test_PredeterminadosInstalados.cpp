@@ -131,6 +131,7 @@
 #include "renglones/IEditorLineaServicio.h"
 #include "renglones/IOpcionesInstalacion.h"
 #include "renglones/ITasaDeducibleTarjeta.h"
+#include "renglones/RegistroRenglonesServicio.h"
 #include "reportes/IDialogosReportesFiscales.h"
 #include "reportes/IImpresoraNoFiscalCaja.h"
 #include "reportes/IReportesExpreso.h"
@@ -238,28 +239,31 @@ class Contexto {
     return QString::fromLatin1(n ? n.get() : typeid(objeto).name());
   }
 
-  // Whether the body objeto runs for miembro is the seam's own.
+  // Whether the body objeto runs for miembro is the seam's own. A library
+  // runs its own copy of an inline body, so the function is told by its
+  // name as well as by its address.
   template <class I, class M>
   bool EsPredeterminado(I& objeto, M I::*miembro) {
-    if constexpr (std::is_abstract_v<I>) {
-      // No object of the seam's own to compare with: the function's name
-      // tells whose body it is.
-      Dl_info info{};
-      if (!dladdr(Destino(objeto, miembro), &info) || !info.dli_sname) {
-        faltas << QStringLiteral("no se sabe qué cuerpo responde en ") + Clase(objeto);
-        return false;
-      }
-      int estado = 0;
-      std::unique_ptr<char, void (*)(void*)> legible(abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &estado),
-                                                     std::free);
-      const QString funcion = QString::fromLatin1(legible ? legible.get() : info.dli_sname);
-      std::unique_ptr<char, void (*)(void*)> clase(abi::__cxa_demangle(typeid(I).name(), nullptr, nullptr, &estado),
-                                                   std::free);
-      return clase && funcion.startsWith(QString::fromLatin1(clase.get()) + QStringLiteral("::"));
-    } else {
+    const void* destino = Destino(objeto, miembro);
+    if constexpr (!std::is_abstract_v<I>) {
       I predeterminado;
-      return Destino(objeto, miembro) == Destino(predeterminado, miembro);
+      if (destino == Destino(predeterminado, miembro)) return true;
     }
+    Dl_info info{};
+    // A function without an exported name is none of the seam's: those
+    // have their class's linkage.
+    if (!dladdr(destino, &info) || !info.dli_sname) return false;
+    int estado = 0;
+    std::unique_ptr<char, void (*)(void*)> legible(abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &estado),
+                                                   std::free);
+    if (!legible) return false;
+    std::unique_ptr<char, void (*)(void*)> clase(abi::__cxa_demangle(typeid(I).name(), nullptr, nullptr, &estado),
+                                                 std::free);
+    if (!clase) return false;
+    const QString funcion = QString::fromLatin1(legible.get());
+    const QString prefijo = QString::fromLatin1(clase.get()) + QStringLiteral("::");
+    // The seam's own member, not one of a class nested in it.
+    return funcion.startsWith(prefijo) && !funcion.mid(prefijo.size()).section(u'(', 0, 0).contains(QStringLiteral("::"));
   }
 
  public:
@@ -857,20 +861,6 @@ const std::vector<Llamada>& LlamadasPisos() {
       {"IAlmacenSeriales", "TrasladarDepositos", [](Contexto& c) { c.propio(&IAlmacenSeriales::TrasladarDepositos); }},
       {"IComisionesServicio", "Costear", [](Contexto& c) { c.propio(&IComisionesServicio::Costear); }},
       {"IEditorRenglonServicio", "NuevaColeccion", [](Contexto& c) { c.propio(&IEditorRenglonServicio::NuevaColeccion); }},
-      {"IEditorRenglonServicio", "Disponible", [](Contexto& c) { c.propio(&IEditorRenglonServicio::Disponible); }},
-      {"IEditorRenglonServicio", "Agregar", [](Contexto& c) { c.propio(&IEditorRenglonServicio::Agregar); }},
-      {"IEditorRenglonServicio", "Editar", [](Contexto& c) { c.propio(&IEditorRenglonServicio::Editar); }},
-      {"IEditorRenglonServicio", "Quitar", [](Contexto& c) { c.propio(&IEditorRenglonServicio::Quitar); }},
-      {"IEditorRenglonServicio", "EsCambioUnidad", [](Contexto& c) { c.propio(&IEditorRenglonServicio::EsCambioUnidad); }},
-      {"IEditorRenglonServicio", "DescripcionRenglonVenta", [](Contexto& c) { c.propio(&IEditorRenglonServicio::DescripcionRenglonVenta); }},
-      {"IEditorRenglonServicio", "Limpiar", [](Contexto& c) { c.propio(&IEditorRenglonServicio::Limpiar); }},
-      {"IEditorRenglonServicio", "Renglones", [](Contexto& c) { c.propio(&IEditorRenglonServicio::Renglones); }},
-      {"IEditorRenglonServicio", "EstablecerCliente", [](Contexto& c) { c.propio(&IEditorRenglonServicio::EstablecerCliente); }},
-      {"IEditorRenglonServicio", "PrepararValidacionDesdeVenta", [](Contexto& c) { c.propio(&IEditorRenglonServicio::PrepararValidacionDesdeVenta); }},
-      {"IEditorRenglonServicio", "ValidarServicios", [](Contexto& c) { c.propio(&IEditorRenglonServicio::ValidarServicios); }},
-      {"IEditorRenglonServicio", "MarcarVentaServiciosSalida", [](Contexto& c) { c.propio(&IEditorRenglonServicio::MarcarVentaServiciosSalida); }},
-      {"IEditorRenglonServicio", "ServiciosConfirmados", [](Contexto& c) { c.propio(&IEditorRenglonServicio::ServiciosConfirmados); }},
-      {"IEditorRenglonServicio", "ServiciosDescartados", [](Contexto& c) { c.propio(&IEditorRenglonServicio::ServiciosDescartados); }},
       {"IFabricaRenglonSeriales", "Crear", [](Contexto& c) { c.propio(&IFabricaRenglonSeriales::Crear); }},
       {"IOrdenesServicio", "CargarRenglones", [](Contexto& c) { c.propio(&IOrdenesServicio::CargarRenglones); }},
       {"IOrdenesServicio", "SeleccionarCuotaServicio", [](Contexto& c) { c.propio(&IOrdenesServicio::SeleccionarCuotaServicio); }},
@@ -932,8 +922,26 @@ const std::vector<Llamada>& LlamadasPisos() {
 }
 
 // Members of installed seams whose default is what the program wants.
+// The registry's editor of service lines only makes each sale's own
+// collection (NuevaColeccion), which answers the rest for that sale.
+constexpr const char* kColeccionDeLaVenta = "answered by the sale's own collection, made by NuevaColeccion";
+
 const std::map<std::string, const char*>& PredeterminadosAProposito() {
   static const std::map<std::string, const char*> p{
+      {"IEditorRenglonServicio::Agregar", kColeccionDeLaVenta},
+      {"IEditorRenglonServicio::DescripcionRenglonVenta", kColeccionDeLaVenta},
+      {"IEditorRenglonServicio::Disponible", kColeccionDeLaVenta},
+      {"IEditorRenglonServicio::Editar", kColeccionDeLaVenta},
+      {"IEditorRenglonServicio::EsCambioUnidad", kColeccionDeLaVenta},
+      {"IEditorRenglonServicio::EstablecerCliente", kColeccionDeLaVenta},
+      {"IEditorRenglonServicio::Limpiar", kColeccionDeLaVenta},
+      {"IEditorRenglonServicio::MarcarVentaServiciosSalida", kColeccionDeLaVenta},
+      {"IEditorRenglonServicio::PrepararValidacionDesdeVenta", kColeccionDeLaVenta},
+      {"IEditorRenglonServicio::Quitar", kColeccionDeLaVenta},
+      {"IEditorRenglonServicio::Renglones", kColeccionDeLaVenta},
+      {"IEditorRenglonServicio::ServiciosConfirmados", kColeccionDeLaVenta},
+      {"IEditorRenglonServicio::ServiciosDescartados", kColeccionDeLaVenta},
+      {"IEditorRenglonServicio::ValidarServicios", kColeccionDeLaVenta},
       {"IDialogosReportesFiscales::MostrarTexto", "prints the report's text through the database's report engine"},
       {"IDialogosReportesFiscales::Opciones", "the program's installed option prompt"},
       {"IClasificacionContable::Etiqueta", "joins the type and subtype the installed classification gives"},
@@ -1138,6 +1146,18 @@ TEST(PredeterminadosInstalados, AFallbackLeftInPlaceIsTold) {
   }
   HistorialRegistro::Terminar();
   RegistroServicios::Instalar<ISerialesChequeo>(antes);
+
+  // A class of a library that keeps a default: the library runs its own
+  // copy of the inline body.
+  RegistroRenglonesServicio::Instalar();
+  {
+    Contexto c(nullptr);
+    c.propio(&IEditorRenglonServicio::NuevaColeccion);
+    EXPECT_TRUE(c.faltas.isEmpty()) << c.faltas.join(u';').toStdString();
+    c.propio(&IEditorRenglonServicio::Disponible);
+    EXPECT_TRUE(cuerpoPredeterminado(c.faltas)) << c.faltas.join(u';').toStdString();
+  }
+  RegistroRenglonesServicio::Retirar();
 }
 
 // Each member called on the installed program, for DEF on a new

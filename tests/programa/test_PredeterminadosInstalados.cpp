@@ -1,11 +1,14 @@
-// The seams' default members in the assembled program: every member of a
-// seam in contratos/ that has a body of its own is called on the installed
-// service (through the whole chain when the service wraps the one installed
-// before it), for DEF on a new installation, and none may answer with the
-// seam's fallback: no "no está disponible" text, no message saying so, and
-// no neutral default answering in place of the real one. A member whose
-// neutral default is the right answer is listed with the reason; a new
-// member with a body and no row here fails the list's own check.
+// The seams' default members in the assembled program, for DEF on a new
+// installation of each engine. Every member with a body of its own of a
+// seam in contratos/ is called on the installed service (through the whole
+// chain when the service wraps the one installed before it) with neutral
+// arguments, or, where a call would end the session or wait on a device,
+// the installed class is checked for a body of its own; every such member
+// of a seam a floor installs is checked the same way on each link of its
+// chain. None may answer with the seam's fallback: no "no está disponible"
+// text, no message saying so, and no neutral default in place of the real
+// one. A member whose default is the right answer is listed with the
+// reason; a new member with a body and no row fails the list's own check.
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
@@ -218,7 +221,8 @@ class Contexto {
       if (eslabon == p || !EsPredeterminado(*eslabon, miembro)) continue;
       const QString clase = Clase(*eslabon);
       if (EslabonesAProposito().count((clase + QStringLiteral("::")).toStdString() + MiembroActual())) continue;
-      faltas << QStringLiteral("el eslabón ") + clase + QStringLiteral(" de la cadena instalada deja el cuerpo predeterminado");
+      faltas << QStringLiteral("el eslabón ") + clase +
+                    QStringLiteral(" de la cadena instalada deja el cuerpo predeterminado");
     }
   }
 
@@ -263,7 +267,8 @@ class Contexto {
     const QString funcion = QString::fromLatin1(legible.get());
     const QString prefijo = QString::fromLatin1(clase.get()) + QStringLiteral("::");
     // The seam's own member, not one of a class nested in it.
-    return funcion.startsWith(prefijo) && !funcion.mid(prefijo.size()).section(u'(', 0, 0).contains(QStringLiteral("::"));
+    return funcion.startsWith(prefijo) &&
+           !funcion.mid(prefijo.size()).section(u'(', 0, 0).contains(QStringLiteral("::"));
   }
 
  public:
@@ -311,7 +316,8 @@ const std::vector<Llamada>& Llamadas() {
        }},
       {"IClasificacionContable", "Tipos", [](Contexto& c) { c.s<IClasificacionContable>().Tipos({}); }},
       {"IClasificacionContable", "SubTipos", [](Contexto& c) { c.s<IClasificacionContable>().SubTipos(kNada); }},
-      {"IClasificacionContable", "TieneSelector", [](Contexto& c) { c.propio(&IClasificacionContable::TieneSelector); }},
+      {"IClasificacionContable", "TieneSelector",
+       [](Contexto& c) { c.propio(&IClasificacionContable::TieneSelector); }},
       {"IClasificacionContable", "Elegir", [](Contexto& c) { c.propio(&IClasificacionContable::Elegir); }},
       // Picking a ledger account.
       {"ISeleccionCuentaPlan", "Disponible",
@@ -327,7 +333,8 @@ const std::vector<Llamada>& Llamadas() {
       {"ISerialesChequeo", "Nuevo", [](Contexto& c) { c.propio(&ISerialesChequeo::Nuevo); }},
       {"ISerialesChequeo", "Limpiar", [](Contexto& c) { c.propio(&ISerialesChequeo::Limpiar); }},
       {"ISerialesChequeo", "AgregarRenglon", [](Contexto& c) { c.propio(&ISerialesChequeo::AgregarRenglon); }},
-      {"ISerialesChequeo", "MostrarFormSeriales", [](Contexto& c) { c.propio(&ISerialesChequeo::MostrarFormSeriales); }},
+      {"ISerialesChequeo", "MostrarFormSeriales",
+       [](Contexto& c) { c.propio(&ISerialesChequeo::MostrarFormSeriales); }},
       {"ISerialesChequeo", "ModoEdicion", [](Contexto& c) { c.propio(&ISerialesChequeo::ModoEdicion); }},
       {"ISerialesChequeo", "TotalSerialesIngresados",
        [](Contexto& c) { c.propio(&ISerialesChequeo::TotalSerialesIngresados); }},
@@ -345,7 +352,8 @@ const std::vector<Llamada>& Llamadas() {
        }},
       {"ServiciosAplicacion", "LiberarAplicacionYTerminar",
        [](Contexto& c) { c.propio(&ServiciosAplicacion::LiberarAplicacionYTerminar); }},
-      {"ServiciosBancos", "MostrarBancosCompania", [](Contexto& c) { c.s<ServiciosBancos>().MostrarBancosCompania(false); }},
+      {"ServiciosBancos", "MostrarBancosCompania",
+       [](Contexto& c) { c.s<ServiciosBancos>().MostrarBancosCompania(false); }},
       // Search windows of the cards.
       {"ServiciosBusquedaFichas", "MostrarVentanaBusqueda",
        [](Contexto& c) {
@@ -364,7 +372,8 @@ const std::vector<Llamada>& Llamadas() {
          QString r;
          c.s<ServiciosBusquedaFichas>().FormPedirElemento(p, r);
        }},
-      {"ServiciosBusquedaFichas", "AbrirFichaCombo", [](Contexto& c) { c.propio(&ServiciosBusquedaFichas::AbrirFichaCombo); }},
+      {"ServiciosBusquedaFichas", "AbrirFichaCombo",
+       [](Contexto& c) { c.propio(&ServiciosBusquedaFichas::AbrirFichaCombo); }},
       {"ServiciosBusquedaFichas", "CadenaBusquedaFicha",
        [](Contexto& c) {
          if (c.s<ServiciosBusquedaFichas>().CadenaBusquedaFicha(1, kNada, true, kNada, {}, {}, {}, {}).isEmpty())
@@ -401,21 +410,24 @@ const std::vector<Llamada>& Llamadas() {
        [](Contexto& c) {
          if (c.s<ServiciosCompania>().DatosCompania().idCompania.isEmpty()) c.falta(S("la compañía no tiene código"));
        }},
-      {"ServiciosCompania", "RetieneIVAAProveedores", [](Contexto& c) { c.propio(&ServiciosCompania::RetieneIVAAProveedores); }},
+      {"ServiciosCompania", "RetieneIVAAProveedores",
+       [](Contexto& c) { c.propio(&ServiciosCompania::RetieneIVAAProveedores); }},
       {"ServiciosCompania", "LeerRetieneIVAAProveedores",
        [](Contexto& c) { c.propio(&ServiciosCompania::LeerRetieneIVAAProveedores); }},
       {"ServiciosCompania", "HayOtrasCompaniasActivas",
        [](Contexto& c) { c.propio(&ServiciosCompania::HayOtrasCompaniasActivas); }},
       {"ServiciosCompania", "IncluirTodasLasCompanias",
        [](Contexto& c) { c.propio(&ServiciosCompania::IncluirTodasLasCompanias); }},
-      {"ServiciosCompania", "EstablecerValorSede", [](Contexto& c) { c.propio(&ServiciosCompania::EstablecerValorSede); }},
+      {"ServiciosCompania", "EstablecerValorSede",
+       [](Contexto& c) { c.propio(&ServiciosCompania::EstablecerValorSede); }},
       {"ServiciosCompania", "ValorSede",
        [](Contexto& c) {
          qint32 tipo = 0, largo = 0;
          QString texto, ruta;
          c.s<ServiciosCompania>().ValorSede(S("NOEXISTE"), tipo, texto, largo, ruta);
        }},
-      {"ServiciosCorreoReportes", "EnviarCorreo", [](Contexto& c) { c.propio(&ServiciosCorreoReportes::EnviarCorreo); }},
+      {"ServiciosCorreoReportes", "EnviarCorreo",
+       [](Contexto& c) { c.propio(&ServiciosCorreoReportes::EnviarCorreo); }},
       {"ServiciosCredenciales", "EditarCredencialesUsuario",
        [](Contexto& c) { c.propio(&ServiciosCredenciales::EditarCredencialesUsuario); }},
       // Accounts (a chain of wrappers).
@@ -445,14 +457,16 @@ const std::vector<Llamada>& Llamadas() {
            c.falta(S("sin moneda local"));
        }},
       {"ServiciosDinero", "UbicarPrecio", [](Contexto& c) { c.propio(&ServiciosDinero::UbicarPrecio); }},
-      {"ServiciosDinero", "CostoImportacionVacio", [](Contexto& c) { c.propio(&ServiciosDinero::CostoImportacionVacio); }},
+      {"ServiciosDinero", "CostoImportacionVacio",
+       [](Contexto& c) { c.propio(&ServiciosDinero::CostoImportacionVacio); }},
       {"ServiciosDinero", "ObtenerTasaDeCambio", [](Contexto& c) { c.propio(&ServiciosDinero::ObtenerTasaDeCambio); }},
       {"ServiciosDinero", "ActualizarCostoCompuestos",
        [](Contexto& c) { c.propio(&ServiciosDinero::ActualizarCostoCompuestos); }},
       {"ServiciosEntradaSalidaInventario", "ValidarEntradaSalidaInventario",
        [](Contexto& c) { c.propio(&ServiciosEntradaSalidaInventario::ValidarEntradaSalidaInventario); }},
       // Labels.
-      {"ServiciosEtiquetas", "EstablecerNaturaleza", [](Contexto& c) { c.propio(&ServiciosEtiquetas::EstablecerNaturaleza); }},
+      {"ServiciosEtiquetas", "EstablecerNaturaleza",
+       [](Contexto& c) { c.propio(&ServiciosEtiquetas::EstablecerNaturaleza); }},
       {"ServiciosEtiquetas", "FormConfigurar", [](Contexto& c) { c.s<ServiciosEtiquetas>().FormConfigurar(c.dueno); }},
       {"ServiciosEtiquetas", "ControlBarcode", [](Contexto& c) { c.propio(&ServiciosEtiquetas::ControlBarcode); }},
       {"ServiciosEtiquetas", "VentanaImprimirEtiquetas",
@@ -462,7 +476,8 @@ const std::vector<Llamada>& Llamadas() {
        }},
       {"ServiciosEtiquetas", "CompletarCamposEtiqueta",
        [](Contexto& c) { c.propio(&ServiciosEtiquetas::CompletarCamposEtiqueta); }},
-      {"ServiciosEtiquetas", "Cola_AgregarEtiqueta", [](Contexto& c) { c.propio(&ServiciosEtiquetas::Cola_AgregarEtiqueta); }},
+      {"ServiciosEtiquetas", "Cola_AgregarEtiqueta",
+       [](Contexto& c) { c.propio(&ServiciosEtiquetas::Cola_AgregarEtiqueta); }},
       {"ServiciosEtiquetas", "IniciarImpresion", [](Contexto& c) { c.propio(&ServiciosEtiquetas::IniciarImpresion); }},
       {"ServiciosEtiquetas", "ImprimirSimpleItem",
        [](Contexto& c) { c.s<ServiciosEtiquetas>().ImprimirSimpleItem(c.dueno, S("NOEXISTE"), kNada, kNada, 0); }},
@@ -476,7 +491,8 @@ const std::vector<Llamada>& Llamadas() {
          c.s<ServiciosFichas>().AbrirFichaPorNumero(p);
        }},
       {"ServiciosFichas", "RevisarFicha", [](Contexto& c) { c.s<ServiciosFichas>().RevisarFicha(1, 1, c.dueno); }},
-      {"ServiciosIdentidadFiscal", "FormatoImpreso", [](Contexto& c) { c.propio(&ServiciosIdentidadFiscal::FormatoImpreso); }},
+      {"ServiciosIdentidadFiscal", "FormatoImpreso",
+       [](Contexto& c) { c.propio(&ServiciosIdentidadFiscal::FormatoImpreso); }},
       {"ServiciosIdentidadFiscal", "Crear",
        [](Contexto& c) {
          if (!c.s<ServiciosIdentidadFiscal>().Crear(S("ve"))) c.falta(S("ninguna identidad fiscal para ve"));
@@ -511,7 +527,9 @@ const std::vector<Llamada>& Llamadas() {
        [](Contexto& c) { c.propio(&ServiciosIntercambioMercancia::EnviarEntradaInventario); }},
       // Stock (a chain of wrappers).
       {"ServiciosInventario", "SolicitarCapa",
-       [](Contexto& c) { c.s<ServiciosInventario>().SolicitarCapa(S("NOEXISTE"), kNada, kNada, c.db(), c.sintaxis()); }},
+       [](Contexto& c) {
+         c.s<ServiciosInventario>().SolicitarCapa(S("NOEXISTE"), kNada, kNada, c.db(), c.sintaxis());
+       }},
       {"ServiciosInventario", "UnidadPrincipalItem",
        [](Contexto& c) { c.s<ServiciosInventario>().UnidadPrincipalItem(S("NOEXISTE"), c.db(), c.sintaxis()); }},
       {"ServiciosInventario", "ActualizarCostoItemUnidadCapa",
@@ -541,7 +559,8 @@ const std::vector<Llamada>& Llamadas() {
        }},
       {"ServiciosInventario", "RecalcularCostoPromedio",
        [](Contexto& c) { c.s<ServiciosInventario>().RecalcularCostoPromedio(S("NOEXISTE"), false, c.dueno); }},
-      {"ServiciosInventario", "RecalcularMinimos", [](Contexto& c) { c.s<ServiciosInventario>().RecalcularMinimos(c.dueno); }},
+      {"ServiciosInventario", "RecalcularMinimos",
+       [](Contexto& c) { c.s<ServiciosInventario>().RecalcularMinimos(c.dueno); }},
       {"ServiciosInventario", "VerificarInstantaneaDiaria",
        [](Contexto& c) { c.s<ServiciosInventario>().VerificarInstantaneaDiaria(0); }},
       {"ServiciosInventario", "CrearDepositosPredeterminados",
@@ -556,33 +575,40 @@ const std::vector<Llamada>& Llamadas() {
          QString referencia, error;
          c.s<ServiciosLecturaConteo>().LeerArchivo(c.dueno, filas, referencia, error);
        }},
-      {"ServiciosLecturaConteo", "RegistrarAplicado", [](Contexto& c) { c.propio(&ServiciosLecturaConteo::RegistrarAplicado); }},
+      {"ServiciosLecturaConteo", "RegistrarAplicado",
+       [](Contexto& c) { c.propio(&ServiciosLecturaConteo::RegistrarAplicado); }},
       {"ServiciosMantenimientoInventario", "RepararCantidades",
        [](Contexto& c) { c.propio(&ServiciosMantenimientoInventario::RepararCantidades); }},
       {"ServiciosMantenimientoInventario", "RecalcularMinimos",
        [](Contexto& c) { c.propio(&ServiciosMantenimientoInventario::RecalcularMinimos); }},
-      {"ServiciosMonedas", "RefrescarMonedaCompania", [](Contexto& c) { c.s<ServiciosMonedas>().RefrescarMonedaCompania(); }},
+      {"ServiciosMonedas", "RefrescarMonedaCompania",
+       [](Contexto& c) { c.s<ServiciosMonedas>().RefrescarMonedaCompania(); }},
       {"ServiciosMonedas", "MonedaActual",
        [](Contexto& c) {
          if (c.s<ServiciosMonedas>().MonedaActual().isEmpty()) c.falta(S("sin moneda"));
        }},
       // The cloud service (a wrapper over the client).
       {"ServiciosNube", "ProbarInicioDeSesion", [](Contexto& c) { c.propio(&ServiciosNube::ProbarInicioDeSesion); }},
-      {"ServiciosNube", "DescargarCorteInventario", [](Contexto& c) { c.propio(&ServiciosNube::DescargarCorteInventario); }},
+      {"ServiciosNube", "DescargarCorteInventario",
+       [](Contexto& c) { c.propio(&ServiciosNube::DescargarCorteInventario); }},
       {"ServiciosNube", "RefrescarCapacidades",
        [](Contexto& c) {
          bool organizacion = false, homologado = false;
          c.s<ServiciosNube>().RefrescarCapacidades(kNada, kNada, organizacion, homologado);
        }},
-      {"ServiciosNube", "ProcesarVCloudHomologar", [](Contexto& c) { c.s<ServiciosNube>().ProcesarVCloudHomologar(c.dueno); }},
+      {"ServiciosNube", "ProcesarVCloudHomologar",
+       [](Contexto& c) { c.s<ServiciosNube>().ProcesarVCloudHomologar(c.dueno); }},
       {"ServiciosNube", "ProcesarVCloudMontarHistorico",
        [](Contexto& c) { c.s<ServiciosNube>().ProcesarVCloudMontarHistorico(c.dueno); }},
       {"ServiciosNube", "EsServidorVWeb", [](Contexto& c) { c.s<ServiciosNube>().EsServidorVWeb(); }},
       {"ServiciosNube", "ExportarTablaSimple",
-       [](Contexto& c) { c.s<ServiciosNube>().ExportarTablaSimple(S("Clientes"), S("Clientes"), {S("idCliente")}, c.dueno, kNada); }},
+       [](Contexto& c) {
+         c.s<ServiciosNube>().ExportarTablaSimple(S("Clientes"), S("Clientes"), {S("idCliente")}, c.dueno, kNada);
+       }},
       {"ServiciosNube", "ComprobarTransmisionAutomatica",
        [](Contexto& c) { c.s<ServiciosNube>().ComprobarTransmisionAutomatica(); }},
-      {"ServiciosNube", "TransmitirDespuesDeVenta", [](Contexto& c) { c.s<ServiciosNube>().TransmitirDespuesDeVenta(false); }},
+      {"ServiciosNube", "TransmitirDespuesDeVenta",
+       [](Contexto& c) { c.s<ServiciosNube>().TransmitirDespuesDeVenta(false); }},
       {"ServiciosNube", "EjecutarTransmisionSegundoPlano",
        [](Contexto& c) { c.propio(&ServiciosNube::EjecutarTransmisionSegundoPlano); }},
       {"ServiciosNube", "ObtenerLoteAbierto",
@@ -593,7 +619,11 @@ const std::vector<Llamada>& Llamadas() {
       {"ServiciosNube", "AbrirNuevoLote", [](Contexto& c) { c.propio(&ServiciosNube::AbrirNuevoLote); }},
       {"ServiciosNube", "IntercambioAutorizado", [](Contexto& c) { c.s<ServiciosNube>().IntercambioAutorizado(); }},
       // Devices of the workstation.
-      {"ServiciosPerifericos", "DetectarTipoGaveta", [](Contexto& c) { c.s<ServiciosPerifericos>().DetectarTipoGaveta(); c.propio(&ServiciosPerifericos::DetectarTipoGaveta); }},
+      {"ServiciosPerifericos", "DetectarTipoGaveta",
+       [](Contexto& c) {
+         c.s<ServiciosPerifericos>().DetectarTipoGaveta();
+         c.propio(&ServiciosPerifericos::DetectarTipoGaveta);
+       }},
       {"ServiciosPerifericos", "AbrirGaveta", [](Contexto& c) { c.s<ServiciosPerifericos>().AbrirGaveta(true, true); }},
       {"ServiciosPerifericos", "DetectarVisor", [](Contexto& c) { c.propio(&ServiciosPerifericos::DetectarVisor); }},
       {"ServiciosPerifericos", "Actualizar", [](Contexto& c) { c.propio(&ServiciosPerifericos::Actualizar); }},
@@ -608,9 +638,11 @@ const std::vector<Llamada>& Llamadas() {
          c.s<ServiciosPerifericos>().DefinidoOPOS(0, nombre, 0, S("VELMORA"));
        }},
       {"ServiciosPerifericos", "DefinirOPOS", [](Contexto& c) { c.propio(&ServiciosPerifericos::DefinirOPOS); }},
-      {"ServiciosPerifericos", "RealizarDignostico", [](Contexto& c) { c.s<ServiciosPerifericos>().RealizarDignostico(c.dueno); }},
+      {"ServiciosPerifericos", "RealizarDignostico",
+       [](Contexto& c) { c.s<ServiciosPerifericos>().RealizarDignostico(c.dueno); }},
       {"ServiciosPerifericos", "ShowPrinter", [](Contexto& c) { c.propio(&ServiciosPerifericos::ShowPrinter); }},
-      {"ServiciosProductosInternet", "BuscarProducto", [](Contexto& c) { c.propio(&ServiciosProductosInternet::BuscarProducto); }},
+      {"ServiciosProductosInternet", "BuscarProducto",
+       [](Contexto& c) { c.propio(&ServiciosProductosInternet::BuscarProducto); }},
       {"ServiciosPuntosWeb", "MarcarItemModificadoPuntos",
        [](Contexto& c) { c.propio(&ServiciosPuntosWeb::MarcarItemModificadoPuntos); }},
       // What each card is.
@@ -618,7 +650,8 @@ const std::vector<Llamada>& Llamadas() {
        [](Contexto& c) {
          if (c.s<ServiciosRegistroFichas>().TituloFicha(1).isEmpty()) c.falta(S("la ficha 1 no tiene título"));
        }},
-      {"ServiciosRegistroFichas", "CadenaBusquedaFicha", [](Contexto& c) { c.propio(&ServiciosRegistroFichas::CadenaBusquedaFicha); }},
+      {"ServiciosRegistroFichas", "CadenaBusquedaFicha",
+       [](Contexto& c) { c.propio(&ServiciosRegistroFichas::CadenaBusquedaFicha); }},
       {"ServiciosRegistroFichas", "CadenaExisteRegistro",
        [](Contexto& c) {
          // Card 0, the customers'.
@@ -638,16 +671,20 @@ const std::vector<Llamada>& Llamadas() {
          if (!c.s<ServiciosSeguridad>().VerificarPermiso(1, S("DEF"), S("VELMORA"), false, true))
            c.falta(S("DEF no tiene el permiso 1"));
        }},
-      {"ServiciosSeguridad", "IniciarSesionUsuario", [](Contexto& c) { c.propio(&ServiciosSeguridad::IniciarSesionUsuario); }},
+      {"ServiciosSeguridad", "IniciarSesionUsuario",
+       [](Contexto& c) { c.propio(&ServiciosSeguridad::IniciarSesionUsuario); }},
       {"ServiciosSeguridad", "ComprobarClaveUsuario",
        [](Contexto& c) {
-         if (!c.s<ServiciosSeguridad>().ComprobarClaveUsuario(S("DEF"), QString::fromLatin1(ProgramaDePrueba::kClaveDEF)))
+         if (!c.s<ServiciosSeguridad>().ComprobarClaveUsuario(S("DEF"),
+                                                              QString::fromLatin1(ProgramaDePrueba::kClaveDEF)))
            c.falta(S("la contraseña de DEF no se reconoce"));
        }},
-      {"ServiciosSeguridad", "EstablecerClaveUsuario", [](Contexto& c) { c.propio(&ServiciosSeguridad::EstablecerClaveUsuario); }},
+      {"ServiciosSeguridad", "EstablecerClaveUsuario",
+       [](Contexto& c) { c.propio(&ServiciosSeguridad::EstablecerClaveUsuario); }},
       {"ServiciosSeguridad", "CambiarCredencialesUsuarioActual",
        [](Contexto& c) { c.propio(&ServiciosSeguridad::CambiarCredencialesUsuarioActual); }},
-      {"ServiciosSeguridad", "UsuarioTieneClave", [](Contexto& c) { c.s<ServiciosSeguridad>().UsuarioTieneClave(S("DEF")); }},
+      {"ServiciosSeguridad", "UsuarioTieneClave",
+       [](Contexto& c) { c.s<ServiciosSeguridad>().UsuarioTieneClave(S("DEF")); }},
       {"ServiciosSeguridad", "FechaHoraServidor",
        [](Contexto& c) {
          if (!c.s<ServiciosSeguridad>().FechaHoraServidor(false).isValid()) c.falta(S("sin fecha del servidor"));
@@ -655,18 +692,22 @@ const std::vector<Llamada>& Llamadas() {
       {"ServiciosSeguridad", "RegistrarEvento", [](Contexto& c) { c.propio(&ServiciosSeguridad::RegistrarEvento); }},
       {"ServiciosSeguridad", "EsUsuarioAdministrador",
        [](Contexto& c) { c.s<ServiciosSeguridad>().EsUsuarioAdministrador(S("DEF")); }},
-      {"ServiciosSeguridad", "ConfirmarUsoUsuarioDEF", [](Contexto& c) { c.propio(&ServiciosSeguridad::ConfirmarUsoUsuarioDEF); }},
+      {"ServiciosSeguridad", "ConfirmarUsoUsuarioDEF",
+       [](Contexto& c) { c.propio(&ServiciosSeguridad::ConfirmarUsoUsuarioDEF); }},
       {"ServiciosSeguridad", "VendedorAsignado", [](Contexto& c) { c.propio(&ServiciosSeguridad::VendedorAsignado); }},
       {"ServiciosSeguridad", "EditarCredencialesUsuario",
        [](Contexto& c) { c.propio(&ServiciosSeguridad::EditarCredencialesUsuario); }},
-      {"ServiciosSeguridad", "ObtenerClaveUsuario", [](Contexto& c) { c.propio(&ServiciosSeguridad::ObtenerClaveUsuario); }},
+      {"ServiciosSeguridad", "ObtenerClaveUsuario",
+       [](Contexto& c) { c.propio(&ServiciosSeguridad::ObtenerClaveUsuario); }},
       // The web server's points.
       {"ServiciosServidorWeb", "TextoUltimoLoteRecibido",
        [](Contexto& c) { c.propio(&ServiciosServidorWeb::TextoUltimoLoteRecibido); }},
-      {"ServiciosServidorWeb", "TextoSesionActiva", [](Contexto& c) { c.propio(&ServiciosServidorWeb::TextoSesionActiva); }},
+      {"ServiciosServidorWeb", "TextoSesionActiva",
+       [](Contexto& c) { c.propio(&ServiciosServidorWeb::TextoSesionActiva); }},
       {"ServiciosServidorWeb", "AsignarListasDePreciosPunto",
        [](Contexto& c) { c.s<ServiciosServidorWeb>().AsignarListasDePreciosPunto(S("NOEXISTE"), c.dueno); }},
-      {"ServiciosServidorWeb", "SeleccionarPuntosItem", [](Contexto& c) { c.propio(&ServiciosServidorWeb::SeleccionarPuntosItem); }},
+      {"ServiciosServidorWeb", "SeleccionarPuntosItem",
+       [](Contexto& c) { c.propio(&ServiciosServidorWeb::SeleccionarPuntosItem); }},
       // Synchronisation (a wrapper over the SQL one).
       {"ServiciosSincronizacion", "EjecutarProceso",
        [](Contexto& c) { c.propio(&ServiciosSincronizacion::EjecutarProceso); }},
@@ -686,13 +727,16 @@ const std::vector<Llamada>& Llamadas() {
        [](Contexto& c) { c.s<ServiciosVentanasModulos>().MostrarVentanaImpresoraFiscal(c.dueno); }},
       {"ServiciosVentanasModulos", "VerificarIMEI",
        [](Contexto& c) { c.s<ServiciosVentanasModulos>().VerificarIMEI(c.dueno, S("490154203237518")); }},
-      {"ServiciosVentanasModulos", "MostrarCFDI", [](Contexto& c) { c.s<ServiciosVentanasModulos>().MostrarCFDI(c.dueno); }},
+      {"ServiciosVentanasModulos", "MostrarCFDI",
+       [](Contexto& c) { c.s<ServiciosVentanasModulos>().MostrarCFDI(c.dueno); }},
       {"ServiciosVentanasModulos", "MostrarBrowseServicios",
        [](Contexto& c) { c.s<ServiciosVentanasModulos>().MostrarBrowseServicios(c.dueno); }},
       {"ServiciosVentanasModulos", "MostrarMaterialTecnico",
        [](Contexto& c) { c.s<ServiciosVentanasModulos>().MostrarMaterialTecnico(c.dueno); }},
-      {"ServiciosVentanasModulos", "AgregarEvento", [](Contexto& c) { c.s<ServiciosVentanasModulos>().AgregarEvento(c.dueno); }},
-      {"ServiciosVentanasModulos", "ClaveDEFPuntos", [](Contexto& c) { c.s<ServiciosVentanasModulos>().ClaveDEFPuntos(c.dueno); }},
+      {"ServiciosVentanasModulos", "AgregarEvento",
+       [](Contexto& c) { c.s<ServiciosVentanasModulos>().AgregarEvento(c.dueno); }},
+      {"ServiciosVentanasModulos", "ClaveDEFPuntos",
+       [](Contexto& c) { c.s<ServiciosVentanasModulos>().ClaveDEFPuntos(c.dueno); }},
       {"ServiciosVentanasModulos", "VentanaConexionesPendientes",
        [](Contexto& c) { c.s<ServiciosVentanasModulos>().VentanaConexionesPendientes(c.dueno); }},
       {"ServiciosVentanasModulos", "EditarCatalogoWeb",
@@ -702,7 +746,9 @@ const std::vector<Llamada>& Llamadas() {
       {"ServiciosVentanasModulos", "AbrirArchivoFueraDeLinea",
        [](Contexto& c) { c.s<ServiciosVentanasModulos>().AbrirArchivoFueraDeLinea(c.dueno); }},
       {"ServiciosVentanasModulos", "MostrarVentanaClinica",
-       [](Contexto& c) { c.s<ServiciosVentanasModulos>().MostrarVentanaClinica(VentanasModulosClinica::kAgenda, c.dueno); }},
+       [](Contexto& c) {
+         c.s<ServiciosVentanasModulos>().MostrarVentanaClinica(VentanasModulosClinica::kAgenda, c.dueno);
+       }},
   };
   return l;
 }
@@ -711,8 +757,10 @@ const std::vector<Llamada>& Llamadas() {
 // an installed one has a body of the installed class's own.
 const std::vector<Llamada>& LlamadasPisos() {
   static const std::vector<Llamada> l{
-      {"IComprobantesCuentaPos03", "ImprimirProforma", [](Contexto& c) { c.propio(&IComprobantesCuentaPos03::ImprimirProforma); }},
-      {"IComprobantesCuentaPos03", "ImprimirAnulacion", [](Contexto& c) { c.propio(&IComprobantesCuentaPos03::ImprimirAnulacion); }},
+      {"IComprobantesCuentaPos03", "ImprimirProforma",
+       [](Contexto& c) { c.propio(&IComprobantesCuentaPos03::ImprimirProforma); }},
+      {"IComprobantesCuentaPos03", "ImprimirAnulacion",
+       [](Contexto& c) { c.propio(&IComprobantesCuentaPos03::ImprimirAnulacion); }},
       {"IParametrosServicioItem", "Disponible", [](Contexto& c) { c.propio(&IParametrosServicioItem::Disponible); }},
       {"IParametrosServicioItem", "Mostrar", [](Contexto& c) { c.propio(&IParametrosServicioItem::Mostrar); }},
       {"ISelectorPrecio", "Atendido", [](Contexto& c) { c.propio(&ISelectorPrecio::Atendido); }},
@@ -721,24 +769,33 @@ const std::vector<Llamada>& LlamadasPisos() {
       {"IDialogosBalanza", "LeerBalanza", [](Contexto& c) { c.propio(&IDialogosBalanza::LeerBalanza); }},
       {"IDialogosBalanza", "PedirGramos", [](Contexto& c) { c.propio(&IDialogosBalanza::PedirGramos); }},
       {"IDialogosBalanza", "PedirArea", [](Contexto& c) { c.propio(&IDialogosBalanza::PedirArea); }},
-      {"IEmisionFacturaCFDI", "EmitirFacturaDocumento", [](Contexto& c) { c.propio(&IEmisionFacturaCFDI::EmitirFacturaDocumento); }},
+      {"IEmisionFacturaCFDI", "EmitirFacturaDocumento",
+       [](Contexto& c) { c.propio(&IEmisionFacturaCFDI::EmitirFacturaDocumento); }},
       {"IFolioCFDI", "ObtenerCorrelativo", [](Contexto& c) { c.propio(&IFolioCFDI::ObtenerCorrelativo); }},
       {"ITimbradoCFDI", "TimbrarCFDIDocumento", [](Contexto& c) { c.propio(&ITimbradoCFDI::TimbrarCFDIDocumento); }},
       {"ITimbradoCFDI", "CancelarCFDIDocumento", [](Contexto& c) { c.propio(&ITimbradoCFDI::CancelarCFDIDocumento); }},
-      {"IImpresionVentaCola", "ConocerImpresora", [](Contexto& c) { c.propio(&IImpresionVentaCola::ConocerImpresora); }},
+      {"IImpresionVentaCola", "ConocerImpresora",
+       [](Contexto& c) { c.propio(&IImpresionVentaCola::ConocerImpresora); }},
       {"IPedirCorrelativo", "PedirCorrelativo", [](Contexto& c) { c.propio(&IPedirCorrelativo::PedirCorrelativo); }},
-      {"ServiciosConsultaIdentidad", "ConsultarNIT", [](Contexto& c) { c.propio(&ServiciosConsultaIdentidad::ConsultarNIT); }},
-      {"ServiciosConsultaIdentidad", "ConsultarRUC", [](Contexto& c) { c.propio(&ServiciosConsultaIdentidad::ConsultarRUC); }},
-      {"IColaImpresionFiscal", "EnviarDocumentoACola", [](Contexto& c) { c.propio(&IColaImpresionFiscal::EnviarDocumentoACola); }},
+      {"ServiciosConsultaIdentidad", "ConsultarNIT",
+       [](Contexto& c) { c.propio(&ServiciosConsultaIdentidad::ConsultarNIT); }},
+      {"ServiciosConsultaIdentidad", "ConsultarRUC",
+       [](Contexto& c) { c.propio(&ServiciosConsultaIdentidad::ConsultarRUC); }},
+      {"IColaImpresionFiscal", "EnviarDocumentoACola",
+       [](Contexto& c) { c.propio(&IColaImpresionFiscal::EnviarDocumentoACola); }},
       {"IRegistroDocumentoAsignado", "Preparar", [](Contexto& c) { c.propio(&IRegistroDocumentoAsignado::Preparar); }},
-      {"IRegistroDocumentoAsignado", "Registrar", [](Contexto& c) { c.propio(&IRegistroDocumentoAsignado::Registrar); }},
+      {"IRegistroDocumentoAsignado", "Registrar",
+       [](Contexto& c) { c.propio(&IRegistroDocumentoAsignado::Registrar); }},
       {"ServiciosPuertosOPOS", "Crear", [](Contexto& c) { c.propio(&ServiciosPuertosOPOS::Crear); }},
-      {"IDialogosReportesFiscales", "RangoFechas", [](Contexto& c) { c.propio(&IDialogosReportesFiscales::RangoFechas); }},
-      {"IDialogosReportesFiscales", "NumeroEntero", [](Contexto& c) { c.propio(&IDialogosReportesFiscales::NumeroEntero); }},
+      {"IDialogosReportesFiscales", "RangoFechas",
+       [](Contexto& c) { c.propio(&IDialogosReportesFiscales::RangoFechas); }},
+      {"IDialogosReportesFiscales", "NumeroEntero",
+       [](Contexto& c) { c.propio(&IDialogosReportesFiscales::NumeroEntero); }},
       {"ICalculadoraRetencionISLR", "Calcular", [](Contexto& c) { c.propio(&ICalculadoraRetencionISLR::Calcular); }},
       {"ServiciosBusquedaTouch", "CrearVentana", [](Contexto& c) { c.propio(&ServiciosBusquedaTouch::CrearVentana); }},
       {"IVentanasImagenes", "FormularioImagen", [](Contexto& c) { c.propio(&IVentanasImagenes::FormularioImagen); }},
-      {"IVentanasImagenes", "FormExaminarImagen", [](Contexto& c) { c.propio(&IVentanasImagenes::FormExaminarImagen); }},
+      {"IVentanasImagenes", "FormExaminarImagen",
+       [](Contexto& c) { c.propio(&IVentanasImagenes::FormExaminarImagen); }},
       {"ServiciosCaptcha", "LeerCaptcha", [](Contexto& c) { c.propio(&ServiciosCaptcha::LeerCaptcha); }},
       {"SerialesMercancia::Fabrica", "Crear", [](Contexto& c) { c.propio(&SerialesMercancia::Fabrica::Crear); }},
       {"IFabricaVentanaSeriales", "Crear", [](Contexto& c) { c.propio(&IFabricaVentanaSeriales::Crear); }},
@@ -749,36 +806,56 @@ const std::vector<Llamada>& LlamadasPisos() {
       {"IConciliacionCaja", "Conciliar", [](Contexto& c) { c.propio(&IConciliacionCaja::Conciliar); }},
       {"IReportesCierre", "TrasCerrar", [](Contexto& c) { c.propio(&IReportesCierre::TrasCerrar); }},
       {"IEditorRetencionesCuenta", "Editar", [](Contexto& c) { c.propio(&IEditorRetencionesCuenta::Editar); }},
-      {"IActualizacionSaldosCuenta", "ActualizarSaldo", [](Contexto& c) { c.propio(&IActualizacionSaldosCuenta::ActualizarSaldo); }},
+      {"IActualizacionSaldosCuenta", "ActualizarSaldo",
+       [](Contexto& c) { c.propio(&IActualizacionSaldosCuenta::ActualizarSaldo); }},
       {"IComprasCuenta", "PuedeEliminarCompra", [](Contexto& c) { c.propio(&IComprasCuenta::PuedeEliminarCompra); }},
       {"IComprasCuenta", "EliminarCompra", [](Contexto& c) { c.propio(&IComprasCuenta::EliminarCompra); }},
-      {"IDescuentoProntoPagoMovimiento", "SeleccionarDescuentoProntoPago", [](Contexto& c) { c.propio(&IDescuentoProntoPagoMovimiento::SeleccionarDescuentoProntoPago); }},
+      {"IDescuentoProntoPagoMovimiento", "SeleccionarDescuentoProntoPago",
+       [](Contexto& c) { c.propio(&IDescuentoProntoPagoMovimiento::SeleccionarDescuentoProntoPago); }},
       {"IOperacionesEstadoCuenta", "NuevaNota", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::NuevaNota); }},
       {"IOperacionesEstadoCuenta", "Pagar", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::Pagar); }},
-      {"IOperacionesEstadoCuenta", "ReimprimirAnularPago", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::ReimprimirAnularPago); }},
-      {"IOperacionesEstadoCuenta", "EliminarMovimiento", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::EliminarMovimiento); }},
-      {"IOperacionesEstadoCuenta", "CambiarFechaVencimiento", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::CambiarFechaVencimiento); }},
-      {"IOperacionesEstadoCuenta", "CambiarConcepto", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::CambiarConcepto); }},
-      {"IOperacionesEstadoCuenta", "CambiarRetenciones", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::CambiarRetenciones); }},
-      {"IOperacionesEstadoCuenta", "AplicarProntoPago", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::AplicarProntoPago); }},
-      {"IOperacionesEstadoCuenta", "ImprimirMovimiento", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::ImprimirMovimiento); }},
-      {"IOperacionesEstadoCuenta", "MostrarDesgloseImpuesto", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::MostrarDesgloseImpuesto); }},
-      {"IOperacionesEstadoCuenta", "EmitirEstadoCuenta", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::EmitirEstadoCuenta); }},
-      {"IOperacionesEstadoCuenta", "PlanificacionCobranzas", [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::PlanificacionCobranzas); }},
+      {"IOperacionesEstadoCuenta", "ReimprimirAnularPago",
+       [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::ReimprimirAnularPago); }},
+      {"IOperacionesEstadoCuenta", "EliminarMovimiento",
+       [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::EliminarMovimiento); }},
+      {"IOperacionesEstadoCuenta", "CambiarFechaVencimiento",
+       [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::CambiarFechaVencimiento); }},
+      {"IOperacionesEstadoCuenta", "CambiarConcepto",
+       [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::CambiarConcepto); }},
+      {"IOperacionesEstadoCuenta", "CambiarRetenciones",
+       [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::CambiarRetenciones); }},
+      {"IOperacionesEstadoCuenta", "AplicarProntoPago",
+       [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::AplicarProntoPago); }},
+      {"IOperacionesEstadoCuenta", "ImprimirMovimiento",
+       [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::ImprimirMovimiento); }},
+      {"IOperacionesEstadoCuenta", "MostrarDesgloseImpuesto",
+       [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::MostrarDesgloseImpuesto); }},
+      {"IOperacionesEstadoCuenta", "EmitirEstadoCuenta",
+       [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::EmitirEstadoCuenta); }},
+      {"IOperacionesEstadoCuenta", "PlanificacionCobranzas",
+       [](Contexto& c) { c.propio(&IOperacionesEstadoCuenta::PlanificacionCobranzas); }},
       {"ITrasPagoCuenta", "PagoRealizado", [](Contexto& c) { c.propio(&ITrasPagoCuenta::PagoRealizado); }},
-      {"IVentanasPagoCuenta", "ElegirMovimiento", [](Contexto& c) { c.propio(&IVentanasPagoCuenta::ElegirMovimiento); }},
-      {"IVentanasPagoCuenta", "PedirMontoAPagar", [](Contexto& c) { c.propio(&IVentanasPagoCuenta::PedirMontoAPagar); }},
+      {"IVentanasPagoCuenta", "ElegirMovimiento",
+       [](Contexto& c) { c.propio(&IVentanasPagoCuenta::ElegirMovimiento); }},
+      {"IVentanasPagoCuenta", "PedirMontoAPagar",
+       [](Contexto& c) { c.propio(&IVentanasPagoCuenta::PedirMontoAPagar); }},
       {"IImpresoraNoFiscalCaja", "Habilitada", [](Contexto& c) { c.propio(&IImpresoraNoFiscalCaja::Habilitada); }},
       {"IImpresoraNoFiscalCaja", "Ancho", [](Contexto& c) { c.propio(&IImpresoraNoFiscalCaja::Ancho); }},
-      {"IImpresoraNoFiscalCaja", "ImprimirTextoNoFiscal", [](Contexto& c) { c.propio(&IImpresoraNoFiscalCaja::ImprimirTextoNoFiscal); }},
-      {"IReportesExpreso", "EnviarReporteExpreso", [](Contexto& c) { c.propio(&IReportesExpreso::EnviarReporteExpreso); }},
+      {"IImpresoraNoFiscalCaja", "ImprimirTextoNoFiscal",
+       [](Contexto& c) { c.propio(&IImpresoraNoFiscalCaja::ImprimirTextoNoFiscal); }},
+      {"IReportesExpreso", "EnviarReporteExpreso",
+       [](Contexto& c) { c.propio(&IReportesExpreso::EnviarReporteExpreso); }},
       {"IVistaTextoCaja", "Mostrar", [](Contexto& c) { c.propio(&IVistaTextoCaja::Mostrar); }},
-      {"IContabilizacionBancosCaja", "Contabilizar", [](Contexto& c) { c.propio(&IContabilizacionBancosCaja::Contabilizar); }},
-      {"TablasTemporalesReporte", "NuevaInstancia", [](Contexto& c) { c.propio(&TablasTemporalesReporte::NuevaInstancia); }},
+      {"IContabilizacionBancosCaja", "Contabilizar",
+       [](Contexto& c) { c.propio(&IContabilizacionBancosCaja::Contabilizar); }},
+      {"TablasTemporalesReporte", "NuevaInstancia",
+       [](Contexto& c) { c.propio(&TablasTemporalesReporte::NuevaInstancia); }},
       {"TablasTemporalesReporte", "Liberar", [](Contexto& c) { c.propio(&TablasTemporalesReporte::Liberar); }},
       {"TablasTemporalesReporte", "Purgar", [](Contexto& c) { c.propio(&TablasTemporalesReporte::Purgar); }},
-      {"TablasTemporalesReporte", "rTemp_MovimientoInventarioSeriales", [](Contexto& c) { c.propio(&TablasTemporalesReporte::rTemp_MovimientoInventarioSeriales); }},
-      {"VentanasReportes", "PreguntarModoImpresion", [](Contexto& c) { c.propio(&VentanasReportes::PreguntarModoImpresion); }},
+      {"TablasTemporalesReporte", "rTemp_MovimientoInventarioSeriales",
+       [](Contexto& c) { c.propio(&TablasTemporalesReporte::rTemp_MovimientoInventarioSeriales); }},
+      {"VentanasReportes", "PreguntarModoImpresion",
+       [](Contexto& c) { c.propio(&VentanasReportes::PreguntarModoImpresion); }},
       {"VentanasReportes", "MostrarVisor", [](Contexto& c) { c.propio(&VentanasReportes::MostrarVisor); }},
       {"VentanasReportes", "VentanaOpciones", [](Contexto& c) { c.propio(&VentanasReportes::VentanaOpciones); }},
       {"VentanasReportes", "Lanzador", [](Contexto& c) { c.propio(&VentanasReportes::Lanzador); }},
@@ -796,28 +873,41 @@ const std::vector<Llamada>& LlamadasPisos() {
       {"IVentanasCobro", "MostrarFormaDePago", [](Contexto& c) { c.propio(&IVentanasCobro::MostrarFormaDePago); }},
       {"IVentanasCobro", "CargarPagosVenta", [](Contexto& c) { c.propio(&IVentanasCobro::CargarPagosVenta); }},
       {"IVentanasCobro", "DatosTransferencia", [](Contexto& c) { c.propio(&IVentanasCobro::DatosTransferencia); }},
-      {"IVentanasCobro", "AccionDespuesDeGuardar", [](Contexto& c) { c.propio(&IVentanasCobro::AccionDespuesDeGuardar); }},
-      {"IVentanasVenta", "MostrarEstadoDeCuentaVenta", [](Contexto& c) { c.propio(&IVentanasVenta::MostrarEstadoDeCuentaVenta); }},
+      {"IVentanasCobro", "AccionDespuesDeGuardar",
+       [](Contexto& c) { c.propio(&IVentanasCobro::AccionDespuesDeGuardar); }},
+      {"IVentanasVenta", "MostrarEstadoDeCuentaVenta",
+       [](Contexto& c) { c.propio(&IVentanasVenta::MostrarEstadoDeCuentaVenta); }},
       {"IVentanasVenta", "PedirCodigoBarras", [](Contexto& c) { c.propio(&IVentanasVenta::PedirCodigoBarras); }},
-      {"IVentanasVenta", "PedirComprobanteRetencionVenta", [](Contexto& c) { c.propio(&IVentanasVenta::PedirComprobanteRetencionVenta); }},
+      {"IVentanasVenta", "PedirComprobanteRetencionVenta",
+       [](Contexto& c) { c.propio(&IVentanasVenta::PedirComprobanteRetencionVenta); }},
       {"SaldosCuentas", "MarcarSaldoCliente", [](Contexto& c) { c.propio(&SaldosCuentas::MarcarSaldoCliente); }},
       {"SaldosCuentas", "MarcarSaldoProveedor", [](Contexto& c) { c.propio(&SaldosCuentas::MarcarSaldoProveedor); }},
       {"SaldosCuentas", "MarcarSaldoPersonal", [](Contexto& c) { c.propio(&SaldosCuentas::MarcarSaldoPersonal); }},
-      {"SaldosCuentas", "ActualizarSaldoCliente", [](Contexto& c) { c.propio(&SaldosCuentas::ActualizarSaldoCliente); }},
-      {"SaldosCuentas", "ActualizarSaldoProveedor", [](Contexto& c) { c.propio(&SaldosCuentas::ActualizarSaldoProveedor); }},
-      {"SaldosCuentas", "ActualizarSaldoPersonal", [](Contexto& c) { c.propio(&SaldosCuentas::ActualizarSaldoPersonal); }},
-      {"IRutasEmisionFactura", "ImpresoraFiscalHabilitada", [](Contexto& c) { c.propio(&IRutasEmisionFactura::ImpresoraFiscalHabilitada); }},
-      {"IRutasEmisionFactura", "ImprimirVentaFiscal", [](Contexto& c) { c.propio(&IRutasEmisionFactura::ImprimirVentaFiscal); }},
-      {"IRutasEmisionFactura", "ImprimirFacturaReporte", [](Contexto& c) { c.propio(&IRutasEmisionFactura::ImprimirFacturaReporte); }},
-      {"IRutasEmisionFactura", "ImprimirDocumentoReporte", [](Contexto& c) { c.propio(&IRutasEmisionFactura::ImprimirDocumentoReporte); }},
+      {"SaldosCuentas", "ActualizarSaldoCliente",
+       [](Contexto& c) { c.propio(&SaldosCuentas::ActualizarSaldoCliente); }},
+      {"SaldosCuentas", "ActualizarSaldoProveedor",
+       [](Contexto& c) { c.propio(&SaldosCuentas::ActualizarSaldoProveedor); }},
+      {"SaldosCuentas", "ActualizarSaldoPersonal",
+       [](Contexto& c) { c.propio(&SaldosCuentas::ActualizarSaldoPersonal); }},
+      {"IRutasEmisionFactura", "ImpresoraFiscalHabilitada",
+       [](Contexto& c) { c.propio(&IRutasEmisionFactura::ImpresoraFiscalHabilitada); }},
+      {"IRutasEmisionFactura", "ImprimirVentaFiscal",
+       [](Contexto& c) { c.propio(&IRutasEmisionFactura::ImprimirVentaFiscal); }},
+      {"IRutasEmisionFactura", "ImprimirFacturaReporte",
+       [](Contexto& c) { c.propio(&IRutasEmisionFactura::ImprimirFacturaReporte); }},
+      {"IRutasEmisionFactura", "ImprimirDocumentoReporte",
+       [](Contexto& c) { c.propio(&IRutasEmisionFactura::ImprimirDocumentoReporte); }},
       {"IConsultasRenglon", "ClaseImpuestoItem", [](Contexto& c) { c.propio(&IConsultasRenglon::ClaseImpuestoItem); }},
       {"IConsultasRenglon", "EsServicio", [](Contexto& c) { c.propio(&IConsultasRenglon::EsServicio); }},
       {"IConsultasRenglon", "CostoItem", [](Contexto& c) { c.propio(&IConsultasRenglon::CostoItem); }},
       {"IConsultasRenglon", "CategoriaSerial", [](Contexto& c) { c.propio(&IConsultasRenglon::CategoriaSerial); }},
-      {"IConsultasRenglon", "ComponentesConSerial", [](Contexto& c) { c.propio(&IConsultasRenglon::ComponentesConSerial); }},
+      {"IConsultasRenglon", "ComponentesConSerial",
+       [](Contexto& c) { c.propio(&IConsultasRenglon::ComponentesConSerial); }},
       {"IConsultasRenglon", "DescripcionPatron", [](Contexto& c) { c.propio(&IConsultasRenglon::DescripcionPatron); }},
-      {"IEstimacionComisionServicio", "EstimarRenglon", [](Contexto& c) { c.propio(&IEstimacionComisionServicio::EstimarRenglon); }},
-      {"IFabricaRenglonesOrdenServicio", "Crear", [](Contexto& c) { c.propio(&IFabricaRenglonesOrdenServicio::Crear); }},
+      {"IEstimacionComisionServicio", "EstimarRenglon",
+       [](Contexto& c) { c.propio(&IEstimacionComisionServicio::EstimarRenglon); }},
+      {"IFabricaRenglonesOrdenServicio", "Crear",
+       [](Contexto& c) { c.propio(&IFabricaRenglonesOrdenServicio::Crear); }},
       {"IHistoriaPaciente", "Solicitar", [](Contexto& c) { c.propio(&IHistoriaPaciente::Solicitar); }},
       {"IVentanaGiros", "Disponible", [](Contexto& c) { c.propio(&IVentanaGiros::Disponible); }},
       {"IVentanaGiros", "EstablecerGiros", [](Contexto& c) { c.propio(&IVentanaGiros::EstablecerGiros); }},
@@ -825,21 +915,30 @@ const std::vector<Llamada>& LlamadasPisos() {
       {"IMovimientosBancoPago", "Preparar", [](Contexto& c) { c.propio(&IMovimientosBancoPago::Preparar); }},
       {"IMovimientosBancoPago", "Escribir", [](Contexto& c) { c.propio(&IMovimientosBancoPago::Escribir); }},
       {"IMovimientosBancoPago", "Agregar", [](Contexto& c) { c.propio(&IMovimientosBancoPago::Agregar); }},
-      {"ICobroPosteoVenta", "PrepararCuentaPorCobrar", [](Contexto& c) { c.propio(&ICobroPosteoVenta::PrepararCuentaPorCobrar); }},
+      {"ICobroPosteoVenta", "PrepararCuentaPorCobrar",
+       [](Contexto& c) { c.propio(&ICobroPosteoVenta::PrepararCuentaPorCobrar); }},
       {"ICobroPosteoVenta", "RegistrarPagos", [](Contexto& c) { c.propio(&ICobroPosteoVenta::RegistrarPagos); }},
-      {"ICobroPosteoVenta", "RegistrarCuentaPorCobrar", [](Contexto& c) { c.propio(&ICobroPosteoVenta::RegistrarCuentaPorCobrar); }},
+      {"ICobroPosteoVenta", "RegistrarCuentaPorCobrar",
+       [](Contexto& c) { c.propio(&ICobroPosteoVenta::RegistrarCuentaPorCobrar); }},
       {"ICobroPosteoVenta", "DetallesPago", [](Contexto& c) { c.propio(&ICobroPosteoVenta::DetallesPago); }},
-      {"ServiciosPrecioRenglonServicio", "CambiarPrecioDesdeRenglonVentas", [](Contexto& c) { c.propio(&ServiciosPrecioRenglonServicio::CambiarPrecioDesdeRenglonVentas); }},
+      {"ServiciosPrecioRenglonServicio", "CambiarPrecioDesdeRenglonVentas",
+       [](Contexto& c) { c.propio(&ServiciosPrecioRenglonServicio::CambiarPrecioDesdeRenglonVentas); }},
       {"IDialogosVenta", "PedirDescuentoGlobal", [](Contexto& c) { c.propio(&IDialogosVenta::PedirDescuentoGlobal); }},
       {"IDialogosVenta", "PedirMontoVenta", [](Contexto& c) { c.propio(&IDialogosVenta::PedirMontoVenta); }},
-      {"IDialogosVenta", "PedirDescuentoRenglon", [](Contexto& c) { c.propio(&IDialogosVenta::PedirDescuentoRenglon); }},
+      {"IDialogosVenta", "PedirDescuentoRenglon",
+       [](Contexto& c) { c.propio(&IDialogosVenta::PedirDescuentoRenglon); }},
       {"IDialogosVenta", "AvisoSonoro", [](Contexto& c) { c.propio(&IDialogosVenta::AvisoSonoro); }},
-      {"IDialogosVenta", "ElegirOpcionCompuesto", [](Contexto& c) { c.propio(&IDialogosVenta::ElegirOpcionCompuesto); }},
-      {"IDialogosVenta", "ElegirOpcionesMultiplesCompuesto", [](Contexto& c) { c.propio(&IDialogosVenta::ElegirOpcionesMultiplesCompuesto); }},
+      {"IDialogosVenta", "ElegirOpcionCompuesto",
+       [](Contexto& c) { c.propio(&IDialogosVenta::ElegirOpcionCompuesto); }},
+      {"IDialogosVenta", "ElegirOpcionesMultiplesCompuesto",
+       [](Contexto& c) { c.propio(&IDialogosVenta::ElegirOpcionesMultiplesCompuesto); }},
       {"IDialogosVenta", "PedirRazonQuitar", [](Contexto& c) { c.propio(&IDialogosVenta::PedirRazonQuitar); }},
-      {"IDialogosVenta", "SeleccionarCategoriaRenglon", [](Contexto& c) { c.propio(&IDialogosVenta::SeleccionarCategoriaRenglon); }},
-      {"IDialogosVenta", "SeleccionarCuentaDestino", [](Contexto& c) { c.propio(&IDialogosVenta::SeleccionarCuentaDestino); }},
-      {"IDialogosVenta", "SeleccionarVariantePrincipal", [](Contexto& c) { c.propio(&IDialogosVenta::SeleccionarVariantePrincipal); }},
+      {"IDialogosVenta", "SeleccionarCategoriaRenglon",
+       [](Contexto& c) { c.propio(&IDialogosVenta::SeleccionarCategoriaRenglon); }},
+      {"IDialogosVenta", "SeleccionarCuentaDestino",
+       [](Contexto& c) { c.propio(&IDialogosVenta::SeleccionarCuentaDestino); }},
+      {"IDialogosVenta", "SeleccionarVariantePrincipal",
+       [](Contexto& c) { c.propio(&IDialogosVenta::SeleccionarVariantePrincipal); }},
       {"IDialogosVenta", "PedirVendedor", [](Contexto& c) { c.propio(&IDialogosVenta::PedirVendedor); }},
       {"IDialogosVenta", "PedirMontoDocumento", [](Contexto& c) { c.propio(&IDialogosVenta::PedirMontoDocumento); }},
       {"IDialogosVenta", "PedirFechaDocumento", [](Contexto& c) { c.propio(&IDialogosVenta::PedirFechaDocumento); }},
@@ -848,73 +947,103 @@ const std::vector<Llamada>& LlamadasPisos() {
       {"IProformaFiscal", "Habilitada", [](Contexto& c) { c.propio(&IProformaFiscal::Habilitada); }},
       {"IProformaFiscal", "AnchoDNF", [](Contexto& c) { c.propio(&IProformaFiscal::AnchoDNF); }},
       {"IProformaFiscal", "ImprimirNoFiscal", [](Contexto& c) { c.propio(&IProformaFiscal::ImprimirNoFiscal); }},
-      {"IVentanasRestaurante", "SeleccionarMesa", [](Contexto& c) { c.propio(&IVentanasRestaurante::SeleccionarMesa); }},
-      {"IVentanasRestaurante", "MostrarPuntoDeVentaTouch", [](Contexto& c) { c.propio(&IVentanasRestaurante::MostrarPuntoDeVentaTouch); }},
+      {"IVentanasRestaurante", "SeleccionarMesa",
+       [](Contexto& c) { c.propio(&IVentanasRestaurante::SeleccionarMesa); }},
+      {"IVentanasRestaurante", "MostrarPuntoDeVentaTouch",
+       [](Contexto& c) { c.propio(&IVentanasRestaurante::MostrarPuntoDeVentaTouch); }},
       {"IAlmacenSeriales", "Disponible", [](Contexto& c) { c.propio(&IAlmacenSeriales::Disponible); }},
-      {"IAlmacenSeriales", "GuardarRenglonVenta", [](Contexto& c) { c.propio(&IAlmacenSeriales::GuardarRenglonVenta); }},
+      {"IAlmacenSeriales", "GuardarRenglonVenta",
+       [](Contexto& c) { c.propio(&IAlmacenSeriales::GuardarRenglonVenta); }},
       {"IAlmacenSeriales", "AdoptarGuardado", [](Contexto& c) { c.propio(&IAlmacenSeriales::AdoptarGuardado); }},
       {"IAlmacenSeriales", "DescartarGuardado", [](Contexto& c) { c.propio(&IAlmacenSeriales::DescartarGuardado); }},
       {"IAlmacenSeriales", "EmpezarCarga", [](Contexto& c) { c.propio(&IAlmacenSeriales::EmpezarCarga); }},
       {"IAlmacenSeriales", "CargarRenglonVenta", [](Contexto& c) { c.propio(&IAlmacenSeriales::CargarRenglonVenta); }},
-      {"IAlmacenSeriales", "DeshacerCiclosVenta", [](Contexto& c) { c.propio(&IAlmacenSeriales::DeshacerCiclosVenta); }},
+      {"IAlmacenSeriales", "DeshacerCiclosVenta",
+       [](Contexto& c) { c.propio(&IAlmacenSeriales::DeshacerCiclosVenta); }},
       {"IAlmacenSeriales", "GuardarMovimiento", [](Contexto& c) { c.propio(&IAlmacenSeriales::GuardarMovimiento); }},
       {"IAlmacenSeriales", "TrasladarDepositos", [](Contexto& c) { c.propio(&IAlmacenSeriales::TrasladarDepositos); }},
       {"IComisionesServicio", "Costear", [](Contexto& c) { c.propio(&IComisionesServicio::Costear); }},
-      {"IEditorRenglonServicio", "NuevaColeccion", [](Contexto& c) { c.propio(&IEditorRenglonServicio::NuevaColeccion); }},
+      {"IEditorRenglonServicio", "NuevaColeccion",
+       [](Contexto& c) { c.propio(&IEditorRenglonServicio::NuevaColeccion); }},
       {"IFabricaRenglonSeriales", "Crear", [](Contexto& c) { c.propio(&IFabricaRenglonSeriales::Crear); }},
       {"IOrdenesServicio", "CargarRenglones", [](Contexto& c) { c.propio(&IOrdenesServicio::CargarRenglones); }},
-      {"IOrdenesServicio", "SeleccionarCuotaServicio", [](Contexto& c) { c.propio(&IOrdenesServicio::SeleccionarCuotaServicio); }},
-      {"IOrdenesServicio", "CompletarRenglonServicio", [](Contexto& c) { c.propio(&IOrdenesServicio::CompletarRenglonServicio); }},
+      {"IOrdenesServicio", "SeleccionarCuotaServicio",
+       [](Contexto& c) { c.propio(&IOrdenesServicio::SeleccionarCuotaServicio); }},
+      {"IOrdenesServicio", "CompletarRenglonServicio",
+       [](Contexto& c) { c.propio(&IOrdenesServicio::CompletarRenglonServicio); }},
       {"IOrdenesServicio", "PrecargarCliente", [](Contexto& c) { c.propio(&IOrdenesServicio::PrecargarCliente); }},
       {"IOrdenesServicio", "RenglonesServicio", [](Contexto& c) { c.propio(&IOrdenesServicio::RenglonesServicio); }},
-      {"IOrdenesServicio", "MarcarVentaServiciosSalida", [](Contexto& c) { c.propio(&IOrdenesServicio::MarcarVentaServiciosSalida); }},
-      {"IOrdenesServicio", "InfoCuotaComisionDesdeRenglon", [](Contexto& c) { c.propio(&IOrdenesServicio::InfoCuotaComisionDesdeRenglon); }},
-      {"ISalidaInsumosOrdenVenta", "DarSalidaInsumosOrden", [](Contexto& c) { c.propio(&ISalidaInsumosOrdenVenta::DarSalidaInsumosOrden); }},
+      {"IOrdenesServicio", "MarcarVentaServiciosSalida",
+       [](Contexto& c) { c.propio(&IOrdenesServicio::MarcarVentaServiciosSalida); }},
+      {"IOrdenesServicio", "InfoCuotaComisionDesdeRenglon",
+       [](Contexto& c) { c.propio(&IOrdenesServicio::InfoCuotaComisionDesdeRenglon); }},
+      {"ISalidaInsumosOrdenVenta", "DarSalidaInsumosOrden",
+       [](Contexto& c) { c.propio(&ISalidaInsumosOrdenVenta::DarSalidaInsumosOrden); }},
       {"IVisorCliente", "EntradaItem", [](Contexto& c) { c.propio(&IVisorCliente::EntradaItem); }},
       {"IVisorCliente", "EntradaPOS", [](Contexto& c) { c.propio(&IVisorCliente::EntradaPOS); }},
       {"IVisorEspera", "VisorIdle", [](Contexto& c) { c.propio(&IVisorEspera::VisorIdle); }},
-      {"IImagenesBotonera", "PrepararImagenCache", [](Contexto& c) { c.propio(&IImagenesBotonera::PrepararImagenCache); }},
-      {"IImagenesBotonera", "NombreArchivoCache", [](Contexto& c) { c.propio(&IImagenesBotonera::NombreArchivoCache); }},
+      {"IImagenesBotonera", "PrepararImagenCache",
+       [](Contexto& c) { c.propio(&IImagenesBotonera::PrepararImagenCache); }},
+      {"IImagenesBotonera", "NombreArchivoCache",
+       [](Contexto& c) { c.propio(&IImagenesBotonera::NombreArchivoCache); }},
       {"IImagenesBotonera", "ImagenGaleria", [](Contexto& c) { c.propio(&IImagenesBotonera::ImagenGaleria); }},
-      {"IImagenesBotonera", "SeleccionarGaleria", [](Contexto& c) { c.propio(&IImagenesBotonera::SeleccionarGaleria); }},
+      {"IImagenesBotonera", "SeleccionarGaleria",
+       [](Contexto& c) { c.propio(&IImagenesBotonera::SeleccionarGaleria); }},
       {"IImagenesBotonera", "ExaminarImagen", [](Contexto& c) { c.propio(&IImagenesBotonera::ExaminarImagen); }},
       {"ICobrosVenta", "CajaAbierta", [](Contexto& c) { c.propio(&ICobrosVenta::CajaAbierta); }},
-      {"ICobrosVenta", "VentaTieneFacturaOCuenta", [](Contexto& c) { c.propio(&ICobrosVenta::VentaTieneFacturaOCuenta); }},
+      {"ICobrosVenta", "VentaTieneFacturaOCuenta",
+       [](Contexto& c) { c.propio(&ICobrosVenta::VentaTieneFacturaOCuenta); }},
       {"ICobrosVenta", "MontoPagadoVenta", [](Contexto& c) { c.propio(&ICobrosVenta::MontoPagadoVenta); }},
       {"ICobrosVenta", "EditarRetencionIVA", [](Contexto& c) { c.propio(&ICobrosVenta::EditarRetencionIVA); }},
       {"ICobrosVenta", "PrepararRetencionISLR", [](Contexto& c) { c.propio(&ICobrosVenta::PrepararRetencionISLR); }},
-      {"ICobrosVenta", "MostrarDesgloseImpuesto", [](Contexto& c) { c.propio(&ICobrosVenta::MostrarDesgloseImpuesto); }},
+      {"ICobrosVenta", "MostrarDesgloseImpuesto",
+       [](Contexto& c) { c.propio(&ICobrosVenta::MostrarDesgloseImpuesto); }},
       {"ICobrosVenta", "PedirMonto", [](Contexto& c) { c.propio(&ICobrosVenta::PedirMonto); }},
       {"ICobrosVenta", "SolicitarFormaDePago", [](Contexto& c) { c.propio(&ICobrosVenta::SolicitarFormaDePago); }},
       {"ICobrosVenta", "GuardarPagosVenta", [](Contexto& c) { c.propio(&ICobrosVenta::GuardarPagosVenta); }},
-      {"IPedidoWebVenta", "VerificarPedidoWebVenta", [](Contexto& c) { c.propio(&IPedidoWebVenta::VerificarPedidoWebVenta); }},
-      {"IPedidoWebVenta", "RegistrarPagosPedido", [](Contexto& c) { c.propio(&IPedidoWebVenta::RegistrarPagosPedido); }},
+      {"IPedidoWebVenta", "VerificarPedidoWebVenta",
+       [](Contexto& c) { c.propio(&IPedidoWebVenta::VerificarPedidoWebVenta); }},
+      {"IPedidoWebVenta", "RegistrarPagosPedido",
+       [](Contexto& c) { c.propio(&IPedidoWebVenta::RegistrarPagosPedido); }},
       {"IPosteoVenta", "GuardarVenta", [](Contexto& c) { c.propio(&IPosteoVenta::GuardarVenta); }},
       {"IPosteoVenta", "EliminarVenta", [](Contexto& c) { c.propio(&IPosteoVenta::EliminarVenta); }},
       {"IPosteoVenta", "AnularMovimientosCaja", [](Contexto& c) { c.propio(&IPosteoVenta::AnularMovimientosCaja); }},
-      {"IPosteoVenta", "EliminarCuentaPorCobrar", [](Contexto& c) { c.propio(&IPosteoVenta::EliminarCuentaPorCobrar); }},
-      {"IPosteoVenta", "DocumentoFiscalAtendido", [](Contexto& c) { c.propio(&IPosteoVenta::DocumentoFiscalAtendido); }},
-      {"ServiciosValidacionVenta", "ClienteTieneEsquemaRetencion", [](Contexto& c) { c.propio(&ServiciosValidacionVenta::ClienteTieneEsquemaRetencion); }},
-      {"ServiciosValidacionVenta", "PrecioPorDebajoDelCostoOK", [](Contexto& c) { c.propio(&ServiciosValidacionVenta::PrecioPorDebajoDelCostoOK); }},
-      {"ServiciosValidacionVenta", "LoopSerialesValidados", [](Contexto& c) { c.propio(&ServiciosValidacionVenta::LoopSerialesValidados); }},
-      {"ServiciosValidacionVenta", "RefrescarTip", [](Contexto& c) { c.propio(&ServiciosValidacionVenta::RefrescarTip); }},
-      {"ServiciosValidacionVenta", "ActualizarAbonadosVenta", [](Contexto& c) { c.propio(&ServiciosValidacionVenta::ActualizarAbonadosVenta); }},
-      {"ServiciosValidacionVenta", "EmitirDocumentoGarantia", [](Contexto& c) { c.propio(&ServiciosValidacionVenta::EmitirDocumentoGarantia); }},
-      {"ServiciosValidacionVenta", "VentaDeDocumento", [](Contexto& c) { c.propio(&ServiciosValidacionVenta::VentaDeDocumento); }},
-      {"ServiciosValidacionVenta", "ImprimirFacturaVenta", [](Contexto& c) { c.propio(&ServiciosValidacionVenta::ImprimirFacturaVenta); }},
+      {"IPosteoVenta", "EliminarCuentaPorCobrar",
+       [](Contexto& c) { c.propio(&IPosteoVenta::EliminarCuentaPorCobrar); }},
+      {"IPosteoVenta", "DocumentoFiscalAtendido",
+       [](Contexto& c) { c.propio(&IPosteoVenta::DocumentoFiscalAtendido); }},
+      {"ServiciosValidacionVenta", "ClienteTieneEsquemaRetencion",
+       [](Contexto& c) { c.propio(&ServiciosValidacionVenta::ClienteTieneEsquemaRetencion); }},
+      {"ServiciosValidacionVenta", "PrecioPorDebajoDelCostoOK",
+       [](Contexto& c) { c.propio(&ServiciosValidacionVenta::PrecioPorDebajoDelCostoOK); }},
+      {"ServiciosValidacionVenta", "LoopSerialesValidados",
+       [](Contexto& c) { c.propio(&ServiciosValidacionVenta::LoopSerialesValidados); }},
+      {"ServiciosValidacionVenta", "RefrescarTip",
+       [](Contexto& c) { c.propio(&ServiciosValidacionVenta::RefrescarTip); }},
+      {"ServiciosValidacionVenta", "ActualizarAbonadosVenta",
+       [](Contexto& c) { c.propio(&ServiciosValidacionVenta::ActualizarAbonadosVenta); }},
+      {"ServiciosValidacionVenta", "EmitirDocumentoGarantia",
+       [](Contexto& c) { c.propio(&ServiciosValidacionVenta::EmitirDocumentoGarantia); }},
+      {"ServiciosValidacionVenta", "VentaDeDocumento",
+       [](Contexto& c) { c.propio(&ServiciosValidacionVenta::VentaDeDocumento); }},
+      {"ServiciosValidacionVenta", "ImprimirFacturaVenta",
+       [](Contexto& c) { c.propio(&ServiciosValidacionVenta::ImprimirFacturaVenta); }},
       {"ITiendaWeb", "LeerPedido", [](Contexto& c) { c.propio(&ITiendaWeb::LeerPedido); }},
       {"ITiendaWeb", "AplicarPagosPedido", [](Contexto& c) { c.propio(&ITiendaWeb::AplicarPagosPedido); }},
-      {"ICoberturaCuotaServicio", "AsignarClaveAseguradora", [](Contexto& c) { c.propio(&ICoberturaCuotaServicio::AsignarClaveAseguradora); }},
+      {"ICoberturaCuotaServicio", "AsignarClaveAseguradora",
+       [](Contexto& c) { c.propio(&ICoberturaCuotaServicio::AsignarClaveAseguradora); }},
       {"IHistorialClinico", "Mostrar", [](Contexto& c) { c.propio(&IHistorialClinico::Mostrar); }},
       {"IVentanaPaciente", "Registrar", [](Contexto& c) { c.propio(&IVentanaPaciente::Registrar); }},
       {"IDescriptorServicio", "Disponible", [](Contexto& c) { c.propio(&IDescriptorServicio::Disponible); }},
-      {"IDescriptorServicio", "PedirDescriptorServicio", [](Contexto& c) { c.propio(&IDescriptorServicio::PedirDescriptorServicio); }},
+      {"IDescriptorServicio", "PedirDescriptorServicio",
+       [](Contexto& c) { c.propio(&IDescriptorServicio::PedirDescriptorServicio); }},
       {"IEditorInsumosServicio", "Disponible", [](Contexto& c) { c.propio(&IEditorInsumosServicio::Disponible); }},
       {"IEditorInsumosServicio", "Editar", [](Contexto& c) { c.propio(&IEditorInsumosServicio::Editar); }},
       {"IEditorLineaServicio", "Disponible", [](Contexto& c) { c.propio(&IEditorLineaServicio::Disponible); }},
       {"IEditorLineaServicio", "Editar", [](Contexto& c) { c.propio(&IEditorLineaServicio::Editar); }},
       {"IEditorLineaServicio", "PedirAnotacion", [](Contexto& c) { c.propio(&IEditorLineaServicio::PedirAnotacion); }},
-      {"IOpcionesInstalacion", "TieneDefinicionInstalacion", [](Contexto& c) { c.propio(&IOpcionesInstalacion::TieneDefinicionInstalacion); }},
+      {"IOpcionesInstalacion", "TieneDefinicionInstalacion",
+       [](Contexto& c) { c.propio(&IOpcionesInstalacion::TieneDefinicionInstalacion); }},
       {"IOpcionesInstalacion", "PedirOpciones", [](Contexto& c) { c.propio(&IOpcionesInstalacion::PedirOpciones); }},
       {"ITasaDeducibleTarjeta", "TasaDeducible", [](Contexto& c) { c.propio(&ITasaDeducibleTarjeta::TasaDeducible); }},
   };
@@ -945,7 +1074,8 @@ const std::map<std::string, const char*>& PredeterminadosAProposito() {
       {"IDialogosReportesFiscales::MostrarTexto", "prints the report's text through the database's report engine"},
       {"IDialogosReportesFiscales::Opciones", "the program's installed option prompt"},
       {"IClasificacionContable::Etiqueta", "joins the type and subtype the installed classification gives"},
-      {"ServiciosCompania::SeleccionarCompaniaInventario", "the installed company picker, with no inventory of its own"},
+      {"ServiciosCompania::SeleccionarCompaniaInventario",
+       "the installed company picker, with no inventory of its own"},
       {"ServiciosValidacionVenta::CajaRecibeEfectivo", "reads the workstation's cash box"},
       {"ServiciosValidacionVenta::ConsultaVendedores", "reads the staff of the installation"},
       {"ServiciosValidacionVenta::EstadoCaja", "asks the installed cash service"},
@@ -1007,11 +1137,12 @@ struct MiembrosConCuerpo {
 MiembrosConCuerpo LeerMiembrosConCuerpo() {
   static const QRegularExpression comentarios(QStringLiteral("//[^\\n]*|/\\*.*?\\*/|\"(?:\\\\.|[^\"\\\\])*\""),
                                               QRegularExpression::DotMatchesEverythingOption);
-  static const QRegularExpression pieza(QStringLiteral("\\b(?:class|struct)\\s+(\\w+)[^;{()]*\\{|\\{|\\}|\\bvirtual\\b"));
+  static const QRegularExpression pieza(
+      QStringLiteral("\\b(?:class|struct)\\s+(\\w+)[^;{()]*\\{|\\{|\\}|\\bvirtual\\b"));
   static const QRegularExpression nombre(QStringLiteral("(\\w+)\\s*\\("));
   static const QRegularExpression sinCuerpo(QStringLiteral("=\\s*(?:0|default|delete)\\s*$"));
-  static const QRegularExpression instalacion(QStringLiteral(
-      "\\b(?:Instalar|InstalarSobre|InstalacionTemporal)\\s*<\\s*([A-Za-z_][A-Za-z0-9_:]*)\\s*[,>]"));
+  static const QRegularExpression instalacion(
+      QStringLiteral("\\b(?:Instalar|InstalarSobre|InstalacionTemporal)\\s*<\\s*([A-Za-z_][A-Za-z0-9_:]*)\\s*[,>]"));
   const auto fuentes = Fuentes();
   std::set<QString> instalados;
   for (const auto& [rel, texto] : fuentes)
@@ -1036,9 +1167,12 @@ MiembrosConCuerpo LeerMiembrosConCuerpo() {
         int parentesis = 0;
         for (; j < t.size(); ++j) {
           const QChar ch = t.at(j);
-          if (ch == u'(') ++parentesis;
-          else if (ch == u')') --parentesis;
-          else if (parentesis == 0 && (ch == u';' || ch == u'{')) break;
+          if (ch == u'(')
+            ++parentesis;
+          else if (ch == u')')
+            --parentesis;
+          else if (parentesis == 0 && (ch == u';' || ch == u'{'))
+            break;
         }
         const QString declaracion = t.mid(p.capturedEnd(), j - p.capturedEnd()).trimmed();
         if (declaracion.contains(u'~') || j >= t.size()) continue;
@@ -1081,10 +1215,12 @@ TEST(PredeterminadosInstalados, EveryMemberWithABodyHasItsRow) {
     EXPECT_TRUE(filas.insert(m).second) << m << " is both called and left to its default";
   for (const std::string& m : miembros) {
     if (SinInstalar().count(Clase(m))) continue;
-    EXPECT_TRUE(filas.count(m)) << m << " has a body of its own but no row: call it in Llamadas(), or say in "
-                                       "PredeterminadosAProposito() why its default is right";
+    EXPECT_TRUE(filas.count(m)) << m
+                                << " has a body of its own but no row: call it in Llamadas(), or say in "
+                                   "PredeterminadosAProposito() why its default is right";
   }
-  for (const std::string& m : filas) EXPECT_TRUE(miembros.count(m)) << m << " is no installed seam's member with a body";
+  for (const std::string& m : filas)
+    EXPECT_TRUE(miembros.count(m)) << m << " is no installed seam's member with a body";
   for (const auto& [clase, motivo] : SinInstalar()) {
     bool hay = false;
     for (const std::string& m : miembros) hay = hay || Clase(m) == clase;
@@ -1135,9 +1271,8 @@ TEST(PredeterminadosInstalados, AFallbackLeftInPlaceIsTold) {
   }
   // A wrapper that passes a member on to a base left with the default.
   RegistroServicios::Instalar<ISerialesChequeo>(std::make_shared<ISerialesChequeo>());
-  ASSERT_TRUE(InstalarSobre<ISerialesChequeo>([](std::shared_ptr<ISerialesChequeo> anterior) {
-    return std::make_shared<Envoltura>(std::move(anterior));
-  }));
+  ASSERT_TRUE(InstalarSobre<ISerialesChequeo>(
+      [](std::shared_ptr<ISerialesChequeo> anterior) { return std::make_shared<Envoltura>(std::move(anterior)); }));
   {
     Contexto c(nullptr);
     c.propio(&ISerialesChequeo::Disponible);

@@ -9,6 +9,7 @@
 #include <shared_mutex>
 #include <string>
 
+#include "HistorialRegistro.h"
 #include "InstalacionSobre.h"
 #include "ServiciosInstalados.h"
 
@@ -71,6 +72,7 @@ std::shared_ptr<void> RegistroServicios::poner(std::string_view clave, std::shar
       if (!implementacion) return nullptr;
       it = a.entradas.emplace(std::string(clave), Entrada{}).first;
     }
+    HistorialRegistro::Anotar(clave, implementacion);
     anterior = std::exchange(it->second.instalado, std::move(implementacion));
   }
   // The replaced implementation is handed back outside the lock: its

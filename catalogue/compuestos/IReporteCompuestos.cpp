@@ -2,6 +2,7 @@
 
 #include "IServicioReportes.h"
 #include "mensajes/ServicioMensajes.h"
+#include "ServicioVecino.h"
 
 const QString IReporteCompuestos::kNombre = QStringLiteral("Inventario - Items Compuestos");
 
@@ -12,7 +13,7 @@ class ReporteCompuestosMotor : public IReporteCompuestos {
   bool Emitir(const QString& idItem, const QString& titulo) override {
     const std::shared_ptr<IServicioReportes> reportes = Servicio<IServicioReportes>();
     if (!reportes->Disponible()) {
-      ServicioMensajes::MsgBox(QStringLiteral("El reporte \"%1\" no está disponible en esta instalación.").arg(kNombre),
+      ServicioMensajes::MsgBox(ServicioVecino::textoNoDisponible(QStringLiteral("El reporte \"%1\"").arg(kNombre)),
                                vb::Information, titulo);
       return false;
     }

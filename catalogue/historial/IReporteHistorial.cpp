@@ -2,6 +2,7 @@
 
 #include "IServicioReportes.h"
 #include "mensajes/ServicioMensajes.h"
+#include "ServicioVecino.h"
 
 const QString IReporteHistorial::kTitulo = QStringLiteral("Histórico Ingresos y Ventas del Item");
 
@@ -12,7 +13,7 @@ class ReporteHistorialMotor : public IReporteHistorial {
   bool Emitir(const QString& idItem) override {
     const std::shared_ptr<IServicioReportes> reportes = Servicio<IServicioReportes>();
     if (!reportes->Disponible()) {
-      ServicioMensajes::MsgBox(QStringLiteral("El reporte \"%1\" no está disponible en esta instalación.").arg(kTitulo),
+      ServicioMensajes::MsgBox(ServicioVecino::textoNoDisponible(QStringLiteral("El reporte \"%1\"").arg(kTitulo)),
                                vb::Information, kTitulo);
       return false;
     }

@@ -2,6 +2,7 @@
 
 #include "IServicioReportes.h"
 #include "mensajes/ServicioMensajes.h"
+#include "ServicioVecino.h"
 
 const QString IReportePrecios::kTitulo = QStringLiteral("Precios");
 
@@ -12,8 +13,7 @@ class ReportePreciosMotor : public IReportePrecios {
   bool Emitir(const FiltroAjustePrecios& seleccion, const QString& filtro, const QString& titulo) override {
     const std::shared_ptr<IServicioReportes> reportes = Servicio<IServicioReportes>();
     if (!reportes->Disponible()) {
-      ServicioMensajes::MsgBox(QStringLiteral("El reporte \"") + kTitulo +
-                                   QStringLiteral("\" no está disponible en esta instalación."),
+      ServicioMensajes::MsgBox(ServicioVecino::textoNoDisponible(QStringLiteral("El reporte \"") + kTitulo + u'"'),
                                vb::Information, titulo);
       return false;
     }

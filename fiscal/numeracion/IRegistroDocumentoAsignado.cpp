@@ -1,8 +1,10 @@
 #include "numeracion/IRegistroDocumentoAsignado.h"
 
+#include "ServicioVecino.h"
+
 namespace {
 QString noDisponible() {
-  return QStringLiteral("El registro de documentos de venta no está disponible en esta instalación.");
+  return ServicioVecino::textoNoDisponible(QStringLiteral("El registro de documentos de venta"));
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mensajes/ServicioMensajes.h"
+#include "ServicioVecino.h"
 
 QVector<qint32> IDialogoMovimientoBanco::Diferimientos(qint32 actual) {
   QVector<qint32> r{0, 12, 24, 36, 48, 60, 72};
@@ -16,7 +17,7 @@ QVector<qint32> IDialogoMovimientoBanco::Diferimientos(qint32 actual) {
 
 bool IDialogoMovimientoBanco::Pedir(const PreguntaMovimientoBanco& pregunta, RespuestaMovimientoBanco&) {
   ServicioMensajes::MsgBox(
-      QStringLiteral("La ventana de parámetros de movimientos bancarios no está disponible en esta instalación."),
+      ServicioVecino::textoNoDisponible(QStringLiteral("La ventana de parámetros de movimientos bancarios")),
       vb::Exclamation, pregunta.Titulo);
   return false;
 }

@@ -1,7 +1,9 @@
 #include "cuentas/IVentaNotaFiscal.h"
 
+#include "ServicioVecino.h"
+
 QString IVentaNotaFiscal::NoDisponible() {
-  return QStringLiteral("La venta de una nota fiscal no está disponible en esta instalación.");
+  return ServicioVecino::textoNoDisponible(QStringLiteral("La venta de una nota fiscal"));
 }
 
 bool IVentaNotaFiscal::CrearVenta(clsDB&, const typeMovimientoCuenta&, const clsImpuesto&, qint32, qint32&,

@@ -1,7 +1,11 @@
 #include "almacen/IComandas.h"
 
+#include "ObservadorRespaldos.h"
+
 QString IComandas::NoDisponible() {
-  return QStringLiteral("Las comandas de cocina no están disponibles en esta instalación.");
+  const QString texto = QStringLiteral("Las comandas de cocina no están disponibles en esta instalación.");
+  ObservadorRespaldos::anotar(texto);
+  return texto;
 }
 
 bool IComandas::CrearComanda(clsDB&, qint32, bool, qint32&, QString& razon) {

@@ -1,7 +1,9 @@
 #include "restaurante/ICuentasRestaurant.h"
 
+#include "ServicioVecino.h"
+
 QString ICuentasRestaurant::NoDisponible() {
-  return QStringLiteral("El recálculo de cuentas abiertas no está disponible en esta instalación.");
+  return ServicioVecino::textoNoDisponible(QStringLiteral("El recálculo de cuentas abiertas"));
 }
 
 bool ICuentasRestaurant::RecalcularCuenta(clsDB&, qint32, QString& razon) {

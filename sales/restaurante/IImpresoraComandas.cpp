@@ -1,7 +1,9 @@
 #include "restaurante/IImpresoraComandas.h"
 
+#include "ServicioVecino.h"
+
 QString IImpresoraComandas::NoDisponible() {
-  return QStringLiteral("La impresión de comandas no está disponible en esta instalación.");
+  return ServicioVecino::textoNoDisponible(QStringLiteral("La impresión de comandas"));
 }
 
 bool IImpresoraComandas::Imprimir(const ComandaCocina&, QString& razon) {

@@ -1,7 +1,9 @@
 #include "restaurante/IProformaFiscal.h"
 
+#include "ServicioVecino.h"
+
 bool IProformaFiscal::ImprimirNoFiscal(const QString&, QString& serial, QString& razon) {
   serial.clear();
-  razon = QStringLiteral("La impresora fiscal no está disponible en esta instalación.");
+  razon = ServicioVecino::textoNoDisponible(QStringLiteral("La impresora fiscal"));
   return false;
 }

@@ -1,11 +1,13 @@
 #include "restaurante/IVentanasRestaurante.h"
 
+#include "ServicioVecino.h"
+
 bool IVentanasRestaurante::SeleccionarMesa(const std::vector<MesaLibre>&, qint32& elegida) {
   elegida = -1;
   return false;
 }
 
 bool IVentanasRestaurante::MostrarPuntoDeVentaTouch(const CuentaTouchRestaurant&, QString& razon) {
-  razon = QStringLiteral("El punto de venta táctil no está disponible en esta instalación.");
+  razon = ServicioVecino::textoNoDisponible(QStringLiteral("El punto de venta táctil"));
   return false;
 }

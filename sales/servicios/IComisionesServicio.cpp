@@ -1,7 +1,9 @@
 #include "servicios/IComisionesServicio.h"
 
+#include "ServicioVecino.h"
+
 QString IComisionesServicio::NoDisponible() {
-  return QStringLiteral("El cálculo de comisiones de servicios no está disponible en esta instalación.");
+  return ServicioVecino::textoNoDisponible(QStringLiteral("El cálculo de comisiones de servicios"));
 }
 
 bool IComisionesServicio::Costear(clsDB&, const InfoCuotaServicio&, qint32, bool, bool, CostosComisionServicio&,

@@ -1,7 +1,11 @@
 #include "servicios/IOrdenesServicio.h"
 
+#include "ObservadorRespaldos.h"
+
 QString IOrdenesServicio::NoDisponible() {
-  return QStringLiteral("Las órdenes de servicio no están disponibles en esta instalación.");
+  const QString texto = QStringLiteral("Las órdenes de servicio no están disponibles en esta instalación.");
+  ObservadorRespaldos::anotar(texto);
+  return texto;
 }
 
 bool IOrdenesServicio::CargarRenglones(clsDB&, qint32, std::vector<LineaOrdenServicio>&, QString& razon) {

@@ -1,9 +1,10 @@
 #include "IAdquisicionPedidoVenta.h"
 
 #include "mensajes/ServicioMensajes.h"
+#include "ServicioVecino.h"
 
 QString IAdquisicionPedidoVenta::TextoNoDisponible() {
-  return QStringLiteral("La adquisición de pedidos de la tienda web no está disponible en esta instalación.");
+  return ServicioVecino::textoNoDisponible(QStringLiteral("La adquisición de pedidos de la tienda web"));
 }
 
 bool IAdquisicionPedidoVenta::AdquirirPedido(clsRegistroVenta&) {

@@ -1,7 +1,9 @@
 #include "touch/IComprobantesCuentaPos03.h"
 
+#include "ServicioVecino.h"
+
 QString IComprobantesCuentaPos03::NoDisponible(const QString& que) {
-  return que + QStringLiteral(" no está disponible en esta instalación.");
+  return que + ServicioVecino::textoNoDisponible(QStringLiteral(""));
 }
 
 bool IComprobantesCuentaPos03::ImprimirProforma(qint32, bool, bool, QString& motivo) {

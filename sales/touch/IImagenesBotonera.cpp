@@ -1,9 +1,12 @@
 #include "IImagenesBotonera.h"
 
 #include "mensajes/ServicioMensajes.h"
+#include "ObservadorRespaldos.h"
 
 QString IImagenesBotonera::TextoNoDisponible() {
-  return QStringLiteral("Las imágenes de los botones no están disponibles en esta instalación.");
+  const QString texto = QStringLiteral("Las imágenes de los botones no están disponibles en esta instalación.");
+  ObservadorRespaldos::anotar(texto);
+  return texto;
 }
 
 QString IImagenesBotonera::NombreArchivoCache(qint32) { return {}; }

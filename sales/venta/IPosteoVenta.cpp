@@ -1,7 +1,9 @@
 #include "venta/IPosteoVenta.h"
 
+#include "ServicioVecino.h"
+
 QString IPosteoVenta::NoDisponible(const QString& que) {
-  return que + QStringLiteral(" no está disponible en esta instalación.");
+  return que + ServicioVecino::textoNoDisponible(QStringLiteral(""));
 }
 
 ResultadoPosteoVenta IPosteoVenta::GuardarVenta(const SolicitudPosteoVenta&, IVentanaVenta*) {

@@ -1,7 +1,9 @@
 #include "renglones/IDescriptorServicio.h"
 
+#include "ServicioVecino.h"
+
 bool IDescriptorServicio::PedirDescriptorServicio(QObject*, const QString&, QString&, QString&) { return false; }
 
 QString IDescriptorServicio::TextoNoDisponible() {
-  return QStringLiteral("El formulario de descriptores de servicio no está disponible en esta instalación.");
+  return ServicioVecino::textoNoDisponible(QStringLiteral("El formulario de descriptores de servicio"));
 }

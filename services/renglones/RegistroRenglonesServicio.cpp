@@ -18,7 +18,9 @@ class FabricaRenglonesServicio : public IFabricaRenglonesOrdenServicio {
 };
 
 // Each sale gets service lines of its own, on the application's
-// connection.
+// connection. Only the making is answered here: every other member stays
+// the seam's default on purpose, since the sale's own collection answers
+// it for that sale (a sale without one has no service lines).
 class FabricaServiciosVenta : public IEditorRenglonServicio {
  public:
   std::shared_ptr<IEditorRenglonServicio> NuevaColeccion() override {

@@ -65,7 +65,9 @@ std::vector<OpcionesSistema::Definicion> crearTabla() {
       {61, QStringLiteral("Opciones Locales"), QStringLiteral("Colector Puerto"), eNumerico, 0, false},
       {62, QStringLiteral("Opciones Locales"), QStringLiteral("Colector BPS"), eNumerico, 115200, false},
       {63, QStringLiteral("Opciones Locales"), QStringLiteral("Colector Protocolo"), eNumerico, 0, false},
-      {64, QStringLiteral("Opciones Locales"), QStringLiteral("Agrupar Nuevos Renglones POS"), eNumerico, 0, false},
+      // A till groups unless the shop chooses otherwise: the same code scanned
+      // again adds to its line.
+      {64, QStringLiteral("Opciones Locales"), QStringLiteral("Agrupar Nuevos Renglones POS"), eNumerico, 1, false},
       {65, QStringLiteral("Opciones Locales"), QStringLiteral("Agrupar Nuevos Renglones Venta"), eNumerico, 0, false},
       {66, QStringLiteral("Opciones Locales"), QStringLiteral("Agrupar Nuevos Renglones ES"), eNumerico, 0, false},
       {67, QStringLiteral("Opciones Locales"), QStringLiteral("Ordenar Renglones POS"), eNumerico, 0, false},

@@ -5,6 +5,7 @@
 #include "cambios/UsuarioActual.h"
 
 bool AutorizacionCajaAplicacion::Autorizar(qint32 permiso, bool pedirAutorizacion, QString* autorizadoPor) {
-  return Servicio<ServiciosSeguridad>()->VerificarPermiso(permiso, UsuarioActual::nombre(), QStringLiteral("CAJA"),
+  // Checked in the program's own permission tree, as the group holds it.
+  return Servicio<ServiciosSeguridad>()->VerificarPermiso(permiso, UsuarioActual::nombre(), QString(),
                                                          pedirAutorizacion, true, autorizadoPor);
 }

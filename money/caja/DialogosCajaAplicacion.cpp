@@ -8,8 +8,10 @@
 #include "mensajes/ServicioMensajes.h"
 
 bool DialogosCajaAplicacion::Permitido(qint32 permiso, bool avisar) {
-  return Servicio<ServiciosSeguridad>()->VerificarPermiso(permiso, UsuarioActual::nombre(), QStringLiteral("CAJA"),
-                                                         avisar, avisar);
+  // The register's rights sit in the program's own permission tree, where
+  // a group's administrator grants them.
+  return Servicio<ServiciosSeguridad>()->VerificarPermiso(permiso, UsuarioActual::nombre(), QString(), avisar,
+                                                         avisar);
 }
 
 bool DialogosCajaAplicacion::PedirMonto(const QString& texto, const Monto& predeterminado, Monto& monto) {

@@ -106,7 +106,7 @@ QStringList PuntoDeVenta::ArgumentosSegundoPlano(bool mostrarVentana, const QStr
 PuntoDeVenta::ResultadoGaveta PuntoDeVenta::AbrirGavetaManual(const QString& usuario) {
   auto seguridad = Servicio<ServiciosSeguridad>();
   QString autorizadoPor;
-  if (!seguridad->VerificarPermiso(kPermisoGaveta, usuario, QStringLiteral("POS"), true, true, &autorizadoPor))
+  if (!seguridad->VerificarPermiso(kPermisoGaveta, usuario, QString(), true, true, &autorizadoPor))
     return ResultadoGaveta::SinPermiso;
   const bool abrio = Servicio<ServiciosPerifericos>()->AbrirGaveta(true, true);
   seguridad->RegistrarEvento(kTipoEventoGaveta, QStringLiteral("GAVM"),

@@ -120,8 +120,9 @@ void clsRegistroVenta::AgregarLineaFormularioVenta(
     p.ForzarFactorCambio = true;
     p.ForzarExento = ClienteExento;
     // A grouping window or a pattern barcode keeps the list of the line
-    // before.
-    if (mAgruparRenglon || SeleccionProductoPorBarcode) {
+    // before; the first line of the sale has none to keep and is priced
+    // as any other.
+    if ((mAgruparRenglon || SeleccionProductoPorBarcode) && !cache_idLista.isEmpty()) {
       p.ForzarLista = true;
       p.idLista = cache_idLista;
     }

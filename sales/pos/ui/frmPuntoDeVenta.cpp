@@ -38,8 +38,8 @@ frmPuntoDeVenta::FabricaRanura& fabricaPrograma() {
 }
 
 bool permisoSilencioso(qint32 permiso) {
-  return Servicio<ServiciosSeguridad>()->VerificarPermiso(permiso, UsuarioActual::nombre(), QStringLiteral("POS"),
-                                                          false, false);
+  // The hub's rights sit in the program's own permission tree.
+  return Servicio<ServiciosSeguridad>()->VerificarPermiso(permiso, UsuarioActual::nombre(), QString(), false, false);
 }
 }  // namespace
 

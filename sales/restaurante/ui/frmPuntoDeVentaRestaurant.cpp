@@ -49,8 +49,8 @@ qint32 tipoValido(qint32 t) { return t < 0 || t > 5 ? 0 : t; }
 frmPuntoDeVentaRestaurant::Entorno frmPuntoDeVentaRestaurant::EntornoAplicacion() {
   Entorno e;
   e.Permiso = [](qint32 n) {
-    return Servicio<ServiciosSeguridad>()->VerificarPermiso(n, UsuarioActual::nombre(), QStringLiteral("POS"), false,
-                                                            false);
+    // The hub's rights sit in the program's own permission tree.
+    return Servicio<ServiciosSeguridad>()->VerificarPermiso(n, UsuarioActual::nombre(), QString(), false, false);
   };
   e.Usuario = UsuarioActual::nombre();
   e.Mesero = Servicio<ServiciosSeguridad>()->VendedorAsignado();

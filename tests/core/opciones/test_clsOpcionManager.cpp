@@ -89,7 +89,7 @@ const FilaOpcion kOpciones[] = {
     {eColector_Puerto, "Opciones Locales", "Colector Puerto", true, nullptr, 0, false},
     {eColector_BPS, "Opciones Locales", "Colector BPS", true, nullptr, 115200, false},
     {eColector_Protocolo, "Opciones Locales", "Colector Protocolo", true, nullptr, 0, false},
-    {eRenglones_AgruparNuevosRenglones_POS, "Opciones Locales", "Agrupar Nuevos Renglones POS", true, nullptr, 0, false},
+    {eRenglones_AgruparNuevosRenglones_POS, "Opciones Locales", "Agrupar Nuevos Renglones POS", true, nullptr, 1, false},
     {eRenglones_AgruparNuevosRenglones_Venta, "Opciones Locales", "Agrupar Nuevos Renglones Venta", true, nullptr, 0, false},
     {eRenglones_AgruparNuevosRenglones_ES, "Opciones Locales", "Agrupar Nuevos Renglones ES", true, nullptr, 0, false},
     {eRenglones_OrdenarRenglones_POS, "Opciones Locales", "Ordenar Renglones POS", true, nullptr, 0, false},

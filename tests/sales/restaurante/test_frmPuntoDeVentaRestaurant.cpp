@@ -505,3 +505,27 @@ TEST_P(VentanaRestaurant, ACreditAccountIsTheCustomersOne) {
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaRestaurant);
+
+// A map not yet organised shows every table, numbered, inside the window's
+// frame, whichever view stood in front when the window was laid out.
+TEST_P(VentanaRestaurant, TheTablesOfANewMapAreShownInsideTheFrame) {
+  for (const char* m : {"1", "2", "3", "4"}) mesa(m, "SALON");
+  auto* v = new Ventana(&db_, entorno({}));
+  v->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+  elegirPestana(*v, QStringLiteral("Salon"));
+  v->MostrarVista(Ventana::VistaMapa);
+  QApplication::processEvents();
+  QWidget* pila = v->pbViewPort()->parentWidget();
+  EXPECT_EQ(v->pbViewPort()->geometry(), pila->contentsRect());
+  QWidget* contenedor = v->Mapa()->parentWidget();
+  for (const char* m : {"1", "2", "3", "4"}) {
+    QAbstractButton* b = v->Mapa()->Boton(QString::fromLatin1(m));
+    ASSERT_NE(b, nullptr) << m;
+    EXPECT_EQ(b->text(), QString::fromLatin1(m));
+    // The whole button lies within what the frame's container shows.
+    const QRect enContenedor(b->mapTo(contenedor, QPoint(0, 0)), b->size());
+    EXPECT_TRUE(contenedor->rect().contains(enContenedor)) << m;
+  }
+  delete v;
+}

@@ -77,15 +77,20 @@ void ConciliacionCaja::Declarar(int i, const Monto& declarado) {
 ConciliacionCaja::Resultado ConciliacionCaja::Cuadrar(bool restringido, bool aceptarDiferencias, QString& error) {
   error.clear();
   if (aceptada_) return Resultado::Aceptada;
-  if (!restringido) {
+  bool alguno = false;
+  for (const Renglon& r : renglones_) alguno = alguno || r.Declarado;
+  // A shift closed with its amounts in view compares only what the cashier
+  // counted; nothing counted, nothing to compare.
+  if (!restringido && !alguno) {
     aceptada_ = true;
     return Resultado::Aceptada;
   }
-  for (const Renglon& r : renglones_)
-    if (!r.Declarado) return Resultado::FaltanDeclarar;
+  if (restringido)
+    for (const Renglon& r : renglones_)
+      if (!r.Declarado) return Resultado::FaltanDeclarar;
   bool cortos = false;
   for (Renglon& r : renglones_) {
-    r.Cuadra = igual_(r.MontoDeclarado, r.Monto);
+    r.Cuadra = !r.Declarado || igual_(r.MontoDeclarado, r.Monto);
     r.Sobrante = !r.Cuadra && r.MontoDeclarado > r.Monto;
     cortos = cortos || (!r.Cuadra && !r.Sobrante);
   }

@@ -104,7 +104,7 @@ frmResumenMovimientoCaja::frmResumenMovimientoCaja(ConciliacionCaja& conciliacio
   });
   // Escape and the close box hide the window as "Cancelar" does.
   connect(bCerrar_, &QPushButton::clicked, this, &QWidget::hide);
-  connect(bContarDinero_, &QPushButton::clicked, this, [this] { ContarDinero(this); });
+  connect(bContarDinero_, &QPushButton::clicked, this, [this] { ContarEfectivo(); });
   connect(bFaltante_, &QPushButton::clicked, this, &frmResumenMovimientoCaja::ReportarFaltante);
   connect(lvDesglose_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
     DeclararRenglon(lvDesglose_->indexOfTopLevelItem(item));
@@ -145,10 +145,26 @@ void frmResumenMovimientoCaja::refrescar() {
     } else {
       item->setText(2, r.MontoMonedaExtranjera == Monto() ? QStringLiteral(" ") : enMoneda(r.MontoMonedaExtranjera));
       item->setText(3, enMoneda(r.Monto));
-      item->setText(4, QStringLiteral(" "));
+      // What was counted, and how far it is from the computed amount.
+      item->setText(4, r.Declarado ? TextoContado(r.MontoDeclarado, r.Monto) : QStringLiteral(" "));
     }
   }
   lblMonto_->setText(restringido_ ? QString() : enMoneda(conciliacion_.SaldoGeneral()));
+}
+
+QString frmResumenMovimientoCaja::TextoContado(const Monto& contado, const Monto& calculado) {
+  const Monto diferencia = contado - calculado;
+  return QStringLiteral("Contado ") + enMoneda(contado) +
+         (diferencia.esCero() ? QString() : QStringLiteral(", diferencia ") + enMoneda(diferencia));
+}
+
+void frmResumenMovimientoCaja::ContarEfectivo() {
+  const Monto contado = ContarDinero(this);
+  const int i = conciliacion_.RenglonEfectivo();
+  // A count of nothing (the counting window closed) declares nothing.
+  if (restringido_ || conciliacion_.VeredictosConocidos() || i < 0 || !(Monto() < contado)) return;
+  conciliacion_.Declarar(i, contado);
+  refrescar();
 }
 
 void frmResumenMovimientoCaja::DeclararRenglon(int i) {

@@ -36,6 +36,11 @@ class frmResumenMovimientoCaja : public QDialog {
   Monto MontoFaltanteDeclaradoManual() const { return faltanteManual_; }
   // The row's declaration (0-based), as a click on it asks it.
   void DeclararRenglon(int i);
+  // With the amounts in view, "Contar Dinero" declares the cash row with
+  // the money counted, and the row shows the difference at once; the
+  // acceptance asks about a shortage and records it with the shift.
+  void ContarEfectivo();
+  static QString TextoContado(const Monto& contado, const Monto& calculado);
   void ReportarFaltante();
 
   QPushButton* BotonAceptar() const { return bAceptar_; }

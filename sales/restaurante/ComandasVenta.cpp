@@ -42,8 +42,16 @@ bool ComandasVenta::EstablecerNumeroRenglones(clsDB& db, qint32 numero, qint32 r
 
 bool ComandasVenta::ImprimirComandasVenta(qint32 idVenta) {
   clsDB* db = base_ ? base_() : nullptr;
+  if (!db) return false;
   QString razon;
-  return db && ImpresionComandas::ImprimirComandasVenta(*db, idVenta, razon, estacion_ ? estacion_() : QString());
+  if (ImpresionComandas::ImprimirComandasVenta(*db, idVenta, razon, estacion_ ? estacion_() : QString())) return true;
+  // The save committed: the waiter learns that the kitchen is still
+  // waiting, and the next save sends it again.
+  ServicioMensajes::MsgBox(QStringLiteral("Las comandas de la cuenta %1 no llegaron a todas sus áreas (%2) y se "
+                                          "enviarán de nuevo al guardar la cuenta.")
+                               .arg(QString::number(idVenta), razon),
+                           vb::Exclamation, QCoreApplication::applicationName());
+  return false;
 }
 
 void ComandasVenta::ImprimirComanda(qint32 numero) {

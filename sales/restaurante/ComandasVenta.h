@@ -22,7 +22,7 @@ class ComandasVenta : public IComandas {
   // waiter (the transaction is over) and waits for the next time.
   void ImprimirComanda(qint32 numero) override;
   // The committed sale's tickets never printed; one that cannot reach its
-  // kitchen stays unprinted for the next time.
+  // kitchen stays unprinted for the next time, and the waiter is told.
   bool ImprimirComandasVenta(qint32 idVenta) override;
   // The refresh of this station: its tickets' areas still pending.
   bool ReintentarPendientes(QString& razon) override;

@@ -498,8 +498,13 @@ void frmPuntoDeVentaRestaurant::MostrarVista(Vista v) {
   lblOrden_->setVisible(listado);
   cmbVendedor_->setVisible(listado && entorno_.Mesero.isEmpty());
   visor_->setVisible(!listado);
-  if (auto* pila = qobject_cast<QStackedWidget*>(lista_->parentWidget()))
+  if (auto* pila = qobject_cast<QStackedWidget*>(lista_->parentWidget())) {
     pila->setCurrentWidget(listado ? static_cast<QWidget*>(lista_) : visor_);
+    // The map's frame fills the stack, also when it was hidden while the
+    // stack was laid out; its bars and surface follow it.
+    if (!listado && visor_->geometry() != pila->contentsRect()) visor_->setGeometry(pila->contentsRect());
+  }
+  if (!listado) visorMapa_->ReAcomodar();
   cmdOrganizarMesas_->setVisible(permisoOrganizarMesas_ && !listado);
   cmdMostrar_[0]->setChecked(!listado);
   cmdMostrar_[1]->setChecked(listado);

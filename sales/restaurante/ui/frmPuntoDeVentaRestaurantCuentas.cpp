@@ -82,10 +82,17 @@ void frmPuntoDeVentaRestaurant::AbrirMesa(const QString& mesa) {
   f.Ambiente = ambiente;
   f.Mesa = mesa;
   if (entorno_.Mesero.isEmpty()) {
-    // The table's accounts to choose from; no choice begins another one.
-    QString clave;
-    elegirCuenta_(ConsultaCuentasAbiertas::SQL(s, f, true) + QStringLiteral(" ORDER BY V.idVenta"), clave);
-    elegida = clave.toInt();
+    // The table's accounts to choose from; no choice begins another one. A
+    // free table has none to choose: its new account opens at once.
+    const QString cuentas = ConsultaCuentasAbiertas::SQL(s, f, true);
+    bool leida = false;
+    const bool hay = db()->HayRegistrosSQL(cuentas, &leida);
+    if (!leida) return;
+    if (hay) {
+      QString clave;
+      elegirCuenta_(cuentas + QStringLiteral(" ORDER BY V.idVenta"), clave);
+      elegida = clave.toInt();
+    }
   } else {
     f.Usuario = entorno_.Mesero;
     f.todasLasCuentas = p483_;
@@ -206,12 +213,17 @@ bool frmPuntoDeVentaRestaurant::mostrarPuntoDeVenta(qint32 modo, qint32 numero, 
     c.TipoAmbiente = TipoAmbienteSeleccionado();
     c.Mesa = mesaDada;
     if (c.TipoAmbiente >= 2) {
-      if (!entorno_.Mesero.isEmpty())
+      if (!entorno_.Mesero.isEmpty()) {
         c.Mesero = entorno_.Mesero;
-      else if (c.TipoAmbiente == 4 || c.TipoAmbiente == 5 || permiso(kPermisoMeseroDEF))
+      } else if (c.TipoAmbiente == 4 || c.TipoAmbiente == 5) {
         c.Mesero = QStringLiteral("DEF");
-      else
+      } else {
+        // The waiter who serves the table is asked: the account's waiter is
+        // what the waiters' report goes by. Only a user who may work as DEF
+        // goes on without choosing.
         c.Mesero = elegirMesero_ ? elegirMesero_() : QString();
+        if (c.Mesero.isEmpty() && permiso(kPermisoMeseroDEF)) c.Mesero = QStringLiteral("DEF");
+      }
       if (c.Mesero.isEmpty()) {
         avisar(QStringLiteral("Debe seleccionar un vendedor (mesero) para esta nueva cuenta"));
         return false;

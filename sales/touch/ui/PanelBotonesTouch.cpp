@@ -535,7 +535,7 @@ bool PanelBotonesTouch::TeclaPanel(int tecla) {
 }
 
 QString PanelBotonesTouch::TextoBotoneraVacia() {
-  return QStringLiteral("Botonera vacía: pulse aquí para crearla desde los departamentos");
+  return QStringLiteral("Botonera vacía:\npulse aquí para\ncrearla desde los\ndepartamentos");
 }
 
 void PanelBotonesTouch::RecrearBotonera(bool avisar) {

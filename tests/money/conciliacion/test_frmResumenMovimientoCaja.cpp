@@ -73,6 +73,52 @@ TEST_P(Ventana, EnModoNormalMuestraLoCalculado) {
   EXPECT_EQ(escritas("SOBRANTE") + escritas("FALTANTE"), 0);
 }
 
+// With the amounts in view, money counted short is shown against its row
+// before the close, asked about, and recorded with the shift; counted
+// right, nothing is written.
+TEST_P(Ventana, EnModoNormalElConteoMuestraYGrabaLaDiferencia) {
+  struct Caso {
+    const char* nombre;
+    const char* contado;
+    int respuesta;  // to the question about a shortage
+    bool aceptada;
+    const char* faltante;  // nullptr: none written
+  };
+  const Caso casos[] = {{"short, accepted", "499.78", 2, true, "-0.22"},
+                        {"short, to be checked", "499.78", 1, false, nullptr},
+                        {"right", "500", 0, true, nullptr}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql(QStringLiteral("DELETE FROM MovimientoCaja WHERE idOperacionCaja IN ('FALTANTE', 'SOBRANTE')"));
+    DialogosGrabados d(db_);
+    ConciliacionCaja cc(db_, sesion_, cache_);
+    frmResumenMovimientoCaja v(cc, d);
+    v.ContarDinero = [&](QWidget*) { return M(c.contado); };
+    int preguntas = 0;
+    v.Opciones = [&](const QString&, const QString&, const QString&) {
+      ++preguntas;
+      return c.respuesta;
+    };
+    ASSERT_TRUE(v.LlenarLista(QStringLiteral("C2")));
+    v.BotonContarDinero()->click();
+    const Monto contado = M(c.contado);
+    EXPECT_EQ(celda(v, 0, 4), frmResumenMovimientoCaja::TextoContado(contado, M("500")));
+    if (c.faltante) {
+      EXPECT_TRUE(celda(v, 0, 4).contains(enMoneda("-0.22"))) << celda(v, 0, 4).toStdString();
+    }
+    v.BotonAceptar()->click();
+    EXPECT_EQ(v.Aceptar(), c.aceptada);
+    EXPECT_EQ(preguntas, c.respuesta ? 1 : 0);
+    EXPECT_EQ(escritas("FALTANTE"), c.faltante ? 1 : 0);
+    if (c.faltante) {
+      EXPECT_EQ(Monto::desdeVariant(valor("SELECT Monto FROM MovimientoCaja WHERE idOperacionCaja = 'FALTANTE'")),
+                std::optional<Monto>(M(c.faltante)));
+    }
+    EXPECT_EQ(escritas("SOBRANTE"), 0);
+    EXPECT_FALSE(d.enTransaccion);
+  }
+}
+
 TEST_P(Ventana, EnModoRestringidoNadaDelataLoCalculado) {
   DialogosGrabados d(db_);
   ConciliacionCaja c(db_, sesion_, cache_);

@@ -111,6 +111,32 @@ TEST_P(ComandasEnColasCups, AQueueRefusingJobsLeavesItsAreaPendingUntilItTakesTh
   EXPECT_EQ(servidor().Trabajos(cocina_).size(), 1);
 }
 
+// The route the touch window takes after saving an account: a queue that
+// refuses is told once, in one sentence naming it, and the next save's
+// print sends the ticket once the queue takes jobs again.
+TEST_P(ComandasEnColasCups, AfterTheAccountsSaveARefusedQueueIsToldAndTheNextSaveSendsIt) {
+  ASSERT_TRUE(servidor().Rechazar(barra_));
+  const int v = cuenta("SALON", "M1", "MESERO1");
+  renglon(v, {"BARRA"});
+  {
+    clsRenglonFactura r;
+    QString razon;
+    ASSERT_TRUE(db_.vBeginTrans());
+    ASSERT_TRUE(ComandasGuardadoRenglones::PendientesOK(r, db_, v, razon)) << razon.toStdString();
+    ASSERT_TRUE(db_.vCommitTrans());
+  }
+  const int c = ultimo("idComanda", "Comandas");
+  EXPECT_FALSE(comandas_->ImprimirComandasVenta(v));
+  ASSERT_EQ(avisos_.textos.size(), 1u);
+  EXPECT_TRUE(avisos_.textos[0].contains(barra_)) << avisos_.textos[0].toStdString();
+  EXPECT_EQ(estado(c, "BARRA"), ImpresionComandas::Pendiente);
+  ASSERT_TRUE(servidor().Aceptar(barra_));
+  EXPECT_TRUE(comandas_->ImprimirComandasVenta(v));
+  EXPECT_EQ(avisos_.textos.size(), 1u);
+  EXPECT_EQ(servidor().Trabajos(barra_).size(), 1);
+  EXPECT_EQ(estado(c, "BARRA"), ImpresionComandas::Impresa);
+}
+
 TEST_P(ComandasEnColasCups, AStoppedQueueKeepsTheOneJobItTookUntilItIsStarted) {
   ASSERT_TRUE(servidor().Detener(barra_));
   const int v = cuenta("SALON", "M1", "MESERO1");

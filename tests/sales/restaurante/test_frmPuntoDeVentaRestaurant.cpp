@@ -317,6 +317,62 @@ TEST_P(VentanaRestaurant, AWaiterOpensAFreeTableAndTheWindowClosesItself) {
   EXPECT_TRUE(viva.isNull());
 }
 
+// A user who is no waiter opens a free table with one tap, without a list
+// of accounts to choose from, and the account is the waiter's chosen for
+// it; DEF only when none is chosen and the user may work as DEF.
+TEST_P(VentanaRestaurant, AFreeTableOpensWithOneTapForTheWaiterChosen) {
+  for (const char* m : {"M1", "M2", "M3", "M4"}) mesa(m, "SALON");
+  const int ocupada = cuenta("SALON", "M2", "MESERO2");
+  struct Caso {
+    const char* nombre;
+    const char* mesa;
+    std::set<int> negados;
+    const char* elegido;  // the waiter chosen; "" none
+    bool eligeCuenta;     // the table's accounts are offered
+    const char* mesero;   // the new account's waiter; nullptr: none opens
+  };
+  const Caso casos[] = {
+      {"free table, waiter chosen", "M1", {}, "MESERO1", false, "MESERO1"},
+      {"free table, none chosen, may work as DEF", "M3", {}, "", false, "DEF"},
+      {"free table, none chosen, may not work as DEF", "M4", {Ventana::kPermisoMeseroDEF}, "", false, nullptr},
+      // The table's account is offered, and taken.
+      {"table with an account", "M2", {}, "MESERO1", true, nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto* v = new Ventana(&db_, entorno(c.negados));
+    elegirPestana(*v, QStringLiteral("Salon"));
+    int elecciones = 0;
+    v->EstablecerEleccionCuenta([&](const QString&, QString& clave) {
+      ++elecciones;
+      clave = QString::number(ocupada);
+      return true;
+    });
+    v->EstablecerEleccionMesero([&] { return QString::fromLatin1(c.elegido); });
+    std::vector<CuentaTouchRestaurant> vistas;
+    v->EstablecerPuntoDeVenta([&](const CuentaTouchRestaurant& x, QString&) {
+      vistas.push_back(x);
+      return true;
+    });
+    mensajes_.limpiar();
+    v->AbrirMesa(QString::fromLatin1(c.mesa));
+    EXPECT_EQ(elecciones, c.eligeCuenta ? 1 : 0);
+    if (c.eligeCuenta) {
+      ASSERT_EQ(vistas.size(), 1u);
+      EXPECT_EQ(vistas[0].idVenta, ocupada);
+    } else if (c.mesero) {
+      ASSERT_EQ(vistas.size(), 1u);
+      EXPECT_NE(vistas[0].idVenta, ocupada);
+      EXPECT_EQ(vistas[0].Mesero, QString::fromLatin1(c.mesero));
+    } else {
+      EXPECT_TRUE(vistas.empty());
+      ASSERT_FALSE(mensajes_.preguntas().empty());
+      EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Debe seleccionar un vendedor (mesero) para esta nueva cuenta"));
+    }
+    delete v;
+  }
+}
+
 // The exchange of an item needs the point of sale's exchange right and is
 // no clinic's business; a clinic's window goes by the clinic's right.
 TEST_P(VentanaRestaurant, TheItemExchangeNeedsItsRightAndARestaurant) {
@@ -449,3 +505,27 @@ TEST_P(VentanaRestaurant, ACreditAccountIsTheCustomersOne) {
 }
 
 VELMORA_EN_CADA_MOTOR(VentanaRestaurant);
+
+// A map not yet organised shows every table, numbered, inside the window's
+// frame, whichever view stood in front when the window was laid out.
+TEST_P(VentanaRestaurant, TheTablesOfANewMapAreShownInsideTheFrame) {
+  for (const char* m : {"1", "2", "3", "4"}) mesa(m, "SALON");
+  auto* v = new Ventana(&db_, entorno({}));
+  v->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+  elegirPestana(*v, QStringLiteral("Salon"));
+  v->MostrarVista(Ventana::VistaMapa);
+  QApplication::processEvents();
+  QWidget* pila = v->pbViewPort()->parentWidget();
+  EXPECT_EQ(v->pbViewPort()->geometry(), pila->contentsRect());
+  QWidget* contenedor = v->Mapa()->parentWidget();
+  for (const char* m : {"1", "2", "3", "4"}) {
+    QAbstractButton* b = v->Mapa()->Boton(QString::fromLatin1(m));
+    ASSERT_NE(b, nullptr) << m;
+    EXPECT_EQ(b->text(), QString::fromLatin1(m));
+    // The whole button lies within what the frame's container shows.
+    const QRect enContenedor(b->mapTo(contenedor, QPoint(0, 0)), b->size());
+    EXPECT_TRUE(contenedor->rect().contains(enContenedor)) << m;
+  }
+  delete v;
+}

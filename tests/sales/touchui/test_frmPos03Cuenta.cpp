@@ -9,7 +9,6 @@
 #include <QPushButton>
 
 #include "PruebaPos03.h"
-#include "ServicioPrestado.h"
 #include "ServiciosCompania.h"
 #include "venta/ValidacionVentaAplicacion.h"
 #include "venta/clsRegistroVenta.h"
@@ -270,10 +269,16 @@ class CompaniaDEF : public ServiciosCompania {
 }  // namespace
 
 TEST_P(frmPos03Cuenta, PayingAnAccountChargesTheAmbientsServiceFirst) {
-  CompaniaDEF compania;
-  PrestarServicio<ServiciosCompania>(&compania);
+  RegistroServicios::Instalar<ServiciosCompania>(std::make_shared<CompaniaDEF>());
   RegistroServicios::Instalar<ServiciosValidacionVenta>(
       std::make_shared<ValidacionVentaAplicacion>([this] { return &db_; }));
+  // Both go with the case, however it ends.
+  struct Retiro {
+    ~Retiro() {
+      RegistroServicios::Retirar<ServiciosValidacionVenta>();
+      RegistroServicios::Retirar<ServiciosCompania>();
+    }
+  } retiro;
   sql("INSERT INTO Ambientes (idAmbiente, Tipo, PorcentajeTip) VALUES ('TERRAZA', 2, 0.1)");
   sql("INSERT INTO Mesas (idMesa, idAmbiente, Descripcion, Activa) VALUES ('T1', 'TERRAZA', 'T1', 1)");
   struct Caso {
@@ -302,8 +307,6 @@ TEST_P(frmPos03Cuenta, PayingAnAccountChargesTheAmbientsServiceFirst) {
     }
     EXPECT_EQ(servicios, c.servicio ? 1 : 0);
   }
-  RegistroServicios::Retirar<ServiciosValidacionVenta>();
-  RegistroServicios::Retirar<ServiciosCompania>();
 }
 
 VELMORA_EN_CADA_MOTOR(frmPos03Cuenta);

@@ -6,7 +6,10 @@
 #include "PruebaTransferencias.h"
 #include "mensajes/ServicioMensajes.h"
 #include "UnidadesDePrueba.h"
+#include "sincronizacion/ContextoProceso.h"
+#include "sincronizacion/CuerposSincronizacion.h"
 #include "sincronizacion/ExportacionTablaSimple.h"
+#include "sincronizacion/ProcesoSincronizacion.h"
 #include "sincronizacion/TransferenciaGruposPermisos.h"
 
 namespace {
@@ -193,6 +196,24 @@ TEST_P(ExportacionItems, LosPreciosVanSoloCuandoElLlamadorLosPide) {
     ASSERT_TRUE(e.ExportarTablaSimple(QStringLiteral("item"), QStringList{precios ? "A2" : "A1"}, precios, false));
   }
   EXPECT_EQ(filasEn(dbDestino(), QStringLiteral("SELECT idItem FROM Precios ORDER BY idItem")), (QStringList{"A2"}));
+}
+
+// Sent the way the windows send items (the process they prepare, run by its
+// registered body), an item takes its prices along and they replace the
+// destination's.
+TEST_P(ExportacionItems, LosItemsQueEnvianLasVentanasLlevanSusPrecios) {
+  sqlEn(dbDestino(), QStringLiteral("DELETE FROM Precios"));
+  ProcesoSincronizacion proceso(local_);
+  proceso.ProcesarExportar_TablaSimple(QStringLiteral("item"), QStringList{QStringLiteral("A2")}, nullptr);
+  CuerposSincronizacion::InstalarTodos();
+  const CuerposSincronizacion::Cuerpo* cuerpo = CuerposSincronizacion::Buscar(CodigoProceso::ExportarTablaSimple);
+  ASSERT_NE(cuerpo, nullptr);
+  ProgresoDePrueba p;
+  ContextoProceso c{local_, &destino_, p};
+  c.InvExterna = [] { return QStringLiteral("DEF"); };
+  ASSERT_TRUE((*cuerpo)(c, proceso.Argumentos()));
+  EXPECT_EQ(filasEn(dbDestino(), QStringLiteral("SELECT idItem, idLista, Precio FROM Precios")).size(), 1);
+  EXPECT_EQ(filasEn(dbDestino(), QStringLiteral("SELECT idItem FROM Precios")), QStringList{"A2"});
 }
 
 // A failed item asks between items, outside any transaction: Ignore goes

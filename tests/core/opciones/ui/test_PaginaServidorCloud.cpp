@@ -183,6 +183,19 @@ TEST_P(PruebaServidorCloud, LaPruebaMuestraLasAccionesQueAplican) {
   }
 }
 
+// The test's confirmation offers No first: Enter or an unattended run does
+// not connect.
+TEST_P(PruebaServidorCloud, LaConfirmacionDeLaPruebaQuedaEnNo) {
+  auto v = abrir();
+  v->findChild<QPushButton*>(QStringLiteral("bProbarConexionVWEB"))->click();
+  EXPECT_EQ(nube_.pruebas, 0);
+  ASSERT_FALSE(mensajes_.preguntas().empty());
+  const auto& p = mensajes_.ultima();
+  EXPECT_EQ(p.texto, QStringLiteral("¿Seguro desea realizar la prueba de conexión?"));
+  EXPECT_EQ(p.estilo & vb::DefaultButton2, vb::DefaultButton2);
+  EXPECT_EQ(p.estilo & 7, vb::YesNo);
+}
+
 TEST_P(PruebaServidorCloud, SoloDEFPruebaLaConexion) {
   app_.def = false;
   auto v = abrir();

@@ -246,6 +246,10 @@ TEST_P(ExportacionItems, UnItemFallidoPreguntaFueraDeLaTransaccion) {
     EXPECT_TRUE(p.preguntas[0].startsWith(QStringLiteral("No se pudo procesar este Item: A2\r\n\r\nVerifique")));
     if (!c.resultado) {
       EXPECT_EQ(p.lineas.last(), QStringLiteral("Operación cancelada por el usuario"));
+    } else {
+      // The log says the sending has ended, and how many went.
+      EXPECT_EQ(p.lineas.last(), QStringLiteral("Envío de items finalizado: %1 de 3 enviados con sus precios")
+                                     .arg(c.items.size()));
     }
   }
 }

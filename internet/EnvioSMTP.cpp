@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
@@ -221,7 +222,12 @@ std::optional<QByteArray> EnvioSMTP::Componer(const Mensaje& m, QString& error) 
   for (const Adjunto& a : adjuntos) {
     const QByteArray nombre = palabrasCodificadas(a.nombre).replace('"', "'");
     r += "--" + f + "\r\n";
-    r += "Content-Type: application/octet-stream; name=\"" + nombre + "\"\r\n";
+    // The type by the file's name, so that the reader's mail program opens
+    // a PDF as a PDF; an unknown kind stays generic bytes.
+    QByteArray tipo = QMimeDatabase().mimeTypeForFile(a.nombre, QMimeDatabase::MatchExtension).name().toLatin1();
+    if (tipo.isEmpty() || tipo.contains('"') || tipo.contains('\r') || tipo.contains('\n'))
+      tipo = "application/octet-stream";
+    r += "Content-Type: " + tipo + "; name=\"" + nombre + "\"\r\n";
     r += "Content-Transfer-Encoding: base64\r\n";
     r += "Content-Disposition: attachment; filename=\"" + nombre + "\"\r\n\r\n";
     r += base64EnLineas(a.datos);

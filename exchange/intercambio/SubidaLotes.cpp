@@ -86,7 +86,7 @@ bool SubidaLotes::SubirLotes() {
           QStringLiteral("El servicio VelmoraCloud en %1 no respondió en %2 intentos seguidos; compruebe la dirección "
                          "y el puerto del servidor en las opciones de VelmoraCloud, la conexión de red de este equipo "
                          "y que el servicio esté en línea: los lotes pendientes se enviarán en la próxima "
-                         "transmisión.")
+                         "transmisión")
               .arg(canal_.DireccionServicio())
               .arg(sinRespuesta));
       return false;

@@ -122,12 +122,12 @@ bool TransmisionVWEB::TransmitirCompania(bool MostrarVentana, bool DumpearXML) {
   const auto noCompletado = [this](const QString& nombre) {
     if (nombre == QLatin1String("Subir Lotes") && c_.Resumen().sinConexion) return;  // told by the upload
     c_.NotificarEvento(QStringLiteral("El paso \"") + nombre + QStringLiteral("\" no se completó: ") +
-                       (c_.UltimoError().isEmpty() ? QStringLiteral("el servicio VelmoraCloud no aceptó la solicitud.")
+                       (c_.UltimoError().isEmpty() ? QStringLiteral("el servicio VelmoraCloud no aceptó la solicitud")
                                                    : c_.UltimoError()));
   };
   const auto confirmado = [this](const QString& nombre) {
     if (c_.ConfirmarPaso(nombre)) return true;
-    c_.NotificarEvento(QStringLiteral("Paso \"") + nombre + QStringLiteral("\" omitido a petición del usuario."));
+    c_.NotificarEvento(QStringLiteral("Paso \"") + nombre + QStringLiteral("\" omitido a petición del usuario"));
     return false;
   };
   const auto paso = [&](const QString& nombre, const auto& trabajo) {
@@ -203,12 +203,14 @@ bool TransmisionVWEB::TransmitirCompania(bool MostrarVentana, bool DumpearXML) {
     // sent its documents, which is no success.
     if (capacidades != nullptr && !puede(&clsVWEBCapacidadesCliente::PtoPerteneceAOrganizacion)) {
       c_.NotificarEvento(QStringLiteral("Este punto no pertenece a una organización en VelmoraCloud: sus lotes no "
-                                        "se envían."));
+                                        "se envían"));
     } else if (capacidades != nullptr && !puede(&clsVWEBCapacidadesCliente::PtoVCLOUDHomologado)) {
       const qint64 pendientes = lotesPendientes();
-      c_.NotificarEvento(QStringLiteral("Este punto no está homologado en VelmoraCloud: no se enviaron sus ") +
-                         (pendientes >= 0 ? QString::number(pendientes) + QLatin1Char(' ') : QString()) +
-                         QStringLiteral("lotes cerrados; homologue el punto desde la prueba de conexión al servidor."));
+      c_.NotificarEvento(QStringLiteral("Este punto no está homologado en VelmoraCloud: no se enviaron los lotes "
+                                        "cerrados pendientes") +
+                         (pendientes >= 0 ? QStringLiteral(" (") + QString::number(pendientes) + QLatin1Char(')')
+                                          : QString()) +
+                         QStringLiteral("; homologue el punto desde la prueba de conexión al servidor"));
       if (pendientes != 0) ok = false;
     } else if (capacidades != nullptr && !paso(QStringLiteral("Subir Lotes"), [&] { return c_.SubirLotes(); })) {
       ok = false;
@@ -228,7 +230,7 @@ bool TransmisionVWEB::TransmitirCompania(bool MostrarVentana, bool DumpearXML) {
   // well either.
   if (c_.ConfirmarPaso(QStringLiteral("Cerrar Sesion"))) fallo(c_.CerrarSesionOK());
   const auto& r = c_.Resumen();
-  c_.NotificarEvento(QStringLiteral("Enviados %1 lotes con %2 documentos; aplicadas %3 respuestas del servicio.")
+  c_.NotificarEvento(QStringLiteral("Enviados %1 lotes con %2 documentos; aplicadas %3 respuestas del servicio")
                          .arg(r.lotes)
                          .arg(r.documentos)
                          .arg(r.respuestas));

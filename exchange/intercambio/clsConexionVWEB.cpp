@@ -376,7 +376,7 @@ bool clsConexionVWEB::IniciarSesionOK(bool MostrarMensajeError, QString& Mensaje
   if (token_.isEmpty() || (!ParaHomologar && raiz && raiz.child("Sesion") && !raiz.child("AtributosPto"))) {
     Mensaje = QStringLiteral("El servidor ") + servidor_ + QLatin1Char(':') + QString::number(puerto_) +
               QStringLiteral(" respondió al inicio de sesión sin la sesión o sin los atributos del punto; compruebe "
-                             "que la dirección configurada sea la del servicio VelmoraCloud.");
+                             "que la dirección configurada sea la del servicio VelmoraCloud");
     NotificarEvento(Mensaje);
     return false;
   }
@@ -419,7 +419,7 @@ bool clsConexionVWEB::CerrarSesionOK() {
     NotificarEvento(QStringLiteral("No se pudo cerrar sesión porque el servidor ") + servidor_ + QLatin1Char(':') +
                     QString::number(puerto_) +
                     QStringLiteral(" no respondió; compruebe la dirección, el puerto y que el servicio esté en línea "
-                                   "antes de transmitir de nuevo."));
+                                   "antes de transmitir de nuevo"));
   else
     NotificarEvento(QStringLiteral("No se pudo cerrar sesión, posiblemente deba esperar unas horas antes de "
                                    "conectar de nuevo a VelmoraWeb"));

@@ -30,6 +30,7 @@ bool ExportacionTablaSimple::ExportarItems(const QStringList& items, bool transf
   const QString inv = InvExterna ? InvExterna() : QString();
   if (inv.isEmpty()) return false;
   bool resultado = true;
+  int enviados = 0;
   const int n = static_cast<int>(items.size());
   for (int i = 0; i < n && resultado; ++i) {
     const QString& item = items[i];
@@ -38,6 +39,7 @@ bool ExportacionTablaSimple::ExportarItems(const QStringList& items, bool transf
       if (ExportarItem(item, transferirPrecios, transferirPreciosBorrarExistente, inv)) {
         progreso_.IniciarProgreso(n, false);
         progreso_.AvanzarProgreso(1, true);
+        ++enviados;
         break;
       }
       const int r = progreso_.Preguntar(
@@ -53,6 +55,12 @@ bool ExportacionTablaSimple::ExportarItems(const QStringList& items, bool transf
     }
   }
   progreso_.IniciarProgreso(100, true);
+  // The end is said in the log, with what went: an item the user chose to
+  // skip is not among them.
+  if (resultado)
+    progreso_.AgregarLog(QStringLiteral("Envío de items finalizado: %1 de %2 enviados con sus precios")
+                             .arg(enviados)
+                             .arg(n));
   return resultado;
 }
 

@@ -83,6 +83,10 @@ void ProcesoSincronizacion::ProcesarExportar_TablaSimple(const QString& Tabla, c
   argumentos_.Tabla = Tabla;
   argumentos_.Claves = Claves;
   argumentos_.FormPadre = FormPadre;
+  // Items sent to another database go with their prices, which replace the
+  // ones it had: an item without its price cannot be sold there.
+  argumentos_.TransferirPrecios = true;
+  argumentos_.TransferirPreciosBorrarExistente = true;
   argumentos_.Codigo = CodigoProceso::ExportarTablaSimple;
 }
 

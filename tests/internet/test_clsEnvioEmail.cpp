@@ -213,7 +213,8 @@ TEST_F(EnvioSMTPTest, AdjuntoInexistenteNoEnviaNada) {
 // text that outlives a later success.
 TEST_F(EnvioSMTPTest, CuerposAdjuntosYErrorQuePermanece) {
   QTemporaryDir dir;
-  const QString ruta = dir.filePath(QStringLiteral("Año 2026.txt"));
+  // A kind no program knows goes as generic bytes.
+  const QString ruta = dir.filePath(QStringLiteral("Año 2026.zzq"));
   QFile f(ruta);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("contenido\r\n.\r\nfin");
@@ -248,6 +249,38 @@ TEST_F(EnvioSMTPTest, CuerposAdjuntosYErrorQuePermanece) {
   EXPECT_EQ(Parte(dos, "text/html"), QStringLiteral("<p>Dos</p>"));
   EXPECT_TRUE(dos.contains("attachment;"));
   EXPECT_FALSE(s.correos()[2].datos.contains("attachment;"));
+}
+
+// Each attachment carries the type of its file, so that a report mailed as
+// PDF opens as one.
+TEST_F(EnvioSMTPTest, CadaAdjuntoLlevaSuTipo) {
+  QTemporaryDir dir;
+  const struct {
+    const char* archivo;
+    const char* tipo;
+  } casos[] = {{"Ventas del día.pdf", "application/pdf"},
+               {"Lista.xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+               {"foto.png", "image/png"},
+               {"datos.zzq", "application/octet-stream"}};
+  EnvioSMTP::Mensaje m;
+  m.de = QStringLiteral("tienda@ejemplo.com");
+  m.para = QStringLiteral("ana@ejemplo.com");
+  m.asunto = QStringLiteral("Adjuntos");
+  m.html = QStringLiteral("<p>x</p>");
+  for (const auto& c : casos) {
+    const QString ruta = dir.filePath(QString::fromUtf8(c.archivo));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.archivo);
+    m.adjuntos << ruta;
+  }
+  QString error;
+  const auto mime = EnvioSMTP::Componer(m, error);
+  ASSERT_TRUE(mime) << error.toStdString();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.archivo);
+    EXPECT_EQ(Parte(*mime, QByteArray(c.tipo) + "; name=").toUtf8(), QByteArray(c.archivo));
+  }
 }
 
 TEST_F(EnvioSMTPTest, ClaveNuncaEnElError) {

@@ -48,8 +48,10 @@ QPushButton* botonDosLineas(QWidget* padre, const QString& nombre, const QString
 
 PaginaServidorCloud::PaginaServidorCloud(QWidget* parent) : PaginaOpciones(parent) {
   auto* raiz = new QVBoxLayout(this);
-  txtServidorVWeb = new QLineEdit(QStringLiteral("localhost"), this);
+  txtServidorVWeb = new QLineEdit(this);
   txtServidorVWeb->setObjectName(QStringLiteral("txtServidorVWeb"));
+  // The address carries its scheme: a bare host name is reached over https.
+  txtServidorVWeb->setPlaceholderText(QStringLiteral("https://servidor.ejemplo.com"));
   txtPuertoVWeb = new QLineEdit(QStringLiteral("80"), this);
   txtPuertoVWeb->setObjectName(QStringLiteral("txtPuertoVWeb"));
   auto* form = new QFormLayout;
@@ -122,6 +124,10 @@ void PaginaServidorCloud::Cargar(const ContextoOpciones& c) {
   QString servidor;
   qint32 puerto = 0;
   basB2B::ObtenerServidorB2B(*c.db, *c.zel, servidor, puerto);
+  // Shown as it is reached: a stored host name without a scheme goes over
+  // https, and the field says so.
+  servidor = servidor.trimmed();
+  if (!servidor.isEmpty() && !servidor.contains(QStringLiteral("://"))) servidor.prepend(QStringLiteral("https://"));
   txtServidorVWeb->setText(servidor);
   txtPuertoVWeb->setText(QString::number(puerto));
   servidorConocido_ = servidor;

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@
 #include "enlinea/DestinatarioCorreo.h"
 #include "enlinea/PlataformaCorreo.h"
 #include "ServiciosSeguridad.h"
+#include "campos/ReglasCampos.h"
 #include "clsDB.h"
 #include "clsEnvioEmail.h"
 #include "listas/ui/ZelC_FuncionesControles.h"
@@ -176,6 +178,17 @@ QWidget* frmEnvioEmail::construirRedaccion() {
     h1->addLayout(c);
   }
   v1->addLayout(h1);
+  // Anyone else, by address: a document goes to a customer or an
+  // accountant who is no user of the program.
+  auto* hOtras = new QHBoxLayout;
+  auto* lblOtras = new QLabel(QStringLiteral("Otras direcciones e-mail:"), p1);
+  txtOtrasDirecciones = new QLineEdit(p1);
+  txtOtrasDirecciones->setObjectName(QStringLiteral("txtOtrasDirecciones"));
+  txtOtrasDirecciones->setPlaceholderText(QStringLiteral("nombre@ejemplo.com; otro@ejemplo.com"));
+  lblOtras->setBuddy(txtOtrasDirecciones);
+  hOtras->addWidget(lblOtras);
+  hOtras->addWidget(txtOtrasDirecciones, 1);
+  v1->addLayout(hOtras);
 
   for (QWidget* p : {p0, p1}) {
     auto* nota = new QPlainTextEdit(p);
@@ -466,12 +479,31 @@ bool frmEnvioEmail::VerificarDestinatario(bool PermitirMensajes) {
     CamposFormulario::CampoEmailValidate(txtEmail, cancelar);
     return !cancelar;
   }
+  // Each typed address must be one; a wrong one is named.
+  const QStringList otras = OtrasDirecciones();
+  for (const QString& d : otras) {
+    if (!ReglasCampos::validarEmail(d).cancelar) continue;
+    if (PermitirMensajes)
+      ServicioMensajes::MsgBox(QStringLiteral("La dirección e-mail \"") + d + QStringLiteral("\" no es válida."),
+                               vb::Exclamation, producto());
+    return false;
+  }
+  if (!otras.isEmpty()) return true;
   for (const QListWidget* l : lbUsuarioDest)
     if (basEnviarEmail::HayElementosSeleccionados(l)) return true;
   if (PermitirMensajes)
     ServicioMensajes::MsgBox(QStringLiteral("Debe seleccionar al menos un usuario destinatario"), vb::Exclamation,
                              producto());
   return false;
+}
+
+QStringList frmEnvioEmail::OtrasDirecciones() const {
+  QStringList r;
+  for (const QString& d : txtOtrasDirecciones->text().split(QRegularExpression(QStringLiteral("[;,]")))) {
+    const QString t = d.trimmed();
+    if (!t.isEmpty() && !r.contains(t, Qt::CaseInsensitive)) r << t;
+  }
+  return r;
 }
 
 QString frmEnvioEmail::Destinatarios() const {
@@ -481,7 +513,7 @@ QString frmEnvioEmail::Destinatarios() const {
     for (int i = 0; i < lbUsuarioDest[k]->count(); ++i)
       if (lbUsuarioDest[k]->item(i)->checkState() == Qt::Checked)
         marcados[k] << lbUsuarioDest[k]->item(i)->data(Qt::UserRole).toString();
-  return DestinatarioCorreo::Unir(marcados[0], marcados[1]);
+  return DestinatarioCorreo::Unir(marcados[0], marcados[1] + OtrasDirecciones());
 }
 
 bool frmEnvioEmail::ActualizarEmailRegistrado() {

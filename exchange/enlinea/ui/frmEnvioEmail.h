@@ -73,6 +73,8 @@ class frmEnvioEmail : public QDialog {
 
   // The recipient text of the current panel; the whole body as it is sent.
   QString Destinatarios() const;
+  // The addresses typed besides the users, each once, in the order typed.
+  QStringList OtrasDirecciones() const;
   QString CuerpoHTML();
   int PanelDestinatario() const { return panel_; }
 
@@ -117,6 +119,8 @@ class frmEnvioEmail : public QDialog {
   QStackedWidget* panelesDestinatario_ = nullptr;
   QLabel* lblExplicacionDestinatario = nullptr;
   QLineEdit* txtEmail = nullptr;
+  // Addresses typed on the users' panel, separated by ";" or ",".
+  QLineEdit* txtOtrasDirecciones = nullptr;
   QList<QPlainTextEdit*> txtNota;
   QList<QListWidget*> lbUsuarioDest;
   QPushButton* bEnviarCorreo = nullptr;

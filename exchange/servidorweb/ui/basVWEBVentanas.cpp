@@ -14,6 +14,7 @@
 #include "nucleo/Core.h"
 #include "servidorweb/VentanasServidorWeb.h"
 #include "servidorweb/basVWEB.h"
+#include "servidorweb/ui/PaginaServidorCloudVWEB.h"
 #include "servidorweb/ui/frmItemsB2B.h"
 #include "servidorweb/ui/frmPedidoVWEB.h"
 #include "servidorweb/ui/frmVWEBClaveDEF.h"
@@ -52,6 +53,8 @@ bool basVWEBVentanas::EditarCatalogo(const QString& idAmbiente, QWidget* dueno) 
 }
 
 void basVWEBVentanas::Instalar() {
+  // The web shop's server role is switched on the options window.
+  PaginaServidorCloudVWEB::Instalar();
   VentanasServidorWeb::RegistrarEditorCatalogo(&basVWEBVentanas::EditarCatalogo);
   VentanasServidorWeb::RegistrarClaveDEF(&frmVWEBClaveDEF::Mostrar);
   VentanasServidorWeb::RegistrarConexionesPendientes(&frmVWEBConexionesPendientes::Mostrar);

@@ -1,3 +1,4 @@
+#include "servidorweb/RolServidorWeb.h"
 #include "servidorweb/ui/ControlesVWEB.h"
 #include "servidorweb/ui/frmPedidoVWEB.h"
 
@@ -123,7 +124,22 @@ frmPedidoVWEB::frmPedidoVWEB(clsDB& db, QWidget* parent, FabricaGeneracion fabri
   filaSalir->addStretch(1);
   filaSalir->addWidget(Command2_);
 
+  // The orders are the rows the web portal writes in this database; one
+  // that is not the web shop's server gets none, and the window says so
+  // rather than showing an empty list without a reason.
+  lblOrigen_ = etiqueta(this, "lblOrigen", QString());
+  lblOrigen_->setWordWrap(true);
+  RolServidorWeb::Rol rol;
+  const bool leido = RolServidorWeb::Leer(db_, rol);
+  if (leido && (rol.servidor || rol.procesaPedidos))
+    lblOrigen_->setText(QStringLiteral("Pedidos que el portal de la tienda web VelmoraWeb registra en esta base de "
+                                       "datos, la del servidor de la tienda."));
+  else
+    lblOrigen_->setText(QStringLiteral("Esta base de datos no es la del servidor de la tienda web: los pedidos del "
+                                       "portal llegan solo a la base de datos del servidor. El rol se activa en "
+                                       "Opciones, página \"Servidor VelmoraCloud\"."));
   auto* todo = new QVBoxLayout(this);
+  todo->addWidget(lblOrigen_);
   todo->addLayout(filaFiltros);
   todo->addWidget(lvPedidos_, 3);
   // The selected order's half, which gives its room to the orders while

@@ -53,6 +53,8 @@ class frmPedidoVWEB : public QDialog {
   qint32 PedidoActual() const { return pedido_; }
 
   QLabel* Label1() const { return Label1_; }
+  // Where the listed orders come from.
+  QLabel* lblOrigen() const { return lblOrigen_; }
   QLabel* Label2() const { return Label2_; }
   QLabel* Label3() const { return Label3_; }
   QLabel* Label4() const { return Label4_; }
@@ -96,6 +98,7 @@ class frmPedidoVWEB : public QDialog {
   bool cargando_ = false;
   bool guardado_ = false;
   QLabel* Label1_ = nullptr;
+  QLabel* lblOrigen_ = nullptr;
   QLabel* Label2_ = nullptr;
   QLabel* Label3_ = nullptr;
   QLabel* Label4_ = nullptr;

@@ -359,10 +359,27 @@ void frmUsuarios::bContrasenas_Click() {
 void frmUsuarios::bAbrirGrupo_Click() {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return;
-  CombosFicha::AbrirFichaCombo(this, grupo_, kFichaGrupos,
-                               QStringLiteral("SELECT idGrupo FROM Grupos WHERE idGrupo <> ") +
-                                   db->Sintaxis().Strg(AlmacenUsuarios::kGrupoAdministradores),
-                               QStringLiteral("idGrupo"));
+  const QString llenar = QStringLiteral("SELECT idGrupo FROM Grupos WHERE idGrupo <> ") +
+                         db->Sintaxis().Strg(AlmacenUsuarios::kGrupoAdministradores);
+  if (grupo_->count() > 0) {
+    CombosFicha::AbrirFichaCombo(this, grupo_, kFichaGrupos, llenar, QStringLiteral("idGrupo"));
+    return;
+  }
+  // No group yet (a new installation): the card opens to add the first
+  // one, which the user is then given, instead of the button doing nothing
+  // and the user being unable to save.
+  CombosFicha::OpcionesFichaCombo o;
+  o.RegistroUnico = false;
+  o.PermitirAgregar = true;
+  o.NoPreguntarParaAgregar = true;
+  o.ComboboxPuedeEstarVacio = true;
+  o.SoloEntradaValida = false;
+  CombosFicha::AbrirFichaCombo(this, grupo_, kFichaGrupos, llenar, QStringLiteral("idGrupo"), o);
+  QStringList grupos;
+  if (!AlmacenUsuarios(*db).LeerGrupos(grupos)) return;
+  grupo_->clear();
+  grupo_->addItems(grupos);
+  grupo_->setCurrentIndex(grupos.isEmpty() ? -1 : 0);
 }
 
 void frmUsuarios::bAbrirVendedor_Click() {

@@ -1,6 +1,7 @@
 // The e-mail window's sending side: the recipient of each kind, the users'
 // two lists, the stored address confirmed before the send, the letter sent
 // to the stand-in, and the messages of a failure.
+#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTimer>
 
@@ -141,6 +142,60 @@ TEST_P(frmEnvioEmailRedaccion, ListasDeUsuariosSegunReporteGerencial) {
   EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Debe seleccionar al menos un usuario destinatario"));
   EXPECT_EQ(s.conexiones(), 0);
   EXPECT_FALSE(g.Enviado);
+}
+
+// A report goes to typed addresses as well as to the program's users, or
+// to typed addresses alone; a typed text that is no address is named and
+// nothing is sent; the PDF arrives as a PDF under the document's subject.
+TEST_P(frmEnvioEmailRedaccion, UnReporteVaTambienAUnaDireccionEscrita) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("Ventas del día.pdf"));
+  {
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4 prueba");
+  }
+  const struct Caso {
+    const char* caso;
+    bool conUsuario;
+    const char* escritas;
+    QList<QByteArray> destinatarios;  // empty: refused
+    const char* mensaje;
+  } casos[] = {
+      {"typed and a user", true, "contador@estudio.com; Socio@Ejemplo.com", {"ana@x.com", "contador@estudio.com", "socio@ejemplo.com"}, ""},
+      {"typed alone", false, "contador@estudio.com, contador@estudio.com", {"contador@estudio.com"}, ""},
+      {"a typed text that is no address", true, "contador@estudio.com; nadie", {}, "La dirección e-mail \"nadie\" no es válida."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    mensajes_.limpiar();
+    ServidorSMTPDePrueba s(ServidorSMTPDePrueba::Modo::Plano);
+    cuentaLocal(s.puerto());
+    frmEnvioEmail f(estacion_);
+    ASSERT_TRUE(f.PrepararFormDestinatarioOK(1, QString(), false));
+    if (!c.conUsuario) hijo<QListWidget>(f, "lbUsuarioDest0")->item(0)->setCheckState(Qt::Unchecked);
+    hijo<QLineEdit>(f, "txtOtrasDirecciones")->setText(QString::fromUtf8(c.escritas));
+    f.AgregarAdjunto(pdf);
+    f.Asunto = QStringLiteral("Ventas del día");
+    pulsar(f, "bEnviarCorreo");
+    if (c.destinatarios.isEmpty()) {
+      EXPECT_FALSE(f.Enviado);
+      EXPECT_EQ(s.conexiones(), 0);
+      ASSERT_FALSE(mensajes_.preguntas().empty());
+      EXPECT_EQ(mensajes_.ultima().texto, QString::fromUtf8(c.mensaje));
+      continue;
+    }
+    EXPECT_TRUE(f.Enviado);
+    ASSERT_EQ(s.correos().size(), 1);
+    QList<QByteArray> vistos = s.correos()[0].destinatarios;
+    for (QByteArray& v : vistos) v = v.toLower();
+    std::sort(vistos.begin(), vistos.end());
+    EXPECT_EQ(vistos, c.destinatarios);
+    const QByteArray& datos = s.correos()[0].datos;
+    EXPECT_TRUE(datos.contains("Content-Type: application/pdf; name=")) << datos.left(2000).toStdString();
+    EXPECT_TRUE(datos.contains("Subject: =?UTF-8?B?" + QStringLiteral("Ventas del día").toUtf8().toBase64()))
+        << datos.left(400).toStdString();
+  }
 }
 
 // The customer's address stored before the send, the letter as it arrives.

@@ -228,7 +228,7 @@ TEST_P(ProgresoTransmision, LaVentanaDiceLoQueHizoYSoloExitoCuandoTodoSalioBien)
            .replace("</meta>", "</meta><Sesion>SESION-DEF</Sesion><AtributosPto><PtoPerteneceAOrganizacion>1"
                                "</PtoPerteneceAOrganizacion><PtoHomologadoVelmoraCloud>0"
                                "</PtoHomologadoVelmoraCloud></AtributosPto>"),
-       true, false, "Este punto no está homologado en VelmoraCloud: no se enviaron sus 1 lotes cerrados"},
+       true, false, "Este punto no está homologado en VelmoraCloud: no se enviaron los lotes cerrados pendientes (1)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.caso);

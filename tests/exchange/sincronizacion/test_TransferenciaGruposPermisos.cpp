@@ -6,7 +6,10 @@
 #include "PruebaTransferencias.h"
 #include "mensajes/ServicioMensajes.h"
 #include "UnidadesDePrueba.h"
+#include "sincronizacion/ContextoProceso.h"
+#include "sincronizacion/CuerposSincronizacion.h"
 #include "sincronizacion/ExportacionTablaSimple.h"
+#include "sincronizacion/ProcesoSincronizacion.h"
 #include "sincronizacion/TransferenciaGruposPermisos.h"
 
 namespace {
@@ -195,6 +198,24 @@ TEST_P(ExportacionItems, LosPreciosVanSoloCuandoElLlamadorLosPide) {
   EXPECT_EQ(filasEn(dbDestino(), QStringLiteral("SELECT idItem FROM Precios ORDER BY idItem")), (QStringList{"A2"}));
 }
 
+// Sent the way the windows send items (the process they prepare, run by its
+// registered body), an item takes its prices along and they replace the
+// destination's.
+TEST_P(ExportacionItems, LosItemsQueEnvianLasVentanasLlevanSusPrecios) {
+  sqlEn(dbDestino(), QStringLiteral("DELETE FROM Precios"));
+  ProcesoSincronizacion proceso(local_);
+  proceso.ProcesarExportar_TablaSimple(QStringLiteral("item"), QStringList{QStringLiteral("A2")}, nullptr);
+  CuerposSincronizacion::InstalarTodos();
+  const CuerposSincronizacion::Cuerpo* cuerpo = CuerposSincronizacion::Buscar(CodigoProceso::ExportarTablaSimple);
+  ASSERT_NE(cuerpo, nullptr);
+  ProgresoDePrueba p;
+  ContextoProceso c{local_, &destino_, p};
+  c.InvExterna = [] { return QStringLiteral("DEF"); };
+  ASSERT_TRUE((*cuerpo)(c, proceso.Argumentos()));
+  EXPECT_EQ(filasEn(dbDestino(), QStringLiteral("SELECT idItem, idLista, Precio FROM Precios")).size(), 1);
+  EXPECT_EQ(filasEn(dbDestino(), QStringLiteral("SELECT idItem FROM Precios")), QStringList{"A2"});
+}
+
 // A failed item asks between items, outside any transaction: Ignore goes
 // on, Retry tries the item again, Abort keeps what went before it.
 TEST_P(ExportacionItems, UnItemFallidoPreguntaFueraDeLaTransaccion) {
@@ -225,6 +246,10 @@ TEST_P(ExportacionItems, UnItemFallidoPreguntaFueraDeLaTransaccion) {
     EXPECT_TRUE(p.preguntas[0].startsWith(QStringLiteral("No se pudo procesar este Item: A2\r\n\r\nVerifique")));
     if (!c.resultado) {
       EXPECT_EQ(p.lineas.last(), QStringLiteral("Operación cancelada por el usuario"));
+    } else {
+      // The log says the sending has ended, and how many went.
+      EXPECT_EQ(p.lineas.last(), QStringLiteral("Envío de items finalizado: %1 de 3 enviados con sus precios")
+                                     .arg(c.items.size()));
     }
   }
 }

@@ -135,8 +135,27 @@ TEST_P(PruebaServidorCloud, LaPaginaGuardaLaDireccionSinBlancosYElPuerto) {
   EXPECT_EQ(servidor(), QStringLiteral("nube.velmora.com"));
   EXPECT_EQ(puerto(), 8443);
   auto otra = abrir();
-  EXPECT_EQ(otra->findChild<QLineEdit*>(QStringLiteral("txtServidorVWeb"))->text(), QStringLiteral("nube.velmora.com"));
+  // Shown with the scheme it is reached by; reopened and saved untouched,
+  // what is stored stays as it was.
+  EXPECT_EQ(otra->findChild<QLineEdit*>(QStringLiteral("txtServidorVWeb"))->text(),
+            QStringLiteral("https://nube.velmora.com"));
   EXPECT_EQ(otra->findChild<QLineEdit*>(QStringLiteral("txtPuertoVWeb"))->text(), QStringLiteral("8443"));
+  otra->findChild<QPushButton*>(QStringLiteral("bGuardar"))->click();
+  EXPECT_EQ(servidor(), QStringLiteral("nube.velmora.com"));
+}
+
+// A new installation's field is empty with an example address that carries
+// its scheme; a stored address with its own scheme is shown as it is.
+TEST_P(PruebaServidorCloud, LaDireccionMuestraSuEsquemaYUnEjemplo) {
+  {
+    auto v = abrir();
+    auto* dir = v->findChild<QLineEdit*>(QStringLiteral("txtServidorVWeb"));
+    EXPECT_EQ(dir->text(), QString());
+    EXPECT_EQ(dir->placeholderText(), QStringLiteral("https://servidor.ejemplo.com"));
+  }
+  ASSERT_TRUE(basB2B::EstablecerServidorB2B(db_, QStringLiteral("http://192.168.0.10")));
+  auto v = abrir();
+  EXPECT_EQ(v->findChild<QLineEdit*>(QStringLiteral("txtServidorVWeb"))->text(), QStringLiteral("http://192.168.0.10"));
 }
 
 TEST_P(PruebaServidorCloud, LaPruebaMuestraLasAccionesQueAplican) {
@@ -162,6 +181,19 @@ TEST_P(PruebaServidorCloud, LaPruebaMuestraLasAccionesQueAplican) {
     EXPECT_EQ(visible(*v, "bCloudMontarHistorico"), c.montar);
     EXPECT_EQ(visible(*v, "bCloudDescargarCorteInv"), c.montar);
   }
+}
+
+// The test's confirmation offers No first: Enter or an unattended run does
+// not connect.
+TEST_P(PruebaServidorCloud, LaConfirmacionDeLaPruebaQuedaEnNo) {
+  auto v = abrir();
+  v->findChild<QPushButton*>(QStringLiteral("bProbarConexionVWEB"))->click();
+  EXPECT_EQ(nube_.pruebas, 0);
+  ASSERT_FALSE(mensajes_.preguntas().empty());
+  const auto& p = mensajes_.ultima();
+  EXPECT_EQ(p.texto, QStringLiteral("¿Seguro desea realizar la prueba de conexión?"));
+  EXPECT_EQ(p.estilo & vb::DefaultButton2, vb::DefaultButton2);
+  EXPECT_EQ(p.estilo & 7, vb::YesNo);
 }
 
 TEST_P(PruebaServidorCloud, SoloDEFPruebaLaConexion) {

@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QToolTip>
 
+#include <functional>
+
 #include "ServicioPrestado.h"
+#include "listas/ServiciosCombosFicha.h"
 #include "PruebaSeguridad.h"
 #include "nucleo/Core.h"
 #include "seguridad/ui/frmUsuarios.h"
@@ -233,6 +236,34 @@ TEST_P(FichaUsuariosPrueba, LasCredencialesSeAbrenParaElUsuarioMostradoSoloConDe
   f.bGuardar_Click();
   EXPECT_EQ(ficha_->credencialesAbiertas.size(), 1);
   EXPECT_EQ(texto("SELECT Descripcion FROM Usuarios WHERE idUsuario='LUIS'"), QStringLiteral("USUARIO LUIS"));
+}
+
+// A new installation without groups: the button beside the empty group
+// list opens the groups card to add one, and the user then has it to save
+// with.
+TEST_P(FichaUsuariosPrueba, SinGruposElBotonAbreLaFichaParaAgregarElPrimero) {
+  sql(QStringLiteral("UPDATE Usuarios SET idGrupo = 'ADMIN' WHERE idGrupo <> 'ADMIN'"));
+  sql(QStringLiteral("DELETE FROM Grupos WHERE idGrupo NOT IN ('ADMIN')"));
+  struct FichasDeGrupos : ServiciosCombosFicha {
+    std::function<void()> alAgregar;
+    QList<AperturaFicha> abiertas;
+    bool AbrirFicha(const AperturaFicha& a, QString& devuelta) override {
+      abiertas << a;
+      alAgregar();
+      devuelta = QStringLiteral("CORREO");
+      return true;
+    }
+  } fichas;
+  fichas.alAgregar = [this] { grupo(QStringLiteral("CORREO")); };
+  PrestarServicio<ServiciosCombosFicha>(&fichas);
+  frmUsuarios f;
+  ASSERT_TRUE(cargar(f, QStringLiteral("ANA"), true));
+  EXPECT_EQ(f.cmbGrupo()->count(), 0);
+  f.bAbrirGrupo_Click();
+  PrestarServicio<ServiciosCombosFicha>(nullptr);
+  ASSERT_EQ(fichas.abiertas.size(), 1);
+  EXPECT_TRUE(fichas.abiertas[0].PermitirAgregar);
+  EXPECT_EQ(f.cmbGrupo()->currentText(), QStringLiteral("CORREO"));
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(RevisionImportacion, CadaPestanaMuestraSuGrupoYSuExplicacion) {
     const char* comienzo;
   } casos[] = {
       {1, {"X1", "X4"}, "Estos renglones representan Nuevos Items que se crearán"},
-      {2, {"X2", "X5"}, "Estos renglones ya estan enlazados con Items en Velmora"},
+      {2, {"X2", "X5"}, "Estos renglones ya están enlazados con Items en Velmora"},
       {3, {"X3"}, "Estos son renglones que no están asociados como Items existentes"},
       {1, {"X1", "X4"}, "Estos renglones representan Nuevos Items que se crearán"},
   };

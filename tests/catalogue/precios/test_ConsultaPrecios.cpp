@@ -265,14 +265,14 @@ TEST_P(ConsultaPreciosPrueba, ElTicketDeSolicitud) {
     p.AnchoMaximo(32);
     t.Componer(p);
     QStringList esperadas{QStringLiteral("Usuario:  ANA"),
-                          QStringLiteral("Estacion: CAJA1"),
-                          QStringLiteral("Articulo: X"),
+                          QStringLiteral("Estación: CAJA1"),
+                          QStringLiteral("Artículo: X"),
                           QString(32, u'-'),
                           QStringLiteral("DEF: MARTILLO DE ACERO CON MANGO"),
                           QStringLiteral("DE MADERA"),
                           QString(32, u'-'),
                           QStringLiteral("Cantidad: 3"),
-                          QStringLiteral("Deposito: PRINCIPAL")};
+                          QStringLiteral("Depósito: PRINCIPAL")};
     if (conPrecio) esperadas << QString() << QStringLiteral("Precio:   116,00 (A)");
     esperadas << QString() << QStringLiteral("CONFORME: ______________________");
     ASSERT_EQ(p.Lineas().size(), esperadas.size() + 1);

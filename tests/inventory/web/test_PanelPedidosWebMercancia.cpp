@@ -158,7 +158,7 @@ TEST_P(PanelPedidosWeb, LaDescargaDesdeElBotonGuardaYConfirma) {
   intercambio_->consultas.clear();
   EXPECT_EQ(panel.DescargarDocumentoVWEB(*c, encabezado(), posteo, true, id),
             PanelPedidosWebMercancia::ResultadoDescarga::Ninguna);
-  EXPECT_TRUE(ultimoMensaje().startsWith(QStringLiteral("Esta base de datos aun no está configurada")));
+  EXPECT_TRUE(ultimoMensaje().startsWith(QStringLiteral("Esta base de datos aún no está configurada")));
   EXPECT_TRUE(intercambio_->consultas.isEmpty());
 }
 

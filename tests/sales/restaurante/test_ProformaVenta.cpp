@@ -66,7 +66,7 @@ DatosProforma cuentaConCliente() {
 
 const std::vector<const char*> kEncabezado = {
     "              VELMORA C.A.", "              J-12345678-9", "", nullptr,
-    "                             ORDEN No. 7", "                     AREA/MESA: SALON/M1",
+    "                             ORDEN No. 7", "                     ÁREA/MESA: SALON/M1",
     "                 FECHA: 14/03/2026 20:30", "----------------------------------------"};
 const std::vector<const char*> kCliente = {
     "----------------------------------------", "Datos del Cliente:", "CI/RIF: V-1234567", "Ana Pérez", "Dirección:",

@@ -59,7 +59,7 @@ class CobroVentana : public PruebaCobro {
     PruebaCobro::SetUp();
     cobro_->estacion = &db_;
   }
-  const QString sinPago_ = QStringLiteral("Está indicando que el cliente se retira de esta visita sin realizar ningun pago");
+  const QString sinPago_ = QStringLiteral("Está indicando que el cliente se retira de esta visita sin realizar ningún pago");
   const QString retirado_ = QStringLiteral("Cliente retirado con éxito");
 };
 

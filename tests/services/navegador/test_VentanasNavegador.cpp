@@ -49,7 +49,7 @@ TEST_P(VentanasNavegador, BrowserFiltraMuestraYRefresca) {
   f.show();
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Revisión de Servicios"));
   EXPECT_TRUE(f.lvBrowseServicios->isHidden());
-  EXPECT_EQ(f.lMensajeEspera->text(), QStringLiteral("Favor seleccione las opciones de filtro/busqueda arriba "
+  EXPECT_EQ(f.lMensajeEspera->text(), QStringLiteral("Favor seleccione las opciones de filtro/búsqueda arriba "
                                                      "señalados y haga clic en \"Mostrar\""));
   EXPECT_EQ(f.cmbVisitador->itemText(0), QStringLiteral("(Todos)"));
   EXPECT_EQ(f.cmbVisitador->count(), 3);

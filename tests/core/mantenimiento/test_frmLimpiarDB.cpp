@@ -120,7 +120,7 @@ TEST_P(PruebaLimpiarDB, ALongerPeriodKeepsMoreItems) {
   frmLimpiarDB w(cdb(), zel);
   w.findChild<QCheckBox*>(QStringLiteral("chkEliminar_0"))->setChecked(true);
   auto* meses = w.findChild<QComboBox*>(QStringLiteral("cmbMeses"));
-  ASSERT_EQ(meses->currentText(), QStringLiteral("3 meses o mas"));
+  ASSERT_EQ(meses->currentText(), QStringLiteral("3 meses o más"));
   meses->setCurrentIndex(meses->findData(12));
   mensajes->responder(vb::Yes);
   w.Aceptar();

@@ -71,7 +71,7 @@ TEST(CaptionsReporte, CadaClaveRecibeSusTextos) {
       EXPECT_EQ(d.puestos, (P{{QStringLiteral("lblTitulo"), QString::fromUtf8(kTitulos.at(n))}}));
     } else if (n == 6) {
       EXPECT_EQ(r, CaptionsReporte::Resultado::Establecidos);
-      EXPECT_EQ(d.puestos, (P{{QStringLiteral("lblCodigo"), QStringLiteral("CODIGO")},
+      EXPECT_EQ(d.puestos, (P{{QStringLiteral("lblCodigo"), QStringLiteral("CÓDIGO")},
                               {QStringLiteral("lblTipoOperacion"), QStringLiteral("CONCEPTO")},
                               {QStringLiteral("lblDebe"), QStringLiteral("DEBE")},
                               {QStringLiteral("lblHaber"), QStringLiteral("HABER")},

@@ -136,7 +136,7 @@ TEST_F(DisenosReales, LosTextosDelReporte6YLaEtiquetaDePagina) {
   ASSERT_TRUE(CrearDisenoReporte(reportes_, QStringLiteral("REPORTES"), QStringLiteral("REPORTES_6"), d));
   // Without lblTipoOperacion: one message, CODIGO stays, the title too.
   EXPECT_FALSE(EstablecerCaptionsReporte(reportes_, QStringLiteral("REPORTES_6"), *d, QString()));
-  EXPECT_EQ(d->Texto(QStringLiteral("lblCodigo")), QStringLiteral("CODIGO"));
+  EXPECT_EQ(d->Texto(QStringLiteral("lblCodigo")), QStringLiteral("CÓDIGO"));
   EXPECT_EQ(d->Texto(QStringLiteral("lblDebe")), QString());
   EXPECT_EQ(d->Texto(QStringLiteral("lblTitulo")), QStringLiteral("COMO LO DEJO LA CORRIDA"));
   ASSERT_EQ(mensajes.preguntas().size(), 1u);

@@ -103,7 +103,7 @@ TEST_P(Garantia, LosDatosDeLaVenta) {
     ASSERT_TRUE(g.LeerDatos(c.venta, d));
     EXPECT_EQ(d.Cliente, QStringLiteral("Pérez & Hijos <C.A.>"));
     EXPECT_EQ(d.NumeroFactura, QString::fromLatin1(c.factura));
-    EXPECT_EQ(d.Seriales, QString::fromLatin1(c.seriales));
+    EXPECT_EQ(d.Seriales, QString::fromUtf8(c.seriales));
   }
   DocumentoGarantia::Datos d;
   EXPECT_FALSE(g.LeerDatos(77, d));

@@ -234,7 +234,7 @@ TEST_P(VentanaDisponibilidad, PestanasAgregarYCancelar) {
   EXPECT_EQ(f.lblDiaSemana->text(), QStringLiteral("domingo"));
   EXPECT_TRUE(f.opElementos->isChecked());
   EXPECT_EQ(f.lvDisponibilidad->topLevelItemCount(), 0) << "nothing is queried at open";
-  EXPECT_EQ(f.lvDisponibilidad->headerItem()->text(1), QStringLiteral("Descripcion:"));
+  EXPECT_EQ(f.lvDisponibilidad->headerItem()->text(1), QStringLiteral("Descripción:"));
 
   // "&Agregar" before any query does nothing.
   QTest::mouseClick(f.cmdAgregar, Qt::LeftButton);

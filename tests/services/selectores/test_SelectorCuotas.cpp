@@ -109,7 +109,7 @@ TEST_P(SelectorCuotas, NombreDeCadaCuota) {
   };
   for (const Caso& c : {Caso{0, 0, "CUOTA ÚNICA"}, Caso{0, 3, "INICIAL"}, Caso{1, 3, "CUOTA 1"},
                         Caso{12, 12, "CUOTA 12"}})
-    EXPECT_EQ(SelectorCuotasServicio::TextoCuota(c.cuota, c.numero), QString::fromLatin1(c.texto));
+    EXPECT_EQ(SelectorCuotasServicio::TextoCuota(c.cuota, c.numero), QString::fromUtf8(c.texto));
   struct Clave {
     const char* texto;
     bool ok;

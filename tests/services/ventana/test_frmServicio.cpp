@@ -247,7 +247,7 @@ TEST_P(VentanaServicio, CerrarSegunFocoYEstado) {
     mensajes_.limpiar();
     if (c.respuesta) mensajes_.responder(c.respuesta);
     f->bCerrar_Click();
-    EXPECT_EQ(dicho(QStringLiteral("Seguro desea abandonar esta operación")), c.respuesta != 0);
+    EXPECT_EQ(dicho(QStringLiteral("¿Seguro desea abandonar esta operación?")), c.respuesta != 0);
     EXPECT_EQ(f->isVisible(), !c.oculta);
     EXPECT_EQ(!f->CampoMostrar(), c.limpia);
     if (c.limpia) {
@@ -273,7 +273,7 @@ TEST_P(VentanaServicio, CerrarSegunFocoYEstado) {
   mensajes_.responder(vb::Cancel);
   f->close();
   EXPECT_TRUE(f->isVisible());
-  EXPECT_TRUE(dicho(QStringLiteral("Seguro desea abandonar esta operación")));
+  EXPECT_TRUE(dicho(QStringLiteral("¿Seguro desea abandonar esta operación?")));
   mensajes_.responder(vb::OK);
   f->close();
   EXPECT_FALSE(f->isVisible());

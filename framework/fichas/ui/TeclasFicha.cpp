@@ -86,11 +86,11 @@ void TeclasFicha::MostrarAyudaControl(QWidget* ventana) {
   if (!barra) return;
   QWidget* activo = controlConTag(ventana->focusWidget(), ventana);
   QString texto = activo ? TextoAyuda(activo->property(kPropiedadTag)) : QString();
-  // The card's code box says whose code it takes and what to do, not only
-  // the word its label already shows.
+  // The card's code box says whose code it takes, not only the word its
+  // label already shows (the hint below it says what to type).
   if (activo && !texto.isEmpty() && activo->objectName() == QLatin1String("cmbCodigo") &&
       !ventana->windowTitle().trimmed().isEmpty())
-    texto = QStringLiteral("%1 de \"%2\": teclee un código y pulse ENTER, o BARRA ESPACIADORA para buscar")
+    texto = QStringLiteral("%1 de \"%2\"")
                 .arg(texto, ventana->windowTitle().trimmed());
   const int estilo = barra->property(kPropiedadEstilo).toInt();
   QLabel* panel = barra->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);

@@ -63,7 +63,7 @@ TEST_F(Caja, EntrarDeNuevoOcultaElRegistroYMuestraLaAyuda) {
   EXPECT_EQ(obs.llamadas, QStringList({QStringLiteral("local_MostrarCampos:0")}));
   // The code box says whose code it takes, not only its label's word.
   EXPECT_EQ(ficha.StatusBar1()->currentMessage(),
-            QStringLiteral("Código de \"%1\": teclee un código y pulse ENTER, o BARRA ESPACIADORA para buscar")
+            QStringLiteral("Código de \"%1\"")
                 .arg(ficha.windowTitle().trimmed()));
   ficha.hide();
 }

@@ -465,7 +465,7 @@ TEST_F(Estandar, TeclasComoLasUsaElUsuario) {
   caja->setFocus();
   // The code box says whose code it takes, not only its label's word.
   EXPECT_EQ(f.StatusBar1()->currentMessage(),
-            QStringLiteral("Código de \"Bancos\": teclee un código y pulse ENTER, o BARRA ESPACIADORA para buscar"));
+            QStringLiteral("Código de \"Bancos\""));
 
   // Enter loads the record and moves into it, with the field's help shown.
   QTest::keyClicks(caja, QStringLiteral("b2"));

@@ -274,7 +274,7 @@ void frmDepartamentos::construir() {
     chk_[13]->setText(QStringLiteral("Licor importado"));
     licor_ = combo(QStringLiteral("cmbClasificacionIAL"));
     f->addRow(chk_[13]);
-    f->addRow(QStringLiteral("Clasificación segun Ley:"), licor_);
+    f->addRow(QStringLiteral("Clasificación según Ley:"), licor_);
     l->addWidget(chk_[12]);
     l->addWidget(pbLicores_);
     l->addStretch(1);

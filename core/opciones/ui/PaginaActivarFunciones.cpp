@@ -30,7 +30,7 @@ PaginaActivarFunciones::PaginaActivarFunciones(QWidget* parent) : PaginaOpciones
   chk20 = casilla(QStringLiteral("Manejo de múltiples presentaciones por Item"), QStringLiteral("chk_20"));
   chk23 = casilla(QStringLiteral("Algunos clientes están exonerados de IVA"), QStringLiteral("chk_23"));
   chk26 = casilla(QStringLiteral("Mayor de Licores"), QStringLiteral("chk_26"));
-  chk44 = casilla(QStringLiteral("Manejo de Items con Contenido Neto (Liquidos)"), QStringLiteral("chk_44"));
+  chk44 = casilla(QStringLiteral("Manejo de Items con Contenido Neto (Líquidos)"), QStringLiteral("chk_44"));
   chk28 = casilla(QStringLiteral("Historia de Servicios (Consultorios médicos, etc)"), QStringLiteral("chk_28"));
   chk33 = casilla(QStringLiteral("Ficha Inventario tiene 2 campos de Descripción"), QStringLiteral("chk_33"));
   chk25 = casilla(QStringLiteral("Incluir costos cero al calcular costo promedio ponderado"), QStringLiteral("chk_25"));

@@ -85,7 +85,13 @@ void TeclasFicha::MostrarAyudaControl(QWidget* ventana) {
   QStatusBar* barra = barraDe(ventana);
   if (!barra) return;
   QWidget* activo = controlConTag(ventana->focusWidget(), ventana);
-  const QString texto = activo ? TextoAyuda(activo->property(kPropiedadTag)) : QString();
+  QString texto = activo ? TextoAyuda(activo->property(kPropiedadTag)) : QString();
+  // The card's code box says whose code it takes, not only the word its
+  // label already shows (the hint below it says what to type).
+  if (activo && !texto.isEmpty() && activo->objectName() == QLatin1String("cmbCodigo") &&
+      !ventana->windowTitle().trimmed().isEmpty())
+    texto = QStringLiteral("%1 de \"%2\"")
+                .arg(texto, ventana->windowTitle().trimmed());
   const int estilo = barra->property(kPropiedadEstilo).toInt();
   QLabel* panel = barra->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
   if (estilo == 1 || (estilo == 0 && !panel)) {

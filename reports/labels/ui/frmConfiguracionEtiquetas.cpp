@@ -209,7 +209,7 @@ void frmConfiguracionEtiquetas::construir() {
   medidas->setColumnStretch(2, 1);
 
   // The printer's paper.
-  frame3_ = new QGroupBox(QStringLiteral("Selección del papel segun impresora:"), this);
+  frame3_ = new QGroupBox(QStringLiteral("Selección del papel según impresora:"), this);
   frame3_->setObjectName(QStringLiteral("Frame3"));
   auto* papel = new QGridLayout(frame3_);
   label1_ = new QLabel(QStringLiteral("Medidas predefinidas en la impresora:"), frame3_);

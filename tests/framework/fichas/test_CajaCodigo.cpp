@@ -61,7 +61,10 @@ TEST_F(Caja, EntrarDeNuevoOcultaElRegistroYMuestraLaAyuda) {
   obs.llamadas.clear();
   CajaCodigo::CampoCodigoGotFocus(ficha);
   EXPECT_EQ(obs.llamadas, QStringList({QStringLiteral("local_MostrarCampos:0")}));
-  EXPECT_EQ(ficha.StatusBar1()->currentMessage(), QStringLiteral("Código"));
+  // The code box says whose code it takes, not only its label's word.
+  EXPECT_EQ(ficha.StatusBar1()->currentMessage(),
+            QStringLiteral("Código de \"%1\"")
+                .arg(ficha.windowTitle().trimmed()));
   ficha.hide();
 }
 

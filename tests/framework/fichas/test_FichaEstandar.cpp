@@ -230,15 +230,20 @@ TEST_F(Estandar, AlCrecerLaFichaNoSeSaleDeLaPantalla) {
   const QRect area = f.screen()->availableGeometry();
   f.move(area.left() + 40, area.bottom() - f.frameGeometry().height() - 10);
   QApplication::processEvents();
-  // The fields of the saved record: a good deal taller than before.
-  auto* alto = new QWidget;
-  alto->setMinimumHeight(area.height() / 2);
-  f.marcoCampos()->layout()->addWidget(alto);
+  // The saved record shows more fields and the card grows with them (the
+  // users card grew to 573 px so).
   cargar(f, QStringLiteral("A1"));
+  const int alto = area.height() * 9 / 10;
+  f.resize(f.width(), alto);
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_LE(f.frameGeometry().bottom(), area.bottom()) << f.frameGeometry().top() << "+" << f.frameGeometry().height();
   EXPECT_GE(f.frameGeometry().top(), area.top());
-  EXPECT_GT(f.height(), area.height() / 2);
+  EXPECT_EQ(f.height(), alto);
+  // Taller than the screen: as tall as the work area.
+  f.resize(f.width(), area.height() + 200);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_LE(f.frameGeometry().bottom(), area.bottom());
+  EXPECT_GE(f.frameGeometry().top(), area.top());
 }
 
 TEST_F(Estandar, GuardarAvisaYTerminaSegunElModo) {
@@ -463,7 +468,9 @@ TEST_F(Estandar, TeclasComoLasUsaElUsuario) {
   activar(f);
   QLineEdit* caja = f.cmbCodigo()->lineEdit();
   caja->setFocus();
-  EXPECT_EQ(f.StatusBar1()->currentMessage(), QStringLiteral("Código"));
+  // The code box says whose code it takes, not only its label's word.
+  EXPECT_EQ(f.StatusBar1()->currentMessage(),
+            QStringLiteral("Código de \"Bancos\""));
 
   // Enter loads the record and moves into it, with the field's help shown.
   QTest::keyClicks(caja, QStringLiteral("b2"));

@@ -43,7 +43,7 @@ TEST_P(VentanaConversion, ListaLasPendientesConSusColumnas) {
   QStringList columnas;
   for (int i = 0; i < f->lvEntradaPendiente()->columnCount(); ++i)
     columnas << f->lvEntradaPendiente()->headerItem()->text(i);
-  EXPECT_EQ(columnas, (QStringList{"Código", "Fecha", "Proveedor", "Documento", "Control", "Monto"}));
+  EXPECT_EQ(columnas, (QStringList{QString::fromUtf8("Código"), "Fecha", "Proveedor", "Documento", "Control", "Monto"}));
   ASSERT_EQ(codigos(*f), QStringList{QString::number(a)});
   const QTreeWidgetItem* it = f->lvEntradaPendiente()->topLevelItem(0);
   EXPECT_EQ(it->checkState(0), Qt::Unchecked);

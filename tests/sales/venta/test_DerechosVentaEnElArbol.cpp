@@ -32,7 +32,7 @@ TEST_P(DerechosVentaEnElArbol, CadaDerechoUnaVezEnLaBaseNuevaYEnLaActualizada) {
   EXPECT_EQ(filas("SELECT Orden FROM DetalleArbol WHERE idModulo = 'VELMORA' GROUP BY Orden HAVING COUNT(*) > 1"),
             QStringList());
   // A database of the version before the rows came, without them.
-  sql("DELETE FROM DetalleArbol WHERE idModulo = 'VELMORA' AND idCategoria IN (159, 168, 173, 285, 610, 20059)");
+  sql("DELETE FROM DetalleArbol WHERE idModulo = 'VELMORA' AND idCategoria IN (159, 168, 173, 285, 458, 610, 20059)");
   for (int vez = 0; vez < 2; ++vez) {
     SCOPED_TRACE(vez);
     sql("UPDATE Valores SET ValorLargo = 79 WHERE idVariable = 'DBVERSION'");

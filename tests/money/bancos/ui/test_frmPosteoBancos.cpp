@@ -32,7 +32,7 @@ TEST_F(PosteoBancos, MuestraSusTextosYNadaSobreLoQueActuar) {
   EXPECT_EQ(f.bGuardar()->text(), QStringLiteral("&Guardar"));
   EXPECT_EQ(f.bCancelar()->text(), QStringLiteral("&Cancelar"));
   QTreeWidget* l = f.lvMovimientos();
-  const QStringList columnas{"Código", "Tipo", QString::fromUtf8("Número"), "Banco", "Importe:", "Cuenta Destino"};
+  const QStringList columnas{QString::fromUtf8("Código"), "Tipo", QString::fromUtf8("Número"), "Banco", "Importe:", "Cuenta Destino"};
   ASSERT_EQ(l->columnCount(), columnas.size());
   for (int i = 0; i < columnas.size(); ++i) EXPECT_EQ(l->headerItem()->text(i), columnas[i]);
   EXPECT_EQ(l->topLevelItemCount(), 0);

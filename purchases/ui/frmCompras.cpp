@@ -1182,6 +1182,23 @@ bool frmCompras::eventFilter(QObject* objeto, QEvent* evento) {
     auto* k = static_cast<QKeyEvent*>(evento);
     if (!k->isAutoRepeat() && teclaSoltada(k)) return true;
   }
+  // While the list of suppliers is open it holds the keys: Enter there
+  // takes the supplier chosen in it, or the code typed, at once.
+  // (popup() makes the list when there is none: asked only of a key in a
+  // list, once the window is built.)
+  if (evento->type() == QEvent::KeyPress && completador_ && qobject_cast<QAbstractItemView*>(objeto) &&
+      objeto == completador_->popup()) {
+    auto* k = static_cast<QKeyEvent*>(evento);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      QAbstractItemView* lista = completador_->popup();
+      const QModelIndex i = lista->currentIndex();
+      if (i.isValid()) cmbCodigo_->setEditText(i.data(completador_->completionRole()).toString());
+      lista->hide();
+      bool cancelar = false;
+      cmbCodigo_Validate(cancelar);
+      return true;
+    }
+  }
   if (objeto == cmbCodigo_ && evento->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(evento);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

@@ -6,6 +6,7 @@
 #include "ordenes/EntornoServicios.h"
 #include "ordenes/IVentanaServicio.h"
 #include "ordenes/basServicios.h"
+#include "opciones/AvisosSMSServicios.h"
 
 // The marks are judged by the row as it is stored, not by what a window
 // shows: the early check has just found the row to be the one the window
@@ -92,8 +93,12 @@ basServicios::Resultado basServicios::MarcarServicio(qint32 Marca, bool Valor, I
   }
   const QString resultado = QStringLiteral("Servicio ") + palabra + QStringLiteral(" como ") + marca;
   const qint32 tipo = 10 + Marca + (Valor ? 1 : 0);
+  // The customer's notices only where a message service reads their
+  // queue; asked before the transaction.
+  const bool avisos = AvisosSMSServicios::Activos(db_);
   const Resultado r = cambiarOrden(v, columnas, [&] {
     if (!insertarEvento(id, tipo, resultado)) return false;
+    if (!avisos) return true;
     if (esAbierto && Valor) return generarAvisoSMS(id);
     if (!esAbierto && Valor) return marcarAvisosSMSListos(id);
     return true;

@@ -239,6 +239,13 @@ frmEditarPrecio::frmEditarPrecio(clsDB* db, QWidget* parent) : FichaRegistro(par
                      static_cast<QWidget*>(modalidad_), static_cast<QWidget*>(exento_)})
     w->installEventFilter(this);
   connect(filtro_, &FiltroCampos::modificado, this, [this](QWidget* w) { modificado_ = w; });
+  // Enter moves on through the fields and the buttons as Tab does, saves on
+  // "Guardar" and asks on "Cancelar": no button takes it by default.
+  for (QPushButton* b : {recalcular_, opciones_, guardar_, cancelar_}) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    b->installEventFilter(this);
+  }
 
   connect(inventario_, &QComboBox::currentIndexChanged, this, [this] {
     if (cargando_) return;
@@ -581,6 +588,26 @@ void frmEditarPrecio::closeEvent(QCloseEvent* e) {
 
 void frmEditarPrecio::reject() { hide(); }
 
+void frmEditarPrecio::cerrarConEnter() {
+  const bool pendiente = PermitirEdicion() && CampoMostrar() && (Agregar() || e_.Precio != e_.PrecioCargado);
+  if (!pendiente) {
+    hide();
+    return;
+  }
+  // Reached by Enter from the fields: the price typed is not dropped unasked.
+  switch (ServicioMensajes::MsgBox(QStringLiteral("¿Desea guardar el precio antes de cerrar?"),
+                                   vb::YesNoCancel | vb::Question, windowTitle())) {
+    case vb::Yes:
+      bGuardar_Click();
+      break;
+    case vb::No:
+      hide();
+      break;
+    default:
+      break;
+  }
+}
+
 bool frmEditarPrecio::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::FocusIn) {
     if (auto* w = qobject_cast<QWidget*>(objeto)) barra_->showMessage(w->statusTip());
@@ -592,6 +619,14 @@ bool frmEditarPrecio::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
     if (w && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+      if (w == guardar_) {
+        bGuardar_Click();
+        return true;
+      }
+      if (w == cancelar_) {
+        cerrarConEnter();
+        return true;
+      }
       if (filtro_->gestiona(w) && !filtro_->validar(w)) return true;
       focusNextChild();
       return true;

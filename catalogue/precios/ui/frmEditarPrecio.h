@@ -111,6 +111,8 @@ class frmEditarPrecio : public FichaRegistro {
   bool cargandoExento_ = false;
   bool activado_ = false;
   QWidget* modificado_ = nullptr;
+  // "Cancelar" reached with Enter: asks before a price typed is dropped.
+  void cerrarConEnter();
 
   FiltroCampos* filtro_ = nullptr;
   QComboBox* inventario_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "clsDB.h"
+#include "opciones/AvisosSMSServicios.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "ui/clsDBControles.h"
 
@@ -48,6 +49,8 @@ PaginaServicios::PaginaServicios(QWidget* parent) : PaginaOpcionesComun(parent) 
   chk41 = casilla(QStringLiteral("Permitir validar órdenes de servicios sin renglones"), QStringLiteral("chk_41"));
   chk42 = casilla(QStringLiteral("Usar un correlativo secundario para los servicios"), QStringLiteral("chk_42"));
   chk43 = casilla(QStringLiteral("Aplica Garantías del Fabricante"), QStringLiteral("chk_43"));
+  chkAvisosSMS = casilla(QStringLiteral("Avisar a los clientes por SMS (un servicio de mensajes envía los avisos)"),
+                         QStringLiteral("chkAvisosSMS"));
 
   auto* falla = new QFormLayout;
   cmbFormularioFalla = lista({}, QStringLiteral("cmbFormularioFalla"));
@@ -86,6 +89,7 @@ void PaginaServicios::Cargar(const ContextoOpciones& c) {
     chk42->setChecked(e->SrvActivarCorrelativos());
     chk43->setChecked(e->SrvActivarGarantia());
   }
+  chkAvisosSMS->setChecked(c.db && AvisosSMSServicios::Activos(*c.db));
   LlenarFormularios(c);
   aplicarEdicion(c.permitirEdicion);
 }
@@ -137,5 +141,8 @@ bool PaginaServicios::Guardar(const ContextoOpciones& c) {
   e.SrvActivarGarantia(chk43->isChecked());
   // Kept with the other record-card switches by the window's final step.
   e.ServicioMascaraDescripcion(QString::number(cmbFormularioFalla->currentData().toInt()));
+  if (c.db && chkAvisosSMS->isChecked() != AvisosSMSServicios::Activos(*c.db) &&
+      !AvisosSMSServicios::Activar(*c.db, chkAvisosSMS->isChecked()))
+    return false;
   return true;
 }

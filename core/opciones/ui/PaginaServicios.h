@@ -35,6 +35,8 @@ class PaginaServicios : public PaginaOpcionesComun {
   QCheckBox* chk41;
   QCheckBox* chk42;
   QCheckBox* chk43;
+  // A message service reads the customers' notices (AvisosSMSServicios).
+  QCheckBox* chkAvisosSMS;
   QComboBox* cmbFormularioFalla;
 
  private:

@@ -309,7 +309,11 @@ void FichaEstandar::bCancelar_Click(bool porBoton) {
 
 void FichaEstandar::volverACajaCodigo() {
   local_MostrarCampos(false);
-  if (codigo_->isEnabled()) codigo_->setFocus(Qt::OtherFocusReason);
+  if (!codigo_->isEnabled()) return;
+  codigo_->setFocus(Qt::OtherFocusReason);
+  // The code shown is chosen: the next one typed takes its place instead of
+  // being added to it.
+  if (QLineEdit* e = codigo_->lineEdit()) e->selectAll();
 }
 
 void FichaEstandar::reject() { bCancelar_Click(false); }

@@ -1,6 +1,7 @@
 #include "bancos/ui/DialogoMovimientoBancoQt.h"
 
 #include <QApplication>
+#include <QComboBox>
 
 #include "bancos/ui/frmDLGParametrosBancos.h"
 #include "nucleo/Core.h"
@@ -32,7 +33,10 @@ bool DialogoMovimientoBancoQt::Pedir(const PreguntaMovimientoBanco& p, Respuesta
     if (!p.Beneficiario.isEmpty()) d.Beneficiario(p.Beneficiario);
   }
   if (!p.HabilitarDiferimiento) d.HabilitarDiferimiento(false);
-  if (p.Obligado) d.Obligado(true);
+  // With no account to choose the question cannot be answered: the user may
+  // leave it, and the caller keeps the movement pending.
+  const bool sinCuentas = p.PedirCuenta && d.cmb(frmDLGParametrosBancos::kCuenta)->count() == 0;
+  if (p.Obligado && !sinCuentas) d.Obligado(true);
   d.exec();
   if (!d.SeAcepto()) return false;
   // What was not asked stands as the builder had it.

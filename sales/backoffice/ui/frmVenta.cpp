@@ -1,5 +1,6 @@
 #include "backoffice/ui/frmVenta.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -609,12 +610,15 @@ void frmVenta::PrepararCompletadores() {
                                                                         QStringLiteral("Activo = ") + db->Sintaxis().sTrue())
                                                      .ConNombre(QStringLiteral("Descripcion"))),
         cmbItem_);
-  if (!cmbCodigo_->completer() || !qobject_cast<CompletadorPrefijo*>(cmbCodigo_->completer()))
-    new CompletadorPrefijo(
+  if (!cmbCodigo_->completer() || !qobject_cast<CompletadorPrefijo*>(cmbCodigo_->completer())) {
+    auto* c = new CompletadorPrefijo(
         std::make_shared<ConsultaPrefijoCodigos>(
             ConsultaPrefijoCodigos(*db, QStringLiteral("Clientes"), QStringLiteral("idCliente"))
                 .ConNombre(QStringLiteral("Descripcion"))),
         cmbCodigo_);
+    // The open list holds the keys: Enter there opens the sale at once.
+    c->popup()->installEventFilter(this);
+  }
 }
 
 bool frmVenta::LlenarCodigo() {
@@ -990,6 +994,18 @@ void frmVenta::keyReleaseEvent(QKeyEvent* e) {
 }
 
 bool frmVenta::eventFilter(QObject* o, QEvent* e) {
+  // Enter in the open list of customers takes the customer chosen there, or
+  // the code typed, as Enter in the box does.
+  if (QCompleter* c = e->type() == QEvent::KeyPress ? cmbCodigo_->completer() : nullptr; c && o == c->popup()) {
+    const int tecla = static_cast<QKeyEvent*>(e)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      const QModelIndex i = c->popup()->currentIndex();
+      if (i.isValid()) cmbCodigo_->setEditText(i.data(c->completionRole()).toString());
+      c->popup()->hide();
+      TeclaEntrada(cmbCodigo_, e);
+      return true;
+    }
+  }
   if (!o->isWidgetType() || static_cast<QWidget*>(o)->window() != this) return FichaRegistro::eventFilter(o, e);
   if (e->type() == QEvent::KeyRelease) {
     auto* k = static_cast<QKeyEvent*>(e);

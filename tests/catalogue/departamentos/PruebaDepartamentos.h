@@ -56,6 +56,7 @@ class PruebaDepartamentos : public PruebaConEsquema {
   void crearRoles(const QStringList& roles) {
     if (!db_.ExisteTabla(QStringLiteral("RolesServicio")))
       sql(QStringLiteral("CREATE TABLE RolesServicio (idRol VARCHAR(12) PRIMARY KEY, Activo SMALLINT)"));
+    sql(QStringLiteral("DELETE FROM RolesServicio"));
     for (const QString& r : roles)
       sql(QStringLiteral("INSERT INTO RolesServicio (idRol, Activo) VALUES ('%1', 1)").arg(r));
   }

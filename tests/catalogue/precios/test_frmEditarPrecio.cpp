@@ -5,6 +5,8 @@
 // save that fails halfway leaving the stored price as it was.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -100,6 +102,49 @@ TEST_P(FichaEditarPrecioPrueba, PrecioNuevoDesdeElCostoSeInserta) {
   EXPECT_TRUE(cpvp[0].descripcion.startsWith(QStringLiteral("Item: X, Anterior: "))) << cpvp[0].descripcion.toStdString();
   EXPECT_TRUE(cpvp[0].descripcion.endsWith(QStringLiteral("160,00 Lista DETAL"))) << cpvp[0].descripcion.toStdString();
   EXPECT_TRUE(eventos("MRED").empty()) << "a new price is not a change of one";
+}
+
+// A new price typed and then Enter, again and again, as a user moves on:
+// the card never hides with the price dropped. Enter on "Cancelar" asks.
+TEST_P(FichaEditarPrecioPrueba, EnterTrasUnPrecioNuevoNuncaLoDescartaSinPreguntar) {
+  {
+    frmEditarPrecio f;
+    ASSERT_TRUE(abrir(f, QStringLiteral("-1")));
+    QApplication::setActiveWindow(&f);
+    teclear(f.txtMasImpuesto(), QStringLiteral("160"));
+    mensajes_.limpiar();
+    for (int i = 0; i < 3; ++i) mensajes_.responder(vb::Yes);
+    for (int i = 0; i < 12 && f.isVisible(); ++i) {
+      QWidget* foco = QApplication::focusWidget();
+      ASSERT_NE(foco, nullptr);
+      QTest::keyClick(foco, Qt::Key_Return);
+      if (!f.isVisible()) EXPECT_EQ(fila("DEF"), QStringLiteral("137.931 0 0 1")) << "hidden after " << i + 1;
+    }
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(fila("DEF"), QStringLiteral("137.931 0 0 1"));
+  }
+  sql("DELETE FROM Precios");
+  const struct {
+    int respuesta;
+    bool visible;
+    const char* fila;
+  } casos[] = {{vb::Cancel, true, "(none)"}, {vb::No, false, "(none)"}, {vb::Yes, false, "137.931 0 0 1"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.respuesta);
+    frmEditarPrecio f;
+    ASSERT_TRUE(abrir(f, QStringLiteral("-1")));
+    QApplication::setActiveWindow(&f);
+    teclear(f.txtMasImpuesto(), QStringLiteral("160"));
+    mensajes_.limpiar();
+    mensajes_.responder(c.respuesta);
+    f.bCancelar()->setFocus();
+    QTest::keyClick(f.bCancelar(), Qt::Key_Return);
+    ASSERT_FALSE(mensajes_.preguntas().empty());
+    EXPECT_EQ(mensajes_.preguntas().front().texto, QStringLiteral("¿Desea guardar el precio antes de cerrar?"));
+    EXPECT_EQ(f.isVisible(), c.visible);
+    EXPECT_EQ(fila("DEF"), QString::fromLatin1(c.fila));
+    sql("DELETE FROM Precios");
+  }
 }
 
 TEST_P(FichaEditarPrecioPrueba, PrecioGuardadoSeAbreEnSuLoteYConservaElFinanciamiento) {

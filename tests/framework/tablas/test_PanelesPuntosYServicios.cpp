@@ -300,6 +300,8 @@ TEST_P(PanelesPuntosYServicios, EachRuleRefusesTheSaveAndStoresNothing) {
     else crear<PanelPuntos>(c.ficha);
     ASSERT_NE(panel, nullptr);
     cargar(QString(), true);
+    // What a new database already holds (its service role) stays as it is.
+    const auto antes = filas(QStringLiteral("SELECT * FROM ") + panel->Configuracion().Tabla);
     c.preparar(panel);
     EXPECT_FALSE(guardar(QStringLiteral("NUEVO"), true));
     if (c.mensaje.isEmpty()) {
@@ -308,7 +310,7 @@ TEST_P(PanelesPuntosYServicios, EachRuleRefusesTheSaveAndStoresNothing) {
       ASSERT_FALSE(guion.preguntas().empty());
       EXPECT_EQ(guion.ultima().texto, c.mensaje);
     }
-    EXPECT_EQ(filas(QStringLiteral("SELECT * FROM ") + panel->Configuracion().Tabla), 0);
+    EXPECT_EQ(filas(QStringLiteral("SELECT * FROM ") + panel->Configuracion().Tabla), antes);
     delete panel;
     panel = nullptr;
   }

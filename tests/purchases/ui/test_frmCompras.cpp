@@ -5,6 +5,9 @@
 // administrators' F7.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QCompleter>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -201,6 +204,26 @@ TEST_P(FichaCompras, UnaNotaDeCreditoPideLaFacturaAfectadaYReintentaConLosMismos
   EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT SUM(Impuesto) FROM Compras_Impuestos"))), M("-16"));
   EXPECT_EQ(valor(QStringLiteral("SELECT idOrigenMovimientoCuenta FROM MovimientoCuenta")).toString(),
             QStringLiteral("NCCOMPRA"));
+}
+
+// With the list of matching suppliers open, the first Enter opens the
+// purchase: for the code typed and for a supplier chosen in the list.
+TEST_P(FichaCompras, ConLaListaDeProveedoresAbiertaElPrimerEnterAbreLaCompra) {
+  for (const bool elegido : {false, true}) {
+    SCOPED_TRACE(elegido ? "chosen in the list" : "typed");
+    auto f = abrir();
+    f->cmbCodigo()->setFocus();
+    f->cmbCodigo()->setEditText(QString());
+    QTest::keyClicks(f->cmbCodigo(), elegido ? QStringLiteral("p") : QStringLiteral("p01"));
+    QAbstractItemView* lista = f->cmbCodigo()->completer()->popup();
+    ASSERT_TRUE(lista->isVisible());
+    if (elegido) lista->setCurrentIndex(lista->model()->index(0, 0));
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_FALSE(lista->isVisible());
+    ASSERT_TRUE(f->CampoMostrar());
+    EXPECT_TRUE(f->Agregar());
+    EXPECT_EQ(f->lblNombreProveedor()->text(), QStringLiteral("PROVEEDOR UNO"));
+  }
 }
 
 TEST_P(FichaCompras, UnGastoLlevaSoloSuTotal) {

@@ -27,6 +27,8 @@ class PruebaComisiones : public PruebaVentaServicios {
     for (const char* p : {"F", "P", "T"})
       sql(QStringLiteral("INSERT INTO Personal (idPersonal, Nombre) VALUES ('%1', 'SERVIDOR %1')")
               .arg(QLatin1String(p)));
+    // The roles of these cases only, not the one a new database starts with.
+    sql("DELETE FROM RolesServicio");
     sql(
         QStringLiteral("INSERT INTO RolesServicio (idRol, Descripcion, Activo, ModoParticipacion, Monto, DeducirTDC) "
                        "VALUES ('FIJO', 'Fijo', 1, 0, 10, 0.2)"));

@@ -31,6 +31,8 @@ class PruebaEditor : public PruebaRenglones {
                          "VALUES ('%1', '%1', %2, %3, %4)")
               .arg(c[0], c[1], c[2], c[3]));
     }
+    // The roles of these cases only, not the one a new database starts with.
+    sql("DELETE FROM RolesServicio");
     sql("INSERT INTO RolesServicio (idRol, Descripcion, Activo) VALUES ('JEFE', 'JEFE', 1)");
     sql("INSERT INTO RolesServicio (idRol, Descripcion, Activo) VALUES ('AYUDANTE', 'AYUDANTE', 1)");
     sql("INSERT INTO RolesServicio (idRol, Descripcion, Activo) VALUES ('VIEJO', 'VIEJO', 0)");

@@ -3,12 +3,19 @@
 // one service line, every notice completed when the order is closed with
 // the count in its event; and the customer's contact the window shows.
 #include "../ordenes/PruebaOrdenesServicio.h"
+#include "opciones/AvisosSMSServicios.h"
 #include "ordenes/ContactoClienteServicio.h"
 
 namespace {
 
 class AvisosClienteServicio : public PruebaOrdenesServicio {
  protected:
+  void SetUp() override {
+    PruebaOrdenesServicio::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // A message service reads the queue.
+    ASSERT_TRUE(AvisosSMSServicios::Activar(db_, true));
+  }
   void reiniciar() {
     sql(QStringLiteral("UPDATE OrdenServicios SET Abierto = 0, Cerrado = 0, PuedeReAbrir = 1, Referencia = 'REF-9' WHERE idOrden = %1")
             .arg(idOrden_));
@@ -79,6 +86,26 @@ TEST_P(AvisosClienteServicio, UnAvisoPorAperturaYTodosListosAlCerrar) {
             QStringList{QStringLiteral("0|Mensajes SMS enviados Listo: 2")});
   ASSERT_EQ(marcar(basServicios::kMarcaCerrado, false), basServicios::Resultado::Hecho);
   EXPECT_EQ(cuantas(QStringLiteral("ServiciosAvisosSMS WHERE Listo = 1")), 2);
+}
+
+// Without a message service set up nothing is queued and closing tells of
+// no message sent; the notices queued before stay as they were.
+TEST_P(AvisosClienteServicio, SinServicioDeMensajesNoHayAvisosNiEvento) {
+  reiniciar();
+  sql(QStringLiteral("INSERT INTO ServiciosAvisosSMS (idServicio, NumeroTelefono) VALUES (%1, '04140000000')")
+          .arg(idOrden_));
+  ASSERT_TRUE(AvisosSMSServicios::Activar(db_, false));
+  EXPECT_FALSE(AvisosSMSServicios::Activos(estacion_));
+  ASSERT_EQ(marcar(basServicios::kMarcaAbierto, true), basServicios::Resultado::Hecho);
+  ASSERT_EQ(marcar(basServicios::kMarcaCerrado, true), basServicios::Resultado::Hecho);
+  EXPECT_EQ(filas(QStringLiteral("SELECT NumeroTelefono, Listo FROM ServiciosAvisosSMS")),
+            QStringList{QStringLiteral("04140000000|0")});
+  EXPECT_EQ(cuantas(QStringLiteral("OrdenServiciosEventos WHERE Tipo = 0")), 0);
+  EXPECT_EQ(filas(QStringLiteral("SELECT Tipo FROM OrdenServiciosEventos ORDER BY idOrdenServiciosEventos")),
+            (QStringList{QStringLiteral("11"), QStringLiteral("12")}));
+  // A database that never had the switch has no service either.
+  sql("DELETE FROM Valores WHERE idVariable = 'SRVAVISOSSMS'");
+  EXPECT_FALSE(AvisosSMSServicios::Activos(estacion_));
 }
 
 TEST_P(AvisosClienteServicio, ElContactoDelClienteQueMuestraLaVentana) {

@@ -4,6 +4,7 @@
 // or not at all; and two stations marking one order.
 #include "PruebaOrdenesServicio.h"
 #include "ServicioPrestado.h"
+#include "opciones/AvisosSMSServicios.h"
 #include "ordenes/IHistoriaPaciente.h"
 
 namespace {
@@ -12,6 +13,8 @@ class MarcasServicio : public PruebaOrdenesServicio {
  protected:
   // The order as a case starts it, with one notice queued earlier.
   void preparar(const char* marcas) {
+    // A message service reads the queue.
+    ASSERT_TRUE(AvisosSMSServicios::Activar(db_, true));
     sql(QStringLiteral("UPDATE OrdenServicios SET AbiertoPor = NULL, FechaAbierto = NULL, CerradoPor = NULL, "
                        "FechaCerrado = NULL, Agenda = 0, AgendaFecha = NULL, AgendaFin = 0, AgendaFinFecha = NULL, %1 "
                        "WHERE idOrden = %2")

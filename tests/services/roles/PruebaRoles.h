@@ -54,6 +54,8 @@ class PruebaRoles : public PruebaConEsquema {
         "('P2', 'LUIS OCULTO', 1, 1, 1)");
     sql("INSERT INTO Personal (idPersonal, Nombre, Oculto, Estado_Venta, Estado_Servicio) VALUES "
         "('P3', 'EVA INACTIVA', 0, 2, 3)");
+    // The roles of these cases only, not the one a new database starts with.
+    sql("DELETE FROM RolesServicio");
     sql("INSERT INTO RolesServicio (idRol, Descripcion, Activo, ModoParticipacion, Monto, DeducirTDC) VALUES "
         "('JEFE', 'JEFE DE TALLER', 1, 1, 0.1, 0)");
     sql("INSERT INTO RolesServicio (idRol, Descripcion, Activo, ModoParticipacion, Monto, DeducirTDC) VALUES "

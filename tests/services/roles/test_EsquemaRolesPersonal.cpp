@@ -43,6 +43,14 @@ TEST_P(EsquemaRolesPersonal, LaBaseAnteriorActualizadaQuedaComoUnaNuevaYOtraVezI
     ASSERT_EQ(actualizada.value(i).toStdString(), nueva.value(i).toStdString()) << "line " << i;
 }
 
+// A new database has one active service role, so the first service line of
+// an order can name who does it.
+TEST_P(EsquemaRolesPersonal, UnaBaseNuevaTieneUnRolDeServicio) {
+  crearNueva();
+  EXPECT_EQ(filas("SELECT idRol, Descripcion, Activo FROM RolesServicio"),
+            QStringList{QStringLiteral("DEF|RESPONSABLE DEL SERVICIO|1")});
+}
+
 TEST_P(EsquemaRolesPersonal, LosTerminosVanConLaPersonaYLosPagosSeNumeran) {
   crearNueva();
   sql("INSERT INTO Personal (idPersonal, Nombre) VALUES ('P1', 'ANA')");

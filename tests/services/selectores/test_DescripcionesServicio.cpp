@@ -140,6 +140,7 @@ TEST_P(DescripcionesConBase, ItemQueNombraLaOrden) {
 }
 
 TEST_P(DescripcionesConBase, RolesDeUnDepartamento) {
+  sql("DELETE FROM RolesServicio");
   for (const char* r : {"AYUD", "JEFE", "TEC"})
     sql(QStringLiteral("INSERT INTO RolesServicio (idRol, Descripcion) VALUES ('%1', '%1')").arg(QLatin1String(r)));
   sql("INSERT INTO Departamentos (idDepartamento, Descripcion) VALUES ('D1', 'TALLER')");

@@ -100,6 +100,20 @@ TEST_P(FichaDepartamentosPrueba, UnDepartamentoNuevoSeLlenaYSeGuarda) {
             QStringList{QStringLiteral("TEC")});
 }
 
+// After a save the code box holds the saved code chosen, so the next code
+// typed replaces it ("VIV" then "ELE" gives "ELE", never "VIVELE").
+TEST_P(FichaDepartamentosPrueba, TrasGuardarElCodigoSiguienteReemplazaAlGuardado) {
+  frmDepartamentos f;
+  f.activateWindow();
+  abrirNuevo(f, QStringLiteral("viv"));
+  QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+  ASSERT_TRUE(hubo(QStringLiteral("Cambios guardados con éxito")));
+  ASSERT_FALSE(f.CampoMostrar());
+  EXPECT_EQ(f.cmbCodigo()->lineEdit()->selectedText(), QStringLiteral("VIV"));
+  QTest::keyClicks(f.cmbCodigo(), QStringLiteral("ele"));
+  EXPECT_EQ(f.cmbCodigo()->currentText().toUpper(), QStringLiteral("ELE"));
+}
+
 TEST_P(FichaDepartamentosPrueba, LasNegativasNoEscribenNada) {
   frmDepartamentos f;
   abrir(f, QStringLiteral("DEF"));

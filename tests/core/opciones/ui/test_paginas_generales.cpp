@@ -286,6 +286,10 @@ std::vector<Viaje> viajes() {
          EXPECT_FALSE(f.estacion->SrvActivarInsumos());
          EXPECT_EQ(f.estacion->ServicioMascaraDescripcion(), QStringLiteral("1"));
        }},
+      {"ServiciosAvisosSMS", 11, [](F&) {},
+       [](F&, PaginaOpciones& p) { EXPECT_FALSE(como<PaginaServicios>(p).chkAvisosSMS->isChecked()); },
+       [](PaginaOpciones& p) { como<PaginaServicios>(p).chkAvisosSMS->setChecked(true); },
+       [](F& f) { EXPECT_EQ(f.variable(QStringLiteral("SRVAVISOSSMS")), 1); }},
       {"ServiciosNoAplicaSinFormularios", 11,
        [](F& f) {
          f.estacion->SrvAplicaActor(true);

@@ -71,6 +71,28 @@ TEST_P(DialogoBuilder, UnDepositoDeCajaPideCuentaDeCajaYMontoConSuPlazoOfrecido)
   EXPECT_TRUE(r.Documento.isEmpty()) << "a field not asked for came back";
 }
 
+// A deposit the cashier must answer, for a company with no register
+// account: nothing can be chosen, so the dialog can be left and nothing is
+// handed back.
+TEST_P(DialogoBuilder, SinCuentaQueElegirElDepositoObligadoSePuedeDejar) {
+  PreguntaMovimientoBanco p;
+  p.idCompania = QStringLiteral("SINBANCO");
+  p.PedirCuenta = true;
+  p.SoloCuentasCaja = true;
+  p.PedirMonto = true;
+  p.Obligado = true;
+  RespuestaMovimientoBanco r;
+  bool oculto = false;
+  EXPECT_FALSE(pedir(p, r, [&oculto](D* d) {
+    EXPECT_EQ(d->cmb(D::kCuenta)->count(), 0);
+    EXPECT_TRUE(d->bCancelar()->isEnabled());
+    d->bCancelar()->click();
+    oculto = !d->isVisible();
+  }));
+  EXPECT_TRUE(oculto) << "Cancelar left the dialog open";
+  EXPECT_TRUE(r.idCB.isEmpty());
+}
+
 TEST_P(DialogoBuilder, UnChequeDelBuilderPideNumeroYBeneficiarioYSeCancela) {
   PreguntaMovimientoBanco p;
   p.Titulo = QStringLiteral("Cheque");

@@ -2,8 +2,13 @@
 // engine).
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "PruebaVentaOficina.h"
 
@@ -39,6 +44,28 @@ TEST_P(frmVentaTeclas, KeysThatDoNothingOrBeep) {
 }
 
 // The close box hides the window with its sale; it stays loaded.
+// With the list of matching customers open, the first Enter opens the
+// sale: for the code typed and for a customer chosen in the list.
+TEST_P(frmVentaTeclas, TheFirstEnterInTheOpenCustomerListOpensTheSale) {
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C001', 'UNO')")));
+  for (const bool elegido : {false, true}) {
+    SCOPED_TRACE(elegido ? "chosen in the list" : "typed");
+    frmVenta& f = ventana();
+    QLineEdit* e = f.cmbCodigo()->lineEdit();
+    e->setFocus();
+    e->clear();
+    QTest::keyClicks(e, elegido ? QStringLiteral("c0") : QStringLiteral("c001"));
+    QAbstractItemView* lista = f.cmbCodigo()->completer()->popup();
+    ASSERT_TRUE(lista->isVisible());
+    if (elegido) lista->setCurrentIndex(lista->model()->index(0, 0));
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_TRUE(f.Agregar());
+    EXPECT_TRUE(f.CampoMostrar());
+    EXPECT_EQ(f.CodigoDelCliente(), QStringLiteral("C001"));
+  }
+}
+
 TEST_P(frmVentaTeclas, TheCloseBoxOnlyHides) {
   frmVenta& f = ventanaConVenta();
   f.close();

@@ -4,6 +4,8 @@
 // lists with their reasons. A new service nobody installs fails here.
 #include <gtest/gtest.h>
 
+#include "FuentesDelPrograma.h"
+
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -70,18 +72,7 @@ std::map<std::string, std::string> ServiciosPedidos() {
       "<\\s*([A-Za-z_][A-Za-z0-9_:]*)\\s*>\\s*\\("));
   static const QRegularExpression plantilla(QStringLiteral("template\\s*<\\s*(?:class|typename)\\s+([A-Za-z_][A-Za-z0-9_]*)"));
   std::map<std::string, std::string> r;
-  QDirIterator it(kFuentes, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString ruta = it.next();
-    const QString rel = ruta.mid(kFuentes.size() + 1);
-    if (rel.startsWith(QStringLiteral("tests/")) || rel.startsWith(QStringLiteral("bench/")) ||
-        rel.startsWith(QStringLiteral("fuzz/")) || rel.startsWith(QStringLiteral("build")) ||
-        rel.startsWith(QStringLiteral("cmake/")) || rel.startsWith(u'.'))
-      continue;
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) continue;
-    const QString texto = QString::fromUtf8(f.readAll());
+  for (const auto& [rel, texto] : FuentesDelPrograma(kFuentes)) {
     // A template's own parameter is not a service.
     QSet<QString> parametros;
     for (auto m = plantilla.globalMatch(texto); m.hasNext();) parametros.insert(m.next().captured(1));

@@ -11,6 +11,8 @@
 // reason; a new member with a body and no row fails the list's own check.
 #include <gtest/gtest.h>
 
+#include "FuentesDelPrograma.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QMutex>
@@ -1110,22 +1112,7 @@ const std::map<std::string, const char*>& SinInstalar() {
 }
 
 // The sources of the program, without its tests and build folders.
-std::vector<std::pair<QString, QString>> Fuentes() {
-  std::vector<std::pair<QString, QString>> r;
-  QDirIterator it(kFuentes, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString ruta = it.next();
-    const QString rel = ruta.mid(kFuentes.size() + 1);
-    if (rel.startsWith(QStringLiteral("tests/")) || rel.startsWith(QStringLiteral("bench/")) ||
-        rel.startsWith(QStringLiteral("fuzz/")) || rel.startsWith(QStringLiteral("build")) ||
-        rel.startsWith(QStringLiteral("cmake/")) || rel.startsWith(u'.'))
-      continue;
-    QFile f(ruta);
-    if (f.open(QIODevice::ReadOnly)) r.emplace_back(rel, QString::fromUtf8(f.readAll()));
-  }
-  return r;
-}
+std::vector<std::pair<QString, QString>> Fuentes() { return FuentesDelPrograma(kFuentes); }
 
 // "<class>::<member>" of every virtual member with a body: of each seam in
 // contratos/, and of each class a floor installs in the registry.

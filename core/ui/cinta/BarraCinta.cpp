@@ -47,8 +47,7 @@ BarraCinta::BarraCinta(QWidget* parent) : QWidget(parent) {
   l->addWidget(backstage_, 1);
 }
 
-void BarraCinta::limpiar() {
-  abrirBackstage(false);
+void BarraCinta::quitarPestanas() {
   while (pestanas_->count() > 0) {
     QWidget* w = pestanas_->widget(0);
     pestanas_->removeTab(0);
@@ -56,18 +55,17 @@ void BarraCinta::limpiar() {
   }
   grupos_.clear();
   botones_.clear();
+}
+
+void BarraCinta::limpiar() {
+  abrirBackstage(false);
+  quitarPestanas();
   backstage_->limpiar();
 }
 
 void BarraCinta::reconstruirPestanas(const CintaCompleta& cinta) {
   const int actual = pestanas_->currentIndex();
-  while (pestanas_->count() > 0) {
-    QWidget* w = pestanas_->widget(0);
-    pestanas_->removeTab(0);
-    delete w;
-  }
-  grupos_.clear();
-  botones_.clear();
+  quitarPestanas();
   agregarPestanas(cinta);
   if (actual >= 0 && actual < pestanas_->count()) pestanas_->setCurrentIndex(actual);
 }

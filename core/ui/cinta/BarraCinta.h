@@ -54,6 +54,8 @@ class BarraCinta : public QWidget {
   void backstageVisible(bool visible);
 
  private:
+  // Every tab with its groups and buttons goes; the backstage stays.
+  void quitarPestanas();
   void agregarPestanas(const CintaCompleta& cinta);
 
   struct Grupo {

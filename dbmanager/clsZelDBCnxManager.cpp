@@ -243,6 +243,13 @@ bool clsZelDBCnxManager::ActualizarDB(const QString& NombreExe, int Major, int M
       ServicioMensajes::MsgBox(texto, vb::Exclamation, titulo);
       continue;
     }
+    if (r == ActualizadorBaseDatos::Resultado::SinPermiso) {
+      // Nothing was changed: the update waits for the server computer.
+      todas = false;
+      resultado = false;
+      ServicioMensajes::MsgBox(actualizador.Error(), vb::Exclamation, CadenasDBCnxManager::TextoRecurso(63917));
+      continue;
+    }
     const bool ok = ActualizadorBaseDatos::Exito(r);
     resultado = ok;
     if (!ok) {

@@ -207,6 +207,12 @@ bool clsDB::AbrirDB(bool AvisarError, bool SinAsistente) {
 
   QString error;
   if (!abrirConexion(&error)) {
+    // A server's refusal in words a person reads, naming the server, its
+    // port and the database, never the password.
+    if (const QString explicado = AperturaConexion::explicarFallo(cadena_, AperturaConexion::numeroError(ultimoError_),
+                                                                  error);
+        !explicado.isEmpty())
+      error = explicado;
     if (AvisarError) zel().MostrarERRExt(numeroError(ultimoError_), nombreClase_, error);
     zel().Eventos_RegistrarMensaje(kLogError, QStringLiteral("No se pudo conectar al servidor de Base de Datos SQL"
                                                              "\r\n\r\nDetalles Error: ") + error);

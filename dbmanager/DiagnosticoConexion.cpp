@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QVariant>
 
+#include "AperturaConexion.h"
 #include "CadenaConexion.h"
 #include "CadenasDBCnxManager.h"
 #include "ConstructorCadenaConexion.h"
@@ -168,51 +169,8 @@ DiagnosticoConexion::Prueba DiagnosticoConexion::PruebaConexionIP() {
 }
 
 QString DiagnosticoConexion::ExplicarFallo(const QString& cadenaConexion, int numeroError, const QString& textoServidor) {
-  const DatosServidor d = ExtraerServidor(cadenaConexion);
-  const DatosServidorSQL s = ConstructorCadenaConexion::LeerServidor(cadenaConexion);
-  const QString donde = !d.Socket.isEmpty() ? QStringLiteral("de este equipo (") + d.Socket + u')'
-                                            : d.Servidor + u':' + QString::number(d.Puerto ? d.Puerto : 3306);
-  const QString base = s.BaseDatos.isEmpty() ? QStringLiteral("(sin indicar)") : s.BaseDatos;
-  QString t;
-  switch (numeroError) {
-    case 1045:
-      t = QStringLiteral("El servidor %1 rechazó el usuario «%2»: la contraseña no es correcta o el usuario no existe. "
-                         "Compruebe el usuario y la contraseña de la conexión (base de datos %3).");
-      break;
-    case 1044:
-    case 1049:
-      t = QStringLiteral("El servidor %1 aceptó el usuario «%2», pero la base de datos %3 no existe o ese usuario no "
-                         "tiene permiso sobre ella.");
-      break;
-    case 1130:
-      t = QStringLiteral("El servidor %1 no admite conexiones del usuario «%2» desde este equipo (base de datos %3).");
-      break;
-    case 1040:
-    case 1203:
-      t = QStringLiteral("El servidor %1 no admite más conexiones en este momento; inténtelo de nuevo en unos minutos "
-                         "(base de datos %3, usuario «%2»).");
-      break;
-    case 2002:
-    case 2003:
-      t = QStringLiteral("El servidor de base de datos %1 no responde: está apagado, el servicio de base de datos está "
-                         "detenido, o un cortafuegos o la red impide llegar a él (base de datos %3, usuario «%2»).");
-      break;
-    case 2005:
-      t = QStringLiteral("No se encuentra el equipo %1: el nombre no existe en la red o está mal escrito (base de "
-                         "datos %3, usuario «%2»).");
-      break;
-    case 2006:
-    case 2013:
-      t = QStringLiteral("Se perdió la conexión con el servidor %1 mientras se conectaba (base de datos %3, usuario "
-                         "«%2»).");
-      break;
-    default:
-      return QString();
-  }
-  t = t.arg(donde, s.Login, base);
-  const QString servidor = RegistroDBCnxManager::SinSecretos(textoServidor).trimmed();
-  if (!servidor.isEmpty() && (s.Clave.isEmpty() || !servidor.contains(s.Clave))) t += QStringLiteral(" [") + servidor + u']';
-  return t;
+  return AperturaConexion::explicarFallo(cadenaConexion, numeroError,
+                                         RegistroDBCnxManager::SinSecretos(textoServidor));
 }
 
 DiagnosticoConexion::Prueba DiagnosticoConexion::PruebaConexionBaseDeDatos() {

@@ -86,6 +86,73 @@ QString AperturaConexion::textoError(const QSqlError& e) {
   return t;
 }
 
+QString AperturaConexion::explicarFallo(const QString& cadena, int numeroError, const QString& textoServidor) {
+  const CadenaConexion c = CadenaConexion::leer(cadena);
+  if (c.proveedor().trimmed().compare(QStringLiteral("QMYSQL"), Qt::CaseInsensitive) != 0) return QString();
+  auto primero = [&c](std::initializer_list<const char*> claves) {
+    for (const char* k : claves)
+      if (const QString v = c.valor(QString::fromLatin1(k)).trimmed(); !v.isEmpty()) return v;
+    return QString();
+  };
+  const QString socket = primero({"Socket", "Unix Socket"});
+  QString servidor = primero({"Server", "Host", "Data Source"});
+  QString puerto = primero({"Port", "Puerto"});
+  // "host:port" and "host,port" name the port with the server.
+  const qsizetype corte = servidor.lastIndexOf(QRegularExpression(QStringLiteral("[:,]")));
+  if (corte > 0 && !servidor.contains(u'[') && servidor.count(u':') <= 1) {
+    if (puerto.isEmpty()) puerto = servidor.mid(corte + 1);
+    servidor = servidor.left(corte);
+  }
+  if (servidor.isEmpty()) servidor = QStringLiteral("localhost");
+  if (puerto.isEmpty()) puerto = QStringLiteral("3306");
+  const QString donde = !socket.isEmpty() ? QStringLiteral("de este equipo (") + socket + u')' : servidor + u':' + puerto;
+  const QString login = primero({"User ID", "Uid", "User"});
+  QString base = primero({"Database", "Initial Catalog"});
+  if (base.isEmpty()) base = QStringLiteral("(sin indicar)");
+  QString t;
+  switch (numeroError) {
+    case 1045:
+      t = QStringLiteral("El servidor %1 rechazó el usuario «%2»: la contraseña no es correcta o el usuario no existe. "
+                         "Compruebe el usuario y la contraseña de la conexión (base de datos %3).");
+      break;
+    case 1044:
+    case 1049:
+      t = QStringLiteral("El servidor %1 aceptó el usuario «%2», pero la base de datos %3 no existe o ese usuario no "
+                         "tiene permiso sobre ella.");
+      break;
+    case 1130:
+      t = QStringLiteral("El servidor %1 no admite conexiones del usuario «%2» desde este equipo (base de datos %3).");
+      break;
+    case 1040:
+    case 1203:
+      t = QStringLiteral("El servidor %1 no admite más conexiones en este momento; inténtelo de nuevo en unos minutos "
+                         "(base de datos %3, usuario «%2»).");
+      break;
+    case 2002:
+    case 2003:
+      t = QStringLiteral("El servidor de base de datos %1 no responde: está apagado, el servicio de base de datos está "
+                         "detenido, o un cortafuegos o la red impide llegar a él (base de datos %3, usuario «%2»).");
+      break;
+    case 2005:
+      t = QStringLiteral("No se encuentra el equipo %1: el nombre no existe en la red o está mal escrito (base de "
+                         "datos %3, usuario «%2»).");
+      break;
+    case 2006:
+    case 2013:
+      t = QStringLiteral("Se perdió la conexión con el servidor %1 mientras se conectaba (base de datos %3, usuario "
+                         "«%2»).");
+      break;
+    default:
+      return QString();
+  }
+  t = t.arg(donde, login, base);
+  const QString clave = primero({"Password", "Pwd"});
+  const QString delServidor = textoServidor.trimmed();
+  if (!delServidor.isEmpty() && (clave.isEmpty() || !delServidor.contains(clave)))
+    t += QStringLiteral(" [") + delServidor + u']';
+  return t;
+}
+
 bool AperturaConexion::esEnlacePerdido(const QSqlDatabase& db, bool esMySQL, const QSqlError& error) {
   if (!db.isValid()) return false;
   if (!db.isOpen()) return true;

@@ -40,6 +40,13 @@ class VELMORA_DATOS_EXPORT AperturaConexion {
   static int numeroError(const QSqlError& e);
   // The server's text of an error, else the driver's.
   static QString textoError(const QSqlError& e);
+  // Why a connection to a server did not open, in words a person reads:
+  // the login refused, nothing answering at host:port, a name not found,
+  // a database missing or out of the login's reach. It names the server
+  // (host:port), the database and the login, never the password; the
+  // server's own text follows in brackets. Empty for an error it does not
+  // know, and for any engine but the server's.
+  static QString explicarFallo(const QString& cadena, int numeroError, const QString& textoServidor = {});
   // True for an error that means the link to a MariaDB server is gone (or
   // for a connection that is no longer open): the statement did not fail
   // on its own merits and may run again on a new connection.

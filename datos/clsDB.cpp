@@ -1,5 +1,16 @@
 #include "clsDB.h"
 
+#include "mensajes/IMensajesConEspera.h"
+
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QFile>
@@ -207,6 +218,12 @@ bool clsDB::AbrirDB(bool AvisarError, bool SinAsistente) {
 
   QString error;
   if (!abrirConexion(&error)) {
+    // A server's refusal in words a person reads, naming the server, its
+    // port and the database, never the password.
+    if (const QString explicado = AperturaConexion::explicarFallo(cadena_, AperturaConexion::numeroError(ultimoError_),
+                                                                  error);
+        !explicado.isEmpty())
+      error = explicado;
     if (AvisarError) zel().MostrarERRExt(numeroError(ultimoError_), nombreClase_, error);
     zel().Eventos_RegistrarMensaje(kLogError, QStringLiteral("No se pudo conectar al servidor de Base de Datos SQL"
                                                              "\r\n\r\nDetalles Error: ") + error);
@@ -320,6 +337,69 @@ clsDB::Resultado clsDB::trasError(const QSqlError& error, bool AvisarError, cons
   return Reconectar(AvisarError) ? Resultado::Repetir : Resultado::Fallo;
 }
 
+namespace {
+// While the question about a lost server is shown: how often, and how long,
+// the server's port is tried.
+constexpr int kEsperaSondeoServidorMs = 3000;
+constexpr int kEsperaSondeoConexionMs = 500;
+
+// The server of a connection string takes a connection within a moment on
+// its port; a socket of this computer is tried as it is. Nothing is sent.
+bool servidorResponde(const QString& cadena) {
+  const CadenaConexion c = CadenaConexion::leer(cadena);
+  auto primero = [&c](std::initializer_list<const char*> claves) {
+    for (const char* k : claves)
+      if (const QString v = c.valor(QString::fromLatin1(k)).trimmed(); !v.isEmpty()) return v;
+    return QString();
+  };
+  const QString socket = primero({"Socket", "Unix Socket"});
+  if (!socket.isEmpty()) {
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0) return false;
+    sockaddr_un dir{};
+    dir.sun_family = AF_UNIX;
+    const QByteArray ruta = QFile::encodeName(socket);
+    if (ruta.size() >= qsizetype(sizeof dir.sun_path)) {
+      ::close(s);
+      return false;
+    }
+    std::memcpy(dir.sun_path, ruta.constData(), size_t(ruta.size()));
+    const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&dir), sizeof dir) == 0;
+    ::close(s);
+    return ok;
+  }
+  QString host = primero({"Server", "Host", "Data Source"});
+  QString puerto = primero({"Port", "Puerto"});
+  if (const qsizetype corte = host.lastIndexOf(u':'); corte > 0 && host.count(u':') == 1) {
+    if (puerto.isEmpty()) puerto = host.mid(corte + 1);
+    host = host.left(corte);
+  }
+  if (host.isEmpty()) host = QStringLiteral("localhost");
+  if (puerto.isEmpty()) puerto = QStringLiteral("3306");
+  addrinfo pista{};
+  pista.ai_socktype = SOCK_STREAM;
+  addrinfo* lista = nullptr;
+  if (::getaddrinfo(host.toUtf8().constData(), puerto.toUtf8().constData(), &pista, &lista) != 0 || !lista) return false;
+  bool ok = false;
+  for (addrinfo* a = lista; a && !ok; a = a->ai_next) {
+    const int s = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+    if (s < 0) continue;
+    if (::connect(s, a->ai_addr, a->ai_addrlen) == 0) {
+      ok = true;
+    } else if (errno == EINPROGRESS) {
+      pollfd p{s, POLLOUT, 0};
+      int error = 0;
+      socklen_t largo = sizeof error;
+      ok = ::poll(&p, 1, kEsperaSondeoConexionMs) == 1 && ::getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &largo) == 0 &&
+           error == 0;
+    }
+    ::close(s);
+  }
+  ::freeaddrinfo(lista);
+  return ok;
+}
+}  // namespace
+
 bool clsDB::Reconectar(bool AvisarError) {
   cerrarConexion();
   int intentos = 0;
@@ -337,7 +417,18 @@ bool clsDB::Reconectar(bool AvisarError) {
     const QString texto = TablaCadenas::zelVuzazir().texto(37067) + QStringLiteral("\r\n\r\n") +
                           DescripcionConexion() + QStringLiteral("\r\n\r\n") +
                           TablaCadenas::zelVuzazir().texto(37068);
-    const int respuesta = ServicioMensajes::MsgBox(texto, vb::Exclamation | vb::RetryCancel, nombreProducto());
+    // A server that answers again closes the box by itself, as if the
+    // person had pressed "Reintentar": an idle station gets its link back
+    // without anybody at it.
+    const CadenaConexion c = CadenaConexion::leer(cadena_);
+    const bool servidor = c.proveedor().trimmed().compare(QStringLiteral("QMYSQL"), Qt::CaseInsensitive) == 0;
+    auto* conEspera = servidor ? dynamic_cast<IMensajesConEspera*>(&ServicioMensajes::actual()) : nullptr;
+    const QString cadena = cadena_;
+    const int respuesta =
+        conEspera ? conEspera->MsgBoxHasta(texto, vb::Exclamation | vb::RetryCancel, nombreProducto(),
+                                           [cadena] { return servidorResponde(cadena); }, kEsperaSondeoServidorMs,
+                                           vb::Retry)
+                  : ServicioMensajes::MsgBox(texto, vb::Exclamation | vb::RetryCancel, nombreProducto());
     g_preguntaReconexion = false;
     if (respuesta == vb::Retry) continue;
     zel().Eventos_RegistrarMensaje(kLogError,

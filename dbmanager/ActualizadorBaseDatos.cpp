@@ -5,7 +5,15 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include "CadenaConexion.h"
 #include "CadenasDBCnxManager.h"
+#include "ConstructorCadenaConexion.h"
+#include "CuentaDiaria.h"
+#include "ServidorLocal.h"
+#include "clsSQLSyntaxEngine.h"
 #include "ConexionTemporal.h"
 #include "DivisorScript.h"
 #include "EjecutorAccionesSQL.h"
@@ -26,7 +34,48 @@ bool hayPendientes(const QString& carpeta, enumSintaxisSQL sintaxis, int version
     if (!DivisorScript::EsMarcador(s)) return true;
   return false;
 }
+
+// The login may make and change the tables of its current database.
+bool puedeCambiarEsquema(QSqlDatabase& db) {
+  QStringList privilegios;
+  CuentaDiaria::EsAdministrador(db, &privilegios);
+  for (const char* p : {"CREATE", "ALTER", "DROP", "INDEX"})
+    if (!privilegios.contains(QString::fromLatin1(p), Qt::CaseInsensitive)) return false;
+  return true;
+}
+
+ActualizadorBaseDatos::FuenteAdministracion& fuenteAdministracion() {
+  static ActualizadorBaseDatos::FuenteAdministracion f;
+  return f;
+}
 }  // namespace
+
+void ActualizadorBaseDatos::EstablecerFuenteAdministracion(FuenteAdministracion fuente) {
+  fuenteAdministracion() = std::move(fuente);
+}
+
+QString ActualizadorBaseDatos::CadenaAdministracionLocal(const QString& cadenaDiaria, const QString& base) {
+  const DatosServidorSQL d = ConstructorCadenaConexion::LeerServidor(cadenaDiaria);
+  const QString host = d.Servidor.trimmed().toLower();
+  const bool local = !d.Socket.isEmpty() || host.isEmpty() || host == QLatin1String("localhost") ||
+                     host == QLatin1String("127.0.0.1") || host == QLatin1String("::1");
+  if (!local) return QString();
+  const passwd* pw = getpwuid(geteuid());
+  if (!pw || !pw->pw_name || !ConstructorCadenaConexion::EsLoginValido(QString::fromLocal8Bit(pw->pw_name)))
+    return QString();
+  ServidorLocal::Informe informe;
+  informe.cuenta = QString::fromLocal8Bit(pw->pw_name);
+  informe.socket = d.Socket;
+  if (informe.socket.isEmpty()) {
+    // The server says where its socket is.
+    ConexionTemporal cnx(QStringLiteral("actualizar_socket"));
+    if (!cnx.Abrir(cadenaDiaria, base)) return QString();
+    QSqlQuery q(cnx.db());
+    if (!q.exec(QStringLiteral("SELECT @@socket")) || !q.next()) return QString();
+    informe.socket = q.value(0).toString();
+  }
+  return informe.socket.isEmpty() ? QString() : ServidorLocal::CadenaAdministrador(informe, base);
+}
 
 ActualizadorBaseDatos::ActualizadorBaseDatos(QString cadena, QString catalogo, QString carpetaScripts)
     : cadena_(std::move(cadena)), catalogo_(std::move(catalogo)), carpeta_(std::move(carpetaScripts)) {
@@ -71,6 +120,32 @@ ActualizadorBaseDatos::Resultado ActualizadorBaseDatos::Actualizar() {
     if (!hayPendientes(carpeta_, lector.SintaxisSQL(), lector.LeerVersionDB())) return Resultado::AlDia;
   }
 
+  // The daily login runs no DDL: a login that may (on the server computer,
+  // the set-up's account) runs the upgrade, and gives the daily login its
+  // rights on the new tables in the same run. Without one nothing is done
+  // here and the update stays pending for the next start.
+  ConexionTemporal esquema(QStringLiteral("actualizar_esquema"));
+  QString loginDiario;
+  QString base;
+  if (servidor && !puedeCambiarEsquema(cnx.db())) {
+    QSqlQuery b(cnx.db());
+    base = b.exec(QStringLiteral("SELECT DATABASE()")) && b.next() ? b.value(0).toString() : catalogo_;
+    loginDiario = ConstructorCadenaConexion::LeerServidor(cadena_).Login;
+    const QString admin = fuenteAdministracion() ? fuenteAdministracion()(cadena_, base)
+                                                 : CadenaAdministracionLocal(cadena_, base);
+    QString motivo;
+    if (admin.isEmpty() || !esquema.Abrir(admin, base, &motivo) || !puedeCambiarEsquema(esquema.db())) {
+      error_ = QStringLiteral("La base de datos %1 del servidor debe actualizarse, y el usuario %2 no puede cambiar "
+                              "su estructura. Inicie primero %3 en el equipo servidor, con la cuenta que preparó la "
+                              "base de datos: allí se actualiza sola. Después inicie %3 en este equipo.")
+                   .arg(base, loginDiario, EstadoDBCnxManager::actual().NombreProducto);
+      if (!motivo.isEmpty()) error_ += QStringLiteral("\r\n\r\n") + motivo;
+      RegistroDBCnxManager::RegistrarError(error_, QString(), false);
+      return Resultado::SinPermiso;
+    }
+  }
+  QSqlDatabase& ejecucion = esquema.db().isOpen() ? esquema.db() : cnx.db();
+
   std::shared_ptr<IRespaldoBaseDatos> respaldo;
   if (servidor) {
     respaldo = RegistroServicios::obtener<IRespaldoBaseDatos>();
@@ -86,7 +161,7 @@ ActualizadorBaseDatos::Resultado ActualizadorBaseDatos::Actualizar() {
 
   bool ok = false;
   {
-    EjecutorAccionesSQL ejecutor(cnx.db(), carpeta_);
+    EjecutorAccionesSQL ejecutor(ejecucion, carpeta_);
     ejecutor.Desatendido = true;
     ejecutor.ModoPuntosDeControl = servidor ? EjecutorAccionesSQL::PuntosDeControl::CadaVersion
                                             : EjecutorAccionesSQL::PuntosDeControl::Ninguno;
@@ -94,10 +169,47 @@ ActualizadorBaseDatos::Resultado ActualizadorBaseDatos::Actualizar() {
     log_ = ejecutor.Log();
     if (!ok) error_ = ejecutor.UltimoError().isEmpty() ? ejecutor.Log() : ejecutor.UltimoError();
   }
+  if (ok && !loginDiario.isEmpty()) {
+    // The daily login's rights follow the tables the database has now, on
+    // each of its accounts (the one this station matched, and those the
+    // set-up makes). A grant never makes an account here.
+    QSqlQuery(esquema.db()).exec(QStringLiteral("SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',NO_AUTO_CREATE_USER')"));
+    QStringList hosts;
+    {
+      QSqlQuery q(cnx.db());
+      if (q.exec(QStringLiteral("SELECT SUBSTRING_INDEX(CURRENT_USER(), '@', -1)")) && q.next())
+        hosts << q.value(0).toString();
+    }
+    for (const char* h : {"%", "localhost", "127.0.0.1"})
+      if (!hosts.contains(QString::fromLatin1(h))) hosts << QString::fromLatin1(h);
+    const clsSQLSyntaxEngine sql(esSQL_MySQL);
+    int dadas = 0;
+    for (const QString& host : std::as_const(hosts)) {
+      if (!CuentaDiaria::EsHostPermitidoValido(host)) continue;
+      // Granting nothing is refused for an account that does not exist.
+      QSqlQuery existe(esquema.db());
+      if (!existe.exec(QStringLiteral("GRANT USAGE ON ") + sql.nC(base) + QStringLiteral(".* TO ") +
+                       sql.Strg(loginDiario, false) + u'@' + sql.Strg(host, false)))
+        continue;
+      QString motivo;
+      if (!CuentaDiaria::ActualizarPermisos(esquema.db(), base, loginDiario, host, &motivo)) {
+        ok = false;
+        error_ = QStringLiteral("No se pudieron dar al usuario %1 sus permisos sobre las tablas nuevas: ")
+                     .arg(loginDiario) + motivo;
+        break;
+      }
+      ++dadas;
+    }
+    if (ok && dadas == 0) {
+      ok = false;
+      error_ = QStringLiteral("No se pudieron dar al usuario %1 sus permisos sobre las tablas nuevas.").arg(loginDiario);
+    }
+  }
   if (ok) return Resultado::Actualizada;
   if (!servidor) return Resultado::Fallida;
 
-  // Our own session goes first, so the restore finds nothing of ours open.
+  // Our own sessions go first, so the restore finds nothing of ours open.
+  esquema.Cerrar();
   cnx.Cerrar();
   QString motivo;
   if (respaldo->Restaurar(cadena_, catalogo_, respaldo_, motivo)) {

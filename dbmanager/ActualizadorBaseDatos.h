@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Brings one database of the connection list up to the version of the
 // program's script files.
 //
@@ -24,7 +26,20 @@ class ZEL_DBCNXMANAGER_EXPORT ActualizadorBaseDatos {
     Danada,       // the upgrade failed and the copy could not be put back
     SinConexion,
     Ocupada,      // another station is upgrading it: nothing was done here
+    SinPermiso,   // a server database this station's login may not change
+                  // and no login here that may: nothing was done
   };
+
+  // The connection that changes a server database's schema when the
+  // connection's own login may not (the daily login reads and writes rows
+  // only): given the daily connection string and the database, the string
+  // of a login that may, or empty. By default, on the server computer, the
+  // account the set-up made for the operating-system user (through the
+  // server's socket, no password); elsewhere none. The same run gives the
+  // daily login its rights on the tables the upgrade added.
+  using FuenteAdministracion = std::function<QString(const QString& cadenaDiaria, const QString& base)>;
+  static void EstablecerFuenteAdministracion(FuenteAdministracion fuente);
+  static QString CadenaAdministracionLocal(const QString& cadenaDiaria, const QString& base);
 
   // How long a station waits for another one's upgrade of the same server
   // database to end.

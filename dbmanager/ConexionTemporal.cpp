@@ -1,5 +1,7 @@
 #include "ConexionTemporal.h"
 
+#include "DiagnosticoConexion.h"
+
 #include <QFileInfo>
 #include <QSqlError>
 
@@ -42,7 +44,16 @@ bool ConexionTemporal::Abrir(const QString& cadena, const QString& catalogo, QSt
   }
   QSqlError e;
   if (!AperturaConexion::abrir(db_, nombre_, cadena, &e)) {
-    if (error) *error = AperturaConexion::textoError(e);
+    if (error) {
+      // The server's refusal in words a person reads, where it is one of
+      // the known ones.
+      const QString explicado =
+          c.proveedor().trimmed().compare(QStringLiteral("QMYSQL"), Qt::CaseInsensitive) == 0
+              ? DiagnosticoConexion::ExplicarFallo(cadena, AperturaConexion::numeroError(e),
+                                                   AperturaConexion::textoError(e))
+              : QString();
+      *error = explicado.isEmpty() ? AperturaConexion::textoError(e) : explicado;
+    }
     return false;
   }
   if (EsServidor() && !catalogo.isEmpty() &&

@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QVariant>
 
+#include "AperturaConexion.h"
 #include "CadenaConexion.h"
 #include "CadenasDBCnxManager.h"
 #include "ConstructorCadenaConexion.h"
@@ -165,6 +166,11 @@ DiagnosticoConexion::Prueba DiagnosticoConexion::PruebaConexionIP() {
   }
   Registrar(p);
   return p;
+}
+
+QString DiagnosticoConexion::ExplicarFallo(const QString& cadenaConexion, int numeroError, const QString& textoServidor) {
+  return AperturaConexion::explicarFallo(cadenaConexion, numeroError,
+                                         RegistroDBCnxManager::SinSecretos(textoServidor));
 }
 
 DiagnosticoConexion::Prueba DiagnosticoConexion::PruebaConexionBaseDeDatos() {

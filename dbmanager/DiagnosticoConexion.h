@@ -58,6 +58,14 @@ class ZEL_DBCNXMANAGER_EXPORT DiagnosticoConexion {
 
   static QString Titulo(int numero);
 
+  // Why a connection to a server did not open, in words a person reads:
+  // the login refused, nothing answering at host:port, a name not found,
+  // a database missing or out of the login's reach. It names the server
+  // (host:port), the database and the login, never the password; the
+  // server's own text follows in brackets. Empty for an error it does not
+  // know (the caller keeps the server's text then).
+  static QString ExplicarFallo(const QString& cadenaConexion, int numeroError, const QString& textoServidor = {});
+
  private:
   void Registrar(const Prueba& p) const;
 

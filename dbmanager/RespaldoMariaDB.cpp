@@ -1,6 +1,7 @@
 #include "RespaldoMariaDB.h"
 
 #include <QAtomicInt>
+#include <QCryptographicHash>
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -213,24 +214,136 @@ bool RespaldoMariaDB::TerminarVolcado() {
 
 // --- Restore.
 
-void RespaldoMariaDB::limpiarRestosAnteriores() {
-  // Databases a restore of this catalogue left behind when its process
-  // died: named by the rule below, never anything else.
-  QSqlQuery q(db_);
+namespace {
+// In a set-aside database: the views and triggers of both sides of a swap.
+const QString kTablaDefiniciones = QStringLiteral("velmora_definiciones");
+
+RespaldoMariaDB::Paso& pasoObservado() {
+  static RespaldoMariaDB::Paso p;
+  return p;
+}
+}  // namespace
+
+void RespaldoMariaDB::EstablecerPaso(Paso p) { pasoObservado() = std::move(p); }
+
+void RespaldoMariaDB::paso(const char* nombre) {
+  if (pasoObservado()) pasoObservado()(nombre);
+}
+
+QString RespaldoMariaDB::nombreBloqueo(const QString& catalogo, const QString& sufijo) {
+  // The server takes lock names of up to 64 characters.
+  return QStringLiteral("velmora_restauracion_") +
+         QString::fromLatin1(QCryptographicHash::hash((catalogo.left(40).toLower() + u'_' + sufijo).toUtf8(),
+                                                      QCryptographicHash::Sha256)
+                                 .toHex()
+                                 .left(32));
+}
+
+QStringList RespaldoMariaDB::LimpiarRestos(QSqlDatabase db, const QString& catalogo, QString* error) {
+  QStringList quitados;
+  if (!AperturaConexion::esNombreCatalogoSeguro(catalogo)) return quitados;
+  // Named by the rule of IniciarRestauracion, never anything else.
+  QSqlQuery q(db);
   q.prepare(QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE ?"));
-  QString prefijo = catalogo_.left(40);
+  QString prefijo = catalogo.left(40);
   prefijo.replace(u'_', QLatin1String("\\_"));
   q.addBindValue(prefijo + QStringLiteral("\\_r%"));
-  if (!q.exec()) return;
-  QStringList restos;
-  const QRegularExpression re(QStringLiteral("^") + QRegularExpression::escape(catalogo_.left(40)) +
-                              QStringLiteral("_r[st]_[0-9]+_[0-9]+$"),
+  if (!q.exec()) {
+    if (error) *error = AperturaConexion::textoError(q.lastError());
+    return quitados;
+  }
+  const QRegularExpression re(QStringLiteral("^") + QRegularExpression::escape(catalogo.left(40)) +
+                              QStringLiteral("_r[st]_([0-9]+_[0-9]+)$"),
                               QRegularExpression::CaseInsensitiveOption);
+  QStringList restos;
   while (q.next()) {
     const QString n = q.value(0).toString();
     if (re.match(n).hasMatch() && AperturaConexion::esNombreCatalogoSeguro(n)) restos << n;
   }
-  for (const QString& n : restos) ejecutar(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(n));
+  for (const QString& n : std::as_const(restos)) {
+    QSqlQuery libre(db);
+    libre.prepare(QStringLiteral("SELECT IS_FREE_LOCK(?)"));
+    libre.addBindValue(nombreBloqueo(catalogo, re.match(n).captured(1)));
+    // A restore still running holds its lock: its databases stay.
+    if (!libre.exec() || !libre.next() || libre.value(0).toInt() != 1) continue;
+    // A swap that died half-way took the views and triggers off the working
+    // database: those of the tables it holds now are made again first (the
+    // restored ones once its tables changed places, its own before).
+    QStringList tablasApartadas;
+    bool conDefiniciones = false;
+    {
+      QSqlQuery t(db);
+      t.prepare(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"));
+      t.addBindValue(n);
+      if (t.exec())
+        while (t.next()) {
+          const QString tabla = t.value(0).toString();
+          if (tabla.compare(kTablaDefiniciones, Qt::CaseInsensitive) == 0)
+            conDefiniciones = true;
+          else
+            tablasApartadas << tabla;
+        }
+    }
+    if (conDefiniciones) {
+      QString modoSesion;
+      {
+        QSqlQuery m(db);
+        if (m.exec(QStringLiteral("SELECT @@SESSION.sql_mode")) && m.next()) modoSesion = m.value(0).toString();
+      }
+      static const QRegularExpression modoValido(QStringLiteral("^[A-Z_,]*$"));
+      QSqlQuery d(db);
+      d.prepare(QStringLiteral("SELECT Modo, Sentencia FROM ") + kMariaDB.nC(n) + u'.' + kMariaDB.nC(kTablaDefiniciones) +
+                QStringLiteral(" WHERE Juego = ? ORDER BY Orden"));
+      d.addBindValue(tablasApartadas.isEmpty() ? QStringLiteral("V") : QStringLiteral("N"));
+      QList<QPair<QString, QString>> sentencias;
+      if (d.exec())
+        while (d.next()) sentencias.append({d.value(0).toString(), d.value(1).toString()});
+      // A view may read another one: what cannot be made yet is tried again.
+      for (int vuelta = 0; vuelta < 4 && !sentencias.isEmpty(); ++vuelta) {
+        QList<QPair<QString, QString>> otraVez;
+        for (const auto& [modo, sentencia] : std::as_const(sentencias)) {
+          QSqlQuery c(db);
+          if (!modo.isEmpty() && modoValido.match(modo).hasMatch())
+            c.exec(QStringLiteral("SET SESSION sql_mode = '") + modo + u'\'');
+          // A trigger that is already there stays as it is.
+          if (!c.exec(sentencia) && AperturaConexion::numeroError(c.lastError()) != 1359) otraVez.append({modo, sentencia});
+        }
+        sentencias = otraVez;
+      }
+      QSqlQuery(db).exec(QStringLiteral("SET SESSION sql_mode = ") + kMariaDB.Strg(modoSesion, false));
+      if (!sentencias.isEmpty()) {
+        // What could not be made again is the set-aside database's to keep.
+        if (error) *error = QStringLiteral("No se pudieron rehacer las vistas y disparadores de ") + catalogo;
+        continue;
+      }
+    }
+    QSqlQuery d(db);
+    if (d.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(n)))
+      quitados << n;
+    else if (error)
+      *error = AperturaConexion::textoError(d.lastError());
+  }
+  return quitados;
+}
+
+QStringList RespaldoMariaDB::LimpiarRestos(const QString& cadenaConexion, const QString& catalogo, QString* error) {
+  const QString nombre = QStringLiteral("zel_restos_%1").arg(quintptr(&catalogo));
+  QStringList r;
+  {
+    QSqlDatabase db;
+    QSqlError e;
+    if (AperturaConexion::abrir(db, nombre, cadenaConexion, &e))
+      r = LimpiarRestos(db, catalogo, error);
+    else if (error)
+      *error = AperturaConexion::textoError(e);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(nombre);
+  return r;
+}
+
+void RespaldoMariaDB::limpiarRestosAnteriores() {
+  LimpiarRestos(db_, catalogo_);
   error_.clear();
 }
 
@@ -245,10 +358,22 @@ bool RespaldoMariaDB::IniciarRestauracion() {
   limpiarRestosAnteriores();
   // "rs" the database being loaded, "rt" the working tables set aside
   // during the swap.
-  temporal_ = QStringLiteral("%1_rs_%2_%3")
-                  .arg(catalogo_.left(40))
-                  .arg(QCoreApplication::applicationPid())
-                  .arg(QDateTime::currentMSecsSinceEpoch() % 1000000000);
+  sufijo_ = QStringLiteral("%1_%2")
+                .arg(QCoreApplication::applicationPid())
+                .arg(QDateTime::currentMSecsSinceEpoch() % 1000000000);
+  temporal_ = catalogo_.left(40) + QStringLiteral("_rs_") + sufijo_;
+  {
+    // Held by this session until it ends: while it is, nobody takes this
+    // restore's databases for leftovers.
+    QSqlQuery b(db_);
+    b.prepare(QStringLiteral("SELECT GET_LOCK(?, 0)"));
+    b.addBindValue(nombreBloqueo(catalogo_, sufijo_));
+    if (!b.exec() || !b.next() || b.value(0).toInt() != 1) {
+      const QString t = temporal_;
+      temporal_.clear();
+      return falla(QStringLiteral("No se pudo reservar la restauración ") + t);
+    }
+  }
   QSqlQuery q(db_);
   q.prepare(QStringLiteral("SELECT DEFAULT_CHARACTER_SET_NAME, DEFAULT_COLLATION_NAME FROM information_schema.SCHEMATA "
                            "WHERE SCHEMA_NAME = ?"));
@@ -277,6 +402,7 @@ bool RespaldoMariaDB::IniciarRestauracion() {
       return falla(AperturaConexion::textoError(crear.lastError()));
     }
   }
+  paso("cargando");
   // The client reads the dump from a socket of ours rather than through
   // QProcess's buffer: each write waits in the kernel while the client
   // works, so unpacking the next part and loading the last one overlap.
@@ -386,6 +512,7 @@ bool RespaldoMariaDB::TerminarRestauracion() {
     }
     version_ = q.value(0).toLongLong();
   }
+  paso("cargada");
   if (!intercambiar()) {
     Abandonar();
     return false;
@@ -467,10 +594,7 @@ bool RespaldoMariaDB::intercambiar() {
   // again on the working database after, from their definitions with the
   // loading database's name replaced by the working one's. Anything that
   // fails on the way puts back what was there.
-  const QString apartado = QStringLiteral("%1_rt_%2_%3")
-                               .arg(catalogo_.left(40))
-                               .arg(QCoreApplication::applicationPid())
-                               .arg(QDateTime::currentMSecsSinceEpoch() % 1000000000);
+  const QString apartado = catalogo_.left(40) + QStringLiteral("_rt_") + sufijo_;
   if (!ejecutar(QStringLiteral("CREATE DATABASE ") + kMariaDB.nC(apartado))) return false;
   auto borrarApartado = [&] {
     QSqlQuery q(db_);
@@ -554,6 +678,53 @@ bool RespaldoMariaDB::intercambiar() {
     if (!disparadoresBien || !vistasBien) modificada_ = true;
   };
 
+  // The views and triggers of both sides go into the set-aside database
+  // before any is taken off: should this process die before they are made
+  // again, the next start puts on the working database the ones that
+  // belong to the tables it holds then (RespaldoMariaDB::LimpiarRestos).
+  {
+    QSqlQuery t(db_);
+    if (!t.exec(QStringLiteral("CREATE TABLE ") + kMariaDB.nC(apartado) + u'.' + kMariaDB.nC(kTablaDefiniciones) +
+                QStringLiteral(" (Orden INT NOT NULL PRIMARY KEY, Juego CHAR(1) NOT NULL, Modo VARCHAR(255) NULL, "
+                               "Sentencia LONGTEXT NOT NULL) CHARACTER SET utf8mb4"))) {
+      falla(AperturaConexion::textoError(t.lastError()));
+      borrarApartado();
+      return false;
+    }
+    int orden = 0;
+    auto guardar = [&](const QString& juego, const QString& modo, const QString& sentencia) {
+      QSqlQuery g(db_);
+      g.prepare(QStringLiteral("INSERT INTO ") + kMariaDB.nC(apartado) + u'.' + kMariaDB.nC(kTablaDefiniciones) +
+                QStringLiteral(" (Orden, Juego, Modo, Sentencia) VALUES (?, ?, ?, ?)"));
+      g.addBindValue(++orden);
+      g.addBindValue(juego);
+      g.addBindValue(modo);
+      g.addBindValue(sentencia);
+      return g.exec() || falla(AperturaConexion::textoError(g.lastError()));
+    };
+    auto guardarJuego = [&](const QString& juego, const QList<Vista>& vs, const QString& deBase,
+                            const QList<Disparador>& ds) {
+      for (const Disparador& d : ds)
+        if (!guardar(juego, d.modo, QStringLiteral("CREATE TRIGGER ") + w + kMariaDB.nC(d.nombre) + u' ' + d.momento +
+                                        u' ' + d.evento + QStringLiteral(" ON ") + w + kMariaDB.nC(d.tabla) +
+                                        QStringLiteral(" FOR EACH ROW ") + d.sentencia))
+          return false;
+      for (const Vista& v : vs) {
+        QString def = v.definicion;
+        def.replace(kMariaDB.nC(deBase) + u'.', w, Qt::CaseInsensitive);
+        if (!guardar(juego, QString(), QStringLiteral("CREATE OR REPLACE SQL SECURITY INVOKER VIEW ") + w +
+                                           kMariaDB.nC(v.nombre) + QStringLiteral(" AS ") + def))
+          return false;
+      }
+      return true;
+    };
+    if (!guardarJuego(QStringLiteral("V"), vistasViejas, catalogo_, dispViejos) ||
+        !guardarJuego(QStringLiteral("N"), vistasNuevas, temporal_, dispNuevos)) {
+      borrarApartado();
+      return false;
+    }
+  }
+
   if (!quitarVistas(temporal_, vistasNuevas) || !quitarDisparadores(temporal_, dispNuevos)) return borrarApartado(), false;
   if (!quitarVistas(catalogo_, vistasViejas, &vistasQuitadas) ||
       !quitarDisparadores(catalogo_, dispViejos, &dispQuitados)) {
@@ -567,6 +738,7 @@ bool RespaldoMariaDB::intercambiar() {
       r << kMariaDB.nC(de) + u'.' + kMariaDB.nC(t) + QStringLiteral(" TO ") + kMariaDB.nC(a) + u'.' + kMariaDB.nC(t);
     return r;
   };
+  paso("apartada");
   // All tables change places at once, or none does.
   if (!ejecutar(QStringLiteral("RENAME TABLE ") +
                 (pares(viejas, catalogo_, apartado) + pares(nuevas, temporal_, catalogo_)).join(QStringLiteral(", ")))) {
@@ -574,6 +746,7 @@ bool RespaldoMariaDB::intercambiar() {
     borrarApartado();
     return false;
   }
+  paso("intercambiada");
   if (!hacerDisparadores(dispNuevos) || !hacerVistas(vistasNuevas, temporal_)) {
     // The restored tables go back where they were loaded and the working
     // ones come back, again all at once.

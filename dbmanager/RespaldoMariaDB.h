@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "DatosServidorSQL.h"
@@ -71,6 +72,20 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   // it was (only when the server failed half-way through the swap).
   bool BaseModificada() const { return modificada_; }
 
+  // The databases restores of `catalogo` left behind when their process
+  // died (loading "<base>_rs_..." or set aside "<base>_rt_..."): each
+  // restore holds a server lock of its own while it runs, which the server
+  // frees when its session ends, so a database whose lock is free belongs
+  // to nobody and is dropped; one whose restore still runs is left alone.
+  // The names dropped; *error when the server could not be asked.
+  static QStringList LimpiarRestos(QSqlDatabase db, const QString& catalogo, QString* error = nullptr);
+  static QStringList LimpiarRestos(const QString& cadenaConexion, const QString& catalogo, QString* error = nullptr);
+
+  // Called at each step of a restore ("cargando", "cargada", "apartada",
+  // "intercambiada", "terminada"): lets a test stop a process there.
+  using Paso = std::function<void(const char* paso)>;
+  static void EstablecerPaso(Paso paso);
+
  private:
   bool falla(const QString& texto);
   bool conectar();
@@ -79,6 +94,8 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   QStringList argumentos(const QStringList& propios) const;
   QString errorProceso() const;
   void limpiarRestosAnteriores();
+  static QString nombreBloqueo(const QString& catalogo, const QString& sufijo);
+  static void paso(const char* nombre);
   bool intercambiar();
   void cerrarEntrada();
   bool enviar(const QByteArray& datos);
@@ -94,6 +111,8 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   std::unique_ptr<QProcess> proceso_;
   int entrada_ = -1;  // the client's standard input, our end
   QString temporal_;
+  // "<pid>_<moment>": names this restore's databases and its lock.
+  QString sufijo_;
   qint64 version_ = 0;
   int esperaBloqueo_ = 30;
   bool fin_ = false;

@@ -216,6 +216,22 @@ void clsManejadorRespaldo::GuardarPassword(const QString& password) {
       password.isEmpty() ? QString() : SecretosInstalacion::sellar(password.toLower()), eCadena);
 }
 
+QStringList clsManejadorRespaldo::LimpiarRestauracionesInterrumpidas(const QString& cadena, const QString& catalogo) {
+  const ::CadenaConexion c = ::CadenaConexion::leer(cadena);
+  if (c.proveedor().trimmed().compare(QStringLiteral("QMYSQL"), Qt::CaseInsensitive) != 0) return {};
+  QString base = catalogo.isEmpty() ? ConstructorCadenaConexion::LeerServidor(cadena).BaseDatos : catalogo;
+  if (base.isEmpty()) return {};
+  QString error;
+  const QStringList quitados = RespaldoMariaDB::LimpiarRestos(cadenaDeRespaldo(cadena, true), base, &error);
+  if (!quitados.isEmpty())
+    RegistroDBCnxManager::RegistrarInformacion(
+        QStringLiteral("Bases de datos de una restauración interrumpida eliminadas: ") + quitados.join(QStringLiteral(", ")));
+  if (!error.isEmpty())
+    RegistroDBCnxManager::RegistrarError(QStringLiteral("No se pudo revisar lo que dejó una restauración interrumpida"),
+                                         error, false);
+  return quitados;
+}
+
 int clsManejadorRespaldo::CopiasPreviasAConservar() {
   QVariant v;
   bool ok = false;

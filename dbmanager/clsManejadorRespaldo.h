@@ -166,6 +166,12 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   // The safety copies in a folder, newest first (apart from the backups).
   static QStringList CopiasPrevias(const QString& carpeta);
 
+  // What a restore of a server database killed half-way left on the server
+  // (RespaldoMariaDB::LimpiarRestos), found and removed through the login
+  // that restores (on the server computer, the daily login's backup
+  // login); the names removed. Nothing for the embedded database.
+  static QStringList LimpiarRestauracionesInterrumpidas(const QString& cadena, const QString& catalogo);
+
   // The default backup folder: the setting "DB"/"Ruta Respaldos", else
   // "Respaldos" in the common data folder.
   static QString CarpetaRespaldosPredeterminada();

@@ -1,5 +1,7 @@
 #include "clsZelDBCnxManager.h"
 
+#include "clsManejadorRespaldo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -126,6 +128,22 @@ bool clsZelDBCnxManager::ConexionActual(QString& Nombre, QString& Cadena, QStrin
       return false;
     }
   }
+  // A restore of this server database killed half-way left its working
+  // databases (a full copy of the data among them) on the server: the
+  // first start after it removes them and says so, once.
+  static bool revisada = false;
+  if (!revisada && CadenaConexion::leer(cadena).proveedor().trimmed().compare(QStringLiteral("QMYSQL"),
+                                                                               Qt::CaseInsensitive) == 0) {
+    revisada = true;
+    const QStringList restos = clsManejadorRespaldo::LimpiarRestauracionesInterrumpidas(cadena, catalogo);
+    if (!restos.isEmpty())
+      ServicioMensajes::MsgBox(
+          QStringLiteral("Una restauración de la base de datos se interrumpió antes de terminar. Se eliminaron las "
+                         "copias de trabajo que dejó en el servidor:\r\n\r\n") +
+              restos.join(QStringLiteral("\r\n")) +
+              QStringLiteral("\r\n\r\nCompruebe los datos; si falta algo, restaure de nuevo el último respaldo."),
+          vb::Information, EstadoDBCnxManager::actual().NombreProducto);
+  }
   Nombre = nombre;
   Cadena = cadena;
   Catalogo = catalogo;
@@ -241,6 +259,13 @@ bool clsZelDBCnxManager::ActualizarDB(const QString& NombreExe, int Major, int M
                             actualizador.Error();
       RegistroDBCnxManager::RegistrarError(texto, QString(), false);
       ServicioMensajes::MsgBox(texto, vb::Exclamation, titulo);
+      continue;
+    }
+    if (r == ActualizadorBaseDatos::Resultado::SinPermiso) {
+      // Nothing was changed: the update waits for the server computer.
+      todas = false;
+      resultado = false;
+      ServicioMensajes::MsgBox(actualizador.Error(), vb::Exclamation, CadenasDBCnxManager::TextoRecurso(63917));
       continue;
     }
     const bool ok = ActualizadorBaseDatos::Exito(r);

@@ -1,5 +1,7 @@
 #include "ui/MensajesQt.h"
 
+#include <QTimer>
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QGridLayout>
@@ -56,6 +58,11 @@ QString MensajesQt::ConSaltosDeLinea(const QString& texto) {
 }
 
 int MensajesQt::MsgBox(const QString& texto, int estilo, const QString& titulo) {
+  return MsgBoxHasta(texto, estilo, titulo, {}, 0, 0);
+}
+
+int MensajesQt::MsgBoxHasta(const QString& texto, int estilo, const QString& titulo,
+                            const std::function<bool()>& cumplida, int cadaMs, int respuesta) {
   QMessageBox box(icono(estilo), titulo.isEmpty() ? QApplication::applicationName() : titulo, ConSaltosDeLinea(texto),
                   QMessageBox::NoButton, QApplication::activeWindow());
   const auto lista = botones(estilo);
@@ -70,7 +77,21 @@ int MensajesQt::MsgBox(const QString& texto, int estilo, const QString& titulo) 
   }
   const std::size_t pred = static_cast<std::size_t>((estilo & 0x300) >> 8);
   if (pred < lista.size()) box.setDefaultButton(lista[pred].first);
+  bool sola = false;
+  QTimer vigia;
+  if (cumplida && cadaMs > 0) {
+    vigia.setInterval(cadaMs);
+    QObject::connect(&vigia, &QTimer::timeout, &box, [&] {
+      if (sola || !cumplida()) return;
+      sola = true;
+      vigia.stop();
+      box.done(0);
+    });
+    vigia.start();
+  }
   box.exec();
+  vigia.stop();
+  if (sola) return respuesta;
   const auto pulsado = box.standardButton(box.clickedButton());
   for (const auto& b : lista)
     if (b.first == pulsado) return b.second;

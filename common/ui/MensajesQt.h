@@ -1,13 +1,16 @@
 #pragma once
 #include "ZelVuzazirExport.h"
+#include "mensajes/IMensajesConEspera.h"
 #include "mensajes/ServicioMensajes.h"
 
 // Message boxes and one-line questions with Qt's standard dialogs, keeping
 // the caller's texts, buttons and default button.
-class ZEL_VUZAZIR_EXPORT MensajesQt : public IServicioMensajes {
+class ZEL_VUZAZIR_EXPORT MensajesQt : public IServicioMensajes, public IMensajesConEspera {
  public:
   int MsgBox(const QString& texto, int estilo, const QString& titulo) override;
   bool InputBox(const QString& texto, const QString& titulo, QString& valor) override;
+  int MsgBoxHasta(const QString& texto, int estilo, const QString& titulo, const std::function<bool()>& cumplida,
+                  int cadaMs, int respuesta) override;
 
   // The texts come with the old carriage-return line ends ("\r", "\r\n");
   // Qt breaks a line only at "\n".

@@ -1,5 +1,7 @@
 #include "actualizacion/PruebaConexionQt.h"
 
+#include "DiagnosticoConexion.h"
+
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -54,7 +56,15 @@ bool PruebaConexionQt::Probar(const QString& cadenaConexion, QString& motivo) {
     QSqlDatabase db;
     QSqlError error;
     ok = AperturaConexion::abrir(db, nombre, cadenaConexion, &error);
-    if (!ok) motivo = SinSecretos(AperturaConexion::textoError(error), cadenaConexion);
+    if (!ok) {
+      // The server's refusal in words a person reads, naming host:port and
+      // the database, never the password.
+      const QString explicado = driver == QLatin1String("QMYSQL")
+                                    ? DiagnosticoConexion::ExplicarFallo(cadenaConexion, AperturaConexion::numeroError(error),
+                                                                         AperturaConexion::textoError(error))
+                                    : QString();
+      motivo = SinSecretos(explicado.isEmpty() ? AperturaConexion::textoError(error) : explicado, cadenaConexion);
+    }
     db.close();
   }
   QSqlDatabase::removeDatabase(nombre);

@@ -1,5 +1,7 @@
 #include "actualizacion/UpdateEngineConnectionManager.h"
 
+#include "DialogosDBCnxManager.h"
+
 #include "actualizacion/PruebaConexionQt.h"
 #include "mensajes/ServicioMensajes.h"
 
@@ -28,11 +30,21 @@ bool UpdateEngineConnectionManager::ProblemaAccesoServidor(const QString& texto,
     return false;
   PruebaConexionQt predeterminada;
   IPruebaConexion& prueba = prueba_ ? *prueba_ : predeterminada;
+  bool diagnosticado = false;
   for (;;) {
     QString motivo;
     if (prueba.Probar(cadenaConexion, motivo)) {
       ServicioMensajes::MsgBox(TextoConexionExitosa(), vb::Information, titulo);
       return true;
+    }
+    // The first failure opens the connection diagnostics, which tell step
+    // by step where the way to the server breaks.
+    if (!diagnosticado && !ServicioMensajes::desatendido()) {
+      diagnosticado = true;
+      if (diagnostico_)
+        diagnostico_(cadenaConexion);
+      else
+        DialogosDBCnxManager::VentanaDiagnosticoConexion(cadenaConexion);
     }
     if (ServicioMensajes::MsgBox(TextoConexionFallida(motivo), vb::Exclamation | vb::RetryCancel, titulo) !=
         vb::Retry)

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 class IPruebaConexion;
 
 // What the program tells the user when its database server cannot be
@@ -16,7 +18,15 @@ class UpdateEngineConnectionManager {
   // Cancel preselected. OK runs the connection test on cadenaConexion and
   // shows its result; a failed test may be retried. True when a test
   // connected, so the caller may try its database again.
+  // The first failed test also opens the connection diagnostics (the
+  // connection manager's window, which says step by step where the way to
+  // the server breaks).
   bool ProblemaAccesoServidor(const QString& texto, const QString& cadenaConexion);
+  // What opens the diagnostics; by default the connection manager's
+  // window (nothing in an unattended run).
+  void EstablecerDiagnostico(std::function<void(const QString& cadenaConexion)> diagnostico) {
+    diagnostico_ = std::move(diagnostico);
+  }
 
   void AvisarFuncionDeshabilitada();
 
@@ -26,4 +36,5 @@ class UpdateEngineConnectionManager {
  private:
   QString producto_;
   IPruebaConexion* prueba_;
+  std::function<void(const QString&)> diagnostico_;
 };

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "mensajes/ServicioMensajes.h"
@@ -67,4 +68,44 @@ TEST(MensajesQt, AShortMessageUnderALongCaptionShowsTheCaptionWhole) {
   // The title bar's icon and its three buttons take 16 pixels each at least.
   EXPECT_GE(anchoLargo, QFontMetrics(negrita).horizontalAdvance(largo) + 4 * 16);
   EXPECT_GT(anchoLargo, anchoCorto);
+}
+
+// The question about a lost server closes by itself once the server
+// answers, as if "Reintentar" were pressed; until then the person's answer
+// counts, and a plain message never closes by itself.
+TEST(MensajesQt, ABoxThatWaitsForAConditionClosesByItselfWhenItHolds) {
+  struct Caso {
+    const char* nombre;
+    int cumpleEnLaVez;  // 0: never
+    int respuesta;
+  };
+  for (const Caso& c : {Caso{"the server answers at the third look", 3, vb::Retry},
+                        Caso{"the person cancels first", 0, vb::Cancel}}) {
+    SCOPED_TRACE(c.nombre);
+    int veces = 0;
+    bool seguiaVisible = false;
+    if (c.cumpleEnLaVez == 0) {
+      QTimer::singleShot(150, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+            seguiaVisible = true;
+            box->button(QMessageBox::Cancel)->click();
+          }
+      });
+    }
+    const int r = MensajesQt().MsgBoxHasta(QStringLiteral("Se perdió la conexión"), vb::Exclamation | vb::RetryCancel,
+                                           QStringLiteral("Prueba"),
+                                           [&] { return ++veces == c.cumpleEnLaVez; }, 20, vb::Retry);
+    EXPECT_EQ(r, c.respuesta);
+    if (c.cumpleEnLaVez > 0) {
+      EXPECT_EQ(veces, c.cumpleEnLaVez);
+    } else {
+      EXPECT_TRUE(seguiaVisible);
+      EXPECT_GE(veces, 3) << "it kept looking while it waited";
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      EXPECT_FALSE(box && box->isVisible()) << "the box is gone";
+    }
+  }
 }

@@ -39,14 +39,16 @@ TEST(ProblemaAccesoServidor, ChecklistThenTestUntilItConnectsOrTheUserGivesUp) {
     bool conecto;
     int probadas;
     const char* ultimoMensaje;
+    int diagnosticos;  // the diagnostics open at the first failed test only
   };
   const QString exito = UpdateEngineConnectionManager::TextoConexionExitosa();
   const Caso casos[] = {
-      {"cancelada", {vb::Cancel}, {}, false, 0, "Haga clic en ACEPTAR"},
-      {"desatendida", {}, {}, false, 0, "Haga clic en ACEPTAR"},
-      {"conecta", {vb::OK}, {true}, true, 1, "fue exitosa"},
-      {"reintenta y conecta", {vb::OK, vb::Retry}, {false, true}, true, 2, "fue exitosa"},
-      {"falla y se rinde", {vb::OK, vb::Cancel}, {false}, false, 1, "servidor apagado"},
+      {"cancelada", {vb::Cancel}, {}, false, 0, "Haga clic en ACEPTAR", 0},
+      {"desatendida", {}, {}, false, 0, "Haga clic en ACEPTAR", 0},
+      {"conecta", {vb::OK}, {true}, true, 1, "fue exitosa", 0},
+      {"reintenta y conecta", {vb::OK, vb::Retry}, {false, true}, true, 2, "fue exitosa", 1},
+      {"falla y se rinde", {vb::OK, vb::Cancel}, {false}, false, 1, "servidor apagado", 1},
+      {"falla dos veces", {vb::OK, vb::Retry, vb::Cancel}, {false, false}, false, 2, "servidor apagado", 1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -55,10 +57,15 @@ TEST(ProblemaAccesoServidor, ChecklistThenTestUntilItConnectsOrTheUserGivesUp) {
     PruebaGuionada prueba;
     prueba.resultados = c.pruebas;
     UpdateEngineConnectionManager gestor(QStringLiteral("Velmora"), prueba);
+    QStringList diagnosticadas;
+    gestor.EstablecerDiagnostico([&](const QString& cadena) { diagnosticadas << cadena; });
     EXPECT_EQ(gestor.ProblemaAccesoServidor(UpdateEngine::TextoSinAccesoServidor(),
                                             QStringLiteral("Provider=QMYSQL;Server=srv;Password=x")),
               c.conecto);
     EXPECT_EQ(prueba.cadenas.size(), c.probadas);
+    EXPECT_EQ(diagnosticadas.size(), c.diagnosticos);
+    for (const QString& cadena : diagnosticadas)
+      EXPECT_EQ(cadena, QStringLiteral("Provider=QMYSQL;Server=srv;Password=x"));
     for (const QString& cadena : prueba.cadenas) EXPECT_EQ(cadena, QStringLiteral("Provider=QMYSQL;Server=srv;Password=x"));
     ASSERT_FALSE(mensajes.preguntas().empty());
     const auto& lista = mensajes.preguntas().front();

@@ -10,6 +10,7 @@
 
 #include "CadenaConexion.h"
 #include "ConexionDePrueba.h"
+#include "ConexionTemporal.h"
 #include "DiagnosticoConexion.h"
 #include "EntornoTemporal.h"
 #include "EstadoDBCnxManager.h"
@@ -170,12 +171,15 @@ TEST_P(PruebaDiagnostico, CadaFalloSeDiceEnSuLineaYNingunaContrasenaLlegaAlRegis
     quint16 puerto;
     bool nombreOK, ipOK;
     const char* enDetalleIP;
+    const char* explicacion;  // what the person reads of the refusal
   };
   const Caso casos[] = {
       {"servidor que escucha, contraseña equivocada", QStringLiteral("127.0.0.1"), ServidorMariaDB::compartido().puerto(),
-       true, true, "responde"},
-      {"nada escucha en el puerto", QStringLiteral("127.0.0.1"), cerrado.numero(), true, false, "rechazada"},
-      {"el nombre no existe", QStringLiteral("nombre-que-no-existe.invalid"), 3306, false, false, ""},
+       true, true, "responde", "rechazó el usuario «nadie»: la contraseña no es correcta"},
+      {"nada escucha en el puerto", QStringLiteral("127.0.0.1"), cerrado.numero(), true, false, "rechazada",
+       "no responde"},
+      {"el nombre no existe", QStringLiteral("nombre-que-no-existe.invalid"), 3306, false, false, "",
+       "No se encuentra el equipo"},
   };
   for (const Caso& c : casos) {
     eventos_.limpiar();
@@ -185,6 +189,18 @@ TEST_P(PruebaDiagnostico, CadaFalloSeDiceEnSuLineaYNingunaContrasenaLlegaAlRegis
     cadena.establecer(QStringLiteral("Port"), QString::number(c.puerto));
     cadena.establecer(QStringLiteral("User ID"), QStringLiteral("nadie"));
     cadena.establecer(QStringLiteral("Password"), QStringLiteral("Secreta;99"));
+    cadena.establecer(QStringLiteral("Database"), QStringLiteral("tienda_centro"));
+    {
+      // Opening it says why in Spanish, with the server, its port and the
+      // database, never the password.
+      ConexionTemporal cnx(QStringLiteral("diagnostico_explicado"));
+      QString motivo;
+      EXPECT_FALSE(cnx.Abrir(cadena.texto(), QString(), &motivo)) << c.nombre;
+      EXPECT_TRUE(motivo.contains(QString::fromUtf8(c.explicacion))) << c.nombre << ": " << motivo.toStdString();
+      EXPECT_TRUE(motivo.contains(c.servidor + u':' + QString::number(c.puerto))) << motivo.toStdString();
+      EXPECT_TRUE(motivo.contains(QStringLiteral("tienda_centro"))) << motivo.toStdString();
+      EXPECT_FALSE(motivo.contains(QStringLiteral("Secreta"))) << motivo.toStdString();
+    }
     DiagnosticoConexion d(cadena.texto());
     d.TiempoEsperaMs(500);
     const auto r = d.EjecutarDiagnostico();

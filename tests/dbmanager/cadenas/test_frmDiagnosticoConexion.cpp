@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 
+#include "CadenaConexion.h"
 #include "ConexionDePrueba.h"
+#include "DiagnosticoConexion.h"
 #include "EntornoTemporal.h"
 #include "EstadoDBCnxManager.h"
 #include "PruebaConMotor.h"
+#include "ServidorMariaDB.h"
 #include "eventos/RegistroEventosEnMemoria.h"
 #include "ui/frmDiagnosticoConexion.h"
 
@@ -63,6 +68,55 @@ TEST_P(PruebaVentanaDiagnostico, SinNombreDeServidorLasDosUltimasNoSeEjecutan) {
   EXPECT_FALSE(f.Resultados()[1].exito);
   EXPECT_FALSE(f.lblResultado(2)->isVisible());
   EXPECT_TRUE(f.lblCampo(3)->text().isEmpty());
+}
+
+// A wrong password and a stopped server: the window's last line says in
+// Spanish which of the two it is, naming the server with its port and the
+// database, never the password.
+TEST_P(PruebaVentanaDiagnostico, UnaContrasenaEquivocadaYUnServidorDetenidoSeDicenEnEspanol) {
+  if (motor() == MotorPrueba::SQLite) GTEST_SKIP() << "the embedded database has no login";
+  // A daily login of the shop, made where the set-up makes it.
+  const QString login = QStringLiteral("caja_diag_%1").arg(QCoreApplication::applicationPid());
+  QSqlQuery admin(db());
+  ASSERT_TRUE(admin.exec(QStringLiteral("CREATE USER IF NOT EXISTS '%1'@'%' IDENTIFIED BY 'Buena1'").arg(login)));
+  ASSERT_TRUE(admin.exec(QStringLiteral("GRANT SELECT ON `%1`.* TO '%2'@'%'").arg(db().databaseName(), login)));
+  CadenaConexion buena;
+  buena.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
+  buena.establecer(QStringLiteral("Server"), QStringLiteral("127.0.0.1"));
+  buena.establecer(QStringLiteral("Port"), QString::number(ServidorMariaDB::compartido().puerto()));
+  buena.establecer(QStringLiteral("User ID"), login);
+  struct Caso {
+    const char* nombre;
+    quint16 puerto;
+    int lineaQueFalla;
+    const char* texto;
+  };
+  const quint16 puerto = buena.valor(QStringLiteral("Port")).toUShort();
+  const Caso casos[] = {
+      {"contraseña equivocada", puerto, DiagnosticoConexion::kBaseDeDatos,
+       "la contraseña no es correcta o el usuario no existe"},
+      {"servidor detenido", 9, DiagnosticoConexion::kConexionIP, "no responde"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CadenaConexion cadena = buena;
+    cadena.establecer(QStringLiteral("Port"), QString::number(c.puerto));
+    cadena.establecer(QStringLiteral("Password"), QStringLiteral("Equivocada;77"));
+    cadena.establecer(QStringLiteral("Database"), QStringLiteral("tienda_norte"));
+    frmDiagnosticoConexion f;
+    f.TiempoEsperaMs(300);
+    f.CadenaConexion = cadena.texto();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Resultados().size() == 4 && f.bReintentar()->isVisible(); }, 8000));
+    EXPECT_FALSE(f.Resultados()[c.lineaQueFalla].exito);
+    const QString ultima = f.lblCampo(DiagnosticoConexion::kBaseDeDatos)->text();
+    EXPECT_TRUE(ultima.contains(QString::fromUtf8(c.texto))) << ultima.toStdString();
+    EXPECT_TRUE(ultima.contains(QStringLiteral("127.0.0.1:%1").arg(c.puerto))) << ultima.toStdString();
+    EXPECT_TRUE(ultima.contains(QStringLiteral("tienda_norte"))) << ultima.toStdString();
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(f.lblCampo(i)->text().contains(QStringLiteral("Equivocada"))) << i;
+    f.bCancelar()->click();
+  }
+  admin.exec(QStringLiteral("DROP USER IF EXISTS '%1'@'%'").arg(login));
 }
 
 VELMORA_EN_CADA_MOTOR(PruebaVentanaDiagnostico);

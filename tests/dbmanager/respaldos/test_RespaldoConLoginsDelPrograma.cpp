@@ -9,8 +9,11 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <unistd.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <utility>
 
@@ -25,6 +28,7 @@
 #include "MensajesGuionados.h"
 #include "ServidorMariaDB.h"
 #include "UbicacionScripts.h"
+#include "RespaldoMariaDB.h"
 #include "clsManejadorRespaldo.h"
 
 namespace {
@@ -199,6 +203,79 @@ TEST_F(RespaldoConLoginsDelPrograma, TheDailyConnectionBacksUpAndRestoresEveryTa
   ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE idVariable = 'PRUEBA_RESPALDO'")) && q.next());
   EXPECT_EQ(q.value(0).toInt(), 0);
   EXPECT_EQ(disparadores(), disparadoresAntes);
+}
+
+// A restore killed at each of its steps: the next start finds what it left
+// on the server (a full copy of the data, password hashes among them),
+// puts the views and triggers of the tables the working database holds
+// back on it and removes the rest, and tells it once. The working database
+// then holds either its own rows or the archive's, with every table, view
+// and trigger.
+TEST_F(RespaldoConLoginsDelPrograma, ARestoreKilledAtAnyStepLeavesNothingBehindAfterTheNextStart) {
+  ASSERT_TRUE(m_.Respaldar(entorno_.ruta(QStringLiteral("matado.zip")))) << m_.UltimoError().toStdString();
+  const QString hecho = m_.UltimoArchivo();
+  const Huella respaldada = huellaDe(diaria_db_);
+  const QStringList disparadoresAntes = disparadores();
+  const int vistasAntes = contar(QStringLiteral("SELECT COUNT(*) FROM information_schema.VIEWS WHERE TABLE_SCHEMA = '%1'"));
+  const int tablasAntes = contar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = "
+                                                "'%1' AND TABLE_TYPE = 'BASE TABLE'"));
+  ASSERT_GT(vistasAntes, 0);
+  struct Caso {
+    const char* paso;
+    bool restaurada;  // the working database holds the archive's rows after it
+  };
+  for (const Caso& c : {Caso{"cargando", false}, Caso{"cargada", false}, Caso{"apartada", false},
+                        Caso{"intercambiada", true}}) {
+    SCOPED_TRACE(c.paso);
+    ASSERT_TRUE(ejecutarPrueba(diaria_db_, QStringLiteral("UPDATE Valores SET ValorLargo = 8 WHERE idVariable = "
+                                                          "'PRUEBA_RESPALDO'")));
+    const Huella propia = huellaDe(diaria_db_);
+    ASSERT_NE(propia, respaldada);
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+      close(tubo[0]);
+      const std::string objetivo = c.paso;
+      RespaldoMariaDB::EstablecerPaso([&](const char* paso) {
+        if (objetivo != paso) return;
+        const char x = 'x';
+        (void)!write(tubo[1], &x, 1);
+        for (;;) pause();
+      });
+      m_.Restaurar(hecho, false);
+      _exit(3);
+    }
+    close(tubo[1]);
+    char x = 0;
+    const bool llego = read(tubo[0], &x, 1) == 1;
+    close(tubo[0]);
+    kill(hijo, SIGKILL);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    ASSERT_TRUE(llego) << "the restore did not reach the step";
+    ASSERT_TRUE(WIFSIGNALED(estado));
+    // The dead session's lock is free once the server saw it go.
+    QStringList quitados;
+    for (int i = 0; i < 50 && quitados.isEmpty(); ++i) {
+      quitados = clsManejadorRespaldo::LimpiarRestauracionesInterrumpidas(cadena_, diaria_.BaseDatos);
+      if (quitados.isEmpty()) QThread::msleep(100);
+    }
+    EXPECT_FALSE(quitados.isEmpty());
+    EXPECT_TRUE(restos().isEmpty()) << restos().join(u' ').toStdString();
+    EXPECT_TRUE(clsManejadorRespaldo::LimpiarRestauracionesInterrumpidas(cadena_, diaria_.BaseDatos).isEmpty())
+        << "told once";
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' AND "
+                                    "TABLE_TYPE = 'BASE TABLE'")),
+              tablasAntes);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM information_schema.VIEWS WHERE TABLE_SCHEMA = '%1'")),
+              vistasAntes);
+    EXPECT_EQ(disparadores(), disparadoresAntes);
+    diaria_db_.close();
+    ASSERT_TRUE(diaria_db_.open());
+    EXPECT_EQ(huellaDe(diaria_db_), c.restaurada ? respaldada : propia);
+  }
 }
 
 TEST_F(RespaldoConLoginsDelPrograma, AnIncompleteDumpIsRefusedInOneSentenceAndChangesNothing) {

@@ -1,0 +1,3 @@
+#include "mensajes/IMensajesConEspera.h"
+
+IMensajesConEspera::~IMensajesConEspera() = default;

@@ -234,10 +234,11 @@ bool CargaRenglones::CargarRenglones(clsRenglonFactura& lineas, qint32 clave, bo
               .Recorrer({llave}, [&](const QSqlQuery& q) {
                 LineaVenta* l = lineaDe(q);
                 if (!l) return;
-                l->idApartado = clsRecordset::EnteroDe(q.value(1));
+                // One customer's layaway per sale: a row of another is not taken.
                 const QString cliente = clsRecordset::TextoDe(q.value(3));
                 if (!clienteApartado.isEmpty() && cliente != clienteApartado) return;
                 clienteApartado = cliente;
+                l->idApartado = clsRecordset::EnteroDe(q.value(1));
                 if (std::none_of(cargados.begin(), cargados.end(), [&](const auto& c) { return c.id == l->idApartado; }))
                   cargados.push_back({l->idApartado, clsRecordset::MontoDe(q.value(2))});
               });

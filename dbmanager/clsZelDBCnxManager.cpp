@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 
 #include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
 #include <memory>
 
 #include "ActualizadorBaseDatos.h"
@@ -45,6 +47,14 @@ bool EmbebidaPendiente(const ListaConexiones& lista, const QString& cadenaLeida)
   return c.proveedor().compare(QStringLiteral("QSQLITE"), Qt::CaseInsensitive) == 0 &&
          !lista.RutaBaseEmbebida.isEmpty() && mismaRuta(archivo, lista.RutaBaseEmbebida) &&
          !QFileInfo::exists(archivo);
+}
+
+// The file's content on the disk before it is moved into place.
+bool alDisco(const QString& archivo) {
+  const int fd = ::open(QFile::encodeName(archivo).constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && ok;
 }
 }  // namespace
 
@@ -190,6 +200,12 @@ bool clsZelDBCnxManager::CrearBaseEmbebida(const QString& archivo, const QString
       motivo = db.lastError().text();
     } else {
       QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+      // The file is a scratch copy until it is moved into place, and a
+      // creation that fails is thrown away: each of the scripts' statements
+      // need not reach the disk on its own (more than a thousand waits on a
+      // spinning disk). The whole file is flushed once before the move.
+      QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = OFF"));
+      QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
       EjecutorAccionesSQL ejecutor(db, carpetaScripts);
       ejecutor.DatabaseEstaCreadaYEnBlanco = true;
       ejecutor.Desatendido = true;
@@ -204,6 +220,10 @@ bool clsZelDBCnxManager::CrearBaseEmbebida(const QString& archivo, const QString
     }
   }
   QSqlDatabase::removeDatabase(nombreConexion);
+  if (ok && !alDisco(temporal)) {
+    ok = false;
+    motivo = QStringLiteral("No se pudo escribir la base de datos nueva en el disco");
+  }
   if (ok && !QFile::rename(temporal, archivo)) {
     ok = false;
     motivo = QStringLiteral("No se pudo mover la base de datos nueva a su lugar");

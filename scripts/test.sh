@@ -47,6 +47,24 @@ correr_ctest() {
   fi
 }
 
+# The tests' temporary files in memory when there is room: thousands of
+# small databases and files are made and thrown away, and the disk's flushes
+# are most of a run's waiting otherwise. VELMORA_TMPDIR_PRUEBAS names another
+# folder ("-" keeps TMPDIR as it is).
+carpeta_temporal() {
+  local propia=${VELMORA_TMPDIR_PRUEBAS:-}
+  [ "$propia" = "-" ] && return 0
+  if [ -z "$propia" ]; then
+    local libre
+    libre=$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 { print $4 }')
+    [ -n "$libre" ] && [ -w /dev/shm ] && [ "$libre" -ge $((6 * 1024 * 1024)) ] || return 0
+    propia=/dev/shm
+  fi
+  TMPDIR=$(mktemp -d "$propia/velmora-tmp.XXXXXX")
+  export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
+}
+
 t0=$(date +%s)
 "$root/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen
@@ -66,6 +84,7 @@ if [ "$sanitize" -eq 0 ]; then
   # A test that fails is run once more, so that a window test starved of the
   # processor under a full parallel run does not hide the real result; a fault
   # fails both times.
+  carpeta_temporal
   rc=0
   correr_ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --repeat until-pass:2
   t3=$(date +%s)
@@ -96,6 +115,7 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$root/scripts/ubsan.supp"
 
 cd "$build"
+carpeta_temporal
 rc=0
 correr_ctest --output-on-failure --parallel "$jobs" --timeout 900 --repeat until-pass:2
 fin=$(date +%s)

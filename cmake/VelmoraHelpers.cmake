@@ -47,6 +47,30 @@ function(velmora_optimizacion_pruebas target)
   endif()
 endfunction()
 
+# The test programs' files are compiled a few at a time in one unit: each
+# file alone spent a good part of its time loading the precompiled headers
+# and instantiating the same test templates. A file whose names clash with
+# another's in its program is compiled alone (tests/CompiladosSolos.txt); 0
+# compiles every file alone.
+set(VELMORA_UNIDAD_PRUEBAS 6 CACHE STRING "Test files compiled together in one unit (0: each alone)")
+
+function(velmora_unidad_pruebas target)
+  if(NOT VELMORA_UNIDAD_PRUEBAS GREATER 1)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VELMORA_UNIDAD_PRUEBAS})
+  set(_lista ${CMAKE_SOURCE_DIR}/tests/CompiladosSolos.txt)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_lista})
+  file(STRINGS ${_lista} _solos REGEX "^[^#]")
+  get_target_property(_fuentes ${target} SOURCES)
+  foreach(_f ${_fuentes})
+    file(RELATIVE_PATH _r ${CMAKE_SOURCE_DIR} ${_f})
+    if(_r IN_LIST _solos)
+      set_source_files_properties(${_f} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 set(VELMORA_PCH_motor Qt6::Core Qt6::Gui Qt6::Sql)
 set(VELMORA_PCH_ui Qt6::Core Qt6::Gui Qt6::Sql Qt6::Widgets)
 set(VELMORA_PCH_pruebas Qt6::Core Qt6::Gui Qt6::Sql Qt6::Widgets GTest::gtest)
@@ -185,6 +209,7 @@ function(velmora_pruebas name)
   velmora_warnings(${name})
   velmora_optimizacion_pruebas(${name})
   velmora_pch(${name} pruebas)
+  velmora_unidad_pruebas(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -379,13 +379,13 @@ bool ServidorMariaDB::usarServidorDeLaCorrida(const QString& archivo) {
   return true;
 }
 
-void ServidorMariaDB::detener() {
+void ServidorMariaDB::detener(bool deInmediato) {
   if (externo_) {
     externo_ = false;
     return;
   }
   if (pid_ > 0) {
-    kill(pid_, SIGTERM);
+    kill(pid_, deInmediato ? SIGKILL : SIGTERM);
     if (esperarFin(pid_, 30s) == -1) {
       kill(pid_, SIGKILL);
       esperarFin(pid_, 5s);

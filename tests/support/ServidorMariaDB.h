@@ -27,7 +27,10 @@ class ServidorMariaDB {
   // cannot. A failed start is not tried again.
   bool iniciar();
   bool activo() const { return externo_ || pid_ > 0; }
-  void detener();
+  // With `deInmediato`, the server is killed rather than asked to shut down:
+  // its data is thrown away anyway, and a clean shutdown of a large buffer
+  // pool takes seconds.
+  void detener(bool deInmediato = false);
 
   const QString& error() const { return error_; }
   QString socket() const { return socket_; }

@@ -97,7 +97,7 @@ int guardian(const QString& archivo) {
   }
   const auto fin = Reloj::now() + kVidaMaxima;
   while (!g_terminar && Reloj::now() < fin) std::this_thread::sleep_for(100ms);
-  s.detener();
+  s.detener(true);
   return 0;
 }
 

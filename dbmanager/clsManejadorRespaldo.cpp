@@ -546,10 +546,13 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
     if (!hecha) return falla(CadenasDBCnxManager::TextoRecurso(63817) + u' ' + ultimoError_);
     ultimoError_ = error;
     copiaSeguridad_ = copia;
-    // The older safety copies beyond the number the settings keep go.
+    // The older safety copies beyond the number the settings keep go; the
+    // one being restored (undoing an earlier restore) stays until it is no
+    // longer needed.
     const QStringList copias = CopiasPrevias(carpeta);
     for (qsizetype i = CopiasPreviasAConservar(); i < copias.size(); ++i)
-      if (copias[i] != QFileInfo(copia).absoluteFilePath()) QFile::remove(copias[i]);
+      if (copias[i] != QFileInfo(copia).absoluteFilePath() && copias[i] != QFileInfo(archivo).absoluteFilePath())
+        QFile::remove(copias[i]);
   }
 
   // A restore that fails leaving the database as it was keeps no safety

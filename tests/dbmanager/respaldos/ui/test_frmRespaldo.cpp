@@ -78,7 +78,8 @@ TEST_P(VentanaRespaldo, RestoreAsksFirstAndNoLeavesTheDatabase) {
   mensajes.responder(vb::Yes).responder(vb::OK);
   QTest::mouseClick(f.bRestaurar(), Qt::LeftButton);
   EXPECT_EQ(ventas(), 2) << mensajes.ultima().texto.toStdString();
-  EXPECT_EQ(f.FlBRespaldos()->count(), 2);
+  EXPECT_EQ(f.FlBRespaldos()->count(), 1) << "the safety copy is listed apart";
+  EXPECT_EQ(f.FlBCopiasPrevias()->count(), 1);
   EXPECT_TRUE(f.HuboOperacion());
   EXPECT_EQ(mensajes.sinGuion(), 0);
 }
@@ -100,7 +101,9 @@ TEST_P(VentanaRespaldo, TheChosenArchiveStaysChosenAfterARestore) {
     mensajes.responder(vb::Yes).responder(vb::OK);
     QTest::mouseClick(f.bRestaurar(), Qt::LeftButton);
     EXPECT_EQ(ventas(), 2) << mensajes.ultima().texto.toStdString();
-    EXPECT_EQ(f.FlBRespaldos()->count(), 1 + vez) << "one safety copy for each restore";
+    EXPECT_EQ(f.FlBRespaldos()->count(), 1);
+    EXPECT_EQ(f.FlBCopiasPrevias()->count(), vez) << "one safety copy for each restore";
+    EXPECT_EQ(f.FlBCopiasPrevias()->currentItem(), nullptr);
     ASSERT_NE(f.FlBRespaldos()->currentItem(), nullptr);
     EXPECT_EQ(f.FlBRespaldos()->currentItem()->text(), elegido);
   }
@@ -145,7 +148,57 @@ TEST_P(VentanaRespaldo, AnIncompleteDumpIsToldInOneSentence) {
   EXPECT_EQ(texto.count(CadenasDBCnxManager::texto(35106)), 1) << texto.toStdString();
   EXPECT_FALSE(texto.contains(u'\n')) << texto.toStdString();
   EXPECT_EQ(ventas(), 0);
-  EXPECT_EQ(f.FlBRespaldos()->count(), 2) << "no safety copy of a restore that changed nothing";
+  EXPECT_EQ(f.FlBRespaldos()->count(), 2);
+  EXPECT_EQ(f.FlBCopiasPrevias()->count(), 0) << "no safety copy of a restore that changed nothing";
+}
+
+// The safety copies stand apart from the backups, newest first, no more
+// than the settings keep; choosing one undoes the restore that took it.
+TEST_P(VentanaRespaldo, TheSafetyCopiesAreListedApartAndUndoARestore) {
+  clsManejadorRespaldo::CopiasPreviasAConservar(2);
+  frmRespaldo f(m);
+  f.show();
+  EXPECT_TRUE(f.FlBCopiasPrevias()->isHidden()) << "no copies yet";
+  mensajes.responder(vb::OK);
+  QTest::mouseClick(f.bNuevo(), Qt::LeftButton);
+  ASSERT_EQ(f.FlBRespaldos()->count(), 1);
+  const QString respaldo = f.FlBRespaldos()->item(0)->text();
+  QStringList tomadas;
+  for (int vez = 1; vez <= 3; ++vez) {
+    SCOPED_TRACE(vez);
+    // Each restore replaces one sale more than the last.
+    ejecutarPrueba(db(), QStringLiteral("DELETE FROM Ventas"));
+    QTest::qWait(1100);  // the copies' names carry the second they were taken
+    f.FlBRespaldos()->setCurrentRow(0);
+    mensajes.limpiar();
+    mensajes.responder(vb::Yes).responder(vb::OK);
+    QTest::mouseClick(f.bRestaurar(), Qt::LeftButton);
+    ASSERT_EQ(ventas(), 2) << mensajes.ultima().texto.toStdString();
+    ASSERT_GE(f.FlBCopiasPrevias()->count(), 1);
+    tomadas.prepend(f.FlBCopiasPrevias()->item(0)->text());
+  }
+  EXPECT_FALSE(f.FlBCopiasPrevias()->isHidden());
+  ASSERT_EQ(f.FlBCopiasPrevias()->count(), 2);
+  EXPECT_EQ(f.FlBCopiasPrevias()->item(0)->text(), tomadas[0]);
+  EXPECT_EQ(f.FlBCopiasPrevias()->item(1)->text(), tomadas[1]);
+  ASSERT_EQ(f.FlBRespaldos()->count(), 1);
+  EXPECT_EQ(f.FlBRespaldos()->item(0)->text(), respaldo) << "no safety copy among the backups";
+
+  // One archive chosen at a time: a copy takes the choice from the backups.
+  // The oldest one kept is restored: the new safety copy this restore takes
+  // must not remove it first.
+  f.FlBCopiasPrevias()->setCurrentRow(1);
+  EXPECT_EQ(f.FlBRespaldos()->currentItem(), nullptr);
+  mensajes.limpiar();
+  mensajes.responder(vb::Yes).responder(vb::OK);
+  QTest::mouseClick(f.bRestaurar(), Qt::LeftButton);
+  ASSERT_FALSE(mensajes.preguntas().empty());
+  EXPECT_TRUE(mensajes.preguntas().front().texto.contains(tomadas[1])) << mensajes.ultima().texto.toStdString();
+  EXPECT_EQ(ventas(), 0) << "the copies were taken with no sales: " << mensajes.ultima().texto.toStdString();
+  ASSERT_NE(f.FlBCopiasPrevias()->currentItem(), nullptr);
+  EXPECT_EQ(f.FlBCopiasPrevias()->currentItem()->text(), tomadas[1]);
+  EXPECT_EQ(mensajes.sinGuion(), 0);
+  clsManejadorRespaldo::CopiasPreviasAConservar(3);
 }
 
 TEST_P(VentanaRespaldo, ButtonsFollowTheRights) {

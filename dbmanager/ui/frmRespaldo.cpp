@@ -100,8 +100,10 @@ frmRespaldo::frmRespaldo(clsManejadorRespaldo& manejador, QWidget* parent) : QDi
   connect(copias_, &QListWidget::itemDoubleClicked, lista_, &QListWidget::itemDoubleClicked);
   connect(lista_, &QListWidget::itemDoubleClicked, this, [this] {
     if (!bRestaurar_->isEnabled() || !elegido()) return;
-    if (ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(36533), vb::YesNo | vb::Question | vb::DefaultButton2,
-                                 windowTitle()) == vb::Yes)
+    QString pregunta = CadenasDBCnxManager::texto(36533);
+    if (const QString otros = m_.AvisoEstacionesConectadas(); !otros.isEmpty())
+      pregunta += QStringLiteral("\n\n") + otros;
+    if (ServicioMensajes::MsgBox(pregunta, vb::YesNo | vb::Question | vb::DefaultButton2, windowTitle()) == vb::Yes)
       Restaurar(true);
   });
 
@@ -231,10 +233,15 @@ bool frmRespaldo::Restaurar(bool confirmado) {
       return false;
     }
   }
-  if (!confirmado &&
-      ServicioMensajes::MsgBox(CadenasDBCnxManager::TextoRecurso(63834).replace(QLatin1String("%2"), item->text()),
-                               vb::YesNo | vb::Exclamation | vb::DefaultButton2, windowTitle()) != vb::Yes)
-    return false;
+  if (!confirmado) {
+    // The question names the other stations working on the database now:
+    // the restore takes them off it until it ends.
+    QString pregunta = CadenasDBCnxManager::TextoRecurso(63834).replace(QLatin1String("%2"), item->text());
+    if (const QString otros = m_.AvisoEstacionesConectadas(); !otros.isEmpty())
+      pregunta += QStringLiteral("\n\n") + otros;
+    if (ServicioMensajes::MsgBox(pregunta, vb::YesNo | vb::Exclamation | vb::DefaultButton2, windowTitle()) != vb::Yes)
+      return false;
+  }
   m_.RutaRespaldo(ruta_);
   ocupado(true);
   m_.EstablecerAvance([this](double f, int) {

@@ -25,6 +25,14 @@ QString fallo(int titulo, const QString& motivo) {
   const QString t = CadenasDBCnxManager::texto(titulo);
   return motivo.startsWith(t) ? motivo : t + QStringLiteral("\n\n") + motivo;
 }
+// The restore's question with the other stations' notice before its last
+// paragraph, the question itself.
+QString conEstaciones(QString pregunta, const QString& aviso) {
+  if (aviso.isEmpty()) return pregunta;
+  const qsizetype corte = qMax(pregunta.lastIndexOf(QLatin1String("\n\n")), pregunta.lastIndexOf(QLatin1String("\r\n\r\n")));
+  if (corte <= 0) return pregunta + QStringLiteral("\n\n") + aviso;
+  return pregunta.insert(corte, QStringLiteral("\n\n") + aviso);
+}
 }  // namespace
 
 frmRespaldo::frmRespaldo(clsManejadorRespaldo& manejador, QWidget* parent) : QDialog(parent), m_(manejador) {
@@ -100,9 +108,7 @@ frmRespaldo::frmRespaldo(clsManejadorRespaldo& manejador, QWidget* parent) : QDi
   connect(copias_, &QListWidget::itemDoubleClicked, lista_, &QListWidget::itemDoubleClicked);
   connect(lista_, &QListWidget::itemDoubleClicked, this, [this] {
     if (!bRestaurar_->isEnabled() || !elegido()) return;
-    QString pregunta = CadenasDBCnxManager::texto(36533);
-    if (const QString otros = m_.AvisoEstacionesConectadas(); !otros.isEmpty())
-      pregunta += QStringLiteral("\n\n") + otros;
+    const QString pregunta = conEstaciones(CadenasDBCnxManager::texto(36533), m_.AvisoEstacionesConectadas());
     if (ServicioMensajes::MsgBox(pregunta, vb::YesNo | vb::Question | vb::DefaultButton2, windowTitle()) == vb::Yes)
       Restaurar(true);
   });
@@ -236,9 +242,8 @@ bool frmRespaldo::Restaurar(bool confirmado) {
   if (!confirmado) {
     // The question names the other stations working on the database now:
     // the restore takes them off it until it ends.
-    QString pregunta = CadenasDBCnxManager::TextoRecurso(63834).replace(QLatin1String("%2"), item->text());
-    if (const QString otros = m_.AvisoEstacionesConectadas(); !otros.isEmpty())
-      pregunta += QStringLiteral("\n\n") + otros;
+    const QString pregunta = conEstaciones(
+        CadenasDBCnxManager::TextoRecurso(63834).replace(QLatin1String("%2"), item->text()), m_.AvisoEstacionesConectadas());
     if (ServicioMensajes::MsgBox(pregunta, vb::YesNo | vb::Exclamation | vb::DefaultButton2, windowTitle()) != vb::Yes)
       return false;
   }

@@ -19,6 +19,7 @@
 #include "RegistroServicios.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
+#include "ServidorMariaDB.h"
 #include "clsManejadorRespaldo.h"
 #include "ui/frmRespaldo.h"
 #include "mensajes/ServicioMensajes.h"
@@ -199,6 +200,48 @@ TEST_P(VentanaRespaldo, TheSafetyCopiesAreListedApartAndUndoARestore) {
   EXPECT_EQ(f.FlBCopiasPrevias()->currentItem()->text(), tomadas[1]);
   EXPECT_EQ(mensajes.sinGuion(), 0);
   clsManejadorRespaldo::CopiasPreviasAConservar(3);
+}
+
+// Another computer on the server database: the restore's question names it
+// before asking, and its session is gone once the restore ran.
+TEST_P(VentanaRespaldo, TheQuestionNamesTheOtherStationsAndTheRestoreEndsTheirSessions) {
+  if (motor() != MotorPrueba::MariaDB) GTEST_SKIP() << "only a server has other stations";
+  frmRespaldo f(m);
+  f.show();
+  mensajes.responder(vb::OK);
+  QTest::mouseClick(f.bNuevo(), Qt::LeftButton);
+  ASSERT_EQ(f.FlBRespaldos()->count(), 1);
+  // Opened by another program: not one of this program's sessions.
+  QSqlDatabase otra = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("otro_equipo"));
+  otra.setUserName(ServidorMariaDB::compartido().usuario());
+  otra.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + ServidorMariaDB::compartido().socket());
+  otra.setDatabaseName(db().databaseName());
+  ASSERT_TRUE(otra.open());
+  ASSERT_TRUE(QSqlQuery(otra).exec(QStringLiteral("SELECT COUNT(*) FROM Ventas")));
+
+  f.FlBRespaldos()->setCurrentRow(0);
+  mensajes.limpiar();
+  mensajes.responder(vb::Yes).responder(vb::OK);
+  QTest::mouseClick(f.bRestaurar(), Qt::LeftButton);
+  ASSERT_FALSE(mensajes.preguntas().empty());
+  const QString pregunta = mensajes.preguntas().front().texto;
+  const qsizetype aviso =
+      pregunta.indexOf(QStringLiteral("Otros equipos están trabajando ahora con esta base de datos: localhost."));
+  EXPECT_GE(aviso, 0) << pregunta.toStdString();
+  EXPECT_LT(aviso, pregunta.lastIndexOf(u'?')) << "told before the question itself: " << pregunta.toStdString();
+  EXPECT_EQ(ventas(), 2) << mensajes.ultima().texto.toStdString();
+  EXPECT_FALSE(QSqlQuery(otra).exec(QStringLiteral("SELECT COUNT(*) FROM Ventas"))) << "its session was ended";
+  otra.close();
+  otra = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("otro_equipo"));
+
+  // With nobody else on the database the question says nothing of others.
+  mensajes.limpiar();
+  mensajes.responder(vb::No);
+  f.FlBRespaldos()->setCurrentRow(0);
+  QTest::mouseClick(f.bRestaurar(), Qt::LeftButton);
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_FALSE(mensajes.ultima().texto.contains(QStringLiteral("Otros equipos")));
 }
 
 TEST_P(VentanaRespaldo, ButtonsFollowTheRights) {

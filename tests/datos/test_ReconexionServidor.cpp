@@ -20,6 +20,7 @@
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
+#include "RestauracionEnCurso.h"
 #include "ServidorMariaDB.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -119,6 +120,70 @@ TEST_P(ReconexionServidor, LaPreguntaSeCierraSolaCuandoElServidorVuelve) {
   EXPECT_EQ(rs.RecordCount(), 2);
   EXPECT_EQ(cajaVisible(), nullptr);
   EXPECT_TRUE(guion.preguntas().empty());
+}
+
+// A station whose session ended because another computer is restoring the
+// database: the box says so (not that the server is lost), and closes by
+// itself once the restore lets go of the database; the statement then runs.
+TEST_P(ReconexionServidor, DuranteUnaRestauracionAjenaEsperaConSuAvisoYSigue) {
+  MensajesGuionados guion;
+  MensajesQt pantalla;
+  ServicioMensajes::establecer(&pantalla);
+  clsDB estacion;
+  estacion.CadenaDeConexion(cadenaDiaria());
+  ASSERT_TRUE(estacion.AbrirDB(true, true));
+
+  // The other computer's restore: its lock, on a session of another program.
+  QSqlDatabase otra = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("restaurador"));
+  otra.setUserName(ServidorMariaDB::compartido().usuario());
+  otra.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + ServidorMariaDB::compartido().socket());
+  ASSERT_TRUE(otra.open());
+  {
+    QSqlQuery q(otra);
+    q.prepare(QStringLiteral("SELECT GET_LOCK(?, 0)"));
+    q.addBindValue(RestauracionEnCurso::NombreBloqueo(db().databaseName()));
+    ASSERT_TRUE(q.exec() && q.next() && q.value(0).toInt() == 1);
+  }
+  matarSesionDePrueba(db(), estacion.IdSesionServidor());
+  if (HasFatalFailure()) return;
+
+  QString texto;
+  bool solto = false, seRindio = false;
+  QObject contexto;
+  std::function<void()> mirar = [&] {
+    if (QMessageBox* box = cajaVisible()) {
+      texto = box->text();
+      QSqlQuery q(otra);
+      q.prepare(QStringLiteral("SELECT RELEASE_LOCK(?)"));
+      q.addBindValue(RestauracionEnCurso::NombreBloqueo(db().databaseName()));
+      solto = q.exec();
+      return;
+    }
+    QTimer::singleShot(100, &contexto, mirar);
+  };
+  QTimer::singleShot(100, &contexto, mirar);
+  QTimer::singleShot(20000, &contexto, [&] {
+    if (QMessageBox* box = cajaVisible()) {
+      seRindio = true;
+      box->button(QMessageBox::Cancel)->click();
+    }
+  });
+  clsRecordset rs;
+  const bool leyo =
+      estacion.AbrirRs(rs, QStringLiteral("SELECT Codigo FROM Articulos ORDER BY Codigo"), {.avisarError = false});
+  ServicioMensajes::establecer(&guion);
+  otra.close();
+  otra = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("restaurador"));
+  ASSERT_TRUE(solto) << "the box never showed";
+  EXPECT_FALSE(seRindio) << "the box stayed after the restore ended";
+  EXPECT_TRUE(texto.contains(QStringLiteral("Se está restaurando la base de datos %1 en el servidor.")
+                                 .arg(db().databaseName())))
+      << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("se cierra solo"))) << texto.toStdString();
+  ASSERT_TRUE(leyo);
+  EXPECT_EQ(rs.RecordCount(), 2);
+  EXPECT_EQ(cajaVisible(), nullptr);
 }
 
 VELMORA_EN_CADA_MOTOR(ReconexionServidor);

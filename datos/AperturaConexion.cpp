@@ -1,5 +1,7 @@
 #include "AperturaConexion.h"
 
+#include "RestauracionEnCurso.h"
+
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -46,6 +48,12 @@ bool AperturaConexion::abrir(QSqlDatabase& db, const QString& nombreConexionQt, 
   QString e;
   if (!ConfiguracionConexion::preparar(db, &e)) {
     if (error) *error = QSqlError(e, e, QSqlError::ConnectionError);
+    db.close();
+    return false;
+  }
+  // A database another program is restoring is not worked on until the
+  // restore ends.
+  if (driver != QLatin1String("QSQLITE") && !RestauracionEnCurso::Revisar(db, error)) {
     db.close();
     return false;
   }

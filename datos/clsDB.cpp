@@ -1,6 +1,7 @@
 #include "clsDB.h"
 
 #include "mensajes/IMensajesConEspera.h"
+#include "RestauracionEnCurso.h"
 
 #include <netdb.h>
 #include <poll.h>
@@ -400,6 +401,24 @@ bool servidorResponde(const QString& cadena) {
 }
 }  // namespace
 
+namespace {
+// True once a connection to the database opens again: the restore that
+// kept it out is over (or the server says why not, told at the next try).
+bool restauracionTerminada(const QString& cadena) {
+  static std::atomic<int> n{0};
+  const QString nombre = QStringLiteral("velmora_espera_restauracion_%1").arg(++n);
+  bool abierta = false;
+  {
+    QSqlDatabase db;
+    QSqlError e;
+    abierta = AperturaConexion::abrir(db, nombre, cadena, &e) || !RestauracionEnCurso::EsRechazo(e);
+    if (db.isOpen()) db.close();
+  }
+  QSqlDatabase::removeDatabase(nombre);
+  return abierta;
+}
+}  // namespace
+
 bool clsDB::Reconectar(bool AvisarError) {
   cerrarConexion();
   int intentos = 0;
@@ -414,9 +433,15 @@ bool clsDB::Reconectar(bool AvisarError) {
     // its answer (a timer or a second window met the same lost server), this
     // statement fails instead of stacking a second box over the first.
     if (g_preguntaReconexion.exchange(true)) return false;
-    const QString texto = TablaCadenas::zelVuzazir().texto(37067) + QStringLiteral("\r\n\r\n") +
-                          DescripcionConexion() + QStringLiteral("\r\n\r\n") +
-                          TablaCadenas::zelVuzazir().texto(37068);
+    // The server answers but another station is restoring the database:
+    // the station waits for the restore, told so, instead of for the
+    // server.
+    const bool restaurando = RestauracionEnCurso::EsRechazo(ultimoError_);
+    const QString texto =
+        restaurando ? AperturaConexion::textoError(ultimoError_) + QStringLiteral("\r\n\r\n") +
+                          QStringLiteral("Este aviso se cierra solo cuando la restauración termine.")
+                    : TablaCadenas::zelVuzazir().texto(37067) + QStringLiteral("\r\n\r\n") + DescripcionConexion() +
+                          QStringLiteral("\r\n\r\n") + TablaCadenas::zelVuzazir().texto(37068);
     // A server that answers again closes the box by itself, as if the
     // person had pressed "Reintentar": an idle station gets its link back
     // without anybody at it.
@@ -424,10 +449,11 @@ bool clsDB::Reconectar(bool AvisarError) {
     const bool servidor = c.proveedor().trimmed().compare(QStringLiteral("QMYSQL"), Qt::CaseInsensitive) == 0;
     auto* conEspera = servidor ? dynamic_cast<IMensajesConEspera*>(&ServicioMensajes::actual()) : nullptr;
     const QString cadena = cadena_;
+    const std::function<bool()> cumplida = restaurando ? std::function<bool()>([cadena] { return restauracionTerminada(cadena); })
+                                                       : std::function<bool()>([cadena] { return servidorResponde(cadena); });
     const int respuesta =
-        conEspera ? conEspera->MsgBoxHasta(texto, vb::Exclamation | vb::RetryCancel, nombreProducto(),
-                                           [cadena] { return servidorResponde(cadena); }, kEsperaSondeoServidorMs,
-                                           vb::Retry)
+        conEspera ? conEspera->MsgBoxHasta(texto, (restaurando ? vb::Information : vb::Exclamation) | vb::RetryCancel,
+                                           nombreProducto(), cumplida, kEsperaSondeoServidorMs, vb::Retry)
                   : ServicioMensajes::MsgBox(texto, vb::Exclamation | vb::RetryCancel, nombreProducto());
     g_preguntaReconexion = false;
     if (respuesta == vb::Retry) continue;

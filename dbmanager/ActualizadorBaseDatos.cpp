@@ -18,6 +18,7 @@
 #include "DivisorScript.h"
 #include "EjecutorAccionesSQL.h"
 #include "EstadoDBCnxManager.h"
+#include "IPresentacionAcciones.h"
 #include "IRespaldoBaseDatos.h"
 #include "RegistroDBCnxManager.h"
 
@@ -90,6 +91,13 @@ QString ActualizadorBaseDatos::NombreBloqueo(const QString& baseDeDatos) {
 ActualizadorBaseDatos::Resultado ActualizadorBaseDatos::Actualizar() {
   error_.clear();
   log_.clear();
+  versionAnterior_ = versionNueva_ = -1;
+  respaldo_.clear();
+  loginConPermisos_.clear();
+  actualizada_ = false;
+  auto paso = [this](const QString& texto) {
+    if (presentacion_) presentacion_->MostrarLog(texto);
+  };
   ConexionTemporal cnx(QStringLiteral("actualizar"));
   if (!cnx.Abrir(cadena_, catalogo_, &error_)) return Resultado::SinConexion;
   const bool servidor = cnx.EsServidor();
@@ -117,7 +125,8 @@ ActualizadorBaseDatos::Resultado ActualizadorBaseDatos::Actualizar() {
   }
   {
     EjecutorAccionesSQL lector(cnx.db(), carpeta_);
-    if (!hayPendientes(carpeta_, lector.SintaxisSQL(), lector.LeerVersionDB())) return Resultado::AlDia;
+    versionAnterior_ = versionNueva_ = lector.LeerVersionDB();
+    if (!hayPendientes(carpeta_, lector.SintaxisSQL(), versionAnterior_)) return Resultado::AlDia;
   }
 
   // The daily login runs no DDL: a login that may (on the server computer,
@@ -151,6 +160,7 @@ ActualizadorBaseDatos::Resultado ActualizadorBaseDatos::Actualizar() {
     respaldo = RegistroServicios::obtener<IRespaldoBaseDatos>();
     respaldo_.clear();
     QString motivo;
+    paso(QStringLiteral("Guardando una copia de seguridad de la base de datos antes de actualizarla..."));
     if (!respaldo->Respaldar(cadena_, catalogo_, QString(), respaldo_, motivo)) {
       error_ = CadenasDBCnxManager::TextoRecurso(63902) + QStringLiteral("\r\n") + motivo;
       RegistroDBCnxManager::RegistrarError(error_, QString(), false);
@@ -162,17 +172,20 @@ ActualizadorBaseDatos::Resultado ActualizadorBaseDatos::Actualizar() {
   bool ok = false;
   {
     EjecutorAccionesSQL ejecutor(ejecucion, carpeta_);
+    ejecutor.EstablecerPresentacion(presentacion_);
     ejecutor.Desatendido = true;
     ejecutor.ModoPuntosDeControl = servidor ? EjecutorAccionesSQL::PuntosDeControl::CadaVersion
                                             : EjecutorAccionesSQL::PuntosDeControl::Ninguno;
     ok = ejecutor.ActualizarBaseDeDatos();
     log_ = ejecutor.Log();
+    if (ok) versionNueva_ = ejecutor.LeerVersionDB();
     if (!ok) error_ = ejecutor.UltimoError().isEmpty() ? ejecutor.Log() : ejecutor.UltimoError();
   }
   if (ok && !loginDiario.isEmpty()) {
     // The daily login's rights follow the tables the database has now, on
     // each of its accounts (the one this station matched, and those the
     // set-up makes). A grant never makes an account here.
+    paso(QStringLiteral("Dando al usuario %1 sus permisos sobre las tablas nuevas...").arg(loginDiario));
     QSqlQuery(esquema.db()).exec(QStringLiteral("SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',NO_AUTO_CREATE_USER')"));
     QStringList hosts;
     {
@@ -205,7 +218,12 @@ ActualizadorBaseDatos::Resultado ActualizadorBaseDatos::Actualizar() {
       error_ = QStringLiteral("No se pudieron dar al usuario %1 sus permisos sobre las tablas nuevas.").arg(loginDiario);
     }
   }
-  if (ok) return Resultado::Actualizada;
+  if (ok) {
+    if (!loginDiario.isEmpty()) loginConPermisos_ = loginDiario;
+    actualizada_ = true;
+    return Resultado::Actualizada;
+  }
+  versionNueva_ = versionAnterior_;
   if (!servidor) return Resultado::Fallida;
 
   // Our own sessions go first, so the restore finds nothing of ours open.
@@ -220,4 +238,14 @@ ActualizadorBaseDatos::Resultado ActualizadorBaseDatos::Actualizar() {
             QStringLiteral("\r\n") + motivo;
   RegistroDBCnxManager::RegistrarError(error_, QString(), false);
   return Resultado::Danada;
+}
+
+QString ActualizadorBaseDatos::Resumen(const QString& nombre) const {
+  if (!actualizada_) return QString();
+  QString texto = QStringLiteral("«%1»: de la versión %2 a la %3.").arg(nombre).arg(versionAnterior_).arg(versionNueva_);
+  if (!respaldo_.isEmpty())
+    texto += QStringLiteral(" La copia de seguridad tomada antes está en %1.").arg(respaldo_);
+  if (!loginConPermisos_.isEmpty())
+    texto += QStringLiteral(" El usuario %1 recibió sus permisos sobre las tablas nuevas.").arg(loginConPermisos_);
+  return texto;
 }

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class IPresentacionAcciones;
+
 // Brings one database of the connection list up to the version of the
 // program's script files.
 //
@@ -49,7 +51,18 @@ class ZEL_DBCNXMANAGER_EXPORT ActualizadorBaseDatos {
 
   ActualizadorBaseDatos(QString cadena, QString catalogo, QString carpetaScripts);
 
+  // Where the run shows its steps (the safety copy, each version reached,
+  // the daily login's rights); none by default. Not owned.
+  void EstablecerPresentacion(IPresentacionAcciones* p) { presentacion_ = p; }
+
   Resultado Actualizar();
+  // The versions before and after the last run (-1 before a run).
+  int VersionAnterior() const { return versionAnterior_; }
+  int VersionNueva() const { return versionNueva_; }
+  // What the last run did, for the person: the versions, the safety copy
+  // and the rights given; empty unless the database was brought up to
+  // date. `nombre` is the connection's name.
+  QString Resumen(const QString& nombre) const;
   // What went wrong, for the user and the log (secrets left out).
   const QString& Error() const { return error_; }
   // The safety copy of the last server upgrade; kept after a success too.
@@ -65,4 +78,9 @@ class ZEL_DBCNXMANAGER_EXPORT ActualizadorBaseDatos {
   QString error_;
   QString respaldo_;
   QString log_;
+  IPresentacionAcciones* presentacion_ = nullptr;
+  int versionAnterior_ = -1;
+  int versionNueva_ = -1;
+  QString loginConPermisos_;
+  bool actualizada_ = false;
 };

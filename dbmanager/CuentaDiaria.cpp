@@ -65,10 +65,47 @@ bool tieneDerechosGlobales(QSqlDatabase& admin, const QString& login, const QStr
   return true;
 }
 
+// While it lives, no GRANT on the session makes an account: a server whose
+// settings leave NO_AUTO_CREATE_USER out would otherwise create a login
+// without a password for a name that was never made. The session's mode is
+// given back afterwards.
+class SinCrearCuentas {
+ public:
+  explicit SinCrearCuentas(QSqlDatabase& db) : db_(db) {
+    QSqlQuery q(db_);
+    guardado_ = q.exec(QStringLiteral("SET @velmora_modo_previo = @@SESSION.sql_mode"));
+    QSqlQuery(db_).exec(QStringLiteral(
+        "SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), 'NO_AUTO_CREATE_USER')"));
+  }
+  ~SinCrearCuentas() {
+    if (guardado_) QSqlQuery(db_).exec(QStringLiteral("SET SESSION sql_mode = @velmora_modo_previo"));
+  }
+  SinCrearCuentas(const SinCrearCuentas&) = delete;
+  SinCrearCuentas& operator=(const SinCrearCuentas&) = delete;
+
+ private:
+  QSqlDatabase& db_;
+  bool guardado_ = false;
+};
+
 bool concederPermisos(QSqlDatabase& admin, const clsSQLSyntaxEngine& sql, const QString& baseDatos,
                       const QString& login, const QString& host, QString* error) {
   const QString quien = cuentaSQL(sql, login, host);
   const QString base = sql.nC(baseDatos);
+  const SinCrearCuentas sinCrear(admin);
+  // Rights go to an account that exists; granting nothing tells which.
+  {
+    QSqlQuery q(admin);
+    if (!q.exec(QStringLiteral("GRANT USAGE ON ") + base + QStringLiteral(".* TO ") + quien)) {
+      const int n = AperturaConexion::numeroError(q.lastError());
+      if (n == 1133)
+        return fallar(error, QStringLiteral("El usuario %1 no existe en el servidor desde el origen %2: no se le "
+                                            "dieron permisos.")
+                                 .arg(login, host));
+      return fallar(error, QStringLiteral("No se pudieron revisar los permisos del usuario %1: ").arg(login) +
+                               AperturaConexion::textoError(q.lastError()));
+    }
+  }
   // What the login held on the database before is taken back, so a login
   // that had more ends with exactly the data rights. A login without any
   // right there yet answers "no such grant", which is no failure.

@@ -47,7 +47,8 @@ class ZEL_DBCNXMANAGER_EXPORT CuentaDiaria {
                     const QString& hostPermitido, QString* error = nullptr);
 
   // The table rights again after an upgrade added tables; the password is
-  // left alone.
+  // left alone. Refused for an account that does not exist: no grant here
+  // ever makes one, whatever the server's sql_mode.
   static bool ActualizarPermisos(QSqlDatabase admin, const QString& baseDatos, const QString& login,
                                  const QString& hostPermitido, QString* error = nullptr);
 

@@ -1,5 +1,7 @@
 #include "EjecutorAccionesSQL.h"
 
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -191,12 +193,28 @@ bool EjecutorAccionesSQL::EjecutarArchivoScript(const QString& ruta, bool defaul
 
   const int n = static_cast<int>(sentencias.size());
   const bool largo = n > kScriptLargo;
+  // In an upgrade each statement belongs to the version of the mark that
+  // follows it: the person is told which version is being reached.
+  std::vector<int> versionDe;
+  if (updates) {
+    versionDe.assign(size_t(n), version);
+    int siguiente = version;
+    for (int i = n - 1; i >= 0; --i) {
+      if (DivisorScript::EsMarcador(sentencias[i])) siguiente = DivisorScript::VersionDeMarcador(sentencias[i]);
+      versionDe[size_t(i)] = siguiente;
+    }
+  }
+  int versionAnunciada = -1;
   if (presentacion_) presentacion_->PrepararProgreso(1, n, false);
   huboError_ = false;
   for (int i = 1; i <= n; ++i) {
     const QString& s = sentencias[i - 1];
     if (presentacion_)
       presentacion_->MostrarComando(QStringLiteral("Ejecutando comando %1 de %2. FAVOR ESPERE.").arg(i).arg(n));
+    if (updates && !DivisorScript::EsMarcador(s) && versionDe[size_t(i - 1)] != versionAnunciada) {
+      versionAnunciada = versionDe[size_t(i - 1)];
+      AgregarLinea(QStringLiteral("Actualizando a la versión %1 de %2...").arg(versionAnunciada).arg(version));
+    }
     if (!DivisorScript::EsMarcador(s)) {
       if (!EjecutarComando(s)) break;
       ejecutado = true;

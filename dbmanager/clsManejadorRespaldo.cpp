@@ -1,5 +1,7 @@
 #include "clsManejadorRespaldo.h"
 
+#include "RestauracionEnCurso.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -514,6 +516,67 @@ bool clsManejadorRespaldo::ComprobarArchivo(const QString& archivo, QString* ent
   return true;
 }
 
+namespace {
+struct SesionAjena {
+  qint64 id;
+  QString equipo;
+};
+
+// The sessions of other programs on the database `catalogo`, as the
+// connection's login sees them: all of its own login's (a login without
+// the PROCESS right sees no other's), every one for an administrator.
+QList<SesionAjena> sesionesAjenas(QSqlDatabase& db, const QString& catalogo) {
+  QList<SesionAjena> r;
+  QSqlQuery q(db);
+  q.prepare(QStringLiteral("SELECT ID, HOST FROM information_schema.PROCESSLIST WHERE LOWER(DB) = LOWER(?) AND ID <> "
+                           "CONNECTION_ID() ORDER BY HOST, ID"));
+  q.addBindValue(catalogo);
+  if (!q.exec()) return r;
+  while (q.next()) {
+    const qint64 id = q.value(0).toLongLong();
+    if (RestauracionEnCurso::EsSesionPropia(id)) continue;
+    QString equipo = q.value(1).toString();
+    // "address:port" from the network, "localhost" through the socket.
+    if (const qsizetype dos = equipo.lastIndexOf(u':'); dos > 0 && equipo.count(u':') == 1) equipo.truncate(dos);
+    r << SesionAjena{id, equipo.isEmpty() ? QStringLiteral("localhost") : equipo};
+  }
+  return r;
+}
+
+QStringList describirEquipos(const QList<SesionAjena>& sesiones) {
+  QStringList equipos;
+  QList<int> cuantas;
+  for (const SesionAjena& s : sesiones) {
+    const qsizetype i = equipos.indexOf(s.equipo);
+    if (i < 0) {
+      equipos << s.equipo;
+      cuantas << 1;
+    } else {
+      ++cuantas[i];
+    }
+  }
+  QStringList r;
+  for (qsizetype i = 0; i < equipos.size(); ++i)
+    r << (cuantas[i] == 1 ? equipos[i] : QStringLiteral("%1 (%2 sesiones)").arg(equipos[i]).arg(cuantas[i]));
+  return r;
+}
+}  // namespace
+
+QStringList clsManejadorRespaldo::EstacionesConectadas() {
+  if (motor_ != Motor::MariaDB || !utilizable_) return {};
+  ConexionTemporal cnx(QStringLiteral("estaciones_conectadas"));
+  if (!cnx.Abrir(cadena_, catalogo_)) return {};
+  return describirEquipos(sesionesAjenas(cnx.db(), catalogo_));
+}
+
+QString clsManejadorRespaldo::AvisoEstacionesConectadas() {
+  const QStringList equipos = EstacionesConectadas();
+  if (equipos.isEmpty()) return QString();
+  return QStringLiteral("Otros equipos están trabajando ahora con esta base de datos: %1. Al empezar la restauración "
+                        "se desconectan y esperan a que termine; después siguen con los datos restaurados.")
+      .arg(equipos.join(QStringLiteral(", ")));
+}
+
 bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
   ultimoError_.clear();
   ultimoArchivo_ = archivo;
@@ -528,6 +591,31 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
     if (ServicioMensajes::MsgBox(aviso, vb::YesNo | vb::Exclamation | vb::DefaultButton2, producto()) != vb::Yes)
       return falla(QStringLiteral("No se restauró el archivo %1: es un respaldo de otra base de datos.")
                        .arg(QFileInfo(archivo).fileName()));
+  }
+
+  // From here until the restored data is in place the other stations stay
+  // off the database: the lock tells them (RestauracionEnCurso), and the
+  // sessions they have now are ended, so none reads the database while its
+  // tables change. The lock goes with this connection, when this ends.
+  ConexionTemporal guardia(QStringLiteral("restauracion_guardia"));
+  if (motor_ == Motor::MariaDB) {
+    QString error;
+    if (!guardia.Abrir(cadena_, catalogo_, &error)) return falla(CadenasDBCnxManager::TextoRecurso(35106) + QStringLiteral(": ") + error);
+    QSqlQuery q(guardia.db());
+    q.prepare(QStringLiteral("SELECT GET_LOCK(?, 0)"));
+    q.addBindValue(RestauracionEnCurso::NombreBloqueo(catalogo_));
+    if (!q.exec() || !q.next() || q.value(0).toInt() != 1)
+      return falla(QStringLiteral("Otro equipo está restaurando esta base de datos en este momento. Espere a que "
+                                  "termine y vuelva a intentarlo."));
+    const QList<SesionAjena> otras = sesionesAjenas(guardia.db(), catalogo_);
+    for (const SesionAjena& s : otras) {
+      QSqlQuery k(guardia.db());
+      k.exec(QStringLiteral("KILL CONNECTION %1").arg(s.id));
+    }
+    if (!otras.isEmpty())
+      RegistroDBCnxManager::RegistrarInformacion(
+          QStringLiteral("Equipos desconectados de la base de datos %1 para restaurarla: %2")
+              .arg(catalogo_, describirEquipos(otras).join(QStringLiteral(", "))));
   }
 
   // The working database is kept in an archive of its own first: whatever
@@ -546,10 +634,13 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
     if (!hecha) return falla(CadenasDBCnxManager::TextoRecurso(63817) + u' ' + ultimoError_);
     ultimoError_ = error;
     copiaSeguridad_ = copia;
-    // The older safety copies beyond the number the settings keep go.
+    // The older safety copies beyond the number the settings keep go; the
+    // one being restored (undoing an earlier restore) stays until it is no
+    // longer needed.
     const QStringList copias = CopiasPrevias(carpeta);
     for (qsizetype i = CopiasPreviasAConservar(); i < copias.size(); ++i)
-      if (copias[i] != QFileInfo(copia).absoluteFilePath()) QFile::remove(copias[i]);
+      if (copias[i] != QFileInfo(copia).absoluteFilePath() && copias[i] != QFileInfo(archivo).absoluteFilePath())
+        QFile::remove(copias[i]);
   }
 
   // A restore that fails leaving the database as it was keeps no safety

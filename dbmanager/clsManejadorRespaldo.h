@@ -125,6 +125,15 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   // own archive or either side does not say.
   QString AvisoOtraBase(const QString& archivo);
 
+  // The other stations working on this server database now (from the
+  // server's list of sessions; this program's own sessions left out): one
+  // line each, the computer's address and how many sessions it has. A
+  // restore ends their sessions when it starts and keeps them out until it
+  // ends (RestauracionEnCurso). Empty on the embedded database.
+  QStringList EstacionesConectadas();
+  // What the restore's confirmation says of them; empty when there are none.
+  QString AvisoEstacionesConectadas();
+
   // Progress of a long operation: the fraction done and the number of the
   // text saying what is being done; false asks to stop where stopping
   // leaves everything as it was.

@@ -262,6 +262,11 @@ bool clsZelDBCnxManager::ActualizarDB(const QString& NombreExe, int Major, int M
   bool resultado = false;
   bool alguna = false;
   bool porCrear = false;
+  // At an interactive start each update shows its progress, and the
+  // person is told at the end what was done.
+  std::shared_ptr<IVentanaProgresoCreacion> ventana;
+  if (!ServicioMensajes::desatendido()) ventana = RegistroServicios::instalado<IVentanaProgresoCreacion>();
+  QStringList hechas;
   for (const typeConexion& c : estado.Conexiones.Lista) {
     // The template's embedded database not created yet (a first start) has
     // nothing to bring up to date: it is made at the program's version when
@@ -272,7 +277,24 @@ bool clsZelDBCnxManager::ActualizarDB(const QString& NombreExe, int Major, int M
     }
     alguna = true;
     ActualizadorBaseDatos actualizador(c.CadenaConexion, c.Catalogo, UbicacionScripts::Carpeta());
-    const ActualizadorBaseDatos::Resultado r = actualizador.Actualizar();
+    ActualizadorBaseDatos::Resultado r;
+    {
+      // The window appears with the run's first step: a database already
+      // current shows none.
+      std::unique_ptr<IPresentacionAcciones> progreso;
+      if (ventana)
+        progreso = ventana->Crear(QStringLiteral("Actualizando la base de datos %1 a la versión de este programa. "
+                                                 "Espere, por favor: no apague el equipo.")
+                                      .arg(c.Nombre));
+      actualizador.EstablecerPresentacion(progreso.get());
+      r = actualizador.Actualizar();
+      actualizador.EstablecerPresentacion(nullptr);
+    }
+    if (r == ActualizadorBaseDatos::Resultado::Actualizada) {
+      const QString hecho = actualizador.Resumen(c.Nombre);
+      RegistroDBCnxManager::RegistrarInformacion(QStringLiteral("Base de datos actualizada ") + hecho);
+      hechas << hecho;
+    }
     if (r == ActualizadorBaseDatos::Resultado::SinConexion) {
       todas = false;
       const QString texto = CadenasDBCnxManager::texto(36598) + c.Nombre + QStringLiteral("\r\n\r\n") +
@@ -318,6 +340,10 @@ bool clsZelDBCnxManager::ActualizarDB(const QString& NombreExe, int Major, int M
     if (p != P::Publicado && p != P::NoEsNueva && p != P::ArchivoInvalido)
       ServicioMensajes::MsgBox(error, vb::Exclamation, CadenasDBCnxManager::TextoRecurso(63919));
   }
+  if (ventana && !hechas.isEmpty())
+    ServicioMensajes::MsgBox(QStringLiteral("Se actualizaron las bases de datos de %1:\r\n\r\n").arg(estado.NombreProducto) +
+                                 hechas.join(QStringLiteral("\r\n\r\n")),
+                             vb::Information, titulo);
   if (todas)
     estado.Vuzazir().Registro_SetValor(QString(), QStringLiteral("ActualizadorSQLPendiente"), QString(), eCadena);
   // Only a database still to be created: nothing needed bringing up to date.

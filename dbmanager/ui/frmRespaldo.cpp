@@ -25,6 +25,14 @@ QString fallo(int titulo, const QString& motivo) {
   const QString t = CadenasDBCnxManager::texto(titulo);
   return motivo.startsWith(t) ? motivo : t + QStringLiteral("\n\n") + motivo;
 }
+// The restore's question with the other stations' notice before its last
+// paragraph, the question itself.
+QString conEstaciones(QString pregunta, const QString& aviso) {
+  if (aviso.isEmpty()) return pregunta;
+  const qsizetype corte = qMax(pregunta.lastIndexOf(QLatin1String("\n\n")), pregunta.lastIndexOf(QLatin1String("\r\n\r\n")));
+  if (corte <= 0) return pregunta + QStringLiteral("\n\n") + aviso;
+  return pregunta.insert(corte, QStringLiteral("\n\n") + aviso);
+}
 }  // namespace
 
 frmRespaldo::frmRespaldo(clsManejadorRespaldo& manejador, QWidget* parent) : QDialog(parent), m_(manejador) {
@@ -52,7 +60,12 @@ frmRespaldo::frmRespaldo(clsManejadorRespaldo& manejador, QWidget* parent) : QDi
   lblNoInsertado_->setWordWrap(true);
   lblNoInsertado_->hide();
   bActualizar_ = new QPushButton(CadenasDBCnxManager::texto(35092), f2);
-  l2->addWidget(lista_);
+  l2->addWidget(lista_, 3);
+  lblCopias_ = new QLabel(f2);
+  lblCopias_->setWordWrap(true);
+  copias_ = new QListWidget(f2);
+  l2->addWidget(lblCopias_);
+  l2->addWidget(copias_, 1);
   l2->addWidget(lblNoInsertado_);
   l2->addWidget(bActualizar_, 0, Qt::AlignRight);
   l->addWidget(f2);
@@ -85,10 +98,18 @@ frmRespaldo::frmRespaldo(clsManejadorRespaldo& manejador, QWidget* parent) : QDi
   connect(bCerrar_, &QPushButton::clicked, this, [this] {
     if (!trabajando_) accept();
   });
+  // One archive is chosen at a time, in one list or the other.
+  connect(lista_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* actual) {
+    if (actual) copias_->setCurrentItem(nullptr);
+  });
+  connect(copias_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* actual) {
+    if (actual) lista_->setCurrentItem(nullptr);
+  });
+  connect(copias_, &QListWidget::itemDoubleClicked, lista_, &QListWidget::itemDoubleClicked);
   connect(lista_, &QListWidget::itemDoubleClicked, this, [this] {
-    if (!bRestaurar_->isEnabled() || !lista_->currentItem()) return;
-    if (ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(36533), vb::YesNo | vb::Question | vb::DefaultButton2,
-                                 windowTitle()) == vb::Yes)
+    if (!bRestaurar_->isEnabled() || !elegido()) return;
+    const QString pregunta = conEstaciones(CadenasDBCnxManager::texto(36533), m_.AvisoEstacionesConectadas());
+    if (ServicioMensajes::MsgBox(pregunta, vb::YesNo | vb::Question | vb::DefaultButton2, windowTitle()) == vb::Yes)
       Restaurar(true);
   });
 
@@ -109,23 +130,49 @@ void frmRespaldo::RutaRespaldo(const QString& carpeta) {
 }
 
 void frmRespaldo::RefrescarLista(const QString& carpeta) {
-  // The archive chosen stays chosen: the safety copy a restore adds sorts
-  // first, and must never become the one a second click restores.
-  const QString elegido = lista_->currentItem() ? lista_->currentItem()->text() : QString();
+  // The archive chosen stays chosen: the safety copy a restore adds must
+  // never become the one a second click restores.
+  QListWidget* const listaElegida = copias_->currentItem() ? copias_ : lista_;
+  const QString nombreElegido = elegido() ? elegido()->text() : QString();
   lista_->clear();
+  copias_->clear();
   const QDir d(carpeta);
   if (!d.exists() || !QFileInfo(carpeta).isReadable()) {
     lista_->hide();
+    lblCopias_->hide();
+    copias_->hide();
     lblNoInsertado_->show();
     return;
   }
   lblNoInsertado_->hide();
   lista_->show();
-  const QStringList archivos = d.entryList({QStringLiteral("*.zip")}, QDir::Files, QDir::Name | QDir::Reversed);
+  QStringList previas;
+  for (const QString& c : clsManejadorRespaldo::CopiasPrevias(carpeta)) previas << QFileInfo(c).fileName();
+  QStringList archivos = d.entryList({QStringLiteral("*.zip")}, QDir::Files, QDir::Name | QDir::Reversed);
+  archivos.removeIf([&previas](const QString& a) { return previas.contains(a); });
   lista_->addItems(archivos);
-  const QList<QListWidgetItem*> mismo =
-      elegido.isEmpty() ? QList<QListWidgetItem*>() : lista_->findItems(elegido, Qt::MatchExactly);
-  lista_->setCurrentItem(mismo.isEmpty() ? nullptr : mismo.first());
+  // Newest first, as the backups above.
+  copias_->addItems(previas);
+  lblCopias_->setText(
+      QStringLiteral("Copias de seguridad tomadas antes de cada restauración (se conservan las %1 más recientes; "
+                     "elija una para deshacer una restauración):")
+          .arg(clsManejadorRespaldo::CopiasPreviasAConservar()));
+  lblCopias_->setVisible(!previas.isEmpty());
+  copias_->setVisible(!previas.isEmpty());
+  const QList<QListWidgetItem*> mismo = nombreElegido.isEmpty()
+                                            ? QList<QListWidgetItem*>()
+                                            : listaElegida->findItems(nombreElegido, Qt::MatchExactly);
+  if (!mismo.isEmpty()) {
+    listaElegida->setCurrentItem(mismo.first());
+  } else {
+    lista_->setCurrentItem(nullptr);
+    copias_->setCurrentItem(nullptr);
+  }
+}
+
+QListWidgetItem* frmRespaldo::elegido() const {
+  if (QListWidgetItem* c = copias_->currentItem()) return c;
+  return lista_->currentItem();
 }
 
 void frmRespaldo::ocupado(bool si) {
@@ -163,8 +210,8 @@ bool frmRespaldo::Respaldar() {
 
 bool frmRespaldo::Restaurar(bool confirmado) {
   if (trabajando_ || !m_.PuedeRestaurar()) return false;
-  QListWidgetItem* item = lista_->currentItem();
-  if (!item || !lista_->isVisible()) {
+  QListWidgetItem* item = elegido();
+  if (!item || !item->listWidget()->isVisible()) {
     ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(35104), vb::Exclamation, producto());
     if (lista_->count() > 0) {
       lista_->setFocus();
@@ -192,10 +239,14 @@ bool frmRespaldo::Restaurar(bool confirmado) {
       return false;
     }
   }
-  if (!confirmado &&
-      ServicioMensajes::MsgBox(CadenasDBCnxManager::TextoRecurso(63834).replace(QLatin1String("%2"), item->text()),
-                               vb::YesNo | vb::Exclamation | vb::DefaultButton2, windowTitle()) != vb::Yes)
-    return false;
+  if (!confirmado) {
+    // The question names the other stations working on the database now:
+    // the restore takes them off it until it ends.
+    const QString pregunta = conEstaciones(
+        CadenasDBCnxManager::TextoRecurso(63834).replace(QLatin1String("%2"), item->text()), m_.AvisoEstacionesConectadas());
+    if (ServicioMensajes::MsgBox(pregunta, vb::YesNo | vb::Exclamation | vb::DefaultButton2, windowTitle()) != vb::Yes)
+      return false;
+  }
   m_.RutaRespaldo(ruta_);
   ocupado(true);
   m_.EstablecerAvance([this](double f, int) {

@@ -6,6 +6,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class clsManejadorRespaldo;
 
@@ -13,7 +14,9 @@ class clsManejadorRespaldo;
 // database; the manager does the work): the folder of the backups, its
 // archives, and the new-backup and restore buttons the user's rights
 // allow. A restore always asks first; it says what will be replaced and
-// that a safety copy of the current database is made before.
+// that a safety copy of the current database is made before. The safety
+// copies restores took are listed apart from the backups: one of them can
+// be chosen to undo a restore, and none is taken for a backup.
 class ZEL_DBCNXMANAGER_EXPORT frmRespaldo : public QDialog {
   Q_OBJECT
  public:
@@ -30,6 +33,7 @@ class ZEL_DBCNXMANAGER_EXPORT frmRespaldo : public QDialog {
   bool HuboOperacion() const { return hubo_; }
 
   QListWidget* FlBRespaldos() const { return lista_; }
+  QListWidget* FlBCopiasPrevias() const { return copias_; }
   QPushButton* bNuevo() const { return bNuevo_; }
   QPushButton* bRestaurar() const { return bRestaurar_; }
   QPushButton* bCerrar() const { return bCerrar_; }
@@ -41,11 +45,15 @@ class ZEL_DBCNXMANAGER_EXPORT frmRespaldo : public QDialog {
 
  private:
   void ocupado(bool si);
+  // The archive chosen in either list, or null.
+  QListWidgetItem* elegido() const;
 
   clsManejadorRespaldo& m_;
   QString ruta_;
   QLineEdit* txtCarpetaRespaldo_ = nullptr;
   QListWidget* lista_ = nullptr;
+  QLabel* lblCopias_ = nullptr;
+  QListWidget* copias_ = nullptr;
   QLabel* lblNoInsertado_ = nullptr;
   QLabel* lblProgreso_ = nullptr;
   QPushButton* bAbrirCarpeta_ = nullptr;

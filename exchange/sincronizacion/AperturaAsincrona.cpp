@@ -11,6 +11,8 @@
 
 #include <thread>
 
+#include "RestauracionEnCurso.h"
+
 // What the worker and the caller share: the worker fills it and, while the
 // caller's object still exists, posts it the news.
 struct AperturaAsincrona::Estado {
@@ -85,6 +87,11 @@ void AperturaAsincrona::trabajar(Estado& e) {
       error = QStringLiteral("No hay conexión con la base de datos.");
     } else if (!db.open()) {
       error = db.lastError().text();
+    } else if (QSqlError rechazo; db.driverName() != QLatin1String("QSQLITE") && !RestauracionEnCurso::Revisar(db, &rechazo)) {
+      // Another station is restoring the database: nothing is read from it
+      // until that ends.
+      error = rechazo.text();
+      db.close();
     } else {
       QSqlQuery q(db);
       q.setForwardOnly(true);

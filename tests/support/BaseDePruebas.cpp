@@ -1,5 +1,7 @@
 #include "BaseDePruebas.h"
 
+#include "RestauracionEnCurso.h"
+
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -119,5 +121,8 @@ QSqlDatabase BaseDePruebas::conectar(const QString& nombre) {
     db.close();
     return QSqlDatabase();
   }
+  // One of the test program's own sessions, as each one the program opens
+  // is: a restore the test runs leaves it alone.
+  RestauracionEnCurso::Revisar(db, nullptr);
   return db;
 }

@@ -51,8 +51,11 @@ class PruebaConEsquema : public PruebaConMotor {
     PruebaConMotor::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     db_.Conexion(db());
-    ASSERT_TRUE(crearEsquemaDePrueba(db(), motor()));
+    ASSERT_TRUE(crearEsquema());
   }
+  // The tables the test works on: those of a new database by default; a
+  // test of an upgraded database makes them its own way.
+  virtual ::testing::AssertionResult crearEsquema() { return crearEsquemaDePrueba(db(), motor()); }
   // The database object lets go of the connection before it is closed.
   void TearDown() override {
     db_.Conexion(QSqlDatabase());

@@ -2,8 +2,16 @@
 // connection test, and the notice for disabled functions.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+#include <unistd.h>
 
 #include <deque>
 
@@ -13,6 +21,11 @@
 #include "actualizacion/PruebaConexionQt.h"
 #include "actualizacion/UpdateEngine.h"
 #include "actualizacion/UpdateEngineConnectionManager.h"
+#include "CadenaConexion.h"
+#include "CuentaDiaria.h"
+#include "DiagnosticoConexion.h"
+#include "ServidorMariaDB.h"
+#include "ui/frmDiagnosticoConexion.h"
 #include "clsZelVuzazir.h"
 #include "clsDB.h"
 
@@ -91,6 +104,112 @@ TEST(ProblemaAccesoServidor, StartUpChecklistTestsTheMainConnection) {
   motor.EstablecerPruebaConexion(&prueba);
   EXPECT_TRUE(motor.AvisarSinAccesoServidor());
   EXPECT_EQ(prueba.cadenas, QStringList{db.CadenaDeConexion()});
+}
+
+// The start-up that cannot reach its server, with the program's own
+// connection test and windows: after the checklist the diagnostics window
+// opens by itself and its lines tell, in Spanish, whether the daily login
+// was refused or nothing answers at the server's port, naming host:port and
+// the database and never the password; the failure told afterwards never
+// carries it either.
+TEST(ProblemaAccesoServidor, TheFailedTestOpensTheDiagnosticsWithItsReason) {
+  VELMORA_REQUIERE_MARIADB();
+  auto& servidor = ServidorMariaDB::compartido();
+  qputenv("VELMORA_SITIO_INTERNET", QStringLiteral("127.0.0.1:%1").arg(servidor.puerto()).toUtf8());
+  EntornoTemporal entorno;
+  QString error;
+  const QString base = servidor.crearBaseDeDatos(&error);
+  ASSERT_FALSE(base.isEmpty()) << error.toStdString();
+  // The daily login, made as the server's set-up makes it.
+  const QString login = QStringLiteral("caja_inicio_%1").arg(getpid());
+  {
+    QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("admin_inicio"));
+    admin.setUserName(servidor.usuario());
+    admin.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + servidor.socket());
+    admin.setDatabaseName(base);
+    ASSERT_TRUE(admin.open()) << admin.lastError().text().toStdString();
+    ASSERT_TRUE(QSqlQuery(admin).exec(QStringLiteral("CREATE TABLE Valores (idVariable VARCHAR(50) PRIMARY KEY)")));
+    ASSERT_TRUE(CuentaDiaria::Crear(admin, base, login, QStringLiteral("Buena.1"), QStringLiteral("127.0.0.1"), &error))
+        << error.toStdString();
+    admin.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("admin_inicio"));
+
+  struct Caso {
+    const char* nombre;
+    quint16 puerto;
+    int lineaQueFalla;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"contraseña equivocada", servidor.puerto(), DiagnosticoConexion::kBaseDeDatos,
+       "la contraseña no es correcta o el usuario no existe"},
+      {"servidor detenido", 9, DiagnosticoConexion::kConexionIP, "no responde"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CadenaConexion cadena;
+    cadena.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
+    cadena.establecer(QStringLiteral("Server"), QStringLiteral("127.0.0.1"));
+    cadena.establecer(QStringLiteral("Port"), QString::number(c.puerto));
+    cadena.establecer(QStringLiteral("Database"), base);
+    cadena.establecer(QStringLiteral("User ID"), login);
+    cadena.establecer(QStringLiteral("Password"), QStringLiteral("Mala;77"));
+    MensajesGuionados mensajes;
+    mensajes.responder(vb::OK).responder(vb::Cancel);
+    clsZelVuzazir zel;
+    clsDB db;
+    db.CadenaDeConexion(cadena.texto());
+    UpdateEngine motor(zel, db, {1, 0, 0});
+
+    // The window is read once its tests ran, then closed as a person would.
+    QList<DiagnosticoConexion::Prueba> vistas;
+    QStringList lineas;
+    int abiertas = 0;
+    // The timers belong to this case only.
+    QObject contexto;
+    std::function<void()> mirar = [&] {
+      auto* f = qobject_cast<frmDiagnosticoConexion*>(QApplication::activeModalWidget());
+      if (f && f->Resultados().size() == 4 && f->bReintentar()->isVisible()) {
+        ++abiertas;
+        vistas = f->Resultados();
+        for (int i = 0; i < 4; ++i) lineas << f->lblCampo(i)->text();
+        f->bCancelar()->click();
+        return;
+      }
+      QTimer::singleShot(50, &contexto, mirar);
+    };
+    QTimer::singleShot(0, &contexto, mirar);
+    QTimer::singleShot(20000, &contexto, [] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    EXPECT_FALSE(motor.AvisarSinAccesoServidor());
+    ASSERT_EQ(abiertas, 1) << "the diagnostics window opened once";
+    ASSERT_EQ(vistas.size(), 4);
+    EXPECT_FALSE(vistas[c.lineaQueFalla].exito);
+    const QString ultima = lineas[DiagnosticoConexion::kBaseDeDatos];
+    EXPECT_TRUE(ultima.contains(QString::fromUtf8(c.texto))) << ultima.toStdString();
+    EXPECT_TRUE(ultima.contains(QStringLiteral("127.0.0.1:%1").arg(c.puerto))) << ultima.toStdString();
+    EXPECT_TRUE(ultima.contains(base)) << ultima.toStdString();
+    for (const QString& l : std::as_const(lineas)) EXPECT_FALSE(l.contains(QStringLiteral("Mala"))) << l.toStdString();
+    ASSERT_EQ(mensajes.preguntas().size(), 2u);
+    EXPECT_FALSE(mensajes.ultima().texto.contains(QStringLiteral("Mala"))) << mensajes.ultima().texto.toStdString();
+    EXPECT_EQ(mensajes.sinGuion(), 0);
+  }
+  qunsetenv("VELMORA_SITIO_INTERNET");
+  servidor.eliminarBaseDeDatos(base);
+  QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("admin_fin"));
+  {
+    QSqlDatabase admin = QSqlDatabase::database(QStringLiteral("admin_fin"), false);
+    admin.setUserName(servidor.usuario());
+    admin.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + servidor.socket());
+    if (admin.open())
+      for (const QString& h : CuentaDiaria::HostsRespaldo() + QStringList{QStringLiteral("127.0.0.1")})
+        for (const QString& u : {login, CuentaDiaria::LoginRespaldo(login)})
+          QSqlQuery(admin).exec(QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(u, h));
+    admin.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("admin_fin"));
 }
 
 TEST(PruebaConexionQt, OpensWhatExistsAndCreatesNothing) {

@@ -40,7 +40,9 @@ class PruebaCuentaDiaria : public PruebaConMotor {
       QSqlDatabase::removeDatabase(n);
     }
     if (motor() == MotorPrueba::MariaDB && db().isOpen())
-      for (const QString& u : {login_, QStringLiteral("adm_") + db().databaseName()})
+      for (const QString& u : {login_, QStringLiteral("adm_") + db().databaseName(),
+                               QStringLiteral("otorga_") + db().databaseName(),
+                               QStringLiteral("nadie_") + db().databaseName()})
         QSqlQuery(db()).exec(QStringLiteral("DROP USER IF EXISTS '") + u + QStringLiteral("'@'127.0.0.1'"));
     PruebaConMotor::TearDown();
   }
@@ -191,6 +193,46 @@ TEST_P(PruebaCuentaDiaria, UnaTablaNuevaDeUnaActualizacionRecibeSusPermisos) {
   EXPECT_TRUE(QSqlQuery(estacion).exec(QStringLiteral("INSERT INTO Turnos (Id) VALUES (1)")));
   EXPECT_FALSE(QSqlQuery(estacion).exec(QStringLiteral("INSERT INTO BinariosAct (Id) VALUES (9)")));
   EXPECT_TRUE(conectarComo(login_, QStringLiteral("c1")).isOpen()) << "the password is left alone";
+}
+
+// The account that prepares a server may create users. Giving rights to a
+// name nobody made must not make it (with no password), whatever sql_mode
+// the server was set up with; the session's mode is left as it was.
+TEST_P(PruebaCuentaDiaria, LosPermisosNoCreanUnaCuentaQueNoExiste) {
+  if (motor() == MotorPrueba::SQLite) GTEST_SKIP() << "an embedded database has no logins";
+  const QString otorga = QStringLiteral("otorga_") + db().databaseName();
+  const QString nadie = QStringLiteral("nadie_") + db().databaseName();
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY 'Otorga1'").arg(otorga)));
+  ASSERT_TRUE(q.exec(QStringLiteral("GRANT ALL PRIVILEGES ON `%1`.* TO '%2'@'127.0.0.1' WITH GRANT OPTION")
+                         .arg(db().databaseName(), otorga)));
+  ASSERT_TRUE(q.exec(QStringLiteral("GRANT CREATE USER ON *.* TO '%1'@'127.0.0.1'").arg(otorga)));
+  QSqlDatabase preparador = conectarComo(otorga, QStringLiteral("Otorga1"));
+  ASSERT_TRUE(preparador.isOpen());
+
+  for (const char* modo : {"", "STRICT_TRANS_TABLES", "STRICT_TRANS_TABLES,NO_AUTO_CREATE_USER"}) {
+    SCOPED_TRACE(modo);
+    QSqlQuery m(preparador);
+    ASSERT_TRUE(m.exec(QStringLiteral("SET SESSION sql_mode = '%1'").arg(QLatin1String(modo))));
+    QString error;
+    EXPECT_FALSE(CuentaDiaria::ActualizarPermisos(preparador, db().databaseName(), nadie, QStringLiteral("127.0.0.1"),
+                                                  &error));
+    EXPECT_TRUE(error.contains(nadie)) << error.toStdString();
+    EXPECT_EQ(usuariosLlamados(nadie), 0);
+    ASSERT_TRUE(m.exec(QStringLiteral("SELECT @@SESSION.sql_mode")) && m.next());
+    EXPECT_EQ(m.value(0).toString(), QLatin1String(modo));
+  }
+  // The same account still gives an existing login its rights.
+  QSqlQuery m(preparador);
+  ASSERT_TRUE(m.exec(QStringLiteral("SET SESSION sql_mode = ''")));
+  ASSERT_TRUE(q.exec(QStringLiteral("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY 'c1'").arg(login_)));
+  QString error;
+  ASSERT_TRUE(CuentaDiaria::ActualizarPermisos(preparador, db().databaseName(), login_, QStringLiteral("127.0.0.1"),
+                                               &error))
+      << error.toStdString();
+  QSqlDatabase estacion = conectarComo(login_, QStringLiteral("c1"));
+  ASSERT_TRUE(estacion.isOpen());
+  EXPECT_TRUE(QSqlQuery(estacion).exec(QStringLiteral("INSERT INTO Usuarios (Codigo) VALUES ('C1')")));
 }
 
 VELMORA_EN_CADA_MOTOR(PruebaCuentaDiaria);

@@ -278,8 +278,12 @@ TEST_P(ActualizacionConMotor, LaListaSigueTrasUnaConexionQueNoAbre) {
   UbicacionScripts::EstablecerCarpeta(QString());
 
   EXPECT_EQ(version(), 2);
-  ASSERT_EQ(mensajes.preguntas().size(), 1u);
-  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("Rota")));
+  // The one that did not open is told; at the end, what was updated.
+  ASSERT_EQ(mensajes.preguntas().size(), 2u);
+  EXPECT_TRUE(mensajes.preguntas()[0].texto.contains(QStringLiteral("Rota")));
+  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("«Buena»: de la versión 0 a la 2.")))
+      << mensajes.ultima().texto.toStdString();
+  EXPECT_FALSE(mensajes.ultima().texto.contains(QStringLiteral("Rota")));
   // A missing embedded database is not made into an empty one.
   EXPECT_FALSE(QFileInfo::exists(entorno_.ruta(QStringLiteral("perdida.db"))));
   QVariant v;
@@ -316,7 +320,11 @@ TEST_P(ActualizacionConMotor, LaBaseEmbebidaAunNoCreadaNoDetieneLaActualizacion)
   UbicacionScripts::EstablecerCarpeta(QString());
 
   EXPECT_EQ(version(), 2);
-  EXPECT_TRUE(mensajes.preguntas().empty());
+  // Only what was done is told: the database to be made is not named.
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("«Buena»: de la versión 0 a la 2.")))
+      << mensajes.ultima().texto.toStdString();
+  EXPECT_FALSE(mensajes.ultima().texto.contains(QStringLiteral("Esta computadora")));
   EXPECT_FALSE(QFileInfo::exists(entorno_.ruta(QStringLiteral("Velmora.db"))));
   QVariant v;
   zel.Registro_GetValor(QString(), QStringLiteral("ActualizadorSQLPendiente"), v, eCadena, QString());

@@ -29,7 +29,10 @@
 #include "ServidorMariaDB.h"
 #include "UbicacionScripts.h"
 #include "RespaldoMariaDB.h"
+#include "RestauracionEnCurso.h"
+#include "clsDB.h"
 #include "clsManejadorRespaldo.h"
+#include "clsRecordset.h"
 
 namespace {
 
@@ -276,6 +279,104 @@ TEST_F(RespaldoConLoginsDelPrograma, ARestoreKilledAtAnyStepLeavesNothingBehindA
     ASSERT_TRUE(diaria_db_.open());
     EXPECT_EQ(huellaDe(diaria_db_), c.restaurada ? respaldada : propia);
   }
+}
+
+// Another computer works on the database while this one restores it: the
+// confirmation names it, its session ends when the restore starts, it
+// cannot come back (nor can a new session of it open) while the restore
+// runs and is told why, and afterwards it works again, on the restored
+// data. The restoring computer runs in a process of its own, as it would.
+TEST_F(RespaldoConLoginsDelPrograma, OtherStationsAreNamedKeptOutWhileItRunsAndThenWorkOnTheRestoredData) {
+  ASSERT_TRUE(m_.Respaldar(entorno_.ruta(QStringLiteral("estaciones.zip")))) << m_.UltimoError().toStdString();
+  const QString hecho = m_.UltimoArchivo();
+  ASSERT_TRUE(ejecutarPrueba(diaria_db_, QStringLiteral("INSERT INTO Valores (idVariable, Tipo, ValorLargo) VALUES "
+                                                        "('DESPUES_DEL_RESPALDO', 1, 1)")));
+  int avisa[2], sigue[2];
+  ASSERT_EQ(pipe(avisa), 0);
+  ASSERT_EQ(pipe(sigue), 0);
+  const pid_t hijo = fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    close(avisa[0]);
+    close(sigue[1]);
+    char x = 0;
+    // The other station is at work before the restore is asked for.
+    if (read(sigue[0], &x, 1) != 1) _exit(4);
+    const QByteArray aviso = m_.AvisoEstacionesConectadas().toUtf8() + '\n';
+    (void)!write(avisa[1], aviso.constData(), size_t(aviso.size()));
+    // The archive is loaded; the tables are about to change places.
+    RespaldoMariaDB::EstablecerPaso([&](const char* paso) {
+      if (std::string(paso) != "cargada") return;
+      (void)!write(avisa[1], "x", 1);
+      (void)!read(sigue[0], &x, 1);
+    });
+    _exit(m_.Restaurar(hecho, false) ? 0 : 3);
+  }
+  close(avisa[1]);
+  close(sigue[0]);
+  auto leerLinea = [&] {
+    QByteArray r;
+    char c = 0;
+    while (read(avisa[0], &c, 1) == 1 && c != '\n') r += c;
+    return QString::fromUtf8(r);
+  };
+  auto terminarHijo = [&] {
+    close(sigue[1]);
+    close(avisa[0]);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    return estado;
+  };
+
+  // The other station, opened as the program opens its database, with the
+  // daily login over the network.
+  clsDB estacion;
+  estacion.CadenaDeConexion(cadena_);
+  estacion.ReconexionSinPreguntar(true);
+  ASSERT_TRUE(estacion.AbrirDB(false, true));
+  clsRecordset rs;
+  ASSERT_TRUE(estacion.AbrirRs(rs, QStringLiteral("SELECT COUNT(*) FROM Valores")));
+  (void)!write(sigue[1], "x", 1);
+  const QString aviso = leerLinea();
+  EXPECT_TRUE(aviso.contains(QStringLiteral("Otros equipos están trabajando ahora con esta base de datos: 127.0.0.1.")))
+      << aviso.toStdString();
+  char x = 0;
+  const bool cargada = read(avisa[0], &x, 1) == 1;
+  if (!cargada) {
+    terminarHijo();
+    FAIL() << "the restore did not reach the swap";
+  }
+
+  // While the restore runs: the station's session was ended, and neither
+  // it nor a new one gets back in.
+  EXPECT_FALSE(estacion.AbrirRs(rs, QStringLiteral("SELECT ValorLargo FROM Valores WHERE idVariable = "
+                                                   "'DESPUES_DEL_RESPALDO'"),
+                                {.avisarError = false}));
+  clsDB otra;
+  otra.CadenaDeConexion(cadena_);
+  otra.ReconexionSinPreguntar(true);
+  EXPECT_FALSE(otra.AbrirDB(false, true));
+  EXPECT_TRUE(RestauracionEnCurso::EsRechazo(otra.UltimoError()));
+  EXPECT_TRUE(otra.UltimoError().text().contains(
+      QStringLiteral("Se está restaurando la base de datos %1 en el servidor.").arg(diaria_.BaseDatos.toLower())))
+      << otra.UltimoError().text().toStdString();
+
+  (void)!write(sigue[1], "x", 1);
+  const int estado = terminarHijo();
+  ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+
+  // Afterwards both work, on the archive's rows.
+  ASSERT_TRUE(estacion.AbrirRs(rs, QStringLiteral("SELECT COUNT(*) FROM Valores WHERE idVariable = "
+                                                  "'DESPUES_DEL_RESPALDO'"),
+                               {.avisarError = false}))
+      << estacion.UltimoError().text().toStdString();
+  EXPECT_EQ(rs.Valor(0).toInt(), 0);
+  ASSERT_TRUE(otra.AbrirDB(false, true)) << otra.UltimoError().text().toStdString();
+  ASSERT_TRUE(otra.EjecutarSQL(QStringLiteral("INSERT INTO Valores (idVariable, Tipo, ValorLargo) VALUES "
+                                              "('TRAS_LA_RESTAURACION', 1, 2)")));
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM `%1`.Valores WHERE idVariable IN ('PRUEBA_RESPALDO', "
+                                  "'TRAS_LA_RESTAURACION')")),
+            2);
 }
 
 TEST_F(RespaldoConLoginsDelPrograma, AnIncompleteDumpIsRefusedInOneSentenceAndChangesNothing) {

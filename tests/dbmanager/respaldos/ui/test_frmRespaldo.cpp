@@ -19,6 +19,7 @@
 #include "RegistroServicios.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
+#include "ServidorMariaDB.h"
 #include "clsManejadorRespaldo.h"
 #include "ui/frmRespaldo.h"
 #include "mensajes/ServicioMensajes.h"
@@ -78,7 +79,8 @@ TEST_P(VentanaRespaldo, RestoreAsksFirstAndNoLeavesTheDatabase) {
   mensajes.responder(vb::Yes).responder(vb::OK);
   QTest::mouseClick(f.bRestaurar(), Qt::LeftButton);
   EXPECT_EQ(ventas(), 2) << mensajes.ultima().texto.toStdString();
-  EXPECT_EQ(f.FlBRespaldos()->count(), 2);
+  EXPECT_EQ(f.FlBRespaldos()->count(), 1) << "the safety copy is listed apart";
+  EXPECT_EQ(f.FlBCopiasPrevias()->count(), 1);
   EXPECT_TRUE(f.HuboOperacion());
   EXPECT_EQ(mensajes.sinGuion(), 0);
 }
@@ -100,7 +102,9 @@ TEST_P(VentanaRespaldo, TheChosenArchiveStaysChosenAfterARestore) {
     mensajes.responder(vb::Yes).responder(vb::OK);
     QTest::mouseClick(f.bRestaurar(), Qt::LeftButton);
     EXPECT_EQ(ventas(), 2) << mensajes.ultima().texto.toStdString();
-    EXPECT_EQ(f.FlBRespaldos()->count(), 1 + vez) << "one safety copy for each restore";
+    EXPECT_EQ(f.FlBRespaldos()->count(), 1);
+    EXPECT_EQ(f.FlBCopiasPrevias()->count(), vez) << "one safety copy for each restore";
+    EXPECT_EQ(f.FlBCopiasPrevias()->currentItem(), nullptr);
     ASSERT_NE(f.FlBRespaldos()->currentItem(), nullptr);
     EXPECT_EQ(f.FlBRespaldos()->currentItem()->text(), elegido);
   }
@@ -145,7 +149,99 @@ TEST_P(VentanaRespaldo, AnIncompleteDumpIsToldInOneSentence) {
   EXPECT_EQ(texto.count(CadenasDBCnxManager::texto(35106)), 1) << texto.toStdString();
   EXPECT_FALSE(texto.contains(u'\n')) << texto.toStdString();
   EXPECT_EQ(ventas(), 0);
-  EXPECT_EQ(f.FlBRespaldos()->count(), 2) << "no safety copy of a restore that changed nothing";
+  EXPECT_EQ(f.FlBRespaldos()->count(), 2);
+  EXPECT_EQ(f.FlBCopiasPrevias()->count(), 0) << "no safety copy of a restore that changed nothing";
+}
+
+// The safety copies stand apart from the backups, newest first, no more
+// than the settings keep; choosing one undoes the restore that took it.
+TEST_P(VentanaRespaldo, TheSafetyCopiesAreListedApartAndUndoARestore) {
+  clsManejadorRespaldo::CopiasPreviasAConservar(2);
+  frmRespaldo f(m);
+  f.show();
+  EXPECT_TRUE(f.FlBCopiasPrevias()->isHidden()) << "no copies yet";
+  mensajes.responder(vb::OK);
+  QTest::mouseClick(f.bNuevo(), Qt::LeftButton);
+  ASSERT_EQ(f.FlBRespaldos()->count(), 1);
+  const QString respaldo = f.FlBRespaldos()->item(0)->text();
+  QStringList tomadas;
+  for (int vez = 1; vez <= 3; ++vez) {
+    SCOPED_TRACE(vez);
+    // Each restore replaces one sale more than the last.
+    ejecutarPrueba(db(), QStringLiteral("DELETE FROM Ventas"));
+    QTest::qWait(1100);  // the copies' names carry the second they were taken
+    f.FlBRespaldos()->setCurrentRow(0);
+    mensajes.limpiar();
+    mensajes.responder(vb::Yes).responder(vb::OK);
+    QTest::mouseClick(f.bRestaurar(), Qt::LeftButton);
+    ASSERT_EQ(ventas(), 2) << mensajes.ultima().texto.toStdString();
+    ASSERT_GE(f.FlBCopiasPrevias()->count(), 1);
+    tomadas.prepend(f.FlBCopiasPrevias()->item(0)->text());
+  }
+  EXPECT_FALSE(f.FlBCopiasPrevias()->isHidden());
+  ASSERT_EQ(f.FlBCopiasPrevias()->count(), 2);
+  EXPECT_EQ(f.FlBCopiasPrevias()->item(0)->text(), tomadas[0]);
+  EXPECT_EQ(f.FlBCopiasPrevias()->item(1)->text(), tomadas[1]);
+  ASSERT_EQ(f.FlBRespaldos()->count(), 1);
+  EXPECT_EQ(f.FlBRespaldos()->item(0)->text(), respaldo) << "no safety copy among the backups";
+
+  // One archive chosen at a time: a copy takes the choice from the backups.
+  // The oldest one kept is restored: the new safety copy this restore takes
+  // must not remove it first.
+  f.FlBCopiasPrevias()->setCurrentRow(1);
+  EXPECT_EQ(f.FlBRespaldos()->currentItem(), nullptr);
+  mensajes.limpiar();
+  mensajes.responder(vb::Yes).responder(vb::OK);
+  QTest::mouseClick(f.bRestaurar(), Qt::LeftButton);
+  ASSERT_FALSE(mensajes.preguntas().empty());
+  EXPECT_TRUE(mensajes.preguntas().front().texto.contains(tomadas[1])) << mensajes.ultima().texto.toStdString();
+  EXPECT_EQ(ventas(), 0) << "the copies were taken with no sales: " << mensajes.ultima().texto.toStdString();
+  ASSERT_NE(f.FlBCopiasPrevias()->currentItem(), nullptr);
+  EXPECT_EQ(f.FlBCopiasPrevias()->currentItem()->text(), tomadas[1]);
+  EXPECT_EQ(mensajes.sinGuion(), 0);
+  clsManejadorRespaldo::CopiasPreviasAConservar(3);
+}
+
+// Another computer on the server database: the restore's question names it
+// before asking, and its session is gone once the restore ran.
+TEST_P(VentanaRespaldo, TheQuestionNamesTheOtherStationsAndTheRestoreEndsTheirSessions) {
+  if (motor() != MotorPrueba::MariaDB) GTEST_SKIP() << "only a server has other stations";
+  frmRespaldo f(m);
+  f.show();
+  mensajes.responder(vb::OK);
+  QTest::mouseClick(f.bNuevo(), Qt::LeftButton);
+  ASSERT_EQ(f.FlBRespaldos()->count(), 1);
+  // Opened by another program: not one of this program's sessions.
+  QSqlDatabase otra = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("otro_equipo"));
+  otra.setUserName(ServidorMariaDB::compartido().usuario());
+  otra.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + ServidorMariaDB::compartido().socket());
+  otra.setDatabaseName(db().databaseName());
+  ASSERT_TRUE(otra.open());
+  ASSERT_TRUE(QSqlQuery(otra).exec(QStringLiteral("SELECT COUNT(*) FROM Ventas")));
+
+  f.FlBRespaldos()->setCurrentRow(0);
+  mensajes.limpiar();
+  mensajes.responder(vb::Yes).responder(vb::OK);
+  QTest::mouseClick(f.bRestaurar(), Qt::LeftButton);
+  ASSERT_FALSE(mensajes.preguntas().empty());
+  const QString pregunta = mensajes.preguntas().front().texto;
+  const qsizetype aviso =
+      pregunta.indexOf(QStringLiteral("Otros equipos están trabajando ahora con esta base de datos: localhost."));
+  EXPECT_GE(aviso, 0) << pregunta.toStdString();
+  EXPECT_LT(aviso, pregunta.lastIndexOf(u'?')) << "told before the question itself: " << pregunta.toStdString();
+  EXPECT_EQ(ventas(), 2) << mensajes.ultima().texto.toStdString();
+  EXPECT_FALSE(QSqlQuery(otra).exec(QStringLiteral("SELECT COUNT(*) FROM Ventas"))) << "its session was ended";
+  otra.close();
+  otra = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("otro_equipo"));
+
+  // With nobody else on the database the question says nothing of others.
+  mensajes.limpiar();
+  mensajes.responder(vb::No);
+  f.FlBRespaldos()->setCurrentRow(0);
+  QTest::mouseClick(f.bRestaurar(), Qt::LeftButton);
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_FALSE(mensajes.ultima().texto.contains(QStringLiteral("Otros equipos")));
 }
 
 TEST_P(VentanaRespaldo, ButtonsFollowTheRights) {

@@ -195,7 +195,7 @@ class Lector {
   // among those few instead of the element's list.
   Lector(pugi::xml_node n, QString& error) : n_(n), error_(error) {
     for (auto a : n.attributes()) {
-      atributos_.push_back({a.name(), a.value()});
+      atributos_.push_back({a.name(), a.value(), nullptr});
       presentes_ |= bit(a.name());
     }
   }
@@ -215,7 +215,9 @@ class Lector {
       vistos |= b;
       bool ok = false;
       for (const char* v : validos)
-        if (bit(v) == b && std::strcmp(a, v) == 0) {
+        if (v[0] == a[0] && bit(v) == b && std::strcmp(a, v) == 0) {
+          // The readings below ask by the same names: found by address.
+          atributos_[i].valido = v;
           ok = true;
           break;
         }
@@ -316,6 +318,7 @@ class Lector {
   struct Atributo {
     const char* nombre;
     const char* valor;
+    const char* valido = nullptr;  // the name soloAtributos matched it with
   };
   // A bit for a name's first letter and length: most names asked for are
   // absent, and their bit says so without looking.
@@ -326,6 +329,8 @@ class Lector {
   }
   const char* valor(const char* a) const {
     if (!(presentes_ & bit(a))) return nullptr;
+    for (const Atributo& x : atributos_)
+      if (x.valido == a) return x.valor;
     for (const Atributo& x : atributos_)
       if (x.nombre[0] == a[0] && std::strcmp(x.nombre, a) == 0) return x.valor;
     return nullptr;
@@ -537,7 +542,8 @@ std::shared_ptr<DisenoReporte> ArchivoDiseno::Leer(const QString& ruta, QString&
   error.clear();
   QFile f(ruta);
   // One look at the file: what is opened is what is measured.
-  if (!f.open(QIODevice::ReadOnly) || f.isSequential()) {
+  // Read in one piece straight into the text: no buffer of the device's own.
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || f.isSequential()) {
     const QFileInfo info(ruta);
     if (!info.isFile()) error = QStringLiteral("No existe el archivo de diseño \"%1\".").arg(ruta);
     else error = QStringLiteral("No se pudo abrir el archivo de diseño \"%1\": %2").arg(ruta, f.errorString());

@@ -12,6 +12,15 @@
 #include <QSaveFile>
 #include <QVarLengthArray>
 
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <pugixml.hpp>
 
 #include "DisenoReporte.h"
@@ -538,8 +547,55 @@ std::shared_ptr<DisenoReporte> ArchivoDiseno::LeerTexto(const QByteArray& xml, Q
   return d;
 }
 
+namespace {
+
+// The bytes of a plain file, as much as it holds and one more (a byte more
+// tells a file grown too large), read with one open and one look at its
+// size. Nothing when it is no plain file, cannot be read or is larger than
+// tope: the caller then finds out why with the device of its own.
+std::optional<QByteArray> leerArchivoPlano(const QString& ruta, qint64 tope) {
+#ifdef Q_OS_UNIX
+  const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<QByteArray> r;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= tope) {
+    QByteArray datos(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype leidos = 0;
+    bool bien = true;
+    while (leidos < datos.size()) {
+      const ssize_t n = ::read(fd, datos.data() + leidos, size_t(datos.size() - leidos));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) bien = false;
+      if (n <= 0) break;
+      leidos += n;
+    }
+    if (bien) {
+      datos.truncate(leidos);
+      r = std::move(datos);
+    }
+  }
+  ::close(fd);
+  return r;
+#else
+  Q_UNUSED(ruta);
+  Q_UNUSED(tope);
+  return std::nullopt;
+#endif
+}
+
+}  // namespace
+
 std::shared_ptr<DisenoReporte> ArchivoDiseno::Leer(const QString& ruta, QString& error) {
   error.clear();
+  // The built-in designs are read one after another at start: the plain
+  // file's way first.
+  if (const auto datos = leerArchivoPlano(ruta, kTamanoMaximo)) {
+    QString motivo;
+    auto d = LeerTexto(*datos, motivo);
+    if (!d) error = QStringLiteral("%1 (%2)").arg(motivo, ruta);
+    return d;
+  }
   QFile f(ruta);
   // One look at the file: what is opened is what is measured.
   // Read in one piece straight into the text: no buffer of the device's own.

@@ -293,22 +293,27 @@ class Lector {
     return malValor(a, deUtf8(t));
   }
   bool alineacion(const char* a, int& v) {
-    QString t;
-    if (!valor(a)) return ok();
-    texto(a, t);
-    if (t == QLatin1String("ninguna")) {
+    const char* t = valor(a);
+    if (!t) return ok();
+    if (std::strcmp(t, "ninguna") == 0) {
       v = 0;
       return true;
     }
+    // The names joined by "|", each one of the known ones, read where they
+    // stand in the element's text.
     int b = 0;
-    for (const QString& parte : t.split(QLatin1Char('|'))) {
+    for (const char* parte = t;;) {
+      const char* fin = std::strchr(parte, '|');
+      const size_t largo = fin ? size_t(fin - parte) : std::strlen(parte);
       bool hallada = false;
       for (const auto& al : kAlineaciones)
-        if (parte == QLatin1String(al.nombre)) {
+        if (std::strlen(al.nombre) == largo && std::strncmp(parte, al.nombre, largo) == 0) {
           b |= al.bandera;
           hallada = true;
         }
-      if (!hallada) return malValor(a, t);
+      if (!hallada) return malValor(a, deUtf8(t));
+      if (!fin) break;
+      parte = fin + 1;
     }
     v = b & banderasConocidas();
     return true;

@@ -113,31 +113,51 @@ LecturaFicha AlmacenCompuestos::Leer(const QString& idItem, DatosCompuesto& d, R
   if (!servicio.isEmpty())
     for (int i = 0; i < 3; ++i) valores << s.ValorStrg(servicio, false);
   valores << s.ValorStrg(inv_, false) << s.ValorStrg(inv_, false) << kCapaPredeterminada << s.ValorStrg(idItem, false);
-  clsRecordset rs;
-  const auto noHay = [&rs] { return rs.Eof() || rs.EsNulo(QStringLiteral("idItem")); };
-  if (!db_.SentenciaReutilizable(sql).Abrir(rs, valores)) return LecturaFicha::Error;
-  if (noHay()) return LecturaFicha::NoExiste;
-  if (rs.Entero(QStringLiteral("Faltan")) > 0) {
-    rs.Close();
-    if (!completarUnidadesInv(idItem) || !db_.SentenciaReutilizable(sql).Abrir(rs, valores)) return LecturaFicha::Error;
-    if (noHay()) return LecturaFicha::NoExiste;
+  // The single row, taken by position as the driver reads it.
+  struct Fila {
+    bool hay = false;  // the item's code is not Null
+    QString idItem, descripcion, unidadPrincipal;
+    bool cantidadAutomatica = false, requiereSeriales = false, sinUnidadInv = true;
+    qint32 tipoItem = 0, unidades = 0, faltan = 0;
+    Monto costo;
+  } f;
+  const auto leer = [&] {
+    f = Fila{};
+    return db_.SentenciaReutilizable(sql).Recorrer(valores, [&f](const QSqlQuery& q) {
+      f.hay = !q.isNull(0);
+      if (!f.hay) return;
+      f.idItem = clsRecordset::TextoDe(q.value(0));
+      f.cantidadAutomatica = clsRecordset::LogicoDe(q.value(1));
+      f.requiereSeriales = clsRecordset::LogicoDe(q.value(2));
+      f.tipoItem = clsRecordset::EnteroDe(q.value(3));
+      f.descripcion = clsRecordset::TextoDe(q.value(4));
+      f.unidadPrincipal = clsRecordset::TextoDe(q.value(5));
+      f.sinUnidadInv = q.isNull(6);
+      f.costo = clsRecordset::MontoDe(q.value(7));
+      f.unidades = clsRecordset::EnteroDe(q.value(8));
+      f.faltan = clsRecordset::EnteroDe(q.value(9));
+    });
+  };
+  if (!leer()) return LecturaFicha::Error;
+  if (!f.hay) return LecturaFicha::NoExiste;
+  if (f.faltan > 0) {
+    if (!completarUnidadesInv(idItem) || !leer()) return LecturaFicha::Error;
+    if (!f.hay) return LecturaFicha::NoExiste;
   }
-  d.Unidad = servicio.isEmpty() ? rs.Texto(QStringLiteral("UnidadPrincipal")) : servicio;
+  d.Unidad = servicio.isEmpty() ? f.unidadPrincipal : servicio;
   if (d.Unidad.isEmpty()) d.Unidad = kCapaPredeterminada;
   // Without its principal unit's row in this inventory there is nothing
   // to show.
-  if (rs.EsNulo(QStringLiteral("UnidadInv"))) return LecturaFicha::NoExiste;
-  d.idItem = rs.Texto(QStringLiteral("idItem"));
-  d.Descripcion = rs.Texto(QStringLiteral("Descripcion"));
-  d.CostoActual = rs.MontoCampo(QStringLiteral("CostoActual"));
-  d.TipoItem = rs.Entero(QStringLiteral("TipoItem"));
-  d.RequiereSeriales = rs.Logico(QStringLiteral("RequiereSeriales"));
-  d.CantidadAutomaticaCompuesto = rs.Logico(QStringLiteral("CantidadAutomaticaCompuesto"));
-  const qint32 unidades = rs.Entero(QStringLiteral("NUnidades"));
-  rs.Close();
+  if (f.sinUnidadInv) return LecturaFicha::NoExiste;
+  d.idItem = f.idItem;
+  d.Descripcion = f.descripcion;
+  d.CostoActual = f.costo;
+  d.TipoItem = f.tipoItem;
+  d.RequiereSeriales = f.requiereSeriales;
+  d.CantidadAutomaticaCompuesto = f.cantidadAutomatica;
   if (d.RequiereSeriales) rechazo = RechazoCompuesto::ItemConSeriales;
   else if (d.TipoItem == kTipoServicio) rechazo = RechazoCompuesto::ItemServicio;
-  else if (unidades > 1) rechazo = RechazoCompuesto::ItemMultiplesUnidades;
+  else if (f.unidades > 1) rechazo = RechazoCompuesto::ItemMultiplesUnidades;
   return LecturaFicha::Leido;
 }
 
@@ -172,7 +192,7 @@ bool AlmacenCompuestos::CargarRenglones(const QString& idItem, ListaCompuesto& l
             r.conCosto = !q.isNull(7);
             r.CostoUnitario = r.conCosto ? clsRecordset::MontoDe(q.value(7)) : Monto();
             suma += r.CostoTotal();
-            renglones << r;
+            renglones.append(std::move(r));
           });
   // A failed read leaves the list empty, never half read.
   if (!ok) return false;

@@ -1,6 +1,8 @@
 #include "patrones/Patrones.h"
 
 #include <QHash>
+#include <QSqlQuery>
+#include <QVarLengthArray>
 
 #include <limits>
 #include <utility>
@@ -205,7 +207,8 @@ bool Patrones::DescripcionCeldasExistencia(const QString& inv, const QString& lo
   // One read: the item's pattern beside its lot's stock rows with their
   // present text and their 36 cells in one text ("3;0;-1;..."), which the
   // drivers hand over far faster than 36 columns (one row of Nulls when
-  // the item has no such rows).
+  // the item has no such rows). The rows are taken by position as the
+  // driver reads them, without a set.
   thread_local QHash<int, QString> leer;
   const bool unDeposito = !idDeposito.isEmpty();
   const int forma = int(s.SintaxisSQL()) * 2 + (unDeposito ? 1 : 0);
@@ -216,27 +219,49 @@ bool Patrones::DescripcionCeldasExistencia(const QString& inv, const QString& lo
       if (n > 1) piezas << QStringLiteral("';'");
       piezas << QStringLiteral("COALESCE(C.") + ColumnaCelda(n) + QStringLiteral(", 0)");
     }
-    sql = leer.insert(forma, QStringLiteral("SELECT I.idPatron AS PatronItem, C.idDeposito, C.idUnidad, "
-                                            "C.Descripcion, ") +
+    sql = leer.insert(forma, QStringLiteral("SELECT I.idPatron, C.idDeposito, C.idUnidad, C.Descripcion, ") +
                                  s.Concat(piezas) +
-                                 QStringLiteral(" AS Celdas FROM Items I LEFT JOIN Cantidades C ON (C.idItem = "
-                                                "I.idItem AND C.Inv = ? AND C.ItemCapaCodigo = ?") +
+                                 QStringLiteral(" FROM Items I LEFT JOIN Cantidades C ON (C.idItem = I.idItem AND "
+                                                "C.Inv = ? AND C.ItemCapaCodigo = ?") +
                                  (unDeposito ? QStringLiteral(" AND C.idDeposito = ?") : QString()) +
                                  QStringLiteral(") WHERE I.idItem = ?"));
   }
   QVariantList valores{s.ValorStrg(inv, true), s.ValorStrg(lote, true)};
   if (unDeposito) valores << s.ValorStrg(idDeposito, true);
   valores << s.ValorStrg(idItem, true);
-  clsRecordset rs;
-  if (!db.SentenciaReutilizable(*sql).Abrir(rs, valores)) return false;
-  if (rs.Eof()) return true;
-  const QString idPatron = rs.Texto(QStringLiteral("PatronItem"));
+  struct Fila {
+    QString idDeposito, idUnidad, descripcion;
+    bool sinDescripcion;
+    DatosPatron::Celdas celdas;
+  };
+  QString idPatron;
+  QVarLengthArray<Fila, 4> filas;
+  const bool leido = db.SentenciaReutilizable(*sql).Recorrer(valores, [&](const QSqlQuery& q) {
+    if (filas.isEmpty() && idPatron.isEmpty()) idPatron = clsRecordset::TextoDe(q.value(0));
+    if (q.isNull(2)) return;
+    Fila f;
+    f.idDeposito = clsRecordset::TextoDe(q.value(1));
+    f.idUnidad = clsRecordset::TextoDe(q.value(2));
+    f.sinDescripcion = q.isNull(3);
+    f.descripcion = clsRecordset::TextoDe(q.value(3));
+    f.celdas = {};
+    const QString celdas = clsRecordset::TextoDe(q.value(4));
+    int n = 0;
+    for (const QStringView v : QStringView(celdas).split(u';')) {
+      if (n >= DatosPatron::kCeldas) break;
+      bool ok = false;
+      const qint32 x = v.toInt(&ok);
+      f.celdas[size_t(n++)] = ok ? x : 0;
+    }
+    filas.append(std::move(f));
+  });
+  if (!leido) return false;
   if (idPatron.isEmpty()) return true;
   Maestro m;
-  const int leido = maestroEnTransaccion(db, db, idPatron, m);
-  if (leido < 0) return false;
+  const int leidoMaestro = maestroEnTransaccion(db, db, idPatron, m);
+  if (leidoMaestro < 0) return false;
   // A pattern without its master row has no text to give.
-  if (leido == 0) return true;
+  if (leidoMaestro == 0) return true;
 
   // The rows found by the same inventory, item and lot, each by its own
   // warehouse and unit.
@@ -244,21 +269,11 @@ bool Patrones::DescripcionCeldasExistencia(const QString& inv, const QString& lo
       QStringLiteral("UPDATE Cantidades SET Descripcion = ? WHERE Inv = ? AND idDeposito = ? AND idItem = ? AND "
                      "idUnidad = ? AND ItemCapaCodigo = ?"));
   const QVariant vInv = s.ValorStrg(inv, true), vItem = s.ValorStrg(idItem, true), vLote = s.ValorStrg(lote, true);
-  for (; !rs.Eof(); rs.MoveNext()) {
-    if (rs.EsNulo(QStringLiteral("idUnidad"))) continue;
-    DatosPatron::Celdas c{};
-    const QString celdas = rs.Texto(QStringLiteral("Celdas"));
-    int n = 0;
-    for (const QStringView v : QStringView(celdas).split(u';')) {
-      if (n >= DatosPatron::kCeldas) break;
-      bool ok = false;
-      const qint32 x = v.toInt(&ok);
-      c[size_t(n++)] = ok ? x : 0;
-    }
-    const QString texto = ArmarDescripcionExistencia(m.titulo, m.titulos, m.renglones, c);
-    if (!rs.EsNulo(QStringLiteral("Descripcion")) && rs.Texto(QStringLiteral("Descripcion")) == texto) continue;
-    if (!escribir.Ejecutar({s.ValorStrg(texto, true), vInv, s.ValorStrg(rs.Texto(QStringLiteral("idDeposito")), false),
-                            vItem, s.ValorStrg(rs.Texto(QStringLiteral("idUnidad")), false), vLote}))
+  for (const Fila& f : filas) {
+    const QString texto = ArmarDescripcionExistencia(m.titulo, m.titulos, m.renglones, f.celdas);
+    if (!f.sinDescripcion && f.descripcion == texto) continue;
+    if (!escribir.Ejecutar({s.ValorStrg(texto, true), vInv, s.ValorStrg(f.idDeposito, false), vItem,
+                            s.ValorStrg(f.idUnidad, false), vLote}))
       return false;
   }
   return true;

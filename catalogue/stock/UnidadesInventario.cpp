@@ -1,8 +1,13 @@
 #include "stock/UnidadesInventario.h"
 
+#include <QSqlQuery>
+
+#include <optional>
+
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "clsSentenciaPreparada.h"
 #include "RestriccionesSQL.h"
 #include "ServiciosCompania.h"
 
@@ -44,19 +49,23 @@ bool UnidadesInventario::ActualizarSolicitarDescomponer(const QString& idItem) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   const QVariant item = s.ValorStrg(idItem, false);
   // Asked first and written after: MariaDB does not let an UPDATE read the
-  // table it writes.
-  bool leido = false;
-  const bool solicitar = db_.HayRegistrosSQL(
-      QStringLiteral("SELECT 1 FROM ItemsUnidades IU INNER JOIN Items I ON (IU.idItem = I.idItem) WHERE I.idItem = ") +
-          s.Strg(idItem, false) + QStringLiteral(" AND IU.EsPrincipal <> ") + s.sTrue() +
-          QStringLiteral(" AND I.TipoItem = 0 AND I.Inventariar = ") + s.sTrue() +
-          QStringLiteral(" AND I.RequiereSeriales = ") + s.sFalse() + QStringLiteral(" AND I.idPatron IS NULL"),
-      &leido);
-  if (!leido) return false;
-  return db_.EjecutarSQLParam(QStringLiteral("UPDATE ItemsUnidades SET SolicitarDescomponer = ") +
-                                  s.Logico(solicitar) + QStringLiteral(" WHERE idItem = ? AND EsPrincipal = ") +
-                                  s.sTrue(),
-                              nullptr, {item});
+  // table it writes. Both run on every save of the item card: each is
+  // prepared once for the connection.
+  std::optional<bool> solicitar;
+  if (!db_.SentenciaReutilizable(
+             QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM ItemsUnidades IU INNER JOIN Items I ON "
+                            "(IU.idItem = I.idItem) WHERE I.idItem = ? AND IU.EsPrincipal <> ") +
+             s.sTrue() + QStringLiteral(" AND I.TipoItem = 0 AND I.Inventariar = ") + s.sTrue() +
+             QStringLiteral(" AND I.RequiereSeriales = ") + s.sFalse() +
+             QStringLiteral(" AND I.idPatron IS NULL) THEN 1 ELSE 0 END"))
+           .Recorrer({item}, [&](const QSqlQuery& q) { solicitar = q.value(0).toInt() == 1; }) ||
+      !solicitar)
+    return false;
+  return db_
+      .SentenciaReutilizable(QStringLiteral("UPDATE ItemsUnidades SET SolicitarDescomponer = ? WHERE idItem = ? AND "
+                                            "EsPrincipal = ") +
+                             s.sTrue())
+      .Ejecutar({*solicitar ? 1 : 0, item});
 }
 
 namespace {

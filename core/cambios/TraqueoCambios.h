@@ -22,7 +22,8 @@ class TraqueoCambios {
   // A record saved by a card: operation 3 when it was new, 0 otherwise.
   static bool RegistrarCambioRegistro(clsDB& db, const QString& Tabla, bool Agregado, const QString& Clave);
 
-  // The statement RegistrarCambio runs, for the connection's dialect.
+  // The row RegistrarCambio writes, as one statement of text in the
+  // connection's dialect.
   static QString SentenciaCambio(clsDB& db, const QString& Tabla, qint32 Operacion, bool Sistema,
                                  const QString& Clave1String, const QString& Clave2String,
                                  const QString& Clave3String, qint32 Clave1Int, qint32 Clave2Int,

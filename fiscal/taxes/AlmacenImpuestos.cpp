@@ -110,44 +110,75 @@ bool AlmacenImpuestos::CargarRenglon(clsDB& db, clsImpuesto& motor, qint32 rengl
 
 bool AlmacenImpuestos::CargarRenglones(clsDB& db, clsImpuesto& motor, const std::vector<RenglonGuardado>& renglones) {
   struct Fila {
-    qint32 idMovimiento;
+    const RenglonGuardado* g;
     QString id;
     Monto exento, base, impuesto;
   };
-  // Read in slices of bound ids, one statement a slice (the engines limit
-  // the number of values one statement binds).
-  constexpr size_t kTramo = 250;
-  std::vector<Fila> filas;
-  for (size_t desde = 0; desde < renglones.size(); desde += kTramo) {
-    const size_t hasta = std::min(renglones.size(), desde + kTramo);
-    QString marcas;
-    QVariantList ids;
-    for (size_t k = desde; k < hasta; ++k) {
-      marcas += k == desde ? QStringLiteral("?") : QStringLiteral(", ?");
-      ids << renglones[k].idMovimiento;
+  if (renglones.empty()) return true;
+  const auto [menor, mayor] = std::minmax_element(renglones.begin(), renglones.end(),
+                                                  [](const RenglonGuardado& a, const RenglonGuardado& b) {
+                                                    return a.idMovimiento < b.idMovimiento;
+                                                  });
+  const qint64 desdeId = menor->idMovimiento;
+  const qint64 tramoIds = qint64(mayor->idMovimiento) - desdeId + 1;
+  // A document's lines are posted together, so their ids mostly come one
+  // after another: then the rows are read by the range of ids with two
+  // bound values, and those of other documents' lines that fall inside it
+  // are left out here. Ids spread wider than that are bound one by one.
+  const bool porTramo = tramoIds <= 2 * qint64(renglones.size()) + 16;
+  std::vector<const RenglonGuardado*> porPosicion;
+  std::map<qint32, const RenglonGuardado*> porId;
+  if (porTramo) {
+    porPosicion.assign(size_t(tramoIds), nullptr);
+    for (const RenglonGuardado& g : renglones) porPosicion[size_t(g.idMovimiento - desdeId)] = &g;
+  } else {
+    for (const RenglonGuardado& g : renglones) porId[g.idMovimiento] = &g;
+  }
+  const auto renglonDe = [&](qint32 idMovimiento) -> const RenglonGuardado* {
+    if (porTramo) {
+      const qint64 k = qint64(idMovimiento) - desdeId;
+      return k >= 0 && k < tramoIds ? porPosicion[size_t(k)] : nullptr;
     }
-    if (!db.SentenciaReutilizable(QStringLiteral("SELECT idMovimientoInventario, idImpuesto, Exento, BaseImponible, "
-                                                 "Impuesto FROM MovimientoInventario_Impuestos_A WHERE "
-                                                 "idMovimientoInventario IN (") +
-                                  marcas + QStringLiteral(") ORDER BY idMovimientoInventario_Impuesto"))
-             .Recorrer(ids, [&](const QSqlQuery& r) {
-               filas.push_back({clsRecordset::EnteroDe(r.value(0)), clsRecordset::TextoDe(r.value(1)),
-                                clsRecordset::MontoDe(r.value(2)), clsRecordset::MontoDe(r.value(3)),
-                                clsRecordset::MontoDe(r.value(4))});
-             }))
-      return false;
+    const auto it = porId.find(idMovimiento);
+    return it == porId.end() ? nullptr : it->second;
+  };
+  std::vector<Fila> filas;
+  filas.reserve(renglones.size() * 2);
+  const auto leer = [&](const QSqlQuery& r) {
+    const RenglonGuardado* g = renglonDe(clsRecordset::EnteroDe(r.value(0)));
+    if (!g) return;
+    filas.push_back({g, clsRecordset::TextoDe(r.value(1)), clsRecordset::MontoDe(r.value(2)),
+                     clsRecordset::MontoDe(r.value(3)), clsRecordset::MontoDe(r.value(4))});
+  };
+  static const QString kColumnas = QStringLiteral(
+      "SELECT idMovimientoInventario, idImpuesto, Exento, BaseImponible, Impuesto FROM "
+      "MovimientoInventario_Impuestos_A WHERE idMovimientoInventario ");
+  static const QString kOrden = QStringLiteral(" ORDER BY idMovimientoInventario_Impuesto");
+  if (porTramo) {
+    static const QString kPorTramo = kColumnas + QStringLiteral("BETWEEN ? AND ?") + kOrden;
+    if (!db.SentenciaReutilizable(kPorTramo).Recorrer({desdeId, qint64(mayor->idMovimiento)}, leer)) return false;
+  } else {
+    // Read in slices of bound ids, one statement a slice (the engines limit
+    // the number of values one statement binds).
+    constexpr size_t kTramo = 250;
+    for (size_t desde = 0; desde < renglones.size(); desde += kTramo) {
+      const size_t hasta = std::min(renglones.size(), desde + kTramo);
+      QString marcas;
+      QVariantList ids;
+      for (size_t k = desde; k < hasta; ++k) {
+        marcas += k == desde ? QStringLiteral("?") : QStringLiteral(", ?");
+        ids << renglones[k].idMovimiento;
+      }
+      if (!db.SentenciaReutilizable(kColumnas + QStringLiteral("IN (") + marcas + QLatin1Char(')') + kOrden)
+               .Recorrer(ids, leer))
+        return false;
+    }
   }
   // Lines are replaced as a whole (a document just reset has none to replace).
-  const bool reemplazar = motor.TieneDatos();
-  std::map<qint32, const RenglonGuardado*> porId;
-  for (const RenglonGuardado& g : renglones) {
-    porId[g.idMovimiento] = &g;
-    if (reemplazar) motor.EliminarDetalle_Renglon(g.renglon);
-  }
-  for (const Fila& f : filas) {
-    const RenglonGuardado* g = porId[f.idMovimiento];
-    if (!motor.CargarDetalleGuardado(g->renglon, f.id, g->cantidad, f.base, f.exento, f.impuesto)) return false;
-  }
+  if (motor.TieneDatos())
+    for (const RenglonGuardado& g : renglones) motor.EliminarDetalle_Renglon(g.renglon);
+  for (const Fila& f : filas)
+    if (!motor.CargarDetalleGuardado(f.g->renglon, f.id, f.g->cantidad, f.base, f.exento, f.impuesto)) return false;
   return true;
 }
 

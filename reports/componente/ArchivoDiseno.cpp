@@ -12,6 +12,15 @@
 #include <QSaveFile>
 #include <QVarLengthArray>
 
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <pugixml.hpp>
 
 #include "DisenoReporte.h"
@@ -195,7 +204,7 @@ class Lector {
   // among those few instead of the element's list.
   Lector(pugi::xml_node n, QString& error) : n_(n), error_(error) {
     for (auto a : n.attributes()) {
-      atributos_.push_back({a.name(), a.value()});
+      atributos_.push_back({a.name(), a.value(), nullptr});
       presentes_ |= bit(a.name());
     }
   }
@@ -215,7 +224,9 @@ class Lector {
       vistos |= b;
       bool ok = false;
       for (const char* v : validos)
-        if (bit(v) == b && std::strcmp(a, v) == 0) {
+        if (v[0] == a[0] && bit(v) == b && std::strcmp(a, v) == 0) {
+          // The readings below ask by the same names: found by address.
+          atributos_[i].valido = v;
           ok = true;
           break;
         }
@@ -282,22 +293,27 @@ class Lector {
     return malValor(a, deUtf8(t));
   }
   bool alineacion(const char* a, int& v) {
-    QString t;
-    if (!valor(a)) return ok();
-    texto(a, t);
-    if (t == QLatin1String("ninguna")) {
+    const char* t = valor(a);
+    if (!t) return ok();
+    if (std::strcmp(t, "ninguna") == 0) {
       v = 0;
       return true;
     }
+    // The names joined by "|", each one of the known ones, read where they
+    // stand in the element's text.
     int b = 0;
-    for (const QString& parte : t.split(QLatin1Char('|'))) {
+    for (const char* parte = t;;) {
+      const char* fin = std::strchr(parte, '|');
+      const size_t largo = fin ? size_t(fin - parte) : std::strlen(parte);
       bool hallada = false;
       for (const auto& al : kAlineaciones)
-        if (parte == QLatin1String(al.nombre)) {
+        if (std::strlen(al.nombre) == largo && std::strncmp(parte, al.nombre, largo) == 0) {
           b |= al.bandera;
           hallada = true;
         }
-      if (!hallada) return malValor(a, t);
+      if (!hallada) return malValor(a, deUtf8(t));
+      if (!fin) break;
+      parte = fin + 1;
     }
     v = b & banderasConocidas();
     return true;
@@ -316,6 +332,7 @@ class Lector {
   struct Atributo {
     const char* nombre;
     const char* valor;
+    const char* valido = nullptr;  // the name soloAtributos matched it with
   };
   // A bit for a name's first letter and length: most names asked for are
   // absent, and their bit says so without looking.
@@ -326,6 +343,8 @@ class Lector {
   }
   const char* valor(const char* a) const {
     if (!(presentes_ & bit(a))) return nullptr;
+    for (const Atributo& x : atributos_)
+      if (x.valido == a) return x.valor;
     for (const Atributo& x : atributos_)
       if (x.nombre[0] == a[0] && std::strcmp(x.nombre, a) == 0) return x.valor;
     return nullptr;
@@ -533,11 +552,59 @@ std::shared_ptr<DisenoReporte> ArchivoDiseno::LeerTexto(const QByteArray& xml, Q
   return d;
 }
 
+namespace {
+
+// The bytes of a plain file, as much as it holds and one more (a byte more
+// tells a file grown too large), read with one open and one look at its
+// size. Nothing when it is no plain file, cannot be read or is larger than
+// tope: the caller then finds out why with the device of its own.
+std::optional<QByteArray> leerArchivoPlano(const QString& ruta, qint64 tope) {
+#ifdef Q_OS_UNIX
+  const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<QByteArray> r;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= tope) {
+    QByteArray datos(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype leidos = 0;
+    bool bien = true;
+    while (leidos < datos.size()) {
+      const ssize_t n = ::read(fd, datos.data() + leidos, size_t(datos.size() - leidos));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) bien = false;
+      if (n <= 0) break;
+      leidos += n;
+    }
+    if (bien) {
+      datos.truncate(leidos);
+      r = std::move(datos);
+    }
+  }
+  ::close(fd);
+  return r;
+#else
+  Q_UNUSED(ruta);
+  Q_UNUSED(tope);
+  return std::nullopt;
+#endif
+}
+
+}  // namespace
+
 std::shared_ptr<DisenoReporte> ArchivoDiseno::Leer(const QString& ruta, QString& error) {
   error.clear();
+  // The built-in designs are read one after another at start: the plain
+  // file's way first.
+  if (const auto datos = leerArchivoPlano(ruta, kTamanoMaximo)) {
+    QString motivo;
+    auto d = LeerTexto(*datos, motivo);
+    if (!d) error = QStringLiteral("%1 (%2)").arg(motivo, ruta);
+    return d;
+  }
   QFile f(ruta);
   // One look at the file: what is opened is what is measured.
-  if (!f.open(QIODevice::ReadOnly) || f.isSequential()) {
+  // Read in one piece straight into the text: no buffer of the device's own.
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || f.isSequential()) {
     const QFileInfo info(ruta);
     if (!info.isFile()) error = QStringLiteral("No existe el archivo de diseño \"%1\".").arg(ruta);
     else error = QStringLiteral("No se pudo abrir el archivo de diseño \"%1\": %2").arg(ruta, f.errorString());

@@ -2,6 +2,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 struct NombreSeccion {
@@ -35,6 +38,50 @@ bool coordenadaValida(double v) { return v >= -kMedidaMaxima && v <= kMedidaMaxi
 
 // The place of a kind in the order of a design's sections.
 int orden(TipoSeccion t) { return static_cast<int>(t); }
+
+char16_t minuscula(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+
+bool igualesAscii(QStringView a, QStringView b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i)
+    if (minuscula(a[i].unicode()) != minuscula(b[i].unicode())) return false;
+  return true;
+}
+
+// Whether the names of the design's sections and controls are all plain
+// ASCII and no two of them are equal without regard to case (for such
+// names that is what comparing their lowered copies finds). The names are
+// sorted by a hash of their lowered letters; those of equal hash are then
+// compared.
+bool nombresAsciiDistintos(const DisenoReporte& d) {
+  struct Clave {
+    quint64 hash;
+    QStringView nombre;
+  };
+  std::vector<Clave> claves;
+  qsizetype total = d.secciones.size();
+  for (const auto& s : d.secciones) total += s.controles.size();
+  claves.reserve(size_t(total));
+  const auto agregar = [&claves](QStringView n) {
+    quint64 h = 1469598103934665603ull;  // FNV-1a
+    for (const QChar c : n) {
+      if (c.unicode() >= 0x80) return false;
+      h = (h ^ minuscula(c.unicode())) * 1099511628211ull;
+    }
+    claves.push_back({h, n});
+    return true;
+  };
+  for (const auto& s : d.secciones) {
+    if (!agregar(s.nombre)) return false;
+    for (const auto& c : s.controles)
+      if (!agregar(c.nombre)) return false;
+  }
+  std::sort(claves.begin(), claves.end(), [](const Clave& a, const Clave& b) { return a.hash < b.hash; });
+  for (size_t i = 0; i < claves.size(); ++i)
+    for (size_t j = i + 1; j < claves.size() && claves[j].hash == claves[i].hash; ++j)
+      if (igualesAscii(claves[i].nombre, claves[j].nombre)) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -77,6 +124,12 @@ bool DisenoReporte::Validar(QString& error) const {
     if (!medidaValida(m)) return mal(QStringLiteral("Los márgenes del diseño no son válidos."));
   if (!medidaValida(anchoImpresion)) return mal(QStringLiteral("El ancho de impresión del diseño no es válido."));
 
+  // Names are compared without regard to case. When every name is plain
+  // ASCII and no two are the same, which a sound design always shows, one
+  // sort of the names says so and no lowered copy of each is made;
+  // otherwise the names are checked one by one below, in order, so that the
+  // first fault found is the one reported.
+  const bool nombresDistintos = nombresAsciiDistintos(*this);
   QSet<QString> nombres;
   QStringList gruposAbiertos;  // names of the group headers, outermost first
   QSet<QString> encabezadosGrupo;
@@ -87,7 +140,7 @@ bool DisenoReporte::Validar(QString& error) const {
     const QString clave = s.nombre.toLower();
     if (clave.trimmed().isEmpty()) return mal(QStringLiteral("Una sección del diseño no tiene nombre."));
     if (nombres.contains(clave)) return mal(QStringLiteral("El nombre \"%1\" está repetido en el diseño.").arg(s.nombre));
-    nombres.insert(clave);
+    if (!nombresDistintos) nombres.insert(clave);
     if (!medidaValida(s.alto)) return mal(QStringLiteral("La altura de la sección \"%1\" no es válida.").arg(s.nombre));
     const int o = orden(s.tipo);
     const bool repetible = s.tipo == TipoSeccion::GroupHeader || s.tipo == TipoSeccion::GroupFooter;
@@ -112,11 +165,17 @@ bool DisenoReporte::Validar(QString& error) const {
 
   for (const auto& s : secciones) {
     for (const auto& c : s.controles) {
-      const QString clave = c.nombre.toLower();
-      if (clave.trimmed().isEmpty())
-        return mal(QStringLiteral("Un control de la sección \"%1\" no tiene nombre.").arg(s.nombre));
-      if (nombres.contains(clave)) return mal(QStringLiteral("El nombre \"%1\" está repetido en el diseño.").arg(c.nombre));
-      nombres.insert(clave);
+      if (nombresDistintos) {
+        if (QStringView(c.nombre).trimmed().isEmpty())
+          return mal(QStringLiteral("Un control de la sección \"%1\" no tiene nombre.").arg(s.nombre));
+      } else {
+        const QString clave = c.nombre.toLower();
+        if (clave.trimmed().isEmpty())
+          return mal(QStringLiteral("Un control de la sección \"%1\" no tiene nombre.").arg(s.nombre));
+        if (nombres.contains(clave))
+          return mal(QStringLiteral("El nombre \"%1\" está repetido en el diseño.").arg(c.nombre));
+        nombres.insert(clave);
+      }
       for (double v : {c.ancho, c.alto, c.grosor, c.radio})
         if (!medidaValida(v)) return mal(QStringLiteral("La medida del control \"%1\" no es válida.").arg(c.nombre));
       for (double v : {c.izquierda, c.arriba, c.x1, c.y1, c.x2, c.y2})

@@ -314,6 +314,49 @@ TEST_P(PruebaClsDB, SentenciaGuardadaLeeCadaVezSinDejarNadaAbierto) {
   EXPECT_TRUE(mensajes_->preguntas().empty());
 }
 
+// A kept statement run line after line stores each run's own values: a
+// value left as the last run bound it is the very same value, never one
+// that only compares equal (a Null beside an empty text, a whole number
+// beside its text, one instant in two time zones).
+TEST_P(PruebaClsDB, SentenciaGuardadaGuardaLosValoresDeCadaCorrida) {
+  const QDateTime utc(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);
+  const QDateTime otraZona = utc.toOffsetFromUtc(-4 * 3600);  // 06:00 there
+  const QVariant nulo(QMetaType::fromType<QString>());
+  struct Corrida {
+    QVariant nombre, existencia;
+    QDateTime alta;
+    bool nombreNulo;
+    QString nombreGuardado;
+    int existenciaGuardada, horaGuardada;
+  };
+  const Corrida corridas[] = {
+      {QStringLiteral("a"), 1, utc, false, QStringLiteral("a"), 1, 10},
+      {QStringLiteral("a"), 1, utc, false, QStringLiteral("a"), 1, 10},
+      {nulo, 1, otraZona, true, {}, 1, 6},
+      {QString(QLatin1String("")), qlonglong(1), utc, false, {}, 1, 10},
+      {nulo, 2, utc, true, {}, 2, 10},
+      {QStringLiteral("7"), 7, utc, false, QStringLiteral("7"), 7, 10},
+      {7, QStringLiteral("8"), otraZona, false, QStringLiteral("7"), 8, 6},
+  };
+  clsSentenciaPreparada& s = db_.SentenciaReutilizable(
+      QStringLiteral("INSERT INTO Articulos (Codigo, Nombre, Existencia, Alta) VALUES (?, ?, ?, ?)"));
+  int n = 0;
+  for (const Corrida& c : corridas)
+    ASSERT_TRUE(s.Ejecutar({QStringLiteral("K%1").arg(++n), c.nombre, c.existencia, c.alta})) << n;
+  n = 0;
+  for (const Corrida& c : corridas) {
+    SCOPED_TRACE(++n);
+    clsRecordset rs;
+    ASSERT_TRUE(db_.AbrirRsParam(rs, QStringLiteral("SELECT Nombre, Existencia, Alta FROM Articulos WHERE Codigo = ?"),
+                                 {QStringLiteral("K%1").arg(n)}));
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.EsNulo(QStringLiteral("Nombre")), c.nombreNulo);
+    EXPECT_EQ(rs.Texto(QStringLiteral("Nombre")), c.nombreGuardado);
+    EXPECT_EQ(rs.Entero(QStringLiteral("Existencia")), c.existenciaGuardada);
+    EXPECT_EQ(rs.FechaHora(QStringLiteral("Alta")).time().hour(), c.horaGuardada);
+  }
+}
+
 TEST_P(PruebaClsDB, CuentaCadaSentenciaEnviadaYNoLaTransaccion) {
   insertarArticulos(2);
   db_.ReiniciarSentenciasEnviadas();

@@ -511,6 +511,53 @@ TEST_P(AlmacenImpuestosPrueba, RecargaIgualAlGuardado) {
   EXPECT_EQ(juntos.TotalImpuestoGlobal(), M("2.76"));
 }
 
+// Lines read together take their own rows and only theirs, whether their
+// ids come one after another, leave another document's line between them,
+// come in any order or lie far apart.
+TEST_P(AlmacenImpuestosPrueba, RenglonesJuntosTomanSoloSusFilas) {
+  constexpr int kMovimientos = 60;
+  QStringList movimientos, filas;
+  for (int k = 1; k <= kMovimientos; ++k) {
+    movimientos << QStringLiteral("('A1', 1)");
+    // Movement k keeps a base of 100 k and a tax of 16 k.
+    filas << QStringLiteral("(%1, 'IVA_16.0', 0, %2, %3, 0.16)").arg(idMov_ + k).arg(100 * k).arg(16 * k);
+  }
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idItem, Cant) VALUES ") + movimientos.join(u','));
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_Impuestos_A (idMovimientoInventario, idImpuesto, Exento, "
+                     "BaseImponible, Impuesto, Alicuota) VALUES ") +
+      filas.join(u','));
+  struct Caso {
+    const char* nombre;
+    std::vector<int> movimientos;  // line n + 1 is movement movimientos[n] of those above
+  };
+  const Caso casos[] = {
+      {"one after another", {1, 2, 3, 4}},
+      {"another document's lines between", {1, 2, 5, 6, 9}},
+      {"in any order", {7, 3, 5, 4}},
+      {"far apart", {1, 60}},
+      {"far apart among near ones", {2, 3, 4, 58, 59}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::vector<AlmacenImpuestos::RenglonGuardado> renglones;
+    qint64 total = 0;
+    for (size_t n = 0; n < c.movimientos.size(); ++n) {
+      renglones.push_back({qint32(n + 1), idMov_ + c.movimientos[n], M("1")});
+      total += 16 * c.movimientos[n];
+    }
+    clsImpuesto m;
+    ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, m));
+    ASSERT_TRUE(AlmacenImpuestos::CargarRenglones(db_, m, renglones));
+    ASSERT_TRUE(m.Totalizar());
+    for (size_t n = 0; n < c.movimientos.size(); ++n) {
+      EXPECT_EQ(m.DetallesRenglon(qint32(n + 1)).size(), 1u) << "line " << n + 1;
+      EXPECT_EQ(m.TotalImpuestoPorRenglon(qint32(n + 1)), Monto(16 * c.movimientos[n])) << "line " << n + 1;
+    }
+    EXPECT_EQ(m.TotalImpuestoGlobal(), Monto(int(total)));
+    EXPECT_EQ(m.TotalBaseImponibleGlobal(), Monto(int(100 * total / 16)));
+  }
+}
+
 // The rounding adjustment lands on one row: by its tax id, or by a rate
 // only when a single row of the document has it.
 TEST_P(AlmacenImpuestosPrueba, RedondeoDeUnaSolaFila) {

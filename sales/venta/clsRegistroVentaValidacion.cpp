@@ -12,6 +12,8 @@
 #include "venta/IPosteoVenta.h"
 #include "venta/IVentanaVenta.h"
 #include "venta/ServiciosValidacionVenta.h"
+#include "venta/VentaConsumidorFinal.h"
+#include "ServiciosCompania.h"
 #include "venta/clsRegistroVenta.h"
 
 namespace {
@@ -209,9 +211,21 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
   }
 }
 
+bool clsRegistroVenta::ConsumidorFinalSinIdentificar() const {
+  clsDB* db = BaseVentas();
+  auto compania = RegistroServicios::obtener<ServiciosCompania>();
+  if (!db || !compania) return false;
+  return VentaConsumidorFinal::SinIdentificar(*db, compania->DatosCompania().idPais, TotalesVentaParaRepintar().Total,
+                                              QDate::currentDate());
+}
+
 bool clsRegistroVenta::ClienteYVendedorOK(IVentanaVenta& F, bool ParaAnular) {
   try {
-    if ((ParaAnular || !PermisoVenderADef()) && F.TextoCMBCodigo() == kDEF) {
+    // A return of an invoice is the invoice's customer's, the counter
+    // customer's too: nobody else is asked for.
+    const bool devolucionDeFactura = !ParaAnular && EsDevolucion() && encabezado_.idVentaAfectada > 0;
+    if ((ParaAnular || !PermisoVenderADef()) && !devolucionDeFactura && F.TextoCMBCodigo() == kDEF &&
+        (ParaAnular || !ConsumidorFinalSinIdentificar())) {
       F.SolicitarDatosCliente(ParaAnular);
       if (F.TextoCMBCodigo() == kDEF) {
         AvisarUsuario(Core::CargarTextoRecurso(36712) + kDEF, vb::Exclamation);

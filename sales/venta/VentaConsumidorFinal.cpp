@@ -1,14 +1,12 @@
 #include "venta/VentaConsumidorFinal.h"
 
 #include "clsDB.h"
+#include "opciones/TopeConsumidorFinal.h"
 #include "taxes/TablasRetencionISLR.h"
 
 std::optional<Monto> VentaConsumidorFinal::Tope(clsDB& db, const QString& idPais, const QDate& dia) {
   if (idPais.compare(QLatin1String("ve"), Qt::CaseInsensitive) != 0 || !dia.isValid()) return std::nullopt;
-  qint32 unidades = kUnidadesPredeterminadas;
-  qint32 tipo = 0, largo = 0;
-  QString texto;
-  if (db.Get_Variable(QString::fromLatin1(kVariable), tipo, texto, largo)) unidades = largo;
+  const qint32 unidades = TopeConsumidorFinal::Unidades(db);
   if (unidades <= 0) return std::nullopt;
   TablasRetencionISLR::UnidadTributaria ut;
   switch (TablasRetencionISLR(db).LeerUnidadTributaria(dia, ut)) {

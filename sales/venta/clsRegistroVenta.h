@@ -143,6 +143,9 @@ class clsRegistroVenta {
   // The counter customer may take this sale without naming the buyer
   // (VentaConsumidorFinal), by its grand total and the company's country.
   bool ConsumidorFinalSinIdentificar() const;
+  // A return of an invoice takes the invoice's customer and branch from its
+  // row; false when that row cannot be read. Anything else: true, untouched.
+  bool ClienteDeLaFacturaDevuelta();
   // Stores the sale without validating it.
   bool Guardar(IVentanaVenta& F);
   // What the caller writes with the sale inside every save's transaction,

@@ -179,7 +179,10 @@ class VentaCompleta : public PruebaItems {
           // without choosing one.
           f->AbridorFichas = [this](const ArgumentosAbrirFicha& a) {
             fichas_.push_back(a);
-            return ResultadoAbrirFicha{};
+            ResultadoAbrirFicha r;
+            r.Abierta = !clienteElegido_.isEmpty();
+            r.Clave = clienteElegido_;
+            return r;
           };
           ventanas_.push_back(f);
           return f;
@@ -295,6 +298,8 @@ class VentaCompleta : public PruebaItems {
   std::unique_ptr<frmPuntoDeVenta> hub_;
   std::vector<frmPos01*> ventanas_;
   std::vector<ArgumentosAbrirFicha> fichas_;
+  // The customer the cashier picks on the customer card; empty: none.
+  QString clienteElegido_;
   Monto totalMostrado_;
 };
 
@@ -855,19 +860,26 @@ TEST_P(VentaCompleta, TheCounterCustomerTakesASmallSaleFromAnyCashier) {
   }
 }
 
-// A whole return of an invoice at the till is the invoice's customer's: a
-// named customer's credit note is his, and the counter customer's invoice
-// goes back to the counter customer at a cashier without "Vender al
-// cliente DEF", above the ceiling too, with no buyer asked for. The refund
-// leaves the box and the stock comes back.
+// A return of an invoice at the till is the invoice's customer's: a named
+// customer's credit note is his, and the counter customer's invoice goes
+// back to the counter customer at a cashier without "Vender al cliente
+// DEF", above the ceiling too, with no buyer asked for; a partial return
+// whose cashier picked another customer on the card is still the
+// invoice's customer's. The refund leaves the box and the stock comes back.
 TEST_P(VentaCompleta, AReturnOfAnInvoiceKeepsItsCustomer) {
   sql(QStringLiteral(
       "INSERT INTO Clientes (idCliente, Activo, Descripcion, RIF, Direccion, DiasCredito, DiasTolerancia, "
       "LimiteCredito, TipoCliente, PersoneriaCliente, VendedorPredeterminado, EsquemaRetencion, idZona, "
       "idGrupoCliente, FacturarPuertoLibre) VALUES ('J312345679', 1, 'FERRETERIA LA LLAVE', 'J-31234567-9', "
       "'AV. BOLIVAR, VALENCIA', 0, 0, 0, 1, 1, 'DEF', 'DEF', 'DEF', 'DEF', 0)"));
-  for (const char* cliente : {"J312345679", "DEF"}) {
-    SCOPED_TRACE(cliente);
+  const struct {
+    const char* cliente;
+    const char* otro;  // picked on the card during a partial return; null: a whole return
+  } casos[] = {{"J312345679", nullptr}, {"DEF", nullptr}, {"DEF", "J312345679"}, {"J312345679", "DEF"}};
+  for (const auto& c : casos) {
+    const char* cliente = c.cliente;
+    SCOPED_TRACE(std::string(cliente) + (c.otro ? std::string(" then ") + c.otro : std::string()));
+    clienteElegido_.clear();
     sql(QStringLiteral("DELETE FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
     sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
     sql(QStringLiteral("DELETE FROM Ventas"));
@@ -900,7 +912,7 @@ TEST_P(VentaCompleta, AReturnOfAnInvoiceKeepsItsCustomer) {
     entorno_->permisos.erase(168);
     ASSERT_TRUE(db_.Set_Variable(QStringLiteral("UTCONSUMIDORFINAL"), 1, {}, 1));
     mensajes_.limpiar();
-    opcionReverso = 2;
+    opcionReverso = c.otro ? 3 : 2;
     DialogosInstalados::InstalarOpciones(&ElegirReverso);
     bool pagoVisto = false;
     frmPuntoDeVenta& h = hub();
@@ -915,15 +927,27 @@ TEST_P(VentaCompleta, AReturnOfAnInvoiceKeepsItsCustomer) {
         mensajes_.responder(vb::Yes);  // the window's "are you sure"
         p->ComandoAgregar(p->txtMonto());
       });
-      mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta devolución?"
+      if (!c.otro) {
+        mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta devolución?"
+        f.bAnular_Click();
+        return;
+      }
       f.bAnular_Click();
+      // The cashier opens the customer card and picks another customer.
+      clienteElegido_ = QString::fromLatin1(c.otro);
+      f.bAbrirCliente_Click();
+      esperar();
+      EXPECT_EQ(f.CodigoDelCliente(), clienteElegido_);
+      mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta devolución?"
+      tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
     });
     h.mMostrarFicha(1);
     guion.reset();
     DialogosInstalados::InstalarOpciones(nullptr);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(pagoVisto);
-    EXPECT_TRUE(fichas_.empty());
+    // No buyer was asked for; the card opened only when the cashier opened it.
+    EXPECT_EQ(fichas_.size(), c.otro ? 1u : 0u);
     const QString nota = QStringLiteral("SELECT %1 FROM Ventas WHERE idVentaAfectada = %2");
     ASSERT_EQ(cuantos(QStringLiteral("Ventas WHERE idVentaAfectada = %1 AND VentaRealizada = 1").arg(idVenta)), 1);
     EXPECT_EQ(valor(nota.arg(QStringLiteral("idCliente")).arg(idVenta)).toString(), QString::fromLatin1(cliente));

@@ -135,10 +135,17 @@ class clsRegistroVenta {
   bool ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool& Agregar, bool Preguntar, bool& Contado,
                          bool SoloPagoEfectivo, bool& DefinirCobroAdelantado, bool& PreguntarContadoOCredito,
                          bool EmitirComanda);
-  // The customer is not the walk-in one unless the user may sell to it (or
-  // the sale is being annulled), and the salesperson is not "DEF" unless
-  // the user may validate with it.
+  // The customer is not the walk-in one unless the user may sell to it, the
+  // country lets this sale name no buyer, or it returns an invoice of that
+  // customer (when annulling, always asked); the salesperson is not "DEF"
+  // unless the user may validate with it.
   bool ClienteYVendedorOK(IVentanaVenta& F, bool ParaAnular);
+  // The counter customer may take this sale without naming the buyer
+  // (VentaConsumidorFinal), by its grand total and the company's country.
+  bool ConsumidorFinalSinIdentificar() const;
+  // A return of an invoice takes the invoice's customer and branch from its
+  // row; false when that row cannot be read. Anything else: true, untouched.
+  bool ClienteDeLaFacturaDevuelta();
   // Stores the sale without validating it.
   bool Guardar(IVentanaVenta& F);
   // What the caller writes with the sale inside every save's transaction,

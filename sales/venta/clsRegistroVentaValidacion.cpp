@@ -3,6 +3,7 @@
 #include "RegistroServicios.h"
 #include "clientes/ClientesVenta.h"
 #include "clsDB.h"
+#include "clsRecordset.h"
 #include "dialogos/DialogosInstalados.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
@@ -12,6 +13,8 @@
 #include "venta/IPosteoVenta.h"
 #include "venta/IVentanaVenta.h"
 #include "venta/ServiciosValidacionVenta.h"
+#include "venta/VentaConsumidorFinal.h"
+#include "ServiciosCompania.h"
 #include "venta/clsRegistroVenta.h"
 
 namespace {
@@ -209,9 +212,21 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
   }
 }
 
+bool clsRegistroVenta::ConsumidorFinalSinIdentificar() const {
+  clsDB* db = BaseVentas();
+  auto compania = RegistroServicios::obtener<ServiciosCompania>();
+  if (!db || !compania) return false;
+  return VentaConsumidorFinal::SinIdentificar(*db, compania->DatosCompania().idPais, TotalesVentaParaRepintar().Total,
+                                              QDate::currentDate());
+}
+
 bool clsRegistroVenta::ClienteYVendedorOK(IVentanaVenta& F, bool ParaAnular) {
   try {
-    if ((ParaAnular || !PermisoVenderADef()) && F.TextoCMBCodigo() == kDEF) {
+    // A return of an invoice is the invoice's customer's, the counter
+    // customer's too: nobody else is asked for.
+    const bool devolucionDeFactura = !ParaAnular && EsDevolucion() && encabezado_.idVentaAfectada > 0;
+    if ((ParaAnular || !PermisoVenderADef()) && !devolucionDeFactura && F.TextoCMBCodigo() == kDEF &&
+        (ParaAnular || !ConsumidorFinalSinIdentificar())) {
       F.SolicitarDatosCliente(ParaAnular);
       if (F.TextoCMBCodigo() == kDEF) {
         AvisarUsuario(Core::CargarTextoRecurso(36712) + kDEF, vb::Exclamation);
@@ -237,8 +252,27 @@ bool clsRegistroVenta::ClienteYVendedorOK(IVentanaVenta& F, bool ParaAnular) {
   }
 }
 
+bool clsRegistroVenta::ClienteDeLaFacturaDevuelta() {
+  if (!EsDevolucion() || encabezado_.idVentaAfectada <= 0) return true;
+  clsDB* db = BaseVentas();
+  if (!db) return false;
+  clsRecordset rs;
+  if (!db->AbrirRsParam(rs, QStringLiteral("SELECT idCliente, idSede FROM Ventas WHERE idVenta = ?"),
+                        {encabezado_.idVentaAfectada}) ||
+      rs.Eof())
+    return false;
+  const QString cliente = rs.Texto(QStringLiteral("idCliente"));
+  if (cliente.isEmpty()) return false;
+  encabezado_.idCliente = cliente;
+  encabezado_.idSede = rs.Texto(QStringLiteral("idSede"));
+  return true;
+}
+
 bool clsRegistroVenta::Postear(IVentanaVenta& F, bool Contado, const PagosVenta& pagos, bool SoloGuardar,
                                bool CobroAdelantado, bool PermitirRenglonVacio, bool& conflicto) {
+  // A return of an invoice is that invoice's customer's, whichever customer
+  // the window was given since.
+  if (!ClienteDeLaFacturaDevuelta()) return false;
   // The branch the goods go to, chosen before anything is written; the
   // customer keeps whether it is active.
   if (clsDB* db = BaseVentas(); db && !ClientesVenta(*db).AsegurarSedeEntregaVenta(encabezado_)) return false;

@@ -14,6 +14,7 @@
 #include "clsDB.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "opciones/DisposicionPuntoDeVenta.h"
+#include "opciones/TopeConsumidorFinal.h"
 #include "ui/clsDBControles.h"
 
 namespace {
@@ -45,6 +46,14 @@ PaginaPuntoDeVenta::PaginaPuntoDeVenta(QWidget* parent) : PaginaOpcionesComun(pa
   chk6 = casilla(QStringLiteral("Transacción Realizada OK"), QStringLiteral("chk_6"), c);
   chk7 = casilla(QStringLiteral("E&mitir Factura"), QStringLiteral("chk_7"), c);
   cuerpo()->addWidget(confirmar);
+
+  auto* consumidor = new QFormLayout;
+  txtUTConsumidorFinal = cajaNumero(QStringLiteral("txtUTConsumidorFinal"));
+  txtUTConsumidorFinal->setToolTip(
+      QStringLiteral("Una venta al cliente DEF hasta este monto en unidades tributarias se factura sin pedir la "
+                     "cédula ni la dirección del comprador (Venezuela). Con 0 siempre se piden."));
+  consumidor->addRow(QStringLiteral("Factura a consumidor final sin identificar hasta (U.T.):"), txtUTConsumidorFinal);
+  cuerpo()->addLayout(consumidor);
 
   chk9 = casilla(QStringLiteral("Generar descuento automáticamente para suprimir &Decimales"), QStringLiteral("chk_9"));
   chk10 = casilla(QStringLiteral("Imprimir Automáticamente Factura al Validar la Venta"), QStringLiteral("chk_10"));
@@ -131,6 +140,8 @@ void PaginaPuntoDeVenta::Cargar(const ContextoOpciones& c) {
   CargarCasillaOpcion(c, chk7, ePuntoDeVentaConfirmacion_EmitirFactura);
   CargarCasillaOpcion(c, chk9, ePuntoDeVentaDescuentoAutoSuprimirDecimales);
   CargarCasillaOpcion(c, chk10, ePuntoDeVentaEmitirFacturaAutomaticamente);
+  txtUTConsumidorFinal->setText(
+      QString::number(c.db ? TopeConsumidorFinal::Unidades(*c.db) : TopeConsumidorFinal::kPredeterminado));
   CargarDisposicionPos(c);
   chk31->setChecked(c.estacion && c.estacion->PosDocGar());
   CargarBotonesMenuBoard(c);
@@ -222,6 +233,8 @@ bool PaginaPuntoDeVenta::numerosValidos(const ContextoOpciones& c) {
     if (!numeroDeCaja(c, txtTamanoBotonesMB[1], QStringLiteral("Altura:"))) return false;
     if (!numeroDeCaja(c, txtTamanoBotonesMB[2], QStringLiteral("Tamaño del texto (Puntos):"))) return false;
   }
+  if (!numeroDeCaja(c, txtUTConsumidorFinal, QStringLiteral("Factura a consumidor final sin identificar hasta (U.T.):")))
+    return false;
   return numeroDeCaja(c, txtTamanoBotonesMB[3], QStringLiteral("Máximo columnas botones:")).has_value();
 }
 
@@ -242,6 +255,7 @@ bool PaginaPuntoDeVenta::Guardar(const ContextoOpciones& c) {
       !GuardarCasillaOpcion(c, chk9, ePuntoDeVentaDescuentoAutoSuprimirDecimales) ||
       !GuardarCasillaOpcion(c, chk10, ePuntoDeVentaEmitirFacturaAutomaticamente))
     return false;
+  if (c.db && !TopeConsumidorFinal::Establecer(*c.db, numeroCaja(txtUTConsumidorFinal))) return false;
   if (c.estacion) c.estacion->PosDocGar(chk31->isChecked());
   return GuardarDisposicionPos(c) && GuardarBotonesMenuBoard(c);
 }

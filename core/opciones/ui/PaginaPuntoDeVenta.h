@@ -49,6 +49,8 @@ class PaginaPuntoDeVenta : public PaginaOpcionesComun {
   // Width, height, text size, maximum columns.
   std::array<QLineEdit*, 4> txtTamanoBotonesMB{};
   QComboBox* cmbTamanoMesaRest;
+  // Tax units up to which the counter customer's invoice names no buyer.
+  QLineEdit* txtUTConsumidorFinal;
 
  private:
   void LlenarListasDisposicion();

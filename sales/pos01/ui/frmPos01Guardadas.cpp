@@ -185,7 +185,7 @@ bool frmPos01::ClienteYVendedorValidos(bool OmitirVendedor) {
   // repeated here for the callers that leave the salesperson alone.
   if (!OmitirVendedor) return mVenta->ClienteYVendedorOK(*this, false);
   const QString kDEF = QStringLiteral("DEF");
-  if (mVenta->PermisoVenderADef() || CodigoDelCliente() != kDEF) return true;
+  if (mVenta->PermisoVenderADef() || CodigoDelCliente() != kDEF || mVenta->ConsumidorFinalSinIdentificar()) return true;
   if (bAbrirCliente_->isEnabled()) bAbrirCliente_Click();
   if (CodigoDelCliente() != kDEF) return true;
   ServicioMensajes::MsgBox(Core::CargarTextoRecurso(36712) + kDEF, vb::Exclamation, windowTitle());

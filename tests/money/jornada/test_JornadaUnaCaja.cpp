@@ -28,6 +28,9 @@
 #include "ServiciosDinero.h"
 #include "caja/CacheCaja.h"
 #include "caja/SesionCaja.h"
+#include "cambios/UsuarioActual.h"
+#include "seguridad/Seguridad.h"
+#include "ServiciosSeguridad.h"
 #include "companias/AsistentePrimeraCompania.h"
 #include "companias/PrimeraCompania.h"
 #include "monedas/ServiciosDineroMonedas.h"
@@ -523,6 +526,187 @@ TEST_P(JornadaUnaCaja, UnDiaEnUnaCajaDeUnaTiendaNueva) {
   // The movements take the window's height, not the shifts waiting.
   EXPECT_GT(caja.rpCaja()->height(), caja.lstPendientes()->height());
   captura("caja-cierre");
+}
+
+// A cashier's whole day under her group's rights as the permission tree
+// grants them (the installed security service answers; no "Vender al
+// cliente DEF"): the shift opened with a float, a named customer's sale
+// paid by card and cash, a walk-in sale to the counter customer, the first
+// invoice returned whole, a sale beyond the stock under "Vender sin
+// existencia", and the shift closed with its cash counted. Each figure
+// the register shows and the shift keeps is what the rows add up to.
+TEST_P(JornadaUnaCaja, UnDiaDeUnaCajeraConLosDerechosDeSuGrupo) {
+  // The security service of the program, on this database, for the day.
+  auto seguridad = std::make_shared<Seguridad>(db_);
+  RegistroServicios::Instalar<ServiciosSeguridad>(seguridad);
+  struct AlTerminar {
+    ~AlTerminar() {
+      RegistroServicios::Retirar<ServiciosSeguridad>();
+      UsuarioActual::establecer(QString());
+    }
+  } alTerminar;
+  sql(QStringLiteral("INSERT INTO Grupos (idGrupo, Descripcion) VALUES ('CAJEROS', 'CAJEROS')"));
+  sql(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion, idGrupo, PermitirAcceso) "
+                     "VALUES ('ANA', 'ANA', 'CAJEROS', 1)"));
+  // The hub, the register window, open and close; the till, validating
+  // with the salesperson "DEF", the invoice and the credit note, returns
+  // refunded in cash, selling short.
+  for (qint32 p : {50000000, 52000000, frmCaja::kPermiso, frmPos01::kPermisoVentana, 74000000,
+                   frmCaja::kPermisoAbrirCerrar, 547, 289, 173, 174, 409, 264, 20059, 458, 610, 468})
+    sql(QStringLiteral("INSERT INTO Permisos (GrupoCliente, idGrupo, idModulo, Permiso) "
+                       "VALUES ('DEF', 'CAJEROS', 'VELMORA', %1)").arg(p));
+  UsuarioActual::establecer(QStringLiteral("ANA"));
+  entorno_->delGrupo = true;
+  sql(QStringLiteral(
+      "INSERT INTO Clientes (idCliente, Activo, Descripcion, RIF, Direccion, DiasCredito, DiasTolerancia, "
+      "LimiteCredito, TipoCliente, PersoneriaCliente, VendedorPredeterminado, EsquemaRetencion, idZona, "
+      "idGrupoCliente, FacturarPuertoLibre) VALUES ('J312345679', 1, 'FERRETERIA LA LLAVE', 'J-31234567-9', "
+      "'AV. BOLIVAR, VALENCIA', 0, 0, 0, 1, 1, 'DEF', 'DEF', 'DEF', 'DEF', 0)"));
+  const auto ventaDe = [&](const char* columna, qint32 id) {
+    return texto(QStringLiteral("SELECT %1 FROM Ventas WHERE idVenta = %2").arg(QLatin1String(columna)).arg(id));
+  };
+  const auto cobrado = [&](qint32 id, const char* forma) {
+    return monto(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM MovimientoCaja WHERE idVenta = %1 AND "
+                                "idFormaDePago = '%2'").arg(id).arg(QLatin1String(forma)));
+  };
+  const auto existencia = [&](const char* item) {
+    return texto(QStringLiteral("SELECT Cantidad FROM Cantidades WHERE idItem = '%1'").arg(QLatin1String(item)))
+        .toDouble();
+  };
+  const auto efectivoExacto = [&] {
+    alPagar([&](frmFormaDePago& p) {
+      p.comboFormaPago()->setCurrentIndex(p.comboFormaPago()->findText(QStringLiteral("EFECTIVO")));
+      p.comboFormaPago()->setFocus();
+      esperar();
+      enter(p.comboFormaPago());
+      mensajes_.responder(vb::Yes);
+      enter(p.txtMonto());
+    });
+  };
+  const auto validar = [&](frmPos01& f) {
+    mensajes_.responder(vb::OK);
+    tecla(f.cmbItem_, Qt::Key_F9);
+    esperar();
+    EXPECT_TRUE(pagoVisto_) << "no payment window shown";
+    return texto("SELECT MAX(idVenta) FROM Ventas").toInt();
+  };
+  const auto nuevaVenta = [&](frmPos01& f, const char* cliente) {
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ArgumentosLlenarForm a;
+    a.id = QString::fromLatin1(cliente);
+    ASSERT_TRUE(f.Local_LlenarForm(a));
+  };
+
+  // ---- the shift opens with a float of 100
+  ventanaCaja_ = abrirCaja();
+  frmCaja& caja = *ventanaCaja_;
+  ASSERT_TRUE(caja.PermisoOK());
+  dialogos_->montos = {M("100")};
+  caja.bApertura_Click();
+  ASSERT_EQ(texto("SELECT COUNT(*) FROM CajasEstado WHERE idCaja = 'C1' AND Abierta = 1"), QStringLiteral("1"));
+
+  // ---- 3 A for the hardware shop, 15,66: 10 by debit card, 10 in cash
+  frmPos01& f = ventana();
+  ASSERT_TRUE(f.PermisoOK());
+  nuevaVenta(f, "J312345679");
+  vender(f, "A", "3");
+  alPagar([&](frmFormaDePago& p) {
+    p.comboFormaPago()->setCurrentIndex(p.comboFormaPago()->findText(QStringLiteral("TDEBITO")));
+    p.comboFormaPago()->setFocus();
+    esperar();
+    enter(p.comboFormaPago());
+    teclear(p.txtNumero(), "4411");
+    enter(p.txtNumero());
+    enter(p.cmbPunto());
+    teclear(p.txtMonto(), "10");
+    enter(p.txtMonto());
+    p.comboFormaPago()->setCurrentIndex(p.comboFormaPago()->findText(QStringLiteral("EFECTIVO")));
+    p.comboFormaPago()->setFocus();
+    esperar();
+    enter(p.comboFormaPago());
+    teclear(p.txtMonto(), "10");
+    mensajes_.responder(vb::Yes);
+    enter(p.txtMonto());
+  });
+  const qint32 primera = validar(f);
+  ASSERT_GT(primera, 0) << "the first sale was not stored";
+  EXPECT_EQ(ventaDe("idCliente", primera), QStringLiteral("J312345679"));
+  EXPECT_EQ(columnaVenta("GranTotal", primera), M("15.66"));
+  EXPECT_EQ(cobrado(primera, "TDEBITO"), M("10"));
+  EXPECT_EQ(cobrado(primera, "EFECTIVO"), M("5.66"));
+  cajaIgualAFilas(caja);
+
+  // ---- a walk-in buys 1 X, 7,83 in cash: no buyer asked for
+  nuevaVenta(f, "DEF");
+  vender(f, "X", "1");
+  efectivoExacto();
+  const qint32 contado = validar(f);
+  ASSERT_GT(contado, primera) << "the walk-in sale was not stored";
+  EXPECT_EQ(ventaDe("idCliente", contado), QStringLiteral("DEF"));
+  EXPECT_EQ(columnaVenta("GranTotal", contado), M("7.83"));
+  EXPECT_EQ(cobrado(contado, "EFECTIVO"), M("7.83"));
+  cajaIgualAFilas(caja);
+
+  // ---- the hardware shop brings the 3 A back: its own credit note, the
+  // 15,66 refunded in cash
+  ASSERT_TRUE(f.AbrirVentaGuardada(0, primera));
+  efectivoExacto();
+  mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta devolución?"
+  f.PrepararDevolucion(false);
+  esperar();
+  EXPECT_TRUE(pagoVisto_) << "no payment window shown for the return";
+  const qint32 devolucion = texto("SELECT MAX(idVenta) FROM Ventas").toInt();
+  ASSERT_GT(devolucion, contado) << "the return was not stored";
+  EXPECT_EQ(ventaDe("idVentaAfectada", devolucion).toInt(), primera);
+  EXPECT_EQ(ventaDe("idCliente", devolucion), QStringLiteral("J312345679"));
+  EXPECT_EQ(columnaVenta("GranTotal", devolucion), M("-15.66"));
+  EXPECT_EQ(cobrado(devolucion, "EFECTIVO"), M("-15.66"));
+  EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM Documentos WHERE idVenta = %1 AND Tipo = 6").arg(devolucion)),
+            QStringLiteral("1"));
+  EXPECT_EQ(existencia("A"), 50.0);
+  cajaIgualAFilas(caja);
+
+  // ---- 60 X against the 49 left, after the question, 469,80 in cash
+  nuevaVenta(f, "DEF");
+  mensajes_.limpiar();
+  mensajes_.responder(vb::Yes);  // "Se está a punto de procesar un artículo con cantidad cero o insuficiente"
+  vender(f, "X", "60");
+  ASSERT_EQ(f.Venta().Renglones().RenglonesNoQuitados(), 1);
+  efectivoExacto();
+  const qint32 corta = validar(f);
+  ASSERT_GT(corta, devolucion) << "the short-stock sale was not stored";
+  EXPECT_EQ(columnaVenta("GranTotal", corta), M("469.80"));
+  EXPECT_EQ(cobrado(corta, "EFECTIVO"), M("469.80"));
+  EXPECT_EQ(existencia("X"), -11.0);
+  cajaIgualAFilas(caja);
+  EXPECT_EQ(caja.TotalIngresos(), M("100") + M("15.66") + M("7.83") + M("469.80"));
+  EXPECT_EQ(caja.TotalEgresos(), M("15.66"));
+
+  // ---- the close: the drawer counted at the 567,63 it should hold, the
+  // card declared at its 10, a float of 50 left
+  const Monto ingresos = caja.TotalIngresos(), egresos = caja.TotalEgresos();
+  auto conciliacion = std::make_shared<ConciliacionCajaVentana>(db_, sesion_, *dialogos_, true, nullptr, cache_);
+  conciliacion->Mostrar = [&](frmResumenMovimientoCaja& v) {
+    v.ContarDinero = [&](QWidget*) { return M("567.63"); };
+    for (int i = 0; i < v.Lista()->topLevelItemCount(); ++i) v.DeclararRenglon(i);
+    v.BotonAceptar()->click();
+  };
+  RegistroServicios::Instalar<IConciliacionCaja>(conciliacion);
+  dialogos_->montos = {M("10"), M("50")};
+  caja.bCierre_Click();
+  ASSERT_EQ(texto("SELECT COUNT(*) FROM JornadaCaja"), QStringLiteral("1"));
+  EXPECT_EQ(monto(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM MovimientoCaja WHERE idOperacionCaja IN "
+                                 "('SOBRANTE', 'FALTANTE')")),
+            Monto());
+  EXPECT_EQ(monto(QStringLiteral("SELECT Ingresos FROM JornadaCaja")), ingresos);
+  EXPECT_EQ(monto(QStringLiteral("SELECT Egresos FROM JornadaCaja")), egresos);
+  EXPECT_EQ(monto(QStringLiteral("SELECT MontoCierre FROM JornadaCaja")), ingresos - egresos);
+  EXPECT_EQ(monto(QStringLiteral("SELECT SaldoRestante FROM JornadaCaja")), M("50"));
+  EXPECT_TRUE(caja.windowTitle().endsWith(QStringLiteral(" CERRADA"))) << caja.windowTitle().toStdString();
+  // The walk-in sales went through although the group may not sell to
+  // "DEF" by right.
+  EXPECT_EQ(entorno_->negados.count(168), 1u);
 }
 
 }  // namespace

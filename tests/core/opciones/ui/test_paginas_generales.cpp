@@ -169,6 +169,19 @@ std::vector<Viaje> viajes() {
        },
        [](PaginaOpciones&) {},
        [](F& f) { EXPECT_EQ(f.opcionTexto(ePuntoDeVentaDepositoPredeterminado), QStringLiteral("A")); }},
+      // The counter customer's ceiling: 20 tax units until the shop sets
+      // its own, read back as set.
+      {"PuntoDeVentaConsumidorFinalPredeterminado", 3, [](F&) {},
+       [](F&, PaginaOpciones& p) {
+         EXPECT_EQ(como<PaginaPuntoDeVenta>(p).txtUTConsumidorFinal->text(), QStringLiteral("20"));
+       },
+       [](PaginaOpciones& p) { como<PaginaPuntoDeVenta>(p).txtUTConsumidorFinal->setText(QStringLiteral("5")); },
+       [](F& f) { EXPECT_EQ(f.variable(QStringLiteral("UTCONSUMIDORFINAL")), 5); }},
+      {"PuntoDeVentaConsumidorFinalDeLaTienda", 3, [](F& f) { f.numero(QStringLiteral("UTCONSUMIDORFINAL"), 0); },
+       [](F&, PaginaOpciones& p) {
+         EXPECT_EQ(como<PaginaPuntoDeVenta>(p).txtUTConsumidorFinal->text(), QStringLiteral("0"));
+       },
+       [](PaginaOpciones&) {}, [](F& f) { EXPECT_EQ(f.variable(QStringLiteral("UTCONSUMIDORFINAL")), 0); }},
       {"Renglones", 5,
        [](F& f) {
          f.opcion(eRenglones_AgruparNuevosRenglones_POS, 1);

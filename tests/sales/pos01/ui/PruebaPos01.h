@@ -27,6 +27,11 @@ class EntornoPos01Prueba : public EntornoPos01 {
  public:
   bool Permiso(qint32 permiso, bool pedirAutorizacion, bool mostrarNegado) override {
     if (pedirAutorizacion || mostrarNegado) ++pedidosConAviso;
+    if (delGrupo) {
+      const bool si = EntornoPos01::Permiso(permiso, pedirAutorizacion, mostrarNegado);
+      if (!si) negados.insert(permiso);
+      return si;
+    }
     return permisos.count(permiso) > 0;
   }
   QString Usuario() override { return QStringLiteral("ANA"); }
@@ -57,6 +62,10 @@ class EntornoPos01Prueba : public EntornoPos01 {
   void VisorEnReposo() override { ++reposos; }
 
   std::set<qint32> permisos{frmPos01::kPermisoVentana};
+  // Set: the rights are the session user's group's, as the installed
+  // security service answers them; those refused are noted.
+  bool delGrupo = false;
+  std::set<qint32> negados;
   std::map<qint32, QString> opciones;
   std::vector<std::pair<qint32, QString>> guardadas;
   bool hv = true;

@@ -29,6 +29,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosCompania.h"
 #include "clsZelVuzazir.h"
+#include "dialogos/DialogosInstalados.h"
 #include "cobros/IVentanasCobro.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "formato/FormatoValores.h"
@@ -108,9 +109,19 @@ class CompaniaDEF : public ServiciosCompania {
   typeDatosCompania DatosCompania() const override {
     typeDatosCompania d;
     d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
+    d.idPais = pais;
     return d;
   }
+  QString pais = QStringLiteral("VE");
 };
+
+// The alternative the cashier picks in the reversal's options (1 annul,
+// 2 whole return, 3 partial).
+qint32 opcionReverso = 0;
+qint32 ElegirReverso(bool, qint32, qint32, const QString&, const QString&, const QString&, const QString&,
+                     const QString&) {
+  return opcionReverso;
+}
 
 class VentaCompleta : public PruebaItems {
  protected:
@@ -146,6 +157,7 @@ class VentaCompleta : public PruebaItems {
     seguridad_.concedidos = {frmPuntoDeVenta::kPermiso, frmPos01::kPermisoVentana};
   }
   void TearDown() override {
+    DialogosInstalados::InstalarOpciones(nullptr);
     hub_.reset();
     PrestarServicio<ServiciosLineaVenta>(nullptr);
     PrestarServicio<ServiciosCaja>(nullptr);
@@ -163,6 +175,15 @@ class VentaCompleta : public PruebaItems {
           if (touch) return nullptr;
           auto* f = new frmPos01(entorno_, &db_, padre);
           f->PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };
+          // The customer card, when the till asks for the buyer: closed
+          // without choosing one.
+          f->AbridorFichas = [this](const ArgumentosAbrirFicha& a) {
+            fichas_.push_back(a);
+            ResultadoAbrirFicha r;
+            r.Abierta = !clienteElegido_.isEmpty();
+            r.Clave = clienteElegido_;
+            return r;
+          };
           ventanas_.push_back(f);
           return f;
         },
@@ -186,9 +207,9 @@ class VentaCompleta : public PruebaItems {
 
   // What the cashier does in slot 1: the walk-in customer, 3 of B at 116
   // with tax less 10 %. Leaves the total shown.
-  void venderB(frmPos01& f) {
+  void venderB(frmPos01& f, const QString& cliente = QStringLiteral("DEF")) {
     f.cmbCodigo_->setFocus();
-    f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
+    f.cmbCodigo_->setEditText(cliente);
     // The code box's validation, as the card's code box runs it on Enter.
     bool cancelar = false;
     f.cmbCodigo_Validate(cancelar);
@@ -276,6 +297,9 @@ class VentaCompleta : public PruebaItems {
   std::shared_ptr<EntornoPos01Prueba> entorno_ = std::make_shared<EntornoPos01Prueba>();
   std::unique_ptr<frmPuntoDeVenta> hub_;
   std::vector<frmPos01*> ventanas_;
+  std::vector<ArgumentosAbrirFicha> fichas_;
+  // The customer the cashier picks on the customer card; empty: none.
+  QString clienteElegido_;
   Monto totalMostrado_;
 };
 
@@ -752,6 +776,189 @@ TEST_P(VentaCompleta, TheSameBarcodeAddsToItsLineAndAnUnknownCodeIsNamed) {
   h.mMostrarFicha(1);
   guion.reset();
   ASSERT_FALSE(HasFatalFailure());
+}
+
+// The counter customer at a cashier who may not sell to "DEF" by right: a
+// Venezuelan consumer invoice up to the ceiling (20 tax units unless the
+// shop set its own number, at the tax unit stored, else 76) names no
+// buyer; above it, or in a country whose invoices always name the buyer,
+// the customer card is opened and, closed without one, the sale is refused
+// and nothing is stored. The sale is 313,20.
+TEST_P(VentaCompleta, TheCounterCustomerTakesASmallSaleFromAnyCashier) {
+  const QString kRehusado = QStringLiteral("Debe especificar un cliente válido diferente a DEF");
+  const struct {
+    const char* caso;
+    const char* pais;
+    qint32 unidades;  // the shop's own ceiling in tax units; 0: none set
+    const char* ut;   // the tax unit stored; null: none
+    bool derecho;     // "Vender al cliente DEF"
+    bool vendida;
+  } casos[] = {{"20 units of 76", "VE", 0, nullptr, false, true},
+               {"4 units of 76", "VE", 4, nullptr, false, false},
+               {"5 units of 76", "VE", 5, nullptr, false, true},
+               {"20 units of 15,66: the total itself", "VE", 0, "15.66", false, true},
+               {"20 units of 15,65", "VE", 0, "15.65", false, false},
+               {"another country", "CO", 0, nullptr, false, false},
+               {"another country, with the right", "CO", 0, nullptr, true, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
+    sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
+    sql(QStringLiteral("DELETE FROM Ventas"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 10 WHERE idItem = 'B'"));
+    sql(QStringLiteral("DELETE FROM TablaValoresLey"));
+    sql(QStringLiteral("DELETE FROM Valores WHERE idVariable = 'UTCONSUMIDORFINAL'"));
+    if (c.unidades > 0) ASSERT_TRUE(db_.Set_Variable(QStringLiteral("UTCONSUMIDORFINAL"), 1, {}, c.unidades));
+    if (c.ut) {
+      ASSERT_TRUE(db_.EjecutarSQLParam(
+          QStringLiteral("INSERT INTO TablaValoresLey (idPais, Clase, Valor, Descripcion, FechaVigencia) "
+                         "VALUES ('VE', 'UT', ?, 'U.T.', ?)"),
+          nullptr, {QString::fromLatin1(c.ut).toDouble(), QDateTime(QDate(2024, 1, 1), QTime(0, 0))}));
+      // One not yet in force is not the day's.
+      ASSERT_TRUE(db_.EjecutarSQLParam(
+          QStringLiteral("INSERT INTO TablaValoresLey (idPais, Clase, Valor, Descripcion, FechaVigencia) "
+                         "VALUES ('VE', 'UT', 1000, 'U.T.', ?)"),
+          nullptr, {QDateTime(QDate::currentDate().addDays(30), QTime(0, 0))}));
+    }
+    if (c.derecho)
+      entorno_->permisos.insert(168);
+    else
+      entorno_->permisos.erase(168);
+    compania_.pais = QString::fromLatin1(c.pais);
+    fichas_.clear();
+    mensajes_.limpiar();
+    frmPuntoDeVenta& h = hub();
+    if (c.vendida) mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta venta?"
+    Monto precio;
+    auto guion = enLaRanura([&](frmPos01& f) {
+      venderB(f);
+      if (HasFatalFailure()) return;
+      EXPECT_EQ(totalMostrado_, M("313.2"));
+      precio = f.Venta().Renglones().Linea(1).PrecioUnitario;
+      auto pago = pagarEnEfectivo();
+      tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+    });
+    h.mMostrarFicha(1);
+    guion.reset();
+    ASSERT_FALSE(HasFatalFailure());
+    const bool rehusado = std::any_of(mensajes_.preguntas().begin(), mensajes_.preguntas().end(),
+                                      [&](const auto& q) { return q.texto.startsWith(kRehusado); });
+    EXPECT_EQ(rehusado, !c.vendida);
+    if (!c.vendida) {
+      // The buyer was asked for on the card, opened on no customer.
+      ASSERT_EQ(fichas_.size(), 1u);
+      EXPECT_TRUE(fichas_.front().Clave.isEmpty());
+      EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 0);
+      EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta IS NOT NULL")), 0);
+      EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(),
+                       10.0);
+      continue;
+    }
+    EXPECT_TRUE(fichas_.empty());
+    comprobarVenta(precio);
+    EXPECT_EQ(valor(QStringLiteral("SELECT idCliente FROM Ventas")).toString(), QStringLiteral("DEF"));
+  }
+}
+
+// A return of an invoice at the till is the invoice's customer's: a named
+// customer's credit note is his, and the counter customer's invoice goes
+// back to the counter customer at a cashier without "Vender al cliente
+// DEF", above the ceiling too, with no buyer asked for; a partial return
+// whose cashier picked another customer on the card is still the
+// invoice's customer's. The refund leaves the box and the stock comes back.
+TEST_P(VentaCompleta, AReturnOfAnInvoiceKeepsItsCustomer) {
+  sql(QStringLiteral(
+      "INSERT INTO Clientes (idCliente, Activo, Descripcion, RIF, Direccion, DiasCredito, DiasTolerancia, "
+      "LimiteCredito, TipoCliente, PersoneriaCliente, VendedorPredeterminado, EsquemaRetencion, idZona, "
+      "idGrupoCliente, FacturarPuertoLibre) VALUES ('J312345679', 1, 'FERRETERIA LA LLAVE', 'J-31234567-9', "
+      "'AV. BOLIVAR, VALENCIA', 0, 0, 0, 1, 1, 'DEF', 'DEF', 'DEF', 'DEF', 0)"));
+  const struct {
+    const char* cliente;
+    const char* otro;  // picked on the card during a partial return; null: a whole return
+  } casos[] = {{"J312345679", nullptr}, {"DEF", nullptr}, {"DEF", "J312345679"}, {"J312345679", "DEF"}};
+  for (const auto& c : casos) {
+    const char* cliente = c.cliente;
+    SCOPED_TRACE(std::string(cliente) + (c.otro ? std::string(" then ") + c.otro : std::string()));
+    clienteElegido_.clear();
+    sql(QStringLiteral("DELETE FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
+    sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
+    sql(QStringLiteral("DELETE FROM Ventas"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 10 WHERE idItem = 'B'"));
+    sql(QStringLiteral("DELETE FROM Valores WHERE idVariable = 'UTCONSUMIDORFINAL'"));
+    entorno_->permisos.insert(168);
+    for (qint32 d : {264, 20059, 458, 610}) entorno_->permisos.insert(d);
+    fichas_.clear();
+    mensajes_.limpiar();
+    {
+      frmPuntoDeVenta& h = hub();
+      mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta venta?"
+      auto guion = enLaRanura([&](frmPos01& f) {
+        venderB(f, QString::fromLatin1(cliente));
+        if (HasFatalFailure()) return;
+        auto pago = pagarEnEfectivo();
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+      });
+      h.mMostrarFicha(1);
+      guion.reset();
+      ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1")), 1);
+    const qint32 idVenta = valor(QStringLiteral("SELECT idVenta FROM Ventas")).toInt();
+    ASSERT_GT(idVenta, 0);
+    ASSERT_EQ(valor(QStringLiteral("SELECT idCliente FROM Ventas")).toString(), QString::fromLatin1(cliente));
+
+    // The next cashier may not sell to "DEF", and the shop's ceiling is
+    // below the sale.
+    entorno_->permisos.erase(168);
+    ASSERT_TRUE(db_.Set_Variable(QStringLiteral("UTCONSUMIDORFINAL"), 1, {}, 1));
+    mensajes_.limpiar();
+    opcionReverso = c.otro ? 3 : 2;
+    DialogosInstalados::InstalarOpciones(&ElegirReverso);
+    bool pagoVisto = false;
+    frmPuntoDeVenta& h = hub();
+    auto guion = enLaRanura([&](frmPos01& f) {
+      ASSERT_TRUE(f.AbrirRegistro(-1, idVenta));
+      EXPECT_EQ(f.CodigoDelCliente(), QString::fromLatin1(cliente));
+      auto pago = alAbrir<frmFormaDePago>([&](frmFormaDePago* p) {
+        pagoVisto = true;
+        EXPECT_EQ(p->APagar(), -M("313.2"));
+        p->comboFormaPago()->setCurrentText(QStringLiteral("EFECTIVO"));
+        p->AbrirFormaDePago();
+        mensajes_.responder(vb::Yes);  // the window's "are you sure"
+        p->ComandoAgregar(p->txtMonto());
+      });
+      if (!c.otro) {
+        mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta devolución?"
+        f.bAnular_Click();
+        return;
+      }
+      f.bAnular_Click();
+      // The cashier opens the customer card and picks another customer.
+      clienteElegido_ = QString::fromLatin1(c.otro);
+      f.bAbrirCliente_Click();
+      esperar();
+      EXPECT_EQ(f.CodigoDelCliente(), clienteElegido_);
+      mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta devolución?"
+      tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+    });
+    h.mMostrarFicha(1);
+    guion.reset();
+    DialogosInstalados::InstalarOpciones(nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(pagoVisto);
+    // No buyer was asked for; the card opened only when the cashier opened it.
+    EXPECT_EQ(fichas_.size(), c.otro ? 1u : 0u);
+    const QString nota = QStringLiteral("SELECT %1 FROM Ventas WHERE idVentaAfectada = %2");
+    ASSERT_EQ(cuantos(QStringLiteral("Ventas WHERE idVentaAfectada = %1 AND VentaRealizada = 1").arg(idVenta)), 1);
+    EXPECT_EQ(valor(nota.arg(QStringLiteral("idCliente")).arg(idVenta)).toString(), QString::fromLatin1(cliente));
+    EXPECT_EQ(*Monto::leerInvariante(valor(nota.arg(QStringLiteral("GranTotal")).arg(idVenta)).toString()),
+              -M("313.2"));
+    const QVariant devuelto = valor(QStringLiteral(
+        "SELECT SUM(M.Monto) FROM MovimientoCaja M INNER JOIN Ventas V ON M.idVenta = V.idVenta "
+        "WHERE V.idVentaAfectada = %1").arg(idVenta));
+    EXPECT_EQ(*Monto::leerInvariante(devuelto.toString()), -M("313.2"));
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM Cantidades WHERE idItem = 'B'")).toDouble(), 10.0);
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(VentaCompleta);

@@ -9,7 +9,9 @@
 #include "clsDB.h"
 #include "dialogos/DialogosInstalados.h"
 #include "estacion/clsEstacionDeTrabajo.h"
+#include "crudo/SpoolerCups.h"
 #include "nucleo/Core.h"
+#include "perifericos/EnvioCrudoCups.h"
 #include "restaurante/ProformaVenta.h"
 
 namespace {
@@ -29,7 +31,16 @@ clsDB* ComprobantesCuentaRestaurant::db() const { return db_ ? db_ : Core::BaseD
 ProformaVenta ComprobantesCuentaRestaurant::proforma() const {
   ProformaVenta p(ancho_ ? ancho_() : AnchoEstacion(), elegir_);
   p.DatosEmpresa = empresa_ ? empresa_ : Empresa(&DatosEmpresaSesion);
+  // The slips print as plain text on the station's default queue.
+  p.ColaEstacion = &ColaPredeterminada;
+  p.Envio = std::make_shared<EnvioCrudoCups>();
   return p;
+}
+
+QString ComprobantesCuentaRestaurant::ColaPredeterminada() {
+  QStringList colas;
+  QString predeterminada, error;
+  return SpoolerCups().ListarImpresoras(colas, predeterminada, error) ? predeterminada : QString();
 }
 
 qint32 ComprobantesCuentaRestaurant::AnchoEstacion() {

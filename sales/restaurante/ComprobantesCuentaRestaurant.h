@@ -39,6 +39,8 @@ class ComprobantesCuentaRestaurant : public IComprobantesCuentaPos03 {
   static void DatosEmpresaSesion(DatosProforma& d);
   // The workstation's plain-text width, never below 32.
   static qint32 AnchoEstacion();
+  // This computer's default print queue (none: empty).
+  static QString ColaPredeterminada();
 
  private:
   clsDB* db() const;

@@ -7,6 +7,7 @@
 #include "clsRecordset.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
+#include "perifericos/IEnvioCrudoImpresora.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
 
 namespace {
@@ -287,6 +288,16 @@ bool ProformaVenta::marcar(clsDB& db, qint32 idVenta, const QString& sello) {
 bool ProformaVenta::imprimir(clsDB& db, clsTextoPlanoLongitudFija& t, const QString& titulo) {
   // An empty text is never sent, nor stamped.
   if (t.NumeroLineas() == 0) return false;
+  // The station's queue takes the slip as the text it is.
+  const QString cola = ColaEstacion ? ColaEstacion().trimmed() : QString();
+  if (!cola.isEmpty()) {
+    QString razon;
+    if (Envio && Envio->EnviarCrudo(cola, titulo, (t.salida() + QLatin1Char('\n')).toUtf8(), &razon)) return true;
+    if (!Envio) razon = NoDisponible();
+    ServicioMensajes::MsgBox(QStringLiteral("No se pudo imprimir en la cola %1: %2").arg(cola, razon), vb::Exclamation,
+                             titulo);
+    return false;
+  }
   if (!Servicio<IServicioReportes>()->Disponible()) {
     ServicioMensajes::MsgBox(NoDisponible(), vb::Exclamation, titulo);
     return false;

@@ -292,7 +292,11 @@ bool ProformaVenta::imprimir(clsDB& db, clsTextoPlanoLongitudFija& t, const QStr
   const QString cola = ColaEstacion ? ColaEstacion().trimmed() : QString();
   if (!cola.isEmpty()) {
     QString razon;
-    if (Envio && Envio->EnviarCrudo(cola, titulo, (t.salida() + QLatin1Char('\n')).toUtf8(), &razon)) return true;
+    // A text printer ends each line with CR LF; the blanks at the right
+    // are not sent.
+    QString texto;
+    for (const QString& l : t.Lineas()) texto += clsTextoPlanoLongitudFija::SinBlancosFinales(l) + QStringLiteral("\r\n");
+    if (Envio && Envio->EnviarCrudo(cola, titulo, texto.toUtf8(), &razon)) return true;
     if (!Envio) razon = NoDisponible();
     ServicioMensajes::MsgBox(QStringLiteral("No se pudo imprimir en la cola %1: %2").arg(cola, razon), vb::Exclamation,
                              titulo);

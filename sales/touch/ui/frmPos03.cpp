@@ -193,7 +193,10 @@ void frmPos03::CrearControles() {
     const auto ajustar = [this] {
       QHeaderView* h = rpVenta_->horizontalHeader();
       const QFontMetrics fm(rpVenta_->font());
-      const int cifra = fm.horizontalAdvance(QStringLiteral("000.000,00")) + 12;
+      // Money columns take an amount of six figures; the others (code,
+      // quantity, percentage) a short number, or their caption.
+      const int cifra = fm.horizontalAdvance(QStringLiteral("00.000,00")) + 10;
+      const int corta = fm.horizontalAdvance(QStringLiteral("000,0")) + 10;
       for (int i = 0; i < modeloVenta_->CantidadColumnas() && i < modeloVenta_->columnCount(); ++i) {
         const ColumnaReport& c = modeloVenta_->Columna(i);
         rpVenta_->setColumnHidden(i, !c.visible);
@@ -202,8 +205,11 @@ void frmPos03::CrearControles() {
           continue;
         }
         h->setSectionResizeMode(i, QHeaderView::Fixed);
-        const int titulo = fm.horizontalAdvance(modeloVenta_->headerData(i, Qt::Horizontal).toString()) + 16;
-        rpVenta_->setColumnWidth(i, std::max(titulo, cifra));
+        const QString caption = modeloVenta_->headerData(i, Qt::Horizontal).toString();
+        const bool dinero = c.alineacion & ColumnaReport::kAlinearDerecha && !caption.startsWith(QStringLiteral("Cant")) &&
+                            caption != QStringLiteral("%");
+        const int titulo = fm.horizontalAdvance(caption) + 16;
+        rpVenta_->setColumnWidth(i, std::max(titulo, dinero ? cifra : corta));
       }
     };
     ajustar();

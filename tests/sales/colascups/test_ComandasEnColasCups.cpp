@@ -215,11 +215,16 @@ TEST_P(ProformaEnColaCups, TheSlipsAreTextJobsOnTheStationsQueue) {
   ASSERT_TRUE(comprobantes().ImprimirAnulacion(venta_, motivo)) << motivo.toStdString();
   const QList<QByteArray> trabajos = servidor().Trabajos(cola_);
   ASSERT_EQ(trabajos.size(), 2);
-  const QStringList proforma = QString::fromUtf8(trabajos[0]).split(QRegularExpression(QStringLiteral("[\r\n]+")),
-                                                                    Qt::SkipEmptyParts);
+  // Lines a text printer takes: each ends with CR LF, without the blanks
+  // at its right; the company centred on the 40 columns.
+  const QStringList proforma = QString::fromUtf8(trabajos[0]).split(QStringLiteral("\r\n"));
   ASSERT_GE(proforma.size(), 4);
-  // Fixed width: the company centred on the 40 columns, then the lines.
-  EXPECT_EQ(proforma[0], QStringLiteral("EL FOGON C.A.").rightJustified(26).leftJustified(40));
+  EXPECT_EQ(proforma[0], QStringLiteral("EL FOGON C.A.").rightJustified(26));
+  EXPECT_TRUE(proforma.last().isEmpty());
+  for (const QString& l : proforma) {
+    EXPECT_FALSE(l.contains(QLatin1Char('\r')) || l.endsWith(QLatin1Char(' '))) << l.toStdString();
+    EXPECT_LE(l.size(), 40);
+  }
   EXPECT_TRUE(trabajos[0].contains("Pizza")) << trabajos[0].toStdString();
   EXPECT_TRUE(trabajos[1].contains("ANULACION CUENTA")) << trabajos[1].toStdString();
   EXPECT_EQ(sello().toString(), "SI");

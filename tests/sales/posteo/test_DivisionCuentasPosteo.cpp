@@ -18,6 +18,10 @@
 #include "restaurante/LineasRestaurante.h"
 #include "MensajesGuionados.h"
 #include "preguntas/IDialogosVenta.h"
+#include "ServicioPrestado.h"
+#include "caja/CacheCaja.h"
+#include "posteo/CobroPosteoVenta.h"
+#include "venta/clsRegistroVenta.h"
 
 namespace {
 
@@ -283,6 +287,123 @@ TEST_P(DivisionPosteo, TheWaiterPicksANewAccountAndHowMany) {
   ASSERT_FALSE(mensajes.preguntas().empty());
   EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("El renglón pasó a la cuenta nueva %1").arg(nueva));
   RegistroServicios::Retirar<IDialogosVenta>();
+}
+
+// A table's night on the real cash box: M1's account of 5 A (sent) and
+// 1 Y; the Y voided with its reason; 3 of the 5 A to a new account; the
+// first paid in cash with 30 tendered, the second by debit card for 40,
+// its form giving the difference back in cash (the waiter's tip). Every
+// figure is read back from the rows.
+TEST_P(DivisionPosteo, ATablesNightFromOrderToPayment) {
+  sql(QStringLiteral("UPDATE FormasDePago SET PermiteVuelto = 1 WHERE idFormaDePago = 'TDEBITO'"));
+  sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idCompania, idSedeCompania, Monto, Entrada) "
+                     "VALUES ('DEF', 'APERTURA', 'DEF', 'DEF', 0, 1)"));
+  CacheCaja cache;
+  CobroPosteoVenta cobro(
+      [] {
+        SesionCaja s;
+        s.idEstacion = QStringLiteral("EST1");
+        s.idCompania = s.idSedeCompania = QStringLiteral("DEF");
+        s.usuario = QStringLiteral("CAJERO");
+        s.loteAbierto = [](clsDB&) { return 0; };
+        return s;
+      },
+      cache);
+  PrestarServicio<ICobroPosteoVenta>(&cobro);
+  const int mesa = abierta("M1");
+
+  // The account read back as the window holds it, saved or paid as asked.
+  auto guardar = [&](int id, const std::function<void(clsRegistroVenta&, SolicitudPosteoVenta&)>& cambiar) {
+    clsRegistroVenta cuenta(nullptr, {}, &db_);
+    EXPECT_TRUE(cuenta.Abrir(id, false));
+    SolicitudPosteoVenta s;
+    s.Encabezado = cuenta.Encabezado();
+    s.Sello = cuenta.Sello();
+    s.SoloGuardar = true;
+    cambiar(cuenta, s);
+    const TotalesVenta t = cuenta.TotalesVentaParaRepintar();
+    s.Encabezado.SubTotal = t.TotalImporte;
+    s.Encabezado.Descuentos = t.TotalDescuento;
+    s.Encabezado.OtroDescuento = t.DescuentoGlobal;
+    s.Encabezado.Impuestos = t.Impuesto;
+    s.Encabezado.GranTotal = t.Total;
+    for (qint32 i = 1; i <= cuenta.Renglones().Renglones(); ++i) s.Lineas.push_back(cuenta.Renglones().Linea(i));
+    s.Quitados = cuenta.Renglones().RenglonesQuitados();
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+    EXPECT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  };
+
+  // The Y voided: it stays on the account, removed, with its reason.
+  guardar(mesa, [](clsRegistroVenta& c, SolicitudPosteoVenta&) {
+    clsRenglonFactura& r = c.Renglones();
+    for (qint32 i = 1; i <= r.Renglones(); ++i) {
+      if (r.Linea(i).idItem != QStringLiteral("Y")) continue;
+      r.AgregarRenglonQuitado(RenglonQuitadoVenta::DeLinea(r.Linea(i), QStringLiteral("SUPER"), 2,
+                                                            QStringLiteral("PIDIO OTRA COSA"), i));
+      r.MarcarQuitado(i, QStringLiteral("CAJERO"), QStringLiteral("EST1"), QDateTime::currentDateTime());
+    }
+  });
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1 AND idItem = 'Y' AND Quitado = 1")
+                        .arg(mesa)),
+            1);
+  EXPECT_EQ(cuantos(QStringLiteral("RenglonesQuitadosVenta WHERE idVenta = %1 AND idRazon = 2 AND idItem = 'Y'")
+                        .arg(mesa)),
+            1);
+  EXPECT_EQ(total(mesa).toString(), m("58").toString());  // 5 x 10 + 16 %
+
+  // 3 of the 5 A to a new account of the same table and waiter.
+  clsRenglonFactura r = lineasDe(mesa);
+  qint32 nueva = 0;
+  QString razon;
+  ASSERT_TRUE(LineasRestaurante::DividirRenglonACuenta(r, db_, mesa, 1, m("3"), nueva, razon)) << razon.toStdString();
+  EXPECT_EQ(total(mesa).toString(), m("23.2").toString());
+  EXPECT_EQ(total(nueva).toString(), m("34.8").toString());
+
+  // Cash: 30 tendered for 23.20, the box keeps 23.20 and the 30 handed in.
+  guardar(mesa, [](clsRegistroVenta&, SolicitudPosteoVenta& s) {
+    s.SoloGuardar = false;
+    s.Contado = true;
+    s.Pagos.SetProcesarSoloEfectivo(true);
+    s.Pagos.SetMontoSoloEfectivo(Monto(30));
+  });
+  // Card: 40 for 34.80; the 5.20 above it goes out of the box in cash.
+  guardar(nueva, [](clsRegistroVenta&, SolicitudPosteoVenta& s) {
+    s.SoloGuardar = false;
+    s.Contado = true;
+    LineaFormaDePago t;
+    t.idFormaDePago = QStringLiteral("TDEBITO");
+    t.Monto = Monto(40);
+    t.PermiteVuelto = true;
+    s.Pagos.AgregarLinea(t);
+  });
+  PrestarServicio<ICobroPosteoVenta>(&cobro_);
+
+  for (int v : {mesa, nueva})
+    EXPECT_EQ(valor(QStringLiteral("SELECT VentaRealizada FROM Ventas WHERE idVenta = %1").arg(v)).toInt(), 1) << v;
+  EXPECT_EQ(monto(QStringLiteral("SELECT Monto FROM MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = 'EFECTIVO'")
+                      .arg(mesa))
+                .toString(),
+            m("23.2").toString());
+  EXPECT_EQ(monto(QStringLiteral("SELECT MontoPagadoVenta FROM MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = "
+                                 "'EFECTIVO'")
+                      .arg(mesa))
+                .toString(),
+            Monto(30).toString());
+  EXPECT_EQ(monto(QStringLiteral("SELECT Monto FROM MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = 'TDEBITO'")
+                      .arg(nueva))
+                .toString(),
+            Monto(40).toString());
+  EXPECT_EQ(monto(QStringLiteral("SELECT Monto FROM MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = 'EFECTIVO' "
+                                 "AND Entrada = 0")
+                      .arg(nueva))
+                .toString(),
+            m("-5.2").toString());
+  // The box: the cash kept less the tip paid out; all of it PEDRO's.
+  EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idFormaDePago = 'EFECTIVO'")).toString(),
+            m("18").toString());
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A M INNER JOIN Ventas V ON V.idVenta = M.idVenta WHERE "
+                                   "M.idItem = 'A' AND COALESCE(M.idVendedor, V.idUsuario) <> 'M1'")),
+            0);
 }
 
 TEST_P(DivisionPosteo, ARefusedSplitChangesNothing) {

@@ -12,7 +12,9 @@
 #include "crudo/SpoolerCups.h"
 #include "nucleo/Core.h"
 #include "perifericos/EnvioCrudoCups.h"
+#include "restaurante/IVentanasRestaurante.h"
 #include "restaurante/ProformaVenta.h"
+#include "RegistroServicios.h"
 
 namespace {
 // The installed choice, touch-sized, the first option preselected.
@@ -32,8 +34,12 @@ ProformaVenta ComprobantesCuentaRestaurant::proforma() const {
   ProformaVenta p(ancho_ ? ancho_() : AnchoEstacion(), elegir_);
   p.DatosEmpresa = empresa_ ? empresa_ : Empresa(&DatosEmpresaSesion);
   // The slips print as plain text on the station's default queue.
-  p.ColaEstacion = &ColaPredeterminada;
+  p.ColaEstacion = Cola ? Cola : std::function<QString()>(&ColaPredeterminada);
   p.Envio = std::make_shared<EnvioCrudoCups>();
+  // A station without a queue shows them.
+  p.Vista = [](const QString& titulo, const QStringList& lineas, QString& razon) {
+    return Servicio<IVentanasRestaurante>()->MostrarComprobante(titulo, lineas, razon);
+  };
   return p;
 }
 

@@ -41,6 +41,8 @@ class ComprobantesCuentaRestaurant : public IComprobantesCuentaPos03 {
   static qint32 AnchoEstacion();
   // This computer's default print queue (none: empty).
   static QString ColaPredeterminada();
+  // The queue the slips print on; unset: ColaPredeterminada.
+  std::function<QString()> Cola;
 
  private:
   clsDB* db() const;

@@ -302,6 +302,13 @@ bool ProformaVenta::imprimir(clsDB& db, clsTextoPlanoLongitudFija& t, const QStr
                              titulo);
     return false;
   }
+  // No queue on this station: the slip on screen, never a printer search.
+  if (Vista) {
+    QString razon;
+    if (Vista(titulo, t.Lineas(), razon)) return true;
+    if (!razon.isEmpty()) ServicioMensajes::MsgBox(razon, vb::Exclamation, titulo);
+    return false;
+  }
   if (!Servicio<IServicioReportes>()->Disponible()) {
     ServicioMensajes::MsgBox(NoDisponible(), vb::Exclamation, titulo);
     return false;

@@ -125,13 +125,14 @@ bool frmPedirMonto::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto != txtMonto_ || evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
   auto* k = static_cast<QKeyEvent*>(evento);
   if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-    // Enter validates and moves on as Tab does; on Aceptar it accepts.
+    // Enter accepts an amount the box takes, as Aceptar does; one it
+    // refuses beeps and stays to be corrected.
     if (txtMonto_->text().trimmed().isEmpty()) txtMonto_->setText(QStringLiteral("0"));
     if (!Verificar()) {
       QApplication::beep();
       return true;
     }
-    bAceptar_->setFocus();
+    Aceptar();
     return true;
   }
   const QString t = k->text();

@@ -78,7 +78,7 @@ QString ConsultaVentasItems::CondicionVentas(const clsSQLSyntaxEngine& s) const 
     default:
       break;
   }
-  if (!Vendedor.isEmpty()) partes << QStringLiteral(" Ventas.idUsuario = ") + s.Strg(Vendedor, false) + u' ';
+  if (!Vendedor.isEmpty()) partes << u' ' + VendedorRenglon() + QStringLiteral(" = ") + s.Strg(Vendedor, false) + u' ';
   if (!Ambiente.isEmpty()) partes << QStringLiteral(" Ventas.Ambiente = ") + s.Strg(Ambiente, false) + u' ';
   if (!Cliente.isEmpty()) partes << QStringLiteral(" Ventas.idCliente = ") + s.Strg(Cliente, false) + u' ';
   return partes.join(QStringLiteral(" AND "));
@@ -102,7 +102,7 @@ QString ConsultaVentasItems::SQL(const clsSQLSyntaxEngine& s) const {
   const QString signo = s.sIIF(QStringLiteral("MI.Cant<0"), QStringLiteral("-1"), QStringLiteral("1"));
   QString sql = QStringLiteral("SELECT MI.idItem, MI.idUnidad, MI.idLista, MIP.idPatron, ") + signo +
                 QStringLiteral(" AS Negativo, MI.PrecioUnitario AS PrecioUnit, ");
-  sql += AgruparVendedor ? QStringLiteral("Ventas.idUsuario AS cpovUSUARIO, ")
+  sql += AgruparVendedor ? VendedorRenglon() + QStringLiteral(" AS cpovUSUARIO, ")
                          : s.Strg(QStringLiteral("DEF"), false) + QStringLiteral(" AS cpovUSUARIO, ");
   for (int n = 1; n <= DesgloseTallaPatron::kTallas; ++n) {
     const QString sufijo = DesgloseTallaPatron::Sufijo(n);
@@ -131,7 +131,7 @@ QString ConsultaVentasItems::SQL(const clsSQLSyntaxEngine& s) const {
   if (const QString d = CondicionDepositos(s); !d.isEmpty()) sql += QStringLiteral(" AND ") + d;
   sql += QStringLiteral(" GROUP BY MI.idItem, MI.idUnidad, MI.idLista, ") + signo +
          QStringLiteral(", MI.PrecioUnitario, MIP.idPatron ");
-  if (AgruparVendedor) sql += QStringLiteral(", Ventas.idUsuario ");
+  if (AgruparVendedor) sql += QStringLiteral(", ") + VendedorRenglon() + u' ';
   if (AgruparCategoria) sql += QStringLiteral(", MI.CategoriaRenglon ");
   return sql;
 }

@@ -50,6 +50,9 @@ class ConsultaVentasItems {
   // The sales conditions joined by " AND ": the company scope, the kind of
   // sales, the seller, the area and the customer; empty when none applies.
   QString CondicionVentas(const clsSQLSyntaxEngine& s) const;
+  // The salesperson a sale line counts for: the waiter who took it when it
+  // moved from another's account, else the sale's own.
+  static QString VendedorRenglon() { return QStringLiteral("COALESCE(MI.idVendedor, Ventas.idUsuario)"); }
   // The warehouse conditions joined by " AND ": the user's warehouses and
   // the warehouse (or group) chosen; both apply when both are given.
   QString CondicionDepositos(const clsSQLSyntaxEngine& s) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
@@ -57,6 +58,14 @@ const QString& sentenciaLinea() {
            QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
   }();
   return s;
+}
+
+bool leerVendedores(clsDB& db, qint32 idVenta, QHash<qint32, QString>& vendedores) {
+  return db
+      .SentenciaReutilizableSilenciosa(QStringLiteral(
+          "SELECT idMovimientoInventario, idVendedor FROM MovimientoInventario_A WHERE idVenta = ? AND idVendedor IS "
+          "NOT NULL"))
+      .Recorrer({idVenta}, [&](const QSqlQuery& q) { vendedores.insert(q.value(0).toInt(), q.value(1).toString()); });
 }
 
 }  // namespace
@@ -114,6 +123,11 @@ bool GuardadoRenglones::escribir(clsRenglonFactura& lineas, qint32 idVenta, cons
   const bool esVenta = idCliente.isEmpty();
   if (lineas.Renglones() > 0) {
     if (AcomodarDescripcionesMultilinea && !AcomodarDescripcionesMultilinea(db_, lineas, motivo_)) return false;
+    // The waiters the stored rows keep of their own (a line moved from
+    // another waiter's account), by row: the rows written again keep them.
+    QHash<qint32, QString> vendedores;
+    if (esVenta && !VentaNueva && !leerVendedores(db_, idVenta, vendedores))
+      return falla(QStringLiteral("No se pudieron leer los vendedores de los renglones"));
     if (!(esVenta && VentaNueva) && !borrarGuardados(esVenta ? idVenta : 0)) return false;
     Patrones patrones(db_);
     for (qint32 i = 1; i <= lineas.Renglones(); ++i) {
@@ -130,6 +144,16 @@ bool GuardadoRenglones::escribir(clsRenglonFactura& lineas, qint32 idVenta, cons
       if (!insertarLinea(l, idVenta, fecha, idCliente, id)) {
         lineas.ErrorRenglonCantidad = i;
         return false;
+      }
+      if (l.idMovimientoInventario > 0) {
+        const auto v = vendedores.constFind(l.idMovimientoInventario);
+        if (v != vendedores.constEnd() &&
+            !db_.SentenciaReutilizableSilenciosa(
+                    QStringLiteral("UPDATE MovimientoInventario_A SET idVendedor = ? WHERE idMovimientoInventario = ?"))
+                 .Ejecutar({*v, id})) {
+          lineas.ErrorRenglonCantidad = i;
+          return falla(QStringLiteral("No se pudo guardar el vendedor del renglón %1").arg(i));
+        }
       }
       // A new row has no cells to replace: only a line with a pattern
       // writes them.

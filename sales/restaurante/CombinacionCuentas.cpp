@@ -58,11 +58,18 @@ bool CombinacionCuentas::UnirCuentas(clsDB& db, const std::vector<Cuenta>& cuent
   en(Paso::Sellos);
   // Everything the sources hold goes to the target; the tickets take the
   // marks of their areas with them, printed or not.
+  // The lines keep the waiters who took them for the waiters' figures
+  // (assigned before idVenta changes: MariaDB assigns in order).
   for (const char* tabla : {"MovimientoInventario_A", "Comandas", "MovimientoCaja", "RenglonesQuitadosVenta"}) {
     QVariantList valores{destino};
     valores += origenes;
-    if (!db.EjecutarSQLParam(QStringLiteral("UPDATE %1 SET idVenta = ? WHERE idVenta IN (").arg(QLatin1String(tabla)) +
-                                 lista + QStringLiteral(")"),
+    const QString vendedor =
+        QLatin1String(tabla) == QLatin1String("MovimientoInventario_A")
+            ? QStringLiteral("idVendedor = COALESCE(idVendedor, (SELECT VV.idUsuario FROM Ventas VV WHERE VV.idVenta = "
+                             "MovimientoInventario_A.idVenta)), ")
+            : QString();
+    if (!db.EjecutarSQLParam(QStringLiteral("UPDATE %1 SET ").arg(QLatin1String(tabla)) + vendedor +
+                                 QStringLiteral("idVenta = ? WHERE idVenta IN (") + lista + QStringLiteral(")"),
                              nullptr, valores, {.avisarError = false}))
       return fallar(QStringLiteral("No se pudo combinar las cuentas: ") + db.UltimoError().text());
   }

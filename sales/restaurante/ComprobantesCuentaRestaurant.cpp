@@ -9,8 +9,12 @@
 #include "clsDB.h"
 #include "dialogos/DialogosInstalados.h"
 #include "estacion/clsEstacionDeTrabajo.h"
+#include "crudo/SpoolerCups.h"
 #include "nucleo/Core.h"
+#include "perifericos/EnvioCrudoCups.h"
+#include "restaurante/IVentanasRestaurante.h"
 #include "restaurante/ProformaVenta.h"
+#include "RegistroServicios.h"
 
 namespace {
 // The installed choice, touch-sized, the first option preselected.
@@ -29,7 +33,20 @@ clsDB* ComprobantesCuentaRestaurant::db() const { return db_ ? db_ : Core::BaseD
 ProformaVenta ComprobantesCuentaRestaurant::proforma() const {
   ProformaVenta p(ancho_ ? ancho_() : AnchoEstacion(), elegir_);
   p.DatosEmpresa = empresa_ ? empresa_ : Empresa(&DatosEmpresaSesion);
+  // The slips print as plain text on the station's default queue.
+  p.ColaEstacion = Cola ? Cola : std::function<QString()>(&ColaPredeterminada);
+  p.Envio = std::make_shared<EnvioCrudoCups>();
+  // A station without a queue shows them.
+  p.Vista = [](const QString& titulo, const QStringList& lineas, QString& razon) {
+    return Servicio<IVentanasRestaurante>()->MostrarComprobante(titulo, lineas, razon);
+  };
   return p;
+}
+
+QString ComprobantesCuentaRestaurant::ColaPredeterminada() {
+  QStringList colas;
+  QString predeterminada, error;
+  return SpoolerCups().ListarImpresoras(colas, predeterminada, error) ? predeterminada : QString();
 }
 
 qint32 ComprobantesCuentaRestaurant::AnchoEstacion() {

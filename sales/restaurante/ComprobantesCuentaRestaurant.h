@@ -39,6 +39,10 @@ class ComprobantesCuentaRestaurant : public IComprobantesCuentaPos03 {
   static void DatosEmpresaSesion(DatosProforma& d);
   // The workstation's plain-text width, never below 32.
   static qint32 AnchoEstacion();
+  // This computer's default print queue (none: empty).
+  static QString ColaPredeterminada();
+  // The queue the slips print on; unset: ColaPredeterminada.
+  std::function<QString()> Cola;
 
  private:
   clsDB* db() const;

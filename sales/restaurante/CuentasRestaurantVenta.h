@@ -1,8 +1,14 @@
 #pragma once
+#include <functional>
 #include <optional>
 
+#include <QString>
+
+#include "posteo/PosteoVenta.h"
 #include "restaurante/ICuentasRestaurant.h"
 #include "stock/ContextoAjusteSistema.h"
+
+class clsRegistroVenta;
 
 // The sale controller's re-total of a stored restaurant account: the
 // account is read again with its lines as they are stored now (moved ones
@@ -14,7 +20,16 @@
 class CuentasRestaurantVenta : public ICuentasRestaurant {
  public:
   bool RecalcularCuenta(clsDB& db, qint32 idVenta, QString& razon) override;
+  // A line with serials, sizes or components moves whole only; the
+  // service line does not move.
+  bool DividirRenglon(clsDB& db, qint32 origen, qint32 idMovimiento, const Monto& cantidad, qint32& destino,
+                      QString& razon) override;
   // The company, branch, inventory and user the save stamps; unset: the
   // current ones.
   std::optional<ContextoAjusteSistema> Contexto;
+  // Handed to each save's posting (see PosteoVenta::AlPaso).
+  std::function<bool(PosteoVenta::Paso)> AlPaso;
+
+ private:
+  bool guardar(clsDB& db, clsRegistroVenta& cuenta, bool nueva, qint32& idVenta, QString& razon) const;
 };

@@ -10,3 +10,8 @@ bool ICuentasRestaurant::RecalcularCuenta(clsDB&, qint32, QString& razon) {
   razon = NoDisponible();
   return false;
 }
+
+bool ICuentasRestaurant::DividirRenglon(clsDB&, qint32, qint32, const Monto&, qint32&, QString& razon) {
+  razon = NoDisponible();
+  return false;
+}

@@ -11,3 +11,8 @@ bool IVentanasRestaurante::MostrarPuntoDeVentaTouch(const CuentaTouchRestaurant&
   razon = ServicioVecino::textoNoDisponible(QStringLiteral("El punto de venta táctil"));
   return false;
 }
+
+bool IVentanasRestaurante::MostrarComprobante(const QString&, const QStringList&, QString& razon) {
+  razon = ServicioVecino::textoNoDisponible(QStringLiteral("La vista de los comprobantes de la cuenta"));
+  return false;
+}

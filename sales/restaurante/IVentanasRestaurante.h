@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "restaurante/CuentaTouchRestaurant.h"
 #include "restaurante/MesaLibre.h"
@@ -23,4 +24,9 @@ class IVentanasRestaurante {
   // could not be shown. Until the touch point of sale is installed it says
   // so.
   virtual bool MostrarPuntoDeVentaTouch(const CuentaTouchRestaurant& cuenta, QString& razon);
+  // A slip of the account (pro-forma, annulment) on screen, as the fixed-width
+  // text it is, when the station has no queue to print it on; true once it
+  // was shown. Until the restaurant module installs its own, nothing is
+  // shown and the reason says so.
+  virtual bool MostrarComprobante(const QString& titulo, const QStringList& lineas, QString& razon);
 };

@@ -63,17 +63,60 @@ bool LineasRestaurante::MoverRenglonOK(const clsRenglonFactura& renglones, clsDB
   QString clave;
   if (!Servicio<IDialogosVenta>()->SeleccionarCuentaDestino(ambienteActual, clave)) return false;
   bool numerica = false;
-  const qint32 destino = clave.trimmed().toInt(&numerica);
+  qint32 destino = clave.trimmed().toInt(&numerica);
   if (!numerica) return false;
   if (destino == numeroCC) {
     avisar(QStringLiteral("Se ha seleccionado esta misma cuenta"));
     return false;
   }
+  // Of a line of more than one unit, how many move (all of it offered).
+  const LineaVenta& l = renglones.Linea(id);
+  Monto cantidad = l.Cant;
+  if (l.Cant > Monto(1) &&
+      !Servicio<IDialogosVenta>()->PedirMontoVenta(
+          QStringLiteral("Cantidad a mover de %1 (hay %2)").arg(l.Descripcion, l.Cant.toString()), cantidad))
+    return false;
   QString razon;
-  if (MoverRenglonACuenta(renglones, db, numeroCC, id, destino, razon)) return true;
+  const bool nueva = destino == 0;
+  const bool movido = nueva || cantidad != l.Cant
+                          ? DividirRenglonACuenta(renglones, db, numeroCC, id, cantidad, destino, razon)
+                          : MoverRenglonACuenta(renglones, db, numeroCC, id, destino, razon);
   // Shown only now: the transaction is over.
-  avisar(razon);
-  return false;
+  if (!movido) {
+    avisar(razon);
+    return false;
+  }
+  if (nueva)
+    ServicioMensajes::MsgBox(QStringLiteral("El renglón pasó a la cuenta nueva %1").arg(destino), vb::Information,
+                             QCoreApplication::applicationName());
+  return true;
+}
+
+bool LineasRestaurante::DividirRenglonACuenta(const clsRenglonFactura& renglones, clsDB& db, qint32 numeroCC,
+                                              qint32 id, const Monto& cantidad, qint32& destino, QString& razon) {
+  const LineaVenta& l = renglones.Linea(id);
+  if (!db.vBeginTrans()) {
+    razon = db.UltimoError().text();
+    return false;
+  }
+  auto fallar = [&](const QString& porQue) {
+    db.vRollBackTrans();
+    razon = porQue;
+    return false;
+  };
+  qint32 hacia = destino;
+  QString porQue;
+  if (!Servicio<ICuentasRestaurant>()->DividirRenglon(db, numeroCC, l.idMovimientoInventario, cantidad, hacia, porQue))
+    return fallar(porQue);
+  const QString descripcion = QStringLiteral("Mover renglón desde cuenta %1 hacia %2: %3, (%4)")
+                                  .arg(QString::number(numeroCC), QString::number(hacia), l.Descripcion,
+                                       cantidad.toString());
+  if (!Servicio<ServiciosSeguridad>()->RegistrarEvento(kTipoEventoMoverRenglon, QStringLiteral("RMRC"), descripcion,
+                                                       l.idMovimientoInventario, {}, 0, &db))
+    return fallar(QStringLiteral("No se pudo registrar el evento del movimiento del renglón"));
+  if (!db.vCommitTrans(false)) return fallar(noSePudoMover() + QStringLiteral(": ") + db.UltimoError().text());
+  destino = hacia;
+  return true;
 }
 
 bool LineasRestaurante::MoverRenglonACuenta(const clsRenglonFactura& renglones, clsDB& db, qint32 numeroCC,
@@ -82,7 +125,10 @@ bool LineasRestaurante::MoverRenglonACuenta(const clsRenglonFactura& renglones, 
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   const QString abierta = QStringLiteral(" AND VentaRealizada = %1 AND Anulado = %1").arg(s.sFalse());
   const QString sql =
-      QStringLiteral("UPDATE MovimientoInventario_A SET idVenta = %1 WHERE idMovimientoInventario = %2 AND idVenta = %3 "
+      // The line keeps the waiter who took it: its own, or the source
+      // account's (set before idVenta changes: MariaDB assigns in order).
+      QStringLiteral("UPDATE MovimientoInventario_A SET idVendedor = COALESCE(idVendedor, (SELECT VV.idUsuario FROM "
+                     "Ventas VV WHERE VV.idVenta = %3)), idVenta = %1 WHERE idMovimientoInventario = %2 AND idVenta = %3 "
                      "AND EXISTS (SELECT 1 FROM Ventas VO WHERE VO.idVenta = %3") +
       abierta + QStringLiteral(") AND EXISTS (SELECT 1 FROM Ventas VD WHERE VD.idVenta = %1") + abierta +
       QStringLiteral(")");

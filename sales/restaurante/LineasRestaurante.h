@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "numeros/Monto.h"
+
 class clsDB;
 class clsRenglonFactura;
 
@@ -32,14 +34,20 @@ class LineasRestaurante {
   static bool TieneNuevosRenglones(const clsRenglonFactura& renglones);
 
   // Moves stored line `id` of open account numeroCC to an open account of
-  // ambient ambienteActual the user picks. One transaction: the row moves
-  // only while both accounts are still open and the row is still on the
-  // source account, both accounts are re-totalled and the move is logged
-  // ("RMRC"); any failure leaves everything as it was. The collection in
-  // memory does not change (the window closes after a move).
+  // ambient ambienteActual the user picks, or to a new account ("0"); of a
+  // line of more than one unit the user says how many move. One
+  // transaction: the row moves only while both accounts are still open and
+  // the row is still on the source account, both accounts are re-totalled
+  // and the move is logged ("RMRC"); any failure leaves everything as it
+  // was. The collection in memory does not change (the window closes after
+  // a move).
   static bool MoverRenglonOK(const clsRenglonFactura& renglones, clsDB& db, qint32 numeroCC, qint32 id,
                              const QString& ambienteActual);
   // The move itself, once the target is known; false with the reason.
   static bool MoverRenglonACuenta(const clsRenglonFactura& renglones, clsDB& db, qint32 numeroCC, qint32 id,
                                   qint32 destino, QString& razon);
+  // Part of the line (or all of it) to open account destino, or to a new
+  // account like the source when destino is 0, whose number comes back.
+  static bool DividirRenglonACuenta(const clsRenglonFactura& renglones, clsDB& db, qint32 numeroCC, qint32 id,
+                                    const Monto& cantidad, qint32& destino, QString& razon);
 };

@@ -7,6 +7,7 @@
 #include "clsRecordset.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
+#include "perifericos/IEnvioCrudoImpresora.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
 
 namespace {
@@ -287,6 +288,27 @@ bool ProformaVenta::marcar(clsDB& db, qint32 idVenta, const QString& sello) {
 bool ProformaVenta::imprimir(clsDB& db, clsTextoPlanoLongitudFija& t, const QString& titulo) {
   // An empty text is never sent, nor stamped.
   if (t.NumeroLineas() == 0) return false;
+  // The station's queue takes the slip as the text it is.
+  const QString cola = ColaEstacion ? ColaEstacion().trimmed() : QString();
+  if (!cola.isEmpty()) {
+    QString razon;
+    // A text printer ends each line with CR LF; the blanks at the right
+    // are not sent.
+    QString texto;
+    for (const QString& l : t.Lineas()) texto += clsTextoPlanoLongitudFija::SinBlancosFinales(l) + QStringLiteral("\r\n");
+    if (Envio && Envio->EnviarCrudo(cola, titulo, texto.toUtf8(), &razon)) return true;
+    if (!Envio) razon = NoDisponible();
+    ServicioMensajes::MsgBox(QStringLiteral("No se pudo imprimir en la cola %1: %2").arg(cola, razon), vb::Exclamation,
+                             titulo);
+    return false;
+  }
+  // No queue on this station: the slip on screen, never a printer search.
+  if (Vista) {
+    QString razon;
+    if (Vista(titulo, t.Lineas(), razon)) return true;
+    if (!razon.isEmpty()) ServicioMensajes::MsgBox(razon, vb::Exclamation, titulo);
+    return false;
+  }
   if (!Servicio<IServicioReportes>()->Disponible()) {
     ServicioMensajes::MsgBox(NoDisponible(), vb::Exclamation, titulo);
     return false;

@@ -11,11 +11,13 @@
 
 class clsDB;
 class clsTextoPlanoLongitudFija;
+class IEnvioCrudoImpresora;
 
 // The pro-forma bill of an open restaurant account (with or without amounts,
 // detailed or compact) and the slip of an annulled account, as fixed-width
-// text. A pro-forma printed stamps the account (SerialIFProforma: "SI" when
-// the report service printed it, else the fiscal printer's serial) and
+// text, on the station's text queue when it has one, else on screen. A pro-forma printed stamps the account (SerialIFProforma:
+// "SI" when the queue or the report service printed it, else the fiscal
+// printer's serial) and
 // raises its RWVS, so a window holding the account sees it changed; a
 // second issue asks first and is logged. Nothing is printed or stamped
 // when the account cannot be read: an empty text is never sent.
@@ -52,6 +54,13 @@ class ProformaVenta {
   // Fills the company's texts of a read account (the program's own unless
   // replaced).
   std::function<void(DatosProforma&)> DatosEmpresa;
+  // The station's print queue for plain text; empty (or unset): none.
+  std::function<QString()> ColaEstacion;
+  // Without a queue, the slip on screen (title, lines; true once shown,
+  // else false with the reason); unset: the report service shows it.
+  std::function<bool(const QString&, const QStringList&, QString&)> Vista;
+  // How the slip reaches that queue: one raw job of its text.
+  std::shared_ptr<IEnvioCrudoImpresora> Envio;
 
  private:
   static void armar(clsTextoPlanoLongitudFija& t, const DatosProforma& d, Documento doc, qint32 ancho, bool detallado,

@@ -10,6 +10,7 @@
 #include "texto/TablaCadenas.h"
 #include "touch/ui/frmPos03.h"
 #include "restaurante/ui/frmSeleccionarMesa.h"
+#include "restaurante/ui/frmVistaComprobante.h"
 
 bool VentanasRestauranteQt::SeleccionarMesa(const std::vector<MesaLibre>& mesas, qint32& elegida) {
   elegida = -1;
@@ -61,5 +62,11 @@ bool VentanasRestauranteQt::MostrarPuntoDeVentaTouch(const CuentaTouchRestaurant
   QObject::connect(f, &QObject::destroyed, &espera, &QEventLoop::quit);
   f->show();
   espera.exec();
+  return true;
+}
+
+bool VentanasRestauranteQt::MostrarComprobante(const QString& titulo, const QStringList& lineas, QString&) {
+  frmVistaComprobante f(titulo, lineas, QApplication::activeWindow());
+  f.exec();
   return true;
 }

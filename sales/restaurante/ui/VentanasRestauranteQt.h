@@ -12,4 +12,6 @@ class VentanasRestauranteQt : public IVentanasRestaurante {
   // prefixed "5_", the account's data set on it as copies (properties of
   // the window), shown over the whole application until it closes.
   bool MostrarPuntoDeVentaTouch(const CuentaTouchRestaurant& cuenta, QString& razon) override;
+  // The slip in a fixed-pitch font, as wide as its lines, with "Cerrar".
+  bool MostrarComprobante(const QString& titulo, const QStringList& lineas, QString& razon) override;
 };

@@ -26,6 +26,13 @@ frmCuentaDestino::frmCuentaDestino(const std::vector<CuentaAbierta>& cuentas, QW
   botones_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Aceptar"));
   botones_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancelar"));
   botones_->button(QDialogButtonBox::Ok)->setEnabled(false);
+  nueva_ = botones_->addButton(QStringLiteral("Cuenta &nueva"), QDialogButtonBox::ActionRole);
+  nueva_->setObjectName(QStringLiteral("bCuentaNueva"));
+  connect(nueva_, &QPushButton::clicked, this, [this] {
+    cuentaNueva_ = true;
+    accept();
+  });
+  for (QAbstractButton* b : botones_->buttons()) b->setMinimumHeight(48);
   connect(tabla_, &QTableWidget::itemSelectionChanged, this,
           [this] { botones_->button(QDialogButtonBox::Ok)->setEnabled(!Clave().isEmpty()); });
   connect(tabla_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { accept(); });
@@ -38,6 +45,7 @@ frmCuentaDestino::frmCuentaDestino(const std::vector<CuentaAbierta>& cuentas, QW
 }
 
 QString frmCuentaDestino::Clave() const {
+  if (cuentaNueva_) return QStringLiteral("0");
   const auto filas = tabla_->selectionModel()->selectedRows();
   if (filas.isEmpty()) return {};
   const QTableWidgetItem* i = tabla_->item(filas.first().row(), 0);

@@ -7,10 +7,12 @@
 #include "restaurante/CuentaAbierta.h"
 
 class QDialogButtonBox;
+class QPushButton;
 class QTableWidget;
 
 // The open accounts a line can move to, in touch size: one row per account
-// (number, table, customer, total); a double tap or "Aceptar" picks it.
+// (number, table, customer, total); a double tap or "Aceptar" picks it,
+// "Cuenta nueva" asks for a new account like the line's own (key "0").
 class frmCuentaDestino : public QDialog {
   Q_OBJECT
  public:
@@ -20,8 +22,11 @@ class frmCuentaDestino : public QDialog {
   QString Clave() const;
   QTableWidget* Tabla() const { return tabla_; }
   QDialogButtonBox* Botones() const { return botones_; }
+  QPushButton* bCuentaNueva() const { return nueva_; }
 
  private:
   QTableWidget* tabla_ = nullptr;
   QDialogButtonBox* botones_ = nullptr;
+  QPushButton* nueva_ = nullptr;
+  bool cuentaNueva_ = false;
 };

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -183,6 +185,39 @@ void frmPos03::CrearControles() {
   rpVenta_->setFocusPolicy(Qt::NoFocus);
   rpVenta_->verticalHeader()->hide();
   rpVenta_->setGeometry(0, px(480), px(6600), px(3000));
+  // The whole line in the list's width: the description takes what the
+  // other columns leave, each of them as wide as its contents.
+  {
+    // Widths from the font, never from the rows: the model may point at
+    // a collection the sale has already replaced until the next repaint.
+    const auto ajustar = [this] {
+      QHeaderView* h = rpVenta_->horizontalHeader();
+      const QFontMetrics fm(rpVenta_->font());
+      // Money columns take an amount of six figures; the others (code,
+      // quantity, percentage) a short number, or their caption.
+      const int cifra = fm.horizontalAdvance(QStringLiteral("00.000,00")) + 10;
+      const int corta = fm.horizontalAdvance(QStringLiteral("000,0")) + 10;
+      for (int i = 0; i < modeloVenta_->CantidadColumnas() && i < modeloVenta_->columnCount(); ++i) {
+        const ColumnaReport& c = modeloVenta_->Columna(i);
+        rpVenta_->setColumnHidden(i, !c.visible);
+        if (i == ModeloLineasPos::kColumnaDescripcion) {
+          h->setSectionResizeMode(i, QHeaderView::Stretch);
+          continue;
+        }
+        h->setSectionResizeMode(i, QHeaderView::Fixed);
+        const QString caption = modeloVenta_->headerData(i, Qt::Horizontal).toString();
+        const bool dinero = c.alineacion & ColumnaReport::kAlinearDerecha && !caption.startsWith(QStringLiteral("Cant")) &&
+                            caption != QStringLiteral("%");
+        const int titulo = fm.horizontalAdvance(caption) + 16;
+        rpVenta_->setColumnWidth(i, std::max(titulo, dinero ? cifra : corta));
+      }
+    };
+    ajustar();
+    connect(modeloVenta_, &QAbstractItemModel::modelReset, this, ajustar);
+    connect(modeloVenta_, &QAbstractItemModel::columnsInserted, this, ajustar);
+    rpVenta_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rpVenta_->setTextElideMode(Qt::ElideRight);
+  }
   lblTotal_ = crear<QLabel>(r, "lbl");
   lblTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QFont grande = lblTotal_->font();
@@ -719,8 +754,10 @@ void frmPos03::PrepararPanel() {
 }
 
 void frmPos03::ActualizarPrefijoMesa() {
-  const QString prefijo =
-      mesaCuenta_.isEmpty() ? QString() : QStringLiteral("Mesa ") + mesaCuenta_ + QStringLiteral(" \\ ");
+  // The account's ambient, then its table, before the panel's folder.
+  QString prefijo;
+  if (modoCuenta_ && !nombreAmbiente_.isEmpty()) prefijo = nombreAmbiente_ + QStringLiteral(" \\ ");
+  if (!mesaCuenta_.isEmpty()) prefijo += QStringLiteral("Mesa ") + mesaCuenta_ + QStringLiteral(" \\ ");
   lblCategoria_->setText(prefijo);
   if (panel_) panel_->EstablecerPrefijoCategoria(prefijo);
 }

@@ -429,6 +429,8 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   qint32 tipoOperacionCuenta_ = 0;
   QString ambienteCuenta_ = QStringLiteral("DEF");
   QString mesaCuenta_;
+  // The account's ambient as its people call it, for the header.
+  QString nombreAmbiente_;
   qint32 tipoAmbiente_ = 0;
   // The kitchen area of the ambient for items typed or found by search,
   // and for panel buttons without areas of their own; empty: none.

@@ -111,6 +111,7 @@ void frmPos03::ModoRestaurant(qint32 tipo, const QString& ambiente, const QStrin
 
 void frmPos03::AmbienteCuenta(const QString& ambiente) {
   ambienteCuenta_ = ambiente;
+  nombreAmbiente_ = ambiente;
   clsDB* db = BaseDatos();
   if (!db) return;
   qint32 tipo = 0;
@@ -130,6 +131,7 @@ void frmPos03::AmbienteCuenta(const QString& ambiente) {
                         {.avisarError = false}) ||
       rs.Eof())
     return;
+  if (const QString d = rs.Texto(QStringLiteral("Descripcion")).trimmed(); !d.isEmpty()) nombreAmbiente_ = d;
   const qint32 t = rs.EsNulo(QStringLiteral("Tipo")) ? 0 : rs.Entero(QStringLiteral("Tipo"));
   requiereDatosCliente_ = t == 4 || t == 5;
   requiereSedeCliente_ = t == 5;

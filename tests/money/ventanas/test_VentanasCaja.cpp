@@ -151,9 +151,9 @@ TEST(VentanaPedirMonto, NumeroEnteroSinSignoNiLetras) {
   QTest::keyClicks(f.txtMonto(), QStringLiteral("-1T%2"));
   EXPECT_EQ(f.txtMonto()->text(), QStringLiteral("12"));
   EXPECT_TRUE(f.isVisible());
-  QTest::keyClick(f.txtMonto(), Qt::Key_Return);  // validates, moves on
-  EXPECT_EQ(f.focusWidget(), f.bAceptar());
-  QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
+  // One Enter accepts what the box took.
+  QTest::keyClick(f.txtMonto(), Qt::Key_Return);
+  EXPECT_FALSE(f.isVisible());
   const auto r = f.Respuesta();
   EXPECT_TRUE(r.Aceptada);
   EXPECT_EQ(r.Valor, M("12"));

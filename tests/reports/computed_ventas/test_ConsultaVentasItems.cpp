@@ -120,7 +120,7 @@ TEST(ConsultaVentasItems, SalesConditionsJoinOnlyWhatApplies) {
                                   "Ventas.idVenta AND ( D.Tipo = 0 OR D.Tipo = 6 ) AND "
                                   "(D.SerialImpresoraFiscal IS NULL) ) ")))
         << v.toStdString();
-    EXPECT_TRUE(v.endsWith(QStringLiteral(" AND  Ventas.idUsuario = ") + s.Strg(QStringLiteral("V'1")) +
+    EXPECT_TRUE(v.endsWith(QStringLiteral(" AND  COALESCE(MI.idVendedor, Ventas.idUsuario) = ") + s.Strg(QStringLiteral("V'1")) +
                            QStringLiteral("  AND  Ventas.Ambiente = 'TERRAZA'  AND  Ventas.idCliente = ") +
                            s.Strg(QStringLiteral("C\\1")) + QStringLiteral(" ")))
         << v.toStdString();
@@ -193,9 +193,9 @@ TEST(ConsultaVentasItems, TheSummingQueryGroupsAsAskedAndNeverJoinsAnEmptyCondit
     c.AgruparCategoria = true;
     c.Tipo = Tipo::SinFacturar;
     sql = c.SQL(s);
-    EXPECT_TRUE(sql.contains(QStringLiteral("Ventas.idUsuario AS cpovUSUARIO")));
+    EXPECT_TRUE(sql.contains(QStringLiteral("COALESCE(MI.idVendedor, Ventas.idUsuario) AS cpovUSUARIO")));
     EXPECT_TRUE(sql.contains(QStringLiteral("MI.CategoriaRenglon as cRenglon")));
-    EXPECT_TRUE(sql.trimmed().endsWith(QStringLiteral("MIP.idPatron , Ventas.idUsuario , MI.CategoriaRenglon")))
+    EXPECT_TRUE(sql.trimmed().endsWith(QStringLiteral("MIP.idPatron , COALESCE(MI.idVendedor, Ventas.idUsuario) , MI.CategoriaRenglon")))
         << sql.toStdString();
     EXPECT_FALSE(sql.contains(QStringLiteral("AND  AND")));
     // Sums of amounts stay exact: whole ten-thousandths where the engine

@@ -264,7 +264,8 @@ TEST_P(Caja, LaCuentaDeDepositoYElEfectivoSonDeLaCajaDeLaEstacion) {
   EXPECT_FALSE(caja().CajaRecibeEfectivo());
   sql("DELETE FROM EstacionesDeTrabajo");
   caja().CajaEstacion(true);
-  EXPECT_FALSE(caja().CajaRecibeEfectivo()) << "the default box takes no cash";
+  // Shipped with no payment form of its own, as its card would store it.
+  EXPECT_TRUE(caja().CajaRecibeEfectivo()) << "the default box takes cash";
 }
 
 TEST_P(Caja, LasCuentasBancariasSeFiltranSoloPorLosUsosPedidos) {

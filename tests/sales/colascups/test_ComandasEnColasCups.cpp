@@ -2,7 +2,10 @@
 // the test's own (queues whose device keeps every job), on each engine:
 // each area's queue gets its job once; a queue that refuses jobs leaves its
 // area pending until it takes them again, and then gets it once; a stopped
-// queue keeps the one job it took until it is started.
+// queue keeps the one job it took until it is started. The account's slips
+// are plain-text jobs on this computer's default queue: the pro-forma
+// stamps the account, a queue that refuses the job is told and nothing is
+// stamped.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -14,6 +17,10 @@
 #include "perifericos/EnvioCrudoCups.h"
 #include "restaurante/ImpresionComandas.h"
 #include "restaurante/ImpresoraComandasCups.h"
+#include "IServicioReportes.h"
+#include "RegistroServicios.h"
+#include "restaurante/ComprobantesCuentaRestaurant.h"
+#include <QRegularExpression>
 
 namespace {
 
@@ -152,4 +159,90 @@ TEST_P(ComandasEnColasCups, AStoppedQueueKeepsTheOneJobItTookUntilItIsStarted) {
   EXPECT_EQ(servidor().Trabajos(barra_).size(), 1);
 }
 
+namespace {
+
+class ReportesContados : public IServicioReportes {
+ public:
+  int pedidas = 0;
+  bool Disponible() const override { return true; }
+  bool Reporte(const Solicitud&) override {
+    ++pedidas;
+    return true;
+  }
+};
+
+}  // namespace
+
+class ProformaEnColaCups : public PruebaComandas {
+ protected:
+  void SetUp() override {
+    if (!servidor().Disponible()) GTEST_SKIP() << servidor().Razon().toStdString();
+    PruebaComandas::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    cola_ = QStringLiteral("caja_%1").arg(++casos_);
+    ASSERT_TRUE(servidor().CrearCola(cola_));
+    ASSERT_TRUE(servidor().Predeterminada(cola_));
+    RegistroServicios::Instalar<IServicioReportes>(reportes_);
+    sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ('P1', 'DEF', 1)"));
+    venta_ = cuenta("SALON", "M1", "MESERO1");
+    renglon(venta_, {});
+  }
+  void TearDown() override {
+    RegistroServicios::Retirar<IServicioReportes>();
+    PruebaComandas::TearDown();
+  }
+  ComprobantesCuentaRestaurant comprobantes() {
+    return ComprobantesCuentaRestaurant([](const QString&, const QStringList&) { return 1; }, [] { return 40; },
+                                        [](DatosProforma& d) {
+                                          d.NombreFiscal = QStringLiteral("EL FOGON C.A.");
+                                          d.RIF = QStringLiteral("J-12345678-9");
+                                          d.SiglasImpuesto = QStringLiteral("IVA");
+                                        },
+                                        &db_);
+  }
+  QVariant sello() {
+    return valor(QStringLiteral("SELECT SerialIFProforma FROM Ventas WHERE idVenta = %1").arg(venta_));
+  }
+  static inline int casos_ = 0;
+  QString cola_;
+  int venta_ = 0;
+  std::shared_ptr<ReportesContados> reportes_ = std::make_shared<ReportesContados>();
+};
+
+TEST_P(ProformaEnColaCups, TheSlipsAreTextJobsOnTheStationsQueue) {
+  QString motivo;
+  ASSERT_TRUE(comprobantes().ImprimirProforma(venta_, false, false, motivo)) << motivo.toStdString();
+  ASSERT_TRUE(comprobantes().ImprimirAnulacion(venta_, motivo)) << motivo.toStdString();
+  const QList<QByteArray> trabajos = servidor().Trabajos(cola_);
+  ASSERT_EQ(trabajos.size(), 2);
+  // Lines a text printer takes: each ends with CR LF, without the blanks
+  // at its right; the company centred on the 40 columns.
+  const QStringList proforma = QString::fromUtf8(trabajos[0]).split(QStringLiteral("\r\n"));
+  ASSERT_GE(proforma.size(), 4);
+  EXPECT_EQ(proforma[0], QStringLiteral("EL FOGON C.A.").rightJustified(26));
+  EXPECT_TRUE(proforma.last().isEmpty());
+  for (const QString& l : proforma) {
+    EXPECT_FALSE(l.contains(QLatin1Char('\r')) || l.endsWith(QLatin1Char(' '))) << l.toStdString();
+    EXPECT_LE(l.size(), 40);
+  }
+  EXPECT_TRUE(trabajos[0].contains("Pizza")) << trabajos[0].toStdString();
+  EXPECT_TRUE(trabajos[1].contains("ANULACION CUENTA")) << trabajos[1].toStdString();
+  EXPECT_EQ(sello().toString(), "SI");
+  EXPECT_EQ(reportes_->pedidas, 0);
+}
+
+TEST_P(ProformaEnColaCups, ARefusingQueueIsToldAndNothingIsStamped) {
+  ASSERT_TRUE(servidor().Rechazar(cola_));
+  QString motivo;
+  EXPECT_FALSE(comprobantes().ImprimirProforma(venta_, false, false, motivo));
+  ASSERT_EQ(avisos_.textos.size(), 1u);
+  EXPECT_TRUE(avisos_.textos[0].startsWith(QStringLiteral("No se pudo imprimir en la cola %1: ").arg(cola_)))
+      << avisos_.textos[0].toStdString();
+  EXPECT_TRUE(sello().isNull());
+  EXPECT_EQ(reportes_->pedidas, 0);
+  ASSERT_TRUE(servidor().Aceptar(cola_));
+}
+
+
 VELMORA_EN_CADA_MOTOR(ComandasEnColasCups);
+VELMORA_EN_CADA_MOTOR(ProformaEnColaCups);

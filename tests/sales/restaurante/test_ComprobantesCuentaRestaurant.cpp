@@ -1,7 +1,8 @@
 // The slips the touch window asks for on an account: the pro-forma carries
 // the company's registered name and tax id at the top, centred, and the
-// company's country decides the no-amounts notice; the annulment slip goes
-// to the report service. On each engine.
+// company's country decides the no-amounts notice; on a station without a
+// print queue the slips are shown on screen as their fixed-width text, and
+// the pro-forma shown stamps the account. On each engine.
 #include <gtest/gtest.h>
 
 #include "IServicioReportes.h"
@@ -11,6 +12,7 @@
 #include "clsDB.h"
 #include "restaurante/ComprobantesCuentaRestaurant.h"
 #include "restaurante/IProformaFiscal.h"
+#include "restaurante/IVentanasRestaurante.h"
 
 namespace {
 
@@ -36,6 +38,15 @@ class ReportesContados : public IServicioReportes {
   }
 };
 
+class VistaGrabada : public IVentanasRestaurante {
+ public:
+  std::vector<std::pair<QString, QStringList>> vistas;
+  bool MostrarComprobante(const QString& titulo, const QStringList& lineas, QString&) override {
+    vistas.emplace_back(titulo, lineas);
+    return true;
+  }
+};
+
 }  // namespace
 
 class ComprobantesCuenta : public PruebaRestaurante {
@@ -51,14 +62,16 @@ class ComprobantesCuenta : public PruebaRestaurante {
             .arg(venta_));
     RegistroServicios::Instalar<IProformaFiscal>(fiscal_);
     RegistroServicios::Instalar<IServicioReportes>(reportes_);
+    RegistroServicios::Instalar<IVentanasRestaurante>(vista_);
   }
   void TearDown() override {
+    RegistroServicios::Retirar<IVentanasRestaurante>();
     RegistroServicios::Retirar<IServicioReportes>();
     RegistroServicios::Retirar<IProformaFiscal>();
     PruebaRestaurante::TearDown();
   }
   ComprobantesCuentaRestaurant comprobantes(bool venezolana) {
-    return ComprobantesCuentaRestaurant(
+    ComprobantesCuentaRestaurant c(
         [](const QString&, const QStringList&) { return 2; }, [] { return 40; },
         [venezolana](DatosProforma& d) {
           d.NombreFiscal = QStringLiteral("EL FOGON C.A.");
@@ -68,11 +81,15 @@ class ComprobantesCuenta : public PruebaRestaurante {
           d.Simbolo = QStringLiteral("Bs");
         },
         &db_);
+    // A station without a print queue.
+    c.Cola = [] { return QString(); };
+    return c;
   }
   int venta_ = 0;
   MensajesGuionados mensajes_;
   std::shared_ptr<FiscalGrabada> fiscal_ = std::make_shared<FiscalGrabada>();
   std::shared_ptr<ReportesContados> reportes_ = std::make_shared<ReportesContados>();
+  std::shared_ptr<VistaGrabada> vista_ = std::make_shared<VistaGrabada>();
 };
 
 TEST_P(ComprobantesCuenta, TheProformaOpensWithTheCompanysTexts) {
@@ -100,14 +117,23 @@ TEST_P(ComprobantesCuenta, TheProformaOpensWithTheCompanysTexts) {
   }
 }
 
-TEST_P(ComprobantesCuenta, TheAnnulmentSlipGoesToTheReportService) {
+TEST_P(ComprobantesCuenta, WithoutAQueueTheSlipsAreShownOnScreen) {
   QString motivo;
   EXPECT_TRUE(comprobantes(true).ImprimirAnulacion(venta_, motivo));
-  ASSERT_EQ(reportes_->pedidas.size(), 1u);
-  EXPECT_EQ(reportes_->pedidas[0].Numero, 111);
+  ASSERT_EQ(vista_->vistas.size(), 1u);
+  EXPECT_EQ(vista_->vistas[0].first, "Anulacion Cuenta");
+  EXPECT_TRUE(vista_->vistas[0].second.join(u'\n').contains(QStringLiteral("ANULACION CUENTA")));
   EXPECT_TRUE(fiscal_->textos.empty());
   // The slip leaves the account as it was.
   EXPECT_TRUE(valor(QStringLiteral("SELECT SerialIFProforma FROM Ventas WHERE idVenta = %1").arg(venta_)).isNull());
+  // The pro-forma shown is issued: the account is stamped.
+  ASSERT_TRUE(comprobantes(true).ImprimirProforma(venta_, false, false, motivo)) << motivo.toStdString();
+  ASSERT_EQ(vista_->vistas.size(), 2u);
+  EXPECT_EQ(vista_->vistas[1].second.value(0), QStringLiteral("EL FOGON C.A.").rightJustified(26).leftJustified(40));
+  EXPECT_EQ(valor(QStringLiteral("SELECT SerialIFProforma FROM Ventas WHERE idVenta = %1").arg(venta_)).toString(),
+            "SI");
+  // Nothing went looking for a printer.
+  EXPECT_TRUE(reportes_->pedidas.empty());
 }
 
 VELMORA_EN_CADA_MOTOR(ComprobantesCuenta);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // Stand-ins the sale's service and restaurant tests install: security that
 // grants the rights a test names and records the event log, a kitchen
 // that numbers tickets in the caller's transaction and records what it
@@ -110,6 +111,13 @@ class DialogosFalsos : public IDialogosVenta {
   bool SeleccionarCuentaDestino(const QString&, QString& clave) override {
     clave = cuentaElegida;
     return !cuentaElegida.isEmpty();
+  }
+  // How much of a line moves: what is offered unless told otherwise.
+  std::optional<Monto> cantidadMovida;
+  bool cantidadAceptada = true;
+  bool PedirMontoVenta(const QString&, Monto& valor) override {
+    if (cantidadMovida) valor = *cantidadMovida;
+    return cantidadAceptada;
   }
   EleccionVariante SeleccionarVariantePrincipal(const QString&, QStringList& elegidas) override {
     if (variante == EleccionVariante::Aceptado) elegidas = variantes;

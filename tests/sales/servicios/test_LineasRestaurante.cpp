@@ -360,7 +360,8 @@ TEST_P(LineasRestaurantePrueba, TheOpenAccountsOfAnAmbient) {
 
 VELMORA_EN_CADA_MOTOR(LineasRestaurantePrueba);
 
-// The window gives the chosen account's number, and only once one is chosen.
+// The window gives the chosen account's number, and only once one is
+// chosen, or a new account.
 TEST(VentanaCuentaDestino, GivesTheChosenAccount) {
   frmCuentaDestino f({{12, QStringLiteral("4"), QStringLiteral("DEF"), m("10")},
                       {15, QStringLiteral("7"), QStringLiteral("DEF"), m("20")}});
@@ -371,6 +372,15 @@ TEST(VentanaCuentaDestino, GivesTheChosenAccount) {
   f.Tabla()->selectRow(1);
   EXPECT_EQ(f.Clave(), "15");
   EXPECT_TRUE(f.Botones()->button(QDialogButtonBox::Ok)->isEnabled());
+  // "Cuenta nueva" answers at once with the new account's key, whatever
+  // row was chosen; also with no other account open.
+  f.bCuentaNueva()->click();
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+  EXPECT_EQ(f.Clave(), "0");
+  frmCuentaDestino sola({});
+  sola.bCuentaNueva()->click();
+  EXPECT_EQ(sola.result(), QDialog::Accepted);
+  EXPECT_EQ(sola.Clave(), "0");
 }
 
 // Who may take a protected line out, and what the removal log keeps.

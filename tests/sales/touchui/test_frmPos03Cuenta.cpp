@@ -5,6 +5,8 @@
 // needs the menu-board right to be entered.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -307,6 +309,17 @@ TEST_P(frmPos03Cuenta, PayingAnAccountChargesTheAmbientsServiceFirst) {
     }
     EXPECT_EQ(servicios, c.servicio ? 1 : 0);
   }
+}
+
+// The account's header names its ambient as its people call it, then its
+// table; a point of sale outside an account names neither.
+TEST_P(frmPos03Cuenta, TheHeaderNamesTheAmbientAndTheTable) {
+  sql("INSERT INTO Ambientes (idAmbiente, Descripcion, Tipo) VALUES ('TERRAZA', 'TERRAZA NORTE', 2)");
+  frmPos03& f = ventana();
+  EXPECT_FALSE(f.lblCategoria_->text().contains(QStringLiteral("TERRAZA")));
+  f.ModoRestaurant(0, QStringLiteral("TERRAZA"), QStringLiteral("MESERO1"), QStringLiteral("T1"));
+  EXPECT_TRUE(f.lblCategoria_->text().startsWith(QStringLiteral("TERRAZA NORTE \\ Mesa T1 \\ ")))
+      << f.lblCategoria_->text().toStdString();
 }
 
 VELMORA_EN_CADA_MOTOR(frmPos03Cuenta);

@@ -39,7 +39,7 @@ bool clsSentenciaPreparada::Ejecutar(const QVariantList& valores, qint32* Regist
     // run: shown, or the link made again and the statement run once more.
     bool ok = preparada_ || preparar(false);
     if (ok) {
-      for (int i = 0; i < valores.size(); ++i) q_.bindValue(i, db_.valorParaMotor(valores[i]));
+      db_.asignarValores(q_, valores);
       ++db_.sentenciasEnviadas_;
       ok = q_.exec();
     }
@@ -75,7 +75,7 @@ bool clsSentenciaPreparada::Abrir(clsRecordset& rs, const QVariantList& valores)
     // run: shown, or the link made again and the statement run once more.
     bool ok = preparada_ || preparar(false);
     if (ok) {
-      for (int i = 0; i < valores.size(); ++i) q_.bindValue(i, db_.valorParaMotor(valores[i]));
+      db_.asignarValores(q_, valores);
       ++db_.sentenciasEnviadas_;
       ok = q_.exec();
     }
@@ -120,7 +120,7 @@ bool clsSentenciaPreparada::Recorrer(const QVariantList& valores,
     db_.actualizarPanel();
     bool ok = preparada_ || preparar(false);
     if (ok) {
-      for (int i = 0; i < valores.size(); ++i) q_.bindValue(i, db_.valorParaMotor(valores[i]));
+      db_.asignarValores(q_, valores);
       ++db_.sentenciasEnviadas_;
       ok = q_.exec();
     }

@@ -89,6 +89,8 @@ PARES = {
     "bench_CierreCaja": [("BM_CierreCaja/", "BM_EstampadoYSumaAMano/", 1.5)],
     "bench_PosteoBancosJornada": [("BM_PosteoBancosJornada/", "BM_EnlaceAMano/", 2.0)],
     "bench_UbicarPrecio": [("BM_UbicarPrecioDesatendido/", "BM_SelectPrecio/", 3.0)],
+    "bench_PosteoMercancia": [("BM_PosteoMercancia1000/", "BM_PisoPosteo1000/", 2.0),
+                              ("BM_CargarRenglones1000/", "BM_ConsultasDocumento1000/", 1.5)],
     "bench_GuardarItem": [("BM_GuardarItem$", "BM_GuardarItem_QtSql", None)],
     "bench_BusquedaCliente": [("BM_BusquedaCaptura/", "BM_SelectDesnudo/", 1.5)],
     "bench_DatosDocumentoFiscal": [("BM_DocumentoLeido/", "BM_ConsultasAMano/", 2.0)],

@@ -338,6 +338,16 @@ TEST_P(UbicacionPrecioPrueba, LaTasaLeidaConElArticuloEsLaDelServicio) {
       }
     }
   }
+  // A database older than the rate table has no taxes: the item is priced
+  // without the rate in its statement, silently, line after line.
+  sql("ALTER TABLE Impuestos RENAME TO ImpuestosAparte");
+  for (int linea = 0; linea < 2; ++linea) {
+    PriceQuery q = consulta("X");
+    q.Desatendido = true;
+    q.Capa = "DEF";
+    ASSERT_TRUE(UbicacionPrecio::UbicarPrecio(q, db_)) << linea;
+    EXPECT_EQ(q.Precio, M("120"));
+  }
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 

@@ -22,40 +22,49 @@ QString claveBase(const clsDB& db) {
   return c.connectionName() + u'\n' + c.databaseName();
 }
 
+bool sinTablaDeTasas(const clsDB& db) {
+  QMutexLocker l(&mutexSinTabla);
+  return sinTabla.contains(claveBase(db));
+}
+
 }  // namespace
 
-std::optional<TasaImpuesto> ServiciosAlicuotas::AlicuotaClase(qint32 clase, clsDB& db) {
-  const QString clave = claveBase(db);
-  {
-    QMutexLocker l(&mutexSinTabla);
-    if (sinTabla.contains(clave)) return TasaImpuesto();
-  }
-  // A kept statement: the rate is read on every line priced. Its errors are
-  // not shown: a missing table means no taxes.
+QString ServiciosAlicuotas::ColumnasAlicuota(const QString& clase, clsDB& db) {
+  if (sinTablaDeTasas(db)) return {};
   // Should a class have two active rows, the one the tax engine makes the
-  // class's current tax is taken: the last in the engine's load order.
-  std::optional<TasaImpuesto> alicuota;
-  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT Alicuota FROM Impuestos WHERE IndiceClase = ? AND "
-                                                         "Activo = ") +
-                                          db.Sintaxis().sTrue() +
-                                          QStringLiteral(" ORDER BY Clase, Visible DESC, idImpuesto"))
-           .Recorrer({clase}, [&](const QSqlQuery& r) {
-             alicuota = TasaImpuesto::desdeVariant(r.value(0)).value_or(TasaImpuesto());
-           })) {
+  // class's current tax is taken: the last in the engine's load order
+  // (Clase, Visible DESC, idImpuesto), which is the first in the reverse
+  // one; the key is unique, so the order is total. A row's rate is never
+  // Null, so a Null column says the class has no active row.
+  const QString t = db.Sintaxis().sTrue();
+  return QStringLiteral("(SELECT COALESCE(TX.Alicuota, 0) FROM Impuestos TX WHERE TX.IndiceClase = ") + clase +
+         QStringLiteral(" AND TX.Activo = ") + t +
+         QStringLiteral(" ORDER BY TX.Clase DESC, TX.Visible ASC, TX.idImpuesto DESC LIMIT 1), CASE WHEN EXISTS "
+                        "(SELECT 1 FROM Impuestos) THEN 1 ELSE 0 END");
+}
+
+std::optional<TasaImpuesto> ServiciosAlicuotas::AlicuotaDeColumnas(const QVariant& tasa, const QVariant& hayTasas) {
+  if (!tasa.isNull()) return TasaImpuesto::desdeVariant(tasa).value_or(TasaImpuesto());
+  // No rate for the class: an installation whose rates were never set has
+  // no taxes at all, which is not the same as a class left without its rate.
+  if (hayTasas.toInt() == 0) return TasaImpuesto();
+  return std::nullopt;
+}
+
+std::optional<TasaImpuesto> ServiciosAlicuotas::AlicuotaClase(qint32 clase, clsDB& db) {
+  if (sinTablaDeTasas(db)) return TasaImpuesto();
+  // A kept statement of one row: the rate is read on every line priced.
+  // Its errors are not shown: a missing table means no taxes.
+  std::optional<std::optional<TasaImpuesto>> leida;
+  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT ") + ColumnasAlicuota(QStringLiteral("?"), db))
+           .Recorrer({clase}, [&](const QSqlQuery& r) { leida = AlicuotaDeColumnas(r.value(0), r.value(1)); })) {
     // Only a missing table fails here: no taxes are kept.
     if (!db.ExisteTabla(QStringLiteral("Impuestos"))) {
+      const QString clave = claveBase(db);
       QMutexLocker l(&mutexSinTabla);
       sinTabla.insert(clave);
     }
     return TasaImpuesto();
   }
-  if (alicuota) return alicuota;
-  // No rate for the class: an installation whose rates were never set has
-  // no taxes at all, which is not the same as a class left without its rate.
-  bool hayTasas = false;
-  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT COUNT(*) FROM Impuestos"))
-           .Recorrer({}, [&](const QSqlQuery& r) { hayTasas = r.value(0).toLongLong() > 0; }))
-    return std::nullopt;
-  if (!hayTasas) return TasaImpuesto();
-  return std::nullopt;
+  return leida ? *leida : std::nullopt;
 }

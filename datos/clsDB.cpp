@@ -19,6 +19,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -491,7 +492,7 @@ bool clsDB::correr(QSqlQuery& q, const QString& sql, const QVariantList* paramet
   ++sentenciasEnviadas_;
   if (!parametros) return q.exec(sql);
   if (!q.prepare(sql)) return false;
-  for (const QVariant& v : *parametros) q.addBindValue(valorParaMotor(v));
+  asignarValores(q, *parametros);
   return q.exec();
 }
 
@@ -503,6 +504,28 @@ QVariant clsDB::valorParaMotor(const QVariant& v) const {
     if (tipo == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
   }
   return v;
+}
+
+namespace {
+
+// The values a prepared query will bind, as the driver reads them when it
+// runs. QSqlQuery::bindValue files each value under a placeholder name it
+// formats anew (":0", ":1", ...) and looks up in a hash: a statement that
+// writes a block of rows binds thousands of values a run, and that filing
+// cost more than the engine's own work on them. The list is set here in one
+// go; the drivers bind it by position.
+struct ValoresDeConsulta : QSqlResult {
+  static QVariantList& De(const QSqlQuery& q) {
+    return (q.result()->*(&ValoresDeConsulta::boundValues))();
+  }
+};
+
+}  // namespace
+
+void clsDB::asignarValores(QSqlQuery& q, const QVariantList& valores) const {
+  QVariantList& v = ValoresDeConsulta::De(q);
+  v.resize(valores.size());
+  for (qsizetype i = 0; i < valores.size(); ++i) v[i] = valorParaMotor(valores[i]);
 }
 
 bool clsDB::TrazaActivadaPorEntorno() { return qEnvironmentVariableIntValue("VELMORA_TRAZA_SQL") == 1; }

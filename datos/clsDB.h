@@ -260,6 +260,9 @@ class VELMORA_DATOS_EXPORT clsDB {
   // A bound value in the form the engine stores: dates as one text on
   // SQLite, amounts as their fixed-point text.
   QVariant valorParaMotor(const QVariant& v) const;
+  // Gives a prepared query its values, one for each "?" in order, as the
+  // engine takes them (valorParaMotor).
+  void asignarValores(QSqlQuery& q, const QVariantList& valores) const;
   // Runs a text statement, or prepares, binds and runs it when values are given.
   bool correr(QSqlQuery& q, const QString& sql, const QVariantList* parametros) const;
 

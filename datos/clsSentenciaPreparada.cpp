@@ -6,41 +6,6 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 
-namespace {
-
-// Binds a value where the statement takes it. A value equal to the one
-// the last run left there, of the same type, stays as it is: the driver
-// hands every bound value to the engine on each run anyway, and Qt's own
-// binding of a value costs far more than the comparison (the loops that
-// run a statement once a line bind mostly the same values again). Only
-// types whose equal values are the same value are compared (two equal
-// date-times may stand in different zones, two equal doubles differ in
-// sign); a typeless value is always bound, it cannot be told from one
-// never bound.
-bool mismoValorLigado(const QVariant& actual, const QVariant& v) {
-  switch (v.metaType().id()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::QString:
-    case QMetaType::QByteArray:
-    case QMetaType::QDate:
-      return actual.metaType() == v.metaType() && actual.isNull() == v.isNull() && actual == v;
-    default:
-      return false;
-  }
-}
-
-void ligar(QSqlQuery& q, int i, const QVariant& v) {
-  if (!mismoValorLigado(q.boundValue(i), v)) q.bindValue(i, v);
-}
-
-}  // namespace
-
 clsSentenciaPreparada::clsSentenciaPreparada(clsDB& db, const QString& sql, bool AvisarError)
     : db_(db), sql_(sql), avisarError_(AvisarError) {
   preparar();
@@ -74,7 +39,7 @@ bool clsSentenciaPreparada::Ejecutar(const QVariantList& valores, qint32* Regist
     // run: shown, or the link made again and the statement run once more.
     bool ok = preparada_ || preparar(false);
     if (ok) {
-      for (int i = 0; i < valores.size(); ++i) ligar(q_, i, db_.valorParaMotor(valores[i]));
+      db_.asignarValores(q_, valores);
       ++db_.sentenciasEnviadas_;
       ok = q_.exec();
     }
@@ -110,7 +75,7 @@ bool clsSentenciaPreparada::Abrir(clsRecordset& rs, const QVariantList& valores)
     // run: shown, or the link made again and the statement run once more.
     bool ok = preparada_ || preparar(false);
     if (ok) {
-      for (int i = 0; i < valores.size(); ++i) ligar(q_, i, db_.valorParaMotor(valores[i]));
+      db_.asignarValores(q_, valores);
       ++db_.sentenciasEnviadas_;
       ok = q_.exec();
     }
@@ -155,7 +120,7 @@ bool clsSentenciaPreparada::Recorrer(const QVariantList& valores,
     db_.actualizarPanel();
     bool ok = preparada_ || preparar(false);
     if (ok) {
-      for (int i = 0; i < valores.size(); ++i) ligar(q_, i, db_.valorParaMotor(valores[i]));
+      db_.asignarValores(q_, valores);
       ++db_.sentenciasEnviadas_;
       ok = q_.exec();
     }

@@ -92,6 +92,8 @@ PARES = {
     "bench_GuardarItem": [("BM_GuardarItem$", "BM_GuardarItem_QtSql", 1.5)],
     "bench_ImpuestosVenta": [("BM_GuardarImpuestos/", "BM_InsercionesAMano/", 1.3),
                              ("BM_RecargarImpuestos/", "BM_ConsultasAMano/", 1.5)],
+    "bench_PosteoMercancia": [("BM_PosteoMercancia1000/", "BM_PisoPosteo1000/", 2.0),
+                              ("BM_CargarRenglones1000/", "BM_ConsultasDocumento1000/", 1.5)],
     "bench_BusquedaCliente": [("BM_BusquedaCaptura/", "BM_SelectDesnudo/", 1.5)],
     "bench_DatosDocumentoFiscal": [("BM_DocumentoLeido/", "BM_ConsultasAMano/", 2.0)],
     "bench_EstadoCajaMillon": [("BM_EstadoCaja/", "BM_DosBusquedasAMano/", 2.0)],

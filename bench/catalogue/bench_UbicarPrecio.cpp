@@ -128,6 +128,7 @@ void selectPrecio(benchmark::State& state, clsDB* db) {
 void ubicarPrecioDesatendido(benchmark::State& state, clsDB* db) {
   auto listas = std::make_shared<ListasVigentes>();
   int n = 0;
+  const qint64 antes = db->SentenciasEnviadas();
   for (auto _ : state) {
     PriceQuery q;
     q.idItem = siguiente(n);
@@ -141,6 +142,9 @@ void ubicarPrecioDesatendido(benchmark::State& state, clsDB* db) {
     }
     benchmark::DoNotOptimize(q.Precio);
   }
+  // The statements one look-up sends, the lists kept between lines.
+  if (state.iterations() > 0)
+    state.counters["sentencias"] = double(db->SentenciasEnviadas() - antes) / double(state.iterations());
 }
 
 }  // namespace

@@ -7,6 +7,13 @@
 // Both on SQLite and on MariaDB; the database comes from the shipped
 // scripts. Goals: the posting within 2 times its floor, the loading within
 // 1.5 times its SELECTs, on each engine.
+//
+// Both postings are measured in a steady state: the ledger is filled first
+// with kDocumentosPrevios documents posted as the program posts them (and
+// the engines' statistics taken over it), and what each timed posting
+// added (its ledger and tax rows, its header) is removed again with the
+// clock stopped, so every repetition posts into a ledger of the same size
+// and neither side slows down as the run goes on.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -28,6 +35,8 @@
 namespace {
 
 constexpr int kLineas = 1000;
+// The documents already in the ledger when the measures start.
+constexpr int kDocumentosPrevios = 20;
 
 QString codigo(int i) { return QStringLiteral("AR%1").arg(i, 5, 10, QLatin1Char('0')); }
 [[noreturn]] void abortar(const char* paso, clsDB& db) { BancoDosMotores::Abortar(paso, db); }
@@ -90,20 +99,50 @@ void llenar(clsDB& db) {
   if (!db.EjecutarSQLParam(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('P01', 'P')"),
                            nullptr, {}))
     abortar("the supplier", db);
-  // One posted document for the loading, posted as the program posts it.
+  // The ledger a shop has after some weeks, posted as the program posts
+  // it; the first document is the one loaded back.
   auto c = coleccion();
-  DocumentoEntradaSalida d = documento(*c);
   PosteoEntradaSalida p(entorno());
-  QString numero, error;
-  if (!p.ValidarEntradaSalidaInventario(d, nullptr, db, numero, error)) {
-    std::fprintf(stderr, "bench_PosteoMercancia: posting failed: %s\n", qPrintable(error));
-    std::abort();
+  for (int k = 0; k < kDocumentosPrevios; ++k) {
+    DocumentoEntradaSalida d = documento(*c);
+    QString numero, error;
+    if (!p.ValidarEntradaSalidaInventario(d, nullptr, db, numero, error)) {
+      std::fprintf(stderr, "bench_PosteoMercancia: posting failed: %s\n", qPrintable(error));
+      std::abort();
+    }
+    if (k == 0) documentoCargado = d.idDocumento;
   }
-  documentoCargado = d.idDocumento;
   db.EjecutarSQL(db.SintaxisSQL() == esSQL_MySQL
                      ? QStringLiteral("ANALYZE TABLE Items, ItemsUnidades, ItemsUnidadesInv, ItemsUnidadesInvCapas, "
                                       "Cantidades, MovimientoInventario_A, MovimientoInventario_Impuestos_A")
                      : QStringLiteral("ANALYZE"));
+}
+
+// Removes, with the clock stopped, what one timed posting added: the
+// ledger rows above `desde` (with their tax rows) and the entry's header
+// when there is one.
+void quitarAgregado(benchmark::State& state, clsDB& db, qint64 desde, qint32 entrada) {
+  state.PauseTiming();
+  if (!db.vBeginTrans()) abortar("BEGIN", db);
+  const QVariantList v{desde};
+  if (!db.EjecutarSQLParam(QStringLiteral("DELETE FROM MovimientoInventario_Impuestos_A WHERE idMovimientoInventario > ?"),
+                           nullptr, v) ||
+      !db.EjecutarSQLParam(QStringLiteral("DELETE FROM MovimientoInventario_A WHERE idMovimientoInventario > ?"), nullptr,
+                           v) ||
+      (entrada > 0 && !db.EjecutarSQLParam(QStringLiteral("DELETE FROM IngresoMercancia WHERE idIngreso = ?"), nullptr,
+                                           {entrada})))
+    abortar("removing a posting", db);
+  if (!db.vCommitTrans()) abortar("COMMIT", db);
+  state.ResumeTiming();
+}
+
+// The last ledger row's number.
+qint64 ultimoRenglon(clsDB& db) {
+  qint64 n = 0;
+  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A"))
+           .Recorrer({}, [&](const QSqlQuery& q) { n = q.value(0).toLongLong(); }))
+    abortar("the last ledger row", db);
+  return n;
 }
 
 // The floor: the ledger rows and the stock updates alone.
@@ -118,6 +157,7 @@ void piso(benchmark::State& state, clsDB* db) {
       "UPDATE Cantidades SET Cantidad = Cantidad + (?) WHERE Inv = 'DEF' AND idItem = ? AND idDeposito = ? AND "
       "idUnidad = ? AND ItemCapaCodigo = ?"));
   const QDateTime ahora(QDate(2026, 3, 14), QTime(10, 30));
+  const qint64 desde = ultimoRenglon(*db);
   for (auto _ : state) {
     if (!db->vBeginTrans()) abortar("BEGIN", *db);
     for (const RenglonEntradaSalida& r : d.Renglones) {
@@ -131,6 +171,7 @@ void piso(benchmark::State& state, clsDB* db) {
         abortar("the ledger row", *db);
     }
     if (!db->vCommitTrans()) abortar("COMMIT", *db);
+    quitarAgregado(state, *db, desde, 0);
   }
   state.counters["renglones"] = double(d.Renglones.size());
 }
@@ -138,6 +179,7 @@ void piso(benchmark::State& state, clsDB* db) {
 void posteo(benchmark::State& state, clsDB* db) {
   auto c = coleccion();
   PosteoEntradaSalida p(entorno());
+  const qint64 desde = ultimoRenglon(*db);
   for (auto _ : state) {
     DocumentoEntradaSalida d = documento(*c);
     QString numero, error;
@@ -145,6 +187,7 @@ void posteo(benchmark::State& state, clsDB* db) {
       state.SkipWithError(qPrintable(error));
       break;
     }
+    quitarAgregado(state, *db, desde, d.idDocumento);
   }
   state.counters["renglones"] = double(kLineas);
 }

@@ -58,7 +58,17 @@ bool tipoPideImpuesto(const ParametrosAjustePrecios& p) {
 // the UPDATE joins to Precios by the key: one statement and one look-up of
 // the key for each row, however long the block. A hundred rows keep a
 // statement within SQLite's limit of 999 values and 500 joined SELECTs.
-constexpr int kFilasPorSentencia = 100;
+// MariaDB takes five hundred: each run of a prepared statement there costs
+// two round trips (the driver resets the statement on the server before
+// it runs), so the rows go in fewer, longer statements.
+int filasPorSentencia(enumSintaxisSQL d) { return d == esSQL_MySQL ? 500 : 100; }
+
+// The largest power of two not above n (n >= 1).
+int mayorPotenciaDeDos(int n) {
+  int t = 1;
+  while (t * 2 <= n) t *= 2;
+  return t;
+}
 
 // The UPDATE of one row, only while it holds the price and former price
 // read. Its values: the new price, the moment, the key and the two prices
@@ -363,7 +373,7 @@ ResultadoAjustePrecios AjustePrecios::Escribir(const std::vector<FilaAjustePreci
   // time, written once instead of for every row.
   const QString fecha = ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   const enumSintaxisSQL dialecto = db_.SintaxisSQL();
-  const int porBloque = actualizaConJoin(db_) ? kFilasPorSentencia : 1;
+  const int porBloque = actualizaConJoin(db_) ? filasPorSentencia(dialecto) : 1;
   if (!db_.vBeginTrans()) {
     r.estado = E::Error;
     r.detalle = db_.UltimoError().text();
@@ -428,7 +438,14 @@ ResultadoAjustePrecios AjustePrecios::Escribir(const std::vector<FilaAjustePreci
       const FilaAjustePrecio& x = *desde[i].first;
       comun = x.Inv == primera.Inv && x.idLista == primera.idLista && x.idUnidad == primera.idUnidad;
     }
-    clsSentenciaPreparada& s = n == 1 ? una : comun ? *bloqueComun : *bloque;
+    // A full block through the statements prepared above; a shorter one
+    // (the last rows, in blocks of powers of two) through the kept
+    // statement of its size.
+    clsSentenciaPreparada& s =
+        n == 1 ? una
+        : n == porBloque
+            ? (comun ? *bloqueComun : *bloque)
+            : db_.SentenciaReutilizableSilenciosa(sentenciaActualizarBloque(deshacer, n, comun, dialecto));
     v.clear();
     if (n == 1) {
       const FilaAjustePrecio& x = *desde->first;
@@ -475,10 +492,10 @@ ResultadoAjustePrecios AjustePrecios::Escribir(const std::vector<FilaAjustePreci
   auto vaciar = [&]() {
     const int n = static_cast<int>(pendientes.size());
     bool ok = true;
-    if (n == porBloque) {
-      ok = escribir(pendientes.data(), n);
-    } else {
-      for (int i = 0; ok && i < n; ++i) ok = escribir(pendientes.data() + i, 1);
+    for (int desde = 0; ok && desde < n;) {
+      const int m = n - desde == porBloque ? porBloque : mayorPotenciaDeDos(n - desde);
+      ok = escribir(pendientes.data() + desde, m);
+      desde += m;
     }
     pendientes.clear();
     return ok;

@@ -50,7 +50,8 @@ bool PreparacionPrecios::preparar(const Datos& datos, const QList<ListaCandidata
   seleccionada_ = -1;
   factor_ = Monto(1);
 
-  const std::optional<TasaImpuesto> alicuota = Servicio<ServiciosAlicuotas>()->AlicuotaClase(datos_.claseI, db_);
+  const std::optional<TasaImpuesto> alicuota =
+      datos_.alicuotaLeida ? datos_.alicuota : Servicio<ServiciosAlicuotas>()->AlicuotaClase(datos_.claseI, db_);
   if (!alicuota) return false;
   tasa_ = *alicuota;
   factor_ = tasa_.aMonto() + Monto(1);

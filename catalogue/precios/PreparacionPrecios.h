@@ -40,6 +40,10 @@ class PreparacionPrecios {
     bool forzarExento = false;  // every row counts as exempt
     bool permitirManual = false;
     bool noDesglosarVirtual = false;  // a virtual reduction is never a discount
+    // The class's rate as ServiciosAlicuotas::AlicuotaClase gives it, when
+    // the caller read it with the item; otherwise it is asked here.
+    bool alicuotaLeida = false;
+    std::optional<TasaImpuesto> alicuota;
   };
 
   explicit PreparacionPrecios(clsDB& db) : db_(db) {}

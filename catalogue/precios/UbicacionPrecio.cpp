@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QSqlQuery>
 
+#include "ServiciosAlicuotas.h"
 #include "ServiciosInventario.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
@@ -127,28 +128,35 @@ DatosItem leerItem(const QString& idItem, clsDB& db) {
   return d;
 }
 
-// The item and its stored prices of the unit (and lot) in one statement:
-// a price is looked up on every line.
-DatosItem leerItemYPrecios(const PreparacionPrecios::Datos& d, clsDB& db, QList<PrecioCapa>& precios) {
+// The item and its stored prices of the unit (and lot) in one statement,
+// with the rate of the item's tax class when the rates' service reads it
+// alongside: a price is looked up on every line. alicuota is set when the
+// rate was read.
+DatosItem leerItemYPrecios(const PreparacionPrecios::Datos& d, clsDB& db, QList<PrecioCapa>& precios,
+                           std::optional<std::optional<TasaImpuesto>>& alicuota) {
   DatosItem item;
+  alicuota.reset();
   const bool conCapa = !d.capa.isEmpty();
-  QString t = QStringLiteral(
-      "SELECT I.Descripcion, I.idDepartamento, I.ClaseI, I.idMarca, I.OrigenItem, I.FactorCambioUtilizado, I.Exento, "
-      "P.idLista, P.Precio, P.ItemCapaCodigo, P.Exento AS PrecioExento FROM Items I LEFT JOIN ") +
-      PreparacionPrecios::PreciosPorArticulo(db, QStringLiteral("P")) +
-      QStringLiteral(" ON (P.Inv = ? AND P.idItem = I.idItem AND P.idUnidad = ? AND P.Fijo = ") +
-      db.Sintaxis().sTrue();
+  const auto texto = [&](const QString& columnasTasa) {
+    QString t = QStringLiteral(
+                    "SELECT I.Descripcion, I.idDepartamento, I.ClaseI, I.idMarca, I.OrigenItem, "
+                    "I.FactorCambioUtilizado, I.Exento, P.idLista, P.Precio, P.ItemCapaCodigo, P.Exento AS "
+                    "PrecioExento") +
+                (columnasTasa.isEmpty() ? QString() : QStringLiteral(", ") + columnasTasa) +
+                QStringLiteral(" FROM Items I LEFT JOIN ") + PreparacionPrecios::PreciosPorArticulo(db, QStringLiteral("P")) +
+                QStringLiteral(" ON (P.Inv = ? AND P.idItem = I.idItem AND P.idUnidad = ? AND P.Fijo = ") +
+                db.Sintaxis().sTrue();
+    if (conCapa) t += QStringLiteral(" AND P.ItemCapaCodigo = ?");
+    return t + QStringLiteral(") WHERE I.idItem = ?");
+  };
   QVariantList valores{d.inventario, d.unidad};
-  if (conCapa) {
-    t += QStringLiteral(" AND P.ItemCapaCodigo = ?");
-    valores << d.capa;
-  }
-  t += QStringLiteral(") WHERE I.idItem = ?");
+  if (conCapa) valores << d.capa;
   valores << d.idItem;
-  // Read by position as the rows come: the item's columns once, then each
-  // row's price.
+  // Read by position as the rows come: the item's columns (and the rate)
+  // once, then each row's price.
   DatosItem leido;
-  const bool ok = db.SentenciaReutilizable(t).Recorrer(valores, [&](const QSqlQuery& r) {
+  std::optional<std::optional<TasaImpuesto>> tasa;
+  const auto fila = [&](const QSqlQuery& r, bool conTasa) {
     if (!leido.encontrado) {
       leido.encontrado = true;
       leido.descripcion = clsRecordset::TextoDe(r.value(0));
@@ -158,6 +166,7 @@ DatosItem leerItemYPrecios(const PreparacionPrecios::Datos& d, clsDB& db, QList<
       leido.importado = clsRecordset::EnteroDe(r.value(4)) == 1;
       leido.factorCambio = clsRecordset::MontoDe(r.value(5));
       leido.exento = clsRecordset::LogicoDe(r.value(6));
+      if (conTasa) tasa = ServiciosAlicuotas::AlicuotaDeColumnas(r.value(11), r.value(12));
     }
     const QVariant lista = r.value(7);
     if (lista.isNull()) return;  // an item without prices
@@ -167,12 +176,28 @@ DatosItem leerItemYPrecios(const PreparacionPrecios::Datos& d, clsDB& db, QList<
     p.ItemCapaCodigo = clsRecordset::TextoDe(r.value(9));
     p.Exento = clsRecordset::LogicoDe(r.value(10));
     precios << p;
-  });
+  };
+  // The class as the rates' reader takes it: the item's own.
+  const QString columnasTasa =
+      Servicio<ServiciosAlicuotas>()->ColumnasAlicuota(QStringLiteral("COALESCE(I.ClaseI, 0)"), db);
+  bool ok = !columnasTasa.isEmpty() &&
+            db.SentenciaReutilizableSilenciosa(texto(columnasTasa)).Recorrer(valores, [&](const QSqlQuery& r) {
+              fila(r, true);
+            });
+  if (!ok) {
+    // Without the rate (a database without the rates' table): the item and
+    // its prices alone, the rate asked apart.
+    leido = DatosItem();
+    tasa.reset();
+    precios.clear();
+    ok = db.SentenciaReutilizable(texto(QString())).Recorrer(valores, [&](const QSqlQuery& r) { fila(r, false); });
+  }
   if (!ok) {
     precios.clear();
     return item;
   }
   item = std::move(leido);
+  alicuota = tasa;
   return item;
 }
 
@@ -411,7 +436,8 @@ bool UbicacionPrecio::seleccionarPrecioItem(PriceQuery& q, const QList<ListaCand
   d.unidad = q.Unidad;
   d.capa = q.Capa;
   QList<PrecioCapa> precios;
-  const DatosItem item = leerItemYPrecios(d, db, precios);
+  std::optional<std::optional<TasaImpuesto>> alicuota;
+  const DatosItem item = leerItemYPrecios(d, db, precios, alicuota);
   if (item.encontrado) {
     d.descripcion = q.idItem + QStringLiteral(": ") + item.marca + u' ' + item.descripcion;
     q.ClaseI = item.claseI;
@@ -425,6 +451,11 @@ bool UbicacionPrecio::seleccionarPrecioItem(PriceQuery& q, const QList<ListaCand
   d.forzarExento = q.ForzarExento;
   d.permitirManual = q.PermitirAdicionManual;
   d.noDesglosarVirtual = q.PrecioVirtualForzarNoDesglosarComoDescuento;
+  // The rate read with the item is its class's (q.ClaseI is the item's).
+  if (item.encontrado && alicuota) {
+    d.alicuotaLeida = true;
+    d.alicuota = *alicuota;
+  }
 
   PreparacionPrecios preparacion(db);
   if (!preparacion.Preparar(d, listas, precios)) return false;

@@ -425,6 +425,24 @@ TEST_P(PruebaClsDB, SentenciaGuardadaRecorreFilasSinConjunto) {
   EXPECT_EQ(mensajes_->preguntas().size(), antes + 1) << "the same text kept apart still shows its error";
 }
 
+// A kept statement binds the values of each run and only those: a run
+// given fewer values than its marks fails, instead of running with what an
+// earlier run left bound.
+TEST_P(PruebaClsDB, SentenciaGuardadaNoReusaValoresDeLaCorridaAnterior) {
+  clsSentenciaPreparada& s =
+      db_.SentenciaReutilizableSilenciosa(QStringLiteral("INSERT INTO Articulos (Codigo, Nombre) VALUES (?, ?)"));
+  ASSERT_TRUE(s.Ejecutar({QStringLiteral("C1"), QStringLiteral("uno")}));
+  EXPECT_FALSE(s.Ejecutar({QStringLiteral("C2")}));
+  ASSERT_TRUE(s.Ejecutar({QStringLiteral("C3"), QVariant()}));
+  QStringList filas;
+  ASSERT_TRUE(db_.SentenciaReutilizable(QStringLiteral("SELECT Codigo, Nombre FROM Articulos ORDER BY Codigo"))
+                  .Recorrer({}, [&](const QSqlQuery& q) {
+                    filas << clsRecordset::TextoDe(q.value(0)) + u'=' +
+                                 (q.value(1).isNull() ? QStringLiteral("(nulo)") : q.value(1).toString());
+                  }));
+  EXPECT_EQ(filas, (QStringList{QStringLiteral("C1=uno"), QStringLiteral("C3=(nulo)")}));
+}
+
 // The readings of one value match the set's, for the forms each engine
 // hands a column in.
 TEST(LecturaDeValores, ComoLasDelConjunto) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "PruebaPrecios.h"
+#include "ServiciosAlicuotas.h"
 #include "clsSQLSyntaxEngine.h"
 #include "precios/ISelectorPrecio.h"
 #include "precios/ListasVigentes.h"
@@ -292,6 +293,62 @@ TEST_P(UbicacionPrecioPrueba, ListasAutomaticasYHuerfanas) {
   precio("DEF", "X", "3");
   ASSERT_TRUE(p.Preparar(d, listas));
   EXPECT_EQ(textos(), QStringList({"[F] LISTA PREDETERMINADA 3"}));
+}
+
+// The look-up reads the rate of the item's class along with the item: it
+// must be the rate the rates' service gives, whatever the table holds and
+// whatever class the caller brought. An automatic list rounds the price
+// with tax to a step of 10, so the net price shows the rate taken.
+TEST_P(UbicacionPrecioPrueba, LaTasaLeidaConElArticuloEsLaDelServicio) {
+  struct Caso {
+    const char* nombre;
+    int claseItem;
+    QList<std::pair<int, const char*>> tasas;
+    const char* precio;  // nullptr: no price (the class has no tax)
+  };
+  const QList<Caso> casos = {
+      {"the item's class, not the caller's", 1, {{0, "0.16"}, {1, "0.125"}}, "124.4444"},
+      {"class 0", 0, {{0, "0.16"}, {1, "0.125"}}, "120.6897"},
+      {"rates set, none for the item's class", 1, {{0, "0.16"}}, nullptr},
+      {"no rates at all: no taxes", 1, {}, "120"},
+  };
+  sql("UPDATE Departamentos SET PorcentajeCAP = 0.25 WHERE idDepartamento = 'DEF'");
+  lista({.id = "AUTO", .orden = 2, .automatico = true, .margen = "0.5"});
+  sql("INSERT INTO ListaDePreciosDepartamentos (idLista, idDepartamento, PorcentajeUtilidad, ModoCalculo, RedondearA) "
+      "VALUES ('AUTO', 'DEF', 0.5, 0, 10)");
+  articulo("X", {{"DEF", "64"}});
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    impuestos(k.tasas);
+    sql(QStringLiteral("UPDATE Items SET ClaseI = %1 WHERE idItem = 'X'").arg(k.claseItem));
+    const std::optional<TasaImpuesto> delServicio = ServiciosAlicuotas().AlicuotaClase(k.claseItem, db_);
+    EXPECT_EQ(delServicio.has_value(), k.precio != nullptr);
+    for (const bool guardadas : {false, true}) {
+      PriceQuery q = consulta("X");
+      q.Desatendido = true;
+      q.Capa = "DEF";
+      q.ClaseI = k.claseItem == 0 ? 1 : 0;
+      if (guardadas) q.Listas = std::make_shared<ListasVigentes>();
+      const bool ok = UbicacionPrecio::UbicarPrecio(q, db_);
+      ASSERT_EQ(ok, k.precio != nullptr);
+      EXPECT_EQ(q.ClaseI, k.claseItem);
+      if (ok) {
+        EXPECT_EQ(q.idLista, "AUTO");
+        EXPECT_EQ(q.Precio, M(k.precio));
+      }
+    }
+  }
+  // A database older than the rate table has no taxes: the item is priced
+  // without the rate in its statement, silently, line after line.
+  sql("ALTER TABLE Impuestos RENAME TO ImpuestosAparte");
+  for (int linea = 0; linea < 2; ++linea) {
+    PriceQuery q = consulta("X");
+    q.Desatendido = true;
+    q.Capa = "DEF";
+    ASSERT_TRUE(UbicacionPrecio::UbicarPrecio(q, db_)) << linea;
+    EXPECT_EQ(q.Precio, M("120"));
+  }
+  EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
 TEST_P(UbicacionPrecioPrueba, LotesYPrecioProtegido) {

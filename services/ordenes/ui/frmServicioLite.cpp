@@ -843,9 +843,12 @@ void frmServicioLite::bAbrirCliente_Click() {
   QString codigo = CodigoCliente();
   if (codigo.compare(CajaCodigo::ElementoPrincipal(), Qt::CaseInsensitive) == 0 && !CampoMostrar()) codigo.clear();
   if (!entorno_->AbrirFichaClientes(codigo, this)) return;
-  // A new order keeps the customer it was started for; the empty window
-  // takes the one chosen.
-  if (!CampoMostrar()) CodigoCliente(codigo);
+  // A new order (or the empty window) takes the customer chosen or made in
+  // the card; a saved order keeps its own.
+  if (Agregar()) {
+    CodigoCliente(codigo);
+    if (CampoMostrar()) LlenarPacientesCliente();
+  }
   MostrarNombreCliente();
 }
 

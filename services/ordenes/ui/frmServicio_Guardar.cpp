@@ -203,9 +203,10 @@ void frmServicio::bAbrirCliente_Click() {
     p.clave = CodigoCliente();
     p.padre = this;
     p.modoLigero = ajustes_.FichaClienteCorta;
+    // A customer saved in the card is the new order's.
+    p.cerrarAlGuardar = true;
     QString clave;
-    if (Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p, &clave) && !clave.isEmpty() && cmbCodigo_->isEnabled())
-      CodigoCliente(clave);
+    if (Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p, &clave) && !clave.isEmpty()) CodigoCliente(clave);
     if (CampoMostrar()) mostrarContacto();
     return;
   }

@@ -93,7 +93,24 @@ void PaginaServicios::Cargar(const ContextoOpciones& c) {
   chkAvisosSMS->setChecked(c.db && AvisosSMSServicios::Activos(*c.db));
   LlenarFormularios(c);
   aplicarEdicion(c.permitirEdicion);
-  PreguntarTipoNegocio(c);
+  // The window loads every page when it is made (at start-up); the kind of
+  // business is asked only once this page is on screen.
+  contexto_ = c;
+  cargada_ = true;
+  if (isVisible()) preguntarAlMostrar();
+}
+
+void PaginaServicios::showEvent(QShowEvent* e) {
+  PaginaOpcionesComun::showEvent(e);
+  if (cargada_) preguntarAlMostrar();
+}
+
+void PaginaServicios::preguntarAlMostrar() {
+  if (preguntado_) return;
+  preguntado_ = true;
+  PreguntarTipoNegocio(contexto_);
+  // The answer is kept at once, as the window's save would keep it.
+  if (tipoElegido_ && contexto_.guardarPagina) contexto_.guardarPagina(kPagina);
 }
 
 QString PaginaServicios::TextoTipoNegocio() {

@@ -57,4 +57,11 @@ class PaginaServicios : public PaginaOpcionesComun {
   // The kind was chosen at this visit and must be stored even where it is
   // what the settings already read by default.
   bool tipoElegido_ = false;
+  ContextoOpciones contexto_;
+  bool cargada_ = false;
+  bool preguntado_ = false;
+  void preguntarAlMostrar();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
 };

@@ -408,15 +408,30 @@ TEST_P(PaginasIdaYVuelta, ElTipoDeNegocioSePreguntaLaPrimeraVez) {
     PreguntaTipoNegocio::respuesta = c.respuesta;
     PreguntaTipoNegocio::veces = 0;
     {
-      auto p = cargada<PaginaOpciones>(PaginaServicios::kPagina);
+      auto p = pagina<PaginaOpciones>(PaginaServicios::kPagina);
       ASSERT_NE(p, nullptr);
+      // The window's save of this one page.
+      int guardadas = 0;
+      ContextoOpciones ctx = contexto();
+      ctx.guardarPagina = [&](int n) {
+        ++guardadas;
+        EXPECT_EQ(n, PaginaServicios::kPagina);
+        return p->Guardar(contexto()) && estacion->GuardarCaps();
+      };
+      p->Cargar(ctx);
       auto& s = como<PaginaServicios>(*p);
+      // Loaded with the window at start-up, nothing is asked; shown, it is,
+      // once, and the answer is kept at once.
+      EXPECT_EQ(PreguntaTipoNegocio::veces, 0);
+      p->show();
+      p->hide();
+      p->show();
       EXPECT_EQ(PreguntaTipoNegocio::veces, 1);
       EXPECT_EQ(PreguntaTipoNegocio::titulo, PaginaServicios::TextoTipoNegocio());
       EXPECT_EQ(PreguntaTipoNegocio::opciones, PaginaServicios::OpcionesTipoNegocio());
       EXPECT_EQ(s.cmbOpSeccionServicio[3]->currentText(), QString::fromUtf8(c.muestra));
-      EXPECT_TRUE(p->Guardar(contexto()));
-      guardarEstacionYReabrir();
+      EXPECT_EQ(guardadas, c.respuesta != 0 ? 1 : 0);
+      reabrirEstacion();
     }
     EXPECT_EQ(estacion->SrvAplicaActor(), c.aplica);
     if (c.aplica) EXPECT_EQ(estacion->SrvTipoActorServicio(), c.tipo);
@@ -425,6 +440,7 @@ TEST_P(PaginasIdaYVuelta, ElTipoDeNegocioSePreguntaLaPrimeraVez) {
     PreguntaTipoNegocio::veces = 0;
     auto otra = cargada<PaginaOpciones>(PaginaServicios::kPagina);
     ASSERT_NE(otra, nullptr);
+    otra->show();
     EXPECT_EQ(PreguntaTipoNegocio::veces, c.respuesta != 0 ? 0 : 1);
     EXPECT_EQ(como<PaginaServicios>(*otra).cmbOpSeccionServicio[3]->currentText(), QString::fromUtf8(c.muestra));
   }

@@ -841,7 +841,9 @@ void frmServicioLite::bAbrirCliente_Click() {
     if (!ops_->PuedeModificarServicio(*this, false)) return;
   }
   QString codigo = CodigoCliente();
-  if (codigo.compare(CajaCodigo::ElementoPrincipal(), Qt::CaseInsensitive) == 0 && !CampoMostrar()) codigo.clear();
+  // The counter customer is not edited from a new order: the card opens
+  // blank for a new customer.
+  if (codigo.compare(CajaCodigo::ElementoPrincipal(), Qt::CaseInsensitive) == 0 && Agregar()) codigo.clear();
   if (!entorno_->AbrirFichaClientes(codigo, this)) return;
   // A new order (or the empty window) takes the customer chosen or made in
   // the card; a saved order keeps its own.

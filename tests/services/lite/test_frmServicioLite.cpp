@@ -769,10 +769,13 @@ TEST_P(VentanaLite, UnClienteNuevoDesdeElBotonQuedaEnLaOrden) {
   });
   PrestarServicio<ServiciosFichas>(&ficha);
 
-  // The empty window.
+  // The empty window, on the counter customer: the card opens blank.
   {
     auto f = ventana();
+    f->CodigoCliente(QStringLiteral("DEF"));
     f->bAbrirCliente_Click();
+    ASSERT_EQ(ficha.peticiones.size(), 1u);
+    EXPECT_TRUE(ficha.peticiones[0].clave.isEmpty());
     EXPECT_EQ(f->CodigoCliente(), "NUEVO1");
     EXPECT_EQ(f->txtNombreCliente()->text(), "CLIENTE NUEVO1");
   }

@@ -14,6 +14,8 @@
 #include <QTreeWidget>
 
 #include "PruebaVentanaServicio.h"
+#include "ServicioPrestado.h"
+#include "ServiciosFichas.h"
 #include "clsZelVuzazir.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "campos/AjustesCampos.h"
@@ -155,6 +157,55 @@ TEST_P(VentanaServicio, UnaOrdenNuevaSeGuardaYQuedaGuardada) {
 
 // An order without service lines that may not be stored says why and
 // writes nothing; with right 539 it is stored.
+// The customer button of the full window as the desk uses it: on the
+// counter customer the card opens blank for a new one, closes once it is
+// saved, and the customer saved is the new order's, also when the order is
+// already on screen (its code box then disabled).
+TEST_P(VentanaServicio, UnClienteNuevoDesdeElBotonQuedaEnLaOrden) {
+  class FichaClienteTecleada : public ServiciosFichas {
+   public:
+    explicit FichaClienteTecleada(std::function<void(const QString&)> insertar) : insertar_(std::move(insertar)) {}
+    bool AbrirFichaPorNumero(const PeticionFicha& pf, QString* devuelta) override {
+      peticiones.push_back(pf);
+      const QString codigo = QStringLiteral("NUEVO%1").arg(peticiones.size());
+      insertar_(codigo);
+      if (devuelta) *devuelta = codigo;
+      return true;
+    }
+    std::vector<PeticionFicha> peticiones;
+
+   private:
+    std::function<void(const QString&)> insertar_;
+  };
+  FichaClienteTecleada ficha([this](const QString& codigo) {
+    sql(QStringLiteral("INSERT INTO Clientes (idCliente, Activo, Descripcion, DiasCredito, DiasTolerancia, "
+                       "LimiteCredito, TipoCliente, PersoneriaCliente, VendedorPredeterminado, EsquemaRetencion, "
+                       "idZona, idGrupoCliente, FacturarPuertoLibre) VALUES ('%1', 1, 'CLIENTE %1', 0, 0, 0, 0, 0, "
+                       "'DEF', 'DEF', 'DEF', 'DEF', 0)")
+            .arg(codigo));
+  });
+  PrestarServicio<ServiciosFichas>(&ficha);
+  auto f = ventana();
+  ASSERT_EQ(f->cmbCodigo()->currentText(), "DEF");
+  f->bAbrirCliente_Click();
+  ASSERT_EQ(ficha.peticiones.size(), 1u);
+  EXPECT_TRUE(ficha.peticiones[0].clave.isEmpty()) << "not the counter customer's card";
+  EXPECT_TRUE(ficha.peticiones[0].cerrarAlGuardar);
+  EXPECT_EQ(f->CodigoCliente(), "NUEVO1");
+
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral("CLI1");
+  ASSERT_TRUE(f->Local_LlenarForm(a));
+  ASSERT_TRUE(f->CampoMostrar());
+  ASSERT_FALSE(f->cmbCodigo()->isEnabled());
+  f->bAbrirCliente_Click();
+  ASSERT_EQ(ficha.peticiones.size(), 2u);
+  EXPECT_EQ(ficha.peticiones[1].clave, "CLI1");
+  EXPECT_EQ(f->CodigoCliente(), "NUEVO2");
+  EXPECT_EQ(f->txtNombreCliente()->text(), "CLIENTE NUEVO2");
+  PrestarServicio<ServiciosFichas>(nullptr);
+}
+
 TEST_P(VentanaServicio, SinRenglonDeServiciosAvisaYNoGuarda) {
   entorno_->negados = {539};
   auto f = ventana();

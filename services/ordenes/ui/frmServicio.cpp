@@ -258,6 +258,9 @@ void frmServicio::construir() {
     cmbPaciente_ = new QComboBox(pCamposPaciente_);
     cmbPaciente_->setObjectName(QStringLiteral("cmbPaciente"));
     cmbPaciente_->setMinimumWidth(160);
+    // A device or a vehicle is named by its whole key (type, model, serial):
+    // the box grows to show it as typed.
+    cmbPaciente_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     bAbrirPaciente_ = boton(pCamposPaciente_, "bAbrirPaciente", QStringLiteral("..."));
     bAbrirPaciente_->setMaximumWidth(30);
     l->addWidget(chkPaciente_, 0, 0);

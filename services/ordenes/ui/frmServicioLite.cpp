@@ -180,6 +180,9 @@ void frmServicioLite::construir() {
   cmbPaciente_ = new QComboBox(pb_[0]);
   cmbPaciente_->setObjectName(QStringLiteral("cmbPaciente"));
   cmbPaciente_->setMinimumWidth(140);
+  // A device or a vehicle is named by its whole key (type, model, serial):
+  // the box grows to show it as typed.
+  cmbPaciente_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   bAbrirPaciente_ = boton(QStringLiteral("bAbrirPaciente"), QString(), pb_[0]);
   CodeJockDrawable::AsignarIconoControl(bAbrirPaciente_, kIconoAbrir, TamanoBaseIcono16);
   lblEtqHistoria_ = etiqueta(QStringLiteral("lblEtqHistoria"), QStringLiteral("Historia:"), pb_[0]);

@@ -206,6 +206,26 @@ TEST_P(VentanaServicio, UnClienteNuevoDesdeElBotonQuedaEnLaOrden) {
   PrestarServicio<ServiciosFichas>(nullptr);
 }
 
+// A device is listed by its whole key, as typed at the desk: the box is as
+// wide as the text.
+TEST_P(VentanaServicio, ElEquipoSeVeComoSeTecleo) {
+  const QString equipo = QStringLiteral("TV SAMSUNG UN43TU7000 0A1B2C");
+  auto f = ventana();
+  f->show();
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral("CLI1");
+  ASSERT_TRUE(f->Local_LlenarForm(a));
+  QApplication::processEvents();
+  // Registered at the desk while the order is on screen.
+  sql(QStringLiteral("INSERT INTO ClientesPacientes (idCliente, idPaciente) VALUES ('CLI1', '%1')").arg(equipo));
+  f->LlenarPacientesCliente();
+  const int i = f->cmbPaciente()->findText(equipo);
+  ASSERT_GE(i, 0);
+  f->cmbPaciente()->setCurrentIndex(i);
+  QApplication::processEvents();
+  EXPECT_GE(f->cmbPaciente()->width(), f->cmbPaciente()->fontMetrics().horizontalAdvance(equipo));
+}
+
 TEST_P(VentanaServicio, SinRenglonDeServiciosAvisaYNoGuarda) {
   entorno_->negados = {539};
   auto f = ventana();

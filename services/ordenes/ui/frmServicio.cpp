@@ -111,7 +111,9 @@ frmServicio::Ajustes frmServicio::Ajustes::DeEstacion(const clsEstacionDeTrabajo
   a.EmitirReciboDespuesDeValidar = e->SrvEmitirReciboDespuesDeValidar();
   a.AbonarDespuesDeValidar = e->SrvAbonarDespuesDeValidar();
   a.ObligarPacienteAlImprimirNota = e->SrvObligarPacienteAlImprimirNota();
-  a.MascaraDescripcion = e->ServicioMascaraDescripcion();
+  // "0" is the options' "(Ninguno)": no form to ask the description with.
+  a.MascaraDescripcion = e->ServicioMascaraDescripcion().trimmed();
+  if (a.MascaraDescripcion == QLatin1String("0")) a.MascaraDescripcion.clear();
   if (!e->ActorServicio().isEmpty()) a.Actor = e->ActorServicio();
   a.TipoActor = e->SrvTipoActorServicio();
   return a;

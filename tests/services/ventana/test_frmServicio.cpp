@@ -86,6 +86,19 @@ TEST_P(VentanaServicio, ElRotuloDeLaDescripcionSigueAlTipoDeBeneficiario) {
   }
 }
 
+// The options store "(Ninguno)" as the form "0": the description box then
+// asks with no form, as with none stored; a real form is kept.
+TEST_P(VentanaServicio, SinFormularioDeFallaNoSeAbreNingunFormulario) {
+  clsZelVuzazir zel;
+  clsEstacionDeTrabajo estacion(db_, zel, QStringLiteral("TALLER-01"));
+  for (const auto& [guardado, mascara] :
+       std::vector<std::pair<QString, QString>>{{"0", ""}, {"", ""}, {"2", "2"}, {" 3 ", "3"}}) {
+    SCOPED_TRACE(guardado.toStdString());
+    estacion.ServicioMascaraDescripcion(guardado);
+    EXPECT_EQ(frmServicio::Ajustes::DeEstacion(&estacion).MascaraDescripcion, mascara);
+  }
+}
+
 // A customer's new order: fields for a new order, lines through the
 // editor, the save, and then the saved state with its number.
 TEST_P(VentanaServicio, UnaOrdenNuevaSeGuardaYQuedaGuardada) {

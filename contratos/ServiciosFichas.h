@@ -20,6 +20,11 @@ struct PeticionFicha {
   QObject* padre = nullptr;      // owner window, may be null
   bool modoLigero = false;
   QString clientePrecargar;      // customer an office sales card opens with
+  // A card opened blank to add proposes this code.
+  QString claveAgregar;
+  // The card closes once a record is saved, even in multi-record mode, and
+  // returns the saved record's key: the caller asked for one element.
+  bool cerrarAlGuardar = false;
 };
 
 class ServiciosFichas {

@@ -4,8 +4,6 @@
 #include "busqueda/basVentanaBusqueda.h"
 
 bool ServiciosCombosFicha::AbrirFicha(const AperturaFicha& a, QString& claveDevuelta) {
-  // The program's card service has no room for the proposed code or the
-  // closing after a save; the card opens without them.
   PeticionFicha p;
   p.numero = a.Ficha;
   p.clave = a.Clave;
@@ -16,6 +14,8 @@ bool ServiciosCombosFicha::AbrirFicha(const AperturaFicha& a, QString& claveDevu
   p.fondoTransparente = true;
   p.padre = a.FPadre;
   p.modoLigero = a.ModoLite != 0;
+  p.claveAgregar = a.ClaveAgregar;
+  p.cerrarAlGuardar = a.CerrarAlGuardar;
   claveDevuelta.clear();
   return Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p, &claveDevuelta);
 }

@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "bancos/SaldoDisponibleBanco.h"
 #include "caja/CajaVentas.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -261,6 +262,11 @@ ResultadoNotaCuenta NotasCuenta::NuevaNotaCuenta(const SolicitudNotaCuenta& pedi
   // transaction begins.
   if (s.adelanto && !pagos.PrepararRenglonesBancos(entrada, QString(), QString()))
     return con(E::Cancelada, pagos.UltimoMotivo());
+  if (s.adelanto && !entrada && pagos.ModoBanco()) {
+    std::vector<std::pair<QString, Monto>> salidas;
+    for (const MovimientoBancoPago& b : pagos.MovimientosBancoPreparados()) salidas.emplace_back(b.idCB, b.Monto);
+    if (!SaldoDisponibleBanco(db_, sesion_).ConfirmarSalidas(salidas)) return con(E::Cancelada);
+  }
 
   // --- One transaction: the movement, its taxes, its money, the sale.
   QString motivo;

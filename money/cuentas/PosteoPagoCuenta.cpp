@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "RegistroServicios.h"
+#include "bancos/SaldoDisponibleBanco.h"
 #include "clsDB.h"
 #include "cuentas/SaldosCuentas.h"
 #include "clsRecordset.h"
@@ -160,9 +161,20 @@ PosteoPagoCuenta::Resultado PosteoPagoCuenta::Postear(const Pago& pago, bool enT
     formas.SetModoTransferencia(pago.transferenciaBanco);
     const clsRenglonPagoACuenta& l = *pago.lineas;
     const bool esCxC = l.Cuenta() == QLatin1String("CXCOBRAR");
-    if (!formas.PrepararRenglonesBancos(l.ModoAnulacion() ? !esCxC : esCxC, l.Concepto(), plan.beneficiario)) {
+    const bool ingreso = l.ModoAnulacion() ? !esCxC : esCxC;
+    if (!formas.PrepararRenglonesBancos(ingreso, l.Concepto(), plan.beneficiario)) {
       motivo = formas.UltimoMotivo();
       return Resultado::Rechazado;
+    }
+    // Money that leaves an account beyond what it has available is paid
+    // only when the user says so, now that the accounts are known.
+    if (!ingreso) {
+      std::vector<std::pair<QString, Monto>> salidas;
+      for (const MovimientoBancoPago& m : formas.MovimientosBancoPreparados()) salidas.emplace_back(m.idCB, m.Monto);
+      if (!SaldoDisponibleBanco(db_, sesion_).ConfirmarSalidas(salidas)) {
+        motivo = QStringLiteral("El pago no se registró.");
+        return Resultado::Rechazado;
+      }
     }
   }
   if (AntesDeComenzar) AntesDeComenzar();

@@ -110,6 +110,7 @@ EntornoCompras EntornoCompras::DeLaAplicacion() {
   e.abrirProveedor = [](QWidget* dueno, const QString& proveedor) {
     abrirFicha(dueno, kFichaProveedores, proveedor, QVariant(), false, QStringLiteral("La ficha de proveedores"));
   };
+  e.crearProveedor = &EntornoCompras::ProveedorNuevoEnFicha;
   e.costosImportacion.abrirFichaProveedor = [](QWidget* dueno) {
     abrirFicha(dueno, kFichaProveedores, QString(), QVariant(), false, QStringLiteral("La ficha de proveedores"));
   };
@@ -131,4 +132,20 @@ EntornoCompras EntornoCompras::DeLaAplicacion() {
       ServicioVecino::avisarNoDisponible(QStringLiteral("La conversión de entradas de mercancía en compras"));
   };
   return e;
+}
+
+QString EntornoCompras::ProveedorNuevoEnFicha(QWidget* dueno, const QString& codigo) {
+  if (!FabricaFichas::Registrada(kFichaProveedores)) {
+    ServicioVecino::avisarNoDisponible(QStringLiteral("La ficha de proveedores"));
+    return {};
+  }
+  PeticionFicha p;
+  p.numero = kFichaProveedores;
+  p.claveAgregar = codigo;
+  p.cerrarAlGuardar = true;
+  p.permitirEliminar = false;
+  p.padre = dueno;
+  QString devuelta;
+  if (!RegistroServicios::obtener<ServiciosFichas>()->AbrirFichaPorNumero(p, &devuelta)) return {};
+  return devuelta.trimmed();
 }

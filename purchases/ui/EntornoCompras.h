@@ -50,6 +50,9 @@ struct EntornoCompras {
   // supplier's payables (34), the withholding vouchers (75), the payment of
   // a payable, the bulk conversion of goods receipts.
   std::function<void(QWidget* dueno, const QString& proveedor)> abrirProveedor;
+  // A supplier code that is not registered: the supplier card opens to
+  // add it; the code saved there, or empty when none was.
+  std::function<QString(QWidget* dueno, const QString& codigo)> crearProveedor;
   std::function<void(QWidget* dueno, const QString& proveedor)> abrirCuentasProveedor;
   std::function<void(QWidget* dueno)> abrirComprobantesRetencion;
   std::function<void(QWidget* dueno, qint32 idMovimientoCuenta, const QString& proveedor)> pagarProveedor;
@@ -59,4 +62,7 @@ struct EntornoCompras {
   std::function<void(AccionesMantenimientoCompra::Entorno&)> mantenimiento;
 
   static EntornoCompras DeLaAplicacion();
+  // The supplier card opened blank with the code proposed, closing once the
+  // supplier is saved; the saved supplier's code.
+  static QString ProveedorNuevoEnFicha(QWidget* dueno, const QString& codigo);
 };

@@ -726,12 +726,20 @@ void frmCompras::cmbCodigo_Validate(bool& Cancel) {
     Cancel = true;
     return;
   }
-  if (LecturaCompra(*e_.db, e_.sesion.idCompania, e_.sesion.idSedeCompania).NombreProveedor(codigo).isEmpty()) {
-    CamposFormulario::mostrarGlobo(cmbCodigo_, QStringLiteral("El proveedor ") + codigo +
-                                                   QStringLiteral(" no está registrado."),
-                                   windowTitle(), vb::Exclamation);
-    Cancel = true;
-    return;
+  LecturaCompra lectura(*e_.db, e_.sesion.idCompania, e_.sesion.idSedeCompania);
+  if (lectura.NombreProveedor(codigo).isEmpty()) {
+    // A supplier not registered yet is made here, with the code typed, and
+    // the purchase goes on with it.
+    const QString nuevo = e_.crearProveedor ? e_.crearProveedor(this, codigo) : QString();
+    if (nuevo.isEmpty() || lectura.NombreProveedor(nuevo).isEmpty()) {
+      CamposFormulario::mostrarGlobo(cmbCodigo_, QStringLiteral("El proveedor ") + codigo +
+                                                     QStringLiteral(" no está registrado."),
+                                     windowTitle(), vb::Exclamation);
+      Cancel = true;
+      return;
+    }
+    codigo = nuevo;
+    cmbCodigo_->setEditText(codigo);
   }
   if (completador_ && completador_->popup()) completador_->popup()->hide();
   ArgumentosLlenarForm a;

@@ -150,6 +150,9 @@ class clsRenglonFormaDePago {
   // caller's transaction begins (nothing to do otherwise). False with the
   // reason in UltimoMotivo (empty when the user cancelled).
   bool PrepararRenglonesBancos(bool IngresoAlBanco, const QString& Concepto, const QString& BeneficiarioCheque);
+  // The bank movements the last PrepararRenglonesBancos completed, one a
+  // line in their order (the account each one leaves or enters).
+  const std::vector<MovimientoBancoPago>& MovimientosBancoPreparados() const { return bancosPreparados_; }
   // The bank movements of the lines, written on `db`; the ones prepared
   // above as prepared, any other asked for now (refused when that needs a
   // question with a transaction open).

@@ -15,7 +15,9 @@ qint32 ClavePaciente::LargoMaximo(qint32 tipoActor) {
 
 QString ClavePaciente::NormalizarNombre(const QString& texto) { return texto.toUpper().trimmed(); }
 
-QString ClavePaciente::NormalizarModelo(const QString& texto) {
+QString ClavePaciente::NormalizarModelo(const QString& texto) { return texto.toUpper().simplified(); }
+
+QString ClavePaciente::NormalizarSerial(const QString& texto) {
   QString r;
   for (const QChar c : texto.toUpper())
     if (!c.isSpace()) r += c;
@@ -38,7 +40,7 @@ QString ClavePaciente::Componer(const DatosPaciente& d) {
   switch (d.TipoActor) {
     case DatosPaciente::Equipo:
       return d.TipoEquipo.left(3) + b + NormalizarModelo(d.Modelo).left(kLargoModelo) + b +
-             NormalizarModelo(d.Serial).left(kLargoSerial);
+             NormalizarSerial(d.Serial).left(kLargoSerial);
     case DatosPaciente::Vehiculo:
       return NormalizarPlacas(d.Placas).left(kLargoPlacas) + b + NormalizarPlacas(d.Anio).left(kLargoAnio) + b +
              NormalizarListaVehiculo(d.MarcaModelo) + b + NormalizarListaVehiculo(d.Color);

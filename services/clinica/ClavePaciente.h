@@ -25,8 +25,11 @@ class ClavePaciente {
 
   // A person's name and identity: upper case, trimmed.
   static QString NormalizarNombre(const QString& texto);
-  // An appliance's model and serial: upper case, without any blank.
+  // An appliance's model as the desk typed it ("SAMSUNG UN43TU7000"): upper
+  // case, trimmed, each run of blanks one blank.
   static QString NormalizarModelo(const QString& texto);
+  // An appliance's serial: upper case, without any blank.
+  static QString NormalizarSerial(const QString& texto);
   // A vehicle's plates and year: a code of 12 (trimmed, blanks become "_",
   // upper case).
   static QString NormalizarPlacas(const QString& texto);

@@ -21,6 +21,9 @@ bool EntornoClinicaServicios::AbrirFichaClientes(QString& idCliente, QObject* du
   p.numero = kFichaClientes;
   p.clave = idCliente;
   p.padre = dueno;
+  // Opened to give the caller one customer: a customer saved in it is the
+  // answer, and the card closes with it.
+  p.cerrarAlGuardar = true;
   QString devuelta;
   if (!Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p, &devuelta)) return false;
   idCliente = devuelta.trimmed();

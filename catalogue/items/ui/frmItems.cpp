@@ -577,6 +577,11 @@ void frmItems::local_MostrarCampos(bool mostrar) {
   abrirPatron_->setEnabled(mostrar && edicion);
   opcionesLlenado_->setEnabled(edicion);
   BloquearCostosOrigen(0, false, false);
+  // What the last record's type hid (a service has no stock, a composite no
+  // serials) comes back for this one; its own type hides it again below.
+  for (QWidget* w : std::initializer_list<QWidget*>{requiereSerial_, inventariar_, existencia_, maxima_, minima_,
+                                                    minima2_, costos_[1], costos_[2], referencia_, ventaMinima_})
+    w->setVisible(mostrar);
   AjustarCamposPorTipo();
   if (mostrar) aplicarSaltarCampos();
   llenadoListo_ = true;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "clsDB.h"
+#include "dialogos/DialogosInstalados.h"
 #include "opciones/AvisosSMSServicios.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "ui/clsDBControles.h"
@@ -92,6 +93,61 @@ void PaginaServicios::Cargar(const ContextoOpciones& c) {
   chkAvisosSMS->setChecked(c.db && AvisosSMSServicios::Activos(*c.db));
   LlenarFormularios(c);
   aplicarEdicion(c.permitirEdicion);
+  // The window loads every page when it is made (at start-up); the kind of
+  // business is asked only once this page is on screen.
+  contexto_ = c;
+  cargada_ = true;
+  if (isVisible()) preguntarAlMostrar();
+}
+
+void PaginaServicios::showEvent(QShowEvent* e) {
+  PaginaOpcionesComun::showEvent(e);
+  if (cargada_) preguntarAlMostrar();
+}
+
+void PaginaServicios::preguntarAlMostrar() {
+  if (preguntado_) return;
+  preguntado_ = true;
+  PreguntarTipoNegocio(contexto_);
+  // The answer is kept at once, as the window's save would keep it.
+  if (tipoElegido_ && contexto_.guardarPagina) contexto_.guardarPagina(kPagina);
+}
+
+QString PaginaServicios::TextoTipoNegocio() {
+  return QStringLiteral("¿Qué atiende este negocio en sus órdenes de servicio?");
+}
+
+QStringList PaginaServicios::OpcionesTipoNegocio() {
+  return {QStringLiteral("Personas (consultorio o clínica)"), QStringLiteral("Aparatos o equipos (taller de reparación)"),
+          QStringLiteral("Vehículos (taller mecánico)"), QStringLiteral("Otro (sin beneficiario del servicio)")};
+}
+
+std::optional<int> PaginaServicios::BeneficiarioDeOpcion(qint32 opcion) {
+  switch (opcion) {
+    case 1: return 1;  // "Paciente Humano"
+    case 2: return 2;  // "Aparato Electrodoméstico"
+    case 3: return 3;  // "Vehículo Automotor"
+    case 4: return 0;  // "No Aplica"
+    default: return std::nullopt;
+  }
+}
+
+void PaginaServicios::PreguntarTipoNegocio(const ContextoOpciones& c) {
+  if (!c.permitirEdicion || !c.db || !c.estacion || tipoElegido_) return;
+  // Chosen once, stored: a company that saved its kind is never asked.
+  qint32 tipo = 0;
+  qint32 largo = 0;
+  QString texto;
+  if (c.db->Get_Variable(clsEstacionDeTrabajo::CodigoAjuste(clsEstacionDeTrabajo::aSrvAplicaActor), tipo, texto,
+                         largo))
+    return;
+  const QStringList o = OpcionesTipoNegocio();
+  const auto elegido = BeneficiarioDeOpcion(DialogosInstalados::PromptOpciones(
+      c.estacion->SoportaTouch(), static_cast<qint32>(o.size()), 0, TextoTipoNegocio(), o[0], o[1], o[2], o[3]));
+  if (!elegido) return;
+  cmbOpSeccionServicio[3]->setCurrentIndex(*elegido);
+  tipoElegido_ = true;
+  emit modificado();
 }
 
 void PaginaServicios::LlenarFormularios(const ContextoOpciones& c) {
@@ -144,5 +200,14 @@ bool PaginaServicios::Guardar(const ContextoOpciones& c) {
   if (c.db && chkAvisosSMS->isChecked() != AvisosSMSServicios::Activos(*c.db) &&
       !AvisosSMSServicios::Activar(*c.db, chkAvisosSMS->isChecked()))
     return false;
+  // The kind answered at this visit is stored as it stands, even where it
+  // equals what an unset company reads, so that it is not asked again.
+  if (tipoElegido_ && c.db) {
+    using E = clsEstacionDeTrabajo;
+    if (!c.db->Set_Variable(E::CodigoAjuste(E::aSrvAplicaActor), 1, QString(), e.SrvAplicaActor() ? 1 : 0) ||
+        !c.db->Set_Variable(E::CodigoAjuste(E::aSrvTipoActorServicio), 1, QString(), e.SrvTipoActorServicio()))
+      return false;
+    tipoElegido_ = false;
+  }
   return true;
 }

@@ -21,6 +21,8 @@ bool ServiciosFichasFramework::AbrirFichaPorNumero(const PeticionFicha& p, QStri
   a.TransparenciaFondo = p.fondoTransparente;
   a.FPadre = qobject_cast<QWidget*>(p.padre);
   a.ModoLite = p.modoLigero ? 1 : 0;
+  a.ClaveAgregar = p.claveAgregar;
+  a.CerrarAlGuardar = p.cerrarAlGuardar;
   const ResultadoAbrirFicha r = AperturaFichas::AbrirFichaPorNumero(a);
   if (claveDevuelta) *claveDevuelta = r.Abierta ? r.Clave : QString();
   return r.Abierta;

@@ -135,8 +135,10 @@ frmPaciente::frmPaciente(clsDB& db, std::shared_ptr<EntornoClinica> entorno, QWi
     w->installEventFilter(this);
   filtro_->alValidar(txt_[0], [this](QWidget*, bool&) { ValidarNombre(); });
   filtro_->alValidar(txt_[1], [this](QWidget*, bool&) { ValidarIdentidad(); });
-  for (QLineEdit* t : {txtP2_[0], txtP2_[1]})
-    filtro_->alValidar(t, [t](QWidget*, bool&) { t->setText(ClavePaciente::NormalizarModelo(t->text())); });
+  filtro_->alValidar(txtP2_[0],
+                     [t = txtP2_[0]](QWidget*, bool&) { t->setText(ClavePaciente::NormalizarModelo(t->text())); });
+  filtro_->alValidar(txtP2_[1],
+                     [t = txtP2_[1]](QWidget*, bool&) { t->setText(ClavePaciente::NormalizarSerial(t->text())); });
   for (QLineEdit* t : {txtP3_[0], txtP3_[1]})
     filtro_->alValidar(t, [t](QWidget*, bool&) { t->setText(ClavePaciente::NormalizarPlacas(t->text())); });
 
@@ -205,7 +207,7 @@ bool frmPaciente::ValidarCampos() {
     case DatosPaciente::Equipo:
       txtP2_[0]->setText(ClavePaciente::NormalizarModelo(txtP2_[0]->text()));
       if (!CampoRequeridoOK(txtP2_[0])) return false;
-      txtP2_[1]->setText(ClavePaciente::NormalizarModelo(txtP2_[1]->text()));
+      txtP2_[1]->setText(ClavePaciente::NormalizarSerial(txtP2_[1]->text()));
       return true;
     case DatosPaciente::Vehiculo:
       txtP3_[0]->setText(ClavePaciente::NormalizarPlacas(txtP3_[0]->text()));

@@ -111,7 +111,9 @@ frmServicio::Ajustes frmServicio::Ajustes::DeEstacion(const clsEstacionDeTrabajo
   a.EmitirReciboDespuesDeValidar = e->SrvEmitirReciboDespuesDeValidar();
   a.AbonarDespuesDeValidar = e->SrvAbonarDespuesDeValidar();
   a.ObligarPacienteAlImprimirNota = e->SrvObligarPacienteAlImprimirNota();
-  a.MascaraDescripcion = e->ServicioMascaraDescripcion();
+  // "0" is the options' "(Ninguno)": no form to ask the description with.
+  a.MascaraDescripcion = e->ServicioMascaraDescripcion().trimmed();
+  if (a.MascaraDescripcion == QLatin1String("0")) a.MascaraDescripcion.clear();
   if (!e->ActorServicio().isEmpty()) a.Actor = e->ActorServicio();
   a.TipoActor = e->SrvTipoActorServicio();
   return a;
@@ -258,6 +260,9 @@ void frmServicio::construir() {
     cmbPaciente_ = new QComboBox(pCamposPaciente_);
     cmbPaciente_->setObjectName(QStringLiteral("cmbPaciente"));
     cmbPaciente_->setMinimumWidth(160);
+    // A device or a vehicle is named by its whole key (type, model, serial):
+    // the box grows to show it as typed.
+    cmbPaciente_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     bAbrirPaciente_ = boton(pCamposPaciente_, "bAbrirPaciente", QStringLiteral("..."));
     bAbrirPaciente_->setMaximumWidth(30);
     l->addWidget(chkPaciente_, 0, 0);

@@ -180,6 +180,9 @@ void frmServicioLite::construir() {
   cmbPaciente_ = new QComboBox(pb_[0]);
   cmbPaciente_->setObjectName(QStringLiteral("cmbPaciente"));
   cmbPaciente_->setMinimumWidth(140);
+  // A device or a vehicle is named by its whole key (type, model, serial):
+  // the box grows to show it as typed.
+  cmbPaciente_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   bAbrirPaciente_ = boton(QStringLiteral("bAbrirPaciente"), QString(), pb_[0]);
   CodeJockDrawable::AsignarIconoControl(bAbrirPaciente_, kIconoAbrir, TamanoBaseIcono16);
   lblEtqHistoria_ = etiqueta(QStringLiteral("lblEtqHistoria"), QStringLiteral("Historia:"), pb_[0]);
@@ -841,11 +844,16 @@ void frmServicioLite::bAbrirCliente_Click() {
     if (!ops_->PuedeModificarServicio(*this, false)) return;
   }
   QString codigo = CodigoCliente();
-  if (codigo.compare(CajaCodigo::ElementoPrincipal(), Qt::CaseInsensitive) == 0 && !CampoMostrar()) codigo.clear();
+  // The counter customer is not edited from a new order: the card opens
+  // blank for a new customer.
+  if (codigo.compare(CajaCodigo::ElementoPrincipal(), Qt::CaseInsensitive) == 0 && Agregar()) codigo.clear();
   if (!entorno_->AbrirFichaClientes(codigo, this)) return;
-  // A new order keeps the customer it was started for; the empty window
-  // takes the one chosen.
-  if (!CampoMostrar()) CodigoCliente(codigo);
+  // A new order (or the empty window) takes the customer chosen or made in
+  // the card; a saved order keeps its own.
+  if (Agregar()) {
+    CodigoCliente(codigo);
+    if (CampoMostrar()) LlenarPacientesCliente();
+  }
   MostrarNombreCliente();
 }
 

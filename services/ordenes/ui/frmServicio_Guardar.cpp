@@ -17,6 +17,7 @@
 #include "ServiciosCuentas.h"
 #include "ServiciosFichas.h"
 #include "fichas/ui/AperturaFichas.h"
+#include "fichas/ui/CajaCodigo.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ordenes/EntornoClinicaServicios.h"
 #include "ordenes/EtiquetaServicio.h"
@@ -200,12 +201,16 @@ void frmServicio::bAbrirCliente_Click() {
   if (Agregar()) {
     PeticionFicha p;
     p.numero = kFichaCliente;
+    // The counter customer is not edited from here: the card opens blank
+    // for a new customer.
     p.clave = CodigoCliente();
+    if (p.clave.compare(CajaCodigo::ElementoPrincipal(), Qt::CaseInsensitive) == 0) p.clave.clear();
     p.padre = this;
     p.modoLigero = ajustes_.FichaClienteCorta;
+    // A customer saved in the card is the new order's.
+    p.cerrarAlGuardar = true;
     QString clave;
-    if (Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p, &clave) && !clave.isEmpty() && cmbCodigo_->isEnabled())
-      CodigoCliente(clave);
+    if (Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p, &clave) && !clave.isEmpty()) CodigoCliente(clave);
     if (CampoMostrar()) mostrarContacto();
     return;
   }

@@ -27,9 +27,15 @@ constexpr int kDisponible = 0;
 constexpr int kAsignado = 1;
 constexpr int kRol = 2;
 
+// A staff entry's code (its data); a role entry is its text.
+QString codigo(const QListWidgetItem* i) {
+  const QVariant d = i->data(Qt::UserRole);
+  return d.isValid() ? d.toString() : i->text();
+}
+
 QStringList textos(const QListWidget* l) {
   QStringList r;
-  for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+  for (int i = 0; i < l->count(); ++i) r << codigo(l->item(i));
   return r;
 }
 
@@ -129,8 +135,17 @@ void PanelServidoresServicio::PrepararServidores(clsDB& db, const typeDatosDepar
   if (db.AbrirRs(rs, ConsultasDocumento::SQLVendedores(db.Sintaxis(), idPersonalUsuario, true, true, false)))
     for (; !rs.Eof(); rs.MoveNext()) codigos << rs.Texto(QStringLiteral("idPersonal"));
   if (codigos.isEmpty()) codigos << QStringLiteral("DEF");
+  nombres_.clear();
+  clsRecordset n;
+  if (db.AbrirRs(n, QStringLiteral("SELECT idPersonal, Nombre, Descripcion FROM Personal"),
+                 {.soloAvance = true, .avisarError = false}))
+    for (; !n.Eof(); n.MoveNext()) {
+      QString nombre = n.Texto(QStringLiteral("Nombre")).trimmed();
+      if (nombre.isEmpty()) nombre = n.Texto(QStringLiteral("Descripcion")).trimmed();
+      nombres_.insert(n.Texto(QStringLiteral("idPersonal")).toUpper(), nombre);
+    }
   listas_[kDisponible]->clear();
-  listas_[kDisponible]->addItems(codigos);
+  for (const QString& c : codigos) agregarServidor(listas_[kDisponible], c);
   const int def = static_cast<int>(codigos.indexOf(QStringLiteral("DEF")));
   seleccionarFila(listas_[kDisponible], def >= 0 ? def : 0);
 }
@@ -163,15 +178,30 @@ void PanelServidoresServicio::CargarRoles(clsDB& db, const typeDatosDepartamento
 
 qint32 PanelServidoresServicio::NumeroRoles() const { return static_cast<qint32>(roles_.size()); }
 
+void PanelServidoresServicio::agregarServidor(QListWidget* lista, const QString& idPersonal) {
+  const QString nombre = nombres_.value(idPersonal.toUpper());
+  auto* i = new QListWidgetItem(nombre.isEmpty() || nombre.compare(idPersonal, Qt::CaseInsensitive) == 0
+                                    ? idPersonal
+                                    : idPersonal + QStringLiteral(" - ") + nombre);
+  i->setData(Qt::UserRole, idPersonal);
+  lista->addItem(i);
+}
+
 void PanelServidoresServicio::SeleccionarDisponible(const QString& idPersonal) {
   if (idPersonal.isEmpty()) return;
-  ZelC_FuncionesControles::SeleccionarTextoCombo(listas_[kDisponible], idPersonal, true, false);
+  QListWidget* l = listas_[kDisponible];
+  for (int i = 0; i < l->count(); ++i)
+    if (codigo(l->item(i)).compare(idPersonal, Qt::CaseInsensitive) == 0) {
+      seleccionarFila(l, i);
+      l->scrollToItem(l->item(i));
+      return;
+    }
 }
 
 void PanelServidoresServicio::asignarSinAvisar(const QString& idRol) {
   const int fila = filaSeleccionada(listas_[kDisponible]);
   if (fila < 0 || idRol.isEmpty()) return;
-  if (!CombinacionDisponible(listas_[kDisponible]->item(fila)->text(), idRol)) return;
+  if (!CombinacionDisponible(codigo(listas_[kDisponible]->item(fila)), idRol)) return;
   if (NumeroAsignados() >= maximoServidores_) return;
   MoverServidor(listas_[kDisponible], listas_[kAsignado], listas_[kRol], idRol);
 }
@@ -183,7 +213,7 @@ void PanelServidoresServicio::AsignarServidorPredeterminado(clsDB& db, const QSt
     listas_[kDisponible]->clearSelection();
     SeleccionarDisponible(codigo);
     const int fila = filaSeleccionada(listas_[kDisponible]);
-    return fila >= 0 && listas_[kDisponible]->item(fila)->text().compare(codigo, Qt::CaseInsensitive) == 0;
+    return fila >= 0 && ::codigo(listas_[kDisponible]->item(fila)).compare(codigo, Qt::CaseInsensitive) == 0;
   };
   if (servidorPrecargado.isEmpty()) {
     qint16 modo = 0;
@@ -203,7 +233,7 @@ void PanelServidoresServicio::AsignarServidorPredeterminado(clsDB& db, const QSt
 
 void PanelServidoresServicio::CargarAsignados(const QStringList& servidores, const QStringList& roles) {
   for (qsizetype i = 0; i < servidores.size(); ++i) {
-    listas_[kAsignado]->addItem(servidores[i]);
+    agregarServidor(listas_[kAsignado], servidores[i]);
     listas_[kRol]->addItem(roles.value(i));
   }
   seleccionarFila(listas_[kAsignado], 0);
@@ -241,7 +271,7 @@ void PanelServidoresServicio::QuitarSeleccionado() {
 
 bool PanelServidoresServicio::CombinacionDisponible(const QString& idPersonal, const QString& idRol) const {
   for (int i = 0; i < listas_[kAsignado]->count(); ++i)
-    if (listas_[kAsignado]->item(i)->text() == idPersonal && i < listas_[kRol]->count() &&
+    if (codigo(listas_[kAsignado]->item(i)) == idPersonal && i < listas_[kRol]->count() &&
         listas_[kRol]->item(i)->text() == idRol)
       return false;
   return true;
@@ -251,7 +281,7 @@ void PanelServidoresServicio::ElegirRol(qint32 indice) {
   if (indice < 0 || indice >= roles_.size()) return;
   const QString rol = roles_[indice];
   const int fila = filaSeleccionada(listas_[kDisponible]);
-  const QString servidor = fila >= 0 ? listas_[kDisponible]->item(fila)->text() : QString();
+  const QString servidor = fila >= 0 ? codigo(listas_[kDisponible]->item(fila)) : QString();
   if (!CombinacionDisponible(servidor, rol)) {
     listas_[kDisponible]->setFocus(Qt::OtherFocusReason);
     ServicioMensajes::MsgBox(TextoCombinacionAsignada(servidor, rol), vb::Exclamation, window()->windowTitle());
@@ -273,7 +303,7 @@ void PanelServidoresServicio::MoverServidor(QListWidget* origen, QListWidget* de
     return;
   }
   if (!rol.isEmpty()) {
-    destino->addItem(origen->item(fila)->text());
+    destino->addItem(origen->item(fila)->clone());
     roles->addItem(rol);
     seleccionarFila(destino, destino->count() - 1);
     seleccionarFila(roles, roles->count() - 1);

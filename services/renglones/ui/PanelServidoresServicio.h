@@ -6,6 +6,8 @@
 #include "renglones/typeLineaServicio.h"
 #include "stock/typeDatosDepartamento.h"
 
+#include <QHash>
+
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -89,4 +91,8 @@ class PanelServidoresServicio : public QWidget {
   QStringList roles_;
   qint32 maximoServidores_ = 1;
   bool sincronizando_ = false;
+  // The staff's names by code, for the entries of the lists: each entry
+  // shows its code and name and keeps the code as its data.
+  QHash<QString, QString> nombres_;
+  void agregarServidor(QListWidget* lista, const QString& idPersonal);
 };

@@ -455,6 +455,46 @@ TEST_P(DevolverClave, SinTablaNiCampoNoHayClave) {
   EXPECT_TRUE(r.Clave.isEmpty());
 }
 
+// The program's card service, asked for one new element: the card opens
+// with the code proposed, closes once saved and hands back what was saved;
+// closed without a save it hands back nothing.
+TEST_P(DevolverClave, UnaFichaPedidaParaAgregarProponeElCodigoYDevuelveLoGuardado) {
+  ServiciosFichasFramework::Instalar();
+  struct Visto {
+    QString caja;
+    bool cerrarAlGuardar = false;
+  } visto;
+  for (const bool guardar : {true, false}) {
+    SCOPED_TRACE(guardar ? "saved" : "closed without saving");
+    FabricaFichas::Registrar(kFicha, [&, guardar](qint32) {
+      auto* f = new FichaDePrueba;
+      f->registros = {QStringLiteral("A1")};
+      f->tabla = QStringLiteral("Bancos");
+      f->campoClave = QStringLiteral("idBanco");
+      f->alMostrar = [&, guardar](FichaDePrueba& g) {
+        visto.caja = g.cmbCodigo()->currentText();
+        visto.cerrarAlGuardar = g.CerrarAlGuardar();
+        if (guardar) {
+          QSqlQuery q(db());
+          ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Bancos (idBanco) VALUES ('%1')").arg(visto.caja)));
+        }
+      };
+      return f;
+    });
+    PeticionFicha p;
+    p.numero = kFicha;
+    p.claveAgregar = guardar ? QStringLiteral("nuevo") : QStringLiteral("otro");
+    p.cerrarAlGuardar = true;
+    QString devuelta = QStringLiteral("x");
+    ASSERT_TRUE(Servicio<ServiciosFichas>()->AbrirFichaPorNumero(p, &devuelta));
+    EXPECT_EQ(visto.caja, guardar ? QStringLiteral("NUEVO") : QStringLiteral("OTRO"));
+    EXPECT_TRUE(visto.cerrarAlGuardar);
+    EXPECT_EQ(devuelta, guardar ? QStringLiteral("NUEVO") : QString());
+  }
+  ServiciosFichasFramework::Desinstalar();
+  EXPECT_TRUE(mensajes.preguntas().empty());
+}
+
 VELMORA_EN_CADA_MOTOR(DevolverClave);
 
 }  // namespace

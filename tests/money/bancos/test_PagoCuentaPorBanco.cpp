@@ -16,6 +16,9 @@
 #include "EstacionMatable.h"
 #include "bancos/IDialogoMovimientoBanco.h"
 #include "bancos/MovimientosBancoPago.h"
+#include "MensajesGuionados.h"
+#include "campos/AjustesCampos.h"
+#include "formato/FormatoValores.h"
 
 namespace {
 
@@ -169,6 +172,130 @@ TEST_P(PagoPorBanco, UnaEstacionMuertaAntesDeConfirmarNoDejaSuCheque) {
   ASSERT_EQ(postear(db_, {.lineas = &l, .formas = dinero.get(), .directoAlBanco = true}, id, motivo),
             PosteoPagoCuenta::Resultado::Posteado)
       << motivo.toStdString();
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoBancos").toInt(), 1);
+}
+
+// A supplier paid 20 by transfer out of CB-1: what the account has
+// available decides whether the user is warned before anything is posted.
+// Deposits not released yet and annulled ones are not available.
+TEST_P(PagoPorBanco, UnPagoAProveedorMayorQueElDisponibleAvisaAntesDePostear) {
+  struct Deposito {
+    const char* monto;
+    bool liberado;
+    bool anulado;
+  };
+  struct Caso {
+    const char* nombre;
+    std::vector<Deposito> depositos;
+    int respuesta;  // 0: no question expected
+    bool posteado;
+    double disponible;
+  };
+  const std::vector<Caso> casos = {
+      {"1,18 available, the user stops", {{"1.18", true, false}}, vb::No, false, 1.18},
+      {"1,18 available, the user goes on", {{"1.18", true, false}}, vb::Yes, true, 1.18},
+      {"a deposit not released yet", {{"1.18", true, false}, {"500", false, false}}, vb::No, false, 1.18},
+      {"an annulled deposit", {{"500", true, true}}, vb::No, false, 0},
+      {"enough available", {{"20", true, false}}, 0, true, 0},
+  };
+  const QDateTime antesDeAhora = reloj_.addDays(-1);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql("DELETE FROM MovimientoBancos");
+    for (const Deposito& d : c.depositos)
+      sql(QStringLiteral("INSERT INTO MovimientoBancos (idCB, idOperacionBanco, Entrada, Monto, Fecha, "
+                         "FechaLiberacion, Anulado) VALUES ('CB-1', 'DEPEFE', 1, %1, '%2', '%3', %4)")
+              .arg(QLatin1String(d.monto), antesDeAhora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                   (d.liberado ? antesDeAhora : reloj_.addDays(2)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                   QLatin1String(d.anulado ? "1" : "0")));
+    const qint32 compra = movimiento("CXPAGAR", "idProveedor", "PRV-1", -20, "2026-04-01 10:00:00", "COMPRA");
+    clsRenglonPagoACuenta l = lineasDe("CXPAGAR", "idProveedor", "PRV-1");
+    pagar(db_, l, compra);
+    auto dinero = std::make_unique<clsRenglonFormaDePago>();
+    dinero->SetSesion(sesion_);
+    dinero->SetCacheCaja(&cache_);
+    dinero->SetMontoAPagar(M(20));
+    ValoresLineaFormaDePago v;
+    v.idFormaDePago = QStringLiteral(" _TR");
+    v.idCBDestino = QStringLiteral("CB-1");
+    v.RequiereNumero = true;
+    v.Numero = QStringLiteral("TR-778");
+    v.Monto = M(20);
+    dinero->Agregar(v);
+    dinero->SetModoBanco(true);
+    dinero->SetMovimientosBanco(
+        std::make_shared<MovimientosBancoPago>([this] { return &db_; }, [this] { return sesion_; }, dialogo_));
+    const qint32 bancoAntes = valor("SELECT COUNT(*) FROM MovimientoBancos").toInt();
+    const QString antes = huella();
+
+    MensajesGuionados mensajes;
+    if (c.respuesta) mensajes.responder(c.respuesta);
+    qint32 id = 0;
+    QString motivo;
+    const auto r = postear(
+        db_, {.lineas = &l, .formas = dinero.get(), .directoAlBanco = true, .transferenciaBanco = true}, id, motivo);
+    EXPECT_EQ(r, c.posteado ? PosteoPagoCuenta::Resultado::Posteado : PosteoPagoCuenta::Resultado::Rechazado)
+        << motivo.toStdString();
+    if (c.respuesta) {
+      ASSERT_EQ(mensajes.preguntas().size(), 1u);
+      const auto& p = mensajes.preguntas()[0];
+      EXPECT_TRUE(p.guionada);
+      const QString mascara = AjustesCampos().sDefaultMascaraMoneda;
+      EXPECT_TRUE(p.texto.contains(QStringLiteral("CB-1 (") + FormatoValores::formatear(M(20), mascara) + u')'))
+          << p.texto.toStdString();
+      EXPECT_TRUE(p.texto.contains(QStringLiteral("saldo disponible (") +
+                                   FormatoValores::formatear(M(c.disponible), mascara) + u')'))
+          << p.texto.toStdString();
+      EXPECT_EQ(p.estilo & 0xF, vb::YesNo);
+    } else {
+      EXPECT_TRUE(mensajes.preguntas().empty());
+    }
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+    if (c.posteado) {
+      EXPECT_GT(id, 0);
+      EXPECT_EQ(Monto::desdeVariant(
+                    valor(QStringLiteral("SELECT Monto FROM MovimientoBancos WHERE idPagoCuenta = %1").arg(id))),
+                M(-20));
+      EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoBancos").toInt(), bancoAntes + 1);
+    } else {
+      EXPECT_EQ(id, 0);
+      EXPECT_EQ(huella(), antes);
+      EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoBancos").toInt(), bancoAntes);
+      sql(QStringLiteral("DELETE FROM MovimientoCuenta WHERE idMovimientoCuenta = %1").arg(compra));
+    }
+  }
+  EXPECT_FALSE(dialogo_->enTransaccion);
+}
+
+// Inside the transaction of whoever opens it (a purchase paid on the spot)
+// nobody is asked; the money leaves as the opener decided.
+TEST_P(PagoPorBanco, DentroDeLaTransaccionDeQuienLaAbreNoSePreguntaPorElDisponible) {
+  const qint32 compra = movimiento("CXPAGAR", "idProveedor", "PRV-1", -20, "2026-04-01 10:00:00", "COMPRA");
+  clsRenglonPagoACuenta l = lineasDe("CXPAGAR", "idProveedor", "PRV-1");
+  pagar(db_, l, compra);
+  MensajesGuionados mensajes;
+  ASSERT_TRUE(db_.vBeginTrans());
+  auto veinte = std::make_unique<clsRenglonFormaDePago>();
+  veinte->SetSesion(sesion_);
+  veinte->SetCacheCaja(&cache_);
+  veinte->SetMontoAPagar(M(20));
+  ValoresLineaFormaDePago v;
+  v.idFormaDePago = QStringLiteral("CHQ");
+  v.idCBDestino = QStringLiteral("CB-1");
+  v.RequiereNumero = true;
+  v.Numero = QStringLiteral("CH-9");
+  v.Monto = M(20);
+  veinte->Agregar(v);
+  veinte->SetModoBanco(true);
+  veinte->SetMovimientosBanco(
+      std::make_shared<MovimientosBancoPago>([this] { return &db_; }, [this] { return sesion_; }, dialogo_));
+  qint32 id = 0;
+  QString motivo;
+  EXPECT_EQ(postear(db_, {.lineas = &l, .formas = veinte.get(), .directoAlBanco = true}, id, motivo, true),
+            PosteoPagoCuenta::Resultado::Posteado)
+      << motivo.toStdString();
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  ASSERT_TRUE(db_.vCommitTrans(false));
   EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoBancos").toInt(), 1);
 }
 

@@ -223,7 +223,51 @@ TEST_P(Notas, ElDineroDelAdelantoVaPorLaCajaEnSuSentido) {
   EXPECT_EQ(valor("SELECT RWVS FROM CajasEstado WHERE idCaja = 'C1'").toInt(), 3);
 }
 
+// A supplier's advance by transfer above what the account has available
+// is asked about before anything is written: No leaves nothing, Yes posts.
+TEST_P(Notas, UnAdelantoAProveedorMayorQueElDisponibleSePreguntaAntes) {
+  sql("INSERT INTO MovimientoBancos (idCB, idOperacionBanco, Entrada, Monto, Fecha, FechaLiberacion) VALUES ('CB-1', "
+      "'DEPEFE', 1, 30, '2026-05-01 08:00:00', '2026-05-01 08:00:00')");
+  for (const int respuesta : {vb::No, vb::Yes}) {
+    SCOPED_TRACE(respuesta == vb::Yes ? "Yes" : "No");
+    auto bancos = std::make_shared<BancosGrabados>();
+    PreguntasGuionadas p(db_);
+    p.opciones = {3};
+    p.permisos = {NotasCuenta::kPermisoCreditoProveedores};
+    p.alPagar = [&](clsRenglonFormaDePago& pagos) {
+      pagos.SetMovimientosBanco(bancos);
+      ValoresLineaFormaDePago v;
+      v.idFormaDePago = QStringLiteral(" _TR");
+      v.Numero = QStringLiteral("TR-2");
+      v.RequiereNumero = true;
+      v.idCBDestino = QStringLiteral("CB-1");
+      v.Monto = Monto(100);
+      pagos.SetAPagar(Monto(100));
+      pagos.Agregar(v);
+    };
+    guion_.limpiar();
+    guion_.responder(respuesta);
+    const QString antes = huella();
+    const ResultadoNotaCuenta r = nota(db_, p, NotasCuenta::Adelanto(ClaseCuenta::Pagar, QStringLiteral("PRV1")));
+    ASSERT_EQ(guion_.preguntas().size(), 1u);
+    EXPECT_TRUE(guion_.preguntas()[0].texto.contains(QStringLiteral("saldo disponible")))
+        << guion_.preguntas()[0].texto.toStdString();
+    EXPECT_FALSE(p.AlgoEnTransaccion());
+    if (respuesta == vb::No) {
+      EXPECT_EQ(r.estado, E::Cancelada);
+      EXPECT_EQ(huella(), antes);
+      EXPECT_TRUE(bancos->agregados.empty());
+    } else {
+      EXPECT_EQ(r.estado, E::Guardada) << r.motivo.toStdString();
+      EXPECT_EQ(bancos->agregados.size(), 1u);
+    }
+  }
+}
+
 TEST_P(Notas, UnAdelantoPorTransferenciaSaleDelBancoYElSoloEfectivoNoPregunta) {
+  // The account holds the 100 the advance takes out of it.
+  sql("INSERT INTO MovimientoBancos (idCB, idOperacionBanco, Entrada, Monto, Fecha, FechaLiberacion) VALUES ('CB-1', "
+      "'DEPEFE', 1, 100, '2026-05-01 08:00:00', '2026-05-01 08:00:00')");
   auto bancos = std::make_shared<BancosGrabados>();
   PreguntasGuionadas p(db_);
   p.opciones = {3};

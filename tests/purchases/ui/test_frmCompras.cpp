@@ -22,6 +22,9 @@
 
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
+#include "ServicioPrestado.h"
+#include "ServiciosFichas.h"
+#include "fichas/FabricaFichas.h"
 #include "taxes/clsImpuesto.h"
 #include "ui/CamposFormulario.h"
 #include "ui/frmCompras.h"
@@ -224,6 +227,70 @@ TEST_P(FichaCompras, ConLaListaDeProveedoresAbiertaElPrimerEnterAbreLaCompra) {
     EXPECT_TRUE(f->Agregar());
     EXPECT_EQ(f->lblNombreProveedor()->text(), QStringLiteral("PROVEEDOR UNO"));
   }
+}
+
+// The supplier card as a clerk uses it from the purchase: opened blank on
+// the code typed, it saves the supplier (or is closed without saving) and
+// hands back the code saved.
+namespace {
+class FichaProveedorTecleada : public ServiciosFichas {
+ public:
+  explicit FichaProveedorTecleada(std::function<void(const QString&)> insertar) : insertar_(std::move(insertar)) {}
+  bool AbrirFichaPorNumero(const PeticionFicha& p, QString* devuelta) override {
+    peticiones.push_back(p);
+    if (devuelta) devuelta->clear();
+    if (!guardar) return true;
+    insertar_(p.claveAgregar);
+    if (devuelta) *devuelta = p.claveAgregar;
+    return true;
+  }
+  std::vector<PeticionFicha> peticiones;
+  bool guardar = true;
+
+ private:
+  std::function<void(const QString&)> insertar_;
+};
+}  // namespace
+
+// A tax id typed for a supplier not registered opens the supplier card to
+// add it; once saved there the purchase opens for it. Closed without a
+// save, the code box says the supplier is not registered, as before.
+TEST_P(FichaCompras, UnProveedorNoRegistradoSeCreaDesdeLaCompraYSigue) {
+  FichaProveedorTecleada ficha([this](const QString& codigo) {
+    sql(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('%1', 'HIELOS DEL SUR')").arg(codigo));
+  });
+  PrestarServicio<ServiciosFichas>(&ficha);
+  FabricaFichas::Registrar(1, [](qint32) -> FichaRegistro* { return nullptr; });
+  e_.crearProveedor = &EntornoCompras::ProveedorNuevoEnFicha;
+  for (const bool guardar : {false, true}) {
+    SCOPED_TRACE(guardar ? "saved in the card" : "card closed");
+    ficha.guardar = guardar;
+    ficha.peticiones.clear();
+    globos_.clear();
+    auto f = abrir();
+    proveedor(*f, QStringLiteral("j301234567"));
+    ASSERT_EQ(ficha.peticiones.size(), 1u);
+    const PeticionFicha& p = ficha.peticiones[0];
+    EXPECT_EQ(p.numero, 1);
+    EXPECT_TRUE(p.clave.isEmpty());
+    EXPECT_EQ(p.claveAgregar, QStringLiteral("J301234567"));
+    EXPECT_TRUE(p.cerrarAlGuardar);
+    EXPECT_EQ(p.padre, f.get());
+    if (!guardar) {
+      EXPECT_FALSE(f->CampoMostrar());
+      ASSERT_EQ(globos_.size(), 1);
+      EXPECT_TRUE(globos_[0].contains(QStringLiteral("El proveedor J301234567 no está registrado.")))
+          << globos_[0].toStdString();
+      continue;
+    }
+    EXPECT_TRUE(globos_.isEmpty()) << globos_.join(u'\n').toStdString();
+    ASSERT_TRUE(f->CampoMostrar());
+    EXPECT_TRUE(f->Agregar());
+    EXPECT_EQ(f->CodigoProveedor(), QStringLiteral("J301234567"));
+    EXPECT_EQ(f->lblNombreProveedor()->text(), QStringLiteral("HIELOS DEL SUR"));
+  }
+  FabricaFichas::Quitar(1);
+  PrestarServicio<ServiciosFichas>(nullptr);
 }
 
 TEST_P(FichaCompras, UnGastoLlevaSoloSuTotal) {

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The staff code an entry stands for (it shows the code and the name).
+QString codigo(const QListWidgetItem* i) { return i->data(Qt::UserRole).toString(); }
+
 class PanelServidores : public PruebaEditor {
  protected:
   void SetUp() override {
@@ -49,7 +52,7 @@ class PanelServidores : public PruebaEditor {
   QListWidget* lista(int i) { return panel_->ListaServidores(i); }
   void elegir(const char* servidor) {
     panel_->SeleccionarDisponible(QString::fromLatin1(servidor));
-    ASSERT_EQ(lista(0)->currentItem()->text(), QString::fromLatin1(servidor));
+    ASSERT_EQ(codigo(lista(0)->currentItem()), QString::fromLatin1(servidor));
   }
   // ">" with the menu's role `rol` chosen when the menu shows.
   void asignar(const char* servidor, const char* rol = nullptr) {
@@ -78,14 +81,45 @@ TEST_P(PanelServidores, OfreceQuienVendeOSirveYSoloElPropioAlUsuarioVinculado) {
   const typeDatosDepartamento d = departamento("REPARA");
   panel_->PrepararServidores(estacion_, d, QString());
   QStringList codigos;
-  for (int i = 0; i < lista(0)->count(); ++i) codigos << lista(0)->item(i)->text();
+  for (int i = 0; i < lista(0)->count(); ++i) codigos << codigo(lista(0)->item(i));
   codigos.sort();
   EXPECT_EQ(codigos, (QStringList{"DEF", "TEC1", "TEC2"}));
-  EXPECT_EQ(lista(0)->currentItem()->text(), QStringLiteral("DEF"));
+  EXPECT_EQ(codigo(lista(0)->currentItem()), QStringLiteral("DEF"));
 
   panel_->PrepararServidores(estacion_, d, QStringLiteral("TEC2"));
   ASSERT_EQ(lista(0)->count(), 1);
-  EXPECT_EQ(lista(0)->item(0)->text(), QStringLiteral("TEC2"));
+  EXPECT_EQ(codigo(lista(0)->item(0)), QStringLiteral("TEC2"));
+}
+
+// The desk knows its staff by name: each entry shows the code and the name
+// (the name, else the description), while what is assigned, preset and
+// stored is the code.
+TEST_P(PanelServidores, ElPersonalSeVePorSuNombreYSeGuardaPorSuCodigo) {
+  sql("UPDATE Personal SET Nombre = 'JUAN PEREZ' WHERE idPersonal = 'TEC1'");
+  sql("UPDATE Personal SET Nombre = NULL, Descripcion = 'ANA DIAZ' WHERE idPersonal = 'TEC2'");
+  preparar(departamento("REPARA"));
+  QStringList vistos;
+  for (int i = 0; i < lista(0)->count(); ++i) vistos << lista(0)->item(i)->text();
+  vistos.sort();
+  EXPECT_EQ(vistos, (QStringList{"DEF - PREDETERMINADO", "TEC1 - JUAN PEREZ", "TEC2 - ANA DIAZ"}));
+  panel_->SeleccionarDisponible(QStringLiteral("tec1"));
+  ASSERT_TRUE(lista(0)->currentItem());
+  EXPECT_EQ(lista(0)->currentItem()->text(), QStringLiteral("TEC1 - JUAN PEREZ"));
+  QTest::mouseClick(panel_->frmMover(0), Qt::LeftButton);
+  for (QAction* a : panel_->mnuRoles()->actions())
+    if (a->text() == QStringLiteral("JEFE")) a->trigger();
+  panel_->mnuRoles()->hide();
+  EXPECT_EQ(pares(), QStringList{"TEC1/JEFE"});
+  ASSERT_EQ(lista(1)->count(), 1);
+  EXPECT_EQ(lista(1)->item(0)->text(), QStringLiteral("TEC1 - JUAN PEREZ"));
+  typeLineaServicio l;
+  panel_->EscribirServidores(l);
+  EXPECT_EQ(l.Servidores, QStringList{"TEC1"});
+  // A stored line shows its servers by name too.
+  preparar(departamento("REPARA"));
+  panel_->CargarAsignados({QStringLiteral("TEC2")}, {QStringLiteral("AYUDANTE")});
+  EXPECT_EQ(lista(1)->item(0)->text(), QStringLiteral("TEC2 - ANA DIAZ"));
+  EXPECT_EQ(pares(), QStringList{"TEC2/AYUDANTE"});
 }
 
 TEST_P(PanelServidores, LosRolesDelDepartamentoLosMasUsadosPrimeroOTodosLosActivos) {
@@ -253,9 +287,9 @@ TEST_P(PanelServidores, ElServidorPrecargadoSoloSeAsignaConUnSoloRol) {
     const QListWidgetItem* s = lista(0)->currentItem();
     if (c.seleccionado) {
       ASSERT_TRUE(s);
-      EXPECT_EQ(s->text(), QString::fromLatin1(c.seleccionado));
+      EXPECT_EQ(codigo(s), QString::fromLatin1(c.seleccionado));
     }
-    for (int i = 0; i < lista(0)->count(); ++i) EXPECT_NE(lista(0)->item(i)->text(), QStringLiteral("NADIE"));
+    for (int i = 0; i < lista(0)->count(); ++i) EXPECT_NE(codigo(lista(0)->item(i)), QStringLiteral("NADIE"));
   }
 }
 

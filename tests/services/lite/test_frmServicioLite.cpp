@@ -16,6 +16,8 @@
 #include "IServicioReportes.h"
 #include "InstalacionTemporal.h"
 #include "PruebaServicioLite.h"
+#include "ServicioPrestado.h"
+#include "ServiciosFichas.h"
 #include "ValoresReporte.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "fichas/FabricaFichas.h"
@@ -736,6 +738,86 @@ TEST_P(VentanaLite, UnClienteSinPacientesAbreLaVentanaDePacientes) {
   f->chkPaciente()->setChecked(true);
   f->chkPaciente_Click();
   EXPECT_EQ(llamadas.size(), 1);
+}
+
+// The customer card from the "new" button as the desk uses it: a customer
+// saved there is handed back (the card closes once saved) and becomes the
+// customer of the empty window and of a new order on screen, which is
+// stored with it; a saved order keeps its own.
+TEST_P(VentanaLite, UnClienteNuevoDesdeElBotonQuedaEnLaOrden) {
+  class FichaClienteTecleada : public ServiciosFichas {
+   public:
+    explicit FichaClienteTecleada(std::function<void(const QString&)> insertar) : insertar_(std::move(insertar)) {}
+    bool AbrirFichaPorNumero(const PeticionFicha& pf, QString* devuelta) override {
+      peticiones.push_back(pf);
+      const QString codigo = QStringLiteral("NUEVO%1").arg(peticiones.size());
+      insertar_(codigo);
+      if (devuelta) *devuelta = codigo;
+      return true;
+    }
+    std::vector<PeticionFicha> peticiones;
+
+   private:
+    std::function<void(const QString&)> insertar_;
+  };
+  FichaClienteTecleada ficha([this](const QString& codigo) {
+    sql(QStringLiteral("INSERT INTO Clientes (idCliente, Activo, Descripcion, DiasCredito, DiasTolerancia, "
+                       "LimiteCredito, TipoCliente, PersoneriaCliente, VendedorPredeterminado, EsquemaRetencion, "
+                       "idZona, idGrupoCliente, FacturarPuertoLibre) VALUES ('%1', 1, 'CLIENTE %1', 0, 0, 0, 0, 0, "
+                       "'DEF', 'DEF', 'DEF', 'DEF', 0)")
+            .arg(codigo));
+  });
+  PrestarServicio<ServiciosFichas>(&ficha);
+
+  // The empty window, on the counter customer: the card opens blank.
+  {
+    auto f = ventana();
+    f->CodigoCliente(QStringLiteral("DEF"));
+    f->bAbrirCliente_Click();
+    ASSERT_EQ(ficha.peticiones.size(), 1u);
+    EXPECT_TRUE(ficha.peticiones[0].clave.isEmpty());
+    EXPECT_EQ(f->CodigoCliente(), "NUEVO1");
+    EXPECT_EQ(f->txtNombreCliente()->text(), "CLIENTE NUEVO1");
+  }
+  // A new order on screen, started for CLI1.
+  {
+    editor_->respuestas = {linea()};
+    auto f = ventana();
+    f->CodigoCliente(QStringLiteral("CLI1"));
+    bool cancelar = false;
+    f->cmbCodigo_Validate(cancelar);
+    ASSERT_FALSE(cancelar);
+    ASSERT_TRUE(f->CampoMostrar());
+    ASSERT_TRUE(f->Agregar());
+    f->bAbrirCliente_Click();
+    EXPECT_EQ(f->CodigoCliente(), "NUEVO2");
+    EXPECT_EQ(f->txtNombreCliente()->text(), "CLIENTE NUEVO2");
+    mensajes_.limpiar();
+    f->bValidar_Click();
+    const qint32 id = valor("SELECT MAX(idOrden) FROM OrdenServicios").toInt();
+    ASSERT_GT(id, 0) << mensajes_.preguntas().size();
+    EXPECT_EQ(valor(QStringLiteral("SELECT idCliente FROM OrdenServicios WHERE idOrden = %1").arg(id)).toString(),
+              "NUEVO2");
+  }
+  // A saved order.
+  {
+    const qint32 id = orden("CLI1", nullptr, "PANTALLA ROTA", {{0, "REPARA", "1", "116"}});
+    auto f = ventana();
+    ArgumentosLlenarForm a;
+    a.id = u' ' + QString::number(id);
+    a.AvisarError = false;
+    ASSERT_TRUE(f->Local_LlenarForm(a));
+    f->bAbrirCliente_Click();
+    EXPECT_EQ(f->CodigoCliente(), "CLI1");
+    EXPECT_EQ(valor(QStringLiteral("SELECT idCliente FROM OrdenServicios WHERE idOrden = %1").arg(id)).toString(),
+              "CLI1");
+  }
+  PrestarServicio<ServiciosFichas>(nullptr);
+  ASSERT_EQ(ficha.peticiones.size(), 3u);
+  for (const PeticionFicha& p : ficha.peticiones) {
+    EXPECT_EQ(p.numero, 0);
+    EXPECT_TRUE(p.cerrarAlGuardar);
+  }
 }
 
 // A save that fails leaves the new order on screen as it was, says why and

@@ -59,7 +59,7 @@ TEST_P(AlmacenPacientesPrueba, CadaTipoEscribeSusColumnas) {
   EXPECT_EQ(guardar("O'NEIL", persona("ANA", "", QDate(1990, 1, 1), true)), R::Agregado);
   EXPECT_EQ(pacientes(), (QStringList{QStringLiteral("C1|AB_12 2020  |NULL|NULL|NULL|NULL|NULL"),
                                       QStringLiteral("C1|ANA|V-1|2001-02-03 00:00|0|NULL|NULL"),
-                                      QStringLiteral("C1|TV X200B |TV|NULL|NULL|NULL|NULL"),
+                                      QStringLiteral("C1|TV X 200 B |TV|NULL|NULL|NULL|NULL"),
                                       QStringLiteral("O'NEIL|ANA|NULL|1990-01-01 00:00|1|NULL|NULL")}));
   QStringList claves;
   ASSERT_TRUE(AlmacenPacientes(estacion_).Pacientes(QStringLiteral("C1"), claves));

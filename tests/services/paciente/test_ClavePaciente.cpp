@@ -42,10 +42,12 @@ TEST(ClavePaciente, ComposicionPorTipoDeActor) {
       {persona("ana"), "ANA"},
       // Cut to the box's 30 characters.
       {persona("abcdefghijklmnopqrstuvwxyz0123456789"), "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"},
-      // An appliance: three letters of the type, the model and the serial
-      // without blanks; an empty serial leaves the trailing blank.
-      {equipo("NEVERA", "x 200 b", "sn 1"), "NEV X200B SN1"},
-      {equipo("TV", "x 200 b", ""), "TV X200B "},
+      // An appliance: three letters of the type, the model as typed (one
+      // blank between its words) and the serial without blanks; an empty
+      // serial leaves the trailing blank.
+      {equipo("NEVERA", "x 200 b", "sn 1"), "NEV X 200 B SN1"},
+      {equipo("TV", "x 200 b", ""), "TV X 200 B "},
+      {equipo("TV", "  samsung   UN43TU7000 ", "0A1 B2"), "TV SAMSUNG UN43TU7000 0A1B2"},
       {equipo("AIRE ACOND", "split", "9"), "AIR SPLIT 9"},
       // A vehicle: plates and year as codes, make and colour cut to 20 and
       // trimmed; both lists empty leave two trailing blanks.
@@ -65,7 +67,8 @@ TEST(ClavePaciente, ComposicionPorTipoDeActor) {
 }
 
 TEST(ClavePaciente, NormalizacionAlSalirDeCadaCaja) {
-  EXPECT_EQ(ClavePaciente::NormalizarModelo(QStringLiteral(" x 200\tb ")), QStringLiteral("X200B"));
+  EXPECT_EQ(ClavePaciente::NormalizarModelo(QStringLiteral(" samsung  un43tu7000\t")), QStringLiteral("SAMSUNG UN43TU7000"));
+  EXPECT_EQ(ClavePaciente::NormalizarSerial(QStringLiteral(" x 200\tb ")), QStringLiteral("X200B"));
   EXPECT_EQ(ClavePaciente::NormalizarPlacas(QStringLiteral(" ab 12 ")), QStringLiteral("AB_12"));
   EXPECT_EQ(ClavePaciente::NormalizarNombre(QStringLiteral("  josé ")), QStringLiteral("JOSÉ"));
   const QStringList tipos = ClavePaciente::TiposEquipo();

@@ -14,6 +14,8 @@
 #include <QTreeWidget>
 
 #include "PruebaVentanaServicio.h"
+#include "ServicioPrestado.h"
+#include "ServiciosFichas.h"
 #include "clsZelVuzazir.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "campos/AjustesCampos.h"
@@ -81,6 +83,19 @@ TEST_P(VentanaServicio, ElRotuloDeLaDescripcionSigueAlTipoDeBeneficiario) {
     estacion.SrvTipoActorServicio(c.tipo);
     auto f = ventana(frmServicio::Ajustes::DeEstacion(&estacion));
     EXPECT_EQ(f->lblDescripcion()->text(), QString::fromUtf8(c.rotulo));
+  }
+}
+
+// The options store "(Ninguno)" as the form "0": the description box then
+// asks with no form, as with none stored; a real form is kept.
+TEST_P(VentanaServicio, SinFormularioDeFallaNoSeAbreNingunFormulario) {
+  clsZelVuzazir zel;
+  clsEstacionDeTrabajo estacion(db_, zel, QStringLiteral("TALLER-01"));
+  for (const auto& [guardado, mascara] :
+       std::vector<std::pair<QString, QString>>{{"0", ""}, {"", ""}, {"2", "2"}, {" 3 ", "3"}}) {
+    SCOPED_TRACE(guardado.toStdString());
+    estacion.ServicioMascaraDescripcion(guardado);
+    EXPECT_EQ(frmServicio::Ajustes::DeEstacion(&estacion).MascaraDescripcion, mascara);
   }
 }
 
@@ -155,6 +170,75 @@ TEST_P(VentanaServicio, UnaOrdenNuevaSeGuardaYQuedaGuardada) {
 
 // An order without service lines that may not be stored says why and
 // writes nothing; with right 539 it is stored.
+// The customer button of the full window as the desk uses it: on the
+// counter customer the card opens blank for a new one, closes once it is
+// saved, and the customer saved is the new order's, also when the order is
+// already on screen (its code box then disabled).
+TEST_P(VentanaServicio, UnClienteNuevoDesdeElBotonQuedaEnLaOrden) {
+  class FichaClienteTecleada : public ServiciosFichas {
+   public:
+    explicit FichaClienteTecleada(std::function<void(const QString&)> insertar) : insertar_(std::move(insertar)) {}
+    bool AbrirFichaPorNumero(const PeticionFicha& pf, QString* devuelta) override {
+      peticiones.push_back(pf);
+      const QString codigo = QStringLiteral("NUEVO%1").arg(peticiones.size());
+      insertar_(codigo);
+      if (devuelta) *devuelta = codigo;
+      return true;
+    }
+    std::vector<PeticionFicha> peticiones;
+
+   private:
+    std::function<void(const QString&)> insertar_;
+  };
+  FichaClienteTecleada ficha([this](const QString& codigo) {
+    sql(QStringLiteral("INSERT INTO Clientes (idCliente, Activo, Descripcion, DiasCredito, DiasTolerancia, "
+                       "LimiteCredito, TipoCliente, PersoneriaCliente, VendedorPredeterminado, EsquemaRetencion, "
+                       "idZona, idGrupoCliente, FacturarPuertoLibre) VALUES ('%1', 1, 'CLIENTE %1', 0, 0, 0, 0, 0, "
+                       "'DEF', 'DEF', 'DEF', 'DEF', 0)")
+            .arg(codigo));
+  });
+  PrestarServicio<ServiciosFichas>(&ficha);
+  auto f = ventana();
+  ASSERT_EQ(f->cmbCodigo()->currentText(), "DEF");
+  f->bAbrirCliente_Click();
+  ASSERT_EQ(ficha.peticiones.size(), 1u);
+  EXPECT_TRUE(ficha.peticiones[0].clave.isEmpty()) << "not the counter customer's card";
+  EXPECT_TRUE(ficha.peticiones[0].cerrarAlGuardar);
+  EXPECT_EQ(f->CodigoCliente(), "NUEVO1");
+
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral("CLI1");
+  ASSERT_TRUE(f->Local_LlenarForm(a));
+  ASSERT_TRUE(f->CampoMostrar());
+  ASSERT_FALSE(f->cmbCodigo()->isEnabled());
+  f->bAbrirCliente_Click();
+  ASSERT_EQ(ficha.peticiones.size(), 2u);
+  EXPECT_EQ(ficha.peticiones[1].clave, "CLI1");
+  EXPECT_EQ(f->CodigoCliente(), "NUEVO2");
+  EXPECT_EQ(f->txtNombreCliente()->text(), "CLIENTE NUEVO2");
+  PrestarServicio<ServiciosFichas>(nullptr);
+}
+
+// A device is listed by its whole key, as typed at the desk: the box is as
+// wide as the text.
+TEST_P(VentanaServicio, ElEquipoSeVeComoSeTecleo) {
+  const QString equipo = QStringLiteral("TV SAMSUNG UN43TU7000 0A1B2C");
+  auto f = ventana();
+  f->show();
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral("CLI1");
+  ASSERT_TRUE(f->Local_LlenarForm(a));
+  QApplication::processEvents();
+  // Registered at the desk while the order is on screen.
+  sql(QStringLiteral("INSERT INTO ClientesPacientes (idCliente, idPaciente) VALUES ('CLI1', '%1')").arg(equipo));
+  f->LlenarPacientesCliente();
+  const int i = f->cmbPaciente()->findText(equipo);
+  ASSERT_GE(i, 0);
+  f->cmbPaciente()->setCurrentIndex(i);
+  QApplication::processEvents();
+  EXPECT_GE(f->cmbPaciente()->width(), f->cmbPaciente()->fontMetrics().horizontalAdvance(equipo));
+}
+
 TEST_P(VentanaServicio, SinRenglonDeServiciosAvisaYNoGuarda) {
   entorno_->negados = {539};
   auto f = ventana();

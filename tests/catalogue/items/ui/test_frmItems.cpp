@@ -98,6 +98,34 @@ TEST_P(FichaItems, CreaUnItemConSuUnidadYLoDejaComoExistente) {
   EXPECT_EQ(f.cmbPatron()->count(), 1);
 }
 
+// A stored service or composite item hides what its kind does not carry;
+// the next code typed for a new item shows the whole card again.
+TEST_P(FichaItems, TrasUnServicioUnCodigoNuevoMuestraLaFichaCompleta) {
+  SeguridadFichaItems seguridad(kTodo);
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, TipoItem) VALUES ('SRV1', 'REPARACION', 2)"));
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, TipoItem) VALUES ('KIT1', 'COMBO', 1)"));
+  frmItems f;
+  f.show();
+  ASSERT_TRUE(f.LlenarCodigo());
+  auto campos = [&f] {
+    return std::vector<std::pair<const char*, QWidget*>>{
+        {"Pertenece a Inventario", f.chkInventariar()}, {"Requiere Seriales", f.chkRequiereSerial()},
+        {"Actual", f.txtExistencia()},                  {"Max", f.txtExistenciaMaxima()},
+        {"Min", f.txtExitenciaMinima()},                {"Modelo/Referencia", f.txtReferenciaFab()},
+        {"Venta mínima", f.txtVentaMinima()},           {"costo 2", f.txtCostoNacional(1)},
+        {"costo 3", f.txtCostoNacional(2)}};
+  };
+  for (const char* guardado : {"SRV1", "KIT1"}) {
+    SCOPED_TRACE(guardado);
+    ASSERT_TRUE(cargar(f, QString::fromLatin1(guardado), false));
+    EXPECT_FALSE(f.chkInventariar()->isVisible());
+    f.bGuardar_Click();
+    ASSERT_TRUE(cargar(f, QStringLiteral("NUEVO1"), true));
+    ASSERT_TRUE(f.Agregar());
+    for (const auto& [nombre, w] : campos()) EXPECT_TRUE(w->isVisible()) << nombre;
+  }
+}
+
 class FichasAbiertas : public ServiciosFichas {
  public:
   FichasAbiertas() { PrestarServicio<ServiciosFichas>(this); }

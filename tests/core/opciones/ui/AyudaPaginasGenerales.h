@@ -14,6 +14,7 @@
 #include "PruebaConMotor.h"
 #include "clsZelVuzazir.h"
 #include "clsDB.h"
+#include "dialogos/DialogosInstalados.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "opciones/clsOpcionManager.h"
 #include "opciones/ui/PaginaOpciones.h"
@@ -37,6 +38,9 @@ class PruebaPaginasGenerales : public PruebaConMotor {
     opciones = std::make_unique<clsOpcionManager>(zel);
     reabrirEstacion();
     RegistrarPaginasOpcionesGenerales();
+    // A page's pick-one question is never shown here: unanswered unless a
+    // test scripts it.
+    DialogosInstalados::InstalarOpciones(nullptr);
   }
 
   void TearDown() override {

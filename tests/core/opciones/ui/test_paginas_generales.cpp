@@ -17,6 +17,7 @@
 #include "opciones/ui/PaginaPuntoDeVenta.h"
 #include "opciones/ui/PaginaRenglones.h"
 #include "opciones/ui/PaginaServicios.h"
+#include "dialogos/DialogosInstalados.h"
 
 namespace {
 
@@ -376,6 +377,87 @@ TEST_P(PaginasIdaYVuelta, CadaPaginaCargaYGuardaSusAlmacenes) {
     v.comprobarGuardado(*this);
     EXPECT_EQ(mensajes.preguntas().size(), 0U) << "no message on a good save";
   }
+}
+
+// The kind of business the services are for is asked the first time the
+// page is shown to a user who may change it, while the company never chose:
+// the answer is on the page and is stored when the options are saved, even
+// where it equals what an unset company reads, and is never asked again.
+struct PreguntaTipoNegocio {
+  static inline int respuesta = 0;
+  static inline int veces = 0;
+  static inline QString titulo;
+  static inline QStringList opciones;
+  static qint32 responder(bool, qint32 n, qint32, const QString& t, const QString& o1, const QString& o2,
+                          const QString& o3, const QString& o4) {
+    ++veces;
+    titulo = t;
+    opciones = QStringList{o1, o2, o3, o4}.mid(0, n);
+    return respuesta;
+  }
+};
+
+TEST_P(PaginasIdaYVuelta, ElTipoDeNegocioSePreguntaLaPrimeraVez) {
+  struct Caso {
+    const char* nombre;
+    int respuesta;  // 0: cancelled
+    const char* muestra;
+    bool aplica;
+    qint32 tipo;
+  };
+  const Caso casos[] = {
+      {"a workshop of appliances", 2, "Aparato Electrodoméstico", true, 1},
+      {"a clinic: the default, stored all the same", 1, "Paciente Humano", true, 0},
+      {"vehicles", 3, "Vehículo Automotor", true, 2},
+      {"no beneficiary", 4, "No Aplica", false, 0},
+      {"cancelled: asked again next time", 0, "Paciente Humano", true, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    TearDown();
+    SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    DialogosInstalados::InstalarOpciones(&PreguntaTipoNegocio::responder);
+    PreguntaTipoNegocio::respuesta = c.respuesta;
+    PreguntaTipoNegocio::veces = 0;
+    {
+      auto p = pagina<PaginaOpciones>(PaginaServicios::kPagina);
+      ASSERT_NE(p, nullptr);
+      // The window's save of this one page.
+      int guardadas = 0;
+      ContextoOpciones ctx = contexto();
+      ctx.guardarPagina = [&](int n) {
+        ++guardadas;
+        EXPECT_EQ(n, PaginaServicios::kPagina);
+        return p->Guardar(contexto()) && estacion->GuardarCaps();
+      };
+      p->Cargar(ctx);
+      auto& s = como<PaginaServicios>(*p);
+      // Loaded with the window at start-up, nothing is asked; shown, it is,
+      // once, and the answer is kept at once.
+      EXPECT_EQ(PreguntaTipoNegocio::veces, 0);
+      p->show();
+      p->hide();
+      p->show();
+      EXPECT_EQ(PreguntaTipoNegocio::veces, 1);
+      EXPECT_EQ(PreguntaTipoNegocio::titulo, PaginaServicios::TextoTipoNegocio());
+      EXPECT_EQ(PreguntaTipoNegocio::opciones, PaginaServicios::OpcionesTipoNegocio());
+      EXPECT_EQ(s.cmbOpSeccionServicio[3]->currentText(), QString::fromUtf8(c.muestra));
+      EXPECT_EQ(guardadas, c.respuesta != 0 ? 1 : 0);
+      reabrirEstacion();
+    }
+    EXPECT_EQ(estacion->SrvAplicaActor(), c.aplica);
+    if (c.aplica) EXPECT_EQ(estacion->SrvTipoActorServicio(), c.tipo);
+    EXPECT_EQ(variable(QStringLiteral("SRVAPACT")).has_value(), c.respuesta != 0);
+    // The next visit.
+    PreguntaTipoNegocio::veces = 0;
+    auto otra = cargada<PaginaOpciones>(PaginaServicios::kPagina);
+    ASSERT_NE(otra, nullptr);
+    otra->show();
+    EXPECT_EQ(PreguntaTipoNegocio::veces, c.respuesta != 0 ? 0 : 1);
+    EXPECT_EQ(como<PaginaServicios>(*otra).cmbOpSeccionServicio[3]->currentText(), QString::fromUtf8(c.muestra));
+  }
+  DialogosInstalados::InstalarOpciones(nullptr);
 }
 
 VELMORA_EN_CADA_MOTOR(PaginasIdaYVuelta);

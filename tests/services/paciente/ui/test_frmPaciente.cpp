@@ -69,10 +69,12 @@ TEST_P(FichaPaciente, UnPanelPorTipoDeActor) {
 TEST_P(FichaPaciente, CadaTipoGuardaSuClave) {
   auto e = abrir(1);
   e->cmbTipo()->setCurrentText(QStringLiteral("TV"));
-  e->txtP2(0)->setText(QStringLiteral("x 200 b"));
+  // The model as the desk typed it.
+  e->txtP2(0)->setText(QStringLiteral("samsung un43tu7000"));
   e->bGuardar()->click();
   EXPECT_TRUE(e->SeAcepto);
-  EXPECT_EQ(e->ClaveGuardada(), QStringLiteral("TV X200B "));
+  EXPECT_EQ(e->txtP2(0)->text(), QStringLiteral("SAMSUNG UN43TU7000"));
+  EXPECT_EQ(e->ClaveGuardada(), QStringLiteral("TV SAMSUNG UN43TU7000 "));
   auto v = abrir(2);
   v->txtP3(0)->setText(QStringLiteral("ab 12"));
   v->bGuardar()->click();
@@ -85,7 +87,7 @@ TEST_P(FichaPaciente, CadaTipoGuardaSuClave) {
   v->bGuardar()->click();
   EXPECT_TRUE(v->SeAcepto);
   EXPECT_EQ(filas("SELECT idPaciente, Identificador FROM ClientesPacientes ORDER BY idPaciente"),
-            (QStringList{QStringLiteral("AB_12 2020  |NULL"), QStringLiteral("TV X200B |TV")}));
+            (QStringList{QStringLiteral("AB_12 2020  |NULL"), QStringLiteral("TV SAMSUNG UN43TU7000 |TV")}));
 }
 
 // A name the customer already has: the user is asked first, and only a Yes

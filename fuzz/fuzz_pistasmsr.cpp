@@ -2,6 +2,7 @@
 // send: an accepted reading has a numeric account of at most 19 digits, an
 // expiry of four digits or none, tracks within their lengths, and the full
 // name made of the name's parts.
+// Longest input: 1024 (the three tracks of a card hold 226 characters).
 #include <cstdlib>
 
 #include <QString>

@@ -5,6 +5,7 @@
 // a server with a port in range, or none at all. The remaining line is an
 // item code as a picture answer lists it: a code that passes the check may
 // only hold the characters an address carries as they are.
+// Longest input: 1024 (four fields of an address and an item code).
 #include <QStringList>
 
 #include <pugixml.hpp>

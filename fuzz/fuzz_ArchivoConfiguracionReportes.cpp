@@ -2,6 +2,7 @@
 // user of the machine may have put anything; every service object reads it
 // when it is made. Whatever it holds, the built-in configurations stay, and
 // what was read writes back to a file that reads the same.
+// Under a million runs: each input is read, written back and read again (pugixml looks attributes up by name).
 #include <QSet>
 
 #include <cstdlib>

@@ -3,6 +3,7 @@
 // listener that takes every line. The lines handed over are numbered 1 to
 // n of the n the reader announced, and each count is a whole number; a
 // reading said to succeed handed over every line.
+// Under a million runs: each input is parsed as a whole transport document before its count lines are read.
 #include "ApoyoFuzz.h"
 #include "clsDB.h"
 #include "sincronizacion/IOyenteConteo.h"

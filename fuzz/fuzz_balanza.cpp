@@ -2,6 +2,7 @@
 // (in pieces) and read whole, then the reading of the window over a line
 // that sends the same bytes.
 // Longest input: 1024 (a frame is at most 64 bytes; the window reads 64 pieces).
+// Under a million runs: each input is read whole, in pieces of three bytes and by the window, piece by piece.
 #include "ApoyoFuzz.h"
 #include "PuertoFuzz.h"
 #include "RelojFuzz.h"

@@ -32,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   const QByteArray bytes = ApoyoFuzz::Bytes(datos, tamano);
   // The count texts alone, as the file could hold them.
   LectorConteoArticulos::LeerCuenta(QString::fromUtf8(bytes.left(64)));
-  clsDB db;
+  // One handle for every input: it is never connected, and making one reads
+  // and writes the registry of settings.
+  static clsDB db;
   clsDatosTransporteXML archivo(db);
   if (!archivo.AbrirContenido(bytes, false)) return 0;
   const pugi::xml_node conteos = LectorConteoArticulos::Seccion(archivo);

@@ -57,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   Escritor e;
   d.save(e, "", pugi::format_raw, pugi::encoding_utf8);
 
-  clsDB db;
+  // One handle for every input: it is never connected, and making one reads
+  // and writes the registry of settings.
+  static clsDB db;
   EntornoFijo entorno;
   SincronizacionXML p(db, entorno);
   if (p.XML(e.bytes)) {

@@ -6,7 +6,7 @@
 // item code as a picture answer lists it: a code that passes the check may
 // only hold the characters an address carries as they are.
 // Longest input: 1024 (four fields of an address and an item code).
-// Under a million runs: each input is made into an answer document, parsed and analysed by the processor.
+// Under a million runs: each input becomes an answer, parsed and analysed; the updater reads the settings.
 #include <QStringList>
 
 #include <pugixml.hpp>

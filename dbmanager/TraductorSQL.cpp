@@ -1,5 +1,6 @@
 #include "TraductorSQL.h"
 
+#include <QHash>
 #include <QList>
 #include <QRegularExpression>
 
@@ -73,8 +74,20 @@ void enCodigo(QList<Trozo>& trozos, const std::function<void(QString&)>& f) {
     if (t.codigo) f(t.texto);
 }
 
+// Each rewriting pattern compiled once a thread, not once a statement: a
+// script of thousands of statements otherwise compiles the same thirty
+// patterns thousands of times. The few made from a column's name come and
+// go, so the store is emptied when it grows past any schema's need.
+const QRegularExpression& expresion(const QString& patron) {
+  thread_local QHash<QString, QRegularExpression> compiladas;
+  auto i = compiladas.constFind(patron);
+  if (i != compiladas.constEnd()) return *i;
+  if (compiladas.size() >= 512) compiladas.clear();
+  return *compiladas.insert(patron, QRegularExpression(patron, QRegularExpression::CaseInsensitiveOption));
+}
+
 void reemplazar(QList<Trozo>& trozos, const QString& patron, const QString& por) {
-  const QRegularExpression re(patron, QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpression& re = expresion(patron);
   enCodigo(trozos, [&](QString& t) { t.replace(re, por); });
 }
 
@@ -133,7 +146,7 @@ void tiposSQLite(QList<Trozo>& trozos, bool definicion) {
   // AUTOINCREMENT, so the identity column takes the key and the table's
   // separate key constraint on that column goes.
   QString columnaIdentidad;
-  const QRegularExpression identidad(
+  static const QRegularExpression identidad(
       QStringLiteral(R"((\w+)\s+(?:INT|INTEGER|BIGINT)\s+IDENTITY\s*\(\s*1\s*,\s*1\s*\)\s+NOT\s+NULL(\s+PRIMARY\s+KEY)?)"),
       QRegularExpression::CaseInsensitiveOption);
   enCodigo(trozos, [&](QString& t) {
@@ -712,24 +725,21 @@ TraductorSQL::Resultado TraductorSQL::TraducirSentencia(QString& sentencia, enum
       // key checks off; SQLite drops it anyway (its keys wait for the
       // commit with PRAGMA defer_foreign_keys), so the statement has no
       // form here.
-      if (QRegularExpression(QStringLiteral(R"(^SET\s+FOREIGN_KEY_CHECKS\s*=\s*[01]$)"),
-                             QRegularExpression::CaseInsensitiveOption)
-              .match(sinComentarios)
-              .hasMatch())
-        return Resultado::Rechazada;
+      static const QRegularExpression chequeoLlaves(QStringLiteral(R"(^SET\s+FOREIGN_KEY_CHECKS\s*=\s*[01]$)"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+      static const QRegularExpression quitaIndice(
+          QStringLiteral(R"(^DROP\s+INDEX\s+(IF\s+EXISTS\s+)?([\[`"]?\w+[\]`"]?)\s+ON\s+\S+$)"),
+          QRegularExpression::CaseInsensitiveOption);
+      static const QRegularExpression cambiaRestriccion(
+          QStringLiteral(R"(\bADD\s+CONSTRAINT\b|\bDROP\s+CONSTRAINT\b|\bALTER\s+COLUMN\b)"),
+          QRegularExpression::CaseInsensitiveOption);
+      if (chequeoLlaves.match(sinComentarios).hasMatch()) return Resultado::Rechazada;
       // An index's name is the schema's own on SQLite: its DROP names no
       // table.
-      if (const QRegularExpressionMatch m =
-              QRegularExpression(QStringLiteral(R"(^DROP\s+INDEX\s+(IF\s+EXISTS\s+)?([\[`"]?\w+[\]`"]?)\s+ON\s+\S+$)"),
-                                 QRegularExpression::CaseInsensitiveOption)
-                  .match(sinComentarios);
-          m.hasMatch())
+      if (const QRegularExpressionMatch m = quitaIndice.match(sinComentarios); m.hasMatch())
         trozos = trocear(QStringLiteral("DROP INDEX ") + (m.captured(1).isEmpty() ? QString() : QStringLiteral("IF EXISTS ")) +
                          m.captured(2));
-      if (alteraTabla && QRegularExpression(QStringLiteral(R"(\bADD\s+CONSTRAINT\b|\bDROP\s+CONSTRAINT\b|\bALTER\s+COLUMN\b)"),
-                                            QRegularExpression::CaseInsensitiveOption)
-                             .match(sinComentarios)
-                             .hasMatch()) {
+      if (alteraTabla && cambiaRestriccion.match(sinComentarios).hasMatch()) {
         // Dropping it would leave the database without the rule it adds.
         if (motivo)
           *motivo = QStringLiteral("SQLite no modifica restricciones ni columnas de una tabla existente; "

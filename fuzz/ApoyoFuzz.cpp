@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
@@ -12,8 +13,15 @@ namespace {
 void callar(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 QTemporaryDir& carpeta() {
-  // Left alive to the end of the process: the targets read from it.
-  static auto* d = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/velmora-fuzz-XXXXXX"));
+  // Left alive to the end of the process: the targets read from it. In
+  // memory where the machine has a folder for it: a target writes its input
+  // to a file on every run, and on a disk each rewrite of a file is flushed.
+  static auto* d = [] {
+    const QString memoria = QStringLiteral("/dev/shm");
+    const QFileInfo m(memoria);
+    const QString base = m.isDir() && m.isWritable() ? memoria : QDir::tempPath();
+    return new QTemporaryDir(base + QStringLiteral("/velmora-fuzz-XXXXXX"));
+  }();
   return *d;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 // them. Whatever they hold, a read that fails leaves the caller's record and
 // list as they were, and what was read writes back to a file that reads the
 // same.
+// Under a million runs: each input is written to a file, read as both label files, composed and read again.
 #include <cstdlib>
 
 #include "ApoyoFuzz.h"

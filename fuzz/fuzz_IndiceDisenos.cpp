@@ -2,6 +2,7 @@
 // folder beside the program may hold: the fuzzer's bytes are the index; it
 // reads or is refused with a reason, and no line names a design outside its
 // folder.
+// Under a million runs: each input is written to a file and read as the index, and each design path resolved.
 #include "ApoyoFuzz.h"
 #include "designs/CatalogoDisenos.h"
 

@@ -3,6 +3,7 @@
 // row of the shared table holds it), the rest the file's bytes. Whatever
 // passes must be a plain base name with an extension of the attach list
 // and no program in it; whatever is previewed has a picture's extension.
+// Under a million runs: each name and its base name are checked with the bytes (the content sniffed).
 #include <cstdlib>
 
 #include "ApoyoFuzz.h"

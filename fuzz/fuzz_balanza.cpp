@@ -1,6 +1,8 @@
 // The scale's weight frames ("S0.750kgP"), fed as the line delivers them
 // (in pieces) and read whole, then the reading of the window over a line
 // that sends the same bytes.
+// Longest input: 1024 (a frame is at most 64 bytes; the window reads 64 pieces).
+// Under a million runs: each input is read whole, in pieces of three bytes and by the window, piece by piece.
 #include "ApoyoFuzz.h"
 #include "PuertoFuzz.h"
 #include "RelojFuzz.h"

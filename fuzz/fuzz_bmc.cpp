@@ -2,6 +2,7 @@
 // frame ends, its body and check byte), the status bytes and the numbers of
 // an answer, then the link's exchange and the driver's information read
 // over a line that answers with the same bytes.
+// Under a million runs: the driver reads all its information over the line, tracing every byte readably.
 #include "ApoyoFuzz.h"
 #include "EntornoFuzz.h"
 #include "LecturaImpresora.h"

@@ -1,6 +1,7 @@
 // The stamping provider's answers: the stamping and cancelling envelopes,
 // then the stamped CFDI they carry (or the fuzzer's bytes taken as one) read
 // back for its stamp, its original string and its QR data.
+// Under a million runs: each input is parsed as XML five times (two envelopes, three readings of the CFDI).
 #include "ApoyoFuzz.h"
 #include "cfdi/CapturaTimbre.h"
 #include "cfdi/LectorCFDI.h"

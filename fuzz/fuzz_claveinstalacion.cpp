@@ -1,6 +1,8 @@
 // The installation key an administrator brings to a workstation, as the
 // connection wizard imports it: a key file's bytes or their pasted text.
 // Whatever is imported must seal and open again.
+// Longest input: 4096 (a key file is read up to 4 KB).
+// Under a million runs: an accepted key is written to its file, read back, and a secret sealed and opened.
 #include <cstdlib>
 
 #include "ApoyoFuzz.h"

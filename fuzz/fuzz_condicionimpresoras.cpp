@@ -26,13 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     if (!r.filtrar) std::abort();
     for (const QString& serial : r.seriales)
       if (serial.trimmed().isEmpty()) std::abort();
-    // Blank serials match nothing and are not kept; any other is read back
-    // as the filter wrote it.
+    // Blank serials (NULL, or blanks alone in quotes) match nothing and are
+    // not kept; when none was left out, what was kept is read back as the
+    // filter wrote it.
     FiltroImpresorasFiscales f;
     f.sinImpresora = r.sinImpresora;
     f.conImpresora = true;
     for (const QString& serial : r.seriales) f.impresoras << FiltroImpresorasFiscales::Impresora{serial};
-    if (!texto.contains(QStringLiteral("= Null")) && f.CondicionSQL(s) != texto) std::abort();
+    const bool todos = texto.count(QStringLiteral("D.SerialImpresoraFiscal = ")) == r.seriales.size();
+    if (todos && f.CondicionSQL(s) != texto) std::abort();
   }
   return 0;
 }

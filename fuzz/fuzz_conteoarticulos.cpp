@@ -3,6 +3,7 @@
 // listener that takes every line. The lines handed over are numbered 1 to
 // n of the n the reader announced, and each count is a whole number; a
 // reading said to succeed handed over every line.
+// Under a million runs: each input is parsed as a whole transport document before its count lines are read.
 #include "ApoyoFuzz.h"
 #include "clsDB.h"
 #include "sincronizacion/IOyenteConteo.h"
@@ -31,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   const QByteArray bytes = ApoyoFuzz::Bytes(datos, tamano);
   // The count texts alone, as the file could hold them.
   LectorConteoArticulos::LeerCuenta(QString::fromUtf8(bytes.left(64)));
-  clsDB db;
+  // One handle for every input: it is never connected, and making one reads
+  // and writes the registry of settings.
+  static clsDB db;
   clsDatosTransporteXML archivo(db);
   if (!archivo.AbrirContenido(bytes, false)) return 0;
   const pugi::xml_node conteos = LectorConteoArticulos::Seccion(archivo);

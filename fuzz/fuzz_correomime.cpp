@@ -3,6 +3,7 @@
 // list is split and the message built, and whatever comes in, the header
 // block holds only whole CRLF lines of known headers and their folds, so no
 // text can add a header or a recipient.
+// Under a million runs: a message is composed from each input (every part encoded) and its header checked line by line.
 #include <QByteArray>
 #include <QList>
 #include <QString>

@@ -5,6 +5,8 @@
 // a server with a port in range, or none at all. The remaining line is an
 // item code as a picture answer lists it: a code that passes the check may
 // only hold the characters an address carries as they are.
+// Longest input: 1024 (four fields of an address and an item code).
+// Under a million runs: each input becomes an answer, parsed and analysed; the updater reads the settings.
 #include <QStringList>
 
 #include <pugixml.hpp>
@@ -55,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   Escritor e;
   d.save(e, "", pugi::format_raw, pugi::encoding_utf8);
 
-  clsDB db;
+  // One handle for every input: it is never connected, and making one reads
+  // and writes the registry of settings.
+  static clsDB db;
   EntornoFijo entorno;
   SincronizacionXML p(db, entorno);
   if (p.XML(e.bytes)) {

@@ -1,5 +1,6 @@
 // A script file cut into statements for each database engine, the version
 // markers read, with and without a starting version.
+// Under a million runs: each statement is translated for two engines by some thirty pattern replacements (PCRE).
 #include "ApoyoFuzz.h"
 #include "DivisorScript.h"
 

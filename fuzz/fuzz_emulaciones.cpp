@@ -2,6 +2,7 @@
 // data folder may have put anything: a text printer reads it when it is
 // created. A document that is read must write back to one that reads the
 // same.
+// Under a million runs: each input is read, written back and read again, then written to a file and read by a printer.
 #include <cstdlib>
 
 #include "ApoyoFuzz.h"

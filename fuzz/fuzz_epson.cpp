@@ -2,6 +2,7 @@
 // arrived (its first byte the sequence byte sent), the field walker, then the
 // link's exchange and the driver's information read over a line that
 // answers with the same bytes.
+// Under a million runs: the driver reads all its information over the line, tracing every byte readably.
 #include <QStringList>
 
 #include "ApoyoFuzz.h"

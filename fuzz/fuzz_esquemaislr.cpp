@@ -4,6 +4,7 @@
 // document valid without having run, and a verified violation always has a
 // code. The cleanings of the invoice and control numbers take the same
 // bytes as stored text and always give a value of their own alphabet.
+// Under a million runs: each input is parsed as a schema, compiled and a document checked (libxml2, uninstrumented).
 #include "ApoyoFuzz.h"
 #include "enlinea/DeclaracionXMLISLR.h"
 #include "enlinea/ValidadorEsquemaXML.h"

@@ -3,6 +3,7 @@
 // reading stops at the first row that is no data row, and every row read
 // has a code of at most 12 capital characters without blanks, "-", "/" or
 // ".", a technology of "CDMA", "GSM" or nothing, and a 32-digit key.
+// Under a million runs: every row read gets its key, a digest of its brand and model.
 #include <QByteArray>
 #include <QList>
 #include <QString>

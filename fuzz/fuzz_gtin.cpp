@@ -1,5 +1,6 @@
 // The trade item numbers scanned or typed (GTIN-8, UPC-A, EAN-13, GTIN-14)
 // and the scale's EAN-13 label check.
+// Longest input: 256 (a trade item number is at most 14 digits).
 #include "ApoyoFuzz.h"
 #include "balanza/clsEtiquetaBalanza.h"
 #include "codigos/clsGTIN.h"

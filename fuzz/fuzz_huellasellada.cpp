@@ -3,6 +3,7 @@
 // database holds is opened without harm and refused unless sealed here for
 // that code and finger; and any bytes sealed as a template open to the very
 // same bytes.
+// Under a million runs: each input is opened three ways and sealed and opened again (the cipher, uninstrumented).
 #include <cstdlib>
 
 #include "ApoyoFuzz.h"

@@ -2,6 +2,8 @@
 // NIT, RUC), as the customer card and the till run them on a typed text:
 // recognise, the code form and its check, the forms a customer may be
 // stored under, the printed form.
+// Longest input: 256 (a tax id is a few dozen characters at most).
+// Under a million runs: each input goes through the recognisers of five countries and every check-digit rule.
 #include "ApoyoFuzz.h"
 #include "IInfoFiscalCliente.h"
 #include "identity/FabricaIdentidadFiscal.h"

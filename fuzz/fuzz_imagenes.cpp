@@ -2,6 +2,9 @@
 // program wrote), decoded under the allocation limit and, when they are a
 // picture, stored as the image store stores them: scaled to a photograph
 // and a thumbnail, on a square canvas, and saved as JPEG.
+// Under a million runs: Qt decodes, scales and encodes each picture twice.
+// (That is Qt's own code, uninstrumented, so few edges show; the header
+// read before it has its own target, cabeceraimagen.)
 #include "ApoyoFuzz.h"
 #include "clsGDIPlus.h"
 

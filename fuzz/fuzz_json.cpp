@@ -1,5 +1,6 @@
 // The JSON reader on the answers of the web shops' order readers: any bytes,
 // decoded as the download is, must give a container or nothing, never hang.
+// Under a million runs: each input is parsed into a tree of objects and lists, walked whole, its texts read.
 #include "ApoyoFuzz.h"
 #include "json/JSON.h"
 #include "json/ListaJSON.h"

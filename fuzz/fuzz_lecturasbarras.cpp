@@ -1,6 +1,7 @@
 // A barcode reader's bytes as the serial line delivers them (in pieces of
 // every size) made into readings, with the data event turned off and on
 // between them, then the same bytes through the serial reader.
+// Under a million runs: each input is fed in pieces of one to seven characters, then read through the serial reader.
 #include "ApoyoFuzz.h"
 #include "PuertoFuzz.h"
 #include "mercancia/ColaLecturasBarras.h"

@@ -3,6 +3,7 @@
 // on disk or as a stored row holds it), the rest the file's bytes. Whatever
 // passes must be a plain base name with an allowed extension and no
 // program in it.
+// Under a million runs: each name and its base name are checked with the bytes (the content sniffed).
 #include <cstdlib>
 
 #include "ApoyoFuzz.h"

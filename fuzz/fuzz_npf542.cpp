@@ -1,6 +1,7 @@
 // The NPF542 printers' answers: the link's frame reader (the text up to ACK
 // or NAK) and the driver's information and last-Z readers, over a line that
 // answers with the fuzzer's bytes.
+// Under a million runs: the driver reads all its information over the line, tracing every byte readably.
 #include "ApoyoFuzz.h"
 #include "EntornoFuzz.h"
 #include "LecturaImpresora.h"

@@ -3,6 +3,7 @@
 // accepted, a number of digits within 32 bits reads back the same, and it
 // is stable (filing it again changes nothing); the patient key of each kind
 // stays within its length.
+// Longest input: 256 (the number filed is at most 12 characters).
 #include <cstdlib>
 
 #include "ApoyoFuzz.h"

@@ -1,6 +1,7 @@
 // The assigned number of a staff member as the box hands it over, pasted
 // text included: whatever is accepted is a whole number that reads back
 // the same, so no text ever reaches the statement.
+// Longest input: 256 (a staff number is a whole number of 32 bits).
 #include <cstdlib>
 
 #include "ApoyoFuzz.h"

@@ -2,6 +2,7 @@
 // Colombian, Panamanian and Dominican look-ups read, the form each one
 // sends back, the Colombian and Panamanian look-ups' own forms and answer
 // readers, the Dominican name cell and the Venezuelan answer page.
+// Under a million runs: each page read is searched for twenty ids and its forms filled for four look-ups.
 #include <QUrl>
 
 #include "ApoyoFuzz.h"

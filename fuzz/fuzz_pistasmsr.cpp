@@ -2,6 +2,7 @@
 // send: an accepted reading has a numeric account of at most 19 digits, an
 // expiry of four digits or none, tracks within their lengths, and the full
 // name made of the name's parts.
+// Longest input: 1024 (the three tracks of a card hold 226 characters).
 #include <cstdlib>
 
 #include <QString>
@@ -32,8 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   if (d.Track1.size() > PistasISO7813::kLargoPista1 || d.Track2.size() > PistasISO7813::kLargoPista2 ||
       d.Track3.size() > PistasISO7813::kLargoPista3 || d.Track4.size() > PistasISO7813::kLargoPista3)
     std::abort();
+  // A staff or loyalty card's number alone on track 2, longer than an
+  // account, is kept as the track only.
+  const bool soloPista =
+      d.Track1.isEmpty() && !d.Track2.contains(u'=') && d.Track2.size() > PistasISO7813::kLargoCuenta;
   const bool decodificada = !d.Track1.isEmpty() || !d.Track2.isEmpty();
-  if (decodificada && (d.NumeroCuenta.isEmpty() || d.NumeroCuenta.size() > PistasISO7813::kLargoCuenta)) std::abort();
+  if (soloPista && !d.NumeroCuenta.isEmpty()) std::abort();
+  if (decodificada && !soloPista && (d.NumeroCuenta.isEmpty() || d.NumeroCuenta.size() > PistasISO7813::kLargoCuenta))
+    std::abort();
   if (!Digitos(d.NumeroCuenta)) std::abort();
   if (!d.Expiracion.isEmpty() && (d.Expiracion.size() != 4 || !Digitos(d.Expiracion))) std::abort();
   for (const QString* t : {&d.Track1, &d.Track2, &d.Track3, &d.Track4})

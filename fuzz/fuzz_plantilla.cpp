@@ -1,6 +1,7 @@
 // A word-processor template (OpenDocument or Word) filled into a document:
 // the fuzzer's bytes as one XML part of either format, and as the whole
 // template file.
+// Under a million runs: each input fills two formats' parts and is tried as a whole document written to a file.
 #include "ApoyoFuzz.h"
 #include "garantia/RellenoPlantilla.h"
 

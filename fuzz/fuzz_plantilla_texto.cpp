@@ -2,6 +2,7 @@
 // as one section composed with special values and a company that hold
 // elements of their own; a template that loads is printed to a queue that
 // keeps nothing.
+// Under a million runs: each input is composed as a section, then written to a file, loaded and printed.
 #include "ApoyoFuzz.h"
 #include "EstadoImpresoraTexto.h"
 #include "clsRecordset.h"

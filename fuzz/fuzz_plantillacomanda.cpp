@@ -3,6 +3,7 @@
 // line of the ticket appears for each template line that repeats the
 // descriptions, a line break inside a description never splits the ticket
 // line, and a template without fields comes out as it was.
+// Under a million runs: each input is composed for a ticket of two lines and the ticket searched for every line.
 #include <QDateTime>
 
 #include <cstdlib>

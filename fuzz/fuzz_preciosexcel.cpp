@@ -2,6 +2,7 @@
 // describe: lines are rows, tabs part the cells, a cell's first byte tells
 // its type (n number, t text, b truth value, e error, anything else empty)
 // and the rest is its stored value, as a workbook reader would hand them.
+// Under a million runs: each line is split into cells, each cell read as an amount and every row checked.
 #include "ApoyoFuzz.h"
 #include "importar/LecturaPreciosExcel.h"
 

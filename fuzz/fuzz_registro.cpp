@@ -1,6 +1,7 @@
 // The registry's store file of a root, as every read of a setting takes it:
 // the JSON read into the tree of keys, then a value looked up and a change
 // applied (a damaged file is moved aside, never overwritten).
+// Under a million runs: each input is written as the store file, read into the tree, walked and written back as JSON.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 // A data collector's record lines: each line read alone, then the whole
 // input spoken to the protocol in pieces, as the port delivers it.
+// Under a million runs: each input is read line by line, then spoken to the protocol in pieces of seven bytes.
 #include "ApoyoFuzz.h"
 #include "PuertoFuzz.h"
 #include "enlinea/ProtocoloColector.h"

@@ -3,6 +3,7 @@
 // recognised. Whatever comes in, a line read as a customer has a code of
 // digits and dashes only and a name of at most 125 characters, and a line
 // with no "|" is never one.
+// Under a million runs: each input is checked as UTF-8 twice and every line decoded, encoded back and recognised.
 #include <QBuffer>
 #include <QList>
 

@@ -1,6 +1,7 @@
 // A backup archive handed to the restore: the zip reader (entry names
 // checked, every entry read, everything extracted under one folder) and the
 // check of its manifest before a restore.
+// Under a million runs: each input is written as an archive, examined, every entry read and extracted, twice.
 #include <QDir>
 
 #include "ApoyoFuzz.h"

@@ -4,6 +4,7 @@
 // the check digit kept where the rule keeps it), a refused one is cleared
 // or left in upper case, and a decimal identity that converts comes back
 // unchanged from its hexadecimal form.
+// Longest input: 256 (a serial or phone identity is a few dozen characters).
 #include <cstdlib>
 
 #include "ApoyoFuzz.h"

@@ -20,7 +20,9 @@ class EntornoFijo : public EntornoSincronizacionXML {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   ApoyoFuzz::Preparar();
-  clsDB db;
+  // One handle for every input: it is never connected, and making one reads
+  // and writes the registry of settings.
+  static clsDB db;
   EntornoFijo entorno;
   SincronizacionXML p(db, entorno);
   if (!p.XML(ApoyoFuzz::Bytes(datos, tamano))) return 0;

@@ -8,7 +8,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   ApoyoFuzz::Preparar();
-  clsDB db;
+  // One handle for every input: it is never connected, and making one reads
+  // and writes the registry of settings.
+  static clsDB db;
   clsDatosTransporteXML archivo(db);
   const bool abierto = archivo.AbrirContenido(ApoyoFuzz::Bytes(datos, tamano), false);
   if (abierto && (archivo.Instancia().trimmed().isEmpty() || archivo.Instancia().size() > 50 ||

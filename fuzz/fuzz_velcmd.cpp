@@ -1,6 +1,7 @@
 // A backup command file (".velcmd") opened with the program: the
 // enciphered line read into its operation, archive, connection and
 // password, as the text and as the file.
+// Under a million runs: each input is read as a command, composed again, then written to a file and read.
 #include "ApoyoFuzz.h"
 #include "ArchivoComandoRespaldo.h"
 #include "ListaConexiones.h"

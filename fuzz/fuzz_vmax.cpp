@@ -1,6 +1,7 @@
 // The VMAX printers' answers: the answer reader (by the position of its
 // bytes), the status bytes and the number fields, then the driver's
 // information read over a line that answers with the same bytes.
+// Under a million runs: the driver reads all its information over the line, tracing every byte readably.
 #include "ApoyoFuzz.h"
 #include "LecturaImpresora.h"
 #include "PuertoFuzz.h"

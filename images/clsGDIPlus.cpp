@@ -1,5 +1,7 @@
 #include "clsGDIPlus.h"
 
+#include "CabeceraImagen.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -135,10 +137,14 @@ QImage clsGDIPlus::DrawTHNPB(const QImage& imagen, QSize caja, int modo, float a
 
 QImage clsGDIPlus::LeerImagenExterna(const QByteArray& datos) {
   if (datos.isEmpty()) return {};
+  const CabeceraImagen cabecera = CabeceraImagen::Leer(datos);
+  if (cabecera.estado == CabeceraImagen::Estado::Invalida ||
+      !CabeceraImagen::CabeEnLimite(cabecera.tamano, kLimiteAsignacionMB))
+    return {};
   QBuffer b;
   b.setData(datos);
   b.open(QIODevice::ReadOnly);
-  QImageReader lector(&b);
+  QImageReader lector(&b, CabeceraImagen::NombreFormato(cabecera.formato));
   return leer(lector);
 }
 

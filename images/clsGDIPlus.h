@@ -62,7 +62,10 @@ class clsGDIPlus {
   QImage DrawTHNPB(const QImage& imagen, QSize caja, int modo, float anchoMarco, QRgb colorMarco) const;
 
   // Pictures from outside, under the allocation limit; null when the bytes
-  // are no picture Qt reads or the picture is too large.
+  // are no picture Qt reads or the picture is too large. Bytes whose header
+  // is read (CabeceraImagen) go to that format's decoder only, and are
+  // refused at once when the header is broken or claims more than the limit
+  // in 32-bit pixels.
   static QImage LeerImagenExterna(const QByteArray& datos);
   static QImage LeerArchivoExterno(const QString& ruta);
 

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ with clang, libFuzzer and the address and
 # undefined-behaviour sanitizers (build folder build-fuzz), then runs each one
-# in turn for the given seconds (60 unless told), one fuzzer at a time, and
-# prints per target its executions and findings. A finding's input is kept in
-# build-fuzz/hallazgos/<target>/ until the target's next run; the new inputs
-# the fuzzer finds go to build-fuzz/corpus/<target>/, never into the tree's
-# seed corpus.
+# for the given seconds (60 unless told), -j of them at once (1 unless told),
+# and prints per target its executions, the edges it reached and its
+# findings. A finding's input is kept in build-fuzz/hallazgos/<target>/ until
+# the target's next run; the new inputs the fuzzer finds go to
+# build-fuzz/corpus/<target>/, never into the tree's seed corpus.
 #
-#   scripts/fuzz.sh [seconds] [target...]     e.g. scripts/fuzz.sh 30 respuesta_epson
+# A target that stays under a million executions says why on a line of its
+# source that starts with "// Under a million runs:"; the table prints it.
+#
+#   scripts/fuzz.sh [-j N] [seconds] [target...]    e.g. scripts/fuzz.sh -j 3 30 epson
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+paralelos=1
+if [ "${1:-}" = "-j" ]; then
+  paralelos=${2:?"-j needs a number"}
+  shift 2
+fi
+[[ "$paralelos" =~ ^[1-9][0-9]*$ ]] || { echo "-j needs a number above 0" >&2; exit 1; }
 segundos=${1:-60}
 shift || true
 build=${VELMORA_FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -72,37 +81,57 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan.supp}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8
-hallazgos_total=0
-printf '%-22s %12s %9s\n' objetivo ejecuciones hallazgos
-for o in "${objetivos[@]}"; do
-  corpus=$build/corpus/$o
-  hall=$build/hallazgos/$o
+# One target's run; its table line goes to registros/<target>.linea.
+correr() {
+  local o=$1
+  local corpus=$build/corpus/$o hall=$build/hallazgos/$o
+  local registro=$build/registros/$o.log trabajo=$build/trabajo/$o
   # Only this run's findings are counted (a mended one goes into the seeds).
-  rm -rf "$hall"
-  mkdir -p "$corpus" "$hall"
-  registro=$build/registros/$o.log
-  mkdir -p "$(dirname "$registro")"
+  rm -rf "$hall" "$trabajo"
+  mkdir -p "$corpus" "$hall" "$trabajo"
   # With -jobs the fuzzer runs in a child process that logs to fuzz-0.log
   # in the working folder.
-  trabajo=$build/trabajo/$o
-  rm -rf "$trabajo"
-  mkdir -p "$trabajo"
-  set +e
-  (cd "$trabajo" && "$build/bin/fuzz_$o" -max_total_time="$segundos" -workers=1 -jobs=1 -max_len=8192 \
+  # A format whose inputs are short by nature bounds them ("// Longest
+  # input: N" in the target's source): longer ones would only be refused
+  # sooner and slow every run.
+  local largo
+  largo=$(sed -n 's|^// Longest input: *\([0-9][0-9]*\).*|\1|p' "$root/fuzz/fuzz_$o.cpp" | head -1)
+  (cd "$trabajo" && "$build/bin/fuzz_$o" -max_total_time="$segundos" -workers=1 -jobs=1 -max_len="${largo:-8192}" \
       -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$hall/" \
-      "$corpus" "$root/fuzz/corpus/$o") >"$registro" 2>&1
-  set -e
+      "$corpus" "$root/fuzz/corpus/$o") >"$registro" 2>&1 || true
   cat "$trabajo"/fuzz-*.log >>"$registro" 2>/dev/null || true
+  local ejecuciones aristas n porque=""
   ejecuciones=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$registro" | tail -1 | grep -o '[0-9]*$' || true)
   if [ -z "$ejecuciones" ]; then
     ejecuciones=$(grep -oE '^#[0-9]+' "$registro" | tail -1 | tr -d '#' || true)
   fi
+  aristas=$(grep -oE '^#[0-9]+.* cov: [0-9]+' "$registro" | tail -1 | grep -oE '[0-9]+$' || true)
   n=$(find "$hall" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
-  hallazgos_total=$((hallazgos_total + n))
-  printf '%-22s %12s %9s\n' "$o" "${ejecuciones:-?}" "$n"
-  if [ "$n" -gt 0 ]; then
-    grep -m3 -E 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error' "$registro" | sed 's/^/    /' || true
+  if [ "${ejecuciones:-0}" -lt 1000000 ]; then
+    porque=$(sed -n 's|^// Under a million runs: *||p' "$root/fuzz/fuzz_$o.cpp" | head -1)
+    porque="  (under a million: ${porque:-no reason given})"
   fi
+  {
+    printf '%-28s %12s %8s %9s%s\n' "$o" "${ejecuciones:-?}" "${aristas:-?}" "$n" "$porque"
+    if [ "$n" -gt 0 ]; then
+      grep -m3 -E 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error' "$registro" | sed 's/^/    /' || true
+    fi
+  } >"$build/registros/$o.linea"
+  echo "$n" >"$build/registros/$o.hallazgos"
+}
+
+printf '%-28s %12s %8s %9s\n' objetivo ejecuciones aristas hallazgos
+activos=()
+for o in "${objetivos[@]}"; do
+  rm -f "$build/registros/$o.linea" "$build/registros/$o.hallazgos"
+  while [ "$(jobs -rp | wc -l)" -ge "$paralelos" ]; do wait -n || true; done
+  correr "$o" &
+done
+wait
+hallazgos_total=0
+for o in "${objetivos[@]}"; do
+  cat "$build/registros/$o.linea"
+  hallazgos_total=$((hallazgos_total + $(cat "$build/registros/$o.hallazgos")))
 done
 echo "Findings: $hallazgos_total (logs in $build/registros/)"
 [ "$hallazgos_total" -eq 0 ]

@@ -213,7 +213,10 @@ bool ConsultaLibroVentas::ImpresorasDeCondicion(const clsSQLSyntaxEngine& s, con
       }
     }
     if (!cerrado) return false;
-    r.seriales << serial;
+    // A serial of blanks alone (tabs or line breaks among them) is a blank
+    // one as much as the spaces the filter writes as NULL: the summary and
+    // the saved choice refuse it, so it is listed and not kept.
+    if (!serial.trimmed().isEmpty()) r.seriales << serial;
     listados << serial;
     i = j;
   }

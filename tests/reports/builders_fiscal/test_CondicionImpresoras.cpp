@@ -44,6 +44,20 @@ TEST(CondicionImpresoras, LoQueElFiltroEscribeSeLeeEnSeriales) {
   }
 }
 
+// Blank serials match nothing, and the summary of the book refuses any
+// serial made of blanks alone: whichever blanks they are, none is kept.
+TEST(CondicionImpresoras, LosSerialesEnBlancoNoSeGuardan) {
+  for (const enumSintaxisSQL dialecto : {esSQL_SQLite, esSQL_MySQL, esSQL_MS}) {
+    const clsSQLSyntaxEngine s(dialecto);
+    SCOPED_TRACE(dialecto);
+    Impresoras r;
+    ASSERT_TRUE(ConsultaLibroVentas::ImpresorasDeCondicion(
+        s, Condicion(s, true, {"Z1A", "   ", "\t", " \r\n ", "Z2"}), r));
+    EXPECT_TRUE(r.sinImpresora);
+    EXPECT_EQ(r.seriales, QStringList({"Z1A", "Z2"}));
+  }
+}
+
 TEST(CondicionImpresoras, SinCondicionNoSeFiltraYLoAjenoSeRechaza) {
   const clsSQLSyntaxEngine s(esSQL_SQLite);
   Impresoras r;

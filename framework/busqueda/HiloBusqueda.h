@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-class QObject;
 class QThread;
 class clsDB;
 
@@ -31,6 +30,9 @@ class HiloBusqueda {
     QString cadena_;
   };
 
+  // The thread runs its jobs from a queue of its own, not from a Qt event
+  // loop: a job given while the process is already ending (its application
+  // object gone, which a thread's event loop needs) still runs.
   HiloBusqueda();
   // Returns at once: a read still running is not waited for. The thread
   // runs the jobs already given, closes its connection and ends by itself.
@@ -48,8 +50,11 @@ class HiloBusqueda {
   const std::shared_ptr<clsDB>& Lector() const { return lector_; }
 
  private:
+  void encolar(std::function<void(EnHilo&)> trabajo, bool ultimo);
+
+  struct Cola;
   QThread* hilo_ = nullptr;
-  QObject* receptor_ = nullptr;
+  std::shared_ptr<Cola> cola_;
   std::shared_ptr<EnHilo> enHilo_;
   std::shared_ptr<clsDB> lector_;
 };

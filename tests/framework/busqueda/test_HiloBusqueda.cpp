@@ -10,6 +10,11 @@
 #include <QCoreApplication>
 #include <QSemaphore>
 #include <QSqlQuery>
+
+#include <csignal>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QThread>
 #include <atomic>
 
@@ -19,6 +24,7 @@
 #include "busqueda/ConsultaBusqueda.h"
 #include "busqueda/HiloBusqueda.h"
 #include "busqueda/ResultadoConsultaBusqueda.h"
+#include "busqueda/TrabajosEnSegundoPlano.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 
@@ -150,5 +156,38 @@ TEST_P(HiloBusquedaPrueba, LaEsperaIncluyeCadaTrabajoDelHiloYElCierreDeSuConexio
 }
 
 VELMORA_EN_CADA_MOTOR(HiloBusquedaPrueba);
+
+// The process's end waits for the thread's jobs after its application
+// object is gone (a window's thread let go of last, as the program ends): a
+// thread that reached its loop only then never ran them, and the program
+// hung as it ended. In a child process, the application destroyed first.
+TEST(HiloBusquedaSinAplicacion, LosTrabajosCorrenSinElObjetoDeLaAplicacion) {
+  int tubo[2];
+  ASSERT_EQ(pipe(tubo), 0);
+  const pid_t hijo = fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    close(tubo[0]);
+    QCoreApplication::instance()->~QCoreApplication();
+    QSemaphore hecho;
+    {
+      HiloBusqueda hilo;
+      hilo.Ejecutar([&](HiloBusqueda::EnHilo&) { hecho.release(); });
+    }
+    const char r = hecho.tryAcquire(1, 5000) ? '1' : '0';
+    TrabajosEnSegundoPlano::Esperar();
+    (void)!write(tubo[1], &r, 1);
+    _exit(0);
+  }
+  close(tubo[1]);
+  char r = 0;
+  pollfd p{tubo[0], POLLIN, 0};
+  const bool respondio = poll(&p, 1, 15000) == 1 && read(tubo[0], &r, 1) == 1;
+  close(tubo[0]);
+  kill(hijo, SIGKILL);
+  waitpid(hijo, nullptr, 0);
+  EXPECT_TRUE(respondio) << "the child hung waiting for the thread's jobs";
+  EXPECT_EQ(r, '1');
+}
 
 }  // namespace

@@ -30,10 +30,12 @@ bool SaldoDisponibleBanco::ConfirmarSalidas(const std::vector<std::pair<QString,
   if (db_.NivelTransaccion() > 0) return true;
   // One sum an account, in the order the accounts first came.
   std::vector<std::pair<QString, Monto>> cuentas;
-  for (const auto& [idCB, monto] : salidas) {
+  for (const auto& salida : salidas) {
+    const QString& idCB = salida.first;
+    const Monto& monto = salida.second;
     if (idCB.isEmpty() || !(Monto() < monto)) continue;
     auto it = std::find_if(cuentas.begin(), cuentas.end(),
-                           [&](const auto& c) { return c.first.compare(idCB, Qt::CaseInsensitive) == 0; });
+                           [&idCB](const auto& c) { return c.first.compare(idCB, Qt::CaseInsensitive) == 0; });
     if (it == cuentas.end())
       cuentas.emplace_back(idCB, monto);
     else

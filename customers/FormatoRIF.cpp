@@ -7,6 +7,7 @@
 #include "texto/TablaCadenas.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "mensajes/ServicioMensajes.h"
 
 namespace {
 constexpr int kCadenaExportador = 35440;
@@ -42,6 +43,29 @@ void FormatoRIF::ValidarCampoRIF(ICajaTexto& txtRIF, bool& Cancel, IListaSelecci
   const auto identidad = identidadDeLaCompania();
   if (!identidad) return;
   identidad->LlenarRif(txtRIF, txtRIF.Texto(), cmbTipoCliente, cmbPersoneriaCliente);
+}
+
+namespace {
+QString soloDigitos(const QString& texto) {
+  QString d;
+  for (QChar c : texto)
+    if (c.isDigit()) d.append(c);
+  return d;
+}
+}  // namespace
+
+bool FormatoRIF::AvisarSiSeCorto(ICajaTexto& txtRIF, const QString& tecleado) {
+  const QString digitos = soloDigitos(tecleado);
+  if (digitos.isEmpty()) return false;
+  // Leading zeros the country adds keep the typed digits at the end.
+  if (soloDigitos(txtRIF.Texto()).endsWith(digitos)) return false;
+  const QString id = tecleado.trimmed().toUpper();
+  txtRIF.PonerTexto(id);
+  ServicioMensajes::MsgBox(QStringLiteral("Este RIF introducido ") + id +
+                               QStringLiteral(" es inválido. Favor verifique los dígitos del RIF o ingrese un numero "
+                                              "de C.I."),
+                           vb::Exclamation, QStringLiteral("Error al validar RIF"));
+  return true;
 }
 
 void FormatoRIF::MostrarRIF(clsDB* db, ICajaTexto& txtRIF, const QString& RIF, IListaSeleccion* cmbTipoCliente,

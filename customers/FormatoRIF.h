@@ -32,6 +32,14 @@ class FormatoRIF {
   static void ValidarCampoRIF(ICajaTexto& txtRIF, bool& Cancel, IListaSeleccion* cmbPersoneriaCliente = nullptr,
                               IListaSeleccion* cmbTipoCliente = nullptr);
 
+  // After the box was rewritten from what the user typed: when the rewrite
+  // lost digits of the typed text (a check digit that did not verify, or a
+  // number too long for the country), the typed text goes back into the box
+  // to be corrected and the user is told. True when that happened. A typed
+  // text with no digits, or one whose digits all survive (leading zeros
+  // added, dashes and letters tidied), is left as rewritten.
+  static bool AvisarSiSeCorto(ICajaTexto& txtRIF, const QString& tecleado);
+
   // Shows a stored id in the trio and, when it is valid and a code box and a
   // table are given, proposes its code form as the record's code.
   static void MostrarRIF(clsDB* db, ICajaTexto& txtRIF, const QString& RIF, IListaSeleccion* cmbTipoCliente,

@@ -130,11 +130,14 @@ frmProveedores::frmProveedores(QWidget* parent) : FichaEstandar(definicionFicha(
   });
   filtro().alValidar(email_, [this](QWidget*, bool&) { email_->setText(email_->text().trimmed().toLower()); });
   // The fiscal identifier is rewritten in the country's form, and the
-  // person kind follows it; leaving the box is never refused.
+  // person kind follows it; leaving the box is never refused. An id the
+  // rewrite would cut is told and stays as typed, to be corrected.
   filtro().alValidar(rif_, [this](QWidget*, bool& cancelar) {
+    const QString tecleado = rif_->text();
     CajaTextoLinea caja(*rif_);
     ListaSeleccionCombo personas(*persona_);
     FormatoRIF::ValidarCampoRIF(caja, cancelar, &personas, nullptr);
+    FormatoRIF::AvisarSiSeCorto(caja, tecleado);
     cancelar = false;
   });
 

@@ -806,7 +806,18 @@ bool frmItems::Local_GuardarRegistro() { return GuardarRegistro(true); }
 
 void frmItems::bGuardar_Click() {
   if (!PermitirEdicion()) return;
-  if (GuardarRegistro(true) && RegistroUnico()) hide();
+  if (!GuardarRegistro(true)) return;
+  if (RegistroUnico()) {
+    hide();
+    return;
+  }
+  // The next item starts at the code box. Left on Guardar (a click puts it
+  // there), the focus would make the next Enter save this item again; a
+  // field the after-save check pointed at keeps it.
+  QWidget* foco = focusWidget();
+  if (!isVisible() || (foco && foco != bGuardar()) || !cmbCodigo()->isEnabled()) return;
+  cmbCodigo()->setFocus(Qt::OtherFocusReason);
+  if (QLineEdit* e = cmbCodigo()->lineEdit()) e->selectAll();
 }
 
 bool frmItems::Local_EliminarRegistro() {

@@ -434,8 +434,9 @@ TEST_P(ComprobantePago, PorLaCorridaDelServicioConValoresTipados) {
 }
 
 // The receipt's own design as the program installs it: the run writes its
-// captions without the template message, and the title and the company name
-// print each on its own line.
+// captions without the template message, the title and the company name
+// print each on its own line, and the amount net of withholdings is printed
+// as the payment's total, never as a remainder left to pay.
 TEST_P(ComprobantePago, ConElDisenoInstaladoNoHayAvisoDePlantillaYElTituloNoPisaLaCompania) {
   const QString nombre = EleccionDisenoReporte::DisenoFijo(70);
   QString error;
@@ -480,6 +481,21 @@ TEST_P(ComprobantePago, ConElDisenoInstaladoNoHayAvisoDePlantillaYElTituloNoPisa
   ASSERT_FALSE(titulo.isNull());
   ASSERT_FALSE(compania.isNull());
   EXPECT_GE(titulo.top(), compania.bottom());
+  QRectF neto;
+  QString textoNeto, rotuloNeto;
+  for (const ElementoPagina& e : visor->documento.paginas.first().elementos) {
+    EXPECT_NE(e.texto.trimmed(), QStringLiteral("Resta:")) << e.control.toStdString();
+    if (e.control == QLatin1String("fldcpoResta")) {
+      neto = e.caja;
+      textoNeto = e.texto;
+    }
+  }
+  ASSERT_FALSE(neto.isNull());
+  EXPECT_EQ(textoNeto, QStringLiteral("240,25"));
+  for (const ElementoPagina& e : visor->documento.paginas.first().elementos)
+    if (e.tipo == ElementoPagina::Tipo::Texto && e.caja.top() == neto.top() && e.caja.right() <= neto.left())
+      rotuloNeto = e.texto;
+  EXPECT_EQ(rotuloNeto, QStringLiteral("Total Pago:"));
 }
 
 VELMORA_EN_CADA_MOTOR(ComprobantePago);

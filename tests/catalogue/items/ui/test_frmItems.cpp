@@ -374,6 +374,40 @@ TEST_P(FichaItems, ElRangoDeCeldasSeEligeYSeGuardaConElItem) {
             1);
 }
 
+// Saved by a click on Guardar, the card waits for the next item at the code
+// box, the saved code chosen so that the next one typed replaces it: Enter
+// then loads, it never saves the same item again.
+TEST_P(FichaItems, TrasGuardarConElRatonElFocoVaAlCodigoDelSiguiente) {
+  SeguridadFichaItems seguridad(kTodo);
+  frmItems f;
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  ASSERT_TRUE(f.LlenarCodigo());
+  ASSERT_TRUE(cargar(f, QStringLiteral("N1"), true));
+  f.txtDescripcion()->setText(QStringLiteral("CAMISA"));
+  elegir(f.cmbDepartamento(), QStringLiteral("ROPA"));
+  QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+  ASSERT_EQ(cuantos(QStringLiteral("Items WHERE idItem='N1'")), 1);
+  auto guardados = [this] {
+    int n = 0;
+    for (const auto& p : mensajes_.preguntas()) n += p.texto == QStringLiteral("Cambios guardados con éxito");
+    return n;
+  };
+  ASSERT_EQ(guardados(), 1);
+  QWidget* foco = QApplication::focusWidget();
+  ASSERT_TRUE(foco == f.cmbCodigo() || f.cmbCodigo()->isAncestorOf(foco))
+      << (foco ? foco->objectName().toStdString() : std::string("(nada)"));
+  EXPECT_EQ(f.cmbCodigo()->lineEdit()->selectedText(), QStringLiteral("N1"));
+  mensajes_.responder(vb::Yes);
+  QTest::keyClicks(foco, QStringLiteral("N2"));
+  QTest::keyClick(foco, Qt::Key_Return);
+  EXPECT_EQ(guardados(), 1);
+  EXPECT_TRUE(f.CampoMostrar());
+  EXPECT_TRUE(f.Agregar());
+  EXPECT_EQ(f.CodigoActual(), QStringLiteral("N2"));
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(FichaItems);

@@ -172,6 +172,39 @@ TEST_P(UnionFicha, UnCodigoQueEsUnRIFLlenaElIdentificadorYLaPersoneria) {
   RegistroServicios::Retirar<ServiciosIdentidadFiscal>();
 }
 
+// An id whose check digit does not verify, or too long a number, is told
+// as it is typed and stays in the box as typed; a good one, a cédula and a
+// short number padded with zeros pass without a word.
+TEST_P(UnionFicha, UnRIFQueNoVerificaSeAvisaYQuedaComoSeTecleo) {
+  RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
+  struct Caso {
+    const char* tecleado;
+    const char* queda;
+    bool aviso;
+  };
+  for (const Caso& c : {Caso{"J301234567", "J301234567", true}, Caso{"j-30123456-7 ", "J-30123456-7", true},
+                        Caso{"V1234567890", "V1234567890", true}, Caso{"J-12345678-4", "J12345678-4", false},
+                        Caso{"v12345678", "V12345678", false}, Caso{"12345", "V00012345", false}}) {
+    SCOPED_TRACE(c.tecleado);
+    auto f = abrir();
+    entrar(*f, QStringLiteral("P7"));
+    ASSERT_TRUE(f->CampoMostrar());
+    mensajes_.limpiar();
+    f->txtRIF()->setFocus();
+    f->txtRIF()->setText(QString::fromLatin1(c.tecleado));
+    QTest::keyClick(f->txtRIF(), Qt::Key_Return);
+    EXPECT_EQ(f->txtRIF()->text(), QString::fromLatin1(c.queda));
+    const auto* aviso = pregunta(QStringLiteral("es inválido"));
+    ASSERT_EQ(aviso != nullptr, c.aviso);
+    if (!aviso) continue;
+    EXPECT_EQ(aviso->titulo, QStringLiteral("Error al validar RIF"));
+    EXPECT_EQ(aviso->texto, QStringLiteral("Este RIF introducido ") + QString::fromLatin1(c.queda) +
+                                QStringLiteral(" es inválido. Favor verifique los dígitos del RIF o ingrese un "
+                                               "numero de C.I."));
+  }
+  RegistroServicios::Retirar<ServiciosIdentidadFiscal>();
+}
+
 TEST_P(UnionFicha, ElUnicoOtroProveedorSeUneTrasElAvisoYSeInforma) {
   auto f = abrir();
   entrar(*f, QStringLiteral("P1"));

@@ -199,9 +199,13 @@ LecturaFicha AlmacenCompuestos::leer(const QString& idItem, DatosCompuesto& d, R
   if (lista) *lista = ListaCompuesto{};
   if (idItem.trimmed().isEmpty()) return LecturaFicha::NoExiste;
   const QString servicio = Servicio<ServiciosInventario>()->UnidadPrincipalItem(idItem, db_, db_.Sintaxis());
+  // A server answers the item and its list in one statement, one round
+  // trip; the embedded engine has no round trip to save and runs the two
+  // apart faster than joined in one.
+  const bool juntos = lista && db_.Sintaxis().SintaxisSQL() == esSQL_MySQL;
   QVariantList valores;
   QString sql;
-  if (!lista) {
+  if (!juntos) {
     sql = sqlItem(idItem, servicio, QString(), valores);
   } else {
     // The item's row has no component code; each line of the list has one
@@ -220,7 +224,7 @@ LecturaFicha AlmacenCompuestos::leer(const QString& idItem, DatosCompuesto& d, R
     renglones.clear();
     suma = Monto();
     return db_.SentenciaReutilizable(sql).Recorrer(valores, [&](const QSqlQuery& q) {
-      if (lista && !q.isNull(kColumnasItem)) {
+      if (juntos && !q.isNull(kColumnasItem)) {
         RenglonCompuesto r = renglonDe(q, kColumnasItem);
         suma += r.CostoTotal();
         renglones.append(std::move(r));
@@ -249,9 +253,11 @@ LecturaFicha AlmacenCompuestos::leer(const QString& idItem, DatosCompuesto& d, R
   if (d.RequiereSeriales) rechazo = RechazoCompuesto::ItemConSeriales;
   else if (d.TipoItem == kTipoServicio) rechazo = RechazoCompuesto::ItemServicio;
   else if (f.unidades > 1) rechazo = RechazoCompuesto::ItemMultiplesUnidades;
-  if (lista) {
+  if (juntos) {
     lista->renglones = std::move(renglones);
     lista->SumaCostos = suma;
+  } else if (lista && !CargarRenglones(idItem, *lista)) {
+    return LecturaFicha::Error;
   }
   return LecturaFicha::Leido;
 }

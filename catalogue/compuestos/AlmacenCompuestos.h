@@ -54,8 +54,8 @@ class AlmacenCompuestos {
   // is then empty).
   bool CargarRenglones(const QString& idItem, ListaCompuesto& lista);
 
-  // What the card shows on opening: Leer and CargarRenglones together, in
-  // one statement (one round trip to a server). The list is filled only
+  // What the card shows on opening: Leer and CargarRenglones together, on
+  // a server in one statement (one round trip). The list is filled only
   // when the item is read (Leido), refused or not.
   LecturaFicha LeerConRenglones(const QString& idItem, DatosCompuesto& d, RechazoCompuesto& rechazo,
                                 ListaCompuesto& lista);

@@ -1,6 +1,6 @@
 // Showing a composite on its card reads the item and its whole component
-// list with each component's cost in one statement, however many items the
-// master holds. The baseline is the one SUM join SELECT that gives the same
+// list with each component's cost (on a server in one statement), however
+// many items the master holds. The baseline is the one SUM join SELECT that gives the same
 // figures (line count and cost sum); the card's load should stay within
 // 1.5 times it, on SQLite and on MariaDB.
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
-// Showing a composite on its card reads the item, then its whole component
-// list with each component's cost in one query, however many items the
-// master holds. The baseline is the one SUM join SELECT that gives the same
+// Showing a composite on its card reads the item and its whole component
+// list with each component's cost (on a server in one statement), however
+// many items the master holds. The baseline is the one SUM join SELECT that gives the same
 // figures (line count and cost sum); the card's load should stay within
 // 1.5 times it, on SQLite and on MariaDB.
 #include <benchmark/benchmark.h>
@@ -55,9 +55,9 @@ void cargaFichaCompuesto(benchmark::State& state, clsDB* db) {
   for (auto _ : state) {
     DatosCompuesto d;
     RechazoCompuesto r;
-    a.Leer(QStringLiteral("I000000"), d, r);
     ListaCompuesto l;
-    a.CargarRenglones(QStringLiteral("I000000"), l);
+    if (a.LeerConRenglones(QStringLiteral("I000000"), d, r, l) != LecturaFicha::Leido)
+      state.SkipWithError("item not read");
     benchmark::DoNotOptimize(l.SumaCostos);
     if (l.renglones.size() != kComponentes) state.SkipWithError("components missing");
   }

@@ -87,61 +87,156 @@ bool AlmacenCompuestos::completarUnidadesInv(const QString& idItem) {
   return db_.vCommitTrans();
 }
 
-LecturaFicha AlmacenCompuestos::Leer(const QString& idItem, DatosCompuesto& d, RechazoCompuesto& rechazo) {
-  d = DatosCompuesto{};
-  rechazo = RechazoCompuesto::Ninguno;
-  if (idItem.trimmed().isEmpty()) return LecturaFicha::NoExiste;
+QString AlmacenCompuestos::sqlItem(const QString& idItem, const QString& servicio, const QString& extra,
+                                   QVariantList& valores) const {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  const QString servicio = Servicio<ServiciosInventario>()->UnidadPrincipalItem(idItem, db_, s);
-  // One query, one pass over the item's units: the item, its principal
-  // unit with its cost here, how many units it has, and whether any of
-  // them still lacks its values here. Without such an item the single row
-  // of the totals comes back with a Null code.
+  // One pass over the item's units: the item, its principal unit with its
+  // cost here, how many units it has, and whether any of them still lacks
+  // its values here. Without such an item the single row of the totals
+  // comes back with a Null code.
   const QString principal = servicio.isEmpty() ? QStringLiteral("F.EsPrincipal = ") + s.sTrue()
                                                : QStringLiteral("F.idUnidad = ?");
-  const QString sql =
-      QStringLiteral("SELECT I.idItem, I.CantidadAutomaticaCompuesto, I.RequiereSeriales, I.TipoItem, I.Descripcion, "
-                     "MAX(CASE WHEN ") + principal + QStringLiteral(" THEN F.idUnidad END) AS UnidadPrincipal, "
-                     "MAX(CASE WHEN ") + principal + QStringLiteral(" THEN X.idUnidad END) AS UnidadInv, "
-                     "MAX(CASE WHEN ") + principal + QStringLiteral(" THEN X.CostoActual END) AS CostoActual, "
-                     "COUNT(F.idUnidad) AS NUnidades, SUM(CASE WHEN F.idUnidad IS NOT NULL AND (X.idUnidad IS NULL "
-                     "OR C.idUnidad IS NULL) THEN 1 ELSE 0 END) AS Faltan FROM Items I LEFT JOIN ItemsUnidades F ON "
-                     "F.idItem = I.idItem LEFT JOIN ItemsUnidadesInv X ON (X.Inv = ? AND X.idItem = F.idItem AND "
-                     "X.idUnidad = F.idUnidad) LEFT JOIN ItemsUnidadesInvCapas C ON (C.Inv = ? AND C.idItem = "
-                     "F.idItem AND C.idUnidad = F.idUnidad AND C.ItemCapaCodigo = ?) WHERE I.idItem = ?");
-  QVariantList valores;
   if (!servicio.isEmpty())
     for (int i = 0; i < 3; ++i) valores << s.ValorStrg(servicio, false);
   valores << s.ValorStrg(inv_, false) << s.ValorStrg(inv_, false) << kCapaPredeterminada << s.ValorStrg(idItem, false);
-  // The single row, taken by position as the driver reads it.
-  struct Fila {
-    bool hay = false;  // the item's code is not Null
-    QString idItem, descripcion, unidadPrincipal;
-    bool cantidadAutomatica = false, requiereSeriales = false, sinUnidadInv = true;
-    qint32 tipoItem = 0, unidades = 0, faltan = 0;
-    Monto costo;
-  } f;
-  const auto leer = [&] {
-    f = Fila{};
-    return db_.SentenciaReutilizable(sql).Recorrer(valores, [&f](const QSqlQuery& q) {
-      f.hay = !q.isNull(0);
-      if (!f.hay) return;
-      f.idItem = clsRecordset::TextoDe(q.value(0));
-      f.cantidadAutomatica = clsRecordset::LogicoDe(q.value(1));
-      f.requiereSeriales = clsRecordset::LogicoDe(q.value(2));
-      f.tipoItem = clsRecordset::EnteroDe(q.value(3));
-      f.descripcion = clsRecordset::TextoDe(q.value(4));
-      f.unidadPrincipal = clsRecordset::TextoDe(q.value(5));
-      f.sinUnidadInv = q.isNull(6);
-      f.costo = clsRecordset::MontoDe(q.value(7));
-      f.unidades = clsRecordset::EnteroDe(q.value(8));
-      f.faltan = clsRecordset::EnteroDe(q.value(9));
+  return QStringLiteral("SELECT I.idItem, I.CantidadAutomaticaCompuesto, I.RequiereSeriales, I.TipoItem, "
+                        "I.Descripcion, MAX(CASE WHEN ") +
+         principal + QStringLiteral(" THEN F.idUnidad END) AS UnidadPrincipal, MAX(CASE WHEN ") + principal +
+         QStringLiteral(" THEN X.idUnidad END) AS UnidadInv, MAX(CASE WHEN ") + principal +
+         QStringLiteral(" THEN X.CostoActual END) AS CostoActual, COUNT(F.idUnidad) AS NUnidades, SUM(CASE WHEN "
+                        "F.idUnidad IS NOT NULL AND (X.idUnidad IS NULL OR C.idUnidad IS NULL) THEN 1 ELSE 0 END) "
+                        "AS Faltan") +
+         extra +
+         QStringLiteral(" FROM Items I LEFT JOIN ItemsUnidades F ON F.idItem = I.idItem LEFT JOIN ItemsUnidadesInv X "
+                        "ON (X.Inv = ? AND X.idItem = F.idItem AND X.idUnidad = F.idUnidad) LEFT JOIN "
+                        "ItemsUnidadesInvCapas C ON (C.Inv = ? AND C.idItem = F.idItem AND C.idUnidad = F.idUnidad "
+                        "AND C.ItemCapaCodigo = ?) WHERE I.idItem = ?");
+}
+
+QString AlmacenCompuestos::sqlRenglones(const QString& antes, QVariantList& valores, const QString& idItem) const {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  // Each component with its principal unit's cost in this inventory, when
+  // it has one.
+  valores << s.ValorStrg(inv_, false) << s.ValorStrg(idItem, false);
+  return QStringLiteral("SELECT ") + antes +
+         QStringLiteral("ICD.idRenglon, ICD.Cant, ICD.DescripcionMedida, ICD.Opcion, ICD.TipoRenglon, "
+                        "ICD.OpcionSeleccionMultiple, I.Descripcion, IUI.CostoActual "
+                        "FROM ItemCompuestoDetalle ICD LEFT JOIN Items I ON I.idItem = ICD.idRenglon LEFT JOIN "
+                        "ItemsUnidades IU ON (IU.idItem = ICD.idRenglon AND IU.EsPrincipal = ") +
+         s.sTrue() +
+         QStringLiteral(") LEFT JOIN ItemsUnidadesInv IUI ON (IUI.Inv = ? AND IUI.idItem = IU.idItem AND "
+                        "IUI.idUnidad = IU.idUnidad) WHERE ICD.idItem = ?");
+}
+
+namespace {
+
+// The columns of the item's query, and of the list's after them when both
+// come in one statement.
+constexpr int kColumnasItem = 10;
+constexpr int kColumnasRenglon = 8;
+
+// The item's single row, taken by position as the driver reads it.
+struct FilaItem {
+  bool hay = false;  // the item's code is not Null
+  QString idItem, descripcion, unidadPrincipal;
+  bool cantidadAutomatica = false, requiereSeriales = false, sinUnidadInv = true;
+  qint32 tipoItem = 0, unidades = 0, faltan = 0;
+  Monto costo;
+};
+
+void leerFilaItem(const QSqlQuery& q, FilaItem& f) {
+  f.hay = !q.isNull(0);
+  if (!f.hay) return;
+  f.idItem = clsRecordset::TextoDe(q.value(0));
+  f.cantidadAutomatica = clsRecordset::LogicoDe(q.value(1));
+  f.requiereSeriales = clsRecordset::LogicoDe(q.value(2));
+  f.tipoItem = clsRecordset::EnteroDe(q.value(3));
+  f.descripcion = clsRecordset::TextoDe(q.value(4));
+  f.unidadPrincipal = clsRecordset::TextoDe(q.value(5));
+  f.sinUnidadInv = q.isNull(6);
+  f.costo = clsRecordset::MontoDe(q.value(7));
+  f.unidades = clsRecordset::EnteroDe(q.value(8));
+  f.faltan = clsRecordset::EnteroDe(q.value(9));
+}
+
+// A line of the list from its columns starting at `b`.
+RenglonCompuesto renglonDe(const QSqlQuery& q, int b) {
+  RenglonCompuesto r;
+  r.idRenglon = clsRecordset::TextoDe(q.value(b));
+  r.Cant = clsRecordset::MontoDe(q.value(b + 1));
+  r.DescripcionMedida = clsRecordset::TextoDe(q.value(b + 2));
+  r.Opcion = clsRecordset::TextoDe(q.value(b + 3));
+  r.TipoRenglon = clsRecordset::EnteroDe(q.value(b + 4));
+  r.OpcionSeleccionMultiple = clsRecordset::LogicoDe(q.value(b + 5));
+  r.Descripcion = clsRecordset::TextoDe(q.value(b + 6));
+  // The cost is never Null in its row: a Null is a unit without one.
+  r.conCosto = !q.isNull(b + 7);
+  r.CostoUnitario = r.conCosto ? clsRecordset::MontoDe(q.value(b + 7)) : Monto();
+  return r;
+}
+
+QString nulos(int n) {
+  QString t;
+  for (int i = 0; i < n; ++i) t += QStringLiteral("NULL, ");
+  return t;
+}
+
+}  // namespace
+
+LecturaFicha AlmacenCompuestos::Leer(const QString& idItem, DatosCompuesto& d, RechazoCompuesto& rechazo) {
+  return leer(idItem, d, rechazo, nullptr);
+}
+
+LecturaFicha AlmacenCompuestos::LeerConRenglones(const QString& idItem, DatosCompuesto& d,
+                                                 RechazoCompuesto& rechazo, ListaCompuesto& lista) {
+  return leer(idItem, d, rechazo, &lista);
+}
+
+LecturaFicha AlmacenCompuestos::leer(const QString& idItem, DatosCompuesto& d, RechazoCompuesto& rechazo,
+                                     ListaCompuesto* lista) {
+  d = DatosCompuesto{};
+  rechazo = RechazoCompuesto::Ninguno;
+  if (lista) *lista = ListaCompuesto{};
+  if (idItem.trimmed().isEmpty()) return LecturaFicha::NoExiste;
+  const QString servicio = Servicio<ServiciosInventario>()->UnidadPrincipalItem(idItem, db_, db_.Sintaxis());
+  // A server answers the item and its list in one statement, one round
+  // trip; the embedded engine has no round trip to save and runs the two
+  // apart faster than joined in one.
+  const bool juntos = lista && db_.Sintaxis().SintaxisSQL() == esSQL_MySQL;
+  QVariantList valores;
+  QString sql;
+  if (!juntos) {
+    sql = sqlItem(idItem, servicio, QString(), valores);
+  } else {
+    // The item's row has no component code; each line of the list has one
+    // and Nulls in the item's columns.
+    QString extra = QStringLiteral(", ") + nulos(kColumnasRenglon);
+    extra.chop(2);
+    // Each part adds its values in turn: the item's come first.
+    sql = sqlItem(idItem, servicio, extra, valores);
+    sql += QStringLiteral(" UNION ALL ") + sqlRenglones(nulos(kColumnasItem), valores, idItem);
+  }
+  FilaItem f;
+  QList<RenglonCompuesto> renglones;
+  Monto suma;
+  const auto correr = [&] {
+    f = FilaItem{};
+    renglones.clear();
+    suma = Monto();
+    return db_.SentenciaReutilizable(sql).Recorrer(valores, [&](const QSqlQuery& q) {
+      if (juntos && !q.isNull(kColumnasItem)) {
+        RenglonCompuesto r = renglonDe(q, kColumnasItem);
+        suma += r.CostoTotal();
+        renglones.append(std::move(r));
+        return;
+      }
+      leerFilaItem(q, f);
     });
   };
-  if (!leer()) return LecturaFicha::Error;
+  if (!correr()) return LecturaFicha::Error;
   if (!f.hay) return LecturaFicha::NoExiste;
   if (f.faltan > 0) {
-    if (!completarUnidadesInv(idItem) || !leer()) return LecturaFicha::Error;
+    if (!completarUnidadesInv(idItem) || !correr()) return LecturaFicha::Error;
     if (!f.hay) return LecturaFicha::NoExiste;
   }
   d.Unidad = servicio.isEmpty() ? f.unidadPrincipal : servicio;
@@ -158,42 +253,29 @@ LecturaFicha AlmacenCompuestos::Leer(const QString& idItem, DatosCompuesto& d, R
   if (d.RequiereSeriales) rechazo = RechazoCompuesto::ItemConSeriales;
   else if (d.TipoItem == kTipoServicio) rechazo = RechazoCompuesto::ItemServicio;
   else if (f.unidades > 1) rechazo = RechazoCompuesto::ItemMultiplesUnidades;
+  if (juntos) {
+    lista->renglones = std::move(renglones);
+    lista->SumaCostos = suma;
+  } else if (lista && !CargarRenglones(idItem, *lista)) {
+    return LecturaFicha::Error;
+  }
   return LecturaFicha::Leido;
 }
 
 bool AlmacenCompuestos::CargarRenglones(const QString& idItem, ListaCompuesto& lista) {
   lista = ListaCompuesto{};
-  const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  // One query for the whole list: each component with its principal unit's
-  // cost in this inventory, when it has one. The card reads every row once,
-  // in the order of the columns: by position as the driver hands them over,
+  // One query for the whole list; the card reads every row once, in the
+  // order of the columns: by position as the driver hands them over,
   // without a set.
+  QVariantList valores;
+  const QString sql = sqlRenglones(QString(), valores, idItem);
   QList<RenglonCompuesto> renglones;
   Monto suma;
-  const bool ok =
-      db_.SentenciaReutilizable(
-             QStringLiteral("SELECT ICD.idRenglon, ICD.Cant, ICD.DescripcionMedida, ICD.Opcion, ICD.TipoRenglon, "
-                            "ICD.OpcionSeleccionMultiple, I.Descripcion, IUI.CostoActual "
-                            "FROM ItemCompuestoDetalle ICD LEFT JOIN Items I ON I.idItem = ICD.idRenglon LEFT JOIN "
-                            "ItemsUnidades IU ON (IU.idItem = ICD.idRenglon AND IU.EsPrincipal = ") +
-             s.sTrue() +
-             QStringLiteral(") LEFT JOIN ItemsUnidadesInv IUI ON (IUI.Inv = ? AND IUI.idItem = IU.idItem AND "
-                            "IUI.idUnidad = IU.idUnidad) WHERE ICD.idItem = ?"))
-          .Recorrer({s.ValorStrg(inv_, false), s.ValorStrg(idItem, false)}, [&](const QSqlQuery& q) {
-            RenglonCompuesto r;
-            r.idRenglon = clsRecordset::TextoDe(q.value(0));
-            r.Cant = clsRecordset::MontoDe(q.value(1));
-            r.DescripcionMedida = clsRecordset::TextoDe(q.value(2));
-            r.Opcion = clsRecordset::TextoDe(q.value(3));
-            r.TipoRenglon = clsRecordset::EnteroDe(q.value(4));
-            r.OpcionSeleccionMultiple = clsRecordset::LogicoDe(q.value(5));
-            r.Descripcion = clsRecordset::TextoDe(q.value(6));
-            // The cost is never Null in its row: a Null is a unit without one.
-            r.conCosto = !q.isNull(7);
-            r.CostoUnitario = r.conCosto ? clsRecordset::MontoDe(q.value(7)) : Monto();
-            suma += r.CostoTotal();
-            renglones.append(std::move(r));
-          });
+  const bool ok = db_.SentenciaReutilizable(sql).Recorrer(valores, [&](const QSqlQuery& q) {
+    RenglonCompuesto r = renglonDe(q, 0);
+    suma += r.CostoTotal();
+    renglones.append(std::move(r));
+  });
   // A failed read leaves the list empty, never half read.
   if (!ok) return false;
   lista.renglones = std::move(renglones);

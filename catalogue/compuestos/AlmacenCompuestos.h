@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariantList>
 
 #include "compuestos/DatosCompuesto.h"
 #include "compuestos/ListaCompuesto.h"
@@ -53,6 +54,12 @@ class AlmacenCompuestos {
   // is then empty).
   bool CargarRenglones(const QString& idItem, ListaCompuesto& lista);
 
+  // What the card shows on opening: Leer and CargarRenglones together, on
+  // a server in one statement (one round trip). The list is filled only
+  // when the item is read (Leido), refused or not.
+  LecturaFicha LeerConRenglones(const QString& idItem, DatosCompuesto& d, RechazoCompuesto& rechazo,
+                                ListaCompuesto& lista);
+
   // Adds the component, or replaces its quantity, label and type (its option
   // group goes back to none); the composite becomes one and its serial flag
   // follows its components.
@@ -82,6 +89,12 @@ class AlmacenCompuestos {
 
  private:
   bool completarUnidadesInv(const QString& idItem);
+  // The item's query: its columns (10) with `extra` after them, the values
+  // to bind (the unit the stock services name, when they do, in `servicio`).
+  QString sqlItem(const QString& idItem, const QString& servicio, const QString& extra, QVariantList& valores) const;
+  // The list's query: its columns (8) with `antes` before them.
+  QString sqlRenglones(const QString& antes, QVariantList& valores, const QString& idItem) const;
+  LecturaFicha leer(const QString& idItem, DatosCompuesto& d, RechazoCompuesto& rechazo, ListaCompuesto* lista);
   bool actualizarSerialCompuesto(const QString& idItem);
   bool hay(const QString& sql);
 

@@ -220,7 +220,9 @@ bool frmDetallesCompuesto::Local_LlenarForm(ArgumentosLlenarForm& a) {
   AlmacenCompuestos almacen(*d, ResolucionCodigoItem::InventarioActual());
   DatosCompuesto datos;
   RechazoCompuesto rechazo = RechazoCompuesto::Ninguno;
-  const LecturaFicha r = almacen.Leer(a.id, datos, rechazo);
+  // The item and its list come together.
+  ListaCompuesto lista;
+  const LecturaFicha r = almacen.LeerConRenglones(a.id, datos, rechazo, lista);
   if (r == LecturaFicha::Error) return AvisarLecturaFallida(a, true);
   if (r == LecturaFicha::NoExiste) return false;
   if (rechazo != RechazoCompuesto::Ninguno) {
@@ -237,9 +239,10 @@ bool frmDetallesCompuesto::Local_LlenarForm(ArgumentosLlenarForm& a) {
   // The candidates may be most of the item master: read page by page.
   CombosFicha::LlenarComboCodigo(item_, candidatos_, QStringLiteral("idItem"), true, false, 0, false, false, d);
   item_->setEditText(QString());
-  const bool ok = CargarRenglones(item_k_);
-  if (ok) local_MostrarCampos(true);
-  return ok;
+  lista_ = std::move(lista);
+  mostrarRenglones(QString());
+  local_MostrarCampos(true);
+  return true;
 }
 
 bool frmDetallesCompuesto::CargarRenglones(const QString& k, const QString& seleccionar) {
@@ -248,6 +251,13 @@ bool frmDetallesCompuesto::CargarRenglones(const QString& k, const QString& sele
   lista_ = ListaCompuesto{};
   clsDB* d = db();
   if (!d || !AlmacenCompuestos(*d, ResolucionCodigoItem::InventarioActual()).CargarRenglones(k, lista_)) return false;
+  mostrarRenglones(seleccionar);
+  return true;
+}
+
+void frmDetallesCompuesto::mostrarRenglones(const QString& seleccionar) {
+  suma_->clear();
+  lista_w_->clear();
   for (const RenglonCompuesto& r : lista_.renglones) {
     auto* fila = new QTreeWidgetItem(lista_w_);
     fila->setData(0, CamposFicha::kRolClave, QStringLiteral("_") + r.idRenglon);
@@ -265,7 +275,6 @@ bool frmDetallesCompuesto::CargarRenglones(const QString& k, const QString& sele
     }
   }
   suma_->setText(enMascara(lista_.SumaCostos).trimmed());
-  return true;
 }
 
 QString frmDetallesCompuesto::seleccionado(bool avisar) const {

@@ -47,6 +47,8 @@ class frmDetallesCompuesto : public FichaEstandar {
 
   // The list and the sum of costs; the row of seleccionar is selected.
   bool CargarRenglones(const QString& k, const QString& seleccionar = QString());
+  // Fills the list and the sum from lista_, selecting that line if given.
+  void mostrarRenglones(const QString& seleccionar);
   void ValidarComponente();
   void AgregarRenglon();
   void QuitarRenglon();

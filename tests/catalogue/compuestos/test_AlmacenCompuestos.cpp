@@ -220,6 +220,84 @@ TEST_P(Compuestos, LecturaDelCompuesto) {
   EXPECT_EQ(cuantos("ItemsUnidadesInv WHERE idItem = 'A' AND Inv = 'DEF'"), 1);
 }
 
+// The card reads the item and its list in one statement: what it gets is
+// what the item's read and the list's read give apart, for every kind of
+// item, down to the last decimal of quantities and costs on each engine.
+TEST_P(Compuestos, LaFichaLeeElItemYSuListaDeUnaVez) {
+  const auto texto = [](const ListaCompuesto& l) {
+    QStringList t;
+    for (const RenglonCompuesto& r : l.renglones)
+      t << QStringList{r.idRenglon, r.Descripcion, r.DescripcionMedida, r.Cant.toString(),
+                       r.conCosto ? r.CostoUnitario.toString() : QStringLiteral("-"), QString::number(r.TipoRenglon),
+                       r.Opcion, r.OpcionSeleccionMultiple ? QStringLiteral("M") : QStringLiteral("S")}
+               .join(u'|');
+    return t.join(u'\n') + QStringLiteral(" = ") + l.SumaCostos.toString();
+  };
+  articulo("SINCOSTO");
+  sql("DELETE FROM ItemsUnidadesInv WHERE idItem = 'SINCOSTO'");
+  costo("B", "1.2345");
+  AlmacenCompuestos a = almacen();
+  ASSERT_EQ(a.AgregarComponente("K", "A", Monto(2), {}, 0), R::Ninguno);
+  ASSERT_EQ(a.AgregarComponente("K", "B", *Monto::leerInvariante(u"0.0003"), QStringLiteral("Pizca"), 1),
+            R::Ninguno);
+  ASSERT_EQ(a.AgregarComponente("K", "SINCOSTO", Monto(3), {}, 0), R::Ninguno);
+  ASSERT_TRUE(a.EstablecerOpcion("K", "B", QStringLiteral("salsas"), true));
+  // A composite refused for its units still brings its list.
+  articulo("MULTI");
+  unidad("MULTI", "CAJA", false, "DEF");
+  renglon("MULTI", "A", "4");
+  articulo("VACIO");
+  item("SINUNIDAD");
+  renglon("SINUNIDAD", "A");
+  // The composite's own values in the inventory are missing: reading
+  // makes them, then reads again.
+  articulo("NUEVO");
+  renglon("NUEVO", "B", "0.5");
+  sql("DELETE FROM ItemsUnidadesInvCapas WHERE idItem = 'NUEVO'");
+  sql("DELETE FROM ItemsUnidadesInv WHERE idItem = 'NUEVO'");
+  struct Caso {
+    const char* item;
+    LecturaFicha lectura;
+    int renglones;
+  };
+  for (const Caso& k : {Caso{"K", LecturaFicha::Leido, 3}, Caso{"MULTI", LecturaFicha::Leido, 1},
+                        Caso{"VACIO", LecturaFicha::Leido, 0}, Caso{"NUEVO", LecturaFicha::Leido, 1},
+                        Caso{"SINUNIDAD", LecturaFicha::NoExiste, 0}, Caso{"NOHAY", LecturaFicha::NoExiste, 0}}) {
+    SCOPED_TRACE(k.item);
+    DatosCompuesto d, juntos;
+    R r = R::FalloBD, rJuntos = R::FalloBD;
+    ListaCompuesto lista, listaJuntos;
+    listaJuntos.renglones.append(RenglonCompuesto{});
+    ASSERT_EQ(a.LeerConRenglones(k.item, juntos, rJuntos, listaJuntos), k.lectura);
+    ASSERT_EQ(a.Leer(k.item, d, r), k.lectura);
+    EXPECT_EQ(rJuntos, r);
+    EXPECT_EQ(juntos.idItem, d.idItem);
+    EXPECT_EQ(juntos.Descripcion, d.Descripcion);
+    EXPECT_EQ(juntos.Unidad, d.Unidad);
+    EXPECT_EQ(juntos.CostoActual, d.CostoActual);
+    EXPECT_EQ(juntos.TipoItem, d.TipoItem);
+    EXPECT_EQ(juntos.RequiereSeriales, d.RequiereSeriales);
+    EXPECT_EQ(juntos.CantidadAutomaticaCompuesto, d.CantidadAutomaticaCompuesto);
+    ASSERT_EQ(listaJuntos.renglones.size(), k.renglones);
+    if (k.lectura != LecturaFicha::Leido) continue;
+    ASSERT_TRUE(a.CargarRenglones(k.item, lista));
+    EXPECT_EQ(texto(listaJuntos), texto(lista));
+  }
+  ListaCompuesto l;
+  DatosCompuesto d;
+  R r = R::FalloBD;
+  ASSERT_EQ(a.LeerConRenglones("K", d, r, l), LecturaFicha::Leido);
+  // 2 × 2.5 + 0.0003 × 1.2345 (four decimals kept) + 3 × nothing.
+  EXPECT_EQ(l.SumaCostos, Monto(5) + *Monto::leerInvariante(u"0.0003") * *Monto::leerInvariante(u"1.2345"));
+  EXPECT_EQ(l.renglones[l.indice("B")].Opcion, "Salsas");
+  EXPECT_EQ(cuantos("ItemsUnidadesInvCapas WHERE idItem = 'NUEVO' AND ItemCapaCodigo = 'DEF'"), 1);
+  // A failed read is an error with nothing half read.
+  sql("ALTER TABLE ItemCompuestoDetalle RENAME TO DetalleAparte");
+  mensajes_.responder(vb::OK);
+  ASSERT_EQ(a.LeerConRenglones("K", d, r, l), LecturaFicha::Error);
+  EXPECT_TRUE(l.renglones.isEmpty());
+}
+
 TEST_P(Compuestos, LaBusquedaDeCandidatosTomaElTextoLiteralmente) {
   sql("UPDATE Items SET Descripcion = 'JUGO 50% NATURAL' WHERE idItem = 'A'");
   sql("UPDATE Items SET Descripcion = 'JUGO 500 NATURAL' WHERE idItem = 'B'");

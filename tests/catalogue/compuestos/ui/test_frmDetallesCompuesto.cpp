@@ -135,6 +135,29 @@ TEST_P(FichaCompuesto, ElCostoSeEscribeSoloConElSi) {
   EXPECT_EQ(Monto::leer(f->txtCosto(1)->text()), Monto(5));
 }
 
+// A composite that already has its lines opens with them, their costs and
+// their sum, read together with the item.
+TEST_P(FichaCompuesto, AlAbrirMuestraLosComponentesQueYaTiene) {
+  ASSERT_EQ(almacen().AgregarComponente("K", "A", Monto(2), {}, 0), RechazoCompuesto::Ninguno);
+  ASSERT_EQ(almacen().AgregarComponente("K", "B", Monto(2), QStringLiteral("Dos"), 1),
+            RechazoCompuesto::Ninguno);
+  auto f = abrir("K");
+  ASSERT_TRUE(f->CampoMostrar());
+  EXPECT_EQ(f->txtDescripcion()->text(), "ITEM K");
+  ASSERT_EQ(f->lvCompuestoItems()->topLevelItemCount(), 2);
+  EXPECT_EQ(f->vSumaCostos(), *Monto::leerInvariante(u"7.5"));
+  QTreeWidgetItem* b = f->lvCompuestoItems()->findItems("B", Qt::MatchExactly, frmDetallesCompuesto::kCodigo).value(0);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->text(frmDetallesCompuesto::kDescripcion), "Dos de ITEM B");
+  EXPECT_EQ(b->text(frmDetallesCompuesto::kTipo), "Opcional");
+  EXPECT_EQ(Monto::leer(b->text(frmDetallesCompuesto::kTotal).trimmed()), Monto::leerInvariante(u"2.5"));
+  // Removing one reloads the list from the database.
+  f->lvCompuestoItems()->setCurrentItem(b);
+  QTest::mouseClick(f->bQuitar(), Qt::LeftButton);
+  ASSERT_EQ(f->lvCompuestoItems()->topLevelItemCount(), 1);
+  EXPECT_EQ(f->vSumaCostos(), Monto(5));
+}
+
 TEST_P(FichaCompuesto, UnItemRechazadoNoSeMuestraYSinDerechoNoSeEdita) {
   mensajes_.responder(vb::OK).responder(vb::OK);
   auto f = abrir("S");

@@ -88,10 +88,17 @@ CierreCaja::Resultado CierreCaja::cerrar(const QString& idCaja, const QString& t
   }
   if (!(idApertura > idCierre)) return Resultado::NoAbierta;
 
-  const std::optional<SaldoCaja::Saldos> saldos = SaldoCaja(db_, sesion_).Leer(idCaja, idCierre);
+  std::optional<SaldoCaja::Saldos> saldos = SaldoCaja(db_, sesion_).Leer(idCaja, idCierre);
   if (!saldos) {
     dialogos_.Avisar(cadena(kNoSeLeyoCaja) + QStringLiteral(" ") + db_.UltimoError().text(), titulo);
     return Resultado::Fallida;
+  }
+  // The float is asked against the register as the count left it: the
+  // differences it accepted are part of what stays.
+  for (const FilaMovimientoCaja& f : diferencias_) {
+    saldos->Total += f.Monto;
+    if (f.idFormaDePago.compare(CajaVentas::FormaDePagoEfectivo(), Qt::CaseInsensitive) == 0)
+      saldos->Efectivo += f.Monto;
   }
   const std::optional<Monto> fondo = ChequeosCierre(db_, sesion_, dialogos_).PedirFondoCaja(saldos->Efectivo);
   if (!fondo) return Resultado::Cancelada;

@@ -17,6 +17,8 @@
 #include "caja/AperturaCaja.h"
 #include "caja/CierreCaja.h"
 #include "caja/MovimientosCaja.h"
+#include "campos/AjustesCampos.h"
+#include "formato/FormatoValores.h"
 #include "ui/ConciliacionCajaVentana.h"
 #include "ui/frmResumenMovimientoCaja.h"
 
@@ -108,6 +110,12 @@ TEST_P(CierreConConteo, ElFaltanteAceptadoSoloSeEscribeConElCierre) {
               k.resultado);
     EXPECT_EQ(aceptadas, 1);
     EXPECT_FALSE(d.enTransaccion);
+    // The float is asked against the cash the count left: 290.
+    if (k.respuestas.front()) {
+      ASSERT_FALSE(d.preguntasMonto.empty());
+      EXPECT_TRUE(d.preguntasMonto.back().contains(FormatoValores::formatear(M("290"), AjustesCampos().sDefaultMascaraMoneda)))
+          << d.preguntasMonto.back().toStdString();
+    }
     if (k.resultado == CierreCaja::Resultado::Cerrada) {
       EXPECT_EQ(suma("idOperacionCaja = 'FALTANTE' AND idCaja = 'C2' AND idJornada IS NOT NULL"), -M("10"));
       EXPECT_EQ(suma("idOperacionCaja = 'RETIROCAJA'"), -M("230"));

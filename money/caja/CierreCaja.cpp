@@ -10,6 +10,7 @@
 #include "caja/IConciliacionCaja.h"
 #include "caja/IDialogosCaja.h"
 #include "caja/IReportesCierre.h"
+#include "caja/MovimientosCaja.h"
 #include "caja/SaldoCaja.h"
 #include "clsDB.h"
 #include "nucleo/Core.h"
@@ -53,13 +54,8 @@ CierreCaja::Resultado CierreCaja::Cerrar(const QString& idCaja, const QString& t
 }
 
 CierreCaja::Resultado CierreCaja::cerrar(const QString& idCaja, const QString& titulo) {
-  const IConciliacionCaja::Resultado conteo = conciliacion_->Conciliar(idCaja, true, true);
-  if (!conteo.Aceptada) {
-    if (Monto() < conteo.FaltanteDeclarado) dialogos_.Informar(cadena(kFaltanteRegistrado), Seguridad::NombreProducto());
-    return Resultado::Cancelada;
-  }
-  // The counter after the count (whose own surplus and shortage rows raised
-  // it): any later movement sends the cashier back to count again.
+  // The counter before the count: any movement from then on sends the
+  // cashier back to count again.
   BloqueoCaja bloqueo(db_, sesion_, cache_);
   const std::optional<BloqueoCaja::Estado> estado = bloqueo.Leer(idCaja);
   if (!estado) {
@@ -67,6 +63,14 @@ CierreCaja::Resultado CierreCaja::cerrar(const QString& idCaja, const QString& t
     return Resultado::Fallida;
   }
   if (!estado->Abierta) return Resultado::NoAbierta;
+  // The count's differences come back unwritten: they go with the shift's
+  // rows, after the last question, or not at all.
+  IConciliacionCaja::Resultado conteo = conciliacion_->Conciliar(idCaja, true, true);
+  if (!conteo.Aceptada) {
+    if (Monto() < conteo.FaltanteDeclarado) dialogos_.Informar(cadena(kFaltanteRegistrado), Seguridad::NombreProducto());
+    return Resultado::Cancelada;
+  }
+  diferencias_ = std::move(conteo.Diferencias);
   if (!dialogos_.Confirmar(cadena(kCierreImplica) + QStringLiteral("\r\r") + cadena(kSeguroContinuar), titulo, false))
     return Resultado::Cancelada;
 
@@ -84,10 +88,17 @@ CierreCaja::Resultado CierreCaja::cerrar(const QString& idCaja, const QString& t
   }
   if (!(idApertura > idCierre)) return Resultado::NoAbierta;
 
-  const std::optional<SaldoCaja::Saldos> saldos = SaldoCaja(db_, sesion_).Leer(idCaja, idCierre);
+  std::optional<SaldoCaja::Saldos> saldos = SaldoCaja(db_, sesion_).Leer(idCaja, idCierre);
   if (!saldos) {
     dialogos_.Avisar(cadena(kNoSeLeyoCaja) + QStringLiteral(" ") + db_.UltimoError().text(), titulo);
     return Resultado::Fallida;
+  }
+  // The float is asked against the register as the count left it: the
+  // differences it accepted are part of what stays.
+  for (const FilaMovimientoCaja& f : diferencias_) {
+    saldos->Total += f.Monto;
+    if (f.idFormaDePago.compare(CajaVentas::FormaDePagoEfectivo(), Qt::CaseInsensitive) == 0)
+      saldos->Efectivo += f.Monto;
   }
   const std::optional<Monto> fondo = ChequeosCierre(db_, sesion_, dialogos_).PedirFondoCaja(saldos->Efectivo);
   if (!fondo) return Resultado::Cancelada;
@@ -144,6 +155,11 @@ bool CierreCaja::escribir(const QString& idCaja, qint32 rwvs, qint32 idCierreAnt
   if (!BloqueoCaja(db_, sesion_, cache_).Cerrar(idCaja, rwvs)) {
     cambiada = true;
     return false;
+  }
+  MovimientosCaja diferencias(db_, sesion_, cache_);
+  for (FilaMovimientoCaja f : diferencias_) {
+    f.idCaja = idCaja;
+    if (!paso(Paso::Diferencias) || !diferencias.AgregarFila(f)) return false;
   }
   // The balance and the totals as the database holds them under the lock:
   // no movement can join the shift between this reading and the stamping.

@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "caja/CacheCaja.h"
+#include "caja/FilaMovimientoCaja.h"
 #include "caja/SesionCaja.h"
 #include "numeros/Monto.h"
 
@@ -45,7 +47,7 @@ class CierreCaja {
     RetiroNegativo,
     Fallida,
   };
-  enum class Paso { Bloqueo, Saldo, Retiro, Cierre, Jornada, Estampado, Confirmacion };
+  enum class Paso { Bloqueo, Diferencias, Saldo, Retiro, Cierre, Jornada, Estampado, Confirmacion };
 
   struct Jornada {
     qint32 idJornada = 0;
@@ -92,4 +94,6 @@ class CierreCaja {
   std::shared_ptr<IConstructorMovimientoBanco> bancos_;
   std::shared_ptr<IReportesCierre> reportes_;
   Jornada jornada_;
+  // The count's accepted surplus and shortage rows, written with the shift.
+  std::vector<FilaMovimientoCaja> diferencias_;
 };

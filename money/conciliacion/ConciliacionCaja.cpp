@@ -31,6 +31,7 @@ bool ConciliacionCaja::Llenar(const QString& idCaja) {
   efectivo_ = -1;
   veredictos_ = false;
   aceptada_ = false;
+  pendientes_.clear();
   CajaVentas caja(db_, sesion_, cache_);
   qint32 idCierre = -1, uno = 1;
   QString c = idCaja;
@@ -104,6 +105,12 @@ ConciliacionCaja::Resultado ConciliacionCaja::Cuadrar(bool restringido, bool ace
                            r.Sobrante, r.Sobrante ? OperacionSobrante() : OperacionFaltante(),
                            r.MontoDeclarado - r.Monto});
   }
+  if (diferir_) {
+    pendientes_.clear();
+    for (const Diferencia& d : diferencias) pendientes_.push_back(fila(d));
+    aceptada_ = true;
+    return Resultado::Aceptada;
+  }
   const Resultado res = escribir(diferencias, error);
   if (res == Resultado::Aceptada) aceptada_ = true;
   return res;
@@ -115,6 +122,19 @@ ConciliacionCaja::Resultado ConciliacionCaja::DeclararFaltante(const Monto& mont
   return escribir({{CajaVentas::FormaDePagoEfectivo(), QString(), QStringLiteral("FALTANTE REPORTADO POR USUARIO"),
                     false, OperacionFaltante(), -monto}},
                   error);
+}
+
+FilaMovimientoCaja ConciliacionCaja::fila(const Diferencia& d) const {
+  FilaMovimientoCaja f;
+  f.idCaja = idCaja_;
+  f.idFormaDePago = d.forma;
+  f.idPuntoVenta = d.punto;
+  f.InfoAdic = d.info;
+  f.InfoAdicComoEsta = true;
+  f.Entrada = d.entrada;
+  f.idOperacionCaja = d.operacion;
+  f.Monto = d.monto;
+  return f;
 }
 
 ConciliacionCaja::Resultado ConciliacionCaja::escribir(const std::vector<Diferencia>& diferencias, QString& error) {
@@ -134,15 +154,7 @@ ConciliacionCaja::Resultado ConciliacionCaja::escribir(const std::vector<Diferen
     MovimientosCaja movimientos(db_, sesion_, cache_);
     for (const Diferencia& d : diferencias) {
       if (!ok) break;
-      FilaMovimientoCaja f;
-      f.idCaja = idCaja_;
-      f.idFormaDePago = d.forma;
-      f.idPuntoVenta = d.punto;
-      f.InfoAdic = d.info;
-      f.InfoAdicComoEsta = true;
-      f.Entrada = d.entrada;
-      f.idOperacionCaja = d.operacion;
-      f.Monto = d.monto;
+      FilaMovimientoCaja f = fila(d);
       ok = paso(Paso::Movimiento) && movimientos.AgregarFila(f);
     }
     if (ok) ok = paso(Paso::Confirmacion) && db_.vCommitTrans(false);

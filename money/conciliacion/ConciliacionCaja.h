@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "caja/CacheCaja.h"
+#include "caja/FilaMovimientoCaja.h"
 #include "caja/SesionCaja.h"
 #include "numeros/Monto.h"
 
@@ -78,6 +79,11 @@ class ConciliacionCaja {
   // "FALTANTE" exit for each row below it. `error` holds the reason of a
   // failure.
   Resultado Cuadrar(bool restringido, bool aceptarDiferencias, QString& error);
+  // At a closing the accepted differences are not written here: they wait
+  // in `Pendientes()` for the closing's own transaction, after its last
+  // question, so a closing given up leaves none of them behind.
+  void DiferirDiferencias(bool diferir) { diferir_ = diferir; }
+  const std::vector<FilaMovimientoCaja>& Pendientes() const { return pendientes_; }
   // A cash shortage the cashier reports by hand (above 0): one "FALTANTE"
   // exit of cash in the register.
   Resultado DeclararFaltante(const Monto& monto, QString& error);
@@ -98,6 +104,7 @@ class ConciliacionCaja {
   };
   bool paso(Paso p) { return !AlPaso || AlPaso(p); }
   Resultado escribir(const std::vector<Diferencia>& diferencias, QString& error);
+  FilaMovimientoCaja fila(const Diferencia& d) const;
 
   clsDB& db_;
   SesionCaja sesion_;
@@ -108,4 +115,6 @@ class ConciliacionCaja {
   int efectivo_ = -1;
   bool veredictos_ = false;
   bool aceptada_ = false;
+  bool diferir_ = false;
+  std::vector<FilaMovimientoCaja> pendientes_;
 };

@@ -46,6 +46,7 @@ IConciliacionCaja::Resultado ConciliacionCajaVentana::Conciliar(const QString& i
   const bool restringido =
       restringido_ ? *restringido_ : !dialogos_.Permitido(kPermisoConciliacionCompleta, false);
   ConciliacionCaja conciliacion(db_, sesion_, cache_, iguales);
+  conciliacion.DiferirDiferencias(modoCierre);
   frmResumenMovimientoCaja ventana(conciliacion, dialogos_, dueno_);
   ventana.SetModoRestringido(restringido);
   ventana.BotonFaltante()->setVisible(permitirFaltante && !restringido);
@@ -59,5 +60,6 @@ IConciliacionCaja::Resultado ConciliacionCajaVentana::Conciliar(const QString& i
   Mostrar(ventana);
   r.Aceptada = ventana.Aceptar();
   r.FaltanteDeclarado = ventana.MontoFaltanteDeclaradoManual();
+  if (r.Aceptada) r.Diferencias = conciliacion.Pendientes();
   return r;
 }

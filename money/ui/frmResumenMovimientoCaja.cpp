@@ -1,6 +1,9 @@
 #include "ui/frmResumenMovimientoCaja.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -73,7 +76,22 @@ frmResumenMovimientoCaja::frmResumenMovimientoCaja(ConciliacionCaja& conciliacio
   // The list's arrangement is remembered under its own name; without one,
   // its columns get the window's default widths.
   lvDesglose_->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, QStringLiteral("lvDesgloseCaja2"));
-  MemoriaVentana::Instalar(this)->RecordarLista(lvDesglose_, {102, 112, 86, 99, 69});
+  // Default widths from the list's font: a payment form's name, a point's
+  // code, two amounts of six figures and the count with its difference.
+  const QFontMetrics fm(lvDesglose_->font());
+  const auto ancho = [&](int columna, const QString& muestra) {
+    return std::max(fm.horizontalAdvance(lvDesglose_->headerItem()->text(columna)),
+                    fm.horizontalAdvance(muestra)) +
+           16;
+  };
+  const Monto grande = *Monto::leerInvariante(QStringLiteral("999999.99"));
+  const QList<int> anchos{ancho(0, QStringLiteral("TRANSFERENCIA")), ancho(1, QStringLiteral("PUNTO 00")),
+                          ancho(2, enMoneda(grande)), ancho(3, enMoneda(grande)),
+                          ancho(4, TextoContado(grande, grande + grande))};
+  MemoriaVentana::Instalar(this)->RecordarLista(lvDesglose_, anchos);
+  int total = 2 * lvDesglose_->frameWidth() + 4;
+  for (int a : anchos) total += a;
+  lvDesglose_->setMinimumWidth(total);
   auto* etiqueta = new QLabel(cadena(kSaldoGeneral), this);
   lblMonto_ = new QLabel(this);
   lblMonto_->setObjectName(QStringLiteral("lblMonto"));

@@ -605,12 +605,14 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   if (s.EsNueva) {
     if (!paso(Paso::Encabezado, w)) return deshacer(Fin::Fallo);
     QVariantList v = valores;
-    v << w.ahora << dia(w.ahora) << primeroDeMes(w.ahora) << w.ahora;
+    // A new account carries its ambient and table from its first save on;
+    // a saved one keeps them where moving it to another table put them.
+    v << w.ahora << dia(w.ahora) << primeroDeMes(w.ahora) << w.ahora << textoONulo(e.Ambiente) << textoONulo(e.Mesa);
     qint32 n = 0;
     // The same text for every sale: prepared once on the connection.
     if (!base.SentenciaReutilizableSilenciosa(QStringLiteral("INSERT INTO Ventas (") + columnasEncabezado() +
                                               QStringLiteral(", FechaCreacion, DiaCreacion, MesCreacion, Vencimiento, "
-                                                             "RWVS) VALUES (") +
+                                                             "Ambiente, Mesa, RWVS) VALUES (") +
                                               QStringLiteral("?, ").repeated(static_cast<int>(v.size())) +
                                               QStringLiteral("1)"))
              .Ejecutar(v, &n) ||

@@ -163,19 +163,6 @@ bool CuentasRestaurantVenta::DividirRenglon(clsDB& db, qint32 origen, qint32 idM
   qint32 id = 0;
   if (!guardar(db, otra, nueva, id, razon)) return false;
   destino = id;
-  // The new account's place: the posting writes no ambient nor table.
-  if (nueva) {
-    const EncabezadoVenta& e = cuenta.Encabezado();
-    qint32 n = 0;
-    if (!db.EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET Ambiente = ?, Mesa = ? WHERE idVenta = ?"), &n,
-                             {e.Ambiente.isEmpty() ? QVariant() : QVariant(e.Ambiente),
-                              e.Mesa.isEmpty() ? QVariant() : QVariant(e.Mesa), destino},
-                             {.avisarError = false}) ||
-        n != 1) {
-      razon = QStringLiteral("No se pudo crear la cuenta nueva");
-      return false;
-    }
-  }
   qint32 nada = 0;
   if (!guardar(db, cuenta, false, nada, razon)) return false;
   // The row of the part moved is the target's last one.

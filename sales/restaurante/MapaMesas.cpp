@@ -101,6 +101,9 @@ bool MapaMesas::ActualizarEstados(clsDB& db) {
 }
 
 void MapaMesas::aplicarCuentas(const std::vector<CuentaMesa>& cuentas) {
+  // A table whose account was paid or moved since the last reading is free
+  // again: every disc starts from its table's own state.
+  for (Mesa& m : mesas_) m.Estado = m.Activa ? Libre : Inactiva;
   for (const CuentaMesa& c : cuentas) {
     if (c.Mesa.isEmpty()) continue;
     const int i = Indice(c.Mesa);

@@ -239,8 +239,10 @@ frmPuntoDeVentaRestaurant::frmPuntoDeVentaRestaurant(clsDB* base, Entorno entorn
   });
   connect(mapa_, &VistaMapaMesas::MesaClick, this, [this](const QString& mesa) {
     AbrirMesa(mesa);
-    // Refreshed only while the window is still there.
-    if (!cerrando_ && entorno_.Mesero.isEmpty()) mapa_->ActualizarEstados();
+    // The account may have been paid or moved at the point of sale: the
+    // map and the list show it as it is now, while the window is still
+    // there.
+    if (!cerrando_) RefrescarVista();
   });
   connect(lista_, &QTableView::clicked, this, [this](const QModelIndex& i) {
     if (i.column() != ModeloCuentasAbiertas::Marca) AbrirFilaSeleccionada();

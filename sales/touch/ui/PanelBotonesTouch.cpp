@@ -178,7 +178,9 @@ void PanelBotonesTouch::ponerBoton(int indice, const QString& texto, const QStri
 
 void PanelBotonesTouch::colocarEtiqueta() {
   const int ancho = std::max(0, width());
-  const int menu = bMenuBotonera_ ? std::min(ancho, 120) : 0;
+  // The menu button as wide as its caption in its font: the path beside it
+  // keeps the rest.
+  const int menu = bMenuBotonera_ ? std::min(ancho, bMenuBotonera_->sizeHint().width()) : 0;
   lblCategoria_->setGeometry(0, 0, ancho - menu, kAltoEtiqueta);
   if (bMenuBotonera_) bMenuBotonera_->setGeometry(ancho - menu, 0, menu, kAltoEtiqueta);
   pbBotonesProductos_->setGeometry(0, kAltoEtiqueta, ancho, std::max(0, height() - kAltoEtiqueta));

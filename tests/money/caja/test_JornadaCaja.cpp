@@ -91,6 +91,18 @@ class Jornada : public PruebaCaja {
         .value_or(Monto(-999999));
   }
   // Everything a closing or an opening could leave behind.
+  // A count that accepted 2.00 of cash short: the closing writes it with
+  // the shift's rows.
+  static std::shared_ptr<Conteo> faltanteContado() {
+    auto c = std::make_shared<Conteo>();
+    FilaMovimientoCaja f;
+    f.idFormaDePago = QStringLiteral("EFECTIVO");
+    f.idOperacionCaja = QStringLiteral("FALTANTE");
+    f.Entrada = false;
+    f.Monto = -M("2");
+    c->r.Diferencias = {f};
+    return c;
+  }
   QString huella() {
     return valor("SELECT COUNT(*) FROM MovimientoCaja").toString() + QLatin1Char('|') +
            suma(QStringLiteral("1 = 1")).toStringFijo() + QLatin1Char('|') +
@@ -591,7 +603,7 @@ TEST_P(Jornada, UnFalloEnCadaSentenciaNoDejaNada) {
     const QString antes = huella();
     DialogosGrabados d(db_);
     d.montos = {M("5")};
-    CierreCaja cierre(db_, sesion(), d, {}, cache_);
+    CierreCaja cierre(db_, sesion(), d, faltanteContado(), cache_);
     cierre.AlPaso = [p](CierreCaja::Paso x) { return static_cast<int>(x) != p; };
     EXPECT_EQ(cierre.Cerrar(QStringLiteral("C1"), QStringLiteral("Caja")), CierreCaja::Resultado::Fallida);
     EXPECT_EQ(huella(), antes);
@@ -618,8 +630,8 @@ TEST_P(Jornada, UnFalloEnCadaSentenciaNoDejaNada) {
 }
 
 TEST_P(Jornada, UnaEstacionMuertaAMitadDelCierreNoDejaNadaAMedias) {
-  for (CierreCaja::Paso donde : {CierreCaja::Paso::Cierre, CierreCaja::Paso::Jornada, CierreCaja::Paso::Estampado,
-                                 CierreCaja::Paso::Confirmacion}) {
+  for (CierreCaja::Paso donde : {CierreCaja::Paso::Diferencias, CierreCaja::Paso::Cierre, CierreCaja::Paso::Jornada,
+                                 CierreCaja::Paso::Estampado, CierreCaja::Paso::Confirmacion}) {
     SCOPED_TRACE(static_cast<int>(donde));
     sql("DELETE FROM MovimientoCaja");
     sql("DELETE FROM JornadaCaja");
@@ -633,7 +645,7 @@ TEST_P(Jornada, UnaEstacionMuertaAMitadDelCierreNoDejaNadaAMedias) {
     ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
       DialogosGrabados d(db);
       d.montos = {M("5")};
-      CierreCaja cierre(db, sesion(), d, {}, cache_);
+      CierreCaja cierre(db, sesion(), d, faltanteContado(), cache_);
       cierre.AlPaso = [&](CierreCaja::Paso x) {
         if (x == donde) detenerse();
         return true;

@@ -106,6 +106,9 @@ TEST_P(Ventana, EnModoNormalElConteoMuestraYGrabaLaDiferencia) {
     if (c.faltante) {
       EXPECT_TRUE(celda(v, 0, 4).contains(enMoneda("-0.22"))) << celda(v, 0, 4).toStdString();
     }
+    // The count and its difference are read whole, not cut short.
+    v.show();
+    EXPECT_LE(v.Lista()->fontMetrics().horizontalAdvance(celda(v, 0, 4)), v.Lista()->columnWidth(4));
     v.BotonAceptar()->click();
     EXPECT_EQ(v.Aceptar(), c.aceptada);
     EXPECT_EQ(preguntas, c.respuesta ? 1 : 0);

@@ -63,6 +63,46 @@ TEST_P(Posteo, UnaVentaNuevaDeContado) {
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
+// A restaurant account stores its ambient and table with its first save,
+// an ambient without tables its ambient alone; a later save keeps them.
+TEST_P(Posteo, UnaCuentaNuevaGuardaSuAmbienteYSuMesa) {
+  struct Caso {
+    const char* ambiente;
+    const char* mesa;  // nullptr: an ambient without tables
+  };
+  for (const Caso& c : {Caso{"SALON", "4"}, Caso{"BARRA", nullptr}}) {
+    SCOPED_TRACE(c.ambiente);
+    auto p = posteo(db_);
+    SolicitudPosteoVenta s = venta();
+    s.Contado = false;
+    s.SoloGuardar = true;
+    s.Encabezado.Borrador = s.Encabezado.PuntoDeVenta = true;
+    s.Encabezado.Ambiente = QString::fromLatin1(c.ambiente);
+    s.Encabezado.Mesa = c.mesa ? QString::fromLatin1(c.mesa) : QString();
+    const ResultadoPosteoVenta r = p->GuardarVenta(s, nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    const int id = r.Encabezado.idVenta;
+    const auto lugar = [&] {
+      const QVariant mesa = valor(QStringLiteral("SELECT Mesa FROM Ventas WHERE idVenta = %1").arg(id));
+      return valor(QStringLiteral("SELECT Ambiente FROM Ventas WHERE idVenta = %1").arg(id)).toString() +
+             QLatin1Char('|') + (mesa.isNull() ? QStringLiteral("NULL") : mesa.toString());
+    };
+    const QString esperado = QString::fromLatin1(c.ambiente) + QLatin1Char('|') +
+                             (c.mesa ? QString::fromLatin1(c.mesa) : QStringLiteral("NULL"));
+    EXPECT_EQ(lugar(), esperado);
+
+    // Saved again as the window saves it, with the header it was given.
+    SolicitudPosteoVenta otra = s;
+    otra.EsNueva = false;
+    otra.Encabezado = r.Encabezado;
+    otra.Sello = r.Sello;
+    otra.Lineas = r.Lineas;
+    const ResultadoPosteoVenta r2 = p->GuardarVenta(otra, nullptr);
+    ASSERT_TRUE(r2.Guardado) << r2.Motivo.toStdString();
+    EXPECT_EQ(lugar(), esperado);
+  }
+}
+
 TEST_P(Posteo, QueEscribeCadaManera) {
   const struct Caso {
     const char* caso;

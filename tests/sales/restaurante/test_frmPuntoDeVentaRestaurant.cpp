@@ -373,6 +373,51 @@ TEST_P(VentanaRestaurant, AFreeTableOpensWithOneTapForTheWaiterChosen) {
   }
 }
 
+// A table's account paid at the point of sale leaves the table free on the
+// map and off the list as soon as the point of sale is gone, with no
+// "Refrescar"; an account kept open keeps its table taken.
+TEST_P(VentanaRestaurant, APaidTableIsFreeOnceThePointOfSaleCloses) {
+  mesa("M1", "SALON");
+  mesa("M2", "SALON");
+  struct Caso {
+    const char* nombre;
+    bool pagada;
+    bool tocada;  // the table tapped; otherwise only the discs re-read
+  };
+  const Caso casos[] = {{"paid, tapped", true, true}, {"kept open, tapped", false, true}, {"paid, re-read", true, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql("DELETE FROM Ventas");
+    const int id = cuenta("SALON", "M1", "MESERO1");
+    const int otra = cuenta("SALON", "M2", "MESERO2");
+    Ventana v(&db_, entorno({}));
+    elegirPestana(v, QStringLiteral("Salon"));
+    ASSERT_EQ(v.Mapa()->Boton(QStringLiteral("M1"))->Estado(), MapaMesas::Ocupada);
+    v.EstablecerEleccionCuenta([&](const QString&, QString& clave) {
+      clave = QString::number(id);
+      return true;
+    });
+    int vistas = 0;
+    v.EstablecerPuntoDeVenta([&](const CuentaTouchRestaurant& x, QString&) {
+      ++vistas;
+      EXPECT_EQ(x.idVenta, id);
+      if (c.pagada)
+        sql(QStringLiteral("UPDATE Ventas SET VentaRealizada = 1, Borrador = 0 WHERE idVenta = %1").arg(id));
+      return true;
+    });
+    if (c.tocada) {
+      v.Mapa()->Boton(QStringLiteral("M1"))->click();
+      EXPECT_EQ(vistas, 1);
+      EXPECT_EQ(listadas(v), c.pagada ? std::vector<int>{otra} : (std::vector<int>{id, otra}));
+    } else {
+      sql(QStringLiteral("UPDATE Ventas SET VentaRealizada = 1, Borrador = 0 WHERE idVenta = %1").arg(id));
+      ASSERT_TRUE(v.Mapa()->ActualizarEstados());
+    }
+    EXPECT_EQ(v.Mapa()->Boton(QStringLiteral("M1"))->Estado(), c.pagada ? MapaMesas::Libre : MapaMesas::Ocupada);
+    EXPECT_EQ(v.Mapa()->Boton(QStringLiteral("M2"))->Estado(), MapaMesas::Ocupada);
+  }
+}
+
 // The exchange of an item needs the point of sale's exchange right and is
 // no clinic's business; a clinic's window goes by the clinic's right.
 TEST_P(VentanaRestaurant, TheItemExchangeNeedsItsRightAndARestaurant) {

@@ -63,10 +63,30 @@ bool esSQLAzure(clsDB& db) {
 QString InstanciaDB::NuevoGUID() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }
 
 bool InstanciaDB::AsegurarInstanciaDB(clsDB& db) {
-  if (db.HayRegistrosSQL(QStringLiteral("SELECT InstanciaDB FROM InstanciaDB"))) return true;
-  const QString sql = QStringLiteral("INSERT INTO InstanciaDB ( InstanciaDB ) VALUES ( ") +
-                      db.Sintaxis().Strg(NuevoGUID()) + QStringLiteral(" )");
-  return db.EjecutarSQL(sql);
+  // A database has one identity. Two stations finding the table empty at
+  // once would each store one, and a station that had already taken its
+  // own would go on using it while the other took the other one. The look
+  // and the insert go in one transaction that holds the write lock (SQLite)
+  // or the lock on the empty table's range (MariaDB): the second station
+  // waits, or loses the deadlock and runs again, and then finds the first
+  // one's identity.
+  const bool mariadb = db.SintaxisSQL() == esSQL_MySQL;
+  const auto asegurar = [&] {
+    {
+      clsRecordset rs;
+      if (!db.AbrirRs(rs, QStringLiteral("SELECT InstanciaDB FROM InstanciaDB") +
+                              (mariadb ? QStringLiteral(" FOR UPDATE") : QString())))
+        return false;
+      if (!rs.Eof()) return true;
+    }
+    // A deadlock lost here is run again by the transaction, silently.
+    return db.EjecutarSQLParam(QStringLiteral("INSERT INTO InstanciaDB ( InstanciaDB ) VALUES ( ? )"), nullptr,
+                               {NuevoGUID()}, {.avisarError = false});
+  };
+  // Inside the caller's transaction the lock is the caller's; a failure
+  // here must not undo what the caller wrote.
+  if (db.NivelTransaccion() > 0) return asegurar();
+  return db.EjecutarTransaccion(asegurar) == clsDB::FinTransaccion::Confirmada;
 }
 
 QString InstanciaDB::ObtenerInstanciaDB(clsDB& db) {

@@ -74,19 +74,35 @@ bool InstanciaDB::AsegurarInstanciaDB(clsDB& db) {
   const auto asegurar = [&] {
     {
       clsRecordset rs;
-      if (!db.AbrirRs(rs, QStringLiteral("SELECT InstanciaDB FROM InstanciaDB") +
-                              (mariadb ? QStringLiteral(" FOR UPDATE") : QString())))
+      if (!db.AbrirRs(rs,
+                      QStringLiteral("SELECT InstanciaDB FROM InstanciaDB") +
+                          (mariadb ? QStringLiteral(" FOR UPDATE") : QString()),
+                      {.avisarError = false}))
         return false;
       if (!rs.Eof()) return true;
     }
-    // A deadlock lost here is run again by the transaction, silently.
+    // A deadlock lost here or in the look is run again by the transaction,
+    // silently; only a failure that stays is shown, once it has ended.
     return db.EjecutarSQLParam(QStringLiteral("INSERT INTO InstanciaDB ( InstanciaDB ) VALUES ( ? )"), nullptr,
                                {NuevoGUID()}, {.avisarError = false});
   };
   // Inside the caller's transaction the lock is the caller's; a failure
   // here must not undo what the caller wrote.
   if (db.NivelTransaccion() > 0) return asegurar();
-  return db.EjecutarTransaccion(asegurar) == clsDB::FinTransaccion::Confirmada;
+  // Once stored it is only read: no lock is taken for that.
+  {
+    clsRecordset rs;
+    if (db.AbrirRs(rs, QStringLiteral("SELECT InstanciaDB FROM InstanciaDB"),
+                   {.soloAvance = true, .avisarError = false}) &&
+        !rs.Eof())
+      return true;
+  }
+  if (db.EjecutarTransaccion(asegurar) == clsDB::FinTransaccion::Confirmada) return true;
+  const QString producto = nombreProducto();
+  ServicioMensajes::MsgBox(QStringLiteral("No se pudo guardar el identificador de esta base de datos:\n\n") +
+                               db.UltimoError().text(),
+                           vb::Exclamation, producto);
+  return false;
 }
 
 QString InstanciaDB::ObtenerInstanciaDB(clsDB& db) {

@@ -109,7 +109,8 @@ TEST_P(PruebaInstanciaDB, DosEstacionesALaVezGuardanUnSoloIdentificador) {
       EXPECT_TRUE(asegurada[k]) << k;
       EXPECT_EQ(vista[k], guardadas.first()) << k;
     }
-    EXPECT_TRUE(mensajes_.preguntas().empty());
+    EXPECT_TRUE(mensajes_.preguntas().empty())
+        << (mensajes_.preguntas().empty() ? std::string() : mensajes_.ultima().texto.toStdString());
   }
 }
 

@@ -63,10 +63,46 @@ bool esSQLAzure(clsDB& db) {
 QString InstanciaDB::NuevoGUID() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }
 
 bool InstanciaDB::AsegurarInstanciaDB(clsDB& db) {
-  if (db.HayRegistrosSQL(QStringLiteral("SELECT InstanciaDB FROM InstanciaDB"))) return true;
-  const QString sql = QStringLiteral("INSERT INTO InstanciaDB ( InstanciaDB ) VALUES ( ") +
-                      db.Sintaxis().Strg(NuevoGUID()) + QStringLiteral(" )");
-  return db.EjecutarSQL(sql);
+  // A database has one identity. Two stations finding the table empty at
+  // once would each store one, and a station that had already taken its
+  // own would go on using it while the other took the other one. The look
+  // and the insert go in one transaction that holds the write lock (SQLite)
+  // or the lock on the empty table's range (MariaDB): the second station
+  // waits, or loses the deadlock and runs again, and then finds the first
+  // one's identity.
+  const bool mariadb = db.SintaxisSQL() == esSQL_MySQL;
+  const auto asegurar = [&] {
+    {
+      clsRecordset rs;
+      if (!db.AbrirRs(rs,
+                      QStringLiteral("SELECT InstanciaDB FROM InstanciaDB") +
+                          (mariadb ? QStringLiteral(" FOR UPDATE") : QString()),
+                      {.avisarError = false}))
+        return false;
+      if (!rs.Eof()) return true;
+    }
+    // A deadlock lost here or in the look is run again by the transaction,
+    // silently; only a failure that stays is shown, once it has ended.
+    return db.EjecutarSQLParam(QStringLiteral("INSERT INTO InstanciaDB ( InstanciaDB ) VALUES ( ? )"), nullptr,
+                               {NuevoGUID()}, {.avisarError = false});
+  };
+  // Inside the caller's transaction the lock is the caller's; a failure
+  // here must not undo what the caller wrote.
+  if (db.NivelTransaccion() > 0) return asegurar();
+  // Once stored it is only read: no lock is taken for that.
+  {
+    clsRecordset rs;
+    if (db.AbrirRs(rs, QStringLiteral("SELECT InstanciaDB FROM InstanciaDB"),
+                   {.soloAvance = true, .avisarError = false}) &&
+        !rs.Eof())
+      return true;
+  }
+  if (db.EjecutarTransaccion(asegurar) == clsDB::FinTransaccion::Confirmada) return true;
+  const QString producto = nombreProducto();
+  ServicioMensajes::MsgBox(QStringLiteral("No se pudo guardar el identificador de esta base de datos:\n\n") +
+                               db.UltimoError().text(),
+                           vb::Exclamation, producto);
+  return false;
 }
 
 QString InstanciaDB::ObtenerInstanciaDB(clsDB& db) {

@@ -5,7 +5,13 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "EsquemaDePrueba.h"
+#include "EstacionEnHilo.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "clsDB.h"
@@ -52,6 +58,60 @@ TEST_P(PruebaInstanciaDB, UnaTablaVaciaRecibeUnSoloIdentificadorQueNoCambia) {
   EXPECT_EQ(filas(), primera);
   EXPECT_EQ(InstanciaDB::ObtenerInstanciaDB(db_), primera.first());
   EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+// Two stations starting at once on a new database both find the table
+// empty; a third one holds the lock the identifier is written under until
+// both have looked. Each station's answer is the database's one identifier,
+// inside a transaction of its own or not.
+TEST_P(PruebaInstanciaDB, DosEstacionesALaVezGuardanUnSoloIdentificador) {
+  for (const bool enTransaccion : {false, true}) {
+    SCOPED_TRACE(enTransaccion ? "inside the station's transaction" : "on its own");
+    QSqlQuery borrar(db());
+    ASSERT_TRUE(borrar.exec(QStringLiteral("DELETE FROM InstanciaDB")));
+    const bool sqlite = motor() == MotorPrueba::SQLite;
+    std::atomic<bool> tomado{false}, fallo{false};
+    EstacionEnHilo bloqueo;
+    bloqueo.Lanzar(base(), [&](clsDB& estacion) {
+      QSqlDatabase c = estacion.Conexion();
+      QSqlQuery q(c);
+      if (!(sqlite ? q.exec(QStringLiteral("BEGIN IMMEDIATE"))
+                   : c.transaction() && q.exec(QStringLiteral("SELECT InstanciaDB FROM InstanciaDB FOR UPDATE"))))
+        fallo = true;
+      tomado = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      if (sqlite)
+        q.exec(QStringLiteral("ROLLBACK"));
+      else
+        c.rollback();
+    });
+    while (!tomado.load()) std::this_thread::yield();
+    ASSERT_FALSE(fallo.load());
+    std::array<bool, 2> asegurada{};
+    std::array<QString, 2> vista;
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& estacion) {
+      const auto k = static_cast<size_t>(i);
+      if (enTransaccion) {
+        // A caller's own transaction: the identifier goes with it.
+        asegurada[k] = estacion.EjecutarTransaccion([&] { return InstanciaDB::AsegurarInstanciaDB(estacion); }) ==
+                       clsDB::FinTransaccion::Confirmada;
+      } else {
+        asegurada[k] = InstanciaDB::AsegurarInstanciaDB(estacion);
+      }
+      QSqlQuery q(estacion.Conexion());
+      if (q.exec(QStringLiteral("SELECT MIN(InstanciaDB) FROM InstanciaDB")) && q.next())
+        vista[k] = q.value(0).toString();
+    });
+    bloqueo.Esperar();
+    const QStringList guardadas = filas();
+    ASSERT_EQ(guardadas.size(), 1) << guardadas.join(u' ').toStdString();
+    for (size_t k = 0; k < 2; ++k) {
+      EXPECT_TRUE(asegurada[k]) << k;
+      EXPECT_EQ(vista[k], guardadas.first()) << k;
+    }
+    EXPECT_TRUE(mensajes_.preguntas().empty())
+        << (mensajes_.preguntas().empty() ? std::string() : mensajes_.ultima().texto.toStdString());
+  }
 }
 
 TEST_P(PruebaInstanciaDB, UnIdentificadorExistenteSeRespeta) {

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
@@ -366,12 +368,60 @@ TEST_P(Exportacion, DosEstacionesALaVezHacenUnaEntrada) {
     EXPECT_TRUE(r[i] == Resultado::Exportado || r[i] == Resultado::YaEntregado || r[i] == Resultado::Fallido);
   EXPECT_EQ(entradas(id), 1);
   EXPECT_EQ(recibido(), Mx("4").toString());
+  // Counted by the transfer alone: an entry made under another identity
+  // of this database is one too many.
+  EXPECT_EQ(cuantosRemotos(QStringLiteral("IngresoMercancia WHERE idTrasladoOrigen = %1").arg(id)), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("InstanciaDB")), 1);
   EXPECT_EQ(entregado(id), 1);
   EXPECT_EQ(eventos_.lista().count(ok(id)), 1);
   // A station told of a failure finds the transfer delivered.
   ExportacionTraslado otra(db_);
   EXPECT_EQ(otra.Exportar(id, precios(true, false)), Resultado::YaEntregado);
   EXPECT_EQ(entradas(id), 1);
+}
+
+// A database that has never exported has no identity yet: two stations
+// sending at once both find none. Another station holds the lock the
+// identity is written under until both have looked, so that they meet
+// there; the two must end with one identity, one entry there of any origin
+// and the goods once.
+TEST_P(Exportacion, DosEstacionesSinIdentidadTodaviaHacenUnaEntrada) {
+  ASSERT_EQ(cuantos(QStringLiteral("InstanciaDB")), 0);
+  const qint32 id = traslado({{"EXTERNO", "4"}});
+  std::atomic<bool> bloqueada{false}, bloqueoFallo{false};
+  EstacionEnHilo bloqueo;
+  const bool sqlite = motor() == MotorPrueba::SQLite;
+  bloqueo.Lanzar(base(), [&](clsDB& estacion) {
+    QSqlDatabase c = estacion.Conexion();
+    QSqlQuery q(c);
+    const bool tomada =
+        sqlite ? q.exec(QStringLiteral("BEGIN IMMEDIATE"))
+               : c.transaction() && q.exec(QStringLiteral("SELECT InstanciaDB FROM InstanciaDB FOR UPDATE"));
+    if (!tomada) bloqueoFallo = true;
+    bloqueada = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    if (sqlite)
+      q.exec(QStringLiteral("ROLLBACK"));
+    else
+      c.rollback();
+  });
+  while (!bloqueada.load()) std::this_thread::yield();
+  ASSERT_FALSE(bloqueoFallo.load());
+  std::array<Resultado, 2> r{};
+  std::array<QString, 2> motivos;
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& db) {
+    ExportacionTraslado e(db);
+    r[static_cast<size_t>(i)] = e.Exportar(id, precios(true, false));
+    motivos[static_cast<size_t>(i)] = e.Motivo();
+  });
+  bloqueo.Esperar();
+  EXPECT_EQ(cuantos(QStringLiteral("InstanciaDB")), 1);
+  EXPECT_EQ((r[0] == Resultado::Exportado) + (r[1] == Resultado::Exportado), 1)
+      << motivos[0].toStdString() << " / " << motivos[1].toStdString();
+  EXPECT_EQ(cuantosRemotos(QStringLiteral("IngresoMercancia WHERE idTrasladoOrigen = %1").arg(id)), 1);
+  EXPECT_EQ(entradas(id), 1);
+  EXPECT_EQ(recibido(), Mx("4").toString());
+  EXPECT_EQ(entregado(id), 1);
 }
 
 TEST_P(Exportacion, UnaEstacionMatadaEntreLosCommitsSoloDejaMarcarAlReintentar) {

@@ -61,6 +61,11 @@ carpeta_temporal() {
     propia=/dev/shm
   fi
   TMPDIR=$(mktemp -d "$propia/velmora-tmp.XXXXXX")
+  # As a system's temporary folder is to other users: the private print
+  # server runs its queues' devices as its own user, which must reach the
+  # test's folders inside (each of them the test's own, 0700 unless it
+  # says otherwise).
+  chmod 755 "$TMPDIR"
   export TMPDIR
   trap 'rm -rf "$TMPDIR"' EXIT
 }

@@ -286,8 +286,12 @@ void frmProveedores::mostrarRIFNuevo() {
   CajaTextoLinea caja(*rif_);
   ListaSeleccionCombo personas(*persona_);
   ListaSeleccionCombo codigo(*cmbCodigo());
-  FormatoRIF::MostrarRIF(Core::BaseDatosAplicacion(), caja, CodigoActual().trimmed(), nullptr, &personas, &codigo,
-                         true, TablaCodigoRIF::Proveedores);
+  const QString tecleado = CodigoActual().trimmed();
+  FormatoRIF::MostrarRIF(Core::BaseDatosAplicacion(), caja, tecleado, nullptr, &personas, &codigo, true,
+                         TablaCodigoRIF::Proveedores);
+  // A code read as a tax id only by dropping digits (a check digit that does
+  // not verify) is told, and both boxes keep it as typed to be corrected.
+  if (!rif_->text().isEmpty() && FormatoRIF::AvisarSiSeCorto(caja, tecleado)) codigo.PonerTexto(tecleado.toUpper());
 }
 
 void frmProveedores::consultar(bool conEsquema) {

@@ -205,6 +205,33 @@ TEST_P(UnionFicha, UnRIFQueNoVerificaSeAvisaYQuedaComoSeTecleo) {
   RegistroServicios::Retirar<ServiciosIdentidadFiscal>();
 }
 
+// A new code typed as a tax id whose check digit does not verify (as a
+// purchase passes an unregistered supplier's id) is told, and the code and
+// the tax id keep it whole; a good one fills the tax id without a word and
+// a plain code leaves it empty.
+TEST_P(UnionFicha, UnCodigoNuevoQueNoVerificaSeAvisaYNoSeCorta) {
+  RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
+  struct Caso {
+    const char* tecleado;
+    const char* codigo;
+    const char* rif;
+    bool aviso;
+  };
+  for (const Caso& c : {Caso{"J-29876543-0", "J-29876543-0", "J-29876543-0", true},
+                        Caso{"J298765430", "J298765430", "J298765430", true},
+                        Caso{"J-29876543-7", "J298765437", "J29876543-7", false}, Caso{"ACME", "ACME", "", false}}) {
+    SCOPED_TRACE(c.tecleado);
+    auto f = abrir();
+    mensajes_.limpiar();
+    entrar(*f, QString::fromLatin1(c.tecleado));
+    ASSERT_TRUE(f->CampoMostrar());
+    EXPECT_EQ(f->txtRIF()->text(), QString::fromLatin1(c.rif));
+    EXPECT_EQ(f->cmbCodigo()->currentText(), QString::fromLatin1(c.codigo));
+    EXPECT_EQ(pregunta(QStringLiteral("es inválido")) != nullptr, c.aviso);
+  }
+  RegistroServicios::Retirar<ServiciosIdentidadFiscal>();
+}
+
 TEST_P(UnionFicha, ElUnicoOtroProveedorSeUneTrasElAvisoYSeInforma) {
   auto f = abrir();
   entrar(*f, QStringLiteral("P1"));

@@ -1,16 +1,16 @@
 #include "ArchivoDiseno.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QVarLengthArray>
 
 #include <optional>
 
@@ -28,6 +28,7 @@
 namespace {
 
 constexpr int kVersion = 1;
+constexpr const char kTextoVersion[] = "1";
 
 // ---- Values to text and back.
 
@@ -198,102 +199,170 @@ void escribirSeccion(pugi::xml_node n, const SeccionReporte& s) {
 
 // ---- Reading: everything is checked; the first fault ends the reading.
 
+// The attributes an element may carry, in the order they are read, with a
+// table of their names' hashes made when compiling: an attribute of the
+// file finds its place with one hash and one comparison, and the readings
+// below take each place by its number, fixed when compiling too.
+constexpr quint32 hashNombre(std::string_view n) {
+  quint32 h = 2166136261u;  // FNV-1a
+  for (const char c : n) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
+template <size_t N>
+struct Esquema {
+  static constexpr size_t kTabla = 128;
+  static_assert(N < kTabla / 2 && N < 255);
+  std::array<const char*, N> nombres{};
+  std::array<quint8, kTabla> tabla{};  // place + 1, 0 for none
+
+  constexpr explicit Esquema(const char* const (&n)[N]) {
+    for (size_t i = 0; i < N; ++i) {
+      nombres[i] = n[i];
+      size_t k = hashNombre(n[i]) & (kTabla - 1);
+      while (tabla[k]) k = (k + 1) & (kTabla - 1);
+      tabla[k] = quint8(i + 1);
+    }
+  }
+  // The place of a name the element admits; any other does not compile.
+  consteval int operator[](std::string_view n) const {
+    for (size_t i = 0; i < N; ++i)
+      if (std::string_view(nombres[i]) == n) return int(i);
+    throw "el elemento no admite ese atributo";
+  }
+};
+
+constexpr const char* kNombresRaiz[] = {"version", "nombre", "titulo", "anchoImpresion"};
+constexpr Esquema kRaiz(kNombresRaiz);
+constexpr const char* kNombresPagina[] = {"ancho",       "alto",    "izquierdo", "derecho", "superior", "inferior",
+                                          "orientacion", "bandeja", "papel",     "copias",  "impresora", "calidad"};
+constexpr Esquema kPagina(kNombresPagina);
+constexpr const char* kNombresSeccion[] = {"nombre",        "tipo",        "alto", "visible", "campoGrupo",
+                                           "repetirEnCadaPagina", "mantenerJunto", "nuevaPagina", "fondo"};
+constexpr Esquema kSeccion(kNombresSeccion);
+constexpr const char* kNombresControl[] = {
+    "nombre",      "tipo",         "visible",     "izquierda",    "arriba",      "ancho",    "alto",
+    "x1",          "y1",           "x2",          "y2",           "texto",       "campo",    "formato",
+    "puedeCrecer", "puedeEncoger", "fuente",      "puntos",       "negrita",     "cursiva",  "subrayado",
+    "color",       "fondo",        "alineacion",  "ajustar",      "resumen",     "ambito",   "grupo",
+    "campoDistinto", "numeroPagina", "grosor",    "colorLinea",   "relleno",     "radio",    "simbologia",
+    "mostrarTextoCodigo", "estirar", "grafico",   "tituloGrafico"};
+constexpr Esquema kControl(kNombresControl);
+constexpr const char* kNombresSerie[] = {"campo"};
+constexpr Esquema kSerie(kNombresSerie);
+
 class Lector {
  public:
-  // The element's attributes are taken once; every reading below looks
-  // among those few instead of the element's list.
-  Lector(pugi::xml_node n, QString& error) : n_(n), error_(error) {
+  // The element's attributes are taken once, each into its place; the
+  // first that is repeated or not admitted is what soloAtributos reports.
+  template <size_t N>
+  Lector(pugi::xml_node n, QString& error, const Esquema<N>& e)
+      : n_(n), error_(error), nombres_(e.nombres.data()) {
+    static_assert(N <= kMaximo);
+    std::fill_n(valores_, N, nullptr);
     for (auto a : n.attributes()) {
-      atributos_.push_back({a.name(), a.value(), nullptr});
-      presentes_ |= bit(a.name());
+      const char* nombre = a.name();
+      int i = buscar(e, nombre);
+      if (i < 0) {
+        fallo_ = Fallo::NoValido;
+        atributoMalo_ = nombre;
+        break;
+      }
+      if (valores_[i]) {
+        fallo_ = Fallo::Repetido;
+        atributoMalo_ = nombre;
+        break;
+      }
+      valores_[i] = a.value();
     }
   }
 
-  // Every attribute of the element must be one of these.
-  bool soloAtributos(std::initializer_list<const char*> validos) {
-    quint64 vistos = 0;
-    for (qsizetype i = 0; i < atributos_.size(); ++i) {
-      const char* a = atributos_[i].nombre;
-      const quint64 b = bit(a);
-      // Names compared only when their bits meet: most never do.
-      if (vistos & b) {
-        for (qsizetype j = 0; j < i; ++j)
-          if (std::strcmp(a, atributos_[j].nombre) == 0)
-            return falla(QStringLiteral("el atributo \"%1\" está repetido en <%2>").arg(deUtf8(a), deUtf8(n_.name())));
-      }
-      vistos |= b;
-      bool ok = false;
-      for (const char* v : validos)
-        if (v[0] == a[0] && bit(v) == b && std::strcmp(a, v) == 0) {
-          // The readings below ask by the same names: found by address.
-          atributos_[i].valido = v;
-          ok = true;
-          break;
-        }
-      if (!ok) return falla(QStringLiteral("el atributo \"%1\" no es válido en <%2>").arg(deUtf8(a), deUtf8(n_.name())));
+  // Every attribute of the element is one it admits, and none repeated.
+  bool soloAtributos() {
+    switch (fallo_) {
+      case Fallo::Ninguno:
+        return true;
+      case Fallo::Repetido:
+        return falla(QStringLiteral("el atributo \"%1\" está repetido en <%2>")
+                         .arg(deUtf8(atributoMalo_), deUtf8(n_.name())));
+      case Fallo::NoValido:
+        break;
     }
-    return true;
+    return falla(
+        QStringLiteral("el atributo \"%1\" no es válido en <%2>").arg(deUtf8(atributoMalo_), deUtf8(n_.name())));
   }
-  bool texto(const char* a, QString& v, bool obligatorio = false) {
-    const char* t = valor(a);
-    if (!t) return !obligatorio || falla(QStringLiteral("falta el atributo \"%1\" en <%2>").arg(deUtf8(a), deUtf8(n_.name())));
+  // The text of an attribute the element must carry, as it stands in the
+  // file; nullptr, with the fault, when it is absent.
+  const char* obligatorio(int i) {
+    const char* t = valores_[i];
+    if (!t) falla(QStringLiteral("falta el atributo \"%1\" en <%2>").arg(nombre(i), deUtf8(n_.name())));
+    return t;
+  }
+  bool texto(int i, QString& v, bool requerido = false) {
+    const char* t = requerido ? obligatorio(i) : valores_[i];
+    if (!t) return !requerido;
     v = deUtf8(t);
     return true;
   }
-  bool num(const char* a, double& v) {
-    const char* t = valor(a);
+  bool num(int i, double& v) {
+    const char* t = valores_[i];
     if (!t) return ok();
     // Most measures are whole twips: read exactly without the general parse.
     if (entera(t, v)) return true;
     bool bien = false;
     const double d = QByteArray::fromRawData(t, qsizetype(std::strlen(t))).toDouble(&bien);
-    if (!bien || !std::isfinite(d)) return malValor(a, deUtf8(t));
+    if (!bien || !std::isfinite(d)) return malValor(i, deUtf8(t));
     v = d;
     return true;
   }
-  bool entero(const char* a, int& v) {
-    const char* t = valor(a);
+  bool entero(int i, int& v) {
+    const char* t = valores_[i];
     if (!t) return ok();
     bool bien = false;
-    const int i = QByteArray::fromRawData(t, qsizetype(std::strlen(t))).toInt(&bien);
-    if (!bien) return malValor(a, deUtf8(t));
-    v = i;
+    const int x = QByteArray::fromRawData(t, qsizetype(std::strlen(t))).toInt(&bien);
+    if (!bien) return malValor(i, deUtf8(t));
+    v = x;
     return true;
   }
-  bool logico(const char* a, bool& v) {
-    const char* t = valor(a);
+  bool logico(int i, bool& v) {
+    const char* t = valores_[i];
     if (!t) return ok();
     if (std::strcmp(t, "true") == 0 || std::strcmp(t, "1") == 0) v = true;
     else if (std::strcmp(t, "false") == 0 || std::strcmp(t, "0") == 0) v = false;
-    else return malValor(a, deUtf8(t));
+    else return malValor(i, deUtf8(t));
     return true;
   }
-  bool col(const char* a, QColor& v) {
-    QString t;
-    if (!valor(a)) return ok();
-    texto(a, t);
-    if (t == QLatin1String("ninguno")) {
+  bool col(int i, QColor& v) {
+    const char* t = valores_[i];
+    if (!t) return ok();
+    if (std::strcmp(t, "ninguno") == 0) {
       v = QColor();
       return true;
     }
-    static const QRegularExpression hex(QStringLiteral("^#([0-9a-fA-F]{6}|[0-9a-fA-F]{8})$"));
-    if (!hex.match(t).hasMatch()) return malValor(a, t);
-    v = QColor::fromString(t);
-    return v.isValid() || malValor(a, t);
+    // "#RRGGBB" or "#AARRGGBB", nothing else.
+    const size_t largo = std::strlen(t);
+    bool hex = t[0] == '#' && (largo == 7 || largo == 9);
+    for (size_t k = 1; hex && k < largo; ++k) {
+      const char c = t[k];
+      hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    }
+    if (!hex) return malValor(i, deUtf8(t));
+    v = QColor::fromString(QLatin1StringView(t, qsizetype(largo)));
+    return v.isValid() || malValor(i, deUtf8(t));
   }
   template <typename E, size_t N>
-  bool enumerado(const char* a, const NombreEnum<E> (&tabla)[N], E& v) {
-    const char* t = valor(a);
+  bool enumerado(int i, const NombreEnum<E> (&tabla)[N], E& v) {
+    const char* t = valores_[i];
     if (!t) return ok();
     for (const auto& n : tabla)
       if (std::strcmp(t, n.nombre) == 0) {
         v = n.valor;
         return true;
       }
-    return malValor(a, deUtf8(t));
+    return malValor(i, deUtf8(t));
   }
-  bool alineacion(const char* a, int& v) {
-    const char* t = valor(a);
+  bool alineacion(int i, int& v) {
+    const char* t = valores_[i];
     if (!t) return ok();
     if (std::strcmp(t, "ninguna") == 0) {
       v = 0;
@@ -311,17 +380,20 @@ class Lector {
           b |= al.bandera;
           hallada = true;
         }
-      if (!hallada) return malValor(a, deUtf8(t));
+      if (!hallada) return malValor(i, deUtf8(t));
       if (!fin) break;
       parte = fin + 1;
     }
     v = b & banderasConocidas();
     return true;
   }
+  // A control's text style.
   bool estilo(EstiloTexto& e) {
-    return texto("fuente", e.familia) && num("puntos", e.puntos) && logico("negrita", e.negrita) &&
-           logico("cursiva", e.cursiva) && logico("subrayado", e.subrayado) && col("color", e.color) &&
-           col("fondo", e.fondo) && alineacion("alineacion", e.alineacion) && logico("ajustar", e.ajustar);
+    return texto(kControl["fuente"], e.familia) && num(kControl["puntos"], e.puntos) &&
+           logico(kControl["negrita"], e.negrita) && logico(kControl["cursiva"], e.cursiva) &&
+           logico(kControl["subrayado"], e.subrayado) && col(kControl["color"], e.color) &&
+           col(kControl["fondo"], e.fondo) && alineacion(kControl["alineacion"], e.alineacion) &&
+           logico(kControl["ajustar"], e.ajustar);
   }
   bool falla(const QString& t) {
     error_ = t;
@@ -329,26 +401,20 @@ class Lector {
   }
 
  private:
-  struct Atributo {
-    const char* nombre;
-    const char* valor;
-    const char* valido = nullptr;  // the name soloAtributos matched it with
-  };
-  // A bit for a name's first letter and length: most names asked for are
-  // absent, and their bit says so without looking.
-  static quint64 bit(const char* a) {
-    const unsigned c0 = static_cast<unsigned char>(a[0]);
-    const unsigned c1 = c0 ? static_cast<unsigned char>(a[1]) : 0u;
-    return quint64(1) << ((c0 * 31u + c1) & 63u);
+  static constexpr size_t kMaximo = std::size(kNombresControl);
+  enum class Fallo { Ninguno, Repetido, NoValido };
+
+  template <size_t N>
+  static int buscar(const Esquema<N>& e, const char* a) {
+    quint32 h = 2166136261u;
+    for (const char* p = a; *p; ++p) h = (h ^ static_cast<unsigned char>(*p)) * 16777619u;
+    for (size_t k = h & (Esquema<N>::kTabla - 1);; k = (k + 1) & (Esquema<N>::kTabla - 1)) {
+      const int lugar = e.tabla[k];
+      if (lugar == 0) return -1;
+      if (std::strcmp(e.nombres[size_t(lugar - 1)], a) == 0) return lugar - 1;
+    }
   }
-  const char* valor(const char* a) const {
-    if (!(presentes_ & bit(a))) return nullptr;
-    for (const Atributo& x : atributos_)
-      if (x.valido == a) return x.valor;
-    for (const Atributo& x : atributos_)
-      if (x.nombre[0] == a[0] && std::strcmp(x.nombre, a) == 0) return x.valor;
-    return nullptr;
-  }
+  QString nombre(int i) const { return QString::fromLatin1(nombres_[i]); }
   bool ok() const { return error_.isEmpty(); }
   // Up to 15 digits with an optional minus sign, nothing else.
   static bool entera(const char* t, double& v) {
@@ -364,52 +430,52 @@ class Lector {
     v = negativo ? -double(n) : double(n);
     return true;
   }
-  bool malValor(const char* a, const QString& t) {
+  bool malValor(int i, const QString& t) {
     return falla(QStringLiteral("el valor \"%1\" del atributo \"%2\" en <%3> no es válido")
-                     .arg(t.left(40), deUtf8(a), deUtf8(n_.name())));
+                     .arg(t.left(40), nombre(i), deUtf8(n_.name())));
   }
   pugi::xml_node n_;
   QString& error_;
-  QVarLengthArray<Atributo, 16> atributos_;
-  quint64 presentes_ = 0;
+  const char* const* nombres_;
+  const char* valores_[kMaximo];
+  Fallo fallo_ = Fallo::Ninguno;
+  const char* atributoMalo_ = nullptr;
 };
 
 bool leerPagina(pugi::xml_node n, ConfiguracionPagina& p, QString& error) {
-  Lector l(n, error);
+  constexpr const auto& e = kPagina;
+  Lector l(n, error, e);
   if (n.first_child()) return l.falla(QStringLiteral("<pagina> no lleva contenido"));
-  return l.soloAtributos({"ancho", "alto", "izquierdo", "derecho", "superior", "inferior", "orientacion", "bandeja",
-                          "papel", "copias", "impresora", "calidad"}) &&
-         l.num("ancho", p.ancho) && l.num("alto", p.alto) && l.num("izquierdo", p.margenIzquierdo) &&
-         l.num("derecho", p.margenDerecho) && l.num("superior", p.margenSuperior) &&
-         l.num("inferior", p.margenInferior) && l.entero("orientacion", p.orientacion) &&
-         l.entero("bandeja", p.bandeja) && l.entero("papel", p.papel) && l.entero("copias", p.copias) &&
-         l.texto("impresora", p.impresora) && l.entero("calidad", p.calidad);
+  return l.soloAtributos() && l.num(e["ancho"], p.ancho) && l.num(e["alto"], p.alto) &&
+         l.num(e["izquierdo"], p.margenIzquierdo) && l.num(e["derecho"], p.margenDerecho) &&
+         l.num(e["superior"], p.margenSuperior) && l.num(e["inferior"], p.margenInferior) &&
+         l.entero(e["orientacion"], p.orientacion) && l.entero(e["bandeja"], p.bandeja) &&
+         l.entero(e["papel"], p.papel) && l.entero(e["copias"], p.copias) &&
+         l.texto(e["impresora"], p.impresora) && l.entero(e["calidad"], p.calidad);
 }
 
 bool leerControl(pugi::xml_node n, ControlReporte& c, QString& error) {
-  Lector l(n, error);
-  QString tipo;
-  if (!l.soloAtributos({"nombre", "tipo", "visible", "izquierda", "arriba", "ancho", "alto", "x1", "y1", "x2", "y2",
-                        "texto", "campo", "formato", "puedeCrecer", "puedeEncoger", "fuente", "puntos", "negrita",
-                        "cursiva", "subrayado", "color", "fondo", "alineacion", "ajustar", "resumen", "ambito",
-                        "grupo", "campoDistinto", "numeroPagina", "grosor", "colorLinea", "relleno", "radio",
-                        "simbologia", "mostrarTextoCodigo", "estirar", "grafico", "tituloGrafico"}) ||
-      !l.texto("nombre", c.nombre, true) || !l.texto("tipo", tipo, true))
-    return false;
-  if (!DisenoReporte::TipoDesdeNombre(tipo, c.tipo))
-    return l.falla(QStringLiteral("el tipo de control \"%1\" no existe").arg(tipo.left(40)));
-  if (!(l.logico("visible", c.visible) && l.num("izquierda", c.izquierda) && l.num("arriba", c.arriba) &&
-        l.num("ancho", c.ancho) && l.num("alto", c.alto) && l.num("x1", c.x1) && l.num("y1", c.y1) &&
-        l.num("x2", c.x2) && l.num("y2", c.y2) && l.texto("texto", c.texto) && l.texto("campo", c.campo) &&
-        l.texto("formato", c.formato) && l.logico("puedeCrecer", c.puedeCrecer) &&
-        l.logico("puedeEncoger", c.puedeEncoger) && l.estilo(c.estilo) &&
-        l.enumerado("resumen", kFunciones, c.resumen.funcion) && l.enumerado("ambito", kAmbitos, c.resumen.ambito) &&
-        l.texto("grupo", c.resumen.grupo) && l.texto("campoDistinto", c.resumen.campoDistinto) &&
-        l.enumerado("numeroPagina", kNumeros, c.numeroPagina) && l.num("grosor", c.grosor) &&
-        l.col("colorLinea", c.colorLinea) && l.col("relleno", c.relleno) && l.num("radio", c.radio) &&
-        l.entero("simbologia", c.simbologia) && l.logico("mostrarTextoCodigo", c.mostrarTextoCodigo) &&
-        l.logico("estirar", c.estirar) && l.enumerado("grafico", kGraficos, c.tipoGrafico) &&
-        l.texto("tituloGrafico", c.tituloGrafico)))
+  constexpr const auto& e = kControl;
+  Lector l(n, error, e);
+  if (!l.soloAtributos() || !l.texto(e["nombre"], c.nombre, true)) return false;
+  // The kind is one of a few plain names: compared as it stands.
+  const char* tipo = l.obligatorio(e["tipo"]);
+  if (!tipo) return false;
+  if (!DisenoReporte::TipoDesdeNombre(QLatin1StringView(tipo), c.tipo))
+    return l.falla(QStringLiteral("el tipo de control \"%1\" no existe").arg(deUtf8(tipo).left(40)));
+  if (!(l.logico(e["visible"], c.visible) && l.num(e["izquierda"], c.izquierda) && l.num(e["arriba"], c.arriba) &&
+        l.num(e["ancho"], c.ancho) && l.num(e["alto"], c.alto) && l.num(e["x1"], c.x1) && l.num(e["y1"], c.y1) &&
+        l.num(e["x2"], c.x2) && l.num(e["y2"], c.y2) && l.texto(e["texto"], c.texto) &&
+        l.texto(e["campo"], c.campo) && l.texto(e["formato"], c.formato) &&
+        l.logico(e["puedeCrecer"], c.puedeCrecer) && l.logico(e["puedeEncoger"], c.puedeEncoger) &&
+        l.estilo(c.estilo) && l.enumerado(e["resumen"], kFunciones, c.resumen.funcion) &&
+        l.enumerado(e["ambito"], kAmbitos, c.resumen.ambito) && l.texto(e["grupo"], c.resumen.grupo) &&
+        l.texto(e["campoDistinto"], c.resumen.campoDistinto) &&
+        l.enumerado(e["numeroPagina"], kNumeros, c.numeroPagina) && l.num(e["grosor"], c.grosor) &&
+        l.col(e["colorLinea"], c.colorLinea) && l.col(e["relleno"], c.relleno) && l.num(e["radio"], c.radio) &&
+        l.entero(e["simbologia"], c.simbologia) && l.logico(e["mostrarTextoCodigo"], c.mostrarTextoCodigo) &&
+        l.logico(e["estirar"], c.estirar) && l.enumerado(e["grafico"], kGraficos, c.tipoGrafico) &&
+        l.texto(e["tituloGrafico"], c.tituloGrafico)))
     return false;
   bool hayImagen = false;
   for (auto h : n.children()) {
@@ -417,9 +483,9 @@ bool leerControl(pugi::xml_node n, ControlReporte& c, QString& error) {
     if (h.type() != pugi::node_element)
       return l.falla(QStringLiteral("el control \"%1\" lleva contenido que no es válido").arg(c.nombre.left(40)));
     if (std::strcmp(h.name(), "serie") == 0) {
-      Lector ls(h, error);
+      Lector ls(h, error, kSerie);
       QString campo;
-      if (h.first_child() || !ls.soloAtributos({"campo"}) || !ls.texto("campo", campo, true))
+      if (h.first_child() || !ls.soloAtributos() || !ls.texto(kSerie["campo"], campo, true))
         return error.isEmpty() ? ls.falla(QStringLiteral("<serie> no lleva contenido")) : false;
       c.series << campo;
     } else if (std::strcmp(h.name(), "imagen") == 0) {
@@ -442,37 +508,38 @@ bool leerControl(pugi::xml_node n, ControlReporte& c, QString& error) {
 }
 
 bool leerSeccion(pugi::xml_node n, SeccionReporte& s, QString& error) {
-  Lector l(n, error);
-  QString tipo;
-  if (!l.soloAtributos({"nombre", "tipo", "alto", "visible", "campoGrupo", "repetirEnCadaPagina", "mantenerJunto",
-                        "nuevaPagina", "fondo"}) ||
-      !l.texto("nombre", s.nombre, true) || !l.texto("tipo", tipo, true))
-    return false;
-  if (!DisenoReporte::TipoDesdeNombre(tipo, s.tipo))
-    return l.falla(QStringLiteral("el tipo de sección \"%1\" no existe").arg(tipo.left(40)));
-  if (!(l.num("alto", s.alto) && l.logico("visible", s.visible) && l.texto("campoGrupo", s.campoGrupo) &&
-        l.logico("repetirEnCadaPagina", s.repetirEnCadaPagina) && l.logico("mantenerJunto", s.mantenerJunto) &&
-        l.enumerado("nuevaPagina", kNuevas, s.nuevaPagina) && l.col("fondo", s.fondo)))
+  constexpr const auto& e = kSeccion;
+  Lector l(n, error, e);
+  if (!l.soloAtributos() || !l.texto(e["nombre"], s.nombre, true)) return false;
+  const char* tipo = l.obligatorio(e["tipo"]);
+  if (!tipo) return false;
+  if (!DisenoReporte::TipoDesdeNombre(QLatin1StringView(tipo), s.tipo))
+    return l.falla(QStringLiteral("el tipo de sección \"%1\" no existe").arg(deUtf8(tipo).left(40)));
+  if (!(l.num(e["alto"], s.alto) && l.logico(e["visible"], s.visible) && l.texto(e["campoGrupo"], s.campoGrupo) &&
+        l.logico(e["repetirEnCadaPagina"], s.repetirEnCadaPagina) &&
+        l.logico(e["mantenerJunto"], s.mantenerJunto) && l.enumerado(e["nuevaPagina"], kNuevas, s.nuevaPagina) &&
+        l.col(e["fondo"], s.fondo)))
     return false;
   for (auto h : n.children()) {
     if (h.type() == pugi::node_comment) continue;
     if (h.type() != pugi::node_element || std::strcmp(h.name(), "control") != 0)
       return l.falla(QStringLiteral("la sección \"%1\" lleva contenido que no es válido").arg(s.nombre.left(40)));
     if (s.controles.isEmpty()) s.controles.reserve(qsizetype(std::distance(n.begin(), n.end())));
-    ControlReporte c;
-    if (!leerControl(h, c, error)) return false;
-    s.controles.append(std::move(c));
+    // Read in its place in the list: a design refused is dropped whole.
+    if (!leerControl(h, s.controles.emplaceBack(), error)) return false;
   }
   return true;
 }
 
-std::shared_ptr<DisenoReporte> leer(const QByteArray& xml, QString& error) {
+// The text is parsed where it stands (it is the caller's copy and is
+// changed by the parse) and must outlive nothing but the reading.
+std::shared_ptr<DisenoReporte> leer(char* xml, size_t largo, QString& error) {
   pugi::xml_document doc;
   // Doctypes and processing instructions are kept in the tree only to be
   // refused; pugixml never resolves entities nor reads other files.
   const unsigned opciones = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_doctype | pugi::parse_pi |
                             pugi::parse_declaration | pugi::parse_comments;
-  const auto r = doc.load_buffer(xml.constData(), static_cast<size_t>(xml.size()), opciones, pugi::encoding_utf8);
+  const auto r = doc.load_buffer_inplace(xml, largo, opciones, pugi::encoding_utf8);
   if (!r) {
     error = QStringLiteral("no es un XML válido (%1, en la posición %2)").arg(deUtf8(r.description())).arg(r.offset);
     return nullptr;
@@ -503,16 +570,18 @@ std::shared_ptr<DisenoReporte> leer(const QByteArray& xml, QString& error) {
     return nullptr;
   }
   auto d = std::make_shared<DisenoReporte>();
-  Lector l(raiz, error);
-  QString version;
-  if (!l.soloAtributos({"version", "nombre", "titulo", "anchoImpresion"}) || !l.texto("version", version, true))
-    return nullptr;
-  if (version != QString::number(kVersion)) {
-    error = QStringLiteral("es de una versión de diseño que este programa no conoce (%1)").arg(version.left(20));
+  constexpr const auto& e = kRaiz;
+  Lector l(raiz, error, e);
+  if (!l.soloAtributos()) return nullptr;
+  const char* version = l.obligatorio(e["version"]);
+  if (!version) return nullptr;
+  if (std::strcmp(version, kTextoVersion) != 0) {
+    error = QStringLiteral("es de una versión de diseño que este programa no conoce (%1)")
+                .arg(deUtf8(version).left(20));
     return nullptr;
   }
-  if (!l.texto("nombre", d->nombre, true) || !l.texto("titulo", d->titulo) ||
-      !l.num("anchoImpresion", d->anchoImpresion))
+  if (!l.texto(e["nombre"], d->nombre, true) || !l.texto(e["titulo"], d->titulo) ||
+      !l.num(e["anchoImpresion"], d->anchoImpresion))
     return nullptr;
   bool hayPagina = false;
   for (auto h : raiz.children()) {
@@ -522,9 +591,7 @@ std::shared_ptr<DisenoReporte> leer(const QByteArray& xml, QString& error) {
       if (!leerPagina(h, d->pagina, error)) return nullptr;
       hayPagina = true;
     } else if (h.type() == pugi::node_element && std::strcmp(h.name(), "seccion") == 0) {
-      SeccionReporte s;
-      if (!leerSeccion(h, s, error)) return nullptr;
-      d->secciones.append(std::move(s));
+      if (!leerSeccion(h, d->secciones.emplaceBack(), error)) return nullptr;
     } else {
       error = QStringLiteral("el diseño lleva contenido que no es válido (<%1>)").arg(deUtf8(h.name()).left(40));
       return nullptr;
@@ -536,20 +603,34 @@ std::shared_ptr<DisenoReporte> leer(const QByteArray& xml, QString& error) {
 
 }  // namespace
 
-std::shared_ptr<DisenoReporte> ArchivoDiseno::LeerTexto(const QByteArray& xml, QString& error) {
+namespace {
+
+// The reading of a text of the caller's own, parsed where it stands.
+std::shared_ptr<DisenoReporte> leerTexto(QByteArray& xml, QString& error) {
   error.clear();
-  if (xml.size() > kTamanoMaximo) {
+  if (xml.size() > ArchivoDiseno::kTamanoMaximo) {
     error = QStringLiteral("El diseño no se pudo leer: es demasiado grande.");
     return nullptr;
   }
   QString motivo;
-  auto d = leer(xml, motivo);
+  // The text is parsed with the zero that ends it, as pugixml parses a copy
+  // of its own: a damaged file's fault is told at the same place.
+  char vacio[1] = {0};
+  auto d = xml.isEmpty() ? leer(vacio, 1, motivo) : leer(xml.data(), size_t(xml.size()) + 1, motivo);
   if (!d) {
     motivo.replace(0, 1, motivo.left(1).toLower());
     error = QStringLiteral("El diseño no se pudo leer: %1.").arg(motivo);
     if (error.endsWith(QLatin1String(".."))) error.chop(1);
   }
   return d;
+}
+
+}  // namespace
+
+std::shared_ptr<DisenoReporte> ArchivoDiseno::LeerTexto(const QByteArray& xml, QString& error) {
+  // The parse changes the text it reads: it reads a copy of its own.
+  QByteArray copia(xml.constData(), xml.size());
+  return leerTexto(copia, error);
 }
 
 namespace {
@@ -595,9 +676,9 @@ std::shared_ptr<DisenoReporte> ArchivoDiseno::Leer(const QString& ruta, QString&
   error.clear();
   // The built-in designs are read one after another at start: the plain
   // file's way first.
-  if (const auto datos = leerArchivoPlano(ruta, kTamanoMaximo)) {
+  if (auto datos = leerArchivoPlano(ruta, kTamanoMaximo)) {
     QString motivo;
-    auto d = LeerTexto(*datos, motivo);
+    auto d = leerTexto(*datos, motivo);
     if (!d) error = QStringLiteral("%1 (%2)").arg(motivo, ruta);
     return d;
   }
@@ -616,9 +697,9 @@ std::shared_ptr<DisenoReporte> ArchivoDiseno::Leer(const QString& ruta, QString&
   }
   // As much as the file holds (a byte more tells a file grown too large),
   // not a buffer of the largest size for every small design.
-  const QByteArray datos = f.read(std::min<qint64>(kTamanoMaximo, f.size()) + 1);
+  QByteArray datos = f.read(std::min<qint64>(kTamanoMaximo, f.size()) + 1);
   QString motivo;
-  auto d = LeerTexto(datos, motivo);
+  auto d = leerTexto(datos, motivo);
   if (!d) error = QStringLiteral("%1 (%2)").arg(motivo, ruta);
   return d;
 }

@@ -137,8 +137,12 @@ bool DisenoReporte::Validar(QString& error) const {
   int pies = 0;
   bool hayDetalle = false;
   for (const auto& s : secciones) {
-    const QString clave = s.nombre.toLower();
-    if (clave.trimmed().isEmpty()) return mal(QStringLiteral("Una sección del diseño no tiene nombre."));
+    // The lowered name is needed only to look for it among the others, and
+    // for a group header's, which the summaries name.
+    const bool conClave = !nombresDistintos || s.tipo == TipoSeccion::GroupHeader;
+    const QString clave = conClave ? s.nombre.toLower() : QString();
+    if (conClave ? clave.trimmed().isEmpty() : QStringView(s.nombre).trimmed().isEmpty())
+      return mal(QStringLiteral("Una sección del diseño no tiene nombre."));
     if (nombres.contains(clave)) return mal(QStringLiteral("El nombre \"%1\" está repetido en el diseño.").arg(s.nombre));
     if (!nombresDistintos) nombres.insert(clave);
     if (!medidaValida(s.alto)) return mal(QStringLiteral("La altura de la sección \"%1\" no es válida.").arg(s.nombre));
@@ -220,6 +224,24 @@ bool DisenoReporte::TipoDesdeNombre(const QString& nombre, TipoSeccion& tipo) {
 bool DisenoReporte::TipoDesdeNombre(const QString& nombre, TipoControl& tipo) {
   for (const auto& n : kControles)
     if (nombre == QLatin1String(n.nombre)) {
+      tipo = n.tipo;
+      return true;
+    }
+  return false;
+}
+
+bool DisenoReporte::TipoDesdeNombre(QLatin1StringView nombre, TipoSeccion& tipo) {
+  for (const auto& n : kSecciones)
+    if (nombre == QLatin1StringView(n.nombre)) {
+      tipo = n.tipo;
+      return true;
+    }
+  return false;
+}
+
+bool DisenoReporte::TipoDesdeNombre(QLatin1StringView nombre, TipoControl& tipo) {
+  for (const auto& n : kControles)
+    if (nombre == QLatin1StringView(n.nombre)) {
       tipo = n.tipo;
       return true;
     }

@@ -137,4 +137,7 @@ struct DisenoReporte {
   static QString NombreTipo(TipoControl tipo);
   static bool TipoDesdeNombre(const QString& nombre, TipoSeccion& tipo);
   static bool TipoDesdeNombre(const QString& nombre, TipoControl& tipo);
+  // The same for a name of single bytes as it stands in the file.
+  static bool TipoDesdeNombre(QLatin1StringView nombre, TipoSeccion& tipo);
+  static bool TipoDesdeNombre(QLatin1StringView nombre, TipoControl& tipo);
 };

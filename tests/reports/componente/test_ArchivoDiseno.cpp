@@ -291,6 +291,72 @@ TEST(ArchivoDiseno, UnArchivoDanadoOHostilSeRechazaEntero) {
       << error.toStdString();
 }
 
+// An attribute is known by its whole name, on the element that admits it,
+// and each fault is told as it is, naming the attribute and element.
+TEST(ArchivoDiseno, CadaAtributoSeReconoceEnteroYCadaFaltaSeNombra) {
+  const auto control = [](const char* atributos) {
+    return envolver((QByteArray(R"(<seccion nombre="Detail" tipo="Detail"><control nombre="c" tipo="Label" )") +
+                     atributos + "/></seccion>")
+                        .constData());
+  };
+  struct Caso {
+    QByteArray texto;
+    const char* razon;  // the whole reason, after "El diseño no se pudo leer: "
+  };
+  const std::vector<Caso> casos{
+      {control(R"(anch="1")"), R"(el atributo "anch" no es válido en <control>.)"},
+      {control(R"(anchos="1")"), R"(el atributo "anchos" no es válido en <control>.)"},
+      {control(R"(Ancho="1")"), R"(el atributo "Ancho" no es válido en <control>.)"},
+      {control(R"(campoGrupo="x")"), R"(el atributo "campoGrupo" no es válido en <control>.)"},
+      {control(R"(x3="1")"), R"(el atributo "x3" no es válido en <control>.)"},
+      {envolver(R"(<seccion nombre="Detail" tipo="Detail" texto="x"/>)"),
+       R"(el atributo "texto" no es válido en <seccion>.)"},
+      {envolver(R"(<pagina ancho="1" izquierda="1"/>)"), R"(el atributo "izquierda" no es válido en <pagina>.)"},
+      {envolver("", R"(<diseno version="1" nombre="x" nombre="y">)"), R"(el atributo "nombre" está repetido en <diseno>.)"},
+      // The first fault in the file's order is the one told.
+      {control(R"(ancho="1" x="1" ancho="2")"), R"(el atributo "x" no es válido en <control>.)"},
+      {control(R"(ancho="1" ancho="2" x="1")"), R"(el atributo "ancho" está repetido en <control>.)"},
+      {control(R"(ancho="mucho" alto="poco")"), R"(el valor "mucho" del atributo "ancho" en <control> no es válido.)"},
+      {control(R"(alto="poco" ancho="mucho")"), R"(el valor "mucho" del atributo "ancho" en <control> no es válido.)"},
+      {envolver(R"(<seccion nombre="Detail" tipo="Detail"><control nombre="c"/></seccion>)"),
+       R"(falta el atributo "tipo" en <control>.)"},
+      {envolver(R"(<seccion tipo="Detail"/>)"), R"(falta el atributo "nombre" en <seccion>.)"},
+      {envolver(R"(<seccion nombre="Detail" tipo="detail"/>)"), R"(el tipo de sección "detail" no existe.)"},
+      {envolver(R"(<seccion nombre="Detail" tipo="Detail"><control nombre="c" tipo="Labe"/></seccion>)"),
+       R"(el tipo de control "Labe" no existe.)"},
+      {envolver("", R"(<diseno version="01" nombre="x">)"),
+       "es de una versión de diseño que este programa no conoce (01)."},
+      {control(R"(color="#12345g")"), R"(el valor "#12345g" del atributo "color" en <control> no es válido.)"},
+      {control(R"(color="#1234567")"), R"(el valor "#1234567" del atributo "color" en <control> no es válido.)"},
+      {control(R"(relleno="112233")"), R"(el valor "112233" del atributo "relleno" en <control> no es válido.)"},
+      {control("colorLinea=\"#112233&#10;\""),
+       "el valor \"#112233\n\" del atributo \"colorLinea\" en <control> no es válido."},
+      {control(R"(visible="True")"), R"(el valor "True" del atributo "visible" en <control> no es válido.)"},
+      // A damaged text: the place of the fault counted to the text's end.
+      {R"(<diseno version="1" nombre="x"><seccion nombre="D)",
+       "no es un XML válido (Error parsing element attribute, en la posición 48)."},
+      {R"(<diseno version="1" nombre="x")", "no es un XML válido (Error parsing start element tag, en la posición 29)."},
+      {"<!-- a -->", "no es un XML válido (No document element found, en la posición 10)."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto.toStdString());
+    QString error;
+    EXPECT_EQ(ArchivoDiseno::LeerTexto(c.texto, error), nullptr);
+    EXPECT_EQ(error, QStringLiteral("El diseño no se pudo leer: ") + QString::fromUtf8(c.razon));
+  }
+
+  // Colours in either case and with their alpha, or none.
+  QString error;
+  const auto d = ArchivoDiseno::LeerTexto(
+      control(R"(color="#aabbcc" fondo="#80FF0010" colorLinea="ninguno" relleno="#FfEe01")"), error);
+  ASSERT_TRUE(d) << error.toStdString();
+  const ControlReporte& leido = d->secciones.at(0).controles.at(0);
+  EXPECT_EQ(leido.estilo.color, QColor(0xaa, 0xbb, 0xcc));
+  EXPECT_EQ(leido.estilo.fondo, QColor(0xff, 0x00, 0x10, 0x80));
+  EXPECT_FALSE(leido.colorLinea.isValid());
+  EXPECT_EQ(leido.relleno, QColor(0xff, 0xee, 0x01));
+}
+
 TEST(ArchivoDiseno, UnArchivoQueNoSeLeeDaSuRazonYNingunReporte) {
   QTemporaryDir dir;
   QString error;

@@ -168,6 +168,18 @@ struct PosteoEntradaSalida::Estado {
   bool diferirCostos = false;
   QList<Costo> costosCapa, costosUnidad;
   QHash<QString, qsizetype> indiceCapa, indiceUnidad;
+  // The stock an entry adds, gathered when its lines only add to their
+  // rows (no pattern cells, no composite, no balance read to hold) and
+  // written once the lines are gone through, a block of rows to a
+  // statement: for each row (Hechos::clave of item, warehouse and unit,
+  // lot) what all its lines add, in the order the rows were taken.
+  struct Suma {
+    QString item, deposito, unidad, capa;
+    Monto cantidad;
+  };
+  bool sumarEnBloque = false;
+  QList<Suma> sumas;
+  QHash<QString, qsizetype> indiceSumas;
 };
 
 // What the stock step left of one line for its ledger row: the balance of
@@ -520,6 +532,25 @@ bool PosteoEntradaSalida::moverExistencia(clsDB& db, const DocumentoEntradaSalid
     }
     return true;
   }
+  if (e.sumarEnBloque) {
+    const std::optional<Monto> nuevo = saldo.sumar(r.Cantidad);
+    const auto f = e.indiceSumas.constFind(llave);
+    const std::optional<Monto> suma =
+        f == e.indiceSumas.constEnd() ? std::optional<Monto>(r.Cantidad) : e.sumas[*f].cantidad.sumar(r.Cantidad);
+    if (!nuevo || !suma) {
+      error = QStringLiteral("La existencia del artículo ") + r.idItem + QStringLiteral(" excede el rango de cantidades.");
+      return false;
+    }
+    if (f == e.indiceSumas.constEnd()) {
+      e.indiceSumas.insert(llave, e.sumas.size());
+      e.sumas.append({r.idItem, r.idDeposito, unidad, capa, *suma});
+    } else {
+      e.sumas[*f].cantidad = *suma;
+    }
+    saldo = *nuevo;
+    e.existencias.insert(llave, saldo);
+    return true;
+  }
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   const QString signo = sale ? QStringLiteral("-") : QStringLiteral("+");
   QVariantList v{monto(r.Cantidad)};
@@ -701,6 +732,51 @@ bool PosteoEntradaSalida::guardarCosto(clsDB& db, const DocumentoEntradaSalida& 
   // A composite that cannot be costed (one that holds itself) keeps the
   // cost it had: the goods still move.
   if (hechos_->enCompuestos.contains(r.idItem.toUpper())) CostosItem(db).ActualizarCostoCompuestos(r.idItem, d.Inv);
+  return true;
+}
+
+// The stock gathered from the lines of an entry, written a block of rows
+// to a statement (each size a power of two, kept by the connection), each
+// row joined on its key. Every row was read or made before: one that does
+// not take its share fails the posting.
+bool PosteoEntradaSalida::escribirSumas(clsDB& db, const DocumentoEntradaSalida& d, Estado& e, QString& error) {
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  const bool maria = s.SintaxisSQL() == esSQL_MySQL;
+  constexpr qsizetype kFilas = 64;
+  constexpr qsizetype kPorFila = 5;
+  const QString junta = QStringLiteral(
+      "T.Inv = ? AND T.idItem = N.idItem AND T.idDeposito = N.idDeposito AND T.idUnidad = N.idUnidad AND "
+      "T.ItemCapaCodigo = N.ItemCapaCodigo");
+  for (qsizetype desde = 0; desde < e.sumas.size();) {
+    const qsizetype m = mayorBloque(std::min(kFilas, e.sumas.size() - desde));
+    QString filas = QStringLiteral(
+        "SELECT ? AS idItem, ? AS idDeposito, ? AS idUnidad, ? AS ItemCapaCodigo, CAST(? AS DECIMAL(19,4)) AS Cant");
+    filas += QStringLiteral(" UNION ALL SELECT ?, ?, ?, ?, CAST(? AS DECIMAL(19,4))").repeated(m - 1);
+    const QString sql =
+        maria ? QStringLiteral("UPDATE Cantidades T INNER JOIN (") + filas + QStringLiteral(") N ON (") + junta +
+                    QStringLiteral(") SET T.EnviadoVWEB = 0, T.Cantidad = T.Cantidad + N.Cant")
+              : QStringLiteral("UPDATE Cantidades AS T SET EnviadoVWEB = 0, Cantidad = T.Cantidad + N.Cant FROM (") +
+                    filas + QStringLiteral(") AS N WHERE ") + junta;
+    QVariantList v;
+    v.reserve(m * kPorFila + 1);
+    for (qsizetype k = desde; k < desde + m; ++k) {
+      const Estado::Suma& f = e.sumas[k];
+      v << s.ValorStrg(f.item, false) << s.ValorStrg(f.deposito, false) << s.ValorStrg(f.unidad, false)
+        << s.ValorStrg(f.capa, false) << monto(f.cantidad);
+    }
+    v << s.ValorStrg(d.Inv, false);
+    qint32 n = 0;
+    const bool corrio = db.SentenciaReutilizableSilenciosa(sql).Ejecutar(v, &n);
+    if (!corrio || n != m) {
+      const Estado::Suma& f = e.sumas[desde];
+      error = cadena(10023, "Error al intentar actualizar la cantidad del artículo: ") + f.item +
+              QStringLiteral(" (depósito ") + f.deposito + QStringLiteral(", capa ") + f.capa +
+              QStringLiteral(", y los que le siguen en el documento): ") +
+              (corrio ? QStringLiteral("no se encontró la fila de existencia.") : db.UltimoError().text());
+      return false;
+    }
+    desde += m;
+  }
   return true;
 }
 
@@ -1194,6 +1270,14 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
     if (hechos_->seDescomponen.contains(Hechos::clave(r.idItem, r.idUnidad)) ||
         hechos_->enCompuestos.contains(r.idItem.toUpper()))
       e.diferirCostos = false;
+  // Nothing in such an entry reads its rows back before they are written
+  // (its balances are worked out from the rows read above), and what it
+  // adds needs no guard: a row's lines are added up and written at once.
+  e.sumarEnBloque = entrada && !prueba;
+  for (const RenglonEntradaSalida& r : e.propios)
+    if (!r.idPatron.isEmpty() || r.ExistenciaLeida ||
+        hechos_->item(r.idItem).tipo != ExistenciasInventario::kArticulo)
+      e.sumarEnBloque = false;
   for (qsizetype i : orden) {
     RenglonEntradaSalida& r = e.propios[i];
     r.ItemCapaCodigo = capaDe(r.ItemCapaCodigo);
@@ -1228,6 +1312,7 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
       return false;
   }
 
+  if (e.sumarEnBloque && !escribirSumas(db, d, e, error)) return false;
   if (e.diferirCostos && !escribirCostos(db, d, e, error)) return false;
 
   if (!paso("encabezado", error)) return false;

@@ -34,7 +34,8 @@ struct RenglonEntradaSalida;
 //
 // Inside the one transaction, in this order: the stock of each line in
 // its own unit and lot (unit and lot rows made where missing, the balance
-// kept for the ledger row), its last cost passed down to the smaller
+// kept for the ledger row; an entry whose lines only add to their rows
+// writes them a block of rows to a statement), its last cost passed down to the smaller
 // units, the composites' components (lot "DEF"); the header with the
 // document's totals and charges; the ledger rows with their pattern
 // cells, components, tax rows and serials; the supplier's cost of each
@@ -128,6 +129,7 @@ class PosteoEntradaSalida : public ServiciosEntradaSalidaInventario {
                         Estado& e, Linea& l, QString& error);
   bool guardarCosto(clsDB& db, const DocumentoEntradaSalida& d, const RenglonEntradaSalida& r, Estado& e,
                     QString& error);
+  bool escribirSumas(clsDB& db, const DocumentoEntradaSalida& d, Estado& e, QString& error);
   bool escribirCostos(clsDB& db, const DocumentoEntradaSalida& d, Estado& e, QString& error);
   bool escribirRenglones(clsDB& db, const DocumentoEntradaSalida& d, Estado& e, QString& error);
   bool escribirLiquidacion(clsDB& db, const DocumentoEntradaSalida& d, const typeDatosImportacion& liquidacion,

@@ -1,7 +1,8 @@
 // What users fear of a goods exit, on each engine: two stations taking the
 // last unit at once (one has it, the other is refused and the stock never
 // goes below zero), and a station killed in the middle of its posting at
-// each step (the others find everything as it was and can post).
+// each step (the others find everything as it was and can post). And of
+// two entries of the same rows at once: neither loses what it brought.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -81,6 +82,36 @@ TEST_P(DosEstacionesSalida, LineasEnOrdenCruzadoNoSeTrabanEntreSi) {
   }
   EXPECT_EQ(stock("A"), 10);
   EXPECT_EQ(stock("T"), 10);
+}
+
+// Two entries of the same rows at once, their lines in crossed orders and
+// one row met twice by the first: both post, the rows take all of it, and
+// no two ledger rows of an article saw the same balance.
+TEST_P(DosEstacionesSalida, DosEntradasALaVezNoPierdenLoQueTraen) {
+  constexpr int kVueltas = 3;
+  for (int vuelta = 0; vuelta < kVueltas; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    std::barrier juntos(2);
+    Resultado r[2];
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+      const DocumentoEntradaSalida d =
+          i == 0 ? documento(true, {renglon("A", "1", true), renglon("B", "2", true), renglon("A", "3", true)})
+                 : documento(true, {renglon("B", "5", true), renglon("A", "2", true)});
+      r[i] = documentoEn(otra, d, [&] { juntos.arrive_and_wait(); });
+    });
+    EXPECT_TRUE(r[0].ok) << r[0].error.toStdString();
+    EXPECT_TRUE(r[1].ok) << r[1].error.toStdString();
+  }
+  EXPECT_EQ(stock("A"), 1 + kVueltas * 6);
+  EXPECT_EQ(stock("B"), kVueltas * 7);
+  for (const char* i : {"A", "B"}) {
+    SCOPED_TRACE(i);
+    const QString donde = QStringLiteral("FROM MovimientoInventario_A WHERE Tipo = 0 AND idItem = '%1'").arg(QLatin1String(i));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(DISTINCT SaldoExistencia) ") + donde).toInt(),
+              valor(QStringLiteral("SELECT COUNT(*) ") + donde).toInt());
+    EXPECT_EQ(valor(QStringLiteral("SELECT MAX(SaldoExistencia) ") + donde).toDouble(), stock(i));
+  }
+  EXPECT_EQ(cuantos(QStringLiteral("IngresoMercancia WHERE MovimientoRealizado = 1")), 2 * kVueltas);
 }
 
 // The first station has taken the unit and stands before its commit when

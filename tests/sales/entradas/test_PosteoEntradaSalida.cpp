@@ -70,6 +70,47 @@ TEST_P(Posteo, EntradasYSalidasMuevenLaExistenciaYDejanSusRenglones) {
 }
 
 
+// An entry of more rows than one statement writes, some rows new, one row
+// met by two lines: each row takes what all its lines bring, once, and
+// each ledger row keeps its row's balance after its own line.
+TEST_P(Posteo, UnaEntradaDeMuchasFilasSumaCadaLineaUnaVez) {
+  constexpr int kArticulos = 70;
+  const auto codigo = [](int k) { return QStringLiteral("M%1").arg(k, 2, 10, QLatin1Char('0')); };
+  DocumentoEntradaSalida d = documento(true, {renglon("A", "2", true)});
+  for (int k = 0; k < kArticulos; ++k) {
+    item(codigo(k));
+    unidad(codigo(k), QStringLiteral("UND"), true);
+    // The even ones have a row with 2 on hand, the odd ones none yet.
+    if (k % 2 == 0) existenciaPrincipal(codigo(k).toLatin1().constData(), "2");
+    RenglonEntradaSalida r = renglon("A", "1", true);
+    r.idItem = codigo(k);
+    r.Cantidad = Monto(k + 1);
+    r.Total = *r.PrecioUnitario.multiplicar(r.Cantidad);
+    d.Renglones << r;
+  }
+  d.Renglones << renglon("A", "3", true);
+  QString error;
+  ASSERT_TRUE(validar(d, error)) << error.toStdString();
+  for (int k = 0; k < kArticulos; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(stock(codigo(k).toLatin1().constData()), (k % 2 == 0 ? 2 : 0) + k + 1);
+  }
+  EXPECT_EQ(stock("A"), 10);
+  // Each article's one line left the balance its row has now.
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A M INNER JOIN Cantidades C ON C.Inv = M.Inv AND C.idItem = "
+                                   "M.idItem AND C.idDeposito = M.idDeposito AND C.idUnidad = M.idUnidad AND "
+                                   "C.ItemCapaCodigo = M.ItemCapaCodigo WHERE M.idItem LIKE 'M%' AND "
+                                   "M.TieneSaldoExistencia = 1 AND M.SaldoExistencia = C.Cantidad")),
+            kArticulos);
+  for (const auto& [cant, saldo] : {std::pair{2, 7}, std::pair{3, 10}})
+    EXPECT_EQ(valor(QStringLiteral("SELECT SaldoExistencia FROM MovimientoInventario_A WHERE idItem = 'A' AND Cant = %1")
+                        .arg(cant))
+                  .toDouble(),
+              saldo)
+        << cant;
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A")), kArticulos + 2);
+}
+
 // An exchange: the entry's lines go in, the exit's lines out, as two
 // documents of one transaction pointing to each other.
 TEST_P(Posteo, LosRenglonesDelOtroSentidoVanEnUnDocumentoCompanero) {

@@ -56,6 +56,8 @@
 #include "ServiciosSeguridad.h"
 #include "ServiciosTags.h"
 #include "FabricaImagenesOpciones.h"
+#include "listas/NombresCodigos.h"
+#include "listas/ui/DelegadoCodigoNombre.h"
 
 namespace {
 
@@ -415,9 +417,14 @@ bool frmItems::LlenarCombos() {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return false;
   clsDBControles controles(*db);
-  if (!combosLlenos_[0])
+  if (!combosLlenos_[0]) {
     combosLlenos_[0] = controles.LlenarComboBox_ListBox(QStringLiteral("SELECT idDepartamento FROM Departamentos"),
                                                         departamento_);
+    DelegadoCodigoNombre::Nombrar(departamento_, [] {
+      clsDB* base = Core::BaseDatosAplicacion();
+      return base ? NombresCodigos(*base).Departamentos() : QHash<QString, QString>();
+    });
+  }
   if (!combosLlenos_[1])
     combosLlenos_[1] = controles.LlenarComboBox_ListBox(QStringLiteral("SELECT idMarca FROM Marcas"), marca_);
   if (!combosLlenos_[0] || !combosLlenos_[1]) return false;

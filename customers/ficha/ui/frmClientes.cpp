@@ -292,15 +292,18 @@ void frmClientes::construir() {
   f.alValidar(direccion_, mayusculas(direccion_));
   f.alValidar(representante_, propio(representante_));
   f.alValidar(contacto_, propio(contacto_));
-  // The tax id is rewritten in the country's form; leaving never fails.
+  // The tax id is rewritten in the country's form; leaving never fails. An
+  // id the rewrite would cut is told and stays as typed, to be corrected.
   f.alValidar(rif_, [this](QWidget*, bool& cancelar) {
     // The identity knows only taxpayer and non-taxpayer: an exporter or an
     // exempt customer stays so.
     const int tipo = tipo_->currentIndex();
+    const QString tecleado = rif_->text();
     CajaTextoLinea cajaRif(*rif_);
     ListaSeleccionCombo tipos(*tipo_);
     ListaSeleccionCombo personas(*personeria_);
     FormatoRIF::ValidarCampoRIF(cajaRif, cancelar, &personas, &tipos);
+    FormatoRIF::AvisarSiSeCorto(cajaRif, tecleado);
     if (tipo >= 2) ponerPosicion(tipo_, tipo);
     cancelar = false;
   });

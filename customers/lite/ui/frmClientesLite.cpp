@@ -158,10 +158,13 @@ void frmClientesLite::llenarEsquemas() {
 }
 
 void frmClientesLite::validarRIF() {
+  // An id the rewrite would cut is told and stays as typed, to be corrected.
+  const QString tecleado = rif_->text();
   CajaTextoLinea caja(*rif_);
   ListaSeleccionCombo tipo(*tipo_), personeria(*personeria_);
   bool cancelar = false;
   FormatoRIF::ValidarCampoRIF(caja, cancelar, &personeria, &tipo);
+  FormatoRIF::AvisarSiSeCorto(caja, tecleado);
   // The stored type stays while the tax id is the stored one.
   if (leido_ && leido_->RIF.trimmed().compare(rif_->text().trimmed(), Qt::CaseInsensitive) == 0)
     tipo.Seleccionar(leido_->TipoCliente);

@@ -35,6 +35,8 @@
 #include "codigos/ResolucionCodigoItem.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "entorno/RegionalVelmora.h"
+#include "listas/NombresCodigos.h"
+#include "listas/ui/DelegadoCodigoNombre.h"
 #include "mensajes/ServicioMensajes.h"
 #include "patrones/Patrones.h"
 #include "patrones/ui/DesglosePatrones.h"
@@ -255,6 +257,9 @@ bool frmEditarAjuste::LlenarCodigo() {
   // later that sorts before it never takes its place.
   const int elegido = cmbDeposito_->findText(lista.Seleccion(), Qt::MatchFixedString);
   if (cmbDeposito_->count() > 0) cmbDeposito_->setCurrentIndex(elegido >= 0 ? elegido : 0);
+  DelegadoCodigoNombre::Nombrar(cmbDeposito_, [this, inv] {
+    return contexto_.db ? NombresCodigos(*contexto_.db).Depositos(inv) : QHash<QString, QString>();
+  });
   return true;
 }
 

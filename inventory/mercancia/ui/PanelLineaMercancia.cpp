@@ -22,6 +22,8 @@
 #include "mercancia/clsRenglonESInventario.h"
 #include "patrones/ui/DesglosePatrones.h"
 #include "ui/CamposFormulario.h"
+#include "listas/NombresCodigos.h"
+#include "listas/ui/DelegadoCodigoNombre.h"
 
 namespace {
 
@@ -191,6 +193,7 @@ bool PanelLineaMercancia::LlenarDepositos(clsDB& db, const QString& usuario) {
   DepositosMercancia d(db, usuario, estado_.Inventario(), estado_.EsFormularioEntrada());
   if (!d.Llenar()) return false;
   LlenarDepositos(d.Codigos(), d.Seleccion());
+  DelegadoCodigoNombre::Nombrar(cmbDeposito_, NombresCodigos(db).Depositos(estado_.Inventario()));
   return true;
 }
 

@@ -37,6 +37,8 @@
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
 #include "ui/ventanas/IconosForm.h"
+#include "listas/NombresCodigos.h"
+#include "listas/ui/DelegadoCodigoNombre.h"
 
 namespace {
 
@@ -302,6 +304,8 @@ bool frmTrasladoLite::LlenarCombosDepositos(bool recargar) {
   if (!fuente_->LeerDepositos(e_.sesion.usuario, d)) return false;
   cmbDepositoDesde_->addItems(d.desde);
   cmbDepositoHasta_->addItems(d.hasta);
+  const QHash<QString, QString> nombres = NombresCodigos(*e_.db).Depositos(e_.inventario);
+  for (QComboBox* c : {cmbDepositoDesde_, cmbDepositoHasta_}) DelegadoCodigoNombre::Nombrar(c, nombres);
   if (!d.seleccionDesde.isEmpty()) cmbDepositoDesde_->setCurrentText(d.seleccionDesde);
   if (!d.seleccionHasta.isEmpty()) cmbDepositoHasta_->setCurrentText(d.seleccionHasta);
   return true;

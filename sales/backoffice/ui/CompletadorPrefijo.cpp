@@ -5,6 +5,7 @@
 #include <QStandardItemModel>
 
 #include "backoffice/ConsultaPrefijoCodigos.h"
+#include "listas/ui/DelegadoCodigoNombre.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ CompletadorPrefijo::CompletadorPrefijo(std::shared_ptr<ConsultaPrefijoCodigos> c
 CompletadorPrefijo::~CompletadorPrefijo() = default;
 
 QString CompletadorPrefijo::TextoEntrada(const QString& codigo, const QString& nombre) {
-  return nombre.isEmpty() ? codigo : codigo + QStringLiteral(" — ") + nombre;
+  return DelegadoCodigoNombre::TextoEntrada(codigo, nombre);
 }
 
 void CompletadorPrefijo::Mostrar(const QStringList& codigos, const QStringList& nombres) {

@@ -16,6 +16,8 @@
 #include "nucleo/Core.h"
 #include "backoffice/ConsultaPrefijoCodigos.h"
 #include "backoffice/ui/CompletadorPrefijo.h"
+#include "listas/NombresCodigos.h"
+#include "listas/ui/DelegadoCodigoNombre.h"
 
 frmDLGRecepcionVentas::frmDLGRecepcionVentas(clsDB& db, const QString& usuario, const QString& vendedorAsignado,
                                              const QString& inventario, QWidget* padre)
@@ -74,6 +76,8 @@ frmDLGRecepcionVentas::frmDLGRecepcionVentas(clsDB& db, const QString& usuario, 
   const int def = cmbVendedor_->findText(QStringLiteral("DEF"));
   if (def >= 0) cmbVendedor_->setCurrentIndex(def);
   cmbDeposito_->addItems(listas.Depositos);
+  DelegadoCodigoNombre::Nombrar(cmbVendedor_, NombresCodigos(db).Vendedores());
+  DelegadoCodigoNombre::Nombrar(cmbDeposito_, NombresCodigos(db).Depositos(inventario));
   cmbListaPrecios_->addItems(listas.ListasPrecios);
   if (formularioListo_) {
     cmbPregunta_[0]->addItems(ListasRecepcionTransporte::OrigenesPrecio());

@@ -24,7 +24,7 @@
 #include "ServiciosCompania.h"
 #include "ServiciosNube.h"
 #include "backoffice/ConsultaPrefijoCodigos.h"
-#include "backoffice/NombresCodigos.h"
+#include "listas/NombresCodigos.h"
 #include "backoffice/NombresUnidades.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -43,7 +43,7 @@
 #include "traslados/ListaDepositos.h"
 #include "ui/CamposFormulario.h"
 #include "backoffice/ui/CompletadorPrefijo.h"
-#include "backoffice/ui/DelegadoCodigoNombre.h"
+#include "listas/ui/DelegadoCodigoNombre.h"
 #include "modelo/ui/ModeloLineasPos.h"
 #include "venta/clsRegistroVenta.h"
 

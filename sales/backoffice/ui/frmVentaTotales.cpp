@@ -23,7 +23,7 @@
 #include "texto/TablaCadenas.h"
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
-#include "backoffice/ui/DelegadoCodigoNombre.h"
+#include "listas/ui/DelegadoCodigoNombre.h"
 #include "modelo/ui/ModeloLineasPos.h"
 #include "backoffice/ui/frmVenta.h"
 #include "venta/clsRegistroVenta.h"

@@ -37,6 +37,8 @@
 #include "modelo/ui/VistaLineasPos.h"
 #include "cobros/ui/frmAccionDespuesDeGuardar.h"
 #include "venta/clsRegistroVenta.h"
+#include "listas/NombresCodigos.h"
+#include "listas/ui/DelegadoCodigoNombre.h"
 
 namespace {
 
@@ -350,6 +352,7 @@ bool frmPos01::LlenarVendedores(bool ventaAbierta) {
   cmbVendedor_->clear();
   cmbVendedor_->addItems(codigos);
   cmbVendedor_->setCurrentIndex(codigos.isEmpty() ? -1 : 0);
+  DelegadoCodigoNombre::Nombrar(cmbVendedor_, NombresCodigos(*db).Vendedores());
   return true;
 }
 
@@ -364,6 +367,7 @@ bool frmPos01::LlenarDepositos() {
   cmbDeposito_->addItems(codigos);
   const int i = cmbDeposito_->findText(seleccion);
   cmbDeposito_->setCurrentIndex(i >= 0 ? i : (codigos.isEmpty() ? -1 : 0));
+  DelegadoCodigoNombre::Nombrar(cmbDeposito_, NombresCodigos(*db).Depositos(entorno_->InventarioActual()));
   return true;
 }
 

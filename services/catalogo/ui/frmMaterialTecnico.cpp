@@ -32,6 +32,8 @@
 #include "ui/BalonesEdicion.h"
 #include "ui/ventanas/CodeJockDrawable.h"
 #include "ui/ventanas/IconosForm.h"
+#include "listas/NombresCodigos.h"
+#include "listas/ui/DelegadoCodigoNombre.h"
 
 namespace {
 
@@ -342,6 +344,7 @@ void frmMaterialTecnico::reseleccionarCodigos() {
 
 bool frmMaterialTecnico::LlenarCodigo() {
   llenando_ = true;
+  DelegadoCodigoNombre::Nombrar(cmbDepartamento_, [this] { return NombresCodigos(db_).Departamentos(); });
   bool hay = CombosFicha::LlenarComboCodigo(cmbDepartamento_, QStringLiteral("Departamentos"),
                                             QStringLiteral("idDepartamento"), true, true, 0, false, false, &db_) &&
              cmbDepartamento_->count() > 0;

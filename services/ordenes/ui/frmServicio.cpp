@@ -29,6 +29,8 @@
 #include "fichas/TextosFichas.h"
 #include "fichas/ui/CajaCodigo.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
+#include "listas/NombresCodigos.h"
+#include "listas/ui/DelegadoCodigoNombre.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "ordenes/ContactoClienteServicio.h"
@@ -296,6 +298,7 @@ void frmServicio::construir() {
   cmbVendedor_ = new QComboBox(pCampos_);
   cmbVendedor_->setObjectName(QStringLiteral("cmbVendedor"));
   cmbVendedor_->setMinimumWidth(140);
+  DelegadoCodigoNombre::Nombrar(cmbVendedor_, [this] { return NombresCodigos(db_).Vendedores(); });
   campos->addWidget(lbl12_, fila, 0);
   campos->addWidget(cmbVendedor_, fila++, 1);
 

@@ -42,6 +42,8 @@
 #include "ui/CamposFormulario.h"
 #include "ui/FiltroCampos.h"
 #include "ui/ventanas/IconosForm.h"
+#include "listas/NombresCodigos.h"
+#include "listas/ui/DelegadoCodigoNombre.h"
 
 namespace {
 
@@ -607,6 +609,7 @@ void frmAgregarServicio::LlenarDepositos() {
   int i = previo.isEmpty() ? -1 : cmbDeposito_->findText(previo, Qt::MatchFixedString);
   if (i < 0) i = cmbDeposito_->findText(lista.Seleccion(), Qt::MatchFixedString);
   cmbDeposito_->setCurrentIndex(i >= 0 ? i : (cmbDeposito_->count() ? 0 : -1));
+  DelegadoCodigoNombre::Nombrar(cmbDeposito_, NombresCodigos(db_).Depositos(inventario));
 }
 
 void frmAgregarServicio::LlenarPacientes() {

@@ -26,6 +26,7 @@
 #include "ajustes/clsRenglonAjuste.h"
 #include "ajustes/ui/IVentanaEditorAjuste.h"
 #include "ajustes/ui/frmEditarAjuste.h"
+#include "listas/ui/DelegadoCodigoNombre.h"
 #include "clsDB.h"
 #include "entorno/RegionalVelmora.h"
 
@@ -515,6 +516,29 @@ TEST_P(EditorAjuste, UnDepositoNuevoNoDesplazaAlDeInicio) {
   ASSERT_TRUE(editor_->LlenarCodigo());
   EXPECT_EQ(S(editor_->cmbDeposito()->currentText()), "DEF");
   EXPECT_GE(editor_->cmbDeposito()->findText(QStringLiteral("ALM2")), 0);
+}
+
+// The warehouse box's open list names each warehouse; the line stored from
+// the one chosen carries its code, as the box's text does.
+TEST_P(EditorAjuste, LosDepositosMuestranSuNombreYElRenglonGuardaElCodigo) {
+  sql(QStringLiteral("UPDATE Depositos SET Descripcion = 'ALMACEN GENERAL' WHERE Inv = 'DEF' AND idDeposito = 'DEF'"));
+  sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('DEF', 'ALM2', 'Almacén 2')"));
+  ASSERT_TRUE(editor_->LlenarCodigo());
+  QComboBox* c = editor_->cmbDeposito();
+  auto mostrado = [c](const char* codigo) {
+    return DelegadoCodigoNombre::Texto(c->model()->index(c->findText(QString::fromLatin1(codigo)), 0));
+  };
+  EXPECT_EQ(mostrado("DEF"), QString::fromUtf8("DEF — ALMACEN GENERAL"));
+  EXPECT_EQ(mostrado("ALM2"), QString::fromUtf8("ALM2 — Almacén 2"));
+  existencia(QStringLiteral("DEF"), QStringLiteral("ALM2"), QStringLiteral("A"), QStringLiteral("UND"),
+             QStringLiteral("5"));
+  deposito("ALM2");
+  EXPECT_EQ(c->toolTip(), QString::fromUtf8("ALM2 — Almacén 2"));
+  escribirCodigo("A");
+  escribirCantidad("7");
+  ASSERT_EQ(renglones_.Renglones(), 1);
+  EXPECT_EQ(S(renglones_.Linea(1).idDeposito), "ALM2");
+  EXPECT_EQ(renglones_.Linea(1).Diferencia, m("2"));
 }
 
 TEST_P(EditorAjuste, TraerLaTomaDaUnSoloResumen) {

@@ -30,6 +30,7 @@
 #include "renglones/ui/EditorInsumosServicioQt.h"
 #include "renglones/ui/EditorLineaServicioQt.h"
 #include "renglones/ui/frmAgregarServicio.h"
+#include "listas/ui/DelegadoCodigoNombre.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -102,6 +103,7 @@ TEST_P(VentanaServicio, SinFormularioDeFallaNoSeAbreNingunFormulario) {
 // A customer's new order: fields for a new order, lines through the
 // editor, the save, and then the saved state with its number.
 TEST_P(VentanaServicio, UnaOrdenNuevaSeGuardaYQuedaGuardada) {
+  sql(QStringLiteral("INSERT INTO Personal (idPersonal, Descripcion, Estado_Venta) VALUES ('TEC1', 'TECNICO UNO', 1)"));
   RegistroFichaServicio::EstablecerOrigen([this] {
     RegistroFichaServicio::Origen o;
     o.db = &estacion_;
@@ -135,6 +137,14 @@ TEST_P(VentanaServicio, UnaOrdenNuevaSeGuardaYQuedaGuardada) {
   EXPECT_EQ(f->cmbDomicilio()->currentIndex(), 0);
   EXPECT_FALSE(f->chkPaciente()->isChecked());
   EXPECT_FALSE(f->cmbCodigo()->isEnabled());
+  // The salesperson's list names each code; the one chosen is stored by
+  // its code.
+  QComboBox* vendedor = f->findChild<QComboBox*>(QStringLiteral("cmbVendedor"));
+  ASSERT_NE(vendedor, nullptr);
+  const int tec = vendedor->findText(QStringLiteral("TEC1"));
+  ASSERT_GE(tec, 0);
+  EXPECT_EQ(DelegadoCodigoNombre::Texto(vendedor->model()->index(tec, 0)), QString::fromUtf8("TEC1 — TECNICO UNO"));
+  vendedor->setCurrentIndex(tec);
 
   // Two lines: the question after the first is answered OK, after the
   // second Cancel.
@@ -161,10 +171,10 @@ TEST_P(VentanaServicio, UnaOrdenNuevaSeGuardaYQuedaGuardada) {
   EXPECT_EQ(f->bValidar()->text(), "Acci&ones");
   EXPECT_EQ(f->Renglones().Renglones(), 2);
   EXPECT_TRUE(f->PestanaVisible(frmServicio::kEventos));
-  EXPECT_EQ(filas(QStringLiteral("SELECT idCliente, Descripcion, Observaciones, EsGarantia, NumeroGarantia FROM "
-                                 "OrdenServicios WHERE idOrden = %1")
+  EXPECT_EQ(filas(QStringLiteral("SELECT idCliente, Descripcion, Observaciones, EsGarantia, NumeroGarantia, idPersonal "
+                                 "FROM OrdenServicios WHERE idOrden = %1")
                       .arg(nuevo)),
-            QStringList{"CLI1|PANTALLA ROTA|TRAER CARGADOR|1|G-77"});
+            QStringList{"CLI1|PANTALLA ROTA|TRAER CARGADOR|1|G-77|TEC1"});
   EXPECT_EQ(cuantas(QStringLiteral("OrdenServiciosDetalle WHERE idOrden = %1").arg(nuevo)), 2);
 }
 

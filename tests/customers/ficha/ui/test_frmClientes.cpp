@@ -5,6 +5,7 @@
 // only look can touch; the contract look-up key.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -153,6 +154,34 @@ TEST_P(FichaClientesPrueba, UnClienteNuevoSeGuardaYSeVuelveAMostrar) {
   f.cmbListaPreferida()->setCurrentIndex(0);
   guardar(f);
   EXPECT_TRUE(columna(QStringLiteral("b2bLista1"), c).isNull());
+}
+
+// A tax id the rewrite would cut (one the identity does not accept) is told
+// and stays in the box as typed, to be corrected; a good one is rewritten
+// without a word.
+TEST_P(FichaClientesPrueba, UnRIFQueNoSeAceptaSeAvisaYQuedaComoSeTecleo) {
+  frmClientes f;
+  abrirNuevo(f, QStringLiteral("NUEVO"));
+  // The box is checked as the focus leaves it: the window must be active.
+  QApplication::setActiveWindow(&f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  struct Caso {
+    const char* tecleado;
+    const char* queda;
+    bool aviso;
+  };
+  for (const Caso& c : {Caso{"J12", "J12", true}, Caso{" v-1234567890 ", "V-1234567890", true},
+                        Caso{"j1234567", "J-1234567", false}}) {
+    SCOPED_TRACE(c.tecleado);
+    mensajes_.limpiar();
+    f.txtRIF()->setFocus();
+    f.txtRIF()->setText(QString::fromLatin1(c.tecleado));
+    QTest::keyClick(f.txtRIF(), Qt::Key_Return);
+    EXPECT_EQ(f.txtRIF()->text(), QString::fromLatin1(c.queda));
+    EXPECT_EQ(hubo(QStringLiteral("Este RIF introducido ") + QString::fromLatin1(c.queda) +
+                   QStringLiteral(" es inválido")),
+              c.aviso);
+  }
 }
 
 TEST_P(FichaClientesPrueba, EnterEnClienteActivoPasaALaPaginaDeCredito) {

@@ -75,6 +75,32 @@ TEST_P(FichaClientesLite, UnClienteNuevoTomaSuRIFDelCodigoYSeGuardaComoSeMuestra
   EXPECT_TRUE(hubo(QStringLiteral("Cambios guardados")));
 }
 
+// A tax id whose check digit does not verify, or too long a number, is told
+// as it is typed and stays in the box as typed; a good one and a short
+// number padded with zeros pass without a word.
+TEST_P(FichaClientesLite, UnRIFQueNoVerificaSeAvisaYQuedaComoSeTecleo) {
+  auto f = abrir();
+  entrar(*f, QStringLiteral("NUEVO"));
+  ASSERT_TRUE(f->CampoMostrar());
+  struct Caso {
+    const char* tecleado;
+    const char* queda;
+    bool aviso;
+  };
+  for (const Caso& c : {Caso{"J301234567", "J301234567", true}, Caso{"V1234567890", "V1234567890", true},
+                        Caso{"J-12345678-4", "J12345678-4", false}, Caso{"12345", "V00012345", false}}) {
+    SCOPED_TRACE(c.tecleado);
+    mensajes_.limpiar();
+    f->txtRIF()->setFocus();
+    f->txtRIF()->setText(QString::fromLatin1(c.tecleado));
+    QTest::keyClick(f->txtRIF(), Qt::Key_Return);
+    EXPECT_EQ(f->txtRIF()->text(), QString::fromLatin1(c.queda));
+    EXPECT_EQ(hubo(QStringLiteral("Este RIF introducido ") + QString::fromLatin1(c.queda) +
+                   QStringLiteral(" es inválido")),
+              c.aviso);
+  }
+}
+
 TEST_P(FichaClientesLite, ElTipoGuardadoSeMuestraYSobreviveAlGuardar) {
   for (int tipo : {2, 3}) {
     SCOPED_TRACE(tipo);

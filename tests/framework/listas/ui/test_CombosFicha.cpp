@@ -5,6 +5,7 @@
 // refill runs its SQL on both engines.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QWidget>
 
@@ -16,10 +17,12 @@
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "clsDB.h"
+#include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
 #include "listas/ModeloListaPerezosa.h"
 #include "listas/ServiciosCombosFicha.h"
 #include "listas/ui/CombosFicha.h"
+#include "listas/ui/DelegadoCodigoNombre.h"
 #include "listas/ui/FiltroComboFicha.h"
 #include "listas/ui/ListasLargas.h"
 #include "ServicioPrestado.h"
@@ -303,6 +306,71 @@ TEST_P(PruebaCombosFicha, UnaTablaLargaSeLlenaPorPaginas) {
                                              QStringLiteral("idCliente"), true, false, 0, false, false, &db_));
   EXPECT_EQ(ListasLargas::ModeloDe(&combo), nullptr);
   EXPECT_EQ(combo.count(), 3);
+}
+
+// A box of codes named from the table: the open list shows each code with
+// its name and the box's tip the chosen one, while the box's text, what
+// every window reads, stays the code and a typed code still finds its
+// entry. A card that adds an element and refills the box names it too.
+TEST_P(PruebaCombosFicha, LosCodigosMuestranSuNombreYElTextoSigueSiendoElCodigo) {
+  int lecturas = 0;
+  auto nombres = [this, &lecturas] {
+    ++lecturas;
+    QHash<QString, QString> n;
+    clsRecordset rs;
+    if (db_.AbrirRs(rs, QStringLiteral("SELECT idCliente, Nombre FROM Clientes")))
+      for (; !rs.Eof(); rs.MoveNext()) n.insert(rs.Texto(QStringLiteral("idCliente")), rs.Texto(QStringLiteral("Nombre")));
+    return n;
+  };
+  auto mostrado = [](QComboBox& c, const char* codigo) {
+    const int i = c.findText(QString::fromLatin1(codigo));
+    return i < 0 ? QString() : DelegadoCodigoNombre::Texto(c.model()->index(i, 0));
+  };
+  for (const bool editable : {false, true}) {
+    SCOPED_TRACE(editable ? "editable" : "list");
+    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DELETE FROM Clientes WHERE idCliente = 'C004'")));
+    lecturas = 0;
+    QComboBox combo(&ventana_);
+    llenar(combo, editable);
+    DelegadoCodigoNombre::Nombrar(&combo, nombres);
+    EXPECT_EQ(mostrado(combo, "C001"), QString::fromUtf8("C001 — Ana"));
+    EXPECT_EQ(mostrado(combo, "DEF"), QString::fromUtf8("DEF — Contado"));
+    combo.setCurrentIndex(combo.findText(QStringLiteral("C002")));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("C002"));
+    EXPECT_EQ(combo.toolTip(), QString::fromUtf8("C002 — Luis"));
+    // The open list is as wide as its longest entry.
+    EXPECT_GE(combo.view()->minimumWidth(), combo.view()->fontMetrics().horizontalAdvance(QString::fromUtf8("DEF — Contado")));
+
+    // The code typed (or searched in a list) finds its entry.
+    ventana_.show();
+    combo.setFocus();
+    if (editable) {
+      const int antes = combo.count();
+      combo.setEditText(QString());
+      QTest::keyClicks(&combo, QStringLiteral("C003"));
+      QTest::keyClick(&combo, Qt::Key_Return);
+      EXPECT_EQ(combo.currentIndex(), combo.findText(QStringLiteral("C003")));
+      EXPECT_EQ(combo.count(), antes);
+    } else {
+      QTest::keyClicks(&combo, QStringLiteral("C003"));
+      EXPECT_EQ(combo.currentText(), QStringLiteral("C003"));
+    }
+
+    // The card adds C004 and the box is filled again: every entry keeps its
+    // name and the new one gets its own, with one more reading only.
+    combo.setCurrentIndex(combo.findText(QStringLiteral("C001")));
+    ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Clientes VALUES ('C004', 'Nora')")));
+    fichas_.devolver = QStringLiteral("C004");
+    CombosFicha::OpcionesFichaCombo o;
+    o.db = &db_;
+    CombosFicha::AbrirFichaCombo(&ventana_, &combo, 0, sqlClientes(), QStringLiteral("idCliente"), o);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("C004"));
+    EXPECT_EQ(mostrado(combo, "C004"), QString::fromUtf8("C004 — Nora"));
+    EXPECT_EQ(mostrado(combo, "C002"), QString::fromUtf8("C002 — Luis"));
+    EXPECT_EQ(combo.toolTip(), QString::fromUtf8("C004 — Nora"));
+    EXPECT_EQ(lecturas, 2);
+    ventana_.hide();
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(PruebaCombosFicha);

@@ -7,7 +7,7 @@
 #include <QTableView>
 
 #include "PruebaVentaOficina.h"
-#include "backoffice/ui/DelegadoCodigoNombre.h"
+#include "listas/ui/DelegadoCodigoNombre.h"
 
 namespace {
 

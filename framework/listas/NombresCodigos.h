@@ -4,8 +4,8 @@
 
 class clsDB;
 
-// The names the office's lists show beside their codes: the staff who
-// sell and the warehouses of an inventory, by code. Nothing (no names)
+// The names the lists of codes show beside them: the staff who sell, the
+// warehouses of an inventory, the departments, by code. Nothing (no names)
 // when they cannot be read: the lists still hold their codes.
 class NombresCodigos {
  public:
@@ -13,6 +13,7 @@ class NombresCodigos {
 
   QHash<QString, QString> Vendedores();
   QHash<QString, QString> Depositos(const QString& inventario);
+  QHash<QString, QString> Departamentos();
 
  private:
   clsDB& db_;

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QSqlQuery>
 
+#include "DecimalComoTexto.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
@@ -37,10 +38,12 @@ QString ServiciosAlicuotas::ColumnasAlicuota(const QString& clase, clsDB& db) {
   // one; the key is unique, so the order is total. A row's rate is never
   // Null, so a Null column says the class has no active row.
   const QString t = db.Sintaxis().sTrue();
-  return QStringLiteral("(SELECT COALESCE(TX.Alicuota, 0) FROM Impuestos TX WHERE TX.IndiceClase = ") + clase +
-         QStringLiteral(" AND TX.Activo = ") + t +
-         QStringLiteral(" ORDER BY TX.Clase DESC, TX.Visible ASC, TX.idImpuesto DESC LIMIT 1), CASE WHEN EXISTS "
-                        "(SELECT 1 FROM Impuestos) THEN 1 ELSE 0 END");
+  return DecimalComoTexto(db.Sintaxis(), QStringLiteral("(SELECT COALESCE(TX.Alicuota, 0) FROM Impuestos TX WHERE "
+                                                         "TX.IndiceClase = ") +
+                                            clase + QStringLiteral(" AND TX.Activo = ") + t +
+                                            QStringLiteral(" ORDER BY TX.Clase DESC, TX.Visible ASC, TX.idImpuesto "
+                                                           "DESC LIMIT 1)")) +
+         QStringLiteral(", CASE WHEN EXISTS (SELECT 1 FROM Impuestos) THEN 1 ELSE 0 END");
 }
 
 std::optional<TasaImpuesto> ServiciosAlicuotas::AlicuotaDeColumnas(const QVariant& tasa, const QVariant& hayTasas) {

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <utility>
 
+#include "DecimalComoTexto.h"
 #include "ServiciosInventario.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -102,8 +103,9 @@ QString AlmacenCompuestos::sqlItem(const QString& idItem, const QString& servici
   return QStringLiteral("SELECT I.idItem, I.CantidadAutomaticaCompuesto, I.RequiereSeriales, I.TipoItem, "
                         "I.Descripcion, MAX(CASE WHEN ") +
          principal + QStringLiteral(" THEN F.idUnidad END) AS UnidadPrincipal, MAX(CASE WHEN ") + principal +
-         QStringLiteral(" THEN X.idUnidad END) AS UnidadInv, MAX(CASE WHEN ") + principal +
-         QStringLiteral(" THEN X.CostoActual END) AS CostoActual, COUNT(F.idUnidad) AS NUnidades, SUM(CASE WHEN "
+         QStringLiteral(" THEN X.idUnidad END) AS UnidadInv, ") +
+         DecimalComoTexto(s, QStringLiteral("MAX(CASE WHEN ") + principal + QStringLiteral(" THEN X.CostoActual END)")) +
+         QStringLiteral(" AS CostoActual, COUNT(F.idUnidad) AS NUnidades, SUM(CASE WHEN "
                         "F.idUnidad IS NOT NULL AND (X.idUnidad IS NULL OR C.idUnidad IS NULL) THEN 1 ELSE 0 END) "
                         "AS Faltan") +
          extra +
@@ -118,10 +120,12 @@ QString AlmacenCompuestos::sqlRenglones(const QString& antes, QVariantList& valo
   // Each component with its principal unit's cost in this inventory, when
   // it has one.
   valores << s.ValorStrg(inv_, false) << s.ValorStrg(idItem, false);
-  return QStringLiteral("SELECT ") + antes +
-         QStringLiteral("ICD.idRenglon, ICD.Cant, ICD.DescripcionMedida, ICD.Opcion, ICD.TipoRenglon, "
-                        "ICD.OpcionSeleccionMultiple, I.Descripcion, IUI.CostoActual "
-                        "FROM ItemCompuestoDetalle ICD LEFT JOIN Items I ON I.idItem = ICD.idRenglon LEFT JOIN "
+  return QStringLiteral("SELECT ") + antes + QStringLiteral("ICD.idRenglon, ") +
+         DecimalComoTexto(s, QStringLiteral("ICD.Cant")) +
+         QStringLiteral(", ICD.DescripcionMedida, ICD.Opcion, ICD.TipoRenglon, ICD.OpcionSeleccionMultiple, "
+                        "I.Descripcion, ") +
+         DecimalComoTexto(s, QStringLiteral("IUI.CostoActual")) +
+         QStringLiteral(" FROM ItemCompuestoDetalle ICD LEFT JOIN Items I ON I.idItem = ICD.idRenglon LEFT JOIN "
                         "ItemsUnidades IU ON (IU.idItem = ICD.idRenglon AND IU.EsPrincipal = ") +
          s.sTrue() +
          QStringLiteral(") LEFT JOIN ItemsUnidadesInv IUI ON (IUI.Inv = ? AND IUI.idItem = IU.idItem AND "

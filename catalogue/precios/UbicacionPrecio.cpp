@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QSqlQuery>
 
+#include "DecimalComoTexto.h"
 #include "ServiciosAlicuotas.h"
 #include "ServiciosInventario.h"
 #include "ServiciosSeguridad.h"
@@ -138,10 +139,11 @@ DatosItem leerItemYPrecios(const PreparacionPrecios::Datos& d, clsDB& db, QList<
   alicuota.reset();
   const bool conCapa = !d.capa.isEmpty();
   const auto texto = [&](const QString& columnasTasa) {
-    QString t = QStringLiteral(
-                    "SELECT I.Descripcion, I.idDepartamento, I.ClaseI, I.idMarca, I.OrigenItem, "
-                    "I.FactorCambioUtilizado, I.Exento, P.idLista, P.Precio, P.ItemCapaCodigo, P.Exento AS "
-                    "PrecioExento") +
+    const clsSQLSyntaxEngine& s = db.Sintaxis();
+    QString t = QStringLiteral("SELECT I.Descripcion, I.idDepartamento, I.ClaseI, I.idMarca, I.OrigenItem, ") +
+                DecimalComoTexto(s, QStringLiteral("I.FactorCambioUtilizado")) +
+                QStringLiteral(", I.Exento, P.idLista, ") + DecimalComoTexto(s, QStringLiteral("P.Precio")) +
+                QStringLiteral(", P.ItemCapaCodigo, P.Exento AS PrecioExento") +
                 (columnasTasa.isEmpty() ? QString() : QStringLiteral(", ") + columnasTasa) +
                 QStringLiteral(" FROM Items I LEFT JOIN ") + PreparacionPrecios::PreciosPorArticulo(db, QStringLiteral("P")) +
                 QStringLiteral(" ON (P.Inv = ? AND P.idItem = I.idItem AND P.idUnidad = ? AND P.Fijo = ") +

@@ -16,10 +16,11 @@ const QString UnidadesInventario::kUnidadPredeterminada = QStringLiteral("DEF");
 QString UnidadesInventario::UnidadPrincipalItem(const QString& idItem) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   clsRecordset rs;
-  if (!db_.AbrirRsParam(rs,
-                        QStringLiteral("SELECT idUnidad FROM ItemsUnidades WHERE idItem = ? AND EsPrincipal = ") +
-                            s.sTrue(),
-                        {s.ValorStrg(idItem, false)}))
+  // Asked on every card opened and line priced: the statement is kept, so
+  // a server does not prepare it again each time.
+  if (!db_.SentenciaReutilizable(QStringLiteral("SELECT idUnidad FROM ItemsUnidades WHERE idItem = ? AND EsPrincipal = ") +
+                                 s.sTrue())
+           .Abrir(rs, {s.ValorStrg(idItem, false)}))
     return {};
   return rs.Eof() ? kUnidadPredeterminada : rs.Texto(QStringLiteral("idUnidad"));
 }

@@ -93,6 +93,10 @@ qint32 clsRenglonFactura::BuscarLineaParaCondensar(const LineaVenta& r) const {
   for (qint32 i = 1; i <= Renglones(); ++i) {
     const LineaVenta& l = lineas_[static_cast<size_t>(i - 1)];
     if (l.Quitado || l.EsServicio || l.CantidadAutomatica) continue;
+    // A stored line that may no longer change, or one the kitchen has, takes
+    // nothing more: the same dish ordered again is a line of its own, sent
+    // with the next save, and the line sent keeps its protection.
+    if (l.SoloLectura || l.RenglonProtegido || !l.idComanda.isEmpty()) continue;
     if (!Sincronizando_ && l.Cant <= Monto()) continue;
     // A return never cancels part of a line that was sold.
     if (r.Cant < Monto() && l.Cant > Monto()) continue;

@@ -292,9 +292,12 @@ bool clsRenglonFormaDePago::SaldarVuelto(bool avisar) {
     lineas_.front().Monto += RestaConSigno();
   } else if (!(EfectivoEntregado() < vuelto)) {
     // Cash tendered beside a card or a cheque: the change comes out of the
-    // cash, which then records what the till keeps.
+    // cash, which then records what the till keeps and, as a payment all in
+    // cash does, what was handed in, so the receipt shows the change.
     UnirEfectivo();
-    lineas_[static_cast<size_t>(PrimerEfectivoNuevo())].Monto += RestaConSigno();
+    LineaFormaDePago& efectivo = lineas_[static_cast<size_t>(PrimerEfectivoNuevo())];
+    efectivo.MontoPagadoVenta = efectivo.Monto;
+    efectivo.Monto += RestaConSigno();
   } else if (PermiteVuelto()) {
     // The forms that give change say how much: one without a limit lets
     // any change be given, otherwise the largest limit holds.

@@ -127,7 +127,7 @@ void PanelBotonesTouch::EstablecerVistaPrevia(bool activa, const QString& punto)
 
 void PanelBotonesTouch::EstablecerPrefijoCategoria(const QString& prefijo) {
   prefijoCategoria_ = prefijo;
-  lblCategoria_->setText(RutaMostrada());
+  mostrarRuta(RutaMostrada());
 }
 
 void PanelBotonesTouch::EstablecerMedidas(int anchoBoton, int altoBoton, int tamanoFuente, int columnasMaximas) {
@@ -146,7 +146,7 @@ void PanelBotonesTouch::EntrarCarpeta(qint32 idCategoria) {
   carpeta_ = idCategoria;
   clavePagina_.clear();
   ruta_ = consultas_->RutaCarpeta(idCategoria);
-  lblCategoria_->setText(RutaMostrada());
+  mostrarRuta(RutaMostrada());
   emit carpetaCambiada(carpeta_, RutaMostrada());
 }
 
@@ -176,6 +176,17 @@ void PanelBotonesTouch::ponerBoton(int indice, const QString& texto, const QStri
   b->setEnabled(true);
 }
 
+// A path longer than its room loses its middle, so the ambient and the table
+// at its start and the folder at its end still read, and the whole path is
+// the label's tip.
+void PanelBotonesTouch::mostrarRuta(const QString& ruta) {
+  rutaEtiqueta_ = ruta;
+  const int ancho = lblCategoria_->contentsRect().width();
+  const QString visible = lblCategoria_->fontMetrics().elidedText(ruta, Qt::ElideMiddle, std::max(0, ancho));
+  lblCategoria_->setText(visible);
+  lblCategoria_->setToolTip(visible == ruta ? QString() : ruta);
+}
+
 void PanelBotonesTouch::colocarEtiqueta() {
   const int ancho = std::max(0, width());
   // The menu button as wide as its caption in its font: the path beside it
@@ -183,6 +194,7 @@ void PanelBotonesTouch::colocarEtiqueta() {
   const int menu = bMenuBotonera_ ? std::min(ancho, bMenuBotonera_->sizeHint().width()) : 0;
   lblCategoria_->setGeometry(0, 0, ancho - menu, kAltoEtiqueta);
   if (bMenuBotonera_) bMenuBotonera_->setGeometry(ancho - menu, 0, menu, kAltoEtiqueta);
+  mostrarRuta(rutaEtiqueta_);
   pbBotonesProductos_->setGeometry(0, kAltoEtiqueta, ancho, std::max(0, height() - kAltoEtiqueta));
 }
 
@@ -261,7 +273,7 @@ void PanelBotonesTouch::MostrarPaginaBotones(const QString& clave) {
     --lugares;
     primero = 1;
   } else {
-    lblCategoria_->setText(prefijoCategoria_ + QStringLiteral("Principal"));
+    mostrarRuta(prefijoCategoria_ + QStringLiteral("Principal"));
   }
   // The previous-page test comes with the page's rows: one round trip.
   QVector<FilaPaginaBotonera> filas;

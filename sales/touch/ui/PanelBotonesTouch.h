@@ -152,6 +152,7 @@ class PanelBotonesTouch : public QWidget {
  private:
   void colocarBotones();
   void colocarEtiqueta();
+  void mostrarRuta(const QString& ruta);
   void alPresionar(int indice);
   void ponerBoton(int indice, const QString& texto, const QString& tag, int icono);
   void recargarTrasEdicion(bool cacheImagenes);
@@ -170,6 +171,7 @@ class PanelBotonesTouch : public QWidget {
   QString puntoVistaPrevia_;
   QString prefijoCategoria_;
   QString ruta_;
+  QString rutaEtiqueta_;  // the path the label shows, whole
   int anchoBoton_ = 120;
   DisposicionPos03::Cuadricula cuadricula_;
   int disposiciones_ = 0;

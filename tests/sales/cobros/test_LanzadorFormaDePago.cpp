@@ -166,8 +166,9 @@ TEST_P(Lanzador, ElCambioSeSaldaAlPedirElPago) {
       {"card giving change", {pago("TDC", "130", true, "50")}, true, {{"130", "0"}, {"-30", "0"}}, nullptr},
       {"card without change", {pago("TDC", "130")}, false, {}, "supera el monto a pagar"},
       {"change above the card's limit", {pago("TDC", "130", true, "20")}, false, {}, "supera el máximo"},
+      // The cash keeps what was handed in, so the receipt shows the change.
       {"card and cash: the change comes out of the cash", {pago("TDC", "30"), pago("EFECTIVO", "80")}, true,
-       {{"30", "0"}, {"70", "0"}}, nullptr},
+       {{"30", "0"}, {"70", "80"}}, nullptr},
       {"change above the cash tendered", {pago("TDC", "120"), pago("EFECTIVO", "10")}, false, {},
        "supera el monto a pagar"},
   };

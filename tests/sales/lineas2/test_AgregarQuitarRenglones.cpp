@@ -133,6 +133,34 @@ TEST_F(Renglones, UnirONoUnirLaMismaLinea) {
   }
 }
 
+// A protected line (a loaded account's) or one already sent to the kitchen
+// takes no more of its item: the same dish ordered again is a new line, the
+// next kitchen ticket's, and the first keeps its quantity and protection.
+TEST_F(Renglones, UnaLineaProtegidaOEnviadaACocinaNoSeUne) {
+  const struct {
+    const char* caso;
+    bool protegida;
+    const char* comanda;
+    qint32 renglones;
+  } casos[] = {{"new, not sent", false, "", 1}, {"protected", true, "", 2}, {"sent to the kitchen", false, "7", 2}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    lineas.Limpiar();
+    lineas.SetPermisoQuitarNuevaCuenta(!c.protegida);
+    ASSERT_EQ(Agregar("A", "2"), 1);
+    lineas.LineaEditable(1).idComanda = QString::fromLatin1(c.comanda);
+    lineas.SetPermisoQuitarNuevaCuenta(true);
+    DatosAgregarLinea d = Datos("A", "1", "10");
+    const qint32 i = lineas.Agregar(d);
+    EXPECT_EQ(lineas.Renglones(), c.renglones);
+    EXPECT_EQ(i, c.renglones);
+    EXPECT_EQ(lineas.Linea(1).Cant, M(c.renglones == 1 ? "3" : "2"));
+    EXPECT_EQ(lineas.Linea(1).SoloLectura, c.protegida);
+    EXPECT_EQ(lineas.Linea(1).idComanda, QString::fromLatin1(c.comanda));
+    EXPECT_EQ(lineas.Piezas(), M("3"));
+  }
+}
+
 // A line given no lot is the default lot's: it joins a line of the same
 // item whichever way that line's lot was written, never one of another lot.
 TEST_F(Renglones, UnaLineaSinCapaEsDeLaCapaPredeterminada) {

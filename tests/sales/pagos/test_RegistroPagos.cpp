@@ -403,7 +403,8 @@ TEST_P(RegistroPagos, DosEstacionesCobranALaVezEnLaMismaCaja) {
   for (int i = 0; i < 2; ++i)
     for (int v = 0; v < kVentas; ++v) {
       const int idVenta = 1000 * (i + 1) + v;
-      EXPECT_EQ(filasVenta(idVenta), (std::vector<Fila>{F("TDEBITO", 30, true), F("EFECTIVO", 70, true)}))
+      // The cash keeps the 80 handed in beside the 70 the box kept.
+      EXPECT_EQ(filasVenta(idVenta), (std::vector<Fila>{F("TDEBITO", 30, true), F("EFECTIVO", 70, true, 80)}))
           << "sale " << idVenta;
       EXPECT_EQ(columna("MIN(Estacion)", QStringLiteral("idVenta = %1").arg(idVenta)).toString(),
                 i == 0 ? QStringLiteral("WS1") : QStringLiteral("WS2"));

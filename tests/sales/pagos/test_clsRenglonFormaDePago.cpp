@@ -106,8 +106,10 @@ TEST_F(RenglonesPago, ElCambioSeSaldaSegunLasFormasYSusLimites) {
       {"sin cambio el efectivo se une en el primer lugar",
        100, {{"EFECTIVO", 30}, {"TCREDITO", 50}, {"EFECTIVO", 20}}, true, {{"EFECTIVO", 50}, {"TCREDITO", 50}},
        nullptr, -1},
+      // Beside a card the cash line keeps what was handed in, as a payment
+      // all in cash does: the receipt shows the change from it.
       {"mixto con cambio: sale del efectivo unido",
-       100, {{"EFECTIVO", 50}, {"TDEBITO", 70, true}, {"efectivo", 10}}, true, {{"EFECTIVO", 30}, {"TDEBITO", 70}},
+       100, {{"EFECTIVO", 50}, {"TDEBITO", 70, true}, {"efectivo", 10}}, true, {{"EFECTIVO", 30, 60}, {"TDEBITO", 70}},
        nullptr, 30},
       {"cambio dentro del limite de la forma", 100, {{"TCREDITO", 120, true, 20}}, true,
        {{"TCREDITO", 120}, {"EFECTIVO", -20}}, nullptr, 20},
@@ -117,14 +119,14 @@ TEST_F(RenglonesPago, ElCambioSeSaldaSegunLasFormasYSusLimites) {
        {{"TCREDITO", 60, true, 5}, {"TDEBITO", 65, true, 30}}, true,
        {{"TCREDITO", 60}, {"TDEBITO", 65}, {"EFECTIVO", -25}}, nullptr, 25},
       {"tarjeta y efectivo: el cambio sale del efectivo", 21.14, {{"TDEBITO", 10}, {"EFECTIVO", 20}}, true,
-       {{"TDEBITO", 10}, {"EFECTIVO", 11.14}}, nullptr, 8.86},
+       {{"TDEBITO", 10}, {"EFECTIVO", 11.14, 20}}, nullptr, 8.86},
       {"el efectivo junto a la tarjeta se une y da el cambio", 21.14,
-       {{"EFECTIVO", 10}, {"TCREDITO", 10}, {"EFECTIVO", 10}}, true, {{"EFECTIVO", 11.14}, {"TCREDITO", 10}},
+       {{"EFECTIVO", 10}, {"TCREDITO", 10}, {"EFECTIVO", 10}}, true, {{"EFECTIVO", 11.14, 20}, {"TCREDITO", 10}},
        nullptr, 8.86},
       {"cambio mayor que el efectivo entregado: se rehusa", 21.14, {{"TDEBITO", 30}, {"EFECTIVO", 5}}, false,
        {{"TDEBITO", 30}, {"EFECTIVO", 5}}, "supera el monto a pagar", 13.86},
       {"el efectivo cubre el cambio sobre el limite de la forma", 100,
-       {{"EFECTIVO", 50}, {"TDEBITO", 70, true, 5}}, true, {{"EFECTIVO", 30}, {"TDEBITO", 70}}, nullptr, 20},
+       {{"EFECTIVO", 50}, {"TDEBITO", 70, true, 5}}, true, {{"EFECTIVO", 30, 50}, {"TDEBITO", 70}}, nullptr, 20},
   };
   for (const CasoVuelto& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -9,9 +9,11 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "PruebaPos03.h"
 #include "ServiciosCompania.h"
+#include "touch/ui/PanelBotonesTouch.h"
 #include "venta/ValidacionVentaAplicacion.h"
 #include "venta/clsRegistroVenta.h"
 
@@ -320,6 +322,61 @@ TEST_P(frmPos03Cuenta, TheHeaderNamesTheAmbientAndTheTable) {
   f.ModoRestaurant(0, QStringLiteral("TERRAZA"), QStringLiteral("MESERO1"), QStringLiteral("T1"));
   EXPECT_TRUE(f.lblCategoria_->text().startsWith(QStringLiteral("TERRAZA NORTE \\ Mesa T1 \\ ")))
       << f.lblCategoria_->text().toStdString();
+}
+
+// At the till's 1024x768 a long ambient, table and folder path loses its
+// middle beside the panel's "Botonera" button: its start (the ambient) and
+// its end (the folder entered) still read, the whole path is the caption's
+// tip; a path that fits shows whole, without a tip.
+TEST_P(frmPos03Cuenta, ALongPathLosesItsMiddleBesideThePanelsMenuButton) {
+  seguridad_->concedidos.insert(frmPos03::kPermisoMenuboard);
+  sql("INSERT INTO Ambientes (idAmbiente, Descripcion, Tipo) VALUES ('TERRAZA', 'TERRAZA DEL SEGUNDO PISO CON VISTA "
+      "AL JARDIN INTERIOR', 2)");
+  sql("INSERT INTO Pos03Botones (idCategoria, idAmbiente, Padre, Nombre, Descripcion, Activo, Orden, idRama) VALUES "
+      "(1, 'TERRAZA', 0, 'BEBIDAS CALIENTES Y POSTRES DE LA CASA', 'BEBIDAS CALIENTES Y POSTRES DE LA CASA', 1, "
+      "'000001.', 1)");
+  sql("INSERT INTO Pos03Botones (idCategoria, idAmbiente, Padre, Nombre, Descripcion, Activo, idItem, Cant, Orden, "
+      "idRama) VALUES (2, 'TERRAZA', 1, 'CAFE', 'CAFE', 1, 'CAFE', 1, '000001.000001.', 1)");
+  frmPos03& f = ventana();
+  f.resize(1024, 768);
+  f.ModoRestaurant(0, QStringLiteral("TERRAZA"), QStringLiteral("MESERO1"), QStringLiteral("TERRAZA-0012"));
+  QApplication::processEvents();
+  ASSERT_NE(f.panel_, nullptr);
+  QToolButton* menu = f.panel_->BotonMenuBotonera();
+  ASSERT_NE(menu, nullptr);
+  auto* etiqueta = f.panel_->findChild<QLabel*>(QStringLiteral("lblCategoria"));
+  ASSERT_NE(etiqueta, nullptr);
+  int carpeta = -1;
+  for (int i = 0; i < f.panel_->Lugares(); ++i)
+    if (f.panel_->Boton(i) && f.panel_->Boton(i)->isVisible() &&
+        f.panel_->Boton(i)->text().startsWith(QStringLiteral("BEBIDAS")))
+      carpeta = i;
+  ASSERT_GE(carpeta, 0);
+  f.panel_->Presionar(carpeta);
+  QApplication::processEvents();
+
+  const QString ruta = QStringLiteral(
+      "TERRAZA DEL SEGUNDO PISO CON VISTA AL JARDIN INTERIOR \\ Mesa TERRAZA-0012 \\ BEBIDAS CALIENTES Y POSTRES DE "
+      "LA CASA");
+  const QString visto = etiqueta->text();
+  EXPECT_EQ(etiqueta->toolTip(), ruta);
+  EXPECT_NE(visto, ruta);
+  EXPECT_TRUE(visto.startsWith(QStringLiteral("TERRAZA DEL"))) << visto.toStdString();
+  EXPECT_TRUE(visto.endsWith(QStringLiteral("DE LA CASA"))) << visto.toStdString();
+  EXPECT_TRUE(visto.contains(QChar(0x2026))) << visto.toStdString();
+  // The caption's text ends before the button begins.
+  EXPECT_LE(etiqueta->geometry().left() + etiqueta->contentsRect().left() +
+                etiqueta->fontMetrics().horizontalAdvance(visto),
+            menu->geometry().left());
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(menu->text(), QStringLiteral("Botonera"));
+
+  // A wider window shows the whole path again, without a tip.
+  f.resize(3000, 768);
+  QApplication::processEvents();
+  ASSERT_GE(etiqueta->contentsRect().width(), etiqueta->fontMetrics().horizontalAdvance(ruta));
+  EXPECT_EQ(etiqueta->text(), ruta);
+  EXPECT_TRUE(etiqueta->toolTip().isEmpty());
 }
 
 VELMORA_EN_CADA_MOTOR(frmPos03Cuenta);

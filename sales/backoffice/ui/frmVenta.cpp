@@ -705,7 +705,10 @@ bool frmVenta::Local_LlenarForm(ArgumentosLlenarForm& a) {
   // 7.
   FacturarPuertoLibre = puertoLibre;
   txtNombreCliente_->setText(nombre);
-  const int dep = cmbDeposito_->findText(VentaActual->DepositoPredeterminado());
+  // The options' warehouse, else the inventory's own DEF: a warehouse added
+  // later that sorts first does not take the sales.
+  const QString deposito = VentaActual->DepositoPredeterminado();
+  const int dep = cmbDeposito_->findText(deposito.isEmpty() ? QStringLiteral("DEF") : deposito);
   if (dep >= 0) cmbDeposito_->setCurrentIndex(dep);
   const int ven = cmbVendedor_->findText(vendedor);
   if (ven >= 0) cmbVendedor_->setCurrentIndex(ven);

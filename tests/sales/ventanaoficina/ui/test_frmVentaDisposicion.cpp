@@ -104,6 +104,17 @@ TEST_P(frmVentaDisposicion, TheListsOfCodesShowTheNames) {
   }
 }
 
+// A warehouse added later that sorts before DEF does not take the new
+// sale's place while the options name no warehouse of their own; one the
+// options name does.
+TEST_P(frmVentaDisposicion, ASecondWarehouseDoesNotTakeTheSale) {
+  ASSERT_TRUE(db_.EjecutarSQL(
+      QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('DEF', 'ALM2', 'TALLER')")));
+  frmVenta& f = ventanaConVenta();
+  ASSERT_GE(f.cmbDeposito_->findText(QStringLiteral("ALM2")), 0);
+  EXPECT_EQ(f.cmbDeposito_->currentText(), QStringLiteral("DEF"));
+}
+
 VELMORA_EN_CADA_MOTOR(frmVentaDisposicion);
 
 }  // namespace

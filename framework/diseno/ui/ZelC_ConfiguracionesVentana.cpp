@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTreeView>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -139,13 +140,22 @@ void ZelC_ConfiguracionesVentana::CargarVentana(QWidget* ventana, bool, const QS
   const auto lectura = MemoriaDisenoVentana(modulo).Leer(claveDiseno(ventana), actual);
   const DisenoVentana d = ReglasDisenoVentana::Restaurar(lectura, actual, areasTrabajo(ventana));
   // The normal placement first: a maximised window keeps it for when it is
-  // restored. The stored place is the frame's; the contents go inside the
-  // frame, whether or not the window system has framed the window yet (a
-  // frame position given before it has is taken as the contents', and the
-  // window would creep up by its title bar every time it opened).
-  const QMargins marco = MargenesMarco(ventana);
+  // restored. The stored place is the frame's and the size the contents'.
+  // A window not framed yet is placed by its frame: the window manager puts
+  // the frame's corner there, whatever frame it gives this window (taking
+  // the frame of another window, a maximised one without side borders, made
+  // the order window creep up and left each time it opened). A window
+  // framed already puts its contents inside its own frame.
   const QSize tamano = d.redimensionable ? d.geometria.size() : ventana->size();
-  ventana->setGeometry(QRect(d.geometria.topLeft() + QPoint(marco.left(), marco.top()), tamano));
+  const QPoint lugar = d.geometria.topLeft();
+  const QMargins propio = MargenesPropios(ventana);
+  if (!propio.isNull()) {
+    ventana->setGeometry(QRect(lugar + QPoint(propio.left(), propio.top()), tamano));
+  } else {
+    ventana->resize(tamano);
+    ventana->move(lugar);
+    if (QWindow* w = ventana->windowHandle()) w->setFramePosition(lugar);
+  }
   if (d.redimensionable) {
     Qt::WindowStates s = ventana->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (d.estado == DisenoVentana::Maximizada) s |= Qt::WindowMaximized;
@@ -153,13 +163,16 @@ void ZelC_ConfiguracionesVentana::CargarVentana(QWidget* ventana, bool, const QS
   }
 }
 
+QMargins ZelC_ConfiguracionesVentana::MargenesPropios(const QWidget* ventana) {
+  if (!ventana) return {};
+  const QRect marco = ventana->frameGeometry();
+  const QRect contenido = ventana->geometry();
+  return QMargins(contenido.left() - marco.left(), contenido.top() - marco.top(), marco.right() - contenido.right(),
+                  marco.bottom() - contenido.bottom());
+}
+
 QMargins ZelC_ConfiguracionesVentana::MargenesMarco(const QWidget* ventana) {
-  const auto margenes = [](const QWidget* w) {
-    const QRect marco = w->frameGeometry();
-    const QRect contenido = w->geometry();
-    return QMargins(contenido.left() - marco.left(), contenido.top() - marco.top(), marco.right() - contenido.right(),
-                    marco.bottom() - contenido.bottom());
-  };
+  const auto margenes = [](const QWidget* w) { return MargenesPropios(w); };
   if (!ventana) return {};
   const QMargins propios = margenes(ventana);
   if (!propios.isNull()) return propios;
@@ -167,7 +180,8 @@ QMargins ZelC_ConfiguracionesVentana::MargenesMarco(const QWidget* ventana) {
   if (ventana->parentWidget()) referencias << ventana->parentWidget()->window();
   for (const QWidget* w : QApplication::topLevelWidgets()) referencias << w;
   for (const QWidget* w : referencias) {
-    if (!w || w == ventana || !w->isVisible() || w->isMinimized() || w->isFullScreen() ||
+    // A maximised window loses its side borders under some window managers.
+    if (!w || w == ventana || !w->isVisible() || w->isMinimized() || w->isMaximized() || w->isFullScreen() ||
         (w->windowFlags() & Qt::FramelessWindowHint) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
       continue;
     const QMargins m = margenes(w);

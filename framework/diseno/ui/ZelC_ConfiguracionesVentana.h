@@ -49,10 +49,12 @@ class ZelC_ConfiguracionesVentana {
   // the callers and has no effect).
   static void CargarVentana(QWidget* ventana, bool = true, const QString& modulo = ClavesDiseno::kModuloPrincipal);
   // The window's frame around its contents: its own once the window system
-  // has framed it, else that of a framed window of the program (its owner's
-  // first), else none. A window placed while it is being shown is framed
+  // has framed it, else that of a framed window of the program in normal
+  // state (its owner's first), else none. A window placed while it is being shown is framed
   // only afterwards, and the stored place is that of its frame.
   static QMargins MargenesMarco(const QWidget* ventana);
+  // The window's own frame, none while the window system has not framed it.
+  static QMargins MargenesPropios(const QWidget* ventana);
   static void GuardarListView(QAbstractItemView* lista, const QString& sufijo = QString(), bool touch = false,
                               const QString& modulo = ClavesDiseno::kModuloPrincipal);
   // True when a complete stored layout was applied; otherwise the columns

@@ -273,3 +273,77 @@ TEST_F(DisenoVentanas, ElMarcoDeUnaVentanaAunSinMarcoEsElDeOtraDelPrograma) {
   EXPECT_EQ(segunda->frameGeometry().topLeft(), dejada.topLeft());
   delete segunda;
 }
+
+// Opened and closed over and over, a window comes back where its frame was
+// left and at the size it was given, whether its owner is maximised (no side
+// borders under some window managers) or not, and whether or not the window
+// system had made it before it was placed. A place no screen shows any more
+// comes back inside the work area.
+TEST_F(DisenoVentanas, AbiertaYCerradaVariasVecesNoSeMueveNiCambiaDeTamano) {
+  struct Caso {
+    const char* nombre;
+    bool duenoMaximizado;
+    bool creadaAntes;
+  };
+  const Caso casos[] = {
+      {"owner in normal state", false, false},
+      {"owner maximised", true, false},
+      {"made before it is placed", true, true},
+  };
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QString tag = QString::number(36000 + n++);
+    QWidget dueno;
+    dueno.resize(500, 400);
+    if (c.duenoMaximizado)
+      dueno.showMaximized();
+    else
+      dueno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dueno));
+    auto abrir = [&] {
+      auto* d = new QDialog(&dueno);
+      d->setProperty("Tag", tag);
+      auto* l = new QVBoxLayout(d);
+      l->addWidget(new QLabel(QStringLiteral("Contenido"), d));
+      d->resize(300, 200);
+      MemoriaVentana::Instalar(d);
+      if (c.creadaAntes) d->winId();
+      d->show();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+      QTest::qWait(50);
+      return d;
+    };
+    QDialog* primera = abrir();
+    primera->move(area.left() + 70, area.top() + 60);
+    primera->resize(430, 310);
+    QTest::qWait(50);
+    const QRect dejada = primera->frameGeometry();
+    const QSize tamano = primera->size();
+    ASSERT_EQ(tamano, QSize(430, 310));
+    delete primera;
+    for (int vez = 1; vez <= 5; ++vez) {
+      SCOPED_TRACE(vez);
+      QDialog* d = abrir();
+      EXPECT_EQ(d->frameGeometry().topLeft(), dejada.topLeft());
+      EXPECT_EQ(d->size(), tamano);
+      d->hide();
+      delete d;
+    }
+  }
+
+  // Left on a monitor that is gone: inside the work area at its size.
+  guardar(QStringLiteral("VELMORA36100_L"), area.right() + 400);
+  guardar(QStringLiteral("VELMORA36100_T"), area.top() + 20);
+  guardar(QStringLiteral("VELMORA36100_W"), 420);
+  guardar(QStringLiteral("VELMORA36100_H"), 300);
+  QDialog fuera;
+  fuera.setProperty("Tag", QStringLiteral("36100"));
+  MemoriaVentana::Instalar(&fuera);
+  fuera.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fuera));
+  QTest::qWait(50);
+  EXPECT_TRUE(area.contains(fuera.frameGeometry())) << fuera.frameGeometry().x() << "," << fuera.frameGeometry().y();
+  EXPECT_EQ(fuera.size(), QSize(420, 300));
+}

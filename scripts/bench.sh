@@ -85,7 +85,7 @@ PARES = {
     "bench_EntradaPos": [("BM_VentanaEscaneo/", "BM_MotorEscaneo/", 3.0)],
     "bench_CeldasPatron": [("BM_CeldasDelPrograma/", "BM_CeldasAMano/", 2.0)],
     "bench_AjustePrecios": [("BM_AjustePorcentaje/", "BM_AjustePorcentaje_UpdateDeConjunto/", 5.0)],
-    "bench_CargaCompuesto": [("BM_CargaFichaCompuesto/", "BM_SumaPorJoinDeReferencia/", 1.5)],
+    "bench_CargaCompuesto": [("BM_CargaFichaCompuesto/", "BM_ConsultasAMano/", 1.5)],
     "bench_CierreCaja": [("BM_CierreCaja/", "BM_EstampadoYSumaAMano/", 1.5)],
     "bench_PosteoBancosJornada": [("BM_PosteoBancosJornada/", "BM_EnlaceAMano/", 2.0)],
     "bench_UbicarPrecio": [("BM_UbicarPrecioDesatendido/", "BM_SelectPrecio/", 3.0)],

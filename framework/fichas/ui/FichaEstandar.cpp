@@ -13,9 +13,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "diseno/ui/VentanaEnPantalla.h"
@@ -215,6 +217,29 @@ void FichaEstandar::local_MostrarCampos(bool mostrar) {
     if (b) b->setVisible(mostrar && !Agregar());
   bloquearCampos(!PermitirEdicion());
   CodigoTip::MostrarTipCodigo(this, mostrar);
+  // After the card's own fields have shown too (a card shows its panels
+  // after this base part).
+  if (mostrar)
+    QTimer::singleShot(0, this, [this] {
+      if (CampoMostrar()) crecerHastaLosCampos();
+    });
+}
+
+void FichaEstandar::crecerHastaLosCampos() {
+  // The card opens at the size of its code box; fields that need more room
+  // grow it (as far as the screen allows) instead of scrolling, and a card
+  // the user made larger keeps its size.
+  if (!isVisible() || isMaximized() || isFullScreen() || !layout()) return;
+  // The fields' place does not tell its layout when the fields inside it
+  // change: its hint is read afresh.
+  areaCampos_->updateGeometry();
+  layout()->activate();
+  QSize deseado = size().expandedTo(sizeHint());
+  if (QScreen* pantalla = screen()) {
+    const QSize bordes = frameGeometry().size() - size();
+    deseado = deseado.boundedTo(pantalla->availableGeometry().size() - bordes);
+  }
+  if (deseado != size()) resize(deseado.expandedTo(size()));
 }
 
 void FichaEstandar::local_FocoPrimerCampo() {

@@ -122,6 +122,7 @@ class FichaEstandar : public FichaRegistro {
   void alCambiarFoco(QWidget* antes, QWidget* ahora);
   bool enCajaCodigo(const QWidget* w) const;
   void bloquearCampos(bool bloquear);
+  void crecerHastaLosCampos();
   void ordenarTabulacion();
   void volverACajaCodigo();
 

@@ -2,6 +2,10 @@
 // and deleting, how it ends its show, and its keys driven as a user would.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -244,6 +248,47 @@ TEST_F(Estandar, AlCrecerLaFichaNoSeSaleDeLaPantalla) {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_LE(f.frameGeometry().bottom(), area.bottom());
   EXPECT_GE(f.frameGeometry().top(), area.top());
+}
+
+// A card opens at its first size with only the code box; when a record
+// shows fields that need more room, it grows to show them whole instead of
+// scrolling them (the warehouses card opened with both bars); a card the
+// user made larger keeps its size.
+TEST_F(Estandar, AlMostrarLosCamposLaFichaCreceHastaQueQuepan) {
+  FichaBancos f;
+  auto* l = qobject_cast<QFormLayout*>(f.marcoCampos()->layout());
+  ASSERT_TRUE(l);
+  // Fields that would squeeze into less than they ask for: lists and
+  // wide boxes whose minimum is small.
+  for (int i = 0; i < 3; ++i) {
+    auto* c = new QListWidget;
+    c->setMinimumSize(40, 30);
+    l->addRow(QStringLiteral("Lista %1").arg(i), c);
+  }
+  auto* ancho = new QLineEdit;
+  ancho->setMinimumWidth(80);
+  ancho->setText(QString(90, QLatin1Char('X')));
+  l->addRow(QStringLiteral("Ancho"), ancho);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  const QSize inicial = f.size();
+  cargar(f, QStringLiteral("A1"));
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  auto* area = f.findChild<QScrollArea*>(QStringLiteral("areaCampos"));
+  ASSERT_TRUE(area);
+  EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << f.width() << "x" << f.height();
+  EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << f.width() << "x" << f.height();
+  // The fields get the room they ask for, within the screen.
+  const QSize pantalla = f.screen()->availableGeometry().size();
+  EXPECT_GE(f.height(), std::min(f.sizeHint().height(), pantalla.height() - 60)) << inicial.height();
+  EXPECT_GE(f.width(), std::min(f.sizeHint().width(), pantalla.width() - 20)) << inicial.width();
+  // Larger by the user: kept as it is when the next record shows.
+  const QSize grande = f.size() + QSize(120, 80);
+  f.resize(grande);
+  QApplication::processEvents();
+  cargar(f, QStringLiteral("B2"));
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(f.size(), grande);
 }
 
 TEST_F(Estandar, GuardarAvisaYTerminaSegunElModo) {

@@ -102,7 +102,8 @@ bool EntradaRenglonMercancia::cargarItem(const QString& codigoDado, const Monto&
                                estado_.Titulo());
       return true;
     case IFuenteRenglonMercancia::Lectura::NoEncontrado:
-      ServicioMensajes::MsgBox(QStringLiteral("No se encuentra este artículo: "), vb::Exclamation, estado_.Titulo());
+      ServicioMensajes::MsgBox(QStringLiteral("No se encuentra este artículo: ") + codigo, vb::Exclamation,
+                               estado_.Titulo());
       return true;
     case IFuenteRenglonMercancia::Lectura::Encontrado:
       break;

@@ -494,7 +494,7 @@ bool frmAgregarServicio::CargarItem(bool& cancel, bool codigoDado, const QString
     return false;
   }
   if (c.resultado == R::NoEncontrado) {
-    avisar(cadena(kCadenaNoSeEncuentra, "No se encuentra este artículo: "), vb::Exclamation, windowTitle());
+    avisar(cadena(kCadenaNoSeEncuentra, "No se encuentra este artículo: ") + id, vb::Exclamation, windowTitle());
     cancel = true;
     return false;
   }

@@ -99,7 +99,7 @@ TEST_F(EntradaRenglon, LosArticulosQueNoPuedenSerRenglonSeRechazan) {
     const char* mensaje;  // empty: refused with a beep and no message
   };
   const Caso casos[] = {
-      {"NOEXISTE", false, "No se encuentra este artículo: "},
+      {"NOEXISTE", false, "No se encuentra este artículo: NOEXISTE"},
       {"A", true, "No se puede abrir tabla de artículos"},
       {"SINUNIDAD", false, "Este Item no tiene unidades o presentaciones autorizadas para este tipo de transacción"},
       {"SINCOSTO", false, ""},

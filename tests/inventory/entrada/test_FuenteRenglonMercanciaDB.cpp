@@ -49,7 +49,8 @@ TEST_P(FuenteRenglonDB, SoloLosArticulosSimplesInventariadosYVisiblesSonRenglon)
     EXPECT_EQ(entrada_->RenglonCargado(), c.aceptado) << c.codigo;
     if (!c.aceptado) {
       ASSERT_EQ(mensajes_.preguntas().size(), 1u) << c.codigo;
-      EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se encuentra este artículo: ")) << c.codigo;
+      EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se encuentra este artículo: ") + QString::fromLatin1(c.codigo))
+          << c.codigo;
     } else {
       EXPECT_EQ(entrada_->LineaActual().idItem, QString::fromLatin1(c.codigo));
     }

@@ -225,7 +225,7 @@ TEST_F(PanelLinea, TabEnElArticuloLoValidaComoEnter) {
   QTest::keyClick(item(), Qt::Key_Tab);
   EXPECT_FALSE(panel_.Entrada().RenglonCargado());
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
-  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se encuentra este artículo: "));
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("No se encuentra este artículo: NOEXISTE"));
   EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Entrada de Mercancía"));
 }
 

@@ -199,7 +199,7 @@ TEST_P(VentanaEditor, PanelesDeCadaTipo) {
   // A service typed on a sale line is refused and loads nothing.
   abrir(typeLineaServicio::kSuministrosVenta);
   item("SRVLIMP");
-  EXPECT_TRUE(preguntado(QStringLiteral("No se encuentra este artículo")));
+  EXPECT_TRUE(preguntado(QStringLiteral("No se encuentra este artículo: SRVLIMP")));
   EXPECT_TRUE(visibles().isEmpty());
 }
 

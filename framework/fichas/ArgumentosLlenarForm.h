@@ -14,4 +14,7 @@ struct ArgumentosLlenarForm {
   // Set by the card when reading failed with an error, as opposed to a
   // record that does not exist.
   bool ErrorAlAbrir = false;
+  // Set by the card when the user gave up in a question it asked while
+  // loading: nothing is to be told.
+  bool Cancelado = false;
 };

@@ -156,7 +156,8 @@ ResultadoAbrirFicha AperturaFichas::AbrirFichaPorNumero(const ArgumentosAbrirFic
     l.id = a.Clave;
     l.AvisarError = false;
     if (!ficha->Local_LlenarForm(l)) {
-      ap.avisar(l.ErrorAlAbrir ? TextosFichas::texto(TextosFichas::kErrorMostrarRegistro) : noEncontrado);
+      if (!l.Cancelado)
+        ap.avisar(l.ErrorAlAbrir ? TextosFichas::texto(TextosFichas::kErrorMostrarRegistro) : noEncontrado);
       return r;
     }
     if (QComboBox* cmb = ficha->cmbCodigo()) {

@@ -566,7 +566,10 @@ bool frmServicioLite::Local_LlenarForm(ArgumentosLlenarForm& a) {
     // Cancelled by the user at the code box: the customer was found, and
     // the window waits there with its code for him to go on. A card opened
     // for the one customer has nothing to show without the order.
-    if (RegistroUnico()) return false;
+    if (RegistroUnico()) {
+      a.Cancelado = true;
+      return false;
+    }
     primeraLineaCancelada_ = true;
     return true;
   }

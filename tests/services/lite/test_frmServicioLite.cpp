@@ -96,7 +96,7 @@ TEST_P(VentanaLite, ElPuntoDeVentaCreaUnaOrdenYRecibeSuNumero) {
 
 // A cancelled first line starts nothing and says nothing false at the code
 // box: the customer exists, so the window goes back there with the
-// customer's code. A card opened for that one customer has nothing to show.
+// customer's code. A card opened for that one customer closes without a word.
 TEST_P(VentanaLite, SinPrimeraLineaNoHayOrden) {
   auto f = ventana();
   f->CodigoCliente(QStringLiteral("cli1"));
@@ -134,10 +134,13 @@ TEST_P(VentanaLite, SinPrimeraLineaNoHayOrden) {
   a.RegistroUnico = true;
   a.DevolverClave = true;
   FabricaFichas::Registrar(63, [this](qint32) -> FichaRegistro* { return new frmServicioLite(estacion_, entorno_); });
+  mensajes_.limpiar();
   const ResultadoAbrirFicha r = AperturaFichas::AbrirFichaPorNumero(a);
   FabricaFichas::Quitar(63);
   EXPECT_FALSE(r.Abierta);
-  EXPECT_TRUE(mensajes_.ultima().texto.startsWith(noEncontrado())) << mensajes_.ultima().texto.toStdString();
+  // The customer exists and the user gave up: nothing is told (the clinic's
+  // history said "No se encontró el registro" of a patient it had shown).
+  EXPECT_TRUE(mensajes_.preguntas().empty()) << mensajes_.ultima().texto.toStdString();
   EXPECT_EQ(editor_->llamadas, 3);
   EXPECT_EQ(cuantas("OrdenServicios"), 0);
 }

@@ -35,23 +35,33 @@ QString ServiciosAlicuotas::ColumnasAlicuota(const QString& clase, clsDB& db) {
   // Should a class have two active rows, the one the tax engine makes the
   // class's current tax is taken: the last in the engine's load order
   // (Clase, Visible DESC, idImpuesto), which is the first in the reverse
-  // one; the key is unique, so the order is total. A row's rate is never
-  // Null, so a Null column says the class has no active row.
-  const QString t = db.Sintaxis().sTrue();
-  return DecimalComoTexto(db.Sintaxis(), QStringLiteral("(SELECT COALESCE(TX.Alicuota, 0) FROM Impuestos TX WHERE "
-                                                         "TX.IndiceClase = ") +
-                                            clase + QStringLiteral(" AND TX.Activo = ") + t +
-                                            QStringLiteral(" ORDER BY TX.Clase DESC, TX.Visible ASC, TX.idImpuesto "
-                                                           "DESC LIMIT 1)")) +
-         QStringLiteral(", CASE WHEN EXISTS (SELECT 1 FROM Impuestos) THEN 1 ELSE 0 END");
+  // one; the key is unique, so the order is total. The column tells three
+  // cases apart: the rate of the class's row, an empty text when the table
+  // has rows but none active for the class (a row's rate is never Null),
+  // and Null when the table has no rows at all.
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  const QString deLaClase = QStringLiteral("TX.IndiceClase = ") + clase + QStringLiteral(" AND TX.Activo = ") + s.sTrue();
+  const QString orden = QStringLiteral("TX.Clase DESC, TX.Visible ASC, TX.idImpuesto DESC LIMIT 1)");
+  if (s.SintaxisSQL() == esSQL_MySQL) {
+    // MariaDB's cost goes by the tables a statement reads, not by the few
+    // rows of this one: one pass over it, the class's rows first.
+    return DecimalComoTexto(s, QStringLiteral("(SELECT CASE WHEN ") + deLaClase +
+                                   QStringLiteral(" THEN TX.Alicuota ELSE '' END FROM Impuestos TX ORDER BY CASE WHEN ") +
+                                   deLaClase + QStringLiteral(" THEN 0 ELSE 1 END, ") + orden);
+  }
+  // SQLite reads the subquery again for every row of the statement: the
+  // class's row through its index, the table's emptiness only without it.
+  return QStringLiteral("COALESCE((SELECT TX.Alicuota FROM Impuestos TX WHERE ") + deLaClase +
+         QStringLiteral(" ORDER BY ") + orden +
+         QStringLiteral(", CASE WHEN EXISTS (SELECT 1 FROM Impuestos) THEN '' END)");
 }
 
-std::optional<TasaImpuesto> ServiciosAlicuotas::AlicuotaDeColumnas(const QVariant& tasa, const QVariant& hayTasas) {
-  if (!tasa.isNull()) return TasaImpuesto::desdeVariant(tasa).value_or(TasaImpuesto());
-  // No rate for the class: an installation whose rates were never set has
-  // no taxes at all, which is not the same as a class left without its rate.
-  if (hayTasas.toInt() == 0) return TasaImpuesto();
-  return std::nullopt;
+std::optional<TasaImpuesto> ServiciosAlicuotas::AlicuotaDeColumna(const QVariant& tasa) {
+  // No rows: an installation whose rates were never set has no taxes at
+  // all, which is not the same as a class left without its rate.
+  if (tasa.isNull()) return TasaImpuesto();
+  if (tasa.typeId() == QMetaType::QString && tasa.toString().isEmpty()) return std::nullopt;
+  return TasaImpuesto::desdeVariant(tasa).value_or(TasaImpuesto());
 }
 
 std::optional<TasaImpuesto> ServiciosAlicuotas::AlicuotaClase(qint32 clase, clsDB& db) {
@@ -59,8 +69,11 @@ std::optional<TasaImpuesto> ServiciosAlicuotas::AlicuotaClase(qint32 clase, clsD
   // A kept statement of one row: the rate is read on every line priced.
   // Its errors are not shown: a missing table means no taxes.
   std::optional<std::optional<TasaImpuesto>> leida;
-  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT ") + ColumnasAlicuota(QStringLiteral("?"), db))
-           .Recorrer({clase}, [&](const QSqlQuery& r) { leida = AlicuotaDeColumnas(r.value(0), r.value(1)); })) {
+  // The class is bound wherever the column names it.
+  const QString columna = ColumnasAlicuota(QStringLiteral("?"), db);
+  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT ") + columna)
+           .Recorrer(QVariantList(columna.count(u'?'), clase),
+                     [&](const QSqlQuery& r) { leida = AlicuotaDeColumna(r.value(0)); })) {
     // Only a missing table fails here: no taxes are kept.
     if (!db.ExisteTabla(QStringLiteral("Impuestos"))) {
       const QString clave = claveBase(db);

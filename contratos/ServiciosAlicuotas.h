@@ -27,15 +27,16 @@ class ServiciosAlicuotas {
   virtual std::optional<TasaImpuesto> AlicuotaClase(qint32 clase, clsDB& db);
 
   // The same rate read inside another statement, so that a caller that
-  // reads a row of the item anyway does not ask the database again: two
-  // select-list columns for the class the SQL expression `clase` gives
-  // (a column of the statement, or "?"), which AlicuotaDeColumnas reads.
+  // reads a row of the item anyway does not ask the database again: one
+  // select-list column for the class the SQL expression `clase` gives
+  // (a column of the statement, or "?", bound as often as it appears),
+  // which AlicuotaDeColumna reads.
   // Empty when the database has no rate table (the statement would fail):
   // the caller then asks AlicuotaClase. A service that reads its rates
   // otherwise overrides this one too, with an empty text.
   virtual QString ColumnasAlicuota(const QString& clase, clsDB& db);
-  // AlicuotaClase's answer from the two columns, in their order.
-  static std::optional<TasaImpuesto> AlicuotaDeColumnas(const QVariant& tasa, const QVariant& hayTasas);
+  // AlicuotaClase's answer from that column.
+  static std::optional<TasaImpuesto> AlicuotaDeColumna(const QVariant& tasa);
 
   // The same, 0 when the class has no active tax.
   TasaImpuesto AlicuotaActualSegunClase(qint32 clase, clsDB& db) {

@@ -168,7 +168,7 @@ DatosItem leerItemYPrecios(const PreparacionPrecios::Datos& d, clsDB& db, QList<
       leido.importado = clsRecordset::EnteroDe(r.value(4)) == 1;
       leido.factorCambio = clsRecordset::MontoDe(r.value(5));
       leido.exento = clsRecordset::LogicoDe(r.value(6));
-      if (conTasa) tasa = ServiciosAlicuotas::AlicuotaDeColumnas(r.value(11), r.value(12));
+      if (conTasa) tasa = ServiciosAlicuotas::AlicuotaDeColumna(r.value(11));
     }
     const QVariant lista = r.value(7);
     if (lista.isNull()) return;  // an item without prices

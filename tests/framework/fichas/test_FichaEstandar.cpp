@@ -291,6 +291,31 @@ TEST_F(Estandar, AlMostrarLosCamposLaFichaCreceHastaQueQuepan) {
   EXPECT_EQ(f.size(), grande);
 }
 
+// A panel the record shows later (a box ticked, as the departments card's
+// "son servicios" shows its parameters) grows the card again instead of
+// scrolling it.
+TEST_F(Estandar, UnPanelQueApareceDespuesTambienHaceCrecerLaFicha) {
+  FichaBancos f;
+  auto* l = qobject_cast<QFormLayout*>(f.marcoCampos()->layout());
+  ASSERT_TRUE(l);
+  auto* tarde = new QListWidget;
+  tarde->setFixedHeight(220);
+  tarde->hide();
+  l->addRow(tarde);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  cargar(f, QStringLiteral("A1"));
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  const int antes = f.height();
+  tarde->show();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  auto* area = f.findChild<QScrollArea*>(QStringLiteral("areaCampos"));
+  ASSERT_TRUE(area);
+  EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << f.width() << "x" << f.height();
+  EXPECT_GT(f.height(), antes);
+  EXPECT_GE(f.height(), f.sizeHint().height()) << antes;
+}
+
 TEST_F(Estandar, GuardarAvisaYTerminaSegunElModo) {
   const struct {
     bool unico, cerrar;

@@ -62,7 +62,7 @@ void tomarValores(pugi::xml_node n, std::deque<ValorPlano>& valores) {
   for (const pugi::xml_attribute a : n.attributes()) {
     const char* t = a.value();
     const char* fin = t + std::strlen(t);
-    ValorPlano& v = valores.emplace_back(ValorPlano{a.name()});
+    ValorPlano& v = valores.emplace_back(ValorPlano{a.name(), 0, {}});
     // Whole numbers, most of them, the short way.
     long long entero = 0;
     if (const auto [resto, fallo] = std::from_chars(t, fin, entero); fallo == std::errc() && resto == fin) {
@@ -76,7 +76,9 @@ void tomarValores(pugi::xml_node n, std::deque<ValorPlano>& valores) {
     if (h.type() == pugi::node_element) tomarValores(h, valores);
 }
 
-void BM_PugixmlDisenos(benchmark::State& state) {
+// Parses every built-in design with pugixml and hands each tree to `tras`.
+template <class F>
+void parsearDisenos(benchmark::State& state, F&& tras) {
   if (archivos().isEmpty()) state.SkipWithError("no hay diseños en bin/disenos");
   std::vector<std::string> rutas;
   for (const QString& f : archivos()) rutas.push_back(QFile::encodeName(f).toStdString());
@@ -85,30 +87,25 @@ void BM_PugixmlDisenos(benchmark::State& state) {
       pugi::xml_document doc;
       const pugi::xml_parse_result ok = doc.load_file(r.c_str());
       if (!ok) state.SkipWithError(ok.description());
-      std::deque<ValorPlano> valores;
-      tomarValores(doc, valores);
-      benchmark::DoNotOptimize(valores);
+      tras(doc);
     }
   }
   state.counters["disenos"] = double(rutas.size());
+}
+
+void BM_PugixmlDisenos(benchmark::State& state) {
+  parsearDisenos(state, [](const pugi::xml_document& doc) {
+    std::deque<ValorPlano> valores;
+    tomarValores(doc, valores);
+    benchmark::DoNotOptimize(valores);
+  });
 }
 BENCHMARK(BM_PugixmlDisenos)->Unit(benchmark::kMillisecond);
 
 // The parse alone, the baseline's first half: what reading the files and
 // building pugixml's tree cost by itself.
 void BM_PugixmlSoloParse(benchmark::State& state) {
-  if (archivos().isEmpty()) state.SkipWithError("no hay diseños en bin/disenos");
-  std::vector<std::string> rutas;
-  for (const QString& f : archivos()) rutas.push_back(QFile::encodeName(f).toStdString());
-  for (auto _ : state) {
-    for (const std::string& r : rutas) {
-      pugi::xml_document doc;
-      const pugi::xml_parse_result ok = doc.load_file(r.c_str());
-      if (!ok) state.SkipWithError(ok.description());
-      benchmark::DoNotOptimize(doc.first_child());
-    }
-  }
-  state.counters["disenos"] = double(rutas.size());
+  parsearDisenos(state, [](const pugi::xml_document& doc) { benchmark::DoNotOptimize(doc.first_child()); });
 }
 BENCHMARK(BM_PugixmlSoloParse)->Unit(benchmark::kMillisecond);
 

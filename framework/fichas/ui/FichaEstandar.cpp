@@ -28,6 +28,7 @@
 #include "fichas/ui/EtiquetaMarcado.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
 #include "fichas/ui/TeclasFicha.h"
+#include "fichas/ui/VigiaDisposicion.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "ui/CamposFormulario.h"
@@ -72,7 +73,9 @@ FichaEstandar::FichaEstandar(const Definicion& definicion, QWidget* parent)
   cambios_ = new CambiosFicha(campos_, this);
   areaCampos_->setWidget(campos_);
   // Fields a record's panels show later (a box ticked) grow the card too.
-  campos_->installEventFilter(this);
+  new VigiaDisposicion(campos_, [this] {
+    if (CampoMostrar() && isVisible()) crecerHastaLosCampos();
+  });
   raiz->addWidget(areaCampos_, 1);
   // While the fields are hidden the hint lies under the code box; this keeps
   // its room in the layout, so that the buttons below never sit under it.
@@ -395,14 +398,6 @@ bool FichaEstandar::soltadaAqui(const QKeyEvent* soltada) const { return pulsaci
 // release goes to whichever control has the focus. A release whose press
 // went to another window (a prompt closed with the key) does nothing.
 bool FichaEstandar::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == campos_ && evento->type() == QEvent::LayoutRequest && CampoMostrar() && isVisible() &&
-      !crecimientoPendiente_) {
-    crecimientoPendiente_ = true;
-    QTimer::singleShot(0, this, [this] {
-      crecimientoPendiente_ = false;
-      if (CampoMostrar()) crecerHastaLosCampos();
-    });
-  }
   if (evento->type() == QEvent::KeyRelease && objeto->isWidgetType()) {
     auto* e = static_cast<QKeyEvent*>(evento);
     auto* w = static_cast<QWidget*>(objeto);

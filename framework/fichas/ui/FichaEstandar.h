@@ -142,5 +142,4 @@ class FichaEstandar : public FichaRegistro {
   QList<QPointer<QAbstractButton>> botonesGuardado_;
   CambiosFicha* cambios_ = nullptr;
   bool filtrando_ = false;
-  bool crecimientoPendiente_ = false;
 };

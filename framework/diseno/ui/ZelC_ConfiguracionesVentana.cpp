@@ -172,9 +172,8 @@ QMargins ZelC_ConfiguracionesVentana::MargenesPropios(const QWidget* ventana) {
 }
 
 QMargins ZelC_ConfiguracionesVentana::MargenesMarco(const QWidget* ventana) {
-  const auto margenes = [](const QWidget* w) { return MargenesPropios(w); };
   if (!ventana) return {};
-  const QMargins propios = margenes(ventana);
+  const QMargins propios = MargenesPropios(ventana);
   if (!propios.isNull()) return propios;
   QList<const QWidget*> referencias;
   if (ventana->parentWidget()) referencias << ventana->parentWidget()->window();
@@ -184,7 +183,7 @@ QMargins ZelC_ConfiguracionesVentana::MargenesMarco(const QWidget* ventana) {
     if (!w || w == ventana || !w->isVisible() || w->isMinimized() || w->isMaximized() || w->isFullScreen() ||
         (w->windowFlags() & Qt::FramelessWindowHint) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
       continue;
-    const QMargins m = margenes(w);
+    const QMargins m = MargenesPropios(w);
     if (!m.isNull()) return m;
   }
   return {};

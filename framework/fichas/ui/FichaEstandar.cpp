@@ -17,7 +17,6 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "diseno/ui/VentanaEnPantalla.h"
@@ -222,12 +221,6 @@ void FichaEstandar::local_MostrarCampos(bool mostrar) {
     if (b) b->setVisible(mostrar && !Agregar());
   bloquearCampos(!PermitirEdicion());
   CodigoTip::MostrarTipCodigo(this, mostrar);
-  // After the card's own fields have shown too (a card shows its panels
-  // after this base part).
-  if (mostrar)
-    QTimer::singleShot(0, this, [this] {
-      if (CampoMostrar()) crecerHastaLosCampos();
-    });
 }
 
 void FichaEstandar::crecerHastaLosCampos() {

@@ -171,8 +171,12 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
     esperar();
   }
   static QWidget* enfocado(QWidget& f) { return QApplication::focusWidget() ? QApplication::focusWidget() : &f; }
+  // The till as its opener prepares it: its right checked, filled and
+  // shown.
   template <class V>
-  static void mostrar(V& f) {
+  static void abrir(V& f) {
+    EXPECT_TRUE(f.PermisoOK());
+    EXPECT_TRUE(f.LlenarCodigo());
     f.resize(1024, 768);
     f.show();
     f.activateWindow();
@@ -188,6 +192,21 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
     esperar();
     EXPECT_FALSE(cancelar);
   }
+  static void poner(QComboBox* caja, const QString& texto) { caja->setEditText(texto); }
+  static void poner(QLineEdit* caja, const QString& texto) { caja->setText(texto); }
+  // Each code typed in the article box and entered, then Enter on the box
+  // that has the focus (the quantity, price and discount a window asks
+  // after the code) until the line is in.
+  template <class V, class C>
+  static void teclear(V& f, C* articulo, const QStringList& items) {
+    for (const QString& item : items) {
+      articulo->setFocus();
+      poner(articulo, item);
+      const qint32 antes = f.Venta().Renglones().Renglones();
+      tecla(articulo, Qt::Key_Return);
+      for (int i = 0; i < 3 && f.Venta().Renglones().Renglones() == antes; ++i) tecla(enfocado(f), Qt::Key_Return);
+    }
+  }
 
   // One sale of `items` at the till: each code typed and entered, the
   // cash key. Returns what the window showed before the key.
@@ -199,15 +218,9 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
         frmPos01 f(entorno_, &estacion_);
         f.PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };
         f.AbridorFichas = ficha;
-        EXPECT_TRUE(f.PermisoOK());
-        EXPECT_TRUE(f.LlenarCodigo());
-        mostrar(f);
+        abrir(f);
         clienteDEF(f);
-        for (const QString& item : items) {
-          f.cmbItem_->setFocus();
-          f.cmbItem_->setEditText(item);
-          tecla(f.cmbItem_, Qt::Key_Return);
-        }
+        teclear(f, f.cmbItem_, items);
         p.renglones = f.Venta().Renglones().Renglones();
         p.impuesto = Mostrado(f.txtImpuesto_->text());
         p.total = Mostrado(f.txtTotalPagar_->text());
@@ -218,14 +231,8 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
         frmPos03 f(entorno_, &estacion_);
         f.AbridorFichas = ficha;
         f.PreguntarModoMenuboard = [] { return 1; };
-        EXPECT_TRUE(f.PermisoOK());
-        EXPECT_TRUE(f.LlenarCodigo());
-        mostrar(f);
-        for (const QString& item : items) {
-          f.cmbItem_->setFocus();
-          f.cmbItem_->setText(item);
-          tecla(f.cmbItem_, Qt::Key_Return);
-        }
+        abrir(f);
+        teclear(f, f.cmbItem_, items);
         p.renglones = f.Venta().Renglones().Renglones();
         p.total = Mostrado(f.lblTotal_->text());
         p.impuesto = f.Venta().TotalesVentaParaRepintar().Impuesto;
@@ -236,19 +243,9 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
       case Caja::Oficina: {
         frmVenta f(entorno_, &estacion_);
         f.MostrarMenu = [](QMenu*, const QPoint&) {};
-        EXPECT_TRUE(f.PermisoOK());
-        EXPECT_TRUE(f.LlenarCodigo());
-        mostrar(f);
+        abrir(f);
         clienteDEF(f);
-        for (const QString& item : items) {
-          f.cmbItem_->setFocus();
-          f.cmbItem_->setEditText(item);
-          // Enter on the code, then through quantity, price and discount
-          // as they come, until the line is in.
-          const qint32 antes = f.Venta().Renglones().Renglones();
-          tecla(f.cmbItem_, Qt::Key_Return);
-          for (int i = 0; i < 3 && f.Venta().Renglones().Renglones() == antes; ++i) tecla(enfocado(f), Qt::Key_Return);
-        }
+        teclear(f, f.cmbItem_, items);
         p.renglones = f.Venta().Renglones().Renglones();
         p.impuesto = Mostrado(f.txtImpuesto_->text());
         p.total = Mostrado(f.txtTotalGeneral_->text());

@@ -15,6 +15,7 @@
 #include "CreadorDisenoReporte.h"
 #include "EstadoReportes.h"
 #include "ExportarReporteArchivo.h"
+#include "PalabrasPaisDiseno.h"
 #include "ValoresGlobales.h"
 #include "IAplicacion.h"
 #include "RegistroServicios.h"
@@ -366,6 +367,8 @@ void clsZelReportes::EstablecerTituloYEncabezado(ReporteGrafico& diseno, const P
   diseno.Caption = peticion.TituloR;
   const bool tmf = d_->app && d_->app->TMFHabilitado();
   using V = ValoresGlobales;
+  // The design's captions in the words of the run's company's country.
+  PalabrasPaisDiseno::Aplicar(diseno, PalabrasPaisDiseno::DePais(c.CompaniaPais));
   diseno.FijarTexto(QStringLiteral("lblTitulo"), peticion.TituloR + (tmf ? QStringLiteral(".") : QString()));
   if (peticion.NombreCompania.isEmpty()) {
     // The header of the run's company.

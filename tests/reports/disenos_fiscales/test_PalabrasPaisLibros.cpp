@@ -7,7 +7,9 @@
 
 #include "DisenosFiscalesDePrueba.h"
 #include "ServicioPrestado.h"
+#include "ServiciosCompania.h"
 #include "ServiciosIdentidadFiscal.h"
+#include "engine/CatalogoLanzador.h"
 #include "componente/ReporteGrafico.h"
 #include "engine/PalabrasPaisDiseno.h"
 #include "engine/ValoresGlobales.h"
@@ -90,6 +92,32 @@ TEST_F(PalabrasPais, ElLibroDeVentasNoNombraElRIFNiElReporteZFueraDeVenezuela) {
       EXPECT_EQ(etiquetasZ > 0, qstrcmp(nombre, "arpt1FiscalLibroDeVentas") != 0);
     }
   }
+}
+
+class CompaniaDelPais : public ServiciosCompania {
+ public:
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idPais = pais;
+    return d;
+  }
+  QString pais;
+};
+
+// The launcher lists the books by the tax of the company's country.
+TEST_F(PalabrasPais, ElLanzadorNombraLosLibrosPorElImpuestoDelPais) {
+  CompaniaDelPais compania;
+  PrestarServicio<ServiciosCompania>(&compania);
+  for (const auto& [pais, libro] : {std::pair{"VE", "Libro de Ventas IVA"}, std::pair{"DO", "Libro de Ventas ITBIS"},
+                                    std::pair{"PA", "Libro de Ventas ITBMS"}, std::pair{"CO", "Libro de Ventas IVA"}}) {
+    compania.pais = QString::fromLatin1(pais);
+    CatalogoLanzador catalogo;
+    catalogo.Llenar(QHash<qint32, QString>{});
+    QStringList titulos;
+    for (const CatalogoLanzador::Entrada& e : catalogo.Entradas()) titulos << e.Titulo;
+    EXPECT_TRUE(titulos.contains(QString::fromLatin1(libro))) << pais;
+  }
+  RegistroServicios::Retirar<ServiciosCompania>();
 }
 
 }  // namespace

@@ -17,15 +17,12 @@
 #include "ColumnasDocumentos.h"
 #include "FixtureDocumentos.h"
 #include "LectorQR.h"
-#include "ServicioPrestado.h"
-#include "ServiciosCompania.h"
-#include "ServiciosIdentidadFiscal.h"
+#include "PaisDePrueba.h"
 #include "componente/DibujoDocumento.h"
 #include "designs/CodigoQRFactura.h"
 #include "engine/CaptionsReporte.h"
 #include "engine/EstadoReportes.h"
 #include "engine/PalabrasPaisDiseno.h"
-#include "identity/FabricaIdentidadFiscal.h"
 
 using namespace documentos_prueba;
 
@@ -411,26 +408,13 @@ TEST_P(DisenosDocumentos, LaNotaDeEntregaLlevaElLogoDeLaCompaniaEnLugarDeSuNombr
   }
 }
 
-class CompaniaDelPais : public ServiciosCompania {
- public:
-  typeDatosCompania DatosCompania() const override {
-    typeDatosCompania d;
-    d.idPais = pais;
-    return d;
-  }
-  QString pais;
-};
-
 // An invoice of a company of each country, with the country identities
 // the program installs: it carries its issuer's name and tax id (and
 // Colombia's resolution where its numbering stores one) above its title,
 // but for Venezuela's, printed on forms that carry them; the customer's
 // id is captioned as the country names it.
 TEST_P(DisenosDocumentos, LaFacturaLlevaElEmisorYLaIdentificacionDelClienteComoLaNombraElPais) {
-  FabricaIdentidadFiscal identidades;
-  PrestarServicio<ServiciosIdentidadFiscal>(&identidades);
-  CompaniaDelPais compania;
-  PrestarServicio<ServiciosCompania>(&compania);
+  PaisDePrueba compania;
   struct Caso {
     const char* pais;
     const char* rif;         // the issuer's id as the query gives it
@@ -476,8 +460,6 @@ TEST_P(DisenosDocumentos, LaFacturaLlevaElEmisorYLaIdentificacionDelClienteComoL
     EXPECT_DOUBLE_EQ(cliente[0].e->caja.top(), 720 + 390 + 240 * c.lineasEmisor);
     EXPECT_EQ(textos(d, S("lblRIFCliente")).value(0), S(c.etiquetaCliente));
   }
-  RegistroServicios::Retirar<ServiciosCompania>();
-  RegistroServicios::Retirar<ServiciosIdentidadFiscal>();
 }
 
 VELMORA_EN_CADA_MOTOR(DisenosDocumentos);

@@ -6,14 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "DisenosFiscalesDePrueba.h"
-#include "ServicioPrestado.h"
-#include "ServiciosCompania.h"
-#include "ServiciosIdentidadFiscal.h"
+#include "PaisDePrueba.h"
 #include "engine/CatalogoLanzador.h"
 #include "componente/ReporteGrafico.h"
 #include "engine/PalabrasPaisDiseno.h"
 #include "engine/ValoresGlobales.h"
-#include "identity/FabricaIdentidadFiscal.h"
 
 using namespace disenos_fiscales;
 
@@ -21,9 +18,7 @@ namespace {
 
 class PalabrasPais : public ::testing::Test {
  protected:
-  void SetUp() override { PrestarServicio<ServiciosIdentidadFiscal>(&identidades); }
-  void TearDown() override { RegistroServicios::Retirar<ServiciosIdentidadFiscal>(); }
-  FabricaIdentidadFiscal identidades;
+  PaisDePrueba compania;
 };
 
 TEST_F(PalabrasPais, CadaPaisLeeSusPalabras) {
@@ -94,20 +89,8 @@ TEST_F(PalabrasPais, ElLibroDeVentasNoNombraElRIFNiElReporteZFueraDeVenezuela) {
   }
 }
 
-class CompaniaDelPais : public ServiciosCompania {
- public:
-  typeDatosCompania DatosCompania() const override {
-    typeDatosCompania d;
-    d.idPais = pais;
-    return d;
-  }
-  QString pais;
-};
-
 // The launcher lists the books by the tax of the company's country.
 TEST_F(PalabrasPais, ElLanzadorNombraLosLibrosPorElImpuestoDelPais) {
-  CompaniaDelPais compania;
-  PrestarServicio<ServiciosCompania>(&compania);
   for (const auto& [pais, libro] : {std::pair{"VE", "Libro de Ventas IVA"}, std::pair{"DO", "Libro de Ventas ITBIS"},
                                     std::pair{"PA", "Libro de Ventas ITBMS"}, std::pair{"CO", "Libro de Ventas IVA"}}) {
     compania.pais = QString::fromLatin1(pais);
@@ -117,7 +100,6 @@ TEST_F(PalabrasPais, ElLanzadorNombraLosLibrosPorElImpuestoDelPais) {
     for (const CatalogoLanzador::Entrada& e : catalogo.Entradas()) titulos << e.Titulo;
     EXPECT_TRUE(titulos.contains(QString::fromLatin1(libro))) << pais;
   }
-  RegistroServicios::Retirar<ServiciosCompania>();
 }
 
 }  // namespace

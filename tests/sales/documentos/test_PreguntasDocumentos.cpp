@@ -4,24 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "MensajesGuionados.h"
-#include "ServicioPrestado.h"
-#include "ServiciosCompania.h"
-#include "ServiciosIdentidadFiscal.h"
+#include "PaisDePrueba.h"
 #include "documentos/ConsultasDocumentosVenta.h"
 #include "documentos/RegistroDocumentosVenta.h"
-#include "identity/FabricaIdentidadFiscal.h"
 
 namespace {
-
-class CompaniaDePais : public ServiciosCompania {
- public:
-  typeDatosCompania DatosCompania() const override {
-    typeDatosCompania d;
-    d.idPais = pais;
-    return d;
-  }
-  QString pais;
-};
 
 TEST(PreguntasDocumentos, CadaTipoPreguntaLoSuyoYSoloSiEmite) {
   struct Caso {
@@ -59,10 +46,7 @@ TEST(PreguntasDocumentos, CadaTipoPreguntaLoSuyoYSoloSiEmite) {
 // The delivery note is asked for by the name it prints with in the
 // company's country.
 TEST(PreguntasDocumentos, LaNotaDeEntregaSePreguntaComoSeImprime) {
-  FabricaIdentidadFiscal identidades;
-  PrestarServicio<ServiciosIdentidadFiscal>(&identidades);
-  CompaniaDePais compania;
-  PrestarServicio<ServiciosCompania>(&compania);
+  PaisDePrueba compania;
   struct Caso {
     const char* pais;
     const char* texto;
@@ -78,8 +62,6 @@ TEST(PreguntasDocumentos, LaNotaDeEntregaSePreguntaComoSeImprime) {
     EXPECT_TRUE(RegistroDocumentosVenta::ConfirmarEmision(1));
     EXPECT_EQ(m.ultima().texto, QString::fromUtf8(c.texto)) << c.pais;
   }
-  RegistroServicios::Retirar<ServiciosCompania>();
-  RegistroServicios::Retirar<ServiciosIdentidadFiscal>();
 }
 
 TEST(PreguntasDocumentos, ElAvisoDeCFDINoConfigurado) {

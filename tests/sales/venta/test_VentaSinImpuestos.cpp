@@ -8,41 +8,15 @@
 
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
-#include "ServicioPrestado.h"
-#include "ServiciosCompania.h"
-#include "ServiciosIdentidadFiscal.h"
+#include "PaisDePrueba.h"
 #include "companias/ImpuestosPrimeraCompania.h"
-#include "identity/FabricaIdentidadFiscal.h"
 #include "venta/ValidacionVentaAplicacion.h"
 
 namespace {
 
-class CompaniaDelPais : public ServiciosCompania {
- public:
-  typeDatosCompania DatosCompania() const override {
-    typeDatosCompania d;
-    d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
-    d.idPais = pais;
-    return d;
-  }
-  QString pais;
-};
-
 class VentaSinImpuestos : public PruebaConEsquema {
  protected:
-  void SetUp() override {
-    PruebaConEsquema::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    PrestarServicio<ServiciosIdentidadFiscal>(&identidades);
-    PrestarServicio<ServiciosCompania>(&compania);
-  }
-  void TearDown() override {
-    RegistroServicios::Retirar<ServiciosCompania>();
-    RegistroServicios::Retirar<ServiciosIdentidadFiscal>();
-    PruebaConEsquema::TearDown();
-  }
-  FabricaIdentidadFiscal identidades;
-  CompaniaDelPais compania;
+  PaisDePrueba compania;
   MensajesGuionados mensajes;
 };
 

@@ -43,3 +43,8 @@ QString TextosPais::TituloNotaEntrega(const QString& pais) {
   const QString titulo = identidad ? identidad->TituloDocumentoNE() : QString();
   return titulo.isEmpty() ? QStringLiteral("Nota de Entrega") : titulo;
 }
+
+QString TextosPais::NombreEnteTributario(const QString& pais) {
+  const std::unique_ptr<IInfoFiscalCliente> identidad = Identidad(pais);
+  return identidad ? identidad->NombreEnteTributario() : QString();
+}

@@ -25,6 +25,9 @@ class TextosPais {
   // The tax authority with its article ("el SENIAT", "la DGII"); without
   // an identity, "la administración tributaria".
   static QString EnteTributario(const QString& pais = {});
+  // The tax authority's name alone ("SENIAT", "DGII"); empty without an
+  // identity.
+  static QString NombreEnteTributario(const QString& pais = {});
   // What the country calls a delivery note ("Nota de Entrega", "Orden de
   // Entrega", "Nota de Remisión"); "Nota de Entrega" without an identity.
   static QString TituloNotaEntrega(const QString& pais = {});

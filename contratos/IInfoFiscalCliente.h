@@ -78,6 +78,14 @@ class IInfoFiscalCliente {
   virtual QString TituloDocumentoFacturaNotaCredito() const { return {}; }
   virtual QString TituloDocumentoNotaCredito() const { return {}; }
   virtual QString TituloDocumentoNotaDebito() const { return {}; }
+  // What the country calls the fiscal printer's daily closing report
+  // ("Reporte Z"); empty where the program has no such report to name, and
+  // nothing of it is shown then.
+  virtual QString TituloReporteZ() const { return {}; }
+  // The country's invoices are printed on forms that already carry the
+  // issuer's name and tax id (an authorised printer's): the program does
+  // not print them again.
+  virtual bool FacturaConEmisorPreimpreso() const { return false; }
 
  protected:
   // What the last recognition made of the text it was given; a country that

@@ -32,6 +32,8 @@ class IdentidadFiscalPais : public IInfoFiscalCliente {
     QString personaNaturalAbreviado = QStringLiteral("P. Natural");
     QString personaJuridicaAbreviado = QStringLiteral("P. Jurídica");
     QString documentoNE = QStringLiteral("Nota de Entrega");  // the delivery note
+    QString reporteZ = {};        // the fiscal printer's closing report, where there is one
+    bool emisorPreimpreso = false;  // invoices come on forms that carry the issuer
     bool retieneIVA = false;      // VAT withholding applies
     bool consultable = true;      // the tax id can be looked up on line
   };
@@ -82,6 +84,8 @@ class IdentidadFiscalPais : public IInfoFiscalCliente {
   QString TituloDocumentoFacturaNotaCredito() const override { return QStringLiteral("Factura o Nota de Crédito"); }
   QString TituloDocumentoNotaCredito() const override { return QStringLiteral("Nota de Crédito"); }
   QString TituloDocumentoNotaDebito() const override { return QStringLiteral("Nota de Débito"); }
+  QString TituloReporteZ() const override { return textos_.reporteZ; }
+  bool FacturaConEmisorPreimpreso() const override { return textos_.emisorPreimpreso; }
 
  protected:
   // What a typed character is to the country.

@@ -16,6 +16,8 @@ const IdentidadFiscalPais::Textos kTextos{
     .enteFemenino = false,
     .identificacion = QStringLiteral("RIF"),
     .documentoNE = QStringLiteral("Orden de Entrega"),
+    .reporteZ = QStringLiteral("Reporte Z"),
+    .emisorPreimpreso = true,
     .retieneIVA = true,
 };
 

@@ -23,6 +23,7 @@
 
 #include "ui/ControlesFichaProveedor.h"
 #include "ServicioVecino.h"
+#include "companias/TextosPais.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "compras/EnlacesCompraInventario.h"
@@ -193,7 +194,8 @@ void frmCompras::construir() {
   intro_->setWordWrap(true);
   intro_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   intro_->setText(QStringLiteral(
-      "<b>Registrar una nueva Compra o Gasto:</b><br>Introduzca el RIF, el nombre o el código del proveedor y "
+      "<b>Registrar una nueva Compra o Gasto:</b><br>Introduzca el ") + TextosPais::NombreIdentificacion() +
+      QStringLiteral(", el nombre o el código del proveedor y "
       "presione ENTER, o la palabra DEF para un gasto simple sin un proveedor específico."));
   raiz->addWidget(intro_);
   cargarDesdeEntrada_ = new QPushButton(QStringLiteral("Crear desde Entrada o Salida de Inventario"));

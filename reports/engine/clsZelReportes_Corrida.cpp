@@ -15,6 +15,7 @@
 #include "CreadorDisenoReporte.h"
 #include "EstadoReportes.h"
 #include "ExportarReporteArchivo.h"
+#include "PalabrasPaisDiseno.h"
 #include "ValoresGlobales.h"
 #include "IAplicacion.h"
 #include "RegistroServicios.h"
@@ -362,11 +363,16 @@ bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, Construc
 
 void clsZelReportes::EstablecerTituloYEncabezado(ReporteGrafico& diseno, const PeticionReporte& peticion,
                                                  const AlcanceCompania& c) const {
-  diseno.NombreDocumento = peticion.TituloR;
-  diseno.Caption = peticion.TituloR;
+  // The design's captions and the report's title in the words of the run's
+  // company's country.
+  const PalabrasPaisDiseno::Palabras palabras = PalabrasPaisDiseno::DePais(c.CompaniaPais);
+  PalabrasPaisDiseno::Aplicar(diseno, palabras);
+  const QString titulo = PalabrasPaisDiseno::Traducir(peticion.TituloR, palabras);
+  diseno.NombreDocumento = titulo;
+  diseno.Caption = titulo;
   const bool tmf = d_->app && d_->app->TMFHabilitado();
   using V = ValoresGlobales;
-  diseno.FijarTexto(QStringLiteral("lblTitulo"), peticion.TituloR + (tmf ? QStringLiteral(".") : QString()));
+  diseno.FijarTexto(QStringLiteral("lblTitulo"), titulo + (tmf ? QStringLiteral(".") : QString()));
   if (peticion.NombreCompania.isEmpty()) {
     // The header of the run's company.
     diseno.FijarTexto(QStringLiteral("lblCompaniaFiscal"), c.CompaniaNombreFiscal);

@@ -13,6 +13,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/TextosPais.h"
 #include "eventos/EventosZel.h"
 #include "eventos/TiposEvento.h"
 #include "mensajes/ServicioMensajes.h"
@@ -33,7 +34,8 @@ QString preguntaEmision(qint32 tipo) {
     case SolicitudDocumentoVenta::Factura:
       return QStringLiteral("¿Seguro desea emitir factura?");
     case SolicitudDocumentoVenta::NotaEntrega:
-      return QStringLiteral("Seguro desea emitir esta nota de entrega");
+      // Named as the country prints it ("Nota de Remisión" in Mexico).
+      return QStringLiteral("Seguro desea emitir esta ") + TextosPais::TituloNotaEntrega().toLower();
     case SolicitudDocumentoVenta::Presupuesto:
       return QStringLiteral("¿Seguro desea emitir este presupuesto?");
     case SolicitudDocumentoVenta::Devolucion:

@@ -123,6 +123,7 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
       }
     }
 
+    if (!servicios->VentaSinImpuestoOK()) return false;
     if (!servicios->PrecioPorDebajoDelCostoOK(*renglones_)) return false;
     if (!ClienteYVendedorOK(F, false)) return false;
     if (DefinirCobroAdelantado && !RequiereSeriales()) DefinirCobroAdelantado = false;

@@ -53,6 +53,7 @@
 #include "cinta/DefinicionCinta.h"
 #include "clsDB.h"
 #include "comandos/ContextoVentanaPrincipal.h"
+#include "companias/ImpuestosPrimeraCompania.h"
 #include "companias/PrimeraCompania.h"
 #include "estacion/InstanciaDB.h"
 #include "intercambio/ui/frmBSConexionVCloud.h"
@@ -221,6 +222,10 @@ class ProgramaDePrueba {
     return true;
   }
 
+  // The country of the first company ("VE", "DO", "MX", "CO", "PA"), before
+  // iniciar; Venezuela unless told.
+  void establecerPais(const QString& pais) { pais_ = pais; }
+
   frmMain* ventana() const { return ventana_.get(); }
   // What the start-up showed and said until the main window came up.
   const Apertura& inicio() const { return inicio_; }
@@ -264,6 +269,8 @@ class ProgramaDePrueba {
   }
 
  private:
+  QString pais_ = QStringLiteral("VE");
+
   static bool fallo(QString* error, const QString& texto) {
     if (error) *error = texto;
     return false;
@@ -278,10 +285,13 @@ class ProgramaDePrueba {
     RespuestasPrimeraCompania r;
     r.nombre = QString::fromUtf8(kCompania);
     r.codigo = QStringLiteral("TIESOL");
-    r.pais = QStringLiteral("VE");
+    r.pais = pais_;
     r.RIF = QStringLiteral("J-12345678-9");
-    r.ivaGeneral = TasaImpuesto::desdeCienMillonesimas(16000000);
-    r.ivaReducido = TasaImpuesto::desdeCienMillonesimas(8000000);
+    // The rates the wizard proposes for the country, as its owner accepts them.
+    const ImpuestosPrimeraCompania::Tasas tasas = ImpuestosPrimeraCompania::Propuestas(r.pais);
+    r.ivaGeneral = tasas[0];
+    r.ivaReducido = tasas[1];
+    r.ivaAdicional = tasas[2];
     if (!PrimeraCompania::Registrar(db, r)) return fallo(error, QStringLiteral("no se registró la compañía"));
     if (!CredencialesUsuario(db).EstablecerClave(QStringLiteral("DEF"), QString::fromLatin1(kClaveDEF)))
       return fallo(error, QStringLiteral("no se guardó la contraseña de DEF"));

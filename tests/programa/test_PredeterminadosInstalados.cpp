@@ -1019,6 +1019,8 @@ const std::vector<Llamada>& LlamadasPisos() {
        [](Contexto& c) { c.propio(&IPosteoVenta::DocumentoFiscalAtendido); }},
       {"ServiciosValidacionVenta", "ClienteTieneEsquemaRetencion",
        [](Contexto& c) { c.propio(&ServiciosValidacionVenta::ClienteTieneEsquemaRetencion); }},
+      {"ServiciosValidacionVenta", "VentaSinImpuestoOK",
+       [](Contexto& c) { c.propio(&ServiciosValidacionVenta::VentaSinImpuestoOK); }},
       {"ServiciosValidacionVenta", "PrecioPorDebajoDelCostoOK",
        [](Contexto& c) { c.propio(&ServiciosValidacionVenta::PrecioPorDebajoDelCostoOK); }},
       {"ServiciosValidacionVenta", "LoopSerialesValidados",

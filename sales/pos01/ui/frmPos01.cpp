@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include "RegistroServicios.h"
+#include "companias/TextosPais.h"
 #include "aplicacion/AplicacionActual.h"
 #include "clsDB.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
@@ -55,7 +56,8 @@ QString introduccion() {
   QString t = QStringLiteral(
       "<div style=\"color:#747474; border:1px solid #747474; border-radius:12px; padding:10px\">");
   t += titulo.arg(QStringLiteral("Comenzar una nueva Venta:"));
-  t += nota.arg(QStringLiteral("Tipee el número de cédula, RIF o nombre de un <b>Cliente</b> y pulse <i>ENTER</i>"));
+  t += nota.arg(QStringLiteral("Tipee el número de cédula, ") + TextosPais::NombreIdentificacion() +
+                QStringLiteral(" o nombre de un <b>Cliente</b> y pulse <i>ENTER</i>"));
   t += nota.arg(QStringLiteral("O si prefiere puede dejar la palabra <b>DEF</b> y pulsar <i>ENTER</i>"));
   t += titulo.arg(QStringLiteral("Poner en pantalla una Venta guardada anteriormente:"));
   t += nota.arg(QStringLiteral("Si tiene a mano el número de la factura pulse <i>F6</i>."));

@@ -165,6 +165,10 @@ class NocheRestaurante : public PruebaPos03 {
     sql("INSERT INTO Ambientes (idAmbiente, Descripcion, Tipo) VALUES ('BAR', 'BAR', 3)");
     sql("INSERT INTO Personal (idPersonal, Nombre, Estado_Venta) VALUES ('MESERO1', 'MESERO1', 1)");
     sql("UPDATE FormasDePago SET PermiteVuelto = 1 WHERE idFormaDePago = 'TDEBITO'");
+    // The restaurant's tax card holds one rate of 0 %: it sells without tax
+    // on purpose, and is not asked at each sale.
+    sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo, Visible) VALUES "
+        "('N/A', 'IVA', 0, 'ALICUOTA GENERAL', 0, 1, 1)");
     // Ten of each in the kitchen's store.
     for (const char* i : {"CAFE", "TORTA"})
       sql(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, Cantidad, "

@@ -394,7 +394,7 @@ TEST_P(CorridaGrafica, ElVisorRecibeElDisenoConSusDatosYEncabezado) {
       {"mx", "ABC123", "555-1234", nullptr, "RFC: ABC123", "Tel. 555-1234"},
       {"MX", "ABC123", "", nullptr, "RFC: ABC123", ""},
       {"ve", "J-1234", "0212-555", nullptr, "RIF: J-1234", "Tlf. 0212-555"},
-      {"co", "900-1", "601-55", nullptr, "900-1", "Tel. 601-55"},
+      {"co", "900-1", "601-55", nullptr, "NIT: 900-1", "Tel. 601-55"},
       {"ve", "", "0212-555", nullptr, "", "Tlf. 0212-555"},
       // Given by the caller: no country applies.
       {"ve", "X-9", "111", "Otra S.A.", "X-9", "Tel. 111"},

@@ -25,6 +25,7 @@
 #include "../../pos01/ui/PruebaPos01.h"
 #include "EstacionDiaria.h"
 #include "ImpuestosDelPais.h"
+#include "PaisDePrueba.h"
 #include "PruebaItems.h"
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
@@ -44,8 +45,6 @@
 namespace clases_impuesto_cajas {
 namespace {
 
-using impuestos_pais::PaisDePrueba;
-using impuestos_pais::TasaDelPais;
 
 // The shop's items, one of each class, each in the department of its
 // class (the department card gives its items its class), with its price
@@ -131,7 +130,6 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
     ws_ = std::make_unique<clsEstacionDeTrabajo>(estacion_, zel_, QStringLiteral("CAJA-01"));
     Core::EstablecerAplicacion(&estacion_, ws_.get());
     PrestarServicio<ServiciosCaja>(&caja_);
-    PrestarServicio<ServiciosCompania>(&compania_);
     // As the program starts: the catalogue (its price look-up), then sales.
     RegistrarCatalogo();
     RegistrarVentas();
@@ -147,7 +145,6 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
   void TearDown() override {
     RegistroServicios::Retirar<IVentanasCobro>();
     PrestarServicio<ServiciosCaja>(nullptr);
-    PrestarServicio<ServiciosCompania>(nullptr);
     Core::EstablecerAplicacion(nullptr, nullptr);
     ws_.reset();
     estacion_.Conexion(QSqlDatabase());
@@ -157,10 +154,17 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
   }
 
   // The company of the country as the wizard leaves it, its rates only.
-  void registrar(const PaisDePrueba& p, bool sinTasas = false) {
+  void registrar(const QString& pais, bool sinTasas = false) {
     sql(QStringLiteral("DELETE FROM Impuestos"));
-    ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, p, sinTasas));
-    compania_.pais = QString::fromLatin1(p.codigo);
+    ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, pais, sinTasas));
+    compania_.pais = pais;
+  }
+  // The code of the class's current rate, as the wizard wrote it.
+  QString codigoDeClase(qint32 clase) {
+    return valor(QStringLiteral("SELECT idImpuesto FROM Impuestos WHERE IndiceClase = %1 AND Activo = %2")
+                     .arg(clase)
+                     .arg(db_.Sintaxis().sTrue()))
+        .toString();
   }
 
   static void esperar() {
@@ -322,7 +326,8 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
   clsDB estacion_;
   std::unique_ptr<clsEstacionDeTrabajo> ws_;
   CajaDeLaEstacion caja_;
-  CompaniaDeLaVenta compania_;
+  // The session's company and the country identities the program installs.
+  PaisDePrueba compania_;
   SeguridadDePrueba seguridad_;
   GavetaDePrueba gaveta_;
   std::shared_ptr<EfectivoEntregado> efectivo_;
@@ -331,29 +336,34 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
 
 // Each line is charged its item's class's rate and the sale keeps one tax
 // row per rate: the general item at the general rate, the reduced one at
-// the reduced rate (not the general one), the additional one where the
-// country has that class. The window showed the tax and total stored; the
-// invoice was issued; the book lists the sale's rows as stored and its
-// total, and over the month adds up to the sales.
+// the reduced rate (not the general one), the third class's where the
+// country's wizard gives it one (Mexico's 0 % included). The window showed
+// the tax and total stored; the invoice was issued; the book lists the
+// sale's rows as stored and its total, and over the month adds up to the
+// sales.
 TEST_P(ClasesImpuestoEnLasCajas, CadaRenglonALaAlicuotaDeSuClaseEnCadaPais) {
-  for (const PaisDePrueba& p : impuestos_pais::Paises()) {
-    SCOPED_TRACE(p.codigo);
-    registrar(p);
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    registrar(pais);
     if (HasFatalFailure()) return;
+    const std::map<qint32, TasaImpuesto> tasas = impuestos_pais::Tasas(pais);
+    ASSERT_GE(tasas.size(), 2u);
+    std::map<qint32, QString> codigos;
+    for (const auto& [clase, tasa] : tasas) codigos[clase] = codigoDeClase(clase);
     for (const Caja caja : {Caja::Teclado, Caja::Touch, Caja::Oficina}) {
       SCOPED_TRACE(NombreCaja(caja));
       QStringList items;
       std::map<QString, QString> esperadas;
       std::map<QString, qint32> clases;
       Monto impuesto, neto;
-      for (const TasaDelPais& t : p.tasas) {
-        const ArticuloDeClase& a = kArticulos[t.clase];
+      for (const auto& [clase, tasa] : tasas) {
+        const ArticuloDeClase& a = kArticulos[clase];
         items << QString::fromLatin1(a.item);
-        clases[QString::fromLatin1(a.item)] = t.clase;
+        clases[QString::fromLatin1(a.item)] = clase;
         const Monto precio = M(a.precio);
-        const Monto tasa = *impuestos_pais::Fraccion(t.porcentaje).aplicar(precio);
-        esperadas[impuestos_pais::CodigoTasa(p, t)] = Importes(precio, tasa);
-        impuesto += tasa;
+        const Monto impuestoLinea = *tasa.aplicar(precio);
+        esperadas[codigos[clase]] = Importes(precio, impuestoLinea);
+        impuesto += impuestoLinea;
         neto += precio;
       }
       const qint32 antes = ultimaVenta();
@@ -382,11 +392,7 @@ TEST_P(ClasesImpuestoEnLasCajas, CadaRenglonALaAlicuotaDeSuClaseEnCadaPais) {
         const QString item = rs.Texto(QStringLiteral("idItem"));
         SCOPED_TRACE(item.toStdString());
         EXPECT_EQ(rs.Entero(QStringLiteral("ClaseI")), clases[item]);
-        const TasaDelPais* tasa = nullptr;
-        for (const TasaDelPais& t : p.tasas)
-          if (t.clase == clases[item]) tasa = &t;
-        ASSERT_NE(tasa, nullptr);
-        EXPECT_EQ(rs.Texto(QStringLiteral("idImpuesto")), impuestos_pais::CodigoTasa(p, *tasa));
+        EXPECT_EQ(rs.Texto(QStringLiteral("idImpuesto")), codigos[clases[item]]);
       }
       EXPECT_EQ(lineas, items.size());
       EXPECT_EQ(filasImpuesto(id), esperadas);
@@ -404,15 +410,17 @@ TEST_P(ClasesImpuestoEnLasCajas, CadaRenglonALaAlicuotaDeSuClaseEnCadaPais) {
   }
 }
 
-// A company whose rates the wizard left unset sells at no rate: the sale
-// has no tax row, and the book still lists it with its amounts, untaxed,
-// and counts it in the month's total.
+// A company without any active rate sells at no rate when the cashier
+// accepts it: the sale has no tax row, and the book still lists it with
+// its amounts, untaxed, and counts it in the month's total.
 TEST_P(ClasesImpuestoEnLasCajas, UnaVentaSinFilasDeImpuestoCuentaEnElLibro) {
-  for (const PaisDePrueba& p : impuestos_pais::Paises()) {
-    SCOPED_TRACE(p.codigo);
-    registrar(p, true);
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    registrar(pais, true);
     if (HasFatalFailure()) return;
     const qint32 antes = ultimaVenta();
+    mensajes_.limpiar();
+    mensajes_.responder(vb::Yes);  // "... la venta se registrará sin impuesto ... ¿Desea registrar la venta sin impuesto?"
     const Pantalla pantalla = vender(Caja::Teclado, {QStringLiteral("GEN01"), QStringLiteral("RED01")});
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(pantalla.impuesto, Monto());

@@ -4,6 +4,7 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "lineas/ClaseImpuestoLinea.h"
 #include "lineas/clsRenglonFactura.h"
 #include "stock/ConsultasInventario.h"
 
@@ -71,7 +72,7 @@ bool TipVenta::RefrescarTipOK(const Monto& porcentaje) {
   l.idDeposito = QStringLiteral("DEF");
   l.PrecioUnitario = monto;
   l.Exento = rs.Logico(QStringLiteral("Exento"));
-  l.ClaseI = rs.Entero(QStringLiteral("ClaseI"));
+  l.ClaseI = ClaseImpuestoLinea::DeColumna(rs.Valor(QStringLiteral("ClaseI")));
   l.Ext_Moneda = rs.Texto(QStringLiteral("MonedaExtranjera"));
   l.Ext_FactorCambio = Monto(1);
   l.Patron.idPatron = QStringLiteral("0");

@@ -21,6 +21,7 @@
 
 #include "../../hub/DispositivosDePrueba.h"
 #include "../../pos01/ui/PruebaPos01.h"
+#include "ServiciosVentaCompleta.h"
 #include "AyudaModal.h"
 #include "EstacionEnHilo.h"
 #include "PruebaItems.h"
@@ -46,13 +47,6 @@ namespace {
 
 Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
 
-// The workstation's cash box is "DEF"; whether it is open is read from its
-// movements by the sales services.
-class CajaDeLaEstacion : public ServiciosCaja {
- public:
-  QString CajaEstacion(bool) override { return QStringLiteral("DEF"); }
-};
-
 // The shop's price of the scanned item (its list price look-up belongs to
 // the catalogue), and its sale units read in the shop's inventory; the rest
 // about the item is read from its rows.
@@ -68,51 +62,6 @@ class PrecioDeLista : public ServiciosLineaVenta {
     if (!p.ForzarLista) p.idLista = QStringLiteral("1");
     return true;
   }
-};
-
-// The cash tender is the till's keypad window, installed over the sale's
-// payment windows by the money floor (its own tests drive it): here the
-// cashier hands over 400 for whatever is asked; the sale's payment windows
-// answer the rest.
-class EfectivoEntregado : public IVentanasCobro {
- public:
-  explicit EfectivoEntregado(std::shared_ptr<IVentanasCobro> anterior) : anterior_(std::move(anterior)) {}
-  bool Disponible() const override { return anterior_->Disponible(); }
-  bool SoportaTouch() const override { return anterior_->SoportaTouch(); }
-  bool Efectivo(const Monto& monto, Monto& recibido, bool& coma) override {
-    pedido = monto;
-    recibido = Monto(400);
-    coma = false;
-    return true;
-  }
-  bool PrepararFormaDePago(const AperturaFormaDePago& a, PagosVenta& p) override {
-    return anterior_->PrepararFormaDePago(a, p);
-  }
-  bool MostrarFormaDePago(const AperturaFormaDePago& a, PagosVenta& p) override {
-    return anterior_->MostrarFormaDePago(a, p);
-  }
-  bool CargarPagosVenta(qint32 idVenta, PagosVenta& p) override { return anterior_->CargarPagosVenta(idVenta, p); }
-  bool AccionDespuesDeGuardar(qint32 inicial, bool abandonar, bool espera, qint32& opcion,
-                              bool& predeterminar) override {
-    return anterior_->AccionDespuesDeGuardar(inicial, abandonar, espera, opcion, predeterminar);
-  }
-  // The amount the tender was asked for (none yet: 0).
-  Monto pedido;
-
- private:
-  std::shared_ptr<IVentanasCobro> anterior_;
-};
-
-// The session's company: its main branch and inventory, "DEF".
-class CompaniaDEF : public ServiciosCompania {
- public:
-  typeDatosCompania DatosCompania() const override {
-    typeDatosCompania d;
-    d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
-    d.idPais = pais;
-    return d;
-  }
-  QString pais = QStringLiteral("VE");
 };
 
 // The alternative the cashier picks in the reversal's options (1 annul,
@@ -289,7 +238,7 @@ class VentaCompleta : public PruebaItems {
   clsZelVuzazir zel_;
   std::unique_ptr<clsEstacionDeTrabajo> estacion_;
   CajaDeLaEstacion caja_;
-  CompaniaDEF compania_;
+  CompaniaDeLaVenta compania_;
   PrecioDeLista precio_;
   SeguridadDePrueba seguridad_;
   GavetaDePrueba gaveta_;

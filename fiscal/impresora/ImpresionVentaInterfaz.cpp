@@ -116,7 +116,10 @@ ResultadoImpresionFiscal ImpresionVentaInterfaz::Imprimir(const PedidoImpresionF
 
   auto terminar = [&] {
     Log(QStringLiteral("Resultado Operación: ") + (r.OK ? QStringLiteral("OK") : QStringLiteral("ERROR")));
-    if (!r.OK) r.PuedeReintentar = d_.PuedeReintentar();
+    if (!r.OK) {
+      r.PuedeReintentar = d_.PuedeReintentar();
+      r.Motivo = d_.UltimoErrorString().trimmed();
+    }
     return r;
   };
 

@@ -6,6 +6,10 @@
 #include <QComboBox>
 
 #include "../CompaniaEnMemoria.h"
+#include <QTemporaryDir>
+
+#include "BloqueActualizacionEsquema.h"
+#include "EjecutorAccionesSQL.h"
 #include "EntornoTemporal.h"
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
@@ -63,6 +67,38 @@ TEST_P(OpcionesEnMotor, VariablesYEstadoDelEmisor) {
   EXPECT_TRUE(f.chk[9]->isChecked());
 }
 
+// The issuer's state is chosen among Mexico's states: a new installation
+// brings the 32 of them, Mexico City first, and a database made before them
+// gets them from its upgrade, once however often it runs.
+class EstadosDeMexico : public PruebaConEsquema {
+ protected:
+  QStringList estados() { return EstadosMexicoCFDI::Leer(db_); }
+};
+
+TEST_P(EstadosDeMexico, UnaInstalacionLosTraeYUnaAnteriorLosRecibe) {
+  const QStringList nuevos = estados();
+  ASSERT_EQ(nuevos.size(), 32);
+  EXPECT_EQ(nuevos.first(), QStringLiteral("Ciudad de México"));
+  for (const char* e : {"Jalisco", "Nuevo León", "Estado de México", "Yucatán", "Baja California Sur"})
+    EXPECT_TRUE(nuevos.contains(QString::fromUtf8(e))) << e;
+
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DELETE FROM DireccionesEstados WHERE idPais = 'MX'")));
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DELETE FROM DireccionesPaises WHERE idPais = 'MX'")));
+  ASSERT_TRUE(estados().isEmpty());
+  const QTemporaryDir carpeta;
+  const QString bloque = BloqueActualizacionEsquema(85, carpeta);
+  ASSERT_FALSE(bloque.isEmpty());
+  for (int vez = 0; vez < 2; ++vez) {
+    EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
+    if (motor() == MotorPrueba::MariaDB) e.NombreDB = db().databaseName();
+    int version = -1;
+    bool ejecutado = false;
+    ASSERT_TRUE(e.EjecutarArchivoScript(bloque, false, false, version, ejecutado, false, false)) << e.Log().toStdString();
+  }
+  EXPECT_EQ(estados(), nuevos);
+}
+
 VELMORA_EN_CADA_MOTOR(OpcionesEnMotor);
+VELMORA_EN_CADA_MOTOR(EstadosDeMexico);
 
 }  // namespace

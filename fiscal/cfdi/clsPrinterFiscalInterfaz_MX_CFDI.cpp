@@ -363,7 +363,7 @@ bool clsPrinterFiscalInterfaz_MX_CFDI::Totalizar(bool EsDevolucion, qint32, cons
       return false;
   }
   if (resumen.empty() && !Paso(QStringLiteral("Totalización: Registrar datos comprobante exento de impuesto: "),
-                               generador_->AgregarImpuesto(ImpuestoCFDI{})))
+                               generador_->AgregarImpuesto(ImpuestoCFDI{.SinImpuestos = true})))
     return false;
   Monto iva = ivaRetenido_[0] + ivaRetenido_[1] + ivaRetenido_[2];
   if (iva.esNegativo()) iva = -iva;

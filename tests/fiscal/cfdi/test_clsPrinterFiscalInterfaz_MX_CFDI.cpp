@@ -347,6 +347,14 @@ TEST_F(DriverCFDI, TheFilesTaxIsTheSumOfTheLineTaxesAtEachRate) {
     for (const auto& x : de(e, "Traslado")) enArchivo += M(x.a("importe").toLatin1().constData());
     EXPECT_EQ(enArchivo, d_->TotalImpuesto()) << "the file's tax is the one the core records";
     EXPECT_EQ(e.front().a("total"), d_->TotalTotalGeneral().toStringFijo());
+    // Every rate of the summary is a transferred tax of the file, the 0 %
+    // one too (a sale at 0 % is taxed, not exempt); only a voucher without
+    // any tax has none.
+    QStringList esperados, escritos;
+    if (!(t.size() == 1 && t[0].EsVacio()))
+      for (const auto& [tasa, importe] : c.traslados) esperados << M(tasa).toStringFijo() + u'|' + M(importe).toStringFijo();
+    for (const auto& x : de(e, "Traslado")) escritos << x.a("tasa") + u'|' + x.a("importe");
+    EXPECT_EQ(escritos, esperados);
   }
 }
 

@@ -221,6 +221,20 @@ class ProgramaDePrueba {
     return true;
   }
 
+  // What the first-company wizard is answered before iniciar (a
+  // Venezuelan shop unless the test says otherwise).
+  void primeraCompania(const RespuestasPrimeraCompania& r) { primeraCompania_ = r; }
+  static RespuestasPrimeraCompania CompaniaVenezolana() {
+    RespuestasPrimeraCompania r;
+    r.nombre = QString::fromUtf8(kCompania);
+    r.codigo = QStringLiteral("TIESOL");
+    r.pais = QStringLiteral("VE");
+    r.RIF = QStringLiteral("J-12345678-9");
+    r.ivaGeneral = TasaImpuesto::desdeCienMillonesimas(16000000);
+    r.ivaReducido = TasaImpuesto::desdeCienMillonesimas(8000000);
+    return r;
+  }
+
   frmMain* ventana() const { return ventana_.get(); }
   // What the start-up showed and said until the main window came up.
   const Apertura& inicio() const { return inicio_; }
@@ -275,14 +289,8 @@ class ProgramaDePrueba {
     clsDB db;
     db.CadenaDeConexion(fuente_.cadena);
     if (!db.AbrirDB(false, true)) return fallo(error, QStringLiteral("no se pudo abrir la base nueva"));
-    RespuestasPrimeraCompania r;
-    r.nombre = QString::fromUtf8(kCompania);
-    r.codigo = QStringLiteral("TIESOL");
-    r.pais = QStringLiteral("VE");
-    r.RIF = QStringLiteral("J-12345678-9");
-    r.ivaGeneral = TasaImpuesto::desdeCienMillonesimas(16000000);
-    r.ivaReducido = TasaImpuesto::desdeCienMillonesimas(8000000);
-    if (!PrimeraCompania::Registrar(db, r)) return fallo(error, QStringLiteral("no se registró la compañía"));
+    if (!PrimeraCompania::Registrar(db, primeraCompania_))
+      return fallo(error, QStringLiteral("no se registró la compañía"));
     if (!CredencialesUsuario(db).EstablecerClave(QStringLiteral("DEF"), QString::fromLatin1(kClaveDEF)))
       return fallo(error, QStringLiteral("no se guardó la contraseña de DEF"));
     for (const AjusteInstalacion& a : ajustes)
@@ -342,4 +350,5 @@ class ProgramaDePrueba {
   EntradaPrograma entrada_;
   bool iniciado_ = false;
   Apertura inicio_;
+  RespuestasPrimeraCompania primeraCompania_ = CompaniaVenezolana();
 };

@@ -267,6 +267,27 @@ TEST_P(TiendaMexicana, ElCFDISeSellaSeGuardaConSuDocumentoYLlevaLosImpuestosDeLa
   EXPECT_EQ(c.total, M("382"));
 }
 
+// Sale after sale, each CFDI is registered under its own folio, the one
+// its file states.
+TEST_P(TiendaMexicana, CadaCFDISeRegistraConSuPropioFolio) {
+  configurarCFDI(cer_, key_, kClave);
+  ASSERT_TRUE(aceptada_);
+  for (const QString folio : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
+    SCOPED_TRACE(folio.toStdString());
+    const qint32 id = vender();
+    bool emitida = false;
+    const Apertura a = emitir(id, &emitida);
+    ASSERT_TRUE(emitida) << a.describir().toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1 AND Tipo = 0").arg(id)).toString(),
+              folio);
+    const QByteArray xml = valor(QStringLiteral("SELECT DE.ValorBinario FROM DocumentosExt DE INNER JOIN Documentos "
+                                                "D ON D.idFactura = DE.idFactura WHERE D.idVenta = %1")
+                                     .arg(id))
+                               .toByteArray();
+    EXPECT_EQ(Leer(xml).folio, folio);
+  }
+}
+
 TEST_P(TiendaMexicana, UnCFDIQueNoSePuedeHacerSeDiceConSuMotivoYNoGastaFolio) {
   ASSERT_FALSE(configurarCFDI(cer_, key_, kClave).mensajes.empty());
   ASSERT_TRUE(aceptada_);

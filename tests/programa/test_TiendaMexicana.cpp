@@ -207,6 +207,13 @@ class TiendaMexicana : public ::testing::TestWithParam<MotorPrueba> {
     return valor(QStringLiteral("SELECT COUNT(*) FROM Documentos WHERE idVenta = %1 AND Tipo = %2").arg(idVenta).arg(tipo))
         .toInt();
   }
+  // The CFDI file stored with the sale's invoice.
+  QByteArray cfdi(qint32 idVenta) {
+    return valor(QStringLiteral("SELECT DE.ValorBinario FROM DocumentosExt DE INNER JOIN Documentos D ON D.idFactura "
+                                "= DE.idFactura WHERE D.idVenta = %1 AND DE.Tipo = 'CFDIV32'")
+                     .arg(idVenta))
+        .toByteArray();
+  }
   QString folioSiguiente() {
     return valor(QStringLiteral("SELECT Correlativo FROM Correlativo WHERE idDocumento = 0 AND idCompania = 'ABAPAZ'"))
         .toString();
@@ -241,11 +248,7 @@ TEST_P(TiendaMexicana, ElCFDISeSellaSeGuardaConSuDocumentoYLlevaLosImpuestosDeLa
   EXPECT_FALSE(dijo(a, QStringLiteral("No se pudo generar el CFDI"))) << a.describir().toStdString();
   ASSERT_EQ(documentos(id, 0), 1);
 
-  const QByteArray xml = valor(QStringLiteral("SELECT DE.ValorBinario FROM DocumentosExt DE INNER JOIN Documentos D "
-                                              "ON D.idFactura = DE.idFactura WHERE D.idVenta = %1 AND DE.Tipo = "
-                                              "'CFDIV32'")
-                                   .arg(id))
-                             .toByteArray();
+  const QByteArray xml = cfdi(id);
   ASSERT_FALSE(xml.isEmpty());
   const Comprobante c = Leer(xml);
   EXPECT_EQ(c.folio, valor(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1 AND Tipo = 0").arg(id))
@@ -280,11 +283,7 @@ TEST_P(TiendaMexicana, CadaCFDISeRegistraConSuPropioFolio) {
     ASSERT_TRUE(emitida) << a.describir().toStdString();
     EXPECT_EQ(valor(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1 AND Tipo = 0").arg(id)).toString(),
               folio);
-    const QByteArray xml = valor(QStringLiteral("SELECT DE.ValorBinario FROM DocumentosExt DE INNER JOIN Documentos "
-                                                "D ON D.idFactura = DE.idFactura WHERE D.idVenta = %1")
-                                     .arg(id))
-                               .toByteArray();
-    EXPECT_EQ(Leer(xml).folio, folio);
+    EXPECT_EQ(Leer(cfdi(id)).folio, folio);
   }
 }
 

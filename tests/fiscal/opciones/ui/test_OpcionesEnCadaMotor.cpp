@@ -6,10 +6,7 @@
 #include <QComboBox>
 
 #include "../CompaniaEnMemoria.h"
-#include <QTemporaryDir>
-
 #include "BloqueActualizacionEsquema.h"
-#include "EjecutorAccionesSQL.h"
 #include "EntornoTemporal.h"
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
@@ -85,16 +82,7 @@ TEST_P(EstadosDeMexico, UnaInstalacionLosTraeYUnaAnteriorLosRecibe) {
   ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DELETE FROM DireccionesEstados WHERE idPais = 'MX'")));
   ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DELETE FROM DireccionesPaises WHERE idPais = 'MX'")));
   ASSERT_TRUE(estados().isEmpty());
-  const QTemporaryDir carpeta;
-  const QString bloque = BloqueActualizacionEsquema(85, carpeta);
-  ASSERT_FALSE(bloque.isEmpty());
-  for (int vez = 0; vez < 2; ++vez) {
-    EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
-    if (motor() == MotorPrueba::MariaDB) e.NombreDB = db().databaseName();
-    int version = -1;
-    bool ejecutado = false;
-    ASSERT_TRUE(e.EjecutarArchivoScript(bloque, false, false, version, ejecutado, false, false)) << e.Log().toStdString();
-  }
+  ASSERT_TRUE(EjecutarBloqueDosVeces(85, db(), motor()));
   EXPECT_EQ(estados(), nuevos);
 }
 

@@ -294,8 +294,19 @@ bool PosteoVenta::conImpresoraFiscal() const {
   return RegistroServicios::obtener<IRutasEmisionFactura>()->ImpresoraFiscalHabilitada();
 }
 
+bool PosteoVenta::facturaSoloElectronica(clsDB& db, const QString& idCompania) const {
+  clsRecordset rs;
+  if (!db.AbrirRsParam(rs, QStringLiteral("SELECT idPais FROM Companias WHERE idCompania = ?"), {idCompania},
+                       {.soloAvance = true, .avisarError = false}) ||
+      rs.Eof())
+    return false;
+  return rs.Texto(QStringLiteral("idPais")).trimmed().compare(QStringLiteral("mx"), Qt::CaseInsensitive) == 0;
+}
+
 bool PosteoVenta::NumeraDocumento(const SolicitudPosteoVenta& s) const {
-  return PideDocumento(s) && !conImpresoraFiscal();
+  if (!PideDocumento(s) || conImpresoraFiscal()) return false;
+  const QString compania = Contexto ? Contexto->Compania : ContextoAjusteSistema::Actual().Compania;
+  return !facturaSoloElectronica(db(), compania);
 }
 
 qint32 PosteoVenta::DocumentoFiscal(const SolicitudPosteoVenta& s) {
@@ -380,7 +391,10 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   // transaction leaves the sale owed its document, so that a station
   // stopped before the print finds it when its till opens again.
   const qint32 documentoFiscal = fiscal ? DocumentoFiscal(s) : -1;
-  if (pideDocumento && !fiscal) {
+  // In Mexico an invoice is only its CFDI: a sale realised where it is not
+  // set up gets its delivery note when its document is issued, and spends
+  // no invoice number now.
+  if (pideDocumento && !fiscal && !facturaSoloElectronica(base, contexto.Compania)) {
     documento.emplace();
     documento->Tipo = s.Encabezado.GranTotal < Monto() ? SolicitudDocumentoVenta::NotaCredito
                                                        : SolicitudDocumentoVenta::Factura;

@@ -104,6 +104,9 @@ class PosteoVenta : public IPosteoVenta {
   // with lines and an amount to print; -1 for none.
   static qint32 DocumentoFiscal(const SolicitudPosteoVenta& s);
   bool conImpresoraFiscal() const;
+  // The company's invoices are electronic only (Mexico): without the
+  // electronic invoice the system series never numbers one.
+  bool facturaSoloElectronica(clsDB& db, const QString& idCompania) const;
   // ---- web-shop orders
   static SesionCaja sesionPedido(const Intento& w);
 

@@ -151,6 +151,35 @@ TEST_P(NumeracionPosteo, SinNumeroDelSistemaCuandoNoLeCorresponde) {
   }
 }
 
+// In Mexico an invoice is only its CFDI: a till without it gets no
+// invoice number from the system series (the delivery note is issued after
+// the sale), whatever case the country code is written in; with the
+// electronic invoice set up the sale is left owed its document for it.
+TEST_P(NumeracionPosteo, UnaCompaniaMexicanaSinCFDINoGastaNumeroDeFactura) {
+  for (const char* pais : {"MX", "mx"}) {
+    SCOPED_TRACE(pais);
+    sql(QStringLiteral("UPDATE Companias SET idPais = '%1' WHERE idCompania = 'DEF'").arg(QLatin1String(pais)));
+    const ResultadoPosteoVenta r = numerado()->GuardarVenta(ventaNumerada(), nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_FALSE(r.Encabezado.Documentos[EncabezadoVenta::DocFactura].Existe);
+    EXPECT_EQ(documentos(), 0);
+    EXPECT_EQ(siguiente(0), 1);
+    EXPECT_EQ(siguiente(11), 1);
+  }
+  const ResultadoPosteoVenta r = numerado(true)->GuardarVenta(ventaNumerada(), nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM DocumentosFiscalesPendientes WHERE idVenta = %1 AND Tipo = 0")
+                      .arg(r.Encabezado.idVenta))
+                .toInt(),
+            1);
+  EXPECT_EQ(siguiente(0), 1);
+  // Every other country numbers it as before.
+  sql(QStringLiteral("UPDATE Companias SET idPais = 'VE' WHERE idCompania = 'DEF'"));
+  ASSERT_TRUE(numerado()->GuardarVenta(ventaNumerada(), nullptr).Guardado);
+  EXPECT_EQ(documentos(), 1);
+  EXPECT_EQ(siguiente(0), 2);
+}
+
 TEST_P(NumeracionPosteo, UnFalloEnCualquierPasoDevuelveElNumero) {
   for (Paso falla : {Paso::Inventario, Paso::Pagos, Paso::Renglones, Paso::Sello, Paso::Documento}) {
     SCOPED_TRACE(PosteoVenta::NombrePaso(falla).toStdString());

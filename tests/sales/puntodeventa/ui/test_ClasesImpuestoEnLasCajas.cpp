@@ -55,6 +55,10 @@ struct ArticuloDeClase {
   const char* departamento;
   const char* precio;
 };
+// Mexico invoices only by CFDI: a shop that has not set it up sells on
+// delivery notes.
+bool SinFactura(const QString& pais) { return pais.compare(QLatin1String("MX"), Qt::CaseInsensitive) == 0; }
+
 const ArticuloDeClase kArticulos[] = {
     {0, "GEN01", "GENERAL", "100"}, {1, "RED01", "REDUCIDA", "50"}, {2, "ADI01", "ADICIONAL", "20"}};
 
@@ -291,6 +295,12 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
     Monto sumaTotal;
     int deLaVenta = 0;
   };
+  // What the month's invoiced sales add up to, which the book's total is.
+  Monto totalFacturado() {
+    return monto(QStringLiteral("SELECT SUM(V.GranTotal) FROM Ventas V WHERE V.VentaRealizada = 1 AND EXISTS "
+                                "(SELECT 1 FROM Documentos D WHERE D.idVenta = V.idVenta AND D.Tipo = 0)"));
+  }
+
   Libro libro(qint32 idVenta) {
     Libro l;
     ConsultaLibroVentas::Eleccion e;
@@ -396,8 +406,11 @@ TEST_P(ClasesImpuestoEnLasCajas, CadaRenglonALaAlicuotaDeSuClaseEnCadaPais) {
       }
       EXPECT_EQ(lineas, items.size());
       EXPECT_EQ(filasImpuesto(id), esperadas);
-      // The invoice the posting issued.
-      EXPECT_EQ(cuantos(QStringLiteral("Documentos WHERE idVenta = %1 AND Tipo = 0").arg(id)), 1);
+      // The invoice the posting issued; a Mexican shop without its CFDI set
+      // up spends no invoice number, and its sale is no line of the book.
+      const bool sinFactura = SinFactura(pais);
+      EXPECT_EQ(cuantos(QStringLiteral("Documentos WHERE idVenta = %1 AND Tipo = 0").arg(id)), sinFactura ? 0 : 1);
+      if (sinFactura) continue;
 
       const Libro l = libro(id);
       EXPECT_EQ(l.deLaVenta, static_cast<int>(esperadas.size()));
@@ -405,7 +418,7 @@ TEST_P(ClasesImpuestoEnLasCajas, CadaRenglonALaAlicuotaDeSuClaseEnCadaPais) {
       EXPECT_EQ(l.impuesto, impuesto);
       EXPECT_EQ(l.base, neto);
       EXPECT_EQ(l.total, neto + impuesto);
-      EXPECT_EQ(l.sumaTotal, monto(QStringLiteral("SELECT SUM(GranTotal) FROM Ventas WHERE VentaRealizada = 1")));
+      EXPECT_EQ(l.sumaTotal, totalFacturado());
     }
   }
 }
@@ -427,13 +440,17 @@ TEST_P(ClasesImpuestoEnLasCajas, UnaVentaSinFilasDeImpuestoCuentaEnElLibro) {
     const qint32 id = ultimaVenta();
     ASSERT_GT(id, antes) << "no sale stored";
     EXPECT_TRUE(filasImpuesto(id).empty());
+    if (SinFactura(pais)) {
+      EXPECT_EQ(cuantos(QStringLiteral("Documentos WHERE idVenta = %1 AND Tipo = 0").arg(id)), 0);
+      continue;
+    }
     const Libro l = libro(id);
     EXPECT_EQ(l.deLaVenta, 1);
     EXPECT_EQ(l.impuesto, Monto());
     EXPECT_EQ(l.base, Monto());
     EXPECT_EQ(l.exento, M("150"));
     EXPECT_EQ(l.total, M("150"));
-    EXPECT_EQ(l.sumaTotal, monto(QStringLiteral("SELECT SUM(GranTotal) FROM Ventas WHERE VentaRealizada = 1")));
+    EXPECT_EQ(l.sumaTotal, totalFacturado());
   }
 }
 

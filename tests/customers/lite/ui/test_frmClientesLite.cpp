@@ -101,6 +101,52 @@ TEST_P(FichaClientesLite, UnRIFQueNoVerificaSeAvisaYQuedaComoSeTecleo) {
   }
 }
 
+// A company of each country: a tax id the country's rules refuse is never
+// stored (the save is refused and the box keeps it), a valid one is stored
+// in the country's form.
+TEST_P(FichaClientesLite, CadaPaisNoGuardaSuIdentificacionInvalida) {
+  struct Caso {
+    const char* pais;
+    const char* invalido;
+    const char* valido;
+    const char* guardado;
+  };
+  const Caso casos[] = {
+      {"VE", "J301234567", "j-12345678-4", "J12345678-4"},
+      {"DO", "101123452", "1-01-12345-1", "101123451"},
+      {"MX", "GODE561231GR9", "gode-561231-gr8", "GODE561231GR8"},
+      {"CO", "900123456-7", "9001234568", "900123456-8"},
+      {"PA", "8-123-456-", "8-123-456 dv 12", "8-123-456 DV 12"},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pais);
+    compania_.pais = QString::fromLatin1(c.pais);
+    // No digit in it: no country reads it as a tax id.
+    const QString codigo = QStringLiteral("NUEVO") + QChar(u'A' + n++);
+    auto f = abrir();
+    entrar(*f, codigo);
+    ASSERT_TRUE(f->CampoMostrar());
+    f->txtDescripcion()->setText(QStringLiteral("CLIENTE"));
+    f->txtDireccion()->setText(QStringLiteral("CALLE 1"));
+    f->txtRIF()->setText(QString::fromLatin1(c.invalido));
+    mensajes_.limpiar();
+    QTest::mouseClick(f->bGuardar(), Qt::LeftButton);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(hubo(QStringLiteral(" introducido ") + QString::fromLatin1(c.invalido) +
+                     QStringLiteral(" es inválido")));
+    EXPECT_EQ(f->txtRIF()->text(), QString::fromLatin1(c.invalido));
+    EXPECT_EQ(cuantos(QStringLiteral("Clientes WHERE idCliente = '") + codigo + u'\''), 0);
+
+    f->txtRIF()->setText(QString::fromLatin1(c.valido));
+    mensajes_.limpiar();
+    mensajes_.responder(vb::OK);
+    QTest::mouseClick(f->bGuardar(), Qt::LeftButton);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(texto(QStringLiteral("RIF"), codigo), QString::fromLatin1(c.guardado));
+  }
+}
+
 TEST_P(FichaClientesLite, ElTipoGuardadoSeMuestraYSobreviveAlGuardar) {
   for (int tipo : {2, 3}) {
     SCOPED_TRACE(tipo);

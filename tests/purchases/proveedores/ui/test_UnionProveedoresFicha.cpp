@@ -232,6 +232,52 @@ TEST_P(UnionFicha, UnCodigoNuevoQueNoVerificaSeAvisaYNoSeCorta) {
   RegistroServicios::Retirar<ServiciosIdentidadFiscal>();
 }
 
+// A supplier of a company in each country: a tax id the country's rules
+// refuse is told, kept in its box, and no save stores it; a valid one is
+// stored in the country's form.
+TEST_P(UnionFicha, CadaPaisNoGuardaSuIdentificacionInvalida) {
+  RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
+  struct Caso {
+    const char* pais;
+    const char* invalido;
+    const char* valido;
+    const char* guardado;
+  };
+  const Caso casos[] = {
+      {"VE", "J-29876543-0", "J-29876543-7", "J29876543-7"},
+      {"DO", "101123452", "1-01-12345-1", "101123451"},
+      {"MX", "ABC010101AB2", "abc010101ab1", "ABC010101AB1"},
+      {"CO", "900123456-7", "900123456-8", "900123456-8"},
+      {"PA", "155596713-2-2015 DV", "155596713-2-2015 DV 59", "155596713-2-2015 DV 59"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pais);
+    compania_->pais = QString::fromLatin1(c.pais);
+    sql("DELETE FROM Proveedores WHERE idProveedor = 'ACME'");
+    auto f = abrir();
+    entrar(*f, QStringLiteral("ACME"));
+    ASSERT_TRUE(f->CampoMostrar());
+    f->txtDescripcion()->setText(QStringLiteral("PROVEEDOR SIETE"));
+    f->txtRIF()->setFocus();
+    f->txtRIF()->setText(QString::fromLatin1(c.invalido));
+    mensajes_.limpiar();
+    QTest::mouseClick(f->bGuardar(), Qt::LeftButton);
+    EXPECT_NE(pregunta(QStringLiteral(" introducido ") + QString::fromLatin1(c.invalido).trimmed().toUpper() +
+                       QStringLiteral(" es inválido")),
+              nullptr);
+    EXPECT_EQ(f->txtRIF()->text(), QString::fromLatin1(c.invalido).toUpper());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Proveedores WHERE idProveedor = 'ACME'").toInt(), 0);
+
+    f->txtRIF()->setText(QString::fromLatin1(c.valido));
+    mensajes_.limpiar();
+    QTest::mouseClick(f->bGuardar(), Qt::LeftButton);
+    EXPECT_EQ(pregunta(QStringLiteral("es inválido")), nullptr);
+    EXPECT_EQ(valor("SELECT RIF FROM Proveedores WHERE idProveedor = 'ACME'").toString(),
+              QString::fromLatin1(c.guardado));
+  }
+  RegistroServicios::Retirar<ServiciosIdentidadFiscal>();
+}
+
 TEST_P(UnionFicha, ElUnicoOtroProveedorSeUneTrasElAvisoYSeInforma) {
   auto f = abrir();
   entrar(*f, QStringLiteral("P1"));

@@ -13,7 +13,12 @@ std::optional<QString> IdentificacionFiscalCompania::Normalizar(IInfoFiscalClien
   return forma;
 }
 
+QString IdentificacionFiscalCompania::SinDosPuntos(const QString& etiqueta) {
+  return etiqueta.endsWith(QLatin1Char(':')) ? etiqueta.chopped(1) : etiqueta;
+}
+
 QString IdentificacionFiscalCompania::TextoNoReconocido(const QString& etiqueta) {
-  return QStringLiteral("Este valor no se reconoce como un ") + etiqueta + QStringLiteral(" válido. Favor ingrese un ") +
-         etiqueta + QStringLiteral(" Válido");
+  const QString nombre = SinDosPuntos(etiqueta);
+  return QStringLiteral("Este valor no se reconoce como un ") + nombre + QStringLiteral(" válido. Favor ingrese un ") +
+         nombre + QStringLiteral(" Válido");
 }

@@ -16,7 +16,8 @@ class IdentificacionFiscalCompania {
   // recognised (its person type among the rest).
   static std::optional<QString> Normalizar(IInfoFiscalCliente& identidad, const QString& pais, const QString& rif);
 
-  // The text that refuses it, with the country's caption of the field
-  // ("RIF:").
+  // The text that refuses it, naming the id by the country's caption of
+  // the field ("RIF:") read without its colon, as a sentence has it.
   static QString TextoNoReconocido(const QString& etiqueta);
+  static QString SinDosPuntos(const QString& etiqueta);
 };

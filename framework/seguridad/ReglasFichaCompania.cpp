@@ -33,8 +33,8 @@ QString ReglasFichaCompania::NormalizarGrupo(const QString& t) {
 
 ReglasFichaCompania::Aviso ReglasFichaCompania::Validar(DatosCompaniaFicha& c, DatosSedeFicha* sede,
                                                         IInfoFiscalCliente* identidad) {
-  const QString etiqueta =
-      identidad ? identidad->EtiquetaIdentificacionFiscal() : PaisesCompania::EtiquetaIdentificacionFiscal(c.idPais);
+  const QString etiqueta = IdentificacionFiscalCompania::SinDosPuntos(
+      identidad ? identidad->EtiquetaIdentificacionFiscal() : PaisesCompania::EtiquetaIdentificacionFiscal(c.idPais));
   const QString tituloRIF = QStringLiteral("Error de validación");
   c.Descripcion = NormalizarNombre(c.Descripcion);
   if (c.Descripcion.isEmpty()) {

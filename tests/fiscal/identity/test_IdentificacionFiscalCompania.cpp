@@ -51,9 +51,10 @@ TEST(IdentificacionFiscalCompania, LaFichaDeCompaniaGuardaLaFormaDeUnCliente) {
     const auto aviso = ReglasFichaCompania::Validar(c, nullptr, identidad.get());
     if (!k.guardado) {
       EXPECT_EQ(aviso.campo, ReglasFichaCompania::Campo::RIF);
-      EXPECT_EQ(aviso.texto, QStringLiteral("Este valor no se reconoce como un ") +
-                                 identidad->EtiquetaIdentificacionFiscal() + QStringLiteral(" válido. Favor ingrese un ") +
-                                 identidad->EtiquetaIdentificacionFiscal() + QStringLiteral(" Válido"));
+      // The id named as a sentence names it, without the caption's colon.
+      const QString nombre = identidad->NombreIdentificacionFiscal();
+      EXPECT_EQ(aviso.texto, QStringLiteral("Este valor no se reconoce como un ") + nombre +
+                                 QStringLiteral(" válido. Favor ingrese un ") + nombre + QStringLiteral(" Válido"));
       continue;
     }
     EXPECT_EQ(aviso.campo, ReglasFichaCompania::Campo::Ninguno);

@@ -177,6 +177,11 @@ void frmCambioCorrelativo::modoNuevaSerie(bool nueva) {
   }
 }
 
+bool frmCambioCorrelativo::local_InfoAdicional(const QVariant& serie) {
+  seriePedida_ = serie.toString().trimmed();
+  return true;
+}
+
 bool frmCambioCorrelativo::LlenarCodigo() {
   if (PermitirAgregar()) NuevaSerie();
   return true;
@@ -234,7 +239,8 @@ bool frmCambioCorrelativo::Local_LlenarForm(ArgumentosLlenarForm& a) {
     const QSignalBlocker bloqueo(cmbSerie_);
     cmbSerie_->clear();
     cmbSerie_->addItems(series);
-    if (!series.isEmpty()) cmbSerie_->setCurrentIndex(0);
+    const int pedida = seriePedida_.isEmpty() ? -1 : cmbSerie_->findText(seriePedida_, Qt::MatchFixedString);
+    if (!series.isEmpty()) cmbSerie_->setCurrentIndex(qMax(0, pedida));
   }
   idDocumento_ = id;
   if (series.isEmpty() || !CargarSerie(cmbSerie_->currentText())) {

@@ -41,6 +41,9 @@ class frmCambioCorrelativo : public FichaSinCodigo {
 
   // Opened without a record: the user who may add starts a new series.
   bool LlenarCodigo() override;
+  // The series to show first (the row chosen in the list) when the kind
+  // has it.
+  bool local_InfoAdicional(const QVariant& serie) override;
   bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
   // A new series: the kind to choose, its code to type, the values of a
   // fresh series. False without the right to add or with no kind to number.
@@ -91,6 +94,7 @@ class frmCambioCorrelativo : public FichaSinCodigo {
   qint32 idDocumento_ = -1;
   DatosCorrelativo leido_;
   QString serieMostrada_;
+  QString seriePedida_;
 
   QComboBox* cmbSerie_ = nullptr;
   QLabel* lblDocumento_ = nullptr;

@@ -108,6 +108,25 @@ TEST_P(CambioCorrelativoUI, OtraSerieMuestraSuFilaYSeGuardaSobreElla) {
   EXPECT_EQ(correlativo("DEF"), 1);
 }
 
+// The row chosen in the list (its kind and series) is the row shown; a
+// series the kind no longer has shows the first one.
+TEST_P(CambioCorrelativoUI, LaSerieElegidaEnLaListaEsLaQueSeMuestra) {
+  for (const char* pedida : {"B", "b", "Z"}) {
+    SCOPED_TRACE(pedida);
+    auto f = std::make_unique<frmCambioCorrelativo>(&db_, QStringLiteral("DEF"), QStringLiteral("DEF"));
+    f->local_InfoAdicional(QString::fromLatin1(pedida));
+    ArgumentosLlenarForm a;
+    a.id = QStringLiteral("0");
+    ASSERT_TRUE(f->Local_LlenarForm(a));
+    if (QLatin1String(pedida) == QLatin1String("Z")) {
+      EXPECT_EQ(f->cmbSerie()->currentIndex(), 0);
+      continue;
+    }
+    EXPECT_EQ(f->cmbSerie()->currentText(), QStringLiteral("B"));
+    EXPECT_EQ(f->txtCorrelativo()->text(), QStringLiteral("500"));
+  }
+}
+
 TEST_P(CambioCorrelativoUI, UnNumeroQueNoLoEsSeQuedaEnSuCaja) {
   struct Caso {
     const char* texto;

@@ -266,6 +266,29 @@ TEST_P(RevisarFichaPrueba, ModificarAbreLaFichaYVuelveALeerLaLista) {
   EXPECT_EQ(selDespues, 2);
 }
 
+// A list keyed by two columns (the numbering's kind and series) opens the
+// card on the first and tells it the second, so that the row chosen is the
+// one shown; a list of one key tells nothing more.
+TEST_P(RevisarFichaPrueba, ConDosClavesLaFichaRecibeLaSegunda) {
+  for (const int claves : {2, 1}) {
+    SCOPED_TRACE(claves);
+    obs = {};
+    ejecutar(QStringLiteral("UPDATE Bancos SET Descripcion = 'Otro' WHERE idBanco = 'MER'"));
+    Guion g({[&](frmRevisarFicha& w) {
+      ListadoReport::SeleccionarFila(w.ReportBusqueda(), 1, false);
+      w.bMostrar_Click();
+    }});
+    EXPECT_TRUE(RevisionFicha::RevisarFicha(kFicha, claves));
+    EXPECT_TRUE(obs.llamadas.contains(QStringLiteral("Local_LlenarForm:MER:0"))) << obs.llamadas.join(u' ').toStdString();
+    if (claves == 2) {
+      ASSERT_EQ(obs.infos.size(), 1);
+      EXPECT_EQ(obs.infos.first().toString(), QStringLiteral("MER"));
+    } else {
+      EXPECT_TRUE(obs.infos.isEmpty());
+    }
+  }
+}
+
 TEST_P(RevisarFichaPrueba, UnRegistroQueYaNoExisteDejaLaLista) {
   QStringList despues;
   Guion g({[&](frmRevisarFicha& w) {

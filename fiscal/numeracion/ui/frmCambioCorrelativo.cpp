@@ -172,8 +172,15 @@ void frmCambioCorrelativo::modoNuevaSerie(bool nueva) {
   // A new series' code is typed; an existing one is chosen.
   cmbSerie_->setEditable(nueva);
   if (nueva) {
-    cmbSerie_->lineEdit()->setMaxLength(AlmacenCorrelativo::kLongitudSerie);
-    cmbSerie_->lineEdit()->setObjectName(QStringLiteral("txtSerie"));
+    QLineEdit* codigo = cmbSerie_->lineEdit();
+    codigo->setMaxLength(AlmacenCorrelativo::kLongitudSerie);
+    codigo->setObjectName(QStringLiteral("txtSerie"));
+    // The code shows as it is saved once the box is left.
+    connect(codigo, &QLineEdit::editingFinished, codigo, [codigo] {
+      QString c = codigo->text();
+      ReglasCampos::AcomodarCodigo_STD_String(c, AlmacenCorrelativo::kLongitudSerie);
+      if (c != codigo->text()) codigo->setText(c);
+    });
   }
 }
 

@@ -302,6 +302,13 @@ TEST_P(NuevaSerieUI, NuevoAgregaUnaSeriePorTipoDeCliente) {
   EXPECT_EQ(f->cmbTipoCliente()->itemText(0), QStringLiteral("Todos"));
   EXPECT_EQ(f->cmbTipoCliente()->itemText(2), QStringLiteral("Contribuyente"));
   EXPECT_EQ(f->txtCorrelativo()->text(), QStringLiteral("1"));
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  f->cmbSerie()->setFocus();
+  QTest::keyClicks(f->cmbSerie(), QStringLiteral("b01"));
+  QTest::keyClick(f->cmbSerie(), Qt::Key_Return);
+  EXPECT_EQ(f->cmbSerie()->currentText(), QStringLiteral("B01")) << "shown as it is saved once left";
+  f->cmbSerie()->setEditText(QString());
   agregar(*f, "b01", "b01", "Contribuyente");
   EXPECT_FALSE(f->isVisible()) << (mensajes.preguntas().empty() ? "" : mensajes.ultima().texto.toStdString());
   EXPECT_EQ(fila("B01"), QStringLiteral("B01|1|1|Factura"));

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -112,6 +113,50 @@ class SeriesCorrelativoPrueba : public PruebaConEsquema {
       db_.vRollBackTrans();
     if (motivo) *motivo = m;
     return ok;
+  }
+
+  // Two stations at once, each taking `porEstacion` numbers for the
+  // request `ajustar` makes of its own (station 0 or 1), each prepared and
+  // taken in a transaction of its own.
+  struct Tandas {
+    std::vector<NumeroCorrelativo> dados[2];
+    QString errores[2];
+  };
+  Tandas DosEstacionesALaVez(int porEstacion, const std::function<void(int, PedidoCorrelativo&)>& ajustar = {}) {
+    Tandas t;
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& d) {
+      SeriesCorrelativo s(d);
+      for (int k = 0; k < porEstacion; ++k) {
+        PedidoCorrelativo p = pedido(0);
+        if (ajustar) ajustar(i, p);
+        QString m;
+        NumeroCorrelativo n;
+        if (!s.PrepararCorrelativo(p, m) || !d.vBeginTrans()) {
+          t.errores[i] = m + d.UltimoError().text();
+          break;
+        }
+        if (!s.ObtenerCorrelativo(p, n, m) || !d.vCommitTrans(false)) {
+          t.errores[i] = m + d.UltimoError().text();
+          d.vRollBackTrans();
+          break;
+        }
+        t.dados[i].push_back(n);
+      }
+    });
+    return t;
+  }
+  // The numbers are 1 to `cuantos`, none given twice or skipped.
+  static void Seguidos(std::vector<qint32> numeros, size_t cuantos) {
+    std::sort(numeros.begin(), numeros.end());
+    ASSERT_EQ(numeros.size(), cuantos);
+    for (size_t k = 0; k < numeros.size(); ++k) EXPECT_EQ(numeros[k], qint32(k + 1)) << "given twice or skipped";
+  }
+  static std::vector<qint32> De(const std::vector<NumeroCorrelativo>& a, const std::vector<NumeroCorrelativo>& b,
+                                qint32 NumeroCorrelativo::*campo) {
+    std::vector<qint32> r;
+    for (const auto* lista : {&a, &b})
+      for (const NumeroCorrelativo& n : *lista) r.push_back(n.*campo);
+    return r;
   }
 
   PedirCorrelativoGuionado prompt_;
@@ -365,36 +410,11 @@ TEST_P(SeriesCorrelativoPrueba, UnaPosteoDeshechoDevuelveSuNumero) {
 
 TEST_P(SeriesCorrelativoPrueba, DosEstacionesNuncaRecibenElMismoNumeroNiSaltanUno) {
   constexpr int kPorEstacion = 40;
-  std::vector<qint32> numeros[2], controles[2];
-  QString errores[2];
-  EstacionesALaVez(base(), 2, [&](int i, clsDB& d) {
-    SeriesCorrelativo s(d);
-    for (int k = 0; k < kPorEstacion; ++k) {
-      PedidoCorrelativo p = pedido(0);
-      QString m;
-      NumeroCorrelativo n;
-      if (!s.PrepararCorrelativo(p, m) || !d.vBeginTrans()) {
-        errores[i] = m + d.UltimoError().text();
-        break;
-      }
-      if (!s.ObtenerCorrelativo(p, n, m) || !d.vCommitTrans(false)) {
-        errores[i] = m + d.UltimoError().text();
-        d.vRollBackTrans();
-        break;
-      }
-      numeros[i].push_back(n.Numero);
-      controles[i].push_back(n.NumeroControl);
-    }
-  });
-  EXPECT_TRUE(errores[0].isEmpty()) << errores[0].toStdString();
-  EXPECT_TRUE(errores[1].isEmpty()) << errores[1].toStdString();
-  for (auto* lista : {numeros, controles}) {
-    std::vector<qint32> todos(lista[0]);
-    todos.insert(todos.end(), lista[1].begin(), lista[1].end());
-    std::sort(todos.begin(), todos.end());
-    ASSERT_EQ(todos.size(), 2u * kPorEstacion);
-    for (size_t k = 0; k < todos.size(); ++k) EXPECT_EQ(todos[k], qint32(k + 1)) << "given twice or skipped";
-  }
+  const Tandas t = DosEstacionesALaVez(kPorEstacion);
+  EXPECT_TRUE(t.errores[0].isEmpty()) << t.errores[0].toStdString();
+  EXPECT_TRUE(t.errores[1].isEmpty()) << t.errores[1].toStdString();
+  Seguidos(De(t.dados[0], t.dados[1], &NumeroCorrelativo::Numero), 2u * kPorEstacion);
+  Seguidos(De(t.dados[0], t.dados[1], &NumeroCorrelativo::NumeroControl), 2u * kPorEstacion);
   EXPECT_EQ(siguiente(0), 2 * kPorEstacion + 1);
 }
 
@@ -406,40 +426,18 @@ TEST_P(SeriesCorrelativoPrueba, DosEstacionesEnDosSeriesDelMismoDocumento) {
                      "RequiereControl, TipoCliente) VALUES (0, 'DEF', 'DEF', 'B01', 1, 0, 1, 1), "
                      "(0, 'DEF', 'DEF', 'B02', 1, 0, 1, 0)"));
   constexpr int kPorEstacion = 30;
-  std::vector<qint32> numeros[2], controles[2];
-  QString errores[2];
-  EstacionesALaVez(base(), 2, [&](int i, clsDB& d) {
-    SeriesCorrelativo s(d);
-    for (int k = 0; k < kPorEstacion; ++k) {
-      PedidoCorrelativo p = pedido(0);
-      p.TipoCliente = i == 0 ? 1 : 0;
-      QString m;
-      NumeroCorrelativo n;
-      if (!s.PrepararCorrelativo(p, m) || !d.vBeginTrans()) {
-        errores[i] = m + d.UltimoError().text();
-        break;
-      }
-      if (!s.ObtenerCorrelativo(p, n, m) || !d.vCommitTrans(false)) {
-        errores[i] = m + d.UltimoError().text();
-        d.vRollBackTrans();
-        break;
-      }
-      if (n.Serie != (i == 0 ? QStringLiteral("B01") : QStringLiteral("B02"))) errores[i] = n.Serie;
-      numeros[i].push_back(n.Numero);
-      controles[i].push_back(n.NumeroControl);
+  const Tandas t = DosEstacionesALaVez(kPorEstacion, [](int i, PedidoCorrelativo& p) { p.TipoCliente = i == 0 ? 1 : 0; });
+  const char* serie[2] = {"B01", "B02"};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(serie[i]);
+    EXPECT_TRUE(t.errores[i].isEmpty()) << t.errores[i].toStdString();
+    ASSERT_EQ(t.dados[i].size(), size_t(kPorEstacion));
+    for (size_t k = 0; k < t.dados[i].size(); ++k) {
+      EXPECT_EQ(t.dados[i][k].Serie, QLatin1String(serie[i]));
+      EXPECT_EQ(t.dados[i][k].Numero, qint32(k + 1)) << "each series in its own order";
     }
-  });
-  EXPECT_TRUE(errores[0].isEmpty()) << errores[0].toStdString();
-  EXPECT_TRUE(errores[1].isEmpty()) << errores[1].toStdString();
-  for (const auto& lista : numeros) {
-    ASSERT_EQ(lista.size(), size_t(kPorEstacion));
-    for (size_t k = 0; k < lista.size(); ++k) EXPECT_EQ(lista[k], qint32(k + 1));
   }
-  std::vector<qint32> todos(controles[0]);
-  todos.insert(todos.end(), controles[1].begin(), controles[1].end());
-  std::sort(todos.begin(), todos.end());
-  ASSERT_EQ(todos.size(), 2u * kPorEstacion);
-  for (size_t k = 0; k < todos.size(); ++k) EXPECT_EQ(todos[k], qint32(k + 1)) << "given twice or skipped";
+  Seguidos(De(t.dados[0], t.dados[1], &NumeroCorrelativo::NumeroControl), 2u * kPorEstacion);
   EXPECT_EQ(siguiente(0, "B01"), kPorEstacion + 1);
   EXPECT_EQ(siguiente(0, "B02"), kPorEstacion + 1);
   EXPECT_EQ(siguiente(0), 1);

@@ -27,6 +27,7 @@
 #include "ui/RegistroFichasClientes.h"
 #include "ServiciosFichas.h"
 #include "ServiciosTags.h"
+#include "IdentificacionesDePaises.h"
 #include "identity/FabricaIdentidadFiscal.h"
 
 namespace {
@@ -193,24 +194,11 @@ TEST_P(FichaClientesPrueba, UnRIFQueNoSeAceptaSeAvisaYQuedaComoSeTecleo) {
 TEST_P(FichaClientesPrueba, CadaPaisRechazaSuIdentificacionInvalidaYGuardaLaValida) {
   FabricaIdentidadFiscal fabrica;
   PrestarServicio<ServiciosIdentidadFiscal>(&fabrica);
-  struct Caso {
-    const char* pais;
-    const char* invalido;
-    const char* aviso;
-    const char* valido;
-    const char* guardado;
-  };
-  const Caso casos[] = {
-      {"VE", "J-12345678-9", "Este RIF introducido J-12345678-9 es inválido", "j-12345678-4", "J12345678-4"},
-      {"DO", "101123452", "Este RNC introducido 101123452 es inválido", "1-01-12345-1", "101123451"},
-      {"MX", "GODE561231GR9", "Este RFC introducido GODE561231GR9 es inválido", "gode-561231-gr8", "GODE561231GR8"},
-      {"CO", "900123456-7", "Este NIT introducido 900123456-7 es inválido", "9001234568", "900123456-8"},
-      {"PA", "8-123-456-", "Este RUC introducido 8-123-456- es inválido", "155596713-2-2015 DV 59",
-       "155596713-2-2015 DV 59"},
-  };
   int n = 0;
-  for (const Caso& c : casos) {
+  for (const IdentificacionDePais& c : kIdentificacionesDePaises) {
     SCOPED_TRACE(c.pais);
+    const QString aviso = QStringLiteral("Este ") + QLatin1String(c.nombre) + QStringLiteral(" introducido ") +
+                          QLatin1String(c.invalido) + QStringLiteral(" es inválido");
     compania_.pais = QString::fromLatin1(c.pais);
     // No digit in it: no country reads it as a tax id.
     const QString codigo = QStringLiteral("NUEVO") + QChar(u'A' + n++);
@@ -225,10 +213,10 @@ TEST_P(FichaClientesPrueba, CadaPaisRechazaSuIdentificacionInvalidaYGuardaLaVali
     f.txtRIF()->setText(QString::fromLatin1(c.invalido));
     QTest::keyClick(f.txtRIF(), Qt::Key_Return);
     EXPECT_EQ(f.txtRIF()->text(), QString::fromLatin1(c.invalido));
-    EXPECT_TRUE(hubo(QString::fromUtf8(c.aviso)));
+    EXPECT_TRUE(hubo(aviso));
     // Saved as it stands: refused, told again, nothing written.
     guardar(f);
-    EXPECT_TRUE(hubo(QString::fromUtf8(c.aviso)));
+    EXPECT_TRUE(hubo(aviso));
     EXPECT_FALSE(hubo(QStringLiteral("Cambios guardados")));
     EXPECT_TRUE(f.CampoMostrar());
     EXPECT_EQ(f.focusWidget(), f.txtRIF());

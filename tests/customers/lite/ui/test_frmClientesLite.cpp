@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "../../support/PruebaFichasClientes.h"
+#include "IdentificacionesDePaises.h"
 #include "VarianteFichaClientes.h"
 #include "fichas/FabricaFichas.h"
 #include "lite/ui/frmClientesLite.h"
@@ -105,21 +106,8 @@ TEST_P(FichaClientesLite, UnRIFQueNoVerificaSeAvisaYQuedaComoSeTecleo) {
 // stored (the save is refused and the box keeps it), a valid one is stored
 // in the country's form.
 TEST_P(FichaClientesLite, CadaPaisNoGuardaSuIdentificacionInvalida) {
-  struct Caso {
-    const char* pais;
-    const char* invalido;
-    const char* valido;
-    const char* guardado;
-  };
-  const Caso casos[] = {
-      {"VE", "J301234567", "j-12345678-4", "J12345678-4"},
-      {"DO", "101123452", "1-01-12345-1", "101123451"},
-      {"MX", "GODE561231GR9", "gode-561231-gr8", "GODE561231GR8"},
-      {"CO", "900123456-7", "9001234568", "900123456-8"},
-      {"PA", "8-123-456-", "8-123-456 dv 12", "8-123-456 DV 12"},
-  };
   int n = 0;
-  for (const Caso& c : casos) {
+  for (const IdentificacionDePais& c : kIdentificacionesDePaises) {
     SCOPED_TRACE(c.pais);
     compania_.pais = QString::fromLatin1(c.pais);
     // No digit in it: no country reads it as a tax id.

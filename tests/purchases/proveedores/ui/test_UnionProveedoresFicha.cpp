@@ -14,6 +14,7 @@
 #include <QTest>
 #include <memory>
 
+#include "IdentificacionesDePaises.h"
 #include "PruebaProveedores.h"
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
@@ -237,20 +238,7 @@ TEST_P(UnionFicha, UnCodigoNuevoQueNoVerificaSeAvisaYNoSeCorta) {
 // stored in the country's form.
 TEST_P(UnionFicha, CadaPaisNoGuardaSuIdentificacionInvalida) {
   RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
-  struct Caso {
-    const char* pais;
-    const char* invalido;
-    const char* valido;
-    const char* guardado;
-  };
-  const Caso casos[] = {
-      {"VE", "J-29876543-0", "J-29876543-7", "J29876543-7"},
-      {"DO", "101123452", "1-01-12345-1", "101123451"},
-      {"MX", "ABC010101AB2", "abc010101ab1", "ABC010101AB1"},
-      {"CO", "900123456-7", "900123456-8", "900123456-8"},
-      {"PA", "155596713-2-2015 DV", "155596713-2-2015 DV 59", "155596713-2-2015 DV 59"},
-  };
-  for (const Caso& c : casos) {
+  for (const IdentificacionDePais& c : kIdentificacionesDePaises) {
     SCOPED_TRACE(c.pais);
     compania_->pais = QString::fromLatin1(c.pais);
     sql("DELETE FROM Proveedores WHERE idProveedor = 'ACME'");

@@ -4,7 +4,9 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "ServiciosIdentidadFiscal.h"
 #include "campos/ReglasCampos.h"
+#include "companias/IdentificacionFiscalCompania.h"
 #include "clsDB.h"
 #include "cinta/VentanasVentaCinta.h"
 #include "companias/ImpuestosPais.h"
@@ -83,6 +85,14 @@ AsistentePrimeraCompania::Aviso AsistentePrimeraCompania::Revisar(Entradas& e) {
     e.rif = e.rif.trimmed().toUpper();
     if (e.rif.isEmpty())
       return aviso(Control::RIF, QStringLiteral("Debe introducir la identificación fiscal de la empresa"), true);
+    // Checked and written as the company card and a customer's box do it.
+    if (const auto identidad = Servicio<ServiciosIdentidadFiscal>()->Crear(e.codigoPais.trimmed().toLower())) {
+      const std::optional<QString> rif = IdentificacionFiscalCompania::Normalizar(*identidad, e.codigoPais, e.rif);
+      if (!rif)
+        return aviso(Control::RIF,
+                     IdentificacionFiscalCompania::TextoNoReconocido(identidad->EtiquetaIdentificacionFiscal()), true);
+      e.rif = *rif;
+    }
     const auto clases = ImpuestosPais::Clases(e.codigoPais);
     const std::array<Control, 3> cajas{Control::IvaGeneral, Control::IvaReducido, Control::IvaAdicional};
     const std::array<const QString*, 3> textos{&e.ivaGeneral, &e.ivaReducido, &e.ivaAdicional};

@@ -25,6 +25,7 @@ class IdentidadFiscalPais : public IInfoFiscalCliente {
     QString ente;                 // the tax authority ("SENIAT")
     bool enteFemenino = true;     // "la DGII", "de la DGII"; else "el", "del"
     QString identificacion;       // the tax id's name ("RIF")
+    QString cedula;               // a person's id given instead ("C.I.")
     QString siglasIVA = QStringLiteral("I.V.A.");
     QString siglasISLR = QStringLiteral("I.S.L.R.");
     QString personaNatural = QStringLiteral("Persona Natural");
@@ -65,6 +66,7 @@ class IdentidadFiscalPais : public IInfoFiscalCliente {
 
   QString NombreEnteTributario(bool ConArticulo = false, bool ConDel = false) const override;
   QString NombreIdentificacionFiscal() const override { return textos_.identificacion; }
+  QString NombreCedula() const override { return textos_.cedula; }
   QString EtiquetaIdentificacionFiscal() const override { return textos_.identificacion + QLatin1Char(':'); }
   bool UtilizaIVA() const override { return true; }
   bool UtilizaRetencionIVA() const override { return textos_.retieneIVA; }
@@ -88,6 +90,9 @@ class IdentidadFiscalPais : public IInfoFiscalCliente {
   bool FacturaConEmisorPreimpreso() const override { return textos_.emisorPreimpreso; }
 
  protected:
+  // How much of the trimmed text is read a character at a time; a country
+  // that reads a tail of its own (Panama's check digits) stops before it.
+  virtual qsizetype LargoPorCaracter(QStringView recortado) const { return recortado.size(); }
   // What a typed character is to the country.
   enum class Trato {
     kConserva,  // kept (as the country may have changed it)

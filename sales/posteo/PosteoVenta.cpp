@@ -399,6 +399,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
     documento->Tipo = s.Encabezado.GranTotal < Monto() ? SolicitudDocumentoVenta::NotaCredito
                                                        : SolicitudDocumentoVenta::Factura;
     documento->idVenta = s.EsNueva ? 0 : s.Encabezado.idVenta;
+    documento->idCliente = s.Encabezado.idCliente;
     documento->idCompania = contexto.Compania;
     documento->idSedeCompania = contexto.Sede;
     QString motivo;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "IInfoFiscalCliente.h"
 #include "companias/AsistentePrimeraCompania.h"
 #include "companias/ImpuestosPais.h"
 #include "companias/PaisesCompania.h"
@@ -24,9 +25,6 @@
 #include "ui/ventanas/IconosForm.h"
 
 namespace {
-// The width of the company's tax id column.
-constexpr int kLongitudRIF = 20;
-
 QLabel* etiqueta(const QString& texto, QWidget* padre) {
   auto* l = new QLabel(texto, padre);
   l->setWordWrap(true);
@@ -66,7 +64,7 @@ frmNuevaEmpresa::frmNuevaEmpresa(clsDB& db, bool soloClave, QWidget* parent)
   lblRIF_->setObjectName(QStringLiteral("lblRIF"));
   txtRIF_ = new QLineEdit(pEmpresa_);
   txtRIF_->setObjectName(QStringLiteral("txtRIF"));
-  txtRIF_->setMaxLength(kLongitudRIF);
+  txtRIF_->setMaxLength(IInfoFiscalCliente::kLongitudRIF);
   lblRIF_->setBuddy(txtRIF_);
   empresa->addWidget(lblRIF_);
   empresa->addWidget(txtRIF_);

@@ -552,8 +552,8 @@ TEST_F(DriverCFDI, NoFileHoldsTheKeyAndTheTraceHoldsNoPassword) {
   EXPECT_TRUE(revisados.contains(traza));
   QFile t(traza);
   ASSERT_TRUE(t.open(QIODevice::ReadOnly));
-  // The trace files are written in Latin-1, as every printer trace.
-  const QString texto = QString::fromLatin1(t.readAll());
+  // The trace files are written in UTF-8, as every printer trace.
+  const QString texto = QString::fromUtf8(t.readAll());
   EXPECT_TRUE(texto.contains(QStringLiteral("Totalización: Generar CFDI: True")));
   EXPECT_TRUE(texto.contains(QStringLiteral("FIN DE COMUNICACION CON IMPRESORA FISCAL")));
 }

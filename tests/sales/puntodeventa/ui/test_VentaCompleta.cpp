@@ -493,13 +493,15 @@ TEST_P(VentaCompleta, ASaleHeldInOneSlotIsFinishedAfterAnotherSlotsSale) {
 }
 
 // Another station sells 8 of the 10 B on its own connection while the
-// cashier's 3 are on screen: the cashier's validation is refused, nothing of
-// it is stored, the other station's sale and stock stay, and the sale stays
-// open in its slot with its line.
+// cashier's 3 are on screen: the cashier's validation is refused before the
+// payment window opens (no money is taken for a sale that cannot be made),
+// nothing of it is stored, the other station's sale and stock stay, and the
+// sale stays open in its slot with its line.
 TEST_P(VentaCompleta, AnotherStationSellingTheStockFirstLeavesTheSaleOnScreen) {
   frmPuntoDeVenta& h = hub();
   mensajes_.responder(vb::OK);
   ResultadoPosteoVenta otra;
+  bool pagoVisto = false;
   auto guion = enLaRanura([&](frmPos01& f) {
     venderB(f);
     if (HasFatalFailure()) return;
@@ -530,8 +532,9 @@ TEST_P(VentaCompleta, AnotherStationSellingTheStockFirstLeavesTheSaleOnScreen) {
     });
     estacion.Esperar();
     ASSERT_TRUE(otra.Guardado) << otra.Motivo.toStdString();
-    auto pago = pagarEnEfectivo();
+    auto pago = pagarEnEfectivo(&pagoVisto);
     tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+    EXPECT_FALSE(pagoVisto);
     EXPECT_TRUE(f.Agregar());
     EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
     EXPECT_EQ(f.Venta().Encabezado().idVenta, 0);

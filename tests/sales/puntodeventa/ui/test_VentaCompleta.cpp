@@ -781,6 +781,48 @@ TEST_P(VentaCompleta, TheSameBarcodeAddsToItsLineAndAnUnknownCodeIsNamed) {
   ASSERT_FALSE(HasFatalFailure());
 }
 
+// A shop with two salespeople: once the walk-in customer is taken with
+// Enter the focus stands in the salesperson box, and a scanner that types
+// at once must lose nothing there. Three scans of one barcode are a line
+// of 3 and the salesperson stays as it was; a salesperson's first letters
+// typed in the box still choose it.
+TEST_P(VentaCompleta, EveryScanRightAfterTheCustomerCounts) {
+  sql(QStringLiteral("INSERT INTO Barcodes (Barcode, idItem, idUnidad, Sistema) VALUES ('7590001', 'B', 'UND', 0)"));
+  sql(QStringLiteral("INSERT INTO Personal (idPersonal, Nombre, Estado_Venta) VALUES ('VEND1', 'MARIA', 1)"));
+  frmPuntoDeVenta& h = hub();
+  mensajes_.limpiar();
+  auto guion = enLaRanura([&](frmPos01& f) {
+    f.cmbCodigo_->setFocus();
+    f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
+    tecla(f.cmbCodigo_, Qt::Key_Return);
+    ASSERT_TRUE(f.Agregar());
+    ASSERT_GT(f.cmbVendedor_->count(), 1);
+    const QString vendedor = f.cmbVendedor_->currentText();
+    // The scanner types into whatever has the focus, as fast as it can.
+    for (int i = 0; i < 3; ++i) {
+      QWidget* foco = QApplication::focusWidget();
+      ASSERT_NE(foco, nullptr);
+      QTest::keyClicks(foco, QStringLiteral("7590001"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      esperar();
+    }
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).idItem, QStringLiteral("B"));
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(3));
+    EXPECT_EQ(f.cmbVendedor_->currentText(), vendedor);
+    EXPECT_TRUE(mensajes_.preguntas().empty());
+
+    f.cmbVendedor_->setFocus();
+    esperar();
+    QTest::keyClicks(f.cmbVendedor_, QStringLiteral("VE"));
+    EXPECT_EQ(f.cmbVendedor_->currentText(), QStringLiteral("VEND1"));
+    EXPECT_TRUE(f.cmbVendedor_->hasFocus());
+  });
+  h.mMostrarFicha(1);
+  guion.reset();
+  ASSERT_FALSE(HasFatalFailure());
+}
+
 // The counter customer at a cashier who may not sell to "DEF" by right: a
 // Venezuelan consumer invoice up to the ceiling (20 tax units unless the
 // shop set its own number, at the tax unit stored, else 76) names no

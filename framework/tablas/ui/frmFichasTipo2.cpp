@@ -127,7 +127,10 @@ frmFichasTipo2::frmFichasTipo2(clsDB* db, QWidget* parent)
   connect(guardar_, &QPushButton::clicked, this, [this] { bGuardar_Click(); });
   connect(eliminar_, &QPushButton::clicked, this, [this] { bElim_Click(); });
   connect(cancelar_, &QPushButton::clicked, this, [this] { bCancelar_Click(true); });
+  // The keys choose an entry before making it current; a click makes it
+  // current before choosing it: whichever comes second loads the record.
   connect(lista_, &QListWidget::currentRowChanged, this, [this] { alSeleccionarCodigo(); });
+  connect(lista_, &QListWidget::itemSelectionChanged, this, [this] { alSeleccionarCodigo(); });
   // A click on the code already shown takes the user into its record too.
   connect(lista_, &QListWidget::itemClicked, this, [this] {
     if (CampoMostrar() && !Agregar()) local_FocoPrimerCampo();

@@ -196,6 +196,38 @@ TEST_P(AperturaFichasTipo2, LasFormasDePagoAbrenEnSuListaYUnaTarjetaPuedeTomarLa
             antes);
 }
 
+// A code-table card opened on its list: the first entry the user clicks
+// is the record shown, whichever row it stands on (the click makes the row
+// current before it chooses it, and the record waited for a choice that
+// came after).
+TEST_P(AperturaFichasTipo2, LaPrimeraEntradaTocadaConElRatonMuestraSuRegistro) {
+  struct EntradaTocada {
+    const char* codigo;
+    const char* descripcion;
+  };
+  const EntradaTocada casos[] = {{"TDEBITO", "TARJETA DE DEBITO"}, {"CHQ", "CHEQUE"}};
+  for (const EntradaTocada& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    const ResultadoAbrirFicha r = abrirPorNumero(95);
+    ASSERT_TRUE(r.Abierta);
+    frmFichasTipo2* f = tipo2(r);
+    ASSERT_NE(f, nullptr);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    QListWidget* lista = f->cmbCodigos();
+    ASSERT_FALSE(f->CampoMostrar());
+    QListWidgetItem* item = lista->findItems(QString::fromUtf8(c.codigo), Qt::MatchExactly).value(0);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(item).center());
+    auto* panel = static_cast<PanelFormasDePago*>(f->Panel());
+    EXPECT_TRUE(f->CampoMostrar());
+    EXPECT_EQ(panel->txtDescripcion()->text(), QString::fromUtf8(c.descripcion));
+    EXPECT_EQ(QApplication::focusWidget(), panel->txtDescripcion());
+    f->close();
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(AperturaFichasTipo2);

@@ -213,8 +213,11 @@ void frmPos03::CrearControles() {
       }
     };
     ajustar();
-    connect(modeloVenta_, &QAbstractItemModel::modelReset, this, ajustar);
-    connect(modeloVenta_, &QAbstractItemModel::columnsInserted, this, ajustar);
+    // Tied to the list: the window's children go in the order they were
+    // made, the list before its model, and the model says it is reset as
+    // it goes.
+    connect(modeloVenta_, &QAbstractItemModel::modelReset, rpVenta_, ajustar);
+    connect(modeloVenta_, &QAbstractItemModel::columnsInserted, rpVenta_, ajustar);
     rpVenta_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rpVenta_->setTextElideMode(Qt::ElideRight);
   }

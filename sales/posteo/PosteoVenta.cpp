@@ -24,6 +24,7 @@
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "fiscal/EmisionesPendientesVenta.h"
 #include "existencia/DescuentoInventarioVenta.h"
+#include "existencia/ExistenciaRenglones.h"
 #include "lineas/ImpuestoLineasMotor.h"
 #include "lineas/clsRenglonFactura.h"
 #include "nucleo/Core.h"
@@ -328,6 +329,29 @@ bool PosteoVenta::TieneCuotasServicio(const SolicitudPosteoVenta& s) {
                      [](const LineaVenta& l) { return !l.Quitado && l.InfoCuota.idOrden > 0; });
 }
 
+bool PosteoVenta::ExistenciaAntesDelCobro(const SolicitudPosteoVenta& s, clsDB& db,
+                                          const ContextoAjusteSistema& contexto, const PermisosExistencia& permisos,
+                                          QString& motivo) {
+  // A posting inside a caller's transaction has nothing to ask or pay
+  // first; its own check under the lock is the one.
+  if (s.SoloGuardar || s.CobroAdelantado || s.Encabezado.EsNota || db.NivelTransaccion() > 0) return true;
+  clsRenglonFactura lineas(nullptr, permisos);
+  lineas.AdoptarLineasCargadas(s.Lineas, false);
+  // Silent, as inside the posting: a line that may go short goes on (its
+  // question was asked when it was entered), one that may not is refused.
+  // The check may make an empty stock row for a line that has none; it
+  // runs in a transaction of its own that is always rolled back, so it
+  // leaves nothing behind and asks nothing.
+  ExistenciaRenglones chequeo(lineas, db, ExistenciaRenglones::Avisos::Silencioso, contexto);
+  if (!db.vBeginTrans()) return true;
+  const bool ok = chequeo.ExistenciaInventarioVentaOK(false, contexto.Inventario);
+  db.vRollBackTrans();
+  if (ok) return true;
+  motivo = chequeo.Motivo();
+  if (motivo.isEmpty()) motivo = QStringLiteral("La existencia de los artículos de la venta no alcanza.");
+  return false;
+}
+
 bool PosteoVenta::PideFormaDePago(const SolicitudPosteoVenta& s, bool yaCobrado) {
   return s.Contado && !s.SoloGuardar && !s.Apartado && !yaCobrado && !s.Pagos.ProcesarSoloEfectivo() &&
          !MontoAPagar(s).esCero();
@@ -364,6 +388,14 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   // The stock the sale may take is the posting user's to decide: the lines
   // are checked again under the lock with that user's stock rights.
   const PermisosExistencia permisosExistencia = PermisosExistenciaDe(contexto.Usuario);
+  // A line the stock cannot give is refused now, before the cashier is
+  // asked for the terms, the document or the money: the same refusal
+  // inside the transaction is left for a station that sold the stock
+  // meanwhile.
+  if (QString motivo; !ExistenciaAntesDelCobro(s, base, contexto, permisosExistencia, motivo)) {
+    r.Motivo = motivo;
+    return r;
+  }
   // A sale left on the account has its terms settled now, the only
   // question of the posting; a return becomes the customer's credit.
   AcuerdoCreditoVenta acuerdo;

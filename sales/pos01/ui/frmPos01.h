@@ -23,6 +23,7 @@ struct EstadoEntradaPos;
 class FiltroCampos;
 class TeclasEntradaPos;
 class QAction;
+class QComboBox;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -401,6 +402,16 @@ class frmPos01 : public FichaVenta, public IVentanaRanuraPos {
   // more" answer to short lines.
   QString mExistenciaVerificada;
   bool mSinAvisosExistencia = false;
+  // A code typed, or scanned, while the focus stands in the salesperson or
+  // warehouse box (where the sale's first focus may leave it) belongs to
+  // the article box: the keys that lead to no entry of the box go there,
+  // with those of the same burst the box took for its own search, and the
+  // box gets back the entry it had. True when the key was taken.
+  bool TeclaHaciaArticulo(QComboBox* caja, QKeyEvent* e);
+  QComboBox* mCajaBuscada = nullptr;
+  QString mBusquedaCaja;
+  int mIndiceAntesBusqueda = -1;
+  qint64 mUltimaTeclaCaja = 0;
   // The column layout the item search query gave last.
   QString mDisenoBusquedaItems;
   // ---- end of state: line entry fields

@@ -1,5 +1,7 @@
 // The keyboard point of sale's line entry fields.
+#include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -395,6 +397,40 @@ bool frmPos01::ExistenciaLineaOK(const LineaVenta& linea) {
   return true;
 }
 
+bool frmPos01::TeclaHaciaArticulo(QComboBox* caja, QKeyEvent* k) {
+  const QString texto = k->text();
+  if (!Agregar() || !cmbItem_->isEnabled() || texto.isEmpty() || texto.at(0).unicode() < 0x20 ||
+      (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return false;
+  // The box's own search runs over the keys of one burst, as the box's.
+  const qint64 ahora = QDateTime::currentMSecsSinceEpoch();
+  const bool seguida = ahora - mUltimaTeclaCaja <= QApplication::keyboardInputInterval();
+  mUltimaTeclaCaja = ahora;
+  // Keys of a burst already handed to the article box follow it there.
+  if (caja == mCajaBuscada && mBusquedaCaja.isNull() && seguida) {
+    Enfocar(cmbItem_);
+    cmbItem_->setEditText(cmbItem_->currentText() + texto);
+    return true;
+  }
+  if (caja != mCajaBuscada || !seguida) {
+    mCajaBuscada = caja;
+    mBusquedaCaja = QStringLiteral("");
+    mIndiceAntesBusqueda = caja->currentIndex();
+  }
+  const QString buscado = mBusquedaCaja + texto;
+  for (int i = 0; i < caja->count(); ++i)
+    if (caja->itemText(i).startsWith(buscado, Qt::CaseInsensitive)) {
+      mBusquedaCaja = buscado;
+      return false;
+    }
+  caja->setCurrentIndex(mIndiceAntesBusqueda);
+  // A null search marks the burst as the article box's.
+  mBusquedaCaja = QString();
+  Enfocar(cmbItem_);
+  cmbItem_->setEditText(buscado);
+  return true;
+}
+
 bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
   EstadoEntradaPos& e = EstadoEntrada();
   if (ev->type() == QEvent::MouseButtonRelease) {
@@ -402,6 +438,8 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
     return false;
   }
   if (ev->type() == QEvent::FocusIn) {
+    // Coming back to a box starts its search afresh.
+    if (caja == cmbVendedor_ || caja == cmbDeposito_) mCajaBuscada = nullptr;
     if (caja == cmbCodigo_) {
       // Waiting for the next customer: the customer display rests.
       VisorEnReposo();
@@ -449,7 +487,8 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
   }
 
   if (caja == cmbVendedor_ || caja == cmbDeposito_) {
-    if (!EsEnter(tecla)) return false;
+    if (!EsEnter(tecla)) return TeclaHaciaArticulo(static_cast<QComboBox*>(caja), k);
+    mCajaBuscada = nullptr;
     if (caja == cmbVendedor_)
       cmbVendedor_Enter();
     else {

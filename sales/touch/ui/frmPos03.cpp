@@ -213,8 +213,11 @@ void frmPos03::CrearControles() {
       }
     };
     ajustar();
-    connect(modeloVenta_, &QAbstractItemModel::modelReset, this, ajustar);
-    connect(modeloVenta_, &QAbstractItemModel::columnsInserted, this, ajustar);
+    // Tied to the list: the window's children go in the order they were
+    // made, the list before its model, and the model says it is reset as
+    // it goes.
+    connect(modeloVenta_, &QAbstractItemModel::modelReset, rpVenta_, ajustar);
+    connect(modeloVenta_, &QAbstractItemModel::columnsInserted, rpVenta_, ajustar);
     rpVenta_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rpVenta_->setTextElideMode(Qt::ElideRight);
   }
@@ -537,6 +540,8 @@ void frmPos03::RepintarRenglones(qint32 renglon, bool borrar) {
 
 Monto frmPos03::RepintarTotales() {
   if (!mVenta) return {};
+  // An account's service charge follows its lines as they change.
+  ActualizarServicioCuenta();
   // The document's own totals: with a document discount each line's share
   // is taxed at the line's own rate, as the save will store it.
   const TextosTotalesPos t = PanelTotalesPos::Textos(*mVenta, AjustesCampos().sDefaultMascaraMoneda, QString());

@@ -7,6 +7,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosIdentidadFiscal.h"
 #include "companias/AsistentePrimeraCompania.h"
+#include "companias/ImpuestosPais.h"
 #include "identity/FabricaIdentidadFiscal.h"
 #include "seguridad/ReglasFichaCompania.h"
 
@@ -75,8 +76,10 @@ TEST(IdentificacionFiscalCompania, ElAsistenteLaRevisaComoLaFicha) {
     e.nombre = QStringLiteral("EMPRESA");
     e.codigo = QStringLiteral("EMP");
     e.rif = QString::fromUtf8(k.tecleado);
-    e.ivaGeneral = QStringLiteral("16");
-    e.ivaReducido = QStringLiteral("8");
+    // The rates the wizard proposes for the country, as its owner accepts them.
+    const auto clases = ImpuestosPais::Clases(e.codigoPais);
+    for (auto [texto, clase] : {std::pair{&e.ivaGeneral, 0}, std::pair{&e.ivaReducido, 1}, std::pair{&e.ivaAdicional, 2}})
+      if (clases[clase].propuesta) *texto = clases[clase].propuesta->textoPorcentaje(QLocale());
     e.clave = e.claveRepetida = QStringLiteral("secreta");
     const auto a = AsistentePrimeraCompania::Revisar(e);
     if (!k.guardado) {

@@ -273,7 +273,7 @@ TEST_P(PruebaFrmNuevaEmpresa, UnaEmpresaDominicanaEmpiezaConSuITBIS) {
     // República Dominicana is the fourth country of the list.
     for (int i = 0; i < 4; ++i) QTest::keyClick(pais, Qt::Key_Down);
     control<QCheckBox>(v, QStringLiteral("bvVenta_0"))->click();
-    QTest::keyClicks(caja(v, "txtRIF"), QStringLiteral("1-01-00001-6"));
+    QTest::keyClicks(caja(v, "txtRIF"), QStringLiteral("1-01-12345-1"));
     auto* impuestos = control<QGroupBox>(v, QStringLiteral("pImpuestos"));
     vistos << impuestos->title() << control<QLabel>(v, QStringLiteral("lblTasa_0"))->text()
            << control<QLabel>(v, QStringLiteral("lblTasa_1"))->text() << caja(v, "txtIvaGeneral")->text()

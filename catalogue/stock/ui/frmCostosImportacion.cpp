@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ui/CamposFormulario.h"
+#include "ui/DesconexionVentana.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ frmCostosImportacion::frmCostosImportacion(EntornoCostosImportacion entorno, QWi
   lblC_[L::kTasaEnte]->setText(QStringLiteral("Tasa ") + entorno_.nombreEnteTributario + u':');
   establecerModo(false);
 }
+
+frmCostosImportacion::~frmCostosImportacion() { DesconexionVentana::Desconectar(this); }
 
 void frmCostosImportacion::construir() {
   auto* raiz = new QVBoxLayout(this);

@@ -39,8 +39,8 @@ PanelFormasDePago::PanelFormasDePago(QWidget* parent) : PanelFichaTipo2(parent) 
   l->addRow(punto_);
   l->addRow(extranjera_);
   l->addRow(lblMoneda_, moneda_);
-  connect(descripcion_, &QLineEdit::editingFinished, this,
-          [this] { descripcion_->setText(descripcion_->text().trimmed().toUpper()); });
+  connect(descripcion_, &QLineEdit::editingFinished, descripcion_,
+          [c = descripcion_] { c->setText(c->text().trimmed().toUpper()); });
   connect(extranjera_, &QCheckBox::clicked, this, [this] { mostrarMoneda(); });
   mostrarMoneda();
 }

@@ -6,28 +6,16 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QIdentityProxyModel>
 #include <QLineEdit>
-#include <QStandardItemModel>
 #include <QTest>
 #include <QVBoxLayout>
+
 #include <functional>
 
+#include "ModeloQueSueltaSuFuente.h"
 #include "ui/DesconexionVentana.h"
 
 namespace {
-
-// A proxy that lets go of its source as it goes, as the lists of lines do.
-class ModeloQueSueltaSuFuente : public QIdentityProxyModel {
- public:
-  explicit ModeloQueSueltaSuFuente(QObject* padre) : QIdentityProxyModel(padre), fuente_(0, 1) {
-    setSourceModel(&fuente_);
-  }
-  ~ModeloQueSueltaSuFuente() override { setSourceModel(nullptr); }
-
- private:
-  QStandardItemModel fuente_;
-};
 
 // Where the window's handler is heard, and whether the window's own part
 // was already gone then; kept outside the window, which it outlives.

@@ -6,25 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QIdentityProxyModel>
 #include <QLineEdit>
-#include <QStandardItemModel>
 #include <QTest>
 
 #include "FichaDePrueba.h"
+#include "ModeloQueSueltaSuFuente.h"
 
 namespace {
-
-class ModeloFichaQueSueltaSuFuente : public QIdentityProxyModel {
- public:
-  explicit ModeloFichaQueSueltaSuFuente(QObject* padre) : QIdentityProxyModel(padre), fuente_(0, 1) {
-    setSourceModel(&fuente_);
-  }
-  ~ModeloFichaQueSueltaSuFuente() override { setSourceModel(nullptr); }
-
- private:
-  QStandardItemModel fuente_;
-};
 
 // How often the card's handlers ran, before and after its own class was
 // gone; kept outside the card.
@@ -39,14 +27,14 @@ struct OidosFicha {
 class FichaConOyentes : public FichaDePrueba {
  public:
   explicit FichaConOyentes(OidosFicha& oidos) : oidos_(oidos) {
-    modelo = new ModeloFichaQueSueltaSuFuente(this);
+    modelo = new ModeloQueSueltaSuFuente(this);
     const auto oir = [this] { ++(oidos_.parteIda ? oidos_.tarde : oidos_.vivos); };
     connect(cmbCodigo()->lineEdit(), &QLineEdit::editingFinished, this, oir);
     connect(qApp, &QApplication::focusChanged, this, oir);
     connect(modelo, &QAbstractItemModel::modelReset, this, oir);
   }
   ~FichaConOyentes() override { oidos_.parteIda = true; }
-  ModeloFichaQueSueltaSuFuente* modelo;
+  ModeloQueSueltaSuFuente* modelo;
 
  protected:
   void showEvent(QShowEvent* e) override { FichaRegistro::showEvent(e); }

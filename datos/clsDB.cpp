@@ -35,6 +35,7 @@
 #include "IPanelActividad.h"
 #include "IRelojServidor.h"
 #include "ITransferenciaBLOB.h"
+#include "MarcasSQL.h"
 #include "RestriccionesSQL.h"
 #include "TransferenciaBLOB.h"
 #include "clsSentenciaPreparada.h"
@@ -491,7 +492,7 @@ bool clsDB::refusarEnTransaccionFallida(bool AvisarError) {
 bool clsDB::correr(QSqlQuery& q, const QString& sql, const QVariantList* parametros) const {
   ++sentenciasEnviadas_;
   if (!parametros) return q.exec(sql);
-  if (!q.prepare(sql)) return false;
+  if (!q.prepare(sql) || !MarcasSQL::Coinciden(q, MarcasSQL::Contar(sql, sintaxis_), parametros->size())) return false;
   asignarValores(q, *parametros);
   return q.exec();
 }

@@ -28,6 +28,9 @@ class AperturaAsincrona : public QObject {
 
   // Starts the worker; returns at once. Once only.
   void Iniciar();
+  // Returns once every worker started has ended. The application waits so
+  // as it ends, and so does the program when it ends without one.
+  static void EsperarTrabajadores();
 
   bool Terminada() const { return terminada_; }
   // The query was fetched completely.

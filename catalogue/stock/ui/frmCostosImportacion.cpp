@@ -15,6 +15,7 @@
 
 #include "companias/TextosPais.h"
 #include "ui/CamposFormulario.h"
+#include "ui/DesconexionVentana.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ frmCostosImportacion::frmCostosImportacion(EntornoCostosImportacion entorno, QWi
   lblC_[L::kTasaEnte]->setText(QStringLiteral("Tasa ") + ente + u':');
   establecerModo(false);
 }
+
+frmCostosImportacion::~frmCostosImportacion() { DesconexionVentana::Desconectar(this); }
 
 void frmCostosImportacion::construir() {
   auto* raiz = new QVBoxLayout(this);

@@ -142,7 +142,7 @@ void frmClientesLite::construir() {
   connect(verificar_, &QPushButton::clicked, this, [this] { bIntVerificarContribuyente_Click(); });
   connect(rif_, &QLineEdit::editingFinished, this, [this] { validarRIF(); });
   for (QLineEdit* e : {descripcion_, direccion_})
-    connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(e->text().trimmed().toUpper()); });
+    connect(e, &QLineEdit::editingFinished, e, [e] { e->setText(e->text().trimmed().toUpper()); });
 }
 
 bool frmClientesLite::LlenarCodigo() {

@@ -78,9 +78,9 @@ void frmCambioImpuesto::construir() {
   txtDescripcion_ = new QLineEdit;
   txtDescripcion_->setObjectName(QStringLiteral("txtDescripcion"));
   txtDescripcion_->setMaxLength(12);
-  connect(txtDescripcion_, &QLineEdit::editingFinished, this, [this] {
-    const QString t = txtDescripcion_->text().trimmed().toUpper();
-    if (t != txtDescripcion_->text()) txtDescripcion_->setText(t);
+  connect(txtDescripcion_, &QLineEdit::editingFinished, txtDescripcion_, [c = txtDescripcion_] {
+    const QString t = c->text().trimmed().toUpper();
+    if (t != c->text()) c->setText(t);
   });
   g->addWidget(new QLabel(QStringLiteral("Siglas o Denominación:")), 0, 0);
   g->addWidget(txtDescripcion_, 0, 1);

@@ -43,8 +43,8 @@ PanelFormasDePago::PanelFormasDePago(QWidget* parent) : PanelFichaTipo2(parent) 
   l->addRow(extranjera_);
   l->addRow(lblMoneda_, moneda_);
   l->addRow(exceder_);
-  connect(descripcion_, &QLineEdit::editingFinished, this,
-          [this] { descripcion_->setText(descripcion_->text().trimmed().toUpper()); });
+  connect(descripcion_, &QLineEdit::editingFinished, descripcion_,
+          [c = descripcion_] { c->setText(c->text().trimmed().toUpper()); });
   connect(extranjera_, &QCheckBox::clicked, this, [this] {
     mostrarMoneda();
     mostrarExceder();

@@ -7,7 +7,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include "PruebaDBExterna.h"
@@ -41,6 +43,14 @@ class AyudasBaseDatos : public PruebaDBExterna {
     }
     if (vueltas) *vueltas = n;
     return a.Terminada();
+  }
+
+  // A query that takes a while on the engine.
+  QString lenta() const {
+    return motor() == MotorPrueba::MariaDB
+               ? QStringLiteral("SELECT SLEEP(1)")
+               : QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE "
+                                "x < 3000000) SELECT COUNT(*) FROM c");
   }
 
   static QByteArray aleatorio(qsizetype n) {
@@ -143,11 +153,7 @@ TEST_P(AyudasBaseDatos, LaAperturaEnSegundoPlanTraeLasFilasSinDetenerAlQueEspera
 }
 
 TEST_P(AyudasBaseDatos, UnaConsultaLargaDejaCorrerLosEventosYUnaConexionPerdidaFalla) {
-  const QString lenta = motor() == MotorPrueba::MariaDB
-                            ? QStringLiteral("SELECT SLEEP(1)")
-                            : QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE "
-                                             "x < 3000000) SELECT COUNT(*) FROM c");
-  AperturaAsincrona a(conexion_, lenta);
+  AperturaAsincrona a(conexion_, lenta());
   int ticks = 0;
   QTimer reloj;
   QObject::connect(&reloj, &QTimer::timeout, [&] { ++ticks; });
@@ -168,10 +174,32 @@ TEST_P(AyudasBaseDatos, UnaConsultaLargaDejaCorrerLosEventosYUnaConexionPerdidaF
 
   // Dropped before its end (the user closed the wait): nothing is delivered.
   {
-    AperturaAsincrona c(conexion_, lenta);
+    AperturaAsincrona c(conexion_, lenta());
     c.Iniciar();
   }
   for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Queries left running, their waits closed, end before the program does:
+// the program waits for them as it ends, and then none of their connections
+// is left in the SQL module's registry.
+TEST_P(AyudasBaseDatos, LasAperturasAbandonadasTerminanAntesQueElPrograma) {
+  const auto abiertas = [] {
+    int n = 0;
+    for (const QString& c : QSqlDatabase::connectionNames()) n += c.startsWith(QStringLiteral("apertura-")) ? 1 : 0;
+    return n;
+  };
+  for (int i = 0; i < 2; ++i) {
+    AperturaAsincrona a(conexion_, lenta());
+    a.Iniciar();
+  }
+  // Both queries run on their own connections, their objects gone.
+  QElapsedTimer t;
+  t.start();
+  while (abiertas() < 2 && t.elapsed() < 20000) QThread::msleep(5);
+  ASSERT_EQ(abiertas(), 2);
+  AperturaAsincrona::EsperarTrabajadores();
+  EXPECT_EQ(abiertas(), 0);
 }
 
 TEST_P(AyudasBaseDatos, SoloSQLServerTieneEdicion) {

@@ -247,6 +247,48 @@ TEST_P(frmPos01Foco, TheListRepaintsOnlyWhatChanged) {
   EXPECT_EQ(filas(), "B,A,B");
 }
 
+// A new item scanned adds only its row, whether the shop groups lines (its
+// default) or lists every scan apart; the same item scanned again is
+// merged into its line, and the list painted again, only when grouping.
+TEST_P(frmPos01Foco, ANewItemAddsOnlyItsRowWhateverTheGrouping) {
+  const struct {
+    const char* caso;
+    const char* opcion;  // null: never set
+    const char* filas;   // after the same item scanned again
+    int reinicios;
+  } casos[] = {
+      {"grouping never set", nullptr, "A,B", 1},
+      {"grouping on", "1", "A,B", 1},
+      {"every scan apart", "0", "A,B,B", 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    entorno_->opciones.erase(frmPos01::kOpcionAgruparRenglones);
+    if (c.opcion) entorno_->opciones[frmPos01::kOpcionAgruparRenglones] = QString::fromLatin1(c.opcion);
+    frmPos01& f = ventanaConVenta();
+    agregarLinea(f, "A");
+    QAbstractItemModel* m = f.rpVenta_->model();
+    QSignalSpy reinicios(m, &QAbstractItemModel::modelReset);
+    QSignalSpy insertadas(m, &QAbstractItemModel::rowsInserted);
+    const auto filas = [&] {
+      QStringList r;
+      for (int i = 0; i < m->rowCount(); ++i) r << f.modeloVenta_->CodigoFila(i);
+      return r.join(QLatin1Char(','));
+    };
+
+    escanear(f, "B");
+    EXPECT_EQ(filas(), "A,B");
+    EXPECT_EQ(reinicios.count(), 0);
+    ASSERT_EQ(insertadas.count(), 1);
+    EXPECT_EQ(insertadas[0][1].toInt(), 1);
+
+    escanear(f, "B");
+    EXPECT_EQ(filas(), QString::fromLatin1(c.filas));
+    EXPECT_EQ(reinicios.count(), c.reinicios);
+    EXPECT_EQ(cantidadDe(f, "B"), Monto(2));
+  }
+}
+
 // A scanned item the stock cannot give is told about at the scan, before
 // any payment: refused without the stock rights (quoting what is left),
 // asked about with 158, let through unasked with 158 and 159.

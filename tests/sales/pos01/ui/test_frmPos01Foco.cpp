@@ -4,7 +4,9 @@
 // the rows that changed.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -245,6 +247,37 @@ TEST_P(frmPos01Foco, TheListRepaintsOnlyWhatChanged) {
   f.RepintarLista(0, true);
   EXPECT_EQ(reinicios.count(), 1);
   EXPECT_EQ(filas(), "B,A,B");
+}
+
+// Counts the header sections the style measures.
+class EstiloContador : public QProxyStyle {
+ public:
+  EstiloContador() : QProxyStyle(QStringLiteral("Fusion")) {}
+  QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& s, const QWidget* w) const override {
+    if (t == CT_HeaderSection) ++medidas;
+    return QProxyStyle::sizeFromContents(t, o, s, w);
+  }
+  mutable int medidas = 0;
+};
+
+// Scans into a long sale of a till that groups its lines, an item listed
+// (merged, the list laid out again) between new ones, leave the list's
+// captions unmeasured: neither a row nor a layout of the rows changes them.
+TEST_P(frmPos01Foco, ScansDoNotMeasureTheListsCaptionsAgain) {
+  frmPos01& f = ventanaConVenta();
+  for (int i = 0; i < 30; ++i) agregarLinea(f, "B");
+  EstiloContador estilo;
+  QHeaderView* h = f.rpVenta_->horizontalHeader();
+  h->setStyle(&estilo);
+  QApplication::processEvents();
+  const int alto = h->height();
+  estilo.medidas = 0;
+  for (const char* item : {"A", "A", "C", "A"}) escanear(f, item);
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 32);
+  EXPECT_EQ(cantidadDe(f, "A"), Monto(3));
+  EXPECT_EQ(estilo.medidas, 0);
+  EXPECT_EQ(h->height(), alto);
+  h->setStyle(nullptr);
 }
 
 // A new item scanned adds only its row, whether the shop groups lines (its

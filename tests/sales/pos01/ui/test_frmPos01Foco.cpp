@@ -9,6 +9,9 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
+
+#include <functional>
+#include <utility>
 #include <QTableView>
 
 #include "PruebaPos01.h"
@@ -319,6 +322,96 @@ TEST_P(frmPos01Foco, ANewItemAddsOnlyItsRowWhateverTheGrouping) {
     EXPECT_EQ(filas(), QString::fromLatin1(c.filas));
     EXPECT_EQ(reinicios.count(), c.reinicios);
     EXPECT_EQ(cantidadDe(f, "B"), Monto(2));
+  }
+}
+
+// Looks at the window whenever something is asked, then answers as the
+// scripted answers do.
+class MensajesQueMiran : public IServicioMensajes {
+ public:
+  MensajesQueMiran(IServicioMensajes& guion, std::function<void()> mirar)
+      : guion_(guion), mirar_(std::move(mirar)) {
+    ServicioMensajes::establecer(this);
+  }
+  ~MensajesQueMiran() override { ServicioMensajes::establecer(&guion_); }
+  int MsgBox(const QString& t, int e, const QString& ti) override {
+    mirar_();
+    return guion_.MsgBox(t, e, ti);
+  }
+  bool InputBox(const QString& t, const QString& ti, QString& v) override {
+    mirar_();
+    return guion_.InputBox(t, ti, v);
+  }
+
+ private:
+  IServicioMensajes& guion_;
+  std::function<void()> mirar_;
+};
+
+// Counts the times a box is shown.
+class ContadorMuestras : public QObject {
+ public:
+  int muestras = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show) ++muestras;
+    return false;
+  }
+};
+
+// Enter on a code whose line is added at once never opens the entry row
+// (its boxes would only flash unseen); whatever stops the add on the way (a
+// question about the stock, the line's own description) finds the row open
+// with the line, as it was asked before, and the row closes once the line
+// is added or refused.
+TEST_P(frmPos01Foco, AScanAddedAtOnceOpensTheRowOnlyWhenSomethingIsAsked) {
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, ModificarDescripcion) VALUES ('D', 'ITEM D', 1)"));
+  sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ('D', 'UND', 1)"));
+  sql(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, Cantidad) "
+                     "VALUES ('DEF', 'DEF', 'D', 'UND', 'DEF', 100)"));
+  const struct {
+    const char* caso;
+    const char* antes;  // scanned first, nothing asked
+    const char* item;
+    int respuesta;       // to the stock question; 0: none asked
+    int preguntas;       // questions and prompts seen
+    bool agregada;
+  } casos[] = {
+      {"added at once", "A", "A", 0, 0, true},
+      {"the stock asked, Yes", "C", "C", vb::Yes, 1, true},
+      {"the stock asked, No", "C", "C", vb::No, 1, false},
+      {"its own description asked", "A", "D", 0, 1, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    entorno_->permisos = {frmPos01::kPermisoVentana, 158};
+    frmPos01& f = ventanaConVenta();
+    escanear(f, c.antes);
+    ContadorMuestras muestras;
+    f.txtCantidad_->installEventFilter(&muestras);
+    int vistas = 0;
+    const auto mirar = [&] {
+      ++vistas;
+      EXPECT_TRUE(f.txtCantidad_->isVisible());
+      EXPECT_EQ(f.txtCantidad_->text(), "1");
+      EXPECT_FALSE(f.txtDescripcion_->text().isEmpty());
+    };
+    f.PreguntarDescripcion = [&](const QString& texto, bool& modificado) {
+      mirar();
+      modificado = false;
+      return texto;
+    };
+    Monto esperada = cantidadDe(f, c.item);
+    if (c.agregada) esperada += Monto(1);
+    {
+      MensajesQueMiran mensajes(mensajes_, mirar);
+      if (c.respuesta) mensajes_.responder(c.respuesta);
+      escanear(f, c.item);
+    }
+    EXPECT_EQ(vistas, c.preguntas);
+    EXPECT_EQ(muestras.muestras, c.preguntas);
+    EXPECT_EQ(cantidadDe(f, c.item), esperada);
+    EXPECT_FALSE(f.txtCantidad_->isVisible());
+    EXPECT_TRUE(f.cmbItem_->hasFocus() || f.cmbItem_->lineEdit()->hasFocus());
   }
 }
 

@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -21,6 +20,7 @@
 #include <map>
 #include <vector>
 
+#include "EstiloQueCuentaCabeceras.h"
 #include "modelo/ui/VistaLineasPos.h"
 
 namespace {
@@ -92,17 +92,6 @@ class Filas : public QAbstractTableModel {
  private:
   QStringList textos_;
   QString titulo_;
-};
-
-// Counts the header sections the style measures.
-class EstiloContador : public QProxyStyle {
- public:
-  EstiloContador() : QProxyStyle(QStringLiteral("Fusion")) {}
-  QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& s, const QWidget* w) const override {
-    if (t == CT_HeaderSection) ++medidas;
-    return QProxyStyle::sizeFromContents(t, o, s, w);
-  }
-  mutable int medidas = 0;
 };
 
 // A list about ten rows high over `filas` rows, shown and painted.
@@ -205,7 +194,7 @@ TEST(VistaLineasPos, UnaRepintadaEnteraPintaLaListaUnaVez) {
 // table's own.
 TEST(VistaLineasPos, LaCabeceraSeMideDeNuevoSoloSiCambiaLoQueMuestra) {
   Lista l(50);
-  EstiloContador estilo;
+  EstiloQueCuentaCabeceras estilo;
   QHeaderView* h = l.vista.horizontalHeader();
   h->setStyle(&estilo);
   h->setSectionResizeMode(1, QHeaderView::Stretch);

@@ -6,7 +6,6 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -14,6 +13,7 @@
 #include <utility>
 #include <QTableView>
 
+#include "EstiloQueCuentaCabeceras.h"
 #include "PruebaPos01.h"
 #include "ServicioPrestado.h"
 #include "modelo/ModeloRenglonesVenta.h"
@@ -41,8 +41,9 @@ class frmPos01Foco : public PruebaPos01 {
     if (IsSkipped() || HasFatalFailure()) return;
     sql(QStringLiteral("INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, Abreviatura) "
                        "VALUES ('UND', 'UNIDAD', 'UNIDAD', 'Und.')"));
-    // A and B are well stocked; C has one unit left.
-    for (const auto& [item, stock] : {std::pair{"A", 100}, std::pair{"B", 100}, std::pair{"C", 1}}) {
+    // A, B and D are well stocked; C has one unit left.
+    for (const auto& [item, stock] :
+         {std::pair{"A", 100}, std::pair{"B", 100}, std::pair{"C", 1}, std::pair{"D", 100}}) {
       sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('%1', 'ITEM %1')").arg(QLatin1String(item)));
       sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ('%1', 'UND', 1)")
               .arg(QLatin1String(item)));
@@ -72,6 +73,13 @@ class frmPos01Foco : public PruebaPos01 {
     f.cmbItem_->setEditText(QString::fromLatin1(codigo));
     QTest::keyClick(f.cmbItem_, k);
     QApplication::processEvents();
+  }
+
+  // The list's rows by their codes, "A,B".
+  static QString filasDe(frmPos01& f) {
+    QStringList r;
+    for (int i = 0; i < f.rpVenta_->model()->rowCount(); ++i) r << f.modeloVenta_->CodigoFila(i);
+    return r.join(QLatin1Char(','));
   }
 
   // The quantity the sale takes of an item, over all its lines.
@@ -214,11 +222,7 @@ TEST_P(frmPos01Foco, TheListRepaintsOnlyWhatChanged) {
   QSignalSpy reinicios(m, &QAbstractItemModel::modelReset);
   QSignalSpy insertadas(m, &QAbstractItemModel::rowsInserted);
   QSignalSpy cambiadas(m, &QAbstractItemModel::dataChanged);
-  const auto filas = [&] {
-    QStringList r;
-    for (int i = 0; i < m->rowCount(); ++i) r << f.modeloVenta_->CodigoFila(i);
-    return r.join(QLatin1Char(','));
-  };
+  const auto filas = [&] { return filasDe(f); };
 
   escanear(f, "B");
   EXPECT_EQ(filas(), "A,B,A,B");
@@ -252,24 +256,13 @@ TEST_P(frmPos01Foco, TheListRepaintsOnlyWhatChanged) {
   EXPECT_EQ(filas(), "B,A,B");
 }
 
-// Counts the header sections the style measures.
-class EstiloContador : public QProxyStyle {
- public:
-  EstiloContador() : QProxyStyle(QStringLiteral("Fusion")) {}
-  QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& s, const QWidget* w) const override {
-    if (t == CT_HeaderSection) ++medidas;
-    return QProxyStyle::sizeFromContents(t, o, s, w);
-  }
-  mutable int medidas = 0;
-};
-
 // Scans into a long sale of a till that groups its lines, an item listed
 // (merged, the list laid out again) between new ones, leave the list's
 // captions unmeasured: neither a row nor a layout of the rows changes them.
 TEST_P(frmPos01Foco, ScansDoNotMeasureTheListsCaptionsAgain) {
   frmPos01& f = ventanaConVenta();
   for (int i = 0; i < 30; ++i) agregarLinea(f, "B");
-  EstiloContador estilo;
+  EstiloQueCuentaCabeceras estilo;
   QHeaderView* h = f.rpVenta_->horizontalHeader();
   h->setStyle(&estilo);
   QApplication::processEvents();
@@ -306,11 +299,7 @@ TEST_P(frmPos01Foco, ANewItemAddsOnlyItsRowWhateverTheGrouping) {
     QAbstractItemModel* m = f.rpVenta_->model();
     QSignalSpy reinicios(m, &QAbstractItemModel::modelReset);
     QSignalSpy insertadas(m, &QAbstractItemModel::rowsInserted);
-    const auto filas = [&] {
-      QStringList r;
-      for (int i = 0; i < m->rowCount(); ++i) r << f.modeloVenta_->CodigoFila(i);
-      return r.join(QLatin1Char(','));
-    };
+    const auto filas = [&] { return filasDe(f); };
 
     escanear(f, "B");
     EXPECT_EQ(filas(), "A,B");
@@ -364,10 +353,7 @@ class ContadorMuestras : public QObject {
 // with the line, as it was asked before, and the row closes once the line
 // is added or refused.
 TEST_P(frmPos01Foco, AScanAddedAtOnceOpensTheRowOnlyWhenSomethingIsAsked) {
-  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, ModificarDescripcion) VALUES ('D', 'ITEM D', 1)"));
-  sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ('D', 'UND', 1)"));
-  sql(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, Cantidad) "
-                     "VALUES ('DEF', 'DEF', 'D', 'UND', 'DEF', 100)"));
+  sql(QStringLiteral("UPDATE Items SET ModificarDescripcion = 1 WHERE idItem = 'D'"));
   const struct {
     const char* caso;
     const char* antes;  // scanned first, nothing asked

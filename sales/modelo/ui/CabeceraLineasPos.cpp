@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QFont>
 
+#include <iterator>
+
 namespace {
 // The roles a header section is measured from.
 constexpr Qt::ItemDataRole kRoles[] = {Qt::DisplayRole, Qt::FontRole, Qt::TextAlignmentRole, Qt::DecorationRole,

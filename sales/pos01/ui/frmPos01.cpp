@@ -464,6 +464,14 @@ bool frmPos01::EmitirFacturaDeVenta(bool) { return EmitirVentaAbierta(); }
 
 void frmPos01::RepintarLineaVenta(const LineaVenta& linea, bool Habilitar, bool Limpiar) {
   const bool agregar = Agregar();
+  // A scanned line added at once keeps the row closed: its boxes would be
+  // shown, filled and hidden again without ever being painted.
+  if (mEscaneoDirecto && Habilitar && !Limpiar && agregar) {
+    mFilaPorAbrir = true;
+    EntradaLineaRepintada(linea, Habilitar, Limpiar);
+    return;
+  }
+  mFilaPorAbrir = false;
   const bool editable = Habilitar && agregar;
   // A scanned line passes here several times in one Enter: a box whose text
   // stands is left alone, so it is not laid out again.
@@ -538,8 +546,14 @@ void frmPos01::bAgregar_Click() {
   if (!mVenta) return;
   switch (ReglasPos01::Agregar(campo, mVenta->PermitirCambiarPrecio(), mVenta->PDesP(),
                                mLineaActual.DescripcionModificable)) {
-    case ReglasPos01::PasoAgregar::FocoPrecio: Foco(txtPU_); return;
-    case ReglasPos01::PasoAgregar::FocoDescuento: Foco(txtDescuento_); return;
+    case ReglasPos01::PasoAgregar::FocoPrecio:
+      AbrirFilaEntrada();
+      Foco(txtPU_);
+      return;
+    case ReglasPos01::PasoAgregar::FocoDescuento:
+      AbrirFilaEntrada();
+      Foco(txtDescuento_);
+      return;
     case ReglasPos01::PasoAgregar::Nada: return;
     case ReglasPos01::PasoAgregar::DescripcionYAgregar: PedirDescripcion(); break;
     case ReglasPos01::PasoAgregar::Agregar: break;

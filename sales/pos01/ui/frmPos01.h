@@ -234,6 +234,13 @@ class frmPos01 : public FichaVenta, public IVentanaRanuraPos {
   void AgregarLineaActual();
   // Asks for the current line's own description.
   void PedirDescripcion();
+  // Enter on a code in the article box: the code resolved and its line
+  // added in one go.
+  void EscanearYAgregar();
+  // Opens the entry row for the current line when the scan being added
+  // held it closed, before anything stops the add (a question, a dialog,
+  // the focus in a box); ends holding it for the rest of the scan.
+  void AbrirFilaEntrada();
   // The list again from the sale's lines; `indice` the line to select (0:
   // the last), cleared first when LimpiarPrimero.
   void RepintarLista(qint32 indice, bool LimpiarPrimero);
@@ -412,6 +419,11 @@ class frmPos01 : public FichaVenta, public IVentanaRanuraPos {
   QString mBusquedaCaja;
   int mIndiceAntesBusqueda = -1;
   qint64 mUltimaTeclaCaja = 0;
+  // While Enter adds a scanned line at once the entry row is not opened
+  // for it (nobody would see it before it closes again); mFilaPorAbrir: it
+  // was asked open meanwhile, for mLineaActual.
+  bool mEscaneoDirecto = false;
+  bool mFilaPorAbrir = false;
   // The column layout the item search query gave last.
   QString mDisenoBusquedaItems;
   // ---- end of state: line entry fields

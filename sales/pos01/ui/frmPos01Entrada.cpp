@@ -11,6 +11,9 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <functional>
+#include <utility>
+
 #include "ServiciosBusquedaFichas.h"
 #include "ServiciosCompania.h"
 #include "ServiciosRegistroFichas.h"
@@ -77,6 +80,43 @@ void Aplicar(const CamposEntradaPos::Resultado& r, QLineEdit* caja) {
   // The reason of a refusal is shown on the box itself.
   if (!r.Mensaje.isEmpty()) CamposFormulario::mostrarGlobo(caja, r.Mensaje);
 }
+
+// While a scanned line is added at once, a question or message on the way
+// (the stock that cannot give it, a refusal) first opens the entry row, so
+// it is asked with the line shown as before; the service set before takes
+// the question.
+class MensajesConFilaAbierta : public IServicioMensajes {
+ public:
+  explicit MensajesConFilaAbierta(std::function<void()> abrir)
+      : abrir_(std::move(abrir)), previo_(ServicioMensajes::establecido()) {
+    ServicioMensajes::establecer(this);
+  }
+  ~MensajesConFilaAbierta() override { ServicioMensajes::establecer(previo_); }
+  MensajesConFilaAbierta(const MensajesConFilaAbierta&) = delete;
+  MensajesConFilaAbierta& operator=(const MensajesConFilaAbierta&) = delete;
+
+  int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+    abrir_();
+    const Previo p(previo_, this);
+    return ServicioMensajes::actual().MsgBox(texto, estilo, titulo);
+  }
+  bool InputBox(const QString& texto, const QString& titulo, QString& valor) override {
+    abrir_();
+    const Previo p(previo_, this);
+    return ServicioMensajes::actual().InputBox(texto, titulo, valor);
+  }
+
+ private:
+  // The service set before answers (a nested question included) until the
+  // question is over.
+  struct Previo {
+    Previo(IServicioMensajes* previo, IServicioMensajes* este) : este_(este) { ServicioMensajes::establecer(previo); }
+    ~Previo() { ServicioMensajes::establecer(este_); }
+    IServicioMensajes* este_;
+  };
+  std::function<void()> abrir_;
+  IServicioMensajes* previo_;
+};
 
 }  // namespace
 
@@ -217,6 +257,8 @@ bool frmPos01::ValidarCamposEntrada() {
 
 bool frmPos01::AutorizarPrecioDescuento() {
   if (!mVenta) return false;
+  // The authorisation is asked with the row open.
+  if (EstadoEntrada().PrecioCambiadoManual || EstadoEntrada().DescuentoCambiadoManual) AbrirFilaEntrada();
   return AutorizacionEntradaPos::Autorizar(EstadoEntrada(), mVenta->PermitirCambiarPrecio(), mVenta->PDesG(),
                                            *entorno_);
 }
@@ -256,7 +298,30 @@ void frmPos01::AgregarLineaActual() {
     RepintarLista(0, r.RepintarTodo);
 }
 
+void frmPos01::EscanearYAgregar() {
+  mEscaneoDirecto = true;
+  {
+    MensajesConFilaAbierta mensajes([this] { AbrirFilaEntrada(); });
+    bool cancelar = false;
+    cmbItem_Validate(cancelar);
+    if (!cancelar) {
+      EstadoEntrada().EditandoLineaListada = false;
+      bAgregar_Click();
+    }
+  }
+  // A line that was not added (a box refused it, an authorisation denied)
+  // waits in the open row.
+  AbrirFilaEntrada();
+}
+
+void frmPos01::AbrirFilaEntrada() {
+  mEscaneoDirecto = false;
+  if (!mFilaPorAbrir) return;
+  RepintarLineaVenta(mLineaActual, true, false);
+}
+
 bool frmPos01::CeldasPatron(DatosPatron& patron) {
+  AbrirFilaEntrada();
   if (PreguntarCeldasPatron) return PreguntarCeldasPatron(patron);
   clsDB* db = db_ ? db_ : Core::BaseDatosAplicacion();
   if (!db) return false;
@@ -265,6 +330,7 @@ bool frmPos01::CeldasPatron(DatosPatron& patron) {
 
 void frmPos01::PedirDescripcion() {
   if (!mLineaActual.DescripcionModificable) return;
+  AbrirFilaEntrada();
   Enfocar(txtCantidad_);
   bool modificado = false;
   const QString texto =
@@ -509,12 +575,7 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
         return true;
       }
       if (!cmbItem_->currentText().trimmed().isEmpty()) {
-        bool cancelar = false;
-        cmbItem_Validate(cancelar);
-        if (!cancelar) {
-          e.EditandoLineaListada = false;
-          bAgregar_Click();
-        }
+        EscanearYAgregar();
       } else if (FilaSeleccionada() >= 0) {
         ListaClick();
       }

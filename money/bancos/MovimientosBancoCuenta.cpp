@@ -133,12 +133,9 @@ std::optional<CuentaBancoAbierta> MovimientosBancoCuenta::Cargar(const QString& 
     f.Conciliado = clsRecordset::LogicoDe(rs.Valor(kConciliado));
     // Available once released; released at once when it never was deferred.
     f.Diferido = f.FechaLiberacion.isValid() && f.FechaLiberacion != f.Fecha && ahora < f.FechaLiberacion;
-    if (!f.Diferido)
-      c.Disponible += f.Monto;
-    else if (f.Monto.esNegativo())
-      c.Bloqueado += f.Monto;
-    else
-      c.Diferido += f.Monto;
+    if (!f.Diferido || f.Monto.esNegativo()) c.Disponible += f.Monto;
+    if (f.Diferido && f.Monto.esNegativo()) c.Bloqueado += f.Monto;
+    if (f.Diferido && !f.Monto.esNegativo()) c.Diferido += f.Monto;
     saldo += f.Monto;
     f.Saldo = saldo;
     if (f.Conciliado)

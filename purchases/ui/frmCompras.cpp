@@ -755,9 +755,12 @@ void frmCompras::cmbCodigo_Validate(bool& Cancel) {
   MostrarNombreProveedor(codigo);
   const QDateTime ahora = e_.sesion.Ahora();
   fecha_->setDateTime(ahora);
-  fechaVence_->setDateTime(ahora);
   fechaFactura_->setDateTime(ahora);
-  diasVence_->setText(QStringLiteral("0"));
+  // The supplier's credit days are proposed, as a sale proposes the
+  // customer's: the due date follows them.
+  const qint32 dias = lectura.DiasCreditoProveedor(codigo);
+  fechaVence_->setDateTime(ahora.addDays(dias));
+  diasVence_->setText(QString::number(dias));
   for (QLineEdit* c : {exento_, bi_[0], bi_[1], bi_[2], imp_[0], imp_[1], imp_[2], total_})
     CamposFormulario::Valor_CampoMoneda(c, Monto());
   aplicarTipoOperacion(tipoOperacion_->currentIndex());

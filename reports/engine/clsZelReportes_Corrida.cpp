@@ -22,6 +22,7 @@
 #include "VentanasReportes.h"
 #include "clsDB.h"
 #include "clsJqdImpresoraTexto.h"
+#include "componente/DocumentoTexto.h"
 #include "clsRecordset.h"
 #include "clsZelReportes.h"
 #include "TablasTemporalesReporte.h"
@@ -348,6 +349,16 @@ bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, Construc
   }
   if (!impresora.ReferenciarRS(rs)) {
     d_->motivo = QStringLiteral("el texto no aceptó los datos");
+    return false;
+  }
+  // A workstation with no printer at all (or whose print server does not
+  // answer) sees what would print in the preview, where it can be exported
+  // to PDF, instead of a printer error.
+  if (!impresora.HayImpresoras()) {
+    const DocumentoReporte documento = DocumentoTexto::Crear(
+        impresora.PaginasTexto(), t.NombreReporte.isEmpty() ? peticion.TituloR : t.NombreReporte);
+    if (d_->Ventanas()->MostrarDocumento(*this, contexto.ClaveReporte, documento)) return true;
+    d_->motivo = QStringLiteral("no hay impresoras y la vista previa no se mostró");
     return false;
   }
   QString nombreImpresora = d_->impresoraForzada.isEmpty() ? t.NombreImpresora_DOS : d_->impresoraForzada;

@@ -164,6 +164,9 @@ QString RespaldoMariaDB::errorProceso() const {
 bool RespaldoMariaDB::IniciarVolcado() {
   error_.clear();
   fin_ = false;
+  filtroVolcado_ = FiltroVolcado();
+  pendiente_.clear();
+  entregado_ = 0;
   if (!AperturaConexion::esNombreCatalogoSeguro(catalogo_))
     return falla(QStringLiteral("Nombre de base de datos no válido"));
   if (!archivoOpciones()) return false;
@@ -183,23 +186,42 @@ bool RespaldoMariaDB::IniciarVolcado() {
 
 qint64 RespaldoMariaDB::LeerVolcado(char* buffer, qint64 maximo) {
   if (!proceso_) return -1;
+  // The archive names no account as the maker of its triggers and views
+  // (FiltroVolcado): a restore under the shop's own logins never depends
+  // on the login that made the backup.
+  auto entregar = [&] {
+    const qint64 n = qMin<qint64>(maximo, pendiente_.size() - entregado_);
+    memcpy(buffer, pendiente_.constData() + entregado_, size_t(n));
+    entregado_ += n;
+    return n;
+  };
   for (;;) {
+    if (entregado_ < pendiente_.size()) return entregar();
+    pendiente_.clear();
+    entregado_ = 0;
+    if (fin_) return 0;
     // After the dump has ended its channel reads only what is left.
     if (proceso_->bytesAvailable() > 0) {
-      const qint64 n = proceso_->read(buffer, maximo);
-      if (n > 0) return n;
+      QByteArray trozo(qMax<qint64>(maximo, 64 * 1024), Qt::Uninitialized);
+      const qint64 n = proceso_->read(trozo.data(), trozo.size());
+      if (n > 0) {
+        pendiente_ = filtroVolcado_.Filtrar(trozo.constData(), n);
+        continue;
+      }
     }
-    if (proceso_->state() == QProcess::NotRunning) break;
-    proceso_->waitForReadyRead(1000);
+    if (proceso_->state() != QProcess::NotRunning) {
+      proceso_->waitForReadyRead(1000);
+      continue;
+    }
+    // The end of the text counts only when the dump ended well: otherwise
+    // the archive would hold half a database.
+    if (proceso_->exitStatus() != QProcess::NormalExit || proceso_->exitCode() != 0) {
+      falla(errorProceso());
+      return -1;
+    }
+    fin_ = true;
+    pendiente_ = filtroVolcado_.Terminar();
   }
-  // The end of the text counts only when the dump ended well: otherwise the
-  // archive would hold half a database.
-  fin_ = proceso_->exitStatus() == QProcess::NormalExit && proceso_->exitCode() == 0;
-  if (!fin_) {
-    falla(errorProceso());
-    return -1;
-  }
-  return 0;
 }
 
 bool RespaldoMariaDB::TerminarVolcado() {

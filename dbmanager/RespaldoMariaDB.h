@@ -34,7 +34,9 @@ class QTemporaryDir;
 // swaps the same way (FiltroVolcadoAlojado). A restore that fails or whose
 // client dies leaves the working database as it was; what it loaded is
 // dropped (also by the next restore or start, should this process die too).
-
+//
+// The backup's text names no account as the maker of its triggers and
+// views (FiltroVolcado), so its restore depends on no such account.
 //
 // The dump's triggers, views and routines are made by the login that
 // restores (FiltroVolcado), so the program's own backup login restores
@@ -133,5 +135,9 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   bool alojada_ = false;
   QString id_;
   std::unique_ptr<FiltroVolcadoAlojado> filtroAlojado_;
+  // The backup's text, its definers taken out, not yet handed over.
+  FiltroVolcado filtroVolcado_;
+  QByteArray pendiente_;
+  qint64 entregado_ = 0;
   QString error_;
 };

@@ -147,9 +147,7 @@ TEST_P(CeldasEnElPosteo, ElTextoDeLaFilaEsElQueArmaElPrograma) {
     for (const QString& patronLinea : {QString(), QStringLiteral("TALLAS")}) {
       SCOPED_TRACE(std::string(k.nombre) + (patronLinea.isEmpty() ? ", rows read" : ", the line's pattern"));
       sql(QStringLiteral("UPDATE CantidadesPatrones SET Titulo = %1, Renglones = %2, T02 = %3, T36 = 'XXL'")
-              .arg(literal(k.titulo))
-              .arg(k.renglones)
-              .arg(literal(k.t02)));
+              .arg(literal(k.titulo), QString::number(k.renglones), literal(k.t02)));
       sql(QStringLiteral("UPDATE Cantidades SET C01 = %1, C02 = %2, C03 = %3, C36 = %4, Descripcion = NULL WHERE "
                          "idDeposito = 'PRINCIPAL'")
               .arg(k.celdas[0])

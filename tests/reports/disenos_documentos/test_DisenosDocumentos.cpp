@@ -90,7 +90,7 @@ TEST_P(DisenosDocumentos, CadaDocumentoLeeLasColumnasDeSuReporteYNadaMas) {
 void lineasDeNota(FixtureDocumentos& f, const QString& diseno, QMap<QString, QString> comunes) {
   comunes.insert(S("cpo_CLIENTE_NOMBRE"), S("Ferretería El Tornillo"));
   comunes.insert(S("cpo_FECHA"), S("2026-12-31"));
-  comunes.insert(S("cpoDOCUMENTO_NUMERO"), S("000123"));
+  comunes.insert(S("cpoDOCUMENTO_TEXTO"), S("000123"));
   auto l1 = comunes;
   l1.insert(S("cpoDETALLE_CODIGOITEM"), S("A-1"));
   l1.insert(S("cpoDETALLE_NOMBREITEMCONMARCA"), S("Martillo"));

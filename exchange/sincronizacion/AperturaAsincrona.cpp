@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "RestauracionEnCurso.h"
+#include "busqueda/TrabajosEnSegundoPlano.h"
 
 // What the worker and the caller share: the worker fills it and, while the
 // caller's object still exists, posts it the news.
@@ -45,12 +46,21 @@ void AperturaAsincrona::Iniciar() {
   if (iniciada_) return;
   iniciada_ = true;
   std::shared_ptr<Estado> e = estado_;
-  std::thread([e] {
+  // Counted until the worker has let go of everything: an open dropped as
+  // the program ends goes on reading, and the end of the thread that started
+  // it waits for it while the connection registry and the driver are still
+  // there.
+  TrabajosEnSegundoPlano::Empezar();
+  std::thread([e]() mutable {
     trabajar(*e);
-    QMutexLocker g(&e->guarda);
-    // Posted while the receptor surely exists; a receptor deleted before it
-    // is delivered takes the posted call with it.
-    if (e->receptor) QMetaObject::invokeMethod(e->receptor, &AperturaAsincrona::recibir, Qt::QueuedConnection);
+    {
+      QMutexLocker g(&e->guarda);
+      // Posted while the receptor surely exists; a receptor deleted before it
+      // is delivered takes the posted call with it.
+      if (e->receptor) QMetaObject::invokeMethod(e->receptor, &AperturaAsincrona::recibir, Qt::QueuedConnection);
+    }
+    e.reset();
+    TrabajosEnSegundoPlano::Terminar();
   }).detach();
 }
 

@@ -17,7 +17,8 @@ class QSqlDatabase;
 //
 // The rows arrive whole; the caller reads them after Terminada. An object
 // destroyed before the end (the user closed the wait) lets the worker finish
-// on its own and forgets its rows.
+// on its own and forgets its rows; the end of the thread that started it
+// (the program's end) waits for that worker.
 class AperturaAsincrona : public QObject {
   Q_OBJECT
 

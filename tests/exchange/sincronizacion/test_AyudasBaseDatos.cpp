@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+
+#include <thread>
 
 #include "PruebaDBExterna.h"
 #include "clsRecordset.h"
@@ -172,6 +175,33 @@ TEST_P(AyudasBaseDatos, UnaConsultaLargaDejaCorrerLosEventosYUnaConexionPerdidaF
     c.Iniciar();
   }
   for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// An open dropped before its end (the wait closed as the program ends):
+// the end of the thread that started it, the program's main thread, waits
+// for the worker to let go of its connection. A worker still reading while
+// the process ended met the connection registry and the driver already gone
+// (a crash after every test had passed). A thread of its own stands for the
+// program's main thread here.
+TEST_P(AyudasBaseDatos, UnaAperturaAbandonadaTerminaAntesQueElHiloQueLaEmpezo) {
+  const QString lenta = motor() == MotorPrueba::MariaDB
+                            ? QStringLiteral("SELECT SLEEP(1)")
+                            : QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE "
+                                             "x < 3000000) SELECT COUNT(*) FROM c");
+  const auto conexionesDeTrabajo = [] { return QSqlDatabase::connectionNames().filter(QStringLiteral("apertura-")); };
+  ASSERT_TRUE(conexionesDeTrabajo().isEmpty());
+  bool leyendo = false;
+  std::thread principal([&] {
+    AperturaAsincrona c(conexion_, lenta);
+    c.Iniciar();
+    // Dropped once the worker reads on its connection.
+    QElapsedTimer t;
+    t.start();
+    while (!(leyendo = !conexionesDeTrabajo().isEmpty()) && t.elapsed() < 20000) QThread::yieldCurrentThread();
+  });
+  principal.join();
+  ASSERT_TRUE(leyendo);
+  EXPECT_TRUE(conexionesDeTrabajo().isEmpty()) << "the worker outlived the thread that started it";
 }
 
 TEST_P(AyudasBaseDatos, SoloSQLServerTieneEdicion) {

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <atomic>
 
@@ -23,6 +24,11 @@ ConexionTemporal::~ConexionTemporal() { Cerrar(); }
 
 void ConexionTemporal::Cerrar() {
   if (!db_.isValid()) return;
+  // The server ends a closed session on its own time, and its named locks
+  // with it: a station asking right after would still find them held (a
+  // restore's guard telling it the restore still runs). Released here, they
+  // are gone once this returns.
+  if (db_.isOpen() && EsServidor()) QSqlQuery(db_).exec(QStringLiteral("SELECT RELEASE_ALL_LOCKS()"));
   db_.close();
   db_ = QSqlDatabase();
   QSqlDatabase::removeDatabase(nombre_);

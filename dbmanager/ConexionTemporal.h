@@ -8,7 +8,8 @@
 
 // A connection of the library's own for one run (an upgrade, a publication,
 // a maintenance), opened from a connection string of the list and closed
-// and dropped when the object goes, so no run leaves a connection behind.
+// and dropped when the object goes, so no run leaves a connection behind;
+// the named locks it took on a server are gone once it is closed.
 class ZEL_DBCNXMANAGER_EXPORT ConexionTemporal {
  public:
   explicit ConexionTemporal(const QString& uso);

@@ -21,6 +21,7 @@
 #include "AperturaConexion.h"
 #include "ArchivoZip.h"
 #include "BaseRespaldable.h"
+#include "ConexionTemporal.h"
 #include "ConfiguracionServidorSQL.h"
 #include "CuentaDiaria.h"
 #include "EntornoTemporal.h"
@@ -403,6 +404,32 @@ TEST_F(RespaldoConLoginsDelPrograma, OtherStationsAreNamedKeptOutWhileItRunsAndT
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM `%1`.Valores WHERE idVariable IN ('PRUEBA_RESPALDO', "
                                   "'TRAS_LA_RESTAURACION')")),
             2);
+}
+
+// The restore keeps the other stations out with a lock of its guard
+// connection. A connection that only closed is ended by the server on its
+// own time, so a station that came in right after the restore was told the
+// restore still ran; the lock goes before the connection does.
+TEST_F(RespaldoConLoginsDelPrograma, AStationComesInAsSoonAsTheRestoresGuardHasEnded) {
+  const QString nombre = RestauracionEnCurso::NombreBloqueo(diaria_.BaseDatos);
+  int rechazos = 0;
+  for (int i = 0; i < 300; ++i) {
+    ConexionTemporal guardia(QStringLiteral("prueba_guardia"));
+    QString error;
+    ASSERT_TRUE(guardia.Abrir(cadena_, diaria_.BaseDatos, &error)) << error.toStdString();
+    QSqlQuery q(guardia.db());
+    q.prepare(QStringLiteral("SELECT GET_LOCK(?, 0)"));
+    q.addBindValue(nombre);
+    ASSERT_TRUE(q.exec() && q.next() && q.value(0).toInt() == 1);
+    q = QSqlQuery();
+    guardia.Cerrar();
+    QSqlQuery ahora(diaria_db_);
+    ahora.prepare(QStringLiteral("SELECT IS_USED_LOCK(?)"));
+    ahora.addBindValue(nombre);
+    ASSERT_TRUE(ahora.exec() && ahora.next());
+    if (!ahora.value(0).isNull()) ++rechazos;
+  }
+  EXPECT_EQ(rechazos, 0) << "times the lock outlived the guard connection";
 }
 
 TEST_F(RespaldoConLoginsDelPrograma, AnIncompleteDumpIsRefusedInOneSentenceAndChangesNothing) {

@@ -48,8 +48,8 @@ std::function<void(Sel&)> Servidor(const char* codigo) {
 // The filter text after the period's: the date the filter applied and
 // what was chosen ("Orden Abierta: Si" is the dialog's own default).
 const QString kMarzo = QStringLiteral("Marzo 2026");
-const QString kPorOrden = QString::fromUtf8("\r\nFiltrado segun fecha de creación de la orden\r\n");
-const QString kPorVenta = QStringLiteral("\r\nFiltrado segun fecha de venta\r\n");
+const QString kPorOrden = QString::fromUtf8("\r\nFiltrado según fecha de creación de la orden\r\n");
+const QString kPorVenta = QStringLiteral("\r\nFiltrado según fecha de venta\r\n");
 const QString kAbiertos = QStringLiteral("Servicios Abiertos");
 
 class ActividadServicios : public PruebaActividad {

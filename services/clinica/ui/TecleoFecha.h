@@ -23,6 +23,8 @@ class TecleoFecha : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  QDate Base() const;
+
   QDateEdit* fecha_;
   std::function<QDate()> base_;
   int seccionDelDigito_ = -1;  // the part the last digit was typed into

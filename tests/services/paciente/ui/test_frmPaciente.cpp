@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -201,6 +202,24 @@ TEST_P(FichaPaciente, LaFechaDeNacimientoSeGuardaComoSeDaONoSeInventa) {
                               .toString();
     EXPECT_EQ(fecha.isEmpty() ? QStringLiteral("NULL") : fecha.left(10), QString::fromLatin1(c.guardado));
   }
+}
+
+// The calendar of the blank birth date opens on the server's month, not in
+// 1900, and a day clicked in it is the date stored.
+TEST_P(FichaPaciente, ElCalendarioDeLaFechaEnBlancoAbreEnElMesDelServidor) {
+  auto f = abrir(0);
+  mostrar(*f);
+  QDateEdit* d = f->dtFecha();
+  QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(d->width() - 6, d->height() / 2));
+  QCalendarWidget* c = d->calendarWidget();
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([c] { return c->isVisible(); }, 2000));
+  EXPECT_EQ(c->yearShown(), 2026);
+  EXPECT_EQ(c->monthShown(), 12);
+  EXPECT_TRUE(d->text().trimmed().isEmpty());
+  c->setSelectedDate(QDate(2026, 12, 3));
+  emit c->clicked(QDate(2026, 12, 3));
+  EXPECT_EQ(d->date(), QDate(2026, 12, 3));
 }
 
 // The service windows' patient field: the customer's name proposed, the

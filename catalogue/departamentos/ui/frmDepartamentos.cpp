@@ -131,7 +131,7 @@ void frmDepartamentos::construir() {
                       {QStringLiteral("Ninguno (serial único)."), QStringLiteral("Serial principal y 1 serial alterno.")});
     rotulo_ = caja(QStringLiteral("txtRotuloSerial"));
     reglas_ = combo(QStringLiteral("cmbFlag1"),
-                    {QStringLiteral("Sin reglas especificas"), QStringLiteral("Teléfonos celulares CDMA"),
+                    {QStringLiteral("Sin reglas específicas"), QStringLiteral("Teléfonos celulares CDMA"),
                      QStringLiteral("Teléfonos celulares GSM (Normal)"), QStringLiteral("Tarjetas Prepago Celulares"),
                      QStringLiteral("SIM Card Digitel"), QStringLiteral("SIM Card Movilnet"),
                      QStringLiteral("Teléfonos Celulares GSM (Imitaciones asiáticas)"),

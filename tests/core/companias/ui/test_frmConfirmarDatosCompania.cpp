@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -152,6 +153,18 @@ TEST_F(PruebaFrmConfirmarDatosCompania, CerrarDesdeElCodigoMientrasSeVeSeRehusa)
             QStringLiteral("Favor cierre primero esta ventana: Favor confirme los datos de la Empresa"));
 }
 
+// Under a display (VELMORA_CAPTURA=folder), the screen as it stands.
+void captura(const QString& nombre) {
+  const QByteArray carpeta = qgetenv("VELMORA_CAPTURA");
+  if (carpeta.isEmpty()) return;
+  for (int i = 0; i < 20; ++i) {
+    QCoreApplication::processEvents();
+    QTest::qWait(25);
+  }
+  QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                               QString::fromLocal8Bit(carpeta) + u'/' + nombre + QStringLiteral(".png")});
+}
+
 // A company of each country with the program's own identities: its whole
 // tax id typed key by key fits the box, and leaving it gives the id in its
 // country's printed form, nothing cut off.
@@ -166,6 +179,7 @@ TEST(FrmConfirmarDatosCompaniaPaises, CadaPaisEscribeSuIdentificacionCompleta) {
   for (const IdentificacionDePais& i : kIdentificacionesDePaises) casos.push_back({i.pais, i.valido, i.guardado});
   // A Dominican company may be a person with a cédula, its dashes kept.
   casos.push_back({"DO", "001-1234567-3", "001-1234567-3"});
+  int vistas = 0;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.tecleado);
     PaisDePrueba pais(QString::fromLatin1(c.pais));
@@ -183,6 +197,7 @@ TEST(FrmConfirmarDatosCompaniaPaises, CadaPaisEscribeSuIdentificacionCompleta) {
     EXPECT_EQ(rif->text(), QString::fromLatin1(c.tecleado)) << "the box cut the id";
     QTest::keyClick(rif, Qt::Key_Tab);
     EXPECT_EQ(w.Texto(1), QString::fromLatin1(c.impreso));
+    captura(QStringLiteral("confirmar-%1-%2").arg(QString::fromLatin1(c.pais)).arg(++vistas));
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMetaObject>
 
 namespace {
 
@@ -41,6 +43,19 @@ bool TecleoFecha::eventFilter(QObject* o, QEvent* e) {
       const QDate b = Base();
       c->setCurrentPage(b.year(), b.month());
     }
+    return false;
+  }
+  // Coming in from the keyboard or from the window (not a click on one
+  // part), the day is the part typed first, as the date reads.
+  if (o == fecha_ && e->type() == QEvent::FocusIn &&
+      static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason && fecha_->date() != kSinFecha) {
+    QMetaObject::invokeMethod(
+        fecha_,
+        [f = fecha_] {
+          f->setCurrentSection(QDateTimeEdit::DaySection);
+          f->setSelectedSection(QDateTimeEdit::DaySection);
+        },
+        Qt::QueuedConnection);
     return false;
   }
   if (o != fecha_ || e->type() != QEvent::KeyPress) return QObject::eventFilter(o, e);

@@ -724,7 +724,8 @@ TEST_F(Asistente, RunningTheWizardAgainProposesTheDatabaseInUse) {
   clic(g, F::bSiguiente);
   g.cmbServidorSQL()->setCurrentText(QStringLiteral("caja1"));
   clic(g, F::bSiguiente);
-  EXPECT_EQ(g.txtBaseDatos()->text(), QStringLiteral("VelmoraSQL")) << "a first set-up proposes a new name";
+  EXPECT_EQ(g.txtBaseDatos()->text(), QStringLiteral("VelmoraSystemsSQL"))
+      << "a first set-up proposes the name of a new database, the library's own";
 }
 
 TEST_F(Asistente, AnExpertsConnectionStringIsShownOnePropertyALineAndSavedAsOne) {

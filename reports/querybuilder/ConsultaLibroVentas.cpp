@@ -3,6 +3,8 @@
 #include "CamposMontosFiscales.h"
 #include "SolicitudReporte.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/ImpuestosPais.h"
+#include "companias/TextosPais.h"
 #include "dialogs/FiltroImpresorasFiscales.h"
 
 namespace {
@@ -30,6 +32,19 @@ const QString kAlicuota = QStringLiteral("COALESCE(VI.Alicuota, 0) * 100");
 QString Numerado(const clsSQLSyntaxEngine& s, const QString& prefijo, const QString& numero) {
   return s.Concat({QStringLiteral("COALESCE(") + prefijo + QStringLiteral(", ") + s.StrgNulo() + u')',
                    s.FormatoNumero_Ceros(numero, {}, 5)});
+}
+
+// The class a rate group's caption names, in the words of the company's
+// country ("TASA REDUCIDA", "TARIFA TABACO"): the rows keep Venezuela's class
+// names in every country, and a rate outside the classes keeps its own.
+QString NombreClase(const clsSQLSyntaxEngine& s) {
+  const QString pais = TextosPais::PaisCompania();
+  if (ImpuestosPais::TerceraClaseDesglosada(pais)) return QStringLiteral("I.Clase");
+  QString r = QStringLiteral("CASE");
+  const auto clases = ImpuestosPais::Clases(pais);
+  for (int i = 0; i < ImpuestosPais::kClases; ++i)
+    r += QStringLiteral(" WHEN I.IndiceClase = %1 THEN ").arg(i) + s.Strg(clases[i].nombre.toUpper(), false);
+  return r + QStringLiteral(" ELSE I.Clase END");
 }
 
 }  // namespace
@@ -89,7 +104,7 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
                                                               QStringLiteral("D2.Numero"))) +
          QStringLiteral(" AS cpoNUMEROFACTURAAFECTADA, ") +
          s.sIIF(kSinFilas, s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS NO GRAVADAS")), clientes}),
-                s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS AFECTAS ")), QStringLiteral("I.Clase"), clientes})) +
+                s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS AFECTAS ")), NombreClase(s), clientes})) +
          QStringLiteral(" AS cpoALICUOTADESC, VI.idImpuesto AS cpoCODIGOIMPUESTO, I.Siglas as cpoSIGLAS, (") +
          kAlicuota + QStringLiteral(") AS cpoALICUOTAC");
   q << sel;

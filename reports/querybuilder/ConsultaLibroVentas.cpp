@@ -4,6 +4,8 @@
 #include "SolicitudReporte.h"
 #include "clsSQLSyntaxEngine.h"
 #include "companias/FormatoNumeroDocumento.h"
+#include "companias/ImpuestosPais.h"
+#include "companias/TextosPais.h"
 #include "dialogs/FiltroImpresorasFiscales.h"
 
 namespace {
@@ -30,6 +32,19 @@ const QString kAlicuota = QStringLiteral("COALESCE(VI.Alicuota, 0) * 100");
 // the words of the book's company (the session's when the scope names none).
 QString Numerado(const clsSQLSyntaxEngine& s, const QString& prefijo, const QString& numero, const QString& pais) {
   return FormatoNumeroDocumento::SQL(s, prefijo, numero, pais);
+}
+
+// The class a rate group's caption names, in the words of the company's
+// country ("TASA REDUCIDA", "TARIFA TABACO"): the rows keep Venezuela's class
+// names in every country, and a rate outside the classes keeps its own.
+QString NombreClase(const clsSQLSyntaxEngine& s, const QString& paisLibro) {
+  const QString pais = paisLibro.isEmpty() ? TextosPais::PaisCompania() : paisLibro;
+  if (ImpuestosPais::TerceraClaseDesglosada(pais)) return QStringLiteral("I.Clase");
+  QString r = QStringLiteral("CASE");
+  const auto clases = ImpuestosPais::Clases(pais);
+  for (int i = 0; i < ImpuestosPais::kClases; ++i)
+    r += QStringLiteral(" WHEN I.IndiceClase = %1 THEN ").arg(i) + s.Strg(clases[i].nombre.toUpper(), false);
+  return r + QStringLiteral(" ELSE I.Clase END");
 }
 
 }  // namespace
@@ -90,7 +105,7 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
                                                               QStringLiteral("D2.Numero"), alcance.CompaniaPais)) +
          QStringLiteral(" AS cpoNUMEROFACTURAAFECTADA, ") +
          s.sIIF(kSinFilas, s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS NO GRAVADAS")), clientes}),
-                s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS AFECTAS ")), QStringLiteral("I.Clase"), clientes})) +
+                s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS AFECTAS ")), NombreClase(s, alcance.CompaniaPais), clientes})) +
          QStringLiteral(" AS cpoALICUOTADESC, VI.idImpuesto AS cpoCODIGOIMPUESTO, I.Siglas as cpoSIGLAS, (") +
          kAlicuota + QStringLiteral(") AS cpoALICUOTAC");
   q << sel;

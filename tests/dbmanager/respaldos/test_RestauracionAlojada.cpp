@@ -28,6 +28,7 @@
 #include "MensajesGuionados.h"
 #include "ReconocimientoBaseDatos.h"
 #include "RespaldoMariaDB.h"
+#include "RestauracionMatadaEnPaso.h"
 #include "ServidorMariaDB.h"
 #include "UbicacionScripts.h"
 #include "clsManejadorRespaldo.h"
@@ -245,30 +246,7 @@ TEST_F(RestauracionAlojada, KilledAtAnyStepItLeavesTheDataWholeAndTheNextStartCl
                                                    "idVariable = 'PRUEBA_RESPALDO'")));
     const Estado propio = estado();
     ASSERT_NE(propio.datos, respaldado.datos);
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    const pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      close(tubo[0]);
-      const std::string objetivo = c.paso;
-      RespaldoMariaDB::EstablecerPaso([&](const char* paso) {
-        if (objetivo != paso) return;
-        (void)!write(tubo[1], "x", 1);
-        for (;;) pause();
-      });
-      m_.Restaurar(hecho, false);
-      _exit(3);
-    }
-    close(tubo[1]);
-    char x = 0;
-    const bool llego = read(tubo[0], &x, 1) == 1;
-    close(tubo[0]);
-    kill(hijo, SIGKILL);
-    int estadoHijo = 0;
-    waitpid(hijo, &estadoHijo, 0);
-    ASSERT_TRUE(llego) << "the restore did not reach the step";
-    ASSERT_TRUE(WIFSIGNALED(estadoHijo));
+    ASSERT_TRUE(RestauracionMatadaEnPaso(c.paso, [&] { m_.Restaurar(hecho, false); }));
     // The dead session's locks are free once the server saw it go. Before
     // the archive loads nothing is there yet.
     const bool dejo = !restos().isEmpty();

@@ -132,6 +132,9 @@ void frmSerialesRenglones::construir() {
   cmbNuevoSerial_->setObjectName(QStringLiteral("cmbNuevoSerial"));
   cmbNuevoSerial_->setEditable(true);
   cmbNuevoSerial_->setInsertPolicy(QComboBox::NoInsert);
+  // What is typed is the serial taken: the list never completes it into
+  // another one in stock that begins the same way.
+  cmbNuevoSerial_->setCompleter(nullptr);
   cmbNuevoSerial_->setMinimumWidth(260);
   lblNuevoSerial_->setBuddy(cmbNuevoSerial_);
   entrada->addWidget(lblNuevoSerial_);
@@ -215,7 +218,16 @@ void frmSerialesRenglones::PrepararForm() {
 }
 
 void frmSerialesRenglones::Mostrar() {
+  // The window opens on its first incomplete line, with its stock offered
+  // and the focus in the entry box, before it is on screen: keys typed as
+  // it appears land there and nothing waits for the window manager.
   activado_ = false;
+  if (bAceptar_->isEnabled()) {
+    activado_ = true;
+    if (const qint32 i = modelo_.PrimerRenglonIncompleto()) mostrarRenglon(i);
+  }
+  ofrecerDisponibles();
+  if (cmbNuevoSerial_->isEnabled()) cmbNuevoSerial_->setFocus();
   exec();
 }
 
@@ -229,7 +241,10 @@ void frmSerialesRenglones::mostrarRenglon(qint32 i) {
     lvItems_->setCurrentItem(fila);
     lvItems_->scrollToItem(fila);
   }
+  // The list goes with the line shown; what the user is typing stays.
+  const QString tecleado = cmbNuevoSerial_->currentText();
   cmbNuevoSerial_->clear();
+  cmbNuevoSerial_->setEditText(tecleado);
   lvSerialesRenglones_->clear();
   for (qint32 j = 1; j <= r.CantidadSeriales(); ++j) {
     auto* fila = new QTreeWidgetItem(lvSerialesRenglones_);
@@ -246,6 +261,8 @@ void frmSerialesRenglones::mostrarRenglon(qint32 i) {
   txtDatos_[1]->setText(QString::number(c.validos) + QStringLiteral(" de ") + QString::number(c.ingresados));
   txtDatos_[2]->setText(QString::number(c.restantes));
   lblTituloItem_->setText(QStringLiteral("Seriales del Renglón Seleccionado:") + QLatin1Char(' ') + r.Descripcion);
+  // On screen and not adding a run of serials: the line's stock is offered.
+  if (isVisible() && updatesEnabled()) ofrecerDisponibles();
   if (cmbNuevoSerial_->isEnabled()) cmbNuevoSerial_->setFocus();
 }
 
@@ -311,6 +328,9 @@ void frmSerialesRenglones::validarEntrada() {
   cmbNuevoSerial_->setEditText(QString());
   modelo_.AgregarNuevoSerial(texto, false, true, false);
   cmbNuevoSerial_->setEditText(QString());
+  // The window was not repainted while adding: the stock offered now
+  // leaves out the serial just taken.
+  if (isVisible()) ofrecerDisponibles();
   validando_ = false;
 }
 
@@ -386,11 +406,22 @@ void frmSerialesRenglones::serie() {
 void frmSerialesRenglones::info() {
   QStringList lista;
   if (!modelo_.SerialesDisponibles(lista)) return;
+  const QString tecleado = cmbNuevoSerial_->currentText();
   cmbNuevoSerial_->clear();
   cmbNuevoSerial_->addItems(lista);
-  cmbNuevoSerial_->setEditText(QString());
+  cmbNuevoSerial_->setEditText(tecleado);
   cmbNuevoSerial_->setFocus();
   if (!lista.isEmpty() && isVisible()) cmbNuevoSerial_->showPopup();
+}
+
+void frmSerialesRenglones::ofrecerDisponibles() {
+  if (!bInfo_->isEnabled() || modelo_.SoloLectura()) return;
+  QStringList lista;
+  if (!modelo_.SerialesDisponibles(lista, false)) return;
+  const QString tecleado = cmbNuevoSerial_->currentText();
+  cmbNuevoSerial_->clear();
+  cmbNuevoSerial_->addItems(lista);
+  cmbNuevoSerial_->setEditText(tecleado);
 }
 
 void frmSerialesRenglones::transporte() {

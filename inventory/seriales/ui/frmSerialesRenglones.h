@@ -98,6 +98,9 @@ class frmSerialesRenglones : public QDialog, public IVentanaSeriales {
   void eliminarSerial();
   void serie();
   void info();
+  // Offers the current line's available serials in the entry box's list,
+  // keeping what is typed; nothing when the user may not see them.
+  void ofrecerDisponibles();
   void transporte();
   void alActivar();
   bool pedirAlternos(const QString& serial, qint32 regla, qint32 numero, QStringList& alternos);

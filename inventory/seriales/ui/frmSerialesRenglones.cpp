@@ -368,11 +368,15 @@ bool frmSerialesRenglones::event(QEvent* evento) {
 void frmSerialesRenglones::alActivar() {
   if (activando_ || !isVisible()) return;
   activando_ = true;
+  // The opening line was settled before showing (Mostrar); a stock check's
+  // saved serials come back now and the first line still short is shown.
+  bool restaurado = false;
   if (modelo_.EsChequeo() && !modelo_.Restaurado()) {
     modelo_.RestaurarGuardados();
+    restaurado = true;
     if (modelo_.renglonActual() >= 1) mostrarRenglon(modelo_.renglonActual());
   }
-  if (bAceptar_->isEnabled() && !activado_) {
+  if (bAceptar_->isEnabled() && (!activado_ || restaurado)) {
     activado_ = true;
     if (const qint32 i = modelo_.PrimerRenglonIncompleto()) mostrarRenglon(i);
   }

@@ -159,6 +159,9 @@ TEST_P(ColeccionConVentana, VentaDesdeElTeclado) {
       EXPECT_EQ(lista(d->cmbNuevoSerial()), enExistencia);
       EXPECT_TRUE(d->cmbNuevoSerial()->view()->isVisible());
       d->cmbNuevoSerial()->hidePopup();
+      // Enter in the empty box presses no button.
+      enter();
+      EXPECT_TRUE(d->isVisible());
       pulsar(QStringLiteral("s-2"));
       enter();
       abiertaTrasElPrimero = d->isVisible();

@@ -181,6 +181,7 @@ void frmSerialesRenglones::EstablecerDBSQL(clsDB* cDB, clsSQLSyntaxEngine* cSQL)
 
 void frmSerialesRenglones::Limpiar() {
   modelo_.Limpiar();
+  vaciarOfrecidos();
   llenando_ = true;
   lvItems_->clear();
   lvSerialesRenglones_->clear();
@@ -201,6 +202,7 @@ void frmSerialesRenglones::SoloLectura(bool valor) {
 }
 
 void frmSerialesRenglones::PrepararForm() {
+  vaciarOfrecidos();
   llenando_ = true;
   lvItems_->clear();
   for (qint32 i = 1; i <= modelo_.NumeroRenglones(); ++i) {
@@ -242,9 +244,7 @@ void frmSerialesRenglones::mostrarRenglon(qint32 i) {
     lvItems_->scrollToItem(fila);
   }
   // The list goes with the line shown; what the user is typing stays.
-  const QString tecleado = cmbNuevoSerial_->currentText();
-  cmbNuevoSerial_->clear();
-  cmbNuevoSerial_->setEditText(tecleado);
+  if (i != ofrecido_) vaciarOfrecidos();
   lvSerialesRenglones_->clear();
   for (qint32 j = 1; j <= r.CantidadSeriales(); ++j) {
     auto* fila = new QTreeWidgetItem(lvSerialesRenglones_);
@@ -262,7 +262,7 @@ void frmSerialesRenglones::mostrarRenglon(qint32 i) {
   txtDatos_[2]->setText(QString::number(c.restantes));
   lblTituloItem_->setText(QStringLiteral("Seriales del Renglón Seleccionado:") + QLatin1Char(' ') + r.Descripcion);
   // On screen and not adding a run of serials: the line's stock is offered.
-  if (isVisible() && updatesEnabled()) ofrecerDisponibles();
+  if (i != ofrecido_ && isVisible() && updatesEnabled()) ofrecerDisponibles();
   if (cmbNuevoSerial_->isEnabled()) cmbNuevoSerial_->setFocus();
 }
 
@@ -326,11 +326,15 @@ void frmSerialesRenglones::validarEntrada() {
   if (texto.trimmed().isEmpty()) return;
   validando_ = true;
   cmbNuevoSerial_->setEditText(QString());
-  modelo_.AgregarNuevoSerial(texto, false, true, false);
+  const qint32 linea = modelo_.renglonActual();
+  const bool tomado = modelo_.AgregarNuevoSerial(texto, false, true, false);
   cmbNuevoSerial_->setEditText(QString());
-  // The window was not repainted while adding: the stock offered now
-  // leaves out the serial just taken.
-  if (isVisible()) ofrecerDisponibles();
+  // The stock offered leaves out the serial just taken; on another line
+  // (the last one was full) that line's stock is read.
+  if (isVisible()) {
+    if (modelo_.renglonActual() != linea || ofrecido_ != linea) ofrecerDisponibles();
+    else if (tomado) quitarOfrecido(texto);
+  }
   validando_ = false;
 }
 
@@ -375,6 +379,7 @@ void frmSerialesRenglones::alActivar() {
     modelo_.RestaurarGuardados();
     restaurado = true;
     if (modelo_.renglonActual() >= 1) mostrarRenglon(modelo_.renglonActual());
+    ofrecido_ = 0;
   }
   if (bAceptar_->isEnabled() && (!activado_ || restaurado)) {
     activado_ = true;
@@ -390,7 +395,8 @@ qint32 frmSerialesRenglones::filaSeleccionada(QTreeWidget* lista) const {
 }
 
 void frmSerialesRenglones::eliminarSerial() {
-  modelo_.QuitarSerial(filaSeleccionada(lvSerialesRenglones_));
+  // A serial taken off is in stock again.
+  if (modelo_.QuitarSerial(filaSeleccionada(lvSerialesRenglones_)) && isVisible()) ofrecerDisponibles();
   if (cmbNuevoSerial_->isEnabled()) cmbNuevoSerial_->setFocus();
 }
 
@@ -404,7 +410,10 @@ void frmSerialesRenglones::serie() {
   if (!d.Aceptar()) return;
   modelo_.AgregarRango(d.tSerialDesde(), d.tSerialHasta(), d.tLongitud(), d.tVerificacion());
   setUpdatesEnabled(true);
-  if (modelo_.renglonActual() >= 1 && isVisible()) mostrarRenglon(modelo_.renglonActual());
+  if (modelo_.renglonActual() >= 1 && isVisible()) {
+    mostrarRenglon(modelo_.renglonActual());
+    ofrecerDisponibles();
+  }
 }
 
 void frmSerialesRenglones::info() {
@@ -414,6 +423,7 @@ void frmSerialesRenglones::info() {
   cmbNuevoSerial_->clear();
   cmbNuevoSerial_->addItems(lista);
   cmbNuevoSerial_->setEditText(tecleado);
+  ofrecido_ = modelo_.renglonActual();
   cmbNuevoSerial_->setFocus();
   if (!lista.isEmpty() && isVisible()) cmbNuevoSerial_->showPopup();
 }
@@ -425,6 +435,25 @@ void frmSerialesRenglones::ofrecerDisponibles() {
   const QString tecleado = cmbNuevoSerial_->currentText();
   cmbNuevoSerial_->clear();
   cmbNuevoSerial_->addItems(lista);
+  cmbNuevoSerial_->setEditText(tecleado);
+  ofrecido_ = modelo_.renglonActual();
+}
+
+void frmSerialesRenglones::vaciarOfrecidos() {
+  const QString tecleado = cmbNuevoSerial_->currentText();
+  cmbNuevoSerial_->clear();
+  cmbNuevoSerial_->setEditText(tecleado);
+  ofrecido_ = 0;
+}
+
+// The serial taken leaves the list: its whole form, or the first entry
+// that shows its last four characters when only those are shown.
+void frmSerialesRenglones::quitarOfrecido(const QString& serial) {
+  int fila = cmbNuevoSerial_->findText(serial, Qt::MatchFixedString);
+  if (fila < 0) fila = cmbNuevoSerial_->findText(QStringLiteral("...") + serial.right(4), Qt::MatchFixedString);
+  if (fila < 0) return;
+  const QString tecleado = cmbNuevoSerial_->currentText();
+  cmbNuevoSerial_->removeItem(fila);
   cmbNuevoSerial_->setEditText(tecleado);
 }
 

@@ -189,7 +189,8 @@ TEST_P(ColeccionConVentana, VentaDesdeElTeclado) {
 }
 
 // Half a serial typed, then Buscar to look: what was typed stays in the
-// box and the rest of it completes the serial.
+// box and the rest of it completes the serial; the list follows what the
+// line takes and gives back.
 TEST_P(ColeccionConVentana, BuscarConservaLoTecleado) {
   for (const char* s : {"R-1", "R-2"}) entrada(QString::fromLatin1(s));
   auto c = coleccion(DocumentoSerial::kVenta);
@@ -205,6 +206,11 @@ TEST_P(ColeccionConVentana, BuscarConservaLoTecleado) {
       enter();
       EXPECT_EQ(columnaSeriales(d), QStringList{QStringLiteral("R-2")});
       EXPECT_TRUE(d->isVisible());
+      EXPECT_EQ(lista(d->cmbNuevoSerial()), QStringList{QStringLiteral("R-1")});
+      // Taken off the line, R-2 is offered again.
+      QTest::mouseClick(d->bEliminarSerial(), Qt::LeftButton);
+      EXPECT_TRUE(columnaSeriales(d).isEmpty());
+      EXPECT_EQ(lista(d->cmbNuevoSerial()), (QStringList{QStringLiteral("R-1"), QStringLiteral("R-2")}));
       d->reject();
     });
     EXPECT_FALSE(c->MostrarFormSeriales(false));

@@ -181,7 +181,10 @@ void frmSerialesRenglones::EstablecerDBSQL(clsDB* cDB, clsSQLSyntaxEngine* cSQL)
 
 void frmSerialesRenglones::Limpiar() {
   modelo_.Limpiar();
-  vaciarOfrecidos();
+  // Each showing starts with an empty box.
+  cmbNuevoSerial_->clear();
+  cmbNuevoSerial_->clearEditText();
+  ofrecido_ = 0;
   llenando_ = true;
   lvItems_->clear();
   lvSerialesRenglones_->clear();
@@ -202,7 +205,9 @@ void frmSerialesRenglones::SoloLectura(bool valor) {
 }
 
 void frmSerialesRenglones::PrepararForm() {
-  vaciarOfrecidos();
+  cmbNuevoSerial_->clear();
+  cmbNuevoSerial_->clearEditText();
+  ofrecido_ = 0;
   llenando_ = true;
   lvItems_->clear();
   for (qint32 i = 1; i <= modelo_.NumeroRenglones(); ++i) {

@@ -60,8 +60,8 @@ class PrecioDeLista : public ServiciosLineaVenta {
   }
 };
 
-// The touch till issues the invoice of a stored sale: here it is noted,
-// not printed.
+// The touch till issues the invoice of a stored sale: here it is taken as
+// issued, nothing printed.
 class FacturaAnotada : public IRutasEmisionFactura {
  public:
   bool ImpresoraFiscalHabilitada() override { return false; }

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QSqlError>
 
+#include "MarcasSQL.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 
@@ -22,11 +23,18 @@ bool clsSentenciaPreparada::preparar(bool avisar) {
   q_.setForwardOnly(true);
   nombreConexion_ = db_.db_.connectionName();
   preparada_ = q_.prepare(sql_);
+  marcas_ = MarcasSQL::Contar(sql_, db_.sintaxis_);
   if (!preparada_) {
     db_.ultimoError_ = q_.lastError();
     if (avisar && avisarError_) db_.mostrarError(q_.lastError(), QStringLiteral("Error"));
   }
   return preparada_;
+}
+
+bool clsSentenciaPreparada::enlazar(const QVariantList& valores) {
+  if ((!preparada_ && !preparar(false)) || !MarcasSQL::Coinciden(q_, marcas_, valores.size())) return false;
+  db_.asignarValores(q_, valores);
+  return true;
 }
 
 bool clsSentenciaPreparada::Ejecutar(const QVariantList& valores, qint32* RegistrosAfectados) {
@@ -37,9 +45,8 @@ bool clsSentenciaPreparada::Ejecutar(const QVariantList& valores, qint32* Regist
     if (guardada_ && db_.traza_) reloj.start();
     // A failed preparation (a lost link among them) is handled as a failed
     // run: shown, or the link made again and the statement run once more.
-    bool ok = preparada_ || preparar(false);
+    bool ok = enlazar(valores);
     if (ok) {
-      db_.asignarValores(q_, valores);
       ++db_.sentenciasEnviadas_;
       ok = q_.exec();
     }
@@ -73,9 +80,8 @@ bool clsSentenciaPreparada::Abrir(clsRecordset& rs, const QVariantList& valores)
     db_.actualizarPanel();
     // A failed preparation (a lost link among them) is handled as a failed
     // run: shown, or the link made again and the statement run once more.
-    bool ok = preparada_ || preparar(false);
+    bool ok = enlazar(valores);
     if (ok) {
-      db_.asignarValores(q_, valores);
       ++db_.sentenciasEnviadas_;
       ok = q_.exec();
     }
@@ -118,9 +124,8 @@ bool clsSentenciaPreparada::Recorrer(const QVariantList& valores,
     if (db_.traza_) reloj.start();
     ++db_.comandosEnCurso_;
     db_.actualizarPanel();
-    bool ok = preparada_ || preparar(false);
+    bool ok = enlazar(valores);
     if (ok) {
-      db_.asignarValores(q_, valores);
       ++db_.sentenciasEnviadas_;
       ok = q_.exec();
     }

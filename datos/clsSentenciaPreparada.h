@@ -42,6 +42,9 @@ class VELMORA_DATOS_EXPORT clsSentenciaPreparada {
   struct AlPrimerUso {};
   clsSentenciaPreparada(clsDB& db, const QString& sql, AlPrimerUso, bool AvisarError = true);
   bool preparar(bool avisar = true);
+  // Prepares the statement if it is not, and binds the run's values: false
+  // when it cannot be prepared or the values are not one for each marker.
+  bool enlazar(const QVariantList& valores);
   // Lets go of the connection that is closing; the next run prepares the
   // statement again.
   void soltar();
@@ -51,6 +54,8 @@ class VELMORA_DATOS_EXPORT clsSentenciaPreparada {
   bool avisarError_;
   bool guardada_ = false;  // one of the object's kept statements
   bool preparada_ = false;
+  // The statement's "?" markers, counted when it is prepared.
+  qsizetype marcas_ = 0;
   QSqlQuery q_;
   QString nombreConexion_;
   // The table a set opened from the statement writes back to, read from

@@ -3,8 +3,8 @@
 // the totals painted again (events processed until the window has
 // repainted). The natural baseline, in the same run, is the same work
 // without the window: the code looked up and the line computed by the sale
-// document, the line added and the totals computed. Goal: under 16 ms a
-// line, within 3 times the baseline. On SQLite.
+// document, its stock checked, the line added and the totals computed.
+// Goal: under 16 ms a line, within 3 times the baseline. On SQLite.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -214,8 +214,10 @@ void BM_VentanaPintada(benchmark::State& state) {
 }
 
 // Baseline: the engine calls the window makes, without the window: the sale
-// document looks the code up and computes the line, the line's quantity
-// limit is read, the line is added and the totals panel's texts computed.
+// document looks the code up and computes the line, the stock is asked
+// whether it can give the line (the window asks it once for the scan and
+// the add), the line's quantity limit is read, the line is added and the
+// totals panel's texts computed.
 void BM_MotorEscaneo(benchmark::State& state) {
   const int lineas = static_cast<int>(state.range(0));
   clsRegistroVenta v(std::make_shared<EntornoBanco>(), clsRegistroVenta::FabricaRenglones{}, &g_base->db);
@@ -237,6 +239,12 @@ void BM_MotorEscaneo(benchmark::State& state) {
                                   serial, agregando, linea, true, codigo, cancel);
     if (cancel) {
       state.SkipWithError("the code was not found");
+      break;
+    }
+    bool sinAvisos = false;
+    if (!AgregadoLineaPos::ExistenciaOK(v, g_base->db, linea, QStringLiteral("DEF"), QStringLiteral("DEF"), 0,
+                                        sinAvisos)) {
+      state.SkipWithError("the stock refused the line");
       break;
     }
     const qint32 maximo = ChequeosVenta(g_base->db).MaxCantidadRenglonVenta(linea.idItem);

@@ -65,7 +65,7 @@ frmIconoRespaldo::frmIconoRespaldo(QWidget* parent) : QDialog(parent) {
   botones->addWidget(bCerrar_);
   f->addRow(botones);
 
-  connect(cmbTipoIcono_, &QComboBox::currentIndexChanged, this, [etiquetaArchivo](int i) {
+  connect(cmbTipoIcono_, &QComboBox::currentIndexChanged, etiquetaArchivo, [etiquetaArchivo](int i) {
     etiquetaArchivo->setText(CadenasDBCnxManager::texto(i == 1 ? 36574 : 36567));
   });
   connect(bAbrirArchivo_, &QPushButton::clicked, this, &frmIconoRespaldo::ElegirArchivo);

@@ -18,6 +18,7 @@
 #include "IVentanaOpcionesMantenimiento.h"
 #include "ProgramadorMantenimiento.h"
 #include "mensajes/ServicioMensajes.h"
+#include "ui/DesconexionVentana.h"
 
 namespace {
 
@@ -114,10 +115,10 @@ frmOpcionesMantenimiento::frmOpcionesMantenimiento(QWidget* parent) : QDialog(pa
   dias_ = new QLineEdit(QStringLiteral("3"), dias);
   dias_->setObjectName(QStringLiteral("txtDiasPreservar"));
   dias_->setValidator(new QIntValidator(0, 9999, dias_));
-  connect(dias_, &QLineEdit::editingFinished, this, [this] {
-    if (dias_->text().toInt() < 1) {
+  connect(dias_, &QLineEdit::editingFinished, dias_, [c = dias_] {
+    if (c->text().toInt() < 1) {
       QApplication::beep();
-      dias_->setText(QStringLiteral("1"));
+      c->setText(QStringLiteral("1"));
     }
   });
   gd->addWidget(dias_, 1, 1);
@@ -184,6 +185,8 @@ frmOpcionesMantenimiento::frmOpcionesMantenimiento(QWidget* parent) : QDialog(pa
   });
   resize(640, 420);
 }
+
+frmOpcionesMantenimiento::~frmOpcionesMantenimiento() { DesconexionVentana::Desconectar(this); }
 
 void frmOpcionesMantenimiento::SetConexion(QSqlDatabase db, const OpcionesMantenimiento& opciones) {
   db_ = std::move(db);

@@ -22,6 +22,7 @@ class ZEL_DBCNXMANAGER_EXPORT frmOpcionesMantenimiento : public QDialog {
   Q_OBJECT
  public:
   explicit frmOpcionesMantenimiento(QWidget* parent = nullptr);
+  ~frmOpcionesMantenimiento() override;
 
   // Keeps the lent connection and the settings read from it.
   void SetConexion(QSqlDatabase db, const OpcionesMantenimiento& opciones);

@@ -1,5 +1,6 @@
 #include "sincronizacion/AperturaAsincrona.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
@@ -9,10 +10,11 @@
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "RestauracionEnCurso.h"
-#include "busqueda/TrabajosEnSegundoPlano.h"
 
 // What the worker and the caller share: the worker fills it and, while the
 // caller's object still exists, posts it the news.
@@ -27,6 +29,33 @@ struct AperturaAsincrona::Estado {
   QVector<QVector<QVariant>> filas;
   QString error;
 };
+
+namespace {
+
+// The workers still running. The application waits for them as it ends: a
+// worker left running (its wait closed by the user) would make and drop its
+// connection in the SQL module's registry after the module is gone.
+struct Trabajadores {
+  std::mutex m;
+  std::condition_variable fin;
+  int activos = 0;
+
+  Trabajadores() { qAddPostRoutine(&AperturaAsincrona::EsperarTrabajadores); }
+  ~Trabajadores() { esperar(); }
+  void esperar() {
+    std::unique_lock<std::mutex> g(m);
+    fin.wait(g, [this] { return activos == 0; });
+  }
+};
+
+// Made at the first start, once the SQL module has its registry, so it goes
+// before the registry does when the program ends without its application.
+Trabajadores& trabajadores() {
+  static Trabajadores t;
+  return t;
+}
+
+}  // namespace
 
 AperturaAsincrona::AperturaAsincrona(const QSqlDatabase& conexion, QString sql, QVariantList parametros,
                                      QObject* parent)
@@ -45,24 +74,28 @@ AperturaAsincrona::~AperturaAsincrona() {
 void AperturaAsincrona::Iniciar() {
   if (iniciada_) return;
   iniciada_ = true;
-  std::shared_ptr<Estado> e = estado_;
-  // Counted until the worker has let go of everything: an open dropped as
-  // the program ends goes on reading, and the end of the thread that started
-  // it waits for it while the connection registry and the driver are still
-  // there.
-  TrabajosEnSegundoPlano::Empezar();
-  std::thread([e]() mutable {
+  Trabajadores& t = trabajadores();
+  {
+    const std::lock_guard<std::mutex> g(t.m);
+    ++t.activos;
+  }
+  std::thread([e = estado_, &t]() mutable {
     trabajar(*e);
     {
       QMutexLocker g(&e->guarda);
-      // Posted while the receptor surely exists; a receptor deleted before it
-      // is delivered takes the posted call with it.
+      // Posted while the receptor surely exists; a receptor deleted before
+      // it is delivered takes the posted call with it.
       if (e->receptor) QMetaObject::invokeMethod(e->receptor, &AperturaAsincrona::recibir, Qt::QueuedConnection);
     }
+    // The shared rows go before the worker counts as ended.
     e.reset();
-    TrabajosEnSegundoPlano::Terminar();
+    const std::lock_guard<std::mutex> g(t.m);
+    --t.activos;
+    t.fin.notify_all();
   }).detach();
 }
+
+void AperturaAsincrona::EsperarTrabajadores() { trabajadores().esperar(); }
 
 void AperturaAsincrona::recibir() {
   {

@@ -17,8 +17,7 @@ class QSqlDatabase;
 //
 // The rows arrive whole; the caller reads them after Terminada. An object
 // destroyed before the end (the user closed the wait) lets the worker finish
-// on its own and forgets its rows; the end of the thread that started it
-// (the program's end) waits for that worker.
+// on its own and forgets its rows.
 class AperturaAsincrona : public QObject {
   Q_OBJECT
 
@@ -29,6 +28,9 @@ class AperturaAsincrona : public QObject {
 
   // Starts the worker; returns at once. Once only.
   void Iniciar();
+  // Returns once every worker started has ended. The application waits so
+  // as it ends, and so does the program when it ends without one.
+  static void EsperarTrabajadores();
 
   bool Terminada() const { return terminada_; }
   // The query was fetched completely.

@@ -179,6 +179,10 @@ FiltroServicios::EfectoPreset FiltroServicios::AplicarPreset(const QString& pres
   const QString p = preset.trimmed().toLower();
   if (p == QLatin1String("serviciosfacturados")) {
     s.posicion[kCuotas] = kFacturadas;
+    // The open-order box is greyed here, so it must not narrow the list: a
+    // visit billed at the till makes an order that is closed at once and
+    // was never open, and it is an invoiced service all the same.
+    s.posicion[kAbierta] = 0;
     e.deshabilitados = {kAbierta, kCerrada, kOrdenFacturada, kComisiones, kCuotas};
     e.opcionesFechaDeshabilitadas = true;
   } else if (p == QLatin1String("relacioninsumos")) {

@@ -21,6 +21,9 @@ const QString kFiltrar = QStringLiteral("FiltrarImpresoras");
 const QString kSinImpresora = QStringLiteral("SinImpresora");
 const QString kSeriales = QStringLiteral("Impresoras");
 constexpr QChar kSeparador = u'|';
+// The joined tax row of a sale that has none.
+const QString kSinFilas = QStringLiteral("VI.idVenta IS NULL");
+const QString kAlicuota = QStringLiteral("COALESCE(VI.Alicuota, 0) * 100");
 
 // A document's number behind its prefix, five digits at least; a document
 // without a prefix still shows its number.
@@ -37,6 +40,8 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
   const QString anulado = CamposMontosFiscales::AnuladoSinImpresora(s);
   const QString rotulo = s.Strg(QStringLiteral("(ANULADO)"));
   const QString num = Numerado(s, QStringLiteral("D.PrefijoNumero"), QStringLiteral("D.Numero"));
+  const QString clientes = s.sIIF(QStringLiteral("C.TipoCliente=1"), s.Strg(QStringLiteral(" CONTRIBUYENTES:")),
+                                  s.Strg(QStringLiteral(" NO CONTRIBUYENTES:")));
   const auto porTipo = [&](int tipo, const char* alias) {
     return s.sIIF(QStringLiteral("D.Tipo=") + QString::number(tipo), num, kNulo, QLatin1String(alias)) +
            QStringLiteral(", ");
@@ -53,9 +58,11 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
                 QStringLiteral(
                     ", V.ComprobanteRetencion cpoCOMPROBANTERETENCION, V.FechaRegistroComprobanteRetencion "
                     "cpoFECHACOMPROBANTERETENCION, ") +
-                CamposMontosFiscales::CamposImpuestosFiscales(s, false) +
-                CamposMontosFiscales::CampoMontoFiscal(s, QStringLiteral("cpoALICUOTA"),
-                                                       QStringLiteral("VI.Alicuota * 100"), true, true, false) +
+                // A sale without tax rows is one line of the book with its
+                // own amounts, at no rate.
+                CamposMontosFiscales::CamposImpuestosFiscales(s, false, true) +
+                CamposMontosFiscales::CampoMontoFiscal(s, QStringLiteral("cpoALICUOTA"), kAlicuota, true, true,
+                                                       false) +
                 QStringLiteral(" V.idVenta as cpoCODIGOVENTA, D.Fecha AS cpoFECHA, ");
   if (e.agrupado) {
     // Every non-contributor line of a group is one line of the book; a
@@ -81,12 +88,10 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
          s.sIIF(QStringLiteral("D.Tipo=0"), kNulo, Numerado(s, QStringLiteral("D2.PrefijoNumero"),
                                                               QStringLiteral("D2.Numero"))) +
          QStringLiteral(" AS cpoNUMEROFACTURAAFECTADA, ") +
-         s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS AFECTAS ")), QStringLiteral("I.Clase"),
-                   s.sIIF(QStringLiteral("C.TipoCliente=1"), s.Strg(QStringLiteral(" CONTRIBUYENTES:")),
-                          s.Strg(QStringLiteral(" NO CONTRIBUYENTES:")))}) +
-         QStringLiteral(
-             " AS cpoALICUOTADESC, VI.idImpuesto AS cpoCODIGOIMPUESTO, I.Siglas as cpoSIGLAS, (VI.Alicuota * 100) AS "
-             "cpoALICUOTAC");
+         s.sIIF(kSinFilas, s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS NO GRAVADAS")), clientes}),
+                s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS AFECTAS ")), QStringLiteral("I.Clase"), clientes})) +
+         QStringLiteral(" AS cpoALICUOTADESC, VI.idImpuesto AS cpoCODIGOIMPUESTO, I.Siglas as cpoSIGLAS, (") +
+         kAlicuota + QStringLiteral(") AS cpoALICUOTAC");
   q << sel;
   // A note shows the first invoice of the sale it affects, once even when
   // that sale holds more than one.

@@ -17,6 +17,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/TextosPais.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/DeclaracionesReportes.h"
 #include "engine/EleccionDisenoReporte.h"
@@ -299,7 +300,9 @@ Columnas DatosCompania(IAplicacion& app, const clsSQLSyntaxEngine& s) {
   r.append({QStringLiteral("cpoDATOSCOMPANIA_NOMBRECOMERCIAL"), s.ValorStrg(app.Compania_NombreComercial())});
   r.append({QStringLiteral("cpoDATOSCOMPANIA_TELEFONOS"),
             telefonos.isEmpty() ? Nulo() : s.ValorStrg(QStringLiteral("TEL: ") + telefonos)});
-  r.append({QStringLiteral("cpoDATOSCOMPANIA_RIF"), s.ValorStrg(etiqueta + u' ' + app.Compania_RIF())});
+  // No id: nothing printed for it, not its caption alone.
+  r.append({QStringLiteral("cpoDATOSCOMPANIA_RIF"),
+            app.Compania_RIF().trimmed().isEmpty() ? Nulo() : s.ValorStrg(etiqueta + u' ' + app.Compania_RIF())});
   r.append({QStringLiteral("cpoDATOSCOMPANIA_ENCL1"),
             s.ValorStrg(FuncionesTexto::UnaLinea(app.Compania_EncabezadoDocumentoL1()))});
   r.append({QStringLiteral("cpoDATOSCOMPANIA_ENCL2"),
@@ -362,9 +365,10 @@ Correo CorreoDe(int reporte) {
   switch (reporte) {
     case 18:
       return {QStringLiteral("A continuación enviamos la cotización solicitada"), QStringLiteral("Cotización")};
-    case 17:
-      return {QStringLiteral("A continuación enviamos la nota de entrega solicitada"),
-              QStringLiteral("Nota de Entrega")};
+    case 17: {
+      const QString titulo = TextosPais::TituloNotaEntrega();
+      return {QStringLiteral("A continuación enviamos la ") + titulo.toLower() + QStringLiteral(" solicitada"), titulo};
+    }
     case 20:
       return {QStringLiteral("A continuación enviamos el pedido"), QStringLiteral("Pedido")};
     default:

@@ -443,6 +443,64 @@ TEST_P(PruebaClsDB, SentenciaGuardadaNoReusaValoresDeLaCorridaAnterior) {
   EXPECT_EQ(filas, (QStringList{QStringLiteral("C1=uno"), QStringLiteral("C3=(nulo)")}));
 }
 
+// A statement binds a run's values only when they are as many as its
+// marks: a run given fewer or more fails and changes nothing, whatever an
+// earlier run left bound (the last run's values, the last run's code), and
+// the next run with the right count works. The reading runs as well.
+TEST_P(PruebaClsDB, CorridaConOtraCantidadDeValoresQueMarcasFallaSinTocarNada) {
+  insertarArticulos(2);
+  const QString a1 = QStringLiteral("A001"), a2 = QStringLiteral("A002");
+  struct Corrida {
+    QVariantList valores;
+    bool ok;
+  };
+  const Corrida corridas[] = {
+      {{5, a1}, true}, {{7}, false}, {{8, a2, 1}, false}, {{}, false},
+      {{9, a2}, true}, {{6}, false}, {{6, a1}, true},
+  };
+  clsSentenciaPreparada& s =
+      db_.SentenciaReutilizableSilenciosa(QStringLiteral("UPDATE Articulos SET Existencia = ? WHERE Codigo = ?"));
+  int n = 0;
+  for (const Corrida& c : corridas) EXPECT_EQ(s.Ejecutar(c.valores), c.ok) << "run " << ++n;
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE Codigo = 'A001' AND Existencia = 6")), 1);
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE Codigo = 'A002' AND Existencia = 9")), 1);
+
+  clsSentenciaPreparada& q = db_.SentenciaReutilizableSilenciosa(
+      QStringLiteral("SELECT Codigo FROM Articulos WHERE Codigo = ? AND Existencia = ?"));
+  clsRecordset rs;
+  ASSERT_TRUE(q.Abrir(rs, {a2, 9}));
+  EXPECT_EQ(rs.RecordCount(), 1);
+  EXPECT_FALSE(q.Abrir(rs, {a2}));
+  int filas = 0;
+  EXPECT_FALSE(q.Recorrer({a1}, [&](const QSqlQuery&) { ++filas; }));
+  ASSERT_TRUE(q.Recorrer({a1, 6}, [&](const QSqlQuery&) { ++filas; }));
+  EXPECT_EQ(filas, 1);
+
+  // A statement run once, given more values than its marks, fails the same
+  // way; the error says what is wrong.
+  EXPECT_FALSE(db_.EjecutarSQLParam(QStringLiteral("UPDATE Articulos SET Existencia = ? WHERE Codigo = ?"), nullptr,
+                                    {1, a1, 2}));
+  ASSERT_EQ(mensajes_->preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_->preguntas()[0].texto.contains(QStringLiteral("La sentencia espera 2 valores y recibió 3.")))
+      << mensajes_->preguntas()[0].texto.toStdString();
+  EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Articulos WHERE Codigo = 'A001' AND Existencia = 6")), 1);
+}
+
+// A "?" in a quoted text or in a comment is no marker, on either engine:
+// the statement takes one value for each of the others.
+TEST_P(PruebaClsDB, UnaMarcaEnUnTextoOUnComentarioNoPideValor) {
+  insertarArticulos(2);
+  ASSERT_TRUE(db_.EjecutarSQLParam(
+      QStringLiteral("UPDATE Articulos SET Nombre = '¿Qué? /* no */' WHERE Codigo = ? /* ¿y? */ -- ¿o no?"), nullptr,
+      {QStringLiteral("A001")}));
+  clsRecordset rs;
+  ASSERT_TRUE(db_.AbrirRsParam(
+      rs, QStringLiteral("SELECT Codigo FROM Articulos WHERE Nombre = '¿Qué? /* no */' AND Existencia = ?"), {1}));
+  EXPECT_EQ(rs.RecordCount(), 1);
+  EXPECT_EQ(rs.Texto(QStringLiteral("Codigo")), QStringLiteral("A001"));
+  EXPECT_TRUE(mensajes_->preguntas().empty());
+}
+
 // The readings of one value match the set's, for the forms each engine
 // hands a column in.
 TEST(LecturaDeValores, ComoLasDelConjunto) {

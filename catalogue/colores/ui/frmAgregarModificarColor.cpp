@@ -30,8 +30,8 @@ frmAgregarModificarColor::frmAgregarModificarColor(clsDB& db, QWidget* parent) :
   botones->addWidget(aceptar);
   botones->addWidget(cancelar);
   l->addRow(botones);
-  connect(descripcion_, &QLineEdit::editingFinished, this,
-          [this] { descripcion_->setText(AlmacenColores::NombreColor(descripcion_->text())); });
+  connect(descripcion_, &QLineEdit::editingFinished, descripcion_,
+          [c = descripcion_] { c->setText(AlmacenColores::NombreColor(c->text())); });
   connect(aceptar, &QPushButton::clicked, this, &frmAgregarModificarColor::bAceptar_Click);
   connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
 }

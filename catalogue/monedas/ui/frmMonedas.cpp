@@ -64,8 +64,8 @@ frmMonedas::frmMonedas(QWidget* parent) : FichaEstandar(definicionMonedas(), par
     filtro().resaltarAlEntrar(factor_);
     filtro().resaltarAlEntrar(simbolo_);
   }
-  connect(simbolo_, &QLineEdit::editingFinished, this,
-          [this] { simbolo_->setText(sinBlancosDelante(simbolo_->text())); });
+  connect(simbolo_, &QLineEdit::editingFinished, simbolo_,
+          [c = simbolo_] { c->setText(sinBlancosDelante(c->text())); });
   MemoriaVentana::Instalar(this);
   local_MostrarCampos(false);
 }

@@ -21,6 +21,7 @@ class frmCostosImportacion : public QDialog {
   Q_OBJECT
  public:
   explicit frmCostosImportacion(EntornoCostosImportacion entorno, QWidget* dueno = nullptr);
+  ~frmCostosImportacion() override;
 
   void PrepararForm(const QString& idItem, const QString& Descripcion, const QString& idUnidad,
                     const typeCostoImportacion& Costo, bool BloquearTasa);

@@ -16,6 +16,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "tags/AlmacenTags.h"
 #include "ui/BalonesEdicion.h"
+#include "ui/DesconexionVentana.h"
 
 namespace {
 const QString kTitulo = QStringLiteral("Definir Tags");
@@ -98,6 +99,8 @@ frmTag::frmTag(clsDB& db, QWidget* parent) : QDialog(parent), db_(db) {
   });
   disponibles_->installEventFilter(this);
 }
+
+frmTag::~frmTag() { DesconexionVentana::Desconectar(this); }
 
 bool frmTag::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == disponibles_ && evento->type() == QEvent::KeyPress) {

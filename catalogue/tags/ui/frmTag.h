@@ -19,6 +19,7 @@ class frmTag : public QDialog {
 
  public:
   explicit frmTag(clsDB& db, QWidget* parent = nullptr);
+  ~frmTag() override;
 
   // False when the record's link table or key cannot be written to.
   bool PrepararDatos(const QString& NombreCCOrigen, const QString& CodigoOrigen, const QString& TablaEnlace,

@@ -52,7 +52,7 @@ frmUnidades::frmUnidades(QWidget* parent) : FichaEstandar(definicionUnidades(), 
   // Blanks around a text go when the box is left.
   for (QLineEdit* caja : {descripcion_, abreviatura_}) {
     filtro().resaltarAlEntrar(caja);
-    connect(caja, &QLineEdit::editingFinished, this, [caja] { caja->setText(caja->text().trimmed()); });
+    connect(caja, &QLineEdit::editingFinished, caja, [caja] { caja->setText(caja->text().trimmed()); });
   }
   MemoriaVentana::Instalar(this);
   local_MostrarCampos(false);

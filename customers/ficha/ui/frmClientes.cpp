@@ -394,6 +394,9 @@ void frmClientes::mostrarDatos(const DatosCliente& d, bool agregar) {
     const int n = longitudes.value(QString::fromLatin1(columna), 0);
     caja->setMaxLength(n > 0 ? n : 32767);
   }
+  // The column is as wide as the widest tax id on every engine; an older
+  // SQLite file still declares it narrower, and takes it all the same.
+  if (rif_->maxLength() < IInfoFiscalCliente::kLongitudRIF) rif_->setMaxLength(IInfoFiscalCliente::kLongitudRIF);
   descripcion_->setText(d.Descripcion);
   rif_->setText(d.RIF);
   representante_->setText(d.Representante);
@@ -517,9 +520,17 @@ bool frmClientes::Local_GuardarRegistro() {
     return false;
   }
   d.LimiteCredito = *limite;
+  // A tax id the country's rules refuse is never stored: the box keeps it
+  // to be corrected.
+  const std::optional<QString> rif = FormatoRIF::RIFParaGuardar(rif_->text(), Agregar() ? QString() : leido_.RIF);
+  if (!rif) {
+    rif_->setFocus();
+    FormatoRIF::AvisarIdentificacionInvalida(rif_->text().trimmed().toUpper());
+    return false;
+  }
   d.Activo = activo_->isChecked();
   d.Descripcion = descripcion_->text();
-  d.RIF = rif_->text().trimmed();
+  d.RIF = *rif;
   d.Representante = representante_->text().trimmed();
   d.PersonaContacto = contacto_->text().trimmed();
   d.Direccion = direccion_->text().trimmed();

@@ -19,6 +19,7 @@
 #include "diseno/ui/Zel_ManejoVentanas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/Seguridad.h"
+#include "ui/DesconexionVentana.h"
 #include "ui/ventanas/IconosForm.h"
 
 namespace {
@@ -138,7 +139,12 @@ frmBusquedaBarcodeInternet::frmBusquedaBarcodeInternet(QWidget* parent) : QDialo
   LimpiarBusqueda();
 }
 
-frmBusquedaBarcodeInternet::~frmBusquedaBarcodeInternet() = default;
+frmBusquedaBarcodeInternet::~frmBusquedaBarcodeInternet() {
+  // Hiding the dialog in its base's destructor moves the focus, and the
+  // results list empties as it goes; by then the buttons and the results
+  // the handlers read are going.
+  DesconexionVentana::Desconectar(this);
+}
 
 void frmBusquedaBarcodeInternet::done(int r) {
   ZelC_ConfiguracionesVentana::GuardarListView(lista_);

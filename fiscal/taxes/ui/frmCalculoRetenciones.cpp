@@ -25,6 +25,7 @@
 #include "taxes/CalculoRetencionISLR.h"
 #include "taxes/TablasRetencionISLR.h"
 #include "ui/CamposFormulario.h"
+#include "ui/DesconexionVentana.h"
 #include "ui/ventanas/IconosForm.h"
 
 namespace {
@@ -66,7 +67,7 @@ frmCalculoRetenciones::frmCalculoRetenciones(clsDB* db, clsRetencionISLR::Compan
   CargarUnidadTributaria();
 }
 
-frmCalculoRetenciones::~frmCalculoRetenciones() = default;
+frmCalculoRetenciones::~frmCalculoRetenciones() { DesconexionVentana::Desconectar(this); }
 
 void frmCalculoRetenciones::construir() {
   auto* l = new QVBoxLayout(this);

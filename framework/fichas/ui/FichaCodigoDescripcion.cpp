@@ -24,8 +24,8 @@ FichaCodigoDescripcion::FichaCodigoDescripcion(const Definicion& definicion, con
   descripcion_->setMaxLength(50);
   descripcion_->setStatusTip(QStringLiteral("Descripción o nombre del elemento"));
   l->addRow(TextosFichas::texto(TextosFichas::kCaptionDescripcion), descripcion_);
-  connect(descripcion_, &QLineEdit::editingFinished, this,
-          [this] { descripcion_->setText(descripcion_->text().trimmed().toUpper()); });
+  connect(descripcion_, &QLineEdit::editingFinished, descripcion_,
+          [c = descripcion_] { c->setText(c->text().trimmed().toUpper()); });
   MemoriaVentana::Instalar(this);
   local_MostrarCampos(false);
 }

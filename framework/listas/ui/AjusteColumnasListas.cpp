@@ -25,6 +25,12 @@ QPointer<AjusteColumnasListas>& instalado() {
   return i;
 }
 
+// The list behind a guard, while it is still whole. A guard is cleared only
+// once the object is gone, but a list is no longer one while it is being
+// destroyed: its own model, a child of it (a tree or table widget's), resets
+// as it goes, after the list's own part has gone.
+QAbstractItemView* entera(const QPointer<QObject>& p) { return qobject_cast<QAbstractItemView*>(p.data()); }
+
 QHeaderView* encabezado(QAbstractItemView* lista) {
   if (auto* arbol = qobject_cast<QTreeView*>(lista)) return arbol->header();
   if (auto* tabla = qobject_cast<QTableView*>(lista)) return tabla->horizontalHeader();
@@ -35,11 +41,11 @@ QHeaderView* encabezado(QAbstractItemView* lista) {
 void programar(QAbstractItemView* lista) {
   if (!lista || lista->property(kPropiedadPendiente).toBool()) return;
   lista->setProperty(kPropiedadPendiente, true);
-  QPointer<QAbstractItemView> p(lista);
-  QTimer::singleShot(0, lista, [p] {
-    if (!p) return;
-    p->setProperty(kPropiedadPendiente, false);
-    AjusteColumnasListas::Ajustar(p);
+  QTimer::singleShot(0, lista, [p = QPointer<QObject>(lista)] {
+    QAbstractItemView* l = entera(p);
+    if (!l) return;
+    l->setProperty(kPropiedadPendiente, false);
+    AjusteColumnasListas::Ajustar(l);
   });
 }
 
@@ -49,10 +55,7 @@ void seguirModelo(QAbstractItemView* lista) {
   const auto visto = lista->property(kPropiedadSeguida).value<QObject*>();
   if (!modelo || visto == modelo) return;
   lista->setProperty(kPropiedadSeguida, QVariant::fromValue<QObject*>(modelo));
-  QPointer<QAbstractItemView> p(lista);
-  const auto cambio = [p] {
-    if (p) programar(p);
-  };
+  const auto cambio = [p = QPointer<QObject>(lista)] { programar(entera(p)); };
   QObject::connect(modelo, &QAbstractItemModel::modelReset, lista, cambio);
   QObject::connect(modelo, &QAbstractItemModel::rowsInserted, lista, cambio);
   QObject::connect(modelo, &QAbstractItemModel::layoutChanged, lista, cambio);

@@ -51,8 +51,8 @@ frmGrupos::frmGrupos(QWidget* parent) : FichaEstandar(definicionGrupos(), parent
   l->addRow(QStringLiteral("Descripción:"), descripcion_);
   l->addRow(QStringLiteral("Área de trabajo:"), pantalla_);
   l->addRow(explicacion_);
-  connect(descripcion_, &QLineEdit::editingFinished, this,
-          [this] { descripcion_->setText(descripcion_->text().trimmed().toUpper()); });
+  connect(descripcion_, &QLineEdit::editingFinished, descripcion_,
+          [c = descripcion_] { c->setText(c->text().trimmed().toUpper()); });
 
   permisos_ = new QPushButton(QStringLiteral("Permisos..."), this);
   permisos_->setObjectName(QStringLiteral("bPermisos"));

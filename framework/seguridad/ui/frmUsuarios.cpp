@@ -146,8 +146,8 @@ frmUsuarios::frmUsuarios(QWidget* parent) : FichaEstandar(definicionUsuarios(), 
   contrasenas_->setAutoDefault(false);
   botonera()->insertWidget(2, contrasenas_);
 
-  connect(descripcion_, &QLineEdit::editingFinished, this,
-          [this] { descripcion_->setText(descripcion_->text().trimmed().toUpper()); });
+  connect(descripcion_, &QLineEdit::editingFinished, descripcion_,
+          [c = descripcion_] { c->setText(c->text().trimmed().toUpper()); });
   filtro().alValidar(email_, [](QWidget* caja, bool& cancelar) { CamposFormulario::CampoEmailValidate(caja, cancelar); });
   connect(contrasenas_, &QPushButton::clicked, this, [this] { bContrasenas_Click(); });
   connect(abrirGrupo_, &QPushButton::clicked, this, [this] { bAbrirGrupo_Click(); });

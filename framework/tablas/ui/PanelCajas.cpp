@@ -79,8 +79,8 @@ PanelCajas::PanelCajas(QWidget* parent) : PanelFichaTipo2(parent) {
   l->addRow(fijar_);
   lblCaja_->hide();
   fijar_->hide();
-  connect(descripcion_, &QLineEdit::editingFinished, this,
-          [this] { descripcion_->setText(descripcion_->text().trimmed().toUpper()); });
+  connect(descripcion_, &QLineEdit::editingFinished, descripcion_,
+          [c = descripcion_] { c->setText(c->text().trimmed().toUpper()); });
   connect(fijar_, &QPushButton::clicked, this, [this] { bFijarCaja_Click(); });
 }
 

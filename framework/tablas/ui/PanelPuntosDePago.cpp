@@ -59,8 +59,8 @@ PanelPuntosDePago::PanelPuntosDePago(QWidget* parent) : PanelFichaTipo2(parent) 
   filtro_->moneda(comision_, 2);
   // A commission of nothing or less is refused when the box is left.
   filtro_->limitesMoneda(comision_, true, Monto());
-  connect(dispositivo_, &QLineEdit::editingFinished, this,
-          [this] { dispositivo_->setText(dispositivo_->text().trimmed().toUpper()); });
+  connect(dispositivo_, &QLineEdit::editingFinished, dispositivo_,
+          [c = dispositivo_] { c->setText(c->text().trimmed().toUpper()); });
   connect(forma_, &QComboBox::currentIndexChanged, this, [this] { reglaFormaDePago(); });
   reglaFormaDePago();
 }

@@ -18,6 +18,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "seguridad/Seguridad.h"
+#include "ui/DesconexionVentana.h"
 #include "ui/ventanas/IconosForm.h"
 
 namespace {
@@ -76,6 +77,12 @@ frmclsSeleccionarCuentaPlan::frmclsSeleccionarCuentaPlan(QWidget* parent)
   connect(qApp, &QApplication::focusChanged, this, &frmclsSeleccionarCuentaPlan::alCambiarFoco);
 
   resize(560, 420);
+}
+
+frmclsSeleccionarCuentaPlan::~frmclsSeleccionarCuentaPlan() {
+  // Hiding the dialog in its base's destructor moves the focus; by then
+  // this is no longer the picker and its buttons are going.
+  DesconexionVentana::Desconectar(this);
 }
 
 void frmclsSeleccionarCuentaPlan::alCambiarFoco(QWidget*, QWidget* ahora) {

@@ -19,6 +19,7 @@ class frmclsSeleccionarCuentaPlan : public QDialog {
 
  public:
   explicit frmclsSeleccionarCuentaPlan(QWidget* parent = nullptr);
+  ~frmclsSeleccionarCuentaPlan() override;
 
   bool BusquedaActiva = false;
   // The company whose links restrict the list; the session's by default.

@@ -18,6 +18,7 @@
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ui/BalonesEdicion.h"
+#include "ui/DesconexionVentana.h"
 #include "ui/ventanas/IconosForm.h"
 
 namespace {
@@ -90,7 +91,7 @@ frmPlanillaDeposito::frmPlanillaDeposito(clsDB& db, SesionCaja sesion, QWidget* 
   CargarDepositosPendientes();
 }
 
-frmPlanillaDeposito::~frmPlanillaDeposito() = default;
+frmPlanillaDeposito::~frmPlanillaDeposito() { DesconexionVentana::Desconectar(this); }
 
 void frmPlanillaDeposito::CargarDepositosPendientes() {
   lvCuentas_->clear();

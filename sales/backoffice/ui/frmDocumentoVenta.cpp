@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "FabricaImagenesOpciones.h"
+#include "companias/TextosPais.h"
 #include "IImagenesOpciones.h"
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
@@ -85,7 +86,8 @@ void frmDocumentoVenta::construir() {
   intro_->setText(QStringLiteral(
       "<div style='border:1px solid #747474;border-radius:12px;padding:10px'>"
       "<p style='font-size:12pt;font-weight:600'>Registrar un nuevo Documento de Venta:</p>"
-      "<p style='color:#747474'>Tipee el número de RIF, nombre o código de un <b>Cliente</b> y pulse <i>ENTER</i></p>"
+      "<p style='color:#747474'>Tipee el número de ") + TextosPais::NombreIdentificacion() + QStringLiteral(
+      ", nombre o código de un <b>Cliente</b> y pulse <i>ENTER</i></p>"
       "<p style='color:#747474'>Si no desea especificar un cliente entonces puede dejar la palabra <b>DEF</b> y "
       "pulsar <i>ENTER</i></p><p style='color:#747474'><b>Importante:</b> Los documentos registrados mediante esta "
       "ventana no afectan ningún inventario.</p></div>"));
@@ -194,16 +196,16 @@ void frmDocumentoVenta::construir() {
 
 void frmDocumentoVenta::conectar() {
   connect(tipo_, &QComboBox::activated, this, [this] { EstablecerTipoDocumento(TipoDocumentoSeleccionado()); });
-  connect(descripcion_, &QLineEdit::editingFinished, this,
-          [this] { descripcion_->setText(descripcion_->text().trimmed().toUpper()); });
+  connect(descripcion_, &QLineEdit::editingFinished, descripcion_,
+          [c = descripcion_] { c->setText(c->text().trimmed().toUpper()); });
   connect(doc_, &QLineEdit::editingFinished, this, [this] {
     if (!validarNumero(doc_, false)) return;
     if (Agregar() && control_[1]->text().isEmpty()) control_[1]->setText(doc_->text());
   });
   for (QLineEdit* x : control_) connect(x, &QLineEdit::editingFinished, this, [this, x] { validarNumero(x, true); });
   connect(dias_, &QLineEdit::editingFinished, this, [this] { validarDias(); });
-  connect(afectada_, &QLineEdit::editingFinished, this, [this] { afectada_->setText(afectada_->text().trimmed()); });
-  connect(pedido_, &QLineEdit::editingFinished, this, [this] { pedido_->setText(pedido_->text().trimmed()); });
+  connect(afectada_, &QLineEdit::editingFinished, afectada_, [c = afectada_] { c->setText(c->text().trimmed()); });
+  connect(pedido_, &QLineEdit::editingFinished, pedido_, [c = pedido_] { c->setText(c->text().trimmed()); });
   connect(exento_, &QLineEdit::editingFinished, this, [this] { ValidarExento(); });
   for (int i = 0; i < 3; ++i) {
     connect(bi_[static_cast<size_t>(i)], &QLineEdit::editingFinished, this, [this, i] { ValidarBase(i); });

@@ -190,31 +190,34 @@ void frmPos03::CrearControles() {
   {
     // Widths from the font, never from the rows: the model may point at
     // a collection the sale has already replaced until the next repaint.
-    const auto ajustar = [this] {
-      QHeaderView* h = rpVenta_->horizontalHeader();
-      const QFontMetrics fm(rpVenta_->font());
+    const auto ajustar = [v = rpVenta_, m = modeloVenta_] {
+      QHeaderView* h = v->horizontalHeader();
+      const QFontMetrics fm(v->font());
       // Money columns take an amount of six figures; the others (code,
       // quantity, percentage) a short number, or their caption.
       const int cifra = fm.horizontalAdvance(QStringLiteral("00.000,00")) + 10;
       const int corta = fm.horizontalAdvance(QStringLiteral("000,0")) + 10;
-      for (int i = 0; i < modeloVenta_->CantidadColumnas() && i < modeloVenta_->columnCount(); ++i) {
-        const ColumnaReport& c = modeloVenta_->Columna(i);
-        rpVenta_->setColumnHidden(i, !c.visible);
+      for (int i = 0; i < m->CantidadColumnas() && i < m->columnCount(); ++i) {
+        const ColumnaReport& c = m->Columna(i);
+        v->setColumnHidden(i, !c.visible);
         if (i == ModeloLineasPos::kColumnaDescripcion) {
           h->setSectionResizeMode(i, QHeaderView::Stretch);
           continue;
         }
         h->setSectionResizeMode(i, QHeaderView::Fixed);
-        const QString caption = modeloVenta_->headerData(i, Qt::Horizontal).toString();
+        const QString caption = m->headerData(i, Qt::Horizontal).toString();
         const bool dinero = c.alineacion & ColumnaReport::kAlinearDerecha && !caption.startsWith(QStringLiteral("Cant")) &&
                             caption != QStringLiteral("%");
         const int titulo = fm.horizontalAdvance(caption) + 16;
-        rpVenta_->setColumnWidth(i, std::max(titulo, dinero ? cifra : corta));
+        v->setColumnWidth(i, std::max(titulo, dinero ? cifra : corta));
       }
     };
     ajustar();
-    connect(modeloVenta_, &QAbstractItemModel::modelReset, this, ajustar);
-    connect(modeloVenta_, &QAbstractItemModel::columnsInserted, this, ajustar);
+    // The fitting goes with the list and reads only the list and the model:
+    // the model outlives the list when the window closes (the sale panel,
+    // and the list in it, go first) and resets as it goes.
+    connect(modeloVenta_, &QAbstractItemModel::modelReset, rpVenta_, ajustar);
+    connect(modeloVenta_, &QAbstractItemModel::columnsInserted, rpVenta_, ajustar);
     rpVenta_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rpVenta_->setTextElideMode(Qt::ElideRight);
   }
@@ -537,6 +540,8 @@ void frmPos03::RepintarRenglones(qint32 renglon, bool borrar) {
 
 Monto frmPos03::RepintarTotales() {
   if (!mVenta) return {};
+  // An account's service charge follows its lines as they change.
+  ActualizarServicioCuenta();
   // The document's own totals: with a document discount each line's share
   // is taxed at the line's own rate, as the save will store it.
   const TextosTotalesPos t = PanelTotalesPos::Textos(*mVenta, AjustesCampos().sDefaultMascaraMoneda, QString());

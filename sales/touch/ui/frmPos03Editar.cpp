@@ -27,6 +27,7 @@
 #include "texto/TablaCadenas.h"
 #include "touch/EdicionBotonera.h"
 #include "touch/IImagenesBotonera.h"
+#include "ui/DesconexionVentana.h"
 #include "ui/DialogoOpciones.h"
 #include "touch/GeneradorBotonera.h"
 
@@ -52,7 +53,7 @@ frmPos03Editar::frmPos03Editar(clsDB& db, QWidget* parent)
   construir();
 }
 
-frmPos03Editar::~frmPos03Editar() = default;
+frmPos03Editar::~frmPos03Editar() { DesconexionVentana::Desconectar(this); }
 
 void frmPos03Editar::construir() {
   auto* raiz = new QVBoxLayout(this);
@@ -208,7 +209,7 @@ void frmPos03Editar::construir() {
     txt0_->setText(txt0_->text().trimmed());
     if (txt1_->text().trimmed().isEmpty()) txt1_->setText(txt0_->text());
   });
-  connect(txt1_, &QLineEdit::editingFinished, this, [this] { txt1_->setText(txt1_->text().trimmed()); });
+  connect(txt1_, &QLineEdit::editingFinished, txt1_, [c = txt1_] { c->setText(c->text().trimmed()); });
 }
 
 void frmPos03Editar::llenarListas() {

@@ -224,7 +224,10 @@ frmDefinicionInstalaciones::frmDefinicionInstalaciones(QWidget* parent) : FichaE
     AperturaFichas::AbrirFichaPorNumero(a);
   });
   etiqueta_->installEventFilter(this);
-  connect(etiqueta_, &QLineEdit::editingFinished, this, [this] { etiqueta_->setText(etiqueta_->text().trimmed()); });
+  // The box trims its own text: the handler goes with the box, not with the
+  // window, whose base hides it (and so ends the box's editing) once the
+  // window's own part is gone.
+  connect(etiqueta_, &QLineEdit::editingFinished, etiqueta_, [e = etiqueta_] { e->setText(e->text().trimmed()); });
   campos_ << descripcion_ << categorias_ << candidatos_ << emitir_;
 
   OrdenSeleccionado(-1);

@@ -19,6 +19,7 @@
 #include "colores/ui/clsSelectorColores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ui/BalonesEdicion.h"
+#include "ui/DesconexionVentana.h"
 #include "ui/ventanas/CodeJockDrawable.h"
 #include "ui/ventanas/IconosForm.h"
 
@@ -99,7 +100,7 @@ frmOdontoDiagramaNuevoConcepto::frmOdontoDiagramaNuevoConcepto(clsDB& db, std::s
   nombre_->setFocus(Qt::OtherFocusReason);
 }
 
-frmOdontoDiagramaNuevoConcepto::~frmOdontoDiagramaNuevoConcepto() = default;
+frmOdontoDiagramaNuevoConcepto::~frmOdontoDiagramaNuevoConcepto() { DesconexionVentana::Desconectar(this); }
 
 void frmOdontoDiagramaNuevoConcepto::AcomodarNombre() {
   const QString n = NuevoEstadoOdontograma::NombreEstado(nombre_->text());

@@ -21,6 +21,7 @@
 #include "mensajes/ServicioMensajes.h"
 #include "ordenes/DisponibilidadServicio.h"
 #include "ordenes/EntornoNavegadorServicios.h"
+#include "ui/DesconexionVentana.h"
 #include "ui/ventanas/IconosForm.h"
 
 frmDisponibilidad::frmDisponibilidad(clsDB& db, std::shared_ptr<EntornoNavegadorServicios> entorno, QWidget* padre)
@@ -38,7 +39,10 @@ frmDisponibilidad::frmDisponibilidad(clsDB& db, std::shared_ptr<EntornoNavegador
   }
 }
 
-frmDisponibilidad::~frmDisponibilidad() { ZelC_ConfiguracionesVentana::GuardarListView(lvDisponibilidad); }
+frmDisponibilidad::~frmDisponibilidad() {
+  DesconexionVentana::Desconectar(this);
+  ZelC_ConfiguracionesVentana::GuardarListView(lvDisponibilidad);
+}
 
 void frmDisponibilidad::construir() {
   auto* raiz = new QVBoxLayout(this);

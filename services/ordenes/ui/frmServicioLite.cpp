@@ -403,8 +403,8 @@ void frmServicioLite::conectar() {
   connect(chkPaciente_, &QCheckBox::clicked, this, [this] { chkPaciente_Click(); });
   connect(bAbrirPaciente_, &QPushButton::clicked, this, [this] { VentanaPacientes(); });
   connect(bAbrirCliente_, &QPushButton::clicked, this, [this] { bAbrirCliente_Click(); });
-  connect(txtDescripcion_, &QLineEdit::editingFinished, this,
-          [this] { txtDescripcion_->setText(txtDescripcion_->text().trimmed().toUpper()); });
+  connect(txtDescripcion_, &QLineEdit::editingFinished, txtDescripcion_,
+          [c = txtDescripcion_] { c->setText(c->text().trimmed().toUpper()); });
   connect(cmdAgregar_, &QPushButton::clicked, this, [this] { cmdAgregarServicio_Click(); });
   connect(cmdModificar_, &QPushButton::clicked, this, [this] { cmdModificarServicio_Click(); });
   connect(cmdQuitar_, &QPushButton::clicked, this, [this] { cmdQuitarServicio_Click(); });

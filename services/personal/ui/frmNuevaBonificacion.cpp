@@ -21,6 +21,7 @@
 #include "nucleo/Core.h"
 #include "personal/AlmacenBonificaciones.h"
 #include "reportes/ListadoReport.h"
+#include "ui/DesconexionVentana.h"
 #include "ui/ventanas/IconosForm.h"
 
 namespace {
@@ -88,13 +89,15 @@ frmNuevaBonificacion::frmNuevaBonificacion(QWidget* parent) : QDialog(parent) {
   connect(cancelar_, &QPushButton::clicked, this, [this] { bCancelar_Click(); });
   connect(cant_, &QLineEdit::textChanged, this, [this] { CalcularTotal(); });
   connect(valor_, &QLineEdit::textChanged, this, [this] { CalcularTotal(); });
-  connect(descripcion_, &QLineEdit::editingFinished, this,
-          [this] { descripcion_->setText(AlmacenBonificaciones::NormalizarDetalles(descripcion_->text())); });
+  connect(descripcion_, &QLineEdit::editingFinished, descripcion_,
+          [c = descripcion_] { c->setText(AlmacenBonificaciones::NormalizarDetalles(c->text())); });
   connect(valor_, &QLineEdit::editingFinished, this, [this] {
     if (const auto m = leerMonto(valor_->text())) valor_->setText(m->redondear(2).aTextoLocal());
   });
   resize(460, 260);
 }
+
+frmNuevaBonificacion::~frmNuevaBonificacion() { DesconexionVentana::Desconectar(this); }
 
 bool frmNuevaBonificacion::MostrarNuevaBonificacion(QWidget* padre, const QString& concepto,
                                                     const QString& idPersonal) {

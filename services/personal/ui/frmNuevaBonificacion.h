@@ -20,6 +20,7 @@ class frmNuevaBonificacion : public QDialog {
 
  public:
   explicit frmNuevaBonificacion(QWidget* parent = nullptr);
+  ~frmNuevaBonificacion() override;
 
   // The payment window's way in: prepares the dialog for the concept and
   // the person, shows it modally and tells whether a bonus was recorded.

@@ -46,8 +46,8 @@ frmNuevoPagoInsumos::frmNuevoPagoInsumos(const QList<qint32>& insumos, QWidget* 
   raiz->addLayout(botones);
   connect(generar_, &QPushButton::clicked, this, [this] { bGenerarPago_Click(); });
   connect(cancelar_, &QPushButton::clicked, this, [this] { bCancelar_Click(); });
-  connect(descripcion_, &QLineEdit::editingFinished, this,
-          [this] { descripcion_->setText(descripcion_->text().toUpper().trimmed()); });
+  connect(descripcion_, &QLineEdit::editingFinished, descripcion_,
+          [c = descripcion_] { c->setText(c->text().toUpper().trimmed()); });
 
   QStringList codigos;
   if (clsDB* db = Core::BaseDatosAplicacion()) AlmacenPagoInsumos(*db).Proveedores(codigos);

@@ -7,11 +7,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-
-#include <thread>
 
 #include "PruebaDBExterna.h"
 #include "clsRecordset.h"
@@ -44,6 +43,14 @@ class AyudasBaseDatos : public PruebaDBExterna {
     }
     if (vueltas) *vueltas = n;
     return a.Terminada();
+  }
+
+  // A query that takes a while on the engine.
+  QString lenta() const {
+    return motor() == MotorPrueba::MariaDB
+               ? QStringLiteral("SELECT SLEEP(1)")
+               : QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE "
+                                "x < 3000000) SELECT COUNT(*) FROM c");
   }
 
   static QByteArray aleatorio(qsizetype n) {
@@ -146,11 +153,7 @@ TEST_P(AyudasBaseDatos, LaAperturaEnSegundoPlanTraeLasFilasSinDetenerAlQueEspera
 }
 
 TEST_P(AyudasBaseDatos, UnaConsultaLargaDejaCorrerLosEventosYUnaConexionPerdidaFalla) {
-  const QString lenta = motor() == MotorPrueba::MariaDB
-                            ? QStringLiteral("SELECT SLEEP(1)")
-                            : QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE "
-                                             "x < 3000000) SELECT COUNT(*) FROM c");
-  AperturaAsincrona a(conexion_, lenta);
+  AperturaAsincrona a(conexion_, lenta());
   int ticks = 0;
   QTimer reloj;
   QObject::connect(&reloj, &QTimer::timeout, [&] { ++ticks; });
@@ -171,37 +174,32 @@ TEST_P(AyudasBaseDatos, UnaConsultaLargaDejaCorrerLosEventosYUnaConexionPerdidaF
 
   // Dropped before its end (the user closed the wait): nothing is delivered.
   {
-    AperturaAsincrona c(conexion_, lenta);
+    AperturaAsincrona c(conexion_, lenta());
     c.Iniciar();
   }
   for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// An open dropped before its end (the wait closed as the program ends):
-// the end of the thread that started it, the program's main thread, waits
-// for the worker to let go of its connection. A worker still reading while
-// the process ended met the connection registry and the driver already gone
-// (a crash after every test had passed). A thread of its own stands for the
-// program's main thread here.
-TEST_P(AyudasBaseDatos, UnaAperturaAbandonadaTerminaAntesQueElHiloQueLaEmpezo) {
-  const QString lenta = motor() == MotorPrueba::MariaDB
-                            ? QStringLiteral("SELECT SLEEP(1)")
-                            : QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE "
-                                             "x < 3000000) SELECT COUNT(*) FROM c");
-  const auto conexionesDeTrabajo = [] { return QSqlDatabase::connectionNames().filter(QStringLiteral("apertura-")); };
-  ASSERT_TRUE(conexionesDeTrabajo().isEmpty());
-  bool leyendo = false;
-  std::thread principal([&] {
-    AperturaAsincrona c(conexion_, lenta);
-    c.Iniciar();
-    // Dropped once the worker reads on its connection.
-    QElapsedTimer t;
-    t.start();
-    while (!(leyendo = !conexionesDeTrabajo().isEmpty()) && t.elapsed() < 20000) QThread::yieldCurrentThread();
-  });
-  principal.join();
-  ASSERT_TRUE(leyendo);
-  EXPECT_TRUE(conexionesDeTrabajo().isEmpty()) << "the worker outlived the thread that started it";
+// Queries left running, their waits closed, end before the program does:
+// the program waits for them as it ends, and then none of their connections
+// is left in the SQL module's registry.
+TEST_P(AyudasBaseDatos, LasAperturasAbandonadasTerminanAntesQueElPrograma) {
+  const auto abiertas = [] {
+    int n = 0;
+    for (const QString& c : QSqlDatabase::connectionNames()) n += c.startsWith(QStringLiteral("apertura-")) ? 1 : 0;
+    return n;
+  };
+  for (int i = 0; i < 2; ++i) {
+    AperturaAsincrona a(conexion_, lenta());
+    a.Iniciar();
+  }
+  // Both queries run on their own connections, their objects gone.
+  QElapsedTimer t;
+  t.start();
+  while (abiertas() < 2 && t.elapsed() < 20000) QThread::msleep(5);
+  ASSERT_EQ(abiertas(), 2);
+  AperturaAsincrona::EsperarTrabajadores();
+  EXPECT_EQ(abiertas(), 0);
 }
 
 TEST_P(AyudasBaseDatos, SoloSQLServerTieneEdicion) {

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "IServicioReportes.h"
@@ -62,15 +63,21 @@ class ReportesVentanaInventario : public IServicioReportes {
   bool disponible_;
 };
 
-// The event log: keeps the short name of each event it is given.
+// The event log: keeps the short name of each event it is given. Two
+// stations posting at once log from their own threads; the test reads the
+// names once they are done.
 class BitacoraEventosInventario : public ServiciosSeguridad {
  public:
   std::vector<QString> eventos;
   bool RegistrarEvento(qint32, const QString& nombreCorto, const QString&, qint32, const QString&, qint32, clsDB*,
                        const QString&) override {
+    const std::lock_guard<std::mutex> guardia(mutex_);
     eventos.push_back(nombreCorto);
     return true;
   }
+
+ private:
+  std::mutex mutex_;
 };
 
 // Every stock row with every column, as stored.

@@ -139,23 +139,24 @@ TEST_P(ActividadServicios, CadaReporteSusFilasEnElOrdenDeSusGrupos) {
        kMarzo + kPorOrden + kAbiertos + QStringLiteral(", Servicios con comisiones pagadas")},
       // Invoiced instalments only: by themselves or through their order;
       // a base of nothing shares nothing.
+      // Open or not: the greyed open-order box does not narrow it.
       {"91 preset", 91, {}, false, {"1|11|2|1002|40|0|0|0"},
-       kMarzo + kPorVenta + kAbiertos + QStringLiteral(", Solo cuotas facturadas")},
+       kMarzo + kPorVenta + QStringLiteral("Solo cuotas facturadas")},
       {"91 every invoiced instalment",
        91,
        PorFechaDeOrden,
        false,
        {"1|11|1|1001|60|40|0.75|0.25", "1|11|2|1002|40|0|0|0", "2|21|2|NULL|10|10|0.6|0.4"},
-       kMarzo + kPorOrden + kAbiertos},
+       kMarzo + kPorOrden},
       {"91 no company scope",
        91,
        PorFechaDeOrden,
        true,
        {"1|11|1|1001|60|40|0.75|0.25", "1|11|2|1002|40|0|0|0", "2|21|2|NULL|10|10|0.6|0.4"},
-       kMarzo + kPorOrden + kAbiertos},
+       kMarzo + kPorOrden},
       // A server restricts the lines he served in, through their staff.
       {"91 one server", 91, Servidor("S1"), false, {"1|11|1|1001|60|40|0.75|0.25", "1|11|2|1002|40|0|0|0"},
-       kMarzo + kPorOrden + QStringLiteral("Servidor: S1, ") + kAbiertos},
+       kMarzo + kPorOrden + QStringLiteral("Servidor: S1")},
       // Supplies by the line's first server, order and line; a final cost
       // under the definitive column, an estimated one under the other.
       {"106 preset",

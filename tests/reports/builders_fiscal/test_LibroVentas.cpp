@@ -59,9 +59,11 @@ class LibroVentas : public PruebaLibroVentas {
                  "D-00001|Z1|6|-1|5|16|(NO CONTRIBUYENTES)|NULL"};
   const Linea d8{"A-00001|0|Z9|1|1|CLIENTE C1|J-1|NULL|0|A-00001|NULL|NULL|Z9|NULL|LVG|" + gc,
                  "A-00001|LVG|200|200|NULL|32|32|NULL|0|232|0|16|16|NULL", "A-00001|Z9|1|1|0|16|CLIENTE C1|J-1"};
-  const Linea d11{"A-00017|0|Z2|1|-1|CLIENTE C2|V-2|NULL|0|A-00017|NULL|NULL|Z2|NULL|NULL|NULL",
-                  "A-00017|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL",
-                  "A-00017|Z2|1|-1|0|NULL|(NO CONTRIBUYENTES)|NULL"};
+  // No tax rows: the sale's net amount untaxed, at no rate, in a group of
+  // its own.
+  const QString ngn = QStringLiteral("VENTAS INTERNAS NO GRAVADAS NO CONTRIBUYENTES:");
+  const Linea d11{"A-00017|0|Z2|1|-1|CLIENTE C2|V-2|NULL|0|A-00017|NULL|NULL|Z2|NULL|NULL|" + ngn,
+                  "A-00017|NULL|0|NULL|0|0|NULL|0|0|30|30|0|NULL|0", "A-00017|Z2|1|-1|0|0|(NO CONTRIBUYENTES)|NULL"};
   const Linea d14{"A-00019|0|Z2|1|-1|CLIENTE C2|V-2|NULL|0|A-00019|NULL|NULL|Z2|NULL|LVG|" + gn,
                   "A-00019|LVG|2|NULL|2|0.32|NULL|0.32|0|2.32|0|16|NULL|16",
                   "A-00019|Z2|1|-1|0|16|(NO CONTRIBUYENTES)|NULL"};
@@ -194,9 +196,10 @@ TEST_P(LibroVentas, ElResumenPorLeyendaDeAlicuota) {
       {"todo",
        false,
        {},
-       {"NULL|A-00017|NULL|NULL", e + "|A-00010|LVE|0", gc + "|A-00010|LVG|100", gc + "|A-00013|LVG|NULL",
-        gc + "|N-00003|LVG|-5", gc + "|A-00014|LVG|5", gn + "|A-00011|LVG|50", gn + "|00012|LVG|10",
-        gn + "|D-00001|LVG|3", gn + "|N-00004|LVG|-2", gn + "|A-00019|LVG|2"}},
+       {e + "|A-00010|LVE|0", gc + "|A-00010|LVG|100", gc + "|A-00013|LVG|NULL", gc + "|N-00003|LVG|-5",
+        gc + "|A-00014|LVG|5", gn + "|A-00011|LVG|50", gn + "|00012|LVG|10", gn + "|D-00001|LVG|3",
+        gn + "|N-00004|LVG|-2", gn + "|A-00019|LVG|2",
+        QStringLiteral("VENTAS INTERNAS NO GRAVADAS NO CONTRIBUYENTES:|A-00017|NULL|0")}},
       {"Z9 sin alcance", true, {"Z9"}, {gc + "|A-00001|LVG|200"}},
       // Matched literally: no serial is called so.
       {"serial hostil", false, {"X OR 1=1"}, {}},

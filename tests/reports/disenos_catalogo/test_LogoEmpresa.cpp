@@ -131,8 +131,10 @@ TEST_P(LogoEmpresaDB, ElLogoOcupaElLugarDelNombreDeLaCompania) {
     EXPECT_EQ(dibujado, hay);
     EXPECT_EQ(textos(r->Documento(), QStringLiteral("lblCompania")).isEmpty(), hay);
     EXPECT_EQ(textos(r->Documento(), QStringLiteral("lblCompaniaFiscal")).isEmpty(), hay);
+    // The first page kept while e points into it.
+    const PaginaReporte pagina = r->Documento().paginas.value(0);
     const ElementoPagina* e = nullptr;
-    for (const ElementoPagina& x : r->Documento().paginas.value(0).elementos)
+    for (const ElementoPagina& x : pagina.elementos)
       if (x.control == QLatin1String("imgLogoEmpresa")) e = &x;
     ASSERT_EQ(e != nullptr, hay);
     if (!e) continue;

@@ -24,7 +24,7 @@ inline const ColumnasDiseno kColumnasDocumentos[] = {
      "cpoIMPUESTO_SIG3_002 cpoIMPUESTORET_RET_002 cpoIMPUESTORET_SIG1_002 cpoIMPUESTO_IMP_003 "
      "cpoIMPUESTO_SIG3_003 cpoIMPUESTORET_RET_003 cpoIMPUESTORET_SIG1_003 CFDISelloEmisor "
      "CFDISelloSAT CFDICadenaOriginal CFDIFORMADEPAGO CFDICertificadoSAT CFDIFechaTimbrado "
-     "CFDIMetodoPago CFDIRegimen CFDINumeroCuentaPago cpoIMPUESTORET_ISLR cpoIMPUESTORET_ISLR_SIG1"},
+     "CFDIMetodoPago CFDIRegimen CFDINumeroCuentaPago cpoIMPUESTORET_ISLR cpoIMPUESTORET_ISLR_SIG1 cpoDATOSCOMPANIA_NOMBRE cpoDATOSCOMPANIA_RIF cpoDOCUMENTO_RESOLUCIONTEXTO"},
     {"arpt1VentasFacturaOficina",
      "cpo_CLIENTE_NOMBRE cpoCLIENTE_DIRECCION cpo_FECHA cpoDOCUMENTO_NUMERO cpoDOCUMENTO_PREFIJO "
      "cpoCLIENTE_TELEFONOS cpoCLIENTE_RIF cpoDOCUMENTOCOMPRA cpoTITULODOCUMENTO "
@@ -41,7 +41,7 @@ inline const ColumnasDiseno kColumnasDocumentos[] = {
      "cpoFormaDePagoMonto4 cpoFormaDePagoDesc5 cpoFormaDePagoMonto5 cpoFormaDePagoDesc6 "
      "cpoFormaDePagoMonto6 cpoFormaDePagoDesc7 cpoFormaDePagoMonto7 cpoFormaDePagoDesc8 "
      "cpoFormaDePagoMonto8 cpoFormaDePagoDesc9 cpoFormaDePagoMonto9 cpoDESCUENTOPRP "
-     "cpoIMPUESTO_ADICIONAL_003 cpoIMPUESTO_SIG_ADICIONAL_003"},
+     "cpoIMPUESTO_ADICIONAL_003 cpoIMPUESTO_SIG_ADICIONAL_003 cpoDATOSCOMPANIA_NOMBRE cpoDATOSCOMPANIA_RIF cpoDOCUMENTO_RESOLUCIONTEXTO"},
     {"arpt1VentasFacturaOficina02",
      "cpo_CLIENTE_NOMBRE cpoCLIENTE_DIRECCION cpo_FECHA cpoDOCUMENTO_NUMERO cpoDOCUMENTO_PREFIJO "
      "cpoCLIENTE_TELEFONOS cpoCLIENTE_RIF cpoDOCUMENTOCOMPRA cpoTITULODOCUMENTO "
@@ -57,7 +57,7 @@ inline const ColumnasDiseno kColumnasDocumentos[] = {
      "cpoFormaDePagoMonto3 cpoFormaDePagoDesc4 cpoFormaDePagoMonto4 cpoFormaDePagoDesc5 "
      "cpoFormaDePagoMonto5 cpoFormaDePagoDesc6 cpoFormaDePagoMonto6 cpoFormaDePagoDesc7 "
      "cpoFormaDePagoMonto7 cpoFormaDePagoDesc8 cpoFormaDePagoMonto8 cpoFormaDePagoDesc9 "
-     "cpoFormaDePagoMonto9 cpoDESCUENTOPRP cpoIMPUESTO_ADICIONAL_003 cpoIMPUESTO_SIG_ADICIONAL_003"},
+     "cpoFormaDePagoMonto9 cpoDESCUENTOPRP cpoIMPUESTO_ADICIONAL_003 cpoIMPUESTO_SIG_ADICIONAL_003 cpoDATOSCOMPANIA_NOMBRE cpoDATOSCOMPANIA_RIF cpoDOCUMENTO_RESOLUCIONTEXTO"},
     {"arpt1VentasFacturaOficina03",
      "cpo_CLIENTE_NOMBRE cpoCLIENTE_DIRECCION cpo_FECHA cpoDOCUMENTO_NUMERO cpoDOCUMENTO_PREFIJO "
      "cpoCLIENTE_TELEFONOS cpoCLIENTE_RIF cpoDOCUMENTOCOMPRA cpoTITULODOCUMENTO "
@@ -74,7 +74,7 @@ inline const ColumnasDiseno kColumnasDocumentos[] = {
      "cpoFormaDePagoMonto4 cpoFormaDePagoDesc5 cpoFormaDePagoMonto5 cpoFormaDePagoDesc6 "
      "cpoFormaDePagoMonto6 cpoFormaDePagoDesc7 cpoFormaDePagoMonto7 cpoFormaDePagoDesc8 "
      "cpoFormaDePagoMonto8 cpoFormaDePagoDesc9 cpoFormaDePagoMonto9 cpoDESCUENTOPRP "
-     "cpoIMPUESTO_ADICIONAL_003 cpoIMPUESTO_SIG_ADICIONAL_003"},
+     "cpoIMPUESTO_ADICIONAL_003 cpoIMPUESTO_SIG_ADICIONAL_003 cpoDATOSCOMPANIA_NOMBRE cpoDATOSCOMPANIA_RIF cpoDOCUMENTO_RESOLUCIONTEXTO"},
     {"arpt1VentasFacturaOficina04",
      "cpo_CLIENTE_NOMBRE cpoCLIENTE_DIRECCION cpo_FECHA cpoDOCUMENTO_NUMERO cpoDOCUMENTO_PREFIJO "
      "cpoCLIENTE_TELEFONOS cpoCLIENTE_RIF cpoDOCUMENTOCOMPRA cpoTITULODOCUMENTO "
@@ -91,7 +91,7 @@ inline const ColumnasDiseno kColumnasDocumentos[] = {
      "cpoFormaDePagoMonto3 cpoFormaDePagoDesc4 cpoFormaDePagoMonto4 cpoFormaDePagoDesc5 "
      "cpoFormaDePagoMonto5 cpoFormaDePagoDesc6 cpoFormaDePagoMonto6 cpoFormaDePagoDesc7 "
      "cpoFormaDePagoMonto7 cpoFormaDePagoDesc8 cpoFormaDePagoMonto8 cpoFormaDePagoDesc9 "
-     "cpoFormaDePagoMonto9 cpoDESCUENTOPRP cpoIMPUESTO_ADICIONAL_003 cpoIMPUESTO_SIG_ADICIONAL_003"},
+     "cpoFormaDePagoMonto9 cpoDESCUENTOPRP cpoIMPUESTO_ADICIONAL_003 cpoIMPUESTO_SIG_ADICIONAL_003 cpoDATOSCOMPANIA_NOMBRE cpoDATOSCOMPANIA_RIF cpoDOCUMENTO_RESOLUCIONTEXTO"},
     {"arpt1VentasFacturasLicores",
      "cpo_CLIENTE_NOMBRE cpoCLIENTE_DIRECCION cpo_FECHA cpoDOCUMENTO_NUMERO cpoDOCUMENTO_PREFIJO "
      "cpoCLIENTE_TELEFONOS cpoCLIENTE_RIF cpoDOCUMENTOCOMPRA cpoTITULODOCUMENTO "
@@ -109,7 +109,7 @@ inline const ColumnasDiseno kColumnasDocumentos[] = {
      "cpoFormaDePagoMonto3 cpoFormaDePagoDesc4 cpoFormaDePagoMonto4 cpoFormaDePagoDesc5 "
      "cpoFormaDePagoMonto5 cpoFormaDePagoDesc6 cpoFormaDePagoMonto6 cpoFormaDePagoDesc7 "
      "cpoFormaDePagoMonto7 cpoFormaDePagoDesc8 cpoFormaDePagoMonto8 cpoFormaDePagoDesc9 "
-     "cpoFormaDePagoMonto9 cpoDESCUENTOPRP cpoIMPUESTO_ADICIONAL_003 cpoIMPUESTO_SIG_ADICIONAL_003"},
+     "cpoFormaDePagoMonto9 cpoDESCUENTOPRP cpoIMPUESTO_ADICIONAL_003 cpoIMPUESTO_SIG_ADICIONAL_003 cpoDATOSCOMPANIA_NOMBRE cpoDATOSCOMPANIA_RIF cpoDOCUMENTO_RESOLUCIONTEXTO"},
     {"arpt1VentasNotaDeEntrega",
      "cpo_CLIENTE_NOMBRE cpoCLIENTE_DIRECCION cpo_FECHA cpoDOCUMENTO_NUMERO cpoDOCUMENTO_PREFIJO "
      "cpoCLIENTE_TELEFONOS cpoCLIENTE_RIF cpoDOCUMENTOCOMPRA cpoSEDEDIRECCION cpoDIRU cpoSEDERUTA "

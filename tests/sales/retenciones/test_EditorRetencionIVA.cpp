@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -32,13 +33,15 @@
 namespace {
 
 // Security that keeps the event rows the acceptance writes, with whether
-// they went through its open transaction.
+// they went through its open transaction (two stations log from their own
+// threads).
 class SeguridadEventos : public ServiciosSeguridad {
  public:
   SeguridadEventos() { PrestarServicio<ServiciosSeguridad>(this); }
   ~SeguridadEventos() override { PrestarServicio<ServiciosSeguridad>(nullptr); }
   bool RegistrarEvento(qint32, const QString& nombreCorto, const QString&, qint32 referencia, const QString&, qint32,
                        clsDB* db, const QString&) override {
+    const std::lock_guard<std::mutex> guardia(mutex_);
     eventos.push_back({nombreCorto, referencia, db && db->NivelTransaccion() > 0});
     return true;
   }
@@ -48,6 +51,9 @@ class SeguridadEventos : public ServiciosSeguridad {
     bool enTransaccion;
   };
   std::vector<Evento> eventos;
+
+ private:
+  std::mutex mutex_;
 };
 
 using Paso = EditorRetencionIVA::Paso;

@@ -217,20 +217,21 @@ class PruebaServicioLite : public PruebaConEsquema {
   // Runs f once the next modal window is on screen; the window is closed
   // (and the test failed) when f leaves it shown.
   static void alMostrarModal(std::function<void(QWidget*)> f) {
-    auto intentar = std::make_shared<std::function<void()>>();
-    *intentar = [f, intentar] {
-      if (QWidget* w = QApplication::activeModalWidget()) {
-        f(w);
-        // A window the steps should have closed does not hold the test.
-        if (w->isVisible()) {
-          ADD_FAILURE() << "the window is still shown";
-          w->hide();
-        }
-        return;
+    QTimer::singleShot(0, [f = std::move(f)] { intentarModal(f); });
+  }
+  // One try of alMostrarModal; the next one, if any, carries the steps on
+  // (the steps are freed with the last try).
+  static void intentarModal(const std::function<void(QWidget*)>& f) {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      f(w);
+      // A window the steps should have closed does not hold the test.
+      if (w->isVisible()) {
+        ADD_FAILURE() << "the window is still shown";
+        w->hide();
       }
-      QTimer::singleShot(10, *intentar);
-    };
-    QTimer::singleShot(0, *intentar);
+      return;
+    }
+    QTimer::singleShot(10, [f] { intentarModal(f); });
   }
 
   clsDB estacion_;

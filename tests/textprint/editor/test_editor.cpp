@@ -261,7 +261,8 @@ TEST_F(Editor, AlSalirDeUnaCajaSeGuardaEnLaEmulacionMostrada) {
     EXPECT_EQ(entrada(c.emulacion, c.funcion), c.queda);
     // The emulation that was not shown is untouched.
     const int otra = c.emulacion == 1 ? 3 : 1;
-    const EntradaFuncion& incorporada =
+    // A copy of the entry: the built-in table is made anew on each call.
+    const EntradaFuncion incorporada =
         clsJqdDefinicionImpresora::TablaIncorporada().Emulaciones[static_cast<size_t>(otra - 1)].Funciones[
             static_cast<size_t>(c.funcion)];
     EXPECT_EQ(entrada(otra, c.funcion), (Entrada{incorporada.Swiche, incorporada.Activar, incorporada.Desactivar}));

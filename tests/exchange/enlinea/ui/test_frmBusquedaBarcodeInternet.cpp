@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <memory>
+
 #include "MensajesGuionados.h"
 #include "PruebaBusquedaBarcode.h"
 #include "codigos/clsGTIN.h"
@@ -210,6 +212,28 @@ TEST_F(VentanaBusquedaBarcode, SoloElCodigoDelLlamador) {
   f.setSoloUnicoCodigo(false);
   EXPECT_TRUE(f.cajaCodigo()->isEnabled());
   EXPECT_TRUE(f.botonBuscar()->isEnabled());
+}
+
+// Closed while on screen, an entry selected and the code box being edited:
+// what its base does as the window goes (hiding it moves the focus, the list
+// empties) reaches none of the window's handlers.
+TEST_F(VentanaBusquedaBarcode, SeCierraEnPantallaConLaCajaEnfocada) {
+  Contestar(Respuesta({{"1", "P", "7591234567890", "", "Café", "Marca", nullptr, nullptr}}));
+  auto f = std::make_unique<frmBusquedaBarcodeInternet>();
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  f->setCodigo(QStringLiteral("036000291452"));
+  f->bBuscar_Click();
+  ASSERT_EQ(f->lista()->topLevelItemCount(), 1);
+  f->lista()->setFocus();
+  f->lista()->setCurrentItem(f->lista()->topLevelItem(0));
+  EXPECT_EQ(f->DescripcionSeleccionada(), QStringLiteral("Café"));
+  EXPECT_FALSE(f->botonBuscar()->isDefault());
+  f->cajaCodigo()->setFocus();
+  EXPECT_TRUE(f->botonBuscar()->isDefault()) << "in the code box, Enter searches";
+  f.reset();
+  EXPECT_TRUE(mensajes.preguntas().empty());
 }
 
 TEST_F(VentanaBusquedaBarcode, ElServicioDevuelveLoElegido) {

@@ -83,17 +83,19 @@ QString carpetaPlantillas() {
 }
 
 // Templates of earlier builds are of no further use. The folder is shared
-// by every program of the run, and the others make their own templates in
-// it meanwhile: SQLite makes and deletes a journal beside each one at every
+// by every test program of the machine's user, of this build and of others,
+// and they make their own templates in it meanwhile: SQLite makes and deletes a journal beside each one at every
 // statement. A file listed here may be gone by the time its date is read;
 // its date is then invalid, which compares as older than any other, and
 // removing it by name would remove the journal made again in its place,
 // under the SQLite of another program (a disk error in its next commit).
-// Only a file whose date was read, and is old, goes.
+// Only a file whose date was read, and is old, goes. A template being made
+// has a name of its own (see plantillaSQLite), and so has its journal.
 void limpiarViejas(const QString& carpeta, const QString& vigente) {
   QDir dir(carpeta);
   const QDateTime limite = QDateTime::currentDateTime().addDays(-2);
-  for (const QFileInfo& fi : dir.entryInfoList({QStringLiteral("esquema_*")}, QDir::Files)) {
+  for (const QFileInfo& fi :
+       dir.entryInfoList({QStringLiteral("esquema_*"), QStringLiteral("haciendo_esquema_*")}, QDir::Files)) {
     if (fi.fileName().startsWith(vigente)) continue;
     const QDateTime fecha = fi.lastModified();
     if (fecha.isValid() && fecha < limite) QFile::remove(fi.filePath());
@@ -119,7 +121,12 @@ bool plantillaSQLite(const QString& archivo, const PlantillaEsquema::Creador& cr
     return false;
   }
   if (QFileInfo::exists(archivo)) return true;
-  const QString temporal = archivo + QStringLiteral(".%1.tmp").arg(getpid());
+  // Made under a name the folder's clearing of finished templates never
+  // lists, in this build or an earlier one: the programs of other builds
+  // share the folder and clear it while this one is made.
+  const QFileInfo destino(archivo);
+  const QString temporal =
+      destino.dir().filePath(QStringLiteral("haciendo_") + destino.fileName() + QStringLiteral(".%1.tmp").arg(getpid()));
   QFile::remove(temporal);
   bool ok = false;
   const QString nombre = QStringLiteral("velmora_plantilla_%1").arg(++contador);

@@ -87,9 +87,11 @@ TEST_F(PlantillaCompartida, OnlyOldFilesOfOtherBuildsGo) {
   } casos[] = {
       {"another build's template of three days ago", enPlantillas("esquema_0123456789abcdef0123.db"), 3, false},
       {"another build's template of today", enPlantillas("esquema_fedcba9876543210fedc.db"), 0, true},
-      {"the journal of a template another program is making", enPlantillas("esquema_aaaa.db.77.tmp-journal"), 0,
-       true},
-      {"the unfinished template of a program killed last week", enPlantillas("esquema_bbbb.db.78.tmp"), 7, false},
+      {"the journal of a template another program is making",
+       enPlantillas("haciendo_esquema_aaaa.db.77.tmp-journal"), 0, true},
+      {"the unfinished template of a program killed last week", enPlantillas("haciendo_esquema_bbbb.db.78.tmp"), 7,
+       false},
+      {"the unfinished template of a program of an earlier build", enPlantillas("esquema_bbbb.db.79.tmp"), 7, false},
       {"this build's template, however old", propia, 5, true},
   };
   for (const auto& c : casos) fechar(c.archivo, c.diasAtras);
@@ -100,7 +102,9 @@ TEST_F(PlantillaCompartida, OnlyOldFilesOfOtherBuildsGo) {
 // Another program making its own template: SQLite writes a journal beside it
 // for each statement and deletes it at the commit. A journal deleted under it
 // fails its commit with a disk error. Each fresh database of this program
-// meanwhile clears the folder; none of them may take the other's journal.
+// meanwhile clears the folder; none of them may take a file that goes and
+// comes back while the folder is read, whatever its name (here, as an earlier
+// build named the templates it was making).
 TEST_F(PlantillaCompartida, ClearingTheFolderNeverTakesTheJournalAnotherProgramIsWriting) {
   const QByteArray diario = QFile::encodeName(enPlantillas("esquema_cccc.db.4242.tmp-journal"));
   std::atomic<bool> fin{false};

@@ -11,6 +11,7 @@
 #include "AperturaConexion.h"
 #include "CadenaConexion.h"
 #include "EjecutorAccionesSQL.h"
+#include "RegistroDBCnxManager.h"
 #include "clsSQLSyntaxEngine.h"
 
 namespace {
@@ -49,16 +50,17 @@ bool ConexionTemporal::Abrir(const QString& cadena, const QString& catalogo, QSt
     }
   }
   QSqlError e;
+  textoServidor_.clear();
   if (!AperturaConexion::abrir(db_, nombre_, cadena, &e)) {
+    textoServidor_ = RegistroDBCnxManager::SinSecretos(AperturaConexion::textoError(e));
     if (error) {
       // The server's refusal in words a person reads, where it is one of
-      // the known ones.
+      // the known ones; the driver's words stay for the log.
       const QString explicado =
           c.proveedor().trimmed().compare(QStringLiteral("QMYSQL"), Qt::CaseInsensitive) == 0
-              ? DiagnosticoConexion::ExplicarFallo(cadena, AperturaConexion::numeroError(e),
-                                                   AperturaConexion::textoError(e))
+              ? DiagnosticoConexion::ExplicarFallo(cadena, AperturaConexion::numeroError(e))
               : QString();
-      *error = explicado.isEmpty() ? AperturaConexion::textoError(e) : explicado;
+      *error = explicado.isEmpty() ? textoServidor_ : explicado;
     }
     return false;
   }

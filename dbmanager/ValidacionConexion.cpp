@@ -70,6 +70,7 @@ ValidacionConexion::Resultado ValidacionConexion::ValidarConexion(const QString&
   } else if (!cnx.Abrir(cadena, QString(), &error)) {
     r.comprobaciones << Comprobacion{QStringLiteral("conexion"), Nivel::Fallo,
                                      CadenasDBCnxManager::texto(63614) + u' ' + error};
+    r.textoServidor = cnx.TextoDelServidor();
   } else {
     r = Validar(cnx.db(), carpetaScripts);
   }

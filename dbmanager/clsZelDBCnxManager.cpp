@@ -1,5 +1,7 @@
 #include "clsZelDBCnxManager.h"
 
+#include "RespuestasAsistente.h"
+
 #include "clsManejadorRespaldo.h"
 
 #include <QDir>
@@ -169,9 +171,14 @@ bool clsZelDBCnxManager::OfrecerUnirseAServidor() {
                         CadenasDBCnxManager::TextoRecurso(63721);
   while (ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Question | vb::DefaultButton2,
                                   EstadoDBCnxManager::actual().NombreProducto) == vb::Yes) {
-    // A wizard closed without a connection asks again: the person may
-    // still choose this computer's own database.
-    if (FormMostrarAsistente()) return true;
+    // The wizard opens on the answer just given: this computer joins a
+    // server. A wizard closed without a connection asks again: the person
+    // may still choose this computer's own database.
+    auto& respuestas = RespuestasAsistente::actual();
+    respuestas.EntornoPropuesto = RespuestasAsistente::kEstacion;
+    const bool unido = FormMostrarAsistente();
+    respuestas.EntornoPropuesto = RespuestasAsistente::kEmbebida;
+    if (unido) return true;
   }
   return false;
 }

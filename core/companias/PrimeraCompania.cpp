@@ -1,6 +1,8 @@
 #include "companias/PrimeraCompania.h"
 
+#include "ServiciosIdentidadFiscal.h"
 #include "companias/CorrelativosSede.h"
+#include "companias/IdentificacionFiscalCompania.h"
 #include "companias/ImpuestosPrimeraCompania.h"
 #include "companias/PaisesCompania.h"
 #include "companias/TextosCompania.h"
@@ -16,6 +18,15 @@ bool hay(clsDB& db, const QString& sql, bool& ok) {
   const bool r = db.HayRegistrosSQL(sql, &exito);
   if (!exito) ok = false;
   return r;
+}
+
+// The company's person type as the company card stores it: what its
+// country's identity says of the tax id it takes (a Dominican RNC of a
+// legal person is 1, a cédula 0); 0 for an id the country does not take.
+qint32 personeria(const QString& pais, const QString& rif) {
+  const std::unique_ptr<IInfoFiscalCliente> identidad = Servicio<ServiciosIdentidadFiscal>()->Crear(pais.toLower());
+  if (!identidad || !IdentificacionFiscalCompania::Normalizar(*identidad, pais, rif)) return 0;
+  return identidad->Personeria();
 }
 
 bool escribir(clsDB& db, const RespuestasPrimeraCompania& r) {
@@ -40,6 +51,7 @@ bool escribir(clsDB& db, const RespuestasPrimeraCompania& r) {
                       sql.Strg(r.Direccion) + QStringLiteral(", Telefonos = ") + sql.Strg(r.Telefonos) +
                       QStringLiteral(", idPais = ") + sql.Strg(pais) + QStringLiteral(", idMoneda = ") +
                       sql.Strg(PaisesCompania::MonedaDePais(pais)) + QStringLiteral(", Activo = ") + sql.sTrue() +
+                      QStringLiteral(", Personeria = ") + QString::number(personeria(pais, r.RIF)) +
                       QStringLiteral(" WHERE idCompania = ") + codigo))
     return false;
 

@@ -123,17 +123,17 @@ QString FiltroServicios::Condicion(const clsSQLSyntaxEngine& sql, const Seleccio
       agregar(t, sep,
               QStringLiteral("(") + rango(col.fechaCuotaRecibo, desde, hasta) + QStringLiteral(" OR ") +
                   rango(col.fechaCuotaVenta, desde, hasta) + QStringLiteral(") "));
-      base = QStringLiteral("Filtrado segun fecha de factura o recibo");
+      base = QStringLiteral("Filtrado según fecha de factura o recibo");
     } else if (cuotas == kAbonadasRecibo) {
       agregar(t, sep, rango(col.fechaCuotaRecibo, desde, hasta));
-      base = QStringLiteral("Filtrado segun fecha de recibo");
+      base = QStringLiteral("Filtrado según fecha de recibo");
     } else {
       agregar(t, sep, rango(col.fechaCuotaVenta, desde, hasta));
-      base = QStringLiteral("Filtrado segun fecha de venta");
+      base = QStringLiteral("Filtrado según fecha de venta");
     }
   } else {
     agregar(t, sep, rango(col.fechaOrden, desde, hasta));
-    base = QString::fromUtf8("Filtrado segun fecha de creación de la orden");
+    base = QString::fromUtf8("Filtrado según fecha de creación de la orden");
   }
   if (baseFecha) *baseFecha = base;
   return QStringLiteral(" (") + t + QStringLiteral(") ");

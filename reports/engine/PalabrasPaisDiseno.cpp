@@ -1,11 +1,15 @@
 #include "PalabrasPaisDiseno.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
 #include <QRegularExpression>
 
 #include "IInfoFiscalCliente.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "companias/ImpuestosPais.h"
 #include "companias/PaisesCompania.h"
 #include "companias/TextosPais.h"
+#include "componente/DibujoDocumento.h"
 #include "componente/DisenoReporte.h"
 #include "componente/ReporteGrafico.h"
 
@@ -19,6 +23,26 @@ bool esEtiquetaPersona(const QString& t) {
   static const QRegularExpression e(QStringLiteral("^\\s*RIF\\s*/\\s*C\\.?\\s*I\\.?\\s*:?\\s*$"),
                                     QRegularExpression::CaseInsensitiveOption);
   return e.match(t).hasMatch();
+}
+
+// The columns that print a sale's or a purchase's document number.
+bool muestraNumeroDocumento(const QString& campo) {
+  static const QStringList kCampos{QStringLiteral("cpoNUMEROFACTURA"),         QStringLiteral("cpoNUMEROND"),
+                                   QStringLiteral("cpoNUMERONC"),              QStringLiteral("cpoNUMEROFACTURAAFECTADA"),
+                                   QStringLiteral("cpoDOCUMENTO"),             QStringLiteral("cpoDOCUMENTO_TEXTO"),
+                                   QStringLiteral("cpoDOCFACTURANUMERO")};
+  return kCampos.contains(campo, Qt::CaseInsensitive);
+}
+
+// The size, in half points, at which `texto` fits the box's width.
+double puntosQueCaben(const ControlReporte& c, const QString& texto) {
+  EstiloTexto e = c.estilo;
+  while (e.puntos > PalabrasPaisDiseno::kPuntosMinimos) {
+    const QFontMetricsF m(DibujoDocumento::FuenteEnTwips(e), DibujoDocumento::DispositivoTwips());
+    if (m.horizontalAdvance(texto) <= c.ancho) break;
+    e.puntos = std::max(PalabrasPaisDiseno::kPuntosMinimos, e.puntos - 0.5);
+  }
+  return e.puntos;
 }
 
 bool nombraReporteZ(const QString& t) {
@@ -37,6 +61,9 @@ PalabrasPaisDiseno::Palabras PalabrasPaisDiseno::DePais(const QString& pais) {
   const std::unique_ptr<IInfoFiscalCliente> identidad = TextosPais::Identidad(p);
   // Without an identity nothing is known of the country: its designs stay.
   r.reporteZ = !identidad || !identidad->TituloReporteZ().isEmpty();
+  const QString serieNCF = QStringLiteral("B01");
+  if (FormatoNumeroDocumento::Digitos(serieNCF, p) > FormatoNumeroDocumento::kDigitos)
+    r.numeroMasLargo = FormatoNumeroDocumento::Texto(serieNCF, 0, p);
   return r;
 }
 
@@ -73,6 +100,9 @@ void PalabrasPaisDiseno::Aplicar(ReporteGrafico& r, const Palabras& p) {
       } else if (!p.reporteZ && c.tipo == TipoControl::TextBox &&
                  c.campo.compare(QLatin1String("cpoZ"), Qt::CaseInsensitive) == 0) {
         r.FijarVisible(c.nombre, false);
+      } else if (!p.numeroMasLargo.isEmpty() && c.tipo == TipoControl::TextBox && muestraNumeroDocumento(c.campo)) {
+        const double puntos = puntosQueCaben(c, p.numeroMasLargo);
+        if (puntos < c.estilo.puntos) r.FijarPropiedad(c.nombre, QStringLiteral("Puntos"), puntos);
       }
     }
   }

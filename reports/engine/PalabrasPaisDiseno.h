@@ -17,6 +17,9 @@ class PalabrasPaisDiseno {
     QString identificacionPersona;  // a customer's: "RIF / CI", "RNC / CI", "RFC"...
     QString siglas;                 // "IVA", "ITBIS", "ITBMS"
     bool reporteZ = true;           // the country names a fiscal printer's closing report
+    // The widest document number the country's series spell (a Dominican
+    // voucher's NCF); empty where the designs' boxes take every number.
+    QString numeroMasLargo;
   };
 
   // The words of a country (code in any case; empty: the current company's).
@@ -29,6 +32,10 @@ class PalabrasPaisDiseno {
 
   // Every label of the design in those words; where the country names no
   // closing report, the labels of the Z report and the fields that show its
-  // number are hidden.
+  // number are hidden. A box that shows a document's number and is too
+  // narrow for the country's widest one prints it in letters small enough
+  // to show it whole (a Venezuelan design's column cut an NCF), down to
+  // kPuntosMinimos.
+  static constexpr double kPuntosMinimos = 4;
   static void Aplicar(ReporteGrafico& r, const Palabras& p);
 };

@@ -13,6 +13,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "companias/TextosPais.h"
 #include "eventos/EventosZel.h"
 #include "eventos/TiposEvento.h"
@@ -299,8 +300,8 @@ bool RegistroDocumentosVenta::Registrar(const SolicitudDocumentoVenta& s, Docume
                  ? QStringLiteral("El documento número %1 de la impresora fiscal %2 ya fue registrado.")
                        .arg(QString::number(d.Numero), serial)
              : tipo == RestriccionesSQL::Tipo::YaExiste
-                 ? QStringLiteral("El documento número %1%2 de la serie %3 ya fue emitido; intente de nuevo.")
-                       .arg(d.PrefijoNumero, QString::number(d.Numero), d.Serie)
+                 ? QStringLiteral("El documento número %1 de la serie %2 ya fue emitido; intente de nuevo.")
+                       .arg(FormatoNumeroDocumento::Texto(d.PrefijoNumero, d.Numero), d.Serie)
                  : QStringLiteral("No se pudo registrar el documento de la venta: ") + db_.UltimoError().text();
     return false;
   }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QStatusBar>
 #include <QDesktopServices>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -345,6 +346,17 @@ bool frmClientes::LlenarCodigo() {
   // the list is not read in advance.
   ActualizarCantidadRegistros();
   return true;
+}
+
+void frmClientes::ActualizarCantidadRegistros() {
+  // The code box holds only what was typed or chosen: the count is the
+  // stored customers', never the box's.
+  QStatusBar* barra = StatusBar1();
+  if (!barra) return;
+  clsDB* db = Core::BaseDatosAplicacion();
+  const qint64 n = db && !RegistroUnico() ? AlmacenFichaCliente(*db).Cantidad() : -1;
+  barra->showMessage(n < 0 ? QString()
+                           : TextosFichas::texto(TextosFichas::kRegistros) + QLatin1Char(' ') + QString::number(n));
 }
 
 bool frmClientes::Local_LlenarForm(ArgumentosLlenarForm& a) {

@@ -5,6 +5,7 @@
 
 #include "cinta/VentanasVentaCinta.h"
 #include "CompaniasDePrueba.h"
+#include "PaisDePrueba.h"
 #include "SeguridadFalsa.h"
 #include "companias/AsistentePrimeraCompania.h"
 #include "companias/ImpuestosPais.h"
@@ -275,6 +276,37 @@ TEST_P(PruebaPrimeraCompania, UnaCompaniaVenezolanaEmpiezaConSuIVAYElBolivarActu
   ASSERT_TRUE(PrimeraCompania::Registrar(db_, r));
   EXPECT_EQ(leer(QStringLiteral("SELECT idImpuesto FROM Impuestos WHERE Activo = 1 ORDER BY IndiceClase")),
             (QStringList{QStringLiteral("IVA_160"), QStringLiteral("IVA_080")}));
+}
+
+// The company's person type is stored as the company card stores it, from
+// what its country's identity says of the tax id the wizard took: a legal
+// person's id 1, a natural person's (a Dominican cédula, a Mexican
+// person's RFC, a Colombian NIT of a cédula) 0, and an id the country does
+// not take 0.
+TEST_P(PruebaPrimeraCompania, GuardaLaPersoneriaDeSuIdentificacionEnCadaPais) {
+  PaisDePrueba identidades;
+  struct Caso {
+    const char* pais;
+    const char* rif;
+    int personeria;
+  };
+  const Caso casos[] = {
+      {"VE", "J12345678-4", 1},   {"VE", "V12345678-1", 0},   {"VE", "J12345678-9", 0},
+      {"DO", "101123451", 1},     {"DO", "001-1234567-3", 0}, {"MX", "ABC010101AB1", 1},
+      {"MX", "GODE561231GR8", 0}, {"CO", "900123456-8", 1},   {"CO", "12345678-8", 0},
+      {"PA", "155596713-2-2015 DV 59", 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.pais) + " " + c.rif);
+    // A company of a person first: the type is written, not kept.
+    ejecutar(QStringLiteral("UPDATE Companias SET Descripcion = NULL, Personeria = %1").arg(1 - c.personeria));
+    RespuestasPrimeraCompania r = respuestas();
+    r.pais = QString::fromLatin1(c.pais);
+    r.RIF = QString::fromLatin1(c.rif);
+    ASSERT_TRUE(PrimeraCompania::Registrar(db_, r));
+    EXPECT_EQ(leer(QStringLiteral("SELECT RIF, Personeria FROM Companias")),
+              QStringList{QString::fromLatin1(c.rif) + u'|' + QString::number(c.personeria)});
+  }
 }
 
 TEST_P(PruebaPrimeraCompania, UnFalloNoDejaNadaEscrito) {

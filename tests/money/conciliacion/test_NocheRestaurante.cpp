@@ -330,7 +330,7 @@ TEST_P(NocheRestaurante, FromTheTableToTheCloseEveryFigureIsInTheRows) {
     const QList<QByteArray> barra = servidorNoche().Trabajos(barra_);
     ASSERT_EQ(cocina.size(), 2) << texto(cocina).toStdString();
     ASSERT_EQ(barra.size(), 1) << texto(barra).toStdString();
-    const QString cabecera = QStringLiteral("Mesa 1  Mesero MESERO1\nCuenta %1  <hora>\n").arg(id);
+    const QString cabecera = QStringLiteral("SALON  Mesa 1  Mesero MESERO1\nCuenta %1  <hora>\n").arg(id);
     EXPECT_EQ(ticket(cocina[0]), QStringLiteral("COMANDA 1 - COCINA\n") + cabecera + QStringLiteral("2 ITEM TORTA\n\n"));
     EXPECT_EQ(ticket(barra[0]), QStringLiteral("COMANDA 1 - BARRA\n") + cabecera + QStringLiteral("2 ITEM CAFE\n\n"));
     EXPECT_EQ(ticket(cocina[1]), QStringLiteral("COMANDA 2 - COCINA\n") + cabecera + QStringLiteral("1 ITEM TORTA\n\n"));
@@ -365,7 +365,7 @@ TEST_P(NocheRestaurante, FromTheTableToTheCloseEveryFigureIsInTheRows) {
   {
     const QList<QByteArray> cocina = servidorNoche().Trabajos(cocina_);
     ASSERT_EQ(cocina.size(), 3) << texto(cocina).toStdString();
-    EXPECT_EQ(ticket(cocina[2]), QStringLiteral("ANULACION COMANDA 3 - COCINA\nMesa 1  Mesero MESERO1\nCuenta %1  "
+    EXPECT_EQ(ticket(cocina[2]), QStringLiteral("ANULACION COMANDA 3 - COCINA\nSALON  Mesa 1  Mesero MESERO1\nCuenta %1  "
                                                 "<hora>\n1 ITEM TORTA\n\n")
                                      .arg(id));
     EXPECT_EQ(servidorNoche().Trabajos(barra_).size(), 1);

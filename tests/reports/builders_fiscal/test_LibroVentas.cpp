@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 
 #include "PruebaLibroVentas.h"
+#include "ServicioPrestado.h"
+#include "ServiciosCompania.h"
 #include "querybuilder/ConstructorDatosReporte1.h"
 #include "querybuilder/ConsultaLibroVentas.h"
 #include "querybuilder/RamaResumenFiscalCompras.h"
@@ -238,6 +240,58 @@ TEST_P(LibroVentas, ElResumenPorLeyendaDeAlicuota) {
     EXPECT_FALSE(resumen.Preparar(Reportes(), *ctx));
     EXPECT_FALSE(ctx->Motivo.isEmpty());
     EXPECT_TRUE(ctx->SQL.isEmpty());
+  }
+}
+
+// The current company, of the country a case names.
+class CompaniaDelPais : public ServiciosCompania {
+ public:
+  CompaniaDelPais() { PrestarServicio<ServiciosCompania>(this); }
+  ~CompaniaDelPais() override { RegistroServicios::Retirar<ServiciosCompania>(); }
+  CompaniaDelPais(const CompaniaDelPais&) = delete;
+  CompaniaDelPais& operator=(const CompaniaDelPais&) = delete;
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idPais = pais;
+    return d;
+  }
+  QString pais;
+};
+
+// The caption of a rate group names the class in the company country's
+// words, from the row's class number; Venezuela's captions are the rows'
+// own, and a rate outside the classes keeps its own name everywhere.
+TEST_P(LibroVentas, LaLeyendaDeCadaAlicuotaEnLasPalabrasDelPais) {
+  sql("UPDATE Impuestos SET IndiceClase = 1 WHERE idImpuesto = 'LVG'");
+  sql("UPDATE Impuestos SET IndiceClase = -1 WHERE idImpuesto = 'LVE'");
+  const struct {
+    const char* pais;
+    const char* clase;
+  } casos[] = {{"VE", "GENERAL"},
+               {"DO", "TASA REDUCIDA"},
+               {"MX", "TASA REGIÓN FRONTERIZA"},
+               {"CO", "TARIFA DIFERENCIAL"},
+               {"PA", "TARIFA LICORES Y HOSPEDAJE"}};
+  CompaniaDelPais compania;
+  RamaResumenFiscalCompras resumen;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pais);
+    compania.pais = QString::fromLatin1(c.pais);
+    ConsultaLibroVentas::Eleccion el;
+    el.desde = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
+    el.hasta = QDateTime(QDate(2026, 3, 31), QTime(0, 0));
+    el.impresoras.filtrar = false;
+    auto ctx = Contexto(48, 1);
+    QString motivo;
+    ASSERT_TRUE(ConsultaLibroVentas::EscribirResumen(el, ctx->Parametros, motivo));
+    ASSERT_TRUE(resumen.Preparar(Reportes(), *ctx)) << ctx->Motivo.toStdString();
+    const QStringList filas = Filas(*ctx, {"cpoDOCUMENTO", "cpoALICUOTADESC"});
+    EXPECT_TRUE(filas.contains(QStringLiteral("A-00010|VENTAS INTERNAS AFECTAS ") + QString::fromUtf8(c.clase) +
+                               QStringLiteral(" CONTRIBUYENTES:")))
+        << filas.join(u'\n').toStdString();
+    EXPECT_TRUE(filas.contains(QStringLiteral("A-00010|VENTAS INTERNAS AFECTAS EXENTO CONTRIBUYENTES:")));
+    EXPECT_TRUE(filas.contains(QStringLiteral("A-00011|VENTAS INTERNAS AFECTAS ") + QString::fromUtf8(c.clase) +
+                               QStringLiteral(" NO CONTRIBUYENTES:")));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QDir>
 #include <QSet>
 #include <QSqlQuery>
@@ -90,7 +91,7 @@ TEST_P(DisenosDocumentos, CadaDocumentoLeeLasColumnasDeSuReporteYNadaMas) {
 void lineasDeNota(FixtureDocumentos& f, const QString& diseno, QMap<QString, QString> comunes) {
   comunes.insert(S("cpo_CLIENTE_NOMBRE"), S("Ferretería El Tornillo"));
   comunes.insert(S("cpo_FECHA"), S("2026-12-31"));
-  comunes.insert(S("cpoDOCUMENTO_NUMERO"), S("000123"));
+  comunes.insert(S("cpoDOCUMENTO_TEXTO"), S("000123"));
   auto l1 = comunes;
   l1.insert(S("cpoDETALLE_CODIGOITEM"), S("A-1"));
   l1.insert(S("cpoDETALLE_NOMBREITEMCONMARCA"), S("Martillo"));
@@ -459,6 +460,38 @@ TEST_P(DisenosDocumentos, LaFacturaLlevaElEmisorYLaIdentificacionDelClienteComoL
     EXPECT_DOUBLE_EQ(titulo[0].e->caja.top(), 720 + 240 * c.lineasEmisor);
     EXPECT_DOUBLE_EQ(cliente[0].e->caja.top(), 720 + 390 + 240 * c.lineasEmisor);
     EXPECT_EQ(textos(d, S("lblRIFCliente")).value(0), S(c.etiquetaCliente));
+  }
+}
+
+// Each tax line of an invoice names its base beside the tax ("ITBMS (15%
+// SOBRE 1.234.567,89):"): in the longer abbreviations of the other countries
+// and with a base of millions it still takes one line of its box, clear of
+// the amount beside it, instead of wrapping onto the next tax line.
+TEST_P(DisenosDocumentos, LaLineaDeCadaImpuestoCabeEnSuRenglonJuntoASuMonto) {
+  const char* const facturas[] = {"arpt1VentasFacturaOficina",   "arpt1VentasFacturaOficina02",
+                                  "arpt1VentasFacturaOficina03", "arpt1VentasFacturaOficina04",
+                                  "arpt1VentasFacturasLicores",  "arpt1_MX_Ventas_FacturaOficina01"};
+  const char* const siglas[] = {"IVA", "ITBIS", "ITBMS"};
+  for (const char* diseno : facturas) {
+    for (const char* sigla : siglas) {
+      SCOPED_TRACE(std::string(diseno) + " " + sigla);
+      tabla(columnasDe(diseno));
+      const QString linea = S(sigla) + S(" (15% SOBRE 1.234.567,89):");
+      fila({{S("cpoIMPUESTO_SIG3_001"), linea}, {S("cpoIMPUESTO_IMP_001"), S("9999999.99")}});
+      auto r = reporte(S(diseno));
+      ASSERT_TRUE(r);
+      ASSERT_TRUE(correr(*r));
+      const auto texto = vistos(r->Documento(), S("fldcpoIMPUESTO_SIG3_001"));
+      const auto monto = vistos(r->Documento(), S("fldcpoIMPUESTO_IMP_001"));
+      ASSERT_FALSE(texto.empty());
+      ASSERT_FALSE(monto.empty());
+      EXPECT_EQ(texto[0].e->texto, linea);
+      for (const Visto* v : {&texto[0], &monto[0]}) {
+        const QFontMetricsF fm(DibujoDocumento::FuenteEnTwips(v->e->estilo), DibujoDocumento::DispositivoTwips());
+        EXPECT_LE(fm.horizontalAdvance(v->e->texto), v->e->caja.width()) << v->e->texto.toStdString();
+      }
+      EXPECT_LE(texto[0].e->caja.right(), monto[0].e->caja.left());
+    }
   }
 }
 

@@ -5,9 +5,12 @@
 // Venezuelan company's designs stay as they are.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 #include "DisenosFiscalesDePrueba.h"
 #include "PaisDePrueba.h"
 #include "engine/CatalogoLanzador.h"
+#include "componente/DibujoDocumento.h"
 #include "componente/ReporteGrafico.h"
 #include "engine/PalabrasPaisDiseno.h"
 #include "engine/ValoresGlobales.h"
@@ -85,6 +88,54 @@ TEST_F(PalabrasPais, ElLibroDeVentasNoNombraElRIFNiElReporteZFueraDeVenezuela) {
         }
       // The books that name the Z report (all but the first).
       EXPECT_EQ(etiquetasZ > 0, qstrcmp(nombre, "arpt1FiscalLibroDeVentas") != 0);
+    }
+  }
+}
+
+// A Dominican book prints each voucher's whole NCF in its number columns,
+// in smaller letters where a column is too narrow for it; elsewhere the
+// columns keep their letters.
+TEST_F(PalabrasPais, LasColumnasDeNumeroMuestranElNCFEntero) {
+  const QString ncf = QStringLiteral("B0100000000");
+  const auto ancho = [](const EstiloTexto& e, const QString& t) {
+    return QFontMetricsF(DibujoDocumento::FuenteEnTwips(e), DibujoDocumento::DispositivoTwips()).horizontalAdvance(t);
+  };
+  for (const char* nombre : {"arpt1FiscalLibroDeVentas", "arpt1FiscalLibroDeVentas1_2", "arpt1FiscalLibroDeVentas2",
+                             "arpt1FiscalLibroDeVentas2_2", "arpt1FiscalLibroDeComprasComprobanteImportacion"}) {
+    QString error;
+    const auto d = cargar(QString::fromLatin1(nombre), error);
+    ASSERT_TRUE(d) << nombre << ": " << error.toStdString();
+    for (const char* pais : {"VE", "DO", "MX", "CO", "PA"}) {
+      SCOPED_TRACE(std::string(nombre) + " " + pais);
+      const auto palabras = PalabrasPaisDiseno::DePais(QString::fromLatin1(pais));
+      EXPECT_EQ(palabras.numeroMasLargo.isEmpty(), qstrcmp(pais, "DO") != 0);
+      ReporteGrafico r(d);
+      PalabrasPaisDiseno::Aplicar(r, palabras);
+      int columnas = 0;
+      for (const SeccionReporte& s : d->secciones)
+        for (const ControlReporte& c : s.controles) {
+          if (c.tipo != TipoControl::TextBox || !c.visible || c.ancho < 100) continue;
+          const bool numero = c.campo.compare(QLatin1String("cpoNUMEROFACTURA"), Qt::CaseInsensitive) == 0 ||
+                              c.campo.compare(QLatin1String("cpoNUMERONC"), Qt::CaseInsensitive) == 0 ||
+                              c.campo.compare(QLatin1String("cpoNUMEROFACTURAAFECTADA"), Qt::CaseInsensitive) == 0;
+          const double puntos = r.Propiedad(c.nombre, QStringLiteral("Puntos")).toDouble();
+          // Amounts, dates, names and ids keep their letters.
+          const bool deDocumento = c.campo.startsWith(QLatin1String("cpoNUMERO"), Qt::CaseInsensitive) ||
+                                   c.campo.startsWith(QLatin1String("cpoDOCUMENTO"), Qt::CaseInsensitive);
+          if (palabras.numeroMasLargo.isEmpty() || !deDocumento) {
+            EXPECT_EQ(puntos, c.estilo.puntos) << c.nombre.toStdString();
+            continue;
+          }
+          if (!numero) continue;
+          ++columnas;
+          EstiloTexto e = c.estilo;
+          e.puntos = puntos;
+          EXPECT_LE(ancho(e, ncf), c.ancho) << c.nombre.toStdString() << " at " << puntos;
+          EXPECT_GE(puntos, PalabrasPaisDiseno::kPuntosMinimos);
+        }
+      if (!palabras.numeroMasLargo.isEmpty()) {
+        EXPECT_GT(columnas, 0);
+      }
     }
   }
 }

@@ -5,6 +5,8 @@
 // only look can touch; the contract look-up key.
 #include <gtest/gtest.h>
 
+#include <QStatusBar>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,6 +122,11 @@ TEST_P(FichaClientesPrueba, UnClienteNuevoSeGuardaYSeVuelveAMostrar) {
   guardar(f);
   ASSERT_TRUE(hubo(QStringLiteral("Cambios guardados con éxito")));
   EXPECT_FALSE(f.CampoMostrar());
+  // The count is the stored customers', the new one among them.
+  ASSERT_NE(f.StatusBar1(), nullptr);
+  EXPECT_EQ(f.StatusBar1()->currentMessage(),
+            QStringLiteral("Registros: %1").arg(valor(QStringLiteral("SELECT COUNT(*) FROM Clientes")).toInt()));
+  EXPECT_NE(f.StatusBar1()->currentMessage(), QStringLiteral("Registros: 0"));
 
   const QString c = QStringLiteral("J12345678");
   EXPECT_EQ(columna(QStringLiteral("Descripcion"), c).toString(), QStringLiteral("INVERSIONES ORIENTE"));

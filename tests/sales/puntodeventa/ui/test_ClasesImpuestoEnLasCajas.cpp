@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <map>
@@ -23,6 +24,7 @@
 
 #include "../../hub/DispositivosDePrueba.h"
 #include "../../pos01/ui/PruebaPos01.h"
+#include "AplicacionReportesDePrueba.h"
 #include "EstacionDiaria.h"
 #include "ImpuestosDelPais.h"
 #include "PaisDePrueba.h"
@@ -33,12 +35,19 @@
 #include "backoffice/ui/frmVenta.h"
 #include "clsRecordset.h"
 #include "clsZelVuzazir.h"
+#include "companias/FormatoNumeroDocumento.h"
+#include "computed/TablasTemporalesZel.h"
+#include "engine/AlcanceCompania.h"
+#include "engine/ContextoCorridaReporte.h"
+#include "engine/clsZelReportes.h"
 #include "entorno/RegionalVelmora.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "montaje/ui/RegistroVentas.h"
 #include "nucleo/Core.h"
 #include "querybuilder/ConsultaLibroVentas.h"
 #include "querybuilder/ConsultaListadoReporte.h"
+#include "querybuilder/RamaDocumentosVenta.h"
+#include "pos/ConsultaVentasGuardadasPos.h"
 #include "touch/ui/frmPos03.h"
 #include "ui/RegistroCatalogo.h"
 
@@ -94,6 +103,8 @@ struct Pantalla {
   qint32 renglones = 0;
   Monto impuesto;
   Monto total;
+  // The invoice number the keyboard till shows once the sale is in.
+  QString numero;
 };
 
 class ClasesImpuestoEnLasCajas : public PruebaItems {
@@ -233,6 +244,7 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
         p.impuesto = Mostrado(f.txtImpuesto_->text());
         p.total = Mostrado(f.txtTotalPagar_->text());
         tecla(enfocado(f), Qt::Key_F11);
+        p.numero = f.lblNumeracion_[0]->text();
         break;
       }
       case Caja::Touch: {
@@ -329,6 +341,65 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
       l.total += total;
     }
     return l;
+  }
+
+  // The invoice of the sale as the book lists it.
+  QString numeroEnElLibro(qint32 idVenta) {
+    ConsultaLibroVentas::Eleccion e;
+    const QDateTime periodo = clsRecordset::FechaHoraDe(
+        valor(QStringLiteral("SELECT PeriodoLibro FROM Documentos WHERE idVenta = %1").arg(idVenta)));
+    e.desde = periodo;
+    e.hasta = QDateTime(periodo.date().addMonths(1).addDays(-1), QTime(0, 0));
+    AlcanceCompania a;
+    a.CompaniaCodigo = a.CompaniaSede = QStringLiteral("DEF");
+    a.CompaniaPais = compania_.pais;
+    ConsultaListadoReporte q = ConsultaLibroVentas::Base(estacion_.Sintaxis(), a, e);
+    clsRecordset rs;
+    EXPECT_TRUE(estacion_.AbrirRsParam(rs, q.SQL(), q.Valores())) << estacion_.UltimoError().text().toStdString();
+    QStringList r;
+    for (; !rs.Eof(); rs.MoveNext())
+      if (rs.Entero(QStringLiteral("cpoCODIGOVENTA")) == idVenta) r << rs.Texto(QStringLiteral("cpoNUMEROFACTURA"));
+    r.removeDuplicates();
+    return r.join(u'|');
+  }
+  // The number the printed invoice carries, as its report reads it.
+  QString numeroImpreso(qint32 idVenta) {
+    AplicacionReportesDePrueba app(&estacion_);
+    app.Compania_().Pais = compania_.pais;
+    auto conector = std::make_shared<ConectorReportesDePrueba>(&app);
+    auto tablas = std::make_shared<TablasTemporalesZel>();
+    RegistroServicios::Instalar<TablasTemporalesReporte>(tablas);
+    clsZelReportes reportes(conector);
+    ContextoCorridaReporte c;
+    c.Modulo = QStringLiteral("REPORTES");
+    c.ClaveReporte = QStringLiteral("REPORTES_1");
+    c.Parametros.Entero(QStringLiteral("idVenta"), idVenta);
+    c.Parametros.Indicador(QStringLiteral("MonedaExtranjera"), false);
+    c.Parametros.Entero(QStringLiteral("TipoEmitido"), 0);
+    auto alcance = std::make_shared<AlcanceCompania>();
+    alcance->CompaniaPais = compania_.pais;
+    c.Alcance = alcance;
+    QString r;
+    if (RamaDocumentosVenta().Preparar(reportes, c)) {
+      clsRecordset rs;
+      EXPECT_TRUE(estacion_.AbrirRsParam(rs, c.SQL, c.Valores)) << estacion_.UltimoError().text().toStdString();
+      if (!rs.Eof()) r = rs.Texto(QStringLiteral("cpoDOCUMENTO_TEXTO"));
+    } else {
+      ADD_FAILURE() << "the invoice's report did not prepare";
+    }
+    RegistroServicios::RetirarSiEs<TablasTemporalesReporte>(tablas.get());
+    return r;
+  }
+  // The invoice's document column in the till's list of stored sales.
+  QString numeroEnLaLista(qint32 idVenta) {
+    clsRecordset rs;
+    EXPECT_TRUE(estacion_.AbrirRs(rs, ConsultaVentasGuardadasPos::Sql(estacion_.Sintaxis(),
+                                                                      ConsultaVentasGuardadasPos::kTodas,
+                                                                      QStringLiteral("DEF"), false)))
+        << estacion_.UltimoError().text().toStdString();
+    for (; !rs.Eof(); rs.MoveNext())
+      if (clsRecordset::TextoDe(rs.Valor(0)).toInt() == idVenta) return clsRecordset::TextoDe(rs.Valor(2));
+    return {};
   }
 
   clsZelVuzazir zel_;
@@ -451,6 +522,50 @@ TEST_P(ClasesImpuestoEnLasCajas, UnaVentaSinFilasDeImpuestoCuentaEnElLibro) {
     EXPECT_EQ(l.exento, M("150"));
     EXPECT_EQ(l.total, M("150"));
     EXPECT_EQ(l.sumaTotal, totalFacturado());
+  }
+}
+
+// One sale's invoice number reads the same on the till once the sale is
+// in, in the till's list of stored sales, on the printed invoice and in the
+// sales book, in each country's spelling: the series prefix and five digits,
+// a Dominican voucher's series and type and its eight-digit sequence (an
+// NCF). Mexico, selling on delivery notes without its CFDI, has no invoice.
+TEST_P(ClasesImpuestoEnLasCajas, UnNumeroDeFacturaSeLeeIgualEnLaCajaElDocumentoYElLibro) {
+  const struct {
+    const char* pais;
+    const char* prefijo;
+    const char* forma;  // the spelling, as a pattern
+  } casos[] = {
+      {"VE", "A-", "^A-[0-9]{5}$"},
+      {"DO", "B02", "^B02[0-9]{8}$"},
+      {"CO", "SETP", "^SETP[0-9]{5}$"},
+      {"PA", "", "^[0-9]{5}$"},
+  };
+  for (const auto& c : casos) {
+    const QString pais = QString::fromLatin1(c.pais);
+    SCOPED_TRACE(c.pais);
+    registrar(pais);
+    if (HasFatalFailure()) return;
+    sql(QStringLiteral("UPDATE Correlativo SET Prefijo = %1 WHERE idDocumento = 0")
+            .arg(*c.prefijo ? QStringLiteral("'%1'").arg(QString::fromLatin1(c.prefijo)) : QStringLiteral("NULL")));
+    mensajes_.limpiar();
+    const Pantalla pantalla = vender(Caja::Teclado, {QStringLiteral("GEN01")});
+    ASSERT_FALSE(HasFatalFailure());
+    const qint32 id = ultimaVenta();
+    clsRecordset rs;
+    ASSERT_TRUE(db_.AbrirRsParam(
+        rs, QStringLiteral("SELECT PrefijoNumero, Numero FROM Documentos WHERE idVenta = ? AND Tipo = 0"), {id}));
+    ASSERT_FALSE(rs.Eof()) << "no invoice issued";
+    // The stored prefix and number stay as issued; only their spelling is
+    // the country's.
+    EXPECT_EQ(rs.Texto(QStringLiteral("PrefijoNumero")), QString::fromLatin1(c.prefijo));
+    const QString numero =
+        FormatoNumeroDocumento::Texto(rs.Texto(QStringLiteral("PrefijoNumero")), rs.Entero(QStringLiteral("Numero")), pais);
+    EXPECT_TRUE(QRegularExpression(QString::fromLatin1(c.forma)).match(numero).hasMatch()) << numero.toStdString();
+    EXPECT_EQ(pantalla.numero, numero);
+    EXPECT_EQ(numeroEnLaLista(id), numero);
+    EXPECT_EQ(numeroImpreso(id), numero);
+    EXPECT_EQ(numeroEnElLibro(id), numero);
   }
 }
 

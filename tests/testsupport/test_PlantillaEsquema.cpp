@@ -40,19 +40,21 @@ class PlantillaCompartida : public ::testing::Test {
       qputenv("VELMORA_PLANTILLAS", antes_);
   }
 
-  // A fresh database of this program, given the template's tables.
-  bool aplicar(int n) {
+  // A fresh database of this program, given the template's tables (made
+  // with `crear` when this program makes the template).
+  bool aplicar(int n, const PlantillaEsquema::Creador& crear = {}) {
     const QString nombre = QStringLiteral("plantilla_compartida_%1").arg(n);
     bool ok = false;
     {
       QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
       db.setDatabaseName(bases_.filePath(QStringLiteral("base_%1.db").arg(n)));
       QString error;
+      const PlantillaEsquema::Creador tablas = [](QSqlDatabase d, QString*) {
+        return QSqlQuery(d).exec(QStringLiteral("CREATE TABLE Valores (id INT)"));
+      };
       ok = db.open() &&
-           PlantillaEsquema::Aplicar(
-               db, MotorPrueba::SQLite, scripts_.path(),
-               [](QSqlDatabase d, QString*) { return QSqlQuery(d).exec(QStringLiteral("CREATE TABLE Valores (id INT)")); },
-               &error) == PlantillaEsquema::Resultado::Hecho;
+           PlantillaEsquema::Aplicar(db, MotorPrueba::SQLite, scripts_.path(), crear ? crear : tablas, &error) ==
+               PlantillaEsquema::Resultado::Hecho;
       EXPECT_TRUE(ok) << error.toStdString();
       db.close();
     }
@@ -125,6 +127,31 @@ TEST_F(PlantillaCompartida, ClearingTheFolderNeverTakesTheJournalAnotherProgramI
   otro.join();
   EXPECT_GT(vueltas.load(), 0);
   EXPECT_EQ(perdidos.load(), 0) << "journals of the other program removed under it";
+}
+
+// The test programs of earlier builds, still run on the same machine, clear
+// the folder their own way: every "esquema_*" file that is gone by the time
+// its date is read is removed by name, and a journal SQLite deletes and makes
+// again meanwhile is taken from under the program writing it (the disk error
+// of the first fresh database of a program, the one that makes its template).
+// Nothing that comes and goes while a template is made may be listed so.
+TEST_F(PlantillaCompartida, AnEarlierBuildsClearingListsNothingOfATemplateBeingMade) {
+  const QString carpeta = plantillas_.path();
+  QStringList diarios, vistos;
+  ASSERT_TRUE(aplicar(0, [&](QSqlDatabase d, QString*) {
+    QSqlQuery q(d);
+    // Inside a write transaction: its journal is beside the template now.
+    const bool ok = q.exec(QStringLiteral("BEGIN")) && q.exec(QStringLiteral("CREATE TABLE Valores (id INT)")) &&
+                    q.exec(QStringLiteral("INSERT INTO Valores VALUES (1)"));
+    diarios = QDir(carpeta).entryList({QStringLiteral("*-journal")}, QDir::Files);
+    vistos = QDir(carpeta).entryList({QStringLiteral("esquema_*")}, QDir::Files);
+    return ok && q.exec(QStringLiteral("COMMIT"));
+  }));
+  ASSERT_EQ(diarios.size(), 1) << "no journal was written while the template was made";
+  for (const QString& v : vistos) {
+    EXPECT_FALSE(v.endsWith(QLatin1String("-journal"))) << v.toStdString();
+    EXPECT_FALSE(v.contains(QLatin1String(".tmp"))) << v.toStdString();
+  }
 }
 
 }  // namespace

@@ -89,8 +89,10 @@ QString carpetaPlantillas() {
 // its date is then invalid, which compares as older than any other, and
 // removing it by name would remove the journal made again in its place,
 // under the SQLite of another program (a disk error in its next commit).
-// Only a file whose date was read, and is old, goes. A template being made
-// has a name of its own (see plantillaSQLite), and so has its journal.
+// Only a file whose date was read, and is old, goes: a template is dated
+// again at every use (see aplicarSQLite), so an old one is one no program
+// has used for days. A template being made has a name of its own (see
+// plantillaSQLite), and so has its journal.
 void limpiarViejas(const QString& carpeta, const QString& vigente) {
   QDir dir(carpeta);
   const QDateTime limite = QDateTime::currentDateTime().addDays(-2);
@@ -160,14 +162,33 @@ Resultado aplicarSQLite(QSqlDatabase db, const QString& carpetaScripts, const Pl
   const QString carpeta = carpetaPlantillas();
   const QString k = QStringLiteral("esquema_") + clave(carpetaScripts);
   const QString archivo = carpeta + u'/' + k + QStringLiteral(".db");
-  if (!plantillaSQLite(archivo, crear, error)) return Resultado::Fallo;
+  // Opened before anything else: once open, its contents are this program's
+  // to copy, even if another build clears the file meanwhile. And a template
+  // read is one in use: its date says so to the clearing of other builds,
+  // which takes only templates nobody used for days.
+  QFile fuente(archivo);
+  if (!fuente.open(QIODevice::ReadOnly)) {
+    if (!plantillaSQLite(archivo, crear, error)) return Resultado::Fallo;
+    if (!fuente.open(QIODevice::ReadOnly)) {
+      if (error) *error = QStringLiteral("cannot read the template %1: %2").arg(archivo, fuente.errorString());
+      return Resultado::Fallo;
+    }
+  }
+  fuente.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
   limpiarViejas(carpeta, k);
 
   db.close();
   for (const QString& sufijo : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
     QFile::remove(destino + sufijo);
-  if (!QFile::copy(archivo, destino)) {
+  const QByteArray contenido = fuente.readAll();
+  QFile copia(destino);
+  const bool copiado = fuente.error() == QFileDevice::NoError && !contenido.isEmpty() &&
+                       copia.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                       copia.write(contenido) == contenido.size() && copia.flush();
+  copia.close();
+  if (!copiado) {
     if (error) *error = QStringLiteral("cannot copy the template to ") + destino;
+    QFile::remove(destino);
     abrirSQLite(db, nullptr);
     return Resultado::Fallo;
   }

@@ -42,7 +42,7 @@ class PlantillaCompartida : public ::testing::Test {
 
   // A fresh database of this program, given the template's tables (made
   // with `crear` when this program makes the template).
-  bool aplicar(int n, const PlantillaEsquema::Creador& crear = {}) {
+  bool aplicar(int n, const PlantillaEsquema::Creador& crear = {}, const QString& scripts = {}) {
     const QString nombre = QStringLiteral("plantilla_compartida_%1").arg(n);
     bool ok = false;
     {
@@ -53,7 +53,8 @@ class PlantillaCompartida : public ::testing::Test {
         return QSqlQuery(d).exec(QStringLiteral("CREATE TABLE Valores (id INT)"));
       };
       ok = db.open() &&
-           PlantillaEsquema::Aplicar(db, MotorPrueba::SQLite, scripts_.path(), crear ? crear : tablas, &error) ==
+           PlantillaEsquema::Aplicar(db, MotorPrueba::SQLite, scripts.isEmpty() ? scripts_.path() : scripts,
+                                     crear ? crear : tablas, &error) ==
                PlantillaEsquema::Resultado::Hecho;
       EXPECT_TRUE(ok) << error.toStdString();
       db.close();
@@ -127,6 +128,32 @@ TEST_F(PlantillaCompartida, ClearingTheFolderNeverTakesTheJournalAnotherProgramI
   otro.join();
   EXPECT_GT(vueltas.load(), 0);
   EXPECT_EQ(perdidos.load(), 0) << "journals of the other program removed under it";
+}
+
+// A build's template left unused for days, then used again: another build
+// that clears the folder meanwhile does not take it from under its programs
+// (the first fresh database of each would fail to copy it).
+TEST_F(PlantillaCompartida, ATemplateInUseIsNotAnOldOneToAnotherBuild) {
+  ASSERT_TRUE(aplicar(0));
+  const QStringList propias = QDir(plantillas_.path()).entryList({QStringLiteral("esquema_*.db")}, QDir::Files);
+  ASSERT_EQ(propias.size(), 1);
+  const QString propia = plantillas_.filePath(propias.first());
+  {
+    QFile f(propia);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+  }
+  ASSERT_TRUE(aplicar(1));
+  // Another build: other scripts, so a template of its own.
+  QTemporaryDir otros;
+  ASSERT_TRUE(otros.isValid());
+  QFile script(otros.filePath(QStringLiteral("01_tablas.sql")));
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write("CREATE TABLE Otros (id INT)");
+  script.close();
+  ASSERT_TRUE(aplicar(2, {}, otros.path()));
+  EXPECT_EQ(QDir(plantillas_.path()).entryList({QStringLiteral("esquema_*.db")}, QDir::Files).size(), 2);
+  EXPECT_TRUE(QFileInfo::exists(propia)) << "the template in use was cleared as an old one";
 }
 
 // The test programs of earlier builds, still run on the same machine, clear

@@ -87,7 +87,9 @@ bool frmPos03::EmitirFactura(bool HuboComa) {
   if (!mVenta || !db) return reposo(false);
   const qint32 idVenta = mVenta->Encabezado().idVenta;
   EmisionPos03::Estado e;
-  e.Agregar = Agregar() || idVenta <= 0;
+  // A sale being validated was stored by the validation that issues it
+  // now: the window leaves its new-record state only once that is over.
+  e.Agregar = (Agregar() && !validando_) || idVenta <= 0;
   e.HuboComa = HuboComa;
   e.NoEmitirConComa = noEmitirConComa_;
   e.TotalCero = mVenta->Encabezado().GranTotal.esCero();

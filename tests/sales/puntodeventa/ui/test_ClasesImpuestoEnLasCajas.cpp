@@ -48,6 +48,7 @@
 #include "querybuilder/ConsultaListadoReporte.h"
 #include "querybuilder/RamaDocumentosVenta.h"
 #include "pos/ConsultaVentasGuardadasPos.h"
+#include "documentos/IRutasEmisionFactura.h"
 #include "touch/ui/frmPos03.h"
 #include "ui/RegistroCatalogo.h"
 
@@ -67,6 +68,22 @@ struct ArticuloDeClase {
 // Mexico invoices only by CFDI: a shop that has not set it up sells on
 // delivery notes.
 bool SinFactura(const QString& pais) { return pais.compare(QLatin1String("MX"), Qt::CaseInsensitive) == 0; }
+
+// The touch till's ways out for the document of the sale it stored, each
+// taken recorded: the sale and the kind of document (0 the invoice, 1 the
+// delivery note, -1 the fiscal printer).
+class RutasGrabadas : public IRutasEmisionFactura {
+ public:
+  std::vector<std::pair<qint32, qint32>> emitidas;
+  bool ImprimirVentaFiscal(qint32 idVenta) override {
+    emitidas.emplace_back(idVenta, -1);
+    return true;
+  }
+  bool ImprimirFacturaReporte(qint32 idVenta, qint32 tipo) override {
+    emitidas.emplace_back(idVenta, tipo);
+    return true;
+  }
+};
 
 const ArticuloDeClase kArticulos[] = {
     {0, "GEN01", "GENERAL", "100"}, {1, "RED01", "REDUCIDA", "50"}, {2, "ADI01", "ADICIONAL", "20"}};
@@ -251,6 +268,7 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
         frmPos03 f(entorno_, &estacion_);
         f.AbridorFichas = ficha;
         f.PreguntarModoMenuboard = [] { return 1; };
+        f.Rutas = rutasTouch_;
         abrir(f);
         teclear(f, f.cmbItem_, items);
         p.renglones = f.Venta().Renglones().Renglones();
@@ -412,6 +430,7 @@ class ClasesImpuestoEnLasCajas : public PruebaItems {
   SeguridadDePrueba seguridad_;
   GavetaDePrueba gaveta_;
   std::shared_ptr<EfectivoEntregado> efectivo_;
+  std::shared_ptr<RutasGrabadas> rutasTouch_ = std::make_shared<RutasGrabadas>();
   std::shared_ptr<EntornoPos01Prueba> entorno_ = std::make_shared<EntornoPos01Prueba>();
 };
 
@@ -481,6 +500,15 @@ TEST_P(ClasesImpuestoEnLasCajas, CadaRenglonALaAlicuotaDeSuClaseEnCadaPais) {
       // up spends no invoice number, and its sale is no line of the book.
       const bool sinFactura = SinFactura(pais);
       EXPECT_EQ(cuantos(QStringLiteral("Documentos WHERE idVenta = %1 AND Tipo = 0").arg(id)), sinFactura ? 0 : 1);
+      // A document the posting did not number is issued by the touch till as
+      // soon as the sale is validated: a Mexican shop's delivery note here,
+      // as a fiscal printer's or a CFDI's would be; the others have theirs.
+      if (caja == Caja::Touch) {
+        const std::vector<std::pair<qint32, qint32>> esperada =
+            sinFactura ? std::vector<std::pair<qint32, qint32>>{{id, 1}} : std::vector<std::pair<qint32, qint32>>{};
+        EXPECT_EQ(rutasTouch_->emitidas, esperada);
+        rutasTouch_->emitidas.clear();
+      }
       if (sinFactura) continue;
 
       const Libro l = libro(id);

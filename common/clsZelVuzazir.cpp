@@ -33,6 +33,20 @@ int leerNumero(const QString& nombre) {
   const int n = v.toInt(&ok);
   return ok ? n : 0;
 }
+
+// Every part of the program makes objects of its own, many of them for a
+// moment, and each one's end stores the process's values: a value the
+// registry already holds as that very text is not written again (a write
+// rewrites the whole registry file under its lock), so the registry ends as
+// it would if it were.
+void guardarNumero(const QString& nombre, int valor) {
+  const QString texto = QString::number(valor);
+  QVariant guardado;
+  if (ZelC_FuncionesRegistro::LeerValor(kCompaniaFija, kProductoFijo, kSeccionVentanas, nombre, guardado, eCadena) &&
+      guardado.metaType().id() == QMetaType::QString && guardado.toString() == texto)
+    return;
+  ZelC_FuncionesRegistro::GuardarValor(kCompaniaFija, kProductoFijo, kSeccionVentanas, nombre, valor, eNumerico);
+}
 }  // namespace
 
 clsZelVuzazir::clsZelVuzazir()
@@ -53,10 +67,8 @@ clsZelVuzazir::clsZelVuzazir()
 
 clsZelVuzazir::~clsZelVuzazir() {
   const auto v = EstadoTranslucidez::valoresAGuardar();
-  ZelC_FuncionesRegistro::GuardarValor(kCompaniaFija, kProductoFijo, kSeccionVentanas, QStringLiteral("NivelAlpha"),
-                                       v.nivelAlpha, eNumerico);
-  ZelC_FuncionesRegistro::GuardarValor(kCompaniaFija, kProductoFijo, kSeccionVentanas,
-                                       QStringLiteral("Habilitar Alpha"), v.habilitarAlpha, eNumerico);
+  guardarNumero(QStringLiteral("NivelAlpha"), v.nivelAlpha);
+  guardarNumero(QStringLiteral("Habilitar Alpha"), v.habilitarAlpha);
 }
 
 void clsZelVuzazir::EstablecerDatosCompania(const QString& mCompania, const QString& mProducto) {

@@ -15,6 +15,10 @@ class IListaSeleccion;
 // false, empty text or zero everywhere; each country overrides it.
 class IInfoFiscalCliente {
  public:
+  // The widest tax id the tables keep: a Panamanian RUC with its check
+  // digits ("155596713-2-2015 DV 59") and room to spare.
+  static constexpr int kLongitudRIF = 30;
+
   virtual ~IInfoFiscalCliente() = default;
 
   // Recognises `codigo` (a copy: the caller's text is not changed). Valid:
@@ -25,6 +29,9 @@ class IInfoFiscalCliente {
   // not have is ignored. Order: person list, taxpayer list, box.
   virtual void LlenarRif(ICajaTexto& txtRIF, const QString& codigo, IListaSeleccion* cmbTipoCliente = nullptr,
                          IListaSeleccion* cmbPersoneriaCliente = nullptr);
+  // What LlenarRif leaves in a tax-id box for `codigo`: the form every card
+  // stores a tax id in, empty when the country does not take it.
+  QString FormaEnCaja(const QString& codigo);
   virtual bool EsValido() const { return false; }
   // Looks the recognised id up at the tax authority: true when a registered
   // name was obtained. The three results are reset first.
@@ -39,6 +46,9 @@ class IInfoFiscalCliente {
   // ConArticulo puts "el "/"la " ahead, else ConDel "del "/"de la ".
   virtual QString NombreEnteTributario(bool ConArticulo = false, bool ConDel = false) const { return {}; }
   virtual QString NombreIdentificacionFiscal() const { return {}; }
+  // The name of the personal identity number a person may give instead of
+  // the tax id ("C.I.", "cédula"); empty where the tax id is the only one.
+  virtual QString NombreCedula() const { return {}; }
   // The caption of a tax-id field: the name and a colon.
   virtual QString EtiquetaIdentificacionFiscal() const { return {}; }
   virtual bool UtilizaIVA() const { return false; }
@@ -78,6 +88,14 @@ class IInfoFiscalCliente {
   virtual QString TituloDocumentoFacturaNotaCredito() const { return {}; }
   virtual QString TituloDocumentoNotaCredito() const { return {}; }
   virtual QString TituloDocumentoNotaDebito() const { return {}; }
+  // What the country calls the fiscal printer's daily closing report
+  // ("Reporte Z"); empty where the program has no such report to name, and
+  // nothing of it is shown then.
+  virtual QString TituloReporteZ() const { return {}; }
+  // The country's invoices are printed on forms that already carry the
+  // issuer's name and tax id (an authorised printer's): the program does
+  // not print them again.
+  virtual bool FacturaConEmisorPreimpreso() const { return false; }
 
  protected:
   // What the last recognition made of the text it was given; a country that

@@ -52,20 +52,45 @@ QString soloDigitos(const QString& texto) {
     if (c.isDigit()) d.append(c);
   return d;
 }
+
+// Whether the country's form of a typed id lost digits of it. Leading
+// zeros the country adds keep the typed digits at the end.
+bool pierdeDigitos(const QString& tecleado, const QString& forma) {
+  const QString digitos = soloDigitos(tecleado);
+  return !digitos.isEmpty() && !soloDigitos(forma).endsWith(digitos);
+}
 }  // namespace
 
 bool FormatoRIF::AvisarSiSeCorto(ICajaTexto& txtRIF, const QString& tecleado) {
-  const QString digitos = soloDigitos(tecleado);
-  if (digitos.isEmpty()) return false;
-  // Leading zeros the country adds keep the typed digits at the end.
-  if (soloDigitos(txtRIF.Texto()).endsWith(digitos)) return false;
+  if (!pierdeDigitos(tecleado, txtRIF.Texto())) return false;
   const QString id = tecleado.trimmed().toUpper();
   txtRIF.PonerTexto(id);
-  ServicioMensajes::MsgBox(QStringLiteral("Este RIF introducido ") + id +
-                               QStringLiteral(" es inválido. Favor verifique los dígitos del RIF o ingrese un numero "
-                                              "de C.I."),
-                           vb::Exclamation, QStringLiteral("Error al validar RIF"));
+  AvisarIdentificacionInvalida(id);
   return true;
+}
+
+std::optional<QString> FormatoRIF::RIFParaGuardar(const QString& texto, const QString& guardado) {
+  const QString t = texto.trimmed();
+  if (t.isEmpty() || t == guardado.trimmed()) return t;
+  const auto identidad = identidadDeLaCompania();
+  if (!identidad) return t;
+  const QString forma = identidad->FormaEnCaja(t);
+  if (forma.isEmpty() || pierdeDigitos(t, forma)) return std::nullopt;
+  return forma;
+}
+
+void FormatoRIF::AvisarIdentificacionInvalida(const QString& id) {
+  const auto identidad = identidadDeLaCompania();
+  const QString nombre = identidad && !identidad->NombreIdentificacionFiscal().isEmpty()
+                             ? identidad->NombreIdentificacionFiscal()
+                             : QStringLiteral("RIF");
+  const QString cedula = identidad ? identidad->NombreCedula() : QString();
+  // A person may give the personal id instead where the country has one.
+  QString texto = QStringLiteral("Este ") + nombre + QStringLiteral(" introducido ") + id +
+                  QStringLiteral(" es inválido. Favor verifique los dígitos del ") + nombre;
+  if (!cedula.isEmpty()) texto += QStringLiteral(" o ingrese un numero de ") + cedula;
+  if (!texto.endsWith(QLatin1Char('.'))) texto += QLatin1Char('.');
+  ServicioMensajes::MsgBox(texto, vb::Exclamation, QStringLiteral("Error al validar ") + nombre);
 }
 
 void FormatoRIF::MostrarRIF(clsDB* db, ICajaTexto& txtRIF, const QString& RIF, IListaSeleccion* cmbTipoCliente,

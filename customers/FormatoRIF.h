@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 #include "IInfoFiscalCliente.h"
 #include "TablaCodigoRIF.h"
@@ -39,6 +40,20 @@ class FormatoRIF {
   // text with no digits, or one whose digits all survive (leading zeros
   // added, dashes and letters tidied), is left as rewritten.
   static bool AvisarSiSeCorto(ICajaTexto& txtRIF, const QString& tecleado);
+
+  // The tax id a card is about to store, as the company country writes it:
+  // the form the box takes for a valid id, or the text as it is when the
+  // box is empty or the country has no identity. No value when the
+  // country's rules do not take it, or when writing it in the country's
+  // form would lose digits typed: the card then refuses the save with
+  // AvisarIdentificacionInvalida and keeps the box as it is. The id the
+  // record already held (`guardado`, stored before these rules) is kept
+  // as it is while it is not changed.
+  static std::optional<QString> RIFParaGuardar(const QString& texto, const QString& guardado = {});
+
+  // Tells that `id` is not a valid tax id, in the company country's words
+  // ("Este RNC introducido ... es inválido").
+  static void AvisarIdentificacionInvalida(const QString& id);
 
   // Shows a stored id in the trio and, when it is valid and a code box and a
   // table are given, proposes its code form as the record's code.

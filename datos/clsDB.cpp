@@ -63,6 +63,12 @@ std::atomic<bool> g_preguntaReconexion{false};
 constexpr int kLogError = 1;
 constexpr int kLogWarning = 2;
 
+// A database that did not open for a reason the server did not name.
+QString TextoNoSeAbrio(const QString& producto) {
+  return QStringLiteral("No se pudo abrir la base de datos de %1. El detalle quedó en el registro del sistema.")
+      .arg(producto);
+}
+
 // Input stays blocked only while the commit runs, whatever way it ends.
 class BloqueoDuranteCommit {
  public:
@@ -223,11 +229,18 @@ bool clsDB::AbrirDB(bool AvisarError, bool SinAsistente) {
   if (!abrirConexion(&error)) {
     // A server's refusal in words a person reads, naming the server, its
     // port and the database, never the password.
-    if (const QString explicado = AperturaConexion::explicarFallo(cadena_, AperturaConexion::numeroError(ultimoError_),
-                                                                  error);
-        !explicado.isEmpty())
-      error = explicado;
-    if (AvisarError) zel().MostrarERRExt(numeroError(ultimoError_), nombreClase_, error);
+    const int numero = AperturaConexion::numeroError(ultimoError_);
+    const QString explicado = AperturaConexion::explicarFallo(cadena_, numero, error);
+    // The person reads the server's refusal as explained, or that the
+    // database did not open; never the driver's own words, nor a number's
+    // description that says nothing of the server. The driver's text goes
+    // to the system log below.
+    if (AvisarError) {
+      const QString dicho = AperturaConexion::explicarFallo(cadena_, numero);
+      ServicioMensajes::MsgBox(dicho.isEmpty() ? TextoNoSeAbrio(nombreProducto()) : dicho, vb::Exclamation,
+                               nombreClase_);
+    }
+    if (!explicado.isEmpty()) error = explicado;
     zel().Eventos_RegistrarMensaje(kLogError, QStringLiteral("No se pudo conectar al servidor de Base de Datos SQL"
                                                              "\r\n\r\nDetalles Error: ") + error);
     return false;

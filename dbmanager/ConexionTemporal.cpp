@@ -4,12 +4,14 @@
 
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <atomic>
 
 #include "AperturaConexion.h"
 #include "CadenaConexion.h"
 #include "EjecutorAccionesSQL.h"
+#include "RegistroDBCnxManager.h"
 #include "clsSQLSyntaxEngine.h"
 
 namespace {
@@ -23,6 +25,11 @@ ConexionTemporal::~ConexionTemporal() { Cerrar(); }
 
 void ConexionTemporal::Cerrar() {
   if (!db_.isValid()) return;
+  // The server ends a closed session on its own time, and its named locks
+  // with it: a station asking right after would still find them held (a
+  // restore's guard telling it the restore still runs). Released here, they
+  // are gone once this returns.
+  if (db_.isOpen() && EsServidor()) QSqlQuery(db_).exec(QStringLiteral("SELECT RELEASE_ALL_LOCKS()"));
   db_.close();
   db_ = QSqlDatabase();
   QSqlDatabase::removeDatabase(nombre_);
@@ -43,16 +50,17 @@ bool ConexionTemporal::Abrir(const QString& cadena, const QString& catalogo, QSt
     }
   }
   QSqlError e;
+  textoServidor_.clear();
   if (!AperturaConexion::abrir(db_, nombre_, cadena, &e)) {
+    textoServidor_ = RegistroDBCnxManager::SinSecretos(AperturaConexion::textoError(e));
     if (error) {
       // The server's refusal in words a person reads, where it is one of
-      // the known ones.
+      // the known ones; the driver's words stay for the log.
       const QString explicado =
           c.proveedor().trimmed().compare(QStringLiteral("QMYSQL"), Qt::CaseInsensitive) == 0
-              ? DiagnosticoConexion::ExplicarFallo(cadena, AperturaConexion::numeroError(e),
-                                                   AperturaConexion::textoError(e))
+              ? DiagnosticoConexion::ExplicarFallo(cadena, AperturaConexion::numeroError(e))
               : QString();
-      *error = explicado.isEmpty() ? AperturaConexion::textoError(e) : explicado;
+      *error = explicado.isEmpty() ? textoServidor_ : explicado;
     }
     return false;
   }

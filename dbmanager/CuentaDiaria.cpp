@@ -272,6 +272,19 @@ bool CuentaDiaria::ActualizarPermisos(QSqlDatabase admin, const QString& baseDat
   return concederPermisos(admin, sql, baseDatos, login, hostPermitido, error);
 }
 
+bool CuentaDiaria::SoloSobreSuBase(QSqlDatabase db) {
+  if (db.driverName() != QLatin1String("QMYSQL") || !db.isOpen()) return false;
+  const QString grantee = QStringLiteral(
+      "CONCAT('''', SUBSTRING_INDEX(CURRENT_USER(), '@', 1), '''@''', SUBSTRING_INDEX(CURRENT_USER(), '@', -1), '''')");
+  QSqlQuery q(db);
+  return q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM information_schema.USER_PRIVILEGES WHERE GRANTEE = ") +
+                grantee +
+                QStringLiteral(" AND PRIVILEGE_TYPE <> 'USAGE') + (SELECT COUNT(*) FROM "
+                               "information_schema.SCHEMA_PRIVILEGES WHERE GRANTEE = ") +
+                grantee + QStringLiteral(" AND TABLE_SCHEMA <> DATABASE())")) &&
+         q.next() && q.value(0).toInt() == 0;
+}
+
 bool CuentaDiaria::EsAdministrador(QSqlDatabase db, QStringList* privilegios) {
   if (privilegios) privilegios->clear();
   if (db.driverName() != QLatin1String("QMYSQL") || !db.isOpen()) return false;

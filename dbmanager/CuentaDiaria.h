@@ -57,6 +57,10 @@ class ZEL_DBCNXMANAGER_EXPORT CuentaDiaria {
   // ALTER, DROP and their kin on the database. *privilegios names them.
   // Always false on the embedded database.
   static bool EsAdministrador(QSqlDatabase db, QStringList* privilegios = nullptr);
+  // True when the connection's login holds its rights on its own database
+  // alone: no global privilege and none on any other database (the one
+  // login a hosting provider gives with a database).
+  static bool SoloSobreSuBase(QSqlDatabase db);
 
   // The connection reaches the server through its socket or the loopback.
   static bool EsConexionLocal(const QSqlDatabase& db);

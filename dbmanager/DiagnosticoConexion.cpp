@@ -182,6 +182,7 @@ DiagnosticoConexion::Prueba DiagnosticoConexion::PruebaConexionBaseDeDatos() {
     p.exito = r.valida;
     p.detalle = lineaServidor(datos_) + QStringLiteral("\r\nIntentando conexión: ") +
                 (r.valida ? QStringLiteral("OK.") : QStringLiteral("Fallido.")) + QStringLiteral("\r\n") + r.texto();
+    p.registro = r.textoServidor;
   }
   Registrar(p);
   return p;
@@ -202,7 +203,8 @@ QList<DiagnosticoConexion::Prueba> DiagnosticoConexion::EjecutarDiagnostico() {
 void DiagnosticoConexion::Registrar(const Prueba& p) const {
   const QString texto = QStringLiteral("Resultado de Prueba Diagnóstico Conexión: ") +
                         (p.exito ? QStringLiteral("OK") : QStringLiteral("Fallido")) + QStringLiteral("\r\n\r\n") +
-                        p.titulo + QStringLiteral("\r\n\r\n") + p.detalle;
+                        p.titulo + QStringLiteral("\r\n\r\n") + p.detalle +
+                        (p.registro.isEmpty() ? QString() : QStringLiteral("\r\n\r\nDetalle del servidor: ") + p.registro);
   auto& estado = EstadoDBCnxManager::actual();
   estado.Vuzazir().Eventos_RegistrarMensaje(p.exito ? 4 : 1, RegistroDBCnxManager::SinSecretos(texto),
                                             estado.NombreProducto);

@@ -20,6 +20,9 @@ class ZEL_DBCNXMANAGER_EXPORT DiagnosticoConexion {
     bool ejecutada = false;
     bool exito = false;
     QString detalle;
+    // What goes to the system log besides the detail: the driver's own
+    // words, which the window does not show.
+    QString registro;
   };
 
   struct DatosServidor {

@@ -13,6 +13,11 @@ QString NombresBaseDeDatos::NombreBaseDeDatosPredeterminado() {
   return (producto + QStringLiteral("SQL")).trimmed();
 }
 
+QString NombresBaseDeDatos::NombreBaseDeDatosNueva() {
+  const auto& estado = EstadoDBCnxManager::actual();
+  return (estado.NombreDB.isEmpty() ? estado.NombreProducto : estado.NombreDB) + QStringLiteral("SQL");
+}
+
 QString NombresBaseDeDatos::NombreBaseDeDatosActual() {
   for (const typeConexion& c : EstadoDBCnxManager::actual().Conexiones.Lista) {
     const CadenaConexion cadena = CadenaConexion::leer(c.CadenaConexion);
@@ -36,7 +41,7 @@ QStringList NombresBaseDeDatos::LlenarListaBasesDeDatos(int accion, const QSqlDa
   QStringList nombres;
   int elegida = -1;
   if (accion == 0) {
-    nombres << (estado.NombreDB.isEmpty() ? estado.NombreProducto : estado.NombreDB) + QStringLiteral("SQL");
+    nombres << NombreBaseDeDatosNueva();
     elegida = 0;
   } else if (db.isOpen()) {
     QSqlQuery q(db);

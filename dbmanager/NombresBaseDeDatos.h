@@ -11,6 +11,10 @@ class ZEL_DBCNXMANAGER_EXPORT NombresBaseDeDatos {
  public:
   // The product name without blanks, followed by "SQL".
   static QString NombreBaseDeDatosPredeterminado();
+  // The name a new database is proposed with: the library's database name
+  // ("VelmoraSystems" unless the program gives another) followed by "SQL",
+  // the product's when the library has none.
+  static QString NombreBaseDeDatosNueva();
 
   // The server database this installation works with now (the first
   // server connection of the list); empty when it has none.

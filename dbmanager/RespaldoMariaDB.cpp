@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSqlError>
@@ -12,14 +13,17 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include "AperturaConexion.h"
-#include "CadenaConexion.h"
 #include "ConstructorCadenaConexion.h"
+#include "FiltroVolcadoAlojado.h"
 #include "clsSQLSyntaxEngine.h"
 
 namespace {
@@ -160,6 +164,9 @@ QString RespaldoMariaDB::errorProceso() const {
 bool RespaldoMariaDB::IniciarVolcado() {
   error_.clear();
   fin_ = false;
+  filtroVolcado_ = FiltroVolcado();
+  pendiente_.clear();
+  entregado_ = 0;
   if (!AperturaConexion::esNombreCatalogoSeguro(catalogo_))
     return falla(QStringLiteral("Nombre de base de datos no válido"));
   if (!archivoOpciones()) return false;
@@ -179,23 +186,42 @@ bool RespaldoMariaDB::IniciarVolcado() {
 
 qint64 RespaldoMariaDB::LeerVolcado(char* buffer, qint64 maximo) {
   if (!proceso_) return -1;
+  // The archive names no account as the maker of its triggers and views
+  // (FiltroVolcado): a restore under the shop's own logins never depends
+  // on the login that made the backup.
+  auto entregar = [&] {
+    const qint64 n = qMin<qint64>(maximo, pendiente_.size() - entregado_);
+    memcpy(buffer, pendiente_.constData() + entregado_, size_t(n));
+    entregado_ += n;
+    return n;
+  };
   for (;;) {
+    if (entregado_ < pendiente_.size()) return entregar();
+    pendiente_.clear();
+    entregado_ = 0;
+    if (fin_) return 0;
     // After the dump has ended its channel reads only what is left.
     if (proceso_->bytesAvailable() > 0) {
-      const qint64 n = proceso_->read(buffer, maximo);
-      if (n > 0) return n;
+      QByteArray trozo(qMax<qint64>(maximo, 64 * 1024), Qt::Uninitialized);
+      const qint64 n = proceso_->read(trozo.data(), trozo.size());
+      if (n > 0) {
+        pendiente_ = filtroVolcado_.Filtrar(trozo.constData(), n);
+        continue;
+      }
     }
-    if (proceso_->state() == QProcess::NotRunning) break;
-    proceso_->waitForReadyRead(1000);
+    if (proceso_->state() != QProcess::NotRunning) {
+      proceso_->waitForReadyRead(1000);
+      continue;
+    }
+    // The end of the text counts only when the dump ended well: otherwise
+    // the archive would hold half a database.
+    if (proceso_->exitStatus() != QProcess::NormalExit || proceso_->exitCode() != 0) {
+      falla(errorProceso());
+      return -1;
+    }
+    fin_ = true;
+    pendiente_ = filtroVolcado_.Terminar();
   }
-  // The end of the text counts only when the dump ended well: otherwise the
-  // archive would hold half a database.
-  fin_ = proceso_->exitStatus() == QProcess::NormalExit && proceso_->exitCode() == 0;
-  if (!fin_) {
-    falla(errorProceso());
-    return -1;
-  }
-  return 0;
 }
 
 bool RespaldoMariaDB::TerminarVolcado() {
@@ -218,9 +244,102 @@ namespace {
 // In a set-aside database: the views and triggers of both sides of a swap.
 const QString kTablaDefiniciones = QStringLiteral("velmora_definiciones");
 
+// A restore into the working database itself names what it makes there
+// after itself: "vrs<id>_<table>" the tables it loads, "vrt<id>_<table>"
+// the working ones it sets aside, "vrd<id>_definiciones" the views,
+// triggers and foreign keys of both sides.
+QString prefijoCarga(const QString& id) { return QStringLiteral("vrs") + id + u'_'; }
+QString prefijoApartado(const QString& id) { return QStringLiteral("vrt") + id + u'_'; }
+QString tablaDefinicionesAlojada(const QString& id) { return QStringLiteral("vrd") + id + QStringLiteral("_definiciones"); }
+const QRegularExpression& reRestoAlojado() {
+  static const QRegularExpression r(QStringLiteral("^vr([sdt])([0-9a-f]{6})_(.+)$"),
+                                    QRegularExpression::CaseInsensitiveOption);
+  return r;
+}
+
+// A view or a trigger, with the statement that makes it on the working
+// database.
+struct Objeto {
+  QString nombre;
+  QString sentencia;
+  QString modo;  // a trigger's sql_mode
+};
+
 RespaldoMariaDB::Paso& pasoObservado() {
   static RespaldoMariaDB::Paso p;
   return p;
+}
+
+QString modoDeSesion(QSqlDatabase db) {
+  QSqlQuery m(db);
+  return m.exec(QStringLiteral("SELECT @@SESSION.sql_mode")) && m.next() ? m.value(0).toString() : QString();
+}
+
+bool modoValido(const QString& modo) {
+  static const QRegularExpression r(QStringLiteral("^[A-Z_,]*$"));
+  return r.match(modo).hasMatch();
+}
+
+// Makes again, on an interrupted restore's behalf, one set of the
+// definitions it kept ("V" the working database's own, "N" the restored
+// ones, "F" the restored tables' foreign keys, each of these only on a
+// table that has none yet). Whatever cannot be made yet is tried again
+// after the others (a view may read another one). True when everything is
+// there.
+bool rehacerJuego(QSqlDatabase db, const QString& definiciones, const QString& catalogo, const QString& juego) {
+  const QString modoSesion = modoDeSesion(db);
+  QSqlQuery d(db);
+  d.prepare(QStringLiteral("SELECT Modo, Sentencia FROM ") + definiciones + QStringLiteral(" WHERE Juego = ? ORDER BY Orden"));
+  d.addBindValue(juego);
+  if (!d.exec()) return false;
+  QList<QPair<QString, QString>> sentencias;
+  while (d.next()) sentencias.append({d.value(0).toString(), d.value(1).toString()});
+  if (juego == QLatin1String("F")) {
+    QList<QPair<QString, QString>> faltan;
+    for (const auto& [tabla, sentencia] : std::as_const(sentencias)) {
+      QSqlQuery c(db);
+      c.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.REFERENTIAL_CONSTRAINTS WHERE "
+                               "CONSTRAINT_SCHEMA = ? AND TABLE_NAME = ?"));
+      c.addBindValue(catalogo);
+      c.addBindValue(tabla);
+      if (!c.exec() || !c.next() || c.value(0).toInt() == 0) faltan.append({QString(), sentencia});
+    }
+    sentencias = faltan;
+    QSqlQuery(db).exec(QStringLiteral("SET SESSION foreign_key_checks = 0"));
+  }
+  for (int vuelta = 0; vuelta < 4 && !sentencias.isEmpty(); ++vuelta) {
+    QList<QPair<QString, QString>> otraVez;
+    for (const auto& [modo, sentencia] : std::as_const(sentencias)) {
+      QSqlQuery c(db);
+      if (!modo.isEmpty() && modoValido(modo)) c.exec(QStringLiteral("SET SESSION sql_mode = '") + modo + u'\'');
+      // A trigger that is already there stays as it is.
+      if (!c.exec(sentencia) && AperturaConexion::numeroError(c.lastError()) != 1359) otraVez.append({modo, sentencia});
+    }
+    sentencias = otraVez;
+  }
+  QSqlQuery(db).exec(QStringLiteral("SET SESSION sql_mode = ") + kMariaDB.Strg(modoSesion, false));
+  QSqlQuery(db).exec(QStringLiteral("SET SESSION foreign_key_checks = 1"));
+  return sentencias.isEmpty();
+}
+
+// Drops these tables and views of `catalogo`, all in one statement each
+// (no foreign key stops it).
+bool quitarTablas(QSqlDatabase db, const QString& catalogo, const QStringList& tablas, const QStringList& vistas,
+                  QString* error) {
+  const QString w = kMariaDB.nC(catalogo) + u'.';
+  auto lista = [&](const QStringList& nombres) {
+    QStringList r;
+    for (const QString& n : nombres) r << w + kMariaDB.nC(n);
+    return r.join(QStringLiteral(", "));
+  };
+  bool bien = true;
+  QSqlQuery q(db);
+  q.exec(QStringLiteral("SET SESSION foreign_key_checks = 0"));
+  if (!vistas.isEmpty() && !q.exec(QStringLiteral("DROP VIEW IF EXISTS ") + lista(vistas))) bien = false;
+  if (bien && !tablas.isEmpty() && !q.exec(QStringLiteral("DROP TABLE IF EXISTS ") + lista(tablas))) bien = false;
+  if (!bien && error) *error = AperturaConexion::textoError(q.lastError());
+  QSqlQuery(db).exec(QStringLiteral("SET SESSION foreign_key_checks = 1"));
+  return bien;
 }
 }  // namespace
 
@@ -284,44 +403,90 @@ QStringList RespaldoMariaDB::LimpiarRestos(QSqlDatabase db, const QString& catal
             tablasApartadas << tabla;
         }
     }
-    if (conDefiniciones) {
-      QString modoSesion;
-      {
-        QSqlQuery m(db);
-        if (m.exec(QStringLiteral("SELECT @@SESSION.sql_mode")) && m.next()) modoSesion = m.value(0).toString();
-      }
-      static const QRegularExpression modoValido(QStringLiteral("^[A-Z_,]*$"));
-      QSqlQuery d(db);
-      d.prepare(QStringLiteral("SELECT Modo, Sentencia FROM ") + kMariaDB.nC(n) + u'.' + kMariaDB.nC(kTablaDefiniciones) +
-                QStringLiteral(" WHERE Juego = ? ORDER BY Orden"));
-      d.addBindValue(tablasApartadas.isEmpty() ? QStringLiteral("V") : QStringLiteral("N"));
-      QList<QPair<QString, QString>> sentencias;
-      if (d.exec())
-        while (d.next()) sentencias.append({d.value(0).toString(), d.value(1).toString()});
-      // A view may read another one: what cannot be made yet is tried again.
-      for (int vuelta = 0; vuelta < 4 && !sentencias.isEmpty(); ++vuelta) {
-        QList<QPair<QString, QString>> otraVez;
-        for (const auto& [modo, sentencia] : std::as_const(sentencias)) {
-          QSqlQuery c(db);
-          if (!modo.isEmpty() && modoValido.match(modo).hasMatch())
-            c.exec(QStringLiteral("SET SESSION sql_mode = '") + modo + u'\'');
-          // A trigger that is already there stays as it is.
-          if (!c.exec(sentencia) && AperturaConexion::numeroError(c.lastError()) != 1359) otraVez.append({modo, sentencia});
-        }
-        sentencias = otraVez;
-      }
-      QSqlQuery(db).exec(QStringLiteral("SET SESSION sql_mode = ") + kMariaDB.Strg(modoSesion, false));
-      if (!sentencias.isEmpty()) {
-        // What could not be made again is the set-aside database's to keep.
-        if (error) *error = QStringLiteral("No se pudieron rehacer las vistas y disparadores de ") + catalogo;
-        continue;
-      }
+    if (conDefiniciones &&
+        !rehacerJuego(db, kMariaDB.nC(n) + u'.' + kMariaDB.nC(kTablaDefiniciones), catalogo,
+                      tablasApartadas.isEmpty() ? QStringLiteral("V") : QStringLiteral("N"))) {
+      // What could not be made again is the set-aside database's to keep.
+      if (error) *error = QStringLiteral("No se pudieron rehacer las vistas y disparadores de ") + catalogo;
+      continue;
     }
     QSqlQuery d(db);
     if (d.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(n)))
       quitados << n;
     else if (error)
       *error = AperturaConexion::textoError(d.lastError());
+  }
+  quitados += limpiarRestosEnLaMisma(db, catalogo, error);
+  return quitados;
+}
+
+QStringList RespaldoMariaDB::limpiarRestosEnLaMisma(QSqlDatabase db, const QString& catalogo, QString* error) {
+  QStringList quitados;
+  struct Restos {
+    QStringList cargadas, vistasCargadas, apartadas;
+    bool definiciones = false;
+  };
+  QMap<QString, Restos> porRestauracion;
+  {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT TABLE_NAME, TABLE_TYPE FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND "
+                             "TABLE_NAME LIKE 'vr%'"));
+    q.addBindValue(catalogo);
+    if (!q.exec()) {
+      if (error) *error = AperturaConexion::textoError(q.lastError());
+      return quitados;
+    }
+    while (q.next()) {
+      const QString n = q.value(0).toString();
+      const QRegularExpressionMatch m = reRestoAlojado().match(n);
+      if (!m.hasMatch() || !AperturaConexion::esNombreCatalogoSeguro(n)) continue;
+      Restos& r = porRestauracion[m.captured(2).toLower()];
+      const QChar clase = m.captured(1).at(0).toLower();
+      if (clase == u'd')
+        r.definiciones = m.captured(3).compare(QLatin1String("definiciones"), Qt::CaseInsensitive) == 0 ||
+                         r.definiciones;
+      else if (clase == u't')
+        r.apartadas << n;
+      else if (q.value(1).toString() == QLatin1String("VIEW"))
+        r.vistasCargadas << n;
+      else
+        r.cargadas << n;
+    }
+  }
+  for (auto it = porRestauracion.cbegin(); it != porRestauracion.cend(); ++it) {
+    const QString& id = it.key();
+    const Restos& r = it.value();
+    QSqlQuery libre(db);
+    libre.prepare(QStringLiteral("SELECT IS_FREE_LOCK(?)"));
+    libre.addBindValue(nombreBloqueo(catalogo, id));
+    if (!libre.exec() || !libre.next() || libre.value(0).toInt() != 1) continue;
+    QString motivo;
+    bool bien = true;
+    if (r.definiciones) {
+      const QString definiciones = kMariaDB.nC(catalogo) + u'.' + kMariaDB.nC(tablaDefinicionesAlojada(id));
+      // The tables changed places once none is left loading or the working
+      // ones stand aside: the restored ones are finished (their views,
+      // triggers and, once the set-aside tables are gone, their foreign
+      // keys); before that the working database gets its own back.
+      const bool intercambiada = !r.apartadas.isEmpty() || r.cargadas.isEmpty();
+      if (intercambiada) {
+        bien = rehacerJuego(db, definiciones, catalogo, QStringLiteral("N")) &&
+               quitarTablas(db, catalogo, r.apartadas, {}, &motivo) &&
+               rehacerJuego(db, definiciones, catalogo, QStringLiteral("F"));
+      } else {
+        bien = rehacerJuego(db, definiciones, catalogo, QStringLiteral("V")) &&
+               quitarTablas(db, catalogo, r.cargadas, r.vistasCargadas, &motivo);
+      }
+      bien = bien && quitarTablas(db, catalogo, {tablaDefinicionesAlojada(id)}, {}, &motivo);
+    } else {
+      // It died while loading: only its own tables are there.
+      bien = quitarTablas(db, catalogo, r.cargadas, r.vistasCargadas, &motivo);
+    }
+    if (bien)
+      quitados << catalogo + QStringLiteral(" (vr") + id + u')';
+    else if (error)
+      *error = motivo.isEmpty() ? QStringLiteral("No se pudieron rehacer las vistas y disparadores de ") + catalogo
+                                : motivo;
   }
   return quitados;
 }
@@ -351,7 +516,10 @@ bool RespaldoMariaDB::IniciarRestauracion() {
   error_.clear();
   version_ = 0;
   modificada_ = false;
+  alojada_ = false;
+  id_.clear();
   filtro_ = FiltroVolcado();
+  filtroAlojado_.reset();
   if (!AperturaConexion::esNombreCatalogoSeguro(catalogo_))
     return falla(QStringLiteral("Nombre de base de datos no válido"));
   if (!conectar() || !archivoOpciones()) return false;
@@ -378,28 +546,29 @@ bool RespaldoMariaDB::IniciarRestauracion() {
   q.prepare(QStringLiteral("SELECT DEFAULT_CHARACTER_SET_NAME, DEFAULT_COLLATION_NAME FROM information_schema.SCHEMATA "
                            "WHERE SCHEMA_NAME = ?"));
   q.addBindValue(catalogo_);
-  if (!q.exec() || !q.next()) return falla(QStringLiteral("No existe la base de datos ") + catalogo_);
+  if (!q.exec() || !q.next()) {
+    temporal_.clear();
+    return falla(QStringLiteral("No existe la base de datos ") + catalogo_);
+  }
   const QString juego = q.value(0).toString();
   const QString orden = q.value(1).toString();
   static const QRegularExpression simple(QStringLiteral("^[A-Za-z0-9_]+$"));
-  if (!simple.match(juego).hasMatch() || !simple.match(orden).hasMatch())
+  if (!simple.match(juego).hasMatch() || !simple.match(orden).hasMatch()) {
+    temporal_.clear();
     return falla(QStringLiteral("Juego de caracteres no válido"));
+  }
   {
     QSqlQuery crear(db_);
     if (!crear.exec(QStringLiteral("CREATE DATABASE ") + kMariaDB.nC(temporal_) + QStringLiteral(" CHARACTER SET ") +
                     juego + QStringLiteral(" COLLATE ") + orden)) {
-      // A login an administrator gave this database alone cannot make the
-      // restore's working copies beside it: nothing was touched, and the
-      // person is told which rights the server's administrator must add.
-      if (AperturaConexion::numeroError(crear.lastError()) == kAccesoDenegadoBase) {
-        const QString base = catalogo_.left(40);
-        return falla(QStringLiteral("El usuario ") + CadenaConexion::leer(cadena_).valor(QStringLiteral("User ID")) +
-                     QStringLiteral(" no puede crear las bases de datos de trabajo de la restauración (") + base +
-                     QStringLiteral("_rs_... y ") + base +
-                     QStringLiteral("_rt_...); un administrador del servidor debe darle permisos sobre ellas. La "
-                                    "base de datos no se modificó."));
-      }
-      return falla(AperturaConexion::textoError(crear.lastError()));
+      temporal_.clear();
+      // A login that holds this database alone (a hosted one, or one an
+      // administrator gave a single database) cannot make the restore's
+      // working copies beside it: the archive is loaded into the database
+      // itself, under names of the restore's own.
+      if (AperturaConexion::numeroError(crear.lastError()) != kAccesoDenegadoBase)
+        return falla(AperturaConexion::textoError(crear.lastError()));
+      if (!prepararEnLaMisma()) return false;
     }
   }
   paso("cargando");
@@ -420,10 +589,15 @@ bool RespaldoMariaDB::IniciarRestauracion() {
   proceso_->setStandardInputFile(QProcess::nullDevice());
   proceso_->setStandardErrorFile(carpeta_->filePath(QStringLiteral("errores.txt")));
   proceso_->setStandardOutputFile(QProcess::nullDevice());
-  proceso_->setChildProcessModifier([lectura = par[1]] { ::dup2(lectura, 0); });
+  proceso_->setChildProcessModifier([lectura = par[1]] {
+    ::dup2(lectura, 0);
+    // The client goes with this process: killed half-way, nothing keeps
+    // loading behind the next start's clean-up.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  });
   proceso_->setProgram(ProgramaCliente());
   proceso_->setArguments(argumentos({QStringLiteral("--binary-mode"), QStringLiteral("--batch"),
-                                     QStringLiteral("--database=") + temporal_}));
+                                     QStringLiteral("--database=") + (alojada_ ? catalogo_ : temporal_)}));
   proceso_->start(QIODevice::NotOpen);
   ::close(par[1]);
   if (!proceso_->waitForStarted(kEsperaProcesoMs)) {
@@ -434,9 +608,26 @@ bool RespaldoMariaDB::IniciarRestauracion() {
   return true;
 }
 
+bool RespaldoMariaDB::prepararEnLaMisma() {
+  // Its own lock too, named by what names its tables, for the next start
+  // to tell whether they still belong to somebody.
+  id_ = QString::fromLatin1(QCryptographicHash::hash(sufijo_.toUtf8(), QCryptographicHash::Sha256).toHex().left(6));
+  QSqlQuery b(db_);
+  b.prepare(QStringLiteral("SELECT GET_LOCK(?, 0)"));
+  b.addBindValue(nombreBloqueo(catalogo_, id_));
+  if (!b.exec() || !b.next() || b.value(0).toInt() != 1)
+    return falla(QStringLiteral("No se pudo reservar la restauración de ") + catalogo_);
+  alojada_ = true;
+  filtroAlojado_ = std::make_unique<FiltroVolcadoAlojado>(prefijoCarga(id_));
+  return true;
+}
+
 bool RespaldoMariaDB::EscribirRestauracion(const char* datos, qint64 n) {
   if (!proceso_ || entrada_ < 0) return falla(QStringLiteral("Sin restauración"));
-  return enviar(filtro_.Filtrar(datos, n));
+  if (!alojada_) return enviar(filtro_.Filtrar(datos, n));
+  const QByteArray texto = filtroAlojado_->Filtrar(datos, n);
+  if (!filtroAlojado_->Error().isEmpty()) return falla(filtroAlojado_->Error());
+  return enviar(texto);
 }
 
 bool RespaldoMariaDB::enviar(const QByteArray& texto) {
@@ -478,16 +669,38 @@ void RespaldoMariaDB::Abandonar() {
     q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(temporal_));
   }
   temporal_.clear();
+  if (alojada_ && conectar()) {
+    // What it loaded into the working database, and nothing else.
+    QStringList tablas, vistas;
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("SELECT TABLE_NAME, TABLE_TYPE FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"));
+    q.addBindValue(catalogo_);
+    if (q.exec())
+      while (q.next()) {
+        const QString n = q.value(0).toString();
+        if (!n.startsWith(prefijoCarga(id_), Qt::CaseInsensitive) || !AperturaConexion::esNombreCatalogoSeguro(n))
+          continue;
+        (q.value(1).toString() == QLatin1String("VIEW") ? vistas : tablas) << n;
+      }
+    quitarTablas(db_, catalogo_, tablas, vistas, nullptr);
+    alojada_ = false;
+  }
 }
 
 bool RespaldoMariaDB::TerminarRestauracion() {
   if (!proceso_) return falla(QStringLiteral("Sin restauración"));
-  const bool enviado = entrada_ >= 0 && enviar(filtro_.Terminar());
+  const QByteArray resto = alojada_ ? filtroAlojado_->Terminar() : filtro_.Terminar();
+  const bool enviado = entrada_ >= 0 && enviar(resto);
   cerrarEntrada();
   while (proceso_->state() != QProcess::NotRunning) proceso_->waitForFinished(1000);
+  if (alojada_ && !filtroAlojado_->Error().isEmpty()) {
+    error_ = filtroAlojado_->Error();
+    Abandonar();
+    return false;
+  }
   // A dump cut short loads without errors up to the cut: it is refused
   // whatever the client said.
-  if (!filtro_.Completo()) {
+  if (!(alojada_ ? filtroAlojado_->Completo() : filtro_.Completo())) {
     error_ = kIncompleto;
     Abandonar();
     return false;
@@ -502,9 +715,16 @@ bool RespaldoMariaDB::TerminarRestauracion() {
   // What was loaded must be a database of this system before it takes the
   // working one's place.
   {
+    QString valores = kMariaDB.nC(temporal_) + QStringLiteral(".Valores");
+    if (alojada_) {
+      valores.clear();
+      for (const QString& t : filtroAlojado_->Tablas())
+        if (t.compare(QLatin1String("Valores"), Qt::CaseInsensitive) == 0)
+          valores = kMariaDB.nC(catalogo_) + u'.' + kMariaDB.nC(prefijoCarga(id_) + t);
+    }
     QSqlQuery q(db_);
-    if (!q.exec(QStringLiteral("SELECT ValorLargo FROM ") + kMariaDB.nC(temporal_) +
-                QStringLiteral(".Valores WHERE idVariable = 'DBVERSION'")) ||
+    if (valores.isEmpty() ||
+        !q.exec(QStringLiteral("SELECT ValorLargo FROM ") + valores + QStringLiteral(" WHERE idVariable = 'DBVERSION'")) ||
         !q.next()) {
       falla(QStringLiteral("El respaldo no contiene una base de datos de este sistema"));
       Abandonar();
@@ -518,25 +738,30 @@ bool RespaldoMariaDB::TerminarRestauracion() {
     return false;
   }
   temporal_.clear();
+  alojada_ = false;
   return true;
 }
 
-namespace {
-struct Vista {
-  QString nombre;
-  QString definicion;
-};
-struct Disparador {
-  QString nombre, tabla, momento, evento, sentencia, modo;
-};
-}  // namespace
-
 bool RespaldoMariaDB::intercambiar() {
-  auto tablas = [this](const QString& base, const QString& tipo, QStringList& salida) {
+  const QString w = kMariaDB.nC(catalogo_) + u'.';
+  auto enTrabajo = [&](const QString& t) { return w + kMariaDB.nC(t); };
+  // Where the loaded tables are, and where the working ones go: another
+  // database each, or the working database itself under the restore's names.
+  const QString apartado = catalogo_.left(40) + QStringLiteral("_rt_") + sufijo_;
+  auto cargada = [&](const QString& t) {
+    return alojada_ ? enTrabajo(prefijoCarga(id_) + t) : kMariaDB.nC(temporal_) + u'.' + kMariaDB.nC(t);
+  };
+  auto apartada = [&](const QString& t) {
+    return alojada_ ? enTrabajo(prefijoApartado(id_) + t) : kMariaDB.nC(apartado) + u'.' + kMariaDB.nC(t);
+  };
+  const QString definiciones = alojada_ ? enTrabajo(tablaDefinicionesAlojada(id_))
+                                        : kMariaDB.nC(apartado) + u'.' + kMariaDB.nC(kTablaDefiniciones);
+
+  auto tablas = [this](const QString& base, QStringList& salida) {
     QSqlQuery q(db_);
-    q.prepare(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND TABLE_TYPE = ?"));
+    q.prepare(QStringLiteral(
+        "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND TABLE_TYPE = 'BASE TABLE'"));
     q.addBindValue(base);
-    q.addBindValue(tipo);
     if (!q.exec()) return falla(AperturaConexion::textoError(q.lastError()));
     while (q.next()) {
       const QString n = q.value(0).toString();
@@ -545,104 +770,138 @@ bool RespaldoMariaDB::intercambiar() {
     }
     return true;
   };
-  auto vistas = [this](const QString& base, QList<Vista>& salida) {
+  // What a restore made in the working database is none of its own.
+  auto propio = [this](const QString& n) { return !alojada_ || !reRestoAlojado().match(n).hasMatch(); };
+  auto vistas = [&](const QString& base, QList<Objeto>& salida) {
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("SELECT TABLE_NAME, VIEW_DEFINITION FROM information_schema.VIEWS WHERE TABLE_SCHEMA = ?"));
     q.addBindValue(base);
     if (!q.exec()) return falla(AperturaConexion::textoError(q.lastError()));
     while (q.next()) {
       const QString n = q.value(0).toString();
+      if (!propio(n)) continue;
       if (!AperturaConexion::esNombreCatalogoSeguro(n)) return falla(QStringLiteral("Nombre de vista no válido: ") + n);
       if (q.value(1).toString().trimmed().isEmpty())
         return falla(QStringLiteral("No se puede leer la definición de la vista ") + n);
-      salida << Vista{n, q.value(1).toString()};
+      // The readers' rights decide what a view shows, never its maker's.
+      // The server writes the database's name as it keeps it: in lower case
+      // where it keeps every name so.
+      QString def = q.value(1).toString();
+      def.replace(kMariaDB.nC(base) + u'.', w, Qt::CaseInsensitive);
+      salida << Objeto{n, QStringLiteral("CREATE OR REPLACE SQL SECURITY INVOKER VIEW ") + enTrabajo(n) +
+                              QStringLiteral(" AS ") + def,
+                       QString()};
     }
     return true;
   };
   // Triggers in the order they fire, so making them again one after the
   // other keeps that order.
-  auto disparadores = [this](const QString& base, QList<Disparador>& salida) {
+  auto disparadores = [&](const QString& base, QList<Objeto>& salida) {
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("SELECT TRIGGER_NAME, EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, "
                              "ACTION_STATEMENT, SQL_MODE FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ? "
                              "ORDER BY EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER"));
     q.addBindValue(base);
     if (!q.exec()) return falla(AperturaConexion::textoError(q.lastError()));
-    static const QRegularExpression modo(QStringLiteral("^[A-Z_,]*$"));
     while (q.next()) {
-      Disparador d{q.value(0).toString(), q.value(1).toString(), q.value(2).toString().toUpper(),
-                   q.value(3).toString().toUpper(), q.value(4).toString(), q.value(5).toString()};
-      if (!AperturaConexion::esNombreCatalogoSeguro(d.nombre) || !AperturaConexion::esNombreCatalogoSeguro(d.tabla) ||
-          (d.momento != u"BEFORE" && d.momento != u"AFTER") ||
-          (d.evento != u"INSERT" && d.evento != u"UPDATE" && d.evento != u"DELETE") || !modo.match(d.modo).hasMatch())
-        return falla(QStringLiteral("Disparador no válido: ") + d.nombre);
-      salida << d;
+      const QString nombre = q.value(0).toString(), tabla = q.value(1).toString();
+      const QString momento = q.value(2).toString().toUpper(), evento = q.value(3).toString().toUpper();
+      const QString modo = q.value(5).toString();
+      if (!propio(tabla)) continue;
+      if (!AperturaConexion::esNombreCatalogoSeguro(nombre) || !AperturaConexion::esNombreCatalogoSeguro(tabla) ||
+          (momento != u"BEFORE" && momento != u"AFTER") ||
+          (evento != u"INSERT" && evento != u"UPDATE" && evento != u"DELETE") || !modoValido(modo))
+        return falla(QStringLiteral("Disparador no válido: ") + nombre);
+      salida << Objeto{nombre,
+                       QStringLiteral("CREATE TRIGGER ") + enTrabajo(nombre) + u' ' + momento + u' ' + evento +
+                           QStringLiteral(" ON ") + enTrabajo(tabla) + QStringLiteral(" FOR EACH ROW ") +
+                           q.value(4).toString(),
+                       modo};
     }
     return true;
   };
+
   QStringList viejas, nuevas;
-  QList<Vista> vistasViejas, vistasNuevas;
-  QList<Disparador> dispViejos, dispNuevos;
-  if (!tablas(catalogo_, QStringLiteral("BASE TABLE"), viejas) || !tablas(temporal_, QStringLiteral("BASE TABLE"), nuevas) ||
-      !vistas(catalogo_, vistasViejas) || !vistas(temporal_, vistasNuevas) || !disparadores(catalogo_, dispViejos) ||
-      !disparadores(temporal_, dispNuevos))
+  QList<Objeto> vistasViejas, vistasNuevas, dispViejos, dispNuevos;
+  if (!tablas(catalogo_, viejas) || !vistas(catalogo_, vistasViejas) || !disparadores(catalogo_, dispViejos))
     return false;
+  QStringList claves;  // a restore into the working database: the restored tables' foreign keys
+  QStringList tablasConClaves;
+  if (alojada_) {
+    const QString carga = prefijoCarga(id_);
+    QStringList propias;
+    for (const QString& t : std::as_const(viejas)) {
+      if (t.startsWith(carga, Qt::CaseInsensitive))
+        nuevas << t.mid(carga.size());
+      else if (propio(t))
+        propias << t;
+    }
+    viejas = propias;
+    for (const FiltroVolcadoAlojado::Vista& v : filtroAlojado_->Vistas()) {
+      if (!AperturaConexion::esNombreCatalogoSeguro(v.nombre))
+        return falla(QStringLiteral("Nombre de vista no válido: ") + v.nombre);
+      vistasNuevas << Objeto{v.nombre, QStringLiteral("CREATE OR REPLACE SQL SECURITY INVOKER VIEW ") +
+                                           enTrabajo(v.nombre) + QStringLiteral(" AS ") + v.definicion,
+                             QString()};
+    }
+    for (const FiltroVolcadoAlojado::Disparador& d : filtroAlojado_->Disparadores()) {
+      if (!AperturaConexion::esNombreCatalogoSeguro(d.nombre) || !AperturaConexion::esNombreCatalogoSeguro(d.tabla) ||
+          !modoValido(d.modo))
+        return falla(QStringLiteral("Disparador no válido: ") + d.nombre);
+      dispNuevos << Objeto{d.nombre,
+                           QStringLiteral("CREATE TRIGGER ") + enTrabajo(d.nombre) + u' ' + d.momento + u' ' + d.evento +
+                               QStringLiteral(" ON ") + enTrabajo(d.tabla) + QStringLiteral(" FOR EACH ROW ") + d.cuerpo,
+                           d.modo};
+    }
+    for (const FiltroVolcadoAlojado::ClavesTabla& c : filtroAlojado_->ClavesForaneas()) {
+      if (!AperturaConexion::esNombreCatalogoSeguro(c.tabla))
+        return falla(QStringLiteral("Nombre de tabla no válido: ") + c.tabla);
+      QStringList agregar;
+      for (const QString& k : c.claves) agregar << QStringLiteral("ADD ") + k;
+      claves << QStringLiteral("ALTER TABLE ") + enTrabajo(c.tabla) + u' ' + agregar.join(QStringLiteral(", "));
+      tablasConClaves << c.tabla;
+    }
+  } else if (!tablas(temporal_, nuevas) || !vistas(temporal_, vistasNuevas) || !disparadores(temporal_, dispNuevos)) {
+    return false;
+  }
   if (nuevas.isEmpty()) return falla(QStringLiteral("El respaldo no contiene tablas"));
 
-  // Neither a view nor a table with triggers can move to another
-  // database: both are taken off before the tables change places and made
-  // again on the working database after, from their definitions with the
-  // loading database's name replaced by the working one's. Anything that
-  // fails on the way puts back what was there.
-  const QString apartado = catalogo_.left(40) + QStringLiteral("_rt_") + sufijo_;
-  if (!ejecutar(QStringLiteral("CREATE DATABASE ") + kMariaDB.nC(apartado))) return false;
+  // Neither a view nor a table with triggers can move to another database,
+  // and the restored ones cannot be made beside the working ones in the
+  // same: both are taken off before the tables change places and made
+  // again on the working database after. Anything that fails on the way
+  // puts back what was there.
+  if (!alojada_ && !ejecutar(QStringLiteral("CREATE DATABASE ") + kMariaDB.nC(apartado))) return false;
   auto borrarApartado = [&] {
     QSqlQuery q(db_);
-    q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(apartado));
+    if (alojada_)
+      q.exec(QStringLiteral("DROP TABLE IF EXISTS ") + definiciones);
+    else
+      q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(apartado));
   };
   ejecutar(QStringLiteral("SET SESSION lock_wait_timeout = ") + QString::number(qMax(1, esperaBloqueo_)));
-  QString modoSesion;
-  {
-    QSqlQuery q(db_);
-    if (q.exec(QStringLiteral("SELECT @@SESSION.sql_mode")) && q.next()) modoSesion = q.value(0).toString();
-  }
-  const QString w = kMariaDB.nC(catalogo_) + u'.';
+  const QString modoSesion = modoDeSesion(db_);
   // What was taken off the working database, to be put back should the
   // restore fail.
-  QList<Vista> vistasQuitadas;
-  QList<Disparador> dispQuitados;
-  auto quitarVistas = [&](const QString& base, const QList<Vista>& lista, QList<Vista>* quitadas = nullptr) {
-    for (const Vista& v : lista) {
-      if (!ejecutar(QStringLiteral("DROP VIEW IF EXISTS ") + kMariaDB.nC(base) + u'.' + kMariaDB.nC(v.nombre)))
+  QList<Objeto> vistasQuitadas, dispQuitados;
+  auto quitar = [&](const char* clase, const QString& base, const QList<Objeto>& lista, QList<Objeto>* quitados) {
+    for (const Objeto& o : lista) {
+      if (!ejecutar(QStringLiteral("DROP ") + QLatin1String(clase) + QStringLiteral(" IF EXISTS ") +
+                    kMariaDB.nC(base) + u'.' + kMariaDB.nC(o.nombre)))
         return false;
-      if (quitadas) *quitadas << v;
+      if (quitados) *quitados << o;
     }
     return true;
   };
-  auto quitarDisparadores = [&](const QString& base, const QList<Disparador>& lista,
-                                QList<Disparador>* quitados = nullptr) {
-    for (const Disparador& d : lista) {
-      if (!ejecutar(QStringLiteral("DROP TRIGGER IF EXISTS ") + kMariaDB.nC(base) + u'.' + kMariaDB.nC(d.nombre)))
-        return false;
-      if (quitados) *quitados << d;
-    }
-    return true;
-  };
-  // The readers' rights decide what a view shows, never its maker's. A
-  // view may read another one: what cannot be made yet is tried again
+  // A view may read another one: what cannot be made yet is tried again
   // after the others.
-  auto hacerVistas = [&](QList<Vista> pendientes, const QString& deBase) {
+  auto hacerVistas = [&](QList<Objeto> pendientes) {
     QString motivo;
     while (!pendientes.isEmpty()) {
-      QList<Vista> otraVez;
-      for (const Vista& v : pendientes) {
-        // The server writes the database's name as it keeps it: in lower
-        // case where it keeps every name so.
-        QString def = v.definicion;
-        def.replace(kMariaDB.nC(deBase) + u'.', w, Qt::CaseInsensitive);
+      QList<Objeto> otraVez;
+      for (const Objeto& v : pendientes) {
         QSqlQuery q(db_);
-        if (!q.exec(QStringLiteral("CREATE OR REPLACE SQL SECURITY INVOKER VIEW ") + w + kMariaDB.nC(v.nombre) +
-                    QStringLiteral(" AS ") + def)) {
+        if (!q.exec(v.sentencia)) {
           motivo = AperturaConexion::textoError(q.lastError());
           otraVez << v;
         }
@@ -652,14 +911,12 @@ bool RespaldoMariaDB::intercambiar() {
     }
     return true;
   };
-  auto hacerDisparadores = [&](const QList<Disparador>& lista) {
+  auto hacerDisparadores = [&](const QList<Objeto>& lista) {
     // Each one is tried, whatever happened to the one before.
     bool bien = true;
-    for (const Disparador& d : lista) {
+    for (const Objeto& d : lista) {
       QSqlQuery q(db_);
-      if (!q.exec(QStringLiteral("SET SESSION sql_mode = '") + d.modo + u'\'') ||
-          !q.exec(QStringLiteral("CREATE TRIGGER ") + w + kMariaDB.nC(d.nombre) + u' ' + d.momento + u' ' + d.evento +
-                  QStringLiteral(" ON ") + w + kMariaDB.nC(d.tabla) + QStringLiteral(" FOR EACH ROW ") + d.sentencia)) {
+      if (!q.exec(QStringLiteral("SET SESSION sql_mode = '") + d.modo + u'\'') || !q.exec(d.sentencia)) {
         falla(AperturaConexion::textoError(q.lastError()));
         bien = false;
       }
@@ -673,18 +930,18 @@ bool RespaldoMariaDB::intercambiar() {
   auto reponer = [&] {
     const QString motivo = error_;
     const bool disparadoresBien = hacerDisparadores(dispQuitados);
-    const bool vistasBien = hacerVistas(vistasQuitadas, catalogo_);
+    const bool vistasBien = hacerVistas(vistasQuitadas);
     error_ = motivo;
     if (!disparadoresBien || !vistasBien) modificada_ = true;
   };
 
-  // The views and triggers of both sides go into the set-aside database
-  // before any is taken off: should this process die before they are made
-  // again, the next start puts on the working database the ones that
-  // belong to the tables it holds then (RespaldoMariaDB::LimpiarRestos).
+  // The views and triggers of both sides go where the working tables are
+  // set aside before any is taken off: should this process die before they
+  // are made again, the next start puts on the working database the ones
+  // that belong to the tables it holds then (RespaldoMariaDB::LimpiarRestos).
   {
     QSqlQuery t(db_);
-    if (!t.exec(QStringLiteral("CREATE TABLE ") + kMariaDB.nC(apartado) + u'.' + kMariaDB.nC(kTablaDefiniciones) +
+    if (!t.exec(QStringLiteral("CREATE TABLE ") + definiciones +
                 QStringLiteral(" (Orden INT NOT NULL PRIMARY KEY, Juego CHAR(1) NOT NULL, Modo VARCHAR(255) NULL, "
                                "Sentencia LONGTEXT NOT NULL) CHARACTER SET utf8mb4"))) {
       falla(AperturaConexion::textoError(t.lastError()));
@@ -694,7 +951,7 @@ bool RespaldoMariaDB::intercambiar() {
     int orden = 0;
     auto guardar = [&](const QString& juego, const QString& modo, const QString& sentencia) {
       QSqlQuery g(db_);
-      g.prepare(QStringLiteral("INSERT INTO ") + kMariaDB.nC(apartado) + u'.' + kMariaDB.nC(kTablaDefiniciones) +
+      g.prepare(QStringLiteral("INSERT INTO ") + definiciones +
                 QStringLiteral(" (Orden, Juego, Modo, Sentencia) VALUES (?, ?, ?, ?)"));
       g.addBindValue(++orden);
       g.addBindValue(juego);
@@ -702,74 +959,86 @@ bool RespaldoMariaDB::intercambiar() {
       g.addBindValue(sentencia);
       return g.exec() || falla(AperturaConexion::textoError(g.lastError()));
     };
-    auto guardarJuego = [&](const QString& juego, const QList<Vista>& vs, const QString& deBase,
-                            const QList<Disparador>& ds) {
-      for (const Disparador& d : ds)
-        if (!guardar(juego, d.modo, QStringLiteral("CREATE TRIGGER ") + w + kMariaDB.nC(d.nombre) + u' ' + d.momento +
-                                        u' ' + d.evento + QStringLiteral(" ON ") + w + kMariaDB.nC(d.tabla) +
-                                        QStringLiteral(" FOR EACH ROW ") + d.sentencia))
-          return false;
-      for (const Vista& v : vs) {
-        QString def = v.definicion;
-        def.replace(kMariaDB.nC(deBase) + u'.', w, Qt::CaseInsensitive);
-        if (!guardar(juego, QString(), QStringLiteral("CREATE OR REPLACE SQL SECURITY INVOKER VIEW ") + w +
-                                           kMariaDB.nC(v.nombre) + QStringLiteral(" AS ") + def))
-          return false;
-      }
+    auto guardarJuego = [&](const QString& juego, const QList<Objeto>& vs, const QList<Objeto>& ds) {
+      for (const Objeto& d : ds)
+        if (!guardar(juego, d.modo, d.sentencia)) return false;
+      for (const Objeto& v : vs)
+        if (!guardar(juego, QString(), v.sentencia)) return false;
       return true;
     };
-    if (!guardarJuego(QStringLiteral("V"), vistasViejas, catalogo_, dispViejos) ||
-        !guardarJuego(QStringLiteral("N"), vistasNuevas, temporal_, dispNuevos)) {
+    bool guardado = guardarJuego(QStringLiteral("V"), vistasViejas, dispViejos) &&
+                    guardarJuego(QStringLiteral("N"), vistasNuevas, dispNuevos);
+    for (qsizetype i = 0; guardado && i < claves.size(); ++i)
+      guardado = guardar(QStringLiteral("F"), tablasConClaves[i], claves[i]);
+    if (!guardado) {
       borrarApartado();
       return false;
     }
   }
 
-  if (!quitarVistas(temporal_, vistasNuevas) || !quitarDisparadores(temporal_, dispNuevos)) return borrarApartado(), false;
-  if (!quitarVistas(catalogo_, vistasViejas, &vistasQuitadas) ||
-      !quitarDisparadores(catalogo_, dispViejos, &dispQuitados)) {
+  if (!alojada_ && (!quitar("VIEW", temporal_, vistasNuevas, nullptr) ||
+                    !quitar("TRIGGER", temporal_, dispNuevos, nullptr)))
+    return borrarApartado(), false;
+  if (!quitar("VIEW", catalogo_, vistasViejas, &vistasQuitadas) ||
+      !quitar("TRIGGER", catalogo_, dispViejos, &dispQuitados)) {
     reponer();
     borrarApartado();
     return false;
   }
-  auto pares = [&](const QStringList& lista, const QString& de, const QString& a) {
+  auto pares = [&](const QStringList& lista, auto&& de, auto&& a) {
     QStringList r;
-    for (const QString& t : lista)
-      r << kMariaDB.nC(de) + u'.' + kMariaDB.nC(t) + QStringLiteral(" TO ") + kMariaDB.nC(a) + u'.' + kMariaDB.nC(t);
+    for (const QString& t : lista) r << de(t) + QStringLiteral(" TO ") + a(t);
     return r;
   };
   paso("apartada");
   // All tables change places at once, or none does.
   if (!ejecutar(QStringLiteral("RENAME TABLE ") +
-                (pares(viejas, catalogo_, apartado) + pares(nuevas, temporal_, catalogo_)).join(QStringLiteral(", ")))) {
+                (pares(viejas, enTrabajo, apartada) + pares(nuevas, cargada, enTrabajo)).join(QStringLiteral(", ")))) {
     reponer();
     borrarApartado();
     return false;
   }
   paso("intercambiada");
-  if (!hacerDisparadores(dispNuevos) || !hacerVistas(vistasNuevas, temporal_)) {
+  if (!hacerDisparadores(dispNuevos) || !hacerVistas(vistasNuevas)) {
     // The restored tables go back where they were loaded and the working
     // ones come back, again all at once.
     const QString motivo = error_;
     error_.clear();
-    const bool deVuelta = quitarVistas(catalogo_, vistasNuevas) && quitarDisparadores(catalogo_, dispNuevos) &&
+    const bool deVuelta = quitar("VIEW", catalogo_, vistasNuevas, nullptr) &&
+                          quitar("TRIGGER", catalogo_, dispNuevos, nullptr) &&
                           ejecutar(QStringLiteral("RENAME TABLE ") +
-                                   (pares(nuevas, catalogo_, temporal_) + pares(viejas, apartado, catalogo_))
+                                   (pares(nuevas, enTrabajo, cargada) + pares(viejas, apartada, enTrabajo))
                                        .join(QStringLiteral(", ")));
     error_ = motivo;
     if (deVuelta) {
       reponer();
       borrarApartado();
     } else {
-      // The set-aside database stays: it holds the working tables.
+      // What holds the working tables stays.
       modificada_ = true;
     }
     return false;
   }
-  borrarApartado();
-  {
+  if (!alojada_) {
+    borrarApartado();
     QSqlQuery q(db_);
     q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(temporal_));
+    return true;
   }
+  // The restored data is the working database now. The set-aside tables
+  // go, and with them the names of their foreign keys, which the restored
+  // tables then take.
+  QStringList apartadas;
+  for (const QString& t : std::as_const(viejas)) apartadas << prefijoApartado(id_) + t;
+  QString motivo;
+  if (!quitarTablas(db_, catalogo_, apartadas, {}, &motivo) ||
+      !rehacerJuego(db_, definiciones, catalogo_, QStringLiteral("F"))) {
+    // The next start finishes what is missing (LimpiarRestos).
+    modificada_ = true;
+    return falla(QStringLiteral("La base de datos se restauró, pero no se terminaron sus claves foráneas; se "
+                                "terminarán al iniciar de nuevo el programa. ") +
+                 motivo);
+  }
+  borrarApartado();
   return true;
 }

@@ -11,6 +11,7 @@
 #include "DatosServidorSQL.h"
 #include "FiltroVolcado.h"
 
+class FiltroVolcadoAlojado;
 class QProcess;
 class QTemporaryDir;
 
@@ -28,9 +29,14 @@ class QTemporaryDir;
 // every table of the working database and of the new one change places in
 // one RENAME TABLE, which the server does all or nothing; views and
 // triggers, which cannot move between databases, are made again around it.
-// A restore that fails or whose client dies leaves the working database as
-// it was; what it loaded is dropped (also by the next restore, should this
-// process die too).
+// A login that may make no other database (a hosted one) loads the archive
+// into the working database itself, under names of the restore's own, and
+// swaps the same way (FiltroVolcadoAlojado). A restore that fails or whose
+// client dies leaves the working database as it was; what it loaded is
+// dropped (also by the next restore or start, should this process die too).
+//
+// The backup's text names no account as the maker of its triggers and
+// views (FiltroVolcado), so its restore depends on no such account.
 //
 // The dump's triggers, views and routines are made by the login that
 // restores (FiltroVolcado), so the program's own backup login restores
@@ -69,8 +75,12 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   // The database a restore is loading into.
   QString BaseTemporal() const { return temporal_; }
   // After a failed restore: the working database could not be put back as
-  // it was (only when the server failed half-way through the swap).
+  // it was (only when the server failed half-way through the swap), or it
+  // holds the restored data with what the next start finishes.
   bool BaseModificada() const { return modificada_; }
+  // The restore loads into the working database itself: its login may make
+  // no other database (a hosted one, FiltroVolcadoAlojado).
+  bool EnLaMismaBase() const { return alojada_; }
 
   // The databases restores of `catalogo` left behind when their process
   // died (loading "<base>_rs_..." or set aside "<base>_rt_..."): each
@@ -96,6 +106,8 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   void limpiarRestosAnteriores();
   static QString nombreBloqueo(const QString& catalogo, const QString& sufijo);
   static void paso(const char* nombre);
+  bool prepararEnLaMisma();
+  static QStringList limpiarRestosEnLaMisma(QSqlDatabase db, const QString& catalogo, QString* error);
   bool intercambiar();
   void cerrarEntrada();
   bool enviar(const QByteArray& datos);
@@ -118,5 +130,14 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   bool fin_ = false;
   bool modificada_ = false;
   FiltroVolcado filtro_;
+  // Loading into the working database itself: the restore's tables there
+  // are named after id_ (6 hexadecimal digits), and so is a lock of its own.
+  bool alojada_ = false;
+  QString id_;
+  std::unique_ptr<FiltroVolcadoAlojado> filtroAlojado_;
+  // The backup's text, its definers taken out, not yet handed over.
+  FiltroVolcado filtroVolcado_;
+  QByteArray pendiente_;
+  qint64 entregado_ = 0;
   QString error_;
 };

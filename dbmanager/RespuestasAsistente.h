@@ -47,10 +47,14 @@ class ZEL_DBCNXMANAGER_EXPORT RespuestasAsistente {
   QString NombreConexionActual;
   enumSintaxisSQL SintaxisActual = esSQL_SQLite;
 
+  // Where step 1 starts: a computer whose person already said it joins a
+  // server starts on the additional workstation.
+  int EntornoPropuesto = kEmbebida;
+
   // The answers of step 1, back to their start.
   void ReiniciarInicio() {
     UsoAsistente = 0;
-    EntornoEquipo = kEmbebida;
+    EntornoEquipo = EntornoPropuesto;
   }
 
   // Sets the action; anything but a restore forgets the backup archive

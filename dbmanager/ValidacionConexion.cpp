@@ -70,6 +70,7 @@ ValidacionConexion::Resultado ValidacionConexion::ValidarConexion(const QString&
   } else if (!cnx.Abrir(cadena, QString(), &error)) {
     r.comprobaciones << Comprobacion{QStringLiteral("conexion"), Nivel::Fallo,
                                      CadenasDBCnxManager::texto(63614) + u' ' + error};
+    r.textoServidor = cnx.TextoDelServidor();
   } else {
     r = Validar(cnx.db(), carpetaScripts);
   }
@@ -156,7 +157,11 @@ ValidacionConexion::Resultado ValidacionConexion::Validar(QSqlDatabase db, const
     }
     QStringList privilegios;
     r.esAdministrador = CuentaDiaria::EsAdministrador(db, &privilegios);
-    if (r.esAdministrador)
+    if (r.esAdministrador && CuentaDiaria::SoloSobreSuBase(db))
+      // The one login a hosting provider gives: there is no other to make,
+      // and the shop is told what working with it means.
+      agregar(QStringLiteral("administrador"), Nivel::Aviso, CadenasDBCnxManager::texto(63628));
+    else if (r.esAdministrador)
       agregar(QStringLiteral("administrador"), Nivel::Aviso,
               CadenasDBCnxManager::texto(63626) + QStringLiteral(" (") + privilegios.join(QStringLiteral(", ")) +
                   QStringLiteral(")"));

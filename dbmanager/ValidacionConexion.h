@@ -34,6 +34,9 @@ class ZEL_DBCNXMANAGER_EXPORT ValidacionConexion {
     bool esAdministrador = false;
     // Server clock minus this computer's, in seconds.
     qint64 desfaseReloj = 0;
+    // The driver's own words when the connection did not open: for the
+    // system log, never for the screen.
+    QString textoServidor;
 
     const Comprobacion* buscar(const QString& clave) const;
     // Every line, for a message box or the log (no secrets in it).

@@ -579,6 +579,7 @@ QString clsManejadorRespaldo::AvisoEstacionesConectadas() {
 
 bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
   ultimoError_.clear();
+  declinada_ = false;
   ultimoArchivo_ = archivo;
   copiaSeguridad_.clear();
   if (!permisoRestauracion_) return falla(CadenasDBCnxManager::TextoRecurso(63816));
@@ -588,9 +589,11 @@ bool clsManejadorRespaldo::Restaurar(const QString& archivo, bool copiaPrevia) {
   // Another database's archive replaces nothing unless the person says so,
   // before anything is written (unattended runs answer No).
   if (const QString aviso = AvisoOtraBase(archivo); !aviso.isEmpty()) {
-    if (ServicioMensajes::MsgBox(aviso, vb::YesNo | vb::Exclamation | vb::DefaultButton2, producto()) != vb::Yes)
+    if (ServicioMensajes::MsgBox(aviso, vb::YesNo | vb::Exclamation | vb::DefaultButton2, producto()) != vb::Yes) {
+      declinada_ = true;
       return falla(QStringLiteral("No se restauró el archivo %1: es un respaldo de otra base de datos.")
                        .arg(QFileInfo(archivo).fileName()));
+    }
   }
 
   // From here until the restored data is in place the other stations stay

@@ -87,6 +87,10 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   QString UltimoArchivo() const { return ultimoArchivo_; }
   QString UltimaCopiaSeguridad() const { return copiaSeguridad_; }
   QString UltimoError() const { return ultimoError_; }
+  // The last restore did not run because the person said so (an archive of
+  // another database, declined): UltimoError tells what was not done, and
+  // it is no error.
+  bool RestauracionDeclinada() const { return declinada_; }
 
   // Archive password for the direct operations and the window (used in
   // lower case, as every archive of the system); empty means none.
@@ -217,4 +221,5 @@ class ZEL_DBCNXMANAGER_EXPORT clsManejadorRespaldo : public IManejadorRespaldo {
   QString ultimoArchivo_;
   QString copiaSeguridad_;
   QString ultimoError_;
+  bool declinada_ = false;
 };

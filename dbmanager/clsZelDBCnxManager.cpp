@@ -1,5 +1,7 @@
 #include "clsZelDBCnxManager.h"
 
+#include "RespuestasAsistente.h"
+
 #include "clsManejadorRespaldo.h"
 
 #include <QDir>
@@ -169,9 +171,14 @@ bool clsZelDBCnxManager::OfrecerUnirseAServidor() {
                         CadenasDBCnxManager::TextoRecurso(63721);
   while (ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Question | vb::DefaultButton2,
                                   EstadoDBCnxManager::actual().NombreProducto) == vb::Yes) {
-    // A wizard closed without a connection asks again: the person may
-    // still choose this computer's own database.
-    if (FormMostrarAsistente()) return true;
+    // The wizard opens on the answer just given: this computer joins a
+    // server. A wizard closed without a connection asks again: the person
+    // may still choose this computer's own database.
+    auto& respuestas = RespuestasAsistente::actual();
+    respuestas.EntornoPropuesto = RespuestasAsistente::kEstacion;
+    const bool unido = FormMostrarAsistente();
+    respuestas.EntornoPropuesto = RespuestasAsistente::kEmbebida;
+    if (unido) return true;
   }
   return false;
 }
@@ -267,6 +274,7 @@ bool clsZelDBCnxManager::ActualizarDB(const QString& NombreExe, int Major, int M
   std::shared_ptr<IVentanaProgresoCreacion> ventana;
   if (!ServicioMensajes::desatendido()) ventana = RegistroServicios::instalado<IVentanaProgresoCreacion>();
   QStringList hechas;
+  informe_.clear();
   for (const typeConexion& c : estado.Conexiones.Lista) {
     // The template's embedded database not created yet (a first start) has
     // nothing to bring up to date: it is made at the program's version when
@@ -294,6 +302,14 @@ bool clsZelDBCnxManager::ActualizarDB(const QString& NombreExe, int Major, int M
       const QString hecho = actualizador.Resumen(c.Nombre);
       RegistroDBCnxManager::RegistrarInformacion(QStringLiteral("Base de datos actualizada ") + hecho);
       hechas << hecho;
+      informe_ << hecho;
+    } else if (r == ActualizadorBaseDatos::Resultado::AlDia) {
+      // What was checked is said even when there was nothing to do.
+      informe_ << QStringLiteral("«%1»: ya está en la versión %2 de estos scripts; no había nada que actualizar.")
+                      .arg(c.Nombre)
+                      .arg(actualizador.VersionNueva());
+    } else {
+      informe_ << QStringLiteral("«%1»: no se actualizó. %2").arg(c.Nombre, actualizador.Error()).trimmed();
     }
     if (r == ActualizadorBaseDatos::Resultado::SinConexion) {
       todas = false;

@@ -2,6 +2,7 @@
 #include "ZelDBCnxManagerExport.h"
 
 #include <QString>
+#include <QStringList>
 
 #include "IFuenteConexion.h"
 
@@ -56,6 +57,9 @@ class ZEL_DBCNXMANAGER_EXPORT clsZelDBCnxManager : public IFuenteConexion {
   // could be opened was upgraded.
   bool ActualizarDB(const QString& NombreExe = QString(), int Major = 0, int Minor = 0, int Revision = 0,
                     bool ForzarPublicacion = false);
+  // What the last ActualizarDB found of each database it checked, one line
+  // each: brought up to date, already at the scripts' version, or why not.
+  const QStringList& InformeActualizacion() const { return informe_; }
   // The connections file names a database that exists (the embedded one of
   // a first start, still to be made, is none).
   static bool HayBaseDeDatos();
@@ -75,4 +79,6 @@ class ZEL_DBCNXMANAGER_EXPORT clsZelDBCnxManager : public IFuenteConexion {
   // connection.
   bool OfrecerUnirseAServidor();
   bool NoDisponible(const QString& funcion, bool mostrar) const;
+
+  QStringList informe_;
 };

@@ -7,10 +7,20 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+#include "VigiaDelProceso.h"
+#include "eventos/IRegistroEventos.h"
+#include "eventos/RegistroEventos.h"
 #include "mensajes/ServicioMensajes.h"
 
 namespace {
 void callar(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// What a reader logs goes nowhere: not to the machine's system log, thousands
+// of times a second.
+class RegistroCallado : public IRegistroEventos {
+ public:
+  bool registrar(const EntradaEvento&) override { return true; }
+};
 
 QTemporaryDir& carpeta() {
   // Left alive to the end of the process: the targets read from it. In
@@ -20,7 +30,11 @@ QTemporaryDir& carpeta() {
     const QString memoria = QStringLiteral("/dev/shm");
     const QFileInfo m(memoria);
     const QString base = m.isDir() && m.isWritable() ? memoria : QDir::tempPath();
-    return new QTemporaryDir(base + QStringLiteral("/velmora-fuzz-XXXXXX"));
+    auto* nueva = new QTemporaryDir(base + QStringLiteral("/velmora-fuzz-XXXXXX"));
+    // The fuzzer ends its process with exit() or, on a finding, at once:
+    // either way the folder goes with it.
+    if (nueva->isValid()) VigiaDelProceso::VigilarCarpeta(nueva->path());
+    return nueva;
   }();
   return *d;
 }
@@ -41,6 +55,8 @@ void ApoyoFuzz::Preparar() {
     qInstallMessageHandler(callar);
     QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
     ServicioMensajes::establecerDesatendido(true);
+    static RegistroCallado registroCallado;
+    RegistroEventos::establecer(&registroCallado);
     return true;
   }();
   (void)hecho;

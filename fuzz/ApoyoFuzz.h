@@ -6,8 +6,9 @@
 #include <cstdint>
 
 // What every fuzz target needs before it reads: a Qt application object, a
-// private VELMORA_HOME (no file of the machine is ever read or written),
-// every question answered unattended and Qt's messages silenced, so the
+// private VELMORA_HOME (no file of the machine is ever read or written; the
+// folder goes when the process ends, however it ends), every question
+// answered unattended, the event log and Qt's messages silenced, so the
 // fuzzer's output is its own. Preparar is cheap after the first call.
 class ApoyoFuzz {
  public:

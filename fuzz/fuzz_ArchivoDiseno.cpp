@@ -2,6 +2,7 @@
 // the fuzzer's bytes are read as a design; one that reads must write back
 // to a file that reads as the same design, and must lay out (without data)
 // without failing.
+// Under a million runs: a design that reads is written back, read again and laid out; the fuzzer's bookkeeping of the features it reaches costs twice that.
 #include "ApoyoFuzz.h"
 #include "componente/ArchivoDiseno.h"
 #include "componente/DisenoReporte.h"

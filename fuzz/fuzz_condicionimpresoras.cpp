@@ -2,6 +2,7 @@
 // into serials: whatever the text, in each dialect, it is either refused
 // with nothing read, or it is exactly the condition the filter composes for
 // the serials read.
+// Under a million runs: around each run the fuzzer clears and reads the reports floor's 260,000 coverage counters, which costs more than reading the condition.
 #include "ApoyoFuzz.h"
 #include "clsSQLSyntaxEngine.h"
 #include "dialogs/FiltroImpresorasFiscales.h"

@@ -1,6 +1,6 @@
 // The connection list "Conexiones.dat" as the connection manager loads it:
 // the XML read, every connection's attributes and its sealed secrets.
-// Under a million runs: each input is written as the connection file, loaded, every connection selected.
+// Under a million runs: each input is written as the connection file, loaded, every connection selected; the fuzzer's bookkeeping of the features reached costs several times that.
 #include <QDir>
 #include <QFile>
 

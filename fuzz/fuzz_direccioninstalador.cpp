@@ -6,7 +6,7 @@
 // item code as a picture answer lists it: a code that passes the check may
 // only hold the characters an address carries as they are.
 // Longest input: 1024 (four fields of an address and an item code).
-// Under a million runs: each input becomes an answer, parsed and analysed; the updater reads the settings.
+// Under a million runs: around each run the fuzzer clears and reads the exchange floor's 390,000 coverage counters, which costs more than making, parsing and analysing the answer.
 #include <QStringList>
 
 #include <pugixml.hpp>

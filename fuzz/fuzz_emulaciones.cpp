@@ -8,20 +8,9 @@
 #include "ApoyoFuzz.h"
 #include "emulaciones/ArchivoEmulaciones.h"
 #include "emulaciones/clsJqdDefinicionImpresora.h"
-#include "eventos/IRegistroEventos.h"
-#include "eventos/RegistroEventos.h"
-
-namespace {
-class SinRegistro : public IRegistroEventos {
- public:
-  bool registrar(const EntradaEvento&) override { return true; }
-};
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   ApoyoFuzz::Preparar();
-  static SinRegistro sinRegistro;
-  RegistroEventos::establecer(&sinRegistro);
 
   const QByteArray bytes = ApoyoFuzz::Bytes(datos, tamano);
   TablaEmulaciones tabla = clsJqdDefinicionImpresora::TablaIncorporada();

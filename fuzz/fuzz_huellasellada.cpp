@@ -3,7 +3,7 @@
 // database holds is opened without harm and refused unless sealed here for
 // that code and finger; and any bytes sealed as a template open to the very
 // same bytes.
-// Under a million runs: each input is opened three ways and sealed and opened again (the cipher, uninstrumented).
+// Under a million runs: each input is opened three ways, sealed and opened again; decoding the texts and checking the key file is unchanged cost more than the cipher.
 #include <cstdlib>
 
 #include "ApoyoFuzz.h"

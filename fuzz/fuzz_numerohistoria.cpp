@@ -4,6 +4,7 @@
 // is stable (filing it again changes nothing); the patient key of each kind
 // stays within its length.
 // Longest input: 256 (the number filed is at most 12 characters).
+// Under a million runs: around each run the fuzzer clears and reads the services floor's 390,000 coverage counters, which costs several times filing the number.
 #include <cstdlib>
 
 #include "ApoyoFuzz.h"

@@ -5,6 +5,7 @@
 // or left in upper case, and a decimal identity that converts comes back
 // unchanged from its hexadecimal form.
 // Longest input: 256 (a serial or phone identity is a few dozen characters).
+// Under a million runs: each serial goes through every format rule; the fuzzer clears and reads the fiscal floor's 200,000 coverage counters around it, which costs more.
 #include <cstdlib>
 
 #include "ApoyoFuzz.h"

@@ -3,6 +3,7 @@
 // and every received record's key condition built from the table
 // catalogue. A condition is whole or none at all: never a WHERE without all
 // of a record's keys.
+// Under a million runs: around each run the fuzzer clears and reads the exchange floor's 390,000 coverage counters, which costs more than the answer's processing (half of it registering the handlers).
 #include "ApoyoFuzz.h"
 #include "clsDB.h"
 #include "intercambio/EntornoSincronizacionXML.h"

@@ -2,6 +2,7 @@
 // fuzzer's bytes as the whole document, its structure checked, its class
 // compared and its content's sections looked up. A file the reader accepts
 // always has its instance and class texts, and fits the register.
+// Under a million runs: around each run the fuzzer clears and reads the exchange floor's 390,000 coverage counters, which costs many times reading the document.
 #include "ApoyoFuzz.h"
 #include "clsDB.h"
 #include "sincronizacion/clsDatosTransporteXML.h"

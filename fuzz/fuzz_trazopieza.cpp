@@ -2,6 +2,7 @@
 // accepted stays within the coordinate and point limits, reading it never
 // grows the text, and a path refused leaves the one given untouched with a
 // reason.
+// Under a million runs: around each run the fuzzer clears and reads the services floor's 390,000 coverage counters, which costs more than reading the path.
 #include <cmath>
 #include <cstdlib>
 

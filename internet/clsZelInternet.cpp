@@ -6,6 +6,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslError>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -17,9 +21,12 @@
 #include <memory>
 #include <utility>
 
+#include "ConfianzaCertificados.h"
 #include "ServiciosCaptcha.h"
+#include "ServiciosCertificado.h"
 #include "SobreBinario.h"
 #include "archivos/FileTool.h"
+#include "mensajes/ServicioMensajes.h"
 #include "texto/Win1252.h"
 #include "registro/ZelC_FuncionesRegistro.h"
 
@@ -109,6 +116,53 @@ bool XMLBienFormado(const QByteArray& datos) {
   return documentoCompleto(Win1252::aTexto(datos));
 }
 
+// The server's certificate fails only for want of an authority this
+// computer trusts (what a person may decide to accept).
+bool ErrorDeLaEmisora(QSslError::SslError e) {
+  switch (e) {
+    case QSslError::UnableToGetIssuerCertificate:
+    case QSslError::UnableToGetLocalIssuerCertificate:
+    case QSslError::UnableToVerifyFirstCertificate:
+    case QSslError::SelfSignedCertificate:
+    case QSslError::SelfSignedCertificateInChain:
+    case QSslError::CertificateUntrusted:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The certificate is made out to the name (or the address) the request
+// goes to: an address among its addresses, a name among its names, "*."
+// standing for one label at the left; its common name only when it lists
+// no names.
+bool ParaElNombre(const QSslCertificate& cert, const QString& destino) {
+  const QString host = destino.trimmed().toLower();
+  const auto alternativos = cert.subjectAlternativeNames();
+  const QHostAddress direccion(host);
+  if (!direccion.isNull()) {
+    for (const QString& ip : alternativos.values(QSsl::IpAddressEntry))
+      if (QHostAddress(ip) == direccion) return true;
+    return false;
+  }
+  QStringList nombres = alternativos.values(QSsl::DnsEntry);
+  if (nombres.isEmpty()) nombres = cert.subjectInfo(QSslCertificate::CommonName);
+  for (QString n : std::as_const(nombres)) {
+    n = n.trimmed().toLower();
+    if (n == host) return true;
+    if (n.startsWith(QLatin1String("*.")) && n.count(u'.') >= 2) {
+      const qsizetype punto = host.indexOf(u'.');
+      if (punto > 0 && host.mid(punto) == n.mid(1)) return true;
+    }
+  }
+  return false;
+}
+
+bool Vigente(const QSslCertificate& cert) {
+  const QDateTime ahora = QDateTime::currentDateTimeUtc();
+  return cert.effectiveDate() <= ahora && ahora <= cert.expiryDate();
+}
+
 }  // namespace
 
 clsZelInternet::clsZelInternet(QObject* parent)
@@ -122,6 +176,27 @@ void clsZelInternet::setTiempoEspera(qint32 segundos) {
 
 bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archivo, qint32 Puerto, bool,
                                   bool UsarSSL, bool ForzarGrabarArchivo) {
+  if (enCurso_) return false;
+  // Sent again, should the person accept the certificate.
+  const QString postData = postData_;
+  if (obtener(Servidor, Archivo, Puerto, UsarSSL, ForzarGrabarArchivo)) return true;
+  if (!certificadoNoConfiable_ || ServicioMensajes::desatendido()) return false;
+  // What the person is shown is the certificate the server presented; what
+  // is kept, its fingerprint for that server alone.
+  const QUrl url = Direccion(Servidor, Archivo, Puerto, UsarSSL);
+  const QString servidor = ConfianzaCertificados::Servidor(url.host(), url.port(443));
+  const ConfianzaCertificados::Datos datos{datosCertificado_[0], datosCertificado_[1], vigenciaCertificado_[0],
+                                           vigenciaCertificado_[1], ConfianzaCertificados::Huella(certificadoRechazado_)};
+  if (datos.huella.isEmpty()) return false;
+  if (!RegistroServicios::obtener<ServiciosCertificado>()->AceptarCertificado(servidor, datos, certificadoCambiado_) ||
+      !ConfianzaCertificados::Aceptar(servidor, datos.huella))
+    return false;
+  postData_ = postData;
+  return obtener(Servidor, Archivo, Puerto, UsarSSL, ForzarGrabarArchivo);
+}
+
+bool clsZelInternet::obtener(const QString& Servidor, const QString& Archivo, qint32 Puerto, bool UsarSSL,
+                             bool ForzarGrabarArchivo) {
   // The exchange waits in a local event loop, so a handler could call again
   // on the same object meanwhile: one exchange at a time, the second is
   // refused untouched.
@@ -133,6 +208,9 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
   datos_.clear();
   respuestaHTTP_.clear();
   hostNoEncontrado_ = false;
+  certificadoNoConfiable_ = certificadoCambiado_ = false;
+  certificadoRechazado_.clear();
+  motivoFallo_.clear();
   // Whatever happens below, the next call is a GET unless it is given data.
   const QString postData = std::exchange(postData_, QString());
 
@@ -244,6 +322,40 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
     }
   });
   connect(reply, &QNetworkReply::finished, &bucle, &QEventLoop::quit);
+  // A certificate this computer does not trust is taken only when it is
+  // the one accepted for this server, and only for the authority's sake:
+  // any other check that fails refuses it all the same.
+  const QString servidorCertificado = ConfianzaCertificados::Servidor(peticion.url().host(), peticion.url().port(443));
+  connect(reply, &QNetworkReply::sslErrors, &bucle, [&](const QList<QSslError>& errores) {
+    QSslCertificate cert = reply->sslConfiguration().peerCertificate();
+    for (const QSslError& e : errores)
+      if (cert.isNull()) cert = e.certificate();
+    // Qt stops at the authority: the name and the dates are checked here,
+    // so that only a certificate whose one fault is its authority is ever
+    // taken or offered.
+    bool deLaEmisora = !errores.isEmpty() && !cert.isNull() && !cert.isBlacklisted() &&
+                       ParaElNombre(cert, peticion.url().host()) && Vigente(cert);
+    for (const QSslError& e : errores) deLaEmisora = deLaEmisora && ErrorDeLaEmisora(e.error());
+    if (!deLaEmisora) return;
+    const QString huella = ConfianzaCertificados::Huella(cert.toDer());
+    const QString aceptada = ConfianzaCertificados::HuellaAceptada(servidorCertificado);
+    if (!aceptada.isEmpty() && aceptada == huella) {
+      reply->ignoreSslErrors(errores);
+      return;
+    }
+    certificadoNoConfiable_ = true;
+    certificadoCambiado_ = !aceptada.isEmpty();
+    certificadoRechazado_ = cert.toDer();
+    auto nombre = [](const QStringList& cn, const QStringList& o) {
+      return QStringList(cn + o).join(QStringLiteral(", "));
+    };
+    datosCertificado_[0] = nombre(cert.subjectInfo(QSslCertificate::CommonName),
+                                  cert.subjectInfo(QSslCertificate::Organization));
+    datosCertificado_[1] =
+        nombre(cert.issuerInfo(QSslCertificate::CommonName), cert.issuerInfo(QSslCertificate::Organization));
+    vigenciaCertificado_[0] = cert.effectiveDate();
+    vigenciaCertificado_[1] = cert.expiryDate();
+  });
   reloj.setInterval(tiempoEsperaSegundos_ * 1000);
   reloj.start();
   if (!reply->isFinished()) bucle.exec();
@@ -297,10 +409,15 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
       QFile::remove(archivo->fileName());
     }
     QString motivo = vencido ? QStringLiteral("Tiempo de espera agotado") : reply->errorString();
+    // Not the network's fault: the certificate's, in the error's own words.
+    if (certificadoNoConfiable_)
+      motivo = certificadoCambiado_ ? ConfianzaCertificados::TextoCambiado(servidorCertificado)
+                                    : ConfianzaCertificados::TextoNoConfiable();
     if (cancelado_) motivo = QStringLiteral("Cancelado");
     if (excedido) motivo = QStringLiteral("La respuesta supera el tamaño máximo permitido");
     if (fallaArchivo) motivo = QStringLiteral("No se pudo grabar la respuesta en un archivo temporal");
     if (!motivoXML.isEmpty()) motivo = motivoXML;
+    motivoFallo_ = motivo;
     emit EstadoDescargaCambiado(infoBandejaError_ + QStringLiteral(": ") + motivo);
   }
   return exito;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -50,6 +51,13 @@ class clsZelInternet : public QObject {
   // well-formed XML document and succeeds only on "200" with a body; an
   // answer whose content type says "xml" must be well formed too and is
   // handed over in a file.
+  //
+  // A server whose certificate this computer does not trust is refused with
+  // the error's own words ("La entidad emisora del certificado no es válida
+  // o no es correcta."), and the person is shown the certificate and asked
+  // whether to accept it for that server (ServiciosCertificado,
+  // ConfianzaCertificados); once accepted the request is sent again. Nobody
+  // is asked when unattended.
   bool Obtener_HTTP(const QString& Servidor, const QString& Archivo, qint32 Puerto = 80, bool CerrarAlTerminar = true,
                     bool UsarSSL = false, bool ForzarGrabarArchivo = false);
 
@@ -69,6 +77,12 @@ class clsZelInternet : public QObject {
   // The last exchange failed because the server's host name could not be
   // resolved (no answer came at all then).
   bool HostNoEncontrado() const { return hostNoEncontrado_; }
+  // The last exchange failed because this computer does not trust the
+  // server's certificate (nor was it the one accepted for that server).
+  bool CertificadoNoConfiable() const { return certificadoNoConfiable_; }
+  // Why the last exchange failed, in the user's words; empty when it
+  // succeeded.
+  QString MotivoFallo() const { return motivoFallo_; }
   void setSilencioso(bool v) { silencioso_ = v; }
   bool Silencioso() const { return silencioso_; }
 
@@ -102,6 +116,8 @@ class clsZelInternet : public QObject {
   void PorcentajeDescargadoCambiado(qint32 NuevoPorcentaje);
 
  private:
+  bool obtener(const QString& Servidor, const QString& Archivo, qint32 Puerto, bool UsarSSL, bool ForzarGrabarArchivo);
+
   bool usarXMLHTTPconPOST_ = true;
   qint32 comprimirXML_ = 0;
   bool postDataEsArchivoXML_ = false;
@@ -119,6 +135,14 @@ class clsZelInternet : public QObject {
   QString respuestaHTTP_;
   bool silencioso_ = false;
   bool hostNoEncontrado_ = false;
+  bool certificadoNoConfiable_ = false;
+  // The certificate refused, and whether another one had been accepted for
+  // the server.
+  QByteArray certificadoRechazado_;
+  bool certificadoCambiado_ = false;
+  QString datosCertificado_[2];  // made out to, made out by
+  QDateTime vigenciaCertificado_[2];
+  QString motivoFallo_;
   qint32 tiempoEsperaSegundos_ = 60;
   qint64 maximoBytes_ = 0;
   bool enCurso_ = false;

@@ -49,3 +49,12 @@ bool ComposicionTexto::Imprimir(clsJqdImpresoraTexto& impresora, QString& Nombre
   if (!ok) impresora.EstablecerError(composicion.Error());
   return ok;
 }
+
+QList<QStringList> ComposicionTexto::Paginas(clsJqdImpresoraTexto& impresora) {
+  if (!impresora.Estado().Registros) {
+    impresora.EstablecerError(QStringLiteral("No se indicó el conjunto de registros a imprimir."));
+    return {};
+  }
+  const SecuenciasEmulacion secuencias = secuenciasDe(impresora.Emulaciones());
+  return ComposicionPaginas(impresora.Estado(), secuencias, impresora.Impresora(), false).Paginas();
+}

@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class clsJqdImpresoraTexto;
 
@@ -16,5 +18,9 @@ bool CargarPlantilla(clsJqdImpresoraTexto& impresora, const QString& RutaArchivo
 // opened, job not started, or bytes or a document the queue refused.
 bool Imprimir(clsJqdImpresoraTexto& impresora, QString& NombreDispositivo, int& AgregarCopias,
               bool CopiasIntercaladas, bool PausaPagina);
+
+// One copy of the print as plain text, page by page; nothing when there is
+// no record set.
+QList<QStringList> Paginas(clsJqdImpresoraTexto& impresora);
 
 }  // namespace ComposicionTexto

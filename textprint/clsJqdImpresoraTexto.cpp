@@ -41,6 +41,13 @@ bool clsJqdImpresoraTexto::Imprimir(QString& NombreDispositivo, int& AgregarCopi
   return ComposicionTexto::Imprimir(*this, NombreDispositivo, AgregarCopias, CopiasIntercaladas, PausaPagina);
 }
 
+QList<QStringList> clsJqdImpresoraTexto::PaginasTexto() {
+  error_.clear();
+  return ComposicionTexto::Paginas(*this);
+}
+
+bool clsJqdImpresoraTexto::HayImpresoras() { return impresora_->HayImpresoras(); }
+
 bool clsJqdImpresoraTexto::Imprimir(QString& NombreDispositivo) {
   int copias = 0;
   return Imprimir(NombreDispositivo, copias);

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -39,6 +40,13 @@ class clsJqdImpresoraTexto {
                 bool PausaPagina = false);
   bool Imprimir(QString& NombreDispositivo);
   bool Imprimir();
+  // What one copy would print, page by page, as plain text (the printer's
+  // function sequences left out); nothing is sent anywhere. The preview of
+  // a workstation that has no printer.
+  QList<QStringList> PaginasTexto();
+  // Whether the print server has any queue to print on; false too when it
+  // cannot be asked.
+  bool HayImpresoras();
 
   void NombreDocumento(const QString& valor) { estado_.NombreDocumento = valor; }
   void NombreCompania(const QString& valor) { estado_.NombreCompania = valor; }

@@ -132,7 +132,7 @@ void BM_CeldasDelPrograma(benchmark::State& state) {
       v << item;
       if (!db.SentenciaReutilizable(actualizar).Ejecutar(v) ||
           !Patrones::DescripcionCeldasExistencia(QStringLiteral("DEF"), QStringLiteral("DEF"), item,
-                                                 QStringLiteral("PRINCIPAL"), db) ||
+                                                 QStringLiteral("PRINCIPAL"), db, d.idPatron) ||
           p.GuardarPatronMovimiento(i, d, d, 1, false, db) != Patrones::GuardadoCeldas::Escrito)
         state.SkipWithError("a line failed");
     }

@@ -3,23 +3,21 @@
 // the totals painted again (events processed until the window has
 // repainted). The natural baseline, in the same run, is the same work
 // without the window: the code looked up and the line computed by the sale
-// document, the line added and the totals computed. Goal: under 16 ms a
-// line, within 3 times the baseline. On SQLite.
+// document, its stock checked, the line added and the totals computed.
+// Goal: under 16 ms a line, within 3 times the baseline. On SQLite and on
+// MariaDB (the stock and the item are read from the server at each scan).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
+#include <utility>
 
-#include "EjecutorAccionesSQL.h"
+#include "../support/BancoDosMotores.h"
 #include "RegistroServicios.h"
-#include "UbicacionScripts.h"
 #include "clsDB.h"
 #include "mensajes/ServicioMensajes.h"
 #include "cobros/ChequeosVenta.h"
@@ -73,38 +71,18 @@ class EntornoBanco : public EntornoPos01 {
   bool GuardarOpcion(qint32, const QString&) override { return true; }
 };
 
-[[noreturn]] void Abortar(const char* paso, clsDB& db) {
-  std::fprintf(stderr, "bench_EntradaPos: %s failed: %s\n", paso, qPrintable(db.UltimoError().text()));
-  std::abort();
+// The scanned item with its unit and stock enough for every scan: the
+// window refuses an item without any, as it does at a real till.
+void Llenar(clsDB& db) {
+  for (const QString& sql :
+       {QStringLiteral("INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, Abreviatura) "
+                       "VALUES ('UND', 'UNIDAD', 'UNIDAD', 'Und.')"),
+        QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('SCAN1', 'ITEM SCAN1')"),
+        QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ('SCAN1', 'UND', 1)"),
+        QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, Cantidad, "
+                       "EsUnidadPrincipal) VALUES ('DEF', 'DEF', 'SCAN1', 'UND', 'DEF', 100000000, 1)")})
+    if (!db.EjecutarSQL(sql)) BancoDosMotores::Abortar("the item", db);
 }
-
-struct Base {
-  QTemporaryDir dir;
-  clsDB db;
-  Base() {
-    db.CadenaDeConexion(QStringLiteral("Provider=QSQLITE;Data Source=") + dir.filePath(QStringLiteral("b.db")));
-    if (!db.AbrirDB(false, true)) Abortar("opening SQLite", db);
-    db.EjecutarSQL(QStringLiteral("PRAGMA synchronous = OFF"));
-    EjecutorAccionesSQL e(db.Conexion(), UbicacionScripts::Carpeta());
-    e.DatabaseEstaCreadaYEnBlanco = true;
-    e.Desatendido = true;
-    QString descripcion;
-    if (!e.CrearBaseDeDatos(descripcion)) Abortar("the schema scripts", db);
-    if (!db.EjecutarSQL(QStringLiteral("INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, Abreviatura) "
-                                       "VALUES ('UND', 'UNIDAD', 'UNIDAD', 'Und.')")) ||
-        !db.EjecutarSQL(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('SCAN1', 'ITEM SCAN1')")) ||
-        !db.EjecutarSQL(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES "
-                                       "('SCAN1', 'UND', 1)")) ||
-        // Stock enough for every scan: the window refuses an item without
-        // any, as it does at a real till.
-        !db.EjecutarSQL(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, "
-                                       "Cantidad, EsUnidadPrincipal) VALUES ('DEF', 'DEF', 'SCAN1', 'UND', 'DEF', "
-                                       "100000000, 1)")))
-      Abortar("the item", db);
-  }
-};
-
-Base* g_base = nullptr;
 
 LineaVenta LineaN(int n) {
   LineaVenta l;
@@ -119,7 +97,7 @@ LineaVenta LineaN(int n) {
   return l;
 }
 
-void Llenar(clsRegistroVenta& v, int lineas) {
+void LlenarVenta(clsRegistroVenta& v, int lineas) {
   for (int i = 1; i <= lineas; ++i) {
     bool condensar = false;
     v.Renglones().AgregarLinea(LineaN(i), condensar);
@@ -128,16 +106,16 @@ void Llenar(clsRegistroVenta& v, int lineas) {
 
 // The window as the hub shows it, its sale open for the walk-in customer
 // and filled with `lineas` lines.
-std::unique_ptr<frmPos01> Ventana(int lineas) {
-  auto f = std::make_unique<frmPos01>(std::make_shared<EntornoBanco>(), &g_base->db);
-  if (!f->LlenarCodigo()) Abortar("the window's set-up", g_base->db);
+std::unique_ptr<frmPos01> Ventana(clsDB& db, int lineas) {
+  auto f = std::make_unique<frmPos01>(std::make_shared<EntornoBanco>(), &db);
+  if (!f->LlenarCodigo()) BancoDosMotores::Abortar("the window's set-up", db);
   f->show();
   f->activateWindow();
   QTest::qWaitForWindowExposed(f.get());
   ArgumentosLlenarForm a;
   a.id = QStringLiteral("DEF");
-  if (!f->Local_LlenarForm(a)) Abortar("the sale for DEF", g_base->db);
-  Llenar(f->Venta(), lineas);
+  if (!f->Local_LlenarForm(a)) BancoDosMotores::Abortar("the sale for DEF", db);
+  LlenarVenta(f->Venta(), lineas);
   f->RepintarLista(0, true);
   QApplication::processEvents();
   return f;
@@ -146,9 +124,9 @@ std::unique_ptr<frmPos01> Ventana(int lineas) {
 // Enter on the scanned code, until the window has painted the new line and
 // its totals. The line is taken off again outside the timing, so every
 // iteration starts from the same 200 lines.
-void BM_VentanaEscaneo(benchmark::State& state) {
+void BM_VentanaEscaneo(benchmark::State& state, clsDB* db) {
   const int lineas = static_cast<int>(state.range(0));
-  auto f = Ventana(lineas);
+  auto f = Ventana(*db, lineas);
   for (auto _ : state) {
     f->cmbItem_->setFocus(Qt::OtherFocusReason);
     f->cmbItem_->setEditText(kCodigo);
@@ -171,9 +149,9 @@ void BM_VentanaEscaneo(benchmark::State& state) {
 // The same Enter with the painting left out: the window's own work (its
 // checks, the line handed to the sale, the list model and the totals'
 // texts), apart from what Qt spends painting it.
-void BM_VentanaEscaneoSinPintar(benchmark::State& state) {
+void BM_VentanaEscaneoSinPintar(benchmark::State& state, clsDB* db) {
   const int lineas = static_cast<int>(state.range(0));
-  auto f = Ventana(lineas);
+  auto f = Ventana(*db, lineas);
   for (auto _ : state) {
     f->cmbItem_->setFocus(Qt::OtherFocusReason);
     f->cmbItem_->setEditText(kCodigo);
@@ -194,8 +172,8 @@ void BM_VentanaEscaneoSinPintar(benchmark::State& state) {
 // The line list rebuilt whole from the sale and the window painted, as a
 // clearing repaint does (a line taken off, a discount over the lines),
 // without any look-up; an added line no longer pays it.
-void BM_VentanaListaRepintada(benchmark::State& state) {
-  auto f = Ventana(static_cast<int>(state.range(0)));
+void BM_VentanaListaRepintada(benchmark::State& state, clsDB* db) {
+  auto f = Ventana(*db, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     f->RepintarLista(0, true);
     QApplication::processEvents();
@@ -205,8 +183,8 @@ void BM_VentanaListaRepintada(benchmark::State& state) {
 
 // The floor under every Enter: the window painted once more with nothing
 // changed (its list, entry row and totals as they stand).
-void BM_VentanaPintada(benchmark::State& state) {
-  auto f = Ventana(static_cast<int>(state.range(0)));
+void BM_VentanaPintada(benchmark::State& state, clsDB* db) {
+  auto f = Ventana(*db, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     QApplication::processEvents();
     f->repaint();
@@ -214,13 +192,15 @@ void BM_VentanaPintada(benchmark::State& state) {
 }
 
 // Baseline: the engine calls the window makes, without the window: the sale
-// document looks the code up and computes the line, the line's quantity
-// limit is read, the line is added and the totals panel's texts computed.
-void BM_MotorEscaneo(benchmark::State& state) {
+// document looks the code up and computes the line, the stock is asked
+// whether it can give the line (the window asks it once for the scan and
+// the add), the line's quantity limit is read, the line is added and the
+// totals panel's texts computed.
+void BM_MotorEscaneo(benchmark::State& state, clsDB* db) {
   const int lineas = static_cast<int>(state.range(0));
-  clsRegistroVenta v(std::make_shared<EntornoBanco>(), clsRegistroVenta::FabricaRenglones{}, &g_base->db);
+  clsRegistroVenta v(std::make_shared<EntornoBanco>(), clsRegistroVenta::FabricaRenglones{}, db);
   v.Limpiar();
-  Llenar(v, lineas);
+  LlenarVenta(v, lineas);
   IVentanaVenta ventana;
   QString cacheLista = QStringLiteral("1");
   bool porBarcode = false;
@@ -239,7 +219,13 @@ void BM_MotorEscaneo(benchmark::State& state) {
       state.SkipWithError("the code was not found");
       break;
     }
-    const qint32 maximo = ChequeosVenta(g_base->db).MaxCantidadRenglonVenta(linea.idItem);
+    bool sinAvisos = false;
+    if (!AgregadoLineaPos::ExistenciaOK(v, *db, linea, QStringLiteral("DEF"), QStringLiteral("DEF"), 0,
+                                        sinAvisos)) {
+      state.SkipWithError("the stock refused the line");
+      break;
+    }
+    const qint32 maximo = ChequeosVenta(*db).MaxCantidadRenglonVenta(linea.idItem);
     EstadoEntradaPos e;
     if (!AgregadoLineaPos::Agregar(v, linea, e, QStringLiteral("DEF"), false, maximo, 0).Agregada) {
       state.SkipWithError("the line was not added");
@@ -252,12 +238,6 @@ void BM_MotorEscaneo(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_MotorEscaneo)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_VentanaEscaneo)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_VentanaEscaneoSinPintar)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_VentanaListaRepintada)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_VentanaPintada)->Arg(200)->Unit(benchmark::kMicrosecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -266,10 +246,23 @@ int main(int argc, char** argv) {
   RespuestasDesatendidas mensajes;
   ServicioMensajes::establecer(&mensajes);
   RegistroServicios::Instalar<ServiciosLineaVenta>(std::make_shared<LineaFija>());
-  Base base;
-  g_base = &base;
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  {
+    BancoDosMotores bases("bench_EntradaPos", Llenar);
+    // The server's share of a scan is spent outside this process: the
+    // clock on the wall measures MariaDB's runs.
+    const auto ajustes = [](benchmark::internal::Benchmark* b, bool mariadb) {
+      b->Arg(200);
+      if (mariadb) b->UseRealTime();
+    };
+    for (const auto& [nombre, medida] : {std::pair{"BM_MotorEscaneo", &BM_MotorEscaneo},
+                                         std::pair{"BM_VentanaEscaneo", &BM_VentanaEscaneo},
+                                         std::pair{"BM_VentanaEscaneoSinPintar", &BM_VentanaEscaneoSinPintar},
+                                         std::pair{"BM_VentanaListaRepintada", &BM_VentanaListaRepintada},
+                                         std::pair{"BM_VentanaPintada", &BM_VentanaPintada}})
+      bases.Registrar(nombre, medida, benchmark::kMicrosecond, ajustes);
+    bases.Correr();
+  }
   benchmark::Shutdown();
   ServicioMensajes::establecer(nullptr);
   return 0;

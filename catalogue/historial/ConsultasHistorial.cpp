@@ -7,6 +7,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "stock/UnidadesInventario.h"
 
 namespace {
@@ -186,7 +187,7 @@ bool ConsultasHistorial::LeerVentasItem(const QString& idItem, const QString& un
     f.venta = rs.Valor(QStringLiteral("CodigoVenta")).toLongLong();
     f.fecha = FechaHora(rs, QStringLiteral("Fecha"));
     if (!rs.EsNulo(QStringLiteral("NumeroFact")))
-      f.factura = rs.Texto(QStringLiteral("PrefijoFact")) + rs.Texto(QStringLiteral("NumeroFact"));
+      f.factura = FormatoNumeroDocumento::Texto(rs.Texto(QStringLiteral("PrefijoFact")), rs.Texto(QStringLiteral("NumeroFact")));
     const QString cliente = rs.Texto(QStringLiteral("CodigoCliente"));
     if (cliente.compare(kDefecto, Qt::CaseInsensitive) != 0) {
       f.cliente = cliente;

@@ -201,8 +201,62 @@ QString Patrones::DescripcionPatron(const DatosPatron& d, const DatosPatron& ref
   return ArmarDescripcion(m.titulo, m.titulos, d, referencia, mostrarReferencia, signoMas);
 }
 
+int Patrones::textoCeldasDelPatron(const QString& inv, const QString& lote, const QString& idItem,
+                                   const QString& idDeposito, const QString& idPatron, clsDB& db) {
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  Maestro m;
+  const int leido = maestroEnTransaccion(db, db, idPatron, m);
+  if (leido != 1) return leido;
+  // The row's text made by the database from the cells the posting has
+  // just left on it, as ArmarDescripcionExistencia writes it: the title and
+  // the captions of the pattern's cells are bound, each cell that is not 0
+  // adds ", caption: n", the first comma goes and the whole is trimmed.
+  // Only the pattern's own cells are in it, so a pattern of a few sizes
+  // costs the server a few terms. The row is written only while its item
+  // still has that pattern.
+  thread_local QHash<int, QString> hechas;
+  const bool unDeposito = !idDeposito.isEmpty();
+  const int forma = (int(s.SintaxisSQL()) * 2 + (unDeposito ? 1 : 0)) * (DatosPatron::kCeldas + 1) + m.renglones;
+  auto sql = hechas.find(forma);
+  if (sql == hechas.end()) {
+    QStringList celdas;
+    for (int n = 1; n <= m.renglones; ++n) {
+      const QString c = ColumnaCelda(n);
+      celdas << QStringLiteral("CASE WHEN ") + c + QStringLiteral(" <> 0 THEN ") +
+                    s.Concat({QStringLiteral("', '"), QStringLiteral("COALESCE(?, '')"), QStringLiteral("': '"), c}) +
+                    QStringLiteral(" ELSE '' END");
+    }
+    // An empty title or caption reaches the database as Null.
+    QStringList texto{QStringLiteral("COALESCE(?, '')")};
+    if (!celdas.isEmpty())
+      texto << QStringLiteral("' '") << QStringLiteral("SUBSTR(") + s.Concat(celdas) + QStringLiteral(", 2)");
+    sql = hechas.insert(forma, QStringLiteral("UPDATE Cantidades SET Descripcion = ") +
+                                   s.Concat({QStringLiteral("TRIM(") + s.Concat(texto) + u')', QStringLiteral("'.'")}) +
+                                   QStringLiteral(" WHERE Inv = ? AND ItemCapaCodigo = ?") +
+                                   (unDeposito ? QStringLiteral(" AND idDeposito = ?") : QString()) +
+                                   QStringLiteral(" AND idItem = ? AND (SELECT idPatron FROM Items WHERE idItem = "
+                                                  "Cantidades.idItem) = ?"));
+  }
+  QVariantList valores{s.ValorStrg(m.titulo, false)};
+  for (int n = 1; n <= m.renglones; ++n) valores << s.ValorStrg(m.titulos.value(n - 1), false);
+  valores << s.ValorStrg(inv, true) << s.ValorStrg(lote, true);
+  if (unDeposito) valores << s.ValorStrg(idDeposito, true);
+  valores << s.ValorStrg(idItem, true) << s.ValorStrg(idPatron, true);
+  qint32 filas = 0;
+  if (!db.SentenciaReutilizable(*sql).Ejecutar(valores, &filas)) return -1;
+  return filas;
+}
+
 bool Patrones::DescripcionCeldasExistencia(const QString& inv, const QString& lote, const QString& idItem,
-                                           const QString& idDeposito, clsDB& db) {
+                                           const QString& idDeposito, clsDB& db, const QString& idPatronLinea) {
+  if (!idPatronLinea.isEmpty()) {
+    // The pattern the posted line carries is almost always the item's: its
+    // rows are written in one statement. Nothing written (another pattern
+    // on the item by now, no row, a text already right) goes the long way.
+    const int escritas = textoCeldasDelPatron(inv, lote, idItem, idDeposito, idPatronLinea, db);
+    if (escritas < 0) return false;
+    if (escritas > 0) return true;
+  }
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   // One read: the item's pattern beside its lot's stock rows with their
   // present text and their 36 cells in one text ("3;0;-1;..."), which the

@@ -69,8 +69,12 @@ class Patrones {
   // is left as it is. False when a statement failed: the posting then
   // fails as a whole. Nothing to do (no item, no pattern) is True. Inside
   // a transaction the pattern's title and captions are read once for it.
+  // idPatronLinea, the pattern the posted line carries: while the item
+  // still has it, the rows are written in one statement, without reading
+  // them first.
   static bool DescripcionCeldasExistencia(const QString& inv, const QString& lote, const QString& idItem,
-                                          const QString& idDeposito, clsDB& db);
+                                          const QString& idDeposito, clsDB& db,
+                                          const QString& idPatronLinea = QString());
 
   // What storing a movement line's cells came to.
   enum class GuardadoCeldas {
@@ -133,6 +137,11 @@ class Patrones {
   // The master as read once in the open transaction of `transaccion`
   // (from lector); outside a transaction it is read each time.
   static int maestroEnTransaccion(clsDB& transaccion, clsDB& lector, const QString& idPatron, Maestro& m);
+  // The rows' text written for the pattern in one statement, on the rows of
+  // an item that has it: the rows written, 0 for none (or no master row),
+  // -1 when the master or the statement failed.
+  static int textoCeldasDelPatron(const QString& inv, const QString& lote, const QString& idItem,
+                                  const QString& idDeposito, const QString& idPatron, clsDB& db);
 
   clsDB& db_;
 };

@@ -69,6 +69,17 @@ void CalculoEdicionPrecio::recalcular(EstadoEdicionPrecio& e, qint32 modo, const
       e.RedondearA = Monto();
       break;
     case kExencion: {
+      if (e.CostoTotal.esCero()) {
+        // Without a cost the margin gives no price back: the net price
+        // typed stays, and the price with tax follows the new rate.
+        e.PrecioMasImpuesto = e.Precio * factor;
+        if (!e.RedondearA.esCero()) {
+          CalculoPrecio::RedondearAMultiplo(e.PrecioMasImpuesto, e.RedondearA);
+          e.Precio = dividirOCero(e.PrecioMasImpuesto, factor);
+        }
+        precioExtranjero(e);
+        break;
+      }
       // The margin stays as the user left it, even past the cap.
       Monto margen = e.Margen;
       CalculoPrecio::CalcularPrecio(margen, e.CostoTotal, e.Precio, e.PrecioMasImpuesto, e.ModoCalculo,

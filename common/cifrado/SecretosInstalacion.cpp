@@ -9,11 +9,13 @@
 #include <sodium.h>
 
 #include <array>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "archivos/IdentidadArchivo.h"
 #include "entorno/EntornoVelmora.h"
 
 namespace {
@@ -24,11 +26,51 @@ bool iniciarSodium() {
   return ok;
 }
 
+// The key as last read, with the file it came from. Every value sealed or
+// opened needs the key, and reading the file each time cost more than the
+// cipher: it is read again only when the file's identity changed or could
+// not yet be trusted (a file written in the very moment it was read), so a
+// key imported or removed while the program runs is used from the next
+// value on. Kept in locked memory, wiped when it gives way.
+struct ClaveLeida {
+  QString ruta;
+  IdentidadArchivo identidad;
+  bool confiable = false;
+  bool valida = false;
+  unsigned char bytes[crypto_secretbox_KEYBYTES];
+};
+
+ClaveLeida& claveLeida() {
+  static ClaveLeida* const c = [] {
+    auto* n = new ClaveLeida;
+    sodium_mlock(n->bytes, sizeof n->bytes);
+    return n;
+  }();
+  return *c;
+}
+
 std::optional<QByteArray> leerClave(const QString& ruta) {
+  ClaveLeida& c = claveLeida();
+  const auto id = IdentidadArchivo::De(ruta);
+  if (!id) return std::nullopt;
+  if (c.valida && c.confiable && c.ruta == ruta && c.identidad == *id)
+    return QByteArray(reinterpret_cast<const char*>(c.bytes), sizeof c.bytes);
+  const timespec antes = IdentidadArchivo::Ahora();
   QFile f(ruta);
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  struct stat st {};
+  const bool examinado = ::fstat(f.handle(), &st) == 0;
   const QByteArray k = f.readAll();
+  c.valida = false;
+  sodium_memzero(c.bytes, sizeof c.bytes);
   if (k.size() != crypto_secretbox_KEYBYTES) return std::nullopt;
+  if (examinado) {
+    c.ruta = ruta;
+    c.identidad = IdentidadArchivo(st);
+    c.confiable = c.identidad.Confiable(antes);
+    std::memcpy(c.bytes, k.constData(), sizeof c.bytes);
+    c.valida = true;
+  }
   return k;
 }
 // Standard base64 with its padding into bytes; false for anything else. A

@@ -31,6 +31,7 @@ IServicioMensajes& ServicioMensajes::actual() {
 }
 
 void ServicioMensajes::establecer(IServicioMensajes* servicio) { g_servicio.store(servicio); }
+IServicioMensajes* ServicioMensajes::establecido() { return g_servicio.load(); }
 void ServicioMensajes::establecerDesatendido(bool d) { g_desatendido.store(d); }
 bool ServicioMensajes::desatendido() { return g_desatendido.load(); }
 void ServicioMensajes::registrarInteractivo(Fabrica f) { g_fabrica.store(f); }

@@ -33,6 +33,9 @@ class ZEL_VUZAZIR_EXPORT ServicioMensajes {
   static IServicioMensajes& actual();
   // Not owned; nullptr goes back to the default.
   static void establecer(IServicioMensajes* servicio);
+  // The service set, nullptr while the default answers: what a caller that
+  // sets one for a while gives back afterwards.
+  static IServicioMensajes* establecido();
   // Batch and background instances: answer every question with its safe default.
   static void establecerDesatendido(bool desatendido);
   static bool desatendido();

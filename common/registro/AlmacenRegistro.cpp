@@ -22,6 +22,7 @@
 
 #include <sys/stat.h>
 
+#include "archivos/IdentidadArchivo.h"
 #include "entorno/EntornoVelmora.h"
 
 Q_LOGGING_CATEGORY(lcRegistro, "velmora.registro")
@@ -95,32 +96,11 @@ void olvidarReporte(const QString& ruta) {
   r.rutas.remove(ruta);
 }
 
-// The file as the system sees it: a writer always replaces the whole file,
-// so any change gives another inode, size or time.
-struct Identidad {
-  dev_t dispositivo = 0;
-  ino_t nodo = 0;
-  off_t tamano = 0;
-  timespec modificado{};
-  timespec cambiado{};
-
-  bool operator==(const Identidad& o) const {
-    return dispositivo == o.dispositivo && nodo == o.nodo && tamano == o.tamano &&
-           modificado.tv_sec == o.modificado.tv_sec && modificado.tv_nsec == o.modificado.tv_nsec &&
-           cambiado.tv_sec == o.cambiado.tv_sec && cambiado.tv_nsec == o.cambiado.tv_nsec;
-  }
-};
-
-Identidad identidadDe(const struct stat& st) {
-  return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-}
-
 // The last parsed form of each file, with the bytes it came from. Parsing is
 // what costs; while the file keeps its identity its parsed form is reused,
-// but only once the file is older than the file system's time resolution
-// could hide (a file changed in the same tick as it was read could keep its
-// identity): until then the bytes are read and compared on every read.
-constexpr qint64 kMargenTiempoNs = 2'000'000'000;
+// but only once the identity can be trusted (IdentidadArchivo::Confiable):
+// until then the bytes are read and compared on every read.
+using Identidad = IdentidadArchivo;
 
 struct Analizado {
   QByteArray contenido;
@@ -139,8 +119,6 @@ Analizados& analizados() {
   static Analizados* const a = new Analizados;
   return *a;
 }
-
-qint64 ns(const timespec& t) { return static_cast<qint64>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
 void recordar(const QString& ruta, const QByteArray& contenido, const AlmacenRegistro::Arbol& arbol,
               const Identidad& id, bool confiable) {
@@ -188,13 +166,12 @@ Lectura leerArchivo(const QString& ruta, AlmacenRegistro::Arbol& arbol, QString&
     Analizados& a = analizados();
     QMutexLocker g(&a.guarda);
     const auto it = a.archivos.find(ruta);
-    if (it != a.archivos.end() && it->second.confiable && it->second.identidad == identidadDe(st)) {
+    if (it != a.archivos.end() && it->second.confiable && it->second.identidad == Identidad(st)) {
       arbol = it->second.arbol;
       return Lectura::Ok;
     }
   }
-  timespec antes{};
-  clock_gettime(CLOCK_REALTIME, &antes);
+  const timespec antes = Identidad::Ahora();
   QFile f(ruta);
   if (!f.open(QIODevice::ReadOnly)) {
     if (!f.exists()) return Lectura::Ok;
@@ -210,8 +187,8 @@ Lectura leerArchivo(const QString& ruta, AlmacenRegistro::Arbol& arbol, QString&
     error = f.errorString();
     return Lectura::Ilegible;
   }
-  const Identidad id = identidadDe(st);
-  const bool confiable = ns(antes) - ns(st.st_mtim) > kMargenTiempoNs && ns(antes) - ns(st.st_ctim) > kMargenTiempoNs;
+  const Identidad id(st);
+  const bool confiable = id.Confiable(antes);
   {
     Analizados& a = analizados();
     QMutexLocker g(&a.guarda);

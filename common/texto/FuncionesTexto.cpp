@@ -167,6 +167,8 @@ QString FuncionesTexto::LineaCajaLog(bool cajaVacia, const QString& Texto, bool 
   if (NuevaLinea && !cajaVacia) r = saltoLinea;
   r += prefijoFecha;
   r += Texto;
-  if (NuevaLinea) r += QLatin1Char('.');
+  // A line closes with a full stop, once: a sentence that has its own (a
+  // reason passed on as it was told) gets no second one.
+  if (NuevaLinea && !Texto.endsWith(QLatin1Char('.'))) r += QLatin1Char('.');
   return r;
 }

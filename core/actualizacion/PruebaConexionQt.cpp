@@ -58,11 +58,11 @@ bool PruebaConexionQt::Probar(const QString& cadenaConexion, QString& motivo) {
     ok = AperturaConexion::abrir(db, nombre, cadenaConexion, &error);
     if (!ok) {
       // The server's refusal in words a person reads, naming host:port and
-      // the database, never the password.
-      const QString explicado = driver == QLatin1String("QMYSQL")
-                                    ? DiagnosticoConexion::ExplicarFallo(cadenaConexion, AperturaConexion::numeroError(error),
-                                                                         AperturaConexion::textoError(error))
-                                    : QString();
+      // the database, never the password nor the driver's own words.
+      const QString explicado =
+          driver == QLatin1String("QMYSQL")
+              ? DiagnosticoConexion::ExplicarFallo(cadenaConexion, AperturaConexion::numeroError(error))
+              : QString();
       motivo = SinSecretos(explicado.isEmpty() ? AperturaConexion::textoError(error) : explicado, cadenaConexion);
     }
     db.close();

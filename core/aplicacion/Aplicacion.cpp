@@ -354,7 +354,9 @@ bool Aplicacion::AbrirBaseDeDatosInteractiva() {
   const bool usado = bd_->opciones().NumeroOpcion(eUtilizado) != 0;
   const QString producto = zel_->NombreProducto();
   for (;;) {
-    if (bd_->AbrirDB(true)) {
+    // A connection that does not open is told by the checklist below, with
+    // its test and the diagnostics; the opening itself shows nothing then.
+    if (bd_->AbrirDB(false)) {
       if (clsSchemaCheck::EsquemaOK(bd_->db().Conexion(), false)) return true;
       // A database without this system's tables (an empty one on a new
       // server) would fail at the first table it reads: the person is
@@ -365,7 +367,13 @@ bool Aplicacion::AbrirBaseDeDatosInteractiva() {
       MostrarAsistenteConexion();
       continue;
     }
-    if (usado) {
+    // A connection saved on this computer that does not open is a server
+    // that does not answer (stopped, or out of reach) or refuses it: that is
+    // told as such, with a test and the diagnostics, even before the
+    // program was ever used here; the wizard is offered only when nothing
+    // is configured.
+    const bool configurada = !bd_->db().CadenaDeConexion().trimmed().isEmpty();
+    if (usado || configurada) {
       // A test that connects (the server was only late, the network is
       // back) goes on to the login; every other answer ends the start.
       if (actualizacion().AvisarSinAccesoServidor(bd_->db().CadenaDeConexion())) continue;

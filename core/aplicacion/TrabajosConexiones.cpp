@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 #include "aplicacion/Aplicacion.h"
 #include "aplicacion/EstadoAplicacion.h"
 #include "arranque/EjecutorModosLote.h"
@@ -39,8 +41,14 @@ void TrabajosConexiones::Registrar(EjecutorModosLote& ejecutor, const VersionPro
                                QStringLiteral("Este equipo todavía no tiene una base de datos de %1: no hay nada que "
                                               "actualizar. La primera vez que se abra %1 se podrá crear o conectar.")
                                    .arg(clsZelVuzazir().NombreProducto())};
-    return resultado(m.ActualizarDB(archivo, version.Major, version.Minor, version.Revision, false),
-                     QStringLiteral("No se pudo actualizar la base de datos con \"%1\".").arg(archivo));
+    const bool bien = m.ActualizarDB(archivo, version.Major, version.Minor, version.Revision, false);
+    // Whoever ran it reads what was checked, also when nothing had to change.
+    if (bien && !m.InformeActualizacion().isEmpty()) {
+      const QByteArray texto = (m.InformeActualizacion().join(u'\n') + u'\n').toLocal8Bit();
+      std::fwrite(texto.constData(), 1, size_t(texto.size()), stdout);
+      std::fflush(stdout);
+    }
+    return resultado(bien, QStringLiteral("No se pudo actualizar la base de datos con \"%1\".").arg(archivo));
   });
   const auto mantenimiento = [](bool interactivo) {
     return [interactivo](const LineaComandos&) {

@@ -6,6 +6,7 @@
 #include "cifrado/clsEncriptor.h"
 #include "clsZelVuzazir.h"
 #include "clsDB.h"
+#include "mensajes/ServicioMensajes.h"
 
 namespace {
 constexpr qint32 kTipoTexto = eCadena;
@@ -104,7 +105,15 @@ bool basB2B::EjecutarTransmision(bool MostrarVentana, bool DumpearXML, qint32 Ti
       if (mensaje) *mensaje = QStringLiteral("La ventana de progreso de la transmisión no está disponible.");
       return false;
     }
-    return v(DumpearXML, TipoAccion > 0 ? TipoAccion : 0, compania);
+    // The window is on the screen of the person who started the
+    // transmission: what the exchange asks while it runs (a server's
+    // certificate to accept) is asked of them, not answered alone as a
+    // hidden background run answers it.
+    const bool desatendido = ServicioMensajes::desatendido();
+    ServicioMensajes::establecerDesatendido(false);
+    const bool ok = v(DumpearXML, TipoAccion > 0 ? TipoAccion : 0, compania);
+    ServicioMensajes::establecerDesatendido(desatendido);
+    return ok;
   }
   EjecutorTransmision e;
   {

@@ -97,7 +97,7 @@ std::vector<TablaCinta::Pestana> construir() {
             "Permite contar artículos pertenecientes al inventario para finalmente detectar faltantes.", true),
       boton(26045, "Cambio Seriales", "Cambios de Seriales por Garantía", "Permite realizar un cambio de serial a un artículo."),
       boton(20065, "Ajustar Precios", "Ajustar Precios",
-            "Permite realizar ajustes del precio de venta de varios artículos, segun un criterio de filtro "
+            "Permite realizar ajustes del precio de venta de varios artículos, según un criterio de filtro "
             "especificado.",
             true),
     }},

@@ -4,9 +4,12 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "ServiciosIdentidadFiscal.h"
 #include "campos/ReglasCampos.h"
+#include "companias/IdentificacionFiscalCompania.h"
 #include "clsDB.h"
 #include "cinta/VentanasVentaCinta.h"
+#include "companias/ImpuestosPais.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/CredencialesUsuario.h"
 #include "ServiciosSeguridad.h"
@@ -37,11 +40,12 @@ QString AsistentePrimeraCompania::CodigoDesdeNombre(const QString& nombre) {
   return NormalizarCodigo(codigo);
 }
 
-bool AsistentePrimeraCompania::PideImpuestos(const QString& codigoPais) {
-  return codigoPais.trimmed().compare(QLatin1String("VE"), Qt::CaseInsensitive) == 0;
+bool AsistentePrimeraCompania::PideTasa(const QString& codigoPais, int clase) {
+  if (codigoPais.trimmed().isEmpty() || clase < 0 || clase >= ImpuestosPais::kClases) return false;
+  return ImpuestosPais::Clases(codigoPais)[static_cast<size_t>(clase)].propuesta.has_value();
 }
 
-std::optional<TasaImpuesto> AsistentePrimeraCompania::LeerPorcentaje(const QString& texto) {
+std::optional<TasaImpuesto> AsistentePrimeraCompania::LeerPorcentaje(const QString& texto, bool admiteCero) {
   QString t = texto.trimmed();
   t.remove(u'%');
   t = t.trimmed().replace(u',', u'.');
@@ -49,7 +53,8 @@ std::optional<TasaImpuesto> AsistentePrimeraCompania::LeerPorcentaje(const QStri
   const std::optional<TasaImpuesto> tasa = TasaImpuesto::leerPorcentaje(t, QLocale::c());
   // A tenth of a percent is the finest rate the tax card keeps.
   constexpr qint64 kDecima = TasaImpuesto::kEscala / 1000;
-  if (!tasa || tasa->cienMillonesimas() <= 0 || tasa->cienMillonesimas() >= TasaImpuesto::kEscala ||
+  if (!tasa || tasa->cienMillonesimas() < 0 || (tasa->esCero() && !admiteCero) ||
+      tasa->cienMillonesimas() >= TasaImpuesto::kEscala ||
       tasa->cienMillonesimas() % kDecima != 0)
     return std::nullopt;
   return tasa;
@@ -58,6 +63,7 @@ std::optional<TasaImpuesto> AsistentePrimeraCompania::LeerPorcentaje(const QStri
 AsistentePrimeraCompania::Aviso AsistentePrimeraCompania::Revisar(Entradas& e) {
   e.tasaGeneral.reset();
   e.tasaReducida.reset();
+  e.tasaAdicional.reset();
   if (!e.soloClave) {
     if (e.codigoPais.isEmpty()) return aviso(Control::Pais, QStringLiteral("Favor elija un país para continuar"), false);
     if (!e.ventas[0] && !e.ventas[1] && !e.ventas[2])
@@ -79,16 +85,31 @@ AsistentePrimeraCompania::Aviso AsistentePrimeraCompania::Revisar(Entradas& e) {
     e.rif = e.rif.trimmed().toUpper();
     if (e.rif.isEmpty())
       return aviso(Control::RIF, QStringLiteral("Debe introducir la identificación fiscal de la empresa"), true);
-    if (PideImpuestos(e.codigoPais)) {
-      const QString invalida = QStringLiteral("Introduzca un porcentaje mayor que 0 y menor que 100, con un decimal "
-                                              "como máximo");
-      e.tasaGeneral = LeerPorcentaje(e.ivaGeneral);
-      if (!e.tasaGeneral) return aviso(Control::IvaGeneral, invalida, true);
-      e.tasaReducida = LeerPorcentaje(e.ivaReducido);
-      if (!e.tasaReducida) return aviso(Control::IvaReducido, invalida, true);
-      if (*e.tasaReducida == *e.tasaGeneral)
-        return aviso(Control::IvaReducido, QStringLiteral("Los valores de las alicuotas deben ser diferentes entre sí"),
+    // Checked and written as the company card and a customer's box do it.
+    if (const auto identidad = Servicio<ServiciosIdentidadFiscal>()->Crear(e.codigoPais.trimmed().toLower())) {
+      const std::optional<QString> rif = IdentificacionFiscalCompania::Normalizar(*identidad, e.codigoPais, e.rif);
+      if (!rif)
+        return aviso(Control::RIF,
+                     IdentificacionFiscalCompania::TextoNoReconocido(identidad->EtiquetaIdentificacionFiscal()), true);
+      e.rif = *rif;
+    }
+    const auto clases = ImpuestosPais::Clases(e.codigoPais);
+    const std::array<Control, 3> cajas{Control::IvaGeneral, Control::IvaReducido, Control::IvaAdicional};
+    const std::array<const QString*, 3> textos{&e.ivaGeneral, &e.ivaReducido, &e.ivaAdicional};
+    const std::array<std::optional<TasaImpuesto>*, 3> tasas{&e.tasaGeneral, &e.tasaReducida, &e.tasaAdicional};
+    for (size_t i = 0; i < clases.size(); ++i) {
+      if (!clases[i].propuesta) continue;
+      *tasas[i] = LeerPorcentaje(*textos[i], clases[i].admiteCero);
+      if (!*tasas[i])
+        return aviso(cajas[i],
+                     clases[i].admiteCero
+                         ? QStringLiteral("Introduzca un porcentaje desde 0 y menor que 100, con un decimal como máximo")
+                         : QStringLiteral("Introduzca un porcentaje mayor que 0 y menor que 100, con un decimal como "
+                                          "máximo"),
                      true);
+      for (size_t j = 0; j < i; ++j)
+        if (*tasas[j] && **tasas[j] == **tasas[i])
+          return aviso(cajas[i], QStringLiteral("Los valores de las alicuotas deben ser diferentes entre sí"), true);
     }
   }
   // Passwords do not depend on letter case.

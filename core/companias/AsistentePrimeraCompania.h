@@ -18,12 +18,9 @@ class AsistentePrimeraCompania {
   static constexpr std::array<qint32, 3> kPermisosVentas{20033, 26120, 20069};
   static constexpr int kLongitudCodigo = 12;
   static constexpr int kLongitudNombre = 150;
-  // The VAT a new Venezuelan company starts with, as the wizard proposes it.
-  static constexpr const char* kIvaGeneralPropuesto = "16";
-  static constexpr const char* kIvaReducidoPropuesto = "8";
 
   // Where a failed check sends the user.
-  enum class Control { Ninguno, Pais, Ventas, Nombre, Codigo, RIF, IvaGeneral, IvaReducido, Clave };
+  enum class Control { Ninguno, Pais, Ventas, Nombre, Codigo, RIF, IvaGeneral, IvaReducido, IvaAdicional, Clave };
   struct Aviso {
     Control control = Control::Ninguno;
     QString texto;
@@ -42,10 +39,11 @@ class AsistentePrimeraCompania {
     QString nombre;
     QString codigo;
     QString rif;
-    // The VAT rates as percents typed ("16", "8" or "12,5"), asked of a
-    // Venezuelan company only.
+    // The VAT rates of the classes the country's company is asked
+    // (ImpuestosPais), as percents typed ("16", "8" or "12,5").
     QString ivaGeneral;
     QString ivaReducido;
+    QString ivaAdicional;
     QString clave;
     QString claveRepetida;
     // Only the password is asked: the installation has its company.
@@ -53,13 +51,17 @@ class AsistentePrimeraCompania {
     // What Revisar read from the percents, as fractions (0.16).
     std::optional<TasaImpuesto> tasaGeneral;
     std::optional<TasaImpuesto> tasaReducida;
+    std::optional<TasaImpuesto> tasaAdicional;
   };
 
-  // Whether the wizard asks the VAT rates of a company of this country.
-  static bool PideImpuestos(const QString& codigoPais);
-  // A percent as typed, with either decimal separator: more than 0, less
-  // than 100, one decimal at most. No value otherwise.
-  static std::optional<TasaImpuesto> LeerPorcentaje(const QString& texto);
+  // Whether the wizard asks a company of this country the rate of the
+  // class (0 general, 1 reduced, 2 the third); never while no country is
+  // chosen.
+  static bool PideTasa(const QString& codigoPais, int clase);
+  // A percent as typed, with either decimal separator: more than 0 (or 0
+  // itself where admiteCero), less than 100, one decimal at most. No value
+  // otherwise.
+  static std::optional<TasaImpuesto> LeerPorcentaje(const QString& texto, bool admiteCero = false);
 
   // Upper case and trimmed.
   static QString NormalizarNombre(const QString& nombre);
@@ -71,7 +73,8 @@ class AsistentePrimeraCompania {
   static QString CodigoDesdeNombre(const QString& nombre);
 
   // The checks before anything is written, in order: country, sales
-  // windows, name, code, tax id, VAT rates, passwords (none empty, both the
+  // windows, name, code, tax id, the VAT rates the country is asked (each a
+  // percent, no two the same), passwords (none empty, both the
   // same, at most CredencialesUsuario::kLongitudMaximaClave characters);
   // the first that fails is returned.
   static Aviso Revisar(Entradas& e);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "IInfoFiscalCliente.h"
 #include "typeDatosCompania.h"
 
 // The company data printed on withholding documents, which the user
@@ -16,8 +17,10 @@ class ConfirmacionDatosCompania {
   static constexpr int kRIF = 1;
   static constexpr int kDomicilio = 2;
   static constexpr int kDealer = 3;
-  // Longest text of each box.
-  static constexpr std::array<int, 4> kLongitudes{250, 12, 250, 10};
+  // Longest text of each box; the tax id takes any country's whole (a
+  // Dominican cédula with its dashes, a Panamanian RUC with its check
+  // digits).
+  static constexpr std::array<int, 4> kLongitudes{250, IInfoFiscalCliente::kLongitudRIF, 250, 10};
 
   // The first values: the company's name, its tax id in the printed form of
   // its country, its address, and no dealer.

@@ -1,6 +1,9 @@
 #include "companias/PrimeraCompania.h"
 
+#include "ServiciosIdentidadFiscal.h"
 #include "companias/CorrelativosSede.h"
+#include "companias/IdentificacionFiscalCompania.h"
+#include "companias/ImpuestosPrimeraCompania.h"
 #include "companias/PaisesCompania.h"
 #include "companias/TextosCompania.h"
 #include "clsDB.h"
@@ -9,7 +12,6 @@
 
 namespace {
 const QString kDEF = QStringLiteral("DEF");
-const QString kSiglasIVA = QStringLiteral("IVA");
 
 bool hay(clsDB& db, const QString& sql, bool& ok) {
   bool exito = false;
@@ -18,33 +20,13 @@ bool hay(clsDB& db, const QString& sql, bool& ok) {
   return r;
 }
 
-// One class's rate, written as the tax card writes it: code "IVA_160" (the
-// abbreviation and the rate in tenths of a percent), the class's name and
-// index, active and visible. A class that already has an active rate keeps
-// it: the installation has set its taxes already.
-bool escribirTasa(clsDB& db, qint32 clase, const TasaImpuesto& tasa) {
-  const clsSQLSyntaxEngine& s = db.Sintaxis();
-  bool ok = true;
-  const bool activa = hay(db, QStringLiteral("SELECT idImpuesto FROM Impuestos WHERE IndiceClase = ") +
-                                  QString::number(clase) + QStringLiteral(" AND Activo = ") + s.sTrue(),
-                          ok);
-  if (!ok) return false;
-  if (activa) return true;
-  const QString codigo =
-      kSiglasIVA + u'_' + QString::number(tasa.cienMillonesimas() / (TasaImpuesto::kEscala / 1000)).rightJustified(3, u'0');
-  const QString nombreClase = clase == 0 ? QStringLiteral("ALICUOTA GENERAL") : QStringLiteral("ALICUOTA REDUCIDA");
-  qint32 filas = 0;
-  if (!db.EjecutarSQLParam(QStringLiteral("UPDATE Impuestos SET Siglas = ?, Alicuota = CAST(? AS DECIMAL(19,8)), "
-                                          "Clase = ?, IndiceClase = ?, Activo = ") +
-                               s.sTrue() + QStringLiteral(", Visible = ") + s.sTrue() +
-                               QStringLiteral(" WHERE UPPER(idImpuesto) = UPPER(?)"),
-                           &filas, {kSiglasIVA, tasa.toString(), nombreClase, clase, codigo}))
-    return false;
-  if (filas > 0) return true;
-  return db.EjecutarSQLParam(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, "
-                                            "Activo, Visible) VALUES (?, ?, CAST(? AS DECIMAL(19,8)), ?, ?, ") +
-                                 s.sTrue() + QStringLiteral(", ") + s.sTrue() + QStringLiteral(")"),
-                             nullptr, {codigo, kSiglasIVA, tasa.toString(), nombreClase, clase});
+// The company's person type as the company card stores it: what its
+// country's identity says of the tax id it takes (a Dominican RNC of a
+// legal person is 1, a cédula 0); 0 for an id the country does not take.
+qint32 personeria(const QString& pais, const QString& rif) {
+  const std::unique_ptr<IInfoFiscalCliente> identidad = Servicio<ServiciosIdentidadFiscal>()->Crear(pais.toLower());
+  if (!identidad || !IdentificacionFiscalCompania::Normalizar(*identidad, pais, rif)) return 0;
+  return identidad->Personeria();
 }
 
 bool escribir(clsDB& db, const RespuestasPrimeraCompania& r) {
@@ -69,11 +51,11 @@ bool escribir(clsDB& db, const RespuestasPrimeraCompania& r) {
                       sql.Strg(r.Direccion) + QStringLiteral(", Telefonos = ") + sql.Strg(r.Telefonos) +
                       QStringLiteral(", idPais = ") + sql.Strg(pais) + QStringLiteral(", idMoneda = ") +
                       sql.Strg(PaisesCompania::MonedaDePais(pais)) + QStringLiteral(", Activo = ") + sql.sTrue() +
+                      QStringLiteral(", Personeria = ") + QString::number(personeria(pais, r.RIF)) +
                       QStringLiteral(" WHERE idCompania = ") + codigo))
     return false;
 
-  if (r.ivaGeneral && !escribirTasa(db, 0, *r.ivaGeneral)) return false;
-  if (r.ivaReducido && !escribirTasa(db, 1, *r.ivaReducido)) return false;
+  if (!ImpuestosPrimeraCompania::Registrar(db, pais, {r.ivaGeneral, r.ivaReducido, r.ivaAdicional})) return false;
 
   const bool tieneSede = hay(db, QStringLiteral("SELECT idCompaniaSede FROM CompaniasSede WHERE idCompania = ") + codigo, ok);
   if (!ok) return false;

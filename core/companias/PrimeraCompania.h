@@ -22,8 +22,9 @@ class PrimeraCompania {
   // branches, numbering and every row that names it follow the code), else
   // a new company; the company is made active and, when it has no branch,
   // gets branch "DEF" on inventory "DEF" with its numbering. The VAT rates
-  // answered become the installation's general and reduced taxes ("IVA",
-  // active) unless a class already has an active rate. False when
+  // answered become the installation's taxes of their classes, named with
+  // the country's abbreviation (ImpuestosPrimeraCompania), unless a class
+  // already has an active rate. False when
   // anything failed; the database object has reported it and nothing is
   // written.
   static bool Registrar(clsDB& db, const RespuestasPrimeraCompania& r);

@@ -7,8 +7,9 @@
 
 // What the first-company wizard hands its opener: the new company's code,
 // name and country (stored code, "VE"...), the texts it keeps for the new
-// record and, for a country whose VAT it asks, the general and reduced
-// rates the installation starts with. The DEF password never leaves the
+// record and the VAT rates the installation starts with: general, reduced
+// and the third class (each country's, ImpuestosPais); a rate without a
+// value gets no row. The DEF password never leaves the
 // wizard.
 struct RespuestasPrimeraCompania {
   QString codigo;
@@ -19,4 +20,5 @@ struct RespuestasPrimeraCompania {
   QString Telefonos;
   std::optional<TasaImpuesto> ivaGeneral;
   std::optional<TasaImpuesto> ivaReducido;
+  std::optional<TasaImpuesto> ivaAdicional;
 };

@@ -24,6 +24,13 @@ LecturaFicha AlmacenFichaCliente::Leer(const QString& codigo, bool agregar, Dato
   return clientes.Leer(codigo.trimmed().toUpper(), d);
 }
 
+qint64 AlmacenFichaCliente::Cantidad() {
+  clsRecordset rs;
+  if (!db_.AbrirRs(rs, QStringLiteral("SELECT COUNT(*) AS n FROM Clientes"), {.avisarError = false}) || rs.Eof())
+    return -1;
+  return rs.Valor(QStringLiteral("n")).toLongLong();
+}
+
 QHash<QString, int> AlmacenFichaCliente::Longitudes() {
   QHash<QString, int> r;
   clsRecordset rs;

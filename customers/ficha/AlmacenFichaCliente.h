@@ -29,6 +29,8 @@ class AlmacenFichaCliente {
   LecturaFicha Leer(const QString& codigo, bool agregar, DatosCliente& d);
   // The defined size of each text column the card binds to a box.
   QHash<QString, int> Longitudes();
+  // How many customers are stored; -1 when they cannot be counted.
+  qint64 Cantidad();
 
   // Stores d, new or the update of the row as read (d.RWVS follows the
   // row). capZL: this workstation may change FacturarPuertoLibre. The name

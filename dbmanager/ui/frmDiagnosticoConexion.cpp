@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
@@ -18,17 +19,26 @@ frmDiagnosticoConexion::frmDiagnosticoConexion(QWidget* parent) : QDialog(parent
   setModal(true);
   setFont(QFont(QStringLiteral("Calibri")));
   auto* capa = new QVBoxLayout(this);
-  auto* rejilla = new QGridLayout;
+  // The lines scroll when what they tell does not fit the window (a
+  // server's long warnings on a 768-pixel screen), never cut at its foot.
+  auto* desplazable = new QScrollArea(this);
+  desplazable->setWidgetResizable(true);
+  desplazable->setFrameShape(QFrame::NoFrame);
+  auto* lineas = new QWidget(desplazable);
+  auto* rejilla = new QGridLayout(lineas);
+  rejilla->setContentsMargins(0, 0, 0, 0);
+  rejilla->setRowStretch(8, 1);
+  desplazable->setWidget(lineas);
   lblServidor_ = new QLabel(this);
   for (int i = 0; i < 4; ++i) {
-    auto* titulo = new QLabel(DiagnosticoConexion::Titulo(i), this);
+    auto* titulo = new QLabel(DiagnosticoConexion::Titulo(i), lineas);
     QFont negrita = titulo->font();
     negrita.setBold(true);
     titulo->setFont(negrita);
-    lblResultado_[i] = new QLabel(this);
+    lblResultado_[i] = new QLabel(lineas);
     lblResultado_[i]->setObjectName(QStringLiteral("bRes%1").arg(i));
     lblResultado_[i]->setFixedSize(24, 24);
-    lblCampo_[i] = new QLabel(this);
+    lblCampo_[i] = new QLabel(lineas);
     lblCampo_[i]->setObjectName(QStringLiteral("lblCampo%1").arg(i));
     lblCampo_[i]->setWordWrap(true);
     lblCampo_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -37,7 +47,7 @@ frmDiagnosticoConexion::frmDiagnosticoConexion(QWidget* parent) : QDialog(parent
     rejilla->addWidget(lblCampo_[i], i * 2 + 1, 1);
   }
   capa->addWidget(lblServidor_);
-  capa->addLayout(rejilla);
+  capa->addWidget(desplazable, 1);
   bReintentar_ = new QPushButton(CadenasDBCnxManager::texto(63637), this);
   bCancelar_ = new QPushButton(CadenasDBCnxManager::texto(102), this);
   auto* botones = new QHBoxLayout;

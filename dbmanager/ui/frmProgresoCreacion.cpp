@@ -1,9 +1,11 @@
 #include "ui/frmProgresoCreacion.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -62,6 +64,14 @@ void frmProgresoCreacion::aparecer() {
   if (isVisible()) return;
   show();
   raise();
+  // A window manager maps the window a moment after it is shown, and only
+  // then can it be painted: the run's next statement (a long one on a big
+  // table) would otherwise leave an empty frame on the screen meanwhile.
+  QElapsedTimer espera;
+  espera.start();
+  while (windowHandle() && !windowHandle()->isExposed() && espera.elapsed() < 2000)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+  repaint();
 }
 
 void frmProgresoCreacion::refrescar() {

@@ -403,10 +403,11 @@ void frmPropiedadesConexion::PrepararLogins() {
   const bool servidor = R().EntornoEquipo == RespuestasAsistente::kServidor;
   if (txtBaseDatos_->text().isEmpty()) {
     // Running the wizard again proposes the database this computer works
-    // with now, not a new name.
+    // with now, not a new name; a first set-up proposes the name a new
+    // database gets, as the database-name question does.
     QString propuesto = R().NombreDBActual;
     if (propuesto.isEmpty()) propuesto = NombresBaseDeDatos::NombreBaseDeDatosActual();
-    if (propuesto.isEmpty()) propuesto = NombresBaseDeDatos::NombreBaseDeDatosPredeterminado();
+    if (propuesto.isEmpty()) propuesto = NombresBaseDeDatos::NombreBaseDeDatosNueva();
     txtBaseDatos_->setText(propuesto);
   }
   txtBaseDatos_->setReadOnly(R().NombreDBDePlantilla);

@@ -81,6 +81,7 @@ frmRespaldo::frmRespaldo(clsManejadorRespaldo& manejador, QWidget* parent) : QDi
   l3->addWidget(bCerrar_);
   l->addWidget(f3);
   lblProgreso_ = new QLabel(this);
+  lblProgreso_->setObjectName(QStringLiteral("lblProgresoConexion"));
   lblProgreso_->setWordWrap(true);
   l->addWidget(lblProgreso_);
 
@@ -175,13 +176,13 @@ QListWidgetItem* frmRespaldo::elegido() const {
   return lista_->currentItem();
 }
 
-void frmRespaldo::ocupado(bool si) {
+void frmRespaldo::ocupado(bool si, int texto) {
   trabajando_ = si;
   bNuevo_->setEnabled(!si && m_.PuedeRespaldar());
   bRestaurar_->setEnabled(!si && m_.PuedeRestaurar());
   bCerrar_->setEnabled(!si);
   bAbrirCarpeta_->setEnabled(!si);
-  lblProgreso_->setText(si ? CadenasDBCnxManager::texto(63832) : QString());
+  lblProgreso_->setText(si ? CadenasDBCnxManager::texto(texto) : QString());
   if (si) QApplication::setOverrideCursor(Qt::WaitCursor);
   else QApplication::restoreOverrideCursor();
   QCoreApplication::processEvents();
@@ -190,7 +191,7 @@ void frmRespaldo::ocupado(bool si) {
 bool frmRespaldo::Respaldar() {
   if (trabajando_ || !m_.PuedeRespaldar()) return false;
   m_.RutaRespaldo(ruta_);
-  ocupado(true);
+  ocupado(true, 63832);
   m_.EstablecerAvance([this](double f, int) {
     lblProgreso_->setText(CadenasDBCnxManager::texto(63832) + QStringLiteral(" %1%").arg(int(f * 100)));
     QCoreApplication::processEvents();
@@ -198,7 +199,7 @@ bool frmRespaldo::Respaldar() {
   });
   const bool bien = m_.Respaldar();
   m_.EstablecerAvance({});
-  ocupado(false);
+  ocupado(false, 0);
   hubo_ = hubo_ || bien;
   if (bien)
     ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(35082), vb::Information, producto());
@@ -248,7 +249,8 @@ bool frmRespaldo::Restaurar(bool confirmado) {
       return false;
   }
   m_.RutaRespaldo(ruta_);
-  ocupado(true);
+  // What the window says while it works is the restore's, from the start.
+  ocupado(true, 63835);
   m_.EstablecerAvance([this](double f, int) {
     lblProgreso_->setText(CadenasDBCnxManager::texto(63835) + QStringLiteral(" %1%").arg(int(f * 100)));
     QCoreApplication::processEvents();
@@ -256,12 +258,15 @@ bool frmRespaldo::Restaurar(bool confirmado) {
   });
   const bool bien = m_.Restaurar(archivo);
   m_.EstablecerAvance({});
-  ocupado(false);
+  ocupado(false, 0);
   hubo_ = hubo_ || bien;
   if (bien)
     ServicioMensajes::MsgBox(CadenasDBCnxManager::texto(35105) + QStringLiteral("\n\n") +
                                  CadenasDBCnxManager::TextoRecurso(63836),
                              vb::Information, producto());
+  else if (m_.RestauracionDeclinada())
+    // What the person chose is no failure.
+    ServicioMensajes::MsgBox(m_.UltimoError(), vb::Information, producto());
   else
     ServicioMensajes::MsgBox(fallo(35106, m_.UltimoError()), vb::Exclamation, producto());
   RefrescarLista(ruta_);

@@ -44,7 +44,8 @@ class ZEL_DBCNXMANAGER_EXPORT frmRespaldo : public QDialog {
   void reject() override;
 
  private:
-  void ocupado(bool si);
+  // `texto`: what the window says while it works.
+  void ocupado(bool si, int texto);
   // The archive chosen in either list, or null.
   QListWidgetItem* elegido() const;
 

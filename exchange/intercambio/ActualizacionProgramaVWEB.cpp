@@ -54,12 +54,17 @@ QString archivoDe(const QUrl& u) {
 }  // namespace
 
 ActualizacionProgramaVWEB::ActualizacionProgramaVWEB(SincronizacionXML& procesador, Piezas piezas)
-    : x_(procesador), piezas_(std::move(piezas)), producto_(clsZelVuzazir().NombreProducto()) {}
+    : x_(procesador), piezas_(std::move(piezas)) {}
 
 ActualizacionProgramaVWEB::ActualizacionProgramaVWEB(SincronizacionXML& procesador)
     : ActualizacionProgramaVWEB(procesador, Piezas()) {}
 
 ActualizacionProgramaVWEB::~ActualizacionProgramaVWEB() = default;
+
+const QString& ActualizacionProgramaVWEB::producto() const {
+  if (producto_.isEmpty()) producto_ = clsZelVuzazir().NombreProducto();
+  return producto_;
+}
 
 void ActualizacionProgramaVWEB::Registrar(SincronizacionXML& procesador) { Registrar(procesador, Piezas()); }
 
@@ -114,7 +119,7 @@ bool ActualizacionProgramaVWEB::descargar(const QUrl& direccion, bool enBandeja,
   if (enBandeja) {
     red.setEnBandeja(true);
     red.setBandejaMostrarTip(true);
-    red.setTituloBandeja(QStringLiteral("Descargando actualización de ") + producto_);
+    red.setTituloBandeja(QStringLiteral("Descargando actualización de ") + producto());
   }
   VigiaDescargaVWEB vigia(red, x_);
   vIEvent_ = &red;
@@ -151,7 +156,7 @@ void ActualizacionProgramaVWEB::DescargarActualizacionPrograma() {
                            true);
     return;
   }
-  x_.AgregarLineaProceso(QStringLiteral("Descargando actualización de ") + producto_, true);
+  x_.AgregarLineaProceso(QStringLiteral("Descargando actualización de ") + producto(), true);
   QString paquete;
   if (!descargar(direccion, !x_.MostrarVentanas, paquete)) {
     x_.RegistrarResultadoPaso(false);
@@ -161,7 +166,7 @@ void ActualizacionProgramaVWEB::DescargarActualizacionPrograma() {
   // The installer and its signature side by side under the names the
   // publication takes (an installer, and the same name + ".sig").
   QTemporaryDir carpeta;
-  const QString archivo = carpeta.isValid() ? QDir(carpeta.path()).filePath(producto_ + QStringLiteral("_Act.exe"))
+  const QString archivo = carpeta.isValid() ? QDir(carpeta.path()).filePath(producto() + QStringLiteral("_Act.exe"))
                                             : QString();
   if (archivo.isEmpty() || !mover(paquete, archivo)) {
     QFile::remove(paquete);
@@ -196,7 +201,7 @@ bool ActualizacionProgramaVWEB::publicado() const {
   clsRecordset rs;
   if (!x_.DB().AbrirRsParam(rs,
                             QStringLiteral("SELECT Major, Minor, Revision FROM BinariosAct WHERE Producto = ?"),
-                            {producto_}, {.soloAvance = true, .avisarError = false}) ||
+                            {producto()}, {.soloAvance = true, .avisarError = false}) ||
       rs.Eof())
     return false;
   return rs.Entero(QStringLiteral("Major")) == x_.VersionOfrecidaMajor() &&
@@ -223,7 +228,7 @@ void ActualizacionProgramaVWEB::PublicarActualizacionDescargada(const QString& A
     Exito = publicado();
   }
   if (Exito) {
-    const QString texto = QStringLiteral("Archivo de actualización descargado, se actualizará al reiniciar ") + producto_;
+    const QString texto = QStringLiteral("Archivo de actualización descargado, se actualizará al reiniciar ") + producto();
     x_.AgregarLineaProceso(texto, true);
     Servicio<ServiciosSeguridad>()->RegistrarEvento(kEventoDescargado, QStringLiteral("RBDO"), texto, 0, QString(), 0,
                                                     &x_.DB());

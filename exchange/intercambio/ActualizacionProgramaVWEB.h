@@ -75,9 +75,14 @@ class ActualizacionProgramaVWEB {
   bool esperarConexion(const QUrl& direccion);
   bool publicado() const;
 
+  // The product's name, as the common-functions object gives it; only a
+  // download names it, so an updater that does not download makes no such
+  // object (it reads and stores the process's window settings).
+  const QString& producto() const;
+
   SincronizacionXML& x_;
   Piezas piezas_;
-  QString producto_;
+  mutable QString producto_;
   // The transfer component while a download runs (its events are the
   // processor's).
   clsZelInternet* vIEvent_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include "ConfianzaCertificados.h"
 #include "b2b/basB2B.h"
 #include "cifrado/clsEncriptor.h"
 #include "clsDB.h"
@@ -299,6 +300,9 @@ void clsConexionVWEB::InterpretarEstadoHTTP(const QString& estado) {
   else if (estado == QLatin1String("400"))
     ultimoError_ = s + QStringLiteral(" reporta que no puede procesar esta conexión porque la solicitud tiene "
                                       "errores de sintaxis.");
+  else if (estado == clsConexionVWEBXML::EstadoCertificadoNoConfiable())
+    ultimoError_ = QStringLiteral("Error HTTP: El ") + s + QStringLiteral(" presentó un certificado que no se aceptó. ") +
+                   ConfianzaCertificados::TextoNoConfiable();
   else if (estado == clsConexionVWEBXML::EstadoHostNoResuelto())
     ultimoError_ = QStringLiteral("Error HTTP: No se pudo conectar al ") + s +
                    QStringLiteral(" verifique la conexión a Internet.");
@@ -481,6 +485,9 @@ bool clsConexionVWEB::ProbarInicioSesion(bool Mostrar, bool DumpearXML, bool Par
   } else if (ultimoError_.isEmpty()) {
     texto = QStringLiteral("El servidor VelmoraWeb requiere que primero se actualice esta versión de Velmora. Favor "
                            "realice primero la actualización e intente de nuevo");
+  } else if (ultimoEstado_ == clsConexionVWEBXML::EstadoCertificadoNoConfiable()) {
+    // The network is not what failed.
+    texto = ultimoError_;
   } else {
     texto = ultimoError_ + QStringLiteral("\n\nFavor compruebe la conexión a Internet y que el servidor VelmoraWeb ") +
             servidor_ + QLatin1Char(':') + QString::number(puerto_) + QStringLiteral(" esté en linea");

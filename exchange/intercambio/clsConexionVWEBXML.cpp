@@ -180,14 +180,18 @@ QByteArray clsConexionVWEBXML::EnviarDocumento(const QString& titulo, QString& R
   z.setTituloBandeja(QString());
   z.setInfoBandejaProgreso(leyenda);
   const bool ok = z.Obtener_HTTP(direccion.host(), pagina, direccion.port(tls ? 443 : 80), true, tls, true);
-  RespuestaHTTP = z.HostNoEncontrado() ? EstadoHostNoResuelto() : z.RespuestaHTTP();
+  RespuestaHTTP = z.HostNoEncontrado()         ? EstadoHostNoResuelto()
+                  : z.CertificadoNoConfiable() ? EstadoCertificadoNoConfiable()
+                                               : z.RespuestaHTTP();
   QByteArray cuerpo;
   if (ok) {
     cuerpo = z.TomarPagina();
     leida = true;
     AgregarDetalle(QStringLiteral("Envio de datos OK"));
   } else {
-    AgregarDetalle(QStringLiteral("Envio de datos ERROR: ") + RespuestaHTTP);
+    // The log names a certificate it refused, not only a number.
+    AgregarDetalle(QStringLiteral("Envio de datos ERROR: ") + RespuestaHTTP +
+                   (z.CertificadoNoConfiable() ? QStringLiteral(" ") + z.MotivoFallo() : QString()));
   }
   limpiar();
   return cuerpo;

@@ -124,6 +124,8 @@ class clsConexionVWEBXML : public QObject {
 
   // The status a host-name failure is told by.
   static QString EstadoHostNoResuelto() { return QStringLiteral("12007"); }
+  // The status a certificate this computer does not trust is told by.
+  static QString EstadoCertificadoNoConfiable() { return QStringLiteral("12045"); }
 
  signals:
   void EstadoDescargaCambiado(const QString& NuevoEstado);

@@ -104,7 +104,7 @@ GeneracionVentaPedidoVWEB::Estado GeneracionVentaPedidoVWEB::Componer(qint32 idP
     d.PrecioModificadoManual = p.PrecioManual;
     d.Capa = kDEF;
     d.Condensar = false;
-    d.ForzarClaseI = -1;
+    d.ForzarClaseI = ClaseImpuestoLinea::kDelItem;
     if (venta_->Renglones().Agregar(d) <= 0) sinPrecio_ << nombre;
   }
   return Renglones() > 0 ? Estado::Lista : Estado::SinRenglones;

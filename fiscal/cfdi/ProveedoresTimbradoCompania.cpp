@@ -27,7 +27,13 @@ ProveedoresTimbradoCompania::ProveedoresTimbradoCompania(clsDB& db, QString comp
 std::optional<QString> ProveedoresTimbradoCompania::AbrirClave(const QString& almacenada, bool* antigua) {
   if (antigua) *antigua = false;
   if (almacenada.isEmpty()) return QString();
-  if (SecretosInstalacion::esSellado(almacenada)) return SecretosInstalacion::abrir(almacenada);
+  if (SecretosInstalacion::esSellado(almacenada)) {
+    std::optional<QString> plano = SecretosInstalacion::abrir(almacenada);
+    // The CSD password as an earlier options window stored it: sealed by
+    // the window and sealed again by the branch values.
+    if (plano && SecretosInstalacion::esSellado(*plano)) plano = SecretosInstalacion::abrir(*plano);
+    return plano;
+  }
   QString copia = almacenada;
   bool exito = false;
   const QString plano = clsEncriptor().Decrypt(copia, exito);

@@ -55,12 +55,23 @@ void clsPrinterFiscalInterfaz_MX_CFDI::Trazar(const QString& texto) { traza_->Ag
 
 bool clsPrinterFiscalInterfaz_MX_CFDI::Paso(const QString& texto, bool ok) {
   Trazar(texto + booleano(ok));
+  if (!ok) {
+    QString paso = texto.section(QStringLiteral(": "), 1).trimmed();
+    if (paso.endsWith(u':')) paso.chop(1);
+    ultimoError_ = QStringLiteral("El generador rechazó el paso \"%1\" del CFDI.").arg(paso.trimmed());
+  }
   return ok;
 }
 
 void clsPrinterFiscalInterfaz_MX_CFDI::Fallo(const QString& texto) {
   ultimoError_ = texto;
   Trazar(texto);
+}
+
+bool clsPrinterFiscalInterfaz_MX_CFDI::FalloTotalizar(const QString& motivo) {
+  ultimoError_ = motivo;
+  Trazar(QStringLiteral("Totalización: ERROR - ") + motivo);
+  return false;
 }
 
 void clsPrinterFiscalInterfaz_MX_CFDI::AgregarUC(const QString& NuevoTexto) { Trazar(NuevoTexto); }
@@ -147,6 +158,7 @@ bool clsPrinterFiscalInterfaz_MX_CFDI::CerrarPuerto() {
 }
 
 bool clsPrinterFiscalInterfaz_MX_CFDI::AbrirCF() {
+  ultimoError_.clear();
   nombreEmisor_ = entorno_->NombreFiscalEmisor();
   rfcEmisor_ = entorno_->RFCEmisor();
   regimen_ = entorno_->ValorSede(QStringLiteral("CFDI_REG"));
@@ -261,10 +273,9 @@ bool clsPrinterFiscalInterfaz_MX_CFDI::PasarLinea(const LineaDocumentoFiscal& l)
 
 bool clsPrinterFiscalInterfaz_MX_CFDI::Totalizar(bool EsDevolucion, qint32, const PagosFiscales& Pagos,
                                                  const Monto& PorcentajeDescuentoGlobal) {
-  if (!PorcentajeDescuentoGlobal.esCero()) {
-    Trazar(QStringLiteral("Totalización: ERROR - El descuento global aun no está soportado en esta versión."));
-    return false;
-  }
+  ultimoError_.clear();
+  if (!PorcentajeDescuentoGlobal.esCero())
+    return FalloTotalizar(QStringLiteral("El descuento global aún no está soportado en esta versión."));
   const QString lugar = estado_.trimmed().isEmpty() ? kLugarPredeterminado : estado_.trimmed();
   Trazar(QStringLiteral("Totalización: Lugar de Expedición establecido a: ") + lugar);
   QStringList medios;
@@ -278,24 +289,20 @@ bool clsPrinterFiscalInterfaz_MX_CFDI::Totalizar(bool EsDevolucion, qint32, cons
   Trazar(QStringLiteral("Totalización: Tipo comprobante establecido a: ") + QString::number(tipo));
   totalizado_ = true;
 
-  if (!generador_) {
-    Trazar(QStringLiteral("Totalización: ERROR - El generador de CFDI no está instanciado."));
-    return false;
-  }
+  if (!generador_) return FalloTotalizar(QStringLiteral("El generador de CFDI no está instanciado."));
   // The seal is checked before a folio is spent: a document that cannot be
   // sealed (wrong password, a key of another certificate, another
   // company's certificate) leaves no gap in the series.
   QString errorCSD;
-  if (!generador_->VerificarCSD(llave_, clave_, certificado_, rfcEmisor_, errorCSD)) {
-    Fallo(QStringLiteral("Totalización: ERROR - ") + errorCSD);
-    return false;
-  }
+  if (!generador_->VerificarCSD(llave_, clave_, certificado_, rfcEmisor_, errorCSD)) return FalloTotalizar(errorCSD);
 
   qint32 folio = 0;
   QString prefijo, motivo;
   if (!entorno_->ObtenerCorrelativo(EsDevolucion ? 6 : 0, folio, prefijo, motivo)) {
     Trazar(QStringLiteral("Totalizacion: No se pudo obtener el correlativo del documento") +
            (motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo));
+    ultimoError_ = motivo.isEmpty() ? QStringLiteral("Se canceló la numeración del documento.")
+                                    : QStringLiteral("No se pudo obtener el folio del documento: ") + motivo;
     return false;
   }
   Trazar(QStringLiteral("Totalizacion: Correlativo Obtenido: ") + QString::number(folio) +
@@ -356,7 +363,7 @@ bool clsPrinterFiscalInterfaz_MX_CFDI::Totalizar(bool EsDevolucion, qint32, cons
       return false;
   }
   if (resumen.empty() && !Paso(QStringLiteral("Totalización: Registrar datos comprobante exento de impuesto: "),
-                               generador_->AgregarImpuesto(ImpuestoCFDI{})))
+                               generador_->AgregarImpuesto(ImpuestoCFDI{.SinImpuestos = true})))
     return false;
   Monto iva = ivaRetenido_[0] + ivaRetenido_[1] + ivaRetenido_[2];
   if (iva.esNegativo()) iva = -iva;
@@ -383,6 +390,8 @@ bool clsPrinterFiscalInterfaz_MX_CFDI::Totalizar(bool EsDevolucion, qint32, cons
     if (!erroresGenerador_.isEmpty())
       Trazar(QStringLiteral("Totalización: No se pudo generar el archivo debido a los siguientes errores: \n") +
              erroresGenerador_);
+    ultimoError_ = erroresGenerador_.isEmpty() ? QStringLiteral("No se pudo generar el archivo del CFDI.")
+                                               : erroresGenerador_;
     return false;
   }
   rutaArchivo_ = ruta;

@@ -152,8 +152,12 @@ class clsPrinterFiscalInterfaz_MX_CFDI : public IImpresoraFiscal {
 
  private:
   void Trazar(const QString& texto);
+  // A step of the generator; a refused one becomes the reason told.
   bool Paso(const QString& texto, bool ok);
+  // A check of AbrirCF that fails: the last one is the reason told.
   void Fallo(const QString& texto);
+  // Totalizar stops for this reason.
+  bool FalloTotalizar(const QString& motivo);
 
   std::shared_ptr<IEntornoCFDI> entorno_;
   CreadorGenerador crearGenerador_;

@@ -218,14 +218,23 @@ bool ConfiguracionImpresoraFiscal::GuardarArchivoCFDI(const QString& idVariable,
 
 bool ConfiguracionImpresoraFiscal::GuardarClaveCFDI(const QString& clave) {
   if (clave.isEmpty()) return false;
-  const QString sellada = SecretosInstalacion::sellar(clave);
-  return !sellada.isEmpty() && guardarSede(QStringLiteral("CFDI_PWKEY"), kTipoTexto, sellada);
+  // Handed over as typed: the company's branch values seal the key's
+  // password themselves, once, so that whoever reads the stored text opens
+  // it once.
+  return guardarSede(QStringLiteral("CFDI_PWKEY"), kTipoTexto, clave);
 }
 
 std::optional<QString> ConfiguracionImpresoraFiscal::ClaveCFDI() {
-  const QString sellada = valorSede(QStringLiteral("CFDI_PWKEY"));
-  if (sellada.isEmpty()) return std::nullopt;
-  return SecretosInstalacion::abrir(sellada);
+  QString clave = valorSede(QStringLiteral("CFDI_PWKEY"));
+  // Saved by an earlier version of this window, which sealed it before the
+  // branch values sealed it again: still sealed once opened.
+  if (SecretosInstalacion::esSellado(clave)) {
+    const std::optional<QString> abierta = SecretosInstalacion::abrir(clave);
+    if (!abierta) return std::nullopt;
+    clave = *abierta;
+  }
+  if (clave.isEmpty()) return std::nullopt;
+  return clave;
 }
 
 qint32 ConfiguracionImpresoraFiscal::ModoOperacionEpson(clsZelVuzazir& zel) {

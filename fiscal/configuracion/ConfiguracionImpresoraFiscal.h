@@ -113,12 +113,13 @@ class ConfiguracionImpresoraFiscal {
   void Normalizar();
 
   // The file a key of the electronic invoice was read from is kept whole;
-  // its password only sealed under this installation's key. False when
-  // the value could not be stored.
+  // its password is stored sealed under this installation's key (the
+  // company's branch values seal it). False when the value could not be
+  // stored.
   static bool GuardarArchivoCFDI(const QString& idVariable, const QString& rutaArchivo);
   static bool GuardarClaveCFDI(const QString& clave);
-  // The stored password opened; nothing when none is stored or it was not
-  // sealed by this installation.
+  // The stored password in the clear; nothing when none is stored or it
+  // cannot be opened here.
   static std::optional<QString> ClaveCFDI();
 
   // What the drivers read when a value is missing, as they read it.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include "archivos/FileTool.h"
 #include "seguridad/Seguridad.h"
@@ -19,6 +20,22 @@ void TrazaImpresoraFiscal::Ocultar(const QString& secreto) {
   if (!secreto.isEmpty() && !secretos_.contains(secreto)) secretos_ << secreto;
 }
 
+namespace {
+// A trace left by an earlier version of the program was written one byte a
+// character (Latin-1): it is read again as such and kept, in UTF-8, so the
+// whole file reads in one encoding.
+void pasarAUtf8(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return;
+  const QByteArray antes = f.readAll();
+  f.close();
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString comoUtf8 = utf8.decode(antes);
+  if (!utf8.hasError()) return;
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(QString::fromLatin1(antes).toUtf8());
+}
+}  // namespace
+
 void TrazaImpresoraFiscal::Escribir(const QByteArray& bytes) {
   if (ruta_.isEmpty()) return;
   QByteArray todo;
@@ -27,8 +44,9 @@ void TrazaImpresoraFiscal::Escribir(const QByteArray& bytes) {
     QFileInfo info(ruta_);
     QDir().mkpath(info.absolutePath());
     if (info.exists() && info.size() > kTamanoReinicio) QFile::remove(ruta_);
+    else if (info.exists()) pasarAUtf8(ruta_);
     todo = "\r\n*** Fecha y Hora: " +
-           QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")).toLatin1();
+           QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")).toUtf8();
   }
   todo += bytes;
   QFile f(ruta_);
@@ -46,7 +64,7 @@ void TrazaImpresoraFiscal::Agregar(const QString& texto) {
     fechaHora_ = QDateTime::fromSecsSinceEpoch(ahora).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
   }
   const QString linea = QStringLiteral("\r\n") + fechaHora_ + QStringLiteral(" -- ") + t;
-  // One character a byte, as the frames travel; accents of our own texts
-  // keep their single-byte form.
-  Escribir(linea.toLatin1());
+  // In UTF-8, as every text file of the desktop: our own texts keep their
+  // accents, and a frame's bytes arrive already named or shown as text.
+  Escribir(linea.toUtf8());
 }

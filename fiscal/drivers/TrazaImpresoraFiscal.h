@@ -3,9 +3,10 @@
 #include <QStringList>
 
 // A fiscal printer driver's trace: every line reaches the file as it is
-// written, so a program that dies mid-document leaves the exchange up to
-// that point on disk. A file grown past the restart size is started afresh
-// when the trace opens. Secrets handed to Ocultar never reach a line (a
+// written, in UTF-8, so a program that dies mid-document leaves the
+// exchange up to that point on disk. A file grown past the restart size is
+// started afresh when the trace opens; one an earlier version left in
+// Latin-1 is kept, in UTF-8. Secrets handed to Ocultar never reach a line (a
 // cashier's key travels in a frame; the trace shows stars instead).
 class TrazaImpresoraFiscal {
  public:

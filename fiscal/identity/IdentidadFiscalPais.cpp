@@ -30,7 +30,8 @@ void IdentidadFiscalPais::ReconocerRif(const QString& Valor) {
   const QStringView recortado = QStringView(Valor).trimmed();
   QString t;
   t.reserve(recortado.size());
-  for (qsizetype i = 0; i < recortado.size(); ++i) {
+  const qsizetype largo = LargoPorCaracter(recortado);
+  for (qsizetype i = 0; i < largo; ++i) {
     QChar c = mayuscula(recortado.at(i));
     switch (TratoDe(c, i)) {
       case Trato::kConserva: t.append(c); break;

@@ -25,6 +25,7 @@ class IdentidadFiscalPais : public IInfoFiscalCliente {
     QString ente;                 // the tax authority ("SENIAT")
     bool enteFemenino = true;     // "la DGII", "de la DGII"; else "el", "del"
     QString identificacion;       // the tax id's name ("RIF")
+    QString cedula;               // a person's id given instead ("C.I.")
     QString siglasIVA = QStringLiteral("I.V.A.");
     QString siglasISLR = QStringLiteral("I.S.L.R.");
     QString personaNatural = QStringLiteral("Persona Natural");
@@ -32,6 +33,8 @@ class IdentidadFiscalPais : public IInfoFiscalCliente {
     QString personaNaturalAbreviado = QStringLiteral("P. Natural");
     QString personaJuridicaAbreviado = QStringLiteral("P. Jurídica");
     QString documentoNE = QStringLiteral("Nota de Entrega");  // the delivery note
+    QString reporteZ = {};        // the fiscal printer's closing report, where there is one
+    bool emisorPreimpreso = false;  // invoices come on forms that carry the issuer
     bool retieneIVA = false;      // VAT withholding applies
     bool consultable = true;      // the tax id can be looked up on line
   };
@@ -63,6 +66,7 @@ class IdentidadFiscalPais : public IInfoFiscalCliente {
 
   QString NombreEnteTributario(bool ConArticulo = false, bool ConDel = false) const override;
   QString NombreIdentificacionFiscal() const override { return textos_.identificacion; }
+  QString NombreCedula() const override { return textos_.cedula; }
   QString EtiquetaIdentificacionFiscal() const override { return textos_.identificacion + QLatin1Char(':'); }
   bool UtilizaIVA() const override { return true; }
   bool UtilizaRetencionIVA() const override { return textos_.retieneIVA; }
@@ -82,8 +86,13 @@ class IdentidadFiscalPais : public IInfoFiscalCliente {
   QString TituloDocumentoFacturaNotaCredito() const override { return QStringLiteral("Factura o Nota de Crédito"); }
   QString TituloDocumentoNotaCredito() const override { return QStringLiteral("Nota de Crédito"); }
   QString TituloDocumentoNotaDebito() const override { return QStringLiteral("Nota de Débito"); }
+  QString TituloReporteZ() const override { return textos_.reporteZ; }
+  bool FacturaConEmisorPreimpreso() const override { return textos_.emisorPreimpreso; }
 
  protected:
+  // How much of the trimmed text is read a character at a time; a country
+  // that reads a tail of its own (Panama's check digits) stops before it.
+  virtual qsizetype LargoPorCaracter(QStringView recortado) const { return recortado.size(); }
   // What a typed character is to the country.
   enum class Trato {
     kConserva,  // kept (as the country may have changed it)

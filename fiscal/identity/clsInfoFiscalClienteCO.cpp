@@ -6,6 +6,7 @@ namespace {
 const IdentidadFiscalPais::Textos kTextos{
     .ente = QStringLiteral("DIAN"),
     .identificacion = QStringLiteral("NIT"),
+    .cedula = QStringLiteral("cédula"),
 };
 
 QString sinCerosDelante(const QString& t) {

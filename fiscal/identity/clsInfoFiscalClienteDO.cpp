@@ -21,6 +21,7 @@ namespace {
 const IdentidadFiscalPais::Textos kTextos{
     .ente = QStringLiteral("DGII"),
     .identificacion = QStringLiteral("RNC"),
+    .cedula = QStringLiteral("cédula"),
     .siglasIVA = QStringLiteral("ITBIS"),
     .personaNatural = QStringLiteral("Persona Física"),
     .personaNaturalAbreviado = QStringLiteral("P. Física"),

@@ -15,7 +15,10 @@ const IdentidadFiscalPais::Textos kTextos{
     .ente = QStringLiteral("SENIAT"),
     .enteFemenino = false,
     .identificacion = QStringLiteral("RIF"),
+    .cedula = QStringLiteral("C.I."),
     .documentoNE = QStringLiteral("Orden de Entrega"),
+    .reporteZ = QStringLiteral("Reporte Z"),
+    .emisorPreimpreso = true,
     .retieneIVA = true,
 };
 

@@ -268,6 +268,7 @@ ResultadoImpresionFiscal ControladorImpresoraFiscal::EjecutarEnHilo(
 void ControladorImpresoraFiscal::TomarResultado(const ResultadoImpresionFiscal& r) {
   FacturaSkipped = r.FacturaSkipped;
   PuedeReintentarImpresionFiscal = r.PuedeReintentar;
+  MotivoFallo = r.OK ? QString() : r.Motivo;
   NumeroCFObtenido = r.NumeroCFObtenido;
   NumeroCF = r.NumeroCF;
   NumeroCFDia = r.NumeroCFDia;
@@ -411,6 +412,7 @@ bool ControladorImpresoraFiscal::ImprimirFiscal() {
   mFechaObtenida_ = false;
   FacturaSkipped = false;
   PuedeReintentarImpresionFiscal = true;
+  MotivoFallo.clear();
   ImpresionFiscalOK = false;
   NumeroCF = -1;
   NumeroCFDia = 0;

@@ -85,6 +85,9 @@ class ControladorImpresoraFiscal : public QObject {
   QString RutaArchivoBinario;
   QString ClaseArchivoBinario;
   bool PuedeReintentarImpresionFiscal = true;
+  // Why the last document failed, in the driver's words (empty when it
+  // gave none).
+  QString MotivoFallo;
   // The printer's totals of the last document, for the tax rounding.
   bool TotalesImpresoraLeidos = false;
   Monto TotalSubTotalImpresora;

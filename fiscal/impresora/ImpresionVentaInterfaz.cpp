@@ -116,7 +116,10 @@ ResultadoImpresionFiscal ImpresionVentaInterfaz::Imprimir(const PedidoImpresionF
 
   auto terminar = [&] {
     Log(QStringLiteral("Resultado Operación: ") + (r.OK ? QStringLiteral("OK") : QStringLiteral("ERROR")));
-    if (!r.OK) r.PuedeReintentar = d_.PuedeReintentar();
+    if (!r.OK) {
+      r.PuedeReintentar = d_.PuedeReintentar();
+      r.Motivo = d_.UltimoErrorString().trimmed();
+    }
     return r;
   };
 
@@ -266,7 +269,12 @@ ResultadoImpresionFiscal ImpresionVentaInterfaz::Imprimir(const PedidoImpresionF
   r.DocumentoIniciado = false;
   if (c.Cache && r.NumeroCFObtenido) {
     Log(QStringLiteral("Determinar Datos de Ultima Transacción (C)"));
-    r.NumeroCF = dev ? ncAntes + 1 : cfAntes + 1;
+    // A driver that numbers the document itself as it totals it (the
+    // electronic invoice takes its folio then) already knows the number:
+    // the counter read at the start is no counter of its own.
+    const qint32 antes = dev ? ncAntes : cfAntes;
+    const qint32 ahora = dev ? d_.NumeroNC() : d_.NumeroCF();
+    r.NumeroCF = ahora > antes ? ahora : antes + 1;
     r.NumeroCFDia = cfDiaAntes + 1;
     r.UltimoZ = zAntes;
     r.NumeroSerialImpresora = d_.SerialImpresora();

@@ -13,6 +13,8 @@ struct ResultadoImpresionFiscal {
   bool OK = false;
   bool FacturaSkipped = false;
   bool PuedeReintentar = true;
+  // A failed document: the driver's reason (its last error text).
+  QString Motivo;
   bool NumeroCFObtenido = false;
   bool FechaObtenida = false;
   QDateTime Fecha;

@@ -5,6 +5,7 @@
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "numeracion/IRegistroDocumentoAsignado.h"
 #include "numeracion/TextoNumeroCorrelativo.h"
 
@@ -27,7 +28,8 @@ bool AsignacionCorrelativoFiscal::LeerVenta(qint32 idVenta, Venta& v) {
                         {idVenta}))
     return false;
   for (; !docs.Eof(); docs.MoveNext()) {
-    const QString numero = docs.Texto(QStringLiteral("PrefijoNumero")) + docs.Texto(QStringLiteral("Numero"));
+    const QString numero =
+        FormatoNumeroDocumento::Texto(docs.Texto(QStringLiteral("PrefijoNumero")), docs.Texto(QStringLiteral("Numero")));
     auto& destino = docs.Entero(QStringLiteral("Tipo")) == kFactura ? v.Factura : v.NotaCredito;
     if (!destino) destino = numero;
   }
@@ -105,7 +107,8 @@ AsignacionCorrelativoFiscal::Resultado AsignacionCorrelativoFiscal::Asignar(cons
     if (!rs.Eof()) {
       emitidoYa = true;
       mensaje = QStringLiteral("Ya se encuentra emitido un documento bajo el número ") +
-                rs.Texto(QStringLiteral("PrefijoNumero")) + rs.Texto(QStringLiteral("Numero")) +
+                FormatoNumeroDocumento::Texto(rs.Texto(QStringLiteral("PrefijoNumero")),
+                                              rs.Texto(QStringLiteral("Numero"))) +
                 QStringLiteral(". Debe eliminar primero este correlativo antes de insertar otro correlativo");
       return false;
     }

@@ -11,6 +11,7 @@ Falla GuardadoOpcionesImpresoraFiscal::Revisar(const ConfiguracionImpresoraFisca
   if (c.CFDICalle.trimmed().isEmpty()) return Falla::FaltaCalle;
   if (c.CFDIRegimen.trimmed().isEmpty()) return Falla::FaltaRegimen;
   if (c.CFDICodigoPostal.trimmed().isEmpty()) return Falla::FaltaCodigoPostal;
+  if (c.CFDIEstado.trimmed().isEmpty()) return Falla::FaltaEstado;
   return Falla::Ninguna;
 }
 
@@ -22,6 +23,7 @@ QString GuardadoOpcionesImpresoraFiscal::TextoFalla(Falla f) {
     case Falla::FaltaCalle: return QStringLiteral("Se requiere un valor el campo \"Calle\"");
     case Falla::FaltaRegimen: return QStringLiteral("Se requiere un valor el campo \"Regimen Fiscal\"");
     case Falla::FaltaCodigoPostal: return QStringLiteral("Se requiere un valor el campo \"Código Postal\"");
+    case Falla::FaltaEstado: return QStringLiteral("Se requiere un valor el campo \"Estado\"");
     case Falla::Escritura: return QStringLiteral("No se pudieron guardar los parámetros de la impresora fiscal.");
   }
   return {};

@@ -30,6 +30,9 @@ class GuardadoOpcionesImpresoraFiscal {
     FaltaCalle,
     FaltaRegimen,
     FaltaCodigoPostal,
+    // The issuer's state is one of the three fields the window says are
+    // required, and the place of issue of every invoice.
+    FaltaEstado,
     Escritura,  // a store refused a value
   };
 

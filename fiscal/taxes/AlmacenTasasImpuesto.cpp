@@ -7,6 +7,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
+#include "numeros/CodigoTasaImpuesto.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
 
@@ -26,15 +27,11 @@ QString nombreVariable(qint32 j) { return QStringLiteral("ARET%1").arg(j + 3); }
 }  // namespace
 
 QString AlmacenTasasImpuesto::CodigoImpuesto(const QString& siglas, const TasaImpuesto& alicuota) {
-  if (alicuota.esCero()) return QStringLiteral("N/A");
-  QString s = siglas;
-  s.remove(u'.');
-  const qint64 decimas = alicuota.cienMillonesimas() / kDecimaPorcentaje;
-  return s.trimmed() + u'_' + QString::number(decimas).rightJustified(3, u'0');
+  return CodigoTasaImpuesto::De(siglas, alicuota);
 }
 
 TasaImpuesto AlmacenTasasImpuesto::DesgloseAdicional(const DatosTasasImpuesto& d) {
-  if (d.alicuotas[2].esCero()) return {};
+  if (d.alicuotas[2].esCero() || !d.terceraDesglosada) return {};
   return d.alicuotas[2] - d.alicuotas[0];
 }
 

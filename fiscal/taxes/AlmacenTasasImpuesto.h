@@ -38,11 +38,12 @@ class AlmacenTasasImpuesto {
   // abbreviation, a rate or withholding outside 0 to 100 %, a percent with
   // more than one decimal (its code could only name a rate of one decimal,
   // another row's), two classes at the same rate, or a general plus
-  // additional rate below the general one.
+  // additional rate below the general one (where the third class is one).
   static std::optional<QString> Validar(const DatosTasasImpuesto& d);
 
   // The part of the general plus additional rate that is the additional
-  // tax: class 2 less class 0 (0 when class 2 has no rate).
+  // tax: class 2 less class 0 (0 when class 2 has no rate, or is a rate of
+  // its own in the company's country).
   static TasaImpuesto DesgloseAdicional(const DatosTasasImpuesto& d);
 
   // What the card shows: the rates of the engine's current taxes, the

@@ -14,4 +14,8 @@ struct DatosTasasImpuesto {
   TasaImpuesto retenciones[2];
   bool zonaLibre = false;
   bool retieneIVA = false;
+  // Whether the third class is the general rate plus an additional tax
+  // printed apart (Venezuela's luxury tax) or, elsewhere, one rate of its
+  // own.
+  bool terceraDesglosada = true;
 };

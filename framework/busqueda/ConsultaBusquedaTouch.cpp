@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "busqueda/IVentanaBusquedaTouch.h"
+#include "companias/TextosPais.h"
 
 namespace {
 using M = IVentanaBusquedaTouch;
@@ -98,7 +99,8 @@ QString ConsultaBusquedaTouch::Instrucciones(qint16 modo, const QString& actor) 
       t = QStringLiteral("Introduzca un texto para buscar por nombre o código de cliente");
       break;
     case M::kProveedores:
-      t = QStringLiteral("Introduzca un texto para buscar por código, nombre o RIF de proveedor");
+      t = QStringLiteral("Introduzca un texto para buscar por código, nombre o ") + TextosPais::NombreIdentificacion() +
+          QStringLiteral(" de proveedor");
       break;
     case M::kClientesConServicio2:
       t = QStringLiteral("Introduzca un texto para buscar por nombre de cliente, o ") + actor;

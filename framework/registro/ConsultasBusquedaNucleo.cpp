@@ -8,10 +8,11 @@ namespace {
 using C = ContextoConsultaBusqueda;
 
 // The numbering of the session's company and branch, by document number;
-// the column format stays the caller's.
+// the column format stays the caller's. Its two keys (the kind and the
+// series) lead the columns, so that the row chosen names its series.
 QString correlativos(const C& c) {
   const clsSQLSyntaxEngine& s = c.s();
-  return c.porNumero(C::unir({QStringLiteral("Correlativo.idDocumento"),
+  return c.porNumero(C::unir({QStringLiteral("Correlativo.idDocumento"), QStringLiteral("Correlativo.Serie"),
                               QStringLiteral("Correlativo.idDocumento AS ") + c.caption(C::kCodigo),
                               QStringLiteral("Correlativo.Serie"),
                               QStringLiteral("Correlativo.DescripcionDocumento AS ") + c.caption(C::kDescripcion),

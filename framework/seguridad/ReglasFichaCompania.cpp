@@ -1,5 +1,6 @@
 #include "seguridad/ReglasFichaCompania.h"
 
+#include "companias/IdentificacionFiscalCompania.h"
 #include "companias/PaisesCompania.h"
 #include "texto/TablaCadenas.h"
 #include "IInfoFiscalCliente.h"
@@ -32,8 +33,8 @@ QString ReglasFichaCompania::NormalizarGrupo(const QString& t) {
 
 ReglasFichaCompania::Aviso ReglasFichaCompania::Validar(DatosCompaniaFicha& c, DatosSedeFicha* sede,
                                                         IInfoFiscalCliente* identidad) {
-  const QString etiqueta =
-      identidad ? identidad->EtiquetaIdentificacionFiscal() : PaisesCompania::EtiquetaIdentificacionFiscal(c.idPais);
+  const QString etiqueta = IdentificacionFiscalCompania::SinDosPuntos(
+      identidad ? identidad->EtiquetaIdentificacionFiscal() : PaisesCompania::EtiquetaIdentificacionFiscal(c.idPais));
   const QString tituloRIF = QStringLiteral("Error de validación");
   c.Descripcion = NormalizarNombre(c.Descripcion);
   if (c.Descripcion.isEmpty()) {
@@ -50,14 +51,9 @@ ReglasFichaCompania::Aviso ReglasFichaCompania::Validar(DatosCompaniaFicha& c, D
             QStringLiteral("Debe introducir un ") + etiqueta + QStringLiteral(" válido correspondiente a esta empresa"),
             tituloRIF};
   if (identidad) {
-    identidad->ReconocerRif(c.RIF);
-    const bool cedulaDominicana = c.idPais.compare(QStringLiteral("DO"), Qt::CaseInsensitive) == 0 && identidad->EsCedula();
-    if (!identidad->EsRIF() && !cedulaDominicana)
-      return {Campo::RIF,
-              QStringLiteral("Este valor no se reconoce como un ") + etiqueta +
-                  QStringLiteral(" válido. Favor ingrese un ") + etiqueta + QStringLiteral(" Válido"),
-              tituloRIF};
-    c.RIF = identidad->ValorCodigo();
+    const std::optional<QString> rif = IdentificacionFiscalCompania::Normalizar(*identidad, c.idPais, c.RIF);
+    if (!rif) return {Campo::RIF, IdentificacionFiscalCompania::TextoNoReconocido(etiqueta), tituloRIF};
+    c.RIF = *rif;
     c.Personeria = identidad->Personeria();
   }
   if (sede) sede->Grupo = NormalizarGrupo(sede->Grupo);

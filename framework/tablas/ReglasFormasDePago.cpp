@@ -10,9 +10,11 @@ QString ReglasFormasDePago::MonedaGuardada(bool monedaExtranjera, const QString&
   return m;
 }
 
-bool ReglasFormasDePago::PermiteVuelto(const Datos& d) {
+bool ReglasFormasDePago::VueltoPropio(const Datos& d) {
   return !d.Moneda.trimmed().isEmpty() && !d.RequiereNumero && !d.RequiereBanco && !d.UtilizaPunto;
 }
+
+bool ReglasFormasDePago::PermiteVuelto(const Datos& d) { return VueltoPropio(d) || d.PermiteExceder; }
 
 void ReglasFormasDePago::ResolverRequisitos(bool& requiereBanco, bool utilizaPunto) {
   if (requiereBanco && utilizaPunto) requiereBanco = false;

@@ -4,5 +4,9 @@
 
 #include "RegistroServicios.h"
 #include "ui/CaptchaDialogo.h"
+#include "ui/CertificadoDialogo.h"
 
-void RegistrarInternet() { RegistroServicios::Instalar<ServiciosCaptcha>(std::make_shared<CaptchaDialogo>()); }
+void RegistrarInternet() {
+  RegistroServicios::Instalar<ServiciosCaptcha>(std::make_shared<CaptchaDialogo>());
+  RegistroServicios::Instalar<ServiciosCertificado>(std::make_shared<CertificadoDialogo>());
+}

@@ -20,6 +20,11 @@ bool DepositosMercancia::Llenar() {
   ok_ = !lista.Codigos().isEmpty();
   codigos_ = lista.Codigos();
   seleccion_ = lista.Seleccion();
+  // The document starts on the inventory's own warehouse when it may be
+  // used, as the transfer and the adjustment windows do; it is never
+  // added to a list that leaves it out.
+  for (const QString& c : codigos_)
+    if (c.compare(QStringLiteral("DEF"), Qt::CaseInsensitive) == 0) seleccion_ = c;
   return ok_;
 }
 

@@ -15,6 +15,7 @@ class DepositosMercancia {
 
   // False when the warehouses could not be read; the list then holds
   // nothing. With none open for the purpose the list holds "DEF" alone.
+  // The selection is "DEF" when listed, else the first.
   bool Llenar();
   const QStringList& Codigos() const { return codigos_; }
   const QString& Seleccion() const { return seleccion_; }

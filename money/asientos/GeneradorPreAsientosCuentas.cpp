@@ -3,6 +3,7 @@
 #include "asientos/GeneradorPreAsientos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "companias/FormatoNumeroDocumento.h"
 
 namespace {
 
@@ -65,10 +66,12 @@ bool GeneradorPreAsientos::lineaMovimientoCuenta(const clsRecordset& rs, qint32 
   typeDocumentoAsiento documento;
   documento.ConDocumento = !rs.EsNulo(QStringLiteral("Numero"));
   if (documento.ConDocumento) {
-    documento.NumeroDocumento = rs.Texto(QStringLiteral("PrefijoNumero")) + rs.Texto(QStringLiteral("Numero"));
+    // The journal names the document as the sales book does.
+    documento.NumeroDocumento =
+        FormatoNumeroDocumento::Texto(rs.Texto(QStringLiteral("PrefijoNumero")), rs.Texto(QStringLiteral("Numero")));
     documento.TipoDocumento = rs.Entero(QStringLiteral("Tipo"));
-    documento.ControlDocumento =
-        rs.Texto(QStringLiteral("PrefijoNumeroControl")) + rs.Texto(QStringLiteral("NumeroControl"));
+    documento.ControlDocumento = FormatoNumeroDocumento::Texto(rs.Texto(QStringLiteral("PrefijoNumeroControl")),
+                                                               rs.Texto(QStringLiteral("NumeroControl")));
   }
 
   const QDateTime fecha = fechaFuente(rs, QStringLiteral("Fecha"));

@@ -40,10 +40,10 @@ QStringList ListadoPreAsientos::Encabezados() const {
           QStringLiteral("Tipo Aux"),
           QStringLiteral("Auxiliar"),
           QStringLiteral("Cuenta Bancaria"),
-          QStringLiteral("Comision Bancaria"),
+          QStringLiteral("Comisión Bancaria"),
           QStringLiteral("ISLR Retenido Banco"),
           QStringLiteral("ISLR Retenido Auxiliar"),
-          QStringLiteral("Descripcion Auxiliar")};
+          QStringLiteral("Descripción Auxiliar")};
 }
 
 QList<int> ListadoPreAsientos::AnchosPorDefecto() {

@@ -4,6 +4,7 @@
 
 #include "RegistroServicios.h"
 #include "bancos/AltaMovimientoBancoCuenta.h"
+#include "bancos/ChequeEnCaja.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -132,12 +133,9 @@ std::optional<CuentaBancoAbierta> MovimientosBancoCuenta::Cargar(const QString& 
     f.Conciliado = clsRecordset::LogicoDe(rs.Valor(kConciliado));
     // Available once released; released at once when it never was deferred.
     f.Diferido = f.FechaLiberacion.isValid() && f.FechaLiberacion != f.Fecha && ahora < f.FechaLiberacion;
-    if (!f.Diferido)
-      c.Disponible += f.Monto;
-    else if (f.Monto.esNegativo())
-      c.Bloqueado += f.Monto;
-    else
-      c.Diferido += f.Monto;
+    if (!f.Diferido || f.Monto.esNegativo()) c.Disponible += f.Monto;
+    if (f.Diferido && f.Monto.esNegativo()) c.Bloqueado += f.Monto;
+    if (f.Diferido && !f.Monto.esNegativo()) c.Diferido += f.Monto;
     saldo += f.Monto;
     f.Saldo = saldo;
     if (f.Conciliado)
@@ -182,13 +180,26 @@ MovimientosBancoCuenta::Eliminacion MovimientosBancoCuenta::Eliminar(qint32 idMo
   if (!permiso_) return Eliminacion::SinPermiso;
   if (idMovimiento <= 0) return Eliminacion::Rechazado;
   qint32 afectados = 0;
-  // Only a movement this window recorded on one of the company's accounts,
-  // and only while no closing took it.
-  if (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM MovimientoBancos WHERE idMovimiento = ? AND Ventana = ") +
-                                db_.Sintaxis().Logico(true) +
-                                QStringLiteral(" AND idJornada IS NULL AND idCB IN (SELECT idCB FROM CuentasBancos "
-                                               "WHERE idCompania = ?)"),
-                            &afectados, {idMovimiento, sesion_.idCompania}))
-    return Eliminacion::Fallido;
-  return afectados == 1 ? Eliminacion::Eliminado : Eliminacion::Rechazado;
+  bool devuelto = true;
+  bool fallo = false;
+  // A deposit that took a cheque out of a register gives it back in the
+  // same transaction, or is not deleted.
+  ChequeEnCaja cheques(db_, sesion_);
+  const auto fin = db_.EjecutarTransaccion([&] {
+    afectados = 0;
+    fallo = false;
+    devuelto = cheques.Devolver(idMovimiento);
+    if (!devuelto) return false;
+    // Only a movement this window recorded on one of the company's
+    // accounts, and only while no closing took it.
+    fallo = !db_.EjecutarSQLParam(QStringLiteral("DELETE FROM MovimientoBancos WHERE idMovimiento = ? AND Ventana = ") +
+                                      db_.Sintaxis().Logico(true) +
+                                      QStringLiteral(" AND idJornada IS NULL AND idCB IN (SELECT idCB FROM "
+                                                     "CuentasBancos WHERE idCompania = ?)"),
+                                  &afectados, {idMovimiento, sesion_.idCompania});
+    return !fallo && afectados == 1;
+  });
+  if (fin == clsDB::FinTransaccion::Confirmada) return Eliminacion::Eliminado;
+  if (!devuelto || (!fallo && afectados == 0 && fin == clsDB::FinTransaccion::Fallida)) return Eliminacion::Rechazado;
+  return Eliminacion::Fallido;
 }

@@ -47,8 +47,13 @@ struct CuentaBancoAbierta {
   QString idCB;
   ::Monto SaldoInicial;
   ::Monto Total;
+  // What may be drawn now: every movement released, and every expense
+  // still deferred as well (the money is spoken for from the moment it is
+  // sent), so that it is never above the total.
   ::Monto Disponible;
+  // Incomes not released yet.
   ::Monto Diferido;
+  // Expenses not released yet (already out of Disponible).
   ::Monto Bloqueado;
   ::Monto Conciliado;
   ::Monto NoConciliado;

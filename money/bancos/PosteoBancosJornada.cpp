@@ -5,6 +5,8 @@
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
 #include "caja/CajaVentas.h"
+#include "caja/IVentanasCaja.h"
+#include "caja/MovimientosCaja.h"
 #include "campos/AjustesCampos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -59,6 +61,7 @@ PosteoBancosJornada::Resultado PosteoBancosJornada::Postear(qint32 idJornada) {
   std::vector<qint32> etiquetas;
   if (!leer(idJornada, idCaja, etiquetas)) return Resultado::Fallida;
   // Every question of the banks before anything is written.
+  if (!verificarReferencias()) return Resultado::Fallida;
   for (Posteo& p : posteos_)
     if (!bancos_->Preparar(p.Pedido)) return Resultado::Cancelada;
 
@@ -195,6 +198,7 @@ bool PosteoBancosJornada::leer(qint32 idJornada, const QString& idCaja, std::vec
     p.Columna = QStringLiteral("idMovimiento");
     p.Clave = rs.Entero(QStringLiteral("idMovimiento"));
     p.Filas = 1;
+    p.VerificarReferencia = true;
     posteos_.push_back(std::move(p));
   }
   for (Posteo& p : posteos_) {
@@ -202,6 +206,28 @@ bool PosteoBancosJornada::leer(qint32 idJornada, const QString& idCaja, std::vec
     p.Pedido.BloquearControlDisponibilidad = true;
     p.Pedido.DeshabilitarBotonCancelar = true;
   }
+  return true;
+}
+
+// The cheques and transfers whose number is in the bank already, each
+// shown as the payments show it; those the user keeps out of the posting
+// stay in their shift without a bank movement. False when the bank could
+// not be read.
+bool PosteoBancosJornada::verificarReferencias() {
+  MovimientosCaja movimientos(db_, sesion_);
+  std::vector<Posteo> quedan;
+  for (Posteo& p : posteos_) {
+    const QString referencia = p.Pedido.Documento.trimmed();
+    if (p.VerificarReferencia && !referencia.isEmpty()) {
+      std::vector<IVentanasCaja::MovimientoBanco> encontrados;
+      if (!movimientos.MovimientosBancoConReferencia(referencia, encontrados)) return false;
+      if (!encontrados.empty() &&
+          !RegistroServicios::obtener<IVentanasCaja>()->ConfirmarReferenciaDuplicada(nullptr, referencia, encontrados))
+        continue;
+    }
+    quedan.push_back(std::move(p));
+  }
+  posteos_ = std::move(quedan);
   return true;
 }
 

@@ -22,7 +22,10 @@ class clsDB;
 // transaction open, and then one transaction writes every bank movement,
 // points exactly the cash rows summed (never annulled ones) at them and
 // clears the shift's pending mark. A failure anywhere leaves the shift as
-// it was, to be posted again later; a shift is posted once.
+// it was, to be posted again later; a shift is posted once. A cheque or
+// transfer whose number the bank already has (deposited from the bank
+// movements window, say) is shown first, and is left out when the user
+// says it is in the bank.
 class PosteoBancosJornada {
  public:
   enum class Resultado {
@@ -50,6 +53,8 @@ class PosteoBancosJornada {
     QString Condicion;
     QVariantList Valores;
     qint32 Filas = 0;
+    // A cheque's or transfer's number, looked for in the bank first.
+    bool VerificarReferencia = false;
   };
 
   PosteoBancosJornada(clsDB& db, SesionCaja sesion, std::shared_ptr<IConstructorMovimientoBanco> bancos = {});
@@ -69,6 +74,7 @@ class PosteoBancosJornada {
  private:
   bool paso(Paso p) { return !AlPaso || AlPaso(p); }
   bool leer(qint32 idJornada, const QString& idCaja, std::vector<qint32>& etiquetas);
+  bool verificarReferencias();
   bool escribir(qint32 idJornada, const QString& idCaja, const std::vector<qint32>& etiquetas, bool& yaPosteada);
 
   clsDB& db_;

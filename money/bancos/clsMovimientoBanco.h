@@ -101,6 +101,8 @@ class clsMovimientoBanco {
     monto_ = v;
     montoDado_ = true;
   }
+  // The amount as given or typed in the dialog (after Preparar).
+  ::Monto Monto() const { return monto_; }
 
   // --- What the movement came to (after Preparar).
   ::Monto BaseRetencion() const { return baseRetencion_; }

@@ -88,7 +88,7 @@ CambiosMovimientoCuenta::Resultado CambiosMovimientoCuenta::CambiarFechaVencimie
     if (!l.idCliente.isEmpty()) saldos->MarcarSaldoCliente(l.idCliente);
     if (!l.idProveedor.isEmpty()) saldos->MarcarSaldoProveedor(l.idProveedor);
     if (!l.idPersonal.isEmpty()) saldos->MarcarSaldoPersonal(l.idPersonal);
-    ServicioMensajes::MsgBox(QStringLiteral("Fecha establecida con éxito"), vb::Exclamation,
+    ServicioMensajes::MsgBox(QStringLiteral("Fecha establecida con éxito"), vb::Information,
                              QStringLiteral("Cambio de Fecha"));
   }
   else if (!mensaje_.isEmpty())

@@ -12,17 +12,12 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/Seguridad.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/CamposReporteImpuestos.h"
 #include "taxes/clsImpuesto.h"
-
-namespace {
-
-QString numeroCinco(qint32 n) { return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')); }
-
-}  // namespace
 
 DocumentosMovimientoCuenta::DocumentosMovimientoCuenta(clsDB& db, std::shared_ptr<IServicioReportes> reportes,
                                                        Registrar registrar)
@@ -77,8 +72,8 @@ DocumentosMovimientoCuenta::DocumentosEmitidos(qint32 idMovimientoCuenta) {
       return std::nullopt;
     if (d.Eof()) continue;
     r.push_back({id, d.Entero(QStringLiteral("Tipo")),
-                 (d.Texto(QStringLiteral("Abreviatura")) + QLatin1Char(' ') + d.Texto(QStringLiteral("PrefijoNumero")) +
-                  numeroCinco(d.Entero(QStringLiteral("Numero"))))
+                 (d.Texto(QStringLiteral("Abreviatura")) + QLatin1Char(' ') +
+                  FormatoNumeroDocumento::Texto(d.Texto(QStringLiteral("PrefijoNumero")), d.Entero(QStringLiteral("Numero"))))
                      .trimmed()});
   }
   return r;

@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "AperturaConexion.h"
 #include "RegistroServicios.h"
 #include "bancos/SaldoDisponibleBanco.h"
 #include "clsDB.h"
@@ -25,6 +26,15 @@ Monto minimoDe(qint32 decimales) {
 }
 
 Monto absoluto(const Monto& m) { return m < Monto() ? -m : m; }
+
+// The server stopped the posting because of another station's work at the
+// same rows: it chose it as a deadlock's victim, or it waited for a lock in
+// vain. A lost link is no conflict.
+bool FalloPorConcurrencia(clsDB& db) {
+  if (db.SintaxisSQL() != esSQL_MySQL) return false;
+  const int n = AperturaConexion::numeroError(db.UltimoError());
+  return n == 1213 || n == 1205;
+}
 
 }  // namespace
 
@@ -181,23 +191,42 @@ PosteoPagoCuenta::Resultado PosteoPagoCuenta::Postear(const Pago& pago, bool enT
   // The server's clock once for the whole posting.
   const QDateTime ahora = sesion_.Ahora();
 
-  if (!enTransaccion && !db_.vBeginTrans()) {
-    motivo = db_.UltimoError().text();
-    return Resultado::Fallido;
-  }
   // A payment without a date is dated by the server.
   Pago fechado = pago;
   if (!fechado.fecha.isValid()) fechado.fecha = ahora;
   qint32 id = 0;
-  Resultado e = escribir(fechado, plan, ahora, id, motivo);
-  if (e == Resultado::Posteado && !enTransaccion && (!paso(Paso::Confirmacion) || !db_.vCommitTrans(false))) {
-    if (motivo.isEmpty()) motivo = db_.UltimoError().text();
-    e = Resultado::Fallido;
-  }
-  if (e != Resultado::Posteado) {
-    if (!enTransaccion) db_.vRollBackTrans();
-    if (motivo.isEmpty()) motivo = db_.UltimoError().text();
-    return e;
+  Resultado e = Resultado::Fallido;
+  if (enTransaccion) {
+    e = escribir(fechado, plan, ahora, id, motivo);
+    if (e != Resultado::Posteado) {
+      if (motivo.isEmpty()) motivo = db_.UltimoError().text();
+      return e;
+    }
+  } else {
+    // A posting the server undid (a deadlock with another station paying
+    // the same movements, a lock waited for in vain) is posted again from
+    // the plan: its movements' stamps are those it read, so once the other
+    // station committed the repetition ends as a conflict, never as a
+    // second payment.
+    const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
+      id = 0;
+      motivo.clear();
+      sentencias_ = 0;
+      e = escribir(fechado, plan, ahora, id, motivo);
+      if (e == Resultado::Posteado && !paso(Paso::Confirmacion)) e = Resultado::Fallido;
+      return e == Resultado::Posteado;
+    });
+    if (fin != clsDB::FinTransaccion::Confirmada) {
+      if (fin != clsDB::FinTransaccion::Fallida) e = Resultado::Fallido;
+      // Another station's work at the same rows is a conflict in the
+      // user's words, whichever statement the server stopped.
+      if (FalloPorConcurrencia(db_)) {
+        e = Resultado::Conflicto;
+        motivo = QStringLiteral("Conflicto de concurrencia");
+      }
+      if (motivo.isEmpty()) motivo = db_.UltimoError().text();
+      return e;
+    }
   }
   idPagoCuenta = id;
   if (!enTransaccion) {

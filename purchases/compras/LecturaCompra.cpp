@@ -2,6 +2,8 @@
 
 #include <QVariant>
 
+#include <algorithm>
+
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
@@ -89,6 +91,16 @@ std::optional<qint32> LecturaCompra::Vecina(qint32 desde, bool siguiente, const 
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs, sql, v, {.avisarError = false}) || rs.Eof() || rs.Valor(0).isNull()) return std::nullopt;
   return static_cast<qint32>(rs.Valor(0).toLongLong());
+}
+
+qint32 LecturaCompra::DiasCreditoProveedor(const QString& idProveedor) {
+  clsRecordset rs;
+  if (idProveedor.isEmpty() ||
+      !db_.AbrirRsParam(rs, QStringLiteral("SELECT DiasCredito FROM Proveedores WHERE idProveedor = ?"), {idProveedor},
+                        {.avisarError = false}) ||
+      rs.Eof())
+    return 0;
+  return std::max(0, rs.Entero(QStringLiteral("DiasCredito")));
 }
 
 QString LecturaCompra::NombreProveedor(const QString& idProveedor) {

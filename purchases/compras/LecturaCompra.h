@@ -57,6 +57,9 @@ class LecturaCompra {
   std::optional<qint32> Vecina(qint32 desde, bool siguiente, const QString& proveedor = {});
   // The supplier's name; empty when there is none.
   QString NombreProveedor(const QString& idProveedor);
+  // The credit days the supplier grants (its card's "días de crédito"); 0
+  // for none or an unknown supplier.
+  qint32 DiasCreditoProveedor(const QString& idProveedor);
 
   const QString& UltimoError() const { return error_; }
 

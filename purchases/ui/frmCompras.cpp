@@ -23,6 +23,7 @@
 
 #include "ui/ControlesFichaProveedor.h"
 #include "ServicioVecino.h"
+#include "companias/TextosPais.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "compras/EnlacesCompraInventario.h"
@@ -193,7 +194,8 @@ void frmCompras::construir() {
   intro_->setWordWrap(true);
   intro_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   intro_->setText(QStringLiteral(
-      "<b>Registrar una nueva Compra o Gasto:</b><br>Introduzca el RIF, el nombre o el código del proveedor y "
+      "<b>Registrar una nueva Compra o Gasto:</b><br>Introduzca el ") + TextosPais::NombreIdentificacion() +
+      QStringLiteral(", el nombre o el código del proveedor y "
       "presione ENTER, o la palabra DEF para un gasto simple sin un proveedor específico."));
   raiz->addWidget(intro_);
   cargarDesdeEntrada_ = new QPushButton(QStringLiteral("Crear desde Entrada o Salida de Inventario"));
@@ -753,9 +755,12 @@ void frmCompras::cmbCodigo_Validate(bool& Cancel) {
   MostrarNombreProveedor(codigo);
   const QDateTime ahora = e_.sesion.Ahora();
   fecha_->setDateTime(ahora);
-  fechaVence_->setDateTime(ahora);
   fechaFactura_->setDateTime(ahora);
-  diasVence_->setText(QStringLiteral("0"));
+  // The supplier's credit days are proposed, as a sale proposes the
+  // customer's: the due date follows them.
+  const qint32 dias = lectura.DiasCreditoProveedor(codigo);
+  fechaVence_->setDateTime(ahora.addDays(dias));
+  diasVence_->setText(QString::number(dias));
   for (QLineEdit* c : {exento_, bi_[0], bi_[1], bi_[2], imp_[0], imp_[1], imp_[2], total_})
     CamposFormulario::Valor_CampoMoneda(c, Monto());
   aplicarTipoOperacion(tipoOperacion_->currentIndex());

@@ -231,6 +231,9 @@ bool frmProveedores::Local_LlenarForm(ArgumentosLlenarForm& a) {
         {direccion_, "Direccion"},     {telefonos_, "Telefonos"}, {fax_, "Fax"},
         {email_, "email"},             {web_, "WebSite"}, {procedencia_, "LicoresProcedencia"}};
     for (const auto& [c, columna] : cajas) limitar(c, almacen.Longitud(QString::fromLatin1(columna)));
+    // The column is as wide as the widest tax id on every engine; an older
+    // SQLite file still declares it narrower, and takes it all the same.
+    if (rif_->maxLength() < IInfoFiscalCliente::kLongitudRIF) rif_->setMaxLength(IInfoFiscalCliente::kLongitudRIF);
     QStringList esquemas;
     almacen.Esquemas(esquemas);
     esquema_->clear();
@@ -255,6 +258,7 @@ bool frmProveedores::Local_LlenarForm(ArgumentosLlenarForm& a) {
     esquema_->setCurrentIndex(esquemas.indexOf(p.EsquemaRetencion));
   }
   sello_ = p.Sello;
+  rifLeido_ = a.vAgregar ? QString() : p.RIF;
   Agregar(a.vAgregar);
   // A typed code that is a valid tax id of the country fills the fiscal
   // identifier and the person kind.
@@ -402,10 +406,18 @@ bool frmProveedores::Local_GuardarRegistro() {
   }
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return false;
+  // A tax id the country's rules refuse is never stored: the box keeps it
+  // to be corrected.
+  const std::optional<QString> rif = FormatoRIF::RIFParaGuardar(rif_->text(), Agregar() ? QString() : rifLeido_);
+  if (!rif) {
+    rif_->setFocus(Qt::OtherFocusReason);
+    FormatoRIF::AvisarIdentificacionInvalida(rif_->text().trimmed().toUpper());
+    return false;
+  }
   DatosProveedor p;
   p.idProveedor = CodigoActual();
   p.Descripcion = descripcion_->text();
-  p.RIF = rif_->text();
+  p.RIF = *rif;
   p.Representante = representante_->text();
   p.Direccion = direccion_->text();
   p.Telefonos = telefonos_->text();

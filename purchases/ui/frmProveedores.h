@@ -98,4 +98,6 @@ class frmProveedores : public FichaEstandar {
   QPushButton* consultarEsquema_ = nullptr;
   QPushButton* unir_ = nullptr;
   qint32 sello_ = 0;
+  // The tax id as stored, kept as it is while it is not changed.
+  QString rifLeido_;
 };

@@ -10,6 +10,8 @@
 #include "clsSQLSyntaxEngine.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/clsZelReportes.h"
+#include "estacion/clsEstacionDeTrabajo.h"
+#include "nucleo/Core.h"
 #include "mensajes/ServicioMensajes.h"
 #include "querybuilder/ConsultaListadoReporte.h"
 #include "querybuilder/LlamadaReporte1.h"
@@ -173,6 +175,18 @@ bool Preguntar(const clsZelReportes& reportes, const ContextoCorridaReporte& con
   return ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Question, reportes.NombreProducto()) == vb::Yes;
 }
 
+// What this workstation serves, as its service windows name it (a
+// patient, an appliance, a vehicle): the reports ask and print that word.
+QString ActorServido() {
+  const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion();
+  const QString actor = ws ? ws->ActorServicioSinDosPuntos().trimmed() : QString();
+  return actor.isEmpty() ? QStringLiteral("Paciente") : actor;
+}
+
+QString PreguntaNombreActor() {
+  return QStringLiteral("¿Desea incluir el nombre del ") + ActorServido().toLower() + QStringLiteral("?");
+}
+
 }  // namespace
 
 IIntervalos::CamposServicios RamaActividadServicios::CamposFiltro(int numero) {
@@ -278,17 +292,20 @@ bool RamaActividadServicios::Preparar(LlamadaReporte1& llamada) {
 
   // 5. The report's own design settings; a design without the section or
   // control is left as it is.
+  for (const char* columna : {"lblcpoPACIENTE", "lblcpoIDPACIENTE"})
+    ConsultaListadoReporte::Propiedad(contexto.Diseno, QLatin1String(columna), QStringLiteral("Caption"),
+                                      ActorServido());
   if (numero == kActividadPersonal) {
     if (orden || Preguntar(reportes, contexto,
                            QStringLiteral("¿Desea mostrar los datos de cada servidor en páginas separadas?")))
       ConsultaListadoReporte::Propiedad(contexto.Diseno, QStringLiteral("GroupFooter1"), QStringLiteral("NewPage"), 2);
-    if (orden || Preguntar(reportes, contexto, QStringLiteral("¿Desea incluir el nombre del paciente?"))) {
+    if (orden || Preguntar(reportes, contexto, PreguntaNombreActor())) {
       ConsultaListadoReporte::Propiedad(contexto.Diseno, QStringLiteral("H_Orden"), QStringLiteral("UnderlayNext"),
                                         false);
       ConsultaListadoReporte::Visible(contexto.Diseno, QStringLiteral("fldPaciente"), true);
     }
   } else if (numero == kRelacionServicios) {
-    if (Preguntar(reportes, contexto, QStringLiteral("¿Desea incluir el nombre del paciente?"))) {
+    if (Preguntar(reportes, contexto, PreguntaNombreActor())) {
       ConsultaListadoReporte::Propiedad(contexto.Diseno, QStringLiteral("H_Servicio"),
                                         QStringLiteral("UnderlayNext"), false);
       ConsultaListadoReporte::Visible(contexto.Diseno, QStringLiteral("fldPaciente"), true);

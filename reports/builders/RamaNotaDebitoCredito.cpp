@@ -7,6 +7,7 @@
 #include "IInfoFiscalCliente.h"
 #include "RegistroRamaReporte2.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/FuncionesVuzazir.h"
 #include "engine/clsZelReportes.h"
@@ -31,7 +32,7 @@ const QStringList& Propias() {
   static const QStringList p{
       "cpoCODIGOCLIENTE",        "cpoLETRASTOTALGENERAL",       "cpoTITULODOCUMENTO",
       "cpoETIQUETATOTALNETO",    "cpoETIQUETATOTALGENERAL",     "cpoFECHACREACION",
-      "cpoDOCUMENTO_NUMERO",     "cpoDOCUMENTO_PREFIJO",        "cpo_FECHA",
+      "cpoDOCUMENTO_NUMERO",     "cpoDOCUMENTO_PREFIJO",        "cpoDOCUMENTO_TEXTO",          "cpo_FECHA",
       "cpo_PIEDOCUMENTO",        "cpoGRANTOTAL",                "cpoHEMOSAFECTADO",
       "cpoCONCEPTO",             "cpoSUBTOTAL",                 "cpo_CLIENTE_NOMBRE",
       "cpoCLIENTE_RIF",          "cpoCLIENTE_REPRESENTANTE",    "cpoCLIENTE_DIRECCION",
@@ -87,6 +88,8 @@ void RamaNotaDebitoCredito::Consulta(const clsSQLSyntaxEngine& s, const Datos& d
       "MovimientoCuenta.Fecha AS cpoFECHACREACION, Documentos.Numero AS cpoDOCUMENTO_NUMERO, "
       "Documentos.PrefijoNumero AS cpoDOCUMENTO_PREFIJO, Documentos.Fecha AS cpo_FECHA, Documentos.PieDocumento AS "
       "cpo_PIEDOCUMENTO, ");
+  sql += FormatoNumeroDocumento::SQL(s, QStringLiteral("Documentos.PrefijoNumero"), QStringLiteral("Documentos.Numero")) +
+         QStringLiteral(" AS cpoDOCUMENTO_TEXTO, ");
   sql += s.CampoMonedaMoneda(absoluto.diezmilesimas()) + QStringLiteral(" AS cpoGRANTOTAL, ");
   sql += s.Strg(d.titulo) + QStringLiteral(" AS cpoHEMOSAFECTADO, ");
   sql += QStringLiteral("MovimientoCuenta.Concepto AS cpoCONCEPTO, ABS(MovimientoCuenta.MontoBruto) AS cpoSUBTOTAL, ");

@@ -8,6 +8,7 @@
 #include "IIntervalos.h"
 #include "RegistroRamaReporte3.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "dialogos/DialogosInstalados.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/clsZelReportes.h"
@@ -49,10 +50,8 @@ void RamaRelacionDocumentos::Consulta(const clsSQLSyntaxEngine& s, const QString
                                       const QDateTime& desde, const QDateTime& hasta, ConsultaListadoReporte& q) {
   const QString anulada = QStringLiteral("Ventas.Anulado = ") + s.sTrue();
   const auto importe = [&](const QString& valor) { return s.sIIF(anulada, QStringLiteral("0"), valor); };
-  // A number without a prefix still prints: a missing prefix is no text
-  // rather than a missing number.
-  const QString numero = s.Concat({QStringLiteral("COALESCE(Documentos.PrefijoNumero, '')"),
-                                   s.FormatoNumero_Ceros(QStringLiteral("Documentos.Numero"), {}, 5)});
+  const QString numero =
+      FormatoNumeroDocumento::SQL(s, QStringLiteral("Documentos.PrefijoNumero"), QStringLiteral("Documentos.Numero"));
   q << QStringLiteral("SELECT Documentos.Fecha AS cpoFECHA, Clientes.Descripcion AS cpoCLIENTEDESCRIPCION, "
                       "Clientes.RIF as cpoCLIENTERIF, ") +
            numero + QStringLiteral(" AS cpoDOCUMENTO, ") +

@@ -12,6 +12,7 @@
 #include "clsReporteTemporal.h"
 #include "clsSentenciaPreparada.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "formato/FormatoValores.h"
 #include "numeros/Monto.h"
 
@@ -253,7 +254,7 @@ bool ConstructorKardexFiscal::reconstruirClase(ContextoReporteTemporal& c, const
     Documento d;
     d.id = rs.Entero(QStringLiteral("Codigo"));
     QString numero = rs.Texto(QStringLiteral("docNumero"));
-    if (clase.conPrefijo) numero = rs.Texto(QStringLiteral("docPrefijoNumero")) + numero;
+    if (clase.conPrefijo) numero = FormatoNumeroDocumento::Texto(rs.Texto(QStringLiteral("docPrefijoNumero")), numero);
     d.numero = NumeroDocumento(numero);
     d.tercero = rs.Texto(QStringLiteral("Actor"));
     d.fecha = rs.FechaHora(QStringLiteral("docFecha")).date();

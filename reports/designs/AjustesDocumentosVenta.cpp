@@ -1,6 +1,9 @@
 #include "AjustesDocumentosVenta.h"
 
 #include <QLocale>
+#include <QPair>
+
+#include <algorithm>
 
 #include "clsRecordset.h"
 #include "componente/DisenoReporte.h"
@@ -63,6 +66,44 @@ void AjustesDocumentosVenta::AjustarProntoPago(ReporteGrafico& r) {
 void AjustesDocumentosVenta::MostrarSoloConTexto(ReporteGrafico& r, const QStringList& controles) {
   for (const QString& c : controles)
     if (r.ExisteControl(c)) r.FijarVisible(c, !r.Texto(c).trimmed().isEmpty());
+}
+
+void AjustesDocumentosVenta::BloqueEmisor(ReporteGrafico& r, const QString& seccion, bool imprimir) {
+  const QString hecho = QStringLiteral("BloqueEmisorAjustado");
+  if (r.Propiedad({}, hecho).toBool()) return;
+  r.FijarPropiedad({}, hecho, true);
+  const SeccionReporte* s = r.Diseno().Seccion(seccion);
+  if (!s) return;
+  // Top to bottom; the room of each line left out is taken by what follows.
+  double libre = 0, fondoBloque = 0;
+  for (const char* n : {"fldEmisorNombre", "fldEmisorRIF", "fldResolucion"}) {
+    const QString nombre = QString::fromLatin1(n);
+    const ControlReporte* c = r.Diseno().Control(nombre);
+    if (!c) continue;
+    fondoBloque = std::max(fondoBloque, c->arriba + c->alto);
+    if (imprimir && !r.Texto(nombre).trimmed().isEmpty()) {
+      if (libre > 0) r.FijarPropiedad(nombre, QStringLiteral("Top"), c->arriba - libre);
+      continue;
+    }
+    r.FijarVisible(nombre, false);
+    libre += c->alto;
+  }
+  if (libre <= 0) return;
+  QList<QPair<QString, double>> debajo;
+  for (const ControlReporte& c : s->controles) {
+    const double arriba = c.tipo == TipoControl::Line ? std::min(c.y1, c.y2) : c.arriba;
+    if (arriba >= fondoBloque - 0.5) debajo.append({c.nombre, arriba});
+  }
+  for (const auto& [nombre, arriba] : debajo) {
+    const ControlReporte* c = r.Diseno().Control(nombre);
+    if (c && c->tipo == TipoControl::Line) {
+      r.FijarPropiedad(nombre, QStringLiteral("Y1"), c->y1 - libre);
+      r.FijarPropiedad(nombre, QStringLiteral("Y2"), c->y2 - libre);
+    } else {
+      r.FijarPropiedad(nombre, QStringLiteral("Top"), arriba - libre);
+    }
+  }
+  r.FijarPropiedad(seccion, QStringLiteral("Alto"), std::max(0.0, s->alto - libre));
 }
 
 QString AjustesDocumentosVenta::TotalComanda(const QVariant& total) {

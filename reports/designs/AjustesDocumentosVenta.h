@@ -31,6 +31,13 @@ class AjustesDocumentosVenta {
   // row.
   static void MostrarSoloConTexto(ReporteGrafico& r, const QStringList& controles);
 
+  // The issuer's block at the top of an invoice's section `seccion`: its
+  // name, its tax id and, where its numbering has one (Colombia's), the
+  // resolution's legend. A line without a text is not printed, nor is the
+  // block where the country's forms carry the issuer (imprimir false); what
+  // follows in the section moves up into the room they leave. Once a run.
+  static void BloqueEmisor(ReporteGrafico& r, const QString& seccion, bool imprimir);
+
   // The kitchen ticket's total with two decimals and a point, whatever the
   // workstation writes numbers with ("1234.50"); no value gives an empty
   // text, a text that is no number stays as it is.

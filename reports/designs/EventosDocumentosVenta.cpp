@@ -4,10 +4,12 @@
 
 #include "AjustesDocumentosVenta.h"
 #include "CodigoQRFactura.h"
+#include "IInfoFiscalCliente.h"
 #include "LogoEmpresa.h"
 #include "componente/DisenoReporte.h"
 #include "componente/EventosDisenos.h"
 #include "componente/ReporteGrafico.h"
+#include "companias/TextosPais.h"
 
 namespace {
 
@@ -31,16 +33,31 @@ void logoEmpresa(ReporteGrafico& r) {
                                   QStringLiteral("lblRIFCompania"));
 }
 
+// The issuer's block of an invoice, unless the company country's invoice
+// forms carry it already.
+void emisor(ReporteGrafico& r, const QString& seccion) {
+  const std::unique_ptr<IInfoFiscalCliente> identidad = TextosPais::Identidad();
+  AjustesDocumentosVenta::BloqueEmisor(r, seccion, !identidad || !identidad->FacturaConEmisorPreimpreso());
+}
+
+bool esEncabezado(const ReporteGrafico& r, const QString& seccion) {
+  const SeccionReporte* s = r.Diseno().Seccion(seccion);
+  return s && s->tipo == TipoSeccion::ReportHeader;
+}
+
 // A printed sales document on letter paper: its lines' rows, and for some
-// the column separators, the prompt-payment discount and the logo.
+// the column separators, the prompt-payment discount and the logo (the
+// delivery notes) or the issuer's block (the invoices).
 void documento(const char* nombre, bool prontoPago, bool conLogo) {
   const QString diseno = QString::fromLatin1(nombre);
   const QStringList separadores = AjustesDocumentosVenta::SeparadoresDeLinea(diseno);
   EventosReporte e;
   e.AlFormatear = [separadores, prontoPago, conLogo](ReporteGrafico& r, const QString& seccion) {
-    if (conLogo) {
-      const SeccionReporte* s = r.Diseno().Seccion(seccion);
-      if (s && s->tipo == TipoSeccion::ReportHeader) logoEmpresa(r);
+    if (esEncabezado(r, seccion)) {
+      if (conLogo)
+        logoEmpresa(r);
+      else
+        emisor(r, seccion);
     }
     if (!esDetalle(r, seccion)) return;
     AjustesDocumentosVenta::MostrarSoloConTexto(r, bajoLaDescripcion());
@@ -67,6 +84,7 @@ void EventosDocumentosVenta::Registrar() {
   {
     EventosReporte e;
     e.AlFormatear = [](ReporteGrafico& r, const QString& seccion) {
+      if (esEncabezado(r, seccion)) emisor(r, seccion);
       if (esDetalle(r, seccion)) AjustesDocumentosVenta::MostrarSoloConTexto(r, bajoLaDescripcion());
     };
     e.AlIniciarPagina = &CodigoQRFactura::AlIniciarPagina;

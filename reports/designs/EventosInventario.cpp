@@ -14,6 +14,9 @@ namespace {
 
 const QString kMovimientoSeriales = QStringLiteral("arpt1InventarioMovimientoSeriales");
 const QString kListaPreciosTag = QStringLiteral("arpt1ListaPreciosTag");
+const QString kMovimientoArticulo = QStringLiteral("arpt1MovimientoInventarioArticulo");
+const QString kDetalle = QStringLiteral("Detail");
+const QString kComponentesPedidos = QStringLiteral("inventario.componentesPedidos");
 // Where the run keeps the counts read ahead.
 const QString kCuentasItem = QStringLiteral("inventario.cuentasSerialesItem");
 const QString kCuentasDeposito = QStringLiteral("inventario.cuentasSerialesDeposito");
@@ -66,11 +69,27 @@ void EventosInventario::MostrarCuentaSeriales(ReporteGrafico& r, const QString& 
   r.FijarTexto(control, QString::number(cuentas.value(CuentaAdelantadaGrupos::Clave(clave), 0).toLongLong()));
 }
 
+void EventosInventario::RecordarDetalleComponentes(ReporteGrafico& r) {
+  r.FijarPropiedad({}, kComponentesPedidos, r.Propiedad(kDetalle, QStringLiteral("Visible")).toBool());
+}
+
+void EventosInventario::MostrarComponentes(ReporteGrafico& r, const QString& seccion) {
+  if (seccion.compare(kDetalle, Qt::CaseInsensitive) != 0) return;
+  const QVariant componente = r.Campo(QStringLiteral("cpoCODIGOITEMC"));
+  r.FijarVisible(kDetalle, r.Propiedad({}, kComponentesPedidos).toBool() && !componente.isNull() &&
+                               !componente.toString().isEmpty());
+}
+
 void EventosInventario::Registrar() {
   EventosReporte seriales;
   seriales.AlIniciar = &EventosInventario::ContarSerialesAdelantados;
   seriales.AlFormatear = &EventosInventario::MostrarCuentaSeriales;
   EventosDisenos::Agregar(kMovimientoSeriales, std::move(seriales));
+
+  EventosReporte movimiento;
+  movimiento.AlIniciar = &EventosInventario::RecordarDetalleComponentes;
+  movimiento.AlFormatear = &EventosInventario::MostrarComponentes;
+  EventosDisenos::Agregar(kMovimientoArticulo, std::move(movimiento));
 
   EventosReporte tag;
   tag.AlIniciar = &logoListaPreciosTag;

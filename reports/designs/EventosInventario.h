@@ -14,4 +14,9 @@ class EventosInventario {
   static void ContarSerialesAdelantados(ReporteGrafico& reporte);
   // Before a header of the serial movements is laid out: its group's count.
   static void MostrarCuentaSeriales(ReporteGrafico& reporte, const QString& seccion);
+
+  // The item movement prints its components' lines only under a composite
+  // line, and only when the run asked for them (the Detail left visible).
+  static void RecordarDetalleComponentes(ReporteGrafico& reporte);
+  static void MostrarComponentes(ReporteGrafico& reporte, const QString& seccion);
 };

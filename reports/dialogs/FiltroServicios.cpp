@@ -123,17 +123,17 @@ QString FiltroServicios::Condicion(const clsSQLSyntaxEngine& sql, const Seleccio
       agregar(t, sep,
               QStringLiteral("(") + rango(col.fechaCuotaRecibo, desde, hasta) + QStringLiteral(" OR ") +
                   rango(col.fechaCuotaVenta, desde, hasta) + QStringLiteral(") "));
-      base = QStringLiteral("Filtrado segun fecha de factura o recibo");
+      base = QStringLiteral("Filtrado según fecha de factura o recibo");
     } else if (cuotas == kAbonadasRecibo) {
       agregar(t, sep, rango(col.fechaCuotaRecibo, desde, hasta));
-      base = QStringLiteral("Filtrado segun fecha de recibo");
+      base = QStringLiteral("Filtrado según fecha de recibo");
     } else {
       agregar(t, sep, rango(col.fechaCuotaVenta, desde, hasta));
-      base = QStringLiteral("Filtrado segun fecha de venta");
+      base = QStringLiteral("Filtrado según fecha de venta");
     }
   } else {
     agregar(t, sep, rango(col.fechaOrden, desde, hasta));
-    base = QString::fromUtf8("Filtrado segun fecha de creación de la orden");
+    base = QString::fromUtf8("Filtrado según fecha de creación de la orden");
   }
   if (baseFecha) *baseFecha = base;
   return QStringLiteral(" (") + t + QStringLiteral(") ");
@@ -179,6 +179,10 @@ FiltroServicios::EfectoPreset FiltroServicios::AplicarPreset(const QString& pres
   const QString p = preset.trimmed().toLower();
   if (p == QLatin1String("serviciosfacturados")) {
     s.posicion[kCuotas] = kFacturadas;
+    // The open-order box is greyed here, so it must not narrow the list: a
+    // visit billed at the till makes an order that is closed at once and
+    // was never open, and it is an invoiced service all the same.
+    s.posicion[kAbierta] = 0;
     e.deshabilitados = {kAbierta, kCerrada, kOrdenFacturada, kComisiones, kCuotas};
     e.opcionesFechaDeshabilitadas = true;
   } else if (p == QLatin1String("relacioninsumos")) {

@@ -1,6 +1,7 @@
 #include "CatalogoLanzador.h"
 
 #include "CadenasReportes.h"
+#include "PalabrasPaisDiseno.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 
@@ -59,6 +60,9 @@ void CatalogoLanzador::Llenar(clsDB* db) {
 void CatalogoLanzador::Llenar(const QHash<qint32, QString>& descripciones) {
   entradas_.clear();
   for (const Fila& f : kCatalogo) Agregar(f.categoria, f.tag, {}, {}, f.reporte, descripciones);
+  // "Libro de Ventas IVA" is the ITBIS's book in the Dominican Republic.
+  const PalabrasPaisDiseno::Palabras palabras = PalabrasPaisDiseno::DePais({});
+  for (Entrada& e : entradas_) e.Titulo = PalabrasPaisDiseno::Traducir(e.Titulo, palabras);
 }
 
 void CatalogoLanzador::Agregar(qint32 categoria, qint32 tag, const QString& titulo, const QString& descripcion,

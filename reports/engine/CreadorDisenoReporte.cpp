@@ -5,6 +5,7 @@
 #include <QMutexLocker>
 
 #include "AlcanceCompania.h"
+#include "PalabrasPaisDiseno.h"
 #include "CadenasReportes.h"
 #include "CarpetasPlantillasReportes.h"
 #include "DisenosIntegrados.h"
@@ -99,7 +100,11 @@ bool CreadorDisenoReporte::Crear(const QString& modulo, const QString& claveRepo
                              vb::OKOnly | vb::Critical, QStringLiteral("Error"));
     return false;
   }
-  if (!datos.RutaPlantilla_Windows.isEmpty() && !soloDisenoInterno) return CargarPlantilla(datos.RutaPlantilla_Windows, diseno);
+  if (!datos.RutaPlantilla_Windows.isEmpty() && !soloDisenoInterno) {
+    if (!CargarPlantilla(datos.RutaPlantilla_Windows, diseno)) return false;
+    PalabrasPaisDiseno::Aplicar(*diseno, PalabrasPaisDiseno::DePais(datos.CompaniaPais));
+    return true;
+  }
 
   if (modulo != kModuloReportes) {
     ServicioMensajes::MsgBox(QStringLiteral("Cargar Reporte desde Extensiones"), vb::OKOnly, QString());
@@ -116,6 +121,8 @@ bool CreadorDisenoReporte::Crear(const QString& modulo, const QString& claveRepo
                              vb::OKOnly | vb::Exclamation, reportes_.NombreProducto());
     return false;
   }
+  // Subreports too (the sales book's summary) speak the country's words.
+  PalabrasPaisDiseno::Aplicar(*hecho, PalabrasPaisDiseno::DePais(datos.CompaniaPais));
   diseno = std::move(hecho);
   ultimo_ = r.nombre;
   return true;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "companias/TextosPais.h"
 #include "dialogos/DialogosInstalados.h"
 #include "mensajes/ServicioMensajes.h"
 
@@ -237,7 +238,7 @@ EleccionDisenoReporte::Resultado EleccionDisenoReporte::Elegir(const QString& cl
       return r;
     case 17:
       r.hayPregunta = true;
-      r.nombre = entre(opciones(2, 1, QStringLiteral("Formato de Nota de Entrega"), QStringLiteral("Completo"),
+      r.nombre = entre(opciones(2, 1, QStringLiteral("Formato de ") + TextosPais::TituloNotaEntrega(), QStringLiteral("Completo"),
                                 QStringLiteral("Forma Libre")),
                        DisenoNotaEntregaPorColumnas(datos.DocColumnasFactura),
                        DisenoFacturaPorColumnas(datos.DocColumnasFactura));

@@ -9,6 +9,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/TextosPais.h"
 
 Q_LOGGING_CATEGORY(lcAlcanceReportes, "velmora.reportes.alcance")
 
@@ -181,7 +182,8 @@ bool SeleccionCompaniaReporte::CargarDatosCompania(AlcanceCompania& alcance, cls
 
 QString SeleccionCompaniaReporte::TextoEncabezadoFiscalCompania(const AlcanceCompania& a) {
   QString t;
-  if (!a.CompaniaRIF.isEmpty()) t += QStringLiteral("RIF: ") + a.CompaniaRIF + QLatin1Char('\n');
+  if (!a.CompaniaRIF.isEmpty())
+    t += TextosPais::NombreIdentificacion(a.CompaniaPais) + QStringLiteral(": ") + a.CompaniaRIF + QLatin1Char('\n');
   if (!a.CompaniaDireccion.isEmpty())
     t += QStringLiteral("DOMICILIO FISCAL: ") + a.CompaniaDireccion + QLatin1Char('\n');
   if (!a.CompaniaTelefonos.isEmpty()) t += QStringLiteral("TELEFONOS: ") + a.CompaniaTelefonos + QLatin1Char('\n');

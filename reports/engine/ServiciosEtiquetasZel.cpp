@@ -13,7 +13,11 @@ ServiciosEtiquetasZel::ServiciosEtiquetasZel(FabricaConector fabrica) : fabrica_
 ServiciosEtiquetasZel::~ServiciosEtiquetasZel() { Terminar(); }
 
 clsEtiquetas* ServiciosEtiquetasZel::Motor() {
-  if (motor_) return motor_;
+  if (motor_) {
+    // Another report object may have taken the engine's preview meanwhile.
+    reportes_->VistaPreviaEtiquetas();
+    return motor_;
+  }
   std::shared_ptr<IConectorModulos> c = fabrica_ ? fabrica_() : nullptr;
   if (!c || !c->Aplicacion()) return nullptr;
   reportes_ = std::make_unique<clsZelReportes>(std::move(c));

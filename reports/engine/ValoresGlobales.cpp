@@ -2,6 +2,7 @@
 
 #include "EstadoReportes.h"
 #include "IAplicacion.h"
+#include "companias/TextosPais.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 
@@ -65,7 +66,7 @@ QString ValoresGlobales::TextoTelefonosCompania(const QString& telefonos, const 
 
 QString ValoresGlobales::TextoRIFCompania(const QString& rif, const QString& pais) {
   if (rif.isEmpty()) return {};
-  if (pais.compare(QLatin1String("mx"), Qt::CaseInsensitive) == 0) return QStringLiteral("RFC: ") + rif;
-  if (pais.compare(QLatin1String("ve"), Qt::CaseInsensitive) == 0) return QStringLiteral("RIF: ") + rif;
-  return rif;
+  // A company whose country is not known prints its id alone.
+  if (pais.trimmed().isEmpty()) return rif;
+  return TextosPais::IdentificacionConNombre(rif, pais);
 }

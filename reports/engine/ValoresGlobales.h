@@ -19,7 +19,8 @@ class ValoresGlobales {
   // "Tlf. " and the phones in Venezuela ("ve", any case), "Tel. " elsewhere;
   // empty without phones.
   static QString TextoTelefonosCompania(const QString& telefonos, const QString& pais);
-  // "RFC: " in Mexico, "RIF: " in Venezuela, the id alone elsewhere; empty
-  // without an id.
+  // The id after its country's name for it ("RIF: ", "RNC: ", "RFC: ",
+  // "NIT: ", "RUC: "); alone when the country is not known; empty without
+  // an id.
   static QString TextoRIFCompania(const QString& rif, const QString& pais);
 };

@@ -13,6 +13,11 @@ bool VentanasReportes::MostrarVisor(clsZelReportes&, const QString& clave, Repor
   return false;
 }
 
+bool VentanasReportes::MostrarDocumento(clsZelReportes&, const QString& clave, const DocumentoReporte&) {
+  qInfo().noquote() << "reportes: sin ventanas, la vista previa de" << clave << "no se muestra";
+  return false;
+}
+
 void VentanasReportes::VentanaOpciones(clsZelReportes&, qint32, const QString&) {
   qInfo().noquote() << "reportes: sin ventanas, no se abre la configuración de reportes";
 }

@@ -5,6 +5,7 @@
 class clsZelReportes;
 class ReporteGrafico;
 class QObject;
+struct DocumentoReporte;
 
 // What the report service asks of its windows. The windows' library
 // installs its own (RegistroServicios); until then, and in batch runs with
@@ -22,6 +23,12 @@ class VentanasReportes {
   // Default: nothing shown, false.
   virtual bool MostrarVisor(clsZelReportes& reportes, const QString& clave, ReporteGrafico& diseno,
                             bool previsualizar);
+  // A document laid out elsewhere (a text-mode ticket or labels on a
+  // workstation with no printer), shown in the viewer, from which it may be
+  // printed once there is a printer or exported to PDF, with the rights of
+  // `reportes` and the configuration of its key. True when it was shown.
+  // Default: nothing shown, false.
+  virtual bool MostrarDocumento(clsZelReportes& reportes, const QString& clave, const DocumentoReporte& documento);
   // The report options window on a tab and a report.
   virtual void VentanaOpciones(clsZelReportes& reportes, qint32 pestana, const QString& reporte);
   // The report launcher.

@@ -11,6 +11,7 @@
 #include "ConfiguracionReportes.h"
 #include "ContextoCorridaReporte.h"
 #include "EtiquetasReportes.h"
+#include "labels/clsEtiquetas.h"
 #include "IAplicacion.h"
 #include "IConectorModulos.h"
 #include "RegistroServicios.h"
@@ -112,6 +113,9 @@ clsZelReportes::clsZelReportes(std::shared_ptr<IConectorModulos> conector) : d_(
 }
 
 clsZelReportes::~clsZelReportes() {
+  // The shared label engine no longer shows its previews through this one.
+  if (auto m = std::static_pointer_cast<EtiquetasReportes>(d_->estado->MotorEtiquetas()))
+    if (clsEtiquetas* e = m->MotorCreado(); e && e->DuenoVistaPrevia() == this) e->EstablecerVistaPrevia({}, nullptr);
   // 1. The files of the runs.
   BorrarArchivosTemporales();
   // 2. The trace, only while tracing.
@@ -218,7 +222,19 @@ EtiquetasReportes& clsZelReportes::Etiqueta() {
   // and the common data folder (its three definition files lie there).
   if (!motor->MotorCreado() && d_->zel) motor->Motor(d_->app, d_->zel->RutaArchivoDatos(true));
   motor->NaturalezaEtiqueta(EtiquetasReportes::eItem);
+  VistaPreviaEtiquetas();
   return *motor;
+}
+
+void clsZelReportes::VistaPreviaEtiquetas() {
+  auto motor = std::static_pointer_cast<EtiquetasReportes>(d_->estado->MotorEtiquetas());
+  clsEtiquetas* e = motor ? motor->MotorCreado() : nullptr;
+  // The labels of a workstation with no printer are shown in this object's
+  // viewer, with its rights.
+  if (e)
+    e->EstablecerVistaPrevia(
+        [this](const DocumentoReporte& d) { return d_->Ventanas()->MostrarDocumento(*this, QStringLiteral("ETIQUETAS"), d); },
+        this);
 }
 
 bool clsZelReportes::ComandoImpresoraTexto(qint32 tipo, const QString& impresora, qint32 emulacion) {

@@ -93,6 +93,9 @@ class clsZelReportes {
   QString rTemp_MovimientoInventarioSeriales(qint32 idVenta);
   // The library's one label engine, its kind reset to item labels.
   EtiquetasReportes& Etiqueta();
+  // The shared label engine shows the previews of a workstation with no
+  // printer in this object's viewer, from now on (Etiqueta does it too).
+  void VistaPreviaEtiquetas();
   // One printer function of the text printer's emulation (1: open the
   // drawer) straight to a printer; true when the queue took it.
   bool ComandoImpresoraTexto(qint32 tipo, const QString& impresora, qint32 emulacion);

@@ -15,12 +15,14 @@
 #include "CreadorDisenoReporte.h"
 #include "EstadoReportes.h"
 #include "ExportarReporteArchivo.h"
+#include "PalabrasPaisDiseno.h"
 #include "ValoresGlobales.h"
 #include "IAplicacion.h"
 #include "RegistroServicios.h"
 #include "VentanasReportes.h"
 #include "clsDB.h"
 #include "clsJqdImpresoraTexto.h"
+#include "componente/DocumentoTexto.h"
 #include "clsRecordset.h"
 #include "clsZelReportes.h"
 #include "TablasTemporalesReporte.h"
@@ -349,6 +351,16 @@ bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, Construc
     d_->motivo = QStringLiteral("el texto no aceptó los datos");
     return false;
   }
+  // A workstation with no printer at all (or whose print server does not
+  // answer) sees what would print in the preview, where it can be exported
+  // to PDF, instead of a printer error.
+  if (!impresora.HayImpresoras()) {
+    const DocumentoReporte documento = DocumentoTexto::Crear(
+        impresora.PaginasTexto(), t.NombreReporte.isEmpty() ? peticion.TituloR : t.NombreReporte);
+    if (d_->Ventanas()->MostrarDocumento(*this, contexto.ClaveReporte, documento)) return true;
+    d_->motivo = QStringLiteral("no hay impresoras y la vista previa no se mostró");
+    return false;
+  }
   QString nombreImpresora = d_->impresoraForzada.isEmpty() ? t.NombreImpresora_DOS : d_->impresoraForzada;
   // One copy asked is no extra copy; none or fewer asked is none either.
   int copiasExtra = std::max(0, t.NumeroCopias_DOS - 1);
@@ -362,11 +374,16 @@ bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, Construc
 
 void clsZelReportes::EstablecerTituloYEncabezado(ReporteGrafico& diseno, const PeticionReporte& peticion,
                                                  const AlcanceCompania& c) const {
-  diseno.NombreDocumento = peticion.TituloR;
-  diseno.Caption = peticion.TituloR;
+  // The design's captions and the report's title in the words of the run's
+  // company's country.
+  const PalabrasPaisDiseno::Palabras palabras = PalabrasPaisDiseno::DePais(c.CompaniaPais);
+  PalabrasPaisDiseno::Aplicar(diseno, palabras);
+  const QString titulo = PalabrasPaisDiseno::Traducir(peticion.TituloR, palabras);
+  diseno.NombreDocumento = titulo;
+  diseno.Caption = titulo;
   const bool tmf = d_->app && d_->app->TMFHabilitado();
   using V = ValoresGlobales;
-  diseno.FijarTexto(QStringLiteral("lblTitulo"), peticion.TituloR + (tmf ? QStringLiteral(".") : QString()));
+  diseno.FijarTexto(QStringLiteral("lblTitulo"), titulo + (tmf ? QStringLiteral(".") : QString()));
   if (peticion.NombreCompania.isEmpty()) {
     // The header of the run's company.
     diseno.FijarTexto(QStringLiteral("lblCompaniaFiscal"), c.CompaniaNombreFiscal);

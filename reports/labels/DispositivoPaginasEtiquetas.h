@@ -18,6 +18,9 @@ class DispositivoPaginasEtiquetas {
   // Makes the named printer the one printed on; false when there is none of
   // that name.
   virtual bool UbicarImpresora(const QString& nombre) = 0;
+  // The system has any printer at all; without one the labels go to the
+  // preview instead.
+  virtual bool HayImpresoras() { return true; }
   // Sets up the job: paper size `Papel_Tamano` (256: `tamanoPropio`, the
   // grid's own size in twips), paper bin `BandejaImpresora`, one copy.
   // What the printer refuses is ignored.

@@ -4,6 +4,7 @@
 
 #include "BarcodeRenderer.h"
 #include "DispositivoPaginasEtiquetas.h"
+#include "DispositivoVistaEtiquetas.h"
 #include "IAplicacion.h"
 #include "LabelSurface.h"
 #include "clsEtiquetas.h"
@@ -92,15 +93,44 @@ QStringList ImpresionGraficaEtiquetas::CodigosDeLaCola() {
   return codigos;
 }
 
-bool ImpresionGraficaEtiquetas::ImprimirModoGrafico(DispositivoPaginasEtiquetas& dispositivo) {
-  typeModoImpresionEtiquetas definicion;
+bool ImpresionGraficaEtiquetas::cargar(typeModoImpresionEtiquetas& definicion) {
   // A fresh installation prints on the default page until one is stored.
   const bool cargada = cargador_ ? cargador_(definicion) : motor_.CargarPaginaEnUso(definicion);
-  if (!cargada) {
-    ServicioMensajes::MsgBox(MensajeSinDefinicion(), vb::OKOnly | vb::Exclamation);
-    return false;
+  if (!cargada) ServicioMensajes::MsgBox(MensajeSinDefinicion(), vb::OKOnly | vb::Exclamation);
+  return cargada;
+}
+
+bool ImpresionGraficaEtiquetas::ImprimirModoGrafico(DispositivoPaginasEtiquetas& dispositivo) {
+  typeModoImpresionEtiquetas definicion;
+  return cargar(definicion) && ImprimirModoGrafico(dispositivo, definicion);
+}
+
+bool ImpresionGraficaEtiquetas::VistaPrevia() {
+  typeModoImpresionEtiquetas definicion;
+  return cargar(definicion) && VistaPrevia(definicion);
+}
+
+bool ImpresionGraficaEtiquetas::VistaPreviaGeneral() {
+  const QList<typeEtiquetasAImprimir> pedidas = motor_.ColaEtiquetas();
+  motor_.Cola_Vaciar();
+  for (typeEtiquetasAImprimir e : pedidas) {
+    e.Formato = clsEtiquetas::eFormatoEtiquetasGenerico;
+    motor_.Cola_AgregarEtiqueta(e);
   }
-  return ImprimirModoGrafico(dispositivo, definicion);
+  const bool mostrada = VistaPrevia();
+  // The queue stays the caller's, as it was.
+  motor_.Cola_Vaciar();
+  for (const typeEtiquetasAImprimir& e : pedidas) motor_.Cola_AgregarEtiqueta(e);
+  return mostrada;
+}
+
+bool ImpresionGraficaEtiquetas::VistaPrevia(const typeModoImpresionEtiquetas& definicion) {
+  const QStringList codigos = CodigosDeLaCola();
+  DispositivoVistaEtiquetas vista;
+  const typeModoImpresionEtiquetas t = ConvertirMedidasATwips(definicion);
+  vista.Preparar(t, TamanoPropio(t));
+  if (!dibujar(vista, t, codigos)) return false;
+  return motor_.MostrarVistaPrevia(vista.Documento(QStringLiteral("Etiquetas")));
 }
 
 bool ImpresionGraficaEtiquetas::ImprimirModoGrafico(DispositivoPaginasEtiquetas& dispositivo,
@@ -109,12 +139,18 @@ bool ImpresionGraficaEtiquetas::ImprimirModoGrafico(DispositivoPaginasEtiquetas&
   const QStringList codigos = CodigosDeLaCola();
 
   if (!dispositivo.UbicarImpresora(definicion.NombreImpresora)) {
+    // No printer in the whole system: the labels are seen in the preview.
+    if (!dispositivo.HayImpresoras()) return VistaPrevia(definicion);
     ServicioMensajes::MsgBox(MensajeSinImpresora(definicion.NombreImpresora), vb::OKOnly | vb::Exclamation);
     return false;
   }
   const typeModoImpresionEtiquetas t = ConvertirMedidasATwips(definicion);
   dispositivo.Preparar(t, TamanoPropio(t));
+  return dibujar(dispositivo, t, codigos);
+}
 
+bool ImpresionGraficaEtiquetas::dibujar(DispositivoPaginasEtiquetas& dispositivo, const typeModoImpresionEtiquetas& t,
+                                        const QStringList& codigos) {
   // A definition edited by hand to fewer than one column prints one.
   const int columnas = std::max(1, t.MaxColumnasPorPagina);
   const bool continuo = t.MaxFilasPorPagina <= 0;

@@ -27,6 +27,13 @@ class ImpresionGraficaEtiquetas {
   bool ImprimirModoGrafico(DispositivoPaginasEtiquetas& dispositivo);
   // Prints with the definition given (hundredths of a millimetre).
   bool ImprimirModoGrafico(DispositivoPaginasEtiquetas& dispositivo, const typeModoImpresionEtiquetas& definicion);
+  // The queued labels drawn on the page in use into the engine's preview
+  // (a workstation with no printer); false when it was not shown.
+  bool VistaPrevia();
+  bool VistaPrevia(const typeModoImpresionEtiquetas& definicion);
+  // The same for labels queued for native printing: drawn in the general
+  // layout, whatever native definition they named.
+  bool VistaPreviaGeneral();
 
   // How the page definition is read; the engine's file by default.
   using Cargador = std::function<bool(typeModoImpresionEtiquetas& definicion)>;
@@ -53,6 +60,12 @@ class ImpresionGraficaEtiquetas {
   static QString MensajeSinDefinicion();
 
  private:
+  bool cargar(typeModoImpresionEtiquetas& definicion);
+  // The labels on the pages of a device set up for the definition (in
+  // twips), with the codes read before.
+  bool dibujar(DispositivoPaginasEtiquetas& dispositivo, const typeModoImpresionEtiquetas& t,
+               const QStringList& codigos);
+
   clsEtiquetas& motor_;
   Cargador cargador_;
 };

@@ -11,6 +11,7 @@
 #include "IAplicacion.h"
 #include "RegistroServicios.h"
 #include "clsDB.h"
+#include "ImpresionGraficaEtiquetas.h"
 #include "clsEtiquetas.h"
 #include "clsJqdImpresoraTexto.h"
 #include "clsRecordset.h"
@@ -198,6 +199,9 @@ bool ImpresionNativaEtiquetas::ImprimirModoNativo(clsEtiquetas& motor) {
     Avisar(errorEtiqueta);
     return false;
   }
+  // With no printer in the system the printer's language means nothing:
+  // the labels are drawn, in the general layout, into the preview.
+  if (!ImpresoraTexto().HayImpresoras()) return ImpresionGraficaEtiquetas(motor).VistaPreviaGeneral();
 
   // Every record of a job names the same definition: the last one's.
   const qint32 formato = cola.last().Formato;

@@ -1,5 +1,9 @@
 #include "clsEtiquetas.h"
 
+#include <utility>
+
+#include "ImpresionGraficaEtiquetas.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -435,7 +439,20 @@ bool clsEtiquetas::CompletarCamposEtiqueta(typeEtiquetasAImprimir& Etiq, const Q
   return encontrado;
 }
 
+bool clsEtiquetas::MostrarVistaPrevia(const DocumentoReporte& documento) {
+  if (vistaPrevia_ && vistaPrevia_(documento)) return true;
+  ServicioMensajes::MsgBox(QStringLiteral("No hay ninguna impresora instalada en este equipo y la vista previa de las "
+                                          "etiquetas no está disponible."),
+                           vb::OKOnly | vb::Exclamation);
+  return false;
+}
+
 bool clsEtiquetas::IniciarImpresion() {
+  // Seen in the preview when the user asked so: the printer's language of
+  // native labels means nothing there, they are drawn in the general layout.
+  if (std::exchange(vistaPedida_, false))
+    return mModoImpresion == 0 ? ImpresionGraficaEtiquetas(*this).VistaPreviaGeneral()
+                               : ImpresionGraficaEtiquetas(*this).VistaPrevia();
   if (mModoImpresion == 0) return impresionNativa_ ? impresionNativa_(*this) : false;
   if (mModoImpresion == 1) return impresionGrafica_ ? impresionGrafica_(*this) : false;
   return false;

@@ -15,6 +15,7 @@
 class BarcodeRenderer;
 class IAplicacion;
 class LabelSurface;
+struct DocumentoReporte;
 
 // The label engine of the report library: the one object through which the
 // program and the library's own windows print item labels and
@@ -208,6 +209,22 @@ class clsEtiquetas {
 
   IAplicacion* Aplicacion() const { return app_; }
 
+  // Where labels go when the workstation has no printer: the report
+  // service that handed the engine out shows them in its viewer (where
+  // they can be exported to PDF). Its owner clears it when it ends.
+  using VistaPrevia = std::function<bool(const DocumentoReporte& documento)>;
+  void EstablecerVistaPrevia(VistaPrevia f, const void* dueno) {
+    vistaPrevia_ = std::move(f);
+    duenoVistaPrevia_ = dueno;
+  }
+  const void* DuenoVistaPrevia() const { return duenoVistaPrevia_; }
+  // False, after saying why, when there is no viewer to show them in.
+  bool MostrarVistaPrevia(const DocumentoReporte& documento);
+  // The user asked, in the print dialog, to see the labels of the next
+  // IniciarImpresion rather than print them.
+  void PedirVistaPrevia(bool v) { vistaPedida_ = v; }
+  bool VistaPreviaPedida() const { return vistaPedida_; }
+
   // --- Graphic labels (DibujoEtiqueta draws them).
   // One label at (X, Y), `AnchoMaximo` wide and `AlturaMaxima` high (twips)
   // in the layout `Formato`.
@@ -264,4 +281,7 @@ class clsEtiquetas {
   Ventana ventanaConfiguracion_;
   Ventana ventanaConfiguracionNativo_;
   Ventana formConfigurar_;
+  VistaPrevia vistaPrevia_;
+  const void* duenoVistaPrevia_ = nullptr;
+  bool vistaPedida_ = false;
 };

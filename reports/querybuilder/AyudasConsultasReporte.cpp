@@ -12,6 +12,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "clsSentenciaPreparada.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "dialogs/FiltroItems.h"
 #include "engine/clsZelReportes.h"
 #include "mensajes/ServicioMensajes.h"
@@ -122,7 +123,7 @@ std::optional<QString> AyudasConsultasReporte::LeerNumeroDocumentoVenta(clsDB& d
            .Abrir(rs, {tipo, idVenta}))
     return std::nullopt;
   if (rs.Eof()) return QString();
-  return rs.Texto(QStringLiteral("PrefijoNumero")) + rs.Texto(QStringLiteral("Numero"));
+  return FormatoNumeroDocumento::Texto(rs.Texto(QStringLiteral("PrefijoNumero")), rs.Texto(QStringLiteral("Numero")));
 }
 
 QString AyudasConsultasReporte::CondicionUltimoDetallePago(const QString& alias) {

@@ -43,17 +43,25 @@ QString CamposMontosFiscales::CampoMontoFiscal(const clsSQLSyntaxEngine& s, cons
   return r;
 }
 
-QString CamposMontosFiscales::CamposImpuestosFiscales(const clsSQLSyntaxEngine& s, bool conSuma) {
-  return CampoMontoFiscal(s, QStringLiteral("cpoBASEIMPONIBLE"), QStringLiteral("VI.BaseImponible + VI.RedBI"), true,
+QString CamposMontosFiscales::CamposImpuestosFiscales(const clsSQLSyntaxEngine& s, bool conSuma, bool ventasSinFilas) {
+  // The row's amount, or, for a sale without tax rows (every column of the
+  // joined row NULL, none of them nullable in a stored row), the sale's own.
+  const auto fila = [ventasSinFilas](const char* deFila, const char* deVenta) {
+    const QString e = QLatin1String(deFila);
+    return ventasSinFilas ? QStringLiteral("COALESCE(") + e + QStringLiteral(", ") + QLatin1String(deVenta) + u')'
+                          : e;
+  };
+  return CampoMontoFiscal(s, QStringLiteral("cpoBASEIMPONIBLE"), fila("VI.BaseImponible + VI.RedBI", "0"), true,
                           false, conSuma) +
-         CampoMontoFiscal(s, QStringLiteral("cpoIMPUESTO"), QStringLiteral("VI.Impuesto + VI.RedImpuesto"), true,
+         CampoMontoFiscal(s, QStringLiteral("cpoIMPUESTO"), fila("VI.Impuesto + VI.RedImpuesto", "V.Impuestos"), true,
                           false, conSuma) +
-         CampoMontoFiscal(s, QStringLiteral("cpoMONTORETENCION"), QStringLiteral("VI.MontoRetencion"), false, false,
+         CampoMontoFiscal(s, QStringLiteral("cpoMONTORETENCION"), fila("VI.MontoRetencion", "0"), false, false,
                           conSuma) +
          CampoMontoFiscal(s, QStringLiteral("cpoGRANTOTAL"),
-                          QStringLiteral("VI.BaseImponible + VI.Impuesto +  VI.Exento + VI.RedBI + VI.RedImpuesto + "
-                                         "VI.RedExento"),
+                          fila("VI.BaseImponible + VI.Impuesto +  VI.Exento + VI.RedBI + VI.RedImpuesto + "
+                               "VI.RedExento",
+                               "V.Neto + V.Impuestos"),
                           false, false, conSuma) +
-         CampoMontoFiscal(s, QStringLiteral("cpoEXENTO"), QStringLiteral("VI.Exento+VI.RedExento"), false, false,
+         CampoMontoFiscal(s, QStringLiteral("cpoEXENTO"), fila("VI.Exento+VI.RedExento", "V.Neto"), false, false,
                           conSuma);
 }

@@ -32,5 +32,9 @@ class CamposMontosFiscales {
   // The five tax columns of the books in this order: cpoBASEIMPONIBLE (and
   // its cn, nc), cpoIMPUESTO (and its cn, nc), cpoMONTORETENCION,
   // cpoGRANTOTAL, cpoEXENTO; each item ends with ", " and a line break.
-  static QString CamposImpuestosFiscales(const clsSQLSyntaxEngine& s, bool conSuma);
+  // ventasSinFilas is for a query that joins the sale's tax rows from the
+  // left (the sales book): a sale that has none (sold where its lines' tax
+  // classes had no rate) still counts, with its own amounts: its net amount
+  // untaxed, its header's tax, nothing withheld.
+  static QString CamposImpuestosFiscales(const clsSQLSyntaxEngine& s, bool conSuma, bool ventasSinFilas = false);
 };

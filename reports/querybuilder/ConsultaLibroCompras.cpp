@@ -4,6 +4,7 @@
 
 #include "IAplicacion.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/TextosPais.h"
 #include "engine/AlcanceCompania.h"
 
 ConsultaListadoReporte ConsultaLibroCompras::Base(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
@@ -87,13 +88,13 @@ QString ConsultaLibroCompras::DatosFiscalesCompania(IAplicacion* app) {
   if (!app) return {};
   const QString crlf = QStringLiteral("\r\n");
   const struct {
-    const char* etiqueta;
+    QString etiqueta;
     QString valor;
-  } lineas[] = {{"RIF: ", app->Compania_RIF()},
-                {"DOMICILIO FISCAL: ", app->Compania_Direccion()},
-                {"TELEFONOS: ", app->Compania_Telefonos()}};
+  } lineas[] = {{TextosPais::NombreIdentificacion(app->Compania_Pais()) + QStringLiteral(": "), app->Compania_RIF()},
+                {QStringLiteral("DOMICILIO FISCAL: "), app->Compania_Direccion()},
+                {QStringLiteral("TELEFONOS: "), app->Compania_Telefonos()}};
   QString r;
   for (const auto& l : lineas)
-    if (!l.valor.isEmpty()) r += QLatin1String(l.etiqueta) + l.valor + crlf;
+    if (!l.valor.isEmpty()) r += l.etiqueta + l.valor + crlf;
   return r;
 }

@@ -3,6 +3,9 @@
 #include "CamposMontosFiscales.h"
 #include "SolicitudReporte.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
+#include "companias/ImpuestosPais.h"
+#include "companias/TextosPais.h"
 #include "dialogs/FiltroImpresorasFiscales.h"
 
 namespace {
@@ -21,12 +24,27 @@ const QString kFiltrar = QStringLiteral("FiltrarImpresoras");
 const QString kSinImpresora = QStringLiteral("SinImpresora");
 const QString kSeriales = QStringLiteral("Impresoras");
 constexpr QChar kSeparador = u'|';
+// The joined tax row of a sale that has none.
+const QString kSinFilas = QStringLiteral("VI.idVenta IS NULL");
+const QString kAlicuota = QStringLiteral("COALESCE(VI.Alicuota, 0) * 100");
 
-// A document's number behind its prefix, five digits at least; a document
-// without a prefix still shows its number.
-QString Numerado(const clsSQLSyntaxEngine& s, const QString& prefijo, const QString& numero) {
-  return s.Concat({QStringLiteral("COALESCE(") + prefijo + QStringLiteral(", ") + s.StrgNulo() + u')',
-                   s.FormatoNumero_Ceros(numero, {}, 5)});
+// A document's number as the till and the printed document spell it, in
+// the words of the book's company (the session's when the scope names none).
+QString Numerado(const clsSQLSyntaxEngine& s, const QString& prefijo, const QString& numero, const QString& pais) {
+  return FormatoNumeroDocumento::SQL(s, prefijo, numero, pais);
+}
+
+// The class a rate group's caption names, in the words of the company's
+// country ("TASA REDUCIDA", "TARIFA TABACO"): the rows keep Venezuela's class
+// names in every country, and a rate outside the classes keeps its own.
+QString NombreClase(const clsSQLSyntaxEngine& s, const QString& paisLibro) {
+  const QString pais = paisLibro.isEmpty() ? TextosPais::PaisCompania() : paisLibro;
+  if (ImpuestosPais::TerceraClaseDesglosada(pais)) return QStringLiteral("I.Clase");
+  QString r = QStringLiteral("CASE");
+  const auto clases = ImpuestosPais::Clases(pais);
+  for (int i = 0; i < ImpuestosPais::kClases; ++i)
+    r += QStringLiteral(" WHEN I.IndiceClase = %1 THEN ").arg(i) + s.Strg(clases[i].nombre.toUpper(), false);
+  return r + QStringLiteral(" ELSE I.Clase END");
 }
 
 }  // namespace
@@ -36,7 +54,9 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
   const QString t = s.sTrue();
   const QString anulado = CamposMontosFiscales::AnuladoSinImpresora(s);
   const QString rotulo = s.Strg(QStringLiteral("(ANULADO)"));
-  const QString num = Numerado(s, QStringLiteral("D.PrefijoNumero"), QStringLiteral("D.Numero"));
+  const QString num = Numerado(s, QStringLiteral("D.PrefijoNumero"), QStringLiteral("D.Numero"), alcance.CompaniaPais);
+  const QString clientes = s.sIIF(QStringLiteral("C.TipoCliente=1"), s.Strg(QStringLiteral(" CONTRIBUYENTES:")),
+                                  s.Strg(QStringLiteral(" NO CONTRIBUYENTES:")));
   const auto porTipo = [&](int tipo, const char* alias) {
     return s.sIIF(QStringLiteral("D.Tipo=") + QString::number(tipo), num, kNulo, QLatin1String(alias)) +
            QStringLiteral(", ");
@@ -53,9 +73,11 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
                 QStringLiteral(
                     ", V.ComprobanteRetencion cpoCOMPROBANTERETENCION, V.FechaRegistroComprobanteRetencion "
                     "cpoFECHACOMPROBANTERETENCION, ") +
-                CamposMontosFiscales::CamposImpuestosFiscales(s, false) +
-                CamposMontosFiscales::CampoMontoFiscal(s, QStringLiteral("cpoALICUOTA"),
-                                                       QStringLiteral("VI.Alicuota * 100"), true, true, false) +
+                // A sale without tax rows is one line of the book with its
+                // own amounts, at no rate.
+                CamposMontosFiscales::CamposImpuestosFiscales(s, false, true) +
+                CamposMontosFiscales::CampoMontoFiscal(s, QStringLiteral("cpoALICUOTA"), kAlicuota, true, true,
+                                                       false) +
                 QStringLiteral(" V.idVenta as cpoCODIGOVENTA, D.Fecha AS cpoFECHA, ");
   if (e.agrupado) {
     // Every non-contributor line of a group is one line of the book; a
@@ -75,18 +97,17 @@ ConsultaListadoReporte ConsultaLibroVentas::Base(const clsSQLSyntaxEngine& s, co
          porTipo(6, "cpoNUMERONC") +
          // Without a control number the fiscal printer's serial stands in.
          s.sIIF(QStringLiteral("D.TieneControl = ") + t,
-                Numerado(s, QStringLiteral("D.PrefijoNumeroControl"), QStringLiteral("D.NumeroControl")),
+                Numerado(s, QStringLiteral("D.PrefijoNumeroControl"), QStringLiteral("D.NumeroControl"),
+                         alcance.CompaniaPais),
                 QStringLiteral("D.SerialImpresoraFiscal"), QStringLiteral("cpoNUMEROCONTROL")) +
          QStringLiteral(", D.NaturalezaTransaccionS cpoTIPOTRANSACCION, ") +
          s.sIIF(QStringLiteral("D.Tipo=0"), kNulo, Numerado(s, QStringLiteral("D2.PrefijoNumero"),
-                                                              QStringLiteral("D2.Numero"))) +
+                                                              QStringLiteral("D2.Numero"), alcance.CompaniaPais)) +
          QStringLiteral(" AS cpoNUMEROFACTURAAFECTADA, ") +
-         s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS AFECTAS ")), QStringLiteral("I.Clase"),
-                   s.sIIF(QStringLiteral("C.TipoCliente=1"), s.Strg(QStringLiteral(" CONTRIBUYENTES:")),
-                          s.Strg(QStringLiteral(" NO CONTRIBUYENTES:")))}) +
-         QStringLiteral(
-             " AS cpoALICUOTADESC, VI.idImpuesto AS cpoCODIGOIMPUESTO, I.Siglas as cpoSIGLAS, (VI.Alicuota * 100) AS "
-             "cpoALICUOTAC");
+         s.sIIF(kSinFilas, s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS NO GRAVADAS")), clientes}),
+                s.Concat({s.Strg(QStringLiteral("VENTAS INTERNAS AFECTAS ")), NombreClase(s, alcance.CompaniaPais), clientes})) +
+         QStringLiteral(" AS cpoALICUOTADESC, VI.idImpuesto AS cpoCODIGOIMPUESTO, I.Siglas as cpoSIGLAS, (") +
+         kAlicuota + QStringLiteral(") AS cpoALICUOTAC");
   q << sel;
   // A note shows the first invoice of the sale it affects, once even when
   // that sale holds more than one.

@@ -5,6 +5,7 @@
 #include "ConsultaListadoReporte.h"
 #include "clsDB.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "computed/clsReporteTemporal.h"
 #include "engine/clsZelReportes.h"
 
@@ -37,11 +38,11 @@ QString SinNulo(const clsSQLSyntaxEngine& s, const QString& columna) {
   return QStringLiteral("COALESCE(") + columna + QStringLiteral(", ") + s.StrgNulo() + QLatin1Char(')');
 }
 
-// The printed number of the sale's invoice (its first invoice document):
-// prefix and number; empty when it has none.
+// The printed number of the sale's invoice (its first invoice document);
+// empty when it has none.
 QString NumeroFactura(const clsSQLSyntaxEngine& s, const QString& documento) {
-  return SinNulo(
-      s, s.Concat({SinNulo(s, documento + QStringLiteral(".PrefijoNumero")), documento + QStringLiteral(".Numero")}));
+  return SinNulo(s, FormatoNumeroDocumento::SQL(s, documento + QStringLiteral(".PrefijoNumero"),
+                                                documento + QStringLiteral(".Numero")));
 }
 QString JuntarFactura(const QString& documento, const QString& linea) {
   return QStringLiteral(" LEFT JOIN Documentos ") + documento + QStringLiteral(" ON (") + linea +

@@ -17,6 +17,8 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
+#include "companias/TextosPais.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/DeclaracionesReportes.h"
 #include "engine/EleccionDisenoReporte.h"
@@ -188,7 +190,8 @@ bool LeerCabecera(clsDB& db, const clsSQLSyntaxEngine& s, qint64 idVenta, Cabece
   c.MonedaEncontrada = !rs.EsNulo(QStringLiteral("MonedaEncontrada"));
   c.Simbolo = rs.Texto(QStringLiteral("Simbolo"));
   if (!rs.EsNulo(QStringLiteral("idFactura")))
-    c.NumeroFactura = rs.Texto(QStringLiteral("PrefijoNumero")) + rs.Texto(QStringLiteral("Numero"));
+    c.NumeroFactura =
+        FormatoNumeroDocumento::Texto(rs.Texto(QStringLiteral("PrefijoNumero")), rs.Texto(QStringLiteral("Numero")));
   c.Piezas = TextoCantidad(rs, QStringLiteral("SumaCantidad"));
   c.Bultos = TextoCantidad(rs, QStringLiteral("SumaBultos"));
   c.Estado = TextoONulo(rs, QStringLiteral("NombreEstado"));
@@ -299,7 +302,9 @@ Columnas DatosCompania(IAplicacion& app, const clsSQLSyntaxEngine& s) {
   r.append({QStringLiteral("cpoDATOSCOMPANIA_NOMBRECOMERCIAL"), s.ValorStrg(app.Compania_NombreComercial())});
   r.append({QStringLiteral("cpoDATOSCOMPANIA_TELEFONOS"),
             telefonos.isEmpty() ? Nulo() : s.ValorStrg(QStringLiteral("TEL: ") + telefonos)});
-  r.append({QStringLiteral("cpoDATOSCOMPANIA_RIF"), s.ValorStrg(etiqueta + u' ' + app.Compania_RIF())});
+  // No id: nothing printed for it, not its caption alone.
+  r.append({QStringLiteral("cpoDATOSCOMPANIA_RIF"),
+            app.Compania_RIF().trimmed().isEmpty() ? Nulo() : s.ValorStrg(etiqueta + u' ' + app.Compania_RIF())});
   r.append({QStringLiteral("cpoDATOSCOMPANIA_ENCL1"),
             s.ValorStrg(FuncionesTexto::UnaLinea(app.Compania_EncabezadoDocumentoL1()))});
   r.append({QStringLiteral("cpoDATOSCOMPANIA_ENCL2"),
@@ -362,9 +367,10 @@ Correo CorreoDe(int reporte) {
   switch (reporte) {
     case 18:
       return {QStringLiteral("A continuación enviamos la cotización solicitada"), QStringLiteral("Cotización")};
-    case 17:
-      return {QStringLiteral("A continuación enviamos la nota de entrega solicitada"),
-              QStringLiteral("Nota de Entrega")};
+    case 17: {
+      const QString titulo = TextosPais::TituloNotaEntrega();
+      return {QStringLiteral("A continuación enviamos la ") + titulo.toLower() + QStringLiteral(" solicitada"), titulo};
+    }
     case 20:
       return {QStringLiteral("A continuación enviamos el pedido"), QStringLiteral("Pedido")};
     default:
@@ -595,7 +601,8 @@ bool RamaDocumentosVenta::Preparar(clsZelReportes& reportes, ContextoCorridaRepo
 
   // The e-mail columns: always for 17, 18 and 20; for the invoices only in
   // Mexico, with the stamped invoice's number and kind.
-  const bool mexico = EleccionDisenoReporte::CompaniaEsMexico(PaisCompania(reportes, contexto));
+  const QString pais = PaisCompania(reportes, contexto);
+  const bool mexico = EleccionDisenoReporte::CompaniaEsMexico(pais);
   if (!EsFactura(reporte) || mexico) {
     const Correo correo = CorreoDe(reporte);
     q << QStringLiteral("2 cpoEmail_Tipo, V.idCliente CPOEMAIL_ID, ") << s.Strg(correo.cuerpo)
@@ -649,6 +656,10 @@ bool RamaDocumentosVenta::Preparar(clsZelReportes& reportes, ContextoCorridaRepo
 
   ColumnasArticulo(q, s, descripcionSinMarca);
 
+  // The number printed as the till and the book spell it; the prefix and
+  // the number apart stay for a design that prints them so.
+  q << FormatoNumeroDocumento::SQL(s, QStringLiteral("DOC.PrefijoNumero"), QStringLiteral("DOC.Numero"), pais)
+    << QStringLiteral(" cpoDOCUMENTO_TEXTO, ");
   q << QStringLiteral(
       "DOC.ResolucionTexto cpoDOCUMENTO_RESOLUCIONTEXTO, DOC.Numero cpoDOCUMENTO_NUMERO, "
       "DOC.PrefijoNumero cpoDOCUMENTO_PREFIJO, DOC.Fecha cpo_FECHA, DOC.PieDocumento cpo_PIEDOCUMENTO, \r\n"

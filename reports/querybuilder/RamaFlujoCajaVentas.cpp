@@ -10,6 +10,7 @@
 #include "ConsultaListadoReporte.h"
 #include "PeriodoSeccionResumen.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "engine/AlcanceCompania.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/clsZelReportes.h"
@@ -50,8 +51,8 @@ void RamaFlujoCajaVentas::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCom
   const QString documento =
       s.sIIF(QStringLiteral("Documentos.idFactura IS NULL"),
              s.Concat({s.Strg(QStringLiteral("C:")), s.FormatoNumero_Ceros(QStringLiteral("Ventas.idVenta"))}),
-             s.Concat({texto(QStringLiteral("Documentos.PrefijoNumero")),
-                       s.FormatoNumero_Ceros(QStringLiteral("Documentos.Numero"))}));
+             FormatoNumeroDocumento::SQL(s, QStringLiteral("Documentos.PrefijoNumero"),
+                                         QStringLiteral("Documentos.Numero")));
 
   QString columnas = estacion + QStringLiteral(" AS cpoESTACION, Ventas.idVenta AS cpoCODIGOVENTA, ") +
                      s.FormatoFecha(QStringLiteral("Ventas.FechaValidacion")) + QStringLiteral(" AS cpoFECHA, ") +

@@ -31,13 +31,77 @@ const QString kCRLF = QStringLiteral("\r\n");
 // source.
 enum class Mitad { Movimientos, SalidasTraslados };
 
+const QString kEntrada = QStringLiteral("(MI.Tipo = 0 OR MI.Tipo = 3 OR MI.Tipo = 8)");
+const QString kSalida = QStringLiteral("(MI.Tipo = 1 OR MI.Tipo = 2 OR MI.Tipo = 9)");
+const QString kAjuste = QStringLiteral("(MI.Tipo = 5 OR MI.Tipo = 6)");
+const QString kTraslado = QStringLiteral("MI.Tipo = 4");
+
+// The lines every part of the report reads: the report's company, valid,
+// neither annulled nor removed, of the item asked.
+void CondicionesLineas(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
+                       const RamaMovimientoArticulo::Movimientos& m, ConsultaListadoReporte& q) {
+  q.CondicionAlcance(alcance, QStringLiteral("MI"), false, false);
+  q.Condicion(QStringLiteral("MI.Valido = ") + s.sTrue());
+  q.Condicion(QStringLiteral("MI.Anulado = ") + s.sFalse());
+  q.Condicion(QStringLiteral("MI.Quitado = ") + s.sFalse());
+  if (!m.item.isEmpty()) q.Condicion(QStringLiteral("(MI.idItem = ?)"), {m.item});
+}
+
+// The balance of the item's unit in a warehouse after each movement, by
+// movement number over the whole history (a period asked shows the
+// balances the stock had then): entries add, exits take away, a transfer
+// moves its quantity from its source to its destination, and an
+// adjustment sets the quantity counted, from which the movements after it
+// go on. One row per movement and side (0: its warehouse, 1: a transfer's
+// source).
+void Saldos(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, const RamaMovimientoArticulo::Movimientos& m,
+            ConsultaListadoReporte& q) {
+  const QString cero = QStringLiteral("0");
+  ConsultaListadoReporte lineas, fuentes;
+  lineas << QStringLiteral("SELECT MI.idMovimientoInventario AS idMov, 0 AS Lado, MI.Inv AS Inv, MI.idItem AS "
+                           "idItem, MI.idUnidad AS idUnidad, MI.idDeposito AS Dep, ") +
+                s.sIIF(kEntrada, QStringLiteral("MI.Cant"),
+                       s.sIIF(kSalida, QStringLiteral("-MI.Cant"),
+                              s.sIIF(kTraslado, QStringLiteral("MI.DiferenciaAjuste"),
+                                     s.sIIF(kAjuste, QStringLiteral("MI.Cant"), cero)))) +
+                QStringLiteral(" AS Valor, ") + s.sIIF(kAjuste, QStringLiteral("1"), cero) +
+                QStringLiteral(" AS Fija FROM MovimientoInventario_A MI");
+  CondicionesLineas(s, alcance, m, lineas);
+  // A stock check changes no stock.
+  lineas.Condicion(QStringLiteral("MI.Tipo <> 7"));
+  fuentes << QStringLiteral(" UNION ALL SELECT MI.idMovimientoInventario AS idMov, 1 AS Lado, MI.Inv AS Inv, "
+                            "MI.idItem AS idItem, MI.idUnidad AS idUnidad, MI.idDepositoAnterior AS Dep, "
+                            "-MI.DiferenciaAjuste AS Valor, 0 AS Fija FROM MovimientoInventario_A MI");
+  CondicionesLineas(s, alcance, m, fuentes);
+  fuentes.Condicion(kTraslado);
+  const QString serie = QStringLiteral("PARTITION BY Inv, idItem, idUnidad, Dep");
+  const QString orden = QStringLiteral(" ORDER BY idMov, Lado ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)");
+  // Each adjustment starts a stretch of its own: the stretch is the count
+  // of adjustments so far, the balance the sum within the stretch.
+  q << QStringLiteral(" LEFT JOIN (SELECT idMov, Lado, SUM(Valor) OVER (") + serie + QStringLiteral(", Tramo") + orden +
+           QStringLiteral(" AS Saldo FROM (SELECT idMov, Lado, Inv, idItem, idUnidad, Dep, Valor, SUM(Fija) OVER (") +
+           serie + orden + QStringLiteral(" AS Tramo FROM (");
+  q.Agregar(lineas.SQL(), lineas.Valores());
+  q.Agregar(fuentes.SQL(), fuentes.Valores());
+  q << QStringLiteral(") E) T) S");
+}
+
+// What the movement's document is called, with its number.
+QString Documento(const clsSQLSyntaxEngine& s) {
+  const auto con = [&s](const char* nombre, const char* columna) {
+    return s.Concat({s.Strg(QString::fromUtf8(nombre)), QString::fromLatin1(columna)});
+  };
+  return s.sIIF(QStringLiteral("MI.Tipo = 2"), con("Venta ", "MI.idVenta"),
+                s.sIIF(QStringLiteral("MI.Tipo = 3"), con("Devolución ", "MI.idVenta"),
+                       s.sIIF(QStringLiteral("MI.Tipo = 0"), con("Entrada ", "MI.idIngreso"),
+                              s.sIIF(QStringLiteral("MI.Tipo = 1"), con("Salida ", "MI.idEgreso"),
+                                     s.sIIF(kTraslado, con("Traslado ", "MI.idTraslado"),
+                                            con("Ajuste ", "MI.idAjuste"))))));
+}
+
 void Mitad25(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, const RamaMovimientoArticulo::Movimientos& m,
              Mitad mitad, ConsultaListadoReporte& q) {
   const bool salidas = mitad == Mitad::SalidasTraslados;
-  const QString entrada = QStringLiteral("(MI.Tipo = 0 OR MI.Tipo = 3 OR MI.Tipo = 8)");
-  const QString salida = QStringLiteral("(MI.Tipo = 1 OR MI.Tipo = 2 OR MI.Tipo = 9)");
-  const QString ajuste = QStringLiteral("(MI.Tipo = 5 OR MI.Tipo = 6)");
-  const QString traslado = QStringLiteral("MI.Tipo = 4");
   const QString nulo = QStringLiteral("NULL");
   const QString descripcion =
       m.item.isEmpty() ? s.Concat({QStringLiteral("I.idMarca"), s.Strg(QStringLiteral(": ")), QStringLiteral("I.Descripcion")})
@@ -50,8 +114,8 @@ void Mitad25(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, const 
   // The movement kinds have no table of their own in this database: the
   // abbreviation column stays for the designs, empty.
   q << QStringLiteral("NULL AS cpoTIPOC, ");
-  q << (salidas ? nulo : s.sIIF(entrada, QStringLiteral("MIC.Cant"), nulo)) + QStringLiteral(" AS cpoCANT_ENTRADAC, ");
-  q << (salidas ? nulo : s.sIIF(salida, QStringLiteral("MIC.Cant"), nulo)) + QStringLiteral(" AS cpoCANT_SALIDAC, ");
+  q << (salidas ? nulo : s.sIIF(kEntrada, QStringLiteral("MIC.Cant"), nulo)) + QStringLiteral(" AS cpoCANT_ENTRADAC, ");
+  q << (salidas ? nulo : s.sIIF(kSalida, QStringLiteral("MIC.Cant"), nulo)) + QStringLiteral(" AS cpoCANT_SALIDAC, ");
   q << QStringLiteral(
            "MI.idUnidad AS cpoUNIDAD, MI.idMovimientoInventario AS cpoCODIGO, MIP.Descripcion AS cpoDESCRIPCIONTALLA, "
            "1 AS cpoCUENTA, MI.Tipo AS cpoTIPOMOVIMIENTO, ") +
@@ -62,19 +126,19 @@ void Mitad25(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, const 
   if (salidas) {
     q << QStringLiteral("NULL AS cpoCANT_ENTRADA, MI.DiferenciaAjuste AS cpoCANT_SALIDA, NULL AS cpoCANT_AJUSTE, ");
   } else {
-    q << s.sIIF(entrada, QStringLiteral("MI.Cant"), s.sIIF(traslado, QStringLiteral("MI.DiferenciaAjuste"), nulo)) +
-             QStringLiteral(" AS cpoCANT_ENTRADA, ") + s.sIIF(salida, QStringLiteral("MI.Cant"), nulo) +
-             QStringLiteral(" AS cpoCANT_SALIDA, ") + s.sIIF(ajuste, QStringLiteral("MI.Cant"), nulo) +
+    q << s.sIIF(kEntrada, QStringLiteral("MI.Cant"), s.sIIF(kTraslado, QStringLiteral("MI.DiferenciaAjuste"), nulo)) +
+             QStringLiteral(" AS cpoCANT_ENTRADA, ") + s.sIIF(kSalida, QStringLiteral("MI.Cant"), nulo) +
+             QStringLiteral(" AS cpoCANT_SALIDA, ") + s.sIIF(kAjuste, QStringLiteral("MI.Cant"), nulo) +
              QStringLiteral(" AS cpoCANT_AJUSTE, ");
   }
-  q << s.sIIF(traslado,
+  q << s.sIIF(kTraslado,
               s.Concat({QStringLiteral("COALESCE(MI.idDepositoAnterior, ") + s.StrgNulo() + QStringLiteral(")"),
                         s.Strg(QStringLiteral(" -> ")),
                         QStringLiteral("COALESCE(MI.idDeposito, ") + s.StrgNulo() + QStringLiteral(")")}),
               QStringLiteral("MI.idDeposito")) +
            QStringLiteral(" AS cpoIDDEPOSITO2, ") +
            (salidas ? QStringLiteral("MI.idDepositoAnterior") : QStringLiteral("MI.idDeposito")) +
-           QStringLiteral(" AS cpoIDDEPOSITO");
+           QStringLiteral(" AS cpoIDDEPOSITO, ") + Documento(s) + QStringLiteral(" AS cpoDOCUMENTO, S.Saldo AS cpoSALDO");
   q << QStringLiteral(" FROM MovimientoInventario_A MI") +
            (salidas ? QString()
                     : QStringLiteral(" LEFT JOIN MovimientoInventario_CompuestoDetalle_A MIC ON "
@@ -82,12 +146,11 @@ void Mitad25(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, const 
            QStringLiteral(" LEFT JOIN MovimientoInventario_Patrones_A MIP ON (MI.idMovimientoInventario = "
                           "MIP.idMovimientoInventario AND MIP.TipoCantidad = 1) LEFT JOIN Items I ON MI.idItem = "
                           "I.idItem");
-  q.CondicionAlcance(alcance, QStringLiteral("MI"), false, false);
-  q.Condicion(QStringLiteral("MI.Valido = ") + s.sTrue());
-  q.Condicion(QStringLiteral("MI.Anulado = ") + s.sFalse());
-  q.Condicion(QStringLiteral("MI.Quitado = ") + s.sFalse());
-  if (salidas) q.Condicion(traslado);
-  if (!m.item.isEmpty()) q.Condicion(QStringLiteral("(MI.idItem = ?)"), {m.item});
+  Saldos(s, alcance, m, q);
+  q << QStringLiteral(" ON S.idMov = MI.idMovimientoInventario AND S.Lado = ") +
+           (salidas ? QStringLiteral("1") : QStringLiteral("0"));
+  CondicionesLineas(s, alcance, m, q);
+  if (salidas) q.Condicion(kTraslado);
   if (m.desde.isValid() && m.hasta.isValid()) q.CondicionPeriodo(QStringLiteral("MI.Fecha"), m.desde, m.hasta);
 }
 

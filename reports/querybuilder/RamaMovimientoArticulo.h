@@ -11,8 +11,11 @@ struct AlcanceCompania;
 // movement line of the report's company, of one item or of all, its
 // quantity in the entry, exit or adjustment column, with the components of
 // a composite line one row each. A transfer is an entry of its destination
-// and an exit of its source: one row under each warehouse. No balances and
-// no costs.
+// and an exit of its source: one row under each warehouse. Each row names
+// its document (cpoDOCUMENTO: "Venta 12", "Traslado 7"...) and carries the
+// item's balance in its warehouse after the movement (cpoSALDO), counted
+// over the whole history so that a period shows the stock it had; an
+// adjustment sets the balance to the quantity counted. No costs.
 //
 // Report 26, "Ventas - Artículos no vendidos": every visible item without a
 // valid, not annulled, not removed sale line of the company in the period

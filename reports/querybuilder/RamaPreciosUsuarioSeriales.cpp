@@ -46,9 +46,12 @@ void RamaPreciosUsuarioSeriales::ConsultaPrecios(const ParametrosReporte& p, con
                "P.idLista AS cpoCODIGOLISTA, P.Precio AS cpoPRECIOACTUAL, ") +
            s.sIIF(QStringLiteral("P.Exento = ") + V, QStringLiteral("P.Precio"),
                   QStringLiteral("(P.Precio * ") + F + u')', QStringLiteral("cpoPRECIOMASIMPUESTO")) +
-           QStringLiteral(", P.PrecioAnterior AS cpoPRECIOANTERIOR, (P.PrecioAnterior * ") + F +
+           QStringLiteral(", P.PrecioAnterior AS cpoPRECIOANTERIOR, ") +
+           // An exempt price carried no tax before the change either.
+           s.sIIF(QStringLiteral("P.Exento = ") + V, QStringLiteral("P.PrecioAnterior"),
+                  QStringLiteral("(P.PrecioAnterior * ") + F + u')', QStringLiteral("cpoPRECIOANTERIORMASIMPUESTO")) +
            QStringLiteral(
-               ") AS cpoPRECIOANTERIORMASIMPUESTO, (P.Precio - IUC.CostoActual) AS cpoGANANCIA, "
+               ", (P.Precio - IUC.CostoActual) AS cpoGANANCIA, "
                "(P.PrecioAnterior - IUC.CostoActual) AS cpoGANANCIAANTERIOR, P.FechaAjuste AS "
                "cpoFECHAAJUSTEPRECIO, P.Exento AS cpoEXENTO"
                " FROM Items I INNER JOIN ItemsUnidades U ON (U.idItem = I.idItem AND U.EsPrincipal = ") +

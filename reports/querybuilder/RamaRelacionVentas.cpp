@@ -9,6 +9,7 @@
 #include "IIntervalos.h"
 #include "clsDB.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "engine/AyudasDialogosReporte.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/DeclaracionesReportes.h"
@@ -125,8 +126,8 @@ bool RamaRelacionVentas::PorMovimiento(clsZelReportes& reportes, ContextoCorrida
   ConsultaListadoReporte q;
   q << QStringLiteral("SELECT Ventas.RealizadoPor AS cpoUSUARIO, Ventas.idVenta AS cpoCODIGO, ") +
            s.sIIF(QStringLiteral("Documentos.idFactura IS NULL"), s.StrgNulo(),
-                  s.Concat({QStringLiteral("COALESCE(Documentos.PrefijoNumero, ") + s.StrgNulo() + QStringLiteral(")"),
-                            s.FormatoNumero_Ceros(QStringLiteral("Documentos.Numero"))})) +
+                  FormatoNumeroDocumento::SQL(s, QStringLiteral("Documentos.PrefijoNumero"),
+                                              QStringLiteral("Documentos.Numero"))) +
            QStringLiteral(
                " AS cpoDOCUMENTO, Ventas.FechaValidacion AS cpoFECHAVALIDACION, Ventas.idCliente AS "
                "cpoCODIGOCLIENTE, Ventas.SubTotal AS cpoSUBTOTAL, (Ventas.Descuentos + Ventas.OtroDescuento) AS "

@@ -13,6 +13,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "componente/ReporteGrafico.h"
 #include "dialogos/DialogosInstalados.h"
 #include "engine/ContextoCorridaReporte.h"
@@ -163,8 +164,7 @@ bool RamaRenglonesSeriales::Preparar(clsZelReportes& reportes, ContextoCorridaRe
   q << QStringLiteral(
            "SELECT CR.Descripcion cpoNOMBRECATEGORIARENGLON, V.FechaValidacion cpoFECHA, "
            "MI.idMovimientoInventario cpoRENGLON, ") +
-           s->Concat(
-               {QStringLiteral("DOC.PrefijoNumero"), s->FormatoNumero_Ceros(QStringLiteral("DOC.Numero"), {}, 5)}) +
+           FormatoNumeroDocumento::SQL(*s, QStringLiteral("DOC.PrefijoNumero"), QStringLiteral("DOC.Numero")) +
            QStringLiteral(
                " cpoDOCUMENTO, MI.idItem cpoCODIGOITEM, MI.Cant cpoCANT, V.idCliente cpoCODIGOCLIENTE, CL.Descripcion "
                "cpoNOMBRECLIENTE, MI.CategoriaRenglon cpoCATEGORIARENGLON, MISE.Serial cpoSERIAL, INF.V01 cpoV01, "

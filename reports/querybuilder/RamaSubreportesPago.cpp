@@ -4,6 +4,7 @@
 #include "LlamadaReporte1.h"
 #include "RegistroRamaReporte1.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/clsZelReportes.h"
 
@@ -25,16 +26,15 @@ bool RamaSubreportesPago::Consulta(const clsSQLSyntaxEngine& s, int numero, qint
                                    ConsultaListadoReporte& q) {
   switch (numero) {
     case kCuentasAfectadas:
-      // The document's number: its kind's abbreviation, a blank, its
-      // prefix and its number with five digits; NULL without a document.
+      // The document's number: its kind's abbreviation, a blank and its
+      // number as the documents spell it; NULL without a document.
       q << QStringLiteral(
                "SELECT PD.idMovimientoCuenta AS cpoCODIGO, C.Vencimiento AS cpoFECHA, C.Documentos AS "
                "cpoDOCUMENTOS, C.Concepto AS cpoCONCEPTO, PD.Saldo AS cpoSALDO, PD.MontoAPagar AS cpoAPAGAR, "
                "(PD.Saldo - PD.MontoAPagar) AS cpoRESTA, (PD.Retencion + PD.RetencionImpuesto) AS "
                "cpoRETENCIONES, ") +
                s.Concat({Texto(s, QStringLiteral("T.Abreviatura")), s.Strg(QStringLiteral(" "), false),
-                         Texto(s, QStringLiteral("D.PrefijoNumero")),
-                         s.FormatoNumero_Ceros(QStringLiteral("D.Numero"), {}, 5)}) +
+                         FormatoNumeroDocumento::SQL(s, QStringLiteral("D.PrefijoNumero"), QStringLiteral("D.Numero"))}) +
                QStringLiteral(
                    " AS cpoDOCUMENTO FROM PagosCuenta_Detalle PD LEFT JOIN MovimientoCuenta C ON "
                    "C.idMovimientoCuenta = PD.idMovimientoCuenta LEFT JOIN Documentos D ON D.idFactura = C.Doc1 "

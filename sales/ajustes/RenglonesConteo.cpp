@@ -266,7 +266,8 @@ bool RenglonesConteo::EstablecerAjuste(clsDB& db, const ContextoAjusteSistema& c
     // A later line on the same row replaces what this one set.
     actuales.insert(k, r.CantidadFisica);
     unidades[n] = unidad;
-    if (conCeldas && !Patrones::DescripcionCeldasExistencia(contexto.Inventario, capa(r), r.idItem, r.idDeposito, db))
+    if (conCeldas && !Patrones::DescripcionCeldasExistencia(contexto.Inventario, capa(r), r.idItem, r.idDeposito, db,
+                                                            r.PatronActual.idPatron))
       return fallar(error(db, QStringLiteral("No se pudo describir las celdas de ") + r.idItem));
   }
   for (size_t n = 0; n < renglones_.size(); ++n) renglones_[n].idUnidad = unidades[n];

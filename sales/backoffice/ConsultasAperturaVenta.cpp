@@ -2,16 +2,16 @@
 
 #include "backoffice/ControlAperturaVenta.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "nucleo/Core.h"
 
 namespace {
 QString Como(const clsSQLSyntaxEngine& s, const QString& titulo) { return QStringLiteral(" AS ") + s.nC(titulo); }
 QString Titulo(const clsSQLSyntaxEngine& s, int cadena) { return Como(s, Core::CargarTextoRecurso(cadena)); }
 
-// A document of the sale as its prefix and number padded to five digits.
+// A document of the sale as every list spells it.
 QString DocumentoComoTexto(const clsSQLSyntaxEngine& s, const QString& alias) {
-  return s.Concat({QStringLiteral("COALESCE(") + alias + QStringLiteral(".PrefijoNumero, '')"),
-                   s.FormatoNumero_Ceros(alias + QStringLiteral(".Numero"))});
+  return FormatoNumeroDocumento::SQL(s, alias + QStringLiteral(".PrefijoNumero"), alias + QStringLiteral(".Numero"));
 }
 
 // The sale's invoice as one value: a sale invoiced twice (a reissue) shows

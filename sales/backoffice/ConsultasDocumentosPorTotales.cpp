@@ -2,6 +2,7 @@
 
 #include "backoffice/ControlAperturaVenta.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "nucleo/Core.h"
 
 namespace {
@@ -11,8 +12,7 @@ QString titulo(const clsSQLSyntaxEngine& s, int cadena) {
 }
 QString titulo(const clsSQLSyntaxEngine& s, const QString& texto) { return QStringLiteral(" AS ") + s.nC(texto); }
 QString numeroDocumento(const clsSQLSyntaxEngine& s, const QString& alias) {
-  return s.Concat({QStringLiteral("COALESCE(") + alias + QStringLiteral(".PrefijoNumero, '')"),
-                   s.FormatoNumero_Ceros(alias + QStringLiteral(".Numero"))});
+  return FormatoNumeroDocumento::SQL(s, alias + QStringLiteral(".PrefijoNumero"), alias + QStringLiteral(".Numero"));
 }
 
 }  // namespace

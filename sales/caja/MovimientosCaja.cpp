@@ -100,13 +100,24 @@ bool MovimientosCaja::MovimientosBancoConReferencia(const QString& referencia,
   // ordering by "idMovimiento + 0" keeps the engines reading the table
   // forwards and sorting the few matches, rather than walking the key
   // backwards, which is much slower on MariaDB.
+  // A document carries the reference when it is the reference, or ends
+  // with it after a prefix that a separator closes ("CH-R57" carries R57):
+  // the character just before it is no letter nor digit (none at all for
+  // the document that is the reference). Card batch "001" is no other
+  // number ending in 001, such as transfer "TR-88001".
   const QString sql = s.LimitarRegistrosSQL(
       kMaximoDuplicados,
       QStringLiteral("SELECT idMovimiento, idCB, idOperacionBanco, Beneficiario, Documento, Fecha, Monto, InfoAdic "
                      "FROM MovimientoBancos WHERE Documento LIKE ? ESCAPE '!' AND idCompania = ? "
+                     "AND UPPER(SUBSTR(Documento, ?, 1)) NOT BETWEEN 'A' AND 'Z' "
+                     "AND SUBSTR(Documento, ?, 1) NOT BETWEEN '0' AND '9' "
                      "ORDER BY idMovimiento + 0 DESC"));
+  // The position of the character before the reference, counted from the
+  // document's end.
+  const qint32 antes = -(static_cast<qint32>(referencia.size()) + 1);
   clsRecordset rs;
-  if (!db_.SentenciaReutilizable(sql).Abrir(rs, {QStringLiteral("%") + s.EscaparLike(referencia), sesion_.idCompania}))
+  if (!db_.SentenciaReutilizable(sql).Abrir(
+          rs, {QStringLiteral("%") + s.EscaparLike(referencia), sesion_.idCompania, antes, antes}))
     return false;
   for (; !rs.Eof(); rs.MoveNext()) {
     IVentanasCaja::MovimientoBanco m;

@@ -45,9 +45,10 @@ class MovimientosCaja {
   // it); 0 for a sale without movements. False when it cannot be read.
   bool MontoPagadoVenta(qint32 idVenta, Monto& monto);
   // True when the operation may go on with this bank reference: no bank
-  // movement of the session's company has a document that ends with it, or
-  // the user chose to go on after seeing the 20 newest that do. A query
-  // that fails refuses it.
+  // movement of the session's company carries it (its document is the
+  // reference, or ends with it after a separator: "CH-R57" carries R57,
+  // "TR-88001" does not carry 001), or the user chose to go on after seeing
+  // the 20 newest that do. A query that fails refuses it.
   bool VerificarReferenciaBancariaDuplicada(QWidget* dueno, const QString& referencia);
   // Those movements, newest first; the reference is matched as typed (its
   // "%" and "_" are letters). False when they could not be read (the

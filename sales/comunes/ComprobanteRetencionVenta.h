@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "companias/FormatoNumeroDocumento.h"
 #include "numeros/Monto.h"
 
 class clsDB;
@@ -25,7 +26,7 @@ struct ComprobanteRetencionVenta {
     QString PrefijoNumero;
     qint32 Numero = 0;
     QDateTime Fecha;
-    QString Texto() const { return PrefijoNumero + QString::number(Numero); }
+    QString Texto() const { return FormatoNumeroDocumento::Texto(PrefijoNumero, Numero); }
   };
 
   // What the window shows.

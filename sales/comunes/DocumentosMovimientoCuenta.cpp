@@ -5,17 +5,15 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 
 namespace {
 constexpr int kLargoDocumentos = 255;
 }  // namespace
 
 QString DocumentosMovimientoCuenta::SQLDocumentosVenta(const clsSQLSyntaxEngine& s, qint32 idVenta) {
-  // A document without a prefix stores Null there, which would null the
-  // whole concatenation: its number is listed alone.
   return QStringLiteral("SELECT D.idFactura, ") +
-         s.Concat({QStringLiteral("COALESCE(D.PrefijoNumero, ") + s.StrgNulo() + u')',
-                   s.FormatoNumero_Ceros(QStringLiteral("D.Numero"))}) +
+         FormatoNumeroDocumento::SQL(s, QStringLiteral("D.PrefijoNumero"), QStringLiteral("D.Numero")) +
          QStringLiteral(" AS cpoNUMERO, DF.Abreviatura AS cpoDESCRIPCION FROM Documentos D INNER JOIN "
                         "TiposDocumentosFiscales DF ON D.Tipo = DF.Codigo WHERE D.idVenta = ") +
          QString::number(idVenta) + QStringLiteral(" ORDER BY DF.EsFiscal DESC, DF.Codigo ASC");

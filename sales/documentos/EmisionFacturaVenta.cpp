@@ -3,6 +3,7 @@
 #include "RegistroServicios.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "comunes/PermisosDocumentoVenta.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "documentos/SolicitudDocumentoVenta.h"
@@ -34,7 +35,8 @@ bool EmisionFacturaVenta::YaEmitida(qint32 idVenta) {
   if (rs.Eof()) return false;
   const QVariant fecha = rs.Valor(QStringLiteral("Fecha"));
   ServicioMensajes::MsgBox(QStringLiteral("Ya se emitió una factura bajo el número ") +
-                               rs.Texto(QStringLiteral("PrefijoNumero")) + rs.Texto(QStringLiteral("Numero")) +
+                               FormatoNumeroDocumento::Texto(rs.Texto(QStringLiteral("PrefijoNumero")),
+                                                             rs.Texto(QStringLiteral("Numero"))) +
                                QStringLiteral(" el día ") +
                                (fecha.isNull() ? QString() : FormatoValores::formatear(fecha.toDateTime(), kMascaraFecha)),
                            vb::Exclamation, Seguridad::NombreProducto());

@@ -13,6 +13,8 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
+#include "companias/TextosPais.h"
 #include "eventos/EventosZel.h"
 #include "eventos/TiposEvento.h"
 #include "mensajes/ServicioMensajes.h"
@@ -33,7 +35,8 @@ QString preguntaEmision(qint32 tipo) {
     case SolicitudDocumentoVenta::Factura:
       return QStringLiteral("¿Seguro desea emitir factura?");
     case SolicitudDocumentoVenta::NotaEntrega:
-      return QStringLiteral("Seguro desea emitir esta nota de entrega");
+      // Named as the country prints it ("Nota de Remisión" in Mexico).
+      return QStringLiteral("Seguro desea emitir esta ") + TextosPais::TituloNotaEntrega().toLower();
     case SolicitudDocumentoVenta::Presupuesto:
       return QStringLiteral("¿Seguro desea emitir este presupuesto?");
     case SolicitudDocumentoVenta::Devolucion:
@@ -51,6 +54,33 @@ QString preguntaEmision(qint32 tipo) {
       // an empty box.
       return QStringLiteral("¿Seguro desea emitir este documento?");
   }
+}
+
+// The taxpayer type of the document's customer, as its card stores it (a
+// Null reads as a non-taxpayer); none for a customer not found and for the
+// account notes, whose key is no sale. False when it could not be read.
+bool tipoCliente(clsDB& db, const SolicitudDocumentoVenta& s, std::optional<qint32>& tipo, QString& motivo) {
+  tipo.reset();
+  const bool deCuenta =
+      s.Tipo == SolicitudDocumentoVenta::NotaDebitoCuenta || s.Tipo == SolicitudDocumentoVenta::NotaCreditoCuenta;
+  clsRecordset rs;
+  bool ok = true;
+  if (!s.idCliente.trimmed().isEmpty())
+    ok = db.AbrirRsParam(rs, QStringLiteral("SELECT TipoCliente FROM Clientes WHERE idCliente = ?"),
+                         {s.idCliente.trimmed()}, {.soloAvance = true, .avisarError = false});
+  else if (s.idVenta > 0 && !deCuenta)
+    ok = db.AbrirRsParam(rs,
+                         QStringLiteral("SELECT C.TipoCliente FROM Ventas V INNER JOIN Clientes C ON C.idCliente = "
+                                        "V.idCliente WHERE V.idVenta = ?"),
+                         {s.idVenta}, {.soloAvance = true, .avisarError = false});
+  else
+    return true;
+  if (!ok) {
+    motivo = QStringLiteral("No se pudo leer el cliente del documento: ") + db.UltimoError().text();
+    return false;
+  }
+  if (!rs.Eof()) tipo = rs.Entero(QStringLiteral("TipoCliente"));
+  return true;
 }
 
 }  // namespace
@@ -125,6 +155,7 @@ bool RegistroDocumentosVenta::Preparar(SolicitudDocumentoVenta& s, QString& moti
     } else {
       p.ForzarManual = s.NumeroManual;
     }
+    if (!tipoCliente(db_, s, p.TipoCliente, motivo)) return false;
     SeriesCorrelativo series(db_);
     if (!series.PrepararCorrelativo(p, motivo)) return false;
   }
@@ -269,8 +300,8 @@ bool RegistroDocumentosVenta::Registrar(const SolicitudDocumentoVenta& s, Docume
                  ? QStringLiteral("El documento número %1 de la impresora fiscal %2 ya fue registrado.")
                        .arg(QString::number(d.Numero), serial)
              : tipo == RestriccionesSQL::Tipo::YaExiste
-                 ? QStringLiteral("El documento número %1%2 de la serie %3 ya fue emitido; intente de nuevo.")
-                       .arg(d.PrefijoNumero, QString::number(d.Numero), d.Serie)
+                 ? QStringLiteral("El documento número %1 de la serie %2 ya fue emitido; intente de nuevo.")
+                       .arg(FormatoNumeroDocumento::Texto(d.PrefijoNumero, d.Numero), d.Serie)
                  : QStringLiteral("No se pudo registrar el documento de la venta: ") + db_.UltimoError().text();
     return false;
   }

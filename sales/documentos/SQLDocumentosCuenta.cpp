@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 
 void SQLDocumentosCuenta::SQLColumnasDocumentosCuenta(const clsSQLSyntaxEngine& sx, QString& sql,
                                                       bool /*agregarCamposSedes*/, bool nombresLegibles) {
@@ -11,9 +12,11 @@ void SQLDocumentosCuenta::SQLColumnasDocumentosCuenta(const clsSQLSyntaxEngine& 
     const QString nombre =
         nombresLegibles ? sx.nC(QStringLiteral("Docum ") + n) : QStringLiteral("cpoD") + n;
     const QString d = QStringLiteral("D") + n;
+    // A kind without its abbreviation shows nothing; a document without a
+    // prefix (the default series stores none) still shows its number.
     sql += QStringLiteral(", ") +
-           sx.Concat({QStringLiteral("DF") + n + QStringLiteral(".Abreviatura"), d + QStringLiteral(".PrefijoNumero"),
-                      sx.FormatoNumero_Ceros(d + QStringLiteral(".Numero"), {}, 5)}) +
+           sx.Concat({QStringLiteral("DF") + n + QStringLiteral(".Abreviatura"),
+                      FormatoNumeroDocumento::SQL(sx, d + QStringLiteral(".PrefijoNumero"), d + QStringLiteral(".Numero"))}) +
            u' ' + nombre;
   }
 }

@@ -27,6 +27,9 @@ struct SolicitudDocumentoVenta {
 
   qint32 idVenta = 0;
   qint32 Tipo = Factura;
+  // The sale's customer, whose taxpayer type chooses the series kept for
+  // it; empty: the customer of the stored sale.
+  QString idCliente;
   // Empty company: the current company and branch.
   QString idCompania;
   QString idSedeCompania;

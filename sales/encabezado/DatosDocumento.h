@@ -2,6 +2,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "companias/FormatoNumeroDocumento.h"
+
 // One document issued for a sale, as a row of Documentos holds it.
 struct DatosDocumento {
   // A row was read.
@@ -18,4 +20,9 @@ struct DatosDocumento {
   // Read only when TieneControl.
   QString NumeroControl;
   QString PrefijoNumeroControl;
+
+  // The number and the control number as every screen and document spells
+  // them (FormatoNumeroDocumento).
+  QString TextoNumero() const { return FormatoNumeroDocumento::Texto(PrefijoNumero, Numero); }
+  QString TextoNumeroControl() const { return FormatoNumeroDocumento::Texto(PrefijoNumeroControl, NumeroControl); }
 };

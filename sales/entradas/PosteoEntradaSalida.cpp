@@ -1302,7 +1302,7 @@ bool PosteoEntradaSalida::postear(DocumentoEntradaSalida& d, clsDB& db, Estado& 
     if (!prueba) {
       if (!guardarCosto(db, d, r, e, error)) return false;
       if (!r.idPatron.isEmpty() && !Patrones::DescripcionCeldasExistencia(d.Inv, r.ItemCapaCodigo, r.idItem,
-                                                                          r.idDeposito, db)) {
+                                                                          r.idDeposito, db, r.idPatron)) {
         error = QStringLiteral("No se pudo actualizar el texto de las celdas del artículo ") + r.idItem +
                 QStringLiteral(".");
         return false;

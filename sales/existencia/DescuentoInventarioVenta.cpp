@@ -410,7 +410,8 @@ bool DescuentoInventarioVenta::lineaOK(qint32 n, bool descontar, bool esDevoluci
     }
   }
   if (!l.Patron.idPatron.isEmpty() &&
-      !Patrones::DescripcionCeldasExistencia(inventario_, l.ItemCapaCodigo, l.idItem, l.idDeposito, db_))
+      !Patrones::DescripcionCeldasExistencia(inventario_, l.ItemCapaCodigo, l.idItem, l.idDeposito, db_,
+                                             l.Patron.idPatron))
     return fallar(n, db_.UltimoError().text());
   return DescontarInventarioCompuesto(n, descontar, esDevolucion, devolucionEsAnulacion, idAjuste_);
 }

@@ -11,6 +11,7 @@
 #include "clsRecordset.h"
 #include "fiscal/BloqueoEmisionVenta.h"
 #include "fiscal/EmisionesPendientesVenta.h"
+#include "impresora/TiposImpresoraFiscal.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
 #include "numeracion/ContadoresImpresoraFiscal.h"
@@ -50,6 +51,18 @@ EmisionFiscalVenta::EmisionFiscalVenta(clsDB& db, std::shared_ptr<EntornoVenta> 
 
 void EmisionFiscalVenta::Avisar(const QString& texto) const {
   ServicioMensajes::MsgBox(texto, vb::Exclamation, entorno_->NombreProducto());
+}
+
+QString EmisionFiscalVenta::TextoNoEmitido(qint32 tipoImpresora, qint32 idVenta, const QString& motivo) {
+  if (tipoImpresora == TipoImpresoraFiscal::kFacturaElectronica)
+    return QStringLiteral("No se pudo generar el CFDI de la venta %1:\n\n%2\n\nLa venta quedó guardada sin su "
+                          "comprobante, pendiente de emitir.")
+        .arg(idVenta)
+        .arg(motivo);
+  return QStringLiteral("No se pudo emitir el documento fiscal de la venta %1:\n\n%2\n\nLa venta quedó guardada sin "
+                        "su documento fiscal, pendiente de emitir.")
+      .arg(idVenta)
+      .arg(motivo);
 }
 
 bool EmisionFiscalVenta::YaEmitido(qint32 idVenta, qint32 tipo) {
@@ -383,7 +396,18 @@ bool EmisionFiscalVenta::GenerarDocumentoFiscal(qint32 idVenta, const Monto& Des
     const QString serialFallo = r.NumeroSerialImpresora.isEmpty() ? serial : r.NumeroSerialImpresora;
     if (!impresora.CorrelativoAutomatico(tipo) && !ContadoresImpresoraFiscal::SinSerial(serialFallo))
       correlativos.MarcarSolicitarProximo(serialFallo, tipo);
-    if (!r.PuedeReintentarImpresionFiscal) Abortar = true;
+    if (!r.PuedeReintentarImpresionFiscal) {
+      Abortar = true;
+      // Nothing tries it again: the reason is told now, or the sale would
+      // pass for issued.
+      if (!r.Motivo.isEmpty()) {
+        const QString texto = TextoNoEmitido(tipoImpresora, idVenta, r.Motivo);
+        if (op.ServidorCola || op.Directo)
+          RegistrarMensaje(1, texto);
+        else
+          Avisar(texto);
+      }
+    }
     return false;
   }
   estado_ = Estado::SinRegistrar;

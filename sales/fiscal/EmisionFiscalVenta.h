@@ -77,6 +77,10 @@ class EmisionFiscalVenta {
   // The fiscal number of the last document printed (or found pending).
   qint32 UltimoNumero() const { return numero_; }
 
+  // What the shop is told when the printer (or the electronic invoice)
+  // refused the sale's document for good, with the printer's reason.
+  static QString TextoNoEmitido(qint32 tipoImpresora, qint32 idVenta, const QString& motivo);
+
   // Waits between registration attempts (2 s); tests do not wait.
   std::function<void(int milisegundos)> Esperar;
   // The system's event log (type 1 error, 2 warning).

@@ -51,6 +51,8 @@ class IImpresoraFiscalVenta {
     // Read back: this station prints for the fiscal queue.
     bool ServidorCola = false;
     bool PuedeReintentarImpresionFiscal = true;
+    // Why the document was not issued, in the printer's words.
+    QString Motivo;
   };
 
   virtual ~IImpresoraFiscalVenta() = default;

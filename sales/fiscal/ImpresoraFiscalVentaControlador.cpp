@@ -134,6 +134,7 @@ IImpresoraFiscalVenta::Resultado ImpresoraFiscalVentaControlador::Imprimir(const
   r.RequiereTimbrado = c.RequiereTimbrado;
   r.ServidorCola = c.ServidorCola;
   r.PuedeReintentarImpresionFiscal = c.PuedeReintentarImpresionFiscal;
+  r.Motivo = c.MotivoFallo;
   if (r.ImpresionFiscalOK) intentadas_.erase({idVenta, tipo});
   // The printer's own totals become the sale's tax rounding; a failure
   // here leaves the sale's computed tax, never the print unregistered.

@@ -5,6 +5,7 @@
 #include "RegistroServicios.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "entorno/EntornoVelmora.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "garantia/RellenoPlantilla.h"
@@ -43,7 +44,8 @@ bool DocumentoGarantia::LeerDatos(qint32 idVenta, Datos& datos) {
   datos.Cliente = rs.Texto(QStringLiteral("NombreCliente"));
   datos.NumeroFactura = rs.EsNulo(QStringLiteral("DocumentoNumero"))
                             ? QString()
-                            : rs.Texto(QStringLiteral("Prefijo")) + rs.Texto(QStringLiteral("DocumentoNumero"));
+                            : FormatoNumeroDocumento::Texto(rs.Texto(QStringLiteral("Prefijo")),
+                                                            rs.Texto(QStringLiteral("DocumentoNumero")));
   std::vector<EquipoVendido> equipos;
   // An installation that keeps no serials has sold no serialised piece.
   if (db_.ExisteTabla(QStringLiteral("MovimientoInventario_Seriales_A"))) {

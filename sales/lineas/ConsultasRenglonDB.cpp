@@ -2,6 +2,7 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "lineas/ClaseImpuestoLinea.h"
 #include "patrones/Patrones.h"
 #include "precios/CostosItem.h"
 
@@ -22,7 +23,7 @@ qint32 ConsultasRenglonDB::ClaseImpuestoItem(const QString& idItem, bool& exento
       rs.Eof())
     return 0;
   exento = clsRecordset::LogicoDe(rs.Valor(QStringLiteral("Exento")));
-  return clsRecordset::EnteroDe(rs.Valor(QStringLiteral("ClaseI")));
+  return ClaseImpuestoLinea::DeColumna(rs.Valor(QStringLiteral("ClaseI")));
 }
 
 bool ConsultasRenglonDB::EsServicio(const QString& idItem) {

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "lineas/ClaseImpuestoLinea.h"
 #include "lineas/ListaCodigosLinea.h"
 #include "medidas/DatosModoCantidad.h"
 #include "numeros/Monto.h"
@@ -64,6 +65,6 @@ struct DatosAgregarLinea {
   bool Condensar = false;
   // Serial number read for the line; empty for none.
   QString SerialObtenido;
-  // Tax class of the line; -1 takes the item's class.
-  qint32 ForzarClaseI = -1;
+  // Tax class of the line; kDelItem takes the item's class.
+  qint32 ForzarClaseI = ClaseImpuestoLinea::kDelItem;
 };

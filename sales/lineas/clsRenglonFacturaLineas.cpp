@@ -8,6 +8,7 @@
 #include "ServiciosSeguridad.h"
 #include "cambios/UsuarioActual.h"
 #include "estacion/clsEstacionDeTrabajo.h"
+#include "lineas/ClaseImpuestoLinea.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -46,7 +47,7 @@ IEntradaSerialesRenglon* clsRenglonFactura::EntradaSeriales() {
 }
 
 qint32 clsRenglonFactura::Agregar(DatosAgregarLinea& d) {
-  const qint32 clase = d.ForzarClaseI == -1 ? Consultas().ClaseImpuestoItem(d.idItem) : d.ForzarClaseI;
+  const qint32 clase = ClaseImpuestoLinea::DeLinea(d.ForzarClaseI, Consultas(), d.idItem);
   LineaVenta l;
   if (!CargarLineaVenta(l, d, QString(), clase)) return 0;
   return InsertarRenglon(std::move(l), d.Condensar, d.SerialObtenido, clase);
@@ -249,7 +250,7 @@ bool clsRenglonFactura::Editar(qint32 id, DatosAgregarLinea& d, bool AvisarError
       return false;
     }
     // A class the caller forces stays; otherwise the item's own.
-    const qint32 clase = d.ForzarClaseI == -1 ? Consultas().ClaseImpuestoItem(d.idItem) : d.ForzarClaseI;
+    const qint32 clase = ClaseImpuestoLinea::DeLinea(d.ForzarClaseI, Consultas(), d.idItem);
     const Monto anterior = actual.Cant;
     const bool teniaSeriales = actual.RequiereSeriales || actual.RequiereSerialesCompuesto;
     if (actual.CantidadAutomatica) d.Cant = actual.Cant;

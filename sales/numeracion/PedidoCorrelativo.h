@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // A document number asked for: made before the posting's transaction, where
 // the series is chosen and any number the user types is asked, then handed
 // to the numbering inside the transaction, which asks nothing.
@@ -19,6 +21,10 @@ struct PedidoCorrelativo {
   bool SinControl = false;
   // Ask for the number even when the series numbers by itself.
   bool ForzarManual = false;
+  // The taxpayer type of the document's customer (the customer card's
+  // code): a series kept for that type numbers the document. None when the
+  // document has no customer known: only series for every customer.
+  std::optional<qint32> TipoCliente;
 
   // Filled by the preparation.
   QString Serie = QStringLiteral("DEF");

@@ -91,29 +91,55 @@ bool SeriesCorrelativo::PrepararCorrelativo(PedidoCorrelativo& p, QString& motiv
     p.idSedeCompania = datos.idCompaniaSede;
   }
 
-  // The series of the branch other than the default one: the user chooses.
-  clsRecordset otras;
-  if (!db_.AbrirRsParam(otras,
-                        QStringLiteral("SELECT Serie FROM Correlativo WHERE idDocumento = ? AND idCompania = ? AND "
-                                       "idSedeCompania = ? AND Serie <> 'DEF'"),
+  // The branch's series of the kind: those kept for the customer's
+  // taxpayer type (a Dominican shop's tax-credit vouchers for taxpayers,
+  // its final-consumer vouchers for the rest) when there are any, else
+  // those for every customer. One is taken; of several the user chooses.
+  clsRecordset series;
+  if (!db_.AbrirRsParam(series,
+                        QStringLiteral("SELECT Serie, TipoCliente FROM Correlativo WHERE idDocumento = ? AND "
+                                       "idCompania = ? AND idSedeCompania = ? ORDER BY Serie"),
                         {p.idDocumento, p.idCompania, p.idSedeCompania}, {.soloAvance = true, .avisarError = false})) {
     motivo = QStringLiteral("No se pudo leer las series del documento: ") + db_.UltimoError().text();
     return false;
   }
-  if (!otras.Eof()) {
+  QStringList propias, generales;
+  for (; !series.Eof(); series.MoveNext()) {
+    const QString serie = series.Texto(QStringLiteral("Serie"));
+    if (series.EsNulo(QStringLiteral("TipoCliente")))
+      generales << serie;
+    else if (p.TipoCliente && series.Entero(QStringLiteral("TipoCliente")) == *p.TipoCliente)
+      propias << serie;
+  }
+  const QStringList& candidatas = propias.isEmpty() ? generales : propias;
+  if (candidatas.isEmpty()) {
+    motivo = QStringLiteral("No hay una serie de correlativo para este tipo de documento y este cliente en la sede %1.")
+                 .arg(p.idSedeCompania);
+    return false;
+  }
+  p.Serie = candidatas.first();
+  if (candidatas.size() > 1) {
     const clsSQLSyntaxEngine& s = db_.Sintaxis();
     ServiciosBusquedaFichas::PeticionElemento pe;
     pe.campoClave = QStringLiteral("Serie");
     pe.sqlLlenar = QStringLiteral("SELECT Serie FROM Correlativo WHERE idDocumento = %1 AND idCompania = ")
                        .arg(p.idDocumento) +
-                   s.Strg(p.idCompania) + QStringLiteral(" AND idSedeCompania = ") + s.Strg(p.idSedeCompania);
+                   s.Strg(p.idCompania) + QStringLiteral(" AND idSedeCompania = ") + s.Strg(p.idSedeCompania) +
+                   (propias.isEmpty() ? QStringLiteral(" AND TipoCliente IS NULL")
+                                      : QStringLiteral(" AND TipoCliente = ") + QString::number(*p.TipoCliente));
     pe.titulo = QStringLiteral("Serie:");
     pe.prompt = QStringLiteral("Favor especifique la serie de correlativo bajo el cual va a emitir el documento fiscal");
-    pe.codigoInicial = kSerieDef;
+    pe.codigoInicial = candidatas.contains(kSerieDef) ? kSerieDef : candidatas.first();
     pe.permitirBuscar = false;
     QString serie;
     if (!Servicio<ServiciosBusquedaFichas>()->FormPedirElemento(pe, serie) || serie.trimmed().isEmpty()) return false;
     p.Serie = serie.trimmed();
+    // A series of other customers typed in the prompt numbers nothing here.
+    if (!candidatas.contains(p.Serie, Qt::CaseInsensitive)) {
+      motivo = QStringLiteral("La serie %1 no numera este documento para este cliente en la sede %2.")
+                   .arg(p.Serie, p.idSedeCompania);
+      return false;
+    }
   }
 
   qint32 control = 0;

@@ -34,10 +34,11 @@ class SeriesCorrelativo {
   bool AvanzarNumeroControl(const QString& idCompania, qint32 siguiente, const QString& prefijo, bool incrementar);
 
   // Before the transaction: fills the current company and branch when none
-  // is named, lets the user choose among the branch's series when it has
-  // more than the default one, and asks for the numbers a manual series or
-  // a manual control sequence needs. False when the series is missing
-  // (motivo says so) or the user cancelled (motivo empty).
+  // is named, takes the branch's series for the customer's taxpayer type
+  // when it keeps any (else those for every customer), lets the user choose
+  // when that leaves more than one, and asks for the numbers a manual
+  // series or a manual control sequence needs. False when no series serves
+  // the document (motivo says so) or the user cancelled (motivo empty).
   bool PrepararCorrelativo(PedidoCorrelativo& pedido, QString& motivo);
 
   // Inside the caller's transaction, never asking: the number of a prepared

@@ -126,11 +126,13 @@ AgregadoLineaPos::Resultado AgregadoLineaPos::Agregar(clsRegistroVenta& venta, L
   } else {
     DatosAgregarLinea d = Datos(linea, agrupar, estado.SerialObtenido);
     d.DescripcionModificable = false;
+    const qint32 antes = lineas.Renglones();
     const qint32 n = lineas.Agregar(d);
     r.Agregada = n > 0;
     r.Indice = n;
-    // Appended at the end: only a grouped list is painted again whole.
-    r.RepintarTodo = n == lineas.Renglones() ? agrupar : true;
+    // A line appended at the end only adds its row, grouped list or not; a
+    // line merged into a listed one paints the list again whole.
+    r.RepintarTodo = !(n == lineas.Renglones() && n > antes);
   }
   estado.TrasAgregar();
   return r;

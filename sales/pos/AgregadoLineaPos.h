@@ -20,8 +20,8 @@ class AgregadoLineaPos {
     bool Agregada = false;
     // Its 1-based index.
     qint32 Indice = 0;
-    // The list must be painted again from the start (a merge, an edit of a
-    // grouped list).
+    // The list must be painted again from the start (a line merged into a
+    // listed one); an appended line only adds its row.
     bool RepintarTodo = true;
   };
 

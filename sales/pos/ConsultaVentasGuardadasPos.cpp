@@ -1,6 +1,7 @@
 #include "pos/ConsultaVentasGuardadasPos.h"
 
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "nucleo/Core.h"
 
 namespace {
@@ -14,9 +15,8 @@ QString ConsultaVentasGuardadasPos::Sql(const clsSQLSyntaxEngine& s, qint32 tipo
                                         bool servidorVWeb, qint32 numero) {
   if (tipo == -1) tipo = kTodas;
   if (tipo != kTodas && tipo != kSinDocumento && tipo != kPorFactura && tipo != kPorNotaCredito) return {};
-  // A document without a prefix still shows its number.
-  const QString documento = s.Concat({QStringLiteral("COALESCE(D.PrefijoNumero, '')"),
-                                      s.FormatoNumero_Ceros(QStringLiteral("D.Numero"))});
+  const QString documento =
+      FormatoNumeroDocumento::SQL(s, QStringLiteral("D.PrefijoNumero"), QStringLiteral("D.Numero"));
   QString sql = QStringLiteral("SELECT V.idVenta, ") + s.FormatoNumero_Ceros(QStringLiteral("V.idVenta"), s.nC(Core::CargarTextoRecurso(61410))) +
                 s.Sep() + documento + Titulo(s, 61411) + s.Sep() + QStringLiteral("C.Descripcion") +
                 Titulo(s, 61412) + s.Sep() +

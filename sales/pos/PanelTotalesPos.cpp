@@ -20,7 +20,7 @@ constexpr int kEmision = 90363;    // "Emisión:"
 EtiquetaEmisionFiscal Etiqueta(const DatosDocumento& d, const QString& mascaraFecha) {
   EtiquetaEmisionFiscal e;
   if (!d.Existe) return e;
-  e.Texto = d.PrefijoNumero + d.Numero;
+  e.Texto = d.TextoNumero();
   e.Ayuda = Cadena(kEmision) + QLatin1Char(' ') + FormatoValores::formatear(d.Fecha, mascaraFecha);
   return e;
 }

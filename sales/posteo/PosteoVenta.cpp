@@ -24,6 +24,7 @@
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "fiscal/EmisionesPendientesVenta.h"
 #include "existencia/DescuentoInventarioVenta.h"
+#include "existencia/ExistenciaRenglones.h"
 #include "lineas/ImpuestoLineasMotor.h"
 #include "lineas/clsRenglonFactura.h"
 #include "nucleo/Core.h"
@@ -294,8 +295,19 @@ bool PosteoVenta::conImpresoraFiscal() const {
   return RegistroServicios::obtener<IRutasEmisionFactura>()->ImpresoraFiscalHabilitada();
 }
 
+bool PosteoVenta::facturaSoloElectronica(clsDB& db, const QString& idCompania) const {
+  clsRecordset rs;
+  if (!db.AbrirRsParam(rs, QStringLiteral("SELECT idPais FROM Companias WHERE idCompania = ?"), {idCompania},
+                       {.soloAvance = true, .avisarError = false}) ||
+      rs.Eof())
+    return false;
+  return rs.Texto(QStringLiteral("idPais")).trimmed().compare(QStringLiteral("mx"), Qt::CaseInsensitive) == 0;
+}
+
 bool PosteoVenta::NumeraDocumento(const SolicitudPosteoVenta& s) const {
-  return PideDocumento(s) && !conImpresoraFiscal();
+  if (!PideDocumento(s) || conImpresoraFiscal()) return false;
+  const QString compania = Contexto ? Contexto->Compania : ContextoAjusteSistema::Actual().Compania;
+  return !facturaSoloElectronica(db(), compania);
 }
 
 qint32 PosteoVenta::DocumentoFiscal(const SolicitudPosteoVenta& s) {
@@ -315,6 +327,29 @@ bool PosteoVenta::ConServicios(const SolicitudPosteoVenta& s) {
 bool PosteoVenta::TieneCuotasServicio(const SolicitudPosteoVenta& s) {
   return std::any_of(s.Lineas.begin(), s.Lineas.end(),
                      [](const LineaVenta& l) { return !l.Quitado && l.InfoCuota.idOrden > 0; });
+}
+
+bool PosteoVenta::ExistenciaAntesDelCobro(const SolicitudPosteoVenta& s, clsDB& db,
+                                          const ContextoAjusteSistema& contexto, const PermisosExistencia& permisos,
+                                          QString& motivo) {
+  // A posting inside a caller's transaction has nothing to ask or pay
+  // first; its own check under the lock is the one.
+  if (s.SoloGuardar || s.CobroAdelantado || s.Encabezado.EsNota || db.NivelTransaccion() > 0) return true;
+  clsRenglonFactura lineas(nullptr, permisos);
+  lineas.AdoptarLineasCargadas(s.Lineas, false);
+  // Silent, as inside the posting: a line that may go short goes on (its
+  // question was asked when it was entered), one that may not is refused.
+  // The check may make an empty stock row for a line that has none; it
+  // runs in a transaction of its own that is always rolled back, so it
+  // leaves nothing behind and asks nothing.
+  ExistenciaRenglones chequeo(lineas, db, ExistenciaRenglones::Avisos::Silencioso, contexto);
+  if (!db.vBeginTrans()) return true;
+  const bool ok = chequeo.ExistenciaInventarioVentaOK(false, contexto.Inventario);
+  db.vRollBackTrans();
+  if (ok) return true;
+  motivo = chequeo.Motivo();
+  if (motivo.isEmpty()) motivo = QStringLiteral("La existencia de los artículos de la venta no alcanza.");
+  return false;
 }
 
 bool PosteoVenta::PideFormaDePago(const SolicitudPosteoVenta& s, bool yaCobrado) {
@@ -353,6 +388,14 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   // The stock the sale may take is the posting user's to decide: the lines
   // are checked again under the lock with that user's stock rights.
   const PermisosExistencia permisosExistencia = PermisosExistenciaDe(contexto.Usuario);
+  // A line the stock cannot give is refused now, before the cashier is
+  // asked for the terms, the document or the money: the same refusal
+  // inside the transaction is left for a station that sold the stock
+  // meanwhile.
+  if (QString motivo; !ExistenciaAntesDelCobro(s, base, contexto, permisosExistencia, motivo)) {
+    r.Motivo = motivo;
+    return r;
+  }
   // A sale left on the account has its terms settled now, the only
   // question of the posting; a return becomes the customer's credit.
   AcuerdoCreditoVenta acuerdo;
@@ -380,11 +423,15 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   // transaction leaves the sale owed its document, so that a station
   // stopped before the print finds it when its till opens again.
   const qint32 documentoFiscal = fiscal ? DocumentoFiscal(s) : -1;
-  if (pideDocumento && !fiscal) {
+  // In Mexico an invoice is only its CFDI: a sale realised where it is not
+  // set up gets its delivery note when its document is issued, and spends
+  // no invoice number now.
+  if (pideDocumento && !fiscal && !facturaSoloElectronica(base, contexto.Compania)) {
     documento.emplace();
     documento->Tipo = s.Encabezado.GranTotal < Monto() ? SolicitudDocumentoVenta::NotaCredito
                                                        : SolicitudDocumentoVenta::Factura;
     documento->idVenta = s.EsNueva ? 0 : s.Encabezado.idVenta;
+    documento->idCliente = s.Encabezado.idCliente;
     documento->idCompania = contexto.Compania;
     documento->idSedeCompania = contexto.Sede;
     QString motivo;

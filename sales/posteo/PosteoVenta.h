@@ -97,6 +97,11 @@ class PosteoVenta : public IPosteoVenta {
   bool preparar(const SolicitudPosteoVenta& s, clsDB& db, ResultadoPosteoVenta& r, bool& yaRealizada,
                 bool& yaCobrado);
   bool paso(Paso p, Intento& w);
+  // Before anything is asked or paid: whether the stock the sale takes is
+  // there for the user it is posted for, as the posting will find it.
+  // False with the reason of the first line it refuses.
+  static bool ExistenciaAntesDelCobro(const SolicitudPosteoVenta& s, clsDB& db, const ContextoAjusteSistema& contexto,
+                                      const PermisosExistencia& permisos, QString& motivo);
   // Whether the sale is to get a document of its own from this save.
   static bool PideDocumento(const SolicitudPosteoVenta& s);
   // The fiscal document (0 invoice, 6 credit note) a sale that asks for a
@@ -104,6 +109,9 @@ class PosteoVenta : public IPosteoVenta {
   // with lines and an amount to print; -1 for none.
   static qint32 DocumentoFiscal(const SolicitudPosteoVenta& s);
   bool conImpresoraFiscal() const;
+  // The company's invoices are electronic only (Mexico): without the
+  // electronic invoice the system series never numbers one.
+  bool facturaSoloElectronica(clsDB& db, const QString& idCompania) const;
   // ---- web-shop orders
   static SesionCaja sesionPedido(const Intento& w);
 

@@ -5,6 +5,7 @@
 #include "ServicioVecino.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "lineas/ClaseImpuestoLinea.h"
 #include "lineas/clsRenglonFactura.h"
 
 CargoActivacionAbonado::CargoActivacionAbonado(clsRenglonFactura& lineas, clsDB& db) : lineas_(lineas), db_(db) {}
@@ -46,7 +47,7 @@ bool CargoActivacionAbonado::VerificarServiciosHalvex(const QString& idCliente, 
 
   LineaVenta l;
   try {
-    const qint32 clase = rs.Entero(QStringLiteral("ClaseI"));
+    const qint32 clase = ClaseImpuestoLinea::DeColumna(rs.Valor(QStringLiteral("ClaseI")));
     const bool exento = rs.Logico(QStringLiteral("Exento"));
     const Monto cargo = rs.MontoCampo(QStringLiteral("FacturablePrecioConImpuesto"));
     // The charge is set with its tax included.

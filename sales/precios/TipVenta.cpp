@@ -4,6 +4,7 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "lineas/ClaseImpuestoLinea.h"
 #include "lineas/clsRenglonFactura.h"
 #include "stock/ConsultasInventario.h"
 
@@ -43,6 +44,33 @@ bool TipVenta::ObtenerCodigoTipOK(QString& codigo) {
   return true;
 }
 
+bool TipVenta::AlDia(const clsRenglonFactura& lineas, const Monto& porcentaje) {
+  qint32 tips = 0, otras = 0;
+  Monto tip, total;
+  try {
+    total = lineas.TotalImporte(true);
+  } catch (const std::exception&) {
+    return false;
+  }
+  for (qint32 i = 1; i <= lineas.Renglones(); ++i) {
+    const LineaVenta& l = lineas.Linea(i);
+    if (l.Quitado) continue;
+    if (!l.EsTip) {
+      ++otras;
+      continue;
+    }
+    if (tips > 0 || l.PorcentajeTip != porcentaje) return false;
+    ++tips;
+    tip = l.PrecioTotalNeto;
+  }
+  if (porcentaje <= Monto() || otras == 0) return tips == 0;
+  try {
+    return tips == 1 && tip == (total - tip) * porcentaje;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 bool TipVenta::RefrescarTipOK(const Monto& porcentaje) {
   EliminarTip();
   if (porcentaje <= Monto() || lineas_.RenglonesNoQuitados() == 0) return true;
@@ -71,7 +99,7 @@ bool TipVenta::RefrescarTipOK(const Monto& porcentaje) {
   l.idDeposito = QStringLiteral("DEF");
   l.PrecioUnitario = monto;
   l.Exento = rs.Logico(QStringLiteral("Exento"));
-  l.ClaseI = rs.Entero(QStringLiteral("ClaseI"));
+  l.ClaseI = ClaseImpuestoLinea::DeColumna(rs.Valor(QStringLiteral("ClaseI")));
   l.Ext_Moneda = rs.Texto(QStringLiteral("MonedaExtranjera"));
   l.Ext_FactorCambio = Monto(1);
   l.Patron.idPatron = QStringLiteral("0");

@@ -28,6 +28,11 @@ class TipVenta {
   // be added (no tip item, a database failure); the old one is gone then.
   bool RefrescarTipOK(const Monto& porcentaje);
 
+  // The lines already carry the tip line RefrescarTipOK would leave for
+  // `porcentaje`: one live tip line of that share, worth that share of the
+  // other lines (none when no tip is due).
+  static bool AlDia(const clsRenglonFactura& lineas, const Monto& porcentaje);
+
   // The tip item's code; the item is created the first time (the first free
   // code among TIP, TIP001 ... TIP999) and its code stored. False when no
   // item could be had.

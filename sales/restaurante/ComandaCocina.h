@@ -22,8 +22,9 @@ struct ComandaCocina {
   bool EsAnulacion = false;
   bool CuentaCompleta = false;
   QString idAreaComanda;
-  // The account's table and waiter, and when the ticket was made (the
-  // server's time), so the kitchen knows whose order it is.
+  // The account's ambient, table and waiter (by name), and when the ticket
+  // was made (the server's time), so the kitchen knows whose order it is.
+  QString Ambiente;
   QString Mesa;
   QString Mesero;
   QDateTime Creada;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "companias/PaisesCompania.h"
 #include "IDatosMonedas.h"
 #include "IImpuesto.h"
 #include "aplicacion/Aplicacion.h"
@@ -60,6 +61,7 @@ void ComprobantesCuentaRestaurant::DatosEmpresaSesion(DatosProforma& d) {
   d.NombreFiscal = app->Compania_NombreFiscal();
   d.RIF = app->Compania_RIF();
   d.EsVenezuela = app->Compania_Pais().compare(QStringLiteral("ve"), Qt::CaseInsensitive) == 0;
+  if (!d.EsVenezuela) d.EtiquetaIdCliente = PaisesCompania::EtiquetaIdentificacionFiscal(app->Compania_Pais());
   if (const IImpuesto* i = app->clsImpuesto()) d.SiglasImpuesto = i->SiglasPredeterminadas();
   if (const IDatosMonedas* m = app->clsDatosMonedas()) d.Simbolo = m->Simbolo();
 }

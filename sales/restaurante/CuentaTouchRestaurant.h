@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 // What the accounts window hands the touch point of sale for one account:
 // copies, so nothing the sale window does reaches back into the accounts
 // window's own rights or state.
@@ -19,4 +21,11 @@ struct CuentaTouchRestaurant {
   bool Permiso486 = false;
   bool Permiso480 = false;
   bool Permiso615 = false;
+  // A new account at a table takes its table only once the touch window
+  // has let the user in (a declined warning for the master user, or a
+  // window that cannot be prepared, leaves the table free and makes no
+  // account): the window runs this before it shows, and it turns the
+  // account into the stored one (Modo 1, idVenta). False with the reason
+  // when the table could not be taken; the window is then not shown.
+  std::function<bool(CuentaTouchRestaurant& cuenta, QString& razon)> OcuparMesa;
 };

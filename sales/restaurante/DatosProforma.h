@@ -28,6 +28,9 @@ struct DatosProforma {
   // The company and the currency.
   QString NombreFiscal, RIF, SiglasImpuesto, Simbolo;
   bool EsVenezuela = false;
+  // How the customer's id is captioned outside Venezuela ("RNC / CI",
+  // "RFC"...); empty: Venezuela's "CI o RIF".
+  QString EtiquetaIdCliente;
   // The account.
   qint32 idVenta = 0;
   QString Ambiente, Mesa;

@@ -28,7 +28,7 @@ struct Marca {
   bool noImprime = false;
   bool todo = false;
   QString area, impresora, plantilla;
-  QString mesa, mesero;
+  QString ambiente, mesa, mesero;
   QDateTime creada;
 };
 
@@ -54,11 +54,11 @@ bool leerMarcas(clsDB& db, const QString& filtro, const QVariant& valor, std::ve
   const QString sql =
       QStringLiteral("SELECT CA.idComanda, C.idVenta, C.EsAnulacion, CA.idAreaComanda, A.NoImprime, "
                      "A.ImprimirTodoSiempre, A.UbicacionImpresora, A.UbicacionPlantilla, CA.Estado, CA.ReclamadoEn, "
-                     "C.FechaCreacion, V.Mesa, V.idUsuario, ") +
+                     "C.FechaCreacion, V.Ambiente, V.Mesa, V.idUsuario, P.Nombre AS NombreMesero, ") +
       s.AhoraServidor() +
       QStringLiteral(" AS Ahora FROM Comandas_Areas CA INNER JOIN Comandas C ON C.idComanda = CA.idComanda INNER "
                      "JOIN AreasComanda A ON A.idAreaComanda = CA.idAreaComanda LEFT JOIN Ventas V ON V.idVenta = C.idVenta "
-                     "WHERE ") +
+                     "LEFT JOIN Personal P ON P.idPersonal = V.idUsuario WHERE ") +
       filtro + QStringLiteral(" AND CA.Estado IN (0, 1) ORDER BY CA.idComanda, CA.idAreaComanda");
   clsRecordset rs;
   if (!db.AbrirRsParam(rs, sql, {valor}, {.soloAvance = true, .avisarError = false})) {
@@ -81,7 +81,11 @@ bool leerMarcas(clsDB& db, const QString& filtro, const QVariant& valor, std::ve
     m.impresora = rs.Texto(QStringLiteral("UbicacionImpresora"));
     m.plantilla = rs.Texto(QStringLiteral("UbicacionPlantilla"));
     m.mesa = rs.Texto(QStringLiteral("Mesa"));
-    m.mesero = rs.Texto(QStringLiteral("idUsuario"));
+    m.ambiente = rs.Texto(QStringLiteral("Ambiente"));
+    // The kitchen knows its waiters by name; the code stands in for a
+    // waiter without one.
+    m.mesero = rs.Texto(QStringLiteral("NombreMesero")).trimmed();
+    if (m.mesero.isEmpty()) m.mesero = rs.Texto(QStringLiteral("idUsuario"));
     m.creada = leerHora(rs.Valor(QStringLiteral("FechaCreacion")));
     marcas.push_back(std::move(m));
   }
@@ -191,6 +195,7 @@ bool imprimirMarcas(clsDB& db, const QString& filtro, const QVariant& valor, con
       c.EsAnulacion = m->anulacion;
       c.CuentaCompleta = m->todo && !m->anulacion;
       c.idAreaComanda = m->area;
+      c.Ambiente = m->ambiente;
       c.Mesa = m->mesa;
       c.Mesero = m->mesero;
       c.Creada = m->creada;

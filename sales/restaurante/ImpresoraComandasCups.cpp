@@ -40,7 +40,7 @@ QString ImpresoraComandasCups::RutaPlantilla(const QString& carpeta, const QStri
 
 QString ImpresoraComandasCups::PlantillaSimple() {
   return QStringLiteral(
-      "{TITULO} {COMANDA} - {AREA}\nMesa {MESA}  Mesero {MESERO}\nCuenta {VENTA}  {FECHA} {HORA}\n"
+      "{TITULO} {COMANDA} - {AREA}\n{AMBIENTE}  Mesa {MESA}  Mesero {MESERO}\nCuenta {VENTA}  {FECHA} {HORA}\n"
       "{CANTIDAD} {DESCRIPCION}\n\n");
 }
 
@@ -50,6 +50,7 @@ QString ImpresoraComandasCups::Componer(const QString& plantilla, const ComandaC
     t.replace(QStringLiteral("{COMANDA}"), QString::number(comanda.idComanda));
     t.replace(QStringLiteral("{VENTA}"), QString::number(comanda.idVenta));
     t.replace(QStringLiteral("{AREA}"), comanda.idAreaComanda);
+    t.replace(QStringLiteral("{AMBIENTE}"), comanda.Ambiente);
     t.replace(QStringLiteral("{MESA}"), comanda.Mesa);
     t.replace(QStringLiteral("{MESERO}"), comanda.Mesero);
     t.replace(QStringLiteral("{FECHA}"), comanda.Creada.toString(QStringLiteral("dd/MM/yyyy")));

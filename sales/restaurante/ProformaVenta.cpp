@@ -132,7 +132,8 @@ void ProformaVenta::armar(clsTextoPlanoLongitudFija& t, const DatosProforma& d, 
   if (!d.Facturar) {
     t.AgregarLineaSimple(QStringLiteral("Facturar a nombre de:"));
     t.AgregarLineaEnBlanco();
-    t.AgregarLineaSimple((QStringLiteral("CI o RIF ") + rellenar(ancho)).left(ancho));
+    const QString etiqueta = d.EtiquetaIdCliente.isEmpty() ? QStringLiteral("CI o RIF") : d.EtiquetaIdCliente;
+    t.AgregarLineaSimple((etiqueta + u' ' + rellenar(ancho)).left(ancho));
     t.AgregarLineaSimple(QStringLiteral("Nombre "));
     t.AgregarLineaSimple(rellenar(ancho));
     t.AgregarLineaEnBlanco();
@@ -141,7 +142,8 @@ void ProformaVenta::armar(clsTextoPlanoLongitudFija& t, const DatosProforma& d, 
   const DatosProforma::Cliente& c = *d.Facturar;
   t.AgregarHR(QStringLiteral("-"));
   t.AgregarLineaSimple(QStringLiteral("Datos del Cliente:"));
-  t.AgregarLineaSimple(QStringLiteral("CI/RIF: ") + c.RIF);
+  t.AgregarLineaSimple((d.EtiquetaIdCliente.isEmpty() ? QStringLiteral("CI/RIF") : d.EtiquetaIdCliente) +
+                       QStringLiteral(": ") + c.RIF);
   t.AgregarTexto(c.Descripcion);
   t.AgregarLineaSimple(QStringLiteral("Dirección:"));
   t.AgregarTexto(c.Direccion);

@@ -49,7 +49,7 @@ void TextosRetencionVenta::TextoEmisionFiscal(const DatosDocumento& d, EtiquetaE
       etiqueta.ColorTexto = EtiquetaEmisionFiscal::Color::Rojo;
     else if (marcarAzul)
       etiqueta.ColorTexto = EtiquetaEmisionFiscal::Color::Azul;
-    etiqueta.Texto += separador + d.PrefijoNumero + d.Numero;
+    etiqueta.Texto += separador + d.TextoNumero();
     etiqueta.Ayuda += separador + Cadena(90363) + QLatin1Char(' ') + FormatoValores::formatear(d.Fecha, mascaraFecha);
     if (!d.SerialImpresoraFiscal.isEmpty())
       etiqueta.Ayuda += QStringLiteral(", ") + Cadena(90364) + QLatin1Char(' ') + d.SerialImpresoraFiscal +
@@ -57,5 +57,5 @@ void TextosRetencionVenta::TextoEmisionFiscal(const DatosDocumento& d, EtiquetaE
   }
   if (d.TieneControl)
     etiqueta.Ayuda +=
-        QStringLiteral(", ") + Cadena(90365) + QLatin1Char(' ') + d.PrefijoNumeroControl + d.NumeroControl;
+        QStringLiteral(", ") + Cadena(90365) + QLatin1Char(' ') + d.TextoNumeroControl();
 }

@@ -14,6 +14,8 @@ class EmisionPos03 {
   // The string of a fiscal print that failed for a stored sale (its number
   // follows).
   static constexpr qint32 kCadenaFalloFiscal = 64100;
+  // The document kind of the delivery note.
+  static constexpr qint32 kNotaEntrega = 1;
 
   enum class Inicio {
     // The sale was not stored, or it was closed with the comma key where
@@ -44,10 +46,14 @@ class EmisionPos03 {
     return permisoEmitir || ClienteReal(idCliente);
   }
 
-  enum class Ruta { Fiscal, Reporte };
+  enum class Ruta { Fiscal, Reporte, NotaEntrega };
   // With a fiscal printer the invoice goes there unless the user, asked
-  // (database variable "IDEX"), preferred the report.
-  static Ruta ElegirRuta(bool impresoraFiscal, bool preguntar, bool respuestaImprimir) {
-    return impresoraFiscal && (!preguntar || respuestaImprimir) ? Ruta::Fiscal : Ruta::Reporte;
+  // (database variable "IDEX"), preferred the report. In a Mexican company
+  // an invoice is only ever an electronic one: without it the sale gets its
+  // delivery note, as at the keyboard point of sale, and no invoice number
+  // is spent.
+  static Ruta ElegirRuta(bool impresoraFiscal, bool preguntar, bool respuestaImprimir, bool esMexico = false) {
+    if (impresoraFiscal && (!preguntar || respuestaImprimir)) return Ruta::Fiscal;
+    return esMexico ? Ruta::NotaEntrega : Ruta::Reporte;
   }
 };

@@ -31,6 +31,11 @@ class ServiciosValidacionVenta {
   // The quick cash-only payment of aPagar; false when not accepted.
   virtual bool PedirEfectivo(const Monto& aPagar, Monto& recibido, bool& huboComa);
 
+  // The installation has a tax to charge, or the user, told that it has
+  // none and the sale goes without tax, chose to sell all the same. Here
+  // (no rate table known) a sale goes on: the program's own validation
+  // reads the rates.
+  virtual bool VentaSinImpuestoOK() { return true; }
   // No live line with a positive quantity is priced below its cost (or the
   // user may sell below cost). Shows its own refusal.
   virtual bool PrecioPorDebajoDelCostoOK(clsRenglonFactura& lineas);

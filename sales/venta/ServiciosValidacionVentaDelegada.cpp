@@ -19,6 +19,7 @@ bool ServiciosValidacionVentaDelegada::ClienteTieneEsquemaRetencion(const QStrin
 bool ServiciosValidacionVentaDelegada::PedirEfectivo(const Monto& aPagar, Monto& recibido, bool& huboComa) {
   return anterior_->PedirEfectivo(aPagar, recibido, huboComa);
 }
+bool ServiciosValidacionVentaDelegada::VentaSinImpuestoOK() { return anterior_->VentaSinImpuestoOK(); }
 bool ServiciosValidacionVentaDelegada::PrecioPorDebajoDelCostoOK(clsRenglonFactura& lineas) {
   return anterior_->PrecioPorDebajoDelCostoOK(lineas);
 }

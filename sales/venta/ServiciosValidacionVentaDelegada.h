@@ -19,6 +19,7 @@ class ServiciosValidacionVentaDelegada : public ServiciosValidacionVenta {
   bool CajaRecibeEfectivo() override;
   bool ClienteTieneEsquemaRetencion(const QString& idCliente) override;
   bool PedirEfectivo(const Monto& aPagar, Monto& recibido, bool& huboComa) override;
+  bool VentaSinImpuestoOK() override;
   bool PrecioPorDebajoDelCostoOK(clsRenglonFactura& lineas) override;
   bool LoopSerialesValidados(clsRenglonFactura& lineas) override;
   bool RefrescarTip(clsRenglonFactura& lineas, const Monto& porcentaje, QString& motivo) override;

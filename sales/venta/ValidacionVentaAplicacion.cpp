@@ -2,12 +2,16 @@
 
 #include "RegistroServicios.h"
 #include "clsDB.h"
+#include "companias/ImpuestosPais.h"
+#include "companias/ImpuestosPrimeraCompania.h"
+#include "companias/TextosPais.h"
 #include "cobros/ProcedimientosCobro.h"
 #include "documentos/ConsultasDocumentosVenta.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "numeros/CodigoTasaImpuesto.h"
 #include "precios/PrecioRenglonVenta.h"
 #include "precios/TipVenta.h"
 #include "seguridad/Seguridad.h"
@@ -19,6 +23,21 @@ clsDB* ValidacionVentaAplicacion::Base() const { return base_ ? base_() : Core::
 bool ValidacionVentaAplicacion::ClienteTieneEsquemaRetencion(const QString& idCliente) {
   clsDB* db = Base();
   return db && ProcedimientosCobro(*db).ClienteTieneEsquemaRetencion(idCliente);
+}
+
+bool ValidacionVentaAplicacion::VentaSinImpuestoOK() {
+  clsDB* db = Base();
+  if (!db || ImpuestosPrimeraCompania::HayImpuestoActivo(*db)) return true;
+  return ServicioMensajes::MsgBox(TextoVentaSinImpuesto(ImpuestosPais::Siglas(TextosPais::PaisCompania())),
+                                  vb::YesNo | vb::Exclamation | vb::DefaultButton2,
+                                  Seguridad::NombreProducto()) == vb::Yes;
+}
+
+QString ValidacionVentaAplicacion::TextoVentaSinImpuesto(const QString& siglas) {
+  return QStringLiteral("Esta empresa no tiene ninguna tasa de ") + siglas +
+         QStringLiteral(" activa: la venta se registrará sin impuesto.\r\n\r\nLas tasas se definen en «Definir "
+                        "Impuesto» (Opciones del Sistema, Alícuota ") +
+         CodigoTasaImpuesto::SiglasSinPuntos(siglas) + QStringLiteral(").\r\n\r\n¿Desea registrar la venta sin impuesto?");
 }
 
 bool ValidacionVentaAplicacion::PrecioPorDebajoDelCostoOK(clsRenglonFactura& lineas) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 #include <functional>
 
 #include "venta/ServiciosValidacionVenta.h"
@@ -27,6 +29,9 @@ class ValidacionVentaAplicacion : public ServiciosValidacionVenta {
   explicit ValidacionVentaAplicacion(FuenteBase base = {});
 
   bool ClienteTieneEsquemaRetencion(const QString& idCliente) override;
+  // With no active rate at all every line would go at 0 %: the user is
+  // told and asked before anything is written.
+  bool VentaSinImpuestoOK() override;
   bool PrecioPorDebajoDelCostoOK(clsRenglonFactura& lineas) override;
   bool LoopSerialesValidados(clsRenglonFactura& lineas) override;
   bool RefrescarTip(clsRenglonFactura& lineas, const Monto& porcentaje, QString& motivo) override;
@@ -34,6 +39,9 @@ class ValidacionVentaAplicacion : public ServiciosValidacionVenta {
   // Through the invoice routes installed (the fiscal printer's, the
   // report's), which tell the user of their own failures.
   bool ImprimirFacturaVenta(qint32 idVenta, qint32 tipo, QString& motivo) override;
+
+  // What the user is told of a sale with no tax to charge.
+  static QString TextoVentaSinImpuesto(const QString& siglas);
 
  private:
   clsDB* Base() const;

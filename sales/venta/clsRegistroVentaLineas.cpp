@@ -5,6 +5,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "lineas/ClaseImpuestoLinea.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "stock/AvisosInventario.h"
@@ -155,6 +156,10 @@ void clsRegistroVenta::AgregarLineaFormularioVenta(
 
     l.Descripcion = rs.Texto(QStringLiteral("Descripcion"));
     l.idDepartamento = rs.Texto(QStringLiteral("idDepartamento"));
+    // The line is charged at its item's class from here on: the window
+    // shows its price with that rate and hands the class on when it adds
+    // the line.
+    l.ClaseI = ClaseImpuestoLinea::DeColumna(rs.Valor(QStringLiteral("ClaseI")));
     l.RequiereSerialesCompuesto = rs.Logico(QStringLiteral("RequiereSerialesCompuesto"));
     l.RequiereSeriales = !rs.EsNulo(QStringLiteral("RequiereSeriales")) && rs.Logico(QStringLiteral("RequiereSeriales"));
     l.idItem = rs.Texto(QStringLiteral("idItem"));

@@ -123,6 +123,7 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
       }
     }
 
+    if (!servicios->VentaSinImpuestoOK()) return false;
     if (!servicios->PrecioPorDebajoDelCostoOK(*renglones_)) return false;
     if (!ClienteYVendedorOK(F, false)) return false;
     if (DefinirCobroAdelantado && !RequiereSeriales()) DefinirCobroAdelantado = false;
@@ -190,15 +191,23 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
                                          encabezado_.DatosDocumentoPreestablecido, F);
     servicios->ActualizarAbonadosVenta(idVenta, EsDevolucion(), F.CodigoPlanillaHalvex());
     F.AccionDespuesDeValidarNuevaVentaAntesDeAbrir(true);
-    if (mTipoVentanaVenta != 2) {
-      AvisarUsuario(Core::CargarTextoRecurso(10025), vb::Information);
+    const bool emitirAhora = (EmitirFacturaAutoSiempre() || EmitirFacturaAuto()) &&
+                             !encabezado_.Documentos[EncabezadoVenta::DocFactura].Existe &&
+                             !encabezado_.Documentos[EncabezadoVenta::DocNotaCredito].Existe;
+    const bool anunciar = mTipoVentanaVenta != 2;
+    // A sale whose document is issued at once is announced once the issue
+    // is over: a document that could not be issued (an electronic invoice
+    // refused, a printer that failed) has told its own reason, and the sale
+    // is not reported done.
+    if (anunciar) {
+      if (!emitirAhora) AvisarUsuario(Core::CargarTextoRecurso(10025), vb::Information);
       F.AbrirRegistro(-1, idVenta);
     }
-    if ((EmitirFacturaAutoSiempre() || EmitirFacturaAuto()) &&
-        !encabezado_.Documentos[EncabezadoVenta::DocFactura].Existe &&
-        !encabezado_.Documentos[EncabezadoVenta::DocNotaCredito].Existe) {
+    if (emitirAhora) {
       // Whoever the customer is, issuing the document needs its right.
-      if (PermisoEmitirDocumento(EsDevolucion() ? 6 : 0)) F.EmitirFacturaDeVenta(HuboComa);
+      const bool emitir = PermisoEmitirDocumento(EsDevolucion() ? 6 : 0);
+      const bool emitida = emitir && F.EmitirFacturaDeVenta(HuboComa);
+      if (anunciar && (!emitir || emitida)) AvisarUsuario(Core::CargarTextoRecurso(10025), vb::Information);
     }
     // The issue after the save is over, whatever it did: what it left
     // unissued was told now, and is not issued again at the next opening.

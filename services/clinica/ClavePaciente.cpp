@@ -55,7 +55,7 @@ const QStringList& ClavePaciente::TiposEquipo() {
       QStringLiteral("COCINA"),     QStringLiteral("DVD"),        QStringLiteral("HOME THEATER"),
       QStringLiteral("LAVADORA"),   QStringLiteral("LAV-SEC"),    QStringLiteral("MICROONDAS"),
       QStringLiteral("MONITOR"),    QStringLiteral("NEVERA"),     QStringLiteral("SECADORA"),
-      QStringLiteral("SONIDO"),     QStringLiteral("TABLET"),     QStringLiteral("TELEFONO"),
+      QStringLiteral("SONIDO"),     QStringLiteral("TABLET"),     QStringLiteral("TELÉFONO"),
       QStringLiteral("TV")};
   return t;
 }

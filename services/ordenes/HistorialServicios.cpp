@@ -2,6 +2,7 @@
 
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "companias/FormatoNumeroDocumento.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ bool HistorialServicios::ultimo(const QString& sql, const QString& idCliente, co
   if (rs.Eof()) return true;
   u.idRenglon = rs.Entero(QStringLiteral("idOrdenServicioDetalle"));
   u.idDocumento = rs.Entero(QStringLiteral("idDocumento"));
-  u.numero = rs.Texto(QStringLiteral("PrefijoNumero")) + rs.Texto(QStringLiteral("Numero"));
+  u.numero = FormatoNumeroDocumento::Texto(rs.Texto(QStringLiteral("PrefijoNumero")), rs.Texto(QStringLiteral("Numero")));
   u.fecha = rs.FechaHora(QStringLiteral("Fecha"));
   return true;
 }

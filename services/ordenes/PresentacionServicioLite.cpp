@@ -6,6 +6,7 @@
 #include "campos/AjustesCampos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "formato/FormatoValores.h"
 #include "ordenes/typeDatosServicio.h"
 #include "renglones/typeLineaServicio.h"
@@ -57,8 +58,9 @@ QString PresentacionServicioLite::TextoFacturado(clsDB& db, const typeDatosServi
                                      "Tipo = ?"),
                       {d.idVenta, kTipoFactura}, {.avisarError = false}) &&
       !rs.Eof())
-    return QStringLiteral("Servicio finiquitado con la factura ") + rs.Texto(QStringLiteral("PrefijoNumero")) +
-           rs.Texto(QStringLiteral("Numero")) + QStringLiteral(" de fecha ") +
+    return QStringLiteral("Servicio finiquitado con la factura ") +
+           FormatoNumeroDocumento::Texto(rs.Texto(QStringLiteral("PrefijoNumero")), rs.Texto(QStringLiteral("Numero"))) +
+           QStringLiteral(" de fecha ") +
            FormatoValores::formatear(rs.Valor(QStringLiteral("Fecha")).toDateTime(),
                                      AplicacionActual::mascaraFechaCorta());
   return QStringLiteral("Servicio finiquitado con la venta ") + QString::number(d.idVenta);

@@ -429,6 +429,6 @@ QString clsRenglonServicio::DescripcionRenglonVenta(qint32 id) const {
   // The person served with the workstation's word for it, then the staff.
   QStringList partes;
   if (!l.idPaciente.isEmpty()) partes << entorno_->ActorServicioSinDosPuntos() + QStringLiteral(": ") + l.idPaciente;
-  if (!l.Servidores.isEmpty()) partes << l.Servidores.join(QStringLiteral(", "));
+  if (!l.Servidores.isEmpty()) partes << QStringLiteral("Por: ") + l.Servidores.join(QStringLiteral(", "));
   return partes.join(QStringLiteral(" - "));
 }

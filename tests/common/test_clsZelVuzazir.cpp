@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+
+#include <utility>
+
+#include <sys/stat.h>
 
 #include "EntornoTemporal.h"
 #include "clsZelVuzazir.h"
 #include "entorno/EntornoVelmora.h"
 #include "entorno/RegionalVelmora.h"
+#include "registro/AlmacenRegistro.h"
 #include "registro/ZelC_FuncionesRegistro.h"
 #include "ventanas/EstadoTranslucidez.h"
 
@@ -77,6 +83,53 @@ TEST_F(ZelVuzazir, TranslucencyIsReadAtCreationAndWrittenAtTheEnd) {
   clsZelVuzazir z;
   EXPECT_GE(z.Ventanas_Alpha_Nivel(), 0);
   EXPECT_LE(z.Ventanas_Alpha_Nivel(), 255);
+}
+
+// Objects are made and dropped all over the program (an updater's, a
+// window's title): an end that has nothing new to store leaves the registry
+// file as it was, and one with something new writes it as before.
+TEST_F(ZelVuzazir, TheEndRewritesTheRegistryOnlyForValuesItDoesNotHold) {
+  const QString archivo = AlmacenRegistro::archivo(HKEY_LOCAL_MACHINE);
+  const auto identidad = [&archivo]() -> std::pair<qint64, qint64> {
+    struct stat st {};
+    if (::stat(QFile::encodeName(archivo).constData(), &st) != 0) return {-1, -1};
+    return {static_cast<qint64>(st.st_ino), static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+  };
+  const struct {
+    const char* caso;
+    const char* nivel;  // as stored before; nullptr for none
+    const char* habilitar;
+    const char* nivelFinal;
+    const char* habilitarFinal;
+    bool reescrito;
+  } casos[] = {
+      {"both as the process holds them", "200", "1", "200", "1", false},
+      {"a level brought into range", "9999", "1", "255", "1", true},
+      {"a level written another way", "0200", "1", "200", "1", true},
+      {"the switch written another way", "200", "01", "200", "1", true},
+      {"nothing stored yet", nullptr, nullptr, "0", "0", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    QFile::remove(archivo);
+    if (c.nivel) {
+      guardarVentanas(QStringLiteral("NivelAlpha"), QString::fromLatin1(c.nivel));
+      guardarVentanas(QStringLiteral("Habilitar Alpha"), QString::fromLatin1(c.habilitar));
+    }
+    const auto antes = identidad();
+    { clsZelVuzazir z; }
+    EXPECT_EQ(leerVentanas(QStringLiteral("NivelAlpha")).toString(), QString::fromLatin1(c.nivelFinal));
+    EXPECT_EQ(leerVentanas(QStringLiteral("Habilitar Alpha")).toString(), QString::fromLatin1(c.habilitarFinal));
+    EXPECT_EQ(identidad() != antes, c.reescrito);
+  }
+  // What another program stored meanwhile still gives way to this process's
+  // values, as when every end wrote them.
+  guardarVentanas(QStringLiteral("NivelAlpha"), QStringLiteral("120"));
+  {
+    clsZelVuzazir z;
+    guardarVentanas(QStringLiteral("NivelAlpha"), QStringLiteral("90"));
+  }
+  EXPECT_EQ(leerVentanas(QStringLiteral("NivelAlpha")).toString(), QStringLiteral("120"));
 }
 
 TEST_F(ZelVuzazir, TranslucencyValuesIgnoreTheNamesACallerSets) {

@@ -96,17 +96,45 @@ TEST_F(ExplicacionFalloConexion, EachReasonIsToldWithTheServerItsPortAndTheDatab
   EXPECT_TRUE(AperturaConexion::explicarFallo(cadena(QStringLiteral("srv"), 3306), 1146).isEmpty());
 }
 
-// What the start-up shows when the program's database does not open.
+// What the start-up shows when the program's database does not open: the
+// reason in the shop's words alone, without the driver's own text or the
+// description of an error number that says nothing ("Error definido por la
+// aplicación o por el objeto").
 TEST_F(ExplicacionFalloConexion, TheProgramsDatabaseObjectShowsTheSpanishReason) {
-  MensajesGuionados mensajes;
-  clsDB db;
-  db.CadenaDeConexion(cadena(QStringLiteral("127.0.0.1"), ServidorMariaDB::compartido().puerto()));
-  EXPECT_FALSE(db.AbrirDB(true));
-  ASSERT_FALSE(mensajes.preguntas().empty());
-  const QString t = mensajes.ultima().texto;
-  EXPECT_TRUE(t.contains(QStringLiteral("rechazó el usuario"))) << t.toStdString();
-  EXPECT_TRUE(t.contains(QStringLiteral("127.0.0.1:%1").arg(ServidorMariaDB::compartido().puerto()))) << t.toStdString();
-  EXPECT_FALSE(t.contains(QStringLiteral("Equivocada"))) << t.toStdString();
+  struct Caso {
+    const char* nombre;
+    QString cadena;
+    QStringList dice;
+  };
+  const QString puerto = QString::number(ServidorMariaDB::compartido().puerto());
+  CadenaConexion archivo;
+  archivo.establecer(QStringLiteral("Provider"), QStringLiteral("QSQLITE"));
+  archivo.establecer(QStringLiteral("Data Source"), entorno_.ruta(QStringLiteral("no/existe/velmora.db")));
+  const Caso casos[] = {
+      {"wrong daily password", cadena(QStringLiteral("127.0.0.1"), ServidorMariaDB::compartido().puerto()),
+       {QStringLiteral("rechazó el usuario"), QStringLiteral("127.0.0.1:") + puerto}},
+      {"stopped server", cadena(QStringLiteral("127.0.0.1"), cerrado_),
+       {QStringLiteral("no responde"), QStringLiteral("127.0.0.1:%1").arg(cerrado_)}},
+      {"embedded file that cannot be opened", archivo.texto(),
+       {QStringLiteral("No se pudo abrir la base de datos de Velmora")}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    MensajesGuionados mensajes;
+    clsDB db;
+    db.CadenaDeConexion(c.cadena);
+    EXPECT_FALSE(db.AbrirDB(true));
+    ASSERT_EQ(mensajes.preguntas().size(), 1u);
+    const QString t = mensajes.ultima().texto;
+    for (const QString& d : c.dice) EXPECT_TRUE(t.contains(d)) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Equivocada"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Error definido"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(db.UltimoError().driverText(), Qt::CaseInsensitive) && !db.UltimoError().driverText().isEmpty())
+        << t.toStdString();
+    EXPECT_FALSE(t.contains(db.UltimoError().databaseText(), Qt::CaseInsensitive) &&
+                 !db.UltimoError().databaseText().isEmpty())
+        << t.toStdString();
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "EstadoDBCnxManager.h"
 #include "CadenasDBCnxManager.h"
 #include "IAsistenteConexion.h"
+#include "RespuestasAsistente.h"
 #include "IPresentacionAcciones.h"
 #include "IVentanaProgresoCreacion.h"
 #include "ISelectorConexion.h"
@@ -167,7 +168,9 @@ TEST_F(Conexiones, FirstStartOffersTheServerAndNoGivesTheEmbeddedDatabaseWithIts
 TEST_F(Conexiones, FirstStartJoiningAServerUsesTheWizardsConnectionAndMakesNothing) {
   struct AsistenteQueUne : IAsistenteConexion {
     int veces = 0;
+    QList<int> entornos;  // where each showing of the wizard starts
     bool Mostrar() override {
+      entornos << RespuestasAsistente::actual().EntornoPropuesto;
       if (++veces == 1) return false;
       auto& lista = EstadoDBCnxManager::actual().Conexiones;
       typeConexion c;
@@ -186,6 +189,10 @@ TEST_F(Conexiones, FirstStartJoiningAServerUsesTheWizardsConnectionAndMakesNothi
   const Resultado r = pedir(m);
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(asistente.veces, 2);
+  // The wizard starts where the answer pointed, an additional workstation;
+  // later showings of it start as usual again.
+  EXPECT_EQ(asistente.entornos, (QList<int>{RespuestasAsistente::kEstacion, RespuestasAsistente::kEstacion}));
+  EXPECT_EQ(RespuestasAsistente::actual().EntornoPropuesto, RespuestasAsistente::kEmbebida);
   EXPECT_EQ(mensajes.preguntas().size(), 2u);
   EXPECT_EQ(CadenaConexion::leer(r.cadena).valor(QStringLiteral("Server")), QStringLiteral("caja1"));
   EXPECT_FALSE(QFileInfo::exists(rutaDatos() + QStringLiteral("Velmora.db")));

@@ -20,11 +20,21 @@
 #include "RegistroServicios.h"
 #include "ServidorHTTPDePrueba.h"
 #include "ServiciosCaptcha.h"
+#include "ConfianzaCertificados.h"
+#include "ServiciosCertificado.h"
+#include "MensajesGuionados.h"
 #include "clsZelInternet.h"
+#include "mensajes/ServicioMensajes.h"
+#include "ui/RegistroInternet.h"
 
 namespace {
 
 const QString kLocal = QStringLiteral("127.0.0.1");
+const QString kNoConfiable = QStringLiteral("La entidad emisora del certificado no es válida o no es correcta.");
+
+QString HuellaDe(const QSslCertificate& c) {
+  return QString::fromLatin1(c.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
+}
 
 QByteArray LeerArchivo(const QString& ruta) {
   QFile f(ruta);
@@ -481,8 +491,16 @@ class PruebaInternetTLS : public PruebaInternet {
  protected:
   static void SetUpTestSuite() { cert_ = std::make_unique<CertificadoDePrueba>(CertificadoDePrueba::Crear()); }
   static void TearDownTestSuite() { cert_.reset(); }
-  void SetUp() override { original_ = QSslConfiguration::defaultConfiguration(); }
-  void TearDown() override { QSslConfiguration::setDefaultConfiguration(original_); }
+  // The program's own question (RegistrarInternet), answered by a script.
+  void SetUp() override {
+    original_ = QSslConfiguration::defaultConfiguration();
+    RegistrarInternet();
+  }
+  void TearDown() override {
+    QSslConfiguration::setDefaultConfiguration(original_);
+    RegistroServicios::Retirar<ServiciosCertificado>();
+    RegistroServicios::Retirar<ServiciosCaptcha>();
+  }
   void Confiar() {
     QSslConfiguration c = QSslConfiguration::defaultConfiguration();
     c.addCaCertificate(cert_->certificado);
@@ -493,14 +511,118 @@ class PruebaInternetTLS : public PruebaInternet {
 };
 std::unique_ptr<CertificadoDePrueba> PruebaInternetTLS::cert_;
 
-TEST_F(PruebaInternetTLS, UnCertificadoSinConfianzaHaceFallarElIntercambio) {
+// A certificate this computer does not trust: the exchange fails before
+// any request is sent, saying so in the error's own words (in its status
+// and its reason, never the network's fault), and the person is shown the
+// certificate and asked; declined, nothing is kept.
+TEST_F(PruebaInternetTLS, UnCertificadoSinConfianzaSeNombraYSeOfreceAceptarlo) {
   ServidorHTTPDePrueba seguro(cert_->certificado, cert_->clave);
   seguro.responder("BuscaRif/Captcha.jpg", 200, "img");
+  MensajesGuionados mensajes;
+  mensajes.responder(vb::No);
   clsZelInternet h;
+  QStringList estados;
+  QObject::connect(&h, &clsZelInternet::EstadoDescargaCambiado, [&](const QString& e) { estados << e; });
   EXPECT_FALSE(h.Obtener_HTTP(kLocal, QStringLiteral("BuscaRif/Captcha.jpg"), seguro.puerto(), true, true));
   EXPECT_TRUE(h.RespuestaHTTP().isEmpty());
   EXPECT_TRUE(h.Datos().isEmpty());
   EXPECT_TRUE(seguro.peticiones().isEmpty());
+  EXPECT_TRUE(h.CertificadoNoConfiable());
+  EXPECT_EQ(h.MotivoFallo(), kNoConfiable);
+  ASSERT_FALSE(estados.isEmpty());
+  EXPECT_TRUE(estados.last().endsWith(kNoConfiable)) << estados.last().toStdString();
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  const auto& p = mensajes.ultima();
+  EXPECT_TRUE(p.texto.startsWith(kNoConfiable)) << p.texto.toStdString();
+  EXPECT_TRUE(p.texto.contains(HuellaDe(cert_->certificado))) << p.texto.toStdString();
+  EXPECT_TRUE(p.texto.contains(QStringLiteral("127.0.0.1:%1").arg(seguro.puerto()))) << p.texto.toStdString();
+  EXPECT_EQ(p.estilo, vb::YesNo | vb::Exclamation | vb::DefaultButton2);
+  EXPECT_TRUE(ConfianzaCertificados::HuellaAceptada(QStringLiteral("127.0.0.1:%1").arg(seguro.puerto())).isEmpty());
+}
+
+// Accepted, the page comes at once, and that certificate is taken from
+// that server from then on without a question; another server is asked
+// for its own.
+TEST_F(PruebaInternetTLS, UnCertificadoAceptadoQuedaParaEseServidorSolo) {
+  ServidorHTTPDePrueba seguro(cert_->certificado, cert_->clave);
+  seguro.responder("pagina", 200, "segura");
+  MensajesGuionados mensajes;
+  mensajes.responder(vb::Yes);
+  {
+    clsZelInternet h;
+    h.setUsarXMLHTTPconPOST(false);
+    h.setPostData(QStringLiteral("a=1"));
+    ASSERT_TRUE(h.Obtener_HTTP(kLocal, QStringLiteral("pagina"), seguro.puerto(), true, true));
+    EXPECT_EQ(h.Datos(), QStringLiteral("segura"));
+    EXPECT_TRUE(h.MotivoFallo().isEmpty());
+  }
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  ASSERT_EQ(seguro.peticiones().size(), 1);
+  EXPECT_EQ(seguro.peticiones()[0].cuerpo, "a=1") << "the request sent again is the one asked for";
+  EXPECT_EQ(ConfianzaCertificados::HuellaAceptada(QStringLiteral("127.0.0.1:%1").arg(seguro.puerto())),
+            HuellaDe(cert_->certificado));
+  {
+    clsZelInternet h;
+    ASSERT_TRUE(h.Obtener_HTTP(kLocal, QStringLiteral("pagina"), seguro.puerto(), true, true));
+    EXPECT_EQ(h.Datos(), QStringLiteral("segura"));
+  }
+  EXPECT_EQ(mensajes.preguntas().size(), 1u) << "asked once";
+  ServidorHTTPDePrueba otro(cert_->certificado, cert_->clave);
+  otro.responder("pagina", 200, "otra");
+  mensajes.responder(vb::No);
+  clsZelInternet h;
+  EXPECT_FALSE(h.Obtener_HTTP(kLocal, QStringLiteral("pagina"), otro.puerto(), true, true));
+  EXPECT_EQ(mensajes.preguntas().size(), 2u);
+  EXPECT_TRUE(otro.peticiones().isEmpty());
+}
+
+// The checks stay on: a server that later presents another certificate is
+// refused and told so, whatever was accepted; a certificate made out for
+// another name is refused without being offered; unattended, nobody is
+// asked.
+TEST_F(PruebaInternetTLS, OtroCertificadoDelMismoServidorOtroNombreODesatendidoSeRechazan) {
+  MensajesGuionados mensajes;
+  qint32 puerto = 0;
+  {
+    ServidorHTTPDePrueba seguro(cert_->certificado, cert_->clave);
+    seguro.responder("pagina", 200, "segura");
+    puerto = seguro.puerto();
+    mensajes.responder(vb::Yes);
+    clsZelInternet h;
+    ASSERT_TRUE(h.Obtener_HTTP(kLocal, QStringLiteral("pagina"), puerto, true, true));
+  }
+  const QString servidor = QStringLiteral("127.0.0.1:%1").arg(puerto);
+  const CertificadoDePrueba otroCert = CertificadoDePrueba::Crear();
+  ServidorHTTPDePrueba cambiado(otroCert.certificado, otroCert.clave, static_cast<quint16>(puerto));
+  ASSERT_EQ(cambiado.puerto(), puerto);
+  cambiado.responder("pagina", 200, "de otro");
+  mensajes.responder(vb::No);
+  clsZelInternet h;
+  EXPECT_FALSE(h.Obtener_HTTP(kLocal, QStringLiteral("pagina"), puerto, true, true));
+  EXPECT_TRUE(cambiado.peticiones().isEmpty());
+  EXPECT_TRUE(h.MotivoFallo().contains(QStringLiteral("no es el que se aceptó"))) << h.MotivoFallo().toStdString();
+  EXPECT_TRUE(h.MotivoFallo().endsWith(kNoConfiable));
+  ASSERT_EQ(mensajes.preguntas().size(), 2u);
+  EXPECT_TRUE(mensajes.ultima().texto.contains(HuellaDe(otroCert.certificado)));
+  EXPECT_EQ(ConfianzaCertificados::HuellaAceptada(servidor), HuellaDe(cert_->certificado));
+
+  const CertificadoDePrueba ajeno = CertificadoDePrueba::Crear("DNS:otro.invalid");
+  ServidorHTTPDePrueba otroNombre(ajeno.certificado, ajeno.clave);
+  otroNombre.responder("pagina", 200, "ajena");
+  EXPECT_FALSE(h.Obtener_HTTP(kLocal, QStringLiteral("pagina"), otroNombre.puerto(), true, true));
+  EXPECT_FALSE(h.CertificadoNoConfiable());
+  EXPECT_EQ(mensajes.preguntas().size(), 2u) << "a name that does not match is never offered";
+
+  ServicioMensajes::establecerDesatendido(true);
+  EXPECT_FALSE(h.Obtener_HTTP(kLocal, QStringLiteral("pagina"), puerto, true, true));
+  ServicioMensajes::establecerDesatendido(false);
+  EXPECT_TRUE(h.CertificadoNoConfiable());
+  EXPECT_EQ(mensajes.preguntas().size(), 2u);
+  // Where no window offers the question, it is refused and told alone.
+  RegistroServicios::Retirar<ServiciosCertificado>();
+  EXPECT_FALSE(h.Obtener_HTTP(kLocal, QStringLiteral("pagina"), puerto, true, true));
+  EXPECT_TRUE(h.MotivoFallo().endsWith(kNoConfiable));
+  EXPECT_EQ(mensajes.preguntas().size(), 2u);
 }
 
 TEST_F(PruebaInternetTLS, ConElCertificadoDeConfianzaLaPaginaLlega) {

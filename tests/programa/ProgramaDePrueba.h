@@ -53,6 +53,7 @@
 #include "cinta/DefinicionCinta.h"
 #include "clsDB.h"
 #include "comandos/ContextoVentanaPrincipal.h"
+#include "companias/ImpuestosPrimeraCompania.h"
 #include "companias/PrimeraCompania.h"
 #include "estacion/InstanciaDB.h"
 #include "intercambio/ui/frmBSConexionVCloud.h"
@@ -221,6 +222,26 @@ class ProgramaDePrueba {
     return true;
   }
 
+  // What the first-company wizard is answered before iniciar: a Venezuelan
+  // shop unless the test says otherwise, with the rates the wizard proposes
+  // for its country as its owner accepts them.
+  void primeraCompania(const RespuestasPrimeraCompania& r) { primeraCompania_ = r; }
+  // The same shop in another country ("VE", "DO", "MX", "CO", "PA").
+  void establecerPais(const QString& pais) { primeraCompania_ = CompaniaDelPais(pais); }
+  static RespuestasPrimeraCompania CompaniaDelPais(const QString& pais) {
+    RespuestasPrimeraCompania r;
+    r.nombre = QString::fromUtf8(kCompania);
+    r.codigo = QStringLiteral("TIESOL");
+    r.pais = pais;
+    r.RIF = QStringLiteral("J-12345678-9");
+    const ImpuestosPrimeraCompania::Tasas tasas = ImpuestosPrimeraCompania::Propuestas(r.pais);
+    r.ivaGeneral = tasas[0];
+    r.ivaReducido = tasas[1];
+    r.ivaAdicional = tasas[2];
+    return r;
+  }
+  static RespuestasPrimeraCompania CompaniaVenezolana() { return CompaniaDelPais(QStringLiteral("VE")); }
+
   frmMain* ventana() const { return ventana_.get(); }
   // What the start-up showed and said until the main window came up.
   const Apertura& inicio() const { return inicio_; }
@@ -275,14 +296,8 @@ class ProgramaDePrueba {
     clsDB db;
     db.CadenaDeConexion(fuente_.cadena);
     if (!db.AbrirDB(false, true)) return fallo(error, QStringLiteral("no se pudo abrir la base nueva"));
-    RespuestasPrimeraCompania r;
-    r.nombre = QString::fromUtf8(kCompania);
-    r.codigo = QStringLiteral("TIESOL");
-    r.pais = QStringLiteral("VE");
-    r.RIF = QStringLiteral("J-12345678-9");
-    r.ivaGeneral = TasaImpuesto::desdeCienMillonesimas(16000000);
-    r.ivaReducido = TasaImpuesto::desdeCienMillonesimas(8000000);
-    if (!PrimeraCompania::Registrar(db, r)) return fallo(error, QStringLiteral("no se registró la compañía"));
+    if (!PrimeraCompania::Registrar(db, primeraCompania_))
+      return fallo(error, QStringLiteral("no se registró la compañía"));
     if (!CredencialesUsuario(db).EstablecerClave(QStringLiteral("DEF"), QString::fromLatin1(kClaveDEF)))
       return fallo(error, QStringLiteral("no se guardó la contraseña de DEF"));
     for (const AjusteInstalacion& a : ajustes)
@@ -342,4 +357,5 @@ class ProgramaDePrueba {
   EntradaPrograma entrada_;
   bool iniciado_ = false;
   Apertura inicio_;
+  RespuestasPrimeraCompania primeraCompania_ = CompaniaVenezolana();
 };

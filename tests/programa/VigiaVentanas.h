@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -112,7 +111,7 @@ class VigiaVentanas : public QObject {
     conocidas_.clear();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible()) conocer(w);
-    reloj_.start();
+    ventanasDelComando_ = 0;
     timer_.start();
   }
 
@@ -130,10 +129,12 @@ class VigiaVentanas : public QObject {
     return vistas_;
   }
 
-  // How long one command may keep windows coming before the run is given
-  // up: a window that opens another every time it is closed would hold the
-  // test for ever.
-  static constexpr qint64 kLimiteMs = 60000;
+  // How many windows one command may bring up, or have closed, before the
+  // run is given up: a window that opens another every time it is closed, or
+  // shows itself again, would hold the test for ever. Counted, not timed: a
+  // window that is only slow to load (a loaded machine, a busy server) is
+  // waited for however long it takes.
+  static constexpr int kLimiteVentanas = 100;
 
  private:
   // A window that goes is forgotten: another may be made where it was.
@@ -147,18 +148,21 @@ class VigiaVentanas : public QObject {
 
   void notar(QWidget* w) {
     if (conocidas_.contains(w)) return;
+    contarVentana();
     conocer(w);
     indice_.insert(w, static_cast<int>(vistas_.size()));
     vistas_.push_back(vigia::ver(w));
   }
 
+  void contarVentana() {
+    if (++ventanasDelComando_ <= kLimiteVentanas) return;
+    std::fprintf(stderr, "Las ventanas no dejan de abrirse; la última: %s\n",
+                 qPrintable(vistas_.empty() ? QString() : vistas_.back().describir()));
+    std::fflush(stderr);
+    std::abort();
+  }
+
   void tic() {
-    if (reloj_.isValid() && reloj_.elapsed() > kLimiteMs) {
-      std::fprintf(stderr, "Las ventanas no dejan de abrirse; la última: %s\n",
-                   qPrintable(vistas_.empty() ? QString() : vistas_.back().describir()));
-      std::fflush(stderr);
-      std::abort();
-    }
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && !conocidas_.contains(w)) notar(w);
     QWidget* activa = QApplication::activeModalWidget();
@@ -182,6 +186,7 @@ class VigiaVentanas : public QObject {
     const auto it = indice_.constFind(activa);
     if (it != indice_.constEnd()) vistas_[static_cast<std::size_t>(*it)] = vigia::ver(activa);
     asentandose_ = nullptr;
+    contarVentana();
     if (auto* d = qobject_cast<QDialog*>(activa))
       d->hide();
     else
@@ -196,5 +201,5 @@ class VigiaVentanas : public QObject {
   QHash<QWidget*, int> indice_;
   QPointer<QWidget> asentandose_;
   int vueltas_ = 0;
-  QElapsedTimer reloj_;
+  int ventanasDelComando_ = 0;
 };

@@ -51,6 +51,7 @@
 #include "ServiciosBancos.h"
 #include "ServiciosBusquedaFichas.h"
 #include "ServiciosCaja.h"
+#include "ServiciosCertificado.h"
 #include "ServiciosCambioMercancia.h"
 #include "ServiciosClientes.h"
 #include "ServiciosColector.h"
@@ -856,9 +857,12 @@ const std::vector<Llamada>& LlamadasPisos() {
       {"TablasTemporalesReporte", "Purgar", [](Contexto& c) { c.propio(&TablasTemporalesReporte::Purgar); }},
       {"TablasTemporalesReporte", "rTemp_MovimientoInventarioSeriales",
        [](Contexto& c) { c.propio(&TablasTemporalesReporte::rTemp_MovimientoInventarioSeriales); }},
+      {"ServiciosCertificado", "AceptarCertificado",
+       [](Contexto& c) { c.propio(&ServiciosCertificado::AceptarCertificado); }},
       {"VentanasReportes", "PreguntarModoImpresion",
        [](Contexto& c) { c.propio(&VentanasReportes::PreguntarModoImpresion); }},
       {"VentanasReportes", "MostrarVisor", [](Contexto& c) { c.propio(&VentanasReportes::MostrarVisor); }},
+      {"VentanasReportes", "MostrarDocumento", [](Contexto& c) { c.propio(&VentanasReportes::MostrarDocumento); }},
       {"VentanasReportes", "VentanaOpciones", [](Contexto& c) { c.propio(&VentanasReportes::VentanaOpciones); }},
       {"VentanasReportes", "Lanzador", [](Contexto& c) { c.propio(&VentanasReportes::Lanzador); }},
       {"VentanasReportes", "Abrir", [](Contexto& c) { c.propio(&VentanasReportes::Abrir); }},
@@ -1019,6 +1023,8 @@ const std::vector<Llamada>& LlamadasPisos() {
        [](Contexto& c) { c.propio(&IPosteoVenta::DocumentoFiscalAtendido); }},
       {"ServiciosValidacionVenta", "ClienteTieneEsquemaRetencion",
        [](Contexto& c) { c.propio(&ServiciosValidacionVenta::ClienteTieneEsquemaRetencion); }},
+      {"ServiciosValidacionVenta", "VentaSinImpuestoOK",
+       [](Contexto& c) { c.propio(&ServiciosValidacionVenta::VentaSinImpuestoOK); }},
       {"ServiciosValidacionVenta", "PrecioPorDebajoDelCostoOK",
        [](Contexto& c) { c.propio(&ServiciosValidacionVenta::PrecioPorDebajoDelCostoOK); }},
       {"ServiciosValidacionVenta", "LoopSerialesValidados",

@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "ServidorMariaDB.h"
+#include "VigiaDelProceso.h"
 
 namespace {
 
@@ -46,7 +47,10 @@ QString CarpetaRapida() {
 
 std::string nombreMotor(MotorPrueba motor) { return motor == MotorPrueba::SQLite ? "SQLite" : "MariaDB"; }
 
-BaseDePruebas::BaseDePruebas(MotorPrueba motor) : motor_(motor) {}
+// The folder goes with the program, however the program ends.
+BaseDePruebas::BaseDePruebas(MotorPrueba motor) : motor_(motor) {
+  if (carpeta_.isValid()) VigiaDelProceso::VigilarCarpeta(carpeta_.path());
+}
 
 BaseDePruebas::~BaseDePruebas() {
   for (const QString& n : conexiones_) {
@@ -57,6 +61,10 @@ BaseDePruebas::~BaseDePruebas() {
     QSqlDatabase::removeDatabase(n);
   }
   if (!baseMariaDB_.isEmpty()) ServidorMariaDB::compartido().eliminarBaseDeDatos(baseMariaDB_);
+  if (carpeta_.isValid()) {
+    carpeta_.remove();
+    VigiaDelProceso::OlvidarCarpeta(carpeta_.path());
+  }
 }
 
 bool BaseDePruebas::abrir() {

@@ -1,9 +1,14 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
 
+#include "BaseDePruebas.h"
+#include "EjecutorAccionesSQL.h"
 #include "UbicacionScripts.h"
 
 // The statements one version of the shipped upgrades adds (the text between
@@ -25,4 +30,21 @@ inline QString BloqueActualizacionEsquema(int version, const QTemporaryDir& carp
   if (!s.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
   s.write(texto.mid(antes.capturedEnd(), propia.capturedStart() - antes.capturedEnd()).toUtf8());
   return ruta;
+}
+
+// The block of that version run on the test's database twice, as an
+// upgrade that is run again runs it; the runner's log when it fails.
+inline ::testing::AssertionResult EjecutarBloqueDosVeces(int version, QSqlDatabase db, MotorPrueba motor) {
+  const QTemporaryDir carpeta;
+  const QString bloque = BloqueActualizacionEsquema(version, carpeta);
+  if (bloque.isEmpty()) return ::testing::AssertionFailure() << "updates.cm has no block " << version;
+  for (int vez = 0; vez < 2; ++vez) {
+    EjecutorAccionesSQL e(db, UbicacionScripts::Carpeta());
+    if (motor == MotorPrueba::MariaDB) e.NombreDB = db.databaseName();
+    int v = -1;
+    bool ejecutado = false;
+    if (!e.EjecutarArchivoScript(bloque, false, false, v, ejecutado, false, false))
+      return ::testing::AssertionFailure() << e.Log().toStdString();
+  }
+  return ::testing::AssertionSuccess();
 }

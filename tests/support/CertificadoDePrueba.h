@@ -18,7 +18,8 @@ class CertificadoDePrueba {
   QSslCertificate certificado;
   QSslKey clave;
 
-  static CertificadoDePrueba Crear() {
+  // `nombres`: the names it is made out to, as a subjectAltName value.
+  static CertificadoDePrueba Crear(const char* nombres = "IP:127.0.0.1,DNS:localhost") {
     CertificadoDePrueba c;
     EVP_PKEY* pkey = EVP_RSA_gen(2048);
     X509* x = X509_new();
@@ -35,7 +36,7 @@ class CertificadoDePrueba {
     X509V3_set_ctx_nodb(&ctx);
     X509V3_set_ctx(&ctx, x, x, nullptr, nullptr, 0);
     X509_EXTENSION* san =
-        X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, const_cast<char*>("IP:127.0.0.1,DNS:localhost"));
+        X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, const_cast<char*>(nombres));
     X509_add_ext(x, san, -1);
     X509_EXTENSION_free(san);
     X509_sign(x, pkey, EVP_sha256());

@@ -82,13 +82,21 @@ QString carpetaPlantillas() {
   return carpeta;
 }
 
-// Templates of earlier builds are of no further use.
+// Templates of earlier builds are of no further use. The folder is shared
+// by every program of the run, and the others make their own templates in
+// it meanwhile: SQLite makes and deletes a journal beside each one at every
+// statement. A file listed here may be gone by the time its date is read;
+// its date is then invalid, which compares as older than any other, and
+// removing it by name would remove the journal made again in its place,
+// under the SQLite of another program (a disk error in its next commit).
+// Only a file whose date was read, and is old, goes.
 void limpiarViejas(const QString& carpeta, const QString& vigente) {
   QDir dir(carpeta);
   const QDateTime limite = QDateTime::currentDateTime().addDays(-2);
   for (const QFileInfo& fi : dir.entryInfoList({QStringLiteral("esquema_*")}, QDir::Files)) {
     if (fi.fileName().startsWith(vigente)) continue;
-    if (fi.lastModified() < limite) QFile::remove(fi.filePath());
+    const QDateTime fecha = fi.lastModified();
+    if (fecha.isValid() && fecha < limite) QFile::remove(fi.filePath());
   }
 }
 
@@ -112,25 +120,19 @@ bool plantillaSQLite(const QString& archivo, const PlantillaEsquema::Creador& cr
   }
   if (QFileInfo::exists(archivo)) return true;
   const QString temporal = archivo + QStringLiteral(".%1.tmp").arg(getpid());
-  // Many programs of a run start at once and make their templates side by
-  // side; a disk error of SQLite seen once under that load is not the
-  // scripts' fault, so one more attempt on a fresh file is made. A script
-  // that fails, fails both and is reported.
+  QFile::remove(temporal);
   bool ok = false;
-  for (int intento = 0; intento < 2 && !ok; ++intento) {
-    QFile::remove(temporal);
-    const QString nombre = QStringLiteral("velmora_plantilla_%1").arg(++contador);
-    {
-      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-      db.setDatabaseName(temporal);
-      // One file, complete once closed.
-      ok = db.open() && ejecutar(db, QStringLiteral("PRAGMA foreign_keys = ON"), error) &&
-           ejecutar(db, QStringLiteral("PRAGMA journal_mode = DELETE"), error) && crear(db, error);
-      db.close();
-    }
-    QSqlDatabase::removeDatabase(nombre);
-    if (ok) ok = QFile::rename(temporal, archivo);
+  const QString nombre = QStringLiteral("velmora_plantilla_%1").arg(++contador);
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+    db.setDatabaseName(temporal);
+    // One file, complete once closed.
+    ok = db.open() && ejecutar(db, QStringLiteral("PRAGMA foreign_keys = ON"), error) &&
+         ejecutar(db, QStringLiteral("PRAGMA journal_mode = DELETE"), error) && crear(db, error);
+    db.close();
   }
+  QSqlDatabase::removeDatabase(nombre);
+  if (ok) ok = QFile::rename(temporal, archivo);
   if (!ok) QFile::remove(temporal);
   return ok;
 }

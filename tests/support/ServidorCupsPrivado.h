@@ -4,7 +4,7 @@
 // file, so a test sees every job the printing library sent, byte by byte.
 // The library of this process is pointed at it (CUPS_SERVER) before its
 // first use. Without cupsd on this computer, Disponible() is false and says
-// why.
+// why. The server and its folder end with the test program, however it ends.
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -24,6 +26,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+#include "VigiaDelProceso.h"
 
 class ServidorCupsPrivado {
  public:
@@ -38,6 +42,7 @@ class ServidorCupsPrivado {
       return;
     }
     const QString d = dir_.path();
+    VigiaDelProceso::VigilarCarpeta(d);
     for (const char* s : {"spool", "tmp", "cache", "state", "out", "bin/backend"}) QDir(d).mkpath(QLatin1String(s));
     // The server drops to its own user for the queues' devices: they must
     // reach the output folder and run the device program.
@@ -76,12 +81,18 @@ class ServidorCupsPrivado {
                  .toUtf8());
     proceso_ = std::make_unique<QProcess>();
     proceso_->setProcessChannelMode(QProcess::MergedChannels);
+    // Killed by the system the moment this program dies.
+    proceso_->setChildProcessModifier([padre = ::getpid()] {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (::getppid() != padre) ::_exit(127);
+    });
     proceso_->start(cupsd_, {QStringLiteral("-f"), QStringLiteral("-c"), d + QStringLiteral("/cupsd.conf"),
                              QStringLiteral("-s"), d + QStringLiteral("/cups-files.conf")});
     if (!proceso_->waitForStarted(5000)) {
       razon_ = QStringLiteral("cupsd did not start: ") + proceso_->errorString();
       return;
     }
+    VigiaDelProceso::VigilarProceso(static_cast<pid_t>(proceso_->processId()));
     // The socket's file appears when the server binds it, a moment before
     // it listens: a client that came in between would be refused. Ready is
     // when a connection is taken.
@@ -98,16 +109,24 @@ class ServidorCupsPrivado {
     listo_ = true;
   }
   ~ServidorCupsPrivado() {
-    if (!proceso_) return;
-    proceso_->terminate();
-    if (!proceso_->waitForFinished(5000)) proceso_->kill();
-    proceso_->waitForFinished(2000);
+    if (proceso_) {
+      const auto pid = static_cast<pid_t>(proceso_->processId());
+      proceso_->terminate();
+      if (!proceso_->waitForFinished(5000)) proceso_->kill();
+      proceso_->waitForFinished(2000);
+      VigiaDelProceso::OlvidarProceso(pid);
+    }
+    dir_.remove();
+    VigiaDelProceso::OlvidarCarpeta(dir_.path());
   }
   ServidorCupsPrivado(const ServidorCupsPrivado&) = delete;
   ServidorCupsPrivado& operator=(const ServidorCupsPrivado&) = delete;
 
   bool Disponible() const { return listo_; }
   QString Razon() const { return razon_; }
+  // The server's process and its folder.
+  qint64 Pid() const { return proceso_ ? proceso_->processId() : 0; }
+  QString Carpeta() const { return dir_.path(); }
 
   // A raw queue whose jobs land in its own file.
   bool CrearCola(const QString& nombre) {

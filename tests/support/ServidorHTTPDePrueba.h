@@ -38,8 +38,11 @@ class ServidorHTTPDePrueba : public QTcpServer {
   };
 
   ServidorHTTPDePrueba() { listen(QHostAddress::LocalHost, 0); }
-  ServidorHTTPDePrueba(const QSslCertificate& cert, const QSslKey& clave) : cert_(cert), clave_(clave), tls_(true) {
-    listen(QHostAddress::LocalHost, 0);
+  // With TLS, on a port of its own or the one given (another certificate on
+  // a server a test used before).
+  ServidorHTTPDePrueba(const QSslCertificate& cert, const QSslKey& clave, quint16 puerto = 0)
+      : cert_(cert), clave_(clave), tls_(true) {
+    listen(QHostAddress::LocalHost, puerto);
   }
 
   qint32 puerto() const { return serverPort(); }

@@ -1,6 +1,7 @@
 #include "ServidorMariaDB.h"
 
 #include "BaseDePruebas.h"
+#include "VigiaDelProceso.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,8 @@ QString buscarPrograma(const QStringList& nombres) {
 }
 
 // Starts a program with its output in a log file. The child is killed when
-// this process dies, however it dies.
+// this process dies, however it dies (by the system, and by the watcher should
+// the system's signal be lost with the thread that started it).
 // Its temporary files go to `temporal`, whatever TMPDIR says.
 pid_t lanzar(const std::vector<std::string>& args, const std::string& registro, const std::string& temporal) {
   std::vector<char*> argv;
@@ -66,6 +68,7 @@ pid_t lanzar(const std::vector<std::string>& args, const std::string& registro, 
   envp.push_back(nullptr);
   const pid_t padre = getpid();
   const pid_t pid = fork();
+  if (pid > 0) VigiaDelProceso::VigilarProceso(pid);
   if (pid != 0) return pid;
   // Child: only async-signal-safe calls until exec.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -87,6 +90,7 @@ int esperarFin(pid_t pid, std::chrono::milliseconds limite) {
   for (;;) {
     int estado = 0;
     const pid_t r = waitpid(pid, &estado, WNOHANG);
+    if (r == pid) VigiaDelProceso::OlvidarProceso(pid);
     if (r == pid) return WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
     if (r < 0 && errno != EINTR) return 255;
     if (Reloj::now() >= fin) return -1;
@@ -151,9 +155,10 @@ std::string a8(const QString& s) { return QFile::encodeName(s).toStdString(); }
 const char* const kPrefijoCarpeta = "velmora-mariadb-";
 const char* const kArchivoDueno = "dueno.pid";
 
-// A program killed outright leaves its server's folder behind (the server
-// itself dies with it). The next run removes the folders whose owning
-// program is gone; folders of programs still running are left alone.
+// The watcher removes a server's folder when its program dies; one whose
+// watcher could not run (or was itself killed) is left behind. The next run
+// removes the folders whose owning program is gone; folders of programs
+// still running are left alone.
 void limpiarCarpetasHuerfanas(const QString& base) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -205,6 +210,7 @@ bool ServidorMariaDB::iniciar() {
     return false;
   }
   carpeta_ = QFile::decodeName(plantilla);
+  VigiaDelProceso::VigilarCarpeta(carpeta_);
   QFile dueno(carpeta_ + u'/' + QLatin1String(kArchivoDueno));
   if (dueno.open(QIODevice::WriteOnly)) dueno.write(QByteArray::number(getpid()));
   dueno.close();
@@ -395,6 +401,7 @@ void ServidorMariaDB::detener(bool deInmediato) {
   if (!carpeta_.isEmpty()) {
     std::error_code ec;
     std::filesystem::remove_all(a8(carpeta_), ec);
+    VigiaDelProceso::OlvidarCarpeta(carpeta_);
     carpeta_.clear();
   }
 }

@@ -13,7 +13,8 @@
 // the program expects its servers (lower_case_table_names=1, utf8mb4 with a
 // case-insensitive collation, back-slash escapes on). It starts on first use
 // and stops when the program ends; should the program die, the server dies
-// with it, so no run leaves a server behind.
+// with it and its folder goes (VigiaDelProceso), so no run leaves a server
+// or its data behind.
 class ServidorMariaDB {
  public:
   // The program's one server.
@@ -36,6 +37,10 @@ class ServidorMariaDB {
   QString socket() const { return socket_; }
   quint16 puerto() const { return puerto_; }
   QString usuario() const { return QStringLiteral("root"); }
+  // The server this program started (none when it uses the run's) and its
+  // folder.
+  pid_t pid() const { return pid_; }
+  const QString& carpeta() const { return carpeta_; }
 
   // The run's servers: the file named by VELMORA_MARIADB_PRUEBAS describes
   // the first, and this name with a number (1, 2 ...) each of the others.

@@ -12,9 +12,10 @@
 // four processors, at most four.
 //
 // Each server runs under a guardian process of its own session: the
-// guardian owns the server (which dies with it), stops it on SIGTERM, and
-// gives up by itself after a few hours, so a run that is killed outright
-// leaves nothing running for long.
+// guardian owns the server (which dies with it, its folder too), stops it
+// on SIGTERM or as soon as the run that started it (the process that ran
+// "iniciar", ctest) is gone, and gives up by itself after a few hours, so a
+// run that is killed outright leaves nothing running.
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +35,7 @@
 #include <unistd.h>
 
 #include "ServidorMariaDB.h"
+#include "VigiaDelProceso.h"
 
 namespace {
 
@@ -70,7 +72,15 @@ void detenerGuardian(const QString& archivo) {
   QFile::remove(archivo);
 }
 
-int guardian(const QString& archivo) {
+// The run that started the servers: the process and the moment it started,
+// which tells it from a later one with the same number.
+struct Corrida {
+  pid_t pid = -1;
+  QString inicio;
+  bool sigue() const { return inicio.isEmpty() || VigiaDelProceso::InicioDelProceso(pid) == inicio; }
+};
+
+int guardian(const QString& archivo, const Corrida& corrida) {
   std::signal(SIGTERM, alTerminar);
   std::signal(SIGINT, alTerminar);
   std::signal(SIGHUP, SIG_IGN);
@@ -96,7 +106,10 @@ int guardian(const QString& archivo) {
     if (!f.commit()) return 1;
   }
   const auto fin = Reloj::now() + kVidaMaxima;
-  while (!g_terminar && Reloj::now() < fin) std::this_thread::sleep_for(100ms);
+  for (int vuelta = 1; !g_terminar && Reloj::now() < fin; ++vuelta) {
+    std::this_thread::sleep_for(100ms);
+    if (vuelta % 10 == 0 && !corrida.sigue()) break;
+  }
   s.detener(true);
   return 0;
 }
@@ -113,7 +126,7 @@ void detenerTodos(const QString& archivo) {
   for (int i = 0; i < kMaximoServidores; ++i) detenerGuardian(ServidorMariaDB::archivoDelServidor(archivo, i));
 }
 
-pid_t lanzarGuardian(const QString& archivo) {
+pid_t lanzarGuardian(const QString& archivo, const Corrida& corrida) {
   QFile::remove(archivo + QStringLiteral(".error"));
   const pid_t pid = fork();
   if (pid != 0) return pid;
@@ -123,7 +136,7 @@ pid_t lanzarGuardian(const QString& archivo) {
   const QByteArray registro = QFile::encodeName(archivo + QStringLiteral(".log"));
   std::freopen(registro.constData(), "a", stdout);
   std::freopen(registro.constData(), "a", stderr);
-  _exit(guardian(archivo));
+  _exit(guardian(archivo, corrida));
 }
 
 int iniciar(const QString& archivo) {
@@ -132,10 +145,14 @@ int iniciar(const QString& archivo) {
   detenerTodos(archivo);  // what an earlier, killed run left behind
   // The others first: a test that finds the first server's file finds them all.
   const int n = cuantosServidores();
+  Corrida corrida;
+  corrida.pid = getppid();
+  // Started by the system itself nothing tells when the run ends.
+  if (corrida.pid > 1) corrida.inicio = VigiaDelProceso::InicioDelProceso(corrida.pid);
   std::vector<std::pair<QString, pid_t>> guardianes;
   for (int i = n - 1; i >= 0; --i) {
     const QString propio = ServidorMariaDB::archivoDelServidor(archivo, i);
-    const pid_t pid = lanzarGuardian(propio);
+    const pid_t pid = lanzarGuardian(propio, corrida);
     if (pid < 0) {
       detenerTodos(archivo);
       return 1;

@@ -5,6 +5,8 @@
 #include "crudo/SpoolerCups.h"
 #include "mensajes/ServicioMensajes.h"
 
+#include <QDebug>
+
 namespace {
 constexpr int kCadenaSinImpresoras = 10027;
 }
@@ -27,7 +29,10 @@ bool clsJqdRawPrinter::UbicarImpresora(QString& nombre) {
   QString predeterminada, razon;
   if (!spooler_->ListarImpresoras(impresoras, predeterminada, razon)) {
     Avisar(QStringLiteral("Error al enumerar las impresoras del sistema"));
-    error_ += QStringLiteral(": ") + razon;
+    // The print server's own words ("Bad file descriptor") are for the log;
+    // the user is told what they mean.
+    qWarning().noquote() << "impresión: no se pudieron listar las colas:" << razon;
+    error_ += QStringLiteral(": el servicio de impresión de este equipo no responde.");
     return false;
   }
   if (impresoras.isEmpty()) {
@@ -48,6 +53,12 @@ bool clsJqdRawPrinter::UbicarImpresora(QString& nombre) {
   Avisar(QStringLiteral("No se pudo ubicar la impresora ") + nombre + QStringLiteral(" en el sistema.\r\n\r\n") +
          QStringLiteral("Las impresoras disponibles son: ") + lista);
   return false;
+}
+
+bool clsJqdRawPrinter::HayImpresoras() {
+  QStringList impresoras;
+  QString predeterminada, razon;
+  return spooler_->ListarImpresoras(impresoras, predeterminada, razon) && !impresoras.isEmpty();
 }
 
 bool clsJqdRawPrinter::AbrirImpresora() {

@@ -31,6 +31,9 @@ class clsJqdRawPrinter {
   // boxes are off) when the name is not among the queues.
   bool AbrirImpresora(QString& NombreDispositivo);
   bool AbrirImpresora();
+  // The server has at least one queue (and could be asked); nothing is
+  // shown either way.
+  bool HayImpresoras();
   // True when a queue was open; an unfinished document on it is dropped.
   bool CerrarImpresora();
   // False when the server refused the bytes or no document is open; an

@@ -55,7 +55,9 @@ int valorHex(QChar c) {
 
 }  // namespace
 
-TablaEmulaciones clsJqdDefinicionImpresora::TablaIncorporada() {
+namespace {
+TablaEmulaciones construirIncorporada() {
+  constexpr int kEmulaciones = clsJqdDefinicionImpresora::kEmulaciones;
   TablaEmulaciones t;
   auto& e = t.Emulaciones;
   llenar(e[0], QStringLiteral("Epson ESC/P"),
@@ -131,6 +133,14 @@ TablaEmulaciones clsJqdDefinicionImpresora::TablaIncorporada() {
                   fiDobleAltura, fiLetraInvertida, fiCodigoBarrasCODE128})
       libreE.Funciones[static_cast<size_t>(f)].Swiche = true;
   }
+  return t;
+}
+}  // namespace
+
+// Built once: every text printer, every cash drawer and every emulation file
+// read starts from it, and each one gets its own copy to change.
+TablaEmulaciones clsJqdDefinicionImpresora::TablaIncorporada() {
+  static const TablaEmulaciones t = construirIncorporada();
   return t;
 }
 

@@ -1,11 +1,14 @@
 #include "paginas/ComposicionPaginas.h"
 
+#include "texto/Win1252.h"
+
 #include "CadenasImpTexto.h"
 #include "EstadoImpresoraTexto.h"
 #include "archivos/FileTool.h"
 #include "clsRecordset.h"
 #include "crudo/clsJqdRawPrinter.h"
 #include "mensajes/ServicioMensajes.h"
+#include "texto/Win1252.h"
 
 #include <QLoggingCategory>
 
@@ -282,6 +285,40 @@ void ComposicionPaginas::Pausa() {
     return;
   }
   ServicioMensajes::MsgBox(texto, vb::Information, FileTool::kProductoPredeterminado);
+}
+
+QList<QStringList> ComposicionPaginas::Paginas() {
+  error_.clear();
+  fallo_ = false;
+  incompleto_ = false;
+  paginaCompuesta_ = false;
+  QList<QStringList> paginas;
+  if (estado_.Plantilla.Vacia() || estado_.LineasCuerpo < 1) return paginas;
+  qsizetype posicionPie = 0;
+  TextoCompuesto documento = ComponerDocumento(posicionPie);
+  if (!documento.Vacio() && !documento.TerminaConMarca(kBr) && !documento.TerminaConMarca(kBrc))
+    documento.Agregar(kBr);
+  const MargenesPagina& g = estado_.Pagina;
+  Maquetado m(documento);
+  m.posicionPie = posicionPie;
+  const QByteArray salto = nuevaLinea_.isEmpty() ? QByteArray("\n") : nuevaLinea_;
+  while (m.cursor < documento.Tamano()) {
+    LlenarPagina(documento, m);
+    if (estado_.ExtendidoVertical && g.cHojasSueltas && m.primeraLineaPie > 0 && m.lineasPie >= 1) BajarPieInforme(m);
+    QStringList lineas;
+    for (QByteArray linea : TextoPagina().split(salto.back())) {
+      // What is left of the line's own end, the sequences of the printer's
+      // functions and any other control byte print nothing.
+      if (salto.size() > 1 && linea.endsWith(salto.chopped(1))) linea.chop(salto.size() - 1);
+      linea = emulacion_.QuitarSecuencias(std::move(linea));
+      linea.removeIf([](char c) { return static_cast<unsigned char>(c) < 0x20; });
+      lineas << Win1252::aTexto(linea);
+    }
+    // The split leaves the text after the last line end: none.
+    if (!lineas.isEmpty() && lineas.back().isEmpty()) lineas.removeLast();
+    paginas << lineas;
+  }
+  return paginas;
 }
 
 bool ComposicionPaginas::Imprimir(QString& NombreDispositivo, int& AgregarCopias, bool CopiasIntercaladas,

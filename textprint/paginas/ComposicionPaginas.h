@@ -29,6 +29,10 @@ class ComposicionPaginas {
   ~ComposicionPaginas();
 
   bool Imprimir(QString& NombreDispositivo, int& AgregarCopias, bool CopiasIntercaladas, bool PausaPagina);
+  // The pages one copy of the print would send, as plain text lines: the
+  // emulation's sequences taken out, nothing opened on a printer. For the
+  // preview of a workstation with no printer.
+  QList<QStringList> Paginas();
 
   // What went wrong in the last print, for the caller's log.
   const QString& Error() const { return error_; }

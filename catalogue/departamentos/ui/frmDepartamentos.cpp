@@ -34,7 +34,10 @@
 #include "ui/FiltroCampos.h"
 #include "IImpuesto.h"
 #include "ServiciosCompania.h"
+#include "ServiciosAlicuotas.h"
 #include "ServiciosFichas.h"
+#include "companias/ImpuestosPais.h"
+#include "companias/TextosPais.h"
 
 namespace {
 
@@ -131,7 +134,7 @@ void frmDepartamentos::construir() {
                       {QStringLiteral("Ninguno (serial único)."), QStringLiteral("Serial principal y 1 serial alterno.")});
     rotulo_ = caja(QStringLiteral("txtRotuloSerial"));
     reglas_ = combo(QStringLiteral("cmbFlag1"),
-                    {QStringLiteral("Sin reglas especificas"), QStringLiteral("Teléfonos celulares CDMA"),
+                    {QStringLiteral("Sin reglas específicas"), QStringLiteral("Teléfonos celulares CDMA"),
                      QStringLiteral("Teléfonos celulares GSM (Normal)"), QStringLiteral("Tarjetas Prepago Celulares"),
                      QStringLiteral("SIM Card Digitel"), QStringLiteral("SIM Card Movilnet"),
                      QStringLiteral("Teléfonos Celulares GSM (Imitaciones asiáticas)"),
@@ -242,8 +245,7 @@ void frmDepartamentos::construir() {
   {
     auto* p = new QWidget;
     auto* f = new QFormLayout(p);
-    alicuota_ = combo(QStringLiteral("cmbTipoAlicuota"),
-                      {QStringLiteral("General"), QStringLiteral("Reducida"), QStringLiteral("General más adicional")});
+    alicuota_ = combo(QStringLiteral("cmbTipoAlicuota"), NombresClases(TextosPais::PaisCompania()));
     etiquetaAlicuota_ = new QLabel(QStringLiteral("Tipo alícuota ") + siglasImpuesto() + QLatin1Char(':'));
     f->addRow(etiquetaAlicuota_, alicuota_);
     auto nota = [](const QString& t) {
@@ -564,6 +566,33 @@ bool frmDepartamentos::leerDatos(DatosDepartamento& d) {
          leerMonto(pctImp_, d.PorcentajeImpuestoMunicipal) && leerMonto(arancel_, d.TasaArancelActual);
 }
 
+QStringList frmDepartamentos::NombresClases(const QString& pais) {
+  // Venezuela's third class is the general rate with the luxury tax on top.
+  if (ImpuestosPais::TerceraClaseDesglosada(pais))
+    return {QStringLiteral("General"), QStringLiteral("Reducida"), QStringLiteral("General más adicional")};
+  QStringList nombres;
+  for (const ImpuestosPais::Clase& c : ImpuestosPais::Clases(pais)) nombres << c.nombre;
+  return nombres;
+}
+
+bool frmDepartamentos::ClaseConTasaOK(clsDB& db, qint32 clase) {
+  // A class without an active rate prices nothing: every item of the
+  // department would be refused at the till as an item without a price.
+  if (Servicio<ServiciosAlicuotas>()->AlicuotaClase(clase, db)) return true;
+  const QString siglas = ImpuestosPais::Siglas(TextosPais::PaisCompania());
+  const QString texto =
+      QStringLiteral("La clase «") + alicuota_->itemText(clase) + QStringLiteral("» no tiene ninguna tasa de ") +
+      siglas +
+      QStringLiteral(" activa: los artículos de este departamento no tendrán precio de venta hasta que se defina una "
+                     "en «Definir Impuesto» (Opciones del Sistema).\r\n\r\n¿Desea guardar el departamento con esta "
+                     "clase?");
+  if (ServicioMensajes::MsgBox(texto, vb::YesNo | vb::Question | vb::DefaultButton2, windowTitle()) == vb::Yes)
+    return true;
+  tabs_->setCurrentWidget(alicuota_->parentWidget());
+  alicuota_->setFocus();
+  return false;
+}
+
 bool frmDepartamentos::Local_GuardarRegistro() {
   clsDB* db = Core::BaseDatosAplicacion();
   if (!db) return false;
@@ -614,6 +643,7 @@ bool frmDepartamentos::Local_GuardarRegistro() {
     case ValidacionDepartamento::Fallo::ForzarSinSeriales:
       return false;
   }
+  if (!ClaseConTasaOK(*db, d.ClaseI)) return false;
   descripcion_->setText(d.Descripcion);
   rotulo_->setText(d.RotuloSerial);
   if (EsModoUnServidor()) servidores_->setText(QStringLiteral("1"));

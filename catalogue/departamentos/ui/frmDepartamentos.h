@@ -1,11 +1,13 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "departamentos/DatosDepartamento.h"
 #include "fichas/ui/FichaEstandar.h"
 
 class QCheckBox;
+class clsDB;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -70,7 +72,15 @@ class frmDepartamentos : public FichaEstandar {
   bool Local_GuardarRegistro() override;
   bool Local_EliminarRegistro() override;
 
+ public:
+  // The tax classes as the department's taxes tab offers them, in class
+  // order, in the words of the country (code in any case).
+  static QStringList NombresClases(const QString& pais);
+
  private:
+  // Asks, before the save, whether a class whose rate is not defined is
+  // meant; false leaves the tab on the class.
+  bool ClaseConTasaOK(clsDB& db, qint32 clase);
   void construir();
   void aplicarReglas();
   void llenarListas(const QString& codigo);

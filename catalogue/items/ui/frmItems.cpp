@@ -1253,7 +1253,7 @@ void frmItems::bCostoP_Click() {
                                                                        this);
   // A run that did not finish is told as such, for one item or for all.
   if (ok)
-    ServicioMensajes::MsgBox(QStringLiteral("Costo promedio calculado con éxito"), vb::Exclamation,
+    ServicioMensajes::MsgBox(QStringLiteral("Costo promedio calculado con éxito"), vb::Information,
                              TextosFichas::producto());
   else
     ServicioMensajes::MsgBox(QStringLiteral("No se pudo calcular el costo promedio."), vb::Critical,

@@ -130,6 +130,14 @@ frmAjustePrecioFinal::frmAjustePrecioFinal(clsDB* db, QWidget* parent) : FichaRe
   paneles_ = new QStackedWidget;
   paneles_->setObjectName(QStringLiteral("Param"));
   f3->addWidget(paneles_);
+  // The run rewrites the principal unit's prices only; a user who sells by
+  // the box must know the box keeps its price.
+  auto* presentaciones = new QLabel(
+      QStringLiteral("Solo se ajustan los precios de la unidad principal de cada item; sus presentaciones (otras "
+                     "unidades) conservan sus precios."));
+  presentaciones->setObjectName(QStringLiteral("lblPresentaciones"));
+  presentaciones->setWordWrap(true);
+  f3->addWidget(presentaciones);
   for (int i = 0; i < 3; ++i) {
     monto_[static_cast<size_t>(i)] = new QLineEdit;
     monto_[static_cast<size_t>(i)]->setObjectName(nombreIndice("txtMonto", i));

@@ -169,7 +169,7 @@ void frmListaDePrecios::construir() {
   gv->setRowStretch(6, 1);
   tabs_->addTab(pVigencia, QStringLiteral("Vigencia"));
   tabs_->setTabToolTip(kVigencia, QStringLiteral("Permite establecer un horario de vigencia de los precios de esta "
-                                                 "lista segun la fecha de la venta"));
+                                                 "lista según la fecha de la venta"));
 
   // New prices.
   auto* pNuevos = new QWidget;

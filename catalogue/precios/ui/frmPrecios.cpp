@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "aplicacion/Aplicacion.h"
 #include "clsDB.h"
@@ -55,6 +56,9 @@ bool permiso(qint32 n) { return Servicio<ServiciosSeguridad>()->VerificarPermiso
 QPushButton* boton(const QString& texto, const char* nombre) {
   auto* b = new QPushButton(texto);
   b->setObjectName(QLatin1String(nombre));
+  // No button becomes the card's default: the one drawn as ready is the one
+  // Enter presses, the one with the focus.
+  b->setAutoDefault(false);
   return b;
 }
 
@@ -405,7 +409,22 @@ bool frmPrecios::event(QEvent* e) {
   const bool r = FichaPorItem::event(e);
   if (e->type() == QEvent::WindowActivate && primeraActivacion_) {
     primeraActivacion_ = false;
-    if (!CodigoActual().isEmpty() && modelo_->CantidadFilas() == 0) bCancelar()->setFocus(Qt::OtherFocusReason);
+    if (!CodigoActual().isEmpty() && modelo_->CantidadFilas() == 0) {
+      // Opened on an item that has no price yet (a new item, from its
+      // card): its first price is asked at once, and the card is left on
+      // "Cancelar" for when that is done. Run once the activation is over,
+      // not inside it.
+      bCancelar()->setFocus(Qt::OtherFocusReason);
+      QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || !CampoMostrar()) return;
+        // After the card's own first focus, which may come later.
+        bCancelar()->setFocus(Qt::OtherFocusReason);
+        if (lote_->isVisible())
+          bEstablecerPrecioLote_Click();
+        else
+          bNuevo_Click();
+      });
+    }
   }
   return r;
 }

@@ -21,9 +21,10 @@ struct EntornoCostosImportacion {
   std::function<std::optional<Monto>(const QString& moneda)> factorMoneda;
   // VAT rate of a class as a fraction; 0 for a class without an active rate.
   std::function<Monto(int clase)> tasaClase;
-  // Abbreviation of the default tax ("IVA") and short name of the tax authority.
+  // Abbreviation of the default tax ("IVA") and short name of the tax
+  // authority; without one, the company country's authority.
   QString abreviaturaImpuesto = QStringLiteral("IVA");
-  QString nombreEnteTributario = QStringLiteral("SENIAT");
+  QString nombreEnteTributario;
   // Codes of "DEF" and the customs agents, and an agent's name.
   std::function<QStringList()> agentesAduanales;
   std::function<QString(const QString& codigo)> nombreProveedor;

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "companias/TextosPais.h"
 #include "ui/CamposFormulario.h"
 #include "ui/DesconexionVentana.h"
 
@@ -82,7 +83,11 @@ frmCostosImportacion::frmCostosImportacion(EntornoCostosImportacion entorno, QWi
   construir();
   dtFecha_->setDateTime(entorno_.fechaHoraServidor ? entorno_.fechaHoraServidor() : QDateTime::currentDateTime());
   chkGenerarCompra_[0]->setText(QStringLiteral("Asentar entrada en Libro de Compras ") + entorno_.abreviaturaImpuesto);
-  lblC_[L::kTasaEnte]->setText(QStringLiteral("Tasa ") + entorno_.nombreEnteTributario + u':');
+  QString ente = entorno_.nombreEnteTributario;
+  if (ente.isEmpty()) ente = TextosPais::NombreEnteTributario();
+  // Without a country identity the customs fee keeps the name it was made for.
+  if (ente.isEmpty()) ente = QStringLiteral("SENIAT");
+  lblC_[L::kTasaEnte]->setText(QStringLiteral("Tasa ") + ente + u':');
   establecerModo(false);
 }
 

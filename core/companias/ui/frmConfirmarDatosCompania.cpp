@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "companias/ConfirmacionDatosCompania.h"
+#include "companias/TextosPais.h"
 #include "mensajes/ServicioMensajes.h"
 #include "opciones/ui/ControlesOpciones.h"
 #include "ui/CamposFormulario.h"
@@ -28,7 +29,8 @@ frmConfirmarDatosCompania::frmConfirmarDatosCompania(const typeDatosCompania& co
 
   const std::array<QString, 4> iniciales = Confirmacion::ValoresIniciales(compania_);
   auto* formulario = new QFormLayout;
-  const std::array<QString, 4> etiquetas{QStringLiteral("Razón Social:"), QStringLiteral("RIF:"),
+  const std::array<QString, 4> etiquetas{QStringLiteral("Razón Social:"),
+                                         TextosPais::NombreIdentificacion(compania_.idPais) + QLatin1Char(':'),
                                          QStringLiteral("Domicilio:"), QStringLiteral("Dealer:")};
   for (int i = 0; i < 4; ++i) {
     const int largo = Confirmacion::kLongitudes[static_cast<size_t>(i)];

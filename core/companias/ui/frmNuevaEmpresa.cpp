@@ -9,10 +9,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "IInfoFiscalCliente.h"
 #include "companias/AsistentePrimeraCompania.h"
+#include "companias/ImpuestosPais.h"
 #include "companias/PaisesCompania.h"
 #include "mensajes/ServicioMensajes.h"
 #include "seguridad/CredencialesUsuario.h"
@@ -22,9 +25,6 @@
 #include "ui/ventanas/IconosForm.h"
 
 namespace {
-// The width of the company's tax id column.
-constexpr int kLongitudRIF = 20;
-
 QLabel* etiqueta(const QString& texto, QWidget* padre) {
   auto* l = new QLabel(texto, padre);
   l->setWordWrap(true);
@@ -64,26 +64,27 @@ frmNuevaEmpresa::frmNuevaEmpresa(clsDB& db, bool soloClave, QWidget* parent)
   lblRIF_->setObjectName(QStringLiteral("lblRIF"));
   txtRIF_ = new QLineEdit(pEmpresa_);
   txtRIF_->setObjectName(QStringLiteral("txtRIF"));
-  txtRIF_->setMaxLength(kLongitudRIF);
+  txtRIF_->setMaxLength(IInfoFiscalCliente::kLongitudRIF);
   lblRIF_->setBuddy(txtRIF_);
   empresa->addWidget(lblRIF_);
   empresa->addWidget(txtRIF_);
-  // The VAT of a Venezuelan company: its general and reduced rates, proposed
-  // as the law has them and changed later in the tax card.
-  pImpuestos_ = new QGroupBox(QStringLiteral("Impuesto al Valor Agregado (IVA):"), pEmpresa_);
+  // The value-added tax the company starts with: each class its country
+  // has, proposed as the law has it and changed later in the tax card.
+  pImpuestos_ = new QGroupBox(pEmpresa_);
   pImpuestos_->setObjectName(QStringLiteral("pImpuestos"));
   auto* impuestos = new QFormLayout(pImpuestos_);
-  txtIvaGeneral_ = new QLineEdit(QString::fromLatin1(AsistentePrimeraCompania::kIvaGeneralPropuesto), pImpuestos_);
-  txtIvaGeneral_->setObjectName(QStringLiteral("txtIvaGeneral"));
-  txtIvaReducido_ = new QLineEdit(QString::fromLatin1(AsistentePrimeraCompania::kIvaReducidoPropuesto), pImpuestos_);
-  txtIvaReducido_->setObjectName(QStringLiteral("txtIvaReducido"));
-  for (QLineEdit* t : {txtIvaGeneral_, txtIvaReducido_}) {
-    t->setMaxLength(5);
-    t->setMaximumWidth(80);
-    filtro_->resaltarAlEntrar(t);
+  const std::array<const char*, 3> nombresTasas{"txtIvaGeneral", "txtIvaReducido", "txtIvaAdicional"};
+  for (size_t i = 0; i < txtTasa_.size(); ++i) {
+    txtTasa_[i] = new QLineEdit(pImpuestos_);
+    txtTasa_[i]->setObjectName(QString::fromLatin1(nombresTasas[i]));
+    txtTasa_[i]->setMaxLength(5);
+    txtTasa_[i]->setMaximumWidth(80);
+    filtro_->resaltarAlEntrar(txtTasa_[i]);
+    lblTasa_[i] = new QLabel(pImpuestos_);
+    lblTasa_[i]->setObjectName(QStringLiteral("lblTasa_%1").arg(i));
+    lblTasa_[i]->setBuddy(txtTasa_[i]);
+    impuestos->addRow(lblTasa_[i], txtTasa_[i]);
   }
-  impuestos->addRow(QStringLiteral("Alícuota general (%):"), txtIvaGeneral_);
-  impuestos->addRow(QStringLiteral("Alícuota reducida (%):"), txtIvaReducido_);
   empresa->addWidget(pImpuestos_);
   empresa->addWidget(etiqueta(QStringLiteral("Seleccione la(s) ventana(s) de venta que desea activar de acuerdo al "
                                              "tipo de negocio:"),
@@ -151,8 +152,8 @@ frmNuevaEmpresa::frmNuevaEmpresa(clsDB& db, bool soloClave, QWidget* parent)
   filtro_->resaltarAlEntrar(txtRIF_);
   for (QWidget* w : {static_cast<QWidget*>(txtNombre_), static_cast<QWidget*>(txtCodigo_),
                      static_cast<QWidget*>(cmbPais_), static_cast<QWidget*>(txtRIF_),
-                     static_cast<QWidget*>(txtIvaGeneral_), static_cast<QWidget*>(txtIvaReducido_),
-                     static_cast<QWidget*>(txtClaveDEF_[0])})
+                     static_cast<QWidget*>(txtTasa_[0]), static_cast<QWidget*>(txtTasa_[1]),
+                     static_cast<QWidget*>(txtTasa_[2]), static_cast<QWidget*>(txtClaveDEF_[0])})
     ControlesOpciones::EnterComoTab(w);
   connect(bGuardar_, &QPushButton::clicked, this, &frmNuevaEmpresa::continuar);
 }
@@ -167,22 +168,45 @@ bool frmNuevaEmpresa::MostrarModal() {
 }
 
 RespuestasPrimeraCompania frmNuevaEmpresa::Respuestas() const {
-  RespuestasPrimeraCompania r{txtCodigo_->text(), txtNombre_->text(), CodigoPais(), RIF, Direccion, Telefonos,
-                              std::nullopt, std::nullopt};
+  RespuestasPrimeraCompania r;
+  r.codigo = txtCodigo_->text();
+  r.nombre = txtNombre_->text();
+  r.pais = CodigoPais();
+  r.RIF = RIF;
+  r.Direccion = Direccion;
+  r.Telefonos = Telefonos;
   if (!txtRIF_->text().trimmed().isEmpty()) r.RIF = txtRIF_->text().trimmed().toUpper();
-  if (AsistentePrimeraCompania::PideImpuestos(r.pais)) {
-    r.ivaGeneral = AsistentePrimeraCompania::LeerPorcentaje(txtIvaGeneral_->text());
-    r.ivaReducido = AsistentePrimeraCompania::LeerPorcentaje(txtIvaReducido_->text());
-  }
+  const auto clases = ImpuestosPais::Clases(r.pais);
+  const std::array<std::optional<TasaImpuesto>*, 3> tasas{&r.ivaGeneral, &r.ivaReducido, &r.ivaAdicional};
+  for (size_t i = 0; i < tasas.size(); ++i)
+    if (AsistentePrimeraCompania::PideTasa(r.pais, static_cast<int>(i)))
+      *tasas[i] = AsistentePrimeraCompania::LeerPorcentaje(txtTasa_[i]->text(), clases[i].admiteCero);
   return r;
 }
 
 void frmNuevaEmpresa::alCambiarPais() {
   const QString pais = CodigoPais();
-  lblRIF_->setText(QStringLiteral("Introduzca la identificación fiscal de la empresa (") +
-                   PaisesCompania::EtiquetaIdentificacionFiscal(pais.isEmpty() ? QStringLiteral("VE") : pais) +
-                   QStringLiteral("):"));
-  pImpuestos_->setVisible(AsistentePrimeraCompania::PideImpuestos(pais));
+  // The tax id is named once the country is known: no country's name for
+  // it before.
+  const QString nombreRIF = pais.isEmpty() ? QString() : PaisesCompania::EtiquetaIdentificacionFiscal(pais);
+  lblRIF_->setText(nombreRIF.isEmpty()
+                       ? QStringLiteral("Introduzca la identificación fiscal de la empresa:")
+                       : QStringLiteral("Introduzca la identificación fiscal de la empresa (") + nombreRIF +
+                             QStringLiteral("):"));
+  // Each country's classes with its names and the rates its law has; a
+  // rate typed for another country does not stay.
+  const auto clases = ImpuestosPais::Clases(pais);
+  bool alguna = false;
+  for (size_t i = 0; i < clases.size(); ++i) {
+    const bool pide = AsistentePrimeraCompania::PideTasa(pais, static_cast<int>(i));
+    alguna = alguna || pide;
+    lblTasa_[i]->setText(clases[i].nombre + QStringLiteral(" (%):"));
+    txtTasa_[i]->setText(pide ? clases[i].propuesta->textoPorcentaje(QLocale()) : QString());
+    lblTasa_[i]->setVisible(pide);
+    txtTasa_[i]->setVisible(pide);
+  }
+  pImpuestos_->setTitle(QStringLiteral("Tasas del ") + ImpuestosPais::Siglas(pais) + QLatin1Char(':'));
+  pImpuestos_->setVisible(alguna);
 }
 
 QString frmNuevaEmpresa::CodigoPais() const { return PaisesCompania::CodigoDeIndice(cmbPais_->currentIndex()); }
@@ -220,8 +244,9 @@ bool frmNuevaEmpresa::Verificar() {
   e.nombre = txtNombre_->text();
   e.codigo = txtCodigo_->text();
   e.rif = txtRIF_->text();
-  e.ivaGeneral = txtIvaGeneral_->text();
-  e.ivaReducido = txtIvaReducido_->text();
+  e.ivaGeneral = txtTasa_[0]->text();
+  e.ivaReducido = txtTasa_[1]->text();
+  e.ivaAdicional = txtTasa_[2]->text();
   e.clave = txtClaveDEF_[0]->text();
   e.claveRepetida = txtClaveDEF_[1]->text();
   const AsistentePrimeraCompania::Aviso a = AsistentePrimeraCompania::Revisar(e);
@@ -248,8 +273,9 @@ bool frmNuevaEmpresa::Verificar() {
     case AsistentePrimeraCompania::Control::Nombre: avisar(txtNombre_, a.texto, a.balon); return false;
     case AsistentePrimeraCompania::Control::Codigo: avisar(txtCodigo_, a.texto, a.balon); return false;
     case AsistentePrimeraCompania::Control::RIF: avisar(txtRIF_, a.texto, a.balon); return false;
-    case AsistentePrimeraCompania::Control::IvaGeneral: avisar(txtIvaGeneral_, a.texto, a.balon); return false;
-    case AsistentePrimeraCompania::Control::IvaReducido: avisar(txtIvaReducido_, a.texto, a.balon); return false;
+    case AsistentePrimeraCompania::Control::IvaGeneral: avisar(txtTasa_[0], a.texto, a.balon); return false;
+    case AsistentePrimeraCompania::Control::IvaReducido: avisar(txtTasa_[1], a.texto, a.balon); return false;
+    case AsistentePrimeraCompania::Control::IvaAdicional: avisar(txtTasa_[2], a.texto, a.balon); return false;
     case AsistentePrimeraCompania::Control::Clave: avisar(txtClaveDEF_[0], a.texto, a.balon); return false;
   }
   return AsistentePrimeraCompania::GuardarClaveDEF(e.clave);

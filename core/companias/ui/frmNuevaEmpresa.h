@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,11 +17,11 @@ class clsDB;
 
 // What a new installation needs before its first company: the company's
 // name and code, its country, the sales windows the business will use and
-// its tax id, the VAT rates of a Venezuelan company (16 % general and 8 %
-// reduced proposed) and the password of the master user DEF. Continuar
-// checks the answers, stores
-// the password and withdraws the sales windows not chosen; the opener then
-// reads the answers. With soloClave only the password is asked.
+// its tax id, the VAT rates its country's company starts with (the law's
+// proposed, named and captioned in the country's words) and the password of
+// the master user DEF. Continuar checks the answers, stores the password
+// and withdraws the sales windows not chosen; the opener then reads the
+// answers. With soloClave only the password is asked.
 class frmNuevaEmpresa : public QDialog, public IVentanaNuevaEmpresa {
   Q_OBJECT
  public:
@@ -62,9 +63,10 @@ class frmNuevaEmpresa : public QDialog, public IVentanaNuevaEmpresa {
   QComboBox* cmbPais_;
   QLabel* lblRIF_;
   QLineEdit* txtRIF_;
-  QWidget* pImpuestos_;
-  QLineEdit* txtIvaGeneral_;
-  QLineEdit* txtIvaReducido_;
+  QGroupBox* pImpuestos_;
+  // One box a rate class: general, reduced, the third.
+  std::array<QLabel*, 3> lblTasa_{};
+  std::array<QLineEdit*, 3> txtTasa_{};
   std::array<QCheckBox*, 3> bvVenta_{};
   std::array<QLineEdit*, 2> txtClaveDEF_{};
   QPushButton* bGuardar_;

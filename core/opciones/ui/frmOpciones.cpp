@@ -19,6 +19,9 @@
 #include "opciones/CambiosOpciones.h"
 #include "opciones/ui/RegistroPaginasOpciones.h"
 #include "ServiciosSeguridad.h"
+#include "companias/ImpuestosPais.h"
+#include "companias/TextosPais.h"
+#include "opciones/ui/PaginaAlicuotaIVA.h"
 #include "texto/TablaCadenas.h"
 
 namespace {
@@ -53,6 +56,9 @@ bool valida(int entrada) { return entrada >= 1 && entrada <= frmOpciones::kNumer
 
 QString frmOpciones::TextoCategoria(int entrada) {
   if (!valida(entrada)) return {};
+  // The rates' page is named after the company country's tax.
+  if (kCategorias[entrada - 1].pagina == PaginaAlicuotaIVA::kPagina)
+    return QStringLiteral("Alícuota ") + ImpuestosPais::SiglasFilas(TextosPais::PaisCompania());
   const QString t = QString::fromUtf16(kCategorias[entrada - 1].texto);
   bool numero = false;
   const int id = t.toInt(&numero);

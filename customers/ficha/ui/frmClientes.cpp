@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QStatusBar>
 #include <QDesktopServices>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -347,6 +348,17 @@ bool frmClientes::LlenarCodigo() {
   return true;
 }
 
+void frmClientes::ActualizarCantidadRegistros() {
+  // The code box holds only what was typed or chosen: the count is the
+  // stored customers', never the box's.
+  QStatusBar* barra = StatusBar1();
+  if (!barra) return;
+  clsDB* db = Core::BaseDatosAplicacion();
+  const qint64 n = db && !RegistroUnico() ? AlmacenFichaCliente(*db).Cantidad() : -1;
+  barra->showMessage(n < 0 ? QString()
+                           : TextosFichas::texto(TextosFichas::kRegistros) + QLatin1Char(' ') + QString::number(n));
+}
+
 bool frmClientes::Local_LlenarForm(ArgumentosLlenarForm& a) {
   a.ErrorAlAbrir = false;
   clsDB* db = Core::BaseDatosAplicacion();
@@ -394,6 +406,9 @@ void frmClientes::mostrarDatos(const DatosCliente& d, bool agregar) {
     const int n = longitudes.value(QString::fromLatin1(columna), 0);
     caja->setMaxLength(n > 0 ? n : 32767);
   }
+  // The column is as wide as the widest tax id on every engine; an older
+  // SQLite file still declares it narrower, and takes it all the same.
+  if (rif_->maxLength() < IInfoFiscalCliente::kLongitudRIF) rif_->setMaxLength(IInfoFiscalCliente::kLongitudRIF);
   descripcion_->setText(d.Descripcion);
   rif_->setText(d.RIF);
   representante_->setText(d.Representante);
@@ -517,9 +532,17 @@ bool frmClientes::Local_GuardarRegistro() {
     return false;
   }
   d.LimiteCredito = *limite;
+  // A tax id the country's rules refuse is never stored: the box keeps it
+  // to be corrected.
+  const std::optional<QString> rif = FormatoRIF::RIFParaGuardar(rif_->text(), Agregar() ? QString() : leido_.RIF);
+  if (!rif) {
+    rif_->setFocus();
+    FormatoRIF::AvisarIdentificacionInvalida(rif_->text().trimmed().toUpper());
+    return false;
+  }
   d.Activo = activo_->isChecked();
   d.Descripcion = descripcion_->text();
-  d.RIF = rif_->text().trimmed();
+  d.RIF = *rif;
   d.Representante = representante_->text().trimmed();
   d.PersonaContacto = contacto_->text().trimmed();
   d.Direccion = direccion_->text().trimmed();

@@ -44,6 +44,7 @@ class frmClientes : public FichaEstandar {
   ~frmClientes() override;
 
   bool LlenarCodigo() override;
+  void ActualizarCantidadRegistros() override;
   bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
   void local_MostrarCampos(bool mostrar) override;
   void local_FocoPrimerCampo() override;

@@ -94,7 +94,7 @@ frmClientesLite::~frmClientesLite() {
 void frmClientesLite::construir() {
   auto* forma = new QFormLayout(marcoCampos());
   descripcion_ = caja("txtDescripcion", 150);
-  rif_ = caja("txtRIF", 20);
+  rif_ = caja("txtRIF", IInfoFiscalCliente::kLongitudRIF);
   verificar_ = new QPushButton(QStringLiteral("Consultar"));
   verificar_->setObjectName(QStringLiteral("bIntVerificarContribuyente"));
   verificar_->setAutoDefault(false);
@@ -242,6 +242,12 @@ bool frmClientesLite::local_ValidarRequeridos() {
     return false;
   }
   validarRIF();
+  // A tax id the country's rules refuse was told as it was read again, and
+  // stays in the box to be corrected; one the customer already held stays.
+  if (!FormatoRIF::RIFParaGuardar(rif_->text(), leido_ ? leido_->RIF : QString())) {
+    rif_->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
   if (rif_->text().trimmed().isEmpty() && VarianteFichaClientes::EsVenezuela(pais())) {
     balon(rif_, QStringLiteral("R.I.F."), windowTitle());
     return false;

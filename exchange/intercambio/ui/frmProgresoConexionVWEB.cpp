@@ -27,6 +27,7 @@
 #include "clsZelVuzazir.h"
 #include "formato/FormatoValores.h"
 #include "intercambio/HiloConexionVWEB.h"
+#include "intercambio/clsConexionVWEBXML.h"
 #include "intercambio/ServiciosNubeCliente.h"
 #include "intercambio/clsConexionVWEB.h"
 #include "nucleo/Core.h"
@@ -46,6 +47,11 @@ const QString kFalloTransmision =
     QStringLiteral("\nNo se pudo finalizar la transmisión de datos correctamente\n\nCompruebe la dirección y el "
                    "puerto del servidor VelmoraCloud en las opciones, la conexión de red de este equipo y que el "
                    "servicio esté en línea, e intente nuevamente");
+// A certificate refused is no fault of the address or the network.
+const QString kFalloCertificado =
+    QStringLiteral("\nNo se pudo finalizar la transmisión de datos correctamente\n\nEl servidor VelmoraCloud "
+                   "presentó un certificado que este equipo no acepta. Acéptelo solo si quien administra el servicio "
+                   "le confirmó su huella digital, e intente nuevamente");
 
 // The desktop session or the program is ending: the window must not hold
 // it up.
@@ -194,6 +200,7 @@ bool frmProgresoConexionVWEB::Dale() {
   if (iniciado_) return false;
   iniciado_ = true;
   bool ok = false;
+  bool certificado = false;
   clsDB* db = db_ ? db_ : Core::BaseDatosAplicacion();
   if (db) {
     ContextoConexionVWEB contexto = conContexto_ ? contexto_ : ContextoConexionVWEB::DeLaSesion(*db);
@@ -214,7 +221,7 @@ bool frmProgresoConexionVWEB::Dale() {
     const bool visible = isVisible();
     const bool volcado = DumpearXML;
     const qint32 accion = TipoAccion;
-    ok = h->Ejecutar([visible, volcado, accion](clsConexionVWEB& c) {
+    ok = h->Ejecutar([visible, volcado, accion, &certificado](clsConexionVWEB& c) {
       c.EstablecerFormPadre(true);
       bool r = false;
       if (accion == 1) {
@@ -224,13 +231,14 @@ bool frmProgresoConexionVWEB::Dale() {
         r = c.ComunicarTodo(visible, volcado);
       }
       // The window's failure message goes to the exchange log as well.
-      if (!r) c.AgregarUC(kFalloTransmision.simplified());
+      certificado = !r && c.UltimoEstadoHTTP() == clsConexionVWEBXML::EstadoCertificadoNoConfiable();
+      if (!r) c.AgregarUC((certificado ? kFalloCertificado : kFalloTransmision).simplified());
       return r;
     });
     if (!h->Motivo().isEmpty()) AgregarLineaProceso(h->Motivo());
     hilo_.reset();
   }
-  if (!ok) AgregarLineaProceso(kFalloTransmision);
+  if (!ok) AgregarLineaProceso(certificado ? kFalloCertificado : kFalloTransmision);
   resultado_ = ok;
   EstablecerEstadoDescarga(QString());
   EstablecerPorcentajeDescarga(0);

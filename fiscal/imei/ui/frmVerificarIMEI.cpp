@@ -26,7 +26,7 @@ frmVerificarIMEI::frmVerificarIMEI(std::shared_ptr<ConsultaIMEI> consulta, QWidg
   setWindowTitle(QStringLiteral("Verificación de IMEI"));
   IconosForm::EstablecerIconoFormulario(this);
   auto* explicacion = new QLabel(
-      QStringLiteral("Esta ventana permite consultar si un IMEI se encuentra reportado segun las bases de datos "
+      QStringLiteral("Esta ventana permite consultar si un IMEI se encuentra reportado según las bases de datos "
                      "públicas disponibles en el país seleccionado:"),
       this);
   explicacion->setWordWrap(true);

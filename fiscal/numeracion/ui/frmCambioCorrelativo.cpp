@@ -12,9 +12,13 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "FormatoRIF.h"
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
+#include "campos/ReglasCampos.h"
+#include "clsDB.h"
 #include "fichas/TextosFichas.h"
+#include "fichas/ui/ListaSeleccionCombo.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "numeracion/AlmacenCorrelativo.h"
@@ -53,6 +57,8 @@ frmCambioCorrelativo::frmCambioCorrelativo(clsDB* db, const QString& compania, c
   }
   construir();
   if (!PrepararPermiso(kPermiso)) return;
+  // The right that edits the numbering also adds its series.
+  PermitirAgregar(true);
   const QDateTime ahora = Servicio<ServiciosSeguridad>()->FechaHoraServidor(false);
   dtFecha_->setDate(ahora.isValid() ? ahora.date() : QDate::currentDate());
   pbDian_->setVisible(chkResolucion_->isChecked());
@@ -63,26 +69,41 @@ void frmCambioCorrelativo::construir() {
   auto* l = new QVBoxLayout(this);
   auto* g = new QGridLayout(CrearCampos(l));
 
+  cmbDocumento_ = new QComboBox;
+  cmbDocumento_->setObjectName(QStringLiteral("cmbDocumento"));
+  lblDocumento_ = new QLabel(QStringLiteral("Documento:"));
+  lblDocumento_->setBuddy(cmbDocumento_);
+  g->addWidget(lblDocumento_, 0, 0);
+  g->addWidget(cmbDocumento_, 0, 1, 1, 2);
+
   cmbSerie_ = new QComboBox;
   cmbSerie_->setObjectName(QStringLiteral("cmbSerie"));
-  g->addWidget(new QLabel(QStringLiteral("Serie:")), 0, 0);
-  g->addWidget(cmbSerie_, 0, 1, 1, 2);
+  g->addWidget(new QLabel(QStringLiteral("Serie:")), 1, 0);
+  g->addWidget(cmbSerie_, 1, 1, 1, 2);
 
   txtDescripcion_ = new QLineEdit;
   txtDescripcion_->setObjectName(QStringLiteral("txtDescripcion"));
   txtDescripcion_->setMaxLength(20);
   mayusculasAlSalir(txtDescripcion_);
   txtCorrelativo_ = cajaNumero(QStringLiteral("txtCorrelativo"));
-  g->addWidget(new QLabel(QStringLiteral("Prefijo / Correlativo:")), 1, 0);
-  g->addWidget(txtDescripcion_, 1, 1);
-  g->addWidget(txtCorrelativo_, 1, 2);
+  g->addWidget(new QLabel(QStringLiteral("Prefijo / Correlativo:")), 2, 0);
+  g->addWidget(txtDescripcion_, 2, 1);
+  g->addWidget(txtCorrelativo_, 2, 2);
+
+  cmbTipoCliente_ = new QComboBox;
+  cmbTipoCliente_->setObjectName(QStringLiteral("cmbTipoCliente"));
+  auto* lblTipo = new QLabel(QStringLiteral("Para clientes:"));
+  lblTipo->setBuddy(cmbTipoCliente_);
+  g->addWidget(lblTipo, 3, 0);
+  g->addWidget(cmbTipoCliente_, 3, 1, 1, 2);
+  llenarTiposCliente();
 
   chkManual_ = new QCheckBox(QStringLiteral("Solicitar correlativo manualmente"));
   chkManual_->setObjectName(QStringLiteral("chkManual"));
-  g->addWidget(chkManual_, 2, 0, 1, 3);
+  g->addWidget(chkManual_, 4, 0, 1, 3);
   chkResolucion_ = new QCheckBox(QStringLiteral("Activar resolución del organismo tributario:"));
   chkResolucion_->setObjectName(QStringLiteral("chkResolucion"));
-  g->addWidget(chkResolucion_, 3, 0, 1, 3);
+  g->addWidget(chkResolucion_, 5, 0, 1, 3);
 
   pbDian_ = new QWidget;
   pbDian_->setObjectName(QStringLiteral("pbDian"));
@@ -104,7 +125,8 @@ void frmCambioCorrelativo::construir() {
     gd->addWidget(new QLabel(QString::fromUtf8(etiquetas[i])), 2 + i, 0);
     gd->addWidget(txtResolucionDesde_[i], 2 + i, 1);
   }
-  g->addWidget(pbDian_, 4, 0, 1, 3);
+  g->addWidget(pbDian_, 6, 0, 1, 3);
+  modoNuevaSerie(false);
 
   CrearBotones(l);
   connect(bCancelar(), &QPushButton::clicked, this, &QDialog::reject);
@@ -112,8 +134,96 @@ void frmCambioCorrelativo::construir() {
   // Another series shows its own row: what is saved is always the row on
   // screen.
   connect(cmbSerie_, &QComboBox::currentTextChanged, this, [this](const QString& serie) {
-    if (idDocumento_ >= 0 && serie != serieMostrada_) CargarSerie(serie);
+    if (!Agregar() && idDocumento_ >= 0 && serie != serieMostrada_) CargarSerie(serie);
   });
+}
+
+void frmCambioCorrelativo::llenarTiposCliente() {
+  // The taxpayer types in the company country's words, as the customer card
+  // lists them; a series for every customer comes first.
+  cmbTipoCliente_->clear();
+  ListaSeleccionCombo tipos(*cmbTipoCliente_);
+  FormatoRIF::LlenarComboTipoContribuyente(tipos);
+  cmbTipoCliente_->insertItem(0, QStringLiteral("Todos"));
+  cmbTipoCliente_->setCurrentIndex(0);
+}
+
+void frmCambioCorrelativo::ponerTipoCliente(const std::optional<qint32>& tipo) {
+  if (!tipo) {
+    cmbTipoCliente_->setCurrentIndex(0);
+    return;
+  }
+  // A type the list does not name (a country without its words) is still
+  // shown, and saved as it was.
+  while (cmbTipoCliente_->count() <= *tipo + 1)
+    cmbTipoCliente_->addItem(QStringLiteral("Tipo %1").arg(cmbTipoCliente_->count() - 1));
+  cmbTipoCliente_->setCurrentIndex(*tipo + 1);
+}
+
+std::optional<qint32> frmCambioCorrelativo::tipoCliente() const {
+  const int i = cmbTipoCliente_->currentIndex();
+  if (i <= 0) return std::nullopt;
+  return i - 1;
+}
+
+void frmCambioCorrelativo::modoNuevaSerie(bool nueva) {
+  lblDocumento_->setVisible(nueva);
+  cmbDocumento_->setVisible(nueva);
+  // A new series' code is typed; an existing one is chosen.
+  cmbSerie_->setEditable(nueva);
+  if (nueva) {
+    QLineEdit* codigo = cmbSerie_->lineEdit();
+    codigo->setMaxLength(AlmacenCorrelativo::kLongitudSerie);
+    codigo->setObjectName(QStringLiteral("txtSerie"));
+    // The code shows as it is saved once the box is left.
+    connect(codigo, &QLineEdit::editingFinished, codigo, [codigo] {
+      QString c = codigo->text();
+      ReglasCampos::AcomodarCodigo_STD_String(c, AlmacenCorrelativo::kLongitudSerie);
+      if (c != codigo->text()) codigo->setText(c);
+    });
+  }
+}
+
+bool frmCambioCorrelativo::local_InfoAdicional(const QVariant& serie) {
+  seriePedida_ = serie.toString().trimmed();
+  return true;
+}
+
+bool frmCambioCorrelativo::LlenarCodigo() {
+  if (PermitirAgregar()) NuevaSerie();
+  return true;
+}
+
+bool frmCambioCorrelativo::NuevaSerie() {
+  if (!db_ || !PermitirAgregar()) return false;
+  AlmacenCorrelativo almacen(*db_, compania_, sede_);
+  QList<AlmacenCorrelativo::TipoDocumento> tipos;
+  if (!almacen.TiposDocumento(tipos) || tipos.isEmpty()) return false;
+  const qint32 antes = idDocumento_;
+  {
+    const QSignalBlocker bloqueo(cmbDocumento_);
+    cmbDocumento_->clear();
+    for (const auto& t : tipos)
+      cmbDocumento_->addItem(t.Descripcion.isEmpty() ? QString::number(t.idDocumento) : t.Descripcion,
+                             t.idDocumento);
+    // The kind on screen, else the first (the invoice).
+    const int i = cmbDocumento_->findData(antes);
+    cmbDocumento_->setCurrentIndex(i >= 0 ? i : 0);
+  }
+  Agregar(true);
+  modoNuevaSerie(true);
+  {
+    const QSignalBlocker bloqueo(cmbSerie_);
+    cmbSerie_->clear();
+    cmbSerie_->setEditText(QString());
+  }
+  DatosCorrelativo d;
+  d.Correlativo = 1;
+  Mostrar(d);
+  serieMostrada_.clear();
+  local_MostrarCampos(true);
+  cmbSerie_->setFocus();
+  return true;
 }
 
 void frmCambioCorrelativo::local_FocoPrimerCampo() { txtDescripcion_->setFocus(); }
@@ -124,6 +234,8 @@ bool frmCambioCorrelativo::Local_LlenarForm(ArgumentosLlenarForm& a) {
   bool ok = false;
   const qint32 id = a.id.trimmed().toInt(&ok);
   if (!ok || !db_) return false;
+  Agregar(false);
+  modoNuevaSerie(false);
   AlmacenCorrelativo almacen(*db_, compania_, sede_);
   QStringList series;
   if (!almacen.Series(id, series)) {
@@ -134,7 +246,8 @@ bool frmCambioCorrelativo::Local_LlenarForm(ArgumentosLlenarForm& a) {
     const QSignalBlocker bloqueo(cmbSerie_);
     cmbSerie_->clear();
     cmbSerie_->addItems(series);
-    if (!series.isEmpty()) cmbSerie_->setCurrentIndex(0);
+    const int pedida = seriePedida_.isEmpty() ? -1 : cmbSerie_->findText(seriePedida_, Qt::MatchFixedString);
+    if (!series.isEmpty()) cmbSerie_->setCurrentIndex(qMax(0, pedida));
   }
   idDocumento_ = id;
   if (series.isEmpty() || !CargarSerie(cmbSerie_->currentText())) {
@@ -172,6 +285,7 @@ void frmCambioCorrelativo::Mostrar(const DatosCorrelativo& d) {
   txtCorrelativo_->setText(QString::number(d.Correlativo));
   chkManual_->setChecked(d.Manual);
   chkResolucion_->setChecked(d.ResolucionActiva);
+  ponerTipoCliente(d.TipoCliente);
   txtResolucion_->setText(d.ResolucionNumero);
   txtResolucionDesde_[0]->setText(QString::number(d.ResolucionDesde));
   txtResolucionDesde_[1]->setText(QString::number(d.ResolucionHasta));
@@ -188,18 +302,13 @@ std::optional<qint32> frmCambioCorrelativo::Numero(QLineEdit* caja) {
   return std::nullopt;
 }
 
-bool frmCambioCorrelativo::Local_GuardarRegistro() {
-  if (!db_ || idDocumento_ < 0) return false;
-  if (serieMostrada_.trimmed().isEmpty() || cmbSerie_->currentText() != serieMostrada_) {
-    ServicioMensajes::MsgBox(TextosFichas::texto(kSerieVacia), vb::Exclamation, windowTitle());
-    return false;
-  }
-  DatosCorrelativo d = leido_;
+bool frmCambioCorrelativo::LeerCampos(DatosCorrelativo& d) {
   const auto correlativo = Numero(txtCorrelativo_);
   if (!correlativo) return false;
   d.Correlativo = *correlativo;
   d.Prefijo = txtDescripcion_->text();
   d.Manual = chkManual_->isChecked();
+  d.TipoCliente = tipoCliente();
   d.ResolucionActiva = chkResolucion_->isChecked();
   if (d.ResolucionActiva) {
     const auto desde = Numero(txtResolucionDesde_[0]);
@@ -211,6 +320,67 @@ bool frmCambioCorrelativo::Local_GuardarRegistro() {
     d.ResolucionNumero = txtResolucion_->text();
     d.ResolucionFecha = dtFecha_->date();
   }
+  return true;
+}
+
+bool frmCambioCorrelativo::GuardarNuevaSerie() {
+  QString serie = cmbSerie_->currentText();
+  ReglasCampos::AcomodarCodigo_STD_String(serie, AlmacenCorrelativo::kLongitudSerie);
+  cmbSerie_->setEditText(serie);
+  DatosCorrelativo d;
+  d.idDocumento = cmbDocumento_->currentData().toInt();
+  d.Serie = serie;
+  if (cmbDocumento_->currentIndex() < 0 || !LeerCampos(d)) return false;
+  AlmacenCorrelativo almacen(*db_, compania_, sede_);
+  switch (almacen.Agregar(d)) {
+    case AlmacenCorrelativo::Resultado::Hecho:
+      break;
+    case AlmacenCorrelativo::Resultado::Existe:
+      cmbSerie_->setFocus();
+      ServicioMensajes::MsgBox(QStringLiteral("La serie ") + serie + QStringLiteral(" ya existe para ") +
+                                   cmbDocumento_->currentText() + QStringLiteral(" en esta sede."),
+                               vb::Exclamation, windowTitle());
+      return false;
+    case AlmacenCorrelativo::Resultado::SerieVacia:
+      cmbSerie_->setFocus();
+      ServicioMensajes::MsgBox(TextosFichas::texto(kSerieVacia), vb::Exclamation, windowTitle());
+      return false;
+    case AlmacenCorrelativo::Resultado::TipoNoNumerado:
+      ServicioMensajes::MsgBox(cmbDocumento_->currentText() + QStringLiteral(" no tiene correlativo en esta sede."),
+                               vb::Exclamation, windowTitle());
+      return false;
+    default:
+      ServicioMensajes::MsgBox(TextosFichas::texto(kErrorAgregar) + QLatin1Char('\n') +
+                                   db_->UltimoError().text(),
+                               vb::Exclamation, windowTitle());
+      return false;
+  }
+  // The new row is the one on screen from now on.
+  idDocumento_ = d.idDocumento;
+  Agregar(false);
+  modoNuevaSerie(false);
+  {
+    const QSignalBlocker bloqueo(cmbSerie_);
+    QStringList series;
+    almacen.Series(idDocumento_, series);
+    cmbSerie_->clear();
+    cmbSerie_->addItems(series);
+    cmbSerie_->setCurrentIndex(cmbSerie_->findText(d.Serie));
+  }
+  Mostrar(d);
+  return true;
+}
+
+bool frmCambioCorrelativo::Local_GuardarRegistro() {
+  if (!db_) return false;
+  if (Agregar()) return GuardarNuevaSerie();
+  if (idDocumento_ < 0) return false;
+  if (serieMostrada_.trimmed().isEmpty() || cmbSerie_->currentText() != serieMostrada_) {
+    ServicioMensajes::MsgBox(TextosFichas::texto(kSerieVacia), vb::Exclamation, windowTitle());
+    return false;
+  }
+  DatosCorrelativo d = leido_;
+  if (!LeerCampos(d)) return false;
   AlmacenCorrelativo almacen(*db_, compania_, sede_);
   switch (almacen.Guardar(d)) {
     case AlmacenCorrelativo::Resultado::Hecho:

@@ -8,10 +8,15 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QVBoxLayout>
 
 #include "ServiciosCompania.h"
 #include "ServiciosSeguridad.h"
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSentenciaPreparada.h"
+#include "companias/ImpuestosPais.h"
 #include "aplicacion/Aplicacion.h"
 #include "aplicacion/AplicacionActual.h"
 #include "fichas/TextosFichas.h"
@@ -24,9 +29,17 @@
 
 namespace {
 
-const char* const kEtiquetas[frmCambioImpuesto::kCajas] = {"Alícuota General:", "Alícuota Reducida:",
-                                                           "Alícuota General + Adicional:", "Porcentaje Retención 1:",
-                                                           "Porcentaje Retención 2:"};
+const char* const kEtiquetasRetencion[2] = {"Porcentaje Retención 1:", "Porcentaje Retención 2:"};
+
+// The country of the company whose taxes the card sets; empty (Venezuela's
+// words) when it cannot be read.
+QString paisDe(clsDB* db, const QString& compania) {
+  if (!db || compania.isEmpty()) return {};
+  QString pais;
+  db->SentenciaReutilizable(QStringLiteral("SELECT idPais FROM Companias WHERE idCompania = ?"))
+      .Recorrer({compania}, [&](const QSqlQuery& r) { pais = clsRecordset::TextoDe(r.value(0)); });
+  return pais;
+}
 
 // The application's engine, or none (a test, a tool).
 ImpuestoAplicacion* motorAplicacion() {
@@ -41,6 +54,7 @@ frmCambioImpuesto::frmCambioImpuesto(clsDB* db, const QString& compania, QWidget
   setObjectName(QStringLiteral("frmCambioImpuesto"));
   Ficha(kFicha);
   if (compania_.isEmpty()) compania_ = Servicio<ServiciosCompania>()->DatosCompania().idCompania;
+  pais_ = paisDe(db_, compania_);
   construir();
   if (!PrepararPermiso(kPermiso)) return;
   alGuardar = [] {
@@ -53,8 +67,13 @@ void frmCambioImpuesto::construir() {
   setWindowTitle(TextosFichas::texto(kPermiso).isEmpty() ? QStringLiteral("Definir Impuesto")
                                                           : TextosFichas::texto(kPermiso));
   auto* l = new QVBoxLayout(this);
-  l->addWidget(new QLabel(QStringLiteral(
-      "Utilice esta ventana para establecer la denominación y las tasas de impuesto al valor agregado:")));
+  // The country's own words: its tax's abbreviation and what it calls
+  // each class.
+  auto* explicacion = new QLabel(QStringLiteral("Utilice esta ventana para establecer la denominación y las tasas de "
+                                                "impuesto al valor agregado (") +
+                                 ImpuestosPais::Siglas(pais_) + QStringLiteral("):"));
+  explicacion->setObjectName(QStringLiteral("Label1"));
+  l->addWidget(explicacion);
   auto* g = new QGridLayout(CrearCampos(l));
   txtDescripcion_ = new QLineEdit;
   txtDescripcion_->setObjectName(QStringLiteral("txtDescripcion"));
@@ -65,11 +84,15 @@ void frmCambioImpuesto::construir() {
   });
   g->addWidget(new QLabel(QStringLiteral("Siglas o Denominación:")), 0, 0);
   g->addWidget(txtDescripcion_, 0, 1);
+  const auto clases = ImpuestosPais::Clases(pais_);
   for (int i = 0; i < kCajas; ++i) {
     txtAlicuota_[i] = new QLineEdit;
     txtAlicuota_[i]->setObjectName(QStringLiteral("txtAlicuota%1").arg(i));
     txtAlicuota_[i]->setAlignment(Qt::AlignRight);
-    g->addWidget(new QLabel(QString::fromUtf8(kEtiquetas[i])), 1 + i, 0);
+    auto* etiqueta = new QLabel(i < 3 ? clases[static_cast<size_t>(i)].nombre + QLatin1Char(':')
+                                      : QString::fromUtf8(kEtiquetasRetencion[i - 3]));
+    etiqueta->setObjectName(QStringLiteral("lblAlic%1").arg(i));
+    g->addWidget(etiqueta, 1 + i, 0);
     g->addWidget(txtAlicuota_[i], 1 + i, 1);
   }
   chkZonaLibre_ = new QCheckBox(QStringLiteral("Zona Libre de Impuestos o régimen simplificado"));
@@ -129,6 +152,7 @@ std::optional<DatosTasasImpuesto> frmCambioImpuesto::Leidos() {
   }
   d.zonaLibre = chkZonaLibre_->isChecked();
   d.retieneIVA = chkRetieneIVA_->isChecked();
+  d.terceraDesglosada = ImpuestosPais::TerceraClaseDesglosada(pais_);
   return d;
 }
 

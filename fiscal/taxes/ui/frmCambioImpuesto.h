@@ -59,6 +59,9 @@ class frmCambioImpuesto : public FichaSinCodigo {
 
   clsDB* db_;
   QString compania_;
+  // The company's country: the words of the captions and whether the third
+  // class is the general rate plus the additional tax.
+  QString pais_;
   AlmacenTasasImpuesto almacen_;
   QLineEdit* txtDescripcion_ = nullptr;
   QLineEdit* txtAlicuota_[kCajas] = {};

@@ -187,7 +187,9 @@ ResultadoAbrirFicha AperturaFichas::AbrirFichaPorNumero(const ArgumentosAbrirFic
   };
 
   if (sinClave) {
-    if (!a.ClaveAgregar.isEmpty() && !ficha->Local_EstablecerClaveAgregar(a.ClaveAgregar)) {
+    if (a.ClaveAgregar.isEmpty()) {
+      ficha->local_AbiertaSinClave();
+    } else if (!ficha->Local_EstablecerClaveAgregar(a.ClaveAgregar)) {
       if (QComboBox* cmb = ficha->cmbCodigo()) {
         CamposFormulario::ponerTexto(cmb, a.ClaveAgregar.toUpper());
         CamposFormulario::TextBoxResaltar(cmb);

@@ -91,6 +91,10 @@ class FichaRegistro : public QDialog, public IVentanaCodigo, public IVentanaConI
   virtual bool local_SetTransporte(QObject* transporte);
   // Proposes a code for a new record when the card opens blank.
   virtual bool Local_EstablecerClaveAgregar(const QString& clave);
+  // The card is about to show with no record asked for and no code
+  // proposed: one whose list loaded a record by itself may put it away,
+  // so the user starts from the list or a code, never inside a record.
+  virtual void local_AbiertaSinClave() {}
   // A second key the card hands back (the branch of a customer...).
   virtual std::optional<QString> ClaveSecundariaDevuelta() { return std::nullopt; }
   virtual bool EstablecerVentanaTopMost();

@@ -27,6 +27,9 @@ bool RevisionFicha::RevisarFicha(qint32 Ficha, qint32 CantidadCamposClaves, bool
   frmRevisarFicha ventana;
   ventana.Ficha(Ficha);
   ventana.CantidadCamposClaves(CantidadCamposClaves);
+  // The keys lead the list's columns, out of sight: the first shows again
+  // as the code.
+  ventana.ColumnasOcultar(qMax(0, CantidadCamposClaves - 1));
   const auto avisar = [] {
     ServicioMensajes::MsgBox(TablaCadenas::zelVuzazir().texto(kCadenaErrorBusqueda), vb::Exclamation,
                              Seguridad::NombreProducto());

@@ -135,6 +135,10 @@ void frmRevisarFicha::bMostrar_Click() {
   ArgumentosAbrirFicha a;
   a.Ficha = Ficha();
   a.Clave = item ? item->valor.toString() : QString();
+  // A list keyed by two columns (a document kind and its series) tells the
+  // card the second one, so that it shows the row chosen.
+  if (CantidadCamposClaves() >= 2)
+    if (const ItemReport* segundo = grid.Registro(registro).ItemEn(1)) a.InfoAdic01 = segundo->valor;
   a.RegistroUnico = true;
   a.PermitirEdicion = a.PermitirEliminar = a.PermitirAgregar = true;
   a.DevolverClave = false;

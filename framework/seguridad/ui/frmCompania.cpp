@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "IInfoFiscalCliente.h"
 #include "companias/PaisesCompania.h"
 #include "companias/PrimeraCompania.h"
 #include "companias/ui/frmNuevaEmpresa.h"
@@ -93,7 +94,7 @@ void frmCompania::construir() {
   linea(comercial_, "txtNombreComercial", QStringLiteral("Nombre Comercial:"));
   rif_ = new QLineEdit;
   rif_->setObjectName(QStringLiteral("txtRIF"));
-  rif_->setMaxLength(20);
+  rif_->setMaxLength(IInfoFiscalCliente::kLongitudRIF);
   rif_->installEventFilter(this);
   etiquetaRIF_ = new QLabel(QStringLiteral("RIF / NIT:"));
   etiquetaRIF_->setObjectName(QStringLiteral("lbl7"));

@@ -33,16 +33,45 @@ PanelFormasDePago::PanelFormasDePago(QWidget* parent) : PanelFichaTipo2(parent) 
   lblMoneda_->setObjectName(QStringLiteral("lbl33"));
   moneda_ = new QComboBox(this);
   moneda_->setObjectName(QStringLiteral("cmbC012"));
+  exceder_ = new QCheckBox(QStringLiteral("Permite pagar más del monto (el excedente se entrega en efectivo)"), this);
+  exceder_->setObjectName(QStringLiteral("chkPermiteExceder"));
+  exceder_->setToolTip(QStringLiteral("Vuelto en efectivo, o la propina que el cliente deja con su tarjeta"));
   l->addRow(TextosFichas::texto(TextosFichas::kCaptionDescripcion), descripcion_);
   l->addRow(numero_);
   l->addRow(banco_);
   l->addRow(punto_);
   l->addRow(extranjera_);
   l->addRow(lblMoneda_, moneda_);
+  l->addRow(exceder_);
   connect(descripcion_, &QLineEdit::editingFinished, descripcion_,
           [c = descripcion_] { c->setText(c->text().trimmed().toUpper()); });
-  connect(extranjera_, &QCheckBox::clicked, this, [this] { mostrarMoneda(); });
+  connect(extranjera_, &QCheckBox::clicked, this, [this] {
+    mostrarMoneda();
+    mostrarExceder();
+  });
+  for (QCheckBox* c : {numero_, banco_, punto_}) connect(c, &QCheckBox::clicked, this, [this] { mostrarExceder(); });
+  connect(moneda_, &QComboBox::currentTextChanged, this, [this] { mostrarExceder(); });
+  connect(exceder_, &QCheckBox::clicked, this, [this](bool marcado) { excederElegido_ = marcado; });
   mostrarMoneda();
+  mostrarExceder();
+}
+
+ReglasFormasDePago::Datos PanelFormasDePago::datos() const {
+  ReglasFormasDePago::Datos d;
+  d.Descripcion = descripcion_->text();
+  d.RequiereNumero = numero_->isChecked();
+  d.RequiereBanco = banco_->isChecked();
+  d.UtilizaPunto = punto_->isChecked();
+  d.Moneda = ReglasFormasDePago::MonedaGuardada(extranjera_->isChecked(), EnlaceListaCodigos::Texto(moneda_),
+                                                Servicio<ServiciosMonedas>()->MonedaActual());
+  d.PermiteExceder = excederElegido_;
+  return d;
+}
+
+void PanelFormasDePago::mostrarExceder() {
+  const bool propio = ReglasFormasDePago::VueltoPropio(datos());
+  exceder_->setEnabled(!propio);
+  exceder_->setChecked(propio || excederElegido_);
 }
 
 ConfiguracionFichaTipo2 PanelFormasDePago::Configuracion() const {
@@ -82,6 +111,11 @@ void PanelFormasDePago::Cargar(clsRecordset& rs, bool nuevo) {
                               QStringLiteral("MonedaExtranjera"), nuevo);
   extranjera_->setChecked(!nuevo && !rs.Eof() && !rs.EsNulo(QStringLiteral("MonedaExtranjera")));
   mostrarMoneda();
+  excederElegido_ = false;
+  mostrarExceder();
+  // A stored permission the form's own rule does not give was the user's.
+  excederElegido_ = !nuevo && !rs.Eof() && rs.Logico(QStringLiteral("PermiteVuelto")) && exceder_->isEnabled();
+  mostrarExceder();
 }
 
 bool PanelFormasDePago::Validar(bool) {
@@ -95,14 +129,8 @@ bool PanelFormasDePago::Validar(bool) {
 
 QString PanelFormasDePago::TextoGuardar(const QString& codigo, bool nuevo) {
   const clsSQLSyntaxEngine& sql = ficha()->db().Sintaxis();
-  ReglasFormasDePago::Datos d;
+  ReglasFormasDePago::Datos d = datos();
   d.Codigo = codigo;
-  d.Descripcion = descripcion_->text();
-  d.RequiereNumero = numero_->isChecked();
-  d.RequiereBanco = banco_->isChecked();
-  d.UtilizaPunto = punto_->isChecked();
-  d.Moneda = ReglasFormasDePago::MonedaGuardada(extranjera_->isChecked(), EnlaceListaCodigos::Texto(moneda_),
-                                                Servicio<ServiciosMonedas>()->MonedaActual());
   return nuevo ? ReglasFormasDePago::Insertar(sql, d) : ReglasFormasDePago::Actualizar(sql, d);
 }
 

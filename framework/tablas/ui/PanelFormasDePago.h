@@ -1,4 +1,5 @@
 #pragma once
+#include "tablas/ReglasFormasDePago.h"
 #include "tablas/ui/PanelFichaTipo2.h"
 
 class QCheckBox;
@@ -7,8 +8,9 @@ class QLabel;
 class QLineEdit;
 
 // Card 95: the payment forms the user defines (never a system form, the
-// default form or "VUE"): a name, what a payment in the form needs, and
-// the foreign currency it represents.
+// default form or "VUE"): a name, what a payment in the form needs, the
+// foreign currency it represents, and whether a payment in it may exceed
+// what is owed (the excess given back in cash: a card's tip).
 class PanelFormasDePago : public PanelFichaTipo2 {
  public:
   static constexpr qint32 kFicha = 95;
@@ -30,9 +32,14 @@ class PanelFormasDePago : public PanelFichaTipo2 {
   QCheckBox* chkUtilizaPunto() const { return punto_; }
   QCheckBox* chkMonedaExtranjera() const { return extranjera_; }
   QComboBox* cmbMoneda() const { return moneda_; }
+  QCheckBox* chkPermiteExceder() const { return exceder_; }
 
  private:
   void mostrarMoneda();
+  // A foreign currency that needs nothing else always gives change: the
+  // box then shows it ticked and cannot be changed.
+  void mostrarExceder();
+  ReglasFormasDePago::Datos datos() const;
 
   QLineEdit* descripcion_ = nullptr;
   QCheckBox* numero_ = nullptr;
@@ -41,4 +48,7 @@ class PanelFormasDePago : public PanelFichaTipo2 {
   QCheckBox* extranjera_ = nullptr;
   QLabel* lblMoneda_ = nullptr;
   QComboBox* moneda_ = nullptr;
+  QCheckBox* exceder_ = nullptr;
+  // What the box said before the form's own rule ticked it.
+  bool excederElegido_ = false;
 };

@@ -127,7 +127,14 @@ frmFichasTipo2::frmFichasTipo2(clsDB* db, QWidget* parent)
   connect(guardar_, &QPushButton::clicked, this, [this] { bGuardar_Click(); });
   connect(eliminar_, &QPushButton::clicked, this, [this] { bElim_Click(); });
   connect(cancelar_, &QPushButton::clicked, this, [this] { bCancelar_Click(true); });
+  // The keys choose an entry before making it current; a click makes it
+  // current before choosing it: whichever comes second loads the record.
   connect(lista_, &QListWidget::currentRowChanged, this, [this] { alSeleccionarCodigo(); });
+  connect(lista_, &QListWidget::itemSelectionChanged, this, [this] { alSeleccionarCodigo(); });
+  // A click on the code already shown takes the user into its record too.
+  connect(lista_, &QListWidget::itemClicked, this, [this] {
+    if (CampoMostrar() && !Agregar()) local_FocoPrimerCampo();
+  });
   // The help line of the cancel and delete buttons.
   cancelar_->setProperty(TeclasFicha::kPropiedadTag, 102);
   eliminar_->setProperty(TeclasFicha::kPropiedadTag, 117);
@@ -287,6 +294,7 @@ void frmFichasTipo2::ActualizarCantidadRegistros() {
 void frmFichasTipo2::seleccionarFila(int fila) {
   if (lista_->currentRow() == fila) {
     // The same entry again: load it anyway, as picking it would.
+    if (QListWidgetItem* item = lista_->item(fila)) item->setSelected(true);
     alSeleccionarCodigo();
     return;
   }
@@ -296,12 +304,31 @@ void frmFichasTipo2::seleccionarFila(int fila) {
 void frmFichasTipo2::alSeleccionarCodigo() {
   if (llenando_ || !panel_) return;
   QListWidgetItem* item = lista_->currentItem();
-  if (!item) return;
+  // The list taking the focus makes its first entry current without
+  // choosing it: only an entry chosen (selected) is loaded.
+  if (!item || !item->isSelected()) return;
   ArgumentosLlenarForm a;
   const QVariant codigo = item->data(kRolCodigo);
   a.id = codigo.isValid() ? codigo.toString() : item->text();
   a.ambito = item->data(kRolAmbito).toString();
-  if (Local_LlenarForm(a)) local_FocoPrimerCampo();
+  // Walked to with the keys (the arrows, or a code's first letters typed
+  // in the list), the record shows and the focus stays in the list: the
+  // next keys go on choosing, never into the record's fields.
+  const bool conTeclado = lista_->hasFocus() && QApplication::mouseButtons() == Qt::NoButton;
+  if (Local_LlenarForm(a) && !conTeclado) local_FocoPrimerCampo();
+}
+
+void frmFichasTipo2::local_AbiertaSinClave() {
+  if (!panel_ || RegistroUnico()) return;
+  llenando_ = true;
+  lista_->setCurrentRow(-1);
+  lista_->clearSelection();
+  llenando_ = false;
+  CamposFormulario::ponerTexto(codigo_, QString());
+  codigo_->setEnabled(false);
+  Agregar(false);
+  local_MostrarCampos(false);
+  lista_->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmFichasTipo2::Local_LlenarForm(ArgumentosLlenarForm& a) {

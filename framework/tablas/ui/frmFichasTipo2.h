@@ -67,6 +67,10 @@ class frmFichasTipo2 : public FichaRegistro {
   bool Local_LlenarForm(ArgumentosLlenarForm& a) override;
   void local_MostrarCampos(bool mostrar) override;
   void local_FocoPrimerCampo() override;
+  // Opened by the program with no code: the code list with the focus and
+  // no record on screen, as every card opens, so nothing typed lands in
+  // the first record's fields.
+  void local_AbiertaSinClave() override;
   void cmbCodigo_Validate(bool& Cancel) override;
   void bGuardar_Click() override;
   QComboBox* cmbCodigo() const override { return codigo_; }

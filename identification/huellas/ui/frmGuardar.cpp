@@ -332,7 +332,7 @@ bool frmGuardar::Guardar() {
   QString codigo = huellaID_;
   if (!almacen_.Guardar(modulo_, codigo, registrados_)) return false;
   huellaID_ = codigo;
-  ServicioMensajes::MsgBox(QStringLiteral("Huellas registradas con éxito"), vb::Exclamation, kCaption);
+  ServicioMensajes::MsgBox(QStringLiteral("Huellas registradas con éxito"), vb::Information, kCaption);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "frmIngresoMercancia.h"
 
 #include "diseno/ui/MemoriaVentana.h"
+#include "companias/TextosPais.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 
 #include <QApplication>
@@ -279,7 +280,8 @@ void frmIngresoMercancia::construirEncabezado(QVBoxLayout* raiz) {
   intro_->setText(texto(
       "<div style='color:#747474'><p style='font-size:12pt; font-weight:600'>Comenzar una nueva Entrada/Salida de "
       "artículos:</p>"
-      "<p style='margin-left:15px; margin-top:5px'>Teclee un código, RIF o nombre de <b>Proveedor</b> y pulse "
+      "<p style='margin-left:15px; margin-top:5px'>Teclee un código, ") + TextosPais::NombreIdentificacion() + texto(
+      " o nombre de <b>Proveedor</b> y pulse "
       "<i>ENTER</i></p>"
       "<p style='margin-left:15px; margin-top:5px'>Puede dejar la palabra <b>DEF</b> y pulsar <i>ENTER</i> si no "
       "desea especificar un <b>Proveedor</b>.</p></div>"));

@@ -81,7 +81,7 @@ void frmSerialesRenglones::construir() {
   lvItems_->setSelectionMode(QAbstractItemView::SingleSelection);
   raiz->addWidget(lvItems_, 2);
 
-  lblTituloItem_ = new QLabel(QStringLiteral("Seriales del Renglon Seleccionado:"), this);
+  lblTituloItem_ = new QLabel(QStringLiteral("Seriales del Renglón Seleccionado:"), this);
   lblTituloItem_->setObjectName(QStringLiteral("lblTituloItem"));
   raiz->addWidget(lblTituloItem_);
 
@@ -245,7 +245,7 @@ void frmSerialesRenglones::mostrarRenglon(qint32 i) {
   txtDatos_[0]->setText(QString::number(c.total));
   txtDatos_[1]->setText(QString::number(c.validos) + QStringLiteral(" de ") + QString::number(c.ingresados));
   txtDatos_[2]->setText(QString::number(c.restantes));
-  lblTituloItem_->setText(QStringLiteral("Seriales del Renglon Seleccionado:") + QLatin1Char(' ') + r.Descripcion);
+  lblTituloItem_->setText(QStringLiteral("Seriales del Renglón Seleccionado:") + QLatin1Char(' ') + r.Descripcion);
   if (cmbNuevoSerial_->isEnabled()) cmbNuevoSerial_->setFocus();
 }
 

@@ -15,7 +15,9 @@
 #include <QVBoxLayout>
 
 #include "RegistroServicios.h"
+#include "caja/AperturaCaja.h"
 #include "caja/CajaVentas.h"
+#include "caja/DialogosCajaAplicacion.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "cobros/LanzadorFormaDePago.h"
@@ -344,20 +346,34 @@ void frmPagoACuenta::AbsorberTodoElCredito(qint32 codigoMovimiento) {
   RefrescarTotales();
 }
 
+bool frmPagoACuenta::cajaAbierta() {
+  CajaVentas caja(db_, sesion_);
+  const QString idCaja = caja.CajaEstacion(false);
+  if (caja.EstadoCaja(idCaja, false, false)) return true;
+  // Unseen, or inside the opener's transaction, nothing may be asked.
+  if (NoInteractivo || EnTransaccion) {
+    avisar(QStringLiteral("Actualmente la caja está cerrada. Para continuar con esta operación debe realizar primero "
+                          "una apertura de caja."));
+    return false;
+  }
+  // This window holds the program until it closes, so the cash window
+  // cannot be reached from here: the opening is offered in its place.
+  if (ServicioMensajes::MsgBox(QStringLiteral("Actualmente la caja está cerrada. ¿Desea realizar ahora la apertura "
+                                              "de caja para continuar con este pago?"),
+                               vb::YesNo | vb::Question, windowTitle()) != vb::Yes)
+    return false;
+  if (!dialogosCaja_) dialogosCaja_ = std::make_shared<DialogosCajaAplicacion>();
+  AperturaCaja apertura(db_, sesion_, *dialogosCaja_);
+  return apertura.Abrir(idCaja, windowTitle()) == AperturaCaja::Resultado::Abierta &&
+         caja.EstadoCaja(idCaja, false, false);
+}
+
 void frmPagoACuenta::bValidar_Click() {
   if (pago_.Lineas().Renglones() < 1) {
     avisar(QStringLiteral("Debe agregar primero movimientos a la lista antes de validar"));
     return;
   }
-  if (!DirectoAlBanco && !TransferenciaBanco) {
-    CajaVentas caja(db_, sesion_);
-    if (!caja.EstadoCaja(caja.CajaEstacion(false), false, false)) {
-      avisar(
-          QStringLiteral("Actualmente la caja está cerrada. Si desea ponga esta venta en espera y realice una "
-                         "\"Apertura de Caja\" en la ventana \"Movimiento Caja\""));
-      return;
-    }
-  }
+  if (!DirectoAlBanco && !TransferenciaBanco && !cajaAbierta()) return;
   if (!NoInteractivo && ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea validar esta transacción?"),
                                                  vb::OKCancel | vb::Question, windowTitle()) != vb::OK)
     return;

@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class QTreeWidget;
+class IDialogosCaja;
 class clsDB;
 class frmPagoACuentaCredito;
 
@@ -41,6 +42,9 @@ class frmPagoACuenta : public QDialog {
   void SetCuenta(const QString& v);
   void SetidActor(const QString& v);
   bool LlenarCodigo();
+  // The register's questions when the opening is offered here; without
+  // them the running program's.
+  void SetDialogosCaja(std::shared_ptr<IDialogosCaja> d) { dialogosCaja_ = std::move(d); }
   void SetPrimerMovimiento(qint32 v) { primerMovimiento_ = v; }
   void SetPrimerCobrador(const QString& v);
   void SetModoAnulacion(bool v);
@@ -80,11 +84,15 @@ class frmPagoACuenta : public QDialog {
  private:
   void pintarRetenciones();
   bool avisar(const QString& texto);
+  // Whether the workstation's register is open, once the user was offered
+  // to open it.
+  bool cajaAbierta();
 
   clsDB& db_;
   SesionCaja sesion_;
   PagoACuenta pago_;
   std::unique_ptr<frmPagoACuentaCredito> credito_;
+  std::shared_ptr<IDialogosCaja> dialogosCaja_;
   qint32 primerMovimiento_ = 0;
   qint32 idPago_ = 0;
   bool pagoRealizado_ = false;

@@ -19,6 +19,12 @@ bool VentanasReportesPrograma::MostrarVisor(clsZelReportes& reportes, const QStr
   return visor_.MostrarVisor(reportes, clave, diseno, previsualizar);
 }
 
+bool VentanasReportesPrograma::MostrarDocumento(clsZelReportes& reportes, const QString& clave,
+                                                const DocumentoReporte& documento) {
+  if (sinVentanas(reportes)) return VentanasReportes::MostrarDocumento(reportes, clave, documento);
+  return visor_.MostrarDocumento(reportes, clave, documento);
+}
+
 void VentanasReportesPrograma::VentanaOpciones(clsZelReportes& reportes, qint32 pestana, const QString& reporte) {
   if (sinVentanas(reportes)) return VentanasReportes::VentanaOpciones(reportes, pestana, reporte);
   visor_.VentanaOpciones(reportes, pestana, reporte);

@@ -14,6 +14,7 @@ class VentanasReportesPrograma : public VentanasReportes {
   bool PreguntarModoImpresion(clsZelReportes& reportes, const QString& clave, qint32& modo) override;
   bool MostrarVisor(clsZelReportes& reportes, const QString& clave, ReporteGrafico& diseno,
                     bool previsualizar) override;
+  bool MostrarDocumento(clsZelReportes& reportes, const QString& clave, const DocumentoReporte& documento) override;
   void VentanaOpciones(clsZelReportes& reportes, qint32 pestana, const QString& reporte) override;
   void Lanzador(clsZelReportes& reportes, QObject* padre, qint32 codigoCategoria, const QString& busqueda,
                 qint32 codigoReporte) override;

@@ -12,8 +12,24 @@ bool VentanasVisorOpciones::MostrarVisor(clsZelReportes& reportes, const QString
   return Visor(reportes, clave, diseno, previsualizar);
 }
 
+bool VentanasVisorOpciones::MostrarDocumento(clsZelReportes& reportes, const QString& clave,
+                                             const DocumentoReporte& documento) {
+  return VistaDocumento(reportes, clave, documento);
+}
+
 void VentanasVisorOpciones::VentanaOpciones(clsZelReportes& reportes, qint32 pestana, const QString& reporte) {
   Opciones(reportes, pestana, reporte);
+}
+
+bool VentanasVisorOpciones::VistaDocumento(clsZelReportes& reportes, const QString& clave,
+                                           const DocumentoReporte& documento) {
+  frmVisorReporte visor(QApplication::activeWindow());
+  visor.SetClase(reportes);
+  // A document of no configured report (labels) is shown under its name.
+  if (!visor.LlenarConfig(clave)) visor.MostrarNombre(documento.nombre);
+  visor.FijarDocumento(&documento);
+  visor.exec();
+  return true;
 }
 
 bool VentanasVisorOpciones::Visor(clsZelReportes& reportes, const QString& clave, ReporteGrafico& diseno,

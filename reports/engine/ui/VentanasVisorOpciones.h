@@ -9,9 +9,11 @@ class VentanasVisorOpciones : public VentanasReportes {
  public:
   bool MostrarVisor(clsZelReportes& reportes, const QString& clave, ReporteGrafico& diseno,
                     bool previsualizar) override;
+  bool MostrarDocumento(clsZelReportes& reportes, const QString& clave, const DocumentoReporte& documento) override;
   void VentanaOpciones(clsZelReportes& reportes, qint32 pestana, const QString& reporte) override;
 
   // The same, for a set of windows that gathers several helpers.
   static bool Visor(clsZelReportes& reportes, const QString& clave, ReporteGrafico& diseno, bool previsualizar);
+  static bool VistaDocumento(clsZelReportes& reportes, const QString& clave, const DocumentoReporte& documento);
   static void Opciones(clsZelReportes& reportes, qint32 pestana, const QString& reporte);
 };

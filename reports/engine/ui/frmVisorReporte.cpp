@@ -181,6 +181,8 @@ bool frmVisorReporte::LlenarConfig(const QString& claveReporte) {
   return true;
 }
 
+void frmVisorReporte::MostrarNombre(const QString& nombre) { statusBar1_->showMessage(nombre); }
+
 void frmVisorReporte::FijarDiseno(ReporteGrafico* diseno) {
   diseno_ = diseno;
   documento_ = diseno_ ? &diseno_->Documento() : nullptr;

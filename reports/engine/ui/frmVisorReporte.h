@@ -40,6 +40,9 @@ class frmVisorReporte : public QDialog {
   QString ExportarReporte(QString& formato, bool sinDialogo, bool preguntarAbrir, QString& carpeta);
   // The key's stored configuration; false when the key has none.
   bool LlenarConfig(const QString& claveReporte);
+  // The name the viewer shows (and exports under) for a document of no
+  // configured report.
+  void MostrarNombre(const QString& nombre);
   // The configuration's printer, paper, quality and copies on the design,
   // which is laid out again for the preview.
   void FijarImpresora();

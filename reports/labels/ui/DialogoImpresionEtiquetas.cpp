@@ -37,6 +37,11 @@ DialogoImpresionEtiquetas::DialogoImpresionEtiquetas(const QString& nombre, QWid
   bAceptar->setObjectName(QStringLiteral("bAceptar"));
   bAceptar->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, kTextoAceptar);
   bAceptar->setDefault(true);
+  // Labels can be seen before they are printed (and exported to PDF from
+  // the preview), whether or not there is a printer.
+  bVistaPrevia = new QPushButton(QStringLiteral("&Vista previa"), this);
+  bVistaPrevia->setObjectName(QStringLiteral("bVistaPrevia"));
+  bVistaPrevia->setAutoDefault(false);
   bCancelar = new QPushButton(this);
   bCancelar->setObjectName(QStringLiteral("bCancelar"));
   bCancelar->setProperty(ZelC_ConfiguracionesVentana::kPropiedadTag, kTextoCancelar);
@@ -44,7 +49,15 @@ DialogoImpresionEtiquetas::DialogoImpresionEtiquetas(const QString& nombre, QWid
   // Cancelling needs no valid number.
   bCancelar->setProperty("CausesValidation", false);
 
-  connect(bAceptar, &QPushButton::clicked, this, [this] { bAceptar_Click(); });
+  connect(bAceptar, &QPushButton::clicked, this, [this] {
+    VistaPrevia = false;
+    bAceptar_Click();
+  });
+  connect(bVistaPrevia, &QPushButton::clicked, this, [this] {
+    VistaPrevia = true;
+    bAceptar_Click();
+    if (!Aceptado) VistaPrevia = false;
+  });
   connect(bCancelar, &QPushButton::clicked, this, [this] { hide(); });
 }
 

@@ -21,6 +21,8 @@ class DialogoImpresionEtiquetas : public QDialog {
   static constexpr int kTextoCancelar = 102;
 
   bool Aceptado = false;
+  // Accepted with "Vista previa": the labels are to be seen, not printed.
+  bool VistaPrevia = false;
 
   void ClasePadre(clsEtiquetas* motor) { motor_ = motor; }
   clsEtiquetas* ClasePadre() const { return motor_; }
@@ -32,6 +34,7 @@ class DialogoImpresionEtiquetas : public QDialog {
   QCheckBox* chkPredeterminar = nullptr;
   QCheckBox* chkMostrarPatrones = nullptr;
   QPushButton* bAceptar = nullptr;
+  QPushButton* bVistaPrevia = nullptr;
   QPushButton* bCancelar = nullptr;
 
  protected:

@@ -54,6 +54,7 @@ bool DialogosImpresionEtiquetas::VentanaImprimirModoGrafico(clsEtiquetas& motor,
   f.DibujarMuestra();
   f.exec();
   const bool aceptado = f.Aceptado;
+  motor.PedirVistaPrevia(aceptado && f.VistaPrevia);
   if (aceptado) {
     BuscarImprimirTalla = f.chkMostrarPatrones->isChecked();
     Formato = f.cmbFormato->currentIndex();
@@ -80,6 +81,7 @@ bool DialogosImpresionEtiquetas::VentanaImprimirModoNativo(clsEtiquetas& motor, 
   f.chkMostrarPatrones->setChecked(BuscarImprimirTalla);
   f.exec();
   const bool aceptado = f.Aceptado;
+  motor.PedirVistaPrevia(aceptado && f.VistaPrevia);
   if (aceptado) {
     motor.FechaEtiqueta(f.FechaElegida());
     motor.DescuentoAlicuota(FraccionDescuento(f.txtPorcentaje->text()));

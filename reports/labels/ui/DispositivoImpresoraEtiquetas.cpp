@@ -39,6 +39,10 @@ bool DispositivoImpresoraEtiquetas::UbicarImpresora(const QString& nombre) {
   return true;
 }
 
+bool DispositivoImpresoraEtiquetas::HayImpresoras() {
+  return !archivoPdf_.isEmpty() || !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
 void DispositivoImpresoraEtiquetas::Preparar(const typeModoImpresionEtiquetas& d, const QSizeF& tamanoPropio) {
   impresora_->setCopyCount(1);
   // The margins A and B of the page are measured from the paper's edge, as

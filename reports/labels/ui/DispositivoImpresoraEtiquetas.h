@@ -22,6 +22,7 @@ class DispositivoImpresoraEtiquetas : public DispositivoPaginasEtiquetas {
   ~DispositivoImpresoraEtiquetas() override;
 
   bool UbicarImpresora(const QString& nombre) override;
+  bool HayImpresoras() override;
   void Preparar(const typeModoImpresionEtiquetas& definicion, const QSizeF& tamanoPropio) override;
   LabelSurface& Superficie() override;
   double AltoImprimible() override;

@@ -81,6 +81,7 @@ frmDlgEtiquetas_01::frmDlgEtiquetas_01(QWidget* parent)
   auto* botones = new QHBoxLayout;
   botones->addStretch();
   botones->addWidget(bAceptar);
+  botones->addWidget(bVistaPrevia);
   botones->addWidget(bCancelar);
   raiz->addLayout(botones);
 
@@ -89,7 +90,8 @@ frmDlgEtiquetas_01::frmDlgEtiquetas_01(QWidget* parent)
   setTabOrder(cmbFormato, chkPredeterminar);
   setTabOrder(chkPredeterminar, chkMostrarPatrones);
   setTabOrder(chkMostrarPatrones, bAceptar);
-  setTabOrder(bAceptar, bCancelar);
+  setTabOrder(bAceptar, bVistaPrevia);
+  setTabOrder(bVistaPrevia, bCancelar);
 
   // After the number box's own filter, so that it validates first.
   for (QWidget* w : std::initializer_list<QWidget*>{txtNumero, cmbPrecio, cmbFormato, chkPredeterminar,

@@ -98,6 +98,7 @@ frmDlgEtiquetas_02::frmDlgEtiquetas_02(QWidget* parent)
   auto* botones = new QHBoxLayout;
   botones->addStretch();
   botones->addWidget(bAceptar);
+  botones->addWidget(bVistaPrevia);
   botones->addWidget(bCancelar);
   raiz->addLayout(botones);
 
@@ -108,7 +109,8 @@ frmDlgEtiquetas_02::frmDlgEtiquetas_02(QWidget* parent)
   setTabOrder(txtPorcentaje, chkPredeterminar);
   setTabOrder(chkPredeterminar, chkMostrarPatrones);
   setTabOrder(chkMostrarPatrones, bAceptar);
-  setTabOrder(bAceptar, bCancelar);
+  setTabOrder(bAceptar, bVistaPrevia);
+  setTabOrder(bVistaPrevia, bCancelar);
 
   for (QWidget* w : std::initializer_list<QWidget*>{txtNumero, cmbPrecio, DTPicker1, txtPorcentaje, chkPredeterminar,
                                                     chkMostrarPatrones})

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "FabricaImagenesOpciones.h"
+#include "companias/TextosPais.h"
 #include "IImagenesOpciones.h"
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
@@ -85,7 +86,8 @@ void frmDocumentoVenta::construir() {
   intro_->setText(QStringLiteral(
       "<div style='border:1px solid #747474;border-radius:12px;padding:10px'>"
       "<p style='font-size:12pt;font-weight:600'>Registrar un nuevo Documento de Venta:</p>"
-      "<p style='color:#747474'>Tipee el número de RIF, nombre o código de un <b>Cliente</b> y pulse <i>ENTER</i></p>"
+      "<p style='color:#747474'>Tipee el número de ") + TextosPais::NombreIdentificacion() + QStringLiteral(
+      ", nombre o código de un <b>Cliente</b> y pulse <i>ENTER</i></p>"
       "<p style='color:#747474'>Si no desea especificar un cliente entonces puede dejar la palabra <b>DEF</b> y "
       "pulsar <i>ENTER</i></p><p style='color:#747474'><b>Importante:</b> Los documentos registrados mediante esta "
       "ventana no afectan ningún inventario.</p></div>"));

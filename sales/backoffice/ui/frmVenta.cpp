@@ -30,6 +30,7 @@
 #include "clsRecordset.h"
 #include "comunes/ConsultasDocumento.h"
 #include "companias/PaisesCompania.h"
+#include "companias/TextosPais.h"
 #include "clientes/ClientesVenta.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "fichas/ui/CajaCodigo.h"
@@ -469,7 +470,7 @@ void frmVenta::CrearMenus() {
 
   mnuEmitir_ = new QMenu(this);
   mnuEmitir_->setObjectName(QStringLiteral("mnuEmitir"));
-  const std::array<QString, 11> emitir{QStringLiteral("Nota de Entrega"),
+  const std::array<QString, 11> emitir{TextosPais::TituloNotaEntrega(),
                                        QStringLiteral("Factura o Nota de Crédito (Formato Caja)"),
                                        QStringLiteral("Factura o Nota de Crédito"),
                                        cadena(35411, "Presupuesto"),

@@ -20,6 +20,7 @@
 #include "venta/PagosVenta.h"
 
 class EntornoPos01;
+struct EncabezadoVenta;
 class FiltroCampos;
 class QAction;
 class QComboBox;
@@ -222,6 +223,7 @@ class frmVenta : public FichaVenta {
   // ---- frmVenta.cpp: set-up and fields
   // Shows the fields of a loaded sale (a stored one: Agregar false).
   void MostrarVentaCargada();
+  void RepintarInformacionVenta(const EncabezadoVenta& e);
   // Hides the sale and clears the window for a new one.
   void LimpiarVentana();
   void MostrarProntoPago(const Monto& monto);

@@ -30,6 +30,7 @@
 #include "cobros/ProcedimientosCobro.h"
 #include "comunes/PermisosDocumentoVenta.h"
 #include "preguntas/PreguntasDocumento.h"
+#include "documentos/ConsultasDocumentosVenta.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "existencia/ExistenciaRenglones.h"
 #include "lineas/clsRenglonFactura.h"
@@ -509,10 +510,7 @@ EmisionDocumentoOficina::Servicios frmVenta::ServiciosEmision() {
   s.ImprimirFacturaReporte = [rutas](qint32 idVenta, const EmisionDocumentoOficina::Reporte& r) {
     return rutas() && rutas()->ImprimirFacturaReporte(idVenta, r.tipo);
   };
-  s.AvisarCFDINoConfigurado = [this] {
-    ServicioMensajes::MsgBox(QStringLiteral("La emisión de CFDI no está configurada en esta estación."),
-                             vb::Exclamation, entorno_->NombreProducto());
-  };
+  s.AvisarCFDINoConfigurado = [] { ConsultasDocumentosVenta::AvisarCFDINoConfigurado(); };
   s.Avisar = [this](qint32 n) {
     ServicioMensajes::MsgBox(TablaCadenas::zelVuzazir().texto(n), vb::Exclamation, CaptionVentana());
   };

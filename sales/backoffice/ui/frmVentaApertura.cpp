@@ -13,6 +13,11 @@
 #include <QToolButton>
 
 #include "RegistroServicios.h"
+#include "aplicacion/Aplicacion.h"
+#include "aplicacion/AplicacionActual.h"
+#include "clsZelVuzazir.h"
+#include "formato/FormatoValores.h"
+#include "texto/FuncionesTexto.h"
 #include "ServiciosNube.h"
 #include "ServiciosSeguridad.h"
 #include "backoffice/AperturaVentaOficina.h"
@@ -106,6 +111,7 @@ void frmVenta::MostrarVentaCargada() {
   txtNombreCliente_->setText(e.DescripcionCliente);
   ZelC_FuncionesControles::SeleccionarTextoCombo(cmbVendedor_, e.idUsuario, true, true);
   chkAnulado_->setChecked(e.Anulado);
+  RepintarInformacionVenta(e);
   FactorCambio = e.FactorDeCambioUtilizado;
   MostrarDivisa = false;
   cmbMostrar_->setCurrentIndex(0);
@@ -122,6 +128,25 @@ void frmVenta::MostrarVentaCargada() {
     bArticulo_->setFocus();
   else
     (e.Borrador ? static_cast<QWidget*>(cmbItem_) : bEmitir_)->setFocus();
+}
+
+void frmVenta::RepintarInformacionVenta(const EncabezadoVenta& e) {
+  // The stored sale's facts: when it was made, validated and annulled, by
+  // whom, how it is paid, its category and the start of its notes.
+  QString mascara;
+  if (const Aplicacion* a = AplicacionActual::get())
+    if (const clsZelVuzazir* z = a->Zel()) mascara = z->sDefaultMascaraFecha;
+  if (mascara.isEmpty()) mascara = QStringLiteral("dd-mmm-yy Hh:Nn");
+  const auto fecha = [&](const QDateTime& f) {
+    return f.isValid() ? FormatoValores::formatear(f, mascara) : QStringLiteral("N/A");
+  };
+  lblInfoCreado_->setText(e.FechaCreacion.isValid() ? FormatoValores::formatear(e.FechaCreacion, mascara) : QString());
+  lblInfoValidado_->setText(e.VentaRealizada ? fecha(e.FechaValidacion) : QStringLiteral("N/A"));
+  lblInfoAnulado_->setText(e.Anulado ? fecha(e.FechaAnulacion) : QStringLiteral("N/A"));
+  lblInfoCreadoPor_->setText(e.RealizadoPor);
+  lblInfoFormaPago_->setText(e.DescripcionModoPago);
+  lblInfoCategoria_->setText(e.Categoria);
+  lblInfoNotas_->setText(e.Notas.isEmpty() ? QString() : FuncionesTexto::UnaLinea(e.Notas).left(10) + QStringLiteral("..."));
 }
 
 bool frmVenta::local_InfoAdicional(const QVariant& valor) {

@@ -170,6 +170,13 @@ void frmFormaDePago::construir() {
   bCancelar_->setProperty("CausesValidation", false);
   const int alto = tactil_ ? 49 : 25;
   for (QPushButton* b : {bAgregar_, bElim_, bContarDinero_, bCancelar_}) b->setMinimumHeight(alto);
+  // "A&gregar" hides while a form is being chosen and shows again when the
+  // selector is left (a click on a payment line leaves it too): its place
+  // stays, so "&Quitar" is never moved under the cashier's pointer and a
+  // second click never adds where the first one removed.
+  QSizePolicy lugar = bAgregar_->sizePolicy();
+  lugar.setRetainSizeWhenHidden(true);
+  bAgregar_->setSizePolicy(lugar);
   for (QLineEdit* e : {txtNumero_, txtMonto_, txtMontoExt_}) e->setMinimumHeight(tactil_ ? 27 : 19);
 
   auto* campos = new QGridLayout;

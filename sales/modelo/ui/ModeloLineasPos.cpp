@@ -1,5 +1,7 @@
 #include "modelo/ui/ModeloLineasPos.h"
 
+#include <QRegularExpression>
+
 #include "lineas/clsRenglonFactura.h"
 #include "modelo/ModeloRenglonesVenta.h"
 #include "reportes/ListadoReport.h"
@@ -56,6 +58,17 @@ QString ModeloLineasPos::TextoSinFilas() {
 }
 
 QVariant ModeloLineasPos::data(const QModelIndex& index, int role) const {
+  // The till's rows hold one line of text: a description's further lines
+  // (variants, the person served, the staff) follow on it, set apart,
+  // instead of running into the item's name.
+  if (role == Qt::DisplayRole && index.isValid() && index.column() == kColumnaDescripcion) {
+    const QString t = QIdentityProxyModel::data(index, role).toString();
+    if (!t.contains(QLatin1Char('\n')) && !t.contains(QLatin1Char('\r'))) return t;
+    QStringList partes = t.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+    for (QString& p : partes) p = p.trimmed();
+    partes.removeAll(QString());
+    return partes.join(QStringLiteral(" - "));
+  }
   if (role == Qt::DisplayRole && index.isValid() && index.column() == kColumnaUnidad && nombreUnidad_ &&
       renglones_ && index.row() < renglones_->Renglones())
     return nombreUnidad_(renglones_->Linea(index.row() + 1).idUnidad);

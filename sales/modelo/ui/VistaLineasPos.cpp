@@ -4,8 +4,12 @@
 #include <QScrollBar>
 
 #include "modelo/ui/BarraLineasPos.h"
+#include "modelo/ui/CabeceraLineasPos.h"
 
 VistaLineasPos::VistaLineasPos(QWidget* parent) : QTableView(parent) {
+  // A header that keeps its measure while its captions stand: a new row
+  // asks for it.
+  setHorizontalHeader(new CabeceraLineasPos(this));
   // The list's own scroll bar (the old one goes with its connections: the
   // view's own are made again on the new one).
   auto* barra = new BarraLineasPos(Qt::Vertical, this);

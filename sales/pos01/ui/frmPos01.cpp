@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include "RegistroServicios.h"
+#include "companias/TextosPais.h"
 #include "aplicacion/AplicacionActual.h"
 #include "clsDB.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
@@ -55,7 +56,8 @@ QString introduccion() {
   QString t = QStringLiteral(
       "<div style=\"color:#747474; border:1px solid #747474; border-radius:12px; padding:10px\">");
   t += titulo.arg(QStringLiteral("Comenzar una nueva Venta:"));
-  t += nota.arg(QStringLiteral("Tipee el número de cédula, RIF o nombre de un <b>Cliente</b> y pulse <i>ENTER</i>"));
+  t += nota.arg(QStringLiteral("Tipee el número de cédula, ") + TextosPais::NombreIdentificacion() +
+                QStringLiteral(" o nombre de un <b>Cliente</b> y pulse <i>ENTER</i>"));
   t += nota.arg(QStringLiteral("O si prefiere puede dejar la palabra <b>DEF</b> y pulsar <i>ENTER</i>"));
   t += titulo.arg(QStringLiteral("Poner en pantalla una Venta guardada anteriormente:"));
   t += nota.arg(QStringLiteral("Si tiene a mano el número de la factura pulse <i>F6</i>."));
@@ -462,6 +464,14 @@ bool frmPos01::EmitirFacturaDeVenta(bool) { return EmitirVentaAbierta(); }
 
 void frmPos01::RepintarLineaVenta(const LineaVenta& linea, bool Habilitar, bool Limpiar) {
   const bool agregar = Agregar();
+  // A scanned line added at once keeps the row closed: its boxes would be
+  // shown, filled and hidden again without ever being painted.
+  if (mEscaneoDirecto && Habilitar && !Limpiar && agregar) {
+    mFilaPorAbrir = true;
+    EntradaLineaRepintada(linea, Habilitar, Limpiar);
+    return;
+  }
+  mFilaPorAbrir = false;
   const bool editable = Habilitar && agregar;
   // A scanned line passes here several times in one Enter: a box whose text
   // stands is left alone, so it is not laid out again.
@@ -536,8 +546,14 @@ void frmPos01::bAgregar_Click() {
   if (!mVenta) return;
   switch (ReglasPos01::Agregar(campo, mVenta->PermitirCambiarPrecio(), mVenta->PDesP(),
                                mLineaActual.DescripcionModificable)) {
-    case ReglasPos01::PasoAgregar::FocoPrecio: Foco(txtPU_); return;
-    case ReglasPos01::PasoAgregar::FocoDescuento: Foco(txtDescuento_); return;
+    case ReglasPos01::PasoAgregar::FocoPrecio:
+      AbrirFilaEntrada();
+      Foco(txtPU_);
+      return;
+    case ReglasPos01::PasoAgregar::FocoDescuento:
+      AbrirFilaEntrada();
+      Foco(txtDescuento_);
+      return;
     case ReglasPos01::PasoAgregar::Nada: return;
     case ReglasPos01::PasoAgregar::DescripcionYAgregar: PedirDescripcion(); break;
     case ReglasPos01::PasoAgregar::Agregar: break;

@@ -23,6 +23,7 @@ struct EstadoEntradaPos;
 class FiltroCampos;
 class TeclasEntradaPos;
 class QAction;
+class QComboBox;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -233,6 +234,13 @@ class frmPos01 : public FichaVenta, public IVentanaRanuraPos {
   void AgregarLineaActual();
   // Asks for the current line's own description.
   void PedirDescripcion();
+  // Enter on a code in the article box: the code resolved and its line
+  // added in one go.
+  void EscanearYAgregar();
+  // Opens the entry row for the current line when the scan being added
+  // held it closed, before anything stops the add (a question, a dialog,
+  // the focus in a box); ends holding it for the rest of the scan.
+  void AbrirFilaEntrada();
   // The list again from the sale's lines; `indice` the line to select (0:
   // the last), cleared first when LimpiarPrimero.
   void RepintarLista(qint32 indice, bool LimpiarPrimero);
@@ -401,6 +409,21 @@ class frmPos01 : public FichaVenta, public IVentanaRanuraPos {
   // more" answer to short lines.
   QString mExistenciaVerificada;
   bool mSinAvisosExistencia = false;
+  // A code typed, or scanned, while the focus stands in the salesperson or
+  // warehouse box (where the sale's first focus may leave it) belongs to
+  // the article box: the keys that lead to no entry of the box go there,
+  // with those of the same burst the box took for its own search, and the
+  // box gets back the entry it had. True when the key was taken.
+  bool TeclaHaciaArticulo(QComboBox* caja, QKeyEvent* e);
+  QComboBox* mCajaBuscada = nullptr;
+  QString mBusquedaCaja;
+  int mIndiceAntesBusqueda = -1;
+  qint64 mUltimaTeclaCaja = 0;
+  // While Enter adds a scanned line at once the entry row is not opened
+  // for it (nobody would see it before it closes again); mFilaPorAbrir: it
+  // was asked open meanwhile, for mLineaActual.
+  bool mEscaneoDirecto = false;
+  bool mFilaPorAbrir = false;
   // The column layout the item search query gave last.
   QString mDisenoBusquedaItems;
   // ---- end of state: line entry fields

@@ -1,5 +1,7 @@
 // The keyboard point of sale's line entry fields.
+#include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,6 +10,9 @@
 #include <QStringList>
 #include <QTableView>
 #include <QToolButton>
+
+#include <functional>
+#include <utility>
 
 #include "ServiciosBusquedaFichas.h"
 #include "ServiciosCompania.h"
@@ -75,6 +80,43 @@ void Aplicar(const CamposEntradaPos::Resultado& r, QLineEdit* caja) {
   // The reason of a refusal is shown on the box itself.
   if (!r.Mensaje.isEmpty()) CamposFormulario::mostrarGlobo(caja, r.Mensaje);
 }
+
+// While a scanned line is added at once, a question or message on the way
+// (the stock that cannot give it, a refusal) first opens the entry row, so
+// it is asked with the line shown as before; the service set before takes
+// the question.
+class MensajesConFilaAbierta : public IServicioMensajes {
+ public:
+  explicit MensajesConFilaAbierta(std::function<void()> abrir)
+      : abrir_(std::move(abrir)), previo_(ServicioMensajes::establecido()) {
+    ServicioMensajes::establecer(this);
+  }
+  ~MensajesConFilaAbierta() override { ServicioMensajes::establecer(previo_); }
+  MensajesConFilaAbierta(const MensajesConFilaAbierta&) = delete;
+  MensajesConFilaAbierta& operator=(const MensajesConFilaAbierta&) = delete;
+
+  int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+    abrir_();
+    const Previo p(previo_, this);
+    return ServicioMensajes::actual().MsgBox(texto, estilo, titulo);
+  }
+  bool InputBox(const QString& texto, const QString& titulo, QString& valor) override {
+    abrir_();
+    const Previo p(previo_, this);
+    return ServicioMensajes::actual().InputBox(texto, titulo, valor);
+  }
+
+ private:
+  // The service set before answers (a nested question included) until the
+  // question is over.
+  struct Previo {
+    Previo(IServicioMensajes* previo, IServicioMensajes* este) : este_(este) { ServicioMensajes::establecer(previo); }
+    ~Previo() { ServicioMensajes::establecer(este_); }
+    IServicioMensajes* este_;
+  };
+  std::function<void()> abrir_;
+  IServicioMensajes* previo_;
+};
 
 }  // namespace
 
@@ -215,6 +257,8 @@ bool frmPos01::ValidarCamposEntrada() {
 
 bool frmPos01::AutorizarPrecioDescuento() {
   if (!mVenta) return false;
+  // The authorisation is asked with the row open.
+  if (EstadoEntrada().PrecioCambiadoManual || EstadoEntrada().DescuentoCambiadoManual) AbrirFilaEntrada();
   return AutorizacionEntradaPos::Autorizar(EstadoEntrada(), mVenta->PermitirCambiarPrecio(), mVenta->PDesG(),
                                            *entorno_);
 }
@@ -254,7 +298,30 @@ void frmPos01::AgregarLineaActual() {
     RepintarLista(0, r.RepintarTodo);
 }
 
+void frmPos01::EscanearYAgregar() {
+  mEscaneoDirecto = true;
+  {
+    MensajesConFilaAbierta mensajes([this] { AbrirFilaEntrada(); });
+    bool cancelar = false;
+    cmbItem_Validate(cancelar);
+    if (!cancelar) {
+      EstadoEntrada().EditandoLineaListada = false;
+      bAgregar_Click();
+    }
+  }
+  // A line that was not added (a box refused it, an authorisation denied)
+  // waits in the open row.
+  AbrirFilaEntrada();
+}
+
+void frmPos01::AbrirFilaEntrada() {
+  mEscaneoDirecto = false;
+  if (!mFilaPorAbrir) return;
+  RepintarLineaVenta(mLineaActual, true, false);
+}
+
 bool frmPos01::CeldasPatron(DatosPatron& patron) {
+  AbrirFilaEntrada();
   if (PreguntarCeldasPatron) return PreguntarCeldasPatron(patron);
   clsDB* db = db_ ? db_ : Core::BaseDatosAplicacion();
   if (!db) return false;
@@ -263,6 +330,7 @@ bool frmPos01::CeldasPatron(DatosPatron& patron) {
 
 void frmPos01::PedirDescripcion() {
   if (!mLineaActual.DescripcionModificable) return;
+  AbrirFilaEntrada();
   Enfocar(txtCantidad_);
   bool modificado = false;
   const QString texto =
@@ -395,6 +463,40 @@ bool frmPos01::ExistenciaLineaOK(const LineaVenta& linea) {
   return true;
 }
 
+bool frmPos01::TeclaHaciaArticulo(QComboBox* caja, QKeyEvent* k) {
+  const QString texto = k->text();
+  if (!Agregar() || !cmbItem_->isEnabled() || texto.isEmpty() || texto.at(0).unicode() < 0x20 ||
+      (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return false;
+  // The box's own search runs over the keys of one burst, as the box's.
+  const qint64 ahora = QDateTime::currentMSecsSinceEpoch();
+  const bool seguida = ahora - mUltimaTeclaCaja <= QApplication::keyboardInputInterval();
+  mUltimaTeclaCaja = ahora;
+  // Keys of a burst already handed to the article box follow it there.
+  if (caja == mCajaBuscada && mBusquedaCaja.isNull() && seguida) {
+    Enfocar(cmbItem_);
+    cmbItem_->setEditText(cmbItem_->currentText() + texto);
+    return true;
+  }
+  if (caja != mCajaBuscada || !seguida) {
+    mCajaBuscada = caja;
+    mBusquedaCaja = QStringLiteral("");
+    mIndiceAntesBusqueda = caja->currentIndex();
+  }
+  const QString buscado = mBusquedaCaja + texto;
+  for (int i = 0; i < caja->count(); ++i)
+    if (caja->itemText(i).startsWith(buscado, Qt::CaseInsensitive)) {
+      mBusquedaCaja = buscado;
+      return false;
+    }
+  caja->setCurrentIndex(mIndiceAntesBusqueda);
+  // A null search marks the burst as the article box's.
+  mBusquedaCaja = QString();
+  Enfocar(cmbItem_);
+  cmbItem_->setEditText(buscado);
+  return true;
+}
+
 bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
   EstadoEntradaPos& e = EstadoEntrada();
   if (ev->type() == QEvent::MouseButtonRelease) {
@@ -402,6 +504,8 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
     return false;
   }
   if (ev->type() == QEvent::FocusIn) {
+    // Coming back to a box starts its search afresh.
+    if (caja == cmbVendedor_ || caja == cmbDeposito_) mCajaBuscada = nullptr;
     if (caja == cmbCodigo_) {
       // Waiting for the next customer: the customer display rests.
       VisorEnReposo();
@@ -449,7 +553,8 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
   }
 
   if (caja == cmbVendedor_ || caja == cmbDeposito_) {
-    if (!EsEnter(tecla)) return false;
+    if (!EsEnter(tecla)) return TeclaHaciaArticulo(static_cast<QComboBox*>(caja), k);
+    mCajaBuscada = nullptr;
     if (caja == cmbVendedor_)
       cmbVendedor_Enter();
     else {
@@ -470,12 +575,7 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
         return true;
       }
       if (!cmbItem_->currentText().trimmed().isEmpty()) {
-        bool cancelar = false;
-        cmbItem_Validate(cancelar);
-        if (!cancelar) {
-          e.EditandoLineaListada = false;
-          bAgregar_Click();
-        }
+        EscanearYAgregar();
       } else if (FilaSeleccionada() >= 0) {
         ListaClick();
       }

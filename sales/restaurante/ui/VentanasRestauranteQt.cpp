@@ -35,27 +35,33 @@ bool VentanasRestauranteQt::MostrarPuntoDeVentaTouch(const CuentaTouchRestaurant
     delete f.data();
     return false;
   }
+  CuentaTouchRestaurant cuenta = c;
+  if (cuenta.OcuparMesa && !cuenta.OcuparMesa(cuenta, razon)) {
+    delete f.data();
+    return false;
+  }
   const char* tag = ZelC_ConfiguracionesVentana::kPropiedadTag;
   f->setProperty(tag, QStringLiteral("5_") + f->property(tag).toString());
   auto poner = [&](const char* nombre, const QVariant& v) {
     f->setProperty(nombre, v);
     FabricaFichas::PonerPropiedad(f, nombre, v);
   };
-  poner("ModoRestaurant", c.Modo);
-  poner("CuentaRestaurant", c.idVenta);
-  poner("AmbienteCuenta", c.Ambiente);
-  poner("MeseroCuenta", c.Mesero);
-  poner("MesaCuenta", c.Mesa);
-  poner("ClienteCuenta", c.Cliente);
-  poner("CambioArticulo", c.CambioArticulo);
-  poner("PermisoGuardar", c.Permiso481);
-  poner("Permiso486", c.Permiso486);
-  poner("Permiso480", c.Permiso480);
-  poner("Permiso615", c.Permiso615);
+  poner("ModoRestaurant", cuenta.Modo);
+  poner("CuentaRestaurant", cuenta.idVenta);
+  poner("AmbienteCuenta", cuenta.Ambiente);
+  poner("MeseroCuenta", cuenta.Mesero);
+  poner("MesaCuenta", cuenta.Mesa);
+  poner("ClienteCuenta", cuenta.Cliente);
+  poner("CambioArticulo", cuenta.CambioArticulo);
+  poner("PermisoGuardar", cuenta.Permiso481);
+  poner("Permiso486", cuenta.Permiso486);
+  poner("Permiso480", cuenta.Permiso480);
+  poner("Permiso615", cuenta.Permiso615);
   // The touch sale window takes the account through its own member; the
   // properties above serve any other window registered under its card.
   if (auto* pos = qobject_cast<frmPos03*>(f.data()))
-    pos->ModoRestaurant(c.Modo, c.Ambiente, c.Mesero, c.Mesa, c.idVenta, c.CambioArticulo, c.Cliente);
+    pos->ModoRestaurant(cuenta.Modo, cuenta.Ambiente, cuenta.Mesero, cuenta.Mesa, cuenta.idVenta, cuenta.CambioArticulo,
+                        cuenta.Cliente);
   f->setAttribute(Qt::WA_DeleteOnClose);
   f->setWindowModality(Qt::ApplicationModal);
   QEventLoop espera;

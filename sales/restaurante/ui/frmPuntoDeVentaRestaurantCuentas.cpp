@@ -249,23 +249,24 @@ bool frmPuntoDeVentaRestaurant::mostrarPuntoDeVenta(qint32 modo, qint32 numero, 
       }
     }
     if (!c.Mesa.isEmpty()) {
-      // The table is taken by the account's first save, here: the table's
-      // row is locked and nobody else's account may hold it. The loser is
-      // told once the transaction is over.
-      AperturaMesa::Solicitud s;
-      s.Ambiente = c.Ambiente;
-      s.Mesa = c.Mesa;
-      s.idUsuario = c.Mesero;
-      s.Estacion = entorno_.Estacion;
-      s.RealizadoPor = entorno_.Usuario;
-      AperturaMesa::Resultado r;
-      QString razon;
-      if (!AperturaMesa::Abrir(*db(), s, r, razon)) {
-        avisar(razon);
-        return false;
-      }
-      c.Modo = 1;
-      c.idVenta = r.idVenta;
+      // The table is taken by the account's first save, once the touch
+      // window has let the user in: the table's row is locked and nobody
+      // else's account may hold it. The loser is told once the transaction
+      // is over (the window then does not show).
+      c.OcuparMesa = [this](CuentaTouchRestaurant& cuenta, QString& razon) {
+        AperturaMesa::Solicitud s;
+        s.Ambiente = cuenta.Ambiente;
+        s.Mesa = cuenta.Mesa;
+        s.idUsuario = cuenta.Mesero;
+        s.Estacion = entorno_.Estacion;
+        s.RealizadoPor = entorno_.Usuario;
+        AperturaMesa::Resultado r;
+        if (!AperturaMesa::Abrir(*db(), s, r, razon)) return false;
+        cuenta.Modo = 1;
+        cuenta.idVenta = r.idVenta;
+        cuenta.OcuparMesa = nullptr;
+        return true;
+      };
     }
   }
   QString razon;

@@ -540,6 +540,8 @@ void frmPos03::RepintarRenglones(qint32 renglon, bool borrar) {
 
 Monto frmPos03::RepintarTotales() {
   if (!mVenta) return {};
+  // An account's service charge follows its lines as they change.
+  ActualizarServicioCuenta();
   // The document's own totals: with a document discount each line's share
   // is taxed at the line's own rate, as the save will store it.
   const TextosTotalesPos t = PanelTotalesPos::Textos(*mVenta, AjustesCampos().sDefaultMascaraMoneda, QString());

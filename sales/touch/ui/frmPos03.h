@@ -444,6 +444,13 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   bool requiereSedeCliente_ = false;
   bool permitirCortesia_ = false;
   bool solicitarNombreCliente_ = false;
+  // The ambient's service charge (a fraction; 0 for none), kept on the
+  // account's lines while it is entered so the total on screen is the one
+  // the pro-forma and the payment ask; a failed refresh is told once.
+  Monto porcentajeServicio_;
+  bool servicioFallido_ = false;
+  bool refrescandoServicio_ = false;
+  void ActualizarServicioCuenta();
   bool modoCambioMercancia_ = false;
   bool cerrarDespuesDeVender_ = false;
   bool ocultarAlCerrar_ = false;

@@ -20,6 +20,7 @@
 #include "pos01/EntornoPos01.h"
 #include "precios/CambioMercanciaVenta.h"
 #include "precios/PreciosVenta.h"
+#include "precios/TipVenta.h"
 #include "restaurante/AmbientesRestaurante.h"
 #include "restaurante/LineasRestaurante.h"
 #include "servicios/ServiciosRenglones.h"
@@ -138,6 +139,21 @@ void frmPos03::AmbienteCuenta(const QString& ambiente) {
   permitirCortesia_ = !rs.EsNulo(QStringLiteral("PermitirCortesia")) && rs.Logico(QStringLiteral("PermitirCortesia"));
   solicitarNombreCliente_ =
       !rs.EsNulo(QStringLiteral("SolicitarNombreCliente")) && rs.Logico(QStringLiteral("SolicitarNombreCliente"));
+  porcentajeServicio_ =
+      rs.EsNulo(QStringLiteral("PorcentajeTip")) ? Monto() : rs.MontoCampo(QStringLiteral("PorcentajeTip"));
+  servicioFallido_ = false;
+}
+
+void frmPos03::ActualizarServicioCuenta() {
+  if (!modoCuenta_ || !mVenta || !Agregar() || validando_ || refrescandoServicio_ || servicioFallido_) return;
+  if (TipVenta::AlDia(mVenta->Renglones(), porcentajeServicio_)) return;
+  refrescandoServicio_ = true;
+  EncabezadoVenta e = mVenta->Encabezado();
+  e.Ambiente = ambienteCuenta_;
+  mVenta->Encabezado(e);
+  servicioFallido_ = !mVenta->RefrescarServicioCuenta();
+  RepintarRenglones(0, true);
+  refrescandoServicio_ = false;
 }
 
 void frmPos03::DisponerAcciones() {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "RegistroServicios.h"
+#include "ServiciosCompania.h"
 #include "clsDB.h"
 #include "comunes/PermisosDocumentoVenta.h"
 #include "documentos/IRutasEmisionFactura.h"
@@ -20,6 +21,11 @@
 namespace {
 
 QString cadena(int id) { return TablaCadenas::zelVuzazir().texto(id); }
+
+bool EsCompaniaMexicana() {
+  auto compania = RegistroServicios::obtener<ServiciosCompania>();
+  return compania && compania->DatosCompania().idPais.trimmed().compare(QStringLiteral("mx"), Qt::CaseInsensitive) == 0;
+}
 
 }  // namespace
 
@@ -124,10 +130,14 @@ bool frmPos03::EmitirFactura(bool HuboComa) {
                     : Avisar(QStringLiteral("Venta Finalizada. ¿Imprimir factura ahora?"), vb::OKCancel) == vb::OK;
   }
   auto rutas = Rutas ? Rutas : RegistroServicios::obtener<IRutasEmisionFactura>();
-  const EmisionPos03::Ruta ruta = EmisionPos03::ElegirRuta(rutas->ImpresoraFiscalHabilitada(), preguntarImprimir_, respuesta);
+  const EmisionPos03::Ruta ruta = EmisionPos03::ElegirRuta(rutas->ImpresoraFiscalHabilitada(), preguntarImprimir_,
+                                                           respuesta, EsCompaniaMexicana());
   // The point of sale's own layout and confirmation rule.
   if (ruta == EmisionPos03::Ruta::Reporte)
     return reposo(rutas->ImprimirDocumentoReporte(idVenta, 0, {.EsPuntoDeVenta = true}));
+  if (ruta == EmisionPos03::Ruta::NotaEntrega)
+    return reposo(rutas->ImprimirDocumentoReporte(
+        idVenta, EmisionPos03::kNotaEntrega, {.EsPuntoDeVenta = true, .Confirmar = true, .ComoNotaDeEntrega = true}));
   const bool impresa = rutas->ImprimirVentaFiscal(idVenta);
   // The sale is stored whatever the printer did: the cashier is told which
   // one still lacks its invoice.

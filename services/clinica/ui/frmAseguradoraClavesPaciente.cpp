@@ -356,7 +356,7 @@ bool frmAseguradoraClavesPaciente::EjecutarClaveNuevoServicio(int i) {
     avisarResultado(r, renglones.Motivo());
     return false;
   }
-  ServicioMensajes::MsgBox(QStringLiteral("Clave asignada a nuevo servicio con éxito"), vb::Exclamation, windowTitle());
+  ServicioMensajes::MsgBox(QStringLiteral("Clave asignada a nuevo servicio con éxito"), vb::Information, windowTitle());
   return true;
 }
 

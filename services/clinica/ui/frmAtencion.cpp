@@ -419,7 +419,7 @@ void frmAtencion::RetirarDeLista() {
   const ColaAtenciones::Retiro r = cola_->RetirarDeLista(id, posicion);
   LlenarListas();
   if (r == ColaAtenciones::Retiro::Retirada)
-    avisar(QStringLiteral("Elemento eliminado con éxito"), vb::Exclamation);
+    avisar(QStringLiteral("Elemento eliminado con éxito"), vb::Information);
   else if (r == ColaAtenciones::Retiro::NoRetirable)
     avisar(QStringLiteral("No se retiró de la lista: ya no está en la sala de espera o ya tiene una venta, un pago o "
                           "un servicio registrado."),

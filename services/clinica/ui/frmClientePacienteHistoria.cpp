@@ -1,4 +1,5 @@
 #include "clinica/ui/frmClientePacienteHistoria.h"
+#include "clinica/ui/TecleoFecha.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -229,9 +230,8 @@ QWidget* frmClientePacienteHistoria::paginaGenerales() {
   fecha_->setObjectName(QStringLiteral("dtFechaNacimiento"));
   fecha_->setCalendarPopup(true);
   fecha_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  fecha_->setMinimumDate(QDate(1800, 1, 1));
-  fecha_->setSpecialValueText(QStringLiteral(" "));
-  fecha_->setDate(fecha_->minimumDate());
+  // Blank until the box is ticked; a date typed in it is taken whole.
+  new TecleoFecha(fecha_, [this] { return entorno_->FechaHoraServidor().date(); });
   fecha_->setEnabled(false);
   fh->addWidget(conFecha_);
   fh->addWidget(fecha_, 1);

@@ -378,7 +378,7 @@ void frmOdontograma::GuardarConAviso(bool nuevaVersion) {
   if (!Guardar(nuevaVersion)) return;
   Avisar(nuevaVersion ? QStringLiteral("Nueva versión del Odontograma guardada con éxito")
                       : QStringLiteral("Odontograma guardado con éxito"),
-         vb::Exclamation);
+         vb::Information);
   OcultarVentana();
 }
 

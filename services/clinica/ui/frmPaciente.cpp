@@ -18,6 +18,7 @@
 #include "clinica/AlmacenPacientes.h"
 #include "clinica/ClavePaciente.h"
 #include "clinica/EntornoClinica.h"
+#include "clinica/ui/TecleoFecha.h"
 #include "clsDB.h"
 #include "mensajes/ServicioMensajes.h"
 #include "reportes/ui/ListadoReportControles.h"
@@ -62,6 +63,7 @@ frmPaciente::frmPaciente(clsDB& db, std::shared_ptr<EntornoClinica> entorno, QWi
     fecha_->setObjectName(QStringLiteral("dtFecha"));
     fecha_->setCalendarPopup(true);
     fecha_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    tecleoFecha_ = new TecleoFecha(fecha_, [this] { return entorno_->FechaHoraServidor().date(); });
     op_[0] = new QRadioButton(QStringLiteral("Masculino"));
     op_[0]->setObjectName(QStringLiteral("Op_0"));
     op_[1] = new QRadioButton(QStringLiteral("Femenino"));
@@ -142,11 +144,11 @@ frmPaciente::frmPaciente(clsDB& db, std::shared_ptr<EntornoClinica> entorno, QWi
   for (QLineEdit* t : {txtP3_[0], txtP3_[1]})
     filtro_->alValidar(t, [t](QWidget*, bool&) { t->setText(ClavePaciente::NormalizarPlacas(t->text())); });
 
-  // Creation: the workstation's subject as caption, a man of ten years by
-  // default, the first appliance type.
+  // Creation: the workstation's subject as caption, a man by default, the
+  // first appliance type. The birth date stays blank until it is given: a
+  // proposed one would be stored as if the desk had been told it.
   setWindowTitle(entorno_->ActorServicio());
   op_[0]->setChecked(true);
-  fecha_->setDate(entorno_->FechaHoraServidor().date().addYears(-10));
   tipoEquipo_->setCurrentIndex(0);
   TipoActor(entorno_->SrvTipoActorServicio());
   resize(420, 220);
@@ -227,7 +229,7 @@ DatosPaciente frmPaciente::datos() const {
   d.TipoActor = tipo_;
   d.Nombre = txt_[0]->text();
   d.Identificador = txt_[1]->text();
-  d.FechaNacimiento = fecha_->date();
+  d.FechaNacimiento = tecleoFecha_->Fecha();
   d.Masculino = op_[0]->isChecked();
   d.TipoEquipo = tipoEquipo_->currentText();
   d.Modelo = txtP2_[0]->text();

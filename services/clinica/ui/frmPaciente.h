@@ -14,6 +14,7 @@ class FiltroCampos;
 class IInfoFiscalCliente;
 class QComboBox;
 class QDateEdit;
+class TecleoFecha;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -103,6 +104,7 @@ class frmPaciente : public QDialog {
   std::array<QLineEdit*, 2> txtP3_{};
   std::array<QRadioButton*, 2> op_{};
   QDateEdit* fecha_ = nullptr;
+  TecleoFecha* tecleoFecha_ = nullptr;
   QComboBox* tipoEquipo_ = nullptr;
   QComboBox* marca_ = nullptr;
   QComboBox* color_ = nullptr;

@@ -163,7 +163,7 @@ void frmNuevaBonificacion::bGuardar_Click() {
   switch (AlmacenBonificaciones(*db).Registrar(b)) {
     case AlmacenBonificaciones::Resultado::Hecho:
       SeGuardoOK = true;
-      ServicioMensajes::MsgBox(QStringLiteral("Cambios Guardados con éxito"), vb::Exclamation, titulo);
+      ServicioMensajes::MsgBox(QStringLiteral("Cambios Guardados con éxito"), vb::Information, titulo);
       hide();
       return;
     case AlmacenBonificaciones::Resultado::SinCantidad:

@@ -83,7 +83,7 @@ void frmPagoComisiones::bValidar_Click() {
   }
   AbrirPago(idPago);
   if (ServicioMensajes::MsgBox(QString::fromUtf8("Pago de comisión generada con éxito. ¿Desea emitir comprobante?"),
-                               vb::YesNo | vb::Exclamation, TextosFichas::producto()) == vb::Yes)
+                               vb::YesNo | vb::Question, TextosFichas::producto()) == vb::Yes)
     bEmitirRecibo_Click();
 }
 
@@ -168,7 +168,7 @@ void frmPagoComisiones::QuitarBonificacion() {
   CargarListas(0);
   CalcularTotalSeleccionado();
   if (r == Q::Hecho)
-    avisar(QString::fromUtf8("Bonificación eliminada con éxito"), vb::Exclamation);
+    avisar(QString::fromUtf8("Bonificación eliminada con éxito"), vb::Information);
   else
     avisar(QString::fromUtf8("La bonificación ya fue incluida en un pago y no se eliminó."), vb::Exclamation);
 }

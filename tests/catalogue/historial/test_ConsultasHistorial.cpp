@@ -156,7 +156,7 @@ TEST_P(ConsultasHistorialPrueba, VentasDelItemConFacturaClienteYUnidadesSimples)
                       f.precioTotalNeto ? f.precioTotalNeto->toString() : QStringLiteral("-"));
   // Sale 3's credit note is not its invoice; the composite's own line
   // (sale 2) is not A's.
-  EXPECT_EQ(filas, (QStringList{"7////CAJA/1/50", "3/////0.5/5", "1/A-15/CLI1/Juan//2/20"}));
+  EXPECT_EQ(filas, (QStringList{"7////CAJA/1/50", "3/////0.5/5", "1/A-00015/CLI1/Juan//2/20"}));
   // 2 and a half rounded to even: 0.5 adds nothing, 2 adds 2.
   EXPECT_EQ(v.unidadesSimples, 2);
   EXPECT_EQ(v.total, Monto(75));

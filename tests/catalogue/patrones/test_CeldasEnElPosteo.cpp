@@ -116,6 +116,88 @@ TEST_P(CeldasEnElPosteo, ElTextoDeUnDepositoDejaLosOtros) {
                                                     QString(), db_));
 }
 
+// The text the database writes on a stock row is the one the program
+// composes from the same title, captions and cells, whatever the master
+// holds, whether the posted line names its pattern (one statement) or not
+// (the rows read first).
+TEST_P(CeldasEnElPosteo, ElTextoDeLaFilaEsElQueArmaElPrograma) {
+  struct Caso {
+    const char* nombre;
+    const char* titulo;  // null: NULL
+    int renglones;
+    const char* t02;  // null: NULL
+    QList<int> celdas;  // C01, C02, C03 and C36
+  };
+  const QList<Caso> casos = {
+      {"three cells", "Tallas", 3, "M", {3, 2, 1, 0}},
+      {"a cell taken below zero", "Tallas", 3, "M", {-2, 0, 1, 0}},
+      {"no cell", "Tallas", 3, "M", {0, 0, 0, 0}},
+      {"cells past the pattern's count", "Tallas", 2, "M", {0, 0, 4, 0}},
+      {"none counted", "Tallas", 0, "M", {3, 2, 1, 7}},
+      {"a count past the last cell", "Tallas", 40, "M", {1, 0, 0, 7}},
+      {"no title", nullptr, 3, "M", {3, 2, 1, 0}},
+      {"a title of blanks alone", "   ", 3, "M", {0, 0, 0, 0}},
+      {"a caption missing", "Tallas", 3, nullptr, {3, 2, 1, 0}},
+      {"accents", "Números", 36, "Pequeño", {0, 12, 0, 1}},
+  };
+  const auto literal = [](const char* t) {
+    return t ? QStringLiteral("'%1'").arg(QString::fromUtf8(t)) : QStringLiteral("NULL");
+  };
+  for (const Caso& k : casos) {
+    for (const QString& patronLinea : {QString(), QStringLiteral("TALLAS")}) {
+      SCOPED_TRACE(std::string(k.nombre) + (patronLinea.isEmpty() ? ", rows read" : ", the line's pattern"));
+      sql(QStringLiteral("UPDATE CantidadesPatrones SET Titulo = %1, Renglones = %2, T02 = %3, T36 = 'XXL'")
+              .arg(literal(k.titulo), QString::number(k.renglones), literal(k.t02)));
+      sql(QStringLiteral("UPDATE Cantidades SET C01 = %1, C02 = %2, C03 = %3, C36 = %4, Descripcion = NULL WHERE "
+                         "idDeposito = 'PRINCIPAL'")
+              .arg(k.celdas[0])
+              .arg(k.celdas[1])
+              .arg(k.celdas[2])
+              .arg(k.celdas[3]));
+      ASSERT_TRUE(Patrones::DescripcionCeldasExistencia(QStringLiteral("DEF"), QStringLiteral("DEF"),
+                                                        QStringLiteral("A"), QStringLiteral("PRINCIPAL"), db_,
+                                                        patronLinea));
+      QStringList titulos{QStringLiteral("S"), k.t02 ? QString::fromUtf8(k.t02) : QString(), QStringLiteral("L")};
+      while (titulos.size() < DatosPatron::kCeldas) titulos << QString();
+      titulos[DatosPatron::kCeldas - 1] = QStringLiteral("XXL");
+      DatosPatron::Celdas c{};
+      c[0] = k.celdas[0];
+      c[1] = k.celdas[1];
+      c[2] = k.celdas[2];
+      c[DatosPatron::kCeldas - 1] = k.celdas[3];
+      const QString esperado =
+          Patrones::ArmarDescripcionExistencia(k.titulo ? QString::fromUtf8(k.titulo) : QString(), titulos,
+                                               qBound(0, k.renglones, DatosPatron::kCeldas), c);
+      EXPECT_EQ(texto(QStringLiteral("PRINCIPAL")), esperado);
+      EXPECT_EQ(texto(QStringLiteral("PRINCIPAL"), QStringLiteral("CAJA")), esperado);
+      EXPECT_EQ(texto(QStringLiteral("OTRO")), "");
+    }
+  }
+}
+
+// A line that still names the pattern its item had when it was entered
+// writes the text of the item's pattern now; an item whose pattern was
+// taken away keeps its rows' texts.
+TEST_P(CeldasEnElPosteo, ElTextoSigueAlPatronDelItem) {
+  sql(QStringLiteral("INSERT INTO CantidadesPatrones (idPatron, Titulo, Renglones, T01, T02, T03) "
+                     "VALUES ('COLORES', 'Colores', 3, 'Rojo', 'Azul', 'Verde')"));
+  ASSERT_TRUE(Patrones::DescripcionCeldasExistencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("A"),
+                                                    QStringLiteral("PRINCIPAL"), db_, QStringLiteral("COLORES")));
+  EXPECT_EQ(texto(QStringLiteral("PRINCIPAL")), "Tallas  S: 3, M: 2, L: 1.");
+  sql(QStringLiteral("UPDATE Items SET idPatron = 'COLORES' WHERE idItem = 'A'"));
+  ASSERT_TRUE(Patrones::DescripcionCeldasExistencia(QStringLiteral("DEF"), QStringLiteral("DEF"), QStringLiteral("A"),
+                                                    QStringLiteral("PRINCIPAL"), db_, QStringLiteral("TALLAS")));
+  EXPECT_EQ(texto(QStringLiteral("PRINCIPAL")), "Colores  Rojo: 3, Azul: 2, Verde: 1.");
+  sql(QStringLiteral("UPDATE Items SET idPatron = NULL WHERE idItem = 'A'"));
+  sql(QStringLiteral("UPDATE Cantidades SET C02 = 0"));
+  for (const QString& patronLinea : {QString(), QStringLiteral("COLORES")}) {
+    ASSERT_TRUE(Patrones::DescripcionCeldasExistencia(QStringLiteral("DEF"), QStringLiteral("DEF"),
+                                                      QStringLiteral("A"), QString(), db_, patronLinea));
+    EXPECT_EQ(texto(QStringLiteral("PRINCIPAL")), "Colores  Rojo: 3, Azul: 2, Verde: 1.");
+    EXPECT_EQ(texto(QStringLiteral("OTRO")), "");
+  }
+}
+
 TEST_P(CeldasEnElPosteo, LosTitulosLeidosNoSobrevivenALaTransaccion) {
   Patrones p(db_);
   const qint32 mov = [this] {

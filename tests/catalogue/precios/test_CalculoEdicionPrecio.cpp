@@ -91,6 +91,41 @@ TEST(CalculoEdicionPrecio, LaExencionConservaElMargenYLaDiferencia) {
   EXPECT_EQ(e.Diferencia, M("7"));
 }
 
+// An item without a cost: the price the user typed is all there is, and
+// toggling the exemption keeps it (net) and moves only the price with tax,
+// to the rounding step when there is one.
+TEST(CalculoEdicionPrecio, LaExencionSinCostoConservaElPrecioTecleado) {
+  struct Caso {
+    const char* que;
+    const char* alicuota;  // after the toggle
+    const char* redondearA;
+    const char* precioNeto;
+    const char* precioMasImpuesto;
+  };
+  const Caso casos[] = {
+      {"marcar exento", "0", "0", "100", "100"},
+      {"desmarcar exento", "0.16", "0", "100", "116"},
+      // Up to the next step of 5, as a price with tax is rounded.
+      {"desmarcar con redondeo", "0.16", "5", "103.4483", "120"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EstadoEdicionPrecio e;
+    CalculoEdicionPrecio::CalcularCostoTotal(e);
+    ASSERT_TRUE(e.CostoTotal.esCero());
+    e.Precio = M("100");
+    ASSERT_TRUE(CalculoEdicionPrecio::Recalcular(e, CalculoEdicionPrecio::kPrecioNeto, M("0.16")));
+    ASSERT_EQ(e.PrecioMasImpuesto, M("116"));
+    const Monto margen = e.Margen;
+    e.RedondearA = M(c.redondearA);
+    ASSERT_TRUE(CalculoEdicionPrecio::Recalcular(e, CalculoEdicionPrecio::kExencion, M(c.alicuota)));
+    EXPECT_EQ(e.Precio, M(c.precioNeto));
+    EXPECT_EQ(e.PrecioMasImpuesto, M(c.precioMasImpuesto));
+    EXPECT_EQ(e.PrecioExt, e.Precio);
+    EXPECT_EQ(e.Margen, margen);
+  }
+}
+
 TEST(CalculoEdicionPrecio, PrecioExtranjeroTomadoComoLocal) {
   EstadoEdicionPrecio e;
   e.CostoActual = M("100");

@@ -38,8 +38,8 @@ class FichaEditarPrecioPrueba : public PruebaPrecios {
   }
   // As the item prices card opens it: the four codes, and "-1" for a new
   // price or the item for an existing one.
-  bool abrir(frmEditarPrecio& f, const QString& clave) {
-    f.local_InfoAdicional(QStringLiteral("X DEF DETAL UND"));
+  bool abrir(frmEditarPrecio& f, const QString& clave, const QString& item = QStringLiteral("X")) {
+    f.local_InfoAdicional(item + QStringLiteral(" DEF DETAL UND"));
     ArgumentosLlenarForm a;
     a.id = clave;
     a.AvisarError = false;
@@ -145,6 +145,36 @@ TEST_P(FichaEditarPrecioPrueba, EnterTrasUnPrecioNuevoNuncaLoDescartaSinPregunta
     EXPECT_EQ(fila("DEF"), QString::fromLatin1(c.fila));
     sql("DELETE FROM Precios");
   }
+}
+
+// A new item not bought yet has no cost: the price typed for it stays when
+// the exemption is ticked with the mouse, and is the one saved.
+TEST_P(FichaEditarPrecioPrueba, MarcarExentoConservaElPrecioTecleadoDeUnArticuloSinCosto) {
+  articulo("N");
+  frmEditarPrecio f;
+  ASSERT_TRUE(abrir(f, QStringLiteral("-1"), QStringLiteral("N")));
+  QApplication::setActiveWindow(&f);
+  ASSERT_TRUE(f.Estado().CostoTotal.esCero());
+  teclear(f.txtPrecio(), QStringLiteral("100"));
+  ASSERT_EQ(f.Estado().PrecioMasImpuesto, M("116"));
+  // On its box, where a person clicks it.
+  const QPoint marca(6, f.chkExento()->height() / 2);
+  QTest::mouseClick(f.chkExento(), Qt::LeftButton, {}, marca);
+  ASSERT_TRUE(f.chkExento()->isChecked());
+  EXPECT_EQ(f.Estado().Precio, M("100"));
+  EXPECT_EQ(f.Estado().PrecioMasImpuesto, M("100"));
+  EXPECT_EQ(f.txtPrecio()->text(), QStringLiteral("100,00"));
+  EXPECT_EQ(f.txtMasImpuesto()->text(), QStringLiteral("100,00"));
+  EXPECT_TRUE(f.lblAlicuota()->text().isEmpty());
+  // Unticked, the tax is back on the same price.
+  QTest::mouseClick(f.chkExento(), Qt::LeftButton, {}, marca);
+  EXPECT_EQ(f.Estado().Precio, M("100"));
+  EXPECT_EQ(f.txtMasImpuesto()->text(), QStringLiteral("116,00"));
+  QTest::mouseClick(f.chkExento(), Qt::LeftButton, {}, marca);
+  QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(*Monto::desdeVariant(valor("SELECT Precio FROM Precios WHERE idItem = 'N'")), M("100"));
+  EXPECT_EQ(valor("SELECT Exento FROM Precios WHERE idItem = 'N'").toInt(), 1);
 }
 
 TEST_P(FichaEditarPrecioPrueba, PrecioGuardadoSeAbreEnSuLoteYConservaElFinanciamiento) {

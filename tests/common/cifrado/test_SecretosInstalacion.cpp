@@ -3,6 +3,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
+
+#include <functional>
 
 #include "EntornoTemporal.h"
 #include "cifrado/SecretosInstalacion.h"
@@ -64,4 +68,57 @@ TEST_F(Secretos, ASealedTextThatIsNoCleanBase64IsRefused) {
   };
   for (const QString& c : casos) EXPECT_FALSE(SecretosInstalacion::abrir(c).has_value()) << c.toStdString();
   EXPECT_EQ(SecretosInstalacion::abrir(s).value_or(QString()), QStringLiteral("secreto"));
+}
+
+// The key is kept between values, but the file as it stands is the key: one
+// carried in from another station (written over the old one or put in its
+// place), at once or after the key had been in use a while, or one removed,
+// counts from the next value on.
+TEST_F(Secretos, TheKeyFileAsItStandsSealsAndOpens) {
+  const auto escribirEncima = [](const QByteArray& k) {
+    QFile f(SecretosInstalacion::rutaClave());
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(k) == k.size();
+  };
+  const auto ponerEnSuLugar = [](const QByteArray& k) {
+    QSaveFile f(SecretosInstalacion::rutaClave());
+    return f.open(QIODevice::WriteOnly) && f.write(k) == k.size() && f.commit();
+  };
+  const struct {
+    const char* caso;
+    std::function<bool(const QByteArray&)> escribir;
+    bool despuesDeUnRato;
+  } casos[] = {
+      {"written over at once", escribirEncima, false},
+      {"put in its place at once", ponerEnSuLugar, false},
+      {"written over after a while", escribirEncima, true},
+      {"put in its place after a while", ponerEnSuLugar, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString s = SecretosInstalacion::sellar(QStringLiteral("secreto"));
+    QFile f(SecretosInstalacion::rutaClave());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray propia = f.readAll();
+    f.close();
+    // Older than the file system's clock can tell apart.
+    if (c.despuesDeUnRato) QThread::msleep(2100);
+    ASSERT_TRUE(SecretosInstalacion::abrir(s).has_value());
+    QByteArray otra = propia;
+    for (char& b : otra) b = static_cast<char>(~b);
+    ASSERT_TRUE(c.escribir(otra));
+    EXPECT_FALSE(SecretosInstalacion::abrir(s).has_value()) << "the other station's key";
+    const QString t = SecretosInstalacion::sellar(QStringLiteral("otro"));
+    ASSERT_TRUE(c.escribir(propia));
+    EXPECT_EQ(SecretosInstalacion::abrir(s).value_or(QString()), QStringLiteral("secreto"));
+    EXPECT_FALSE(SecretosInstalacion::abrir(t).has_value());
+    ASSERT_TRUE(c.escribir(otra));
+    EXPECT_EQ(SecretosInstalacion::abrir(t).value_or(QString()), QStringLiteral("otro"));
+  }
+  // Removed: a key of its own again, under which nothing sealed before opens.
+  const QString s = SecretosInstalacion::sellar(QStringLiteral("secreto"));
+  ASSERT_TRUE(QFile::remove(SecretosInstalacion::rutaClave()));
+  EXPECT_FALSE(SecretosInstalacion::abrir(s).has_value());
+  EXPECT_TRUE(QFileInfo::exists(SecretosInstalacion::rutaClave()));
+  EXPECT_EQ(SecretosInstalacion::abrir(SecretosInstalacion::sellar(QStringLiteral("x"))).value_or(QString()),
+            QStringLiteral("x"));
 }

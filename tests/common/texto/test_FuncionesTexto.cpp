@@ -158,6 +158,7 @@ TEST(FuncionesTexto, LogBoxLine) {
   struct Caso {
     bool vacia, nuevaLinea;
     QString fecha, resultado;
+    QString texto = QStringLiteral("texto");
   };
   const Caso casos[] = {
       {true, true, QString(), QStringLiteral("texto.")},
@@ -165,7 +166,9 @@ TEST(FuncionesTexto, LogBoxLine) {
       {false, false, QString(), QStringLiteral("texto")},
       {true, false, QString(), QStringLiteral("texto")},
       {false, true, QStringLiteral("F > "), QStringLiteral("\r\nF > texto.")},
+      // A sentence that ends with its own full stop gets no second one.
+      {true, true, QString(), QStringLiteral("no es correcta."), QStringLiteral("no es correcta.")},
   };
   for (const auto& c : casos)
-    EXPECT_EQ(FuncionesTexto::LineaCajaLog(c.vacia, QStringLiteral("texto"), c.nuevaLinea, c.fecha), c.resultado);
+    EXPECT_EQ(FuncionesTexto::LineaCajaLog(c.vacia, c.texto, c.nuevaLinea, c.fecha), c.resultado);
 }

@@ -30,7 +30,7 @@ const QSet<QString>& palabrasSinAcento() {
           "busqueda",    "sesion",    "linea",        "lineas",       "dias",      "area",       "areas",
           "sólamente",   "vehìculo",  "ultimo",       "ultima",       "ultimos",   "credito",    "debito",
           "deposito",    "depositos", "categoria",    "pagina",       "ningun",    "aqui",       "tambien",
-          "despues",     "automaticamente", "minimo", "maximo", "liquidos", "segun"})
+          "despues",     "automaticamente", "minimo", "maximo", "liquidos", "segun", "renglon"})
       s.insert(QString::fromUtf8(w));
     return s;
   }();

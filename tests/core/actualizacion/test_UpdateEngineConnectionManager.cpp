@@ -140,11 +140,12 @@ TEST(ProblemaAccesoServidor, TheFailedTestOpensTheDiagnosticsWithItsReason) {
     quint16 puerto;
     int lineaQueFalla;
     const char* texto;
+    const char* delDriver;  // the driver's own words, which no one is shown
   };
   const Caso casos[] = {
       {"contraseña equivocada", servidor.puerto(), DiagnosticoConexion::kBaseDeDatos,
-       "la contraseña no es correcta o el usuario no existe"},
-      {"servidor detenido", 9, DiagnosticoConexion::kConexionIP, "no responde"},
+       "la contraseña no es correcta o el usuario no existe", "Access denied"},
+      {"servidor detenido", 9, DiagnosticoConexion::kConexionIP, "no responde", "Can't connect"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -194,6 +195,10 @@ TEST(ProblemaAccesoServidor, TheFailedTestOpensTheDiagnosticsWithItsReason) {
     for (const QString& l : std::as_const(lineas)) EXPECT_FALSE(l.contains(QStringLiteral("Mala"))) << l.toStdString();
     ASSERT_EQ(mensajes.preguntas().size(), 2u);
     EXPECT_FALSE(mensajes.ultima().texto.contains(QStringLiteral("Mala"))) << mensajes.ultima().texto.toStdString();
+    EXPECT_TRUE(mensajes.ultima().texto.contains(QString::fromUtf8(c.texto))) << mensajes.ultima().texto.toStdString();
+    EXPECT_FALSE(mensajes.ultima().texto.contains(QString::fromUtf8(c.delDriver))) << mensajes.ultima().texto.toStdString();
+    for (const QString& l : std::as_const(lineas))
+      EXPECT_FALSE(l.contains(QString::fromUtf8(c.delDriver))) << l.toStdString();
     EXPECT_EQ(mensajes.sinGuion(), 0);
   }
   qunsetenv("VELMORA_SITIO_INTERNET");

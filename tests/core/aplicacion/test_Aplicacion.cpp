@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTcpServer>
 #include <functional>
 
 #include "ArranqueDePrueba.h"
@@ -335,6 +336,55 @@ TEST_F(PruebaArranque, AConnectionTestThatConnectsGoesOnToTheLogin) {
   EXPECT_EQ(pasos.count(QStringLiteral("sinAcceso")), 1);
   EXPECT_TRUE(pasos.contains(QStringLiteral("verificarVersion"))) << pasos.join(u' ').toStdString();
   EXPECT_EQ(fuente.pedidas, 2);
+}
+
+// A connection saved on this computer whose database does not answer (the
+// server stopped, a file out of reach) on a computer where the program was
+// never used yet: the checklist with its test and the diagnostics, which
+// offers to try again, and neither the wizard's question nor a box of the
+// failed opening before it.
+TEST_F(PruebaArranque, ASavedConnectionThatDoesNotAnswerIsToldAsSuchNotAsAMissingConfiguration) {
+  QTcpServer libre;
+  ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
+  const quint16 cerrado = libre.serverPort();
+  libre.close();
+  CadenaConexion servidor;
+  servidor.establecer(QStringLiteral("Provider"), QStringLiteral("QMYSQL"));
+  servidor.establecer(QStringLiteral("Server"), QStringLiteral("127.0.0.1"));
+  servidor.establecer(QStringLiteral("Port"), QString::number(cerrado));
+  servidor.establecer(QStringLiteral("Database"), QStringLiteral("tienda"));
+  servidor.establecer(QStringLiteral("User ID"), QStringLiteral("caja"));
+  servidor.establecer(QStringLiteral("Password"), QStringLiteral("x"));
+  struct Caso {
+    const char* nombre;
+    QString cadena;
+  };
+  const Caso casos[] = {{"stopped server", servidor.texto()},
+                        {"embedded file out of reach", cadenaSQLite(entorno.ruta(QStringLiteral("no/hay/base.db")))}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    pasos.clear();
+    mensajes.limpiar();
+    fuente.cadena = c.cadena;
+    {
+      auto app = arrancar();
+      EXPECT_FALSE(app->AplicacionOK());
+      EXPECT_EQ(pasos.count(QStringLiteral("sinAcceso")), 1) << pasos.join(u' ').toStdString();
+      EXPECT_FALSE(pasos.contains(QStringLiteral("asistente")));
+      for (const auto& m : mensajes.preguntas()) ADD_FAILURE() << m.texto.toStdString();
+    }
+    // The server back while the checklist is on the screen: the start goes
+    // on to the login.
+    pasos.clear();
+    actualizacion.pruebaConecta = [this] {
+      fuente.cadena = cadenaSQLite(archivoBase);
+      return true;
+    };
+    auto app = arrancar();
+    EXPECT_TRUE(app->AplicacionOK());
+    EXPECT_EQ(pasos.count(QStringLiteral("sinAcceso")), 1);
+    actualizacion.pruebaConecta = [] { return false; };
+  }
 }
 
 TEST_F(PruebaArranque, BatchWithoutDatabaseLogsAndEndsWithAFailureStatus) {

@@ -5,8 +5,11 @@
 
 #include "cinta/VentanasVentaCinta.h"
 #include "CompaniasDePrueba.h"
+#include "PaisDePrueba.h"
 #include "SeguridadFalsa.h"
 #include "companias/AsistentePrimeraCompania.h"
+#include "companias/ImpuestosPais.h"
+#include "companias/ImpuestosPrimeraCompania.h"
 #include "companias/PrimeraCompania.h"
 #include "seguridad/CredencialesUsuario.h"
 
@@ -75,13 +78,13 @@ TEST(AsistentePrimeraCompania, LasRevisionesFallanEnSuOrdenYNormalizanLoEscrito)
        C::IvaReducido, "Introduzca un porcentaje mayor que 0 y menor que 100, con un decimal como máximo", true},
       {"las dos alícuotas iguales", [](Asistente::Entradas& e) { e.ivaReducido = QStringLiteral("16 %"); },
        C::IvaReducido, "Los valores de las alicuotas deben ser diferentes entre sí", true},
-      {"fuera de Venezuela no se piden alícuotas",
+      {"fuera de Venezuela también se piden las tasas",
        [](Asistente::Entradas& e) {
          e.codigoPais = QStringLiteral("MX");
          e.ivaGeneral.clear();
          e.ivaReducido.clear();
        },
-       C::Ninguno, "", false},
+       C::IvaGeneral, "Introduzca un porcentaje mayor que 0 y menor que 100, con un decimal como máximo", true},
       {"contraseña más larga que la que acepta el inicio de sesión",
        [](Asistente::Entradas& e) { e.clave = e.claveRepetida = QString(CredencialesUsuario::kLongitudMaximaClave + 1, u'a'); },
        C::Clave, "La contraseña puede tener hasta 20 caracteres", true},
@@ -134,6 +137,48 @@ TEST(AsistentePrimeraCompania, LasRevisionesFallanEnSuOrdenYNormalizanLoEscrito)
   sola.soloClave = true;
   sola.clave = sola.claveRepetida = QStringLiteral("x");
   EXPECT_TRUE(Asistente::Revisar(sola).ok());
+}
+
+TEST(AsistentePrimeraCompania, CadaPaisPideSusTasasYAceptaLasQuePropone) {
+  struct Caso {
+    const char* pais;
+    // The percents proposed for the general, reduced and third class; an
+    // empty one is a class the country's company is not asked.
+    std::array<const char*, 3> propuestas;
+  };
+  for (const Caso& c : {Caso{"VE", {"16", "8", ""}}, Caso{"DO", {"18", "16", ""}}, Caso{"mx", {"16", "8", "0"}},
+                        Caso{"CO", {"19", "5", ""}}, Caso{"PA", {"7", "10", "15"}}}) {
+    SCOPED_TRACE(c.pais);
+    const QString pais = QString::fromLatin1(c.pais);
+    const auto clases = ImpuestosPais::Clases(pais);
+    Asistente::Entradas e;
+    e.codigoPais = pais;
+    e.ventas = {true, false, false};
+    e.nombre = e.codigo = e.rif = QStringLiteral("ACME");
+    e.clave = e.claveRepetida = QStringLiteral("x");
+    const std::array<QString*, 3> cajas{&e.ivaGeneral, &e.ivaReducido, &e.ivaAdicional};
+    for (size_t i = 0; i < 3; ++i) {
+      const bool pide = *c.propuestas[i] != '\0';
+      EXPECT_EQ(Asistente::PideTasa(pais, static_cast<int>(i)), pide) << i;
+      ASSERT_EQ(clases[i].propuesta.has_value(), pide) << i;
+      if (pide) {
+        EXPECT_EQ(clases[i].propuesta->textoPorcentaje(QLocale::c()), QString::fromLatin1(c.propuestas[i])) << i;
+        *cajas[i] = clases[i].propuesta->textoPorcentaje(QLocale::c());
+      }
+    }
+    ASSERT_TRUE(Asistente::Revisar(e).ok());
+    const std::array<std::optional<TasaImpuesto>*, 3> tasas{&e.tasaGeneral, &e.tasaReducida, &e.tasaAdicional};
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(*tasas[i], clases[i].propuesta) << i;
+
+    // Two classes at one rate are refused where the second is asked.
+    e.ivaReducido = e.ivaGeneral;
+    EXPECT_EQ(Asistente::Revisar(e).control, Asistente::Control::IvaReducido);
+  }
+  // Mexico's zero rate is a rate; a zero anywhere else is a class left
+  // without tax.
+  EXPECT_EQ(Asistente::LeerPorcentaje(QStringLiteral("0"), true), TasaImpuesto());
+  EXPECT_FALSE(Asistente::LeerPorcentaje(QStringLiteral("0")));
+  EXPECT_FALSE(Asistente::PideTasa(QString(), 0));
 }
 
 TEST(AsistentePrimeraCompania, LaContrasenaDeDEFSoloSeDaPorGuardadaCuandoSeGuardo) {
@@ -231,6 +276,37 @@ TEST_P(PruebaPrimeraCompania, UnaCompaniaVenezolanaEmpiezaConSuIVAYElBolivarActu
   ASSERT_TRUE(PrimeraCompania::Registrar(db_, r));
   EXPECT_EQ(leer(QStringLiteral("SELECT idImpuesto FROM Impuestos WHERE Activo = 1 ORDER BY IndiceClase")),
             (QStringList{QStringLiteral("IVA_160"), QStringLiteral("IVA_080")}));
+}
+
+// The company's person type is stored as the company card stores it, from
+// what its country's identity says of the tax id the wizard took: a legal
+// person's id 1, a natural person's (a Dominican cédula, a Mexican
+// person's RFC, a Colombian NIT of a cédula) 0, and an id the country does
+// not take 0.
+TEST_P(PruebaPrimeraCompania, GuardaLaPersoneriaDeSuIdentificacionEnCadaPais) {
+  PaisDePrueba identidades;
+  struct Caso {
+    const char* pais;
+    const char* rif;
+    int personeria;
+  };
+  const Caso casos[] = {
+      {"VE", "J12345678-4", 1},   {"VE", "V12345678-1", 0},   {"VE", "J12345678-9", 0},
+      {"DO", "101123451", 1},     {"DO", "001-1234567-3", 0}, {"MX", "ABC010101AB1", 1},
+      {"MX", "GODE561231GR8", 0}, {"CO", "900123456-8", 1},   {"CO", "12345678-8", 0},
+      {"PA", "155596713-2-2015 DV 59", 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.pais) + " " + c.rif);
+    // A company of a person first: the type is written, not kept.
+    ejecutar(QStringLiteral("UPDATE Companias SET Descripcion = NULL, Personeria = %1").arg(1 - c.personeria));
+    RespuestasPrimeraCompania r = respuestas();
+    r.pais = QString::fromLatin1(c.pais);
+    r.RIF = QString::fromLatin1(c.rif);
+    ASSERT_TRUE(PrimeraCompania::Registrar(db_, r));
+    EXPECT_EQ(leer(QStringLiteral("SELECT RIF, Personeria FROM Companias")),
+              QStringList{QString::fromLatin1(c.rif) + u'|' + QString::number(c.personeria)});
+  }
 }
 
 TEST_P(PruebaPrimeraCompania, UnFalloNoDejaNadaEscrito) {

@@ -141,7 +141,7 @@ TEST_P(TablasClientes, TheShippedDivisionReachesDownToCommunitiesWithPostalZones
   EXPECT_EQ(valor(QStringLiteral("SELECT ZP FROM DireccionesComunidades WHERE idComunidad = '15010101'")).toString(),
             "1060");
   EXPECT_GT(cuantos(QStringLiteral("DireccionesComunidades WHERE ZP IS NULL")), 0);
-  EXPECT_EQ(valor(QStringLiteral("SELECT Nombre FROM DireccionesEstados WHERE idEstado = '03'")).toString(),
+  EXPECT_EQ(valor(QStringLiteral("SELECT Nombre FROM DireccionesEstados WHERE idPais = 'VE' AND idEstado = '03'")).toString(),
             QString::fromUtf8("Anzoátegui"));
 }
 

@@ -48,11 +48,12 @@ class SeguridadClientesPrueba : public ServiciosSeguridad {
 
 class CompaniaClientesPrueba : public ServiciosCompania {
  public:
+  QString pais = QStringLiteral("VE");
   typeDatosCompania DatosCompania() const override {
     typeDatosCompania d;
     d.idCompania = QStringLiteral("C1");
     d.idCompaniaSede = QStringLiteral("S1");
-    d.idPais = QStringLiteral("VE");
+    d.idPais = pais;
     return d;
   }
 };

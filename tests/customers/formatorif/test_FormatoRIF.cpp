@@ -228,6 +228,101 @@ TEST_F(TrioRIF, SinIdentidadNadaCambiaYSeGuardaCero) {
   EXPECT_EQ(FormatoRIF::CodigoLista(&t), 3);
 }
 
+// What a card stores of a tax id typed for a company of each country, on
+// the installation's own identities: the country's form of a valid id
+// (with or without its check digits, with the separators the country
+// takes), nothing for an invalid one, which is told in the country's words.
+TEST(CincoPaises, UnaIdentificacionSeGuardaEnLaFormaDelPaisOSeRechaza) {
+  struct Caso {
+    const char* pais;
+    const char* tecleado;
+    const char* guardado;  // nullptr: refused
+  };
+  const Caso casos[] = {
+      {"VE", "j-12345678-4", "J12345678-4"},
+      {"VE", "v12345678", "V12345678"},
+      {"VE", "1234567", "V01234567"},
+      {"VE", "J-12345678-9", nullptr},
+      {"VE", "V12.345.678", nullptr},
+      {"DO", "1-01-12345-1", "101123451"},
+      {"DO", "101123451", "101123451"},
+      {"DO", "001-1234567-3", "001-1234567-3"},
+      {"DO", "101123452", nullptr},
+      {"DO", "001-1234567-4", nullptr},
+      {"DO", "101.12345.1", nullptr},
+      {"DO", "10112345", nullptr},
+      {"MX", "gode-561231-gr8", "GODE561231GR8"},
+      {"MX", "ABC010101AB1", "ABC010101AB1"},
+      {"MX", "GODE561231", "GODE561231"},
+      {"MX", "GODE561231GR9", nullptr},
+      {"MX", "GODE 561231 GR8", nullptr},
+      {"CO", "900123456-8", "900123456-8"},
+      {"CO", "9001234568", "900123456-8"},
+      {"CO", "12345678", "12345678"},
+      {"CO", "900123456-7", nullptr},
+      {"CO", "900.123.456-8", nullptr},
+      {"PA", "155596713-2-2015", "155596713-2-2015"},
+      {"PA", "155596713-2-2015 DV 59", "155596713-2-2015 DV 59"},
+      {"PA", "155596713-2-2015dv59", "155596713-2-2015 DV 59"},
+      {"PA", "8-123-456 D.V. 12", "8-123-456 DV 12"},
+      {"PA", "8-NT-1-12345 DV: 7", "8-NT-1-12345 DV 7"},
+      {"PA", "8 123 456", nullptr},
+      {"PA", "8-123-456-", nullptr},
+      {"PA", "155596713-2-2015 DV", nullptr},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::string(k.pais) + " " + k.tecleado);
+    Pais pais(QString::fromLatin1(k.pais));
+    const std::optional<QString> r = FormatoRIF::RIFParaGuardar(QString::fromUtf8(k.tecleado));
+    ASSERT_EQ(r.has_value(), k.guardado != nullptr);
+    if (r) {
+      EXPECT_EQ(*r, QString::fromUtf8(k.guardado));
+      EXPECT_LE(r->size(), IInfoFiscalCliente::kLongitudRIF);
+    }
+  }
+}
+
+TEST(CincoPaises, ElAvisoNombraLaIdentificacionDelPais) {
+  struct Caso {
+    const char* pais;
+    const char* texto;
+    const char* titulo;
+  };
+  const Caso casos[] = {
+      {"VE", "Este RIF introducido X1 es inválido. Favor verifique los dígitos del RIF o ingrese un numero de C.I.",
+       "Error al validar RIF"},
+      {"DO", "Este RNC introducido X1 es inválido. Favor verifique los dígitos del RNC o ingrese un numero de cédula.",
+       "Error al validar RNC"},
+      {"MX", "Este RFC introducido X1 es inválido. Favor verifique los dígitos del RFC.", "Error al validar RFC"},
+      {"CO", "Este NIT introducido X1 es inválido. Favor verifique los dígitos del NIT o ingrese un numero de cédula.",
+       "Error al validar NIT"},
+      {"PA", "Este RUC introducido X1 es inválido. Favor verifique los dígitos del RUC o ingrese un numero de cédula.",
+       "Error al validar RUC"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.pais);
+    Pais pais(QString::fromLatin1(k.pais));
+    MensajesGuionados mensajes;
+    FormatoRIF::AvisarIdentificacionInvalida(QStringLiteral("X1"));
+    ASSERT_EQ(mensajes.preguntas().size(), 1u);
+    EXPECT_EQ(mensajes.ultima().texto, QString::fromUtf8(k.texto));
+    EXPECT_EQ(mensajes.ultima().titulo, QString::fromUtf8(k.titulo));
+  }
+}
+
+// A stored id is kept as it is while the user leaves it alone, however
+// the rules of today read it; a changed one is checked.
+TEST(CincoPaises, UnaIdentificacionGuardadaQueNoSeCambiaSeConserva) {
+  Pais pais(QStringLiteral("DO"));
+  EXPECT_EQ(FormatoRIF::RIFParaGuardar(QStringLiteral(" 101123452 "), QStringLiteral("101123452")),
+            QStringLiteral("101123452"));
+  EXPECT_FALSE(FormatoRIF::RIFParaGuardar(QStringLiteral("101123453"), QStringLiteral("101123452")));
+  EXPECT_EQ(FormatoRIF::RIFParaGuardar(QStringLiteral("  ")), QString());
+  // A country without identity keeps what was typed.
+  Pais otro(QStringLiteral("AR"));
+  EXPECT_EQ(FormatoRIF::RIFParaGuardar(QStringLiteral("20-12345678-9")), QStringLiteral("20-12345678-9"));
+}
+
 // The code proposed from a tax id, against a customers table of the test's
 // own on each engine.
 class ProponerCodigo : public PruebaConMotor {

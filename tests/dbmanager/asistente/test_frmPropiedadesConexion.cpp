@@ -724,7 +724,30 @@ TEST_F(Asistente, RunningTheWizardAgainProposesTheDatabaseInUse) {
   clic(g, F::bSiguiente);
   g.cmbServidorSQL()->setCurrentText(QStringLiteral("caja1"));
   clic(g, F::bSiguiente);
-  EXPECT_EQ(g.txtBaseDatos()->text(), QStringLiteral("VelmoraSQL")) << "a first set-up proposes a new name";
+  EXPECT_EQ(g.txtBaseDatos()->text(), QStringLiteral("VelmoraSystemsSQL"))
+      << "a first set-up proposes the name of a new database, the library's own";
+}
+
+// A person who answered that this computer joins a server finds that
+// choice made on the page of the computer's role; otherwise the wizard
+// proposes the embedded database as always.
+TEST_F(Asistente, TheRolePageStartsWhereTheFirstStartsAnswerPointed) {
+  struct Caso {
+    const char* nombre;
+    int propuesto;
+  };
+  for (const Caso& c : {Caso{"joining a server", RespuestasAsistente::kEstacion},
+                        Caso{"no answer given", RespuestasAsistente::kEmbebida}}) {
+    SCOPED_TRACE(c.nombre);
+    RespuestasAsistente::actual().EntornoPropuesto = c.propuesto;
+    F f;
+    f.show();
+    clic(f, F::bSiguiente);
+    clic(f, F::bSiguiente);
+    ASSERT_EQ(f.PaginaActual(), 2);
+    EXPECT_TRUE(f.opcion(c.propuesto)->isChecked());
+    RespuestasAsistente::actual().EntornoPropuesto = RespuestasAsistente::kEmbebida;
+  }
 }
 
 TEST_F(Asistente, AnExpertsConnectionStringIsShownOnePropertyALineAndSavedAsOne) {

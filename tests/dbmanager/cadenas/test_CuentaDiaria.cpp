@@ -42,7 +42,8 @@ class PruebaCuentaDiaria : public PruebaConMotor {
     if (motor() == MotorPrueba::MariaDB && db().isOpen())
       for (const QString& u : {login_, QStringLiteral("adm_") + db().databaseName(),
                                QStringLiteral("otorga_") + db().databaseName(),
-                               QStringLiteral("nadie_") + db().databaseName()})
+                               QStringLiteral("nadie_") + db().databaseName(),
+                               QStringLiteral("prov_") + db().databaseName()})
         QSqlQuery(db()).exec(QStringLiteral("DROP USER IF EXISTS '") + u + QStringLiteral("'@'127.0.0.1'"));
     PruebaConMotor::TearDown();
   }
@@ -177,6 +178,51 @@ TEST_P(PruebaCuentaDiaria, UnAdministradorExistenteNoSeConvierteEnCuentaDiaria) 
   ASSERT_NE(r.buscar(QStringLiteral("administrador")), nullptr);
   EXPECT_EQ(r.buscar(QStringLiteral("administrador"))->nivel, ValidacionConexion::Nivel::Aviso);
   EXPECT_TRUE(r.esAdministrador);
+}
+
+// What the connection check says of its login: a server's administrator
+// is told that the stations use the daily login; the one login a hosting
+// provider gives (every right on its database, none elsewhere) is told as
+// the login every station uses, with what that means, and never sent after
+// a daily login nothing can make there; the daily login works with the
+// data alone.
+TEST_P(PruebaCuentaDiaria, ElInformeDiceQueSignificaCadaClaseDeUsuario) {
+  if (motor() == MotorPrueba::SQLite) GTEST_SKIP() << "an embedded database has no logins";
+  const QString base = db().databaseName();
+  const QString adm = QStringLiteral("adm_") + base, prov = QStringLiteral("prov_") + base;
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY 'Adm1'").arg(adm)));
+  ASSERT_TRUE(q.exec(QStringLiteral("GRANT ALL PRIVILEGES ON *.* TO '%1'@'127.0.0.1'").arg(adm)));
+  ASSERT_TRUE(q.exec(QStringLiteral("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY 'Prov1'").arg(prov)));
+  ASSERT_TRUE(q.exec(QStringLiteral("GRANT ALL ON `%1`.* TO '%2'@'127.0.0.1'").arg(base, prov)));
+  ASSERT_TRUE(CuentaDiaria::Crear(db(), base, login_, QStringLiteral("Clave.Diaria-1"), QStringLiteral("127.0.0.1")));
+  struct Caso {
+    const char* nombre;
+    QString login, clave;
+    ValidacionConexion::Nivel nivel;
+    const char* dice;
+    bool soloSuBase;
+  };
+  const Caso casos[] = {
+      {"the server's administrator", adm, QStringLiteral("Adm1"), ValidacionConexion::Nivel::Aviso, "cuenta diaria",
+       false},
+      {"the hosting provider's login", prov, QStringLiteral("Prov1"), ValidacionConexion::Nivel::Aviso,
+       "Todas las estaciones trabajan con este mismo usuario", true},
+      {"the daily login", login_, QStringLiteral("Clave.Diaria-1"), ValidacionConexion::Nivel::Correcto,
+       "solo tiene permisos sobre los datos", true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    QSqlDatabase e = conectarComo(c.login, c.clave);
+    ASSERT_TRUE(e.isOpen());
+    EXPECT_EQ(CuentaDiaria::SoloSobreSuBase(e), c.soloSuBase);
+    const ValidacionConexion::Resultado r = ValidacionConexion::Validar(e);
+    const auto* a = r.buscar(QStringLiteral("administrador"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->nivel, c.nivel);
+    EXPECT_TRUE(a->texto.contains(QString::fromUtf8(c.dice))) << a->texto.toStdString();
+    if (c.login == prov) EXPECT_FALSE(a->texto.contains(QStringLiteral("cuenta diaria"))) << a->texto.toStdString();
+  }
 }
 
 TEST_P(PruebaCuentaDiaria, UnaTablaNuevaDeUnaActualizacionRecibeSusPermisos) {

@@ -172,14 +172,15 @@ TEST_P(PruebaDiagnostico, CadaFalloSeDiceEnSuLineaYNingunaContrasenaLlegaAlRegis
     bool nombreOK, ipOK;
     const char* enDetalleIP;
     const char* explicacion;  // what the person reads of the refusal
+    const char* delDriver;    // the driver's own words: the log's, not the person's
   };
   const Caso casos[] = {
       {"servidor que escucha, contraseña equivocada", QStringLiteral("127.0.0.1"), ServidorMariaDB::compartido().puerto(),
-       true, true, "responde", "rechazó el usuario «nadie»: la contraseña no es correcta"},
+       true, true, "responde", "rechazó el usuario «nadie»: la contraseña no es correcta", "Access denied"},
       {"nada escucha en el puerto", QStringLiteral("127.0.0.1"), cerrado.numero(), true, false, "rechazada",
-       "no responde"},
+       "no responde", "Can't connect"},
       {"el nombre no existe", QStringLiteral("nombre-que-no-existe.invalid"), 3306, false, false, "",
-       "No se encuentra el equipo"},
+       "No se encuentra el equipo", "nknown server host"},
   };
   for (const Caso& c : casos) {
     eventos_.limpiar();
@@ -200,6 +201,9 @@ TEST_P(PruebaDiagnostico, CadaFalloSeDiceEnSuLineaYNingunaContrasenaLlegaAlRegis
       EXPECT_TRUE(motivo.contains(c.servidor + u':' + QString::number(c.puerto))) << motivo.toStdString();
       EXPECT_TRUE(motivo.contains(QStringLiteral("tienda_centro"))) << motivo.toStdString();
       EXPECT_FALSE(motivo.contains(QStringLiteral("Secreta"))) << motivo.toStdString();
+      EXPECT_FALSE(motivo.contains(QString::fromUtf8(c.delDriver))) << c.nombre << ": " << motivo.toStdString();
+      EXPECT_TRUE(cnx.TextoDelServidor().contains(QString::fromUtf8(c.delDriver)))
+          << c.nombre << ": " << cnx.TextoDelServidor().toStdString();
     }
     DiagnosticoConexion d(cadena.texto());
     d.TiempoEsperaMs(500);
@@ -211,6 +215,11 @@ TEST_P(PruebaDiagnostico, CadaFalloSeDiceEnSuLineaYNingunaContrasenaLlegaAlRegis
     if (c.nombreOK) {
       EXPECT_EQ(r[2].exito, c.ipOK) << c.nombre;
       EXPECT_TRUE(r[2].detalle.contains(QString::fromUtf8(c.enDetalleIP))) << c.nombre << " " << r[2].detalle.toStdString();
+      // The window shows the refusal in the shop's words; the driver's
+      // words reach the system log only.
+      EXPECT_TRUE(r[3].detalle.contains(QString::fromUtf8(c.explicacion))) << c.nombre << " " << r[3].detalle.toStdString();
+      EXPECT_FALSE(r[3].detalle.contains(QString::fromUtf8(c.delDriver))) << c.nombre << " " << r[3].detalle.toStdString();
+      EXPECT_TRUE(textoDelRegistro().contains(QString::fromUtf8(c.delDriver))) << c.nombre;
     } else {
       EXPECT_TRUE(r[2].detalle.isEmpty()) << c.nombre;
     }

@@ -58,6 +58,25 @@ TEST_P(PruebaVentanaDiagnostico, MuestraCadaLineaYVuelveADiagnosticarDesdeCero) 
   EXPECT_FALSE(f.isVisible());
 }
 
+// A line longer than the window has room for (the warnings a server's
+// check may add) is shown whole, to be scrolled to, not cut at the foot of
+// the window.
+TEST_P(PruebaVentanaDiagnostico, UnaLineaLargaSeMuestraEnteraYNoCortada) {
+  frmDiagnosticoConexion f;
+  f.TiempoEsperaMs(300);
+  f.CadenaConexion = cadenaConexionDePrueba(motor(), db()).texto();
+  f.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.Resultados().size() == 4 && f.bReintentar()->isVisible(); }, 5000));
+  QStringList largo;
+  for (int i = 0; i < 40; ++i) largo << QStringLiteral("Aviso %1: una comprobación más del servidor.").arg(i);
+  QLabel* l = f.lblCampo(DiagnosticoConexion::kBaseDeDatos);
+  l->setText(largo.join(u'\n'));
+  QTest::qWait(50);
+  EXPECT_GE(l->height(), l->heightForWidth(l->width())) << "the line is squeezed into less than its text needs";
+  EXPECT_TRUE(f.bReintentar()->isVisible());
+  EXPECT_LE(f.height(), 768);
+}
+
 TEST_P(PruebaVentanaDiagnostico, SinNombreDeServidorLasDosUltimasNoSeEjecutan) {
   if (motor() == MotorPrueba::SQLite) GTEST_SKIP() << "the embedded database has no server name";
   frmDiagnosticoConexion f;

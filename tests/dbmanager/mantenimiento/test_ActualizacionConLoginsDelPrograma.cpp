@@ -187,7 +187,17 @@ TEST_F(ActualizacionConLoginsDelPrograma, TheDailyConnectionsUpgradeRunsUnderThe
         "INSERT INTO RolesServicio (idRol, Descripcion) VALUES ('R1', 'ROL')",
         "INSERT INTO RolesServicioPersonal (idRol, idPersonal, ModoParticipacion, Monto, DeducirTDC) "
         "VALUES ('R1', 'P1', 1, 0.5, 0.5)",
-        "UPDATE RolesServicioPersonal SET Monto = 0.25 WHERE idRol = 'R1'"}) {
+        "UPDATE RolesServicioPersonal SET Monto = 0.25 WHERE idRol = 'R1'",
+        // A Dominican shop's voucher series kept for taxpayers, and a
+        // Panamanian RUC with its check digits in every tax-id column.
+        "INSERT INTO Correlativo (idDocumento, idCompania, idSedeCompania, Serie, Correlativo, Manual, TipoCliente) "
+        "SELECT 0, idCompania, idSedeCompania, 'B01', 1, 0, 1 FROM Correlativo WHERE idDocumento = 0 AND "
+        "Serie = 'DEF'",
+        "UPDATE Companias SET RIF = '155596713-2-2015 DV 59'",
+        "INSERT INTO Clientes (idCliente, Descripcion, RIF) VALUES ('155596713-2-2015', 'C', "
+        "'155596713-2-2015 DV 59')",
+        "INSERT INTO Proveedores (idProveedor, Descripcion, RIF) VALUES ('155596713-2-2015', 'P', "
+        "'155596713-2-2015 DV 59')"}) {
     QSqlQuery w(diaria());
     EXPECT_TRUE(w.exec(QString::fromUtf8(sqlNuevo))) << sqlNuevo << ": " << w.lastError().text().toStdString();
   }

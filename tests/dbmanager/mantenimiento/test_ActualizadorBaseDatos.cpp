@@ -291,6 +291,34 @@ TEST_P(ActualizacionConMotor, LaListaSigueTrasUnaConexionQueNoAbre) {
   EXPECT_EQ(v.toString(), QStringLiteral("x.sql"));
 }
 
+// What each run checked is told, one line a database: the upgrade made,
+// and, on the next run, that the database already is at the scripts'
+// version and nothing had to change (a batch run prints these lines).
+TEST_P(ActualizacionConMotor, ElInformeDiceQueSeRevisoAunqueNoHubieraNadaQueHacer) {
+  RespaldoDePrueba respaldo;
+  MensajesGuionados mensajes;
+  escribirGuion(false);
+  auto& lista = EstadoDBCnxManager::actual().Conexiones;
+  const auto anterior = lista.Lista;
+  typeConexion buena;
+  buena.Nombre = QStringLiteral("Buena");
+  buena.CadenaConexion = cadenaConexionDePrueba(motor(), db()).texto();
+  lista.Lista = {buena};
+  UbicacionScripts::EstablecerCarpeta(scripts_.path());
+  clsZelDBCnxManager m;
+  EXPECT_TRUE(m.ActualizarDB());
+  ASSERT_EQ(m.InformeActualizacion().size(), 1);
+  EXPECT_TRUE(m.InformeActualizacion()[0].startsWith(QStringLiteral("«Buena»: de la versión 0 a la 2.")))
+      << m.InformeActualizacion()[0].toStdString();
+  mensajes.limpiar();
+  EXPECT_TRUE(m.ActualizarDB());
+  lista.Lista = anterior;
+  UbicacionScripts::EstablecerCarpeta(QString());
+  EXPECT_EQ(m.InformeActualizacion(),
+            QStringList{QStringLiteral("«Buena»: ya está en la versión 2 de estos scripts; no había nada que actualizar.")});
+  EXPECT_TRUE(mensajes.preguntas().empty()) << "a current database asks nobody";
+}
+
 // A first start: the connection template's embedded database is not made
 // yet, so the update run has nothing to do there. It is not a failure that
 // keeps the program from starting; any other missing file still is.

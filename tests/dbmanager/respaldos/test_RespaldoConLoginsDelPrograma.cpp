@@ -21,6 +21,7 @@
 #include "AperturaConexion.h"
 #include "ArchivoZip.h"
 #include "BaseRespaldable.h"
+#include "ConexionTemporal.h"
 #include "ConfiguracionServidorSQL.h"
 #include "CuentaDiaria.h"
 #include "EntornoTemporal.h"
@@ -208,6 +209,32 @@ TEST_F(RespaldoConLoginsDelPrograma, TheDailyConnectionBacksUpAndRestoresEveryTa
   EXPECT_EQ(disparadores(), disparadoresAntes);
 }
 
+// The archive names no account as the maker of its triggers and views
+// (the administrator who ran the set-up made them): its restore under the
+// shop's own logins depends on no such account, and its views read with
+// their readers' rights. The rows that hold the same words stay as they are.
+TEST_F(RespaldoConLoginsDelPrograma, TheArchiveNamesNoAccountAsTheMakerOfItsTriggersAndViews) {
+  ASSERT_GT(contar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = '%1' AND "
+                                  "DEFINER LIKE 'root@%'")),
+            0)
+      << "the set-up's administrator made the triggers";
+  ejecutarPrueba(diaria_db_, QStringLiteral("INSERT INTO Valores (idVariable, Tipo, ValorTexto, ValorLargo) VALUES "
+                                            "('PRUEBA_DEFINER', 1, '/*!50017 DEFINER=`root`@`localhost`*/', 0)"));
+  const QString hecho = entorno_.ruta(QStringLiteral("sin_definer.zip"));
+  ASSERT_TRUE(m_.Respaldar(hecho)) << m_.UltimoError().toStdString();
+  QByteArray volcado;
+  ArchivoZip zip;
+  ASSERT_EQ(zip.Leer(hecho, QStringLiteral("RespaldoDB.sql"), volcado, 1 << 28), ArchivoZip::kExito);
+  int definidores = 0;
+  for (const QByteArray& l : volcado.split('\n'))
+    if (l.contains("DEFINER=") && !l.startsWith("INSERT") && !l.startsWith("(")) ++definidores;
+  EXPECT_EQ(definidores, 0);
+  EXPECT_FALSE(volcado.contains("SQL SECURITY DEFINER"));
+  EXPECT_TRUE(volcado.contains("SQL SECURITY INVOKER"));
+  EXPECT_TRUE(volcado.contains("'/*!50017 DEFINER=`root`@`localhost`*/'")) << "a row keeps its text";
+  EXPECT_TRUE(volcado.contains("\n-- Dump completed"));
+}
+
 // A restore killed at each of its steps: the next start finds what it left
 // on the server (a full copy of the data, password hashes among them),
 // puts the views and triggers of the tables the working database holds
@@ -377,6 +404,32 @@ TEST_F(RespaldoConLoginsDelPrograma, OtherStationsAreNamedKeptOutWhileItRunsAndT
   EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM `%1`.Valores WHERE idVariable IN ('PRUEBA_RESPALDO', "
                                   "'TRAS_LA_RESTAURACION')")),
             2);
+}
+
+// The restore keeps the other stations out with a lock of its guard
+// connection. A connection that only closed is ended by the server on its
+// own time, so a station that came in right after the restore was told the
+// restore still ran; the lock goes before the connection does.
+TEST_F(RespaldoConLoginsDelPrograma, AStationComesInAsSoonAsTheRestoresGuardHasEnded) {
+  const QString nombre = RestauracionEnCurso::NombreBloqueo(diaria_.BaseDatos);
+  int rechazos = 0;
+  for (int i = 0; i < 300; ++i) {
+    ConexionTemporal guardia(QStringLiteral("prueba_guardia"));
+    QString error;
+    ASSERT_TRUE(guardia.Abrir(cadena_, diaria_.BaseDatos, &error)) << error.toStdString();
+    QSqlQuery q(guardia.db());
+    q.prepare(QStringLiteral("SELECT GET_LOCK(?, 0)"));
+    q.addBindValue(nombre);
+    ASSERT_TRUE(q.exec() && q.next() && q.value(0).toInt() == 1);
+    q = QSqlQuery();
+    guardia.Cerrar();
+    QSqlQuery ahora(diaria_db_);
+    ahora.prepare(QStringLiteral("SELECT IS_USED_LOCK(?)"));
+    ahora.addBindValue(nombre);
+    ASSERT_TRUE(ahora.exec() && ahora.next());
+    if (!ahora.value(0).isNull()) ++rechazos;
+  }
+  EXPECT_EQ(rechazos, 0) << "times the lock outlived the guard connection";
 }
 
 TEST_F(RespaldoConLoginsDelPrograma, AnIncompleteDumpIsRefusedInOneSentenceAndChangesNothing) {

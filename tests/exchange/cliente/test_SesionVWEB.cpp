@@ -72,6 +72,23 @@ TEST_P(SesionVWEB, CadaEstadoHTTPDaSuTexto) {
   }
 }
 
+// A certificate this computer does not trust is told as the certificate's
+// fault, in the error's own words: not a connection that failed, nor a
+// network to check.
+TEST_P(SesionVWEB, UnCertificadoSinConfianzaNoCulpaALaRed) {
+  confianza_.reset();
+  auto k = cliente();
+  eventos_.clear();
+  bool actualizacion = true;
+  EXPECT_FALSE(k->ConsultarFuncion(QStringLiteral("ChequearVersion"), false, actualizacion));
+  EXPECT_EQ(k->UltimoEstadoHTTP(), QStringLiteral("12045"));
+  EXPECT_EQ(k->UltimoError(), QStringLiteral("Error HTTP: El ") + prefijo(*k) +
+                                  QStringLiteral(" presentó un certificado que no se aceptó. La entidad emisora del "
+                                                 "certificado no es válida o no es correcta."));
+  EXPECT_FALSE(k->UltimoError().contains(QStringLiteral("Internet")));
+  EXPECT_TRUE(eventos_.contains(k->UltimoError())) << eventos_.join(u'\n').toStdString();
+}
+
 TEST_P(SesionVWEB, ElInicioDeSesionGuardaElTokenYLasCapacidadesDelPunto) {
   servicio_->Encolar(200, RespuestaInicioSesion(QStringLiteral("T-98"),
                                                 "<PtoNombre>Punto Uno</PtoNombre><PtoVelmoraEnviaInfoItems>1"

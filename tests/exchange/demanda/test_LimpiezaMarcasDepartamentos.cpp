@@ -109,17 +109,7 @@ TEST_P(LimpiezaMarcasDepartamentos, UnaBaseAnteriorRecibeLaMarcaComoFilasPropias
             QStringList({QString::number(UltimaVersionEsquema())}));
   const char* tablas[] = {"Marcas", "ClasesDepartamentos", "Departamentos"};
   for (const char* t : tablas) sql(QStringLiteral("ALTER TABLE %1 DROP COLUMN vwebRecibido").arg(QLatin1String(t)));
-  const QTemporaryDir carpeta;
-  const QString bloque = BloqueActualizacionEsquema(67, carpeta);
-  ASSERT_FALSE(bloque.isEmpty());
-  for (int vez = 0; vez < 2; ++vez) {
-    EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
-    if (motor() == MotorPrueba::MariaDB) e.NombreDB = db().databaseName();
-    int version = -1;
-    bool ejecutado = false;
-    ASSERT_TRUE(e.EjecutarArchivoScript(bloque, false, false, version, ejecutado, false, false))
-        << e.Log().toStdString();
-  }
+  ASSERT_TRUE(EjecutarBloqueDosVeces(67, db(), motor()));
   for (const char* t : tablas) {
     SCOPED_TRACE(t);
     EXPECT_EQ(columna(QStringLiteral("SELECT DISTINCT vwebRecibido FROM %1").arg(QLatin1String(t))),

@@ -14,7 +14,9 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include "RegistroServicios.h"
 #include "ServicioNubeDePrueba.h"
+#include "ServiciosCertificado.h"
 #include "intercambio/DocumentoRespuesta.h"
 #include "intercambio/ProcesadorRespuestaVWEB.h"
 #include "intercambio/clsConexionVWEBXML.h"
@@ -168,6 +170,37 @@ TEST_F(EnvioVWEB, CadaEstadoDelServicioComoLoReportaYRegistraLaSolicitud) {
   EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 
+// A service behind a certificate this computer does not trust: the request
+// reports it by the error's own number, its log and its status name the
+// certificate in the error's own words (not the network), and the person
+// is shown it and asked; declined, nothing reached the service.
+TEST_F(EnvioVWEB, UnCertificadoSinConfianzaSeNombraEnElRegistroDeLaSolicitud) {
+  confianza_.reset();
+  // The question, declined.
+  struct Pregunta : ServiciosCertificado {
+    QStringList vistas;
+    bool AceptarCertificado(const QString& servidor, const ConfianzaCertificados::Datos& d, bool) override {
+      vistas << servidor + u' ' + d.huella;
+      return false;
+    }
+  };
+  const auto pregunta = std::make_shared<Pregunta>();
+  RegistroServicios::Instalar<ServiciosCertificado>(pregunta);
+  auto s = solicitud();
+  const Post p = procesar(*s);
+  EXPECT_FALSE(p.resultado);
+  EXPECT_EQ(p.estado, clsConexionVWEBXML::EstadoCertificadoNoConfiable());
+  const QString texto = QStringLiteral("La entidad emisora del certificado no es válida o no es correcta.");
+  EXPECT_TRUE(s->UC().contains(QStringLiteral("Envio de datos ERROR: 12045 ") + texto)) << s->UC().toStdString();
+  EXPECT_TRUE(estados_.join(u';').contains(texto)) << estados_.join(u';').toStdString();
+  RegistroServicios::Retirar<ServiciosCertificado>();
+  ASSERT_EQ(pregunta->vistas.size(), 1);
+  EXPECT_TRUE(pregunta->vistas[0].startsWith(QStringLiteral("127.0.0.1:%1 ").arg(servicio_->Puerto())))
+      << pregunta->vistas[0].toStdString();
+  EXPECT_TRUE(servicio_->Recibidas().isEmpty());
+  EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
 TEST_F(EnvioVWEB, LaRespuestaVaAlProcesamientoYSusResultadosVuelven) {
   procesador_.resultado.xmlOK = true;
   procesador_.resultado.resultadoTransaccion = true;
@@ -256,7 +289,7 @@ TEST_F(EnvioVWEB, UnCertificadoNoConfiableNoRecibeNadaYHttpSoloComoSeEscribe) {
   auto s = solicitud();
   const Post p = procesar(*s);
   EXPECT_FALSE(p.resultado);
-  EXPECT_EQ(p.estado, QString());
+  EXPECT_EQ(p.estado, clsConexionVWEBXML::EstadoCertificadoNoConfiable());
   EXPECT_TRUE(servicio_->Recibidas().isEmpty());
 
   // http only as typed: a plain server answers the address that says http;

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFile>
 
+#include <optional>
+
 #include "../punto/PruebaPunto.h"
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
@@ -16,6 +18,7 @@
 #include "entorno/EntornoVelmora.h"
 #include "b2b/basB2B.h"
 #include "intercambio/ServiciosNubeCliente.h"
+#include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 
 namespace {
@@ -101,6 +104,41 @@ TEST_P(ReportarVentasLote, LosModosConVentanaNoEstanDisponibles) {
   }
   EXPECT_TRUE(servicio_->Recibidas().isEmpty());
   EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+// A transmission started in the background with its window shown (the
+// button of the backstage starts "/reportarventas2") has the person who
+// pressed it in front of it: what the exchange asks them (a server's
+// certificate to accept) reaches them, while the hidden run answers alone.
+TEST(TransmisionConVentana, LaVentanaVisiblePreguntaAQuienMiraYLaOcultaNo) {
+  const bool antes = ServicioMensajes::desatendido();
+  // As the program's batch start leaves it.
+  ServicioMensajes::establecerDesatendido(true);
+  struct Caso {
+    const char* nombre;
+    bool ventana;
+    bool desatendidoDentro;
+  };
+  for (const Caso& c : {Caso{"con ventana", true, false}, Caso{"oculta", false, true}}) {
+    SCOPED_TRACE(c.nombre);
+    std::optional<bool> visto;
+    basB2B::EstablecerEjecutorVentana([&](bool, qint32, const QString&) {
+      visto = ServicioMensajes::desatendido();
+      return true;
+    });
+    basB2B::EstablecerEjecutorTransmision([&](bool, qint32, const QString&) {
+      visto = ServicioMensajes::desatendido();
+      return true;
+    });
+    EXPECT_TRUE(basB2B::EjecutarTransmision(c.ventana, false, 0, QString()));
+    ASSERT_TRUE(visto.has_value());
+    EXPECT_EQ(*visto, c.desatendidoDentro);
+    // The run over, the instance answers alone again.
+    EXPECT_TRUE(ServicioMensajes::desatendido());
+  }
+  basB2B::EstablecerEjecutorVentana({});
+  basB2B::EstablecerEjecutorTransmision({});
+  ServicioMensajes::establecerDesatendido(antes);
 }
 
 VELMORA_EN_CADA_MOTOR(ReportarVentasLote);

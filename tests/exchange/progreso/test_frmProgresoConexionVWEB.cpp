@@ -273,6 +273,25 @@ TEST_P(ProgresoTransmision, OtraTransmisionEnCursoTerminaConElMensajeDeFallo) {
   terminarYCerrarSolo(*v);
 }
 
+// A service whose certificate this computer does not trust, and the person
+// declines it: the window ends naming the certificate and what to do, not
+// the address, the network or the service being down.
+TEST_P(ProgresoTransmision, UnCertificadoRechazadoTerminaNombrandoElCertificadoYNoLaRed) {
+  confianza_.reset();
+  MensajesGuionados mensajes;
+  auto v = ventana();
+  v->show();
+  EXPECT_FALSE(v->Dale());
+  const QString texto = v->txtProceso()->toPlainText();
+  EXPECT_TRUE(texto.contains(QStringLiteral("No se pudo finalizar la transmisión de datos correctamente")));
+  EXPECT_TRUE(texto.contains(QStringLiteral("La entidad emisora del certificado no es válida o no es correcta")))
+      << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("huella digital"))) << texto.toStdString();
+  EXPECT_FALSE(texto.contains(QStringLiteral("conexión de red"))) << texto.toStdString();
+  EXPECT_TRUE(servicio_->Recibidas().isEmpty());
+  terminarYCerrarSolo(*v);
+}
+
 TEST_P(ProgresoTransmision, ElModoConVentanaPasaPorLaVentanaInstalada) {
   MensajesGuionados mensajes;
   EjecutorModosLote lotes;

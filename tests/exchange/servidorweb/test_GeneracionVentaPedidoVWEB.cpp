@@ -5,6 +5,7 @@
 #include "MensajesGuionados.h"
 #include "PruebaPedidosVWEB.h"
 #include "ServicioPrestado.h"
+#include "lineas/ConsultasRenglonDB.h"
 #include "posteo/PosteoVenta.h"
 #include "servidorweb/GeneracionVentaPedidoVWEB.h"
 #include "venta/EntornoVenta.h"
@@ -152,6 +153,29 @@ TEST_P(GeneracionVentaPedido, LoQueNoSePuedeVenderSeNombraYSinRenglonesNoSeGuard
   qint32 idVenta = 0;
   ASSERT_TRUE(g.Guardar(nullptr, idVenta));
   EXPECT_EQ(filas(QStringLiteral("SELECT idCliente, DocumentoCompra FROM Ventas")), QStringList({"DEF|2"}));
+}
+
+// Each line of the order is charged at its item's tax class, read through
+// the line look-ups the sales floor installs: the reduced item at the
+// reduced rate.
+TEST_P(GeneracionVentaPedido, CadaRenglonTomaLaClaseDeSuArticulo) {
+  sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) VALUES "
+                     "('IVA_160', 'IVA', 0.16, 'ALICUOTA GENERAL', 0, 1), ('IVA_080', 'IVA', 0.08, 'ALICUOTA "
+                     "REDUCIDA', 1, 1)"));
+  sql(QStringLiteral("UPDATE Items SET ClaseI = 1 WHERE idItem = 'B'"));
+  ConsultasRenglonDB consultas(punto_);
+  PrestarServicio<IConsultasRenglon>(&consultas);
+  auto g = generacion(punto_);
+  ASSERT_EQ(g.Componer(1, QStringLiteral("INV1"), QStringLiteral("ana")), Estado::Lista);
+  qint32 idVenta = 0;
+  ASSERT_TRUE(g.Guardar(nullptr, idVenta));
+  PrestarServicio<IConsultasRenglon>(nullptr);
+  // 2 x 2.5 at 16 % and 3 x 4 at 8 %.
+  EXPECT_EQ(filas(QStringLiteral("SELECT M.idItem, M.ClaseI, T.idImpuesto FROM MovimientoInventario_A M INNER JOIN "
+                                 "MovimientoInventario_Impuestos_A T ON T.idMovimientoInventario = "
+                                 "M.idMovimientoInventario ORDER BY M.idItem")),
+            QStringList({"A|0|IVA_160", "B|1|IVA_080"}));
+  EXPECT_EQ(filas(QStringLiteral("SELECT idImpuesto, Impuesto FROM Ventas_Impuestos ORDER BY idImpuesto")).size(), 2);
 }
 
 TEST_P(GeneracionVentaPedido, UnPedidoReclamadoEntreTantoOUnFalloDeshacenLaVenta) {

@@ -17,6 +17,9 @@
 #include "cfdi/EntornoCFDIPrograma.h"
 #include "cifrado/SecretosInstalacion.h"
 #include "cifrado/clsEncriptor.h"
+#include "companias/Compania.h"
+#include "companias/PrimeraCompania.h"
+#include "configuracion/ConfiguracionImpresoraFiscal.h"
 #include "nucleo/Core.h"
 
 namespace {
@@ -104,6 +107,9 @@ TEST_P(EntornoCFDIProgramaPrueba, ThePasswordOpensSealedOrFromAnOlderVersion) {
   } casos[] = {
       {"sealed here", SecretosInstalacion::sellar(QStringLiteral("cl4ve del SAT")), QStringLiteral("cl4ve del SAT")},
       {"an older version's cipher", clsEncriptor().Encrypt(QStringLiteral("vieja")), QStringLiteral("vieja")},
+      {"sealed twice, as an earlier options window left it",
+       SecretosInstalacion::sellar(SecretosInstalacion::sellar(QStringLiteral("dos veces"))),
+       QStringLiteral("dos veces")},
       {"plain text is no password", QStringLiteral("en claro"), std::nullopt},
       {"none stored", QString(), std::nullopt},
   };
@@ -114,6 +120,28 @@ TEST_P(EntornoCFDIProgramaPrueba, ThePasswordOpensSealedOrFromAnOlderVersion) {
       valor(QStringLiteral("CFDI_PWKEY"), c.guardada, QVariant(QMetaType(QMetaType::QByteArray)));
     EXPECT_EQ(EntornoCFDIPrograma().ClaveLlave(), c.esperada);
   }
+}
+
+// What the options window stores through the program's own company
+// service is what the driver opens: the password as it was typed.
+TEST_P(EntornoCFDIProgramaPrueba, ThePasswordTheOptionsStoreOpensAsTyped) {
+  RespuestasPrimeraCompania r;
+  r.codigo = QStringLiteral("MXC");
+  r.nombre = QStringLiteral("EMPRESA SA");
+  r.pais = QStringLiteral("MX");
+  r.RIF = QStringLiteral("ABC010101AB1");
+  ASSERT_TRUE(PrimeraCompania::Registrar(db_, r));
+  Compania compania(db_);
+  bool acepto = false;
+  QString sede = QStringLiteral("DEF"), inventario;
+  compania.SeleccionarCompania(acepto, false, false, nullptr, QStringLiteral("MXC"), sede, inventario, QString());
+  ASSERT_EQ(compania.Codigo(), QStringLiteral("MXC"));
+  PrestarServicio<ServiciosCompania>(&compania);
+  const bool guardada = ConfiguracionImpresoraFiscal::GuardarClaveCFDI(QStringLiteral("cl4ve del SAT"));
+  const std::optional<QString> abierta = EntornoCFDIPrograma().ClaveLlave();
+  PrestarServicio<ServiciosCompania>(&compania_);
+  ASSERT_TRUE(guardada);
+  EXPECT_EQ(abierta, QStringLiteral("cl4ve del SAT"));
 }
 
 TEST_P(EntornoCFDIProgramaPrueba, AnAnnulmentCountsOnlyOnceCommitted) {

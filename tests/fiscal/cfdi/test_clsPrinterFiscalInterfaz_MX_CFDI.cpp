@@ -347,6 +347,14 @@ TEST_F(DriverCFDI, TheFilesTaxIsTheSumOfTheLineTaxesAtEachRate) {
     for (const auto& x : de(e, "Traslado")) enArchivo += M(x.a("importe").toLatin1().constData());
     EXPECT_EQ(enArchivo, d_->TotalImpuesto()) << "the file's tax is the one the core records";
     EXPECT_EQ(e.front().a("total"), d_->TotalTotalGeneral().toStringFijo());
+    // Every rate of the summary is a transferred tax of the file, the 0 %
+    // one too (a sale at 0 % is taxed, not exempt); only a voucher without
+    // any tax has none.
+    QStringList esperados, escritos;
+    if (!(t.size() == 1 && t[0].EsVacio()))
+      for (const auto& [tasa, importe] : c.traslados) esperados << M(tasa).toStringFijo() + u'|' + M(importe).toStringFijo();
+    for (const auto& x : de(e, "Traslado")) escritos << x.a("tasa") + u'|' + x.a("importe");
+    EXPECT_EQ(escritos, esperados);
   }
 }
 
@@ -454,6 +462,7 @@ TEST_F(DriverCFDI, AbrirCFReportsTheLastMissingSettingAndSpendsNothing) {
 struct CasoSello {
   const char* nombre;
   std::function<void(EntornoCFDIDePrueba&, Monto&)> cambiar;
+  const char* motivo;  // what the reason told to the shop says
 };
 
 TEST_F(DriverCFDI, ADocumentThatCannotBeSealedFailsBeforeItsFolio) {
@@ -461,13 +470,18 @@ TEST_F(DriverCFDI, ADocumentThatCannotBeSealedFailsBeforeItsFolio) {
   static const CSDDePrueba otraClave = CSDDePrueba::Crear(otraLlave(), kRFC, kClave);
   static const CSDDePrueba corto = CSDDePrueba::Crear(llaveEmisor(), kRFC, kClave, QStringLiteral("12345"));
   const CasoSello casos[] = {
-      {"a wrong password", [](EntornoCFDIDePrueba& e, Monto&) { e.clave = QStringLiteral("otra"); }},
-      {"the key of another certificate", [](EntornoCFDIDePrueba& e, Monto&) { e.key = otraClave.key; }},
-      {"another company's certificate", [](EntornoCFDIDePrueba& e, Monto&) { e.cer = otroDueno.cer; }},
-      {"a certificate without a 20-digit number", [](EntornoCFDIDePrueba& e, Monto&) { e.cer = corto.cer; }},
-      {"a file that is no certificate", [](EntornoCFDIDePrueba& e, Monto&) { e.cer = QByteArray("0", 1); }},
-      {"a key file that is no key", [](EntornoCFDIDePrueba& e, Monto&) { e.key = QByteArray("0"); }},
-      {"a global discount", [](EntornoCFDIDePrueba&, Monto& descuento) { descuento = M("10"); }},
+      {"a wrong password", [](EntornoCFDIDePrueba& e, Monto&) { e.clave = QStringLiteral("otra"); }, "contraseña"},
+      {"the key of another certificate", [](EntornoCFDIDePrueba& e, Monto&) { e.key = otraClave.key; },
+       "no corresponde al certificado"},
+      {"another company's certificate", [](EntornoCFDIDePrueba& e, Monto&) { e.cer = otroDueno.cer; },
+       "XYZ010101AB1"},
+      {"a certificate without a 20-digit number", [](EntornoCFDIDePrueba& e, Monto&) { e.cer = corto.cer; },
+       "20 dígitos"},
+      {"a file that is no certificate", [](EntornoCFDIDePrueba& e, Monto&) { e.cer = QByteArray("0", 1); },
+       "no es un certificado válido"},
+      {"a key file that is no key", [](EntornoCFDIDePrueba& e, Monto&) { e.key = QByteArray("0"); },
+       "clave privada KEY"},
+      {"a global discount", [](EntornoCFDIDePrueba&, Monto& descuento) { descuento = M("10"); }, "descuento global"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -480,6 +494,9 @@ TEST_F(DriverCFDI, ADocumentThatCannotBeSealedFailsBeforeItsFolio) {
     EXPECT_EQ(d_->NumeroCF(), 0);
     EXPECT_TRUE(d_->RutaArchivoDigital().isEmpty());
     EXPECT_FALSE(llamadas_.contains(QStringLiteral("NuevoComprobante")));
+    // The reason goes with the failure, for the shop to be told.
+    EXPECT_TRUE(d_->UltimoErrorString().contains(QString::fromUtf8(c.motivo)))
+        << d_->UltimoErrorString().toStdString();
     llamadas_.clear();
   }
 }
@@ -487,6 +504,8 @@ TEST_F(DriverCFDI, ADocumentThatCannotBeSealedFailsBeforeItsFolio) {
 TEST_F(DriverCFDI, NoFolioNoFile) {
   e_->hayFolio = false;
   EXPECT_FALSE(emitir({{"0.16", "10", "1"}}));
+  EXPECT_TRUE(d_->UltimoErrorString().startsWith(QStringLiteral("No se pudo obtener el folio del documento")))
+      << d_->UltimoErrorString().toStdString();
   EXPECT_EQ(e_->foliosPedidos, QList<qint32>{0});
   EXPECT_TRUE(d_->RutaArchivoDigital().isEmpty());
   EXPECT_TRUE(QDir(salida_.path()).entryList(QDir::Files).isEmpty());
@@ -533,8 +552,8 @@ TEST_F(DriverCFDI, NoFileHoldsTheKeyAndTheTraceHoldsNoPassword) {
   EXPECT_TRUE(revisados.contains(traza));
   QFile t(traza);
   ASSERT_TRUE(t.open(QIODevice::ReadOnly));
-  // The trace files are written in Latin-1, as every printer trace.
-  const QString texto = QString::fromLatin1(t.readAll());
+  // The trace files are written in UTF-8, as every printer trace.
+  const QString texto = QString::fromUtf8(t.readAll());
   EXPECT_TRUE(texto.contains(QStringLiteral("Totalización: Generar CFDI: True")));
   EXPECT_TRUE(texto.contains(QStringLiteral("FIN DE COMUNICACION CON IMPRESORA FISCAL")));
 }

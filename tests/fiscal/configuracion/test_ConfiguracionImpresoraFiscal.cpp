@@ -11,7 +11,9 @@
 #include "EsquemaDePrueba.h"
 #include "ServicioPrestado.h"
 #include "ServiciosCompania.h"
+#include "cifrado/SecretosInstalacion.h"
 #include "clsZelVuzazir.h"
+#include "companias/Compania.h"
 #include "configuracion/ConfiguracionImpresoraFiscal.h"
 #include "opciones/clsOpcionManager.h"
 
@@ -20,7 +22,8 @@ using Config = ConfiguracionImpresoraFiscal;
 
 namespace {
 
-// The branch values of the current company, kept in memory.
+// The branch values of the current company, kept in memory; a secret one
+// sealed and handed back in the clear, as the company module keeps it.
 class CompaniaEnMemoria : public ServiciosCompania {
  public:
   struct Valor {
@@ -33,13 +36,19 @@ class CompaniaEnMemoria : public ServiciosCompania {
   ~CompaniaEnMemoria() override { RegistroServicios::Retirar<ServiciosCompania>(); }
   bool EstablecerValorSede(const QString& id, qint32 tipo, const QString& texto, qint32, const QString& ruta, QString&,
                            QString&) override {
-    valores[id] = {tipo, texto, ruta};
+    valores[id] = {tipo, Compania::EsValorSecreto(id) && !texto.isEmpty() ? SecretosInstalacion::sellar(texto) : texto,
+                   ruta};
     return true;
   }
   bool ValorSede(const QString& id, qint32& tipo, QString& texto, qint32&, QString&, QString, QString) override {
     if (!valores.contains(id)) return false;
     tipo = valores[id].tipo;
     texto = valores[id].texto;
+    if (Compania::EsValorSecreto(id) && SecretosInstalacion::esSellado(texto)) {
+      const auto abierto = SecretosInstalacion::abrir(texto);
+      if (!abierto) return false;
+      texto = *abierto;
+    }
     return true;
   }
 };
@@ -215,9 +224,17 @@ TEST_F(ConfiguracionIF, ElEmisorSeGuardaEnMayusculasYLaClaveSoloSellada) {
   EXPECT_EQ(guardada.tipo, 0);
   EXPECT_FALSE(guardada.texto.contains(QStringLiteral("cl4ve")));
   EXPECT_EQ(Config::ClaveCFDI().value_or(QString()), QStringLiteral("cl4ve'del-sat"));
-  // A text that was not sealed here opens to nothing, never to itself.
-  compania.valores[QStringLiteral("CFDI_PWKEY")].texto = QStringLiteral("en claro");
+  // Sealed once: whoever reads the stored text opens it once.
+  EXPECT_EQ(SecretosInstalacion::abrir(guardada.texto).value_or(QString()), QStringLiteral("cl4ve'del-sat"));
+  // Sealed under another installation's key, it opens to nothing, never to
+  // the sealed text.
+  compania.valores[QStringLiteral("CFDI_PWKEY")].texto =
+      QStringLiteral("vsb1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
   EXPECT_FALSE(Config::ClaveCFDI());
+  // As an earlier version stored it, sealed twice: it still opens.
+  compania.valores[QStringLiteral("CFDI_PWKEY")].texto =
+      SecretosInstalacion::sellar(SecretosInstalacion::sellar(QStringLiteral("cl4ve'del-sat")));
+  EXPECT_EQ(Config::ClaveCFDI().value_or(QString()), QStringLiteral("cl4ve'del-sat"));
 
   ASSERT_TRUE(Config::GuardarArchivoCFDI(QStringLiteral("CFDI_CER"), QStringLiteral("/tmp/a.cer")));
   EXPECT_EQ(compania.valores[QStringLiteral("CFDI_CER")].tipo, 3);

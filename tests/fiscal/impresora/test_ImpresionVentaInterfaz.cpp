@@ -59,7 +59,7 @@ TEST_P(OrdenLlamadasTest, UnaVentaLlamaAlControladorEnElOrdenDelContrato) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numeros, OrdenLlamadasTest,
-    ::testing::Values(CasoOrden{"Cache", true, {"SerialImpresora"}},
+    ::testing::Values(CasoOrden{"Cache", true, {"NumeroCF", "SerialImpresora"}},
                       CasoOrden{"LeerInfo", false, {"LeerInfo", "NumeroCF", "NumeroCFDia", "UltimoZLeido",
                                                     "SerialImpresora"}}),
     [](const auto& i) { return std::string(i.param.nombre); });

@@ -3,11 +3,17 @@
 // a row changed by another station or by a posting after it was read.
 #include <gtest/gtest.h>
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <barrier>
 
+#include <QTemporaryDir>
+
+#include "BloqueActualizacionEsquema.h"
+#include "EjecutorAccionesSQL.h"
 #include "EsquemaDePrueba.h"
 #include "EstacionEnHilo.h"
+#include "UltimaVersionEsquema.h"
 #include "clsRecordset.h"
 #include "numeracion/AlmacenCorrelativo.h"
 
@@ -26,6 +32,10 @@ class AlmacenCorrelativoPrueba : public PruebaConEsquema {
                        "VALUES (0, 'DEF', 'DEF', 'B', 500, 1, 'Factura', 1, 'RES-9', 1, 900)")));
   }
   AlmacenCorrelativo almacen() { return AlmacenCorrelativo(db_, QStringLiteral("DEF"), QStringLiteral("DEF")); }
+  void sql(const QString& texto) {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(texto)) << texto.toStdString() << ": " << q.lastError().text().toStdString();
+  }
   QVariant columna(const char* col, const char* serie = "DEF") {
     clsRecordset rs;
     EXPECT_TRUE(db_.AbrirRsParam(rs,
@@ -146,5 +156,106 @@ TEST_P(AlmacenCorrelativoPrueba, DosEstacionesGuardanLaMismaFilaALaVez) {
 }
 
 VELMORA_EN_CADA_MOTOR(AlmacenCorrelativoPrueba);
+
+// A Dominican shop adds its two voucher series to the invoice: each with
+// the invoice's name and control-number rule and the customers it numbers
+// for; a code the kind has already, the control numbers and a kind the
+// branch does not number are refused, and nothing is written.
+TEST_P(AlmacenCorrelativoPrueba, UnaSerieNuevaSeAgregaJuntoALaPredeterminada) {
+  auto a = almacen();
+  QList<AlmacenCorrelativo::TipoDocumento> tipos;
+  ASSERT_TRUE(a.TiposDocumento(tipos));
+  ASSERT_FALSE(tipos.isEmpty());
+  EXPECT_EQ(tipos.first().idDocumento, 0);
+  EXPECT_EQ(tipos.first().Descripcion, QStringLiteral("Factura"));
+  EXPECT_TRUE(std::none_of(tipos.begin(), tipos.end(), [](const auto& t) { return t.idDocumento == 11; }));
+
+  DatosCorrelativo d;
+  d.idDocumento = 0;
+  d.Serie = QStringLiteral(" b01 ");
+  d.Prefijo = QStringLiteral("b01");
+  d.Correlativo = 1;
+  d.TipoCliente = 1;
+  ASSERT_EQ(a.Agregar(d), R::Hecho);
+  EXPECT_EQ(d.Serie, QStringLiteral("B01"));
+  EXPECT_EQ(d.DescripcionDocumento, QStringLiteral("Factura"));
+  EXPECT_EQ(d.TipoCliente, 1);
+  EXPECT_EQ(columna("Prefijo", "B01").toString(), QStringLiteral("B01"));
+  EXPECT_EQ(columna("RequiereControl", "B01").toInt(), columna("RequiereControl").toInt());
+  EXPECT_EQ(columna("TipoCliente", "B01").toInt(), 1);
+  DatosCorrelativo e;
+  e.idDocumento = 0;
+  e.Serie = QStringLiteral("B02");
+  e.TipoCliente = 0;
+  e.Correlativo = 1;
+  ASSERT_EQ(a.Agregar(e), R::Hecho);
+  EXPECT_EQ(columna("TipoCliente", "B02").toInt(), 0);
+  EXPECT_TRUE(columna("TipoCliente").isNull()) << "the default series still numbers every customer";
+
+  const struct {
+    qint32 tipo;
+    const char* serie;
+    R resultado;
+  } rechazos[] = {{0, "b01", R::Existe}, {0, "DEF", R::Existe}, {0, "  ", R::SerieVacia},
+                  {11, "B01", R::TipoNoNumerado}, {10, "B01", R::TipoNoNumerado}};
+  for (const auto& r : rechazos) {
+    SCOPED_TRACE(r.serie);
+    DatosCorrelativo x;
+    x.idDocumento = r.tipo;
+    x.Serie = QString::fromLatin1(r.serie);
+    x.Correlativo = 77;
+    EXPECT_EQ(a.Agregar(x), r.resultado);
+  }
+  QStringList series;
+  ASSERT_TRUE(a.Series(0, series));
+  EXPECT_EQ(series.size(), 4);
+  EXPECT_EQ(columna("Correlativo", "B01").toInt(), 1);
+  // Saved again, the customers it numbers for change with the rest.
+  ASSERT_EQ(a.Leer(0, QStringLiteral("B01"), d), R::Hecho);
+  d.TipoCliente.reset();
+  ASSERT_EQ(a.Guardar(d), R::Hecho);
+  EXPECT_TRUE(columna("TipoCliente", "B01").isNull());
+}
+
+// A database made before the series kept for one kind of customer and the
+// wider tax ids: the upgrade adds the one and widens the others, and runs
+// again safely.
+TEST_P(AlmacenCorrelativoPrueba, UnaBaseAnteriorRecibeLaSerieDeClientesYLaIdentificacionAncha) {
+  ASSERT_GE(UltimaVersionEsquema(), 86);
+  sql(QStringLiteral("ALTER TABLE Correlativo DROP COLUMN TipoCliente"));
+  const bool mariadb = motor() == MotorPrueba::MariaDB;
+  if (mariadb)
+    for (const char* t : {"Companias", "Clientes", "Proveedores"})
+      sql(QStringLiteral("ALTER TABLE %1 MODIFY COLUMN RIF VARCHAR(20) NULL").arg(QLatin1String(t)));
+  const QTemporaryDir carpeta;
+  const QString bloque = BloqueActualizacionEsquema(86, carpeta);
+  ASSERT_FALSE(bloque.isEmpty());
+  for (int vez = 0; vez < 2; ++vez) {
+    EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
+    if (mariadb) e.NombreDB = db().databaseName();
+    int version = -1;
+    bool ejecutado = false;
+    ASSERT_TRUE(e.EjecutarArchivoScript(bloque, false, false, version, ejecutado, false, false))
+        << e.Log().toStdString();
+  }
+  auto a = almacen();
+  DatosCorrelativo d;
+  ASSERT_EQ(a.Leer(0, QStringLiteral("B"), d), R::Hecho);
+  EXPECT_FALSE(d.TipoCliente.has_value());
+  d.TipoCliente = 1;
+  ASSERT_EQ(a.Guardar(d), R::Hecho);
+  EXPECT_EQ(columna("TipoCliente", "B").toInt(), 1);
+  // A Panamanian RUC with its check digits fits every tax-id column.
+  const QString ruc = QStringLiteral("155596713-2-2015 DV 59");
+  sql(QStringLiteral("UPDATE Companias SET RIF = '%1'").arg(ruc));
+  sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, RIF) VALUES ('155596713-2-2015', 'C', '%1')").arg(ruc));
+  sql(QStringLiteral("INSERT INTO Proveedores (idProveedor, Descripcion, RIF) VALUES ('155596713-2-2015', 'P', '%1')")
+          .arg(ruc));
+  for (const char* t : {"Companias", "Clientes", "Proveedores"}) {
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT RIF FROM %1 WHERE RIF IS NOT NULL").arg(QLatin1String(t))) && q.next());
+    EXPECT_EQ(q.value(0).toString(), ruc) << t;
+  }
+}
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_P(Asignacion, ElDocumentoLlevaLosDatosDeLaImpresoraYSuEvento) {
   // The same kind again is refused with the number it has.
   QString mensaje;
   EXPECT_EQ(asignar(id, pedido(A::kFactura), &mensaje), R::YaEmitido);
-  EXPECT_TRUE(mensaje.contains(QStringLiteral("F-55")));
+  EXPECT_TRUE(mensaje.contains(QStringLiteral("F-00055")));
   EXPECT_EQ(documentos(id), 1);
 
   // Without a printer nothing of a printer is written.

@@ -5,9 +5,12 @@
 #include "RegistroServicios.h"
 #include "ServicioPrestado.h"
 #include "ServiciosCompania.h"
+#include "cifrado/SecretosInstalacion.h"
+#include "companias/Compania.h"
 
 // The current company's names and branch values, kept in memory for the
-// life of the test.
+// life of the test. A secret value is kept sealed and handed back in the
+// clear, as the company module keeps it; one sealed elsewhere is missing.
 class CompaniaEnMemoria : public ServiciosCompania {
  public:
   struct Valor {
@@ -27,13 +30,19 @@ class CompaniaEnMemoria : public ServiciosCompania {
   typeDatosCompania DatosCompania() const override { return datos; }
   bool EstablecerValorSede(const QString& id, qint32 tipo, const QString& texto, qint32, const QString& ruta, QString&,
                            QString&) override {
-    valores[id] = {tipo, texto, ruta};
+    valores[id] = {tipo, Compania::EsValorSecreto(id) && !texto.isEmpty() ? SecretosInstalacion::sellar(texto) : texto,
+                   ruta};
     return true;
   }
   bool ValorSede(const QString& id, qint32& tipo, QString& texto, qint32&, QString&, QString, QString) override {
     if (!valores.contains(id)) return false;
     tipo = valores[id].tipo;
     texto = valores[id].texto;
+    if (Compania::EsValorSecreto(id) && SecretosInstalacion::esSellado(texto)) {
+      const auto abierto = SecretosInstalacion::abrir(texto);
+      if (!abierto) return false;
+      texto = *abierto;
+    }
     return true;
   }
 };

@@ -52,6 +52,7 @@ class GuardadoOpciones : public PruebaOpciones {
     c.CFDICalle = QStringLiteral("Reforma");
     c.CFDIRegimen = QStringLiteral("601");
     c.CFDICodigoPostal = QStringLiteral("06600");
+    c.CFDIEstado = QStringLiteral("Ciudad de México");
     return c;
   }
   CompaniaEnMemoria compania;
@@ -74,6 +75,8 @@ TEST_F(GuardadoOpciones, LoQueFaltaAlEmisorSeDiceYNoSeEscribeNada) {
       {"sin regimen", [](Config& c, G::FirmaCFDI&) { c.CFDIRegimen.clear(); }, G::Falla::FaltaRegimen},
       {"sin codigo postal", [](Config& c, G::FirmaCFDI&) { c.CFDICodigoPostal.clear(); },
        G::Falla::FaltaCodigoPostal},
+      // An installation without the states to choose from has none chosen.
+      {"sin estado", [](Config& c, G::FirmaCFDI&) { c.CFDIEstado.clear(); }, G::Falla::FaltaEstado},
   };
   for (const Caso& k : casos) {
     Config c = CFDICompleto();

@@ -18,6 +18,7 @@ class IdentidadDePrueba : public IInfoFiscalCliente {
   void ReconocerRif(const QString& t) override { t_ = t; }
   bool EsRIF() const override { return t_.startsWith(u'J'); }
   bool EsCedula() const override { return t_.startsWith(u'V'); }
+  bool EsValido() const override { return EsRIF() || EsCedula(); }
   QString ValorCodigo() const override { return QStringLiteral("N-") + t_; }
   qint32 Personeria() const override { return EsRIF() ? 1 : 0; }
   QString EtiquetaIdentificacionFiscal() const override { return QStringLiteral("RIF"); }

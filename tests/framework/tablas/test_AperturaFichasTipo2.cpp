@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "PruebaFichaTipo2.h"
 #include "ayuda/ui/modHHSubclass.h"
@@ -14,6 +19,7 @@
 #include "fichas/ui/AperturaFichas.h"
 #include "tablas/ReglasAreasComanda.h"
 #include "tablas/ui/PanelFichaTipo2.h"
+#include "tablas/ui/PanelFormasDePago.h"
 
 namespace {
 
@@ -136,6 +142,89 @@ TEST_P(AperturaFichasTipo2, LaComanderaMuestraSuConsejoYLosBotonesPequenosSusIma
       EXPECT_FALSE(b->icon().isNull()) << nombre.toStdString();
       EXPECT_TRUE(b->text().isEmpty()) << nombre.toStdString();
     }
+  }
+}
+
+// The payment forms card opened from the ribbon starts on its list, no
+// form on screen: a code the user types there picks from the list and
+// never lands in the first form's fields (it used to open on CHQ with the
+// code box locked, and the code typed became CHQ's name). A form chosen
+// with the mouse is shown for editing; a card form can be let take more
+// than the bill, as a card tip needs.
+TEST_P(AperturaFichasTipo2, LasFormasDePagoAbrenEnSuListaYUnaTarjetaPuedeTomarLaPropina) {
+  const QString antes = fila(QStringLiteral("SELECT Descripcion, PermiteVuelto FROM FormasDePago WHERE "
+                                            "idFormaDePago = 'CHQ'"));
+  const ResultadoAbrirFicha r = abrirPorNumero(95);
+  ASSERT_TRUE(r.Abierta);
+  frmFichasTipo2* f = tipo2(r);
+  ASSERT_NE(f, nullptr);
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  QListWidget* lista = f->cmbCodigos();
+  EXPECT_FALSE(f->CampoMostrar());
+  EXPECT_TRUE(lista->selectedItems().isEmpty());
+  EXPECT_EQ(QApplication::focusWidget(), lista);
+
+  // The cashier types a code and Enter, as on a card with a code box.
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("TDEBITO"));
+  auto* panel = static_cast<PanelFormasDePago*>(f->Panel());
+  ASSERT_NE(lista->currentItem(), nullptr);
+  EXPECT_EQ(lista->currentItem()->text(), QStringLiteral("TDEBITO"));
+  EXPECT_EQ(QApplication::focusWidget(), lista);
+  EXPECT_EQ(panel->txtDescripcion()->text(), QStringLiteral("TARJETA DE DEBITO"));
+  EXPECT_EQ(fila(QStringLiteral("SELECT Descripcion, PermiteVuelto FROM FormasDePago WHERE idFormaDePago = 'CHQ'")),
+            antes);
+
+  // Chosen with the mouse: the form to edit. The tip is let through and
+  // saved.
+  QListWidgetItem* tdebito = lista->findItems(QStringLiteral("TDEBITO"), Qt::MatchExactly).value(0);
+  ASSERT_NE(tdebito, nullptr);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(tdebito).center());
+  EXPECT_TRUE(f->CampoMostrar());
+  EXPECT_EQ(QApplication::focusWidget(), panel->txtDescripcion());
+  ASSERT_TRUE(panel->chkPermiteExceder()->isEnabled());
+  EXPECT_FALSE(panel->chkPermiteExceder()->isChecked());
+  QTest::mouseClick(panel->chkPermiteExceder(), Qt::LeftButton);
+  mensajes_.limpiar();
+  QTest::mouseClick(f->bGuardar(), Qt::LeftButton);
+  EXPECT_EQ(fila(QStringLiteral("SELECT PermiteVuelto FROM FormasDePago WHERE idFormaDePago = 'TDEBITO'")),
+            QStringLiteral("1"));
+  ASSERT_FALSE(mensajes_.preguntas().empty());
+  EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Cambios guardados con éxito"));
+  EXPECT_EQ(fila(QStringLiteral("SELECT Descripcion, PermiteVuelto FROM FormasDePago WHERE idFormaDePago = 'CHQ'")),
+            antes);
+}
+
+// A code-table card opened on its list: the first entry the user clicks
+// is the record shown, whichever row it stands on (the click makes the row
+// current before it chooses it, and the record waited for a choice that
+// came after).
+TEST_P(AperturaFichasTipo2, LaPrimeraEntradaTocadaConElRatonMuestraSuRegistro) {
+  struct EntradaTocada {
+    const char* codigo;
+    const char* descripcion;
+  };
+  const EntradaTocada casos[] = {{"TDEBITO", "TARJETA DE DEBITO"}, {"CHQ", "CHEQUE"}};
+  for (const EntradaTocada& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    const ResultadoAbrirFicha r = abrirPorNumero(95);
+    ASSERT_TRUE(r.Abierta);
+    frmFichasTipo2* f = tipo2(r);
+    ASSERT_NE(f, nullptr);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    QListWidget* lista = f->cmbCodigos();
+    ASSERT_FALSE(f->CampoMostrar());
+    QListWidgetItem* item = lista->findItems(QString::fromUtf8(c.codigo), Qt::MatchExactly).value(0);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(item).center());
+    auto* panel = static_cast<PanelFormasDePago*>(f->Panel());
+    EXPECT_TRUE(f->CampoMostrar());
+    EXPECT_EQ(panel->txtDescripcion()->text(), QString::fromUtf8(c.descripcion));
+    EXPECT_EQ(QApplication::focusWidget(), panel->txtDescripcion());
+    f->close();
   }
 }
 

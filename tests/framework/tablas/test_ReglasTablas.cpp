@@ -33,6 +33,17 @@ TEST(ReglasFormasDePago, MonedaYVuelto) {
     EXPECT_EQ(d.Moneda, QString::fromUtf8(c.moneda));
     EXPECT_EQ(ReglasFormasDePago::PermiteVuelto(d), c.vuelto);
   }
+  // The user may let any form take more than is owed; a currency that
+  // needs nothing else gives change whatever the user says.
+  for (const bool moneda : {false, true}) {
+    ReglasFormasDePago::Datos d;
+    d.RequiereNumero = d.UtilizaPunto = !moneda;
+    d.Moneda = moneda ? QStringLiteral("USD") : QString();
+    EXPECT_EQ(ReglasFormasDePago::VueltoPropio(d), moneda);
+    EXPECT_EQ(ReglasFormasDePago::PermiteVuelto(d), moneda);
+    d.PermiteExceder = true;
+    EXPECT_TRUE(ReglasFormasDePago::PermiteVuelto(d));
+  }
   bool banco = true;
   ReglasFormasDePago::ResolverRequisitos(banco, true);
   EXPECT_FALSE(banco);

@@ -131,6 +131,15 @@ const std::vector<CasoTabla>& casos() {
        "ZELLE|0|0|0|USD|1",
        {{"chkC022", "1"}},
        "ZELLE|1|0|0|USD|0"},
+      // A card through a payment point that takes more than the bill: the
+      // excess goes back in cash (the waiter's tip).
+      {"TarjetaQueAceptaPropina", 95, "tdp", "TDP",
+       {{"txtD11", "TARJETA PROPINA"}, {"chkC022", "1"}, {"chkC024", "1"}, {"chkPermiteExceder", "1"}},
+       {{"txtD11", ""}},
+       "Descripcion, RequiereNumero, RequiereBanco, UtilizaPunto, MonedaExtranjera, PermiteVuelto",
+       "TARJETA PROPINA|1|0|1|NULL|1",
+       {{"chkPermiteExceder", "0"}},
+       "TARJETA PROPINA|1|0|1|NULL|0"},
       {"FormaMonedaLocalEsComoNinguna", 95, "trf", "TRF",
        {{"txtD11", "TRANSFERENCIA"}, {"chkC023", "1"}, {"chkC024", "1"}, {"chkC025", "0"}},
        {{"txtD11", ""}},

@@ -70,6 +70,44 @@ TEST_P(DepositosEntrada, LaListaDelPanelSeLlenaParaLaDireccionDelDocumento) {
   EXPECT_EQ(panel.Entrada().Deposito(), QStringLiteral("DESPACHO"));
 }
 
+TEST_P(DepositosEntrada, ElDocumentoEmpiezaEnElDepositoDEFComoLasDemasVentanas) {
+  // D2 sorts before DEF; MARTA may use D2 and DESPACHO only.
+  sql(QStringLiteral("INSERT INTO Depositos (Inv, idDeposito, Descripcion) VALUES ('DEF', 'D2', 'Depósito 2')"));
+  for (const char* d : {"D2", "DESPACHO"})
+    sql(QStringLiteral("INSERT INTO UsuariosDepositos (idUsuario, Inv, idDeposito) VALUES ('MARTA', 'DEF', '%1')")
+            .arg(QLatin1String(d)));
+  const struct {
+    const char* caso;
+    const char* usuario;
+    bool entrada;
+    QStringList lista;
+    const char* elegido;
+  } casos[] = {
+      {"entries", "ANA", true, {"D2", "DEF", "RECEPCION"}, "DEF"},
+      {"exits", "ANA", false, {"D2", "DEF", "DESPACHO"}, "DEF"},
+      // Without DEF among his own, the first of them; DEF is never added.
+      {"exits of a user without DEF", "MARTA", false, {"D2", "DESPACHO"}, "D2"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    DepositosMercancia d(db_, QString::fromLatin1(c.usuario), QStringLiteral("DEF"), c.entrada);
+    EXPECT_TRUE(d.Llenar());
+    EXPECT_EQ(d.Codigos(), c.lista);
+    EXPECT_EQ(d.Seleccion(), QString::fromLatin1(c.elegido));
+
+    // The line strip of the window opens on it, and a line takes it.
+    FuenteRenglonMercanciaDB fuente(db_);
+    clsRenglonESInventario coleccion(nullptr, std::make_shared<ConsultasMercanciaDB>(db_), QStringLiteral("DEF"));
+    EstadoVentanaMercanciaFijo estado;
+    estado.inventario = QStringLiteral("DEF");
+    estado.entrada = c.entrada;
+    PanelLineaMercancia panel(coleccion, fuente, estado);
+    ASSERT_TRUE(panel.LlenarDepositos(db_, QString::fromLatin1(c.usuario)));
+    EXPECT_EQ(panel.cmbDeposito()->currentText(), QString::fromLatin1(c.elegido));
+    EXPECT_EQ(panel.Entrada().Deposito(), QString::fromLatin1(c.elegido));
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(DepositosEntrada);
 
 }  // namespace

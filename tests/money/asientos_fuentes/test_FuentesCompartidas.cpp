@@ -132,12 +132,12 @@ TEST_P(FuentesCompartidas, CuentaEscribeCadaMovimientoConSuDocumento) {
       << generador_->Motivo().toStdString();
   EXPECT_EQ(sub, 2);
   EXPECT_EQ(ultimo, QStringLiteral("Compra 15 Flete"));
-  EXPECT_EQ(lineas(), (Lineas{"2.1 CXPP/DEF 1 500.0000 [Compra 15 Abono] 1:A-77",
+  EXPECT_EQ(lineas(), (Lineas{"2.1 CXPP/DEF 1 500.0000 [Compra 15 Abono] 1:A-00077",
                               "2.2 CXPP/DEF 1 300.0000 [Compra 15 Flete] -"}));
   EXPECT_EQ(columna("AuxCliente"), (std::vector<std::string>{"C1", "C2"}));
   EXPECT_EQ(columna("AuxProveedor"), (std::vector<std::string>{"NULL", "PR1"}));
   EXPECT_EQ(columna("AuxPersonal"), (std::vector<std::string>{"E1", "E1"}));
-  EXPECT_EQ(columna("ControlDocumento"), (std::vector<std::string>{"00-12", "NULL"}));
+  EXPECT_EQ(columna("ControlDocumento"), (std::vector<std::string>{"00-00012", "NULL"}));
 
   // Nothing selected: the counter and the last description as they were.
   EXPECT_TRUE(generador_->AgregarMovimientosCuenta(2, sub, QStringLiteral("M.CodigoOrigen = 99"), hecho, false, false,

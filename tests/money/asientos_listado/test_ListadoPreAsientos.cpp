@@ -301,7 +301,7 @@ TEST_P(Listado, LaExportacionLlevaLasDieciochoColumnasYCadaRenglonConSusSeparado
   EXPECT_EQ(x.celda(QStringLiteral("A1")).valor, QStringLiteral("Asiento"));
   EXPECT_EQ(x.celda(QStringLiteral("H1")).valor, QStringLiteral("Debe"));
   EXPECT_EQ(x.celda(QStringLiteral("K1")).valor, QStringLiteral("IVA Ret."));
-  EXPECT_EQ(x.celda(QStringLiteral("R1")).valor, QStringLiteral("Descripcion Auxiliar"));
+  EXPECT_EQ(x.celda(QStringLiteral("R1")).valor, QString::fromUtf8("Descripción Auxiliar"));
   EXPECT_EQ(x.celda(QStringLiteral("A2")).valor, QStringLiteral("1.1"));
   EXPECT_TRUE(x.celda(QStringLiteral("H2")).esNumero());
   EXPECT_DOUBLE_EQ(x.celda(QStringLiteral("H2")).valor.toDouble(), 1234.5);

@@ -69,13 +69,16 @@ TEST_P(MovimientosCuenta, ListaLosMovimientosAbiertosConSuSaldoYLasCifrasDelPeri
     EXPECT_EQ(c->Filas[i].Diferido, esperadas[i].diferido);
   }
   EXPECT_EQ(c->Total, M("919"));
-  EXPECT_EQ(c->Disponible, M("889"));
+  // The deferred expense of 20 is out of what may be drawn already: the
+  // available never stands above the total.
+  EXPECT_EQ(c->Disponible, M("869"));
   EXPECT_EQ(c->Diferido, M("50"));
   EXPECT_EQ(c->Bloqueado, M("-20"));
   EXPECT_EQ(c->Conciliado, M("880"));
   EXPECT_EQ(c->NoConciliado, M("39"));
   EXPECT_EQ(c->Conciliado + c->NoConciliado, c->Total);
-  EXPECT_EQ(c->Disponible + c->Diferido + c->Bloqueado, c->Total);
+  EXPECT_EQ(c->Disponible + c->Diferido, c->Total);
+  EXPECT_LE(c->Disponible, c->Total);
 
   EXPECT_EQ(c->Filas[0].Detalles(), QStringLiteral("DEPOSITO Beneficiario: JUAN"));
   EXPECT_TRUE(c->Filas[0].Conciliado);

@@ -1,5 +1,6 @@
 // The check that a bank reference is not used yet, on each engine, over
-// the bank movements themselves: documents that end with the reference,
+// the bank movements themselves: documents that are the reference or end
+// with it after a separator (never a longer number that ends the same),
 // only the session company's, the reference's wildcards and quotes taken as
 // letters, the 20 newest, every column the list shows, and the answer.
 #include <gtest/gtest.h>
@@ -28,17 +29,18 @@ class ReferenciaDuplicada : public PruebaDialogosBancos {
 
 TEST_P(ReferenciaDuplicada, SeListanLosDocumentosQueTerminanEnLaReferenciaDeLaCompania) {
   const qint32 exacto = movimientoBanco({.documento = "123"});
-  const qint32 conPrefijo = movimientoBanco({.documento = "CHQ-00123"});
+  const qint32 conPrefijo = movimientoBanco({.documento = "CHQ-123"});
+  movimientoBanco({.documento = "CHQ-00123"});
   movimientoBanco({.documento = "1234"});
   movimientoBanco({.documento = "X-123", .compania = "OTRA", .idCB = "CB-OTRA"});
   const qint32 anulado = movimientoBanco({.documento = "ANUL-123", .anulado = true});
-  const qint32 porciento = movimientoBanco({.documento = "A%B"});
-  movimientoBanco({.documento = "AXB"});
-  const qint32 guion = movimientoBanco({.documento = "A_B"});
-  movimientoBanco({.documento = "AYB"});
-  const qint32 comilla = movimientoBanco({.documento = "O'R"});
-  const qint32 escape = movimientoBanco({.documento = "T!1"});
-  movimientoBanco({.documento = "T11"});
+  const qint32 porciento = movimientoBanco({.documento = "A-%B"});
+  movimientoBanco({.documento = "A-XB"});
+  const qint32 guion = movimientoBanco({.documento = "A-_B"});
+  movimientoBanco({.documento = "A-YB"});
+  const qint32 comilla = movimientoBanco({.documento = "O-'R"});
+  const qint32 escape = movimientoBanco({.documento = "T-!1"});
+  movimientoBanco({.documento = "T-11"});
   const qint32 solaOtra = movimientoBanco({.documento = "SOLO-OTRA", .compania = "OTRA", .idCB = "CB-OTRA"});
 
   struct Caso {
@@ -60,12 +62,35 @@ TEST_P(ReferenciaDuplicada, SeListanLosDocumentosQueTerminanEnLaReferenciaDeLaCo
     EXPECT_EQ(encontrados(QString::fromUtf8(c.referencia)), c.ids);
   }
   (void)solaOtra;
-  EXPECT_EQ(cuenta(QStringLiteral("MovimientoBancos")), 13);
+  EXPECT_EQ(cuenta(QStringLiteral("MovimientoBancos")), 14);
 
   // The other company finds its own, and none of this one's.
   sesion_.idCompania = QStringLiteral("OTRA");
   EXPECT_EQ(encontrados(QStringLiteral("SOLO-OTRA")), std::vector<qint32>({solaOtra}));
-  EXPECT_EQ(encontrados(QStringLiteral("CHQ-00123")), std::vector<qint32>());
+  EXPECT_EQ(encontrados(QStringLiteral("CHQ-123")), std::vector<qint32>());
+}
+
+// A shift's card batch "001" is no duplicate of transfer "TR-88001": the
+// reference must be the document's whole last word.
+TEST_P(ReferenciaDuplicada, UnNumeroQueSoloTerminaIgualNoEsLaMismaReferencia) {
+  struct Caso {
+    const char* documento;
+    const char* referencia;
+    bool duplicada;
+  };
+  const std::vector<Caso> casos = {
+      {"TR-88001", "001", false}, {"001", "001", true},      {"LOTE 001", "001", true},
+      {"CH-R57", "R57", true},    {"CHR57", "R57", false},   {"ch-r57", "R57", true},
+      {"TDC/4512", "4512", true}, {"A4512", "4512", false},  {"REF#9", "9", true},
+      {"X_%", "_%", false},       {"X-_%", "_%", true},      {"TR-88001", "8001", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.documento) + " / " + c.referencia);
+    db_.EjecutarSQL(QStringLiteral("DELETE FROM MovimientoBancos"));
+    const qint32 id = movimientoBanco({.documento = c.documento});
+    EXPECT_EQ(encontrados(QString::fromUtf8(c.referencia)),
+              c.duplicada ? std::vector<qint32>{id} : std::vector<qint32>{});
+  }
 }
 
 TEST_P(ReferenciaDuplicada, CadaMovimientoTraeLoQueLaListaMuestra) {

@@ -165,6 +165,10 @@ class NocheRestaurante : public PruebaPos03 {
     sql("INSERT INTO Ambientes (idAmbiente, Descripcion, Tipo) VALUES ('BAR', 'BAR', 3)");
     sql("INSERT INTO Personal (idPersonal, Nombre, Estado_Venta) VALUES ('MESERO1', 'MESERO1', 1)");
     sql("UPDATE FormasDePago SET PermiteVuelto = 1 WHERE idFormaDePago = 'TDEBITO'");
+    // The restaurant's tax card holds one rate of 0 %: it sells without tax
+    // on purpose, and is not asked at each sale.
+    sql("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo, Visible) VALUES "
+        "('N/A', 'IVA', 0, 'ALICUOTA GENERAL', 0, 1, 1)");
     // Ten of each in the kitchen's store.
     for (const char* i : {"CAFE", "TORTA"})
       sql(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, Cantidad, "
@@ -223,9 +227,10 @@ class NocheRestaurante : public PruebaPos03 {
     for (int i = 0; i < v->tabAmbiente()->count(); ++i)
       if (v->tabAmbiente()->tabText(i) == QString::fromLatin1(pestana)) v->tabAmbiente()->setCurrentIndex(i);
     std::optional<CuentaTouchRestaurant> cuenta;
-    v->EstablecerPuntoDeVenta([&](const CuentaTouchRestaurant& c, QString&) {
+    v->EstablecerPuntoDeVenta([&](const CuentaTouchRestaurant& c, QString& razon) {
       cuenta = c;
-      return true;
+      // The table is taken once the touch window lets the user in.
+      return !cuenta->OcuparMesa || cuenta->OcuparMesa(*cuenta, razon);
     });
     if (numero)
       v->AbrirMesa(QString::fromLatin1(numero));
@@ -300,7 +305,10 @@ TEST_P(NocheRestaurante, FromTheTableToTheCloseEveryFigureIsInTheRows) {
     ASSERT_TRUE(f.ModoCuenta());
     f.BotonPresionado(plato("TORTA", 2, "COCINA"));
     f.BotonPresionado(plato("CAFE", 2, "BARRA"));
-    ASSERT_EQ(f.Venta().Renglones().Renglones(), 2);
+    // The two orders and the ambient's service, the total on screen what
+    // the pro-forma will ask: 50 and 5.
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 3);
+    EXPECT_EQ(f.Venta().TotalesVentaParaRepintar().Total.toString(), dinero("55"));
     f.bCuenta_Click();
     id = f.Venta().Encabezado().idVenta;
     ASSERT_GT(id, 0) << ultimoMensaje();
@@ -322,12 +330,16 @@ TEST_P(NocheRestaurante, FromTheTableToTheCloseEveryFigureIsInTheRows) {
     const QList<QByteArray> barra = servidorNoche().Trabajos(barra_);
     ASSERT_EQ(cocina.size(), 2) << texto(cocina).toStdString();
     ASSERT_EQ(barra.size(), 1) << texto(barra).toStdString();
-    const QString cabecera = QStringLiteral("Mesa 1  Mesero MESERO1\nCuenta %1  <hora>\n").arg(id);
+    const QString cabecera = QStringLiteral("SALON  Mesa 1  Mesero MESERO1\nCuenta %1  <hora>\n").arg(id);
     EXPECT_EQ(ticket(cocina[0]), QStringLiteral("COMANDA 1 - COCINA\n") + cabecera + QStringLiteral("2 ITEM TORTA\n\n"));
     EXPECT_EQ(ticket(barra[0]), QStringLiteral("COMANDA 1 - BARRA\n") + cabecera + QStringLiteral("2 ITEM CAFE\n\n"));
     EXPECT_EQ(ticket(cocina[1]), QStringLiteral("COMANDA 2 - COCINA\n") + cabecera + QStringLiteral("1 ITEM TORTA\n\n"));
   }
-  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1 AND idComanda IS NULL").arg(id)), 0);
+  // Every order went to a ticket; the service is no order.
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1 AND idComanda IS NULL AND "
+                                   "PorcentajeTip IS NULL")
+                        .arg(id)),
+            0);
 
   // ---- The third cake voided with its reason; the kitchen is told.
   {
@@ -335,7 +347,9 @@ TEST_P(NocheRestaurante, FromTheTableToTheCloseEveryFigureIsInTheRows) {
     ASSERT_TRUE(otra.has_value());
     EXPECT_EQ(otra->idVenta, id);
     frmPos03& f = abrirCuenta(*otra);
-    ASSERT_EQ(f.Venta().Renglones().Renglones(), 3);
+    // The three orders and the service, kept last.
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 4);
+    ASSERT_TRUE(f.Venta().Renglones().Linea(4).EsTip);
     seleccionar(f, 2);
     f.bElim_Click();
     EXPECT_EQ(dialogos_->razones, 1);
@@ -351,7 +365,7 @@ TEST_P(NocheRestaurante, FromTheTableToTheCloseEveryFigureIsInTheRows) {
   {
     const QList<QByteArray> cocina = servidorNoche().Trabajos(cocina_);
     ASSERT_EQ(cocina.size(), 3) << texto(cocina).toStdString();
-    EXPECT_EQ(ticket(cocina[2]), QStringLiteral("ANULACION COMANDA 3 - COCINA\nMesa 1  Mesero MESERO1\nCuenta %1  "
+    EXPECT_EQ(ticket(cocina[2]), QStringLiteral("ANULACION COMANDA 3 - COCINA\nSALON  Mesa 1  Mesero MESERO1\nCuenta %1  "
                                                 "<hora>\n1 ITEM TORTA\n\n")
                                      .arg(id));
     EXPECT_EQ(servidorNoche().Trabajos(barra_).size(), 1);

@@ -7,6 +7,10 @@
 // statement leaves nothing half done.
 #include <QSqlQuery>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "EstacionDiaria.h"
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaPagoCuenta.h"
@@ -529,6 +533,117 @@ TEST_P(PosteoPago, DosEstacionesUsanElMismoAdelantoYSoloUnaEscribe) {
   EXPECT_EQ(abierto(adelanto), Monto());
   EXPECT_EQ(abierto(f1), M(-80)) << "the invoice of the losing station stays open";
   EXPECT_EQ(abierto(f2), Monto());
+}
+
+// Eight stations, each a process of its own and on MariaDB under a daily
+// login the program creates, read the same open movement and then post its
+// whole payment at once: one pays it, and each of the others is told the
+// conflict in the user's words (the server's deadlocks among them are
+// posted again and end the same way), never a database error, and nothing
+// is paid twice. A payable and a collection.
+TEST_P(PosteoPago, OchoEstacionesPaganElMismoMovimientoYLasDemasOyenElConflicto) {
+  constexpr int kEstaciones = 8;
+  struct Caso {
+    const char* nombre;
+    const char* cuenta;
+    const char* columna;
+    const char* parte;
+    const char* origen;
+  };
+  for (const Caso& c : {Caso{"payable", "CXPAGAR", "idProveedor", "PRV-1", "COMPRA"},
+                        Caso{"collection", "CXCOBRAR", "idCliente", "CLI-1", "VENTA"}}) {
+    SCOPED_TRACE(c.nombre);
+    const qint32 mov = movimiento(c.cuenta, c.columna, c.parte, -100, "2026-04-01 10:00:00", c.origen);
+    const int pagosAntes = valor("SELECT COUNT(*) FROM PagosCuenta WHERE RebajaCredito = 0").toInt();
+    const int cajaAntes = valor("SELECT COUNT(*) FROM MovimientoCaja").toInt();
+    EstacionDiaria estacion;
+    QSqlDatabase propia;
+    QString error;
+    ASSERT_TRUE(estacion.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("pago8"), propia, error))
+        << error.toStdString();
+    int listos[2], salida[2], resultados[2];
+    ASSERT_EQ(pipe(listos), 0);
+    ASSERT_EQ(pipe(salida), 0);
+    ASSERT_EQ(pipe(resultados), 0);
+    std::vector<pid_t> hijos;
+    for (int i = 0; i < kEstaciones; ++i) {
+      const pid_t hijo = fork();
+      ASSERT_GE(hijo, 0);
+      if (hijo > 0) {
+        hijos.push_back(hijo);
+        continue;
+      }
+      close(listos[0]);
+      close(salida[1]);
+      close(resultados[0]);
+      auto decir = [&](const QString& t) {
+        const QByteArray b = t.toUtf8() + '\n';
+        (void)!write(resultados[1], b.constData(), size_t(b.size()));
+      };
+      bool avisado = false;
+      // Every station has read the movement before any posts.
+      auto esperarALasDemas = [&] {
+        avisado = true;
+        (void)!write(listos[1], "x", 1);
+        char x = 0;
+        (void)!read(salida[0], &x, 1);
+      };
+      QSqlDatabase q;
+      QString nombre, motivo;
+      if (estacion.Conectar(q, nombre, motivo)) {
+        clsDB db;
+        db.Conexion(q);
+        clsRenglonPagoACuenta l = lineasDe(c.cuenta, c.columna, c.parte);
+        if (l.FormAgregarPago(db, sesion_, nullptr, false, Monto(), mov, true) ==
+            clsRenglonPagoACuenta::Agregado::Agregado) {
+          auto dinero = efectivo(100);
+          qint32 id = 0;
+          const R r = postear(db, {.lineas = &l, .formas = dinero.get()}, id, motivo, false, {}, esperarALasDemas);
+          motivo = QString::number(static_cast<int>(r)) + u'|' + motivo;
+        } else {
+          motivo = QStringLiteral("-|the movement was not offered");
+        }
+      } else {
+        motivo = QStringLiteral("-|") + motivo;
+      }
+      if (!avisado) (void)!write(listos[1], "x", 1);
+      decir(motivo);
+      _exit(0);
+    }
+    close(listos[1]);
+    close(salida[0]);
+    close(resultados[1]);
+    for (int i = 0; i < kEstaciones; ++i) {
+      char x = 0;
+      ASSERT_EQ(read(listos[0], &x, 1), 1);
+    }
+    close(salida[1]);
+    for (pid_t h : hijos) waitpid(h, nullptr, 0);
+    QByteArray texto;
+    char b[4096];
+    for (ssize_t n; (n = read(resultados[0], b, sizeof b)) > 0;) texto.append(b, qsizetype(n));
+    close(listos[0]);
+    close(resultados[0]);
+    estacion.Cerrar(db());
+
+    const QStringList lineas = QString::fromUtf8(texto).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lineas.size(), kEstaciones) << texto.toStdString();
+    int pagadas = 0;
+    for (const QString& linea : lineas) {
+      const QString codigo = linea.section(u'|', 0, 0);
+      if (codigo == QString::number(static_cast<int>(R::Posteado))) {
+        ++pagadas;
+        continue;
+      }
+      EXPECT_EQ(codigo, QString::number(static_cast<int>(R::Conflicto))) << linea.toStdString();
+      EXPECT_EQ(linea.section(u'|', 1), QStringLiteral("Conflicto de concurrencia")) << linea.toStdString();
+    }
+    EXPECT_EQ(pagadas, 1);
+    EXPECT_EQ(abierto(mov), Monto());
+    EXPECT_EQ(columnaMovimiento("Cancelado", mov), M(100));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM PagosCuenta WHERE RebajaCredito = 0").toInt(), pagosAntes + 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCaja").toInt(), cajaAntes + 1);
+  }
 }
 
 TEST_P(PosteoPago, UnaEstacionMuertaAMitadDelPagoNoDejaNadaAMedias) {

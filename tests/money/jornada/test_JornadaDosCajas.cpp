@@ -270,25 +270,17 @@ TEST_F(JornadaDosCajas, DosCajasVendenYElRespaldoDelDiaSeRestauraIgual) {
   const Huella despues = huellaDe(diaria_);
   ASSERT_NE(despues, antes);
 
-  // The login has rights on its database alone: the restore cannot make
-  // its working copies beside it, says so in one sentence naming the login,
-  // and leaves the database as it is.
-  EXPECT_FALSE(m.Restaurar(archivo));
-  EXPECT_TRUE(m.UltimoError().contains(QStringLiteral("no puede crear las bases de datos de trabajo")))
-      << m.UltimoError().toStdString();
-  EXPECT_TRUE(m.UltimoError().contains(login_)) << m.UltimoError().toStdString();
-  EXPECT_FALSE(m.UltimoError().contains(u'\n')) << m.UltimoError().toStdString();
-  EXPECT_EQ(huellaDe(diaria_), despues);
-
-  // The administrator adds them, as the program's own server set-up gives
-  // its backup login: the day comes back as it was backed up.
-  for (const char* h : {"%", "localhost"})
-    for (const char* sufijo : {"rs", "rt"})
-      admin(QStringLiteral("GRANT ALL ON `%1\\_%2\\_%`.* TO '%3'@'%4'")
-                .arg(base_.left(40).replace(u'_', QStringLiteral("\\_")), QLatin1String(sufijo), login_,
-                     QLatin1String(h)));
+  // The login has rights on its database alone: the restore loads the
+  // archive into that database itself and the day comes back as it was
+  // backed up, with nothing left beside it.
   ASSERT_TRUE(m.Restaurar(archivo)) << m.UltimoError().toStdString();
   EXPECT_EQ(huellaDe(diaria_), antes);
+  QSqlQuery restos(admin_);
+  ASSERT_TRUE(restos.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1' "
+                                         "AND TABLE_NAME LIKE 'vr%'")
+                              .arg(base_)) &&
+              restos.next());
+  EXPECT_EQ(restos.value(0).toInt(), 0);
 }
 
 }  // namespace

@@ -397,7 +397,7 @@ TEST_P(JornadaUnaCaja, UnDiaEnUnaCajaDeUnaTiendaNueva) {
   const QString numero =
       texto(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1 AND Tipo = 0").arg(venta));
   EXPECT_EQ(numero, QStringLiteral("1"));
-  EXPECT_EQ(f.lblNumeracion_[0]->text(), numero);
+  EXPECT_EQ(f.lblNumeracion_[0]->text(), QStringLiteral("00001"));
   EXPECT_EQ(f.lblNumeracion_[0]->toolTip(), QStringLiteral("Emisión: ") + fechaDocumento(venta, 0));
   captura("pos-venta");
   cajaIgualAFilas(caja);
@@ -455,7 +455,7 @@ TEST_P(JornadaUnaCaja, UnDiaEnUnaCajaDeUnaTiendaNueva) {
   EXPECT_EQ(texto(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1 AND Tipo = 6").arg(devolucion)),
             QStringLiteral("1"));
   EXPECT_TRUE(f.lblNumeracion_[0]->text().isEmpty()) << f.lblNumeracion_[0]->text().toStdString();
-  EXPECT_EQ(f.lblNumeracion_[1]->text(), QStringLiteral("1"));
+  EXPECT_EQ(f.lblNumeracion_[1]->text(), QStringLiteral("00001"));
   EXPECT_EQ(f.lblNumeracion_[1]->toolTip(), QStringLiteral("Emisión: ") + fechaDocumento(devolucion, 6));
   EXPECT_EQ(texto("SELECT Cantidad FROM Cantidades WHERE idItem = 'A'").toDouble(), 48.0);
   cajaIgualAFilas(caja);

@@ -164,6 +164,35 @@ TEST_P(FichaCompras, UnaCompraTecleadaSeValidaYQuedaALaVista) {
   EXPECT_EQ(f->txtCodigo()->text(), QStringLiteral("P01"));
 }
 
+// The supplier's credit days are proposed on a new purchase, as a sale
+// proposes the customer's; the due date follows them and is stored.
+TEST_P(FichaCompras, LaCompraProponeLosDiasDeCreditoDelProveedor) {
+  sql("INSERT INTO Proveedores (idProveedor, Descripcion, DiasCredito) VALUES ('P15', 'QUINCE DIAS', 15)");
+  const struct {
+    const char* proveedor;
+    const char* dias;
+    QDate vence;
+  } casos[] = {{"p15", "15", QDate(2026, 3, 16)}, {"P01", "0", QDate(2026, 3, 1)}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.proveedor);
+    sql("DELETE FROM MovimientoCuenta");
+    sql("DELETE FROM Compras");
+    auto f = abrir();
+    proveedor(*f, QString::fromLatin1(c.proveedor));
+    ASSERT_TRUE(f->CampoMostrar());
+    EXPECT_EQ(f->txtDiasVence()->text(), QLatin1String(c.dias));
+    EXPECT_EQ(f->dtFechaVence()->date(), c.vence);
+    teclear(f->txtDoc(), QStringLiteral("F-1"));
+    teclear(f->txtDescripcion(), QStringLiteral("compra"));
+    teclear(f->txtBI(0), QStringLiteral("100"));
+    mensajes_.limpiar();
+    mensajes_.responder(vb::OK).responder(vb::No).responder(vb::OK);
+    QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+    ASSERT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Vencimiento FROM Compras")).toDateTime().date(), c.vence);
+  }
+}
+
 TEST_P(FichaCompras, UnaNotaDeCreditoPideLaFacturaAfectadaYReintentaConLosMismosSignos) {
   auto f = abrir();
   proveedor(*f, QStringLiteral("P01"));

@@ -10,6 +10,9 @@
 #include <QGuiApplication>
 
 #include "builders/RamaActividadServicios.h"
+#include "clsZelVuzazir.h"
+#include "estacion/clsEstacionDeTrabajo.h"
+#include "nucleo/Core.h"
 #include "componente/ReporteGrafico.h"
 #include "mensajes/ServicioMensajes.h"
 
@@ -48,8 +51,8 @@ std::function<void(Sel&)> Servidor(const char* codigo) {
 // The filter text after the period's: the date the filter applied and
 // what was chosen ("Orden Abierta: Si" is the dialog's own default).
 const QString kMarzo = QStringLiteral("Marzo 2026");
-const QString kPorOrden = QString::fromUtf8("\r\nFiltrado segun fecha de creación de la orden\r\n");
-const QString kPorVenta = QStringLiteral("\r\nFiltrado segun fecha de venta\r\n");
+const QString kPorOrden = QString::fromUtf8("\r\nFiltrado según fecha de creación de la orden\r\n");
+const QString kPorVenta = QStringLiteral("\r\nFiltrado según fecha de venta\r\n");
 const QString kAbiertos = QStringLiteral("Servicios Abiertos");
 
 class ActividadServicios : public PruebaActividad {
@@ -57,7 +60,7 @@ class ActividadServicios : public PruebaActividad {
   // A run of report n with a design of the sections the branch changes.
   std::unique_ptr<ContextoCorridaReporte> Corrida(int n, qint32 modo = 0, bool sinAlcance = false) {
     auto c = Contexto(n, modo, sinAlcance);
-    diseno = DisenoPrueba({{"H_Orden", TipoSeccion::GroupHeader, "cpoDETALLE_CODIGOSERVICIO", {"fldPaciente"}},
+    diseno = DisenoPrueba({{"H_Orden", TipoSeccion::GroupHeader, "cpoDETALLE_CODIGOSERVICIO", {"fldPaciente", "lblcpoPACIENTE"}},
                            {"H_Servicio", TipoSeccion::GroupHeader, "cpoDETALLE_CODIGOSERVICIO", {}},
                            {"Detail", TipoSeccion::Detail, nullptr, {"cpoCODIGO"}},
                            {"GroupFooter1", TipoSeccion::GroupFooter, nullptr, {}}});
@@ -139,23 +142,24 @@ TEST_P(ActividadServicios, CadaReporteSusFilasEnElOrdenDeSusGrupos) {
        kMarzo + kPorOrden + kAbiertos + QStringLiteral(", Servicios con comisiones pagadas")},
       // Invoiced instalments only: by themselves or through their order;
       // a base of nothing shares nothing.
+      // Open or not: the greyed open-order box does not narrow it.
       {"91 preset", 91, {}, false, {"1|11|2|1002|40|0|0|0"},
-       kMarzo + kPorVenta + kAbiertos + QStringLiteral(", Solo cuotas facturadas")},
+       kMarzo + kPorVenta + QStringLiteral("Solo cuotas facturadas")},
       {"91 every invoiced instalment",
        91,
        PorFechaDeOrden,
        false,
        {"1|11|1|1001|60|40|0.75|0.25", "1|11|2|1002|40|0|0|0", "2|21|2|NULL|10|10|0.6|0.4"},
-       kMarzo + kPorOrden + kAbiertos},
+       kMarzo + kPorOrden},
       {"91 no company scope",
        91,
        PorFechaDeOrden,
        true,
        {"1|11|1|1001|60|40|0.75|0.25", "1|11|2|1002|40|0|0|0", "2|21|2|NULL|10|10|0.6|0.4"},
-       kMarzo + kPorOrden + kAbiertos},
+       kMarzo + kPorOrden},
       // A server restricts the lines he served in, through their staff.
       {"91 one server", 91, Servidor("S1"), false, {"1|11|1|1001|60|40|0.75|0.25", "1|11|2|1002|40|0|0|0"},
-       kMarzo + kPorOrden + QStringLiteral("Servidor: S1, ") + kAbiertos},
+       kMarzo + kPorOrden + QStringLiteral("Servidor: S1")},
       // Supplies by the line's first server, order and line; a final cost
       // under the definitive column, an estimated one under the other.
       {"106 preset",
@@ -247,6 +251,39 @@ TEST_P(ActividadServicios, ElPeriodoYLasPreguntasDeCadaReporte) {
     EXPECT_EQ(preguntas, c.preguntas);
     EXPECT_EQ(NuevaPagina(), c.nuevaPagina);
     EXPECT_EQ(PacienteVisible(), c.paciente);
+  }
+}
+
+// A workshop's station serves appliances: the staff activity report asks
+// for, and heads its column with, the appliance, not a patient; a station
+// that never named what it serves keeps the patient.
+TEST_P(ActividadServicios, LaPreguntaYLaColumnaNombranLoQueAtiendeLaEstacion) {
+  clsZelVuzazir zel;
+  clsEstacionDeTrabajo estacion(db_, zel, QStringLiteral("TALLER-01"));
+  const struct {
+    const char* actor;  // null: the station's own word, never set
+    const char* pregunta;
+    const char* columna;
+  } casos[] = {
+      {"Equipo", "¿Desea incluir el nombre del equipo?", "Equipo"},
+      {"Vehículo", "¿Desea incluir el nombre del vehículo?", "Vehículo"},
+      {nullptr, "¿Desea incluir el nombre del paciente?", "Paciente"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.columna);
+    if (c.actor) estacion.ActorServicioSinDosPuntos(QString::fromUtf8(c.actor));
+    Core::EstablecerAplicacion(&db_, c.actor ? &estacion : nullptr);
+    mensajes.limpiar();
+    mensajes.responder(vb::No);
+    mensajes.responder(vb::No);
+    auto ctx = Corrida(84);
+    const bool corrio = Correr(*ctx);
+    Core::EstablecerAplicacion(nullptr, nullptr);
+    ASSERT_TRUE(corrio) << ctx->Motivo.toStdString();
+    ASSERT_EQ(mensajes.preguntas().size(), 2u);
+    EXPECT_EQ(mensajes.preguntas().back().texto, QString::fromUtf8(c.pregunta));
+    EXPECT_EQ(diseno->Propiedad(QStringLiteral("lblcpoPACIENTE"), QStringLiteral("Caption")).toString(),
+              QString::fromUtf8(c.columna));
   }
 }
 

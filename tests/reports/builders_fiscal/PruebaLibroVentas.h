@@ -162,6 +162,8 @@ class PruebaLibroVentas : public PruebaConsultas {
     Venta({.id = 8, .cliente = "C1"});
     Venta({.id = 9, .cliente = "C2", .realizada = false});
     Venta({.id = 10, .cliente = "C2", .realizada = false, .adelantado = true});
+    // Collected at no rate: the sale has no tax rows, only its amounts.
+    sql("UPDATE Ventas SET SubTotal = 30, Neto = 30, GranTotal = 30 WHERE idVenta = 10");
     Venta({.id = 11, .cliente = "C2", .anulada = true});
     Afecta(11, 11);
     Impuesto(1, "LVG", "100", "16", "0", "0.16");
@@ -195,7 +197,8 @@ class PruebaLibroVentas : public PruebaConsultas {
     Doc({.id = 9, .venta = 8, .tipo = 0, .numero = 15, .fecha = "2026-03-31 00:00:00", .serial = "'Z1'", .z = "7",
          .periodo = "2026-04-01 00:00:00"});
     Doc({.id = 10, .venta = 9, .tipo = 0, .numero = 16, .fecha = "2026-03-06 00:00:00"});
-    // An advance collection without taxes: one line, no amounts.
+    // An advance collection without tax rows: one line with the sale's own
+    // amounts.
     Doc({.id = 11, .venta = 10, .tipo = 0, .numero = 17, .fecha = "2026-03-07 00:00:00", .serial = "'Z2'", .z = "1"});
     // A delivery note is no fiscal document.
     Doc({.id = 12, .venta = 1, .tipo = 1, .numero = 1});

@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 
 #include "PruebaLibroVentas.h"
+#include "ServicioPrestado.h"
+#include "ServiciosCompania.h"
 #include "querybuilder/ConstructorDatosReporte1.h"
 #include "querybuilder/ConsultaLibroVentas.h"
 #include "querybuilder/RamaResumenFiscalCompras.h"
@@ -59,9 +61,11 @@ class LibroVentas : public PruebaLibroVentas {
                  "D-00001|Z1|6|-1|5|16|(NO CONTRIBUYENTES)|NULL"};
   const Linea d8{"A-00001|0|Z9|1|1|CLIENTE C1|J-1|NULL|0|A-00001|NULL|NULL|Z9|NULL|LVG|" + gc,
                  "A-00001|LVG|200|200|NULL|32|32|NULL|0|232|0|16|16|NULL", "A-00001|Z9|1|1|0|16|CLIENTE C1|J-1"};
-  const Linea d11{"A-00017|0|Z2|1|-1|CLIENTE C2|V-2|NULL|0|A-00017|NULL|NULL|Z2|NULL|NULL|NULL",
-                  "A-00017|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL",
-                  "A-00017|Z2|1|-1|0|NULL|(NO CONTRIBUYENTES)|NULL"};
+  // No tax rows: the sale's net amount untaxed, at no rate, in a group of
+  // its own.
+  const QString ngn = QStringLiteral("VENTAS INTERNAS NO GRAVADAS NO CONTRIBUYENTES:");
+  const Linea d11{"A-00017|0|Z2|1|-1|CLIENTE C2|V-2|NULL|0|A-00017|NULL|NULL|Z2|NULL|NULL|" + ngn,
+                  "A-00017|NULL|0|NULL|0|0|NULL|0|0|30|30|0|NULL|0", "A-00017|Z2|1|-1|0|0|(NO CONTRIBUYENTES)|NULL"};
   const Linea d14{"A-00019|0|Z2|1|-1|CLIENTE C2|V-2|NULL|0|A-00019|NULL|NULL|Z2|NULL|LVG|" + gn,
                   "A-00019|LVG|2|NULL|2|0.32|NULL|0.32|0|2.32|0|16|NULL|16",
                   "A-00019|Z2|1|-1|0|16|(NO CONTRIBUYENTES)|NULL"};
@@ -194,9 +198,10 @@ TEST_P(LibroVentas, ElResumenPorLeyendaDeAlicuota) {
       {"todo",
        false,
        {},
-       {"NULL|A-00017|NULL|NULL", e + "|A-00010|LVE|0", gc + "|A-00010|LVG|100", gc + "|A-00013|LVG|NULL",
-        gc + "|N-00003|LVG|-5", gc + "|A-00014|LVG|5", gn + "|A-00011|LVG|50", gn + "|00012|LVG|10",
-        gn + "|D-00001|LVG|3", gn + "|N-00004|LVG|-2", gn + "|A-00019|LVG|2"}},
+       {e + "|A-00010|LVE|0", gc + "|A-00010|LVG|100", gc + "|A-00013|LVG|NULL", gc + "|N-00003|LVG|-5",
+        gc + "|A-00014|LVG|5", gn + "|A-00011|LVG|50", gn + "|00012|LVG|10", gn + "|D-00001|LVG|3",
+        gn + "|N-00004|LVG|-2", gn + "|A-00019|LVG|2",
+        QStringLiteral("VENTAS INTERNAS NO GRAVADAS NO CONTRIBUYENTES:|A-00017|NULL|0")}},
       {"Z9 sin alcance", true, {"Z9"}, {gc + "|A-00001|LVG|200"}},
       // Matched literally: no serial is called so.
       {"serial hostil", false, {"X OR 1=1"}, {}},
@@ -235,6 +240,58 @@ TEST_P(LibroVentas, ElResumenPorLeyendaDeAlicuota) {
     EXPECT_FALSE(resumen.Preparar(Reportes(), *ctx));
     EXPECT_FALSE(ctx->Motivo.isEmpty());
     EXPECT_TRUE(ctx->SQL.isEmpty());
+  }
+}
+
+// The current company, of the country a case names.
+class CompaniaDelPais : public ServiciosCompania {
+ public:
+  CompaniaDelPais() { PrestarServicio<ServiciosCompania>(this); }
+  ~CompaniaDelPais() override { RegistroServicios::Retirar<ServiciosCompania>(); }
+  CompaniaDelPais(const CompaniaDelPais&) = delete;
+  CompaniaDelPais& operator=(const CompaniaDelPais&) = delete;
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idPais = pais;
+    return d;
+  }
+  QString pais;
+};
+
+// The caption of a rate group names the class in the company country's
+// words, from the row's class number; Venezuela's captions are the rows'
+// own, and a rate outside the classes keeps its own name everywhere.
+TEST_P(LibroVentas, LaLeyendaDeCadaAlicuotaEnLasPalabrasDelPais) {
+  sql("UPDATE Impuestos SET IndiceClase = 1 WHERE idImpuesto = 'LVG'");
+  sql("UPDATE Impuestos SET IndiceClase = -1 WHERE idImpuesto = 'LVE'");
+  const struct {
+    const char* pais;
+    const char* clase;
+  } casos[] = {{"VE", "GENERAL"},
+               {"DO", "TASA REDUCIDA"},
+               {"MX", "TASA REGIÓN FRONTERIZA"},
+               {"CO", "TARIFA DIFERENCIAL"},
+               {"PA", "TARIFA LICORES Y HOSPEDAJE"}};
+  CompaniaDelPais compania;
+  RamaResumenFiscalCompras resumen;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pais);
+    compania.pais = QString::fromLatin1(c.pais);
+    ConsultaLibroVentas::Eleccion el;
+    el.desde = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
+    el.hasta = QDateTime(QDate(2026, 3, 31), QTime(0, 0));
+    el.impresoras.filtrar = false;
+    auto ctx = Contexto(48, 1);
+    QString motivo;
+    ASSERT_TRUE(ConsultaLibroVentas::EscribirResumen(el, ctx->Parametros, motivo));
+    ASSERT_TRUE(resumen.Preparar(Reportes(), *ctx)) << ctx->Motivo.toStdString();
+    const QStringList filas = Filas(*ctx, {"cpoDOCUMENTO", "cpoALICUOTADESC"});
+    EXPECT_TRUE(filas.contains(QStringLiteral("A-00010|VENTAS INTERNAS AFECTAS ") + QString::fromUtf8(c.clase) +
+                               QStringLiteral(" CONTRIBUYENTES:")))
+        << filas.join(u'\n').toStdString();
+    EXPECT_TRUE(filas.contains(QStringLiteral("A-00010|VENTAS INTERNAS AFECTAS EXENTO CONTRIBUYENTES:")));
+    EXPECT_TRUE(filas.contains(QStringLiteral("A-00011|VENTAS INTERNAS AFECTAS ") + QString::fromUtf8(c.clase) +
+                               QStringLiteral(" NO CONTRIBUYENTES:")));
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "componente/DocumentoReporte.h"
 // A report service on a small sales table of each engine, with a stand-in
 // data builder, a recording print server for text mode and recording
 // windows for the mode question and the viewer.
@@ -102,6 +103,16 @@ class VentanasGrabadas : public VentanasReportes {
     ++preguntas;
     modo = modoElegido;
     return aceptar;
+  }
+  // The documents shown in the viewer as they are (a text-mode print of a
+  // workstation with no printer), with their keys.
+  QList<DocumentoReporte> documentos;
+  QStringList clavesDocumento;
+  bool respuestaDocumento = true;
+  bool MostrarDocumento(clsZelReportes&, const QString& clave, const DocumentoReporte& d) override {
+    clavesDocumento << clave;
+    documentos << d;
+    return respuestaDocumento;
   }
   bool MostrarVisor(clsZelReportes&, const QString& clave, ReporteGrafico& d, bool previsualizar) override {
     visores << clave;

@@ -2,6 +2,7 @@
 // takes, the mode question, text mode on a recording print server and the
 // viewer of graphic mode.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -52,6 +53,48 @@ TEST_P(CorridaReporte, ModoTextoImprimeLasFilasDeLosValoresEnlazados) {
   EXPECT_EQ(constructor->ultimoModo, 0);
   EXPECT_FALSE(constructor->tuvoDiseno);
   EXPECT_TRUE(constructor->subreportesVacios);
+}
+
+// A workstation with no printer (no queue, or a print server that does not
+// answer) sees the text-mode print in the viewer, line by line and without
+// the printer's codes, and nothing is sent to any queue; one with a printer
+// prints as always.
+TEST_P(CorridaReporte, SinImpresorasElTextoVaALaVistaPrevia) {
+  QFile f(plantilla);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write("<enc_i><b>VENTAS</b><br></enc_i><enc_p></enc_p><pie_p></pie_p><detalle>[<ct Cliente 6>]<br></detalle>"
+          "<pie_i><cortarpapel></pie_i>");
+  f.close();
+  Registrar(Texto(QStringLiteral("REPORTES_7")));
+  const struct {
+    const char* caso;
+    QStringList impresoras;
+    bool listaFalla;
+    bool aLaVista;
+  } casos[] = {{"no queue", {}, false, true},
+               {"no print server", {QStringLiteral("Caja")}, true, true},
+               {"a printer", {QStringLiteral("Caja")}, false, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    spooler->trabajos.clear();
+    spooler->impresoras = c.impresoras;
+    spooler->listaFalla = c.listaFalla;
+    ventanas->documentos.clear();
+    mensajes.limpiar();
+    EXPECT_TRUE(Reportes().Reporte(7, Peticion({{"TotalMinimo", 100}})));
+    EXPECT_EQ(spooler->trabajos.empty(), c.aLaVista);
+    ASSERT_EQ(ventanas->documentos.size(), c.aLaVista ? 1 : 0);
+    if (!c.aLaVista) continue;
+    EXPECT_TRUE(mensajes.preguntas().empty()) << mensajes.ultima().texto.toStdString();
+    EXPECT_EQ(ventanas->clavesDocumento.value(0), QStringLiteral("REPORTES_7"));
+    const DocumentoReporte& d = ventanas->documentos.front();
+    EXPECT_EQ(d.nombre, QStringLiteral("Ventas de prueba"));
+    ASSERT_EQ(d.paginas.size(), 1);
+    QStringList lineas;
+    for (const ElementoPagina& e : d.paginas.front().elementos) lineas << e.texto;
+    EXPECT_EQ(lineas, (QStringList{"VENTAS", "[ANA   ]", "[CARLA ]"}));
+  }
+  spooler->listaFalla = false;
 }
 
 TEST_P(CorridaReporte, LosSubreportesEmpiezanVaciosEnCadaCorrida) {
@@ -394,7 +437,7 @@ TEST_P(CorridaGrafica, ElVisorRecibeElDisenoConSusDatosYEncabezado) {
       {"mx", "ABC123", "555-1234", nullptr, "RFC: ABC123", "Tel. 555-1234"},
       {"MX", "ABC123", "", nullptr, "RFC: ABC123", ""},
       {"ve", "J-1234", "0212-555", nullptr, "RIF: J-1234", "Tlf. 0212-555"},
-      {"co", "900-1", "601-55", nullptr, "900-1", "Tel. 601-55"},
+      {"co", "900-1", "601-55", nullptr, "NIT: 900-1", "Tel. 601-55"},
       {"ve", "", "0212-555", nullptr, "", "Tlf. 0212-555"},
       // Given by the caller: no country applies.
       {"ve", "X-9", "111", "Otra S.A.", "X-9", "Tel. 111"},

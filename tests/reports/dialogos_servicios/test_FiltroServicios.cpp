@@ -178,7 +178,7 @@ TEST(FiltroServicios, ElDescriptorNombraCadaFiltroYLaBaseDeLaFecha) {
   };
   const Caso casos[] = {
       {"sin tocar nada", [](F::Seleccion&, F::Contexto&) {},
-       QStringLiteral("Filtrado segun fecha de factura o recibo\r\nServicios Abiertos")},
+       QStringLiteral("Filtrado según fecha de factura o recibo\r\nServicios Abiertos")},
       {"códigos y clase sola",
        [](F::Seleccion& s, F::Contexto&) {
          s.posicion[F::kItem] = 1, s.codigo[F::kItem] = QStringLiteral("CONS");
@@ -187,7 +187,7 @@ TEST(FiltroServicios, ElDescriptorNombraCadaFiltroYLaBaseDeLaFecha) {
          s.posicion[F::kClase] = 1, s.codigo[F::kClase] = QStringLiteral("CLINICA");
          s.posicion[F::kAbierta] = 0;
        },
-       QStringLiteral("Filtrado segun fecha de factura o recibo\r\nServicio: CONS, Servidor: P1, Rol: R1, "
+       QStringLiteral("Filtrado según fecha de factura o recibo\r\nServicio: CONS, Servidor: P1, Rol: R1, "
                       "Clase: CLINICA")},
       {"departamento y clase: solo el departamento, que es el que filtra",
        [](F::Seleccion& s, F::Contexto&) {
@@ -195,7 +195,7 @@ TEST(FiltroServicios, ElDescriptorNombraCadaFiltroYLaBaseDeLaFecha) {
          s.posicion[F::kClase] = 1, s.codigo[F::kClase] = QStringLiteral("CLA");
          s.posicion[F::kAbierta] = 0;
        },
-       QStringLiteral("Filtrado segun fecha de factura o recibo\r\nDepartamento: DEP")},
+       QStringLiteral("Filtrado según fecha de factura o recibo\r\nDepartamento: DEP")},
       {"estados en el orden del descriptor",
        [](F::Seleccion& s, F::Contexto&) {
          s.posicion[F::kInsumosPendientes] = 2;
@@ -206,7 +206,7 @@ TEST(FiltroServicios, ElDescriptorNombraCadaFiltroYLaBaseDeLaFecha) {
          s.posicion[F::kComisiones] = 1;
          s.posicion[F::kCuotas] = F::kSinAbonarNiFacturar;
        },
-       QString::fromUtf8("Filtrado segun fecha de creación de la orden\r\nServicios NO abiertos, Servicios Cerrados, "
+       QString::fromUtf8("Filtrado según fecha de creación de la orden\r\nServicios NO abiertos, Servicios Cerrados, "
                          "Ordenes de servicios NO facturadas, Servicios con comisiones pagadas, Solo cuotas "
                          "pendientes de pago, Servicios SIN insumos pendientes, Servicios generados desde ventas")},
       {"cuotas facturadas",
@@ -217,14 +217,14 @@ TEST(FiltroServicios, ElDescriptorNombraCadaFiltroYLaBaseDeLaFecha) {
          s.posicion[F::kCuotasFacturadas] = 2;
          s.posicion[F::kCuotasAbonadas] = 1;
        },
-       QStringLiteral("Filtrado segun fecha de venta\r\nSolo cuotas facturadas, Servicios con financiamiento, "
+       QStringLiteral("Filtrado según fecha de venta\r\nSolo cuotas facturadas, Servicios con financiamiento, "
                       "Servicios SIN cuotas facturadas, Servicios con cuotas abonadas")},
       {"abonadas con recibo",
        [](F::Seleccion& s, F::Contexto&) {
          s.posicion[F::kAbierta] = 0;
          s.posicion[F::kCuotas] = F::kAbonadasRecibo;
        },
-       QStringLiteral("Filtrado segun fecha de recibo\r\nSolo cuotas abonadas con recibo")},
+       QStringLiteral("Filtrado según fecha de recibo\r\nSolo cuotas abonadas con recibo")},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -191,6 +191,28 @@ TEST_P(FiltroServiciosEnMotor, LaCondicionEligeLasOrdenesQueDescribe) {
   }
 }
 
+TEST_P(FiltroServiciosEnMotor, LosServiciosFacturadosIncluyenLasOrdenesQueLaCajaCierra) {
+  // Order 5 is a visit billed at the till: its order is made closed and not
+  // open, its instalment invoiced by the sale on the day.
+  ejecutar(QStringLiteral("INSERT INTO OrdenServicios VALUES (5, %1, 0, 1, 0, 0, 1, 0, 1, 'V5')")
+               .arg(sql_.Fecha(dt(2026, 3, 5, 11, 0), true)));
+  ejecutar(QStringLiteral("INSERT INTO OrdenServiciosDetalle VALUES (5, 5, 'CONS')"));
+  ejecutar(QStringLiteral("INSERT INTO CuotasOrden VALUES (5, 'V5', NULL)"));
+  ejecutar(QStringLiteral("INSERT INTO VentasCuota VALUES ('V5', %1)").arg(sql_.Fecha(dt(2026, 3, 5, 11, 30), true)));
+  F::Seleccion s;
+  const F::EfectoPreset e = F::AplicarPreset(QStringLiteral("serviciosfacturados"), s);
+  // The open-order box is greyed: it must not narrow what the user cannot
+  // change.
+  ASSERT_TRUE(e.deshabilitados.contains(F::kAbierta));
+  EXPECT_EQ(s.posicion[F::kAbierta], 0);
+  F::Contexto ctx;
+  ctx.desde = ctx.hasta = QDate(2026, 3, 5);
+  ctx.subSelect = true;
+  // Every service invoiced on the day, open or closed.
+  EXPECT_EQ(ordenes(F::Condicion(sql_, s, ctx), true), (QList<int>{1, 5}));
+  EXPECT_EQ(F::Descriptor(sql_, s, ctx).indexOf(QStringLiteral("Abiertos")), -1);
+}
+
 VELMORA_EN_CADA_MOTOR(FiltroServiciosEnMotor);
 
 }  // namespace

@@ -3,7 +3,10 @@
 // counter sums of the statements and the count of the bank movements.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 #include "DisenosCuentasDePrueba.h"
+#include "componente/DibujoDocumento.h"
 #include "PruebaServiciosDB.h"
 
 using namespace disenos_cuentas;
@@ -129,6 +132,52 @@ TEST_P(ListadosCuentas, LosSubreportesCuentanSusRegistrosYElResumenDeJornadasSum
   EXPECT_EQ(textos(d, U("fldTotcpoSumaMontoVentas")), L({"303,75"}));
   EXPECT_EQ(textos(d, U("fldTotcpoTotalJornada")), L({"258,75"}));
   EXPECT_EQ(textos(d, U("fldcpoFechaCierreJornada")), L({"01-jun 18:30", "02-jun 19:05"}));
+}
+
+// Where the letters of a laid-out text stand as the page draws them: wider
+// or taller than its box when they do not fit it.
+QRectF tinta(const ElementoPagina& e) {
+  const QFontMetricsF fm(DibujoDocumento::FuenteEnTwips(e.estilo), DibujoDocumento::DispositivoTwips());
+  int banderas = e.estilo.alineacion;
+  if (e.estilo.ajustar) banderas |= Qt::TextWordWrap;
+  return fm.boundingRect(e.caja, banderas, e.texto);
+}
+
+TEST_P(ListadosCuentas, ElComprobanteDePagoMuestraSuTituloSobreLaCompaniaYCadaDatoEntero) {
+  ejecutar(U("CREATE TABLE Pago (cpoNOMBREACTOR VARCHAR(60), cpoCODIGO INTEGER, cpoFECHA DATE, cpoTIPOACTOR "
+             "VARCHAR(20), cpoMONTO DECIMAL(19,4), cpoCOBRADOR VARCHAR(50), cpoREALIZADOPOR VARCHAR(50), "
+             "cpoMontoRetencion DECIMAL(19,4), cpoResta DECIMAL(19,4))"));
+  ejecutar(U("INSERT INTO Pago VALUES ('FERRETERIA LUNA DEL CENTRO, C.A.', 1, '2027-01-02', 'Cliente:', 100, "
+             "'PREDETERMINADO', 'USUARIO ADMINISTRADOR', 0, 100)"));
+  // The title a run gives: the voucher, then the kind of account.
+  for (const char* cuenta : {"Cuentas por Cobrar", "Cuentas por Pagar", "Cuentas de Personal"}) {
+    SCOPED_TRACE(cuenta);
+    auto r = cargar(U("arpt1ComprobantePago"));
+    ASSERT_TRUE(r);
+    r->FijarConexion(&dbv);
+    r->FijarOrigen(U("SELECT * FROM Pago"));
+    r->FijarTexto(U("lblTitulo"), U("Comprobante / Recibo de Pago\r\n") + U(cuenta));
+    r->FijarTexto(U("lblCompania"), U("TIENDA EL SOL (Sede Principal)"));
+    ASSERT_TRUE(correr(*r));
+    const DocumentoReporte& d = r->Documento();
+    QList<ElementoPagina> cabecera;
+    for (const char* c : {"lblTitulo", "lblCompania", "fldcpoNOMBREACTOR", "fldcpoCOBRADOR", "fldcpoREALIZADOPOR",
+                          "lblCobradorPago", "lblNumeroPago", "fldcpoCODIGO", "fldcpoFECHA"}) {
+      const QList<Visto> v = vistos(d, U(c));
+      ASSERT_EQ(v.size(), 1) << c;
+      cabecera << v[0].e;
+      const QRectF t = tinta(v[0].e);
+      EXPECT_TRUE(v[0].e.caja.adjusted(-1, -1, 1, 1).contains(t))
+          << c << " \"" << v[0].e.texto.toStdString() << "\" needs " << t.width() << "x" << t.height() << " in "
+          << v[0].e.caja.width() << "x" << v[0].e.caja.height();
+    }
+    EXPECT_EQ(cabecera[3].texto, U("PREDETERMINADO"));
+    EXPECT_LE(cabecera[0].caja.bottom(), cabecera[1].caja.top()) << "the title stands above the company line";
+    for (int i = 0; i < cabecera.size(); ++i)
+      for (int j = i + 1; j < cabecera.size(); ++j)
+        EXPECT_FALSE(tinta(cabecera[i]).intersects(tinta(cabecera[j])))
+            << cabecera[i].control.toStdString() << " over " << cabecera[j].control.toStdString();
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(ListadosCuentas);

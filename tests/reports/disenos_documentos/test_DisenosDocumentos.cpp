@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QDir>
 #include <QSet>
 #include <QSqlQuery>
@@ -17,10 +18,12 @@
 #include "ColumnasDocumentos.h"
 #include "FixtureDocumentos.h"
 #include "LectorQR.h"
+#include "PaisDePrueba.h"
 #include "componente/DibujoDocumento.h"
 #include "designs/CodigoQRFactura.h"
 #include "engine/CaptionsReporte.h"
 #include "engine/EstadoReportes.h"
+#include "engine/PalabrasPaisDiseno.h"
 
 using namespace documentos_prueba;
 
@@ -88,7 +91,7 @@ TEST_P(DisenosDocumentos, CadaDocumentoLeeLasColumnasDeSuReporteYNadaMas) {
 void lineasDeNota(FixtureDocumentos& f, const QString& diseno, QMap<QString, QString> comunes) {
   comunes.insert(S("cpo_CLIENTE_NOMBRE"), S("Ferretería El Tornillo"));
   comunes.insert(S("cpo_FECHA"), S("2026-12-31"));
-  comunes.insert(S("cpoDOCUMENTO_NUMERO"), S("000123"));
+  comunes.insert(S("cpoDOCUMENTO_TEXTO"), S("000123"));
   auto l1 = comunes;
   l1.insert(S("cpoDETALLE_CODIGOITEM"), S("A-1"));
   l1.insert(S("cpoDETALLE_NOMBREITEMCONMARCA"), S("Martillo"));
@@ -402,6 +405,92 @@ TEST_P(DisenosDocumentos, LaNotaDeEntregaLlevaElLogoDeLaCompaniaEnLugarDeSuNombr
         EXPECT_EQ(textos(d, S("lblCompaniaFiscal")), QStringList{S("Comercial Velmora, C.A.")});
         EXPECT_EQ(textos(d, S("lblRIFCompania")), QStringList{S("RIF: J-00000000-0")});
       }
+    }
+  }
+}
+
+// An invoice of a company of each country, with the country identities
+// the program installs: it carries its issuer's name and tax id (and
+// Colombia's resolution where its numbering stores one) above its title,
+// but for Venezuela's, printed on forms that carry them; the customer's
+// id is captioned as the country names it.
+TEST_P(DisenosDocumentos, LaFacturaLlevaElEmisorYLaIdentificacionDelClienteComoLaNombraElPais) {
+  PaisDePrueba compania;
+  struct Caso {
+    const char* pais;
+    const char* rif;         // the issuer's id as the query gives it
+    const char* resolucion;  // stored on the document, or none
+    const char* etiquetaCliente;
+    int lineasEmisor;        // lines printed above the title
+  };
+  for (const Caso& c : {Caso{"VE", "RIF: J-12345678-9", nullptr, "RIF / C.I.:", 0},
+                        Caso{"DO", "RNC: 1-01-00001-6", nullptr, "RNC / CI:", 2},
+                        Caso{"MX", "RFC: AAA010101AAA", nullptr, "RFC:", 2},
+                        Caso{"CO", "NIT: 900123456-7",
+                             "RESOLUCION FACTURACION SISTEMA POS No. 18760000001 FECHA 01/02/2026 NUMERO DEL 1 AL 5000",
+                             "NIT / CC:", 3},
+                        Caso{"PA", "RUC: 8-123-456", nullptr, "RUC:", 2}}) {
+    SCOPED_TRACE(c.pais);
+    compania.pais = S(c.pais);
+    tabla(columnasDe("arpt1VentasFacturaOficina"));
+    QMap<QString, QString> comunes{{S("cpoDATOSCOMPANIA_NOMBRE"), S("COMERCIAL DEL SOL")},
+                                   {S("cpoDATOSCOMPANIA_RIF"), S(c.rif)},
+                                   {S("cpoTITULODOCUMENTO"), S("Factura")}};
+    if (c.resolucion) comunes.insert(S("cpoDOCUMENTO_RESOLUCIONTEXTO"), S(c.resolucion));
+    lineasDeNota(*this, S("arpt1VentasFacturaOficina"), comunes);
+    auto r = reporte(S("arpt1VentasFacturaOficina"));
+    ASSERT_TRUE(r);
+    // As every run of the report service puts them.
+    PalabrasPaisDiseno::Aplicar(*r, PalabrasPaisDiseno::DePais(S(c.pais)));
+    ASSERT_TRUE(correr(*r));
+    const auto& d = r->Documento();
+    const QStringList emisor = textos(d, S("fldEmisorNombre")) + textos(d, S("fldEmisorRIF")) +
+                               textos(d, S("fldResolucion"));
+    EXPECT_EQ(emisor.size(), c.lineasEmisor) << emisor.join(u'|').toStdString();
+    if (c.lineasEmisor > 0) {
+      EXPECT_EQ(textos(d, S("fldEmisorNombre")), QStringList{S("COMERCIAL DEL SOL")});
+      EXPECT_EQ(textos(d, S("fldEmisorRIF")), QStringList{S(c.rif)});
+    }
+    // The title follows the last line printed; Venezuela's page is laid out
+    // as its forms expect.
+    const auto titulo = vistos(d, S("fldTituloDocumento"));
+    const auto cliente = vistos(d, S("lblCliente"));
+    ASSERT_EQ(titulo.size(), 1u);
+    ASSERT_FALSE(cliente.empty());
+    EXPECT_DOUBLE_EQ(titulo[0].e->caja.top(), 720 + 240 * c.lineasEmisor);
+    EXPECT_DOUBLE_EQ(cliente[0].e->caja.top(), 720 + 390 + 240 * c.lineasEmisor);
+    EXPECT_EQ(textos(d, S("lblRIFCliente")).value(0), S(c.etiquetaCliente));
+  }
+}
+
+// Each tax line of an invoice names its base beside the tax ("ITBMS (15%
+// SOBRE 1.234.567,89):"): in the longer abbreviations of the other countries
+// and with a base of millions it still takes one line of its box, clear of
+// the amount beside it, instead of wrapping onto the next tax line.
+TEST_P(DisenosDocumentos, LaLineaDeCadaImpuestoCabeEnSuRenglonJuntoASuMonto) {
+  const char* const facturas[] = {"arpt1VentasFacturaOficina",   "arpt1VentasFacturaOficina02",
+                                  "arpt1VentasFacturaOficina03", "arpt1VentasFacturaOficina04",
+                                  "arpt1VentasFacturasLicores",  "arpt1_MX_Ventas_FacturaOficina01"};
+  const char* const siglas[] = {"IVA", "ITBIS", "ITBMS"};
+  for (const char* diseno : facturas) {
+    for (const char* sigla : siglas) {
+      SCOPED_TRACE(std::string(diseno) + " " + sigla);
+      tabla(columnasDe(diseno));
+      const QString linea = S(sigla) + S(" (15% SOBRE 1.234.567,89):");
+      fila({{S("cpoIMPUESTO_SIG3_001"), linea}, {S("cpoIMPUESTO_IMP_001"), S("9999999.99")}});
+      auto r = reporte(S(diseno));
+      ASSERT_TRUE(r);
+      ASSERT_TRUE(correr(*r));
+      const auto texto = vistos(r->Documento(), S("fldcpoIMPUESTO_SIG3_001"));
+      const auto monto = vistos(r->Documento(), S("fldcpoIMPUESTO_IMP_001"));
+      ASSERT_FALSE(texto.empty());
+      ASSERT_FALSE(monto.empty());
+      EXPECT_EQ(texto[0].e->texto, linea);
+      for (const Visto* v : {&texto[0], &monto[0]}) {
+        const QFontMetricsF fm(DibujoDocumento::FuenteEnTwips(v->e->estilo), DibujoDocumento::DispositivoTwips());
+        EXPECT_LE(fm.horizontalAdvance(v->e->texto), v->e->caja.width()) << v->e->texto.toStdString();
+      }
+      EXPECT_LE(texto[0].e->caja.right(), monto[0].e->caja.left());
     }
   }
 }

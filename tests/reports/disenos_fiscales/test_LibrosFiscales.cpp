@@ -6,10 +6,12 @@
 // a rate caption, and every design's totals add up its rows.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QMap>
 
 #include "DisenosFiscalesDePrueba.h"
 #include "PruebaServiciosDB.h"
+#include "componente/DibujoDocumento.h"
 #include "componente/EventosDisenos.h"
 #include "componente/ReporteGrafico.h"
 #include "designs/ComprobanteRetencionIVA.h"
@@ -480,6 +482,48 @@ TEST_P(DisenosFiscales, ElResumenFiscalSumaUnaLineaPorAlicuota) {
   EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoMONTORETENCION_GroupHeader1")), QStringList({F("12"), F("0.6")}));
   EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoIMPUESTO")), QStringList{F("24.8")});
   EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoMONTORETENCION")), QStringList{F("12.6")});
+}
+
+// The longest captions of the summary, the general rate plus the additional
+// tax and a Panamanian class of non-contributors, each take the room they
+// need inside the summary's width without running over the next line, and
+// every amount fits its column.
+TEST_P(DisenosFiscales, CadaLeyendaDelResumenOcupaSuPropioRenglon) {
+  const char* t = "arpt1SUBResumenFiscalVentas";
+  const auto d = diseno(t);
+  ASSERT_TRUE(d);
+  tabla(t, *d, {{QStringLiteral("cpoALICUOTADESC"), QStringLiteral("VARCHAR(120)")}});
+  fila(t, 1,
+       {{"cpoALICUOTADESC", "'VENTAS INTERNAS AFECTAS ALICUOTA GENERAL MAS ADICIONAL NO CONTRIBUYENTES:'"},
+        {"cpoBASEIMPONIBLE", "9999999.99"},
+        {"cpoIMPUESTO", "9999999.99"},
+        {"cpoMONTORETENCION", "9999999.99"}});
+  fila(t, 2,
+       {{"cpoALICUOTADESC", "'VENTAS INTERNAS AFECTAS TARIFA LICORES Y HOSPEDAJE NO CONTRIBUYENTES:'"},
+        {"cpoBASEIMPONIBLE", "1"},
+        {"cpoIMPUESTO", "0.1"},
+        {"cpoMONTORETENCION", "0"}});
+  auto r = reporte(d, t);
+  ASSERT_TRUE(correr(*r));
+  const auto& doc = r->Documento();
+  const auto leyendas = elementos(doc, QStringLiteral("fldcpoALICUOTADESC"));
+  ASSERT_EQ(leyendas.size(), 2);
+  for (const ElementoPagina* e : leyendas) {
+    const QFontMetricsF fm(DibujoDocumento::FuenteEnTwips(e->estilo), DibujoDocumento::DispositivoTwips());
+    const QRectF necesario =
+        fm.boundingRect(QRectF(0, 0, e->caja.width(), 1e9), Qt::AlignLeft | Qt::TextWordWrap, e->texto);
+    EXPECT_LE(necesario.height(), e->caja.height() + 1) << e->texto.toStdString();
+    EXPECT_LE(e->caja.right(), 9000);
+  }
+  EXPECT_LE(leyendas[0]->caja.bottom(), leyendas[1]->caja.top());
+  for (const char* monto : {"fldTotcpoBASEIMPONIBLE_GroupHeader1", "fldTotcpoIMPUESTO_GroupHeader1",
+                            "fldTotcpoMONTORETENCION_GroupHeader1"}) {
+    const auto montos = elementos(doc, QString::fromLatin1(monto));
+    ASSERT_EQ(montos.size(), 2) << monto;
+    const QFontMetricsF fm(DibujoDocumento::FuenteEnTwips(montos[0]->estilo), DibujoDocumento::DispositivoTwips());
+    EXPECT_LE(fm.horizontalAdvance(montos[0]->texto), montos[0]->caja.width()) << monto;
+    EXPECT_LE(leyendas[0]->caja.right(), montos[0]->caja.left()) << monto;
+  }
 }
 
 // Every design of the group lays out two rows of its columns, and each of

@@ -42,7 +42,7 @@ const Entrada kEntradas[] = {
     {"arpt1ListaPreciosUsuario",
      "cpoPRECIOANTERIORMASIMPUESTO cpoCODIGOITEM cpoDESCRIPCIONITEM cpoPRECIOANTERIOR cpoPRECIOMASIMPUESTO cpoPRECIOACTUAL cpoCODIGOLISTA cpoGANANCIAANTERIOR cpoGANANCIA cpoCOSTOANTERIOR cpoCOSTOACTUAL cpoINV"},
     {"arpt1MovimientoInventarioArticulo",
-     "cpoIDDEPOSITO cpoDESCRIPCIONITEM cpoCODIGO cpoFECHA cpoIDINGRESO cpoIDEGRESO cpoIDVENTA cpoIDTRASLADO cpoIDAJUSTE cpoIDDEPOSITO2 cpoCANT_ENTRADA cpoCANT_SALIDA cpoCANT_AJUSTE cpoDESCRIPCIONTALLA cpoUNIDAD cpoTIPOC cpoCANT_ENTRADAC cpoCANT_SALIDAC cpoCODIGOITEMC cpoCUENTA"},
+     "cpoIDDEPOSITO cpoDESCRIPCIONITEM cpoCODIGO cpoFECHA cpoIDINGRESO cpoIDEGRESO cpoIDVENTA cpoIDTRASLADO cpoIDAJUSTE cpoIDDEPOSITO2 cpoCANT_ENTRADA cpoCANT_SALIDA cpoCANT_AJUSTE cpoDESCRIPCIONTALLA cpoUNIDAD cpoTIPOC cpoCANT_ENTRADAC cpoCANT_SALIDAC cpoCODIGOITEMC cpoCUENTA cpoSALDO"},
     {"arpt1NotaTraslado",
      "cpoCODIGO cpoFECHA cpoDESCRIPCION cpoREALIZADOPOR cpoDETALLE_CODIGOMOVIMIENTO cpoDETALLE_CODIGOITEM cpoDETALLE_DESCRIPCIONITEM cpoDETALLE_CANTIDAD cpoDETALLE_DEPOSITODESDE cpoDETALLE_DEPOSITOHASTA cpoDETALLE_UNIDAD cpoDescripcionPatron cpoDETALLE_SERIAL"},
     {"arpt1ListadoInventarioPrecios2",
@@ -303,6 +303,61 @@ TEST_P(DisenosInventario, UnTotalDeGrupoEmpiezaDeNuevoSoloEnSuPropioGrupo) {
     EXPECT_EQ(textos(r->Documento(), QString::fromLatin1(c.totalGrupo)), c.cantidades);
     EXPECT_EQ(textos(r->Documento(), QString::fromLatin1(c.costoGrupo)), c.costos);
     EXPECT_EQ(textos(r->Documento(), QStringLiteral("fldTotcpoCOSTOACTUAL")), L({"310,00"}));
+  }
+}
+
+// The stock card prints one line a movement, with its date, document,
+// quantities and balance, whether or not the components are asked for; a
+// composite line's components follow it, only when asked, and a plain line
+// prints no empty component line.
+TEST_P(DisenosInventario, ElMovimientoPorArticuloImprimeCadaMovimientoConSuSaldo) {
+  const Entrada* e = nullptr;
+  for (const Entrada& x : kEntradas)
+    if (QLatin1String(x.diseno) == QLatin1String("arpt1MovimientoInventarioArticulo")) e = &x;
+  ASSERT_TRUE(e);
+  const QStringList numericas = L({"cpoCANT_ENTRADA", "cpoCANT_SALIDA", "cpoCANT_AJUSTE", "cpoCANT_ENTRADAC",
+                                   "cpoCANT_SALIDAC", "cpoSALDO", "cpoCUENTA"});
+  for (const bool componentes : {false, true}) {
+    SCOPED_TRACE(componentes);
+    tabla(columnasDe(*e), numericas);
+    const auto movimiento = [&](int codigo, const char* fecha, const char* entrada, const char* salida,
+                                const char* saldo, const char* componente = nullptr) {
+      const auto t = [](const char* x) { return QVariant(QString::fromLatin1(x)); };
+      QVariantHash v{{QStringLiteral("cpoIDDEPOSITO"), t("DEF")},  {QStringLiteral("cpoCODIGO"), codigo},
+                     {QStringLiteral("cpoFECHA"), t(fecha)},       {QStringLiteral("cpoUNIDAD"), t("UND")},
+                     {QStringLiteral("cpoIDDEPOSITO2"), t("DEF")}, {QStringLiteral("cpoSALDO"), t(saldo)},
+                     {QStringLiteral("cpoCUENTA"), 1}};
+      if (entrada) v.insert(QStringLiteral("cpoCANT_ENTRADA"), t(entrada));
+      if (salida) v.insert(QStringLiteral("cpoCANT_SALIDA"), t(salida));
+      if (entrada) v.insert(QStringLiteral("cpoIDINGRESO"), codigo * 10);
+      if (salida) v.insert(QStringLiteral("cpoIDVENTA"), codigo * 10);
+      if (componente) v.insert(QStringLiteral("cpoCODIGOITEMC"), t(componente));
+      fila(v);
+    };
+    movimiento(1, "2026-03-01 10:00", "10", nullptr, "10");
+    movimiento(2, "2026-03-02 11:00", nullptr, "3", "7", "C1");
+    movimiento(2, "2026-03-02 11:00", nullptr, "3", "7", "C2");
+    movimiento(3, "2026-03-03 12:00", "5", nullptr, "12");
+    auto d = leer(QStringLiteral("arpt1MovimientoInventarioArticulo"));
+    ASSERT_TRUE(d);
+    auto rs = std::make_shared<clsRecordset>();
+    ASSERT_TRUE(dbv.AbrirRs(*rs, QStringLiteral("SELECT * FROM %1 ORDER BY orden").arg(tabla_)));
+    ReporteGrafico r(d);
+    r.FijarDatos(rs);
+    // What the report asks when it runs: "¿Desea detallar los Items compuestos?".
+    r.FijarVisible(QStringLiteral("Detail"), componentes);
+    QString error;
+    ASSERT_TRUE(r.Ejecutar(error)) << error.toStdString();
+    const DocumentoReporte& doc = r.Documento();
+    EXPECT_EQ(textos(doc, QStringLiteral("fldcpoCODIGO")), L({"0000001", "0000002", "0000003"}));
+    EXPECT_EQ(textos(doc, QStringLiteral("fldcpoFECHA")), L({"2026-03-01 10:00", "2026-03-02 11:00", "2026-03-03 12:00"}));
+    EXPECT_EQ(textos(doc, QStringLiteral("fldcpoCANT_ENTRADA")), L({"10,00", "", "5,00"}));
+    EXPECT_EQ(textos(doc, QStringLiteral("fldcpoCANT_SALIDA")), L({"", "3,00", ""}));
+    EXPECT_EQ(textos(doc, QStringLiteral("fldcpoIDVENTA")), L({"", "20", ""}));
+    EXPECT_EQ(textos(doc, QStringLiteral("fldcpoSALDO")), L({"10,00", "7,00", "12,00"}));
+    EXPECT_EQ(textos(doc, QStringLiteral("fldcpoCODIGOITEMC")), componentes ? L({"C1", "C2"}) : QStringList());
+    EXPECT_EQ(textos(doc, QStringLiteral("lblComponente")).size(), componentes ? 2 : 0);
+    EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoCUENTA")), L({"3"}));
   }
 }
 

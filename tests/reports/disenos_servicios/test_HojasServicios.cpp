@@ -83,6 +83,14 @@ TEST_P(HojasServicios, LaHojaMuestraSusSubreportesYLosSeparadoresBajanHastaElFin
   for (int i = 1; i <= 12; ++i) repuestos << QStringLiteral("Repuesto %1").arg(i);
   EXPECT_EQ(textos(doc, QStringLiteral("fldcpoDETALLE_NOMBREITEMCONMARCA")), repuestos);
   EXPECT_EQ(textos(doc, QStringLiteral("fldcpoCODIGO")).size(), 3);
+  // The sheet goes to the customer: it names who served each line, never
+  // what the staff earn on it.
+  EXPECT_EQ(textos(doc, QStringLiteral("fldcpoPERSONAL_CODIGO_ROL")).size(), 12);
+  for (const char* comision : {"cpoPERSONAL_MONTOCALCULADO", "cpoPERSONAL_MONTOBASE", "cpoPERSONAL_PORCENTAJEINICIAL",
+                               "cpoPERSONAL_PORCENTAJECALCULADO"}) {
+    EXPECT_TRUE(textos(doc, QStringLiteral("fld") + QLatin1String(comision)).isEmpty()) << comision;
+    EXPECT_TRUE(textos(doc, QStringLiteral("lbl") + QLatin1String(comision)).isEmpty()) << comision;
+  }
 
   // The last line of the services subreport stands inside the band the
   // separators run down.

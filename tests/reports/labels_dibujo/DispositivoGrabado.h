@@ -33,6 +33,7 @@ class DispositivoGrabado : public DispositivoPaginasEtiquetas {
     pedida = nombre;
     return impresoras.contains(nombre);
   }
+  bool HayImpresoras() override { return !impresoras.isEmpty(); }
   void Preparar(const typeModoImpresionEtiquetas& d, const QSizeF& propio) override {
     ++preparado;
     definicion = d;

@@ -20,6 +20,7 @@
 #include <QSet>
 
 #include "PruebaServiciosDB.h"
+#include "componente/DocumentoReporte.h"
 #include "labels/DibujoEtiqueta.h"
 #include "labels/ImpresionGraficaEtiquetas.h"
 #include "labels/clsEtiquetas.h"
@@ -278,6 +279,48 @@ TEST_F(Grilla, NothingPrintsWithoutDefinitionOrPrinter) {
     EXPECT_TRUE(d.superficie.textos.isEmpty());
     EXPECT_EQ(d.preparado, 0);
   }
+}
+
+// A workstation with no printer at all sees the labels in the preview: one
+// picture a page, as many pages as the sheet's grid takes, nothing on the
+// printer and nothing said; without a viewer it is told so.
+TEST_F(Grilla, SinNingunaImpresoraLasEtiquetasVanALaVistaPrevia) {
+  QList<DocumentoReporte> vistas;
+  motor->EstablecerVistaPrevia(
+      [&](const DocumentoReporte& d) {
+        vistas << d;
+        return true;
+      },
+      this);
+  // 5 labels of one copy on a sheet of 1 column and 2 rows: 3 pages.
+  for (const char* item : {"A", "B", "C", "D", "E"}) motor->Cola_AgregarEtiqueta(etiqueta(QString::fromLatin1(item), 1));
+  DispositivoGrabado d;
+  d.impresoras.clear();
+  EXPECT_TRUE(imprimir(d, hoja(1, 2)));
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  EXPECT_EQ(d.preparado, 0);
+  EXPECT_TRUE(d.superficie.textos.isEmpty());
+  ASSERT_EQ(vistas.size(), 1);
+  const DocumentoReporte& v = vistas.front();
+  ASSERT_EQ(v.paginas.size(), 3);
+  // The sheet's paper: code 9, A4.
+  EXPECT_NEAR(v.pagina.ancho, 11906, 20);
+  for (const PaginaReporte& p : v.paginas) {
+    ASSERT_EQ(p.elementos.size(), 1);
+    const QImage& i = p.elementos.front().imagen;
+    ASSERT_FALSE(i.isNull());
+    // Something was drawn on every page.
+    bool tinta = false;
+    for (int y = 0; y < i.height() && !tinta; y += 2)
+      for (int x = 0; x < i.width() && !tinta; x += 2) tinta = qGray(i.pixel(x, y)) < 128;
+    EXPECT_TRUE(tinta);
+  }
+
+  mensajes.limpiar();
+  motor->EstablecerVistaPrevia({}, nullptr);
+  EXPECT_FALSE(imprimir(d, hoja(1, 2)));
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("No hay ninguna impresora instalada")));
 }
 
 // End to end: the page stored in the definition file is the one printed;

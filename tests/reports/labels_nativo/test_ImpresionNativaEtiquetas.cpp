@@ -26,6 +26,7 @@
 #include "clsRecordset.h"
 #include "SpoolerGrabado.h"
 #include "entorno/RegionalVelmora.h"
+#include "componente/DocumentoReporte.h"
 #include "labels/ImpresionNativaEtiquetas.h"
 #include "labels/clsEtiquetas.h"
 
@@ -304,6 +305,39 @@ TEST_P(EtiquetasNativas, ServiceLabelsUseTheirOwnNumber) {
   // No printer named: the default one.
   ASSERT_EQ(spooler->trabajos.size(), 1u);
   EXPECT_EQ(spooler->trabajos.front().cola, QStringLiteral("Oficina"));
+}
+
+// The service order's label on a workstation with no printer: drawn into
+// the preview in the general layout, nothing written to the run's table
+// and nothing sent to a queue; the printer's language means nothing there.
+TEST_P(EtiquetasNativas, SinImpresorasLaEtiquetaDeServicioVaALaVistaPrevia) {
+  motorEtiquetas->NaturalezaEtiqueta(clsEtiquetas::eNumeroSimple);
+  definiciones(clsEtiquetas::RutaEtiquetasNServ(), {{plantilla, QString()}});
+  QList<DocumentoReporte> vistas;
+  motorEtiquetas->EstablecerVistaPrevia(
+      [&](const DocumentoReporte& d) {
+        vistas << d;
+        return true;
+      },
+      this);
+  typeEtiquetasAImprimir s;
+  s.Barcode = QStringLiteral("123");
+  s.Descripcion = QStringLiteral("REPARACION");
+  s.Repetir = 2;
+  s.Formato = 1;
+  motorEtiquetas->Cola_AgregarEtiqueta(s);
+  spooler->impresoras.clear();
+  ASSERT_TRUE(imprimir());
+  EXPECT_TRUE(spooler->trabajos.empty());
+  EXPECT_EQ(filasEnTabla(), 0);
+  EXPECT_TRUE(mensajes->preguntas().empty()) << mensajes->ultima().texto.toStdString();
+  ASSERT_EQ(vistas.size(), 1);
+  ASSERT_FALSE(vistas.front().paginas.isEmpty());
+  EXPECT_FALSE(vistas.front().paginas.front().elementos.front().imagen.isNull());
+  // The queue stays as the caller left it.
+  ASSERT_EQ(motorEtiquetas->ColaEtiquetas().size(), 1);
+  EXPECT_EQ(motorEtiquetas->ColaEtiquetas().front().Barcode, QStringLiteral("123"));
+  EXPECT_EQ(motorEtiquetas->ColaEtiquetas().front().Formato, 1);
 }
 
 TEST_P(EtiquetasNativas, RepetirZeroWritesNoRow) {

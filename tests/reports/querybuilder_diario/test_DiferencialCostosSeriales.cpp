@@ -145,12 +145,12 @@ TEST_P(DiferencialCostosSeriales_, CadaSalidaConLaUltimaEntradaNoPosterior) {
   EXPECT_EQ(Pares(id),
             (QStringList{
                 // Same categories first, by item and serial.
-                "1|" + tv + "S1|2026-05-01 00:00|NUEVO|1|FAC-77|100|2026-05-04 10:00|NUEVO|20|30|120|140|-20|1",
+                "1|" + tv + "S1|2026-05-01 00:00|NUEVO|1|FAC-77|100|2026-05-04 10:00|NUEVO|20|00030|120|140|-20|1",
                 "1|" + tv + "S12|2026-05-04 10:00|NUEVO|1|FAC-77|40|2026-05-04 10:00|NUEVO|Sal: 7||45|0|-5|1",
                 "1|" + tv + "S4|2026-05-01 00:00|NUEVO|1|FAC-77|100|2026-05-03 08:00|NUEVO|22||130|0|-30|1",
                 "1|" + tv + "S5|2026-05-02 00:00|NUEVO|3|FAC-79|60|2026-05-04 00:00|NUEVO|Sal: 7||70|0|-10|1",
                 // The return's sale and its first invoice.
-                "0|" + tv + "S3|2026-05-02 00:00|DEVOL|21|A-12|90|2026-05-04 00:00|NUEVO|Sal: 7||95|0|-5|1",
+                "0|" + tv + "S3|2026-05-02 00:00|DEVOL|21|A-00012|90|2026-05-04 00:00|NUEVO|Sal: 7||95|0|-5|1",
             }));
   // A hostile instance id is only a value.
   EXPECT_TRUE(Pares(id + QStringLiteral("' OR '1'='1")).isEmpty());

@@ -409,7 +409,7 @@ TEST_P(RamaDocumentosVentaDB, BothInvoicesPrintExactlyTheirPrintedLines) {
         {"cpoTOTALNETO", "970,00"},
         {"cpoIMPUESTOS", "160,00"},
         {"cpoGRANTOTAL", "1.130,00"},
-        {"cpoDOCFACTURANUMERO", "A-12"},
+        {"cpoDOCFACTURANUMERO", "A-00012"},
         {"cpoFormaDePagoDesc2", "Cheque No. 123 BAN:"},
         {"cpoFormaDePagoMonto2", "300,00"},
         {"cpoFormaDePagoDesc3", "Tarjeta Crédito:"},
@@ -424,6 +424,7 @@ TEST_P(RamaDocumentosVentaDB, BothInvoicesPrintExactlyTheirPrintedLines) {
         {"cpoDOCUMENTO_RESOLUCIONTEXTO", "Res 1"},
         {"cpoDOCUMENTO_NUMERO", "12"},
         {"cpoDOCUMENTO_PREFIJO", "A-"},
+        {"cpoDOCUMENTO_TEXTO", "A-00012"},
         {"cpo_PIEDOCUMENTO", "Gracias"},
         {"cpo_CLIENTE_NOMBRE", "Cliente Uno"},
         {"cpoCLIENTE_RIF", "J-1"},
@@ -460,19 +461,20 @@ TEST_P(RamaDocumentosVentaDB, ReportAndCountryChooseTheMailSeriesTitleAndDocumen
     const char* serie;
     const char* titulo;
     const char* numero;  // the document of that kind, "<NULL>" when none
+    const char* texto;   // its number as the till and the book spell it
     bool cfdi;
   } casos[] = {
-      {1, 0, "ve", nullptr, nullptr, "SERIE B", "FACTURA", "12", false},
-      {19, 6, "ve", nullptr, nullptr, "<NULL>", "NOTA DE CRÉDITO", "<NULL>", false},
+      {1, 0, "ve", nullptr, nullptr, "SERIE B", "FACTURA", "12", "A-00012", false},
+      {19, 6, "ve", nullptr, nullptr, "<NULL>", "NOTA DE CRÉDITO", "<NULL>", "<NULL>", false},
       {17, 1, "ve", "A continuación enviamos la nota de entrega solicitada", "Nota de Entrega", "<NULL>",
-       "NOTA DE ENTREGA", "7", false},
+       "NOTA DE ENTREGA", "7", "00007", false},
       {18, 2, "ve", "A continuación enviamos la cotización solicitada", "Cotización", "<NULL>", "PRESUPUESTO", "<NULL>",
-       false},
-      {20, 4, "ve", "A continuación enviamos el pedido", "Pedido", "<NULL>", "PEDIDO", "<NULL>", false},
+       "<NULL>", false},
+      {20, 4, "ve", "A continuación enviamos el pedido", "Pedido", "<NULL>", "PEDIDO", "<NULL>", "<NULL>", false},
       {19, 0, "MX", "A continuación enviamos adjunto el CFDI solicitado, asi como su representación en formato PDF.",
-       "Comprobante CFDI solicitado", "SERIE B", "FACTURA", "12", true},
+       "Comprobante CFDI solicitado", "SERIE B", "FACTURA", "12", "A-00012", true},
       {1, 0, "mx", "A continuación enviamos adjunto el CFDI solicitado, asi como su representación en formato PDF.",
-       "Comprobante CFDI solicitado", "SERIE B", "FACTURA", "12", true},
+       "Comprobante CFDI solicitado", "SERIE B", "FACTURA", "12", "A-00012", true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << "report " << c.reporte << " kind " << c.tipo << " " << c.pais);
@@ -499,8 +501,9 @@ TEST_P(RamaDocumentosVentaDB, ReportAndCountryChooseTheMailSeriesTitleAndDocumen
     EXPECT_EQ(Texto(f, "cpoSerieDoc"), QString::fromLatin1(c.serie));
     EXPECT_EQ(Texto(f, "cpoTITULODOCUMENTO"), QString::fromUtf8(c.titulo));
     EXPECT_EQ(Texto(f, "cpoDOCUMENTO_NUMERO"), QString::fromLatin1(c.numero));
+    EXPECT_EQ(Texto(f, "cpoDOCUMENTO_TEXTO"), QString::fromLatin1(c.texto));
     // The totals keep the sale's invoice whatever kind is printed.
-    EXPECT_EQ(Texto(f, "cpoDOCFACTURANUMERO"), QStringLiteral("A-12"));
+    EXPECT_EQ(Texto(f, "cpoDOCFACTURANUMERO"), QStringLiteral("A-00012"));
   }
 }
 

@@ -118,7 +118,7 @@ TEST_P(AyudasConsultas, ElNumeroDeUnDocumentoEsSuPrefijoYSuNumero) {
     qint64 venta;
     qint32 tipo;
     const char* numero;
-  } casos[] = {{1, 0, "A-12"}, {2, 0, "7"}, {3, 0, ""}, {3, 6, "NC5"}, {4, 0, ""}};
+  } casos[] = {{1, 0, "A-00012"}, {2, 0, "00007"}, {3, 0, ""}, {3, 6, "NC00005"}, {4, 0, ""}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.venta);
     EXPECT_EQ(Ayudas().NumeroDocumentoVenta(c.venta, c.tipo), QString::fromLatin1(c.numero));

@@ -71,8 +71,9 @@ TEST_P(PreciosUsuario, LaSeleccionDelAjusteConElImpuesto) {
                              "cpoGANANCIA",         "cpoGANANCIAANTERIOR", "cpoCOSTOANTERIOR"};
   const QString aD = QStringLiteral("A|DETAL|DEF: ITEM A|100|116|0|60|-40|35");
   const QString aM = QStringLiteral("A|MAYOR|DEF: ITEM A|90|104.4|0|50|-40|35");
-  const QString eD = QStringLiteral("E|DETAL|DEF: ITEM E|100|100|58|60|10|35");
-  const QString eM = QStringLiteral("E|MAYOR|DEF: ITEM E|90|90|58|50|10|35");
+  // An exempt item's former price carries no tax either.
+  const QString eD = QStringLiteral("E|DETAL|DEF: ITEM E|100|100|50|60|10|35");
+  const QString eM = QStringLiteral("E|MAYOR|DEF: ITEM E|90|90|50|50|10|35");
   const QString bD = QStringLiteral("B|DETAL|O'NEIL: ITEM B|100|116|0|60|-40|35");
   const QString bM = QStringLiteral("B|MAYOR|O'NEIL: ITEM B|90|104.4|0|50|-40|35");
   const struct {

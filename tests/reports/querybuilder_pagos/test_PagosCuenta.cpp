@@ -10,6 +10,9 @@
 #include <atomic>
 #include <thread>
 
+#include "componente/DocumentoReporte.h"
+#include "componente/ReporteGrafico.h"
+#include "designs/CatalogoDisenos.h"
 #include "querybuilder/RamaPagosCuenta.h"
 
 namespace pagos_prueba {
@@ -155,6 +158,45 @@ const QString kPago8 = "8|19|5|C02|CLIENTE DOS|NULL|15|15|EFECTIVO|NULL|15|15|0|
 // The supplier's payment finds no salesperson, though its origin code is
 // a sale's number.
 const QString kPago7 = "7|18|4|P01|PROVEEDOR UNO|NULL|40|40|EFECTIVO|NULL|40|40|0|NULL|NULL|PROVEEDOR|NULL";
+
+// The payments report and the daily summary's payments, laid out on the
+// branch's own rows: each payment shows what it settled on the accounts
+// and every movement it came in by, whole (payment 10 came in 20 in cash
+// and 30 by card; payment 1 settled two movements with 100; payment 3 used
+// a credit of 30; payment 2 came in by the bank), and the report's totals count each payment once.
+TEST_P(PagosCuenta, CadaPagoSeTotalizaEnteroEnElReporteYEnElResumenDiario) {
+  const auto textos = [](const DocumentoReporte& d, const QString& control) {
+    QStringList r;
+    for (const auto& p : d.paginas)
+      for (const auto& e : p.elementos)
+        if (e.control.compare(control, Qt::CaseInsensitive) == 0) r << e.texto;
+    return r;
+  };
+  for (const auto& [clave, diseno] : {std::pair{58, "arpt1PagosCuenta"}, std::pair{60, "arpt1SUBPagosCuenta"}}) {
+    SCOPED_TRACE(diseno);
+    app.actor = QString();
+    auto ctx = clave == 60 ? Seccion(60, QString(), false, {}) : Contexto(clave, false);
+    ASSERT_TRUE(rama.Preparar(Reportes(), *ctx)) << ctx->Motivo.toStdString();
+    QString error;
+    auto r = ReporteGrafico::DesdeArchivo(
+        CatalogoDisenos::RutaDiseno(CatalogoDisenos::CarpetaPredeterminada(), QString::fromLatin1(diseno)), error);
+    ASSERT_TRUE(r) << error.toStdString();
+    r->FijarConexion(&db_);
+    r->FijarOrigen(ctx->SQL, ctx->Valores);
+    ASSERT_TRUE(r->Ejecutar(error)) << error.toStdString();
+    const DocumentoReporte& d = r->Documento();
+    // Payments 1, 2, 3 and 10, in the order of the report.
+    EXPECT_EQ(textos(d, QStringLiteral("fldcpoMONTO")),
+              (QStringList{"100,00", "70,00", "30,00", "50,00"}));
+    EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTOTOTALPAGO_H_cpoCODIGO")),
+              (QStringList{"100,00", "70,00", "0,00", "50,00"}));
+    EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTOTOTALCREDITO_H_cpoCODIGO")),
+              (QStringList{"0,00", "0,00", "30,00", "0,00"}));
+    EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTO")), QStringList{"250,00"});
+    EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTOTOTALPAGO")), QStringList{"220,00"});
+    EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTOTOTALCREDITO")), QStringList{"30,00"});
+  }
+}
 
 TEST_P(PagosCuenta, CadaPagoCuentaSuDineroUnaVezEnSuUltimoDetalle) {
   const struct {

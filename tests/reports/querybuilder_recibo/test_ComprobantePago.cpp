@@ -480,7 +480,8 @@ TEST_P(ComprobantePago, ConElDisenoInstaladoNoHayAvisoDePlantillaYElTituloNoPisa
   }
   ASSERT_FALSE(titulo.isNull());
   ASSERT_FALSE(compania.isNull());
-  EXPECT_GE(titulo.top(), compania.bottom());
+  // The two-line title stands whole above the company line.
+  EXPECT_LE(titulo.bottom(), compania.top());
   QRectF neto;
   QString textoNeto, rotuloNeto;
   for (const ElementoPagina& e : visor->documento.paginas.first().elementos) {

@@ -63,7 +63,7 @@ TEST_P(CamposTotales, ALocalSaleCarriesItsStoredTotalsAndInvoiceNumber) {
                                    "'1.200,00' cpoTOTALNETO, \r\n"
                                    "'192,25' cpoIMPUESTOS, \r\n"
                                    "'1.392,25' cpoGRANTOTAL, \r\n"
-                                   "'A-12' cpoDOCFACTURANUMERO, \r\n") +
+                                   "'A-00012' cpoDOCFACTURANUMERO, \r\n") +
                         pagosVacios());
   const auto f = leer(salida);
   EXPECT_EQ(f.value(QStringLiteral("cpograntotal")), QStringLiteral("1.392,25"));
@@ -77,7 +77,7 @@ TEST_P(CamposTotales, TheInvoiceNumberIsNullWithoutAnInvoice) {
     const char* numero;
     const char* prefijo;
     const char* esperado;
-  } casos[] = {{1, 6, "3", "NC-", "NULL"}, {2, 0, "7", nullptr, "7"}, {3, 0, "15", "", "15"}};
+  } casos[] = {{1, 6, "3", "NC-", "NULL"}, {2, 0, "7", nullptr, "00007"}, {3, 0, "15", "", "00015"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.venta);
     venta({.id = c.venta, .subTotal = "1"});

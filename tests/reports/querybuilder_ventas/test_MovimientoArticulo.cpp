@@ -128,6 +128,55 @@ TEST_P(MovimientoArticulo, LosMovimientosDeTodosLosArticulosODeUno) {
   EXPECT_TRUE(dialogos.campos.isEmpty());
 }
 
+// The stock card's balance: each warehouse's quantity of the item's unit
+// after each movement, over the whole history even when a period is asked
+// (February's movements stand behind March's balances); a transfer moves
+// its quantity from one warehouse to the other, an adjustment sets the
+// quantity counted, an annulled line and another unit change nothing.
+TEST_P(MovimientoArticulo, CadaMovimientoLlevaElSaldoDeSuDeposito) {
+  Item(QStringLiteral("K1"));
+  sql("INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, Abreviatura) VALUES ('CAJA', 'CAJA', 'CAJA', "
+      "'Cj.')");
+  Renglon({.id = 30, .item = "K1", .cant = "10", .tipo = 0, .fecha = "2026-02-01 10:00:00", .masColumnas = "idIngreso",
+           .masValores = "4"});
+  Renglon({.id = 31, .item = "K1", .cant = "2", .tipo = 2, .fecha = "2026-02-10 10:00:00"});
+  Renglon({.id = 32, .item = "K1", .cant = "0", .deposito = "D2", .tipo = 4, .fecha = "2026-03-01 10:00:00",
+           .masColumnas = "idDepositoAnterior, DiferenciaAjuste, idTraslado", .masValores = "'DEF', 3, 8"});
+  Renglon({.id = 33, .item = "K1", .cant = "2", .deposito = "D2", .tipo = 5, .fecha = "2026-03-02 10:00:00",
+           .masColumnas = "idAjuste, DiferenciaAjuste", .masValores = "5, -1"});
+  Renglon({.id = 34, .item = "K1", .cant = "1", .deposito = "D2", .tipo = 2, .fecha = "2026-03-03 10:00:00"});
+  Renglon({.id = 35, .item = "K1", .cant = "5", .anulado = true, .tipo = 2, .fecha = "2026-03-04 10:00:00"});
+  Renglon({.id = 36, .item = "K1", .cant = "4", .tipo = 0, .fecha = "2026-03-05 10:00:00",
+           .masColumnas = "idIngreso, idUnidad", .masValores = "6, 'CAJA'"});
+  Renglon({.id = 37, .item = "K1", .cant = "1", .tipo = 3, .fecha = "2026-03-06 10:00:00"});
+
+  const QStringList columnas{"cpoIDDEPOSITO", "cpoCODIGO", "cpoUNIDAD", "cpoCANT_ENTRADA", "cpoCANT_SALIDA",
+                             "cpoCANT_AJUSTE", "cpoSALDO"};
+  const struct {
+    const char* que;
+    bool periodo;
+    QStringList filas;
+  } casos[] = {
+      {"March",
+       true,
+       {"D2|32|DEF|3|NULL|NULL|3", "D2|33|DEF|NULL|NULL|2|2", "D2|34|DEF|NULL|1|NULL|1", "DEF|32|DEF|NULL|3|NULL|5",
+        "DEF|36|CAJA|4|NULL|NULL|4", "DEF|37|DEF|1|NULL|NULL|6"}},
+      {"the whole history",
+       false,
+       {"D2|32|DEF|3|NULL|NULL|3", "D2|33|DEF|NULL|NULL|2|2", "D2|34|DEF|NULL|1|NULL|1", "DEF|30|DEF|10|NULL|NULL|10",
+        "DEF|31|DEF|NULL|2|NULL|8", "DEF|32|DEF|NULL|3|NULL|5", "DEF|36|CAJA|4|NULL|NULL|4",
+        "DEF|37|DEF|1|NULL|NULL|6"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    app.elemento = QStringLiteral("K1");
+    dialogos.aceptarPeriodo = c.periodo;
+    auto ctx = Contexto(25);
+    ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
+    EXPECT_EQ(Filas(*ctx, columnas), c.filas);
+  }
+}
+
 TEST_P(MovimientoArticulo, ElDisenoAgrupaPorArticuloOPorDeposito) {
   const struct {
     const char* item;

@@ -135,13 +135,16 @@ TEST_P(MovimientosCajaPrueba, UnaReferenciaSeBuscaAlFinalDelDocumentoYSusComodin
   bancos();
   banco(1, QStringLiteral("CH-R57"));
   banco(2, QStringLiteral("R571"));
-  banco(3, QStringLiteral("X%Y"));
-  banco(4, QStringLiteral("XZY"));
-  banco(5, QStringLiteral("A_B"));
-  banco(6, QStringLiteral("AQB"));
-  banco(7, QStringLiteral("O'R!"));
+  banco(3, QStringLiteral("X-%Y"));
+  banco(4, QStringLiteral("X-ZY"));
+  banco(5, QStringLiteral("A-_B"));
+  banco(6, QStringLiteral("A-QB"));
+  banco(7, QStringLiteral("O-'R!"));
   banco(8, QStringLiteral("C:\\R"));
   banco(9, QStringLiteral("C:XR"));
+  banco(12, QStringLiteral("N-!"));
+  // A longer number that ends the same is another reference.
+  banco(13, QStringLiteral("TR-88001"));
   // Another company's movements are none of this one's business.
   banco(10, QStringLiteral("CH-R57"), "OTRA");
   banco(11, QStringLiteral("SOLO-OTRA"), "OTRA");
@@ -149,9 +152,9 @@ TEST_P(MovimientosCajaPrueba, UnaReferenciaSeBuscaAlFinalDelDocumentoYSusComodin
     const char* referencia;
     std::vector<qint32> encontrados;
   };
-  const Caso casos[] = {{"R57", {1}},  {"R571", {2}}, {"%Y", {3}},   {"_B", {5}}, {"'R!", {7}},
-                        {"\\R", {8}},  {"NADA", {}},  {"57'; --", {}}, {"!", {7}},
-                        {"SOLO-OTRA", {}}};
+  const Caso casos[] = {{"R57", {1}},  {"R571", {2}}, {"%Y", {3}},     {"_B", {5}}, {"'R!", {7}},
+                        {"\\R", {8}},  {"NADA", {}},  {"57'; --", {}}, {"!", {12}},
+                        {"SOLO-OTRA", {}}, {"001", {}}, {"88001", {13}}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.referencia);
     ventanas.mostrados.clear();

@@ -61,6 +61,7 @@ class ComandasEnColasCups : public PruebaComandas {
 
 TEST_P(ComandasEnColasCups, EachAreasQueueGetsItsJobOnce) {
   const int v = cuenta("SALON", "M1", "MESERO1");
+  sql(QStringLiteral("UPDATE Personal SET Nombre = 'ANA PÉREZ' WHERE idPersonal = 'MESERO1'"));
   renglon(v, {"COCINA", "BARRA", "MUDA"});
   renglon(v, {"COCINA"});
   guardar(v);
@@ -68,15 +69,16 @@ TEST_P(ComandasEnColasCups, EachAreasQueueGetsItsJobOnce) {
   const QList<QByteArray> cocina = servidor().Trabajos(cocina_);
   ASSERT_EQ(cocina.size(), 1);
   EXPECT_EQ(cocina[0], QStringLiteral("COCINA %1\n2 x Pizza\n2 x Pizza\n").arg(c).toUtf8());
-  // An area without a template gets the plain layout: the table, the
-  // waiter and the ticket's time for the kitchen, then each line.
+  // An area without a template gets the plain layout: the ambient, the
+  // table, the waiter by name and the ticket's time for the kitchen, then
+  // each line.
   const QList<QByteArray> barra = servidor().Trabajos(barra_);
   ASSERT_EQ(barra.size(), 1);
   QString hora = valor(QStringLiteral("SELECT FechaCreacion FROM Comandas WHERE idComanda = %1").arg(c)).toString();
   hora.replace(QLatin1Char('T'), QLatin1Char(' '));
   const QDateTime creada = QDateTime::fromString(hora.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   ASSERT_TRUE(creada.isValid()) << hora.toStdString();
-  EXPECT_EQ(barra[0], QStringLiteral("COMANDA %1 - BARRA\nMesa M1  Mesero MESERO1\nCuenta %2  %3\n2 Pizza\n\n")
+  EXPECT_EQ(barra[0], QString::fromUtf8("COMANDA %1 - BARRA\nSALON  Mesa M1  Mesero ANA PÉREZ\nCuenta %2  %3\n2 Pizza\n\n")
                           .arg(c)
                           .arg(v)
                           .arg(creada.toString(QStringLiteral("dd/MM/yyyy HH:mm")))

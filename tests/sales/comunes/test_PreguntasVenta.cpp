@@ -291,7 +291,7 @@ TEST_P(PreguntasVentaPrueba, ElComprobanteSeCargaDeLaVentaYSuDocumento) {
 
   ASSERT_TRUE(ComprobanteRetencionVenta::Cargar(db_, soloNota, ahora, c, motivo));
   EXPECT_EQ(c.TipoElegido, ComprobanteRetencionVenta::kNotaCredito);
-  EXPECT_EQ(c.Elegido().Texto(), "A-15");
+  EXPECT_EQ(c.Elegido().Texto(), "A-00015");
   EXPECT_EQ(c.FechaDocumento, QDate(2026, 7, 31));
   EXPECT_FALSE(c.Establecer);
   EXPECT_EQ(c.Periodo, QDate(2026, 8, 1));  // no voucher: the server's month

@@ -85,12 +85,12 @@ TEST_P(EmisionFactura, LaComprobacionYLaPreguntaDecidenSiSeEmite) {
       {"checked, none issued, Yes", 1, true, true, vb::Yes, "", true},
       {"a delivery note is no invoice", 1, true, false, std::nullopt, "", true},
       {"No: nothing issued", 1, true, true, vb::No, "", false},
-      {"invoice already issued", 4, true, false, std::nullopt, "Ya se emitió una factura bajo el número A-120 el día ",
+      {"invoice already issued", 4, true, false, std::nullopt, "Ya se emitió una factura bajo el número A-00120 el día ",
        false},
       {"a credit note counts as issued", 5, true, false, std::nullopt,
-       "Ya se emitió una factura bajo el número NC-33 el día ", false},
+       "Ya se emitió una factura bajo el número NC-00033 el día ", false},
       {"issued before: no question either", 4, true, true, std::nullopt,
-       "Ya se emitió una factura bajo el número A-120 el día ", false},
+       "Ya se emitió una factura bajo el número A-00120 el día ", false},
       {"not checked: issued again when asked", 4, false, true, vb::Yes, "", true},
   };
   for (const auto& c : casos) {

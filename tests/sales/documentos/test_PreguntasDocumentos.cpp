@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MensajesGuionados.h"
+#include "PaisDePrueba.h"
 #include "documentos/ConsultasDocumentosVenta.h"
 #include "documentos/RegistroDocumentosVenta.h"
 
@@ -40,6 +41,27 @@ TEST(PreguntasDocumentos, CadaTipoPreguntaLoSuyoYSoloSiEmite) {
   m.responder(vb::No);
   EXPECT_FALSE(RegistroDocumentosVenta::ConfirmarEmision(42));
   EXPECT_FALSE(m.ultima().texto.isEmpty());
+}
+
+// The delivery note is asked for by the name it prints with in the
+// company's country.
+TEST(PreguntasDocumentos, LaNotaDeEntregaSePreguntaComoSeImprime) {
+  PaisDePrueba compania;
+  struct Caso {
+    const char* pais;
+    const char* texto;
+  };
+  for (const Caso& c : {Caso{"VE", "Seguro desea emitir esta orden de entrega"},
+                        Caso{"MX", "Seguro desea emitir esta nota de remisión"},
+                        Caso{"DO", "Seguro desea emitir esta nota de entrega"},
+                        Caso{"CO", "Seguro desea emitir esta nota de entrega"},
+                        Caso{"PA", "Seguro desea emitir esta nota de entrega"}}) {
+    compania.pais = QString::fromLatin1(c.pais);
+    MensajesGuionados m;
+    m.responder(vb::Yes);
+    EXPECT_TRUE(RegistroDocumentosVenta::ConfirmarEmision(1));
+    EXPECT_EQ(m.ultima().texto, QString::fromUtf8(c.texto)) << c.pais;
+  }
 }
 
 TEST(PreguntasDocumentos, ElAvisoDeCFDINoConfigurado) {

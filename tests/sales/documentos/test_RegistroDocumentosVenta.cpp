@@ -550,6 +550,48 @@ TEST_P(RegistroDocumentosPrueba, EstacionMuertaAntesDeConfirmarDevuelveSuNumero)
   EXPECT_EQ(cuenta(QStringLiteral("Documentos")), 1);
 }
 
+// A Dominican shop's vouchers, each sale numbered in the series of its
+// stored customer: a station killed (kill -9) with its tax-credit voucher
+// written and not committed gives the number back to that series, and the
+// next sales take theirs, a final consumer's from the other series.
+TEST_P(RegistroDocumentosPrueba, UnaEstacionMuertaDevuelveElComprobanteASuSerie) {
+  sql(QStringLiteral("INSERT INTO Correlativo (idDocumento, idCompania, idSedeCompania, Serie, Prefijo, Correlativo, "
+                     "Manual, RequiereControl, TipoCliente) VALUES (0, 'DEF', 'DEF', 'B01', 'B01', 1, 0, 1, 1), "
+                     "(0, 'DEF', 'DEF', 'B02', 'B02', 1, 0, 1, 0)"));
+  sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, RIF, TipoCliente) VALUES ('101123451', "
+                     "'FERRETERIA DEL ESTE', '101123451', 1)"));
+  sql(QStringLiteral("UPDATE Ventas SET idCliente = '101123451' WHERE idVenta = %1").arg(idVenta_));
+  EstacionMatable estacion;
+  ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& d, const std::function<void()>& detenerse) {
+    RegistroDocumentosVenta reg(d);
+    SolicitudDocumentoVenta s = solicitud(SolicitudDocumentoVenta::Factura);
+    DocumentoVentaRegistrado n;
+    QString m;
+    if (reg.Preparar(s, m) && d.vBeginTrans() && reg.Registrar(s, n, m) && n.Serie == QLatin1String("B01") &&
+        n.Numero == 1)
+      detenerse();
+  }));
+  ASSERT_TRUE(estacion.MatarAlDetenerse());
+  EXPECT_EQ(cuenta(QStringLiteral("Documentos")), 0);
+  const auto siguienteDe = [this](const char* serie) {
+    return valor(QStringLiteral("SELECT Correlativo FROM Correlativo WHERE idDocumento = 0 AND Serie = '%1'")
+                     .arg(QLatin1String(serie)))
+        .toInt();
+  };
+  EXPECT_EQ(siguienteDe("B01"), 1);
+
+  DocumentoVentaRegistrado r;
+  QString motivo;
+  ASSERT_TRUE(emitir(solicitud(SolicitudDocumentoVenta::Factura), r, &motivo)) << motivo.toStdString();
+  EXPECT_EQ(fila(r.idFactura, "Serie, PrefijoNumero, Numero, NumeroControl"), QStringLiteral("B01|B01|1|1"));
+  idVenta_ = nuevaVenta();
+  ASSERT_TRUE(emitir(solicitud(SolicitudDocumentoVenta::Factura), r, &motivo)) << motivo.toStdString();
+  EXPECT_EQ(fila(r.idFactura, "Serie, PrefijoNumero, Numero, NumeroControl"), QStringLiteral("B02|B02|1|2"));
+  EXPECT_EQ(siguienteDe("B01"), 2);
+  EXPECT_EQ(siguienteDe("B02"), 2);
+  EXPECT_EQ(siguiente(0), 1);
+}
+
 TEST_P(RegistroDocumentosPrueba, LaClaveUnicaSeparaCompaniaSedeYSerie) {
   // One number in another branch or series is another document; the same
   // in the same ones is refused by the database itself.

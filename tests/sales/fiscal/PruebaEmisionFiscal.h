@@ -47,6 +47,9 @@ class ImpresoraGrabada : public IImpresoraFiscalVenta {
   // An electronic-invoice driver: the stored document must be stamped.
   bool timbrar = false;
   QString serial = QStringLiteral("IF-01");
+  // A failed print: the printer's reason, and whether it may be retried.
+  QString motivo;
+  bool reintentable = true;
   // Runs once the printer has printed, before it answers.
   std::function<void()> alImprimir;
 
@@ -67,7 +70,11 @@ class ImpresoraGrabada : public IImpresoraFiscalVenta {
     Resultado r;
     r.NumeroSerialImpresora = serial;
     r.UltimoZ = 7;
-    if (s == Falla) return r;
+    if (s == Falla) {
+      r.Motivo = motivo;
+      r.PuedeReintentarImpresionFiscal = reintentable;
+      return r;
+    }
     r.ImpresionFiscalOK = true;
     r.FacturaSkipped = s == Omite;
     r.RequiereTimbrado = timbrar;

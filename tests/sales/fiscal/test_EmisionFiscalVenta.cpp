@@ -4,6 +4,7 @@
 // once; the issuing rights hold for every customer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -288,6 +289,61 @@ TEST_P(EmisionFiscal, ElCicloAconsejaYLuegoPreguntaHastaQueElUsuarioAborte) {
     EXPECT_EQ(bitacora_[0].texto,
               QStringLiteral("Error al intentar emitir documento fiscal después de 1 intentos."));
   }
+}
+
+// A document the printer refuses for good (an electronic invoice that
+// cannot be made: a wrong password, a missing setting) is told once with
+// the printer's own reason, never retried, and the sale keeps no document;
+// the fiscal queue server logs it instead of asking anybody.
+TEST_P(EmisionFiscal, UnRechazoDefinitivoSeDiceConSuMotivo) {
+  const QString motivo = QStringLiteral("No se pudo abrir el archivo de clave privada KEY: la contraseña no es correcta.");
+  struct Caso {
+    const char* nombre;
+    qint32 tipo;
+    bool servidorCola;
+    const char* inicio;  // of the message shown; empty: logged only
+  } casos[] = {
+      {"el CFDI", 5, false, "No se pudo generar el CFDI de la venta"},
+      {"otra impresora", 1, false, "No se pudo emitir el documento fiscal de la venta"},
+      {"en la cola", 5, true, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    impresora_->impresos.clear();
+    impresora_->tipo = c.tipo;
+    impresora_->salidas = {Salida::Falla};
+    impresora_->motivo = motivo;
+    impresora_->reintentable = false;
+    guion_.limpiar();
+    bitacora_.clear();
+    EmisionFiscalVenta e = emision();
+    Monto global;
+    EmisionFiscalVenta::Opciones op;
+    op.ServidorCola = c.servidorCola;
+    EXPECT_FALSE(e.EmitirDocumentoFiscal(idVenta_, global, QString(), encabezado_, lineas_, op));
+    EXPECT_EQ(impresora_->impresos.size(), 1u);
+    const QString esperado = EmisionFiscalVenta::TextoNoEmitido(c.tipo, idVenta_, motivo);
+    EXPECT_TRUE(esperado.contains(motivo) && esperado.contains(QString::number(idVenta_)));
+    if (*c.inicio) {
+      ASSERT_EQ(guion_.preguntas().size(), 1u);
+      EXPECT_EQ(guion_.preguntas()[0].texto, esperado);
+      EXPECT_TRUE(esperado.startsWith(QString::fromUtf8(c.inicio)));
+    } else {
+      EXPECT_TRUE(guion_.preguntas().empty());
+      EXPECT_TRUE(std::any_of(bitacora_.begin(), bitacora_.end(), [&](const Linea& l) { return l.texto == esperado; }));
+    }
+    EXPECT_EQ(documentos(), 0);
+    EXPECT_EQ(pendientes(), 0);
+  }
+  // Without a reason of its own nothing more is said than before.
+  impresora_->impresos.clear();
+  impresora_->salidas = {Salida::Falla};
+  impresora_->motivo.clear();
+  guion_.limpiar();
+  EmisionFiscalVenta e = emision();
+  Monto global;
+  EXPECT_FALSE(e.EmitirDocumentoFiscal(idVenta_, global, QString(), encabezado_, lineas_, {}));
+  EXPECT_TRUE(guion_.preguntas().empty());
 }
 
 // A printer that gives no number: the stored counter's next, or the

@@ -92,8 +92,8 @@ TEST_P(Garantia, LosDatosDeLaVenta) {
     const char* seriales;
   } casos[] = {
       // A department with no serial label leaves two blanks.
-      {1, "A-15", "DESCRIPCIÓN Y SERIALES DE LOS EQUIPOS:\r\nTelevisor 42 S/N TV-001\r\nRadio  R-7"},
-      {2, "16", "DESCRIPCIÓN Y SERIAL DEL EQUIPO:\r\nTelevisor 42 S/N TV-002"},
+      {1, "A-00015", "DESCRIPCIÓN Y SERIALES DE LOS EQUIPOS:\r\nTelevisor 42 S/N TV-001\r\nRadio  R-7"},
+      {2, "00016", "DESCRIPCIÓN Y SERIAL DEL EQUIPO:\r\nTelevisor 42 S/N TV-002"},
       {3, "", ""},
   };
   DocumentoGarantia g(db_);
@@ -115,7 +115,7 @@ TEST_P(Garantia, SinRegistroDeSerialesElCampoQuedaVacio) {
   DocumentoGarantia g(db_);
   DocumentoGarantia::Datos d;
   ASSERT_TRUE(g.LeerDatos(1, d));
-  EXPECT_EQ(d.NumeroFactura, "A-15");
+  EXPECT_EQ(d.NumeroFactura, "A-00015");
   EXPECT_TRUE(d.Seriales.isEmpty());
 }
 
@@ -134,7 +134,7 @@ TEST_P(Garantia, ElDocumentoSeLlenaYSeEntregaAlEscritorio) {
   ASSERT_TRUE(PaqueteZip::Leer(ruta, partes, razon));
   EXPECT_EQ(
       plantillas::parrafos(plantillas::parte(partes, "word/document.xml")->datos),
-      (QStringList{QStringLiteral("Factura: A-15"), QStringLiteral("Pérez & Hijos <C.A.>"),
+      (QStringList{QStringLiteral("Factura: A-00015"), QStringLiteral("Pérez & Hijos <C.A.>"),
                    QStringLiteral("DESCRIPCIÓN Y SERIALES DE LOS EQUIPOS:\nTelevisor 42 S/N TV-001\nRadio  R-7")}));
 
   // Made again, the document is replaced.

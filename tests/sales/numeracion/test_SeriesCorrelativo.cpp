@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -112,6 +113,50 @@ class SeriesCorrelativoPrueba : public PruebaConEsquema {
       db_.vRollBackTrans();
     if (motivo) *motivo = m;
     return ok;
+  }
+
+  // Two stations at once, each taking `porEstacion` numbers for the
+  // request `ajustar` makes of its own (station 0 or 1), each prepared and
+  // taken in a transaction of its own.
+  struct Tandas {
+    std::vector<NumeroCorrelativo> dados[2];
+    QString errores[2];
+  };
+  Tandas DosEstacionesALaVez(int porEstacion, const std::function<void(int, PedidoCorrelativo&)>& ajustar = {}) {
+    Tandas t;
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& d) {
+      SeriesCorrelativo s(d);
+      for (int k = 0; k < porEstacion; ++k) {
+        PedidoCorrelativo p = pedido(0);
+        if (ajustar) ajustar(i, p);
+        QString m;
+        NumeroCorrelativo n;
+        if (!s.PrepararCorrelativo(p, m) || !d.vBeginTrans()) {
+          t.errores[i] = m + d.UltimoError().text();
+          break;
+        }
+        if (!s.ObtenerCorrelativo(p, n, m) || !d.vCommitTrans(false)) {
+          t.errores[i] = m + d.UltimoError().text();
+          d.vRollBackTrans();
+          break;
+        }
+        t.dados[i].push_back(n);
+      }
+    });
+    return t;
+  }
+  // The numbers are 1 to `cuantos`, none given twice or skipped.
+  static void Seguidos(std::vector<qint32> numeros, size_t cuantos) {
+    std::sort(numeros.begin(), numeros.end());
+    ASSERT_EQ(numeros.size(), cuantos);
+    for (size_t k = 0; k < numeros.size(); ++k) EXPECT_EQ(numeros[k], qint32(k + 1)) << "given twice or skipped";
+  }
+  static std::vector<qint32> De(const std::vector<NumeroCorrelativo>& a, const std::vector<NumeroCorrelativo>& b,
+                                qint32 NumeroCorrelativo::*campo) {
+    std::vector<qint32> r;
+    for (const auto* lista : {&a, &b})
+      for (const NumeroCorrelativo& n : *lista) r.push_back(n.*campo);
+    return r;
   }
 
   PedirCorrelativoGuionado prompt_;
@@ -273,6 +318,75 @@ TEST_P(SeriesCorrelativoPrueba, LaSerieSeEligeEnLaSedeYUnaQueFaltaNoDaNumero) {
   EXPECT_TRUE(motivo.isEmpty());
 }
 
+// A Dominican shop's invoices: the series kept for a taxpayer type number
+// that type's customers without a question, the others the series for
+// every customer; several kept for one type are offered alone, and a
+// series of other customers typed in the prompt numbers nothing.
+TEST_P(SeriesCorrelativoPrueba, LaSerieSigueAlTipoDeContribuyenteDelCliente) {
+  sql(QStringLiteral("INSERT INTO Correlativo (idDocumento, idCompania, idSedeCompania, Serie, Prefijo, Correlativo, "
+                     "Manual, RequiereControl, TipoCliente) VALUES (0, 'DEF', 'DEF', 'B01', 'B01', 1, 0, 1, 1), "
+                     "(0, 'DEF', 'DEF', 'B02', 'B02', 1, 0, 1, 0)"));
+  struct Caso {
+    std::optional<qint32> tipo;
+    const char* serie;
+    qint32 numero;
+  };
+  const Caso casos[] = {{1, "B01", 1}, {0, "B02", 1}, {1, "B01", 2},
+                        // An exporter, and a document of no known customer:
+                        // the series for every customer.
+                        {2, "DEF", 1}, {std::nullopt, "DEF", 2}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.serie);
+    PedidoCorrelativo p = pedido(0);
+    p.TipoCliente = c.tipo;
+    NumeroCorrelativo n;
+    QString motivo;
+    ASSERT_TRUE(numerar(p, n, &motivo)) << motivo.toStdString();
+    EXPECT_EQ(n.Serie, QString::fromLatin1(c.serie));
+    EXPECT_EQ(n.Numero, c.numero);
+    EXPECT_EQ(n.ConPrefijo(), QString::fromLatin1(c.serie) == QLatin1String("DEF")
+                                  ? QString::number(c.numero)
+                                  : QString::fromLatin1(c.serie) + QString::number(c.numero));
+    EXPECT_TRUE(n.RequiereControl);
+  }
+  EXPECT_TRUE(series_.peticiones.empty()) << "one series for each customer: nothing asked";
+  // Every voucher takes the company's one control sequence.
+  EXPECT_EQ(siguienteControl(), 6);
+
+  // A second series for taxpayers (special regimes): the two are offered.
+  sql(QStringLiteral("INSERT INTO Correlativo (idDocumento, idCompania, idSedeCompania, Serie, Correlativo, Manual, "
+                     "RequiereControl, TipoCliente) VALUES (0, 'DEF', 'DEF', 'B14', 1, 0, 1, 1)"));
+  series_.serie = QStringLiteral("B14");
+  PedidoCorrelativo p = pedido(0);
+  p.TipoCliente = 1;
+  NumeroCorrelativo n;
+  ASSERT_TRUE(numerar(p, n));
+  ASSERT_EQ(series_.peticiones.size(), 1u);
+  EXPECT_EQ(series_.peticiones[0].codigoInicial, QStringLiteral("B01"));
+  EXPECT_TRUE(series_.peticiones[0].sqlLlenar.endsWith(QStringLiteral(" AND TipoCliente = 1")));
+  EXPECT_EQ(n.Serie, QStringLiteral("B14"));
+  // The final consumers' series typed for a taxpayer.
+  series_.serie = QStringLiteral("B02");
+  QString motivo;
+  EXPECT_FALSE(numerar(p, n, &motivo));
+  EXPECT_TRUE(motivo.contains(QStringLiteral("B02"))) << motivo.toStdString();
+  EXPECT_EQ(siguiente(0, "B02"), 2);
+}
+
+// A branch whose series are all kept for some customers has none for the
+// others: the document is refused with the reason, and nothing moves.
+TEST_P(SeriesCorrelativoPrueba, SinSerieParaElClienteNoHayNumero) {
+  sql(QStringLiteral("UPDATE Correlativo SET TipoCliente = 1 WHERE idDocumento = 0"));
+  PedidoCorrelativo p = pedido(0);
+  p.TipoCliente = 0;
+  NumeroCorrelativo n;
+  QString motivo;
+  EXPECT_FALSE(numerar(p, n, &motivo));
+  EXPECT_TRUE(motivo.startsWith(QStringLiteral("No hay una serie de correlativo"))) << motivo.toStdString();
+  EXPECT_EQ(siguiente(0), 1);
+  EXPECT_EQ(siguienteControl(), 1);
+}
+
 TEST_P(SeriesCorrelativoPrueba, UnaPosteoDeshechoDevuelveSuNumero) {
   SeriesCorrelativo s(db_);
   PedidoCorrelativo p = pedido(0);
@@ -296,37 +410,37 @@ TEST_P(SeriesCorrelativoPrueba, UnaPosteoDeshechoDevuelveSuNumero) {
 
 TEST_P(SeriesCorrelativoPrueba, DosEstacionesNuncaRecibenElMismoNumeroNiSaltanUno) {
   constexpr int kPorEstacion = 40;
-  std::vector<qint32> numeros[2], controles[2];
-  QString errores[2];
-  EstacionesALaVez(base(), 2, [&](int i, clsDB& d) {
-    SeriesCorrelativo s(d);
-    for (int k = 0; k < kPorEstacion; ++k) {
-      PedidoCorrelativo p = pedido(0);
-      QString m;
-      NumeroCorrelativo n;
-      if (!s.PrepararCorrelativo(p, m) || !d.vBeginTrans()) {
-        errores[i] = m + d.UltimoError().text();
-        break;
-      }
-      if (!s.ObtenerCorrelativo(p, n, m) || !d.vCommitTrans(false)) {
-        errores[i] = m + d.UltimoError().text();
-        d.vRollBackTrans();
-        break;
-      }
-      numeros[i].push_back(n.Numero);
-      controles[i].push_back(n.NumeroControl);
-    }
-  });
-  EXPECT_TRUE(errores[0].isEmpty()) << errores[0].toStdString();
-  EXPECT_TRUE(errores[1].isEmpty()) << errores[1].toStdString();
-  for (auto* lista : {numeros, controles}) {
-    std::vector<qint32> todos(lista[0]);
-    todos.insert(todos.end(), lista[1].begin(), lista[1].end());
-    std::sort(todos.begin(), todos.end());
-    ASSERT_EQ(todos.size(), 2u * kPorEstacion);
-    for (size_t k = 0; k < todos.size(); ++k) EXPECT_EQ(todos[k], qint32(k + 1)) << "given twice or skipped";
-  }
+  const Tandas t = DosEstacionesALaVez(kPorEstacion);
+  EXPECT_TRUE(t.errores[0].isEmpty()) << t.errores[0].toStdString();
+  EXPECT_TRUE(t.errores[1].isEmpty()) << t.errores[1].toStdString();
+  Seguidos(De(t.dados[0], t.dados[1], &NumeroCorrelativo::Numero), 2u * kPorEstacion);
+  Seguidos(De(t.dados[0], t.dados[1], &NumeroCorrelativo::NumeroControl), 2u * kPorEstacion);
   EXPECT_EQ(siguiente(0), 2 * kPorEstacion + 1);
+}
+
+// Two stations at once, one issuing tax-credit vouchers and the other
+// final-consumer ones: each series gives every number once and in order,
+// and the control sequence they share neither repeats nor skips one.
+TEST_P(SeriesCorrelativoPrueba, DosEstacionesEnDosSeriesDelMismoDocumento) {
+  sql(QStringLiteral("INSERT INTO Correlativo (idDocumento, idCompania, idSedeCompania, Serie, Correlativo, Manual, "
+                     "RequiereControl, TipoCliente) VALUES (0, 'DEF', 'DEF', 'B01', 1, 0, 1, 1), "
+                     "(0, 'DEF', 'DEF', 'B02', 1, 0, 1, 0)"));
+  constexpr int kPorEstacion = 30;
+  const Tandas t = DosEstacionesALaVez(kPorEstacion, [](int i, PedidoCorrelativo& p) { p.TipoCliente = i == 0 ? 1 : 0; });
+  const char* serie[2] = {"B01", "B02"};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(serie[i]);
+    EXPECT_TRUE(t.errores[i].isEmpty()) << t.errores[i].toStdString();
+    ASSERT_EQ(t.dados[i].size(), size_t(kPorEstacion));
+    for (size_t k = 0; k < t.dados[i].size(); ++k) {
+      EXPECT_EQ(t.dados[i][k].Serie, QLatin1String(serie[i]));
+      EXPECT_EQ(t.dados[i][k].Numero, qint32(k + 1)) << "each series in its own order";
+    }
+  }
+  Seguidos(De(t.dados[0], t.dados[1], &NumeroCorrelativo::NumeroControl), 2u * kPorEstacion);
+  EXPECT_EQ(siguiente(0, "B01"), kPorEstacion + 1);
+  EXPECT_EQ(siguiente(0, "B02"), kPorEstacion + 1);
+  EXPECT_EQ(siguiente(0), 1);
 }
 
 }  // namespace

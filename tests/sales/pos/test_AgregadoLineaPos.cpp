@@ -67,6 +67,41 @@ TEST_F(AgregadoLineaPosPrueba, AgrupandoLaMismaLineaSeUneYSeRepintaTodo) {
   EXPECT_EQ(venta.Renglones().Linea(1).Cant, M("3"));
 }
 
+// A line appended at the end only adds its row, whether the window groups
+// lines or not; a line merged into a listed one (the last or another)
+// paints the list again whole.
+TEST_F(AgregadoLineaPosPrueba, SoloUnaLineaUnidaRepintaTodaLaLista) {
+  const struct {
+    const char* caso;
+    bool agrupar;
+    const char* item;
+    qint32 renglones;
+    qint32 indice;
+    bool repintarTodo;
+  } casos[] = {
+      {"a new item, one line per scan", false, "C", 3, 3, false},
+      {"a new item, grouped", true, "C", 3, 3, false},
+      {"a listed item, one line per scan", false, "A", 3, 3, false},
+      {"merged into the last line", true, "B", 2, 2, true},
+      {"merged into the first line", true, "A", 2, 1, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    venta.Limpiar();
+    for (const char* item : {"A", "B"}) {
+      LineaVenta l = Linea(item, "1", "10");
+      ASSERT_TRUE(AgregadoLineaPos::Agregar(venta, l, estado, QString(), c.agrupar, 0, 0).Agregada);
+    }
+    LineaVenta l = Linea(c.item, "2", "10");
+    const auto r = AgregadoLineaPos::Agregar(venta, l, estado, QString(), c.agrupar, 0, 0);
+    EXPECT_TRUE(r.Agregada);
+    EXPECT_EQ(r.Indice, c.indice);
+    EXPECT_EQ(r.RepintarTodo, c.repintarTodo);
+    EXPECT_EQ(venta.Renglones().Renglones(), c.renglones);
+    EXPECT_EQ(venta.Renglones().Linea(c.indice).idItem, QString::fromLatin1(c.item));
+  }
+}
+
 TEST_F(AgregadoLineaPosPrueba, UnaLineaListadaSeReemplazaEnSuLugar) {
   LineaVenta a = Linea("A", "1", "10");
   LineaVenta b = Linea("B", "1", "20");

@@ -116,7 +116,7 @@ TEST(NumeracionPos, FacturaYNotaDeCredito) {
   auto dos = PanelTotalesPos::Numeracion(e, QStringLiteral("dd/mm/yyyy"));
   EXPECT_EQ(dos[0].Texto, QStringLiteral("A-00012"));
   EXPECT_EQ(dos[0].Ayuda, QString::fromUtf8("Emisión: 04/03/2026"));
-  EXPECT_EQ(dos[1].Texto, QStringLiteral("7"));
+  EXPECT_EQ(dos[1].Texto, QStringLiteral("00007"));
   EXPECT_EQ(dos[1].Ayuda, QString::fromUtf8("Emisión: 05/03/2026"));
 }
 

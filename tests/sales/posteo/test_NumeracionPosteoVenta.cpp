@@ -12,7 +12,9 @@
 #include <set>
 
 #include "EstacionEnHilo.h"
+#include "companias/ImpuestosPrimeraCompania.h"
 #include "PruebaPosteo.h"
+#include "numeracion/AlmacenCorrelativo.h"
 #include "ServicioPrestado.h"
 #include "ServiciosSeguridad.h"
 #include "cobros/IVentanasCobro.h"
@@ -151,6 +153,35 @@ TEST_P(NumeracionPosteo, SinNumeroDelSistemaCuandoNoLeCorresponde) {
   }
 }
 
+// In Mexico an invoice is only its CFDI: a till without it gets no
+// invoice number from the system series (the delivery note is issued after
+// the sale), whatever case the country code is written in; with the
+// electronic invoice set up the sale is left owed its document for it.
+TEST_P(NumeracionPosteo, UnaCompaniaMexicanaSinCFDINoGastaNumeroDeFactura) {
+  for (const char* pais : {"MX", "mx"}) {
+    SCOPED_TRACE(pais);
+    sql(QStringLiteral("UPDATE Companias SET idPais = '%1' WHERE idCompania = 'DEF'").arg(QLatin1String(pais)));
+    const ResultadoPosteoVenta r = numerado()->GuardarVenta(ventaNumerada(), nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_FALSE(r.Encabezado.Documentos[EncabezadoVenta::DocFactura].Existe);
+    EXPECT_EQ(documentos(), 0);
+    EXPECT_EQ(siguiente(0), 1);
+    EXPECT_EQ(siguiente(11), 1);
+  }
+  const ResultadoPosteoVenta r = numerado(true)->GuardarVenta(ventaNumerada(), nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM DocumentosFiscalesPendientes WHERE idVenta = %1 AND Tipo = 0")
+                      .arg(r.Encabezado.idVenta))
+                .toInt(),
+            1);
+  EXPECT_EQ(siguiente(0), 1);
+  // Every other country numbers it as before.
+  sql(QStringLiteral("UPDATE Companias SET idPais = 'VE' WHERE idCompania = 'DEF'"));
+  ASSERT_TRUE(numerado()->GuardarVenta(ventaNumerada(), nullptr).Guardado);
+  EXPECT_EQ(documentos(), 1);
+  EXPECT_EQ(siguiente(0), 2);
+}
+
 TEST_P(NumeracionPosteo, UnFalloEnCualquierPasoDevuelveElNumero) {
   for (Paso falla : {Paso::Inventario, Paso::Pagos, Paso::Renglones, Paso::Sello, Paso::Documento}) {
     SCOPED_TRACE(PosteoVenta::NombrePaso(falla).toStdString());
@@ -224,6 +255,110 @@ TEST_P(NumeracionPosteo, LaVentaGuardaSuEstacionYLaHoraEnQueSeEscribe) {
             QStringLiteral("{CAJA-2}"));
 }
 
+
+// A Dominican shop: its invoices are tax-credit vouchers (series B01) for
+// the customers registered as taxpayers and final-consumer vouchers (B02)
+// for the rest, the two series added as its numbering card adds them.
+class NumeracionPosteoDominicana : public NumeracionPosteo {
+ protected:
+  void SetUp() override {
+    NumeracionPosteo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    sql(QStringLiteral("UPDATE Companias SET idPais = 'DO'"));
+    // Its rates as the first-company wizard writes them for the country.
+    sql(QStringLiteral("DELETE FROM Impuestos"));
+    ASSERT_TRUE(ImpuestosPrimeraCompania::RegistrarPropuestas(db_, QStringLiteral("DO")));
+    AlmacenCorrelativo series(db_, QStringLiteral("DEF"), QStringLiteral("DEF"));
+    for (const auto& [serie, tipo] : {std::pair{"B01", 1}, std::pair{"B02", 0}}) {
+      DatosCorrelativo d;
+      d.idDocumento = 0;
+      d.Serie = QString::fromLatin1(serie);
+      d.Prefijo = QString::fromLatin1(serie);
+      d.Correlativo = 1;
+      d.TipoCliente = tipo;
+      ASSERT_EQ(series.Agregar(d), AlmacenCorrelativo::Resultado::Hecho) << serie;
+    }
+    sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, RIF, TipoCliente, PersoneriaCliente) VALUES "
+                       "('101123451', 'FERRETERIA DEL ESTE', '101123451', 1, 1)"));
+  }
+  SolicitudPosteoVenta ventaA(const char* cliente) {
+    SolicitudPosteoVenta s = ventaNumerada();
+    s.Encabezado.idCliente = QString::fromLatin1(cliente);
+    return s;
+  }
+  // The sale's document as "series|prefix|number".
+  QString documento(int idVenta) {
+    QSqlQuery q(db());
+    if (!q.exec(QStringLiteral("SELECT Serie, PrefijoNumero, Numero FROM Documentos WHERE idVenta = %1").arg(idVenta)) ||
+        !q.next())
+      return QStringLiteral("(none)");
+    return q.value(0).toString() + u'|' + q.value(1).toString() + u'|' + q.value(2).toString();
+  }
+  int siguienteSerie(const char* serie) {
+    return valor(QStringLiteral("SELECT Correlativo FROM Correlativo WHERE idDocumento = 0 AND Serie = '%1'")
+                     .arg(QLatin1String(serie)))
+        .toInt();
+  }
+};
+
+TEST_P(NumeracionPosteoDominicana, CadaVentaTomaLaSerieDeSuCliente) {
+  const struct {
+    const char* cliente;
+    const char* documento;
+  } ventas[] = {{"101123451", "B01|B01|1"}, {"DEF", "B02|B02|1"}, {"101123451", "B01|B01|2"}};
+  auto p = numerado();
+  for (const auto& v : ventas) {
+    SCOPED_TRACE(v.cliente);
+    const ResultadoPosteoVenta r = p->GuardarVenta(ventaA(v.cliente), nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_EQ(documento(r.Encabezado.idVenta), QString::fromLatin1(v.documento));
+    EXPECT_EQ(r.Encabezado.Documentos[EncabezadoVenta::DocFactura].Serie,
+              QString::fromLatin1(v.documento).left(3));
+  }
+  EXPECT_EQ(siguienteSerie("B01"), 3);
+  EXPECT_EQ(siguienteSerie("B02"), 2);
+  EXPECT_EQ(siguienteSerie("DEF"), 1) << "the default series numbers no voucher";
+  // Both vouchers take the company's one control sequence.
+  EXPECT_EQ(siguiente(11), 4);
+}
+
+// Two tills at the same moment, one selling to a taxpayer and one to a
+// final consumer: each voucher the first of its own series.
+TEST_P(NumeracionPosteoDominicana, DosEstacionesALaVezNumeranCadaUnaEnSuSerie) {
+  sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 100 WHERE idItem IN ('A', 'Y')"));
+  std::barrier juntos(2);
+  ResultadoPosteoVenta r[2];
+  const char* clientes[2] = {"101123451", "DEF"};
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+    auto p = posteo(otra);
+    p->ImpresoraFiscalHabilitada = [] { return false; };
+    p->Estacion = QStringLiteral("{CAJA-%1}").arg(i + 1);
+    const SolicitudPosteoVenta s = ventaA(clientes[i]);
+    juntos.arrive_and_wait();
+    r[i] = p->GuardarVenta(s, nullptr);
+  });
+  ASSERT_TRUE(r[0].Guardado) << r[0].Motivo.toStdString();
+  ASSERT_TRUE(r[1].Guardado) << r[1].Motivo.toStdString();
+  EXPECT_EQ(documento(r[0].Encabezado.idVenta), QStringLiteral("B01|B01|1"));
+  EXPECT_EQ(documento(r[1].Encabezado.idVenta), QStringLiteral("B02|B02|1"));
+  const std::set<QString> controles{r[0].Encabezado.Documentos[EncabezadoVenta::DocFactura].NumeroControl,
+                                    r[1].Encabezado.Documentos[EncabezadoVenta::DocFactura].NumeroControl};
+  EXPECT_EQ(controles, (std::set<QString>{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+TEST_P(NumeracionPosteoDominicana, UnFalloAlNumerarDevuelveElComprobanteASuSerie) {
+  const QString antes = todo();
+  auto p = numerado();
+  p->AlPaso = [](Paso x) { return x != Paso::Documento; };
+  EXPECT_FALSE(p->GuardarVenta(ventaA("101123451"), nullptr).Guardado);
+  EXPECT_EQ(todo(), antes);
+  EXPECT_EQ(siguienteSerie("B01"), 1);
+  const ResultadoPosteoVenta r = numerado()->GuardarVenta(ventaA("101123451"), nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(documento(r.Encabezado.idVenta), QStringLiteral("B01|B01|1"));
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(NumeracionPosteo);
+VELMORA_EN_CADA_MOTOR(NumeracionPosteoDominicana);

@@ -2,12 +2,15 @@
 // posting checks the lines again under the lock, and a line short of stock
 // goes through (the stock below zero) only for a user whose rights let it,
 // the built-in master user included; for anyone else nothing is posted and
-// the reason quotes the stock the row holds.
+// the reason quotes the stock the row holds. A sale paid in a window is
+// refused before its payment is asked.
 #include <gtest/gtest.h>
 
 #include "PruebaPosteo.h"
 #include "ServiciosSeguridad.h"
+#include "cobros/IVentanasCobro.h"
 #include "seguridad/Seguridad.h"
+#include "venta/IVentanaVenta.h"
 
 namespace {
 
@@ -115,6 +118,86 @@ TEST_P(PermisosExistenciaPosteo, ElRechazoCitaLaExistenciaLeidaBajoElBloqueo) {
       << r.Motivo.toStdString();
   EXPECT_EQ(stock("Y"), 1);
   EXPECT_EQ(stock("A"), 5);
+}
+
+// The payment window of a cash sale: notes each opening and pays the whole
+// amount in cash.
+class PagoEnEfectivo : public IVentanasCobro {
+ public:
+  bool Disponible() const override { return true; }
+  bool CargarPagosVenta(qint32, PagosVenta&) override { return true; }
+  bool PrepararFormaDePago(const AperturaFormaDePago&, PagosVenta&) override { return true; }
+  bool MostrarFormaDePago(const AperturaFormaDePago& a, PagosVenta& pagos) override {
+    ++aperturas;
+    pagos.LimpiarRenglones();
+    LineaFormaDePago l;
+    l.idFormaDePago = QStringLiteral("EFECTIVO");
+    l.Monto = a.aPagar;
+    pagos.AgregarLinea(l);
+    return true;
+  }
+  int aperturas = 0;
+};
+
+// A sale validated at a till is paid in its window before the posting's
+// transaction. A line the user's rights do not let go short is refused
+// before that window opens, and the check leaves no row behind (not even
+// an empty stock row for a line that had none); a line that may go short,
+// or one the stock covers, is paid and posted. Stock a second station
+// takes after the check is still refused under the lock, and the money
+// taken then is not recorded.
+TEST_P(PermisosExistenciaPosteo, LaExistenciaSeRevisaAntesDePedirElPago) {
+  const struct {
+    const char* caso;
+    const char* usuario;
+    const char* cant;
+    const char* capa;
+    bool otraEstacion;  // sells all of Y once the sale's transaction begins
+    bool pago;          // the payment window opened
+    bool guarda;
+  } casos[] = {
+      {"short, no rights: refused before the payment", "CAJERO", "6", "DEF", false, false, false},
+      {"no stock row at all", "CAJERO", "1", "L7", false, false, false},
+      {"another lot is never sold short", "LUIS", "1", "L7", false, false, false},
+      {"158 lets the default lot go short", "ANA", "6", "DEF", false, true, true},
+      {"enough stock", "CAJERO", "4", "DEF", false, true, true},
+      {"sold meanwhile by another station", "CAJERO", "4", "DEF", true, true, false},
+  };
+  struct : IVentanaVenta {
+  } ventana;
+  PagoEnEfectivo pago;
+  PrestarServicio<IVentanasCobro>(&pago);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM PagosPrueba"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 4 WHERE idItem = 'Y'"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idItem = 'A' AND idUnidad = 'UND' AND "
+                       "ItemCapaCodigo = 'DEF'"));
+    pago.aperturas = 0;
+    const QString antes = todo();
+    const int filasStock = cuantos(QStringLiteral("Cantidades"));
+    auto p = posteo(db_);
+    p->Contexto->Usuario = QString::fromLatin1(c.usuario);
+    // What the second station sold between the check and the lock, seen
+    // where the lock reads it.
+    if (c.otraEstacion)
+      p->AlPaso = [this](PosteoVenta::Paso x) {
+        return x != PosteoVenta::Paso::Inicio ||
+               db_.EjecutarSQL(QStringLiteral("UPDATE Cantidades SET Cantidad = 0 WHERE idItem = 'Y'"));
+      };
+    SolicitudPosteoVenta s = ventaCorta(c.cant, c.capa);
+    s.Pagos = {};
+    const ResultadoPosteoVenta r = p->GuardarVenta(s, &ventana);
+    EXPECT_EQ(r.Guardado, c.guarda) << r.Motivo.toStdString();
+    EXPECT_EQ(pago.aperturas, c.pago ? 1 : 0);
+    if (c.guarda) continue;
+    EXPECT_TRUE(r.Motivo.contains(QStringLiteral("Artículo: Y"))) << r.Motivo.toStdString();
+    EXPECT_EQ(cuantos(QStringLiteral("Cantidades")), filasStock);
+    EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba")), 0);
+    if (!c.otraEstacion) {
+      EXPECT_EQ(todo(), antes);
+    }
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "EsquemaDePrueba.h"
 #include "EstacionEnHilo.h"
+#include "restaurante/CuentaTouchRestaurant.h"
 
 class PruebaRestaurante : public PruebaConEsquema {
  protected:
@@ -20,6 +21,16 @@ class PruebaRestaurante : public PruebaConEsquema {
     for (const char* p : {"MESERO1", "MESERO2"})
       sql(QStringLiteral("INSERT INTO Personal (idPersonal, Nombre, Estado_Venta) VALUES ('%1', '%1', 1)")
               .arg(QLatin1String(p)));
+  }
+  // What the touch window does with a new account at a table once it has
+  // let the user in, before it shows: the table is taken.
+  static CuentaTouchRestaurant conMesaTomada(const CuentaTouchRestaurant& c) {
+    CuentaTouchRestaurant t = c;
+    QString razon;
+    if (t.OcuparMesa) {
+      EXPECT_TRUE(t.OcuparMesa(t, razon)) << razon.toStdString();
+    }
+    return t;
   }
   void sql(const QString& texto) {
     QSqlQuery q(db());

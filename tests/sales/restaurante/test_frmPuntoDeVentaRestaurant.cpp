@@ -20,10 +20,13 @@
 #include "RegistroServicios.h"
 #include "SeguridadEventosMesas.h"
 #include "clsDB.h"
+#include "fichas/FabricaFichas.h"
 #include "restaurante/ui/BotonMesa.h"
 #include "restaurante/ui/ModeloCuentasAbiertas.h"
+#include "restaurante/ui/VentanasRestauranteQt.h"
 #include "restaurante/ui/VistaMapaMesas.h"
 #include "restaurante/ui/frmPuntoDeVentaRestaurant.h"
+#include "touch/ui/RegistroFichasPos03.h"
 
 using Ventana = frmPuntoDeVentaRestaurant;
 
@@ -297,7 +300,7 @@ TEST_P(VentanaRestaurant, AWaiterOpensAFreeTableAndTheWindowClosesItself) {
   EXPECT_EQ(v->VistaActual(), Ventana::VistaMapa);
   std::vector<CuentaTouchRestaurant> vistas;
   v->EstablecerPuntoDeVenta([&](const CuentaTouchRestaurant& c, QString&) {
-    vistas.push_back(c);
+    vistas.push_back(conMesaTomada(c));
     return true;
   });
   v->AbrirMesa(QStringLiteral("M2"));
@@ -315,6 +318,60 @@ TEST_P(VentanaRestaurant, AWaiterOpensAFreeTableAndTheWindowClosesItself) {
             QStringLiteral("MESERO1"));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(viva.isNull());
+}
+
+// The master user DEF who declines the warning for DEF as the touch window
+// opens never got in: the table he tapped stays free and no account is
+// made, through the program's own touch window as through any window that
+// refuses. A window that lets him in takes the table before it shows.
+TEST_P(VentanaRestaurant, ATouchWindowThatRefusesLeavesTheTableFree) {
+  mesa("M1", "SALON");
+  struct DEFDeclinado : SeguridadEventosMesas {
+    bool ConfirmarUsoUsuarioDEF() override {
+      ++avisos;
+      return false;
+    }
+    int avisos = 0;
+  };
+  auto seguridad = std::make_shared<DEFDeclinado>();
+  RegistroServicios::Instalar<ServiciosSeguridad>(seguridad);
+  RegistrarFichasPos03();
+  RegistroServicios::Instalar<IVentanasRestaurante>(std::make_shared<VentanasRestauranteQt>());
+  struct Caso {
+    const char* nombre;
+    bool instalada;  // the program's touch window; otherwise one that refuses
+  } casos[] = {{"the program's touch window, DEF declined", true}, {"a window that refuses", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto* v = new Ventana(&db_, entorno({}, "MESERO1"));
+    QPointer<Ventana> viva(v);
+    elegirPestana(*v, QStringLiteral("Salon"));
+    if (!c.instalada) v->EstablecerPuntoDeVenta([](const CuentaTouchRestaurant&, QString&) { return false; });
+    mensajes_.limpiar();
+    QTest::mouseClick(v->Mapa()->Boton(QStringLiteral("M1")), Qt::LeftButton);
+    EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 0);
+    EXPECT_EQ(cuantos(QStringLiteral("MesasOcupadas")), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (viva) delete viva.data();
+  }
+  EXPECT_EQ(seguridad->avisos, 1);
+  // Let in, the window finds the table taken for its account.
+  auto* v = new Ventana(&db_, entorno({}, "MESERO1"));
+  elegirPestana(*v, QStringLiteral("Salon"));
+  std::vector<CuentaTouchRestaurant> vistas;
+  v->EstablecerPuntoDeVenta([&](const CuentaTouchRestaurant& x, QString&) {
+    EXPECT_EQ(cuantos(QStringLiteral("MesasOcupadas")), 0);
+    vistas.push_back(conMesaTomada(x));
+    return true;
+  });
+  QTest::mouseClick(v->Mapa()->Boton(QStringLiteral("M1")), Qt::LeftButton);
+  ASSERT_EQ(vistas.size(), 1u);
+  EXPECT_EQ(vistas[0].Modo, 1);
+  EXPECT_EQ(cuantos(QStringLiteral("MesasOcupadas WHERE idMesa = 'M1' AND idVenta = %1").arg(vistas[0].idVenta)), 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  FabricaFichas::Quitar(VentanasRestauranteQt::kFichaPosTouch);
+  RegistroServicios::Retirar<IVentanasRestaurante>();
+  RegistroServicios::Instalar<ServiciosSeguridad>(seguridad_);
 }
 
 // A user who is no waiter opens a free table with one tap, without a list
@@ -351,7 +408,7 @@ TEST_P(VentanaRestaurant, AFreeTableOpensWithOneTapForTheWaiterChosen) {
     v->EstablecerEleccionMesero([&] { return QString::fromLatin1(c.elegido); });
     std::vector<CuentaTouchRestaurant> vistas;
     v->EstablecerPuntoDeVenta([&](const CuentaTouchRestaurant& x, QString&) {
-      vistas.push_back(x);
+      vistas.push_back(conMesaTomada(x));
       return true;
     });
     mensajes_.limpiar();

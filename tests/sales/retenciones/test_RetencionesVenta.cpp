@@ -262,14 +262,14 @@ TEST(TextosRetencionVenta, EtiquetaDeEmision) {
   e.ColorTexto = EtiquetaEmisionFiscal::Color::Azul;
   const QString mascara = QStringLiteral("dd/mm/yyyy");
   TextosRetencionVenta::TextoEmisionFiscal(documento("A-", "123", "ZPF0001", true), e, false, false, false, mascara);
-  EXPECT_EQ(e.Texto, QStringLiteral("A-123"));
-  EXPECT_EQ(e.Ayuda, QStringLiteral("Emisión: 14/03/2026, Impresora: ZPF0001, Z: 7, Control: 00-55"));
+  EXPECT_EQ(e.Texto, QStringLiteral("A-00123"));
+  EXPECT_EQ(e.Ayuda, QStringLiteral("Emisión: 14/03/2026, Impresora: ZPF0001, Z: 7, Control: 00-00055"));
   EXPECT_EQ(e.ColorTexto, EtiquetaEmisionFiscal::Color::Negro);
 
   TextosRetencionVenta::TextoEmisionFiscal(documento("NE", "4", "", false), e, true, false, true, mascara);
   TextosRetencionVenta::TextoEmisionFiscal(documento("NE", "5", "", false), e, true, true, true, mascara);
-  EXPECT_EQ(e.Texto, QStringLiteral("A-123 / NE4 / NE5"));
-  EXPECT_EQ(e.Ayuda, QStringLiteral("Emisión: 14/03/2026, Impresora: ZPF0001, Z: 7, Control: 00-55 / Emisión: "
+  EXPECT_EQ(e.Texto, QStringLiteral("A-00123 / NE00004 / NE00005"));
+  EXPECT_EQ(e.Ayuda, QStringLiteral("Emisión: 14/03/2026, Impresora: ZPF0001, Z: 7, Control: 00-00055 / Emisión: "
                                     "14/03/2026 / Emisión: 14/03/2026"));
   // Red wins over blue.
   EXPECT_EQ(e.ColorTexto, EtiquetaEmisionFiscal::Color::Rojo);
@@ -281,7 +281,7 @@ TEST(TextosRetencionVenta, EtiquetaDeEmision) {
   sin.NumeroControl = QStringLiteral("9");
   TextosRetencionVenta::TextoEmisionFiscal(sin, e, false, true, false, mascara);
   EXPECT_TRUE(e.Texto.isEmpty());
-  EXPECT_EQ(e.Ayuda, QStringLiteral(", Control: 00-9"));
+  EXPECT_EQ(e.Ayuda, QStringLiteral(", Control: 00-00009"));
   EXPECT_EQ(e.ColorTexto, EtiquetaEmisionFiscal::Color::Negro);
 }
 

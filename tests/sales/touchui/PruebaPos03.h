@@ -63,7 +63,13 @@ class RutasPos03 : public IRutasEmisionFactura {
   bool fiscal = false;
   bool imprimeFiscal = true;
   std::vector<qint32> fiscales, reportes;
+  // The document kind of each report printed.
+  std::vector<qint32> tipos;
   bool ImpresoraFiscalHabilitada() override { return fiscal; }
+  bool ImprimirDocumentoReporte(qint32 idVenta, qint32 tipo, const OpcionesReporte& o) override {
+    tipos.push_back(tipo);
+    return IRutasEmisionFactura::ImprimirDocumentoReporte(idVenta, tipo, o);
+  }
   bool ImprimirVentaFiscal(qint32 idVenta) override {
     fiscales.push_back(idVenta);
     return imprimeFiscal;

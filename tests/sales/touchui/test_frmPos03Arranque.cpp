@@ -89,6 +89,20 @@ TEST_P(frmPos03Arranque, TheCloseBoxKeepsTheSaleOutsideAccountMode) {
   EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
 }
 
+// The window goes with a sale on screen. Its children go in the order they
+// were made, the line list with its panel before the list's model; the
+// model going says it is reset, and the widths that follow a reset were
+// then set on the list already gone (a crash on closing the window, now
+// and then). The list goes first here, as it does there.
+TEST_P(frmPos03Arranque, TheWindowGoesAfterItsLineListWithoutReadingIt) {
+  frmPos03& f = ventana();
+  f.BotonPresionado(boton("CAFE"));
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+  delete f.rpVenta_;
+  ventana_.reset();
+  SUCCEED();
+}
+
 // The touch sale's document asks its posting to number it from the system
 // series when it is realised (the posting leaves that to a fiscal printer
 // where there is one), and so does the next sale after the window clears.

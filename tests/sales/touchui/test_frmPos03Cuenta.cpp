@@ -13,6 +13,9 @@
 
 #include "PruebaPos03.h"
 #include "ServiciosCompania.h"
+#include "campos/AjustesCampos.h"
+#include "formato/FormatoValores.h"
+#include "modelo/ui/ModeloLineasPos.h"
 #include "touch/ui/PanelBotonesTouch.h"
 #include "venta/ValidacionVentaAplicacion.h"
 #include "venta/clsRegistroVenta.h"
@@ -298,7 +301,8 @@ TEST_P(frmPos03Cuenta, PayingAnAccountChargesTheAmbientsServiceFirst) {
     f.ModoRestaurant(0, QString::fromLatin1(c.ambiente), QStringLiteral("MESERO1"),
                      QString::fromLatin1(c.ambiente[0] == 'T' ? "T1" : "M1"));
     f.BotonPresionado(boton("CAFE", 2));
-    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    ASSERT_GE(f.Venta().Renglones().Renglones(), 1);
+    ASSERT_EQ(f.Venta().Renglones().Linea(1).idItem, QStringLiteral("CAFE"));
     // Whatever the payment then does, the service is on the lines it pays.
     f.bVenta_Click(0);
     const clsRenglonFactura& r = f.Venta().Renglones();
@@ -311,6 +315,75 @@ TEST_P(frmPos03Cuenta, PayingAnAccountChargesTheAmbientsServiceFirst) {
     }
     EXPECT_EQ(servicios, c.servicio ? 1 : 0);
   }
+}
+
+// The account's total on screen is what its pro-forma and its payment ask:
+// in an ambient with a service charge the service line follows the lines
+// as the waiter adds and removes them, from the first line on; without
+// lines there is none, and an ambient without service never gets one.
+TEST_P(frmPos03Cuenta, TheTotalOnScreenCarriesTheServiceFromTheFirstLine) {
+  RegistroServicios::Instalar<ServiciosCompania>(std::make_shared<CompaniaDEF>());
+  RegistroServicios::Instalar<ServiciosValidacionVenta>(
+      std::make_shared<ValidacionVentaAplicacion>([this] { return &db_; }));
+  struct Retiro {
+    ~Retiro() {
+      RegistroServicios::Retirar<ServiciosValidacionVenta>();
+      RegistroServicios::Retirar<ServiciosCompania>();
+    }
+  } retiro;
+  sql("INSERT INTO Ambientes (idAmbiente, Tipo, PorcentajeTip) VALUES ('TERRAZA', 2, 0.1)");
+  sql("INSERT INTO Mesas (idMesa, idAmbiente, Descripcion, Activa) VALUES ('T1', 'TERRAZA', 'T1', 1)");
+  const auto servicio = [](frmPos03& f) {
+    const clsRenglonFactura& r = f.Venta().Renglones();
+    std::vector<QString> t;
+    for (qint32 i = 1; i <= r.Renglones(); ++i)
+      if (r.Linea(i).EsTip && !r.Linea(i).Quitado) t.push_back(r.Linea(i).PrecioTotalNeto.toString());
+    return t;
+  };
+  const auto total = [](frmPos03& f) { return f.Venta().TotalesVentaParaRepintar().Total; };
+  const auto mostrado = [](const char* m) {
+    return FormatoValores::formatear(*Monto::leerInvariante(QString::fromLatin1(m)),
+                                     AjustesCampos().sDefaultMascaraMoneda);
+  };
+  const auto quitar = [](frmPos03& f, const char* item) {
+    const clsRenglonFactura& r = f.Venta().Renglones();
+    for (int fila = 0; fila < f.modeloVenta_->rowCount(); ++fila)
+      if (r.Linea(f.modeloVenta_->IndiceLinea(fila)).idItem == QLatin1String(item)) {
+        f.rpVenta_->selectRow(fila);
+        break;
+      }
+    QApplication::processEvents();
+    QTest::mouseClick(f.bElim_, Qt::LeftButton);
+  };
+
+  entorno_->permisos.insert(481);
+  frmPos03& f = ventana();
+  f.ModoRestaurant(0, QStringLiteral("TERRAZA"), QStringLiteral("MESERO1"), QStringLiteral("T1"));
+  EXPECT_TRUE(servicio(f).empty());
+  f.BotonPresionado(boton("CAFE", 2));
+  EXPECT_EQ(servicio(f), std::vector<QString>{QStringLiteral("2.5")});
+  EXPECT_EQ(total(f), *Monto::leerInvariante(QStringLiteral("27.5")));
+  EXPECT_EQ(f.lblTotal_->text(), mostrado("27.50"));
+  f.BotonPresionado(boton("TORTA", 1));
+  EXPECT_EQ(servicio(f), std::vector<QString>{QStringLiteral("3.75")});
+  EXPECT_EQ(f.lblTotal_->text(), mostrado("41.25"));
+  quitar(f, "CAFE");
+  EXPECT_EQ(servicio(f), std::vector<QString>{QStringLiteral("1.25")});
+  EXPECT_EQ(f.lblTotal_->text(), mostrado("13.75"));
+  quitar(f, "TORTA");
+  EXPECT_TRUE(servicio(f).empty());
+  EXPECT_EQ(total(f), Monto());
+  // What the payment then charges is what the screen said.
+  f.BotonPresionado(boton("CAFE", 1));
+  const Monto antes = total(f);
+  ASSERT_TRUE(f.Venta().RefrescarServicioCuenta());
+  EXPECT_EQ(total(f), antes);
+
+  frmPos03& sin = ventana();
+  sin.ModoRestaurant(0, QStringLiteral("SALON"), QStringLiteral("MESERO1"), QStringLiteral("M1"));
+  sin.BotonPresionado(boton("CAFE", 2));
+  EXPECT_TRUE(servicio(sin).empty());
+  EXPECT_EQ(sin.lblTotal_->text(), mostrado("25.00"));
 }
 
 // The account's header names its ambient as its people call it, then its

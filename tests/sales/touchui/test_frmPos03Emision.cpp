@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "PruebaPos03.h"
+#include "ServicioPrestado.h"
+#include "ServiciosCompania.h"
 #include "touch/EmisionPos03.h"
 #include "venta/clsRegistroVenta.h"
 
@@ -194,6 +196,51 @@ TEST_P(frmPos03Emision, AReturnFindsOnlyThisPointsInvoiceByItsNumber) {
   f.PedirNumeroEntero = [](const QString&, qint32&) { return false; };
   EXPECT_FALSE(f.AbrirRegistro(frmPos03::kBusquedaDevolucion, -1));
   EXPECT_EQ(f.PitidosDados(), 1);
+}
+
+// The company of the sale's country.
+class CompaniaDelPais : public ServiciosCompania {
+ public:
+  explicit CompaniaDelPais(QString pais) : pais_(std::move(pais)) { PrestarServicio<ServiciosCompania>(this); }
+  ~CompaniaDelPais() override { RegistroServicios::RetirarSiEs<ServiciosCompania>(this); }
+  typeDatosCompania DatosCompania() const override {
+    typeDatosCompania d;
+    d.idCompania = d.idCompaniaSede = QStringLiteral("DEF");
+    d.idPais = pais_;
+    return d;
+  }
+
+ private:
+  QString pais_;
+};
+
+// In Mexico an invoice is an electronic one: a till without it prints the
+// sale's delivery note and spends no invoice number; with it the sale goes
+// to the electronic invoice.
+TEST_P(frmPos03Emision, AMexicanTillWithoutTheElectronicInvoiceIssuesTheDeliveryNote) {
+  seguridad_->concedidos.insert(174);
+  struct Caso {
+    const char* pais;
+    bool fiscal;
+    std::vector<qint32> tipos;
+    size_t fiscales;
+  };
+  const Caso casos[] = {{"MX", false, {EmisionPos03::kNotaEntrega}, 0},
+                        {"mx", false, {EmisionPos03::kNotaEntrega}, 0},
+                        {"MX", true, {}, 1},
+                        {"VE", false, {0}, 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.pais) + (c.fiscal ? " with its printer" : ""));
+    CompaniaDelPais compania{QString::fromLatin1(c.pais)};
+    rutas_->fiscal = c.fiscal;
+    rutas_->fiscales.clear();
+    rutas_->tipos.clear();
+    frmPos03& f = conVentaGuardada("C1");
+    EXPECT_TRUE(f.EmitirFactura(false));
+    EXPECT_EQ(rutas_->tipos, c.tipos);
+    EXPECT_EQ(rutas_->fiscales.size(), c.fiscales);
+    ventana_.reset();
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(frmPos03Emision);

@@ -142,7 +142,7 @@ TEST(VentanasVentaQt, UnNumeroCortoNoCierraYCancelarNoDevuelveNada) {
   ComprobanteRetencionVenta c = comprobante();
   EXPECT_FALSE(ventanas.PedirComprobanteRetencionVenta(c));
   EXPECT_TRUE(seguiaAbierta);
-  EXPECT_EQ(factura, "A-40");
+  EXPECT_EQ(factura, "A-00040");
   EXPECT_EQ(periodoMostrado, "Agosto 2026");
   EXPECT_FALSE(c.Establecer);
   EXPECT_TRUE(c.Numero.isEmpty());

@@ -111,8 +111,10 @@ struct VentanaGrabadora : IVentanaVenta {
   }
   bool EmitirFacturaDeVenta(bool coma) override {
     anotar(QStringLiteral("ventana.EmitirFacturaDeVenta %1").arg(coma));
-    return true;
+    return emite;
   }
+  // What the window's issue of the document answers.
+  bool emite = true;
   void AccionDespuesDeValidarNuevaVenta(bool ok) override {
     anotar(QStringLiteral("ventana.AccionDespues %1").arg(ok));
   }

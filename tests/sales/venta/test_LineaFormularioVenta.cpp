@@ -7,6 +7,8 @@
 #include "balanza/IDialogosBalanza.h"
 #include "lineas/ImpuestoLineasPorClase.h"
 #include "nucleo/Core.h"
+#include "pos/AgregadoLineaPos.h"
+#include "pos/EstadoEntradaPos.h"
 #include "seguridad/VendedorAsignado.h"
 #include "venta/ServiciosLineaVenta.h"
 #include "venta/clsRegistroVenta.h"
@@ -229,6 +231,47 @@ TEST_P(LineaFormularioVenta, LaCantidadSaleDelModoDeLaUnidad) {
   EXPECT_EQ(ventana.pintada->ModoCant.UtilizaBalanzaVenta, 2);
   EXPECT_EQ(dialogos.preguntas, 2);
   PrestarServicio<IDialogosBalanza>(nullptr);
+}
+
+// The line is made at its item's tax class whatever line the window held
+// before, shows its price with that class's rate and goes into the sale at
+// it: 12.50 of a reduced item is 13.50, not the general 14.50.
+TEST_P(LineaFormularioVenta, ElRenglonLlevaLaClaseDeSuArticulo) {
+  sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) VALUES "
+                     "('IVA_160', 'IVA', 0.16, 'ALICUOTA GENERAL', 0, 1), ('IVA_080', 'IVA', 0.08, 'ALICUOTA "
+                     "REDUCIDA', 1, 1), ('IVA_310', 'IVA', 0.31, 'ALICUOTA GENERAL MAS ADICIONAL', 2, 1)"));
+  const struct {
+    const char* item;
+    qint32 clase;
+    const char* impuesto;
+  } casos[] = {{"G0", 0, "2"}, {"R1", 1, "1"}, {"L2", 2, "3.875"}};
+  for (const auto& c : casos) {
+    item(QString::fromLatin1(c.item));
+    sql(QStringLiteral("UPDATE Items SET ClaseI = %1 WHERE idItem = '%2'").arg(c.clase).arg(QLatin1String(c.item)));
+  }
+  venta = std::make_unique<clsRegistroVenta>(entorno, clsRegistroVenta::FabricaRenglones{}, &db_);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.item);
+    // The window's template still holds the class of another line.
+    plantilla.ClaseI = (c.clase + 1) % 3;
+    ventana.pintada.reset();
+    Teclear(QString::fromLatin1(c.item));
+    ASSERT_FALSE(cancel);
+    ASSERT_TRUE(ventana.pintada.has_value());
+    EXPECT_EQ(ventana.pintada->ClaseI, c.clase);
+    EXPECT_EQ(plantilla.ClaseI, c.clase);
+    EXPECT_EQ(venta->Renglones().IVARenglon().AlicuotaClase(plantilla.ClaseI),
+              venta->Renglones().IVARenglon().AlicuotaClase(c.clase));
+    // Added as the keyboard and office windows add it.
+    EstadoEntradaPos estado;
+    const AgregadoLineaPos::Resultado r =
+        AgregadoLineaPos::Agregar(*venta, plantilla, estado, QStringLiteral("DEF"), false, 0, 0);
+    ASSERT_TRUE(r.Agregada);
+    const LineaVenta& l = venta->Renglones().Linea(r.Indice);
+    EXPECT_EQ(l.ClaseI, c.clase);
+    EXPECT_EQ(l.Impuesto, M(c.impuesto));
+  }
+  EXPECT_EQ(venta->TotalesVentaParaRepintar().Impuesto, M("6.875"));
 }
 
 VELMORA_EN_CADA_MOTOR(LineaFormularioVenta);

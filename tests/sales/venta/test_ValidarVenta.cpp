@@ -469,6 +469,39 @@ TEST_F(ValidarVenta, ElCobroAdelantadoConSerialesNoLosPideYLoDiceAlConfirmar) {
   EXPECT_TRUE(log.contiene(QStringLiteral("msg ¿Seguro desea cobrar/facturar esta venta?")));
 }
 
+// A sale whose document is issued right after it is stored is announced
+// once the issue is over, and only when it was issued: a document that
+// could not be issued (an electronic invoice refused with its reason) is
+// never followed by "Transacción realizada con éxito". The touch window
+// announces nothing either way.
+TEST_F(ValidarVenta, LaVentaQueSeEmiteAlValidarSeAnunciaSoloSiSeEmitio) {
+  struct Caso {
+    qint32 tipoVentana;
+    bool emite;
+    QStringList pasos;
+  } casos[] = {
+      {1, true, {"ventana.AbrirRegistro -1 501", "ventana.EmitirFacturaDeVenta 0", kExito}},
+      {1, false, {"ventana.AbrirRegistro -1 501", "ventana.EmitirFacturaDeVenta 0"}},
+      {2, false, {"ventana.EmitirFacturaDeVenta 0"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::Message() << "ventana " << c.tipoVentana << (c.emite ? ", emitida" : ", no emitida"));
+    entorno->numeros[ePuntoDeVentaEmitirFacturaAutomaticamente] = 1;
+    Crear();
+    venta->TipoVentanaVenta(c.tipoVentana);
+    ventana.emite = c.emite;
+    llamada.contado = true;
+    llamada.preguntar = false;
+    ASSERT_TRUE(Validar());
+    QStringList pasos;
+    for (const QString& p : log.pasos)
+      if (p == kExito || p.startsWith(QStringLiteral("ventana.AbrirRegistro")) ||
+          p.startsWith(QStringLiteral("ventana.EmitirFacturaDeVenta")))
+        pasos << p;
+    EXPECT_EQ(pasos, c.pasos);
+  }
+}
+
 TEST_F(ValidarVenta, ElEfectivoRapidoCobraElNetoYLlegaAlPosteo) {
   Agregar(Linea("B", "1", "5"));
   llamada.contado = true;

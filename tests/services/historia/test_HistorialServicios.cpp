@@ -127,11 +127,11 @@ TEST_P(HistorialServiciosPrueba, LaUltimaFacturaYElUltimoAdelanto) {
           .arg(r2));
   ASSERT_TRUE(h.UltimaVenta(QStringLiteral("CLI1"), QStringLiteral("PAC1"), u));
   EXPECT_EQ(u.idRenglon, r2);
-  EXPECT_EQ(u.numero, "A-18");
+  EXPECT_EQ(u.numero, "A-00018");
   EXPECT_EQ(u.fecha.date(), QDate(2026, 4, 9));
   ASSERT_TRUE(h.UltimoRecibo(QStringLiteral("CLI1"), QStringLiteral("PAC1"), u));
   EXPECT_EQ(u.idRenglon, r1);
-  EXPECT_EQ(u.numero, "801");
+  EXPECT_EQ(u.numero, "00801");
   EXPECT_EQ(u.fecha.date(), QDate(2026, 4, 10));
   // Another patient sees none of it.
   ASSERT_TRUE(h.UltimaVenta(QStringLiteral("CLI1"), QStringLiteral("PAC2"), u));

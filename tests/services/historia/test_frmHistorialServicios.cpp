@@ -175,7 +175,7 @@ TEST_P(VentanaHistorial, LaEtiquetaDeLaUltimaFacturaAbreSuOrden) {
                      "VALUES (%1, 0, 10, 502)")
           .arg(r2));
   auto f = ventana();
-  EXPECT_EQ(f->lblUltimaVenta()->text(), "No. A-18, el día 09-abr-26");
+  EXPECT_EQ(f->lblUltimaVenta()->text(), "No. A-00018, el día 09-abr-26");
   EXPECT_EQ(f->lblUltimoRecibo()->text(), "");
   EXPECT_EQ(f->UltimaVentaRenglon(), r2);
   f->show();

@@ -456,7 +456,7 @@ TEST_P(VentanaLite, TextoDeLaFactura) {
     QString texto;
   };
   const Caso casos[] = {
-      {"41", QStringLiteral("Servicio finiquitado con la factura A-123 de fecha 06-may-26")},
+      {"41", QStringLiteral("Servicio finiquitado con la factura A-00123 de fecha 06-may-26")},
       {"42", QStringLiteral("Servicio finiquitado con la venta 42")},
       {nullptr, QString()},
   };

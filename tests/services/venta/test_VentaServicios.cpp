@@ -348,7 +348,7 @@ TEST_P(VentaServicios, ElTextoDelServicioEnLaVenta) {
     const char* paciente;
     QStringList servidores;
     const char* texto;
-  } casos[] = {{"P1", {"TEC1", "TEC2"}, "Paciente: P1 - TEC1, TEC2"}, {"", {"TEC1"}, "TEC1"}, {"P2", {}, "Paciente: P2"}};
+  } casos[] = {{"P1", {"TEC1", "TEC2"}, "Paciente: P1 - Por: TEC1, TEC2"}, {"", {"TEC1"}, "Por: TEC1"}, {"P2", {}, "Paciente: P2"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
     typeLineaServicio l = servicio(c.paciente);

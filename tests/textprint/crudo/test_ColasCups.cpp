@@ -162,3 +162,26 @@ TEST(ColasCupsSinServidor, UnServidorQueNoRespondeNoEsUnaListaVacia) {
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
   EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("Error al enumerar las impresoras del sistema"));
 }
+
+// A print server with no queue at all, as on a workstation where no printer
+// was ever installed: the text printer knows it has none (and a ticket then
+// goes to the preview), the same as with no server.
+TEST(ColasCupsVacio, SinColasNoHayImpresoras) {
+  const QByteArray anterior = qgetenv("CUPS_SERVER");
+  {
+    ServidorCupsPrivado vacio;
+    if (!vacio.Disponible()) GTEST_SKIP() << vacio.Razon().toStdString();
+    bool hay = true;
+    std::thread hilo([&] { hay = clsJqdRawPrinter().HayImpresoras(); });
+    hilo.join();
+    EXPECT_FALSE(hay);
+    ASSERT_TRUE(vacio.CrearCola(QStringLiteral("Ticket")));
+    std::thread otro([&] { hay = clsJqdRawPrinter().HayImpresoras(); });
+    otro.join();
+    EXPECT_TRUE(hay);
+  }
+  if (anterior.isNull())
+    qunsetenv("CUPS_SERVER");
+  else
+    qputenv("CUPS_SERVER", anterior);
+}

@@ -200,6 +200,32 @@ TEST_F(Definicion, LasEntradasYLosNombresSeCambianEnMemoria) {
   EXPECT_EQ(d.Funcion(1, false), QByteArray());
 }
 
+// Every printer starts from the same built-in table and changes its own:
+// nothing changed in one reaches a printer made afterwards, nor the table.
+TEST_F(Definicion, LoCambiadoEnUnaImpresoraNoLlegaALasQueVienenDespues) {
+  clsJqdDefinicionImpresora a;
+  a.InicializarFuncionImpresion(1, 1, true, hex("1B 47"), hex("1B 48"));
+  a.SetNombreEmulacion(1, QStringLiteral("Mía"));
+  a.InicializarFuncionImpresion(5, 11, false, hex("1B 70 00 19 FA"));
+  TablaEmulaciones tomada = clsJqdDefinicionImpresora::TablaIncorporada();
+  tomada.Emulaciones[2].Nombre = QStringLiteral("Otra");
+  tomada.Emulaciones[2].Funciones[1].Activar[0] = '\x7F';
+  const clsJqdDefinicionImpresora b;
+  EXPECT_EQ(b.NombreEmulacion(1), QStringLiteral("Epson ESC/P"));
+  EXPECT_EQ(b.NombreEmulacion(3), QStringLiteral("Epson ESC/POS"));
+  bool swiche = false;
+  QByteArray activar, desactivar;
+  b.DevolverFuncionImpresion(1, 1, swiche, activar, desactivar);
+  EXPECT_EQ(activar, hex("1B 45"));
+  EXPECT_EQ(desactivar, hex("1B 46"));
+  b.DevolverFuncionImpresion(3, 1, swiche, activar, desactivar);
+  EXPECT_EQ(activar, hex("1B 45 01"));
+  b.DevolverFuncionImpresion(5, 11, swiche, activar, desactivar);
+  EXPECT_EQ(activar, QByteArray());
+  EXPECT_EQ(b.Tabla(), clsJqdDefinicionImpresora::TablaIncorporada());
+  EXPECT_FALSE(a.Tabla() == b.Tabla());
+}
+
 TEST_F(Definicion, LaNotacionVaYVuelveDeLosBytes) {
   struct Caso {
     QString texto;

@@ -110,6 +110,23 @@ TEST_F(ComposicionPaginasTest, HojasSueltasDeAlturaCompleta) {
   EXPECT_EQ(pagina, esperado);
 }
 
+// The preview's text: the same pages a print would send, each line as it
+// stands on the paper, without the printer's sequences (bold, drawer), and
+// nothing sent to any queue.
+TEST_F(ComposicionPaginasTest, LasPaginasDeLaVistaPreviaSonElTextoSinSecuencias) {
+  margenes(8, 1, 1, 2, true, 1, 1);
+  plantilla("<b>Cliente</b><br>", "<ct T><br>", "Total<abrirgaveta><br>", "Cabecera<br>", "Pie<br>");
+  filas(5);
+  ComposicionPaginas c(estado_, emulacion_, impresora_, true);
+  const QList<QStringList> p = c.Paginas();
+  ASSERT_EQ(p.size(), 2);
+  // Top and bottom margins, the page header and footer, four body lines.
+  EXPECT_EQ(p[0], (QStringList{"", "  Cabecera", "  Cliente", "  t1", "  t2", "  t3", "  Pie", ""}));
+  EXPECT_EQ(p[1], (QStringList{"", "  Cabecera", "  t4", "  t5", "  Total", "", "  Pie", ""}));
+  EXPECT_TRUE(spooler_->trabajos.empty());
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
 TEST_F(ComposicionPaginasTest, SecuenciaDeInicioSegunElPapel) {
   struct Caso {
     int alto;

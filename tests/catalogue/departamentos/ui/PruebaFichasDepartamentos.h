@@ -24,8 +24,10 @@ class CompaniaDePrueba : public ServiciosCompania {
     d.idCompania = QStringLiteral("C1");
     d.idCompaniaSede = QStringLiteral("S1");
     d.Inv = QStringLiteral("DEF");
+    d.idPais = pais;
     return d;
   }
+  QString pais;
 };
 
 class PruebaFichasDepartamentos : public PruebaDepartamentos {

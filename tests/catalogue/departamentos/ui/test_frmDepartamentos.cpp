@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "PruebaFichasDepartamentos.h"
+#include "companias/ImpuestosPrimeraCompania.h"
 #include "departamentos/AlmacenDepartamentos.h"
 #include "departamentos/ui/frmDepartamentos.h"
 #include "ui/CamposFormulario.h"
@@ -112,6 +113,54 @@ TEST_P(FichaDepartamentosPrueba, TrasGuardarElCodigoSiguienteReemplazaAlGuardado
   EXPECT_EQ(f.cmbCodigo()->lineEdit()->selectedText(), QStringLiteral("VIV"));
   QTest::keyClicks(f.cmbCodigo(), QStringLiteral("ele"));
   EXPECT_EQ(f.cmbCodigo()->currentText().toUpper(), QStringLiteral("ELE"));
+}
+
+// A company of each country is offered its own classes, and a class the
+// company has no active rate for (the third one in the countries whose
+// wizard proposes none) is saved only when the question is answered Sí: its
+// items would have no price at the till.
+TEST_P(FichaDepartamentosPrueba, LasClasesSonLasDelPaisYUnaSinTasaSePregunta) {
+  struct ClasesPais {
+    const char* pais;
+    QStringList nombres;
+    bool terceraSinTasa;
+  };
+  const std::vector<ClasesPais> casos = {
+      {"ve", {"General", "Reducida", "General más adicional"}, true},
+      {"do", {"Tasa General", "Tasa Reducida", "Tasa Adicional"}, true},
+      {"mx", {"Tasa General", "Tasa Región Fronteriza", "Tasa 0 %"}, false},
+      {"co", {"Tarifa General", "Tarifa Diferencial", "Tarifa Adicional"}, true},
+      {"pa", {"Tarifa General", "Tarifa Licores y Hospedaje", "Tarifa Tabaco"}, false},
+  };
+  for (const ClasesPais& c : casos) {
+    SCOPED_TRACE(c.pais);
+    compania_.pais = QString::fromLatin1(c.pais);
+    sql(QStringLiteral("DELETE FROM Impuestos"));
+    ASSERT_TRUE(ImpuestosPrimeraCompania::RegistrarPropuestas(db_, compania_.pais));
+    frmDepartamentos f;
+    QStringList nombres;
+    for (int i = 0; i < f.cmbTipoAlicuota()->count(); ++i) nombres << f.cmbTipoAlicuota()->itemText(i);
+    EXPECT_EQ(nombres, c.nombres);
+
+    const QString codigo = QStringLiteral("D") + compania_.pais.toUpper();
+    mensajes_.limpiar();
+    abrirNuevo(f, codigo);
+    f.cmbTipoAlicuota()->setCurrentIndex(2);
+    mensajes_.responder(vb::No);
+    QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+    EXPECT_EQ(hubo(QStringLiteral("no tiene ninguna tasa")), c.terceraSinTasa);
+    EXPECT_EQ(hubo(QStringLiteral("Cambios guardados con éxito")), !c.terceraSinTasa);
+    if (c.terceraSinTasa) {
+      EXPECT_TRUE(f.CampoMostrar());
+      EXPECT_EQ(campo(QStringLiteral("COUNT(*)"), codigo).toInt(), 0);
+      // Answered Sí, the department is saved in that class.
+      mensajes_.limpiar();
+      mensajes_.responder(vb::Yes);
+      QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+      EXPECT_TRUE(hubo(QStringLiteral("Cambios guardados con éxito")));
+    }
+    EXPECT_EQ(campo(QStringLiteral("ClaseI"), codigo).toInt(), 2);
+  }
 }
 
 TEST_P(FichaDepartamentosPrueba, LasNegativasNoEscribenNada) {

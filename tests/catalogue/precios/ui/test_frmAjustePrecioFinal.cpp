@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -347,6 +348,38 @@ TEST_P(FichaAjustePrecios, FiltrosDeLaVentana) {
   EXPECT_EQ(ConsultasAjustePrecios::DescripcionFiltro(x, "B", "E", " / ", "."),
             "Clase Departamento: TEXTIL / Código desde B hasta E.")
       << "a chosen class makes the department ineffective";
+}
+
+TEST_P(FichaAjustePrecios, LasPresentacionesConservanSuPrecioYLaVentanaLoDice) {
+  // Item A also sells by the box of 12 at 1000 in DETAL.
+  ASSERT_TRUE(asegurarUnidadDePrueba(db(), QStringLiteral("CAJA")));
+  sql("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal, Multiplicador) VALUES ('A', 'CAJA', 0, 12)");
+  sql("INSERT INTO ItemsUnidadesInv (Inv, idItem, idUnidad) VALUES ('DEF', 'A', 'CAJA')");
+  sql("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, CostoActual) VALUES ('DEF', 'A', "
+      "'CAJA', 'DEF', 480)");
+  sql("INSERT INTO Precios (Inv, idLista, idItem, idUnidad, ItemCapaCodigo, Precio, Exento, Fijo) VALUES ('DEF', "
+      "'DETAL', 'A', 'CAJA', 'DEF', 1000, 0, 1)");
+  auto f = abrir();
+  QLabel* nota = f->findChild<QLabel*>("lblPresentaciones");
+  ASSERT_NE(nota, nullptr);
+  EXPECT_TRUE(nota->isVisible());
+  EXPECT_NE(nota->text().indexOf("presentaciones"), -1);
+  EXPECT_NE(nota->text().indexOf("conservan sus precios"), -1);
+  for (T tipo : {T::Recalcular, T::Porcentaje, T::Deshacer}) {
+    f->lTipoAccion()->setCurrentRow(static_cast<int>(tipo));
+    EXPECT_TRUE(nota->isVisible()) << "whatever the kind";
+  }
+
+  elegir(f->cmbListaPrecios(), "DETAL");
+  f->lTipoAccion()->setCurrentRow(static_cast<int>(T::Porcentaje));
+  escribir(f->txtMonto(1), "10");
+  mensajes_.responder(vb::Yes);
+  QTest::mouseClick(f->bAceptar(), Qt::LeftButton);
+  QSqlQuery q(db());
+  q.exec("SELECT idUnidad, Precio FROM Precios WHERE idItem = 'A' AND idLista = 'DETAL' ORDER BY idUnidad");
+  QStringList filas;
+  while (q.next()) filas << q.value(0).toString() + u' ' + Monto::desdeVariant(q.value(1))->toString();
+  EXPECT_EQ(filas, (QStringList{"CAJA 1000", "UND 110"}));
 }
 
 TEST_P(FichaAjustePrecios, ElListadoMuestraLoGuardado) {

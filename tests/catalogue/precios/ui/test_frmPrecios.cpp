@@ -19,9 +19,12 @@
 #include "AyudaModal.h"
 #include "fichas/ArgumentosAbrirFicha.h"
 #include "fichas/ui/AperturaFichas.h"
+#include "precios/ui/RegistroFichaEditarPrecio.h"
 #include "precios/ui/RegistroFichasPrecios.h"
+#include "precios/ui/frmEditarPrecio.h"
 #include "precios/ui/frmPrecios.h"
 #include "reportes/ModeloReport.h"
+#include "ui/EnterEnBotones.h"
 
 namespace {
 
@@ -150,6 +153,60 @@ TEST_P(FichaPrecios, PrecioMinimoBase) {
   sql("DELETE FROM Impuestos");
   EXPECT_EQ(p.FijarPrecioMinimoBase("A", "DEF", M("50"), true, true).estado, ResultadoPreciosItem::Estado::Hecho);
   EXPECT_EQ(entero("SELECT COUNT(*) FROM Precios WHERE idLista = 'DETAL' AND idItem = 'A'"), 0);
+}
+
+// A new item's prices, opened by its card on the item alone: the first
+// price is asked at once, and once that window is closed the card stands
+// on "Cancelar". A button is pressed by Enter only when it has the focus:
+// Enter on "Nuevo Precio" opens the price window as a click does, it never
+// closes the prices (the card used to show "Nuevo Precio" as ready while
+// the focus was on "Cancelar").
+TEST_P(FichaPrecios, UnItemSinPreciosPideElPrimeroYEnterEnNuevoPrecioLoAbre) {
+  articulo("N");
+  // As the program has it: Enter presses the focused button.
+  EnterEnBotones::Instalar();
+  RegistrarFichasPrecios();
+  RegistrarFichaEditarPrecio();
+  QWidget dueno;
+  dueno.resize(700, 500);
+  dueno.show();
+  int editores = 0;
+  bool cancelarConFoco = false, nuevoComoListo = true, siguioAbierta = false;
+  auto editorInicial = alAbrir<frmEditarPrecio>([&](frmEditarPrecio* e) {
+    ++editores;
+    e->hide();
+  });
+  auto precios = alAbrir<frmPrecios>([&](frmPrecios* p) {
+    // The first price's window opens by itself and is closed.
+    for (int i = 0; i < 100 && editores == 0; ++i) QTest::qWait(10);
+    QTest::qWait(20);
+    // The card the price window leaves, back in front.
+    p->activateWindow();
+    QTest::qWaitForWindowActive(p);
+    cancelarConFoco = p->focusWidget() == p->bCancelar();
+    QPushButton* nuevo = p->findChild<QPushButton*>(QStringLiteral("bNuevo"));
+    ASSERT_NE(nuevo, nullptr);
+    nuevoComoListo = nuevo->isDefault();
+    nuevo->setFocus(Qt::TabFocusReason);
+    auto otro = alAbrir<frmEditarPrecio>([&](frmEditarPrecio* e) {
+      ++editores;
+      e->hide();
+    });
+    QTest::keyClick(nuevo, Qt::Key_Return);
+    QTest::qWait(20);
+    siguioAbierta = p->isVisible();
+    p->hide();
+  });
+  ArgumentosAbrirFicha a;
+  a.Ficha = frmPrecios::kFicha;
+  a.Clave = QStringLiteral("N");
+  a.FPadre = &dueno;
+  a.RegistroUnico = true;
+  EXPECT_TRUE(AperturaFichas::AbrirFichaPorNumero(a).Abierta);
+  EXPECT_EQ(editores, 2);
+  EXPECT_TRUE(cancelarConFoco);
+  EXPECT_FALSE(nuevoComoListo);
+  EXPECT_TRUE(siguioAbierta);
 }
 
 // The window opens where the user left it, at the size he gave it, the next

@@ -7,10 +7,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "PaisDePrueba.h"
 #include "ui/CamposFormulario.h"
 #include "stock/ui/frmCostosImportacion.h"
 
@@ -65,6 +67,19 @@ class CostosImportacionVentana : public ::testing::Test {
   QString globo_;
   std::optional<Monto> respuesta_;
 };
+
+// The customs fee is named after the company country's tax authority.
+TEST_F(CostosImportacionVentana, LaTasaDelEnteEsLaDelPaisDeLaCompania) {
+  for (const auto& [pais, etiqueta] : {std::pair{"VE", "Tasa SENIAT:"}, std::pair{"DO", "Tasa DGII:"},
+                                       std::pair{"PA", "Tasa DGI:"}, std::pair{"CO", "Tasa DIAN:"}}) {
+    PaisDePrueba compania(QString::fromLatin1(pais));
+    frmCostosImportacion w(entorno());
+    QStringList textos;
+    for (const QLabel* l : w.findChildren<QLabel*>()) textos << l->text();
+    EXPECT_TRUE(textos.contains(QString::fromLatin1(etiqueta))) << pais;
+    EXPECT_FALSE(qstrcmp(pais, "VE") != 0 && textos.join(u' ').contains(QStringLiteral("SENIAT"))) << pais;
+  }
+}
 
 TEST_F(CostosImportacionVentana, MovimientoLiquidaYDevuelve) {
   frmCostosImportacion f(entorno());

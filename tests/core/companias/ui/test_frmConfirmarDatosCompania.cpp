@@ -6,14 +6,19 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <vector>
 
 #include "ServicioPrestado.h"
 #include "MensajesGuionados.h"
 #include "VentanaModal.h"
 #include "companias/ui/frmConfirmarDatosCompania.h"
+#include "IdentificacionesDePaises.h"
+#include "PaisDePrueba.h"
 #include "ServiciosIdentidadFiscal.h"
 
 namespace {
@@ -66,7 +71,9 @@ TEST_F(PruebaFrmConfirmarDatosCompania, AbreConLosDatosDeLaCompaniaYElRIFImpreso
   EXPECT_EQ(w.Texto(2), QStringLiteral("AV. BOLIVAR"));
   EXPECT_TRUE(w.Texto(3).isEmpty());
   EXPECT_EQ(identidad.paises.first(), QStringLiteral("ve"));
-  EXPECT_EQ(qobject_cast<QLineEdit*>(txt(w, 1))->maxLength(), 12);
+  // As long as any country's tax id may be (it was 12, which cut a
+  // Dominican cédula or a Panamanian RUC with its check digits).
+  EXPECT_EQ(qobject_cast<QLineEdit*>(txt(w, 1))->maxLength(), IInfoFiscalCliente::kLongitudRIF);
   EXPECT_EQ(qobject_cast<QLineEdit*>(txt(w, 3))->maxLength(), 10);
   EXPECT_NE(qobject_cast<QPlainTextEdit*>(txt(w, 2)), nullptr);
   EXPECT_FALSE(w.SeAcepto());
@@ -144,6 +151,54 @@ TEST_F(PruebaFrmConfirmarDatosCompania, CerrarDesdeElCodigoMientrasSeVeSeRehusa)
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
   EXPECT_EQ(mensajes.ultima().texto,
             QStringLiteral("Favor cierre primero esta ventana: Favor confirme los datos de la Empresa"));
+}
+
+// Under a display (VELMORA_CAPTURA=folder), the screen as it stands.
+void captura(const QString& nombre) {
+  const QByteArray carpeta = qgetenv("VELMORA_CAPTURA");
+  if (carpeta.isEmpty()) return;
+  for (int i = 0; i < 20; ++i) {
+    QCoreApplication::processEvents();
+    QTest::qWait(25);
+  }
+  QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                               QString::fromLocal8Bit(carpeta) + u'/' + nombre + QStringLiteral(".png")});
+}
+
+// A company of each country with the program's own identities: its whole
+// tax id typed key by key fits the box, and leaving it gives the id in its
+// country's printed form, nothing cut off.
+TEST(FrmConfirmarDatosCompaniaPaises, CadaPaisEscribeSuIdentificacionCompleta) {
+  MensajesGuionados mensajes;
+  struct Caso {
+    const char* pais;
+    const char* tecleado;
+    const char* impreso;
+  };
+  std::vector<Caso> casos;
+  for (const IdentificacionDePais& i : kIdentificacionesDePaises) casos.push_back({i.pais, i.valido, i.guardado});
+  // A Dominican company may be a person with a cédula, its dashes kept.
+  casos.push_back({"DO", "001-1234567-3", "001-1234567-3"});
+  int vistas = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    PaisDePrueba pais(QString::fromLatin1(c.pais));
+    typeDatosCompania compania;
+    compania.Descripcion = QStringLiteral("LA EMPRESA");
+    compania.idPais = QString::fromLatin1(c.pais);
+    frmConfirmarDatosCompania w(compania);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* rif = qobject_cast<QLineEdit*>(w.findChild<QWidget*>(QStringLiteral("txt_1")));
+    ASSERT_NE(rif, nullptr);
+    rif->setFocus();
+    rif->selectAll();
+    QTest::keyClicks(rif, QString::fromLatin1(c.tecleado));
+    EXPECT_EQ(rif->text(), QString::fromLatin1(c.tecleado)) << "the box cut the id";
+    QTest::keyClick(rif, Qt::Key_Tab);
+    EXPECT_EQ(w.Texto(1), QString::fromLatin1(c.impreso));
+    captura(QStringLiteral("confirmar-%1-%2").arg(QString::fromLatin1(c.pais)).arg(++vistas));
+  }
 }
 
 }  // namespace

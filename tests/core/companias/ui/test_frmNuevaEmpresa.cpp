@@ -5,18 +5,21 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "ServicioPrestado.h"
+#include "ServiciosIdentidadFiscal.h"
 #include "CompaniasDePrueba.h"
 #include "../SeguridadFalsa.h"
 #include "VentanaModal.h"
 #include "companias/Compania.h"
 #include "companias/ui/VentanasCompania.h"
 #include "companias/ui/frmNuevaEmpresa.h"
+#include "identity/FabricaIdentidadFiscal.h"
 #include "ui/CamposFormulario.h"
 
 using namespace companias;
@@ -179,11 +182,16 @@ TEST_P(PruebaFrmNuevaEmpresa, EnUnaBaseNuevaLaSesionPasaPorElAsistenteYEmpiezaEn
 TEST_P(PruebaFrmNuevaEmpresa, UnaEmpresaVenezolanaPideSuRIFYSuIVAPropuestoAl16Y8) {
   frmNuevaEmpresa w(db_);
   w.show();
-  // Only a Venezuelan company is asked its VAT here.
-  control<QComboBox>(w, QStringLiteral("cmbPais"))->setCurrentIndex(2);
+  // Nothing is asked of a tax before the country is chosen.
   EXPECT_FALSE(control<QWidget>(w, QStringLiteral("pImpuestos"))->isVisible());
+  EXPECT_FALSE(control<QLabel>(w, QStringLiteral("lblRIF"))->text().contains(QStringLiteral("RIF")));
+  // A Mexican company is asked its three rates; Venezuela's come after.
+  control<QComboBox>(w, QStringLiteral("cmbPais"))->setCurrentIndex(2);
+  ASSERT_TRUE(control<QWidget>(w, QStringLiteral("pImpuestos"))->isVisible());
+  EXPECT_EQ(caja(w, "txtIvaAdicional")->text(), QStringLiteral("0"));
   EXPECT_TRUE(control<QLabel>(w, QStringLiteral("lblRIF"))->text().contains(QStringLiteral("RFC")));
   llenar(w);
+  EXPECT_FALSE(caja(w, "txtIvaAdicional")->isVisible());
   ASSERT_TRUE(control<QWidget>(w, QStringLiteral("pImpuestos"))->isVisible());
   EXPECT_EQ(caja(w, "txtIvaGeneral")->text(), QStringLiteral("16"));
   EXPECT_EQ(caja(w, "txtIvaReducido")->text(), QStringLiteral("8"));
@@ -245,6 +253,55 @@ TEST_P(PruebaFrmNuevaEmpresa, SinServiciosDeCredencialesLaSesionNoSeDaPorPrepara
   EXPECT_EQ(leer(QStringLiteral("SELECT idCompania, Activo FROM Companias")), QStringList{QStringLiteral("DEF|0")});
   EXPECT_EQ(permisosQuedan().size(), 3);
   PrestarServicio<ServiciosSeguridad>(&seguridad);
+}
+
+// A Dominican shop set up as its owner would: the tax page speaks of the
+// ITBIS and its RNC, proposes 18 % and 16 %, refuses two equal rates, and
+// the session starts with the two ITBIS rows.
+TEST_P(PruebaFrmNuevaEmpresa, UnaEmpresaDominicanaEmpiezaConSuITBIS) {
+  FabricaIdentidadFiscal identidades;
+  PrestarServicio<ServiciosIdentidadFiscal>(&identidades);
+  Compania compania(db_);
+  VentanasCompania::Instalar(compania);
+  VentanaModal modal;
+  QStringList vistos;
+  modal.alAbrirse([&vistos, this](QWidget* w) {
+    auto& v = *static_cast<frmNuevaEmpresa*>(w);
+    QTest::keyClicks(caja(v, "txtNombre"), QStringLiteral("Colmado La Esquina"));
+    auto* pais = control<QComboBox>(v, QStringLiteral("cmbPais"));
+    pais->setFocus();
+    // República Dominicana is the fourth country of the list.
+    for (int i = 0; i < 4; ++i) QTest::keyClick(pais, Qt::Key_Down);
+    control<QCheckBox>(v, QStringLiteral("bvVenta_0"))->click();
+    QTest::keyClicks(caja(v, "txtRIF"), QStringLiteral("1-01-12345-1"));
+    auto* impuestos = control<QGroupBox>(v, QStringLiteral("pImpuestos"));
+    vistos << impuestos->title() << control<QLabel>(v, QStringLiteral("lblTasa_0"))->text()
+           << control<QLabel>(v, QStringLiteral("lblTasa_1"))->text() << caja(v, "txtIvaGeneral")->text()
+           << caja(v, "txtIvaReducido")->text() << control<QLabel>(v, QStringLiteral("lblRIF"))->text();
+    EXPECT_FALSE(caja(v, "txtIvaAdicional")->isVisible());
+    // The reduced rate typed over as the general one.
+    caja(v, "txtIvaReducido")->selectAll();
+    QTest::keyClicks(caja(v, "txtIvaReducido"), QStringLiteral("18"));
+    QTest::keyClicks(caja(v, "txtClaveDEF_0"), QStringLiteral("Clave1"));
+    QTest::keyClicks(caja(v, "txtClaveDEF_1"), QStringLiteral("clave1"));
+    continuar(v);
+    EXPECT_EQ(globos.value(0),
+              QStringLiteral("txtIvaReducido:Los valores de las alicuotas deben ser diferentes entre sí"));
+    EXPECT_TRUE(v.isVisible());
+    caja(v, "txtIvaReducido")->selectAll();
+    QTest::keyClicks(caja(v, "txtIvaReducido"), QStringLiteral("16"));
+    continuar(v);
+  });
+  mensajes.responder(vb::OK);
+  ASSERT_TRUE(compania.SeleccionarCompaniaSesion(false));
+  EXPECT_EQ(vistos, (QStringList{QStringLiteral("Tasas del ITBIS:"), QStringLiteral("Tasa General (%):"),
+                                 QStringLiteral("Tasa Reducida (%):"), QStringLiteral("18"), QStringLiteral("16"),
+                                 QStringLiteral("Introduzca la identificación fiscal de la empresa (RNC / CI):")}));
+  EXPECT_EQ(compania.Pais(), QStringLiteral("DO"));
+  EXPECT_EQ(leer(QStringLiteral("SELECT idImpuesto, Siglas, IndiceClase FROM Impuestos WHERE Activo = 1 ORDER BY "
+                                "IndiceClase")),
+            (QStringList{QStringLiteral("ITBIS_180|ITBIS|0"), QStringLiteral("ITBIS_160|ITBIS|1")}));
+  RegistroServicios::Retirar<ServiciosIdentidadFiscal>();
 }
 
 VELMORA_EN_CADA_MOTOR(PruebaFrmNuevaEmpresa);

@@ -5,6 +5,8 @@
 // only look can touch; the contract look-up key.
 #include <gtest/gtest.h>
 
+#include <QStatusBar>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +29,8 @@
 #include "ui/RegistroFichasClientes.h"
 #include "ServiciosFichas.h"
 #include "ServiciosTags.h"
+#include "IdentificacionesDePaises.h"
+#include "identity/FabricaIdentidadFiscal.h"
 
 namespace {
 
@@ -118,6 +122,11 @@ TEST_P(FichaClientesPrueba, UnClienteNuevoSeGuardaYSeVuelveAMostrar) {
   guardar(f);
   ASSERT_TRUE(hubo(QStringLiteral("Cambios guardados con éxito")));
   EXPECT_FALSE(f.CampoMostrar());
+  // The count is the stored customers', the new one among them.
+  ASSERT_NE(f.StatusBar1(), nullptr);
+  EXPECT_EQ(f.StatusBar1()->currentMessage(),
+            QStringLiteral("Registros: %1").arg(valor(QStringLiteral("SELECT COUNT(*) FROM Clientes")).toInt()));
+  EXPECT_NE(f.StatusBar1()->currentMessage(), QStringLiteral("Registros: 0"));
 
   const QString c = QStringLiteral("J12345678");
   EXPECT_EQ(columna(QStringLiteral("Descripcion"), c).toString(), QStringLiteral("INVERSIONES ORIENTE"));
@@ -181,6 +190,55 @@ TEST_P(FichaClientesPrueba, UnRIFQueNoSeAceptaSeAvisaYQuedaComoSeTecleo) {
     EXPECT_EQ(hubo(QStringLiteral("Este RIF introducido ") + QString::fromLatin1(c.queda) +
                    QStringLiteral(" es inválido")),
               c.aviso);
+  }
+}
+
+// A customer of a company in each country, on the installation's own
+// identities: an invalid tax id is told in the country's words as the box
+// is left, stays there as typed, and no save stores it; a valid one is
+// rewritten in the country's form and stored so (a Panamanian RUC with its
+// check digits whole).
+TEST_P(FichaClientesPrueba, CadaPaisRechazaSuIdentificacionInvalidaYGuardaLaValida) {
+  FabricaIdentidadFiscal fabrica;
+  PrestarServicio<ServiciosIdentidadFiscal>(&fabrica);
+  int n = 0;
+  for (const IdentificacionDePais& c : kIdentificacionesDePaises) {
+    SCOPED_TRACE(c.pais);
+    const QString aviso = QStringLiteral("Este ") + QLatin1String(c.nombre) + QStringLiteral(" introducido ") +
+                          QLatin1String(c.invalido) + QStringLiteral(" es inválido");
+    compania_.pais = QString::fromLatin1(c.pais);
+    // No digit in it: no country reads it as a tax id.
+    const QString codigo = QStringLiteral("NUEVO") + QChar(u'A' + n++);
+    frmClientes f;
+    abrirNuevo(f, codigo);
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.txtDescripcion()->setText(QStringLiteral("CLIENTE"));
+
+    mensajes_.limpiar();
+    f.txtRIF()->setFocus();
+    f.txtRIF()->setText(QString::fromLatin1(c.invalido));
+    QTest::keyClick(f.txtRIF(), Qt::Key_Return);
+    EXPECT_EQ(f.txtRIF()->text(), QString::fromLatin1(c.invalido));
+    EXPECT_TRUE(hubo(aviso));
+    // Saved as it stands: refused, told again, nothing written.
+    guardar(f);
+    EXPECT_TRUE(hubo(aviso));
+    EXPECT_FALSE(hubo(QStringLiteral("Cambios guardados")));
+    EXPECT_TRUE(f.CampoMostrar());
+    EXPECT_EQ(f.focusWidget(), f.txtRIF());
+    EXPECT_EQ(cuantos(QStringLiteral("Clientes WHERE idCliente = '") + codigo + u'\''), 0);
+
+    f.txtRIF()->selectAll();
+    QTest::keyClicks(f.txtRIF(), QString::fromLatin1(c.valido));
+    QTest::keyClick(f.txtRIF(), Qt::Key_Return);
+    EXPECT_EQ(f.txtRIF()->text(), QString::fromLatin1(c.guardado));
+    EXPECT_EQ(f.cmbTipoCliente()->currentIndex(), 1) << "a registration number is a taxpayer's";
+    guardar(f);
+    ASSERT_TRUE(hubo(QStringLiteral("Cambios guardados con éxito")));
+    EXPECT_EQ(columna(QStringLiteral("RIF"), codigo).toString(), QString::fromLatin1(c.guardado));
+    EXPECT_EQ(columna(QStringLiteral("TipoCliente"), codigo).toInt(), 1);
+    f.hide();
   }
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "../../support/PruebaFichasClientes.h"
+#include "IdentificacionesDePaises.h"
 #include "VarianteFichaClientes.h"
 #include "fichas/FabricaFichas.h"
 #include "lite/ui/frmClientesLite.h"
@@ -98,6 +99,39 @@ TEST_P(FichaClientesLite, UnRIFQueNoVerificaSeAvisaYQuedaComoSeTecleo) {
     EXPECT_EQ(hubo(QStringLiteral("Este RIF introducido ") + QString::fromLatin1(c.queda) +
                    QStringLiteral(" es inválido")),
               c.aviso);
+  }
+}
+
+// A company of each country: a tax id the country's rules refuse is never
+// stored (the save is refused and the box keeps it), a valid one is stored
+// in the country's form.
+TEST_P(FichaClientesLite, CadaPaisNoGuardaSuIdentificacionInvalida) {
+  int n = 0;
+  for (const IdentificacionDePais& c : kIdentificacionesDePaises) {
+    SCOPED_TRACE(c.pais);
+    compania_.pais = QString::fromLatin1(c.pais);
+    // No digit in it: no country reads it as a tax id.
+    const QString codigo = QStringLiteral("NUEVO") + QChar(u'A' + n++);
+    auto f = abrir();
+    entrar(*f, codigo);
+    ASSERT_TRUE(f->CampoMostrar());
+    f->txtDescripcion()->setText(QStringLiteral("CLIENTE"));
+    f->txtDireccion()->setText(QStringLiteral("CALLE 1"));
+    f->txtRIF()->setText(QString::fromLatin1(c.invalido));
+    mensajes_.limpiar();
+    QTest::mouseClick(f->bGuardar(), Qt::LeftButton);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(hubo(QStringLiteral(" introducido ") + QString::fromLatin1(c.invalido) +
+                     QStringLiteral(" es inválido")));
+    EXPECT_EQ(f->txtRIF()->text(), QString::fromLatin1(c.invalido));
+    EXPECT_EQ(cuantos(QStringLiteral("Clientes WHERE idCliente = '") + codigo + u'\''), 0);
+
+    f->txtRIF()->setText(QString::fromLatin1(c.valido));
+    mensajes_.limpiar();
+    mensajes_.responder(vb::OK);
+    QTest::mouseClick(f->bGuardar(), Qt::LeftButton);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(texto(QStringLiteral("RIF"), codigo), QString::fromLatin1(c.guardado));
   }
 }
 

@@ -237,13 +237,16 @@ TEST_P(EditorSedePrueba, UnaSedeQueYaNoExisteNoSeAbre) {
 TEST_P(EditorSedePrueba, ElPaisDeLaCompaniaVienePuestoYMexicoNombraSusNiveles) {
   const struct {
     const char* pais;
-    bool elegido;  // the company's country is in the country list
+    const char* elegido;  // the company's country as the country list holds it, empty when it holds none
+    int estados;
     const char* parroquia;
     const char* comunidad;
     const char* direccion;
   } casos[] = {
-      {"XX", true, "Parroquia:", "Comunidad:", "Dirección:"},
-      {"mx", false, "Localidad:", "Colonia:", "Calle / Avenida:"},
+      {"XX", "XX", 2, "Parroquia:", "Comunidad:", "Dirección:"},
+      // The shipped states of Mexico.
+      {"mx", "MX", 32, "Localidad:", "Colonia:", "Calle / Avenida:"},
+      {"ZZ", "", 0, "Parroquia:", "Comunidad:", "Dirección:"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.pais);
@@ -251,8 +254,8 @@ TEST_P(EditorSedePrueba, ElPaisDeLaCompaniaVienePuestoYMexicoNombraSusNiveles) {
     PrestarServicio<ServiciosCompania>(&compania);
     {
       F f;
-      EXPECT_EQ(f.CodigoElegido(F::kPais), c.elegido ? QStringLiteral("XX") : QString());
-      EXPECT_EQ(f.l(F::kEstado)->count(), c.elegido ? 2 : 0);
+      EXPECT_EQ(f.CodigoElegido(F::kPais), QString::fromLatin1(c.elegido));
+      EXPECT_EQ(f.l(F::kEstado)->count(), c.estados);
       EXPECT_EQ(f.Label1(F::kParroquia)->text(), QString::fromUtf8(c.parroquia));
       EXPECT_EQ(f.Label1(F::kComunidad)->text(), QString::fromUtf8(c.comunidad));
       EXPECT_EQ(f.lblDireccion()->text(), QString::fromUtf8(c.direccion));

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -151,6 +152,50 @@ TEST_P(VentanaRespaldo, AnIncompleteDumpIsToldInOneSentence) {
   EXPECT_EQ(ventas(), 0);
   EXPECT_EQ(f.FlBRespaldos()->count(), 2);
   EXPECT_EQ(f.FlBCopiasPrevias()->count(), 0) << "no safety copy of a restore that changed nothing";
+}
+
+// What the window says while it restores is the restore's from the start
+// (it said it was backing up until the first step of the restore), and an
+// archive of another database the person declines is no failure: it is
+// told without the failure's heading.
+TEST_P(VentanaRespaldo, WhileItRestoresItSaysSoAndADeclinedArchiveIsNoFailure) {
+  ejecutarPrueba(db(), QStringLiteral("CREATE TABLE InstanciaDB (InstanciaDB VARCHAR(38) NOT NULL PRIMARY KEY)"));
+  ejecutarPrueba(db(), QStringLiteral("INSERT INTO InstanciaDB (InstanciaDB) VALUES ('TIENDA-A')"));
+  frmRespaldo f(m);
+  f.show();
+  mensajes.responder(vb::OK);
+  QTest::mouseClick(f.bNuevo(), Qt::LeftButton);
+  ASSERT_EQ(f.FlBRespaldos()->count(), 1);
+  // The archive is now another database's.
+  ejecutarPrueba(db(), QStringLiteral("UPDATE InstanciaDB SET InstanciaDB = 'TIENDA-B'"));
+  ejecutarPrueba(db(), QStringLiteral("DELETE FROM Ventas"));
+  f.FlBRespaldos()->setCurrentRow(0);
+  const QLabel* progreso = f.findChild<QLabel*>(QStringLiteral("lblProgresoConexion"));
+  ASSERT_NE(progreso, nullptr);
+  class MensajesConProgreso : public MensajesGuionados {
+   public:
+    explicit MensajesConProgreso(const QLabel* l) : l_(l) {}
+    int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+      progresos << l_->text();
+      return MensajesGuionados::MsgBox(texto, estilo, titulo);
+    }
+    QStringList progresos;
+
+   private:
+    const QLabel* l_;
+  } guion(progreso);
+  guion.responder(vb::Yes).responder(vb::No).responder(vb::OK);
+  QTest::mouseClick(f.bRestaurar(), Qt::LeftButton);
+  ASSERT_EQ(guion.preguntas().size(), 3u);
+  EXPECT_TRUE(guion.preguntas()[1].texto.contains(QStringLiteral("es un respaldo de otra base de datos")))
+      << guion.preguntas()[1].texto.toStdString();
+  EXPECT_EQ(guion.progresos[1], CadenasDBCnxManager::texto(63835));
+  const auto& dicho = guion.ultima();
+  EXPECT_TRUE(dicho.estilo & vb::Information) << dicho.estilo;
+  EXPECT_FALSE(dicho.texto.contains(CadenasDBCnxManager::texto(35106))) << dicho.texto.toStdString();
+  EXPECT_TRUE(dicho.texto.contains(QStringLiteral("No se restauró"))) << dicho.texto.toStdString();
+  EXPECT_EQ(ventas(), 0);
+  EXPECT_EQ(f.FlBCopiasPrevias()->count(), 0);
 }
 
 // The safety copies stand apart from the backups, newest first, no more

@@ -93,7 +93,7 @@ TEST_P(AsignarCorrelativoUI, UnDocumentoYaEmitidoSeDiceYNadaSeEscribe) {
   QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
   EXPECT_EQ(f.UltimoResultado(), R::YaEmitido);
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
-  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("FA-812")));
+  EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("FA-00812")));
   EXPECT_EQ(documentos(id), 1);
   EXPECT_TRUE(f.isVisible());
 }

@@ -20,6 +20,15 @@
 #include "fichas/TextosFichas.h"
 #include "numeracion/ui/frmCambioCorrelativo.h"
 #include "ui/CamposFormulario.h"
+#include "ServicioPrestado.h"
+#include "ServiciosCompania.h"
+#include "fichas/ui/AperturaFichas.h"
+#include "ServiciosIdentidadFiscal.h"
+#include "correlativos/IPedirCorrelativo.h"
+#include "fichas/FabricaFichas.h"
+#include "identity/FabricaIdentidadFiscal.h"
+#include "nucleo/Core.h"
+#include "ui/RegistroFiscal.h"
 
 namespace {
 
@@ -79,7 +88,8 @@ TEST_P(CambioCorrelativoUI, SinElPermisoNoSeAbreNiGuarda) {
 TEST_P(CambioCorrelativoUI, OtraSerieMuestraSuFilaYSeGuardaSobreElla) {
   auto f = abrir();
   ASSERT_TRUE(llenado);
-  EXPECT_FALSE(f->PermitirAgregar());
+  // The right that edits the numbering adds its series too.
+  EXPECT_TRUE(f->PermitirAgregar());
   elegirSerie(*f, "B");
   EXPECT_EQ(f->txtCorrelativo()->text(), QStringLiteral("500"));
   EXPECT_TRUE(f->chkManual()->isChecked());
@@ -96,6 +106,25 @@ TEST_P(CambioCorrelativoUI, OtraSerieMuestraSuFilaYSeGuardaSobreElla) {
   EXPECT_FALSE(f->isVisible());
   EXPECT_EQ(correlativo("B"), 1234);
   EXPECT_EQ(correlativo("DEF"), 1);
+}
+
+// The row chosen in the list (its kind and series) is the row shown; a
+// series the kind no longer has shows the first one.
+TEST_P(CambioCorrelativoUI, LaSerieElegidaEnLaListaEsLaQueSeMuestra) {
+  for (const char* pedida : {"B", "b", "Z"}) {
+    SCOPED_TRACE(pedida);
+    auto f = std::make_unique<frmCambioCorrelativo>(&db_, QStringLiteral("DEF"), QStringLiteral("DEF"));
+    f->local_InfoAdicional(QString::fromLatin1(pedida));
+    ArgumentosLlenarForm a;
+    a.id = QStringLiteral("0");
+    ASSERT_TRUE(f->Local_LlenarForm(a));
+    if (QLatin1String(pedida) == QLatin1String("Z")) {
+      EXPECT_EQ(f->cmbSerie()->currentIndex(), 0);
+      continue;
+    }
+    EXPECT_EQ(f->cmbSerie()->currentText(), QStringLiteral("B"));
+    EXPECT_EQ(f->txtCorrelativo()->text(), QStringLiteral("500"));
+  }
 }
 
 TEST_P(CambioCorrelativoUI, UnNumeroQueNoLoEsSeQuedaEnSuCaja) {
@@ -189,7 +218,138 @@ TEST_P(CambioCorrelativoUI, UnaSerieVaciaNoNombraFila) {
   EXPECT_FALSE(llenado);
 }
 
+// A Dominican company's shop, its card opened from the list's "Nuevo" as
+// the program opens it: a series is added to the invoice for each kind of
+// customer, a code the invoice has already is refused and told, and the
+// invoice's card shows each series with its customers.
+class NuevaSerieUI : public CambioCorrelativoUI {
+ protected:
+  class CompaniaDominicana : public ServiciosCompania {
+   public:
+    typeDatosCompania DatosCompania() const override {
+      typeDatosCompania d;
+      d.idCompania = QStringLiteral("DEF");
+      d.idCompaniaSede = QStringLiteral("DEF");
+      d.idPais = QStringLiteral("DO");
+      return d;
+    }
+  };
+  void SetUp() override {
+    CambioCorrelativoUI::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    PrestarServicio<ServiciosCompania>(&compania_);
+    RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
+    Core::EstablecerAplicacion(&db_, nullptr);
+    RegistrarFiscal();
+  }
+  void TearDown() override {
+    FabricaFichas::Quitar(frmCambioCorrelativo::kFicha);
+    RegistroServicios::Retirar<IPedirCorrelativo>();
+    Core::EstablecerAplicacion(nullptr, nullptr);
+    RegistroServicios::Retirar<ServiciosIdentidadFiscal>();
+    RegistroServicios::Retirar<ServiciosCompania>();
+    CambioCorrelativoUI::TearDown();
+  }
+  // As the list's "Nuevo" opens the card: no record, adding allowed.
+  std::unique_ptr<frmCambioCorrelativo> nuevo() {
+    ArgumentosAbrirFicha a;
+    a.Ficha = frmCambioCorrelativo::kFicha;
+    a.RegistroUnico = false;
+    a.PermitirEdicion = a.PermitirEliminar = a.PermitirAgregar = true;
+    a.NoMostrar = true;
+    ResultadoAbrirFicha r = AperturaFichas::AbrirFichaPorNumero(a);
+    auto* f = dynamic_cast<frmCambioCorrelativo*>(r.FormDevuelto.get());
+    if (!f) return nullptr;
+    (void)r.FormDevuelto.release();
+    return std::unique_ptr<frmCambioCorrelativo>(f);
+  }
+  void agregar(frmCambioCorrelativo& f, const char* serie, const char* prefijo, const char* clientes) {
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.cmbSerie()->setFocus();
+    QTest::keyClicks(f.cmbSerie(), QString::fromLatin1(serie));
+    f.txtDescripcion()->setText(QString::fromLatin1(prefijo));
+    f.cmbTipoCliente()->setCurrentIndex(f.cmbTipoCliente()->findText(QString::fromUtf8(clientes)));
+    mensajes.limpiar();
+    QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+  }
+  QString fila(const char* serie) {
+    clsRecordset rs;
+    EXPECT_TRUE(db_.AbrirRsParam(rs,
+                                 QStringLiteral("SELECT Prefijo, Correlativo, TipoCliente, DescripcionDocumento FROM "
+                                                "Correlativo WHERE idDocumento = 0 AND idCompania = 'DEF' AND "
+                                                "idSedeCompania = 'DEF' AND Serie = ?"),
+                                 {QString::fromLatin1(serie)}));
+    if (rs.Eof()) return QStringLiteral("(none)");
+    return rs.Texto(QStringLiteral("Prefijo")) + u'|' + QString::number(rs.Entero(QStringLiteral("Correlativo"))) +
+           u'|' + (rs.EsNulo(QStringLiteral("TipoCliente")) ? QStringLiteral("todos")
+                                                             : QString::number(rs.Entero(QStringLiteral("TipoCliente")))) +
+           u'|' + rs.Texto(QStringLiteral("DescripcionDocumento"));
+  }
+  CompaniaDominicana compania_;
+};
+
+TEST_P(NuevaSerieUI, NuevoAgregaUnaSeriePorTipoDeCliente) {
+  auto f = nuevo();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->Agregar());
+  EXPECT_TRUE(f->CampoMostrar());
+  EXPECT_TRUE(f->cmbSerie()->isEditable());
+  EXPECT_EQ(f->cmbDocumento()->currentText(), QStringLiteral("Factura"));
+  EXPECT_EQ(f->cmbDocumento()->findText(QStringLiteral("Números de Control")), -1);
+  // The customers in the Dominican words, after the series for all.
+  ASSERT_EQ(f->cmbTipoCliente()->count(), 5);
+  EXPECT_EQ(f->cmbTipoCliente()->itemText(0), QStringLiteral("Todos"));
+  EXPECT_EQ(f->cmbTipoCliente()->itemText(2), QStringLiteral("Contribuyente"));
+  EXPECT_EQ(f->txtCorrelativo()->text(), QStringLiteral("1"));
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  f->cmbSerie()->setFocus();
+  QTest::keyClicks(f->cmbSerie(), QStringLiteral("b01"));
+  QTest::keyClick(f->cmbSerie(), Qt::Key_Return);
+  EXPECT_EQ(f->cmbSerie()->currentText(), QStringLiteral("B01")) << "shown as it is saved once left";
+  f->cmbSerie()->setEditText(QString());
+  agregar(*f, "b01", "b01", "Contribuyente");
+  EXPECT_FALSE(f->isVisible()) << (mensajes.preguntas().empty() ? "" : mensajes.ultima().texto.toStdString());
+  EXPECT_EQ(fila("B01"), QStringLiteral("B01|1|1|Factura"));
+
+  auto g = nuevo();
+  ASSERT_NE(g, nullptr);
+  agregar(*g, "B01", "X", "No Contribuyente");
+  EXPECT_TRUE(g->isVisible());
+  ASSERT_FALSE(mensajes.preguntas().empty());
+  EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("La serie B01 ya existe para Factura en esta sede."));
+  EXPECT_EQ(fila("B01"), QStringLiteral("B01|1|1|Factura"));
+  g->cmbSerie()->setEditText(QString());
+  agregar(*g, "B02", "B02", "No Contribuyente");
+  EXPECT_FALSE(g->isVisible());
+  EXPECT_EQ(fila("B02"), QStringLiteral("B02|1|0|Factura"));
+
+  // The invoice's card: each series with its customers, DEF for all.
+  auto h = abrir();
+  ASSERT_TRUE(llenado);
+  EXPECT_FALSE(h->cmbDocumento()->isVisibleTo(h.get()));
+  EXPECT_FALSE(h->cmbSerie()->isEditable());
+  for (const auto& [serie, clientes] :
+       {std::pair{"B01", "Contribuyente"}, std::pair{"B02", "No Contribuyente"}, std::pair{"DEF", "Todos"}}) {
+    elegirSerie(*h, serie);
+    EXPECT_EQ(h->cmbTipoCliente()->currentText(), QString::fromUtf8(clientes)) << serie;
+  }
+}
+
+// Without the right the list's "Nuevo" opens nothing to add with.
+TEST_P(NuevaSerieUI, SinElPermisoNuevoNoAgrega) {
+  seguridad.concedidos.clear();
+  mensajes.responder(vb::OK);
+  auto f = nuevo();
+  if (f) {
+    EXPECT_FALSE(f->Agregar());
+  }
+  EXPECT_EQ(fila("B01"), QStringLiteral("(none)"));
+}
+
 VELMORA_EN_CADA_MOTOR(CambioCorrelativoUI);
+VELMORA_EN_CADA_MOTOR(NuevaSerieUI);
 
 }  // namespace
 

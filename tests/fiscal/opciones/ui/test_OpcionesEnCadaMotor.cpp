@@ -6,6 +6,7 @@
 #include <QComboBox>
 
 #include "../CompaniaEnMemoria.h"
+#include "BloqueActualizacionEsquema.h"
 #include "EntornoTemporal.h"
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
@@ -63,6 +64,29 @@ TEST_P(OpcionesEnMotor, VariablesYEstadoDelEmisor) {
   EXPECT_TRUE(f.chk[9]->isChecked());
 }
 
+// The issuer's state is chosen among Mexico's states: a new installation
+// brings the 32 of them, Mexico City first, and a database made before them
+// gets them from its upgrade, once however often it runs.
+class EstadosDeMexico : public PruebaConEsquema {
+ protected:
+  QStringList estados() { return EstadosMexicoCFDI::Leer(db_); }
+};
+
+TEST_P(EstadosDeMexico, UnaInstalacionLosTraeYUnaAnteriorLosRecibe) {
+  const QStringList nuevos = estados();
+  ASSERT_EQ(nuevos.size(), 32);
+  EXPECT_EQ(nuevos.first(), QStringLiteral("Ciudad de México"));
+  for (const char* e : {"Jalisco", "Nuevo León", "Estado de México", "Yucatán", "Baja California Sur"})
+    EXPECT_TRUE(nuevos.contains(QString::fromUtf8(e))) << e;
+
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DELETE FROM DireccionesEstados WHERE idPais = 'MX'")));
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("DELETE FROM DireccionesPaises WHERE idPais = 'MX'")));
+  ASSERT_TRUE(estados().isEmpty());
+  ASSERT_TRUE(EjecutarBloqueDosVeces(85, db(), motor()));
+  EXPECT_EQ(estados(), nuevos);
+}
+
 VELMORA_EN_CADA_MOTOR(OpcionesEnMotor);
+VELMORA_EN_CADA_MOTOR(EstadosDeMexico);
 
 }  // namespace

@@ -158,6 +158,8 @@ TEST_F(OpcionesIF, CadaAjusteSeGuardaUnaVezYSeVuelveALeer) {
   f->cmbBemaIncluirImp->setCurrentIndex(1);
   const char* const emisor[8] = {" paseo de la reforma ", "06600", "juárez", "601", "cdmx", "cuauhtémoc", "222", "4b"};
   for (int i = 0; i < 8; ++i) f->txtCFDIEmisor[i]->setText(QString::fromUtf8(emisor[i]));
+  // A window without a database lists no states: the issuer's is given.
+  f->cmbEstadosMexico->addItem(QStringLiteral("Ciudad de México"));
   f->bAceptar->click();
   EXPECT_EQ(f->result(), QDialog::Accepted);
   EXPECT_EQ(textos(), QStringList{QStringLiteral("Cambios Guardados con éxito")});
@@ -356,6 +358,7 @@ TEST_F(OpcionesIF, ClavesDistintasNoGuardanNadaYLaVentanaSigue) {
   f->txtCFDIEmisor[0]->setText(QStringLiteral("Reforma"));
   f->txtCFDIEmisor[1]->setText(QStringLiteral("06600"));
   f->txtCFDIEmisor[3]->setText(QStringLiteral("601"));
+  f->cmbEstadosMexico->addItem(QStringLiteral("Jalisco"));
   f->txtCFDIContrasena[0]->setText(QStringLiteral("uno"));
   f->txtCFDIContrasena[1]->setText(QStringLiteral("dos"));
   f->bAceptar->click();

@@ -266,6 +266,37 @@ TEST_P(RevisarFichaPrueba, ModificarAbreLaFichaYVuelveALeerLaLista) {
   EXPECT_EQ(selDespues, 2);
 }
 
+// A list keyed by two columns (the numbering's kind and series, both
+// leading its columns out of sight) opens the card on the first and tells
+// it the second, so that the row chosen is the one shown; a list of one key
+// tells nothing more.
+TEST_P(RevisarFichaPrueba, ConDosClavesLaFichaRecibeLaSegunda) {
+  ejecutar(QStringLiteral("UPDATE Bancos SET Descripcion = 'Otro' WHERE idBanco = 'MER'"));
+  const QString unaClave = registro.sql;
+  for (const int claves : {2, 1}) {
+    SCOPED_TRACE(claves);
+    obs = {};
+    registro.sql = claves == 1 ? unaClave
+                               : QStringLiteral("SELECT idBanco, Descripcion AS Segunda, idBanco AS Codigo, "
+                                                "Descripcion FROM Bancos ORDER BY idBanco");
+    int ocultas = -1;
+    Guion g({[&](frmRevisarFicha& w) {
+      ocultas = w.ColumnasOcultar();
+      ListadoReport::SeleccionarFila(w.ReportBusqueda(), 1, false);
+      w.bMostrar_Click();
+    }});
+    EXPECT_TRUE(RevisionFicha::RevisarFicha(kFicha, claves));
+    EXPECT_EQ(ocultas, claves - 1);
+    EXPECT_TRUE(obs.llamadas.contains(QStringLiteral("Local_LlenarForm:MER:0"))) << obs.llamadas.join(u' ').toStdString();
+    if (claves == 2) {
+      ASSERT_EQ(obs.infos.size(), 1);
+      EXPECT_EQ(obs.infos.first().toString(), QStringLiteral("Otro"));
+    } else {
+      EXPECT_TRUE(obs.infos.isEmpty());
+    }
+  }
+}
+
 TEST_P(RevisarFichaPrueba, UnRegistroQueYaNoExisteDejaLaLista) {
   QStringList despues;
   Guion g({[&](frmRevisarFicha& w) {

@@ -193,7 +193,9 @@ TEST_P(VentanaMovimientosBancos, MuestraLosMovimientosAbiertosYLasCifras) {
     EXPECT_EQ(it->checkState(0) == Qt::Checked, filas[r].marcada);
   }
   EXPECT_EQ(w->lblSI()->text(), dinero("800"));
-  const char* figuras[6] = {"900", "50", "870", "-20", "880", "20"};
+  // The deferred expense is out of the available balance at once (it is in
+  // the total already); only the deferred income waits.
+  const char* figuras[6] = {"900", "50", "850", "-20", "880", "20"};
   const char* captions[6] = {"Total:", "Diferido:", "Disponible:", "Bloqueado:", "Conciliado:", "No concil.:"};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(w->lblSF(i)->text(), dinero(figuras[i])) << i;

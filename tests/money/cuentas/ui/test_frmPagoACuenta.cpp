@@ -10,10 +10,12 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "../../caja/DialogosGrabados.h"
 #include "MensajesGuionados.h"
 #include "PruebaPagoCuenta.h"
 #include "RegistroServicios.h"
@@ -130,6 +132,83 @@ TEST_P(VentanaPago, SinLineasConLaCajaCerradaOSiSeCancelaNoSePostea) {
     EXPECT_EQ(huella(), antes);
     EXPECT_TRUE(tras_->pagos.empty());
   }
+}
+
+TEST_P(VentanaPago, ConLaCajaCerradaSeOfreceAbrirlaAhiMismo) {
+  // The window holds the program while it is up: the cash window cannot be
+  // reached, so the opening is offered in place, and the payment goes on
+  // once the register is open.
+  const qint32 factura = cargo(80);
+  anticipo(100);
+  struct Caso {
+    const char* nombre;
+    int abrir;                  // the answer to the offer
+    std::optional<Monto> fondo;  // the cash typed at the opening; none: cancelled
+    bool pagado;
+  };
+  const Caso casos[] = {
+      {"the offer refused", vb::No, M(20), false},
+      {"the opening cancelled", vb::Yes, std::nullopt, false},
+      {"opened with 20", vb::Yes, M(20), true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    PruebaCaja::movimiento("C1", "CIERRE");
+    const QString antes = huella();
+    const int aperturas = valor("SELECT COUNT(*) FROM MovimientoCaja WHERE idOperacionCaja = 'APERTURA'").toInt();
+    MensajesConTransaccion m(db_);
+    auto caja = std::make_shared<DialogosGrabados>(db_);
+    caja->montos.push_back(c.fondo);
+    frmPagoACuenta w(db_, sesion_);
+    w.SetDialogosCaja(caja);
+    abrir(w);
+    pagar(db_, w.Pago().Lineas(), factura);
+    w.VentanaCredito().SetMontoMaximo(w.Pago().MaximoCredito());
+    w.VentanaCredito().AgregarTodosLosPagos(0);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    m.responder(c.abrir).responder(vb::OK).responder(vb::OK);
+    QTest::mouseClick(w.bValidar(), Qt::LeftButton);
+
+    ASSERT_FALSE(m.preguntas().empty());
+    const QString oferta = m.preguntas()[0].texto;
+    EXPECT_TRUE(oferta.startsWith("Actualmente la caja está cerrada. ¿Desea realizar ahora la apertura de caja"))
+        << oferta.toStdString();
+    EXPECT_EQ(oferta.indexOf("venta"), -1) << "a payment is not a sale";
+    EXPECT_EQ(oferta.indexOf("Movimiento Caja"), -1) << "a window the user cannot reach from here";
+    EXPECT_EQ(m.preguntas()[0].titulo, QStringLiteral("Pago o Abono a cuenta"));
+    EXPECT_EQ(w.PagoRealizado(), c.pagado);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCaja WHERE idOperacionCaja = 'APERTURA'").toInt() - aperturas,
+              c.pagado ? 1 : 0);
+    EXPECT_EQ(caja->preguntasMonto.size(), c.abrir == vb::Yes ? 1u : 0u);
+    if (c.pagado) {
+      EXPECT_EQ(m.preguntas().size(), 3u);
+      EXPECT_EQ(m.preguntas()[1].texto, QStringLiteral("¿Seguro desea validar esta transacción?"));
+      EXPECT_EQ(abierto(factura), Monto());
+      EXPECT_EQ(tras_->pagos.size(), 1u);
+    } else {
+      EXPECT_EQ(m.preguntas().size(), 1u);
+      EXPECT_EQ(huella(), antes);
+      EXPECT_TRUE(tras_->pagos.empty());
+    }
+    for (bool t : m.enTransaccion) EXPECT_FALSE(t) << "a message inside a transaction";
+    EXPECT_FALSE(caja->enTransaccion);
+    tras_->pagos.clear();
+  }
+  // Unseen, it asks nothing and tells why it stopped.
+  PruebaCaja::movimiento("C1", "CIERRE");
+  const qint32 otra = cargo(10);
+  MensajesConTransaccion m(db_);
+  frmPagoACuenta w(db_, sesion_);
+  w.NoInteractivo = true;
+  abrir(w);
+  pagar(db_, w.Pago().Lineas(), otra);
+  m.responder(vb::OK);
+  w.bValidar_Click();
+  EXPECT_FALSE(w.PagoRealizado());
+  ASSERT_EQ(m.preguntas().size(), 1u);
+  EXPECT_EQ(m.ultima().texto, QStringLiteral("Actualmente la caja está cerrada. Para continuar con esta operación "
+                                             "debe realizar primero una apertura de caja."));
 }
 
 TEST_P(VentanaPago, LasRetencionesSeVenEnElTituloDeLaFila) {

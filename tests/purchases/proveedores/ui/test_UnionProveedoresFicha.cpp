@@ -14,6 +14,7 @@
 #include <QTest>
 #include <memory>
 
+#include "IdentificacionesDePaises.h"
 #include "PruebaProveedores.h"
 #include "EntornoTemporal.h"
 #include "MensajesGuionados.h"
@@ -228,6 +229,39 @@ TEST_P(UnionFicha, UnCodigoNuevoQueNoVerificaSeAvisaYNoSeCorta) {
     EXPECT_EQ(f->txtRIF()->text(), QString::fromLatin1(c.rif));
     EXPECT_EQ(f->cmbCodigo()->currentText(), QString::fromLatin1(c.codigo));
     EXPECT_EQ(pregunta(QStringLiteral("es inválido")) != nullptr, c.aviso);
+  }
+  RegistroServicios::Retirar<ServiciosIdentidadFiscal>();
+}
+
+// A supplier of a company in each country: a tax id the country's rules
+// refuse is told, kept in its box, and no save stores it; a valid one is
+// stored in the country's form.
+TEST_P(UnionFicha, CadaPaisNoGuardaSuIdentificacionInvalida) {
+  RegistroServicios::Instalar<ServiciosIdentidadFiscal>(std::make_shared<FabricaIdentidadFiscal>());
+  for (const IdentificacionDePais& c : kIdentificacionesDePaises) {
+    SCOPED_TRACE(c.pais);
+    compania_->pais = QString::fromLatin1(c.pais);
+    sql("DELETE FROM Proveedores WHERE idProveedor = 'ACME'");
+    auto f = abrir();
+    entrar(*f, QStringLiteral("ACME"));
+    ASSERT_TRUE(f->CampoMostrar());
+    f->txtDescripcion()->setText(QStringLiteral("PROVEEDOR SIETE"));
+    f->txtRIF()->setFocus();
+    f->txtRIF()->setText(QString::fromLatin1(c.invalido));
+    mensajes_.limpiar();
+    QTest::mouseClick(f->bGuardar(), Qt::LeftButton);
+    EXPECT_NE(pregunta(QStringLiteral(" introducido ") + QString::fromLatin1(c.invalido).trimmed().toUpper() +
+                       QStringLiteral(" es inválido")),
+              nullptr);
+    EXPECT_EQ(f->txtRIF()->text(), QString::fromLatin1(c.invalido).toUpper());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Proveedores WHERE idProveedor = 'ACME'").toInt(), 0);
+
+    f->txtRIF()->setText(QString::fromLatin1(c.valido));
+    mensajes_.limpiar();
+    QTest::mouseClick(f->bGuardar(), Qt::LeftButton);
+    EXPECT_EQ(pregunta(QStringLiteral("es inválido")), nullptr);
+    EXPECT_EQ(valor("SELECT RIF FROM Proveedores WHERE idProveedor = 'ACME'").toString(),
+              QString::fromLatin1(c.guardado));
   }
   RegistroServicios::Retirar<ServiciosIdentidadFiscal>();
 }

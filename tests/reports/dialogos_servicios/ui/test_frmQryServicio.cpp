@@ -85,7 +85,7 @@ TEST_F(QryServicio, AceptarDevuelveLasTresRespuestas) {
   EXPECT_TRUE(filtroCuotas);
   EXPECT_TRUE(cadena.contains(QStringLiteral("P.idPersonal = 'O''NEIL'")));
   EXPECT_TRUE(cadena.contains(QStringLiteral("O.Abierto = 1")));
-  EXPECT_EQ(descriptor, QStringLiteral("Filtrado segun fecha de factura o recibo\r\nServidor: O'NEIL, Servicios Abiertos"));
+  EXPECT_EQ(descriptor, QStringLiteral("Filtrado según fecha de factura o recibo\r\nServidor: O'NEIL, Servicios Abiertos"));
 }
 
 TEST_F(QryServicio, CancelarYCerrarNoTocanNada) {

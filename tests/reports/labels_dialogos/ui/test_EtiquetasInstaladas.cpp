@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <memory>
@@ -29,7 +30,10 @@
 #include "ServidorCupsPrivado.h"
 #include "UnidadesDePrueba.h"
 #include "codigos/ui/frmBarcodes.h"
+#include "componente/ui/VisorDocumento.h"
 #include "engine/EtiquetasReportes.h"
+#include "engine/ui/VentanasReportesPrograma.h"
+#include "engine/ui/frmVisorReporte.h"
 #include "labels/ui/frmDlgEtiquetas_01.h"
 #include "labels/ui/frmDlgEtiquetas_02.h"
 #include "nucleo/Core.h"
@@ -204,6 +208,38 @@ TEST_P(EtiquetasInstaladas, AServiceOrderPrintsItsLabelInTheLabelersLanguage) {
   const qsizetype despues = Recibido().size();
   EXPECT_FALSE(EtiquetaServicio::Imprimir(*programa, 77, nullptr));
   EXPECT_EQ(Recibido().size(), despues);
+}
+
+// "Vista previa" in the print dialog shows the service order's label in the
+// report viewer, drawn as on paper, and sends nothing to the labeler.
+TEST_P(EtiquetasInstaladas, LaVistaPreviaMuestraLaEtiquetaDeServicioSinImprimirla) {
+  ejecutar(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('REPARA', 'Reparacion de laptop')"));
+  ejecutar(QStringLiteral("INSERT INTO Clientes (idCliente, Activo, Descripcion, DiasCredito, DiasTolerancia, "
+                          "LimiteCredito, TipoCliente, PersoneriaCliente, VendedorPredeterminado, EsquemaRetencion, "
+                          "idZona, idGrupoCliente, FacturarPuertoLibre) VALUES ('CLI1', 1, 'ANA PEREZ', 0, 0, 0, 0, "
+                          "0, 'DEF', 'DEF', 'DEF', 'DEF', 0)"));
+  ejecutar(QStringLiteral("INSERT INTO OrdenServicios (idOrden, idCliente, Valido, FechaCreacion) VALUES (78, "
+                          "'CLI1', 1, '2026-05-04 09:00:00')"));
+  ejecutar(QStringLiteral("INSERT INTO OrdenServiciosDetalle (idOrden, Tipo, idItem) VALUES (78, 0, 'REPARA')"));
+  auto ventanas = std::make_shared<VentanasReportesPrograma>();
+  RegistroServicios::Instalar<VentanasReportes>(ventanas);
+  auto dialogo = alAbrir<frmDlgEtiquetas_02>([](frmDlgEtiquetas_02* d) {
+    d->txtNumero->setText(QStringLiteral("2"));
+    QTest::mouseClick(d->bVistaPrevia, Qt::LeftButton);
+  });
+  int paginas = -1;
+  auto visor = alAbrir<frmVisorReporte>([&](frmVisorReporte* v) {
+    paginas = v->Visor() ? v->Visor()->TotalPaginas() : -1;
+    QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("bCerrar")), Qt::LeftButton);
+  });
+  const qsizetype antes = Recibido().size();
+  EXPECT_TRUE(EtiquetaServicio::Imprimir(*programa, 78, nullptr));
+  RegistroServicios::RetirarSiEs<VentanasReportes>(ventanas.get());
+  EXPECT_TRUE(mensajes->preguntas().empty()) << (mensajes->preguntas().empty()
+                                                    ? std::string()
+                                                    : mensajes->ultima().texto.toStdString());
+  EXPECT_GE(paginas, 1);
+  EXPECT_EQ(Recibido().size(), antes);
 }
 
 VELMORA_EN_CADA_MOTOR(EtiquetasInstaladas);

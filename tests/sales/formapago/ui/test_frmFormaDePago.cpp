@@ -463,6 +463,35 @@ TEST_P(frmFormaDePagoPrueba, CardByMouseThenCashByTabGiveTheChange) {
   EXPECT_EQ(f.rp()->rowCount(), 2);
 }
 
+// "A&gregar" hides while a form is chosen and shows again once the
+// selector is left, here by a click on a payment line: the buttons keep
+// their places, so the cashier who clicks "&Quitar" twice where it stood
+// removes the selected line and then beeps, and never adds two card lines
+// of an over-payment.
+TEST_P(frmFormaDePagoPrueba, QuitarStaysWhereItIsWhenALineIsSelected) {
+  frmFormaDePago& f = abrir("100");
+  elegir(f, "EFECTIVO");
+  teclear(f.txtMonto(), "30");
+  enter(f.txtMonto());
+  ASSERT_EQ(lineas_.Renglones(), 1);
+  ASSERT_FALSE(f.bAgregar()->isVisible());
+  const QPoint quitar = f.bElim()->mapTo(&f, f.bElim()->rect().center());
+  const QRect fila = f.rp()->visualRect(f.rp()->model()->index(0, 0));
+  QTest::mouseClick(f.rp()->viewport(), Qt::LeftButton, {}, fila.center());
+  esperar();
+  EXPECT_TRUE(f.bAgregar()->isVisible());
+  EXPECT_EQ(f.bElim()->mapTo(&f, f.bElim()->rect().center()), quitar);
+  const int antes = pitidos_;
+  for (int vez = 0; vez < 2; ++vez) {
+    QWidget* donde = f.childAt(quitar);
+    ASSERT_NE(donde, nullptr);
+    QTest::mouseClick(donde, Qt::LeftButton, {}, donde->mapFrom(&f, quitar));
+    esperar();
+  }
+  EXPECT_EQ(lineas_.Renglones(), 0);
+  EXPECT_EQ(pitidos_, antes + 1);
+}
+
 VELMORA_EN_CADA_MOTOR(frmFormaDePagoPrueba);
 
 }  // namespace

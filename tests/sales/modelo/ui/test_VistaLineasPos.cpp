@@ -1,6 +1,7 @@
 // The point of sale's line list: rows coming in paint only from the first
-// new row down, what it shows stays what a whole repaint would show, and a
-// clearing repaint paints the list once.
+// new row down, what it shows stays what a whole repaint would show, a
+// clearing repaint paints the list once, and its header measures its
+// captions again only when what they are measured from changes.
 #include <gtest/gtest.h>
 
 #include <QAbstractTableModel>
@@ -15,9 +16,11 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
+#include "EstiloQueCuentaCabeceras.h"
 #include "modelo/ui/VistaLineasPos.h"
 
 namespace {
@@ -55,6 +58,15 @@ class Filas : public QAbstractTableModel {
     if (rol != Qt::DisplayRole || !i.isValid()) return {};
     return QStringLiteral("%1 c%2").arg(textos_.at(i.row())).arg(i.column());
   }
+  QVariant headerData(int seccion, Qt::Orientation o, int rol) const override {
+    if (o != Qt::Horizontal || rol != Qt::DisplayRole) return QAbstractTableModel::headerData(seccion, o, rol);
+    return seccion == 1 && !titulo_.isEmpty() ? titulo_ : QStringLiteral("Columna %1").arg(seccion);
+  }
+  // The second column's caption.
+  void Titulo(const QString& t) {
+    titulo_ = t;
+    emit headerDataChanged(Qt::Horizontal, 1, 1);
+  }
   void Insertar(int posicion, int cuantas) {
     beginInsertRows({}, posicion, posicion + cuantas - 1);
     for (int i = 0; i < cuantas; ++i) textos_.insert(posicion + i, QStringLiteral("N%1").arg(i));
@@ -79,6 +91,7 @@ class Filas : public QAbstractTableModel {
 
  private:
   QStringList textos_;
+  QString titulo_;
 };
 
 // A list about ten rows high over `filas` rows, shown and painted.
@@ -173,6 +186,45 @@ TEST(VistaLineasPos, UnaRepintadaEnteraPintaLaListaUnaVez) {
   EXPECT_EQ(l.Pintadas(), std::vector<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(l.vista.verticalScrollBar()->maximum(), 2);
   l.EsperarIgualARepintadaEntera();
+}
+
+// The header of a list whose middle column takes the spare width: a row
+// coming in (a scan) leaves the captions unmeasured, while a caption, the
+// font or a hidden column change the header's height as they change the
+// table's own.
+TEST(VistaLineasPos, LaCabeceraSeMideDeNuevoSoloSiCambiaLoQueMuestra) {
+  Lista l(50);
+  EstiloQueCuentaCabeceras estilo;
+  QHeaderView* h = l.vista.horizontalHeader();
+  h->setStyle(&estilo);
+  h->setSectionResizeMode(1, QHeaderView::Stretch);
+  l.Asentar();
+  const int alto = h->height();
+  estilo.medidas = 0;
+  for (int i = 0; i < 3; ++i) {
+    l.modelo.Insertar(l.modelo.rowCount(), 1);
+    l.Asentar();
+  }
+  EXPECT_EQ(estilo.medidas, 0);
+  EXPECT_EQ(h->height(), alto);
+
+  const auto altoTras = [&](const std::function<void()>& cambio) {
+    cambio();
+    l.Asentar();
+    return h->height();
+  };
+  EXPECT_GT(altoTras([&] { l.modelo.Titulo(QStringLiteral("Dos\nlíneas")); }), alto);
+  EXPECT_EQ(altoTras([&] { l.modelo.Titulo(QString()); }), alto);
+  const QFont fuente = h->font();
+  QFont grande = fuente;
+  grande.setPointSize(fuente.pointSize() * 3);
+  EXPECT_GT(altoTras([&] { h->setFont(grande); }), alto);
+  EXPECT_EQ(altoTras([&] { h->setFont(fuente); }), alto);
+  l.modelo.Titulo(QStringLiteral("Dos\nlíneas"));
+  l.Asentar();
+  EXPECT_EQ(altoTras([&] { l.vista.setColumnHidden(1, true); }), alto);
+  EXPECT_GT(altoTras([&] { l.vista.setColumnHidden(1, false); }), alto);
+  h->setStyle(nullptr);
 }
 
 }  // namespace

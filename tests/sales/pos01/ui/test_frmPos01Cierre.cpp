@@ -168,7 +168,7 @@ TEST_P(frmPos01Cierre, AbandonAndClearEmptiesTheTotalsAndTheNumbersToo) {
   f.RepintarNumeracion();
   const QString cero = FormatoValores::formatear(Monto(), AjustesCampos().sDefaultMascaraMoneda);
   ASSERT_NE(f.lblTotal_->text(), cero);
-  ASSERT_EQ(f.lblNumeracion_[0]->text(), QStringLiteral("41"));
+  ASSERT_EQ(f.lblNumeracion_[0]->text(), QStringLiteral("00041"));
   cierres = {eleccion(1)};
   tecla(f.cmbItem_, Qt::Key_Escape);
   ASSERT_TRUE(f.VentaLimpiada());

@@ -386,9 +386,9 @@ TEST_P(frmPos01Entrada, NumeracionDeLosDocumentos) {
   nota.Fecha = QDateTime(QDate(2026, 3, 5), QTime(9, 0));
   f.Venta().Encabezado(e);
   f.RepintarNumeracion();
-  EXPECT_EQ(f.lblNumeracion_[0]->text(), QStringLiteral("A-12"));
+  EXPECT_EQ(f.lblNumeracion_[0]->text(), QStringLiteral("A-00012"));
   EXPECT_TRUE(f.lblNumeracion_[0]->toolTip().contains(QStringLiteral("04/03/2026")));
-  EXPECT_EQ(f.lblNumeracion_[1]->text(), QStringLiteral("7"));
+  EXPECT_EQ(f.lblNumeracion_[1]->text(), QStringLiteral("00007"));
   EXPECT_TRUE(f.lblNumeracion_[1]->toolTip().contains(QStringLiteral("05/03/2026")));
 }
 

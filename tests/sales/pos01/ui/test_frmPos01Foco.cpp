@@ -4,11 +4,16 @@
 // the rows that changed.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+
+#include <functional>
+#include <utility>
 #include <QTableView>
 
+#include "EstiloQueCuentaCabeceras.h"
 #include "PruebaPos01.h"
 #include "ServicioPrestado.h"
 #include "modelo/ModeloRenglonesVenta.h"
@@ -36,8 +41,9 @@ class frmPos01Foco : public PruebaPos01 {
     if (IsSkipped() || HasFatalFailure()) return;
     sql(QStringLiteral("INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, Abreviatura) "
                        "VALUES ('UND', 'UNIDAD', 'UNIDAD', 'Und.')"));
-    // A and B are well stocked; C has one unit left.
-    for (const auto& [item, stock] : {std::pair{"A", 100}, std::pair{"B", 100}, std::pair{"C", 1}}) {
+    // A, B and D are well stocked; C has one unit left.
+    for (const auto& [item, stock] :
+         {std::pair{"A", 100}, std::pair{"B", 100}, std::pair{"C", 1}, std::pair{"D", 100}}) {
       sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('%1', 'ITEM %1')").arg(QLatin1String(item)));
       sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ('%1', 'UND', 1)")
               .arg(QLatin1String(item)));
@@ -67,6 +73,13 @@ class frmPos01Foco : public PruebaPos01 {
     f.cmbItem_->setEditText(QString::fromLatin1(codigo));
     QTest::keyClick(f.cmbItem_, k);
     QApplication::processEvents();
+  }
+
+  // The list's rows by their codes, "A,B".
+  static QString filasDe(frmPos01& f) {
+    QStringList r;
+    for (int i = 0; i < f.rpVenta_->model()->rowCount(); ++i) r << f.modeloVenta_->CodigoFila(i);
+    return r.join(QLatin1Char(','));
   }
 
   // The quantity the sale takes of an item, over all its lines.
@@ -209,11 +222,7 @@ TEST_P(frmPos01Foco, TheListRepaintsOnlyWhatChanged) {
   QSignalSpy reinicios(m, &QAbstractItemModel::modelReset);
   QSignalSpy insertadas(m, &QAbstractItemModel::rowsInserted);
   QSignalSpy cambiadas(m, &QAbstractItemModel::dataChanged);
-  const auto filas = [&] {
-    QStringList r;
-    for (int i = 0; i < m->rowCount(); ++i) r << f.modeloVenta_->CodigoFila(i);
-    return r.join(QLatin1Char(','));
-  };
+  const auto filas = [&] { return filasDe(f); };
 
   escanear(f, "B");
   EXPECT_EQ(filas(), "A,B,A,B");
@@ -245,6 +254,151 @@ TEST_P(frmPos01Foco, TheListRepaintsOnlyWhatChanged) {
   f.RepintarLista(0, true);
   EXPECT_EQ(reinicios.count(), 1);
   EXPECT_EQ(filas(), "B,A,B");
+}
+
+// Scans into a long sale of a till that groups its lines, an item listed
+// (merged, the list laid out again) between new ones, leave the list's
+// captions unmeasured: neither a row nor a layout of the rows changes them.
+TEST_P(frmPos01Foco, ScansDoNotMeasureTheListsCaptionsAgain) {
+  frmPos01& f = ventanaConVenta();
+  for (int i = 0; i < 30; ++i) agregarLinea(f, "B");
+  EstiloQueCuentaCabeceras estilo;
+  QHeaderView* h = f.rpVenta_->horizontalHeader();
+  h->setStyle(&estilo);
+  QApplication::processEvents();
+  const int alto = h->height();
+  estilo.medidas = 0;
+  for (const char* item : {"A", "A", "C", "A"}) escanear(f, item);
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 32);
+  EXPECT_EQ(cantidadDe(f, "A"), Monto(3));
+  EXPECT_EQ(estilo.medidas, 0);
+  EXPECT_EQ(h->height(), alto);
+  h->setStyle(nullptr);
+}
+
+// A new item scanned adds only its row, whether the shop groups lines (its
+// default) or lists every scan apart; the same item scanned again is
+// merged into its line, and the list painted again, only when grouping.
+TEST_P(frmPos01Foco, ANewItemAddsOnlyItsRowWhateverTheGrouping) {
+  const struct {
+    const char* caso;
+    const char* opcion;  // null: never set
+    const char* filas;   // after the same item scanned again
+    int reinicios;
+  } casos[] = {
+      {"grouping never set", nullptr, "A,B", 1},
+      {"grouping on", "1", "A,B", 1},
+      {"every scan apart", "0", "A,B,B", 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    entorno_->opciones.erase(frmPos01::kOpcionAgruparRenglones);
+    if (c.opcion) entorno_->opciones[frmPos01::kOpcionAgruparRenglones] = QString::fromLatin1(c.opcion);
+    frmPos01& f = ventanaConVenta();
+    agregarLinea(f, "A");
+    QAbstractItemModel* m = f.rpVenta_->model();
+    QSignalSpy reinicios(m, &QAbstractItemModel::modelReset);
+    QSignalSpy insertadas(m, &QAbstractItemModel::rowsInserted);
+    const auto filas = [&] { return filasDe(f); };
+
+    escanear(f, "B");
+    EXPECT_EQ(filas(), "A,B");
+    EXPECT_EQ(reinicios.count(), 0);
+    ASSERT_EQ(insertadas.count(), 1);
+    EXPECT_EQ(insertadas[0][1].toInt(), 1);
+
+    escanear(f, "B");
+    EXPECT_EQ(filas(), QString::fromLatin1(c.filas));
+    EXPECT_EQ(reinicios.count(), c.reinicios);
+    EXPECT_EQ(cantidadDe(f, "B"), Monto(2));
+  }
+}
+
+// Looks at the window whenever something is asked, then answers as the
+// scripted answers do.
+class MensajesQueMiran : public IServicioMensajes {
+ public:
+  MensajesQueMiran(IServicioMensajes& guion, std::function<void()> mirar)
+      : guion_(guion), mirar_(std::move(mirar)) {
+    ServicioMensajes::establecer(this);
+  }
+  ~MensajesQueMiran() override { ServicioMensajes::establecer(&guion_); }
+  int MsgBox(const QString& t, int e, const QString& ti) override {
+    mirar_();
+    return guion_.MsgBox(t, e, ti);
+  }
+  bool InputBox(const QString& t, const QString& ti, QString& v) override {
+    mirar_();
+    return guion_.InputBox(t, ti, v);
+  }
+
+ private:
+  IServicioMensajes& guion_;
+  std::function<void()> mirar_;
+};
+
+// Counts the times a box is shown.
+class ContadorMuestras : public QObject {
+ public:
+  int muestras = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show) ++muestras;
+    return false;
+  }
+};
+
+// Enter on a code whose line is added at once never opens the entry row
+// (its boxes would only flash unseen); whatever stops the add on the way (a
+// question about the stock, the line's own description) finds the row open
+// with the line, as it was asked before, and the row closes once the line
+// is added or refused.
+TEST_P(frmPos01Foco, AScanAddedAtOnceOpensTheRowOnlyWhenSomethingIsAsked) {
+  sql(QStringLiteral("UPDATE Items SET ModificarDescripcion = 1 WHERE idItem = 'D'"));
+  const struct {
+    const char* caso;
+    const char* antes;  // scanned first, nothing asked
+    const char* item;
+    int respuesta;       // to the stock question; 0: none asked
+    int preguntas;       // questions and prompts seen
+    bool agregada;
+  } casos[] = {
+      {"added at once", "A", "A", 0, 0, true},
+      {"the stock asked, Yes", "C", "C", vb::Yes, 1, true},
+      {"the stock asked, No", "C", "C", vb::No, 1, false},
+      {"its own description asked", "A", "D", 0, 1, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    entorno_->permisos = {frmPos01::kPermisoVentana, 158};
+    frmPos01& f = ventanaConVenta();
+    escanear(f, c.antes);
+    ContadorMuestras muestras;
+    f.txtCantidad_->installEventFilter(&muestras);
+    int vistas = 0;
+    const auto mirar = [&] {
+      ++vistas;
+      EXPECT_TRUE(f.txtCantidad_->isVisible());
+      EXPECT_EQ(f.txtCantidad_->text(), "1");
+      EXPECT_FALSE(f.txtDescripcion_->text().isEmpty());
+    };
+    f.PreguntarDescripcion = [&](const QString& texto, bool& modificado) {
+      mirar();
+      modificado = false;
+      return texto;
+    };
+    Monto esperada = cantidadDe(f, c.item);
+    if (c.agregada) esperada += Monto(1);
+    {
+      MensajesQueMiran mensajes(mensajes_, mirar);
+      if (c.respuesta) mensajes_.responder(c.respuesta);
+      escanear(f, c.item);
+    }
+    EXPECT_EQ(vistas, c.preguntas);
+    EXPECT_EQ(muestras.muestras, c.preguntas);
+    EXPECT_EQ(cantidadDe(f, c.item), esperada);
+    EXPECT_FALSE(f.txtCantidad_->isVisible());
+    EXPECT_TRUE(f.cmbItem_->hasFocus() || f.cmbItem_->lineEdit()->hasFocus());
+  }
 }
 
 // A scanned item the stock cannot give is told about at the scan, before

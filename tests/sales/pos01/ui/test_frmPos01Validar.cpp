@@ -156,7 +156,7 @@ TEST_P(frmPos01Validar, TheCashierSeesTheNumberOfTheSaleJustMade) {
   EXPECT_TRUE(numerado.solicitudes.front().NumerarDocumento);
   EXPECT_FALSE(f.Agregar());
   EXPECT_TRUE(f.Venta().CargadoDB());
-  EXPECT_EQ(f.lblNumeracion_[0]->text(), QStringLiteral("7"));
+  EXPECT_EQ(f.lblNumeracion_[0]->text(), QStringLiteral("00007"));
   EXPECT_FALSE(f.lblNumeracion_[0]->isHidden());
   // The issue after the save is over: its sale owes no fiscal document to
   // the next opening of the till.

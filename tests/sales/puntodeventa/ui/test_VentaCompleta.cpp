@@ -21,6 +21,7 @@
 
 #include "../../hub/DispositivosDePrueba.h"
 #include "../../pos01/ui/PruebaPos01.h"
+#include "ServiciosVentaCompleta.h"
 #include "AyudaModal.h"
 #include "EstacionEnHilo.h"
 #include "PruebaItems.h"
@@ -46,13 +47,6 @@ namespace {
 
 Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
 
-// The workstation's cash box is "DEF"; whether it is open is read from its
-// movements by the sales services.
-class CajaDeLaEstacion : public ServiciosCaja {
- public:
-  QString CajaEstacion(bool) override { return QStringLiteral("DEF"); }
-};
-
 // The shop's price of the scanned item (its list price look-up belongs to
 // the catalogue), and its sale units read in the shop's inventory; the rest
 // about the item is read from its rows.
@@ -68,51 +62,6 @@ class PrecioDeLista : public ServiciosLineaVenta {
     if (!p.ForzarLista) p.idLista = QStringLiteral("1");
     return true;
   }
-};
-
-// The cash tender is the till's keypad window, installed over the sale's
-// payment windows by the money floor (its own tests drive it): here the
-// cashier hands over 400 for whatever is asked; the sale's payment windows
-// answer the rest.
-class EfectivoEntregado : public IVentanasCobro {
- public:
-  explicit EfectivoEntregado(std::shared_ptr<IVentanasCobro> anterior) : anterior_(std::move(anterior)) {}
-  bool Disponible() const override { return anterior_->Disponible(); }
-  bool SoportaTouch() const override { return anterior_->SoportaTouch(); }
-  bool Efectivo(const Monto& monto, Monto& recibido, bool& coma) override {
-    pedido = monto;
-    recibido = Monto(400);
-    coma = false;
-    return true;
-  }
-  bool PrepararFormaDePago(const AperturaFormaDePago& a, PagosVenta& p) override {
-    return anterior_->PrepararFormaDePago(a, p);
-  }
-  bool MostrarFormaDePago(const AperturaFormaDePago& a, PagosVenta& p) override {
-    return anterior_->MostrarFormaDePago(a, p);
-  }
-  bool CargarPagosVenta(qint32 idVenta, PagosVenta& p) override { return anterior_->CargarPagosVenta(idVenta, p); }
-  bool AccionDespuesDeGuardar(qint32 inicial, bool abandonar, bool espera, qint32& opcion,
-                              bool& predeterminar) override {
-    return anterior_->AccionDespuesDeGuardar(inicial, abandonar, espera, opcion, predeterminar);
-  }
-  // The amount the tender was asked for (none yet: 0).
-  Monto pedido;
-
- private:
-  std::shared_ptr<IVentanasCobro> anterior_;
-};
-
-// The session's company: its main branch and inventory, "DEF".
-class CompaniaDEF : public ServiciosCompania {
- public:
-  typeDatosCompania DatosCompania() const override {
-    typeDatosCompania d;
-    d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
-    d.idPais = pais;
-    return d;
-  }
-  QString pais = QStringLiteral("VE");
 };
 
 // The alternative the cashier picks in the reversal's options (1 annul,
@@ -289,7 +238,7 @@ class VentaCompleta : public PruebaItems {
   clsZelVuzazir zel_;
   std::unique_ptr<clsEstacionDeTrabajo> estacion_;
   CajaDeLaEstacion caja_;
-  CompaniaDEF compania_;
+  CompaniaDeLaVenta compania_;
   PrecioDeLista precio_;
   SeguridadDePrueba seguridad_;
   GavetaDePrueba gaveta_;
@@ -493,13 +442,15 @@ TEST_P(VentaCompleta, ASaleHeldInOneSlotIsFinishedAfterAnotherSlotsSale) {
 }
 
 // Another station sells 8 of the 10 B on its own connection while the
-// cashier's 3 are on screen: the cashier's validation is refused, nothing of
-// it is stored, the other station's sale and stock stay, and the sale stays
-// open in its slot with its line.
+// cashier's 3 are on screen: the cashier's validation is refused before the
+// payment window opens (no money is taken for a sale that cannot be made),
+// nothing of it is stored, the other station's sale and stock stay, and the
+// sale stays open in its slot with its line.
 TEST_P(VentaCompleta, AnotherStationSellingTheStockFirstLeavesTheSaleOnScreen) {
   frmPuntoDeVenta& h = hub();
   mensajes_.responder(vb::OK);
   ResultadoPosteoVenta otra;
+  bool pagoVisto = false;
   auto guion = enLaRanura([&](frmPos01& f) {
     venderB(f);
     if (HasFatalFailure()) return;
@@ -530,8 +481,9 @@ TEST_P(VentaCompleta, AnotherStationSellingTheStockFirstLeavesTheSaleOnScreen) {
     });
     estacion.Esperar();
     ASSERT_TRUE(otra.Guardado) << otra.Motivo.toStdString();
-    auto pago = pagarEnEfectivo();
+    auto pago = pagarEnEfectivo(&pagoVisto);
     tecla(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_F9);
+    EXPECT_FALSE(pagoVisto);
     EXPECT_TRUE(f.Agregar());
     EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
     EXPECT_EQ(f.Venta().Encabezado().idVenta, 0);
@@ -772,6 +724,48 @@ TEST_P(VentaCompleta, TheSameBarcodeAddsToItsLineAndAnUnknownCodeIsNamed) {
     EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
     EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(3));
     EXPECT_TRUE(f.cmbItem_->hasFocus());
+  });
+  h.mMostrarFicha(1);
+  guion.reset();
+  ASSERT_FALSE(HasFatalFailure());
+}
+
+// A shop with two salespeople: once the walk-in customer is taken with
+// Enter the focus stands in the salesperson box, and a scanner that types
+// at once must lose nothing there. Three scans of one barcode are a line
+// of 3 and the salesperson stays as it was; a salesperson's first letters
+// typed in the box still choose it.
+TEST_P(VentaCompleta, EveryScanRightAfterTheCustomerCounts) {
+  sql(QStringLiteral("INSERT INTO Barcodes (Barcode, idItem, idUnidad, Sistema) VALUES ('7590001', 'B', 'UND', 0)"));
+  sql(QStringLiteral("INSERT INTO Personal (idPersonal, Nombre, Estado_Venta) VALUES ('VEND1', 'MARIA', 1)"));
+  frmPuntoDeVenta& h = hub();
+  mensajes_.limpiar();
+  auto guion = enLaRanura([&](frmPos01& f) {
+    f.cmbCodigo_->setFocus();
+    f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
+    tecla(f.cmbCodigo_, Qt::Key_Return);
+    ASSERT_TRUE(f.Agregar());
+    ASSERT_GT(f.cmbVendedor_->count(), 1);
+    const QString vendedor = f.cmbVendedor_->currentText();
+    // The scanner types into whatever has the focus, as fast as it can.
+    for (int i = 0; i < 3; ++i) {
+      QWidget* foco = QApplication::focusWidget();
+      ASSERT_NE(foco, nullptr);
+      QTest::keyClicks(foco, QStringLiteral("7590001"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      esperar();
+    }
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).idItem, QStringLiteral("B"));
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(3));
+    EXPECT_EQ(f.cmbVendedor_->currentText(), vendedor);
+    EXPECT_TRUE(mensajes_.preguntas().empty());
+
+    f.cmbVendedor_->setFocus();
+    esperar();
+    QTest::keyClicks(f.cmbVendedor_, QStringLiteral("VE"));
+    EXPECT_EQ(f.cmbVendedor_->currentText(), QStringLiteral("VEND1"));
+    EXPECT_TRUE(f.cmbVendedor_->hasFocus());
   });
   h.mMostrarFicha(1);
   guion.reset();

@@ -495,6 +495,49 @@ TEST_P(frmVentaAcciones, PageDownOpensTheNextSaleThroughTheOpenCheck) {
   RegistroServicios::Retirar<ServiciosCompania>();
 }
 
+// A Mexican office without its electronic invoice set up is told so in
+// the words of the posting engine's notice; the receipt entry then prints
+// the delivery note and the invoice entry prints nothing: no invoice number
+// is spent.
+TEST_P(frmVentaAcciones, AMexicanOfficeWithoutTheElectronicInvoiceIsToldAndSpendsNoInvoice) {
+  struct CompaniaMX : ServiciosCompania {
+    typeDatosCompania DatosCompania() const override {
+      typeDatosCompania d;
+      d.idCompania = d.idCompaniaSede = d.Inv = QStringLiteral("DEF");
+      d.idPais = QStringLiteral("MX");
+      return d;
+    }
+  };
+  RegistroServicios::Instalar<ServiciosCompania>(std::make_shared<CompaniaMX>());
+  seguridad_->concedidos.insert(174);
+  struct Caso {
+    qint32 entrada;
+    std::vector<qint32> tipos;
+  };
+  for (const Caso& c : {Caso{1, {1}}, Caso{2, {}}}) {
+    SCOPED_TRACE(c.entrada);
+    frmVenta& f = conVentaGuardada();
+    std::vector<qint32> tipos;
+    f.AjustarServiciosEmision = [&](EmisionDocumentoOficina::Servicios& s) {
+      s.ImpresoraFiscalHabilitada = [] { return false; };
+      s.ImprimirFacturaReporte = [&](qint32, const EmisionDocumentoOficina::Reporte& r) {
+        tipos.push_back(r.tipo);
+        return true;
+      };
+    };
+    mensajes.limpiar();
+    f.mnuEmitirEmitir_Click(c.entrada);
+    EXPECT_EQ(tipos, c.tipos);
+    ASSERT_FALSE(mensajes.preguntas().empty());
+    const auto& aviso = mensajes.preguntas().front();
+    EXPECT_EQ(aviso.titulo, QStringLiteral("No se ha configurado la emisión del CFDI en este equipo"));
+    EXPECT_TRUE(aviso.texto.startsWith(QStringLiteral(
+        "No se ha configurado la opción de Emisión de Comprobantes CFDI. Se emitirá una nota de remisión.")))
+        << aviso.texto.toStdString();
+  }
+  RegistroServicios::Retirar<ServiciosCompania>();
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(frmVentaAcciones);

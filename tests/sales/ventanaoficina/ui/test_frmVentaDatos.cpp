@@ -97,8 +97,8 @@ TEST_P(frmVentaDatos, IssuedDocumentsAndEmptyTotals) {
     std::array<const char*, 4> etiquetas;
   };
   const Caso casos[] = {
-      {"factura y nota de credito", false, {"P-1", "", "F-2 / NC-3", "E-4"}},
-      {"nota por totales con su nota de debito", true, {"P-1", "", "ND-5 / NC-3", "E-4"}},
+      {"factura y nota de credito", false, {"P-00001", "", "F-00002 / NC-00003", "E-00004"}},
+      {"nota por totales con su nota de debito", true, {"P-00001", "", "ND-00005 / NC-00003", "E-00004"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -5,6 +5,8 @@
 // validation must outlive both, even though the window replaces and then
 // releases its sale in the middle of the call.
 #include <gtest/gtest.h>
+
+#include <QLabel>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -64,9 +66,11 @@ struct CajaEfectivo : ServiciosValidacionVenta {
 };
 
 // Stores the sale and its lines as the posting would (validated, the
-// walk-in customer at the company "DEF"), keeping the request.
+// walk-in customer at the station's company and branch), keeping the
+// request.
 struct PosteoQueGuarda : IPosteoVenta {
   clsDB* db = nullptr;
+  const ServiciosSeguridad* seguridad = nullptr;
   std::vector<SolicitudPosteoVenta> solicitudes;
   ResultadoPosteoVenta GuardarVenta(const SolicitudPosteoVenta& s, IVentanaVenta*) override {
     solicitudes.push_back(s);
@@ -74,8 +78,10 @@ struct PosteoQueGuarda : IPosteoVenta {
     QSqlQuery q(db->Conexion());
     q.prepare(QStringLiteral(
         "INSERT INTO Ventas (idCliente, idSede, idUsuario, idCompania, idSedeCompania, VentaRealizada, PuntoDeVenta, "
-        "SubTotal, GranTotal, FechaCreacion) VALUES ('DEF', 'DEF', 'DEF', 'DEF', 'DEF', 1, 0, ?, ?, "
-        "'2026-01-01 10:00:00')"));
+        "SubTotal, GranTotal, FechaCreacion, FechaValidacion, RealizadoPor, DescripcionModoPago) VALUES ('DEF', "
+        "'DEF', 'DEF', ?, ?, 1, 0, ?, ?, '2026-01-01 10:00:00', '2026-01-01 10:05:00', 'CAJERO', 'Contado')"));
+    q.addBindValue(seguridad->CodigoCompania());
+    q.addBindValue(seguridad->SedeCompania());
     q.addBindValue(s.Encabezado.GranTotal.toStringFijo());
     q.addBindValue(s.Encabezado.GranTotal.toStringFijo());
     if (!q.exec()) {
@@ -121,6 +127,7 @@ class frmVentaValidar : public PruebaVentaOficina {
     automatica_ = entorno.get();
     seguridad_.concedidos = {174};
     posteo_.db = &db_;
+    posteo_.seguridad = &seguridad_;
     PrestarServicio<ServiciosSeguridad>(&seguridad_);
     PrestarServicio<IPosteoVenta>(&posteo_);
     PrestarServicio<ServiciosValidacionVenta>(&caja_);
@@ -216,6 +223,16 @@ TEST_P(frmVentaValidar, ACashSaleWithChangeIsShownAgainAndInvoiced) {
       EXPECT_TRUE(f.Venta().Encabezado().VentaRealizada);
       EXPECT_EQ(f.Venta().Renglones().Renglones(), 2);
       EXPECT_EQ(f.Descargas(), 0);
+      // Its information panel: made, validated, by whom and how it is paid.
+      const auto info = [&f](const char* nombre) {
+        const QLabel* l = f.findChild<QLabel*>(QString::fromLatin1(nombre));
+        return l ? l->text() : QStringLiteral("(no label)");
+      };
+      EXPECT_TRUE(info("lblInfoCreado").startsWith(QStringLiteral("01-"))) << info("lblInfoCreado").toStdString();
+      EXPECT_TRUE(info("lblInfoValidado").contains(QStringLiteral("10:05"))) << info("lblInfoValidado").toStdString();
+      EXPECT_EQ(info("lblInfoAnulado"), QStringLiteral("N/A"));
+      EXPECT_EQ(info("lblInfoCreadoPor"), QStringLiteral("CAJERO"));
+      EXPECT_EQ(info("lblInfoFormaPago"), QStringLiteral("Contado"));
     }
     ventana_.reset();
   }

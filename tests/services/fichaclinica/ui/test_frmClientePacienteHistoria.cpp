@@ -239,6 +239,21 @@ TEST_P(VentanaFicha, LoGuardadoSeVuelveAMostrarIgual) {
   auto h = abrir();
   EXPECT_TRUE(h->chkFechaNacimiento()->isChecked());
   EXPECT_EQ(h->dtFechaNacimiento()->date(), QDate(1975, 3, 9));
+
+  // Ticked by hand and typed whole, as the desk gives it.
+  h->chkFechaNacimiento()->setChecked(false);
+  ASSERT_TRUE(h->GuardarForm());
+  EXPECT_EQ(nacimiento(), QStringLiteral("NULL"));
+  auto k = abrir();
+  k->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(k.get()));
+  QTest::mouseClick(k->chkFechaNacimiento(), Qt::LeftButton, {}, QPoint(4, k->chkFechaNacimiento()->height() / 2));
+  ASSERT_TRUE(k->dtFechaNacimiento()->isEnabled());
+  QCoreApplication::processEvents();
+  QTest::keyClicks(k->dtFechaNacimiento(), QStringLiteral("15/06/2015"));
+  EXPECT_EQ(k->dtFechaNacimiento()->date(), QDate(2015, 6, 15));
+  ASSERT_TRUE(k->GuardarForm());
+  EXPECT_EQ(nacimiento(), QStringLiteral("2015-06-15"));
 }
 
 TEST_P(VentanaFicha, LasVersionesDelOdontogramaMuestranSuImagen) {

@@ -4,6 +4,8 @@
 // proposed name is changed.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -55,7 +57,7 @@ TEST_P(FichaPaciente, UnPanelPorTipoDeActor) {
     EXPECT_EQ(f->bGuardar()->text(), QStringLiteral("&Guardar"));
     EXPECT_EQ(f->bCancelar()->text(), QStringLiteral("&Cancelar"));
     EXPECT_TRUE(f->Op(0)->isChecked());
-    EXPECT_EQ(f->dtFecha()->date(), QDate(2016, 12, 31));
+    EXPECT_TRUE(f->dtFecha()->text().trimmed().isEmpty());
     EXPECT_EQ(f->cmbTipo()->count(), 16);
     EXPECT_EQ(f->cmbTipo()->currentText(), QStringLiteral("AIRE ACOND"));
     EXPECT_EQ(f->cmbMarca()->count(), c.marcas);
@@ -159,6 +161,65 @@ TEST_P(FichaPaciente, SinNombreNoSeGuardaNada) {
   f->bCancelar()->click();
   EXPECT_FALSE(f->SeAcepto);
   EXPECT_EQ(valor("SELECT COUNT(*) FROM ClientesPacientes").toInt(), 0);
+}
+
+// The birth date as the desk gives it: typed whole after the identity,
+// picked from the calendar, or left unknown, and then stored as given.
+TEST_P(FichaPaciente, LaFechaDeNacimientoSeGuardaComoSeDaONoSeInventa) {
+  struct Caso {
+    const char* nombre;
+    const char* tecleado;  // after Tab from the identity; null: untouched
+    const char* guardado;
+  };
+  const Caso casos[] = {
+      {"LUIS", "15/06/2015", "2015-06-15"},
+      {"ANA", "01/12/1980", "1980-12-01"},
+      {"ROSA", "03071999", "1999-07-03"},
+      {"PEDRO", "1/6/2015", "2015-06-01"},
+      {"NADIE SABE", nullptr, "NULL"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto f = abrir(0);
+    mostrar(*f);
+    EXPECT_TRUE(f->dtFecha()->text().trimmed().isEmpty()) << "no date is proposed: "
+                                                          << f->dtFecha()->text().toStdString();
+    QTest::mouseClick(f->txt(0), Qt::LeftButton);
+    QTest::keyClicks(f->txt(0), QString::fromLatin1(c.nombre));
+    QTest::keyClick(f->txt(0), Qt::Key_Tab);
+    QTest::keyClicks(f->txt(1), QStringLiteral("v123"));
+    if (c.tecleado) {
+      QTest::keyClick(f->txt(1), Qt::Key_Tab);
+      QWidget* foco = QApplication::focusWidget();
+      ASSERT_NE(foco, nullptr);
+      QTest::keyClicks(foco, QString::fromLatin1(c.tecleado));
+      QTest::keyClick(foco, Qt::Key_Return);
+    }
+    QTest::mouseClick(f->bGuardar(), Qt::LeftButton);
+    ASSERT_TRUE(f->SeAcepto);
+    const QString fecha = valor(QStringLiteral("SELECT FechaNacimiento FROM ClientesPacientes WHERE idPaciente = '%1'")
+                                    .arg(QLatin1String(c.nombre)))
+                              .toString();
+    EXPECT_EQ(fecha.isEmpty() ? QStringLiteral("NULL") : fecha.left(10), QString::fromLatin1(c.guardado));
+  }
+}
+
+// The calendar of the blank birth date opens on the server's month, not in
+// 1900, and a day clicked in it is the date stored.
+TEST_P(FichaPaciente, ElCalendarioDeLaFechaEnBlancoAbreEnElMesDelServidor) {
+  auto f = abrir(0);
+  mostrar(*f);
+  QDateEdit* d = f->dtFecha();
+  QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(d->width() - 6, d->height() / 2));
+  QCalendarWidget* c = d->calendarWidget();
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([c] { return c->isVisible(); }, 2000));
+  EXPECT_EQ(c->yearShown(), 2026);
+  EXPECT_EQ(c->monthShown(), 12);
+  EXPECT_TRUE(d->text().trimmed().isEmpty());
+  c->setSelectedDate(QDate(2026, 12, 3));
+  emit c->clicked(QDate(2026, 12, 3));
+  EXPECT_EQ(d->date(), QDate(2026, 12, 3));
 }
 
 // The service windows' patient field: the customer's name proposed, the

@@ -1,0 +1,109 @@
+#include "PalabrasPaisDiseno.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <QRegularExpression>
+
+#include "IInfoFiscalCliente.h"
+#include "companias/FormatoNumeroDocumento.h"
+#include "companias/ImpuestosPais.h"
+#include "companias/PaisesCompania.h"
+#include "companias/TextosPais.h"
+#include "componente/DibujoDocumento.h"
+#include "componente/DisenoReporte.h"
+#include "componente/ReporteGrafico.h"
+
+namespace {
+
+const QString kRIF = QStringLiteral("RIF");
+const QString kIVA = QStringLiteral("IVA");
+
+// The caption of a customer's id on the printed documents.
+bool esEtiquetaPersona(const QString& t) {
+  static const QRegularExpression e(QStringLiteral("^\\s*RIF\\s*/\\s*C\\.?\\s*I\\.?\\s*:?\\s*$"),
+                                    QRegularExpression::CaseInsensitiveOption);
+  return e.match(t).hasMatch();
+}
+
+// The columns that print a sale's or a purchase's document number.
+bool muestraNumeroDocumento(const QString& campo) {
+  static const QStringList kCampos{QStringLiteral("cpoNUMEROFACTURA"),         QStringLiteral("cpoNUMEROND"),
+                                   QStringLiteral("cpoNUMERONC"),              QStringLiteral("cpoNUMEROFACTURAAFECTADA"),
+                                   QStringLiteral("cpoDOCUMENTO"),             QStringLiteral("cpoDOCUMENTO_TEXTO"),
+                                   QStringLiteral("cpoDOCFACTURANUMERO")};
+  return kCampos.contains(campo, Qt::CaseInsensitive);
+}
+
+// The size, in half points, at which `texto` fits the box's width.
+double puntosQueCaben(const ControlReporte& c, const QString& texto) {
+  EstiloTexto e = c.estilo;
+  while (e.puntos > PalabrasPaisDiseno::kPuntosMinimos) {
+    const QFontMetricsF m(DibujoDocumento::FuenteEnTwips(e), DibujoDocumento::DispositivoTwips());
+    if (m.horizontalAdvance(texto) <= c.ancho) break;
+    e.puntos = std::max(PalabrasPaisDiseno::kPuntosMinimos, e.puntos - 0.5);
+  }
+  return e.puntos;
+}
+
+bool nombraReporteZ(const QString& t) {
+  static const QRegularExpression e(QStringLiteral("\\bREPORTE\\s+Z\\b"), QRegularExpression::CaseInsensitiveOption);
+  return e.match(t).hasMatch();
+}
+
+}  // namespace
+
+PalabrasPaisDiseno::Palabras PalabrasPaisDiseno::DePais(const QString& pais) {
+  const QString p = pais.trimmed().isEmpty() ? TextosPais::PaisCompania() : pais;
+  Palabras r;
+  r.identificacion = TextosPais::NombreIdentificacion(p);
+  r.identificacionPersona = PaisesCompania::EtiquetaIdentificacionFiscal(p);
+  r.siglas = ImpuestosPais::SiglasFilas(p);
+  const std::unique_ptr<IInfoFiscalCliente> identidad = TextosPais::Identidad(p);
+  // Without an identity nothing is known of the country: its designs stay.
+  r.reporteZ = !identidad || !identidad->TituloReporteZ().isEmpty();
+  const QString serieNCF = QStringLiteral("B01");
+  if (FormatoNumeroDocumento::Digitos(serieNCF, p) > FormatoNumeroDocumento::kDigitos)
+    r.numeroMasLargo = FormatoNumeroDocumento::Texto(serieNCF, 0, p);
+  return r;
+}
+
+QString PalabrasPaisDiseno::Traducir(const QString& texto, const Palabras& p) {
+  if (p.identificacion.compare(kRIF, Qt::CaseInsensitive) != 0 && esEtiquetaPersona(texto)) {
+    const bool dosPuntos = texto.trimmed().endsWith(u':');
+    return p.identificacionPersona + (dosPuntos ? QStringLiteral(":") : QString());
+  }
+  QString t = texto;
+  if (!p.identificacion.isEmpty() && p.identificacion != kRIF) {
+    static const QRegularExpression rif(QStringLiteral("\\bRIF\\b"));
+    t.replace(rif, p.identificacion);
+  }
+  if (!p.siglas.isEmpty() && p.siglas != kIVA) {
+    static const QRegularExpression iva(QStringLiteral("(\\bI\\.V\\.A\\.|\\bIVA\\b)"));
+    t.replace(iva, p.siglas);
+  }
+  return t;
+}
+
+void PalabrasPaisDiseno::Aplicar(ReporteGrafico& r, const Palabras& p) {
+  for (const SeccionReporte& s : r.Diseno().secciones) {
+    for (const ControlReporte& c : s.controles) {
+      if (c.tipo == TipoControl::Label) {
+        if (!p.reporteZ && nombraReporteZ(c.texto)) {
+          r.FijarVisible(c.nombre, false);
+          continue;
+        }
+        // Only the design's own caption: a text the run put there (a
+        // company's name, the filters) is the user's, whatever its words.
+        if (r.Texto(c.nombre) != c.texto) continue;
+        const QString traducido = Traducir(c.texto, p);
+        if (traducido != c.texto) r.FijarTexto(c.nombre, traducido);
+      } else if (!p.reporteZ && c.tipo == TipoControl::TextBox &&
+                 c.campo.compare(QLatin1String("cpoZ"), Qt::CaseInsensitive) == 0) {
+        r.FijarVisible(c.nombre, false);
+      } else if (!p.numeroMasLargo.isEmpty() && c.tipo == TipoControl::TextBox && muestraNumeroDocumento(c.campo)) {
+        const double puntos = puntosQueCaben(c, p.numeroMasLargo);
+        if (puntos < c.estilo.puntos) r.FijarPropiedad(c.nombre, QStringLiteral("Puntos"), puntos);
+      }
+    }
+  }
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+
+class ReporteGrafico;
+
+// The built-in designs are worded as a Venezuelan shop's documents and
+// books read ("RIF", "RIF / C.I.", "IVA", "Reporte Z"); a company of another
+// country reads its own words on the same designs: its tax id's name, the
+// name of a person's id, its tax's abbreviation, and no closing report
+// where its country names none. The words come from the country's tax
+// identity (TextosPais, ImpuestosPais); a Venezuelan company's designs stay
+// as they are.
+class PalabrasPaisDiseno {
+ public:
+  struct Palabras {
+    QString identificacion;         // "RIF", "RNC", "RFC", "NIT", "RUC"
+    QString identificacionPersona;  // a customer's: "RIF / CI", "RNC / CI", "RFC"...
+    QString siglas;                 // "IVA", "ITBIS", "ITBMS"
+    bool reporteZ = true;           // the country names a fiscal printer's closing report
+    // The widest document number the country's series spell (a Dominican
+    // voucher's NCF); empty where the designs' boxes take every number.
+    QString numeroMasLargo;
+  };
+
+  // The words of a country (code in any case; empty: the current company's).
+  static Palabras DePais(const QString& pais);
+
+  // A label's caption in those words: "RIF / C.I.:" becomes the person's id
+  // caption, the word RIF the tax id's name and the word IVA (or I.V.A.)
+  // the tax's abbreviation; anything else stays.
+  static QString Traducir(const QString& texto, const Palabras& p);
+
+  // Every label of the design in those words; where the country names no
+  // closing report, the labels of the Z report and the fields that show its
+  // number are hidden. A box that shows a document's number and is too
+  // narrow for the country's widest one prints it in letters small enough
+  // to show it whole (a Venezuelan design's column cut an NCF), down to
+  // kPuntosMinimos.
+  static constexpr double kPuntosMinimos = 4;
+  static void Aplicar(ReporteGrafico& r, const Palabras& p);
+};

@@ -1,0 +1,156 @@
+// The sales book and the printed documents in the words of the company's
+// country, with the country identities the program installs: the tax id's
+// name, a customer's id caption and the tax's abbreviation replace
+// Venezuela's, the Z report is not named where the country has none, and a
+// Venezuelan company's designs stay as they are.
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+
+#include "DisenosFiscalesDePrueba.h"
+#include "PaisDePrueba.h"
+#include "engine/CatalogoLanzador.h"
+#include "componente/DibujoDocumento.h"
+#include "componente/ReporteGrafico.h"
+#include "engine/PalabrasPaisDiseno.h"
+#include "engine/ValoresGlobales.h"
+
+using namespace disenos_fiscales;
+
+namespace {
+
+class PalabrasPais : public ::testing::Test {
+ protected:
+  PaisDePrueba compania;
+};
+
+TEST_F(PalabrasPais, CadaPaisLeeSusPalabras) {
+  struct Caso {
+    const char* pais;
+    const char* rif;          // "RIF" on a book's column
+    const char* rifCliente;   // "RIF / C.I.:" on a document
+    const char* total;        // "TOTAL VENTAS CON IVA"
+    const char* retenido;     // "I.V.A. RETENIDO"
+    const char* empresa;      // the issuer's id on a document's header
+  };
+  for (const Caso& c : {
+           Caso{"VE", "RIF", "RIF / C.I.:", "TOTAL VENTAS CON IVA", "I.V.A. RETENIDO", "RIF: J-1"},
+           Caso{"DO", "RNC", "RNC / CI:", "TOTAL VENTAS CON ITBIS", "ITBIS RETENIDO", "RNC: J-1"},
+           Caso{"mx", "RFC", "RFC:", "TOTAL VENTAS CON IVA", "I.V.A. RETENIDO", "RFC: J-1"},
+           Caso{"CO", "NIT", "NIT / CC:", "TOTAL VENTAS CON IVA", "I.V.A. RETENIDO", "NIT: J-1"},
+           Caso{"PA", "RUC", "RUC:", "TOTAL VENTAS CON ITBMS", "ITBMS RETENIDO", "RUC: J-1"},
+       }) {
+    SCOPED_TRACE(c.pais);
+    const auto p = PalabrasPaisDiseno::DePais(QString::fromLatin1(c.pais));
+    EXPECT_EQ(PalabrasPaisDiseno::Traducir(QStringLiteral("RIF"), p), QString::fromLatin1(c.rif));
+    EXPECT_EQ(PalabrasPaisDiseno::Traducir(QStringLiteral("RIF / C.I.:"), p), QString::fromLatin1(c.rifCliente));
+    EXPECT_EQ(PalabrasPaisDiseno::Traducir(QStringLiteral("TOTAL VENTAS CON IVA"), p), QString::fromLatin1(c.total));
+    EXPECT_EQ(PalabrasPaisDiseno::Traducir(QStringLiteral("I.V.A. RETENIDO"), p), QString::fromLatin1(c.retenido));
+    EXPECT_EQ(ValoresGlobales::TextoRIFCompania(QStringLiteral("J-1"), QString::fromLatin1(c.pais)),
+              QString::fromLatin1(c.empresa));
+    // Words that only contain the abbreviations stay whole.
+    EXPECT_EQ(PalabrasPaisDiseno::Traducir(QStringLiteral("DIVISA PRIVADA RIFA"), p),
+              QStringLiteral("DIVISA PRIVADA RIFA"));
+  }
+}
+
+TEST_F(PalabrasPais, ElLibroDeVentasNoNombraElRIFNiElReporteZFueraDeVenezuela) {
+  for (const char* nombre :
+       {"arpt1FiscalLibroDeVentas", "arpt1FiscalLibroDeVentas1_2", "arpt1FiscalLibroDeVentas2", "arpt1FiscalLibroDeVentas2_2"}) {
+    QString error;
+    const auto d = cargar(QString::fromLatin1(nombre), error);
+    ASSERT_TRUE(d) << nombre << ": " << error.toStdString();
+    for (const char* pais : {"VE", "DO", "MX", "CO", "PA"}) {
+      SCOPED_TRACE(std::string(nombre) + " " + pais);
+      ReporteGrafico r(d);
+      PalabrasPaisDiseno::Aplicar(r, PalabrasPaisDiseno::DePais(QString::fromLatin1(pais)));
+      const bool venezuela = qstrcmp(pais, "VE") == 0;
+      int etiquetasZ = 0;
+      for (const SeccionReporte& s : d->secciones)
+        for (const ControlReporte& c : s.controles) {
+          const bool visible = r.Propiedad(c.nombre, QStringLiteral("Visible")).toBool();
+          if (c.tipo == TipoControl::Label) {
+            const QString t = r.Texto(c.nombre);
+            if (venezuela) {
+              EXPECT_EQ(t, c.texto);
+              EXPECT_TRUE(visible) << c.nombre.toStdString();
+            } else if (visible) {
+              EXPECT_FALSE(t.contains(QStringLiteral("RIF"))) << t.toStdString();
+              EXPECT_FALSE(t.contains(QStringLiteral("REPORTE Z"), Qt::CaseInsensitive)) << t.toStdString();
+              if (qstrcmp(pais, "DO") == 0) {
+                EXPECT_FALSE(t.contains(QStringLiteral("IVA"))) << t.toStdString();
+              }
+            }
+            if (c.texto.contains(QStringLiteral("REPORTE Z"), Qt::CaseInsensitive)) ++etiquetasZ;
+          } else if (c.campo.compare(QLatin1String("cpoZ"), Qt::CaseInsensitive) == 0) {
+            EXPECT_EQ(visible, venezuela) << c.nombre.toStdString();
+          }
+        }
+      // The books that name the Z report (all but the first).
+      EXPECT_EQ(etiquetasZ > 0, qstrcmp(nombre, "arpt1FiscalLibroDeVentas") != 0);
+    }
+  }
+}
+
+// A Dominican book prints each voucher's whole NCF in its number columns,
+// in smaller letters where a column is too narrow for it; elsewhere the
+// columns keep their letters.
+TEST_F(PalabrasPais, LasColumnasDeNumeroMuestranElNCFEntero) {
+  const QString ncf = QStringLiteral("B0100000000");
+  const auto ancho = [](const EstiloTexto& e, const QString& t) {
+    return QFontMetricsF(DibujoDocumento::FuenteEnTwips(e), DibujoDocumento::DispositivoTwips()).horizontalAdvance(t);
+  };
+  for (const char* nombre : {"arpt1FiscalLibroDeVentas", "arpt1FiscalLibroDeVentas1_2", "arpt1FiscalLibroDeVentas2",
+                             "arpt1FiscalLibroDeVentas2_2", "arpt1FiscalLibroDeComprasComprobanteImportacion"}) {
+    QString error;
+    const auto d = cargar(QString::fromLatin1(nombre), error);
+    ASSERT_TRUE(d) << nombre << ": " << error.toStdString();
+    for (const char* pais : {"VE", "DO", "MX", "CO", "PA"}) {
+      SCOPED_TRACE(std::string(nombre) + " " + pais);
+      const auto palabras = PalabrasPaisDiseno::DePais(QString::fromLatin1(pais));
+      EXPECT_EQ(palabras.numeroMasLargo.isEmpty(), qstrcmp(pais, "DO") != 0);
+      ReporteGrafico r(d);
+      PalabrasPaisDiseno::Aplicar(r, palabras);
+      int columnas = 0;
+      for (const SeccionReporte& s : d->secciones)
+        for (const ControlReporte& c : s.controles) {
+          if (c.tipo != TipoControl::TextBox || !c.visible || c.ancho < 100) continue;
+          const bool numero = c.campo.compare(QLatin1String("cpoNUMEROFACTURA"), Qt::CaseInsensitive) == 0 ||
+                              c.campo.compare(QLatin1String("cpoNUMERONC"), Qt::CaseInsensitive) == 0 ||
+                              c.campo.compare(QLatin1String("cpoNUMEROFACTURAAFECTADA"), Qt::CaseInsensitive) == 0;
+          const double puntos = r.Propiedad(c.nombre, QStringLiteral("Puntos")).toDouble();
+          // Amounts, dates, names and ids keep their letters.
+          const bool deDocumento = c.campo.startsWith(QLatin1String("cpoNUMERO"), Qt::CaseInsensitive) ||
+                                   c.campo.startsWith(QLatin1String("cpoDOCUMENTO"), Qt::CaseInsensitive);
+          if (palabras.numeroMasLargo.isEmpty() || !deDocumento) {
+            EXPECT_EQ(puntos, c.estilo.puntos) << c.nombre.toStdString();
+            continue;
+          }
+          if (!numero) continue;
+          ++columnas;
+          EstiloTexto e = c.estilo;
+          e.puntos = puntos;
+          EXPECT_LE(ancho(e, ncf), c.ancho) << c.nombre.toStdString() << " at " << puntos;
+          EXPECT_GE(puntos, PalabrasPaisDiseno::kPuntosMinimos);
+        }
+      if (!palabras.numeroMasLargo.isEmpty()) {
+        EXPECT_GT(columnas, 0);
+      }
+    }
+  }
+}
+
+// The launcher lists the books by the tax of the company's country.
+TEST_F(PalabrasPais, ElLanzadorNombraLosLibrosPorElImpuestoDelPais) {
+  for (const auto& [pais, libro] : {std::pair{"VE", "Libro de Ventas IVA"}, std::pair{"DO", "Libro de Ventas ITBIS"},
+                                    std::pair{"PA", "Libro de Ventas ITBMS"}, std::pair{"CO", "Libro de Ventas IVA"}}) {
+    compania.pais = QString::fromLatin1(pais);
+    CatalogoLanzador catalogo;
+    catalogo.Llenar(QHash<qint32, QString>{});
+    QStringList titulos;
+    for (const CatalogoLanzador::Entrada& e : catalogo.Entradas()) titulos << e.Titulo;
+    EXPECT_TRUE(titulos.contains(QString::fromLatin1(libro))) << pais;
+  }
+}
+
+}  // namespace

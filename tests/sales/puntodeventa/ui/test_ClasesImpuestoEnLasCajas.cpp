@@ -1,0 +1,575 @@
+// A sale of one item of each tax class the country has, in a new company of
+// each of the five countries, at the keyboard, touch and office tills, on a
+// fresh database of each engine, with the program's own catalogue and sales
+// services (the price look-up, the line entry, the posting and its
+// document). The company and its rates are the first-company wizard's.
+// The cashier types each code and validates in cash; what is checked is
+// what the window showed against what the sale stored (each line at its
+// item's class, one tax row per rate, the invoice issued) and the sales
+// book's lines of the month against the stored rows. The tills reach the
+// database as a workstation does: on MariaDB under a daily login.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "../../hub/DispositivosDePrueba.h"
+#include "../../pos01/ui/PruebaPos01.h"
+#include "AplicacionReportesDePrueba.h"
+#include "EstacionDiaria.h"
+#include "ImpuestosDelPais.h"
+#include "PaisDePrueba.h"
+#include "PruebaItems.h"
+#include "RegistroServicios.h"
+#include "ServicioPrestado.h"
+#include "ServiciosVentaCompleta.h"
+#include "backoffice/ui/frmVenta.h"
+#include "clsRecordset.h"
+#include "clsZelVuzazir.h"
+#include "companias/FormatoNumeroDocumento.h"
+#include "computed/TablasTemporalesZel.h"
+#include "engine/AlcanceCompania.h"
+#include "engine/ContextoCorridaReporte.h"
+#include "engine/clsZelReportes.h"
+#include "entorno/RegionalVelmora.h"
+#include "estacion/clsEstacionDeTrabajo.h"
+#include "montaje/ui/RegistroVentas.h"
+#include "nucleo/Core.h"
+#include "querybuilder/ConsultaLibroVentas.h"
+#include "querybuilder/ConsultaListadoReporte.h"
+#include "querybuilder/RamaDocumentosVenta.h"
+#include "pos/ConsultaVentasGuardadasPos.h"
+#include "touch/ui/frmPos03.h"
+#include "ui/RegistroCatalogo.h"
+
+namespace clases_impuesto_cajas {
+namespace {
+
+
+// The shop's items, one of each class, each in the department of its
+// class (the department card gives its items its class), with its price
+// before tax in the built-in list.
+struct ArticuloDeClase {
+  qint32 clase;
+  const char* item;
+  const char* departamento;
+  const char* precio;
+};
+// Mexico invoices only by CFDI: a shop that has not set it up sells on
+// delivery notes.
+bool SinFactura(const QString& pais) { return pais.compare(QLatin1String("MX"), Qt::CaseInsensitive) == 0; }
+
+const ArticuloDeClase kArticulos[] = {
+    {0, "GEN01", "GENERAL", "100"}, {1, "RED01", "REDUCIDA", "50"}, {2, "ADI01", "ADICIONAL", "20"}};
+
+enum class Caja { Teclado, Touch, Oficina };
+
+const char* NombreCaja(Caja c) {
+  switch (c) {
+    case Caja::Teclado:
+      return "teclado";
+    case Caja::Touch:
+      return "touch";
+    case Caja::Oficina:
+      return "oficina";
+  }
+  return "";
+}
+
+Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
+
+// A shown amount read back ("1,234.50" in the tests' locale).
+Monto Mostrado(const QString& texto) {
+  QString t = texto.trimmed();
+  t.remove(u',');
+  const std::optional<Monto> m = Monto::leerInvariante(t);
+  return m ? *m : Monto::desdeDiezmilesimas(-1);
+}
+
+// A tax's base and tax, as one comparable text.
+QString Importes(const Monto& base, const Monto& impuesto) { return base.toString() + u'/' + impuesto.toString(); }
+
+// What the cashier saw before validating.
+struct Pantalla {
+  qint32 renglones = 0;
+  Monto impuesto;
+  Monto total;
+  // The invoice number the keyboard till shows once the sale is in.
+  QString numero;
+};
+
+class ClasesImpuestoEnLasCajas : public PruebaItems {
+ protected:
+  void SetUp() override {
+    RegionalVelmora::establecer(QLocale(QLocale::English, QLocale::UnitedStates));
+    PruebaItems::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_TRUE(asegurarUnidadDePrueba(db(), QStringLiteral("UND")));
+    for (const ArticuloDeClase& a : kArticulos) {
+      const QString item = QString::fromLatin1(a.item);
+      departamento(QString::fromLatin1(a.departamento), 0, false, false, a.clase);
+      sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, idDepartamento, ClaseI) VALUES ('%1', 'ITEM %1', "
+                         "'%2', %3)")
+              .arg(item, QString::fromLatin1(a.departamento))
+              .arg(a.clase));
+      unidad(item, QStringLiteral("UND"), true, QStringLiteral("DEF"));
+      sql(QStringLiteral("INSERT INTO ItemsUnidadesInvCapas (Inv, idItem, idUnidad, ItemCapaCodigo, CostoActual) "
+                         "VALUES ('DEF', '%1', 'UND', 'DEF', 1)")
+              .arg(item));
+      sql(QStringLiteral("INSERT INTO Precios (Inv, idLista, idItem, idUnidad, ItemCapaCodigo, Precio, Exento, Fijo) "
+                         "VALUES ('DEF', 'DEF', '%1', 'UND', 'DEF', %2, 0, 1)")
+              .arg(item, QString::fromLatin1(a.precio)));
+      existencia(QStringLiteral("DEF"), QStringLiteral("DEF"), item, QStringLiteral("UND"), QStringLiteral("1000"));
+    }
+    sql(QStringLiteral("UPDATE Cantidades SET EsUnidadPrincipal = 1"));
+    // The box opened for the day, taking counted cash: the quick cash key
+    // asks only the cash handed over.
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idCompania, idSedeCompania, Monto, "
+                       "Entrada) VALUES ('DEF', 'APERTURA', 'DEF', 'DEF', 0, 1)"));
+    sql(QStringLiteral("UPDATE Cajas SET RecibeEfectivo = 1 WHERE idCaja = 'DEF'"));
+
+    QSqlDatabase q;
+    QString error;
+    ASSERT_TRUE(diaria_.Abrir(db(), motor() == MotorPrueba::MariaDB, QStringLiteral("clases"), q, error))
+        << error.toStdString();
+    estacion_.Conexion(q);
+    ws_ = std::make_unique<clsEstacionDeTrabajo>(estacion_, zel_, QStringLiteral("CAJA-01"));
+    Core::EstablecerAplicacion(&estacion_, ws_.get());
+    PrestarServicio<ServiciosCaja>(&caja_);
+    // As the program starts: the catalogue (its price look-up), then sales.
+    RegistrarCatalogo();
+    RegistrarVentas();
+    efectivo_ = std::make_shared<EfectivoEntregado>(RegistroServicios::instalado<IVentanasCobro>());
+    efectivo_->recibido = Monto(1000);
+    RegistroServicios::Instalar<IVentanasCobro>(efectivo_);
+    // The cashier may open each till, sell to and validate with the
+    // walk-in customer and salesperson, and issue the invoice.
+    entorno_->permisos.insert({frmVenta::kPermisoVentana, 471, 168, 173, 289, 174, frmPos03::kPermisoValidarCuenta});
+    seguridad_.concedidos = {frmPos01::kPermisoVentana, frmVenta::kPermisoVentana, 174, 471,
+                             frmPos03::kPermisoValidarCuenta};
+  }
+  void TearDown() override {
+    RegistroServicios::Retirar<IVentanasCobro>();
+    PrestarServicio<ServiciosCaja>(nullptr);
+    Core::EstablecerAplicacion(nullptr, nullptr);
+    ws_.reset();
+    estacion_.Conexion(QSqlDatabase());
+    diaria_.Cerrar(db());
+    PruebaItems::TearDown();
+    RegionalVelmora::restablecer();
+  }
+
+  // The company of the country as the wizard leaves it, its rates only.
+  void registrar(const QString& pais, bool sinTasas = false) {
+    sql(QStringLiteral("DELETE FROM Impuestos"));
+    ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, pais, sinTasas));
+    compania_.pais = pais;
+  }
+  // The code of the class's current rate, as the wizard wrote it.
+  QString codigoDeClase(qint32 clase) {
+    return valor(QStringLiteral("SELECT idImpuesto FROM Impuestos WHERE IndiceClase = %1 AND Activo = %2")
+                     .arg(clase)
+                     .arg(db_.Sintaxis().sTrue()))
+        .toString();
+  }
+
+  static void esperar() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  static void tecla(QWidget* w, Qt::Key k) {
+    QTest::keyClick(w, k);
+    esperar();
+  }
+  static QWidget* enfocado(QWidget& f) { return QApplication::focusWidget() ? QApplication::focusWidget() : &f; }
+  // The till as its opener prepares it: its right checked, filled and
+  // shown.
+  template <class V>
+  static void abrir(V& f) {
+    EXPECT_TRUE(f.PermisoOK());
+    EXPECT_TRUE(f.LlenarCodigo());
+    f.resize(1024, 768);
+    f.show();
+    f.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+  }
+  // The walk-in customer typed in the code box.
+  template <class V>
+  static void clienteDEF(V& f) {
+    f.cmbCodigo_->setFocus();
+    f.cmbCodigo_->setEditText(QStringLiteral("DEF"));
+    bool cancelar = false;
+    f.cmbCodigo_Validate(cancelar);
+    esperar();
+    EXPECT_FALSE(cancelar);
+  }
+  static void poner(QComboBox* caja, const QString& texto) { caja->setEditText(texto); }
+  static void poner(QLineEdit* caja, const QString& texto) { caja->setText(texto); }
+  // Each code typed in the article box and entered, then Enter on the box
+  // that has the focus (the quantity, price and discount a window asks
+  // after the code) until the line is in.
+  template <class V, class C>
+  static void teclear(V& f, C* articulo, const QStringList& items) {
+    for (const QString& item : items) {
+      articulo->setFocus();
+      poner(articulo, item);
+      const qint32 antes = f.Venta().Renglones().Renglones();
+      tecla(articulo, Qt::Key_Return);
+      for (int i = 0; i < 3 && f.Venta().Renglones().Renglones() == antes; ++i) tecla(enfocado(f), Qt::Key_Return);
+    }
+  }
+
+  // One sale of `items` at the till: each code typed and entered, the
+  // cash key. Returns what the window showed before the key.
+  Pantalla vender(Caja caja, const QStringList& items) {
+    Pantalla p;
+    const auto ficha = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
+    switch (caja) {
+      case Caja::Teclado: {
+        frmPos01 f(entorno_, &estacion_);
+        f.PreguntarCierre = [](qint32) { return ProcedimientosCobro::Accion{}; };
+        f.AbridorFichas = ficha;
+        abrir(f);
+        clienteDEF(f);
+        teclear(f, f.cmbItem_, items);
+        p.renglones = f.Venta().Renglones().Renglones();
+        p.impuesto = Mostrado(f.txtImpuesto_->text());
+        p.total = Mostrado(f.txtTotalPagar_->text());
+        tecla(enfocado(f), Qt::Key_F11);
+        p.numero = f.lblNumeracion_[0]->text();
+        break;
+      }
+      case Caja::Touch: {
+        frmPos03 f(entorno_, &estacion_);
+        f.AbridorFichas = ficha;
+        f.PreguntarModoMenuboard = [] { return 1; };
+        abrir(f);
+        teclear(f, f.cmbItem_, items);
+        p.renglones = f.Venta().Renglones().Renglones();
+        p.total = Mostrado(f.lblTotal_->text());
+        p.impuesto = f.Venta().TotalesVentaParaRepintar().Impuesto;
+        QTest::mouseClick(f.bVenta_[0], Qt::LeftButton);
+        esperar();
+        break;
+      }
+      case Caja::Oficina: {
+        frmVenta f(entorno_, &estacion_);
+        f.MostrarMenu = [](QMenu*, const QPoint&) {};
+        abrir(f);
+        clienteDEF(f);
+        teclear(f, f.cmbItem_, items);
+        p.renglones = f.Venta().Renglones().Renglones();
+        p.impuesto = Mostrado(f.txtImpuesto_->text());
+        p.total = Mostrado(f.txtTotalGeneral_->text());
+        mensajes_.responder(vb::OK);  // "¿Seguro desea validar esta venta?"
+        tecla(enfocado(f), Qt::Key_F11);
+        break;
+      }
+    }
+    return p;
+  }
+
+  qint32 ultimaVenta() { return valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt(); }
+  Monto monto(const QString& sql) {
+    const QVariant v = valor(sql);
+    return v.isNull() ? Monto() : clsRecordset::MontoDe(v);
+  }
+
+  // The stored tax rows of a sale: rate code to base and tax (with their
+  // rounding).
+  std::map<QString, QString> filasImpuesto(qint32 idVenta) {
+    std::map<QString, QString> r;
+    clsRecordset rs;
+    EXPECT_TRUE(db_.AbrirRsParam(rs,
+                                 QStringLiteral("SELECT idImpuesto, BaseImponible + RedBI AS B, Impuesto + RedImpuesto "
+                                                "AS I FROM Ventas_Impuestos WHERE idVenta = ?"),
+                                 {idVenta}));
+    for (; !rs.Eof(); rs.MoveNext())
+      r[rs.Texto(QStringLiteral("idImpuesto"))] =
+          Importes(rs.MontoCampo(QStringLiteral("B")), rs.MontoCampo(QStringLiteral("I")));
+    return r;
+  }
+
+  // The sales book of the sale's month, as its report composes it, read on
+  // the station's connection: base, tax, exempt and total of the sale's
+  // lines, and the sums over every line of the month.
+  struct Libro {
+    std::map<QString, QString> lineas;
+    Monto base, impuesto, exento, total;
+    Monto sumaTotal;
+    int deLaVenta = 0;
+  };
+  // What the month's invoiced sales add up to, which the book's total is.
+  Monto totalFacturado() {
+    return monto(QStringLiteral("SELECT SUM(V.GranTotal) FROM Ventas V WHERE V.VentaRealizada = 1 AND EXISTS "
+                                "(SELECT 1 FROM Documentos D WHERE D.idVenta = V.idVenta AND D.Tipo = 0)"));
+  }
+
+  Libro libro(qint32 idVenta) {
+    Libro l;
+    ConsultaLibroVentas::Eleccion e;
+    const QDateTime periodo = clsRecordset::FechaHoraDe(
+        valor(QStringLiteral("SELECT PeriodoLibro FROM Documentos WHERE idVenta = %1").arg(idVenta)));
+    e.desde = periodo;
+    e.hasta = QDateTime(periodo.date().addMonths(1).addDays(-1), QTime(0, 0));
+    AlcanceCompania a;
+    a.CompaniaCodigo = a.CompaniaSede = QStringLiteral("DEF");
+    ConsultaListadoReporte q = ConsultaLibroVentas::Base(estacion_.Sintaxis(), a, e);
+    q << ConsultaLibroVentas::OrdenLibro(estacion_.Sintaxis(), e);
+    clsRecordset rs;
+    EXPECT_TRUE(estacion_.AbrirRsParam(rs, q.SQL(), q.Valores())) << estacion_.UltimoError().text().toStdString();
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const Monto total = rs.MontoCampo(QStringLiteral("cpoGRANTOTAL"));
+      l.sumaTotal += total;
+      if (rs.Entero(QStringLiteral("cpoCODIGOVENTA")) != idVenta) continue;
+      ++l.deLaVenta;
+      const Monto base = rs.MontoCampo(QStringLiteral("cpoBASEIMPONIBLE"));
+      const Monto impuesto = rs.MontoCampo(QStringLiteral("cpoIMPUESTO"));
+      if (!rs.EsNulo(QStringLiteral("cpoCODIGOIMPUESTO")))
+        l.lineas[rs.Texto(QStringLiteral("cpoCODIGOIMPUESTO"))] = Importes(base, impuesto);
+      l.base += base;
+      l.impuesto += impuesto;
+      l.exento += rs.MontoCampo(QStringLiteral("cpoEXENTO"));
+      l.total += total;
+    }
+    return l;
+  }
+
+  // The invoice of the sale as the book lists it.
+  QString numeroEnElLibro(qint32 idVenta) {
+    ConsultaLibroVentas::Eleccion e;
+    const QDateTime periodo = clsRecordset::FechaHoraDe(
+        valor(QStringLiteral("SELECT PeriodoLibro FROM Documentos WHERE idVenta = %1").arg(idVenta)));
+    e.desde = periodo;
+    e.hasta = QDateTime(periodo.date().addMonths(1).addDays(-1), QTime(0, 0));
+    AlcanceCompania a;
+    a.CompaniaCodigo = a.CompaniaSede = QStringLiteral("DEF");
+    a.CompaniaPais = compania_.pais;
+    ConsultaListadoReporte q = ConsultaLibroVentas::Base(estacion_.Sintaxis(), a, e);
+    clsRecordset rs;
+    EXPECT_TRUE(estacion_.AbrirRsParam(rs, q.SQL(), q.Valores())) << estacion_.UltimoError().text().toStdString();
+    QStringList r;
+    for (; !rs.Eof(); rs.MoveNext())
+      if (rs.Entero(QStringLiteral("cpoCODIGOVENTA")) == idVenta) r << rs.Texto(QStringLiteral("cpoNUMEROFACTURA"));
+    r.removeDuplicates();
+    return r.join(u'|');
+  }
+  // The number the printed invoice carries, as its report reads it.
+  QString numeroImpreso(qint32 idVenta) {
+    AplicacionReportesDePrueba app(&estacion_);
+    app.Compania_().Pais = compania_.pais;
+    auto conector = std::make_shared<ConectorReportesDePrueba>(&app);
+    auto tablas = std::make_shared<TablasTemporalesZel>();
+    RegistroServicios::Instalar<TablasTemporalesReporte>(tablas);
+    clsZelReportes reportes(conector);
+    ContextoCorridaReporte c;
+    c.Modulo = QStringLiteral("REPORTES");
+    c.ClaveReporte = QStringLiteral("REPORTES_1");
+    c.Parametros.Entero(QStringLiteral("idVenta"), idVenta);
+    c.Parametros.Indicador(QStringLiteral("MonedaExtranjera"), false);
+    c.Parametros.Entero(QStringLiteral("TipoEmitido"), 0);
+    auto alcance = std::make_shared<AlcanceCompania>();
+    alcance->CompaniaPais = compania_.pais;
+    c.Alcance = alcance;
+    QString r;
+    if (RamaDocumentosVenta().Preparar(reportes, c)) {
+      clsRecordset rs;
+      EXPECT_TRUE(estacion_.AbrirRsParam(rs, c.SQL, c.Valores)) << estacion_.UltimoError().text().toStdString();
+      if (!rs.Eof()) r = rs.Texto(QStringLiteral("cpoDOCUMENTO_TEXTO"));
+    } else {
+      ADD_FAILURE() << "the invoice's report did not prepare";
+    }
+    RegistroServicios::RetirarSiEs<TablasTemporalesReporte>(tablas.get());
+    return r;
+  }
+  // The invoice's document column in the till's list of stored sales.
+  QString numeroEnLaLista(qint32 idVenta) {
+    clsRecordset rs;
+    EXPECT_TRUE(estacion_.AbrirRs(rs, ConsultaVentasGuardadasPos::Sql(estacion_.Sintaxis(),
+                                                                      ConsultaVentasGuardadasPos::kTodas,
+                                                                      QStringLiteral("DEF"), false)))
+        << estacion_.UltimoError().text().toStdString();
+    for (; !rs.Eof(); rs.MoveNext())
+      if (clsRecordset::TextoDe(rs.Valor(0)).toInt() == idVenta) return clsRecordset::TextoDe(rs.Valor(2));
+    return {};
+  }
+
+  clsZelVuzazir zel_;
+  EstacionDiaria diaria_;
+  clsDB estacion_;
+  std::unique_ptr<clsEstacionDeTrabajo> ws_;
+  CajaDeLaEstacion caja_;
+  // The session's company and the country identities the program installs.
+  PaisDePrueba compania_;
+  SeguridadDePrueba seguridad_;
+  GavetaDePrueba gaveta_;
+  std::shared_ptr<EfectivoEntregado> efectivo_;
+  std::shared_ptr<EntornoPos01Prueba> entorno_ = std::make_shared<EntornoPos01Prueba>();
+};
+
+// Each line is charged its item's class's rate and the sale keeps one tax
+// row per rate: the general item at the general rate, the reduced one at
+// the reduced rate (not the general one), the third class's where the
+// country's wizard gives it one (Mexico's 0 % included). The window showed
+// the tax and total stored; the invoice was issued; the book lists the
+// sale's rows as stored and its total, and over the month adds up to the
+// sales.
+TEST_P(ClasesImpuestoEnLasCajas, CadaRenglonALaAlicuotaDeSuClaseEnCadaPais) {
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    registrar(pais);
+    if (HasFatalFailure()) return;
+    const std::map<qint32, TasaImpuesto> tasas = impuestos_pais::Tasas(pais);
+    ASSERT_GE(tasas.size(), 2u);
+    std::map<qint32, QString> codigos;
+    for (const auto& [clase, tasa] : tasas) codigos[clase] = codigoDeClase(clase);
+    for (const Caja caja : {Caja::Teclado, Caja::Touch, Caja::Oficina}) {
+      SCOPED_TRACE(NombreCaja(caja));
+      QStringList items;
+      std::map<QString, QString> esperadas;
+      std::map<QString, qint32> clases;
+      Monto impuesto, neto;
+      for (const auto& [clase, tasa] : tasas) {
+        const ArticuloDeClase& a = kArticulos[clase];
+        items << QString::fromLatin1(a.item);
+        clases[QString::fromLatin1(a.item)] = clase;
+        const Monto precio = M(a.precio);
+        const Monto impuestoLinea = *tasa.aplicar(precio);
+        esperadas[codigos[clase]] = Importes(precio, impuestoLinea);
+        impuesto += impuestoLinea;
+        neto += precio;
+      }
+      const qint32 antes = ultimaVenta();
+      mensajes_.limpiar();
+      const Pantalla pantalla = vender(caja, items);
+      ASSERT_FALSE(HasFatalFailure());
+      EXPECT_EQ(pantalla.renglones, items.size());
+      EXPECT_EQ(pantalla.impuesto, impuesto);
+      EXPECT_EQ(pantalla.total, neto + impuesto);
+
+      const qint32 id = ultimaVenta();
+      ASSERT_GT(id, antes) << "no sale stored";
+      EXPECT_EQ(valor(QStringLiteral("SELECT VentaRealizada FROM Ventas WHERE idVenta = %1").arg(id)).toInt(), 1);
+      EXPECT_EQ(monto(QStringLiteral("SELECT Impuestos FROM Ventas WHERE idVenta = %1").arg(id)), impuesto);
+      EXPECT_EQ(monto(QStringLiteral("SELECT GranTotal FROM Ventas WHERE idVenta = %1").arg(id)), neto + impuesto);
+      // Each line at its item's class, its own tax row at its rate.
+      clsRecordset rs;
+      ASSERT_TRUE(db_.AbrirRsParam(rs,
+                                   QStringLiteral("SELECT M.idItem, M.ClaseI, T.idImpuesto FROM "
+                                                  "MovimientoInventario_A M LEFT JOIN MovimientoInventario_Impuestos_A "
+                                                  "T ON T.idMovimientoInventario = M.idMovimientoInventario WHERE "
+                                                  "M.idVenta = ? ORDER BY M.idItem"),
+                                   {id}));
+      int lineas = 0;
+      for (; !rs.Eof(); rs.MoveNext(), ++lineas) {
+        const QString item = rs.Texto(QStringLiteral("idItem"));
+        SCOPED_TRACE(item.toStdString());
+        EXPECT_EQ(rs.Entero(QStringLiteral("ClaseI")), clases[item]);
+        EXPECT_EQ(rs.Texto(QStringLiteral("idImpuesto")), codigos[clases[item]]);
+      }
+      EXPECT_EQ(lineas, items.size());
+      EXPECT_EQ(filasImpuesto(id), esperadas);
+      // The invoice the posting issued; a Mexican shop without its CFDI set
+      // up spends no invoice number, and its sale is no line of the book.
+      const bool sinFactura = SinFactura(pais);
+      EXPECT_EQ(cuantos(QStringLiteral("Documentos WHERE idVenta = %1 AND Tipo = 0").arg(id)), sinFactura ? 0 : 1);
+      if (sinFactura) continue;
+
+      const Libro l = libro(id);
+      EXPECT_EQ(l.deLaVenta, static_cast<int>(esperadas.size()));
+      EXPECT_EQ(l.lineas, esperadas);
+      EXPECT_EQ(l.impuesto, impuesto);
+      EXPECT_EQ(l.base, neto);
+      EXPECT_EQ(l.total, neto + impuesto);
+      EXPECT_EQ(l.sumaTotal, totalFacturado());
+    }
+  }
+}
+
+// A company without any active rate sells at no rate when the cashier
+// accepts it: the sale has no tax row, and the book still lists it with
+// its amounts, untaxed, and counts it in the month's total.
+TEST_P(ClasesImpuestoEnLasCajas, UnaVentaSinFilasDeImpuestoCuentaEnElLibro) {
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    registrar(pais, true);
+    if (HasFatalFailure()) return;
+    const qint32 antes = ultimaVenta();
+    mensajes_.limpiar();
+    mensajes_.responder(vb::Yes);  // "... la venta se registrará sin impuesto ... ¿Desea registrar la venta sin impuesto?"
+    const Pantalla pantalla = vender(Caja::Teclado, {QStringLiteral("GEN01"), QStringLiteral("RED01")});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(pantalla.impuesto, Monto());
+    const qint32 id = ultimaVenta();
+    ASSERT_GT(id, antes) << "no sale stored";
+    EXPECT_TRUE(filasImpuesto(id).empty());
+    if (SinFactura(pais)) {
+      EXPECT_EQ(cuantos(QStringLiteral("Documentos WHERE idVenta = %1 AND Tipo = 0").arg(id)), 0);
+      continue;
+    }
+    const Libro l = libro(id);
+    EXPECT_EQ(l.deLaVenta, 1);
+    EXPECT_EQ(l.impuesto, Monto());
+    EXPECT_EQ(l.base, Monto());
+    EXPECT_EQ(l.exento, M("150"));
+    EXPECT_EQ(l.total, M("150"));
+    EXPECT_EQ(l.sumaTotal, totalFacturado());
+  }
+}
+
+// One sale's invoice number reads the same on the till once the sale is
+// in, in the till's list of stored sales, on the printed invoice and in the
+// sales book, in each country's spelling: the series prefix and five digits,
+// a Dominican voucher's series and type and its eight-digit sequence (an
+// NCF). Mexico, selling on delivery notes without its CFDI, has no invoice.
+TEST_P(ClasesImpuestoEnLasCajas, UnNumeroDeFacturaSeLeeIgualEnLaCajaElDocumentoYElLibro) {
+  const struct {
+    const char* pais;
+    const char* prefijo;
+    const char* forma;  // the spelling, as a pattern
+  } casos[] = {
+      {"VE", "A-", "^A-[0-9]{5}$"},
+      {"DO", "B02", "^B02[0-9]{8}$"},
+      {"CO", "SETP", "^SETP[0-9]{5}$"},
+      {"PA", "", "^[0-9]{5}$"},
+  };
+  for (const auto& c : casos) {
+    const QString pais = QString::fromLatin1(c.pais);
+    SCOPED_TRACE(c.pais);
+    registrar(pais);
+    if (HasFatalFailure()) return;
+    sql(QStringLiteral("UPDATE Correlativo SET Prefijo = %1 WHERE idDocumento = 0")
+            .arg(*c.prefijo ? QStringLiteral("'%1'").arg(QString::fromLatin1(c.prefijo)) : QStringLiteral("NULL")));
+    mensajes_.limpiar();
+    const Pantalla pantalla = vender(Caja::Teclado, {QStringLiteral("GEN01")});
+    ASSERT_FALSE(HasFatalFailure());
+    const qint32 id = ultimaVenta();
+    clsRecordset rs;
+    ASSERT_TRUE(db_.AbrirRsParam(
+        rs, QStringLiteral("SELECT PrefijoNumero, Numero FROM Documentos WHERE idVenta = ? AND Tipo = 0"), {id}));
+    ASSERT_FALSE(rs.Eof()) << "no invoice issued";
+    // The stored prefix and number stay as issued; only their spelling is
+    // the country's.
+    EXPECT_EQ(rs.Texto(QStringLiteral("PrefijoNumero")), QString::fromLatin1(c.prefijo));
+    const QString numero =
+        FormatoNumeroDocumento::Texto(rs.Texto(QStringLiteral("PrefijoNumero")), rs.Entero(QStringLiteral("Numero")), pais);
+    EXPECT_TRUE(QRegularExpression(QString::fromLatin1(c.forma)).match(numero).hasMatch()) << numero.toStdString();
+    EXPECT_EQ(pantalla.numero, numero);
+    EXPECT_EQ(numeroEnLaLista(id), numero);
+    EXPECT_EQ(numeroImpreso(id), numero);
+    EXPECT_EQ(numeroEnElLibro(id), numero);
+  }
+}
+
+VELMORA_EN_CADA_MOTOR(ClasesImpuestoEnLasCajas);
+
+}  // namespace
+}  // namespace clases_impuesto_cajas

@@ -374,50 +374,64 @@ QStringList RespaldoMariaDB::LimpiarRestos(QSqlDatabase db, const QString& catal
   const QRegularExpression re(QStringLiteral("^") + QRegularExpression::escape(catalogo.left(40)) +
                               QStringLiteral("_r[st]_([0-9]+_[0-9]+)$"),
                               QRegularExpression::CaseInsensitiveOption);
-  QStringList restos;
+  // The databases of each restore, by its id: whether the restore still
+  // runs is asked once for all of them. The server lets go of a dead
+  // restore's lock on its own time; asked database by database, one could
+  // go and another stay for the next start.
+  QMap<QString, QStringList> porRestauracion;
   while (q.next()) {
     const QString n = q.value(0).toString();
-    if (re.match(n).hasMatch() && AperturaConexion::esNombreCatalogoSeguro(n)) restos << n;
+    const QRegularExpressionMatch m = re.match(n);
+    if (m.hasMatch() && AperturaConexion::esNombreCatalogoSeguro(n)) porRestauracion[m.captured(1)] << n;
   }
-  for (const QString& n : std::as_const(restos)) {
+  for (auto it = porRestauracion.begin(); it != porRestauracion.end(); ++it) {
     QSqlQuery libre(db);
     libre.prepare(QStringLiteral("SELECT IS_FREE_LOCK(?)"));
-    libre.addBindValue(nombreBloqueo(catalogo, re.match(n).captured(1)));
+    libre.addBindValue(nombreBloqueo(catalogo, it.key()));
     // A restore still running holds its lock: its databases stay.
     if (!libre.exec() || !libre.next() || libre.value(0).toInt() != 1) continue;
-    // A swap that died half-way took the views and triggers off the working
-    // database: those of the tables it holds now are made again first (the
-    // restored ones once its tables changed places, its own before).
-    QStringList tablasApartadas;
-    bool conDefiniciones = false;
-    {
-      QSqlQuery t(db);
-      t.prepare(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"));
-      t.addBindValue(n);
-      if (t.exec())
-        while (t.next()) {
-          const QString tabla = t.value(0).toString();
-          if (tabla.compare(kTablaDefiniciones, Qt::CaseInsensitive) == 0)
-            conDefiniciones = true;
-          else
-            tablasApartadas << tabla;
-        }
-    }
-    if (conDefiniciones &&
-        !rehacerJuego(db, kMariaDB.nC(n) + u'.' + kMariaDB.nC(kTablaDefiniciones), catalogo,
-                      tablasApartadas.isEmpty() ? QStringLiteral("V") : QStringLiteral("N"))) {
-      // What could not be made again is the set-aside database's to keep.
-      if (error) *error = QStringLiteral("No se pudieron rehacer las vistas y disparadores de ") + catalogo;
-      continue;
-    }
-    QSqlQuery d(db);
-    if (d.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(n)))
-      quitados << n;
-    else if (error)
-      *error = AperturaConexion::textoError(d.lastError());
+    it.value().sort();
+    for (const QString& n : std::as_const(it.value()))
+      quitarResto(db, catalogo, n, quitados, error);
   }
   quitados += limpiarRestosEnLaMisma(db, catalogo, error);
   return quitados;
+}
+
+// One database a dead restore left: what it took off the working database
+// is made again first, then it goes.
+void RespaldoMariaDB::quitarResto(QSqlDatabase db, const QString& catalogo, const QString& n, QStringList& quitados,
+                                  QString* error) {
+  // A swap that died half-way took the views and triggers off the working
+  // database: those of the tables it holds now are made again first (the
+  // restored ones once its tables changed places, its own before).
+  QStringList tablasApartadas;
+  bool conDefiniciones = false;
+  {
+    QSqlQuery t(db);
+    t.prepare(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"));
+    t.addBindValue(n);
+    if (t.exec())
+      while (t.next()) {
+        const QString tabla = t.value(0).toString();
+        if (tabla.compare(kTablaDefiniciones, Qt::CaseInsensitive) == 0)
+          conDefiniciones = true;
+        else
+          tablasApartadas << tabla;
+      }
+  }
+  if (conDefiniciones &&
+      !rehacerJuego(db, kMariaDB.nC(n) + u'.' + kMariaDB.nC(kTablaDefiniciones), catalogo,
+                    tablasApartadas.isEmpty() ? QStringLiteral("V") : QStringLiteral("N"))) {
+    // What could not be made again is the set-aside database's to keep.
+    if (error) *error = QStringLiteral("No se pudieron rehacer las vistas y disparadores de ") + catalogo;
+    return;
+  }
+  QSqlQuery d(db);
+  if (d.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kMariaDB.nC(n)))
+    quitados << n;
+  else if (error)
+    *error = AperturaConexion::textoError(d.lastError());
 }
 
 QStringList RespaldoMariaDB::limpiarRestosEnLaMisma(QSqlDatabase db, const QString& catalogo, QString* error) {

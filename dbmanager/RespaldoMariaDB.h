@@ -108,6 +108,8 @@ class ZEL_DBCNXMANAGER_EXPORT RespaldoMariaDB {
   static void paso(const char* nombre);
   bool prepararEnLaMisma();
   static QStringList limpiarRestosEnLaMisma(QSqlDatabase db, const QString& catalogo, QString* error);
+  static void quitarResto(QSqlDatabase db, const QString& catalogo, const QString& nombre, QStringList& quitados,
+                          QString* error);
   bool intercambiar();
   void cerrarEntrada();
   bool enviar(const QByteArray& datos);

@@ -1,6 +1,8 @@
 #include "companias/CorrelativosSede.h"
 
 #include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 
 const QList<CorrelativosSede::Semilla>& CorrelativosSede::Semillas() {
   static const QList<Semilla> s{
@@ -20,6 +22,48 @@ const QList<CorrelativosSede::Semilla>& CorrelativosSede::Semillas() {
   return s;
 }
 
+QList<CorrelativosSede::SerieComprobante> CorrelativosSede::SeriesComprobantes(const QString& pais) {
+  if (pais.trimmed().compare(QLatin1String("DO"), Qt::CaseInsensitive) != 0) return {};
+  return {
+      {0, QStringLiteral("B01"), 1, QStringLiteral("Factura de Crédito Fiscal")},
+      {0, QStringLiteral("B02"), 0, QStringLiteral("Factura de Consumo")},
+  };
+}
+
+bool CorrelativosSede::CrearSeriesComprobantes(clsDB& db, const QString& idCompania, const QString& idSede,
+                                               const QString& pais) {
+  for (const SerieComprobante& s : SeriesComprobantes(pais)) {
+    clsRecordset rs;
+    if (!db.AbrirRsParam(rs,
+                         QStringLiteral("SELECT Serie FROM Correlativo WHERE idDocumento = ? AND idCompania = ? AND "
+                                        "idSedeCompania = ? AND Serie = ?"),
+                         {s.idDocumento, idCompania, idSede, s.serie}, {.soloAvance = true}))
+      return false;
+    if (!rs.Eof()) continue;
+    rs.Close();
+    // The kind's own rule for control numbers goes with every series of it;
+    // a kind the branch does not number gets no voucher series either.
+    clsRecordset base;
+    if (!db.AbrirRsParam(base,
+                         QStringLiteral("SELECT RequiereControl FROM Correlativo WHERE idDocumento = ? AND "
+                                        "idCompania = ? AND idSedeCompania = ? AND Serie = ?"),
+                         {s.idDocumento, idCompania, idSede, QStringLiteral("DEF")}, {.soloAvance = true}))
+      return false;
+    if (base.Eof()) continue;
+    const QVariant requiereControl = base.Valor(QStringLiteral("RequiereControl"));
+    base.Close();
+    if (!db.EjecutarSQLParam(
+            QStringLiteral("INSERT INTO Correlativo (idDocumento, idCompania, idSedeCompania, Serie, Correlativo, "
+                           "Prefijo, Manual, RequiereControl, DescripcionDocumento, ResolucionActiva, TipoCliente) "
+                           "VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)"),
+            nullptr,
+            {s.idDocumento, idCompania, idSede, s.serie, s.serie, db.Sintaxis().BoolOLEDBRs(false), requiereControl,
+             s.descripcion, db.Sintaxis().BoolOLEDBRs(false), s.tipoCliente}))
+      return false;
+  }
+  return true;
+}
+
 bool CorrelativosSede::CrearCorrelativosSede(clsDB& db, const QString& idCompania, const QString& idSede) {
   const clsSQLSyntaxEngine& sql = db.Sintaxis();
   const QString compania = sql.Strg(idCompania);
@@ -36,5 +80,12 @@ bool CorrelativosSede::CrearCorrelativosSede(clsDB& db, const QString& idCompani
                         QStringLiteral(", ") + sql.Logico(s.requiereControl) + QStringLiteral(") ")))
       return false;
   }
-  return true;
+  clsRecordset pais;
+  if (!db.AbrirRsParam(pais, QStringLiteral("SELECT idPais FROM Companias WHERE idCompania = ?"), {idCompania},
+                       {.soloAvance = true}))
+    return false;
+  if (pais.Eof()) return true;
+  const QString codigoPais = pais.Texto(QStringLiteral("idPais"));
+  pais.Close();
+  return CrearSeriesComprobantes(db, idCompania, idSede, codigoPais);
 }

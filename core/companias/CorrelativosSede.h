@@ -5,7 +5,8 @@
 class clsDB;
 
 // The document numbering every branch starts with: one row of Correlativo
-// per document kind of the default series, each at number 1.
+// per document kind of the default series, each at number 1, and the fiscal
+// voucher series its company's country issues invoices in.
 class CorrelativosSede {
  public:
   struct Semilla {
@@ -16,8 +17,34 @@ class CorrelativosSede {
   // The twelve kinds in the order they are written (there is no kind 10).
   static const QList<Semilla>& Semillas();
 
-  // Replaces the branch's numbering by a fresh set. Runs inside the
-  // caller's transaction when there is one; the first failure stops it (the
-  // database object reports it) and the result is false.
+  // A series kept for the customers of one taxpayer type (the customer
+  // card's code: 0 non-taxpayer, 1 taxpayer), numbering one document kind.
+  struct SerieComprobante {
+    qint32 idDocumento;
+    QString serie;
+    qint32 tipoCliente;
+    QString descripcion;
+  };
+  // The voucher series a branch of a company of the country issues its
+  // invoices in (the country as a code in any case). In the Dominican
+  // Republic every invoice carries an NCF: a customer registered as a
+  // taxpayer gets a tax-credit voucher (B01) and anyone else a
+  // final-consumer voucher (B02). None elsewhere: those countries number
+  // their invoices in the default series.
+  static QList<SerieComprobante> SeriesComprobantes(const QString& pais);
+
+  // Replaces the branch's numbering by a fresh set, with the voucher series
+  // of the company's country. Runs inside the caller's transaction when
+  // there is one; the first failure stops it (the database object reports
+  // it) and the result is false.
   static bool CrearCorrelativosSede(clsDB& db, const QString& idCompania, const QString& idSede);
+
+  // Adds to the branch the voucher series of the country it lacks, each at
+  // number 1 with its code as the prefix, numbering by itself, with the
+  // control-number rule of the kind's default series and no authorisation:
+  // the range and date the tax authority grants are the shop's to enter on
+  // the numbering card. A series the branch already has is left as it is.
+  // False when a statement failed (the database object reports it).
+  static bool CrearSeriesComprobantes(clsDB& db, const QString& idCompania, const QString& idSede,
+                                      const QString& pais);
 };

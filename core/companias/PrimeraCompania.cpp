@@ -10,6 +10,8 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 
+#include <QStringList>
+
 namespace {
 const QString kDEF = QStringLiteral("DEF");
 
@@ -59,7 +61,20 @@ bool escribir(clsDB& db, const RespuestasPrimeraCompania& r) {
 
   const bool tieneSede = hay(db, QStringLiteral("SELECT idCompaniaSede FROM CompaniasSede WHERE idCompania = ") + codigo, ok);
   if (!ok) return false;
-  if (tieneSede) return true;
+  if (tieneSede) {
+    // The branches it already has (the unnamed company's) were numbered
+    // before the company had a country: they get its voucher series now.
+    clsRecordset sedes;
+    if (!db.AbrirRsParam(sedes, QStringLiteral("SELECT idCompaniaSede FROM CompaniasSede WHERE idCompania = ?"),
+                         {r.codigo}, {.soloAvance = true}))
+      return false;
+    QStringList codigos;
+    for (; !sedes.Eof(); sedes.MoveNext()) codigos << sedes.Texto(QStringLiteral("idCompaniaSede"));
+    sedes.Close();
+    for (const QString& sede : codigos)
+      if (!CorrelativosSede::CrearSeriesComprobantes(db, r.codigo, sede, pais)) return false;
+    return true;
+  }
   const bool hayInventario = hay(db, QStringLiteral("SELECT idInventario FROM Inventarios WHERE idInventario = ") + sql.Strg(kDEF), ok);
   if (!ok) return false;
   if (!hayInventario &&

@@ -21,7 +21,9 @@ class PrimeraCompania {
   // code when there is one, else the unnamed "DEF" renamed to it (its
   // branches, numbering and every row that names it follow the code), else
   // a new company; the company is made active and, when it has no branch,
-  // gets branch "DEF" on inventory "DEF" with its numbering. The VAT rates
+  // gets branch "DEF" on inventory "DEF" with its numbering; every branch
+  // of it has the fiscal voucher series of its country
+  // (CorrelativosSede::SeriesComprobantes). The VAT rates
   // answered become the installation's taxes of their classes, named with
   // the country's abbreviation (ImpuestosPrimeraCompania), unless a class
   // already has an active rate. False when

@@ -175,8 +175,9 @@ class ModeloSerialesRenglones {
                                       bool* variacionLarga = nullptr);
 
   // The available serials of the current line to offer in the entry box;
-  // false when the user may not see them.
-  bool SerialesDisponibles(QStringList& lista);
+  // false when the user may not see them. Without `preguntar` a right not
+  // yet granted is not asked for (the list offered as a line is shown).
+  bool SerialesDisponibles(QStringList& lista, bool preguntar = true);
 
   // Whether OK may close the window (asks when the exemption allows it);
   // sets Acepto when it does.

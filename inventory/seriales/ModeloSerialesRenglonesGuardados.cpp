@@ -99,7 +99,7 @@ bool ModeloSerialesRenglones::CorregirSerial(const QString& idItem, const QStrin
 
 // ------------------------------------------------------------ available serials
 
-bool ModeloSerialesRenglones::SerialesDisponibles(QStringList& lista) {
+bool ModeloSerialesRenglones::SerialesDisponibles(QStringList& lista, bool preguntar) {
   lista.clear();
   if (!hayActual() || !e_.db) return false;
   bool completos = false;
@@ -110,7 +110,7 @@ bool ModeloSerialesRenglones::SerialesDisponibles(QStringList& lista) {
       break;
     case DocumentoSerial::kSalida:
     case DocumentoSerial::kChequeo:
-      if (!p268_) p268_ = e_.permisoAvisando && e_.permisoAvisando(kPermisoInfoSalidas);
+      if (!p268_ && preguntar) p268_ = e_.permisoAvisando && e_.permisoAvisando(kPermisoInfoSalidas);
       if (!p268_) return false;
       completos = origen_ == DocumentoSerial::kChequeo && p334_;
       break;

@@ -13,6 +13,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/CorrelativosSede.h"
 #include "companias/FormatoNumeroDocumento.h"
 #include "companias/TextosPais.h"
 #include "eventos/EventosZel.h"
@@ -80,6 +81,27 @@ bool tipoCliente(clsDB& db, const SolicitudDocumentoVenta& s, std::optional<qint
     return false;
   }
   if (!rs.Eof()) tipo = rs.Entero(QStringLiteral("TipoCliente"));
+  return true;
+}
+
+// The country of the company whose invoices go by fiscal voucher series
+// (CorrelativosSede::SeriesComprobantes), empty for any other. False when
+// it could not be read.
+bool paisComprobantes(clsDB& db, const QString& idCompania, QString& pais, QString& motivo) {
+  pais.clear();
+  clsRecordset rs;
+  if (!db.AbrirRsParam(rs, QStringLiteral("SELECT idPais FROM Companias WHERE idCompania = ?"), {idCompania},
+                       {.soloAvance = true, .avisarError = false})) {
+    motivo = QStringLiteral("No se pudo leer el país de la compañía: ") + db.UltimoError().text();
+    return false;
+  }
+  if (rs.Eof()) return true;
+  const QString codigo = rs.Texto(QStringLiteral("idPais")).trimmed().toUpper();
+  for (const CorrelativosSede::SerieComprobante& c : CorrelativosSede::SeriesComprobantes(codigo))
+    if (c.idDocumento == SolicitudDocumentoVenta::Factura) {
+      pais = codigo;
+      break;
+    }
   return true;
 }
 
@@ -156,6 +178,11 @@ bool RegistroDocumentosVenta::Preparar(SolicitudDocumentoVenta& s, QString& moti
       p.ForzarManual = s.NumeroManual;
     }
     if (!tipoCliente(db_, s, p.TipoCliente, motivo)) return false;
+    // Where every invoice carries a fiscal voucher, one the system numbers
+    // is numbered in a voucher series; a printer's number is its own.
+    if (s.Tipo == SolicitudDocumentoVenta::Factura && !p.NumeroDado &&
+        !paisComprobantes(db_, s.idCompania, p.PaisComprobante, motivo))
+      return false;
     SeriesCorrelativo series(db_);
     if (!series.PrepararCorrelativo(p, motivo)) return false;
   }

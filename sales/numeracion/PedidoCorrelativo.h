@@ -25,6 +25,11 @@ struct PedidoCorrelativo {
   // code): a series kept for that type numbers the document. None when the
   // document has no customer known: only series for every customer.
   std::optional<qint32> TipoCliente;
+  // The company's country when this document must carry one of its fiscal
+  // vouchers (a Dominican invoice its NCF): a series whose prefix is no
+  // voucher of the country numbers nothing, and the shop is told its
+  // voucher series is missing. Empty: any series numbers.
+  QString PaisComprobante;
 
   // Filled by the preparation.
   QString Serie = QStringLiteral("DEF");

@@ -9,6 +9,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "companias/FormatoNumeroDocumento.h"
 
 namespace {
 
@@ -24,6 +25,19 @@ QVariant prefijoGuardado(const QString& prefijo) {
 // time already.
 QString sufijoBloqueo(const clsDB& db) {
   return db.Sintaxis().SintaxisSQL() == esSQL_MySQL ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
+// The prefix names one of the country's fiscal vouchers (its numbers are
+// spelled with the voucher's own digits).
+bool esComprobante(const QString& prefijo, const QString& pais) {
+  return FormatoNumeroDocumento::Digitos(prefijo.trimmed(), pais) != FormatoNumeroDocumento::kDigitos;
+}
+
+QString sinComprobante(const PedidoCorrelativo& p) {
+  return QStringLiteral("La serie de comprobantes fiscales de este cliente no está configurada en la sede %1: la "
+                        "serie %2 no emite comprobantes fiscales. Agregue la serie en \"Definir Correlativos\" "
+                        "antes de facturar.")
+      .arg(p.idSedeCompania, p.Serie);
 }
 
 }  // namespace
@@ -152,8 +166,15 @@ bool SeriesCorrelativo::PrepararCorrelativo(PedidoCorrelativo& p, QString& motiv
   const bool requiereControl =
       (rs.EsNulo(QStringLiteral("RequiereControl")) || rs.Logico(QStringLiteral("RequiereControl"))) && !p.SinControl;
 
+  const bool exigeComprobante = !p.PaisComprobante.trimmed().isEmpty() && !p.NumeroDado;
   if (!p.NumeroDado) {
     const bool manual = rs.Logico(QStringLiteral("Manual")) || p.ForzarManual;
+    // Refused before anything is asked, unless the prefix is the user's to
+    // type.
+    if (exigeComprobante && !manual && !esComprobante(rs.Texto(QStringLiteral("Prefijo")), p.PaisComprobante)) {
+      motivo = sinComprobante(p);
+      return false;
+    }
     const bool pedirControl = requiereControl && controlManual;
     if (manual || pedirControl) {
       DatosPedirCorrelativo d;
@@ -168,6 +189,10 @@ bool SeriesCorrelativo::PrepararCorrelativo(PedidoCorrelativo& p, QString& motiv
         p.NumeroTecleado = true;
         p.NumeroEscrito = d.Numero;
         p.PrefijoEscrito = d.Prefijo.trimmed();
+        if (exigeComprobante && !esComprobante(p.PrefijoEscrito, p.PaisComprobante)) {
+          motivo = sinComprobante(p);
+          return false;
+        }
       }
       if (pedirControl) {
         p.ControlTecleado = true;

@@ -329,12 +329,13 @@ bool PosteoVenta::TieneCuotasServicio(const SolicitudPosteoVenta& s) {
                      [](const LineaVenta& l) { return !l.Quitado && l.InfoCuota.idOrden > 0; });
 }
 
-bool PosteoVenta::ExistenciaAntesDelCobro(const SolicitudPosteoVenta& s, clsDB& db,
-                                          const ContextoAjusteSistema& contexto, const PermisosExistencia& permisos,
-                                          QString& motivo) {
+bool PosteoVenta::ExistenciaAlcanza(const SolicitudPosteoVenta& s, clsDB& db, const ContextoAjusteSistema& contexto,
+                                    const PermisosExistencia& permisos, QString& motivo) {
   // A posting inside a caller's transaction has nothing to ask or pay
-  // first; its own check under the lock is the one.
-  if (s.SoloGuardar || s.CobroAdelantado || s.Encabezado.EsNota || db.NivelTransaccion() > 0) return true;
+  // first; its own check under the lock is the one. A sale charged in
+  // advance moves no stock now, but it takes the money for lines its
+  // realisation will have to give: they are checked as if it moved it.
+  if (s.SoloGuardar || s.Encabezado.EsNota || db.NivelTransaccion() > 0) return true;
   clsRenglonFactura lineas(nullptr, permisos);
   lineas.AdoptarLineasCargadas(s.Lineas, false);
   // Silent, as inside the posting: a line that may go short goes on (its
@@ -350,6 +351,13 @@ bool PosteoVenta::ExistenciaAntesDelCobro(const SolicitudPosteoVenta& s, clsDB& 
   motivo = chequeo.Motivo();
   if (motivo.isEmpty()) motivo = QStringLiteral("La existencia de los artículos de la venta no alcanza.");
   return false;
+}
+
+ResultadoPasoVenta PosteoVenta::ExistenciaAntesDelCobro(const SolicitudPosteoVenta& s) {
+  const ContextoAjusteSistema contexto = Contexto ? *Contexto : ContextoAjusteSistema::Actual();
+  QString motivo;
+  if (ExistenciaAlcanza(s, db(), contexto, PermisosExistenciaDe(contexto.Usuario), motivo)) return {true, {}};
+  return {false, motivo};
 }
 
 bool PosteoVenta::PideFormaDePago(const SolicitudPosteoVenta& s, bool yaCobrado) {
@@ -392,7 +400,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   // asked for the terms, the document or the money: the same refusal
   // inside the transaction is left for a station that sold the stock
   // meanwhile.
-  if (QString motivo; !ExistenciaAntesDelCobro(s, base, contexto, permisosExistencia, motivo)) {
+  if (QString motivo; !ExistenciaAlcanza(s, base, contexto, permisosExistencia, motivo)) {
     r.Motivo = motivo;
     return r;
   }

@@ -40,6 +40,8 @@ class PosteoVenta : public IPosteoVenta {
   explicit PosteoVenta(clsDB* db = nullptr) : db_(db) {}
 
   ResultadoPosteoVenta GuardarVenta(const SolicitudPosteoVenta& solicitud, IVentanaVenta* ventana) override;
+  // With the context and the posting user's stock rights the save uses.
+  ResultadoPasoVenta ExistenciaAntesDelCobro(const SolicitudPosteoVenta& solicitud) override;
   // What a cash sale is paid for: its total, the amount its payment rows
   // must add up to. No credit balance of the customer is taken by the
   // save, so none is deducted.
@@ -100,8 +102,8 @@ class PosteoVenta : public IPosteoVenta {
   // Before anything is asked or paid: whether the stock the sale takes is
   // there for the user it is posted for, as the posting will find it.
   // False with the reason of the first line it refuses.
-  static bool ExistenciaAntesDelCobro(const SolicitudPosteoVenta& s, clsDB& db, const ContextoAjusteSistema& contexto,
-                                      const PermisosExistencia& permisos, QString& motivo);
+  static bool ExistenciaAlcanza(const SolicitudPosteoVenta& s, clsDB& db, const ContextoAjusteSistema& contexto,
+                                const PermisosExistencia& permisos, QString& motivo);
   // Whether the sale is to get a document of its own from this save.
   static bool PideDocumento(const SolicitudPosteoVenta& s);
   // The fiscal document (0 invoice, 6 credit note) a sale that asks for a

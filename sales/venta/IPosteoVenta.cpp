@@ -12,6 +12,8 @@ ResultadoPosteoVenta IPosteoVenta::GuardarVenta(const SolicitudPosteoVenta&, IVe
   return r;
 }
 
+ResultadoPasoVenta IPosteoVenta::ExistenciaAntesDelCobro(const SolicitudPosteoVenta&) { return {true, {}}; }
+
 ResultadoPasoVenta IPosteoVenta::EliminarVenta(qint32) {
   return {false, NoDisponible(QStringLiteral("La eliminación de ventas"))};
 }

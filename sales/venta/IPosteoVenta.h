@@ -110,6 +110,14 @@ class IPosteoVenta {
 
   // Posts the sale in one transaction of its own.
   virtual ResultadoPosteoVenta GuardarVenta(const SolicitudPosteoVenta& solicitud, IVentanaVenta* ventana);
+  // Before the sale is paid (the quick cash, the payment window, a charge
+  // in advance) or anything is asked about it: whether the stock its lines
+  // take is there for the user it is posted for, silently, with the rules
+  // the posting applies (a line that may go short goes on, one that may
+  // not is refused). False with the reason of the first line refused.
+  // Nothing is written. The posting checks again under its lock. Without
+  // the engine there is nothing to check: the save refuses on its own.
+  virtual ResultadoPasoVenta ExistenciaAntesDelCobro(const SolicitudPosteoVenta& solicitud);
   // Deletes a stored draft sale with its lines and companions.
   virtual ResultadoPasoVenta EliminarVenta(qint32 idVenta);
   // Inside the caller's transaction, for an annulled sale: its cash

@@ -254,6 +254,9 @@ class clsRegistroVenta {
   bool RequiereSeriales() const;
   clsDB* BaseDatos() const;
   bool GuardarYValidar(IVentanaVenta& F, bool Contado, PagosVenta& RFP, bool CobroAdelantado);
+  // Before the sale is paid or anything is asked about it: the stock its
+  // lines take, as the posting will check it; a refusal is told.
+  bool ExistenciaAntesDelCobro(bool CobroAdelantado);
   void OfrecerDocumentoGarantia();
   Monto MontoNetoAPagar() const { return TotalesVentaParaRepintar().NetoAPagar; }
   // The right to issue a document kind (174 invoice, 409 credit note), told

@@ -498,6 +498,9 @@ bool clsRegistroVenta::AbonarCuentaAVenta(IVentanaVenta* FormOrigen) {
   // paid meanwhile at another station is not paid here.
   const auto sigueAbierta = [&]() { return RecargarVenta() && CalificaParaAbonarCaja(); };
   if (!CalificaParaAbonarCaja() || !sigueAbierta()) return fallo();
+  // Money on account is money for the account's lines: a line the stock
+  // cannot give is refused before any amount is asked.
+  if (!ExistenciaAntesDelCobro(false)) return false;
   Monto pagado;
   if (!MontoPagado(pagado)) return fallo();
   if (pagado >= encabezado_.GranTotal) {

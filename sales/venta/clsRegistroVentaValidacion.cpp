@@ -66,6 +66,13 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
     bool HuboComa = false;
     RFP.LimpiarTodo();
 
+    // A line the stock cannot give is refused first, before the cashier is
+    // asked anything or takes any money (the quick cash, the payment
+    // window, a charge in advance): the posting's own check under its lock
+    // is left for stock another station sells meanwhile.
+    if (!encabezado_.VentaRealizada && !encabezado_.Anulado && !ExistenciaAntesDelCobro(DefinirCobroAdelantado))
+      return false;
+
     // ---- web-shop orders: a linked order is checked against the sale
     // before any payment is asked. When the order carries the payment the
     // sale goes to the customer's receivable, which the order's online
@@ -219,6 +226,20 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
   } catch (const std::exception&) {
     return false;
   }
+}
+
+bool clsRegistroVenta::ExistenciaAntesDelCobro(bool CobroAdelantado) {
+  SolicitudPosteoVenta s;
+  s.Encabezado = encabezado_;
+  s.Lineas.reserve(static_cast<size_t>(renglones_->Renglones()));
+  for (qint32 i = 1; i <= renglones_->Renglones(); ++i) s.Lineas.push_back(renglones_->Linea(i));
+  s.EsNueva = encabezado_.idVenta == 0;
+  s.CobroAdelantado = CobroAdelantado;
+  const ResultadoPasoVenta r = RegistroServicios::obtener<IPosteoVenta>()->ExistenciaAntesDelCobro(s);
+  if (r.Ok) return true;
+  AvisarUsuario(r.Motivo.isEmpty() ? QStringLiteral("La existencia de los artículos de la venta no alcanza.") : r.Motivo,
+                vb::Exclamation);
+  return false;
 }
 
 bool clsRegistroVenta::ConsumidorFinalSinIdentificar() const {

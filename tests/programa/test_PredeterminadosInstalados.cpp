@@ -1019,6 +1019,8 @@ const std::vector<Llamada>& LlamadasPisos() {
       {"IPosteoVenta", "AnularMovimientosCaja", [](Contexto& c) { c.propio(&IPosteoVenta::AnularMovimientosCaja); }},
       {"IPosteoVenta", "EliminarCuentaPorCobrar",
        [](Contexto& c) { c.propio(&IPosteoVenta::EliminarCuentaPorCobrar); }},
+      {"IPosteoVenta", "ExistenciaAntesDelCobro",
+       [](Contexto& c) { c.propio(&IPosteoVenta::ExistenciaAntesDelCobro); }},
       {"IPosteoVenta", "DocumentoFiscalAtendido",
        [](Contexto& c) { c.propio(&IPosteoVenta::DocumentoFiscalAtendido); }},
       {"ServiciosValidacionVenta", "ClienteTieneEsquemaRetencion",

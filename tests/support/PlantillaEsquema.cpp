@@ -83,17 +83,21 @@ QString carpetaPlantillas() {
 }
 
 // Templates of earlier builds are of no further use. The folder is shared
-// by every program of the run, and the others make their own templates in
-// it meanwhile: SQLite makes and deletes a journal beside each one at every
+// by every test program of the machine's user, of this build and of others,
+// and they make their own templates in it meanwhile: SQLite makes and deletes a journal beside each one at every
 // statement. A file listed here may be gone by the time its date is read;
 // its date is then invalid, which compares as older than any other, and
 // removing it by name would remove the journal made again in its place,
 // under the SQLite of another program (a disk error in its next commit).
-// Only a file whose date was read, and is old, goes.
+// Only a file whose date was read, and is old, goes: a template is dated
+// again at every use (see aplicarSQLite), so an old one is one no program
+// has used for days. A template being made has a name of its own (see
+// plantillaSQLite), and so has its journal.
 void limpiarViejas(const QString& carpeta, const QString& vigente) {
   QDir dir(carpeta);
   const QDateTime limite = QDateTime::currentDateTime().addDays(-2);
-  for (const QFileInfo& fi : dir.entryInfoList({QStringLiteral("esquema_*")}, QDir::Files)) {
+  for (const QFileInfo& fi :
+       dir.entryInfoList({QStringLiteral("esquema_*"), QStringLiteral("haciendo_esquema_*")}, QDir::Files)) {
     if (fi.fileName().startsWith(vigente)) continue;
     const QDateTime fecha = fi.lastModified();
     if (fecha.isValid() && fecha < limite) QFile::remove(fi.filePath());
@@ -119,7 +123,12 @@ bool plantillaSQLite(const QString& archivo, const PlantillaEsquema::Creador& cr
     return false;
   }
   if (QFileInfo::exists(archivo)) return true;
-  const QString temporal = archivo + QStringLiteral(".%1.tmp").arg(getpid());
+  // Made under a name the folder's clearing of finished templates never
+  // lists, in this build or an earlier one: the programs of other builds
+  // share the folder and clear it while this one is made.
+  const QFileInfo destino(archivo);
+  const QString temporal =
+      destino.dir().filePath(QStringLiteral("haciendo_") + destino.fileName() + QStringLiteral(".%1.tmp").arg(getpid()));
   QFile::remove(temporal);
   bool ok = false;
   const QString nombre = QStringLiteral("velmora_plantilla_%1").arg(++contador);
@@ -153,14 +162,33 @@ Resultado aplicarSQLite(QSqlDatabase db, const QString& carpetaScripts, const Pl
   const QString carpeta = carpetaPlantillas();
   const QString k = QStringLiteral("esquema_") + clave(carpetaScripts);
   const QString archivo = carpeta + u'/' + k + QStringLiteral(".db");
-  if (!plantillaSQLite(archivo, crear, error)) return Resultado::Fallo;
+  // Opened before anything else: once open, its contents are this program's
+  // to copy, even if another build clears the file meanwhile. And a template
+  // read is one in use: its date says so to the clearing of other builds,
+  // which takes only templates nobody used for days.
+  QFile fuente(archivo);
+  if (!fuente.open(QIODevice::ReadOnly)) {
+    if (!plantillaSQLite(archivo, crear, error)) return Resultado::Fallo;
+    if (!fuente.open(QIODevice::ReadOnly)) {
+      if (error) *error = QStringLiteral("cannot read the template %1: %2").arg(archivo, fuente.errorString());
+      return Resultado::Fallo;
+    }
+  }
+  fuente.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
   limpiarViejas(carpeta, k);
 
   db.close();
   for (const QString& sufijo : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
     QFile::remove(destino + sufijo);
-  if (!QFile::copy(archivo, destino)) {
+  const QByteArray contenido = fuente.readAll();
+  QFile copia(destino);
+  const bool copiado = fuente.error() == QFileDevice::NoError && !contenido.isEmpty() &&
+                       copia.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                       copia.write(contenido) == contenido.size() && copia.flush();
+  copia.close();
+  if (!copiado) {
     if (error) *error = QStringLiteral("cannot copy the template to ") + destino;
+    QFile::remove(destino);
     abrirSQLite(db, nullptr);
     return Resultado::Fallo;
   }

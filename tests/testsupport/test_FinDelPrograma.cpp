@@ -90,6 +90,12 @@ TEST(AyudanteFin, DISABLED_ArrancaYTermina) {
     decir("carpeta", m.carpeta());
   }
   decir("listo", QString());
+  // It ends once the parent has seen what it started alive: on the parent's
+  // word (or the parent gone), never on its own time.
+  if (fin != "matar") {
+    char palabra[16];
+    (void)!std::fgets(palabra, sizeof palabra, stdin);
+  }
   if (fin == "abortar") std::abort();
   // Ends at once, no destructor run, no file closed.
   if (fin == "salir") std::_Exit(0);
@@ -171,7 +177,12 @@ TEST(FinDelPrograma, NoDejaServidoresNiCarpetas) {
     ASSERT_TRUE(listo) << "the child did not get ready";
     ASSERT_EQ(r.procesos.size(), 1 + (cups ? 1 : 0) + (mariadb ? 1 : 0));
     for (const QString& p : r.procesos) ASSERT_TRUE(vive(p)) << p.toStdString();
-    if (QByteArray(c.fin) == "matar") hijo.kill();
+    if (QByteArray(c.fin) == "matar") {
+      hijo.kill();
+    } else {
+      hijo.write("fin\n");
+      hijo.closeWriteChannel();
+    }
     ASSERT_TRUE(hijo.waitForFinished(30000));
     const QStringList quedan = loQueQueda(r);
     EXPECT_TRUE(quedan.isEmpty()) << "left behind: " << quedan.join(QStringLiteral(", ")).toStdString();

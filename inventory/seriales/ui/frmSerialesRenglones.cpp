@@ -132,6 +132,9 @@ void frmSerialesRenglones::construir() {
   cmbNuevoSerial_->setObjectName(QStringLiteral("cmbNuevoSerial"));
   cmbNuevoSerial_->setEditable(true);
   cmbNuevoSerial_->setInsertPolicy(QComboBox::NoInsert);
+  // What is typed is the serial taken: the list never completes it into
+  // another one in stock that begins the same way.
+  cmbNuevoSerial_->setCompleter(nullptr);
   cmbNuevoSerial_->setMinimumWidth(260);
   lblNuevoSerial_->setBuddy(cmbNuevoSerial_);
   entrada->addWidget(lblNuevoSerial_);
@@ -178,6 +181,10 @@ void frmSerialesRenglones::EstablecerDBSQL(clsDB* cDB, clsSQLSyntaxEngine* cSQL)
 
 void frmSerialesRenglones::Limpiar() {
   modelo_.Limpiar();
+  // Each showing starts with an empty box.
+  cmbNuevoSerial_->clear();
+  cmbNuevoSerial_->clearEditText();
+  ofrecido_ = 0;
   llenando_ = true;
   lvItems_->clear();
   lvSerialesRenglones_->clear();
@@ -198,6 +205,9 @@ void frmSerialesRenglones::SoloLectura(bool valor) {
 }
 
 void frmSerialesRenglones::PrepararForm() {
+  cmbNuevoSerial_->clear();
+  cmbNuevoSerial_->clearEditText();
+  ofrecido_ = 0;
   llenando_ = true;
   lvItems_->clear();
   for (qint32 i = 1; i <= modelo_.NumeroRenglones(); ++i) {
@@ -215,7 +225,16 @@ void frmSerialesRenglones::PrepararForm() {
 }
 
 void frmSerialesRenglones::Mostrar() {
+  // The window opens on its first incomplete line, with its stock offered
+  // and the focus in the entry box, before it is on screen: keys typed as
+  // it appears land there and nothing waits for the window manager.
   activado_ = false;
+  if (bAceptar_->isEnabled()) {
+    activado_ = true;
+    if (const qint32 i = modelo_.PrimerRenglonIncompleto()) mostrarRenglon(i);
+  }
+  ofrecerDisponibles();
+  if (cmbNuevoSerial_->isEnabled()) cmbNuevoSerial_->setFocus();
   exec();
 }
 
@@ -229,7 +248,8 @@ void frmSerialesRenglones::mostrarRenglon(qint32 i) {
     lvItems_->setCurrentItem(fila);
     lvItems_->scrollToItem(fila);
   }
-  cmbNuevoSerial_->clear();
+  // The list goes with the line shown; what the user is typing stays.
+  if (i != ofrecido_) vaciarOfrecidos();
   lvSerialesRenglones_->clear();
   for (qint32 j = 1; j <= r.CantidadSeriales(); ++j) {
     auto* fila = new QTreeWidgetItem(lvSerialesRenglones_);
@@ -246,6 +266,8 @@ void frmSerialesRenglones::mostrarRenglon(qint32 i) {
   txtDatos_[1]->setText(QString::number(c.validos) + QStringLiteral(" de ") + QString::number(c.ingresados));
   txtDatos_[2]->setText(QString::number(c.restantes));
   lblTituloItem_->setText(QStringLiteral("Seriales del Renglón Seleccionado:") + QLatin1Char(' ') + r.Descripcion);
+  // On screen and not adding a run of serials: the line's stock is offered.
+  if (i != ofrecido_ && isVisible() && updatesEnabled()) ofrecerDisponibles();
   if (cmbNuevoSerial_->isEnabled()) cmbNuevoSerial_->setFocus();
 }
 
@@ -309,8 +331,15 @@ void frmSerialesRenglones::validarEntrada() {
   if (texto.trimmed().isEmpty()) return;
   validando_ = true;
   cmbNuevoSerial_->setEditText(QString());
-  modelo_.AgregarNuevoSerial(texto, false, true, false);
+  const qint32 linea = modelo_.renglonActual();
+  const bool tomado = modelo_.AgregarNuevoSerial(texto, false, true, false);
   cmbNuevoSerial_->setEditText(QString());
+  // The stock offered leaves out the serial just taken; on another line
+  // (the last one was full) that line's stock is read.
+  if (isVisible()) {
+    if (modelo_.renglonActual() != linea || ofrecido_ != linea) ofrecerDisponibles();
+    else if (tomado) quitarOfrecido(texto);
+  }
   validando_ = false;
 }
 
@@ -348,11 +377,16 @@ bool frmSerialesRenglones::event(QEvent* evento) {
 void frmSerialesRenglones::alActivar() {
   if (activando_ || !isVisible()) return;
   activando_ = true;
+  // The opening line was settled before showing (Mostrar); a stock check's
+  // saved serials come back now and the first line still short is shown.
+  bool restaurado = false;
   if (modelo_.EsChequeo() && !modelo_.Restaurado()) {
     modelo_.RestaurarGuardados();
+    restaurado = true;
     if (modelo_.renglonActual() >= 1) mostrarRenglon(modelo_.renglonActual());
+    ofrecido_ = 0;
   }
-  if (bAceptar_->isEnabled() && !activado_) {
+  if (bAceptar_->isEnabled() && (!activado_ || restaurado)) {
     activado_ = true;
     if (const qint32 i = modelo_.PrimerRenglonIncompleto()) mostrarRenglon(i);
   }
@@ -366,7 +400,8 @@ qint32 frmSerialesRenglones::filaSeleccionada(QTreeWidget* lista) const {
 }
 
 void frmSerialesRenglones::eliminarSerial() {
-  modelo_.QuitarSerial(filaSeleccionada(lvSerialesRenglones_));
+  // A serial taken off is in stock again.
+  if (modelo_.QuitarSerial(filaSeleccionada(lvSerialesRenglones_)) && isVisible()) ofrecerDisponibles();
   if (cmbNuevoSerial_->isEnabled()) cmbNuevoSerial_->setFocus();
 }
 
@@ -380,17 +415,51 @@ void frmSerialesRenglones::serie() {
   if (!d.Aceptar()) return;
   modelo_.AgregarRango(d.tSerialDesde(), d.tSerialHasta(), d.tLongitud(), d.tVerificacion());
   setUpdatesEnabled(true);
-  if (modelo_.renglonActual() >= 1 && isVisible()) mostrarRenglon(modelo_.renglonActual());
+  if (modelo_.renglonActual() >= 1 && isVisible()) {
+    mostrarRenglon(modelo_.renglonActual());
+    ofrecerDisponibles();
+  }
 }
 
 void frmSerialesRenglones::info() {
   QStringList lista;
   if (!modelo_.SerialesDisponibles(lista)) return;
+  const QString tecleado = cmbNuevoSerial_->currentText();
   cmbNuevoSerial_->clear();
   cmbNuevoSerial_->addItems(lista);
-  cmbNuevoSerial_->setEditText(QString());
+  cmbNuevoSerial_->setEditText(tecleado);
+  ofrecido_ = modelo_.renglonActual();
   cmbNuevoSerial_->setFocus();
   if (!lista.isEmpty() && isVisible()) cmbNuevoSerial_->showPopup();
+}
+
+void frmSerialesRenglones::ofrecerDisponibles() {
+  if (!bInfo_->isEnabled() || modelo_.SoloLectura()) return;
+  QStringList lista;
+  if (!modelo_.SerialesDisponibles(lista, false)) return;
+  const QString tecleado = cmbNuevoSerial_->currentText();
+  cmbNuevoSerial_->clear();
+  cmbNuevoSerial_->addItems(lista);
+  cmbNuevoSerial_->setEditText(tecleado);
+  ofrecido_ = modelo_.renglonActual();
+}
+
+void frmSerialesRenglones::vaciarOfrecidos() {
+  const QString tecleado = cmbNuevoSerial_->currentText();
+  cmbNuevoSerial_->clear();
+  cmbNuevoSerial_->setEditText(tecleado);
+  ofrecido_ = 0;
+}
+
+// The serial taken leaves the list: its whole form, or the first entry
+// that shows its last four characters when only those are shown.
+void frmSerialesRenglones::quitarOfrecido(const QString& serial) {
+  int fila = cmbNuevoSerial_->findText(serial, Qt::MatchFixedString);
+  if (fila < 0) fila = cmbNuevoSerial_->findText(QStringLiteral("...") + serial.right(4), Qt::MatchFixedString);
+  if (fila < 0) return;
+  const QString tecleado = cmbNuevoSerial_->currentText();
+  cmbNuevoSerial_->removeItem(fila);
+  cmbNuevoSerial_->setEditText(tecleado);
 }
 
 void frmSerialesRenglones::transporte() {

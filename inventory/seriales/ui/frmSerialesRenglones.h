@@ -98,6 +98,12 @@ class frmSerialesRenglones : public QDialog, public IVentanaSeriales {
   void eliminarSerial();
   void serie();
   void info();
+  // Offers the current line's available serials in the entry box's list,
+  // keeping what is typed; nothing when the user may not see them.
+  void ofrecerDisponibles();
+  // Empties the list, keeping what is typed.
+  void vaciarOfrecidos();
+  void quitarOfrecido(const QString& serial);
   void transporte();
   void alActivar();
   bool pedirAlternos(const QString& serial, qint32 regla, qint32 numero, QStringList& alternos);
@@ -124,4 +130,6 @@ class frmSerialesRenglones : public QDialog, public IVentanaSeriales {
   // This showing's first activation was handled.
   bool activado_ = false;
   bool avisoMascara_ = false;
+  // The line whose available serials the entry box's list holds; 0 none.
+  qint32 ofrecido_ = 0;
 };

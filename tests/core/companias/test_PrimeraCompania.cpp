@@ -8,6 +8,7 @@
 #include "PaisDePrueba.h"
 #include "SeguridadFalsa.h"
 #include "companias/AsistentePrimeraCompania.h"
+#include "companias/CorrelativosSede.h"
 #include "companias/ImpuestosPais.h"
 #include "companias/ImpuestosPrimeraCompania.h"
 #include "companias/PrimeraCompania.h"
@@ -306,6 +307,58 @@ TEST_P(PruebaPrimeraCompania, GuardaLaPersoneriaDeSuIdentificacionEnCadaPais) {
     ASSERT_TRUE(PrimeraCompania::Registrar(db_, r));
     EXPECT_EQ(leer(QStringLiteral("SELECT RIF, Personeria FROM Companias")),
               QStringList{QString::fromLatin1(c.rif) + u'|' + QString::number(c.personeria)});
+  }
+}
+
+// A Dominican shop invoices in fiscal vouchers: its branch starts with the
+// tax-credit series (B01) for the customers registered as taxpayers and the
+// final-consumer series (B02) for the others, each at its first number,
+// prefixed with its code and awaiting the range the DGII authorises; a
+// company of any other country starts with the default series alone. The
+// same whether the wizard names the unnamed company or makes a new one, and
+// answering the wizard again adds nothing.
+TEST_P(PruebaPrimeraCompania, UnaCompaniaDominicanaEmpiezaConSusSeriesDeComprobantes) {
+  const QString facturas = QStringLiteral(
+      "SELECT idSedeCompania, Serie, COALESCE(Prefijo, '-'), Correlativo, Manual, RequiereControl, ResolucionActiva, "
+      "COALESCE(TipoCliente, -1), DescripcionDocumento FROM Correlativo WHERE idCompania = 'ACME' "
+      "AND idDocumento = 0 ORDER BY Serie");
+  const QString def = QStringLiteral("DEF|DEF|-|1|0|1|0|-1|Factura");
+  struct Caso {
+    const char* pais;
+    QStringList series;
+  };
+  const Caso casos[] = {
+      {"DO",
+       {QStringLiteral("DEF|B01|B01|1|0|1|0|1|Factura de Crédito Fiscal"),
+        QStringLiteral("DEF|B02|B02|1|0|1|0|0|Factura de Consumo"), def}},
+      {"do", {QStringLiteral("DEF|B01|B01|1|0|1|0|1|Factura de Crédito Fiscal"),
+              QStringLiteral("DEF|B02|B02|1|0|1|0|0|Factura de Consumo"), def}},
+      {"VE", {def}},
+      {"MX", {def}},
+      {"CO", {def}},
+      {"PA", {def}},
+  };
+  for (const Caso& c : casos) {
+    for (const bool nueva : {false, true}) {
+      SCOPED_TRACE(std::string(c.pais) + (nueva ? " new company" : " unnamed company"));
+      ejecutar(QStringLiteral("DELETE FROM Companias"));
+      if (!nueva) {
+        ejecutar(QStringLiteral("INSERT INTO Companias (idCompania, Activo) VALUES ('DEF', 1)"));
+        ejecutar(QStringLiteral("INSERT INTO CompaniasSede (idCompania, idCompaniaSede, Inv) VALUES ('DEF', 'DEF', "
+                                "'DEF')"));
+        ASSERT_TRUE(CorrelativosSede::CrearCorrelativosSede(db_, QStringLiteral("DEF"), QStringLiteral("DEF")));
+      }
+      RespuestasPrimeraCompania r = respuestas();
+      r.pais = QString::fromLatin1(c.pais);
+      ASSERT_TRUE(PrimeraCompania::Registrar(db_, r));
+      EXPECT_EQ(leer(facturas), c.series);
+      ASSERT_TRUE(PrimeraCompania::Registrar(db_, r));
+      EXPECT_EQ(leer(facturas), c.series) << "answered twice";
+      // Every other kind keeps its one default series.
+      EXPECT_EQ(leer(QStringLiteral("SELECT COUNT(*) FROM Correlativo WHERE idCompania = 'ACME' AND "
+                                    "idDocumento <> 0")),
+                QStringList{QStringLiteral("11")});
+    }
   }
 }
 

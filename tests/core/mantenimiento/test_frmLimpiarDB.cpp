@@ -109,7 +109,7 @@ TEST_P(PruebaLimpiarDB, HidesOnlyIdleItemsWithoutStockInOneStatement) {
   EXPECT_EQ(mensajes->ultima().titulo, QStringLiteral("Confirmar"));
   EXPECT_EQ(mensajes->ultima().estilo, vb::YesNo | vb::Question | vb::DefaultButton2);
   // Four newly hidden; the one hidden before is not counted again.
-  EXPECT_EQ(log(w), QStringLiteral("Procesar elementos: Items. ..OK\n4 elemento(s) procesados..\n"
+  EXPECT_EQ(log(w), QStringLiteral("Procesar elementos: Items. ..OK\n4 elemento(s) procesados.\n"
                                    "Operación finalizada."));
   EXPECT_FALSE(panel(w, "pbOpciones")->isVisible());
   EXPECT_TRUE(panel(w, "pbProceso")->isVisible());

@@ -30,6 +30,7 @@
 #include "ServidorMariaDB.h"
 #include "UbicacionScripts.h"
 #include "RespaldoMariaDB.h"
+#include "RestauracionMatadaEnPaso.h"
 #include "RestauracionEnCurso.h"
 #include "clsDB.h"
 #include "clsManejadorRespaldo.h"
@@ -261,31 +262,7 @@ TEST_F(RespaldoConLoginsDelPrograma, ARestoreKilledAtAnyStepLeavesNothingBehindA
                                                           "'PRUEBA_RESPALDO'")));
     const Huella propia = huellaDe(diaria_db_);
     ASSERT_NE(propia, respaldada);
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    const pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      close(tubo[0]);
-      const std::string objetivo = c.paso;
-      RespaldoMariaDB::EstablecerPaso([&](const char* paso) {
-        if (objetivo != paso) return;
-        const char x = 'x';
-        (void)!write(tubo[1], &x, 1);
-        for (;;) pause();
-      });
-      m_.Restaurar(hecho, false);
-      _exit(3);
-    }
-    close(tubo[1]);
-    char x = 0;
-    const bool llego = read(tubo[0], &x, 1) == 1;
-    close(tubo[0]);
-    kill(hijo, SIGKILL);
-    int estado = 0;
-    waitpid(hijo, &estado, 0);
-    ASSERT_TRUE(llego) << "the restore did not reach the step";
-    ASSERT_TRUE(WIFSIGNALED(estado));
+    ASSERT_TRUE(RestauracionMatadaEnPaso(c.paso, [&] { m_.Restaurar(hecho, false); }));
     // The dead session's lock is free once the server saw it go.
     QStringList quitados;
     for (int i = 0; i < 50 && quitados.isEmpty(); ++i) {

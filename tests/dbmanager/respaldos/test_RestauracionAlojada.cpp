@@ -22,12 +22,14 @@
 
 #include "AperturaConexion.h"
 #include "ArchivoZip.h"
+#include "BaseConSuLogin.h"
 #include "BaseRespaldable.h"
 #include "EntornoTemporal.h"
 #include "EstadoDBCnxManager.h"
 #include "MensajesGuionados.h"
 #include "ReconocimientoBaseDatos.h"
 #include "RespaldoMariaDB.h"
+#include "RestauracionMatadaEnPaso.h"
 #include "ServidorMariaDB.h"
 #include "UbicacionScripts.h"
 #include "clsManejadorRespaldo.h"
@@ -38,32 +40,17 @@ class RestauracionAlojada : public ::testing::Test {
  protected:
   void SetUp() override {
     VELMORA_REQUIERE_MARIADB();
-    auto& servidor = ServidorMariaDB::compartido();
-    admin_ = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("admin_alojada"));
-    admin_.setUserName(servidor.usuario());
-    admin_.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + servidor.socket());
-    ASSERT_TRUE(admin_.open()) << admin_.lastError().text().toStdString();
-
     // What the provider prepares: the database and its one login.
     static int n = 0;
-    base_ = QStringLiteral("Alojada_%1_%2").arg(getpid()).arg(++n);
-    login_ = QStringLiteral("aloj_%1_%2").arg(getpid()).arg(n);
-    admin(QStringLiteral("CREATE DATABASE `%1`").arg(base_));
-    for (const char* h : {"%", "localhost"}) {
-      admin(QStringLiteral("CREATE USER '%1'@'%2' IDENTIFIED BY 'Cl''ave'").arg(login_, QLatin1String(h)));
-      admin(QStringLiteral("GRANT ALL ON `%1`.* TO '%2'@'%3'").arg(base_, login_, QLatin1String(h)));
-    }
-    cadena_ = QStringLiteral("Provider=QMYSQL;Server=127.0.0.1;Port=%1;Database=%2;User ID=%3;Password=Cl'ave")
-                  .arg(servidor.puerto())
-                  .arg(base_, login_);
-
+    ++n;
+    ASSERT_NO_FATAL_FAILURE(alojada_.Crear(QStringLiteral("Alojada_%1_%2").arg(getpid()).arg(n),
+                                           QStringLiteral("aloj_%1_%2").arg(getpid()).arg(n)));
+    admin_ = alojada_.admin();
+    base_ = alojada_.base();
+    login_ = alojada_.login();
+    cadena_ = alojada_.cadena();
     // The program fills it through that login, once asked.
-    EstadoDBCnxManager::actual().NombreProducto = QStringLiteral("Velmora");
-    mensajes_.responder(vb::Yes);
-    QString error;
-    ASSERT_EQ(ReconocimientoBaseDatos::PrepararVaciaConSuLogin(cadena_, UbicacionScripts::Carpeta(), &error),
-              ReconocimientoBaseDatos::Preparacion::Creada)
-        << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(alojada_.PrepararConElPrograma(mensajes_));
     mensajes_.limpiar();
     QSqlError e;
     ASSERT_TRUE(AperturaConexion::abrir(db_, QStringLiteral("alojada_diaria"), cadena_, &e))
@@ -87,14 +74,8 @@ class RestauracionAlojada : public ::testing::Test {
     db_.close();
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("alojada_diaria"));
-    if (admin_.isOpen()) {
-      QSqlQuery(admin_).exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(base_));
-      for (const char* h : {"%", "localhost"})
-        QSqlQuery(admin_).exec(QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(login_, QLatin1String(h)));
-    }
-    admin_.close();
     admin_ = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("admin_alojada"));
+    alojada_.Quitar();
   }
 
   void admin(const QString& s) {
@@ -163,6 +144,7 @@ class RestauracionAlojada : public ::testing::Test {
 
   EntornoTemporal entorno_;
   MensajesGuionados mensajes_;
+  BaseConSuLogin alojada_{QStringLiteral("admin_alojada")};
   QSqlDatabase admin_;
   QSqlDatabase db_;
   QString base_, login_, cadena_;
@@ -245,30 +227,7 @@ TEST_F(RestauracionAlojada, KilledAtAnyStepItLeavesTheDataWholeAndTheNextStartCl
                                                    "idVariable = 'PRUEBA_RESPALDO'")));
     const Estado propio = estado();
     ASSERT_NE(propio.datos, respaldado.datos);
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    const pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      close(tubo[0]);
-      const std::string objetivo = c.paso;
-      RespaldoMariaDB::EstablecerPaso([&](const char* paso) {
-        if (objetivo != paso) return;
-        (void)!write(tubo[1], "x", 1);
-        for (;;) pause();
-      });
-      m_.Restaurar(hecho, false);
-      _exit(3);
-    }
-    close(tubo[1]);
-    char x = 0;
-    const bool llego = read(tubo[0], &x, 1) == 1;
-    close(tubo[0]);
-    kill(hijo, SIGKILL);
-    int estadoHijo = 0;
-    waitpid(hijo, &estadoHijo, 0);
-    ASSERT_TRUE(llego) << "the restore did not reach the step";
-    ASSERT_TRUE(WIFSIGNALED(estadoHijo));
+    ASSERT_TRUE(RestauracionMatadaEnPaso(c.paso, [&] { m_.Restaurar(hecho, false); }));
     // The dead session's locks are free once the server saw it go. Before
     // the archive loads nothing is there yet.
     const bool dejo = !restos().isEmpty();

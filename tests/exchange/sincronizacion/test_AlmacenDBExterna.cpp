@@ -178,28 +178,13 @@ TEST_P(AlmacenDBExternaPrueba, ElBloqueDeActualizacionTraeLaTablaConSuRegla) {
   sql(QStringLiteral("CREATE TABLE DBExterna (idDBExterna VARCHAR(12) NOT NULL PRIMARY KEY, Descripcion "
                      "VARCHAR(100), CadenaConexion TEXT, Act INT NOT NULL DEFAULT 0)"));
   for (const char* id : {"B", "A", "C"}) fila(id, std::string(id) != "C");
-  const QTemporaryDir carpeta;
-  const QString bloque = BloqueActualizacionEsquema(75, carpeta);
-  ASSERT_FALSE(bloque.isEmpty());
-  for (int vez = 0; vez < 2; ++vez) {
-    EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
-    if (motor() == MotorPrueba::MariaDB) e.NombreDB = db().databaseName();
-    int version = -1;
-    bool ejecutado = false;
-    ASSERT_TRUE(e.EjecutarArchivoScript(bloque, false, false, version, ejecutado, false, false))
-        << e.Log().toStdString();
-  }
+  ASSERT_TRUE(EjecutarBloqueDosVeces(75, db(), motor()));
   // The first of the marked rows keeps the mark; a second one is refused.
   EXPECT_EQ(activas(), QStringList{"A"});
   EXPECT_FALSE(intentar(QStringLiteral("UPDATE DBExterna SET Act = 1 WHERE idDBExterna = 'C'")));
   // And on a database without the table the block makes it.
   sql(QStringLiteral("DROP TABLE DBExterna"));
-  EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
-  if (motor() == MotorPrueba::MariaDB) e.NombreDB = db().databaseName();
-  int version = -1;
-  bool ejecutado = false;
-  ASSERT_TRUE(e.EjecutarArchivoScript(bloque, false, false, version, ejecutado, false, false))
-      << e.Log().toStdString();
+  ASSERT_TRUE(EjecutarBloqueDosVeces(75, db(), motor()));
   fila("A", true);
   EXPECT_FALSE(intentar(QStringLiteral("INSERT INTO DBExterna (idDBExterna, Act) VALUES ('B', 1)")));
 }

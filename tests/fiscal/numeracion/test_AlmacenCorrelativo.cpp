@@ -227,17 +227,7 @@ TEST_P(AlmacenCorrelativoPrueba, UnaBaseAnteriorRecibeLaSerieDeClientesYLaIdenti
   if (mariadb)
     for (const char* t : {"Companias", "Clientes", "Proveedores"})
       sql(QStringLiteral("ALTER TABLE %1 MODIFY COLUMN RIF VARCHAR(20) NULL").arg(QLatin1String(t)));
-  const QTemporaryDir carpeta;
-  const QString bloque = BloqueActualizacionEsquema(86, carpeta);
-  ASSERT_FALSE(bloque.isEmpty());
-  for (int vez = 0; vez < 2; ++vez) {
-    EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
-    if (mariadb) e.NombreDB = db().databaseName();
-    int version = -1;
-    bool ejecutado = false;
-    ASSERT_TRUE(e.EjecutarArchivoScript(bloque, false, false, version, ejecutado, false, false))
-        << e.Log().toStdString();
-  }
+  ASSERT_TRUE(EjecutarBloqueDosVeces(86, db(), motor()));
   auto a = almacen();
   DatosCorrelativo d;
   ASSERT_EQ(a.Leer(0, QStringLiteral("B"), d), R::Hecho);

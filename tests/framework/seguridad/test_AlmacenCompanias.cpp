@@ -147,6 +147,34 @@ TEST_P(AlmacenCompaniasPrueba, UnaSedeNuevaUsaElInventarioDeSuCodigo) {
   EXPECT_EQ(almacen.NumeroSedes(QStringLiteral("ACME")), 2);
 }
 
+// A Dominican company saved on the card, and every branch it is given
+// later, start with the fiscal voucher series its invoices are numbered in:
+// tax-credit (B01) for taxpayers, final-consumer (B02) for the others.
+TEST_P(AlmacenCompaniasPrueba, CadaSedeDeUnaCompaniaDominicanaTraeSusSeriesDeComprobantes) {
+  DatosCompaniaFicha c = nueva(QStringLiteral("ACME"));
+  c.idPais = QStringLiteral("DO");
+  c.RIF = QStringLiteral("101123451");
+  DatosSedeFicha sede = almacen.SedeInicial();
+  ASSERT_TRUE(almacen.Guardar(c, QStringLiteral("DOP"), true, &sede));
+  DatosSedeFicha norte;
+  norte.idCompaniaSede = QStringLiteral("NORTE");
+  norte.Inv = QStringLiteral("DEF");
+  norte.Descripcion = QStringLiteral("NORTE");
+  ASSERT_TRUE(db_.vBeginTrans());
+  ASSERT_TRUE(almacen.GuardarSede(QStringLiteral("ACME"), norte));
+  ASSERT_TRUE(db_.vCommitTrans());
+  for (const char* s : {"DEF", "NORTE"}) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(leer(QStringLiteral("SELECT Serie, Prefijo, Correlativo, COALESCE(TipoCliente, -1) FROM Correlativo "
+                                  "WHERE idCompania = 'ACME' AND idSedeCompania = '%1' AND idDocumento = 0 ORDER BY "
+                                  "Serie")
+                       .arg(QLatin1String(s))),
+              (QStringList{QStringLiteral("B01|B01|1|1"), QStringLiteral("B02|B02|1|0"),
+                           QStringLiteral("DEF|<null>|1|-1")}));
+    EXPECT_EQ(correlativos(QStringLiteral("ACME"), QString::fromLatin1(s)).size(), 14);
+  }
+}
+
 TEST_P(AlmacenCompaniasPrueba, QuitarUnaSedeSeLlevaSuNumeracionPeroNoElInventario) {
   // Another company works on inventory "DEF" too.
   DatosSedeFicha sede = almacen.SedeInicial();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "AperturaConexion.h"
+#include "BaseConSuLogin.h"
 #include "BaseDePruebas.h"
 #include "EntornoTemporal.h"
 #include "EsquemaDePrueba.h"
@@ -62,28 +63,13 @@ class CodigoNuevoItemRegistrado : public ::testing::TestWithParam<MotorPrueba> {
   // then the program's own set-up and connection through that login.
   void abrirMariaDBConSuLogin() {
     VELMORA_REQUIERE_MARIADB();
-    auto& servidor = ServidorMariaDB::compartido();
-    admin_ = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("admin_codigo_nuevo"));
-    admin_.setUserName(servidor.usuario());
-    admin_.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + servidor.socket());
-    ASSERT_TRUE(admin_.open()) << admin_.lastError().text().toStdString();
-    nombreBase_ = QStringLiteral("codigo_nuevo_%1").arg(getpid());
-    login_ = QStringLiteral("revision_%1").arg(getpid());
-    admin(QStringLiteral("CREATE DATABASE `%1`").arg(nombreBase_));
-    for (const char* h : {"%", "localhost"}) {
-      admin(QStringLiteral("CREATE USER '%1'@'%2' IDENTIFIED BY 'Cl''ave'").arg(login_, QLatin1String(h)));
-      admin(QStringLiteral("GRANT ALL ON `%1`.* TO '%2'@'%3'").arg(nombreBase_, login_, QLatin1String(h)));
-    }
-    const QString cadena =
-        QStringLiteral("Provider=QMYSQL;Server=127.0.0.1;Port=%1;Database=%2;User ID=%3;Password=Cl'ave")
-            .arg(servidor.puerto())
-            .arg(nombreBase_, login_);
-    EstadoDBCnxManager::actual().NombreProducto = QStringLiteral("Velmora");
-    mensajes_.responder(vb::Yes);
-    QString error;
-    ASSERT_EQ(ReconocimientoBaseDatos::PrepararVaciaConSuLogin(cadena, UbicacionScripts::Carpeta(), &error),
-              ReconocimientoBaseDatos::Preparacion::Creada)
-        << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(base_con_login_.Crear(QStringLiteral("codigo_nuevo_%1").arg(getpid()),
+                                                  QStringLiteral("revision_%1").arg(getpid())));
+    admin_ = base_con_login_.admin();
+    nombreBase_ = base_con_login_.base();
+    login_ = base_con_login_.login();
+    const QString cadena = base_con_login_.cadena();
+    ASSERT_NO_FATAL_FAILURE(base_con_login_.PrepararConElPrograma(mensajes_));
     QSqlError e;
     ASSERT_TRUE(AperturaConexion::abrir(conexion_, QStringLiteral("codigo_nuevo_programa"), cadena, &e))
         << AperturaConexion::textoError(e).toStdString();
@@ -97,15 +83,8 @@ class CodigoNuevoItemRegistrado : public ::testing::TestWithParam<MotorPrueba> {
       QSqlDatabase::database(QStringLiteral("codigo_nuevo_programa"), false).close();
       QSqlDatabase::removeDatabase(QStringLiteral("codigo_nuevo_programa"));
     }
-    if (admin_.isOpen()) {
-      QSqlQuery(admin_).exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(nombreBase_));
-      for (const char* h : {"%", "localhost"})
-        QSqlQuery(admin_).exec(QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(login_, QLatin1String(h)));
-      admin_.close();
-    }
     admin_ = QSqlDatabase();
-    if (QSqlDatabase::contains(QStringLiteral("admin_codigo_nuevo")))
-      QSqlDatabase::removeDatabase(QStringLiteral("admin_codigo_nuevo"));
+    base_con_login_.Quitar();
   }
 
   void admin(const QString& s) {
@@ -115,6 +94,7 @@ class CodigoNuevoItemRegistrado : public ::testing::TestWithParam<MotorPrueba> {
 
   EntornoTemporal entorno_;
   MensajesGuionados mensajes_;
+  BaseConSuLogin base_con_login_{QStringLiteral("admin_codigo_nuevo")};
   std::unique_ptr<BaseDePruebas> base_;
   QSqlDatabase admin_, conexion_;
   QString nombreBase_, login_;

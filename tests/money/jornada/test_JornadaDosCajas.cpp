@@ -15,6 +15,7 @@
 #include "../../dbmanager/respaldos/BaseRespaldable.h"
 #include "../caja/DialogosGrabados.h"
 #include "AperturaConexion.h"
+#include "BaseConSuLogin.h"
 #include "EstacionEnHilo.h"
 #include "EntornoTemporal.h"
 #include "EstadoDBCnxManager.h"
@@ -45,32 +46,17 @@ class JornadaDosCajas : public ::testing::Test {
  protected:
   void SetUp() override {
     VELMORA_REQUIERE_MARIADB();
-    auto& servidor = ServidorMariaDB::compartido();
-    admin_ = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("admin_dos_cajas"));
-    admin_.setUserName(servidor.usuario());
-    admin_.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + servidor.socket());
-    ASSERT_TRUE(admin_.open()) << admin_.lastError().text().toStdString();
-
     // ---- what the administrator prepares by hand: the database and its
     // login, nothing else
-    base_ = QStringLiteral("tienda_dos_cajas_%1").arg(getpid());
-    login_ = QStringLiteral("tienda_%1").arg(getpid());
-    admin(QStringLiteral("CREATE DATABASE `%1`").arg(base_));
-    for (const char* h : {"%", "localhost"}) {
-      admin(QStringLiteral("CREATE USER '%1'@'%2' IDENTIFIED BY 'Cl''ave'").arg(login_, QLatin1String(h)));
-      admin(QStringLiteral("GRANT ALL ON `%1`.* TO '%2'@'%3'").arg(base_, login_, QLatin1String(h)));
-    }
-    cadena_ = QStringLiteral("Provider=QMYSQL;Server=127.0.0.1;Port=%1;Database=%2;User ID=%3;Password=Cl'ave")
-                  .arg(servidor.puerto())
-                  .arg(base_, login_);
+    ASSERT_NO_FATAL_FAILURE(tienda_.Crear(QStringLiteral("tienda_dos_cajas_%1").arg(getpid()),
+                                          QStringLiteral("tienda_%1").arg(getpid())));
+    admin_ = tienda_.admin();
+    base_ = tienda_.base();
+    login_ = tienda_.login();
+    cadena_ = tienda_.cadena();
 
     // ---- the program's set-up fills it through that login, once asked
-    EstadoDBCnxManager::actual().NombreProducto = QStringLiteral("Velmora");
-    mensajes_.responder(vb::Yes);
-    QString error;
-    ASSERT_EQ(ReconocimientoBaseDatos::PrepararVaciaConSuLogin(cadena_, UbicacionScripts::Carpeta(), &error),
-              ReconocimientoBaseDatos::Preparacion::Creada)
-        << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(tienda_.PrepararConElPrograma(mensajes_));
 
     ASSERT_TRUE(abrir(diaria_, QStringLiteral("dos_cajas_diaria")));
     db_.Conexion(diaria_);
@@ -107,19 +93,8 @@ class JornadaDosCajas : public ::testing::Test {
     diaria_.close();
     diaria_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("dos_cajas_diaria"));
-    if (admin_.isOpen()) {
-      QSqlQuery q(admin_);
-      q.exec(QStringLiteral("SHOW DATABASES"));
-      QStringList bases;
-      while (q.next())
-        if (q.value(0).toString().startsWith(base_, Qt::CaseInsensitive)) bases << q.value(0).toString();
-      for (const QString& b : bases) QSqlQuery(admin_).exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(b));
-      for (const char* h : {"%", "localhost"})
-        QSqlQuery(admin_).exec(QStringLiteral("DROP USER IF EXISTS '%1'@'%2'").arg(login_, QLatin1String(h)));
-    }
-    admin_.close();
     admin_ = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("admin_dos_cajas"));
+    tienda_.Quitar();
   }
 
   void admin(const QString& s) {
@@ -184,6 +159,7 @@ class JornadaDosCajas : public ::testing::Test {
 
   EntornoTemporal entorno_;
   MensajesGuionados mensajes_;
+  BaseConSuLogin tienda_{QStringLiteral("admin_dos_cajas")};
   QSqlDatabase admin_, diaria_;
   QString base_, login_, cadena_, compania_;
   clsDB db_;

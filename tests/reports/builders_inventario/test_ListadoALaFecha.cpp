@@ -242,17 +242,7 @@ TEST_P(ListadoALaFecha, BloqueDeActualizacionAgregaLaVistaYSuIndice) {
                                    "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = "
                                    "'IX_MovimientoInventario_A_Seguimiento'");
   ASSERT_EQ(contar(indice), 0);
-  const QTemporaryDir carpeta;
-  const QString bloque = BloqueActualizacionEsquema(64, carpeta);
-  ASSERT_FALSE(bloque.isEmpty());
-  for (int vez = 0; vez < 2; ++vez) {
-    EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
-    if (mariadb) e.NombreDB = db().databaseName();
-    int version = -1;
-    bool ejecutado = false;
-    ASSERT_TRUE(e.EjecutarArchivoScript(bloque, false, false, version, ejecutado, false, false))
-        << e.Log().toStdString();
-  }
+  ASSERT_TRUE(EjecutarBloqueDosVeces(64, db(), motor()));
   // One column per indexed column, in its order (SQLite counts the index once).
   EXPECT_EQ(contar(indice), mariadb ? 6 : 1);
   const Corrida r = Correr(65);

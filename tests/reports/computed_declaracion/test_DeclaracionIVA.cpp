@@ -278,19 +278,7 @@ TEST_P(PruebaDeclaracion, BloqueDeActualizacionAgregaLaTabla) {
   diaria_.Cerrar(db());
   sql("DROP TABLE DeclaracionIVA");
   // The upgrade block that brings the table.
-  const QTemporaryDir carpeta;
-  const QString bloque = BloqueActualizacionEsquema(63, carpeta);
-  ASSERT_FALSE(bloque.isEmpty());
-  for (int vez = 0; vez < 2; ++vez) {
-    EjecutorAccionesSQL e(db(), UbicacionScripts::Carpeta());
-    if (motor() == MotorPrueba::MariaDB)
-      e.NombreDB = db().databaseName();
-    int version = -1;
-    bool ejecutado = false;
-    ASSERT_TRUE(e.EjecutarArchivoScript(bloque, false, false, version,
-                                        ejecutado, false, false))
-        << e.Log().toStdString();
-  }
+  ASSERT_TRUE(EjecutarBloqueDosVeces(63, db(), motor()));
   clsReporteDeclaracionIVA d(db_);
   d.Preparar(QStringLiteral("DEF"), QDate(2026, 5, 3));
   d.EstablecerPeriodoAnterior(m("58"), m("5"));

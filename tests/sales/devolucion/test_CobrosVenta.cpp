@@ -14,9 +14,11 @@
 #include "FalsosVenta.h"
 #include "MensajesGuionados.h"
 #include "RegistroServicios.h"
+#include "ServicioPrestado.h"
 #include "ServiciosCompania.h"
 #include "clsDB.h"
 #include "venta/ICobrosVenta.h"
+#include "venta/IPosteoVenta.h"
 #include "venta/clsRegistroVenta.h"
 
 namespace {
@@ -61,6 +63,7 @@ class CobrosDePrueba : public ICobrosVenta {
     cambiarImpuesto = cambiar;
   }
   bool PedirMonto(const QString&, Monto& m) override {
+    ++montosPedidos;
     if (!monto) return false;
     m = *monto;
     return true;
@@ -90,6 +93,7 @@ class CobrosDePrueba : public ICobrosVenta {
 
   bool caja = true, tiene = false, calculadora = true, elegida = true, formaDePago = true;
   int fallosGuardar = 0;
+  int montosPedidos = 0;
   Monto pagado;
   std::optional<Monto> monto;
   RetencionISLRVenta valores;
@@ -99,6 +103,18 @@ class CobrosDePrueba : public ICobrosVenta {
   bool cambiarImpuesto = false;
   Monto montoISLR, montoFormaDePago;
   bool pedirMontoInicial = false;
+};
+
+// The posting's stock check before the payment: refuses with `motivo`
+// while it is set, noting each request.
+struct ExistenciaDePrueba : IPosteoVenta {
+  std::vector<SolicitudPosteoVenta> chequeos;
+  std::optional<QString> motivo;
+  ResultadoPasoVenta ExistenciaAntesDelCobro(const SolicitudPosteoVenta& s) override {
+    chequeos.push_back(s);
+    if (!motivo) return {true, {}};
+    return {false, *motivo};
+  }
 };
 
 class Retenciones : public ::testing::Test {
@@ -386,6 +402,35 @@ TEST_P(Abonos, UnFalloEnCadaEtapaNoGuardaNada) {
   // Once the payment part works again the same payment goes through.
   cobros->monto = M("30");
   ASSERT_TRUE(registro->AbonarCuentaAVenta(&ventana));
+  EXPECT_EQ(abonado(), M("30"));
+}
+
+// Money on account pays for the account's lines: one the stock cannot give
+// (as the posting would check it) is refused with its reason before any
+// amount or payment is asked; once the stock is there the same payment
+// goes through.
+TEST_P(Abonos, UnaLineaSinExistenciaSeRechazaAntesDePedirElMonto) {
+  ExistenciaDePrueba posteo;
+  posteo.motivo =
+      QStringLiteral("No se puede procesar el siguiente artículo con cantidad cero o insuficiente:\r\rArtículo: A");
+  PrestarServicio<IPosteoVenta>(&posteo);
+  struct Retiro {
+    ~Retiro() { PrestarServicio<IPosteoVenta>(nullptr); }
+  } retiro;
+  cobros->monto = M("30");
+  EXPECT_FALSE(registro->AbonarCuentaAVenta(&ventana));
+  EXPECT_EQ(avisos(), std::vector<QString>{*posteo.motivo});
+  EXPECT_EQ(cobros->montosPedidos, 0);
+  EXPECT_EQ(cobros->montoFormaDePago, Monto());
+  EXPECT_EQ(abonado(), Monto());
+  ASSERT_EQ(posteo.chequeos.size(), 1u);
+  EXPECT_FALSE(posteo.chequeos[0].EsNueva);
+  EXPECT_FALSE(posteo.chequeos[0].CobroAdelantado);
+
+  guion.limpiar();
+  posteo.motivo.reset();
+  ASSERT_TRUE(registro->AbonarCuentaAVenta(&ventana));
+  EXPECT_EQ(cobros->montosPedidos, 1);
   EXPECT_EQ(abonado(), M("30"));
 }
 

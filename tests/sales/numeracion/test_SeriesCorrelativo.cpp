@@ -387,6 +387,61 @@ TEST_P(SeriesCorrelativoPrueba, SinSerieParaElClienteNoHayNumero) {
   EXPECT_EQ(siguienteControl(), 1);
 }
 
+// Where every invoice carries a fiscal voucher (a Dominican NCF), a series
+// whose prefix is none numbers nothing: the user is told before anything is
+// asked and nothing moves; a prefix typed for a manual series must be a
+// voucher's too, and a number a fiscal printer gave is its own.
+TEST_P(SeriesCorrelativoPrueba, SinSerieDeComprobantesLaFacturaNoTomaNumero) {
+  PedidoCorrelativo p = pedido(0);
+  p.PaisComprobante = QStringLiteral("DO");
+  NumeroCorrelativo n;
+  QString motivo;
+  EXPECT_FALSE(numerar(p, n, &motivo));
+  EXPECT_TRUE(motivo.contains(QStringLiteral("\"Definir Correlativos\""))) << motivo.toStdString();
+  EXPECT_TRUE(motivo.contains(QStringLiteral("serie DEF"))) << motivo.toStdString();
+  EXPECT_TRUE(prompt_.vistos.empty()) << "asked for a number it then refused";
+  EXPECT_EQ(siguiente(0), 1);
+  EXPECT_EQ(siguienteControl(), 1);
+
+  struct Caso {
+    const char* que;
+    const char* prefijoGuardado;  // nullptr: none
+    bool manual;
+    const char* tecleado;
+    bool numera;
+  };
+  const Caso casos[] = {
+      {"the default series with a voucher prefix", "B02", false, "", true},
+      {"a voucher prefix in small letters", "b02", false, "", true},
+      {"an electronic voucher", "E32", false, "", true},
+      {"a prefix that is no voucher", "A-", false, "", false},
+      {"a voucher typed in a manual series", nullptr, true, "B02", true},
+      {"no voucher typed in a manual series", "B02", true, "A-", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    sql(QStringLiteral("UPDATE Correlativo SET Correlativo = 1, Prefijo = %1, Manual = %2 WHERE idDocumento = 0")
+            .arg(c.prefijoGuardado ? QStringLiteral("'%1'").arg(QLatin1String(c.prefijoGuardado))
+                                   : QStringLiteral("NULL"))
+            .arg(c.manual ? 1 : 0));
+    prompt_.numero = 1;
+    prompt_.prefijo = QString::fromLatin1(c.tecleado);
+    const qint32 control = siguienteControl();
+    EXPECT_EQ(numerar(p, n, &motivo), c.numera) << motivo.toStdString();
+    EXPECT_EQ(siguiente(0), c.numera ? 2 : 1);
+    EXPECT_EQ(siguienteControl(), c.numera ? control + 1 : control);
+  }
+  // Without a country that asks for vouchers any series numbers.
+  sql(QStringLiteral("UPDATE Correlativo SET Correlativo = 1, Prefijo = NULL, Manual = 0"));
+  ASSERT_TRUE(numerar(pedido(0), n, &motivo)) << motivo.toStdString();
+  // A number a fiscal printer gave is its own.
+  PedidoCorrelativo dado = p;
+  dado.NumeroDado = true;
+  dado.Numero = 700;
+  ASSERT_TRUE(numerar(dado, n, &motivo)) << motivo.toStdString();
+  EXPECT_EQ(siguiente(0), 701);
+}
+
 TEST_P(SeriesCorrelativoPrueba, UnaPosteoDeshechoDevuelveSuNumero) {
   SeriesCorrelativo s(db_);
   PedidoCorrelativo p = pedido(0);

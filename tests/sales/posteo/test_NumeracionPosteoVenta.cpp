@@ -13,6 +13,7 @@
 
 #include "EstacionEnHilo.h"
 #include "companias/ImpuestosPrimeraCompania.h"
+#include "companias/PrimeraCompania.h"
 #include "PruebaPosteo.h"
 #include "numeracion/AlmacenCorrelativo.h"
 #include "ServicioPrestado.h"
@@ -358,7 +359,111 @@ TEST_P(NumeracionPosteoDominicana, UnFalloAlNumerarDevuelveElComprobanteASuSerie
   EXPECT_EQ(documento(r.Encabezado.idVenta), QStringLiteral("B01|B01|1"));
 }
 
+// A shop whose company the first-company wizard set up, selling at the
+// keyboard till and in the office (the office sale posts the same way, its
+// header not a point of sale's) to a customer of each taxpayer type: the
+// walk-in customer (a non-taxpayer), a taxpayer with an RNC, an exporter
+// and an exempt customer.
+class NumeracionPosteoPrimeraCompania : public NumeracionPosteoDominicana {
+ protected:
+  // The Dominican shop's helpers, without the series it added by hand:
+  // here the wizard makes what the company starts with.
+  void SetUp() override {
+    NumeracionPosteo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    sql(QStringLiteral("INSERT INTO Clientes (idCliente, Descripcion, RIF, TipoCliente, PersoneriaCliente) VALUES "
+                       "('101123451', 'FERRETERIA DEL ESTE', '101123451', 1, 1), "
+                       "('EXPORTA', 'EXPORTADORA DEL CARIBE', '130000001', 2, 1), "
+                       "('EXENTO', 'FUNDACION LA ESPERANZA', '401000001', 3, 1)"));
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 100 WHERE idItem IN ('A', 'Y')"));
+  }
+  void registrar(const char* pais) {
+    RespuestasPrimeraCompania r;
+    r.codigo = QStringLiteral("DEF");
+    r.nombre = QStringLiteral("TIENDA EL SOL");
+    r.pais = QString::fromLatin1(pais);
+    ASSERT_TRUE(PrimeraCompania::Registrar(db_, r));
+  }
+  // One sale of the customer at the till or in the office: its document as
+  // documento() spells it, "(none)" for a sale saved without one, or
+  // "refused" when nothing was saved (and nothing written).
+  QString vender(const char* cliente, bool tienda) {
+    const QString antes = todo();
+    const int docs = documentos();
+    SolicitudPosteoVenta s = ventaA(cliente);
+    s.Encabezado.PuntoDeVenta = tienda;
+    const ResultadoPosteoVenta r = numerado()->GuardarVenta(s, nullptr);
+    if (!r.Guardado) {
+      EXPECT_EQ(todo(), antes);
+      EXPECT_EQ(documentos(), docs);
+      motivo_ = r.Motivo;
+      return QStringLiteral("refused");
+    }
+    return documento(r.Encabezado.idVenta);
+  }
+  QString motivo_;
+};
+
+TEST_P(NumeracionPosteoPrimeraCompania, UnaCompaniaDominicanaDelAsistenteFacturaCadaClienteEnSuComprobante) {
+  registrar("DO");
+  const struct {
+    const char* cliente;
+    bool tienda;
+    const char* documento;
+  } ventas[] = {
+      {"DEF", true, "B02|B02|1"},       {"101123451", true, "B01|B01|1"},
+      {"DEF", false, "B02|B02|2"},      {"101123451", false, "B01|B01|2"},
+      // No voucher series for them yet: refused, told why, nothing spent.
+      {"EXPORTA", true, "refused"},     {"EXENTO", false, "refused"},
+      {"101123451", true, "B01|B01|3"},
+  };
+  for (const auto& v : ventas) {
+    SCOPED_TRACE(std::string(v.cliente) + (v.tienda ? " at the till" : " in the office"));
+    motivo_.clear();
+    EXPECT_EQ(vender(v.cliente, v.tienda), QString::fromLatin1(v.documento)) << motivo_.toStdString();
+    if (QLatin1String(v.documento) == QLatin1String("refused"))
+      EXPECT_TRUE(motivo_.contains(QStringLiteral("Definir Correlativos"))) << motivo_.toStdString();
+  }
+  EXPECT_EQ(siguienteSerie("B01"), 4);
+  EXPECT_EQ(siguienteSerie("B02"), 3);
+  EXPECT_EQ(siguienteSerie("DEF"), 1) << "an invoice went out without its voucher";
+  EXPECT_EQ(siguiente(11), 6);
+
+  // The shop adds its special-regime vouchers for the exempt customers on
+  // the numbering card: they number them.
+  AlmacenCorrelativo series(db_, QStringLiteral("DEF"), QStringLiteral("DEF"));
+  DatosCorrelativo d;
+  d.Serie = d.Prefijo = QStringLiteral("B14");
+  d.Correlativo = 1;
+  d.TipoCliente = 3;
+  ASSERT_EQ(series.Agregar(d), AlmacenCorrelativo::Resultado::Hecho);
+  EXPECT_EQ(vender("EXENTO", true), QStringLiteral("B14|B14|1"));
+}
+
+// The other four countries' wizard companies invoice every customer in the
+// default series as before (Mexico, without its CFDI, on delivery notes).
+TEST_P(NumeracionPosteoPrimeraCompania, LasCompaniasDeOtrosPaisesDelAsistenteFacturanComoAntes) {
+  // One shop changing country: its invoice numbers go on.
+  int n = 0;
+  for (const char* pais : {"VE", "MX", "CO", "PA"}) {
+    SCOPED_TRACE(pais);
+    registrar(pais);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Correlativo WHERE idDocumento = 0")).toInt(), 1);
+    for (const char* cliente : {"DEF", "101123451", "EXPORTA", "EXENTO"})
+      for (const bool tienda : {true, false}) {
+        SCOPED_TRACE(std::string(cliente) + (tienda ? " at the till" : " in the office"));
+        motivo_.clear();
+        EXPECT_EQ(vender(cliente, tienda), QLatin1String(pais) == QLatin1String("MX")
+                                               ? QStringLiteral("(none)")
+                                               : QStringLiteral("DEF||%1").arg(++n))
+            << motivo_.toStdString();
+      }
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(NumeracionPosteo);
 VELMORA_EN_CADA_MOTOR(NumeracionPosteoDominicana);
+VELMORA_EN_CADA_MOTOR(NumeracionPosteoPrimeraCompania);

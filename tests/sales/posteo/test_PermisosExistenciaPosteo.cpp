@@ -3,7 +3,8 @@
 // goes through (the stock below zero) only for a user whose rights let it,
 // the built-in master user included; for anyone else nothing is posted and
 // the reason quotes the stock the row holds. A sale paid in a window is
-// refused before its payment is asked.
+// refused before its payment is asked, one charged in advance (which moves
+// its stock only when realised) too.
 #include <gtest/gtest.h>
 
 #include "PruebaPosteo.h"
@@ -145,7 +146,9 @@ class PagoEnEfectivo : public IVentanasCobro {
 // an empty stock row for a line that had none); a line that may go short,
 // or one the stock covers, is paid and posted. Stock a second station
 // takes after the check is still refused under the lock, and the money
-// taken then is not recorded.
+// taken then is not recorded. A charge in advance takes the money for
+// lines its realisation must give: the same lines are refused before its
+// payment.
 TEST_P(PermisosExistenciaPosteo, LaExistenciaSeRevisaAntesDePedirElPago) {
   const struct {
     const char* caso;
@@ -153,15 +156,19 @@ TEST_P(PermisosExistenciaPosteo, LaExistenciaSeRevisaAntesDePedirElPago) {
     const char* cant;
     const char* capa;
     bool otraEstacion;  // sells all of Y once the sale's transaction begins
+    bool adelantado;    // charged in advance
     bool pago;          // the payment window opened
     bool guarda;
   } casos[] = {
-      {"short, no rights: refused before the payment", "CAJERO", "6", "DEF", false, false, false},
-      {"no stock row at all", "CAJERO", "1", "L7", false, false, false},
-      {"another lot is never sold short", "LUIS", "1", "L7", false, false, false},
-      {"158 lets the default lot go short", "ANA", "6", "DEF", false, true, true},
-      {"enough stock", "CAJERO", "4", "DEF", false, true, true},
-      {"sold meanwhile by another station", "CAJERO", "4", "DEF", true, true, false},
+      {"short, no rights: refused before the payment", "CAJERO", "6", "DEF", false, false, false, false},
+      {"no stock row at all", "CAJERO", "1", "L7", false, false, false, false},
+      {"another lot is never sold short", "LUIS", "1", "L7", false, false, false, false},
+      {"158 lets the default lot go short", "ANA", "6", "DEF", false, false, true, true},
+      {"enough stock", "CAJERO", "4", "DEF", false, false, true, true},
+      {"sold meanwhile by another station", "CAJERO", "4", "DEF", true, false, true, false},
+      {"in advance, short, no rights: refused before the payment", "CAJERO", "6", "DEF", false, true, false, false},
+      {"in advance, 158 lets the default lot go short", "ANA", "6", "DEF", false, true, true, true},
+      {"in advance, enough stock", "CAJERO", "4", "DEF", false, true, true, true},
   };
   struct : IVentanaVenta {
   } ventana;
@@ -187,10 +194,18 @@ TEST_P(PermisosExistenciaPosteo, LaExistenciaSeRevisaAntesDePedirElPago) {
       };
     SolicitudPosteoVenta s = ventaCorta(c.cant, c.capa);
     s.Pagos = {};
+    s.CobroAdelantado = c.adelantado;
     const ResultadoPosteoVenta r = p->GuardarVenta(s, &ventana);
     EXPECT_EQ(r.Guardado, c.guarda) << r.Motivo.toStdString();
     EXPECT_EQ(pago.aperturas, c.pago ? 1 : 0);
-    if (c.guarda) continue;
+    if (c.guarda) {
+      // Charged in advance: paid, its stock left for its realisation.
+      if (c.adelantado) {
+        EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba")), 1);
+        EXPECT_EQ(stock("Y"), 4);
+      }
+      continue;
+    }
     EXPECT_TRUE(r.Motivo.contains(QStringLiteral("Artículo: Y"))) << r.Motivo.toStdString();
     EXPECT_EQ(cuantos(QStringLiteral("Cantidades")), filasStock);
     EXPECT_EQ(cuantos(QStringLiteral("PagosPrueba")), 0);

@@ -144,6 +144,18 @@ struct PosteoFalso : IPosteoVenta {
 
   // The window each request came with (the posting asks its payment there).
   std::vector<IVentanaVenta*> ventanas;
+  // The stock check before the payment: every request it was given, and
+  // the reason it refuses them with (unset: the stock is there). Only a
+  // refusal is logged.
+  std::vector<SolicitudPosteoVenta> chequeos;
+  std::optional<QString> sinExistencia;
+
+  ResultadoPasoVenta ExistenciaAntesDelCobro(const SolicitudPosteoVenta& s) override {
+    chequeos.push_back(s);
+    if (!sinExistencia) return {true, {}};
+    if (log) (*log)(QStringLiteral("existencia"));
+    return {false, *sinExistencia};
+  }
 
   ResultadoPosteoVenta GuardarVenta(const SolicitudPosteoVenta& s, IVentanaVenta* ventana) override {
     solicitudes.push_back(s);

@@ -29,6 +29,8 @@ struct MensajesAnotados : MensajesGuionados {
 
 const QString kConfirmarVenta = QStringLiteral("msg ¿Seguro desea validar esta venta?");
 const QString kExito = QStringLiteral("msg Transacción realizada con éxito");
+const QString kSinExistencia =
+    QStringLiteral("No se puede procesar el siguiente artículo con cantidad cero o insuficiente:\r\rArtículo: A");
 
 // The arguments of one validation, as a window passes them.
 struct Llamada {
@@ -414,6 +416,42 @@ const CasoOrden kCasosOrden[] = {
      Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "esquema C001", kConfirmarVenta, kPreparar},
           TrasGuardar()),
      true},
+    // A line the stock cannot give is refused first: no cash-or-credit
+    // question, no cash box, no quick cash, no confirmation, no posting.
+    {"sin_existencia_antes_de_contado_o_credito",
+     [](ValidarVenta& t) { t.posteo.sinExistencia = kSinExistencia; },
+     {"existencia", "msg " + kSinExistencia},
+     false},
+    {"sin_existencia_antes_del_efectivo_rapido",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.llamada.soloEfectivo = true;
+       t.servicios.recibeEfectivo = true;
+       t.posteo.sinExistencia = kSinExistencia;
+     },
+     {"existencia", "msg " + kSinExistencia},
+     false},
+    {"sin_existencia_cuenta_guardada",
+     [](ValidarVenta& t) {
+       t.Encabezado([](EncabezadoVenta& e) { e.idVenta = 40; });
+       t.llamada.contado = true;
+       t.llamada.soloEfectivo = true;
+       t.servicios.recibeEfectivo = true;
+       t.posteo.sinExistencia = kSinExistencia;
+     },
+     {"existencia", "msg " + kSinExistencia},
+     false},
+    {"sin_existencia_antes_del_cobro_adelantado",
+     [](ValidarVenta& t) {
+       LineaVenta l = Linea("S", "1", "50");
+       l.RequiereSeriales = true;
+       t.Agregar(l);
+       t.llamada.contado = true;
+       t.llamada.cobroAdelantado = true;
+       t.posteo.sinExistencia = kSinExistencia;
+     },
+     {"existencia", "msg " + kSinExistencia},
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, OrdenDeLaValidacion, ::testing::ValuesIn(kCasosOrden),
@@ -442,6 +480,34 @@ TEST_F(ValidarVenta, LaVentaCobradaPorAdelantadoSeValidaSinContado) {
   EXPECT_FALSE(llamada.preguntarContadoOCredito);
   EXPECT_FALSE(posteo.solicitudes[0].Contado);
   EXPECT_FALSE(posteo.solicitudes[0].EsNueva);
+}
+
+// The stock is checked with the sale the posting would get: its lines, and
+// whether it is charged in advance (which takes the money for them before
+// they leave the stock). A sale already realised is neither checked nor
+// posted again.
+TEST_F(ValidarVenta, LaExistenciaSeRevisaConLaVentaQueSePostearia) {
+  LineaVenta l = Linea("S", "1", "50");
+  l.RequiereSeriales = true;
+  Agregar(l);
+  llamada.contado = true;
+  llamada.cobroAdelantado = true;
+  mensajes.responder(vb::OK);
+  ASSERT_TRUE(Validar());
+  ASSERT_EQ(posteo.chequeos.size(), 1u);
+  const SolicitudPosteoVenta& s = posteo.chequeos[0];
+  ASSERT_EQ(s.Lineas.size(), 2u);
+  EXPECT_EQ(s.Lineas[0].idItem, QStringLiteral("A"));
+  EXPECT_EQ(s.Lineas[1].idItem, QStringLiteral("S"));
+  EXPECT_TRUE(s.CobroAdelantado);
+  EXPECT_TRUE(s.EsNueva);
+  EXPECT_FALSE(s.SoloGuardar);
+
+  posteo.chequeos.clear();
+  Encabezado([](EncabezadoVenta& e) { e.VentaRealizada = true; });
+  EXPECT_FALSE(Validar());
+  EXPECT_TRUE(posteo.chequeos.empty());
+  EXPECT_EQ(posteo.solicitudes.size(), 1u);
 }
 
 TEST_F(ValidarVenta, ElCobroAdelantadoSinLineasConSerialesSeQuita) {

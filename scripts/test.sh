@@ -115,7 +115,14 @@ compilado=$(date +%s)
 # Every finding stops the program with a failing exit status; leaks of the
 # libraries below us (Qt's own singletons, fontconfig, the MariaDB client...)
 # are listed, each with its reason, in the suppression files.
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:check_initialization_order=1:strict_string_checks=1:print_suppressions=0"
+#
+# intercept_tls_get_addr=0: GCC 12's runtime, following __tls_get_addr,
+# records a thread-local block of a loaded library with a bogus range (seen
+# as "DTLS 20 at 0x139d-0x80000249f") and its leak check then crashes as it
+# reads it ("Tracer caught signal 11") after the test itself has passed. The
+# blocks glibc allocates stay in the heap it scans, so no leak is hidden: at
+# worst one is reported that a block of that kind alone points to.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:check_initialization_order=1:strict_string_checks=1:print_suppressions=0:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$root/scripts/ubsan.supp"
 

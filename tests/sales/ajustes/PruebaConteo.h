@@ -2,10 +2,13 @@
 // A small shop to count, on each engine: items A, B and C in units, with
 // 10, 5 and 83 on the books of the main warehouse (98 in all) and unit
 // costs 2, 3 and 1. The count finds 12, 4 and 84 (100 in all). The event
-// log is a stand-in that records what it is given.
+// log is a stand-in that records what it is given; two stations posting at
+// once log from their own threads, and the test reads the events once they
+// are done.
 #include <QSqlQuery>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "PruebaItems.h"
@@ -29,9 +32,13 @@ class BitacoraConteo : public ServiciosSeguridad {
   bool RegistrarEvento(qint32 tipo, const QString& nombreCorto, const QString& descripcion, qint32 codigo,
                        const QString&, qint32, clsDB* db, const QString&) override {
     if (fallar) return false;
+    const std::lock_guard<std::mutex> guardia(mutex_);
     eventos.push_back({tipo, nombreCorto, descripcion, codigo, db != nullptr && db->NivelTransaccion() > 0});
     return true;
   }
+
+ private:
+  std::mutex mutex_;
 };
 
 class PruebaConteo : public PruebaItems {

@@ -399,8 +399,13 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   // A line the stock cannot give is refused now, before the cashier is
   // asked for the terms, the document or the money: the same refusal
   // inside the transaction is left for a station that sold the stock
-  // meanwhile.
-  if (QString motivo; !ExistenciaAlcanza(s, base, contexto, permisosExistencia, motivo)) {
+  // meanwhile. A cash sale whose money is already in hand (its payments
+  // given whole, or its cash taken before the posting, after the window's
+  // own check) has nothing left to ask for and only the check under the
+  // lock to pass.
+  const bool dineroEnMano =
+      s.Contado && (!PideFormaDePago(s, yaCobrado) || LanzadorFormaDePago::Listo(s.Pagos, MontoAPagar(s)));
+  if (QString motivo; !dineroEnMano && !ExistenciaAlcanza(s, base, contexto, permisosExistencia, motivo)) {
     r.Motivo = motivo;
     return r;
   }

@@ -19,6 +19,7 @@
 
 #include "EstacionEnHilo.h"
 #include "AperturaConexion.h"
+#include "ArchivoRespaldoDePrueba.h"
 #include "ArchivoZip.h"
 #include "BaseRespaldable.h"
 #include "ConexionTemporal.h"
@@ -436,18 +437,7 @@ TEST_F(RespaldoConLoginsDelPrograma, AnIncompleteDumpIsRefusedInOneSentenceAndCh
     SCOPED_TRACE(c.nombre);
     const QString cortado = entorno_.ruta(QStringLiteral("cortado.zip"));
     QFile::remove(cortado);
-    auto lector = [](const QByteArray& datos) {
-      return [datos, pos = qint64(0)](char* b, qint64 maximo) mutable -> qint64 {
-        const qint64 n = qMin(maximo, qint64(datos.size()) - pos);
-        memcpy(b, datos.constData() + pos, size_t(n));
-        pos += n;
-        return n;
-      };
-    };
-    ArchivoZip zip;
-    ASSERT_EQ(zip.Comprimir(cortado, {{QStringLiteral("Respaldo.ini"), QString(), lector(manifiesto)},
-                                      {QStringLiteral("RespaldoDB.sql"), QString(), lector(c.texto)}}),
-              ArchivoZip::kExito);
+    ASSERT_EQ(EscribirArchivoRespaldo(cortado, manifiesto, c.texto), ArchivoZip::kExito);
     m_.Password(QString());
     EXPECT_FALSE(m_.Restaurar(cortado));
     const QString error = m_.UltimoError();

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "AperturaConexion.h"
+#include "ArchivoRespaldoDePrueba.h"
 #include "ArchivoZip.h"
 #include "BaseConSuLogin.h"
 #include "BaseRespaldable.h"
@@ -263,18 +264,7 @@ TEST_F(RestauracionAlojada, WhatCannotBeRestoredChangesNothing) {
   }
   auto archivo = [&](const char* nombre, const QByteArray& texto) {
     const QString ruta = entorno_.ruta(QString::fromLatin1(nombre));
-    auto lector = [](const QByteArray& datos) {
-      return [datos, pos = qint64(0)](char* b, qint64 maximo) mutable -> qint64 {
-        const qint64 n = qMin(maximo, qint64(datos.size()) - pos);
-        memcpy(b, datos.constData() + pos, size_t(n));
-        pos += n;
-        return n;
-      };
-    };
-    ArchivoZip zip;
-    EXPECT_EQ(zip.Comprimir(ruta, {{QStringLiteral("Respaldo.ini"), QString(), lector(manifiesto)},
-                                   {QStringLiteral("RespaldoDB.sql"), QString(), lector(texto)}}),
-              ArchivoZip::kExito);
+    EXPECT_EQ(EscribirArchivoRespaldo(ruta, manifiesto, texto), ArchivoZip::kExito);
     return ruta;
   };
   const qsizetype mitad = volcado.indexOf('\n', volcado.size() / 2) + 1;

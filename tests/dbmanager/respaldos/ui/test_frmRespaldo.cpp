@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "../ArchivoRespaldoDePrueba.h"
 #include "ArchivoZip.h"
 #include "BaseRespaldable.h"
 #include "CadenasDBCnxManager.h"
@@ -127,18 +128,8 @@ TEST_P(VentanaRespaldo, AnIncompleteDumpIsToldInOneSentence) {
   ASSERT_EQ(zip.Leer(bueno, QStringLiteral("Respaldo.ini"), manifiesto, 1 << 20), ArchivoZip::kExito);
   ASSERT_EQ(zip.Leer(bueno, QStringLiteral("RespaldoDB.sql"), volcado, 1 << 26), ArchivoZip::kExito);
   volcado.truncate(volcado.size() / 2);
-  auto lector = [](const QByteArray& datos) {
-    return [datos, pos = qint64(0)](char* b, qint64 maximo) mutable -> qint64 {
-      const qint64 n = qMin(maximo, qint64(datos.size()) - pos);
-      memcpy(b, datos.constData() + pos, size_t(n));
-      pos += n;
-      return n;
-    };
-  };
   const QString cortado = QDir(f.RutaRespaldo()).filePath(QStringLiteral("Respaldo_Velmora_MARIADB_2001_01_01_000000.zip"));
-  ASSERT_EQ(zip.Comprimir(cortado, {{QStringLiteral("Respaldo.ini"), QString(), lector(manifiesto)},
-                                    {QStringLiteral("RespaldoDB.sql"), QString(), lector(volcado)}}),
-            ArchivoZip::kExito);
+  ASSERT_EQ(EscribirArchivoRespaldo(cortado, manifiesto, volcado), ArchivoZip::kExito);
   f.RefrescarLista(f.RutaRespaldo());
   ejecutarPrueba(db(), QStringLiteral("DELETE FROM Ventas"));
   f.FlBRespaldos()->setCurrentItem(f.FlBRespaldos()->findItems(QFileInfo(cortado).fileName(), Qt::MatchExactly).value(0));

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include "FuentesDelPrograma.h"
+
 namespace {
 
 QString raizFuentes() { return QStringLiteral(VELMORA_FUENTES); }
@@ -27,19 +29,8 @@ bool diceExito(const QString& s) {
 QStringList revisarIconos(const QString& raiz) {
   static const QRegularExpression kIconoMalo(QStringLiteral(R"(vb::(Exclamation|Critical))"));
   static const QRegularExpression kMensaje(QStringLiteral(R"((MsgBox|[aA]visar)\()"));
-  static const QStringList kFuera = {QStringLiteral("build"), QStringLiteral("tests"), QStringLiteral("bench"),
-                                     QStringLiteral("fuzz"), QStringLiteral(".git")};
   QStringList faltas;
-  QDirIterator it(raiz, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString ruta = it.next();
-    const QString rel = ruta.mid(raiz.size() + 1);
-    if (kFuera.contains(rel.section(QLatin1Char('/'), 0, 0)) || rel.contains(QLatin1String("/build"))) continue;
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) continue;
-    QTextStream in(&f);
-    in.setEncoding(QStringConverter::Utf8);
-    const QStringList lineas = in.readAll().split(QLatin1Char('\n'));
+  RecorrerFuentesDelPrograma(raiz, {QStringLiteral("*.cpp")}, [&](const QString& rel, const QStringList& lineas) {
     for (qsizetype n = 0; n < lineas.size(); ++n) {
       if (!diceExito(lineas.at(n)) || lineas.at(n).trimmed().startsWith(QLatin1String("//"))) continue;
       // The statement: from the line that opens the message to its ';'.
@@ -53,7 +44,7 @@ QStringList revisarIconos(const QString& raiz) {
       if (kMensaje.match(sentencia).hasMatch() && kIconoMalo.match(sentencia).hasMatch())
         faltas << QStringLiteral("%1:%2: %3").arg(rel).arg(n + 1).arg(lineas.at(n).trimmed());
     }
-  }
+  });
   return faltas;
 }
 

@@ -15,6 +15,8 @@
 
 #include <string>
 
+#include "FuentesDelPrograma.h"
+
 namespace {
 
 // Common words people write without their accent. Words that are right
@@ -95,22 +97,13 @@ QString fuentes() { return QStringLiteral(VELMORA_FUENTES); }
 // Every fault as "file:line: words: text".
 QStringList revisar(const QString& raiz) {
   static const QRegularExpression kLiteral(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
-  static const QStringList kFuera = {QStringLiteral("build"), QStringLiteral("tests"), QStringLiteral("bench"),
-                                     QStringLiteral("fuzz"), QStringLiteral(".git")};
   QStringList faltas;
-  QDirIterator it(raiz, {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("cadenas.tsv")}, QDir::Files,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString ruta = it.next();
-    const QString rel = ruta.mid(raiz.size() + 1);
-    if (kFuera.contains(rel.section(QLatin1Char('/'), 0, 0)) || rel.contains(QLatin1String("/build"))) continue;
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) continue;
-    QTextStream in(&f);
-    in.setEncoding(QStringConverter::Utf8);
+  RecorrerFuentesDelPrograma(
+      raiz, {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("cadenas.tsv")},
+      [&](const QString& rel, const QStringList& lineas) {
     const bool tabla = rel.endsWith(QLatin1String("cadenas.tsv"));
-    for (int n = 1; !in.atEnd(); ++n) {
-      const QString linea = in.readLine();
+    for (int n = 1; n <= lineas.size(); ++n) {
+      const QString& linea = lineas.at(n - 1);
       QStringList textos;
       if (tabla) {
         if (!linea.startsWith(QLatin1Char('#')) && linea.contains(QLatin1Char('\t')))
@@ -127,7 +120,7 @@ QStringList revisar(const QString& raiz) {
           faltas << QStringLiteral("%1:%2: %3: %4").arg(rel).arg(n).arg(malas.join(QLatin1Char(','))).arg(t);
       }
     }
-  }
+  });
   return faltas;
 }
 

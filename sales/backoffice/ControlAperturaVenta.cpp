@@ -13,7 +13,7 @@ ControlAperturaVenta::ControlAperturaVenta(clsDB& db, QString idCompania, QStrin
       permiso_(std::move(permiso)) {}
 
 ControlAperturaVenta::Resultado ControlAperturaVenta::Verificar(qint32 idVenta, bool trasGuardar) const {
-  if (restringida_ && !trasGuardar) return Resultado::Restringida;
+  if (restringida_ && !trasGuardar && !(unica_ > 0 && idVenta == unica_)) return Resultado::Restringida;
   if (idVenta <= 0) return Resultado::NoEncontrada;
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs,

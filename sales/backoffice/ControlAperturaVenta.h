@@ -45,8 +45,12 @@ class ControlAperturaVenta {
   ControlAperturaVenta(clsDB& db, QString idCompania, QString idSedeCompania, Ventana ventana,
                        std::function<bool(qint32)> permiso);
 
-  // A window opened to show one sale refuses to open any other.
-  void Restringir(bool restringida) { restringida_ = restringida; }
+  // A window opened to show one sale refuses to open any other; that one
+  // sale (unica, when known) it still opens, under the other checks.
+  void Restringir(bool restringida, qint32 unica = 0) {
+    restringida_ = restringida;
+    unica_ = restringida ? unica : 0;
+  }
   bool Restringida() const { return restringida_; }
 
   // The check for sale idVenta. trasGuardar: the window shows again the
@@ -78,4 +82,5 @@ class ControlAperturaVenta {
   Ventana ventana_;
   std::function<bool(qint32)> permiso_;
   bool restringida_ = false;
+  qint32 unica_ = 0;
 };

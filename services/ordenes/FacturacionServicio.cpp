@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 #include "clsDB.h"
+#include "clsRecordset.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ordenes/EntornoServicios.h"
 #include "ordenes/IVentanaServicio.h"
@@ -66,6 +67,25 @@ QString FacturacionServicio::TextoInsumosSinCosto() {
   return QStringLiteral(
       "No se puede crear una factura para este servicio porque el mismo aún tiene insumos cuyos costos no han sido "
       "definidos\r\n\r\nFavor complete la información de costo en los insumos antes de facturar");
+}
+
+QString FacturacionServicio::TextoFacturadoEnPunto(qint32 numero) {
+  return QStringLiteral("Este servicio ya fue facturado en el punto de venta") +
+         (numero > 0 ? QStringLiteral(" (documento N° %1).").arg(numero) : QStringLiteral("."));
+}
+
+bool FacturacionServicio::ventaDePunto(qint32 idVenta, qint32& numero) {
+  numero = 0;
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT V.PuntoDeVenta, D.Numero FROM Ventas V LEFT JOIN Documentos D ON "
+                                       "(D.idVenta = V.idVenta AND D.Tipo = 0) WHERE V.idVenta = ?"),
+                        {idVenta}, {.avisarError = false}) ||
+      rs.Eof())
+    return false;
+  if (!rs.Logico(QStringLiteral("PuntoDeVenta"))) return false;
+  if (!rs.EsNulo(QStringLiteral("Numero"))) numero = rs.Entero(QStringLiteral("Numero"));
+  return true;
 }
 
 QVariant FacturacionServicio::SolicitudVenta(const typeFacturacionServicio& f) {
@@ -153,6 +173,13 @@ FacturacionServicio::Resultado FacturacionServicio::FacturarServicio(IVentanaSer
     return Resultado::Cancelado;
   }
   if (idVenta > 0) {
+    // Invoiced at the till: the office sale window does not show that
+    // sale, so the user is told instead.
+    qint32 numero = 0;
+    if (ventaDePunto(idVenta, numero)) {
+      avisar(TextoFacturadoEnPunto(numero));
+      return Resultado::Mostrada;
+    }
     // Already invoiced: its sale, to look at only.
     ArgumentosAbrirFicha a;
     a.Ficha = kFichaVentaOficina;

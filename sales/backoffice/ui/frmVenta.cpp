@@ -654,6 +654,12 @@ bool frmVenta::Local_LlenarForm(ArgumentosLlenarForm& a) {
   a.ErrorAlAbrir = false;
   // A space and a number open that stored sale.
   if (a.id.startsWith(QLatin1Char(' '))) {
+    // A window restricted to one sale is handed that sale's key first.
+    if (ModoRestringido && ventaRestringida_ == 0) {
+      bool ok = false;
+      const qint32 n = a.id.trimmed().toInt(&ok);
+      if (ok && n > 0) ventaRestringida_ = n;
+    }
     if (!AbrirVentaPorNumero(a.id.mid(1))) return false;
     a.id = cmbCodigo_->currentText();
     return true;

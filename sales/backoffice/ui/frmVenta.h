@@ -424,6 +424,8 @@ class frmVenta : public FichaVenta {
   // and rate buttons.
   void AsignarIconosBotones();
   bool ModoRestringido = false;
+  // The sale a restricted window was opened to show (its opener's key).
+  qint32 ventaRestringida_ = 0;
   // Unload: the dialogs, the fiscal controller and the document released.
   void Descargar();
 

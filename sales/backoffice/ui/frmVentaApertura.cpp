@@ -46,7 +46,7 @@ bool frmVenta::AbrirRegistro(qint32 TipoBusqueda, qint32 idVenta) {
   ControlAperturaVenta control(*db, seguridad->CodigoCompania(), seguridad->SedeCompania(),
                                ControlAperturaVenta::Ventana::Venta,
                                [this](qint32 permiso) { return TienePermiso(permiso); });
-  control.Restringir(ModoRestringido);
+  control.Restringir(ModoRestringido, ventaRestringida_);
   // The sale model shows again the sale it has just saved: the one this
   // window holds.
   const bool trasGuardar = TipoBusqueda == -1 && VentaActual && idVenta > 0 &&

@@ -167,6 +167,64 @@ TEST_P(FacturarServicio, LasNegativasNoEscribenNiAbrenLaVenta) {
   }
 }
 
+// An order invoiced already is never sold again: an office sale is shown
+// for looking only, one made at the till (which the office window cannot
+// show) is told with its document's number; nothing is written either way.
+TEST_P(FacturarServicio, UnaOrdenYaFacturadaMuestraSuVentaODiceQueSeFacturoEnElPunto) {
+  const struct {
+    const char* caso;
+    bool puntoDeVenta;
+    qint32 documento;  // 0: no document row
+    bool ficha;
+    QString texto;
+  } casos[] = {
+      {"office sale", false, 41, true, QString()},
+      {"till sale with its invoice", true, 123, false,
+       QString::fromUtf8("Este servicio ya fue facturado en el punto de venta (documento N° 123).")},
+      {"till sale without a document", true, 0, false,
+       QStringLiteral("Este servicio ya fue facturado en el punto de venta.")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const qint32 o = orden();
+    sql(QStringLiteral("INSERT INTO Ventas (idCliente, idUsuario, idCompania, idSedeCompania, Borrador, "
+                       "VentaRealizada, PuntoDeVenta, FechaCreacion) VALUES ('DEF', 'DEF', 'DEF', 'DEF', 0, 1, %1, "
+                       "'2026-01-01 10:00:00')")
+            .arg(c.puntoDeVenta ? 1 : 0));
+    const qint32 idVenta = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+    if (c.documento)
+      sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, Fecha) VALUES (%1, 0, %2, "
+                         "'2026-01-01 10:00:00')")
+              .arg(idVenta)
+              .arg(c.documento));
+    sql(QStringLiteral("UPDATE OrdenServicios SET idVenta = %1, Cerrado = 1, PuedeReAbrir = 0 WHERE idOrden = %2")
+            .arg(idVenta)
+            .arg(o));
+    sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idVenta = %1 WHERE idOrdenServicioDetalle = %2")
+            .arg(idVenta)
+            .arg(detalle_));
+    auto v = ventanaEn(estacion_, o);
+    const QStringList antes = huella();
+    const qint64 s = sello(o);
+    mensajes_.limpiar();
+    std::vector<ArgumentosAbrirFicha> abiertas;
+    FacturacionServicio f = facturacion(estacion_);
+    f.abrirFicha = [&](const ArgumentosAbrirFicha& a) { abiertas.push_back(a); };
+    EXPECT_EQ(f.FacturarServicio(*v, v->renglones), FacturacionServicio::Resultado::Mostrada);
+    EXPECT_EQ(huella(), antes);
+    EXPECT_EQ(sello(o), s);
+    ASSERT_EQ(abiertas.size(), c.ficha ? 1u : 0u);
+    if (c.ficha) {
+      EXPECT_EQ(abiertas[0].Clave, QStringLiteral(" %1").arg(idVenta));
+      EXPECT_TRUE(mensajes_.preguntas().empty());
+    } else {
+      ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+      EXPECT_EQ(mensajes_.ultima().texto, c.texto);
+      EXPECT_EQ(mensajes_.ultima().titulo, QStringLiteral("Velmora"));
+    }
+  }
+}
+
 // A failure at any step, of the invoicing flag, of the sale or of the exit
 // of its supplies, leaves the order not invoiced, no sale and no goods
 // moved; the same order then invoices whole.

@@ -122,6 +122,42 @@ TEST_P(VentanaApertura, AWindowOpenedForOneSaleOpensNoOther) {
   EXPECT_TRUE(g.AbrirRegistro(-1, id));
 }
 
+// The window an order opens on its invoice, for looking only: the card's
+// key shows that sale (also without touching the review right's other
+// checks), and from then on the window opens nothing else, not even by a
+// second key.
+TEST_P(VentanaApertura, AWindowOpenedForOneSaleShowsTheSaleItsKeyNames) {
+  entorno_->permisos.insert(frmVenta::kPermisoRevisarTodo);
+  const qint32 propia = venta("DEF", false, false);
+  const qint32 otra = venta("DEF", false, false);
+  const qint32 puntoDeVenta = venta("DEF", false, true);
+  const struct {
+    const char* caso;
+    qint32 id;
+    bool abre;
+  } casos[] = {{"validated sale", propia, true}, {"point-of-sale sale", puntoDeVenta, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    frmVenta& f = ventana();
+    ASSERT_TRUE(static_cast<FichaRegistro&>(f).local_InfoAdicional(QVariant(true)));
+    ArgumentosLlenarForm a;
+    a.id = QStringLiteral(" ") + QString::number(c.id);
+    EXPECT_EQ(f.Local_LlenarForm(a), c.abre);
+    EXPECT_EQ(abierta(f), c.abre ? c.id : 0);
+    if (!c.abre) continue;
+    EXPECT_FALSE(f.Agregar());
+    EXPECT_FALSE(f.Venta().PermisoMostrarCxC());
+    // Its own sale again (the reopen), never another one.
+    EXPECT_TRUE(f.AbrirRegistro(-1, c.id));
+    EXPECT_FALSE(f.AbrirRegistro(-1, otra));
+    ArgumentosLlenarForm b;
+    b.id = QStringLiteral(" ") + QString::number(otra);
+    EXPECT_FALSE(f.Local_LlenarForm(b));
+    for (const qint32 modo : {0, 3, 4, 5, 22}) EXPECT_FALSE(f.AbrirRegistro(modo, -1)) << modo;
+    EXPECT_EQ(abierta(f), c.id);
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(VentanaApertura);
 
 }  // namespace

@@ -191,6 +191,11 @@ FiltroServicios::EfectoPreset FiltroServicios::AplicarPreset(const QString& pres
     e.opcionesFechaDeshabilitadas = true;
   } else if (p == QLatin1String("actividadpersonal")) {
     s.posicion[kCuotas] = kFacturadas;
+    // The staff's work of the day is mostly billed by the end of it, and an
+    // order billed at once (at the till, or before anyone marked it open)
+    // was never open: the report starts from every order, and the user may
+    // still narrow it to the open ones.
+    s.posicion[kAbierta] = 0;
   }
   return e;
 }

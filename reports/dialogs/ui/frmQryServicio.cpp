@@ -141,6 +141,7 @@ void frmQryServicio::Preparar(const Parametros& p) {
   F::Seleccion s = Seleccion();
   const F::EfectoPreset e = F::AplicarPreset(p.preset, s);
   c_[F::kCuotas]->setCurrentIndex(s.posicion[F::kCuotas]);
+  c_[F::kAbierta]->setCurrentIndex(s.posicion[F::kAbierta]);
   contexto_.forzarFechaOrden = e.forzarFechaOrden;
   for (int i : e.deshabilitados) {
     etiqueta_[i]->setEnabled(false);

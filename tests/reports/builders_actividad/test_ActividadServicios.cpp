@@ -49,7 +49,8 @@ std::function<void(Sel&)> Servidor(const char* codigo) {
 }
 
 // The filter text after the period's: the date the filter applied and
-// what was chosen ("Orden Abierta: Si" is the dialog's own default).
+// what was chosen ("Orden Abierta: Si" is the dialog's own default, but
+// for the staff activity report).
 const QString kMarzo = QStringLiteral("Marzo 2026");
 const QString kPorOrden = QString::fromUtf8("\r\nFiltrado según fecha de creación de la orden\r\n");
 const QString kPorVenta = QStringLiteral("\r\nFiltrado según fecha de venta\r\n");
@@ -94,7 +95,7 @@ TEST_P(ActividadServicios, CadaReporteSusFilasEnElOrdenDeSusGrupos) {
        {},
        false,
        {"S1|ANA|1|11|2|ODONTOLOGO|15|0|1002|70|NULL|TOTAL COMISION POR PAGAR ANA:"},
-       kMarzo + kPorVenta + kAbiertos + QStringLiteral(", Solo cuotas facturadas")},
+       kMarzo + kPorVenta + QStringLiteral("Solo cuotas facturadas")},
       // Every instalment of the orders created in the period, by server,
       // order, line and instalment; the paid share counts under paid only.
       {"84 every instalment",
@@ -106,7 +107,7 @@ TEST_P(ActividadServicios, CadaReporteSusFilasEnElOrdenDeSusGrupos) {
         "S2|LUIS|1|11|1|ASISTENTE|10|0|1001|NULL|NULL|TOTAL COMISION POR PAGAR LUIS:",
         "S2|LUIS|2|21|1|ODONTOLOGO|25|0|NULL|NULL|NULL|TOTAL COMISION POR PAGAR LUIS:",
         "S2|LUIS|2|21|2|ODONTOLOGO|5|0|NULL|NULL|NULL|TOTAL COMISION POR PAGAR LUIS:"},
-       kMarzo + kPorOrden + kAbiertos},
+       kMarzo + kPorOrden},
       {"84 no company scope",
        84,
        PorFechaDeOrden,
@@ -116,7 +117,7 @@ TEST_P(ActividadServicios, CadaReporteSusFilasEnElOrdenDeSusGrupos) {
         "S2|LUIS|1|11|1|ASISTENTE|10|0|1001|NULL|NULL|TOTAL COMISION POR PAGAR LUIS:",
         "S2|LUIS|2|21|1|ODONTOLOGO|25|0|NULL|NULL|NULL|TOTAL COMISION POR PAGAR LUIS:",
         "S2|LUIS|2|21|2|ODONTOLOGO|5|0|NULL|NULL|NULL|TOTAL COMISION POR PAGAR LUIS:"},
-       kMarzo + kPorOrden + kAbiertos},
+       kMarzo + kPorOrden},
       {"84 one server",
        84,
        Servidor("S2"),
@@ -124,13 +125,13 @@ TEST_P(ActividadServicios, CadaReporteSusFilasEnElOrdenDeSusGrupos) {
        {"S2|LUIS|1|11|1|ASISTENTE|10|0|1001|NULL|NULL|TOTAL COMISION POR PAGAR LUIS:",
         "S2|LUIS|2|21|1|ODONTOLOGO|25|0|NULL|NULL|NULL|TOTAL COMISION POR PAGAR LUIS:",
         "S2|LUIS|2|21|2|ODONTOLOGO|5|0|NULL|NULL|NULL|TOTAL COMISION POR PAGAR LUIS:"},
-       kMarzo + kPorOrden + QStringLiteral("Servidor: S2, ") + kAbiertos},
+       kMarzo + kPorOrden + QStringLiteral("Servidor: S2")},
       {"84 hostile server code",
        84,
        Servidor("S2' OR '1'='1"),
        false,
        {},
-       kMarzo + kPorOrden + QStringLiteral("Servidor: S2' OR '1'='1, ") + kAbiertos},
+       kMarzo + kPorOrden + QStringLiteral("Servidor: S2' OR '1'='1")},
       {"84 paid commissions",
        84,
        [](Sel& s) {
@@ -139,7 +140,7 @@ TEST_P(ActividadServicios, CadaReporteSusFilasEnElOrdenDeSusGrupos) {
        },
        false,
        {"S1|ANA|1|11|1|ODONTOLOGO|0|20|1001|NULL|900|TOTAL COMISION POR PAGAR ANA:"},
-       kMarzo + kPorOrden + kAbiertos + QStringLiteral(", Servicios con comisiones pagadas")},
+       kMarzo + kPorOrden + QStringLiteral("Servicios con comisiones pagadas")},
       // Invoiced instalments only: by themselves or through their order;
       // a base of nothing shares nothing.
       // Open or not: the greyed open-order box does not narrow it.
@@ -290,6 +291,32 @@ TEST_P(ActividadServicios, LaPreguntaYLaColumnaNombranLoQueAtiendeLaEstacion) {
 // Given one order, 84 lists that order alone (every one of the period
 // before), starts the period at its first preset, asks nothing, puts each
 // server on a page of its own and shows the patient.
+// A workshop prints its day after billing it: an order billed that day,
+// closed by its sale and never marked open, is in the staff activity
+// report as the filter proposes it.
+TEST_P(ActividadServicios, UnaOrdenFacturadaEnElDiaSaleConElFiltroPropuesto) {
+  Venta({.id = 53, .cliente = "C1", .fecha = "2026-03-25 17:00:00"});
+  Documento(503, 53, 0, 1004, "2026-03-25");
+  sql("INSERT INTO OrdenServicios (idOrden, idCliente, idPaciente, idVenta, Cerrado, Valido, Abierto, "
+      "FechaCreacion) VALUES (6, 'C1', 'PEPE', 53, 1, 1, 0, '2026-03-25 08:00:00')");
+  sql("INSERT INTO OrdenServiciosDetalle (idOrdenServicioDetalle, idOrden, Tipo, idItem, Descripcion, Cant, "
+      "PrecioTotalNeto, MasImpuesto, CostoInsumos, CostoLab, PrimerPersonal) VALUES "
+      "(61, 6, 0, 'SRV1', 'CAMBIO DE ACEITE', 1, 30, 34.8, 0, 0, 'S1')");
+  sql("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, MontoCuota, idVenta, "
+      "idMovimientoCuenta, CostoBase, CostoDeducibleTDC, CostoDeducibleTDCPersonal, CostoInsumos, CostoLab, "
+      "UtilidadServidores, UtilidadEmpresa) VALUES (61, 1, 30, 53, NULL, 0, 0, 0, 0, 0, 12, 18)");
+  sql("INSERT INTO OrdenServiciosDetallePersonal (idOrdenServicioDetallePersonal, idOrdenServicioDetalle, idCuota, "
+      "idPersonal, idRol, MontoParticipacion, PorcentajeParticipacion, MontoCalculado, PorcentajeCalculado, "
+      "idPagoComision) VALUES (7, 61, 1, 'S1', 'ODONTOLOGO', 0, 0.4, 12, 0.4, NULL)");
+  mensajes.responder(vb::No).responder(vb::No);
+  auto ctx = Corrida(84);
+  ASSERT_TRUE(Correr(*ctx)) << ctx->Motivo.toStdString();
+  EXPECT_EQ(Filas(*ctx, kColumnas84),
+            (QStringList{"S1|ANA|1|11|2|ODONTOLOGO|15|0|1002|70|NULL|TOTAL COMISION POR PAGAR ANA:",
+                         "S1|ANA|6|61|1|ODONTOLOGO|12|0|1004|NULL|NULL|TOTAL COMISION POR PAGAR ANA:"}));
+  EXPECT_EQ(ctx->DescripcionFiltro, kMarzo + kPorVenta + QStringLiteral("Solo cuotas facturadas"));
+}
+
 TEST_P(ActividadServicios, UnaOrdenDadaSoloEsaOrdenSinPreguntas) {
   servicios.elegir = PorFechaDeOrden;
   auto ctx = Corrida(84);

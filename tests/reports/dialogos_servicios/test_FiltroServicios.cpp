@@ -242,14 +242,15 @@ TEST(FiltroServicios, LosPresetsEligenYDeshabilitan) {
     bool forzar;
     QList<int> deshabilitados;
     bool fechas;
+    int abierta;  // the open-order box: 0 every order, 1 only open ones
   };
   const Caso casos[] = {
       {"  ServiciosFacturados ", F::kFacturadas, false,
-       {F::kAbierta, F::kCerrada, F::kOrdenFacturada, F::kComisiones, F::kCuotas}, true},
-      {"relacioninsumos", F::kTodasCuotas, true, {F::kComisiones, F::kCuotas}, true},
-      {"ACTIVIDADPERSONAL", F::kFacturadas, false, {}, false},
-      {"otro", F::kTodasCuotas, false, {}, false},
-      {"", F::kTodasCuotas, false, {}, false},
+       {F::kAbierta, F::kCerrada, F::kOrdenFacturada, F::kComisiones, F::kCuotas}, true, 0},
+      {"relacioninsumos", F::kTodasCuotas, true, {F::kComisiones, F::kCuotas}, true, 1},
+      {"ACTIVIDADPERSONAL", F::kFacturadas, false, {}, false, 0},
+      {"otro", F::kTodasCuotas, false, {}, false, 1},
+      {"", F::kTodasCuotas, false, {}, false, 1},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.preset);
@@ -259,6 +260,7 @@ TEST(FiltroServicios, LosPresetsEligenYDeshabilitan) {
     EXPECT_EQ(e.forzarFechaOrden, c.forzar);
     EXPECT_EQ(e.deshabilitados, c.deshabilitados);
     EXPECT_EQ(e.opcionesFechaDeshabilitadas, c.fechas);
+    EXPECT_EQ(s.posicion[F::kAbierta], c.abierta);
   }
 }
 

@@ -88,6 +88,24 @@ TEST_F(QryServicio, AceptarDevuelveLasTresRespuestas) {
   EXPECT_EQ(descriptor, QStringLiteral("Filtrado según fecha de factura o recibo\r\nServidor: O'NEIL, Servicios Abiertos"));
 }
 
+// The staff activity report: accepted as proposed, with the mouse, the
+// filter keeps no order out for not being open; chosen by hand, "Si" still
+// narrows it.
+TEST_F(QryServicio, LaActividadDelPersonalPropuestaNoDejaFueraLasOrdenesNoAbiertas) {
+  p.preset = QStringLiteral("actividadpersonal");
+  for (const bool soloAbiertas : {false, true}) {
+    SCOPED_TRACE(soloAbiertas ? "open ones chosen" : "as proposed");
+    EXPECT_TRUE(pedir([soloAbiertas](frmQryServicio& f) {
+      EXPECT_EQ(f.C(F::kAbierta)->currentText(), QStringLiteral("Todos"));
+      if (soloAbiertas) f.C(F::kAbierta)->setCurrentIndex(1);
+      QTest::mouseClick(f.bAceptar(), Qt::LeftButton);
+    }));
+    EXPECT_EQ(cadena.contains(QStringLiteral("O.Abierto")), soloAbiertas) << cadena.toStdString();
+    EXPECT_TRUE(cadena.contains(QStringLiteral("OC.idVenta IS NOT NULL")));
+    EXPECT_EQ(descriptor.contains(QStringLiteral("Servicios Abiertos")), soloAbiertas);
+  }
+}
+
 TEST_F(QryServicio, CancelarYCerrarNoTocanNada) {
   const std::function<void(frmQryServicio&)> salidas[] = {
       [](frmQryServicio& f) { f.bCancelar()->click(); },
@@ -122,12 +140,13 @@ TEST_F(QryServicio, LosPresetsDeshabilitanSusControles) {
     QList<int> deshabilitados;
     bool fechas;
     int cuotas;
+    int abierta;  // "Orden Abierta:" as proposed: 0 "Todos", 1 "Si"
   };
   const Caso casos[] = {
       {"serviciosfacturados", {F::kAbierta, F::kCerrada, F::kOrdenFacturada, F::kComisiones, F::kCuotas}, false,
-       F::kFacturadas},
-      {" RelacionInsumos", {F::kComisiones, F::kCuotas}, false, F::kTodasCuotas},
-      {"actividadpersonal", {}, true, F::kFacturadas},
+       F::kFacturadas, 0},
+      {" RelacionInsumos", {F::kComisiones, F::kCuotas}, false, F::kTodasCuotas, 1},
+      {"actividadpersonal", {}, true, F::kFacturadas, 0},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.preset);
@@ -141,6 +160,9 @@ TEST_F(QryServicio, LosPresetsDeshabilitanSusControles) {
     EXPECT_EQ(f.OpFiltroFecha(0)->isEnabled(), c.fechas);
     EXPECT_EQ(f.OpFiltroFecha(1)->isEnabled(), c.fechas);
     EXPECT_EQ(f.C(F::kCuotas)->currentIndex(), c.cuotas);
+    EXPECT_EQ(f.C(F::kAbierta)->currentIndex(), c.abierta);
+    // What the dialog hands back is what it shows.
+    EXPECT_EQ(f.Seleccion().posicion[F::kAbierta], c.abierta);
   }
 }
 

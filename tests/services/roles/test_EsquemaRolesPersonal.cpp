@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include "GuionesDesdeVersion42.h"
+#include "numeros/Monto.h"
 #include "PruebaEsquemaMotor.h"
 #include "UbicacionScripts.h"
 
@@ -44,11 +45,18 @@ TEST_P(EsquemaRolesPersonal, LaBaseAnteriorActualizadaQuedaComoUnaNuevaYOtraVezI
 }
 
 // A new database has one active service role, so the first service line of
-// an order can name who does it.
+// an order can name who does it; the role takes the whole share as a
+// percentage, so its one server is paid what the department gives the
+// servers (a fixed amount of nothing paid every server 0).
 TEST_P(EsquemaRolesPersonal, UnaBaseNuevaTieneUnRolDeServicio) {
   crearNueva();
-  EXPECT_EQ(filas("SELECT idRol, Descripcion, Activo FROM RolesServicio"),
-            QStringList{QStringLiteral("DEF|RESPONSABLE DEL SERVICIO|1")});
+  EXPECT_EQ(filas("SELECT idRol, Descripcion, Activo, ModoParticipacion FROM RolesServicio"),
+            QStringList{QStringLiteral("DEF|RESPONSABLE DEL SERVICIO|1|1")});
+  const auto monto = Monto::desdeVariant(valor("SELECT Monto FROM RolesServicio"));
+  const auto tdc = Monto::desdeVariant(valor("SELECT DeducirTDC FROM RolesServicio"));
+  ASSERT_TRUE(monto && tdc);
+  EXPECT_EQ(*monto, Monto(1));
+  EXPECT_TRUE(tdc->esCero());
 }
 
 TEST_P(EsquemaRolesPersonal, LosTerminosVanConLaPersonaYLosPagosSeNumeran) {

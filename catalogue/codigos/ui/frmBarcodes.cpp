@@ -126,9 +126,7 @@ frmBarcodes::frmBarcodes(QWidget* parent) : FichaEstandar(definicionBarcodes(), 
 
 bool frmBarcodes::LlenarCodigo() {
   if (!FichaEstandar::LlenarCodigo()) return false;
-  if (StatusBar1())
-    StatusBar1()->showMessage(RegistroUnico() ? QString()
-                                              : QStringLiteral("Registros: ") + QString::number(cmbCodigo()->count()));
+  ActualizarCantidadRegistros();
   return true;
 }
 

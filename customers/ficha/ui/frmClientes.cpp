@@ -351,12 +351,8 @@ bool frmClientes::LlenarCodigo() {
 void frmClientes::ActualizarCantidadRegistros() {
   // The code box holds only what was typed or chosen: the count is the
   // stored customers', never the box's.
-  QStatusBar* barra = StatusBar1();
-  if (!barra) return;
   clsDB* db = Core::BaseDatosAplicacion();
-  const qint64 n = db && !RegistroUnico() ? AlmacenFichaCliente(*db).Cantidad() : -1;
-  barra->showMessage(n < 0 ? QString()
-                           : TextosFichas::texto(TextosFichas::kRegistros) + QLatin1Char(' ') + QString::number(n));
+  MostrarCantidadRegistros(db && !RegistroUnico() ? AlmacenFichaCliente(*db).Cantidad() : -1);
 }
 
 bool frmClientes::Local_LlenarForm(ArgumentosLlenarForm& a) {

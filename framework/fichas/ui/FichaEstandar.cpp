@@ -108,6 +108,11 @@ FichaEstandar::FichaEstandar(const Definicion& definicion, QWidget* parent)
   barra_->setObjectName(QStringLiteral("StatusBar1"));
   barra_->setProperty(TeclasFicha::kPropiedadEstilo, 1);
   barra_->setSizeGripEnabled(false);
+  // The record counter keeps its own panel on the right: the help of the
+  // focused box, shown on the left, never takes its place.
+  registros_ = new QLabel(barra_);
+  registros_->setObjectName(QStringLiteral("lblRegistros"));
+  barra_->addPermanentWidget(registros_);
   raiz->addWidget(barra_);
 
   // The hint lies over the fields' place, outside the layout, and shows
@@ -161,11 +166,13 @@ QString FichaEstandar::CodigoPredeterminado() const { return CajaCodigo::Element
 
 QString FichaEstandar::CodigoActual() const { return CamposFormulario::textoDe(codigo_); }
 
-void FichaEstandar::ActualizarCantidadRegistros() {
-  if (!barra_) return;
-  barra_->showMessage(RegistroUnico() ? QString()
-                                      : TextosFichas::texto(TextosFichas::kRegistros) + QLatin1Char(' ') +
-                                            QString::number(codigo_->count()));
+void FichaEstandar::ActualizarCantidadRegistros() { MostrarCantidadRegistros(codigo_->count()); }
+
+void FichaEstandar::MostrarCantidadRegistros(qint64 cantidad) {
+  if (!registros_) return;
+  registros_->setText(RegistroUnico() || cantidad < 0 ? QString()
+                                                      : TextosFichas::texto(TextosFichas::kRegistros) +
+                                                            QLatin1Char(' ') + QString::number(cantidad));
 }
 
 void FichaEstandar::RegistroAgregado(const QString& codigo) {

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QPushButton;
+class QLabel;
 class QStatusBar;
 class QHBoxLayout;
 class AreaCamposFicha;
@@ -78,6 +79,10 @@ class FichaEstandar : public FichaRegistro {
   // The count of codes in the status bar ("Registros: N"); empty in
   // single-record mode.
   virtual void ActualizarCantidadRegistros();
+  // The counter's panel of the status bar: "Registros:" and the number, or
+  // nothing in single-record mode or for a negative number.
+  void MostrarCantidadRegistros(qint64 cantidad);
+  QLabel* lblRegistros() const { return registros_; }
   // The code box offers `codigos`, none chosen, keeping what was typed,
   // and the count follows; false when there is none.
   bool MostrarCodigos(const QStringList& codigos);
@@ -137,6 +142,7 @@ class FichaEstandar : public FichaRegistro {
   QPushButton* cancelar_ = nullptr;
   QHBoxLayout* botonera_ = nullptr;
   QStatusBar* barra_ = nullptr;
+  QLabel* registros_ = nullptr;
   FiltroCampos* filtro_ = nullptr;
   PulsacionesVentana* pulsaciones_ = nullptr;
   QList<QPointer<QAbstractButton>> botonesGuardado_;

@@ -75,9 +75,7 @@ bool frmGrupos::LlenarCodigo() {
   pantalla_->addItem(kTodo);
   pantalla_->addItems(pantallas);
   pantalla_->setCurrentIndex(0);
-  if (StatusBar1())
-    StatusBar1()->showMessage(RegistroUnico() ? QString()
-                                              : QStringLiteral("Registros: ") + QString::number(cmbCodigo()->count()));
+  ActualizarCantidadRegistros();
   return true;
 }
 

@@ -123,10 +123,10 @@ TEST_P(FichaClientesPrueba, UnClienteNuevoSeGuardaYSeVuelveAMostrar) {
   ASSERT_TRUE(hubo(QStringLiteral("Cambios guardados con éxito")));
   EXPECT_FALSE(f.CampoMostrar());
   // The count is the stored customers', the new one among them.
-  ASSERT_NE(f.StatusBar1(), nullptr);
-  EXPECT_EQ(f.StatusBar1()->currentMessage(),
+  ASSERT_NE(f.lblRegistros(), nullptr);
+  EXPECT_EQ(f.lblRegistros()->text(),
             QStringLiteral("Registros: %1").arg(valor(QStringLiteral("SELECT COUNT(*) FROM Clientes")).toInt()));
-  EXPECT_NE(f.StatusBar1()->currentMessage(), QStringLiteral("Registros: 0"));
+  EXPECT_NE(f.lblRegistros()->text(), QStringLiteral("Registros: 0"));
 
   const QString c = QStringLiteral("J12345678");
   EXPECT_EQ(columna(QStringLiteral("Descripcion"), c).toString(), QStringLiteral("INVERSIONES ORIENTE"));
@@ -168,6 +168,26 @@ TEST_P(FichaClientesPrueba, UnClienteNuevoSeGuardaYSeVuelveAMostrar) {
 // A tax id the rewrite would cut (one the identity does not accept) is told
 // and stays in the box as typed, to be corrected; a good one is rewritten
 // without a word.
+// The counter has its own panel: it shows the stored customers as soon as
+// the card opens and while a customer is shown, whatever help the focused
+// box writes beside it.
+TEST_P(FichaClientesPrueba, ElContadorMuestraLosClientesDesdeQueSeAbreLaFicha) {
+  const QString esperado =
+      QStringLiteral("Registros: %1").arg(valor(QStringLiteral("SELECT COUNT(*) FROM Clientes")).toInt());
+  frmClientes f;
+  f.show();
+  ASSERT_TRUE(f.LlenarCodigo());
+  f.cmbCodigo()->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.lblRegistros()->text(), esperado);
+  f.StatusBar1()->showMessage(QStringLiteral("Código de \"Clientes\""));
+  EXPECT_EQ(f.lblRegistros()->text(), esperado);
+  abrir(f, QStringLiteral("DEF"));
+  f.txtDiasCredito()->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.lblRegistros()->text(), esperado);
+}
+
 TEST_P(FichaClientesPrueba, UnRIFQueNoSeAceptaSeAvisaYQuedaComoSeTecleo) {
   frmClientes f;
   abrirNuevo(f, QStringLiteral("NUEVO"));

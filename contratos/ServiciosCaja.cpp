@@ -17,3 +17,5 @@ std::optional<bool> ServiciosCaja::EstadoCaja(const QString&) {
   ObservadorRespaldos::anotar("ServiciosCaja::EstadoCaja");
   return std::nullopt;
 }
+
+bool ServiciosCaja::OfrecerApertura(const QString&, const QString&, const QString&) { return false; }

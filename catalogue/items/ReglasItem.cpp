@@ -170,3 +170,12 @@ ReglasItem::Resultado ReglasItem::ValidarItem(Item& item, Consultas& consultas) 
   r.departamento = depto;
   return r;
 }
+
+QString ReglasItem::AyudaTipoPorDepartamento(qint32 tipoItem, const DatosDepartamentoItem& departamento) {
+  if (tipoItem == 1) return {};
+  if (departamento.Encontrado && departamento.EsServicio)
+    return QStringLiteral("Servicio: los Items del departamento ") + departamento.idDepartamento +
+           QStringLiteral(" son servicios.");
+  return QStringLiteral("Para crear un servicio, elija un departamento de servicios (en la ficha del departamento, "
+                        "pestaña \"Servicios\": \"Los Items que pertenecen a este departamento son servicios\").");
+}

@@ -109,4 +109,10 @@ class ReglasItem {
   };
   static EstadoSerial SerialesDepartamento(bool permitirEdicion, bool agregar, bool marcadoActual,
                                            const DatosDepartamentoItem& departamento);
+
+  // An item is a service because its department's items are services, and
+  // only so: the card tells which it is and, for any other department, how
+  // a service is made. A composite item stays composite whatever its
+  // department, and gets no hint.
+  static QString AyudaTipoPorDepartamento(qint32 tipoItem, const DatosDepartamentoItem& departamento);
 };

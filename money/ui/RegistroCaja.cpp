@@ -41,6 +41,7 @@
 #include "ui/DialogosCajaQt.h"
 #include "ui/ImpresoraNoFiscalCajaVentana.h"
 #include "ui/RegistroFichasMovimientosCaja.h"
+#include "ui/ServiciosCajaApertura.h"
 #include "ui/ServiciosCajaConteo.h"
 #include "ui/VentanasCobroCaja.h"
 #include "ui/VistaTextoCajaQt.h"
@@ -153,6 +154,9 @@ void RegistrarCaja() {
   // Over the core's register state and the sales floor's payment windows.
   InstalarSobre<ServiciosCaja>([](std::shared_ptr<ServiciosCaja> anterior) {
     return std::make_shared<ServiciosCajaConteo>(std::move(anterior));
+  });
+  InstalarSobre<ServiciosCaja>([](std::shared_ptr<ServiciosCaja> anterior) {
+    return std::make_shared<ServiciosCajaApertura>(std::move(anterior));
   });
   InstalarSobre<IVentanasCobro>([](std::shared_ptr<IVentanasCobro> anterior) {
     return std::make_shared<VentanasCobroCaja>(std::move(anterior));

@@ -284,6 +284,7 @@ class Contexto {
 const std::map<std::string, const char*>& Contexto::EslabonesAProposito() {
   static const std::map<std::string, const char*> e{
       {"OrdenesServicioVenta::SeleccionarCuotaServicio", "CuotasServicioVentaQt, the instalment window"},
+      {"ServiciosCajaNucleo::OfrecerApertura", "ServiciosCajaApertura, the register's opening of a shift"},
       {"ServiciosSincronizacionSQL::EjecutarProceso", "ServiciosSincronizacionVentana, the process window"},
       {"ValidacionVentaAplicacion::ActualizarAbonadosVenta", "ServiciosValidacionVentaAbonados"},
       {"ValidacionVentaAplicacion::EmitirDocumentoGarantia", "ValidacionVentaConGarantia"},
@@ -386,6 +387,7 @@ const std::vector<Llamada>& Llamadas() {
       {"ServiciosCaja", "ContarDinero", [](Contexto& c) { c.s<ServiciosCaja>().ContarDinero(c.dueno); }},
       {"ServiciosCaja", "CajaEstacion", [](Contexto& c) { c.s<ServiciosCaja>().CajaEstacion(false); }},
       {"ServiciosCaja", "EstadoCaja", [](Contexto& c) { c.s<ServiciosCaja>().EstadoCaja(S("NOEXISTE")); }},
+      {"ServiciosCaja", "OfrecerApertura", [](Contexto& c) { c.propio(&ServiciosCaja::OfrecerApertura); }},
       {"ServiciosCambioMercancia", "CambiarMercanciaMismoPrecio",
        [](Contexto& c) {
          QString error;

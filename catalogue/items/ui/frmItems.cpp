@@ -204,6 +204,10 @@ void frmItems::construir() {
   g->addWidget(lbl(1), f, 0);
   g->addWidget(departamento_, f, 1);
   g->addWidget(abrirDepartamento_, f++, 2);
+  tipoPorDepartamento_ = new QLabel(marcoCampos());
+  tipoPorDepartamento_->setObjectName(QStringLiteral("lblTipoPorDepartamento"));
+  tipoPorDepartamento_->setWordWrap(true);
+  g->addWidget(tipoPorDepartamento_, f++, 1, 1, 3);
   g->addWidget(lbl(13), f, 0);
   g->addWidget(color_, f, 1);
   g->addWidget(abrirColor_, f++, 2);
@@ -331,10 +335,14 @@ void frmItems::construir() {
     referencia_->setText(referencia_->text().trimmed().toUpper());
   });
   for (QComboBox* c : {marca_, departamento_})
-    filtro().alValidar(c, [c](QWidget*, bool&) {
+    filtro().alValidar(c, [this, c](QWidget*, bool&) {
       SeleccionTextoCombo::Seleccionar(c, CamposFormulario::textoDe(c), true, false);
+      if (c == departamento_) MostrarTipoPorDepartamento();
     });
-  connect(departamento_, qOverload<int>(&QComboBox::activated), this, [this](int) { AplicarSerialesDepartamento(); });
+  connect(departamento_, qOverload<int>(&QComboBox::activated), this, [this](int) {
+    AplicarSerialesDepartamento();
+    MostrarTipoPorDepartamento();
+  });
   connect(origen_, qOverload<int>(&QComboBox::activated), this, [this](int) { origenClick(); });
   connect(unidades_, &QTabBar::currentChanged, this, [this](int) {
     if (Agregar() || cargandoUnidad_) return;
@@ -538,6 +546,7 @@ bool frmItems::Local_LlenarForm(ArgumentosLlenarForm& a) {
     MostrarExistencia(d.idItem, UnidadSeleccionada());
   }
   AplicarSerialesDepartamento();
+  MostrarTipoPorDepartamento();
   if (Agregar()) RevisarNuevoCodigoBarras();
   return true;
 }
@@ -549,6 +558,7 @@ void frmItems::local_MostrarCampos(bool mostrar) {
   const bool nuevo = Agregar();
   // Only the labels laid out on the card; the spare one stays out of sight.
   for (QLabel* l : etiquetas_) l->setVisible(mostrar && l != lbl(14));
+  tipoPorDepartamento_->setVisible(mostrar);
   descripcion2_->setVisible(mostrar && ws && ws->CapItems2Descripciones());
   for (QWidget* w : {static_cast<QWidget*>(cambiarCodigo_), static_cast<QWidget*>(unirCodigo_),
                      static_cast<QWidget*>(informes_), static_cast<QWidget*>(guardarUnidad_),
@@ -655,6 +665,16 @@ void frmItems::AplicarSerialesDepartamento() {
                                                   datosDepartamento_);
   requiereSerial_->setEnabled(e.habilitado);
   requiereSerial_->setChecked(e.marcado);
+}
+
+void frmItems::MostrarTipoPorDepartamento() {
+  clsDB* db = Core::BaseDatosAplicacion();
+  DatosDepartamentoItem d;
+  if (db) {
+    ReglasItem::ConsultasDB consultas(*db);
+    d = consultas.DatosDepartamento(CamposFormulario::textoDe(departamento_));
+  }
+  tipoPorDepartamento_->setText(ReglasItem::AyudaTipoPorDepartamento(tipoItem_, d));
 }
 
 bool frmItems::ValidarItem(bool mostrarMensajes) {

@@ -88,6 +88,8 @@ class frmItems : public FichaEstandar {
   void BloquearCostosOrigen(int selector, bool bloquear, bool desbloquear);
   bool LlenarCombos();
   void AplicarSerialesDepartamento();
+  // The line under the department: service or not, and how a service is made.
+  void MostrarTipoPorDepartamento();
   void MostrarCamposLicores(bool mostrar);
 
   // --- The presentations tab.
@@ -165,6 +167,7 @@ class frmItems : public FichaEstandar {
   QLineEdit* txtVentaMinima() const { return ventaMinima_; }
   QTabBar* tUnidades() const { return unidades_; }
   QLabel* lbl(int i) const;
+  QLabel* lblTipoPorDepartamento() const { return tipoPorDepartamento_; }
   QPushButton* bOpciones(int i) const { return opciones_[i]; }
   QPushButton* bCambiarCodigo() const { return cambiarCodigo_; }
   QPushButton* bUnirCodigo() const { return unirCodigo_; }
@@ -239,6 +242,7 @@ class frmItems : public FichaEstandar {
   QLineEdit* ventaMinima_ = nullptr;
   QLabel* descripcionUnidad_ = nullptr;
   QLabel* foto_box_ = nullptr;
+  QLabel* tipoPorDepartamento_ = nullptr;
   QTabBar* unidades_ = nullptr;
   QWidget* panelUnidad_ = nullptr;
   QList<QLabel*> etiquetas_;

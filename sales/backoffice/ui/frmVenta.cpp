@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include "RegistroServicios.h"
+#include "ServiciosCaja.h"
 #include "ServiciosCompania.h"
 #include "ServiciosNube.h"
 #include "backoffice/ConsultaPrefijoCodigos.h"
@@ -735,7 +736,23 @@ bool frmVenta::Local_LlenarForm(ArgumentosLlenarForm& a) {
   bAgregar_->setText(cadena(kAgregarTexto, "A&gregar"));
   txtDocumentoDeCompra_->clear();
   LocalHabilitarCamposGrupo(0, true);
+  OfrecerAperturaCaja();
   return true;
+}
+
+void frmVenta::OfrecerAperturaCaja() {
+  // Told as the sale starts, not at Emitir after the whole sale was typed.
+  // Declined, the sale may still be held or issued as a quote; a cash
+  // sale is refused at its validation while the register stays closed.
+  const std::optional<bool> abierta = Servicio<ServiciosCaja>()->EstadoCaja(QString());
+  if (!abierta || *abierta) return;
+  Servicio<ServiciosCaja>()->OfrecerApertura(QString(), TextoCajaCerradaAlIniciar(), CaptionVentana());
+}
+
+QString frmVenta::TextoCajaCerradaAlIniciar() {
+  return QStringLiteral("Actualmente la caja está cerrada: esta venta podrá guardarse en espera, emitirse como "
+                        "presupuesto o a crédito, pero no cobrarse de contado hasta que se realice la apertura de "
+                        "caja.\r\n¿Desea realizar ahora la apertura de caja?");
 }
 
 void frmVenta::local_MostrarCampos(bool mostrar) {

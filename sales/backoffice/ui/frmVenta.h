@@ -113,6 +113,9 @@ class frmVenta : public FichaVenta {
   PagosVenta& Pagos() { return PagosVenta_; }
   // Replaces the sale document with a new empty one.
   void NuevoRegistroVenta();
+  // A new sale found the register closed: says so and offers its opening.
+  void OfrecerAperturaCaja();
+  static QString TextoCajaCerradaAlIniciar();
   // The line (1-based) of the list's single selected row; 0 when not
   // exactly one row is selected (after a warning when Avisar).
   qint32 RenglonSeleccionado(bool Avisar) const;

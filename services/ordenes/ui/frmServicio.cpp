@@ -27,6 +27,7 @@
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "fichas/TextosFichas.h"
+#include "fichas/ui/CambiosFicha.h"
 #include "fichas/ui/CajaCodigo.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
 #include "listas/NombresCodigos.h"
@@ -149,6 +150,8 @@ frmServicio::frmServicio(clsDB& db, std::shared_ptr<EntornoClinicaServicios> ent
   renglones_ = std::make_unique<clsRenglonServicio>(db_, entorno_);
   renglones_->SetFPadre(this);
   enlazarModelos();
+  cambios_ = new CambiosFicha(this, this);
+  cambios_->vigilar();
 
   MemoriaVentana::Instalar(this)
       ->RecordarLista(lvServicio_, anchos({1259, 5130, 705, 1454}))
@@ -810,6 +813,7 @@ void frmServicio::LimpiarVentana() {
   Agregar(true);
   cmbCodigo_->setEnabled(true);
   cmbCodigo_->setFocus();
+  if (cambios_) cambios_->olvidar();
 }
 
 void frmServicio::local_MostrarCampos(bool Mostrar) {
@@ -954,6 +958,8 @@ bool frmServicio::Local_LlenarForm(ArgumentosLlenarForm& a) {
   chkAgenda_Click(1);
   tab_->setCurrentIndex(kServicio);
   MostrarBotoneraRenglon();
+  // What was typed to reach this customer is no change of the order.
+  cambios_->olvidar();
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "ordenes/typePermisosServicio.h"
 #include "renglones/typeLineaServicio.h"
 
+class CambiosFicha;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -288,7 +289,11 @@ class frmServicio : public FichaRegistro, public IVentanaServicio {
   void chkGarantia_Click();
   void chkAgenda_Click(int i);
   void txtDescripcion_GotFocus();
-  void guardarNuevo();
+  // True once the new order is stored.
+  bool guardarNuevo();
+  // A new order the user has started and not stored: its lines, or what
+  // was typed into its fields since it was started.
+  bool HayOrdenSinGuardar() const;
   void terminarDespuesDeGuardar();
   void validarCodigoEnter();
   // The finder's kinds as the window's menus, buttons and keys give them.
@@ -309,6 +314,7 @@ class frmServicio : public FichaRegistro, public IVentanaServicio {
   typeDatosServicio precargado_;
   typeLineaServicio ultimoRenglonPago_;
   std::unique_ptr<clsRenglonServicio> renglones_;
+  CambiosFicha* cambios_ = nullptr;
   Buscador buscador_;
   qint32 numeroCC_ = 0;
   qint32 ultimoIndiceGiro_ = -1;

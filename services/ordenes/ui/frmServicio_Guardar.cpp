@@ -16,7 +16,9 @@
 #include "ServicioVecino.h"
 #include "ServiciosCuentas.h"
 #include "ServiciosFichas.h"
+#include "clsDB.h"
 #include "fichas/ui/AperturaFichas.h"
+#include "fichas/ui/CambiosFicha.h"
 #include "fichas/ui/CajaCodigo.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ordenes/EntornoClinicaServicios.h"
@@ -80,22 +82,22 @@ void frmServicio::bValidar_Click() {
   guardarNuevo();
 }
 
-void frmServicio::guardarNuevo() {
+bool frmServicio::guardarNuevo() {
   basServicios ops = operaciones();
-  if (!ops.ValidarClienteDEFServicio(false, *this)) return;
+  if (!ops.ValidarClienteDEFServicio(false, *this)) return false;
   // An order that may not be stored says why.
-  if (!renglones_->TieneRenglonesParaValidarOK(true)) return;
+  if (!renglones_->TieneRenglonesParaValidarOK(true)) return false;
   const typeDatosServicio h = LlenarEncabezado();
   auto decir = [this] {
     if (!renglones_->Motivo().isEmpty()) avisar(renglones_->Motivo(), vb::Exclamation);
   };
   if (!renglones_->PrepararValidacionServicioFichaServicios(h)) {
     decir();
-    return;
+    return false;
   }
   if (!renglones_->ValidarServicios(true, false)) {
     decir();
-    return;
+    return false;
   }
   const DatosOrdenServicio guardado = renglones_->PrimerEncabezadoServicio();
   static_cast<DatosOrdenServicio&>(datos_) = guardado;
@@ -104,7 +106,7 @@ void frmServicio::guardarNuevo() {
 
   if (FichaRegistro::CerrarAlGuardar()) {
     terminarDespuesDeGuardar();
-    return;
+    return true;
   }
   bool hecho = false;
   if (ajustes_.EmitirReciboDespuesDeValidar) {
@@ -119,6 +121,7 @@ void frmServicio::guardarNuevo() {
     hecho = true;
   }
   if (!hecho) avisar(QStringLiteral("Servicio guardado con éxito"), vb::Information);
+  return true;
 }
 
 void frmServicio::terminarDespuesDeGuardar() {
@@ -133,12 +136,40 @@ void frmServicio::terminarDespuesDeGuardar() {
   hide();
 }
 
+bool frmServicio::HayOrdenSinGuardar() const {
+  return Agregar() && CampoMostrar() && (renglones_->Renglones() > 0 || (cambios_ && cambios_->HayCambios()));
+}
+
 void frmServicio::bCerrar_Click() {
-  // A new order's lines live only here: they are not dropped unasked,
-  // however the window is left.
-  const bool nuevaConRenglones = Agregar() && CampoMostrar() && renglones_->Renglones() > 0;
   const bool ocultar = RegistroUnico() || focusWidget() == bCerrar_ || !CampoMostrar();
-  if ((nuevaConRenglones || (!ocultar && Agregar())) &&
+  // A new order lives only in this window: however it is left, the user
+  // says first whether it is stored, dropped or kept on screen.
+  if (HayOrdenSinGuardar()) {
+    // Nothing is asked while the connection is inside a transaction.
+    if (db_.NivelTransaccion() > 0) return;
+    switch (CambiosFicha::Preguntar(this)) {
+      case CambiosFicha::Respuesta::Quedarse:
+        return;
+      case CambiosFicha::Respuesta::Guardar:
+        if (!guardarNuevo()) return;
+        // Stored with close-after-save: the save hid the window or kept it
+        // for the payment it offered.
+        if (FichaRegistro::CerrarAlGuardar()) return;
+        break;
+      case CambiosFicha::Respuesta::Descartar:
+        break;
+    }
+    if (ocultar) {
+      LimpiarVentana();
+      hide();
+      return;
+    }
+    LimpiarVentana();
+    return;
+  }
+  // A new order started but left untouched goes as the close was asked;
+  // reached from another control its clearing is confirmed.
+  if (!ocultar && Agregar() &&
       ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea abandonar esta operación?"),
                                vb::OKCancel | vb::Question | vb::DefaultButton2, windowTitle()) != vb::OK)
     return;

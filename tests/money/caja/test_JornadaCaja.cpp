@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <barrier>
 #include <chrono>
 #include <future>
@@ -21,6 +22,7 @@
 #include "caja/AperturaCaja.h"
 #include "caja/BloqueoCaja.h"
 #include "caja/CierreCaja.h"
+#include "caja/CajaVentas.h"
 #include "caja/IConciliacionCaja.h"
 #include "caja/MovimientosCaja.h"
 #include "cobros/CobrosVenta.h"
@@ -29,6 +31,7 @@
 #include "formato/FormatoValores.h"
 #include "reportes/ReporteJornada.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
+#include "ui/ServiciosCajaApertura.h"
 #include "ventana/ListaMovimientosCaja.h"
 
 namespace {
@@ -665,5 +668,49 @@ TEST_P(Jornada, UnaEstacionMuertaAMitadDelCierreNoDejaNadaAMedias) {
 }
 
 }  // namespace
+
+// Another window that finds the register closed (a sale as it starts)
+// offers its opening: answered No nothing is written and the register
+// stays closed; Sí opens the shift as the register's own opening does,
+// asking its amount outside any transaction; while the connection is
+// inside a transaction nothing is asked and nothing is written.
+TEST_P(Jornada, LaAperturaOfrecidaAlIniciarUnaVentaSoloAbreSiSeAcepta) {
+  struct Caso {
+    const char* nombre;
+    int respuesta;
+    bool enTransaccion;
+    bool abierta;
+  };
+  const Caso casos[] = {
+      {"no", vb::No, false, false},
+      {"sí", vb::Yes, false, true},
+      {"dentro de una transacción", vb::Yes, true, false},
+  };
+  const QString pregunta = QStringLiteral("¿Desea realizar ahora la apertura de caja?");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql("DELETE FROM MovimientoCaja");
+    sql("DELETE FROM CajasEstado");
+    guion_.limpiar();
+    guion_.responder(c.respuesta);
+    auto d = std::make_shared<DialogosGrabados>(db_);
+    d->montos = {M("20")};
+    ServiciosCajaApertura servicio(
+        std::make_shared<ServiciosCaja>(), [this] { return &db_; }, [this] { return sesion(); }, d);
+    if (c.enTransaccion) ASSERT_TRUE(db_.vBeginTrans());
+    EXPECT_EQ(servicio.OfrecerApertura(QStringLiteral("C1"), pregunta, QStringLiteral("Ventas")), c.abierta);
+    if (c.enTransaccion) db_.vRollBackTrans();
+    const bool preguntada =
+        std::any_of(guion_.preguntas().begin(), guion_.preguntas().end(),
+                    [&](const MensajesGuionados::Pregunta& p) { return p.texto == pregunta; });
+    EXPECT_EQ(preguntada, !c.enTransaccion);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCaja WHERE idOperacionCaja = 'APERTURA' AND idCaja = 'C1'")
+                  .toInt(),
+              c.abierta ? 1 : 0);
+    if (c.abierta) EXPECT_EQ(suma(QStringLiteral("idOperacionCaja = 'APERTURA'")), M("20"));
+    EXPECT_EQ(CajaVentas(db_, sesion(), cache_).EstadoCaja(QStringLiteral("C1"), false, false), c.abierta);
+    EXPECT_FALSE(d->enTransaccion);
+  }
+}
 
 VELMORA_EN_CADA_MOTOR(Jornada);

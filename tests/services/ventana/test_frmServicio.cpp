@@ -327,26 +327,30 @@ TEST_P(VentanaServicio, UnaCargaParcialConservaLaOrdenAnterior) {
 
 // The close button: with the focus on it, or with no order shown, the
 // window hides; reached from another control a saved order is cleared.
-// A new order's lines are never dropped unasked, whichever way.
+// A new order's lines are never dropped unasked, whichever way: the user
+// says whether to store them, drop them or stay.
 TEST_P(VentanaServicio, CerrarSegunFocoYEstado) {
+  const QString kGuardar = QStringLiteral("¿Desea guardar los cambios?");
+  const QString kAbandonar = QStringLiteral("¿Seguro desea abandonar esta operación?");
   struct Caso {
     const char* nombre;
     bool guardada;
     int renglones;
     bool focoEnCerrar;
-    int respuesta;  // 0: no question expected
+    const QString* pregunta;  // null: no question expected
+    int respuesta;
     bool oculta;
     bool limpia;
   };
   const Caso casos[] = {
-      {"nueva sin renglones, foco en cerrar", false, 0, true, 0, true, false},
-      {"nueva, foco en cerrar, cancela", false, 1, true, vb::Cancel, false, false},
-      {"nueva, foco en cerrar, acepta", false, 1, true, vb::OK, true, false},
-      {"nueva, otro foco, cancela", false, 1, false, vb::Cancel, false, false},
-      {"nueva, otro foco, acepta", false, 1, false, vb::OK, false, true},
-      {"nueva sin renglones, otro foco, acepta", false, 0, false, vb::OK, false, true},
-      {"guardada, foco en cerrar", true, 0, true, 0, true, false},
-      {"guardada, otro foco", true, 0, false, 0, false, true},
+      {"nueva sin renglones, foco en cerrar", false, 0, true, nullptr, 0, true, false},
+      {"nueva, foco en cerrar, cancela", false, 1, true, &kGuardar, vb::Cancel, false, false},
+      {"nueva, foco en cerrar, no guarda", false, 1, true, &kGuardar, vb::No, true, true},
+      {"nueva, otro foco, cancela", false, 1, false, &kGuardar, vb::Cancel, false, false},
+      {"nueva, otro foco, no guarda", false, 1, false, &kGuardar, vb::No, false, true},
+      {"nueva sin renglones, otro foco, acepta", false, 0, false, &kAbandonar, vb::OK, false, true},
+      {"guardada, foco en cerrar", true, 0, true, nullptr, 0, true, false},
+      {"guardada, otro foco", true, 0, false, nullptr, 0, false, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -368,7 +372,8 @@ TEST_P(VentanaServicio, CerrarSegunFocoYEstado) {
     mensajes_.limpiar();
     if (c.respuesta) mensajes_.responder(c.respuesta);
     f->bCerrar_Click();
-    EXPECT_EQ(dicho(QStringLiteral("¿Seguro desea abandonar esta operación?")), c.respuesta != 0);
+    EXPECT_EQ(dicho(kGuardar), c.pregunta == &kGuardar);
+    EXPECT_EQ(dicho(kAbandonar), c.pregunta == &kAbandonar);
     EXPECT_EQ(f->isVisible(), !c.oculta);
     EXPECT_EQ(!f->CampoMostrar(), c.limpia);
     if (c.limpia) {
@@ -394,10 +399,70 @@ TEST_P(VentanaServicio, CerrarSegunFocoYEstado) {
   mensajes_.responder(vb::Cancel);
   f->close();
   EXPECT_TRUE(f->isVisible());
-  EXPECT_TRUE(dicho(QStringLiteral("¿Seguro desea abandonar esta operación?")));
-  mensajes_.responder(vb::OK);
+  EXPECT_TRUE(dicho(kGuardar));
+  mensajes_.responder(vb::No);
   f->close();
   EXPECT_FALSE(f->isVisible());
+}
+
+// Closing a new order the user typed into, as the counter does it: the
+// text typed into its fields is not lost unasked, "Sí" stores the order
+// (or, when it may not be stored, keeps it on screen with the reason),
+// "No" drops it and "Cancelar" stays.
+TEST_P(VentanaServicio, CerrarUnaOrdenNuevaPreguntaSiGuardarla) {
+  struct Caso {
+    const char* nombre;
+    bool conRenglon;
+    int respuesta;
+    bool oculta;
+    int ordenesGuardadas;
+  };
+  const Caso casos[] = {
+      {"solo lo tecleado, cancela", false, vb::Cancel, false, 0},
+      {"solo lo tecleado, no guarda", false, vb::No, true, 0},
+      {"solo lo tecleado, si: no puede guardarse", false, vb::Yes, false, 0},
+      {"con renglón, si guarda", true, vb::Yes, true, 1},
+      {"con renglón, no guarda", true, vb::No, true, 0},
+  };
+  const QString kGuardar = QStringLiteral("¿Desea guardar los cambios?");
+  const QString contar = QStringLiteral("SELECT COUNT(*) FROM OrdenServicios WHERE Descripcion = 'CARIES MOLAR'");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const int antes = valor(contar).toInt();
+    auto f = ventana();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    ArgumentosLlenarForm a;
+    a.id = QStringLiteral("CLI1");
+    ASSERT_TRUE(f->Local_LlenarForm(a));
+    if (c.conRenglon) {
+      editor_->cola = {linea(0, "REPARA", "10")};
+      f->bAgregarRenglon_Click();
+      ASSERT_EQ(f->Renglones().Renglones(), 1);
+    }
+    QTest::mouseClick(f->txtDescripcion(), Qt::LeftButton);
+    QTest::keyClicks(f->txtDescripcion(), QStringLiteral("caries molar"));
+    mensajes_.limpiar();
+    mensajes_.responder(c.respuesta);
+    QTest::mouseClick(f->bCerrar(), Qt::LeftButton);
+    EXPECT_TRUE(dicho(kGuardar));
+    EXPECT_EQ(f->isVisible(), !c.oculta);
+    EXPECT_EQ(valor(contar).toInt() - antes, c.ordenesGuardadas);
+    if (!c.oculta) {
+      // Still on screen: nothing typed was lost.
+      EXPECT_TRUE(f->CampoMostrar());
+      EXPECT_EQ(f->txtDescripcion()->text().trimmed().toUpper(), QStringLiteral("CARIES MOLAR"));
+    } else {
+      // Gone: opened again it starts empty, and closing it asks nothing.
+      EXPECT_FALSE(f->CampoMostrar());
+      f->show();
+      mensajes_.limpiar();
+      QTest::mouseClick(f->bCerrar(), Qt::LeftButton);
+      EXPECT_FALSE(dicho(kGuardar));
+      EXPECT_FALSE(f->isVisible());
+    }
+    f->hide();
+  }
 }
 
 // Single-order mode (opened by another window on one order): close hides,

@@ -3,6 +3,7 @@
 // items, and hiding an item that cannot be deleted.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -124,6 +125,65 @@ TEST_P(FichaItems, TrasUnServicioUnCodigoNuevoMuestraLaFichaCompleta) {
     ASSERT_TRUE(f.Agregar());
     for (const auto& [nombre, w] : campos()) EXPECT_TRUE(w->isVisible()) << nombre;
   }
+}
+
+// A service is an item of a service department, and the card says so under
+// the department as the user picks it: which kind the item will be, and for
+// any other department how a service is made. Saved, the item is a service.
+TEST_P(FichaItems, LaFichaDiceQueUnServicioEsUnItemDeUnDepartamentoDeServicios) {
+  SeguridadFichaItems seguridad(kTodo);
+  departamento(QStringLiteral("CONSULTAS"), 0, true);
+  const QString kComoServicio = QStringLiteral(
+      "Para crear un servicio, elija un departamento de servicios (en la ficha del departamento, pestaña "
+      "\"Servicios\": \"Los Items que pertenecen a este departamento son servicios\").");
+  const struct {
+    const char* codigo;
+    const char* departamento;
+    QString ayuda;
+    int tipoGuardado;
+  } casos[] = {
+      {"LIMPIEZA", "CONSULTAS", QStringLiteral("Servicio: los Items del departamento CONSULTAS son servicios."), 2},
+      {"CEPILLO", "ROPA", kComoServicio, 0},
+  };
+  frmItems f;
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  ASSERT_TRUE(f.LlenarCodigo());
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    ASSERT_TRUE(cargar(f, QString::fromLatin1(c.codigo), true));
+    EXPECT_TRUE(f.lblTipoPorDepartamento()->isVisible());
+    f.txtDescripcion()->setText(QStringLiteral("limpieza dental"));
+    // Typed into the department box and left with Tab, as at the counter.
+    f.cmbDepartamento()->setFocus();
+    f.cmbDepartamento()->lineEdit()->selectAll();
+    QTest::keyClicks(f.cmbDepartamento(), QString::fromLatin1(c.departamento));
+    QTest::keyClick(f.cmbDepartamento(), Qt::Key_Tab);
+    EXPECT_EQ(f.lblTipoPorDepartamento()->text(), c.ayuda);
+    f.bGuardar_Click();
+    EXPECT_EQ(valor(QStringLiteral("SELECT TipoItem FROM Items WHERE idItem = '%1'").arg(QLatin1String(c.codigo)))
+                  .toInt(),
+              c.tipoGuardado);
+    ASSERT_TRUE(cargar(f, QString::fromLatin1(c.codigo), false));
+    EXPECT_EQ(f.lbl(11)->text().startsWith(QStringLiteral("Servicio")), c.tipoGuardado == 2);
+    EXPECT_EQ(f.lblTipoPorDepartamento()->text(), c.ayuda);
+  }
+  // Picking another department from the list tells at once.
+  ASSERT_TRUE(cargar(f, QStringLiteral("OTRO"), true));
+  f.cmbDepartamento()->setFocus();
+  QTest::keyClick(f.cmbDepartamento(), Qt::Key_Down, Qt::AltModifier);
+  QAbstractItemView* lista = f.cmbDepartamento()->view();
+  const int fila = f.cmbDepartamento()->findText(QStringLiteral("CONSULTAS"));
+  ASSERT_GE(fila, 0);
+  lista->setCurrentIndex(lista->model()->index(fila, 0));
+  QTest::keyClick(lista, Qt::Key_Return);
+  EXPECT_EQ(f.lblTipoPorDepartamento()->text(), casos[0].ayuda);
+  // A composite item stays composite whatever its department: no hint.
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, TipoItem, idDepartamento) "
+                     "VALUES ('KIT1', 'COMBO', 1, 'CONSULTAS')"));
+  ASSERT_TRUE(cargar(f, QStringLiteral("KIT1"), false));
+  EXPECT_TRUE(f.lblTipoPorDepartamento()->text().isEmpty());
 }
 
 class FichasAbiertas : public ServiciosFichas {

@@ -6,7 +6,14 @@
 // releases its sale in the middle of the call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -17,7 +24,9 @@
 #include "PruebaVentaOficina.h"
 #include "RegistroServicios.h"
 #include "SeguridadOficinaPrueba.h"
+#include "ServiciosCaja.h"
 #include "ServicioPrestado.h"
+#include "nucleo/Core.h"
 #include "opciones/enumIndiceOpcionesSistema.h"
 #include "venta/IPosteoVenta.h"
 #include "venta/ServiciosValidacionVenta.h"
@@ -48,7 +57,7 @@ class EntornoFacturaAutomatica : public EntornoOficinaPrueba {
 // An open cash box that takes cash; the cashier hands in `recibido`.
 struct CajaEfectivo : ServiciosValidacionVenta {
   std::optional<Monto> MontoPagadoVenta(qint32, QString&) override { return Monto(); }
-  std::optional<bool> EstadoCaja() override { return true; }
+  std::optional<bool> EstadoCaja() override { return abierta; }
   bool CajaRecibeEfectivo() override { return true; }
   bool ClienteTieneEsquemaRetencion(const QString&) override { return false; }
   bool PedirEfectivo(const Monto& aPagar, Monto& r, bool& huboComa) override {
@@ -63,6 +72,23 @@ struct CajaEfectivo : ServiciosValidacionVenta {
   bool EmitirDocumentoGarantia(qint32) override { return false; }
   Monto recibido = Monto(20);
   Monto pedido;
+  bool abierta = true;
+};
+
+// The register as the office window sees it when a sale starts: its state
+// is the cash box's above, and its opening, when offered, is answered by
+// the test.
+struct AperturaOfrecida : ServiciosCaja {
+  explicit AperturaOfrecida(CajaEfectivo& caja) : caja(caja) {}
+  std::optional<bool> EstadoCaja(const QString&) override { return caja.abierta; }
+  bool OfrecerApertura(const QString&, const QString& pregunta, const QString&) override {
+    preguntas.push_back(pregunta);
+    if (abrir) caja.abierta = true;
+    return abrir;
+  }
+  CajaEfectivo& caja;
+  bool abrir = false;
+  std::vector<QString> preguntas;
 };
 
 // Stores the sale and its lines as the posting would (validated, the
@@ -233,6 +259,76 @@ TEST_P(frmVentaValidar, ACashSaleWithChangeIsShownAgainAndInvoiced) {
       EXPECT_EQ(info("lblInfoAnulado"), QStringLiteral("N/A"));
       EXPECT_EQ(info("lblInfoCreadoPor"), QStringLiteral("CAJERO"));
       EXPECT_EQ(info("lblInfoFormaPago"), QStringLiteral("Contado"));
+    }
+    ventana_.reset();
+  }
+}
+
+// A closed register is told as the sale starts, not at Emitir after the
+// whole sale was typed: the opening is offered there. Declined, the sale
+// goes on being composed and its cash validation is still refused with
+// nothing posted; accepted, the same sale is validated. An open register
+// offers nothing.
+TEST_P(frmVentaValidar, AClosedRegisterIsToldAsTheSaleStarts) {
+  struct Caso {
+    const char* nombre;
+    bool abierta;
+    bool abrir;
+    bool ofrecida;
+    bool posteada;
+  };
+  const Caso casos[] = {
+      {"closed, opening declined", false, false, true, false},
+      {"closed, opened there", false, true, true, true},
+      {"open", true, false, false, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    caja_.abierta = c.abierta;
+    AperturaOfrecida apertura(caja_);
+    apertura.abrir = c.abrir;
+    PrestarServicio<ServiciosCaja>(&apertura);
+    struct Retirada {
+      ~Retirada() { PrestarServicio<ServiciosCaja>(nullptr); }
+    } retirada;
+    posteo_.solicitudes.clear();
+    frmVenta& f = ventana();
+    // The customer's code typed into the code box and Enter, as at the desk.
+    QLineEdit* e = f.cmbCodigo()->lineEdit();
+    e->setFocus();
+    e->clear();
+    QTest::keyClicks(e, QStringLiteral("DEF"));
+    QAbstractItemView* lista = f.cmbCodigo()->completer() ? f.cmbCodigo()->completer()->popup() : nullptr;
+    QTest::keyClick(lista && lista->isVisible() ? static_cast<QWidget*>(lista) : e, Qt::Key_Return);
+    ASSERT_TRUE(f.Agregar());
+    ASSERT_TRUE(f.CampoMostrar());
+    ASSERT_EQ(apertura.preguntas.size(), c.ofrecida ? 1u : 0u);
+    if (c.ofrecida) EXPECT_EQ(apertura.preguntas.front(), frmVenta::TextoCajaCerradaAlIniciar());
+    for (const auto& [item, precio] : {std::pair{"A", "6"}, std::pair{"B", "4.44"}}) {
+      LineaVenta& l = f.LineaActual;
+      l = LineaVenta{};
+      l.idItem = QString::fromLatin1(item);
+      l.Descripcion = QStringLiteral("ITEM ") + l.idItem;
+      l.idLista = l.idDeposito = l.idUnidad = QStringLiteral("DEF");
+      l.Cant = Monto(1);
+      l.Exento = true;
+      l.PrecioUnitario = M(precio);
+      l.CalcularTotales();
+      f.AgregarRenglonPendiente();
+    }
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 2);
+    mensajes.limpiar();
+    mensajes.responder(vb::OK);  // "¿Seguro desea validar esta venta?"
+    f.ValidarVentaVentana(true);
+    EXPECT_EQ(posteo_.solicitudes.size(), c.posteada ? 1u : 0u);
+    const bool rehusada = std::any_of(mensajes.preguntas().begin(), mensajes.preguntas().end(), [](const auto& p) {
+      return p.texto == Core::CargarTextoRecurso(35296);
+    });
+    EXPECT_EQ(rehusada, !c.posteada);
+    if (!c.posteada) {
+      // Refused, the typed sale is still on screen.
+      EXPECT_TRUE(f.Agregar());
+      EXPECT_EQ(f.Venta().Renglones().Renglones(), 2);
     }
     ventana_.reset();
   }

@@ -102,7 +102,7 @@ AperturaCaja::Resultado AperturaCaja::abrir(const QString& idCaja, const QString
     if (ok) {
       if (AlConfirmar) AlConfirmar();
       dialogos_.AbrirGaveta();
-      dialogos_.Informar(cadena(kConExito), titulo);
+      if (InformarExito) dialogos_.Informar(cadena(kConExito), titulo);
       return Resultado::Abierta;
     }
   }

@@ -37,6 +37,10 @@ class AperturaCaja {
   // Called once the shift's rows are committed, before the cashier is told:
   // the window shows the register's new state behind the message.
   std::function<void()> AlConfirmar;
+  // Whether the opening tells its success. An opening offered inside
+  // another operation (a payment, a sale) does not: the operation goes on
+  // and tells its own.
+  bool InformarExito = true;
 
  private:
   bool paso(Paso p) { return !AlPaso || AlPaso(p); }

@@ -22,5 +22,7 @@ bool ServiciosCajaApertura::OfrecerApertura(const QString& idCaja, const QString
   const QString id = idCaja.isEmpty() ? caja.CajaEstacion(false) : idCaja;
   if (ServicioMensajes::MsgBox(pregunta, vb::YesNo | vb::Question, titulo) != vb::Yes) return false;
   AperturaCaja apertura(*db, sesion, *dialogos_);
+  // The operation that offered the opening goes on and tells its own end.
+  apertura.InformarExito = false;
   return apertura.Abrir(id, titulo) == AperturaCaja::Resultado::Abierta && caja.EstadoCaja(id, false, false);
 }

@@ -346,7 +346,8 @@ void frmPagoACuenta::AbsorberTodoElCredito(qint32 codigoMovimiento) {
   RefrescarTotales();
 }
 
-bool frmPagoACuenta::cajaAbierta() {
+bool frmPagoACuenta::cajaAbierta(bool& abierta) {
+  abierta = false;
   CajaVentas caja(db_, sesion_);
   const QString idCaja = caja.CajaEstacion(false);
   if (caja.EstadoCaja(idCaja, false, false)) return true;
@@ -364,8 +365,11 @@ bool frmPagoACuenta::cajaAbierta() {
     return false;
   if (!dialogosCaja_) dialogosCaja_ = std::make_shared<DialogosCajaAplicacion>();
   AperturaCaja apertura(db_, sesion_, *dialogosCaja_);
-  return apertura.Abrir(idCaja, windowTitle()) == AperturaCaja::Resultado::Abierta &&
-         caja.EstadoCaja(idCaja, false, false);
+  // The payment is not made yet: no success is told for the opening alone.
+  apertura.InformarExito = false;
+  abierta = apertura.Abrir(idCaja, windowTitle()) == AperturaCaja::Resultado::Abierta &&
+            caja.EstadoCaja(idCaja, false, false);
+  return abierta;
 }
 
 void frmPagoACuenta::bValidar_Click() {
@@ -373,7 +377,15 @@ void frmPagoACuenta::bValidar_Click() {
     avisar(QStringLiteral("Debe agregar primero movimientos a la lista antes de validar"));
     return;
   }
-  if (!DirectoAlBanco && !TransferenciaBanco && !cajaAbierta()) return;
+  bool abiertaAqui = false;
+  if (!DirectoAlBanco && !TransferenciaBanco && !cajaAbierta(abiertaAqui)) return;
+  // A shift opened by this validation starts now: a payment dated when the
+  // window opened would fall before its own shift's opening, and the
+  // shift's reports would leave it out.
+  if (abiertaAqui) {
+    const QDateTime ahora = sesion_.Ahora();
+    if (dtFecha_->dateTime() < ahora) dtFecha_->setDateTime(ahora);
+  }
   if (!NoInteractivo && ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea validar esta transacción?"),
                                                  vb::OKCancel | vb::Question, windowTitle()) != vb::OK)
     return;

@@ -86,7 +86,9 @@ class frmPagoACuenta : public QDialog {
   bool avisar(const QString& texto);
   // Whether the workstation's register is open, once the user was offered
   // to open it.
-  bool cajaAbierta();
+  // Whether the register is open for this payment; abierta tells that it
+  // was opened here, by the opening this window offers.
+  bool cajaAbierta(bool& abierta);
 
   clsDB& db_;
   SesionCaja sesion_;

@@ -182,6 +182,21 @@ TEST_P(VentanaPago, ConLaCajaCerradaSeOfreceAbrirlaAhiMismo) {
               c.pagado ? 1 : 0);
     EXPECT_EQ(caja->preguntasMonto.size(), c.abrir == vb::Yes ? 1u : 0u);
     if (c.pagado) {
+      // The opening tells no success of its own (the payment is not made
+      // yet), and the payment falls inside the shift it opened: dated when
+      // the window opened, the shift's reports left it out.
+      for (const auto& dicho : caja->mensajes)
+        EXPECT_NE(dicho.tipo, QStringLiteral("info")) << dicho.texto.toStdString();
+      const auto fecha = [&](const char* consulta) {
+        return QDateTime::fromString(valor(consulta).toString().left(19).replace(u' ', u'T'), Qt::ISODate);
+      };
+      const QDateTime apertura = fecha(
+          "SELECT Fecha FROM MovimientoCaja WHERE idMovimiento = (SELECT MAX(idMovimiento) FROM MovimientoCaja "
+          "WHERE idOperacionCaja = 'APERTURA')");
+      const QDateTime pago =
+          fecha("SELECT Fecha FROM PagosCuenta WHERE idPagoCuenta = (SELECT MAX(idPagoCuenta) FROM PagosCuenta)");
+      ASSERT_TRUE(apertura.isValid() && pago.isValid());
+      EXPECT_GE(pago, apertura);
       EXPECT_EQ(m.preguntas().size(), 3u);
       EXPECT_EQ(m.preguntas()[1].texto, QStringLiteral("¿Seguro desea validar esta transacción?"));
       EXPECT_EQ(abierto(factura), Monto());

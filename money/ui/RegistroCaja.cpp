@@ -6,6 +6,7 @@
 #include "RegistroServicios.h"
 #include "caja/ColumnasProveedorCaja.h"
 #include "ServiciosCaja.h"
+#include "caja/ServiciosCajaApertura.h"
 #include "cuentas/ui/CuentasAnticipoAplicacion.h"
 #include "anticipos/ServiciosCuentasAnticipo.h"
 #include "ServiciosVentanasModulos.h"
@@ -153,6 +154,10 @@ void RegistrarCaja() {
   // Over the core's register state and the sales floor's payment windows.
   InstalarSobre<ServiciosCaja>([](std::shared_ptr<ServiciosCaja> anterior) {
     return std::make_shared<ServiciosCajaConteo>(std::move(anterior));
+  });
+  // A till's charge that finds the register closed offers to open it there.
+  InstalarSobre<ServiciosCaja>([](std::shared_ptr<ServiciosCaja> anterior) {
+    return std::make_shared<ServiciosCajaApertura>(std::move(anterior));
   });
   InstalarSobre<IVentanasCobro>([](std::shared_ptr<IVentanasCobro> anterior) {
     return std::make_shared<VentanasCobroCaja>(std::move(anterior));

@@ -12,6 +12,9 @@ class ServiciosCajaConteo : public ServiciosCaja {
   Monto ContarDinero(QWidget* dueno) override;
   QString CajaEstacion(bool refrescar) override { return anterior_->CajaEstacion(refrescar); }
   std::optional<bool> EstadoCaja(const QString& idCaja) override { return anterior_->EstadoCaja(idCaja); }
+  std::optional<bool> OfrecerApertura(const QString& pregunta, const QString& titulo) override {
+    return anterior_->OfrecerApertura(pregunta, titulo);
+  }
 
  private:
   std::shared_ptr<ServiciosCaja> anterior_;

@@ -30,6 +30,9 @@ class ServiciosCajaVentas : public ServiciosCaja {
   QString CajaEstacion(bool refrescar) override;
   // Nothing while no database is open.
   std::optional<bool> EstadoCaja(const QString& idCaja) override;
+  std::optional<bool> OfrecerApertura(const QString& pregunta, const QString& titulo) override {
+    return anterior_->OfrecerApertura(pregunta, titulo);
+  }
 
  private:
   std::shared_ptr<ServiciosCaja> anterior_;

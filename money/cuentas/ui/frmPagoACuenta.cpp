@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 
 #include "RegistroServicios.h"
-#include "caja/AperturaCaja.h"
 #include "caja/CajaVentas.h"
 #include "caja/DialogosCajaAplicacion.h"
+#include "caja/OfertaAperturaCaja.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "cobros/LanzadorFormaDePago.h"
@@ -358,14 +358,12 @@ bool frmPagoACuenta::cajaAbierta() {
   }
   // This window holds the program until it closes, so the cash window
   // cannot be reached from here: the opening is offered in its place.
-  if (ServicioMensajes::MsgBox(QStringLiteral("Actualmente la caja está cerrada. ¿Desea realizar ahora la apertura "
-                                              "de caja para continuar con este pago?"),
-                               vb::YesNo | vb::Question, windowTitle()) != vb::Yes)
-    return false;
   if (!dialogosCaja_) dialogosCaja_ = std::make_shared<DialogosCajaAplicacion>();
-  AperturaCaja apertura(db_, sesion_, *dialogosCaja_);
-  return apertura.Abrir(idCaja, windowTitle()) == AperturaCaja::Resultado::Abierta &&
-         caja.EstadoCaja(idCaja, false, false);
+  return OfertaAperturaCaja(db_, sesion_, *dialogosCaja_)
+      .Ofrecer(idCaja,
+               QStringLiteral("Actualmente la caja está cerrada. ¿Desea realizar ahora la apertura de caja para "
+                              "continuar con este pago?"),
+               windowTitle());
 }
 
 void frmPagoACuenta::bValidar_Click() {

@@ -181,6 +181,12 @@ void frmPos03::bBuscar_Click() {
 
 void frmPos03::bCant_Click(int indice) {
   if (indice < 0 || indice >= static_cast<int>(bCant_.size())) return;
+  // A click checks the button by itself: however the press ends, the
+  // buttons show again only the quantity that waits.
+  struct Mostrar {
+    frmPos03& f;
+    ~Mostrar() { f.FijarCantidadPendiente(f.cantidadPendiente_, f.botonPendiente_); }
+  } mostrar{*this};
   qint32 cantidad = indice;
   if (indice == 0) {
     qint32 n = 1;

@@ -195,6 +195,18 @@ TEST_P(frmPos03Panel, AWaitingQuantityIsDroppedByX1AndByTheNextSale) {
   QTest::mouseClick(cafe, Qt::LeftButton);
   ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
   EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(1));
+  // A press that only beeps (the sale stored) or an "x?" cancelled leaves
+  // no button checked.
+  f.rpVenta_->clearSelection();
+  f.PedirNumeroEntero = [](const QString&, qint32&) { return false; };
+  QTest::mouseClick(f.bCant_[0], Qt::LeftButton);
+  EXPECT_FALSE(f.bCant_[0]->isChecked());
+  f.Agregar(false);
+  f.bCant_[2]->show();
+  QTest::mouseClick(f.bCant_[2], Qt::LeftButton);
+  EXPECT_EQ(f.PitidosDados(), 1);
+  EXPECT_FALSE(f.bCant_[2]->isChecked());
+  EXPECT_EQ(f.CantidadPendiente(), 0);
 }
 
 TEST_P(frmPos03Panel, TheEditModeFollowsTheMenuBoardRight) {

@@ -13,9 +13,9 @@ QString ServiciosCaja::CajaEstacion(bool) {
   return {};
 }
 
+std::optional<bool> ServiciosCaja::OfrecerApertura(const QString&, const QString&) { return std::nullopt; }
+
 std::optional<bool> ServiciosCaja::EstadoCaja(const QString&) {
   ObservadorRespaldos::anotar("ServiciosCaja::EstadoCaja");
   return std::nullopt;
 }
-
-bool ServiciosCaja::OfrecerApertura(const QString&, const QString&, const QString&) { return false; }

@@ -29,10 +29,10 @@ class ServiciosCaja {
   // workstation's when empty) has an open shift. No value while the cash
   // movements are not installed, so that nobody acts on a guess.
   virtual std::optional<bool> EstadoCaja(const QString& idCaja);
-  // The desk (this workstation's when empty) was found closed: asks the
-  // pregunta (Sí / No) and, answered Sí, runs the register's opening of a
-  // shift. True when the desk is open afterwards. Never asks while the
-  // application's connection is inside a transaction. Until the cash
-  // registers install their own, nothing is offered.
-  virtual bool OfrecerApertura(const QString& idCaja, const QString& pregunta, const QString& titulo);
+  // For an operation that finds this workstation's register closed where
+  // the register window cannot be reached: asks `pregunta` (Yes or No,
+  // titled `titulo`) and, on Yes, opens the register there. Whether it is
+  // open now; no value while the cash registers have not installed the
+  // offer, so that the caller tells an opening is needed instead.
+  virtual std::optional<bool> OfrecerApertura(const QString& pregunta, const QString& titulo);
 };

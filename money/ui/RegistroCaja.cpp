@@ -6,6 +6,7 @@
 #include "RegistroServicios.h"
 #include "caja/ColumnasProveedorCaja.h"
 #include "ServiciosCaja.h"
+#include "caja/ServiciosCajaApertura.h"
 #include "cuentas/ui/CuentasAnticipoAplicacion.h"
 #include "anticipos/ServiciosCuentasAnticipo.h"
 #include "ServiciosVentanasModulos.h"
@@ -41,7 +42,6 @@
 #include "ui/DialogosCajaQt.h"
 #include "ui/ImpresoraNoFiscalCajaVentana.h"
 #include "ui/RegistroFichasMovimientosCaja.h"
-#include "ui/ServiciosCajaApertura.h"
 #include "ui/ServiciosCajaConteo.h"
 #include "ui/VentanasCobroCaja.h"
 #include "ui/VistaTextoCajaQt.h"
@@ -155,6 +155,8 @@ void RegistrarCaja() {
   InstalarSobre<ServiciosCaja>([](std::shared_ptr<ServiciosCaja> anterior) {
     return std::make_shared<ServiciosCajaConteo>(std::move(anterior));
   });
+  // A till's charge or a new office sale that finds the register closed
+  // offers to open it there.
   InstalarSobre<ServiciosCaja>([](std::shared_ptr<ServiciosCaja> anterior) {
     return std::make_shared<ServiciosCajaApertura>(std::move(anterior));
   });

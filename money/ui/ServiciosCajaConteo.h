@@ -12,8 +12,8 @@ class ServiciosCajaConteo : public ServiciosCaja {
   Monto ContarDinero(QWidget* dueno) override;
   QString CajaEstacion(bool refrescar) override { return anterior_->CajaEstacion(refrescar); }
   std::optional<bool> EstadoCaja(const QString& idCaja) override { return anterior_->EstadoCaja(idCaja); }
-  bool OfrecerApertura(const QString& idCaja, const QString& pregunta, const QString& titulo) override {
-    return anterior_->OfrecerApertura(idCaja, pregunta, titulo);
+  std::optional<bool> OfrecerApertura(const QString& pregunta, const QString& titulo) override {
+    return anterior_->OfrecerApertura(pregunta, titulo);
   }
 
  private:

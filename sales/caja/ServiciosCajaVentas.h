@@ -30,8 +30,8 @@ class ServiciosCajaVentas : public ServiciosCaja {
   QString CajaEstacion(bool refrescar) override;
   // Nothing while no database is open.
   std::optional<bool> EstadoCaja(const QString& idCaja) override;
-  bool OfrecerApertura(const QString& idCaja, const QString& pregunta, const QString& titulo) override {
-    return anterior_->OfrecerApertura(idCaja, pregunta, titulo);
+  std::optional<bool> OfrecerApertura(const QString& pregunta, const QString& titulo) override {
+    return anterior_->OfrecerApertura(pregunta, titulo);
   }
 
  private:

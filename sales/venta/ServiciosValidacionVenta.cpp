@@ -37,6 +37,10 @@ std::optional<Monto> ServiciosValidacionVenta::MontoPagadoVenta(qint32 idVenta, 
 
 std::optional<bool> ServiciosValidacionVenta::EstadoCaja() { return Servicio<ServiciosCaja>()->EstadoCaja(QString()); }
 
+std::optional<bool> ServiciosValidacionVenta::OfrecerAperturaCaja(const QString& pregunta, const QString& titulo) {
+  return Servicio<ServiciosCaja>()->OfrecerApertura(pregunta, titulo);
+}
+
 bool ServiciosValidacionVenta::CajaRecibeEfectivo() {
   clsDB* db = Core::BaseDatosAplicacion();
   return db && CajaVentas(*db, SesionCaja::DeLaAplicacion()).CajaRecibeEfectivo();

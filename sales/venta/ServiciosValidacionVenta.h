@@ -26,6 +26,10 @@ class ServiciosValidacionVenta {
   // Whether this workstation's cash box has an open shift; nothing when it
   // cannot be known.
   virtual std::optional<bool> EstadoCaja();
+  // The cash box found closed: the opening offered there (Yes or No,
+  // titled `titulo`). Whether it is open now; nothing when no offer can be
+  // made, and the caller says an opening is needed.
+  virtual std::optional<bool> OfrecerAperturaCaja(const QString& pregunta, const QString& titulo);
   virtual bool CajaRecibeEfectivo();
   virtual bool ClienteTieneEsquemaRetencion(const QString& idCliente);
   // The quick cash-only payment of aPagar; false when not accepted.

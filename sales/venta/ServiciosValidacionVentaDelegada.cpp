@@ -12,6 +12,10 @@ std::optional<Monto> ServiciosValidacionVentaDelegada::MontoPagadoVenta(qint32 i
   return anterior_->MontoPagadoVenta(idVenta, motivo);
 }
 std::optional<bool> ServiciosValidacionVentaDelegada::EstadoCaja() { return anterior_->EstadoCaja(); }
+std::optional<bool> ServiciosValidacionVentaDelegada::OfrecerAperturaCaja(const QString& pregunta,
+                                                                          const QString& titulo) {
+  return anterior_->OfrecerAperturaCaja(pregunta, titulo);
+}
 bool ServiciosValidacionVentaDelegada::CajaRecibeEfectivo() { return anterior_->CajaRecibeEfectivo(); }
 bool ServiciosValidacionVentaDelegada::ClienteTieneEsquemaRetencion(const QString& idCliente) {
   return anterior_->ClienteTieneEsquemaRetencion(idCliente);

@@ -16,6 +16,7 @@ class ServiciosValidacionVentaDelegada : public ServiciosValidacionVenta {
 
   std::optional<Monto> MontoPagadoVenta(qint32 idVenta, QString& motivo) override;
   std::optional<bool> EstadoCaja() override;
+  std::optional<bool> OfrecerAperturaCaja(const QString& pregunta, const QString& titulo) override;
   bool CajaRecibeEfectivo() override;
   bool ClienteTieneEsquemaRetencion(const QString& idCliente) override;
   bool PedirEfectivo(const Monto& aPagar, Monto& recibido, bool& huboComa) override;

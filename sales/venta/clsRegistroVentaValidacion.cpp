@@ -138,14 +138,27 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
     if (encabezado_.VentaRealizada || encabezado_.Anulado) return false;
 
     if (Contado) {
-      const std::optional<bool> abierta = servicios->EstadoCaja();
+      std::optional<bool> abierta = servicios->EstadoCaja();
       if (!abierta) {
         AvisarUsuario(IPosteoVenta::NoDisponible(QStringLiteral("La consulta del estado de la caja")), vb::Exclamation);
         return false;
       }
       if (!*abierta) {
-        AvisarUsuario(Core::CargarTextoRecurso(35296), vb::Exclamation);
-        return false;
+        // The tills hold the program while a sale is charged: the register
+        // window is out of reach, so its opening is offered here, before
+        // anything of the sale is written. Declined, the sale stays as it
+        // was.
+        const std::optional<bool> ofrecida = servicios->OfrecerAperturaCaja(
+            QStringLiteral("Actualmente la caja está cerrada. ¿Desea realizar ahora la apertura de caja para "
+                           "continuar con este cobro?"),
+            entorno_->NombreProducto());
+        if (!ofrecida) {
+          AvisarUsuario(Core::CargarTextoRecurso(35296), vb::Exclamation);
+          return false;
+        }
+        if (!*ofrecida) return false;
+        abierta = servicios->EstadoCaja();
+        if (!abierta || !*abierta) return false;
       }
       if (!DefinirCobroAdelantado && !servicios->LoopSerialesValidados(*renglones_)) return false;
       if (SoloPagoEfectivo && servicios->CajaRecibeEfectivo() &&

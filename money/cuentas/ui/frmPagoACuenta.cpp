@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 
 #include "RegistroServicios.h"
-#include "caja/AperturaCaja.h"
 #include "caja/CajaVentas.h"
 #include "caja/DialogosCajaAplicacion.h"
+#include "caja/OfertaAperturaCaja.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "cobros/LanzadorFormaDePago.h"
@@ -359,16 +359,12 @@ bool frmPagoACuenta::cajaAbierta(bool& abierta) {
   }
   // This window holds the program until it closes, so the cash window
   // cannot be reached from here: the opening is offered in its place.
-  if (ServicioMensajes::MsgBox(QStringLiteral("Actualmente la caja está cerrada. ¿Desea realizar ahora la apertura "
-                                              "de caja para continuar con este pago?"),
-                               vb::YesNo | vb::Question, windowTitle()) != vb::Yes)
-    return false;
   if (!dialogosCaja_) dialogosCaja_ = std::make_shared<DialogosCajaAplicacion>();
-  AperturaCaja apertura(db_, sesion_, *dialogosCaja_);
-  // The payment is not made yet: no success is told for the opening alone.
-  apertura.InformarExito = false;
-  abierta = apertura.Abrir(idCaja, windowTitle()) == AperturaCaja::Resultado::Abierta &&
-            caja.EstadoCaja(idCaja, false, false);
+  abierta = OfertaAperturaCaja(db_, sesion_, *dialogosCaja_)
+                .Ofrecer(idCaja,
+                         QStringLiteral("Actualmente la caja está cerrada. ¿Desea realizar ahora la apertura de caja "
+                                        "para continuar con este pago?"),
+                         windowTitle());
   return abierta;
 }
 

@@ -746,7 +746,7 @@ void frmVenta::OfrecerAperturaCaja() {
   // sale is refused at its validation while the register stays closed.
   const std::optional<bool> abierta = Servicio<ServiciosCaja>()->EstadoCaja(QString());
   if (!abierta || *abierta) return;
-  Servicio<ServiciosCaja>()->OfrecerApertura(QString(), TextoCajaCerradaAlIniciar(), CaptionVentana());
+  Servicio<ServiciosCaja>()->OfrecerApertura(TextoCajaCerradaAlIniciar(), CaptionVentana());
 }
 
 QString frmVenta::TextoCajaCerradaAlIniciar() {

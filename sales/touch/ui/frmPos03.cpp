@@ -232,6 +232,8 @@ void frmPos03::CrearControles() {
   for (size_t i = 0; i < bCant_.size(); ++i) {
     bCant_[i] = boton(r, "bCant", QString::fromLatin1(textos[i]), 900, 700);
     bCant_[i]->setProperty("Index", static_cast<int>(i));
+    // Checked while its quantity waits for the next line.
+    bCant_[i]->setCheckable(true);
   }
   bRepetir_ = boton(r, "bRepetir", QStringLiteral("Rep"), 900, 700);
   bVarian_ = boton(r, "bVarian", QStringLiteral("Var"), 900, 700);
@@ -351,6 +353,8 @@ ResultadoAbrirFicha frmPos03::AbrirFicha(const ArgumentosAbrirFicha& a) {
 // ---- the sale document
 
 void frmPos03::PrepararVenta() {
+  // Another sale or account: nothing pressed for the last one carries over.
+  FijarCantidadPendiente(0, -1);
   if (!mVenta) {
     mVenta = std::make_unique<clsRegistroVenta>(entorno_, clsRegistroVenta::FabricaRenglones{}, db_);
     mVenta->TipoVentanaVenta(kTipoVentana);
@@ -369,6 +373,7 @@ void frmPos03::PrepararVenta() {
 }
 
 void frmPos03::NuevaVenta() {
+  FijarCantidadPendiente(0, -1);
   cmbVendedor_->clear();
   ArgumentosLlenarForm a;
   a.id = QStringLiteral("DEF");
@@ -575,6 +580,8 @@ void frmPos03::RepintarVentaCompleta() {
 }
 
 void frmPos03::BotoneraCantidadEncendido(bool v) {
+  // A quantity waiting for the next line stays in sight until it is used.
+  v = v || (cantidadPendiente_ > 0 && Agregar());
   for (QPushButton* b : bCant_) b->setVisible(v);
   bRepetir_->setVisible(v);
   bVarian_->setVisible(v);

@@ -165,6 +165,9 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void MostrarRenglonSeleccionado(qint32 renglon);
   void RepintarVentaCompleta();
   void BotoneraCantidadEncendido(bool v);
+  // The quantity waiting for the next line, shown on the button that set
+  // it; 0 lets none wait.
+  void FijarCantidadPendiente(qint32 cantidad, int boton);
 
   // ---- layout
   // The item buttons' measures (from "MBX", "MBY", "MBT", "MBC").
@@ -181,7 +184,11 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void BotonPresionado(const SolicitudBoton& s);
   // The code in the code box (typed, scanned or searched) is added.
   void AgregarItemPorCodigo();
+  // With a line selected, gives it that quantity; with none, the quantity
+  // waits for the next line added, however it comes, shown on its button.
   void bCant_Click(int indice);
+  // The quantity the next line added is multiplied by; 0 when none waits.
+  qint32 CantidadPendiente() const { return cantidadPendiente_; }
   void bRepetir_Click();
   void bVarian_Click();
   void bCambiarPrecio_Click();
@@ -406,6 +413,8 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   clsDB* db_ = nullptr;
   bool cargado_ = false;
   int pitidos_ = 0;
+  qint32 cantidadPendiente_ = 0;
+  int botonPendiente_ = -1;
 
   std::unique_ptr<clsRegistroVenta> mVenta;
   PagosVenta mPagos;

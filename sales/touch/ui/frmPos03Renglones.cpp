@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "RegistroServicios.h"
 #include "busqueda/IVentanaBusquedaTouch.h"
 #include "busqueda/basBusquedaTouch.h"
@@ -59,9 +61,12 @@ void frmPos03::BotonPresionado(const SolicitudBoton& s) {
   const LineaVenta plantilla = mLineaNueva;
   // The document resolves, prices and quantifies the item as for every
   // selling window; the request's quantity, warehouse and discount follow.
+  // A quantity pressed before the item multiplies the request's.
+  qint64 cantidad = s.Cant > 0 ? s.Cant : 1;
+  if (cantidadPendiente_ > 1) cantidad = std::min<qint64>(cantidad * cantidadPendiente_, kCantidadMaxima);
   mVenta->AgregarLineaFormularioVenta(*this, false, mAgruparRenglon, lista, false, QString(), Monto(1), porBarcode,
                                       posicion, serial, agregando, mLineaNueva, true, codigo, cancelado, true,
-                                      s.idItem, idLista, s.Cant > 0 ? s.Cant : 1, false, Monto(), s.idUnidad);
+                                      s.idItem, idLista, static_cast<qint32>(cantidad), false, Monto(), s.idUnidad);
   if (cancelado || !agregando) {
     mLineaNueva = mLineaVacia;
     return;
@@ -91,6 +96,8 @@ void frmPos03::BotonPresionado(const SolicitudBoton& s) {
   d.Variante = mLineaNueva.Variante;
   const qint32 pos = r.Agregar(d);
   if (pos <= 0) return;
+  // Used by this line; a refused or cancelled add above keeps it waiting.
+  FijarCantidadPendiente(0, -1);
   // A new last line is appended to the list; a line grouped into an
   // earlier one repaints the whole list.
   RepintarRenglones(pos, pos == r.Renglones() ? mAgruparRenglon : true);
@@ -174,6 +181,12 @@ void frmPos03::bBuscar_Click() {
 
 void frmPos03::bCant_Click(int indice) {
   if (indice < 0 || indice >= static_cast<int>(bCant_.size())) return;
+  // A click checks the button by itself: however the press ends, the
+  // buttons show again only the quantity that waits.
+  struct Mostrar {
+    frmPos03& f;
+    ~Mostrar() { f.FijarCantidadPendiente(f.cantidadPendiente_, f.botonPendiente_); }
+  } mostrar{*this};
   qint32 cantidad = indice;
   if (indice == 0) {
     qint32 n = 1;
@@ -186,8 +199,14 @@ void frmPos03::bCant_Click(int indice) {
     Pitar();
     return;
   }
-  const qint32 i = RenglonSeleccionado(true);
-  if (i <= 0) return;
+  const qint32 i = RenglonSeleccionado(false);
+  if (i <= 0) {
+    // No line to change: the quantity is for the next one (x1 lets none
+    // wait).
+    FijarCantidadPendiente(cantidad > 1 ? cantidad : 0, indice);
+    return;
+  }
+  FijarCantidadPendiente(0, -1);
   clsRenglonFactura& r = mVenta->Renglones();
   if (modoCuenta_ && CopiasRenglones::RenglonEsSoloLectura(r, i)) {
     // A line already stored in the account keeps its trace: it is annulled
@@ -203,6 +222,16 @@ void frmPos03::bCant_Click(int indice) {
   RepintarRenglones(i, false);
   repintarConSeleccion_ = false;
   RepintarTotales();
+}
+
+void frmPos03::FijarCantidadPendiente(qint32 cantidad, int boton) {
+  cantidadPendiente_ = cantidad > 1 ? cantidad : 0;
+  botonPendiente_ = cantidadPendiente_ > 0 ? boton : -1;
+  if (!bCant_[0]) return;
+  for (size_t k = 0; k < bCant_.size(); ++k) bCant_[k]->setChecked(static_cast<int>(k) == botonPendiente_);
+  // "x?" shows the number it was given while that number waits.
+  bCant_[0]->setText(botonPendiente_ == 0 ? QStringLiteral("x%1").arg(cantidadPendiente_) : QStringLiteral("x?"));
+  if (cantidadPendiente_ > 0) BotoneraCantidadEncendido(true);
 }
 
 void frmPos03::bRepetir_Click() {

@@ -31,7 +31,7 @@
 #include "formato/FormatoValores.h"
 #include "reportes/ReporteJornada.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
-#include "ui/ServiciosCajaApertura.h"
+#include "caja/ServiciosCajaApertura.h"
 #include "ventana/ListaMovimientosCaja.h"
 
 namespace {
@@ -698,7 +698,7 @@ TEST_P(Jornada, LaAperturaOfrecidaAlIniciarUnaVentaSoloAbreSiSeAcepta) {
     ServiciosCajaApertura servicio(
         std::make_shared<ServiciosCaja>(), [this] { return &db_; }, [this] { return sesion(); }, d);
     if (c.enTransaccion) ASSERT_TRUE(db_.vBeginTrans());
-    EXPECT_EQ(servicio.OfrecerApertura(QStringLiteral("C1"), pregunta, QStringLiteral("Ventas")), c.abierta);
+    EXPECT_EQ(servicio.OfrecerApertura(pregunta, QStringLiteral("Ventas")), std::optional<bool>(c.abierta));
     if (c.enTransaccion) db_.vRollBackTrans();
     const bool preguntada =
         std::any_of(guion_.preguntas().begin(), guion_.preguntas().end(),

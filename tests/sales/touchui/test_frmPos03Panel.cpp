@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -69,6 +71,142 @@ TEST_P(frmPos03Panel, AFingerOnAButtonAddsItsLine) {
   QTest::mouseClick(torta, Qt::LeftButton);
   EXPECT_EQ(f.Venta().Renglones().Renglones(), 2);
   EXPECT_EQ(f.PitidosDados(), 1);
+}
+
+TEST_P(frmPos03Panel, AQuantityPressedBeforeTheItemGoesToTheNextLineHoweverItComes) {
+  // A waiter presses "x2" (or "x?" and a number) with no line selected and
+  // then names the dish: by its button, typing its code, or in the search.
+  // The quantity waits on its button, survives a cancelled variant choice,
+  // multiplies the next line's quantity and is then used up.
+  enum Via { Boton, Codigo, Busqueda };
+  struct Caso {
+    const char* nombre;
+    Via via;
+    int cantidadBoton;  // index of the quantity button pressed
+    qint32 tecleado;    // the number typed for "x?"
+    const char* rotulo; // what the pressed button reads while it waits
+    qint64 cant;        // the new line's quantity
+  };
+  const Caso casos[] = {
+      {"x2, then the dish's button (of 3)", Boton, 2, 0, "x2", 6},
+      {"x2, then its code and Enter", Codigo, 2, 0, "x2", 2},
+      {"x2, then the search", Busqueda, 2, 0, "x2", 2},
+      {"x? with 5, then its code and Enter", Codigo, 0, 5, "x5", 5},
+  };
+  entorno_->permisos.insert(frmPos03::kPermisoMostrarCodigo);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    frmPos03& f = ventana();
+    f.PedirNumeroEntero = [&c](const QString&, qint32& n) {
+      n = c.tecleado;
+      return true;
+    };
+    f.BuscarItem = [] { return QStringLiteral("TORTA"); };
+    QToolButton* cafe = buscar(f, "Cafe");
+    ASSERT_NE(cafe, nullptr);
+    QTest::mouseClick(cafe, Qt::LeftButton);
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    ASSERT_TRUE(f.rpVenta_->selectionModel()->selectedRows().isEmpty());
+    const size_t avisos = mensajes_.preguntas().size();
+
+    QPushButton* cantidad = f.bCant_[static_cast<size_t>(c.cantidadBoton)];
+    ASSERT_TRUE(cantidad->isVisible());
+    QTest::mouseClick(cantidad, Qt::LeftButton);
+    EXPECT_EQ(mensajes_.preguntas().size(), avisos) << "no line to select is asked for";
+    EXPECT_TRUE(cantidad->isChecked());
+    EXPECT_EQ(cantidad->text(), QString::fromLatin1(c.rotulo));
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(1)) << "the line before keeps its quantity";
+
+    // A variant choice cancelled adds nothing and the quantity still waits.
+    f.ElegirVariantes = [](const SolicitudBoton&, LineaVenta&) { return false; };
+    QTest::mouseClick(cafe, Qt::LeftButton);
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    EXPECT_TRUE(cantidad->isChecked());
+    f.ElegirVariantes = [](const SolicitudBoton&, LineaVenta&) { return true; };
+
+    switch (c.via) {
+      case Boton: {
+        QTest::mouseClick(buscar(f, "Postres"), Qt::LeftButton);
+        QToolButton* torta = buscar(f, "Torta");
+        ASSERT_NE(torta, nullptr);
+        QTest::mouseClick(torta, Qt::LeftButton);
+        break;
+      }
+      case Codigo:
+        ASSERT_TRUE(f.cmbItem_->isVisible());
+        // The finger leaves the quantity button for the code box.
+        QTest::mouseClick(f.cmbItem_, Qt::LeftButton);
+        QTest::keyClicks(f.cmbItem_, QStringLiteral("TORTA"));
+        QTest::keyClick(f.cmbItem_, Qt::Key_Return);
+        break;
+      case Busqueda:
+        ASSERT_TRUE(f.bBuscar_->isVisible());
+        QTest::mouseClick(f.bBuscar_, Qt::LeftButton);
+        break;
+    }
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 2);
+    EXPECT_EQ(f.Venta().Renglones().Linea(2).idItem, "TORTA");
+    EXPECT_EQ(f.Venta().Renglones().Linea(2).Cant, Monto(c.cant));
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(1));
+    // Used up: shown no more, and the next line comes as it is.
+    EXPECT_FALSE(cantidad->isChecked());
+    EXPECT_EQ(f.bCant_[0]->text(), QStringLiteral("x?"));
+    EXPECT_EQ(f.CantidadPendiente(), 0);
+    // (A line of an item already there may be grouped into it.)
+    const auto cafes = [&f] {
+      Monto t;
+      for (qint32 i = 1; i <= f.Venta().Renglones().Renglones(); ++i)
+        if (f.Venta().Renglones().Linea(i).idItem == QLatin1String("CAFE")) t = t + f.Venta().Renglones().Linea(i).Cant;
+      return t;
+    };
+    const Monto antes = cafes();
+    f.BotonPresionado(PruebaPos03::boton("CAFE"));
+    EXPECT_EQ(cafes(), antes + Monto(1));
+  }
+}
+
+TEST_P(frmPos03Panel, AWaitingQuantityIsDroppedByX1AndByTheNextSale) {
+  entorno_->permisos.insert(frmPos03::kPermisoMostrarCodigo);
+  frmPos03& f = ventana();
+  QToolButton* cafe = buscar(f, "Cafe");
+  ASSERT_NE(cafe, nullptr);
+  QTest::mouseClick(f.bCant_[3], Qt::LeftButton);
+  EXPECT_EQ(f.CantidadPendiente(), 3);
+  QTest::mouseClick(f.bCant_[1], Qt::LeftButton);
+  EXPECT_EQ(f.CantidadPendiente(), 0);
+  EXPECT_FALSE(f.bCant_[3]->isChecked());
+  EXPECT_FALSE(f.bCant_[1]->isChecked());
+  QTest::mouseClick(cafe, Qt::LeftButton);
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+  EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(1));
+  // With the line selected the button changes that line and nothing waits.
+  seleccionar(f, 0);
+  QTest::mouseClick(f.bCant_[4], Qt::LeftButton);
+  EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(4));
+  EXPECT_EQ(f.CantidadPendiente(), 0);
+  EXPECT_FALSE(f.bCant_[4]->isChecked());
+  // What waits when the sale ends does not reach the next one.
+  f.rpVenta_->clearSelection();
+  QTest::mouseClick(f.bCant_[2], Qt::LeftButton);
+  EXPECT_EQ(f.CantidadPendiente(), 2);
+  f.AccionDespuesDeValidarNuevaVenta(true);
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 0);
+  EXPECT_EQ(f.CantidadPendiente(), 0);
+  QTest::mouseClick(cafe, Qt::LeftButton);
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+  EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(1));
+  // A press that only beeps (the sale stored) or an "x?" cancelled leaves
+  // no button checked.
+  f.rpVenta_->clearSelection();
+  f.PedirNumeroEntero = [](const QString&, qint32&) { return false; };
+  QTest::mouseClick(f.bCant_[0], Qt::LeftButton);
+  EXPECT_FALSE(f.bCant_[0]->isChecked());
+  f.Agregar(false);
+  f.bCant_[2]->show();
+  QTest::mouseClick(f.bCant_[2], Qt::LeftButton);
+  EXPECT_EQ(f.PitidosDados(), 1);
+  EXPECT_FALSE(f.bCant_[2]->isChecked());
+  EXPECT_EQ(f.CantidadPendiente(), 0);
 }
 
 TEST_P(frmPos03Panel, TheEditModeFollowsTheMenuBoardRight) {

@@ -192,6 +192,9 @@ struct ServiciosValidacionFalsos : ServiciosValidacionVenta {
   Bitacora* log = nullptr;
   std::optional<Monto> pagado = Monto();
   std::optional<bool> cajaAbierta = true;
+  // The answer to the opening offered on a closed box: none, no offer can
+  // be made; true, the box was opened there.
+  std::optional<bool> aperturaOfrecida;
   bool recibeEfectivo = false;
   bool esquemaRetencion = false;
   bool aceptarEfectivo = true;
@@ -216,6 +219,11 @@ struct ServiciosValidacionFalsos : ServiciosValidacionVenta {
   std::optional<bool> EstadoCaja() override {
     anotar(QStringLiteral("caja"));
     return cajaAbierta;
+  }
+  std::optional<bool> OfrecerAperturaCaja(const QString& pregunta, const QString&) override {
+    anotar(QStringLiteral("ofrecer ") + pregunta);
+    if (aperturaOfrecida && *aperturaOfrecida) cajaAbierta = true;
+    return aperturaOfrecida;
   }
   bool CajaRecibeEfectivo() override { return recibeEfectivo; }
   bool ClienteTieneEsquemaRetencion(const QString& c) override {

@@ -28,6 +28,9 @@ struct MensajesAnotados : MensajesGuionados {
 };
 
 const QString kConfirmarVenta = QStringLiteral("msg ¿Seguro desea validar esta venta?");
+const QString kOfertaApertura = QStringLiteral(
+    "ofrecer Actualmente la caja está cerrada. ¿Desea realizar ahora la apertura de caja para continuar con este "
+    "cobro?");
 const QString kExito = QStringLiteral("msg Transacción realizada con éxito");
 const QString kSinExistencia =
     QStringLiteral("No se puede procesar el siguiente artículo con cantidad cero o insuficiente:\r\rArtículo: A");
@@ -246,10 +249,30 @@ const CasoOrden kCasosOrden[] = {
        t.llamada.contado = true;
        t.servicios.cajaAbierta = false;
      },
-     {"costo", "ventana.ActualizarVisor", "caja",
+     // No opening can be offered where no register installed it.
+     {"costo", "ventana.ActualizarVisor", "caja", kOfertaApertura,
       "msg Actualmente la caja está cerrada. Si desea ponga esta venta en espera y realice una \"Apertura de "
       "Caja\" en la ventana \"Movimiento Caja\""},
      false},
+    {"caja_cerrada_y_su_apertura_rechazada",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.servicios.cajaAbierta = false;
+       t.servicios.aperturaOfrecida = false;
+     },
+     {"costo", "ventana.ActualizarVisor", "caja", kOfertaApertura},
+     false},
+    {"caja_cerrada_y_abierta_ahi_mismo",
+     [](ValidarVenta& t) {
+       t.llamada.contado = true;
+       t.servicios.cajaAbierta = false;
+       t.servicios.aperturaOfrecida = true;
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "caja", kOfertaApertura, "caja", "seriales", kConfirmarVenta,
+           kPreparar},
+          TrasGuardar()),
+     true},
     {"estado_de_caja_desconocido",
      [](ValidarVenta& t) {
        t.llamada.contado = true;

@@ -23,6 +23,22 @@ class CajaAbierta : public ServiciosCaja {
   std::optional<bool> EstadoCaja(const QString&) override { return true; }
 };
 
+// The workstation's cash box, closed, with the opening offered by the
+// cash registers answered as scripted (none: no offer can be made).
+class CajaCerradaConOferta : public ServiciosCaja {
+ public:
+  QString CajaEstacion(bool) override { return QStringLiteral("CAJA1"); }
+  std::optional<bool> EstadoCaja(const QString&) override { return abierta; }
+  std::optional<bool> OfrecerApertura(const QString& pregunta, const QString&) override {
+    ofertas.push_back(pregunta);
+    if (respuesta && *respuesta) abierta = true;
+    return respuesta;
+  }
+  bool abierta = false;
+  std::optional<bool> respuesta;
+  std::vector<QString> ofertas;
+};
+
 // A posting that refuses every sale and keeps what it was asked.
 class PosteoRechazado : public IPosteoVenta {
  public:
@@ -127,6 +143,51 @@ TEST_P(frmPos01Validar, ARefusedPostingLeavesTheSaleOpen) {
     EXPECT_TRUE(f.Agregar());
     EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
     EXPECT_FALSE(f.Venta().CargadoDB());
+  }
+}
+
+TEST_P(frmPos01Validar, WithTheRegisterClosedItsOpeningIsOfferedAtTheTill) {
+  // The till holds the program: the register window is out of reach, so
+  // the opening is offered there; declined, nothing is posted and the sale
+  // stays to be charged; opened, the charge goes on to the posting.
+  const struct {
+    const char* caso;
+    std::optional<bool> respuesta;
+    bool posteada;
+    const char* aviso;  // the one message shown; nullptr: none
+  } casos[] = {
+      {"declined", false, false, nullptr},
+      {"opened there", true, true, "Sin conexión con el servidor"},
+      {"no offer installed", std::nullopt, false,
+       "Actualmente la caja está cerrada. Si desea ponga esta venta en espera y realice una \"Apertura de Caja\" en "
+       "la ventana \"Movimiento Caja\""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    CajaCerradaConOferta cerrada;
+    cerrada.respuesta = c.respuesta;
+    PrestarServicio<ServiciosCaja>(&cerrada);
+    posteo_.solicitudes.clear();
+    mensajes_.limpiar();
+    frmPos01& f = ventanaConVenta();
+    agregarLinea(f);
+    cabecera(f);
+    f.RepintarLineaVenta(LineaVenta{}, false, true);
+    tecla(f.cmbItem_, Qt::Key_F11);
+    ASSERT_EQ(cerrada.ofertas.size(), 1u);
+    EXPECT_EQ(cerrada.ofertas.front(), QStringLiteral("Actualmente la caja está cerrada. ¿Desea realizar ahora la "
+                                                      "apertura de caja para continuar con este cobro?"));
+    EXPECT_EQ(posteo_.solicitudes.size(), c.posteada ? 1u : 0u);
+    if (c.aviso) {
+      ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+      EXPECT_EQ(mensajes_.ultima().texto, QString::fromUtf8(c.aviso));
+    } else {
+      EXPECT_TRUE(mensajes_.preguntas().empty());
+    }
+    EXPECT_TRUE(f.Agregar());
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+    EXPECT_FALSE(f.Venta().CargadoDB());
+    PrestarServicio<ServiciosCaja>(&caja_);
   }
 }
 

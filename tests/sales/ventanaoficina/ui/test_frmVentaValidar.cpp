@@ -81,7 +81,7 @@ struct CajaEfectivo : ServiciosValidacionVenta {
 struct AperturaOfrecida : ServiciosCaja {
   explicit AperturaOfrecida(CajaEfectivo& caja) : caja(caja) {}
   std::optional<bool> EstadoCaja(const QString&) override { return caja.abierta; }
-  bool OfrecerApertura(const QString&, const QString& pregunta, const QString&) override {
+  std::optional<bool> OfrecerApertura(const QString& pregunta, const QString&) override {
     preguntas.push_back(pregunta);
     if (abrir) caja.abierta = true;
     return abrir;
@@ -321,10 +321,9 @@ TEST_P(frmVentaValidar, AClosedRegisterIsToldAsTheSaleStarts) {
     mensajes.responder(vb::OK);  // "¿Seguro desea validar esta venta?"
     f.ValidarVentaVentana(true);
     EXPECT_EQ(posteo_.solicitudes.size(), c.posteada ? 1u : 0u);
-    const bool rehusada = std::any_of(mensajes.preguntas().begin(), mensajes.preguntas().end(), [](const auto& p) {
-      return p.texto == Core::CargarTextoRecurso(35296);
-    });
-    EXPECT_EQ(rehusada, !c.posteada);
+    // Still closed at the cash validation, the opening is offered again
+    // there; declined again, nothing is posted.
+    EXPECT_EQ(apertura.preguntas.size(), (c.ofrecida ? 1u : 0u) + (c.posteada || !c.ofrecida ? 0u : 1u));
     if (!c.posteada) {
       // Refused, the typed sale is still on screen.
       EXPECT_TRUE(f.Agregar());

@@ -1094,6 +1094,7 @@ const std::map<std::string, const char*>& PredeterminadosAProposito() {
       {"ServiciosValidacionVenta::CajaRecibeEfectivo", "reads the workstation's cash box"},
       {"ServiciosValidacionVenta::ConsultaVendedores", "reads the staff of the installation"},
       {"ServiciosValidacionVenta::EstadoCaja", "asks the installed cash service"},
+      {"ServiciosValidacionVenta::OfrecerAperturaCaja", "asks the installed cash service"},
       {"ServiciosValidacionVenta::ImprimirComandasVenta", "asks the installed kitchen tickets"},
       {"ServiciosValidacionVenta::MontoPagadoVenta", "reads the sale's cash movements"},
       {"ServiciosValidacionVenta::PedirEfectivo", "the payment entry's cash window"},

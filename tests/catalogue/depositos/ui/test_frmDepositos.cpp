@@ -4,6 +4,7 @@
 // and a warehouse holding stock is not deleted.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -42,7 +43,7 @@ TEST_P(FichaDepositosPrueba, LaListaDeCodigosEsDelInventarioSinLosDelSistema) {
   QStringList codigos;
   for (int i = 0; i < f->cmbCodigo()->count(); ++i) codigos << f->cmbCodigo()->itemText(i);
   EXPECT_EQ(codigos, QStringList({"DEF", "ENLACE", "NORTE"}));
-  EXPECT_TRUE(f->StatusBar1()->currentMessage().endsWith(QStringLiteral("3")));
+  EXPECT_EQ(f->lblRegistros()->text(), QStringLiteral("Registros: 3"));
 }
 
 TEST_P(FichaDepositosPrueba, UnDepositoNuevoSeGuardaConSusDiasDeDevolucion) {

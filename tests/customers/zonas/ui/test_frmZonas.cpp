@@ -3,6 +3,7 @@
 // kept; and a user who may only look.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -128,7 +129,7 @@ TEST_P(FichaZonasPrueba, UnSoloRegistroNoCuentaCodigos) {
   f.RegistroUnico(true);
   ASSERT_TRUE(f.LlenarCodigo());
   f.ActualizarCantidadRegistros();
-  EXPECT_TRUE(f.StatusBar1()->currentMessage().isEmpty());
+  EXPECT_TRUE(f.lblRegistros()->text().isEmpty());
 }
 
 VELMORA_EN_CADA_MOTOR(FichaZonasPrueba);

@@ -4,6 +4,7 @@
 // bank before it opens the bank's layout.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,7 +66,7 @@ TEST_P(FichaBancos, SinElDerechoDeCambiarSoloSeVe) {
 TEST_P(FichaBancos, UnBancoNuevoSeGuardaEnMayusculasConNulosYLaListaCrece) {
   auto f = abrir();
   EXPECT_EQ(f->cmbCodigo()->count(), 2);
-  EXPECT_TRUE(f->StatusBar1()->currentMessage().endsWith(QStringLiteral(" 2")));
+  EXPECT_EQ(f->lblRegistros()->text(), QStringLiteral("Registros: 2"));
   entrar(*f, QStringLiteral("banorte"));
   ASSERT_TRUE(f->CampoMostrar());
   ASSERT_TRUE(f->Agregar());

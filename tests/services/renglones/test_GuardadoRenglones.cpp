@@ -510,9 +510,12 @@ TEST_P(GuardadoRenglones, LasCuotasSumanElNetoDelRenglon) {
   };
   const Caso casos[] = {{"300", false, "116", 3}, {"1000", false, "0", 3},  {"299.99", false, "50", 6},
                         {"100", false, "0", 7},   {"100", true, "10", 3},   {"0.07", false, "0", 3}};
-  const TasaImpuesto iva = TasaImpuesto::desdeCienMillonesimas(16000000);
+  // The general rate of each country's company: VE and MX, DO, CO, PA.
+  for (const char* tasa : {"0.16", "0.18", "0.19", "0.07"})
   for (const Caso& caso : casos) {
-    SCOPED_TRACE(std::string(caso.neto) + " / " + std::to_string(caso.cuotas));
+    SCOPED_TRACE(std::string(tasa) + ": " + caso.neto + " / " + std::to_string(caso.cuotas));
+    sql(QStringLiteral("UPDATE Impuestos SET Alicuota = %1").arg(QLatin1String(tasa)));
+    const TasaImpuesto iva = *TasaImpuesto::leerInvariante(QString::fromLatin1(tasa));
     sql("DELETE FROM OrdenServiciosDetallePersonal");
     sql("DELETE FROM OrdenServiciosDetalleCuotas");
     sql("DELETE FROM OrdenServiciosDetalle");

@@ -24,6 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   exigir(traducido.size() == bytes.size());
   const QString texto = QString::fromUtf8(bytes);
   exigir(Core::TraducirTexto(QStringView(texto)).size() <= texto.size());
+  // Back from the printer's code page: one character a byte, and the same
+  // bytes again.
+  const QString mostrado = Core::TextoDesde850(traducido);
+  exigir(mostrado.size() == traducido.size());
 
   const QByteArray c128 = ESCPOS::CodigoBarras128(traducido);
   if (c128 != "???") {

@@ -1,7 +1,7 @@
 // A hand-written text template: the fuzzer's bytes as the template file, and
 // as one section composed with special values and a company that hold
 // elements of their own; a template that loads is printed to a queue that
-// keeps nothing.
+// keeps nothing, and its preview is read back as plain text.
 // Under a million runs: each input is composed as a section, then written to a file, loaded and printed.
 #include "ApoyoFuzz.h"
 #include "EstadoImpresoraTexto.h"
@@ -68,6 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     QString cola;
     int copias = 1;
     (void)composicion.Imprimir(cola, copias, sueltas, false);
+    // The preview of the same print: plain text, no control character left.
+    for (const QStringList& pagina : composicion.Paginas())
+      for (const QString& linea : pagina)
+        for (QChar c : linea)
+          if (c.unicode() < 0x20) __builtin_trap();
   }
+  // The bytes alone as one line of a print.
+  for (QChar c : QString::fromLatin1(e.TextoImprimible(bytes)))
+    if (c.unicode() < 0x20) __builtin_trap();
   return 0;
 }

@@ -18,10 +18,34 @@ ResultadoPasoVenta DesvinculacionServiciosVenta::DesvincularServiciosVenta(qint3
   ordenes_ = cuotas_ = 0;
   if (idVenta < 1) return {true, {}};
   const QString error = QStringLiteral("No se pudieron liberar los servicios de la venta.");
+  // The orders whose instalments the sale invoiced: once freed, each says
+  // whether another sale still holds one of its instalments.
+  QList<qint32> conCuotas;
+  {
+    clsRecordset rs;
+    if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT DISTINCT D.idOrden FROM OrdenServiciosDetalleCuotas C INNER JOIN "
+                                             "OrdenServiciosDetalle D ON D.idOrdenServicioDetalle = "
+                                             "C.idOrdenServicioDetalle WHERE C.idVenta = ?"),
+                          {idVenta}, {.avisarError = false}))
+      return {false, error};
+    for (; !rs.Eof(); rs.MoveNext()) conCuotas << rs.Entero(QStringLiteral("idOrden"));
+  }
   if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idVenta = NULL, "
                                            "ComisionGenerada = ? WHERE idVenta = ?"),
                             &cuotas_, {0, idVenta}, {.avisarError = false}))
     return {false, error};
+  // Written only where it changes: the order's stamp moves no more than
+  // it has to.
+  const QString otraVenta = QStringLiteral(
+      "CASE WHEN EXISTS (SELECT 1 FROM OrdenServiciosDetalleCuotas C INNER JOIN OrdenServiciosDetalle D ON "
+      "D.idOrdenServicioDetalle = C.idOrdenServicioDetalle WHERE D.idOrden = ? AND C.idVenta IS NOT NULL) THEN 1 "
+      "ELSE 0 END");
+  for (qint32 idOrden : conCuotas)
+    if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServicios SET TieneCuotasFacturadas = ") + otraVenta +
+                                  QStringLiteral(" WHERE idOrden = ? AND COALESCE(TieneCuotasFacturadas, 0) <> ") +
+                                  otraVenta,
+                              nullptr, {idOrden, idOrden, idOrden}, {.avisarError = false}))
+      return {false, error};
   // The orders' row stamps move: a station holding one of them sees it
   // changed.
   if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServicios SET idVenta = NULL, DesdeVenta = ?, RWVS = RWVS "

@@ -1,5 +1,7 @@
 #include "servicios/ServiciosRenglones.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 #include "RegistroServicios.h"
@@ -261,6 +263,11 @@ bool ServiciosRenglones::MarcarOrdenesServicioCerradas(qint32 idVenta, QString& 
     // An order already invoiced by another sale keeps that sale.
     QString asignaciones = QStringLiteral("idVenta = COALESCE(idVenta, %1), Cerrado = %2, PuedeReAbrir = %3")
                                .arg(QString::number(idVenta), s.sTrue(), s.sFalse());
+    asignaciones += QStringLiteral(", TieneCuotasFacturadas = CASE WHEN EXISTS (SELECT 1 FROM "
+                                   "OrdenServiciosDetalleCuotas C INNER JOIN OrdenServiciosDetalle D ON "
+                                   "D.idOrdenServicioDetalle = C.idOrdenServicioDetalle WHERE D.idOrden = %1 AND "
+                                   "C.idVenta IS NOT NULL) THEN 1 ELSE 0 END")
+                        .arg(o.idOrden);
     if (!agendaManual)
       asignaciones += QStringLiteral(", AgendaFin = ") + s.sTrue() + QStringLiteral(", AgendaFinFecha = ") +
                       s.AhoraServidor();
@@ -315,6 +322,20 @@ bool ServiciosRenglones::ReclamarCuotaServicioOK(const InfoCuotaServicio& info, 
   }
   if (n < 1 && info.idCuota >= 0) {
     razon = MensajeCuotasCambiadas();
+    return false;
+  }
+  // The order now has an invoiced instalment: its flag says so from this
+  // posting on. An order the sale closes says so when it is closed, under
+  // the stamp it was loaded with.
+  const auto& cargadas = r_.OrdenesServicioCargadas();
+  const bool seCierra = std::any_of(cargadas.begin(), cargadas.end(),
+                                    [&](const OrdenServicioCargada& o) { return o.idOrden == info.idOrden; });
+  if (n > 0 && info.idOrden > 0 && !seCierra &&
+      !db_.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServicios SET TieneCuotasFacturadas = ? WHERE idOrden = ? AND "
+                                           "COALESCE(TieneCuotasFacturadas, 0) = 0"),
+                            nullptr, {1, info.idOrden}, {.avisarError = false})) {
+    razon = QStringLiteral("No se pudo marcar la orden de servicios con cuotas facturadas: ") +
+            db_.UltimoError().text();
     return false;
   }
   return true;

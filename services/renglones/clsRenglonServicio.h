@@ -403,6 +403,13 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   // Returns the index of the instalment of `pago`; -1 (plan unchanged) when
   // nothing is pending.
   static qint32 RepartirRestante(std::vector<typeCuotaServicio>& cuotas, const Monto& pago);
+  // Each instalment's amount before tax is its own amount with the tax
+  // taken out, rounded: a plan whose amounts with tax add up to the line's
+  // would then miss its net by the roundings. The last instalment neither
+  // invoiced nor paid takes what the others leave of `neto`, so the parts
+  // add up to it exactly; a plan that does not cover its line, or where
+  // that would leave the instalment below nothing, stays as it is.
+  static void AjustarNetoUltimaCuota(typeFinanciamientoServicio& f, const Monto& neto);
   // Inside db's open transaction (the caller moved the order's stamp): the
   // line as memory holds it (its re-split included) and, on its instalment
   // `cuota`, the advance idMovimientoCuenta that paid it, only while the

@@ -70,6 +70,21 @@ qint32 clsRenglonServicio::RepartirRestante(std::vector<typeCuotaServicio>& cuot
   return indice;
 }
 
+void clsRenglonServicio::AjustarNetoUltimaCuota(typeFinanciamientoServicio& f, const Monto& neto) {
+  std::vector<typeCuotaServicio>& cuotas = f.Cuotas;
+  Monto conImpuesto;
+  for (const typeCuotaServicio& c : cuotas) conImpuesto += c.MontoCuotaMasImpuesto;
+  if (cuotas.empty() || conImpuesto != f.MontoTotal) return;
+  auto ultima = std::find_if(cuotas.rbegin(), cuotas.rend(), [](const typeCuotaServicio& c) { return !c.Pagada(); });
+  if (ultima == cuotas.rend()) return;
+  Monto otras;
+  for (const typeCuotaServicio& c : cuotas)
+    if (&c != &*ultima) otras += c.MontoCuota;
+  const Monto resto = neto - otras;
+  if (resto.esNegativo()) return;
+  ultima->MontoCuota = resto;
+}
+
 bool clsRenglonServicio::ReorganizarRestante(qint32 IDRenglon, const Monto& MontoPago, qint32& PunteroNuevaCuota) {
   motivo_.clear();
   if (!indiceValido(IDRenglon) || !linea(IDRenglon).EsServicio()) return fallo(QStringLiteral("El renglón no existe."));

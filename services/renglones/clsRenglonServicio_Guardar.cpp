@@ -459,9 +459,10 @@ bool clsRenglonServicio::escribirCuotas(clsDB& db, typeLineaServicio& l, bool nu
       c.MontoCuota = r.sinImpuesto(f.MontoInicial).value_or(f.MontoInicial);
     }
   }
+  const Monto neto = l.Neto();
+  if (n >= 0) AjustarNetoUltimaCuota(f, neto);
   std::vector<QVariantList> costos;
   if (!repartirCostos(db, l, costos)) return false;
-  const Monto neto = l.Neto();
   const clsSQLSyntaxEngine& sx = db.Sintaxis();
   const QString tabla = QStringLiteral("OrdenServiciosDetalleCuotas");
   for (qint32 k = 0; k <= n; ++k) {

@@ -111,7 +111,36 @@ qsizetype TraducirCaracteres(const char16_t* s, qsizetype len, std::uint8_t* d, 
   return n;
 }
 
+// The character of each byte of code page 850: the Latin-1 letters and
+// signs from the table above read backwards (each has a byte of its own
+// there), the rest the code page's lines, blocks and three letters, the square.
+const std::array<char16_t, 256>& Caracteres850() {
+  static const auto* caracteres = [] {
+    auto* c = new std::array<char16_t, 256>();
+    for (int b = 0; b < 128; ++b) (*c)[static_cast<size_t>(b)] = static_cast<char16_t>(b);
+    for (int u = 0xA0; u <= 0xFF; ++u) (*c)[kTabla[static_cast<size_t>(u)]] = static_cast<char16_t>(u);
+    constexpr std::pair<std::uint8_t, char16_t> kResto[] = {
+        {0x9F, 0x0192}, {0xB0, 0x2591}, {0xB1, 0x2592}, {0xB2, 0x2593}, {0xB3, 0x2502}, {0xB4, 0x2524},
+        {0xB9, 0x2563}, {0xBA, 0x2551}, {0xBB, 0x2557}, {0xBC, 0x255D}, {0xBF, 0x2510}, {0xC0, 0x2514},
+        {0xC1, 0x2534}, {0xC2, 0x252C}, {0xC3, 0x251C}, {0xC4, 0x2500}, {0xC5, 0x253C}, {0xC8, 0x255A},
+        {0xC9, 0x2554}, {0xCA, 0x2569}, {0xCB, 0x2566}, {0xCC, 0x2560}, {0xCD, 0x2550}, {0xCE, 0x256C},
+        {0xD5, 0x0131}, {0xD9, 0x2518}, {0xDA, 0x250C}, {0xDB, 0x2588}, {0xDC, 0x2584}, {0xDF, 0x2580},
+        {0xF2, 0x2017}, {0xFE, 0x25A0}};
+    for (const auto& [b, u] : kResto) (*c)[b] = u;
+    return c;
+  }();
+  return *caracteres;
+}
+
 }  // namespace
+
+QString Core::TextoDesde850(QByteArrayView bytes) {
+  const std::array<char16_t, 256>& c = Caracteres850();
+  QString texto(bytes.size(), Qt::Uninitialized);
+  char16_t* d = reinterpret_cast<char16_t*>(texto.data());
+  for (qsizetype i = 0; i < bytes.size(); ++i) d[i] = c[static_cast<std::uint8_t>(bytes[i])];
+  return texto;
+}
 
 const Core::Tabla& Core::TablaCaracteres() { return kTabla; }
 

@@ -27,6 +27,11 @@ class Core {
   static QByteArray TraducirTexto(QByteArrayView texto);
   static QByteArray TraducirTextoConTabla(QStringView texto, const Tabla& tabla);
   static QByteArray TraducirTextoConTabla(QByteArrayView texto, const Tabla& tabla);
+
+  // The other way: bytes in code page 850, as the printer reads them, to
+  // text. Every byte is one character (control bytes included), so what
+  // a printer would show of a print is seen on the screen.
+  static QString TextoDesde850(QByteArrayView bytes);
 };
 
 }  // namespace ImpTexto

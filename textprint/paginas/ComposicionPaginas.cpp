@@ -1,14 +1,12 @@
 #include "paginas/ComposicionPaginas.h"
 
-#include "texto/Win1252.h"
-
 #include "CadenasImpTexto.h"
 #include "EstadoImpresoraTexto.h"
 #include "archivos/FileTool.h"
 #include "clsRecordset.h"
+#include "codigos/Core.h"
 #include "crudo/clsJqdRawPrinter.h"
 #include "mensajes/ServicioMensajes.h"
-#include "texto/Win1252.h"
 
 #include <QLoggingCategory>
 
@@ -310,9 +308,9 @@ QList<QStringList> ComposicionPaginas::Paginas() {
       // What is left of the line's own end, the sequences of the printer's
       // functions and any other control byte print nothing.
       if (salto.size() > 1 && linea.endsWith(salto.chopped(1))) linea.chop(salto.size() - 1);
-      linea = emulacion_.QuitarSecuencias(std::move(linea));
-      linea.removeIf([](char c) { return static_cast<unsigned char>(c) < 0x20; });
-      lineas << Win1252::aTexto(linea);
+      linea = emulacion_.TextoImprimible(linea);
+      // The fields' text went to the printer in its code page.
+      lineas << ImpTexto::Core::TextoDesde850(linea);
     }
     // The split leaves the text after the last line end: none.
     if (!lineas.isEmpty() && lineas.back().isEmpty()) lineas.removeLast();

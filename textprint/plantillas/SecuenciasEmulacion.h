@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <array>
 
@@ -31,5 +32,35 @@ struct SecuenciasEmulacion {
       if (f.Swiche && !f.Desactivar.isEmpty()) linea.replace(f.Desactivar, QByteArray());
     }
     return linea;
+  }
+
+  // What a printer shows of a line: read from the start, at each place the
+  // longest sequence of the emulation that begins there is a command and
+  // shows nothing (so a one-byte "off" sequence never eats the argument of
+  // another one); an escape, GS or FS left in the line with the byte after
+  // it (a command the template wrote itself) and any other control byte
+  // show nothing either.
+  QByteArray TextoImprimible(QByteArrayView linea) const {
+    QByteArray r;
+    r.reserve(linea.size());
+    qsizetype i = 0;
+    while (i < linea.size()) {
+      qsizetype largo = 0;
+      for (const Funcion& f : Funciones)
+        for (const QByteArray* q : {&f.Activar, &f.Desactivar})
+          if (q->size() > largo && linea.sliced(i).startsWith(*q)) largo = q->size();
+      if (largo > 0) {
+        i += largo;
+        continue;
+      }
+      const auto c = static_cast<unsigned char>(linea[i]);
+      if (c == 0x1B || c == 0x1C || c == 0x1D) {
+        i += 2;
+        continue;
+      }
+      if (c >= 0x20) r.append(linea[i]);
+      ++i;
+    }
+    return r;
   }
 };

@@ -605,13 +605,17 @@ void frmVenta::PrepararCompletadores() {
   if (!db) return;
   // Item and customer codes are offered a page at a time as they are
   // typed, never the whole table.
-  if (!cmbItem_->completer() || !qobject_cast<CompletadorPrefijo*>(cmbItem_->completer()))
-    new CompletadorPrefijo(
+  if (!cmbItem_->completer() || !qobject_cast<CompletadorPrefijo*>(cmbItem_->completer())) {
+    auto* c = new CompletadorPrefijo(
         std::make_shared<ConsultaPrefijoCodigos>(ConsultaPrefijoCodigos(*db, QStringLiteral("Items"),
                                                                         QStringLiteral("idItem"),
                                                                         QStringLiteral("Activo = ") + db->Sintaxis().sTrue())
                                                      .ConNombre(QStringLiteral("Descripcion"))),
         cmbItem_);
+    // Enter there takes the item at once, as Enter in the box does: the
+    // list does not keep the key for itself.
+    c->popup()->installEventFilter(this);
+  }
   if (!cmbCodigo_->completer() || !qobject_cast<CompletadorPrefijo*>(cmbCodigo_->completer())) {
     auto* c = new CompletadorPrefijo(
         std::make_shared<ConsultaPrefijoCodigos>(
@@ -1021,18 +1025,20 @@ void frmVenta::keyReleaseEvent(QKeyEvent* e) {
 }
 
 bool frmVenta::eventFilter(QObject* o, QEvent* e) {
-  // Enter in the open list of customers takes the customer chosen there, or
-  // the code typed, as Enter in the box does.
-  if (QCompleter* c = e->type() == QEvent::KeyPress ? cmbCodigo_->completer() : nullptr; c && o == c->popup()) {
-    const int tecla = static_cast<QKeyEvent*>(e)->key();
-    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+  // Enter in the open list of customers or items takes the code chosen
+  // there, or the one typed, as Enter in the box does.
+  if (e->type() == QEvent::KeyPress)
+    for (QComboBox* caja : {cmbCodigo_, cmbItem_}) {
+      QCompleter* c = caja->completer();
+      if (!c || o != c->popup()) continue;
+      const int tecla = static_cast<QKeyEvent*>(e)->key();
+      if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) break;
       const QModelIndex i = c->popup()->currentIndex();
-      if (i.isValid()) cmbCodigo_->setEditText(i.data(c->completionRole()).toString());
+      if (i.isValid()) caja->setEditText(i.data(c->completionRole()).toString());
       c->popup()->hide();
-      TeclaEntrada(cmbCodigo_, e);
+      TeclaEntrada(caja, e);
       return true;
     }
-  }
   if (!o->isWidgetType() || static_cast<QWidget*>(o)->window() != this) return FichaRegistro::eventFilter(o, e);
   if (e->type() == QEvent::KeyRelease) {
     auto* k = static_cast<QKeyEvent*>(e);

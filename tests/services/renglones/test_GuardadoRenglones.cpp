@@ -4,6 +4,8 @@
 // step of a save fails.
 #include "ClaveAseguradoraDePrueba.h"
 #include "PruebaRenglones.h"
+#include "cuentas/CalculoGiros.h"
+#include "renglones/CostosPlanServicio.h"
 #include "ServicioPrestado.h"
 #include "ordenes/IEstimacionComisionServicio.h"
 #include "ordenes/OrdenesServicio.h"
@@ -494,6 +496,56 @@ TEST_P(GuardadoRenglones, ElCostoSeRepartePorCuotas) {
   }
   EXPECT_EQ(r, (QStringList{"50.0000|0.0000|0.0000|50.0000|0.3333|0.2500", "50.0000|0.0000|0.0000|50.0000|0.3333|0.2500",
                             "0.0000|30.0000|20.0000|50.0000|0.3333|0.5000"}));
+}
+
+// A plan made in the plan window from totals that do not divide evenly:
+// the amounts before tax of its instalments add up to the line's net, as
+// those with tax add up to its total, in the rows and in memory.
+TEST_P(GuardadoRenglones, LasCuotasSumanElNetoDelRenglon) {
+  struct Caso {
+    const char* neto;
+    bool exento;
+    const char* inicial;
+    qint32 cuotas;
+  };
+  const Caso casos[] = {{"300", false, "116", 3}, {"1000", false, "0", 3},  {"299.99", false, "50", 6},
+                        {"100", false, "0", 7},   {"100", true, "10", 3},   {"0.07", false, "0", 3}};
+  // The general rate of each country's company: VE and MX, DO, CO, PA.
+  for (const char* tasa : {"0.16", "0.18", "0.19", "0.07"})
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(tasa) + ": " + caso.neto + " / " + std::to_string(caso.cuotas));
+    sql(QStringLiteral("UPDATE Impuestos SET Alicuota = %1").arg(QLatin1String(tasa)));
+    const TasaImpuesto iva = *TasaImpuesto::leerInvariante(QString::fromLatin1(tasa));
+    sql("DELETE FROM OrdenServiciosDetallePersonal");
+    sql("DELETE FROM OrdenServiciosDetalleCuotas");
+    sql("DELETE FROM OrdenServiciosDetalle");
+    typeLineaServicio l = limpieza();
+    l.Exento = l.Financiamiento.Exento = caso.exento;
+    l.PrecioUnitario = m(caso.neto);
+    const Monto total = caso.exento ? l.Neto() : *iva.conImpuesto(l.Neto());
+    l.CAL_Importe = total;
+    typeGiros g;
+    g.Exento = caso.exento;
+    g.MontoTotal = total;
+    g.CuotaInicial = m(caso.inicial);
+    g.NumeroCuotas = caso.cuotas;
+    g.FechaPrimeraCuota = QDate(2026, 5, 4);
+    ASSERT_TRUE(CalculoGiros::Calcular(g, iva, m("0.01")).ok());
+    l.Financiamiento = CostosPlanServicio::DesdeGiros(g, l.Financiamiento);
+    ASSERT_EQ(l.Financiamiento.NumeroCuotas(), caso.cuotas);
+    auto c = coleccion();
+    c->AgregarT(l);
+    ASSERT_TRUE(guardarNueva(*c));
+    const QString sumas = QStringLiteral("SELECT SUM(MontoCuota), SUM(MontoCuotaMasImpuesto) FROM "
+                                         "OrdenServiciosDetalleCuotas");
+    const QStringList r = filas(sumas).value(0).split(u'|');
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(Monto::leerInvariante(r[0]), l.Neto());
+    EXPECT_EQ(Monto::leerInvariante(r[1]), total);
+    Monto enMemoria;
+    for (const typeCuotaServicio& k : c->DevolverLineaServicioT(1).Financiamiento.Cuotas) enMemoria += k.MontoCuota;
+    EXPECT_EQ(enMemoria, l.Neto());
+  }
 }
 
 TEST_P(GuardadoRenglones, UnaCuotaPagadaConTarjetaSinParametrosSeRechaza) {

@@ -10,6 +10,7 @@
 
 #include "EstacionMatable.h"
 #include "PruebaVentaServicios.h"
+#include "borrado/DesvinculacionServiciosVenta.h"
 #include "servicios/ServiciosRenglones.h"
 
 namespace {
@@ -172,6 +173,36 @@ TEST_P(VentaServiciosEstaciones, DosEstacionesVendenLaMismaCuotaYSoloUnaLaFactur
                                      "%1 AND idCuota = 0")
                           .arg(cuota.Linea.idOrdenServicioDetalle))
                     .isNull());
+  }
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+// The order says it has invoiced instalments from the posting of the
+// sale that bills one (its initial payment, as "Facturar monto" does), and
+// stops saying so only when no sale holds any of them.
+TEST_P(VentaServiciosEstaciones, UnaCuotaFacturadaMarcaLaOrdenHastaQueSeLibera) {
+  InfoCuotaServicio inicial = cuotaAbierta();
+  inicial.idCuota = 0;
+  InfoCuotaServicio primera = inicial;
+  primera.idCuota = 1;
+  const QString marca =
+      QStringLiteral("SELECT TieneCuotasFacturadas FROM OrdenServicios WHERE idOrden = %1").arg(inicial.idOrden);
+  ASSERT_EQ(valor(marca).toInt(), 0);
+  const ResultadoPosteoVenta a = posteo(db_)->GuardarVenta(ventaCuota(inicial), nullptr);
+  ASSERT_TRUE(a.Guardado) << a.Motivo.toStdString();
+  EXPECT_EQ(valor(marca).toInt(), 1);
+  const ResultadoPosteoVenta b = posteo(db_)->GuardarVenta(ventaCuota(primera), nullptr);
+  ASSERT_TRUE(b.Guardado) << b.Motivo.toStdString();
+
+  struct Paso {
+    qint32 idVenta;
+    int marca;
+  };
+  for (const Paso& p : {Paso{a.Encabezado.idVenta, 1}, Paso{b.Encabezado.idVenta, 0}}) {
+    SCOPED_TRACE(p.idVenta);
+    DesvinculacionServiciosVenta d(db_);
+    ASSERT_TRUE(d.DesvincularServiciosVenta(p.idVenta, 0).Ok);
+    EXPECT_EQ(valor(marca).toInt(), p.marca);
   }
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }

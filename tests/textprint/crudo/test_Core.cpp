@@ -67,6 +67,27 @@ TEST(Core, LosBytesDeWindows1252DanLoMismoQueElTexto) {
   EXPECT_EQ(std::adjacent_find(alta.begin(), alta.end()), alta.end());
 }
 
+// What a printer shows of code page 850: the text sent comes back as it
+// was typed, and every byte is a character of its own, the lines and
+// blocks of the code page among them.
+TEST(Core, LosBytesDelCodigo850VuelvenATexto) {
+  const QString latino = QString::fromUtf8("ÁÉÍÓÚÜÑáéíóúüñ¿¡ºª°±½ çÇ ÿ©®");
+  EXPECT_EQ(Core::TextoDesde850(Core::TraducirTexto(QStringView(latino))), latino);
+  const struct {
+    unsigned char byte;
+    char16_t caracter;
+  } casos[] = {{0x41, u'A'}, {0xB5, u'Á'}, {0xD6, u'Í'}, {0xE0, u'Ó'}, {0xA4, u'ñ'}, {0x9F, u'ƒ'},
+               {0xC4, u'─'}, {0xDB, u'█'}, {0xD5, u'ı'}, {0xF2, u'‗'}, {0xFE, u'■'}, {0xFF, 0xA0}, {0x1B, 0x1B}};
+  for (const auto& c : casos) EXPECT_EQ(Core::TextoDesde850(QByteArrayView(reinterpret_cast<const char*>(&c.byte), 1)),
+                                        QString(QChar(c.caracter))) << int(c.byte);
+  QByteArray todos;
+  for (int i = 0; i < 256; ++i) todos.append(static_cast<char>(i));
+  QString texto = Core::TextoDesde850(todos);
+  ASSERT_EQ(texto.size(), 256);
+  std::sort(texto.begin(), texto.end());
+  EXPECT_EQ(std::adjacent_find(texto.begin(), texto.end()), texto.end());
+}
+
 TEST(Core, OtraTablaSeAplicaIgual) {
   Core::Tabla t{};
   for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<std::uint8_t>(255 - i);

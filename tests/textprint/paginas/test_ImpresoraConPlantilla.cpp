@@ -68,6 +68,70 @@ TEST_F(ImpresoraConPlantilla, TicketEnESCPOS) {
   EXPECT_EQ(spooler_->Impresos().front().toHex(' '), esperado.toHex(' '));
 }
 
+// A workstation without printers sees in the preview what the printer
+// would print: the fields' accents (sent in the printer's code page) as
+// they were typed, and nothing of the printer's functions, not even a line
+// that held only one of them.
+TEST_F(ImpresoraConPlantilla, LaVistaPreviaMuestraLoQueImprimiria) {
+  const QString columnas = QStringLiteral(
+      "cpoDATOSCOMPANIA_NOMBRE TEXT, cpoDATOSCOMPANIA_RIF TEXT, cpo_CLIENTE_NOMBRE TEXT, cpoCODIGOSERVICIO TEXT, "
+      "cpoDETALLE_CANTIDAD DECIMAL(19,4), cpoDETALLE_NOMBREITEMCONMARCA TEXT, cpoTextoGarantia TEXT");
+  const QStringList nombres{"cpoDATOSCOMPANIA_NOMBRE", "cpoDATOSCOMPANIA_RIF", "cpo_CLIENTE_NOMBRE",
+                            "cpoCODIGOSERVICIO",       "cpoDETALLE_CANTIDAD",  "cpoDETALLE_NOMBREITEMCONMARCA",
+                            "cpoTextoGarantia"};
+  const QVariantList fila{QString::fromUtf8("TALLER ELECTRO RÁPIDO"), "J-12345678-9",
+                          QString::fromUtf8("MARÍA GONZÁLEZ"),        "00000042",
+                          "1",                                         QString::fromUtf8("REPARACIÓN DE NEVERA"),
+                          QString::fromUtf8("Garantía: 90 días ¡ñandú!")};
+  struct Caso {
+    const char* nombre;
+    QString plantilla;
+    int emulacion;
+    QStringList esperado;
+  };
+  const QString raya(48, u'-');
+  QStringList recepcion{
+      QString::fromUtf8("              TALLER ELECTRO RÁPIDO             "), "                  J-12345678-9",
+      "", "", "", "", "TICKET DE RECEPCION DE SERVICIO", "", "ORDEN: 00000042     FECHA:",
+      QString::fromUtf8("CLIENTE: MARÍA GONZÁLEZ"), "RIF/CI:", "TELEFONOS:", "", "", "", "", raya, "",
+      "  CANT DESCRIPCION", raya, QString::fromUtf8("  1,00 REPARACIÓN DE NEVERA"), raya, "",
+      QString::fromUtf8("Garantía: 90 días ¡ñandú!"), "", "", "", "",
+      "FIRMA DEL CLIENTE: _____________________________"};
+  for (int i = 0; i < 8; ++i) recepcion << QString();
+  // Each function of the emulation alone on a line, and commands the
+  // template writes itself (escape, GS with their arguments).
+  const QByteArray propia =
+      "<enc_i><inicializar><centrar><b><ct cpoDATOSCOMPANIA_NOMBRE 24 c></b><br><izquierda><br>"
+      "<u><ct cpo_CLIENTE_NOMBRE 20></u><br><derecha><br><s10><s12><e><ct "
+      "cpoDETALLE_NOMBREITEMCONMARCA 24></e><br><izquierda><esc>a<x 0><esc>!<x 16><x 29>V<x 1>Fin<br>"
+      "<abrirgaveta><cortarpapel></enc_i><enc_p></enc_p><detalle></detalle><pie_p></pie_p><pie_i></pie_i>";
+  const QStringList esperadoPropia{QString::fromUtf8("  TALLER ELECTRO RÁPIDO "), "",
+                                   QString::fromUtf8("MARÍA GONZÁLEZ      "), "",
+                                   QString::fromUtf8("REPARACIÓN DE NEVERA    "), "Fin", ""};
+  const Caso casos[] = {
+      {"recepción de servicio",
+       QStringLiteral(VELMORA_PLANTILLAS_TEXTO "/Recibo_Servicios/48Columnas_ReciboServicios_ESCPOS_001.txt"), 3,
+       recepcion},
+      {"Epson ESC/P", archivo(propia), 1, esperadoPropia},
+      {"Epson ESC/POS", archivo(propia), 3, esperadoPropia},
+      {"Star", archivo(propia), 4, esperadoPropia},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ASSERT_TRUE(impresora_->CargarPlantilla(c.plantilla));
+    RegistrosDePrueba filas(columnas);
+    filas.Fila(nombres, fila);
+    ASSERT_TRUE(impresora_->EstablecerMargenesPagina(66, 0, 0, 0, false, 0, 0));
+    impresora_->Emulacion(c.emulacion);
+    ASSERT_TRUE(impresora_->ReferenciarRS(filas.Abrir()));
+    const QList<QStringList> paginas = impresora_->PaginasTexto();
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_EQ(paginas.front().join(u'\n').toStdString(), c.esperado.join(u'\n').toStdString());
+  }
+  // Nothing went to a printer.
+  EXPECT_TRUE(spooler_->Impresos().isEmpty());
+}
+
 TEST_F(ImpresoraConPlantilla, UnaEscrituraRechazadaNoEsUnaImpresion) {
   ASSERT_TRUE(impresora_->CargarPlantilla(
       archivo("<enc_i>x<br></enc_i><enc_p></enc_p><pie_p></pie_p><detalle></detalle><pie_i></pie_i>")));

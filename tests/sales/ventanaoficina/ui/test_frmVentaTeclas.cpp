@@ -66,6 +66,37 @@ TEST_P(frmVentaTeclas, TheFirstEnterInTheOpenCustomerListOpensTheSale) {
   }
 }
 
+// With the list of matching items open under "Artículo", the first Enter
+// takes the item, as it does with the list closed: typed or chosen, the
+// code is looked up at once and no second Enter is needed.
+TEST_P(frmVentaTeclas, TheFirstEnterInTheOpenItemListTakesTheItem) {
+  ASSERT_TRUE(db_.EjecutarSQL(
+      QStringLiteral("INSERT INTO Items (idItem, Descripcion, Activo) VALUES ('R100', 'REPUESTO', 1)")));
+  struct Caso {
+    const char* nombre;
+    const char* teclas;
+    bool elegido;
+  };
+  for (const Caso& c : {Caso{"typed", "r100", false}, Caso{"chosen in the list", "r1", true}}) {
+    SCOPED_TRACE(c.nombre);
+    frmVenta& f = ventanaConVenta();
+    mensajes.limpiar();
+    QLineEdit* e = f.cmbItem_->lineEdit();
+    enfocar(e);
+    QTest::keyClicks(e, QString::fromLatin1(c.teclas));
+    QAbstractItemView* lista = f.cmbItem_->completer()->popup();
+    ASSERT_TRUE(lista->isVisible());
+    if (c.elegido) lista->setCurrentIndex(lista->model()->index(0, 0));
+    QTest::keyClick(lista, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(f.cmbItem_->currentText().toUpper(), QStringLiteral("R100"));
+    // The item was looked up: this one has no sale unit, and says so.
+    ASSERT_EQ(mensajes.preguntas().size(), 1u);
+    EXPECT_FALSE(mensajes.ultima().texto.isEmpty());
+  }
+}
+
 TEST_P(frmVentaTeclas, TheCloseBoxOnlyHides) {
   frmVenta& f = ventanaConVenta();
   f.close();

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "ImpresionesReporte.h"
 #include "CadenasReportes.h"
 #include "CaptionsReporte.h"
 #include "CarpetasPlantillasReportes.h"
@@ -369,6 +370,7 @@ bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, Construc
     d_->motivo = impresora.UltimoError().isEmpty() ? QStringLiteral("no se imprimió") : impresora.UltimoError();
     return false;
   }
+  ImpresionesReporte::Anotar();
   return true;
 }
 

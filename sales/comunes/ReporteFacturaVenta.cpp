@@ -1,6 +1,7 @@
 #include "comunes/ReporteFacturaVenta.h"
 
 #include "IServicioReportes.h"
+#include "ImpresionesReporte.h"
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
 #include "comunes/PermisosDocumentoVenta.h"
@@ -50,7 +51,9 @@ ReporteFacturaVenta::Eleccion ReporteFacturaVenta::Elegir(qint32 tipoPedido, boo
 }
 
 bool ReporteFacturaVenta::Imprimir(const Venta& venta, qint32& tipo, bool enMonedaExtranjera, bool esPuntoDeVenta,
-                                   bool comoNotaDeEntrega, const Numerar& numerar, const Completar& completar) {
+                                   bool comoNotaDeEntrega, const Numerar& numerar, const Completar& completar,
+                                   bool* impreso) {
+  if (impreso) *impreso = false;
   const Eleccion e =
       Elegir(tipo, venta.EsDevolucion, venta.EsNota, venta.CompaniaVenezolana, comoNotaDeEntrega, esPuntoDeVenta);
   if (!e.Imprime) return false;
@@ -77,5 +80,8 @@ bool ReporteFacturaVenta::Imprimir(const Venta& venta, qint32& tipo, bool enMone
   s.Parametros.Indicador(QStringLiteral("MonedaExtranjera"), enMonedaExtranjera);
   s.Parametros.Entero(QStringLiteral("TipoEmitido"), e.TipoEmitido);
   if (completar && !completar(e.TipoEmitido, s.Parametros)) return false;
-  return Servicio<IServicioReportes>()->Reporte(s);
+  const quint64 antes = ImpresionesReporte::Cuenta();
+  const bool hecho = Servicio<IServicioReportes>()->Reporte(s);
+  if (impreso) *impreso = hecho && ImpresionesReporte::Cuenta() > antes;
+  return hecho;
 }

@@ -47,9 +47,11 @@ class ReporteFacturaVenta {
   // tipo comes back as 5 or 6 when the invoice was turned into a note.
   // False without a message when the kind has no report, the affected
   // invoice is missing or the numbering failed; with the refusal shown
-  // when a right stops it.
+  // when a right stops it. impreso, when given, tells whether the report
+  // reached a printer (false for a preview only).
   bool Imprimir(const Venta& venta, qint32& tipo, bool enMonedaExtranjera, bool esPuntoDeVenta,
-                bool comoNotaDeEntrega, const Numerar& numerar, const Completar& completar = {});
+                bool comoNotaDeEntrega, const Numerar& numerar, const Completar& completar = {},
+                bool* impreso = nullptr);
 
  private:
   clsDB& db_;

@@ -55,7 +55,7 @@ bool EmisionFacturaVenta::Permitida(qint32 idVenta) {
 }
 
 bool EmisionFacturaVenta::EmitirFacturaVenta(qint32 idVenta, std::shared_ptr<clsRenglonFactura>* renglones,
-                                             bool verificarEmitida, bool preguntar) {
+                                             bool verificarEmitida, bool preguntar, bool puntoDeVenta) {
   bool emitir = true;
   if (verificarEmitida && YaEmitida(idVenta)) emitir = false;
   if (!emitir) return false;
@@ -69,7 +69,10 @@ bool EmisionFacturaVenta::EmitirFacturaVenta(qint32 idVenta, std::shared_ptr<cls
   const std::shared_ptr<IRutasEmisionFactura> rutas =
       rutas_ ? rutas_ : RegistroServicios::obtener<IRutasEmisionFactura>();
   if (rutas->ImpresoraFiscalHabilitada()) return rutas->ImprimirVentaFiscal(idVenta);
-  const bool ok = rutas->ImprimirFacturaReporte(idVenta, SolicitudDocumentoVenta::Factura);
+  const bool ok =
+      puntoDeVenta ? rutas->ImprimirDocumentoReporte(idVenta, SolicitudDocumentoVenta::Factura,
+                                                     {.EsPuntoDeVenta = true, .Confirmar = true})
+                   : rutas->ImprimirFacturaReporte(idVenta, SolicitudDocumentoVenta::Factura);
   if (renglones) renglones->reset();
   return ok;
 }

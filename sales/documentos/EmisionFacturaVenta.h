@@ -25,9 +25,10 @@ class EmisionFacturaVenta {
   // cannot be read stops silently). preguntar: "issue now?", Yes issues.
   // The lines the caller may hold for the sale (renglones, may be null) are
   // released when the report prints it. The result is the issuing's; false
-  // when nothing was issued.
+  // when nothing was issued. puntoDeVenta: issued from a point of sale, in
+  // its layout and under its confirmation rule.
   bool EmitirFacturaVenta(qint32 idVenta, std::shared_ptr<clsRenglonFactura>* renglones, bool verificarEmitida,
-                          bool preguntar);
+                          bool preguntar, bool puntoDeVenta = false);
 
  private:
   bool YaEmitida(qint32 idVenta);

@@ -195,11 +195,12 @@ bool RegistroDocumentosVenta::Reimpresion(const SolicitudDocumentoVenta& s, Docu
   // Counted by the database itself: two stations reprinting at once both
   // count.
   qint32 cambiadas = 0;
-  if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE Documentos SET NumeroImpresiones = NumeroImpresiones + 1, "
+  if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE Documentos SET NumeroImpresiones = NumeroImpresiones + ?, "
                                            "UltimoUsuario = ?, FechaUltimaReImpresion = ?, PieDocumento = ?, "
                                            "Reimpreso = ? WHERE idFactura = ?"),
                             &cambiadas,
-                            {textoONulo(UsuarioActual::nombre()), Ahora(), textoONulo(s.PieDocumento),
+                            {s.ContarImpresion ? 1 : 0, textoONulo(UsuarioActual::nombre()), Ahora(),
+                             textoONulo(s.PieDocumento),
                              db_.Sintaxis().BoolOLEDBRs(false), s.idFacturaReimpresion},
                             {.avisarError = false})) {
     motivo = QStringLiteral("No se pudo registrar la reimpresión del documento: ") + db_.UltimoError().text();
@@ -231,6 +232,21 @@ bool RegistroDocumentosVenta::Reimpresion(const SolicitudDocumentoVenta& s, Docu
   d.Fecha = rs.FechaHora(QStringLiteral("Fecha"));
   d.ResolucionTexto = rs.Texto(QStringLiteral("ResolucionTexto"));
   r = d;
+  return true;
+}
+
+bool RegistroDocumentosVenta::ContarImpresion(qint32 idFactura, QString& motivo) {
+  qint32 cambiadas = 0;
+  if (!db_.EjecutarSQLParam(
+          QStringLiteral("UPDATE Documentos SET NumeroImpresiones = NumeroImpresiones + 1 WHERE idFactura = ?"),
+          &cambiadas, {idFactura}, {.avisarError = false})) {
+    motivo = QStringLiteral("No se pudo contar la impresión del documento: ") + db_.UltimoError().text();
+    return false;
+  }
+  if (cambiadas != 1) {
+    motivo = QStringLiteral("El documento impreso ya no existe.");
+    return false;
+  }
   return true;
 }
 
@@ -287,7 +303,7 @@ bool RegistroDocumentosVenta::Registrar(const SolicitudDocumentoVenta& s, Docume
   poner("Tipo", s.Tipo);
   poner("Numero", d.Numero);
   poner("PrefijoNumero", textoONulo(d.PrefijoNumero));
-  poner("NumeroImpresiones", 1);
+  poner("NumeroImpresiones", s.ContarImpresion ? 1 : 0);
   poner("UltimoUsuario", textoONulo(UsuarioActual::nombre()));
   poner("Serie", d.Serie);
   poner("idCompania", s.idCompania);

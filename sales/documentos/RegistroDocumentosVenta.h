@@ -47,6 +47,10 @@ class RegistroDocumentosVenta {
   // connection with no transaction left to take it back.
   void AnotarFallo(qint32 idVenta, const QString& motivo = {});
 
+  // One print of the registered document, counted once it printed: one
+  // statement, so two stations printing at once both count.
+  bool ContarImpresion(qint32 idFactura, QString& motivo);
+
   // The sale's row keeps the number and date of its order document (Null
   // for both when it has none). Whether the statements ran.
   bool ActualizarNumeroPedidoVenta(qint32 idVenta);

@@ -8,6 +8,7 @@
 #include "aplicacion/Aplicacion.h"
 #include "aplicacion/AplicacionActual.h"
 #include "clsDB.h"
+#include "companias/FormatoNumeroDocumento.h"
 #include "comunes/DocumentosMovimientoCuenta.h"
 #include "comunes/ReporteFacturaVenta.h"
 #include "devolucion/VentaAfectadaDevolucion.h"
@@ -49,13 +50,16 @@ bool RutaFacturaReporte::ImprimirDocumentoReporte(qint32 idVenta, qint32 tipo, c
   return Imprimir(idVenta, tipo, opciones);
 }
 
-bool RutaFacturaReporte::Numerar(clsDB& db, qint32 idVenta, qint32 tipoEmitido, bool confirmar) {
+bool RutaFacturaReporte::Numerar(clsDB& db, qint32 idVenta, qint32 tipoEmitido, bool confirmar,
+                                 DocumentoVentaRegistrado& registrado) {
   // Every question (the series, the confirmation) before the transaction;
   // the number and the document's row inside one, given back together.
   SolicitudDocumentoVenta s;
   s.idVenta = idVenta;
   s.Tipo = tipoEmitido;
   s.Reimprimir = true;
+  // Counted once the report printed it, never before.
+  s.ContarImpresion = false;
   RegistroDocumentosVenta registro(db);
   QString motivo;
   if (!registro.Preparar(s, motivo)) {
@@ -65,7 +69,10 @@ bool RutaFacturaReporte::Numerar(clsDB& db, qint32 idVenta, qint32 tipoEmitido, 
   if (confirmar && s.idFacturaReimpresion == 0 && !RegistroDocumentosVenta::ConfirmarEmision(tipoEmitido)) return false;
   if (!db.vBeginTrans()) return false;
   DocumentoVentaRegistrado r;
-  if (registro.Registrar(s, r, motivo) && db.vCommitTrans(false)) return true;
+  if (registro.Registrar(s, r, motivo) && db.vCommitTrans(false)) {
+    registrado = r;
+    return true;
+  }
   if (db.NivelTransaccion() > 0) db.vRollBackTrans();
   registro.AnotarFallo(idVenta, motivo);
   if (motivo.isEmpty()) motivo = QStringLiteral("No se pudo registrar el documento de la venta %1.").arg(idVenta);
@@ -108,7 +115,8 @@ bool RutaFacturaReporte::Imprimir(qint32 idVenta, qint32& tipo, const OpcionesRe
     v.TieneVentaAfectada = afectada.TieneVentaAfectada(idVenta) || afectada.ExigirVentaAfectada(idVenta);
   }
 
-  const auto numerar = [&](qint32 tipoEmitido) { return Numerar(*db, idVenta, tipoEmitido, confirmar); };
+  DocumentoVentaRegistrado registrado;
+  const auto numerar = [&](qint32 tipoEmitido) { return Numerar(*db, idVenta, tipoEmitido, confirmar, registrado); };
   const auto completar = [&](qint32, ParametrosReporte& p) {
     // The tax label: the lines' one foreign currency symbol, or their one
     // tax's name.
@@ -143,6 +151,18 @@ bool RutaFacturaReporte::Imprimir(qint32 idVenta, qint32& tipo, const OpcionesRe
       p.ColumnaConstante(alias, valor);
     return true;
   };
-  return ReporteFacturaVenta(*db).Imprimir(v, tipo, o.EnMonedaExtranjera, o.EsPuntoDeVenta, o.ComoNotaDeEntrega,
-                                           numerar, completar);
+  bool impreso = false;
+  const bool mostrado = ReporteFacturaVenta(*db).Imprimir(v, tipo, o.EnMonedaExtranjera, o.EsPuntoDeVenta,
+                                                          o.ComoNotaDeEntrega, numerar, completar, &impreso);
+  // Only a document a printer took counts as printed; one only previewed
+  // (no print queue here) stays uncounted until it prints.
+  if (impreso && registrado.idFactura > 0) {
+    QString motivo;
+    if (!RegistroDocumentosVenta(*db).ContarImpresion(registrado.idFactura, motivo)) qWarning().noquote() << motivo;
+  }
+  if (!mostrado && registrado.idFactura > 0)
+    Avisar(QStringLiteral("El documento %1 quedó registrado, pero no se imprimió ni se mostró. Puede imprimirlo "
+                          "de nuevo desde la venta.")
+               .arg(FormatoNumeroDocumento::Texto(registrado.PrefijoNumero, QString::number(registrado.Numero))));
+  return mostrado;
 }

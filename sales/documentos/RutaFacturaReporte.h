@@ -8,6 +8,7 @@
 #include "documentos/IRutasEmisionFactura.h"
 
 class clsDB;
+struct DocumentoVentaRegistrado;
 
 // The invoice report's route for a stored sale: the document of the kind
 // asked (a credit or debit note where the sale is one) checked against the
@@ -32,7 +33,8 @@ class RutaFacturaReporte : public IRutasEmisionFactura {
   bool Imprimir(qint32 idVenta, qint32& tipo, const OpcionesReporte& opciones, QString* monedaExtranjera = nullptr);
 
  private:
-  bool Numerar(clsDB& db, qint32 idVenta, qint32 tipoEmitido, bool confirmar);
+  // registrado: the registered (or reprinted) document.
+  bool Numerar(clsDB& db, qint32 idVenta, qint32 tipoEmitido, bool confirmar, DocumentoVentaRegistrado& registrado);
 
   std::function<clsDB*()> base_;
   std::shared_ptr<IRutasEmisionFactura> anteriores_;

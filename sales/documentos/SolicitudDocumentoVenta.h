@@ -37,6 +37,11 @@ struct SolicitudDocumentoVenta {
   // When exactly one document of this kind exists for the sale, count a
   // reprint of it instead of issuing a new one.
   bool Reimprimir = false;
+  // The document is printed by the time it is registered (a fiscal
+  // printer's): the new row counts one print, a reprint one more. False
+  // when it prints after its registration: nothing is counted until the
+  // print is (RegistroDocumentosVenta::ContarImpresion).
+  bool ContarImpresion = true;
 
   // 0: the number comes from the kind's series. -1: the preparation asks
   // the user for the number the fiscal printer gave and puts it here. Any

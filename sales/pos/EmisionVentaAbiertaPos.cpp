@@ -36,5 +36,5 @@ bool EmisionVentaAbiertaPos::Emitir(clsRegistroVenta& venta, const QString& idCl
   if (!rutas_->ImpresoraFiscalHabilitada() && esMexico_())
     return rutas_->ImprimirDocumentoReporte(idVenta, kNotaEntrega,
                                             {.EsPuntoDeVenta = true, .Confirmar = true, .ComoNotaDeEntrega = true});
-  return EmisionFacturaVenta(db_, rutas_).EmitirFacturaVenta(idVenta, nullptr, false, false);
+  return EmisionFacturaVenta(db_, rutas_).EmitirFacturaVenta(idVenta, nullptr, false, false, true);
 }

@@ -447,6 +447,8 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
     documento->idCliente = s.Encabezado.idCliente;
     documento->idCompania = contexto.Compania;
     documento->idSedeCompania = contexto.Sede;
+    // It prints after the commit: counted when it does.
+    documento->ContarImpresion = false;
     QString motivo;
     if (!RegistroDocumentosVenta(base).Preparar(*documento, motivo)) {
       r.Motivo = motivo;

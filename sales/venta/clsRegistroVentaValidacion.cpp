@@ -200,6 +200,11 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
     }
 
     F.PrepararDatosVenta(false);
+    // Whether the sale had its document before this save: the posting
+    // numbers the one it lacked, and that one still has to reach the
+    // cashier.
+    const bool yaTeniaDocumento = encabezado_.Documentos[EncabezadoVenta::DocFactura].Existe ||
+                                  encabezado_.Documentos[EncabezadoVenta::DocNotaCredito].Existe;
     const bool guardado = GuardarYValidar(F, Contado, RFP, DefinirCobroAdelantado);
     Agregar = !guardado;
     if (!guardado) return false;
@@ -211,9 +216,7 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
                                          encabezado_.DatosDocumentoPreestablecido, F);
     servicios->ActualizarAbonadosVenta(idVenta, EsDevolucion(), F.CodigoPlanillaHalvex());
     F.AccionDespuesDeValidarNuevaVentaAntesDeAbrir(true);
-    const bool emitirAhora = (EmitirFacturaAutoSiempre() || EmitirFacturaAuto()) &&
-                             !encabezado_.Documentos[EncabezadoVenta::DocFactura].Existe &&
-                             !encabezado_.Documentos[EncabezadoVenta::DocNotaCredito].Existe;
+    const bool emitirAhora = (EmitirFacturaAutoSiempre() || EmitirFacturaAuto()) && !yaTeniaDocumento;
     const bool anunciar = mTipoVentanaVenta != 2;
     // A sale whose document is issued at once is announced once the issue
     // is over: a document that could not be issued (an electronic invoice

@@ -1,5 +1,7 @@
 #include "frmVisorReporte.h"
 
+#include "ImpresionesReporte.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QFont>
@@ -233,6 +235,7 @@ bool frmVisorReporte::ImprimirReporteDirecto(bool mostrarDialogo) {
   const bool ok = impresion() ? impresion()(trabajo, &error) : trabajo.Imprimir(&error);
   if (!ok && !error.isEmpty())
     ServicioMensajes::MsgBox(error, vb::Critical, QStringLiteral("%1 - %2").arg(Seguridad::NombreProducto(), objectName()));
+  if (ok) ImpresionesReporte::Anotar();
   return ok;
 }
 

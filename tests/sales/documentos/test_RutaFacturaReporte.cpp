@@ -18,6 +18,7 @@
 #include "EsquemaDePrueba.h"
 #include "EstacionDiaria.h"
 #include "IServicioReportes.h"
+#include "ImpresionesReporte.h"
 #include "MensajesGuionados.h"
 #include "ServiciosCompania.h"
 #include "clsDB.h"
@@ -36,9 +37,12 @@ class ReportesGrabados : public IServicioReportes {
  public:
   std::vector<Solicitud> corridos;
   bool resultado = true;
+  // A printer took it; false: only previewed (no print queue).
+  bool impreso = true;
   bool Disponible() const override { return true; }
   bool Reporte(const Solicitud& s) override {
     corridos.push_back(s);
+    if (resultado && impreso) ImpresionesReporte::Anotar();
     return resultado;
   }
 };
@@ -309,6 +313,45 @@ TEST_P(RutaReporte, SinDerechoOFallandoLaNumeracionNadaSeImprime) {
       EXPECT_EQ(mensajes_.ultima().texto, QString::fromUtf8(c.mensaje));
     }
     for (const char* s : c.deshacer) ASSERT_TRUE(db_.EjecutarSQL(QString::fromLatin1(s))) << s;
+  }
+}
+
+// A document counts its prints only when a printer took it: one only
+// previewed (no print queue on the workstation) or whose report did not
+// run stays at no print, and the cashier is told of one that did not show;
+// the first real print counts one, each one after one more.
+TEST_P(RutaReporte, SoloLoQueUnaImpresoraTomoCuentaComoImpreso) {
+  struct Paso {
+    const char* nombre;
+    bool corre, imprime;
+    qint32 impresiones;
+    bool avisado;
+  };
+  const Paso pasos[] = {
+      {"solo vista previa", true, false, 0, false},
+      {"el reporte no corre", false, false, 0, true},
+      {"impresa", true, true, 1, false},
+      {"otra vez solo vista previa", true, false, 1, false},
+      {"reimpresa", true, true, 2, false},
+  };
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.nombre);
+    reportes_->resultado = p.corre;
+    reportes_->impreso = p.imprime;
+    mensajes_.limpiar();
+    qint32 tipo = 0;
+    EXPECT_EQ(imprimir(kFactura, tipo, {.EsPuntoDeVenta = true}), p.corre);
+    EXPECT_EQ(documentos(kFactura), 1) << "numbered once";
+    EXPECT_EQ(valor(QStringLiteral("SELECT NumeroImpresiones FROM Documentos WHERE idVenta = 1")).toInt(),
+              p.impresiones);
+    EXPECT_EQ(mensajes_.preguntas().empty(), !p.avisado);
+    if (p.avisado) {
+      const QString numero = valor(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = 1")).toString();
+      EXPECT_TRUE(mensajes_.ultima().texto.contains(numero.rightJustified(5, u'0')) ||
+                  mensajes_.ultima().texto.contains(numero))
+          << mensajes_.ultima().texto.toStdString();
+    }
+    EXPECT_EQ(puesto_.NivelTransaccion(), 0);
   }
 }
 

@@ -25,6 +25,11 @@ class RutasGrabadas : public IRutasEmisionFactura {
     emitidos << QStringLiteral("reporte %1 %2").arg(idVenta).arg(tipo);
     return resultado;
   }
+  // The point of sale's own layout is asked for by name.
+  bool ImprimirDocumentoReporte(qint32 idVenta, qint32 tipo, const OpcionesReporte& o) override {
+    emitidos << QStringLiteral("reporte %1 %2%3").arg(idVenta).arg(tipo).arg(o.EsPuntoDeVenta ? QStringLiteral(" caja") : QString());
+    return resultado;
+  }
 };
 
 class EmisionPos : public PruebaVentasPos {
@@ -45,16 +50,16 @@ TEST_P(EmisionPos, TheShownSaleIsIssuedByItsRouteAndOnlyWithItsRight) {
     bool resultado;
   };
   const Caso casos[] = {
-      {"an invoice", "C1", "100", {174}, false, false, true, false, "reporte %1 0", true},
-      {"the walk-in customer with the right", "DEF", "100", {174}, false, false, true, false, "reporte %1 0", true},
+      {"an invoice", "C1", "100", {174}, false, false, true, false, "reporte %1 0 caja", true},
+      {"the walk-in customer with the right", "DEF", "100", {174}, false, false, true, false, "reporte %1 0 caja", true},
       {"the walk-in customer without the right: the card first, then refused", "DEF", "100", {}, false, false, true,
        true, "", false},
       {"another customer without the right is refused too", "C1", "100", {}, false, false, true, false, "", false},
       {"a credit note needs its own right", "C1", "-40", {174}, false, false, true, false, "", false},
-      {"a credit note with its right", "C1", "-40", {409}, false, false, true, false, "reporte %1 0", true},
+      {"a credit note with its right", "C1", "-40", {409}, false, false, true, false, "reporte %1 0 caja", true},
       {"the fiscal printer in every country", "C1", "100", {174}, true, true, true, false, "fiscal %1", true},
-      {"a Mexican company prints the delivery note", "C1", "100", {174}, false, true, true, false, "reporte %1 1", true},
-      {"a failed print", "C1", "100", {174}, false, false, false, false, "reporte %1 0", false},
+      {"a Mexican company prints the delivery note", "C1", "100", {174}, false, true, true, false, "reporte %1 1 caja", true},
+      {"a failed print", "C1", "100", {174}, false, false, false, false, "reporte %1 0 caja", false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

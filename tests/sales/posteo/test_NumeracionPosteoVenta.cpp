@@ -96,6 +96,8 @@ TEST_P(NumeracionPosteo, DosVentasRealizadasTomanDosNumerosDeLaSerieEnSuTransacc
     EXPECT_EQ(valor(QStringLiteral("SELECT NumeroControl FROM Documentos WHERE idVenta = %1").arg(id)).toInt(), n);
     EXPECT_EQ(valor(QStringLiteral("SELECT Serie FROM Documentos WHERE idVenta = %1").arg(id)).toString(),
               QStringLiteral("DEF"));
+    // Numbered, not printed yet: its print counts when it prints.
+    EXPECT_EQ(valor(QStringLiteral("SELECT NumeroImpresiones FROM Documentos WHERE idVenta = %1").arg(id)).toInt(), 0);
     // The header handed back carries it, for the window to show.
     const DatosDocumento& d = r.Encabezado.Documentos[EncabezadoVenta::DocFactura];
     EXPECT_TRUE(d.Existe);

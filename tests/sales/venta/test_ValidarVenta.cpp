@@ -783,7 +783,7 @@ struct CasoEmision {
   qint32 tipoVentana;
   bool opcionAuto;
   bool derecho;
-  bool yaEmitida;
+  bool yaEmitida;  // the sale had its document before this save
   bool devolucion;
   bool emite;
   qint32 permisoPedido;  // 0: none asked
@@ -803,16 +803,17 @@ TEST_P(EmisionAutomatica, EmiteSoloConSuDerecho) {
   Crear();
   venta->TipoVentanaVenta(c.tipoVentana);
   if (c.devolucion) Agregar(Linea("B", "-5", "10"));
-  if (c.yaEmitida) {
-    ResultadoPosteoVenta r;
-    r.Guardado = true;
-    r.Encabezado.idVenta = 501;
-    r.Encabezado.VentaRealizada = true;
-    r.Encabezado.GranTotal = c.devolucion ? M("-30") : M("20");
-    r.Encabezado.Documentos[c.devolucion ? EncabezadoVenta::DocNotaCredito : EncabezadoVenta::DocFactura].Existe =
-        true;
-    posteo.guion.push_back(r);
-  }
+  const qint32 slot = c.devolucion ? EncabezadoVenta::DocNotaCredito : EncabezadoVenta::DocFactura;
+  if (c.yaEmitida) Encabezado([slot](EncabezadoVenta& e) { e.Documentos[slot].Existe = true; });
+  // The posting numbers the document the sale lacked, as the real one does:
+  // the header it gives back always shows it.
+  ResultadoPosteoVenta r;
+  r.Guardado = true;
+  r.Encabezado.idVenta = 501;
+  r.Encabezado.VentaRealizada = true;
+  r.Encabezado.GranTotal = c.devolucion ? M("-30") : M("20");
+  r.Encabezado.Documentos[slot].Existe = true;
+  posteo.guion.push_back(r);
   llamada.contado = true;
   llamada.preguntar = false;
   ASSERT_TRUE(Validar());

@@ -500,12 +500,13 @@ TEST_P(ClasesImpuestoEnLasCajas, CadaRenglonALaAlicuotaDeSuClaseEnCadaPais) {
       // up spends no invoice number, and its sale is no line of the book.
       const bool sinFactura = SinFactura(pais);
       EXPECT_EQ(cuantos(QStringLiteral("Documentos WHERE idVenta = %1 AND Tipo = 0").arg(id)), sinFactura ? 0 : 1);
-      // A document the posting did not number is issued by the touch till as
-      // soon as the sale is validated: a Mexican shop's delivery note here,
-      // as a fiscal printer's or a CFDI's would be; the others have theirs.
+      // The touch till issues the sale's document as soon as the sale is
+      // validated: the invoice the posting numbered goes to its report (to
+      // the printer, or to the preview where there is none), a Mexican
+      // shop's delivery note to its own, as a fiscal printer's or a CFDI's
+      // would be.
       if (caja == Caja::Touch) {
-        const std::vector<std::pair<qint32, qint32>> esperada =
-            sinFactura ? std::vector<std::pair<qint32, qint32>>{{id, 1}} : std::vector<std::pair<qint32, qint32>>{};
+        const std::vector<std::pair<qint32, qint32>> esperada{{id, sinFactura ? 1 : 0}};
         EXPECT_EQ(rutasTouch_->emitidas, esperada);
         rutasTouch_->emitidas.clear();
       }

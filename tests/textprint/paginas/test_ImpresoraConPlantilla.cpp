@@ -132,6 +132,53 @@ TEST_F(ImpresoraConPlantilla, LaVistaPreviaMuestraLoQueImprimiria) {
   EXPECT_TRUE(spooler_->Impresos().isEmpty());
 }
 
+// The till's invoice marks an exempt line and shows the base and the tax
+// of every rate the sale holds, one line each; the rates it does not hold
+// leave no blank line.
+TEST_F(ImpresoraConPlantilla, LaFacturaDeCajaDesglosaCadaAlicuotaYMarcaLoExento) {
+  ASSERT_TRUE(impresora_->CargarPlantilla(
+      QStringLiteral(VELMORA_PLANTILLAS_TEXTO "/Ventas_Factura/48Columnas_ESCPOS_001.txt")));
+  const QStringList nombres{"cpoDETALLE_CANTIDAD",     "cpoDETALLE_NOMBREITEMCONMARCA", "cpoDETALLE_MARCADOREXENTO",
+                            "cpoDETALLE_PRECIOTOTALNETO", "cpoSUBTOTAL",                "cpoDESCUENTOS",
+                            "cpoIMPUESTO_SIG3_001",    "cpoIMPUESTO_IMP_001",           "cpoIMPUESTO_SIG3_002",
+                            "cpoIMPUESTO_IMP_002",     "cpoIMPUESTOS",                  "cpoGRANTOTAL"};
+  RegistrosDePrueba filas(QStringLiteral(
+      "cpoDETALLE_CANTIDAD DECIMAL(19,4), cpoDETALLE_NOMBREITEMCONMARCA TEXT, cpoDETALLE_MARCADOREXENTO TEXT, "
+      "cpoDETALLE_PRECIOTOTALNETO DECIMAL(19,4), cpoSUBTOTAL DECIMAL(19,4), cpoDESCUENTOS DECIMAL(19,4), "
+      "cpoIMPUESTO_SIG3_001 TEXT, cpoIMPUESTO_IMP_001 DECIMAL(19,4), cpoIMPUESTO_SIG3_002 TEXT, "
+      "cpoIMPUESTO_IMP_002 DECIMAL(19,4), cpoIMPUESTOS DECIMAL(19,4), cpoGRANTOTAL DECIMAL(19,4)"));
+  const QVariantList pie{"800", "0", "IVA (16% SOBRE 300,00):", "48", QVariant(), QVariant(), "48", "848"};
+  filas.Fila(nombres, QVariantList{"1", "RADIO", "E", "500"} + pie);
+  filas.Fila(nombres, QVariantList{"3", "ARROZ", QVariant(), "300"} + pie);
+  ASSERT_TRUE(impresora_->EstablecerMargenesPagina(66, 0, 0, 0, false, 0, 0));
+  impresora_->Emulacion(3);
+  ASSERT_TRUE(impresora_->ReferenciarRS(filas.Abrir()));
+  const QList<QStringList> paginas = impresora_->PaginasTexto();
+  ASSERT_EQ(paginas.size(), 1);
+  const QStringList& l = paginas.front();
+  const auto linea = [&](const QString& inicio) {
+    for (const QString& t : l)
+      if (t.startsWith(inicio)) return t;
+    return QString();
+  };
+  // The amounts end at the line's 48th column; the exempt mark stands
+  // right before the amount's field.
+  EXPECT_EQ(linea(QStringLiteral("   1,00 RADIO")).toStdString(),
+            "   1,00 RADIO                      E      500,00");
+  EXPECT_EQ(linea(QStringLiteral("   3,00 ARROZ")).toStdString(),
+            "   3,00 ARROZ                             300,00");
+  const QString iva = linea(QStringLiteral("IVA (16% SOBRE 300,00):"));
+  EXPECT_EQ(iva, QStringLiteral("IVA (16% SOBRE 300,00):") + QString(20, u' ') + QStringLiteral("48,00"));
+  // The rate the sale does not hold leaves no line between the discounts
+  // and the tax total.
+  const qsizetype descuentos = l.indexOf(linea(QStringLiteral("DESCUENTOS:")));
+  ASSERT_GE(descuentos, 0);
+  ASSERT_LT(descuentos + 2, l.size());
+  EXPECT_EQ(l[descuentos + 1], iva);
+  EXPECT_TRUE(l[descuentos + 2].startsWith(QStringLiteral("IMPUESTOS:"))) << l[descuentos + 2].toStdString();
+  EXPECT_TRUE(spooler_->Impresos().isEmpty());
+}
+
 TEST_F(ImpresoraConPlantilla, UnaEscrituraRechazadaNoEsUnaImpresion) {
   ASSERT_TRUE(impresora_->CargarPlantilla(
       archivo("<enc_i>x<br></enc_i><enc_p></enc_p><pie_p></pie_p><detalle></detalle><pie_i></pie_i>")));

@@ -42,7 +42,9 @@ void DesplazableEnPantalla::Encajar() {
   QScreen* pantalla = ventana_->screen() ? ventana_->screen() : QGuiApplication::primaryScreen();
   if (!pantalla) return;
   const QRect zona = pantalla->availableGeometry();
-  const int bordes = ventana_->isVisible() ? ventana_->frameGeometry().height() - ventana_->height() : kBordesSupuestos;
+  // Until the window manager has framed it the frame is the window itself.
+  const int marco = ventana_->isVisible() ? ventana_->frameGeometry().height() - ventana_->height() : 0;
+  const int bordes = marco > 0 ? marco : kBordesSupuestos;
   // What the rest of the window takes, measured with the area at its
   // smallest.
   area_->setMinimumHeight(0);
@@ -75,7 +77,8 @@ void DesplazableEnPantalla::Pedir() {
 
 bool DesplazableEnPantalla::eventFilter(QObject* objeto, QEvent* evento) {
   const QEvent::Type t = evento->type();
-  if (objeto == ventana_ && (t == QEvent::Show || t == QEvent::ScreenChangeInternal))
+  // A move is also when the window manager puts its frame around it.
+  if (objeto == ventana_ && (t == QEvent::Show || t == QEvent::ScreenChangeInternal || t == QEvent::Move))
     Pedir();
   else if (area_ && objeto == area_->widget() && t == QEvent::LayoutRequest)
     Pedir();

@@ -32,4 +32,9 @@ class ServiciosCorreoReportes {
   // body and subject and shows it modally over dueno. True once the window
   // was shown; false when it refused the recipient or mail is missing.
   virtual bool EnviarCorreo(QWidget* dueno, const CorreoReporte& correo);
+
+  // The unattended management e-mail has somewhere to go: an account is
+  // set up and some user receives the management reports (or a copy of
+  // every message). Without mail, false.
+  virtual bool CorreoGerencialListo();
 };

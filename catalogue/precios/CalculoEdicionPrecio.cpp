@@ -68,25 +68,18 @@ void CalculoEdicionPrecio::recalcular(EstadoEdicionPrecio& e, qint32 modo, const
       e.PrecioMasImpuesto = e.Precio * factor;
       e.RedondearA = Monto();
       break;
-    case kExencion: {
-      if (e.CostoTotal.esCero()) {
-        // Without a cost the margin gives no price back: the net price
-        // typed stays, and the price with tax follows the new rate.
-        e.PrecioMasImpuesto = e.Precio * factor;
-        if (!e.RedondearA.esCero()) {
-          CalculoPrecio::RedondearAMultiplo(e.PrecioMasImpuesto, e.RedondearA);
-          e.Precio = dividirOCero(e.PrecioMasImpuesto, factor);
-        }
-        precioExtranjero(e);
-        break;
+    case kExencion:
+      // The net price on the card is the user's: it stays, the price with
+      // tax follows the new rate (to the rounding step when there is one)
+      // and the margin follows the price, never the other way round.
+      e.PrecioMasImpuesto = e.Precio * factor;
+      if (!e.RedondearA.esCero()) {
+        CalculoPrecio::RedondearAMultiplo(e.PrecioMasImpuesto, e.RedondearA);
+        e.Precio = dividirOCero(e.PrecioMasImpuesto, factor);
       }
-      // The margin stays as the user left it, even past the cap.
-      Monto margen = e.Margen;
-      CalculoPrecio::CalcularPrecio(margen, e.CostoTotal, e.Precio, e.PrecioMasImpuesto, e.ModoCalculo,
-                                    e.IncluirImpuesto, e.RedondearA, false, alicuota);
+      CalcularMargen(e);
       precioExtranjero(e);
       break;
-    }
     case kMargen:
     case kRedondeo:
       CalculoPrecio::CalcularPrecio(e.Margen, e.CostoTotal, e.Precio, e.PrecioMasImpuesto, e.ModoCalculo,

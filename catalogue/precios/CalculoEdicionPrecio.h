@@ -14,7 +14,7 @@ class CalculoEdicionPrecio {
     kPrecioNeto = 0,        // net price typed, or calculation mode changed
     kPrecioConImpuesto = 1,  // price with tax typed: never rounded
     kPrecioGuardado = 2,    // a stored price shown as it is
-    kExencion = 3,          // exemption changed: price from cost, margin kept
+    kExencion = 3,          // exemption changed: net price kept, margin follows
     kMargen = 4,            // margin typed, list chosen, recalculation asked
     kRedondeo = 5,          // rounding step typed
     kPrecioExtranjero = 6,  // foreign price typed and taken as the local one

@@ -53,6 +53,11 @@ CuentaCorreo CuentaCorreo::Leer(clsDB& db) {
   return c;
 }
 
+bool CuentaCorreo::Completa() const {
+  if (plataforma < 1 || direccion.trimmed().isEmpty() || servidor.trimmed().isEmpty() || puerto <= 0) return false;
+  return usuario.trimmed().isEmpty() || !clave.isEmpty();
+}
+
 bool CuentaCorreo::Guardar(clsDB& db) const {
   // Sealed before the transaction: nothing slow or failing inside it.
   const QString sellada = SellarClave(clave);

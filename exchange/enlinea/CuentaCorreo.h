@@ -27,6 +27,10 @@ class CuentaCorreo {
   // encryption, and nothing but the platform is read when it is 0.
   static CuentaCorreo Leer(clsDB& db);
 
+  // A message can go out through it: a platform, the sender's address, the
+  // server and a port, and a password when there is a user name.
+  bool Completa() const;
+
   // The seven variables in one transaction: either all are written or the
   // old ones stay. The platform alone when it is 0.
   bool Guardar(clsDB& db) const;

@@ -64,6 +64,14 @@ bool DestinatarioCorreo::LeerUsuarios(clsDB& db, bool reporteGerencial, ListasUs
   return true;
 }
 
+bool DestinatarioCorreo::HayFijados(clsDB& db, bool reporteGerencial) {
+  ListasUsuarios listas;
+  if (!LeerUsuarios(db, reporteGerencial, listas)) return false;
+  for (const Usuario& u : std::as_const(listas.fijados))
+    if (!u.email.trimmed().isEmpty()) return true;
+  return false;
+}
+
 bool DestinatarioCorreo::ActualizarEmailRegistrado(clsDB& db, qint32 tipo, const QString& clave,
                                                    const QString& direccion) {
   QString sql;

@@ -35,6 +35,10 @@ class DestinatarioCorreo {
   // Users with an address, in the order the database gives them.
   static bool LeerUsuarios(clsDB& db, bool reporteGerencial, ListasUsuarios& listas);
 
+  // Some user with an address would be checked at once (list 0); false too
+  // when the users cannot be read.
+  static bool HayFijados(clsDB& db, bool reporteGerencial);
+
   // Stores the address on the customer or supplier when it differs (or was
   // empty); true for other kinds. False when the statement failed.
   static bool ActualizarEmailRegistrado(clsDB& db, qint32 tipo, const QString& clave, const QString& direccion);

@@ -64,14 +64,16 @@ EntradaEfectivo::Efecto EntradaEfectivo::Borrar() {
   return Efecto::Cambio;
 }
 
-EntradaEfectivo::Efecto EntradaEfectivo::Cancelar() {
-  if (fresco_) return Efecto::Cerrar;
+EntradaEfectivo::Efecto EntradaEfectivo::Limpiar() {
+  if (fresco_) return Efecto::Nada;
   aPagar_ = monto_;
   enteros_.clear();
   decimales_.clear();
   fresco_ = true;
   return Efecto::Cambio;
 }
+
+EntradaEfectivo::Efecto EntradaEfectivo::Cancelar() { return Efecto::Cerrar; }
 
 EntradaEfectivo::Efecto EntradaEfectivo::Aceptar() {
   if (aPagar_ < monto_) return Efecto::Insuficiente;

@@ -22,8 +22,11 @@ class EntradaEfectivo {
   Efecto Digito(int digito);
   Efecto Coma();
   Efecto Borrar();
-  // The first press drops what was keyed; pressed again while fresh it
-  // closes without accepting.
+  // The clear key: drops what was keyed and shows the amount to pay again
+  // (decimal mode stays as it was). With nothing keyed it does nothing; it
+  // never closes.
+  Efecto Limpiar();
+  // Closes without accepting, whatever was keyed.
   Efecto Cancelar();
   // Accepted only when the amount handed over covers the amount to pay.
   Efecto Aceptar();

@@ -44,7 +44,7 @@ frmPedirEfectivo::frmPedirEfectivo(QWidget* padre) : QDialog(padre) {
   if (QPushButton* coma = teclado_->Tecla(decimal.isEmpty() ? QStringLiteral(".") : decimal))
     connect(coma, &QPushButton::clicked, this, [this] { bComa_Click(); });
   connect(teclado_->Tecla(TecladoNumericoPos::kRetroceso), &QPushButton::clicked, this, [this] { bBorrar_Click(); });
-  connect(teclado_->Tecla(TecladoNumericoPos::kBorrar), &QPushButton::clicked, this, [this] { bCancelar_Click(); });
+  connect(teclado_->Tecla(TecladoNumericoPos::kBorrar), &QPushButton::clicked, this, [this] { bLimpiar_Click(); });
   connect(teclado_->Tecla(TecladoNumericoPos::kEntrar), &QPushButton::clicked, this, [this] { bAceptar_Click(); });
 
   bAceptar_ = new QPushButton(QStringLiteral("Aceptar"), this);
@@ -101,6 +101,7 @@ void frmPedirEfectivo::bAceptar_Click() { Efecto(entrada_.Aceptar()); }
 void frmPedirEfectivo::bBorrar_Click() { Efecto(entrada_.Borrar()); }
 void frmPedirEfectivo::bComa_Click() { Efecto(entrada_.Coma()); }
 void frmPedirEfectivo::bNumero_Click(int digito) { Efecto(entrada_.Digito(digito)); }
+void frmPedirEfectivo::bLimpiar_Click() { Efecto(entrada_.Limpiar()); }
 void frmPedirEfectivo::bCancelar_Click() { Efecto(entrada_.Cancelar()); }
 
 void frmPedirEfectivo::keyPressEvent(QKeyEvent* e) {

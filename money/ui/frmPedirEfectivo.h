@@ -25,6 +25,8 @@ class frmPedirEfectivo : public QDialog {
   void bBorrar_Click();
   void bComa_Click();
   void bNumero_Click(int digito);
+  // The keypad's clear key: drops what was keyed, never closes.
+  void bLimpiar_Click();
   void bCancelar_Click();
 
   QLabel* lbl(int i) const { return lbl_[i]; }

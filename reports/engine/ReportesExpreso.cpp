@@ -37,6 +37,7 @@ ReportesExpreso::ReportesExpreso(clsZelReportes& reportes) : reportes_(reportes)
   MostrarCorreo = [](const CorreoReporte& correo) {
     return RegistroServicios::obtener<ServiciosCorreoReportes>()->EnviarCorreo(nullptr, correo);
   };
+  CorreoListo = [] { return RegistroServicios::obtener<ServiciosCorreoReportes>()->CorreoGerencialListo(); };
 }
 
 // Whatever happened, no exported file outlives the call.
@@ -58,6 +59,7 @@ QString ReportesExpreso::Cuerpo(const QString& nombreFiscal, const QString& fech
 bool ReportesExpreso::Enviar(const QDateTime& fechaHoy, qint16 grupoReportes, bool forzar) {
   Q_UNUSED(forzar);
   VaciarArchivos();
+  if (!CorreoListo()) return false;
   // The day the caller closed, or the server's when it gave none.
   QDateTime dia = fechaHoy;
   if (!dia.isValid() && reportes_.Aplicacion()) dia = reportes_.Aplicacion()->FechaActual(false);

@@ -24,7 +24,9 @@ class ReportesExpreso {
 
   // The group's reports of the day of fechaHoy (group 0: report 47, sales
   // by item with amounts; any other group has none). True once the mail
-  // window with the files was shown. forzar has no effect.
+  // window with the files was shown. Without a mail account set up or a
+  // management recipient nothing runs and no window shows: the closing of
+  // a shop that sends no mail is not interrupted. forzar has no effect.
   bool Enviar(const QDateTime& fechaHoy, qint16 grupoReportes = 0, bool forzar = false);
 
   // The report's title from the library's texts, "Reporte" when it has none.
@@ -40,6 +42,8 @@ class ReportesExpreso {
   std::function<bool(const QString& modulo, const QString& clave, const PeticionReporte& peticion, QString* ruta)>
       CorrerReporte;
   std::function<bool(const CorreoReporte& correo)> MostrarCorreo;
+  // Whether the e-mail has an account and a recipient to go to.
+  std::function<bool()> CorreoListo;
 
  private:
   void Ejecutar(qint32 numero, const QDate& dia);

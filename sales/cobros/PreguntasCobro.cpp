@@ -7,6 +7,12 @@
 #include "ServiciosSeguridad.h"
 #include "cambios/UsuarioActual.h"
 #include "cobros/IVentanasCobro.h"
+#include "mensajes/ServicioMensajes.h"
+#include "nucleo/Core.h"
+
+namespace {
+constexpr int kOperacionCancelada = 10024;
+}  // namespace
 
 QString PreguntasCobro::MotivoSinPermisoOtroCliente() {
   return QStringLiteral("No tiene permiso para cargar la venta a la cuenta de otro cliente.");
@@ -46,7 +52,11 @@ bool PreguntasCobro::PedirEfectivo(Monto& monto, bool& comaActivado) {
   Servicio<ServiciosPerifericos>()->AbrirGaveta(false, false);
   Monto recibido = monto;
   bool coma = false;
-  if (!Servicio<IVentanasCobro>()->Efectivo(monto, recibido, coma)) return false;
+  if (!Servicio<IVentanasCobro>()->Efectivo(monto, recibido, coma)) {
+    // Told as a cancelled payment window is: the sale is not stored.
+    ServicioMensajes::MsgBox(Core::CargarTextoRecurso(kOperacionCancelada), vb::Exclamation, QStringLiteral("Pagos"));
+    return false;
+  }
   monto = recibido;
   comaActivado = coma;
   return true;

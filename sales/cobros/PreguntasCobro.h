@@ -27,6 +27,7 @@ class PreguntasCobro {
 
   // The cash tender of `monto`: nothing to collect (0 or below) answers
   // true without drawer or window. Otherwise the drawer opens before the
-  // window; on acceptance `monto` is what was tendered.
+  // window; on acceptance `monto` is what was tendered. A cancelled window
+  // is told to the cashier.
   static bool PedirEfectivo(Monto& monto, bool& comaActivado);
 };

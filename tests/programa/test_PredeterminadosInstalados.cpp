@@ -433,6 +433,8 @@ const std::vector<Llamada>& Llamadas() {
        }},
       {"ServiciosCorreoReportes", "EnviarCorreo",
        [](Contexto& c) { c.propio(&ServiciosCorreoReportes::EnviarCorreo); }},
+      {"ServiciosCorreoReportes", "CorreoGerencialListo",
+       [](Contexto& c) { c.propio(&ServiciosCorreoReportes::CorreoGerencialListo); }},
       {"ServiciosCredenciales", "EditarCredencialesUsuario",
        [](Contexto& c) { c.propio(&ServiciosCredenciales::EditarCredencialesUsuario); }},
       // Accounts (a chain of wrappers).

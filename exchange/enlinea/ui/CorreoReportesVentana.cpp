@@ -1,7 +1,14 @@
 #include "CorreoReportesVentana.h"
 
 #include "nucleo/Core.h"
+#include "enlinea/CuentaCorreo.h"
+#include "enlinea/DestinatarioCorreo.h"
 #include "enlinea/ui/frmEnvioEmail.h"
+
+bool CorreoReportesVentana::CorreoGerencialListo() {
+  clsDB* db = Core::BaseDatosAplicacion();
+  return db && CuentaCorreo::Leer(*db).Completa() && DestinatarioCorreo::HayFijados(*db, true);
+}
 
 bool CorreoReportesVentana::EnviarCorreo(QWidget* dueno, const CorreoReporte& correo) {
   clsDB* db = Core::BaseDatosAplicacion();

@@ -6,4 +6,5 @@
 class CorreoReportesVentana : public ServiciosCorreoReportes {
  public:
   bool EnviarCorreo(QWidget* dueno, const CorreoReporte& correo) override;
+  bool CorreoGerencialListo() override;
 };

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,6 +19,7 @@
 #include "RegistroServicios.h"
 #include "campos/AjustesCampos.h"
 #include "clsDB.h"
+#include "diseno/ui/DesplazableEnPantalla.h"
 #include "diseno/ui/ZelC_ConfiguracionesVentana.h"
 #include "fichas/TextosFichas.h"
 #include "mensajes/ServicioMensajes.h"
@@ -213,12 +215,29 @@ void frmFormaDePago::construir() {
   botones->addWidget(bCancelar_);
 
   auto* v = new QVBoxLayout(this);
-  v->addWidget(lbl_[1]);
+  QVBoxLayout* arriba = v;
+  if (tactil_) {
+    // The touch window grows with the form chosen (a card shows its number
+    // and points): what is above the buttons scrolls when the screen is
+    // short, so the buttons are always in reach.
+    desplazable_ = new QScrollArea(this);
+    desplazable_->setObjectName(QStringLiteral("desplazable"));
+    desplazable_->setFrameShape(QFrame::NoFrame);
+    desplazable_->setWidgetResizable(true);
+    desplazable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* contenido = new QWidget;
+    contenido->setObjectName(QStringLiteral("contenido"));
+    arriba = new QVBoxLayout(contenido);
+    arriba->setContentsMargins(0, 0, 0, 0);
+    desplazable_->setWidget(contenido);
+    v->addWidget(desplazable_, 1);
+  }
+  arriba->addWidget(lbl_[1]);
   auto* medio = new QHBoxLayout;
   medio->addLayout(campos, 3);
   medio->addLayout(totales, 2);
-  v->addLayout(medio);
-  v->addWidget(rp_);
+  arriba->addLayout(medio);
+  arriba->addWidget(rp_);
   v->addLayout(botones);
   for (int i : {5, 7, 8, 10}) lbl_[i]->hide();
   resize(tactil_ ? QSize(539, 557) : QSize(555, 385));
@@ -239,6 +258,7 @@ void frmFormaDePago::construir() {
   // Nothing counted reaches this window.
   connect(bContarDinero_, &QPushButton::clicked, this, [this] { Core::ContarDinero(this); });
   if (lstFormaPago_) connect(lstFormaPago_, &QListWidget::itemClicked, this, [this] { AbrirFormaDePago(); });
+  if (desplazable_) DesplazableEnPantalla::Instalar(this, desplazable_);
 }
 
 void frmFormaDePago::cargarColores() {
@@ -338,7 +358,10 @@ void frmFormaDePago::local_FocoPrimerCampo() { enfocar(cmbFormaPago()); }
 
 void frmFormaDePago::enfocar(QWidget* w) {
   // A focus move to a hidden or disabled control is ignored.
-  if (w && w->isVisible() && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+  if (w && w->isVisible() && w->isEnabled()) {
+    w->setFocus(Qt::OtherFocusReason);
+    if (desplazable_ && desplazable_->isAncestorOf(w)) desplazable_->ensureWidgetVisible(w);
+  }
 }
 
 QString frmFormaDePago::TextoMontoAlEntrar(const Monto& m) const {

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 class QWidget;
 class clsDB;
@@ -77,6 +78,8 @@ class frmFormaDePago : public QDialog {
   QPushButton* bElim() const { return bElim_; }
   QPushButton* bContarDinero() const { return bContarDinero_; }
   QPushButton* bCancelar() const { return bCancelar_; }
+  // Touch only (null otherwise): the part above the buttons, which scrolls.
+  QScrollArea* desplazable() const { return desplazable_; }
   QLabel* lbl(int i) const;
 
   // The commands as the buttons run them.
@@ -128,6 +131,8 @@ class frmFormaDePago : public QDialog {
   QWidget* controlDe(ReglasFormaDePago::Campo c) const;
 
   bool tactil_ = false;
+  // Touch only: what is above the buttons, scrolled on a short screen.
+  QScrollArea* desplazable_ = nullptr;
   clsDB* db_;
   ReglasFormaDePago reglas_;
   clsRenglonFormaDePago* renglones_ = nullptr;

@@ -73,22 +73,70 @@ const Caso kCasos[] = {
 INSTANTIATE_TEST_SUITE_P(Casos, CalculoEdicionPrecioCasos, ::testing::ValuesIn(kCasos),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
-TEST(CalculoEdicionPrecio, LaExencionConservaElMargenYLaDiferencia) {
+TEST(CalculoEdicionPrecio, LaExencionTrasUnMargenTecleadoConservaElPrecioNeto) {
   EstadoEdicionPrecio e;
   e.CostoActual = M("100");
   CalculoEdicionPrecio::CalcularCostoTotal(e);
   e.Margen = M("0.25");
   ASSERT_TRUE(CalculoEdicionPrecio::Recalcular(e, CalculoEdicionPrecio::kMargen, M("0.16")));
   ASSERT_EQ(e.PrecioMasImpuesto, M("145"));
-  // The user typed another margin shown, then toggles the exemption: the
-  // price comes from cost with the margin kept; the difference is not
-  // recomputed.
+  // The user then toggles the exemption: the net price stays, the price
+  // with tax loses the tax and margin and difference are those of the price.
   e.Diferencia = M("7");
   ASSERT_TRUE(CalculoEdicionPrecio::Recalcular(e, CalculoEdicionPrecio::kExencion, Monto()));
   EXPECT_EQ(e.Precio, M("125"));
   EXPECT_EQ(e.PrecioMasImpuesto, M("125"));
   EXPECT_EQ(e.Margen, M("0.25"));
-  EXPECT_EQ(e.Diferencia, M("7"));
+  EXPECT_EQ(e.Diferencia, M("25"));
+}
+
+// A net price typed over a cost whose margin is not a round number (500 over
+// 300 is 66,67 %): toggling the exemption keeps the price as typed, whatever
+// the calculation mode and whether the margin counts the tax, and the margin
+// is that of the price. Rebuilding the price from the rounded margin gave
+// 500,01.
+TEST(CalculoEdicionPrecio, LaExencionConservaElPrecioNetoTecleado) {
+  struct Caso {
+    const char* que;
+    qint32 modoCalculo;
+    bool incluirImpuesto;
+    const char* costo;
+    const char* precio;       // typed
+    const char* antes;        // the rate in force when it was typed
+    const char* despues;      // the rate after the toggle
+    const char* precioMasImpuesto;
+    const char* margen;
+  };
+  const Caso casos[] = {
+      {"marcar exento sobre costo", 0, false, "300", "500", "0.16", "0", "500", "0.6667"},
+      {"marcar exento sobre precio final", 1, false, "300", "500", "0.16", "0", "500", "0.4"},
+      {"marcar exento con impuesto en el margen", 0, true, "300", "500", "0.16", "0", "500", "0.6667"},
+      {"desmarcar exento sobre costo", 0, false, "300", "500", "0", "0.16", "580", "0.6667"},
+      {"desmarcar exento sobre precio final", 1, false, "333", "500", "0", "0.16", "580", "0.334"},
+      {"precio con centimos", 0, false, "7.3", "12.35", "0.16", "0", "12.35", "0.6918"},
+      {"precio por debajo del costo", 0, false, "300", "250", "0.16", "0", "250", "-0.1667"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EstadoEdicionPrecio e;
+    e.CostoActual = M(c.costo);
+    CalculoEdicionPrecio::CalcularCostoTotal(e);
+    e.ModoCalculo = c.modoCalculo;
+    e.IncluirImpuesto = c.incluirImpuesto;
+    e.Precio = M(c.precio);
+    ASSERT_TRUE(CalculoEdicionPrecio::Recalcular(e, CalculoEdicionPrecio::kPrecioNeto, M(c.antes)));
+    ASSERT_EQ(e.Precio, M(c.precio));
+    ASSERT_TRUE(CalculoEdicionPrecio::Recalcular(e, CalculoEdicionPrecio::kExencion, M(c.despues)));
+    EXPECT_EQ(e.Precio, M(c.precio)) << "the typed price stays";
+    EXPECT_EQ(e.PrecioMasImpuesto, M(c.precioMasImpuesto));
+    EXPECT_EQ(e.Margen, M(c.margen));
+    EXPECT_EQ(e.Diferencia, M(c.precio) - M(c.costo));
+    EXPECT_EQ(e.PrecioExt, e.Precio);
+    // Toggling back returns to where the user was.
+    ASSERT_TRUE(CalculoEdicionPrecio::Recalcular(e, CalculoEdicionPrecio::kExencion, M(c.antes)));
+    EXPECT_EQ(e.Precio, M(c.precio));
+    EXPECT_EQ(e.PrecioMasImpuesto, M(c.precio) * (Monto(1) + M(c.antes)));
+  }
 }
 
 // An item without a cost: the price the user typed is all there is, and

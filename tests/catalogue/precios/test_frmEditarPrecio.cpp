@@ -177,6 +177,41 @@ TEST_P(FichaEditarPrecioPrueba, MarcarExentoConservaElPrecioTecleadoDeUnArticulo
   EXPECT_EQ(valor("SELECT Exento FROM Precios WHERE idItem = 'N'").toInt(), 1);
 }
 
+// An item with a cost (105 with its surcharge): a net price typed and then
+// the exemption ticked with the mouse keeps the price as typed, whatever the
+// calculation mode; the margin is the one of that price, and both are saved.
+// Rebuilding the price from the rounded margin gave 499,9995 (or 500,01).
+TEST_P(FichaEditarPrecioPrueba, MarcarExentoConservaElPrecioTecleadoSobreElCosto) {
+  const struct {
+    int modalidad;
+    const char* margen;
+  } casos[] = {{0, "3.7619"}, {1, "0.79"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.modalidad);
+    sql("DELETE FROM Precios");
+    frmEditarPrecio f;
+    ASSERT_TRUE(abrir(f, QStringLiteral("-1")));
+    QApplication::setActiveWindow(&f);
+    ASSERT_EQ(f.Estado().CostoTotal, M("105"));
+    f.cmbModalidadGanancia()->setCurrentIndex(c.modalidad);
+    teclear(f.txtPrecio(), QStringLiteral("500"));
+    ASSERT_EQ(f.Estado().Precio, M("500"));
+    ASSERT_EQ(f.Estado().PrecioMasImpuesto, M("580"));
+    const QPoint marca(6, f.chkExento()->height() / 2);
+    QTest::mouseClick(f.chkExento(), Qt::LeftButton, {}, marca);
+    ASSERT_TRUE(f.chkExento()->isChecked());
+    EXPECT_EQ(f.Estado().Precio, M("500"));
+    EXPECT_EQ(f.txtPrecio()->text(), QStringLiteral("500,00"));
+    EXPECT_EQ(f.txtMasImpuesto()->text(), QStringLiteral("500,00"));
+    EXPECT_EQ(f.Estado().Margen, M(c.margen));
+    QTest::mouseClick(f.bGuardar(), Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(*Monto::desdeVariant(valor("SELECT Precio FROM Precios WHERE idItem = 'X'")), M("500"));
+    EXPECT_EQ(*Monto::desdeVariant(valor("SELECT MargenFijado FROM Precios WHERE idItem = 'X'")), M(c.margen));
+    EXPECT_EQ(valor("SELECT Exento FROM Precios WHERE idItem = 'X'").toInt(), 1);
+  }
+}
+
 TEST_P(FichaEditarPrecioPrueba, PrecioGuardadoSeAbreEnSuLoteYConservaElFinanciamiento) {
   precio("DETAL", "X", "150", "L2");
   sql("UPDATE Precios SET TipoFinanciamiento = 1, FinanciamientoCuotaInicial = 20");

@@ -101,6 +101,46 @@ TEST_P(InstalacionCorreoPrueba, ReporteEnviadoAlCliente) {
   EXPECT_TRUE(s.correos()[0].datos.contains("filename=\"reporte.pdf\""));
 }
 
+// The daily management e-mail of a shift closing goes only where it can:
+// a complete account and some user who receives the management reports
+// (or a copy of every message) with an address. A fresh install has
+// neither.
+TEST_P(InstalacionCorreoPrueba, CorreoGerencialSoloConCuentaYDestinatario) {
+  auto servicio = Servicio<ServiciosCorreoReportes>();
+  EXPECT_FALSE(servicio->CorreoGerencialListo()) << "fresh database";
+  struct Caso {
+    const char* que;
+    int cuenta;  // 0 none, 1 complete, 2 without a port, 3 a user without a password
+    int copia, gerencial;
+    const char* email;  // nullptr: no address
+    bool listo;
+  };
+  const Caso casos[] = {
+      {"no account, a management user", 0, 0, 1, "jefe@x.com", false},
+      {"account, nobody receives", 1, 0, 0, "jefe@x.com", false},
+      {"account, a management user without an address", 1, 0, 1, nullptr, false},
+      {"account, a management user with a blank address", 1, 0, 1, " ", false},
+      {"account, a management user", 1, 0, 1, "jefe@x.com", true},
+      {"account, a user receiving copies", 1, 1, 0, "copias@x.com", true},
+      {"account without a port", 2, 0, 1, "jefe@x.com", false},
+      {"user name without a password", 3, 0, 1, "jefe@x.com", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    sql(QStringLiteral("DELETE FROM Valores WHERE idVariable LIKE 'EEM%'"));
+    sql(QStringLiteral("UPDATE Usuarios SET email = NULL"));
+    sql(QStringLiteral("DELETE FROM Usuarios WHERE idUsuario = 'JEFE'"));
+    if (c.cuenta > 0) cuentaLocal(c.cuenta == 2 ? 0 : 2525);
+    if (c.cuenta == 3) variableTexto(QStringLiteral("EEMLUSU"), QStringLiteral("tienda"));
+    sql(QStringLiteral("INSERT INTO Usuarios (idUsuario, Descripcion, email, RecibeCopiaDeEmailEnviados, "
+                       "RecibeEmailGerencial) VALUES ('JEFE', 'Jefe', ?, ?, ?)"),
+        {c.email ? QVariant(QString::fromUtf8(c.email)) : QVariant(QMetaType::fromType<QString>()), c.copia,
+         c.gerencial});
+    EXPECT_EQ(servicio->CorreoGerencialListo(), c.listo);
+    EXPECT_TRUE(mensajes_.preguntas().empty()) << "checking asks and shows nothing";
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(InstalacionCorreoPrueba);
 
 }  // namespace

@@ -14,12 +14,13 @@ using Efecto = EntradaEfectivo::Efecto;
 
 Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
 
-// Keys: a digit, ',' the comma, '<' erase, 'X' cancel, 'E' accept.
+// Keys: a digit, ',' the comma, '<' erase, 'C' clear, 'X' cancel, 'E' accept.
 Efecto Pulsar(EntradaEfectivo& e, char k) {
   if (k >= '0' && k <= '9') return e.Digito(k - '0');
   switch (k) {
     case ',': return e.Coma();
     case '<': return e.Borrar();
+    case 'C': return e.Limpiar();
     case 'X': return e.Cancelar();
     case 'E': return e.Aceptar();
   }
@@ -63,13 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"erase in decimals drops them", "1", "5,7<", "5", "4", Efecto::Cambio, false},
         Caso{"erase the only digit returns to the amount to pay", "3", "4<", "3", "0", Efecto::Cambio, false},
         Caso{"erase when nothing keyed beeps", "3", "4<<", "3", "0", Efecto::Pitido, false},
-        Caso{"first cancel restores the amount to pay", "3", "9X", "3", "0", Efecto::Cambio, false},
-        Caso{"second cancel closes", "3", "9XX", "3", "0", Efecto::Cerrar, false},
+        Caso{"clear restores the amount to pay", "3", "9C", "3", "0", Efecto::Cambio, false},
+        Caso{"clear with nothing keyed does nothing and never closes", "3", "9CC", "3", "0", Efecto::Nada, false},
+        Caso{"clear at once does nothing", "3", "C", "3", "0", Efecto::Nada, false},
+        Caso{"cancel closes at once", "3", "X", "3", "0", Efecto::Cerrar, false},
+        Caso{"cancel closes with an amount keyed", "3", "9X", "9", "6", Efecto::Cerrar, false},
         Caso{"comma first keys cents", "0.25", ",5E", "0.50", "0.25", Efecto::Aceptado, true},
         Caso{"a zero left after erasing is the amount to pay", "7", "05<", "7", "0", Efecto::Cambio, false},
         Caso{"thirteen whole digits, the fourteenth beeps", "1", "99999999999999", "9999999999999", "9999999999998",
              Efecto::Pitido, false},
-        Caso{"keying after a comma typed in an earlier amount keeps decimal mode", "2", "1,X5", "0.50", "-1.50",
+        Caso{"keying after a comma typed in an earlier amount keeps decimal mode", "2", "1,C5", "0.50", "-1.50",
              Efecto::Cambio, false}),
     [](const ::testing::TestParamInfo<Caso>& i) { return "caso" + std::to_string(i.index); });
 

@@ -215,7 +215,7 @@ TEST(SeamsCajaSinBase, LasPreguntasDeLaVentaLleganALaVentanaDeMontos) {
 // the sale's payment windows as the program does: the drawer opens, then
 // the keypad window takes only cash that covers the amount to pay (less is
 // told and not taken); cancelled, nothing is taken. Nothing to collect
-// opens nothing.
+// opens nothing. A cancel is told as the payment window's is.
 TEST(SeamsCajaSinBase, ElEfectivoRapidoDeLaVentaSoloCubriendoElMonto) {
   struct Gaveta : ServiciosPerifericos {
     int aperturas = 0;
@@ -256,8 +256,7 @@ TEST(SeamsCajaSinBase, ElEfectivoRapidoDeLaVentaSoloCubriendoElMonto) {
         for (const char* d = c.tecleado; *d; ++d) QTest::keyClick(f, Qt::Key(Qt::Key_0 + (*d - '0')));
         QTest::keyClick(f, Qt::Key_Return);
       }
-      // Cancel clears what was keyed, then closes.
-      for (int i = 0; i < 2 && f->isVisible(); ++i) QTest::mouseClick(f->bCancelar(), Qt::LeftButton);
+      if (f->isVisible()) QTest::mouseClick(f->bCancelar(), Qt::LeftButton);
       EXPECT_FALSE(f->isVisible());
     });
     Monto monto = M(c.monto);
@@ -266,7 +265,16 @@ TEST(SeamsCajaSinBase, ElEfectivoRapidoDeLaVentaSoloCubriendoElMonto) {
     EXPECT_EQ(vista, c.aperturas > 0);
     EXPECT_EQ(monto, M(c.recibido));
     EXPECT_EQ(gaveta.aperturas, c.aperturas);
-    EXPECT_EQ(!mensajes.preguntas().empty(), c.insuficiente);
+    bool insuficiente = false, cancelada = false;
+    for (const auto& m : mensajes.preguntas()) {
+      insuficiente = insuficiente || m.texto == QStringLiteral("El monto a pagar no es suficiente");
+      if (m.texto == QStringLiteral("Operación cancelada por el Usuario")) {
+        cancelada = true;
+        EXPECT_EQ(m.titulo, QStringLiteral("Pagos"));
+      }
+    }
+    EXPECT_EQ(insuficiente, c.insuficiente);
+    EXPECT_EQ(cancelada, !c.resultado) << "a cancelled cash tender is told, the sale is not stored";
     if (c.resultado && c.aperturas > 0) EXPECT_FALSE(coma);
   }
   RegistroServicios::Retirar<IVentanasCobro>();

@@ -100,13 +100,58 @@ TEST(VentanaEfectivo, LasTeclasDelTecladoEnPantalla) {
     QTest::mouseClick(t->Tecla(e), Qt::LeftButton);
   }
   EXPECT_EQ(f.APagar(), M("5.05"));
-  // Clear: the first press drops what was keyed, the second closes.
+  // Clear drops what was keyed; pressed again with nothing keyed it does
+  // nothing and the window stays.
   QTest::mouseClick(t->Tecla(TecladoNumericoPos::kBorrar), Qt::LeftButton);
   EXPECT_EQ(f.APagar(), M("3"));
+  EXPECT_EQ(f.lbl(3)->text(), enMoneda("3"));
   EXPECT_TRUE(f.isVisible());
+  QTest::mouseClick(t->Tecla(TecladoNumericoPos::kBorrar), Qt::LeftButton);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.APagar(), M("3"));
   QTest::mouseClick(f.bCancelar(), Qt::LeftButton);
   EXPECT_FALSE(f.isVisible());
   EXPECT_FALSE(f.SeAcepto());
+}
+
+// The keypad's clear key ("C") never closes the window, keyed or not, and
+// Cancelar closes it without accepting at once, also with an amount keyed.
+TEST(VentanaEfectivo, ElBorradoNuncaCierraYCancelarSiempreCancela) {
+  struct Caso {
+    const char* que;
+    const char* teclas;  // on-screen keys: digits, 'C' clear, 'X' Cancelar, 'E' Entrar
+    const char* recibido;
+    bool visible;
+  };
+  const Caso casos[] = {
+      {"clear with nothing keyed", "C", "12.5", true},
+      {"clear twice with nothing keyed", "CC", "12.5", true},
+      {"clear after keying", "20C", "12.5", true},
+      {"clear, then key and accept", "C20E", "20", false},
+      {"Cancelar with nothing keyed", "X", "12.5", false},
+      {"Cancelar with an amount keyed", "20X", "20", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    MensajesGuionados mensajes;
+    frmPedirEfectivo f;
+    f.FijarMonto(M("12.5"));
+    f.show();
+    TecladoNumericoPos* t = f.Teclado();
+    for (const char* k = c.teclas; *k; ++k) {
+      QPushButton* b = *k == 'C'   ? t->Tecla(TecladoNumericoPos::kBorrar)
+                       : *k == 'X' ? f.bCancelar()
+                       : *k == 'E' ? t->Tecla(TecladoNumericoPos::kEntrar)
+                                   : t->Tecla(QString(QLatin1Char(*k)));
+      ASSERT_NE(b, nullptr) << *k;
+      ASSERT_TRUE(b->isVisible()) << *k;
+      QTest::mouseClick(b, Qt::LeftButton);
+    }
+    EXPECT_EQ(f.isVisible(), c.visible);
+    EXPECT_EQ(f.APagar(), M(c.recibido));
+    EXPECT_EQ(f.SeAcepto(), std::string(c.teclas).back() == 'E');
+    EXPECT_TRUE(mensajes.preguntas().empty()) << "the window itself asks nothing";
+  }
 }
 
 // ---- amount prompt

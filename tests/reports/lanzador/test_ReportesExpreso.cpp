@@ -30,7 +30,9 @@ class CorreoGrabado : public ServiciosCorreoReportes {
     adjuntosPresentes.push_back(todos);
     return acepta;
   }
+  bool CorreoGerencialListo() override { return listo; }
   bool acepta = true;
+  bool listo = true;  // an account and a management recipient
   std::vector<CorreoReporte> correos;
   std::vector<bool> adjuntosPresentes;
 };
@@ -152,6 +154,27 @@ TEST_F(Expreso, DosEnviosSeguidosNoSeMezclan) {
   EXPECT_EQ(correo_->correos[1].adjuntos.size(), 1);
   EXPECT_TRUE(correo_->correos[1].asunto.endsWith(QStringLiteral(" al 05-may-26")));
   EXPECT_TRUE(correo_->adjuntosPresentes[1]);
+}
+
+// A shop that sends no mail (no account, or nobody receives the management
+// reports) closes its shift without the mail window popping up: the report
+// does not even run and nothing is left behind. The mail service missing
+// altogether is the same.
+TEST_F(Expreso, SinCuentaODestinatarioNoCorreNiSeMuestraNada) {
+  for (bool sinServicio : {false, true}) {
+    SCOPED_TRACE(sinServicio ? "no mail service" : "mail not set up");
+    correo_->listo = false;
+    if (sinServicio) RegistroServicios::RetirarSiEs<ServiciosCorreoReportes>(correo_.get());
+    corridas_.clear();
+    guion_.limpiar();
+    ReportesExpreso e(reportes_);
+    grabar(e);
+    EXPECT_FALSE(e.Enviar(cierre_, 0));
+    EXPECT_TRUE(corridas_.empty());
+    EXPECT_TRUE(correo_->correos.empty());
+    EXPECT_TRUE(guion_.preguntas().empty()) << "not even a 'not available' message";
+    EXPECT_TRUE(QDir(carpeta_.path()).entryList(QDir::Files).isEmpty());
+  }
 }
 
 TEST(TituloReporteNumero, ElTextoDelReporteOReporte) {

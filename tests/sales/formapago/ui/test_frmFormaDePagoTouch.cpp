@@ -4,6 +4,9 @@
 #include "PruebaVentanaPago.h"
 #include "comunes/ui/TecladoNumericoPos.h"
 
+#include <QLayout>
+#include <QScrollArea>
+
 namespace {
 
 class frmFormaDePagoTouchPrueba : public PruebaVentanaPago {
@@ -111,6 +114,42 @@ TEST_P(frmFormaDePagoTouchPrueba, TheCloseBoxCancels) {
   esperar();
   EXPECT_TRUE(f.SeCancelo());
   EXPECT_TRUE(guion_.preguntas().empty());
+}
+
+// Every form of payment on a short screen (the test platform's work area is
+// 800 high, as a 1280x800 till's): the frame stays inside the
+// work area and Agregar, Quitar and Cerrar are on screen, not cut off at the
+// bottom, also after a card showed its number and points; what is above
+// them scrolls, and the box to fill is scrolled into view. A click on
+// Cerrar then reaches the button.
+TEST_P(frmFormaDePagoTouchPrueba, TheWindowFitsTheScreenWithItsButtonsAfterEachForm) {
+  for (const char* forma : {"EFECTIVO", "TCREDITO", "EFECTIVO"}) {
+    SCOPED_TRACE(forma);
+    auto& f = static_cast<frmFormaDePagoTouch&>(abrir("100", true));
+    tocarForma(f, forma);
+    esperar();
+    const QRect zona = f.screen()->availableGeometry();
+    EXPECT_TRUE(zona.contains(f.frameGeometry()))
+        << "frame " << f.frameGeometry().y() << "+" << f.frameGeometry().height() << " on " << zona.height();
+    for (QPushButton* b : {f.bAgregar(), f.bElim(), f.bCancelar()}) {
+      ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
+      const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+      EXPECT_TRUE(zona.contains(r)) << b->objectName().toStdString();
+      EXPECT_TRUE(f.rect().contains(QRect(b->mapTo(&f, QPoint(0, 0)), b->size()))) << b->objectName().toStdString();
+    }
+    EXPECT_NE(f.desplazable(), nullptr);
+    QWidget* caja = foco();
+    EXPECT_NE(caja, nullptr);
+    if (caja && f.desplazable() && f.desplazable()->isAncestorOf(caja)) {
+      const QRect vista = f.desplazable()->viewport()->rect();
+      const QRect enVista(caja->mapTo(f.desplazable()->viewport(), QPoint(0, 0)), caja->size());
+      EXPECT_TRUE(vista.intersects(enVista)) << caja->objectName().toStdString() << " is scrolled away";
+    }
+    EXPECT_TRUE(zona.contains(QRect(f.pbTeclado()->mapToGlobal(QPoint(0, 0)), f.pbTeclado()->size())));
+    QTest::mouseClick(f.bCancelar(), Qt::LeftButton);
+    esperar();
+    EXPECT_FALSE(f.isVisible()) << "Cerrar was out of reach";
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(frmFormaDePagoTouchPrueba);

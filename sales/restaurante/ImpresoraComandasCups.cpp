@@ -107,7 +107,8 @@ bool ImpresoraComandasCups::VistaReportes(const QString& titulo, const QStringLi
     else
       t.AgregarLineaSimple(l);
   }
-  if (t.Reportar(*db, titulo, titulo, kReporteTexto)) return true;
+  // The title heads the page once; the ticket itself follows.
+  if (t.Reportar(*db, titulo, QString(), kReporteTexto)) return true;
   razon = QStringLiteral("No se pudo mostrar en pantalla la %1").arg(titulo.toLower());
   return false;
 }

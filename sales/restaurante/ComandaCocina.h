@@ -22,7 +22,7 @@ struct ComandaCocina {
   bool EsAnulacion = false;
   bool CuentaCompleta = false;
   QString idAreaComanda;
-  // The account's ambient, table and waiter (by name), and when the ticket
+  // The account's ambient and waiter (by name), its table, and when the ticket
   // was made (the server's time), so the kitchen knows whose order it is.
   QString Ambiente;
   QString Mesa;

@@ -11,11 +11,17 @@ QString CombinacionCuentas::MensajeCuentaCambiada(qint32 idVenta) {
       .arg(idVenta);
 }
 
+QString CombinacionCuentas::MensajeMarcarCuentas() {
+  return QStringLiteral(
+      "Favor marque primero 2 o más cuentas a combinar en la vista Listado, haciendo clic en la casilla de la derecha "
+      "de cada cuenta");
+}
+
 bool CombinacionCuentas::UnirCuentas(clsDB& db, const std::vector<Cuenta>& cuentas, QString& razon,
                                      const std::function<void(Paso)>& paso) {
   razon.clear();
   if (cuentas.size() < 2) {
-    razon = QStringLiteral("Favor marque primero 2 más cuentas a combinar haciendo clic en la tilde de la izquierda");
+    razon = MensajeMarcarCuentas();
     return false;
   }
   auto en = [&](Paso p) {

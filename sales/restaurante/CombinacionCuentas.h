@@ -27,5 +27,8 @@ class CombinacionCuentas {
 
   static bool UnirCuentas(clsDB& db, const std::vector<Cuenta>& cuentas, QString& razon,
                           const std::function<void(Paso)>& paso = {});
+  // Fewer than two accounts marked: where the marks are (the list's
+  // boxes on the right; the map has none).
+  static QString MensajeMarcarCuentas();
   static QString MensajeCuentaCambiada(qint32 idVenta);
 };

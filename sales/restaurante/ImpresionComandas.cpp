@@ -54,11 +54,13 @@ bool leerMarcas(clsDB& db, const QString& filtro, const QVariant& valor, std::ve
   const QString sql =
       QStringLiteral("SELECT CA.idComanda, C.idVenta, C.EsAnulacion, CA.idAreaComanda, A.NoImprime, "
                      "A.ImprimirTodoSiempre, A.UbicacionImpresora, A.UbicacionPlantilla, CA.Estado, CA.ReclamadoEn, "
-                     "C.FechaCreacion, V.Ambiente, V.Mesa, V.idUsuario, P.Nombre AS NombreMesero, ") +
+                     "C.FechaCreacion, V.Ambiente, AM.Descripcion AS NombreAmbiente, V.Mesa, V.idUsuario, P.Nombre AS "
+                     "NombreMesero, ") +
       s.AhoraServidor() +
       QStringLiteral(" AS Ahora FROM Comandas_Areas CA INNER JOIN Comandas C ON C.idComanda = CA.idComanda INNER "
                      "JOIN AreasComanda A ON A.idAreaComanda = CA.idAreaComanda LEFT JOIN Ventas V ON V.idVenta = C.idVenta "
-                     "LEFT JOIN Personal P ON P.idPersonal = V.idUsuario WHERE ") +
+                     "LEFT JOIN Ambientes AM ON AM.idAmbiente = V.Ambiente LEFT JOIN Personal P ON P.idPersonal = V.idUsuario "
+                     "WHERE ") +
       filtro + QStringLiteral(" AND CA.Estado IN (0, 1) ORDER BY CA.idComanda, CA.idAreaComanda");
   clsRecordset rs;
   if (!db.AbrirRsParam(rs, sql, {valor}, {.soloAvance = true, .avisarError = false})) {
@@ -81,7 +83,10 @@ bool leerMarcas(clsDB& db, const QString& filtro, const QVariant& valor, std::ve
     m.impresora = rs.Texto(QStringLiteral("UbicacionImpresora"));
     m.plantilla = rs.Texto(QStringLiteral("UbicacionPlantilla"));
     m.mesa = rs.Texto(QStringLiteral("Mesa"));
-    m.ambiente = rs.Texto(QStringLiteral("Ambiente"));
+    // The kitchen knows the ambient by its name (the code stands in for
+    // an ambient without one).
+    m.ambiente = rs.Texto(QStringLiteral("NombreAmbiente")).trimmed();
+    if (m.ambiente.isEmpty()) m.ambiente = rs.Texto(QStringLiteral("Ambiente"));
     // The kitchen knows its waiters by name; the code stands in for a
     // waiter without one.
     m.mesero = rs.Texto(QStringLiteral("NombreMesero")).trimmed();

@@ -7,7 +7,15 @@
 #include <QStringConverter>
 #include <QTextStream>
 
+#include <algorithm>
+
+#include "IServicioReportes.h"
+#include "RegistroServicios.h"
+#include "clsDB.h"
+#include "crudo/SpoolerCups.h"
+#include "nucleo/Core.h"
 #include "perifericos/IEnvioCrudoImpresora.h"
+#include "reportestemp/clsTextoPlanoLongitudFija.h"
 
 ImpresoraComandasCups::ImpresoraComandasCups(std::shared_ptr<IEnvioCrudoImpresora> envio, QString carpetaPlantillas,
                                              QString nombreEquipo)
@@ -77,10 +85,47 @@ QString ImpresoraComandasCups::Componer(const QString& plantilla, const ComandaC
   return salida;
 }
 
+bool ImpresoraComandasCups::ColasCups(QStringList& colas) {
+  QString predeterminada, error;
+  return SpoolerCups().ListarImpresoras(colas, predeterminada, error);
+}
+
+bool ImpresoraComandasCups::VistaReportes(const QString& titulo, const QStringList& lineas, QString& razon) {
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (!db || !Servicio<IServicioReportes>()->Disponible()) {
+    razon = QStringLiteral("Los reportes no están disponibles para mostrar la comanda en pantalla");
+    return false;
+  }
+  clsTextoPlanoLongitudFija t;
+  int ancho = 32;
+  for (const QString& l : lineas) ancho = std::max<int>(ancho, static_cast<int>(l.size()));
+  t.AnchoMaximo(ancho);
+  for (const QString& l : lineas) {
+    // A blank line of the layout stays: the builder adds none for an empty text.
+    if (l.trimmed().isEmpty())
+      t.AgregarLineaSimple(QStringLiteral(" "));
+    else
+      t.AgregarLineaSimple(l);
+  }
+  // The title heads the page once; the ticket itself follows.
+  if (t.Reportar(*db, titulo, QString(), kReporteTexto)) return true;
+  razon = QStringLiteral("No se pudo mostrar en pantalla la %1").arg(titulo.toLower());
+  return false;
+}
+
 bool ImpresoraComandasCups::Imprimir(const ComandaCocina& comanda, QString& razon) {
   const QString cola = RutaImpresoraLocal(comanda.UbicacionImpresora, equipo_).trimmed();
-  if (cola.isEmpty()) {
-    razon = QStringLiteral("El área de comanda %1 no tiene impresora").arg(comanda.idAreaComanda);
+  // A station without the area's queue shows the ticket; an address
+  // (ipp://...) is another server's and is only known by sending to it.
+  bool sinCola = cola.isEmpty();
+  if (!sinCola && Colas && !cola.contains(QStringLiteral("://"))) {
+    QStringList colas;
+    sinCola = !Colas(colas) || !colas.contains(cola, Qt::CaseInsensitive);
+  }
+  if (sinCola && !Vista) {
+    razon = cola.isEmpty() ? QStringLiteral("El área de comanda %1 no tiene impresora").arg(comanda.idAreaComanda)
+                           : QStringLiteral("La impresora %1 del área de comanda %2 no está en este equipo")
+                                 .arg(cola, comanda.idAreaComanda);
     return false;
   }
   QString plantilla = PlantillaSimple();
@@ -94,10 +139,22 @@ bool ImpresoraComandasCups::Imprimir(const ComandaCocina& comanda, QString& razo
     }
     plantilla = QString::fromUtf8(f.readAll());
   }
+  const QString texto = Componer(plantilla, comanda);
+  const QString titulo = (comanda.EsAnulacion ? QStringLiteral("Anulación de comanda %1 - %2")
+                                              : QStringLiteral("Comanda %1 - %2"))
+                             .arg(QString::number(comanda.idComanda), comanda.idAreaComanda);
+  if (sinCola) {
+    QStringList lineas = texto.split(QLatin1Char('\n'));
+    while (!lineas.isEmpty() && lineas.last().trimmed().isEmpty()) lineas.removeLast();
+    return Vista(titulo, lineas, razon);
+  }
   if (!envio_) {
     razon = NoDisponible();
     return false;
   }
-  const QString texto = Componer(plantilla, comanda);
-  return envio_->EnviarCrudo(cola, QStringLiteral("Comanda %1").arg(comanda.idComanda), texto.toUtf8(), &razon);
+  QString porQue;
+  if (envio_->EnviarCrudo(cola, QStringLiteral("Comanda %1").arg(comanda.idComanda), texto.toUtf8(), &porQue))
+    return true;
+  razon = QStringLiteral("No se pudo imprimir en la impresora %1: %2").arg(cola, porQue);
+  return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -14,6 +15,9 @@ class IEnvioCrudoImpresora;
 // template folder; an area without one gets the plain layout.
 class ImpresoraComandasCups : public IImpresoraComandas {
  public:
+  // The plain-text report a ticket is shown as.
+  static constexpr qint16 kReporteTexto = 64;
+
   ImpresoraComandasCups(std::shared_ptr<IEnvioCrudoImpresora> envio, QString carpetaPlantillas,
                         QString nombreEquipo);
 
@@ -32,6 +36,21 @@ class ImpresoraComandasCups : public IImpresoraComandas {
   // with {CANTIDAD} or {DESCRIPCION} repeated for each line of the ticket.
   static QString Componer(const QString& plantilla, const ComandaCocina& comanda);
   static QString PlantillaSimple();
+
+  // Where this station has no queue for the area (no printer named, or a
+  // name its print server does not list, or no print server at all), the
+  // ticket on screen: title and lines, true once shown. A ticket shown
+  // counts as printed, so it is shown once and never again on each save.
+  // Unset: such a ticket is not printed and waits for its printer.
+  std::function<bool(const QString& titulo, const QStringList& lineas, QString& razon)> Vista;
+  // The queues this station's print server has; false when it cannot be
+  // asked. Unset: every named queue is taken as there.
+  std::function<bool(QStringList& colas)> Colas;
+  // The preview of the report service for a ticket (its lines as the
+  // plain-text report), on the program's database.
+  static bool VistaReportes(const QString& titulo, const QStringList& lineas, QString& razon);
+  // The print server's queues (the printing library's list).
+  static bool ColasCups(QStringList& colas);
 
  private:
   std::shared_ptr<IEnvioCrudoImpresora> envio_;

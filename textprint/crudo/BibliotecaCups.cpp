@@ -81,10 +81,42 @@ bool BibliotecaCups::Disponible() { return cups().listo(); }
 
 QString BibliotecaCups::ErrorCarga() { return cups().listo() ? QString() : cups().error; }
 
+QString BibliotecaCups::TextoEstado(int estado) {
+  switch (estado) {
+    case 0x0400: return QStringLiteral("el servidor de impresión no entendió el pedido");
+    case 0x0401:
+    case 0x0403: return QStringLiteral("el servidor de impresión no permite a este usuario imprimir allí");
+    case 0x0402:
+    case 0x1000: return QStringLiteral("el servidor de impresión pide un usuario y una contraseña");
+    case 0x0404: return QStringLiteral("la impresora no puede hacer ese trabajo");
+    case 0x0405: return QStringLiteral("el servidor de impresión tardó demasiado en responder");
+    case 0x0406:
+    case 0x0407: return QStringLiteral("la impresora no existe en el servidor de impresión");
+    case 0x0408: return QStringLiteral("el trabajo es demasiado grande para la impresora");
+    case 0x040A: return QStringLiteral("la impresora no acepta documentos de este tipo");
+    case 0x0500: return QStringLiteral("el servidor de impresión tuvo un error interno");
+    case 0x0501:
+    case 0x0503: return QStringLiteral("el servidor de impresión no ofrece esa operación");
+    case 0x0502: return QStringLiteral("el servidor de impresión de este equipo no responde (no está instalado o no está en marcha)");
+    case 0x0504: return QStringLiteral("la impresora tiene un error (papel, tapa o conexión)");
+    case 0x0505: return QStringLiteral("la impresora tuvo un error pasajero; intente de nuevo");
+    case 0x0506: return QStringLiteral("la impresora no está aceptando trabajos");
+    case 0x0507: return QStringLiteral("la impresora está ocupada; intente de nuevo");
+    case 0x0508: return QStringLiteral("el trabajo fue cancelado");
+    case 0x1001: return QStringLiteral("no se pudo establecer la conexión segura con el servidor de impresión");
+    case 0x1002: return QStringLiteral("el servidor de impresión pide una conexión cifrada");
+    default: break;
+  }
+  if (estado < 0) return QStringLiteral("el servidor de impresión rechazó el trabajo");
+  return QStringLiteral("el servidor de impresión rechazó el trabajo (código 0x%1)")
+      .arg(estado, 4, 16, QLatin1Char('0'));
+}
+
 QString BibliotecaCups::UltimoError() {
+  // The library's own text is English and speaks of its sockets and
+  // files: the user is told what its status means for the printer.
   const Cups& c = cups();
-  const char* e = c.ultimoError ? c.ultimoError() : nullptr;
-  return e && *e ? QString::fromUtf8(e) : QStringLiteral("error de CUPS");
+  return TextoEstado(c.ultimoEstado ? c.ultimoEstado() : -1);
 }
 
 bool BibliotecaCups::Destinos(QStringList& nombres, QString& predeterminada, QString& error) {

@@ -33,6 +33,8 @@ class BibliotecaCups {
   static int ImprimirDocumento(const QByteArray& cola, const QByteArray& titulo, const QByteArray& formato,
                                const QByteArray& datos, const QList<QPair<QByteArray, QByteArray>>& opciones,
                                QString& error);
-  // The library's text for its last failure.
+  // What the library's last failure means, in the user's words.
   static QString UltimoError();
+  // The user's words for an IPP status of the library (a failure's).
+  static QString TextoEstado(int estado);
 };

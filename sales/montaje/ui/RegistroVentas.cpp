@@ -150,10 +150,17 @@ void RegistrarVentas() {
       [] { return Core::EstacionAplicacion() ? Core::EstacionAplicacion()->idWS() : QString(); }));
   // Kitchen tickets as raw jobs on the areas' print queues, laid out by
   // the templates of the program's template folder.
-  RegistroServicios::Instalar<IImpresoraComandas>(std::make_shared<ImpresoraComandasCups>(
-      std::make_shared<EnvioCrudoCups>(),
-      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/plantillas"),
-      Core::EstacionAplicacion() ? Core::EstacionAplicacion()->NombreEquipo() : QString()));
+  // A station without the area's queue shows the ticket in the reports'
+  // preview instead.
+  {
+    auto comandas = std::make_shared<ImpresoraComandasCups>(
+        std::make_shared<EnvioCrudoCups>(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/plantillas"),
+        Core::EstacionAplicacion() ? Core::EstacionAplicacion()->NombreEquipo() : QString());
+    comandas->Vista = &ImpresoraComandasCups::VistaReportes;
+    comandas->Colas = &ImpresoraComandasCups::ColasCups;
+    RegistroServicios::Instalar<IImpresoraComandas>(comandas);
+  }
   // The pro-forma bill on the fiscal printer's non-fiscal slip.
   RegistroServicios::Instalar<IProformaFiscal>(std::make_shared<ProformaFiscalControlador>());
   // The table a waiter picks.

@@ -27,8 +27,12 @@ void frmPuntoDeVentaRestaurant::CombinarCuentas() {
   ocupadoAccion_ = true;
   const std::vector<CombinacionCuentas::Cuenta> cuentas = CuentasMarcadas();
   if (cuentas.size() < 2) {
-    avisar(QStringLiteral("Favor marque primero 2 más cuentas a combinar haciendo clic en la tilde de la izquierda"));
-  } else if (ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea combinar estas cuentas?"),
+    avisar(CombinacionCuentas::MensajeMarcarCuentas());
+    // The marks made stay: the user adds the missing one and tries again.
+    ocupadoAccion_ = false;
+    return;
+  }
+  if (ServicioMensajes::MsgBox(QStringLiteral("¿Seguro desea combinar estas cuentas?"),
                                       vb::YesNo | vb::Question | vb::DefaultButton2,
                                       QStringLiteral("Confirmar")) == vb::Yes) {
     QString razon;

@@ -183,6 +183,32 @@ TEST_P(LibroVentas, ElResumenFiscalEnLaRanuraSobreLasMismasFilas) {
   }
 }
 
+// The heading's fiscal data name the company's tax id in its country's
+// words; a line without its value is left out.
+TEST_P(LibroVentas, LosDatosFiscalesDelEncabezadoEnLasPalabrasDelPais) {
+  const struct {
+    const char* pais;
+    const char* telefonos;
+    const char* esperado;
+  } casos[] = {
+      {"VE", "", "RIF: J-000\r\nDOMICILIO FISCAL: CALLE 1\r\n"},
+      {"DO", "809-5550000", "RNC: J-000\r\nDOMICILIO FISCAL: CALLE 1\r\nTELEFONOS: 809-5550000\r\n"},
+      {"MX", "", "RFC: J-000\r\nDOMICILIO FISCAL: CALLE 1\r\n"},
+      {"CO", "", "NIT: J-000\r\nDOMICILIO FISCAL: CALLE 1\r\n"},
+      {"PA", "", "RUC: J-000\r\nDOMICILIO FISCAL: CALLE 1\r\n"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pais);
+    app.Compania_().Pais = QString::fromLatin1(c.pais);
+    app.Compania_().Telefonos = QString::fromLatin1(c.telefonos);
+    auto diseno = Libro();
+    auto ctx = Corrida(2, 1);
+    ctx->Diseno = diseno.get();
+    ASSERT_TRUE(marco.Preparar(Reportes(), *ctx)) << ctx->Motivo.toStdString();
+    EXPECT_EQ(diseno->Texto(QStringLiteral("fldDomicilioFiscalCompania")), QString::fromUtf8(c.esperado));
+  }
+}
+
 // The summary's own rows: by the rate caption it groups by, then customer
 // type and tax; the typed choices the book hands it, hostile ones refused.
 TEST_P(LibroVentas, ElResumenPorLeyendaDeAlicuota) {

@@ -94,7 +94,7 @@ inline const QList<Entrada>& entradas() {
        {43},
        "cpoDIA cpoNETO cpoIMPUESTOS cpoGRANTOTAL cpoNUMERO_DESDE cpoTOTALMOVIMIENTOS cpoNUMERO_HASTA "
        "cpoCREDITO_DESDE cpoCREDITO_HASTA cpoTOTALCREDITOS cpoSUBTOTAL cpoDESCUENTOS"},
-      {"arpt1SUBResumenFiscalVentas", {48}, "cpoALICUOTADESC cpoBASEIMPONIBLE cpoIMPUESTO cpoMONTORETENCION"},
+      {"arpt1SUBResumenFiscalVentas", {48}, "cpoALICUOTADESC cpoBASEIMPONIBLE cpoIMPUESTO cpoMONTORETENCION cpoEXENTO"},
       {"arpt1FiscalVentasZ",
        {62},
        "cpoDIA cpoNUMERO_DESDE cpoZ cpoNUMERO_HASTA cpoSERIALIMPRESORAFISCAL cpoBASEIMPONIBLEnc cpoIMPUESTOnc "

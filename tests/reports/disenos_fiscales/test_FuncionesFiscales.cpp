@@ -209,6 +209,7 @@ TEST(CatalogoFiscales, TotalesDeCadaDiseno) {
        "GroupHeader1"},
       {"arpt1SUBResumenFiscalVentas", "fldTotcpoIMPUESTO", "cpoIMPUESTO", F::Suma, ""},
       {"arpt1SUBResumenFiscalVentas", "fldTotcpoMONTORETENCION", "cpoMONTORETENCION", F::Suma, ""},
+      {"arpt1SUBResumenFiscalVentas", "fldTotcpoEXENTO", "cpoEXENTO", F::Suma, ""},
       {"arpt1ComprobanteRetencionIVAProv2", "fldTotcpoMONTORETENCION_H_NumeroComp", "cpoMONTORETENCION", F::Suma,
        "H_NumeroComp"},
       {"arpt1ComprobanteRetencionISLR", "fldFechaComprobante", "cpoFECHA", F::Maximo, "H_NumeroComp"},

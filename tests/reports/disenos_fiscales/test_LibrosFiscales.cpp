@@ -16,6 +16,8 @@
 #include "componente/ReporteGrafico.h"
 #include "designs/ComprobanteRetencionIVA.h"
 #include "designs/EventosLibrosFiscales.h"
+#include "engine/PalabrasPaisDiseno.h"
+#include "PaisDePrueba.h"
 #include "formato/FormatoValores.h"
 #include "numeros/Monto.h"
 
@@ -482,6 +484,85 @@ TEST_P(DisenosFiscales, ElResumenFiscalSumaUnaLineaPorAlicuota) {
   EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoMONTORETENCION_GroupHeader1")), QStringList({F("12"), F("0.6")}));
   EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoIMPUESTO")), QStringList{F("24.8")});
   EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoMONTORETENCION")), QStringList{F("12.6")});
+}
+
+// The exempt sales have a line of their own under the totals: the sum of
+// the rows' exempt amounts, whatever caption they came under.
+TEST_P(DisenosFiscales, ElResumenFiscalDaUnaLineaParaLasVentasExentas) {
+  const char* t = "arpt1SUBResumenFiscalVentas";
+  const auto d = diseno(t);
+  ASSERT_TRUE(d);
+  tabla(t, *d, {{QStringLiteral("cpoALICUOTADESC"), QStringLiteral("VARCHAR(80)")}});
+  fila(t, 1,
+       {{"cpoALICUOTADESC", "'VENTAS INTERNAS AFECTAS EXENTO CONTRIBUYENTES:'"},
+        {"cpoBASEIMPONIBLE", "0"},
+        {"cpoIMPUESTO", "0"},
+        {"cpoMONTORETENCION", "0"},
+        {"cpoEXENTO", "150"}});
+  fila(t, 2,
+       {{"cpoALICUOTADESC", "'VENTAS INTERNAS AFECTAS GENERAL CONTRIBUYENTES:'"},
+        {"cpoBASEIMPONIBLE", "100"},
+        {"cpoIMPUESTO", "16"},
+        {"cpoMONTORETENCION", "0"},
+        {"cpoEXENTO", "30"}});
+  auto r = reporte(d, t);
+  ASSERT_TRUE(correr(*r));
+  const auto& doc = r->Documento();
+  EXPECT_EQ(textos(doc, QStringLiteral("lblExentoResumen")), L({"VENTAS EXENTAS:"}));
+  EXPECT_EQ(textos(doc, QStringLiteral("fldTotcpoEXENTO")), QStringList{F("180")});
+  // Its own line, under the totals and in the base column.
+  const auto exento = elementos(doc, QStringLiteral("fldTotcpoEXENTO"));
+  const auto totales = elementos(doc, QStringLiteral("fldTotcpoIMPUESTO"));
+  const auto base = elementos(doc, QStringLiteral("fldTotcpoBASEIMPONIBLE_GroupHeader1"));
+  ASSERT_EQ(exento.size(), 1);
+  ASSERT_EQ(totales.size(), 1);
+  ASSERT_FALSE(base.isEmpty());
+  EXPECT_GE(exento[0]->caja.top(), totales[0]->caja.bottom());
+  EXPECT_EQ(exento[0]->caja.left(), base[0]->caja.left());
+}
+
+// Each sales book heads its first page with the company's fiscal data, in
+// the words of the company's country, above the columns: every line of it.
+TEST_P(DisenosFiscales, CadaLibroDeVentasEncabezaConLosDatosFiscalesDeLaCompania) {
+  const struct {
+    const char* pais;
+    const char* datos;
+  } paises[] = {
+      {"VE", "RIF: J-12345678-9\r\nDOMICILIO FISCAL: AV. URDANETA, CARACAS\r\nTELEFONOS: 0212-5550000\r\n"},
+      {"DO", "RNC: 1-01-12345-6\r\nDOMICILIO FISCAL: C/ EL CONDE 1, SANTO DOMINGO\r\n"},
+      {"MX", "RFC: ABC010101AB1\r\nDOMICILIO FISCAL: REFORMA 10, CDMX\r\n"},
+      {"CO", "NIT: 900123456-7\r\nDOMICILIO FISCAL: CARRERA 7 # 12-34, BOGOTÁ\r\n"},
+      {"PA", "RUC: 155555-1-2020 DV 55\r\nDOMICILIO FISCAL: VÍA ESPAÑA, PANAMÁ\r\n"},
+  };
+  for (const char* nombre :
+       {"arpt1FiscalLibroDeVentas", "arpt1FiscalLibroDeVentas1_2", "arpt1FiscalLibroDeVentas2", "arpt1FiscalLibroDeVentas2_2"}) {
+    const auto d = diseno(nombre);
+    ASSERT_TRUE(d);
+    tabla(nombre, *d);
+    fila(nombre, 1, {{"cpoNUMEROFACTURA", "'00101'"}, {"cpoEXENTO", "1"}});
+    for (const auto& p : paises) {
+      SCOPED_TRACE(std::string(nombre) + " " + p.pais);
+      PaisDePrueba compania{QString::fromLatin1(p.pais)};
+      auto r = reporte(d, nombre);
+      PalabrasPaisDiseno::Aplicar(*r, PalabrasPaisDiseno::DePais(QString::fromLatin1(p.pais)));
+      const QString datos = QString::fromUtf8(p.datos);
+      ASSERT_TRUE(r->FijarTexto(QStringLiteral("fldDomicilioFiscalCompania"), datos));
+      ASSERT_TRUE(correr(*r));
+      const auto& doc = r->Documento();
+      const auto encabezado = elementos(doc, QStringLiteral("fldDomicilioFiscalCompania"), 1);
+      ASSERT_EQ(encabezado.size(), 1);
+      EXPECT_EQ(encabezado[0]->texto.trimmed(), datos.trimmed());
+      // Tall enough for its lines, and above the columns' captions.
+      const QFontMetricsF fm(DibujoDocumento::FuenteEnTwips(encabezado[0]->estilo), DibujoDocumento::DispositivoTwips());
+      const QRectF necesario = fm.boundingRect(QRectF(0, 0, encabezado[0]->caja.width(), 1e9),
+                                               Qt::AlignLeft | Qt::TextWordWrap, encabezado[0]->texto.trimmed());
+      EXPECT_LE(necesario.height(), encabezado[0]->caja.height() + 1);
+      const auto columna = elementos(doc, QStringLiteral("lblcpoFECHA"), 1);
+      ASSERT_FALSE(columna.isEmpty());
+      EXPECT_LE(encabezado[0]->caja.bottom(), columna[0]->caja.top());
+    }
+    ejecutar(QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(nombre)));
+  }
 }
 
 // The longest captions of the summary, the general rate plus the additional

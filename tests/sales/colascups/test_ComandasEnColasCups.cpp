@@ -161,6 +161,85 @@ TEST_P(ComandasEnColasCups, AStoppedQueueKeepsTheOneJobItTookUntilItIsStarted) {
   EXPECT_EQ(servidor().Trabajos(barra_).size(), 1);
 }
 
+// A station without the area's queue: the area names no printer, or a
+// queue this station's print server does not have. The ticket is shown
+// once, in the kitchen's words (the ambient by its name), and counts as
+// printed, so neither the next save nor the station's refresh shows it
+// again; an area whose queue is there still gets its job.
+TEST_P(ComandasEnColasCups, WithoutTheAreasQueueTheTicketIsShownOnceAndCountsAsPrinted) {
+  sql(QStringLiteral("INSERT INTO Ambientes (idAmbiente, Descripcion, Tipo) VALUES ('SALON', 'SALÓN PRINCIPAL', 2)"));
+  struct Vista {
+    QString titulo;
+    QStringList lineas;
+  };
+  std::vector<Vista> vistas;
+  auto impresora = std::make_shared<ImpresoraComandasCups>(std::make_shared<EnvioCrudoCups>(), plantillas_.path(),
+                                                           QStringLiteral("caja1"));
+  impresora->Colas = &ImpresoraComandasCups::ColasCups;
+  impresora->Vista = [&vistas](const QString& titulo, const QStringList& lineas, QString&) {
+    vistas.push_back({titulo, lineas});
+    return true;
+  };
+  InstalarImpresora(impresora);
+  for (const char* cola : {"", "Cocina1"}) {
+    SCOPED_TRACE(cola);
+    vistas.clear();
+    avisos_.textos.clear();
+    sql(QStringLiteral("UPDATE AreasComanda SET UbicacionImpresora = '%1' WHERE idAreaComanda = 'MUDA'")
+            .arg(QLatin1String(cola)));
+    sql(QStringLiteral("UPDATE AreasComanda SET NoImprime = 0 WHERE idAreaComanda = 'MUDA'"));
+    const int v = cuenta("SALON", "M1", "MESERO1");
+    renglon(v, {"MUDA", "BARRA"});
+    guardar(v);
+    const int c = ultimo("idComanda", "Comandas");
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_EQ(vistas[0].titulo, QStringLiteral("Comanda %1 - MUDA").arg(c));
+    ASSERT_GE(vistas[0].lineas.size(), 4);
+    EXPECT_EQ(vistas[0].lineas[0], QStringLiteral("COMANDA %1 - MUDA").arg(c));
+    EXPECT_EQ(vistas[0].lineas[1], QString::fromUtf8("SALÓN PRINCIPAL  Mesa M1  Mesero MESERO1"));
+    EXPECT_EQ(vistas[0].lineas.last(), QStringLiteral("2 Pizza"));
+    EXPECT_EQ(estado(c, "MUDA"), ImpresionComandas::Impresa);
+    EXPECT_EQ(estado(c, "BARRA"), ImpresionComandas::Impresa);
+    EXPECT_EQ(valor(QStringLiteral("SELECT NumeroImpresiones FROM Comandas WHERE idComanda = %1").arg(c)).toInt(), 2);
+    EXPECT_TRUE(avisos_.textos.empty()) << avisos_.textos.front().toStdString();
+    // Saved again and refreshed: nothing more on screen nor on the queue.
+    guardar(v);
+    QString razon;
+    EXPECT_TRUE(ImpresionComandas::ImprimirPendientesEstacion(db_, QStringLiteral("EST1"), razon));
+    EXPECT_EQ(vistas.size(), 1u);
+  }
+  EXPECT_EQ(servidor().Trabajos(barra_).size(), 2);
+  // Not shown (the preview could not open): pending, and the waiter is told why.
+  impresora->Vista = [](const QString&, const QStringList&, QString& razon) {
+    razon = QStringLiteral("Los reportes no están disponibles para mostrar la comanda en pantalla");
+    return false;
+  };
+  avisos_.textos.clear();
+  const int v = cuenta("SALON", "M2", "MESERO1");
+  renglon(v, {"MUDA"});
+  guardar(v);
+  const int c = ultimo("idComanda", "Comandas");
+  EXPECT_EQ(estado(c, "MUDA"), ImpresionComandas::Pendiente);
+  ASSERT_EQ(avisos_.textos.size(), 1u);
+  EXPECT_TRUE(avisos_.textos[0].contains(QStringLiteral("no están disponibles"))) << avisos_.textos[0].toStdString();
+}
+
+// What the print server answers is told in Spanish, naming the printer.
+TEST_P(ComandasEnColasCups, APrintServersRefusalIsToldInSpanishNamingThePrinter) {
+  ASSERT_TRUE(servidor().Rechazar(barra_));
+  const int v = cuenta("SALON", "M1", "MESERO1");
+  renglon(v, {"BARRA"});
+  guardar(v);
+  ASSERT_EQ(avisos_.textos.size(), 1u);
+  const QString& aviso = avisos_.textos[0];
+  EXPECT_TRUE(aviso.contains(QStringLiteral("No se pudo imprimir en la impresora %1: la impresora no está aceptando "
+                                            "trabajos")
+                                 .arg(barra_)))
+      << aviso.toStdString();
+  for (const char* ingles : {"accepting", "Destination", "No such file", "not found"})
+    EXPECT_FALSE(aviso.contains(QLatin1String(ingles), Qt::CaseInsensitive)) << aviso.toStdString();
+}
+
 namespace {
 
 class ReportesContados : public IServicioReportes {

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QTest>
 #include <QTabBar>
 #include <set>
 
@@ -144,14 +148,19 @@ TEST_P(CombinarCuentasVentana, NothingChangesWithoutTwoMarksAYesTheRightOrTheLis
     bool otraEstacion;
     size_t mensajes;
     const char* aviso;  // the last message ("": the changed account's)
+    bool marcasQuedan;  // the list is not read again: the marks made stay
   } casos[] = {
       {"one mark", {}, {1}, 0, false, 1,
-       "Favor marque primero 2 más cuentas a combinar haciendo clic en la tilde de la izquierda"},
+       "Favor marque primero 2 o más cuentas a combinar en la vista Listado, haciendo clic en la casilla de la "
+       "derecha de cada cuenta",
+       true},
       {"no mark", {}, {}, 0, false, 1,
-       "Favor marque primero 2 más cuentas a combinar haciendo clic en la tilde de la izquierda"},
-      {"answered no", {}, {0, 1}, vb::No, false, 1, "¿Seguro desea combinar estas cuentas?"},
-      {"without the right: a beep only", {484}, {0, 1}, 0, false, 0, nullptr},
-      {"changed by another station", {}, {0, 1}, vb::Yes, true, 2, ""},
+       "Favor marque primero 2 o más cuentas a combinar en la vista Listado, haciendo clic en la casilla de la "
+       "derecha de cada cuenta",
+       true},
+      {"answered no", {}, {0, 1}, vb::No, false, 1, "¿Seguro desea combinar estas cuentas?", false},
+      {"without the right: a beep only", {484}, {0, 1}, 0, false, 0, nullptr, false},
+      {"changed by another station", {}, {0, 1}, vb::Yes, true, 2, "", false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -170,9 +179,54 @@ TEST_P(CombinarCuentasVentana, NothingChangesWithoutTwoMarksAYesTheRightOrTheLis
       EXPECT_EQ(mensajes.ultima().texto, esperado);
     }
     for (int n : mensajes.niveles) EXPECT_EQ(n, 0);
-    EXPECT_EQ(listadas(v, c.aviso != nullptr), cuentas);
+    EXPECT_EQ(listadas(v, c.aviso != nullptr && !c.marcasQuedan), cuentas);
+    if (c.marcasQuedan) {
+      std::vector<int> marcadas;
+      for (size_t i = 0; i < v.Modelo()->Filas().size(); ++i)
+        if (v.Modelo()->Filas()[i].Marcada) marcadas.push_back(static_cast<int>(i));
+      EXPECT_EQ(marcadas, c.marcas);
+    }
     EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1").arg(cuentas[0])), 1);
   }
+}
+
+// As a waiter does it: one box ticked with the mouse, "Combinar" warns; the
+// tick is still there, the first click on a second box ticks it, and the
+// combine goes ahead.
+TEST_P(CombinarCuentasVentana, AfterTheWarningTheTickStaysAndTheFirstClickOnAnotherCounts) {
+  MensajesConTransaccion mensajes(db_);
+  Ventana v(&db_, entorno({}));
+  elegirSalon(v);
+  v.resize(1024, 700);
+  v.show();
+  v.MostrarVista(Ventana::VistaListado);
+  QTableView* lista = v.rpCuentasAbiertas();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  ASSERT_EQ(v.Modelo()->Filas().size(), 3u);
+  auto casilla = [&](int fila) {
+    const QModelIndex i = v.Modelo()->index(fila, ModeloCuentasAbiertas::Marca);
+    lista->scrollTo(i);
+    QStyleOptionViewItem o;
+    o.initFrom(lista);
+    o.rect = lista->visualRect(i);
+    o.features |= QStyleOptionViewItem::HasCheckIndicator;
+    return lista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, lista).center();
+  };
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, casilla(0));
+  ASSERT_TRUE(v.Modelo()->FilaMarcada(0));
+  v.bAccion(Ventana::Combinar)->click();
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, CombinacionCuentas::MensajeMarcarCuentas());
+  EXPECT_TRUE(v.Modelo()->FilaMarcada(0));
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, casilla(2));
+  EXPECT_TRUE(v.Modelo()->FilaMarcada(2));
+  EXPECT_FALSE(v.Modelo()->FilaMarcada(1));
+  mensajes.responder(vb::Yes);
+  v.bAccion(Ventana::Combinar)->click();
+  ASSERT_EQ(mensajes.preguntas().size(), 3u);
+  EXPECT_EQ(mensajes.preguntas()[2].texto, "Cuentas combinadas con éxito");
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVenta = %1").arg(cuentas[2])), 0);
+  EXPECT_EQ(listadas(v), (std::vector<int>{cuentas[0], cuentas[1]}));
 }
 
 VELMORA_EN_CADA_MOTOR(CombinarCuentasVentana);

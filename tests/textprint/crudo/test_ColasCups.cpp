@@ -9,6 +9,7 @@
 
 #include "MensajesGuionados.h"
 #include "ServidorCupsPrivado.h"
+#include "crudo/BibliotecaCups.h"
 #include "crudo/clsJqdRawPrinter.h"
 
 namespace {
@@ -184,4 +185,50 @@ TEST(ColasCupsVacio, SinColasNoHayImpresoras) {
     qunsetenv("CUPS_SERVER");
   else
     qputenv("CUPS_SERVER", anterior);
+}
+
+// What the print server answers reaches the user in Spanish: each failure
+// the library reports has its own words, and one it does not know keeps its
+// code for whoever supports the station.
+TEST(TextosCups, CadaFallaDelServidorSeDiceEnEspanol) {
+  const struct {
+    int estado;
+    const char* texto;
+  } casos[] = {
+      {0x0502, "el servidor de impresión de este equipo no responde (no está instalado o no está en marcha)"},
+      {0x0506, "la impresora no está aceptando trabajos"},
+      {0x0406, "la impresora no existe en el servidor de impresión"},
+      {0x0401, "el servidor de impresión no permite a este usuario imprimir allí"},
+      {0x0402, "el servidor de impresión pide un usuario y una contraseña"},
+      {0x0504, "la impresora tiene un error (papel, tapa o conexión)"},
+      {0x0507, "la impresora está ocupada; intente de nuevo"},
+      {0x040A, "la impresora no acepta documentos de este tipo"},
+      {0x0599, "el servidor de impresión rechazó el trabajo (código 0x0599)"},
+      {-1, "el servidor de impresión rechazó el trabajo"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.estado);
+    EXPECT_EQ(BibliotecaCups::TextoEstado(c.estado), QString::fromUtf8(c.texto));
+  }
+}
+
+// With no print server on the station, a job is refused in the same words,
+// never with the library's English about its socket.
+TEST(TextosCups, SinServidorElTrabajoSeRechazaEnEspanol) {
+  const QByteArray anterior = qgetenv("CUPS_SERVER");
+  QTemporaryDir dir;
+  qputenv("CUPS_SERVER", (dir.path() + QStringLiteral("/no-hay.sock")).toUtf8());
+  int trabajo = -1;
+  QString error;
+  std::thread hilo([&] { trabajo = BibliotecaCups::IniciarTrabajoCrudo("Cocina1", "Comanda 1", "Comanda 1", error); });
+  hilo.join();
+  if (anterior.isNull())
+    qunsetenv("CUPS_SERVER");
+  else
+    qputenv("CUPS_SERVER", anterior);
+  if (!BibliotecaCups::Disponible()) GTEST_SKIP() << BibliotecaCups::ErrorCarga().toStdString();
+  EXPECT_EQ(trabajo, 0);
+  EXPECT_TRUE(error.startsWith(QStringLiteral("el servidor de impresión"))) << error.toStdString();
+  for (const char* ingles : {"No such file", "directory", "Connection", "refused"})
+    EXPECT_FALSE(error.contains(QLatin1String(ingles), Qt::CaseInsensitive)) << error.toStdString();
 }

@@ -42,6 +42,10 @@ class IEditorRenglonServicio {
   // none. A new customer forgets him.
   virtual void PacienteVenta(const QString& /*idPaciente*/) {}
   virtual QString PacienteVenta() const { return {}; }
+  // The patient the sale is for, as its header keeps him: the sale's
+  // patient, else the one every service line that names a patient names;
+  // empty for none or several.
+  virtual QString PacienteServido() const { return {}; }
   // The staff member who serves the sale (the specialist chosen at the
   // reception): a new service line starts assigned to him when the sale
   // line gives no server of its own. Empty: none.

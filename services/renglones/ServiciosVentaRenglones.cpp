@@ -43,6 +43,21 @@ QString ServiciosVentaRenglones::DescripcionRenglonVenta(qint32 indice) const {
   return coleccion_.DescripcionRenglonVenta(indice, propio.isEmpty() ? pacienteVenta_ : propio);
 }
 
+QString ServiciosVentaRenglones::PacienteServido() const {
+  if (!pacienteVenta_.isEmpty()) return pacienteVenta_;
+  QString unico;
+  for (qint32 i = 1; i <= coleccion_.Renglones(); ++i) {
+    const QString p = coleccion_.DevolverLineaServicioT(i).idPaciente;
+    if (p.isEmpty()) continue;
+    // Patients are codes: they compare as the database compares them.
+    if (unico.isEmpty())
+      unico = p;
+    else if (unico.compare(p, Qt::CaseInsensitive) != 0)
+      return {};
+  }
+  return unico;
+}
+
 void ServiciosVentaRenglones::PacienteVenta(const QString& idPaciente) {
   pacienteVenta_ = idPaciente.trimmed();
   coleccion_.idPacientePrecargar(pacienteVenta_);

@@ -26,6 +26,7 @@ class ServiciosVentaRenglones : public IEditorRenglonServicio {
   void Limpiar() override { coleccion_.Limpiar(); }
   void PacienteVenta(const QString& idPaciente) override;
   QString PacienteVenta() const override { return pacienteVenta_; }
+  QString PacienteServido() const override;
   void ServidorVenta(const QString& idPersonal) override { servidorVenta_ = idPersonal.trimmed(); }
 
   qint32 Renglones() const override { return coleccion_.Renglones(); }

@@ -166,7 +166,7 @@ void frmPos01::PrepararEncabezado() {
                                entorno_->Usuario());
   // The sale is the patient's its service lines serve; another customer's
   // sale is not his.
-  const QString paciente = mVenta->Renglones().Servicios().PacienteVenta();
+  const QString paciente = mVenta->Renglones().Servicios().PacienteServido();
   if (!paciente.isEmpty())
     e.PacientePredeterminado = paciente;
   else if (otroCliente)

@@ -398,6 +398,25 @@ TEST_P(VentaServicios, ElPacienteDeLaVentaQuedaEnSuOrdenYEnLaVenta) {
   EXPECT_EQ(otra->DescripcionRenglonVenta(1), QString());
 }
 
+// The patient the sale's header keeps: the sale's own, else the one its
+// service lines name (in any case); none when they name several.
+TEST_P(VentaServicios, ElPacienteDeLaCabeceraEsElDeSusServicios) {
+  const struct {
+    std::vector<const char*> pacientes;
+    const char* venta;
+    const char* servido;
+  } casos[] = {{{"P1", "", "p1"}, "", "P1"}, {{"P1", "P2"}, "", ""}, {{""}, "", ""},
+               {{"P1", "P2"}, "LUIS", "LUIS"}, {{}, "", ""}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.servido);
+    std::vector<typeLineaServicio> lineas;
+    for (const char* p : c.pacientes) lineas.push_back(servicio(p));
+    auto s = servicios(estacion_, lineas);
+    if (*c.venta) s->PacienteVenta(QString::fromLatin1(c.venta));
+    EXPECT_EQ(s->PacienteServido(), QString::fromLatin1(c.servido));
+  }
+}
+
 // A service line added at the till starts assigned to the sale's server
 // (the visit's specialist) unless the sale line names its own.
 TEST_P(VentaServicios, ElServidorDeLaVentaSePreasignaAlServicio) {

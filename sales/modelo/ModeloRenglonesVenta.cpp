@@ -90,7 +90,10 @@ QString ModeloRenglonesVenta::DescripcionReporte(const LineaVenta& l) const {
     if (!c.Opcion.isEmpty()) d += QStringLiteral(" ") + c.Cant.toString() + QStringLiteral(" ") + c.Opcion;
   if (l.IndiceServicio > 0) {
     const QString s = Servicios().DescripcionRenglonVenta(l.IndiceServicio);
-    if (!s.isEmpty()) d += QStringLiteral("\r\n") + s;
+    // The service's text brings its own line breaks.
+    if (!s.isEmpty()) d += (s.startsWith(QLatin1Char('\r')) || s.startsWith(QLatin1Char('\n')) ? QString()
+                                                                                             : QStringLiteral("\r\n")) +
+                          s;
   }
   if (lineas_.EsBotonera()) d = l.Cant.toString() + QStringLiteral(" ") + d;
   return d;

@@ -62,7 +62,7 @@ const QString& columnasEncabezado() {
                      "ecPedido, SubTotal, Descuentos, OtroDescuento, Neto, Impuestos, GranTotal, CostoActual, "
                      "CostoCAP, CostoProm, Categoria, PuntoDeVenta, CotizarEn, Borrador, EsNota, DocumentoCompra, "
                      "MonedaExtranjeraUtilizada, ModoMostrarDivisa, FactorDeCambioUtilizado, DescripcionModoPago, "
-                     "CobroAdelantado, PrimerRenglon, Estacion, ") +
+                     "CobroAdelantado, PrimerRenglon, Estacion, PacientePredeterminado, ") +
       RetencionISLRFilaVenta::Columnas().join(QStringLiteral(", "));
   return c;
 }
@@ -100,7 +100,8 @@ QVariantList valoresEncabezado(const EncabezadoVenta& e, const ContextoAjusteSis
                  textoONulo(e.DescripcionModoPago),
                  logico(cobroAdelantado),
                  textoONulo(primerRenglon.left(100)),
-                 textoONulo(estacion.left(38))};
+                 textoONulo(estacion.left(38)),
+                 textoONulo(e.PacientePredeterminado.left(60))};
   v << RetencionISLRFilaVenta::Valores(e.RetencionISLR);
   return v;
 }

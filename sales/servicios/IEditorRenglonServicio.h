@@ -37,6 +37,19 @@ class IEditorRenglonServicio {
   // The text the sale shows under the line's description.
   virtual QString DescripcionRenglonVenta(qint32 /*indice*/) const { return {}; }
   virtual void Limpiar() {}
+  // The patient the sale is for (a clinic's visit billed at the till): the
+  // lines that name none are his, in their text and in their order. Empty:
+  // none. A new customer forgets him.
+  virtual void PacienteVenta(const QString& /*idPaciente*/) {}
+  virtual QString PacienteVenta() const { return {}; }
+  // The patient the sale is for, as its header keeps him: the sale's
+  // patient, else the one every service line that names a patient names;
+  // empty for none or several.
+  virtual QString PacienteServido() const { return {}; }
+  // The staff member who serves the sale (the specialist chosen at the
+  // reception): a new service line starts assigned to him when the sale
+  // line gives no server of its own. Empty: none.
+  virtual void ServidorVenta(const QString& /*idPersonal*/) {}
 
   // ---- the sale's save: the orders its service lines make
   // Lines of the sale's service collection.

@@ -75,14 +75,42 @@ bool NuevoEstadoOdontograma::existe(const QString& nombre, bool& exito) {
   return !rs.Eof();
 }
 
-NuevoEstadoOdontograma::Resultado NuevoEstadoOdontograma::Agregar(const QString& nombre, const QString& color) {
+QList<QPair<QString, QString>> NuevoEstadoOdontograma::ColoresPropuestos() {
+  return {{QStringLiteral("FFFF00"), QStringLiteral("Amarillo")}, {QStringLiteral("008000"), QStringLiteral("Verde")},
+          {QStringLiteral("FF8000"), QStringLiteral("Naranja")},  {QStringLiteral("800080"), QStringLiteral("Morado")},
+          {QStringLiteral("000000"), QStringLiteral("Negro")},    {QStringLiteral("808080"), QStringLiteral("Gris")},
+          {QStringLiteral("804000"), QStringLiteral("Marrón")},   {QStringLiteral("FF80C0"), QStringLiteral("Rosado")}};
+}
+
+NuevoEstadoOdontograma::Resultado NuevoEstadoOdontograma::Agregar(const QString& nombre, const QString& color,
+                                                                  const QString& nombreColor) {
   error_.clear();
   const Resultado v = Validar(nombre, color);
   if (v != Resultado::Agregado) return v;
   const QString n = NombreEstado(nombre);
   bool exito = false;
   if (existe(n, exito)) return Resultado::Duplicado;
-  if (!db_.EjecutarSQLParam(kInsert, nullptr, {n, color.trimmed()}, {.avisarError = false})) {
+  const QString clave = color.trimmed().toUpper();
+  const auto insertar = [&] {
+    if (!nombreColor.trimmed().isEmpty()) {
+      clsRecordset rs;
+      if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idColor FROM Colores WHERE idColor = ?"), {clave},
+                            {.avisarError = false}))
+        return false;
+      if (rs.Eof()) {
+        const uint rgb = clave.toUInt(nullptr, 16);
+        if (!db_.EjecutarSQLParam(
+                QStringLiteral("INSERT INTO Colores ( idColor, Descripcion, R, G, B, Web ) VALUES ( ?, ?, ?, ?, ?, ? )"),
+                nullptr,
+                {clave, nombreColor.trimmed(), int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF),
+                 int(rgb)},
+                {.avisarError = false}))
+          return false;
+      }
+    }
+    return db_.EjecutarSQLParam(kInsert, nullptr, {n, color.trimmed()}, {.avisarError = false});
+  };
+  if (db_.EjecutarTransaccion(insertar) != clsDB::FinTransaccion::Confirmada) {
     error_ = db_.UltimoError().text();
     // Another station may have added it meanwhile.
     bool otra = false;

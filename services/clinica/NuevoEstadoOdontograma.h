@@ -1,4 +1,6 @@
 #pragma once
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QtGlobal>
 
@@ -29,10 +31,16 @@ class NuevoEstadoOdontograma {
   // What the user is told; empty for Agregado.
   static QString Mensaje(Resultado r, const QString& nombre = QString());
 
+  // Colours a state may take besides the catalogue's own (key, name): a
+  // fresh catalogue holds only white, which the chart keeps for itself.
+  static QList<QPair<QString, QString>> ColoresPropuestos();
+
   // Validates and inserts the state; nothing is written unless the result
   // is Agregado. A name already in the catalogue (whatever its case) gives
   // Duplicado. The database's error of a failed insert is in Error().
-  Resultado Agregar(const QString& nombre, const QString& color);
+  // With `nombreColor`, a colour missing from the colour catalogue is added
+  // to it under that name together with the state, or neither is.
+  Resultado Agregar(const QString& nombre, const QString& color, const QString& nombreColor = QString());
   QString Error() const { return error_; }
 
  private:

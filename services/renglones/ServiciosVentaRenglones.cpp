@@ -14,7 +14,7 @@ qint32 ServiciosVentaRenglones::Agregar(const LineaVenta& l, const QString& serv
   o.Tipo = typeLineaServicio::kServicios;
   o.idItem = l.idItem;
   o.OcultarPBItem = true;
-  o.ServidorPredeterminado = servidorPredeterminado;
+  o.ServidorPredeterminado = servidorPredeterminado.isEmpty() ? servidorVenta_ : servidorPredeterminado;
   // The price the sale gives the line is the service's.
   o.FijarPrecioUnitario = true;
   o.PrecioUnitarioFijado = l.PrecioUnitario;
@@ -38,16 +38,44 @@ bool ServiciosVentaRenglones::EsCambioUnidad(qint32 indice) const {
 }
 
 QString ServiciosVentaRenglones::DescripcionRenglonVenta(qint32 indice) const {
-  return coleccion_.DescripcionRenglonVenta(indice);
+  if (indice < 1 || indice > coleccion_.Renglones()) return {};
+  const QString propio = coleccion_.DevolverLineaServicioT(indice).idPaciente;
+  return coleccion_.DescripcionRenglonVenta(indice, propio.isEmpty() ? pacienteVenta_ : propio);
+}
+
+QString ServiciosVentaRenglones::PacienteServido() const {
+  if (!pacienteVenta_.isEmpty()) return pacienteVenta_;
+  QString unico;
+  for (qint32 i = 1; i <= coleccion_.Renglones(); ++i) {
+    const QString p = coleccion_.DevolverLineaServicioT(i).idPaciente;
+    if (p.isEmpty()) continue;
+    // Patients are codes: they compare as the database compares them.
+    if (unico.isEmpty())
+      unico = p;
+    else if (unico.compare(p, Qt::CaseInsensitive) != 0)
+      return {};
+  }
+  return unico;
+}
+
+void ServiciosVentaRenglones::PacienteVenta(const QString& idPaciente) {
+  pacienteVenta_ = idPaciente.trimmed();
+  coleccion_.idPacientePrecargar(pacienteVenta_);
 }
 
 void ServiciosVentaRenglones::EstablecerCliente(const QString& idCliente) {
-  // The same customer keeps the lines' patients.
-  if (coleccion_.idClientePrecargar().compare(idCliente, Qt::CaseInsensitive) != 0)
+  // The same customer keeps the lines' patients; another one is not the
+  // sale's patient's.
+  if (coleccion_.idClientePrecargar().compare(idCliente, Qt::CaseInsensitive) != 0) {
     coleccion_.idClientePrecargar(idCliente);
+    pacienteVenta_.clear();
+  }
 }
 
 bool ServiciosVentaRenglones::PrepararValidacionDesdeVenta(QString& razon) {
+  // The lines that name no patient are the sale's patient's: his order
+  // takes them.
+  coleccion_.AsignarPacienteSinAsignar(pacienteVenta_);
   if (coleccion_.PrepararValidacionServicioSalidaDesdeVenta()) return true;
   razon = coleccion_.Motivo();
   return false;

@@ -24,6 +24,10 @@ class ServiciosVentaRenglones : public IEditorRenglonServicio {
   bool EsCambioUnidad(qint32 indice) const override;
   QString DescripcionRenglonVenta(qint32 indice) const override;
   void Limpiar() override { coleccion_.Limpiar(); }
+  void PacienteVenta(const QString& idPaciente) override;
+  QString PacienteVenta() const override { return pacienteVenta_; }
+  QString PacienteServido() const override;
+  void ServidorVenta(const QString& idPersonal) override { servidorVenta_ = idPersonal.trimmed(); }
 
   qint32 Renglones() const override { return coleccion_.Renglones(); }
   void EstablecerCliente(const QString& idCliente) override;
@@ -36,4 +40,6 @@ class ServiciosVentaRenglones : public IEditorRenglonServicio {
  private:
   clsDB& db_;
   clsRenglonServicio coleccion_;
+  QString pacienteVenta_;
+  QString servidorVenta_;
 };

@@ -343,7 +343,11 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   // the line's total refreshed. False for an index outside.
   bool CambiarPrecioDesdeRenglonVentas(qint32 id, const Monto& NuevoPrecio, const Monto& NuevoDescuento,
                                        const Monto& Cant);
-  QString DescripcionRenglonVenta(qint32 id) const;
+  // The text of line id under the sale line: the person served (Paciente
+  // when given, else the line's) and the staff with their roles.
+  QString DescripcionRenglonVenta(qint32 id, const QString& paciente = QString()) const;
+  // Every line without a patient is the patient's (nothing for an empty one).
+  void AsignarPacienteSinAsignar(const QString& paciente);
 
  private:
   struct ValidacionPendiente {

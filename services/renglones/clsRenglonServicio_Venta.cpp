@@ -3,6 +3,8 @@
 // creates, one per patient, saved and issued inside the sale's
 // transaction and stamped with it.
 #include <QMetaType>
+
+#include "ordenes/DescripcionesServicio.h"
 #include <algorithm>
 #include <map>
 
@@ -12,6 +14,7 @@
 #include "ServiciosEntradaSalidaInventario.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "ordenes/DescripcionesServicio.h"
 #include "ordenes/OrdenesServicio.h"
 #include "renglones/clsRenglonServicio.h"
 #include "stock/ExistenciasInventario.h"
@@ -423,12 +426,15 @@ bool clsRenglonServicio::CambiarPrecioDesdeRenglonVentas(qint32 id, const Monto&
   return true;
 }
 
-QString clsRenglonServicio::DescripcionRenglonVenta(qint32 id) const {
+QString clsRenglonServicio::DescripcionRenglonVenta(qint32 id, const QString& paciente) const {
   if (!indiceValido(id)) return {};
   const typeLineaServicio& l = linea(id);
-  // The person served with the workstation's word for it, then the staff.
-  QStringList partes;
-  if (!l.idPaciente.isEmpty()) partes << entorno_->ActorServicioSinDosPuntos() + QStringLiteral(": ") + l.idPaciente;
-  if (!l.Servidores.isEmpty()) partes << QStringLiteral("Por: ") + l.Servidores.join(QStringLiteral(", "));
-  return partes.join(QStringLiteral(" - "));
+  // The person served with the workstation's word for it, then the staff
+  // with their roles, each on a line of its own under the item's name.
+  return DescripcionesServicio::DescripcionServicioActor(l, paciente,
+                                                         entorno_->ActorServicioSinDosPuntos() + QLatin1Char(':'));
+}
+
+void clsRenglonServicio::AsignarPacienteSinAsignar(const QString& paciente) {
+  if (!paciente.isEmpty()) AsignarPacienteRenglones(paciente);
 }

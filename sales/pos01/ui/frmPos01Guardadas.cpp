@@ -18,6 +18,7 @@
 #include "pos/EmisionVentaAbiertaPos.h"
 #include "pos/EncabezadoVentaPos.h"
 #include "pos01/EntornoPos01.h"
+#include "servicios/IEditorRenglonServicio.h"
 #include "servicios/IOrdenesServicio.h"
 #include "pos01/ui/frmPos01.h"
 #include "venta/clsRegistroVenta.h"
@@ -69,9 +70,11 @@ void frmPos01::ActualizarCliente() {
   if (!motivo.isEmpty()) ServicioMensajes::MsgBox(motivo, vb::Exclamation, windowTitle());
 }
 
-void frmPos01::EstablecerClientePacienteDesdeAtencion(const QString& idCliente, const QString&) {
-  // The patient goes with the service lines, which have no preloading yet.
-  if (Agregar()) CodigoDelCliente(idCliente);
+void frmPos01::EstablecerClientePacienteDesdeAtencion(const QString& idCliente, const QString& idPaciente) {
+  if (!Agregar()) return;
+  CodigoDelCliente(idCliente);
+  // The visit's patient is the one served by the sale's service lines.
+  if (mVenta && !idPaciente.isEmpty()) mVenta->Renglones().Servicios().PacienteVenta(idPaciente);
 }
 
 void frmPos01::RefrescarDatosCliente() {
@@ -158,8 +161,16 @@ bool frmPos01::EmitirVentaAbierta() {
 void frmPos01::PrepararEncabezado() {
   if (!mVenta) return;
   EncabezadoVenta e = mVenta->Encabezado();
+  const bool otroCliente = CodigoDelCliente().compare(e.idCliente, Qt::CaseInsensitive) != 0;
   EncabezadoVentaPos::Preparar(e, CodigoDelCliente(), cmbVendedor_->currentText(), mVenta->DescuentoGlobal(),
                                entorno_->Usuario());
+  // The sale is the patient's its service lines serve; another customer's
+  // sale is not his.
+  const QString paciente = mVenta->Renglones().Servicios().PacienteServido();
+  if (!paciente.isEmpty())
+    e.PacientePredeterminado = paciente;
+  else if (otroCliente)
+    e.PacientePredeterminado.clear();
   mVenta->Encabezado(e);
 }
 

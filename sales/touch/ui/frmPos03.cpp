@@ -38,6 +38,7 @@
 #include "touch/ui/PanelBotonesTouch.h"
 #include "restaurante/AmbientesRestaurante.h"
 #include "ui/ventanas/IconosForm.h"
+#include "servicios/IEditorRenglonServicio.h"
 #include "venta/clsRegistroVenta.h"
 
 namespace {
@@ -465,6 +466,8 @@ void frmPos03::PrepararDatosVenta(bool EsBorrador) {
   EncabezadoVentaPos::Preparar(e, cliente, vendedor, mVenta->DescuentoGlobal(), entorno_->Usuario());
   // A new customer brings the patient the attention preset, if any.
   e.PacientePredeterminado = clienteCambiado ? pacientePrecargar_ : paciente;
+  // Otherwise the sale is the patient's its service lines serve.
+  if (e.PacientePredeterminado.isEmpty()) e.PacientePredeterminado = mVenta->Renglones().Servicios().PacienteServido();
   e.idSede = sedeClienteElegida_.isEmpty() ? sede : sedeClienteElegida_;
   e.Borrador = EsBorrador;
   // The name was asked before the save began: nothing is asked while the

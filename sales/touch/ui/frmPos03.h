@@ -233,6 +233,8 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void PedirDatosCliente(bool forzado);
   bool ElegirClienteAlEmitir();
   void EstablecerClientePacienteDesdeAtencion(const QString& idCliente, const QString& idPaciente);
+  // The specialist the reception chose serves the sale's service lines.
+  void EstablecerEspecialistaDesdeAtencion(const QString& idPersonal);
   // A service-order instalment to charge: a new sale of the order's
   // customer and patient with the instalment as its line. False when the
   // lines refused it.

@@ -23,6 +23,7 @@
 #include "precios/TipVenta.h"
 #include "restaurante/AmbientesRestaurante.h"
 #include "restaurante/LineasRestaurante.h"
+#include "servicios/IEditorRenglonServicio.h"
 #include "servicios/ServiciosRenglones.h"
 #include "comunes/EstadoCuentaVenta.h"
 #include "comunes/IVentanasVenta.h"
@@ -590,8 +591,15 @@ void frmPos03::EstablecerClientePacienteDesdeAtencion(const QString& idCliente, 
   if (!Agregar() || modoCuenta_) return;
   CodigoDelCliente(idCliente);
   pacientePrecargar_ = idPaciente;
+  // The visit's patient is the one its service lines serve.
+  if (mVenta && !idPaciente.isEmpty()) mVenta->Renglones().Servicios().PacienteVenta(idPaciente);
   clienteFijadoPorAtencion_ = true;
   cerrarDespuesDeVender_ = true;
+}
+
+void frmPos03::EstablecerEspecialistaDesdeAtencion(const QString& idPersonal) {
+  if (!Agregar() || modoCuenta_ || !mVenta) return;
+  mVenta->Renglones().Servicios().ServidorVenta(idPersonal);
 }
 
 bool frmPos03::CargarCuotaServicio(const ServicioCuotaSolicitud& s) {

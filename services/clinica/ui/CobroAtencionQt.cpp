@@ -68,8 +68,10 @@ void CobroAtencionQt::FacturarAtencion(qint32 idAtencion, bool pedirPago, bool f
                 {QStringLiteral("Facturar de contado"), QStringLiteral("Consultar/facturar servicios crédito")}, 1);
   if (opcion == 1) {
     qint32 venta = 0;
-    if (FacturarContado(d.idCliente, d.idPaciente, d.VentaAbierta, venta, false, dueno))
-      FiniquitarAtencion(idAtencion, {venta, 0, 0}, finiquitar, dueno);
+    especialista_ = d.Personal;
+    const bool mostrado = FacturarContado(d.idCliente, d.idPaciente, d.VentaAbierta, venta, false, dueno);
+    especialista_.clear();
+    if (mostrado) FiniquitarAtencion(idAtencion, {venta, 0, 0}, finiquitar, dueno);
   } else if (opcion == 2) {
     EntornoAtencion::PeticionHistorial p;
     p.idCliente = d.idCliente;
@@ -155,9 +157,10 @@ bool CobroAtencionQt::FacturarContado(const QString& idCliente, const QString& i
   pos->setProperty(tag, pos->property(tag).toString() + QStringLiteral("_1"));
   ZelC_ConfiguracionesVentana::CargarVentana(pos);
   if (!sinPreset) {
-    if (ventaPendiente < 1)
+    if (ventaPendiente < 1) {
       pos->EstablecerClientePacienteDesdeAtencion(idCliente, idPaciente);
-    else
+      pos->EstablecerEspecialistaDesdeAtencion(especialista_);
+    } else
       pos->ModoRestaurant(1, QString(), QString(), QString(), ventaPendiente);
   }
   pos->OcultarAlCerrar(true);

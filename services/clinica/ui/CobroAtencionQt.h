@@ -49,8 +49,12 @@ class CobroAtencionQt : public ICobroAtencion {
  protected:
   EntornoAtencion& entorno(QObject* dueno);
   QString producto();
+  // The specialist of the visit being charged (empty for none), whom the
+  // sale's service lines start assigned to.
+  const QString& EspecialistaAtencion() const { return especialista_; }
 
  private:
   clsDB* db_;
   std::shared_ptr<EntornoAtencion> entorno_;
+  QString especialista_;
 };

@@ -45,8 +45,10 @@ bool TecleoFecha::eventFilter(QObject* o, QEvent* e) {
     }
     return false;
   }
-  // Coming in from the keyboard or from the window (not a click on one
-  // part), the day is the part typed first, as the date reads.
+  // However the box is reached, the first digit typed starts a whole date
+  // at its day: a click that lands on the month or the year must not leave
+  // the old day standing under a date typed in full.
+  if (o == fecha_ && e->type() == QEvent::FocusIn) tecleoPorEmpezar_ = true;
   if (o == fecha_ && e->type() == QEvent::FocusIn &&
       static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason && fecha_->date() != kSinFecha) {
     QMetaObject::invokeMethod(
@@ -61,7 +63,13 @@ bool TecleoFecha::eventFilter(QObject* o, QEvent* e) {
   if (o != fecha_ || e->type() != QEvent::KeyPress) return QObject::eventFilter(o, e);
   const auto* k = static_cast<QKeyEvent*>(e);
   const QString t = k->text();
+  const bool primeraTecla = tecleoPorEmpezar_;
+  tecleoPorEmpezar_ = false;
   if (t.size() == 1 && t.at(0).isDigit()) {
+    if (primeraTecla && fecha_->date() != kSinFecha) {
+      fecha_->setCurrentSection(QDateTimeEdit::DaySection);
+      fecha_->setSelectedSection(QDateTimeEdit::DaySection);
+    }
     // A blank box has no parts to type into: it starts from the base date,
     // its day chosen, so what is typed replaces it part by part.
     if (fecha_->date() == kSinFecha) {

@@ -28,4 +28,5 @@ class TecleoFecha : public QObject {
   QDateEdit* fecha_;
   std::function<QDate()> base_;
   int seccionDelDigito_ = -1;  // the part the last digit was typed into
+  bool tecleoPorEmpezar_ = false;  // no key typed since the box got focus
 };

@@ -15,6 +15,7 @@
 #include "clinica/EntornoClinica.h"
 #include "clinica/NuevoEstadoOdontograma.h"
 #include "clinica/ui/DelegadoMuestraColor.h"
+#include "colores/MarcadoColores.h"
 #include "clsDB.h"
 #include "colores/ui/clsSelectorColores.h"
 #include "mensajes/ServicioMensajes.h"
@@ -26,6 +27,8 @@
 namespace {
 
 constexpr qint32 kImagenAbrirColor = 101;
+// The name of a proposed colour the catalogue does not hold yet.
+constexpr int kRolColorNuevo = Qt::UserRole + 2;
 
 }  // namespace
 
@@ -97,10 +100,34 @@ frmOdontoDiagramaNuevoConcepto::frmOdontoDiagramaNuevoConcepto(clsDB& db, std::s
   connect(nombre_, &QLineEdit::editingFinished, this, [this] { AcomodarNombre(); });
 
   selector_->LlenarComboBox(color_, true, false);
+  AgregarColoresPropuestos();
   nombre_->setFocus(Qt::OtherFocusReason);
 }
 
 frmOdontoDiagramaNuevoConcepto::~frmOdontoDiagramaNuevoConcepto() { DesconexionVentana::Desconectar(this); }
+
+void frmOdontoDiagramaNuevoConcepto::AgregarColoresPropuestos() {
+  for (const auto& [clave, nombre] : NuevoEstadoOdontograma::ColoresPropuestos()) {
+    bool hay = false;
+    for (int i = 0; i < color_->count() && !hay; ++i)
+      hay = color_->itemData(i).toString().compare(clave, Qt::CaseInsensitive) == 0;
+    if (hay) continue;
+    color_->addItem(nombre, clave);
+    color_->setItemData(color_->count() - 1, MarcadoColores::TextoColor(clave, nombre), clsSelectorColores::kRolMarcado);
+    color_->setItemData(color_->count() - 1, nombre, kRolColorNuevo);
+  }
+  // White (the only colour of a fresh catalogue) is the chart's own: the
+  // list starts on the first colour a state may take.
+  const QString actual = color_->currentIndex() >= 0 ? color_->currentData().toString() : QString();
+  if (color_->currentIndex() >= 0 && !NuevoEstadoOdontograma::ColorVedado(actual)) return;
+  for (int i = 0; i < color_->count(); ++i) {
+    const QString c = color_->itemData(i).toString();
+    if (NuevoEstadoOdontograma::ColorValido(c) && !NuevoEstadoOdontograma::ColorVedado(c)) {
+      color_->setCurrentIndex(i);
+      return;
+    }
+  }
+}
 
 void frmOdontoDiagramaNuevoConcepto::AcomodarNombre() {
   const QString n = NuevoEstadoOdontograma::NombreEstado(nombre_->text());
@@ -135,7 +162,13 @@ bool frmOdontoDiagramaNuevoConcepto::eventFilter(QObject* objeto, QEvent* evento
 void frmOdontoDiagramaNuevoConcepto::bAbrirColor_Click() {
   // After the editor the list offers "(No Aplica)" too; it is refused on
   // Aceptar.
+  const QString antes = color_->currentData().toString();
+  const int cuantos = color_->count();
   selector_->BotonModificarColor(this, color_, true);
+  const QString elegido = color_->currentIndex() >= 0 ? color_->currentData().toString() : QString();
+  const bool cambio = color_->count() != cuantos || elegido != antes;
+  AgregarColoresPropuestos();
+  if (cambio) selector_->EstablecerColor(elegido, color_);
 }
 
 bool frmOdontoDiagramaNuevoConcepto::ValidarDatos() {
@@ -162,7 +195,7 @@ void frmOdontoDiagramaNuevoConcepto::bAceptar_Click() {
   if (!ValidarDatos()) return;
   NuevoEstadoOdontograma estado(db_);
   const QString codigo = color_->currentData().toString();
-  const auto r = estado.Agregar(nombre_->text(), codigo);
+  const auto r = estado.Agregar(nombre_->text(), codigo, color_->currentData(kRolColorNuevo).toString());
   using R = NuevoEstadoOdontograma::Resultado;
   if (r != R::Agregado) {
     QString texto = NuevoEstadoOdontograma::Mensaje(r, nombre_->text());

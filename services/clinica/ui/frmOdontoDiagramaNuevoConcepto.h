@@ -36,6 +36,9 @@ class frmOdontoDiagramaNuevoConcepto : public QDialog {
   void bAbrirColor_Click();
   // Trims the name and puts it in proper case (on leaving the box).
   void AcomodarNombre();
+  // After the catalogue's colours, the proposed ones it lacks; the first
+  // colour a state may take is selected.
+  void AgregarColoresPropuestos();
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

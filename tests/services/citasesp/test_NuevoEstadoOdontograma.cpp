@@ -85,6 +85,30 @@ TEST_P(AgregarEstado, ANameAlreadyThereIsToldAndTheStoredStateKept) {
   EXPECT_EQ(estados().size(), 3);
 }
 
+// A proposed colour the catalogue lacks joins it with the state; one it
+// holds keeps its own name; a refused state adds no colour.
+TEST_P(AgregarEstado, AProposedColourJoinsTheCatalogueWithTheStateOrNeither) {
+  const auto color = [this](const char* clave) {
+    return filas(QStringLiteral("SELECT Descripcion, R, G, B, Web FROM Colores WHERE idColor = '%1'")
+                     .arg(QString::fromLatin1(clave)));
+  };
+  NuevoEstadoOdontograma e(db_);
+  EXPECT_EQ(e.Agregar(QStringLiteral("cariado"), QStringLiteral("FF8000"), QStringLiteral("Naranja")), R::Agregado);
+  EXPECT_EQ(color("FF8000"), QStringList{QStringLiteral("Naranja|255|128|0|16744448")});
+  EXPECT_EQ(e.Agregar(QStringLiteral("erosionado"), QStringLiteral("FF8000"), QStringLiteral("Otro")), R::Agregado);
+  EXPECT_EQ(color("FF8000"), QStringList{QStringLiteral("Naranja|255|128|0|16744448")});
+
+  EXPECT_EQ(e.Agregar(QStringLiteral("CARIADO"), QStringLiteral("008000"), QStringLiteral("Verde")), R::Duplicado);
+  EXPECT_EQ(e.Agregar(QStringLiteral("   "), QStringLiteral("008000"), QStringLiteral("Verde")), R::NombreVacio);
+  EXPECT_TRUE(color("008000").isEmpty());
+  EXPECT_EQ(estados(), (QStringList{QStringLiteral("Cariado|FF8000|NULL|0|0"), QStringLiteral("Erosionado|FF8000|NULL|0|0")}));
+  // Every proposed colour is one a state may take.
+  for (const auto& [clave, nombre] : NuevoEstadoOdontograma::ColoresPropuestos()) {
+    EXPECT_EQ(NuevoEstadoOdontograma::Validar(QStringLiteral("X"), clave), R::Agregado) << clave.toStdString();
+    EXPECT_FALSE(nombre.isEmpty());
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(AgregarEstado);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "PruebaCitasEsp.h"
+#include "clinica/NuevoEstadoOdontograma.h"
 #include "clinica/ui/DelegadoCitaEsp.h"
 #include "clinica/ui/DelegadoMuestraColor.h"
 #include "clinica/ui/EntornoAtencionQt.h"
@@ -34,8 +35,8 @@ class VentanaNuevoEstado : public PruebaCitasEsp {
     QToolTip::hideText();
     PruebaCitasEsp::TearDown();
   }
-  std::unique_ptr<frmOdontoDiagramaNuevoConcepto> abrir() {
-    colores();
+  std::unique_ptr<frmOdontoDiagramaNuevoConcepto> abrir(bool conColores = true) {
+    if (conColores) colores();
     auto f = std::make_unique<frmOdontoDiagramaNuevoConcepto>(db_, clinica_);
     f->show();
     f->activateWindow();
@@ -50,10 +51,18 @@ TEST_P(VentanaNuevoEstado, TheColoursOfTheCatalogueWithoutNoAplicaDrawnBySwatche
   auto f = abrir();
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Establecer nuevo estado"));
   QComboBox* c = f->cmbColor();
-  // The three of the test and the new database's white.
-  ASSERT_EQ(c->count(), 4);
+  // The three of the test and the new database's white, then the proposed
+  // colours the catalogue lacks; a colour a state may take is selected.
+  ASSERT_EQ(c->count(), 4 + NuevoEstadoOdontograma::ColoresPropuestos().size());
+  QStringList catalogo;
+  for (int i = 0; i < 4; ++i) catalogo << c->itemData(i).toString();
+  catalogo.sort();
+  EXPECT_EQ(catalogo, (QStringList{QStringLiteral("00FF00"), QStringLiteral("C0C0C0"), QStringLiteral("FF0000"),
+                                   QStringLiteral("FFFFFF")}));
+  EXPECT_EQ(c->itemData(4).toString(), QStringLiteral("FFFF00"));
+  EXPECT_EQ(c->itemText(4), QStringLiteral("Amarillo"));
   EXPECT_EQ(c->findText(QStringLiteral("(No Aplica)")), -1);
-  EXPECT_EQ(c->currentIndex(), 0);
+  EXPECT_FALSE(NuevoEstadoOdontograma::ColorVedado(c->currentData().toString())) << c->currentText().toStdString();
   ASSERT_NE(qobject_cast<DelegadoMuestraColor*>(c->itemDelegate()), nullptr);
   const QModelIndex verde = c->model()->index(c->findData(QStringLiteral("00FF00")), 0);
   EXPECT_EQ(DelegadoMuestraColor::ColorDe(verde), QColor(0, 255, 0));
@@ -113,6 +122,35 @@ TEST_P(VentanaNuevoEstado, AcceptedStoresTheStateTellsAndCloses) {
   EXPECT_EQ(f->result(), QDialog::Accepted);
   EXPECT_FALSE(f->isVisible());
   EXPECT_EQ(estados(), QStringList{QStringLiteral("Ñandú Cariado|C0C0C0|NULL|0|0")});
+}
+
+// A fresh catalogue holds only white, which the chart keeps for itself: the
+// dialog still opens on a colour a state may take, and accepting it stores
+// the state and adds its colour to the catalogue.
+TEST_P(VentanaNuevoEstado, AFreshCatalogueStillOffersAColourThatIsAccepted) {
+  ASSERT_EQ(filas(QStringLiteral("SELECT idColor FROM Colores")), QStringList{QStringLiteral("FFFFFF")});
+  auto f = abrir(false);
+  QComboBox* c = f->cmbColor();
+  ASSERT_GT(c->count(), 1);
+  EXPECT_EQ(c->currentData().toString(), QStringLiteral("FFFF00"));
+  EXPECT_EQ(c->currentText(), QStringLiteral("Amarillo"));
+  QTest::mouseClick(f->txtNuevoEstado(), Qt::LeftButton);
+  QTest::keyClicks(f->txtNuevoEstado(), QStringLiteral("cariado"));
+  QTest::mouseClick(f->bAceptar(), Qt::LeftButton);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto,
+            QStringLiteral("Nuevo estado agregado con éxito, favor vuelva a realizar la selección"));
+  EXPECT_TRUE(f->SeAgrego());
+  EXPECT_EQ(estados(), QStringList{QStringLiteral("Cariado|FFFF00|NULL|0|0")});
+  EXPECT_EQ(filas(QStringLiteral("SELECT idColor, Descripcion, R, G, B, Web FROM Colores WHERE idColor = 'FFFF00'")),
+            QStringList{QStringLiteral("FFFF00|Amarillo|255|255|0|16776960")});
+
+  // The next dialog finds it in the catalogue: it is not offered twice.
+  auto g = abrir(false);
+  int amarillos = 0;
+  for (int i = 0; i < g->cmbColor()->count(); ++i)
+    amarillos += g->cmbColor()->itemData(i).toString().compare(QStringLiteral("FFFF00"), Qt::CaseInsensitive) == 0;
+  EXPECT_EQ(amarillos, 1);
 }
 
 TEST_P(VentanaNuevoEstado, ADuplicateNameIsToldAndNothingIsLost) {

@@ -23,6 +23,7 @@ class CobroGuionado : public CobroAtencionQt {
  public:
   using CobroAtencionQt::CobroAtencionQt;
   QStringList pos;
+  QStringList especialistas;  // the visit's specialist each sale started with
   bool posMostrado = true;
   qint32 ventaHecha = 0;
   std::optional<bool> caja = true;
@@ -32,6 +33,7 @@ class CobroGuionado : public CobroAtencionQt {
                        QObject* dueno) override {
     if (posReal) return CobroAtencionQt::FacturarContado(c, p, pendiente, venta, sinPreset, dueno);
     pos << QStringLiteral("%1/%2/%3%4").arg(c, p).arg(pendiente).arg(sinPreset ? QStringLiteral(" vacio") : QString());
+    especialistas << EspecialistaAtencion();
     if (mientrasPos) mientrasPos();
     venta = posMostrado ? ventaHecha : 0;
     return posMostrado;
@@ -183,6 +185,31 @@ TEST_P(CobroVentana, LaVentaDeContadoSeRegistraYFiniquita) {
   cobro_->FacturarAtencion(id, true, true, true, nullptr);
   EXPECT_EQ(textos(), QStringList{retirado_});
   EXPECT_EQ(fila(id, "Finiquitado, idVenta"), QStringLiteral("1|501"));
+}
+
+// The specialist chosen at the reception goes with the cash sale of his
+// visit, for its service lines; a visit without one, or "Otra Factura",
+// gives none.
+TEST_P(CobroVentana, ElEspecialistaDeLaVisitaLlegaALaVenta) {
+  const struct {
+    const char* personal;  // the visit's staff column, NULL for none
+    const char* especialista;
+  } casos[] = {{"'DR1'", "DR1"}, {"NULL", ""}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.personal);
+    cobro_->especialistas.clear();
+    const qint32 id = porFiniquitar("2026-12-31 10:05:00");
+    sql(QStringLiteral("UPDATE AtencionClientePaciente SET Personal = %1 WHERE idAtencion = %2")
+            .arg(QLatin1String(c.personal))
+            .arg(id));
+    entorno_atencion_->opcion = 1;
+    cobro_->posMostrado = false;
+    cobro_->FacturarAtencion(id, true, false, false, nullptr);
+    EXPECT_EQ(cobro_->especialistas, QStringList{QString::fromLatin1(c.especialista)});
+  }
+  cobro_->especialistas.clear();
+  cobro_->OtraFactura(nullptr);
+  EXPECT_EQ(cobro_->especialistas, QStringList{QString()});
 }
 
 // Another station settles the visit while this one sells in the point of

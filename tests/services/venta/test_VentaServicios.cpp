@@ -13,6 +13,8 @@
 #include "precios/PriceQuery.h"
 #include "precios/ServiciosPrecioRenglonServicio.h"
 #include "ordenes/RegistroFacturacionServicio.h"
+#include "RegistroServicios.h"
+#include "renglones/IEditorLineaServicio.h"
 #include "renglones/RegistroRenglonesServicio.h"
 #include "servicios/IOrdenesServicio.h"
 
@@ -342,21 +344,108 @@ TEST_P(VentaServicios, LaVentanaDeOrdenValidaSuOrdenYLuegoDaSalida) {
   EXPECT_GT(col.DevolverLineaServicioT(1).Insumos[0].idSalida, 0);
 }
 
-// The text a sale line shows under its own for its service line.
+// The text a sale line shows under its own for its service line: the
+// person served (the line's, else the sale's preset patient) and the staff
+// with their roles, each on a line of its own.
 TEST_P(VentaServicios, ElTextoDelServicioEnLaVenta) {
   const struct {
     const char* paciente;
+    const char* preset;
     QStringList servidores;
+    QStringList roles;
     const char* texto;
-  } casos[] = {{"P1", {"TEC1", "TEC2"}, "Paciente: P1 - Por: TEC1, TEC2"}, {"", {"TEC1"}, "Por: TEC1"}, {"P2", {}, "Paciente: P2"}};
+  } casos[] = {
+      {"P1", "", {"TEC1", "TEC2"}, {"ODONT", "AYUD"}, "\r\nPaciente: P1\r\nPor: TEC1 (ODONT), TEC2 (AYUD)."},
+      {"", "", {"TEC1"}, {"ODONT"}, "\r\nPor: TEC1 (ODONT)."},
+      {"P2", "", {}, {}, "\r\nPaciente: P2"},
+      {"", "LUIS", {"DRA01"}, {"ODONT"}, "\r\nPaciente: LUIS\r\nPor: DRA01 (ODONT)."},
+      {"P3", "LUIS", {}, {}, "\r\nPaciente: P3"},
+  };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
     typeLineaServicio l = servicio(c.paciente);
     l.Servidores = c.servidores;
-    auto s = servicios(estacion_, {l});
+    l.Roles = c.roles;
+    auto s = servicios(estacion_, {});
+    s->PacienteVenta(QString::fromLatin1(c.preset));
+    ASSERT_GT(s->Coleccion().AgregarT(l), 0);
     EXPECT_EQ(s->DescripcionRenglonVenta(1), QString::fromUtf8(c.texto));
     EXPECT_EQ(s->DescripcionRenglonVenta(2), QString());
   }
+}
+
+// The sale's patient (a visit billed at the till) is the one its lines that
+// name none serve: his order takes them, and the sale remembers him; a line
+// of another patient keeps its own order. Another customer forgets him.
+TEST_P(VentaServicios, ElPacienteDeLaVentaQuedaEnSuOrdenYEnLaVenta) {
+  auto s = servicios(estacion_, {servicio(""), servicio("P2")});
+  s->PacienteVenta(QStringLiteral("LUIS"));
+  EXPECT_EQ(s->DescripcionRenglonVenta(1), QStringLiteral("\r\nPaciente: LUIS"));
+  SolicitudPosteoVenta v = ventaCon(s);
+  v.Encabezado.PacientePredeterminado = QStringLiteral("LUIS");
+  const ResultadoPosteoVenta r = posteo(estacion_)->GuardarVenta(v, nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(filas(QStringLiteral("SELECT PacientePredeterminado FROM Ventas WHERE idVenta = %1").arg(r.Encabezado.idVenta)),
+            QStringList{QStringLiteral("LUIS")});
+  EXPECT_EQ(filas(QStringLiteral("SELECT O.idPaciente, COUNT(*) FROM OrdenServicios O INNER JOIN OrdenServiciosDetalle "
+                                 "D ON D.idOrden = O.idOrden GROUP BY O.idPaciente ORDER BY O.idPaciente")),
+            (QStringList{QStringLiteral("LUIS|1"), QStringLiteral("P2|1")}));
+
+  auto otra = servicios(estacion_, {servicio("")});
+  otra->PacienteVenta(QStringLiteral("LUIS"));
+  otra->EstablecerCliente(QStringLiteral("OTRO"));
+  EXPECT_EQ(otra->PacienteVenta(), QString());
+  EXPECT_EQ(otra->DescripcionRenglonVenta(1), QString());
+}
+
+// The patient the sale's header keeps: the sale's own, else the one its
+// service lines name (in any case); none when they name several.
+TEST_P(VentaServicios, ElPacienteDeLaCabeceraEsElDeSusServicios) {
+  const struct {
+    std::vector<const char*> pacientes;
+    const char* venta;
+    const char* servido;
+  } casos[] = {{{"P1", "", "p1"}, "", "P1"}, {{"P1", "P2"}, "", ""}, {{""}, "", ""},
+               {{"P1", "P2"}, "LUIS", "LUIS"}, {{}, "", ""}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.servido);
+    std::vector<typeLineaServicio> lineas;
+    for (const char* p : c.pacientes) lineas.push_back(servicio(p));
+    auto s = servicios(estacion_, lineas);
+    if (*c.venta) s->PacienteVenta(QString::fromLatin1(c.venta));
+    EXPECT_EQ(s->PacienteServido(), QString::fromLatin1(c.servido));
+  }
+}
+
+// A service line added at the till starts assigned to the sale's server
+// (the visit's specialist) unless the sale line names its own.
+TEST_P(VentaServicios, ElServidorDeLaVentaSePreasignaAlServicio) {
+  class Editor : public IEditorLineaServicio {
+   public:
+    QStringList vistos;
+    bool Disponible() const override { return true; }
+    bool Editar(const Preparacion& p, typeLineaServicio& r) override {
+      vistos << p.ServidorPredeterminadoPrecargar;
+      r = servicio("");
+      r.Servidores = QStringList{p.ServidorPredeterminadoPrecargar};
+      r.Roles = QStringList{QStringLiteral("ODONT")};
+      return true;
+    }
+  };
+  auto editor = std::make_shared<Editor>();
+  RegistroServicios::Instalar<IEditorLineaServicio>(editor);
+  auto s = servicios(estacion_, {});
+  LineaVenta l;
+  l.idItem = QStringLiteral("SV");
+  l.PrecioUnitario = Monto(100);
+  EXPECT_EQ(s->Agregar(l, QString()), 1);
+  s->ServidorVenta(QStringLiteral("DRA01"));
+  s->PacienteVenta(QStringLiteral("LUIS"));
+  EXPECT_EQ(s->Agregar(l, QString()), 2);
+  EXPECT_EQ(s->Agregar(l, QStringLiteral("TEC1")), 3);
+  RegistroServicios::Retirar<IEditorLineaServicio>();
+  EXPECT_EQ(editor->vistos, (QStringList{QString(), QStringLiteral("DRA01"), QStringLiteral("TEC1")}));
+  EXPECT_EQ(s->DescripcionRenglonVenta(2), QStringLiteral("\r\nPaciente: LUIS\r\nPor: DRA01 (ODONT)."));
 }
 
 // A sale line that bills a service line priced again at the sale, with the

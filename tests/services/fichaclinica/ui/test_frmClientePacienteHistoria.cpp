@@ -256,6 +256,40 @@ TEST_P(VentanaFicha, LoGuardadoSeVuelveAMostrarIgual) {
   EXPECT_EQ(nacimiento(), QStringLiteral("2015-06-15"));
 }
 
+// A click lands on one part of the stored date; the date typed after it is
+// taken whole, whatever part the click chose, and stored as typed.
+TEST_P(VentanaFicha, LaFechaTecleadaTrasUnClicSeTomaEntera) {
+  struct Caso {
+    const char* antes;  // the text before the part clicked
+    QDateTimeEdit::Section parte;
+  };
+  const Caso casos[] = {{"1", QDateTimeEdit::DaySection},
+                        {"15/0", QDateTimeEdit::MonthSection},
+                        {"15/06/20", QDateTimeEdit::YearSection}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.antes);
+    sql("DELETE FROM ClientesPacientesHistoriaMedica");
+    sql("UPDATE ClientesPacientes SET FechaNacimiento = '2015-06-15' WHERE idPaciente = 'ANA'");
+    auto f = abrir(true);
+    QDateEdit* d = f->dtFechaNacimiento();
+    ASSERT_TRUE(d->isEnabled());
+    ASSERT_EQ(d->date(), QDate(2015, 6, 15));
+    auto* linea = d->findChild<QLineEdit*>();
+    ASSERT_NE(linea, nullptr);
+    const int x = 3 + linea->fontMetrics().horizontalAdvance(QString::fromLatin1(c.antes));
+    QTest::mouseClick(linea, Qt::LeftButton, {}, QPoint(x, linea->height() / 2));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(d->hasFocus());
+    ASSERT_EQ(d->currentSection(), c.parte) << "the click landed on another part";
+    QTest::keyClicks(d, QStringLiteral("20/07/2014"));
+    EXPECT_EQ(d->date(), QDate(2014, 7, 20));
+    responder(*f);
+    f->txtT(3)->setText(QStringLiteral("convenio"));
+    ASSERT_TRUE(f->GuardarForm()) << ultimoMensaje().toStdString();
+    EXPECT_EQ(nacimiento(), QStringLiteral("2014-07-20"));
+  }
+}
+
 TEST_P(VentanaFicha, LasVersionesDelOdontogramaMuestranSuImagen) {
   const qint32 v1 = version(jpeg(Qt::red), "DRA. O'HARA", "2026-12-01 10:00:00");
   const qint32 v2 = version(jpeg(Qt::blue), "<b>Dr</b> & Co", "2026-12-15 16:30:00");

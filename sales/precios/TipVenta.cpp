@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "IDatosMonedas.h"
+#include "RegistroServicios.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "lineas/ClaseImpuestoLinea.h"
@@ -14,11 +16,14 @@ TipVenta::TipVenta(clsRenglonFactura& lineas, clsDB& db, const QString& inventar
     : lineas_(lineas), db_(db), inventario_(inventario) {}
 
 void TipVenta::EliminarTip() {
-  for (qint32 i = 1; i <= lineas_.Renglones(); ++i) {
-    if (!lineas_.Linea(i).EsTip) continue;
-    lineas_.EliminarRenglonSistema(i);
-    return;
-  }
+  for (qint32 i = lineas_.Renglones(); i >= 1; --i)
+    if (lineas_.Linea(i).EsTip) lineas_.EliminarRenglonSistema(i);
+}
+
+Monto TipVenta::MontoTip(const Monto& base, const Monto& porcentaje) {
+  const Monto m = base * porcentaje;
+  const auto monedas = RegistroServicios::instalado<IDatosMonedas>();
+  return monedas ? monedas->RedondearDecimales(m) : m.redondear(2);
 }
 
 bool TipVenta::ObtenerCodigoTipOK(QString& codigo) {
@@ -65,7 +70,7 @@ bool TipVenta::AlDia(const clsRenglonFactura& lineas, const Monto& porcentaje) {
   }
   if (porcentaje <= Monto() || otras == 0) return tips == 0;
   try {
-    return tips == 1 && tip == (total - tip) * porcentaje;
+    return tips == 1 && tip == MontoTip(total - tip, porcentaje);
   } catch (const std::exception&) {
     return false;
   }
@@ -76,7 +81,7 @@ bool TipVenta::RefrescarTipOK(const Monto& porcentaje) {
   if (porcentaje <= Monto() || lineas_.RenglonesNoQuitados() == 0) return true;
   Monto monto;
   try {
-    monto = lineas_.TotalImporte(true) * porcentaje;
+    monto = MontoTip(lineas_.TotalImporte(true), porcentaje);
   } catch (const std::exception&) {
     return false;
   }

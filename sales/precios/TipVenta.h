@@ -19,11 +19,12 @@ class TipVenta {
   // The tip item is made for the inventory given (empty: the branch's).
   TipVenta(clsRenglonFactura& lineas, clsDB& db, const QString& inventario = {});
 
-  // Deletes the first tip line outright (no authorisation, no removal log).
+  // Deletes every tip line outright (no authorisation, no removal log): an
+  // account stored with two (combined, or a line moved in) keeps none.
   void EliminarTip();
 
-  // Replaces the tip line by one worth `porcentaje` (a fraction, 0.10) of
-  // the lines' local amount. A share not positive, or a sale without other
+  // Replaces the tip lines by one worth `porcentaje` (a fraction, 0.10) of
+  // the other lines' local amount, rounded to the currency's decimals. A share not positive, or a sale without other
   // lines, leaves no tip line. False only when a tip was due and could not
   // be added (no tip item, a database failure); the old one is gone then.
   bool RefrescarTipOK(const Monto& porcentaje);
@@ -32,6 +33,10 @@ class TipVenta {
   // `porcentaje`: one live tip line of that share, worth that share of the
   // other lines (none when no tip is due).
   static bool AlDia(const clsRenglonFactura& lineas, const Monto& porcentaje);
+
+  // The tip on `base` (the lines without any tip line): base x share,
+  // rounded to the local currency's decimals.
+  static Monto MontoTip(const Monto& base, const Monto& porcentaje);
 
   // The tip item's code; the item is created the first time (the first free
   // code among TIP, TIP001 ... TIP999) and its code stored. False when no

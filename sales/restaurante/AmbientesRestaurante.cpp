@@ -39,7 +39,8 @@ QString AmbientesRestaurante::ComanderaBusquedaAmbiente(clsDB& db, const QString
   return area.isEmpty() ? kDEF : area;
 }
 
-bool AmbientesRestaurante::AmbienteConMesas(clsDB& db, const QString& usuario, QString& ambiente, QString& mesa) {
+bool AmbientesRestaurante::AmbienteConMesas(clsDB& db, const QString& usuario, QString& ambiente, QString& mesa,
+                                            const QString& excluida) {
   mesa.clear();
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   const QString sql =
@@ -48,13 +49,17 @@ bool AmbientesRestaurante::AmbienteConMesas(clsDB& db, const QString& usuario, Q
           : QStringLiteral("SELECT idAmbiente FROM Ambientes WHERE idAmbiente = ") + s.Strg(ambiente, false) +
                 QStringLiteral(" AND Tipo = 2");
   if (!db.HayRegistrosSQL(sql)) return true;
-  mesa = SeleccionarMesa(db, usuario, ambiente);
+  mesa = SeleccionarMesa(db, usuario, ambiente, excluida);
   return !ambiente.isEmpty() && !mesa.isEmpty();
 }
 
-QString AmbientesRestaurante::SeleccionarMesa(clsDB& db, const QString& usuario, QString& ambiente) {
+QString AmbientesRestaurante::SeleccionarMesa(clsDB& db, const QString& usuario, QString& ambiente,
+                                              const QString& excluida) {
   std::vector<MesaLibre> mesas;
-  if (!MesasLibres(db, usuario, ambiente, mesas) || mesas.empty()) return {};
+  if (!MesasLibres(db, usuario, ambiente, mesas)) return {};
+  if (!excluida.isEmpty())
+    std::erase_if(mesas, [&](const MesaLibre& m) { return m.idAmbiente == ambiente && m.idMesa == excluida; });
+  if (mesas.empty()) return {};
   qint32 elegida = -1;
   if (!Servicio<IVentanasRestaurante>()->SeleccionarMesa(mesas, elegida) || elegida < 0 ||
       elegida >= static_cast<qint32>(mesas.size()))

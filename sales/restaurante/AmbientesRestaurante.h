@@ -26,12 +26,15 @@ class AmbientesRestaurante {
   // Asks for a table when the ambient (or, with none given, some ambient)
   // has tables. True when the caller may go on: at once, with an empty
   // table, when there is no such ambient; otherwise only when an ambient
-  // and a table were chosen. `mesa` is cleared first.
-  static bool AmbienteConMesas(clsDB& db, const QString& usuario, QString& ambiente, QString& mesa);
+  // and a table were chosen. `mesa` is cleared first. Table `excluida` of
+  // the ambient (an account's own, when it moves) is not offered.
+  static bool AmbienteConMesas(clsDB& db, const QString& usuario, QString& ambiente, QString& mesa,
+                               const QString& excluida = {});
   // The table the waiter picks among the free ones (of `ambiente`, or of
   // every ambient when empty, which then becomes the chosen row's); empty
-  // when none was picked or none could be listed.
-  static QString SeleccionarMesa(clsDB& db, const QString& usuario, QString& ambiente);
+  // when none was picked or none could be listed. `excluida`, a table of
+  // the ambient given, is left out.
+  static QString SeleccionarMesa(clsDB& db, const QString& usuario, QString& ambiente, const QString& excluida = {});
   // The active tables (of `ambiente` when given) that no open account of
   // another user holds, by ambient and table. False when they cannot be
   // read.

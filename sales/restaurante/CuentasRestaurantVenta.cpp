@@ -3,6 +3,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "posteo/PosteoVenta.h"
+#include "precios/TipVenta.h"
 #include "venta/clsRegistroVenta.h"
 
 namespace {
@@ -17,10 +18,39 @@ qint32 renglonDe(const clsRenglonFactura& lineas, qint32 idMovimiento) {
 
 bool abierta(const EncabezadoVenta& e) { return !e.VentaRealizada && !e.Anulado && e.idVenta > 0; }
 
+// The service share of the account's ambient (none without one); false
+// when it could not be read.
+bool porcentajeServicio(clsDB& db, const QString& ambiente, Monto& porcentaje) {
+  porcentaje = Monto();
+  if (ambiente.isEmpty()) return true;
+  clsRecordset rs;
+  if (!db.AbrirRsParam(rs, QStringLiteral("SELECT PorcentajeTip FROM Ambientes WHERE idAmbiente = ?"), {ambiente},
+                       {.soloAvance = true, .avisarError = false}))
+    return false;
+  if (!rs.Eof() && !rs.EsNulo(QStringLiteral("PorcentajeTip"))) porcentaje = rs.MontoCampo(QStringLiteral("PorcentajeTip"));
+  return true;
+}
+
+// An ordinary line of the account: not removed, not its service.
+qint32 renglonesPropios(const clsRenglonFactura& lineas) {
+  qint32 n = 0;
+  for (qint32 i = 1; i <= lineas.Renglones(); ++i)
+    if (!lineas.Linea(i).Quitado && !lineas.Linea(i).EsTip) ++n;
+  return n;
+}
+
 }  // namespace
 
 bool CuentasRestaurantVenta::guardar(clsDB& db, clsRegistroVenta& cuenta, bool nueva, qint32& idVenta,
                                      QString& razon) const {
+  // The service follows the lines the account holds now: one service line
+  // on the others, whatever it held before (two after a combine).
+  Monto porcentaje;
+  if (!porcentajeServicio(db, cuenta.Encabezado().Ambiente, porcentaje) ||
+      !TipVenta(cuenta.Renglones(), db).RefrescarTipOK(porcentaje)) {
+    razon = QStringLiteral("No se pudo calcular el servicio de la cuenta %1").arg(cuenta.Encabezado().idVenta);
+    return false;
+  }
   // The figures the accounts window would show are the ones stored.
   SolicitudPosteoVenta s;
   s.Encabezado = cuenta.Encabezado();
@@ -68,6 +98,12 @@ bool CuentasRestaurantVenta::RecalcularCuenta(clsDB& db, qint32 idVenta, QString
     razon = QStringLiteral("No se pudo leer la cuenta %1").arg(idVenta);
     return false;
   }
+  // Its last line of its own moved away: the account would hold nothing
+  // but its service.
+  if (renglonesPropios(cuenta.Renglones()) == 0) {
+    razon = UnicoRenglon();
+    return false;
+  }
   qint32 id = 0;
   return guardar(db, cuenta, false, id, razon);
 }
@@ -88,7 +124,7 @@ bool CuentasRestaurantVenta::DividirRenglon(clsDB& db, qint32 origen, qint32 idM
   }
   const LineaVenta l = lineas.Linea(i);
   if (l.EsTip) {
-    razon = QStringLiteral("El servicio de la cuenta no se mueve: se calcula en cada cuenta");
+    razon = ServicioNoSeMueve();
     return false;
   }
   if (!(cantidad > Monto()) || cantidad > l.Cant) {
@@ -101,8 +137,8 @@ bool CuentasRestaurantVenta::DividirRenglon(clsDB& db, qint32 origen, qint32 idM
     razon = QStringLiteral("Este renglón solo se puede mover completo");
     return false;
   }
-  if (completo && lineas.RenglonesNoQuitados() <= 1) {
-    razon = QStringLiteral("No se puede mover el único renglón de la cuenta");
+  if (completo && renglonesPropios(lineas) <= 1) {
+    razon = UnicoRenglon();
     return false;
   }
   // The waiter the part moved counts for: the line's own, else the

@@ -15,6 +15,10 @@ class ICuentasRestaurant {
   virtual ~ICuentasRestaurant() = default;
 
   static QString NoDisponible();
+  // The refusals of a move: the service line (each account computes its
+  // own) and an account's only ordinary line.
+  static QString ServicioNoSeMueve();
+  static QString UnicoRenglon();
 
   // In the caller's transaction, never asking.
   virtual bool RecalcularCuenta(clsDB& db, qint32 idVenta, QString& razon);

@@ -60,6 +60,12 @@ bool LineasRestaurante::TieneNuevosRenglones(const clsRenglonFactura& renglones)
 bool LineasRestaurante::MoverRenglonOK(const clsRenglonFactura& renglones, clsDB& db, qint32 numeroCC, qint32 id,
                                        const QString& ambienteActual) {
   if (renglones.Linea(id).idMovimientoInventario <= 0) return false;
+  // Refused before any account is offered: the service is each account's
+  // own, recomputed on its lines, and an account keeps one line of its own.
+  if (renglones.Linea(id).EsTip) {
+    avisar(ICuentasRestaurant::ServicioNoSeMueve());
+    return false;
+  }
   QString clave;
   if (!Servicio<IDialogosVenta>()->SeleccionarCuentaDestino(ambienteActual, clave)) return false;
   bool numerica = false;
@@ -122,6 +128,10 @@ bool LineasRestaurante::DividirRenglonACuenta(const clsRenglonFactura& renglones
 bool LineasRestaurante::MoverRenglonACuenta(const clsRenglonFactura& renglones, clsDB& db, qint32 numeroCC,
                                             qint32 id, qint32 destino, QString& razon) {
   const LineaVenta& l = renglones.Linea(id);
+  if (l.EsTip) {
+    razon = ICuentasRestaurant::ServicioNoSeMueve();
+    return false;
+  }
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   const QString abierta = QStringLiteral(" AND VentaRealizada = %1 AND Anulado = %1").arg(s.sFalse());
   const QString sql =
@@ -129,7 +139,7 @@ bool LineasRestaurante::MoverRenglonACuenta(const clsRenglonFactura& renglones, 
       // account's (set before idVenta changes: MariaDB assigns in order).
       QStringLiteral("UPDATE MovimientoInventario_A SET idVendedor = COALESCE(idVendedor, (SELECT VV.idUsuario FROM "
                      "Ventas VV WHERE VV.idVenta = %3)), idVenta = %1 WHERE idMovimientoInventario = %2 AND idVenta = %3 "
-                     "AND EXISTS (SELECT 1 FROM Ventas VO WHERE VO.idVenta = %3") +
+                     "AND PorcentajeTip IS NULL AND EXISTS (SELECT 1 FROM Ventas VO WHERE VO.idVenta = %3") +
       abierta + QStringLiteral(") AND EXISTS (SELECT 1 FROM Ventas VD WHERE VD.idVenta = %1") + abierta +
       QStringLiteral(")");
   if (!db.vBeginTrans()) {

@@ -345,7 +345,9 @@ void frmPos03::MoverCuentaMesa() {
     if (!PedirMesa(mesa)) return;
   } else {
     QString ambiente = ambienteCuenta_;
-    if (!AmbientesRestaurante::AmbienteConMesas(*db, cmbVendedor_->currentText(), ambiente, mesa)) return;
+    // The account's own table is not a place to move it to.
+    if (!AmbientesRestaurante::AmbienteConMesas(*db, cmbVendedor_->currentText(), ambiente, mesa, mesaCuenta_))
+      return;
   }
   const qint32 id = mVenta->Encabezado().idVenta;
   if (id < 1) {

@@ -82,15 +82,44 @@ TEST_P(LineasDelSistema, TheTipLineIsReplacedNeverCountsItselfAndGoesAtZero) {
   ASSERT_TRUE(tip.RefrescarTipOK(M("0.125")));
   EXPECT_EQ(lineas.Renglones(), 3);
   EXPECT_EQ(lineasTip(), 1);
-  EXPECT_EQ(lineas.Linea(3).PrecioUnitario, M("5.6875"));
+  // 5.6875 is charged to the cent.
+  EXPECT_EQ(lineas.Linea(3).PrecioUnitario, M("5.69"));
   EXPECT_EQ(lineas.Linea(3).Descripcion, "SERVICIO 12%");  // 12.5 to the even whole
-  EXPECT_EQ(lineas.TotalImporte(true), M("51.1875"));
+  EXPECT_EQ(lineas.TotalImporte(true), M("51.19"));
 
   ASSERT_TRUE(tip.RefrescarTipOK(Monto()));
   EXPECT_EQ(lineas.Renglones(), 2);
   EXPECT_EQ(lineasTip(), 0);
   EXPECT_EQ(tasas->Filas(), 2);
   EXPECT_EQ(lineas.TotalImporte(true), M("45.5"));
+}
+
+// Lines holding two tip lines (accounts combined, a tip line moved in)
+// keep one, worth the share of the other lines alone, to the cent.
+TEST_P(LineasDelSistema, TwoTipLinesBecomeOneOnTheOtherLines) {
+  Agregar("A", "30");
+  Agregar("B", "7.75", "2");
+  TipVenta tip(lineas, db_, QStringLiteral("DEF"));
+  ASSERT_TRUE(tip.RefrescarTipOK(M("0.10")));
+  LineaVenta otra = lineas.Linea(3);
+  otra.PrecioUnitario = M("2.5");
+  otra.CalcularTotales();
+  bool condensar = false;
+  lineas.AgregarLinea(otra, condensar);
+  Agregar("C", "21.17");
+  ASSERT_EQ(lineasTip(), 2);
+  EXPECT_FALSE(TipVenta::AlDia(lineas, M("0.10")));
+
+  ASSERT_TRUE(tip.RefrescarTipOK(M("0.10")));
+  ASSERT_EQ(lineasTip(), 1);
+  EXPECT_EQ(lineas.Renglones(), 4);
+  // 66.67 of lines: 6.667 charged as 6.67.
+  EXPECT_EQ(lineas.Linea(4).PrecioTotalNeto, M("6.67"));
+  EXPECT_EQ(lineas.TotalImporte(true), M("73.34"));
+  EXPECT_TRUE(TipVenta::AlDia(lineas, M("0.10")));
+  // Brought up to date again, it stays as it is.
+  ASSERT_TRUE(tip.RefrescarTipOK(M("0.10")));
+  EXPECT_EQ(lineas.TotalImporte(true), M("73.34"));
 }
 
 TEST_P(LineasDelSistema, NoTipOnAnEmptySale) {

@@ -208,6 +208,29 @@ TEST_P(AmbientesRestaurantePrueba, FreeTablesLeaveOutOtherWaitersOpenAccountsAnd
   }
 }
 
+// An account moved to another table is not offered its own table; with no
+// other table free the waiter is not asked and nothing is chosen.
+TEST_P(AmbientesRestaurantePrueba, AMovedAccountIsNotOfferedItsOwnTable) {
+  ambiente("SALON", 2);
+  ambiente("BAR", 2);
+  for (const char* t : {"M1", "M2", "M3"}) mesa(t, "SALON");
+  mesa("B1", "BAR");
+  cuenta("SALON", "M1", "MESERO1");
+  ventana_->elegir = QStringLiteral("M3");
+  QString amb = QStringLiteral("SALON"), m;
+  EXPECT_TRUE(AmbientesRestaurante::AmbienteConMesas(db_, QStringLiteral("MESERO1"), amb, m, QStringLiteral("M1")));
+  EXPECT_EQ(m, "M3");
+  std::vector<QString> ofrecidas;
+  for (const MesaLibre& l : ventana_->ofrecidas) ofrecidas.push_back(l.idAmbiente + QLatin1Char('/') + l.idMesa);
+  EXPECT_EQ(ofrecidas, (std::vector<QString>{"SALON/M2", "SALON/M3"}));
+
+  sql(QStringLiteral("UPDATE Mesas SET Activa = 0 WHERE idAmbiente = 'SALON' AND idMesa <> 'M1'"));
+  const int antes = ventana_->veces;
+  EXPECT_FALSE(AmbientesRestaurante::AmbienteConMesas(db_, QStringLiteral("MESERO1"), amb, m, QStringLiteral("M1")));
+  EXPECT_TRUE(m.isEmpty());
+  EXPECT_EQ(ventana_->veces, antes);
+}
+
 // A line's removal offers the reasons for lines, an account's those for
 // accounts; the system's own come first, then by number.
 TEST_P(AmbientesRestaurantePrueba, RemovalReasonsApplyToLinesOrAccountsSystemsFirst) {

@@ -1,0 +1,384 @@
+// The service line (10 % of the ambient) of restaurant accounts combined or
+// with lines moved, with the sale save of the posting engine, on each
+// engine: an account holds one service line worth the share of its other
+// lines to the cent, whatever it held before; the service line itself does
+// not move; the sale paid is the account as shown; a failure at any step
+// of a combine or a station killed in the middle leaves every account as it
+// was.
+#include <gtest/gtest.h>
+
+#include "EstacionMatable.h"
+#include "MensajesGuionados.h"
+#include "PruebaPosteo.h"
+#include "RegistroServicios.h"
+#include "ServiciosSeguridad.h"
+#include "precios/TipVenta.h"
+#include "preguntas/IDialogosVenta.h"
+#include "restaurante/CombinacionCuentas.h"
+#include "restaurante/CuentasRestaurantVenta.h"
+#include "restaurante/LineasRestaurante.h"
+#include "venta/clsRegistroVenta.h"
+
+namespace {
+
+Monto m(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
+
+class SeguridadEventos : public ServiciosSeguridad {
+ public:
+  bool RegistrarEvento(qint32 tipo, const QString& nombreCorto, const QString& descripcion, qint32 codigo,
+                       const QString&, qint32, clsDB* db, const QString&) override {
+    return db && db->EjecutarSQLParam(QStringLiteral("INSERT INTO Eventos (Fecha, Tipo, NombreCorto, Descripcion, "
+                                                     "CodigoRegistroNumerico) VALUES (?, ?, ?, ?, ?)"),
+                                      nullptr, {QDateTime::currentDateTime(), tipo, nombreCorto, descripcion, codigo},
+                                      {.avisarError = false});
+  }
+};
+
+// The waiter's pick of a target account; counts being asked.
+class DialogosDestino : public IDialogosVenta {
+ public:
+  QString cuenta;
+  int preguntado = 0;
+  bool SeleccionarCuentaDestino(const QString&, QString& clave) override {
+    ++preguntado;
+    clave = cuenta;
+    return !cuenta.isEmpty();
+  }
+};
+
+class ServicioCuentasPosteo : public PruebaPosteo {
+ protected:
+  void SetUp() override {
+    PruebaPosteo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // A 10 % ambient; its service is sold as N, exempt.
+    sql(QStringLiteral("INSERT INTO Ambientes (idAmbiente, Descripcion, Activo, PermitirCortesia, Tipo, Restringido, "
+                       "PorcentajeTip, SolicitarNombreCliente) VALUES ('SALON', 'SALON', 1, 0, 2, 0, 0.10, 0)"));
+    sql(QStringLiteral("UPDATE Items SET Exento = 1 WHERE idItem = 'N'"));
+    ASSERT_TRUE(db_.Set_Variable(TipVenta::kVariableCodigo, 0, QStringLiteral("N"), 0));
+    cuentas_->Contexto = contexto_;
+    RegistroServicios::Instalar<ICuentasRestaurant>(cuentas_);
+    RegistroServicios::Instalar<ServiciosSeguridad>(std::make_shared<SeguridadEventos>());
+    RegistroServicios::Instalar<IDialogosVenta>(dialogos_);
+  }
+  void TearDown() override {
+    RegistroServicios::Retirar<IDialogosVenta>();
+    RegistroServicios::Retirar<ServiciosSeguridad>();
+    RegistroServicios::Retirar<ICuentasRestaurant>();
+    PruebaPosteo::TearDown();
+  }
+  // An open account of the ambient as the touch window leaves it: 3 A at
+  // 10 plus 16 % and 1 Y at 6.47, exempt, and its service: 3.65
+  // (10 % of 36.47, rounded to the cent); 44.92 in all.
+  int abierta() {
+    SolicitudPosteoVenta s;
+    s.EsNueva = true;
+    s.SoloGuardar = true;
+    EncabezadoVenta& e = s.Encabezado;
+    e.idCliente = e.idUsuario = QStringLiteral("DEF");
+    e.Ambiente = QStringLiteral("SALON");
+    e.Borrador = e.PuntoDeVenta = true;
+    LineaVenta a = linea("A", "3");
+    a.PrecioUnitario = Monto(10);
+    LineaVenta y = linea("Y", "1");
+    y.PrecioUnitario = m("6.47");
+    y.Exento = true;
+    clsRenglonFactura calculo;
+    for (LineaVenta* l : {&a, &y}) calculo.CalcularTotalesRenglon(*l);
+    s.Lineas = {a, y};
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+    EXPECT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    const int id = r.Encabezado.idVenta;
+    sql(QStringLiteral("UPDATE Ventas SET Ambiente = 'SALON' WHERE idVenta = %1").arg(id));
+    sql(QStringLiteral("UPDATE MovimientoInventario_A SET Impuesto = PrecioTotalNeto * 0.16, AlicuotaImpuesto = 0.16 "
+                       "WHERE idVenta = %1 AND idItem = 'A'")
+            .arg(id));
+    recalcular(id);
+    return id;
+  }
+  void recalcular(int id) {
+    QString razon;
+    ASSERT_TRUE(db_.vBeginTrans());
+    EXPECT_TRUE(cuentas_->RecalcularCuenta(db_, id, razon)) << razon.toStdString();
+    ASSERT_TRUE(db_.vCommitTrans());
+  }
+  CombinacionCuentas::Cuenta listada(int id) {
+    return {id, valor(QStringLiteral("SELECT RWVS FROM Ventas WHERE idVenta = %1").arg(id)).toInt()};
+  }
+  Monto monto(const QString& q) { return Monto::desdeVariant(valor(q)).value_or(Monto(-1)); }
+  Monto total(int v) { return monto(QStringLiteral("SELECT GranTotal FROM Ventas WHERE idVenta = %1").arg(v)); }
+  int servicios(int v) {
+    return cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1 AND PorcentajeTip IS NOT NULL").arg(v));
+  }
+  Monto servicio(int v) {
+    return monto(QStringLiteral("SELECT COALESCE(SUM(PrecioTotalNeto), 0) FROM MovimientoInventario_A WHERE idVenta "
+                                "= %1 AND PorcentajeTip IS NOT NULL")
+                     .arg(v));
+  }
+  int fila(int v, const char* item) {
+    return valor(QStringLiteral("SELECT MIN(idMovimientoInventario) FROM MovimientoInventario_A WHERE idVenta = %1 AND "
+                                "idItem = '%2'")
+                     .arg(v)
+                     .arg(QLatin1String(item)))
+        .toInt();
+  }
+  // The account's lines as its window holds them.
+  clsRegistroVenta* abrir(clsRegistroVenta& c, int v) {
+    EXPECT_TRUE(c.Abrir(v, false));
+    return &c;
+  }
+  qint32 renglonDe(const clsRenglonFactura& r, int idMovimiento) {
+    for (qint32 i = 1; i <= r.Renglones(); ++i)
+      if (r.Linea(i).idMovimientoInventario == idMovimiento) return i;
+    return 0;
+  }
+  QString estado() {
+    QString t = todo();
+    for (const char* q : {"SELECT COALESCE(SUM(GranTotal), 0) FROM Ventas", "SELECT COUNT(*) FROM Eventos",
+                          "SELECT COALESCE(SUM(PrecioTotalNeto), 0) FROM MovimientoInventario_A",
+                          "SELECT COUNT(*) FROM MovimientoInventario_A WHERE PorcentajeTip IS NOT NULL"})
+      t += QLatin1Char(' ') + valor(QString::fromLatin1(q)).toString();
+    return t;
+  }
+  std::shared_ptr<CuentasRestaurantVenta> cuentas_ = std::make_shared<CuentasRestaurantVenta>();
+  std::shared_ptr<DialogosDestino> dialogos_ = std::make_shared<DialogosDestino>();
+};
+
+// Each way an account comes to hold other lines or another service ends
+// with one service line on the lines it holds, to the cent.
+TEST_P(ServicioCuentasPosteo, AnAccountKeepsOneServiceOnItsOtherLines) {
+  const int sola = abierta();
+  EXPECT_EQ(servicios(sola), 1);
+  EXPECT_EQ(servicio(sola).toString(), m("3.65").toString());
+  EXPECT_EQ(total(sola).toString(), m("44.92").toString());
+
+  struct Caso {
+    const char* nombre;
+    std::function<int()> hacer;  // the account to look at
+    const char* servicio;
+    const char* total;
+  };
+  int otra = 0;
+  const Caso casos[] = {
+      // 72.94 of lines: one service of 7.29, not 3.65 + 3.65 nor a share of them.
+      {"two accounts with service combined",
+       [&] {
+         const int a = abierta(), b = abierta();
+         QString razon;
+         EXPECT_TRUE(CombinacionCuentas::UnirCuentas(db_, {listada(a), listada(b)}, razon)) << razon.toStdString();
+         return a;
+       },
+       "7.29", "89.83"},
+      // Y moved: the source keeps 30 + 16 % and 3.00; the target 42.94 of
+      // lines and 4.29.
+      {"an ordinary line moved, the source",
+       [&] {
+         const int a = abierta();
+         otra = abierta();
+         clsRegistroVenta c(nullptr, {}, &db_);
+         abrir(c, a);
+         QString razon;
+         EXPECT_TRUE(LineasRestaurante::MoverRenglonACuenta(c.Renglones(), db_, a,
+                                                            renglonDe(c.Renglones(), fila(a, "Y")), otra, razon))
+             << razon.toStdString();
+         return a;
+       },
+       "3", "37.8"},
+      {"an ordinary line moved, the target", [&] { return otra; }, "4.29", "52.03"},
+      // Stored with a second service line (as a combine used to leave it):
+      // the next save leaves one.
+      {"an account stored with two service lines saved again",
+       [&] {
+         const int a = abierta();
+         clsRegistroVenta c(nullptr, {}, &db_);
+         abrir(c, a);
+         clsRenglonFactura& r = c.Renglones();
+         LineaVenta doble = r.Linea(renglonDe(r, fila(a, "N")));
+         doble.idMovimientoInventario = 0;
+         doble.PrecioUnitario = m("0.37");
+         r.CalcularTotalesRenglon(doble);
+         bool condensar = false;
+         r.AgregarLinea(doble, condensar);
+         SolicitudPosteoVenta s;
+         s.Encabezado = c.Encabezado();
+         s.Sello = c.Sello();
+         s.SoloGuardar = true;
+         for (qint32 i = 1; i <= r.Renglones(); ++i) s.Lineas.push_back(r.Linea(i));
+         const ResultadoPosteoVenta g = posteo(db_)->GuardarVenta(s, nullptr);
+         EXPECT_TRUE(g.Guardado) << g.Motivo.toStdString();
+         EXPECT_EQ(servicios(a), 2);
+         recalcular(a);
+         return a;
+       },
+       "3.65", "44.92"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const int v = c.hacer();
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+    EXPECT_EQ(servicios(v), 1);
+    EXPECT_EQ(servicio(v).toString(), m(c.servicio).toString());
+    EXPECT_EQ(total(v).toString(), m(c.total).toString());
+  }
+}
+
+// The service line is refused before any account is offered, and neither
+// a plain move, a split nor a stale window moves it; nothing changes.
+TEST_P(ServicioCuentasPosteo, TheServiceLineDoesNotMove) {
+  const int a = abierta(), b = abierta();
+  MensajesGuionados mensajes;
+  clsRegistroVenta c(nullptr, {}, &db_);
+  abrir(c, a);
+  const qint32 i = renglonDe(c.Renglones(), fila(a, "N"));
+  ASSERT_GT(i, 0);
+  const QString antes = estado();
+  dialogos_->cuenta = QString::number(b);
+
+  EXPECT_FALSE(LineasRestaurante::MoverRenglonOK(c.Renglones(), db_, a, i, QStringLiteral("SALON")));
+  EXPECT_EQ(dialogos_->preguntado, 0);
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, ICuentasRestaurant::ServicioNoSeMueve());
+
+  QString razon;
+  EXPECT_FALSE(LineasRestaurante::MoverRenglonACuenta(c.Renglones(), db_, a, i, b, razon));
+  EXPECT_EQ(razon, ICuentasRestaurant::ServicioNoSeMueve());
+  qint32 nueva = 0;
+  EXPECT_FALSE(LineasRestaurante::DividirRenglonACuenta(c.Renglones(), db_, a, i, Monto(1), nueva, razon));
+  EXPECT_EQ(razon, ICuentasRestaurant::ServicioNoSeMueve());
+  // A window that does not know the line is the service: the row stays.
+  clsRenglonFactura vieja;
+  LineaVenta l = c.Renglones().Linea(i);
+  l.EsTip = false;
+  agregar(vieja, l);
+  EXPECT_FALSE(LineasRestaurante::MoverRenglonACuenta(vieja, db_, a, 1, b, razon));
+  EXPECT_EQ(razon, QStringLiteral("No se pudo mover el renglón. La cuenta destino podría no estar disponible"));
+
+  EXPECT_EQ(db_.NivelTransaccion(), 0);
+  EXPECT_EQ(estado(), antes);
+}
+
+// The last line of an account does not move whole: the account would be
+// left with nothing but its service.
+TEST_P(ServicioCuentasPosteo, TheLastOrdinaryLineDoesNotLeaveOnlyTheService) {
+  const int a = abierta(), b = abierta();
+  sql(QStringLiteral("DELETE FROM MovimientoInventario_A WHERE idVenta = %1 AND idItem = 'Y'").arg(a));
+  recalcular(a);
+  clsRegistroVenta c(nullptr, {}, &db_);
+  abrir(c, a);
+  const QString antes = estado();
+  const qint32 i = renglonDe(c.Renglones(), fila(a, "A"));
+  QString razon;
+  EXPECT_FALSE(LineasRestaurante::MoverRenglonACuenta(c.Renglones(), db_, a, i, b, razon));
+  EXPECT_EQ(razon, ICuentasRestaurant::UnicoRenglon());
+  qint32 nueva = 0;
+  EXPECT_FALSE(LineasRestaurante::DividirRenglonACuenta(c.Renglones(), db_, a, i, Monto(3), nueva, razon));
+  EXPECT_EQ(razon, ICuentasRestaurant::UnicoRenglon());
+  EXPECT_EQ(db_.NivelTransaccion(), 0);
+  EXPECT_EQ(estado(), antes);
+}
+
+// The combined account as its window shows it (service brought up to date
+// as the window does), saved again as the payment saves it, and paid with
+// exactly the amount shown: the sale posted is that amount.
+TEST_P(ServicioCuentasPosteo, TheSalePaidIsTheAccountShown) {
+  const int a = abierta(), b = abierta();
+  QString razon;
+  ASSERT_TRUE(CombinacionCuentas::UnirCuentas(db_, {listada(a), listada(b)}, razon)) << razon.toStdString();
+  clsRegistroVenta c(nullptr, {}, &db_);
+  abrir(c, a);
+  const Monto porcentaje = m("0.10");
+  EXPECT_TRUE(TipVenta::AlDia(c.Renglones(), porcentaje));
+  ASSERT_TRUE(TipVenta(c.Renglones(), db_).RefrescarTipOK(porcentaje));
+  const Monto enPantalla = c.TotalesVentaParaRepintar().Total;
+  EXPECT_EQ(enPantalla.toString(), m("89.83").toString());
+  for (int vez = 0; vez < 3; ++vez) ASSERT_TRUE(TipVenta(c.Renglones(), db_).RefrescarTipOK(porcentaje));
+  EXPECT_EQ(c.TotalesVentaParaRepintar().Total.toString(), enPantalla.toString());
+
+  SolicitudPosteoVenta s;
+  s.Encabezado = c.Encabezado();
+  s.Sello = c.Sello();
+  s.Contado = true;
+  const TotalesVenta t = c.TotalesVentaParaRepintar();
+  s.Encabezado.SubTotal = t.TotalImporte;
+  s.Encabezado.Impuestos = t.Impuesto;
+  s.Encabezado.GranTotal = t.Total;
+  for (qint32 i = 1; i <= c.Renglones().Renglones(); ++i) s.Lineas.push_back(c.Renglones().Linea(i));
+  LineaFormaDePago p;
+  p.idFormaDePago = QStringLiteral("EFECTIVO");
+  p.Monto = enPantalla;
+  s.Pagos.AgregarLinea(p);
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(valor(QStringLiteral("SELECT VentaRealizada FROM Ventas WHERE idVenta = %1").arg(a)).toInt(), 1);
+  EXPECT_EQ(total(a).toString(), enPantalla.toString());
+  EXPECT_EQ(servicios(a), 1);
+  EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM PagosPrueba WHERE idVenta = %1").arg(a)).toString(),
+            enPantalla.toString());
+}
+
+// Every step of the combine's save failing in turn leaves both accounts
+// with their own service; then the combine goes through with one.
+TEST_P(ServicioCuentasPosteo, AFailureAtEachStepOfACombineLeavesBothAccounts) {
+  const int a = abierta(), b = abierta();
+  const QString antes = estado();
+  bool hecho = false;
+  for (int falla = 1; falla < 80 && !hecho; ++falla) {
+    SCOPED_TRACE(falla);
+    int pasos = 0;
+    cuentas_->AlPaso = [&](PosteoVenta::Paso) { return ++pasos != falla; };
+    QString razon;
+    hecho = CombinacionCuentas::UnirCuentas(db_, {listada(a), listada(b)}, razon);
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+    if (!hecho) {
+      EXPECT_FALSE(razon.isEmpty());
+      EXPECT_EQ(estado(), antes);
+    }
+  }
+  cuentas_->AlPaso = nullptr;
+  ASSERT_TRUE(hecho);
+  EXPECT_EQ(servicios(a), 1);
+  EXPECT_EQ(servicio(a).toString(), m("7.29").toString());
+}
+
+// A station killed at each step of a combine: both accounts as they were,
+// each with its service, or one account with one service on all.
+TEST_P(ServicioCuentasPosteo, AStationKilledMidCombineLeavesAllOrNothing) {
+  int pasosTotales = 0;
+  {
+    const int a = abierta(), b = abierta();
+    cuentas_->AlPaso = [&](PosteoVenta::Paso) { return ++pasosTotales > 0; };
+    QString razon;
+    ASSERT_TRUE(CombinacionCuentas::UnirCuentas(db_, {listada(a), listada(b)}, razon)) << razon.toStdString();
+    cuentas_->AlPaso = nullptr;
+  }
+  ASSERT_GT(pasosTotales, 2);
+  for (int donde = 1; donde <= pasosTotales; ++donde) {
+    SCOPED_TRACE(donde);
+    const int a = abierta(), b = abierta();
+    const CombinacionCuentas::Cuenta ca = listada(a), cb = listada(b);
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+      int pasos = 0;
+      cuentas_->AlPaso = [&](PosteoVenta::Paso) {
+        if (++pasos == donde) detenerse();
+        return true;
+      };
+      QString razon;
+      CombinacionCuentas::UnirCuentas(db, {ca, cb}, razon);
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    if (cuantos(QStringLiteral("Ventas WHERE idVenta = %1").arg(b)) == 1) {
+      for (int v : {a, b}) {
+        EXPECT_EQ(servicios(v), 1);
+        EXPECT_EQ(total(v).toString(), m("44.92").toString());
+      }
+    } else {
+      EXPECT_EQ(servicios(a), 1);
+      EXPECT_EQ(total(a).toString(), m("89.83").toString());
+    }
+  }
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(ServicioCuentasPosteo);

@@ -120,7 +120,6 @@ bool ServiciosRenglones::ArmarLineaCuota(const InfoCuotaServicio& info, LineaVen
     l.TieneDescripcionPersonal = true;
     l.Descripcion = info.idCuota == 0 ? QStringLiteral("INICIAL: ") + s.Descripcion
                                       : QStringLiteral("CUOTA %1: ").arg(info.idCuota) + s.Descripcion;
-    if (!info.idPaciente.isEmpty()) l.Descripcion += QStringLiteral(" (") + info.idPaciente + QStringLiteral(")");
     l.Cant = Monto(1);
     l.PrecioUnitario = *monto;
   } else {
@@ -132,6 +131,9 @@ bool ServiciosRenglones::ArmarLineaCuota(const InfoCuotaServicio& info, LineaVen
     // Supplies and labour are whole-line figures: spread over the quantity.
     if (!s.Cant.esCero()) l.CostoUnitario += s.CostoInsumos / s.Cant + s.CostoLab / s.Cant;
   }
+  // The person served goes with the line, whole or an instalment: billing
+  // a saved order shows whom the work was for, as the till's own lines do.
+  if (!info.idPaciente.isEmpty()) l.Descripcion += QStringLiteral(" (") + info.idPaciente + QStringLiteral(")");
   l.SoloLectura = true;
   l.RenglonProtegido = info.idCuota == -1;
   l.CalcularTotales();

@@ -4,7 +4,6 @@
 // transaction and stamped with it.
 #include <QMetaType>
 
-#include "ordenes/DescripcionesServicio.h"
 #include <algorithm>
 #include <map>
 

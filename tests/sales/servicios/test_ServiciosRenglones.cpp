@@ -110,6 +110,9 @@ TEST(LineasDeServicioEnMemoria, InstalmentAndWholeServiceLines) {
   }
   EXPECT_EQ(r.Renglones(), 3);
   EXPECT_TRUE(mensajes.preguntas().empty());
+  // The whole line of a patient's order names the patient too.
+  ASSERT_TRUE(s.AgregarRenglonCuotaServicio(cuota(1, lineaOrden(8), -1, "P7"), false));
+  EXPECT_EQ(r.Linea(r.Renglones()).Descripcion, QStringLiteral("Ortodoncia (P7)"));
 }
 
 // The same instalment twice is refused; another instalment of the same line

@@ -140,8 +140,10 @@ qint32 clsRenglonFactura::AnexarOCondensarLinea(const LineaVenta& r, bool& conde
 void clsRenglonFactura::EscribirImpuesto(qint32 id) {
   LineaVenta& l = LineaMutable(id);
   Monto alicuota;
-  const Monto impuesto =
-      impuestos_->RegistrarRenglon(id, l.ClaseI, l.Exento, l.PrecioUnitario - l.DescuentoUnitario, l.Cant, alicuota);
+  // A removed line keeps an empty tax row.
+  const bool vivo = !l.Quitado;
+  const Monto impuesto = impuestos_->RegistrarRenglon(
+      id, l.ClaseI, l.Exento, vivo ? l.PrecioUnitario - l.DescuentoUnitario : Monto(), vivo ? l.Cant : Monto(), alicuota);
   l.Impuesto = impuesto;
   l.AlicuotaImpuesto = alicuota;
 }

@@ -63,6 +63,28 @@ TEST_P(Posteo, UnaVentaNuevaDeContado) {
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
+// A line removed from an account ("Quitar") is stored with the sale for
+// its log but is no part of its taxes: the sale's tax rows are those of
+// the same sale without it.
+TEST_P(Posteo, UnRenglonQuitadoNoCuentaEnLosImpuestosDeLaVenta) {
+  auto p = posteo(db_);
+  const auto impuestos = [&](int id) {
+    return valor(QStringLiteral("SELECT SUM(BaseImponible + Exento + Impuesto) FROM Ventas_Impuestos WHERE idVenta = %1")
+                     .arg(id))
+        .toDouble();
+  };
+  const ResultadoPosteoVenta sin = p->GuardarVenta(venta(), nullptr);
+  ASSERT_TRUE(sin.Guardado) << sin.Motivo.toStdString();
+  SolicitudPosteoVenta s = venta();
+  LineaVenta quitada = s.Lineas.front();
+  quitada.Quitado = true;
+  s.Lineas.push_back(quitada);
+  const ResultadoPosteoVenta con = p->GuardarVenta(s, nullptr);
+  ASSERT_TRUE(con.Guardado) << con.Motivo.toStdString();
+  EXPECT_GT(impuestos(sin.Encabezado.idVenta), 0);
+  EXPECT_DOUBLE_EQ(impuestos(con.Encabezado.idVenta), impuestos(sin.Encabezado.idVenta));
+}
+
 // A restaurant account stores its ambient and table with its first save,
 // an ambient without tables its ambient alone; a later save keeps them.
 TEST_P(Posteo, UnaCuentaNuevaGuardaSuAmbienteYSuMesa) {

@@ -11,6 +11,7 @@
 #include "almacen/AjusteVentaGuardada.h"
 #include "almacen/GuardadoRenglones.h"
 #include "almacen/PasosGuardadoVenta.h"
+#include "borrado/DesvinculacionServiciosVenta.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
@@ -286,6 +287,9 @@ Monto PosteoVenta::MontoAPagar(const SolicitudPosteoVenta& s) {
 bool PosteoVenta::PideDocumento(const SolicitudPosteoVenta& s) {
   const EncabezadoVenta& e = s.Encabezado;
   if (!s.NumerarDocumento || s.SoloGuardar || (s.CobroAdelantado && !e.EsNota)) return false;
+  // An account whose every line was removed sells nothing: no document
+  // number is spent on it (the till tells that no invoice is issued).
+  if (std::none_of(s.Lineas.cbegin(), s.Lineas.cend(), [](const LineaVenta& l) { return !l.Quitado; })) return false;
   // A document set for the sale beforehand, or one it has, is its number.
   return !e.DocumentoPreestablecido && !e.Documentos[EncabezadoVenta::DocFactura].Existe &&
          !e.Documentos[EncabezadoVenta::DocNotaCredito].Existe;
@@ -686,6 +690,19 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     e.idVenta = static_cast<qint32>(base.UltimoIdInsertado());
     e.FechaCreacion = e.Vencimiento = w.ahora;
     w.sello = 1;
+  }
+
+  // A return lets go of the services of the sale it returns: their orders
+  // and instalments lose that sale and the commission it generated, so a
+  // refunded visit is neither billed nor owed to its staff.
+  if (e.idVentaAfectada > 0 && e.idVenta > 0) {
+    const ResultadoPasoVenta d =
+        DesvinculacionServiciosVenta(base).DesvincularServiciosVenta(e.idVentaAfectada, e.idVenta);
+    if (!d.Ok) {
+      w.motivo = d.Motivo.isEmpty() ? QStringLiteral("No se pudieron desvincular los servicios de la venta devuelta.")
+                                    : d.Motivo;
+      return deshacer(Fin::Fallo);
+    }
   }
 
   if (!s.SoloGuardar && !w.yaCobrado) {

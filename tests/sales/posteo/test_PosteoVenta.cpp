@@ -83,6 +83,16 @@ TEST_P(Posteo, UnRenglonQuitadoNoCuentaEnLosImpuestosDeLaVenta) {
   ASSERT_TRUE(con.Guardado) << con.Motivo.toStdString();
   EXPECT_GT(impuestos(sin.Encabezado.idVenta), 0);
   EXPECT_DOUBLE_EQ(impuestos(con.Encabezado.idVenta), impuestos(sin.Encabezado.idVenta));
+
+  // An account whose every line was removed sells nothing: no tax, and no
+  // document number spent on it.
+  SolicitudPosteoVenta nada = venta();
+  for (LineaVenta& l : nada.Lineas) l.Quitado = true;
+  nada.NumerarDocumento = true;
+  const int documentos = cuantos(QStringLiteral("Documentos"));
+  const ResultadoPosteoVenta vacia = p->GuardarVenta(nada, nullptr);
+  if (vacia.Guardado) EXPECT_DOUBLE_EQ(impuestos(vacia.Encabezado.idVenta), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("Documentos")), documentos);
 }
 
 // A restaurant account stores its ambient and table with its first save,

@@ -207,6 +207,30 @@ TEST_P(VentaServiciosEstaciones, UnaCuotaFacturadaMarcaLaOrdenHastaQueSeLibera) 
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
+// A return lets go of the services of the sale it returns, in its own
+// posting: the refunded instalment is open again and owes no commission.
+TEST_P(VentaServiciosEstaciones, UnaDevolucionLiberaLosServiciosDeLaVentaDevuelta) {
+  InfoCuotaServicio inicial = cuotaAbierta();
+  inicial.idCuota = 0;
+  const ResultadoPosteoVenta a = posteo(db_)->GuardarVenta(ventaCuota(inicial), nullptr);
+  ASSERT_TRUE(a.Guardado) << a.Motivo.toStdString();
+  const QString cuota = QStringLiteral("FROM OrdenServiciosDetalleCuotas WHERE idCuota = 0 AND idOrdenServicioDetalle = %1")
+                            .arg(inicial.Linea.idOrdenServicioDetalle);
+  ASSERT_EQ(valor(QStringLiteral("SELECT idVenta ") + cuota).toInt(), a.Encabezado.idVenta);
+
+  SolicitudPosteoVenta devolucion = venta();
+  devolucion.Encabezado.idVentaAfectada = a.Encabezado.idVenta;
+  const ResultadoPosteoVenta d = posteo(db_)->GuardarVenta(devolucion, nullptr);
+  ASSERT_TRUE(d.Guardado) << d.Motivo.toStdString();
+  EXPECT_TRUE(valor(QStringLiteral("SELECT idVenta ") + cuota).isNull());
+  EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(ComisionGenerada, 0) ") + cuota).toInt(), 0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT TieneCuotasFacturadas FROM OrdenServicios WHERE idOrden = %1")
+                      .arg(inicial.idOrden))
+                .toInt(),
+            0);
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(VentaServiciosEstaciones);

@@ -140,10 +140,14 @@ qint32 clsRenglonFactura::AnexarOCondensarLinea(const LineaVenta& r, bool& conde
 void clsRenglonFactura::EscribirImpuesto(qint32 id) {
   LineaVenta& l = LineaMutable(id);
   Monto alicuota;
-  // A removed line keeps an empty tax row.
-  const bool vivo = !l.Quitado;
-  const Monto impuesto = impuestos_->RegistrarRenglon(
-      id, l.ClaseI, l.Exento, vivo ? l.PrecioUnitario - l.DescuentoUnitario : Monto(), vivo ? l.Cant : Monto(), alicuota);
+  // A removed line keeps an empty tax row, and its own figures as they
+  // were removed.
+  if (l.Quitado) {
+    impuestos_->RegistrarRenglon(id, l.ClaseI, l.Exento, Monto(), Monto(), alicuota);
+    return;
+  }
+  const Monto impuesto =
+      impuestos_->RegistrarRenglon(id, l.ClaseI, l.Exento, l.PrecioUnitario - l.DescuentoUnitario, l.Cant, alicuota);
   l.Impuesto = impuesto;
   l.AlicuotaImpuesto = alicuota;
 }
@@ -166,6 +170,10 @@ qint32 clsRenglonFactura::AgregarLinea(const LineaVenta& linea, bool& condensar)
 void clsRenglonFactura::MarcarQuitado(qint32 id, const QString& usuario, const QString& estacion,
                                       const QDateTime& cuando) {
   LineaVenta& l = LineaMutable(id);
+  // Its tax row stays, empty: the later lines keep their indexes and the
+  // removed line is no part of the document's taxes.
+  Monto alicuota;
+  impuestos_->RegistrarRenglon(id, l.ClaseI, l.Exento, Monto(), Monto(), alicuota);
   l.Quitado = true;
   l.QuitadoPor = usuario;
   l.QuitadoDesde = estacion;

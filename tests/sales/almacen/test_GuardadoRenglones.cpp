@@ -127,9 +127,15 @@ TEST_P(GuardadoRenglonesPrueba, LoadGivesBackEverySavedLineWithItsCompanions) {
     esperarIgual(lineas.Linea(i), cargadas.Linea(i));
   }
   EXPECT_TRUE(cargadas.Linea(3).CantidadAutomatica);
-  // The collection's tax rows stay in step with the lines, as before.
+  // The collection's tax rows stay in step with the lines, as before; a
+  // removed line's row is empty: it is no part of the document's taxes.
   ASSERT_EQ(cargadasTasas->Filas(), tasas_->Filas());
   for (qint32 i = 1; i <= 3; ++i) {
+    if (lineas.Linea(i).Quitado) {
+      EXPECT_TRUE(cargadasTasas->FilaRenglon(i).base.esCero()) << i;
+      EXPECT_TRUE(cargadasTasas->FilaRenglon(i).impuesto.esCero()) << i;
+      continue;
+    }
     EXPECT_EQ(cargadasTasas->FilaRenglon(i).base, tasas_->FilaRenglon(i).base) << i;
     EXPECT_EQ(cargadasTasas->FilaRenglon(i).impuesto, tasas_->FilaRenglon(i).impuesto) << i;
     EXPECT_EQ(cargadasTasas->FilaRenglon(i).exento, tasas_->FilaRenglon(i).exento) << i;

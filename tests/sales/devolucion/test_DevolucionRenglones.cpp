@@ -42,8 +42,10 @@ class Devolucion : public ::testing::Test {
   }
   void EsperarFilasAlDia() {
     ASSERT_EQ(tasas->Filas(), lineas.Renglones());
+    // A removed line's row is empty: it is no part of the document's taxes.
     for (qint32 i = 1; i <= lineas.Renglones(); ++i)
-      EXPECT_EQ(tasas->FilaRenglon(i).impuesto, lineas.Linea(i).Impuesto) << "renglón " << i;
+      EXPECT_EQ(tasas->FilaRenglon(i).impuesto, lineas.Linea(i).Quitado ? Monto() : lineas.Linea(i).Impuesto)
+          << "renglón " << i;
   }
 };
 

@@ -8,6 +8,7 @@
 
 #include "../../sales/touchui/PruebaPos03.h"
 #include "DialogosGrabados.h"
+#include "MensajesConTransaccion.h"
 #include "MensajesGuionados.h"
 #include "ServiciosCaja.h"
 #include "ServiciosCompania.h"
@@ -48,19 +49,6 @@ class EfectivoGrabado : public ServiciosValidacionVentaDelegada {
   std::vector<Monto> pedidos;
 };
 
-// The messages as scripted, each noted with whether a transaction was open.
-class MensajesConTransaccion : public MensajesGuionados {
- public:
-  explicit MensajesConTransaccion(clsDB& db) : db_(db) {}
-  int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
-    enTransaccion.push_back(db_.NivelTransaccion() > 0);
-    return MensajesGuionados::MsgBox(texto, estilo, titulo);
-  }
-  std::vector<bool> enTransaccion;
-
- private:
-  clsDB& db_;
-};
 
 }  // namespace
 

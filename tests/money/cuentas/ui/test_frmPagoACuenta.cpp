@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "MensajesConTransaccion.h"
 #include "../../caja/DialogosGrabados.h"
 #include "MensajesGuionados.h"
 #include "PruebaPagoCuenta.h"
@@ -26,19 +27,6 @@
 
 namespace {
 
-// Each message with whether a transaction was open when it was shown.
-class MensajesConTransaccion : public MensajesGuionados {
- public:
-  explicit MensajesConTransaccion(clsDB& db) : db_(db) {}
-  int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
-    enTransaccion.push_back(db_.NivelTransaccion() > 0);
-    return MensajesGuionados::MsgBox(texto, estilo, titulo);
-  }
-  std::vector<bool> enTransaccion;
-
- private:
-  clsDB& db_;
-};
 
 class TrasPagoGrabado : public ITrasPagoCuenta {
  public:

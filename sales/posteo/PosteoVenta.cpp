@@ -695,9 +695,10 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   // A return lets go of the services of the sale it returns: their orders
   // and instalments lose that sale and the commission it generated, so a
   // refunded visit is neither billed nor owed to its staff.
+  // The return's own row says which sale it affects; one whose invoice is
+  // a typed number of another database lets nothing go.
   if (e.idVentaAfectada > 0 && e.idVenta > 0) {
-    const ResultadoPasoVenta d =
-        DesvinculacionServiciosVenta(base).DesvincularServiciosVenta(e.idVentaAfectada, e.idVenta);
+    const ResultadoPasoVenta d = DesvinculacionServiciosVenta(base).DesvincularServiciosDevolucion(e.idVenta);
     if (!d.Ok) {
       w.motivo = d.Motivo.isEmpty() ? QStringLiteral("No se pudieron desvincular los servicios de la venta devuelta.")
                                     : d.Motivo;

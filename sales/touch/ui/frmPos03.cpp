@@ -297,7 +297,12 @@ void frmPos03::ConectarComandos() {
   connect(bDescuento_, &QPushButton::clicked, this, [this] { bDescuento_Click(); });
   connect(bCambiarPrecio_, &QPushButton::clicked, this, [this] { bCambiarPrecio_Click(); });
   connect(bElim_, &QPushButton::clicked, this, [this] { bElim_Click(); });
-  connect(bCancelar_, &QPushButton::clicked, this, [this] { Descargar(); });
+  connect(bCancelar_, &QPushButton::clicked, this, [this] {
+    if (modoCuenta_)
+      SalirDeCuenta();
+    else
+      Descargar();
+  });
   connect(bBuscar_, &QPushButton::clicked, this, [this] { bBuscar_Click(); });
   for (size_t i = 0; i < bVenta_.size(); ++i)
     connect(bVenta_[i], &QPushButton::clicked, this, [this, i] { bVenta_Click(static_cast<int>(i)); });
@@ -723,7 +728,7 @@ void frmPos03::closeEvent(QCloseEvent* e) {
   e->ignore();
   if (!cargado_) return;
   if (modoCuenta_)
-    CerrarVentana();
+    SalirDeCuenta();
   else
     OcultarVentana();
 }
@@ -780,7 +785,7 @@ void frmPos03::ActualizarPrefijoMesa() {
 void frmPos03::reject() {
   if (!cargado_) return;
   if (modoCuenta_)
-    CerrarVentana();
+    SalirDeCuenta();
   else
     OcultarVentana();
 }

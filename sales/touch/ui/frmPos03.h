@@ -270,6 +270,14 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   void OcultarVentana();
   // Unloads the window by code.
   void Descargar();
+  // The user leaves an account (close box, Escape, "&Cerrar"): lines added
+  // or removed and not saved yet are not dropped without asking whether to
+  // save them first (saved as the save button does, kitchen tickets
+  // included; the window closes once they are stored). Whether the window
+  // closed.
+  bool SalirDeCuenta();
+  // The account shown has lines added or removed since it was last stored.
+  bool CuentaTieneCambios() const;
 
   // ---- the document and the payments
   clsRegistroVenta& Venta() { return *mVenta; }

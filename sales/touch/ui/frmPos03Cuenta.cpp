@@ -14,6 +14,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "comunes/ConsultasDocumento.h"
+#include "fichas/ui/CambiosFicha.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
 #include "ui/DialogoOpciones.h"
@@ -217,10 +218,35 @@ void frmPos03::bCuenta_Click() {
     if (db && CambioMercanciaVenta(mVenta->Renglones(), *db).CambiarMercanciaMismoPrecio(this)) CerrarVentana();
     return;
   }
-  if (LineasRestaurante::TieneNuevosRenglones(mVenta->Renglones()) || mVenta->Renglones().TieneRenglonesQuitados())
+  if (CuentaTieneCambios())
     GuardarCuentaVentana(true, false, true);
   else
     CerrarVentana();
+}
+
+bool frmPos03::CuentaTieneCambios() const {
+  if (!mVenta || !modoCuenta_ || modoCambioMercancia_) return false;
+  return LineasRestaurante::TieneNuevosRenglones(mVenta->Renglones()) ||
+         mVenta->Renglones().TieneRenglonesQuitados();
+}
+
+bool frmPos03::SalirDeCuenta() {
+  if (!cargado_) return true;
+  if (CuentaTieneCambios()) {
+    switch (CambiosFicha::Preguntar(this)) {
+      case CambiosFicha::Respuesta::Quedarse:
+        return false;
+      case CambiosFicha::Respuesta::Guardar:
+        // A save that fails keeps the window and its lines; a stored one
+        // closes it.
+        GuardarCuentaVentana(true, false, false);
+        return !cargado_ || !isVisible();
+      case CambiosFicha::Respuesta::Descartar:
+        break;
+    }
+  }
+  CerrarVentana();
+  return true;
 }
 
 int frmPos03::DatosClienteCuentaOK() {

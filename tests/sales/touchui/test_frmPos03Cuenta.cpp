@@ -11,11 +11,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "MensajesConTransaccion.h"
 #include "PruebaPos03.h"
 #include "ServiciosCompania.h"
 #include "campos/AjustesCampos.h"
 #include "formato/FormatoValores.h"
 #include "modelo/ui/ModeloLineasPos.h"
+#include "posteo/PosteoVenta.h"
 #include "touch/ui/PanelBotonesTouch.h"
 #include "venta/ValidacionVentaAplicacion.h"
 #include "venta/clsRegistroVenta.h"
@@ -450,6 +452,104 @@ TEST_P(frmPos03Cuenta, ALongPathLosesItsMiddleBesideThePanelsMenuButton) {
   ASSERT_GE(etiqueta->contentsRect().width(), etiqueta->fontMetrics().horizontalAdvance(ruta));
   EXPECT_EQ(etiqueta->text(), ruta);
   EXPECT_TRUE(etiqueta->toolTip().isEmpty());
+}
+
+namespace {
+// The program's validation services, noting each kitchen-ticket print the
+// account's save asks for.
+class ValidacionComandasContadas : public ValidacionVentaAplicacion {
+ public:
+  using ValidacionVentaAplicacion::ValidacionVentaAplicacion;
+  bool ImprimirComandasVenta(qint32 idVenta) override {
+    comandas.push_back(idVenta);
+    return true;
+  }
+  std::vector<qint32> comandas;
+};
+}  // namespace
+
+// Leaving an account by the close box, Escape or "&Cerrar" with lines not
+// saved yet asks first: Sí saves them as the save button does (kitchen
+// tickets included) and closes, No drops them and closes, Cancelar stays
+// with the lines. With nothing unsaved it closes without a question, and
+// nothing is ever asked inside a transaction.
+TEST_P(frmPos03Cuenta, LeavingAnAccountWithUnsavedLinesAsksFirst) {
+  RegistroServicios::Instalar<ServiciosCompania>(std::make_shared<CompaniaDEF>());
+  auto validacion = std::make_shared<ValidacionComandasContadas>([this] { return &db_; });
+  RegistroServicios::Instalar<ServiciosValidacionVenta>(validacion);
+  RegistroServicios::Instalar<IPosteoVenta>(std::make_shared<PosteoVenta>(&db_));
+  struct Retiro {
+    ~Retiro() {
+      RegistroServicios::Retirar<IPosteoVenta>();
+      RegistroServicios::Retirar<ServiciosValidacionVenta>();
+      RegistroServicios::Retirar<ServiciosCompania>();
+    }
+  } retiro;
+  enum class Via { CajaCierre, Escape, BotonCerrar };
+  struct Caso {
+    const char* nombre;
+    Via via;
+    bool lineas;     // a line added and not saved
+    int respuesta;   // 0: no question expected
+    bool cerrada;
+    int guardadas;   // accounts stored afterwards
+  };
+  const Caso casos[] = {
+      {"close box, Sí", Via::CajaCierre, true, vb::Yes, true, 1},
+      {"close box, No", Via::CajaCierre, true, vb::No, true, 0},
+      {"close box, Cancelar", Via::CajaCierre, true, vb::Cancel, false, 0},
+      {"Escape, Sí", Via::Escape, true, vb::Yes, true, 1},
+      {"Escape, Cancelar", Via::Escape, true, vb::Cancel, false, 0},
+      {"Cerrar, Sí", Via::BotonCerrar, true, vb::Yes, true, 1},
+      {"Cerrar, No", Via::BotonCerrar, true, vb::No, true, 0},
+      {"nothing unsaved", Via::CajaCierre, false, 0, true, 0},
+      {"nothing unsaved, Cerrar", Via::BotonCerrar, false, 0, true, 0},
+  };
+  entorno_->permisos.insert(481);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql("DELETE FROM MovimientoInventario_A");
+    sql("DELETE FROM Ventas");
+    validacion->comandas.clear();
+    MensajesConTransaccion mensajes(db_);
+    if (c.respuesta) mensajes.responder(c.respuesta);
+    frmPos03& f = ventana();
+    f.ModoRestaurant(0, QStringLiteral("SALON"), QStringLiteral("MESERO1"), QStringLiteral("M1"));
+    ASSERT_TRUE(f.ModoCuenta());
+    if (c.lineas) f.BotonPresionado(boton("CAFE", 2));
+    switch (c.via) {
+      case Via::CajaCierre: f.close(); break;
+      case Via::Escape: QTest::keyClick(&f, Qt::Key_Escape); break;
+      case Via::BotonCerrar: QTest::mouseClick(f.bCancelar_, Qt::LeftButton); break;
+    }
+    QApplication::processEvents();
+    QString vistas;
+    for (const auto& m : mensajes.preguntas()) vistas += m.texto + QLatin1Char('\n');
+    ASSERT_EQ(mensajes.preguntas().size(), c.respuesta ? 1u : 0u) << vistas.toStdString();
+    if (c.respuesta) {
+      EXPECT_EQ(mensajes.ultima().texto, QStringLiteral("¿Desea guardar los cambios?"));
+      EXPECT_EQ(mensajes.ultima().estilo & 7, vb::YesNoCancel);
+    }
+    for (bool t : mensajes.enTransaccion) EXPECT_FALSE(t);
+    EXPECT_EQ(f.Cargado() && f.isVisible(), !c.cerrada);
+    EXPECT_EQ(ventas(), c.guardadas);
+    if (c.guardadas) {
+      const int id = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+      EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Cant) FROM MovimientoInventario_A WHERE idVenta = %1 AND "
+                                     "idItem = 'CAFE'")
+                          .arg(id))
+                    .toInt(),
+                2);
+      EXPECT_EQ(validacion->comandas, std::vector<qint32>{id});
+    } else {
+      EXPECT_TRUE(validacion->comandas.empty());
+    }
+    // Cancelar keeps the lines on screen.
+    if (!c.cerrada) {
+      EXPECT_TRUE(f.TieneVenta());
+      EXPECT_EQ(f.Venta().Renglones().Linea(1).idItem, QStringLiteral("CAFE"));
+    }
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(frmPos03Cuenta);

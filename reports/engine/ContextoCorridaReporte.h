@@ -53,6 +53,10 @@ struct ContextoCorridaReporte {
   // The filters the user chose (period, ranges, selections), for the
   // captions of the key.
   QString DescripcionFiltro;
+  // The document is a text its caller laid out and named (a kitchen
+  // ticket, a cash slip borrowing a slip report's layout): its preview goes
+  // by the caller's title, not by the catalogue name of the report number.
+  bool NombradoPorLlamador = false;
   // Temporary-table rows this run filled: table, instance.
   QList<QPair<QString, QString>> InstanciasTemporales;
   // Lines for the service's trace (kept only while tracing is on).

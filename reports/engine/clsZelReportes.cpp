@@ -323,6 +323,9 @@ QString clsZelReportes::ImpresoraForzada() const { return d_->impresoraForzada; 
 QString clsZelReportes::PlantillaTextoForzada() const { return d_->plantillaTextoForzada; }
 QString clsZelReportes::PlantillaGraficaForzada() const { return d_->plantillaGraficaForzada; }
 ContextoCorridaReporte* clsZelReportes::CorridaActual() const { return d_->corrida; }
+QString clsZelReportes::NombreVista() const {
+  return d_->corrida && d_->corrida->NombradoPorLlamador ? d_->corrida->TituloR : QString();
+}
 QString clsZelReportes::MotivoUltimaCorrida() const { return d_->motivo; }
 
 QString clsZelReportes::FormularioConsultaReporte(const QString& claveReporte) {

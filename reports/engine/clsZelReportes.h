@@ -129,6 +129,10 @@ class clsZelReportes {
   QString NombreProducto() const;
   // The run under way (null between runs): the data builders read and fill it.
   ContextoCorridaReporte* CorridaActual() const;
+  // The name the preview of the run under way goes by in place of the
+  // catalogue's: the caller's title for a document its caller named, empty
+  // otherwise (and between runs).
+  QString NombreVista() const;
   // Graphic mode: the design's data control on the application's
   // connection with the query and its bound values, then opened; text mode
   // leaves the design alone. False when the query does not open.

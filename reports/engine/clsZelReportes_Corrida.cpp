@@ -356,8 +356,10 @@ bool clsZelReportes::CorrerModoTexto(const typeConfiguracionReporte& t, Construc
   // answer) sees what would print in the preview, where it can be exported
   // to PDF, instead of a printer error.
   if (!impresora.HayImpresoras()) {
+    const QString propio = NombreVista();
     const DocumentoReporte documento = DocumentoTexto::Crear(
-        impresora.PaginasTexto(), t.NombreReporte.isEmpty() ? peticion.TituloR : t.NombreReporte);
+        impresora.PaginasTexto(),
+        !propio.isEmpty() ? propio : (t.NombreReporte.isEmpty() ? peticion.TituloR : t.NombreReporte));
     if (d_->Ventanas()->MostrarDocumento(*this, contexto.ClaveReporte, documento)) return true;
     d_->motivo = QStringLiteral("no hay impresoras y la vista previa no se mostró");
     return false;

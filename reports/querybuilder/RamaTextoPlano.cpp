@@ -31,6 +31,8 @@ bool RamaTextoPlano::Preparar(clsZelReportes& reportes, ContextoCorridaReporte& 
   q << QStringLiteral(" ORDER BY Linea ASC");
   q.Entregar(contexto);
   contexto.DescripcionFiltro = contexto.Parametros.LeerTextoMostrado(QStringLiteral("Descripcion"));
+  // Each caller lays out its own text under one of these numbers.
+  contexto.NombradoPorLlamador = true;
   if (contexto.Modo != 1 || !contexto.Diseno) return true;
 
   // The lines go into the design now, while the caller still keeps them.

@@ -25,8 +25,9 @@ bool VentanasVisorOpciones::VistaDocumento(clsZelReportes& reportes, const QStri
                                            const DocumentoReporte& documento) {
   frmVisorReporte visor(QApplication::activeWindow());
   visor.SetClase(reportes);
-  // A document of no configured report (labels) is shown under its name.
-  if (!visor.LlenarConfig(clave)) visor.MostrarNombre(documento.nombre);
+  // A document of no configured report (labels), or one its caller named,
+  // is shown under its own name.
+  if (!visor.LlenarConfig(clave) || !reportes.NombreVista().isEmpty()) visor.MostrarNombre(documento.nombre);
   visor.FijarDocumento(&documento);
   visor.exec();
   return true;
@@ -40,6 +41,8 @@ bool VentanasVisorOpciones::Visor(clsZelReportes& reportes, const QString& clave
     qWarning().noquote() << "reportes: no hay configuración para" << clave;
     return false;
   }
+  // A text its caller laid out goes by the caller's title.
+  if (const QString propio = reportes.NombreVista(); !propio.isEmpty()) visor.MostrarNombre(propio);
   visor.ReporteGerencial = clsZelReportes::EsReporteResumenDiario(clave);
   visor.FijarDiseno(&diseno);
   visor.FijarImpresora();

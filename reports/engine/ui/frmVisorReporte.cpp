@@ -179,11 +179,15 @@ bool frmVisorReporte::LlenarConfig(const QString& claveReporte) {
   if (!t) return false;
   config_ = *t;
   clave_ = claveReporte;
-  statusBar1_->showMessage(config_.NombreReporte);
+  // A name of the document's own stays after the options are read again.
+  statusBar1_->showMessage(nombrePropio_.isEmpty() ? config_.NombreReporte : nombrePropio_);
   return true;
 }
 
-void frmVisorReporte::MostrarNombre(const QString& nombre) { statusBar1_->showMessage(nombre); }
+void frmVisorReporte::MostrarNombre(const QString& nombre) {
+  nombrePropio_ = nombre;
+  statusBar1_->showMessage(nombre);
+}
 
 void frmVisorReporte::FijarDiseno(ReporteGrafico* diseno) {
   diseno_ = diseno;

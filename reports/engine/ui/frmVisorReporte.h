@@ -41,7 +41,7 @@ class frmVisorReporte : public QDialog {
   // The key's stored configuration; false when the key has none.
   bool LlenarConfig(const QString& claveReporte);
   // The name the viewer shows (and exports under) for a document of no
-  // configured report.
+  // configured report, or of one its caller named.
   void MostrarNombre(const QString& nombre);
   // The configuration's printer, paper, quality and copies on the design,
   // which is laid out again for the preview.
@@ -105,4 +105,5 @@ class frmVisorReporte : public QDialog {
   QPushButton* bEmail_ = nullptr;
   QPushButton* bCerrar_ = nullptr;
   QStatusBar* statusBar1_ = nullptr;
+  QString nombrePropio_;
 };

@@ -108,9 +108,12 @@ class VentanasGrabadas : public VentanasReportes {
   // workstation with no printer), with their keys.
   QList<DocumentoReporte> documentos;
   QStringList clavesDocumento;
+  // The name the run told each preview to go by (empty: the catalogue's).
+  QStringList nombresVista;
   bool respuestaDocumento = true;
-  bool MostrarDocumento(clsZelReportes&, const QString& clave, const DocumentoReporte& d) override {
+  bool MostrarDocumento(clsZelReportes& r, const QString& clave, const DocumentoReporte& d) override {
     clavesDocumento << clave;
+    nombresVista << r.NombreVista();
     documentos << d;
     return respuestaDocumento;
   }

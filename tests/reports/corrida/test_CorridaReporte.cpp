@@ -8,6 +8,7 @@
 
 #include "PruebaCorridaReportes.h"
 #include "engine/DisenosIntegrados.h"
+#include "querybuilder/RamaTextoPlano.h"
 #include "clsRecordset.h"
 #include "formato/FormatoValores.h"
 #include "componente/ArchivoDiseno.h"
@@ -95,6 +96,63 @@ TEST_P(CorridaReporte, SinImpresorasElTextoVaALaVistaPrevia) {
     EXPECT_EQ(lineas, (QStringList{"VENTAS", "[ANA   ]", "[CARLA ]"}));
   }
   spooler->listaFalla = false;
+}
+
+// A ticket seen on a workstation without a printer goes by its own name:
+// a text its caller laid out under a slip report's number (the kitchen
+// ticket under the cash remittance's, the cash closing) by the caller's
+// title, never by that number's catalogue name; a ticket of its own report
+// (the till invoice, the reception ticket) by its report's name.
+TEST_P(CorridaReporte, CadaTicketSeVeConSuPropioNombre) {
+  db_.EjecutarSQL(QStringLiteral("CREATE TABLE rptTemporal_TextoPlano (idInstancia VARCHAR(50) NOT NULL, Linea INTEGER "
+                                 "NOT NULL, Texto VARCHAR(255), Tamano INTEGER)"));
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO rptTemporal_TextoPlano (idInstancia, Linea, Texto, Tamano) "
+                                             "VALUES ('{T}', 1, 'COMANDA 7 - COCINA', 18)")));
+  const QString lineas = carpetaPlantillas + QStringLiteral("/lineas.txt");
+  {
+    QFile f(lineas);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("<enc_i></enc_i><enc_p></enc_p><pie_p></pie_p><detalle><ct Texto 30><br></detalle><pie_i></pie_i>");
+  }
+  auto rama = std::make_shared<RamaTextoPlano>();
+  RegistroConstructoresReporte::Global().Registrar(RegistroConstructoresReporte::Etapa::I, rama);
+  struct Retiro {
+    std::shared_ptr<RamaTextoPlano> r;
+    ~Retiro() { RegistroConstructoresReporte::Global().Retirar(r.get()); }
+  } retiro{rama};
+  constructor->claves << QStringLiteral("REPORTES_120");
+  spooler->impresoras.clear();
+  const struct {
+    const char* ticket;
+    int reporte;
+    const char* catalogo;
+    const char* titulo;
+    bool delLlamador;  // a text the caller laid out
+    const char* visto;
+  } casos[] = {
+      {"kitchen ticket", 64, "Varios - Remesa de Efectivo", "Comanda 7 - COCINA", true, "Comanda 7 - COCINA"},
+      {"cash closing", 113, "Caja - Cierre de Caja", "Cierre de caja 12", true, "Cierre de caja 12"},
+      {"till invoice", 1, "Ventas - Factura caja", "Factura", false, "Ventas - Factura caja"},
+      {"reception ticket", 120, "Ticket de Recepción", "Recepción", false, "Ticket de Recepción"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ticket);
+    typeConfiguracionReporte t = Texto(RegistroConstructoresReporte::ClaveNumerada(c.reporte));
+    t.NombreReporte = QString::fromUtf8(c.catalogo);
+    if (c.delLlamador) t.RutaPlantilla_DOS = lineas;
+    Registrar(t);
+    ventanas->documentos.clear();
+    ventanas->nombresVista.clear();
+    PeticionReporte p = c.delLlamador ? PeticionReporte{} : Peticion();
+    if (c.delLlamador) p.Parametros.Codigo(QStringLiteral("idInstancia"), QStringLiteral("{T}"));
+    p.TituloR = QString::fromUtf8(c.titulo);
+    ASSERT_TRUE(Reportes().Reporte(static_cast<qint16>(c.reporte), p)) << Reportes().MotivoUltimaCorrida().toStdString();
+    ASSERT_EQ(ventanas->documentos.size(), 1);
+    EXPECT_EQ(ventanas->documentos.front().nombre, QString::fromUtf8(c.visto));
+    EXPECT_EQ(ventanas->nombresVista.value(0), c.delLlamador ? QString::fromUtf8(c.titulo) : QString());
+  }
+  // Between runs no name is left over.
+  EXPECT_TRUE(Reportes().NombreVista().isEmpty());
 }
 
 TEST_P(CorridaReporte, LosSubreportesEmpiezanVaciosEnCadaCorrida) {

@@ -727,10 +727,15 @@ void frmPos03::closeEvent(QCloseEvent* e) {
   // window closes.
   e->ignore();
   if (!cargado_) return;
-  if (modoCuenta_)
-    SalirDeCuenta();
-  else
+  if (!modoCuenta_) {
     OcultarVentana();
+    return;
+  }
+  SalirDeCuenta();
+  // An account window that unloaded lets the close go on, so that an opener
+  // waiting for it to go (a window deleted on close) sees it go; one that
+  // stays, or is only hidden for its opener to read, keeps it.
+  if (!cargado_) e->accept();
 }
 
 void frmPos03::keyReleaseEvent(QKeyEvent* e) {

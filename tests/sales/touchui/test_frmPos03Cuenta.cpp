@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPointer>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -549,6 +550,35 @@ TEST_P(frmPos03Cuenta, LeavingAnAccountWithUnsavedLinesAsksFirst) {
       EXPECT_TRUE(f.TieneVenta());
       EXPECT_EQ(f.Venta().Renglones().Linea(1).idItem, QStringLiteral("CAFE"));
     }
+  }
+}
+
+// The restaurant window opens an account in a window deleted on close and
+// waits for it to go: the close box lets it go once the account is left,
+// and keeps it while the waiter stays.
+TEST_P(frmPos03Cuenta, TheCloseBoxLetsALeftAccountWindowGo) {
+  struct Caso {
+    const char* nombre;
+    int respuesta;
+    bool borrada;
+  };
+  const Caso casos[] = {{"No", vb::No, true}, {"Cancelar", vb::Cancel, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    MensajesGuionados mensajes;
+    mensajes.responder(c.respuesta);
+    ventana();
+    frmPos03* f = ventana_.release();
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<frmPos03> guarda(f);
+    f->ModoRestaurant(0, QStringLiteral("SALON"), QStringLiteral("MESERO1"), QStringLiteral("M1"));
+    f->BotonPresionado(boton("CAFE"));
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(mensajes.preguntas().size(), 1u);
+    EXPECT_EQ(guarda.isNull(), c.borrada);
+    delete guarda.data();
   }
 }
 

@@ -299,7 +299,7 @@ void frmPos03::ConectarComandos() {
   connect(bElim_, &QPushButton::clicked, this, [this] { bElim_Click(); });
   connect(bCancelar_, &QPushButton::clicked, this, [this] {
     if (modoCuenta_)
-      SalirDeCuenta();
+      SalirDeCuenta(true);
     else
       Descargar();
   });

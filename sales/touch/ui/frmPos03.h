@@ -273,9 +273,10 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   // The user leaves an account (close box, Escape, "&Cerrar"): lines added
   // or removed and not saved yet are not dropped without asking whether to
   // save them first (saved as the save button does, kitchen tickets
-  // included; the window closes once they are stored). Whether the window
-  // closed.
-  bool SalirDeCuenta();
+  // included; the window closes once they are stored). "&Cerrar" unloads
+  // the window (descargar) even where the opener has it hidden on closing.
+  // Whether the window closed.
+  bool SalirDeCuenta(bool descargar = false);
   // The account shown has lines added or removed since it was last stored.
   bool CuentaTieneCambios() const;
 

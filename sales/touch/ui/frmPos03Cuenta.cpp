@@ -230,7 +230,7 @@ bool frmPos03::CuentaTieneCambios() const {
          mVenta->Renglones().TieneRenglonesQuitados();
 }
 
-bool frmPos03::SalirDeCuenta() {
+bool frmPos03::SalirDeCuenta(bool descargar) {
   if (!cargado_) return true;
   if (CuentaTieneCambios()) {
     switch (CambiosFicha::Preguntar(this)) {
@@ -245,7 +245,10 @@ bool frmPos03::SalirDeCuenta() {
         break;
     }
   }
-  CerrarVentana();
+  if (descargar)
+    Descargar();
+  else
+    CerrarVentana();
   return true;
 }
 

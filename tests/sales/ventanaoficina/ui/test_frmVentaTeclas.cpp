@@ -67,17 +67,28 @@ TEST_P(frmVentaTeclas, TheFirstEnterInTheOpenCustomerListOpensTheSale) {
 }
 
 // With the list of matching items open under "Artículo", the first Enter
-// takes the item, as it does with the list closed: typed or chosen, the
-// code is looked up at once and no second Enter is needed.
+// takes the item, as it does with the list closed: typed, chosen, or the
+// only one the list offers though not highlighted, the code is looked up at
+// once and no second Enter is needed. With several offered and none
+// highlighted the text typed is looked up, as in the box.
 TEST_P(frmVentaTeclas, TheFirstEnterInTheOpenItemListTakesTheItem) {
-  ASSERT_TRUE(db_.EjecutarSQL(
-      QStringLiteral("INSERT INTO Items (idItem, Descripcion, Activo) VALUES ('R100', 'REPUESTO', 1)")));
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral(
+      "INSERT INTO Items (idItem, Descripcion, Activo) VALUES ('R100', 'REPUESTO', 1), ('S100', 'SACO', 1), "
+      "('S200', 'SILLA', 1)")));
   struct Caso {
     const char* nombre;
     const char* teclas;
     bool elegido;
+    const char* tomado;
+    const char* mensaje;  // nullptr: the item's own (it has no sale unit)
   };
-  for (const Caso& c : {Caso{"typed", "r100", false}, Caso{"chosen in the list", "r1", true}}) {
+  const Caso casos[] = {
+      {"typed", "r100", false, "R100", nullptr},
+      {"chosen in the list", "r1", true, "R100", nullptr},
+      {"the only one offered", "r1", false, "R100", nullptr},
+      {"several offered, none highlighted", "s", false, "S", "No se encuentra este artículo: s"},
+  };
+  for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     frmVenta& f = ventanaConVenta();
     mensajes.limpiar();
@@ -90,10 +101,13 @@ TEST_P(frmVentaTeclas, TheFirstEnterInTheOpenItemListTakesTheItem) {
     QTest::keyClick(lista, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(lista->isVisible());
-    EXPECT_EQ(f.cmbItem_->currentText().toUpper(), QStringLiteral("R100"));
-    // The item was looked up: this one has no sale unit, and says so.
+    EXPECT_EQ(f.cmbItem_->currentText().toUpper(), QString::fromLatin1(c.tomado));
+    // The item was looked up: R100 has no sale unit, and says so.
     ASSERT_EQ(mensajes.preguntas().size(), 1u);
-    EXPECT_FALSE(mensajes.ultima().texto.isEmpty());
+    if (c.mensaje)
+      EXPECT_EQ(mensajes.ultima().texto, QString::fromUtf8(c.mensaje));
+    else
+      EXPECT_FALSE(mensajes.ultima().texto.startsWith(QStringLiteral("No se encuentra"))) << mensajes.ultima().texto.toStdString();
   }
 }
 

@@ -386,8 +386,14 @@ class frmVenta : public FichaVenta {
  protected:
   void keyReleaseEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* e) override;
-  // The close box only hides the window: it stays loaded with its sale.
-  void CerrarPorCaja() override { hide(); }
+  // The close box hides the window; with a new sale with lines it asks
+  // first what to do with the sale.
+  void CerrarPorCaja() override;
+  // A new sale with lines is on screen, not yet saved.
+  bool VentaSinGuardar() const;
+  // Closing with such a sale: what to do with it is asked (validate,
+  // abandon and clear, put on hold, close) and done; cancelled, nothing.
+  void PreguntarAccionAlCerrar();
   // The list's signals to its commands.
   void ListaClick() override { rpVenta_Click(Qt::LeftButton); }
   void ListaDobleClick() override { rpVenta_DobleClick(); }

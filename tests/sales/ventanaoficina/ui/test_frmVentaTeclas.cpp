@@ -120,6 +120,68 @@ TEST_P(frmVentaTeclas, TheCloseBoxOnlyHides) {
   EXPECT_EQ(f.CodigoDelCliente(), QStringLiteral("DEF"));
 }
 
+// A new sale with lines is not dropped unasked by the close box or a click
+// on "Cerrar": what to do with it is asked, with the hold offered, and the
+// answer is done; cancelled, the window stays with its sale. A sale without
+// lines goes without a question.
+TEST_P(frmVentaTeclas, ClosingANewSaleWithLinesAsksWhatToDoWithIt) {
+  enum class Cierre { Caja, Boton };
+  struct Caso {
+    const char* nombre;
+    Cierre cierre;
+    qint32 respuesta;  // -1: the question cancelled
+    bool visible;
+    int descargas;
+    int renglones;  // left on the window
+  };
+  const Caso casos[] = {
+      {"close box, cancelled", Cierre::Caja, -1, true, 0, 1},
+      {"close box, close", Cierre::Caja, 3, false, 1, 0},
+      {"close box, abandon and clear", Cierre::Caja, 1, true, 0, 0},
+      {"Cerrar clicked, cancelled", Cierre::Boton, -1, true, 0, 1},
+      {"Cerrar clicked, close", Cierre::Boton, 3, false, 1, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    frmVenta& f = conLinea("50");
+    f.AgregarRenglonIngresado();
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    std::vector<bool> ofrecida;
+    f.PreguntarAccionCierre = [&](bool espera) {
+      ofrecida.push_back(espera);
+      return c.respuesta;
+    };
+    if (c.cierre == Cierre::Caja) {
+      f.close();
+    } else {
+      enfocar(f.bCancelar_);
+      QTest::mouseClick(f.bCancelar_, Qt::LeftButton);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(ofrecida, std::vector<bool>{true}) << "asked once, with the hold offered";
+    EXPECT_EQ(f.isVisible(), c.visible);
+    EXPECT_EQ(f.Descargas(), c.descargas);
+    EXPECT_EQ(f.VentaActual ? f.Venta().Renglones().Renglones() : 0, c.renglones);
+  }
+  for (const Cierre cierre : {Cierre::Caja, Cierre::Boton}) {
+    SCOPED_TRACE(cierre == Cierre::Caja ? "no lines, close box" : "no lines, Cerrar clicked");
+    frmVenta& f = ventanaConVenta();
+    bool preguntado = false;
+    f.PreguntarAccionCierre = [&](bool) {
+      preguntado = true;
+      return -1;
+    };
+    if (cierre == Cierre::Caja) {
+      f.close();
+    } else {
+      enfocar(f.bCancelar_);
+      QTest::mouseClick(f.bCancelar_, Qt::LeftButton);
+    }
+    EXPECT_FALSE(preguntado);
+    EXPECT_FALSE(f.isVisible());
+  }
+}
+
 TEST_P(frmVentaTeclas, ThePromptPaymentTotalShowsWhenNotZero) {
   frmVenta& f = ventanaConVenta();
   for (auto [monto, visible] : {std::pair{Monto(), false}, {Monto(5), true}, {-Monto(5), true}}) {

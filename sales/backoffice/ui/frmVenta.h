@@ -10,6 +10,7 @@
 
 #include "servicios/ServicioCuotaSolicitud.h"
 #include "pos/EstadoEntradaPos.h"
+#include "pos/ExistenciaEntradaVenta.h"
 #include "backoffice/CorreccionesVentaOficina.h"
 #include "backoffice/EmisionDocumentoOficina.h"
 #include "fichas/ArgumentosAbrirFicha.h"
@@ -458,5 +459,10 @@ class frmVenta : public FichaVenta {
   EstadoEntradaPos mEstadoEntrada;
   FiltroCampos* mFiltroEntrada = nullptr;
   QString mCodigoResuelto;
+  // The stock can give the line (with the sale's other lines of its item),
+  // asked when the item is taken, its quantity changed and the line added,
+  // as at the till; false once the user was told it cannot.
+  bool ExistenciaLineaOK(const LineaVenta& linea);
+  ExistenciaEntradaVenta mExistencia;
   // ---- end of state: line entry
 };

@@ -252,9 +252,9 @@ void frmVenta::txtCantidad_Validate(bool& Cancel) {
   Cancel = false;
   if (!VentaActual) return;
   const bool decimales = Balanza::ModoCantidadPermiteDecimales(LineaActual.ModoCant.UtilizaBalanzaVenta);
+  const Monto antes = LineaActual.Cant;
   const auto r = EntradaRenglonOficina::ValidarCantidad(
       txtCantidad_->text(), decimales, VentaActual->PermisoRenglonNegativo(), mEstadoEntrada, LineaActual);
-  const Monto antes = LineaActual.Cant;
   Aplicar(*this, r, txtCantidad_);
   Cancel = r.Cancelar;
   if (!r.Aplicado) return;

@@ -372,6 +372,9 @@ TEST_P(ExistenciaAntesDelPago, TheOfficeWindowRefusesAShortLineAtTheLineAndBefor
   EXPECT_EQ(preguntas(kRehusado), 1) << textos();
   EXPECT_TRUE(f.txtCantidad_->hasFocus());
   EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+  // The box has its quantity back.
+  EXPECT_EQ(f.txtCantidad_->text(), QStringLiteral("1"));
+  EXPECT_EQ(f.LineaActual.Cant, Monto(1));
 
   // Ten go in.
   mensajes_.limpiar();

@@ -1,6 +1,8 @@
 #include "backoffice/ui/CompletadorPrefijo.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
 
@@ -82,4 +84,24 @@ QStringList CompletadorPrefijo::Mostrados() const {
   QStringList v;
   for (int i = 0; i < modelo_->rowCount(); ++i) v << modelo_->item(i)->text();
   return v;
+}
+
+QModelIndex CompletadorPrefijo::EntradaParaEnter() const {
+  QAbstractItemView* lista = popup();
+  if (!lista) return {};
+  const QModelIndex actual = lista->currentIndex();
+  if (actual.isValid()) return actual;
+  QAbstractItemModel* ofrecidos = completionModel();
+  return ofrecidos && ofrecidos->rowCount() == 1 ? ofrecidos->index(0, 0) : QModelIndex();
+}
+
+bool CompletadorPrefijo::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && o == popup()) {
+    const int tecla = static_cast<QKeyEvent*>(e)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      const QModelIndex i = EntradaParaEnter();
+      if (i.isValid() && !popup()->currentIndex().isValid()) popup()->setCurrentIndex(i);
+    }
+  }
+  return QCompleter::eventFilter(o, e);
 }

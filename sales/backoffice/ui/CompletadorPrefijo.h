@@ -31,6 +31,15 @@ class CompletadorPrefijo : public QCompleter {
   int Lecturas() const { return lecturas_; }
   // An entry as the list shows it.
   static QString TextoEntrada(const QString& codigo, const QString& nombre);
+  // The entry that Enter in the open list takes: the one highlighted, or,
+  // with none highlighted, the only one the list offers. Invalid when the
+  // list offers several and none is highlighted: Enter then takes the text
+  // as typed, as in the box.
+  QModelIndex EntradaParaEnter() const;
+
+ protected:
+  // Enter in the open list takes the entry above.
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void Mostrar(const QStringList& codigos, const QStringList& nombres);

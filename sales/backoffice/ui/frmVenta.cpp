@@ -1026,14 +1026,17 @@ void frmVenta::keyReleaseEvent(QKeyEvent* e) {
 
 bool frmVenta::eventFilter(QObject* o, QEvent* e) {
   // Enter in the open list of customers or items takes the code chosen
-  // there, or the one typed, as Enter in the box does.
+  // there (or the only one offered), or the one typed, as Enter in the box
+  // does.
   if (e->type() == QEvent::KeyPress)
     for (QComboBox* caja : {cmbCodigo_, cmbItem_}) {
       QCompleter* c = caja->completer();
       if (!c || o != c->popup()) continue;
       const int tecla = static_cast<QKeyEvent*>(e)->key();
       if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) break;
-      const QModelIndex i = c->popup()->currentIndex();
+      // With nothing highlighted the only entry offered is the one meant.
+      auto* prefijo = qobject_cast<CompletadorPrefijo*>(c);
+      const QModelIndex i = prefijo ? prefijo->EntradaParaEnter() : c->popup()->currentIndex();
       if (i.isValid()) caja->setEditText(i.data(c->completionRole()).toString());
       c->popup()->hide();
       TeclaEntrada(caja, e);

@@ -10,6 +10,7 @@
 
 #include "servicios/ServicioCuotaSolicitud.h"
 #include "pos/EstadoEntradaPos.h"
+#include "pos/ExistenciaEntradaVenta.h"
 #include "backoffice/CorreccionesVentaOficina.h"
 #include "backoffice/EmisionDocumentoOficina.h"
 #include "fichas/ArgumentosAbrirFicha.h"
@@ -386,8 +387,14 @@ class frmVenta : public FichaVenta {
  protected:
   void keyReleaseEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* e) override;
-  // The close box only hides the window: it stays loaded with its sale.
-  void CerrarPorCaja() override { hide(); }
+  // The close box hides the window; with a new sale with lines it asks
+  // first what to do with the sale.
+  void CerrarPorCaja() override;
+  // A new sale with lines is on screen, not yet saved.
+  bool VentaSinGuardar() const;
+  // Closing with such a sale: what to do with it is asked (validate,
+  // abandon and clear, put on hold, close) and done; cancelled, nothing.
+  void PreguntarAccionAlCerrar();
   // The list's signals to its commands.
   void ListaClick() override { rpVenta_Click(Qt::LeftButton); }
   void ListaDobleClick() override { rpVenta_DobleClick(); }
@@ -452,5 +459,10 @@ class frmVenta : public FichaVenta {
   EstadoEntradaPos mEstadoEntrada;
   FiltroCampos* mFiltroEntrada = nullptr;
   QString mCodigoResuelto;
+  // The stock can give the line (with the sale's other lines of its item),
+  // asked when the item is taken, its quantity changed and the line added,
+  // as at the till; false once the user was told it cannot.
+  bool ExistenciaLineaOK(const LineaVenta& linea);
+  ExistenciaEntradaVenta mExistencia;
   // ---- end of state: line entry
 };

@@ -169,10 +169,18 @@ void frmVenta::ValidarVentaVentana(bool SoloEfectivo) {
   }
 }
 
+bool frmVenta::VentaSinGuardar() const {
+  return CampoMostrar() && Agregar() && VentaActual && VentaActual->Renglones().Renglones() >= 1;
+}
+
 void frmVenta::bCancelar_Click() {
-  // Clicked: the window goes, whatever it holds.
+  // Clicked: the window goes, unless a new sale with lines would go with
+  // it unsaved: that is asked about first.
   if (bCancelar_->hasFocus() || !CampoMostrar()) {
-    DescargarVentana();
+    if (VentaSinGuardar())
+      PreguntarAccionAlCerrar();
+    else
+      DescargarVentana();
     return;
   }
   if (!Agregar()) {
@@ -184,6 +192,20 @@ void frmVenta::bCancelar_Click() {
     enfocar(cmbItem_);
     return;
   }
+  PreguntarAccionAlCerrar();
+}
+
+void frmVenta::CerrarPorCaja() {
+  // The close box only hides the window; a new sale with lines would be
+  // out of reach there (the menu opens a window of its own), so what to do
+  // with it is asked first.
+  if (VentaSinGuardar())
+    PreguntarAccionAlCerrar();
+  else
+    hide();
+}
+
+void frmVenta::PreguntarAccionAlCerrar() {
   const bool espera = VentaActual && VentaActual->Renglones().Renglones() >= 1;
   qint32 respuesta = -1;
   if (PreguntarAccionCierre) {

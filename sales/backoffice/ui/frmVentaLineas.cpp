@@ -120,6 +120,7 @@ void frmVenta::PrepararCamposEntrada() {
 // ---- the item box
 
 void frmVenta::cmbItem_GotFocus() {
+  mExistencia.Olvidar();
   mEstadoEntrada.AlEnfocarArticulo();
   bAgregar_->setText(cadena(120, "A&gregar"));
   RepintarLineaVenta(LineaVacia, false, true);
@@ -135,10 +136,28 @@ void frmVenta::cmbItem_Validate(bool& Cancel) {
                                            e.PosicionPatron, e.SerialObtenido, e.AgregandoLinea, LineaActual, Agregar(),
                                            codigo, Cancel);
   if (codigo != cmbItem_->currentText()) cmbItem_->setEditText(codigo);
-  if (!Cancel) {
-    mCodigoResuelto = codigo;
-    RecalcularImporteRenglon();
+  if (Cancel) return;
+  // An item the stock cannot give is refused when it is taken, not when the
+  // whole sale is validated: the row is cleared and the code stays in the
+  // box.
+  if (!ExistenciaLineaOK(LineaActual)) {
+    Cancel = true;
+    e.AgregandoLinea = false;
+    RepintarLineaVenta(LineaVacia, false, true);
+    cmbItem_->setEditText(codigo);
+    if (QLineEdit* le = cmbItem_->lineEdit()) le->selectAll();
+    return;
   }
+  mCodigoResuelto = codigo;
+  RecalcularImporteRenglon();
+}
+
+bool frmVenta::ExistenciaLineaOK(const LineaVenta& linea) {
+  clsDB* db = BaseDatos();
+  if (!VentaActual || !db || linea.idItem.isEmpty()) return true;
+  const qint32 editado = ModificandoRenglon ? RenglonSeleccionado(false) : 0;
+  return mExistencia.LineaOK(*VentaActual, *db, linea, cmbDeposito_->currentText(), entorno_->InventarioActual(),
+                             editado);
 }
 
 void frmVenta::cmbItem_KeyPress(int tecla) {
@@ -233,11 +252,21 @@ void frmVenta::txtCantidad_Validate(bool& Cancel) {
   Cancel = false;
   if (!VentaActual) return;
   const bool decimales = Balanza::ModoCantidadPermiteDecimales(LineaActual.ModoCant.UtilizaBalanzaVenta);
+  const Monto antes = LineaActual.Cant;
   const auto r = EntradaRenglonOficina::ValidarCantidad(
       txtCantidad_->text(), decimales, VentaActual->PermisoRenglonNegativo(), mEstadoEntrada, LineaActual);
   Aplicar(*this, r, txtCantidad_);
   Cancel = r.Cancelar;
-  if (r.Aplicado) RecalcularImporteRenglon();
+  if (!r.Aplicado) return;
+  // A new quantity the stock cannot give is refused now: the box gets back
+  // the quantity it had and keeps the focus.
+  if (!ExistenciaLineaOK(LineaActual)) {
+    LineaActual.Cant = antes;
+    txtCantidad_->setText(decimales ? antes.aTextoLocal() : QString::number(antes.aEntero64()));
+    txtCantidad_->selectAll();
+    Cancel = true;
+  }
+  RecalcularImporteRenglon();
 }
 
 // ---- unit price
@@ -512,10 +541,15 @@ void frmVenta::AgregarRenglonPendiente() {
   e.EditandoLineaListada = ModificandoRenglon && editado > 0;
   // A new or changed line drops a document discount computed on the lines
   // as they were; a negative one (a return's) stays with the sale.
+  // The quantity the line will have once its department has fixed it.
+  LineaVenta prueba = LineaActual;
+  prueba.Cant = CamposEntradaPos::CantidadDepartamento(prueba.Cant, maximo, prueba.UtilizaBalanzaVenta);
+  if (!ExistenciaLineaOK(prueba)) return;
   const Monto descuentoGlobal = VentaActual->DescuentoGlobal();
   const auto r = AgregadoLineaPos::Agregar(*VentaActual, LineaActual, e, cmbDeposito_->currentText(), AgruparRenglones,
                                            maximo, editado);
   if (descuentoGlobal.esNegativo()) VentaActual->DescuentoGlobal(descuentoGlobal);
+  mExistencia.Olvidar();
   if (!r.Agregada) return;
   if (editado > 0)
     RepintarRenglones(editado, false);

@@ -14,6 +14,7 @@
 #include "fichas/ui/ResultadoAbrirFicha.h"
 #include "numeros/Monto.h"
 #include "pos01/ReglasPos01.h"
+#include "pos/ExistenciaEntradaVenta.h"
 #include "pos/ui/FichaVenta.h"
 #include "pos/ui/IVentanaRanuraPos.h"
 #include "venta/PagosVenta.h"
@@ -405,10 +406,7 @@ class frmPos01 : public FichaVenta, public IVentanaRanuraPos {
   // asked at the scan, the quantity change and the add; false once the
   // user was told it cannot.
   bool ExistenciaLineaOK(const LineaVenta& linea);
-  // The line and quantity last found in stock, and the sale's "ask no
-  // more" answer to short lines.
-  QString mExistenciaVerificada;
-  bool mSinAvisosExistencia = false;
+  ExistenciaEntradaVenta mExistencia;
   // A code typed, or scanned, while the focus stands in the salesperson or
   // warehouse box (where the sale's first focus may leave it) belongs to
   // the article box: the keys that lead to no entry of the box go there,

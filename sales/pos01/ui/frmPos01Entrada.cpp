@@ -290,7 +290,7 @@ void frmPos01::AgregarLineaActual() {
   if (!ExistenciaLineaOK(prueba)) return;
   const auto r = AgregadoLineaPos::Agregar(*mVenta, mLineaActual, e, cmbDeposito_->currentText(), mAgruparRenglon,
                                            maximo, editado);
-  mExistenciaVerificada.clear();
+  mExistencia.Olvidar();
   if (!r.Agregada) return;
   if (editado)
     RepintarLista(editado, false);
@@ -447,20 +447,7 @@ bool frmPos01::ExistenciaLineaOK(const LineaVenta& linea) {
   clsDB* db = db_ ? db_ : Core::BaseDatosAplicacion();
   if (!db) return true;
   const qint32 editado = EstadoEntrada().EditandoLineaListada ? IndiceLineaSeleccionada(false) : 0;
-  const QString deposito = cmbDeposito_->currentText();
-  // The same line and quantity asked again (the add right after the scan
-  // or the quantity box) is not asked about twice.
-  const QString clave = QStringList{linea.idItem, deposito.isEmpty() ? linea.idDeposito : deposito, linea.idUnidad,
-                                    linea.ItemCapaCodigo, linea.Cant.toString(), QString::number(editado),
-                                    QString::number(mVenta->Renglones().Renglones())}
-                            .join(QChar(0x1f));
-  if (clave == mExistenciaVerificada) return true;
-  mExistenciaVerificada.clear();
-  if (!AgregadoLineaPos::ExistenciaOK(*mVenta, *db, linea, deposito, entorno_->InventarioActual(), editado,
-                                      mSinAvisosExistencia))
-    return false;
-  mExistenciaVerificada = clave;
-  return true;
+  return mExistencia.LineaOK(*mVenta, *db, linea, cmbDeposito_->currentText(), entorno_->InventarioActual(), editado);
 }
 
 bool frmPos01::TeclaHaciaArticulo(QComboBox* caja, QKeyEvent* k) {
@@ -510,7 +497,7 @@ bool frmPos01::TeclaEntrada(QWidget* caja, QEvent* ev) {
       // Waiting for the next customer: the customer display rests.
       VisorEnReposo();
     } else if (caja == cmbItem_) {
-      mExistenciaVerificada.clear();
+      mExistencia.Olvidar();
       bAgregar_->setText(cadena(kAgregar));
       RepintarLineaVenta(mLineaVacia, false, true);
       e.AlEnfocarArticulo();

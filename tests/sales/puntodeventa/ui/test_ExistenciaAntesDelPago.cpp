@@ -32,7 +32,9 @@
 #include "ServiciosVentaCompleta.h"
 #include "clsRecordset.h"
 #include "clsZelVuzazir.h"
+#include "backoffice/ui/frmVenta.h"
 #include "cobros/ui/frmFormaDePago.h"
+#include "dialogos/DialogosInstalados.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "montaje/ui/RegistroVentas.h"
@@ -313,6 +315,95 @@ TEST_P(ExistenciaAntesDelPago, AShortLineIsRefusedBeforeAnyPaymentAtEveryTill) {
     const QVariant pagado = valor(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
     EXPECT_EQ(clsRecordset::MontoDe(pagado), total);
   }
+}
+
+// The choices offered between cash and credit, each left unanswered: the
+// sale stays as it was.
+int g_eleccionesModalidad = 0;
+qint32 ContarModalidad(bool, qint32, qint32, const QString&, const QString&, const QString&, const QString&,
+                       const QString&) {
+  ++g_eleccionesModalidad;
+  return 0;
+}
+
+// The office window checks the stock as the keyboard till does, whether the
+// sale will be paid in cash or on credit: an item the stock cannot give is
+// refused when it is taken, a quantity above the stock when it is typed,
+// and the line that the stock holds goes in. A line another station then
+// sells out is refused at Validar before the choice between cash and credit
+// is offered; nothing is stored.
+TEST_P(ExistenciaAntesDelPago, TheOfficeWindowRefusesAShortLineAtTheLineAndBeforeTheCreditChoice) {
+  entorno_->permisos.insert({frmVenta::kPermisoVentana, 471, 176});
+  seguridad_.concedidos.insert(frmVenta::kPermisoVentana);
+  g_eleccionesModalidad = 0;
+  DialogosInstalados::InstalarOpciones(&ContarModalidad);
+  struct Restaurar {
+    ~Restaurar() { DialogosInstalados::InstalarOpciones(nullptr); }
+  } restaurar;
+  frmVenta f(entorno_, &estacion_);
+  f.AbridorFichas = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
+  abrir(f);
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral("DEF");
+  ASSERT_TRUE(f.Local_LlenarForm(a));
+  esperar();
+  const auto enElArticulo = [&f] {
+    return f.cmbItem_->hasFocus() || (f.cmbItem_->lineEdit() && f.cmbItem_->lineEdit()->hasFocus());
+  };
+
+  // Nothing left of B: refused as it is taken.
+  otraEstacionVendeTodo();
+  mensajes_.limpiar();
+  f.cmbItem_->setFocus();
+  poner(f.cmbItem_, QStringLiteral("B"));
+  tecla(f.cmbItem_, Qt::Key_Return);
+  EXPECT_EQ(preguntas(kRehusado), 1) << textos();
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+  EXPECT_TRUE(enElArticulo());
+
+  // Ten in stock: eleven typed are refused in the quantity box.
+  sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 10 WHERE idItem = 'B'"));
+  mensajes_.limpiar();
+  tecla(f.cmbItem_, Qt::Key_Return);
+  ASSERT_TRUE(f.txtCantidad_->hasFocus()) << textos();
+  f.txtCantidad_->selectAll();
+  QTest::keyClicks(f.txtCantidad_, QStringLiteral("11"));
+  tecla(f.txtCantidad_, Qt::Key_Return);
+  EXPECT_EQ(preguntas(kRehusado), 1) << textos();
+  EXPECT_TRUE(f.txtCantidad_->hasFocus());
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+  // The box has its quantity back.
+  EXPECT_EQ(f.txtCantidad_->text(), QStringLiteral("1"));
+  EXPECT_EQ(f.LineaActual.Cant, Monto(1));
+
+  // Ten go in.
+  mensajes_.limpiar();
+  f.txtCantidad_->selectAll();
+  QTest::keyClicks(f.txtCantidad_, QStringLiteral("10"));
+  tecla(f.txtCantidad_, Qt::Key_Return);
+  for (int i = 0; i < 3 && f.Venta().Renglones().Renglones() == 0; ++i) tecla(enfocado(f), Qt::Key_Return);
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 1) << textos();
+  EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(10));
+  EXPECT_EQ(preguntas(kRehusado), 0) << textos();
+
+  // Sold out by another station, then validated: refused before the
+  // credit choice, the sale kept on screen.
+  otraEstacionVendeTodo();
+  mensajes_.limpiar();
+  f.bValidar_Click();
+  esperar();
+  EXPECT_EQ(g_eleccionesModalidad, 0) << "the choice between cash and credit was offered";
+  EXPECT_EQ(preguntas(kRehusado), 1) << textos();
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 0);
+
+  // With the stock back the same sale reaches the choice (left there).
+  sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 10 WHERE idItem = 'B'"));
+  mensajes_.limpiar();
+  f.bValidar_Click();
+  esperar();
+  EXPECT_EQ(g_eleccionesModalidad, 1);
+  EXPECT_EQ(preguntas(kRehusado), 0) << textos();
 }
 
 VELMORA_EN_CADA_MOTOR(ExistenciaAntesDelPago);

@@ -75,6 +75,35 @@ TEST_P(CompletadorPrefijoPrueba, TheNameBesideTheCodeAndOnlyTheCodeChosen) {
   EXPECT_EQ(caja.lineEdit()->text(), QStringLiteral("C1"));
 }
 
+// Enter in the open list with nothing highlighted: the only code offered
+// goes into the box; with several offered the box keeps what was typed.
+TEST_P(CompletadorPrefijoPrueba, EnterTakesTheOnlyCodeOfferedThoughNotHighlighted) {
+  for (const char* c : {"ARR001", "AZU001", "AZU002"})
+    ASSERT_TRUE(
+        db_.EjecutarSQL(QStringLiteral("INSERT INTO Items (idItem) VALUES ('%1')").arg(QString::fromLatin1(c))));
+  const struct {
+    const char* tecleado;
+    const char* enLaCaja;
+  } casos[] = {{"arr", "ARR001"}, {"azu", "azu"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    QComboBox caja;
+    caja.setEditable(true);
+    auto* completador = new CompletadorPrefijo(
+        std::make_shared<ConsultaPrefijoCodigos>(db_, QStringLiteral("Items"), QStringLiteral("idItem")), &caja);
+    caja.show();
+    caja.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&caja));
+    caja.setFocus();
+    QTest::keyClicks(caja.lineEdit(), QString::fromLatin1(c.tecleado));
+    ASSERT_TRUE(completador->popup()->isVisible());
+    ASSERT_FALSE(completador->popup()->currentIndex().isValid());
+    QTest::keyClick(completador->popup(), Qt::Key_Return);
+    EXPECT_FALSE(completador->popup()->isVisible());
+    EXPECT_EQ(caja.lineEdit()->text(), QString::fromLatin1(c.enLaCaja));
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(CompletadorPrefijoPrueba);
 
 }  // namespace

@@ -67,17 +67,28 @@ TEST_P(frmVentaTeclas, TheFirstEnterInTheOpenCustomerListOpensTheSale) {
 }
 
 // With the list of matching items open under "Artículo", the first Enter
-// takes the item, as it does with the list closed: typed or chosen, the
-// code is looked up at once and no second Enter is needed.
+// takes the item, as it does with the list closed: typed, chosen, or the
+// only one the list offers though not highlighted, the code is looked up at
+// once and no second Enter is needed. With several offered and none
+// highlighted the text typed is looked up, as in the box.
 TEST_P(frmVentaTeclas, TheFirstEnterInTheOpenItemListTakesTheItem) {
-  ASSERT_TRUE(db_.EjecutarSQL(
-      QStringLiteral("INSERT INTO Items (idItem, Descripcion, Activo) VALUES ('R100', 'REPUESTO', 1)")));
+  ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral(
+      "INSERT INTO Items (idItem, Descripcion, Activo) VALUES ('R100', 'REPUESTO', 1), ('S100', 'SACO', 1), "
+      "('S200', 'SILLA', 1)")));
   struct Caso {
     const char* nombre;
     const char* teclas;
     bool elegido;
+    const char* tomado;
+    const char* mensaje;  // nullptr: the item's own (it has no sale unit)
   };
-  for (const Caso& c : {Caso{"typed", "r100", false}, Caso{"chosen in the list", "r1", true}}) {
+  const Caso casos[] = {
+      {"typed", "r100", false, "R100", nullptr},
+      {"chosen in the list", "r1", true, "R100", nullptr},
+      {"the only one offered", "r1", false, "R100", nullptr},
+      {"several offered, none highlighted", "s", false, "S", "No se encuentra este artículo: s"},
+  };
+  for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     frmVenta& f = ventanaConVenta();
     mensajes.limpiar();
@@ -90,10 +101,13 @@ TEST_P(frmVentaTeclas, TheFirstEnterInTheOpenItemListTakesTheItem) {
     QTest::keyClick(lista, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(lista->isVisible());
-    EXPECT_EQ(f.cmbItem_->currentText().toUpper(), QStringLiteral("R100"));
-    // The item was looked up: this one has no sale unit, and says so.
+    EXPECT_EQ(f.cmbItem_->currentText().toUpper(), QString::fromLatin1(c.tomado));
+    // The item was looked up: R100 has no sale unit, and says so.
     ASSERT_EQ(mensajes.preguntas().size(), 1u);
-    EXPECT_FALSE(mensajes.ultima().texto.isEmpty());
+    if (c.mensaje)
+      EXPECT_EQ(mensajes.ultima().texto, QString::fromUtf8(c.mensaje));
+    else
+      EXPECT_FALSE(mensajes.ultima().texto.startsWith(QStringLiteral("No se encuentra"))) << mensajes.ultima().texto.toStdString();
   }
 }
 
@@ -104,6 +118,68 @@ TEST_P(frmVentaTeclas, TheCloseBoxOnlyHides) {
   EXPECT_TRUE(f.Cargado());
   EXPECT_TRUE(f.Agregar());
   EXPECT_EQ(f.CodigoDelCliente(), QStringLiteral("DEF"));
+}
+
+// A new sale with lines is not dropped unasked by the close box or a click
+// on "Cerrar": what to do with it is asked, with the hold offered, and the
+// answer is done; cancelled, the window stays with its sale. A sale without
+// lines goes without a question.
+TEST_P(frmVentaTeclas, ClosingANewSaleWithLinesAsksWhatToDoWithIt) {
+  enum class Cierre { Caja, Boton };
+  struct Caso {
+    const char* nombre;
+    Cierre cierre;
+    qint32 respuesta;  // -1: the question cancelled
+    bool visible;
+    int descargas;
+    int renglones;  // left on the window
+  };
+  const Caso casos[] = {
+      {"close box, cancelled", Cierre::Caja, -1, true, 0, 1},
+      {"close box, close", Cierre::Caja, 3, false, 1, 0},
+      {"close box, abandon and clear", Cierre::Caja, 1, true, 0, 0},
+      {"Cerrar clicked, cancelled", Cierre::Boton, -1, true, 0, 1},
+      {"Cerrar clicked, close", Cierre::Boton, 3, false, 1, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    frmVenta& f = conLinea("50");
+    f.AgregarRenglonIngresado();
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    std::vector<bool> ofrecida;
+    f.PreguntarAccionCierre = [&](bool espera) {
+      ofrecida.push_back(espera);
+      return c.respuesta;
+    };
+    if (c.cierre == Cierre::Caja) {
+      f.close();
+    } else {
+      enfocar(f.bCancelar_);
+      QTest::mouseClick(f.bCancelar_, Qt::LeftButton);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(ofrecida, std::vector<bool>{true}) << "asked once, with the hold offered";
+    EXPECT_EQ(f.isVisible(), c.visible);
+    EXPECT_EQ(f.Descargas(), c.descargas);
+    EXPECT_EQ(f.VentaActual ? f.Venta().Renglones().Renglones() : 0, c.renglones);
+  }
+  for (const Cierre cierre : {Cierre::Caja, Cierre::Boton}) {
+    SCOPED_TRACE(cierre == Cierre::Caja ? "no lines, close box" : "no lines, Cerrar clicked");
+    frmVenta& f = ventanaConVenta();
+    bool preguntado = false;
+    f.PreguntarAccionCierre = [&](bool) {
+      preguntado = true;
+      return -1;
+    };
+    if (cierre == Cierre::Caja) {
+      f.close();
+    } else {
+      enfocar(f.bCancelar_);
+      QTest::mouseClick(f.bCancelar_, Qt::LeftButton);
+    }
+    EXPECT_FALSE(preguntado);
+    EXPECT_FALSE(f.isVisible());
+  }
 }
 
 TEST_P(frmVentaTeclas, ThePromptPaymentTotalShowsWhenNotZero) {

@@ -157,9 +157,13 @@ class frmVentaValidar : public PruebaVentaOficina {
     PrestarServicio<ServiciosSeguridad>(&seguridad_);
     PrestarServicio<IPosteoVenta>(&posteo_);
     PrestarServicio<ServiciosValidacionVenta>(&caja_);
+    // Both items in stock: a line is checked against it as it goes in.
     for (const char* item : {"A", "B"}) {
       QSqlQuery q(db());
       ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('%1', 'ITEM %1')")
+                             .arg(QLatin1String(item))));
+      ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Cantidades (Inv, idDeposito, idItem, idUnidad, ItemCapaCodigo, "
+                                        "Cantidad) VALUES ('DEF', 'DEF', '%1', 'DEF', 'DEF', 10)")
                              .arg(QLatin1String(item))));
     }
   }

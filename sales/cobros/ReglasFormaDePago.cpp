@@ -108,6 +108,13 @@ ReglasFormaDePago::FormaCargada ReglasFormaDePago::CargarFormaDePago(const QStri
                     {.soloAvance = true, .avisarError = false}))
       for (; !p.Eof(); p.MoveNext()) f.puntos << p.Texto(QStringLiteral("idPunto"));
     f.etiquetaPunto = QStringLiteral("Punto de Pago:");
+    // A card payment needs the terminal it goes through (and the account
+    // it is credited to): without one the money could never be traced to
+    // the bank, so the form is not taken.
+    if (f.puntos.isEmpty() && !n.RequiereBanco) {
+      f.resultado = Carga::SinPunto;
+      return f;
+    }
   }
   if (n.RequiereBanco) {
     f.puntos.clear();
@@ -128,6 +135,14 @@ ReglasFormaDePago::FormaCargada ReglasFormaDePago::CargarFormaDePago(const QStri
   r = n;
   f.resultado = Carga::Cargada;
   return f;
+}
+
+QString ReglasFormaDePago::TextoSinPunto(const QString& codigo) {
+  return QString::fromUtf8("La forma de pago %1 requiere un punto de pago bancario y esta caja no tiene ninguno "
+                           "configurado.\n\nRegistre el punto de pago y la cuenta bancaria donde se acredita desde "
+                           "la pestaña «Caja y Bancos», botón «Asistente Bancario» (o «Puntos Bancarios»), o elija "
+                           "otra forma de pago.")
+      .arg(codigo);
 }
 
 ReglasFormaDePago::EstadoCampos ReglasFormaDePago::Estados(const Renglon& r, bool mostrar, bool limpiar,

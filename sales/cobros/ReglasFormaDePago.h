@@ -79,7 +79,9 @@ class ReglasFormaDePago {
     bool operator==(const Rgb&) const = default;
   };
 
-  enum class Carga { Cargada, SinLectura, NoExiste, SinTasa, SoloLectura, SinCodigo };
+  // SinPunto: a form taken through a bank payment point (a card terminal)
+  // while this cash box has none set up for it: no payment can be taken.
+  enum class Carga { Cargada, SinLectura, NoExiste, SinTasa, SoloLectura, SinCodigo, SinPunto };
   // What choosing a form gives besides the line: the points or accounts
   // offered and the caption of their selector.
   struct FormaCargada {
@@ -111,6 +113,9 @@ class ReglasFormaDePago {
   // of sale, 2 receivables, 3 payables, 4 from a cash box), which chooses the
   // destination accounts of a form that needs a bank.
   FormaCargada CargarFormaDePago(const QString& codigo, const Monto& resta, qint32 origen, Renglon& r);
+
+  // What the cashier is told when the form `codigo` has no payment point.
+  static QString TextoSinPunto(const QString& codigo);
 
   // The accounts a bank form may pay into for the family `origen`.
   bool CuentasDestino(qint32 origen, QStringList& cuentas);

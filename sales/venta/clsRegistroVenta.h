@@ -296,7 +296,6 @@ class clsRegistroVenta {
   // 1 validated, 2 prepaid, 3 draft, 4 any other stored sale.
   qint32 TipoAnulacion() const;
   bool AnularVentaRealizada(IVentanaVenta& F);
-  bool AsignarClienteParaAnular(IVentanaVenta& F);
   bool MarcarLoteTransporte(clsDB& db);
   clsDB* BaseVentas() const;
   int Avisar(const QString& texto, int estilo, const QString& titulo = {}) const;

@@ -102,12 +102,10 @@ bool clsRegistroVenta::Anular(bool& DevolucionSolicitada, bool& devolucionParcia
       if (!entorno_->Permiso(PermisoAnulacion(tipo), false, true)) return false;
     }
     if (!RecargarVenta()) return false;
-    if (encabezado_.idCliente.compare(QStringLiteral("DEF"), Qt::CaseInsensitive) == 0 &&
-        encabezado_.Documentos[EncabezadoVenta::DocFactura].Existe) {
-      Avisar(Texto("Para proceder con la anulación deberá especificar los datos del cliente"), vb::Exclamation,
-             QStringLiteral("Se requiere datos del cliente"));
-      if (!AsignarClienteParaAnular(F)) return false;
-    }
+    // The walk-in customer's sale is annulled as it stands, no customer
+    // asked: an issued document keeps the customer it was issued to (the
+    // card refuses to change it), so asking for another one only ever
+    // stopped the annulment.
     if (!RecargarVenta() || encabezado_.Anulado) return false;
     // A sale whose state changed since the question is left alone.
     if (TipoAnulacion() != tipo) return false;
@@ -143,21 +141,6 @@ bool clsRegistroVenta::Anular(bool& DevolucionSolicitada, bool& devolucionParcia
   const bool ok = anular();
   Avisar(ok ? exito : QStringLiteral("No se pudo anular la venta"), vb::Exclamation);
   return ok;
-}
-
-bool clsRegistroVenta::AsignarClienteParaAnular(IVentanaVenta& F) {
-  F.SolicitarDatosCliente(true);
-  const QString codigo = F.TextoCMBCodigo().trimmed();
-  if (codigo.isEmpty() || codigo.compare(QStringLiteral("DEF"), Qt::CaseInsensitive) == 0) return false;
-  clsDB* db = BaseVentas();
-  if (!db) return false;
-  if (!SedesCliente(*db).AsegurarSedePrincipalCliente(codigo)) return false;
-  if (!db->EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET idCliente = ?, idSede = ? WHERE idVenta = ?"), nullptr,
-                            {codigo, SedesCliente::Principal(), encabezado_.idVenta}))
-    return false;
-  encabezado_.idCliente = codigo;
-  encabezado_.idSede = SedesCliente::Principal();
-  return true;
 }
 
 bool clsRegistroVenta::MarcarLoteTransporte(clsDB& db) {

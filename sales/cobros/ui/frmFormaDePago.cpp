@@ -493,6 +493,9 @@ bool frmFormaDePago::cargarFormaDePago() {
     case ReglasFormaDePago::Carga::SinTasa:
       CamposFormulario::pitar();
       return false;
+    case ReglasFormaDePago::Carga::SinPunto:
+      ServicioMensajes::MsgBox(ReglasFormaDePago::TextoSinPunto(codigo), vb::Exclamation, windowTitle());
+      return false;
     case ReglasFormaDePago::Carga::Cargada:
       break;
     default:

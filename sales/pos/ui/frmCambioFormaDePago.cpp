@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "campos/ReglasCampos.h"
+#include "cobros/ReglasFormaDePago.h"
 #include "fichas/ui/ListaSeleccionCombo.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -147,6 +148,14 @@ bool frmCambioFormaDePago::CargarFormaDePago() {
     punto_->addItems(motor_->PuntosDePago(idCaja_, eleccion_));
     if (punto_->count() > 0) punto_->setCurrentIndex(0);
     lblPunto_->setText(cadena(61516));
+    // A card payment is kept only with the terminal it went through.
+    if (punto_->count() == 0 && !eleccion_.RequiereBanco) {
+      ServicioMensajes::MsgBox(ReglasFormaDePago::TextoSinPunto(codigo), vb::Exclamation, windowTitle());
+      eleccion_ = {};
+      MostrarRenglon(eleccion_, false, true);
+      forma_->setFocus();
+      return false;
+    }
   }
   if (eleccion_.RequiereBanco) {
     ListaSeleccionCombo lista(*punto_);

@@ -120,8 +120,10 @@ class JornadaUnaCaja : public PruebaPos01 {
                        "VALUES ('C1', 'CAJA 1', 'CB-1', 1)"));
     sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('WS1', 'CAJA', 'C1')"));
     sql(QStringLiteral("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB1', '%1')").arg(r.codigo));
+    // The debit card's terminal: a point with no card brand, as the bank
+    // set-up makes it (a brand marks a credit card's point).
     sql(QStringLiteral("INSERT INTO PuntosDePago (idPunto, idFormaDePago, idTarjeta, idCBDestino) "
-                       "VALUES ('P1', 'TDEBITO', 'MAESTRO', 'CB1')"));
+                       "VALUES ('P1', 'TDEBITO', NULL, 'CB1')"));
 
     sesion_.idEstacion = QStringLiteral("WS1");
     sesion_.idCompania = r.codigo;
@@ -393,6 +395,9 @@ TEST_P(JornadaUnaCaja, UnDiaEnUnaCajaDeUnaTiendaNueva) {
   EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = "
                                  "'TDEBITO'").arg(venta)),
             M("10"));
+  EXPECT_EQ(texto(QStringLiteral("SELECT idPuntoVenta FROM MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = "
+                                 "'TDEBITO'").arg(venta)),
+            QStringLiteral("P1"));
   // The invoice number from the branch's series, shown on the till.
   const QString numero =
       texto(QStringLiteral("SELECT Numero FROM Documentos WHERE idVenta = %1 AND Tipo = 0").arg(venta));

@@ -347,23 +347,45 @@ TEST_P(Anulacion, SoloUnaJornadaCerradaImpideAnular) {
   EXPECT_EQ(posteo->caja, 1);
 }
 
-TEST_P(Anulacion, LaFacturaAConsumidorFinalPideElCliente) {
-  factura.Existe = true;
-  factura.EsFiscal = true;
-  const qint32 id = venta("VentaRealizada", "DEF");
-  guion.responder(vb::Yes);
-  EXPECT_FALSE(anular());
-  EXPECT_EQ(ventana.pedidosCliente, 1);
-  EXPECT_EQ(anulado(id), 0);
-
-  ventana.codigo = QStringLiteral("C1");
-  guion.responder(vb::Yes);
-  ASSERT_TRUE(anular()) << ultimoAviso().toStdString();
-  EXPECT_EQ(valor(QStringLiteral("SELECT idCliente FROM Ventas WHERE idVenta = %1").arg(id)).toString(), "C1");
-  EXPECT_EQ(valor(QStringLiteral("SELECT idSede FROM Ventas WHERE idVenta = %1").arg(id)).toString(), "DEF");
-  EXPECT_EQ(anulado(id), 1);
-  // The fiscal invoice of an annulled sale gets its credit note printed.
-  EXPECT_EQ(ventana.notasFiscales, 1);
+// The walk-in customer's sale is annulled as it stands, whatever it was
+// issued with: no customer is asked for, the sale keeps "DEF", the stock and
+// the cash go back, and only a fiscal invoice gets its credit note printed.
+TEST_P(Anulacion, LaVentaAConsumidorFinalSeAnulaSinPedirCliente) {
+  struct Caso {
+    const char* nombre;
+    const char* estado;
+    bool factura;
+    bool fiscal;
+  } casos[] = {
+      {"sin factura", "VentaRealizada", false, false},
+      {"factura de caja", "VentaRealizada", true, false},
+      {"factura fiscal", "VentaRealizada", true, true},
+      {"cobro adelantado con factura", "CobroAdelantado", true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    guion.limpiar();
+    *posteo = PosteoDePrueba{};
+    existencia = 0;
+    ventana = VentanaGrabadora{};
+    factura = DatosDocumento{};
+    factura.Existe = c.factura;
+    factura.EsFiscal = c.fiscal;
+    const qint32 id = venta(c.estado, "DEF");
+    guion.responder(vb::Yes);
+    ASSERT_TRUE(anular()) << ultimoAviso().toStdString();
+    // The confirmation and the outcome, nothing between them.
+    ASSERT_EQ(guion.preguntas().size(), 2u);
+    EXPECT_EQ(ultimoAviso(), QString::fromUtf8("Anulación realizada con éxito"));
+    EXPECT_EQ(ventana.pedidosCliente, 0);
+    EXPECT_EQ(anulado(id), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT idCliente FROM Ventas WHERE idVenta = %1").arg(id)).toString(), "DEF");
+    EXPECT_EQ(lineasAnuladas(id), 1);
+    EXPECT_EQ(posteo->caja, 1);
+    EXPECT_EQ(posteo->cuenta, 1);
+    EXPECT_EQ(existencia, QLatin1String(c.estado) == QLatin1String("VentaRealizada") ? 1 : 0);
+    EXPECT_EQ(ventana.notasFiscales, c.fiscal ? 1 : 0);
+  }
 }
 
 TEST_P(Anulacion, LaVentaValidadaOfreceElReverso) {

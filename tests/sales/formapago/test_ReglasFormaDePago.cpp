@@ -245,6 +245,36 @@ TEST_P(ReglasFormaDePagoDB, ChoosingAFormLoadsTheLine) {
   EXPECT_EQ(l.MontoRenglon, antes.MontoRenglon);
 }
 
+// A form taken through a payment point needs one at this box: without any
+// (or with only the other card kind's), the form is refused and the line
+// is left as it was; a form that pays into an account is not concerned.
+TEST_P(ReglasFormaDePagoDB, ACardFormWithoutAPaymentPointIsRefused) {
+  using C = R::Carga;
+  auto r = reglas();
+  R::Renglon l;
+  ASSERT_EQ(r.CargarFormaDePago(QStringLiteral("EFECTIVO"), M("30"), 1, l).resultado, C::Cargada);
+  for (const char* forma : {"TDEBITO", "TCREDITO"}) {
+    const auto f = r.CargarFormaDePago(QString::fromLatin1(forma), M("30"), 1, l);
+    EXPECT_EQ(f.resultado, C::SinPunto) << forma;
+    EXPECT_EQ(l.idFormaDePago, "EFECTIVO") << forma;
+  }
+  // A credit-card point serves no debit card; the debit card's own does.
+  sql("INSERT INTO CuentasBancos (idCB, idCompania, DPV) VALUES ('CB1', 'DEF', 1)");
+  sql("INSERT INTO PuntosDePago (idPunto, idFormaDePago, idTarjeta, idCBDestino) VALUES ('P1', 'TCREDITO', 'VISA', "
+      "'CB1')");
+  EXPECT_EQ(r.CargarFormaDePago(QStringLiteral("TDEBITO"), M("30"), 1, l).resultado, C::SinPunto);
+  EXPECT_EQ(r.CargarFormaDePago(QStringLiteral("TCREDITO"), M("30"), 1, l).resultado, C::Cargada);
+  sql("INSERT INTO PuntosDePago (idPunto, idFormaDePago, idCBDestino) VALUES ('P2', 'TDEBITO', 'CB1')");
+  const auto f = r.CargarFormaDePago(QStringLiteral("TDEBITO"), M("30"), 1, l);
+  ASSERT_EQ(f.resultado, C::Cargada);
+  EXPECT_EQ(l.idPuntoVenta, "P2");
+  // A form through a point that pays into an account lists the accounts.
+  sql("UPDATE FormasDePago SET RequiereBanco = 1 WHERE idFormaDePago = 'TDEBITO'");
+  sql("DELETE FROM PuntosDePago WHERE idPunto = 'P2'");
+  EXPECT_EQ(r.CargarFormaDePago(QStringLiteral("TDEBITO"), M("30"), 1, l).resultado, C::Cargada);
+  EXPECT_EQ(l.idCBDestino, "CB1");
+}
+
 TEST_P(ReglasFormaDePagoDB, TheDepositSlipChecksItsNumbers) {
   auto r = reglas();
   QStringList consultadas;

@@ -26,6 +26,8 @@ class VentanaCorreccion : public PruebaCaja {
     if (IsSkipped() || HasFatalFailure()) return;
     sql("INSERT INTO FormasDePago (idFormaDePago, UtilizaPunto) VALUES ('TDX', 1)");
     sql("INSERT INTO CajasFormasDePago (idCaja, idFormaDePago) VALUES ('C1', 'TDX')");
+    // A card form is taken only through a payment point of the box.
+    sql("INSERT INTO PuntosDePago (idPunto, idFormaDePago, idCBDestino) VALUES ('P1', 'TDX', 'CB-1')");
     sql("INSERT INTO CajasFormasDePago (idCaja, idFormaDePago) VALUES ('C1', 'EFECTIVO')");
     DialogosGrabados a(db_);
     a.montos = {Monto(0)};
@@ -73,6 +75,7 @@ TEST_P(VentanaCorreccion, LoQueElCajeroAceptaEsLoQueSeGuardaYCancelarNoGuarda) {
                     .toString(),
                 v.Elegida().NuevoPunto());
       EXPECT_EQ(v.Elegida().codigo, QStringLiteral("TDX"));
+      EXPECT_EQ(v.Elegida().NuevoPunto(), QStringLiteral("P1"));
     }
   }
 }

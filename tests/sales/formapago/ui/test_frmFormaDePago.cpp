@@ -85,6 +85,41 @@ TEST_P(frmFormaDePagoPrueba, PartInCashThenByCardAtItsPoint) {
   EXPECT_FALSE(f.SeCancelo());
 }
 
+// A debit card with no terminal at this box (the banks left for later) is
+// refused when it is chosen, whichever way: the cashier is told where to set
+// one up and no line, not even a typed amount, is taken. Once a point
+// exists the same choice goes on to the number.
+TEST_P(frmFormaDePagoPrueba, ADebitCardWithoutAPaymentPointIsRefusedWhenChosen) {
+  frmFormaDePago& f = abrir("100");
+  const QString aviso = ReglasFormaDePago::TextoSinPunto(QStringLiteral("TDEBITO"));
+  EXPECT_TRUE(aviso.contains(QStringLiteral("Puntos Bancarios")));
+  elegir(f, "TDEBITO");
+  ASSERT_EQ(guion_.preguntas().size(), 1u);
+  EXPECT_EQ(guion_.ultima().texto, aviso);
+  EXPECT_EQ(foco(), f.cmbFormaPago());
+  EXPECT_FALSE(f.txtMonto()->isVisible());
+  EXPECT_FALSE(f.txtNumero()->isVisible());
+  // The go button takes nothing either.
+  f.AbrirFormaDePago();
+  esperar();
+  EXPECT_EQ(lineas_.Renglones(), 0);
+  EXPECT_EQ(guion_.preguntas().size(), 2u);
+  EXPECT_FALSE(f.txtMonto()->isVisible());
+
+  sql("INSERT INTO PuntosDePago (idPunto, idFormaDePago, idCBDestino) VALUES ('PD1', 'TDEBITO', 'CB1')");
+  guion_.limpiar();
+  elegir(f, "TDEBITO");
+  EXPECT_TRUE(guion_.preguntas().empty());
+  ASSERT_EQ(foco(), f.txtNumero());
+  teclear(f.txtNumero(), "77");
+  enter(f.txtNumero());
+  enter(f.cmbPunto());
+  guion_.responder(vb::Yes);
+  enter(f.txtMonto());
+  ASSERT_EQ(lineas_.Renglones(), 1);
+  EXPECT_EQ(lineas_.Linea(1)->idPuntoVenta, "PD1");
+}
+
 TEST_P(frmFormaDePagoPrueba, ChangeAFormMayNotGiveKeepsTheWindowWaiting) {
   frmFormaDePago& f = abrir("100");
   elegir(f, "TCREDITO");

@@ -14,6 +14,7 @@
 
 #include "EsquemaDePrueba.h"
 #include "MensajesGuionados.h"
+#include "cobros/ReglasFormaDePago.h"
 #include "pos/ui/frmCambioFormaDePago.h"
 
 namespace {
@@ -141,6 +142,26 @@ TEST_P(VentanaCambio, NoPointOfAnEarlierFormComesBackAndCancellingAcceptsNothing
   elegir(*h, "EFECTIVO");
   h->close();
   EXPECT_FALSE(h->SeAcepto());
+}
+
+// A card form with no terminal for the box cannot take the payment: the
+// cashier is told where to set one up and nothing can be accepted.
+TEST_P(VentanaCambio, ACardFormWithoutAPaymentPointIsRefused) {
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO FormasDePago (idFormaDePago, UtilizaPunto) VALUES ('TDY', 1)")));
+  auto f = ventana("C2");
+  f->EntrarFormaDePago();
+  f->cmbFormaPago()->setEditText(QStringLiteral("TDY"));
+  EXPECT_FALSE(f->CargarFormaDePago());
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, ReglasFormaDePago::TextoSinPunto(QStringLiteral("TDY")));
+  EXPECT_TRUE(f->cmbPunto()->isHidden());
+  EXPECT_FALSE(f->bAgregar()->isEnabled());
+  f->bAgregar()->click();
+  EXPECT_FALSE(f->SeAcepto());
+  // The form with its point still loads.
+  elegir(*f, "TDX");
+  EXPECT_EQ(f->cmbPunto()->currentText(), QStringLiteral("P1"));
 }
 
 TEST_P(VentanaCambio, AnUnknownCodeIsRefusedWithItsMessage) {

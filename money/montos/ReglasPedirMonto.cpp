@@ -14,7 +14,8 @@ std::optional<Monto> ReglasPedirMonto::Leer(const QString& texto) const {
     const auto v = Monto::leer(t, locale_);
     if (!v) return std::nullopt;
     // Two decimals at most: a third one is not an amount of this box.
-    if (v->redondear(kDecimales) != *v) return std::nullopt;
+    const auto enDecimales = v->redondearComprobado(kDecimales);
+    if (!enDecimales || *enDecimales != *v) return std::nullopt;
     return v;
   }
   bool ok = false;

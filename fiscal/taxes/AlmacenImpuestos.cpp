@@ -411,20 +411,29 @@ bool AlmacenImpuestos::EstablecerRedondeoImpuesto(clsDB& db, qint32 tipo, qint32
                                                   const Monto& impuestoObjetivo) {
   QString tabla, clave;
   if (!DatosMovimiento(tipo, tabla, clave)) return false;
-  // The amounts are bound and cast to the column's type, so the difference
-  // is taken in decimal arithmetic on every engine.
-  const QString monto = QStringLiteral("CAST(? AS DECIMAL(19,4))");
-  const QString sql = QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET RedBI = ") +
-                      (baseObjetivo.esCero() ? QStringLiteral("0") : monto + QStringLiteral(" - BaseImponible")) +
-                      QStringLiteral(", RedImpuesto = ") +
-                      (impuestoObjetivo.esCero() ? QStringLiteral("0") : monto + QStringLiteral(" - Impuesto")) +
-                      QStringLiteral(", RedExento = 0 WHERE idImpuesto = ? AND ") + clave + QStringLiteral(" = ?");
-  QVariantList valores;
-  if (!baseObjetivo.esCero()) valores << baseObjetivo.toStringFijo();
-  if (!impuestoObjetivo.esCero()) valores << impuestoObjetivo.toStringFijo();
-  valores << idImpuesto << idDocumento;
+  // The differences are taken here, in fixed point, from the row as it is
+  // stored: an engine without decimal arithmetic (SQLite) would subtract in
+  // floating point and store a leftover no amount has.
+  std::vector<std::pair<std::optional<Monto>, std::optional<Monto>>> filasLeidas;
+  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("SELECT BaseImponible, Impuesto FROM ") + tabla +
+                                          QStringLiteral(" WHERE idImpuesto = ? AND ") + clave + QStringLiteral(" = ?"))
+           .Recorrer({idImpuesto, idDocumento},
+                     [&](const QSqlQuery& r) {
+                       filasLeidas.emplace_back(Monto::desdeVariant(r.value(0)), Monto::desdeVariant(r.value(1)));
+                     }))
+    return false;
+  if (filasLeidas.size() != 1) return false;
+  const auto& [base, impuesto] = filasLeidas.front();
+  const Monto redBI = baseObjetivo.esCero() ? Monto() : baseObjetivo - base.value_or(Monto());
+  const Monto redImpuesto = impuestoObjetivo.esCero() ? Monto() : impuestoObjetivo - impuesto.value_or(Monto());
   qint32 filas = 0;
-  if (!db.SentenciaReutilizableSilenciosa(sql).Ejecutar(valores, &filas)) return false;
+  if (!db.SentenciaReutilizableSilenciosa(QStringLiteral("UPDATE ") + tabla +
+                                          QStringLiteral(" SET RedBI = CAST(? AS DECIMAL(19,4)), RedImpuesto = "
+                                                         "CAST(? AS DECIMAL(19,4)), RedExento = 0 WHERE idImpuesto "
+                                                         "= ? AND ") +
+                                          clave + QStringLiteral(" = ?"))
+           .Ejecutar({redBI.toStringFijo(), redImpuesto.toStringFijo(), idImpuesto, idDocumento}, &filas))
+    return false;
   return filas == 1;
 }
 

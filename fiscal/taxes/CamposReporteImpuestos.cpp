@@ -53,19 +53,24 @@ CamposReporteImpuestos::Lista CamposReporteImpuestos::Columnas(clsImpuesto& moto
     const QString pct = propia.textoPorcentaje(locale);
     item(siglas, "cpoIMPUESTO_SIG1_", sufijo);
     item(QString(siglas + QStringLiteral(" (") + pct + QStringLiteral("%):")), "cpoIMPUESTO_SIG2_", sufijo);
-    item(QString(siglas + QStringLiteral(" (") + pct + QStringLiteral("% SOBRE ") + formato(i->totalBaseImponible) +
+    // With the rounding, each figure is the one the document was stored
+    // with: its tax is what the customer was charged.
+    const Monto baseDocumento = i->totalBaseImponible + (o.incluirRedondeo ? i->redBI : Monto());
+    const Monto exentoDocumento = i->totalExento + (o.incluirRedondeo ? i->redExento : Monto());
+    const Monto impuestoDocumento = i->totalImpuesto + (o.incluirRedondeo ? i->redImpuesto : Monto());
+    item(QString(siglas + QStringLiteral(" (") + pct + QStringLiteral("% SOBRE ") + formato(baseDocumento) +
                  QStringLiteral("):")),
          "cpoIMPUESTO_SIG3_", sufijo);
     item(tasa(propia), "cpoIMPUESTO_ALIC1_", sufijo);
     item(tasa(TasaImpuesto::desdeCienMillonesimas(propia.cienMillonesimas() * 100)), "cpoIMPUESTO_ALIC2_", sufijo);
     item(QString(pct + u'%'), "cpoIMPUESTO_ALIC3_", sufijo);
-    const Monto base = i->totalBaseImponible * s, exento = i->totalExento * s;
+    const Monto base = baseDocumento * s, exento = exentoDocumento * s;
     if (desglose.cienMillonesimas() <= 0) {
       item(nulo, "cpoIMPUESTO_SIG_ADICIONAL_", sufijo);
       item(nulo, "cpoIMPUESTO_ADICIONAL_", sufijo);
       item(monto(base), "cpoIMPUESTO_BI_", sufijo);
       item(monto(exento), "cpoIMPUESTO_EXE_", sufijo);
-      item(monto(i->totalImpuesto * s), "cpoIMPUESTO_IMP_", sufijo);
+      item(monto(impuestoDocumento * s), "cpoIMPUESTO_IMP_", sufijo);
     } else {
       // The rate holds an additional tax the document shows apart.
       item(QString(i->fila.denominacionDesgloseAdicional + u':'), "cpoIMPUESTO_SIG_ADICIONAL_", sufijo);

@@ -20,7 +20,8 @@ struct OpcionesCamposReporte {
   bool cambiarSigno = false;
   // Only the first tax, its items all Null (a blank form).
   bool enBlanco = false;
-  // The totals with the rounding adjustments.
+  // The bases, exempt amounts, taxes and totals with the rounding
+  // adjustments the document was stored with.
   bool incluirRedondeo = false;
   // The income-tax withholding of the document, 0 for none.
   Monto retencionISLR;

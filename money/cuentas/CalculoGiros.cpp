@@ -30,6 +30,24 @@ Monto CalculoGiros::Porcentaje(const typeGiros& g) {
   return cien->dividir(g.MontoTotal).value_or(Monto());
 }
 
+Monto CalculoGiros::GiroPorNumero(const Monto& restante, qint32 cuotas, const Monto& minimo) {
+  if (cuotas < 1) cuotas = 1;
+  const qint64 n = restante.diezmilesimas();
+  if (n <= 0) return restante.dividir(cuotas).value_or(Monto());
+  // A single instalment is the whole remainder.
+  if (cuotas == 1) return restante;
+  const qint64 unidad = minimo.diezmilesimas() > 0 ? minimo.diezmilesimas() : 1;
+  const qint64 d = static_cast<qint64>(cuotas) * unidad;
+  qint64 q = n / d;
+  const qint64 resto = n % d;
+  if (resto > d - resto || (resto == d - resto && q % 2 != 0)) ++q;
+  // Rounded up, the instalments before the last must leave it something:
+  // (cuotas - 1) x giro below the remainder.
+  const qint64 tope = n / (cuotas - 1) + (n % (cuotas - 1) != 0 ? 1 : 0);
+  if (q * unidad >= tope) q = n / d;
+  return Monto::desdeDiezmilesimas(q * unidad);
+}
+
 CalculoGiros::Resultado CalculoGiros::Calcular(typeGiros& g, const TasaImpuesto& alicuota, const Monto& minimo) {
   Resultado r;
   // The down payment: never above the total, then never below its minimum
@@ -51,7 +69,7 @@ CalculoGiros::Resultado CalculoGiros::Calcular(typeGiros& g, const TasaImpuesto&
   if (g.ModoGiros != typeGiros::kGirosFijos) g.ModoGiros = typeGiros::kPorNumeroDeCuotas;
   if (g.NumeroCuotas < 1) g.NumeroCuotas = 1;
   if (g.ModoGiros == typeGiros::kPorNumeroDeCuotas) {
-    g.MontoGiro = g.Restante.dividir(g.NumeroCuotas).value_or(Monto());
+    g.MontoGiro = GiroPorNumero(g.Restante, g.NumeroCuotas, minimo);
   } else if (g.MontoGiro > g.Restante && g.Restante > Monto()) {
     g.MontoGiro = g.Restante;
   }

@@ -27,12 +27,22 @@ class CalculoGiros {
   };
 
   // Computes the plan in place. By number of instalments every instalment
-  // is the remainder over the count (four decimals, half to even) except
-  // the last, which takes what is left, so the plan adds up to the total
-  // exactly. With a fixed amount the instalments are that amount and the
-  // last one the rest. `minimo` is the currency's smallest amount, within
-  // which the down payment counts as the whole total.
+  // is the remainder over the count in the currency's smallest amounts
+  // (GiroPorNumero) except the last, which takes what is left, so the plan
+  // adds up to the total exactly. With a fixed amount the instalments are
+  // that amount and the last one the rest. `minimo` is the currency's
+  // smallest amount, within which the down payment counts as the whole
+  // total.
   static Resultado Calcular(typeGiros& g, const TasaImpuesto& alicuota, const Monto& minimo);
+
+  // The instalment of a remainder split by number: the remainder over the
+  // count rounded to a whole number of `minimo` (half to even), so every
+  // instalment but the last is an amount the customer can pay and a
+  // prompt can show. When rounding up would leave the last instalment
+  // nothing, the amount is rounded down instead: the count asked is kept.
+  // 0 when even that is less than `minimo`; one instalment is the whole
+  // remainder, and a remainder of nothing or less is divided as it is.
+  static Monto GiroPorNumero(const Monto& restante, qint32 cuotas, const Monto& minimo);
 
   // The down payment as a percentage of the total (0 for a total of 0).
   static Monto Porcentaje(const typeGiros& g);

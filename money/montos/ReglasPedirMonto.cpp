@@ -14,7 +14,8 @@ std::optional<Monto> ReglasPedirMonto::Leer(const QString& texto) const {
     const auto v = Monto::leer(t, locale_);
     if (!v) return std::nullopt;
     // Two decimals at most: a third one is not an amount of this box.
-    if (v->diezmilesimas() % 100 != 0) return std::nullopt;
+    const auto enDecimales = v->redondearComprobado(kDecimales);
+    if (!enDecimales || *enDecimales != *v) return std::nullopt;
     return v;
   }
   bool ok = false;
@@ -23,9 +24,27 @@ std::optional<Monto> ReglasPedirMonto::Leer(const QString& texto) const {
   return Monto(n);
 }
 
+QString ReglasPedirMonto::TextoMontoInvalido() {
+  return QStringLiteral("Debe introducir un monto válido, sin dejar la casilla en blanco.");
+}
+
+QString ReglasPedirMonto::TextoNumeroInvalido() {
+  return QStringLiteral("Debe introducir un número válido, sin dejar la casilla en blanco.");
+}
+
+QString ReglasPedirMonto::TextoDemasiadosDecimales() {
+  return QStringLiteral("El monto no puede tener más de %1 decimales.").arg(kDecimales);
+}
+
+QString ReglasPedirMonto::Motivo(const QString& texto) const {
+  if (Leer(texto)) return {};
+  if (!moneda_) return TextoNumeroInvalido();
+  return Monto::leer(texto.trimmed(), locale_) ? TextoDemasiadosDecimales() : TextoMontoInvalido();
+}
+
 QString ReglasPedirMonto::Texto(const Monto& valor) const {
   if (!moneda_) return QString::number(valor.diezmilesimas() / Monto::kEscala);
-  return valor.aTextoLocal(locale_);
+  return valor.redondearComprobado(kDecimales).value_or(valor).aTextoLocal(locale_);
 }
 
 ReglasPedirMonto::Accion ReglasPedirMonto::Tecla(QChar c, QString& texto) {

@@ -39,11 +39,22 @@ class ReglasPedirMonto {
 
   // A key typed in the box whose text is `texto`; may rewrite the text.
   Accion Tecla(QChar c, QString& texto);
+  // The decimals an amount of the box takes.
+  static constexpr int kDecimales = 2;
+
   // The box as an answer: no value when it does not validate. An empty
   // box reads as 0.
   std::optional<Monto> Leer(const QString& texto) const;
-  // The text the box shows for an amount, in plain form (no grouping).
+  // Why the box does not validate, for the user; empty when it does.
+  QString Motivo(const QString& texto) const;
+  // The text the box shows for an amount, in plain form (no grouping); an
+  // amount is shown in the box's decimals, half to even, so the box never
+  // proposes what it would refuse.
   QString Texto(const Monto& valor) const;
+
+  static QString TextoMontoInvalido();
+  static QString TextoNumeroInvalido();
+  static QString TextoDemasiadosDecimales();
 
   Respuesta Aceptado(const QString& texto) const;
   Respuesta Cancelado() const { return {}; }

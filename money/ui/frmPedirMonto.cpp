@@ -11,6 +11,7 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosCaja.h"
+#include "mensajes/ServicioMensajes.h"
 #include "texto/TablaCadenas.h"
 #include "comunes/ui/TecladoNumericoPos.h"
 
@@ -92,12 +93,18 @@ bool frmPedirMonto::Verificar() const {
   return reglas_.Leer(txtMonto_->text()).has_value();
 }
 
+void frmPedirMonto::Rechazar() {
+  // The box stays to be corrected, and the user is told why.
+  QApplication::beep();
+  ServicioMensajes::MsgBox(reglas_.Motivo(txtMonto_->text()), vb::Exclamation, QString());
+  txtMonto_->setFocus();
+  txtMonto_->selectAll();
+}
+
 void frmPedirMonto::Aceptar() {
   if (txtMonto_->text().trimmed().isEmpty()) txtMonto_->setText(QStringLiteral("0"));
   if (!Verificar()) {
-    QApplication::beep();
-    txtMonto_->setFocus();
-    txtMonto_->selectAll();
+    Rechazar();
     return;
   }
   seCancelo_ = false;
@@ -129,7 +136,7 @@ bool frmPedirMonto::eventFilter(QObject* objeto, QEvent* evento) {
     // refuses beeps and stays to be corrected.
     if (txtMonto_->text().trimmed().isEmpty()) txtMonto_->setText(QStringLiteral("0"));
     if (!Verificar()) {
-      QApplication::beep();
+      Rechazar();
       return true;
     }
     Aceptar();

@@ -48,6 +48,7 @@ class frmPedirMonto : public QDialog {
 
  private:
   void Aceptar();
+  void Rechazar();
 
   ReglasPedirMonto reglas_;
   QLabel* lblPrompt_ = nullptr;

@@ -143,6 +143,8 @@ bool RutaFacturaReporte::Imprimir(qint32 idVenta, qint32& tipo, const OpcionesRe
     clsImpuesto& motor = lineas ? lineas->Motor() : sinImpuestos;
     OpcionesCamposReporte campos;
     campos.enBlanco = o.EnMonedaExtranjera;
+    // The invoice prints the tax the sale was stored and charged with.
+    campos.incluirRedondeo = true;
     const Aplicacion* app = AplicacionActual::get();
     const IDatosMonedas* monedas = app ? app->clsDatosMonedas() : nullptr;
     p.ColumnaConstante(QStringLiteral("cpoETIQUETAIMPUESTO"),

@@ -8,6 +8,7 @@
 #include "retenciones/TextosRetencionVenta.h"
 #include "texto/TablaCadenas.h"
 #include "encabezado/EncabezadoVenta.h"
+#include "venta/TotalesDocumentoVenta.h"
 #include "venta/clsRegistroVenta.h"
 
 namespace {
@@ -47,7 +48,11 @@ TextosTotalesPos PanelTotalesPos::Textos(const TotalesVenta& t, const QString& m
 
 TextosTotalesPos PanelTotalesPos::Textos(const clsRegistroVenta& documento, const QString& mascara,
                                          const QString& siglasISLR) {
-  return Textos(documento.TotalesVentaParaRepintar(), mascara, SiglasImpuesto(documento.Renglones()), siglasISLR);
+  // The figures the sale is stored with, so the tax shown is the one charged.
+  TextosTotalesPos x = Textos(TotalesDocumentoVenta::Redondeados(documento.TotalesVentaParaRepintar()), mascara,
+                              SiglasImpuesto(documento.Renglones()), siglasISLR);
+  x.TotalAPagar = documento.TotalesVentaParaRepintar().NetoAPagar;
+  return x;
 }
 
 QString PanelTotalesPos::SiglasImpuesto(const clsRenglonFactura& lineas) {

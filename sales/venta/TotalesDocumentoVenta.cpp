@@ -159,12 +159,35 @@ Monto TotalesDocumentoVenta::DescuentoEnCentimos(const clsRenglonFactura& lineas
   return mejor ? *mejor : centimos;
 }
 
+TotalesVenta TotalesDocumentoVenta::Redondeados(const TotalesVenta& t) {
+  TotalesVenta r = t;
+  r.TotalImporte = EnCentimos(t.TotalImporte);
+  r.TotalDescuento = EnCentimos(t.TotalDescuento);
+  r.DescuentoGlobal = EnCentimos(t.DescuentoGlobal);
+  r.DescuentoTotal = r.TotalDescuento + r.DescuentoGlobal;
+  r.BaseImponible = r.TotalImporte - r.DescuentoTotal;
+  r.Total = EnCentimos(t.Total);
+  r.Impuesto = r.Total - r.BaseImponible;
+  r.TotalPrP = EnCentimos(t.TotalPrP);
+  r.RetencionIVA = EnCentimos(t.RetencionIVA);
+  r.RetencionISLR = EnCentimos(t.RetencionISLR);
+  r.NetoAPagar = EnCentimos(t.NetoAPagar);
+  r.NetoMenosPrP = EnCentimos(t.NetoMenosPrP);
+  return r;
+}
+
 void TotalesDocumentoVenta::RedondearEncabezado(EncabezadoVenta& e) {
-  e.SubTotal = EnCentimos(e.SubTotal);
-  e.Descuentos = EnCentimos(e.Descuentos);
-  e.OtroDescuento = EnCentimos(e.OtroDescuento);
-  e.GranTotal = EnCentimos(e.GranTotal);
-  e.Impuestos = e.GranTotal - (e.SubTotal - e.Descuentos - e.OtroDescuento);
+  TotalesVenta t;
+  t.TotalImporte = e.SubTotal;
+  t.TotalDescuento = e.Descuentos;
+  t.DescuentoGlobal = e.OtroDescuento;
+  t.Total = e.GranTotal;
+  const TotalesVenta r = Redondeados(t);
+  e.SubTotal = r.TotalImporte;
+  e.Descuentos = r.TotalDescuento;
+  e.OtroDescuento = r.DescuentoGlobal;
+  e.GranTotal = r.Total;
+  e.Impuestos = r.Impuesto;
 }
 
 Monto TotalesDocumentoVenta::NetoLineas(const clsRenglonFactura& lineas) {

@@ -45,6 +45,13 @@ class TotalesDocumentoVenta {
   // tax is the total, to the cent).
   static void RedondearEncabezado(EncabezadoVenta& e);
 
+  // The totals in the currency's cents as the header stores them: the
+  // sub-total, the discounts and the total each rounded once, the base
+  // what the sub-total keeps after its rounded discounts and the tax what
+  // the rounded total leaves over that base. The windows show these, so
+  // the tax on screen is the one the rows and the printed invoice carry.
+  static TotalesVenta Redondeados(const TotalesVenta& t);
+
   // The part of a document discount that falls on the lines a return
   // gives back: the sale's discount in the proportion of the lines' net
   // amount now (negative on a return) to the sale's, in cents as above.

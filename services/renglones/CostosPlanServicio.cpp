@@ -7,6 +7,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "comisiones/clsComisionServicio.h"
+#include "cuentas/CalculoGiros.h"
 #include "renglones/clsRenglonServicio.h"
 #include "stock/UnidadesInventario.h"
 
@@ -16,6 +17,8 @@ namespace {
 constexpr qint32 kFinanciamientoPorCuotas = 1;
 // Instalments proposed when the price list says nothing.
 constexpr qint32 kCuotasPropuestas = 2;
+// The currency's smallest amount, to which the plan window splits.
+const Monto kMinimoMoneda = Monto::desdeDiezmilesimas(100);
 
 // The cover and row key of position k as the line's stored plan has them.
 void marcasGuardadas(typeCuotaServicio& c, const typeFinanciamientoServicio& guardado, size_t k) {
@@ -177,8 +180,13 @@ typeGiros CostosPlanServicio::AGiros(const typeFinanciamientoServicio& f, qint32
   // instalments.
   g.ModoGiros = typeGiros::kPorNumeroDeCuotas;
   if (numeroCuotas > 0 && !f.MontoCuotaFija.esCero()) {
-    const std::optional<Monto> porNumero = (f.MontoTotal - f.MontoInicial).dividir(numeroCuotas);
-    if (!porNumero || *porNumero != f.MontoCuotaFija) g.ModoGiros = typeGiros::kGirosFijos;
+    // Plans stored before instalments were kept to the cent divided to
+    // four decimals; either split is one by number.
+    const Monto restante = f.MontoTotal - f.MontoInicial;
+    const std::optional<Monto> exacto = restante.dividir(numeroCuotas);
+    const Monto porNumero = CalculoGiros::GiroPorNumero(restante, numeroCuotas, kMinimoMoneda);
+    if (porNumero != f.MontoCuotaFija && (!exacto || *exacto != f.MontoCuotaFija))
+      g.ModoGiros = typeGiros::kGirosFijos;
   }
   g.FechaPrimeraCuota = f.FechaInicial.date();
   for (const typeCuotaServicio& c : f.Cuotas) {

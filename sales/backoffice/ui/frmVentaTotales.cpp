@@ -26,6 +26,7 @@
 #include "listas/ui/DelegadoCodigoNombre.h"
 #include "modelo/ui/ModeloLineasPos.h"
 #include "backoffice/ui/frmVenta.h"
+#include "venta/TotalesDocumentoVenta.h"
 #include "venta/clsRegistroVenta.h"
 
 namespace {
@@ -58,8 +59,10 @@ Monto frmVenta::RepintarTotal(bool SoloCalcular) {
   const QString siglas = PanelTotalesPos::SiglasImpuesto(VentaActual->Renglones());
   if (!SoloCalcular) {
     const bool local = VentaActual->Encabezado().ModoMostrarDivisa == 0;
-    const TextosTotalesPos x =
-        PanelTotalesPos::Textos(t, local ? MascaraLocal() : MascaraExtranjera(), siglas, SiglasISLR);
+    // In the company's money the window shows the figures the sale is
+    // stored with: its tax is the one the rows and the printed invoice carry.
+    const TextosTotalesPos x = PanelTotalesPos::Textos(local ? TotalesDocumentoVenta::Redondeados(t) : t,
+                                                       local ? MascaraLocal() : MascaraExtranjera(), siglas, SiglasISLR);
     txtSubtotal_->setText(x.Subtotal);
     txtTDescuento_->setText(x.Descuento);
     txtTotalNeto_->setText(x.Neto);

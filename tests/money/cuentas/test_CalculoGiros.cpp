@@ -62,10 +62,16 @@ TEST(CalculoGiros, TablaDePlanes) {
   } casos[] = {
       {"the minimum raises the down payment; four of 200", giros("1000", "200", "100", N, 4), true, "200", "800", 4,
        lista({"200", "200", "200", "200"})},
-      {"100 in 3: the last takes the odd ten-thousandth, no fourth instalment", giros("100", "0", "0", N, 3), true,
-       "0", "100", 3, lista({"33.3333", "33.3333", "33.3334"})},
+      {"100 in 3: instalments in cents, the last takes the odd cent, no fourth instalment",
+       giros("100", "0", "0", N, 3), true, "0", "100", 3, lista({"33.33", "33.33", "33.34"})},
       {"200 in 3 rounded up: the last is smaller", giros("200", "0", "0", N, 3), true, "0", "200", 3,
-       lista({"66.6667", "66.6667", "66.6666"})},
+       lista({"66.67", "66.67", "66.66"})},
+      {"86 in 3: the amounts a prompt shows", giros("86", "0", "0", N, 3), true, "0", "86", 3,
+       lista({"28.67", "28.67", "28.66"})},
+      {"a remainder in ten-thousandths: the last keeps them", giros("28.9884", "0", "0", N, 2), true, "0",
+       "28.9884", 2, lista({"14.49", "14.4984"})},
+      {"1 in 60 rounded up would end early: rounded down, the count kept", giros("1", "0", "0", N, 60), true, "0",
+       "1", 60, {}},
       {"a count of 0 is one instalment", giros("500", "0", "100", N, 0), true, "100", "400", 1, lista({"400"})},
       {"a negative count is one instalment", giros("500", "0", "100", N, -3), true, "100", "400", 1, lista({"400"})},
       {"one instalment takes the whole remainder", giros("99.99", "0", "9.99", N, 1), true, "9.99", "90", 1,
@@ -120,6 +126,26 @@ TEST(CalculoGiros, TablaDePlanes) {
     if (g.Restante >= Monto()) {
       EXPECT_EQ(suma(g), g.MontoTotal);
     }
+  }
+}
+
+TEST(CalculoGiros, ElGiroPorNumeroEnLaMonedaConservaElNumeroDeCuotas) {
+  const struct {
+    const char* restante;
+    qint32 cuotas;
+    const char* minimo;
+    const char* giro;
+  } casos[] = {
+      {"86", 3, "0.01", "28.67"},     {"100", 3, "0.01", "33.33"},   {"0.05", 2, "0.01", "0.02"},
+      {"0.03", 2, "0.01", "0.02"},    {"0.01", 2, "0.01", "0"},      {"1", 60, "0.01", "0.01"},
+      {"1000", 3, "1", "333"},        {"1000", 7, "1", "143"},       {"99.99", 1, "0.01", "99.99"},
+      {"28.9884", 1, "0.01", "28.9884"},
+  };
+  for (const auto& c : casos) {
+    const Monto g = CalculoGiros::GiroPorNumero(m(c.restante), c.cuotas, m(c.minimo));
+    EXPECT_EQ(g, m(c.giro)) << c.restante << " in " << c.cuotas;
+    // Every instalment but the last of that amount leaves the last one something.
+    if (c.cuotas > 1 && g > Monto()) EXPECT_LT(g * (c.cuotas - 1), m(c.restante)) << c.restante;
   }
 }
 

@@ -89,6 +89,30 @@ TEST(ReglasPedirMonto, LecturaDelCuadro) {
   EXPECT_EQ(r.Leer(QStringLiteral("-3")), M("-3"));
 }
 
+// The box proposes an amount in its own decimals and takes back what it
+// proposed; a typed amount with more decimals, or no amount, is told why.
+TEST(ReglasPedirMonto, LoPropuestoSeAceptaYLosDecimalesDeMasSeExplican) {
+  ReglasPedirMonto r{QLocale(QLocale::Spanish, QLocale::Venezuela)};
+  const struct {
+    const char* valor;
+    const char* texto;
+  } propuestas[] = {{"28.6667", "28,67"}, {"28.665", "28,66"}, {"28.675", "28,68"}, {"-3.3333", "-3,33"},
+                    {"1234.5", "1234,5"}, {"0", "0"}};
+  for (const auto& p : propuestas) {
+    const QString t = r.Texto(M(p.valor));
+    EXPECT_EQ(t, QString::fromUtf8(p.texto)) << p.valor;
+    EXPECT_TRUE(r.Aceptado(t).Aceptada) << p.valor;
+    EXPECT_TRUE(r.Motivo(t).isEmpty()) << p.valor;
+  }
+  EXPECT_EQ(r.Motivo(QStringLiteral("28,6667")), ReglasPedirMonto::TextoDemasiadosDecimales());
+  EXPECT_EQ(ReglasPedirMonto::TextoDemasiadosDecimales(), QString::fromUtf8("El monto no puede tener más de 2 decimales."));
+  EXPECT_FALSE(r.Aceptado(QStringLiteral("28,6667")).Aceptada);
+  EXPECT_EQ(r.Motivo(QStringLiteral("1x")), ReglasPedirMonto::TextoMontoInvalido());
+  r.FormatoCampo(false, false, false);
+  EXPECT_EQ(r.Motivo(QStringLiteral("4,5")), ReglasPedirMonto::TextoNumeroInvalido());
+  EXPECT_TRUE(r.Motivo(QStringLiteral("4")).isEmpty());
+}
+
 }  // namespace
 
 // A desktop whose own locale writes 2.5 still reads the program's 2,5: the

@@ -205,6 +205,43 @@ TEST(VentanaPedirMonto, NumeroEnteroSinSignoNiLetras) {
   EXPECT_FALSE(r.Porcentaje);
 }
 
+// An instalment of 28,6667 is proposed as 28,67 and one Enter takes it; a
+// typed amount with a third decimal is refused with a message saying why,
+// and the box keeps it to be corrected.
+TEST(VentanaPedirMonto, LaPropuestaSeAceptaYLosDecimalesDeMasSeDicen) {
+  MensajesGuionados mensajes;
+  const ReglasPedirMonto reglas;
+  frmPedirMonto f;
+  f.FijarValor(M("28.6667"));
+  f.show();
+  f.txtMonto()->setFocus();
+  EXPECT_EQ(f.txtMonto()->text(), reglas.Texto(M("28.67")));
+  QTest::keyClick(f.txtMonto(), Qt::Key_Return);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(mensajes.preguntas().empty());
+  auto r = f.Respuesta();
+  EXPECT_TRUE(r.Aceptada);
+  EXPECT_EQ(r.Valor, M("28.67"));
+
+  frmPedirMonto g;
+  g.show();
+  g.txtMonto()->setFocus();
+  g.txtMonto()->setText(reglas.Texto(M("28")) + RegionalVelmora::locale().decimalPoint() + QStringLiteral("6667"));
+  QTest::keyClick(g.txtMonto(), Qt::Key_Return);
+  EXPECT_TRUE(g.isVisible());
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, ReglasPedirMonto::TextoDemasiadosDecimales());
+  QTest::mouseClick(g.bAceptar(), Qt::LeftButton);
+  EXPECT_TRUE(g.isVisible());
+  EXPECT_EQ(mensajes.preguntas().size(), 2u);
+  g.txtMonto()->setText(reglas.Texto(M("28.67")));
+  QTest::mouseClick(g.bAceptar(), Qt::LeftButton);
+  EXPECT_FALSE(g.isVisible());
+  r = g.Respuesta();
+  EXPECT_TRUE(r.Aceptada);
+  EXPECT_EQ(r.Valor, M("28.67"));
+}
+
 TEST(VentanaPedirMonto, ElTecladoEnPantallaEscribeEnElCuadro) {
   frmPedirMonto f;
   f.PrepararTouch();

@@ -222,6 +222,28 @@ TEST_P(RutaReporte, UnaVentaDeDosImpuestosLlevaSusColumnasAlReporte) {
   EXPECT_EQ(mensajes_.sinGuion(), 0);
 }
 
+// The invoice prints each tax as the sale was stored: with the rounding
+// adjustment the posting left on its row, so the printed tax and total are
+// the ones charged and kept.
+TEST_P(RutaReporte, ElImpuestoImpresoLlevaElRedondeoGuardado) {
+  QSqlQuery q(db());
+  ASSERT_TRUE(q.exec(QStringLiteral("UPDATE Ventas_Impuestos SET RedImpuesto = 0.01 WHERE idVenta = 1 AND "
+                                    "idImpuesto = 'IVA_12.5'")))
+      << q.lastError().text().toStdString();
+  qint32 tipo = 0;
+  ASSERT_TRUE(imprimir(kFactura, tipo));
+  ASSERT_EQ(reportes_->corridos.size(), 1u);
+  const auto columnas = Columnas(reportes_->corridos.front());
+  const auto monto = [&](const char* alias) {
+    const auto it = columnas.find(QString::fromLatin1(alias).toLower());
+    return it == columnas.end() ? std::optional<Monto>() : std::optional<Monto>(it->second.value<Monto>());
+  };
+  EXPECT_EQ(monto("cpoIMPUESTO_IMP_001"), std::optional<Monto>(M("16")));
+  EXPECT_EQ(monto("cpoIMPUESTO_BI_002"), std::optional<Monto>(M("30")));
+  EXPECT_EQ(monto("cpoIMPUESTO_IMP_002"), std::optional<Monto>(M("3.76")));
+  EXPECT_EQ(monto("cpoIMPUESTO_TOTALGENERAL"), std::optional<Monto>(M("154.76")));
+}
+
 // In the foreign currency the tax columns are a blank form; a return is
 // issued as a credit note (kind 6) on the invoice's report.
 TEST_P(RutaReporte, MonedaExtranjeraEnBlancoYDevolucionComoNotaDeCredito) {

@@ -9,6 +9,7 @@
 #include "pos/PanelTotalesPos.h"
 #include "encabezado/EncabezadoVenta.h"
 #include "venta/EntornoVenta.h"
+#include "venta/TotalesDocumentoVenta.h"
 #include "venta/clsRegistroVenta.h"
 
 namespace {
@@ -77,6 +78,52 @@ TEST_P(PanelTotalesPosTabla, Textos) {
 
 INSTANTIATE_TEST_SUITE_P(Totales, PanelTotalesPosTabla, ::testing::ValuesIn(kCasos),
                          [](const auto& i) { return std::string(i.param.nombre); });
+
+// An instalment billed in each country: its amount before tax (a third of
+// a total, the tax taken out, to four decimals) whose base and tax each end
+// in a part of a cent. The panel shows the figures the header is stored
+// with: the base and total rounded once, the tax what the total leaves over
+// the base, so base plus tax is the total on screen as in the rows.
+TEST_F(PruebaRegionalPos, ElImpuestoEnPantallaEsElGuardadoEnCadaPais) {
+  const struct {
+    const char* pais;
+    const char* alicuota;
+    const char* precio;
+    const char* neto;
+    const char* impuesto;
+    const char* total;
+  } casos[] = {
+      {"VE", "0.16", "24.7127", "24.71", "3.96", "28.67"}, {"DO", "0.18", "14.1243", "14.12", "2.55", "16.67"},
+      {"MX", "0.16", "14.3937", "14.39", "2.31", "16.70"}, {"CO", "0.19", "14.0140", "14.01", "2.67", "16.68"},
+      {"PA", "0.07", "15.6044", "15.60", "1.10", "16.70"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pais);
+    clsRegistroVenta venta(std::make_shared<EntornoVenta>(), [&] {
+      return std::make_unique<clsRenglonFactura>(
+          std::make_shared<ImpuestoLineasPorClase>(M(c.alicuota), M("0"), M("0")));
+    });
+    venta.Limpiar();
+    bool condensar = false;
+    venta.Renglones().AgregarLinea(LineaPos("1", c.precio), condensar);
+    const TextosTotalesPos t = PanelTotalesPos::Textos(venta, mascara, QStringLiteral("ISLR"));
+    EXPECT_EQ(t.Neto, QString::fromUtf8(c.neto));
+    EXPECT_EQ(t.Impuesto, QString::fromUtf8(c.impuesto));
+    EXPECT_EQ(t.TotalGeneral, QString::fromUtf8(c.total));
+    // The header the save writes from the same totals.
+    const TotalesVenta v = venta.TotalesVentaParaRepintar();
+    EncabezadoVenta e;
+    e.SubTotal = v.TotalImporte;
+    e.Descuentos = v.TotalDescuento;
+    e.OtroDescuento = v.DescuentoGlobal;
+    e.Impuestos = v.Impuesto;
+    e.GranTotal = v.Total;
+    TotalesDocumentoVenta::RedondearEncabezado(e);
+    EXPECT_EQ(e.SubTotal - e.Descuentos - e.OtroDescuento, M(c.neto));
+    EXPECT_EQ(e.Impuestos, M(c.impuesto));
+    EXPECT_EQ(e.GranTotal, M(c.total));
+  }
+}
 
 TEST_F(PruebaRegionalPos, LasRetencionesMuestranCadaUnaEnLaAyuda) {
   TotalesVenta t;

@@ -17,6 +17,8 @@
 #include "pos/AgregadoLineaPos.h"
 #include "pos/CamposEntradaPos.h"
 #include "pos/EstadoEntradaPos.h"
+#include "pos/PanelTotalesPos.h"
+#include "formato/FormatoValores.h"
 #include "sedes/SedesCliente.h"
 #include "venta/TotalesDocumentoVenta.h"
 #include "venta/clsRegistroVenta.h"
@@ -121,6 +123,43 @@ class TotalesDevolucion : public PruebaPosteo {
   VentanaGrabadora ventana_;
   std::unique_ptr<clsRegistroVenta> venta_;
 };
+
+// An instalment of 28,6667 billed: its base 24,7127 and tax 3,9540 each end
+// in a part of a cent. The window shows the base, tax and total the header
+// and the tax rows are stored with, so its tax is the one charged.
+TEST_P(TotalesDevolucion, ElImpuestoEnPantallaEsElDeLasFilas) {
+  EncabezadoVenta e = venta_->Encabezado();
+  e.idCliente = QStringLiteral("C001");
+  e.idSede = SedesCliente::Principal();
+  e.idUsuario = QStringLiteral("DEF");
+  venta_->Encabezado(e);
+  bool condensar = false;
+  venta_->Renglones().AgregarLinea(conPrecio("X", "1", "24.7127"), condensar);
+  const QString mascara = QStringLiteral("#,##0.00");
+  const TextosTotalesPos pantalla = PanelTotalesPos::Textos(*venta_, mascara, QStringLiteral("ISLR"));
+  ASSERT_TRUE(validar());
+  const qint32 id = venta_->Encabezado().idVenta;
+  ASSERT_GT(id, 0);
+  const auto texto = [&](const Monto& m) { return FormatoValores::formatear(m, mascara); };
+  EXPECT_EQ(pantalla.Neto, texto(M("24.71")));
+  EXPECT_EQ(pantalla.Impuesto, texto(M("3.96")));
+  EXPECT_EQ(pantalla.TotalGeneral, texto(M("28.67")));
+  EXPECT_EQ(pantalla.Neto, texto(columna("Neto", id)));
+  EXPECT_EQ(pantalla.Impuesto, texto(columna("Impuestos", id)));
+  EXPECT_EQ(pantalla.TotalGeneral, texto(columna("GranTotal", id)));
+  EXPECT_EQ(*Monto::leerInvariante(valor(QStringLiteral("SELECT SUM(Impuesto + RedImpuesto) FROM Ventas_Impuestos "
+                                                        "WHERE idVenta = %1").arg(id))
+                                       .toString()),
+            M("3.96"));
+  // The rounding adjustment is an amount as stored, not a floating-point
+  // leftover of the engine's own subtraction.
+  const QString red =
+      valor(QStringLiteral("SELECT RedImpuesto FROM Ventas_Impuestos WHERE idVenta = %1").arg(id)).toString();
+  EXPECT_EQ(Monto::leerInvariante(red), std::optional<Monto>(M("0.006"))) << red.toStdString();
+  EXPECT_LE(red.section(QLatin1Char('.'), 1).size(), 4) << red.toStdString();
+  sumanEnCentimos(id);
+  EXPECT_EQ(pagado(id), M("28.67"));
+}
 
 TEST_P(TotalesDevolucion, LaVentaGuardadaYLeidaMuestraLoCobrado) {
   const qint32 id = ventaConDescuento();

@@ -252,6 +252,16 @@ TEST_P(CostosPlan, LaVentanaDelPlanDevuelveElPlanConSusMarcas) {
   // A regular amount the count does not give: fixed instalments.
   f.MontoCuotaFija = Monto(500);
   EXPECT_EQ(CostosPlanServicio::AGiros(f, 2).ModoGiros, typeGiros::kGirosFijos);
+
+  // 86 in 3 by number: split in cents now, to four decimals in plans stored
+  // before; both are a split by number, a cent off either is not.
+  f.MontoTotal = Monto(486);
+  for (const auto& [giro, modo] : {std::pair{"28.67", typeGiros::kPorNumeroDeCuotas},
+                                   std::pair{"28.6667", typeGiros::kPorNumeroDeCuotas},
+                                   std::pair{"28.66", typeGiros::kGirosFijos}}) {
+    f.MontoCuotaFija = *Monto::leerInvariante(QString::fromLatin1(giro));
+    EXPECT_EQ(CostosPlanServicio::AGiros(f, 3).ModoGiros, modo) << giro;
+  }
 }
 
 TEST_P(CostosPlan, LosParametrosDeServicioDelArticuloOSuDepartamento) {

@@ -85,8 +85,9 @@ TEST(VentanaGiros, LoTecleadoRecalculaAlSalir) {
   activar(f);
   teclear(f.txtNumero(), QStringLiteral("3"));
   ASSERT_EQ(f.lvCuotas()->topLevelItemCount(), 3);
-  // The last instalment takes the odd ten-thousandth: no fourth one.
-  EXPECT_EQ(f.Get_Giros().Cuotas[3].MontoCuotaMasImpuesto, m("33.3334"));
+  // Instalments in cents, the last takes the odd cent: no fourth one.
+  EXPECT_EQ(f.Get_Giros().Cuotas[1].MontoCuotaMasImpuesto, m("33.33"));
+  EXPECT_EQ(f.Get_Giros().Cuotas[3].MontoCuotaMasImpuesto, m("33.34"));
   EXPECT_EQ(f.txtNumero()->text(), QStringLiteral("3"));
   teclear(f.txtMoneda(0), QStringLiteral("40"));
   EXPECT_EQ(f.Get_Giros().CuotaInicial, m("40"));

@@ -6,6 +6,8 @@
 #include "ClaveAseguradoraDePrueba.h"
 #include "EstacionMatable.h"
 #include "PruebaFacturacion.h"
+#include "comisiones/CosteoComisionServicio.h"
+#include "modelo/ModeloRenglonesVenta.h"
 
 namespace {
 
@@ -105,6 +107,46 @@ TEST_P(FacturarServicio, UnaVentanaAbiertaParaFacturarSeOcultaAlTerminarYVaALaFi
   EXPECT_EQ(w->ocultada, 0);
   EXPECT_EQ(filas(QStringLiteral("SELECT idVenta, Cerrado FROM OrdenServicios WHERE idOrden = %1").arg(otra)),
             QStringList{QStringLiteral("NULL|0")});
+}
+
+// A saved visit billed at the office: its sale line names the order line's
+// staff with their roles under its text, as the till's own service lines
+// do, and the sale generates their commission on the order line's staff
+// rows, which stay as the order named them.
+TEST_P(FacturarServicio, ElRenglonDeLaOrdenFacturadaNombraASuPersonalYGeneraSuComision) {
+  sql(QStringLiteral("INSERT INTO RolesServicio (idRol, Descripcion, Activo, ModoParticipacion, Monto, DeducirTDC) "
+                     "VALUES ('ODONT', 'ODONTOLOGO', 1, 1, 1, 0)"));
+  // The staff take 40% of the service's profit.
+  sql(QStringLiteral("INSERT INTO ItemServicios (idItem, ServicioModo, ServicioMonto) VALUES ('SV', 0, 0.4)"));
+  sql(QStringLiteral("INSERT INTO OrdenServiciosDetallePersonal (idOrdenServicioDetalle, idCuota, idPersonal, idRol, "
+                     "EsPrimerPersonal) VALUES (%1, 0, 'DRA01', 'ODONT', 1)")
+          .arg(detalle_));
+  ServicioCuotaSolicitud s;
+  s.Orden.idOrden = idOrden_;
+  s.Orden.idCliente = QStringLiteral("DEF");
+  s.TodaLaOrden = true;
+  {
+    clsRenglonFactura r;
+    ASSERT_TRUE(ServiciosRenglones(r, estacion_).CargarServicioCuota(s));
+    ASSERT_EQ(r.Renglones(), 1);
+    EXPECT_EQ(r.Linea(1).InfoCuota.Linea.Personal, QStringLiteral("DRA01 (ODONT)."));
+    ModeloRenglonesVenta m(r, ModeloRenglonesVenta::Estilo::Reporte);
+    EXPECT_TRUE(m.data(m.index(0, ModeloRenglonesVenta::ColDescripcion))
+                    .toString()
+                    .endsWith(QStringLiteral("\r\nPor: DRA01 (ODONT).")))
+        << m.data(m.index(0, ModeloRenglonesVenta::ColDescripcion)).toString().toStdString();
+  }
+
+  CosteoComisionServicio comisiones;
+  PrestarServicio<IComisionesServicio>(&comisiones);
+  const ResultadoPosteoVenta venta = venderOrden(estacion_, s.AMapa());
+  PrestarServicio<IComisionesServicio>(&costeo_);
+  ASSERT_TRUE(venta.Guardado) << venta.Motivo.toStdString();
+  EXPECT_EQ(filas(QStringLiteral("SELECT idVenta, ComisionGenerada FROM OrdenServiciosDetalleCuotas")),
+            QStringList{QStringLiteral("%1|1").arg(venta.Encabezado.idVenta)});
+  EXPECT_EQ(filas(QStringLiteral("SELECT idCuota, idPersonal, idRol, CASE WHEN MontoCalculado > 0 THEN 1 ELSE 0 END "
+                                 "FROM OrdenServiciosDetallePersonal")),
+            QStringList{QStringLiteral("0|DRA01|ODONT|1")});
 }
 
 // Each refusal, in the order they are checked: nothing is written (not even

@@ -15,6 +15,8 @@
 #include "clsSentenciaPreparada.h"
 #include "lineas/LineaVenta.h"
 #include "lineas/clsRenglonFactura.h"
+#include "servicios/IOrdenesServicio.h"
+#include "RegistroServicios.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ bool CargaRenglones::CargarRenglones(clsRenglonFactura& lineas, qint32 clave, bo
                       (porCliente ? QStringLiteral("M.idCliente = ?") : QStringLiteral("M.idVenta = ?")) + orden;
   std::vector<LineaVenta> nuevas;
   std::vector<ApartadoCargado> cargados;
+  std::vector<qint32> enteras;
   QString clienteApartado;
   QHash<qint32, size_t> indice;
   const QDateTime ahora = QDateTime::currentDateTime();
@@ -243,6 +246,30 @@ bool CargaRenglones::CargarRenglones(clsRenglonFactura& lineas, qint32 clave, bo
                   cargados.push_back({l->idApartado, clsRecordset::MontoDe(q.value(2))});
               });
       if (!apartados) return falla(QStringLiteral("No se pudieron leer los apartados de los renglones"));
+
+      // A kept sale that bills service orders takes back what each line
+      // bills and which orders it bills whole, so that realising it later
+      // still bills them and closes them.
+      const bool servicios =
+          db_.SentenciaReutilizableSilenciosa(
+                 deLaVenta(QStringLiteral("C.idMovimientoInventario, C.idOrden, C.idOrdenServicioDetalle, C.idCuota, "
+                                          "C.idClienteOrden, C.idPaciente, C.OrdenEntera"),
+                           QStringLiteral("MovimientoInventario_A_ServicioCuota"), false, QStringLiteral("C.idOrden")))
+              .Recorrer({llave}, [&](const QSqlQuery& q) {
+                LineaVenta* l = lineaDe(q);
+                if (!l) return;
+                InfoCuotaServicio& c = l->InfoCuota;
+                c.idOrden = clsRecordset::EnteroDe(q.value(1));
+                c.Linea.idOrdenServicioDetalle = clsRecordset::EnteroDe(q.value(2));
+                c.idCuota = clsRecordset::EnteroDe(q.value(3));
+                c.idCliente = clsRecordset::TextoDe(q.value(4));
+                c.idPaciente = clsRecordset::TextoDe(q.value(5));
+                l->EsServicio = true;
+                if (clsRecordset::LogicoDe(q.value(6)) &&
+                    std::find(enteras.begin(), enteras.end(), c.idOrden) == enteras.end())
+                  enteras.push_back(c.idOrden);
+              });
+      if (!servicios) return falla(QStringLiteral("No se pudieron leer las órdenes de servicio de los renglones"));
     }
   }
 
@@ -257,5 +284,43 @@ bool CargaRenglones::CargarRenglones(clsRenglonFactura& lineas, qint32 clave, bo
   }
   lineas.AdoptarLineasCargadas(std::move(nuevas), historico);
   if (!cargados.empty()) lineas.AdoptarApartadosCargados(clienteApartado, std::move(cargados));
+  CompletarLineasOrdenes(lineas, enteras);
   return true;
+}
+
+void CargaRenglones::CompletarLineasOrdenes(clsRenglonFactura& lineas, const std::vector<qint32>& enteras) {
+  // Each order line as the order holds it now: its amounts and instalments
+  // for the checks of the posting, its staff for the line's text. An order
+  // that can no longer be read leaves its lines with their keys only, and
+  // the posting refuses them as changed.
+  std::vector<qint32> leidas;
+  auto ordenes = Servicio<IOrdenesServicio>();
+  for (qint32 i = 1; i <= lineas.Renglones(); ++i) {
+    const qint32 orden = lineas.Linea(i).InfoCuota.idOrden;
+    if (orden <= 0 || std::find(leidas.begin(), leidas.end(), orden) != leidas.end()) continue;
+    leidas.push_back(orden);
+    std::vector<LineaOrdenServicio> deLaOrden;
+    QString razon;
+    if (!ordenes->CargarRenglones(db_, orden, deLaOrden, razon)) continue;
+    for (qint32 j = i; j <= lineas.Renglones(); ++j) {
+      InfoCuotaServicio& c = lineas.LineaEditable(j).InfoCuota;
+      if (c.idOrden != orden) continue;
+      const auto it = std::find_if(deLaOrden.begin(), deLaOrden.end(), [&](const LineaOrdenServicio& o) {
+        return o.idOrdenServicioDetalle == c.Linea.idOrdenServicioDetalle;
+      });
+      if (it != deLaOrden.end()) c.Linea = *it;
+    }
+  }
+  // The orders it invoices whole are closed under the stamp they carry now.
+  for (const qint32 orden : enteras) {
+    clsRecordset rs;
+    if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idOrden, RWVS FROM OrdenServicios WHERE idOrden = ?"), {orden},
+                          {.avisarError = false}) ||
+        rs.Eof())
+      continue;
+    OrdenServicioCargada o;
+    o.idOrden = orden;
+    o.Sello.CapturarTS(rs);
+    lineas.AnotarOrdenServicioCargada(std::move(o));
+  }
 }

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <vector>
 
 class clsDB;
 class clsRenglonFactura;
@@ -10,11 +11,11 @@ struct LineaVenta;
 
 // Reads the stored lines of a sale (or a customer's layaway lines) back
 // into a line collection with every companion the save wrote: size-pattern
-// cells, composite components, kitchen areas, variants and, through the
-// installed readers, serials and the unit's print abbreviation. Everything
-// is read first into a copy; only when every reading succeeded does the
-// copy replace the collection's lines, so a failed load leaves the
-// collection as it was. A NULL amount, flag or count reads as 0.
+// cells, composite components, kitchen areas, variants, the service order
+// lines billed and, through the installed readers, serials and the unit's
+// print abbreviation. Everything is read first into a copy; only when
+// every reading succeeded does the copy replace the collection's lines, so
+// a failed load leaves the collection as it was. A NULL amount, flag or count reads as 0.
 class CargaRenglones {
  public:
   explicit CargaRenglones(clsDB& db) : db_(db) {}
@@ -38,6 +39,10 @@ class CargaRenglones {
 
  private:
   bool falla(const QString& que);
+  // The lines that bill service orders take their order lines as the
+  // orders hold them now; the orders billed whole are noted with their
+  // stamps.
+  void CompletarLineasOrdenes(clsRenglonFactura& lineas, const std::vector<qint32>& enteras);
 
   clsDB& db_;
   QString motivo_;

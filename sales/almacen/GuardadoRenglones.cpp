@@ -190,7 +190,8 @@ bool GuardadoRenglones::escribir(clsRenglonFactura& lineas, qint32 idVenta, cons
           return falla(QStringLiteral("No se pudieron guardar los impuestos del renglón %1").arg(i));
         }
       }
-      if (!guardarComanderas(l, id) || (esVenta && !guardarApartado(lineas, l, id))) {
+      if (!guardarComanderas(l, id) || (esVenta && !guardarApartado(lineas, l, id)) ||
+          (esVenta && !guardarServicioCuota(lineas, l, id))) {
         lineas.ErrorRenglonCantidad = i;
         return false;
       }
@@ -265,6 +266,26 @@ bool GuardadoRenglones::guardarApartado(const clsRenglonFactura& lineas, const L
                              "CantApartado, idClienteApartado) VALUES (?, ?, ?, ?)"))
            .Ejecutar({idMovimiento, l.idApartado, monto(c->cant), lineas.ClienteApartado()}))
     return falla(QStringLiteral("No se pudo guardar el apartado del renglón del artículo ") + l.idItem);
+  return true;
+}
+
+bool GuardadoRenglones::guardarServicioCuota(const clsRenglonFactura& lineas, const LineaVenta& l,
+                                              qint32 idMovimiento) {
+  const InfoCuotaServicio& c = l.InfoCuota;
+  if (c.idOrden <= 0 || c.Linea.idOrdenServicioDetalle <= 0) return true;
+  const auto& enteras = lineas.OrdenesServicioCargadas();
+  const bool entera = std::any_of(enteras.begin(), enteras.end(),
+                                  [&](const OrdenServicioCargada& o) { return o.idOrden == c.idOrden; });
+  const auto textoONulo = [](const QString& t, int ancho) {
+    return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t.left(ancho));
+  };
+  if (!db_.SentenciaReutilizableSilenciosa(
+              QStringLiteral("INSERT INTO MovimientoInventario_A_ServicioCuota (idMovimientoInventario, idOrden, "
+                             "idOrdenServicioDetalle, idCuota, idClienteOrden, idPaciente, OrdenEntera) VALUES (?, ?, "
+                             "?, ?, ?, ?, ?)"))
+           .Ejecutar({idMovimiento, c.idOrden, c.Linea.idOrdenServicioDetalle, c.idCuota,
+                      textoONulo(c.idCliente, 20), textoONulo(c.idPaciente, 60), entera ? 1 : 0}))
+    return falla(QStringLiteral("No se pudo guardar la orden de servicios del renglón del artículo ") + l.idItem);
   return true;
 }
 

@@ -91,6 +91,9 @@ class GuardadoRenglones {
   bool insertarLinea(const LineaVenta& l, qint32 idVenta, const QDateTime& fecha, const QString& idCliente,
                      qint32& idMovimiento);
   bool guardarApartado(const clsRenglonFactura& lineas, const LineaVenta& l, qint32 idMovimiento);
+  // The service order line the line bills, so that the sale opened again
+  // bills it still.
+  bool guardarServicioCuota(const clsRenglonFactura& lineas, const LineaVenta& l, qint32 idMovimiento);
   bool guardarComponentes(const LineaVenta& l, qint32 idMovimiento);
   bool guardarVariantes(const LineaVenta& l, qint32 idMovimiento);
   bool guardarComanderas(const LineaVenta& l, qint32 idMovimiento);

@@ -31,6 +31,10 @@ struct LineaOrdenServicio {
   // Instalment n (0 the down payment) is Cuotas[n]; an order line without
   // instalments has none.
   std::vector<Monto> Cuotas;
+  // Who does the work, each with his role ("DRA01 (ODONT), TEC2 (AYUD)."),
+  // as the order line names them; empty for none. The sale line shows it
+  // under its text as the till's own service lines do.
+  QString Personal;
 
   // The amount of instalment n; none when the line has no such instalment.
   const Monto* Cuota(qint32 n) const {

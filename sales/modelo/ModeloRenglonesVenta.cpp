@@ -94,6 +94,10 @@ QString ModeloRenglonesVenta::DescripcionReporte(const LineaVenta& l) const {
     if (!s.isEmpty()) d += (s.startsWith(QLatin1Char('\r')) || s.startsWith(QLatin1Char('\n')) ? QString()
                                                                                              : QStringLiteral("\r\n")) +
                           s;
+  } else if (l.InfoCuota.idOrden > 0 && !l.InfoCuota.Linea.Personal.isEmpty()) {
+    // A line that bills a saved order names its staff as the till's own
+    // service lines do.
+    d += QStringLiteral("\r\nPor: ") + l.InfoCuota.Linea.Personal;
   }
   if (lineas_.EsBotonera()) d = l.Cant.toString() + QStringLiteral(" ") + d;
   return d;

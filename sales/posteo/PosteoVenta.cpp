@@ -581,6 +581,9 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   w.lineas->AdoptarLineasCargadas(s.Lineas, false);
   w.lineas->AdoptarApartadosCargados(s.ClienteApartado, s.ApartadosCargados);
   for (const RenglonQuitadoVenta& q : s.Quitados) w.lineas->AgregarRenglonQuitado(q);
+  // The orders it invoices whole: the lines keep which, for a kept sale
+  // opened again, and they are closed with the sale.
+  for (const OrdenServicioCargada& o : s.OrdenesCargadas) w.lineas->AnotarOrdenServicioCargada(o);
   // The service lines the sale's lines point at, for their commissions.
   if (ConServicios(s)) w.lineas->SetEditorServicios(s.Servicios);
   if (e.EsNota && s.ImpuestosDocumento) *w.motor = *s.ImpuestosDocumento;
@@ -804,7 +807,6 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron marcar los servicios con la venta.") : motivo;
       return deshacer(Fin::Fallo);
     }
-    for (const OrdenServicioCargada& o : s.OrdenesCargadas) lineas.AnotarOrdenServicioCargada(o);
     ServiciosRenglones relacionadas(lineas, base);
     if (!relacionadas.MarcarTablasRelacionadas(e.idVenta, false, e.Borrador, motivo, &w.sellosOrdenes)) {
       w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron marcar las órdenes de servicio de la venta.")

@@ -133,7 +133,11 @@ bool ServiciosRenglones::ArmarLineaCuota(const InfoCuotaServicio& info, LineaVen
   }
   // The person served goes with the line, whole or an instalment: billing
   // a saved order shows whom the work was for, as the till's own lines do.
-  if (!info.idPaciente.isEmpty()) l.Descripcion += QStringLiteral(" (") + info.idPaciente + QStringLiteral(")");
+  // It is the line's own text: it is stored, printed and read back so.
+  if (!info.idPaciente.isEmpty()) {
+    l.Descripcion += QStringLiteral(" (") + info.idPaciente + QStringLiteral(")");
+    l.TieneDescripcionPersonal = true;
+  }
   l.SoloLectura = true;
   l.RenglonProtegido = info.idCuota == -1;
   l.CalcularTotales();

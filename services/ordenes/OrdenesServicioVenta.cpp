@@ -2,6 +2,7 @@
 
 #include "clsDB.h"
 #include "ordenes/CargarDatosServicio.h"
+#include "ordenes/DescripcionesServicio.h"
 #include "ordenes/EntornoServicios.h"
 #include "lineas/clsRenglonFactura.h"
 #include "renglones/ServiciosVentaRenglones.h"
@@ -29,6 +30,7 @@ LineaOrdenServicio lineaOrden(const typeLineaServicio& l) {
   o.idOrdenServicioDetalle = l.idOrdenServicioDetalle;
   o.ClaseI = l.ClaseI;
   for (const typeCuotaServicio& c : l.Financiamiento.Cuotas) o.Cuotas.push_back(c.MontoCuota);
+  o.Personal = DescripcionesServicio::DescripcionPersonalAsignado(l, true, true);
   return o;
 }
 

@@ -30,6 +30,8 @@ void clsRenglonServicio::Limpiar() {
 }
 
 void clsRenglonServicio::idClientePrecargar(const QString& v) {
+  // The histories answered were for the other customer's patients.
+  if (idCliente_.compare(v, Qt::CaseInsensitive) != 0) historias_.clear();
   idCliente_ = v;
   for (typeLineaServicio& l : lineas_) l.idPaciente.clear();
 }

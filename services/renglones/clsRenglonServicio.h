@@ -348,6 +348,12 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   QString DescripcionRenglonVenta(qint32 id, const QString& paciente = QString()) const;
   // Every line without a patient is the patient's (nothing for an empty one).
   void AsignarPacienteSinAsignar(const QString& paciente);
+  // The clinical history the user gave for a patient of this sale: the
+  // order the sale makes for him takes it instead of asking again (a save
+  // tried once more, a visit whose history is known). Another customer
+  // forgets every one.
+  void HistoriaPacienteVenta(const QString& paciente, const QString& historia);
+  QString HistoriaPacienteVenta(const QString& paciente) const;
 
  private:
   struct ValidacionPendiente {
@@ -367,6 +373,8 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
 
   std::vector<DatosOrdenServicio> encabezados_;
   std::optional<ValidacionPendiente> validacion_;
+  // Patient and history answered for this sale's customer.
+  std::vector<std::pair<QString, QString>> historias_;
 
   // --- Servers of a stored line
  public:

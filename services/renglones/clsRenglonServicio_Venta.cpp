@@ -285,11 +285,33 @@ bool clsRenglonServicio::CrearEncabezadoServicioVenta(const QString& cliente, co
   h.idPaciente = paciente;
   h.Abierto = true;
   h.Valido = true;
+  // A history already given for this patient in this sale is not asked
+  // for again.
+  h.Historia = HistoriaPacienteVenta(paciente);
   OrdenesServicio ordenes(db_, *entorno_);
   if (!ordenes.HistoriaPacienteOK(h, true, true))
     return fallo(QStringLiteral("Debe registrar al menos los datos de ") + entorno_->ActorServicioSinDosPuntos() +
                  QStringLiteral(" para poder continuar."));
+  if (!h.Historia.isEmpty()) {
+    HistoriaPacienteVenta(h.idPaciente, h.Historia);
+    if (!mismoPaciente(h.idPaciente, paciente)) HistoriaPacienteVenta(paciente, h.Historia);
+  }
   return true;
+}
+
+void clsRenglonServicio::HistoriaPacienteVenta(const QString& paciente, const QString& historia) {
+  for (auto& [p, hist] : historias_)
+    if (mismoPaciente(p, paciente)) {
+      hist = historia;
+      return;
+    }
+  historias_.emplace_back(paciente, historia);
+}
+
+QString clsRenglonServicio::HistoriaPacienteVenta(const QString& paciente) const {
+  for (const auto& [p, hist] : historias_)
+    if (mismoPaciente(p, paciente)) return hist;
+  return {};
 }
 
 void clsRenglonServicio::AsignarPacienteRenglones(const QString& paciente) {

@@ -61,13 +61,16 @@ QVariant ModeloLineasPos::data(const QModelIndex& index, int role) const {
   // The till's rows hold one line of text: a description's further lines
   // (variants, the person served, the staff) follow on it, set apart,
   // instead of running into the item's name.
-  if (role == Qt::DisplayRole && index.isValid() && index.column() == kColumnaDescripcion) {
-    const QString t = QIdentityProxyModel::data(index, role).toString();
+  // A description cut to the row's width shows whole in its tip, one part
+  // a line.
+  if ((role == Qt::DisplayRole || role == Qt::ToolTipRole) && index.isValid() &&
+      index.column() == kColumnaDescripcion) {
+    const QString t = QIdentityProxyModel::data(index, Qt::DisplayRole).toString();
     if (!t.contains(QLatin1Char('\n')) && !t.contains(QLatin1Char('\r'))) return t;
     QStringList partes = t.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
     for (QString& p : partes) p = p.trimmed();
     partes.removeAll(QString());
-    return partes.join(QStringLiteral(" - "));
+    return partes.join(role == Qt::ToolTipRole || variasLineas_ ? QStringLiteral("\n") : QStringLiteral(" - "));
   }
   if (role == Qt::DisplayRole && index.isValid() && index.column() == kColumnaUnidad && nombreUnidad_ &&
       renglones_ && index.row() < renglones_->Renglones())

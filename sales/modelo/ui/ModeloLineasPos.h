@@ -36,6 +36,10 @@ class ModeloLineasPos : public QIdentityProxyModel {
   // The text of a unit code in the unit column (the code itself unless
   // given); the office names its units.
   void NombrarUnidades(std::function<QString(const QString& idUnidad)> nombre) { nombreUnidad_ = std::move(nombre); }
+  // The touch till's rows grow to the description: its further lines
+  // (variants, the person served, the staff) each on a line of its own
+  // under the item's name, instead of following it on one line.
+  void DescripcionEnVariasLineas(bool v) { variasLineas_ = v; }
   ~ModeloLineasPos() override;
 
   // The list after a change of the collection (an empty list for none):
@@ -43,6 +47,8 @@ class ModeloLineasPos : public QIdentityProxyModel {
   // painted again, or for 0 the appended lines added and the listed ones
   // refreshed in place.
   void Repintar(const clsRenglonFactura* renglones, qint32 indice = 0, bool limpiar = true);
+  // The collection the rows show (none before the first repaint).
+  const clsRenglonFactura* Renglones() const { return renglones_; }
   // The collection's line (1-based) shown in `fila`; 0 for no such row.
   qint32 IndiceLinea(int fila) const;
   // The item code of `fila`; empty for no such row.
@@ -61,5 +67,6 @@ class ModeloLineasPos : public QIdentityProxyModel {
   ModeloReport columnas_;
   const clsRenglonFactura* renglones_ = nullptr;
   std::function<QString(const QString&)> nombreUnidad_;
+  bool variasLineas_ = false;
   std::unique_ptr<ModeloRenglonesVenta> lineas_;
 };

@@ -133,8 +133,12 @@ void frmPos01::MostrarVentaAbierta() {
   FijarVendedor(v.Vendedor);
   chkAnulado_->setChecked(v.Anulado);
   Picture1_->show();
-  RepintarLista(0, true);
   Agregar(v.Agregar);
+  // A kept visit is still its patient's: the service lines added to it
+  // serve him, as when it was kept.
+  const QString paciente = mVenta->Encabezado().PacientePredeterminado;
+  if (!paciente.isEmpty()) EstablecerClientePacienteDesdeAtencion(v.idCliente, paciente);
+  RepintarLista(0, true);
   local_MostrarCampos(true);
   RepintarTotal();
   RepintarLineaVenta(mLineaVacia, false, true);

@@ -185,6 +185,9 @@ void frmPos03::CrearControles() {
   rpVenta_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   rpVenta_->setFocusPolicy(Qt::NoFocus);
   rpVenta_->verticalHeader()->hide();
+  // A service line shows the item, the person served and the staff, each
+  // on a line of its own: its row grows to hold them (AjustarAltoRenglones).
+  modeloVenta_->DescripcionEnVariasLineas(true);
   rpVenta_->setGeometry(0, px(480), px(6600), px(3000));
   // The whole line in the list's width: the description takes what the
   // other columns leave, each of them as wide as its contents.
@@ -220,6 +223,10 @@ void frmPos03::CrearControles() {
     connect(modeloVenta_, &QAbstractItemModel::modelReset, rpVenta_, ajustar);
     connect(modeloVenta_, &QAbstractItemModel::columnsInserted, rpVenta_, ajustar);
     rpVenta_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The description's width changes with the list's: its rows wrap again.
+    connect(rpVenta_->horizontalHeader(), &QHeaderView::sectionResized, rpVenta_, [this](int columna, int, int) {
+      if (columna == ModeloLineasPos::kColumnaDescripcion) AjustarAltoRenglones();
+    });
     rpVenta_->setTextElideMode(Qt::ElideRight);
   }
   lblTotal_ = crear<QLabel>(r, "lbl");
@@ -540,8 +547,25 @@ void frmPos03::RepintarLineaVenta(const LineaVenta& linea, bool, bool Limpiar) {
 
 // ---- repaints
 
+void frmPos03::AjustarAltoRenglones() {
+  // Only while the model shows the sale's own collection (the sale replaces
+  // it when cleared, before the next repaint): a row of several lines is
+  // as tall as they take wrapped to the description's width.
+  if (!mVenta || modeloVenta_->Renglones() != &mVenta->Renglones()) return;
+  const QFontMetrics fm(rpVenta_->font());
+  const int ancho = rpVenta_->columnWidth(ModeloLineasPos::kColumnaDescripcion);
+  const int normal = rpVenta_->verticalHeader()->defaultSectionSize();
+  for (int fila = 0; fila < modeloVenta_->rowCount(); ++fila) {
+    const QString t = modeloVenta_->index(fila, ModeloLineasPos::kColumnaDescripcion).data().toString();
+    const int alto = t.contains(QLatin1Char('\n')) ? std::max(normal, DelegadoLineasPos::AltoEnCelda(t, fm, ancho))
+                                                    : normal;
+    if (rpVenta_->rowHeight(fila) != alto) rpVenta_->setRowHeight(fila, alto);
+  }
+}
+
 void frmPos03::RepintarRenglones(qint32 renglon, bool borrar) {
   modeloVenta_->Repintar(mVenta ? &mVenta->Renglones() : nullptr, repintarConSeleccion_ ? renglon : 0, borrar);
+  AjustarAltoRenglones();
   rpVenta_->clearSelection();
   if (repintarConSeleccion_ && renglon > 0) {
     for (int f = 0; f < modeloVenta_->rowCount(); ++f)
@@ -673,6 +697,7 @@ void frmPos03::Disponer() {
   franja->move(px(p.Franja.x()), px(p.Franja.y()));
   pbManejoRenglones_->move(px(p.ManejoRenglones.x()), px(p.ManejoRenglones.y()));
   rpVenta_->resize(pbRenglones_->width(), std::max(px(600), px(p.AltoLista) - rpVenta_->y()));
+  AjustarAltoRenglones();
   const int bajoLista = rpVenta_->y() + rpVenta_->height() + px(120);
   int x = 0;
   for (QPushButton* b : bCant_) {

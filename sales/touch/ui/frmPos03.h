@@ -157,6 +157,8 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
 
   // ---- repaints shared by the buttons
   void RepintarRenglones(qint32 renglon, bool borrar);
+  // Each row as tall as its description's lines.
+  void AjustarAltoRenglones();
   Monto RepintarTotales();
   void MostrarTotalEnVisor();
   // The 1-based line of the list's single selected row, 0 otherwise (after

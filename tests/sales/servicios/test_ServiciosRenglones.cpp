@@ -113,6 +113,8 @@ TEST(LineasDeServicioEnMemoria, InstalmentAndWholeServiceLines) {
   // The whole line of a patient's order names the patient too.
   ASSERT_TRUE(s.AgregarRenglonCuotaServicio(cuota(1, lineaOrden(8), -1, "P7"), false));
   EXPECT_EQ(r.Linea(r.Renglones()).Descripcion, QStringLiteral("Ortodoncia (P7)"));
+  // Its own text, stored and read back with the patient.
+  EXPECT_TRUE(r.Linea(r.Renglones()).TieneDescripcionPersonal);
 }
 
 // The same instalment twice is refused; another instalment of the same line

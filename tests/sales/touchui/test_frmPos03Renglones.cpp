@@ -10,7 +10,9 @@
 
 #include "PruebaPos03.h"
 #include "lineas/clsRenglonFactura.h"
+#include "modelo/ui/DelegadoLineasPos.h"
 #include "modelo/ui/ModeloLineasPos.h"
+#include "servicios/IEditorRenglonServicio.h"
 
 class frmPos03Renglones : public PruebaPos03 {};
 
@@ -121,6 +123,46 @@ TEST_P(frmPos03Renglones, ANewLineCancelsADocumentDiscount) {
   f.BotonPresionado(boton("TORTA"));
   EXPECT_TRUE(f.Venta().DescuentoGlobal().esCero());
   EXPECT_EQ(f.Venta().Renglones().Renglones(), 2);
+}
+
+namespace {
+class ServicioDeLaVisitaPos03 : public IEditorRenglonServicio {
+ public:
+  QString DescripcionRenglonVenta(qint32) const override {
+    return QStringLiteral("\r\nPaciente: LUIS ALBERTO PEREZ\r\nPor: DRA01 (ODONTOLOGO), TEC02 (ASISTENTE DENTAL).");
+  }
+};
+}  // namespace
+
+// A service line at the touch till, on the screens a shop has: the item,
+// the person served and the staff each on a line of their own in a row
+// tall enough for the three, and the whole text in the row's tip.
+TEST_P(frmPos03Renglones, UnServicioMuestraArticuloPacienteYPersonalEnSuFila) {
+  for (const QSize pantalla : {QSize(1280, 800), QSize(1024, 768)}) {
+    SCOPED_TRACE(pantalla.width());
+    frmPos03& f = ventana();
+    f.resize(pantalla);
+    f.BotonPresionado(boton("CAFE"));
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    f.Venta().Renglones().SetEditorServicios(std::make_shared<ServicioDeLaVisitaPos03>());
+    f.Venta().Renglones().LineaEditable(1).IndiceServicio = 1;
+    f.RepintarVentaCompleta();
+    QApplication::processEvents();
+    const QModelIndex d = f.modeloVenta_->index(0, ModeloLineasPos::kColumnaDescripcion);
+    const QStringList lineas = d.data().toString().split(QLatin1Char('\n'));
+    ASSERT_EQ(lineas.size(), 3);
+    EXPECT_EQ(lineas[1], QStringLiteral("Paciente: LUIS ALBERTO PEREZ"));
+    EXPECT_EQ(lineas[2], QStringLiteral("Por: DRA01 (ODONTOLOGO), TEC02 (ASISTENTE DENTAL)."));
+    EXPECT_EQ(d.data(Qt::ToolTipRole).toString(), lineas.join(QLatin1Char('\n')));
+    // Wrapped to the description's width, every word shows whole, and the
+    // row is as tall as the wrapped lines.
+    const QFontMetrics fm(f.rpVenta_->font());
+    const int ancho = f.rpVenta_->columnWidth(ModeloLineasPos::kColumnaDescripcion);
+    const QStringList enCelda = DelegadoLineasPos::LineasEnCelda(d.data().toString(), fm, ancho - 6);
+    EXPECT_GE(enCelda.size(), 3);
+    for (const QString& l : enCelda) EXPECT_FALSE(l.contains(QChar(0x2026))) << l.toStdString();
+    EXPECT_GE(f.rpVenta_->rowHeight(0), int(enCelda.size()) * fm.lineSpacing());
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(frmPos03Renglones);

@@ -6,6 +6,9 @@
 #include "ClaveAseguradoraDePrueba.h"
 #include "EstacionMatable.h"
 #include "PruebaFacturacion.h"
+#include "almacen/CargaVenta.h"
+#include "comisiones/CosteoComisionServicio.h"
+#include "modelo/ModeloRenglonesVenta.h"
 
 namespace {
 
@@ -105,6 +108,103 @@ TEST_P(FacturarServicio, UnaVentanaAbiertaParaFacturarSeOcultaAlTerminarYVaALaFi
   EXPECT_EQ(w->ocultada, 0);
   EXPECT_EQ(filas(QStringLiteral("SELECT idVenta, Cerrado FROM OrdenServicios WHERE idOrden = %1").arg(otra)),
             QStringList{QStringLiteral("NULL|0")});
+}
+
+// A saved visit billed at the office: its sale line names the order line's
+// staff with their roles under its text, as the till's own service lines
+// do, and the sale generates their commission on the order line's staff
+// rows, which stay as the order named them.
+TEST_P(FacturarServicio, ElRenglonDeLaOrdenFacturadaNombraASuPersonalYGeneraSuComision) {
+  sql(QStringLiteral("INSERT INTO RolesServicio (idRol, Descripcion, Activo, ModoParticipacion, Monto, DeducirTDC) "
+                     "VALUES ('ODONT', 'ODONTOLOGO', 1, 1, 1, 0)"));
+  // The staff take 40% of the service's profit.
+  sql(QStringLiteral("INSERT INTO ItemServicios (idItem, ServicioModo, ServicioMonto) VALUES ('SV', 0, 0.4)"));
+  sql(QStringLiteral("INSERT INTO OrdenServiciosDetallePersonal (idOrdenServicioDetalle, idCuota, idPersonal, idRol, "
+                     "EsPrimerPersonal) VALUES (%1, 0, 'DRA01', 'ODONT', 1)")
+          .arg(detalle_));
+  ServicioCuotaSolicitud s;
+  s.Orden.idOrden = idOrden_;
+  s.Orden.idCliente = QStringLiteral("DEF");
+  s.TodaLaOrden = true;
+  {
+    clsRenglonFactura r;
+    ASSERT_TRUE(ServiciosRenglones(r, estacion_).CargarServicioCuota(s));
+    ASSERT_EQ(r.Renglones(), 1);
+    EXPECT_EQ(r.Linea(1).InfoCuota.Linea.Personal, QStringLiteral("DRA01 (ODONT)."));
+    ModeloRenglonesVenta m(r, ModeloRenglonesVenta::Estilo::Reporte);
+    EXPECT_TRUE(m.data(m.index(0, ModeloRenglonesVenta::ColDescripcion))
+                    .toString()
+                    .endsWith(QStringLiteral("\r\nPor: DRA01 (ODONT).")))
+        << m.data(m.index(0, ModeloRenglonesVenta::ColDescripcion)).toString().toStdString();
+  }
+
+  CosteoComisionServicio comisiones;
+  PrestarServicio<IComisionesServicio>(&comisiones);
+  const ResultadoPosteoVenta venta = venderOrden(estacion_, s.AMapa());
+  PrestarServicio<IComisionesServicio>(&costeo_);
+  ASSERT_TRUE(venta.Guardado) << venta.Motivo.toStdString();
+  EXPECT_EQ(filas(QStringLiteral("SELECT idVenta, ComisionGenerada FROM OrdenServiciosDetalleCuotas")),
+            QStringList{QStringLiteral("%1|1").arg(venta.Encabezado.idVenta)});
+  EXPECT_EQ(filas(QStringLiteral("SELECT idCuota, idPersonal, idRol, CASE WHEN MontoCalculado > 0 THEN 1 ELSE 0 END "
+                                 "FROM OrdenServiciosDetallePersonal")),
+            QStringList{QStringLiteral("0|DRA01|ODONT|1")});
+}
+
+// A sale that bills a saved visit, kept and opened again from its stored
+// rows: each line still bills its order line (with its staff for its
+// text), the order billed whole is still noted, and realising the sale
+// bills and closes it.
+TEST_P(FacturarServicio, UnaVentaGuardadaQueFacturaLaOrdenLaSigueFacturandoAlAbrirla) {
+  sql(QStringLiteral("INSERT INTO OrdenServiciosDetallePersonal (idOrdenServicioDetalle, idCuota, idPersonal, idRol, "
+                     "EsPrimerPersonal) VALUES (%1, 0, 'DRA01', 'ODONT', 1)")
+          .arg(detalle_));
+  ServicioCuotaSolicitud pedida;
+  pedida.Orden.idOrden = idOrden_;
+  pedida.Orden.idCliente = QStringLiteral("DEF");
+  pedida.TodaLaOrden = true;
+  std::optional<SolicitudPosteoVenta> s = cargarVenta(estacion_, pedida.AMapa());
+  ASSERT_TRUE(s);
+  s->SoloGuardar = true;
+  const ResultadoPosteoVenta guardada = posteo(estacion_)->GuardarVenta(*s, nullptr);
+  ASSERT_TRUE(guardada.Guardado) << guardada.Motivo.toStdString();
+  const qint32 idVenta = guardada.Encabezado.idVenta;
+
+  EncabezadoVenta encabezado;
+  clsRenglonFactura lineas;
+  clsRegTS sello;
+  CargaVenta carga(estacion_);
+  ASSERT_TRUE(carga.CargarVenta(idVenta, encabezado, lineas, sello, false)) << carga.Motivo().toStdString();
+  ASSERT_EQ(lineas.Renglones(), 1);
+  const InfoCuotaServicio& c = lineas.Linea(1).InfoCuota;
+  EXPECT_EQ(c.idOrden, idOrden_);
+  EXPECT_EQ(c.idCliente, QStringLiteral("DEF"));
+  EXPECT_EQ(c.idCuota, -1);
+  EXPECT_EQ(c.Linea.idOrdenServicioDetalle, detalle_);
+  EXPECT_EQ(c.Linea.Personal, QStringLiteral("DRA01 (ODONT)."));
+  EXPECT_EQ(c.Linea.Cuotas, std::vector<Monto>{Monto(100)});
+  ASSERT_EQ(lineas.OrdenesServicioCargadas().size(), 1u);
+  EXPECT_EQ(lineas.OrdenesServicioCargadas()[0].idOrden, idOrden_);
+
+  SolicitudPosteoVenta r = *s;
+  r.SoloGuardar = false;
+  r.EsNueva = false;
+  r.Encabezado = encabezado;
+  r.Sello = sello;
+  r.Lineas.clear();
+  for (qint32 i = 1; i <= lineas.Renglones(); ++i) r.Lineas.push_back(lineas.Linea(i));
+  r.OrdenesCargadas = lineas.OrdenesServicioCargadas();
+  const ResultadoPosteoVenta realizada = posteo(estacion_)->GuardarVenta(r, nullptr);
+  ASSERT_TRUE(realizada.Guardado) << realizada.Motivo.toStdString();
+  EXPECT_EQ(filas(QStringLiteral("SELECT idVenta, Cerrado FROM OrdenServicios WHERE idOrden = %1").arg(idOrden_)),
+            QStringList{QStringLiteral("%1|1").arg(idVenta)});
+  EXPECT_EQ(filas(QStringLiteral("SELECT idVenta FROM OrdenServiciosDetalleCuotas")),
+            QStringList{QString::number(idVenta)});
+  EXPECT_EQ(filas(QStringLiteral("SELECT VentaRealizada FROM Ventas")), QStringList{QStringLiteral("1")});
+  EXPECT_EQ(filas(QStringLiteral("SELECT S.idOrden, S.OrdenEntera FROM MovimientoInventario_A_ServicioCuota S INNER "
+                                 "JOIN MovimientoInventario_A M ON M.idMovimientoInventario = S.idMovimientoInventario "
+                                 "WHERE M.idVenta = %1")
+                      .arg(idVenta)),
+            QStringList{QStringLiteral("%1|1").arg(idOrden_)});
 }
 
 // Each refusal, in the order they are checked: nothing is written (not even

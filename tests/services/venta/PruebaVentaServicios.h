@@ -66,7 +66,9 @@ class CosteoAceptado : public IComisionesServicio {
 
 class HistoriaElegida : public IHistoriaPaciente {
  public:
+  int pedidas = 0;
   bool Solicitar(Historia& h, bool, bool) override {
+    ++pedidas;
     h.NumeroHistoria = QStringLiteral("77");
     h.idPaciente = QStringLiteral("PAC-1");
     return true;

@@ -584,6 +584,32 @@ TEST_P(VentaServicios, ElRenglonDeServicioDeUnaVentaGuardadaCosteaSuComision) {
             (QStringList{QString::number(r.Encabezado.idVenta)}));
 }
 
+// Where the station keeps clinical histories the sale asks for its
+// patient's once: the answer stays with the sale, so a save tried again
+// (after a refused payment or a failed posting) and the posting itself
+// take it; another customer's sale asks again.
+TEST_P(VentaServicios, LaHistoriaDeLaVentaSePideUnaVez) {
+  entorno_->capHistoria = true;
+  auto s = servicios(estacion_, {servicio(""), servicio("")});
+  QString razon;
+  ASSERT_TRUE(s->PrepararValidacionDesdeVenta(razon)) << razon.toStdString();
+  EXPECT_EQ(historia_.pedidas, 1);
+  ASSERT_TRUE(s->PrepararValidacionDesdeVenta(razon)) << razon.toStdString();
+  EXPECT_EQ(historia_.pedidas, 1);
+  const ResultadoPosteoVenta r = posteo(estacion_)->GuardarVenta(ventaCon(s), nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(historia_.pedidas, 1);
+  EXPECT_EQ(filas(QStringLiteral("SELECT idPaciente, Historia FROM OrdenServicios")),
+            QStringList{QStringLiteral("PAC-1|77")});
+
+  auto otra = servicios(estacion_, {servicio("")});
+  ASSERT_TRUE(otra->PrepararValidacionDesdeVenta(razon));
+  EXPECT_EQ(historia_.pedidas, 2);
+  otra->EstablecerCliente(QStringLiteral("OTRO"));
+  ASSERT_TRUE(otra->PrepararValidacionDesdeVenta(razon));
+  EXPECT_EQ(historia_.pedidas, 3);
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(VentaServicios);

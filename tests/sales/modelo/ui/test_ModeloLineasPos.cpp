@@ -52,4 +52,30 @@ TEST(ModeloLineasPos, LaDescripcionDeVariasLineasCabeEnSuFila) {
   }
 }
 
+// The touch till's rows hold the description's parts on lines of their
+// own; either way the row's tip has the whole text, one part a line.
+TEST(ModeloLineasPos, LaDescripcionEnVariasLineasYSuConsejo) {
+  clsRenglonFactura lineas{std::make_shared<ImpuestoLineasPorClase>(Monto(), Monto(), Monto())};
+  auto servicio = std::make_shared<ServicioDeLaVisita>();
+  servicio->texto = QStringLiteral("\r\nPaciente: LUIS\r\nPor: DRA01 (ODONT).");
+  lineas.SetEditorServicios(servicio);
+  LineaVenta l;
+  l.idItem = QStringLiteral("LIMP");
+  l.Descripcion = QStringLiteral("LIMPIEZA DENTAL");
+  l.Cant = Monto(1);
+  l.IndiceServicio = 1;
+  bool unir = false;
+  lineas.AgregarLinea(l, unir);
+  for (const bool varias : {false, true}) {
+    SCOPED_TRACE(varias);
+    ModeloLineasPos m(nullptr, 0);
+    m.DescripcionEnVariasLineas(varias);
+    m.Repintar(&lineas, 0, true);
+    const QModelIndex d = m.index(0, ModeloLineasPos::kColumnaDescripcion);
+    EXPECT_EQ(d.data().toString(), varias ? QStringLiteral("LIMPIEZA DENTAL\nPaciente: LUIS\nPor: DRA01 (ODONT).")
+                                          : QStringLiteral("LIMPIEZA DENTAL - Paciente: LUIS - Por: DRA01 (ODONT)."));
+    EXPECT_EQ(d.data(Qt::ToolTipRole).toString(), QStringLiteral("LIMPIEZA DENTAL\nPaciente: LUIS\nPor: DRA01 (ODONT)."));
+  }
+}
+
 }  // namespace

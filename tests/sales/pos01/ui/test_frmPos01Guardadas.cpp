@@ -14,6 +14,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
 #include "documentos/IRutasEmisionFactura.h"
+#include "servicios/IEditorRenglonServicio.h"
 
 namespace {
 
@@ -106,6 +107,37 @@ TEST_P(frmPos01Guardadas, AStoredSaleIsShownByItsState) {
     if (c.foco) EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.foco));
     // Nothing was written by showing it.
     EXPECT_EQ(guardado(id), "C1");
+  }
+}
+
+// The service lines of the sale remember whom they serve.
+class ServiciosConPaciente : public IEditorRenglonServicio {
+ public:
+  void PacienteVenta(const QString& p) override { paciente = p; }
+  QString PacienteVenta() const override { return paciente; }
+  QString paciente;
+};
+
+// A kept visit opened again is still its patient's: the service lines
+// added to it serve him, as when it was kept; a sale of no patient names
+// none.
+TEST_P(frmPos01Guardadas, AKeptVisitOpenedAgainKeepsItsPatient) {
+  for (const char* paciente : {"LUIS", ""}) {
+    SCOPED_TRACE(paciente);
+    auto servicios = std::make_shared<ServiciosConPaciente>();
+    RegistroServicios::Instalar<IEditorRenglonServicio>(servicios);
+    const qint32 id = venta(false);
+    if (*paciente)
+      sql(QStringLiteral("UPDATE Ventas SET PacientePredeterminado = '%1' WHERE idVenta = %2")
+              .arg(QLatin1String(paciente))
+              .arg(id));
+    frmPos01& f = mostrando(id);
+    EXPECT_TRUE(f.Agregar());
+    EXPECT_EQ(f.CodigoDelCliente(), "C1");
+    EXPECT_EQ(f.Venta().Renglones().Servicios().PacienteVenta(), QString::fromLatin1(paciente));
+    EXPECT_EQ(f.Venta().Encabezado().PacientePredeterminado, QString::fromLatin1(paciente));
+    ventana_.reset();
+    RegistroServicios::Retirar<IEditorRenglonServicio>();
   }
 }
 

@@ -66,8 +66,23 @@ bool RestoDevolucionVenta::Agotada(const Cantidades& resto) {
   return true;
 }
 
-QString RestoDevolucionVenta::MensajeAgotada(qint32 idVenta) {
-  return QStringLiteral("La venta %1 ya fue devuelta por completo: no le queda nada por devolver.").arg(idVenta);
+QString RestoDevolucionVenta::Referencia(qint32 idVenta) {
+  QString t = QStringLiteral("la venta %1").arg(idVenta);
+  clsRecordset rs;
+  if (db_.AbrirRsParam(rs,
+                       QStringLiteral("SELECT Tipo, Numero FROM Documentos WHERE idVenta = ? AND Tipo IN (0, 1) ORDER BY "
+                                      "Tipo"),
+                       {idVenta}, silencio()) &&
+      !rs.Eof())
+    t += (rs.Valor(0).toInt() == 0 ? QStringLiteral(" (factura ") : QStringLiteral(" (nota de entrega ")) +
+         QStringLiteral("%1").arg(rs.Valor(1).toLongLong(), 5, 10, QLatin1Char('0')) + QLatin1Char(')');
+  return t;
+}
+
+QString RestoDevolucionVenta::MensajeAgotada(const QString& referencia) {
+  QString t = referencia;
+  if (!t.isEmpty()) t[0] = t[0].toUpper();
+  return t + QStringLiteral(" ya fue devuelta por completo: no le queda nada por devolver.");
 }
 
 bool RestoDevolucionVenta::cabe(qint32 idVenta, const Cantidades& pedido, qint32 sinContar, bool bloquear,
@@ -81,18 +96,16 @@ bool RestoDevolucionVenta::cabe(qint32 idVenta, const Cantidades& pedido, qint32
     const auto it = resto->find(clave);
     const Monto queda = it == resto->end() || it->second.esNegativo() ? Monto() : it->second;
     if (!(queda < cant)) continue;
+    const QString venta = Referencia(idVenta);
     if (Agotada(*resto))
-      motivo = MensajeAgotada(idVenta);
+      motivo = MensajeAgotada(venta);
     else if (queda.esCero())
-      motivo = QStringLiteral("No se puede devolver el artículo %1: no queda nada de él por devolver de la venta %2.")
-                   .arg(clave.first)
-                   .arg(idVenta);
+      motivo = QStringLiteral("No se puede devolver el artículo %1: no queda nada de él por devolver de %2.")
+                   .arg(clave.first, venta);
     else
-      motivo = QStringLiteral("No se puede devolver más de lo vendido: del artículo %1 quedan %2 por devolver de la "
-                              "venta %3, y la devolución lleva %4.")
-                   .arg(clave.first, cantidad(queda))
-                   .arg(idVenta)
-                   .arg(cantidad(cant));
+      motivo = QStringLiteral("No se puede devolver más de lo vendido: del artículo %1 quedan %2 por devolver de %3, "
+                              "y la devolución lleva %4.")
+                   .arg(clave.first, cantidad(queda), venta, cantidad(cant));
     return false;
   }
   return true;

@@ -42,7 +42,10 @@ class RestoDevolucionVenta {
 
   // Whether nothing is left of the sale to return.
   static bool Agotada(const Cantidades& resto);
-  static QString MensajeAgotada(qint32 idVenta);
+  // How the messages name sale idVenta: its key, and the number of its
+  // invoice (or delivery note) when it has one, as the user knows it.
+  QString Referencia(qint32 idVenta);
+  static QString MensajeAgotada(const QString& referencia);
 
  private:
   bool cabe(qint32 idVenta, const Cantidades& pedido, qint32 sinContar, bool bloquear, QString& motivo);

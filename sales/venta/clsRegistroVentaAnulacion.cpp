@@ -305,7 +305,8 @@ bool clsRegistroVenta::VentanaPrepararDevolucion(bool& Agregar, Monto& Descuento
     const std::optional<RestoDevolucionVenta::Cantidades> resto =
         RestoDevolucionVenta(*db).Resto(encabezado_.idVenta, 0, false);
     if (resto && !resto->empty() && RestoDevolucionVenta::Agotada(*resto)) {
-      Avisar(RestoDevolucionVenta::MensajeAgotada(encabezado_.idVenta), vb::Exclamation);
+      Avisar(RestoDevolucionVenta::MensajeAgotada(RestoDevolucionVenta(*db).Referencia(encabezado_.idVenta)),
+             vb::Exclamation);
       return false;
     }
   }

@@ -201,7 +201,7 @@ TEST_P(DevolucionesPosteo, UnaVentaSeDevuelveHastaLoQueVendio) {
   const QString antes = dinero();
   const ResultadoPosteoVenta dosVeces = posteo(db_)->GuardarVenta(devolucion(otra), nullptr);
   EXPECT_FALSE(dosVeces.Guardado);
-  EXPECT_EQ(dosVeces.Motivo, RestoDevolucionVenta::MensajeAgotada(otra));
+  EXPECT_EQ(dosVeces.Motivo, RestoDevolucionVenta::MensajeAgotada(QStringLiteral("la venta %1").arg(otra)));
   EXPECT_EQ(dinero(), antes);
   // Another station's return lands while this one's cashier counts the
   // refund, after the first look: the posting's own look refuses it.
@@ -239,7 +239,7 @@ TEST_P(DevolucionesPosteo, DosEstacionesNoDevuelvenLaMismaVentaDosVeces) {
   });
   ASSERT_EQ(int(r[0].Guardado) + int(r[1].Guardado), 1) << r[0].Motivo.toStdString() << " / "
                                                          << r[1].Motivo.toStdString();
-  EXPECT_EQ((r[0].Guardado ? r[1] : r[0]).Motivo, RestoDevolucionVenta::MensajeAgotada(id));
+  EXPECT_EQ((r[0].Guardado ? r[1] : r[0]).Motivo, RestoDevolucionVenta::MensajeAgotada(QStringLiteral("la venta %1").arg(id)));
   EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVentaAfectada = %1").arg(id)), 1);
   EXPECT_EQ(stock("A"), 1000);
   EXPECT_EQ(stock("Y"), 1000);
@@ -295,7 +295,9 @@ TEST_P(DevolucionesPosteo, LaFacturaTecleadaDeUnaDevolucionCuentaComoLasDemas) {
   EXPECT_FALSE(teclear(segunda.Encabezado.idVenta, 501, noEnDB));
   EXPECT_EQ(enlace(segunda.Encabezado.idVenta), QStringLiteral("-"));
   ASSERT_FALSE(mensajes.preguntas().empty());
-  EXPECT_TRUE(mensajes.preguntas().back().texto.contains(QStringLiteral("no queda nada de él")))
+  // Named as the user knows it: by its invoice's number too.
+  EXPECT_TRUE(mensajes.preguntas().back().texto.contains(
+      QStringLiteral("no queda nada de él por devolver de la venta %1 (factura 00501)").arg(id)))
       << mensajes.ultima().texto.toStdString();
   // A return prepared from the sale counts the typed one too.
   const ResultadoPosteoVenta preparada = posteo(db_)->GuardarVenta(devolucion(id, false), nullptr);

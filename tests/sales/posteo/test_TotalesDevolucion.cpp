@@ -235,7 +235,7 @@ TEST_P(TotalesDevolucion, UnaVentaDevueltaEnteraNoSePreparaOtraVez) {
   EXPECT_FALSE(agregar);
   EXPECT_EQ(venta_->Encabezado().idVenta, id);
   ASSERT_EQ(mensajes.preguntas().size(), 1u);
-  EXPECT_EQ(mensajes.ultima().texto, RestoDevolucionVenta::MensajeAgotada(id));
+  EXPECT_EQ(mensajes.ultima().texto, RestoDevolucionVenta::MensajeAgotada(RestoDevolucionVenta(db_).Referencia(id)));
   // One return, the first.
   EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVentaAfectada = %1").arg(id)), 1);
 }

@@ -8,6 +8,8 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
+#include "campos/AjustesCampos.h"
+#include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 
@@ -230,6 +232,37 @@ QString CajaVentas::MotivoCajaNoDisponible(const QString& idCaja) {
   if (*abierta) return {};
   return Core::CargarTextoRecurso(kTituloCajaCerrada) + QStringLiteral(" (") + caja + QStringLiteral("): ") +
          Core::CargarTextoRecurso(kTextoCajaCerrada);
+}
+
+std::optional<Monto> CajaVentas::EfectivoEnCaja(const QString& idCaja) {
+  const QString caja = idCaja.isEmpty() ? CajaEstacion(false) : idCaja;
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(
+          rs,
+          QStringLiteral("SELECT SUM(Monto) AS Efectivo FROM MovimientoCaja WHERE idCaja = ? AND idCompania = ? AND "
+                         "idSedeCompania = ? AND idJornada IS NULL AND idFormaDePago IN (?, ?) AND Anulado = ") +
+              db_.Sintaxis().sFalse() +
+              QStringLiteral(" AND idMovimiento > COALESCE((SELECT MAX(C.idMovimiento) FROM MovimientoCaja C WHERE "
+                             "C.idCaja = ? AND C.idCompania = ? AND C.idSedeCompania = ? AND C.idOperacionCaja = ?), "
+                             "-1)"),
+          {caja, sesion_.idCompania, sesion_.idSedeCompania, FormaDePagoEfectivo(), FormaDePagoVuelto(), caja,
+           sesion_.idCompania, sesion_.idSedeCompania, OperacionCierre()},
+          {.avisarError = false}))
+    return std::nullopt;
+  if (rs.Eof() || rs.EsNulo(QStringLiteral("Efectivo"))) return Monto();
+  return rs.MontoCampo(QStringLiteral("Efectivo"));
+}
+
+QString CajaVentas::MotivoEfectivoInsuficiente(const QString& idCaja, const Monto& devolver) {
+  if (!(Monto() < devolver)) return {};
+  const std::optional<Monto> efectivo = EfectivoEnCaja(idCaja);
+  if (!efectivo) return QStringLiteral("No se pudo leer el efectivo de la caja.");
+  if (!(*efectivo < devolver)) return {};
+  const QString mascara = AjustesCampos().sDefaultMascaraMoneda;
+  return QStringLiteral("El efectivo en caja (%1) no alcanza para devolver %2 en efectivo. Devuelva el monto con otra "
+                        "forma de pago, o como crédito a la cuenta del cliente.")
+      .arg(FormatoValores::formatear(efectivo->esNegativo() ? Monto() : *efectivo, mascara),
+           FormatoValores::formatear(devolver, mascara));
 }
 
 bool CajaVentas::LlenarCuentasBancarias(IListaSeleccion& lista, bool activo, bool recibeDesdeCaja, bool dvo, bool dpv,

@@ -72,6 +72,14 @@ class CajaVentas {
   // Money may go into the box now, as read on this connection: empty when
   // it is open, else why not (closed, or its state unreadable).
   QString MotivoCajaNoDisponible(const QString& idCaja);
+  // The cash in the box's drawer now (this workstation's box when empty):
+  // its cash and change movements of the session's company and branch
+  // since its latest closing, leaving annulled ones out. Nothing when it
+  // cannot be read.
+  std::optional<Monto> EfectivoEnCaja(const QString& idCaja);
+  // A refund of `devolver` in cash (above 0) leaves the drawer short of
+  // nothing: empty when the drawer holds it, else why not.
+  QString MotivoEfectivoInsuficiente(const QString& idCaja, const Monto& devolver);
   // The company's bank accounts for the uses asked (a use not asked is no
   // condition; none asked lists every account), into the list, cleared
   // first, with its first entry selected. True when accounts were listed.

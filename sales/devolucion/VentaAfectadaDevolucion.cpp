@@ -4,6 +4,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "devolucion/RestoDevolucionVenta.h"
 #include "preguntas/PreguntasDocumento.h"
 #include "fichas/ServicioVentanaBusqueda.h"
 #include "mensajes/ServicioMensajes.h"
@@ -50,6 +51,12 @@ QString VentaAfectadaDevolucion::SQLFacturasConNumero(qint32 numero) const {
 }
 
 bool VentaAfectadaDevolucion::vincular(qint32 idVenta, qint32 afectada, bool noEnDB) {
+  // A posted return names a sale of this database only when that sale has
+  // left what the return took back.
+  if (QString motivo; !noEnDB && !RestoDevolucionVenta(db_).CabeDevolucionGuardada(afectada, idVenta, motivo)) {
+    ServicioMensajes::MsgBox(motivo, vb::Exclamation, Seguridad::NombreProducto());
+    return false;
+  }
   qint32 n = 0;
   return db_.EjecutarSQLParam(QStringLiteral("UPDATE Ventas SET idVentaAfectada = ?, VentaAfectadaNoEnDB = ? WHERE "
                                              "idVenta = ?"),

@@ -101,10 +101,38 @@ ResultadoPasoVenta CobroPosteoVenta::RegistrarPagos(clsDB& db, const EncabezadoV
   // station waits for this sale or sees it and starts over.
   const QString cerrada = BloqueoCaja(db, s, cache_).Tomar(idCaja);
   if (!cerrada.isEmpty()) return {false, cerrada};
+  // A refund takes from the drawer no more cash than it holds, read under
+  // the register's lock.
+  if (const QString corto = caja.MotivoEfectivoInsuficiente(idCaja, e.GranTotal.esNegativo() ? EfectivoDevuelto(lineas) : Monto());
+      !corto.isEmpty())
+    return {false, corto};
   lineas.SetSesion(s);
   lineas.SetCacheCaja(&cache_);
   if (!lineas.AgregarRenglonesVenta(db, e.idVenta, idCaja, true, true)) return {false, lineas.UltimoMotivo()};
   return {true, {}};
+}
+
+Monto CobroPosteoVenta::EfectivoDevuelto(const PagosVenta& lineas) {
+  Monto efectivo;
+  for (const LineaFormaDePago& l : lineas.Lineas()) {
+    const QString forma = l.idFormaDePago.trimmed();
+    if (forma.compare(CajaVentas::FormaDePagoEfectivo(), Qt::CaseInsensitive) == 0 ||
+        forma.compare(CajaVentas::FormaDePagoVuelto(), Qt::CaseInsensitive) == 0)
+      efectivo += l.Monto;
+  }
+  return efectivo.esNegativo() ? -efectivo : Monto();
+}
+
+ResultadoPasoVenta CobroPosteoVenta::EfectivoAlcanza(clsDB& db, const EncabezadoVenta& e, const PagosVenta& pagos,
+                                                     const Monto& total) {
+  if (!total.esNegativo()) return {true, {}};
+  PagosVenta lineas;
+  QString motivo;
+  if (!LineasPago(pagos, total, lineas, motivo)) return {false, motivo};
+  const SesionCaja s = sesion(db, e);
+  CajaVentas caja(db, s, cache_);
+  const QString corto = caja.MotivoEfectivoInsuficiente(caja.CajaEstacion(false), EfectivoDevuelto(lineas));
+  return {corto.isEmpty(), corto};
 }
 
 ResultadoPasoVenta CobroPosteoVenta::PrepararCuentaPorCobrar(clsDB& db, const EncabezadoVenta& e,

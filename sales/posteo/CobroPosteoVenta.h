@@ -29,6 +29,13 @@ class CobroPosteoVenta : public ICobroPosteoVenta {
                                     bool ventaNueva) override;
   ResultadoPasoVenta RegistrarCuentaPorCobrar(clsDB& db, EncabezadoVenta& encabezado,
                                               const AcuerdoCreditoVenta& acuerdo, clsImpuesto& impuestos) override;
+  // A refund gives back in cash no more than the drawer of this
+  // workstation's box holds.
+  ResultadoPasoVenta EfectivoAlcanza(clsDB& db, const EncabezadoVenta& encabezado, const PagosVenta& pagos,
+                                     const Monto& total) override;
+  // The cash the lines give back (above 0), their cash and change lines
+  // together.
+  static Monto EfectivoDevuelto(const PagosVenta& lineas);
   // Each payment as its form's first 3 letters, the bank's first 5, the
   // reference, ": " and the amount in the money mask.
   QString DetallesPago(const PagosVenta& pagos, const QString& separador) override;

@@ -44,6 +44,13 @@ class ICobroPosteoVenta {
                                                       clsImpuesto& /*impuestos*/) {
     return {false, IPosteoVenta::NoDisponible(QStringLiteral("Las cuentas por cobrar de ventas"))};
   }
+  // Before BEGIN, once the payment lines of a refund (`total` below 0) are
+  // given: whether the drawer holds the cash they give back; false with
+  // the reason (the user may choose other forms).
+  virtual ResultadoPasoVenta EfectivoAlcanza(clsDB& /*db*/, const EncabezadoVenta& /*encabezado*/,
+                                             const PagosVenta& /*pagos*/, const Monto& /*total*/) {
+    return {true, {}};
+  }
   // The payments in one line, each part separated by `separador`.
   virtual QString DetallesPago(const PagosVenta& /*pagos*/, const QString& /*separador*/) { return {}; }
 };

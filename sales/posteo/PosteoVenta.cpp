@@ -16,10 +16,12 @@
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
 #include "cobros/CreditoCliente.h"
+#include "cobros/CuentaVentaDevuelta.h"
 #include "cobros/ImpuestosCuentaVenta.h"
 #include "cobros/LanzadorFormaDePago.h"
 #include "comunes/SaldoAFavorVenta.h"
 #include "devolucion/AlmacenApartados.h"
+#include "devolucion/RestoDevolucionVenta.h"
 #include "documentos/IRutasEmisionFactura.h"
 #include "documentos/RegistroDocumentosVenta.h"
 #include "estacion/clsEstacionDeTrabajo.h"
@@ -28,6 +30,7 @@
 #include "existencia/ExistenciaRenglones.h"
 #include "lineas/ImpuestoLineasMotor.h"
 #include "lineas/clsRenglonFactura.h"
+#include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
 #include "posteo/ICobroPosteoVenta.h"
 #include "retenciones/RetencionISLRFilaVenta.h"
@@ -107,6 +110,13 @@ QVariantList valoresEncabezado(const EncabezadoVenta& e, const ContextoAjusteSis
   return v;
 }
 
+// A return that names a sale of this database takes back no more than
+// that sale has left to return.
+bool esDevolucionDeVenta(const SolicitudPosteoVenta& s) {
+  return !s.SoloGuardar && !s.Apartado && s.Encabezado.idVentaAfectada > 0 &&
+         s.Encabezado.idVentaAfectada != s.Encabezado.idVenta && s.Encabezado.GranTotal < Monto();
+}
+
 // Failures are told after the rollback, never while the transaction is open.
 OpcionesSQL callar() {
   OpcionesSQL o;
@@ -172,6 +182,9 @@ struct PosteoVenta::Intento {
   qint32 documentoFiscal = -1;
   // The part of a cash sale paid with the customer's credit balance.
   Monto saldoAFavor;
+  // The part of a cash return its sale's receivable takes, as it was
+  // before the transaction (the money was counted for the rest).
+  Monto aCuentaPrevista;
   // The new stamps of the service orders the sale closed.
   std::vector<qint64> sellosOrdenes;
 };
@@ -189,6 +202,7 @@ QString PosteoVenta::NombrePaso(Paso p) {
     case Paso::Sello: return QStringLiteral("sello");
     case Paso::Lote: return QStringLiteral("lote");
     case Paso::Documento: return QStringLiteral("documento");
+    case Paso::CuentaAfectada: return QStringLiteral("cuenta afectada");
     case Paso::Confirmado: return QStringLiteral("confirmado");
   }
   return {};
@@ -386,6 +400,26 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
     r.Lineas = s.Lineas;
     return r;
   }
+  // A return beyond what its sale has left is refused before anything is
+  // asked; the posting looks again under the sale's lock.
+  if (QString motivo; esDevolucionDeVenta(s) &&
+                      !RestoDevolucionVenta(base).Cabe(s.Encabezado.idVentaAfectada, s.Lineas,
+                                                       s.EsNueva ? 0 : s.Encabezado.idVenta, false, motivo)) {
+    r.Motivo = motivo;
+    return r;
+  }
+  // What a return's sale still owes is cancelled first: the money asked
+  // for is only the rest.
+  Monto aCuentaPrevista;
+  if (esDevolucionDeVenta(s) && !yaCobrado) {
+    const std::optional<Monto> pendiente =
+        CuentaVentaDevuelta(base, SesionCaja::DeLaAplicacion()).Pendiente(s.Encabezado.idVentaAfectada);
+    if (!pendiente) {
+      r.Motivo = QStringLiteral("No se pudo leer la cuenta por cobrar de la venta %1.").arg(s.Encabezado.idVentaAfectada);
+      return r;
+    }
+    aCuentaPrevista = CuentaVentaDevuelta::ParteACuenta(-s.Encabezado.GranTotal, *pendiente);
+  }
   // Before the transaction: the rates, the context and the server's time.
   auto motor = std::make_shared<clsImpuesto>();
   if (s.Encabezado.EsNota && s.ImpuestosDocumento)
@@ -472,9 +506,9 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
   Monto saldoAFavor;
   if (ventana && PideFormaDePago(s, yaCobrado)) {
     pagada = s;
-    const Monto aCobrar = MontoAPagar(s);
+    const Monto aCobrar = MontoAPagar(s) + aCuentaPrevista;
     Monto aPagar = aCobrar;
-    if (!aCobrar.esNegativo() && !s.Encabezado.idCliente.trimmed().isEmpty()) {
+    if (!aCobrar.esNegativo() && aCuentaPrevista.esCero() && !s.Encabezado.idCliente.trimmed().isEmpty()) {
       saldoAFavor = CreditoCliente(base).UsarSaldoAFavorCliente(
           s.Encabezado.idCliente, aCobrar,
           RegistroServicios::obtener<ServiciosSeguridad>()->VerificarPermiso(kPermisoTeclearSaldoAFavor, QString(),
@@ -486,10 +520,27 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
       aPagar = aCobrar - saldoAFavor;
     }
     QString beneficiario;
-    if (!aPagar.esCero() &&
-        !LanzadorFormaDePago::SolicitarFormaDePago(ventana, pagada->Pagos, aPagar, s.Encabezado.PuntoDeVenta ? 1 : 0,
-                                                   s.ForzarTouch, s.Encabezado.idVenta, false, beneficiario))
+    for (;;) {
+      if (!aPagar.esCero() &&
+          !LanzadorFormaDePago::SolicitarFormaDePago(ventana, pagada->Pagos, aPagar, s.Encabezado.PuntoDeVenta ? 1 : 0,
+                                                     s.ForzarTouch, s.Encabezado.idVenta, false, beneficiario))
+        return r;
+      // A refund the drawer's cash cannot give: the payment window is
+      // offered again for the other forms (or the user gives up there).
+      const ResultadoPasoVenta alcanza = RegistroServicios::obtener<ICobroPosteoVenta>()->EfectivoAlcanza(
+          base, s.Encabezado, pagada->Pagos, aPagar);
+      if (alcanza.Ok) break;
+      ServicioMensajes::MsgBox(alcanza.Motivo, vb::Exclamation, QStringLiteral("Devolución"));
+      pagada->Pagos.LimpiarRenglones();
+    }
+  } else if (s.Contado && !s.SoloGuardar && !yaCobrado) {
+    // Nobody to ask: a refund the drawer cannot give is refused.
+    const ResultadoPasoVenta alcanza = RegistroServicios::obtener<ICobroPosteoVenta>()->EfectivoAlcanza(
+        base, s.Encabezado, s.Pagos, MontoAPagar(s) + aCuentaPrevista);
+    if (!alcanza.Ok) {
+      r.Motivo = alcanza.Motivo;
       return r;
+    }
   }
   const SolicitudPosteoVenta& aPostear = pagada ? *pagada : s;
 
@@ -528,6 +579,7 @@ ResultadoPosteoVenta PosteoVenta::GuardarVenta(const SolicitudPosteoVenta& s, IV
         w.documento = documento ? &*documento : nullptr;
         w.documentoFiscal = documentoFiscal;
         w.saldoAFavor = saldoAFavor;
+        w.aCuentaPrevista = aCuentaPrevista;
         w.permisosExistencia = permisosExistencia;
         return escribir(aPostear, w, ventana);
       },
@@ -646,6 +698,16 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     w.sello = leido + 1;
   }
 
+  // The returned sale's row is locked before any stock row: two stations
+  // returning it at once take turns, and the second sees the first's lines.
+  if (esDevolucionDeVenta(s)) {
+    QString motivo;
+    if (!RestoDevolucionVenta(base).Cabe(e.idVentaAfectada, s.Lineas, s.EsNueva ? 0 : e.idVenta, true, motivo)) {
+      w.motivo = motivo;
+      return deshacer(Fin::Fallo);
+    }
+  }
+
   if (mueveInventario) {
     if (!paso(Paso::Inventario, w)) return deshacer(Fin::Fallo);
     // The layaway rows the lines were loaded from give up what the sale
@@ -715,13 +777,44 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     // The money is dated as the sale is stamped.
     e.FechaCreacion = w.ahora;
     ResultadoPasoVenta p;
+    // A return of a sale still owed cancels what is owed first: only the
+    // rest, what was paid, goes back in money or stays as credit.
+    Monto aCuenta;
+    if (esDevolucionDeVenta(s)) {
+      const std::optional<Monto> pendiente = CuentaVentaDevuelta(base, sesionPedido(w)).Pendiente(e.idVentaAfectada);
+      if (!pendiente) {
+        w.motivo = QStringLiteral("No se pudo leer la cuenta por cobrar de la venta %1.").arg(e.idVentaAfectada);
+        return deshacer(Fin::Fallo);
+      }
+      aCuenta = CuentaVentaDevuelta::ParteACuenta(-e.GranTotal, *pendiente);
+      // The money was counted for what was owed before the transaction.
+      if (s.Contado && aCuenta != w.aCuentaPrevista && !s.Pagos.Lineas().empty()) {
+        w.motivo = QStringLiteral("La cuenta por cobrar de la venta %1 cambió mientras se preparaba la devolución. "
+                                  "Intente de nuevo.")
+                       .arg(e.idVentaAfectada);
+        return deshacer(Fin::Fallo);
+      }
+    }
+    const auto cancelarCuenta = [&](bool escribirNota) {
+      if (aCuenta.esCero()) return ResultadoPasoVenta{true, {}};
+      ImpuestosCuentaVenta deLaDevolucion(*w.motor);
+      QString motivo;
+      if (!paso(Paso::CuentaAfectada, w) ||
+          !CuentaVentaDevuelta(base, sesionPedido(w)).Cancelar(e, aCuenta, &deLaDevolucion, escribirNota, motivo))
+        return ResultadoPasoVenta{
+            false, motivo.isEmpty() ? QStringLiteral("No se pudo aplicar la devolución a la cuenta de la venta.") : motivo};
+      return ResultadoPasoVenta{true, {}};
+    };
     if (s.Contado) {
       // The register takes what the credit balance leaves; a sale the
-      // balance pays whole puts nothing in the box.
+      // balance pays whole puts nothing in the box. A return gives back
+      // what its sale's receivable does not take.
       EncabezadoVenta enCaja = e;
-      enCaja.GranTotal = e.GranTotal - w.saldoAFavor;
-      p = w.saldoAFavor.esCero() || !enCaja.GranTotal.esCero() ? cobro->RegistrarPagos(base, enCaja, s.Pagos, s.EsNueva)
-                                                               : ResultadoPasoVenta{true, {}};
+      enCaja.GranTotal = e.GranTotal - w.saldoAFavor + aCuenta;
+      p = (w.saldoAFavor.esCero() && aCuenta.esCero()) || !enCaja.GranTotal.esCero()
+              ? cobro->RegistrarPagos(base, enCaja, s.Pagos, s.EsNueva)
+              : ResultadoPasoVenta{true, {}};
+      if (p.Ok) p = cancelarCuenta(true);
       if (p.Ok) {
         e.DetallesPago = cobro->DetallesPago(s.Pagos, QStringLiteral("; "));
         e.DescripcionModoPago = QStringLiteral("Contado");
@@ -737,6 +830,8 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       }
     } else {
       p = cobro->RegistrarCuentaPorCobrar(base, e, w.acuerdo, *w.motor);
+      // A return left as credit: the part its sale still owed is applied.
+      if (p.Ok && w.acuerdo.NotaCredito) p = cancelarCuenta(false);
       // ---- web-shop orders: what was paid online pays the receivable just
       // written, in this same transaction.
       if (p.Ok && !e.ecPedido.isEmpty())

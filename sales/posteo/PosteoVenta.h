@@ -32,7 +32,7 @@ class PosteoVenta : public IPosteoVenta {
   // The steps of the transaction, in their order.
   enum class Paso {
     Inicio, Inventario, Servicios, Encabezado, Pagos, Renglones, Relacionadas, Impuestos, Lote, Sello, Documento,
-    Confirmado
+    Confirmado, CuentaAfectada
   };
   static QString NombrePaso(Paso p);
 

@@ -1,4 +1,5 @@
 #include "venta/clsRegistroVenta.h"
+#include "devolucion/RestoDevolucionVenta.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -281,6 +282,16 @@ bool clsRegistroVenta::VentanaPrepararDevolucion(bool& Agregar, Monto& Descuento
   if (EsDevolucion() || renglones_->EsCambio()) {
     Avisar(Texto("Solo se puede reversar una devolución con una venta"), vb::Exclamation);
     return false;
+  }
+  // A sale its earlier returns took back whole has nothing to return.
+  if (clsDB* db = BaseVentas()) {
+    const std::optional<RestoDevolucionVenta::Cantidades> resto =
+        RestoDevolucionVenta(*db).Resto(encabezado_.idVenta, 0, false);
+    if (resto && !resto->empty() && RestoDevolucionVenta::Agotada(*resto)) {
+      Avisar(RestoDevolucionVenta::MensajeAgotada(RestoDevolucionVenta(*db).Referencia(encabezado_.idVenta)),
+             vb::Exclamation);
+      return false;
+    }
   }
   if (PD)
     PD = Avisar(Texto("¿Desea realizar una devolución a partir de esta venta?"),

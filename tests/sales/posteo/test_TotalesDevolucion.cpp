@@ -12,7 +12,9 @@
 #include <memory>
 
 #include "../venta/FalsosVenta.h"
+#include "MensajesGuionados.h"
 #include "PruebaPosteo.h"
+#include "devolucion/RestoDevolucionVenta.h"
 #include "cobros/IVentanasCobro.h"
 #include "pos/AgregadoLineaPos.h"
 #include "pos/CamposEntradaPos.h"
@@ -249,6 +251,32 @@ TEST_P(TotalesDevolucion, LaDevolucionReintegraLoPagadoPorLoDevuelto) {
     EXPECT_EQ(venta_->Renglones().Linea(1).Cant, -M(c.unidadesA));
     EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(venta_->TotalesVentaParaRepintar().Total), M(c.reintegro));
   }
+}
+
+// A sale its return took back whole is not prepared for another: the
+// user is told at once, and the window keeps the sale as it was.
+TEST_P(TotalesDevolucion, UnaVentaDevueltaEnteraNoSePreparaOtraVez) {
+  const qint32 id = ventaConDescuento();
+  ASSERT_GT(id, 0);
+  ASSERT_TRUE(venta_->Abrir(id, false));
+  bool agregar = false, pd = false;
+  PagosVenta pagos;
+  Monto descuento = venta_->DescuentoGlobal();
+  ASSERT_TRUE(venta_->VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
+  venta_->DescuentoGlobal(descuento);
+  ASSERT_TRUE(validar());
+
+  MensajesGuionados mensajes;
+  ASSERT_TRUE(venta_->Abrir(id, false));
+  agregar = pd = false;
+  descuento = venta_->DescuentoGlobal();
+  EXPECT_FALSE(venta_->VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
+  EXPECT_FALSE(agregar);
+  EXPECT_EQ(venta_->Encabezado().idVenta, id);
+  ASSERT_EQ(mensajes.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes.ultima().texto, RestoDevolucionVenta::MensajeAgotada(RestoDevolucionVenta(db_).Referencia(id)));
+  // One return, the first.
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVentaAfectada = %1").arg(id)), 1);
 }
 
 }  // namespace

@@ -517,6 +517,9 @@ TEST_P(VentaCompleta, ANegativeQuantityIsAReturnToldBeforeThePayment) {
   } casos[] = {{"with the rights, accepted", true, vb::OK},
                {"with the rights, cancelled", true, vb::Cancel},
                {"without the rights", false, vb::Cancel}};
+  // The drawer holds the cash the refund gives back.
+  sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idFormaDePago, idCompania, idSedeCompania, Monto, Entrada) "
+                     "VALUES ('DEF', 'EFECTIVO', 'DEF', 'DEF', 1000, 1)"));
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     sql(QStringLiteral("DELETE FROM MovimientoCaja WHERE idVenta IS NOT NULL"));

@@ -1,0 +1,138 @@
+#include "devolucion/RestoDevolucionVenta.h"
+
+#include <QVariant>
+
+#include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
+#include "lineas/LineaVenta.h"
+
+namespace {
+
+OpcionesRs silencio() {
+  OpcionesRs o;
+  o.avisarError = false;
+  return o;
+}
+
+QString cantidad(const Monto& m) { return m.aTextoLocal(); }
+
+Monto cant(clsRecordset& rs) { return rs.EsNulo(QStringLiteral("Cant")) ? Monto() : rs.MontoCampo(QStringLiteral("Cant")); }
+
+}  // namespace
+
+std::optional<RestoDevolucionVenta::Cantidades> RestoDevolucionVenta::Resto(qint32 idVenta, qint32 sinContar,
+                                                                          bool bloquear) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString paraActualizar =
+      bloquear && s.SintaxisSQL() == esSQL_MySQL ? QStringLiteral(" FOR UPDATE") : QString();
+  clsRecordset rs;
+  // The sale's row first: of two returns of it, the second waits here.
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idVenta FROM Ventas WHERE idVenta = ?") + paraActualizar,
+                        {idVenta}, silencio()) ||
+      rs.Eof())
+    return std::nullopt;
+  Cantidades resto;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT idItem, idUnidad, SUM(Cant) AS Cant FROM MovimientoInventario_A WHERE "
+                                       "idVenta = ? AND Quitado = ") +
+                            s.sFalse() + QStringLiteral(" AND Cant > 0 GROUP BY idItem, idUnidad"),
+                        {idVenta}, silencio()))
+    return std::nullopt;
+  for (; !rs.Eof(); rs.MoveNext())
+    resto[{rs.Valor(0).toString(), rs.Valor(1).toString()}] += cant(rs);
+  // The returns that name it: an annulled sale names itself, and a return
+  // whose invoice is a number typed from another database names no sale
+  // of this one.
+  if (!db_.AbrirRsParam(
+          rs,
+          QStringLiteral("SELECT M.idMovimientoInventario, M.idItem, M.idUnidad, M.Cant FROM MovimientoInventario_A M "
+                         "INNER JOIN Ventas D ON D.idVenta = M.idVenta WHERE D.idVentaAfectada = ? AND "
+                         "D.idVenta <> D.idVentaAfectada AND D.idVenta <> ? AND D.Anulado = ") +
+              s.sFalse() + QStringLiteral(" AND (D.VentaAfectadaNoEnDB IS NULL OR D.VentaAfectadaNoEnDB = ") +
+              s.sFalse() + QStringLiteral(") AND (D.VentaRealizada = ") + s.sTrue() +
+              QStringLiteral(" OR D.CobroAdelantado = ") + s.sTrue() + QStringLiteral(") AND M.Quitado = ") +
+              s.sFalse() + QStringLiteral(" AND M.Cant < 0") + paraActualizar,
+          {idVenta, sinContar}, silencio()))
+    return std::nullopt;
+  for (; !rs.Eof(); rs.MoveNext())
+    resto[{rs.Valor(1).toString(), rs.Valor(2).toString()}] += cant(rs);
+  return resto;
+}
+
+bool RestoDevolucionVenta::Agotada(const Cantidades& resto) {
+  for (const auto& [clave, cant] : resto)
+    if (Monto() < cant) return false;
+  return true;
+}
+
+QString RestoDevolucionVenta::Referencia(qint32 idVenta) {
+  QString t = QStringLiteral("la venta %1").arg(idVenta);
+  clsRecordset rs;
+  if (db_.AbrirRsParam(rs,
+                       QStringLiteral("SELECT Tipo, Numero FROM Documentos WHERE idVenta = ? AND Tipo IN (0, 1) ORDER BY "
+                                      "Tipo"),
+                       {idVenta}, silencio()) &&
+      !rs.Eof())
+    t += (rs.Valor(0).toInt() == 0 ? QStringLiteral(" (factura ") : QStringLiteral(" (nota de entrega ")) +
+         QStringLiteral("%1").arg(rs.Valor(1).toLongLong(), 5, 10, QLatin1Char('0')) + QLatin1Char(')');
+  return t;
+}
+
+QString RestoDevolucionVenta::MensajeAgotada(const QString& referencia) {
+  QString t = referencia;
+  if (!t.isEmpty()) t[0] = t[0].toUpper();
+  return t + QStringLiteral(" ya fue devuelta por completo: no le queda nada por devolver.");
+}
+
+bool RestoDevolucionVenta::cabe(qint32 idVenta, const Cantidades& pedido, qint32 sinContar, bool bloquear,
+                                QString& motivo) {
+  const std::optional<Cantidades> resto = Resto(idVenta, sinContar, bloquear);
+  if (!resto) {
+    motivo = QStringLiteral("No se pudo leer lo que queda por devolver de la venta %1.").arg(idVenta);
+    return false;
+  }
+  for (const auto& [clave, cant] : pedido) {
+    const auto it = resto->find(clave);
+    const Monto queda = it == resto->end() || it->second.esNegativo() ? Monto() : it->second;
+    if (!(queda < cant)) continue;
+    const QString venta = Referencia(idVenta);
+    if (Agotada(*resto))
+      motivo = MensajeAgotada(venta);
+    else if (queda.esCero())
+      motivo = QStringLiteral("No se puede devolver el artículo %1: no queda nada de él por devolver de %2.")
+                   .arg(clave.first, venta);
+    else
+      motivo = QStringLiteral("No se puede devolver más de lo vendido: del artículo %1 quedan %2 por devolver de %3, "
+                              "y la devolución lleva %4.")
+                   .arg(clave.first, cantidad(queda), venta, cantidad(cant));
+    return false;
+  }
+  return true;
+}
+
+bool RestoDevolucionVenta::Cabe(qint32 idVenta, const std::vector<LineaVenta>& lineas, qint32 sinContar,
+                                bool bloquear, QString& motivo) {
+  Cantidades pedido;
+  for (const LineaVenta& l : lineas)
+    if (!l.Quitado && l.Cant.esNegativo()) pedido[{l.idItem, l.idUnidad}] -= l.Cant;
+  if (pedido.empty()) return true;
+  return cabe(idVenta, pedido, sinContar, bloquear, motivo);
+}
+
+bool RestoDevolucionVenta::CabeDevolucionGuardada(qint32 idVenta, qint32 idDevolucion, QString& motivo) {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT idItem, idUnidad, SUM(Cant) AS Cant FROM MovimientoInventario_A WHERE "
+                                       "idVenta = ? AND Quitado = ") +
+                            db_.Sintaxis().sFalse() + QStringLiteral(" AND Cant < 0 GROUP BY idItem, idUnidad"),
+                        {idDevolucion}, silencio())) {
+    motivo = QStringLiteral("No se pudieron leer los renglones de la devolución %1.").arg(idDevolucion);
+    return false;
+  }
+  Cantidades pedido;
+  for (; !rs.Eof(); rs.MoveNext())
+    pedido[{rs.Valor(0).toString(), rs.Valor(1).toString()}] -= cant(rs);
+  if (pedido.empty()) return true;
+  return cabe(idVenta, pedido, idDevolucion, false, motivo);
+}

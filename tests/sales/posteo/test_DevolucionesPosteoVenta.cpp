@@ -1,0 +1,435 @@
+// Returns of a stored sale, on each engine, with the real cash box and
+// receivable: a sale is returned no more than it sold, less what its
+// earlier returns took back, whether the return was prepared from the sale
+// or its invoice typed later (two stations returning it at once cannot
+// both pass); a return of a sale still owed cancels what is owed before
+// any money goes back, all or nothing; and no refund takes from the drawer
+// more cash than it holds.
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <barrier>
+#include <functional>
+#include <utility>
+
+#include "BusquedaDePrueba.h"
+#include "EstacionEnHilo.h"
+#include "MensajesGuionados.h"
+#include "PruebaPosteo.h"
+#include "borrado/DesvinculacionServiciosVenta.h"
+#include "caja/CacheCaja.h"
+#include "cobros/IVentanasCobro.h"
+#include "devolucion/RestoDevolucionVenta.h"
+#include "devolucion/VentaAfectadaDevolucion.h"
+#include "posteo/CobroPosteoVenta.h"
+#include "venta/IVentanaVenta.h"
+
+namespace {
+
+using Paso = PosteoVenta::Paso;
+
+LineaFormaDePago pago(const char* forma, int monto) {
+  LineaFormaDePago l;
+  l.idFormaDePago = QString::fromLatin1(forma);
+  l.Monto = Monto(monto);
+  return l;
+}
+
+class DevolucionesPosteo : public PruebaPosteo {
+ protected:
+  void SetUp() override {
+    PruebaPosteo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 1000 WHERE idItem IN ('A', 'Y') AND idUnidad = 'UND' AND "
+                       "ItemCapaCodigo = 'DEF'"));
+    moverCaja("APERTURA", nullptr, 0);
+    real_.Preestablecido = {true, 30, {}};
+    PrestarServicio<ICobroPosteoVenta>(&real_);
+  }
+  void TearDown() override {
+    PrestarServicio<IVentanasCobro>(nullptr);
+    PrestarServicio<ICobroPosteoVenta>(nullptr);
+    PruebaPosteo::TearDown();
+  }
+
+  static SesionCaja sesion() {
+    SesionCaja s;
+    s.idEstacion = QStringLiteral("EST1");
+    s.idCompania = s.idSedeCompania = QStringLiteral("DEF");
+    s.usuario = QStringLiteral("CAJERO");
+    s.loteAbierto = [](clsDB&) { return 0; };
+    return s;
+  }
+  // A movement of the box: an operation (no form) or cash in or out.
+  void moverCaja(const char* operacion, const char* forma, int monto) {
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idFormaDePago, idCompania, "
+                       "idSedeCompania, Monto, Entrada) VALUES ('DEF', %1, %2, 'DEF', 'DEF', %3, %4)")
+            .arg(operacion ? QStringLiteral("'%1'").arg(QLatin1String(operacion)) : QStringLiteral("NULL"))
+            .arg(forma ? QStringLiteral("'%1'").arg(QLatin1String(forma)) : QStringLiteral("NULL"))
+            .arg(monto)
+            .arg(monto < 0 ? 0 : 1));
+  }
+  double suma(const QString& q) { return valor(q).toDouble(); }
+  double caja(qint32 id) {
+    return suma(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM MovimientoCaja WHERE idVenta = %1").arg(id));
+  }
+  // What the customer still owes on the sale's receivable.
+  double debe(qint32 id) {
+    return -suma(QStringLiteral("SELECT COALESCE(SUM(Monto + Cancelado), 0) FROM MovimientoCuenta WHERE "
+                                "idOrigenMovimientoCuenta = 'VENTA' AND CodigoOrigen = %1")
+                     .arg(id));
+  }
+  // The customer's account: above 0 its credit, below 0 what it owes.
+  double cuenta() {
+    return suma(QStringLiteral("SELECT COALESCE(SUM(Monto + Cancelado), 0) FROM MovimientoCuenta WHERE idCuenta = "
+                               "'CXCOBRAR' AND idCliente = 'DEF' AND Valido = 1 AND Anulado = 0"));
+  }
+  // Everything the money of a posting writes, with the stock and the sale.
+  QString dinero() {
+    QString t = todo();
+    for (const char* q :
+         {"SELECT COUNT(*) FROM MovimientoCaja", "SELECT COALESCE(SUM(Monto), 0) FROM MovimientoCaja",
+          "SELECT COUNT(*) FROM MovimientoCuenta", "SELECT COALESCE(SUM(Cancelado), 0) FROM MovimientoCuenta",
+          "SELECT COALESCE(SUM(Debe + Haber), 0) FROM MovimientoCuenta", "SELECT COUNT(*) FROM PagosCuenta",
+          "SELECT COUNT(*) FROM PagosCuenta_Detalle"})
+      t += QLatin1Char(' ') + valor(QString::fromLatin1(q)).toString();
+    return t;
+  }
+
+  // The fixture's sale (2 A and 1 Y, 21), cash or on credit; its key.
+  qint32 vender(bool contado) {
+    SolicitudPosteoVenta s = venta();
+    s.Contado = contado;
+    if (!contado) s.Pagos = {};
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+    EXPECT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    return r.Encabezado.idVenta;
+  }
+  // A return of the fixture's sale, whole, or of its Y only (5); of sale
+  // `afectada` (0: none named), refunded in cash unless `contado` is false.
+  SolicitudPosteoVenta devolucion(qint32 afectada, bool entera = true, bool contado = true) {
+    SolicitudPosteoVenta s = venta();
+    s.Contado = contado;
+    s.Pagos = {};
+    clsRenglonFactura calculo;
+    EncabezadoVenta& e = s.Encabezado;
+    e.idVentaAfectada = afectada;
+    if (entera) {
+      for (LineaVenta& l : s.Lineas) {
+        l.Cant = -l.Cant;
+        calculo.CalcularTotalesRenglon(l);
+      }
+      e.SubTotal = -e.SubTotal;
+      e.Descuentos = -e.Descuentos;
+      e.OtroDescuento = -e.OtroDescuento;
+      e.GranTotal = -e.GranTotal;
+      return s;
+    }
+    LineaVenta y = linea("Y", "-1");
+    y.PrecioUnitario = Monto(5);
+    y.Exento = true;
+    calculo.CalcularTotalesRenglon(y);
+    s.Lineas = {y};
+    e.SubTotal = e.GranTotal = Monto(-5);
+    e.Descuentos = e.OtroDescuento = Monto();
+    return s;
+  }
+
+  CacheCaja cache_;
+  CobroPosteoVenta real_{&DevolucionesPosteo::sesion, cache_};
+};
+
+// The cashier's payment windows, in turn (none left: cancelled).
+class CajeroEnTurnos : public IVentanasCobro {
+ public:
+  std::vector<std::vector<LineaFormaDePago>> turnos;
+  std::vector<Monto> mostrados;
+  clsDB* db = nullptr;
+  // Runs as the window is shown, once.
+  std::function<void()> alMostrar;
+  bool enTransaccion = false;
+  bool Disponible() const override { return true; }
+  bool CargarPagosVenta(qint32, PagosVenta&) override { return true; }
+  bool PrepararFormaDePago(const AperturaFormaDePago& a, PagosVenta&) override {
+    mostrados.push_back(a.aPagar);
+    enTransaccion = enTransaccion || (db && db->NivelTransaccion() > 0);
+    return true;
+  }
+  bool MostrarFormaDePago(const AperturaFormaDePago&, PagosVenta& pagos) override {
+    if (alMostrar) std::exchange(alMostrar, nullptr)();
+    if (turnos.empty()) return false;
+    pagos.LimpiarRenglones();
+    for (const LineaFormaDePago& l : turnos.front()) pagos.AgregarLinea(l);
+    turnos.erase(turnos.begin());
+    return true;
+  }
+};
+
+TEST_P(DevolucionesPosteo, UnaVentaSeDevuelveHastaLoQueVendio) {
+  const qint32 id = vender(true);
+  ASSERT_GT(id, 0);
+  const struct Caso {
+    const char* caso;
+    bool entera;
+    bool guardada;
+    const char* motivo;
+  } casos[] = {
+      {"its Y", false, true, ""},
+      {"its Y again: none left", false, false, "no queda nada de él"},
+      {"the whole sale: its Y is gone", true, false, "no queda nada de él"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString antes = dinero();
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(devolucion(id, c.entera), nullptr);
+    ASSERT_EQ(r.Guardado, c.guardada) << r.Motivo.toStdString();
+    if (!c.guardada) {
+      EXPECT_TRUE(r.Motivo.contains(QString::fromUtf8(c.motivo))) << r.Motivo.toStdString();
+      EXPECT_EQ(dinero(), antes);
+    }
+  }
+  EXPECT_EQ(stock("Y"), 1000);
+  EXPECT_EQ(stock("A"), 998);
+
+  // The other sale, returned whole and then again: refused before anything
+  // is asked, and inside the posting when the first look passed.
+  const qint32 otra = vender(true);
+  ASSERT_TRUE(posteo(db_)->GuardarVenta(devolucion(otra), nullptr).Guardado);
+  EXPECT_DOUBLE_EQ(caja(otra), 21);
+  const QString antes = dinero();
+  const ResultadoPosteoVenta dosVeces = posteo(db_)->GuardarVenta(devolucion(otra), nullptr);
+  EXPECT_FALSE(dosVeces.Guardado);
+  EXPECT_EQ(dosVeces.Motivo, RestoDevolucionVenta::MensajeAgotada(QStringLiteral("la venta %1").arg(otra)));
+  EXPECT_EQ(dinero(), antes);
+  // Another station's return lands while this one's cashier counts the
+  // refund, after the first look: the posting's own look refuses it.
+  const SolicitudPosteoVenta tercera = devolucion(vender(true), false);
+  CajeroEnTurnos cajero;
+  cajero.turnos = {{pago("EFECTIVO", -5)}};
+  cajero.alMostrar = [&] {
+    EnConexionPropia(base(), [&](clsDB& estacion) {
+      EXPECT_TRUE(posteo(estacion)->GuardarVenta(tercera, nullptr).Guardado);
+    });
+  };
+  PrestarServicio<IVentanasCobro>(&cajero);
+  struct : IVentanaVenta {
+  } ventana;
+  const ResultadoPosteoVenta tarde = posteo(db_)->GuardarVenta(tercera, &ventana);
+  EXPECT_FALSE(tarde.Guardado);
+  EXPECT_TRUE(tarde.Motivo.contains(QStringLiteral("no queda nada"))) << tarde.Motivo.toStdString();
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVentaAfectada = %1").arg(tercera.Encabezado.idVentaAfectada)), 1);
+  EXPECT_DOUBLE_EQ(caja(tercera.Encabezado.idVentaAfectada), 21);
+  EXPECT_EQ(stock("Y"), 1000);
+}
+
+TEST_P(DevolucionesPosteo, DosEstacionesNoDevuelvenLaMismaVentaDosVeces) {
+  const qint32 id = vender(true);
+  ASSERT_GT(id, 0);
+  // Cash for both refunds: only the sale's rest may stop one.
+  moverCaja(nullptr, "EFECTIVO", 100);
+  const SolicitudPosteoVenta s = devolucion(id);
+  std::barrier juntos(2);
+  ResultadoPosteoVenta r[2];
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& estacion) {
+    auto p = posteo(estacion);
+    juntos.arrive_and_wait();
+    r[i] = p->GuardarVenta(s, nullptr);
+  });
+  ASSERT_EQ(int(r[0].Guardado) + int(r[1].Guardado), 1) << r[0].Motivo.toStdString() << " / "
+                                                         << r[1].Motivo.toStdString();
+  EXPECT_EQ((r[0].Guardado ? r[1] : r[0]).Motivo, RestoDevolucionVenta::MensajeAgotada(QStringLiteral("la venta %1").arg(id)));
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVentaAfectada = %1").arg(id)), 1);
+  EXPECT_EQ(stock("A"), 1000);
+  EXPECT_EQ(stock("Y"), 1000);
+  EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM MovimientoCaja WHERE idVenta IS NOT NULL")),
+                   0);
+  EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idFormaDePago = 'EFECTIVO'")), 100);
+}
+
+// A return whose invoice is typed after it was posted: linked to the sale
+// when the sale has it left, refused otherwise; a number of another
+// database links no sale, takes nothing of this one's and lets none of its
+// services go.
+TEST_P(DevolucionesPosteo, LaFacturaTecleadaDeUnaDevolucionCuentaComoLasDemas) {
+  const qint32 id = vender(true);
+  ASSERT_GT(id, 0);
+  sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, Serie) VALUES (%1, 0, 501, 'DEF')").arg(id));
+  moverCaja(nullptr, "EFECTIVO", 100);
+  BusquedaDePrueba busqueda(&db_);
+  MensajesGuionados mensajes;
+  const auto teclear = [&](qint32 devuelta, qint32 numero, bool& noEnDB) {
+    VentaAfectadaDevolucion v(db_, contexto_);
+    v.PedirNumero = [numero](qint32& n) {
+      n = numero;
+      return true;
+    };
+    qint32 afectada = 0;
+    noEnDB = false;
+    return v.SeleccionarVentaAfectada(devuelta, afectada, noEnDB);
+  };
+  const auto enlace = [&](qint32 dev) {
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT idVentaAfectada, VentaAfectadaNoEnDB FROM Ventas WHERE idVenta = %1")
+                           .arg(dev)) &&
+                q.next());
+    return q.value(0).isNull() ? QStringLiteral("-")
+                               : QString::number(q.value(0).toInt()) + QLatin1Char('/') +
+                                     QString::number(q.value(1).toInt());
+  };
+
+  // Its Y returned with no sale named, then its invoice typed: linked.
+  const ResultadoPosteoVenta primera = posteo(db_)->GuardarVenta(devolucion(0, false), nullptr);
+  ASSERT_TRUE(primera.Guardado) << primera.Motivo.toStdString();
+  bool noEnDB = true;
+  EXPECT_TRUE(teclear(primera.Encabezado.idVenta, 501, noEnDB));
+  EXPECT_FALSE(noEnDB);
+  EXPECT_EQ(enlace(primera.Encabezado.idVenta), QStringLiteral("%1/0").arg(id));
+
+  // The same again: the sale has no Y left, so the invoice is refused and
+  // the return stays unlinked.
+  const ResultadoPosteoVenta segunda = posteo(db_)->GuardarVenta(devolucion(0, false), nullptr);
+  ASSERT_TRUE(segunda.Guardado) << segunda.Motivo.toStdString();
+  mensajes.limpiar();
+  EXPECT_FALSE(teclear(segunda.Encabezado.idVenta, 501, noEnDB));
+  EXPECT_EQ(enlace(segunda.Encabezado.idVenta), QStringLiteral("-"));
+  ASSERT_FALSE(mensajes.preguntas().empty());
+  // Named as the user knows it: by its invoice's number too.
+  EXPECT_TRUE(mensajes.preguntas().back().texto.contains(
+      QStringLiteral("no queda nada de él por devolver de la venta %1 (factura 00501)").arg(id)))
+      << mensajes.ultima().texto.toStdString();
+  // A return prepared from the sale counts the typed one too.
+  const ResultadoPosteoVenta preparada = posteo(db_)->GuardarVenta(devolucion(id, false), nullptr);
+  EXPECT_FALSE(preparada.Guardado);
+
+  // Typed from another database: no invoice of this one has it; once the
+  // user confirms, the number is kept as not in this database.
+  mensajes.limpiar();
+  mensajes.responder(vb::Yes);
+  EXPECT_TRUE(teclear(segunda.Encabezado.idVenta, 9999, noEnDB));
+  EXPECT_TRUE(noEnDB);
+  EXPECT_EQ(enlace(segunda.Encabezado.idVenta), QStringLiteral("9999/1"));
+  DesvinculacionServiciosVenta liberar(db_);
+  const ResultadoPasoVenta libres = liberar.DesvincularServiciosDevolucion(segunda.Encabezado.idVenta);
+  EXPECT_TRUE(libres.Ok) << libres.Motivo.toStdString();
+  // It takes nothing of this database's sales: its A are still to return.
+  SolicitudPosteoVenta a = devolucion(id);
+  a.Lineas.pop_back();
+  a.Encabezado.SubTotal = Monto(-20);
+  a.Encabezado.GranTotal = Monto(-16);
+  const ResultadoPosteoVenta deA = posteo(db_)->GuardarVenta(a, nullptr);
+  EXPECT_TRUE(deA.Guardado) << deA.Motivo.toStdString();
+}
+
+// A credit sale of 21 with 8 paid on account, returned whole: the 13 still
+// owed are cancelled by the return's credit note, and only the 8 paid go
+// back (in cash, or as the customer's credit); one never paid gives back
+// nothing. A failure at any step writes nothing.
+TEST_P(DevolucionesPosteo, UnaVentaACreditoDevueltaCancelaLoQueSeDebeYReintegraLoPagado) {
+  // Cash the drawer holds for the refunds.
+  moverCaja(nullptr, "EFECTIVO", 100);
+  const struct Caso {
+    const char* caso;
+    int abonado;
+    bool contado;
+    double caja;     // what the return's cash movements give back
+    double credito;  // what stays the customer's credit
+  } casos[] = {
+      {"8 paid, refunded in cash", 8, true, -8, 0},
+      {"8 paid, left as credit", 8, false, 0, 8},
+      {"nothing paid, refunded in cash", 0, true, 0, 0},
+      {"all paid, refunded in cash", 21, true, -21, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const double antes = cuenta();
+    const qint32 id = vender(false);
+    ASSERT_DOUBLE_EQ(debe(id), 21);
+    if (c.abonado > 0)
+      sql(QStringLiteral("UPDATE MovimientoCuenta SET Cancelado = %1, Haber = %1 WHERE idOrigenMovimientoCuenta = "
+                         "'VENTA' AND CodigoOrigen = %2")
+              .arg(c.abonado)
+              .arg(id));
+    const SolicitudPosteoVenta s = devolucion(id, true, c.contado);
+
+    for (const Paso falla : {Paso::CuentaAfectada, Paso::Renglones, Paso::Impuestos, Paso::Sello}) {
+      SCOPED_TRACE(PosteoVenta::NombrePaso(falla).toStdString());
+      if (falla == Paso::CuentaAfectada && c.abonado == 21) continue;  // nothing owed: no such step
+      const QString foto = dinero();
+      auto p = posteo(db_);
+      p->AlPaso = [&](Paso x) { return x != falla; };
+      EXPECT_FALSE(p->GuardarVenta(s, nullptr).Guardado);
+      EXPECT_EQ(dinero(), foto);
+    }
+
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    const qint32 dev = r.Encabezado.idVenta;
+    EXPECT_DOUBLE_EQ(debe(id), 0);
+    EXPECT_DOUBLE_EQ(caja(dev), c.caja);
+    EXPECT_DOUBLE_EQ(cuenta() - antes, c.credito);
+    if (c.abonado < 21) {
+      // The credit note's part applied to the sale, as a payment with credit.
+      const double aplicado = 21 - c.abonado;
+      EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT -SUM(Cancelado) FROM MovimientoCuenta WHERE "
+                                           "idOrigenMovimientoCuenta = 'NCVENTA' AND CodigoOrigen = %1")
+                                .arg(dev)),
+                       aplicado);
+      EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT SUM(D.MontoAPagar) FROM PagosCuenta_Detalle D INNER JOIN "
+                                           "MovimientoCuenta M ON M.idMovimientoCuenta = D.idMovimientoCuenta WHERE "
+                                           "M.idOrigenMovimientoCuenta = 'VENTA' AND M.CodigoOrigen = %1")
+                                .arg(id)),
+                       aplicado);
+    }
+    EXPECT_FALSE(posteo(db_)->GuardarVenta(s, nullptr).Guardado);
+  }
+}
+
+// A refund in cash takes no more than the drawer holds: without a window
+// it is refused before anything is written; in a window the user is told
+// and offered the payment window again, where another form gives it back.
+TEST_P(DevolucionesPosteo, UnReintegroEnEfectivoNoPasaDeLoQueHayEnCaja) {
+  const qint32 id = vender(true);
+  ASSERT_GT(id, 0);
+  // 21 came in; 15 were taken out: 6 are left.
+  moverCaja(nullptr, "EFECTIVO", -15);
+  const QString antes = dinero();
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(devolucion(id), nullptr);
+  EXPECT_FALSE(r.Guardado);
+  EXPECT_TRUE(r.Motivo.contains(QStringLiteral("no alcanza para devolver"))) << r.Motivo.toStdString();
+  EXPECT_EQ(dinero(), antes);
+  // What the drawer holds may go back.
+  const ResultadoPosteoVenta y = posteo(db_)->GuardarVenta(devolucion(id, false), nullptr);
+  ASSERT_TRUE(y.Guardado) << y.Motivo.toStdString();
+  EXPECT_DOUBLE_EQ(caja(y.Encabezado.idVenta), -5);
+
+  // 1 left: the rest of the sale (16) in cash is refused in the window,
+  // then given back by card.
+  CajeroEnTurnos cajero;
+  cajero.db = &db_;
+  cajero.turnos = {{pago("EFECTIVO", -16)}, {pago("TCREDITO", -16)}};
+  PrestarServicio<IVentanasCobro>(&cajero);
+  MensajesGuionados mensajes;
+  struct : IVentanaVenta {
+  } ventana;
+  SolicitudPosteoVenta a = devolucion(id);
+  a.Lineas.pop_back();
+  a.Encabezado.SubTotal = Monto(-20);
+  a.Encabezado.GranTotal = Monto(-16);
+  const ResultadoPosteoVenta porTarjeta = posteo(db_)->GuardarVenta(a, &ventana);
+  ASSERT_TRUE(porTarjeta.Guardado) << porTarjeta.Motivo.toStdString();
+  EXPECT_EQ(cajero.mostrados.size(), 2u);
+  EXPECT_FALSE(cajero.enTransaccion);
+  EXPECT_TRUE(std::any_of(mensajes.preguntas().begin(), mensajes.preguntas().end(), [](const auto& q) {
+    return q.texto.contains(QStringLiteral("no alcanza para devolver"));
+  }));
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = 'TCREDITO' AND Monto = -16")
+                        .arg(porTarjeta.Encabezado.idVenta)),
+            1);
+  EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idFormaDePago = 'EFECTIVO'")), 1);
+}
+
+}  // namespace
+
+VELMORA_EN_CADA_MOTOR(DevolucionesPosteo);

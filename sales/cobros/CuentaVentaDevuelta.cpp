@@ -17,16 +17,9 @@
 
 namespace {
 
-OpcionesSQL callar() {
-  OpcionesSQL o;
-  o.avisarError = false;
-  return o;
-}
-OpcionesRs silencio() {
-  OpcionesRs o;
-  o.avisarError = false;
-  return o;
-}
+// Failures are told by the posting after its rollback.
+constexpr OpcionesSQL kCallar{.avisarError = false};
+constexpr OpcionesRs kSilencio{.avisarError = false};
 QVariant fijo(const Monto& m) { return m.toStringFijo(); }
 QVariant textoONulo(const QString& t) { return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t); }
 
@@ -55,7 +48,7 @@ Monto CuentaVentaDevuelta::ParteACuenta(const Monto& total, const Monto& pendien
 std::optional<Monto> CuentaVentaDevuelta::Pendiente(qint32 idVenta) {
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT SUM(Monto + Cancelado) AS Abierto") + condicionAbiertas(db_.Sintaxis()),
-                        {idVenta}, silencio()))
+                        {idVenta}, kSilencio))
     return std::nullopt;
   if (rs.Eof() || rs.EsNulo(QStringLiteral("Abierto"))) return Monto();
   return -rs.MontoCampo(QStringLiteral("Abierto"));
@@ -79,7 +72,7 @@ bool CuentaVentaDevuelta::Cancelar(const EncabezadoVenta& devolucion, const Mont
                           QStringLiteral("SELECT idMovimientoCuenta, idCliente, Monto, Cancelado, Haber, RWVS") +
                               condicionAbiertas(db_.Sintaxis()) + QStringLiteral(" ORDER BY idMovimientoCuenta") +
                               bloqueo,
-                          {idVenta}, silencio()))
+                          {idVenta}, kSilencio))
       return fallo(QStringLiteral("No se pudo leer la cuenta por cobrar de la venta %1.").arg(idVenta));
     for (; !rs.Eof(); rs.MoveNext())
       abiertas.push_back({rs.Valor(0).toInt(), rs.Valor(1).toString(), rs.MontoCampo(QStringLiteral("Monto")),
@@ -116,14 +109,14 @@ bool CuentaVentaDevuelta::Cancelar(const EncabezadoVenta& devolucion, const Mont
                           QStringLiteral("SELECT idMovimientoCuenta FROM MovimientoCuenta WHERE idCuenta = 'CXCOBRAR' "
                                          "AND idOrigenMovimientoCuenta = 'NCVENTA' AND CodigoOrigen = ? ORDER BY "
                                          "idMovimientoCuenta DESC"),
-                          {devolucion.idVenta}, silencio()) ||
+                          {devolucion.idVenta}, kSilencio) ||
         rs.Eof())
       return fallo(QStringLiteral("No se encontró la nota de crédito de la devolución %1.").arg(devolucion.idVenta));
     idNota = rs.Valor(0).toInt();
   }
   clsRecordset rn;
   if (!db_.AbrirRsParam(rn, QStringLiteral("SELECT Monto, Cancelado, Debe FROM MovimientoCuenta WHERE idMovimientoCuenta = ?"),
-                        {idNota}, silencio()) ||
+                        {idNota}, kSilencio) ||
       rn.Eof())
     return fallo(QStringLiteral("No se pudo leer la nota de crédito de la devolución %1.").arg(devolucion.idVenta));
   const Monto notaMonto = rn.MontoCampo(QStringLiteral("Monto")), notaCancelado = rn.MontoCampo(QStringLiteral("Cancelado")),
@@ -145,14 +138,14 @@ bool CuentaVentaDevuelta::Cancelar(const EncabezadoVenta& devolucion, const Mont
                             {loteV, idCliente, fecha, cobrador, fijo(monto), textoONulo(sesion_.usuario), fijo(Monto()),
                              0, QVariant(QMetaType(QMetaType::Int)), textoONulo(sesion_.idCompania),
                              textoONulo(sesion_.idSedeCompania)},
-                            callar()))
+                            kCallar))
     return fallo(QStringLiteral("No se pudo registrar la aplicación de la devolución a la cuenta de la venta."));
   const qint32 idPago = static_cast<qint32>(db_.UltimoIdInsertado());
   if (idPago <= 0 ||
       !db_.EjecutarSQLParam(insertar, nullptr,
                             {loteV, idCliente, fecha, cobrador, fijo(monto), textoONulo(sesion_.usuario), fijo(monto), 1,
                              idPago, textoONulo(sesion_.idCompania), textoONulo(sesion_.idSedeCompania)},
-                            callar()))
+                            kCallar))
     return fallo(QStringLiteral("No se pudo registrar la aplicación de la devolución a la cuenta de la venta."));
   const qint32 idCredito = static_cast<qint32>(db_.UltimoIdInsertado());
 
@@ -166,24 +159,24 @@ bool CuentaVentaDevuelta::Cancelar(const EncabezadoVenta& devolucion, const Mont
     const Monto abierto = -(a.monto + a.cancelado);
     const Monto aplicar = std::min(abierto, resta);
     qint32 n = 0;
-    if (!db_.EjecutarSQLParam(detalle, nullptr, {idPago, a.id, fijo(abierto), fijo(aplicar), fijo(aplicar)}, callar()) ||
+    if (!db_.EjecutarSQLParam(detalle, nullptr, {idPago, a.id, fijo(abierto), fijo(aplicar), fijo(aplicar)}, kCallar) ||
         !db_.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoCuenta SET Cancelado = ?, Haber = ?, FechaUltimoPago = "
                                              "?, RWVS = RWVS + 1 WHERE idMovimientoCuenta = ? AND RWVS = ? AND "
                                              "Cancelado = ?"),
                               &n, {fijo(a.cancelado + aplicar), fijo(a.haber + aplicar), fecha, a.id, a.rwvs,
                                    fijo(a.cancelado)},
-                              callar()))
+                              kCallar))
       return fallo(error + QString::number(a.id));
     if (n != 1) return fallo(QStringLiteral("Conflicto de concurrencia"));
     resta -= aplicar;
   }
   qint32 n = 0;
   if (!db_.EjecutarSQLParam(detalle, nullptr, {idCredito, idNota, fijo(notaMonto + notaCancelado), fijo(monto), fijo(monto)},
-                            callar()) ||
+                            kCallar) ||
       !db_.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoCuenta SET Cancelado = ?, Debe = ?, FechaUltimoPago = ?, "
                                            "RWVS = RWVS + 1 WHERE idMovimientoCuenta = ? AND Cancelado = ?"),
                             &n, {fijo(notaCancelado - monto), fijo(notaDebe + monto), fecha, idNota, fijo(notaCancelado)},
-                            callar()) ||
+                            kCallar) ||
       n != 1)
     return fallo(error + QString::number(idNota));
   RegistroServicios::obtener<SaldosCuentas>()->MarcarSaldoCliente(idCliente);

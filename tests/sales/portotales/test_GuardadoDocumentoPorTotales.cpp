@@ -123,8 +123,9 @@ TEST_P(GuardadoPorTotales, UnaNotaGuardaSuFacturaAfectada) {
 }
 
 // A credit note gives back what its invoice charged: stored as a return is,
-// its totals and tax rows below 0; on credit the customer's open balance
-// comes down by the note, in cash the box pays it out.
+// its totals and tax rows below 0. While the invoice is still owed the note
+// settles it (the invoice's receivable closes, no money moves); once the
+// invoice is settled, a note in cash is paid out of the box.
 TEST_P(GuardadoPorTotales, UnaNotaDeCreditoAbonaAlClienteNoLeCobra) {
   const struct {
     const char* caso;
@@ -135,6 +136,15 @@ TEST_P(GuardadoPorTotales, UnaNotaDeCreditoAbonaAlClienteNoLeCobra) {
   } casos[] = {{"on credit", 30, false, "126", "100"}, {"in cash, a printed base", 0, true, "126.02", "100.02"}};
   const ResultadoPosteoVenta factura = guardar(documento(db_, 30));
   ASSERT_TRUE(factura.Guardado) << factura.Motivo.toStdString();
+  // The drawer holds the cash the second note gives back.
+  sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idFormaDePago, idCompania, idSedeCompania, Monto, Entrada) "
+                     "VALUES ('DEF', 'EFECTIVO', 'DEF', 'DEF', 1000, 1)"));
+  const auto abiertoFactura = [this, &factura] {
+    return Monto::desdeVariant(valor(QStringLiteral("SELECT COALESCE(SUM(Monto + Cancelado), 0) FROM MovimientoCuenta "
+                                                    "WHERE idVenta = %1 AND idOrigenMovimientoCuenta = 'VENTA'")
+                                         .arg(factura.Encabezado.idVenta)));
+  };
+  ASSERT_EQ(abiertoFactura(), -M("126"));
   const auto saldo = [this] {
     Monto s;
     CreditoCliente(db_).TotalCreditoCliente(QStringLiteral("C1"), s);
@@ -165,12 +175,14 @@ TEST_P(GuardadoPorTotales, UnaNotaDeCreditoAbonaAlClienteNoLeCobra) {
     EXPECT_EQ(suma("BaseImponible + RedBI", "Ventas_Impuestos", id), -M(c.base));
     EXPECT_EQ(cuantos(QStringLiteral("Documentos WHERE idVenta = %1 AND Tipo = 6").arg(id)), 1);
     if (c.dias > 0) {
-      // The customer's credit, never a charge: the balance comes down.
+      // The note settles the invoice still owed: its receivable closes, the
+      // note is spent on it and the customer's balance comes down by it.
       EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE idVenta = %1 AND idOrigenMovimientoCuenta = "
-                                       "'NCVENTA' AND Debe = 0")
+                                       "'NCVENTA' AND Monto + Cancelado = 0")
                             .arg(id)),
                 1);
       EXPECT_EQ(suma("Haber", "MovimientoCuenta", id), M(c.total));
+      EXPECT_EQ(abiertoFactura(), Monto());
       EXPECT_EQ(saldo() - antes, M(c.total));
       EXPECT_EQ(cashMoves(id), 0);
     } else {

@@ -931,6 +931,7 @@ const std::vector<Llamada>& LlamadasPisos() {
       {"ICobroPosteoVenta", "RegistrarCuentaPorCobrar",
        [](Contexto& c) { c.propio(&ICobroPosteoVenta::RegistrarCuentaPorCobrar); }},
       {"ICobroPosteoVenta", "DetallesPago", [](Contexto& c) { c.propio(&ICobroPosteoVenta::DetallesPago); }},
+      {"ICobroPosteoVenta", "EfectivoAlcanza", [](Contexto& c) { c.propio(&ICobroPosteoVenta::EfectivoAlcanza); }},
       {"ServiciosPrecioRenglonServicio", "CambiarPrecioDesdeRenglonVentas",
        [](Contexto& c) { c.propio(&ServiciosPrecioRenglonServicio::CambiarPrecioDesdeRenglonVentas); }},
       {"IDialogosVenta", "PedirDescuentoGlobal", [](Contexto& c) { c.propio(&IDialogosVenta::PedirDescuentoGlobal); }},

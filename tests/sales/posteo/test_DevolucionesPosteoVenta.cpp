@@ -16,6 +16,7 @@
 
 #include "BusquedaDePrueba.h"
 #include "EstacionEnHilo.h"
+#include "EstacionMatable.h"
 #include "MensajesGuionados.h"
 #include "PruebaPosteo.h"
 #include "borrado/DesvinculacionServiciosVenta.h"
@@ -384,6 +385,43 @@ TEST_P(DevolucionesPosteo, UnaVentaACreditoDevueltaCancelaLoQueSeDebeYReintegraL
     }
     EXPECT_FALSE(posteo(db_)->GuardarVenta(s, nullptr).Guardado);
   }
+}
+
+// A station killed at any step of the return of a partly paid credit sale
+// leaves the sale owed as it was and no return; the return then posts whole.
+TEST_P(DevolucionesPosteo, UnaDevolucionACreditoMatadaAMitadNoDejaNadaAMedias) {
+  moverCaja(nullptr, "EFECTIVO", 100);
+  const qint32 id = vender(false);
+  sql(QStringLiteral("UPDATE MovimientoCuenta SET Cancelado = 8, Haber = 8 WHERE idOrigenMovimientoCuenta = 'VENTA' "
+                     "AND CodigoOrigen = %1")
+          .arg(id));
+  const SolicitudPosteoVenta s = devolucion(id, true, true);
+  for (const Paso donde : {Paso::CuentaAfectada, Paso::Renglones, Paso::Impuestos, Paso::Sello, Paso::Confirmado}) {
+    SCOPED_TRACE(PosteoVenta::NombrePaso(donde).toStdString());
+    const QString foto = dinero();
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+      auto p = posteo(db);
+      p->AlPaso = [&](Paso x) {
+        if (x == donde) detenerse();
+        return true;
+      };
+      p->GuardarVenta(s, nullptr);
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    if (donde != Paso::Confirmado) {
+      EXPECT_EQ(dinero(), foto);
+      EXPECT_DOUBLE_EQ(debe(id), 13);
+    }
+  }
+  // Killed after its commit the return stands whole: the sale no longer
+  // owed, 8 given back, and nothing left to return.
+  EXPECT_DOUBLE_EQ(debe(id), 0);
+  EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM MovimientoCaja WHERE idVenta IN (SELECT "
+                                       "idVenta FROM Ventas WHERE idVentaAfectada = %1)")
+                            .arg(id)),
+                   -8);
+  EXPECT_FALSE(posteo(db_)->GuardarVenta(s, nullptr).Guardado);
 }
 
 // A refund in cash takes no more than the drawer holds: without a window

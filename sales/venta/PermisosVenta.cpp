@@ -17,7 +17,7 @@ PermisosVenta PermisosVenta::Leer(EntornoVenta& e, qint32 tipoVentana) {
   p.PermitirValidar = e.Permiso(289) && e.VentasHabilitadasEstacion();
   p.PermitirDobleMoneda = e.Permiso(288);
   p.PermitirCambiarBorrador = e.Permiso(290);
-  p.PermitirNuevaVenta = e.Permiso(471);
+  p.PermitirNuevaVenta = e.Permiso(kPermisoNuevaVenta);
   p.PermisoValidarVendedorDef = e.Permiso(173);
   p.PermisoMostrarCxC = e.Permiso(20071);
   p.PermitirClonar = e.Permiso(617) && p.PermitirNuevaVenta;

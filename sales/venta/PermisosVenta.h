@@ -7,6 +7,9 @@ class EntornoVenta;
 // prompting and without a refusal message. A right that cannot be checked
 // stays refused.
 struct PermisosVenta {
+  // Starting a new sale.
+  static constexpr qint32 kPermisoNuevaVenta = 471;
+
   bool PDesG = false;
   bool PDesP = false;
   bool PDesR = false;

@@ -208,7 +208,7 @@ ResultadoAbrirFicha AperturaFichas::AbrirFichaPorNumero(const ArgumentosAbrirFic
   } else if (l.ErrorAlAbrir) {
     ap.avisar(TextosFichas::texto(TextosFichas::kErrorMostrarRegistro));
     return r;
-  } else {
+  } else if (!l.Cancelado) {
     // The user can still search for the record or add it.
     ap.avisar(noEncontrado);
   }

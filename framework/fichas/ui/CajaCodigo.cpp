@@ -171,7 +171,7 @@ void CajaCodigo::CampoCodigoValidate(FichaRegistro& f, bool& Cancel, qint32 Long
   ArgumentosLlenarForm l;
   l.id = codigo;
   l.AvisarError = false;
-  if (f.Local_LlenarForm(l) || l.ErrorAlAbrir) return;
+  if (f.Local_LlenarForm(l) || l.ErrorAlAbrir || l.Cancelado) return;
 
   if (!f.PermitirAgregar()) {
     Cancel = true;
@@ -203,7 +203,7 @@ void CajaCodigo::CampoCodigoValidateExistente(FichaRegistro& f, bool& Cancel) {
   ArgumentosLlenarForm l;
   l.id = codigo;
   l.AvisarError = false;
-  if (!f.Local_LlenarForm(l) && !l.ErrorAlAbrir) {
+  if (!f.Local_LlenarForm(l) && !l.ErrorAlAbrir && !l.Cancelado) {
     Cancel = true;
     noEncontrado(f, caja, codigo);
   }

@@ -671,7 +671,20 @@ bool frmVenta::Local_LlenarForm(ArgumentosLlenarForm& a) {
   }
   // 1. A customer is never added from here: only an existing one starts a
   // sale.
-  if (a.vAgregar || !VentaActual || !VentaActual->PermitirNuevaVenta()) return false;
+  if (a.vAgregar || !VentaActual) return false;
+  if (!VentaActual->PermitirNuevaVenta()) {
+    // The user is told the right is missing (and may have it granted at
+    // once), never that the customer does not exist.
+    if (!entorno_ || !entorno_->Permiso(PermisosVenta::kPermisoNuevaVenta, false, true)) {
+      a.Cancelado = true;
+      return false;
+    }
+    NuevoRegistroVenta();
+    if (!VentaActual->PermitirNuevaVenta()) {
+      a.Cancelado = true;
+      return false;
+    }
+  }
   // 2.
   NuevoRegistroVenta();
   PagosVenta_.LimpiarTodo();

@@ -215,3 +215,64 @@ TEST_P(MenuRevisar, EachEntryStartsItsMode) {
 VELMORA_EN_CADA_MOTOR(MenuRevisar);
 
 }  // namespace
+
+namespace {
+
+// An installation where the refusal's offer grants the right when asked to
+// (DEF's password typed in the activation prompt).
+class EntornoConOferta : public EntornoOficinaPrueba {
+ public:
+  bool Permiso(qint32 permiso, bool pedirAutorizacion, bool mostrarNegado) override {
+    if (mostrarNegado && concederEnOferta) permisos.insert(permiso);
+    return EntornoOficinaPrueba::Permiso(permiso, pedirAutorizacion, mostrarNegado);
+  }
+  bool concederEnOferta = false;
+};
+
+class VentaNuevaSinDerecho : public PruebaVentaOficina {
+ protected:
+  void SetUp() override {
+    PruebaVentaOficina::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    oferta_ = std::make_shared<EntornoConOferta>();
+    oferta_->permisos.erase(PermisosVenta::kPermisoNuevaVenta);
+    entorno_ = oferta_;
+  }
+  std::shared_ptr<EntornoConOferta> oferta_;
+};
+
+// Without the right to start a sale, typing an existing customer tells the
+// user the right is missing (the check's own refusal, with its offer to
+// grant it), never that the customer was not found; granted in that offer,
+// the sale starts at once.
+TEST_P(VentaNuevaSinDerecho, TheCustomerBoxTellsTheMissingRightNotAMissingRecord) {
+  for (const bool conceder : {false, true}) {
+    SCOPED_TRACE(conceder ? "granted in the offer" : "refused");
+    oferta_->concederEnOferta = conceder;
+    oferta_->permisos.erase(PermisosVenta::kPermisoNuevaVenta);
+    frmVenta& f = ventana();
+    mensajes.limpiar();
+    const int avisos = oferta_->pedidosConAviso;
+    f.cmbCodigo()->setEditText(QStringLiteral("DEF"));
+    bool cancelar = false;
+    f.cmbCodigo_Validate(cancelar);
+    EXPECT_EQ(oferta_->pedidosConAviso, avisos + 1);
+    for (const auto& p : mensajes.preguntas())
+      EXPECT_FALSE(p.texto.contains(QStringLiteral("No se encontró"))) << p.texto.toStdString();
+    EXPECT_EQ(f.Agregar(), conceder);
+    EXPECT_EQ(f.TieneVenta() && f.Venta().PermitirNuevaVenta(), conceder);
+  }
+  // Called directly, the refusal is marked as already told.
+  oferta_->concederEnOferta = false;
+  oferta_->permisos.erase(PermisosVenta::kPermisoNuevaVenta);
+  frmVenta& f = ventana();
+  ArgumentosLlenarForm a;
+  a.id = QStringLiteral("DEF");
+  EXPECT_FALSE(f.Local_LlenarForm(a));
+  EXPECT_TRUE(a.Cancelado);
+  EXPECT_FALSE(a.ErrorAlAbrir);
+}
+
+VELMORA_EN_CADA_MOTOR(VentaNuevaSinDerecho);
+
+}  // namespace

@@ -3,6 +3,7 @@
 // with the Export button as a shop would, and closed.
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include "PruebaVentanasReportes.h"
+#include "componente/DibujoDocumento.h"
 #include "componente/DocumentoTexto.h"
 #include "engine/ui/VentanasVisorOpciones.h"
 #include "engine/ui/frmVisorReporte.h"
@@ -59,6 +61,36 @@ TEST_F(VistaPreviaDocumento, ElTicketSeVeSeExportaAPdfYSeCierra) {
   for (const char* linea : {"TALLER EL SOL", "ORDEN 000123", "CLIENTE: ANA PEREZ"})
     EXPECT_TRUE(leido.contains(QString::fromUtf8(linea))) << leido.toStdString();
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A till roll's full line (48 columns, an amount in the last ones) fits its
+// box in the font the viewer draws it with, so no last digit is cut; the
+// blank pages a form feed leaves after the last line are not shown.
+TEST_F(VistaPreviaDocumento, LaUltimaColumnaDeUnTicketNoSeCortaNiSobranPaginas) {
+  const QString llena = QStringLiteral("   1,00 PAN EXENTO                 E       20,00");
+  ASSERT_EQ(llena.size(), 48);
+  const QString raya(48, QLatin1Char('-'));
+  const struct {
+    const char* caso;
+    QList<QStringList> paginas;
+    qsizetype mostradas;
+  } casos[] = {
+      {"one page", {{raya, llena, QStringLiteral("TOTAL:") + QString(37, QLatin1Char(' ')) + QStringLiteral("64,80")}}, 1},
+      {"a blank page after the last line", {{raya, llena}, {QString(), QStringLiteral("   ")}}, 1},
+      {"text on the second page", {{raya}, {llena}}, 2},
+      {"only blank pages", {{QString()}, {QString()}}, 1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const DocumentoReporte d = DocumentoTexto::Crear(c.paginas, QStringLiteral("Ventas - Factura caja"));
+    EXPECT_EQ(d.paginas.size(), c.mostradas);
+    for (const PaginaReporte& p : d.paginas)
+      for (const ElementoPagina& e : p.elementos) {
+        const QFontMetricsF medida(DibujoDocumento::FuenteEnTwips(e.estilo));
+        EXPECT_LE(medida.horizontalAdvance(e.texto), e.caja.width()) << e.texto.toStdString();
+        EXPECT_LE(e.caja.right(), d.pagina.ancho);
+      }
+  }
 }
 
 }  // namespace

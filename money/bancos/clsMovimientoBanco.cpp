@@ -125,6 +125,17 @@ bool clsMovimientoBanco::fallar(const QString& motivo) {
   return false;
 }
 
+std::optional<bool> clsMovimientoBanco::hayCuentasActivas() {
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT COUNT(*) AS n FROM CuentasBancos WHERE idCompania = ? AND Activo = ") +
+                            db_.Sintaxis().Logico(true),
+                        {sesion_.idCompania}, {.soloAvance = true, .avisarError = false}) ||
+      rs.Eof())
+    return std::nullopt;
+  return rs.Valor(0).toInt() > 0;
+}
+
 bool clsMovimientoBanco::Preparar() {
   motivo_.clear();
   preparado_ = false;
@@ -156,6 +167,16 @@ bool clsMovimientoBanco::Preparar() {
     if (db_.NivelTransaccion() > 0)
       return fallar(QStringLiteral("El movimiento bancario requiere datos del usuario y no se pueden pedir con una "
                                    "transacción abierta."));
+    // An account to choose among none: say where the accounts are made
+    // instead of a window whose list is empty.
+    if (p.PedirCuenta) {
+      const std::optional<bool> hay = hayCuentasActivas();
+      if (!hay) return fallar(QStringLiteral("No se pudieron leer las cuentas bancarias de la compañía."));
+      if (!*hay)
+        return avisar(QStringLiteral("La compañía no tiene cuentas bancarias activas donde registrar este "
+                                     "movimiento. Puede crearlas con el botón «Asistente Bancario» (o «Cuentas "
+                                     "Bancarias») de la pestaña «Caja y Bancos»."));
+    }
     auto dialogo = dialogo_ ? dialogo_ : RegistroServicios::obtener<IDialogoMovimientoBanco>();
     p.HabilitarDiferimiento = !bloquearDiferimiento_;
     p.Obligado = obligado_;

@@ -133,6 +133,9 @@ class clsMovimientoBanco {
   static bool EtiquetarJornada(clsDB& db, const QList<qint32>& ids, qint32 etiqueta, qint32 lote);
 
  private:
+  // Whether the company has an active bank account; empty when it could
+  // not be read.
+  std::optional<bool> hayCuentasActivas();
   struct Operacion {
     bool cargada = false;
     QString codigo;

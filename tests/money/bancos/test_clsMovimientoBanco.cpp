@@ -363,6 +363,31 @@ TEST_P(MovimientoBanco, UnaCuentaQueNadieEligeNoSeEscribe) {
   EXPECT_EQ(filas(), 0);
 }
 
+// With no active account to choose (a shop that left the banks for later)
+// the user is told where accounts are made, not shown an empty list.
+TEST_P(MovimientoBanco, SinCuentasActivasSeDiceDondeCrearlasSinAbrirElDialogo) {
+  sql("UPDATE CuentasBancos SET Activo = 0");
+  auto b = nuevo();
+  b->CodigoOperacion(QStringLiteral("DEPEFE"));
+  b->Monto(M("3"));
+  EXPECT_FALSE(b->Agregar());
+  EXPECT_TRUE(dialogo_->preguntas.empty());
+  EXPECT_TRUE(b->UltimoMotivo().contains(QStringLiteral("no tiene cuentas bancarias activas")))
+      << b->UltimoMotivo().toStdString();
+  EXPECT_TRUE(b->UltimoMotivo().contains(QStringLiteral("«Asistente Bancario»")));
+  EXPECT_EQ(filas(), 0);
+  // An account given needs no choice: it is written as before.
+  sql("UPDATE CuentasBancos SET Activo = 1 WHERE idCB = 'CB-OTRA'");
+  auto c = nuevo();
+  c->CodigoOperacion(QStringLiteral("DEPEFE"));
+  c->Monto(M("3"));
+  dialogo_->responder = [](const PreguntaMovimientoBanco&, RespuestaMovimientoBanco& r) {
+    r.idCB = QStringLiteral("CB-OTRA");
+  };
+  EXPECT_TRUE(c->Agregar()) << c->UltimoMotivo().toStdString();
+  EXPECT_EQ(filas(), 1);
+}
+
 TEST_P(MovimientoBanco, UnDiferimientoQueElDialogoNoTieneSeOfreceYSeConserva) {
   // The terminal's 6 hours are among the choices and pre-selected; the
   // user accepts as shown.

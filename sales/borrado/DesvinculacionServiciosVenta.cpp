@@ -30,6 +30,17 @@ ResultadoPasoVenta DesvinculacionServiciosVenta::DesvincularServiciosVenta(qint3
       return {false, error};
     for (; !rs.Eof(); rs.MoveNext()) conCuotas << rs.Entero(QStringLiteral("idOrden"));
   }
+  // And the orders the sale itself stands on, read before they lose it:
+  // their lines' paid amounts are worked out again once it is gone.
+  QList<qint32> afectadas = conCuotas;
+  {
+    clsRecordset rs;
+    if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idOrden FROM OrdenServicios WHERE idVenta = ?"), {idVenta},
+                          {.avisarError = false}))
+      return {false, error};
+    for (; !rs.Eof(); rs.MoveNext())
+      if (const qint32 id = rs.Entero(QStringLiteral("idOrden")); !afectadas.contains(id)) afectadas << id;
+  }
   if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idVenta = NULL, "
                                            "ComisionGenerada = ? WHERE idVenta = ?"),
                             &cuotas_, {0, idVenta}, {.avisarError = false}))
@@ -46,12 +57,31 @@ ResultadoPasoVenta DesvinculacionServiciosVenta::DesvincularServiciosVenta(qint3
                                   otraVenta,
                               nullptr, {idOrden, idOrden, idOrden}, {.avisarError = false}))
       return {false, error};
-  // The orders' row stamps move: a station holding one of them sees it
-  // changed.
-  if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServicios SET idVenta = NULL, DesdeVenta = ?, RWVS = RWVS "
-                                           "+ 1 WHERE idVenta = ?"),
-                            &ordenes_, {0, idVenta}, {.avisarError = false}))
+  // An order no sale bills any more is open for billing again, as it was
+  // before this sale closed it; one with an instalment still invoiced by
+  // another sale stays closed. The orders' row stamps move: a station
+  // holding one of them sees it changed.
+  const QString otraCuota = QStringLiteral(
+      "EXISTS (SELECT 1 FROM OrdenServiciosDetalleCuotas C INNER JOIN OrdenServiciosDetalle D ON "
+      "D.idOrdenServicioDetalle = C.idOrdenServicioDetalle WHERE D.idOrden = OrdenServicios.idOrden AND C.idVenta IS "
+      "NOT NULL)");
+  if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServicios SET idVenta = NULL, DesdeVenta = ?, Cerrado = CASE "
+                                           "WHEN ") +
+                                otraCuota + QStringLiteral(" THEN Cerrado ELSE ? END, PuedeReAbrir = CASE WHEN ") +
+                                otraCuota +
+                                QStringLiteral(" THEN PuedeReAbrir ELSE ? END, RWVS = RWVS + 1 WHERE idVenta = ?"),
+                            &ordenes_, {0, 0, 1, idVenta}, {.avisarError = false}))
     return {false, error};
+  // What each line of those orders is still paid by invoice: the
+  // instalments other sales hold, nothing when none is.
+  for (qint32 idOrden : afectadas)
+    if (!db_.EjecutarSQLParam(
+            QStringLiteral("UPDATE OrdenServiciosDetalle SET MontoPagadoFactura = COALESCE((SELECT "
+                           "SUM(C.MontoCuotaMasImpuesto) FROM OrdenServiciosDetalleCuotas C WHERE "
+                           "C.idOrdenServicioDetalle = OrdenServiciosDetalle.idOrdenServicioDetalle AND C.idVenta IS "
+                           "NOT NULL), 0) WHERE idOrden = ?"),
+            nullptr, {idOrden}, {.avisarError = false}))
+      return {false, error};
   Servicio<ServiciosSeguridad>()->RegistrarEvento(45, QStringLiteral("SRVV"),
                                                   DescripcionEvento(idVenta, idVentaDevolucion, ordenes_, cuotas_),
                                                   idVenta, {}, 0, &db_);

@@ -10,8 +10,10 @@
 #include <csignal>
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <barrier>
+#include <tuple>
 
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
@@ -185,6 +187,72 @@ TEST_P(Eliminacion, LaLiberacionDeServiciosDiceQueSoltoEnLaBitacora) {
   }
   // The order's stamp moved: a station holding it sees it changed.
   EXPECT_EQ(cuantos(QStringLiteral("OrdenServicios WHERE RWVS = 1")), 1);
+}
+
+// The orders a deleted held sale had closed: one it alone paid opens again
+// with nothing paid; one with an instalment another sale still invoices
+// stays closed, paid by that one. A refused write of the paid amounts
+// leaves the sale and its orders as they were.
+TEST_P(Eliminacion, LasOrdenesDeUnaVentaBorradaVuelvenAbiertasConLoQueOtraAunPaga) {
+  const QString v = QString::number(id_);
+  sql(QStringLiteral("UPDATE OrdenServicios SET Cerrado = 1, PuedeReAbrir = 0"));
+  sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET MontoCuotaMasImpuesto = 116"));
+  sql(QStringLiteral("UPDATE OrdenServiciosDetalle SET MontoPagadoFactura = 116"));
+  // A second order of the sale, paid half by it and half by the other one.
+  sql(QStringLiteral("INSERT INTO OrdenServicios (idVenta, DesdeVenta, Cerrado, PuedeReAbrir) VALUES (%1, 1, 1, 0)")
+          .arg(v));
+  sql(QStringLiteral("INSERT INTO OrdenServiciosDetalle (idOrden, MontoPagadoFactura) SELECT MAX(idOrden), 116 FROM "
+                     "OrdenServicios"));
+  for (const auto& [cuota, venta, monto] : {std::tuple{1, id_, 50}, std::tuple{2, otra_, 66}})
+    sql(QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, idVenta, "
+                       "MontoCuotaMasImpuesto) SELECT MAX(idOrdenServicioDetalle), %1, %2, %3 FROM "
+                       "OrdenServiciosDetalle")
+            .arg(cuota)
+            .arg(venta)
+            .arg(monto));
+  const auto ordenes = [&] {
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(QStringLiteral(
+        "SELECT O.idOrden, COALESCE(O.idVenta, 0), O.Cerrado, O.PuedeReAbrir, D.MontoPagadoFactura FROM OrdenServicios "
+        "O INNER JOIN OrdenServiciosDetalle D ON D.idOrden = O.idOrden ORDER BY O.idOrden")));
+    QStringList t;
+    // Each order by its place, with the sale that holds it: v the deleted
+    // one, o the other one, - none.
+    const auto venta = [&](qint32 id) {
+      return id == id_ ? QStringLiteral("v") : id == otra_ ? QStringLiteral("o") : QStringLiteral("-");
+    };
+    while (q.next())
+      t << QStringLiteral("%1:%2/%3/%4/%5")
+               .arg(t.size())
+               .arg(venta(q.value(1).toInt()))
+               .arg(q.value(2).toInt())
+               .arg(q.value(3).toInt())
+               .arg(q.value(4).toDouble());
+    return t.join(QLatin1Char(' '));
+  };
+  const QString antes = ordenes();
+  ASSERT_EQ(antes, QStringLiteral("0:v/1/0/116 1:o/1/0/116 2:v/1/0/116"));
+
+  const QString disparador = QStringLiteral("trg_rechaza_pagado");
+  if (motor() == MotorPrueba::MariaDB)
+    sql(QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON OrdenServiciosDetalle FOR EACH ROW SIGNAL SQLSTATE '45000' "
+                       "SET MESSAGE_TEXT = 'rechazado en la prueba'")
+            .arg(disparador));
+  else
+    sql(QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON OrdenServiciosDetalle BEGIN SELECT RAISE(ABORT, "
+                       "'rechazado en la prueba'); END")
+            .arg(disparador));
+  const QString filasAntes = filas(id_);
+  const ResultadoPasoVenta fallida = EliminacionVenta(db_).EliminarVenta(id_);
+  EXPECT_FALSE(fallida.Ok);
+  EXPECT_EQ(db_.NivelTransaccion(), 0);
+  EXPECT_EQ(ordenes(), antes);
+  EXPECT_EQ(filas(id_), filasAntes);
+  sql(QStringLiteral("DROP TRIGGER ") + disparador);
+
+  const ResultadoPasoVenta r = EliminacionVenta(db_).EliminarVenta(id_);
+  ASSERT_TRUE(r.Ok) << r.Motivo.toStdString();
+  EXPECT_EQ(ordenes(), QStringLiteral("0:-/0/1/0 1:o/1/0/116 2:-/1/0/66"));
 }
 
 // Two stations on their own connections, at once.

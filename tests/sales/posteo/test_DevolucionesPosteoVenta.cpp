@@ -323,6 +323,61 @@ TEST_P(DevolucionesPosteo, LaFacturaTecleadaDeUnaDevolucionCuentaComoLasDemas) {
   EXPECT_TRUE(deA.Guardado) << deA.Motivo.toStdString();
 }
 
+// A visit invoiced by a sale that is then returned whole: the order no
+// longer says it is closed and paid by it, and can be billed again. When
+// the paid amounts cannot be written the return is not saved at all.
+TEST_P(DevolucionesPosteo, UnaVentaDevueltaReabreLaOrdenQuePagabaYLaDejaSinPagado) {
+  const qint32 id = vender(true);
+  ASSERT_GT(id, 0);
+  moverCaja(nullptr, "EFECTIVO", 100);
+  sql(QStringLiteral("INSERT INTO OrdenServicios (idVenta, DesdeVenta, Cerrado, PuedeReAbrir) VALUES (%1, 1, 1, 0)")
+          .arg(id));
+  sql(QStringLiteral("INSERT INTO OrdenServiciosDetalle (idOrden, MontoPagadoFactura) SELECT MAX(idOrden), 21 FROM "
+                     "OrdenServicios"));
+  sql(QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, idVenta, "
+                     "MontoCuotaMasImpuesto, ComisionGenerada) SELECT MAX(idOrdenServicioDetalle), 1, %1, 21, 1 FROM "
+                     "OrdenServiciosDetalle")
+          .arg(id));
+  const auto orden = [&] {
+    QSqlQuery q(db());
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT COALESCE(O.idVenta, 0), O.Cerrado, O.PuedeReAbrir, "
+                                      "D.MontoPagadoFactura, C.ComisionGenerada FROM OrdenServicios O INNER JOIN "
+                                      "OrdenServiciosDetalle D ON D.idOrden = O.idOrden INNER JOIN "
+                                      "OrdenServiciosDetalleCuotas C ON C.idOrdenServicioDetalle = "
+                                      "D.idOrdenServicioDetalle")) &&
+                q.next());
+    return QStringLiteral("%1/%2/%3/%4/%5")
+        .arg(q.value(0).toInt() == id ? QStringLiteral("v") : QStringLiteral("-"))
+        .arg(q.value(1).toInt())
+        .arg(q.value(2).toInt())
+        .arg(q.value(3).toDouble())
+        .arg(q.value(4).toInt());
+  };
+  const QString antes = orden();
+  ASSERT_EQ(antes, QStringLiteral("v/1/0/21/1"));
+
+  const QString disparador = QStringLiteral("trg_rechaza_pagado");
+  if (motor() == MotorPrueba::MariaDB)
+    sql(QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON OrdenServiciosDetalle FOR EACH ROW SIGNAL SQLSTATE '45000' "
+                       "SET MESSAGE_TEXT = 'rechazado en la prueba'")
+            .arg(disparador));
+  else
+    sql(QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON OrdenServiciosDetalle BEGIN SELECT RAISE(ABORT, "
+                       "'rechazado en la prueba'); END")
+            .arg(disparador));
+  const QString dineroAntes = dinero();
+  const ResultadoPosteoVenta fallida = posteo(db_)->GuardarVenta(devolucion(id), nullptr);
+  EXPECT_FALSE(fallida.Guardado);
+  EXPECT_EQ(db_.NivelTransaccion(), 0);
+  EXPECT_EQ(dinero(), dineroAntes);
+  EXPECT_EQ(orden(), antes);
+  sql(QStringLiteral("DROP TRIGGER ") + disparador);
+
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(devolucion(id), nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(orden(), QStringLiteral("-/0/1/0/0"));
+}
+
 // A credit sale of 21 with 8 paid on account, returned whole: the 13 still
 // owed are cancelled by the return's credit note, and only the 8 paid go
 // back (in cash, or as the customer's credit); one never paid gives back

@@ -86,6 +86,11 @@ std::optional<ListaMovimientosCaja::Lista> ListaMovimientosCaja::Leer(PedidoFilt
                     "m.idFormaDePago, m.idPuntoVenta, m.Documento, o.Descripcion AS DescripcionOperacion, "
                     "mc.Concepto AS ConceptoCuenta, mc.idCliente AS ClienteCuenta, v.idCliente AS ClienteVenta, "
                     "v.Anulado AS VentaAnulada, v.GranTotal, "
+                    // The numbers the customer holds: the sale's invoice, else its credit note.
+                    "(SELECT MIN(d.Numero) FROM Documentos d WHERE d.idVenta = m.idVenta AND d.Tipo = 0) "
+                    "AS NumeroFactura, "
+                    "(SELECT MIN(d.Numero) FROM Documentos d WHERE d.idVenta = m.idVenta AND d.Tipo = 6) "
+                    "AS NumeroNotaCredito, "
                     // The sale's first line: the description of its first item.
                     "(SELECT i.Descripcion FROM MovimientoInventario_A a JOIN Items i ON i.idItem = a.idItem "
                     "WHERE a.idMovimientoInventario = (SELECT MIN(a2.idMovimientoInventario) FROM "
@@ -122,15 +127,22 @@ std::optional<ListaMovimientosCaja::Lista> ListaMovimientosCaja::Leer(PedidoFilt
     const qint32 idVenta = rs.EsNulo(QStringLiteral("idVenta")) ? 0 : rs.Entero(QStringLiteral("idVenta"));
     if (operacion.isEmpty()) {
       const QString primera = rs.Texto(QStringLiteral("PrimeraLinea"));
+      // A sale is named by the document it issued, as its paper reads; by
+      // its own number only while it has none.
+      QString venta = QStringLiteral("VTA/DEV ") + cinco(idVenta);
+      if (!rs.EsNulo(QStringLiteral("NumeroFactura")))
+        venta = QStringLiteral("FAC ") + cinco(rs.Entero(QStringLiteral("NumeroFactura")));
+      else if (!rs.EsNulo(QStringLiteral("NumeroNotaCredito")))
+        venta = QStringLiteral("NC ") + cinco(rs.Entero(QStringLiteral("NumeroNotaCredito")));
       if (idVenta <= 0 || rs.EsNulo(QStringLiteral("PrimeraLinea"))) {
         f.Concepto = QStringLiteral("VTA, DEVOL.");
       } else if (rs.Entero(QStringLiteral("VentaAnulada")) != 0) {
         // The grand total in whole units, as the sale number is shown.
         const Monto total = rs.MontoCampo(QStringLiteral("GranTotal"));
-        f.Concepto = QStringLiteral("VTA/DEV ") + cinco(idVenta) + QStringLiteral(": *** A N U L A D A: Monto: ") +
+        f.Concepto = venta + QStringLiteral(": *** A N U L A D A: Monto: ") +
                      cinco(static_cast<qint32>(total.aEntero64()));
       } else {
-        f.Concepto = QStringLiteral("VTA/DEV ") + cinco(idVenta) + QStringLiteral(": ") + primera;
+        f.Concepto = venta + QStringLiteral(": ") + primera;
       }
     } else {
       const QString cuenta = rs.Texto(QStringLiteral("ConceptoCuenta"));

@@ -43,13 +43,22 @@ bool RamaMovimientoCaja::Consulta(const clsSQLSyntaxEngine &s,
                      p.LeerFecha(QStringLiteral("Hasta")).isValid()))
     return false;
 
-  // A movement of a sale has no kind: it is named by its sale.
+  // A movement of a sale has no kind: it is named by the document the
+  // sale issued (its invoice, else its credit note), as the customer's
+  // paper reads; by the sale's own number only while it has none.
+  const QString factura = QStringLiteral(
+      "(SELECT MIN(DF.Numero) FROM Documentos DF WHERE DF.idVenta = M.idVenta AND DF.Tipo = 0)");
+  const QString notaCredito = QStringLiteral(
+      "(SELECT MIN(DN.Numero) FROM Documentos DN WHERE DN.idVenta = M.idVenta AND DN.Tipo = 6)");
+  const QString venta = s.sIIF(
+      factura + QStringLiteral(" IS NOT NULL"),
+      s.Concat({s.Strg(QStringLiteral("FAC ")), s.FormatoNumero_Ceros(factura)}),
+      s.sIIF(notaCredito + QStringLiteral(" IS NOT NULL"),
+             s.Concat({s.Strg(QStringLiteral("NC ")), s.FormatoNumero_Ceros(notaCredito)}),
+             s.Concat({s.Strg(QStringLiteral("VTA/DEV ")), s.FormatoNumero_Ceros(QStringLiteral("M.idVenta"))})));
   const QString concepto = s.sIIF(
       QStringLiteral("M.idOperacionCaja IS NULL"),
-      s.sIIF(QStringLiteral("M.idVenta IS NULL"),
-             s.Strg(QStringLiteral("VTA, DEVOL.")),
-             s.Concat({s.Strg(QStringLiteral("VTA/DEV ")),
-                       s.FormatoNumero_Ceros(QStringLiteral("M.idVenta"))})),
+      s.sIIF(QStringLiteral("M.idVenta IS NULL"), s.Strg(QStringLiteral("VTA, DEVOL.")), venta),
       QStringLiteral("O.Descripcion"));
   q << QStringLiteral("SELECT ") +
            s.FormatoNumero_Ceros(QStringLiteral("M.idMovimiento"),

@@ -92,6 +92,48 @@ TEST_P(Lista, TodasLasCajasSonLosMovimientosSinJornada) {
   EXPECT_EQ(l->Ingresos, M("30"));
 }
 
+// A sale that issued a document is named by it, as the paper the customer
+// holds reads (an invoice, or the credit note of a return), never by the
+// sale's own number, which collides with the invoice numbers; a sale with
+// no document yet keeps its own number.
+TEST_P(Lista, UnaVentaConDocumentoSeNombraPorSuNumero) {
+  sql("INSERT INTO Items (idItem, Descripcion) VALUES ('T1', 'TORNILLO')");
+  // Sales 1 to 3 exist before these so that no number equals its sale's.
+  for (int i = 0; i < 3; ++i) sql("INSERT INTO Ventas (idCliente, Anulado, GranTotal) VALUES ('DEF', 0, 1)");
+  struct Caso {
+    int tipo;  // -1: no document
+    int numero;
+    bool anulada;
+    const char* concepto;
+  };
+  const Caso casos[] = {
+      {0, 1, false, "FAC 00001: TORNILLO"},
+      {6, 1, false, "NC 00001: TORNILLO"},
+      {0, 2, true, "FAC 00002: *** A N U L A D A: Monto: 00124"},
+      {-1, 0, false, "VTA/DEV %1: TORNILLO"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.concepto);
+    sql(QStringLiteral("INSERT INTO Ventas (idCliente, Anulado, GranTotal) VALUES ('DEF', %1, 123.6)")
+            .arg(c.anulada ? 1 : 0));
+    const qint32 venta = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (idItem, idVenta) VALUES ('T1', %1)").arg(venta));
+    if (c.tipo >= 0)
+      sql(QStringLiteral("INSERT INTO Documentos (idVenta, Tipo, Numero, Serie, idCompania, idSedeCompania) "
+                         "VALUES (%1, %2, %3, 'DEF', 'DEF', 'DEF')")
+              .arg(venta)
+              .arg(c.tipo)
+              .arg(c.numero));
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idCompania, idSedeCompania, Monto, "
+                       "idVenta) VALUES ('C1', NULL, 'DEF', 'DEF', 10, %1)")
+            .arg(venta));
+    const auto l = ListaMovimientosCaja(db_, sesion_).Leer(ListaMovimientosCaja::Alcance::UnaCaja, "C1");
+    ASSERT_TRUE(l);
+    ASSERT_FALSE(l->filas.empty());
+    EXPECT_EQ(l->filas[0].Concepto, QString::fromLatin1(c.concepto).arg(venta, 5, 10, QLatin1Char('0')));
+  }
+}
+
 TEST_P(Lista, JornadasPendientesDeBancosYOtrasCajas) {
   const qint32 p1 = jornada("C1", true);
   jornada("C1", false);

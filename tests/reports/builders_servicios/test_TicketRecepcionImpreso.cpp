@@ -14,6 +14,7 @@
 #include "PruebaServicios.h"
 #include "ServidorCupsPrivado.h"
 #include "builders/ConstructorDatosReporte2.h"
+#include "codigos/Core.h"
 #include "engine/ConfiguracionesPredeterminadas.h"
 #include "engine/clsZelReportes.h"
 #include "entorno/EntornoVelmora.h"
@@ -93,6 +94,26 @@ TEST_P(TicketRecepcion, AFreshInstallationPrintsTheShippedTemplate) {
   // The printer's own initialisation (ESC @) and its paper cut.
   EXPECT_TRUE(impreso.startsWith("\x1b@")) << impreso.left(20).toHex().toStdString();
   EXPECT_TRUE(impreso.contains("\x1dV\x01"));
+}
+
+// What the workshop received is on the ticket the customer takes away:
+// the appliance as it was registered (type, model and serial), with the
+// accents typed; an order without an appliance prints the rest.
+TEST_P(TicketRecepcion, TheTicketNamesTheApplianceReceived) {
+  sql(QString::fromUtf8("INSERT INTO ClientesPacientes (idCliente, idPaciente, Identificador) VALUES "
+                        "('C1', 'NEV REFRIGERADOR DÚPLEX SN-ÑA-001', 'NEVERA')"));
+  sql(QString::fromUtf8("UPDATE OrdenServicios SET idPaciente = 'NEV REFRIGERADOR DÚPLEX SN-ÑA-001' WHERE idOrden = 1"));
+  qsizetype antes = Recibido().size();
+  ASSERT_TRUE(Reportes().Reporte(120, Peticion(1))) << Reportes().MotivoUltimaCorrida().toStdString();
+  QString impreso = ImpTexto::Core::TextoDesde850(Recibido().mid(antes));
+  EXPECT_EQ(impreso.count(QString::fromUtf8("EQUIPO: NEV REFRIGERADOR DÚPLEX SN-ÑA-001")), 2) << impreso.toStdString();
+  EXPECT_EQ(impreso.count(QStringLiteral("CLIENTE: CLIENTE C1")), 2);
+
+  antes = Recibido().size();
+  ASSERT_TRUE(Reportes().Reporte(120, Peticion(3))) << Reportes().MotivoUltimaCorrida().toStdString();
+  impreso = ImpTexto::Core::TextoDesde850(Recibido().mid(antes));
+  EXPECT_EQ(impreso.count(QStringLiteral("TICKET DE RECEPCION DE SERVICIO")), 2) << impreso.toStdString();
+  EXPECT_FALSE(impreso.contains(QStringLiteral("REFRIGERADOR"))) << impreso.toStdString();
 }
 
 TEST_P(TicketRecepcion, AMissingTemplateIsToldByItsName) {

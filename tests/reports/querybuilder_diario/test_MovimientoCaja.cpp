@@ -137,6 +137,33 @@ TEST_P(MovimientoCaja, CadaSeleccionListaSusMovimientos) {
   }
 }
 
+// A sale's movement names the document the customer holds: its invoice or
+// the credit note of a return, by their own numbers (which are not the
+// sales'); a sale with no document yet keeps the sale's number.
+TEST_P(MovimientoCaja, UnaVentaConDocumentoSeNombraPorSuNumero) {
+  for (int venta : {13, 14, 15})
+    sql(QStringLiteral("INSERT INTO Ventas (idVenta, idCompania, idSedeCompania, idCliente, idUsuario, "
+                       "VentaRealizada, CobroAdelantado, Anulado, FechaCreacion, FechaValidacion) VALUES (%1, 'DEF', "
+                       "'DEF', 'DEF', 'DEF', 1, 0, 0, '2026-05-04 10:00:00', '2026-05-04 10:00:00')")
+            .arg(venta));
+  sql("INSERT INTO Documentos (idVenta, Tipo, Numero, Serie, idCompania, idSedeCompania) VALUES "
+      "(13, 0, 4, 'DEF', 'DEF', 'DEF')");
+  sql("INSERT INTO Documentos (idVenta, Tipo, Numero, Serie, idCompania, idSedeCompania) VALUES "
+      "(14, 6, 1, 'DEF', 'DEF', 'DEF')");
+  mov(12, "C1", "NULL", "116", "NULL", 0, "DEF", "2026-05-05 10:00:00", "NULL", "13");
+  mov(13, "C1", "NULL", "-40", "NULL", 0, "DEF", "2026-05-05 10:05:00", "NULL", "14");
+  mov(14, "C1", "NULL", "5", "NULL", 0, "DEF", "2026-05-05 10:10:00", "NULL", "15");
+  auto ctx = Corrida([](ParametrosReporte& p) {
+    Registro(p);
+    p.Codigo("idCaja", "C1");
+    p.Entero("DespuesDeMovimiento", 11);
+  });
+  ASSERT_TRUE(rama.Preparar(Reportes(), *ctx));
+  EXPECT_EQ(Filas(*ctx, {"cpoCODIGO", "cpoTIPO_OPERACION", "cpoDEBE", "cpoHABER"}),
+            (QStringList{QStringLiteral("00012|FAC 00004|116|0"), QStringLiteral("00013|NC 00001|0|40"),
+                         QStringLiteral("00014|VTA/DEV 00015|5|0")}));
+}
+
 // A selection sent without its company takes the run's company scope;
 // an empty scope lists every company's movements.
 TEST_P(MovimientoCaja, SinCompaniaValeElAlcanceDeLaCorrida) {

@@ -93,7 +93,7 @@ TEST_F(ImpresoraConPlantilla, LaVistaPreviaMuestraLoQueImprimiria) {
   QStringList recepcion{
       QString::fromUtf8("              TALLER ELECTRO RÁPIDO             "), "                  J-12345678-9",
       "", "", "", "", "TICKET DE RECEPCION DE SERVICIO", "", "ORDEN: 00000042     FECHA:",
-      QString::fromUtf8("CLIENTE: MARÍA GONZÁLEZ"), "RIF/CI:", "TELEFONOS:", "", "", "", "", raya, "",
+      QString::fromUtf8("CLIENTE: MARÍA GONZÁLEZ"), "RIF/CI:", "TELEFONOS:", "EQUIPO:", "", "", "", "", raya, "",
       "  CANT DESCRIPCION", raya, QString::fromUtf8("  1,00 REPARACIÓN DE NEVERA"), raya, "",
       QString::fromUtf8("Garantía: 90 días ¡ñandú!"), "", "", "", "",
       "FIRMA DEL CLIENTE: _____________________________"};

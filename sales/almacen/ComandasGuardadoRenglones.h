@@ -16,4 +16,10 @@ class ComandasGuardadoRenglones {
   // EnviarComandasEnCola). False with the reason when a ticket or a row
   // cannot be written.
   static bool PendientesOK(clsRenglonFactura& renglones, clsDB& db, qint32 idVenta, QString& razon);
+  // The annulment of a whole account: the lines of sale idVenta the
+  // kitchen already has, and not taken back yet, go on one annulment
+  // ticket, in the caller's transaction; none is made when the kitchen has
+  // nothing of it. The caller sends it after commit
+  // (IComandas::ImprimirComandasVenta).
+  static bool AnulacionCuentaOK(clsDB& db, qint32 idVenta, QString& razon);
 };

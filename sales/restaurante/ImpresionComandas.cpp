@@ -149,8 +149,15 @@ bool leerRenglones(clsDB& db, const std::vector<qint32>& ventas,
     if (!quitado && r.idMovimientoInventario != ultimo) vivosVenta[rs.Entero(QStringLiteral("idVenta"))].push_back(r);
     ultimo = r.idMovimientoInventario;
     if (rs.EsNulo(QStringLiteral("idAreaComanda"))) continue;
-    const qint32 comanda = rs.Entero(quitado ? QStringLiteral("idComandaAnulacion") : QStringLiteral("idComanda"));
-    if (comanda > 0) porComandaArea[{comanda, rs.Texto(QStringLiteral("idAreaComanda"))}].push_back(r);
+    // A line is on the ticket that sent it and, once taken back (removed,
+    // or its whole account annulled), on the annulment ticket.
+    const QString area = rs.Texto(QStringLiteral("idAreaComanda"));
+    const qint32 enviada = quitado ? 0 : rs.Entero(QStringLiteral("idComanda"));
+    const qint32 anulada = rs.EsNulo(QStringLiteral("idComandaAnulacion"))
+                               ? 0
+                               : rs.Entero(QStringLiteral("idComandaAnulacion"));
+    if (enviada > 0) porComandaArea[{enviada, area}].push_back(r);
+    if (anulada > 0) porComandaArea[{anulada, area}].push_back(r);
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
+#include "almacen/ComandasGuardadoRenglones.h"
 #include "borrado/EliminacionVenta.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
@@ -115,8 +116,43 @@ CuentasPos03::Resultado CuentasPos03::Anular(const Anulacion& a) {
     if (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM MesasOcupadas WHERE idVenta = ?"), nullptr, {a.idVenta},
                               {.avisarError = false}))
       return Resultado::Error;
+    // What the kitchen already has of it is taken back on one ticket,
+    // sent once the annulment is committed.
+    if (!ComandasGuardadoRenglones::AnulacionCuentaOK(db_, a.idVenta, motivo_)) return Resultado::Error;
     if (!Evento(kEventoAnulacion, EventoAnulacion(), QStringLiteral("Anulación Cuenta"), a.idVenta))
       return Resultado::Error;
+    return Resultado::Hecho;
+  });
+}
+
+CuentasPos03::Resultado CuentasPos03::RetirarSiVacia(qint32 idVenta, qint64 sello) {
+  if (idVenta <= 0) return Resultado::SinCambio;
+  return Ejecutar([&]() -> Resultado {
+    bool tomada = false;
+    if (!TomarFila(idVenta, sello, tomada)) return Resultado::Error;
+    if (!tomada) return Resultado::SinCambio;
+    clsRecordset rs;
+    if (!db_.AbrirRsParam(rs,
+                          db_.Sintaxis().LimitarRegistrosSQL(
+                              1, QStringLiteral("SELECT idMovimientoInventario FROM MovimientoInventario_A WHERE "
+                                                "idVenta = ?")),
+                          {idVenta}, {.avisarError = false}))
+      return Resultado::Error;
+    // Stored lines stay: the bump of the stamp is undone with the rest.
+    if (!rs.Eof()) return Resultado::SinCambio;
+    rs.Close();
+    const int pagos = TienePagos(idVenta);
+    if (pagos < 0) return Resultado::Error;
+    if (pagos > 0) return Resultado::TienePagos;
+    if (!paso(Paso::Cambio)) return Resultado::Error;
+    if (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM MesasOcupadas WHERE idVenta = ?"), nullptr, {idVenta},
+                              {.avisarError = false}))
+      return Resultado::Error;
+    const ResultadoPasoVenta r = EliminacionVenta(db_).EliminarVenta(idVenta);
+    if (!r.Ok) {
+      motivo_ = r.Motivo;
+      return Resultado::Error;
+    }
     return Resultado::Hecho;
   });
 }

@@ -69,6 +69,12 @@ class CuentasPos03 {
   // account never moved any).
   Resultado Anular(const Anulacion& a);
 
+  // An account left without a line stored (opened at its table and never
+  // saved with one) is removed with its table's claim, so the table is
+  // free again; SinCambio when it holds lines, whatever their state, or is
+  // no open draft any more. Money taken on it keeps it (TienePagos).
+  Resultado RetirarSiVacia(qint32 idVenta, qint64 sello);
+
   // Gives the account another waiter.
   Resultado CambiarVendedor(qint32 idVenta, qint64 sello, const QString& vendedor);
 

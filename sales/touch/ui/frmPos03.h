@@ -16,6 +16,7 @@
 #include "touch/DisposicionPos03.h"
 #include "servicios/ServicioCuotaSolicitud.h"
 #include "touch/SolicitudBoton.h"
+#include "pos/ExistenciaEntradaVenta.h"
 #include "pos/ui/IVentanaRanuraPos.h"
 #include "venta/IVentanaVenta.h"
 #include "venta/PagosVenta.h"
@@ -433,6 +434,8 @@ class frmPos03 : public FichaRegistro, public IVentanaVenta, public IVentanaRanu
   PagosVenta mPagos;
   LineaVenta mLineaNueva;
   const LineaVenta mLineaVacia;
+  // The stock check of a line as it is added, as at the keyboard till.
+  ExistenciaEntradaVenta existenciaEntrada_;
   bool mAgruparRenglon = false;
   bool repintarConSeleccion_ = false;
   qint32 celdaPatronCodigo_ = 0;

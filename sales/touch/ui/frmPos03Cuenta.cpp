@@ -245,6 +245,11 @@ bool frmPos03::SalirDeCuenta(bool descargar) {
         break;
     }
   }
+  // An account opened at its table and left with no line stored gives the
+  // table back.
+  if (modoCuenta_ && !modoCambioMercancia_ && mVenta && mVenta->Encabezado().idVenta > 0)
+    if (clsDB* db = BaseDatos())
+      CuentasPos03(*db).RetirarSiVacia(mVenta->Encabezado().idVenta, SelloVenta());
   if (descargar)
     Descargar();
   else
@@ -432,6 +437,8 @@ void frmPos03::AnularCuenta() {
     return;
   }
   Avisar(QStringLiteral("Cuenta anulada"), vb::Information);
+  // The kitchen learns of it as of any line taken back.
+  RegistroServicios::obtener<ServiciosValidacionVenta>()->ImprimirComandasVenta(id);
   // The slip once the annulment is committed.
   if (ImprimirAnulacion) {
     ImprimirAnulacion(id);

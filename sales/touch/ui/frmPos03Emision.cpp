@@ -56,7 +56,9 @@ void frmPos03::bVenta_Click(int indice) {
     RepintarRenglones(0, true);
     RepintarTotales();
   }
-  ValidarDocumento(false, indice == 0, tipoAmbiente_ == 1);
+  // Charging an account saves its lines as the save button does: the
+  // kitchen gets the tickets of what it added or took back.
+  ValidarDocumento(false, indice == 0, modoCuenta_ || tipoAmbiente_ == 1);
 }
 
 void frmPos03::ValidarDocumento(bool preguntar, bool soloEfectivo, bool comanda) {

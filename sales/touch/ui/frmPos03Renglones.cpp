@@ -91,6 +91,13 @@ void frmPos03::BotonPresionado(const SolicitudBoton& s) {
   // Adding a line cancels a document discount: its figure was computed on
   // the lines as they were.
   if (!mVenta->DescuentoGlobal().esCero()) mVenta->DescuentoGlobal(Monto());
+  // A line the stock cannot give, for a user who may not sell short, is
+  // refused here, before it reaches the account or its kitchen.
+  if (clsDB* db = BaseDatos();
+      db && !existenciaEntrada_.LineaOK(*mVenta, *db, mLineaNueva, QString(), entorno_->InventarioActual(), 0)) {
+    mLineaNueva = mLineaVacia;
+    return;
+  }
   DatosAgregarLinea d = AgregadoLineaPos::Datos(mLineaNueva, mAgruparRenglon, QString());
   d.Comandera = mLineaNueva.Comandera;
   d.Variante = mLineaNueva.Variante;

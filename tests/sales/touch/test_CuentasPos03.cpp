@@ -8,7 +8,24 @@
 
 #include "PruebaCuentasPos03.h"
 #include "clsRecordset.h"
+#include "RegistroServicios.h"
+#include "almacen/IComandas.h"
+#include "restaurante/ComandasVenta.h"
+#include "restaurante/IImpresoraComandas.h"
+#include "restaurante/ImpresionComandas.h"
 #include "touch/CuentasPos03.h"
+
+namespace {
+// The kitchen's printer: each ticket it is handed.
+class CocinaAnotada : public IImpresoraComandas {
+ public:
+  std::vector<ComandaCocina> impresas;
+  bool Imprimir(const ComandaCocina& c, QString&) override {
+    impresas.push_back(c);
+    return true;
+  }
+};
+}  // namespace
 
 class CuentasPos03Prueba : public PruebaCuentasPos03 {
  protected:
@@ -275,6 +292,144 @@ TEST_P(CuentasPos03Prueba, AnAnnulmentOrAReplacementRacingAPaymentOneWins) {
       EXPECT_EQ(valor(QStringLiteral("SELECT Anulado FROM Ventas WHERE idVenta = %1").arg(id)).toInt(), 1);
       EXPECT_EQ(dinero, 0);
     }
+  }
+}
+
+// Annulling an account takes back on one annulment ticket what the kitchen
+// already has of it (a line sent and still on the account); a line never
+// sent, or taken back already, is not on it, and an account the kitchen has
+// nothing of makes no ticket. Without the kitchen part the annulment does
+// not happen at all. The ticket is printed once the annulment committed.
+TEST_P(CuentasPos03Prueba, AnAnnulmentTakesBackWhatTheKitchenHasOnOneTicket) {
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('P1', 'Pizza')"));
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('P2', 'Pasta')"));
+  sql(QStringLiteral("INSERT INTO AreasComanda (idAreaComanda, NoImprime) VALUES ('COCINA', 0)"));
+  auto cocina = std::make_shared<CocinaAnotada>();
+  RegistroServicios::Instalar<IImpresoraComandas>(cocina);
+  struct Retiro {
+    ~Retiro() {
+      RegistroServicios::Retirar<IComandas>();
+      RegistroServicios::Retirar<IImpresoraComandas>();
+    }
+  } retiro;
+  // A line with its ticket (0: not sent yet) and, when removed, its
+  // annulment ticket.
+  const auto linea = [this](int v, const char* item, int enviada, bool quitada, int anulada) {
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, Quitado, idComanda, "
+                       "idComandaAnulacion) VALUES (2, '%1', %2, 1, %3, %4, %5)")
+            .arg(QLatin1String(item))
+            .arg(v)
+            .arg(quitada ? 1 : 0)
+            .arg(enviada ? QString::number(enviada) : QStringLiteral("NULL"),
+                 anulada ? QString::number(anulada) : QStringLiteral("NULL")));
+    const int id = valor(QStringLiteral("SELECT MAX(idMovimientoInventario) FROM MovimientoInventario_A")).toInt();
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A_ComanderasDestino (idMovimientoInventario, idAreaComanda) "
+                       "VALUES (%1, 'COCINA')")
+            .arg(id));
+    return id;
+  };
+  const auto comanda = [this](int v, bool anulacion) {
+    sql(QStringLiteral("INSERT INTO Comandas (idVenta, Estacion, Renglones, NumeroImpresiones, EsAnulacion) VALUES "
+                       "(%1, 'EST1', 1, 1, %2)")
+            .arg(v)
+            .arg(anulacion ? 1 : 0));
+    return valor(QStringLiteral("SELECT MAX(idComanda) FROM Comandas")).toInt();
+  };
+
+  // Without the kitchen part no ticket can be made: nothing is annulled.
+  RegistroServicios::Retirar<IComandas>();
+  const int sinCocina = cuenta("M2");
+  linea(sinCocina, "P1", comanda(sinCocina, false), false, 0);
+  CuentasPos03 c(db_);
+  EXPECT_EQ(c.Anular(anulacion(sinCocina, sello(sinCocina))), CuentasPos03::Resultado::Error);
+  EXPECT_EQ(campo(sinCocina, "Anulado").toInt(), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("Comandas WHERE EsAnulacion = 1")), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("MesasOcupadas WHERE idVenta = %1").arg(sinCocina)), 1);
+
+  RegistroServicios::Instalar<IComandas>(
+      std::make_shared<ComandasVenta>([this] { return &db_; }, [] { return QStringLiteral("EST1"); }));
+  // Nothing of it in the kitchen: no ticket.
+  const int nada = cuenta("M3");
+  linea(nada, "P1", 0, false, 0);
+  ASSERT_EQ(c.Anular(anulacion(nada, sello(nada))), CuentasPos03::Resultado::Hecho) << c.Motivo().toStdString();
+  EXPECT_EQ(cuantos(QStringLiteral("Comandas WHERE idVenta = %1").arg(nada)), 0);
+
+  const int id = cuenta("M1");
+  const int enviada = linea(id, "P1", comanda(id, false), false, 0);
+  const int nueva = linea(id, "P2", 0, false, 0);
+  const int primera = comanda(id, false);
+  const int quitada = linea(id, "P2", primera, true, comanda(id, true));
+  const int antes = cuantos(QStringLiteral("Comandas"));
+  ASSERT_EQ(c.Anular(anulacion(id, sello(id))), CuentasPos03::Resultado::Hecho) << c.Motivo().toStdString();
+  ASSERT_EQ(cuantos(QStringLiteral("Comandas")), antes + 1);
+  const int ticket = valor(QStringLiteral("SELECT MAX(idComanda) FROM Comandas")).toInt();
+  EXPECT_EQ(valor(QStringLiteral("SELECT EsAnulacion FROM Comandas WHERE idComanda = %1").arg(ticket)).toInt(), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Renglones FROM Comandas WHERE idComanda = %1").arg(ticket)).toInt(), 1);
+  const auto anulacionDe = [this](int linea) {
+    return valor(QStringLiteral("SELECT idComandaAnulacion FROM MovimientoInventario_A WHERE idMovimientoInventario "
+                                "= %1")
+                     .arg(linea));
+  };
+  EXPECT_EQ(anulacionDe(enviada).toInt(), ticket);
+  EXPECT_TRUE(anulacionDe(nueva).isNull());
+  EXPECT_NE(anulacionDe(quitada).toInt(), ticket);
+  EXPECT_EQ(cuantos(QStringLiteral("Comandas_Areas WHERE idComanda = %1 AND Estado = 0").arg(ticket)), 1);
+  EXPECT_TRUE(cocina->impresas.empty());
+
+  // Sent after the commit: the kitchen gets the annulment of the pizza.
+  QString razon;
+  ASSERT_TRUE(ImpresionComandas::ImprimirComandasVenta(db_, id, razon, QStringLiteral("EST1"))) << razon.toStdString();
+  std::vector<const ComandaCocina*> deEsta;
+  for (const ComandaCocina& k : cocina->impresas)
+    if (k.idComanda == ticket) deEsta.push_back(&k);
+  ASSERT_EQ(deEsta.size(), 1u);
+  EXPECT_TRUE(deEsta[0]->EsAnulacion);
+  ASSERT_EQ(deEsta[0]->Renglones.size(), 1u);
+  EXPECT_EQ(deEsta[0]->Renglones[0].idItem, QStringLiteral("P1"));
+  EXPECT_EQ(deEsta[0]->Renglones[0].Descripcion, QStringLiteral("Pizza"));
+}
+
+// An account left with no line stored is removed with its table's claim;
+// one with stored lines (even all removed), one changed by another station
+// since it was loaded and one money was taken on all stay.
+TEST_P(CuentasPos03Prueba, AnAccountLeftWithoutLinesGivesItsTableBack) {
+  enum class Tiene { Nada, Linea, LineaQuitada, OtroSello, Pago };
+  const struct {
+    const char* caso;
+    Tiene tiene;
+    CuentasPos03::Resultado esperado;
+  } casos[] = {
+      {"nothing stored", Tiene::Nada, CuentasPos03::Resultado::Hecho},
+      {"a line", Tiene::Linea, CuentasPos03::Resultado::SinCambio},
+      {"only a removed line", Tiene::LineaQuitada, CuentasPos03::Resultado::SinCambio},
+      {"changed elsewhere", Tiene::OtroSello, CuentasPos03::Resultado::SinCambio},
+      {"money taken", Tiene::Pago, CuentasPos03::Resultado::TienePagos},
+  };
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('P1', 'Pizza')"));
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    sql(QStringLiteral("DELETE FROM MovimientoCaja"));
+    sql(QStringLiteral("DELETE FROM MovimientoInventario_A"));
+    sql(QStringLiteral("DELETE FROM MesasOcupadas"));
+    sql(QStringLiteral("DELETE FROM Ventas"));
+    const int id = cuenta();
+    qint64 s = sello(id);
+    if (k.tiene == Tiene::Linea || k.tiene == Tiene::LineaQuitada)
+      sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, Quitado) VALUES (2, 'P1', "
+                         "%1, 1, %2)")
+              .arg(id)
+              .arg(k.tiene == Tiene::LineaQuitada ? 1 : 0));
+    if (k.tiene == Tiene::OtroSello) sql(QStringLiteral("UPDATE Ventas SET RWVS = RWVS + 1 WHERE idVenta = %1").arg(id));
+    if (k.tiene == Tiene::Pago)
+      sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idVenta, Monto, Entrada) VALUES ('DEF', %1, 5, 1)")
+              .arg(id));
+    CuentasPos03 c(db_);
+    EXPECT_EQ(c.RetirarSiVacia(id, s), k.esperado) << c.Motivo().toStdString();
+    const bool retirada = k.esperado == CuentasPos03::Resultado::Hecho;
+    EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVenta = %1").arg(id)), retirada ? 0 : 1);
+    EXPECT_EQ(cuantos(QStringLiteral("MesasOcupadas WHERE idVenta = %1").arg(id)), retirada ? 0 : 1);
+    if (!retirada && k.tiene != Tiene::OtroSello) EXPECT_EQ(sello(id), s);
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
   }
 }
 

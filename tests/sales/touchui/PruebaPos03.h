@@ -92,8 +92,10 @@ class PruebaPos03 : public PruebaConEsquema {
     rutas_ = std::make_shared<RutasPos03>();
     sql("INSERT INTO Unidades (idUnidad, Descripcion, NombreCompleto, Abreviatura) VALUES ('UND', 'UNIDAD', "
         "'UNIDAD', 'Und.')");
+    // A café's dishes: sold as made, never kept in stock.
     for (const char* i : {"CAFE", "TORTA"}) {
-      sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('%1', 'ITEM %1')").arg(QLatin1String(i)));
+      sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion, Inventariar) VALUES ('%1', 'ITEM %1', 0)")
+              .arg(QLatin1String(i)));
       sql(QStringLiteral("INSERT INTO ItemsUnidades (idItem, idUnidad, EsPrincipal) VALUES ('%1', 'UND', 1)")
               .arg(QLatin1String(i)));
     }

@@ -553,6 +553,81 @@ TEST_P(frmPos03Cuenta, LeavingAnAccountWithUnsavedLinesAsksFirst) {
   }
 }
 
+// An account the table's opening stored, left with No to the question (or
+// with nothing typed), is removed with its table's claim, so the table is
+// free again; an account saved earlier with a line keeps it and its table.
+TEST_P(frmPos03Cuenta, LeavingAnAccountWithNoLineStoredGivesTheTableBack) {
+  RegistroServicios::Instalar<ServiciosCompania>(std::make_shared<CompaniaDEF>());
+  RegistroServicios::Instalar<ServiciosValidacionVenta>(
+      std::make_shared<ValidacionComandasContadas>([this] { return &db_; }));
+  struct Retiro {
+    ~Retiro() {
+      RegistroServicios::Retirar<ServiciosValidacionVenta>();
+      RegistroServicios::Retirar<ServiciosCompania>();
+    }
+  } retiro;
+  sql("INSERT INTO Items (idItem, Descripcion) VALUES ('TE', 'TE')");
+  const struct {
+    const char* caso;
+    bool guardada;  // a line stored before
+    bool nueva;     // a line typed and not saved
+    bool queda;
+  } casos[] = {{"new table, No", false, true, false},
+               {"new table, nothing typed", false, false, false},
+               {"saved account, No", true, true, true}};
+  entorno_->permisos.insert(481);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql("DELETE FROM MovimientoInventario_A");
+    sql("DELETE FROM MesasOcupadas");
+    sql("DELETE FROM Ventas");
+    const int id = cuenta();
+    sql(QStringLiteral("INSERT INTO MesasOcupadas (idAmbiente, idMesa, idVenta, idUsuario) VALUES ('SALON', 'M1', %1, "
+                       "'MESERO1')")
+            .arg(id));
+    if (c.guardada)
+      sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, Quitado) VALUES (2, 'TE', "
+                         "%1, 1, 0)")
+              .arg(id));
+    MensajesConTransaccion mensajes(db_);
+    if (c.nueva) mensajes.responder(vb::No);
+    frmPos03& f = ventana();
+    f.ModoRestaurant(1, QStringLiteral("SALON"), QString(), QStringLiteral("M1"), id);
+    if (c.nueva) f.BotonPresionado(boton("CAFE", 2));
+    f.close();
+    QApplication::processEvents();
+    EXPECT_EQ(mensajes.preguntas().size(), c.nueva ? 1u : 0u);
+    EXPECT_FALSE(f.Cargado() && f.isVisible());
+    EXPECT_EQ(ventas(), c.queda ? 1 : 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MesasOcupadas")).toInt(), c.queda ? 1 : 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A")).toInt(), c.guardada ? 1 : 0);
+  }
+}
+
+// The annulment tells the kitchen: the account's tickets are sent once it
+// committed, as after a save.
+TEST_P(frmPos03Cuenta, AnAnnulmentSendsTheKitchenItsTicketsAfterTheCommit) {
+  auto validacion = std::make_shared<ValidacionComandasContadas>([this] { return &db_; });
+  RegistroServicios::Instalar<ServiciosValidacionVenta>(validacion);
+  struct Retiro {
+    ~Retiro() { RegistroServicios::Retirar<ServiciosValidacionVenta>(); }
+  } retiro;
+  const int id = cuenta();
+  seguridad_->concedidos = {479};
+  frmPos03& f = ventana();
+  f.ModoRestaurant(1, QString(), QString(), QString(), id);
+  f.PedirRazonAnulacion = [](qint32& razon, QString&) {
+    razon = 2;
+    return true;
+  };
+  bool anuladaAntes = false;
+  f.ImprimirAnulacion = [&](qint32) { anuladaAntes = validacion->comandas == std::vector<qint32>{id}; };
+  f.bAccion_Click(frmPos03::kAnularCuenta);
+  EXPECT_EQ(valor(QStringLiteral("SELECT Anulado FROM Ventas WHERE idVenta = %1").arg(id)).toInt(), 1);
+  EXPECT_EQ(validacion->comandas, std::vector<qint32>{id});
+  EXPECT_TRUE(anuladaAntes);
+}
+
 // The restaurant window opens an account in a window deleted on close and
 // waits for it to go: the close box lets it go once the account is left,
 // and keeps it while the waiter stays.

@@ -32,6 +32,7 @@
 #include "ServiciosVentaCompleta.h"
 #include "clsRecordset.h"
 #include "clsZelVuzazir.h"
+#include "almacen/IComandas.h"
 #include "backoffice/ui/frmVenta.h"
 #include "cobros/ui/frmFormaDePago.h"
 #include "dialogos/DialogosInstalados.h"
@@ -315,6 +316,118 @@ TEST_P(ExistenciaAntesDelPago, AShortLineIsRefusedBeforeAnyPaymentAtEveryTill) {
     const QVariant pagado = valor(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta IS NOT NULL"));
     EXPECT_EQ(clsRecordset::MontoDe(pagado), total);
   }
+}
+
+// A restaurant account takes its lines with the keyboard till's check: an
+// item the stock cannot give is refused as it is added, for a waiter whose
+// rights do not let it go short, with the message naming the item and its
+// stock, so it never reaches the account or its kitchen; one who may sell
+// short is asked and the line goes in.
+TEST_P(ExistenciaAntesDelPago, ARestaurantAccountRefusesAShortItemAsItIsAdded) {
+  const struct {
+    const char* caso;
+    bool derecho;
+  } casos[] = {{"may not go short", false}, {"may go short", true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    if (c.derecho) {
+      entorno_->permisos.insert(kVenderSinExistencia);
+      seguridad_.concedidos.insert(kVenderSinExistencia);
+    } else {
+      entorno_->permisos.erase(kVenderSinExistencia);
+      seguridad_.concedidos.remove(kVenderSinExistencia);
+    }
+    otraEstacionVendeTodo();
+    frmPos03 f(entorno_, &estacion_);
+    f.AbridorFichas = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
+    f.PreguntarModoMenuboard = [] { return 1; };
+    f.Rutas = rutas_;
+    abrir(f);
+    f.ModoRestaurant(0, QStringLiteral("SALON"), QStringLiteral("MESERO1"), QStringLiteral("M1"));
+    mensajes_.limpiar();
+    if (c.derecho) mensajes_.responder(vb::Yes);
+    f.cmbItem_->setFocus();
+    poner(f.cmbItem_, QStringLiteral("B"));
+    tecla(f.cmbItem_, Qt::Key_Return);
+    ASSERT_EQ(mensajes_.preguntas().size(), 1u) << textos();
+    const QString texto = mensajes_.ultima().texto;
+    EXPECT_TRUE(texto.contains(QStringLiteral("B"))) << texto.toStdString();
+    if (c.derecho) {
+      EXPECT_EQ(f.Venta().Renglones().Renglones(), 1);
+      continue;
+    }
+    EXPECT_TRUE(texto.startsWith(kRehusado)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Existencia actual: 0"))) << texto.toStdString();
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+    EXPECT_EQ(cuantos(QStringLiteral("Ventas")), 0);
+  }
+}
+
+namespace {
+// The program's kitchen tickets, noting each sale whose tickets are sent.
+class ComandasContadas : public IComandas {
+ public:
+  explicit ComandasContadas(std::shared_ptr<IComandas> anterior) : anterior_(std::move(anterior)) {}
+  bool CrearComanda(clsDB& db, qint32 idVenta, bool anulacion, qint32& numero, QString& razon) override {
+    return anterior_->CrearComanda(db, idVenta, anulacion, numero, razon);
+  }
+  bool EstablecerNumeroRenglones(clsDB& db, qint32 numero, qint32 renglones, QString& razon) override {
+    return anterior_->EstablecerNumeroRenglones(db, numero, renglones, razon);
+  }
+  void ImprimirComanda(qint32 numero) override { anterior_->ImprimirComanda(numero); }
+  bool ImprimirComandasVenta(qint32 idVenta) override {
+    enviadas.push_back(idVenta);
+    return anterior_->ImprimirComandasVenta(idVenta);
+  }
+  bool ReintentarPendientes(QString& razon) override { return anterior_->ReintentarPendientes(razon); }
+  std::vector<qint32> enviadas;
+
+ private:
+  std::shared_ptr<IComandas> anterior_;
+};
+}  // namespace
+
+// Charging a restaurant account saves its lines as the save button does:
+// the tickets of what was added or taken back since the last save, made in
+// that save, are sent to the kitchen once the charge committed.
+TEST_P(ExistenciaAntesDelPago, ChargingAnAccountSendsTheKitchenTicketsOfItsSave) {
+  sql(QStringLiteral("INSERT INTO AreasComanda (idAreaComanda, NoImprime) VALUES ('COCINA', 1)"));
+  sql(QStringLiteral("UPDATE Ambientes SET ComanderaBusqueda = 'COCINA' WHERE idAmbiente = 'SALON'"));
+  auto comandas = std::make_shared<ComandasContadas>(RegistroServicios::instalado<IComandas>());
+  RegistroServicios::Instalar<IComandas>(comandas);
+  entorno_->permisos.insert(kVenderSinExistencia);
+  seguridad_.concedidos.insert(kVenderSinExistencia);
+  frmPos03 f(entorno_, &estacion_);
+  f.AbridorFichas = [](const ArgumentosAbrirFicha&) { return ResultadoAbrirFicha{}; };
+  f.PreguntarModoMenuboard = [] { return 1; };
+  f.Rutas = rutas_;
+  abrir(f);
+  f.ModoRestaurant(0, QStringLiteral("SALON"), QStringLiteral("MESERO1"), QStringLiteral("M1"));
+  venderB(f);
+  ASSERT_FALSE(HasFatalFailure());
+  QTest::mouseClick(f.bCuenta_, Qt::LeftButton);
+  esperar();
+  const qint32 id = f.Venta().Encabezado().idVenta;
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(comandas->enviadas, std::vector<qint32>{id});
+  // A second line, not saved, then the cash button.
+  f.cmbItem_->setFocus();
+  poner(f.cmbItem_, QStringLiteral("B"));
+  tecla(f.cmbItem_, Qt::Key_Return);
+  for (int i = 0; i < 3 && f.Venta().Renglones().Renglones() < 2; ++i) tecla(enfocado(f), Qt::Key_Return);
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 2);
+  bool ventanaPago = false;
+  auto pago = pagarEnEfectivo(ventanaPago);
+  mensajes_.limpiar();
+  QTest::mouseClick(f.bAccion_[frmPos03::kPagoEfectivo], Qt::LeftButton);
+  esperar();
+  ASSERT_EQ(cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1")), 1) << textos();
+  EXPECT_EQ(comandas->enviadas, (std::vector<qint32>{id, id}));
+  // Both lines went to the kitchen, each on its own ticket.
+  EXPECT_EQ(cuantos(QStringLiteral("Comandas WHERE idVenta = %1 AND EsAnulacion = 0").arg(id)), 2);
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1 AND idComanda IS NULL AND EsTip = 0")
+                        .arg(id)),
+            0);
 }
 
 // The choices offered between cash and credit, each left unanswered: the

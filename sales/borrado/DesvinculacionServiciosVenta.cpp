@@ -21,19 +21,33 @@ ResultadoPasoVenta DesvinculacionServiciosVenta::DesvincularServiciosVenta(qint3
   // The orders whose instalments the sale invoiced: once freed, each says
   // whether another sale still holds one of its instalments.
   QList<qint32> conCuotas;
+  QList<qint32> lineas;
   {
     clsRecordset rs;
-    if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT DISTINCT D.idOrden FROM OrdenServiciosDetalleCuotas C INNER JOIN "
-                                             "OrdenServiciosDetalle D ON D.idOrdenServicioDetalle = "
-                                             "C.idOrdenServicioDetalle WHERE C.idVenta = ?"),
+    if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT DISTINCT D.idOrden, D.idOrdenServicioDetalle FROM "
+                                             "OrdenServiciosDetalleCuotas C INNER JOIN OrdenServiciosDetalle D ON "
+                                             "D.idOrdenServicioDetalle = C.idOrdenServicioDetalle WHERE C.idVenta = ?"),
                           {idVenta}, {.avisarError = false}))
       return {false, error};
-    for (; !rs.Eof(); rs.MoveNext()) conCuotas << rs.Entero(QStringLiteral("idOrden"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const qint32 idOrden = rs.Entero(QStringLiteral("idOrden"));
+      if (!conCuotas.contains(idOrden)) conCuotas << idOrden;
+      lineas << rs.Entero(QStringLiteral("idOrdenServicioDetalle"));
+    }
   }
   if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idVenta = NULL, "
                                            "ComisionGenerada = ? WHERE idVenta = ?"),
                             &cuotas_, {0, idVenta}, {.avisarError = false}))
     return {false, error};
+  // Each line the sale billed says again what its invoices still bill:
+  // what the other sales hold, or nothing.
+  for (qint32 idLinea : lineas)
+    if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServiciosDetalle SET MontoPagadoFactura = COALESCE((SELECT "
+                                             "SUM(C.MontoCuotaMasImpuesto) FROM OrdenServiciosDetalleCuotas C WHERE "
+                                             "C.idOrdenServicioDetalle = ? AND C.idVenta IS NOT NULL), 0) WHERE "
+                                             "idOrdenServicioDetalle = ?"),
+                              nullptr, {idLinea, idLinea}, {.avisarError = false}))
+      return {false, error};
   // Written only where it changes: the order's stamp moves no more than
   // it has to.
   const QString otraVenta = QStringLiteral(

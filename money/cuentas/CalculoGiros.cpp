@@ -30,6 +30,20 @@ Monto CalculoGiros::Porcentaje(const typeGiros& g) {
   return cien->dividir(g.MontoTotal).value_or(Monto());
 }
 
+Monto CalculoGiros::EnMinimos(const Monto& monto, const Monto& minimo) {
+  const qint64 unidad = minimo.diezmilesimas();
+  if (unidad <= 1) return monto;
+  const qint64 n = monto.diezmilesimas();
+  qint64 q = n / unidad;
+  qint64 resto = n % unidad;
+  if (resto < 0) {
+    resto += unidad;
+    --q;
+  }
+  if (resto > unidad - resto || (resto == unidad - resto && q % 2 != 0)) ++q;
+  return Monto::desdeDiezmilesimas(q * unidad);
+}
+
 Monto CalculoGiros::GiroPorNumero(const Monto& restante, qint32 cuotas, const Monto& minimo) {
   if (cuotas < 1) cuotas = 1;
   const qint64 n = restante.diezmilesimas();
@@ -70,8 +84,12 @@ CalculoGiros::Resultado CalculoGiros::Calcular(typeGiros& g, const TasaImpuesto&
   if (g.NumeroCuotas < 1) g.NumeroCuotas = 1;
   if (g.ModoGiros == typeGiros::kPorNumeroDeCuotas) {
     g.MontoGiro = GiroPorNumero(g.Restante, g.NumeroCuotas, minimo);
-  } else if (g.MontoGiro > g.Restante && g.Restante > Monto()) {
-    g.MontoGiro = g.Restante;
+  } else {
+    // A fixed amount is one the customer can pay: in the currency's
+    // smallest amounts, as its box shows it, so the instalments listed add
+    // up to the total.
+    g.MontoGiro = EnMinimos(g.MontoGiro, minimo);
+    if (g.MontoGiro > g.Restante && g.Restante > Monto()) g.MontoGiro = g.Restante;
   }
 
   g.Cuotas.resize(1);

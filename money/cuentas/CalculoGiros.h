@@ -30,7 +30,8 @@ class CalculoGiros {
   // is the remainder over the count in the currency's smallest amounts
   // (GiroPorNumero) except the last, which takes what is left, so the plan
   // adds up to the total exactly. With a fixed amount the instalments are
-  // that amount and the last one the rest. `minimo` is the currency's
+  // that amount in the currency's smallest amounts (EnMinimos) and the last
+  // one the rest. `minimo` is the currency's
   // smallest amount, within which the down payment counts as the whole
   // total.
   static Resultado Calcular(typeGiros& g, const TasaImpuesto& alicuota, const Monto& minimo);
@@ -43,6 +44,10 @@ class CalculoGiros {
   // 0 when even that is less than `minimo`; one instalment is the whole
   // remainder, and a remainder of nothing or less is divided as it is.
   static Monto GiroPorNumero(const Monto& restante, qint32 cuotas, const Monto& minimo);
+
+  // An amount rounded to a whole number of `minimo`, half to even; as it
+  // is when `minimo` is nothing.
+  static Monto EnMinimos(const Monto& monto, const Monto& minimo);
 
   // The down payment as a percentage of the total (0 for a total of 0).
   static Monto Porcentaje(const typeGiros& g);

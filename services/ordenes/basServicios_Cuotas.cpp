@@ -26,6 +26,8 @@
 namespace {
 
 constexpr qsizetype kLargoConcepto = 255;
+// The currency's smallest amount, in which an instalment is billed.
+const Monto kMinimoMoneda = Monto::desdeDiezmilesimas(100);
 
 bool pendiente(const typeCuotaServicio& c) { return !c.Pagada() && !c.Cubierta(); }
 
@@ -41,6 +43,16 @@ bool mismoMonto(const Monto& a, const Monto& b) {
     return monedas->IgualMonto(x, b, false);
   }
   return a == b;
+}
+
+// Whether two plans owe the same amounts, instalment by instalment.
+bool mismosMontos(const typeFinanciamientoServicio& a, const typeFinanciamientoServicio& b) {
+  if (a.Cuotas.size() != b.Cuotas.size()) return false;
+  for (size_t k = 0; k < a.Cuotas.size(); ++k)
+    if (a.Cuotas[k].MontoCuotaMasImpuesto != b.Cuotas[k].MontoCuotaMasImpuesto ||
+        a.Cuotas[k].MontoCuota != b.Cuotas[k].MontoCuota)
+      return false;
+  return true;
 }
 
 QString claveFila(qint32 renglon, qint32 cuota) {
@@ -169,6 +181,19 @@ bool basServicios::PedirMontoCuota(qint32 renglon, qint32& cuota, clsRenglonServ
                                    IVentanaServicio& v) {
   MontoDistinto = false;
   if (cuota < 0 || cuota > plan.NumeroCuotas()) return false;
+  if (cuota > 0) {
+    // A plan stored in ten-thousandths is first put in cents: the amount
+    // billed or paid is then the instalment itself, and the plan stored
+    // with it owes what the invoice says.
+    const typeLineaServicio* l = renglones.Linea(renglon);
+    typeLineaServicio enCentimos = l ? *l : typeLineaServicio();
+    if (l && clsRenglonServicio::CuotasEnMinimos(enCentimos.Financiamiento, kMinimoMoneda)) {
+      renglones.EstablecerLineaServicioT(renglon, enCentimos);
+      plan = enCentimos.Financiamiento;
+      v.RepintarLV(kPestanaFinanciamiento);
+      v.SeleccionarFilaFinanciamiento(claveFila(renglon, cuota));
+    }
+  }
   const Monto propuesto = montoCuota(plan, cuota);
   monto = propuesto;
   if (cuota == 0) return true;
@@ -218,6 +243,9 @@ basServicios::Resultado basServicios::FacturarCuotaServicio(qint32 renglon, qint
     renglones.EstablecerLineaServicioT(renglon, antes);
     return Resultado::Cancelado;
   }
+  // Re-split for another amount, or put in cents: stored before the sale.
+  const typeLineaServicio* pedida = renglones.Linea(renglon);
+  const bool planCambiado = distinto || (pedida && !mismosMontos(antes.Financiamiento, pedida->Financiamiento));
   const qint32 idVenta = IdVentaServicio(v);
   if (idVenta != 0) {
     renglones.EstablecerLineaServicioT(renglon, antes);
@@ -232,7 +260,7 @@ basServicios::Resultado basServicios::FacturarCuotaServicio(qint32 renglon, qint
   }
   // The sale window loads the instalment from the stored plan: a re-split
   // is stored first, and put back when no sale took it.
-  if (distinto && !renglones.GuardarPlanRenglon(renglon)) {
+  if (planCambiado && !renglones.GuardarPlanRenglon(renglon)) {
     const QString motivo = renglones.Motivo();
     renglones.EstablecerLineaServicioT(renglon, antes);
     v.ReAbrir(false);
@@ -256,7 +284,7 @@ basServicios::Resultado basServicios::FacturarCuotaServicio(qint32 renglon, qint
   const typeLineaServicio* ahora = renglones.Linea(renglon);
   const bool facturada = ahora && cuota <= ahora->Financiamiento.NumeroCuotas() &&
                          ahora->Financiamiento.Cuotas[static_cast<size_t>(cuota)].idVenta != 0;
-  if (distinto && !facturada && ahora && ahora->idOrdenServicioDetalle == antes.idOrdenServicioDetalle) {
+  if (planCambiado && !facturada && ahora && ahora->idOrdenServicioDetalle == antes.idOrdenServicioDetalle) {
     // No sale took the re-split instalment: the plan goes back to what it
     // was, while nothing it re-split was paid meanwhile.
     const std::vector<typeCuotaServicio>& previas = antes.Financiamiento.Cuotas;

@@ -422,6 +422,15 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   // add up to it exactly; a plan that does not cover its line, or where
   // that would leave the instalment below nothing, stays as it is.
   static void AjustarNetoUltimaCuota(typeFinanciamientoServicio& f, const Monto& neto);
+  // A plan stored with instalments in ten-thousandths (kept by earlier
+  // versions) owes amounts no invoice can state: its pending instalments
+  // after the initial payment become whole numbers of `minimo` (half to
+  // even), the last of them taking what the others leave, and their
+  // amounts before tax the same share of what they owed before tax, the
+  // last taking the rest; so they owe what they owed, in amounts a prompt
+  // shows and an invoice bills. False, the plan unchanged, when they
+  // already were such amounts or the last would be left nothing.
+  static bool CuotasEnMinimos(typeFinanciamientoServicio& f, const Monto& minimo);
   // Inside db's open transaction (the caller moved the order's stamp): the
   // line as memory holds it (its re-split included) and, on its instalment
   // `cuota`, the advance idMovimientoCuenta that paid it, only while the

@@ -85,6 +85,42 @@ void clsRenglonServicio::AjustarNetoUltimaCuota(typeFinanciamientoServicio& f, c
   ultima->MontoCuota = resto;
 }
 
+bool clsRenglonServicio::CuotasEnMinimos(typeFinanciamientoServicio& f, const Monto& minimo) {
+  const qint64 unidad = minimo.diezmilesimas();
+  if (unidad <= 1) return false;
+  std::vector<size_t> pendientes;
+  Monto bruto, neto;
+  bool exactas = true;
+  for (size_t i = 1; i < f.Cuotas.size(); ++i) {
+    const typeCuotaServicio& c = f.Cuotas[i];
+    if (!pendiente(c)) continue;
+    pendientes.push_back(i);
+    bruto += c.MontoCuotaMasImpuesto;
+    neto += c.MontoCuota;
+    if (c.MontoCuotaMasImpuesto.diezmilesimas() % unidad != 0) exactas = false;
+  }
+  if (exactas || pendientes.empty()) return false;
+  std::vector<typeCuotaServicio> cuotas = f.Cuotas;
+  Monto brutoOtras, netoOtras;
+  for (size_t k = 0; k + 1 < pendientes.size(); ++k) {
+    typeCuotaServicio& c = cuotas[pendientes[k]];
+    const qint64 n = c.MontoCuotaMasImpuesto.diezmilesimas();
+    qint64 q = n / unidad;
+    const qint64 resto = n % unidad;
+    if (resto > unidad - resto || (resto == unidad - resto && q % 2 != 0)) ++q;
+    c.MontoCuotaMasImpuesto = Monto::desdeDiezmilesimas(q * unidad);
+    c.MontoCuota = bruto.esCero() ? c.MontoCuotaMasImpuesto : (neto * c.MontoCuotaMasImpuesto / bruto).redondear(4);
+    brutoOtras += c.MontoCuotaMasImpuesto;
+    netoOtras += c.MontoCuota;
+  }
+  typeCuotaServicio& ultima = cuotas[pendientes.back()];
+  ultima.MontoCuotaMasImpuesto = bruto - brutoOtras;
+  ultima.MontoCuota = neto - netoOtras;
+  if (ultima.MontoCuotaMasImpuesto <= Monto() || ultima.MontoCuota.esNegativo()) return false;
+  f.Cuotas = std::move(cuotas);
+  return true;
+}
+
 bool clsRenglonServicio::ReorganizarRestante(qint32 IDRenglon, const Monto& MontoPago, qint32& PunteroNuevaCuota) {
   motivo_.clear();
   if (!indiceValido(IDRenglon) || !linea(IDRenglon).EsServicio()) return fallo(QStringLiteral("El renglón no existe."));

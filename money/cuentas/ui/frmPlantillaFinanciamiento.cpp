@@ -141,6 +141,11 @@ bool frmPlantillaFinanciamiento::Local_PrepararForm(const QString& idItem, const
 }
 
 void frmPlantillaFinanciamiento::mostrar() {
+  // The price shown carries its tax when the item pays one, and the down
+  // payment is measured against it: the caption says which price it is.
+  lblPrecio_->setText(QStringLiteral("Precio del Item ") +
+                      (plantilla_.Exento() ? QStringLiteral("sin ") : QStringLiteral("con ")) + siglasImpuesto() +
+                      QLatin1Char(':'));
   CamposFormulario::Valor_CampoMoneda(precio_, plantilla_.PrecioBase());
   CamposFormulario::Valor_CampoMoneda(inicial_, plantilla_.CuotaInicial());
   cuotas_->setText(QString::number(plantilla_.Cuotas()));

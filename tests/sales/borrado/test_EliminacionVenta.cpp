@@ -255,6 +255,43 @@ TEST_P(Eliminacion, LasOrdenesDeUnaVentaBorradaVuelvenAbiertasConLoQueOtraAunPag
   EXPECT_EQ(ordenes(), QStringLiteral("0:-/0/1/0 1:o/1/0/116 2:-/1/0/66"));
 }
 
+TEST_P(Eliminacion, LaLineaLiberadaDiceLoQueSusFacturasAunFacturan) {
+  // One line whose instalments two sales billed: one of four decimals (a
+  // plan stored so by an older version) and one in cents.
+  sql(QStringLiteral("INSERT INTO OrdenServicios (DesdeVenta) VALUES (0)"));
+  sql(QStringLiteral("INSERT INTO OrdenServiciosDetalle (idOrden, MontoPagadoFactura) SELECT MAX(idOrden), 57.3367 "
+                     "FROM OrdenServicios"));
+  const qint32 linea = valor(QStringLiteral("SELECT MAX(idOrdenServicioDetalle) FROM OrdenServiciosDetalle")).toInt();
+  const struct {
+    qint32 cuota, venta;
+    const char* monto;
+  } cuotas[] = {{1, id_, "28.6667"}, {2, otra_, "28.67"}, {3, 0, "28.6666"}};
+  for (const auto& c : cuotas)
+    sql(QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, idVenta, "
+                       "MontoCuotaMasImpuesto, ComisionGenerada) VALUES (%1, %2, %3, %4, 1)")
+            .arg(linea)
+            .arg(c.cuota)
+            .arg(c.venta > 0 ? QString::number(c.venta) : QStringLiteral("NULL"), QLatin1String(c.monto)));
+  const auto pagado = [&] {
+    return Monto::desdeVariant(
+               valor(QStringLiteral("SELECT MontoPagadoFactura FROM OrdenServiciosDetalle WHERE "
+                                    "idOrdenServicioDetalle = %1")
+                         .arg(linea)))
+        .value_or(Monto::maximo());
+  };
+  const struct {
+    qint32 venta;
+    const char* queda;
+  } pasos[] = {{id_, "28.67"}, {otra_, "0"}};
+  for (const auto& p : pasos) {
+    SCOPED_TRACE(p.venta);
+    ASSERT_TRUE(DesvinculacionServiciosVenta(db_).DesvincularServiciosVenta(p.venta, 0).Ok);
+    EXPECT_EQ(pagado(), *Monto::leerInvariante(QString::fromLatin1(p.queda)));
+  }
+  // The line of a sale that billed no amount says nothing billed either.
+  EXPECT_EQ(cuantos(QStringLiteral("OrdenServiciosDetalle WHERE MontoPagadoFactura <> 0")), 0);
+}
+
 // Two stations on their own connections, at once.
 class EliminacionDosEstaciones : public Eliminacion {};
 

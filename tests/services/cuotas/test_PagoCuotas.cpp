@@ -2,6 +2,7 @@
 // invoice, the refusals before anything is asked, and the failures of each
 // step of a receipt, which leave nothing behind.
 #include "PruebaCuotas.h"
+#include "numeros/TasaImpuesto.h"
 #include "ordenes/VentanaFacturacionServicio.h"
 
 namespace {
@@ -292,6 +293,115 @@ TEST_P(PagoCuotas, LaFacturaDeOtroMontoGuardaLaReorganizacionSoloSiSeVende) {
     EXPECT_EQ(cuotas(), esperadas);
     EXPECT_TRUE(cuentas_->llamadas.empty());
   }
+}
+
+// A plan an older version stored in ten-thousandths: the instalment
+// invoiced is the one in cents the prompt proposed, stored with the rest
+// of the plan in cents before the sale, and put back as it was when no
+// sale took it.
+TEST_P(PagoCuotas, UnPlanEnDiezmilesimasSeFacturaEnCentimos) {
+  sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET MontoCuota = 100.3333, MontoCuotaMasImpuesto = 100.3333 "
+                     "WHERE idOrdenServicioDetalle = %1 AND idCuota = 1")
+          .arg(detalle_));
+  sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET MontoCuota = 99.6667, MontoCuotaMasImpuesto = 99.6667 "
+                     "WHERE idOrdenServicioDetalle = %1 AND idCuota = 2")
+          .arg(detalle_));
+  const auto plan = [&] {
+    QStringList r;
+    clsRecordset rs;
+    EXPECT_TRUE(db_.AbrirRsParam(rs,
+                                 QStringLiteral("SELECT idCuota, MontoCuota, MontoCuotaMasImpuesto, idVenta FROM "
+                                                "OrdenServiciosDetalleCuotas WHERE idOrdenServicioDetalle = ? ORDER "
+                                                "BY idCuota"),
+                                 {detalle_}));
+    for (; !rs.Eof(); rs.MoveNext())
+      r << QString::number(rs.Entero(QStringLiteral("idCuota"))) + u'|' +
+               rs.MontoCampo(QStringLiteral("MontoCuota")).toString() + u'|' +
+               rs.MontoCampo(QStringLiteral("MontoCuotaMasImpuesto")).toString() + u'|' +
+               QString::number(rs.Entero(QStringLiteral("idVenta")));
+    return r;
+  };
+  const QStringList guardado = plan();
+  for (const bool vende : {false, true}) {
+    SCOPED_TRACE(vende);
+    auto v = ventanaEn(db_);
+    v->cuota = 1;
+    cuotasEntorno_->montoTecleado = *Monto::leerInvariante(u"100.33");
+    cuotasEntorno_->opcionElegida = basServicios::kPagoFactura;
+    QStringList durante;
+    v->alAbrirFicha = [&](const ArgumentosAbrirFicha& a) {
+      durante = plan();
+      EXPECT_EQ(a.InfoAdic03.toMap().value(QStringLiteral("NumeroCuota")).toInt(), 1);
+      if (vende) facturar(1, 88);
+    };
+    pagar(*v);
+    const QStringList enCentimos{QStringLiteral("0|100|100|0"), QStringLiteral("1|100.33|100.33|0"),
+                                 QStringLiteral("2|99.67|99.67|0")};
+    EXPECT_EQ(durante, enCentimos);
+    if (vende) {
+      EXPECT_EQ(plan(), (QStringList{enCentimos[0], QStringLiteral("1|100.33|100.33|88"), enCentimos[2]}));
+    } else {
+      EXPECT_EQ(plan(), guardado);
+    }
+  }
+}
+
+TEST(CuotasEnMinimos, LasCuotasPendientesQuedanEnCentimosYDebenLoMismo) {
+  // A plan of 116 with 30 down and the rest in three, as an older version
+  // stored it: each instalment the remainder over three in ten-thousandths
+  // and its amount before tax that with the tax taken out. The rates of the
+  // five countries.
+  const Monto centimo = *Monto::leerInvariante(u"0.01");
+  for (const char* tasa : {"0.16", "0.18", "0.16", "0.19", "0.07", "0"}) {
+    SCOPED_TRACE(tasa);
+    const TasaImpuesto r = *TasaImpuesto::leerInvariante(QString::fromLatin1(tasa));
+    typeFinanciamientoServicio f;
+    const char* montos[] = {"30", "28.6667", "28.6667", "28.6666"};
+    for (const char* m : montos) {
+      typeCuotaServicio c;
+      c.MontoCuotaMasImpuesto = *Monto::leerInvariante(QString::fromLatin1(m));
+      c.MontoCuota = r.sinImpuesto(c.MontoCuotaMasImpuesto).value_or(c.MontoCuotaMasImpuesto);
+      f.Cuotas.push_back(c);
+    }
+    f.Cuotas[0].idVenta = 5;  // the down payment, invoiced: left alone
+    const typeFinanciamientoServicio antes = f;
+    ASSERT_TRUE(clsRenglonServicio::CuotasEnMinimos(f, centimo));
+    ASSERT_EQ(f.Cuotas.size(), 4u);
+    EXPECT_EQ(f.Cuotas[0].MontoCuotaMasImpuesto, antes.Cuotas[0].MontoCuotaMasImpuesto);
+    EXPECT_EQ(f.Cuotas[0].MontoCuota, antes.Cuotas[0].MontoCuota);
+    Monto bruto, neto, brutoAntes, netoAntes;
+    for (size_t k = 1; k < 4; ++k) {
+      bruto += f.Cuotas[k].MontoCuotaMasImpuesto;
+      neto += f.Cuotas[k].MontoCuota;
+      brutoAntes += antes.Cuotas[k].MontoCuotaMasImpuesto;
+      netoAntes += antes.Cuotas[k].MontoCuota;
+      // Each is the tax-included amount of its own amount before tax.
+      const Monto sin = r.sinImpuesto(f.Cuotas[k].MontoCuotaMasImpuesto).value_or(Monto());
+      const Monto holgura = *Monto::leerInvariante(u"0.0002");
+      EXPECT_LE(sin, f.Cuotas[k].MontoCuota + holgura) << k;
+      EXPECT_GE(sin + holgura, f.Cuotas[k].MontoCuota) << k;
+    }
+    EXPECT_EQ((std::vector<Monto>{f.Cuotas[1].MontoCuotaMasImpuesto, f.Cuotas[2].MontoCuotaMasImpuesto,
+                                  f.Cuotas[3].MontoCuotaMasImpuesto}),
+              (std::vector<Monto>{*Monto::leerInvariante(u"28.67"), *Monto::leerInvariante(u"28.67"),
+                                  *Monto::leerInvariante(u"28.66")}));
+    EXPECT_EQ(bruto, brutoAntes);
+    EXPECT_EQ(neto, netoAntes);
+    // In cents already: nothing to do.
+    EXPECT_FALSE(clsRenglonServicio::CuotasEnMinimos(f, centimo));
+  }
+  // Paid instalments keep their amounts; the pending ones owe the rest.
+  typeFinanciamientoServicio f;
+  for (const char* m : {"0", "33.3333", "33.3333", "33.3334"}) {
+    typeCuotaServicio c;
+    c.MontoCuotaMasImpuesto = c.MontoCuota = *Monto::leerInvariante(QString::fromLatin1(m));
+    f.Cuotas.push_back(c);
+  }
+  f.Cuotas[1].idMovimientoCuenta = 9;
+  ASSERT_TRUE(clsRenglonServicio::CuotasEnMinimos(f, centimo));
+  EXPECT_EQ(f.Cuotas[1].MontoCuotaMasImpuesto, *Monto::leerInvariante(u"33.3333"));
+  EXPECT_EQ(f.Cuotas[2].MontoCuotaMasImpuesto, *Monto::leerInvariante(u"33.33"));
+  EXPECT_EQ(f.Cuotas[3].MontoCuotaMasImpuesto, *Monto::leerInvariante(u"33.3367"));
 }
 
 // The collection on its own: an advance stored on an instalment moves the

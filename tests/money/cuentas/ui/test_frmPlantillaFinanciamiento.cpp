@@ -43,13 +43,19 @@ TEST_P(VentanaPlantilla, LoQueMuestraCadaPrecio) {
     const char* item;
     const char* base;
     const char* inicial;
-  } casos[] = {{"CAFE", "116", "58"}, {"LIBRO", "100", "50"}};
+    const char* rotulo;  // the price's caption, before the tax's letters
+  } casos[] = {{"CAFE", "116", "58", "Precio del Item con "}, {"LIBRO", "100", "50", "Precio del Item sin "}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.item);
     frmPlantillaFinanciamiento f(db_);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Predeterminar Condiciones de Financiamiento"));
     ASSERT_TRUE(f.Local_PrepararForm(QString::fromLatin1(c.item), "DEF", "UND", "DEF"));
     EXPECT_EQ(f.txtPrecioSinIVA()->text(), dinero(c.base));
+    // A price with its tax is not captioned as one without it.
+    const QLabel* rotulo = f.findChild<QLabel*>(QStringLiteral("lbl0"));
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_TRUE(rotulo->text().startsWith(QString::fromLatin1(c.rotulo))) << rotulo->text().toStdString();
+    EXPECT_TRUE(rotulo->text().endsWith(u':'));
     EXPECT_EQ(f.txtInicial()->text(), dinero(c.inicial));
     EXPECT_EQ(f.txtCuotas()->text(), QStringLiteral("1"));
     EXPECT_EQ(f.lbMontoCuota()->text(), dinero(c.inicial));

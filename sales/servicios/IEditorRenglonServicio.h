@@ -36,6 +36,10 @@ class IEditorRenglonServicio {
   virtual bool EsCambioUnidad(qint32 /*indice*/) const { return false; }
   // The text the sale shows under the line's description.
   virtual QString DescripcionRenglonVenta(qint32 /*indice*/) const { return {}; }
+  // What the posted sale line keeps of its service line after its own
+  // description: the patient in parentheses, then the staff with their
+  // roles on a line of their own. Empty when the line names neither.
+  virtual QString TextoGuardadoRenglonVenta(qint32 /*indice*/) const { return {}; }
   virtual void Limpiar() {}
   // The patient the sale is for (a clinic's visit billed at the till): the
   // lines that name none are his, in their text and in their order. Empty:

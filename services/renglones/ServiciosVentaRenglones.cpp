@@ -2,6 +2,7 @@
 
 #include "RegistroServicios.h"
 #include "clsDB.h"
+#include "ordenes/DescripcionesServicio.h"
 #include "renglones/IEditorLineaServicio.h"
 
 ServiciosVentaRenglones::ServiciosVentaRenglones(clsDB& db, std::shared_ptr<EntornoRenglonServicio> entorno)
@@ -41,6 +42,20 @@ QString ServiciosVentaRenglones::DescripcionRenglonVenta(qint32 indice) const {
   if (indice < 1 || indice > coleccion_.Renglones()) return {};
   const QString propio = coleccion_.DevolverLineaServicioT(indice).idPaciente;
   return coleccion_.DescripcionRenglonVenta(indice, propio.isEmpty() ? pacienteVenta_ : propio);
+}
+
+QString ServiciosVentaRenglones::TextoGuardadoRenglonVenta(qint32 indice) const {
+  if (indice < 1 || indice > coleccion_.Renglones()) return {};
+  const typeLineaServicio& l = coleccion_.DevolverLineaServicioT(indice);
+  // Written as a line billed from a saved order names its patient, so the
+  // invoice reopened or printed still says whom the work was for and by
+  // whom.
+  const QString paciente = l.idPaciente.isEmpty() ? pacienteVenta_ : l.idPaciente;
+  QString t;
+  if (!paciente.isEmpty()) t = QStringLiteral(" (") + paciente + u')';
+  const QString personal = DescripcionesServicio::DescripcionPersonalAsignado(l, true, true);
+  if (!personal.isEmpty()) t += QStringLiteral("\r\nPor: ") + personal;
+  return t;
 }
 
 QString ServiciosVentaRenglones::PacienteServido() const {

@@ -23,6 +23,7 @@ class ServiciosVentaRenglones : public IEditorRenglonServicio {
   void Quitar(qint32 indice) override;
   bool EsCambioUnidad(qint32 indice) const override;
   QString DescripcionRenglonVenta(qint32 indice) const override;
+  QString TextoGuardadoRenglonVenta(qint32 indice) const override;
   void Limpiar() override { coleccion_.Limpiar(); }
   void PacienteVenta(const QString& idPaciente) override;
   QString PacienteVenta() const override { return pacienteVenta_; }

@@ -289,9 +289,11 @@ bool clsRenglonServicio::CrearEncabezadoServicioVenta(const QString& cliente, co
   // for again.
   h.Historia = HistoriaPacienteVenta(paciente);
   OrdenesServicio ordenes(db_, *entorno_);
-  if (!ordenes.HistoriaPacienteOK(h, true, true))
+  // Told once, by the sale that stops: it is not saved and stays open.
+  if (!ordenes.HistoriaPacienteOK(h, false, true))
     return fallo(QStringLiteral("Debe registrar al menos los datos de ") + entorno_->ActorServicioSinDosPuntos() +
-                 QStringLiteral(" para poder continuar."));
+                 QStringLiteral(" para poder continuar.\r\n\r\nLa venta no se guardó y sigue abierta; con \"No "
+                                "crear historia todavía\" se guarda sin historia."));
   if (!h.Historia.isEmpty()) {
     HistoriaPacienteVenta(h.idPaciente, h.Historia);
     if (!mismoPaciente(h.idPaciente, paciente)) HistoriaPacienteVenta(paciente, h.Historia);

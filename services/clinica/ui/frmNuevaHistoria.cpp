@@ -376,6 +376,15 @@ void frmNuevaHistoria::bGuardar_Click() {
 }
 
 void frmNuevaHistoria::cmdNoGenerarHistoria_Click() {
+  // A walk-in customer with nobody registered goes on without a history
+  // and without a patient: the sale or order is his, not a patient's.
+  if (cargadoOK_ && paciente_->count() == 0) {
+    historia_.NumeroHistoria.clear();
+    historia_.idPaciente.clear();
+    RespuestaOK = true;
+    hide();
+    return;
+  }
   const bool ok = HistoriaExistenteSeleccionada().isEmpty() ? Verificar(true, false) : Verificar(false, true);
   if (!ok) return;
   RespuestaOK = true;

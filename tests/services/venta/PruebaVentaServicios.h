@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,8 +68,12 @@ class CosteoAceptado : public IComisionesServicio {
 class HistoriaElegida : public IHistoriaPaciente {
  public:
   int pedidas = 0;
+  // The answer of the dialog when set (a walk-in going on without a
+  // history, a cancelled dialog); else history 77 of PAC-1.
+  std::function<bool(Historia&)> respuesta;
   bool Solicitar(Historia& h, bool, bool) override {
     ++pedidas;
+    if (respuesta) return respuesta(h);
     h.NumeroHistoria = QStringLiteral("77");
     h.idPaciente = QStringLiteral("PAC-1");
     return true;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "PruebaVentaServicios.h"
+#include "almacen/CargaRenglones.h"
 #include "lineas/clsRenglonFactura.h"
 #include "precios/IUbicadorPrecio.h"
 #include "precios/PrecioRenglonVenta.h"
@@ -608,6 +609,98 @@ TEST_P(VentaServicios, LaHistoriaDeLaVentaSePideUnaVez) {
   otra->EstablecerCliente(QStringLiteral("OTRO"));
   ASSERT_TRUE(otra->PrepararValidacionDesdeVenta(razon));
   EXPECT_EQ(historia_.pedidas, 3);
+}
+
+// A walk-in visit (customer DEF, nobody registered) where the station keeps
+// histories: going on without a history ("No crear historia todavía")
+// posts the sale, its cash and an order for nobody, stamped with the sale;
+// the dialog cancelled saves nothing and says so once.
+TEST_P(VentaServicios, UnaVisitaSinPacienteSeGuardaSinHistoriaOSeCancela) {
+  entorno_->capHistoria = true;
+  historia_.respuesta = [](IHistoriaPaciente::Historia&) { return false; };
+  const QString antes = todoConOrdenes();
+  ResultadoPosteoVenta r = posteo(estacion_)->GuardarVenta(ventaCon(servicios(estacion_, {servicio("")})), nullptr);
+  EXPECT_FALSE(r.Guardado);
+  EXPECT_TRUE(r.Motivo.startsWith(QStringLiteral("Debe registrar al menos los datos de Paciente para poder continuar.")))
+      << r.Motivo.toStdString();
+  EXPECT_TRUE(r.Motivo.contains(QStringLiteral("La venta no se guardó"))) << r.Motivo.toStdString();
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  EXPECT_EQ(todoConOrdenes(), antes);
+
+  historia_.respuesta = [](IHistoriaPaciente::Historia& h) {
+    h.NumeroHistoria.clear();
+    h.idPaciente.clear();
+    return true;
+  };
+  r = posteo(estacion_)->GuardarVenta(ventaCon(servicios(estacion_, {servicio("")})), nullptr);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(historia_.pedidas, 2);
+  const QString venta = QString::number(r.Encabezado.idVenta);
+  EXPECT_EQ(filas(QStringLiteral("SELECT idVenta, idCliente FROM Ventas")), QStringList{venta + QStringLiteral("|DEF")});
+  EXPECT_EQ(filas(QStringLiteral("SELECT idVenta, Tipo FROM PagosPrueba")), QStringList{venta + QStringLiteral("|P")});
+  EXPECT_EQ(filas(QStringLiteral("SELECT idCliente, COALESCE(idPaciente, ''), COALESCE(Historia, ''), idVenta FROM "
+                                 "OrdenServicios WHERE DesdeVenta = 1 AND Cerrado = 1")),
+            QStringList{QStringLiteral("DEF|||") + venta});
+  EXPECT_EQ(cuantos(QStringLiteral("OrdenServiciosDetalle")), 1);
+}
+
+// A posted sale's own service line keeps, after its description, the
+// patient (its own, else the sale's) and the staff: read back, the line
+// still names them, as a line billed from a saved order does.
+TEST_P(VentaServicios, ElRenglonDeServicioGuardadoNombraPacienteYPersonal) {
+  const struct {
+    const char* paciente;
+    const char* preset;
+    QStringList servidores;
+    QStringList roles;
+    const char* texto;
+  } casos[] = {
+      {"P1", "", {"TEC1", "TEC2"}, {"ODONT", "AYUD"}, "LIMPIEZA (P1)\r\nPor: TEC1 (ODONT), TEC2 (AYUD)."},
+      {"", "LUIS", {"DRA01"}, {"DEF"}, "LIMPIEZA (LUIS)\r\nPor: DRA01 (DEF)."},
+      {"", "", {"DRA01"}, {"DEF"}, "LIMPIEZA\r\nPor: DRA01 (DEF)."},
+      {"P2", "", {}, {}, "LIMPIEZA (P2)"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    typeLineaServicio l = servicio(c.paciente);
+    l.Servidores = c.servidores;
+    l.Roles = c.roles;
+    auto s = servicios(estacion_, {l});
+    s->PacienteVenta(QString::fromLatin1(c.preset));
+    SolicitudPosteoVenta v = ventaCon(s);
+    LineaVenta sv = linea("SV", "1");
+    sv.Descripcion = QStringLiteral("LIMPIEZA");
+    sv.PrecioUnitario = Monto(100);
+    sv.Exento = true;
+    sv.EsServicio = true;
+    sv.IndiceServicio = 1;
+    sv.CalcularTotales();
+    v.Lineas.push_back(sv);
+    v.Encabezado.SubTotal += Monto(100);
+    v.Encabezado.GranTotal += Monto(100);
+    LineaFormaDePago p;
+    p.idFormaDePago = QStringLiteral("EFECTIVO");
+    p.Monto = Monto(100);
+    v.Pagos.AgregarLinea(p);
+    const ResultadoPosteoVenta r = posteo(estacion_)->GuardarVenta(v, nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT TieneDescripcionPersonal, DescripcionPersonal FROM MovimientoInventario_A "
+                                   "WHERE idVenta = %1 AND idItem = 'SV'")
+                        .arg(r.Encabezado.idVenta)),
+              QStringList{QStringLiteral("1|") + QString::fromLatin1(c.texto)});
+    clsRenglonFactura leidas;
+    CargaRenglones carga(estacion_);
+    ASSERT_TRUE(carga.CargarRenglones(leidas, r.Encabezado.idVenta, false, QString(), -1, false, false))
+        << carga.Motivo().toStdString();
+    bool visto = false;
+    for (qint32 i = 1; i <= leidas.Renglones(); ++i) {
+      if (leidas.Linea(i).idItem != QStringLiteral("SV")) continue;
+      visto = true;
+      EXPECT_TRUE(leidas.Linea(i).TieneDescripcionPersonal);
+      EXPECT_EQ(leidas.Linea(i).Descripcion, QString::fromLatin1(c.texto));
+    }
+    EXPECT_TRUE(visto);
+  }
 }
 
 }  // namespace

@@ -215,6 +215,41 @@ TEST_P(DialogoHistoria, SolicitudDeHistoria) {
   EXPECT_TRUE(fijo);
 }
 
+// A walk-in customer without patients: "No crear historia todavía" goes on
+// with neither history nor patient (the patient card, offered first, left
+// unsaved); Cancelar refuses; nothing is written either way. Where he has
+// patients one must still be chosen.
+TEST_P(DialogoHistoria, ClienteSinPacientesSigueSinHistoria) {
+  sql("DELETE FROM ClientesPacientes WHERE idCliente = 'O''NEIL'");
+  HistoriaPacienteQt h(entorno_);
+  const struct {
+    const char* cliente;
+    bool tercero;
+    bool aceptada;
+  } casos[] = {{"O'NEIL", true, true}, {"O'NEIL", false, false}, {"C1", true, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.cliente) + (c.tercero ? " tercero" : " cancelar"));
+    bool ofrecido = false;
+    h.mostrar = [&](frmNuevaHistoria& f) {
+      f.mostrarPaciente = [&](frmPaciente& p) {
+        ofrecido = true;
+        p.bCancelar()->click();
+      };
+      f.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+      if (*c.cliente == 'O') QTRY_VERIFY(ofrecido);
+      (c.tercero ? static_cast<QPushButton*>(f.cmdNoGenerarHistoria()) : f.bCancelar())->click();
+    };
+    IHistoriaPaciente::Historia r{QString(), QString::fromLatin1(c.cliente), QString()};
+    EXPECT_EQ(h.Solicitar(r, true, false), c.aceptada);
+    EXPECT_TRUE(r.NumeroHistoria.isEmpty());
+    EXPECT_EQ(r.idPaciente, QString::fromLatin1(*c.cliente == 'C' ? "ANA" : ""));
+  }
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM ServiciosHistorias").toInt(), 0);
+  EXPECT_EQ(valor("SELECT COUNT(*) FROM ClientesPacientes WHERE idCliente = 'O''NEIL'").toInt(), 0);
+}
+
 // A customer without patients: the first activation opens the patient
 // card, proposing the customer himself (a natural person).
 TEST_P(DialogoHistoria, ClienteSinPacientesSeProponeASiMismo) {

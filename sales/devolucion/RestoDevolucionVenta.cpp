@@ -28,11 +28,15 @@ std::optional<RestoDevolucionVenta::Cantidades> RestoDevolucionVenta::Resto(qint
       bloquear && s.SintaxisSQL() == esSQL_MySQL ? QStringLiteral(" FOR UPDATE") : QString();
   clsRecordset rs;
   // The sale's row first: of two returns of it, the second waits here.
-  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idVenta FROM Ventas WHERE idVenta = ?") + paraActualizar,
+  if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idVenta, Anulado FROM Ventas WHERE idVenta = ?") + paraActualizar,
                         {idVenta}, silencio()) ||
       rs.Eof())
     return std::nullopt;
   Cantidades resto;
+  // An annulled sale gave everything back already: nothing of it is left
+  // (a return that waited for the annulment's transaction ends here).
+  anulada_ = rs.Valor(1).toInt() != 0;
+  if (anulada_) return resto;
   if (!db_.AbrirRsParam(rs,
                         QStringLiteral("SELECT idItem, idUnidad, SUM(Cant) AS Cant FROM MovimientoInventario_A WHERE "
                                        "idVenta = ? AND Quitado = ") +
@@ -90,6 +94,11 @@ bool RestoDevolucionVenta::cabe(qint32 idVenta, const Cantidades& pedido, qint32
   const std::optional<Cantidades> resto = Resto(idVenta, sinContar, bloquear);
   if (!resto) {
     motivo = QStringLiteral("No se pudo leer lo que queda por devolver de la venta %1.").arg(idVenta);
+    return false;
+  }
+  if (anulada_) {
+    motivo = Referencia(idVenta) + QStringLiteral(" está anulada: no se puede devolver.");
+    motivo[0] = motivo[0].toUpper();
     return false;
   }
   for (const auto& [clave, cant] : pedido) {

@@ -51,4 +51,6 @@ class RestoDevolucionVenta {
   bool cabe(qint32 idVenta, const Cantidades& pedido, qint32 sinContar, bool bloquear, QString& motivo);
 
   clsDB& db_;
+  // Whether the last sale read by Resto was annulled.
+  bool anulada_ = false;
 };

@@ -2,7 +2,10 @@
 #include "devolucion/RestoDevolucionVenta.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
+
+#include <optional>
 
 #include "RegistroServicios.h"
 #include "lineas/ImpuestoLineasMotor.h"
@@ -10,6 +13,7 @@
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "clsSQLSyntaxEngine.h"
 #include "clsSentenciaPreparada.h"
 #include "dialogos/DialogosInstalados.h"
 #include "mensajes/ServicioMensajes.h"
@@ -38,6 +42,33 @@ qint32 PermisoAnulacion(qint32 tipo) {
     case 3: return 457;
     default: return 0;
   }
+}
+
+// The realised returns of sale `id` that still stand (not annulled, and
+// naming this database's sale): their keys joined by ", ", empty when
+// there are none; nothing when they cannot be read. An annulled sale names
+// itself as the sale it affects: that row is not a return.
+std::optional<QString> DevolucionesVigentes(clsDB& db, qint32 id) {
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  clsRecordset rs;
+  if (!db.AbrirRsParam(rs,
+                       QStringLiteral("SELECT idVenta FROM Ventas WHERE idVentaAfectada = ? AND idVenta <> ? AND "
+                                      "Anulado = ") +
+                           s.sFalse() + QStringLiteral(" AND (VentaAfectadaNoEnDB IS NULL OR VentaAfectadaNoEnDB = ") +
+                           s.sFalse() + QStringLiteral(") AND (VentaRealizada = ") + s.sTrue() +
+                           QStringLiteral(" OR CobroAdelantado = ") + s.sTrue() + QStringLiteral(") ORDER BY idVenta"),
+                       {id, id}, {.avisarError = false}))
+    return std::nullopt;
+  QStringList claves;
+  for (; !rs.Eof(); rs.MoveNext()) claves << QString::number(rs.Valor(0).toInt());
+  return claves.join(QStringLiteral(", "));
+}
+
+QString MensajeConDevoluciones(const QString& claves) {
+  return Texto("No se puede anular esta venta porque ya tiene devoluciones realizadas (") +
+         (claves.contains(QLatin1Char(',')) ? QStringLiteral("ventas ") : QStringLiteral("venta ")) + claves +
+         Texto("): la anulación devolvería otra vez la existencia y el dinero que ellas ya devolvieron. Lo que "
+               "quede por devolver se devuelve con una devolución parcial.");
 }
 
 }  // namespace
@@ -169,6 +200,18 @@ bool clsRegistroVenta::AnularVentaRealizada(IVentanaVenta& F) {
   clsDB* db = BaseVentas();
   if (!db) return false;
   const qint32 id = encabezado_.idVenta;
+  // A sale its returns already took back from is not annulled: the
+  // annulment would put its stock back and zero its cash a second time.
+  // Read again once the sale's row is locked, for a return posted by
+  // another station meanwhile.
+  {
+    const std::optional<QString> devoluciones = DevolucionesVigentes(*db, id);
+    if (!devoluciones) return false;
+    if (!devoluciones->isEmpty()) {
+      Avisar(MensajeConDevoluciones(*devoluciones), vb::Exclamation);
+      return false;
+    }
+  }
   // Payments on account and closed cash shifts are read only where their
   // parts keep tables: without them a sale has neither.
   if (db->ExisteTabla(QStringLiteral("PagosCuenta_Detalle")) && db->ExisteTabla(QStringLiteral("MovimientoCuenta"))) {
@@ -208,6 +251,7 @@ bool clsRegistroVenta::AnularVentaRealizada(IVentanaVenta& F) {
   if (!ahora.isValid()) ahora = QDateTime::currentDateTime();
   const QString usuario = entorno_->Usuario();
   bool anuladaPorOtro = false;
+  QString conDevoluciones;
   QString motivo;
   if (!db->vBeginTrans()) {
     Avisar(QStringLiteral("Error al anular movimiento"), vb::Exclamation);
@@ -227,6 +271,14 @@ bool clsRegistroVenta::AnularVentaRealizada(IVentanaVenta& F) {
       return false;
     if (n != 1) {
       anuladaPorOtro = true;
+      return false;
+    }
+    // The row is locked now: a return another station posts waits for
+    // this transaction, and one it posted before is seen here.
+    const std::optional<QString> devoluciones = DevolucionesVigentes(*db, id);
+    if (!devoluciones) return false;
+    if (!devoluciones->isEmpty()) {
+      conDevoluciones = *devoluciones;
       return false;
     }
     if (!MarcarLoteTransporte(*db)) return false;
@@ -254,6 +306,10 @@ bool clsRegistroVenta::AnularVentaRealizada(IVentanaVenta& F) {
     ok = db->vCommitTrans(true);
   else
     db->vRollBackTrans();
+  if (!ok && !conDevoluciones.isEmpty()) {
+    Avisar(MensajeConDevoluciones(conDevoluciones), vb::Exclamation);
+    return false;
+  }
   if (!ok) {
     QString texto = anuladaPorOtro ? QStringLiteral("Este movimiento ya fue anulado")
                                    : QStringLiteral("Error al anular movimiento");

@@ -932,7 +932,9 @@ void frmVenta::Pitar() {
 // ---- what the sale document calls
 
 void frmVenta::ActualizarVisor() {
-  if (VentaActual) VentaActual->Renglones().MostrarRenglonEnVisor(VentaActual->Renglones().Renglones());
+  // With its last line removed the sale has none to show.
+  if (VentaActual && VentaActual->Renglones().Renglones() > 0)
+    VentaActual->Renglones().MostrarRenglonEnVisor(VentaActual->Renglones().Renglones());
 }
 
 Monto frmVenta::RepintarTotal() { return RepintarTotal(false); }

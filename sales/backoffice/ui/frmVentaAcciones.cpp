@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QString>
 #include <QToolButton>
 
@@ -778,7 +779,10 @@ bool frmVenta::TeclaEncabezado(QWidget* caja, QEvent* e) {
     enOrden({bEmitir_, cmbItem_});
     return true;
   }
-  if (k->key() == Qt::Key_Delete && caja == cmbItem_ && cmbItem_->currentText().isEmpty()) {
+  // Delete in the empty item box, or in the list on its selected line,
+  // removes that line.
+  if (k->key() == Qt::Key_Delete &&
+      ((caja == cmbItem_ && cmbItem_->currentText().isEmpty()) || caja == static_cast<QWidget*>(rpVenta_))) {
     const Qt::KeyboardModifiers m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
     // Shift alone or Ctrl alone edit; none, Alt, or both together remove.
     if (m == Qt::ShiftModifier || m == Qt::ControlModifier) return false;

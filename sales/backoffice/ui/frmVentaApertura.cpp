@@ -115,8 +115,10 @@ void frmVenta::MostrarVentaCargada() {
   FactorCambio = e.FactorDeCambioUtilizado;
   MostrarDivisa = false;
   cmbMostrar_->setCurrentIndex(0);
-  // A sale on hold can still be edited; any other is read-only.
-  Agregar(e.Borrador);
+  // A sale on hold can still be edited; any other stored sale is
+  // read-only. A document not stored yet (a return or a clone just made
+  // from a stored sale) is being composed: its lines can be changed.
+  Agregar(e.Borrador || e.idVenta == 0);
   cmbCodigo_->setEnabled(false);
   local_MostrarCampos(true);
   LocalHabilitarCamposGrupo(0, true);

@@ -24,6 +24,8 @@
 #include "RegistroServicios.h"
 #include "dialogos/DialogosInstalados.h"
 #include "FalsosVenta.h"
+#include "devolucion/RestoDevolucionVenta.h"
+#include "lineas/LineaVenta.h"
 #include "venta/IPosteoVenta.h"
 #include "venta/IVentanaVenta.h"
 #include "venta/clsRegistroVenta.h"
@@ -508,6 +510,145 @@ TEST_P(Anulacion, LaAnulacionSueltaLosServiciosDeLaVentaEnSuTransaccion) {
   ASSERT_TRUE(anular());
   EXPECT_EQ(ligados(), 0);
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM OrdenServiciosDetalleCuotas WHERE idVenta IS NULL")).toInt(), 1);
+}
+
+// ---- a sale its returns took back from
+// A return of sale `id` in the state given ("" leaves it unvalidated).
+qint32 DevolucionDe(QSqlDatabase conexion, qint32 id, const char* estado) {
+  QSqlQuery q(conexion);
+  if (!q.exec(QStringLiteral("INSERT INTO Ventas (idCliente, idUsuario, idCompania, idSedeCompania, GranTotal, "
+                             "idVentaAfectada) VALUES ('C1', 'DEF', 'DEF', 'DEF', -10, %1)")
+                  .arg(id)) ||
+      !q.exec(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")) || !q.next())
+    return 0;
+  const qint32 dev = q.value(0).toInt();
+  if (*estado && !q.exec(QStringLiteral("UPDATE Ventas SET %1 WHERE idVenta = %2").arg(QLatin1String(estado)).arg(dev)))
+    return 0;
+  if (!q.exec(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant) VALUES (2, 'A', %1, "
+                             "-1)")
+                  .arg(dev)))
+    return 0;
+  return dev;
+}
+
+// A realised return that stands keeps its sale from being annulled (its
+// stock and its cash would come back twice): refused with the return named,
+// nothing written. A return annulled, one not validated, or a sale's own
+// annulled mark do not count.
+TEST_P(Anulacion, UnaVentaConDevolucionesVigentesNoSeAnula) {
+  struct Caso {
+    const char* nombre;
+    const char* estado;
+    bool rechaza;
+  } casos[] = {
+      {"devolución realizada", "VentaRealizada = 1", true},
+      {"devolución con cobro adelantado", "CobroAdelantado = 1", true},
+      {"devolución anulada", "VentaRealizada = 1, Anulado = 1", false},
+      {"devolución en espera", "Borrador = 1", false},
+      {"venta anulada que se nombra a sí misma", nullptr, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    *posteo = PosteoDePrueba{};
+    existencia = 0;
+    guion.limpiar();
+    const qint32 id = venta("VentaRealizada");
+    qint32 dev = 0;
+    if (c.estado) {
+      dev = DevolucionDe(db(), id, c.estado);
+      ASSERT_GT(dev, 0);
+    } else {
+      // Another sale, annulled: it names itself and no other.
+      const qint32 otra = venta("VentaRealizada");
+      sql(QStringLiteral("UPDATE Ventas SET Anulado = 1, idVentaAfectada = idVenta WHERE idVenta = %1").arg(otra));
+      EncabezadoVenta e;
+      e.idVenta = id;
+      registro->Encabezado(e);
+      ASSERT_TRUE(leer(*registro));
+    }
+    guion.responder(vb::Yes);
+    const bool anulo = anular();
+    EXPECT_EQ(anulo, !c.rechaza) << ultimoAviso().toStdString();
+    EXPECT_EQ(anulado(id), c.rechaza ? 0 : 1);
+    if (!c.rechaza) continue;
+    ASSERT_EQ(guion.preguntas().size(), 3u);
+    EXPECT_EQ(guion.preguntas()[1].texto,
+              QString::fromUtf8("No se puede anular esta venta porque ya tiene devoluciones realizadas (venta %1): la "
+                                "anulación devolvería otra vez la existencia y el dinero que ellas ya devolvieron. Lo "
+                                "que quede por devolver se devuelve con una devolución parcial.")
+                  .arg(dev));
+    EXPECT_EQ(lineasAnuladas(id), 0);
+    EXPECT_EQ(existencia, 0);
+    EXPECT_EQ(posteo->caja, 0);
+    EXPECT_EQ(posteo->cuenta, 0);
+  }
+}
+
+// Two stations: a return another station posts while this one annuls. When
+// the return holds the sale's row first, the annulment waits for it and
+// then refuses; when the annulment holds it first, the return waits and
+// then finds the sale annulled, with nothing left to return.
+TEST_P(Anulacion, UnaDevolucionDeOtraEstacionYLaAnulacionSeExcluyen) {
+  MensajesDeDosEstaciones mensajes;
+  ServicioMensajes::establecer(&mensajes);
+  // The return first.
+  const qint32 id = venta("VentaRealizada");
+  {
+    QSemaphore bloqueada;
+    std::atomic<qint32> dev{0};
+    EstacionEnHilo estacionB;
+    estacionB.Lanzar(base(), [&](clsDB& dbB) {
+      ASSERT_TRUE(dbB.vBeginTrans());
+      EXPECT_TRUE(RestoDevolucionVenta(dbB).Resto(id, 0, true).has_value());
+      dev = DevolucionDe(dbB.Conexion(), id, "VentaRealizada = 1");
+      bloqueada.release();
+      QThread::msleep(300);
+      EXPECT_TRUE(dbB.vCommitTrans(true));
+    });
+    bloqueada.acquire();
+    guion.responder(vb::Yes);
+    EXPECT_FALSE(anular());
+    estacionB.Esperar();
+    ASSERT_GT(dev.load(), 0);
+    EXPECT_EQ(anulado(id), 0);
+    EXPECT_EQ(lineasAnuladas(id), 0);
+    EXPECT_EQ(posteo->caja, 0);
+    const auto t = mensajes.textos();
+    EXPECT_NE(std::find_if(t.begin(), t.end(),
+                           [](const QString& x) {
+                             return x.startsWith(QStringLiteral("No se puede anular esta venta porque ya tiene "
+                                                                "devoluciones realizadas"));
+                           }),
+              t.end());
+  }
+  // The annulment first: the other station's return is refused.
+  const qint32 otra = venta("VentaRealizada");
+  QString motivoB;
+  std::atomic<bool> cabeB{true};
+  EstacionEnHilo estacionB;
+  auto existenciaA = registro->DevolverExistenciaAnulada;
+  registro->DevolverExistenciaAnulada = [&](clsDB& d, const EncabezadoVenta& e, clsRenglonFactura& r) {
+    QSemaphore lista;
+    estacionB.Lanzar(base(), [&](clsDB& dbB) {
+      lista.release();
+      ASSERT_TRUE(dbB.vBeginTrans());
+      LineaVenta l;
+      l.idItem = QStringLiteral("A");
+      l.Cant = Monto(-1);
+      cabeB = RestoDevolucionVenta(dbB).Cabe(otra, {l}, 0, true, motivoB);
+      dbB.vRollBackTrans();
+    });
+    lista.acquire();
+    QThread::msleep(300);
+    return existenciaA(d, e, r);
+  };
+  guion.responder(vb::Yes);
+  EXPECT_TRUE(anular());
+  estacionB.Esperar();
+  ServicioMensajes::establecer(&guion);
+  EXPECT_EQ(anulado(otra), 1);
+  EXPECT_FALSE(cabeB.load());
+  EXPECT_TRUE(motivoB.endsWith(QString::fromUtf8("está anulada: no se puede devolver."))) << motivoB.toStdString();
 }
 
 VELMORA_EN_CADA_MOTOR(Anulacion);

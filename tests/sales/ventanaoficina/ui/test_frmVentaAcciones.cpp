@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSqlQuery>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 
 #include "PruebaVentaOficina.h"
 #include "RegistroServicios.h"
@@ -382,6 +385,73 @@ TEST_P(frmVentaAcciones, EscapeOffersHoldOnlyWithLines) {
     EXPECT_EQ(f.Descargas(), 0);
     EXPECT_TRUE(f.Agregar()) << "a cancelled question leaves the sale";
   }
+}
+
+// A partial return made from a validated sale of three lines is composed:
+// its lines go by the button, by Delete in the list and by Delete in the
+// empty item box; a line clicked loads for a smaller quantity; the close
+// box asks before the prepared return is dropped.
+TEST_P(frmVentaAcciones, APartialReturnsLinesCanBeRemovedAndClosingAsks) {
+  frmVenta& f = conLinea("50");
+  for (const char* item : {"A", "B", "C"}) {
+    f.LineaActual.idItem = QLatin1String(item);
+    f.LineaActual.Cant = Monto(2);
+    f.LineaActual.CalcularTotales();
+    f.AgregarRenglonPendiente();
+  }
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 3);
+  EncabezadoVenta e = f.Venta().Encabezado();
+  e.idVenta = 41;
+  e.VentaRealizada = true;
+  f.Venta().Encabezado(e);
+  f.MostrarVentaCargada();
+  ASSERT_FALSE(f.Agregar()) << "a validated sale is shown read-only";
+  EXPECT_FALSE(f.bElim_->isEnabled());
+
+  bool confirmar = false;
+  f.PrepararDevolucion(confirmar, true);
+  ASSERT_FALSE(mensajes.preguntas().empty());
+  EXPECT_EQ(mensajes.ultima().titulo, QString::fromUtf8("Devolución Parcial"));
+  EXPECT_EQ(f.Venta().Encabezado().idVenta, 0);
+  EXPECT_EQ(f.Venta().Encabezado().idVentaAfectada, 41);
+  ASSERT_TRUE(f.Agregar()) << "the return is composed, not read-only";
+  EXPECT_TRUE(f.bElim_->isEnabled());
+  clsRenglonFactura& lineas = f.Venta().Renglones();
+  ASSERT_EQ(lineas.RenglonesNoQuitados(), 3);
+
+  // The button, on the selected line.
+  f.rpVenta_->selectRow(0);
+  QTest::mouseClick(f.bElim_, Qt::LeftButton);
+  EXPECT_EQ(lineas.RenglonesNoQuitados(), 2);
+  // Delete in the list.
+  f.rpVenta_->setFocus();
+  f.rpVenta_->selectRow(0);
+  QTest::keyClick(f.rpVenta_, Qt::Key_Delete);
+  EXPECT_EQ(lineas.RenglonesNoQuitados(), 1);
+  // A click on the line left loads it with its quantity editable.
+  f.rpVenta_->selectRow(0);
+  f.rpVenta_Click(Qt::LeftButton);
+  EXPECT_TRUE(f.txtCantidad_->isEnabled());
+  EXPECT_FALSE(f.txtCantidad_->isReadOnly());
+  f.bCancelar_Click();
+
+  // The close box asks, with the hold offered; cancelled, the return stays.
+  std::vector<bool> ofrecida;
+  f.PreguntarAccionCierre = [&](bool espera) {
+    ofrecida.push_back(espera);
+    return -1;
+  };
+  f.close();
+  EXPECT_EQ(ofrecida, std::vector<bool>{true});
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(lineas.RenglonesNoQuitados(), 1);
+
+  // Delete in the empty item box takes the last one.
+  f.rpVenta_->selectRow(0);
+  f.cmbItem_->setEditText(QString());
+  enfocar(f.cmbItem_);
+  QTest::keyClick(f.cmbItem_, Qt::Key_Delete);
+  EXPECT_EQ(lineas.RenglonesNoQuitados(), 0);
 }
 
 // One typed discount gives one document discount: the amount typed comes

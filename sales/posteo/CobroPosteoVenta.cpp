@@ -12,6 +12,7 @@
 #include "cobros/CuentaPorCobrarVenta.h"
 #include "cobros/ImpuestosCuentaVenta.h"
 #include "formato/FormatoValores.h"
+#include "venta/TotalesDocumentoVenta.h"
 
 CobroPosteoVenta::CobroPosteoVenta(FuenteSesion sesion, CacheCaja& cache)
     : fuente_(std::move(sesion)), cache_(cache) {}
@@ -36,8 +37,10 @@ bool CobroPosteoVenta::LineasPago(const PagosVenta& pagos, const Monto& total, P
     if (pagos.ProcesarSoloEfectivo() || pagos.Lineas().empty()) {
       // The quick cash amount (or no line at all) pays the total in cash;
       // what was tendered above it goes back as change.
+      // The amount typed is compared with the total to the cent, as it was
+      // shown and as the sale stores it.
       const bool tecleado = pagos.ProcesarSoloEfectivo() && !total.esNegativo();
-      if (tecleado && pagos.MontoSoloEfectivo() < total) {
+      if (tecleado && pagos.MontoSoloEfectivo() < TotalesDocumentoVenta::EnCentimos(total)) {
         motivo = QStringLiteral("El efectivo recibido no cubre el total de la venta.");
         return false;
       }

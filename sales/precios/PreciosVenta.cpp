@@ -41,7 +41,9 @@ bool PreciosVenta::DescuentoGlobal(qint32& valor, bool pedir, bool ignorarSoloLe
   try {
     for (qint32 i = 1; i <= lineas_.Renglones(); ++i) {
       LineaVenta l = lineas_.Linea(i);
-      if (!l.Quitado && (ignorarSoloLectura || !l.SoloLectura)) {
+      // The service of an account is a share of the lines before their
+      // discount and takes none itself.
+      if (!l.Quitado && !l.EsTip && (ignorarSoloLectura || !l.SoloLectura)) {
         const Monto r = l.Exento ? Monto() : lineas_.IVARenglon().AlicuotaClase(l.ClaseI);
         const Monto uno = Monto(1) + r;
         const Monto conImpuesto = l.PrecioUnitario * uno;

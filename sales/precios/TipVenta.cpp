@@ -1,5 +1,6 @@
 #include "precios/TipVenta.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "IDatosMonedas.h"
@@ -23,7 +24,17 @@ void TipVenta::EliminarTip() {
 Monto TipVenta::MontoTip(const Monto& base, const Monto& porcentaje) {
   const Monto m = base * porcentaje;
   const auto monedas = RegistroServicios::instalado<IDatosMonedas>();
-  return monedas ? monedas->RedondearDecimales(m) : m.redondear(2);
+  const int decimales = monedas ? std::clamp<int>(monedas->NumeroDecimales(), 0, 4) : 2;
+  // Half a unit of the last decimal goes away from zero, whatever digit
+  // comes before it: 2.805 is 2.81 as 2.295 is 2.30.
+  const Monto redondeado = m.redondear(decimales);
+  qint64 unidad = 1;
+  for (int i = 0; i < decimales; ++i) unidad *= 10;
+  const Monto paso = Monto(1) / unidad;
+  const Monto resto = m - redondeado;
+  if (m > Monto() && resto * 2 == paso) return redondeado + paso;
+  if (m < Monto() && resto * 2 == -paso) return redondeado - paso;
+  return redondeado;
 }
 
 bool TipVenta::ObtenerCodigoTipOK(QString& codigo) {
@@ -64,7 +75,7 @@ bool TipVenta::AlDia(const clsRenglonFactura& lineas, const Monto& porcentaje) {
       ++otras;
       continue;
     }
-    if (tips > 0 || l.PorcentajeTip != porcentaje) return false;
+    if (tips > 0 || l.PorcentajeTip != porcentaje || !l.DescuentoTotalNeto.esCero()) return false;
     ++tips;
     tip = l.PrecioTotalNeto;
   }

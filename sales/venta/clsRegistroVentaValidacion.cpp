@@ -16,6 +16,7 @@
 #include "venta/VentaConsumidorFinal.h"
 #include "ServiciosCompania.h"
 #include "venta/clsRegistroVenta.h"
+#include "venta/TotalesDocumentoVenta.h"
 
 namespace {
 
@@ -164,7 +165,9 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
       if (SoloPagoEfectivo && servicios->CajaRecibeEfectivo() &&
           !servicios->ClienteTieneEsquemaRetencion(F.TextoCMBCodigo())) {
         Monto recibido;
-        if (!servicios->PedirEfectivo(MontoNetoAPagar(), recibido, HuboComa)) return false;
+        // Asked as the total is shown and stored: to the cent.
+        if (!servicios->PedirEfectivo(TotalesDocumentoVenta::EnCentimos(MontoNetoAPagar()), recibido, HuboComa))
+          return false;
         RFP.SetMontoSoloEfectivo(recibido);
         RFP.SetProcesarSoloEfectivo(true);
       }

@@ -162,6 +162,9 @@ TEST(FilasPagoVenta, LosPagosSumanElTotalYElVueltoSaleDelEfectivo) {
       {"no lines: the total in cash", {}, false, "0", "21", true, {{"EFECTIVO", "21"}}},
       {"quick cash above the total", {pago("TCREDITO", "3")}, true, "30", "21", true, {{"EFECTIVO", "21"}}},
       {"quick cash short", {}, true, "20", "21", false, {}},
+      // A total with tenths of a cent is asked and stored to the cent.
+      {"quick cash of the total shown", {}, true, "40.79", "40.793", true, {{"EFECTIVO", "40.79"}}},
+      {"quick cash a cent short of the total shown", {}, true, "40.78", "40.793", false, {}},
       {"foreign currency at its rate", {pago("DIVISA", "21", "USD", "21")}, false, "0", "21", true, {{"DIVISA", "21"}}},
       {"a return gives back all", {pago("EFECTIVO", "-5")}, false, "0", "-5", true, {{"EFECTIVO", "-5"}}},
       {"a return giving back too little", {pago("EFECTIVO", "-4")}, false, "0", "-5", false, {}},

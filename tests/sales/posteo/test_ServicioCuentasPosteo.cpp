@@ -12,11 +12,14 @@
 #include "PruebaPosteo.h"
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
+#include "posteo/CobroPosteoVenta.h"
+#include "precios/PreciosVenta.h"
 #include "precios/TipVenta.h"
 #include "preguntas/IDialogosVenta.h"
 #include "restaurante/CombinacionCuentas.h"
 #include "restaurante/CuentasRestaurantVenta.h"
 #include "restaurante/LineasRestaurante.h"
+#include "venta/TotalesDocumentoVenta.h"
 #include "venta/clsRegistroVenta.h"
 
 namespace {
@@ -314,6 +317,71 @@ TEST_P(ServicioCuentasPosteo, TheSalePaidIsTheAccountShown) {
   EXPECT_EQ(servicios(a), 1);
   EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM PagosPrueba WHERE idVenta = %1").arg(a)).toString(),
             enPantalla.toString());
+}
+
+// A 10 % discount on the account: the service stays the share of the
+// lines before their discount and takes none itself, so the window, every
+// payment button and the sale posted hold one amount; cash typed as the
+// amount shown (to the cent) pays it.
+TEST_P(ServicioCuentasPosteo, ADiscountedAccountIsChargedAsShownByEachButton) {
+  const Monto porcentaje = m("0.10");
+  for (const bool soloEfectivo : {true, false}) {
+    SCOPED_TRACE(soloEfectivo ? "Pago Efectivo" : "Pago General");
+    const int a = abierta();
+    MensajesGuionados mensajes;
+    clsRegistroVenta c(nullptr, {}, &db_);
+    abrir(c, a);
+    qint32 diez = 10;
+    ASSERT_TRUE(PreciosVenta(c.Renglones(), db_).DescuentoGlobal(diez, false, true));
+    // The window brings the service up to date when it is not.
+    if (!TipVenta::AlDia(c.Renglones(), porcentaje))
+      ASSERT_TRUE(TipVenta(c.Renglones(), db_).RefrescarTipOK(porcentaje));
+    const Monto enPantalla = TotalesDocumentoVenta::EnCentimos(c.TotalesVentaParaRepintar().Total);
+    // Each payment button brings it up to date again before it asks.
+    ASSERT_TRUE(TipVenta(c.Renglones(), db_).RefrescarTipOK(porcentaje));
+    EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(c.TotalesVentaParaRepintar().Total).toString(), enPantalla.toString());
+    EXPECT_EQ(TotalesDocumentoVenta::EnCentimos(c.TotalesVentaParaRepintar().NetoAPagar).toString(), enPantalla.toString());
+    // 30 + 16 % and 6.47 less 10 % (27 + 4.32 and 5.823), and the service
+    // on 36.47 with no discount: 3.65.
+    EXPECT_EQ(enPantalla.toString(), m("40.79").toString());
+
+    SolicitudPosteoVenta s;
+    s.Encabezado = c.Encabezado();
+    s.Sello = c.Sello();
+    s.Contado = true;
+    const TotalesVenta t = c.TotalesVentaParaRepintar();
+    s.Encabezado.SubTotal = t.TotalImporte;
+    s.Encabezado.Descuentos = t.TotalDescuento;
+    s.Encabezado.Impuestos = t.Impuesto;
+    s.Encabezado.GranTotal = t.Total;
+    for (qint32 i = 1; i <= c.Renglones().Renglones(); ++i) s.Lineas.push_back(c.Renglones().Linea(i));
+    if (soloEfectivo) {
+      s.Pagos.SetMontoSoloEfectivo(enPantalla);
+      s.Pagos.SetProcesarSoloEfectivo(true);
+      // The box takes the amount typed for the total asked.
+      std::vector<CobroPosteoVenta::Fila> filas;
+      QString motivo;
+      EXPECT_TRUE(CobroPosteoVenta::FilasPago(s.Pagos, t.NetoAPagar, filas, motivo)) << motivo.toStdString();
+    } else {
+      LineaFormaDePago p;
+      p.idFormaDePago = QStringLiteral("EFECTIVO");
+      p.Monto = enPantalla;
+      s.Pagos.AgregarLinea(p);
+    }
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_EQ(total(a).toString(), enPantalla.toString());
+    EXPECT_EQ(servicios(a), 1);
+    EXPECT_EQ(servicio(a).toString(), m("3.65").toString());
+    EXPECT_EQ(monto(QStringLiteral("SELECT COALESCE(SUM(DescuentoTotalNeto), 0) FROM MovimientoInventario_A WHERE "
+                                   "idVenta = %1 AND PorcentajeTip IS NOT NULL")
+                        .arg(a))
+                  .toString(),
+              Monto().toString());
+    if (!soloEfectivo)
+      EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM PagosPrueba WHERE idVenta = %1").arg(a)).toString(),
+                enPantalla.toString());
+  }
 }
 
 // Every step of the combine's save failing in turn leaves both accounts

@@ -10,6 +10,8 @@
 
 #include "EsquemaDePrueba.h"
 #include "FalsosPrecios.h"
+#include "MonedaDePrueba.h"
+#include "RegistroServicios.h"
 #include "lineas/ImpuestoLineasPorClase.h"
 #include "lineas/clsRenglonFactura.h"
 #include "precios/CargoActivacionAbonado.h"
@@ -267,6 +269,28 @@ TEST_P(LineasDelSistema, UnitAbbreviationsForTheFiscalPrinter) {
   for (qint32 i = 1; i <= lineas.Renglones(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(lineas.Linea(i).AbreviaturaUnidad, QString::fromLatin1(casos[i - 1].abreviatura));
+  }
+}
+
+// The service rounds to the currency's cents, a half cent away from zero
+// whichever digit comes before it, as the amount on the screen reads.
+TEST(ServicioAlCentimo, AHalfCentGoesAwayFromZero) {
+  struct Caso { const char* base; const char* porcentaje; const char* servicio; };
+  const Caso casos[] = {
+      {"22.95", "0.10", "2.30"},  {"28.05", "0.10", "2.81"},  {"7.35", "0.10", "0.74"},
+      {"12.45", "0.10", "1.25"},  {"3.15", "0.10", "0.32"},   {"45.50", "0.10", "4.55"},
+      {"28.04", "0.10", "2.80"},  {"28.06", "0.10", "2.81"},  {"0.05", "0.10", "0.01"},
+      {"0.04", "0.10", "0"},      {"-28.05", "0.10", "-2.81"}, {"-12.45", "0.10", "-1.25"},
+      {"10.01", "0.15", "1.50"},  {"10.03", "0.15", "1.50"},  {"10.10", "0.15", "1.52"},
+      {"123456789.25", "0.10", "12345678.93"},
+  };
+  for (const bool instalada : {true, false}) {
+    SCOPED_TRACE(instalada ? "company currency" : "no currency loaded");
+    if (instalada) RegistroServicios::Instalar<IDatosMonedas>(std::make_shared<MonedaDePrueba>());
+    for (const Caso& c : casos)
+      EXPECT_EQ(TipVenta::MontoTip(M(c.base), M(c.porcentaje)).toString(), M(c.servicio).toString())
+          << c.base << " x " << c.porcentaje;
+    if (instalada) RegistroServicios::Retirar<IDatosMonedas>();
   }
 }
 

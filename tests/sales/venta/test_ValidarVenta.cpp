@@ -591,6 +591,19 @@ TEST_F(ValidarVenta, LaVentaQueSeEmiteAlValidarSeAnunciaSoloSiSeEmitio) {
   }
 }
 
+// A total with tenths of a cent is asked in cash as it is shown, to the cent.
+TEST_F(ValidarVenta, ElEfectivoRapidoPideElTotalAlCentimo) {
+  llamada.contado = true;
+  llamada.soloEfectivo = true;
+  servicios.recibeEfectivo = true;
+  servicios.efectivoRecibido = M("40");
+  Crear();
+  Agregar(Linea("B", "1", "12.345"));
+  mensajes.responder(vb::OK);
+  ASSERT_TRUE(Validar());
+  EXPECT_EQ(servicios.montoPedido.toString(), M("37.52").toString());  // (20 + 12.345) + 16 % = 37.5202
+}
+
 TEST_F(ValidarVenta, ElEfectivoRapidoCobraElNetoYLlegaAlPosteo) {
   Agregar(Linea("B", "1", "5"));
   llamada.contado = true;

@@ -253,16 +253,40 @@ std::optional<Monto> CajaVentas::EfectivoEnCaja(const QString& idCaja) {
   return rs.MontoCampo(QStringLiteral("Efectivo"));
 }
 
-QString CajaVentas::MotivoEfectivoInsuficiente(const QString& idCaja, const Monto& devolver) {
+QString CajaVentas::MotivoEfectivoInsuficiente(const QString& idCaja, const Monto& devolver,
+                                               const std::function<QStringList()>& otrasFormas,
+                                               bool aCuentaDelCliente) {
   if (!(Monto() < devolver)) return {};
   const std::optional<Monto> efectivo = EfectivoEnCaja(idCaja);
   if (!efectivo) return QStringLiteral("No se pudo leer el efectivo de la caja.");
   if (!(*efectivo < devolver)) return {};
+  return TextoEfectivoInsuficiente(*efectivo, devolver, otrasFormas ? otrasFormas() : QStringList(),
+                                   aCuentaDelCliente);
+}
+
+QString CajaVentas::TextoEfectivoInsuficiente(const Monto& efectivo, const Monto& devolver,
+                                              const QStringList& otrasFormas, bool aCuentaDelCliente) {
   const QString mascara = AjustesCampos().sDefaultMascaraMoneda;
-  return QStringLiteral("El efectivo en caja (%1) no alcanza para devolver %2 en efectivo. Devuelva el monto con otra "
-                        "forma de pago, o como crédito a la cuenta del cliente.")
-      .arg(FormatoValores::formatear(efectivo->esNegativo() ? Monto() : *efectivo, mascara),
-           FormatoValores::formatear(devolver, mascara));
+  QString t = QStringLiteral("El efectivo en caja (%1) no alcanza para devolver %2 en efectivo.")
+                  .arg(FormatoValores::formatear(efectivo.esNegativo() ? Monto() : efectivo, mascara),
+                       FormatoValores::formatear(devolver, mascara));
+  // Only what this refund can really go back by is offered.
+  QString formas;
+  for (qsizetype i = 0; i < otrasFormas.size(); ++i) {
+    if (i > 0) formas += i + 1 == otrasFormas.size() ? QStringLiteral(" o ") : QStringLiteral(", ");
+    formas += otrasFormas[i];
+  }
+  if (!formas.isEmpty() && aCuentaDelCliente)
+    t += QStringLiteral(" Devuelva el monto con otra forma de pago (%1), o como crédito a la cuenta del cliente.")
+             .arg(formas);
+  else if (!formas.isEmpty())
+    t += QStringLiteral(" Devuelva el monto con otra forma de pago: %1.").arg(formas);
+  else if (aCuentaDelCliente)
+    t += QStringLiteral(" Devuelva el monto como crédito a la cuenta del cliente.");
+  else
+    t += QStringLiteral(" Esta caja no ofrece otra forma de pago para devolverlo: ingrese efectivo en la caja antes de "
+                        "la devolución.");
+  return t;
 }
 
 bool CajaVentas::LlenarCuentasBancarias(IListaSeleccion& lista, bool activo, bool recibeDesdeCaja, bool dvo, bool dpv,

@@ -1,8 +1,10 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 #include "caja/CacheCaja.h"
@@ -78,8 +80,14 @@ class CajaVentas {
   // cannot be read.
   std::optional<Monto> EfectivoEnCaja(const QString& idCaja);
   // A refund of `devolver` in cash (above 0) leaves the drawer short of
-  // nothing: empty when the drawer holds it, else why not.
-  QString MotivoEfectivoInsuficiente(const QString& idCaja, const Monto& devolver);
+  // nothing: empty when the drawer holds it, else why not and what the
+  // cashier can do instead: the forms `otrasFormas` gives (asked only on a
+  // refusal) and, with `aCuentaDelCliente`, the customer's credit.
+  QString MotivoEfectivoInsuficiente(const QString& idCaja, const Monto& devolver,
+                                     const std::function<QStringList()>& otrasFormas, bool aCuentaDelCliente);
+  // The refusal itself, for a drawer holding `efectivo`.
+  static QString TextoEfectivoInsuficiente(const Monto& efectivo, const Monto& devolver,
+                                           const QStringList& otrasFormas, bool aCuentaDelCliente);
   // The company's bank accounts for the uses asked (a use not asked is no
   // condition; none asked lists every account), into the list, cleared
   // first, with its first entry selected. True when accounts were listed.

@@ -64,6 +64,21 @@ bool ReglasFormaDePago::FormasOfrecidas(bool modoBanco, QStringList& codigos, in
   return true;
 }
 
+QStringList ReglasFormaDePago::FormasSinEfectivo(const Monto& monto, qint32 origen) {
+  QStringList ofrecidas, formas;
+  int seleccion = 0;
+  if (!FormasOfrecidas(false, ofrecidas, seleccion)) return formas;
+  for (const QString& codigo : ofrecidas) {
+    const QString c = codigo.trimmed();
+    if (c.compare(CajaVentas::FormaDePagoEfectivo(), Qt::CaseInsensitive) == 0 ||
+        c.compare(CajaVentas::FormaDePagoVuelto(), Qt::CaseInsensitive) == 0)
+      continue;
+    Renglon r;
+    if (CargarFormaDePago(c, monto, origen, r).resultado == Carga::Cargada) formas << c;
+  }
+  return formas;
+}
+
 bool ReglasFormaDePago::CuentasDestino(qint32 origen, QStringList& cuentas) {
   ListaTextos lista(cuentas);
   return CajaVentas(db_, sesion_)

@@ -107,6 +107,11 @@ class ReglasFormaDePago {
   // first (cash when offered, else the first). False when nothing could be
   // listed.
   bool FormasOfrecidas(bool modoBanco, QStringList& codigos, int& seleccion);
+  // The forms offered besides cash (and its change) that a refund of
+  // `monto` for the family `origen` (see CargarFormaDePago) can be given
+  // back by here: a form without its payment point or its exchange rate,
+  // which the payment window refuses, is not among them.
+  QStringList FormasSinEfectivo(const Monto& monto, qint32 origen);
 
   // Loads the form `codigo` into the line, proposing `resta` as its amount;
   // `origen` is the family of the paid document (0 sale returns, 1 point

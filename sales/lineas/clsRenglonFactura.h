@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -275,7 +276,15 @@ class clsRenglonFactura {
   // as they are, out of every total. All or nothing: false with the reason,
   // the lines as before, when a line is read-only (and not ignored), needs
   // serials the serial set cannot take, or its serials refuse.
-  bool InvertirRenglones(bool QuitarNumeroMI, const QString& vDeposito2, bool IgnorarSoloLectura, QString& motivo);
+  // With `queda` (units per item and unit, what the sale has left to
+  // return) the lines give back no more than that, in their order: a line
+  // with nothing left is removed, one with less left than it sold goes back
+  // with what is left. A line of serials or of a size pattern with part of
+  // it left goes back whole: which serials or sizes came back is the
+  // cashier's to say.
+  using UnidadesPorArticulo = std::map<std::pair<QString, QString>, Monto>;
+  bool InvertirRenglones(bool QuitarNumeroMI, const QString& vDeposito2, bool IgnorarSoloLectura, QString& motivo,
+                         const UnidadesPorArticulo* queda = nullptr);
   void ResetearSerialesParaAgregar();
   void BlanquearSerialesParaClonar();
   // Appends the customer's layaway rows (read by AlmacenApartados) after

@@ -67,7 +67,7 @@ QString clsRenglonFactura::Seriales(qint32 Renglon, qint32 SoloSerialIndice) con
 }
 
 bool clsRenglonFactura::InvertirRenglones(bool QuitarNumeroMI, const QString& vDeposito2, bool IgnorarSoloLectura,
-                                          QString& motivo) {
+                                          QString& motivo, const UnidadesPorArticulo* queda) {
   motivo.clear();
   IRenglonSeriales& s = SerialesRenglones();
   for (const auto& l : lineas_) {
@@ -86,8 +86,27 @@ bool clsRenglonFactura::InvertirRenglones(bool QuitarNumeroMI, const QString& vD
   // of them were.
   std::vector<LineaVenta> nuevas = lineas_;
   Monto piezas = TotalPiezas_;
+  UnidadesPorArticulo restan = queda ? *queda : UnidadesPorArticulo{};
+  // The lines given back in part, with the units they give back: their
+  // quantity is edited once every line was turned.
+  std::vector<std::pair<qint32, Monto>> enParte;
+  qint32 numero = 0;
   for (auto& l : nuevas) {
+    ++numero;
     if (l.Quitado) continue;
+    if (queda && l.Cant > Monto()) {
+      Monto& resta = restan[{l.idItem, l.idUnidad}];
+      const Monto devuelve = resta.esNegativo() ? Monto() : (resta < l.Cant ? resta : l.Cant);
+      if (devuelve.esCero()) {
+        // Nothing of it is left to return: the line goes.
+        piezas -= l.Cant;
+        l.Quitado = true;
+        continue;
+      }
+      resta -= devuelve;
+      if (devuelve < l.Cant && !NecesitaSeriales(l) && l.Patron.idPatron.isEmpty())
+        enParte.emplace_back(numero, devuelve);
+    }
     if (IgnorarSoloLectura) l.SoloLectura = l.RenglonProtegido = false;
     // Every line goes back as it was sold: a service line or a weighed or
     // measured quantity too (a line edited in the window would keep its
@@ -125,6 +144,9 @@ bool clsRenglonFactura::InvertirRenglones(bool QuitarNumeroMI, const QString& vD
     if (!lineas_[static_cast<size_t>(i - 1)].Quitado) EscribirImpuesto(i);
   TotalPiezas_ = piezas;
   TotalVisorCalculado_ = false;
+  // As the cashier would type it; a line the edit refuses stays whole, and
+  // the posting says what is left of it.
+  for (const auto& [i, devuelve] : enParte) EditarCantidad(i, -devuelve);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "clsDB.h"
 #include "cobros/CuentaPorCobrarVenta.h"
 #include "cobros/ImpuestosCuentaVenta.h"
+#include "cobros/ReglasFormaDePago.h"
 #include "formato/FormatoValores.h"
 #include "venta/TotalesDocumentoVenta.h"
 
@@ -27,6 +28,15 @@ SesionCaja CobroPosteoVenta::sesion(clsDB& db, const EncabezadoVenta& e) const {
   const qint32 lote = s.LoteAbierto(db);
   s.loteAbierto = [lote](clsDB&) { return lote; };
   return s;
+}
+
+std::function<QStringList()> CobroPosteoVenta::otrasFormas(clsDB& db, const SesionCaja& s, const EncabezadoVenta& e) {
+  // The payment window of a return offers the box's forms: the refund goes
+  // back through the box, never to the customer's account, so that is
+  // not offered to the cashier.
+  return [&db, &s, &e] {
+    return ReglasFormaDePago(db, s).FormasSinEfectivo(-e.GranTotal, e.PuntoDeVenta ? 1 : 0);
+  };
 }
 
 bool CobroPosteoVenta::LineasPago(const PagosVenta& pagos, const Monto& total, PagosVenta& lineas,
@@ -106,7 +116,8 @@ ResultadoPasoVenta CobroPosteoVenta::RegistrarPagos(clsDB& db, const EncabezadoV
   if (!cerrada.isEmpty()) return {false, cerrada};
   // A refund takes from the drawer no more cash than it holds, read under
   // the register's lock.
-  if (const QString corto = caja.MotivoEfectivoInsuficiente(idCaja, e.GranTotal.esNegativo() ? EfectivoDevuelto(lineas) : Monto());
+  if (const QString corto = caja.MotivoEfectivoInsuficiente(
+          idCaja, e.GranTotal.esNegativo() ? EfectivoDevuelto(lineas) : Monto(), otrasFormas(db, s, e), false);
       !corto.isEmpty())
     return {false, corto};
   lineas.SetSesion(s);
@@ -134,7 +145,8 @@ ResultadoPasoVenta CobroPosteoVenta::EfectivoAlcanza(clsDB& db, const Encabezado
   if (!LineasPago(pagos, total, lineas, motivo)) return {false, motivo};
   const SesionCaja s = sesion(db, e);
   CajaVentas caja(db, s, cache_);
-  const QString corto = caja.MotivoEfectivoInsuficiente(caja.CajaEstacion(false), EfectivoDevuelto(lineas));
+  const QString corto =
+      caja.MotivoEfectivoInsuficiente(caja.CajaEstacion(false), EfectivoDevuelto(lineas), otrasFormas(db, s, e), false);
   return {corto.isEmpty(), corto};
 }
 

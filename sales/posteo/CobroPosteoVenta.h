@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -64,6 +65,8 @@ class CobroPosteoVenta : public ICobroPosteoVenta {
   bool ClienteFijo = false;
 
  private:
+  // The other forms a refund of the sale may go back by, read when asked.
+  static std::function<QStringList()> otrasFormas(clsDB& db, const SesionCaja& s, const EncabezadoVenta& e);
   // The session with the sale's own date and one upload lot for all rows,
   // read on the posting's connection.
   SesionCaja sesion(clsDB& db, const EncabezadoVenta& e) const;

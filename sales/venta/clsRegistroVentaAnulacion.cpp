@@ -339,10 +339,11 @@ bool clsRegistroVenta::VentanaPrepararDevolucion(bool& Agregar, Monto& Descuento
     Avisar(Texto("Solo se puede reversar una devolución con una venta"), vb::Exclamation);
     return false;
   }
-  // A sale its earlier returns took back whole has nothing to return.
+  // A sale its earlier returns took back whole has nothing to return;
+  // one returned in part offers what is left of it.
+  std::optional<RestoDevolucionVenta::Cantidades> resto;
   if (clsDB* db = BaseVentas()) {
-    const std::optional<RestoDevolucionVenta::Cantidades> resto =
-        RestoDevolucionVenta(*db).Resto(encabezado_.idVenta, 0, false);
+    resto = RestoDevolucionVenta(*db).Resto(encabezado_.idVenta, 0, false);
     if (resto && !resto->empty() && RestoDevolucionVenta::Agotada(*resto)) {
       Avisar(RestoDevolucionVenta::MensajeAgotada(RestoDevolucionVenta(*db).Referencia(encabezado_.idVenta)),
              vb::Exclamation);
@@ -362,7 +363,7 @@ bool clsRegistroVenta::VentanaPrepararDevolucion(bool& Agregar, Monto& Descuento
   const Monto netoVenta = TotalesDocumentoVenta::NetoLineas(*renglones_);
   renglones_->ResetearSerialesParaAgregar();
   QString motivo;
-  if (!renglones_->InvertirRenglones(true, deposito, true, motivo)) {
+  if (!renglones_->InvertirRenglones(true, deposito, true, motivo, resto && !resto->empty() ? &*resto : nullptr)) {
     Avisar(motivo, vb::Exclamation);
     return false;
   }

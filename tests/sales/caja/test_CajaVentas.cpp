@@ -322,6 +322,33 @@ TEST_P(Caja, ElServicioDelProgramaLeeElEstadoDeLaCajaCadaVezQueSePregunta) {
   EXPECT_FALSE(servicio.EstadoCaja(QString()).has_value()) << "a state was given without a database";
 }
 
+// A cash refund above the drawer names only what the cashier can do
+// instead: the other forms given and the customer's credit where it is
+// offered, and says so when nothing else is.
+TEST(EfectivoInsuficiente, ElAvisoNombraSoloLoQueSePuedeHacer) {
+  const QString base = QStringLiteral("El efectivo en caja (18,00) no alcanza para devolver 108,00 en efectivo.");
+  const struct Caso {
+    const char* nombre;
+    QStringList formas;
+    bool aCuenta;
+    QString texto;
+  } casos[] = {
+      {"otras formas", {"CHQ", "TCREDITO"}, false, base + " Devuelva el monto con otra forma de pago: CHQ o TCREDITO."},
+      {"una forma y la cuenta", {"CHQ"}, true,
+       base + QString::fromUtf8(" Devuelva el monto con otra forma de pago (CHQ), o como crédito a la cuenta del cliente.")},
+      {"solo la cuenta", {}, true, base + QString::fromUtf8(" Devuelva el monto como crédito a la cuenta del cliente.")},
+      {"nada más", {}, false,
+       base + QString::fromUtf8(" Esta caja no ofrece otra forma de pago para devolverlo: ingrese efectivo en la caja "
+                                "antes de la devolución.")},
+      {"tres formas", {"CHQ", "TCREDITO", "TDEBITO"}, false,
+       base + " Devuelva el monto con otra forma de pago: CHQ, TCREDITO o TDEBITO."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_EQ(CajaVentas::TextoEfectivoInsuficiente(Monto(18), Monto(108), c.formas, c.aCuenta), c.texto);
+  }
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(Caja);

@@ -491,6 +491,14 @@ TEST_P(DevolucionesPosteo, UnReintegroEnEfectivoNoPasaDeLoQueHayEnCaja) {
   const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(devolucion(id), nullptr);
   EXPECT_FALSE(r.Guardado);
   EXPECT_TRUE(r.Motivo.contains(QStringLiteral("no alcanza para devolver"))) << r.Motivo.toStdString();
+  // The refund goes back through the box: the other forms it can take here
+  // are named (the cheque; the cards have no payment point in this box),
+  // the customer's account, which no payment window of a return offers,
+  // is not.
+  EXPECT_TRUE(r.Motivo.endsWith(QStringLiteral("Devuelva el monto con otra forma de pago: CHQ.")))
+      << r.Motivo.toStdString();
+  EXPECT_FALSE(r.Motivo.contains(QStringLiteral("EFECTIVO"))) << r.Motivo.toStdString();
+  EXPECT_FALSE(r.Motivo.contains(QStringLiteral("cuenta del cliente"))) << r.Motivo.toStdString();
   EXPECT_EQ(dinero(), antes);
   // What the drawer holds may go back.
   const ResultadoPosteoVenta y = posteo(db_)->GuardarVenta(devolucion(id, false), nullptr);
@@ -515,7 +523,8 @@ TEST_P(DevolucionesPosteo, UnReintegroEnEfectivoNoPasaDeLoQueHayEnCaja) {
   EXPECT_EQ(cajero.mostrados.size(), 2u);
   EXPECT_FALSE(cajero.enTransaccion);
   EXPECT_TRUE(std::any_of(mensajes.preguntas().begin(), mensajes.preguntas().end(), [](const auto& q) {
-    return q.texto.contains(QStringLiteral("no alcanza para devolver"));
+    return q.texto.contains(QStringLiteral("no alcanza para devolver")) && q.texto.contains(QStringLiteral("CHQ")) &&
+           !q.texto.contains(QStringLiteral("cuenta del cliente"));
   }));
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1 AND idFormaDePago = 'TCREDITO' AND Monto = -16")
                         .arg(porTarjeta.Encabezado.idVenta)),

@@ -279,6 +279,61 @@ TEST_P(TotalesDevolucion, UnaVentaDevueltaEnteraNoSePreparaOtraVez) {
   EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVentaAfectada = %1").arg(id)), 1);
 }
 
+// A sale returned in part offers, for its next return, what it has left:
+// a line given back whole is not proposed, one given back in part comes
+// with the units left, and the return posts as proposed.
+TEST_P(TotalesDevolucion, LaDevolucionDeUnaVentaDevueltaEnParteProponeLoQueQueda) {
+  const qint32 id = ventaConDescuento();
+  ASSERT_GT(id, 0);
+  // The first return: 1 of the 3 A and the X.
+  ASSERT_TRUE(venta_->Abrir(id, false));
+  bool agregar = false, pd = false;
+  PagosVenta pagos;
+  Monto descuento = venta_->DescuentoGlobal();
+  ASSERT_TRUE(venta_->VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
+  venta_->DescuentoGlobal(descuento);
+  {
+    LineaVenta l = venta_->Renglones().Linea(1);
+    EstadoEntradaPos estado;
+    estado.CantidadEditada = true;
+    CamposEntradaPos::ValidarCantidad(QStringLiteral("1"), true, estado, l);
+    estado.EditandoLineaListada = true;
+    ASSERT_TRUE(AgregadoLineaPos::Agregar(*venta_, l, estado, QString(), false, 0, 1).Agregada);
+  }
+  ASSERT_TRUE(validar());
+  const qint32 primera = venta_->Encabezado().idVenta;
+  ASSERT_GT(primera, id);
+
+  // The full return of the rest: 2 A, no X.
+  ASSERT_TRUE(venta_->Abrir(id, false));
+  agregar = pd = false;
+  descuento = venta_->DescuentoGlobal();
+  ASSERT_TRUE(venta_->VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
+  venta_->DescuentoGlobal(descuento);
+  ASSERT_EQ(venta_->Renglones().RenglonesNoQuitados(), 1);
+  EXPECT_EQ(venta_->Renglones().Linea(1).idItem, QStringLiteral("A"));
+  EXPECT_EQ(venta_->Renglones().Linea(1).Cant, M("-2"));
+  EXPECT_EQ(venta_->Renglones().PiezasEnteras(), -2);
+  ASSERT_TRUE(validar());
+  const qint32 resto = venta_->Encabezado().idVenta;
+  ASSERT_GT(resto, primera);
+  // What the window showed is what was stored and refunded.
+  EXPECT_TRUE(columna("GranTotal", resto).esNegativo());
+  EXPECT_EQ(cajero_.mostrados.back(), columna("GranTotal", resto));
+  EXPECT_EQ(pagado(resto), columna("GranTotal", resto));
+  sumanEnCentimos(resto);
+  EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Cant) FROM MovimientoInventario_A WHERE idVenta = %1").arg(resto)).toInt(),
+            -2);
+
+  // Nothing is left.
+  MensajesGuionados mensajes;
+  ASSERT_TRUE(venta_->Abrir(id, false));
+  agregar = pd = false;
+  descuento = venta_->DescuentoGlobal();
+  EXPECT_FALSE(venta_->VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
+  EXPECT_EQ(mensajes.ultima().texto, RestoDevolucionVenta::MensajeAgotada(RestoDevolucionVenta(db_).Referencia(id)));
+}
+
 }  // namespace
 
 VELMORA_EN_CADA_MOTOR(TotalesDevolucion);

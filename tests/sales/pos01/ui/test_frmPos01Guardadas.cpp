@@ -261,6 +261,31 @@ TEST_P(frmPos01Guardadas, AReturnOfTheShownSaleIsPreparedAsANewSale) {
   }
 }
 
+// "Devolución Completa" of a sale of 2 already returned by 1 proposes the
+// 1 left, for a complete and for a partial return alike.
+TEST_P(frmPos01Guardadas, AReturnOfASaleReturnedInPartProposesWhatIsLeft) {
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('A', 'ARTICULO')"));
+  for (const bool parcial : {false, true}) {
+    SCOPED_TRACE(parcial ? "partial" : "complete");
+    const qint32 id = venta(true);
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, idDeposito) VALUES (2, 'A', "
+                       "%1, 2, 'DEF')")
+            .arg(id));
+    const qint32 devuelta = venta(true);
+    sql(QStringLiteral("UPDATE Ventas SET idVentaAfectada = %1, GranTotal = -5 WHERE idVenta = %2").arg(id).arg(devuelta));
+    sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, idDeposito) VALUES (2, 'A', "
+                       "%1, -1, 'DEF')")
+            .arg(devuelta));
+    frmPos01& f = mostrando(id);
+    ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+    mensajes_.limpiar();
+    f.PrepararDevolucion(parcial);
+    EXPECT_EQ(f.Venta().Encabezado().idVentaAfectada, id);
+    ASSERT_EQ(f.Venta().Renglones().RenglonesNoQuitados(), 1);
+    EXPECT_EQ(f.Venta().Renglones().Linea(1).Cant, Monto(-1));
+  }
+}
+
 // A new sale of a customer with a layaway offers it and takes it when
 // accepted; a shown stored sale never takes one.
 TEST_P(frmPos01Guardadas, TheCustomersLayawayIsOfferedToANewSaleOnly) {

@@ -1091,6 +1091,7 @@ const std::map<std::string, const char*>& PredeterminadosAProposito() {
       {"IEditorRenglonServicio::ServiciosConfirmados", kColeccionDeLaVenta},
       {"IEditorRenglonServicio::ServiciosDescartados", kColeccionDeLaVenta},
       {"IEditorRenglonServicio::ServidorVenta", kColeccionDeLaVenta},
+      {"IEditorRenglonServicio::TextoGuardadoRenglonVenta", kColeccionDeLaVenta},
       {"IEditorRenglonServicio::ValidarServicios", kColeccionDeLaVenta},
       {"IDialogosReportesFiscales::MostrarTexto", "prints the report's text through the database's report engine"},
       {"IDialogosReportesFiscales::Opciones", "the program's installed option prompt"},

@@ -343,6 +343,10 @@ TEST_F(PruebaControles, ElPuertoMenosTresLlegaAlDispositivoOPOS) {
     EXPECT_EQ(otra.ClaimDevice(0), CodigosOPOS::kExito);
     otra.Close();
     EXPECT_EQ(gaveta.AbrirGaveta(false, true), ResultadoPeriferico::Hecho);
+    // The second pulse is written by the devices' thread: it must have
+    // arrived before the display's bytes are looked at below.
+    ASSERT_TRUE(dispositivo.EsperarBytes(2));
+    EXPECT_EQ(dispositivo.Recibido(), QByteArray("\x07\x07", 2));
   }
 
   // The drawer behind the printer's queue, refused there.

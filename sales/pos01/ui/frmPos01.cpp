@@ -502,7 +502,7 @@ void frmPos01::RepintarLineaVenta(const LineaVenta& linea, bool Habilitar, bool 
   txtPU_->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
   bAgregar_->setEnabled(editable);
   bValidar_->setEnabled(hayLineas && agregar);
-  bRetenciones_->setEnabled(mVenta && mVenta->BotonRetencionesEnabled());
+  bRetenciones_->setEnabled(mVenta && (agregar || mVenta->CargadoDB()) && mVenta->BotonRetencionesEnabled());
   bSeriales_->setEnabled(hayLineas);
   bElim_->setEnabled(agregar);
   bDescuento_->setEnabled(agregar && mVenta && mVenta->PermitirAplicarDescuento());

@@ -214,7 +214,7 @@ TEST_P(frmPos01Guardadas, AfterIssuingTheClearedWindowOffersNothingToAnnulOrIssu
   ASSERT_TRUE(f.VentaLimpiada());
   EXPECT_EQ(f.CodigoDelCliente(), "C1");
   EXPECT_TRUE(f.cmbCodigo_->isEnabled());
-  for (QPushButton* b : {f.bAnular_, f.bEmitir_, f.bSeriales_, f.bValidar_, f.bDescuento_, f.bElim_})
+  for (QPushButton* b : {f.bAnular_, f.bEmitir_, f.bSeriales_, f.bValidar_, f.bDescuento_, f.bElim_, f.bRetenciones_})
     EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
   const auto filas = [this] {
     clsRecordset rs;

@@ -489,7 +489,6 @@ void frmPos01::RepintarLineaVenta(const LineaVenta& linea, bool Habilitar, bool 
     poner(txtDescripcion_, QString());
   }
   const bool hayLineas = mVenta && mVenta->Renglones().Renglones() > 0;
-  const bool anulado = mVenta && mVenta->Encabezado().Anulado;
   // A stored sale keeps its salesperson and warehouse.
   cmbVendedor_->setEnabled(agregar);
   cmbDeposito_->setEnabled(agregar);
@@ -503,11 +502,13 @@ void frmPos01::RepintarLineaVenta(const LineaVenta& linea, bool Habilitar, bool 
   txtPU_->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
   bAgregar_->setEnabled(editable);
   bValidar_->setEnabled(hayLineas && agregar);
-  bRetenciones_->setEnabled(mVenta && mVenta->BotonRetencionesEnabled());
+  bRetenciones_->setEnabled(mVenta && (agregar || mVenta->CargadoDB()) && mVenta->BotonRetencionesEnabled());
   bSeriales_->setEnabled(hayLineas);
   bElim_->setEnabled(agregar);
   bDescuento_->setEnabled(agregar && mVenta && mVenta->PermitirAplicarDescuento());
-  bAnular_->setEnabled(!agregar && !anulado);
+  // Only a stored sale on screen is annulled or issued: a cleared window
+  // has none, whatever customer its box still shows.
+  bAnular_->setEnabled(!agregar && mVenta && mVenta->BotonAnularEnabled());
   bEmitir_->setEnabled(bAnular_->isEnabled());
   cmbItem_->setEnabled(agregar);
   lblItem_->setEnabled(agregar);
@@ -792,6 +793,8 @@ void frmPos01::AbandonarYLimpiar() {
   RepintarTotal();
   RepintarNumeracion();
   chkAnulado_->setChecked(false);
+  // The commands follow: nothing is left to annul, issue or discount.
+  RepintarLineaVenta(mLineaVacia, false, true);
   cmbCodigo_->setEnabled(true);
   bAbrirCliente_->setEnabled(true);
   ventaLimpiada_ = true;

@@ -149,7 +149,7 @@ void frmPos01::MostrarVentaAbierta() {
 bool frmPos01::EmitirVentaAbierta() {
   bool emitida = false;
   clsDB* db = BaseDatos();
-  if (!Agregar() && mVenta && db) {
+  if (!Agregar() && mVenta && mVenta->CargadoDB() && db) {
     emitida = EmisionVentaAbiertaPos(*db).Emitir(*mVenta, CodigoDelCliente(), [this] {
       if (bAbrirCliente_->isEnabled()) bAbrirCliente_Click();
     });

@@ -200,6 +200,49 @@ TEST_P(frmPos01Guardadas, IssuingTheShownSaleClearsTheWindowForTheNext) {
   EXPECT_EQ(entorno_->reposos, antes + 1);
 }
 
+// After the shown sale's document is issued (to the screen or the
+// printer) the window holds no sale: the commands that act on one are off,
+// so a click on them neither annuls nor opens a sale for the customer still
+// in the box; typing a customer there opens the next sale.
+TEST_P(frmPos01Guardadas, AfterIssuingTheClearedWindowOffersNothingToAnnulOrIssue) {
+  const qint32 id = venta(true);
+  frmPos01& f = mostrando(id);
+  ASSERT_TRUE(f.bAnular_->isEnabled());
+  ASSERT_TRUE(f.bEmitir_->isEnabled());
+  QTest::mouseClick(f.bEmitir_, Qt::LeftButton);
+  ASSERT_EQ(rutas_->emitidos.size(), 1);
+  ASSERT_TRUE(f.VentaLimpiada());
+  EXPECT_EQ(f.CodigoDelCliente(), "C1");
+  EXPECT_TRUE(f.cmbCodigo_->isEnabled());
+  for (QPushButton* b : {f.bAnular_, f.bEmitir_, f.bSeriales_, f.bValidar_, f.bDescuento_, f.bElim_, f.bRetenciones_})
+    EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+  const auto filas = [this] {
+    clsRecordset rs;
+    EXPECT_TRUE(db_.AbrirRs(rs, QStringLiteral("SELECT COUNT(*) AS N, SUM(Anulado) AS A FROM Ventas")));
+    return QStringLiteral("%1/%2").arg(rs.Entero(QStringLiteral("N"))).arg(rs.Entero(QStringLiteral("A")));
+  };
+  const QString antes = filas();
+  QTest::mouseClick(f.bAnular_, Qt::LeftButton);
+  QTest::keyClick(&f, Qt::Key_N, Qt::AltModifier);
+  QTest::keyClick(&f, Qt::Key_E, Qt::AltModifier);
+  EXPECT_FALSE(f.Agregar());
+  EXPECT_TRUE(f.VentaLimpiada());
+  EXPECT_EQ(f.Venta().Encabezado().idVenta, 0);
+  EXPECT_EQ(rutas_->emitidos.size(), 1);
+  EXPECT_EQ(filas(), antes);
+  EXPECT_EQ(mensajes_.preguntas().size(), 0u);
+
+  f.cmbCodigo_->setFocus();
+  f.cmbCodigo_->lineEdit()->selectAll();
+  QTest::keyClicks(f.cmbCodigo_, QStringLiteral("C2"));
+  tecla(f.cmbCodigo_, Qt::Key_Return);
+  EXPECT_TRUE(f.Agregar());
+  EXPECT_EQ(f.txtNombreCliente_->text(), "DOS");
+  EXPECT_FALSE(f.bAnular_->isEnabled());
+  EXPECT_FALSE(f.bEmitir_->isEnabled());
+  EXPECT_EQ(filas(), antes);
+}
+
 TEST_P(frmPos01Guardadas, TheHeaderCarriesTheWindowsCustomerSalespersonAndDefaults) {
   frmPos01& f = ventanaConVenta();
   f.CodigoDelCliente(QStringLiteral("C2"));

@@ -99,6 +99,8 @@ TEST_P(frmPos01Llamadas, TheButtonsFollowTheSaleAndItsLines) {
     if (c.linea) agregarLinea(f);
     EncabezadoVenta e = f.Venta().Encabezado();
     e.Anulado = c.anulado;
+    // A shown stored sale has its row.
+    if (!c.agregar) e.idVenta = 1;
     f.Venta().Encabezado(e);
     f.Agregar(c.agregar);
     f.RepintarLineaVenta(LineaVenta{}, false, true);

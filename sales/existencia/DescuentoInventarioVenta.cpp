@@ -375,8 +375,22 @@ bool DescuentoInventarioVenta::lineaOK(qint32 n, bool descontar, bool esDevoluci
   // Only what leaves stock can run it short; a line that may go short is
   // taken whatever the row holds.
   const bool hasta = descontar && !compuesto && l.Cant > Monto() && !verificacion_->PuedeQuedarCorta(l);
-  const qint32 filas = mover(signo, l.Cant, celdas, l.idItem, l.idDeposito, l.idUnidad, l.ItemCapaCodigo, hasta);
+  qint32 filas = mover(signo, l.Cant, celdas, l.idItem, l.idDeposito, l.idUnidad, l.ItemCapaCodigo, hasta);
   if (filas < 0) return fallar(n, db_.UltimoError().text());
+  // An article never entered into this warehouse, unit and lot has no row
+  // yet: a line let through without reading its stock (one that may go
+  // short unasked) would find none. The row is made with nothing in it,
+  // as the check makes it, and the line is taken from it like any other.
+  if (filas == 0 && !compuesto && !l.idUnidad.isEmpty()) {
+    qint32 t = 0;
+    QString unidad = l.idUnidad;
+    Monto ninguna;
+    if (!ExistenciasInventario(db_).RegistroExistenciaOK(l.idItem, l.idDeposito, t, unidad, inventario_,
+                                                         l.ItemCapaCodigo, ninguna))
+      return fallar(n, ExistenciaRenglones::TextoExistenciaIlegible(l));
+    filas = mover(signo, l.Cant, celdas, l.idItem, l.idDeposito, l.idUnidad, l.ItemCapaCodigo, hasta);
+    if (filas < 0) return fallar(n, db_.UltimoError().text());
+  }
   if (filas != 1 && !compuesto) return fallar(n, motivoSinFila(l, l.idItem, l.idUnidad, l.ItemCapaCodigo));
 
   if (!compuesto) {

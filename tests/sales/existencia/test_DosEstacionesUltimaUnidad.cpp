@@ -1,6 +1,7 @@
 // What users fear of a posting's stock, on each engine: two stations
 // selling the last unit at the same time (one wins, the other is refused
-// with the reason and the stock never goes below zero), and a station
+// with the reason and the stock never goes below zero), two selling short
+// an article that has no stock row yet (one row, both taken), and a station
 // killed in the middle of its posting (the others find the stock as it was
 // and can post).
 #include <gtest/gtest.h>
@@ -112,15 +113,52 @@ TEST_P(DosEstaciones, DosALaVezUnaGana) {
   }
 }
 
+// An article never entered into the warehouse, sold at two stations at once
+// by cashiers who may sell it short unasked: its one row is made by
+// whichever comes first and both sales take from it (a posting the server
+// undid for the other runs again, as the sale's posting runs it).
+TEST_P(DosEstaciones, UnArticuloSinFilaDosALaVez) {
+  item(QStringLiteral("V"));
+  unidad(QStringLiteral("V"), QStringLiteral("UND"), true);
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    sql(QStringLiteral("DELETE FROM Cantidades WHERE idItem = 'V'"));
+    std::barrier juntos(2);
+    bool ok[2] = {false, false};
+    QString motivo[2];
+    EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
+      juntos.arrive_and_wait();
+      ok[i] = otra.EjecutarTransaccion(
+                  [&] {
+                    clsRenglonFactura renglones(nullptr, {true, true});
+                    agregar(renglones, linea("V", "1"));
+                    DescuentoInventarioVenta d(renglones, otra, contexto_);
+                    const bool hecho = d.DescontarInventario(true, false, false);
+                    motivo[i] = d.Motivo();
+                    return hecho;
+                  },
+                  4) == clsDB::FinTransaccion::Confirmada;
+    });
+    EXPECT_TRUE(ok[0]) << motivo[0].toStdString();
+    EXPECT_TRUE(ok[1]) << motivo[1].toStdString();
+    EXPECT_EQ(stock("V"), -2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Cantidades WHERE idItem = 'V'")).toInt(), 1);
+  }
+}
+
 // A station that dies (kill -9) with the stock taken and not committed:
 // the stock stays as it was and another station posts the same sale.
 TEST_P(DosEstaciones, EstacionMuertaAMitadDelAsiento) {
   sql(QStringLiteral("UPDATE Cantidades SET Cantidad = 5 WHERE idItem IN ('A', 'X') AND ItemCapaCodigo = 'DEF'"));
+  // V was never stocked: the row its line makes goes with the station.
+  item(QStringLiteral("V"));
+  unidad(QStringLiteral("V"), QStringLiteral("UND"), true);
   const QString antes = foto();
   EstacionMatable muerta;
   ASSERT_TRUE(muerta.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
-    clsRenglonFactura renglones;
+    clsRenglonFactura renglones(nullptr, {true, true});
     agregar(renglones, linea("A", "3"));
+    agregar(renglones, linea("V", "1"));
     agregar(renglones, compuesto("2"));
     agregar(renglones, tallas("2", {1, 1}));
     if (db.vBeginTrans() &&
@@ -135,6 +173,7 @@ TEST_P(DosEstaciones, EstacionMuertaAMitadDelAsiento) {
   EXPECT_TRUE(otra.ok) << otra.motivo.toStdString();
   EXPECT_EQ(stock("A"), 2);
   EXPECT_EQ(stock("X"), 5);
+  EXPECT_EQ(stock("V"), -1);
 }
 
 }  // namespace

@@ -58,9 +58,9 @@ QString Columnas(const clsSQLSyntaxEngine& s, const QString& camposCompania, con
                   "cpoCorrelativoServicio, CP.Identificador AS cpoIDENTIFICADOR, OS.FechaVisitaADomicilio AS "
                   "cpoDomicilioVisita, OS.PieDocumento AS cpoPieDocumento, ") +
               s.sIIF(QStringLiteral("OS.EsGarantia = ") + s.sTrue(),
-                     s.sIIF(QStringLiteral("OS.NumeroGarantia IS NULL"), s.Strg(QStringLiteral("EN GARANTIA")),
-                            s.Concat({s.Strg(QStringLiteral("GARANTIA ")), QStringLiteral("OS.NumeroGarantia")})),
-                     s.Strg(QStringLiteral("SIN GARANTIA")), QStringLiteral("AS cpoTextoGarantia")) +
+                     s.sIIF(QStringLiteral("OS.NumeroGarantia IS NULL"), s.Strg(QStringLiteral("EN GARANTÍA")),
+                            s.Concat({s.Strg(QStringLiteral("GARANTÍA ")), QStringLiteral("OS.NumeroGarantia")})),
+                     s.Strg(QStringLiteral("SIN GARANTÍA")), QStringLiteral("AS cpoTextoGarantia")) +
               QStringLiteral(", ") +
               s.sIIF(QStringLiteral("D.idOrden IS NULL"), QStringLiteral("OS.MontoEstimado"), nulo,
                      QStringLiteral("AS cpoMontoEstimado")) +

@@ -842,6 +842,9 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       }
     } else {
       p = cobro->RegistrarCuentaPorCobrar(base, e, w.acuerdo, *w.motor);
+      // A sale left on the customer's account is a credit sale: its
+      // withholdings are set from the receivable, not from the sale.
+      if (p.Ok && !w.acuerdo.NotaCredito) e.VentaACredito = true;
       // A return left as credit: the part its sale still owed is applied.
       if (p.Ok && w.acuerdo.NotaCredito) p = cancelarCuenta(false);
       // ---- web-shop orders: what was paid online pays the receivable just
@@ -971,12 +974,13 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
         QStringLiteral("UPDATE Ventas SET VentaRealizada = ?, FechaValidacion = ?, DiaValidacion = ?, Notas = ?, "
                        "FechaCreacion = ?, DiaCreacion = ?, MesCreacion = ?, DescripcionModoPago = ?, "
                        "Vencimiento = ?, CostoActual = ?, idLoteTransporte = COALESCE(?, idLoteTransporte), "
-                       "RWVS = ? WHERE idVenta = ?"))
+                       "VentaACredito = ?, RWVS = ? WHERE idVenta = ?"))
         .Ejecutar(
         {logico(e.VentaRealizada), e.VentaRealizada ? QVariant(w.ahora) : nulo(QMetaType::QDateTime),
          e.VentaRealizada ? dia(w.ahora) : nulo(QMetaType::QDateTime), textoONulo(notas), w.ahora, dia(w.ahora),
          primeroDeMes(w.ahora), textoONulo(e.DescripcionModoPago), e.EsNota && s.Contado ? QVariant(w.ahora) : dia(e.Vencimiento.isValid() ? e.Vencimiento : w.ahora),
-         monto(lineas.TotalCosto(true)), lote > 0 ? QVariant(lote) : nulo(QMetaType::Int), w.sello + 1, e.idVenta},
+         monto(lineas.TotalCosto(true)), lote > 0 ? QVariant(lote) : nulo(QMetaType::Int), logico(e.VentaACredito),
+         w.sello + 1, e.idVenta},
         &n);
     if (!ok || n != 1) {
       w.motivo = QStringLiteral("No se pudo marcar la venta como realizada.");

@@ -190,8 +190,32 @@ bool SelectorCuotasServicio::SeleccionarCuota(qint32 renglon, qint32 cuota) {
   for (const CuotaPendiente& c : cuotas_)
     if (c.Renglon == renglon && c.Cuota == cuota) ofrecida = true;
   if (!ofrecida || !ServicioVigenteOK()) return false;
+  if (cuota > 0 && !cuotasEnCentimos(renglon)) return false;
   renglonElegido_ = renglon;
   cuotaElegida_ = cuota;
+  return true;
+}
+
+bool SelectorCuotasServicio::cuotasEnCentimos(qint32 renglon) {
+  const typeLineaServicio* actual = renglones_->Linea(renglon);
+  if (!actual) return false;
+  // A plan stored in ten-thousandths is put in cents before the sale
+  // takes an instalment of it, as the order window does before billing:
+  // the sale bills what an invoice can state, and the plan stored owes it.
+  typeLineaServicio l = *actual;
+  if (!clsRenglonServicio::CuotasEnMinimos(l.Financiamiento, clsRenglonServicio::MinimoMoneda())) return true;
+  if (!renglones_->CambiarRenglonGuardado(renglon, l)) {
+    const QString motivo = renglones_->Motivo();
+    if (ServicioVigente() != Vigencia::Vigente) {
+      ServicioVigenteOK();
+      return false;
+    }
+    ServicioMensajes::MsgBox(motivo.isEmpty() ? QStringLiteral("No se pudo guardar el plan de pagos.") : motivo,
+                             vb::Exclamation, entorno_->NombreProducto());
+    return false;
+  }
+  datos_.Sello = renglones_->SelloOrden();
+  cuotas_ = CuotasPendientes(*renglones_);
   return true;
 }
 

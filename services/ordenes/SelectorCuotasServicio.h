@@ -82,7 +82,10 @@ class SelectorCuotasServicio {
   bool ServicioVigenteOK();
 
   // Chooses instalment (renglon, cuota) of the loaded order: only one it
-  // offers, and only while the order is as it was read.
+  // offers, and only while the order is as it was read. A plan stored in
+  // ten-thousandths is first put in cents and stored under the order's
+  // stamp (clsRenglonServicio::CuotasEnMinimos), so that the sale bills
+  // the instalment as the plan owes it.
   bool SeleccionarCuota(qint32 renglon, qint32 cuota);
   bool RespuestaValida() const;
 
@@ -116,6 +119,7 @@ class SelectorCuotasServicio {
 
  private:
   void olvidarOrden();
+  bool cuotasEnCentimos(qint32 renglon);
 
   clsDB& db_;
   std::shared_ptr<EntornoRenglonServicio> entorno_;

@@ -27,7 +27,7 @@ namespace {
 
 constexpr qsizetype kLargoConcepto = 255;
 // The currency's smallest amount, in which an instalment is billed.
-const Monto kMinimoMoneda = Monto::desdeDiezmilesimas(100);
+const Monto kMinimoMoneda = clsRenglonServicio::MinimoMoneda();
 
 bool pendiente(const typeCuotaServicio& c) { return !c.Pagada() && !c.Cubierta(); }
 

@@ -154,6 +154,8 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   static QString TextoMonto(const Monto& monto);
   // Amounts closer than the currency's least amount are the same.
   static bool MismoMonto(const Monto& a, const Monto& b);
+  // The currency's least amount, in which instalments are billed.
+  static Monto MinimoMoneda() { return Monto::desdeDiezmilesimas(100); }
   // The key of line n's row in a list ("_n").
   static QString ClaveRenglon(qint32 renglon);
   IndicadoresOrden Indicadores() const;
@@ -449,6 +451,11 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   static bool ActualizarMontosPagados(clsDB& db, qint32 idOrden);
   // The order's flags of invoiced and receipted instalments as stored now.
   static bool ActualizarIndicadoresPagos(clsDB& db, qint32 idOrden);
+  // When instalment c was paid, as the instalment list shows it: the
+  // validation date of the completed, not annulled sale that invoiced it,
+  // else of the valid account movement that paid it, in the short date
+  // mask; " " when unpaid or no such row, "?" when it cannot be read.
+  QString FechaPagoCuota(const typeCuotaServicio& c) const;
   static QString TextoMontoPagoCero();
   static QString TextoMontoPagoMayor(const Monto& monto, const Monto& restante);
   static QString TextoCuotaYaPagada();

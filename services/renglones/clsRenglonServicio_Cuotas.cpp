@@ -3,7 +3,12 @@
 // advance that paid it.
 #include <algorithm>
 
+#include "aplicacion/Aplicacion.h"
+#include "aplicacion/AplicacionActual.h"
 #include "clsDB.h"
+#include "clsRecordset.h"
+#include "clsZelVuzazir.h"
+#include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "renglones/clsRenglonServicio.h"
 
@@ -14,6 +19,32 @@ bool pendiente(const typeCuotaServicio& c) { return !c.Pagada() && !c.Cubierta()
 QVariant logico(bool v) { return v ? 1 : 0; }
 
 }  // namespace
+
+QString clsRenglonServicio::FechaPagoCuota(const typeCuotaServicio& c) const {
+  const QString blanco = QStringLiteral(" ");
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  QString sql;
+  qint32 id = 0;
+  if (c.idVenta > 0) {
+    sql = QStringLiteral("SELECT FechaValidacion FROM Ventas WHERE idVenta = ? AND VentaRealizada = ") + s.sTrue() +
+          QStringLiteral(" AND Anulado = ") + s.sFalse();
+    id = c.idVenta;
+  } else if (c.idMovimientoCuenta > 0) {
+    sql = QStringLiteral("SELECT FechaValidacion FROM MovimientoCuenta WHERE idMovimientoCuenta = ? AND Valido = ") +
+          s.sTrue();
+    id = c.idMovimientoCuenta;
+  } else {
+    return blanco;
+  }
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, sql, {id}, {.avisarError = false})) return QStringLiteral("?");
+  if (rs.Eof() || rs.EsNulo(QStringLiteral("FechaValidacion"))) return blanco;
+  QString mascara = QStringLiteral("dd/mm/yyyy");
+  if (const Aplicacion* a = AplicacionActual::get())
+    if (const clsZelVuzazir* z = a->Zel())
+      if (!z->sDefaultMascaraFechaCorta.toString().isEmpty()) mascara = z->sDefaultMascaraFechaCorta.toString();
+  return FormatoValores::formatear(rs.FechaHora(QStringLiteral("FechaValidacion")), mascara);
+}
 
 QString clsRenglonServicio::TextoMontoPagoCero() { return QStringLiteral("El monto a pagar debe ser mayor a cero"); }
 

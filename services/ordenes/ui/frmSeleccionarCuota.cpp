@@ -305,7 +305,9 @@ void frmSeleccionarCuota::ModificarMontoCuota() {
       ServicioMensajes::MsgBox(TextoMontoMayorCero(), vb::Exclamation, producto());
       return;
     }
-    cambio = monto != actual;
+    // Within the currency's least amount it is the same amount: a plan
+    // stored in ten-thousandths shows and takes its amounts in cents.
+    cambio = !clsRenglonServicio::MismoMonto(monto, actual);
     if (cambio) {
       if (!selector_->ReorganizarRestante(renglon, cuota, monto)) {
         if (!selector_->HayServicioCargado()) CargarServiciosFinanciados();

@@ -319,7 +319,17 @@ void frmServicio::bAgregarAnotacion_Click() {
 }
 
 void frmServicio::bPagarCuota_Click() {
-  operaciones().PagarCuotaServicio(*renglones_, TipoRenglonActual(), *this, false);
+  const qint32 pestana = TipoRenglonActual();
+  const QString clave = pestana == kFinanciamiento ? claveDe(lvFinanciamiento_) : QString();
+  const qint32 orden = numeroCC_;
+  operaciones().PagarCuotaServicio(*renglones_, pestana, *this, false);
+  // The payment reloads the order, which opens on the services tab: the
+  // window stays on the instalments it was paying, the row still chosen,
+  // so the next click does not land on another panel's button.
+  if (pestana != kFinanciamiento || CerrarAlGuardar() || numeroCC_ != orden || orden <= 0) return;
+  if (TipoRenglonActual() != kFinanciamiento) SeleccionarPestana(kFinanciamiento);
+  if (!clave.isEmpty() && claveDe(lvFinanciamiento_).isEmpty()) SeleccionarFilaFinanciamiento(clave);
+  MostrarBotoneraRenglon();
 }
 
 void frmServicio::bEstadoDeCuenta_Click() {

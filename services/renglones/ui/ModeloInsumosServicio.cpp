@@ -74,7 +74,7 @@ void ModeloInsumosServicio::Repintar(bool ocultarPagados) {
       filas_.push_back(
           {i, k,
            {l.idItem, nombre, clsRenglonServicio::FormatoMonedaLV(k == 0 ? p.MontoInicial : c.MontoCuotaMasImpuesto),
-            fechaPago_ ? fechaPago_(c) : QStringLiteral(" "), numeroOBlanco(c.idVenta),
+            fechaPago_ ? fechaPago_(c) : renglones_.FechaPagoCuota(c), numeroOBlanco(c.idVenta),
             numeroOBlanco(c.idMovimientoCuenta), cobertura}});
     }
   }

@@ -18,7 +18,8 @@ class ModeloInsumosServicio : public QAbstractTableModel {
  public:
   enum class Lista { Insumos, Cuotas };
   static constexpr int RolClave = Qt::UserRole + 1;
-  // The date an instalment was paid, as the list shows it (" " unpaid).
+  // The date an instalment was paid, as the list shows it (" " unpaid);
+  // by default the collection's own (clsRenglonServicio::FechaPagoCuota).
   using FechaPago = std::function<QString(const typeCuotaServicio&)>;
 
   ModeloInsumosServicio(const clsRenglonServicio& renglones, Lista lista, QObject* padre = nullptr);

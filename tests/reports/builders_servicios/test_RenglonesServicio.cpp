@@ -24,7 +24,7 @@ const QStringList kColumnas{"cpoCODIGOSERVICIO",
                             "cpoPERSONAL_MONTOCALCULADO"};
 
 // Order 1's lines: the dimension text, or the quantity text without one.
-const QString kPie = "|V-99|GARANTIA 123|NULL|NULL|FALLA(S): |SERVICIOS A REALIZAR:|";
+const QString kPie = "|V-99|GARANTÍA 123|NULL|NULL|FALLA(S): |SERVICIOS A REALIZAR:|";
 const QString kInsumo = "1|11|INS|1 x 1" + kPie;
 const QString kVenta = "1|12|VTA|NULL" + kPie;
 const QString kServicio = "1|13|SRV|2 x 3" + kPie;
@@ -49,11 +49,11 @@ TEST_P(RenglonesServicio, CadaReporteSusRenglonesEnSuOrden) {
       {"supplies for sale only", 82, 1, false, {kVenta + "NULL|NULL"}},
       {"supplies used only", 81, 1, false, {kInsumo + "NULL|NULL"}},
       {"an order without lines on the ticket: its estimated amount, warranty without number", 120, 2, false,
-       {"2|NULL|NULL|NULL|NULL|EN GARANTIA|300|MONTO ESTIMADO: |NULL|NULL|NULL|NULL"}},
+       {"2|NULL|NULL|NULL|NULL|EN GARANTÍA|300|MONTO ESTIMADO: |NULL|NULL|NULL|NULL"}},
       {"the same on the budget, with staff", 115, 2, true,
-       {"2|NULL|NULL|NULL|NULL|EN GARANTIA|300|MONTO ESTIMADO: |NULL|NULL|NULL|NULL"}},
+       {"2|NULL|NULL|NULL|NULL|EN GARANTÍA|300|MONTO ESTIMADO: |NULL|NULL|NULL|NULL"}},
       {"no warranty and no estimated amount", 121, 3, false,
-       {"3|NULL|NULL|NULL|NULL|SIN GARANTIA|NULL|NULL|NULL|NULL|NULL|NULL"}},
+       {"3|NULL|NULL|NULL|NULL|SIN GARANTÍA|NULL|NULL|NULL|NULL|NULL|NULL"}},
       {"no line of the kind", 80, 2, false, {}},
       {"no line of the kind, with staff", 81, 3, true, {}},
       {"an order that does not exist", 121, 99, false, {}},

@@ -84,7 +84,10 @@ TEST_P(TicketRecepcion, AFreshInstallationPrintsTheShippedTemplate) {
                                                    : mensajes.ultima().texto.toStdString());
   const QByteArray impreso = Recibido().mid(antes);
   // Two copies of the ticket, with the order, its customer and its lines.
-  EXPECT_EQ(impreso.count("TICKET DE RECEPCION DE SERVICIO"), 2) << impreso.toStdString();
+  // The template's own text is in the printer's code page, accents and all.
+  EXPECT_EQ(impreso.count(ImpTexto::Core::TraducirTexto(QStringView(u"TICKET DE RECEPCIÓN DE SERVICIO"))), 2)
+      << impreso.toStdString();
+  EXPECT_EQ(ImpTexto::Core::TextoDesde850(impreso).count(QString::fromUtf8("TELÉFONOS: ")), 2);
   EXPECT_EQ(impreso.count("CLIENTE: CLIENTE C1"), 2);
   EXPECT_TRUE(impreso.contains("ORDEN: "));
   for (const char* item : {"ARTICULO SRV", "ARTICULO INS", "ARTICULO VTA"})
@@ -112,7 +115,8 @@ TEST_P(TicketRecepcion, TheTicketNamesTheApplianceReceived) {
   antes = Recibido().size();
   ASSERT_TRUE(Reportes().Reporte(120, Peticion(3))) << Reportes().MotivoUltimaCorrida().toStdString();
   impreso = ImpTexto::Core::TextoDesde850(Recibido().mid(antes));
-  EXPECT_EQ(impreso.count(QStringLiteral("TICKET DE RECEPCION DE SERVICIO")), 2) << impreso.toStdString();
+  EXPECT_EQ(impreso.count(QString::fromUtf8("TICKET DE RECEPCIÓN DE SERVICIO")), 2) << impreso.toStdString();
+  EXPECT_EQ(impreso.count(QString::fromUtf8("SIN GARANTÍA")), 2) << impreso.toStdString();
   EXPECT_FALSE(impreso.contains(QStringLiteral("REFRIGERADOR"))) << impreso.toStdString();
 }
 

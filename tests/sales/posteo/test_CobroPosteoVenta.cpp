@@ -235,6 +235,8 @@ TEST_P(CobroPosteo, UnaVentaDeContadoDejaSusPagosEnLaCajaAbierta) {
             QStringLiteral("EFE: ") + dinero(20) + QStringLiteral("; TCR 4411: ") + dinero(11));
   EXPECT_EQ(cuentas(), 0);
   EXPECT_EQ(stock("A"), 998);
+  // Paid now: no credit sale.
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVenta = %1 AND VentaACredito = 0").arg(id)), 1);
 }
 
 TEST_P(CobroPosteo, LaCajaSeLeeAhoraAunqueOtraEstacionLaHayaCerrado) {
@@ -314,6 +316,10 @@ TEST_P(CobroPosteo, UnaVentaACreditoDejaUnaCuentaPorCobrarDeSuTotal) {
   EXPECT_EQ(r.Encabezado.Vencimiento.date(), r.Encabezado.FechaCreacion.date().addDays(30));
   EXPECT_EQ(valor(QStringLiteral("SELECT Vencimiento FROM Ventas WHERE idVenta = %1").arg(id)).toDateTime().date(),
             r.Encabezado.FechaCreacion.date().addDays(30));
+  // The row says it was left on the account: its withholdings are then
+  // set from the receivable.
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVenta = %1 AND VentaACredito = 1").arg(id)), 1);
+  EXPECT_TRUE(r.Encabezado.VentaACredito);
 }
 
 TEST_P(CobroPosteo, LosDiasDeCreditoSePreguntanAntesDeLaTransaccion) {
@@ -357,6 +363,8 @@ TEST_P(CobroPosteo, UnaDevolucionACreditoQuedaAFavorDelCliente) {
   EXPECT_EQ(saldo, Monto(5));
   EXPECT_EQ(stock("Y"), 1001);
   EXPECT_EQ(pagos(), 0);
+  // A credit note, not a credit sale.
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVenta = %1 AND VentaACredito = 0").arg(r.Encabezado.idVenta)), 1);
 }
 
 // Change that no payment form gives is refused inside the posting without a

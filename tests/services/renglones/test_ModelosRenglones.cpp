@@ -67,6 +67,44 @@ TEST_P(ModelosRenglones, InsumosYCuotasPorLineaYElemento) {
   EXPECT_EQ(claves(cuotas, ModeloInsumosServicio::RolClave), (QStringList{"_1_0", "_1_2"}));
 }
 
+// The "Pagado" column: the validation date of the completed sale that
+// invoiced the instalment, or of the valid advance that paid it; blank
+// while unpaid and when that sale was annulled or not completed, the
+// advance voided, or the row is gone.
+TEST_P(ModelosRenglones, PagadoEsLaFechaDeLaVentaODelAbono) {
+  auto c = ordenDePrueba();
+  sql("INSERT INTO Ventas (idVenta, VentaRealizada, Anulado, FechaValidacion) VALUES "
+      "(41, 1, 0, '2026-05-07 10:30:00'), (42, 1, 1, '2026-05-08 10:30:00'), (43, 0, 0, NULL)");
+  sql("INSERT INTO MovimientoCuenta (idMovimientoCuenta, idCuenta, idCliente, Valido, FechaValidacion) VALUES "
+      "(51, 'CXCOBRAR', 'DEF', 1, '2026-05-09 08:00:00'), (52, 'CXCOBRAR', 'DEF', 0, '2026-05-10 08:00:00')");
+  const struct {
+    const char* nombre;
+    qint32 idVenta, idMovimientoCuenta;
+    QString pagado;
+  } casos[] = {
+      {"unpaid", 0, 0, " "},
+      {"invoiced", 41, 0, "07/05/2026"},
+      {"invoiced by an annulled sale", 42, 0, " "},
+      {"invoiced by a sale not completed", 43, 0, " "},
+      {"invoiced by a sale that is gone", 99, 0, " "},
+      {"paid by an advance", 0, 51, "09/05/2026"},
+      {"paid by a voided advance", 0, 52, " "},
+  };
+  ModeloInsumosServicio cuotas(*c, ModeloInsumosServicio::Lista::Cuotas);
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    typeLineaServicio l = c->DevolverLineaServicioT(1);
+    l.Financiamiento.Cuotas[1].idVenta = k.idVenta;
+    l.Financiamiento.Cuotas[1].idMovimientoCuenta = k.idMovimientoCuenta;
+    ASSERT_TRUE(c->EstablecerLineaServicioT(1, l));
+    EXPECT_EQ(c->FechaPagoCuota(l.Financiamiento.Cuotas[1]), k.pagado);
+    cuotas.Repintar();
+    ASSERT_GE(cuotas.rowCount(), 2);
+    EXPECT_EQ(cuotas.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Pagado"));
+    EXPECT_EQ(cuotas.index(1, 3).data().toString(), k.pagado);
+  }
+}
+
 VELMORA_EN_CADA_MOTOR(ModelosRenglones);
 
 }  // namespace

@@ -274,6 +274,42 @@ TEST_P(SelectorCuotas, ReorganizarLoQueResta) {
   }
 }
 
+// A plan stored in ten-thousandths (as earlier versions kept it) is put in
+// cents when one of its instalments is chosen, and stored so under the
+// order's stamp: the sale bills what the plan then owes, and the sale's
+// check of the stored instalment finds it as it bills it. A plan already
+// in cents is not written.
+TEST_P(SelectorCuotas, UnaCuotaEnDiezmilesimasSeEligeEnCentimos) {
+  reponerPlan();
+  sql("DELETE FROM AseguradorasClaves WHERE idClave = 31");
+  sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET MontoCuotaMasImpuesto = 290.3333, MontoCuota = 250.2874 "
+                     "WHERE idOrdenServicioDetalle = %1 AND idCuota = 2")
+          .arg(reparacion_));
+  sql(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET MontoCuotaMasImpuesto = 289.6667, MontoCuota = 249.7126 "
+                     "WHERE idOrdenServicioDetalle = %1 AND idCuota = 3")
+          .arg(reparacion_));
+  const auto sello = [&] {
+    return valor(QStringLiteral("SELECT RWVS FROM OrdenServicios WHERE idOrden = %1").arg(ordenA_)).toLongLong();
+  };
+  const qint64 antes = sello();
+  SelectorCuotasServicio s = selector();
+  ASSERT_TRUE(s.CargarCuotasServicio(reparacion_));
+  ASSERT_TRUE(s.SeleccionarCuota(1, 2));
+  const QStringList enCentimos{"0|290|250|7|NULL", "1|290|250|NULL|9", "2|290.33|250.2845|NULL|NULL",
+                               "3|289.67|249.7155|NULL|NULL"};
+  EXPECT_EQ(plan_(), enCentimos);
+  EXPECT_EQ(sello(), antes + 1);
+  const InfoCuotaServicio i = SelectorCuotasServicio::InfoCuota(s.Respuesta());
+  ASSERT_NE(i.Linea.Cuota(2), nullptr);
+  EXPECT_EQ(*i.Linea.Cuota(2), *Monto::leerInvariante(u"250.2845"));
+  EXPECT_EQ(s.Respuesta().LineaServicio.Financiamiento.Cuotas[2].MontoCuotaMasImpuesto,
+            *Monto::leerInvariante(u"290.33"));
+  // Chosen again, or the next one: nothing more to store.
+  ASSERT_TRUE(s.SeleccionarCuota(1, 3));
+  EXPECT_EQ(plan_(), enCentimos);
+  EXPECT_EQ(sello(), antes + 1);
+}
+
 // The stored due dates of a re-split from the picker: the instalment paid
 // now on the latest date still owed, what is left one month after it (the
 // plan falls on the 1st of April to July; 0 invoiced, 1 paid, 2 covered).

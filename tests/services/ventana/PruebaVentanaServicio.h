@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include <deque>
+#include <optional>
 #include <set>
 
 #include "../ordenes/PruebaOrdenesServicio.h"
@@ -26,12 +27,22 @@ class EntornoVentanaPrueba : public EntornoClinicaServicios {
   std::set<qint32> negados;
   QDateTime ahora{QDate(2026, 5, 4), QTime(10, 15, 30)};
   QString textoTecleado;  // empty: the text prompt is cancelled
+  // How an instalment is paid (0: no choice) and the amount typed for it
+  // (none: the prompt is cancelled).
+  qint32 formaPago = 0;
+  std::optional<Monto> montoTecleado;
 
   bool PedirDescripcion(const QString&, QString& texto) override {
     texto = textoTecleado;
     return !texto.isEmpty();
   }
 
+  qint32 PromptOpciones(const QString&, const QStringList&, qint32) override { return formaPago; }
+  bool PedirMonto(const QString&, Monto& monto) override {
+    if (!montoTecleado) return false;
+    monto = *montoTecleado;
+    return true;
+  }
   bool Permiso(qint32 permiso, bool) override { return negados.count(permiso) == 0; }
   bool PermisoAutorizado(qint32 permiso, QString& por) override {
     por = QStringLiteral("SUPERVISOR");

@@ -26,6 +26,7 @@
 #include "ordenes/ui/RegistroFichaServicio.h"
 #include "registro/Fichas.h"
 #include "ordenes/VentanaFacturacionServicio.h"
+#include "ordenes/basServicios.h"
 #include "renglones/IEditorInsumosServicio.h"
 #include "renglones/ui/EditorInsumosServicioQt.h"
 #include "renglones/ui/EditorLineaServicioQt.h"
@@ -872,6 +873,64 @@ TEST_P(VentanaServicio, OrdenFinanciadaAbreEnFinanciamiento) {
   ASSERT_TRUE(f->AbrirServicio(25, idOrden_));
   EXPECT_EQ(f->TipoRenglonActual(), frmServicio::kFinanciamiento);
   EXPECT_FALSE(f->pBotoneraRenglon(1)->isVisibleTo(f.get()));
+}
+
+// Paying an instalment reloads the order: whether the amount prompt is
+// cancelled or the amount refused, the window stays on the financing tab
+// with the instalment still chosen and its buttons under the pointer.
+TEST_P(VentanaServicio, PagarCuotaSinPagoSeQuedaEnFinanciamiento) {
+  const qint32 linea = valor(QStringLiteral("SELECT idOrdenServicioDetalle FROM OrdenServiciosDetalle WHERE idOrden = "
+                                            "%1 AND Tipo = 0")
+                                 .arg(idOrden_))
+                           .toInt();
+  for (int i = 0; i < 3; ++i)
+    sql(QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, EsInicial, MontoCuota, "
+                       "MontoCuotaMasImpuesto, FechaVencimiento) VALUES (%1, %2, %3, 25, 25, '2026-06-0%4 00:00:00')")
+            .arg(linea)
+            .arg(i)
+            .arg(i == 0 ? 1 : 0)
+            .arg(i + 1));
+  const struct {
+    const char* nombre;
+    std::optional<Monto> monto;
+    QString mensaje;
+  } casos[] = {
+      {"prompt cancelled", std::nullopt, {}},
+      {"more than is owed", m("1000"), QStringLiteral("El monto a pagar (")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto f = ventana();
+    ASSERT_TRUE(f->AbrirServicio(-1, idOrden_));
+    f->SeleccionarPestana(frmServicio::kFinanciamiento);
+    ASSERT_EQ(f->TipoRenglonActual(), frmServicio::kFinanciamiento);
+    // CUOTA 1, the row after the initial payment.
+    ASSERT_GT(f->lvFinanciamiento()->model()->rowCount(), 1);
+    f->lvFinanciamiento()->setCurrentIndex(f->lvFinanciamiento()->model()->index(1, 0));
+    qint32 renglon = 0, cuota = 0;
+    ASSERT_TRUE(f->DobleClaveLV(renglon, cuota));
+    ASSERT_EQ(cuota, 1);
+    entorno_->formaPago = basServicios::kPagoFactura;
+    entorno_->montoTecleado = c.monto;
+    mensajes_.limpiar();
+    f->bPagarCuota_Click();
+    if (!c.mensaje.isEmpty()) EXPECT_TRUE(dichoEmpieza(c.mensaje));
+    EXPECT_EQ(f->TipoRenglonActual(), frmServicio::kFinanciamiento);
+    EXPECT_TRUE(f->pBotoneraRenglon(1)->isVisibleTo(f.get()));
+    EXPECT_FALSE(f->pBotoneraRenglon(0)->isVisibleTo(f.get()));
+    qint32 r = 0, k = 0;
+    EXPECT_TRUE(f->DobleClaveLV(r, k));
+    EXPECT_EQ(r, renglon);
+    EXPECT_EQ(k, 1);
+    // The plan is as it was stored.
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM OrdenServiciosDetalleCuotas WHERE idOrdenServicioDetalle = "
+                                   "%1 AND MontoCuotaMasImpuesto = 25 AND idVenta IS NULL")
+                        .arg(linea))
+                  .toInt(),
+              3);
+  }
+  entorno_->formaPago = 0;
+  entorno_->montoTecleado.reset();
 }
 
 // Without the right to review saved orders the finder's buttons and keys

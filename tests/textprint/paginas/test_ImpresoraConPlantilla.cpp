@@ -92,9 +92,9 @@ TEST_F(ImpresoraConPlantilla, LaVistaPreviaMuestraLoQueImprimiria) {
   const QString raya(48, u'-');
   QStringList recepcion{
       QString::fromUtf8("              TALLER ELECTRO RÁPIDO             "), "                  J-12345678-9",
-      "", "", "", "", "TICKET DE RECEPCION DE SERVICIO", "", "ORDEN: 00000042     FECHA:",
-      QString::fromUtf8("CLIENTE: MARÍA GONZÁLEZ"), "RIF/CI:", "TELEFONOS:", "EQUIPO:", "", "", "", "", raya, "",
-      "  CANT DESCRIPCION", raya, QString::fromUtf8("  1,00 REPARACIÓN DE NEVERA"), raya, "",
+      "", "", "", "", QString::fromUtf8("TICKET DE RECEPCIÓN DE SERVICIO"), "", "ORDEN: 00000042     FECHA:",
+      QString::fromUtf8("CLIENTE: MARÍA GONZÁLEZ"), "RIF/CI:", QString::fromUtf8("TELÉFONOS:"), "EQUIPO:", "", "", "", "", raya, "",
+      QString::fromUtf8("  CANT DESCRIPCIÓN"), raya, QString::fromUtf8("  1,00 REPARACIÓN DE NEVERA"), raya, "",
       QString::fromUtf8("Garantía: 90 días ¡ñandú!"), "", "", "", "",
       "FIRMA DEL CLIENTE: _____________________________"};
   for (int i = 0; i < 8; ++i) recepcion << QString();

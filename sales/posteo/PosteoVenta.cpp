@@ -988,6 +988,13 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     }
     // Each write of the row moves its stamp once, and says so itself.
     ++w.sello;
+    // A restaurant account charged gives its table back with the sale.
+    if (e.VentaRealizada && !e.Ambiente.isEmpty() &&
+        !base.SentenciaReutilizableSilenciosa(QStringLiteral("DELETE FROM MesasOcupadas WHERE idVenta = ?"))
+             .Ejecutar({e.idVenta})) {
+      w.motivo = QStringLiteral("No se pudo liberar la mesa de la cuenta.");
+      return deshacer(Fin::Fallo);
+    }
     if (!e.EsNota && e.VentaRealizada && !g.RenglonesValidos && !g.EstablecerEstado(e.idVenta, true, false)) {
       w.motivo = g.Motivo();
       return deshacer(Fin::Fallo);

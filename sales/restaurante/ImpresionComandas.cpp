@@ -113,11 +113,13 @@ bool reclamar(clsDB& db, const Marca& m, const QString& estacion, const QDateTim
 
 // The lines of the sales' tickets by ticket and area, read once for every
 // mark taken: a line sent by ticket T (or annulled by it) to area A goes on
-// T's print at A; an area that receives the whole account gets every live
-// line of the sale on its prints of new tickets.
+// T's print at A; an area that receives the whole account gets, on its
+// prints of new tickets, every live line of the sale that was sent to it.
+// A line bound for no area (the service charge) reaches no kitchen.
+using RenglonesPorVentaArea = std::map<std::pair<qint32, QString>, std::vector<ComandaCocina::Renglon>>;
 bool leerRenglones(clsDB& db, const std::vector<qint32>& ventas,
                    std::map<std::pair<qint32, QString>, std::vector<ComandaCocina::Renglon>>& porComandaArea,
-                   std::map<qint32, std::vector<ComandaCocina::Renglon>>& vivosVenta, QString& razon) {
+                   RenglonesPorVentaArea& vivosVenta, QString& razon) {
   QString lista;
   QVariantList valores;
   for (qint32 v : ventas) {
@@ -136,7 +138,6 @@ bool leerRenglones(clsDB& db, const std::vector<qint32>& ventas,
     razon = db.UltimoError().text();
     return false;
   }
-  qint32 ultimo = 0;
   for (; !rs.Eof(); rs.MoveNext()) {
     ComandaCocina::Renglon r;
     r.idMovimientoInventario = rs.Entero(QStringLiteral("idMovimientoInventario"));
@@ -146,13 +147,12 @@ bool leerRenglones(clsDB& db, const std::vector<qint32>& ventas,
                         : rs.Texto(QStringLiteral("Descripcion"));
     r.Cant = rs.MontoCampo(QStringLiteral("Cant"));
     const bool quitado = rs.Logico(QStringLiteral("Quitado"));
-    if (!quitado && r.idMovimientoInventario != ultimo) vivosVenta[rs.Entero(QStringLiteral("idVenta"))].push_back(r);
-    ultimo = r.idMovimientoInventario;
     if (rs.EsNulo(QStringLiteral("idAreaComanda"))) continue;
     // A line is on the ticket that sent it and, once taken back (removed,
     // or its whole account annulled), on the annulment ticket.
     const QString area = rs.Texto(QStringLiteral("idAreaComanda"));
     const qint32 enviada = quitado ? 0 : rs.Entero(QStringLiteral("idComanda"));
+    if (enviada > 0) vivosVenta[{rs.Entero(QStringLiteral("idVenta")), area}].push_back(r);
     const qint32 anulada = rs.EsNulo(QStringLiteral("idComandaAnulacion"))
                                ? 0
                                : rs.Entero(QStringLiteral("idComandaAnulacion"));
@@ -193,7 +193,7 @@ bool imprimirMarcas(clsDB& db, const QString& filtro, const QVariant& valor, con
   }
   if (tomadas.empty()) return true;
   std::map<std::pair<qint32, QString>, std::vector<ComandaCocina::Renglon>> porComandaArea;
-  std::map<qint32, std::vector<ComandaCocina::Renglon>> vivos;
+  RenglonesPorVentaArea vivos;
   const bool leidos = leerRenglones(db, ventas, porComandaArea, vivos, razon);
   if (!leidos) ok = false;
   auto impresora = Servicio<IImpresoraComandas>();
@@ -213,7 +213,7 @@ bool imprimirMarcas(clsDB& db, const QString& filtro, const QVariant& valor, con
       c.Creada = m->creada;
       c.UbicacionImpresora = m->impresora;
       c.UbicacionPlantilla = m->plantilla;
-      c.Renglones = c.CuentaCompleta ? vivos[m->idVenta] : porComandaArea[{m->idComanda, m->area}];
+      c.Renglones = c.CuentaCompleta ? vivos[{m->idVenta, m->area}] : porComandaArea[{m->idComanda, m->area}];
       QString porQue;
       impresa = impresora->Imprimir(c, porQue);
       if (!impresa) fallo(porQue.isEmpty() ? QStringLiteral("No se pudo imprimir la comanda %1 en %2")

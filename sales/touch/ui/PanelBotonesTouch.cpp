@@ -127,7 +127,10 @@ void PanelBotonesTouch::EstablecerVistaPrevia(bool activa, const QString& punto)
 
 void PanelBotonesTouch::EstablecerPrefijoCategoria(const QString& prefijo) {
   prefijoCategoria_ = prefijo;
-  mostrarRuta(RutaMostrada());
+  // The label reads as the page drawn shows it: the top level's is
+  // "Principal", a folder's its path.
+  mostrarRuta(carpeta_ == 0 && !botones_.isEmpty() ? prefijoCategoria_ + QStringLiteral("Principal")
+                                                   : RutaMostrada());
 }
 
 void PanelBotonesTouch::EstablecerMedidas(int anchoBoton, int altoBoton, int tamanoFuente, int columnasMaximas) {

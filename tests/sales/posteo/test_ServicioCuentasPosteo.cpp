@@ -319,6 +319,48 @@ TEST_P(ServicioCuentasPosteo, TheSalePaidIsTheAccountShown) {
             enPantalla.toString());
 }
 
+// An account charged gives its table back in the same transaction: the
+// claim goes with the sale realised, not before (a payment that fails
+// leaves it), and another table's claim stays.
+TEST_P(ServicioCuentasPosteo, ChargingAnAccountGivesItsTableBack) {
+  sql(QStringLiteral("INSERT INTO Mesas (idMesa, idAmbiente, Descripcion, Activa) VALUES ('M1', 'SALON', 'M1', 1), "
+                     "('M2', 'SALON', 'M2', 1)"));
+  const int a = abierta(), b = abierta();
+  sql(QStringLiteral("UPDATE Ventas SET Mesa = 'M1' WHERE idVenta = %1").arg(a));
+  sql(QStringLiteral("UPDATE Ventas SET Mesa = 'M2' WHERE idVenta = %1").arg(b));
+  sql(QStringLiteral("INSERT INTO MesasOcupadas (idAmbiente, idMesa, idVenta, idUsuario) VALUES ('SALON', 'M1', %1, "
+                     "'DEF'), ('SALON', 'M2', %2, 'DEF')")
+          .arg(a)
+          .arg(b));
+  const auto cobrar = [&]() {
+    clsRegistroVenta c(nullptr, {}, &db_);
+    abrir(c, a);
+    SolicitudPosteoVenta s;
+    s.Encabezado = c.Encabezado();
+    s.Sello = c.Sello();
+    s.Contado = true;
+    const TotalesVenta t = c.TotalesVentaParaRepintar();
+    s.Encabezado.SubTotal = t.TotalImporte;
+    s.Encabezado.Impuestos = t.Impuesto;
+    s.Encabezado.GranTotal = t.Total;
+    for (qint32 i = 1; i <= c.Renglones().Renglones(); ++i) s.Lineas.push_back(c.Renglones().Linea(i));
+    LineaFormaDePago p;
+    p.idFormaDePago = QStringLiteral("EFECTIVO");
+    p.Monto = TotalesDocumentoVenta::EnCentimos(t.Total);
+    s.Pagos.AgregarLinea(p);
+    return posteo(db_)->GuardarVenta(s, nullptr);
+  };
+  sql(QStringLiteral("ALTER TABLE PagosPrueba RENAME TO PagosApartados"));
+  EXPECT_FALSE(cobrar().Guardado);
+  EXPECT_EQ(cuantos(QStringLiteral("MesasOcupadas WHERE idVenta = %1").arg(a)), 1);
+  sql(QStringLiteral("ALTER TABLE PagosApartados RENAME TO PagosPrueba"));
+  const ResultadoPosteoVenta r = cobrar();
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(valor(QStringLiteral("SELECT VentaRealizada FROM Ventas WHERE idVenta = %1").arg(a)).toInt(), 1);
+  EXPECT_EQ(cuantos(QStringLiteral("MesasOcupadas WHERE idVenta = %1").arg(a)), 0);
+  EXPECT_EQ(cuantos(QStringLiteral("MesasOcupadas WHERE idVenta = %1 AND idMesa = 'M2'").arg(b)), 1);
+}
+
 // A 10 % discount on the account: the service stays the share of the
 // lines before their discount and takes none itself, so the window, every
 // payment button and the sale posted hold one amount; cash typed as the

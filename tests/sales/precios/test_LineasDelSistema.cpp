@@ -7,16 +7,21 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <memory>
+#include <tuple>
 
 #include "EsquemaDePrueba.h"
 #include "FalsosPrecios.h"
+#include "ImpuestosDelPais.h"
 #include "MonedaDePrueba.h"
 #include "RegistroServicios.h"
+#include "lineas/ImpuestoLineasMotor.h"
 #include "lineas/ImpuestoLineasPorClase.h"
 #include "lineas/clsRenglonFactura.h"
 #include "precios/CargoActivacionAbonado.h"
 #include "precios/PreciosVenta.h"
 #include "precios/TipVenta.h"
+#include "taxes/AlmacenImpuestos.h"
+#include "taxes/clsImpuesto.h"
 
 namespace {
 
@@ -122,6 +127,45 @@ TEST_P(LineasDelSistema, TwoTipLinesBecomeOneOnTheOtherLines) {
   // Brought up to date again, it stays as it is.
   ASSERT_TRUE(tip.RefrescarTipOK(M("0.10")));
   EXPECT_EQ(lineas.TotalImporte(true), M("73.34"));
+}
+
+// The service line is sold as its own item: in a new company of each
+// country, beside an exempt drink and a taxed dish, it carries the general
+// rate on its whole amount, the share earned on the drink included.
+TEST_P(LineasDelSistema, TheServiceLineIsTaxedAtTheGeneralRateOfEachCountry) {
+  for (const QString& pais : impuestos_pais::Paises()) {
+    SCOPED_TRACE(pais.toStdString());
+    sql(QStringLiteral("DELETE FROM Impuestos"));
+    ASSERT_TRUE(impuestos_pais::RegistrarCompania(db_, pais));
+    const auto tasasPais = impuestos_pais::Tasas(pais);
+    ASSERT_TRUE(tasasPais.count(0));
+    const Monto general = tasasPais.at(0).aMonto();
+    auto motor = std::make_shared<clsImpuesto>();
+    ASSERT_TRUE(AlmacenImpuestos::CargarTabla(db_, *motor));
+    clsRenglonFactura cuenta(std::make_shared<ImpuestoLineasMotor>(motor));
+    for (const auto& [item, precio, exento] : {std::tuple{"JUGO", "3.15", true}, std::tuple{"AREPA", "7.35", false}}) {
+      LineaVenta l;
+      l.idItem = QString::fromLatin1(item);
+      l.idUnidad = QStringLiteral("UND");
+      l.Cant = Monto(1);
+      l.PrecioUnitario = M(precio);
+      l.Exento = exento;
+      l.CalcularTotales();
+      bool condensar = false;
+      cuenta.AgregarLinea(l, condensar);
+    }
+    ASSERT_TRUE(TipVenta(cuenta, db_, QStringLiteral("DEF")).RefrescarTipOK(M("0.1")));
+    ASSERT_EQ(cuenta.Renglones(), 3);
+    const LineaVenta& t = cuenta.Linea(3);
+    ASSERT_TRUE(t.EsTip);
+    EXPECT_EQ(t.PrecioTotalNeto, M("1.05"));
+    EXPECT_FALSE(t.Exento);
+    EXPECT_EQ(t.AlicuotaImpuesto, general);
+    ASSERT_TRUE(motor->Totalizar());
+    EXPECT_EQ(motor->TotalExentoGlobal(), M("3.15"));
+    EXPECT_EQ(motor->TotalBaseImponibleClase(0), M("8.4"));
+    EXPECT_EQ(motor->TotalImpuestoGlobal(), M("8.4") * general);
+  }
 }
 
 TEST_P(LineasDelSistema, NoTipOnAnEmptySale) {

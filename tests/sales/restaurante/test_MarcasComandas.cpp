@@ -255,6 +255,35 @@ TEST_P(MarcasComandas, TwoStationsAtOncePrintEachAreaOnce) {
   EXPECT_EQ(cuantos(QStringLiteral("Comandas_Areas WHERE Estado = 2 AND NumeroImpresiones = 1")), 10);
 }
 
+// An area that always receives the whole account gets, at each new
+// ticket, every line of the account sent to it so far; a line of another
+// area and the service charge, bound for no area, are not on it.
+TEST_P(MarcasComandas, TheWholeAccountOfAnAreaHoldsOnlyItsOwnDishes) {
+  sql(QStringLiteral("UPDATE AreasComanda SET ImprimirTodoSiempre = 1 WHERE idAreaComanda = 'COCINA'"));
+  sql(QStringLiteral("INSERT INTO Items (idItem, Descripcion) VALUES ('C1', 'Cerveza'), ('TIP', 'SERVICIO')"));
+  const int v = cuenta("SALON", "M1", "MESERO1");
+  renglon(v, {"COCINA"});
+  const int cerveza = renglon(v, {"BARRA"});
+  sql(QStringLiteral("UPDATE MovimientoInventario_A SET idItem = 'C1' WHERE idMovimientoInventario = %1").arg(cerveza));
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, Quitado, PorcentajeTip, "
+                     "TieneDescripcionPersonal, DescripcionPersonal) VALUES (2, 'TIP', %1, 1, 0, 0.1, 1, "
+                     "'SERVICIO 10%')")
+          .arg(v));
+  guardar(v);
+  const int primera = ultimo("idComanda", "Comandas");
+  ASSERT_EQ(trabajos("cocina"), 1u);
+  EXPECT_EQ(colas_->trabajos["cocina"][0], QStringLiteral("COCINA %1\n2 x Pizza\n").arg(primera));
+  EXPECT_EQ(trabajos("barra"), 1u);
+
+  renglon(v, {"COCINA"});
+  guardar(v);
+  const int segunda = ultimo("idComanda", "Comandas");
+  ASSERT_NE(segunda, primera);
+  ASSERT_EQ(trabajos("cocina"), 2u);
+  EXPECT_EQ(colas_->trabajos["cocina"][1], QStringLiteral("COCINA %1\n2 x Pizza\n2 x Pizza\n").arg(segunda));
+  EXPECT_EQ(trabajos("barra"), 1u);
+}
+
 // A template named outside the template folder is refused and its area
 // waits; the others print.
 TEST_P(MarcasComandas, ATemplateOutsideItsFolderIsRefused) {

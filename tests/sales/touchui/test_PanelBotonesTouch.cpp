@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -176,6 +177,27 @@ TEST_P(PanelPrueba, PaginasDeUnaCarpeta) {
   panel_->Presionar(0);
   EXPECT_EQ(panel_->CarpetaActual(), 0);
   EXPECT_EQ(vista(), QStringList{"B9"});
+}
+
+// The table put in front of the path (as an account's save puts it again)
+// leaves the label as the page shows it: "Principal" at the top level, the
+// folder's name inside it.
+TEST_P(PanelPrueba, TheTablesPrefixKeepsTheLabelOfThePageShown) {
+  fila(9, "BAR", 0, pos(1));
+  filas(1, 9, pos(1));
+  PanelBotonesTouch& p = panel();
+  auto* etiqueta = p.findChild<QLabel*>(QStringLiteral("lblCategoria"));
+  ASSERT_NE(etiqueta, nullptr);
+  const QString mesa = QStringLiteral("Mesa M1 \\ ");
+  EXPECT_EQ(etiqueta->text(), QStringLiteral("Principal"));
+  for (int vez = 0; vez < 2; ++vez) {
+    p.EstablecerPrefijoCategoria(mesa);
+    EXPECT_EQ(etiqueta->text(), mesa + QStringLiteral("Principal"));
+  }
+  p.Presionar(indice(QStringLiteral("B9")));
+  ASSERT_EQ(p.CarpetaActual(), 9);
+  p.EstablecerPrefijoCategoria(mesa);
+  EXPECT_EQ(etiqueta->text(), mesa + QStringLiteral("B9"));
 }
 
 TEST_P(PanelPrueba, MarcasYModoEdicion) {

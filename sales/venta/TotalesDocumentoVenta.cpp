@@ -48,21 +48,6 @@ int DecimalesMoneda() {
   return d < 0 ? 0 : (d > 4 ? 4 : d);
 }
 
-// An amount in the currency's smallest unit as the invoice shows it: half a
-// unit goes away from zero, so a discount of 2.805 reads 2.81.
-Monto EnCentimosComoSeMuestra(const Monto& monto) {
-  const int decimales = DecimalesMoneda();
-  const auto redondeado = monto.redondearComprobado(decimales);
-  if (!redondeado) return monto;
-  qint64 unidad = Monto::kEscala;
-  for (int i = 0; i < decimales; ++i) unidad /= 10;
-  // A tie that half to even took towards zero goes one unit further out.
-  const qint64 resto = (monto - *redondeado).diezmilesimas();
-  if (monto > Monto() && resto * 2 == unidad) return *redondeado + Monto::desdeDiezmilesimas(unidad);
-  if (monto < Monto() && resto * 2 == -unidad) return *redondeado - Monto::desdeDiezmilesimas(unidad);
-  return *redondeado;
-}
-
 }  // namespace
 
 std::optional<Monto> TotalesDocumentoVenta::ImpuestoConDescuento(const clsRenglonFactura& lineas,
@@ -177,9 +162,7 @@ Monto TotalesDocumentoVenta::DescuentoEnCentimos(const clsRenglonFactura& lineas
 TotalesVenta TotalesDocumentoVenta::Redondeados(const TotalesVenta& t) {
   TotalesVenta r = t;
   r.TotalImporte = EnCentimos(t.TotalImporte);
-  // The lines' discounts read as the invoice prints them; the tax below
-  // still makes the parts add up to the total charged.
-  r.TotalDescuento = EnCentimosComoSeMuestra(t.TotalDescuento);
+  r.TotalDescuento = EnCentimos(t.TotalDescuento);
   r.DescuentoGlobal = EnCentimos(t.DescuentoGlobal);
   r.DescuentoTotal = r.TotalDescuento + r.DescuentoGlobal;
   r.BaseImponible = r.TotalImporte - r.DescuentoTotal;

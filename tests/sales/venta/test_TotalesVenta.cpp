@@ -219,26 +219,4 @@ TEST(TotalesVenta, ElEncabezadoSeGuardaEnCentimosQueSuman) {
   EXPECT_EQ(e.SubTotal - e.Descuentos - e.OtroDescuento + e.Impuestos, e.GranTotal);
 }
 
-// The lines' discounts at half a cent are stored as the invoice prints
-// them, half away from zero (2.805 is 2.81, as 2.815 is 2.82); the tax
-// takes up the difference, so the parts still add up to the total charged.
-TEST(TotalesVenta, HalfACentOfTheLinesDiscountsGoesAwayFromZero) {
-  const struct {
-    const char* descuentos;
-    const char* guardado;
-  } casos[] = {{"2.805", "2.81"}, {"1.245", "1.25"}, {"2.815", "2.82"}, {"2.8049", "2.8"},
-               {"2.8051", "2.81"}, {"-2.805", "-2.81"}, {"-1.245", "-1.25"}};
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.descuentos);
-    EncabezadoVenta e;
-    e.SubTotal = M("30.86");
-    e.Descuentos = M(c.descuentos);
-    e.GranTotal = M("32.0902");
-    TotalesDocumentoVenta::RedondearEncabezado(e);
-    EXPECT_EQ(e.Descuentos, M(c.guardado));
-    EXPECT_EQ(e.GranTotal, M("32.09"));
-    EXPECT_EQ(e.SubTotal - e.Descuentos + e.Impuestos, e.GranTotal);
-  }
-}
-
 }  // namespace

@@ -56,6 +56,15 @@ SalidaCaja::Resultado SalidaCaja::Guardar(const DatosMovimientoCaja& datos, cons
     cerrada = !error.isEmpty();
     ok = !cerrada;
   }
+  bool sinEfectivo = false;
+  if (ok) {
+    // The drawer pays out no more than it holds, read under the lock.
+    error = ventas.MotivoSalidaEfectivoInsuficiente(
+        f.idCaja, datos.Monto,
+        QStringLiteral("Retire a lo sumo el efectivo que hay en la caja, o ingrese primero efectivo en ella."));
+    sinEfectivo = !error.isEmpty();
+    ok = !sinEfectivo;
+  }
   if (ok) {
     ok = paso(Paso::Movimiento) && MovimientosCaja(db_, sesion_, cache_).AgregarFila(f);
     if (!ok) error = cadena(kErrorAgregar) + QStringLiteral(": ") + db_.UltimoError().text();
@@ -68,7 +77,7 @@ SalidaCaja::Resultado SalidaCaja::Guardar(const DatosMovimientoCaja& datos, cons
     db_.vRollBackTrans();
     cache_.Olvidar(f.idCaja);
     dialogos_.Avisar(error, titulo);
-    return cerrada ? Resultado::CajaCerrada : Resultado::Fallida;
+    return cerrada ? Resultado::CajaCerrada : sinEfectivo ? Resultado::SinEfectivo : Resultado::Fallida;
   }
   dialogos_.AbrirGaveta();
   dialogos_.Informar(cadena(kConExito), titulo);

@@ -21,7 +21,8 @@ class SalidaCaja {
  public:
   static constexpr qint32 kPermiso = 20043;
 
-  enum class Resultado { Guardada, OperacionInvalida, FaltaCampo, CajaCerrada, Fallida };
+  // SinEfectivo: the drawer holds less cash than the amount.
+  enum class Resultado { Guardada, OperacionInvalida, FaltaCampo, CajaCerrada, SinEfectivo, Fallida };
   // The statements of the transaction, in order, for the tests that make
   // one fail.
   enum class Paso { Bloqueo, Movimiento, Confirmacion };

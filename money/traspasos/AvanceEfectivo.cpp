@@ -38,6 +38,17 @@ AvanceEfectivo::Resultado AvanceEfectivo::Registrar(const QString& idCaja, const
     ok = error_.isEmpty();
     cerrada = !ok;
   }
+  // The cash handed over comes from what the drawer holds, read under the
+  // lock.
+  bool sinEfectivo = false;
+  if (ok) {
+    error_ = CajaVentas(db_, sesion_, cache_)
+                 .MotivoSalidaEfectivoInsuficiente(
+                     idCaja, monto, QStringLiteral("Entregue a lo sumo el efectivo que hay en la caja, o ingrese "
+                                                   "primero efectivo en ella."));
+    sinEfectivo = !error_.isEmpty();
+    ok = !sinEfectivo;
+  }
   // Written silently: the reason is told once the transaction is over.
   FilaMovimientoCaja cargo;
   cargo.idCaja = idCaja;
@@ -65,5 +76,5 @@ AvanceEfectivo::Resultado AvanceEfectivo::Registrar(const QString& idCaja, const
   }
   if (error_.isEmpty()) error_ = db_.UltimoError().text();
   db_.vRollBackTrans();
-  return cerrada ? Resultado::CajaCerrada : Resultado::Fallido;
+  return cerrada ? Resultado::CajaCerrada : sinEfectivo ? Resultado::SinEfectivo : Resultado::Fallido;
 }

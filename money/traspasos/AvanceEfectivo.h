@@ -22,7 +22,8 @@ class AvanceEfectivo {
   static constexpr qint32 kPermiso = 1614;
   static constexpr qint32 kTipoEvento = 51;
 
-  enum class Resultado { Realizado, SinPermiso, MontoInvalido, CajaCerrada, Fallido };
+  // SinEfectivo: the drawer holds less cash than the advance.
+  enum class Resultado { Realizado, SinPermiso, MontoInvalido, CajaCerrada, SinEfectivo, Fallido };
   // The statements of the transaction, in order, for the tests that make
   // one fail.
   enum class Paso { Bloqueo, Cargo, Entrega, Evento, Confirmacion };

@@ -64,6 +64,18 @@ bool GuardadoCompra::Guardar(CompraAGuardar& c, bool avisar) {
     return fallo(PosteoCompra::TextoCajaCerrada());
   }
   if (c.fiscal && !c.motor) return fallo(QStringLiteral("La compra con impuesto requiere sus impuestos."));
+  if (modo == PosteoCompra::Efectivo) {
+    // A drawer short of the amount refuses it here, with nothing written;
+    // the payment reads it again under the register's lock.
+    std::optional<ImpuestosDocumentoCompra> impuestos;
+    if (c.fiscal) impuestos.emplace(*c.motor, c.notaCredito);
+    const QString corto =
+        PosteoCompra(db_, po).EfectivoInsuficiente(c.encabezado, impuestos ? &*impuestos : nullptr, c.fiscal);
+    if (!corto.isEmpty()) {
+      if (avisar) p_.Avisar(corto, o_.tituloVentana);
+      return fallo(corto);
+    }
+  }
 
   RegistroCompra r = c.encabezado;
   r.OrigenCompra = importacion;

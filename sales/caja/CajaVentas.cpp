@@ -8,6 +8,7 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
+#include "clsSQLSyntaxEngine.h"
 #include "campos/AjustesCampos.h"
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
@@ -236,6 +237,10 @@ QString CajaVentas::MotivoCajaNoDisponible(const QString& idCaja) {
 
 std::optional<Monto> CajaVentas::EfectivoEnCaja(const QString& idCaja) {
   const QString caja = idCaja.isEmpty() ? CajaEstacion(false) : idCaja;
+  // Inside a posting the rows are read as committed now, not as the
+  // transaction's first reading saw them: another station's payment that
+  // held the register's lock before this one is counted.
+  const bool actual = db_.NivelTransaccion() > 0 && db_.Sintaxis().SintaxisSQL() == esSQL_MySQL;
   clsRecordset rs;
   if (!db_.AbrirRsParam(
           rs,
@@ -244,7 +249,8 @@ std::optional<Monto> CajaVentas::EfectivoEnCaja(const QString& idCaja) {
               db_.Sintaxis().sFalse() +
               QStringLiteral(" AND idMovimiento > COALESCE((SELECT MAX(C.idMovimiento) FROM MovimientoCaja C WHERE "
                              "C.idCaja = ? AND C.idCompania = ? AND C.idSedeCompania = ? AND C.idOperacionCaja = ?), "
-                             "-1)"),
+                             "-1)") +
+              (actual ? QStringLiteral(" FOR UPDATE") : QString()),
           {caja, sesion_.idCompania, sesion_.idSedeCompania, FormaDePagoEfectivo(), FormaDePagoVuelto(), caja,
            sesion_.idCompania, sesion_.idSedeCompania, OperacionCierre()},
           {.avisarError = false}))
@@ -286,6 +292,25 @@ QString CajaVentas::TextoEfectivoInsuficiente(const Monto& efectivo, const Monto
   else
     t += QStringLiteral(" Esta caja no ofrece otra forma de pago para devolverlo: ingrese efectivo en la caja antes de "
                         "la devolución.");
+  return t;
+}
+
+QString CajaVentas::MotivoSalidaEfectivoInsuficiente(const QString& idCaja, const Monto& salida,
+                                                     const QString& queHacer) {
+  if (!(Monto() < salida)) return {};
+  const std::optional<Monto> efectivo = EfectivoEnCaja(idCaja);
+  if (!efectivo) return QStringLiteral("No se pudo leer el efectivo de la caja.");
+  if (!(*efectivo < salida)) return {};
+  return TextoSalidaEfectivoInsuficiente(*efectivo, salida, queHacer);
+}
+
+QString CajaVentas::TextoSalidaEfectivoInsuficiente(const Monto& efectivo, const Monto& salida,
+                                                    const QString& queHacer) {
+  const QString mascara = AjustesCampos().sDefaultMascaraMoneda;
+  QString t = QStringLiteral("El efectivo en caja (%1) no alcanza para pagar %2 en efectivo.")
+                  .arg(FormatoValores::formatear(efectivo.esNegativo() ? Monto() : efectivo, mascara),
+                       FormatoValores::formatear(salida, mascara));
+  if (!queHacer.isEmpty()) t += QLatin1Char(' ') + queHacer;
   return t;
 }
 

@@ -88,6 +88,14 @@ class CajaVentas {
   // The refusal itself, for a drawer holding `efectivo`.
   static QString TextoEfectivoInsuficiente(const Monto& efectivo, const Monto& devolver,
                                            const QStringList& otrasFormas, bool aCuentaDelCliente);
+  // Money of `salida` (above 0) paid out of the drawer in cash (a
+  // purchase or expense, a cash-out, a card cash advance, an account's
+  // payment) leaves it short of nothing: empty when the drawer
+  // holds it, else why not, followed by `queHacer` (what the cashier can do
+  // instead). Read on this connection: inside a posting, after the
+  // register's lock.
+  QString MotivoSalidaEfectivoInsuficiente(const QString& idCaja, const Monto& salida, const QString& queHacer);
+  static QString TextoSalidaEfectivoInsuficiente(const Monto& efectivo, const Monto& salida, const QString& queHacer);
   // The company's bank accounts for the uses asked (a use not asked is no
   // condition; none asked lists every account), into the list, cleared
   // first, with its first entry selected. True when accounts were listed.

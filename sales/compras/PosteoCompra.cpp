@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QVariant>
 
+#include "caja/CajaVentas.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
@@ -89,6 +90,9 @@ bool PosteoCompra::ValidarCompra(RegistroCompra& encabezado, IImpuestosCompra* i
   if (modo != CuentasPorPagar && modo != Efectivo) return false;
   if (modo == Efectivo && !abierta) return fallo(TextoCajaCerrada());
   if (fiscal && !impuestos) return fallo(QStringLiteral("La compra con impuesto requiere sus impuestos."));
+  if (modo == Efectivo)
+    if (const QString corto = EfectivoInsuficiente(encabezado, impuestos, fiscal); !corto.isEmpty())
+      return fallo(corto);
 
   if (iniciarTransaccion && !db_.vBeginTrans())
     return fallo(QStringLiteral("No se pudo iniciar la transacción de la compra."));
@@ -105,6 +109,22 @@ bool PosteoCompra::ValidarCompra(RegistroCompra& encabezado, IImpuestosCompra* i
   modoPago = modo;
   idMovimientoCuenta = idMovimiento;
   return true;
+}
+
+Monto PosteoCompra::MontoAPagar(const RegistroCompra& encabezado, const IImpuestosCompra* impuestos, bool fiscal) {
+  const bool conImpuestos = fiscal && impuestos;
+  const Monto total = encabezado.SubTotal + (conImpuestos ? impuestos->TotalImpuestoGlobal() : Monto());
+  const Monto descuento = Absoluto(encabezado.DescuentoAlTotal) > Absoluto(total) ? total : encabezado.DescuentoAlTotal;
+  return total - descuento - (conImpuestos ? impuestos->TotalRetenciones() : Monto());
+}
+
+QString PosteoCompra::EfectivoInsuficiente(const RegistroCompra& encabezado, const IImpuestosCompra* impuestos,
+                                           bool fiscal) {
+  const Monto pagar = MontoAPagar(encabezado, impuestos, fiscal);
+  if (o_.efectivoInsuficiente) return o_.efectivoInsuficiente(pagar);
+  if (o_.pagarEfectivo) return {};
+  return CajaVentas(db_, o_.sesion).MotivoSalidaEfectivoInsuficiente(QString(), pagar,
+                                                                     clsRenglonFormaDePago::QueHacerSinEfectivo());
 }
 
 bool PosteoCompra::escribir(RegistroCompra& c, IImpuestosCompra* impuestos, bool fiscal, qint32 modo,

@@ -43,6 +43,12 @@ class PosteoCompra {
     std::function<bool(clsDB&, qint32 idCompra, const Monto& monto, const QString& documento, bool fiscal,
                        QString& motivo)>
         pagarEfectivo;
+    // Why the box's cash cannot pay `pagar` now; empty when it can. Asked
+    // before any write; the cash payment itself reads it again under the
+    // register's lock. Unset: the drawer of this workstation's box when the
+    // cash goes through the payment lines, nothing when pagarEfectivo pays
+    // its own way.
+    std::function<QString(const Monto& pagar)> efectivoInsuficiente;
     // The tax engine's rounding of the stored totals, asked after the tax
     // rows and inside the transaction (no question may be shown there):
     // false fails the posting; cambiado true takes the new base (with the
@@ -77,6 +83,13 @@ class PosteoCompra {
                      bool preguntarModoPago, qint32& modoPago, qint32& idMovimientoCuenta);
 
   const QString& Motivo() const { return motivo_; }
+
+  // What the supplier is paid for the document, as the posting books it:
+  // its total with the tax engine's tax, less the discount (never more
+  // than the total) and the withheld VAT.
+  static Monto MontoAPagar(const RegistroCompra& encabezado, const IImpuestosCompra* impuestos, bool fiscal);
+  // Why the box cannot pay the document in cash now; empty when it can.
+  QString EfectivoInsuficiente(const RegistroCompra& encabezado, const IImpuestosCompra* impuestos, bool fiscal);
 
   static QString TextoSinPermisos();
   static QString TextoCajaCerrada();

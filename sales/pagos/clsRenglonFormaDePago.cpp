@@ -573,6 +573,20 @@ bool clsRenglonFormaDePago::AgregarRenglonesPagoCuenta(clsDB& db, qint32 idPagoC
   if (!IngresarVueltoSilencioso()) return false;
   motivo_ = BloqueoCaja(db, s, cache).Tomar(idCaja);
   if (!motivo_.isEmpty()) return false;
+  if (!Entrada) {
+    // Cash paid out (less the change it brings back) comes from what the
+    // drawer holds, read under the register's lock.
+    Monto efectivo;
+    for (const LineaFormaDePago& l : lineas_)
+      if (EsEfectivo(l.idFormaDePago) || l.idFormaDePago.trimmed().compare(CajaVentas::FormaDePagoVuelto(),
+                                                                            Qt::CaseInsensitive) == 0)
+        efectivo += l.Monto;
+    motivo_ = CajaVentas(db, s, cache)
+                  .MotivoSalidaEfectivoInsuficiente(
+                      idCaja, efectivo, QStringLiteral("Pague con otra forma de pago, o ingrese primero efectivo en "
+                                                       "la caja."));
+    if (!motivo_.isEmpty()) return false;
+  }
   MovimientosCaja movimientos(db, s, cache);
   for (const LineaFormaDePago& l : lineas_) {
     FilaMovimientoCaja f;
@@ -681,5 +695,18 @@ bool clsRenglonFormaDePago::AgregarPagoEfectivoCompra(clsDB& db, qint32 idCompra
   else
     f.idOperacionCaja = Fiscal ? QStringLiteral("COMPRA") : QStringLiteral("GASTOS");
   f.Monto = MontoCompra;
+  if (!f.Entrada) {
+    // The register's lock first: the cash is read as no other station can
+    // change it until this transaction ends.
+    motivo_ = BloqueoCaja(db, s, cache).Tomar(idCaja);
+    if (!motivo_.isEmpty()) return false;
+    motivo_ = CajaVentas(db, s, cache).MotivoSalidaEfectivoInsuficiente(idCaja, -MontoCompra, QueHacerSinEfectivo());
+    if (!motivo_.isEmpty()) return false;
+  }
   return Escribir(movimientos, db, f, motivo_);
+}
+
+QString clsRenglonFormaDePago::QueHacerSinEfectivo() {
+  return QStringLiteral("Elija \"Registrar a Cuentas por Pagar\" y pague desde allí con otra forma de pago, o "
+                        "ingrese primero efectivo en la caja.");
 }

@@ -158,8 +158,12 @@ class clsRenglonFormaDePago {
   // question with a transaction open).
   bool AgregarRenglonesBancos(clsDB& db, bool IngresoAlBanco, qint32 idMovimientoCuentaOPagoCuenta,
                               const QString& Concepto, bool EsMovimientoCuenta, const QString& BeneficiarioCheque);
+  // A payment out of the register (MontoCompra below 0) takes its lock and
+  // is refused when the drawer's cash does not cover it.
   bool AgregarPagoEfectivoCompra(clsDB& db, qint32 idCompra, const Monto& MontoCompra,
                                  const QString& NumeroDocumento, bool Fiscal, QString& idCaja);
+  // What a purchase paid from a register short of cash can do instead.
+  static QString QueHacerSinEfectivo();
 
   // --- Seams ------------------------------------------------------------
   // Who records: without one set, the application's session.

@@ -30,6 +30,7 @@ bool DialogoAvanceEfectivo::Ejecutar(const QString& idCaja) {
       dialogos_.Informar(Core::CargarTextoRecurso(kAvanceRealizado), Seguridad::NombreProducto());
       return true;
     case AvanceEfectivo::Resultado::CajaCerrada:
+    case AvanceEfectivo::Resultado::SinEfectivo:
     case AvanceEfectivo::Resultado::Fallido:
       dialogos_.Avisar(avance.Error(), Seguridad::NombreProducto());
       return false;

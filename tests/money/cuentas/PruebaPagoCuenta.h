@@ -71,6 +71,13 @@ class PruebaPagoCuenta : public PruebaCaja {
     PruebaCaja::TearDown();
   }
 
+  // Cash in C1's drawer, which the payments going out are paid from.
+  void fondo(const char* monto = "1000") {
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idCompania, idSedeCompania, idFormaDePago, "
+                       "idOperacionCaja, Monto, Entrada, Fecha) VALUES ('C1', 'DEF', 'DEF', 'EFECTIVO', 'APERTURA', "
+                       "%1, 0, '2026-04-01 08:00:00')")
+            .arg(QLatin1String(monto)));
+  }
   // A ledger row of the account; its key. `monto` is signed: below 0 a
   // charge, above 0 a credit.
   qint32 movimiento(const char* cuenta, const char* columna, const char* parte, double monto,

@@ -178,6 +178,9 @@ TEST_P(Notas, CadaNotaEscribeSuMovimientoConSuSigno) {
 }
 
 TEST_P(Notas, ElDineroDelAdelantoVaPorLaCajaEnSuSentido) {
+  // The register's float, which the advances paid out come from.
+  sql("INSERT INTO MovimientoCaja (idCaja, idCompania, idSedeCompania, idFormaDePago, idOperacionCaja, Monto, "
+      "Entrada, Fecha) VALUES ('C1', 'DEF', 'DEF', 'EFECTIVO', 'APERTURA', 100, 0, '2026-05-01 08:00:00')");
   struct Caso {
     const char* nombre;
     ClaseCuenta clase;

@@ -252,6 +252,7 @@ TEST_P(PosteoPago, UnSegundoUsoDelCreditoNoCuentaDosVecesLoYaElegido) {
 }
 
 TEST_P(PosteoPago, LasRetencionesSeRestanDelDineroYQuedanEnSuComprobante) {
+  fondo();
   auto calculadora = std::make_shared<CalculadoraFija>();
   typeRetencionISLR r;
   r.CodigoRetencion = QStringLiteral("H01");
@@ -306,6 +307,7 @@ TEST_P(PosteoPago, LasRetencionesSeRestanDelDineroYQuedanEnSuComprobante) {
 }
 
 TEST_P(PosteoPago, DevolverUnAdelantoSacaElDineroYConsumeElAdelanto) {
+  fondo();
   const qint32 adelanto = anticipo(50);
   clsRenglonPagoACuenta l = lineasCliente();
   l.SetModoAnulacion(true);
@@ -323,6 +325,30 @@ TEST_P(PosteoPago, DevolverUnAdelantoSacaElDineroYConsumeElAdelanto) {
   EXPECT_EQ(valor(QStringLiteral("SELECT idOperacionCaja FROM MovimientoCaja WHERE idCuenta = %1").arg(id)).toString(),
             QStringLiteral("PAGOCTA"));
   EXPECT_EQ(montoDe(QStringLiteral("SELECT Monto FROM MovimientoCaja WHERE idCuenta = %1").arg(id)), M(-50));
+}
+
+// Money paid out of the register comes from its drawer: a refund of 50
+// from a drawer of 30 posts nothing and says the cash there; with 50 in
+// it, it posts.
+TEST_P(PosteoPago, UnPagoQueSacaMasEfectivoDelQueHayNoEscribeNada) {
+  fondo("30");
+  const qint32 adelanto = anticipo(50);
+  clsRenglonPagoACuenta l = lineasCliente();
+  l.SetModoAnulacion(true);
+  pagar(db_, l, adelanto);
+  auto dinero = efectivo(50);
+  qint32 id = 0;
+  QString motivo;
+  const QString antes = huella();
+  EXPECT_NE(postear(db_, {.lineas = &l, .formas = dinero.get()}, id, motivo), R::Posteado);
+  EXPECT_TRUE(motivo.contains(QStringLiteral("El efectivo en caja (30,00) no alcanza para pagar 50,00")))
+      << motivo.toStdString();
+  EXPECT_EQ(huella(), antes);
+  EXPECT_EQ(columnaMovimiento("Cancelado", adelanto), Monto());
+  EXPECT_EQ(db_.NivelTransaccion(), 0);
+  fondo("20");
+  ASSERT_EQ(postear(db_, {.lineas = &l, .formas = dinero.get()}, id, motivo), R::Posteado) << motivo.toStdString();
+  EXPECT_EQ(montoDe(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja")), Monto());
 }
 
 TEST_P(PosteoPago, LoQueNoSePuedePostearNoEscribeNada) {
@@ -434,6 +460,7 @@ TEST_P(PosteoPago, DentroDeLaTransaccionDeQuienLoAbreNoConfirmaNiDeshace) {
 }
 
 TEST_P(PosteoPago, ElSaldoDeLaParteSeMarcaSoloTrasConfirmar) {
+  fondo();
   struct Marcas : SaldosCuentas {
     std::vector<QString> proveedores;
     void MarcarSaldoProveedor(const QString& p) override { proveedores.push_back(p); }
@@ -542,6 +569,7 @@ TEST_P(PosteoPago, DosEstacionesUsanElMismoAdelantoYSoloUnaEscribe) {
 // posted again and end the same way), never a database error, and nothing
 // is paid twice. A payable and a collection.
 TEST_P(PosteoPago, OchoEstacionesPaganElMismoMovimientoYLasDemasOyenElConflicto) {
+  fondo();
   constexpr int kEstaciones = 8;
   struct Caso {
     const char* nombre;

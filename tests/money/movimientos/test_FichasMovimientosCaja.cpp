@@ -69,7 +69,8 @@ class FichasMovimientos : public PruebaCaja {
   QString montos() {
     QStringList r;
     QSqlQuery q(db());
-    EXPECT_TRUE(q.exec("SELECT Monto, Documento FROM MovimientoCaja ORDER BY idMovimiento"));
+    EXPECT_TRUE(q.exec("SELECT Monto, Documento FROM MovimientoCaja WHERE COALESCE(idOperacionCaja, '') <> "
+                       "'APERTURA' ORDER BY idMovimiento"));
     while (q.next())
       r << Monto::desdeVariant(q.value(0))->toString() + QLatin1Char('/') +
                (q.value(1).isNull() ? QStringLiteral("<null>") : q.value(1).toString());
@@ -85,18 +86,24 @@ TEST_P(FichasMovimientos, LaSalidaOfreceSoloSalidasYGuardaElMontoEnNegativo) {
     const char* codigo;
     const char* documento;
     const char* monto;
-    const char* filas;  // what the table holds afterwards
+    const char* filas;  // what the table holds afterwards, the float left out
     bool oculta;
+    const char* aviso = nullptr;  // what the card tells, when not the missing field
   };
   const Caso casos[] = {
       {"con documento", "SALPROV", " fac-1 ", "125.50", "-125.5/FAC-1", true},
       {"un monto negativo", "SALGASTO", "", "-5", "", false},
       {"sin documento", "SALPROV", "", "5", "", false},
       {"sin requisitos", "SALGASTO", "", "7", "-7/<null>", true},
+      {"más que el efectivo en caja", "SALGASTO", "", "250", "", false,
+       "El efectivo en caja (200,00) no alcanza para pagar 250,00 en efectivo."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     sql("DELETE FROM MovimientoCaja");
+    // The register's float, which the cash-outs come from.
+    sql("INSERT INTO MovimientoCaja (idCaja, idCompania, idSedeCompania, idFormaDePago, idOperacionCaja, Monto, "
+        "Entrada, Fecha) VALUES ('C1', 'DEF', 'DEF', 'EFECTIVO', 'APERTURA', 200, 0, '2026-05-01 08:00:00')");
     auto d = std::make_shared<DialogosGrabados>(db_);
     frmAgregarMovimientoCaja f;
     f.SetSesion(sesion_);
@@ -121,8 +128,11 @@ TEST_P(FichasMovimientos, LaSalidaOfreceSoloSalidasYGuardaElMontoEnNegativo) {
     EXPECT_EQ(montos(), QString::fromLatin1(c.filas));
     EXPECT_EQ(f.isHidden(), c.oculta);
     EXPECT_EQ(d->gavetas, c.oculta ? 1 : 0);
-    // A refused save points at the missing field.
-    if (!c.oculta) EXPECT_TRUE(guion_.ultima().texto.contains(QStringLiteral("Debe ingresar un valor")));
+    // A refused save points at the missing field, or tells why.
+    if (c.aviso)
+      EXPECT_TRUE(d->Dijo(QString::fromUtf8(c.aviso)));
+    else if (!c.oculta)
+      EXPECT_TRUE(guion_.ultima().texto.contains(QStringLiteral("Debe ingresar un valor")));
   }
 }
 

@@ -37,6 +37,13 @@ class Movimientos : public PruebaCaja {
         "RequiereBeneficiario, RequiereInfo, RequiereDocumento) VALUES ('ENTPROV', 'DEVOLUCION', 1, 0, 1, 1, 1, 1)");
   }
 
+  // The float the cash-outs are paid from; filas() leaves it out.
+  void fondo(const char* monto = "1000") {
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idCompania, idSedeCompania, idFormaDePago, "
+                       "idOperacionCaja, Monto, Entrada, Fecha) VALUES ('C1', 'DEF', 'DEF', 'EFECTIVO', 'APERTURA', "
+                       "%1, 0, '2026-05-01 08:00:00')")
+            .arg(QLatin1String(monto)));
+  }
   static DatosMovimientoCaja datos(const char* op, const char* monto) {
     DatosMovimientoCaja d;
     d.idOperacionCaja = QString::fromLatin1(op);
@@ -54,7 +61,8 @@ class Movimientos : public PruebaCaja {
     std::vector<QString> r;
     QSqlQuery q(db());
     EXPECT_TRUE(q.exec("SELECT idFormaDePago, Monto, Entrada, idOperacionCaja, idProveedor, Beneficiario, InfoAdic, "
-                       "Documento, idCaja FROM MovimientoCaja ORDER BY idMovimiento"));
+                       "Documento, idCaja FROM MovimientoCaja WHERE COALESCE(idOperacionCaja, '') <> 'APERTURA' "
+                       "ORDER BY idMovimiento"));
     while (q.next())
       r.push_back(q.value(0).toString() + QLatin1Char(' ') + Monto::desdeVariant(q.value(1))->toString() +
                   QLatin1Char(' ') + QString::number(q.value(2).toInt()) + QLatin1Char(' ') + q.value(3).toString() +
@@ -95,6 +103,7 @@ TEST_P(Movimientos, UnaSalidaEscribeElMontoTecleadoEnNegativo) {
   for (const CasoSalida& c : casos) {
     SCOPED_TRACE(c.nombre);
     sql("DELETE FROM MovimientoCaja");
+    fondo();
     DialogosGrabados d(db_);
     EXPECT_EQ(SalidaCaja(db_, sesion_, d, cache_).Guardar(datos(c.op, c.monto), QStringLiteral("Salida")),
               c.resultado);
@@ -111,6 +120,7 @@ TEST_P(Movimientos, UnaSalidaEscribeElMontoTecleadoEnNegativo) {
 }
 
 TEST_P(Movimientos, UnaSalidaExigeLoQueLaOperacionPide) {
+  fondo();
   const struct {
     const char* nombre;
     std::function<void(DatosMovimientoCaja&)> quitar;
@@ -125,7 +135,7 @@ TEST_P(Movimientos, UnaSalidaExigeLoQueLaOperacionPide) {
     DialogosGrabados d(db_);
     EXPECT_EQ(SalidaCaja(db_, sesion_, d, cache_).Guardar(x, QStringLiteral("Salida")),
               SalidaCaja::Resultado::FaltaCampo);
-    EXPECT_EQ(cuenta(QStringLiteral("MovimientoCaja")), 0);
+    EXPECT_TRUE(filas().empty());
   }
   // The same fields are not asked of an operation that needs none.
   DatosMovimientoCaja x = datos("SALGASTO", "5");
@@ -146,7 +156,42 @@ TEST_P(Movimientos, UnaSalidaConLaCajaCerradaNoEscribeNada) {
   EXPECT_FALSE(d.enTransaccion);
 }
 
+// The drawer pays out what it holds and no more: above it nothing is
+// written and the cashier is told the cash there; to the cent it goes.
+TEST_P(Movimientos, UnaSalidaNoPagaMasQueElEfectivoDeLaCaja) {
+  fondo("205.26");
+  const struct {
+    const char* nombre;
+    const char* monto;
+    SalidaCaja::Resultado resultado;
+  } casos[] = {
+      {"más que el efectivo", "500", SalidaCaja::Resultado::SinEfectivo},
+      {"un centavo más", "205.27", SalidaCaja::Resultado::SinEfectivo},
+      {"todo el efectivo", "205.26", SalidaCaja::Resultado::Guardada},
+      {"con la caja vacía", "0.01", SalidaCaja::Resultado::SinEfectivo},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::vector<QString> antes = filas();
+    DialogosGrabados d(db_);
+    EXPECT_EQ(SalidaCaja(db_, sesion_, d, cache_).Guardar(datos("SALGASTO", c.monto), QStringLiteral("Salida")),
+              c.resultado);
+    EXPECT_FALSE(d.enTransaccion);
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+    if (c.resultado == SalidaCaja::Resultado::Guardada) {
+      EXPECT_EQ(filas().size(), antes.size() + 1);
+      continue;
+    }
+    EXPECT_EQ(filas(), antes);
+    EXPECT_EQ(d.gavetas, 0);
+    ASSERT_EQ(d.mensajes.size(), 1u);
+    const QString efectivo = filas().empty() ? QStringLiteral("205,26") : QStringLiteral("0,00");
+    EXPECT_TRUE(d.Dijo(QStringLiteral("El efectivo en caja (") + efectivo + QStringLiteral(") no alcanza")));
+  }
+}
+
 TEST_P(Movimientos, UnaSalidaQueFallaEnCualquierPasoNoDejaNada) {
+  fondo();
   for (const SalidaCaja::Paso p :
        {SalidaCaja::Paso::Bloqueo, SalidaCaja::Paso::Movimiento, SalidaCaja::Paso::Confirmacion}) {
     SCOPED_TRACE(static_cast<int>(p));
@@ -155,7 +200,7 @@ TEST_P(Movimientos, UnaSalidaQueFallaEnCualquierPasoNoDejaNada) {
     SalidaCaja s(db_, sesion_, d, cache_);
     s.AlPaso = [p](SalidaCaja::Paso x) { return x != p; };
     EXPECT_EQ(s.Guardar(datos("SALPROV", "5"), QStringLiteral("Salida")), SalidaCaja::Resultado::Fallida);
-    EXPECT_EQ(cuenta(QStringLiteral("MovimientoCaja")), 0);
+    EXPECT_TRUE(filas().empty());
     EXPECT_EQ(rwvs(), antes);
     EXPECT_EQ(d.gavetas, 0);
     EXPECT_EQ(d.mensajes.size(), 1u);
@@ -288,6 +333,7 @@ TEST_P(Movimientos, UnaEntradaNoEntraEnUnaCajaCerradaMientrasSePaga) {
 // The same for a cash-out: the other station's movement comes first, both
 // are kept, each with its own sign.
 TEST_P(Movimientos, DosEstacionesSobreLaMismaCaja) {
+  fondo();
   DialogosGrabados d(db_);
   PagoGuionado pago(db_);
   pago.lineas = {{"EFECTIVO", "300"}};

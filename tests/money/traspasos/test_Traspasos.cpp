@@ -41,10 +41,10 @@ class Traspasos : public PruebaCaja {
   }
 
   // Both registers open with a float of 50.00 each.
-  void abrirAmbas() {
+  void abrirAmbas(const char* fondo = "50") {
     for (const char* c : {"C1", "C2"}) {
       DialogosGrabados d(db_);
-      d.montos = {M("50")};
+      d.montos = {M(fondo)};
       ASSERT_EQ(AperturaCaja(db_, sesion_, d, cache_).Abrir(QString::fromLatin1(c), QStringLiteral("Caja")),
                 AperturaCaja::Resultado::Abierta);
     }
@@ -100,6 +100,8 @@ TEST_P(Traspasos, ElAvanceCargaLaTarjetaYEntregaEfectivoConElPunto) {
       {"zero amount", false, "", "0", false, AvanceEfectivo::Resultado::MontoInvalido, nullptr},
       {"negative amount", false, "", "-5", false, AvanceEfectivo::Resultado::MontoInvalido, nullptr},
       {"closed register", false, "", "100", true, AvanceEfectivo::Resultado::CajaCerrada, nullptr},
+      // The drawer holds 150 after its float: no more is handed out.
+      {"more than the cash", false, "", "150.01", false, AvanceEfectivo::Resultado::SinEfectivo, nullptr},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -107,7 +109,7 @@ TEST_P(Traspasos, ElAvanceCargaLaTarjetaYEntregaEfectivoConElPunto) {
     sql("DELETE FROM JornadaCaja");
     sql("DELETE FROM CajasEstado");
     seguridad_->Olvidar();
-    abrirAmbas();
+    abrirAmbas("150");
     if (c.cerrada) cerrar("C1");
     seguridad_->negados = c.negado ? std::set<qint32>{1614} : std::set<qint32>{};
     seguridad_->supervisor = QString::fromLatin1(c.supervisor);
@@ -124,6 +126,10 @@ TEST_P(Traspasos, ElAvanceCargaLaTarjetaYEntregaEfectivoConElPunto) {
       if (c.cerrada) {
         EXPECT_TRUE(avance.Error().contains(QStringLiteral("C1"))) << avance.Error().toStdString();
       }
+      if (c.resultado == AvanceEfectivo::Resultado::SinEfectivo)
+        EXPECT_TRUE(avance.Error().startsWith(QStringLiteral("El efectivo en caja (") + enMoneda("150") +
+                                              QStringLiteral(") no alcanza para pagar ") + enMoneda("150.01")))
+            << avance.Error().toStdString();
       continue;
     }
     // The card charge comes in through the terminal, the cash goes out

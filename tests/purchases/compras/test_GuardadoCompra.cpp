@@ -20,9 +20,11 @@
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "EsquemaDePrueba.h"
+#include "caja/CajaVentas.h"
 #include "compras/GuardadoCompra.h"
 #include "compras/IPreguntasGuardadoCompra.h"
 #include "compras/TotalizacionCompra.h"
+#include "pagos/clsRenglonFormaDePago.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
 
@@ -213,14 +215,24 @@ TEST_P(Guardado, DocumentosSegunSuFormaDePago) {
       {"gasto en efectivo", "DEF", 0, false, 2, "0", "75", "0", "75", "0", nullptr, nullptr, nullptr, "-75"},
       {"gasto a cuentas por pagar", "DEF", 0, false, 1, "0", "75", "0", "75", "0", nullptr, "75", "0", nullptr},
   };
+  // The drawer is asked, before anything is written, for what the cash
+  // payment then takes out of it.
+  std::optional<Monto> pedido;
+  o_.posteo.efectivoInsuficiente = [&pedido](const Monto& m) {
+    pedido = m;
+    return QString();
+  };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
+    pedido.reset();
     Ventana v;
     llenar(v, QString::fromLatin1(k.proveedor), M(k.descuento));
     CompraAGuardar c = compra(v, QString::fromLatin1(k.proveedor), k.tipo, k.fiscal);
     PreguntasAnotadas p;
     p.forma = k.forma;
     ASSERT_TRUE(guardar(c, p)) << motivo_.toStdString();
+    if (k.caja)
+      EXPECT_EQ(pedido, std::optional<Monto>(-M(k.caja)));
     const QString donde = QStringLiteral(" FROM Compras WHERE idCompra = %1").arg(idCompra_);
     EXPECT_EQ(monto(QStringLiteral("SELECT SubTotal") + donde), M(k.subtotal));
     EXPECT_EQ(monto(QStringLiteral("SELECT Impuesto") + donde), M(k.impuesto));
@@ -250,6 +262,44 @@ TEST_P(Guardado, DocumentosSegunSuFormaDePago) {
     }
     borrarTodo();
   }
+}
+
+// An expense paid from a register short of its amount is refused before
+// anything is written, telling the cash there and what to do instead;
+// once the drawer holds it, it is paid and the drawer keeps the rest.
+TEST_P(Guardado, UnGastoQueLaCajaNoCubreSeRechazaAntesDeEscribir) {
+  o_.posteo.pagarEfectivo = nullptr;
+  const auto efectivo = [this](const char* monto) {
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idCompania, idSedeCompania, idFormaDePago, "
+                       "idOperacionCaja, Monto, Entrada, Fecha) VALUES ('DEF', 'C1', 'S1', 'EFECTIVO', 'APERTURA', %1, "
+                       "0, '2026-06-01 08:00:00')")
+            .arg(QLatin1String(monto)));
+  };
+  efectivo("50");
+  const QString titulo = o_.tituloVentana;
+  Ventana v;
+  CompraAGuardar c = compra(v, QStringLiteral("DEF"), 0, false);
+  PreguntasAnotadas p;
+  p.forma = PosteoCompra::Efectivo;
+  EXPECT_FALSE(guardar(c, p));
+  const QString texto = CajaVentas::TextoSalidaEfectivoInsuficiente(M("50"), M("75"),
+                                                                    clsRenglonFormaDePago::QueHacerSinEfectivo());
+  EXPECT_EQ(motivo_, texto);
+  EXPECT_EQ(p.dicho, (QStringList{QStringLiteral("forma de pago"), QStringLiteral("aviso ") + titulo +
+                                                                         QStringLiteral(": ") + texto}));
+  EXPECT_EQ(filas("Compras"), 0);
+  EXPECT_EQ(filas("MovimientoCuenta"), 0);
+  EXPECT_EQ(filas("MovimientoCaja"), 1);
+  EXPECT_EQ(db_.NivelTransaccion(), 0);
+
+  efectivo("30");
+  PreguntasAnotadas otra;
+  otra.forma = PosteoCompra::Efectivo;
+  ASSERT_TRUE(guardar(c, otra)) << motivo_.toStdString();
+  EXPECT_EQ(valor(QStringLiteral("SELECT idOperacionCaja FROM MovimientoCaja WHERE idCompra = %1").arg(idCompra_))
+                .toString(),
+            QStringLiteral("GASTOS"));
+  EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja")), M("5"));
 }
 
 TEST_P(Guardado, LasPreguntasVanAntesYLasOfertasDespues) {

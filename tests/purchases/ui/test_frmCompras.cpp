@@ -50,7 +50,7 @@ class FichaCompras : public PruebaConEsquema {
     e_.sesion.usuario = QStringLiteral("compras");
     e_.sesion.ahora = [] { return QDateTime(QDate(2026, 3, 1), QTime(10, 0)); };
     e_.sesion.loteAbierto = [](clsDB&) { return 0; };
-    e_.permiso = [this](qint32 p) { return p != 613 && !(sinDerechos_ && p == 614); };
+    e_.permiso = [this](qint32 p) { return (p != 613 || efectivo_) && !(sinDerechos_ && p == 614); };
     e_.esAdministrador = [this] { return administrador_; };
     e_.abrirConversionEntradas = [this](QWidget*) { ++conversiones_; };
     CamposFormulario::establecerGlobo([this](QWidget* caja, const QString& texto, const QString& titulo, int) {
@@ -110,6 +110,7 @@ class FichaCompras : public PruebaConEsquema {
   MensajesGuionados mensajes_;
   bool administrador_ = false;
   bool sinDerechos_ = false;
+  bool efectivo_ = false;
   QStringList globos_;
   int conversiones_ = 0;
 };
@@ -348,6 +349,45 @@ TEST_P(FichaCompras, UnGastoLlevaSoloSuTotal) {
   f->bCancelar()->click();
   proveedor(*f, QStringLiteral("P01"));
   EXPECT_EQ(f->cmbTipoOperacion()->currentIndex(), 0);
+}
+
+// Started from the register, an expense paid with its cash: above the
+// drawer the cashier is told the cash there and nothing is stored; the
+// same window, with an amount the drawer holds, stores it and its cash
+// movement.
+TEST_P(FichaCompras, UnGastoEnEfectivoQueLaCajaNoCubreSeRechaza) {
+  efectivo_ = true;
+  e_.cajaAbierta = [] { return true; };
+  e_.elegirFormaPago = [](QWidget*) { return 2; };
+  sql("INSERT INTO MovimientoCaja (idCaja, idCompania, idSedeCompania, idFormaDePago, idOperacionCaja, Monto, "
+      "Entrada, Fecha) VALUES ('DEF', 'C1', 'S1', 'EFECTIVO', 'APERTURA', 50, 0, '2026-03-01 08:00:00')");
+  auto f = abrir();
+  proveedor(*f, QStringLiteral("DEF"));
+  ASSERT_TRUE(f->CampoMostrar());
+  // "GASTOS VARIOS" is the first type: the cashier goes up to it.
+  f->cmbTipoOperacion()->setFocus();
+  QTest::keyClick(f->cmbTipoOperacion(), Qt::Key_Up);
+  ASSERT_FALSE(f->ConImpuesto());
+  teclear(f->txtDescripcion(), QStringLiteral("hielo"));
+  teclear(f->txtTotalGeneral(), QStringLiteral("75"));
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK).responder(vb::OK);
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  EXPECT_TRUE(hubo(QStringLiteral("El efectivo en caja (50,00) no alcanza para pagar 75,00 en efectivo.")));
+  EXPECT_FALSE(hubo(QStringLiteral("Transacción realizada con éxito")));
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja")).toInt(), 1);
+  // What was typed stays for another try.
+  EXPECT_TRUE(f->CampoMostrar());
+  teclear(f->txtTotalGeneral(), QStringLiteral("40"));
+  mensajes_.limpiar();
+  mensajes_.responder(vb::OK).responder(vb::OK);
+  QTest::mouseClick(f->bValidar(), Qt::LeftButton);
+  EXPECT_TRUE(hubo(QStringLiteral("Transacción realizada con éxito")));
+  ASSERT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Compras")).toInt(), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT idOperacionCaja FROM MovimientoCaja WHERE idCompra IS NOT NULL")).toString(),
+            QStringLiteral("GASTOS"));
+  EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja"))), M("10"));
 }
 
 TEST_P(FichaCompras, UnaCompraGuardadaSeAbreSoloEnSuEmpresaYSede) {

@@ -26,6 +26,8 @@
 #include "clsRecordset.h"
 #include "compras/IImpuestosCompra.h"
 #include "compras/PosteoCompra.h"
+#include "caja/CajaVentas.h"
+#include "pagos/clsRenglonFormaDePago.h"
 #include "numeros/TasaImpuesto.h"
 #include "stock/CostosImportacion.h"
 
@@ -475,7 +477,16 @@ TEST_P(Compras, ElEfectivoPagaLoMismoQueLaDeuda) {
       c.SubTotal = Monto::desdeDiezmilesimas(k.subtotal);
       c.DescuentoAlTotal = Monto::desdeDiezmilesimas(k.descuento);
       c.Documento = QStringLiteral("%1").arg(++numero, 4, 10, QLatin1Char('0'));
+      std::optional<Monto> pedido;
+      o_.efectivoInsuficiente = [&pedido](const Monto& m) {
+        pedido = m;
+        return QString();
+      };
       ASSERT_TRUE(validar(c, k.fiscal)) << motivo_.toStdString();
+      o_.efectivoInsuficiente = nullptr;
+      // The drawer was asked, before the posting, for what it then pays.
+      EXPECT_EQ(pedido, modo == PosteoCompra::Efectivo ? std::optional<Monto>(-Monto::desdeDiezmilesimas(k.pagado))
+                                                       : std::nullopt);
       if (modo == PosteoCompra::Efectivo) {
         ASSERT_EQ(pagos_.size(), 1u);
         EXPECT_EQ(pagos_[0].monto, Monto::desdeDiezmilesimas(k.pagado));
@@ -487,6 +498,68 @@ TEST_P(Compras, ElEfectivoPagaLoMismoQueLaDeuda) {
       }
     }
   }
+}
+
+// Paid from the box through the payment lines, a document comes out of
+// the drawer's cash: above it nothing is written and the reason names the
+// cash there and the payable instead; to the cent it is paid. The drawer
+// is read again under the register's lock: a reading before the posting
+// that let it through does not let the payment overdraw it.
+TEST_P(Compras, ElPagoEnEfectivoNoPasaDelEfectivoDeLaCaja) {
+  o_.pagarEfectivo = nullptr;
+  respuesta_ = PosteoCompra::Efectivo;
+  sql("INSERT INTO MovimientoCaja (idCaja, idCompania, idSedeCompania, idFormaDePago, idOperacionCaja, Monto, "
+      "Entrada, Fecha) VALUES ('DEF', 'DEF', 'DEF', 'EFECTIVO', 'APERTURA', 205.26, 0, '2026-06-01 08:00:00')");
+  const auto gasto = [](qint64 diezmilesimas) {
+    RegistroCompra c = factura();
+    c.idProveedor = QStringLiteral("DEF");
+    c.idEntrada = 0;
+    c.DescuentoAlTotal = Monto();
+    c.SubTotal = c.Total = Monto::desdeDiezmilesimas(diezmilesimas);
+    return c;
+  };
+  const QString queHacer = clsRenglonFormaDePago::QueHacerSinEfectivo();
+  const auto sinCompras = [this] {
+    EXPECT_EQ(filas("Compras"), 0);
+    EXPECT_EQ(filas("MovimientoCuenta"), 0);
+    EXPECT_EQ(filas("MovimientoCaja"), 1);
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+  };
+  struct Caso {
+    const char* nombre;
+    bool previaDejaPasar;  // the reading before the posting saw enough
+  };
+  for (const Caso& k : {Caso{"refused before the posting", false}, Caso{"refused under the lock", true}}) {
+    SCOPED_TRACE(k.nombre);
+    o_.efectivoInsuficiente = nullptr;
+    if (k.previaDejaPasar) o_.efectivoInsuficiente = [](const Monto&) { return QString(); };
+    RegistroCompra c = gasto(5000000);
+    EXPECT_FALSE(validar(c, false));
+    EXPECT_EQ(motivo_, CajaVentas::TextoSalidaEfectivoInsuficiente(Monto::desdeDiezmilesimas(2052600),
+                                                                    Monto::desdeDiezmilesimas(5000000), queHacer));
+    EXPECT_EQ(c.idCompra, 0);
+    sinCompras();
+  }
+  // A document with tax pays what the supplier is owed (total less
+  // discount and withheld VAT): 1000 + 16 - 6 - 12 = 998 here, refused
+  // the same way.
+  o_.efectivoInsuficiente = nullptr;
+  RegistroCompra fiscal = factura();
+  fiscal.idEntrada = 0;
+  fiscal.SubTotal = Monto::desdeDiezmilesimas(10000000);
+  EXPECT_FALSE(validar(fiscal, true));
+  EXPECT_EQ(motivo_, CajaVentas::TextoSalidaEfectivoInsuficiente(Monto::desdeDiezmilesimas(2052600),
+                                                                  Monto::desdeDiezmilesimas(9980000), queHacer));
+  sinCompras();
+  // All the cash there: paid, and the drawer is empty.
+  RegistroCompra todo = gasto(2052600);
+  ASSERT_TRUE(validar(todo, false)) << motivo_.toStdString();
+  EXPECT_EQ(valor(QStringLiteral("SELECT Monto FROM MovimientoCaja WHERE idCompra = %1").arg(todo.idCompra)).toDouble(),
+            -205.26);
+  EXPECT_EQ(valor(QStringLiteral("SELECT idOperacionCaja FROM MovimientoCaja WHERE idCompra = %1").arg(todo.idCompra))
+                .toString(),
+            QStringLiteral("GASTOS"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja")).toDouble(), 0.0);
 }
 
 TEST_P(Compras, ElRedondeoSeGuardaDentroDeLaCompra) {

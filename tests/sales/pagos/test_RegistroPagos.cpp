@@ -6,13 +6,17 @@
 
 #include <QSqlQuery>
 
+#include <atomic>
 #include <barrier>
+#include <chrono>
+#include <thread>
 
 #include <memory>
 #include <vector>
 
 #include "../caja/FixtureCaja.h"
 #include "EstacionEnHilo.h"
+#include "caja/CajaVentas.h"
 #include "pagos/IMovimientosBancoPago.h"
 #include "pagos/clsRenglonFormaDePago.h"
 
@@ -95,6 +99,13 @@ class RegistroPagos : public PruebaCaja {
     return r;
   }
   std::vector<Fila> filasVenta(int idVenta) { return filas(QStringLiteral("idVenta = %1").arg(idVenta)); }
+  // Cash in C1's drawer, as the register's float.
+  void fondo(const char* monto) {
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idCaja, idCompania, idSedeCompania, idFormaDePago, "
+                       "idOperacionCaja, Monto, Entrada, Fecha) VALUES ('C1', 'DEF', 'DEF', 'EFECTIVO', 'APERTURA', "
+                       "%1, 0, '2026-05-01 08:00:00')")
+            .arg(QLatin1String(monto)));
+  }
   QVariant columna(const char* c, const QString& donde) {
     return valor(QStringLiteral("SELECT %1 FROM MovimientoCaja WHERE ").arg(QLatin1String(c)) + donde);
   }
@@ -227,6 +238,7 @@ TEST_P(RegistroPagos, PagosDeCuentaYComprasEnEfectivo) {
     const char* columnaId;
   };
   const QDateTime fecha(QDate(2026, 4, 30), QTime(17, 0));
+  fondo("1000");
   int id = 30;
   for (const Caso& c : std::vector<Caso>{{"pago de 80 que sale", false, false, "PAGOCTA", -80, "idCuenta"},
                                          {"ingreso de 80 de un movimiento de cuenta", true, true, "INGRESOCTA", 80,
@@ -360,6 +372,93 @@ TEST_P(RegistroPagos, UnaFilaQueFallaNoDejaNadaTrasLaReversion) {
   sql("DROP TRIGGER trg_rechaza_debito");
   ASSERT_TRUE(p.AgregarRenglonesVenta(db_, 9, caja, true, false));
   EXPECT_EQ(filasVenta(9), (std::vector<Fila>{F("EFECTIVO", 40, true), F("TDEBITO", 60, true)}));
+}
+
+// Cash paid out of the register, for a purchase or an account, comes from
+// what its drawer holds: above it nothing is written and the reason names
+// the cash there; to the cent it is paid; money coming back needs none.
+TEST_P(RegistroPagos, UnPagoEnEfectivoNoSacaMasDeLoQueHayEnLaCaja) {
+  fondo("205.26");
+  const QDateTime fecha(QDate(2026, 4, 30), QTime(17, 0));
+  const QString queHacer = clsRenglonFormaDePago::QueHacerSinEfectivo();
+  const struct Caso {
+    const char* nombre;
+    bool compra;  // else an account's payment
+    double monto;
+    bool pagado;
+    const char* efectivo;  // the cash the refusal names
+  } casos[] = {
+      {"un gasto mayor que el efectivo", true, -500, false, "205.26"},
+      {"un pago de cuenta un centavo mayor", false, 205.27, false, "205.26"},
+      {"una compra por todo el efectivo", true, -205.26, true, nullptr},
+      {"con la caja vacía, un pago de cuenta", false, 0.01, false, "0"},
+      {"una devolución de gasto entra sin efectivo", true, 12, true, nullptr},
+  };
+  int id = 70;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ++id;
+    const qint32 antes = cuenta(QStringLiteral("MovimientoCaja"));
+    QString caja;
+    clsRenglonFormaDePago p =
+        pago(c.compra ? 0 : c.monto, c.compra ? std::vector<L>{} : std::vector<L>{{"EFECTIVO", c.monto}});
+    ASSERT_TRUE(db_.vBeginTrans());
+    const bool ok = c.compra ? p.AgregarPagoEfectivoCompra(db_, id, M(c.monto), QString(), false, caja)
+                             : p.AgregarRenglonesPagoCuenta(db_, id, fecha, caja, false, false, QString(), QString());
+    EXPECT_EQ(ok, c.pagado) << p.UltimoMotivo().toStdString();
+    if (ok)
+      ASSERT_TRUE(db_.vCommitTrans(false));
+    else
+      db_.vRollBackTrans();
+    EXPECT_EQ(cuenta(QStringLiteral("MovimientoCaja")), antes + (c.pagado ? 1 : 0));
+    if (!c.pagado) {
+      const Monto sale = c.monto < 0 ? -M(c.monto) : M(c.monto);
+      EXPECT_EQ(p.UltimoMotivo(),
+                CajaVentas::TextoSalidaEfectivoInsuficiente(
+                    *Monto::leerInvariante(QString::fromLatin1(c.efectivo)), sale,
+                    c.compra ? queHacer
+                             : QStringLiteral("Pague con otra forma de pago, o ingrese primero efectivo en la caja.")));
+    }
+  }
+}
+
+// Two stations pay out of the same drawer at once: the second waits for
+// the first's lock and reads the drawer after its payment, even when it
+// had read the database before, so the drawer never goes below zero.
+TEST_P(RegistroPagos, DosEstacionesNoPaganJuntasMasDeLoQueHayEnLaCaja) {
+  fondo("205.26");
+  std::atomic<bool> empezo{false};
+  bool otraPago = true;
+  QString otraMotivo;
+  EstacionEnHilo otra;
+  ASSERT_TRUE(db_.vBeginTrans());
+  QString caja;
+  clsRenglonFormaDePago p = pago(0, {});
+  ASSERT_TRUE(p.AgregarPagoEfectivoCompra(db_, 81, M(-150), QString(), false, caja)) << p.UltimoMotivo().toStdString();
+  otra.Lanzar(base(), [&](clsDB& otraDb) {
+    clsRenglonFormaDePago q = pago(0, {});
+    QString suCaja;
+    empezo = true;
+    if (!otraDb.vBeginTrans()) return;
+    // A reading of the drawer before the lock, as a posting makes.
+    QSqlQuery leer(otraDb.Conexion());
+    leer.exec(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja"));
+    otraPago = q.AgregarPagoEfectivoCompra(otraDb, 82, M(-150), QString(), false, suCaja);
+    otraMotivo = q.UltimoMotivo();
+    if (otraPago)
+      otraDb.vCommitTrans(false);
+    else
+      otraDb.vRollBackTrans();
+  });
+  while (!empezo.load()) std::this_thread::yield();
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  ASSERT_TRUE(db_.vCommitTrans(false));
+  otra.Esperar();
+  EXPECT_FALSE(otraPago);
+  EXPECT_EQ(otraMotivo, CajaVentas::TextoSalidaEfectivoInsuficiente(M(55.26), M(150),
+                                                                     clsRenglonFormaDePago::QueHacerSinEfectivo()));
+  EXPECT_EQ(cuenta(QStringLiteral("MovimientoCaja WHERE idCompra IN (81, 82)")), 1);
+  EXPECT_EQ(*Monto::desdeVariant(valor(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja"))), M(55.26));
 }
 
 // Two stations take payments into the same box at once, each sale in its

@@ -293,27 +293,20 @@ bool SelectorCuotasServicio::ReorganizarRestante(qint32 renglon, qint32& cuota, 
   if (!actual) return false;
   typeLineaServicio l = *actual;
   std::vector<typeCuotaServicio>& cuotas = l.Financiamiento.Cuotas;
-  if (cuota < 0 || cuota >= static_cast<qint32>(cuotas.size()) || !pendiente(cuotas[static_cast<size_t>(cuota)]))
+  // The initial payment is paid whole: no other amount is taken for it.
+  if (cuota < 1 || cuota >= static_cast<qint32>(cuotas.size()) || !pendiente(cuotas[static_cast<size_t>(cuota)]))
     return false;
   if (monto <= Monto()) {
     ServicioMensajes::MsgBox(TextoMontoCero(), vb::Exclamation, producto);
     return false;
   }
-  Monto restante;
-  for (const typeCuotaServicio& c : cuotas)
-    if (pendiente(c)) restante += c.MontoCuotaMasImpuesto;
+  const Monto restante = clsRenglonServicio::RestanteDeReparto(cuotas);
   if (monto > restante) {
     ServicioMensajes::MsgBox(TextoMontoMayor(monto, restante), vb::Exclamation,
                              QStringLiteral("No se puede continuar"));
     return false;
   }
   const qint32 indice = clsRenglonServicio::RepartirRestante(cuotas, monto);
-  // The initial payment is saved from the plan's own figures.
-  if (indice == 0) {
-    l.Financiamiento.MontoInicial = monto;
-    l.Financiamiento.FechaInicial = cuotas[0].FechaVencimiento;
-  }
-  l.Financiamiento.MontoRestante = l.Financiamiento.MontoTotal - l.Financiamiento.MontoInicial;
   if (!renglones_->CambiarRenglonGuardado(renglon, l)) {
     const QString motivo = renglones_->Motivo();
     // Another station may have changed the order: read it again.

@@ -411,12 +411,17 @@ class clsRenglonServicio : public IRenglonesOrdenServicio {
   // The re-split itself, on a plan whose pending instalments owe more than
   // `pago` or as much: they all give way to one instalment of `pago`, due
   // on the latest date they had, and, when something is left, one of the
-  // rest one month later, both after the paid and covered instalments,
-  // which keep their order (each new one takes the stored row of a pending
-  // one it replaces). A pending initial payment stays the initial payment.
+  // rest one month later, both after the initial payment and the paid and
+  // covered instalments, which keep their order (each new one takes the
+  // stored row of a pending one it replaces). The initial payment (index
+  // 0) never takes part, owed or not: it is paid whole on its own.
   // Returns the index of the instalment of `pago`; -1 (plan unchanged) when
   // nothing is pending.
   static qint32 RepartirRestante(std::vector<typeCuotaServicio>& cuotas, const Monto& pago);
+  // What the instalments after the initial payment still owe (those with
+  // neither sale, advance nor cover): what a re-split can take. `hay` tells
+  // whether any is owed at all.
+  static Monto RestanteDeReparto(const std::vector<typeCuotaServicio>& cuotas, bool* hay = nullptr);
   // Each instalment's amount before tax is its own amount with the tax
   // taken out, rounded: a plan whose amounts with tax add up to the line's
   // would then miss its net by the roundings. The last instalment neither

@@ -61,7 +61,7 @@ qint32 clsRenglonServicio::RepartirRestante(std::vector<typeCuotaServicio>& cuot
   std::vector<size_t> pendientes;
   Monto bruto, neto;
   QDateTime fecha;
-  for (size_t i = 0; i < cuotas.size(); ++i) {
+  for (size_t i = 1; i < cuotas.size(); ++i) {
     if (!pendiente(cuotas[i])) continue;
     pendientes.push_back(i);
     bruto += cuotas[i].MontoCuotaMasImpuesto;
@@ -84,12 +84,10 @@ qint32 clsRenglonServicio::RepartirRestante(std::vector<typeCuotaServicio>& cuot
   a.MontoCuota = bruto.esCero() ? pago : (neto * pago / bruto).redondear(4);
   a.FechaVencimiento = fecha;
   std::vector<typeCuotaServicio> nuevas;
-  const bool inicial = pendientes.front() == 0;
-  if (inicial) nuevas.push_back(a);
-  for (const typeCuotaServicio& c : cuotas)
-    if (!pendiente(c)) nuevas.push_back(c);
-  if (!inicial) nuevas.push_back(a);
-  const qint32 indice = inicial ? 0 : static_cast<qint32>(nuevas.size()) - 1;
+  for (size_t i = 0; i < cuotas.size(); ++i)
+    if (i == 0 || !pendiente(cuotas[i])) nuevas.push_back(cuotas[i]);
+  nuevas.push_back(a);
+  const qint32 indice = static_cast<qint32>(nuevas.size()) - 1;
   if (pago < bruto) {
     typeCuotaServicio b = nueva(1);
     b.MontoCuotaMasImpuesto = bruto - pago;
@@ -99,6 +97,18 @@ qint32 clsRenglonServicio::RepartirRestante(std::vector<typeCuotaServicio>& cuot
   }
   cuotas = std::move(nuevas);
   return indice;
+}
+
+Monto clsRenglonServicio::RestanteDeReparto(const std::vector<typeCuotaServicio>& cuotas, bool* hay) {
+  Monto r;
+  bool alguna = false;
+  for (size_t i = 1; i < cuotas.size(); ++i)
+    if (pendiente(cuotas[i])) {
+      alguna = true;
+      r += cuotas[i].MontoCuotaMasImpuesto;
+    }
+  if (hay) *hay = alguna;
+  return r;
 }
 
 void clsRenglonServicio::AjustarNetoUltimaCuota(typeFinanciamientoServicio& f, const Monto& neto) {
@@ -159,15 +169,8 @@ bool clsRenglonServicio::ReorganizarRestante(qint32 IDRenglon, const Monto& Mont
   typeLineaServicio l = linea(IDRenglon);
   typeFinanciamientoServicio& f = l.Financiamiento;
   std::vector<typeCuotaServicio>& cuotas = f.Cuotas;
-  // The initial payment owes what the plan says of it.
-  if (!cuotas.empty() && pendiente(cuotas[0])) cuotas[0].MontoCuotaMasImpuesto = f.MontoInicial;
-  Monto restante;
   bool hay = false;
-  for (const typeCuotaServicio& c : cuotas)
-    if (pendiente(c)) {
-      hay = true;
-      restante += c.MontoCuotaMasImpuesto;
-    }
+  const Monto restante = RestanteDeReparto(cuotas, &hay);
   if (!hay) return avisar(TextoMontoPagoMayor(MontoPago, Monto()));
   if (MontoPago > restante) {
     motivo_ = TextoMontoPagoMayor(MontoPago, restante);
@@ -175,11 +178,6 @@ bool clsRenglonServicio::ReorganizarRestante(qint32 IDRenglon, const Monto& Mont
     return false;
   }
   const qint32 indice = RepartirRestante(cuotas, MontoPago);
-  if (indice == 0) {
-    f.MontoInicial = MontoPago;
-    f.FechaInicial = cuotas[0].FechaVencimiento;
-  }
-  f.MontoRestante = f.MontoTotal - f.MontoInicial;
   linea(IDRenglon) = std::move(l);
   PunteroNuevaCuota = indice;
   return true;

@@ -117,7 +117,8 @@ TEST_P(PagoCuotas, ElMontoDeUnaCuota) {
        nullptr, nullptr},
       {"igual", Monto(100), false, {"0|100|NULL|NULL", "1|100|NULL|M", "2|100|NULL|NULL"}, "ABONO CUOTA 1 SERVICIO ",
        nullptr},
-      {"distinto", Monto(40), false, {"0|40|NULL|M", "1|260|NULL|NULL"}, "ABONO A SERVICIO ", nullptr},
+      {"distinto", Monto(40), false, {"0|100|NULL|NULL", "1|40|NULL|M", "2|160|NULL|NULL"}, "ABONO A SERVICIO ",
+       nullptr},
       {"distinto y el pago se cancela", Monto(40), true, {"0|100|NULL|NULL", "1|100|NULL|NULL", "2|100|NULL|NULL"},
        nullptr, nullptr},
       {"otro monto en la ventana de pago", Monto(100), false, {"0|100|NULL|NULL", "1|100|NULL|NULL", "2|100|NULL|NULL"},
@@ -205,8 +206,8 @@ TEST_P(PagoCuotas, LaReorganizacionVenceEnLaUltimaFechaPendienteYLuegoUnMesDespu
       {"two owed, all of it paid", {0}, "200", 1, {"0|100|2026-05-04", "1|200|2026-07-04"}},
       {"the last one owed, part of it", {0, 1}, "40", 2,
        {"0|100|2026-05-04", "1|100|2026-06-04", "2|40|2026-07-04", "3|60|2026-08-04"}},
-      {"everything owed, the initial payment first", {}, "30", 0,
-       {"0|30|2026-07-04", "1|270|2026-08-04"}},
+      {"everything owed: the initial payment is left as it is", {}, "30", 1,
+       {"0|100|2026-05-04", "1|30|2026-07-04", "2|170|2026-08-04"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -226,10 +227,8 @@ TEST_P(PagoCuotas, LaReorganizacionVenceEnLaUltimaFechaPendienteYLuegoUnMesDespu
                   .arg(f.Cuotas[k].MontoCuotaMasImpuesto.toString())
                   .arg(f.Cuotas[k].FechaVencimiento.date().toString(Qt::ISODate));
     EXPECT_EQ(plan, c.plan);
-    if (c.puntero == 0) {
-      EXPECT_EQ(f.MontoInicial, *Monto::leerInvariante(QString::fromLatin1(c.pago)));
-      EXPECT_EQ(f.FechaInicial.date(), QDate(2026, 7, 4));
-    }
+    EXPECT_EQ(f.MontoInicial, Monto(100));
+    EXPECT_EQ(f.FechaInicial.date(), QDate(2026, 5, 4));
   }
 }
 
@@ -280,14 +279,18 @@ TEST_P(PagoCuotas, LaFacturaDeOtroMontoGuardaLaReorganizacionSoloSiSeVende) {
     v->alAbrirFicha = [&](const ArgumentosAbrirFicha& a) {
       durante = cuotas();
       const QVariantMap info = a.InfoAdic03.toMap();
-      EXPECT_EQ(info.value(QStringLiteral("NumeroCuota")).toInt(), 0);
+      EXPECT_EQ(info.value(QStringLiteral("NumeroCuota")).toInt(), 1);
       // The sale's posting marks the instalment it invoiced.
       if (vende) facturar(info.value(QStringLiteral("NumeroCuota")).toInt(), 88);
     };
     pagar(*v);
-    EXPECT_EQ(durante, (QStringList{QStringLiteral("0|40|NULL|NULL"), QStringLiteral("1|260|NULL|NULL")}));
+    // The initial payment still owed is left as it is: only the
+    // instalments after it are re-split.
+    EXPECT_EQ(durante, (QStringList{QStringLiteral("0|100|NULL|NULL"), QStringLiteral("1|40|NULL|NULL"),
+                                    QStringLiteral("2|160|NULL|NULL")}));
     const QStringList esperadas =
-        vende ? QStringList{QStringLiteral("0|40|88|NULL"), QStringLiteral("1|260|NULL|NULL")}
+        vende ? QStringList{QStringLiteral("0|100|NULL|NULL"), QStringLiteral("1|40|88|NULL"),
+                            QStringLiteral("2|160|NULL|NULL")}
               : QStringList{QStringLiteral("0|100|NULL|NULL"), QStringLiteral("1|100|NULL|NULL"),
                             QStringLiteral("2|100|NULL|NULL")};
     EXPECT_EQ(cuotas(), esperadas);
@@ -423,9 +426,9 @@ TEST_P(PagoCuotas, LaColeccionGuardaElAbonoBajoElSelloYReorganizaIntercaladas) {
   EXPECT_FALSE(b->renglones.ActualizarPagoCuotas(1, 1, m, false));
   EXPECT_EQ(cuotas(), tras);
 
-  // Instalment 2 paid, 0 and 1 pending: the paid one is kept, the two
-  // pending ones give way to the 30 paid now (the initial payment, due on
-  // the later of their dates) and the rest a month later, after it.
+  // Instalment 2 paid, 0 and 1 pending: the initial payment and the paid
+  // one are kept, the pending instalment gives way to the 30 paid now (due
+  // on its date) and the rest a month later, after the paid one.
   // A server on every instalment, whose commissions go by its number.
   sql(QStringLiteral("INSERT INTO Personal (idPersonal, Nombre) VALUES ('SRV1', 'SERVIDOR')"));
   for (int k = 0; k < 3; ++k)
@@ -438,8 +441,8 @@ TEST_P(PagoCuotas, LaColeccionGuardaElAbonoBajoElSelloYReorganizaIntercaladas) {
   qint32 puntero = 1;
   mensajes_.limpiar();
   ASSERT_TRUE(c->renglones.ReorganizarRestante(1, Monto(30), puntero)) << c->renglones.Motivo().toStdString();
-  EXPECT_EQ(puntero, 0);
-  EXPECT_EQ(c->renglones.Linea(1)->Financiamiento.NumeroCuotas(), 2);
+  EXPECT_EQ(puntero, 2);
+  EXPECT_EQ(c->renglones.Linea(1)->Financiamiento.NumeroCuotas(), 3);
   EXPECT_EQ(cuotas(), tras) << "memory only until stored";
   // Stored, the paid row moves with its advance, its key and its servers.
   const QString clavePagada = valor(QStringLiteral("SELECT OrdenServiciosDetalleCuotas FROM OrdenServiciosDetalleCuotas "
@@ -452,8 +455,8 @@ TEST_P(PagoCuotas, LaColeccionGuardaElAbonoBajoElSelloYReorganizaIntercaladas) {
                                            .arg(detalle_));
   ASSERT_EQ(servidores.size(), 1);
   ASSERT_TRUE(c->renglones.GuardarPlanRenglon(1)) << c->renglones.Motivo().toStdString();
-  EXPECT_EQ(cuotas(), (QStringList{QStringLiteral("0|30|NULL|NULL"), QStringLiteral("1|100|NULL|%1").arg(m),
-                                   QStringLiteral("2|170|NULL|NULL")}));
+  EXPECT_EQ(cuotas(), (QStringList{QStringLiteral("0|100|NULL|NULL"), QStringLiteral("1|100|NULL|%1").arg(m),
+                                   QStringLiteral("2|30|NULL|NULL"), QStringLiteral("3|70|NULL|NULL")}));
   EXPECT_EQ(valor(QStringLiteral("SELECT idCuota FROM OrdenServiciosDetalleCuotas WHERE OrdenServiciosDetalleCuotas = "
                                  "%1")
                       .arg(clavePagada))
@@ -466,13 +469,14 @@ TEST_P(PagoCuotas, LaColeccionGuardaElAbonoBajoElSelloYReorganizaIntercaladas) {
   const QStringList fechas = filas(QStringLiteral("SELECT idCuota, FechaVencimiento FROM OrdenServiciosDetalleCuotas "
                                                   "WHERE idOrdenServicioDetalle = %1 ORDER BY idCuota")
                                        .arg(detalle_));
-  ASSERT_EQ(fechas.size(), 3);
-  EXPECT_TRUE(fechas[0].contains(QStringLiteral("2026-06-04"))) << fechas[0].toStdString();
-  EXPECT_TRUE(fechas[2].contains(QStringLiteral("2026-07-04"))) << fechas[2].toStdString();
+  ASSERT_EQ(fechas.size(), 4);
+  EXPECT_TRUE(fechas[0].contains(QStringLiteral("2026-05-04"))) << fechas[0].toStdString();
+  EXPECT_TRUE(fechas[2].contains(QStringLiteral("2026-06-04"))) << fechas[2].toStdString();
+  EXPECT_TRUE(fechas[3].contains(QStringLiteral("2026-07-04"))) << fechas[3].toStdString();
   // Read again, the plan is the one stored.
   auto d = ventanaEn(db_);
   EXPECT_EQ(d->renglones.Linea(1)->Financiamiento.Cuotas[1].idMovimientoCuenta, m);
-  EXPECT_EQ(d->renglones.Linea(1)->Financiamiento.MontoInicial, Monto(30));
+  EXPECT_EQ(d->renglones.Linea(1)->Financiamiento.MontoInicial, Monto(100));
 }
 
 // Before anything is asked: an instalment already settled, another tab,

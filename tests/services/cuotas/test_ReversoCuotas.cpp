@@ -234,7 +234,8 @@ TEST_P(ReversoCuotas, UnaEstacionMuertaAMitadDelReciboDejaTodoONada) {
   cuotasEntorno_->opcionElegida = basServicios::kPagoRecibo;
   operaciones(db_).PagarCuotaServicio(v->renglones, 4, *v, false);
   const qint32 m = valor("SELECT MAX(idMovimientoCuenta) FROM MovimientoCuenta").toInt();
-  EXPECT_EQ(cuotas(), (QStringList{QStringLiteral("0|40|NULL|%1").arg(m), QStringLiteral("1|260|NULL|NULL")}));
+  EXPECT_EQ(cuotas(), (QStringList{QStringLiteral("0|100|NULL|NULL"), QStringLiteral("1|40|NULL|%1").arg(m),
+                                   QStringLiteral("2|160|NULL|NULL")}));
   EXPECT_EQ(pagadoAdelanto(), 40.0);
   EXPECT_EQ(eventos(), 1);
 }

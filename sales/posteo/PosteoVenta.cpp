@@ -915,6 +915,10 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       return deshacer(Fin::Fallo);
     }
     ServiciosRenglones relacionadas(lineas, base);
+    // A workstation that closes the schedules by hand leaves their end
+    // as it is.
+    if (const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion())
+      relacionadas.SetAgendaManual(ws->ServicioAgendaManual());
     if (!relacionadas.MarcarTablasRelacionadas(e.idVenta, false, e.Borrador, motivo, &w.sellosOrdenes)) {
       w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron marcar las órdenes de servicio de la venta.")
                                   : motivo;

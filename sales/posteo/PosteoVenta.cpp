@@ -637,19 +637,19 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   // opened again, and they are closed with the sale.
   for (const OrdenServicioCargada& o : s.OrdenesCargadas) w.lineas->AnotarOrdenServicioCargada(o);
   // The service lines the sale's lines point at, for their commissions.
-  if (ConServicios(s)) {
-    w.lineas->SetEditorServicios(s.Servicios);
-    // A line of the sale's own service keeps its patient and staff in its
-    // stored text: the sale reopened or printed still names them.
+  if (ConServicios(s)) w.lineas->SetEditorServicios(s.Servicios);
+  // A line of the sale's own service keeps its patient and staff in its
+  // stored text, a kept sale's too: the sale reopened or printed still
+  // names them.
+  if (s.Servicios && s.Servicios->Renglones() > 0)
     for (qint32 i = 1; i <= w.lineas->Renglones(); ++i) {
       LineaVenta& l = w.lineas->LineaEditable(i);
       if (l.IndiceServicio <= 0 || l.Quitado) continue;
       const QString extra = s.Servicios->TextoGuardadoRenglonVenta(l.IndiceServicio);
-      if (extra.isEmpty()) continue;
+      if (extra.isEmpty() || (l.TieneDescripcionPersonal && l.Descripcion.endsWith(extra))) continue;
       l.Descripcion += extra;
       l.TieneDescripcionPersonal = true;
     }
-  }
   if (e.EsNota && s.ImpuestosDocumento) *w.motor = *s.ImpuestosDocumento;
   clsRenglonFactura& lineas = *w.lineas;
   // One meaning everywhere: Descuentos are the lines' own discounts,

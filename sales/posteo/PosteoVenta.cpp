@@ -634,8 +634,12 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   w.lineas->AdoptarApartadosCargados(s.ClienteApartado, s.ApartadosCargados);
   for (const RenglonQuitadoVenta& q : s.Quitados) w.lineas->AgregarRenglonQuitado(q);
   // The orders it invoices whole: the lines keep which, for a kept sale
-  // opened again, and they are closed with the sale.
-  for (const OrdenServicioCargada& o : s.OrdenesCargadas) w.lineas->AnotarOrdenServicioCargada(o);
+  // opened again, and they are closed with the sale. A return bills no
+  // order: the lines it copied from the sale it returns still name that
+  // sale's orders and instalments, which the return lets go.
+  const bool devolucion = esDevolucionDeVenta(s);
+  if (!devolucion)
+    for (const OrdenServicioCargada& o : s.OrdenesCargadas) w.lineas->AnotarOrdenServicioCargada(o);
   // The service lines the sale's lines point at, for their commissions.
   if (ConServicios(s)) w.lineas->SetEditorServicios(s.Servicios);
   // A line of the sale's own service keeps its patient and staff in its
@@ -907,7 +911,7 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   // The ties to service orders: the orders of the service lines stamped
   // with the sale, the instalments it invoices costed and the orders it
   // invoices whole closed under their stamps.
-  if (servicios || !s.OrdenesCargadas.empty() || TieneCuotasServicio(s)) {
+  if (!devolucion && (servicios || !s.OrdenesCargadas.empty() || TieneCuotasServicio(s))) {
     if (!paso(Paso::Relacionadas, w)) return deshacer(Fin::Fallo);
     QString motivo;
     if (servicios && !servicios->MarcarVentaServiciosSalida(base, e.idVenta, motivo)) {

@@ -210,10 +210,10 @@ TEST_P(FacturarServicio, UnaVentaGuardadaQueFacturaLaOrdenLaSigueFacturandoAlAbr
 }
 
 // What a sale that billed the order whole marked on it goes with the sale:
-// a held sale deleted, then a realised one returned, each leave the order
-// open with no schedule end and its staff owed nothing (a row already
-// paid keeps its amount); a station that closes schedules by hand keeps
-// the end.
+// a held sale deleted, then a realised one returned (its lines turned
+// round, still naming the order), each leave the order open with no
+// schedule end and its staff owed nothing (a row already paid keeps its
+// amount); a station that closes schedules by hand keeps the end.
 TEST_P(FacturarServicio, LaOrdenSoltadaQuedaSinFinYSinComisionPorCobrar) {
   sql(QStringLiteral("INSERT INTO RolesServicio (idRol, Descripcion, Activo, ModoParticipacion, Monto, DeducirTDC) "
                      "VALUES ('ODONT', 'ODONTOLOGO', 1, 1, 1, 0)"));
@@ -256,7 +256,9 @@ TEST_P(FacturarServicio, LaOrdenSoltadaQuedaSinFinYSinComisionPorCobrar) {
 
   CosteoComisionServicio comisiones;
   PrestarServicio<IComisionesServicio>(&comisiones);
-  const ResultadoPosteoVenta realizada = venderOrden(estacion_, pedida.AMapa());
+  const std::optional<SolicitudPosteoVenta> vendida = cargarVenta(estacion_, pedida.AMapa());
+  ASSERT_TRUE(vendida);
+  const ResultadoPosteoVenta realizada = posteo(estacion_)->GuardarVenta(*vendida, nullptr);
   PrestarServicio<IComisionesServicio>(&costeo_);
   ASSERT_TRUE(realizada.Guardado) << realizada.Motivo.toStdString();
   EXPECT_EQ(orden(), QStringLiteral("1|1|1"));
@@ -265,9 +267,23 @@ TEST_P(FacturarServicio, LaOrdenSoltadaQuedaSinFinYSinComisionPorCobrar) {
                      "idPersonal = 'DRA02'"));
   ASSERT_EQ(personal(), QStringLiteral("DRA01|1|1 DRA02|1|1"));
   const QStringList estimadoAntes = estimado();
-  SolicitudPosteoVenta devolucion = venta();
-  devolucion.Encabezado.idVentaAfectada = realizada.Encabezado.idVenta;
-  const ResultadoPosteoVenta devuelta = posteo(estacion_)->GuardarVenta(devolucion, nullptr);
+  // The full return as the sales window makes it: the sale's own lines
+  // turned round, which still name the order and its instalment.
+  std::optional<SolicitudPosteoVenta> devolucion = vendida;
+  devolucion->Encabezado.idVentaAfectada = realizada.Encabezado.idVenta;
+  clsRenglonFactura calculo;
+  for (LineaVenta& l : devolucion->Lineas) {
+    l.Cant = Monto() - l.Cant;
+    calculo.CalcularTotalesRenglon(l);
+  }
+  devolucion->Encabezado.SubTotal = Monto() - devolucion->Encabezado.SubTotal;
+  devolucion->Encabezado.GranTotal = Monto() - devolucion->Encabezado.GranTotal;
+  devolucion->Pagos = {};
+  LineaFormaDePago reintegro;
+  reintegro.idFormaDePago = QStringLiteral("EFECTIVO");
+  reintegro.Monto = devolucion->Encabezado.GranTotal;
+  devolucion->Pagos.AgregarLinea(reintegro);
+  const ResultadoPosteoVenta devuelta = posteo(estacion_)->GuardarVenta(*devolucion, nullptr);
   ASSERT_TRUE(devuelta.Guardado) << devuelta.Motivo.toStdString();
   EXPECT_EQ(orden(), QStringLiteral("0|0|0"));
   EXPECT_EQ(personal(), QStringLiteral("DRA01|-1|0 DRA02|1|1"));

@@ -4,6 +4,8 @@
 #include "clsSQLSyntaxEngine.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/clsZelReportes.h"
+#include "estacion/clsEstacionDeTrabajo.h"
+#include "nucleo/Core.h"
 #include "querybuilder/AyudasConsultasReporte.h"
 #include "querybuilder/ConsultaListadoReporte.h"
 #include "querybuilder/LlamadaReporte1.h"
@@ -36,6 +38,14 @@ struct ColumnasLinea {
   QString codigo, item, cantidad, precio, descuento, total, neto, dimension, ubicacion;
 };
 
+// The word this workstation's service windows use for whom the work is
+// for (a patient, an appliance, a vehicle), with its colon, as a label.
+QString EtiquetaActor() {
+  const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion();
+  const QString actor = ws ? ws->ActorServicioSinDosPuntos().trimmed() : QString();
+  return (actor.isEmpty() ? QStringLiteral("Paciente") : actor).toUpper() + QStringLiteral(": ");
+}
+
 QString Columnas(const clsSQLSyntaxEngine& s, const QString& camposCompania, const ColumnasLinea& c,
                  bool conPersonal) {
   const QString nulo = QStringLiteral("NULL");
@@ -53,7 +63,10 @@ QString Columnas(const clsSQLSyntaxEngine& s, const QString& camposCompania, con
               QStringLiteral(" AS cpoDETALLE_PRECIOTOTALNETO, ") + c.neto +
               QStringLiteral(" AS cpoDETALLE_PRECIOTOTALNETOSINIVA, ") + c.ubicacion +
               QStringLiteral(
-                  " AS cpoDETALLE_POSICION, OS.idPaciente AS cpoIDPaciente, OS.Observaciones AS "
+                  " AS cpoDETALLE_POSICION, OS.idPaciente AS cpoIDPaciente, ") +
+              s.Strg(EtiquetaActor()) +
+              QStringLiteral(
+                  " AS cpoEtiquetaIDPaciente, OS.Observaciones AS "
                   "cpoObservacionesServicio, OS.Descripcion AS cpoDescripcionEncabezadoServicio, OS.Correlativo AS "
                   "cpoCorrelativoServicio, CP.Identificador AS cpoIDENTIFICADOR, OS.FechaVisitaADomicilio AS "
                   "cpoDomicilioVisita, OS.PieDocumento AS cpoPieDocumento, ") +

@@ -4,6 +4,8 @@
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "estacion/clsEstacionDeTrabajo.h"
+#include "nucleo/Core.h"
 
 QString DesvinculacionServiciosVenta::DescripcionEvento(qint32 idVenta, qint32 idVentaDevolucion, qint32 ordenes,
                                                         qint32 cuotas) {
@@ -12,6 +14,11 @@ QString DesvinculacionServiciosVenta::DescripcionEvento(qint32 idVenta, qint32 i
     d = QStringLiteral("Código Devolución: ") + QString::number(idVentaDevolucion) + QStringLiteral(", ");
   return d + QStringLiteral("Código Venta: ") + QString::number(idVenta) + QStringLiteral(", Servicios: ") +
          QString::number(ordenes) + QStringLiteral(", Cuotas: ") + QString::number(cuotas);
+}
+
+DesvinculacionServiciosVenta::DesvinculacionServiciosVenta(clsDB& db) : db_(db) {
+  const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion();
+  agendaManual_ = ws && ws->ServicioAgendaManual();
 }
 
 ResultadoPasoVenta DesvinculacionServiciosVenta::DesvincularServiciosVenta(qint32 idVenta, qint32 idVentaDevolucion) {
@@ -41,6 +48,18 @@ ResultadoPasoVenta DesvinculacionServiciosVenta::DesvincularServiciosVenta(qint3
     for (; !rs.Eof(); rs.MoveNext())
       if (const qint32 id = rs.Entero(QStringLiteral("idOrden")); !afectadas.contains(id)) afectadas << id;
   }
+  // The commission the sale generated is no longer earned: the unpaid
+  // staff rows of its instalments go back to nothing computed, their
+  // estimates kept. A row already paid keeps what it was paid.
+  if (!db_.EjecutarSQLParam(
+          QStringLiteral("UPDATE OrdenServiciosDetallePersonal SET ModoParticipacion = -1, PorcentajeParticipacion = 0, "
+                         "MontoParticipacion = 0, MontoCalculado = 0, PorcentajeDeducibleTDC = 0, "
+                         "MontoDeducibleTDCPersonal = 0 WHERE idPagoComision IS NULL AND EXISTS (SELECT 1 FROM "
+                         "OrdenServiciosDetalleCuotas C WHERE C.idOrdenServicioDetalle = "
+                         "OrdenServiciosDetallePersonal.idOrdenServicioDetalle AND C.idCuota = "
+                         "OrdenServiciosDetallePersonal.idCuota AND C.idVenta = ?)"),
+          nullptr, {idVenta}, {.avisarError = false}))
+    return {false, error};
   if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServiciosDetalleCuotas SET idVenta = NULL, "
                                            "ComisionGenerada = ? WHERE idVenta = ?"),
                             &cuotas_, {0, idVenta}, {.avisarError = false}))
@@ -65,11 +84,18 @@ ResultadoPasoVenta DesvinculacionServiciosVenta::DesvincularServiciosVenta(qint3
       "EXISTS (SELECT 1 FROM OrdenServiciosDetalleCuotas C INNER JOIN OrdenServiciosDetalle D ON "
       "D.idOrdenServicioDetalle = C.idOrdenServicioDetalle WHERE D.idOrden = OrdenServicios.idOrden AND C.idVenta IS "
       "NOT NULL)");
+  // Its schedule's end goes with the close, as the sale wrote it, unless
+  // the schedules are closed by hand here.
+  QString agenda;
+  if (!agendaManual_)
+    agenda = QStringLiteral(", AgendaFin = CASE WHEN ") + otraCuota +
+             QStringLiteral(" THEN AgendaFin ELSE 0 END, AgendaFinFecha = CASE WHEN ") + otraCuota +
+             QStringLiteral(" THEN AgendaFinFecha ELSE NULL END");
   if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE OrdenServicios SET idVenta = NULL, DesdeVenta = ?, Cerrado = CASE "
                                            "WHEN ") +
                                 otraCuota + QStringLiteral(" THEN Cerrado ELSE ? END, PuedeReAbrir = CASE WHEN ") +
-                                otraCuota +
-                                QStringLiteral(" THEN PuedeReAbrir ELSE ? END, RWVS = RWVS + 1 WHERE idVenta = ?"),
+                                otraCuota + QStringLiteral(" THEN PuedeReAbrir ELSE ? END") + agenda +
+                                QStringLiteral(", RWVS = RWVS + 1 WHERE idVenta = ?"),
                             &ordenes_, {0, 0, 1, idVenta}, {.avisarError = false}))
     return {false, error};
   // What each line of those orders is still paid by invoice: the

@@ -13,7 +13,12 @@ class clsDB;
 // the event log in the same transaction.
 class DesvinculacionServiciosVenta {
  public:
-  explicit DesvinculacionServiciosVenta(clsDB& db) : db_(db) {}
+  // The workstation's way of closing schedules is read here.
+  explicit DesvinculacionServiciosVenta(clsDB& db);
+
+  // The workstation closes the orders' schedules by hand: an order opened
+  // again keeps its schedule's end.
+  void SetAgendaManual(bool v) { agendaManual_ = v; }
 
   // idVentaDevolucion: the return being saved, 0 for an annulment or a
   // deletion. Nothing to do for a sale below 1.
@@ -34,4 +39,5 @@ class DesvinculacionServiciosVenta {
   clsDB& db_;
   qint32 ordenes_ = 0;
   qint32 cuotas_ = 0;
+  bool agendaManual_ = false;
 };

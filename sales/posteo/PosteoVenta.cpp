@@ -634,22 +634,26 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   w.lineas->AdoptarApartadosCargados(s.ClienteApartado, s.ApartadosCargados);
   for (const RenglonQuitadoVenta& q : s.Quitados) w.lineas->AgregarRenglonQuitado(q);
   // The orders it invoices whole: the lines keep which, for a kept sale
-  // opened again, and they are closed with the sale.
-  for (const OrdenServicioCargada& o : s.OrdenesCargadas) w.lineas->AnotarOrdenServicioCargada(o);
+  // opened again, and they are closed with the sale. A return bills no
+  // order: the lines it copied from the sale it returns still name that
+  // sale's orders and instalments, which the return lets go.
+  const bool devolucion = esDevolucionDeVenta(s);
+  if (!devolucion)
+    for (const OrdenServicioCargada& o : s.OrdenesCargadas) w.lineas->AnotarOrdenServicioCargada(o);
   // The service lines the sale's lines point at, for their commissions.
-  if (ConServicios(s)) {
-    w.lineas->SetEditorServicios(s.Servicios);
-    // A line of the sale's own service keeps its patient and staff in its
-    // stored text: the sale reopened or printed still names them.
+  if (ConServicios(s)) w.lineas->SetEditorServicios(s.Servicios);
+  // A line of the sale's own service keeps its patient and staff in its
+  // stored text, a kept sale's too: the sale reopened or printed still
+  // names them.
+  if (s.Servicios && s.Servicios->Renglones() > 0)
     for (qint32 i = 1; i <= w.lineas->Renglones(); ++i) {
       LineaVenta& l = w.lineas->LineaEditable(i);
       if (l.IndiceServicio <= 0 || l.Quitado) continue;
       const QString extra = s.Servicios->TextoGuardadoRenglonVenta(l.IndiceServicio);
-      if (extra.isEmpty()) continue;
+      if (extra.isEmpty() || (l.TieneDescripcionPersonal && l.Descripcion.endsWith(extra))) continue;
       l.Descripcion += extra;
       l.TieneDescripcionPersonal = true;
     }
-  }
   if (e.EsNota && s.ImpuestosDocumento) *w.motor = *s.ImpuestosDocumento;
   clsRenglonFactura& lineas = *w.lineas;
   // One meaning everywhere: Descuentos are the lines' own discounts,
@@ -910,7 +914,7 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   // The ties to service orders: the orders of the service lines stamped
   // with the sale, the instalments it invoices costed and the orders it
   // invoices whole closed under their stamps.
-  if (servicios || !s.OrdenesCargadas.empty() || TieneCuotasServicio(s)) {
+  if (!devolucion && (servicios || !s.OrdenesCargadas.empty() || TieneCuotasServicio(s))) {
     if (!paso(Paso::Relacionadas, w)) return deshacer(Fin::Fallo);
     QString motivo;
     if (servicios && !servicios->MarcarVentaServiciosSalida(base, e.idVenta, motivo)) {
@@ -918,6 +922,10 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       return deshacer(Fin::Fallo);
     }
     ServiciosRenglones relacionadas(lineas, base);
+    // A workstation that closes the schedules by hand leaves their end
+    // as it is.
+    if (const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion())
+      relacionadas.SetAgendaManual(ws->ServicioAgendaManual());
     if (!relacionadas.MarcarTablasRelacionadas(e.idVenta, false, e.Borrador, motivo, &w.sellosOrdenes)) {
       w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron marcar las órdenes de servicio de la venta.")
                                   : motivo;

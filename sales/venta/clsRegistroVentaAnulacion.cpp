@@ -171,7 +171,11 @@ bool clsRegistroVenta::Anular(bool& DevolucionSolicitada, bool& devolucionParcia
     }
   };
   const bool ok = anular();
-  Avisar(ok ? exito : QStringLiteral("No se pudo anular la venta"), vb::Exclamation);
+  // A success is news, not a warning.
+  if (ok)
+    Avisar(exito, vb::Information);
+  else
+    Avisar(QStringLiteral("No se pudo anular la venta"), vb::Exclamation);
   return ok;
 }
 

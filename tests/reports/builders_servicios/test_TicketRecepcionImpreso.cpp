@@ -14,10 +14,13 @@
 #include "PruebaServicios.h"
 #include "ServidorCupsPrivado.h"
 #include "builders/ConstructorDatosReporte2.h"
+#include "clsZelVuzazir.h"
 #include "codigos/Core.h"
 #include "engine/ConfiguracionesPredeterminadas.h"
 #include "engine/clsZelReportes.h"
 #include "entorno/EntornoVelmora.h"
+#include "estacion/clsEstacionDeTrabajo.h"
+#include "nucleo/Core.h"
 #include "querybuilder/ConstructorDatosReporte1.h"
 
 namespace servicios_prueba {
@@ -101,16 +104,40 @@ TEST_P(TicketRecepcion, AFreshInstallationPrintsTheShippedTemplate) {
 
 // What the workshop received is on the ticket the customer takes away:
 // the appliance as it was registered (type, model and serial), with the
-// accents typed; an order without an appliance prints the rest.
+// accents typed, under the word the workstation uses for whom the work is
+// for (a clinic's patient by default); an order without an appliance
+// prints the rest.
 TEST_P(TicketRecepcion, TheTicketNamesTheApplianceReceived) {
   sql(QString::fromUtf8("INSERT INTO ClientesPacientes (idCliente, idPaciente, Identificador) VALUES "
                         "('C1', 'NEV REFRIGERADOR DÚPLEX SN-ÑA-001', 'NEVERA')"));
   sql(QString::fromUtf8("UPDATE OrdenServicios SET idPaciente = 'NEV REFRIGERADOR DÚPLEX SN-ÑA-001' WHERE idOrden = 1"));
-  qsizetype antes = Recibido().size();
-  ASSERT_TRUE(Reportes().Reporte(120, Peticion(1))) << Reportes().MotivoUltimaCorrida().toStdString();
-  QString impreso = ImpTexto::Core::TextoDesde850(Recibido().mid(antes));
-  EXPECT_EQ(impreso.count(QString::fromUtf8("EQUIPO: NEV REFRIGERADOR DÚPLEX SN-ÑA-001")), 2) << impreso.toStdString();
-  EXPECT_EQ(impreso.count(QStringLiteral("CLIENTE: CLIENTE C1")), 2);
+  clsZelVuzazir zel;
+  clsEstacionDeTrabajo estacion(db_, zel, QStringLiteral("TALLER-01"));
+  clsDB* dbAntes = ::Core::BaseDatosAplicacion();
+  clsEstacionDeTrabajo* estacionAntes = ::Core::EstacionAplicacion();
+  const struct {
+    const char* actor;
+    bool conEstacion;
+    const char* linea;
+  } casos[] = {
+      {"", false, "PACIENTE: NEV REFRIGERADOR DÚPLEX SN-ÑA-001"},
+      {"Equipo", true, "EQUIPO: NEV REFRIGERADOR DÚPLEX SN-ÑA-001"},
+      {"Vehículo", true, "VEHÍCULO: NEV REFRIGERADOR DÚPLEX SN-ÑA-001"},
+  };
+  qsizetype antes = 0;
+  QString impreso;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.linea);
+    estacion.ActorServicioSinDosPuntos(QString::fromUtf8(c.actor));
+    ::Core::EstablecerAplicacion(dbAntes, c.conEstacion ? &estacion : nullptr);
+    antes = Recibido().size();
+    const bool hecho = Reportes().Reporte(120, Peticion(1));
+    ::Core::EstablecerAplicacion(dbAntes, estacionAntes);
+    ASSERT_TRUE(hecho) << Reportes().MotivoUltimaCorrida().toStdString();
+    impreso = ImpTexto::Core::TextoDesde850(Recibido().mid(antes));
+    EXPECT_EQ(impreso.count(QString::fromUtf8(c.linea)), 2) << impreso.toStdString();
+    EXPECT_EQ(impreso.count(QStringLiteral("CLIENTE: CLIENTE C1")), 2);
+  }
 
   antes = Recibido().size();
   ASSERT_TRUE(Reportes().Reporte(120, Peticion(3))) << Reportes().MotivoUltimaCorrida().toStdString();

@@ -201,6 +201,8 @@ TEST_P(Anulacion, CadaEstadoTieneSuClase) {
     if (c.pregunta) guion.responder(vb::Yes);
     ASSERT_TRUE(anular()) << ultimoAviso().toStdString();
     EXPECT_EQ(ultimoAviso(), QString::fromUtf8(c.aviso));
+    // Told as news, not as a warning.
+    EXPECT_EQ(guion.ultima().estilo & 0x70, static_cast<int>(vb::Information));
     EXPECT_EQ(guion.preguntas().size(), c.pregunta ? 2u : 1u);
     const QString cual = QString::fromLatin1(c.nombre);
     if (cual == "validada" || cual == "cobro_adelantado") {
@@ -233,6 +235,7 @@ TEST_P(Anulacion, SinPermisoOSinConfirmarNadaCambia) {
   guion.responder(vb::Yes);
   EXPECT_FALSE(anular());
   EXPECT_EQ(ultimoAviso(), QStringLiteral("No se pudo anular la venta"));
+  EXPECT_EQ(guion.ultima().estilo & 0x70, static_cast<int>(vb::Exclamation));
   EXPECT_EQ(anulado(id), 0);
   EXPECT_EQ(posteo->caja, 0);
 }

@@ -7,6 +7,8 @@
 #include "EstacionMatable.h"
 #include "PruebaFacturacion.h"
 #include "almacen/CargaVenta.h"
+#include "borrado/DesvinculacionServiciosVenta.h"
+#include "borrado/EliminacionVenta.h"
 #include "comisiones/CosteoComisionServicio.h"
 #include "modelo/ModeloRenglonesVenta.h"
 
@@ -205,6 +207,96 @@ TEST_P(FacturarServicio, UnaVentaGuardadaQueFacturaLaOrdenLaSigueFacturandoAlAbr
                                  "WHERE M.idVenta = %1")
                       .arg(idVenta)),
             QStringList{QStringLiteral("%1|1").arg(idOrden_)});
+}
+
+// What a sale that billed the order whole marked on it goes with the sale:
+// a held sale deleted, then a realised one returned (its lines turned
+// round, still naming the order), each leave the order open with no
+// schedule end and its staff owed nothing (a row already paid keeps its
+// amount); a station that closes schedules by hand keeps the end.
+TEST_P(FacturarServicio, LaOrdenSoltadaQuedaSinFinYSinComisionPorCobrar) {
+  sql(QStringLiteral("INSERT INTO RolesServicio (idRol, Descripcion, Activo, ModoParticipacion, Monto, DeducirTDC) "
+                     "VALUES ('ODONT', 'ODONTOLOGO', 1, 1, 1, 0)"));
+  sql(QStringLiteral("INSERT INTO ItemServicios (idItem, ServicioModo, ServicioMonto) VALUES ('SV', 0, 0.4)"));
+  for (const char* personal : {"DRA01", "DRA02"})
+    sql(QStringLiteral("INSERT INTO OrdenServiciosDetallePersonal (idOrdenServicioDetalle, idCuota, idPersonal, idRol, "
+                       "EsPrimerPersonal) VALUES (%1, 0, '%2', 'ODONT', 1)")
+            .arg(detalle_)
+            .arg(QLatin1String(personal)));
+  ServicioCuotaSolicitud pedida;
+  pedida.Orden.idOrden = idOrden_;
+  pedida.Orden.idCliente = QStringLiteral("DEF");
+  pedida.TodaLaOrden = true;
+  // Closed, schedule ended, with its end's time.
+  const auto orden = [&] {
+    return filas(QStringLiteral("SELECT Cerrado, AgendaFin, CASE WHEN AgendaFinFecha IS NULL THEN 0 ELSE 1 END FROM "
+                                "OrdenServicios WHERE idOrden = %1")
+                     .arg(idOrden_))
+        .join(QLatin1Char(' '));
+  };
+  // Each staff row: mode and commission owed or not; and the estimates.
+  const auto personal = [&] {
+    return filas(QStringLiteral("SELECT idPersonal, ModoParticipacion, CASE WHEN MontoCalculado > 0 THEN 1 ELSE 0 "
+                                "END FROM OrdenServiciosDetallePersonal ORDER BY idPersonal"))
+        .join(QLatin1Char(' '));
+  };
+  const auto estimado = [&] {
+    return filas(QStringLiteral("SELECT Est_MontoCalculado FROM OrdenServiciosDetallePersonal ORDER BY idPersonal"));
+  };
+
+  std::optional<SolicitudPosteoVenta> enEspera = cargarVenta(estacion_, pedida.AMapa());
+  ASSERT_TRUE(enEspera);
+  enEspera->SoloGuardar = true;
+  const ResultadoPosteoVenta guardada = posteo(estacion_)->GuardarVenta(*enEspera, nullptr);
+  ASSERT_TRUE(guardada.Guardado) << guardada.Motivo.toStdString();
+  EXPECT_EQ(orden(), QStringLiteral("1|1|1"));
+  const ResultadoPasoVenta borrada = EliminacionVenta(estacion_).EliminarVenta(guardada.Encabezado.idVenta);
+  ASSERT_TRUE(borrada.Ok) << borrada.Motivo.toStdString();
+  EXPECT_EQ(orden(), QStringLiteral("0|0|0"));
+
+  CosteoComisionServicio comisiones;
+  PrestarServicio<IComisionesServicio>(&comisiones);
+  const std::optional<SolicitudPosteoVenta> vendida = cargarVenta(estacion_, pedida.AMapa());
+  ASSERT_TRUE(vendida);
+  const ResultadoPosteoVenta realizada = posteo(estacion_)->GuardarVenta(*vendida, nullptr);
+  PrestarServicio<IComisionesServicio>(&costeo_);
+  ASSERT_TRUE(realizada.Guardado) << realizada.Motivo.toStdString();
+  EXPECT_EQ(orden(), QStringLiteral("1|1|1"));
+  // DRA02's share was paid meanwhile.
+  sql(QStringLiteral("UPDATE OrdenServiciosDetallePersonal SET idPagoComision = 9, MontoCalculado = 40 WHERE "
+                     "idPersonal = 'DRA02'"));
+  ASSERT_EQ(personal(), QStringLiteral("DRA01|1|1 DRA02|1|1"));
+  const QStringList estimadoAntes = estimado();
+  // The full return as the sales window makes it: the sale's own lines
+  // turned round, which still name the order and its instalment.
+  std::optional<SolicitudPosteoVenta> devolucion = vendida;
+  devolucion->Encabezado.idVentaAfectada = realizada.Encabezado.idVenta;
+  clsRenglonFactura calculo;
+  for (LineaVenta& l : devolucion->Lineas) {
+    l.Cant = Monto() - l.Cant;
+    calculo.CalcularTotalesRenglon(l);
+  }
+  devolucion->Encabezado.SubTotal = Monto() - devolucion->Encabezado.SubTotal;
+  devolucion->Encabezado.GranTotal = Monto() - devolucion->Encabezado.GranTotal;
+  devolucion->Pagos = {};
+  LineaFormaDePago reintegro;
+  reintegro.idFormaDePago = QStringLiteral("EFECTIVO");
+  reintegro.Monto = devolucion->Encabezado.GranTotal;
+  devolucion->Pagos.AgregarLinea(reintegro);
+  const ResultadoPosteoVenta devuelta = posteo(estacion_)->GuardarVenta(*devolucion, nullptr);
+  ASSERT_TRUE(devuelta.Guardado) << devuelta.Motivo.toStdString();
+  EXPECT_EQ(orden(), QStringLiteral("0|0|0"));
+  EXPECT_EQ(personal(), QStringLiteral("DRA01|-1|0 DRA02|1|1"));
+  EXPECT_EQ(estimado(), estimadoAntes);
+
+  PrestarServicio<IComisionesServicio>(&comisiones);
+  const ResultadoPosteoVenta otra = venderOrden(estacion_, pedida.AMapa());
+  PrestarServicio<IComisionesServicio>(&costeo_);
+  ASSERT_TRUE(otra.Guardado) << otra.Motivo.toStdString();
+  DesvinculacionServiciosVenta manual(estacion_);
+  manual.SetAgendaManual(true);
+  ASSERT_TRUE(manual.DesvincularServiciosVenta(otra.Encabezado.idVenta, 0).Ok);
+  EXPECT_EQ(orden(), QStringLiteral("0|1|1"));
 }
 
 // Each refusal, in the order they are checked: nothing is written (not even

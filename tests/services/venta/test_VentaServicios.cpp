@@ -362,8 +362,9 @@ TEST_P(VentaServicios, ElTextoDelServicioEnLaVenta) {
       {"", "LUIS", {"DRA01"}, {"ODONT"}, "\r\nPaciente: LUIS\r\nPor: DRA01 (ODONT)."},
       {"P3", "LUIS", {}, {}, "\r\nPaciente: P3"},
   };
+  for (const bool enEspera : {false, true})
   for (const auto& c : casos) {
-    SCOPED_TRACE(c.texto);
+    SCOPED_TRACE(std::string(c.texto) + (enEspera ? " kept" : " posted"));
     typeLineaServicio l = servicio(c.paciente);
     l.Servidores = c.servidores;
     l.Roles = c.roles;
@@ -644,9 +645,9 @@ TEST_P(VentaServicios, UnaVisitaSinPacienteSeGuardaSinHistoriaOSeCancela) {
   EXPECT_EQ(cuantos(QStringLiteral("OrdenServiciosDetalle")), 1);
 }
 
-// A posted sale's own service line keeps, after its description, the
-// patient (its own, else the sale's) and the staff: read back, the line
-// still names them, as a line billed from a saved order does.
+// A posted or kept sale's own service line keeps, after its description,
+// the patient (its own, else the sale's) and the staff: read back, the
+// line still names them, as a line billed from a saved order does.
 TEST_P(VentaServicios, ElRenglonDeServicioGuardadoNombraPacienteYPersonal) {
   const struct {
     const char* paciente;
@@ -660,8 +661,9 @@ TEST_P(VentaServicios, ElRenglonDeServicioGuardadoNombraPacienteYPersonal) {
       {"", "", {"DRA01"}, {"DEF"}, "LIMPIEZA\r\nPor: DRA01 (DEF)."},
       {"P2", "", {}, {}, "LIMPIEZA (P2)"},
   };
+  for (const bool enEspera : {false, true})
   for (const auto& c : casos) {
-    SCOPED_TRACE(c.texto);
+    SCOPED_TRACE(std::string(c.texto) + (enEspera ? " kept" : " posted"));
     typeLineaServicio l = servicio(c.paciente);
     l.Servidores = c.servidores;
     l.Roles = c.roles;
@@ -682,6 +684,7 @@ TEST_P(VentaServicios, ElRenglonDeServicioGuardadoNombraPacienteYPersonal) {
     p.idFormaDePago = QStringLiteral("EFECTIVO");
     p.Monto = Monto(100);
     v.Pagos.AgregarLinea(p);
+    v.SoloGuardar = enEspera;
     const ResultadoPosteoVenta r = posteo(estacion_)->GuardarVenta(v, nullptr);
     ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
     EXPECT_EQ(filas(QStringLiteral("SELECT TieneDescripcionPersonal, DescripcionPersonal FROM MovimientoInventario_A "

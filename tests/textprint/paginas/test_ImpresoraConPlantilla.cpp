@@ -75,14 +75,15 @@ TEST_F(ImpresoraConPlantilla, TicketEnESCPOS) {
 TEST_F(ImpresoraConPlantilla, LaVistaPreviaMuestraLoQueImprimiria) {
   const QString columnas = QStringLiteral(
       "cpoDATOSCOMPANIA_NOMBRE TEXT, cpoDATOSCOMPANIA_RIF TEXT, cpo_CLIENTE_NOMBRE TEXT, cpoCODIGOSERVICIO TEXT, "
-      "cpoDETALLE_CANTIDAD DECIMAL(19,4), cpoDETALLE_NOMBREITEMCONMARCA TEXT, cpoTextoGarantia TEXT");
+      "cpoDETALLE_CANTIDAD DECIMAL(19,4), cpoDETALLE_NOMBREITEMCONMARCA TEXT, cpoTextoGarantia TEXT, "
+      "cpoEtiquetaIDPaciente TEXT");
   const QStringList nombres{"cpoDATOSCOMPANIA_NOMBRE", "cpoDATOSCOMPANIA_RIF", "cpo_CLIENTE_NOMBRE",
                             "cpoCODIGOSERVICIO",       "cpoDETALLE_CANTIDAD",  "cpoDETALLE_NOMBREITEMCONMARCA",
-                            "cpoTextoGarantia"};
+                            "cpoTextoGarantia",        "cpoEtiquetaIDPaciente"};
   const QVariantList fila{QString::fromUtf8("TALLER ELECTRO RÁPIDO"), "J-12345678-9",
                           QString::fromUtf8("MARÍA GONZÁLEZ"),        "00000042",
                           "1",                                         QString::fromUtf8("REPARACIÓN DE NEVERA"),
-                          QString::fromUtf8("Garantía: 90 días ¡ñandú!")};
+                          QString::fromUtf8("Garantía: 90 días ¡ñandú!"), "EQUIPO: "};
   struct Caso {
     const char* nombre;
     QString plantilla;

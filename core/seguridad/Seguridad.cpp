@@ -102,8 +102,16 @@ bool Seguridad::VerificarPermiso(qint32 Permiso, QString& Usuario, const QString
     QString ignorado;
     return VerificarPermiso(Permiso, supervisor, modulo, true, false, ignorado, false);
   }
-  if (avisar) return OfrecerActivacionPermiso(Permiso, Usuario, modulo);
-  return false;
+  if (!avisar) return false;
+  // The activation mode makes a window's silent checks offer the grant; a
+  // right the user declined in this run is not offered again by the next
+  // silent check of it, only when an action asks for it.
+  const QString clave = Usuario.trimmed().toUpper() + QLatin1Char('\n') + modulo + QLatin1Char('\n') +
+                        QString::number(Permiso);
+  if (!AvisarErrorPermisoDenegado && EstadoComandos::OfertaDeclinadaEnActivacion(clave)) return false;
+  const bool concedido = OfrecerActivacionPermiso(Permiso, Usuario, modulo);
+  if (!concedido) EstadoComandos::RecordarOfertaDeclinada(clave);
+  return concedido;
 }
 
 bool Seguridad::VerificarPermiso(qint32 permiso, const QString& usuario, const QString& modulo,

@@ -35,8 +35,7 @@ qint32 CambiosMovimientoCuenta::PermisoCredito(const QString& idCuenta) {
 
 bool CambiosMovimientoCuenta::permitido(qint32 permiso) {
   if (permiso > 0 &&
-      Servicio<ServiciosSeguridad>()->VerificarPermiso(permiso, sesion_.usuario, QStringLiteral("CUENTAS"), false,
-                                                       false))
+      Servicio<ServiciosSeguridad>()->VerificarPermiso(permiso, sesion_.usuario, QString(), false, false))
     return true;
   mensaje_ = QStringLiteral("No tiene permiso para realizar esta función");
   ServicioMensajes::MsgBox(mensaje_, vb::Exclamation, Seguridad::NombreProducto());

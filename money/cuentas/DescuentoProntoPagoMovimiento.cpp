@@ -71,7 +71,7 @@ DescuentoProntoPagoMovimiento::Resultado DescuentoProntoPagoMovimiento::Aplicar(
   mensaje_.clear();
   descuento_ = {};
   auto seguridad = Servicio<ServiciosSeguridad>();
-  if (!seguridad->VerificarPermiso(kPermisoCredito, sesion_.usuario, QStringLiteral("CUENTAS"), false, false)) {
+  if (!seguridad->VerificarPermiso(kPermisoCredito, sesion_.usuario, QString(), false, false)) {
     mensaje_ = QStringLiteral("No tiene permiso para realizar esta función");
     ServicioMensajes::MsgBox(mensaje_, vb::Exclamation, Seguridad::NombreProducto());
     return Resultado::SinPermiso;
@@ -113,7 +113,7 @@ DescuentoProntoPagoMovimiento::Resultado DescuentoProntoPagoMovimiento::Aplicar(
   const QDateTime limite = Limite(l.fechaValidacion, regla.dias);
   QString autorizadoPor = sesion_.usuario;
   if (!(limite.isValid() && limite > ahora) &&
-      !seguridad->VerificarPermiso(kPermisoFueraDePlazo, sesion_.usuario, QStringLiteral("CUENTAS"), true, false,
+      !seguridad->VerificarPermiso(kPermisoFueraDePlazo, sesion_.usuario, QString(), true, false,
                                    &autorizadoPor))
     return rehusar(Resultado::SinPermiso, QStringLiteral("No está autorizado para aplicar este descuento después de ") +
                                               QString::number(regla.dias) + QStringLiteral(" día(s)"));

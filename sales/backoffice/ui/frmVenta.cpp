@@ -679,14 +679,13 @@ bool frmVenta::Local_LlenarForm(ArgumentosLlenarForm& a) {
       a.Cancelado = true;
       return false;
     }
-    NuevoRegistroVenta();
-    if (!VentaActual->PermitirNuevaVenta()) {
-      a.Cancelado = true;
-      return false;
-    }
   }
-  // 2.
+  // 2. The new sale reads the rights once, the one just granted with them.
   NuevoRegistroVenta();
+  if (!VentaActual->PermitirNuevaVenta()) {
+    a.Cancelado = true;
+    return false;
+  }
   PagosVenta_.LimpiarTodo();
   RepintarRenglones(0, false);
   clsDB* db = BaseDatos();

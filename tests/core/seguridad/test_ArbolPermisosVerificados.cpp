@@ -9,7 +9,16 @@
 #include <iterator>
 
 #include "PruebaEsquemaMotor.h"
+#include "clsImpExp.h"
 #include "comandos/TablaComandos.h"
+#include "cuentas/CambiosMovimientoCuenta.h"
+#include "cuentas/DescuentoProntoPagoMovimiento.h"
+#include "cuentas/PermisosCuenta.h"
+#include "cuentas/PlantillaFinanciamiento.h"
+#include "cuentas/PosteoPagoCredito.h"
+#include "engine/ComandosMenuReportes.h"
+#include "importar/clsIE_PreciosExcel.h"
+#include "precios/PermisoCambioMonto.h"
 
 namespace {
 
@@ -40,6 +49,15 @@ const qint32 kAgregadas[] = {
       20015, 20021, 20022, 20055, 20068, 20100, 25040, 26035, 26037, 26044, 26062, 26067, 26071,
       26072, 26126, 26127, 26148, 26149, 26161, 77000000,
 };
+
+// The rights of the report library besides its menu's: exporting, e-mail,
+// costs and serials in the reports, and the company and branch choice.
+const qint32 kDerechosReportes[] = {118, 119, 284, 336, 337, 171, 172, 173, 174};
+
+// The rows the version after added to the trees of the accounts window, the
+// report library and the import and export library.
+const qint32 kAgregadasCuentas[] = {164, 488, 464, 558, 559, 560, 563, 564, 565, 570, 571, 574, 575, 25030, 25031};
+const qint32 kAgregadasImpExp[] = {10000000, 454, 455, 456};
 
 QString lista(const qint32* desde, const qint32* hasta) {
   QStringList n;
@@ -86,6 +104,74 @@ TEST_P(ArbolPermisosVerificados, CadaDerechoQueSeVerificaEstaEnElArbolDeSuModulo
             QStringList());
   EXPECT_EQ(filas("SELECT idModulo, idCategoria FROM DetalleArbol GROUP BY idModulo, idCategoria HAVING COUNT(*) > 1"),
             QStringList());
+}
+
+// The accounts window and its services ask main-module rights; the report
+// library asks each menu command's own tag and a few rights of its own in
+// module "REPORTES"; the import and export library asks its import rights
+// in module "IMPEXP" and the price and cost rights in the main module. A
+// report command's node carries the command's caption.
+TEST_P(ArbolPermisosVerificados, LasCuentasLosReportesYLaImportacionTienenSusDerechosEnElArbol) {
+  crearNueva();
+  if (HasFatalFailure()) return;
+  const QSet<QString> principal = enArbol(QStringLiteral("VELMORA"));
+  QList<qint32> cuentas{TablaPermisosCuenta::kPermisoVentana,
+                        CambiosMovimientoCuenta::kPermisoVencimiento,
+                        DescuentoProntoPagoMovimiento::kPermisoCredito,
+                        DescuentoProntoPagoMovimiento::kPermisoFueraDePlazo,
+                        PosteoPagoCredito::kPermisoOtroCliente,
+                        PlantillaFinanciamiento::kPermisoEditarPrecio,
+                        PlantillaFinanciamiento::kPermisoReducirPrecio,
+                        clsImpExp::kPermisoImpExp,
+                        PermisoCambioMonto::kPermisoAumentarPrecio,
+                        PermisoCambioMonto::kPermisoReducirPrecio,
+                        PermisoCambioMonto::kPermisoAumentarCosto,
+                        PermisoCambioMonto::kPermisoReducirCosto};
+  for (const ClaseCuenta c : {ClaseCuenta::Cobrar, ClaseCuenta::Pagar, ClaseCuenta::Personal}) {
+    const PermisosCuenta::Numeros& n = PermisosCuenta::NumerosDe(c);
+    for (const qint32 p : {n.acceso, n.notaCredito, n.notaDebito, n.modificarVencimiento, n.pagoPorCaja, n.pagoPorBanco})
+      if (p > 0) cuentas << p;
+  }
+  for (const qint32 n : cuentas) EXPECT_TRUE(principal.contains(QString::number(n))) << n;
+
+  const QSet<QString> reportes = enArbol(QStringLiteral("REPORTES"));
+  for (const ComandosMenuReportes::Comando& c : ComandosMenuReportes::Tabla()) {
+    EXPECT_EQ(filas(QStringLiteral("SELECT Nombre FROM DetalleArbol WHERE idModulo = 'REPORTES' AND idCategoria = %1")
+                        .arg(c.Tag)),
+              QStringList{ComandosMenuReportes::Caption(c.Tag)})
+        << c.Tag;
+  }
+  for (const qint32 n : kDerechosReportes) EXPECT_TRUE(reportes.contains(QString::number(n))) << n;
+
+  const QSet<QString> impexp = enArbol(QStringLiteral("IMPEXP"));
+  for (const qint32 n : {clsIE_PreciosExcel::kPermisoCrearItems, clsIE_PreciosExcel::kPermisoCodigoNuevo,
+                         clsIE_PreciosExcel::kPermisoAsociar})
+    EXPECT_TRUE(impexp.contains(QString::number(n))) << n;
+}
+
+// A database of the version before gets the three trees from its upgrade,
+// also when the upgrade runs twice.
+TEST_P(ArbolPermisosVerificados, LosArbolesDeCuentasReportesEImpExpLleganConLaActualizacion) {
+  crearNueva();
+  if (HasFatalFailure()) return;
+  const QString deLosTres = QStringLiteral(
+      "SELECT idModulo, idCategoria, Padre, Nombre, Descripcion, Orden, idRama FROM DetalleArbol WHERE "
+      "idModulo = 'REPORTES' OR (idModulo = 'IMPEXP' AND idCategoria IN (%1)) OR (idModulo = 'VELMORA' AND "
+      "idCategoria IN (%2)) ORDER BY idModulo, idCategoria")
+                                .arg(lista(std::begin(kAgregadasImpExp), std::end(kAgregadasImpExp)),
+                                     lista(std::begin(kAgregadasCuentas), std::end(kAgregadasCuentas)));
+  const QStringList nueva = filas(deLosTres);
+  ASSERT_GT(nueva.size(), static_cast<qsizetype>(std::size(kAgregadasCuentas) + std::size(kAgregadasImpExp)));
+  sql(QStringLiteral("DELETE FROM DetalleArbol WHERE idModulo IN ('REPORTES', 'IMPEXP') OR (idModulo = 'VELMORA' AND "
+                     "idCategoria IN (%1))")
+          .arg(lista(std::begin(kAgregadasCuentas), std::end(kAgregadasCuentas))));
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    sql("UPDATE Valores SET ValorLargo = 88 WHERE idVariable = 'DBVERSION'");
+    actualizar();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(filas(deLosTres), nueva);
+  }
 }
 
 TEST_P(ArbolPermisosVerificados, UnaBaseAnteriorLosRecibeDeSuActualizacion) {

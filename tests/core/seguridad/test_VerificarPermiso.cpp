@@ -261,6 +261,33 @@ TEST_P(Permisos, ElModoDeActivacionOfreceAunqueNadieLoPida) {
   EXPECT_EQ(ofertas(), 1);
 }
 
+// In the activation mode a window's silent checks offer each right once: a
+// declined right is not offered again by the next silent check of it (of
+// that user and module), but an action that asks for it offers it again,
+// and a new run of the mode starts afresh.
+TEST_P(Permisos, ElModoDeActivacionNoVuelveAOfrecerLoDeclinado) {
+  EstadoComandos::establecerModoActivacionPermisos(true);
+  EXPECT_FALSE(verificar(888));
+  EXPECT_FALSE(verificar(888));
+  EXPECT_EQ(ofertas(), 1);
+  EXPECT_FALSE(verificar(888, QStringLiteral("OTRO")));
+  EXPECT_FALSE(verificar(888, QStringLiteral("CAJERO"), QStringLiteral("EXTRA")));
+  EXPECT_EQ(ofertas(), 3);
+  EXPECT_FALSE(verificar(888, QStringLiteral("CAJERO"), QString(), true));
+  EXPECT_EQ(ofertas(), 4);
+  // Granted in an offer, it is held: nothing more to offer.
+  mensajes_.responder(vb::Yes);
+  ventanas_.clavesDEF.push_back(QStringLiteral("maestra"));
+  EXPECT_TRUE(verificar(889));
+  EXPECT_TRUE(verificar(889));
+  EXPECT_EQ(ofertas(), 5);
+  EstadoComandos::establecerModoActivacionPermisos(false);
+  EstadoComandos::establecerModoActivacionPermisos(true);
+  EXPECT_FALSE(verificar(888));
+  EXPECT_EQ(ofertas(), 6);
+  EstadoComandos::establecerModoActivacionPermisos(false);
+}
+
 // A right the tree does not hold is still named in the offer and in the
 // new-permission window: by its ribbon caption when it is a command.
 TEST_P(Permisos, LaOfertaNombraElPermisoAunqueElArbolNoLoTenga) {

@@ -216,7 +216,9 @@ TEST_P(PermisosDeUnaBaseNueva, ElUsuarioDEFAbreLosPermisosDeGrupos) {
   EXPECT_TRUE(mensajes_.preguntas().empty());
   QStringList modulos;
   for (int i = 0; i < w.TabStrip1()->count(); ++i) modulos << w.TabStrip1()->tabText(i);
-  EXPECT_EQ(modulos, (QStringList{QStringLiteral("SEGURIDAD"), QStringLiteral("VELMORA")}));
+  // The report library's and the import library's rights have their own tabs.
+  EXPECT_EQ(modulos, (QStringList{QStringLiteral("IMPEXP"), QStringLiteral("REPORTES"), QStringLiteral("SEGURIDAD"),
+                                  QStringLiteral("VELMORA")}));
   EXPECT_EQ(w.ModuloActual(), QStringLiteral("VELMORA"));
   w.cmbCodigo()->setEditText(QStringLiteral("CAJA"));
   ArgumentosLlenarForm a;

@@ -44,6 +44,9 @@ class Lanzador : public PruebaLanzador {
     compania(QStringLiteral("C2"), QStringLiteral("EMPRESA DOS"));
     sede(QStringLiteral("C2"), QStringLiteral("S1"), QStringLiteral("FISCAL DOS"), true);
     sede(QStringLiteral("C2"), QStringLiteral("S7"), QStringLiteral("TIENDA DOS"));
+    // The report's right with a description of its own, in place of the
+    // one a new database brings.
+    sql("DELETE FROM DetalleArbol WHERE idModulo = 'REPORTES' AND idCategoria = 26048");
     sql("INSERT INTO DetalleArbol (idModulo, idCategoria, Padre, Nombre, Descripcion) VALUES ('REPORTES', 26048, 0, "
         "'Clientes', 'Los clientes con su condición ante el IVA')");
     sql("INSERT INTO DetalleArbol (idModulo, idCategoria, Padre, Nombre, Descripcion) VALUES ('VENTAS', 26050, 0, "

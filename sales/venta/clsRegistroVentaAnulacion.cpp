@@ -384,6 +384,9 @@ bool clsRegistroVenta::VentanaPrepararDevolucion(bool& Agregar, Monto& Descuento
   descuentoDevuelta_.reset();
   if (!DescuentoGlobal.esCero() && !netoVenta.esCero())
     descuentoDevuelta_ = DescuentoVentaDevuelta{DescuentoGlobal, netoVenta};
+  // The return is held to what the sale has left, its earlier returns'
+  // money taken off.
+  LeerRestoVentaDevuelta();
   AplicarDescuentoGlobal(-DescuentoGlobal);
   DescuentoGlobal = -DescuentoGlobal;
   return true;

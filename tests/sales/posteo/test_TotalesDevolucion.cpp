@@ -324,6 +324,9 @@ TEST_P(TotalesDevolucion, LaDevolucionDeUnaVentaDevueltaEnParteProponeLoQueQueda
   sumanEnCentimos(resto);
   EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Cant) FROM MovimientoInventario_A WHERE idVenta = %1").arg(resto)).toInt(),
             -2);
+  // The two returns refunded the 21,14 charged, to the cent.
+  EXPECT_EQ(columna("GranTotal", primera) + columna("GranTotal", resto), Monto() - columna("GranTotal", id));
+  EXPECT_EQ(columna("Impuestos", primera) + columna("Impuestos", resto), Monto() - columna("Impuestos", id));
 
   // Nothing is left.
   MensajesGuionados mensajes;

@@ -9,7 +9,9 @@
 
 #include <QSqlQuery>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "../venta/FalsosVenta.h"
 #include "MensajesGuionados.h"
@@ -40,6 +42,17 @@ class CajeroExacto : public IVentanasCobro {
     efectivo.Monto = a.aPagar;
     pagos.AgregarLinea(efectivo);
     return true;
+  }
+};
+
+// The posting, with something another station does just before it.
+class PosteoConOtraEstacion : public PosteoVenta {
+ public:
+  using PosteoVenta::PosteoVenta;
+  std::function<void()> antes;
+  ResultadoPosteoVenta GuardarVenta(const SolicitudPosteoVenta& s, IVentanaVenta* ventana) override {
+    if (auto a = std::exchange(antes, nullptr)) a();
+    return PosteoVenta::GuardarVenta(s, ventana);
   }
 };
 
@@ -469,6 +482,117 @@ TEST_P(TotalesDevolucion, LasDevolucionesDeUnaVentaSumanLoCobrado) {
                   .toInt(),
               0);
   }
+}
+
+// Two stations return the same discounted sale: one prepares 3 of its 4
+// units while the other returns the fourth. The first, validated after,
+// takes the last of the sale and refunds exactly what is left, not the
+// share it showed before.
+TEST_P(TotalesDevolucion, LaDevolucionDeOtraEstacionCuentaAlValidar) {
+  EncabezadoVenta e = venta_->Encabezado();
+  e.idCliente = QStringLiteral("C001");
+  e.idSede = SedesCliente::Principal();
+  e.idUsuario = QStringLiteral("DEF");
+  venta_->Encabezado(e);
+  bool condensar = false;
+  venta_->Renglones().AgregarLinea(conPrecio("X", "4", "20"), condensar);
+  venta_->DescuentoGlobal(M("6.04"));
+  ASSERT_TRUE(validar());
+  const qint32 id = venta_->Encabezado().idVenta;
+  ASSERT_EQ(columna("GranTotal", id), M("85.79"));
+
+  // Prepares the return of `unidades` on `venta`.
+  const auto preparar = [&](clsRegistroVenta& venta, const char* unidades) {
+    ASSERT_TRUE(venta.Abrir(id, false));
+    bool agregar = false, pd = false;
+    PagosVenta pagos;
+    Monto descuento = venta.DescuentoGlobal();
+    ASSERT_TRUE(venta.VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
+    venta.DescuentoGlobal(descuento);
+    LineaVenta l = venta.Renglones().Linea(1);
+    EstadoEntradaPos estado;
+    estado.CantidadEditada = true;
+    CamposEntradaPos::ValidarCantidad(QString::fromLatin1(unidades), true, estado, l);
+    estado.EditandoLineaListada = true;
+    ASSERT_TRUE(AgregadoLineaPos::Agregar(venta, l, estado, QString(), false, 0, 1).Agregada);
+    venta.DescuentoGlobal(descuento);
+  };
+  preparar(*venta_, "3");
+  EXPECT_EQ(TotalesDocumentoVenta::Redondeados(venta_->TotalesVentaParaRepintar()).Total, M("-64.35"));
+
+  clsRegistroVenta otra(entorno_, clsRegistroVenta::FabricaRenglones{}, &db_);
+  otra.SeleccionarDepositoDevolucion = [](const QDateTime&) { return QString(); };
+  preparar(otra, "1");
+  PagosVenta pagos;
+  bool agregar = true, contado = true, adelantado = false, preguntar = false;
+  ASSERT_TRUE(otra.ValidarNuevaVenta(pagos, ventana_, agregar, false, contado, false, adelantado, preguntar, false));
+  EXPECT_EQ(columna("GranTotal", otra.Encabezado().idVenta), M("-21.45"));
+
+  ASSERT_TRUE(validar());
+  const qint32 ultima = venta_->Encabezado().idVenta;
+  EXPECT_EQ(cajero_.mostrados.back(), M("-64.34"));
+  EXPECT_EQ(columna("GranTotal", ultima), M("-64.34"));
+  EXPECT_EQ(columna("Impuestos", ultima), M("-8.87"));
+  EXPECT_EQ(pagado(ultima), M("-64.34"));
+  sumanEnCentimos(ultima);
+}
+
+// The other station's return posted after the window read what the sale
+// had left but before this return's transaction: the posting, which reads
+// it again under the sale's lock, refuses the return figured on the old
+// figures and writes nothing; validated again, it refunds exactly the rest.
+TEST_P(TotalesDevolucion, LaDevolucionCalculadaAntesDeOtraSeRechazaAlGuardar) {
+  PosteoConOtraEstacion posteo(&db_);
+  posteo.Contexto = contexto_;
+  PrestarServicio<IPosteoVenta>(&posteo);
+  EncabezadoVenta e = venta_->Encabezado();
+  e.idCliente = QStringLiteral("C001");
+  e.idSede = SedesCliente::Principal();
+  e.idUsuario = QStringLiteral("DEF");
+  venta_->Encabezado(e);
+  bool condensar = false;
+  venta_->Renglones().AgregarLinea(conPrecio("X", "4", "20"), condensar);
+  venta_->DescuentoGlobal(M("6.04"));
+  ASSERT_TRUE(validar());
+  const qint32 id = venta_->Encabezado().idVenta;
+  const auto preparar = [&](clsRegistroVenta& venta, const char* unidades) {
+    ASSERT_TRUE(venta.Abrir(id, false));
+    bool agregar = false, pd = false;
+    PagosVenta pagos;
+    Monto descuento = venta.DescuentoGlobal();
+    ASSERT_TRUE(venta.VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
+    venta.DescuentoGlobal(descuento);
+    LineaVenta l = venta.Renglones().Linea(1);
+    EstadoEntradaPos estado;
+    estado.CantidadEditada = true;
+    CamposEntradaPos::ValidarCantidad(QString::fromLatin1(unidades), true, estado, l);
+    estado.EditandoLineaListada = true;
+    ASSERT_TRUE(AgregadoLineaPos::Agregar(venta, l, estado, QString(), false, 0, 1).Agregada);
+    venta.DescuentoGlobal(descuento);
+  };
+  preparar(*venta_, "3");
+  clsRegistroVenta otra(entorno_, clsRegistroVenta::FabricaRenglones{}, &db_);
+  otra.SeleccionarDepositoDevolucion = [](const QDateTime&) { return QString(); };
+  preparar(otra, "1");
+  posteo.antes = [&] {
+    PagosVenta pagos;
+    bool agregar = true, contado = true, adelantado = false, preguntar = false;
+    EXPECT_TRUE(otra.ValidarNuevaVenta(pagos, ventana_, agregar, false, contado, false, adelantado, preguntar, false));
+  };
+  const int antes = cuantos(QStringLiteral("Ventas"));
+  MensajesGuionados mensajes;
+  EXPECT_FALSE(validar());
+  ASSERT_FALSE(mensajes.preguntas().empty());
+  EXPECT_TRUE(mensajes.ultima().texto.startsWith(QStringLiteral("Lo que queda por devolver de la venta %1").arg(id)))
+      << mensajes.ultima().texto.toStdString();
+  // Only the other station's return was stored.
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas")), antes + 1);
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVentaAfectada = %1").arg(id)), 1);
+  ASSERT_TRUE(validar());
+  const qint32 ultima = venta_->Encabezado().idVenta;
+  EXPECT_EQ(columna("GranTotal", ultima), M("-64.34"));
+  EXPECT_EQ(pagado(ultima), M("-64.34"));
+  PrestarServicio<IPosteoVenta>(posteo_.get());
 }
 
 }  // namespace

@@ -64,6 +64,81 @@ std::optional<RestoDevolucionVenta::Cantidades> RestoDevolucionVenta::Resto(qint
   return resto;
 }
 
+std::optional<RestoDevolucionVenta::Montos> RestoDevolucionVenta::MontosResto(qint32 idVenta, qint32 sinContar,
+                                                                             bool bloquear) {
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  const QString paraActualizar =
+      bloquear && s.SintaxisSQL() == esSQL_MySQL ? QStringLiteral(" FOR UPDATE") : QString();
+  // The sale and its standing returns, read row by row: the amounts are
+  // added here in fixed point, never by the engine.
+  const QString documentos =
+      QStringLiteral("(V.idVenta = ? OR (V.idVentaAfectada = ? AND V.idVenta <> V.idVentaAfectada AND V.idVenta <> ? "
+                     "AND V.Anulado = ") +
+      s.sFalse() + QStringLiteral(" AND (V.VentaAfectadaNoEnDB IS NULL OR V.VentaAfectadaNoEnDB = ") + s.sFalse() +
+      QStringLiteral(") AND (V.VentaRealizada = ") + s.sTrue() + QStringLiteral(" OR V.CobroAdelantado = ") + s.sTrue() +
+      QStringLiteral(")))");
+  const QVariantList claves{idVenta, idVenta, sinContar};
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT V.idVenta, V.SubTotal, V.Descuentos, V.OtroDescuento, V.Impuestos, "
+                                       "V.GranTotal FROM Ventas V WHERE ") +
+                            documentos + paraActualizar,
+                        claves, silencio()))
+    return std::nullopt;
+  Montos m;
+  bool venta = false;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    venta = venta || rs.Valor(0).toInt() == idVenta;
+    m.SubTotal += rs.MontoCampo(QStringLiteral("SubTotal"));
+    m.Descuentos += rs.MontoCampo(QStringLiteral("Descuentos"));
+    m.OtroDescuento += rs.MontoCampo(QStringLiteral("OtroDescuento"));
+    m.Impuestos += rs.MontoCampo(QStringLiteral("Impuestos"));
+    m.GranTotal += rs.MontoCampo(QStringLiteral("GranTotal"));
+  }
+  if (!venta) return std::nullopt;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT I.idImpuesto, I.Exento, I.BaseImponible, I.Impuesto, I.RedBI, "
+                                       "I.RedExento, I.RedImpuesto FROM Ventas_Impuestos I INNER JOIN Ventas V ON "
+                                       "V.idVenta = I.idVenta WHERE ") +
+                            documentos + paraActualizar,
+                        claves, silencio()))
+    return std::nullopt;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    MontosImpuesto& i = m.PorImpuesto[rs.Valor(0).toString()];
+    i.Exento += rs.MontoCampo(QStringLiteral("Exento")) + rs.MontoCampo(QStringLiteral("RedExento"));
+    i.Base += rs.MontoCampo(QStringLiteral("BaseImponible")) + rs.MontoCampo(QStringLiteral("RedBI"));
+    i.Impuesto += rs.MontoCampo(QStringLiteral("Impuesto")) + rs.MontoCampo(QStringLiteral("RedImpuesto"));
+  }
+  return m;
+}
+
+bool RestoDevolucionVenta::SoloDevuelve(const std::vector<LineaVenta>& lineas) {
+  bool alguna = false;
+  for (const LineaVenta& l : lineas) {
+    if (l.Quitado || l.Cant.esCero()) continue;
+    if (!l.Cant.esNegativo()) return false;
+    alguna = true;
+  }
+  return alguna;
+}
+
+RestoDevolucionVenta::Cantidades RestoDevolucionVenta::Pedido(const std::vector<LineaVenta>& lineas) {
+  Cantidades pedido;
+  for (const LineaVenta& l : lineas)
+    if (!l.Quitado && l.Cant.esNegativo()) pedido[{l.idItem, l.idUnidad}] -= l.Cant;
+  return pedido;
+}
+
+bool RestoDevolucionVenta::TomaLoUltimo(const Cantidades& resto, const Cantidades& pedido) {
+  if (resto.empty() || pedido.empty()) return false;
+  for (const auto& [clave, cant] : resto) {
+    if (!(Monto() < cant)) continue;
+    const auto it = pedido.find(clave);
+    if (it == pedido.end() || it->second < cant) return false;
+  }
+  return true;
+}
+
 bool RestoDevolucionVenta::Agotada(const Cantidades& resto) {
   for (const auto& [clave, cant] : resto)
     if (Monto() < cant) return false;
@@ -122,9 +197,7 @@ bool RestoDevolucionVenta::cabe(qint32 idVenta, const Cantidades& pedido, qint32
 
 bool RestoDevolucionVenta::Cabe(qint32 idVenta, const std::vector<LineaVenta>& lineas, qint32 sinContar,
                                 bool bloquear, QString& motivo) {
-  Cantidades pedido;
-  for (const LineaVenta& l : lineas)
-    if (!l.Quitado && l.Cant.esNegativo()) pedido[{l.idItem, l.idUnidad}] -= l.Cant;
+  const Cantidades pedido = Pedido(lineas);
   if (pedido.empty()) return true;
   return cabe(idVenta, pedido, sinContar, bloquear, motivo);
 }

@@ -24,6 +24,18 @@ class RestoDevolucionVenta {
   // (idItem, idUnidad) -> units.
   using Cantidades = std::map<std::pair<QString, QString>, Monto>;
 
+  // The money of a sale not given back yet: its stored amounts plus those
+  // of the returns that name it (the same returns Resto counts), each tax
+  // by its id with its rounding. Returns are negative, so what is left is
+  // the sale's amount less what its returns refunded.
+  struct MontosImpuesto {
+    Monto Base, Exento, Impuesto;
+  };
+  struct Montos {
+    Monto SubTotal, Descuentos, OtroDescuento, Impuestos, GranTotal;
+    std::map<QString, MontosImpuesto> PorImpuesto;
+  };
+
   explicit RestoDevolucionVenta(clsDB& db) : db_(db) {}
 
   // The units of sale `idVenta` not returned yet, leaving return
@@ -39,6 +51,20 @@ class RestoDevolucionVenta {
             QString& motivo);
   // The same for a stored return: its own lines as they were posted.
   bool CabeDevolucionGuardada(qint32 idVenta, qint32 idDevolucion, QString& motivo);
+
+  // The money of sale `idVenta` not refunded yet, leaving return
+  // `sinContar` out; `bloquear` as for Resto. Nothing when the rows cannot
+  // be read.
+  std::optional<Montos> MontosResto(qint32 idVenta, qint32 sinContar, bool bloquear);
+
+  // Whether every live line gives goods back: a return that also sells
+  // (an exchange) is held to no money left.
+  static bool SoloDevuelve(const std::vector<LineaVenta>& lineas);
+  // The units a return's live lines of negative quantity give back.
+  static Cantidades Pedido(const std::vector<LineaVenta>& lineas);
+  // Whether a return of `pedido` takes all that `resto` has left, so that
+  // it refunds exactly the money left.
+  static bool TomaLoUltimo(const Cantidades& resto, const Cantidades& pedido);
 
   // Whether nothing is left of the sale to return.
   static bool Agotada(const Cantidades& resto);

@@ -716,11 +716,38 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
 
   // The returned sale's row is locked before any stock row: two stations
   // returning it at once take turns, and the second sees the first's lines.
+  // The return that takes the last of its sale refunds exactly the money
+  // the sale has left, no return refunds more than that, and a return
+  // figured on what another station has returned since is refused.
+  std::optional<RestoDevolucionVenta::Montos> restoUltima;
   if (esDevolucionDeVenta(s)) {
     QString motivo;
-    if (!RestoDevolucionVenta(base).Cabe(e.idVentaAfectada, s.Lineas, s.EsNueva ? 0 : e.idVenta, true, motivo)) {
+    RestoDevolucionVenta resto(base);
+    const qint32 propia = s.EsNueva ? 0 : e.idVenta;
+    if (!resto.Cabe(e.idVentaAfectada, s.Lineas, propia, true, motivo)) {
       w.motivo = motivo;
       return deshacer(Fin::Fallo);
+    }
+    const auto cantidades = resto.Resto(e.idVentaAfectada, propia, true);
+    const bool soloDevuelve = RestoDevolucionVenta::SoloDevuelve(s.Lineas);
+    const auto montos = cantidades && !cantidades->empty() && !e.EsNota && soloDevuelve
+                            ? resto.MontosResto(e.idVentaAfectada, propia, true)
+                            : std::nullopt;
+    if (montos) {
+      const bool ultima = RestoDevolucionVenta::TomaLoUltimo(*cantidades, RestoDevolucionVenta::Pedido(s.Lineas));
+      const auto tope = [](const Monto& m) { return m.esNegativo() ? Monto() : Monto() - m; };
+      const bool cuadra = ultima ? e.GranTotal == tope(montos->GranTotal) && e.Impuestos == tope(montos->Impuestos) &&
+                                       e.OtroDescuento == tope(montos->OtroDescuento)
+                                 : !(e.GranTotal < tope(montos->GranTotal)) && !(e.Impuestos < tope(montos->Impuestos)) &&
+                                       !(e.OtroDescuento < tope(montos->OtroDescuento));
+      if (!cuadra) {
+        w.motivo = QStringLiteral(
+                       "Lo que queda por devolver de %1 cambió mientras se preparaba esta devolución. Prepare la "
+                       "devolución de nuevo.")
+                       .arg(resto.Referencia(e.idVentaAfectada));
+        return deshacer(Fin::Fallo);
+      }
+      if (ultima) restoUltima = montos;
     }
   }
 
@@ -945,7 +972,42 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   // charged; the rows keep the exact tax of their bases. The difference is
   // the rounding adjustment of the row with the largest tax, so the rows
   // with their rounding tell the tax the header and the customer see.
-  if (!(e.EsNota && s.ImpuestosDocumento)) {
+  if (restoUltima) {
+    // Each tax of the return that takes the last of its sale is what the
+    // sale has left of it, base and tax; a tax left over where the return
+    // has no row of it goes to its largest row, so the rows still tell the
+    // header's tax.
+    struct Objetivo {
+      QString id;
+      Monto base, impuesto, actual;
+    };
+    std::vector<Objetivo> objetivos;
+    Monto suma;
+    for (qint32 p = 1; p <= w.motor->NumeroImpuestos(); ++p) {
+      const ImpuestoDocumento* i = w.motor->Posicion(p);
+      if (i->ocurrencias() <= 0) continue;
+      Objetivo o{i->fila.idImpuesto, i->totalBaseImponible, i->totalImpuesto, i->totalImpuesto};
+      if (const auto it = restoUltima->PorImpuesto.find(o.id); it != restoUltima->PorImpuesto.end()) {
+        o.base = Monto() - it->second.Base;
+        o.impuesto = Monto() - it->second.Impuesto;
+      }
+      suma += o.impuesto;
+      objetivos.push_back(o);
+    }
+    const auto tamano = [](const Monto& m) { return m.esNegativo() ? Monto() - m : m; };
+    size_t mayor = 0;
+    for (size_t k = 1; k < objetivos.size(); ++k)
+      if (tamano(objetivos[mayor].impuesto) < tamano(objetivos[k].impuesto)) mayor = k;
+    if (!objetivos.empty()) objetivos[mayor].impuesto += e.Impuestos - suma;
+    for (const Objetivo& o : objetivos) {
+      if (o.impuesto == o.actual && o.base.esCero()) continue;
+      if (!AlmacenImpuestos::EstablecerRedondeoImpuesto(base, AlmacenImpuestos::kVenta, e.idVenta, o.id, o.base,
+                                                        o.impuesto.esCero() ? Monto() : o.impuesto)) {
+        w.motivo = QStringLiteral("No se pudo guardar el redondeo de los impuestos de la venta.");
+        return deshacer(Fin::Fallo);
+      }
+    }
+  } else if (!(e.EsNota && s.ImpuestosDocumento)) {
     const Monto diferencia = e.Impuestos - w.motor->TotalImpuestoGlobal(true);
     const ImpuestoDocumento* mayor = nullptr;
     const auto tamano = [](const Monto& m) { return m.esNegativo() ? Monto() - m : m; };

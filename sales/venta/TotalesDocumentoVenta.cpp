@@ -205,3 +205,26 @@ Monto TotalesDocumentoVenta::ParteDescuento(const clsRenglonFactura& lineas, con
   const auto parte = CocientePar(n, netoVenta.diezmilesimas());
   return parte ? DescuentoEnCentimos(lineas, *parte) : Monto();
 }
+
+Monto TotalesDocumentoVenta::DescuentoAlResto(const Monto& parte, const Monto& restoDescuento, bool ultima) {
+  const Monto tope = restoDescuento.esNegativo() ? Monto() : Monto() - restoDescuento;
+  if (ultima || parte < tope) return tope;
+  return parte;
+}
+
+void TotalesDocumentoVenta::AjustarAlResto(TotalesVenta& t, const RestoDevolucionVenta::Montos& resto, bool ultima) {
+  const auto tope = [](const Monto& m) { return m.esNegativo() ? Monto() : Monto() - m; };
+  const Monto base = EnCentimos(t.TotalImporte) - EnCentimos(t.TotalDescuento) - EnCentimos(t.DescuentoGlobal);
+  Monto total = EnCentimos(t.Total);
+  if (ultima) {
+    total = tope(resto.GranTotal);
+  } else {
+    if (total - base < tope(resto.Impuestos)) total = base + tope(resto.Impuestos);
+    if (total < tope(resto.GranTotal)) total = tope(resto.GranTotal);
+  }
+  if (total == EnCentimos(t.Total)) return;
+  t.Total = total;
+  t.Impuesto = total - t.BaseImponible;
+  t.NetoAPagar = t.Total - t.RetencionIVA - t.RetencionISLR;
+  t.NetoMenosPrP = t.NetoAPagar - t.TotalPrP;
+}

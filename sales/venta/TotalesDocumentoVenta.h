@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "devolucion/RestoDevolucionVenta.h"
 #include "lineas/TotalesVenta.h"
 #include "numeros/Monto.h"
 #include "encabezado/RetencionISLRVenta.h"
@@ -56,6 +57,14 @@ class TotalesDocumentoVenta {
   // gives back: the sale's discount in the proportion of the lines' net
   // amount now (negative on a return) to the sale's, in cents as above.
   static Monto ParteDescuento(const clsRenglonFactura& lineas, const Monto& descuentoVenta, const Monto& netoVenta);
+
+  // A return's totals (negative) held to the money its sale has left
+  // (`resto`, positive): the return that takes the last of the sale
+  // refunds exactly what is left, to the cent; any other computes as its
+  // lines give but never refunds more tax or more in all than is left.
+  static void AjustarAlResto(TotalesVenta& t, const RestoDevolucionVenta::Montos& resto, bool ultima);
+  // The same for a return's share `parte` of the sale's document discount.
+  static Monto DescuentoAlResto(const Monto& parte, const Monto& restoDescuento, bool ultima);
 
   // The lines' amount less their own discounts.
   static Monto NetoLineas(const clsRenglonFactura& lineas);

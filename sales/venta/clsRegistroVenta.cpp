@@ -70,6 +70,7 @@ const PermisosVenta& clsRegistroVenta::permisos() const {
 void clsRegistroVenta::Limpiar() {
   descuentoGlobal_ = Monto();
   descuentoDevuelta_.reset();
+  restoDevuelta_.reset();
   retencionIVA_ = Monto();
   encabezado_ = EncabezadoVenta{};
   renglones_ = fabrica_ ? fabrica_() : nullptr;
@@ -181,7 +182,40 @@ bool clsRegistroVenta::AutorizacionDescuentoRenglonOK() {
 
 Monto clsRegistroVenta::DescuentoGlobal() const {
   if (!descuentoDevuelta_) return descuentoGlobal_;
-  return TotalesDocumentoVenta::ParteDescuento(*renglones_, descuentoDevuelta_->Descuento, descuentoDevuelta_->Neto);
+  const Monto parte =
+      TotalesDocumentoVenta::ParteDescuento(*renglones_, descuentoDevuelta_->Descuento, descuentoDevuelta_->Neto);
+  if (!DevolucionAlResto()) return parte;
+  return TotalesDocumentoVenta::DescuentoAlResto(parte, restoDevuelta_->Montos.OtroDescuento, DevolucionTomaLoUltimo());
+}
+
+void clsRegistroVenta::LeerRestoVentaDevuelta() {
+  restoDevuelta_.reset();
+  clsDB* db = BaseVentas();
+  if (!db || encabezado_.idVentaAfectada <= 0) return;
+  RestoDevolucionVenta resto(*db);
+  const qint32 propia = encabezado_.idVenta > 0 ? encabezado_.idVenta : 0;
+  const auto cantidades = resto.Resto(encabezado_.idVentaAfectada, propia, false);
+  if (!cantidades || cantidades->empty()) return;
+  const auto montos = resto.MontosResto(encabezado_.idVentaAfectada, propia, false);
+  if (!montos) return;
+  restoDevuelta_ = RestoVentaDevuelta{*cantidades, *montos};
+}
+
+bool clsRegistroVenta::DevolucionAlResto() const {
+  if (!restoDevuelta_) return false;
+  std::vector<LineaVenta> lineas;
+  lineas.reserve(static_cast<size_t>(renglones_->Renglones()));
+  for (qint32 i = 1; i <= renglones_->Renglones(); ++i) lineas.push_back(renglones_->Linea(i));
+  return RestoDevolucionVenta::SoloDevuelve(lineas);
+}
+
+bool clsRegistroVenta::DevolucionTomaLoUltimo() const {
+  if (!restoDevuelta_) return false;
+  std::vector<LineaVenta> lineas;
+  lineas.reserve(static_cast<size_t>(renglones_->Renglones()));
+  for (qint32 i = 1; i <= renglones_->Renglones(); ++i) lineas.push_back(renglones_->Linea(i));
+  return RestoDevolucionVenta::SoloDevuelve(lineas) &&
+         RestoDevolucionVenta::TomaLoUltimo(restoDevuelta_->Cantidades, RestoDevolucionVenta::Pedido(lineas));
 }
 
 void clsRegistroVenta::DescuentoGlobal(const Monto& descuento) {

@@ -8,6 +8,7 @@
 
 #include "IInfoFiscalCliente.h"
 #include "cambios/clsRegTS.h"
+#include "devolucion/RestoDevolucionVenta.h"
 #include "lineas/TotalesVenta.h"
 #include "lineas/clsRenglonFactura.h"
 #include "venta/PagosVenta.h"
@@ -284,6 +285,18 @@ class clsRegistroVenta {
     Monto Neto;
   };
   std::optional<DescuentoVentaDevuelta> descuentoDevuelta_;
+  // What the sale a return is prepared from has left, units and money, as
+  // last read: the return's totals are held to it.
+  struct RestoVentaDevuelta {
+    RestoDevolucionVenta::Cantidades Cantidades;
+    RestoDevolucionVenta::Montos Montos;
+  };
+  std::optional<RestoVentaDevuelta> restoDevuelta_;
+  void LeerRestoVentaDevuelta();
+  // Whether the return is held to that (it only gives goods back), and
+  // whether it takes the last of the sale.
+  bool DevolucionAlResto() const;
+  bool DevolucionTomaLoUltimo() const;
   void AplicarDescuentoGlobal(const Monto& descuento);
   EncabezadoVenta encabezado_;
   std::unique_ptr<clsRenglonFactura> renglones_;

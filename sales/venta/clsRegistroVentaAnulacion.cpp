@@ -118,6 +118,7 @@ bool clsRegistroVenta::Anular(bool& DevolucionSolicitada, bool& devolucionParcia
   if (eleccion != 1) return false;
 
   QString exito = Texto("Anulación realizada con éxito");
+  bool rechazoExplicado = false;
   const auto anular = [&]() -> bool {
     if (!RecargarVenta()) return false;
     if (encabezado_.Anulado) {
@@ -127,6 +128,19 @@ bool clsRegistroVenta::Anular(bool& DevolucionSolicitada, bool& devolucionParcia
       return false;
     }
     const qint32 tipo = TipoAnulacion();
+    // A sale its returns already took back from is refused before the
+    // question, and that refusal says all there is to say.
+    if (tipo <= 2) {
+      clsDB* db = BaseVentas();
+      if (!db) return false;
+      const std::optional<QString> devoluciones = DevolucionesVigentes(*db, encabezado_.idVenta);
+      if (!devoluciones) return false;
+      if (!devoluciones->isEmpty()) {
+        Avisar(MensajeConDevoluciones(*devoluciones), vb::Exclamation);
+        rechazoExplicado = true;
+        return false;
+      }
+    }
     if (tipo <= 3) {
       if (Avisar(Texto("¿Seguro desea proceder con la anulación de esta venta?"),
                  vb::YesNo | vb::Exclamation | vb::DefaultButton2) != vb::Yes)
@@ -171,10 +185,11 @@ bool clsRegistroVenta::Anular(bool& DevolucionSolicitada, bool& devolucionParcia
     }
   };
   const bool ok = anular();
-  // A success is news, not a warning.
+  // A success is news, not a warning; a refusal already explained is not
+  // followed by a second, vaguer one.
   if (ok)
     Avisar(exito, vb::Information);
-  else
+  else if (!rechazoExplicado)
     Avisar(QStringLiteral("No se pudo anular la venta"), vb::Exclamation);
   return ok;
 }
@@ -388,6 +403,9 @@ bool clsRegistroVenta::VentanaPrepararDevolucion(bool& Agregar, Monto& Descuento
   descuentoDevuelta_.reset();
   if (!DescuentoGlobal.esCero() && !netoVenta.esCero())
     descuentoDevuelta_ = DescuentoVentaDevuelta{DescuentoGlobal, netoVenta};
+  // The return is held to what the sale has left, its earlier returns'
+  // money taken off.
+  LeerRestoVentaDevuelta();
   AplicarDescuentoGlobal(-DescuentoGlobal);
   DescuentoGlobal = -DescuentoGlobal;
   return true;

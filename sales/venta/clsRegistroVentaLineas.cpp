@@ -15,7 +15,27 @@
 #include "venta/clsRegistroVenta.h"
 
 TotalesVenta clsRegistroVenta::TotalesVentaParaRepintar() const {
-  return TotalesDocumentoVenta::Calcular(*renglones_, DescuentoGlobal(), encabezado_.RetencionISLR, retencionIVA_);
+  TotalesVenta t =
+      TotalesDocumentoVenta::Calcular(*renglones_, DescuentoGlobal(), encabezado_.RetencionISLR, retencionIVA_);
+  const EncabezadoVenta& e = encabezado_;
+  const bool devolucion = e.idVentaAfectada > 0 && e.idVentaAfectada != e.idVenta && !e.Anulado;
+  if (devolucion && e.VentaRealizada && e.idVenta > 0 && e.GranTotal.esNegativo()) {
+    // A stored return shows what it refunded: the return that took the
+    // last of its sale was held to what the sale had left.
+    const Monto base = TotalesDocumentoVenta::EnCentimos(t.TotalImporte) -
+                       TotalesDocumentoVenta::EnCentimos(t.TotalDescuento) -
+                       TotalesDocumentoVenta::EnCentimos(t.DescuentoGlobal);
+    if (base == e.SubTotal - e.Descuentos - e.OtroDescuento &&
+        TotalesDocumentoVenta::EnCentimos(t.Total) != e.GranTotal) {
+      t.Total = e.GranTotal;
+      t.Impuesto = t.Total - t.BaseImponible;
+      t.NetoAPagar = t.Total - t.RetencionIVA - t.RetencionISLR;
+      t.NetoMenosPrP = t.NetoAPagar - t.TotalPrP;
+    }
+  } else if (devolucion && !e.VentaRealizada && DevolucionAlResto()) {
+    TotalesDocumentoVenta::AjustarAlResto(t, restoDevuelta_->Montos, DevolucionTomaLoUltimo());
+  }
+  return t;
 }
 
 Monto clsRegistroVenta::MontoNetoConDescuentoAplicadoSinImpuestos() const {

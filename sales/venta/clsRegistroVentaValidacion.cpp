@@ -325,6 +325,12 @@ bool clsRegistroVenta::Postear(IVentanaVenta& F, bool Contado, const PagosVenta&
   // The branch the goods go to, chosen before anything is written; the
   // customer keeps whether it is active.
   if (clsDB* db = BaseVentas(); db && !ClientesVenta(*db).AsegurarSedeEntregaVenta(encabezado_)) return false;
+  // A return is held to what its sale has left now: another station may
+  // have returned some of it since the return was prepared.
+  if (restoDevuelta_ && !encabezado_.VentaRealizada) {
+    LeerRestoVentaDevuelta();
+    if (descuentoDevuelta_) AplicarDescuentoGlobal(DescuentoGlobal());
+  }
   SolicitudPosteoVenta s;
   s.Encabezado = encabezado_;
   // The save stores the figures the window showed.

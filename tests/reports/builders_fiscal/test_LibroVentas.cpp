@@ -431,6 +431,51 @@ TEST_P(LibroVentas, LosResumenesSumadosAgrupanEstricto) {
   }
 }
 
+// One month as the programme leaves it: an invoice annulled with no
+// printer (the annulment links the sale to itself), one annulled after
+// printing with the credit note that reverses it, and a return's credit
+// note of a third invoice. The annulled invoice shows no amounts and
+// affects nothing; each credit note names the invoice it reverses, once,
+// with its amounts negative.
+TEST_P(LibroVentas, LaAnulacionYLaDevolucionDeUnMismoMes) {
+  for (const char* t : {"Documentos", "Ventas_Impuestos", "Ventas"})
+    sql(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+  Venta({.id = 30, .cliente = "C1"});
+  Venta({.id = 31, .cliente = "C1", .anulada = true});
+  Afecta(31, 31);
+  Venta({.id = 32, .cliente = "C1", .anulada = true});
+  Afecta(32, 32);
+  // The return of part of sale 30, stored negative.
+  Venta({.id = 33, .cliente = "C1"});
+  Afecta(33, 30);
+  Impuesto(30, "LVG", "100", "16", "0", "0.16");
+  Impuesto(31, "LVG", "40", "6.4", "0", "0.16");
+  Impuesto(32, "LVG", "5", "0.8", "0", "0.16");
+  Impuesto(33, "LVG", "-25", "-4", "0", "0.16");
+  Doc({.id = 30, .venta = 30, .tipo = 0, .numero = 30});
+  Doc({.id = 31, .venta = 31, .tipo = 0, .numero = 31, .fecha = "2026-03-03 00:00:00"});
+  Doc({.id = 32, .venta = 32, .tipo = 0, .numero = 32, .fecha = "2026-03-04 00:00:00", .serial = "'Z1'", .z = "6"});
+  Doc({.id = 33, .venta = 32, .tipo = 6, .numero = 5, .prefijo = "'N-'", .fecha = "2026-03-04 10:00:00",
+       .serial = "'Z1'", .z = "6"});
+  Doc({.id = 34, .venta = 33, .tipo = 6, .numero = 6, .prefijo = "'N-'", .fecha = "2026-03-05 00:00:00"});
+  Reportes().LibroFiscalAgrupado(false);
+  GuionImpresoras::notasAlFinal = false;
+  auto ctx = Corrida(1);
+  ASSERT_TRUE(marco.Preparar(Reportes(), *ctx)) << ctx->Motivo.toStdString();
+  EXPECT_EQ(Filas(*ctx, identidad),
+            (QStringList{"A-00030|0|NULL|NULL|30|CLIENTE C1|J-1|NULL|0|A-00030|NULL|NULL|NULL|NULL|LVG|" + gc,
+                         "A-00031|0|NULL|NULL|31|(ANULADO)|(ANULADO)|ANUL|1|A-00031|NULL|NULL|NULL|NULL|LVG|" + gc,
+                         "A-00032|0|Z1|6|32|CLIENTE C1|J-1|NULL|0|A-00032|NULL|NULL|Z1|NULL|LVG|" + gc,
+                         "N-00005|6|Z1|6|5|CLIENTE C1|J-1|NULL|0|NULL|NULL|N-00005|Z1|A-00032|LVG|" + gc,
+                         "N-00006|6|NULL|NULL|6|CLIENTE C1|J-1|NULL|0|NULL|NULL|N-00006|NULL|A-00030|LVG|" + gc}));
+  EXPECT_EQ(Filas(*ctx, montos),
+            (QStringList{"A-00030|LVG|100|100|NULL|16|16|NULL|0|116|0|16|16|NULL",
+                         "A-00031|LVG|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL",
+                         "A-00032|LVG|5|5|NULL|0.8|0.8|NULL|0|5.8|0|16|16|NULL",
+                         "N-00005|LVG|-5|-5|NULL|-0.8|-0.8|NULL|0|-5.8|0|16|16|NULL",
+                         "N-00006|LVG|-25|-25|NULL|-4|-4|NULL|0|-29|0|16|16|NULL"}));
+}
+
 VELMORA_EN_CADA_MOTOR(LibroVentas);
 
 }  // namespace

@@ -536,7 +536,8 @@ qint32 DevolucionDe(QSqlDatabase conexion, qint32 id, const char* estado) {
 
 // A realised return that stands keeps its sale from being annulled (its
 // stock and its cash would come back twice): refused with the return named,
-// nothing written. A return annulled, one not validated, or a sale's own
+// before the annulment's question and with no other message, nothing
+// written. A return annulled, one not validated, or a sale's own
 // annulled mark do not count.
 TEST_P(Anulacion, UnaVentaConDevolucionesVigentesNoSeAnula) {
   struct Caso {
@@ -574,8 +575,9 @@ TEST_P(Anulacion, UnaVentaConDevolucionesVigentesNoSeAnula) {
     EXPECT_EQ(anulo, !c.rechaza) << ultimoAviso().toStdString();
     EXPECT_EQ(anulado(id), c.rechaza ? 0 : 1);
     if (!c.rechaza) continue;
-    ASSERT_EQ(guion.preguntas().size(), 3u);
-    EXPECT_EQ(guion.preguntas()[1].texto,
+    // Refused before the question, and alone.
+    ASSERT_EQ(guion.preguntas().size(), 1u);
+    EXPECT_EQ(guion.preguntas()[0].texto,
               QString::fromUtf8("No se puede anular esta venta porque ya tiene devoluciones realizadas (venta %1): la "
                                 "anulación devolvería otra vez la existencia y el dinero que ellas ya devolvieron. Lo "
                                 "que quede por devolver se devuelve con una devolución parcial.")

@@ -9,7 +9,9 @@
 
 #include <QSqlQuery>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "../venta/FalsosVenta.h"
 #include "MensajesGuionados.h"
@@ -40,6 +42,17 @@ class CajeroExacto : public IVentanasCobro {
     efectivo.Monto = a.aPagar;
     pagos.AgregarLinea(efectivo);
     return true;
+  }
+};
+
+// The posting, with something another station does just before it.
+class PosteoConOtraEstacion : public PosteoVenta {
+ public:
+  using PosteoVenta::PosteoVenta;
+  std::function<void()> antes;
+  ResultadoPosteoVenta GuardarVenta(const SolicitudPosteoVenta& s, IVentanaVenta* ventana) override {
+    if (auto a = std::exchange(antes, nullptr)) a();
+    return PosteoVenta::GuardarVenta(s, ventana);
   }
 };
 
@@ -324,6 +337,9 @@ TEST_P(TotalesDevolucion, LaDevolucionDeUnaVentaDevueltaEnParteProponeLoQueQueda
   sumanEnCentimos(resto);
   EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Cant) FROM MovimientoInventario_A WHERE idVenta = %1").arg(resto)).toInt(),
             -2);
+  // The two returns refunded the 21,14 charged, to the cent.
+  EXPECT_EQ(columna("GranTotal", primera) + columna("GranTotal", resto), Monto() - columna("GranTotal", id));
+  EXPECT_EQ(columna("Impuestos", primera) + columna("Impuestos", resto), Monto() - columna("Impuestos", id));
 
   // Nothing is left.
   MensajesGuionados mensajes;
@@ -332,6 +348,251 @@ TEST_P(TotalesDevolucion, LaDevolucionDeUnaVentaDevueltaEnParteProponeLoQueQueda
   descuento = venta_->DescuentoGlobal();
   EXPECT_FALSE(venta_->VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
   EXPECT_EQ(mensajes.ultima().texto, RestoDevolucionVenta::MensajeAgotada(RestoDevolucionVenta(db_).Referencia(id)));
+}
+
+// A sale returned in steps: whatever its discount and rates, its returns
+// refund to the cent what it charged, amount by amount (sub-total, both
+// discounts, tax, total, each tax's base and tax with its rounding, the
+// money paid out), no return refunds more than the sale has left, and each
+// return shows, charges and stores one figure.
+TEST_P(TotalesDevolucion, LasDevolucionesDeUnaVentaSumanLoCobrado) {
+  sql(QStringLiteral("INSERT INTO Impuestos (idImpuesto, Siglas, Alicuota, Clase, IndiceClase, Activo) "
+                     "VALUES ('IVA_8.0', 'IVA', 0.08, 'ALICUOTA REDUCIDA', 1, 1)"));
+  struct Linea {
+    const char* item;  // X at 16 %, Y at 8 %, A exempt
+    const char* precio;
+  };
+  const struct Caso {
+    const char* nombre;
+    std::vector<Linea> lineas;  // 4 units each
+    const char* descuento;      // the document's, as an amount
+    std::vector<int> pasos;     // units of each line each return gives back
+  } casos[] = {
+      {"importe fijo, 1 + 3", {{"X", "20"}}, "6.04", {1, 3}},
+      {"importe fijo, 3 + 1", {{"X", "20"}}, "6.04", {3, 1}},
+      {"importe fijo, 1 + 1 + 2", {{"X", "20"}}, "6.04", {1, 1, 2}},
+      {"sin descuento, 1 + 3", {{"X", "1.99"}}, "0", {1, 3}},
+      {"sin descuento, 1 + 1 + 2", {{"X", "1.99"}}, "0", {1, 1, 2}},
+      {"porcentaje, 8 %, 1 + 3", {{"Y", "2.99"}}, "0.3588", {1, 3}},
+      {"porcentaje, tasas mezcladas, 1 + 1 + 2", {{"X", "4.99"}, {"Y", "3.33"}, {"A", "2.50"}}, "2.6128", {1, 1, 2}},
+      {"sin descuento, tasas mezcladas, 3 + 1", {{"X", "1.99"}, {"Y", "3.33"}, {"A", "2.50"}}, "0", {3, 1}},
+      {"exento, importe fijo, 1 + 3", {{"A", "2.50"}}, "0.77", {1, 3}},
+  };
+  const QStringList columnas{QStringLiteral("SubTotal"), QStringLiteral("Descuentos"), QStringLiteral("OtroDescuento"),
+                             QStringLiteral("Impuestos"), QStringLiteral("GranTotal")};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    // A fresh controller sees the reduced rate.
+    venta_ = std::make_unique<clsRegistroVenta>(entorno_, clsRegistroVenta::FabricaRenglones{}, &db_);
+    venta_->SeleccionarDepositoDevolucion = [](const QDateTime&) { return QString(); };
+    cajero_.mostrados.clear();
+    EncabezadoVenta e = venta_->Encabezado();
+    e.idCliente = QStringLiteral("C001");
+    e.idSede = SedesCliente::Principal();
+    e.idUsuario = QStringLiteral("DEF");
+    venta_->Encabezado(e);
+    bool condensar = false;
+    for (const Linea& l : c.lineas) {
+      LineaVenta v = linea(l.item, "4");
+      v.PrecioUnitario = M(l.precio);
+      v.Exento = QString::fromLatin1(l.item) == QStringLiteral("A");
+      v.ClaseI = QString::fromLatin1(l.item) == QStringLiteral("Y") ? 1 : 0;
+      v.CalcularTotales();
+      venta_->Renglones().AgregarLinea(v, condensar);
+    }
+    venta_->DescuentoGlobal(M(c.descuento));
+    ASSERT_TRUE(validar());
+    const qint32 id = venta_->Encabezado().idVenta;
+    ASSERT_GT(id, 0);
+    sumanEnCentimos(id);
+    std::vector<qint32> ids{id};
+
+    int devueltas = 0;
+    for (const int paso : c.pasos) {
+      SCOPED_TRACE(paso);
+      ASSERT_TRUE(venta_->Abrir(id, false));
+      bool agregar = false, pd = false;
+      PagosVenta pagos;
+      Monto descuento = venta_->DescuentoGlobal();
+      ASSERT_TRUE(venta_->VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
+      venta_->DescuentoGlobal(descuento);
+      if (devueltas + paso < 4) {
+        for (qint32 i = 1; i <= venta_->Renglones().Renglones(); ++i) {
+          LineaVenta l = venta_->Renglones().Linea(i);
+          EstadoEntradaPos estado;
+          estado.CantidadEditada = true;
+          CamposEntradaPos::ValidarCantidad(QString::number(paso), true, estado, l);
+          estado.EditandoLineaListada = true;
+          ASSERT_TRUE(AgregadoLineaPos::Agregar(*venta_, l, estado, QString(), false, 0, i).Agregada);
+          venta_->DescuentoGlobal(descuento);
+        }
+      }
+      devueltas += paso;
+      const Monto enPantalla = TotalesDocumentoVenta::Redondeados(venta_->TotalesVentaParaRepintar()).Total;
+      ASSERT_TRUE(validar());
+      const qint32 dev = venta_->Encabezado().idVenta;
+      ASSERT_GT(dev, ids.back());
+      ids.push_back(dev);
+      // What the window showed is what was refunded and stored.
+      EXPECT_EQ(cajero_.mostrados.back(), enPantalla);
+      EXPECT_EQ(columna("GranTotal", dev), enPantalla);
+      EXPECT_EQ(pagado(dev), enPantalla);
+      sumanEnCentimos(dev);
+      // Never more than the sale has left, amount by amount.
+      for (const QString& col : columnas) {
+        Monto resto;
+        for (const qint32 k : ids) resto += columna(col.toLatin1().constData(), k);
+        EXPECT_FALSE(resto.esNegativo()) << col.toStdString() << " " << resto.toString().toStdString();
+      }
+      // Read back, the return shows what it refunded.
+      ASSERT_TRUE(venta_->Abrir(dev, false));
+      EXPECT_EQ(TotalesDocumentoVenta::Redondeados(venta_->TotalesVentaParaRepintar()).Total, enPantalla);
+      EXPECT_EQ(TotalesDocumentoVenta::Redondeados(venta_->TotalesVentaParaRepintar()).Impuesto,
+                columna("Impuestos", dev));
+    }
+    // Everything charged came back, to the cent.
+    for (const QString& col : columnas) {
+      Monto suma;
+      for (const qint32 k : ids) suma += columna(col.toLatin1().constData(), k);
+      EXPECT_TRUE(suma.esCero()) << col.toStdString() << " " << suma.toString().toStdString();
+    }
+    Monto caja;
+    for (const qint32 k : ids) caja += pagado(k);
+    EXPECT_TRUE(caja.esCero()) << caja.toString().toStdString();
+    // And each tax, base and tax with their rounding.
+    QStringList lista;
+    for (const qint32 k : ids) lista << QString::number(k);
+    std::map<QString, std::pair<Monto, Monto>> impuestos;
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT idImpuesto, BaseImponible, RedBI, Impuesto, RedImpuesto FROM "
+                                      "Ventas_Impuestos WHERE idVenta IN (%1)")
+                           .arg(lista.join(QLatin1Char(',')))));
+    while (q.next()) {
+      auto& [b, i] = impuestos[q.value(0).toString()];
+      b += *Monto::desdeVariant(q.value(1)) + *Monto::desdeVariant(q.value(2));
+      i += *Monto::desdeVariant(q.value(3)) + *Monto::desdeVariant(q.value(4));
+    }
+    for (const auto& [imp, m] : impuestos) {
+      EXPECT_TRUE(m.first.esCero()) << imp.toStdString() << " base " << m.first.toString().toStdString();
+      EXPECT_TRUE(m.second.esCero()) << imp.toStdString() << " impuesto " << m.second.toString().toStdString();
+    }
+    // Nothing is left to return.
+    EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Cant) FROM MovimientoInventario_A WHERE idVenta IN (%1)")
+                        .arg(lista.join(QLatin1Char(','))))
+                  .toInt(),
+              0);
+  }
+}
+
+// Two stations return the same discounted sale: one prepares 3 of its 4
+// units while the other returns the fourth. The first, validated after,
+// takes the last of the sale and refunds exactly what is left, not the
+// share it showed before.
+TEST_P(TotalesDevolucion, LaDevolucionDeOtraEstacionCuentaAlValidar) {
+  EncabezadoVenta e = venta_->Encabezado();
+  e.idCliente = QStringLiteral("C001");
+  e.idSede = SedesCliente::Principal();
+  e.idUsuario = QStringLiteral("DEF");
+  venta_->Encabezado(e);
+  bool condensar = false;
+  venta_->Renglones().AgregarLinea(conPrecio("X", "4", "20"), condensar);
+  venta_->DescuentoGlobal(M("6.04"));
+  ASSERT_TRUE(validar());
+  const qint32 id = venta_->Encabezado().idVenta;
+  ASSERT_EQ(columna("GranTotal", id), M("85.79"));
+
+  // Prepares the return of `unidades` on `venta`.
+  const auto preparar = [&](clsRegistroVenta& venta, const char* unidades) {
+    ASSERT_TRUE(venta.Abrir(id, false));
+    bool agregar = false, pd = false;
+    PagosVenta pagos;
+    Monto descuento = venta.DescuentoGlobal();
+    ASSERT_TRUE(venta.VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
+    venta.DescuentoGlobal(descuento);
+    LineaVenta l = venta.Renglones().Linea(1);
+    EstadoEntradaPos estado;
+    estado.CantidadEditada = true;
+    CamposEntradaPos::ValidarCantidad(QString::fromLatin1(unidades), true, estado, l);
+    estado.EditandoLineaListada = true;
+    ASSERT_TRUE(AgregadoLineaPos::Agregar(venta, l, estado, QString(), false, 0, 1).Agregada);
+    venta.DescuentoGlobal(descuento);
+  };
+  preparar(*venta_, "3");
+  EXPECT_EQ(TotalesDocumentoVenta::Redondeados(venta_->TotalesVentaParaRepintar()).Total, M("-64.35"));
+
+  clsRegistroVenta otra(entorno_, clsRegistroVenta::FabricaRenglones{}, &db_);
+  otra.SeleccionarDepositoDevolucion = [](const QDateTime&) { return QString(); };
+  preparar(otra, "1");
+  PagosVenta pagos;
+  bool agregar = true, contado = true, adelantado = false, preguntar = false;
+  ASSERT_TRUE(otra.ValidarNuevaVenta(pagos, ventana_, agregar, false, contado, false, adelantado, preguntar, false));
+  EXPECT_EQ(columna("GranTotal", otra.Encabezado().idVenta), M("-21.45"));
+
+  ASSERT_TRUE(validar());
+  const qint32 ultima = venta_->Encabezado().idVenta;
+  EXPECT_EQ(cajero_.mostrados.back(), M("-64.34"));
+  EXPECT_EQ(columna("GranTotal", ultima), M("-64.34"));
+  EXPECT_EQ(columna("Impuestos", ultima), M("-8.87"));
+  EXPECT_EQ(pagado(ultima), M("-64.34"));
+  sumanEnCentimos(ultima);
+}
+
+// The other station's return posted after the window read what the sale
+// had left but before this return's transaction: the posting, which reads
+// it again under the sale's lock, refuses the return figured on the old
+// figures and writes nothing; validated again, it refunds exactly the rest.
+TEST_P(TotalesDevolucion, LaDevolucionCalculadaAntesDeOtraSeRechazaAlGuardar) {
+  PosteoConOtraEstacion posteo(&db_);
+  posteo.Contexto = contexto_;
+  PrestarServicio<IPosteoVenta>(&posteo);
+  EncabezadoVenta e = venta_->Encabezado();
+  e.idCliente = QStringLiteral("C001");
+  e.idSede = SedesCliente::Principal();
+  e.idUsuario = QStringLiteral("DEF");
+  venta_->Encabezado(e);
+  bool condensar = false;
+  venta_->Renglones().AgregarLinea(conPrecio("X", "4", "20"), condensar);
+  venta_->DescuentoGlobal(M("6.04"));
+  ASSERT_TRUE(validar());
+  const qint32 id = venta_->Encabezado().idVenta;
+  const auto preparar = [&](clsRegistroVenta& venta, const char* unidades) {
+    ASSERT_TRUE(venta.Abrir(id, false));
+    bool agregar = false, pd = false;
+    PagosVenta pagos;
+    Monto descuento = venta.DescuentoGlobal();
+    ASSERT_TRUE(venta.VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
+    venta.DescuentoGlobal(descuento);
+    LineaVenta l = venta.Renglones().Linea(1);
+    EstadoEntradaPos estado;
+    estado.CantidadEditada = true;
+    CamposEntradaPos::ValidarCantidad(QString::fromLatin1(unidades), true, estado, l);
+    estado.EditandoLineaListada = true;
+    ASSERT_TRUE(AgregadoLineaPos::Agregar(venta, l, estado, QString(), false, 0, 1).Agregada);
+    venta.DescuentoGlobal(descuento);
+  };
+  preparar(*venta_, "3");
+  clsRegistroVenta otra(entorno_, clsRegistroVenta::FabricaRenglones{}, &db_);
+  otra.SeleccionarDepositoDevolucion = [](const QDateTime&) { return QString(); };
+  preparar(otra, "1");
+  posteo.antes = [&] {
+    PagosVenta pagos;
+    bool agregar = true, contado = true, adelantado = false, preguntar = false;
+    EXPECT_TRUE(otra.ValidarNuevaVenta(pagos, ventana_, agregar, false, contado, false, adelantado, preguntar, false));
+  };
+  const int antes = cuantos(QStringLiteral("Ventas"));
+  MensajesGuionados mensajes;
+  EXPECT_FALSE(validar());
+  ASSERT_FALSE(mensajes.preguntas().empty());
+  EXPECT_TRUE(mensajes.ultima().texto.startsWith(QStringLiteral("Lo que queda por devolver de la venta %1").arg(id)))
+      << mensajes.ultima().texto.toStdString();
+  // Only the other station's return was stored.
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas")), antes + 1);
+  EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVentaAfectada = %1").arg(id)), 1);
+  ASSERT_TRUE(validar());
+  const qint32 ultima = venta_->Encabezado().idVenta;
+  EXPECT_EQ(columna("GranTotal", ultima), M("-64.34"));
+  EXPECT_EQ(pagado(ultima), M("-64.34"));
+  PrestarServicio<IPosteoVenta>(posteo_.get());
 }
 
 }  // namespace

@@ -138,6 +138,33 @@ TEST_P(frmVentaEntrada, AListedLineIsChangedInPlace) {
   EXPECT_EQ(f.lbl_[11]->text(), QStringLiteral("R:1 / P:4"));
 }
 
+// A minus typed over a listed line's negative quantity, wholly selected,
+// is dropped (the text already holds one) and the digit after it replaces
+// the quantity: both keys stay in the quantity box, none reaches the item
+// box, and the line is changed to the digit's quantity, still negative.
+TEST_P(frmVentaEntrada, AMinusOverANegativeQuantityStaysInItsBox) {
+  entorno_->permisos = {frmVenta::kPermisoVentana, 471, 264};
+  frmVenta& f = conLinea("50");
+  enfocar(f.txtCantidad_);
+  QApplication::clipboard()->setText(QStringLiteral("-4"));
+  f.txtCantidad_->selectAll();
+  QTest::keySequence(f.txtCantidad_, QKeySequence::Paste);
+  f.AgregarRenglonIngresado();
+  ASSERT_EQ(f.Venta().Renglones().Renglones(), 1);
+  ASSERT_EQ(f.Venta().Renglones().Linea(1).Cant, M("-4"));
+  f.rpVenta_->selectRow(0);
+  f.rpVenta_Click(Qt::LeftButton);
+  const QString articulo = f.cmbItem_->currentText();
+  ASSERT_TRUE(f.txtCantidad_->hasFocus());
+  ASSERT_EQ(f.txtCantidad_->text(), QStringLiteral("-4"));
+  f.txtCantidad_->selectAll();
+  QTest::keyClicks(f.txtCantidad_, QStringLiteral("-1"));
+  EXPECT_TRUE(f.txtCantidad_->hasFocus());
+  EXPECT_EQ(f.txtCantidad_->text(), QStringLiteral("1"));
+  EXPECT_EQ(f.cmbItem_->currentText(), articulo);
+  EXPECT_TRUE(f.ModificandoRenglon);
+}
+
 VELMORA_EN_CADA_MOTOR(frmVentaEntrada);
 
 }  // namespace

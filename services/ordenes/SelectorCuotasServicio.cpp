@@ -204,8 +204,13 @@ bool SelectorCuotasServicio::cuotasEnCentimos(qint32 renglon) {
   // the sale bills what an invoice can state, and the plan stored owes it.
   typeLineaServicio l = *actual;
   if (!clsRenglonServicio::CuotasEnMinimos(l.Financiamiento, clsRenglonServicio::MinimoMoneda())) return true;
+  return guardarPlan(renglon, l);
+}
+
+bool SelectorCuotasServicio::guardarPlan(qint32 renglon, const typeLineaServicio& l) {
   if (!renglones_->CambiarRenglonGuardado(renglon, l)) {
     const QString motivo = renglones_->Motivo();
+    // Another station may have changed the order: read it again.
     if (ServicioVigente() != Vigencia::Vigente) {
       ServicioVigenteOK();
       return false;
@@ -307,19 +312,7 @@ bool SelectorCuotasServicio::ReorganizarRestante(qint32 renglon, qint32& cuota, 
     return false;
   }
   const qint32 indice = clsRenglonServicio::RepartirRestante(cuotas, monto);
-  if (!renglones_->CambiarRenglonGuardado(renglon, l)) {
-    const QString motivo = renglones_->Motivo();
-    // Another station may have changed the order: read it again.
-    if (ServicioVigente() != Vigencia::Vigente) {
-      ServicioVigenteOK();
-      return false;
-    }
-    ServicioMensajes::MsgBox(motivo.isEmpty() ? QStringLiteral("No se pudo guardar el plan de pagos.") : motivo,
-                             vb::Exclamation, producto);
-    return false;
-  }
-  datos_.Sello = renglones_->SelloOrden();
-  cuotas_ = CuotasPendientes(*renglones_);
+  if (!guardarPlan(renglon, l)) return false;
   cuota = indice;
   return true;
 }

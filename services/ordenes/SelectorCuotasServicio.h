@@ -118,6 +118,9 @@ class SelectorCuotasServicio {
   static QString TextoMontoMayor(const Monto& monto, const Monto& restante);
 
  private:
+  // Stores line `renglon` with its changed plan under the order's stamp;
+  // an order another station changed meanwhile is read again.
+  bool guardarPlan(qint32 renglon, const typeLineaServicio& l);
   void olvidarOrden();
   bool cuotasEnCentimos(qint32 renglon);
 

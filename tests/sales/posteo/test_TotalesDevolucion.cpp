@@ -130,6 +130,24 @@ class TotalesDevolucion : public PruebaPosteo {
     EXPECT_EQ(neto + imp, total);
   }
 
+  // Opens sale `id` on `venta` as a return of `unidades` of its first
+  // line, as the return window prepares it.
+  void preparar(clsRegistroVenta& venta, qint32 id, const char* unidades) {
+    ASSERT_TRUE(venta.Abrir(id, false));
+    bool agregar = false, pd = false;
+    PagosVenta pagos;
+    Monto descuento = venta.DescuentoGlobal();
+    ASSERT_TRUE(venta.VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
+    venta.DescuentoGlobal(descuento);
+    LineaVenta l = venta.Renglones().Linea(1);
+    EstadoEntradaPos estado;
+    estado.CantidadEditada = true;
+    CamposEntradaPos::ValidarCantidad(QString::fromLatin1(unidades), true, estado, l);
+    estado.EditandoLineaListada = true;
+    ASSERT_TRUE(AgregadoLineaPos::Agregar(venta, l, estado, QString(), false, 0, 1).Agregada);
+    venta.DescuentoGlobal(descuento);
+  }
+
   std::shared_ptr<EntornoFalso> entorno_ = std::make_shared<EntornoFalso>();
   std::unique_ptr<PosteoVenta> posteo_;
   ServiciosValidacionFalsos servicios_;
@@ -501,28 +519,12 @@ TEST_P(TotalesDevolucion, LaDevolucionDeOtraEstacionCuentaAlValidar) {
   const qint32 id = venta_->Encabezado().idVenta;
   ASSERT_EQ(columna("GranTotal", id), M("85.79"));
 
-  // Prepares the return of `unidades` on `venta`.
-  const auto preparar = [&](clsRegistroVenta& venta, const char* unidades) {
-    ASSERT_TRUE(venta.Abrir(id, false));
-    bool agregar = false, pd = false;
-    PagosVenta pagos;
-    Monto descuento = venta.DescuentoGlobal();
-    ASSERT_TRUE(venta.VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
-    venta.DescuentoGlobal(descuento);
-    LineaVenta l = venta.Renglones().Linea(1);
-    EstadoEntradaPos estado;
-    estado.CantidadEditada = true;
-    CamposEntradaPos::ValidarCantidad(QString::fromLatin1(unidades), true, estado, l);
-    estado.EditandoLineaListada = true;
-    ASSERT_TRUE(AgregadoLineaPos::Agregar(venta, l, estado, QString(), false, 0, 1).Agregada);
-    venta.DescuentoGlobal(descuento);
-  };
-  preparar(*venta_, "3");
+  preparar(*venta_, id, "3");
   EXPECT_EQ(TotalesDocumentoVenta::Redondeados(venta_->TotalesVentaParaRepintar()).Total, M("-64.35"));
 
   clsRegistroVenta otra(entorno_, clsRegistroVenta::FabricaRenglones{}, &db_);
   otra.SeleccionarDepositoDevolucion = [](const QDateTime&) { return QString(); };
-  preparar(otra, "1");
+  preparar(otra, id, "1");
   PagosVenta pagos;
   bool agregar = true, contado = true, adelantado = false, preguntar = false;
   ASSERT_TRUE(otra.ValidarNuevaVenta(pagos, ventana_, agregar, false, contado, false, adelantado, preguntar, false));
@@ -555,25 +557,10 @@ TEST_P(TotalesDevolucion, LaDevolucionCalculadaAntesDeOtraSeRechazaAlGuardar) {
   venta_->DescuentoGlobal(M("6.04"));
   ASSERT_TRUE(validar());
   const qint32 id = venta_->Encabezado().idVenta;
-  const auto preparar = [&](clsRegistroVenta& venta, const char* unidades) {
-    ASSERT_TRUE(venta.Abrir(id, false));
-    bool agregar = false, pd = false;
-    PagosVenta pagos;
-    Monto descuento = venta.DescuentoGlobal();
-    ASSERT_TRUE(venta.VentanaPrepararDevolucion(agregar, descuento, pd, pagos));
-    venta.DescuentoGlobal(descuento);
-    LineaVenta l = venta.Renglones().Linea(1);
-    EstadoEntradaPos estado;
-    estado.CantidadEditada = true;
-    CamposEntradaPos::ValidarCantidad(QString::fromLatin1(unidades), true, estado, l);
-    estado.EditandoLineaListada = true;
-    ASSERT_TRUE(AgregadoLineaPos::Agregar(venta, l, estado, QString(), false, 0, 1).Agregada);
-    venta.DescuentoGlobal(descuento);
-  };
-  preparar(*venta_, "3");
+  preparar(*venta_, id, "3");
   clsRegistroVenta otra(entorno_, clsRegistroVenta::FabricaRenglones{}, &db_);
   otra.SeleccionarDepositoDevolucion = [](const QDateTime&) { return QString(); };
-  preparar(otra, "1");
+  preparar(otra, id, "1");
   posteo.antes = [&] {
     PagosVenta pagos;
     bool agregar = true, contado = true, adelantado = false, preguntar = false;

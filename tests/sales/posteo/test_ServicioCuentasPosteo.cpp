@@ -126,6 +126,24 @@ class ServicioCuentasPosteo : public PruebaPosteo {
         .toInt();
   }
   // The account's lines as its window holds them.
+  // The posting request of account `c` as the charge sends it: its header
+  // with the totals on screen, its lines, and `efectivo` in cash.
+  static SolicitudPosteoVenta cobroEnEfectivo(const clsRegistroVenta& c, const Monto& efectivo) {
+    SolicitudPosteoVenta s;
+    s.Encabezado = c.Encabezado();
+    s.Sello = c.Sello();
+    s.Contado = true;
+    const TotalesVenta t = c.TotalesVentaParaRepintar();
+    s.Encabezado.SubTotal = t.TotalImporte;
+    s.Encabezado.Impuestos = t.Impuesto;
+    s.Encabezado.GranTotal = t.Total;
+    for (qint32 i = 1; i <= c.Renglones().Renglones(); ++i) s.Lineas.push_back(c.Renglones().Linea(i));
+    LineaFormaDePago p;
+    p.idFormaDePago = QStringLiteral("EFECTIVO");
+    p.Monto = efectivo;
+    s.Pagos.AgregarLinea(p);
+    return s;
+  }
   clsRegistroVenta* abrir(clsRegistroVenta& c, int v) {
     EXPECT_TRUE(c.Abrir(v, false));
     return &c;
@@ -297,19 +315,7 @@ TEST_P(ServicioCuentasPosteo, TheSalePaidIsTheAccountShown) {
   for (int vez = 0; vez < 3; ++vez) ASSERT_TRUE(TipVenta(c.Renglones(), db_).RefrescarTipOK(porcentaje));
   EXPECT_EQ(c.TotalesVentaParaRepintar().Total.toString(), enPantalla.toString());
 
-  SolicitudPosteoVenta s;
-  s.Encabezado = c.Encabezado();
-  s.Sello = c.Sello();
-  s.Contado = true;
-  const TotalesVenta t = c.TotalesVentaParaRepintar();
-  s.Encabezado.SubTotal = t.TotalImporte;
-  s.Encabezado.Impuestos = t.Impuesto;
-  s.Encabezado.GranTotal = t.Total;
-  for (qint32 i = 1; i <= c.Renglones().Renglones(); ++i) s.Lineas.push_back(c.Renglones().Linea(i));
-  LineaFormaDePago p;
-  p.idFormaDePago = QStringLiteral("EFECTIVO");
-  p.Monto = enPantalla;
-  s.Pagos.AgregarLinea(p);
+  const SolicitudPosteoVenta s = cobroEnEfectivo(c, enPantalla);
   const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, nullptr);
   ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
   EXPECT_EQ(valor(QStringLiteral("SELECT VentaRealizada FROM Ventas WHERE idVenta = %1").arg(a)).toInt(), 1);
@@ -335,19 +341,8 @@ TEST_P(ServicioCuentasPosteo, ChargingAnAccountGivesItsTableBack) {
   const auto cobrar = [&]() {
     clsRegistroVenta c(nullptr, {}, &db_);
     abrir(c, a);
-    SolicitudPosteoVenta s;
-    s.Encabezado = c.Encabezado();
-    s.Sello = c.Sello();
-    s.Contado = true;
-    const TotalesVenta t = c.TotalesVentaParaRepintar();
-    s.Encabezado.SubTotal = t.TotalImporte;
-    s.Encabezado.Impuestos = t.Impuesto;
-    s.Encabezado.GranTotal = t.Total;
-    for (qint32 i = 1; i <= c.Renglones().Renglones(); ++i) s.Lineas.push_back(c.Renglones().Linea(i));
-    LineaFormaDePago p;
-    p.idFormaDePago = QStringLiteral("EFECTIVO");
-    p.Monto = TotalesDocumentoVenta::EnCentimos(t.Total);
-    s.Pagos.AgregarLinea(p);
+    const SolicitudPosteoVenta s =
+        cobroEnEfectivo(c, TotalesDocumentoVenta::EnCentimos(c.TotalesVentaParaRepintar().Total));
     return posteo(db_)->GuardarVenta(s, nullptr);
   };
   sql(QStringLiteral("ALTER TABLE PagosPrueba RENAME TO PagosApartados"));

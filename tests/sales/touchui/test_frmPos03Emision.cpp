@@ -6,6 +6,7 @@
 
 #include <QPushButton>
 
+#include "MensajesGuionados.h"
 #include "PruebaPos03.h"
 #include "ServicioPrestado.h"
 #include "ServiciosCompania.h"
@@ -253,6 +254,49 @@ TEST_P(frmPos03Emision, AfterTheInvoiceIsIssuedTheWindowOffersOnlyTheNextSale) {
   vacia();
   EXPECT_EQ(f.PitidosDados(), 0);
   EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Ventas")).toInt(), 1);
+}
+
+// The total the window shows at each question.
+class TotalesAlPreguntar : public MensajesGuionados {
+ public:
+  explicit TotalesAlPreguntar(frmPos03& f) : f_(f) {}
+  int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+    totales.push_back(texto + QStringLiteral(" | ") + f_.lblTotal_->text());
+    return MensajesGuionados::MsgBox(texto, estilo, titulo);
+  }
+  std::vector<QString> totales;
+
+ private:
+  frmPos03& f_;
+};
+
+// The return of a paid sale is validated with its own total on screen (the
+// sale's amount turned back), not the total of the sale it comes from;
+// not stored, it leaves the window empty for the next sale.
+TEST_P(frmPos03Emision, AReturnIsValidatedWithItsOwnTotalOnScreen) {
+  sql("INSERT INTO Ventas (idCompania, idSedeCompania, idCliente, VentaRealizada, PuntoDeVenta, SubTotal, GranTotal) "
+      "VALUES ('DEF', 'DEF', 'C1', 1, 1, 25, 25)");
+  const int id = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, PrecioUnitario, PrecioTotalNeto, "
+                     "idDeposito) VALUES (2, 'CAFE', %1, 2, 12.5, 25, 'DEF')")
+          .arg(id));
+  frmPos03& f = ventana();
+  f.PedirNumeroEntero = [](const QString&, qint32& n) {
+    n = 1;
+    return true;
+  };
+  f.BuscarVenta = [id](const QString&) { return QString::number(id); };
+  TotalesAlPreguntar preguntas(f);
+  f.bDev_Click(1);
+  // The validation asks (here it stops at the register's state, which
+  // this installation cannot read) with the return on screen.
+  ASSERT_FALSE(preguntas.totales.empty());
+  for (const QString& p : preguntas.totales)
+    EXPECT_TRUE(p.section(QStringLiteral(" | "), 1).startsWith(QLatin1Char('-'))) << p.toStdString();
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Ventas")).toInt(), 1);
+  EXPECT_TRUE(f.Agregar());
+  EXPECT_EQ(f.CodigoCCVenta(), 0);
+  EXPECT_FALSE(f.bVenta_[0]->isEnabled());
 }
 
 // The company of the sale's country.

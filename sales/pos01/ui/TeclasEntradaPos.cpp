@@ -1,6 +1,7 @@
 #include "pos01/ui/TeclasEntradaPos.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 TeclasEntradaPos::TeclasEntradaPos(Manejador manejador, QObject* parent)
@@ -20,5 +21,16 @@ bool TeclasEntradaPos::eventFilter(QObject* objeto, QEvent* e) {
     return false;
   QWidget* caja = cajas_.value(objeto);
   if (!caja || !manejador_) return false;
+  if (e->type() == QEvent::KeyPress && EsTeclaDeMando(static_cast<QKeyEvent*>(e))) return true;
   return manejador_(caja, e);
+}
+
+bool TeclasEntradaPos::EsTeclaDeMando(const QKeyEvent* k) {
+  // Alt with a character presses the button of that access key before the
+  // box sees it; when none took it (the button is disabled, or there is
+  // none) the key is still a command, never text. AltGr comes as Ctrl+Alt
+  // where it types characters, and is left alone.
+  const Qt::KeyboardModifiers m = k->modifiers();
+  return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !k->text().isEmpty() &&
+         k->text().at(0).unicode() >= 0x20;
 }

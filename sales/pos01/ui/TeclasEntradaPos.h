@@ -5,12 +5,14 @@
 #include <functional>
 
 class QEvent;
+class QKeyEvent;
 class QWidget;
 
 // Hands the key presses, focus arrivals and clicks of the keyboard sale
 // window's entry boxes to the window before the boxes' own filters see them, so the
 // window can take its own keys (arrows, Enter, "%" and "+") and leave the
-// rest to the amount and number filters.
+// rest to the amount and number filters. An access key no enabled button
+// took types nothing into a box.
 class TeclasEntradaPos : public QObject {
   Q_OBJECT
  public:
@@ -20,6 +22,9 @@ class TeclasEntradaPos : public QObject {
   TeclasEntradaPos(Manejador manejador, QObject* parent);
   // Install after the boxes' other filters: the last installed runs first.
   void vigilar(QWidget* caja);
+  // An Alt key that types a character: an access key, which no box takes
+  // as text.
+  static bool EsTeclaDeMando(const QKeyEvent* k);
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -32,6 +32,7 @@
 #include "pos/PanelTotalesPos.h"
 #include "pos01/ConsultasPos01.h"
 #include "pos01/EntornoPos01.h"
+#include "pos01/ui/TeclasEntradaPos.h"
 #include "texto/TablaCadenas.h"
 #include "modelo/ui/DelegadoLineasPos.h"
 #include "modelo/ui/ModeloLineasPos.h"
@@ -321,6 +322,8 @@ void frmPos03::ConectarComandos() {
   connect(cmbItem_, &QLineEdit::returnPressed, this, [this] { AgregarItemPorCodigo(); });
   // Tab adds the code too (a scanner may end its code with it) and stays.
   cmbItem_->installEventFilter(this);
+  // The access key of a button that is off types nothing in the boxes.
+  cmbCodigo_->installEventFilter(this);
   connect(rpVenta_, &QTableView::clicked, this, [this] { ListaClick(); });
   // In the panel's edit mode a double click opens the line's item card.
   connect(rpVenta_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
@@ -782,6 +785,9 @@ void frmPos03::keyReleaseEvent(QKeyEvent* e) {
 }
 
 bool frmPos03::eventFilter(QObject* objeto, QEvent* e) {
+  if ((objeto == cmbItem_ || objeto == cmbCodigo_) && e->type() == QEvent::KeyPress &&
+      TeclasEntradaPos::EsTeclaDeMando(static_cast<QKeyEvent*>(e)))
+    return true;
   if (objeto == cmbItem_) {
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) {
       AgregarItemPorCodigo();

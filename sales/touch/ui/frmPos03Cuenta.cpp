@@ -508,7 +508,10 @@ void frmPos03::RealizarDevolucion() {
     if (mVenta->VentanaPrepararDevolucion(agregar, descuento, parcial, mPagos)) {
       Agregar(agregar);
       mVenta->DescuentoGlobal(descuento);
+      // The return is validated with its own lines and total on screen,
+      // not the total of the sale it comes from.
       RepintarRenglones(0, true);
+      RepintarTotales();
       ValidarDocumento(true, false, false);
     }
   }

@@ -4,9 +4,13 @@
 // sale's stamp; a failed fiscal print names the stored sale.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
+#include "MensajesGuionados.h"
 #include "PruebaPos03.h"
 #include "ServicioPrestado.h"
 #include "ServiciosCompania.h"
+#include "modelo/ui/ModeloLineasPos.h"
 #include "touch/EmisionPos03.h"
 #include "venta/clsRegistroVenta.h"
 
@@ -196,6 +200,103 @@ TEST_P(frmPos03Emision, AReturnFindsOnlyThisPointsInvoiceByItsNumber) {
   f.PedirNumeroEntero = [](const QString&, qint32&) { return false; };
   EXPECT_FALSE(f.AbrirRegistro(frmPos03::kBusquedaDevolucion, -1));
   EXPECT_EQ(f.PitidosDados(), 1);
+}
+
+// Once the stored sale's invoice is issued (to the report and its preview)
+// the document asks for the next sale: the window holds an empty new sale
+// of the walk-in customer, so nothing on it acts on the issued one. The
+// payment buttons are off until a line is added; their touches and keys,
+// and a return whose sale cannot be returned, leave the rows as they were
+// and the window empty.
+TEST_P(frmPos03Emision, AfterTheInvoiceIsIssuedTheWindowOffersOnlyTheNextSale) {
+  seguridad_->concedidos.insert(174);
+  frmPos03& f = conVentaGuardada("C1");
+  ASSERT_TRUE(f.EmitirFactura(false));
+  ASSERT_EQ(rutas_->tipos.size(), 1u);
+  f.AccionDespuesDeValidarNuevaVenta(true);
+  const auto vacia = [&f] {
+    EXPECT_TRUE(f.Agregar());
+    EXPECT_EQ(f.CodigoCCVenta(), 0);
+    EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+    EXPECT_EQ(f.modeloVenta_->rowCount(), 0);
+    EXPECT_EQ(f.CodigoDelCliente(), "DEF");
+    EXPECT_FALSE(f.bVenta_[0]->isEnabled());
+    EXPECT_FALSE(f.bVenta_[1]->isEnabled());
+  };
+  vacia();
+  const auto filas = [this] {
+    return valor(QStringLiteral("SELECT COUNT(*) FROM Ventas")).toString() + QLatin1Char('/') +
+           valor(QStringLiteral("SELECT COUNT(*) FROM Documentos")).toString() + QLatin1Char('/') +
+           valor(QStringLiteral("SELECT SUM(Anulado) FROM Ventas")).toString();
+  };
+  const QString antes = filas();
+  QTest::mouseClick(f.bVenta_[0], Qt::LeftButton);
+  QTest::mouseClick(f.bVenta_[1], Qt::LeftButton);
+  for (Qt::Key k : {Qt::Key_F9, Qt::Key_F11}) {
+    QTest::keyPress(&f, k);
+    QTest::keyRelease(&f, k);
+  }
+  vacia();
+  EXPECT_EQ(filas(), antes);
+  EXPECT_EQ(rutas_->tipos.size(), 1u);
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+
+  // The return looks the issued sale up and shows it; one that cannot be
+  // returned (annulled meanwhile) is dropped and the window is empty again.
+  sql(QStringLiteral("UPDATE Ventas SET Anulado = 1 WHERE idVenta = %1").arg(idVenta_));
+  f.PedirNumeroEntero = [](const QString&, qint32& n) {
+    n = 1;
+    return true;
+  };
+  f.BuscarVenta = [this](const QString&) { return QString::number(idVenta_); };
+  ASSERT_TRUE(f.bDev_[1]->isEnabled() || !f.Venta().PermitirDevolucion());
+  f.bDev_Click(1);
+  vacia();
+  EXPECT_EQ(f.PitidosDados(), 0);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Ventas")).toInt(), 1);
+}
+
+// The total the window shows at each question.
+class TotalesAlPreguntar : public MensajesGuionados {
+ public:
+  explicit TotalesAlPreguntar(frmPos03& f) : f_(f) {}
+  int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+    totales.push_back(texto + QStringLiteral(" | ") + f_.lblTotal_->text());
+    return MensajesGuionados::MsgBox(texto, estilo, titulo);
+  }
+  std::vector<QString> totales;
+
+ private:
+  frmPos03& f_;
+};
+
+// The return of a paid sale is validated with its own total on screen (the
+// sale's amount turned back), not the total of the sale it comes from;
+// not stored, it leaves the window empty for the next sale.
+TEST_P(frmPos03Emision, AReturnIsValidatedWithItsOwnTotalOnScreen) {
+  sql("INSERT INTO Ventas (idCompania, idSedeCompania, idCliente, VentaRealizada, PuntoDeVenta, SubTotal, GranTotal) "
+      "VALUES ('DEF', 'DEF', 'C1', 1, 1, 25, 25)");
+  const int id = valor(QStringLiteral("SELECT MAX(idVenta) FROM Ventas")).toInt();
+  sql(QStringLiteral("INSERT INTO MovimientoInventario_A (Tipo, idItem, idVenta, Cant, PrecioUnitario, PrecioTotalNeto, "
+                     "idDeposito) VALUES (2, 'CAFE', %1, 2, 12.5, 25, 'DEF')")
+          .arg(id));
+  frmPos03& f = ventana();
+  f.PedirNumeroEntero = [](const QString&, qint32& n) {
+    n = 1;
+    return true;
+  };
+  f.BuscarVenta = [id](const QString&) { return QString::number(id); };
+  TotalesAlPreguntar preguntas(f);
+  f.bDev_Click(1);
+  // The validation asks (here it stops at the register's state, which
+  // this installation cannot read) with the return on screen.
+  ASSERT_FALSE(preguntas.totales.empty());
+  for (const QString& p : preguntas.totales)
+    EXPECT_TRUE(p.section(QStringLiteral(" | "), 1).startsWith(QLatin1Char('-'))) << p.toStdString();
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Ventas")).toInt(), 1);
+  EXPECT_TRUE(f.Agregar());
+  EXPECT_EQ(f.CodigoCCVenta(), 0);
+  EXPECT_FALSE(f.bVenta_[0]->isEnabled());
 }
 
 // The company of the sale's country.

@@ -3,6 +3,7 @@
 // selected line within their bounds, and a refused press adds nothing.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,6 +164,26 @@ TEST_P(frmPos03Renglones, UnServicioMuestraArticuloPacienteYPersonalEnSuFila) {
     for (const QString& l : enCelda) EXPECT_FALSE(l.contains(QChar(0x2026))) << l.toStdString();
     EXPECT_GE(f.rpVenta_->rowHeight(0), int(enCelda.size()) * fm.lineSpacing());
   }
+}
+
+// The access key of a button that is off (the payment buttons of a sale
+// without lines) types nothing into the code or the customer box.
+TEST_P(frmPos03Renglones, TheAccessKeyOfADisabledButtonTypesNothingIntoTheBox) {
+  entorno_->permisos.insert(frmPos03::kPermisoMostrarCodigo);
+  frmPos03& f = ventana();
+  ASSERT_FALSE(f.bVenta_[0]->isEnabled());
+  ASSERT_FALSE(f.bVenta_[1]->isEnabled());
+  f.cmbItem_->setFocus();
+  QTest::keyClicks(f.cmbItem_, QStringLiteral("CA"));
+  for (Qt::Key k : {Qt::Key_E, Qt::Key_O, Qt::Key_Z}) QTest::keyClick(f.cmbItem_, k, Qt::AltModifier);
+  EXPECT_EQ(f.cmbItem_->text(), "CA");
+  QTest::keyClick(f.cmbItem_, Qt::Key_F);
+  EXPECT_EQ(f.cmbItem_->text(), "CAf");
+  f.cmbCodigo_->setFocus();
+  for (Qt::Key k : {Qt::Key_E, Qt::Key_O}) QTest::keyClick(f.cmbCodigo_, k, Qt::AltModifier);
+  EXPECT_EQ(f.CodigoDelCliente(), "DEF");
+  EXPECT_EQ(f.Venta().Renglones().Renglones(), 0);
+  EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
 VELMORA_EN_CADA_MOTOR(frmPos03Renglones);

@@ -188,6 +188,47 @@ TEST_P(frmPos01Teclas, RemovingALineNeedsAnOpenSaleAndASelectedRow) {
   EXPECT_EQ(g.Venta().Renglones().RenglonesNoQuitados(), 1);
 }
 
+// An Alt key is a command key: a disabled button's access key (or one no
+// button has) types nothing into the box that has the focus, while an
+// enabled button's key still presses it.
+TEST_P(frmPos01Teclas, TheAccessKeyOfADisabledButtonTypesNothingIntoTheBox) {
+  // A button is offered when it is shown and enabled: before a sale opens
+  // the sale's commands are not shown.
+  const auto ofrecido = [](QPushButton* b) { return b->isVisible() && b->isEnabled(); };
+  frmPos01& f = ventana();
+  ASSERT_FALSE(ofrecido(f.bAnular_));
+  ASSERT_FALSE(ofrecido(f.bEmitir_));
+  f.cmbCodigo_->setFocus();
+  f.cmbCodigo_->setEditText(QStringLiteral("C1"));
+  for (Qt::Key k : {Qt::Key_N, Qt::Key_E, Qt::Key_Z}) {
+    SCOPED_TRACE(k);
+    QTest::keyClick(f.cmbCodigo_, k, Qt::AltModifier);
+    EXPECT_EQ(f.cmbCodigo_->currentText(), "C1");
+  }
+  // Plain keys still type.
+  f.cmbCodigo_->lineEdit()->end(false);
+  QTest::keyClick(f.cmbCodigo_, Qt::Key_N);
+  EXPECT_EQ(f.cmbCodigo_->currentText(), "C1n");
+
+  frmPos01& g = ventanaConVenta();
+  ASSERT_FALSE(ofrecido(g.bAnular_));
+  ASSERT_FALSE(ofrecido(g.bValidar_));
+  g.cmbItem_->setFocus();
+  g.cmbItem_->setEditText(QStringLiteral("A"));
+  for (Qt::Key k : {Qt::Key_N, Qt::Key_V, Qt::Key_Z}) {
+    SCOPED_TRACE(k);
+    QTest::keyClick(g.cmbItem_, k, Qt::AltModifier);
+    EXPECT_EQ(g.cmbItem_->currentText(), "A");
+  }
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+  ASSERT_TRUE(ofrecido(g.bElim_));
+  QTest::keyClick(g.cmbItem_, Qt::Key_Q, Qt::AltModifier);
+  QTest::qWait(300);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_.ultima().texto, "Seleccione primero un elemento de la lista");
+  EXPECT_EQ(g.cmbItem_->currentText(), "A");
+}
+
 INSTANTIATE_TEST_SUITE_P(SQLite, frmPos01Teclas, ::testing::Values(MotorPrueba::SQLite), NombreDeMotor());
 
 class frmPos01TeclasDescuento : public PruebaPos01 {};

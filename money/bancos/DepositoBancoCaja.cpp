@@ -47,6 +47,12 @@ DepositoBancoCaja::Resultado DepositoBancoCaja::Depositar(const QString& titulo)
     dialogos_.Avisar(cadena(kMontoNoValido), titulo);
     return Resultado::MontoNoValido;
   }
+  // The drawer deposits no more cash than it holds.
+  if (const QString falta = caja.MotivoSalidaEfectivoInsuficiente(idCaja, monto, QueHacerSinEfectivo());
+      !falta.isEmpty()) {
+    dialogos_.Avisar(falta, titulo);
+    return Resultado::SinEfectivo;
+  }
   PedidoMovimientoBanco pedido;
   pedido.CodigoOperacion = IConstructorMovimientoBanco::MovimientoPredeterminadoDepositoEfectivo();
   pedido.CompletarInformacionEnPrompt = true;
@@ -57,9 +63,10 @@ DepositoBancoCaja::Resultado DepositoBancoCaja::Depositar(const QString& titulo)
   if (!bancos_->Preparar(pedido)) return Resultado::Cancelado;
 
   QString motivo;
+  bool sinEfectivo = false;
   bool ok = db_.vBeginTrans();
   if (ok) {
-    ok = escribir(idCaja, pedido, motivo) && paso(Paso::Confirmacion) && db_.vCommitTrans(false);
+    ok = escribir(idCaja, pedido, motivo, sinEfectivo) && paso(Paso::Confirmacion) && db_.vCommitTrans(false);
     if (!ok) {
       if (motivo.isEmpty()) motivo = db_.UltimoError().text();
       db_.vRollBackTrans();
@@ -68,6 +75,10 @@ DepositoBancoCaja::Resultado DepositoBancoCaja::Depositar(const QString& titulo)
     motivo = db_.UltimoError().text();
   }
   cache_.Olvidar(idCaja);
+  if (!ok && sinEfectivo) {
+    dialogos_.Avisar(motivo, titulo);
+    return Resultado::SinEfectivo;
+  }
   if (!ok) {
     dialogos_.Avisar(cadena(kDepositoFallido) + (motivo.isEmpty() ? QString() : QStringLiteral("\r") + motivo),
                      titulo);
@@ -76,12 +87,19 @@ DepositoBancoCaja::Resultado DepositoBancoCaja::Depositar(const QString& titulo)
   return Resultado::Depositado;
 }
 
-bool DepositoBancoCaja::escribir(const QString& idCaja, const PedidoMovimientoBanco& pedido, QString& motivo) {
+bool DepositoBancoCaja::escribir(const QString& idCaja, const PedidoMovimientoBanco& pedido, QString& motivo,
+                                 bool& sinEfectivo) {
   // The lock first: a register closed since the amount was asked takes
   // no money, and a closing waits for this deposit.
   if (!paso(Paso::Bloqueo)) return false;
   motivo = BloqueoCaja(db_, sesion_, cache_).Tomar(idCaja);
   if (!motivo.isEmpty()) return false;
+  // Read again under the lock: another station may have paid cash out
+  // since the amount was typed.
+  motivo = CajaVentas(db_, sesion_, cache_).MotivoSalidaEfectivoInsuficiente(idCaja, pedido.Monto,
+                                                                            QueHacerSinEfectivo());
+  sinEfectivo = !motivo.isEmpty();
+  if (sinEfectivo) return false;
   if (!paso(Paso::Banco)) return false;
   const qint32 idBanco = bancos_->Escribir(db_, pedido);
   if (idBanco < 1) return false;

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "fichas/ui/AperturaFichas.h"
 #include "RegistroServicios.h"
 #include "ServiciosFichas.h"
 #include "bancos/ui/frmPosteoBancos.h"
@@ -59,6 +60,8 @@ frmCaja::frmCaja(clsDB* db, std::optional<SesionCaja> sesion, std::shared_ptr<ID
       dialogos_(dialogos ? std::move(dialogos) : std::make_shared<DialogosCajaAplicacion>()) {
   setObjectName(QStringLiteral("frmCaja"));
   Ficha(kFicha);
+  // The right that opens it, named when it is refused.
+  setProperty(AperturaFichas::kPropiedadPermiso, kPermiso);
   construir();
   IconosForm::EstablecerIconoFormulario(this);
   tituloInicial_ = windowTitle();

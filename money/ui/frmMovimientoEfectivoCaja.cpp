@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -16,6 +18,7 @@
 #include "formato/FormatoValores.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "ui/VistaPreviaTeclas.h"
 
 namespace {
 
@@ -100,6 +103,30 @@ frmMovimientoEfectivoCaja::frmMovimientoEfectivoCaja(qint32 ficha, qint32 permis
   l->addRow(QStringLiteral("Monto:"), filaMonto_);
   MemoriaVentana::Instalar(this);
   local_MostrarCampos(false);
+  new VistaPreviaTeclas(this, [this](QKeyEvent* e) { return alPulsarCodigo(e); });
+}
+
+QString frmMovimientoEfectivoCaja::TextoSinOperaciones(bool entrada) {
+  return entrada ? QStringLiteral("No hay ningún tipo de entrada de efectivo que se pueda elegir. Créelo en la ventana "
+                                  "\"Operaciones Caja\", marcado como entrada y no como operación del sistema.")
+                 : QStringLiteral("No hay ningún tipo de salida de efectivo que se pueda elegir. Créelo en la ventana "
+                                  "\"Operaciones Caja\", sin marcarlo como entrada ni como operación del sistema.");
+}
+
+QString frmMovimientoEfectivoCaja::TextoOperacionNoValida(bool entrada, const QString& codigo) {
+  return QStringLiteral("\"%1\" no es un tipo de %2 de efectivo que se pueda elegir. Pulse la barra espaciadora "
+                        "para ver la lista.")
+      .arg(codigo, entrada ? QStringLiteral("entrada") : QStringLiteral("salida"));
+}
+
+bool frmMovimientoEfectivoCaja::alPulsarCodigo(QKeyEvent* e) {
+  if (e->key() != Qt::Key_Space || e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  QComboBox* codigo = cmbCodigo();
+  QWidget* foco = QApplication::focusWidget();
+  if (!foco || foco->window() != this) foco = focusWidget();
+  if (!codigo || !foco || (foco != codigo && !codigo->isAncestorOf(foco)) || codigo->count() > 0) return false;
+  ServicioMensajes::MsgBox(TextoSinOperaciones(entrada_), vb::Information, windowTitle());
+  return true;
 }
 
 bool frmMovimientoEfectivoCaja::LlenarCodigo() {
@@ -124,7 +151,13 @@ void frmMovimientoEfectivoCaja::cmbCodigo_Validate(bool& Cancel) {
   ArgumentosLlenarForm a;
   a.id = CodigoActual().trimmed();
   a.vAgregar = true;
-  if (!Local_LlenarForm(a)) Cancel = true;
+  if (Local_LlenarForm(a)) return;
+  Cancel = true;
+  // Not a kind that may be chosen here: the cashier is told, never left
+  // with a box that does nothing.
+  ServicioMensajes::MsgBox(cmbCodigo()->count() == 0 ? TextoSinOperaciones(entrada_)
+                                                     : TextoOperacionNoValida(entrada_, a.id),
+                           vb::Exclamation, windowTitle());
 }
 
 bool frmMovimientoEfectivoCaja::Local_LlenarForm(ArgumentosLlenarForm& a) {

@@ -9,6 +9,7 @@
 #include "movimientos/DatosMovimientoCaja.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +39,10 @@ class frmMovimientoEfectivoCaja : public FichaEstandar {
   QLineEdit* txtDetalles() const { return detalles_; }
   QLineEdit* txtMontoAPagar() const { return monto_; }
   const typeOperacionCaja& Operacion() const { return op_; }
+  // What the card says when no kind of operation may be chosen, or a typed
+  // code is not one of them.
+  static QString TextoSinOperaciones(bool entrada);
+  static QString TextoOperacionNoValida(bool entrada, const QString& codigo);
   // What the fields hold now, the amount read as typed (none when it is
   // not an amount: 0, which the save refuses).
   DatosMovimientoCaja Datos() const;
@@ -56,6 +61,8 @@ class frmMovimientoEfectivoCaja : public FichaEstandar {
 
  private:
   void avisarFaltante(DatosMovimientoCaja::Campo campo);
+  // Space in an empty code box tells where the kinds are made.
+  bool alPulsarCodigo(QKeyEvent* e);
 
   bool entrada_;
   std::optional<SesionCaja> sesion_;

@@ -13,9 +13,11 @@
 #include "fichas/TextosFichas.h"
 #include "fichas/ui/CodigoTip.h"
 #include "fichas/ui/SeleccionTextoCombo.h"
+#include "fichas/ui/TeclasFicha.h"
 #include "registro/Fichas.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
+#include "seguridad/VerificadorPermisos.h"
 #include "ui/CamposFormulario.h"
 #include "ui/VentanasWin2K.h"
 
@@ -104,6 +106,20 @@ struct Apertura {
 
 }  // namespace
 
+QString AperturaFichas::TextoSinAcceso(qint32 permiso) {
+  QString t = TextosFichas::texto(TextosFichas::kSinAccesoVentana);
+  clsDB* db = Core::BaseDatosAplicacion();
+  if (permiso <= 0 || !db || !db->ExisteTabla(QStringLiteral("DetalleArbol"))) return t;
+  // The administrator is told which right to grant, as the rights window
+  // shows it.
+  const QString modulo = VerificadorPermisos::kModuloPrincipal;
+  QString ruta = VerificadorPermisos(*db).RutaPermiso(permiso, modulo);
+  const QString raiz = QStringLiteral(" \\\\ ") + modulo + QStringLiteral(" \\ ");
+  if (ruta.startsWith(raiz)) ruta = ruta.mid(raiz.size());
+  if (!ruta.trimmed().isEmpty()) t += QStringLiteral("\r\n\r\nPermiso requerido: ") + ruta.trimmed();
+  return t;
+}
+
 ResultadoAbrirFicha AperturaFichas::AbrirFichaPorNumero(const ArgumentosAbrirFicha& a) {
   ResultadoAbrirFicha r;
   r.Clave = a.Clave;
@@ -132,8 +148,10 @@ ResultadoAbrirFicha AperturaFichas::AbrirFichaPorNumero(const ArgumentosAbrirFic
   if (!ficha->PermisoOK()) {
     // DEF holds every right: a window shut to him is one he declined at its
     // warning for DEF, and telling him he has no access would be false.
-    if (UsuarioActual::nombre().compare(QLatin1String("DEF"), Qt::CaseInsensitive) != 0)
-      ap.avisar(TextosFichas::texto(TextosFichas::kSinAccesoVentana));
+    if (UsuarioActual::nombre().compare(QLatin1String("DEF"), Qt::CaseInsensitive) != 0) {
+      const QVariant permiso = ficha->property(kPropiedadPermiso);
+      ap.avisar(TextoSinAcceso((permiso.isValid() ? permiso : ficha->property(TeclasFicha::kPropiedadTag)).toInt()));
+    }
     return r;
   }
 

@@ -17,8 +17,13 @@ class AperturaFichas {
  public:
   // Name of the generic table-driven card, which needs its card number.
   static constexpr const char* kNombreFichaTipo2 = "frmFichasTipo2";
+  // The property a card that keeps no tag gives the right that opens it.
+  static constexpr const char* kPropiedadPermiso = "PermisoVentana";
 
   static ResultadoAbrirFicha AbrirFichaPorNumero(const ArgumentosAbrirFicha& a);
+  // The refusal of a card the user may not open, naming the right it asks
+  // (its permission property, else its tag) when the rights tree holds it.
+  static QString TextoSinAcceso(qint32 permiso);
 
   // The application's way in: the first arguments of the opening, the rest
   // at their defaults. With DevolverClave, Clave receives the card's key.

@@ -119,6 +119,13 @@ void CajaCodigo::CampoCodigoKeyPress(IVentanaCodigo& v, QComboBox* caja, qint32 
   p.modoBusqueda = o.ModoBusqueda;
   p.textoCompleto = false;
   const QString sql = Servicio<ServiciosRegistroFichas>()->CadenaBusquedaFicha(p);
+  if (sql.trimmed().isEmpty()) {
+    // A card with no look-up of its own: its box's own list is the search.
+    v.DejarRegistro(false);
+    if (caja && caja->count() > 0) caja->showPopup();
+    else CamposFormulario::pitar();
+    return;
+  }
   const QString patron = p.patronColumnas;
   QString elegido;
   if (buscar(v, sql, patron, elegido) && caja) {

@@ -2,6 +2,7 @@
 // the typed code.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSqlError>
@@ -171,6 +172,28 @@ TEST_F(Caja, EspacioSinBusquedaPita) {
   EXPECT_FALSE(permitir);
   EXPECT_EQ(pitidos.n, 2);
   EXPECT_TRUE(busqueda.peticiones.empty());
+}
+
+// A card the registry gives no look-up for: no empty query is run; its
+// box's own list opens, and an empty box only beeps.
+TEST_F(Caja, EspacioSinConsultaDeLaFichaAbreLaListaDeLaCaja) {
+  registro.sql.clear();
+  ficha.show();
+  for (const bool conCodigos : {false, true}) {
+    SCOPED_TRACE(conCodigos);
+    caja()->clear();
+    if (conCodigos) caja()->addItems({QStringLiteral("E1"), QStringLiteral("E2")});
+    const int antes = pitidos.n;
+    int tecla = CajaCodigo::kEspacio;
+    CajaCodigo::CampoCodigoKeyPress(ficha, caja(), 23, tecla, OpcionesBusquedaCodigo());
+    EXPECT_EQ(tecla, 0);
+    EXPECT_TRUE(busqueda.peticiones.empty());
+    EXPECT_TRUE(mensajes.preguntas().empty());
+    EXPECT_FALSE(ficha.DejarRegistro());
+    EXPECT_EQ(pitidos.n, antes + (conCodigos ? 0 : 1));
+    EXPECT_EQ(caja()->view()->isVisible(), conCodigos);
+    caja()->hidePopup();
+  }
 }
 
 TEST_F(Caja, EspacioConLaConsultaDelLlamador) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 #include "RegistroServicios.h"
@@ -32,11 +33,14 @@ class BancosDePrueba : public IConstructorMovimientoBanco {
   // The account the user picks for a movement that has none.
   QString cuentaElegida = QStringLiteral("CB-ELEGIDA");
   bool enTransaccion = false;
+  // Run while the banks' questions are asked, before any transaction.
+  std::function<void()> alPreparar;
 
   bool Disponible() const override { return true; }
   bool Preparar(PedidoMovimientoBanco& p) override {
     if (db_.NivelTransaccion() > 0) enTransaccion = true;
     preparados.push_back(p);
+    if (alPreparar) alPreparar();
     if (static_cast<int>(preparados.size()) == rechazarPreparar) return false;
     if (p.idCB.isEmpty() && p.idPunto.isEmpty()) p.idCB = cuentaElegida;
     return true;

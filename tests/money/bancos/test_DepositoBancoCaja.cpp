@@ -13,6 +13,7 @@
 #include "../../sales/caja/FixtureCaja.h"
 #include "../caja/DialogosGrabados.h"
 #include "BancosDePrueba.h"
+#include "EstacionEnHilo.h"
 #include "bancos/ConstructorMovimientoBanco.h"
 #include "bancos/DepositoBancoCaja.h"
 #include "bancos/IDialogoMovimientoBanco.h"
@@ -59,9 +60,8 @@ class Deposito : public PruebaCaja {
 };
 
 TEST_P(Deposito, ElDepositoEscribeElMovimientoBancarioYElDeCajaQueLoSenala) {
-  // The amount may be above the cash in the register: its balance goes
-  // below zero.
-  for (const char* monto : {"30", "500.0001"}) {
+  // Up to all the cash in the register, to the last ten-thousandth.
+  for (const char* monto : {"30", "50"}) {
     SCOPED_TRACE(monto);
     sql("DELETE FROM MovimientoCaja");
     sql("DELETE FROM MovBancoPrueba");
@@ -180,6 +180,71 @@ TEST_P(Deposito, UnRechazoOUnFalloNoDejaNingunoDeLosDosMovimientos) {
     EXPECT_FALSE(d.enTransaccion);
     EXPECT_FALSE(b->enTransaccion);
     if (c.cerrarMientrasPide) EXPECT_TRUE(d.Dijo(QStringLiteral("Caja Cerrada")));
+  }
+}
+
+// The bank is credited only with cash that is in the drawer: above it
+// nothing is asked of the banks, nothing is written, and the cashier is
+// told the cash there and what to do.
+TEST_P(Deposito, UnDepositoMayorQueElEfectivoNoEscribeNada) {
+  abrir("50");
+  ASSERT_TRUE(MovimientosCaja(db_, sesion_, cache_)
+                  .AgregarMovimientoCaja(QStringLiteral("TDEBITO"), QString(), true, QString(), M("30"), QString(), 0,
+                                         QStringLiteral("C1")));
+  const struct {
+    const char* monto;
+    const char* efectivo;
+  } casos[] = {{"50.0001", "50,00"}, {"200", "50,00"}, {"80", "50,00"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.monto);
+    const QString antes = huella();
+    DialogosGrabados d(db_);
+    d.montos = {M(c.monto)};
+    auto b = std::make_shared<BancosDePrueba>(db_);
+    EXPECT_EQ(depositar(d, b), DepositoBancoCaja::Resultado::SinEfectivo);
+    EXPECT_EQ(huella(), antes);
+    EXPECT_TRUE(b->preparados.empty());
+    EXPECT_TRUE(bitacora_->eventos.empty());
+    ASSERT_EQ(d.mensajes.size(), 1u);
+    EXPECT_TRUE(d.Dijo(QStringLiteral("El efectivo en caja (") + QLatin1String(c.efectivo) +
+                       QStringLiteral(") no alcanza")));
+    EXPECT_TRUE(d.Dijo(DepositoBancoCaja::QueHacerSinEfectivo()));
+  }
+}
+
+// Another station pays cash out of the register while this cashier
+// answers the banks' questions: read again under the lock, the deposit
+// that no longer fits writes nothing; one that still fits goes.
+TEST_P(Deposito, OtraEstacionQueSacaEfectivoMientrasSePreguntaDejaSinDeposito) {
+  abrir("50");
+  for (const bool cabe : {false, true}) {
+    SCOPED_TRACE(cabe);
+    const QString antes = huella();
+    DialogosGrabados d(db_);
+    d.montos = {M(cabe ? "10" : "40")};
+    auto b = std::make_shared<BancosDePrueba>(db_);
+    b->alPreparar = [&] {
+      EnConexionPropia(base(), [&](clsDB& otra) {
+        CacheCaja propia;
+        ASSERT_TRUE(MovimientosCaja(otra, sesion_, propia)
+                        .AgregarMovimientoCaja(QStringLiteral("EFECTIVO"), QString(), false, QString(), -M("15"),
+                                               QString(), 0, QStringLiteral("C1")));
+      });
+    };
+    const DepositoBancoCaja::Resultado r = depositar(d, b);
+    EXPECT_FALSE(b->enTransaccion);
+    EXPECT_EQ(db_.NivelTransaccion(), 0);
+    if (cabe) {
+      EXPECT_EQ(r, DepositoBancoCaja::Resultado::Depositado);
+      EXPECT_EQ(cuenta(QStringLiteral("MovBancoPrueba")), 1);
+      continue;
+    }
+    EXPECT_EQ(r, DepositoBancoCaja::Resultado::SinEfectivo);
+    EXPECT_EQ(cuenta(QStringLiteral("MovBancoPrueba")), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MovimientoCaja WHERE idOperacionCaja = 'BCODEP'").toInt(), 0);
+    EXPECT_NE(huella(), antes);  // only the other station's row
+    ASSERT_EQ(d.mensajes.size(), 1u);
+    EXPECT_TRUE(d.Dijo(QStringLiteral("El efectivo en caja (35,00) no alcanza")));
   }
 }
 

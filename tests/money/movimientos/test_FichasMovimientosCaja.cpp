@@ -161,6 +161,38 @@ TEST_P(FichasMovimientos, LaEntradaCobraPorLaVentanaDePagosYSeOculta) {
   EXPECT_EQ(f.Lineas().Renglones(), 0);
 }
 
+// A new database has no kind of cash-in a cashier may choose: Space and a
+// typed code tell so, and where the kinds are made; with kinds, a code
+// that is not one of them is named, and none runs an empty search.
+TEST_P(FichasMovimientos, LaEntradaSinTiposElegiblesDiceDondeSeCrean) {
+  for (const bool conTipos : {false, true}) {
+    SCOPED_TRACE(conTipos);
+    if (!conTipos) sql("DELETE FROM OperacionCaja WHERE idOperacionCaja = 'ENTRA'");
+    else sql("INSERT INTO OperacionCaja (idOperacionCaja, Descripcion, Entrada, Sistema) VALUES ('ENTRA', 'E', 1, 0)");
+    frmAgregarEntradaCaja f;
+    f.SetSesion(sesion_);
+    f.SetDialogos(std::make_shared<DialogosGrabados>(db_));
+    f.show();
+    ASSERT_TRUE(f.LlenarCodigo());
+    f.cmbCodigo()->setFocus();
+    const size_t antes = guion_.preguntas().size();
+    QTest::keyClick(f.cmbCodigo(), Qt::Key_Space);
+    if (!conTipos) {
+      ASSERT_EQ(guion_.preguntas().size(), antes + 1);
+      EXPECT_EQ(guion_.ultima().texto, frmMovimientoEfectivoCaja::TextoSinOperaciones(true));
+      EXPECT_TRUE(guion_.ultima().texto.contains(QStringLiteral("\"Operaciones Caja\"")));
+    } else {
+      EXPECT_EQ(guion_.preguntas().size(), antes);
+      f.cmbCodigo()->hidePopup();
+    }
+    elegir(f, conTipos ? "SALGASTO" : "E1");
+    EXPECT_FALSE(f.CampoMostrar());
+    EXPECT_EQ(guion_.ultima().texto, conTipos ? frmMovimientoEfectivoCaja::TextoOperacionNoValida(true, "SALGASTO")
+                                              : frmMovimientoEfectivoCaja::TextoSinOperaciones(true));
+    EXPECT_EQ(cuenta(QStringLiteral("MovimientoCaja")), 0);
+  }
+}
+
 class ConteoDePrueba : public ServiciosCaja {
  public:
   Monto total;

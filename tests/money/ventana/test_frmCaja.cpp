@@ -21,6 +21,8 @@
 #include "ServiciosCaja.h"
 #include "entorno/RegionalVelmora.h"
 #include "fichas/FabricaFichas.h"
+#include "fichas/ui/AperturaFichas.h"
+#include "nucleo/Core.h"
 #include "texto/TablaCadenas.h"
 #include "ui/RegistroCaja.h"
 #include "ui/frmCaja.h"
@@ -494,6 +496,25 @@ TEST_P(VentanaCaja, LaInstalacionDaLaFicha22YLasOperacionesPredeterminadas) {
   EXPECT_EQ(conteo->duenos, std::vector<QWidget*>{f.get()});
   EXPECT_EQ(fiscal, 1);
   EXPECT_FALSE(huboMensaje(frmCaja::kOperacionNoDisponible));
+}
+
+// A cashier refused the register window is told which right opens it,
+// where the rights window shows it; with no tree row, the plain refusal.
+TEST_P(VentanaCaja, LaNegativaDeLaVentanaNombraSuDerecho) {
+  dialogos->negados = {frmCaja::kPermiso};
+  auto f = abrir();
+  EXPECT_FALSE(f->PermisoOK());
+  const qint32 permiso = f->property(AperturaFichas::kPropiedadPermiso).toInt();
+  EXPECT_EQ(permiso, frmCaja::kPermiso);
+  const QString negativa =
+      QStringLiteral("No se tiene acceso a esta ventana. Favor consulte al administrador del sistema.");
+  Core::EstablecerAplicacion(&db_, nullptr);
+  EXPECT_EQ(AperturaFichas::TextoSinAcceso(permiso),
+            negativa + QStringLiteral("\r\n\r\nPermiso requerido: Caja y Bancos \\ Operaciones \\ Movimiento de Caja"));
+  sql("DELETE FROM DetalleArbol WHERE idCategoria = 20045");
+  EXPECT_EQ(AperturaFichas::TextoSinAcceso(permiso), negativa);
+  EXPECT_EQ(AperturaFichas::TextoSinAcceso(0), negativa);
+  Core::EstablecerAplicacion(nullptr, nullptr);
 }
 
 class ReportesVistos : public IServicioReportes {

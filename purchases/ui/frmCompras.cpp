@@ -744,6 +744,13 @@ void frmCompras::cmbCodigo_Validate(bool& Cancel) {
     cmbCodigo_->setEditText(codigo);
   }
   if (completador_ && completador_->popup()) completador_->popup()->hide();
+  // A supplier the purchase could not be saved with is refused now, with
+  // the message the validation would give; the kind of operation is not
+  // chosen yet, so "DEF" waits for it.
+  if (!ProveedorFiscalOK(codigo, false)) {
+    Cancel = true;
+    return;
+  }
   ArgumentosLlenarForm a;
   a.id = codigo;
   a.vAgregar = false;
@@ -1049,6 +1056,22 @@ void frmCompras::bValidar_Click() {
   if (inventario_ && inventario_->bAgregarNuevaEntrada()->isVisible()) inventario_->bAgregarNuevaEntrada()->setFocus();
 }
 
+ValidacionCompra::Opciones frmCompras::OpcionesValidacion() const {
+  ValidacionCompra::Opciones vo;
+  vo.idCompania = e_.sesion.idCompania;
+  vo.esVenezuela = e_.esVenezuela;
+  vo.identidadFiscal = e_.identidadFiscal ? e_.identidadFiscal
+                                          : std::function<std::unique_ptr<IInfoFiscalCliente>()>(
+                                                [] { return std::unique_ptr<IInfoFiscalCliente>(); });
+  return vo;
+}
+
+bool frmCompras::ProveedorFiscalOK(const QString& codigo, bool conImpuesto) {
+  if (!e_.db) return false;
+  ValidacionCompra validacion(*e_.db, *preguntas_, OpcionesValidacion());
+  return validacion.VerificarProveedorFiscal(codigo, conImpuesto);
+}
+
 bool frmCompras::ValidarAntesDeGuardar(bool Preguntar) {
   if (!e_.db) return false;
   DatosValidacionCompra d;
@@ -1061,13 +1084,7 @@ bool frmCompras::ValidarAntesDeGuardar(bool Preguntar) {
   d.descripcion = descripcion_->text();
   d.facturaAfectada = afectada_->text();
   d.modoImportacion = modoImportacion_;
-  ValidacionCompra::Opciones vo;
-  vo.idCompania = e_.sesion.idCompania;
-  vo.esVenezuela = e_.esVenezuela;
-  vo.identidadFiscal = e_.identidadFiscal ? e_.identidadFiscal
-                                          : std::function<std::unique_ptr<IInfoFiscalCliente>()>(
-                                                [] { return std::unique_ptr<IInfoFiscalCliente>(); });
-  ValidacionCompra validacion(*e_.db, *preguntas_, vo);
+  ValidacionCompra validacion(*e_.db, *preguntas_, OpcionesValidacion());
   const bool valida = validacion.ValidarAntesDeGuardar(d, Preguntar);
   descripcion_->setText(d.descripcion);
   afectada_->setText(d.facturaAfectada);

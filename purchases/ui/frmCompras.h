@@ -7,6 +7,7 @@
 
 #include "compras/EnlacesCompraInventario.h"
 #include "compras/MontosCompra.h"
+#include "compras/ValidacionCompra.h"
 #include "fichas/ui/FichaRegistro.h"
 #include "stock/typeDatosImportacion.h"
 #include "ui/EntornoCompras.h"
@@ -67,6 +68,10 @@ class frmCompras : public FichaRegistro {
   // or the header correction of a stored one); Preguntar selects the
   // header correction's wording.
   bool ValidarAntesDeGuardar(bool Preguntar);
+  // The supplier's tax id is checked as soon as the supplier is chosen, so
+  // that a card to mend is known before the purchase is typed.
+  bool ProveedorFiscalOK(const QString& codigo, bool conImpuesto);
+  ValidacionCompra::Opciones OpcionesValidacion() const;
   void bCancelar_Click();
   // The supplier code: the code box while adding, the read-only code
   // otherwise.

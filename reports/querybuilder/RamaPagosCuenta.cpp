@@ -96,7 +96,13 @@ void RamaPagosCuenta::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompani
            QStringLiteral(" AS cpoMONTOCAJA, ") +
            s.sIIF(credito, s.Strg(QStringLiteral("CREDITO UTILIZADO")), nulo) +
            QStringLiteral(" AS cpoDESCRIPCIONCREDITO, ") + s.sIIF(credito, QStringLiteral("PC.Monto"), nulo) +
-           QStringLiteral(" AS cpoMONTOCREDITO");
+           QStringLiteral(" AS cpoMONTOCREDITO, ") +
+           // What the payment settled on the accounts. A credit-use row that
+           // goes with a payment settled nothing more: its amount is part of
+           // the payment it goes with, which counts it already.
+           s.sIIF(credito + QStringLiteral(" AND PC.RebajaCreditoidPagoCuenta IS NOT NULL"), QStringLiteral("0"),
+                  QStringLiteral("PC.Monto")) +
+           QStringLiteral(" AS cpoMONTOCUENTAS");
   // The payment's cash and bank movements that were not annulled; only a
   // receivable finds the sale (and its salesperson) that originated it.
   q << QStringLiteral(

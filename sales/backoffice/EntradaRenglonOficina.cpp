@@ -71,7 +71,7 @@ QString EntradaRenglonOficina::TextoNegativoNoPermitido() {
 }
 
 Resultado EntradaRenglonOficina::ValidarCantidad(const QString& texto, bool decimales, bool permisoNegativo,
-                                                 EstadoEntradaPos& estado, LineaVenta& linea) {
+                                                 EstadoEntradaPos& estado, LineaVenta& linea, bool devuelta) {
   Resultado r;
   std::optional<Monto> leido = ReglasCampos::leerMonto(texto);
   // A whole-number mode takes no fractions, however the text got there.
@@ -83,6 +83,18 @@ Resultado EntradaRenglonOficina::ValidarCantidad(const QString& texto, bool deci
     return r;
   }
   if (!estado.CantidadEditada) return r;
+  if (devuelta) {
+    // The box gives no minus sign without the right to negative lines;
+    // the return gives it to its own lines.
+    Monto cantidad = leido->esNegativo() ? -*leido : *leido;
+    if (cantidad.esCero()) cantidad = Monto(1);
+    linea.Cant = -cantidad;
+    r.Texto = decimales ? linea.Cant.aTextoLocal() : QString::number(linea.Cant.aEntero64());
+    RecalcularImporte(linea);
+    estado.CantidadEditada = false;
+    r.Aplicado = true;
+    return r;
+  }
   // Typed or pasted alike: a negative line needs its right.
   if (leido->esNegativo() && !permisoNegativo) return NegativoRechazado(texto);
   Monto cantidad = *leido;

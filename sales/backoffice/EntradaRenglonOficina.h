@@ -39,9 +39,11 @@ class EntradaRenglonOficina {
 
   // Leaving the quantity box: text that is not a quantity of the line's
   // mode is refused and becomes "1"; a negative one without the right is
-  // refused; a typed 0 becomes 1.
+  // refused; a typed 0 becomes 1. On a line of the sale being returned
+  // (devuelta) the quantity typed is the quantity returned: it takes the
+  // return's sign, typed with it or not.
   static Resultado ValidarCantidad(const QString& texto, bool decimales, bool permisoNegativo, EstadoEntradaPos& estado,
-                                   LineaVenta& linea);
+                                   LineaVenta& linea, bool devuelta = false);
 
   // "+" after a number in the price box (local display only): the price
   // with tax becomes the unit price without tax at `alicuota`, rounded by

@@ -184,9 +184,17 @@ bool clsRegistroVenta::ValidarNuevaVenta(PagosVenta& RFP, IVentanaVenta& F, bool
       AvisarUsuario(QStringLiteral("No se permiten las devoluciones"), vb::Exclamation);
       return false;
     }
-    if (Preguntar || sinFactura) {
+    // A return of another sale that has a line sold in it is an exchange:
+    // it is saved as a sale, and the clerk is told so whatever key
+    // validated it.
+    const bool cambio = !devolucion && encabezado_.idVentaAfectada > 0 && !DefinirCobroAdelantado;
+    if (Preguntar || sinFactura || cambio) {
       QString texto;
-      if (devolucion) {
+      if (cambio) {
+        texto = QStringLiteral(
+            "Este documento ya no es solo una devolución: además de devolver, vende artículos, y se guardará "
+            "como una venta. ¿Seguro desea validar esta venta?");
+      } else if (devolucion) {
         if (!entorno_->Permiso(458, false, true)) return false;
         if (sinFactura)
           texto = TextoDevolucionSinFactura(*renglones_, TotalesVentaParaRepintar().Total, Contado,

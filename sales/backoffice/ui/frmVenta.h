@@ -139,6 +139,9 @@ class frmVenta : public FichaVenta {
   LineaVenta LineaVacia;
   LineaVenta LineaActual;
   bool ModificandoRenglon = false;
+  // The line in the entry row is one of the sale being returned: the
+  // quantity typed on it is the quantity returned.
+  bool RenglonDevuelto = false;
   // The line amounts are shown in the foreign currency (cmbMostrar index 1).
   bool MostrarDivisa = false;
   // The foreign view's exchange factor, kept between price refreshes.

@@ -149,6 +149,7 @@ void frmVenta::cmbItem_Validate(bool& Cancel) {
     return;
   }
   mCodigoResuelto = codigo;
+  RenglonDevuelto = false;
   RecalcularImporteRenglon();
 }
 
@@ -253,8 +254,9 @@ void frmVenta::txtCantidad_Validate(bool& Cancel) {
   if (!VentaActual) return;
   const bool decimales = Balanza::ModoCantidadPermiteDecimales(LineaActual.ModoCant.UtilizaBalanzaVenta);
   const Monto antes = LineaActual.Cant;
-  const auto r = EntradaRenglonOficina::ValidarCantidad(
-      txtCantidad_->text(), decimales, VentaActual->PermisoRenglonNegativo(), mEstadoEntrada, LineaActual);
+  const auto r =
+      EntradaRenglonOficina::ValidarCantidad(txtCantidad_->text(), decimales, VentaActual->PermisoRenglonNegativo(),
+                                             mEstadoEntrada, LineaActual, RenglonDevuelto);
   Aplicar(*this, r, txtCantidad_);
   Cancel = r.Cancelar;
   if (!r.Aplicado) return;
@@ -557,6 +559,7 @@ void frmVenta::AgregarRenglonPendiente() {
     RepintarRenglones(0, r.RepintarTodo);
   // 7.
   ModificandoRenglon = false;
+  RenglonDevuelto = false;
   LocalHabilitarCamposGrupo(0, true);
 }
 
@@ -565,6 +568,8 @@ void frmVenta::AgregarRenglonPendiente() {
 void frmVenta::CargarRenglonParaModificar(qint32 linea, bool SoloCargar) {
   if (!VentaActual || !VentaActual->Renglones().DevolverLineaVentaT(linea, LineaActual) || SoloCargar) return;
   ModificandoRenglon = true;
+  // A returned line of a return keeps its sign, whatever is typed over it.
+  RenglonDevuelto = VentaActual->Encabezado().idVentaAfectada > 0 && LineaActual.Cant.esNegativo();
   mEstadoEntrada.EditandoLineaListada = true;
   cmbDeposito_->setCurrentText(LineaActual.idDeposito);
   cmbItem_->setEditText(LineaActual.idItem);

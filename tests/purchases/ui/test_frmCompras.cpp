@@ -25,6 +25,7 @@
 #include "ServicioPrestado.h"
 #include "ServiciosFichas.h"
 #include "fichas/FabricaFichas.h"
+#include "identity/clsInfoFiscalClienteVE.h"
 #include "taxes/clsImpuesto.h"
 #include "ui/CamposFormulario.h"
 #include "ui/frmCompras.h"
@@ -167,6 +168,24 @@ TEST_P(FichaCompras, UnaCompraTecleadaSeValidaYQuedaALaVista) {
 
 // The supplier's credit days are proposed on a new purchase, as a sale
 // proposes the customer's; the due date follows them and is stored.
+// In Venezuela a supplier whose card holds no valid tax id (a C.I. saved
+// without its check digit) is refused when it is chosen, with the message
+// the validation gives, before anything of the purchase is typed; a valid
+// one opens the purchase.
+TEST_P(FichaCompras, UnProveedorSinRifValidoSeRechazaAlElegirlo) {
+  e_.esVenezuela = true;
+  e_.identidadFiscal = [] { return std::make_unique<clsInfoFiscalClienteVE>(); };
+  for (const auto& [rif, abre] : {std::pair{"V87654321", false}, std::pair{"J123456784", true}}) {
+    SCOPED_TRACE(rif);
+    sql(QStringLiteral("UPDATE Proveedores SET RIF = '%1' WHERE idProveedor = 'P01'").arg(QLatin1String(rif)));
+    auto f = abrir();
+    mensajes_.limpiar();
+    proveedor(*f, QStringLiteral("P01"));
+    EXPECT_EQ(f->CampoMostrar(), abre);
+    EXPECT_EQ(hubo(QStringLiteral("Se requiere un proveedor con RIF válido")), !abre);
+  }
+}
+
 TEST_P(FichaCompras, LaCompraProponeLosDiasDeCreditoDelProveedor) {
   sql("INSERT INTO Proveedores (idProveedor, Descripcion, DiasCredito) VALUES ('P15', 'QUINCE DIAS', 15)");
   const struct {

@@ -198,6 +198,45 @@ TEST_P(PagosCuenta, CadaPagoSeTotalizaEnteroEnElReporteYEnElResumenDiario) {
   }
 }
 
+// A credit note applied to the invoice it returns is a payment of the
+// invoice (no money) and the credit-use row that goes with it, which
+// settles the note: what the accounts settled counts the note once, the
+// payment's credit and money still add up to it.
+TEST_P(PagosCuenta, LaNotaDeCreditoAplicadaSeCuentaUnaVezEnElTotal) {
+  cuenta(7, "CXCOBRAR", "idCliente", "C01", "NC 1", "NULL", "DEF");
+  pago(11, "idCliente", "C01", "12:40", "30");
+  pago(12, "idCliente", "C01", "12:40", "30", 1, 0, 1);
+  sql("UPDATE PagosCuenta SET RebajaCreditoidPagoCuenta = 11 WHERE idPagoCuenta = 12");
+  detalle(22, 11, 1);
+  detalle(23, 12, 7);
+  const auto textos = [](const DocumentoReporte& d, const QString& control) {
+    QStringList r;
+    for (const auto& p : d.paginas)
+      for (const auto& e : p.elementos)
+        if (e.control.compare(control, Qt::CaseInsensitive) == 0) r << e.texto;
+    return r;
+  };
+  for (const auto& [clave, diseno] : {std::pair{58, "arpt1PagosCuenta"}, std::pair{60, "arpt1SUBPagosCuenta"}}) {
+    SCOPED_TRACE(diseno);
+    app.actor = QString();
+    auto ctx = clave == 60 ? Seccion(60, QString(), false, {}) : Contexto(clave, false);
+    ASSERT_TRUE(rama.Preparar(Reportes(), *ctx)) << ctx->Motivo.toStdString();
+    QString error;
+    auto r = ReporteGrafico::DesdeArchivo(
+        CatalogoDisenos::RutaDiseno(CatalogoDisenos::CarpetaPredeterminada(), QString::fromLatin1(diseno)), error);
+    ASSERT_TRUE(r) << error.toStdString();
+    r->FijarConexion(&db_);
+    r->FijarOrigen(ctx->SQL, ctx->Valores);
+    ASSERT_TRUE(r->Ejecutar(error)) << error.toStdString();
+    const DocumentoReporte& d = r->Documento();
+    EXPECT_EQ(textos(d, QStringLiteral("fldcpoMONTO")),
+              (QStringList{"100,00", "70,00", "30,00", "30,00", "30,00", "50,00"}));
+    EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTOTOTALCREDITO")), QStringList{"60,00"});
+    EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTOTOTALPAGO")), QStringList{"220,00"});
+    EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTO")), QStringList{"280,00"});
+  }
+}
+
 TEST_P(PagosCuenta, CadaPagoCuentaSuDineroUnaVezEnSuUltimoDetalle) {
   const struct {
     const char* caso;

@@ -491,6 +491,44 @@ TEST_F(ValidarVenta, LaPreguntaDeContadoOCreditoOfreceLasDosModalidades) {
   EXPECT_FALSE(posteo.solicitudes[0].Contado);
 }
 
+// A return of a sale that sells a line as well is saved as a sale: the
+// clerk is told so before it is validated, also when the key validates
+// without asking; a return of returned lines only is not told so.
+TEST_F(ValidarVenta, UnaDevolucionQueTambienVendeLoAdvierteAntesDeValidar) {
+  const auto avisado = [&] {
+    for (const QString& p : log.pasos)
+      if (p.startsWith(QStringLiteral("msg Este documento ya no es solo una devolución"))) return true;
+    return false;
+  };
+  const auto devolucion = [&](bool vende) {
+    posteo.solicitudes.clear();
+    Crear(vende);
+    Agregar(Linea("B", "-1", "10"));
+    Encabezado([](EncabezadoVenta& e) { e.idVentaAfectada = 41; });
+    llamada.contado = true;
+  };
+  entorno->conceder({20059});
+  llamada.preguntar = false;
+  for (const bool vende : {true, false}) {
+    SCOPED_TRACE(vende);
+    devolucion(vende);
+    mensajes.responder(vb::OK);
+    const bool validada = Validar();
+    EXPECT_EQ(avisado(), vende);
+    if (vende) {
+      EXPECT_TRUE(validada);
+      EXPECT_EQ(posteo.solicitudes.size(), 1u);
+    }
+  }
+  // Declined, nothing is posted.
+  devolucion(true);
+  mensajes.limpiar();
+  mensajes.responder(vb::Cancel);
+  EXPECT_FALSE(Validar());
+  EXPECT_TRUE(avisado());
+  EXPECT_TRUE(posteo.solicitudes.empty());
+}
+
 TEST_F(ValidarVenta, LaVentaCobradaPorAdelantadoSeValidaSinContado) {
   Encabezado([](EncabezadoVenta& e) {
     e.idVenta = 40;

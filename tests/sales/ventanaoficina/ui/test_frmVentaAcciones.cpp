@@ -454,6 +454,52 @@ TEST_P(frmVentaAcciones, APartialReturnsLinesCanBeRemovedAndClosingAsks) {
   EXPECT_EQ(lineas.RenglonesNoQuitados(), 0);
 }
 
+// In a partial return a clerk with the right to return clicks a returned
+// line, removes it and types the quantity returned over the selected "-2"
+// (a minus typed over it is dropped, the text holding one): the line goes
+// back as a return of that quantity, not as a unit sold, and the document
+// stays a return.
+TEST_P(frmVentaAcciones, AQuantityTypedOnAReturnedLineIsTheQuantityReturned) {
+  entorno_->permisos.insert(20059);
+  frmVenta& f = conLinea("50");
+  for (const char* item : {"A", "B"}) {
+    f.LineaActual.idItem = QLatin1String(item);
+    f.LineaActual.Cant = Monto(2);
+    f.LineaActual.CalcularTotales();
+    f.AgregarRenglonPendiente();
+  }
+  EncabezadoVenta e = f.Venta().Encabezado();
+  e.idVenta = 41;
+  e.VentaRealizada = true;
+  f.Venta().Encabezado(e);
+  f.MostrarVentaCargada();
+  bool confirmar = false;
+  f.PrepararDevolucion(confirmar, true);
+  ASSERT_TRUE(f.Agregar());
+  clsRenglonFactura& lineas = f.Venta().Renglones();
+  ASSERT_EQ(lineas.RenglonesNoQuitados(), 2);
+
+  f.rpVenta_->selectRow(0);
+  f.rpVenta_Click(Qt::LeftButton);
+  QTest::mouseClick(f.bElim_, Qt::LeftButton);
+  ASSERT_EQ(lineas.RenglonesNoQuitados(), 1);
+  enfocar(f.txtCantidad_);
+  f.txtCantidad_->selectAll();
+  QTest::keyClicks(f.txtCantidad_, QStringLiteral("-1"));
+  for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+  ASSERT_EQ(lineas.RenglonesNoQuitados(), 2);
+  QStringList vivas;
+  for (qint32 i = 1; i <= lineas.Renglones(); ++i) {
+    LineaVenta l;
+    ASSERT_TRUE(lineas.DevolverLineaVentaT(i, l));
+    if (!l.Quitado) vivas << l.idItem + u' ' + l.Cant.toString();
+  }
+  EXPECT_EQ(vivas, (QStringList{"B -2", "A -1"}));
+  EXPECT_TRUE(f.Venta().EsDevolucion());
+  EXPECT_FALSE(lineas.EsCambio());
+}
+
 // One typed discount gives one document discount: the amount typed comes
 // off the total with the sale's tax (12 %), whether or not the lines had
 // discounts of their own, which are merged into it.

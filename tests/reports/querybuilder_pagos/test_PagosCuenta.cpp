@@ -136,6 +136,39 @@ class PagosCuenta : public PruebaPagos {
   }
 
   RamaPagosCuenta rama;
+
+  // The texts of a control of a laid-out report, in its order.
+  static QStringList textos(const DocumentoReporte& d, const QString& control) {
+    QStringList r;
+    for (const auto& p : d.paginas)
+      for (const auto& e : p.elementos)
+        if (e.control.compare(control, Qt::CaseInsensitive) == 0) r << e.texto;
+    return r;
+  }
+  // The payments report (58) or the daily summary's payments section (60)
+  // laid out with `diseno` on the branch's rows; none when it fails.
+  std::unique_ptr<ReporteGrafico> ejecutar(int clave, const char* diseno) {
+    app.actor = QString();
+    auto ctx = clave == 60 ? Seccion(60, QString(), false, {}) : Contexto(clave, false);
+    if (!rama.Preparar(Reportes(), *ctx)) {
+      ADD_FAILURE() << ctx->Motivo.toStdString();
+      return nullptr;
+    }
+    QString error;
+    auto r = ReporteGrafico::DesdeArchivo(
+        CatalogoDisenos::RutaDiseno(CatalogoDisenos::CarpetaPredeterminada(), QString::fromLatin1(diseno)), error);
+    if (!r) {
+      ADD_FAILURE() << error.toStdString();
+      return nullptr;
+    }
+    r->FijarConexion(&db_);
+    r->FijarOrigen(ctx->SQL, ctx->Valores);
+    if (!r->Ejecutar(error)) {
+      ADD_FAILURE() << error.toStdString();
+      return nullptr;
+    }
+    return r;
+  }
 };
 
 const QStringList kColumnas{"cpoCODIGO",          "cpoCODIGODETALLE",      "cpoCODIGOMOVIMIENTOCUENTA",
@@ -165,25 +198,10 @@ const QString kPago7 = "7|18|4|P01|PROVEEDOR UNO|NULL|40|40|EFECTIVO|NULL|40|40|
 // and 30 by card; payment 1 settled two movements with 100; payment 3 used
 // a credit of 30; payment 2 came in by the bank), and the report's totals count each payment once.
 TEST_P(PagosCuenta, CadaPagoSeTotalizaEnteroEnElReporteYEnElResumenDiario) {
-  const auto textos = [](const DocumentoReporte& d, const QString& control) {
-    QStringList r;
-    for (const auto& p : d.paginas)
-      for (const auto& e : p.elementos)
-        if (e.control.compare(control, Qt::CaseInsensitive) == 0) r << e.texto;
-    return r;
-  };
   for (const auto& [clave, diseno] : {std::pair{58, "arpt1PagosCuenta"}, std::pair{60, "arpt1SUBPagosCuenta"}}) {
     SCOPED_TRACE(diseno);
-    app.actor = QString();
-    auto ctx = clave == 60 ? Seccion(60, QString(), false, {}) : Contexto(clave, false);
-    ASSERT_TRUE(rama.Preparar(Reportes(), *ctx)) << ctx->Motivo.toStdString();
-    QString error;
-    auto r = ReporteGrafico::DesdeArchivo(
-        CatalogoDisenos::RutaDiseno(CatalogoDisenos::CarpetaPredeterminada(), QString::fromLatin1(diseno)), error);
-    ASSERT_TRUE(r) << error.toStdString();
-    r->FijarConexion(&db_);
-    r->FijarOrigen(ctx->SQL, ctx->Valores);
-    ASSERT_TRUE(r->Ejecutar(error)) << error.toStdString();
+    const auto r = ejecutar(clave, diseno);
+    ASSERT_TRUE(r);
     const DocumentoReporte& d = r->Documento();
     // Payments 1, 2, 3 and 10, in the order of the report.
     EXPECT_EQ(textos(d, QStringLiteral("fldcpoMONTO")),
@@ -209,25 +227,10 @@ TEST_P(PagosCuenta, LaNotaDeCreditoAplicadaSeCuentaUnaVezEnElTotal) {
   sql("UPDATE PagosCuenta SET RebajaCreditoidPagoCuenta = 11 WHERE idPagoCuenta = 12");
   detalle(22, 11, 1);
   detalle(23, 12, 7);
-  const auto textos = [](const DocumentoReporte& d, const QString& control) {
-    QStringList r;
-    for (const auto& p : d.paginas)
-      for (const auto& e : p.elementos)
-        if (e.control.compare(control, Qt::CaseInsensitive) == 0) r << e.texto;
-    return r;
-  };
   for (const auto& [clave, diseno] : {std::pair{58, "arpt1PagosCuenta"}, std::pair{60, "arpt1SUBPagosCuenta"}}) {
     SCOPED_TRACE(diseno);
-    app.actor = QString();
-    auto ctx = clave == 60 ? Seccion(60, QString(), false, {}) : Contexto(clave, false);
-    ASSERT_TRUE(rama.Preparar(Reportes(), *ctx)) << ctx->Motivo.toStdString();
-    QString error;
-    auto r = ReporteGrafico::DesdeArchivo(
-        CatalogoDisenos::RutaDiseno(CatalogoDisenos::CarpetaPredeterminada(), QString::fromLatin1(diseno)), error);
-    ASSERT_TRUE(r) << error.toStdString();
-    r->FijarConexion(&db_);
-    r->FijarOrigen(ctx->SQL, ctx->Valores);
-    ASSERT_TRUE(r->Ejecutar(error)) << error.toStdString();
+    const auto r = ejecutar(clave, diseno);
+    ASSERT_TRUE(r);
     const DocumentoReporte& d = r->Documento();
     EXPECT_EQ(textos(d, QStringLiteral("fldcpoMONTO")),
               (QStringList{"100,00", "70,00", "30,00", "30,00", "30,00", "50,00"}));

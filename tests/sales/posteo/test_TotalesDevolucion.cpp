@@ -130,6 +130,20 @@ class TotalesDevolucion : public PruebaPosteo {
     EXPECT_EQ(neto + imp, total);
   }
 
+  // The sale both stations return: 4 × 20 with 6,04 off (85,79), realised;
+  // its id, 0 when it could not be validated.
+  qint32 ventaDescontada() {
+    EncabezadoVenta e = venta_->Encabezado();
+    e.idCliente = QStringLiteral("C001");
+    e.idSede = SedesCliente::Principal();
+    e.idUsuario = QStringLiteral("DEF");
+    venta_->Encabezado(e);
+    bool condensar = false;
+    venta_->Renglones().AgregarLinea(conPrecio("X", "4", "20"), condensar);
+    venta_->DescuentoGlobal(M("6.04"));
+    if (!validar()) return 0;
+    return venta_->Encabezado().idVenta;
+  }
   // Opens sale `id` on `venta` as a return of `unidades` of its first
   // line, as the return window prepares it.
   void preparar(clsRegistroVenta& venta, qint32 id, const char* unidades) {
@@ -507,16 +521,8 @@ TEST_P(TotalesDevolucion, LasDevolucionesDeUnaVentaSumanLoCobrado) {
 // takes the last of the sale and refunds exactly what is left, not the
 // share it showed before.
 TEST_P(TotalesDevolucion, LaDevolucionDeOtraEstacionCuentaAlValidar) {
-  EncabezadoVenta e = venta_->Encabezado();
-  e.idCliente = QStringLiteral("C001");
-  e.idSede = SedesCliente::Principal();
-  e.idUsuario = QStringLiteral("DEF");
-  venta_->Encabezado(e);
-  bool condensar = false;
-  venta_->Renglones().AgregarLinea(conPrecio("X", "4", "20"), condensar);
-  venta_->DescuentoGlobal(M("6.04"));
-  ASSERT_TRUE(validar());
-  const qint32 id = venta_->Encabezado().idVenta;
+  const qint32 id = ventaDescontada();
+  ASSERT_GT(id, 0);
   ASSERT_EQ(columna("GranTotal", id), M("85.79"));
 
   preparar(*venta_, id, "3");
@@ -547,16 +553,8 @@ TEST_P(TotalesDevolucion, LaDevolucionCalculadaAntesDeOtraSeRechazaAlGuardar) {
   PosteoConOtraEstacion posteo(&db_);
   posteo.Contexto = contexto_;
   PrestarServicio<IPosteoVenta>(&posteo);
-  EncabezadoVenta e = venta_->Encabezado();
-  e.idCliente = QStringLiteral("C001");
-  e.idSede = SedesCliente::Principal();
-  e.idUsuario = QStringLiteral("DEF");
-  venta_->Encabezado(e);
-  bool condensar = false;
-  venta_->Renglones().AgregarLinea(conPrecio("X", "4", "20"), condensar);
-  venta_->DescuentoGlobal(M("6.04"));
-  ASSERT_TRUE(validar());
-  const qint32 id = venta_->Encabezado().idVenta;
+  const qint32 id = ventaDescontada();
+  ASSERT_GT(id, 0);
   preparar(*venta_, id, "3");
   clsRegistroVenta otra(entorno_, clsRegistroVenta::FabricaRenglones{}, &db_);
   otra.SeleccionarDepositoDevolucion = [](const QDateTime&) { return QString(); };

@@ -156,7 +156,7 @@ class VentaServiciosEstaciones : public PruebaVentaServicios {
   // A sale of two visits, each line its own order's: made by the sale's
   // own service lines (two patients, as the till sells them) or billing
   // two stored orders (as the office does). Its key and its two orders.
-  std::pair<qint32, std::vector<qint32>> dosVisitas(bool propias) {
+  std::pair<qint32, std::vector<qint32>> dosVisitas(bool propias, bool mismoPaciente = false) {
     SolicitudPosteoVenta v;
     InfoCuotaServicio a = cuotaAbierta();
     InfoCuotaServicio b = cuotaAbierta();
@@ -165,7 +165,7 @@ class VentaServiciosEstaciones : public PruebaVentaServicios {
     if (propias) {
       // The same two lines of 100, each of a service line of the sale's
       // own: they bill no stored order, their posting makes one each.
-      v.Servicios = servicios(db_, {servicio("P1"), servicio("P2")});
+      v.Servicios = servicios(db_, {servicio("P1"), servicio(mismoPaciente ? "P1" : "P2")});
       for (size_t k = 0; k < v.Lineas.size(); ++k) {
         v.Lineas[k].InfoCuota = {};
         v.Lineas[k].IndiceServicio = static_cast<qint32>(k + 1);
@@ -408,6 +408,23 @@ TEST_P(VentaServiciosEstaciones, UnaDevolucionParcialSoloLiberaLasOrdenesDeSusRe
     }
   }
   EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+// Two visits of one patient make one order of two lines: a return of one
+// of them lets go of that line's instalment, paid amount and commission,
+// and the order stays the sale's with the other; the rest lets go of all.
+TEST_P(VentaServiciosEstaciones, UnaDevolucionParcialDeUnaOrdenDeDosRenglonesSoloSueltaElSuyo) {
+  const auto [id, ordenes] = dosVisitas(true, true);
+  ASSERT_EQ(ordenes.size(), 2u);
+  ASSERT_EQ(ordenes[0], ordenes[1]);
+  const std::vector<qint32> una = {ordenes[0]};
+  const QString o = QString::number(ordenes[0]);
+  ASSERT_EQ(ordenesDe(una, id), QStringList(o + QStringLiteral(":1/2/232/80")));
+  ASSERT_TRUE(posteo(db_)->GuardarVenta(devolucionDe(id, {1}), nullptr).Guardado);
+  EXPECT_EQ(ordenesDe(una, id), QStringList(o + QStringLiteral(":1/1/116/40")));
+  EXPECT_EQ(valor(QStringLiteral("SELECT Cerrado FROM OrdenServicios WHERE idOrden = %1").arg(ordenes[0])).toInt(), 1);
+  ASSERT_TRUE(posteo(db_)->GuardarVenta(devolucionDe(id, {0}), nullptr).Guardado);
+  EXPECT_EQ(ordenesDe(una, id), QStringList(o + QStringLiteral(":0/0/0/0")));
 }
 
 // A station killed (kill -9) at any step of a partial return leaves the

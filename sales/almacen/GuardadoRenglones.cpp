@@ -271,11 +271,18 @@ bool GuardadoRenglones::guardarApartado(const clsRenglonFactura& lineas, const L
 
 bool GuardadoRenglones::guardarServicioCuota(const clsRenglonFactura& lineas, const LineaVenta& l,
                                               qint32 idMovimiento) {
-  const InfoCuotaServicio& c = l.InfoCuota;
+  InfoCuotaServicio propia;
+  bool entera = false;
+  if (l.InfoCuota.idOrden <= 0) {
+    // A service line of the sale itself: the order its posting made.
+    if (l.IndiceServicio > 0 && OrdenServicioPropia) propia = OrdenServicioPropia(l.IndiceServicio);
+  } else {
+    const auto& enteras = lineas.OrdenesServicioCargadas();
+    entera = std::any_of(enteras.begin(), enteras.end(),
+                         [&](const OrdenServicioCargada& o) { return o.idOrden == l.InfoCuota.idOrden; });
+  }
+  const InfoCuotaServicio& c = l.InfoCuota.idOrden > 0 ? l.InfoCuota : propia;
   if (c.idOrden <= 0 || c.Linea.idOrdenServicioDetalle <= 0) return true;
-  const auto& enteras = lineas.OrdenesServicioCargadas();
-  const bool entera = std::any_of(enteras.begin(), enteras.end(),
-                                  [&](const OrdenServicioCargada& o) { return o.idOrden == c.idOrden; });
   const auto textoONulo = [](const QString& t, int ancho) {
     return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t.left(ancho));
   };

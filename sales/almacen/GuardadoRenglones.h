@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "almacen/ContextoGuardadoRenglones.h"
+#include "lineas/InfoCuotaServicio.h"
 #include "precios/RegistroCosto.h"
 
 class clsDB;
@@ -53,6 +54,11 @@ class GuardadoRenglones {
   // Tax rows of a stored line. Until the document tax engine is installed
   // behind the collection, one row per line from the line's own figures.
   std::function<bool(clsDB&, const clsRenglonFactura&, qint32 renglon, qint32 idMovimiento)> GuardarImpuestos;
+  // The order a line of the sale's own service lines was written to (the
+  // line's IndiceServicio in, nothing when it made none): the line keeps
+  // it as a line billing an order does, so that returning just that line
+  // lets go of just its order.
+  std::function<InfoCuotaServicio(qint32 indiceServicio)> OrdenServicioPropia;
 
   // The sale was inserted in this same transaction: it has no stored lines
   // to replace, and none are deleted first.

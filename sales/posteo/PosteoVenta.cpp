@@ -804,9 +804,11 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   // and instalments lose that sale and the commission it generated, so a
   // refunded visit is neither billed nor owed to its staff.
   // The return's own row says which sale it affects; one whose invoice is
-  // a typed number of another database lets nothing go.
+  // a typed number of another database lets nothing go. A return of part
+  // of the sale lets go only of the services its lines give back.
   if (e.idVentaAfectada > 0 && e.idVenta > 0) {
-    const ResultadoPasoVenta d = DesvinculacionServiciosVenta(base).DesvincularServiciosDevolucion(e.idVenta);
+    const ResultadoPasoVenta d =
+        DesvinculacionServiciosVenta(base).DesvincularServiciosDevolucion(e.idVenta, s.Lineas);
     if (!d.Ok) {
       w.motivo = d.Motivo.isEmpty() ? QStringLiteral("No se pudieron desvincular los servicios de la venta devuelta.")
                                     : d.Motivo;
@@ -911,6 +913,9 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   g.VentaNueva = s.EsNueva;
   g.RenglonesValidos = s.EsNueva && estampar && !e.EsNota && !s.CobroAdelantado;
   PasosGuardadoVenta::Instalar(g);
+  // A return bills no instalment: the ones its copied lines name are those
+  // it gives back, let go above.
+  if (devolucion) g.VerificarIntegridadInfoCuotaServicios = nullptr;
   // The serials of the lines go with them through the serials' store; a
   // sale without a serial set, or an installation without the store, keeps
   // the save's refusal of serialised lines.
@@ -932,6 +937,9 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       return AlmacenImpuestos::GuardarRenglon(db, *motor, renglon, idMovimiento);
     };
   }
+  // Each of the sale's own service lines keeps the order it made.
+  if (servicios)
+    g.OrdenServicioPropia = [servicios](qint32 indice) { return servicios->OrdenGuardada(indice); };
   bool pendiente = false;
   if (!g.AgregarRenglones(lineas, e.idVenta, w.ahora, QString(), false, mueveInventario, pendiente)) {
     w.motivo = g.Motivo();

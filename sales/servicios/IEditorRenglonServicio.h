@@ -67,6 +67,9 @@ class IEditorRenglonServicio {
   // Inside the sale's transaction on db, after its stock: the orders saved
   // with their lines, their supplies issued and their exchanges posted.
   virtual bool ValidarServicios(clsDB& /*db*/, QString& /*razon*/) { return true; }
+  // Inside, after ValidarServicios: the order and order line service line
+  // `indice` was written to, with its customer and patient; none before.
+  virtual InfoCuotaServicio OrdenGuardada(qint32 /*indice*/) const { return {}; }
   // Inside, after the sale's lines: the orders stamped with the sale.
   virtual bool MarcarVentaServiciosSalida(clsDB& /*db*/, qint32 /*idVenta*/, QString& /*razon*/) { return true; }
   // The sale committed: the lines and orders take what it wrote ...

@@ -113,3 +113,14 @@ bool ServiciosVentaRenglones::MarcarVentaServiciosSalida(clsDB& db, qint32 idVen
   razon = coleccion_.Motivo();
   return false;
 }
+
+InfoCuotaServicio ServiciosVentaRenglones::OrdenGuardada(qint32 indice) const {
+  const clsRenglonServicio::EntradaComisionServicio e = coleccion_.InfoCuotaComisionDesdeRenglonEntero(indice);
+  InfoCuotaServicio c;
+  if (e.Encabezado.idOrden <= 0 || e.Renglon.idOrdenServicioDetalle <= 0) return c;
+  c.idOrden = e.Encabezado.idOrden;
+  c.idCliente = e.Encabezado.idCliente;
+  c.idPaciente = e.Renglon.idPaciente.isEmpty() ? e.Encabezado.idPaciente : e.Renglon.idPaciente;
+  c.Linea.idOrdenServicioDetalle = e.Renglon.idOrdenServicioDetalle;
+  return c;
+}

@@ -34,6 +34,7 @@ class ServiciosVentaRenglones : public IEditorRenglonServicio {
   void EstablecerCliente(const QString& idCliente) override;
   bool PrepararValidacionDesdeVenta(QString& razon) override;
   bool ValidarServicios(clsDB& db, QString& razon) override;
+  InfoCuotaServicio OrdenGuardada(qint32 indice) const override;
   bool MarcarVentaServiciosSalida(clsDB& db, qint32 idVenta, QString& razon) override;
   void ServiciosConfirmados() override { coleccion_.ServiciosConfirmados(); }
   void ServiciosDescartados() override { coleccion_.ServiciosDescartados(); }

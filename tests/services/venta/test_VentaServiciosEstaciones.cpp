@@ -5,11 +5,14 @@
 // sale, and the other is told.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <barrier>
 #include <thread>
 
 #include "EstacionMatable.h"
 #include "PruebaVentaServicios.h"
+#include "almacen/CargaVenta.h"
 #include "borrado/DesvinculacionServiciosVenta.h"
 #include "servicios/ServiciosRenglones.h"
 
@@ -71,6 +74,133 @@ class VentaServiciosEstaciones : public PruebaVentaServicios {
     p.Monto = Monto(116);
     s.Pagos.AgregarLinea(p);
     return s;
+  }
+  // A cash sale of those instalments, one line each.
+  static SolicitudPosteoVenta ventaCuotas(const std::vector<InfoCuotaServicio>& cuotas) {
+    SolicitudPosteoVenta s = ventaCuota(cuotas.front());
+    for (size_t k = 1; k < cuotas.size(); ++k) s.Lineas.push_back(ventaCuota(cuotas[k]).Lineas.front());
+    const int n = static_cast<int>(cuotas.size());
+    s.Encabezado.SubTotal = Monto(100 * n);
+    s.Encabezado.GranTotal = Monto(116 * n);
+    s.Pagos = {};
+    LineaFormaDePago p;
+    p.idFormaDePago = QStringLiteral("EFECTIVO");
+    p.Monto = Monto(116 * n);
+    s.Pagos.AgregarLinea(p);
+    return s;
+  }
+  // A return of lines `cuales` (0-based) of sale idVenta as the sale loads
+  // them (each with the order it billed), refunded in cash; its totals are
+  // the lines' own.
+  SolicitudPosteoVenta devolucionDe(qint32 idVenta, const std::vector<int>& cuales) {
+    EncabezadoVenta e;
+    clsRenglonFactura cargadas;
+    clsRegTS sello;
+    EXPECT_TRUE(CargaVenta(db_).CargarVenta(idVenta, e, cargadas, sello, true));
+    SolicitudPosteoVenta s;
+    s.EsNueva = true;
+    s.Contado = true;
+    s.Encabezado.idCliente = s.Encabezado.idUsuario = QStringLiteral("DEF");
+    s.Encabezado.idVentaAfectada = idVenta;
+    clsRenglonFactura calculo;
+    for (int k : cuales) {
+      LineaVenta l = cargadas.Linea(k + 1);
+      l.idMovimientoInventario = 0;
+      l.Cant = Monto() - l.Cant;
+      calculo.CalcularTotalesRenglon(l);
+      s.Lineas.push_back(l);
+    }
+    // Each line a visit of 100 and 16 of tax.
+    const int n = static_cast<int>(cuales.size());
+    s.Encabezado.SubTotal = Monto(-100 * n);
+    s.Encabezado.Impuestos = Monto(-16 * n);
+    s.Encabezado.GranTotal = Monto(-116 * n);
+    return s;
+  }
+  // Each order billed by sale idVenta: whether it still names the sale,
+  // its instalments billed by it, its lines' paid amount and its unpaid
+  // staff's computed commission; ordered by order.
+  QStringList ordenesDe(const std::vector<qint32>& ordenes, qint32 idVenta) {
+    QStringList r;
+    for (qint32 o : ordenes)
+      r << QStringLiteral("%1:%2/%3/%4/%5")
+               .arg(o)
+               .arg(valor(QStringLiteral("SELECT COUNT(*) FROM OrdenServicios WHERE idOrden = %1 AND idVenta = %2")
+                              .arg(o)
+                              .arg(idVenta))
+                        .toInt())
+               .arg(valor(QStringLiteral("SELECT COUNT(*) FROM OrdenServiciosDetalleCuotas C INNER JOIN "
+                                         "OrdenServiciosDetalle D ON D.idOrdenServicioDetalle = "
+                                         "C.idOrdenServicioDetalle WHERE D.idOrden = %1 AND C.idVenta = %2")
+                              .arg(o)
+                              .arg(idVenta))
+                        .toInt())
+               .arg(valor(QStringLiteral("SELECT SUM(MontoPagadoFactura) FROM OrdenServiciosDetalle WHERE idOrden = "
+                                         "%1")
+                              .arg(o))
+                        .toDouble())
+               .arg(valor(QStringLiteral("SELECT COALESCE(SUM(P.MontoCalculado), 0) FROM "
+                                         "OrdenServiciosDetallePersonal P INNER JOIN OrdenServiciosDetalle D ON "
+                                         "D.idOrdenServicioDetalle = P.idOrdenServicioDetalle WHERE D.idOrden = %1")
+                              .arg(o))
+                        .toDouble());
+    return r;
+  }
+  // A staff member's commission of 40 on each instalment the sale bills.
+  void comisiones(qint32 idVenta) {
+    sql(QStringLiteral("INSERT INTO OrdenServiciosDetallePersonal (idOrdenServicioDetalle, idCuota, idPersonal, "
+                       "MontoCalculado) SELECT idOrdenServicioDetalle, idCuota, 'DENTISTA', 40 FROM "
+                       "OrdenServiciosDetalleCuotas WHERE idVenta = %1")
+            .arg(idVenta));
+  }
+  // A sale of two visits, each line its own order's: made by the sale's
+  // own service lines (two patients, as the till sells them) or billing
+  // two stored orders (as the office does). Its key and its two orders.
+  std::pair<qint32, std::vector<qint32>> dosVisitas(bool propias, bool mismoPaciente = false) {
+    SolicitudPosteoVenta v;
+    InfoCuotaServicio a = cuotaAbierta();
+    InfoCuotaServicio b = cuotaAbierta();
+    a.idCuota = b.idCuota = 0;
+    v = ventaCuotas({a, b});
+    if (propias) {
+      // The same two lines of 100, each of a service line of the sale's
+      // own: they bill no stored order, their posting makes one each.
+      v.Servicios = servicios(db_, {servicio("P1"), servicio(mismoPaciente ? "P1" : "P2")});
+      for (size_t k = 0; k < v.Lineas.size(); ++k) {
+        v.Lineas[k].InfoCuota = {};
+        v.Lineas[k].IndiceServicio = static_cast<qint32>(k + 1);
+      }
+    }
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(v, nullptr);
+    EXPECT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    const qint32 id = r.Encabezado.idVenta;
+    if (propias) {
+      // What the program's costing writes of an order the sale made (the
+      // fixture's accepts without writing): its line's down payment billed
+      // by the sale, with its commission generated, and paid.
+      const QString deLaVenta = QStringLiteral(
+                                    "SELECT D.idOrdenServicioDetalle FROM OrdenServiciosDetalle D INNER JOIN "
+                                    "OrdenServicios O ON O.idOrden = D.idOrden WHERE O.idVenta = %1")
+                                    .arg(id);
+      sql(QStringLiteral("DELETE FROM OrdenServiciosDetalleCuotas WHERE idOrdenServicioDetalle IN (%1)").arg(deLaVenta));
+      sql(QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, MontoCuota, "
+                         "MontoCuotaMasImpuesto, EsInicial, idVenta, ComisionGenerada) SELECT D.idOrdenServicioDetalle, "
+                         "0, 100, 116, 1, %1, 1 FROM OrdenServiciosDetalle D INNER JOIN OrdenServicios O ON O.idOrden "
+                         "= D.idOrden WHERE O.idVenta = %1")
+              .arg(id));
+      sql(QStringLiteral("UPDATE OrdenServiciosDetalle SET MontoPagadoFactura = 116 WHERE idOrdenServicioDetalle IN "
+                         "(%1)")
+              .arg(deLaVenta));
+    }
+    std::vector<qint32> ordenes;
+    for (const QString& f : filas(QStringLiteral("SELECT S.idOrden FROM MovimientoInventario_A_ServicioCuota S INNER "
+                                                 "JOIN MovimientoInventario_A M ON M.idMovimientoInventario = "
+                                                 "S.idMovimientoInventario WHERE M.idVenta = %1 ORDER BY "
+                                                 "M.idMovimientoInventario")
+                                      .arg(id)))
+      ordenes.push_back(f.toInt());
+    comisiones(id);
+    return {id, ordenes};
   }
 };
 
@@ -218,9 +348,7 @@ TEST_P(VentaServiciosEstaciones, UnaDevolucionLiberaLosServiciosDeLaVentaDevuelt
                             .arg(inicial.Linea.idOrdenServicioDetalle);
   ASSERT_EQ(valor(QStringLiteral("SELECT idVenta ") + cuota).toInt(), a.Encabezado.idVenta);
 
-  SolicitudPosteoVenta devolucion = venta();
-  devolucion.Encabezado.idVentaAfectada = a.Encabezado.idVenta;
-  const ResultadoPosteoVenta d = posteo(db_)->GuardarVenta(devolucion, nullptr);
+  const ResultadoPosteoVenta d = posteo(db_)->GuardarVenta(devolucionDe(a.Encabezado.idVenta, {0}), nullptr);
   ASSERT_TRUE(d.Guardado) << d.Motivo.toStdString();
   EXPECT_TRUE(valor(QStringLiteral("SELECT idVenta ") + cuota).isNull());
   EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(ComisionGenerada, 0) ") + cuota).toInt(), 0);
@@ -229,6 +357,110 @@ TEST_P(VentaServiciosEstaciones, UnaDevolucionLiberaLosServiciosDeLaVentaDevuelt
                 .toInt(),
             0);
   EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+// A return of one line of a sale of two visits lets go of that line's
+// order alone: the other stays billed by the sale, paid, with its staff's
+// commission; returning the other line then lets go of it too, and a
+// return of the whole sale at once of both. Whether the sale's own service
+// lines made the orders or it billed stored ones. A sale whose lines keep
+// no link to their orders (older data) loses none of them to a partial
+// return, and all of them to the one that takes the rest.
+TEST_P(VentaServiciosEstaciones, UnaDevolucionParcialSoloLiberaLasOrdenesDeSusRenglones) {
+  for (const bool propias : {true, false}) {
+    SCOPED_TRACE(propias ? "the till's own service lines" : "two stored orders billed");
+    const struct {
+      const char* caso;
+      std::vector<std::vector<int>> devoluciones;
+      bool sinEnlaces;
+    } casos[] = {
+        {"the second line, then the first", {{1}, {0}}, false},
+        {"both lines at once", {{0, 1}}, false},
+        {"no links kept: the second line, then the first", {{1}, {0}}, true},
+    };
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.caso);
+      const auto [id, ordenes] = dosVisitas(propias);
+      ASSERT_EQ(ordenes.size(), 2u);
+      ASSERT_NE(ordenes[0], ordenes[1]);
+      // Each billed: its instalment the sale's, 40 to its staff; an order
+      // the sale made is the sale's too, and paid.
+      const QStringList billed = ordenesDe(ordenes, id);
+      for (const QString& o : billed)
+        EXPECT_TRUE(o.contains(QRegularExpression(propias ? QStringLiteral(":1/1/116/40$") : QStringLiteral(":0/1/0/40$"))))
+            << o.toStdString();
+      const QStringList libres = {QString::number(ordenes[0]) + QStringLiteral(":0/0/0/0"),
+                                  QString::number(ordenes[1]) + QStringLiteral(":0/0/0/0")};
+      if (c.sinEnlaces)
+        sql(QStringLiteral("DELETE FROM MovimientoInventario_A_ServicioCuota WHERE idMovimientoInventario IN (SELECT "
+                           "idMovimientoInventario FROM MovimientoInventario_A WHERE idVenta = %1)")
+                .arg(id));
+      for (size_t k = 0; k < c.devoluciones.size(); ++k) {
+        const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(devolucionDe(id, c.devoluciones[k]), nullptr);
+        ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+        // The last return lets go of both; one before it only of the
+        // second line's order, or of none when the links are unknown.
+        const QStringList esperado = k + 1 == c.devoluciones.size() ? libres
+                                     : c.sinEnlaces                 ? billed
+                                                                    : QStringList({billed[0], libres[1]});
+        EXPECT_EQ(ordenesDe(ordenes, id), esperado) << "after return " << k + 1;
+      }
+    }
+  }
+  EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+// Two visits of one patient make one order of two lines: a return of one
+// of them lets go of that line's instalment, paid amount and commission,
+// and the order stays the sale's with the other; the rest lets go of all.
+TEST_P(VentaServiciosEstaciones, UnaDevolucionParcialDeUnaOrdenDeDosRenglonesSoloSueltaElSuyo) {
+  const auto [id, ordenes] = dosVisitas(true, true);
+  ASSERT_EQ(ordenes.size(), 2u);
+  ASSERT_EQ(ordenes[0], ordenes[1]);
+  const std::vector<qint32> una = {ordenes[0]};
+  const QString o = QString::number(ordenes[0]);
+  ASSERT_EQ(ordenesDe(una, id), QStringList(o + QStringLiteral(":1/2/232/80")));
+  ASSERT_TRUE(posteo(db_)->GuardarVenta(devolucionDe(id, {1}), nullptr).Guardado);
+  EXPECT_EQ(ordenesDe(una, id), QStringList(o + QStringLiteral(":1/1/116/40")));
+  EXPECT_EQ(valor(QStringLiteral("SELECT Cerrado FROM OrdenServicios WHERE idOrden = %1").arg(ordenes[0])).toInt(), 1);
+  ASSERT_TRUE(posteo(db_)->GuardarVenta(devolucionDe(id, {0}), nullptr).Guardado);
+  EXPECT_EQ(ordenesDe(una, id), QStringList(o + QStringLiteral(":0/0/0/0")));
+}
+
+// A station killed (kill -9) at any step of a partial return leaves the
+// sale's two orders billed as they were, or the returned one let go and
+// the other billed, never anything between.
+TEST_P(VentaServiciosEstaciones, UnaDevolucionParcialMatadaAMitadDejaLasOrdenesEnterasONada) {
+  const auto [id, ordenes] = dosVisitas(true);
+  ASSERT_EQ(ordenes.size(), 2u);
+  const QStringList antes = ordenesDe(ordenes, id);
+  const QString todoAntes = todoConOrdenes();
+  const SolicitudPosteoVenta d = devolucionDe(id, {1});
+  for (const Paso donde : {Paso::Encabezado, Paso::Pagos, Paso::Renglones, Paso::Impuestos, Paso::Sello,
+                           Paso::Confirmado}) {
+    SCOPED_TRACE(PosteoVenta::NombrePaso(donde).toStdString());
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB&, const std::function<void()>& detenerse) {
+      QSqlDatabase q;
+      QString nombre;
+      if (!conectar(q, nombre)) return;
+      clsDB db;
+      db.Conexion(q);
+      auto p = posteo(db);
+      p->AlPaso = [&](Paso x) {
+        if (x == donde) detenerse();
+        return true;
+      };
+      p->GuardarVenta(d, nullptr);
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    if (donde != Paso::Confirmado) {
+      EXPECT_EQ(ordenesDe(ordenes, id), antes);
+      EXPECT_EQ(todoConOrdenes(), todoAntes);
+    }
+  }
+  EXPECT_EQ(ordenesDe(ordenes, id),
+            QStringList({antes.front(), QString::number(ordenes[1]) + QStringLiteral(":0/0/0/0")}));
 }
 
 }  // namespace

@@ -1083,6 +1083,7 @@ const std::map<std::string, const char*>& PredeterminadosAProposito() {
       {"IEditorRenglonServicio::EstablecerCliente", kColeccionDeLaVenta},
       {"IEditorRenglonServicio::Limpiar", kColeccionDeLaVenta},
       {"IEditorRenglonServicio::MarcarVentaServiciosSalida", kColeccionDeLaVenta},
+      {"IEditorRenglonServicio::OrdenGuardada", kColeccionDeLaVenta},
       {"IEditorRenglonServicio::PacienteServido", kColeccionDeLaVenta},
       {"IEditorRenglonServicio::PacienteVenta", kColeccionDeLaVenta},
       {"IEditorRenglonServicio::PrepararValidacionDesdeVenta", kColeccionDeLaVenta},

@@ -8,6 +8,10 @@
 #include "clsRecordset.h"
 
 QString CuentasPos03::TextoNoCalifica() { return QStringLiteral("Esta cuenta no califica para ser anulada"); }
+QString CuentasPos03::TextoConAbonos() {
+  return QStringLiteral("Esta cuenta no puede anularse porque tiene abonos registrados. Cóbrela: lo abonado se toma "
+                        "como parte del pago.");
+}
 
 qint64 CuentasPos03::Sello(qint32 idVenta) {
   clsRecordset rs;
@@ -71,7 +75,7 @@ CuentasPos03::Resultado CuentasPos03::Ejecutar(const std::function<Resultado()>&
       if (motivo_.isEmpty()) motivo_ = TextoNoCalifica();
       break;
     case Resultado::TienePagos:
-      motivo_ = EliminacionVenta::TextoConDinero();
+      if (motivo_.isEmpty()) motivo_ = EliminacionVenta::TextoConDinero();
       break;
     case Resultado::MesaOcupada:
       if (motivo_.isEmpty()) motivo_ = QStringLiteral("La mesa elegida está ocupada por otra cuenta");
@@ -99,8 +103,8 @@ CuentasPos03::Resultado CuentasPos03::Anular(const Anulacion& a) {
     const int pagos = TienePagos(a.idVenta);
     if (pagos < 0) return Resultado::Error;
     if (pagos > 0) {
-      motivo_ = TextoNoCalifica();
-      return Resultado::NoCalifica;
+      motivo_ = TextoConAbonos();
+      return Resultado::TienePagos;
     }
     if (!paso(Paso::Cambio)) return Resultado::Error;
     qint32 n = 0;
@@ -123,6 +127,34 @@ CuentasPos03::Resultado CuentasPos03::Anular(const Anulacion& a) {
       return Resultado::Error;
     return Resultado::Hecho;
   });
+}
+
+CuentasPos03::Resultado CuentasPos03::PuedeAnularse(qint32 idVenta) {
+  motivo_.clear();
+  const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT idVenta FROM Ventas WHERE VentaRealizada = ") + s.sFalse() +
+                            QStringLiteral(" AND Anulado = ") + s.sFalse() + QStringLiteral(" AND idVenta = ?"),
+                        {idVenta}, {.avisarError = false})) {
+    motivo_ = QStringLiteral("No se pudo leer el estado de la cuenta");
+    return Resultado::Error;
+  }
+  if (rs.Eof()) {
+    motivo_ = TextoNoCalifica();
+    return Resultado::NoCalifica;
+  }
+  rs.Close();
+  const int pagos = TienePagos(idVenta);
+  if (pagos < 0) {
+    motivo_ = QStringLiteral("No se pudo leer el estado de la cuenta");
+    return Resultado::Error;
+  }
+  if (pagos > 0) {
+    motivo_ = TextoConAbonos();
+    return Resultado::TienePagos;
+  }
+  return Resultado::Hecho;
 }
 
 CuentasPos03::Resultado CuentasPos03::RetirarSiVacia(qint32 idVenta, qint64 sello) {

@@ -48,6 +48,9 @@ class CuentasPos03 {
   static constexpr int kLargoComentario = 255;
 
   static QString TextoNoCalifica();
+  // Why an account money was taken on is not annulled, and what is done
+  // instead.
+  static QString TextoConAbonos();
 
   explicit CuentasPos03(clsDB& db) : db_(db) {}
 
@@ -66,8 +69,15 @@ class CuentasPos03 {
     QDateTime Ahora;  // the server's clock
   };
   // Marks the account annulled. Its lines stay and no stock moves (the
-  // account never moved any).
+  // account never moved any). An account money was taken on stays open to
+  // be charged (TienePagos, with TextoConAbonos as the reason).
   Resultado Anular(const Anulacion& a);
+
+  // Whether the account may be annulled as it is stored now, read before
+  // the user is asked the reason; writes nothing. Hecho when it may,
+  // NoCalifica when it is no longer open, TienePagos when money was taken
+  // on it, each with its reason in Motivo.
+  Resultado PuedeAnularse(qint32 idVenta);
 
   // An account left without a line stored (opened at its table and never
   // saved with one) is removed with its table's claim, so the table is

@@ -14,7 +14,9 @@
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
+#include "campos/AjustesCampos.h"
 #include "clsSentenciaPreparada.h"
+#include "formato/FormatoValores.h"
 #include "dialogos/DialogosInstalados.h"
 #include "mensajes/ServicioMensajes.h"
 #include "nucleo/Core.h"
@@ -584,7 +586,8 @@ bool clsRegistroVenta::AbonarCuentaAVenta(IVentanaVenta* FormOrigen) {
   Monto monto = restante;
   if (!cobros->PedirMonto(QStringLiteral("Favor introduzca el monto a abonar"), monto)) return fallo();
   if (monto > restante) {
-    Avisar(QStringLiteral("Favor introduzca un monto igual o menor al monto restante (") + restante.aTextoLocal() +
+    Avisar(QStringLiteral("Favor introduzca un monto igual o menor al monto restante (") +
+               FormatoValores::formatear(restante, AjustesCampos().sDefaultMascaraMoneda) +
                QStringLiteral(")"),
            vb::Exclamation);
     return fallo();

@@ -674,11 +674,22 @@ int frmFormaDePago::renglonSeleccionado() const {
   return rp_->rowCount();
 }
 
+QString frmFormaDePago::TextoPagoRegistrado() {
+  return QStringLiteral("Este pago es un abono ya registrado en caja y no se puede quitar: forma parte del cobro de la "
+                        "cuenta.");
+}
+
 void frmFormaDePago::Quitar() {
   if (soloLectura_ || !renglones_) return;
   const int n = renglonSeleccionado();
   if (n <= 0) {
     CamposFormulario::pitar();
+    return;
+  }
+  // A payment already recorded stays: it is money the cash box holds for
+  // the sale, and counts toward its charge.
+  if (const LineaFormaDePago* l = renglones_->Linea(n); l && l->idMovimiento > 0) {
+    ServicioMensajes::MsgBox(TextoPagoRegistrado(), vb::Exclamation, windowTitle());
     return;
   }
   if (renglones_->EliminarItem(n, false)) {

@@ -87,6 +87,9 @@ class frmFormaDePago : public QDialog {
   void ComandoAgregar(QWidget* activo);
   void Quitar();
   void Cancelar();
+  // Why a payment already recorded (a payment on account taken earlier)
+  // is not removed here.
+  static QString TextoPagoRegistrado();
 
  protected:
   // The touch layout: list boxes instead of combos, larger controls.

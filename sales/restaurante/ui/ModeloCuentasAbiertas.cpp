@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QDateTime>
 
+#include "campos/AjustesCampos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
+#include "formato/FormatoValores.h"
 
 bool ModeloCuentasAbiertas::Cargar(clsDB& db, const QString& sql) {
   clsRecordset rs;
@@ -81,7 +83,7 @@ QVariant ModeloCuentasAbiertas::data(const QModelIndex& i, int role) const {
     case Hora:
       return f.Hora;
     case Monto_:
-      return f.HayMonto ? f.GranTotal.aTextoLocal() : QString();
+      return f.HayMonto ? FormatoValores::formatear(f.GranTotal, AjustesCampos().sDefaultMascaraMoneda) : QString();
     case Medio:
       return f.Medio;
     default:

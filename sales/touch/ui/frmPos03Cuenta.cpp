@@ -408,10 +408,23 @@ void frmPos03::AnularCuenta() {
   }
   clsDB* db = BaseDatos();
   if (!db) return;
-  // The right and the reason come first, outside the annulment's
-  // transaction.
+  // The right, the account's state and the reason come first, outside the
+  // annulment's transaction: no reason is asked for an account that will
+  // not be annulled.
   CuentasPos03::Anulacion a;
   if (!Permiso(kPermisoAnularCuenta, true, true, &a.AnuladoPor)) return;
+  CuentasPos03 c(*db);
+  switch (c.PuedeAnularse(id)) {
+    case CuentasPos03::Resultado::Hecho: break;
+    case CuentasPos03::Resultado::NoCalifica:
+      Avisar(CuentasPos03::TextoNoCalifica(), vb::Exclamation);
+      CerrarVentana();
+      return;
+    default:
+      // Money taken on it: the account stays open to be charged.
+      Avisar(c.Motivo(), vb::Exclamation);
+      return;
+  }
   bool razonDada = false;
   if (PedirRazonAnulacion)
     razonDada = PedirRazonAnulacion(a.Razon, a.Comentario);
@@ -425,7 +438,6 @@ void frmPos03::AnularCuenta() {
     Avisar(QStringLiteral("No se pudo leer la fecha y hora del servidor"), vb::Exclamation);
     return;
   }
-  CuentasPos03 c(*db);
   const CuentasPos03::Resultado r = c.Anular(a);
   if (r == CuentasPos03::Resultado::NoCalifica) {
     Avisar(CuentasPos03::TextoNoCalifica(), vb::Exclamation);

@@ -346,7 +346,8 @@ TEST_P(Abonos, ElMontoRestanteSeAceptaUnCentimoMasNo) {
   EXPECT_FALSE(registro->AbonarCuentaAVenta(&ventana));
   ASSERT_EQ(avisos().size(), 2u);
   EXPECT_TRUE(avisos()[0].startsWith(QStringLiteral("Favor introduzca un monto igual o menor al monto restante (")));
-  EXPECT_TRUE(avisos()[0].contains(M("60").aTextoLocal()));
+  // The remainder in the money mask, as the account shows it.
+  EXPECT_EQ(avisos()[0], QStringLiteral("Favor introduzca un monto igual o menor al monto restante (60,00)"));
   EXPECT_EQ(avisos()[1], kNoSeCompleto);
   EXPECT_EQ(abonado(), Monto());
 

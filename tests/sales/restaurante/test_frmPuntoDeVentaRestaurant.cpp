@@ -218,6 +218,25 @@ TEST_P(VentanaRestaurant, TheUserFilterNarrowsTheListAlsoForThoseWhoSeeAll) {
   }
 }
 
+// The amount column shows the money mask, as the invoice does.
+TEST_P(VentanaRestaurant, TheListShowsAmountsInTheMoneyMask) {
+  mesa("M1", "SALON");
+  mesa("M2", "SALON");
+  const int a = cuenta("SALON", "M1", "MESERO1");
+  const int b = cuenta("SALON", "M2", "MESERO1");
+  sql(QStringLiteral("UPDATE Ventas SET GranTotal = 19.4 WHERE idVenta = %1").arg(a));
+  sql(QStringLiteral("UPDATE Ventas SET GranTotal = 1234.5 WHERE idVenta = %1").arg(b));
+  Ventana v(&db_, entorno({}));
+  elegirPestana(v, QStringLiteral("Salon"));
+  ASSERT_EQ(listadas(v), (std::vector<int>{a, b}));
+  const ModeloCuentasAbiertas& m = *v.Modelo();
+  auto monto = [&](int fila) {
+    return m.data(m.index(fila, ModeloCuentasAbiertas::Monto_), Qt::DisplayRole).toString();
+  };
+  EXPECT_EQ(monto(0), QStringLiteral("19,40"));
+  EXPECT_EQ(monto(1), QStringLiteral("1.234,50"));
+}
+
 // On a tab of its own the filter still offers the users of every
 // ambient's open accounts, read with the list; a chosen user whose last
 // account closed clears the filter and the whole list shows again.

@@ -69,9 +69,6 @@ TEST_P(CuentasPos03Prueba, AnAccountThatNoLongerQualifiesIsLeftAlone) {
       {"completed", "UPDATE Ventas SET VentaRealizada = 1 WHERE idVenta = %1", false},
       {"annulled", "UPDATE Ventas SET Anulado = 1 WHERE idVenta = %1", false},
       {"saved again", "UPDATE Ventas SET RWVS = RWVS + 1 WHERE idVenta = %1", true},
-      {"money taken on it", "INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, Monto) VALUES ('DEF', NULL, "
-                            "%1, 5)",
-       false},
       {"removed", "DELETE FROM Ventas WHERE idVenta = %1", false},
   };
   for (const auto& k : casos) {
@@ -89,6 +86,52 @@ TEST_P(CuentasPos03Prueba, AnAccountThatNoLongerQualifiesIsLeftAlone) {
     }
     EXPECT_EQ(eventos("ANCU"), 0);
     sql(QStringLiteral("DELETE FROM MovimientoCaja"));
+    sql(QStringLiteral("DELETE FROM MesasOcupadas"));
+  }
+}
+
+// An account money was taken on stays open to be charged; the check the
+// window makes before asking the reason says the same, writing nothing.
+TEST_P(CuentasPos03Prueba, AnAccountWithAPaymentOnAccountIsNotAnnulledAndSaysWhy) {
+  struct Caso {
+    const char* nombre;
+    const char* pago;  // %1 the account
+  };
+  const Caso casos[] = {
+      {"cash", "INSERT INTO MovimientoCaja (idCaja, idOperacionCaja, idVenta, Monto) VALUES ('DEF', NULL, %1, 5)"},
+      {"customer account", "INSERT INTO MovimientoCuenta (idCuenta, idVenta, idCliente) VALUES ('CXCOBRAR', %1, 'C1')"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const int id = cuenta();
+    sql(QString::fromLatin1(k.pago).arg(id));
+    const qint64 s = sello(id);
+    CuentasPos03 c(db_);
+    EXPECT_EQ(c.PuedeAnularse(id), CuentasPos03::Resultado::TienePagos);
+    EXPECT_EQ(c.Motivo(), CuentasPos03::TextoConAbonos());
+    EXPECT_EQ(sello(id), s);
+    EXPECT_EQ(c.Anular(anulacion(id, s)), CuentasPos03::Resultado::TienePagos);
+    EXPECT_EQ(c.Motivo(), CuentasPos03::TextoConAbonos());
+    EXPECT_EQ(valor(QStringLiteral("SELECT Anulado FROM Ventas WHERE idVenta = %1").arg(id)).toInt(), 0);
+    EXPECT_EQ(sello(id), s);
+    EXPECT_EQ(cuantos(QStringLiteral("MesasOcupadas WHERE idVenta = %1").arg(id)), 1);
+    EXPECT_EQ(eventos("ANCU"), 0);
+    sql(QStringLiteral("DELETE FROM MovimientoCaja"));
+    sql(QStringLiteral("DELETE FROM MovimientoCuenta"));
+    sql(QStringLiteral("DELETE FROM MesasOcupadas"));
+  }
+}
+
+TEST_P(CuentasPos03Prueba, TheCheckBeforeTheReasonRefusesAnAccountNoLongerOpen) {
+  for (const char* cambio : {"UPDATE Ventas SET VentaRealizada = 1 WHERE idVenta = %1",
+                             "UPDATE Ventas SET Anulado = 1 WHERE idVenta = %1", "DELETE FROM Ventas WHERE idVenta = %1"}) {
+    SCOPED_TRACE(cambio);
+    const int id = cuenta();
+    CuentasPos03 c(db_);
+    EXPECT_EQ(c.PuedeAnularse(id), CuentasPos03::Resultado::Hecho) << c.Motivo().toStdString();
+    sql(QString::fromLatin1(cambio).arg(id));
+    EXPECT_EQ(c.PuedeAnularse(id), CuentasPos03::Resultado::NoCalifica);
+    EXPECT_EQ(c.Motivo(), CuentasPos03::TextoNoCalifica());
     sql(QStringLiteral("DELETE FROM MesasOcupadas"));
   }
 }

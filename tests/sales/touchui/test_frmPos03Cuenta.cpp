@@ -169,23 +169,50 @@ TEST_P(frmPos03Cuenta, AnAnnulmentAsksFirstAndPrintsItsSlipAfterTheCommit) {
   }
 }
 
-TEST_P(frmPos03Cuenta, AnAccountPaidElsewhereDoesNotQualifyForAnnulment) {
-  const int id = cuenta();
-  seguridad_->concedidos = {479};
-  frmPos03& f = ventana();
-  f.ModoRestaurant(1, QString(), QString(), QString(), id);
-  f.PedirRazonAnulacion = [](qint32& razon, QString&) {
-    razon = 1;
-    return true;
+// The account's state is read before the reason is asked: an account no
+// longer open closes the window, one with a payment on account stays open
+// to be charged, and each says why.
+TEST_P(frmPos03Cuenta, AnAccountThatCannotBeAnnulledSaysWhyBeforeTheReason) {
+  struct Caso {
+    const char* nombre;
+    const char* cambio;  // what happened to the account meanwhile (%1 its id)
+    const char* mensaje;
+    bool sigueAbierta;
   };
-  int slips = 0;
-  f.ImprimirAnulacion = [&](qint32) { ++slips; };
-  // Another station completes the account meanwhile.
-  sql(QStringLiteral("UPDATE Ventas SET VentaRealizada = 1 WHERE idVenta = %1").arg(id));
-  f.bAccion_Click(frmPos03::kAnularCuenta);
-  EXPECT_EQ(mensajes_.preguntas()[mensajes_.preguntas().size() - 1].texto, "Esta cuenta no califica para ser anulada");
-  EXPECT_EQ(valor(QStringLiteral("SELECT Anulado FROM Ventas WHERE idVenta = %1").arg(id)).toInt(), 0);
-  EXPECT_EQ(slips, 0);
+  const Caso casos[] = {
+      {"paid elsewhere", "UPDATE Ventas SET VentaRealizada = 1 WHERE idVenta = %1",
+       "Esta cuenta no califica para ser anulada", false},
+      {"a payment on account",
+       "INSERT INTO MovimientoCaja (idCaja, idVenta, Monto, Entrada) VALUES ('DEF', %1, 5, 1)",
+       "Esta cuenta no puede anularse porque tiene abonos registrados. Cóbrela: lo abonado se toma como parte del "
+       "pago.",
+       true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const int id = cuenta();
+    seguridad_->concedidos = {479};
+    frmPos03& f = ventana();
+    f.ModoRestaurant(1, QString(), QString(), QString(), id);
+    int preguntas = 0;
+    f.PedirRazonAnulacion = [&](qint32& razon, QString&) {
+      ++preguntas;
+      razon = 1;
+      return true;
+    };
+    int slips = 0;
+    f.ImprimirAnulacion = [&](qint32) { ++slips; };
+    sql(QString::fromLatin1(c.cambio).arg(id));
+    f.bAccion_Click(frmPos03::kAnularCuenta);
+    EXPECT_EQ(preguntas, 0);
+    ASSERT_FALSE(mensajes_.preguntas().empty());
+    EXPECT_EQ(mensajes_.preguntas().back().texto, QString::fromUtf8(c.mensaje));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Anulado FROM Ventas WHERE idVenta = %1").arg(id)).toInt(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Eventos WHERE NombreCorto = 'ANCU'")).toInt(), 0);
+    EXPECT_EQ(slips, 0);
+    EXPECT_EQ(f.Cargado(), c.sigueAbierta);
+    sql("DELETE FROM MovimientoCaja");
+  }
 }
 
 TEST_P(frmPos03Cuenta, TheWebShopPanelNeedsTheMenuBoardRightOnEntry) {

@@ -213,6 +213,32 @@ TEST_P(frmFormaDePagoPrueba, RemovingTakesTheSelectedOrTheLastLine) {
   EXPECT_EQ(pitidos_, antes + 1);
 }
 
+// A payment on account taken earlier comes as a recorded line: "Quitar"
+// keeps it and says why; a line typed now still goes.
+TEST_P(frmFormaDePagoPrueba, ARecordedPaymentIsKeptWithAMessage) {
+  LineaFormaDePago abono;
+  abono.idMovimiento = 11;
+  abono.idFormaDePago = QStringLiteral("EFECTIVO");
+  abono.Monto = M("5");
+  lineas_.AgregarLinea(abono);
+  frmFormaDePago& f = abrir("100");
+  elegir(f, "EFECTIVO");
+  teclear(f.txtMonto(), "20");
+  enter(f.txtMonto());
+  ASSERT_EQ(lineas_.Renglones(), 2);
+  f.rp()->selectRow(0);
+  QTest::mouseClick(f.bElim(), Qt::LeftButton);
+  ASSERT_EQ(lineas_.Renglones(), 2);
+  EXPECT_EQ(lineas_.Linea(1)->idMovimiento, 11);
+  ASSERT_EQ(guion_.preguntas().size(), 1u);
+  EXPECT_EQ(guion_.ultima().texto, frmFormaDePago::TextoPagoRegistrado());
+  f.rp()->selectRow(1);
+  QTest::mouseClick(f.bElim(), Qt::LeftButton);
+  ASSERT_EQ(lineas_.Renglones(), 1);
+  EXPECT_EQ(lineas_.Linea(1)->idMovimiento, 11);
+  EXPECT_EQ(guion_.preguntas().size(), 1u);
+}
+
 // The option store answering the monochrome screen option.
 class EntornoMonocromo : public EntornoVenta {
  public:

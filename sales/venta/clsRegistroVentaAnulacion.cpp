@@ -69,8 +69,8 @@ std::optional<QString> DevolucionesVigentes(clsDB& db, qint32 id) {
 QString MensajeConDevoluciones(const QString& claves) {
   return Texto("No se puede anular esta venta porque ya tiene devoluciones realizadas (") +
          (claves.contains(QLatin1Char(',')) ? QStringLiteral("ventas ") : QStringLiteral("venta ")) + claves +
-         Texto("): la anulación devolvería otra vez la existencia y el dinero que ellas ya devolvieron. Lo que "
-               "quede por devolver se devuelve con una devolución parcial.");
+         Texto("): la anulación devolvería otra vez la existencia y el dinero que ellas ya devolvieron. Si algo "
+               "queda por devolver, se devuelve con una devolución parcial.");
 }
 
 }  // namespace

@@ -579,8 +579,8 @@ TEST_P(Anulacion, UnaVentaConDevolucionesVigentesNoSeAnula) {
     ASSERT_EQ(guion.preguntas().size(), 1u);
     EXPECT_EQ(guion.preguntas()[0].texto,
               QString::fromUtf8("No se puede anular esta venta porque ya tiene devoluciones realizadas (venta %1): la "
-                                "anulación devolvería otra vez la existencia y el dinero que ellas ya devolvieron. Lo "
-                                "que quede por devolver se devuelve con una devolución parcial.")
+                                "anulación devolvería otra vez la existencia y el dinero que ellas ya devolvieron. Si "
+                                "algo queda por devolver, se devuelve con una devolución parcial.")
                   .arg(dev));
     EXPECT_EQ(lineasAnuladas(id), 0);
     EXPECT_EQ(existencia, 0);

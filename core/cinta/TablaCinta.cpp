@@ -246,6 +246,8 @@ std::vector<TablaCinta::Pestana> construir() {
       boton(26108, "Cajas", "Configurar Cajas",
             "Velmora viene con una Caja configurada, (DEF). Si su entorno maneja simultáneamente varias cajas use esta "
             "ficha para configurar las mismas"),
+      boton(26069, "Operaciones Caja", "Configurar Operaciones de Caja",
+            "Permite definir los tipos de entrada y salida de efectivo que los usuarios registran en las cajas."),
       boton(20037, "Bancos", "Configurar Bancos",
             "Velmora viene con un grupo predeterminado de bancos registrados en la base de datos. Esta ficha permite "
             "editar los datos de las entidades bancarias, además permite configurar el formato de cheques.",

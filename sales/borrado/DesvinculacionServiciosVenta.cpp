@@ -177,16 +177,18 @@ ResultadoPasoVenta DesvinculacionServiciosVenta::DesvincularServiciosVenta(qint3
 }
 
 ResultadoPasoVenta DesvinculacionServiciosVenta::DesvincularServiciosDevolucion(qint32 idVentaDevolucion) {
-  return devolucion(idVentaDevolucion, nullptr);
+  return devolucion(idVentaDevolucion, nullptr, std::nullopt);
 }
 
 ResultadoPasoVenta DesvinculacionServiciosVenta::DesvincularServiciosDevolucion(qint32 idVentaDevolucion,
-                                                                               const std::vector<LineaVenta>& lineas) {
-  return devolucion(idVentaDevolucion, &lineas);
+                                                                               const std::vector<LineaVenta>& lineas,
+                                                                               std::optional<bool> tomaLoUltimo) {
+  return devolucion(idVentaDevolucion, &lineas, tomaLoUltimo);
 }
 
 ResultadoPasoVenta DesvinculacionServiciosVenta::devolucion(qint32 idVentaDevolucion,
-                                                           const std::vector<LineaVenta>* lineas) {
+                                                           const std::vector<LineaVenta>* lineas,
+                                                           std::optional<bool> tomaLoUltimo) {
   ordenes_ = cuotas_ = 0;
   clsRecordset rs;
   if (!db_.AbrirRsParam(rs, QStringLiteral("SELECT idVentaAfectada, VentaAfectadaNoEnDB FROM Ventas WHERE idVenta = ?"),
@@ -200,12 +202,13 @@ ResultadoPasoVenta DesvinculacionServiciosVenta::devolucion(qint32 idVentaDevolu
   if (!lineas) return DesvincularServiciosVenta(idVenta, idVentaDevolucion);
   // What the sale has left before this return: one that takes it all, or
   // that returns a sale with nothing left to count, lets go of everything.
-  const std::optional<RestoDevolucionVenta::Cantidades> resto =
-      RestoDevolucionVenta(db_).Resto(idVenta, idVentaDevolucion, false);
-  if (!resto) return {false, QStringLiteral("No se pudo leer lo que queda de la venta devuelta.")};
-  if (resto->empty() || RestoDevolucionVenta::Agotada(*resto) ||
-      RestoDevolucionVenta::TomaLoUltimo(*resto, RestoDevolucionVenta::Pedido(*lineas)))
-    return DesvincularServiciosVenta(idVenta, idVentaDevolucion);
+  if (!tomaLoUltimo) {
+    const std::optional<RestoDevolucionVenta::Cantidades> resto =
+        RestoDevolucionVenta(db_).Resto(idVenta, idVentaDevolucion, false);
+    if (!resto) return {false, QStringLiteral("No se pudo leer lo que queda de la venta devuelta.")};
+    tomaLoUltimo = RestoDevolucionVenta::TomaTodo(*resto, *lineas);
+  }
+  if (*tomaLoUltimo) return DesvincularServiciosVenta(idVenta, idVentaDevolucion);
   // Part of it: the services its lines give back, each as the sale's line
   // it copies billed it. A line whose link is not known lets nothing go.
   std::vector<EnlaceServicio> solo;

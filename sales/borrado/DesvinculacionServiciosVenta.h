@@ -2,6 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
 #include <vector>
 
 #include "venta/IPosteoVenta.h"
@@ -48,8 +49,11 @@ class DesvinculacionServiciosVenta {
   // The same given the return's lines: one that takes the last of the sale
   // lets go of all its services; one that leaves some of it lets go only
   // of the services its lines give back, as their links to the orders say
-  // (a line without one lets nothing go).
-  ResultadoPasoVenta DesvincularServiciosDevolucion(qint32 idVentaDevolucion, const std::vector<LineaVenta>& lineas);
+  // (a line without one lets nothing go). `tomaLoUltimo`, when the caller
+  // already knows it from what the sale had left before this return, says
+  // whether it takes the rest; else it is read here.
+  ResultadoPasoVenta DesvincularServiciosDevolucion(qint32 idVentaDevolucion, const std::vector<LineaVenta>& lineas,
+                                                    std::optional<bool> tomaLoUltimo = std::nullopt);
 
   // What the last release touched.
   qint32 Ordenes() const { return ordenes_; }
@@ -58,7 +62,8 @@ class DesvinculacionServiciosVenta {
   static QString DescripcionEvento(qint32 idVenta, qint32 idVentaDevolucion, qint32 ordenes, qint32 cuotas);
 
  private:
-  ResultadoPasoVenta devolucion(qint32 idVentaDevolucion, const std::vector<LineaVenta>* lineas);
+  ResultadoPasoVenta devolucion(qint32 idVentaDevolucion, const std::vector<LineaVenta>* lineas,
+                                std::optional<bool> tomaLoUltimo);
 
   clsDB& db_;
   qint32 ordenes_ = 0;

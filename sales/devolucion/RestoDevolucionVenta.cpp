@@ -145,6 +145,10 @@ bool RestoDevolucionVenta::Agotada(const Cantidades& resto) {
   return true;
 }
 
+bool RestoDevolucionVenta::TomaTodo(const Cantidades& resto, const std::vector<LineaVenta>& lineas) {
+  return resto.empty() || Agotada(resto) || TomaLoUltimo(resto, Pedido(lineas));
+}
+
 QString RestoDevolucionVenta::Referencia(qint32 idVenta) {
   QString t = QStringLiteral("la venta %1").arg(idVenta);
   clsRecordset rs;

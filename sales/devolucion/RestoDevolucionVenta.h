@@ -68,6 +68,10 @@ class RestoDevolucionVenta {
 
   // Whether nothing is left of the sale to return.
   static bool Agotada(const Cantidades& resto);
+  // Whether a return of `lineas` leaves nothing of the sale that had
+  // `resto` left before it (nothing was left to count, nothing is left, or
+  // it takes the last): the return that ends the sale.
+  static bool TomaTodo(const Cantidades& resto, const std::vector<LineaVenta>& lineas);
   // How the messages name sale idVenta: its key, and the number of its
   // invoice (or delivery note) when it has one, as the user knows it.
   QString Referencia(qint32 idVenta);

@@ -720,6 +720,9 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   // the sale has left, no return refunds more than that, and a return
   // figured on what another station has returned since is refused.
   std::optional<RestoDevolucionVenta::Montos> restoUltima;
+  // Whether the return ends its sale, as read here under the lock: the
+  // release of the sale's services below goes by the same reading.
+  std::optional<bool> devuelveElResto;
   if (esDevolucionDeVenta(s)) {
     QString motivo;
     RestoDevolucionVenta resto(base);
@@ -729,6 +732,7 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
       return deshacer(Fin::Fallo);
     }
     const auto cantidades = resto.Resto(e.idVentaAfectada, propia, true);
+    if (cantidades) devuelveElResto = RestoDevolucionVenta::TomaTodo(*cantidades, s.Lineas);
     const bool soloDevuelve = RestoDevolucionVenta::SoloDevuelve(s.Lineas);
     const auto montos = cantidades && !cantidades->empty() && !e.EsNota && soloDevuelve
                             ? resto.MontosResto(e.idVentaAfectada, propia, true)
@@ -808,7 +812,7 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   // of the sale lets go only of the services its lines give back.
   if (e.idVentaAfectada > 0 && e.idVenta > 0) {
     const ResultadoPasoVenta d =
-        DesvinculacionServiciosVenta(base).DesvincularServiciosDevolucion(e.idVenta, s.Lineas);
+        DesvinculacionServiciosVenta(base).DesvincularServiciosDevolucion(e.idVenta, s.Lineas, devuelveElResto);
     if (!d.Ok) {
       w.motivo = d.Motivo.isEmpty() ? QStringLiteral("No se pudieron desvincular los servicios de la venta devuelta.")
                                     : d.Motivo;

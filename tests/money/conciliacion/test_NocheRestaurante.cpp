@@ -16,8 +16,10 @@
 #include <QRegularExpression>
 #include <QTabBar>
 
+#include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "../../sales/touchui/PruebaPos03.h"
 #include "../caja/DialogosGrabados.h"
@@ -30,7 +32,9 @@
 #include "caja/CacheCaja.h"
 #include "caja/CierreCaja.h"
 #include "clsZelVuzazir.h"
+#include "caja/CajaVentas.h"
 #include "cobros/IVentanasCobro.h"
+#include "cobros/ui/CobrosVentaVentanas.h"
 #include "comunes/IVentanasVenta.h"
 #include "estacion/clsEstacionDeTrabajo.h"
 #include "montaje/ui/RegistroVentas.h"
@@ -97,6 +101,12 @@ class PagoNoche : public IVentanasCobro {
     return true;
   }
   bool MostrarFormaDePago(const AperturaFormaDePago&, PagosVenta& p) override {
+    if (!siguientes.empty()) {
+      // The lines of this payment, after the ones already in the box.
+      for (const LineaFormaDePago& l : siguientes.front()) p.AgregarLinea(l);
+      siguientes.pop_front();
+      return true;
+    }
     LineaFormaDePago efectivo;
     efectivo.idFormaDePago = QStringLiteral("EFECTIVO");
     efectivo.Monto = efectivoEntregado;
@@ -116,9 +126,24 @@ class PagoNoche : public IVentanasCobro {
   }
   Monto aPagar;
   Monto efectivoEntregado, tarjetaCobrada;
+  // When given, each payment takes the next lines instead.
+  std::deque<std::vector<LineaFormaDePago>> siguientes;
 
  private:
   std::shared_ptr<IVentanasCobro> anterior_;
+};
+
+// The amount a payment on account takes, as the cashier types it; the
+// rest is the program's.
+class CobrosNoche : public CobrosVentaVentanas {
+ public:
+  bool PedirMonto(const QString&, Monto& monto) override {
+    if (montos.empty()) return false;
+    monto = montos.front();
+    montos.pop_front();
+    return true;
+  }
+  std::deque<Monto> montos;
 };
 
 // The station's box is "DEF".
@@ -490,6 +515,119 @@ TEST_P(NocheRestaurante, ABarAccountPaidInTheTouchWindowKeepsItsAmbient) {
   EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) FROM MovimientoCaja WHERE idVenta IS NOT NULL")), dinero("12.5"));
   EXPECT_EQ(monto(QStringLiteral("SELECT SUM(MontoPagadoVenta) FROM MovimientoCaja WHERE idVenta IS NOT NULL")),
             dinero("20"));
+}
+
+// An account of 13.75 (a coffee and the salon's 10 %) paid on account at
+// the table, then paid in full: whatever way it is paid, the change comes
+// out of the cash handed over at the end, the account's rows add up to
+// it, the register's cash is what the drawer holds, and a close counting
+// the drawer finds neither shortage nor surplus.
+TEST_P(NocheRestaurante, AnAccountPaidOnAccountGivesItsChangeFromTheCashHandedOver) {
+  const auto linea = [](const char* forma, const char* monto) {
+    LineaFormaDePago l;
+    l.idFormaDePago = QString::fromLatin1(forma);
+    l.Monto = M(monto);
+    l.PermiteVuelto = true;
+    return l;
+  };
+  struct Abono {
+    const char* monto;
+    std::vector<LineaFormaDePago> lineas;
+  };
+  const struct {
+    const char* caso;
+    std::vector<Abono> abonos;
+    int boton;  // 0: the cash key, 1: the payment key
+    std::vector<LineaFormaDePago> pago;
+    const char* efectivo;  // the account's cash
+    const char* tarjeta;
+  } casos[] = {
+      {"cash with change", {{"5", {linea("EFECTIVO", "5")}}}, 1, {linea("EFECTIVO", "10")}, "13.75", "0"},
+      {"the cash key, cash with change", {{"5", {linea("EFECTIVO", "5")}}}, 0, {linea("EFECTIVO", "10")}, "13.75",
+       "0"},
+      {"card and cash with change", {{"5", {linea("EFECTIVO", "5")}}}, 1,
+       {linea("TDEBITO", "3"), linea("EFECTIVO", "10")}, "10.75", "3"},
+      {"the rest exact", {{"5", {linea("EFECTIVO", "5")}}}, 1, {linea("EFECTIVO", "8.75")}, "13.75", "0"},
+      {"paid on account by card", {{"5", {linea("TDEBITO", "5")}}}, 1, {linea("EFECTIVO", "10")}, "8.75", "5"},
+      {"two payments on account, the second with change",
+       {{"5", {linea("EFECTIVO", "5")}}, {"3", {linea("EFECTIVO", "10")}}}, 1, {linea("EFECTIVO", "10")}, "13.75",
+       "0"},
+  };
+  auto cobros = std::make_shared<CobrosNoche>();
+  RegistroServicios::Instalar<ICobrosVenta>(cobros);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    {
+      DialogosGrabados d(db_);
+      d.montos = {M("10")};
+      ASSERT_EQ(AperturaCaja(db_, sesion_, d, CacheCaja::Proceso()).Abrir(QStringLiteral("DEF"), QStringLiteral("Caja")),
+                AperturaCaja::Resultado::Abierta);
+    }
+    qint32 id = 0;
+    {
+      const std::optional<CuentaTouchRestaurant> mesa = tocarMesa();
+      ASSERT_TRUE(mesa.has_value());
+      frmPos03& f = abrirCuenta(*mesa);
+      f.BotonPresionado(plato("CAFE", 1, "BARRA"));
+      EXPECT_EQ(f.Venta().TotalesVentaParaRepintar().Total.toString(), dinero("13.75"));
+      f.bCuenta_Click();
+      id = f.Venta().Encabezado().idVenta;
+      ASSERT_GT(id, 0) << ultimoMensaje();
+    }
+    const QString pagos = QStringLiteral("FROM MovimientoCaja WHERE idVenta = %1").arg(id);
+    Monto abonado;
+    for (const Abono& a : c.abonos) {
+      cobros->montos = {M(a.monto)};
+      pago_->siguientes = {a.lineas};
+      const std::optional<CuentaTouchRestaurant> mesa = tocarMesa();
+      ASSERT_TRUE(mesa.has_value());
+      frmPos03& f = abrirCuenta(*mesa);
+      f.bAccion_Click(frmPos03::kAbonoCuenta);
+      abonado += M(a.monto);
+      EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) ") + pagos), abonado.toString()) << ultimoMensaje();
+    }
+    pago_->siguientes = {c.pago};
+    {
+      const std::optional<CuentaTouchRestaurant> mesa = tocarMesa();
+      ASSERT_TRUE(mesa.has_value());
+      frmPos03& f = abrirCuenta(*mesa);
+      f.bVenta_Click(c.boton);
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT VentaRealizada FROM Ventas WHERE idVenta = %1").arg(id)).toInt(), 1)
+        << ultimoMensaje();
+    EXPECT_TRUE(pago_->siguientes.empty());
+    EXPECT_EQ(monto(QStringLiteral("SELECT SUM(Monto) ") + pagos), dinero("13.75"));
+    EXPECT_EQ(monto(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) ") + pagos +
+                    QStringLiteral(" AND idFormaDePago = 'EFECTIVO'")),
+              dinero(c.efectivo));
+    EXPECT_EQ(monto(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) ") + pagos +
+                    QStringLiteral(" AND idFormaDePago = 'TDEBITO'")),
+              dinero(c.tarjeta));
+    // The drawer: the float and the account's cash. The cash-out checks
+    // read it so.
+    const Monto gaveta = M("10") + M(c.efectivo);
+    const std::optional<Monto> enCaja = CajaVentas(db_, sesion_).EfectivoEnCaja(QStringLiteral("DEF"));
+    ASSERT_TRUE(enCaja.has_value());
+    EXPECT_EQ(enCaja->toString(), gaveta.toString());
+
+    // The close counts the drawer: nothing short, nothing over.
+    DialogosGrabados d(db_);
+    auto conteo = std::make_shared<ConciliacionCajaVentana>(db_, sesion_, d, false, nullptr, CacheCaja::Proceso());
+    conteo->Mostrar = [&](frmResumenMovimientoCaja& v) {
+      v.ContarDinero = [&](QWidget*) { return gaveta; };
+      v.Opciones = [](const QString&, const QString&, const QString&) { return 2; };
+      v.BotonContarDinero()->click();
+      v.BotonAceptar()->click();
+    };
+    d.montos = {M("0")};
+    ASSERT_EQ(CierreCaja(db_, sesion_, d, conteo, CacheCaja::Proceso()).Cerrar(QStringLiteral("DEF"),
+                                                                               QStringLiteral("Caja")),
+              CierreCaja::Resultado::Cerrada);
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idOperacionCaja IN ('FALTANTE', 'SOBRANTE')")), 0);
+    EXPECT_EQ(monto(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM MovimientoCaja WHERE idCaja = 'DEF' AND "
+                                   "Anulado = 0")),
+              dinero("0"));
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(NocheRestaurante);

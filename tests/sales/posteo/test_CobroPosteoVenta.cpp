@@ -701,12 +701,6 @@ class CuentaAbonada : public CobroPosteo {
             .arg(QLatin1String(forma)));
     return s;
   }
-  static LineaFormaDePago pago(const char* forma, const char* monto) {
-    LineaFormaDePago l;
-    l.idFormaDePago = QString::fromLatin1(forma);
-    l.Monto = M(monto);
-    return l;
-  }
   // What the register's cash-out checks read as the drawer's cash, as text
   // so that a difference reads plainly.
   QString efectivoEnCaja() {
@@ -736,11 +730,11 @@ TEST_P(CuentaAbonada, ElCambioSaleDelEfectivoEntregadoYLaCajaTieneLoQueHayEnLaGa
     const char* efectivo;    // the sale's cash, as the drawer holds it
     const char* entregado;   // the cash tendered now, kept on its row
   } casos[] = {
-      {"cash with change", "EFECTIVO", {pago("EFECTIVO", "20")}, "21", "20"},
-      {"card and cash with change", "EFECTIVO", {pago("TDEBITO", "6"), pago("EFECTIVO", "10")}, "15", "10"},
-      {"two cash lines with change", "EFECTIVO", {pago("EFECTIVO", "3"), pago("EFECTIVO", "20")}, "21", "23"},
-      {"the rest exact", "EFECTIVO", {pago("EFECTIVO", "13")}, "21", "0"},
-      {"paid on account by card, cash with change", "TCREDITO", {pago("EFECTIVO", "20")}, "13", "20"},
+      {"cash with change", "EFECTIVO", {lineaPago("EFECTIVO", 20)}, "21", "20"},
+      {"card and cash with change", "EFECTIVO", {lineaPago("TDEBITO", 6), lineaPago("EFECTIVO", 10)}, "15", "10"},
+      {"two cash lines with change", "EFECTIVO", {lineaPago("EFECTIVO", 3), lineaPago("EFECTIVO", 20)}, "21", "23"},
+      {"the rest exact", "EFECTIVO", {lineaPago("EFECTIVO", 13)}, "21", "0"},
+      {"paid on account by card, cash with change", "TCREDITO", {lineaPago("EFECTIVO", 20)}, "13", "20"},
   };
   Monto caja;
   for (const auto& c : casos) {
@@ -773,7 +767,7 @@ TEST_P(CuentaAbonada, ElCambioSaleDelEfectivoEntregadoYLaCajaTieneLoQueHayEnLaGa
 TEST_P(CuentaAbonada, UnaEstacionMatadaAlCobrarDejaSoloElAbonoYElReintentoCuadra) {
   const SolicitudPosteoVenta s = abonada();
   const int id = s.Encabezado.idVenta;
-  pago_.tecleados = {pago("EFECTIVO", "20")};
+  pago_.tecleados = {lineaPago("EFECTIVO", 20)};
   for (const Paso donde : {Paso::Renglones, Paso::Impuestos, Paso::Sello}) {
     SCOPED_TRACE(PosteoVenta::NombrePaso(donde).toStdString());
     EstacionMatable estacion;
@@ -803,7 +797,7 @@ TEST_P(CuentaAbonada, UnaEstacionMatadaAlCobrarDejaSoloElAbonoYElReintentoCuadra
 TEST_P(CuentaAbonada, DosEstacionesCobranLaCuentaUnaSolaVez) {
   const SolicitudPosteoVenta s = abonada();
   const int id = s.Encabezado.idVenta;
-  pago_.tecleados = {pago("EFECTIVO", "20")};
+  pago_.tecleados = {lineaPago("EFECTIVO", 20)};
   std::barrier juntos(2);
   ResultadoPosteoVenta r[2];
   EstacionesALaVez(base(), 2, [&](int i, clsDB& estacion) {

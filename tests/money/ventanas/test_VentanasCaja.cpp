@@ -430,6 +430,12 @@ TEST_P(ConteoEmpresaNueva, EnCadaPaisSeCuentaElMontoExactoDeLaGaveta) {
     frmContarDinero f(&db_, q.value(0).toString());
     f.show();
     EXPECT_EQ(f.txtDenominacion(0)->text(), QString::fromUtf8(c.mayor));
+    // Each name is shown whole, from its start.
+    for (int i = 0; i < ConteoDinero::kFilas; ++i) {
+      QLineEdit* d = f.txtDenominacion(i);
+      EXPECT_GT(d->contentsRect().width(), d->fontMetrics().horizontalAdvance(d->text())) << d->text().toStdString();
+      EXPECT_EQ(d->cursorPosition(), 0) << d->text().toStdString();
+    }
     Monto resto = M(c.gaveta);
     for (int i = 0; i < ConteoDinero::kFilas; ++i) {
       const Monto cara = f.Conteo().Fila(i).Denominacion;

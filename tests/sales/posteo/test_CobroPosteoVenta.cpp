@@ -10,10 +10,14 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <barrier>
 
+#include "EstacionEnHilo.h"
+#include "EstacionMatable.h"
 #include "MensajesGuionados.h"
 #include "PruebaPosteo.h"
 #include "caja/CacheCaja.h"
+#include "caja/CajaVentas.h"
 #include "campos/AjustesCampos.h"
 #include "formato/FormatoValores.h"
 #include "cobros/CreditoCliente.h"
@@ -655,6 +659,163 @@ TEST_P(CobroPosteo, ElSaldoAFavorDelClienteRebajaLoQueSeCobraEnCaja) {
               usado);
   }
 }
+
+// The payment window of a stored sale paid on account before: it comes
+// with the sale's payments already in the box, read on the station's own
+// connection as the program's window reads them, and the cashier adds the
+// rest.
+class VentanaConAbonos : public IVentanasCobro {
+ public:
+  static inline thread_local clsDB* conexion = nullptr;
+  std::vector<LineaFormaDePago> tecleados;
+  bool Disponible() const override { return true; }
+  bool CargarPagosVenta(qint32 idVenta, PagosVenta& p) override {
+    return conexion && p.CargarRenglonesVenta(*conexion, idVenta);
+  }
+  bool PrepararFormaDePago(const AperturaFormaDePago&, PagosVenta&) override { return true; }
+  bool MostrarFormaDePago(const AperturaFormaDePago&, PagosVenta& p) override {
+    for (const LineaFormaDePago& l : tecleados) p.AgregarLinea(l);
+    return true;
+  }
+};
+
+// A stored sale of 21 with 8 paid on account, in cash or by card.
+class CuentaAbonada : public CobroPosteo {
+ protected:
+  void SetUp() override {
+    CobroPosteo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    VentanaConAbonos::conexion = &db_;
+    PrestarServicio<IVentanasCobro>(&pago_);
+  }
+  void TearDown() override {
+    VentanaConAbonos::conexion = nullptr;
+    CobroPosteo::TearDown();
+  }
+  SolicitudPosteoVenta abonada(const char* forma = "EFECTIVO") {
+    SolicitudPosteoVenta s = guardada();
+    s.Pagos = {};
+    sql(QStringLiteral("INSERT INTO MovimientoCaja (idVenta, idCaja, idOperacionCaja, idCompania, idSedeCompania, "
+                       "idFormaDePago, Monto, Entrada) VALUES (%1, 'DEF', NULL, 'DEF', 'DEF', '%2', 8, 1)")
+            .arg(s.Encabezado.idVenta)
+            .arg(QLatin1String(forma)));
+    return s;
+  }
+  // What the register's cash-out checks read as the drawer's cash, as text
+  // so that a difference reads plainly.
+  QString efectivoEnCaja() {
+    const std::optional<Monto> m = CajaVentas(db_, sesion(), cache_).EfectivoEnCaja(QStringLiteral("DEF"));
+    return m ? m->toString() : QStringLiteral("(no se leyó)");
+  }
+  double efectivoDe(int id) {
+    return suma(QStringLiteral("SELECT COALESCE(SUM(Monto), 0) FROM MovimientoCaja WHERE idVenta = %1 AND "
+                               "idFormaDePago = 'EFECTIVO'")
+                    .arg(id));
+  }
+
+  struct : IVentanaVenta {
+  } ventana_;
+  VentanaConAbonos pago_;
+};
+
+// The rest of a sale paid on account before: the change comes out of the
+// cash handed over now, never off the payment already in the box, so the
+// sale's rows add up to its total and the register's cash is what its
+// drawer holds.
+TEST_P(CuentaAbonada, ElCambioSaleDelEfectivoEntregadoYLaCajaTieneLoQueHayEnLaGaveta) {
+  const struct {
+    const char* caso;
+    const char* abono;  // the form paid on account
+    std::vector<LineaFormaDePago> tecleados;
+    const char* efectivo;    // the sale's cash, as the drawer holds it
+    const char* entregado;   // the cash tendered now, kept on its row
+  } casos[] = {
+      {"cash with change", "EFECTIVO", {lineaPago("EFECTIVO", 20)}, "21", "20"},
+      {"card and cash with change", "EFECTIVO", {lineaPago("TDEBITO", 6), lineaPago("EFECTIVO", 10)}, "15", "10"},
+      {"two cash lines with change", "EFECTIVO", {lineaPago("EFECTIVO", 3), lineaPago("EFECTIVO", 20)}, "21", "23"},
+      {"the rest exact", "EFECTIVO", {lineaPago("EFECTIVO", 13)}, "21", "0"},
+      {"paid on account by card, cash with change", "TCREDITO", {lineaPago("EFECTIVO", 20)}, "13", "20"},
+  };
+  Monto caja;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    MensajesGuionados mensajes;
+    const SolicitudPosteoVenta s = abonada(c.abono);
+    const int id = s.Encabezado.idVenta;
+    pago_.tecleados = c.tecleados;
+    const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, &ventana_);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_DOUBLE_EQ(pagado(id), 21);
+    EXPECT_DOUBLE_EQ(efectivoDe(id), std::atof(c.efectivo));
+    // The payment on account stays as it was recorded.
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1 AND Monto = 8 AND idFormaDePago = '%2'")
+                          .arg(id)
+                          .arg(QLatin1String(c.abono))),
+              1);
+    EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT COALESCE(SUM(MontoPagadoVenta), 0) FROM MovimientoCaja WHERE "
+                                         "idVenta = %1")
+                              .arg(id)),
+                     std::atof(c.entregado));
+    caja += M(c.efectivo);
+    EXPECT_EQ(efectivoEnCaja(), caja.toString());
+  }
+}
+
+// A station killed at any step of the posting of such a sale leaves its
+// payment on account alone in the box; the payment then posts once, with
+// the change out of the cash handed over.
+TEST_P(CuentaAbonada, UnaEstacionMatadaAlCobrarDejaSoloElAbonoYElReintentoCuadra) {
+  const SolicitudPosteoVenta s = abonada();
+  const int id = s.Encabezado.idVenta;
+  pago_.tecleados = {lineaPago("EFECTIVO", 20)};
+  for (const Paso donde : {Paso::Renglones, Paso::Impuestos, Paso::Sello}) {
+    SCOPED_TRACE(PosteoVenta::NombrePaso(donde).toStdString());
+    EstacionMatable estacion;
+    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB& db, const std::function<void()>& detenerse) {
+      VentanaConAbonos::conexion = &db;
+      auto p = posteo(db);
+      p->AlPaso = [&](Paso x) {
+        if (x == donde) detenerse();
+        return true;
+      };
+      p->GuardarVenta(s, &ventana_);
+    }));
+    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1").arg(id)), 1);
+    EXPECT_EQ(efectivoEnCaja(), Monto(8).toString());
+    EXPECT_EQ(cuantos(QStringLiteral("Ventas WHERE idVenta = %1 AND VentaRealizada = 1").arg(id)), 0);
+  }
+  MensajesGuionados mensajes;
+  const ResultadoPosteoVenta r = posteo(db_)->GuardarVenta(s, &ventana_);
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1").arg(id)), 2);
+  EXPECT_EQ(efectivoEnCaja(), Monto(21).toString());
+}
+
+// Two stations charging the same account at once: one takes the payment,
+// with its change out of its own cash; the other takes none.
+TEST_P(CuentaAbonada, DosEstacionesCobranLaCuentaUnaSolaVez) {
+  const SolicitudPosteoVenta s = abonada();
+  const int id = s.Encabezado.idVenta;
+  pago_.tecleados = {lineaPago("EFECTIVO", 20)};
+  std::barrier juntos(2);
+  ResultadoPosteoVenta r[2];
+  EstacionesALaVez(base(), 2, [&](int i, clsDB& estacion) {
+    VentanaConAbonos::conexion = &estacion;
+    MensajesGuionados mensajes;
+    auto p = posteo(estacion);
+    juntos.arrive_and_wait();
+    r[i] = p->GuardarVenta(s, &ventana_);
+    VentanaConAbonos::conexion = nullptr;
+  });
+  ASSERT_EQ(int(r[0].Guardado) + int(r[1].Guardado), 1) << r[0].Motivo.toStdString() << " / "
+                                                         << r[1].Motivo.toStdString();
+  EXPECT_EQ(cuantos(QStringLiteral("MovimientoCaja WHERE idVenta = %1").arg(id)), 2);
+  EXPECT_DOUBLE_EQ(pagado(id), 21);
+  EXPECT_EQ(efectivoEnCaja(), Monto(21).toString());
+}
+
+VELMORA_EN_CADA_MOTOR(CuentaAbonada);
 
 }  // namespace
 

@@ -42,12 +42,10 @@
 #include "cuentas/ui/RegistroCuentas.h"
 #include "formato/FormatoValores.h"
 #include "nucleo/Core.h"
+#include "pagos/ValoresLineaFormaDePago.h"
 #include "posteo/CobroPosteoVenta.h"
 #include "venta/IVentanaVenta.h"
 #include "venta/clsRegistroVenta.h"
-
-// Amounts in a failure's message as the books write them.
-void PrintTo(const Monto& m, std::ostream* os) { *os << m.toStringFijo().toStdString(); }
 
 namespace {
 
@@ -85,10 +83,8 @@ class PagoEnEfectivo : public IVentanasCobro {
   }
   bool MostrarFormaDePago(const AperturaFormaDePago& a, PagosVenta& pagos) override {
     pagos.LimpiarRenglones();
-    LineaFormaDePago l;
-    l.idFormaDePago = QStringLiteral("EFECTIVO");
-    l.Monto = a.aPagar;
-    pagos.AgregarLinea(l);
+    ValoresLineaFormaDePago efectivo = ValoresLineaFormaDePago::Efectivo(a.aPagar);
+    pagos.Agregar(efectivo);
     return true;
   }
   std::vector<Monto> pedidos;
@@ -690,18 +686,7 @@ TEST_P(SaldoAFavorEnVenta, UnaAnulacionDevuelveElAnticipo) {
   clsRegistroVenta registro(entorno, clsRegistroVenta::FabricaRenglones{}, &db_);
   const auto leer = [&](clsRegistroVenta& v) {
     EncabezadoVenta e = v.Encabezado();
-    QSqlQuery q(db());
-    if (!q.exec(QStringLiteral("SELECT idCliente, VentaRealizada, CobroAdelantado, Borrador, Anulado, GranTotal FROM "
-                               "Ventas WHERE idVenta = %1")
-                    .arg(e.idVenta)) ||
-        !q.next())
-      return false;
-    e.idCliente = q.value(0).toString();
-    e.VentaRealizada = q.value(1).toInt() != 0;
-    e.CobroAdelantado = q.value(2).toInt() != 0;
-    e.Borrador = q.value(3).toInt() != 0;
-    e.Anulado = q.value(4).toInt() != 0;
-    e.GranTotal = *Monto::desdeVariant(q.value(5));
+    if (!LeerEstadoVenta(db(), e)) return false;
     v.Encabezado(e);
     return true;
   };

@@ -78,8 +78,8 @@ ResultadoPasoVenta AnulacionMovimientosVenta::EliminarCuentaPorCobrar(qint32 idV
       return {false, kErrorBorrado};
     for (; !rs.Eof(); rs.MoveNext()) clientes << rs.Texto(QStringLiteral("idCliente"));
   }
-  const QString deLaVenta = QStringLiteral(" FROM MovimientoCuenta WHERE idOrigenMovimientoCuenta = 'VENTA' AND "
-                                           "CodigoOrigen = ? AND ");
+  const QString deLaVenta =
+      QStringLiteral(" WHERE idOrigenMovimientoCuenta = 'VENTA' AND CodigoOrigen = ? AND ");
   const QString conPagos = QStringLiteral(
       "EXISTS (SELECT D.idPagosCuenta_Detalle FROM PagosCuenta_Detalle D WHERE D.idMovimientoCuenta = "
       "MovimientoCuenta.idMovimientoCuenta)");
@@ -103,12 +103,11 @@ ResultadoPasoVenta AnulacionMovimientosVenta::EliminarCuentaPorCobrar(qint32 idV
     // payment's history; the rest goes.
     if (!db_.EjecutarSQLParam(QStringLiteral("UPDATE MovimientoCuenta SET Anulado = ") + db_.Sintaxis().sTrue() +
                                   QStringLiteral(", Valido = ") + db_.Sintaxis().sFalse() +
-                                  QStringLiteral(", FechaAnulacion = ?, RWVS = RWVS + 1 WHERE "
-                                                 "idOrigenMovimientoCuenta = 'VENTA' AND CodigoOrigen = ? AND ") +
-                                  conPagos,
+                                  QStringLiteral(", FechaAnulacion = ?, RWVS = RWVS + 1") + deLaVenta + conPagos,
                               nullptr, {SesionCaja::DeLaAplicacion().Ahora(), idVenta}, {.avisarError = false}) ||
-        !db_.EjecutarSQLParam(QStringLiteral("DELETE") + deLaVenta + QStringLiteral("NOT ") + conPagos, nullptr,
-                              {idVenta}, {.avisarError = false}))
+        !db_.EjecutarSQLParam(QStringLiteral("DELETE FROM MovimientoCuenta") + deLaVenta + QStringLiteral("NOT ") +
+                                  conPagos,
+                              nullptr, {idVenta}, {.avisarError = false}))
       return {false, kErrorBorrado};
   } else if (!db_.EjecutarSQLParam(QStringLiteral("DELETE FROM MovimientoCuenta WHERE idOrigenMovimientoCuenta = "
                                                   "'VENTA' AND CodigoOrigen = ?"),

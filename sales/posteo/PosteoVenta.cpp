@@ -874,7 +874,8 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
         return deshacer(Fin::Fallo);
       }
       aFavor = CuentaVentaDevuelta::ParteACuenta(-e.GranTotal - aCuenta, *pendiente);
-      if (aFavor != w.aFavorPrevisto && !s.Pagos.Lineas().empty()) {
+      // What was asked in money, or nothing asked, was for the part before.
+      if (aFavor != w.aFavorPrevisto) {
         w.motivo = QStringLiteral("El saldo a favor usado en la venta %1 cambió mientras se preparaba la devolución. "
                                   "Intente de nuevo.")
                        .arg(e.idVentaAfectada);

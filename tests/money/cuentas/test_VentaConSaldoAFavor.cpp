@@ -665,6 +665,57 @@ TEST_P(SaldoAFavorEnVenta, UnaDevolucionDevuelveElAnticipoComoSaldoAFavor) {
   }
 }
 
+// A return counted on the credit its sale used is not posted once that
+// credit was given back meanwhile (another return, seen only under the
+// sale's lock): nothing is refunded in its place, in money or otherwise.
+TEST_P(SaldoAFavorEnVenta, UnaDevolucionNoSeHaceSobreUnSaldoQueCambio) {
+  const QString cli = cliente(1);
+  adelanto(cli, "50");
+  mensajes_.limpiar();
+  const ResultadoPosteoVenta r = validar(venta(cli, "40"));
+  ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+  const qint32 id = r.Encabezado.idVenta;
+  ASSERT_EQ(enCaja(id), Monto());
+  SolicitudPosteoVenta d = venta(cli, "40");
+  d.Lineas[0].Cant = -d.Lineas[0].Cant;
+  clsRenglonFactura calculo;
+  calculo.CalcularTotalesRenglon(d.Lineas[0]);
+  d.Encabezado.SubTotal = d.Encabezado.GranTotal = -d.Encabezado.GranTotal;
+  d.Encabezado.idVentaAfectada = id;
+  const auto antes = [&] {
+    return valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja")).toString() + QLatin1Char('|') +
+           valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCuenta")).toString() + QLatin1Char('|') +
+           valor(QStringLiteral("SELECT COUNT(*) FROM Ventas")).toString();
+  };
+  const QString huella = antes();
+  pago_.pedidos.clear();
+  mensajes_.limpiar();
+  struct : IVentanaVenta {
+  } ventana;
+  auto p = posteo(db_);
+  // Another station's return of the same sale, its credit note given back,
+  // got in before this transaction.
+  p->AlPaso = [&](Paso x) {
+    if (x != Paso::Encabezado) return true;
+    return db_.EjecutarSQLParam(QStringLiteral("INSERT INTO Ventas (idCliente, idUsuario, idCompania, idSedeCompania, "
+                                               "GranTotal, VentaRealizada, idVentaAfectada) VALUES (?, 'DEF', 'DEF', "
+                                               "'DEF', -40, 1, ?)"),
+                                nullptr, {cli, id}, {.avisarError = false}) &&
+           db_.EjecutarSQLParam(QStringLiteral("INSERT INTO MovimientoCuenta (idCuenta, idCliente, "
+                                               "idOrigenMovimientoCuenta, CodigoOrigen, Monto, Haber, Valido, "
+                                               "idCompania, idSedeCompania) SELECT 'CXCOBRAR', ?, 'NCVENTA', "
+                                               "MAX(idVenta), 40, 40, 1, 'DEF', 'DEF' FROM Ventas"),
+                                nullptr, {cli}, {.avisarError = false});
+  };
+  const ResultadoPosteoVenta rd = p->GuardarVenta(d, &ventana);
+  EXPECT_FALSE(rd.Guardado);
+  EXPECT_TRUE(rd.Motivo.contains(QStringLiteral("cambió"))) << rd.Motivo.toStdString();
+  // Nothing was asked in money: all of it was going back to the credit.
+  EXPECT_TRUE(pago_.pedidos.empty());
+  EXPECT_EQ(antes(), huella);
+  comprobarCuenta(cli, D("10"), Monto());
+}
+
 // An annulment afterwards voids the sale's payment with the advance: the
 // advance is the customer's again, whole, for the next sale, and the
 // register gives back only the sale's cash.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <barrier>
 
+#include "../comunes/SaldoAFavorGrabado.h"
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "MensajesGuionados.h"
@@ -85,8 +86,10 @@ class CobroPosteo : public PruebaPosteo {
     moverCaja("APERTURA");
     real_.Preestablecido = {true, 30, {}};
     PrestarServicio<ICobroPosteoVenta>(&real_);
+    PrestarServicio<ISaldoAFavorCuenta>(&cuentas_);
   }
   void TearDown() override {
+    PrestarServicio<ISaldoAFavorCuenta>(nullptr);
     PrestarServicio<IVentanasCobro>(nullptr);
     PrestarServicio<ICobroPosteoVenta>(nullptr);
     PruebaPosteo::TearDown();
@@ -131,6 +134,7 @@ class CobroPosteo : public PruebaPosteo {
 
   CacheCaja cache_;
   CobroQueFalla real_{&CobroPosteo::sesion, cache_};
+  SaldoAFavorGrabado cuentas_;
 };
 
 TEST(FilasPagoVenta, LosPagosSumanElTotalYElVueltoSaleDelEfectivo) {
@@ -591,26 +595,36 @@ TEST_P(CobroPosteo, UnaVentaDeContadoPreguntaComoSePagaAntesDeSuTransaccion) {
 // A cash sale of 21 for a customer with a credit balance: the balance is
 // offered before the payment window, which then asks only the rest; the
 // part it pays is the sale's receivable, written in the sale's
-// transaction, so the balance is spent. Declined, nothing of it is used;
-// a step failing after the payment leaves the balance as it was.
+// transaction and handed there to the accounts to be paid with the
+// customer's credits, so the balance is spent. Declined, nothing of it is
+// used; a step failing after the payment, or the accounts refusing it (its
+// credits used meanwhile), leaves the balance as it was. A user the
+// accounts do not let pay with it is not offered it.
 TEST_P(CobroPosteo, ElSaldoAFavorDelClienteRebajaLoQueSeCobraEnCaja) {
+  const QString usadoEnOtra = QStringLiteral("El saldo a favor del cliente ya no alcanza");
   const struct {
     const char* caso;
     const char* saldo;       // the customer's balance before the sale
     int usar;                // vb::Yes uses it, vb::No declines
     Paso pasoQueFalla;       // Inicio: none
+    bool puede;              // the accounts let the user pay with it
+    bool rechazan;           // the accounts refuse to pay the sale's movement
     bool pregunta;           // the credit balance is offered
     int ventana;             // amount the payment window asks; -1 not opened
     bool guardada;
     const char* enCaja;      // cash movements of the sale
     const char* saldoDespues;
   } casos[] = {
-      {"part of the sale", "15", vb::Yes, Paso::Inicio, true, 6, true, "6", "0"},
-      {"more than the sale: nothing to pay", "30", vb::Yes, Paso::Inicio, true, -1, true, "0", "9"},
-      {"declined", "15", vb::No, Paso::Inicio, true, 21, true, "21", "15"},
-      {"no balance: nothing asked", "0", vb::Yes, Paso::Inicio, false, 21, true, "21", "0"},
-      {"the lines fail after the payment", "15", vb::Yes, Paso::Renglones, true, 6, false, "0", "15"},
+      {"part of the sale", "15", vb::Yes, Paso::Inicio, true, false, true, 6, true, "6", "0"},
+      {"more than the sale: nothing to pay", "30", vb::Yes, Paso::Inicio, true, false, true, -1, true, "0", "9"},
+      {"declined", "15", vb::No, Paso::Inicio, true, false, true, 21, true, "21", "15"},
+      {"no balance: nothing asked", "0", vb::Yes, Paso::Inicio, true, false, false, 21, true, "21", "0"},
+      {"the lines fail after the payment", "15", vb::Yes, Paso::Renglones, true, false, true, 6, false, "0", "15"},
+      {"the user may not pay with it: not offered", "15", vb::Yes, Paso::Inicio, false, false, false, 21, true, "21",
+       "15"},
+      {"its credits were used meanwhile", "15", vb::Yes, Paso::Inicio, true, true, true, 6, false, "0", "15"},
   };
+  SaldoAFavorGrabado& cuentas = cuentas_;
   struct : IVentanaVenta {
   } ventana;
   VentanaDePago pago;
@@ -626,6 +640,9 @@ TEST_P(CobroPosteo, ElSaldoAFavorDelClienteRebajaLoQueSeCobraEnCaja) {
     MensajesFueraDeTransaccion mensajes(db_);
     mensajes.responder(c.usar);
     mensajes.responder(vb::Yes);  // the amount confirmed
+    cuentas.puede = c.puede;
+    cuentas.rechazo = c.rechazan ? usadoEnOtra : QString();
+    cuentas.pagos.clear();
     pago.aperturas.clear();
     pago.tecleados = std::vector{lineaPago("EFECTIVO", c.ventana < 0 ? 0 : c.ventana)};
     SolicitudPosteoVenta s = venta();
@@ -646,17 +663,30 @@ TEST_P(CobroPosteo, ElSaldoAFavorDelClienteRebajaLoQueSeCobraEnCaja) {
     Monto saldo;
     CreditoCliente(db_, 2).TotalCreditoCliente(QStringLiteral("DEF"), saldo);
     EXPECT_EQ(saldo, M(c.saldoDespues));
+    const bool usado = c.usar == vb::Yes && c.pregunta;
+    // The sale's movement of the balance used, paid in its transaction.
+    ASSERT_EQ(cuentas.pagos.size(), usado ? 1u : 0u);
+    if (!cuentas.pagos.empty()) {
+      EXPECT_EQ(cuentas.pagos[0].monto, M(c.saldo) < Monto(21) ? M(c.saldo) : Monto(21));
+      EXPECT_TRUE(cuentas.pagos[0].enTransaccion);
+    }
+    if (c.rechazan) EXPECT_EQ(r.Motivo, usadoEnOtra);
     if (!c.guardada) {
       EXPECT_EQ(pagos(), p);
+      EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE idOrigenMovimientoCuenta = 'VENTA'")), 0);
       continue;
     }
     const int id = r.Encabezado.idVenta;
     EXPECT_DOUBLE_EQ(pagado(id), std::atof(c.enCaja));
     // The receivable of the part the balance paid, for the sale.
-    const int usado = c.usar == vb::Yes && c.pregunta ? 1 : 0;
     EXPECT_EQ(cuantos(QStringLiteral("MovimientoCuenta WHERE CodigoOrigen = %1 AND idOrigenMovimientoCuenta = 'VENTA'")
                           .arg(id)),
-              usado);
+              usado ? 1 : 0);
+    if (usado) EXPECT_EQ(cuentas.pagos[0].idMovimiento,
+                         valor(QStringLiteral("SELECT idMovimientoCuenta FROM MovimientoCuenta WHERE CodigoOrigen = "
+                                              "%1 AND idOrigenMovimientoCuenta = 'VENTA'")
+                                   .arg(id))
+                             .toInt());
   }
 }
 

@@ -19,18 +19,14 @@
 #include <thread>
 
 #include "../posteo/PruebaPosteo.h"
-#include "AplicacionReportesDePrueba.h"
+#include "CorridaReporteDePrueba.h"
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaTiendaMercancia.h"
-#include "RegistroServicios.h"
 #include "ajustes/PosteoConteo.h"
 #include "ajustes/RenglonesConteo.h"
 #include "clsRecordset.h"
-#include "computed/TablasTemporalesZel.h"
 #include "engine/AlcanceCompania.h"
-#include "engine/ContextoCorridaReporte.h"
-#include "engine/clsZelReportes.h"
 #include "DocumentoEntradaSalida.h"
 #include "entradas/PosteoEntradaSalida.h"
 #include "querybuilder/ConsultaListadoReporte.h"
@@ -213,19 +209,13 @@ class KardexTraslado : public PruebaPosteo {
   // a transfer wrote: before, after and difference, and "=" when the total
   // is the unit cost times the difference.
   QStringList listadoAjustesTraslados() {
-    AplicacionReportesDePrueba app(&db_);
-    app.Compania_().Codigo = QStringLiteral("DEF");
-    auto conector = std::make_shared<ConectorReportesDePrueba>(&app);
-    auto tablas = std::make_shared<TablasTemporalesZel>();
-    RegistroServicios::Instalar<TablasTemporalesReporte>(tablas);
-    clsZelReportes reportes(conector);
-    ContextoCorridaReporte c;
-    c.Modulo = QStringLiteral("REPORTES");
-    c.ClaveReporte = QStringLiteral("REPORTES_41");
+    CorridaReporteDePrueba corrida(&db_, 41);
+    corrida.app.Compania_().Codigo = QStringLiteral("DEF");
+    ContextoCorridaReporte& c = corrida.contexto;
     c.Expreso = true;
     c.Parametros.Fecha(QStringLiteral("Desde"), QDateTime::currentDateTime());
     QStringList filas;
-    if (RamaListadoAjustes().Preparar(reportes, c)) {
+    if (RamaListadoAjustes().Preparar(corrida.reportes, c)) {
       clsRecordset rs;
       EXPECT_TRUE(db_.AbrirRsParam(rs, c.SQL, c.Valores)) << db_.UltimoError().text().toStdString();
       for (; !rs.Eof(); rs.MoveNext()) {
@@ -246,7 +236,6 @@ class KardexTraslado : public PruebaPosteo {
     } else {
       ADD_FAILURE() << "the adjustment listing did not prepare: " << c.Motivo.toStdString();
     }
-    RegistroServicios::RetirarSiEs<TablasTemporalesReporte>(tablas.get());
     return filas;
   }
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "DesgloseTallaPatron.h"
+#include "RenglonesVentaTemporal.h"
 #include "clsReporteTemporal.h"
 #include "clsSQLSyntaxEngine.h"
 #include "dialogs/FiltroItems.h"
@@ -109,14 +110,23 @@ QString ConsultaVentasItems::SQL(const clsSQLSyntaxEngine& s) const {
     sql += QStringLiteral("SUM( MIP.C") + sufijo + QStringLiteral(") as SC") + sufijo + QStringLiteral(", ");
   }
   if (AgruparCategoria) sql += QStringLiteral("MI.CategoriaRenglon as cRenglon, ");
+  const bool figuras = !InstanciaFiguras.isEmpty();
+  const QString mi = QStringLiteral("MI"), r = QStringLiteral("RVF");
   sql += suma(s, QStringLiteral("MI.Cant"), QStringLiteral("SumaCantidad")) + QStringLiteral(", ") +
          suma(s, QStringLiteral("MI.CostoTotalNeto"), QStringLiteral("SumaCosto")) + QStringLiteral(", ") +
-         suma(s, QStringLiteral("MI.PrecioTotalNeto"), QStringLiteral("SumaImporte")) + QStringLiteral(", ") +
-         suma(s, QStringLiteral("MI.DescuentoTotalNeto"), QStringLiteral("SumaDescuentos")) + QStringLiteral(", ") +
-         suma(s, QStringLiteral("MI.Impuesto"), QStringLiteral("SumaImpuesto")) + u' ';
+         suma(s, figuras ? RenglonesVentaTemporal::Importe(mi, r) : QStringLiteral("MI.PrecioTotalNeto"),
+              QStringLiteral("SumaImporte")) +
+         QStringLiteral(", ") +
+         suma(s, figuras ? RenglonesVentaTemporal::Descuentos(mi, r) : QStringLiteral("MI.DescuentoTotalNeto"),
+              QStringLiteral("SumaDescuentos")) +
+         QStringLiteral(", ") +
+         suma(s, figuras ? RenglonesVentaTemporal::Impuesto(mi, r) : QStringLiteral("MI.Impuesto"),
+              QStringLiteral("SumaImpuesto")) +
+         u' ';
   sql += QStringLiteral(
       " FROM  ( Ventas INNER JOIN ( MovimientoInventario_A AS MI LEFT JOIN MovimientoInventario_Patrones_A AS MIP ON "
       "MI.idMovimientoInventario = MIP.idMovimientoInventario ) ON Ventas.idVenta = MI.idVenta ) ");
+  if (figuras) sql += RenglonesVentaTemporal::Union(mi, r, s.Strg(InstanciaFiguras, false)) + u' ';
   sql += QStringLiteral(" WHERE ( Ventas.FechaValidacion >= ") + s.Fecha(QDateTime(Desde, QTime(0, 0))) +
          QStringLiteral(" AND Ventas.FechaValidacion < ") + s.Fecha(QDateTime(Hasta.addDays(1), QTime(0, 0))) +
          QStringLiteral(") AND ((Ventas.VentaRealizada) = ") + s.sTrue() +
@@ -134,6 +144,18 @@ QString ConsultaVentasItems::SQL(const clsSQLSyntaxEngine& s) const {
   if (AgruparVendedor) sql += QStringLiteral(", ") + VendedorRenglon() + u' ';
   if (AgruparCategoria) sql += QStringLiteral(", MI.CategoriaRenglon ");
   return sql;
+}
+
+QString ConsultaVentasItems::CondicionDocumentos(const clsSQLSyntaxEngine& s) const {
+  QString c = QStringLiteral("Ventas.FechaValidacion >= ") + s.Fecha(QDateTime(Desde, QTime(0, 0))) +
+              QStringLiteral(" AND Ventas.FechaValidacion < ") + s.Fecha(QDateTime(Hasta.addDays(1), QTime(0, 0))) +
+              QStringLiteral(" AND Ventas.VentaRealizada = ") + s.sTrue() + QStringLiteral(" AND Ventas.Anulado <> ") +
+              s.sTrue();
+  SeleccionCompaniaReporte::ArgumentosCondicion a;
+  a.AliasCompania = QStringLiteral("Ventas");
+  if (const QString compania = SeleccionCompaniaReporte::CondicionCompania(Alcance, s, a); !compania.trimmed().isEmpty())
+    c += QStringLiteral(" AND ") + compania;
+  return c;
 }
 
 QString ConsultaVentasItems::Orden(qint32 ordenar, bool agrupado, const QString& ordenDado) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DesgloseTallaPatron.h"
+#include "RenglonesVentaTemporal.h"
 #include "FabricaIntervalos.h"
 #include "IIntervalos.h"
 #include "RegistroServicios.h"
@@ -262,8 +263,21 @@ QString VentasItemsTemporal::Llenar(const ConsultaVentasItems& consulta) {
     return {};
   }
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
+  // The lines' figures first, each document's discount and taxes spread
+  // over its lines; registered before their first row.
+  ConsultaVentasItems conFiguras = consulta;
+  conFiguras.InstanciaFiguras = temporal_.NuevoID(Tabla::RenglonesVenta);
+  if (conFiguras.InstanciaFiguras.isEmpty()) {
+    motivo_ = QStringLiteral("No se pudo obtener el identificador de la corrida del reporte.");
+    return {};
+  }
+  temporal_.RegistrarInstancia(conFiguras.InstanciaFiguras, Tabla::RenglonesVenta);
+  if (!RenglonesVentaTemporal(db_).Llenar(conFiguras.InstanciaFiguras, QStringLiteral("Ventas"),
+                                          conFiguras.CondicionDocumentos(s), {}))
+    return {};
   std::vector<Suma> sumas;
-  if (!leerSumas(db_, consulta.SQL(s), ConsultaVentasItems::SumasEnDiezmilesimas(s), consulta.AgruparCategoria, sumas))
+  if (!leerSumas(db_, conFiguras.SQL(s), ConsultaVentasItems::SumasEnDiezmilesimas(s), consulta.AgruparCategoria,
+                 sumas))
     return {};
   QHash<QString, std::optional<DesgloseTallaPatron::Patron>> patrones;
   if (!leerPatrones(db_, sumas, patrones)) return {};

@@ -6,44 +6,43 @@ namespace {
 
 using entero_ancho::i128;
 
-i128 suma(const std::vector<Monto>& montos, bool absolutos) {
-  i128 s = 0;
-  for (const Monto& m : montos) {
-    const i128 v = m.diezmilesimas();
-    s += absolutos && v < 0 ? -v : v;
-  }
-  return s;
-}
-
 bool todosCero(const std::vector<Monto>& montos) {
   for (const Monto& m : montos)
     if (!m.esCero()) return false;
   return true;
 }
 
+std::vector<Monto> absolutos(const std::vector<Monto>& montos) {
+  std::vector<Monto> r(montos.size());
+  for (size_t k = 0; k < montos.size(); ++k) r[k] = montos[k].esNegativo() ? -montos[k] : montos[k];
+  return r;
+}
+
 }  // namespace
 
-std::vector<Monto> RepartoRenglonesVenta::EnProporcion(const Monto& total, const std::vector<Monto>& pesos,
-                                                       int decimales) {
-  std::vector<Monto> partes(pesos.size());
-  if (pesos.empty()) return partes;
+std::vector<Monto> RepartoRenglonesVenta::Distribuir(const Monto& total, const std::vector<Monto>& propios,
+                                                     const std::vector<Monto>& tamanos, int decimales) {
+  const size_t n = propios.size();
+  std::vector<Monto> partes(n);
+  if (n == 0) return partes;
   if (decimales < 0) decimales = 0;
   if (decimales > Monto::kDecimales) decimales = Monto::kDecimales;
   const i128 unidad = static_cast<i128>(entero_ancho::potencia10(Monto::kDecimales - decimales));
-  const i128 t = total.diezmilesimas();
-  // Weights that cancel out (a sale that also takes goods back) are
-  // spread by their size.
-  const bool absolutos = suma(pesos, false) == 0;
-  const i128 w = suma(pesos, absolutos);
-  if (w == 0) {
-    partes.back() = Monto::desdeDiezmilesimas(static_cast<qint64>(entero_ancho::dividirMitadPar(t, unidad) * unidad));
-    return partes;
+  i128 suma = 0, tamano = 0;
+  for (size_t k = 0; k < n; ++k) {
+    suma += propios[k].diezmilesimas();
+    tamano += tamanos[k].diezmilesimas();
   }
-  i128 acumulado = 0, anterior = 0;
-  for (size_t k = 0; k < pesos.size(); ++k) {
-    const i128 p = pesos[k].diezmilesimas();
-    acumulado += absolutos && p < 0 ? -p : p;
-    const i128 corrido = entero_ancho::dividirMitadPar(t * acumulado, w * unidad) * unidad;
+  const i128 diferencia = static_cast<i128>(total.diezmilesimas()) - suma;
+  i128 propio = 0, acumulado = 0, anterior = 0;
+  for (size_t k = 0; k < n; ++k) {
+    propio += propios[k].diezmilesimas();
+    acumulado += tamanos[k].diezmilesimas();
+    // The running figure in ten-thousandths times the sizes' whole, so the
+    // share of the difference is divided once, with the rounding.
+    const i128 t = tamano == 0 ? 1 : tamano;
+    const i128 parte = tamano == 0 ? (k + 1 == n ? diferencia : 0) : diferencia * acumulado;
+    const i128 corrido = entero_ancho::dividirMitadPar(propio * t + parte, t * unidad) * unidad;
     partes[k] = Monto::desdeDiezmilesimas(static_cast<qint64>(corrido - anterior));
     anterior = corrido;
   }
@@ -64,13 +63,19 @@ std::vector<RepartoRenglonesVenta::Figuras> RepartoRenglonesVenta::Repartir(cons
     descuento += r.descuento;
     impuesto += r.impuesto;
   }
-  const std::vector<Monto> partesImporte = EnProporcion(importe, importes, decimales);
-  const std::vector<Monto> partesDescuento = EnProporcion(descuento, descuentos, decimales);
-  const std::vector<Monto> partesOtro = EnProporcion(d.otroDescuento, netos, decimales);
-  // Tax rows with no line taxed before the document's discount (a tax set
-  // on the whole document) follow the lines' net.
+  const std::vector<Monto> ninguno(n);
+  // The amount and the line discounts are each line's own, the document's
+  // sum rounded once.
+  const std::vector<Monto> partesImporte = Distribuir(importe, importes, absolutos(importes), decimales);
+  const std::vector<Monto> partesDescuento = Distribuir(descuento, descuentos, absolutos(descuentos), decimales);
+  // The document's discount is no line's: it goes by each line's net.
+  const std::vector<Monto> partesOtro = Distribuir(d.otroDescuento, ninguno, absolutos(netos), decimales);
+  // The tax rows carry the discount and the rounding; what they differ from
+  // the lines' own tax goes by each line's tax (by its net where no line was
+  // taxed before the discount: a tax set on the whole document).
   const std::vector<Monto> partesImpuesto =
-      EnProporcion(d.impuestos.value_or(impuesto), todosCero(impuestos) ? netos : impuestos, decimales);
+      Distribuir(d.impuestos.value_or(impuesto), impuestos, absolutos(todosCero(impuestos) ? netos : impuestos),
+                 decimales);
   std::vector<Figuras> figuras(n);
   for (size_t k = 0; k < n; ++k) {
     Figuras& f = figuras[k];

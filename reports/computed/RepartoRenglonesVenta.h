@@ -46,10 +46,12 @@ class RepartoRenglonesVenta {
   // the currency (0 to 4).
   static std::vector<Figuras> Repartir(const Documento& d, int decimales);
 
-  // `total` spread over `pesos` in proportion, each share in the
-  // currency's decimals and the shares adding up to `total` rounded once:
-  // each share is the rounded running total less the one before it. Pesos
-  // that add up to nothing spread by their size; none at all give the
-  // whole to the last share.
-  static std::vector<Monto> EnProporcion(const Monto& total, const std::vector<Monto>& pesos, int decimales);
+  // `total` over the lines whose own figures are `propios`: each line
+  // keeps its own figure, and what the total differs from their sum is
+  // spread over them in proportion to `tamanos` (all of it on the last one
+  // when they are all 0). Each share is in the currency's decimals and the
+  // shares add up to `total` rounded once: a share is the rounded running
+  // total less the one before it.
+  static std::vector<Monto> Distribuir(const Monto& total, const std::vector<Monto>& propios,
+                                       const std::vector<Monto>& tamanos, int decimales);
 };

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QList>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QVariantList>
 #include <algorithm>
@@ -264,14 +265,20 @@ QString VentasItemsTemporal::Llenar(const ConsultaVentasItems& consulta) {
   }
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
   // The lines' figures first, each document's discount and taxes spread
-  // over its lines; registered before their first row.
+  // over its lines. They serve the summing query only: they go as soon as
+  // the fill ends, however it ends (rows a stopped program left are purged
+  // with the other computed rows).
   ConsultaVentasItems conFiguras = consulta;
   conFiguras.InstanciaFiguras = temporal_.NuevoID(Tabla::RenglonesVenta);
   if (conFiguras.InstanciaFiguras.isEmpty()) {
     motivo_ = QStringLiteral("No se pudo obtener el identificador de la corrida del reporte.");
     return {};
   }
-  temporal_.RegistrarInstancia(conFiguras.InstanciaFiguras, Tabla::RenglonesVenta);
+  const auto sinFiguras = qScopeGuard([&] {
+    db_.EjecutarSQLParam(QStringLiteral("DELETE FROM ") + clsReporteTemporal::NombreTabla(Tabla::RenglonesVenta) +
+                             QStringLiteral(" WHERE idInstancia = ?"),
+                         nullptr, {conFiguras.InstanciaFiguras}, {.avisarError = false});
+  });
   if (!RenglonesVentaTemporal(db_).Llenar(conFiguras.InstanciaFiguras, QStringLiteral("Ventas"),
                                           conFiguras.CondicionDocumentos(s), {}))
     return {};

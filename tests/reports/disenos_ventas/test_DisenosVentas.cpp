@@ -124,7 +124,8 @@ const Entrada kDisenos[] = {
      "cpoCODIGO, cpoDESCRIPCION, cpoFECHA, cpoDOCUMENTO, cpoCANT, cpoPRECIO, cpoMENOSDESCUENTO, cpoUNIDAD, "
      "cpoCODIGOVENTA"},
     {"arpt1VentasFacturadoCliente", {102},
-     "cpoPEDIDO, cpoVENDEDOR, cpoCLIENTE, cpoFECHAFACTURA, cpoMONTONETO, cpoCANTIDAD, cpoNUMEROFACTURA, cpoITEM"},
+     "cpoPEDIDO, cpoVENDEDOR, cpoCLIENTE, cpoFECHAFACTURA, cpoMONTONETO, cpoCANTIDAD, cpoNUMEROFACTURA, cpoNUMERONC, "
+     "cpoITEM"},
     {"arpt1VentasFormasDePago", {104},
      "cpoAGRUPAR, cpoDescripcionFormaDePago, cpoIdItem, cpoDescripcionItem, cpoCANT, cpoTOTALIMPORTE, "
      "cpoTOTALDESCUENTOS, cpoTOTALNETO, cpoTOTALGENERAL"},

@@ -24,6 +24,7 @@
 #include "componente/ArchivoDiseno.h"
 #include "designs/CatalogoDisenos.h"
 #include "documentos/RegistroDocumentosVenta.h"
+#include "engine/DialogoConfiguracionFiscal.h"
 #include "engine/VentanasReportes.h"
 #include "pos/AgregadoLineaPos.h"
 #include "pos/CamposEntradaPos.h"
@@ -66,6 +67,15 @@ class VisorQueGuarda : public VentanasReportes {
   }
 };
 
+// The fiscal printers' filter, accepted with every printer.
+class TodasLasImpresoras : public DialogoConfiguracionFiscal {
+ public:
+  bool PrepararForm(const QDate&, const QDate&, bool) override { return true; }
+  bool Mostrar() override { return true; }
+  QString CondicionSQL() const override { return {}; }
+  bool NotasAlFinal() const override { return false; }
+};
+
 // An amount as a report prints it ("-1.234,56").
 inline Monto MontoImpreso(const QString& texto) {
   QString t = texto.trimmed();
@@ -87,6 +97,7 @@ class PruebaCuadreVentas : public consultas_prueba::PruebaConsultas {
     ConstructorDatosReporte2::Instalar();
     ConstructorDatosReporte3::Instalar();
     consultas_prueba::OpcionesGuionadas::porOmision = 3;
+    DialogoConfiguracionFiscal::InstalarFabrica([] { return std::make_unique<TodasLasImpresoras>(); });
     app.ConcederTodos({336});
     dialogos.desde = dialogos.hasta = QDate::currentDate();
     dialogos.descriptor = QStringLiteral("Hoy");
@@ -144,7 +155,10 @@ class PruebaCuadreVentas : public consultas_prueba::PruebaConsultas {
   std::unique_ptr<IIntervalos> Intervalos() override {
     return std::make_unique<comisiones_prueba::IntervalosComisiones>(dialogos);
   }
-  void RetirarPropios() override { RegistroServicios::Retirar<TablasTemporalesReporte>(); }
+  void RetirarPropios() override {
+    DialogoConfiguracionFiscal::InstalarFabrica({});
+    RegistroServicios::Retirar<TablasTemporalesReporte>();
+  }
 
   // A line of `cant` units of X (16 %), Y (8 %) or A (exempt).
   static LineaVenta Renglon(const char* item, const char* cant, const char* precio) {
@@ -258,8 +272,10 @@ class PruebaCuadreVentas : public consultas_prueba::PruebaConsultas {
     visor_->documentos.clear();
     const bool hecho = Reportes().Reporte(static_cast<qint16>(n), p);
     DisenosIntegrados::Quitar(nombre);
+    QStringList dichos;
+    for (const auto& m : mensajes.preguntas()) dichos << m.texto;
     EXPECT_TRUE(hecho) << n << ": " << Reportes().MotivoUltimaCorrida().toStdString() << " "
-                       << visor_->error.toStdString();
+                       << visor_->error.toStdString() << " " << dichos.join(u'|').toStdString();
     if (!hecho || visor_->documentos.isEmpty()) return std::nullopt;
     return visor_->documentos.back();
   }

@@ -82,6 +82,9 @@ const Reporte kReportes[] = {
      true,
      true},
     {102, "Facturación por Artículo y Cliente", {{"cpoMONTONETO", DelLibro::Neto}}},
+    {23, "Artículos más Vendidos", {{"cpoTOTALNETO", DelLibro::Neto}, {"cpoTOTALGENERAL", DelLibro::Total}}, false},
+    {92, "Histórico de Ventas Cliente", {{"cpoMENOSDESCUENTO", DelLibro::Neto}}},
+    {73, "Listado Impuestos Municipales", {{"cpoNETO", DelLibro::Neto}}},
     {11,
      "Renglones Ventas Realizadas",
      {{"cpoPRECIOTOTALBRUTO", DelLibro::Ninguno},
@@ -96,6 +99,13 @@ const Reporte kReportes[] = {
 // whatever was returned and whatever the discount on the sales' totals.
 TEST_P(CuadreVentas, CadaReporteSumaLoQueImprimeYCuadraConElLibro) {
   const Libro libro = LibroDelMes();
+  // The customer's history asks for the customer; the municipal taxes
+  // need a rate in each department.
+  app.elemento = QStringLiteral("C001");
+  for (const char* d : {"D16", "D08", "DEX"})
+    sql(QStringLiteral("INSERT INTO DepartamentosCompanias (idCompania, idSedeCompania, idDepartamento, "
+                       "PorcentajeImpuestoMunicipal) VALUES ('DEF', 'DEF', '%1', 0.01)")
+            .arg(QLatin1String(d)));
   // The fixture's sales, as their documents say.
   EXPECT_EQ(libro.total.toString(), MontoDe(QStringLiteral("SELECT SUM(GranTotal) FROM Ventas")).toString());
   for (const Reporte& r : kReportes) {

@@ -47,7 +47,6 @@ int RenglonesVentaTemporal::Decimales() {
 bool RenglonesVentaTemporal::Llenar(const QString& instancia, const QString& alias, const QString& condicion,
                                     const QVariantList& valores) {
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  const QString donde = condicion.trimmed().isEmpty() ? QString() : QStringLiteral(" AND (") + condicion + u')';
 
   // The documents' lines, document by document in the order written, with
   // the document's discount.
@@ -55,14 +54,7 @@ bool RenglonesVentaTemporal::Llenar(const QString& instancia, const QString& ali
   QHash<qint32, RepartoRenglonesVenta::Documento> documentos;
   {
     clsRecordset rs;
-    if (!db_.AbrirRsParam(rs,
-                          QStringLiteral("SELECT RMI.idVenta, RMI.idMovimientoInventario, RMI.PrecioTotalNeto, "
-                                         "RMI.DescuentoTotalNeto, RMI.Impuesto, ") +
-                              alias + QStringLiteral(".OtroDescuento") + ventas(alias) +
-                              QStringLiteral(" INNER JOIN MovimientoInventario_A RMI ON RMI.idVenta = ") + alias +
-                              QStringLiteral(".idVenta WHERE RMI.Quitado = ") + s.sFalse() + donde +
-                              QStringLiteral(" ORDER BY RMI.idVenta, RMI.idMovimientoInventario"),
-                          valores, {.soloAvance = true}))
+    if (!db_.AbrirRsParam(rs, ConsultaRenglones(s, alias, condicion), valores, {.soloAvance = true}))
       return false;
     for (; !rs.Eof(); rs.MoveNext()) {
       const qint32 venta = clsRecordset::EnteroDe(rs.Valor(0));
@@ -77,22 +69,7 @@ bool RenglonesVentaTemporal::Llenar(const QString& instancia, const QString& ali
     }
   }
   if (documentos.isEmpty()) return true;
-  // Their tax rows, each with its rounding, added here in fixed point.
-  {
-    clsRecordset rs;
-    if (!db_.AbrirRsParam(rs,
-                          QStringLiteral("SELECT RVI.idVenta, RVI.Impuesto, RVI.RedImpuesto") + ventas(alias) +
-                              QStringLiteral(" INNER JOIN Ventas_Impuestos RVI ON RVI.idVenta = ") + alias +
-                              QStringLiteral(".idVenta WHERE 1 = 1") + donde,
-                          valores, {.soloAvance = true}))
-      return false;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      const auto it = documentos.find(clsRecordset::EnteroDe(rs.Valor(0)));
-      if (it == documentos.end()) continue;
-      it->impuestos = it->impuestos.value_or(Monto()) + clsRecordset::MontoDe(rs.Valor(1)) +
-                      clsRecordset::MontoDe(rs.Valor(2));
-    }
-  }
+  if (!LeerImpuestos(alias, condicion, valores, documentos)) return false;
 
   // The rows of the lines whose figures are not the ones they store, every
   // value ready before the transaction begins.
@@ -135,6 +112,41 @@ bool RenglonesVentaTemporal::Llenar(const QString& instancia, const QString& ali
     return true;
   });
   return fin == clsDB::FinTransaccion::Confirmada;
+}
+
+QString RenglonesVentaTemporal::ConsultaRenglones(const clsSQLSyntaxEngine& s, const QString& alias,
+                                                 const QString& condicion) {
+  const QString donde = condicion.trimmed().isEmpty() ? QString() : QStringLiteral(" AND (") + condicion + u')';
+  return QStringLiteral("SELECT RMI.idVenta, RMI.idMovimientoInventario, RMI.PrecioTotalNeto, RMI.DescuentoTotalNeto, "
+                        "RMI.Impuesto, ") +
+         alias + QStringLiteral(".OtroDescuento") + ventas(alias) +
+         QStringLiteral(" INNER JOIN MovimientoInventario_A RMI ON RMI.idVenta = ") + alias +
+         QStringLiteral(".idVenta WHERE RMI.Quitado = ") + s.sFalse() + donde +
+         QStringLiteral(" ORDER BY RMI.idVenta, RMI.idMovimientoInventario");
+}
+
+QString RenglonesVentaTemporal::ConsultaImpuestos(const QString& alias, const QString& condicion) {
+  const QString donde = condicion.trimmed().isEmpty() ? QString() : QStringLiteral(" AND (") + condicion + u')';
+  return QStringLiteral("SELECT RVI.idVenta, RVI.Impuesto, RVI.RedImpuesto") + ventas(alias) +
+         QStringLiteral(" INNER JOIN Ventas_Impuestos RVI ON RVI.idVenta = ") + alias +
+         QStringLiteral(".idVenta WHERE 1 = 1") + donde;
+}
+
+bool RenglonesVentaTemporal::LeerImpuestos(const QString& alias, const QString& condicion, const QVariantList& valores,
+                                           QHash<qint32, RepartoRenglonesVenta::Documento>& documentos) {
+  const QString donde = condicion.trimmed().isEmpty() ? QString() : QStringLiteral(" AND (") + condicion + u')';
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs, ConsultaImpuestos(alias, condicion),
+                        valores, {.soloAvance = true}))
+    return false;
+  // Each with its rounding, added here in fixed point.
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const auto it = documentos.find(clsRecordset::EnteroDe(rs.Valor(0)));
+    if (it == documentos.end()) continue;
+    it->impuestos =
+        it->impuestos.value_or(Monto()) + clsRecordset::MontoDe(rs.Valor(1)) + clsRecordset::MontoDe(rs.Valor(2));
+  }
+  return true;
 }
 
 QString RenglonesVentaTemporal::Corrida(clsZelReportes& reportes, const QString& alias, const QString& condicion,

@@ -1,8 +1,12 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 
+#include "RepartoRenglonesVenta.h"
+
 class clsDB;
+class clsSQLSyntaxEngine;
 class clsZelReportes;
 
 // The report figures of sale lines (RptTemporal_RenglonesVenta): for the
@@ -30,6 +34,18 @@ class RenglonesVentaTemporal {
   // them afterwards. False when the sales could not be read or the rows
   // not written.
   bool Llenar(const QString& instancia, const QString& alias, const QString& condicion, const QVariantList& valores);
+
+  // The two reads of the sales of a condition (as for Llenar): their
+  // standing lines, sale by sale in the order written, with the sale's
+  // discount; and their tax rows.
+  static QString ConsultaRenglones(const clsSQLSyntaxEngine& s, const QString& alias, const QString& condicion);
+  static QString ConsultaImpuestos(const QString& alias, const QString& condicion);
+
+  // The tax rows of the sales that meet the condition (as for Llenar), each
+  // with its rounding, into those of `documentos` they are of. False when
+  // they could not be read.
+  bool LeerImpuestos(const QString& alias, const QString& condicion, const QVariantList& valores,
+                     QHash<qint32, RepartoRenglonesVenta::Documento>& documentos);
 
   // The same under a new run id of the report service (its rows go when
   // the service object ends): the id, or empty when the sales could not be

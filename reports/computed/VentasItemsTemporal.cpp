@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QHash>
 #include <QList>
-#include <QScopeGuard>
 #include <QStringList>
 #include <QVariantList>
 #include <algorithm>
@@ -14,6 +13,7 @@
 
 #include "DesgloseTallaPatron.h"
 #include "RenglonesVentaTemporal.h"
+#include "RepartoRenglonesVenta.h"
 #include "FabricaIntervalos.h"
 #include "IIntervalos.h"
 #include "RegistroServicios.h"
@@ -42,9 +42,24 @@ struct Suma {
   QString idPatron;
   QVariant idUsuario;
   QVariant categoria;
+  qint64 signo = 1;
   Monto cantidad, precio, costo, importe, descuentos, impuesto;
   DesgloseTallaPatron::Sumas tallas{};
 };
+
+// What a row of the sums and a line it sums have in common: the columns the
+// sums group by, codes without regard to case as the server compares them.
+QString clave(const QVariant& item, const QVariant& unidad, const QVariant& lista, const QVariant& patron,
+              qint64 signo, const Monto& precio, const QVariant& usuario, const QVariant& categoria) {
+  const auto texto = [](const QVariant& v) {
+    return v.isNull() ? QStringLiteral("\x01") : clsRecordset::TextoDe(v).toUpper();
+  };
+  return texto(item) + u'|' + texto(unidad) + u'|' + texto(lista) + u'|' + clsRecordset::TextoDe(patron).toUpper() +
+         u'|' + QString::number(signo) + u'|' + precio.toString() + u'|' + texto(usuario) + u'|' + texto(categoria);
+}
+QString clave(const Suma& s) {
+  return clave(s.idItem, s.idUnidad, s.idLista, s.idPatron, s.signo, s.precio, s.idUsuario, s.categoria);
+}
 
 QVariant textoONulo(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(clsRecordset::TextoDe(v)); }
 
@@ -57,6 +72,7 @@ bool leerSumas(clsDB& db, const QString& sql, bool enDiezmilesimas, bool conCate
   const int patron = rs.IndiceCampo(QStringLiteral("idPatron"));
   const int usuario = rs.IndiceCampo(QStringLiteral("cpovUSUARIO"));
   const int precio = rs.IndiceCampo(QStringLiteral("PrecioUnit"));
+  const int signo = rs.IndiceCampo(QStringLiteral("Negativo"));
   const int categoria = conCategoria ? rs.IndiceCampo(QStringLiteral("cRenglon")) : -1;
   const int montos[] = {
       rs.IndiceCampo(QStringLiteral("SumaCantidad")), rs.IndiceCampo(QStringLiteral("SumaCosto")),
@@ -79,6 +95,7 @@ bool leerSumas(clsDB& db, const QString& sql, bool enDiezmilesimas, bool conCate
     s.idUsuario = textoONulo(rs.Valor(usuario));
     if (categoria >= 0) s.categoria = textoONulo(rs.Valor(categoria));
     s.precio = clsRecordset::MontoDe(rs.Valor(precio));
+    s.signo = clsRecordset::LargoDe(rs.Valor(signo));
     s.cantidad = monto(montos[0]);
     s.costo = monto(montos[1]);
     s.importe = monto(montos[2]);
@@ -86,6 +103,78 @@ bool leerSumas(clsDB& db, const QString& sql, bool enDiezmilesimas, bool conCate
     s.impuesto = monto(montos[4]);
     for (int n = 0; n < DesgloseTallaPatron::kTallas; ++n) s.tallas[n] = clsRecordset::LargoDe(rs.Valor(tallas[n]));
     sumas.push_back(std::move(s));
+  }
+  return true;
+}
+
+// The money of the sums from each sale's figures: every standing line of
+// the sales of the listing is read, each sale's discount and taxes are
+// spread over its lines (RepartoRenglonesVenta, as the reports built from
+// sale lines spread them), and each row of the sums adds the figures of
+// the lines it sums. False when the lines or the tax rows cannot be read.
+bool sumarDinero(clsDB& db, const ConsultaVentasItems& consulta, std::vector<Suma>& sumas) {
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  // A line the sums take, under the row it goes to.
+  struct Uso {
+    qint32 venta;
+    size_t renglon;
+    QString clave;
+  };
+  std::vector<qint32> orden;
+  QHash<qint32, RepartoRenglonesVenta::Documento> documentos;
+  std::vector<Uso> usos;
+  {
+    clsRecordset rs;
+    if (!db.AbrirRs(rs, consulta.SQLRenglones(s), {.soloAvance = true})) return false;
+    const int categoria = consulta.AgruparCategoria ? rs.IndiceCampo(QStringLiteral("cRenglon")) : -1;
+    qint32 ultimo = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const qint32 venta = clsRecordset::EnteroDe(rs.Valor(0));
+      auto it = documentos.find(venta);
+      if (it == documentos.end()) {
+        it = documentos.insert(venta, {});
+        it->otroDescuento = clsRecordset::MontoDe(rs.Valor(5));
+        orden.push_back(venta);
+      }
+      // A line with several pattern rows comes once a row: it counts once
+      // in its sale, and once a row in the sums, as the sums join it.
+      const qint32 id = clsRecordset::EnteroDe(rs.Valor(1));
+      if (id != ultimo || it->renglones.empty()) {
+        it->renglones.push_back({id, clsRecordset::MontoDe(rs.Valor(2)), clsRecordset::MontoDe(rs.Valor(3)),
+                                 clsRecordset::MontoDe(rs.Valor(4))});
+        ultimo = id;
+      }
+      if (clsRecordset::LargoDe(rs.Valor(6)) != 1) continue;
+      usos.push_back({venta, it->renglones.size() - 1,
+                      clave(rs.Valor(7), rs.Valor(8), textoONulo(rs.Valor(9)), rs.Valor(10),
+                            clsRecordset::LargoDe(rs.Valor(11)), clsRecordset::MontoDe(rs.Valor(12)),
+                            textoONulo(rs.Valor(13)), categoria >= 0 ? textoONulo(rs.Valor(categoria)) : QVariant())});
+    }
+  }
+  if (!RenglonesVentaTemporal(db).LeerImpuestos(QStringLiteral("Ventas"), consulta.CondicionDocumentos(s), {},
+                                                documentos))
+    return false;
+  const int decimales = RenglonesVentaTemporal::Decimales();
+  QHash<qint32, std::vector<RepartoRenglonesVenta::Figuras>> figuras;
+  figuras.reserve(static_cast<qsizetype>(orden.size()));
+  for (const qint32 venta : orden) figuras.insert(venta, RepartoRenglonesVenta::Repartir(documentos[venta], decimales));
+  struct Dinero {
+    Monto importe, descuentos, impuesto;
+  };
+  QHash<QString, Dinero> dinero;
+  for (const Uso& u : usos) {
+    const RepartoRenglonesVenta::Figuras& f = figuras[u.venta][u.renglon];
+    Dinero& d = dinero[u.clave];
+    d.importe += f.importe;
+    d.descuentos += f.descuentos;
+    d.impuesto += f.impuesto;
+  }
+  for (Suma& x : sumas) {
+    const auto it = dinero.constFind(clave(x));
+    if (it == dinero.constEnd()) continue;
+    x.importe = it->importe;
+    x.descuentos = it->descuentos;
+    x.impuesto = it->impuesto;
   }
   return true;
 }
@@ -264,28 +353,12 @@ QString VentasItemsTemporal::Llenar(const ConsultaVentasItems& consulta) {
     return {};
   }
   const clsSQLSyntaxEngine& s = db_.Sintaxis();
-  // The lines' figures first, each document's discount and taxes spread
-  // over its lines. They serve the summing query only: they go as soon as
-  // the fill ends, however it ends (rows a stopped program left are purged
-  // with the other computed rows).
-  ConsultaVentasItems conFiguras = consulta;
-  conFiguras.InstanciaFiguras = temporal_.NuevoID(Tabla::RenglonesVenta);
-  if (conFiguras.InstanciaFiguras.isEmpty()) {
-    motivo_ = QStringLiteral("No se pudo obtener el identificador de la corrida del reporte.");
-    return {};
-  }
-  const auto sinFiguras = qScopeGuard([&] {
-    db_.EjecutarSQLParam(QStringLiteral("DELETE FROM ") + clsReporteTemporal::NombreTabla(Tabla::RenglonesVenta) +
-                             QStringLiteral(" WHERE idInstancia = ?"),
-                         nullptr, {conFiguras.InstanciaFiguras}, {.avisarError = false});
-  });
-  if (!RenglonesVentaTemporal(db_).Llenar(conFiguras.InstanciaFiguras, QStringLiteral("Ventas"),
-                                          conFiguras.CondicionDocumentos(s), {}))
-    return {};
   std::vector<Suma> sumas;
-  if (!leerSumas(db_, conFiguras.SQL(s), ConsultaVentasItems::SumasEnDiezmilesimas(s), consulta.AgruparCategoria,
-                 sumas))
+  if (!leerSumas(db_, consulta.SQL(s), ConsultaVentasItems::SumasEnDiezmilesimas(s), consulta.AgruparCategoria, sumas))
     return {};
+  // Their money as each sale's document spreads its discount and taxes over
+  // its lines.
+  if (!sumarDinero(db_, consulta, sumas)) return {};
   QHash<QString, std::optional<DesgloseTallaPatron::Patron>> patrones;
   if (!leerPatrones(db_, sumas, patrones)) return {};
 

@@ -2,16 +2,15 @@
 
 #include <QHash>
 
-#include <memory>
 #include <vector>
 
+#include "EscrituraEnBloques.h"
 #include "IDatosMonedas.h"
 #include "RegistroServicios.h"
 #include "RepartoRenglonesVenta.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
-#include "clsSentenciaPreparada.h"
 #include "engine/clsZelReportes.h"
 
 namespace {
@@ -56,17 +55,7 @@ bool RenglonesVentaTemporal::Llenar(const QString& instancia, const QString& ali
     clsRecordset rs;
     if (!db_.AbrirRsParam(rs, ConsultaRenglones(s, alias, condicion), valores, {.soloAvance = true}))
       return false;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      const qint32 venta = clsRecordset::EnteroDe(rs.Valor(0));
-      auto it = documentos.find(venta);
-      if (it == documentos.end()) {
-        it = documentos.insert(venta, {});
-        it->otroDescuento = clsRecordset::MontoDe(rs.Valor(5));
-        orden.push_back(venta);
-      }
-      it->renglones.push_back({clsRecordset::EnteroDe(rs.Valor(1)), clsRecordset::MontoDe(rs.Valor(2)),
-                               clsRecordset::MontoDe(rs.Valor(3)), clsRecordset::MontoDe(rs.Valor(4))});
-    }
+    for (; !rs.Eof(); rs.MoveNext()) DocumentoDe(rs, documentos, orden).renglones.push_back(RenglonDe(rs));
   }
   if (documentos.isEmpty()) return true;
   if (!LeerImpuestos(alias, condicion, valores, documentos)) return false;
@@ -96,22 +85,7 @@ bool RenglonesVentaTemporal::Llenar(const QString& instancia, const QString& ali
   if (!bloque.isEmpty()) sentencias.push_back(std::move(bloque));
   if (sentencias.empty()) return true;
 
-  const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
-    // Every full block through one statement prepared once; the last,
-    // shorter one on its own.
-    std::unique_ptr<clsSentenciaPreparada> completa;
-    for (const QVariantList& v : sentencias) {
-      const int n = static_cast<int>(v.size() / kColumnas);
-      if (n < kFilasPorSentencia) {
-        if (!db_.EjecutarSQLParam(insercion(n), nullptr, v)) return false;
-        continue;
-      }
-      if (!completa) completa = db_.Preparar(insercion(n));
-      if (!completa || !completa->Preparada() || !completa->Ejecutar(v)) return false;
-    }
-    return true;
-  });
-  return fin == clsDB::FinTransaccion::Confirmada;
+  return EscrituraEnBloques::Escribir(db_, sentencias, kColumnas, kFilasPorSentencia, insercion);
 }
 
 QString RenglonesVentaTemporal::ConsultaRenglones(const clsSQLSyntaxEngine& s, const QString& alias,
@@ -130,6 +104,23 @@ QString RenglonesVentaTemporal::ConsultaImpuestos(const QString& alias, const QS
   return QStringLiteral("SELECT RVI.idVenta, RVI.Impuesto, RVI.RedImpuesto") + ventas(alias) +
          QStringLiteral(" INNER JOIN Ventas_Impuestos RVI ON RVI.idVenta = ") + alias +
          QStringLiteral(".idVenta WHERE 1 = 1") + donde;
+}
+
+RepartoRenglonesVenta::Documento& RenglonesVentaTemporal::DocumentoDe(
+    const clsRecordset& rs, QHash<qint32, RepartoRenglonesVenta::Documento>& documentos, std::vector<qint32>& orden) {
+  const qint32 venta = clsRecordset::EnteroDe(rs.Valor(0));
+  auto it = documentos.find(venta);
+  if (it == documentos.end()) {
+    it = documentos.insert(venta, {});
+    it->otroDescuento = clsRecordset::MontoDe(rs.Valor(5));
+    orden.push_back(venta);
+  }
+  return *it;
+}
+
+RepartoRenglonesVenta::Renglon RenglonesVentaTemporal::RenglonDe(const clsRecordset& rs) {
+  return {clsRecordset::EnteroDe(rs.Valor(1)), clsRecordset::MontoDe(rs.Valor(2)), clsRecordset::MontoDe(rs.Valor(3)),
+          clsRecordset::MontoDe(rs.Valor(4))};
 }
 
 bool RenglonesVentaTemporal::LeerImpuestos(const QString& alias, const QString& condicion, const QVariantList& valores,

@@ -3,9 +3,12 @@
 #include <QString>
 #include <QVariantList>
 
+#include <vector>
+
 #include "RepartoRenglonesVenta.h"
 
 class clsDB;
+class clsRecordset;
 class clsSQLSyntaxEngine;
 class clsZelReportes;
 
@@ -40,6 +43,14 @@ class RenglonesVentaTemporal {
   // discount; and their tax rows.
   static QString ConsultaRenglones(const clsSQLSyntaxEngine& s, const QString& alias, const QString& condicion);
   static QString ConsultaImpuestos(const QString& alias, const QString& condicion);
+
+  // A read of lines whose first six columns are those of
+  // ConsultaRenglones: the sale of its current row (added to `documentos`
+  // and `orden` the first time), and the row's line.
+  static RepartoRenglonesVenta::Documento& DocumentoDe(const clsRecordset& rs,
+                                                       QHash<qint32, RepartoRenglonesVenta::Documento>& documentos,
+                                                       std::vector<qint32>& orden);
+  static RepartoRenglonesVenta::Renglon RenglonDe(const clsRecordset& rs);
 
   // The tax rows of the sales that meet the condition (as for Llenar), each
   // with its rounding, into those of `documentos` they are of. False when

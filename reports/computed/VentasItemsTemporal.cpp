@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DesgloseTallaPatron.h"
+#include "EscrituraEnBloques.h"
 #include "RenglonesVentaTemporal.h"
 #include "RepartoRenglonesVenta.h"
 #include "FabricaIntervalos.h"
@@ -21,7 +22,6 @@
 #include "clsRecordset.h"
 #include "clsReporteTemporal.h"
 #include "clsSQLSyntaxEngine.h"
-#include "clsSentenciaPreparada.h"
 #include "dialogs/FiltroItems.h"
 #include "dialogs/OpcionesListadoVentas.h"
 #include "engine/AyudasDialogosReporte.h"
@@ -129,23 +129,16 @@ bool sumarDinero(clsDB& db, const ConsultaVentasItems& consulta, std::vector<Sum
     const int categoria = consulta.AgruparCategoria ? rs.IndiceCampo(QStringLiteral("cRenglon")) : -1;
     qint32 ultimo = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
-      const qint32 venta = clsRecordset::EnteroDe(rs.Valor(0));
-      auto it = documentos.find(venta);
-      if (it == documentos.end()) {
-        it = documentos.insert(venta, {});
-        it->otroDescuento = clsRecordset::MontoDe(rs.Valor(5));
-        orden.push_back(venta);
-      }
+      RepartoRenglonesVenta::Documento& d = RenglonesVentaTemporal::DocumentoDe(rs, documentos, orden);
       // A line with several pattern rows comes once a row: it counts once
       // in its sale, and once a row in the sums, as the sums join it.
-      const qint32 id = clsRecordset::EnteroDe(rs.Valor(1));
-      if (id != ultimo || it->renglones.empty()) {
-        it->renglones.push_back({id, clsRecordset::MontoDe(rs.Valor(2)), clsRecordset::MontoDe(rs.Valor(3)),
-                                 clsRecordset::MontoDe(rs.Valor(4))});
-        ultimo = id;
+      const RepartoRenglonesVenta::Renglon r = RenglonesVentaTemporal::RenglonDe(rs);
+      if (r.id != ultimo || d.renglones.empty()) {
+        d.renglones.push_back(r);
+        ultimo = r.id;
       }
       if (clsRecordset::LargoDe(rs.Valor(6)) != 1) continue;
-      usos.push_back({venta, it->renglones.size() - 1,
+      usos.push_back({clsRecordset::EnteroDe(rs.Valor(0)), d.renglones.size() - 1,
                       clave(rs.Valor(7), rs.Valor(8), textoONulo(rs.Valor(9)), rs.Valor(10),
                             clsRecordset::LargoDe(rs.Valor(11)), clsRecordset::MontoDe(rs.Valor(12)),
                             textoONulo(rs.Valor(13)), categoria >= 0 ? textoONulo(rs.Valor(categoria)) : QVariant())});
@@ -380,21 +373,6 @@ QString VentasItemsTemporal::Llenar(const ConsultaVentasItems& consulta) {
   // Registered before its first row: whatever happens next, the rows of
   // this id go when the report object ends.
   temporal_.RegistrarInstancia(id, Tabla::CantidadItems);
-  const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
-    // Every full block through one statement prepared once; the last,
-    // shorter one on its own.
-    std::unique_ptr<clsSentenciaPreparada> bloque;
-    for (const QVariantList& valores : sentencias) {
-      const int filas = static_cast<int>(valores.size() / kColumnas);
-      if (filas < kFilasPorSentencia) {
-        if (!db_.EjecutarSQLParam(insercion(filas), nullptr, valores)) return false;
-        continue;
-      }
-      if (!bloque) bloque = db_.Preparar(insercion(filas));
-      if (!bloque || !bloque->Preparada() || !bloque->Ejecutar(valores)) return false;
-    }
-    return true;
-  });
-  if (fin != clsDB::FinTransaccion::Confirmada) return {};
+  if (!EscrituraEnBloques::Escribir(db_, sentencias, kColumnas, kFilasPorSentencia, insercion)) return {};
   return id;
 }

@@ -16,6 +16,7 @@
 // The report fixtures first: the sales fakes bring a choice script of
 // their own under the same name.
 #include "../builders_comisiones/PruebaComisiones.h"
+#include "../../sales/posteo/CajeroExacto.h"
 #include "../../sales/posteo/PruebaPosteo.h"
 #include "../../sales/venta/FalsosVenta.h"
 #include "builders/ConstructorDatosReporte2.h"
@@ -37,20 +38,6 @@
 namespace cuadre_prueba {
 
 using namespace consultas_prueba;
-
-// The cashier takes what the payment window shows, in cash (paid out on a
-// return).
-class CajeroExacto : public IVentanasCobro {
- public:
-  bool Disponible() const override { return true; }
-  bool PrepararFormaDePago(const AperturaFormaDePago& a, PagosVenta& pagos) override {
-    LineaFormaDePago efectivo;
-    efectivo.idFormaDePago = QStringLiteral("EFECTIVO");
-    efectivo.Monto = a.aPagar;
-    pagos.AgregarLinea(efectivo);
-    return true;
-  }
-};
 
 // The viewer of the service: lays out the report it is handed and keeps
 // what it printed.

@@ -51,7 +51,7 @@ void BM_FacturacionArticuloCliente102(benchmark::State& state) {
   const clsSQLSyntaxEngine s(Dialecto(state));
   const AlcanceCompania a = Alcance();
   for (auto _ : state)
-    benchmark::DoNotOptimize(RamaFacturacionArticuloCliente::Consulta(s, a, kDesde, kHasta).SQL());
+    benchmark::DoNotOptimize(RamaFacturacionArticuloCliente::Consulta(s, a, kDesde, kHasta, QStringLiteral("{RUN}")).SQL());
 }
 
 void BM_ListadoClientes94(benchmark::State& state) {

@@ -24,7 +24,7 @@ using namespace composicion_banco;
 
 QString Compuesta92(const clsSQLSyntaxEngine& s) {
   ConsultaListadoReporte q;
-  RamaHistoricos::ConsultaCliente(s, Alcance(), QStringLiteral("C1"), kDesde, kHasta, q);
+  RamaHistoricos::ConsultaCliente(s, Alcance(), QStringLiteral("C1"), kDesde, kHasta, QStringLiteral("{RUN}"), q);
   return q.SQL();
 }
 
@@ -42,7 +42,7 @@ void BM_Historico92(benchmark::State& state) {
   const AlcanceCompania a = Alcance();
   for (auto _ : state) {
     ConsultaListadoReporte q;
-    RamaHistoricos::ConsultaCliente(s, a, QStringLiteral("C1"), kDesde, kHasta, q);
+    RamaHistoricos::ConsultaCliente(s, a, QStringLiteral("C1"), kDesde, kHasta, QStringLiteral("{RUN}"), q);
     benchmark::DoNotOptimize(q.SQL());
   }
 }

@@ -5,7 +5,9 @@
 // section's data composed and bound, the captions written) with every
 // slot's rows then read to the end, against its baseline: the same eleven sections'
 // queries, each opened and read to the end alone (the sales totals through
-// their service, which reads the figures as it composes them). The section
+// their service, which reads the figures as it composes them), and the
+// day's sale lines and tax rows read whole, which the department section
+// spreads each sale's discount and taxes over. The section
 // still to come (department classes 101, of builder II) is a stand-in
 // listing the day's sales. Both engines, the
 // database from the shipped scripts. Goal: the summary within 1.3 times
@@ -27,6 +29,7 @@
 #include "../support/LecturaCompleta.h"
 #include "clsRecordset.h"
 #include "componente/ReporteGrafico.h"
+#include "computed/RenglonesVentaTemporal.h"
 #include "computed/TablasTemporalesZel.h"
 #include "designs/CatalogoDisenos.h"
 #include "dialogos/DialogosInstalados.h"
@@ -234,9 +237,20 @@ void consultasSolas(benchmark::State& state, clsDB* db) {
   }
   const SeleccionCompaniaReporte::Condicion ventas{totales->Condicion(QStringLiteral("Ventas.FechaCreacion")),
                                                    totales->Valores()};
+  // The day's sales, as the department section takes them.
+  const QString dia = QStringLiteral("V.idCompania = ? AND V.FechaCreacion >= ? AND V.FechaCreacion < ?");
+  const QVariantList valoresDia{QStringLiteral("DEF"), QDateTime(kDia, QTime(0, 0)),
+                                QDateTime(kDia.addDays(1), QTime(0, 0))};
+  const QString lineas = RenglonesVentaTemporal::ConsultaRenglones(db->Sintaxis(), QStringLiteral("V"), dia);
+  const QString impuestos = RenglonesVentaTemporal::ConsultaImpuestos(QStringLiteral("V"), dia);
   qint64 filas = 0;
   for (auto _ : state) {
     filas = 0;
+    for (const QString& q : {lineas, impuestos}) {
+      clsRecordset rs;
+      if (!db->AbrirRsParam(rs, q, valoresDia)) state.SkipWithError(qPrintable(db->UltimoError().text()));
+      benchmark::DoNotOptimize(LeerTodo(rs));
+    }
     QString salida;
     if (!reportes.Srv_TotalesVenta(ventas, salida, totales->Caja(), true)) state.SkipWithError("no sales totals");
     clsRecordset t;

@@ -3,9 +3,11 @@
 // express listing asks for it: the user's warehouses read, a new id, the
 // summing query, the size breakdowns and the rows written in one
 // transaction. Against its bare minimum in the same run: the same summing
-// query read whole and its rows written by one multi-row insert in one
-// transaction. On SQLite and on MariaDB. Goal: within 1.3 times the
-// minimum; the fill's counters say whether it holds.
+// query read whole, every line of the day's sales read whole (each sale's
+// discount and taxes are spread over its lines, which takes them all), and
+// the rows written by one multi-row insert in one transaction. On SQLite
+// and on MariaDB. Goal: within 1.3 times the minimum; the fill's counters
+// say whether it holds.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -136,6 +138,13 @@ int minimo(clsDB& db, const QString& id) {
   const clsSQLSyntaxEngine& s = db.Sintaxis();
   const bool enteros = ConsultaVentasItems::SumasEnDiezmilesimas(s);
   clsRecordset rs;
+  {
+    clsRecordset lineas;
+    if (!db.AbrirRs(lineas, c.SQLRenglones(s), {.soloAvance = true, .avisarError = false}))
+      BancoDosMotores::Abortar("the sales' lines", db);
+    for (; !lineas.Eof(); lineas.MoveNext())
+      for (int i = 0; i < lineas.NumeroCampos(); ++i) benchmark::DoNotOptimize(lineas.Valor(i));
+  }
   if (!db.AbrirRs(rs, c.SQL(s), {.soloAvance = true, .avisarError = false}))
     BancoDosMotores::Abortar("the bare summing query", db);
   QString sql = QStringLiteral(

@@ -524,6 +524,24 @@ QString FormatoValores::formatear(const Monto& valor, const QString& mascara, co
   return formatearDecimal(decimalDe(valor), mascara, locale, redondeo);
 }
 
+Monto FormatoValores::Mostrado(const Monto& valor, const QString& mascara) {
+  const QString m = mascaraConNombre(mascara, RegionalVelmora::locale());
+  if (m.isEmpty() || valor.esCero()) return valor;
+  const auto& secs = mascaraNumero(m)->secciones;
+  if (secs.empty()) return valor;
+  // The section formatear takes for it (zero shows as zero whatever it
+  // takes).
+  const Seccion& sec = valor.esNegativo() && secs.size() >= 2 && !secs[1].vacia ? secs[1] : secs[0];
+  const int decimales = sec.decimales + (sec.porcentaje ? 2 : 0) - 3 * sec.divisionesMil;
+  if (decimales >= Monto::kDecimales) return valor;
+  const int quitar = Monto::kDecimales - decimales;
+  if (quitar > 18) return Monto();
+  const entero_ancho::i128 f = static_cast<entero_ancho::i128>(potencia10(quitar));
+  const entero_ancho::i128 v =
+      entero_ancho::dividirMitadPar(static_cast<entero_ancho::i128>(valor.diezmilesimas()), f) * f;
+  return entero_ancho::cabeEn64(v) ? Monto::desdeDiezmilesimas(static_cast<qint64>(v)) : valor;
+}
+
 QString FormatoValores::formatear(qint64 valor, const QString& mascara) {
   return formatearDecimal(decimalDe(valor), mascara, RegionalVelmora::locale());
 }

@@ -40,6 +40,11 @@ class ZEL_VUZAZIR_EXPORT FormatoValores {
   static QString formatear(const Monto& valor, const QString& mascara, const QLocale& locale);
   static QString formatear(const Monto& valor, const QString& mascara, const QLocale& locale, Redondeo redondeo);
   static QString formatear(qint64 valor, const QString& mascara);
+  // The amount a number mask shows of `valor`, as an amount: rounded half
+  // to even at the decimals of the section it takes ("%" and the thousand
+  // divisors counted); an empty mask shows it whole. What a total of the
+  // shown figures adds.
+  static Monto Mostrado(const Monto& valor, const QString& mascara);
   static QString formatear(qint64 valor, const QString& mascara, const QLocale& locale);
 
   static QString formatear(const QDateTime& valor, const QString& mascara);

@@ -6,6 +6,7 @@
 #include "IIntervalos.h"
 #include "RegistroRamaReporte2.h"
 #include "clsSQLSyntaxEngine.h"
+#include "computed/RenglonesVentaTemporal.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/clsZelReportes.h"
 #include "querybuilder/ConsultaListadoReporte.h"
@@ -47,16 +48,33 @@ QString RamaHistoricos::DocumentoUnico(const QString& venta) {
          venta + QStringLiteral(" AND D6.Tipo = 6))");
 }
 
+FragmentoConsultaReporte RamaHistoricos::VentasCliente(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
+                                                       const QString& cliente, const QDateTime& desde,
+                                                       const QDateTime& hasta) {
+  ConsultaListadoReporte v;
+  v.Condicion(QStringLiteral("V.idCliente = ?"), {cliente});
+  v.Condicion(QStringLiteral("V.VentaRealizada = ") + s.sTrue());
+  v.Condicion(QStringLiteral("V.Anulado = ") + s.sFalse());
+  v.CondicionAlcance(alcance, QStringLiteral("V"), true, false);
+  v.CondicionPeriodo(QStringLiteral("V.FechaValidacion"), desde, hasta);
+  return {v.SoloCondiciones(), v.Valores()};
+}
+
 void RamaHistoricos::ConsultaCliente(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
                                      const QString& cliente, const QDateTime& desde, const QDateTime& hasta,
-                                     ConsultaListadoReporte& q) {
+                                     const QString& figuras, ConsultaListadoReporte& q) {
+  // The net with the line's share of its sale's discount.
+  const QString mi = QStringLiteral("M"), r = QStringLiteral("R");
   q << QStringLiteral(
            "SELECT M.idItem AS cpoCODIGO, V.idVenta AS cpoCODIGOVENTA, M.idUnidad AS cpoUnidad, I.Descripcion AS "
            "cpoDESCRIPCION, V.FechaValidacion AS cpoFECHA, D.Numero AS cpoDOCUMENTO, M.Cant AS cpoCANT, "
-           "M.PrecioTotalNeto AS cpoPRECIO, (M.PrecioTotalNeto - M.DescuentoTotalNeto) AS cpoMENOSDESCUENTO "
-           "FROM ((MovimientoInventario_A AS M INNER JOIN Items AS I ON M.idItem = I.idItem) INNER JOIN Ventas AS V "
-           "ON M.idVenta = V.idVenta) LEFT JOIN Documentos AS D ON D.idFactura = ") +
+           "M.PrecioTotalNeto AS cpoPRECIO, ") +
+           RenglonesVentaTemporal::Neto(mi, r) +
+           QStringLiteral(
+               " AS cpoMENOSDESCUENTO FROM ((MovimientoInventario_A AS M INNER JOIN Items AS I ON M.idItem = "
+               "I.idItem) INNER JOIN Ventas AS V ON M.idVenta = V.idVenta) LEFT JOIN Documentos AS D ON D.idFactura = ") +
            DocumentoUnico(QStringLiteral("V.idVenta"));
+  q.Agregar(RenglonesVentaTemporal::Union(mi, r), {figuras});
   q.Condicion(QStringLiteral("V.idCliente = ?"), {cliente});
   q.Condicion(QStringLiteral("V.VentaRealizada = ") + s.sTrue());
   q.Condicion(QStringLiteral("V.Anulado = ") + s.sFalse());
@@ -150,9 +168,16 @@ bool RamaHistoricos::Preparar(LlamadaReporte1& llamada) {
   // 3. The filter text: the record, then the period.
   ConsultaListadoReporte q;
   const AlcanceCompania alcance = ConsultaListadoReporte::Alcance(contexto);
-  if (cliente)
-    ConsultaCliente(s, alcance, codigo, desde, hasta, q);
-  else
+  if (cliente) {
+    const FragmentoConsultaReporte ventas = VentasCliente(s, alcance, codigo, desde, hasta);
+    const QString figuras =
+        RenglonesVentaTemporal::Corrida(reportes, QStringLiteral("V"), ventas.SQL, ventas.Valores);
+    if (figuras.isEmpty()) {
+      contexto.Motivo = RenglonesVentaTemporal::kNoCalculadas;
+      return false;
+    }
+    ConsultaCliente(s, alcance, codigo, desde, hasta, figuras, q);
+  } else
     ConsultaItem(s, alcance, codigo, desde, hasta, q);
   q.Entregar(contexto);
   contexto.DescripcionFiltro = r.etiqueta + codigo + kCRLF + periodo;

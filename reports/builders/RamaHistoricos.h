@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "querybuilder/FragmentoConsultaReporte.h"
 #include "querybuilder/RamaReporte1.h"
 
 class ConsultaListadoReporte;
@@ -26,10 +27,17 @@ class RamaHistoricos : public RamaReporte1 {
 
   bool Preparar(LlamadaReporte1& llamada) override;
 
+  // The customer's sales of the period, over alias V: those whose lines'
+  // figures the customer's history reads.
+  static FragmentoConsultaReporte VentasCliente(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
+                                                const QString& cliente, const QDateTime& desde,
+                                                const QDateTime& hasta);
   // The queries, the code and the period bound (whole days from desde to
-  // hasta).
+  // hasta). The customer's nets come from run `figuras` of the sale lines'
+  // figures, each with its share of its sale's discount.
   static void ConsultaCliente(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, const QString& cliente,
-                              const QDateTime& desde, const QDateTime& hasta, ConsultaListadoReporte& q);
+                              const QDateTime& desde, const QDateTime& hasta, const QString& figuras,
+                              ConsultaListadoReporte& q);
   static void ConsultaItem(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, const QString& item,
                            const QDateTime& desde, const QDateTime& hasta, ConsultaListadoReporte& q);
   // The id of the one document a sale's lines show: its first invoice,

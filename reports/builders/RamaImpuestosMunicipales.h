@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "engine/AlcanceCompania.h"
+#include "querybuilder/FragmentoConsultaReporte.h"
 #include "querybuilder/RamaReporte1.h"
 
 class ConsultaListadoReporte;
@@ -14,7 +15,8 @@ class clsSQLSyntaxEngine;
 // fiscal printers. A sale counts once, with its valid, standing lines,
 // when it was completed or paid in advance, is not annulled, was created
 // in the period and has an invoice or a credit note that passes the
-// printers' filter; a department with a rate and no such sales still gives
+// printers' filter, each line's net with its share of its sale's discount;
+// a department with a rate and no such sales still gives
 // its row. Each company and branch's departments take that company and
 // branch's sales only.
 class RamaImpuestosMunicipales : public RamaReporte1 {
@@ -25,6 +27,11 @@ class RamaImpuestosMunicipales : public RamaReporte1 {
 
   // filtroImpresoras: the printers' filter over the documents under the
   // alias D (" AND (...)", made of the dialect's literals), or empty.
+  // The sales whose lines' figures it reads, over alias V.
+  static FragmentoConsultaReporte Ventas(const clsSQLSyntaxEngine& s, const QDateTime& desde, const QDateTime& hasta);
+  // The lines' nets from run `figuras` of the sale lines' figures: each
+  // with its share of its sale's discount.
   static void Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, const QDateTime& desde,
-                       const QDateTime& hasta, const QString& filtroImpresoras, ConsultaListadoReporte& q);
+                       const QDateTime& hasta, const QString& filtroImpresoras, const QString& figuras,
+                       ConsultaListadoReporte& q);
 };

@@ -280,6 +280,9 @@ struct EstadoControl {
   Acumulador acumulado;
   CacheFormato cache;
   int grupo = -1;      // AmbitoResumen::Grupo: the group it resets with
+  // A sum adds each figure as the report prints it: the mask of the
+  // record's field of its column (its own when no field shows it).
+  QString mascaraSuma;
 };
 
 struct Grupo {
@@ -415,7 +418,7 @@ struct ReporteGrafico::Impl {
       auto& a = e.acumulado;
       switch (ctl.resumen.funcion) {
         case FuncionResumen::Suma:
-          if (auto m = montoDe(v)) a.suma += *m;
+          if (auto m = montoDe(v)) a.suma += FormatoValores::Mostrado(*m, e.mascaraSuma);
           break;
         case FuncionResumen::Cuenta:
           if (ctl.campo.isEmpty() || !(v.isNull() || !v.isValid())) ++a.cuenta;
@@ -432,7 +435,7 @@ struct ReporteGrafico::Impl {
           const QString k = claveGrupo(valor(e.columnaDistinta));
           if (!a.vistos.contains(k)) {
             a.vistos.insert(k);
-            if (auto m = montoDe(v)) a.suma += *m;
+            if (auto m = montoDe(v)) a.suma += FormatoValores::Mostrado(*m, e.mascaraSuma);
           }
           break;
         }
@@ -1125,6 +1128,14 @@ struct ReporteGrafico::Impl {
         }
         if (e.resumen) {
           resumenes.push_back({s, c});
+          e.mascaraSuma = ctl.formato;
+          if (secDetalle >= 0)
+            for (const auto& campo : diseno.secciones[secDetalle].controles)
+              if (campo.tipo == TipoControl::TextBox && campo.resumen.funcion == FuncionResumen::Ninguna &&
+                  !campo.formato.isEmpty() && clave(campo.campo) == clave(ctl.campo)) {
+                e.mascaraSuma = campo.formato;
+                break;
+              }
           if (ctl.resumen.ambito == AmbitoResumen::Grupo)
             for (size_t g = 0; g < grupos.size(); ++g)
               if (clave(diseno.secciones[grupos[g].encabezado].nombre) == clave(ctl.resumen.grupo))

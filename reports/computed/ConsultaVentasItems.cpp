@@ -12,6 +12,11 @@ namespace {
 
 const QString kSaltoLinea = QStringLiteral("\r\n");
 
+// The sales and their lines with their pattern rows.
+const QString kFuente = QStringLiteral(
+    " FROM  ( Ventas INNER JOIN ( MovimientoInventario_A AS MI LEFT JOIN MovimientoInventario_Patrones_A AS MIP ON "
+    "MI.idMovimientoInventario = MIP.idMovimientoInventario ) ON Ventas.idVenta = MI.idVenta ) ");
+
 QString valor(const QStringList& valores, int posicion) { return valores.value(posicion); }
 
 // The sum of an amount column: exact on every engine.
@@ -114,9 +119,7 @@ QString ConsultaVentasItems::SQL(const clsSQLSyntaxEngine& s) const {
          suma(s, QStringLiteral("MI.PrecioTotalNeto"), QStringLiteral("SumaImporte")) + QStringLiteral(", ") +
          suma(s, QStringLiteral("MI.DescuentoTotalNeto"), QStringLiteral("SumaDescuentos")) + QStringLiteral(", ") +
          suma(s, QStringLiteral("MI.Impuesto"), QStringLiteral("SumaImpuesto")) + u' ';
-  sql += QStringLiteral(
-      " FROM  ( Ventas INNER JOIN ( MovimientoInventario_A AS MI LEFT JOIN MovimientoInventario_Patrones_A AS MIP ON "
-      "MI.idMovimientoInventario = MIP.idMovimientoInventario ) ON Ventas.idVenta = MI.idVenta ) ");
+  sql += kFuente;
   sql += QStringLiteral(" WHERE ( Ventas.FechaValidacion >= ") + s.Fecha(QDateTime(Desde, QTime(0, 0))) +
          QStringLiteral(" AND Ventas.FechaValidacion < ") + s.Fecha(QDateTime(Hasta.addDays(1), QTime(0, 0))) +
          QStringLiteral(") AND ((Ventas.VentaRealizada) = ") + s.sTrue() +
@@ -133,6 +136,41 @@ QString ConsultaVentasItems::SQL(const clsSQLSyntaxEngine& s) const {
          QStringLiteral(", MI.PrecioUnitario, MIP.idPatron ");
   if (AgruparVendedor) sql += QStringLiteral(", ") + VendedorRenglon() + u' ';
   if (AgruparCategoria) sql += QStringLiteral(", MI.CategoriaRenglon ");
+  return sql;
+}
+
+QString ConsultaVentasItems::CondicionDocumentos(const clsSQLSyntaxEngine& s) const {
+  QString c = QStringLiteral("Ventas.FechaValidacion >= ") + s.Fecha(QDateTime(Desde, QTime(0, 0))) +
+              QStringLiteral(" AND Ventas.FechaValidacion < ") + s.Fecha(QDateTime(Hasta.addDays(1), QTime(0, 0))) +
+              QStringLiteral(" AND Ventas.VentaRealizada = ") + s.sTrue() + QStringLiteral(" AND Ventas.Anulado <> ") +
+              s.sTrue();
+  SeleccionCompaniaReporte::ArgumentosCondicion a;
+  a.AliasCompania = QStringLiteral("Ventas");
+  if (const QString compania = SeleccionCompaniaReporte::CondicionCompania(Alcance, s, a); !compania.trimmed().isEmpty())
+    c += QStringLiteral(" AND ") + compania;
+  return c;
+}
+
+QString ConsultaVentasItems::SQLRenglones(const clsSQLSyntaxEngine& s) const {
+  // The conditions of the sums, line by line, on top of the sales'.
+  QStringList toma{QStringLiteral("(MIP.TipoCantidad = 1 OR MIP.TipoCantidad IS NULL)"),
+                   QStringLiteral("MI.Anulado = ") + s.sFalse()};
+  if (const QString v = CondicionVentas(s); !v.isEmpty()) toma << u'(' + v + u')';
+  if (const QString i = CondicionItems(s, ReporteLibre, ValoresListas); !i.isEmpty())
+    toma << QStringLiteral("MI.idItem IN (") + i + u')';
+  if (const QString d = CondicionDepositos(s); !d.isEmpty()) toma << u'(' + d + u')';
+  QString sql = QStringLiteral(
+                    "SELECT MI.idVenta, MI.idMovimientoInventario, MI.PrecioTotalNeto, MI.DescuentoTotalNeto, "
+                    "MI.Impuesto, Ventas.OtroDescuento, ") +
+                s.sIIF(toma.join(QStringLiteral(" AND ")), QStringLiteral("1"), QStringLiteral("0")) +
+                QStringLiteral(" AS Entra, MI.idItem, MI.idUnidad, MI.idLista, MIP.idPatron, ") +
+                s.sIIF(QStringLiteral("MI.Cant<0"), QStringLiteral("-1"), QStringLiteral("1")) +
+                QStringLiteral(" AS Negativo, MI.PrecioUnitario AS PrecioUnit, ") +
+                (AgruparVendedor ? VendedorRenglon() : s.Strg(QStringLiteral("DEF"), false)) +
+                QStringLiteral(" AS cpovUSUARIO") +
+                (AgruparCategoria ? QStringLiteral(", MI.CategoriaRenglon as cRenglon") : QString());
+  sql += kFuente + QStringLiteral(" WHERE ") + CondicionDocumentos(s) + QStringLiteral(" AND MI.Quitado = ") +
+         s.sFalse() + QStringLiteral(" ORDER BY MI.idVenta, MI.idMovimientoInventario");
   return sql;
 }
 

@@ -59,6 +59,15 @@ class ConsultaVentasItems {
   // The warehouse or group the items filter chose; empty for none.
   QString Deposito() const;
   QString SQL(const clsSQLSyntaxEngine& s) const;
+  // The sales whose lines the sums may take, over the table Ventas: the
+  // period, realised and not annulled, of the company scope.
+  QString CondicionDocumentos(const clsSQLSyntaxEngine& s) const;
+  // Every standing line of those sales, one row per line and kind-1
+  // pattern row as the sums join them, in the order the sales wrote them:
+  // the sale, the line, its stored amounts, its sale's discount, whether
+  // the sums take it (Entra 1) and the columns they group it by. What
+  // spreading each sale's discount and taxes over its lines needs.
+  QString SQLRenglones(const clsSQLSyntaxEngine& s) const;
 
   // The sort fragment of the report's query over the table: 1 the largest
   // quantity first, 2 the smallest first (on the sum when the report

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "DesgloseTallaPatron.h"
+#include "EscrituraEnBloques.h"
+#include "RenglonesVentaTemporal.h"
+#include "RepartoRenglonesVenta.h"
 #include "FabricaIntervalos.h"
 #include "IIntervalos.h"
 #include "RegistroServicios.h"
@@ -19,7 +22,6 @@
 #include "clsRecordset.h"
 #include "clsReporteTemporal.h"
 #include "clsSQLSyntaxEngine.h"
-#include "clsSentenciaPreparada.h"
 #include "dialogs/FiltroItems.h"
 #include "dialogs/OpcionesListadoVentas.h"
 #include "engine/AyudasDialogosReporte.h"
@@ -40,9 +42,24 @@ struct Suma {
   QString idPatron;
   QVariant idUsuario;
   QVariant categoria;
+  qint64 signo = 1;
   Monto cantidad, precio, costo, importe, descuentos, impuesto;
   DesgloseTallaPatron::Sumas tallas{};
 };
+
+// What a row of the sums and a line it sums have in common: the columns the
+// sums group by, codes without regard to case as the server compares them.
+QString clave(const QVariant& item, const QVariant& unidad, const QVariant& lista, const QVariant& patron,
+              qint64 signo, const Monto& precio, const QVariant& usuario, const QVariant& categoria) {
+  const auto texto = [](const QVariant& v) {
+    return v.isNull() ? QStringLiteral("\x01") : clsRecordset::TextoDe(v).toUpper();
+  };
+  return texto(item) + u'|' + texto(unidad) + u'|' + texto(lista) + u'|' + clsRecordset::TextoDe(patron).toUpper() +
+         u'|' + QString::number(signo) + u'|' + precio.toString() + u'|' + texto(usuario) + u'|' + texto(categoria);
+}
+QString clave(const Suma& s) {
+  return clave(s.idItem, s.idUnidad, s.idLista, s.idPatron, s.signo, s.precio, s.idUsuario, s.categoria);
+}
 
 QVariant textoONulo(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(clsRecordset::TextoDe(v)); }
 
@@ -55,6 +72,7 @@ bool leerSumas(clsDB& db, const QString& sql, bool enDiezmilesimas, bool conCate
   const int patron = rs.IndiceCampo(QStringLiteral("idPatron"));
   const int usuario = rs.IndiceCampo(QStringLiteral("cpovUSUARIO"));
   const int precio = rs.IndiceCampo(QStringLiteral("PrecioUnit"));
+  const int signo = rs.IndiceCampo(QStringLiteral("Negativo"));
   const int categoria = conCategoria ? rs.IndiceCampo(QStringLiteral("cRenglon")) : -1;
   const int montos[] = {
       rs.IndiceCampo(QStringLiteral("SumaCantidad")), rs.IndiceCampo(QStringLiteral("SumaCosto")),
@@ -77,6 +95,7 @@ bool leerSumas(clsDB& db, const QString& sql, bool enDiezmilesimas, bool conCate
     s.idUsuario = textoONulo(rs.Valor(usuario));
     if (categoria >= 0) s.categoria = textoONulo(rs.Valor(categoria));
     s.precio = clsRecordset::MontoDe(rs.Valor(precio));
+    s.signo = clsRecordset::LargoDe(rs.Valor(signo));
     s.cantidad = monto(montos[0]);
     s.costo = monto(montos[1]);
     s.importe = monto(montos[2]);
@@ -84,6 +103,71 @@ bool leerSumas(clsDB& db, const QString& sql, bool enDiezmilesimas, bool conCate
     s.impuesto = monto(montos[4]);
     for (int n = 0; n < DesgloseTallaPatron::kTallas; ++n) s.tallas[n] = clsRecordset::LargoDe(rs.Valor(tallas[n]));
     sumas.push_back(std::move(s));
+  }
+  return true;
+}
+
+// The money of the sums from each sale's figures: every standing line of
+// the sales of the listing is read, each sale's discount and taxes are
+// spread over its lines (RepartoRenglonesVenta, as the reports built from
+// sale lines spread them), and each row of the sums adds the figures of
+// the lines it sums. False when the lines or the tax rows cannot be read.
+bool sumarDinero(clsDB& db, const ConsultaVentasItems& consulta, std::vector<Suma>& sumas) {
+  const clsSQLSyntaxEngine& s = db.Sintaxis();
+  // A line the sums take, under the row it goes to.
+  struct Uso {
+    qint32 venta;
+    size_t renglon;
+    QString clave;
+  };
+  std::vector<qint32> orden;
+  QHash<qint32, RepartoRenglonesVenta::Documento> documentos;
+  std::vector<Uso> usos;
+  {
+    clsRecordset rs;
+    if (!db.AbrirRs(rs, consulta.SQLRenglones(s), {.soloAvance = true})) return false;
+    const int categoria = consulta.AgruparCategoria ? rs.IndiceCampo(QStringLiteral("cRenglon")) : -1;
+    qint32 ultimo = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      RepartoRenglonesVenta::Documento& d = RenglonesVentaTemporal::DocumentoDe(rs, documentos, orden);
+      // A line with several pattern rows comes once a row: it counts once
+      // in its sale, and once a row in the sums, as the sums join it.
+      const RepartoRenglonesVenta::Renglon r = RenglonesVentaTemporal::RenglonDe(rs);
+      if (r.id != ultimo || d.renglones.empty()) {
+        d.renglones.push_back(r);
+        ultimo = r.id;
+      }
+      if (clsRecordset::LargoDe(rs.Valor(6)) != 1) continue;
+      usos.push_back({clsRecordset::EnteroDe(rs.Valor(0)), d.renglones.size() - 1,
+                      clave(rs.Valor(7), rs.Valor(8), textoONulo(rs.Valor(9)), rs.Valor(10),
+                            clsRecordset::LargoDe(rs.Valor(11)), clsRecordset::MontoDe(rs.Valor(12)),
+                            textoONulo(rs.Valor(13)), categoria >= 0 ? textoONulo(rs.Valor(categoria)) : QVariant())});
+    }
+  }
+  if (!RenglonesVentaTemporal(db).LeerImpuestos(QStringLiteral("Ventas"), consulta.CondicionDocumentos(s), {},
+                                                documentos))
+    return false;
+  const int decimales = RenglonesVentaTemporal::Decimales();
+  QHash<qint32, std::vector<RepartoRenglonesVenta::Figuras>> figuras;
+  figuras.reserve(static_cast<qsizetype>(orden.size()));
+  for (const qint32 venta : orden) figuras.insert(venta, RepartoRenglonesVenta::Repartir(documentos[venta], decimales));
+  struct Dinero {
+    Monto importe, descuentos, impuesto;
+  };
+  QHash<QString, Dinero> dinero;
+  for (const Uso& u : usos) {
+    const RepartoRenglonesVenta::Figuras& f = figuras[u.venta][u.renglon];
+    Dinero& d = dinero[u.clave];
+    d.importe += f.importe;
+    d.descuentos += f.descuentos;
+    d.impuesto += f.impuesto;
+  }
+  for (Suma& x : sumas) {
+    const auto it = dinero.constFind(clave(x));
+    if (it == dinero.constEnd()) continue;
+    x.importe = it->importe;
+    x.descuentos = it->descuentos;
+    x.impuesto = it->impuesto;
   }
   return true;
 }
@@ -265,6 +349,9 @@ QString VentasItemsTemporal::Llenar(const ConsultaVentasItems& consulta) {
   std::vector<Suma> sumas;
   if (!leerSumas(db_, consulta.SQL(s), ConsultaVentasItems::SumasEnDiezmilesimas(s), consulta.AgruparCategoria, sumas))
     return {};
+  // Their money as each sale's document spreads its discount and taxes over
+  // its lines.
+  if (!sumarDinero(db_, consulta, sumas)) return {};
   QHash<QString, std::optional<DesgloseTallaPatron::Patron>> patrones;
   if (!leerPatrones(db_, sumas, patrones)) return {};
 
@@ -286,21 +373,6 @@ QString VentasItemsTemporal::Llenar(const ConsultaVentasItems& consulta) {
   // Registered before its first row: whatever happens next, the rows of
   // this id go when the report object ends.
   temporal_.RegistrarInstancia(id, Tabla::CantidadItems);
-  const clsDB::FinTransaccion fin = db_.EjecutarTransaccion([&] {
-    // Every full block through one statement prepared once; the last,
-    // shorter one on its own.
-    std::unique_ptr<clsSentenciaPreparada> bloque;
-    for (const QVariantList& valores : sentencias) {
-      const int filas = static_cast<int>(valores.size() / kColumnas);
-      if (filas < kFilasPorSentencia) {
-        if (!db_.EjecutarSQLParam(insercion(filas), nullptr, valores)) return false;
-        continue;
-      }
-      if (!bloque) bloque = db_.Preparar(insercion(filas));
-      if (!bloque || !bloque->Preparada() || !bloque->Ejecutar(valores)) return false;
-    }
-    return true;
-  });
-  if (fin != clsDB::FinTransaccion::Confirmada) return {};
+  if (!EscrituraEnBloques::Escribir(db_, sentencias, kColumnas, kFilasPorSentencia, insercion)) return {};
   return id;
 }

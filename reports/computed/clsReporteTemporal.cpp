@@ -29,6 +29,8 @@ constexpr NombreDeTabla kTablas[] = {
     {clsReporteTemporal::TablaTemporal::SerialesCategorias,
      "RptTemporal_SerialesCategorias"},
     {clsReporteTemporal::TablaTemporal::Etiquetas, "RptTemporal_Etiquetas"},
+    {clsReporteTemporal::TablaTemporal::RenglonesVenta,
+     "RptTemporal_RenglonesVenta"},
 };
 } // namespace
 
@@ -58,7 +60,8 @@ QString clsReporteTemporal::NombreCampo(CampoDeposito campo) {
 QList<clsReporteTemporal::TablaTemporal> clsReporteTemporal::TablasConFecha() {
   return {TablaTemporal::CantidadItems,           TablaTemporal::Seriales,
           TablaTemporal::ResumenKardexInventario, TablaTemporal::TablaPrecios,
-          TablaTemporal::SerialesCategorias,      TablaTemporal::Etiquetas};
+          TablaTemporal::SerialesCategorias,      TablaTemporal::Etiquetas,
+          TablaTemporal::RenglonesVenta};
 }
 
 QString clsReporteTemporal::NuevoID(TablaTemporal tabla) {

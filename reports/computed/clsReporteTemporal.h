@@ -28,6 +28,7 @@ public:
     TablaPrecios,
     SerialesCategorias,
     Etiquetas,
+    RenglonesVenta,
   };
   // The column of the warehouse in the report's query: the ledger rows
   // (MI) or the stock rows (CNT).

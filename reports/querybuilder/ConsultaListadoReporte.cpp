@@ -29,6 +29,11 @@ void ConsultaListadoReporte::Condicion(const QString& sql, const QVariantList& v
   Agregar(sql, valores);
 }
 
+QString ConsultaListadoReporte::SoloCondiciones() const {
+  static const QString kDonde = QStringLiteral(" WHERE ");
+  return sql_.startsWith(kDonde) ? sql_.mid(kDonde.size()) : sql_;
+}
+
 void ConsultaListadoReporte::Entregar(ContextoCorridaReporte& contexto) const {
   contexto.SQL = sql_;
   contexto.Valores = valores_;

@@ -30,6 +30,9 @@ class ConsultaListadoReporte {
   void Condicion(const QString& sql, const QVariantList& valores = {});
   void Condicion(const FragmentoConsultaReporte& condicion) { Condicion(condicion.SQL, condicion.Valores); }
   bool HayCondicion() const { return conCondicion_; }
+  // For a query of nothing but conditions: them, joined by AND, without
+  // the WHERE (empty when there is none), to put inside another query.
+  QString SoloCondiciones() const;
 
   const QString& SQL() const { return sql_; }
   const QVariantList& Valores() const { return valores_; }

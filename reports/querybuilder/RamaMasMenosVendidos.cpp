@@ -6,6 +6,7 @@
 #include "ConsultaListadoReporte.h"
 #include "IIntervalos.h"
 #include "clsSQLSyntaxEngine.h"
+#include "computed/RenglonesVentaTemporal.h"
 #include "engine/ContextoCorridaReporte.h"
 #include "engine/DeclaracionesReportes.h"
 #include "engine/clsZelReportes.h"
@@ -19,23 +20,37 @@ DeclaracionParametros RamaMasMenosVendidos::Declaracion(const QString& modulo, c
   return DeclaracionesReportes::DeClave(modulo, clave);
 }
 
+FragmentoConsultaReporte RamaMasMenosVendidos::Ventas(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance,
+                                                      const QDateTime& desde, const QDateTime& hasta) {
+  ConsultaListadoReporte v;
+  v.CondicionAlcance(alcance, QStringLiteral("V"), false, false);
+  v.Condicion(QStringLiteral("V.VentaRealizada = ") + s.sTrue());
+  v.Condicion(QStringLiteral("V.Anulado = ") + s.sFalse());
+  if (desde.isValid() && hasta.isValid()) v.CondicionPeriodo(QStringLiteral("V.FechaValidacion"), desde, hasta);
+  return {v.SoloCondiciones(), v.Valores()};
+}
+
 void RamaMasMenosVendidos::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, bool masVendidos,
-                                     const QDateTime& desde, const QDateTime& hasta, ConsultaListadoReporte& q) {
+                                     const QDateTime& desde, const QDateTime& hasta, const QString& figuras,
+                                     ConsultaListadoReporte& q) {
   // The brand, a colon and the description; the default brand shows the
   // description alone.
   const QString descripcion =
       s.Concat({s.sIIF(QStringLiteral("I.idMarca = ") + s.Strg(QStringLiteral("DEF")), s.StrgNulo(),
                        s.Concat({QStringLiteral("I.idMarca"), s.Strg(QStringLiteral(": "))})),
                 QStringLiteral("I.Descripcion")});
-  const QString neto = QStringLiteral("(MI.PrecioTotalNeto - MI.DescuentoTotalNeto)");
+  // The lines' figures: each sale's discount and taxes spread over them.
+  const QString mi = QStringLiteral("MI"), r = QStringLiteral("R");
   q << QStringLiteral("SELECT CA.Cantidad cpoExistenciaActual, MI.idItem cpoCODIGOITEM, ") + descripcion +
-           QStringLiteral(" cpoDESCRIPCION, SUM(MI.Cant) cpoCANT, SUM") + neto +
-           QStringLiteral(" cpoTOTALNETO, SUM(MI.Impuesto) cpoIMPUESTOS, SUM(") + neto +
+           QStringLiteral(" cpoDESCRIPCION, SUM(MI.Cant) cpoCANT, SUM(") + RenglonesVentaTemporal::Neto(mi, r) +
+           QStringLiteral(") cpoTOTALNETO, SUM(") + RenglonesVentaTemporal::Impuesto(mi, r) +
+           QStringLiteral(") cpoIMPUESTOS, SUM(") + RenglonesVentaTemporal::Total(mi, r) +
            QStringLiteral(
-               " + MI.Impuesto) cpoTOTALGENERAL FROM Ventas V INNER JOIN MovimientoInventario_A MI ON "
+               ") cpoTOTALGENERAL FROM Ventas V INNER JOIN MovimientoInventario_A MI ON "
                "(V.idVenta = MI.idVenta AND MI.Anulado = ") +
            s.sFalse() + QStringLiteral(" AND MI.Quitado = ") + s.sFalse() +
            QStringLiteral(") INNER JOIN Items I ON I.idItem = MI.idItem ");
+  q.Agregar(RenglonesVentaTemporal::Union(mi, r) + u' ', {figuras});
   // The stock of the default warehouse and unit, one sum per item over its
   // layers (and inventories, when the run names none).
   QString existencia = QStringLiteral(
@@ -72,9 +87,16 @@ bool RamaMasMenosVendidos::Preparar(clsZelReportes& reportes, ContextoCorridaRep
   } else {
     desde = hasta = QDateTime();
   }
+  const AlcanceCompania alcance = ConsultaListadoReporte::Alcance(contexto);
+  const FragmentoConsultaReporte ventas = Ventas(*s, alcance, desde, hasta);
+  const QString figuras = RenglonesVentaTemporal::Corrida(reportes, QStringLiteral("V"), ventas.SQL, ventas.Valores);
+  if (figuras.isEmpty()) {
+    contexto.Motivo = RenglonesVentaTemporal::kNoCalculadas;
+    return false;
+  }
   ConsultaListadoReporte q;
-  Consulta(*s, ConsultaListadoReporte::Alcance(contexto),
-           contexto.ClaveReporte == RegistroConstructoresReporte::ClaveNumerada(23), desde, hasta, q);
+  Consulta(*s, alcance, contexto.ClaveReporte == RegistroConstructoresReporte::ClaveNumerada(23), desde, hasta,
+           figuras, q);
   q.Entregar(contexto);
   return true;
 }

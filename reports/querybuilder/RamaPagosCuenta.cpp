@@ -37,7 +37,7 @@ int Numero(const QString& modulo, const QString& clave) {
 RamaPagosCuenta::Lado RamaPagosCuenta::LadoDe(int reporte) {
   if (reporte == kPagosEmitidos)
     return {QStringLiteral("CXPAGAR"), QStringLiteral("idProveedor"), QStringLiteral("Proveedores"),
-            QStringLiteral("PROVEEDOR"), 1};
+            QStringLiteral("PROVEEDOR"), 1, true};
   return {QStringLiteral("CXCOBRAR"), QStringLiteral("idCliente"), QStringLiteral("Clientes"),
           QStringLiteral("CLIENTE"), 0};
 }
@@ -63,13 +63,21 @@ void RamaPagosCuenta::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompani
   // rather than in every column that asks.
   const QString ultimo = QStringLiteral("PCDL.idPagosCuenta_Detalle IS NOT NULL");
   const QString credito = QStringLiteral("PC.RebajaCredito = ") + t;
+  // The credit companion of a payment: it lists under the payment.
+  const QString companera = credito + QStringLiteral(" AND PC.RebajaCreditoidPagoCuenta IS NOT NULL");
   const auto enUltimo = [&](const QString& valor) { return s.sIIF(ultimo, valor, nulo); };
+  // Money as the payment paid it: what a supplier was paid left the
+  // register or the bank, negative there.
+  const auto dinero = [&](const QString& monto) {
+    return lado.DineroSale ? QStringLiteral("(0 - ") + monto + u')' : monto;
+  };
 
   q << QStringLiteral("SELECT ") + s.Strg(lado.Rotulo) +
            QStringLiteral(
                " AS RotuloActor, MB.idOperacionBanco AS cpoBOPERACION, MB.Documento AS cpoBDOCUMENTO, MB.InfoAdic "
-               "AS cpoBINFOADIC, MB.idCB AS cpoBCUENTA, PC.idPagoCuenta AS cpoCODIGO, ") +
-           enUltimo(QStringLiteral("MC.Monto")) +
+               "AS cpoBINFOADIC, MB.idCB AS cpoBCUENTA, ") +
+           s.sIIF(companera, QStringLiteral("PC.RebajaCreditoidPagoCuenta"), QStringLiteral("PC.idPagoCuenta")) +
+           QStringLiteral(" AS cpoCODIGO, ") + enUltimo(dinero(QStringLiteral("MC.Monto"))) +
            QStringLiteral(
                " AS cpoMONTOCAJAPAGO, PC.Monto AS cpoMONTO, PC.idCobrador AS cpoCOBRADOR, PC.Fecha AS cpoFECHA, "
                "PC.RealizadoPor AS cpoUSUARIO, PCD.idPagosCuenta_Detalle AS cpoCODIGODETALLE, "
@@ -80,7 +88,7 @@ void RamaPagosCuenta::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompani
            QStringLiteral(" AS cpoMONTOTOTALCREDITO, ") +
            // A payment through the bank counts its bank amount.
            s.sIIF(QStringLiteral("PC.RebajaCredito = ") + f + QStringLiteral(" AND ") + ultimo,
-                  QStringLiteral("COALESCE(MC.Monto, MB.Monto, 0)"), QStringLiteral("0")) +
+                  dinero(QStringLiteral("COALESCE(MC.Monto, MB.Monto, 0)")), QStringLiteral("0")) +
            QStringLiteral(" AS cpoMONTOTOTALPAGO, C.Doc1 AS cpoDoc1, C.Doc2 AS cpoDoc2, C.Doc3 AS cpoDoc3, ") +
            s.sIIF(QStringLiteral("C.idCliente IS NULL"), QStringLiteral("PROV.Descripcion"),
                   QStringLiteral("CLI.Descripcion")) +
@@ -91,17 +99,16 @@ void RamaPagosCuenta::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompani
            enUltimo(s.sIIF(QStringLiteral("MC.Documento IS NULL"), QStringLiteral("MB.Documento"),
                            QStringLiteral("MC.Documento"))) +
            QStringLiteral(" AS cpoCAJADOCUMENTO, ") +
-           enUltimo(
-               s.sIIF(QStringLiteral("MC.Monto IS NULL"), QStringLiteral("MB.Monto"), QStringLiteral("MC.Monto"))) +
+           enUltimo(dinero(
+               s.sIIF(QStringLiteral("MC.Monto IS NULL"), QStringLiteral("MB.Monto"), QStringLiteral("MC.Monto")))) +
            QStringLiteral(" AS cpoMONTOCAJA, ") +
            s.sIIF(credito, s.Strg(QStringLiteral("CREDITO UTILIZADO")), nulo) +
            QStringLiteral(" AS cpoDESCRIPCIONCREDITO, ") + s.sIIF(credito, QStringLiteral("PC.Monto"), nulo) +
            QStringLiteral(" AS cpoMONTOCREDITO, ") +
-           // What the payment settled on the accounts. A credit-use row that
-           // goes with a payment settled nothing more: its amount is part of
-           // the payment it goes with, which counts it already.
-           s.sIIF(credito + QStringLiteral(" AND PC.RebajaCreditoidPagoCuenta IS NOT NULL"), QStringLiteral("0"),
-                  QStringLiteral("PC.Monto")) +
+           // What each settled movement got of the payment: the payment's
+           // accounts. The credits its companion consumed are the credit it
+           // used, no account it settled.
+           s.sIIF(companera, QStringLiteral("0"), QStringLiteral("PCD.MontoAPagar")) +
            QStringLiteral(" AS cpoMONTOCUENTAS");
   // The payment's cash and bank movements that were not annulled; only a
   // receivable finds the sale (and its salesperson) that originated it.
@@ -123,13 +130,19 @@ void RamaPagosCuenta::Consulta(const clsSQLSyntaxEngine& s, const AlcanceCompani
   q.CondicionAlcance(alcance, QStringLiteral("C"), true, false);
   q.Condicion(QStringLiteral("PC.Valido = ") + t);
   q.Condicion(QStringLiteral("PC.Anulado = ") + f);
-  q.Condicion(QStringLiteral("PC.Monto <> 0"));
+  // A payment settled by credit alone moved no money of its own: its
+  // companion's credit makes it one.
+  q.Condicion(QStringLiteral("(PC.Monto <> 0 OR PC.idPagoCuenta IN (SELECT PCC.RebajaCreditoidPagoCuenta FROM "
+                             "PagosCuenta PCC WHERE PCC.RebajaCredito = ") +
+              t + QStringLiteral(" AND PCC.Anulado = ") + f + QStringLiteral(" AND PCC.Monto <> 0))"));
   q.Condicion(QStringLiteral("(PC.Fecha >= ? AND PC.Fecha < ?)"), {inicio, fin});
   if (!actor.isEmpty()) q.Condicion(QStringLiteral("C.") + lado.CampoActor + QStringLiteral(" = ?"), {actor});
   // A payment paid in several movements lists them in the order they were
   // made.
-  q << QStringLiteral(
-      " ORDER BY PC.Fecha, PC.idPagoCuenta, PCD.idPagosCuenta_Detalle, MC.idMovimiento, MB.idMovimiento");
+  // A payment's own rows, then its companion's.
+  q << QStringLiteral(" ORDER BY PC.Fecha, ") +
+           s.sIIF(companera, QStringLiteral("PC.RebajaCreditoidPagoCuenta"), QStringLiteral("PC.idPagoCuenta")) +
+           QStringLiteral(", PC.RebajaCredito, PCD.idPagosCuenta_Detalle, MC.idMovimiento, MB.idMovimiento");
 }
 
 bool RamaPagosCuenta::Preparar(clsZelReportes& reportes, ContextoCorridaReporte& contexto) {

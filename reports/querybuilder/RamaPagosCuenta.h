@@ -20,9 +20,14 @@ struct AlcanceCompania;
 // A payment's money (its cash or bank amount, form and document, and its
 // share of the two totals) goes only on its last detail row, the one of
 // the highest idPagosCuenta_Detalle, found in the query itself: printing
-// the report writes nothing. Valid, not annulled payments of a non-zero
-// amount only; annulled cash and bank movements paid nothing. The
-// company scope is the account movement's (company and branch).
+// the report writes nothing. A payment's credit companion (the row that
+// holds the credits it consumed) is listed under the payment it goes with,
+// so one payment shows, whole, what it settled on the accounts, the credit
+// it used and the money it came in by; the money a supplier was paid
+// shows as paid, with the payment's sign. Valid, not annulled payments of
+// a non-zero amount (or with a credit of one) only; annulled cash and bank
+// movements paid nothing. The company scope is the account movement's
+// (company and branch).
 class RamaPagosCuenta : public ConstructorDatosReporte {
  public:
   // The side of the accounts a report lists.
@@ -32,6 +37,9 @@ class RamaPagosCuenta : public ConstructorDatosReporte {
     QString TablaActor;    // the party table, also its title
     QString Rotulo;        // the party label of the rows
     qint32 Ficha = 0;      // the party's record card
+    // The money of a payment of this side comes in (a customer's) or
+    // goes out (a supplier's, stored negative in the registers and banks).
+    bool DineroSale = false;
   };
   static Lado LadoDe(int reporte);
 

@@ -4,12 +4,14 @@
 #include "RegistroRamaReporte1.h"
 
 #include <memory>
+#include <optional>
 
 #include "AyudasConsultasReporte.h"
 #include "ConsultaListadoReporte.h"
 #include "IIntervalos.h"
 #include "clsDB.h"
 #include "clsSQLSyntaxEngine.h"
+#include "computed/RenglonesVentaTemporal.h"
 #include "dialogos/DialogosInstalados.h"
 #include "dialogs/FiltroItems.h"
 #include "dialogs/PeticionDepositos.h"
@@ -33,10 +35,11 @@ DeclaracionParametros RamaRenglonesVentas::Declaracion(const QString& modulo, co
 }
 
 void RamaRenglonesVentas::Base(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, bool costos,
-                               ConsultaListadoReporte& q) {
-  const QString neto = QStringLiteral("(MI.PrecioTotalNeto - MI.DescuentoTotalNeto)");
-  const QString ganancia =
-      QStringLiteral("(MI.PrecioTotalNeto - MI.DescuentoTotalNeto - MI.CostoTotalNeto - MI.CostoCAPNeto)");
+                               const QString& figuras, ConsultaListadoReporte& q) {
+  const QString mi = QStringLiteral("MI"), r = QStringLiteral("R");
+  const QString neto = RenglonesVentaTemporal::Neto(mi, r);
+  const QString impuesto = RenglonesVentaTemporal::Impuesto(mi, r);
+  const QString ganancia = QStringLiteral("(") + neto + QStringLiteral(" - MI.CostoTotalNeto - MI.CostoCAPNeto)");
   // The margin is a ratio over the whole cost; a line without cost (by unit
   // or in total) has none, so nothing is ever divided by zero. The division
   // is of decimals on every engine.
@@ -56,13 +59,12 @@ void RamaRenglonesVentas::Base(const clsSQLSyntaxEngine& s, const AlcanceCompani
            QStringLiteral(" AS cpoDESCRIPCION, I.idMarca AS cpoMARCA, I.idDepartamento AS cpoDEPARTAMENTO, ") +
            (costos ? QStringLiteral("MI.CostoTotalNeto") : nulo) + QStringLiteral(" AS cpoCOSTOTOTAL, ") +
            (costos ? QStringLiteral("MI.CostoCAPNeto") : nulo) +
-           QStringLiteral(
-               " AS cpoCOSTOCAPTOTAL, MI.PrecioTotalNeto AS cpoPRECIOTOTALBRUTO, MI.DescuentoTotalNeto AS "
-               "cpoDESCUENTO, ") +
-           neto + QStringLiteral(" AS cpoTOTALNETO, ") + (costos ? ganancia : nulo) +
-           QStringLiteral(" AS cpoGANANCIA, MI.Impuesto AS cpoIMPUESTO, (") + neto +
-           QStringLiteral(" + MI.Impuesto) AS cpoTOTALMASIMPUESTO, MI.PrecioModificadoManual AS "
-                          "cpoPRECIOMODIFICADOMANUAL, ") +
+           QStringLiteral(" AS cpoCOSTOCAPTOTAL, ") + RenglonesVentaTemporal::Importe(mi, r) +
+           QStringLiteral(" AS cpoPRECIOTOTALBRUTO, ") + RenglonesVentaTemporal::Descuentos(mi, r) +
+           QStringLiteral(" AS cpoDESCUENTO, ") + neto + QStringLiteral(" AS cpoTOTALNETO, ") +
+           (costos ? ganancia : nulo) + QStringLiteral(" AS cpoGANANCIA, ") + impuesto +
+           QStringLiteral(" AS cpoIMPUESTO, ") + RenglonesVentaTemporal::Total(mi, r) +
+           QStringLiteral(" AS cpoTOTALMASIMPUESTO, MI.PrecioModificadoManual AS cpoPRECIOMODIFICADOMANUAL, ") +
            (costos ? margen : nulo) + QStringLiteral(" AS cpoTOTALMARGEN");
   // Every line of a sale with its item; the pattern's sold cells only (kind
   // 1), so a line with a pattern is one row and one without stays.
@@ -70,6 +72,7 @@ void RamaRenglonesVentas::Base(const clsSQLSyntaxEngine& s, const AlcanceCompani
       " FROM Ventas V INNER JOIN MovimientoInventario_A MI ON V.idVenta = MI.idVenta LEFT JOIN Items I ON I.idItem = "
       "MI.idItem LEFT JOIN MovimientoInventario_Patrones_A MIP ON (MI.idMovimientoInventario = "
       "MIP.idMovimientoInventario AND MIP.TipoCantidad = 1)");
+  q.Agregar(RenglonesVentaTemporal::Union(mi, r), {figuras});
   q.CondicionAlcance(alcance, QStringLiteral("V"), false, false);
   q.Condicion(QStringLiteral("V.Anulado <> ") + s.sTrue());
   q.Condicion(QStringLiteral("V.VentaRealizada = ") + s.sTrue());
@@ -137,15 +140,11 @@ bool RamaRenglonesVentas::Preparar(clsZelReportes& reportes, ContextoCorridaRepo
                                 QStringLiteral("Renglones con precios por debajo del costo"));
   if (tipo < 1 || tipo > 4) return false;
 
-  // 2. The listing.
-  ConsultaListadoReporte q;
-  Base(s, ConsultaListadoReporte::Alcance(contexto), reportes.Permiso336(), q);
-
-  // 3. One item, or the items dialog's filters.
+  // 2. One item, or the items dialog's filters.
   QString descriptor;
   const QString item = contexto.Parametros.LeerCodigo(QString::fromLatin1(kItem)).trimmed();
+  std::optional<FiltroItems> filtro;
   if (!item.isEmpty()) {
-    q.Condicion(QStringLiteral("(MI.idItem = ?)"), {item});
     descriptor = QStringLiteral("Artículo: ") + item + kCRLF;
   } else {
     // The supplier, stock and listing boxes mean nothing for sold lines.
@@ -157,25 +156,44 @@ bool RamaRenglonesVentas::Preparar(clsZelReportes& reportes, ContextoCorridaRepo
     const QString inventario = ConsultaListadoReporte::Alcance(contexto).CompaniaInventario;
     // Declined ("No Filtrar"): every item.
     if (PeticionDepositos::Pedir(db, inventario, contexto.Expreso, p, f) && !f.ReporteLibre()) {
-      CondicionesFiltro(reportes, f, q);
+      filtro = f;
       descriptor = f.Descriptor(kCRLF, kCRLF);
     } else {
       descriptor = QStringLiteral("(Todos los elementos)") + kCRLF;
     }
   }
 
-  // 4. The period; declined, the whole history.
+  // 3. The period; declined, the whole history.
   const std::unique_ptr<IIntervalos> intervalos = ConsultaListadoReporte::Intervalos(contexto);
   QString condicionDialogo, periodo;
   QDateTime desde, hasta;
-  if (intervalos->form_qryIntervalo(QStringLiteral("V.FechaCreacion"), condicionDialogo, periodo,
-                                    QStringLiteral("&No Filtrar"), 0, {}, desde, hasta, false, false) &&
-      desde.isValid() && hasta.isValid()) {
-    q.CondicionPeriodo(QStringLiteral("V.FechaCreacion"), desde, hasta);
-    if (!periodo.isEmpty()) descriptor += periodo.endsWith(kCRLF) ? periodo : periodo + kCRLF;
+  const bool conPeriodo = intervalos->form_qryIntervalo(QStringLiteral("V.FechaCreacion"), condicionDialogo, periodo,
+                                                        QStringLiteral("&No Filtrar"), 0, {}, desde, hasta, false,
+                                                        false) &&
+                          desde.isValid() && hasta.isValid();
+  if (conPeriodo && !periodo.isEmpty()) descriptor += periodo.endsWith(kCRLF) ? periodo : periodo + kCRLF;
+
+  // 4. The lines' figures of the sales listed: each sale's discount and
+  // taxes spread over its lines.
+  const AlcanceCompania alcance = ConsultaListadoReporte::Alcance(contexto);
+  ConsultaListadoReporte ventas;
+  ventas.CondicionAlcance(alcance, QStringLiteral("V"), false, false);
+  ventas.Condicion(QStringLiteral("V.Anulado <> ") + s.sTrue());
+  ventas.Condicion(QStringLiteral("V.VentaRealizada = ") + s.sTrue());
+  if (conPeriodo) ventas.CondicionPeriodo(QStringLiteral("V.FechaCreacion"), desde, hasta);
+  const QString figuras =
+      RenglonesVentaTemporal::Corrida(reportes, QStringLiteral("V"), ventas.SoloCondiciones(), ventas.Valores());
+  if (figuras.isEmpty()) {
+    contexto.Motivo = RenglonesVentaTemporal::kNoCalculadas;
+    return false;
   }
 
-  // 5. The kind of line.
+  // 5. The listing, with the choices made.
+  ConsultaListadoReporte q;
+  Base(s, alcance, reportes.Permiso336(), figuras, q);
+  if (!item.isEmpty()) q.Condicion(QStringLiteral("(MI.idItem = ?)"), {item});
+  if (filtro) CondicionesFiltro(reportes, *filtro, q);
+  if (conPeriodo) q.CondicionPeriodo(QStringLiteral("V.FechaCreacion"), desde, hasta);
   descriptor += CondicionRenglones(s, static_cast<Renglones>(tipo), q);
 
   q << Orden();

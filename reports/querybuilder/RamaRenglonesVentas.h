@@ -9,7 +9,8 @@ struct AlcanceCompania;
 // Report 11, "Ventas - Renglones Ventas Realizadas": one row per line of the
 // completed, not annulled sales of the report's company (lines annulled or
 // removed left out), with its cost, price, discount, net, profit, tax and
-// margin over cost. One item (idItem, sent by the caller) or the items
+// margin over cost, its amounts with its share of its sale's discount and
+// taxes. One item (idItem, sent by the caller) or the items
 // dialog's filters; the period of the date dialog; and one kind of line:
 // every line, lines with a discount, lines whose price was changed by hand
 // or lines priced below cost. Cost, profit and margin are NULL for a user
@@ -26,8 +27,9 @@ class RamaRenglonesVentas : public ConstructorDatosReporte {
   bool Preparar(clsZelReportes& reportes, ContextoCorridaReporte& contexto) override;
 
   // The select list, joins and base conditions, before any filter: the
-  // listing without item, period or kind. costos: the user may see costs.
-  static void Base(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, bool costos,
+  // listing without item, period or kind. costos: the user may see costs;
+  // figuras: the run of the sale lines' figures the amounts come from.
+  static void Base(const clsSQLSyntaxEngine& s, const AlcanceCompania& alcance, bool costos, const QString& figuras,
                    ConsultaListadoReporte& q);
   // The conditions the items dialog chose (class before department, then
   // brand, warehouse and the code range).

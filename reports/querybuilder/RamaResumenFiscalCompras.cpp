@@ -52,6 +52,10 @@ bool RamaResumenFiscalCompras::Preparar(clsZelReportes& reportes, ContextoCorrid
       ConsultaLibroCompras::Base(*reportes.Sintaxis(), ConsultaListadoReporte::Alcance(contexto), desde, hasta);
   q << ConsultaLibroCompras::OrdenResumen();
   q.Entregar(contexto);
+  // The summary the two books share names the exempt amount of the
+  // purchases book's own rows.
+  ConsultaListadoReporte::Propiedad(contexto.Diseno, QStringLiteral("lblExentoResumen"), QStringLiteral("Caption"),
+                                    QStringLiteral("COMPRAS EXENTAS:"));
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "clsDB.h"
 #include "clsSQLSyntaxEngine.h"
 #include "computed/PeticionVentasItems.h"
+#include "computed/RenglonesVentaTemporal.h"
 #include "computed/VentasItemsTemporal.h"
 #include "computed/clsReporteTemporal.h"
 #include "engine/ContextoCorridaReporte.h"
@@ -147,29 +148,49 @@ bool RamaVentasMarcaDepartamento::VentasPorDepartamento(clsZelReportes& reportes
   // Cost and profit only for a user who may see costs; the design keeps
   // their fields, which then print empty.
   const bool costos = reportes.Permiso336();
+  const AlcanceCompania alcance = ConsultaListadoReporte::Alcance(contexto);
+  const bool exacto = par.LeerIndicador(QString::fromLatin1(kPeriodoExacto));
+  const auto periodo = [&](ConsultaListadoReporte& c) {
+    if (exacto)
+      c.Condicion(QStringLiteral("(V.FechaCreacion >= ? AND V.FechaCreacion <= ?)"), {desde, hasta});
+    else
+      c.CondicionPeriodo(QStringLiteral("V.FechaCreacion"), desde, hasta);
+  };
+
+  // The lines' figures: each sale's discount and taxes spread over its
+  // lines, so a department's amounts add up to what its sales say.
+  ConsultaListadoReporte ventas;
+  ventas.CondicionAlcance(alcance, QStringLiteral("V"), true, true);
+  periodo(ventas);
+  ventas.Condicion(AyudasConsultasReporte(reportes).CajaVentas(caja, QStringLiteral("V.idVenta")));
+  const QString figuras =
+      RenglonesVentaTemporal::Corrida(reportes, QStringLiteral("V"), ventas.SoloCondiciones(), ventas.Valores());
+  if (figuras.isEmpty()) {
+    contexto.Motivo = RenglonesVentaTemporal::kNoCalculadas;
+    return false;
+  }
+  const QString mi = QStringLiteral("MI"), r = QStringLiteral("R");
+  const QString neto = RenglonesVentaTemporal::Neto(mi, r);
 
   ConsultaListadoReporte q;
   q << QStringLiteral("SELECT I.idDepartamento cpoCODIGO, ") + esDevolucion +
-           QStringLiteral(
-               " EsDevolucion, SUM(MI.Cant) cpoCANT, SUM(MI.PrecioTotalNeto - MI.DescuentoTotalNeto) cpoNETO, "
-               "SUM(MI.Impuesto) cpoIMPUESTOS, SUM((MI.PrecioTotalNeto - MI.DescuentoTotalNeto) + MI.Impuesto) "
-               "cpoTOTALGENERAL, ") +
-           (costos ? QStringLiteral("SUM(MI.CostoTotalNeto) cpoCOSTO, SUM(MI.PrecioTotalNeto - MI.DescuentoTotalNeto "
-                                    "- MI.CostoTotalNeto) cpoUTILIDAD")
+           QStringLiteral(" EsDevolucion, SUM(MI.Cant) cpoCANT, SUM(") + neto + QStringLiteral(") cpoNETO, SUM(") +
+           RenglonesVentaTemporal::Impuesto(mi, r) + QStringLiteral(") cpoIMPUESTOS, SUM(") +
+           RenglonesVentaTemporal::Total(mi, r) + QStringLiteral(") cpoTOTALGENERAL, ") +
+           (costos ? QStringLiteral("SUM(MI.CostoTotalNeto) cpoCOSTO, SUM(") + neto +
+                         QStringLiteral(" - MI.CostoTotalNeto) cpoUTILIDAD")
                    : QStringLiteral("NULL cpoCOSTO, NULL cpoUTILIDAD")) +
            QStringLiteral(
                " FROM MovimientoInventario_A MI INNER JOIN Items I ON MI.idItem = I.idItem INNER JOIN Ventas V ON "
                "V.idVenta = MI.idVenta");
+  q.Agregar(RenglonesVentaTemporal::Union(mi, r), {figuras});
   q.Condicion(QStringLiteral("MI.Valido = ") + verdadero);
   q.Condicion(QStringLiteral("MI.Anulado = ") + falso);
   q.Condicion(QStringLiteral("MI.Quitado = ") + falso);
   // The report's company, branch and inventory; nothing when the scope
   // restricts nothing.
-  q.CondicionAlcance(ConsultaListadoReporte::Alcance(contexto), QStringLiteral("V"), true, true);
-  if (par.LeerIndicador(QString::fromLatin1(kPeriodoExacto)))
-    q.Condicion(QStringLiteral("(V.FechaCreacion >= ? AND V.FechaCreacion <= ?)"), {desde, hasta});
-  else
-    q.CondicionPeriodo(QStringLiteral("V.FechaCreacion"), desde, hasta);
+  q.CondicionAlcance(alcance, QStringLiteral("V"), true, true);
+  periodo(q);
   // Only lines of sales with a live cash movement at the register.
   q.Condicion(AyudasConsultasReporte(reportes).CajaVentas(caja, QStringLiteral("MI.idVenta")));
   q << QStringLiteral(" GROUP BY I.idDepartamento, ") + esDevolucion + QStringLiteral(" ORDER BY I.idDepartamento, ") +

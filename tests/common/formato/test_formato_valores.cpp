@@ -54,6 +54,31 @@ TEST_F(FormatoVE, NumberMasksOnAmounts) {
         << c.valor << " with " << c.mascara;
 }
 
+// What a mask shows of an amount, as an amount: the figure printed, for a
+// total that adds what a report prints.
+TEST_F(FormatoVE, TheAmountAMaskShows) {
+  struct Caso {
+    const char* valor;
+    const char* mascara;
+    const char* mostrado;
+  };
+  const Caso casos[] = {
+      {"0.5568", "#,##0.00", "0.56"},      {"-0.5568", "#,##0.00", "-0.56"}, {"0.125", "0.00", "0.12"},
+      {"0.135", "0.00", "0.14"},           {"2.5", "0", "2"},                {"1234.5678", "#,##0.000", "1234.568"},
+      {"0.12345", "0.00%", "0.1234"},      {"12345.6", "#,##0,", "12000"},   {"-1.25", "#,##0.00;(#,##0.0)", "-1.2"},
+      {"3.14159", "", "3.14159"},          {"9.87654", "Standard", "9.88"},
+      {"0.0005", "#,##0.0000", "0.0005"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.valor) + " " + c.mascara);
+    const Monto m = FormatoValores::Mostrado(M(c.valor), QString::fromLatin1(c.mascara));
+    EXPECT_EQ(m.toString(), M(c.mostrado).toString());
+    // What it prints is the figure.
+    if (*c.mascara) EXPECT_EQ(FormatoValores::formatear(m, QString::fromLatin1(c.mascara)),
+                              FormatoValores::formatear(M(c.valor), QString::fromLatin1(c.mascara)));
+  }
+}
+
 TEST_F(FormatoVE, AwayFromZeroRoundingOnlyChangesTies) {
   struct Caso { const char* valor; const char* mascara; const char* par; const char* lejos; };
   const Caso casos[] = {{"1.005", "#,##0.00", "1,00", "1,01"},     {"-1.005", "#,##0.00", "-1,00", "-1,01"},

@@ -2,15 +2,16 @@
 // invoice or type-6 document of a realised, not voided sale of the report's
 // company dated in the period (a sale with both once per document), the
 // net of the line less its discounts; removed lines are left out; rows by
-// document date, number and line. On each engine, through builder II's
-// frame.
+// document date, number and line. A credit note's lines stand under the
+// invoice of the sale it returns, its own number beside them; numbers as
+// the documents spell them. On each engine, through builder II's frame.
 #include "PruebaAnalisis.h"
 
 namespace analisis_prueba {
 namespace {
 
-const QStringList kColumnas{"cpoNUMEROFACTURA", "cpoFECHAFACTURA", "cpoPEDIDO", "cpoVENDEDOR",
-                            "cpoCLIENTE",       "cpoITEM",         "cpoCANTIDAD", "cpoMONTONETO"};
+const QStringList kColumnas{"cpoNUMEROFACTURA", "cpoNUMERONC", "cpoFECHAFACTURA", "cpoPEDIDO",   "cpoVENDEDOR",
+                            "cpoCLIENTE",       "cpoITEM",     "cpoCANTIDAD",     "cpoMONTONETO"};
 
 class FacturacionArticuloCliente : public PruebaAnalisis {
  protected:
@@ -18,6 +19,8 @@ class FacturacionArticuloCliente : public PruebaAnalisis {
     PruebaAnalisis::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     DiaDeVentas();
+    // Sale 2 returns sale 1.
+    sql(QStringLiteral("UPDATE Ventas SET idVentaAfectada = 1 WHERE idVenta = 2"));
   }
 };
 
@@ -31,22 +34,23 @@ TEST_P(FacturacionArticuloCliente, UnaFilaPorLineaDeCadaDocumento) {
     QStringList filas;
   };
   const QList<Caso> casos{
-      {"March of the default company: sale 2's return under its invoice and its credit note",
+      {"March of the default company: sale 2's return under its invoice, and its credit note under the invoice "
+       "of the sale it returns",
        {2026, 3, 1},
        {2026, 3, 31},
        false,
-       {"11|2026-03-02 00:00|PED-1|" + v + "|" + c + "|A1: ARTICULO A1|2|90",
-        "11|2026-03-02 00:00|PED-1|" + v + "|" + c + "|A2: ARTICULO A2|1|45",
-        "12|2026-03-03 00:00|NULL|" + v + "|" + c + "|A1: ARTICULO A1|-1|-45",
-        "13|2026-03-05 00:00|NULL|" + v + "|" + c + "|A1: ARTICULO A1|-1|-45"}},
+       {"00011|NULL|2026-03-02 00:00|PED-1|" + v + "|" + c + "|A1: ARTICULO A1|2|90",
+        "00011|NULL|2026-03-02 00:00|PED-1|" + v + "|" + c + "|A2: ARTICULO A2|1|45",
+        "00012|NULL|2026-03-03 00:00|NULL|" + v + "|" + c + "|A1: ARTICULO A1|-1|-45",
+        "00011|00013|2026-03-05 00:00|NULL|" + v + "|" + c + "|A1: ARTICULO A1|-1|-45"}},
       {"an empty company scope adds the other company's invoice",
        {2026, 3, 3},
        {2026, 3, 4},
        true,
-       {"12|2026-03-03 00:00|NULL|" + v + "|" + c + "|A1: ARTICULO A1|-1|-45",
-        "14|2026-03-04 00:00|NULL|" + v + "|" + c + "|A1: ARTICULO A1|7|700"}},
+       {"00012|NULL|2026-03-03 00:00|NULL|" + v + "|" + c + "|A1: ARTICULO A1|-1|-45",
+        "00014|NULL|2026-03-04 00:00|NULL|" + v + "|" + c + "|A1: ARTICULO A1|7|700"}},
       {"the document's date decides, not the sale's", {2026, 3, 5}, {2026, 3, 5}, false,
-       {"13|2026-03-05 00:00|NULL|" + v + "|" + c + "|A1: ARTICULO A1|-1|-45"}},
+       {"00011|00013|2026-03-05 00:00|NULL|" + v + "|" + c + "|A1: ARTICULO A1|-1|-45"}},
       {"a period without documents", {2026, 3, 20}, {2026, 3, 25}, false, {}},
   };
   for (const Caso& k : casos) {

@@ -224,6 +224,38 @@ TEST_P(Componente, LosTotalesDeReportePaginaYGrupoSonExactos) {
   EXPECT_EQ(textos(doc, "diezDecimos"), QStringList({F("3.6", m)}));
 }
 
+// A total adds the figures the report prints: each row as its field shows
+// it (0,5568 prints 0,56, and two of them total 1,12, never 1,11), in a
+// group and in the report; a total whose column no row shows adds at its
+// own mask.
+TEST_P(Componente, UnTotalSumaLasCifrasComoSeImprimen) {
+  venta(1, "A", "V1", "0.5568");
+  venta(2, "A", "V1", "0.5568");
+  venta(3, "B", "V2", "-0.5568", "0.5568");
+  venta(4, "B", "V2", "0.0049", "0.5568");
+  const char* m = "#,##0.00";
+  DisenoReporte d = diseno(
+      "arptCifras",
+      {seccion("GH_Zona", TipoSeccion::GroupHeader, 200, {}, "zona"),
+       seccion("Detail", TipoSeccion::Detail, 200, {campo("fldMonto", "monto", m)}),
+       seccion("GF_Zona", TipoSeccion::GroupFooter, 200,
+               {total("totZona", "monto", FuncionResumen::Suma, AmbitoResumen::Grupo, "GH_Zona", m)}),
+       seccion("ReportFooter", TipoSeccion::ReportFooter, 300,
+               {total("totMonto", "monto", FuncionResumen::Suma, AmbitoResumen::Reporte, "", m),
+                total("totFino", "monto", FuncionResumen::Suma, AmbitoResumen::Reporte, "", "#,##0.0000"),
+                total("totGrande", "grande", FuncionResumen::Suma, AmbitoResumen::Reporte, "", m)})});
+  auto r = reporte(d);
+  ASSERT_TRUE(correr(*r));
+  const auto& doc = r->Documento();
+  EXPECT_EQ(textos(doc, "fldMonto"), QStringList({F("0.56", m), F("0.56", m), F("-0.56", m), F("0", m)}));
+  EXPECT_EQ(textos(doc, "totZona"), QStringList({F("1.12", m), F("-0.56", m)}));
+  EXPECT_EQ(textos(doc, "totMonto"), QStringList({F("0.56", m)}));
+  // The rows print two decimals: their total adds those.
+  EXPECT_EQ(textos(doc, "totFino"), QStringList({F("0.56", "#,##0.0000")}));
+  // No row prints "grande": its total rounds each at its own mask.
+  EXPECT_EQ(textos(doc, "totGrande"), QStringList({F("1.12", m)}));
+}
+
 TEST_P(Componente, LasPaginasSeNumeranNDeMEnLosDosEsquemas) {
   for (int i = 1; i <= 13; ++i) venta(i, "A", "V", QByteArray::number(i).constData());
   ControlReporte desde = campo("lbNPDesde", "");

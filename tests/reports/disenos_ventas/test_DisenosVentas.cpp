@@ -124,7 +124,8 @@ const Entrada kDisenos[] = {
      "cpoCODIGO, cpoDESCRIPCION, cpoFECHA, cpoDOCUMENTO, cpoCANT, cpoPRECIO, cpoMENOSDESCUENTO, cpoUNIDAD, "
      "cpoCODIGOVENTA"},
     {"arpt1VentasFacturadoCliente", {102},
-     "cpoPEDIDO, cpoVENDEDOR, cpoCLIENTE, cpoFECHAFACTURA, cpoMONTONETO, cpoCANTIDAD, cpoNUMEROFACTURA, cpoITEM"},
+     "cpoPEDIDO, cpoVENDEDOR, cpoCLIENTE, cpoFECHAFACTURA, cpoMONTONETO, cpoCANTIDAD, cpoNUMEROFACTURA, cpoNUMERONC, "
+     "cpoITEM"},
     {"arpt1VentasFormasDePago", {104},
      "cpoAGRUPAR, cpoDescripcionFormaDePago, cpoIdItem, cpoDescripcionItem, cpoCANT, cpoTOTALIMPORTE, "
      "cpoTOTALDESCUENTOS, cpoTOTALNETO, cpoTOTALGENERAL"},
@@ -256,6 +257,28 @@ constexpr const char* kColumnasRango =
     "cpoDIA DATE, cpoSUBTOTAL DECIMAL(19,4), cpoDESCUENTOS DECIMAL(19,4), cpoNETO DECIMAL(19,4), "
     "cpoIMPUESTOS DECIMAL(19,4), cpoGRANTOTAL DECIMAL(19,4), cpoTOTALMOVIMIENTOS INTEGER, "
     "cpoCOSTOACTUAL DECIMAL(19,4), cpoUTILIDAD DECIMAL(19,4)";
+
+// A column is headed by what it holds: the sales by brand or department
+// show the totals with taxes, their amount and not a net.
+TEST(DisenosVentas, CadaColumnaSeTitulaPorLoQueMuestra) {
+  const struct {
+    const char* diseno;
+    const char* etiqueta;
+    const char* texto;
+  } casos[] = {
+      {"arpt1SUBVentasPorMarca", "lblcpo_AGRUPAR01", "MARCA / DEPARTAMENTO"},
+      {"arpt1SUBVentasPorMarca", "lblcpoSUMA_CANTIDAD", "CANT."},
+      {"arpt1SUBVentasPorMarca", "lblcpoSUMA_NETO", "MONTO"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.diseno) + " " + c.etiqueta);
+    const auto d = leer(c.diseno);
+    ASSERT_TRUE(d);
+    const ControlReporte* e = d->Control(QString::fromLatin1(c.etiqueta));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->texto, QString::fromUtf8(c.texto));
+  }
+}
 
 TEST_P(DisenosVentasImpresos, ElGraficoDeVentasPorDiaVaPorElLapsoYLaFechaCompleta) {
   // Three days of sales over a month and a half: few rows, but a period of

@@ -5,6 +5,8 @@
 // counted once. The book places the summary in its subreport slot through
 // builder I. On each engine.
 #include "PruebaFiscal.h"
+#include "componente/ArchivoDiseno.h"
+#include "designs/CatalogoDisenos.h"
 #include "engine/DisenosIntegrados.h"
 #include "engine/EleccionDisenoReporte.h"
 #include "querybuilder/ConstructorDatosReporte1.h"
@@ -194,6 +196,23 @@ TEST_P(LibroComprasConResumen, ElLibroDelMesConSuResumenEnLaRanura) {
   // The month dialog, on the registration date.
   EXPECT_EQ(dialogos.campos.value(0), QStringLiteral("C.FechaCreacion"));
   EXPECT_TRUE(dialogos.mensuales.value(0));
+}
+
+// The summary the purchases book prints in its own words: the exempt
+// amount of purchases, not of sales.
+TEST_P(LibroComprasConResumen, ElResumenLlamaComprasALasExentas) {
+  const QString nombre = EleccionDisenoReporte::DisenoFijo(48);
+  QString error;
+  auto instalado = ArchivoDiseno::Leer(CatalogoDisenos::RutaDiseno(CatalogoDisenos::CarpetaPredeterminada(), nombre),
+                                       error);
+  ASSERT_TRUE(instalado) << error.toStdString();
+  DisenosIntegrados::Registrar(nombre, [instalado] { return instalado; });
+  auto diseno = Libro();
+  auto ctx = Contexto(37, 1);
+  ctx->Diseno = diseno.get();
+  ASSERT_TRUE(marco.Preparar(Reportes(), *ctx)) << ctx->Motivo.toStdString();
+  ASSERT_NE(ctx->Subreportes[0], nullptr);
+  EXPECT_EQ(ctx->Subreportes[0]->Texto(QStringLiteral("lblExentoResumen")), QStringLiteral("COMPRAS EXENTAS:"));
 }
 
 TEST_P(LibroComprasConResumen, SinMesOSinResumenNoSeEnlazaNada) {

@@ -31,8 +31,10 @@ TEST_P(VentasPorDepartamento, UnaFilaPorDepartamentoYTipoDeRenglon) {
   AlcanceCompania soloCompania;
   soloCompania.CompaniaCodigo = QStringLiteral("DEF");
 
+  // Sale 2's amounts are rounded once, as its document rounds them: line
+  // 4's 4,0001 is 4,00 of it.
   const QString devueltoD1 = QStringLiteral("D1|0|-1|-10|-1.6|-11.6|-6|-4");
-  const QString vendidoD1 = QStringLiteral("D1|1|3|22.5001|3.6|26.1001|14|8.5001");
+  const QString vendidoD1 = QStringLiteral("D1|1|3|22.5|3.6|26.1|14|8.5");
   const QString vendidoD2 = QStringLiteral("D2|1|3|16.5|2.64|19.14|9|7.5");
   const QString vendidoD1Venta1 = QStringLiteral("D1|1|2|19|3.04|22.04|12|7");
   const struct {
@@ -53,7 +55,7 @@ TEST_P(VentasPorDepartamento, UnaFilaPorDepartamentoYTipoDeRenglon) {
        false,
        nullptr,
        false,
-       {QStringLiteral("D1|0|-1|-10|-1.6|-11.6|NULL|NULL"), QStringLiteral("D1|1|3|22.5001|3.6|26.1001|NULL|NULL"),
+       {QStringLiteral("D1|0|-1|-10|-1.6|-11.6|NULL|NULL"), QStringLiteral("D1|1|3|22.5|3.6|26.1|NULL|NULL"),
         QStringLiteral("D2|1|3|16.5|2.64|19.14|NULL|NULL")}},
       {"caja vacía", alcance, dia, dia, false, "", true, {devueltoD1, vendidoD1, vendidoD2}},
       // An empty scope is every company: sale 4 too.
@@ -64,7 +66,7 @@ TEST_P(VentasPorDepartamento, UnaFilaPorDepartamentoYTipoDeRenglon) {
        false,
        nullptr,
        true,
-       {devueltoD1, QStringLiteral("D1|1|4|32.5001|5.2|37.7001|20|12.5001"), vendidoD2}},
+       {devueltoD1, QStringLiteral("D1|1|4|32.5|5.2|37.7|20|12.5"), vendidoD2}},
       {"otra compañía", otra, dia, dia, false, nullptr, true, {QStringLiteral("D1|1|1|10|1.6|11.6|6|4")}},
       {"sólo la compañía", soloCompania, dia, dia, false, nullptr, true, {devueltoD1, vendidoD1, vendidoD2}},
       // Whole days up to the last one, its last second included.
@@ -75,7 +77,7 @@ TEST_P(VentasPorDepartamento, UnaFilaPorDepartamentoYTipoDeRenglon) {
        false,
        nullptr,
        true,
-       {devueltoD1, QStringLiteral("D1|1|12|112.5001|12.6|125.1001|23|89.5001"), vendidoD2}},
+       {devueltoD1, QStringLiteral("D1|1|12|112.5|12.6|125.1|23|89.5"), vendidoD2}},
       // A cash day: its exact moments, both ends included.
       {"jornada", alcance, ocho, mediodia, true, nullptr, true, {devueltoD1, vendidoD1Venta1, vendidoD2}},
       {"jornada que cierra con la venta", alcance, dia, ocho, true, nullptr, true,
@@ -90,7 +92,7 @@ TEST_P(VentasPorDepartamento, UnaFilaPorDepartamentoYTipoDeRenglon) {
        {}},
       // Register C1: sale 1 only (sale 2's movement there is annulled).
       {"caja C1", alcance, dia, dia, false, "C1", true, {devueltoD1, vendidoD1Venta1, vendidoD2}},
-      {"caja C2", alcance, dia, dia, false, "C2", true, {QStringLiteral("D1|1|1|3.5001|0.56|4.0601|2|1.5001")}},
+      {"caja C2", alcance, dia, dia, false, "C2", true, {QStringLiteral("D1|1|1|3.5|0.56|4.06|2|1.5")}},
       {"caja sin ventas", alcance, dia, dia, false, "C9", true, {}},
       {"caja que parece SQL", alcance, dia, dia, false, "C1 OR 1=1", true, {}},
       {"período al revés", alcance, siguiente, dia, false, nullptr, true, {}},

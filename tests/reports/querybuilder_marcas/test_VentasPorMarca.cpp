@@ -23,7 +23,8 @@ class VentasPorMarca : public PruebaMarcas {
 TEST_P(VentasPorMarca, UnaFilaPorMarcaDepartamentoYTipoEnElOrdenElegido) {
   const QString devueltoA = QStringLiteral("M1|D1|0|-1|-11.6");
   const QString vendidoA = QStringLiteral("M1|D1|1|2|22.04");
-  const QString vendidoC = QStringLiteral("M2|D1|1|1|4.0601");
+  // Sale 2's amounts rounded once, as its document rounds them.
+  const QString vendidoC = QStringLiteral("M2|D1|1|1|4.06");
   // Lines 3 and 7: the fill takes lines not yet validated too.
   const QString vendidoB = QStringLiteral("M2|D2|1|4|24.94");
   const struct {

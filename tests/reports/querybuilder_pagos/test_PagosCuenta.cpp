@@ -60,20 +60,21 @@ class PagosCuenta : public PruebaPagos {
     pago(10, "idCliente", "C02", "13:00", "50");
     // Payment 1's rows in the order they were written: the last one is
     // the highest id, not the last written.
-    detalle(12, 1, 1);
-    detalle(11, 1, 2);
-    detalle(13, 2, 3);
-    detalle(14, 3, 2);
-    detalle(15, 4, 6);
-    detalle(16, 5, 6);
+    detalle(12, 1, 1, "60");
+    detalle(11, 1, 2, "40");
+    detalle(13, 2, 3, "70");
+    detalle(14, 3, 2, "30");
+    detalle(15, 4, 6, "40");
+    detalle(16, 5, 6, "40");
     detalle(17, 6, 6);
-    detalle(18, 7, 4);
-    detalle(19, 8, 5);
-    detalle(20, 9, 1);
-    detalle(21, 10, 3);
+    detalle(18, 7, 4, "40");
+    detalle(19, 8, 5, "15");
+    detalle(20, 9, 1, "60");
+    detalle(21, 10, 3, "50");
     caja(1, 1, "'EFECTIVO'", "100", "'CH-1'");
-    caja(2, 7, "'EFECTIVO'", "999", "NULL", 1);
-    caja(3, 7, "'EFECTIVO'", "40", "NULL");
+    // A supplier is paid out of the register: the money leaves it.
+    caja(2, 7, "'EFECTIVO'", "-999", "NULL", 1);
+    caja(3, 7, "'EFECTIVO'", "-40", "NULL");
     caja(4, 8, "'EFECTIVO'", "15", "NULL");
     caja(5, 10, "'EFECTIVO'", "20", "NULL");
     caja(6, 10, "'TDEBITO'", "30", "'T-6'");
@@ -106,12 +107,14 @@ class PagosCuenta : public PruebaPagos {
             .arg(anulado)
             .arg(credito));
   }
-  void detalle(int id, int pago, int movimiento) {
-    sql(QStringLiteral("INSERT INTO PagosCuenta_Detalle (idPagosCuenta_Detalle, idPagoCuenta, idMovimientoCuenta) "
-                       "VALUES (%1, %2, %3)")
+  // monto: what the payment settled of the movement.
+  void detalle(int id, int pago, int movimiento, const char* monto = "0") {
+    sql(QStringLiteral("INSERT INTO PagosCuenta_Detalle (idPagosCuenta_Detalle, idPagoCuenta, idMovimientoCuenta, "
+                       "MontoAPagar) VALUES (%1, %2, %3, %4)")
             .arg(id)
             .arg(pago)
-            .arg(movimiento));
+            .arg(movimiento)
+            .arg(QLatin1String(monto)));
   }
   void caja(int id, int pago, const char* forma, const char* monto, const char* documento, int anulado = 0) {
     sql(QStringLiteral("INSERT INTO MovimientoCaja (idMovimiento, idCuenta, idCaja, idFormaDePago, Monto, Fecha, "
@@ -191,6 +194,7 @@ const QString kPago8 = "8|19|5|C02|CLIENTE DOS|NULL|15|15|EFECTIVO|NULL|15|15|0|
 // The supplier's payment finds no salesperson, though its origin code is
 // a sale's number.
 const QString kPago7 = "7|18|4|P01|PROVEEDOR UNO|NULL|40|40|EFECTIVO|NULL|40|40|0|NULL|NULL|PROVEEDOR|NULL";
+// (It was paid out of the register: the money shows as paid.)
 
 // The payments report and the daily summary's payments, laid out on the
 // branch's own rows: each payment shows what it settled on the accounts
@@ -204,7 +208,7 @@ TEST_P(PagosCuenta, CadaPagoSeTotalizaEnteroEnElReporteYEnElResumenDiario) {
     ASSERT_TRUE(r);
     const DocumentoReporte& d = r->Documento();
     // Payments 1, 2, 3 and 10, in the order of the report.
-    EXPECT_EQ(textos(d, QStringLiteral("fldcpoMONTO")),
+    EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTOCUENTAS_H_cpoCODIGO")),
               (QStringList{"100,00", "70,00", "30,00", "50,00"}));
     EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTOTOTALPAGO_H_cpoCODIGO")),
               (QStringList{"100,00", "70,00", "0,00", "50,00"}));
@@ -218,26 +222,78 @@ TEST_P(PagosCuenta, CadaPagoSeTotalizaEnteroEnElReporteYEnElResumenDiario) {
 
 // A credit note applied to the invoice it returns is a payment of the
 // invoice (no money) and the credit-use row that goes with it, which
-// settles the note: what the accounts settled counts the note once, the
-// payment's credit and money still add up to it.
+// settles the note: the payment lists with its credit in it, what the
+// accounts settled counts the invoice once, and the payment's credit and
+// money still add up to it.
 TEST_P(PagosCuenta, LaNotaDeCreditoAplicadaSeCuentaUnaVezEnElTotal) {
   cuenta(7, "CXCOBRAR", "idCliente", "C01", "NC 1", "NULL", "DEF");
   pago(11, "idCliente", "C01", "12:40", "30");
   pago(12, "idCliente", "C01", "12:40", "30", 1, 0, 1);
   sql("UPDATE PagosCuenta SET RebajaCreditoidPagoCuenta = 11 WHERE idPagoCuenta = 12");
-  detalle(22, 11, 1);
-  detalle(23, 12, 7);
+  detalle(22, 11, 1, "30");
+  detalle(23, 12, 7, "30");
   for (const auto& [clave, diseno] : {std::pair{58, "arpt1PagosCuenta"}, std::pair{60, "arpt1SUBPagosCuenta"}}) {
     SCOPED_TRACE(diseno);
     const auto r = ejecutar(clave, diseno);
     ASSERT_TRUE(r);
     const DocumentoReporte& d = r->Documento();
-    EXPECT_EQ(textos(d, QStringLiteral("fldcpoMONTO")),
-              (QStringList{"100,00", "70,00", "30,00", "30,00", "30,00", "50,00"}));
+    EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTOCUENTAS_H_cpoCODIGO")),
+              (QStringList{"100,00", "70,00", "30,00", "30,00", "50,00"}));
+    EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTOTOTALCREDITO_H_cpoCODIGO")),
+              (QStringList{"0,00", "0,00", "30,00", "30,00", "0,00"}));
     EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTOTOTALCREDITO")), QStringList{"60,00"});
     EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTOTOTALPAGO")), QStringList{"220,00"});
     EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTO")), QStringList{"280,00"});
   }
+}
+
+// A supplier paid as the accounts window posts it: two purchases of 300 and
+// 70,40 settled with a credit note of 43,20 and 327,20 in cash, the note
+// in the payment's credit companion; and a purchase of 25 settled by a
+// note alone (its payment moved no money). Each payment lists whole, its
+// credit in it; the money paid shows as paid; the report's totals add up
+// its payments'.
+TEST_P(PagosCuenta, LosPagosEmitidosConCreditoSeListanEnterosYSuman) {
+  cuenta(8, "CXPAGAR", "idProveedor", "P01", "COMPRA 2", "NULL", "DEF");
+  cuenta(9, "CXPAGAR", "idProveedor", "P01", "COMPRA 3", "NULL", "DEF");
+  cuenta(10, "CXPAGAR", "idProveedor", "P01", "NC PROVEEDOR", "NULL", "DEF");
+  cuenta(11, "CXPAGAR", "idProveedor", "P01", "COMPRA 4", "NULL", "DEF");
+  cuenta(12, "CXPAGAR", "idProveedor", "P01", "NC PROVEEDOR 2", "NULL", "DEF");
+  pago(21, "idProveedor", "P01", "15:00", "327.20");
+  pago(22, "idProveedor", "P01", "15:00", "43.20", 1, 0, 1);
+  pago(23, "idProveedor", "P01", "16:00", "0");
+  pago(24, "idProveedor", "P01", "16:00", "25", 1, 0, 1);
+  sql("UPDATE PagosCuenta SET RebajaCreditoidPagoCuenta = 21 WHERE idPagoCuenta = 22");
+  sql("UPDATE PagosCuenta SET RebajaCreditoidPagoCuenta = 23 WHERE idPagoCuenta = 24");
+  detalle(31, 21, 8, "300");
+  detalle(32, 21, 9, "70.40");
+  detalle(33, 22, 10, "43.20");
+  detalle(34, 23, 11, "25");
+  detalle(35, 24, 12, "25");
+  caja(11, 21, "'EFECTIVO'", "-327.20", "NULL");
+  app.actor = QString();
+  auto ctx = Contexto(98, false);
+  ASSERT_TRUE(rama.Preparar(Reportes(), *ctx)) << ctx->Motivo.toStdString();
+  QString error;
+  auto r = ReporteGrafico::DesdeArchivo(
+      CatalogoDisenos::RutaDiseno(CatalogoDisenos::CarpetaPredeterminada(), QStringLiteral("arpt1PagosCuenta")), error);
+  ASSERT_TRUE(r) << error.toStdString();
+  r->FijarConexion(&db_);
+  r->FijarOrigen(ctx->SQL, ctx->Valores);
+  ASSERT_TRUE(r->Ejecutar(error)) << error.toStdString();
+  const DocumentoReporte& d = r->Documento();
+  // Payments 7, 21 (with its note) and 23 (its note alone).
+  EXPECT_EQ(textos(d, QStringLiteral("fldcpoCODIGO")), (QStringList{"7", "21", "23"}));
+  EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTOCUENTAS_H_cpoCODIGO")),
+            (QStringList{"40,00", "370,40", "25,00"}));
+  EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTOTOTALCREDITO_H_cpoCODIGO")),
+            (QStringList{"0,00", "43,20", "25,00"}));
+  EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTOTOTALPAGO_H_cpoCODIGO")),
+            (QStringList{"40,00", "327,20", "0,00"}));
+  EXPECT_EQ(textos(d, QStringLiteral("fldcpoMONTOCAJA")), (QStringList{"40,00", "", "327,20", "", "", ""}));
+  EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTO")), QStringList{"435,40"});
+  EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTOTOTALCREDITO")), QStringList{"68,20"});
+  EXPECT_EQ(textos(d, QStringLiteral("fldTotcpoMONTOTOTALPAGO")), QStringList{"367,20"});
 }
 
 TEST_P(PagosCuenta, CadaPagoCuentaSuDineroUnaVezEnSuUltimoDetalle) {

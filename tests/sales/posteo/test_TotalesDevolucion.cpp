@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "../venta/FalsosVenta.h"
+#include "CajeroExacto.h"
 #include "MensajesGuionados.h"
 #include "PruebaPosteo.h"
 #include "devolucion/RestoDevolucionVenta.h"
@@ -28,22 +29,6 @@
 #include "venta/clsRegistroVenta.h"
 
 namespace {
-
-// The cashier takes exactly the amount the payment window shows, in cash
-// (paid out on a return).
-class CajeroExacto : public IVentanasCobro {
- public:
-  std::vector<Monto> mostrados;
-  bool Disponible() const override { return true; }
-  bool PrepararFormaDePago(const AperturaFormaDePago& a, PagosVenta& pagos) override {
-    mostrados.push_back(a.aPagar);
-    LineaFormaDePago efectivo;
-    efectivo.idFormaDePago = QStringLiteral("EFECTIVO");
-    efectivo.Monto = a.aPagar;
-    pagos.AgregarLinea(efectivo);
-    return true;
-  }
-};
 
 // The posting, with something another station does just before it.
 class PosteoConOtraEstacion : public PosteoVenta {

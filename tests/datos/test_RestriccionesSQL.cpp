@@ -7,6 +7,7 @@
 #include <QSqlError>
 
 #include "ConexionDePrueba.h"
+#include "ErroresBaseDatos.h"
 #include "MensajesGuionados.h"
 #include "PruebaConMotor.h"
 #include "RestriccionesSQL.h"
@@ -116,15 +117,15 @@ TEST_P(Restricciones, ConValoresAtadosEnTransaccionYSinAviso) {
   ASSERT_EQ(mensajes_->preguntas().size(), 1u);
   EXPECT_EQ(mensaje(), RestriccionesSQL::kTextoReferenciaInexistente);
 
-  // Unasked, nothing is shown; any other error keeps the engine's words.
+  // Unasked, nothing is shown; any other error is told in the shop's words
+  // too, never in the engine's.
   mensajes_->limpiar();
   EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Departamentos VALUES ('ROPA', 'x')"), nullptr,
                                {.avisarError = false}));
   EXPECT_TRUE(mensajes_->preguntas().empty());
   EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO NoExiste VALUES (1)")));
   ASSERT_EQ(mensajes_->preguntas().size(), 1u);
-  EXPECT_NE(mensaje(), RestriccionesSQL::kTextoYaExiste);
-  EXPECT_TRUE(mensaje().contains(QStringLiteral("NoExiste"), Qt::CaseInsensitive)) << mensaje().toStdString();
+  EXPECT_EQ(mensaje(), ErroresBaseDatos::kTextoOtra);
 }
 
 VELMORA_EN_CADA_MOTOR(Restricciones);

@@ -13,6 +13,7 @@
 #include "items/EliminacionItem.h"
 #include "items/IReglasDepartamentoItem.h"
 #include "ServiciosSeguridad.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ class EliminacionPrueba : public PruebaItems {
     p.codigo = codigo;
     p.inventario = QStringLiteral("DEF");
     p.usuario = QStringLiteral("ANA");
-    p.estacion = QStringLiteral("CAJA1");
+    p.estacion = reales::Estacion(1);
     p.permitirEliminar = true;
     p.titulo = QStringLiteral("Items");
     return p;

@@ -15,6 +15,7 @@
 #include "precios/TicketSolicitudItem.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
 #include "textocompleto/clsFTS.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -250,7 +251,7 @@ class ReportesDePrueba : public IServicioReportes {
 TEST_P(ConsultaPreciosPrueba, ElTicketDeSolicitud) {
   TicketSolicitudItem t;
   t.Usuario = QStringLiteral("ana");
-  t.Estacion = QStringLiteral("CAJA1");
+  t.Estacion = reales::Estacion(1);
   t.Articulo = QStringLiteral("X");
   t.Descripcion = QStringLiteral("DEF: MARTILLO DE ACERO CON MANGO DE MADERA");
   t.Cantidad = 3;

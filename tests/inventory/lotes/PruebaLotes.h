@@ -11,6 +11,7 @@
 #include "PruebaItems.h"
 #include "clsRecordset.h"
 #include "mercancia/LotesIngresoProductos.h"
+#include "IdentificadoresReales.h"
 
 inline Monto Ml(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
 
@@ -37,7 +38,7 @@ class PruebaLotes : public PruebaItems {
   // A batch written straight into the tables: its reads, in order, and its
   // state.
   qint32 lote(const QStringList& lecturas, bool enConteo = false, const QString& inv = QStringLiteral("DEF"),
-              const QString& estacion = QStringLiteral("WS1")) {
+              const QString& estacion = reales::Estacion(1)) {
     LotesIngresoProductos l(db_, inv, estacion);
     const qint32 id = l.CrearLote();
     EXPECT_GT(id, 0);

@@ -36,6 +36,7 @@
 #include "posteo/CobroPosteoVenta.h"
 #include "posteo/ICobroPosteoVenta.h"
 #include "posteo/PosteoVenta.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ class JornadaDosCajas : public ::testing::Test {
 
   SesionCaja sesion(int caja) const {
     SesionCaja s;
-    s.idEstacion = QStringLiteral("WS%1").arg(caja);
+    s.idEstacion = reales::Estacion(caja);
     s.idCompania = compania_;
     s.idSedeCompania = QStringLiteral("DEF");
     s.usuario = QStringLiteral("CAJERO%1").arg(caja);
@@ -208,7 +209,7 @@ TEST_F(JornadaDosCajas, DosCajasVendenYElRespaldoDelDiaSeRestauraIgual) {
     // The sale is the station's, its money in the station's register and
     // adding up to its total, its number from the series.
     EXPECT_EQ(valor(QStringLiteral("SELECT Estacion FROM Ventas WHERE idVenta = %1").arg(id)).toString(),
-              QStringLiteral("WS%1").arg(i + 1));
+              reales::Estacion(i + 1));
     EXPECT_EQ(valor(QStringLiteral("SELECT idCompania FROM Ventas WHERE idVenta = %1").arg(id)).toString(), compania_);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja WHERE idVenta = %1 AND idCaja <> 'C%2'")
                         .arg(id)

@@ -33,6 +33,7 @@
 #include "dialogs/FiltroItems.h"
 #include "engine/TablasTemporalesReporte.h"
 #include "numeros/Monto.h"
+#include "IdentificadoresReales.h"
 
 namespace marcas_prueba {
 
@@ -114,7 +115,7 @@ struct TipoVentasGuionado {
 class AplicacionMarcas : public AplicacionReportesDePrueba {
  public:
   using AplicacionReportesDePrueba::AplicacionReportesDePrueba;
-  QString usuario = QStringLiteral("PRUEBA");
+  QString usuario = reales::Usuario();
   QString vendedor;
   void DatosUsuario(QString& u, QString& grupo, QString& v) const override {
     u = usuario;

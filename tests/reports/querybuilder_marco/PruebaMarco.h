@@ -17,6 +17,7 @@
 #include "IInfoFiscalCliente.h"
 #include "clsRecordset.h"
 #include "typeDatosCompania.h"
+#include "IdentificadoresReales.h"
 
 // The program as the builders see it in these tests.
 class AplicacionMarco : public AplicacionReportesDePrueba {
@@ -41,7 +42,7 @@ class AplicacionMarco : public AplicacionReportesDePrueba {
   std::optional<QString> elemento;
 
   void DatosUsuario(QString& usuario, QString& g, QString& v) const override {
-    usuario = QStringLiteral("PRUEBA");
+    usuario = reales::Usuario();
     g = grupo;
     v = vendedor;
   }

@@ -11,6 +11,7 @@
 #include "caja/CajaVentas.h"
 #include "caja/MovimientosCaja.h"
 #include "caja/ServiciosCajaVentas.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_P(Caja, LaEstacionSinCajaTrabajaConLaPredeterminadaYSoloRefrescarLeeOtraVez
   sql("UPDATE EstacionesDeTrabajo SET idCaja = 'C1'");
   EXPECT_EQ(caja().CajaEstacion(false), QStringLiteral("C2"));
   EXPECT_EQ(caja().CajaEstacion(true), QStringLiteral("C1"));
-  sesion_.idEstacion = QStringLiteral("WS2");
+  sesion_.idEstacion = reales::Estacion(2);
   EXPECT_EQ(caja().CajaEstacion(false), QStringLiteral("DEF"));
 }
 

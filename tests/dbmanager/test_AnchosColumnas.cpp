@@ -10,7 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <initializer_list>
+#include <vector>
 
 #include "BloqueActualizacionEsquema.h"
 #include "IdentificadoresReales.h"
@@ -20,7 +20,7 @@ namespace {
 
 struct Ancho {
   QString valor;
-  std::initializer_list<const char*> columnas;  // "Tabla.Columna"
+  std::vector<const char*> columnas;  // "Tabla.Columna"
 };
 
 // What the program writes, and each column it writes it to.
@@ -31,9 +31,8 @@ const std::vector<Ancho>& anchos() {
        {"AjusteInventario.Estacion", "Ambientes_EDT.idEstacion", "ColaImpresionFiscal.idEstacion",
         "Comandas.Estacion", "Comandas_Areas.Estacion", "EgresoMercancia.Estacion", "EstacionesDeTrabajo.idEstacion",
         "IngresoMercancia.Estacion", "IngresoProductos.idEstacion", "Items.OcultoDesde", "MovimientoCaja.Estacion",
-        "MovimientoCajaConLlaves.Estacion", "MovimientoInventario_A.QuitadoDesde", "Personal.OcultoDesde",
-        "RenglonesQuitadosVenta.idEstacion", "SerialesGuardados.idEstacion", "SerialesGuardados2.idEstacion",
-        "Ventas.Estacion"}},
+        "MovimientoInventario_A.QuitadoDesde", "Personal.OcultoDesde", "RenglonesQuitadosVenta.idEstacion",
+        "SerialesGuardados.idEstacion", "SerialesGuardados2.idEstacion", "Ventas.Estacion"}},
       // The user who made, changed, authorised or closed it.
       {reales::Usuario(),
        {"AjusteInventario.RealizadoPor", "AjusteInventarioHojas.idUsuario", "ArchivosTransporteXML.AbiertoPor",
@@ -45,12 +44,10 @@ const std::vector<Ancho>& anchos() {
         "EgresoMercancia.idUsuario", "Eventos.AutorizadoPor", "Eventos.RealizadoPor", "IngresoMercancia.idUsuario",
         "ItemModificadoPunto.ModificadoPor", "Items.OcultoPor", "JornadaBancos.RealizadoPor",
         "JornadaCaja.CierreRealizadoPor", "MaterialTecnico.CreadoPor", "MesasOcupadas.idUsuario",
-        "MesasOcupadasAnterior.idUsuario", "MovimientoBancos.ConciliadoPor", "MovimientoBancos.RealizadoPor",
-        "MovimientoCaja.RealizadoPor", "MovimientoCajaConLlaves.RealizadoPor",
+        "MovimientoBancos.ConciliadoPor", "MovimientoBancos.RealizadoPor", "MovimientoCaja.RealizadoPor",
         "MovimientoCuenta.DescuentoPrPRealizadoPor", "MovimientoCuenta.RealizadoPor",
         "MovimientoInventario_A.QuitadoPor", "OrdenServicios.AbiertoPor", "OrdenServicios.CerradoPor",
         "OrdenServicios.ModificadoPor", "OrdenServiciosDetalleAnotaciones.RealizadoPor",
-        "OrdenServiciosDetalleCuotasNueva.ComisionRegeneradaPor",
         "OrdenServiciosDetalleInstalaciones.DespieceRealizadoPor", "OrdenServiciosEventos.RealizadoPor",
         "OrdenServiciosStatusHistorial.RealizadoPor", "PagoInsumosServicios.RealizadoPor", "PagosCuenta.RealizadoPor",
         "Personal.OcultoPor", "Precios.idUsuario", "PuntosUsuarioDNN.ModificadoPor",
@@ -69,13 +66,13 @@ const std::vector<Ancho>& anchos() {
         "CuentasBancos.idCompania", "DeclaracionIVA.idCompania", "DepartamentosCompanias.idCompania",
         "Documentos.idCompania", "EgresoMercancia.idCompania", "Eventos.idCompania", "IngresoMercancia.idCompania",
         "JornadaCaja.idCompania", "LoteTransporteSubida.idCompania", "MovimientoBancos.idCompania",
-        "MovimientoCaja.idCompania", "MovimientoCajaConLlaves.idCompania", "MovimientoCuenta.idCompania",
-        "MovimientoInventario_A.idCompania", "MXPAC.idCompania", "PagoInsumosServicios.idCompania",
-        "PagosComisiones.idCompania", "PagosCuenta.idCompania", "PagosCuentaRetenciones.idCompania",
-        "PlanesDeCuentaDetalleEnlaces.idCompania", "PreAsientosContables.idCompania",
-        "PreAsientosContablesDetalle.idCompania", "PreAsientosContablesDetalleAsientos.idCompania",
-        "Puntos.idCompania", "SaldosClientes.idCompania", "SaldosPersonal.idCompania", "SaldosProveedores.idCompania",
-        "tlvCitas.idCompania", "TrasladoMercancia.idCompania", "ValoresCompaniaSede.idCompania", "Ventas.idCompania"}},
+        "MovimientoCaja.idCompania", "MovimientoCuenta.idCompania", "MovimientoInventario_A.idCompania",
+        "MXPAC.idCompania", "PagoInsumosServicios.idCompania", "PagosComisiones.idCompania", "PagosCuenta.idCompania",
+        "PagosCuentaRetenciones.idCompania", "PlanesDeCuentaDetalleEnlaces.idCompania",
+        "PreAsientosContables.idCompania", "PreAsientosContablesDetalle.idCompania",
+        "PreAsientosContablesDetalleAsientos.idCompania", "Puntos.idCompania", "SaldosClientes.idCompania",
+        "SaldosPersonal.idCompania", "SaldosProveedores.idCompania", "tlvCitas.idCompania",
+        "TrasladoMercancia.idCompania", "ValoresCompaniaSede.idCompania", "Ventas.idCompania"}},
       // The lot of stock it moves.
       {reales::Lote(),
        {"AjusteInventario.Inv", "AjusteInventarioHojas.Inv", "AjusteInventarioTomas.Inv", "CambiosPorGarantia.Inv",
@@ -83,8 +80,8 @@ const std::vector<Ancho>& anchos() {
         "Depositos.Inv", "EgresoMercancia.Inv", "GruposDepositos.Inv", "IngresoMercancia.Inv", "IngresoProductos.Inv",
         "InstantaneasInventario.Inv", "ItemsUnidadesInv.Inv", "ItemsUnidadesInvCapas.Inv",
         "MovimientoInventario_A.Inv", "MovimientoInventario_CompuestoDetalle_A.Inv",
-        "MovimientoInventario_CompuestoDetalle_A_Nueva.Inv", "MovimientoInventario_Seriales_A.Inv", "Precios.Inv",
-        "ProveedoresItem.Inv", "TrasladoMercancia.Inv", "UsuariosDepositos.Inv", "Ventas.Inv"}},
+        "MovimientoInventario_Seriales_A.Inv", "Precios.Inv", "ProveedoresItem.Inv", "TrasladoMercancia.Inv",
+        "UsuariosDepositos.Inv", "Ventas.Inv"}},
       // The item.
       {reales::Item(),
        {"AjusteInventarioTomas.idItem", "Barcodes.idItem", "CambiosPorGarantia_Detalle.idItem", "Cantidades.idItem",
@@ -95,12 +92,12 @@ const std::vector<Ancho>& anchos() {
         "ItemMateriaPrima.idItem", "ItemMateriaPrima.idItemMP", "ItemModificadoPunto.idItem", "Items.idItem",
         "Items_Tags.idItem", "ItemServicios.idItem", "ItemsUnidades.idItem", "ItemsUnidadesInv.idItem",
         "ItemsUnidadesInvCapas.idItem", "MaterialTecnico_Items.idItem", "MovimientoInventario_A.idItem",
-        "MovimientoInventario_CompuestoDetalle_A.idItem", "MovimientoInventario_CompuestoDetalle_A_Nueva.idItem",
-        "MovimientoInventario_Seriales_A.idItemCompuesto", "OrdenServiciosDetalle.CambioItemEntra",
-        "OrdenServiciosDetalle.CambioItemSale", "OrdenServiciosDetalle.idItem",
-        "OrdenServiciosDetalleInstalaciones.idItem", "OrdenServiciosDetalleInsumos.idItem", "Pos03Botones.idItem",
-        "Pos03Botones_Relacionados.idItem", "Precios.idItem", "ProveedoresItem.idItem",
-        "RenglonesQuitadosVenta.idItem", "RptTemporal_CantidadItems.idItem", "RptTemporal_Etiquetas.cpoCODIGOITEM",
+        "MovimientoInventario_CompuestoDetalle_A.idItem", "MovimientoInventario_Seriales_A.idItemCompuesto",
+        "OrdenServiciosDetalle.CambioItemEntra", "OrdenServiciosDetalle.CambioItemSale",
+        "OrdenServiciosDetalle.idItem", "OrdenServiciosDetalleInstalaciones.idItem",
+        "OrdenServiciosDetalleInsumos.idItem", "Pos03Botones.idItem", "Pos03Botones_Relacionados.idItem",
+        "Precios.idItem", "ProveedoresItem.idItem", "RenglonesQuitadosVenta.idItem",
+        "RptTemporal_CantidadItems.idItem", "RptTemporal_Etiquetas.cpoCODIGOITEM",
         "rptTemporal_ResumenKardexInventario.idItem", "RptTemporal_SerialesCategorias.idItem",
         "RptTemporal_SerialesMostrar.idItem", "rptTemporal_TablaPrecios.idItem", "SalidaBotones.idItem",
         "vwebCarritoPedidosCarrito.idItem"}},
@@ -120,10 +117,10 @@ const std::vector<Ancho>& anchos() {
       {reales::Proveedor(),
        {"CambiosPorGarantia.idProveedor", "Compras.idProveedor", "EgresoMercancia.idProveedor",
         "IngresoMercancia.idProveedor", "ItemsUnidadesInvCapas.UltimoProveedor", "MovimientoCaja.idProveedor",
-        "MovimientoCajaConLlaves.idProveedor", "MovimientoCuenta.idProveedor",
-        "MovimientoInventario_A_KardeX.idProveedor", "PagoInsumosServicios.idProveedor", "PagosCuenta.idProveedor",
-        "PagosCuentaRetenciones.idProveedor", "PlanesDeCuentaDetalle.idProveedor",
-        "PreAsientosContablesDetalleAsientos.AuxProveedor", "Proveedores.idProveedor", "ProveedoresItem.idProveedor"}},
+        "MovimientoCuenta.idProveedor", "MovimientoInventario_A_KardeX.idProveedor",
+        "PagoInsumosServicios.idProveedor", "PagosCuenta.idProveedor", "PagosCuentaRetenciones.idProveedor",
+        "PlanesDeCuentaDetalle.idProveedor", "PreAsientosContablesDetalleAsientos.AuxProveedor",
+        "Proveedores.idProveedor", "ProveedoresItem.idProveedor"}},
       // The serial.
       {reales::Serial(),
        {"CambiosPorGarantia_Detalle.SerialEntrada", "CambiosPorGarantia_Detalle.SerialSalida",

@@ -89,6 +89,28 @@ ErroresBaseDatos::Clase claseSQLite(int n, const QString& texto) {
   return C::Otra;
 }
 
+// An error the engine reports carries its number; one the program makes
+// itself (a statement's values that do not match its markers, a transaction
+// that already failed, a database being restored) carries none, or a code
+// of its own, and says what happened in the shop's words already. Qt's
+// drivers make a few of their own without a number too, in English.
+// A trigger of the scripts refuses with a message of its own too (MariaDB's
+// SIGNAL, SQLite's RAISE).
+constexpr int kSenalMariaDB = 1644;
+constexpr int kDisparadorSQLite = 1811;  // SQLITE_CONSTRAINT_TRIGGER
+
+bool esPropia(const QSqlError& e, bool esMySQL) {
+  bool numerico = false;
+  const int n = e.nativeErrorCode().toInt(&numerico);
+  if (numerico) return n == (esMySQL ? kSenalMariaDB : kDisparadorSQLite) && !e.databaseText().trimmed().isEmpty();
+  const QString t = (e.databaseText().isEmpty() ? e.driverText() : e.databaseText()).trimmed();
+  if (t.isEmpty()) return false;
+  for (const char* delDriver : {"Unable to", "Parameter count mismatch", "No query", "Driver not loaded",
+                                "Error opening database", "Error closing database", "Invalid ", "Not connected"})
+    if (t.startsWith(QLatin1String(delDriver), Qt::CaseInsensitive)) return false;
+  return true;
+}
+
 // The error texts last met, each with its sentence, newest first.
 struct Recordados {
   std::mutex mutex;
@@ -108,6 +130,7 @@ constexpr qsizetype kLargoMinimo = 12;
 
 ErroresBaseDatos::Clase ErroresBaseDatos::Clasificar(const QSqlError& error, bool esMySQL, const QString& sentencia) {
   if (error.type() == QSqlError::NoError) return Clase::Ninguna;
+  if (esPropia(error, esMySQL)) return Clase::Propia;
   if (RestriccionesSQL::Clasificar(error, esMySQL, sentencia) != RestriccionesSQL::Tipo::Ninguna)
     return Clase::Restriccion;
   const int n = numero(error);
@@ -119,6 +142,8 @@ QString ErroresBaseDatos::TextoParaUsuario(const QSqlError& error, bool esMySQL,
   switch (Clasificar(error, esMySQL, sentencia)) {
     case Clase::Ninguna:
       return {};
+    case Clase::Propia:
+      return (error.databaseText().isEmpty() ? error.driverText() : error.databaseText()).trimmed();
     case Clase::Restriccion:
       return RestriccionesSQL::Texto(RestriccionesSQL::Clasificar(error, esMySQL, sentencia));
     case Clase::DatoLargo:
@@ -140,6 +165,7 @@ QString ErroresBaseDatos::TextoParaUsuario(const QSqlError& error, bool esMySQL,
 }
 
 void ErroresBaseDatos::Recordar(const QSqlError& error, bool esMySQL, const QString& sentencia) {
+  if (Clasificar(error, esMySQL, sentencia) == Clase::Propia) return;
   const QString frase = TextoParaUsuario(error, esMySQL, sentencia);
   if (frase.isEmpty()) return;
   // The whole text first: it holds the other two.

@@ -19,6 +19,7 @@ class VELMORA_DATOS_EXPORT ErroresBaseDatos {
  public:
   enum class Clase {
     Ninguna,
+    Propia,           // the program's own refusal, already in the shop's words
     Restriccion,      // a rule of the tables (RestriccionesSQL)
     DatoLargo,        // a text longer than its column
     DatoInvalido,     // a number out of range, a date or a value of another form

@@ -95,9 +95,17 @@ TEST_P(ErroresParaLaTienda, CadaFallaSeDiceConPalabrasDeLaTienda) {
   EXPECT_EQ(rs.Texto(QStringLiteral("Estacion")), QStringLiteral("CAJA1"));
 }
 
-// A message of the system's own passes as it is, and without an error
-// there is nothing to say.
-TEST_P(ErroresParaLaTienda, SinFallaNadaCambia) {
+// A message of the system's own passes as it is, a refusal the program
+// makes itself is shown in its own words, and without an error there is
+// nothing to say.
+TEST_P(ErroresParaLaTienda, LoPropioPasaComoEs) {
+  mensajes_->limpiar();
+  EXPECT_FALSE(db_.EjecutarSQLParam(QStringLiteral("UPDATE Conteos SET Estacion = ? WHERE idConteo = ?"), nullptr,
+                                    {QStringLiteral("CAJA2"), 1, 2}));
+  ASSERT_EQ(mensajes_->preguntas().size(), 1u);
+  EXPECT_EQ(mensajes_->ultima().texto, QStringLiteral("La sentencia espera 2 valores y recibió 3."));
+  EXPECT_EQ(db_.TextoUltimoError(), QStringLiteral("La sentencia espera 2 valores y recibió 3."));
+
   EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO Conteos VALUES (1, 'CAJA2', 'LUIS')")));
   mensajes_->limpiar();
   const QString propio = QStringLiteral("Esta operación no tiene renglones");

@@ -239,7 +239,8 @@ TEST_P(EliminacionPrueba, ReferidoEnOtroInventarioSeOcultaConSupervisor) {
   // Nothing of the refused delete was kept.
   EXPECT_EQ(cuantos(QStringLiteral("Cantidades WHERE idItem='A'")), 2);
   EXPECT_EQ(cuantos(QStringLiteral("Items WHERE idItem='A' AND Oculto=1 AND OcultoPor='ANA' AND "
-                                   "OcultoDesde='CAJA1' AND OcultoFecha IS NOT NULL")),
+                                   "OcultoDesde='%1' AND OcultoFecha IS NOT NULL")
+                        .arg(reales::Estacion(1))),
             1);
   EXPECT_EQ(seguridad_.eventos, QStringList{QStringLiteral("30|ITEMO|Ocultamiento de Item: A|A|JEFE")});
   EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Item ocultado con éxito"));

@@ -15,7 +15,6 @@
 #include "precios/TicketSolicitudItem.h"
 #include "reportestemp/clsTextoPlanoLongitudFija.h"
 #include "textocompleto/clsFTS.h"
-#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -251,7 +250,7 @@ class ReportesDePrueba : public IServicioReportes {
 TEST_P(ConsultaPreciosPrueba, ElTicketDeSolicitud) {
   TicketSolicitudItem t;
   t.Usuario = QStringLiteral("ana");
-  t.Estacion = reales::Estacion(1);
+  t.Estacion = QStringLiteral("CAJA1");
   t.Articulo = QStringLiteral("X");
   t.Descripcion = QStringLiteral("DEF: MARTILLO DE ACERO CON MANGO DE MADERA");
   t.Cantidad = 3;

@@ -31,8 +31,9 @@ class PruebaLotes : public PruebaItems {
     unidad(QStringLiteral("A"), QStringLiteral("UND"), true, QStringLiteral("DEF"));
     unidad(QStringLiteral("A"), QStringLiteral("CJ"), false, QStringLiteral("DEF"));
     unidad(QStringLiteral("B"), QStringLiteral("UND"), true);
-    sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre) VALUES ('WS1', 'Recepción'), ('WS2', "
-                       "'Depósito')"));
+    sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre) VALUES ('%1', 'Recepción'), ('%2', "
+                       "'Depósito')")
+            .arg(reales::Estacion(1), reales::Estacion(2)));
   }
 
   // A batch written straight into the tables: its reads, in order, and its

@@ -27,7 +27,6 @@
 #include "seriales/DocumentoSerial.h"
 #include "seriales/ModeloSerialesRenglones.h"
 #include "seriales/basSeriales.h"
-#include "IdentificadoresReales.h"
 
 // The event log: keeps the short name and text of each event, and whether
 // it was written inside a transaction.
@@ -108,7 +107,7 @@ class PruebaModeloSeriales : public PruebaItems {
     }
     e_.db = &db_;
     e_.inventario = QStringLiteral("DEF");
-    e_.idEstacion = reales::Estacion(1);
+    e_.idEstacion = QStringLiteral("CAJA1");
     e_.nombreEquipo = QStringLiteral("EQUIPO1");
     e_.carpetaDocumentos = documentos_.path();
     e_.permiso = [this](qint32 p) { return !negados_.contains(p); };

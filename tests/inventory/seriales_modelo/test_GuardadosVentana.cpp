@@ -7,7 +7,6 @@
 
 #include "PruebaModeloSeriales.h"
 #include "seriales/SerialesGuardados.h"
-#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -44,11 +43,11 @@ TEST_P(GuardadosVentana, CadaSerialAceptadoQuedaGuardado) {
 TEST_P(GuardadosVentana, RestaurarLosDeEsteEquipoYDeposito) {
   entrada(QStringLiteral("R-A"));
   entrada(QStringLiteral("R-B"), QStringLiteral("B"));
-  guardar(reales::Estacion(1), QStringLiteral("DEF"), QStringLiteral("R-A"));
-  guardar(reales::Estacion(1), QStringLiteral("DEF"), QStringLiteral("R-B"));
-  guardar(reales::Estacion(1), QStringLiteral("DEF"), QStringLiteral("NUNCA"));
-  guardar(reales::Estacion(1), QStringLiteral("LEJOS"), QStringLiteral("R-L"));
-  guardar(reales::Estacion(2), QStringLiteral("DEF"), QStringLiteral("R-OTRA"));
+  guardar(QStringLiteral("CAJA1"), QStringLiteral("DEF"), QStringLiteral("R-A"));
+  guardar(QStringLiteral("CAJA1"), QStringLiteral("DEF"), QStringLiteral("R-B"));
+  guardar(QStringLiteral("CAJA1"), QStringLiteral("DEF"), QStringLiteral("NUNCA"));
+  guardar(QStringLiteral("CAJA1"), QStringLiteral("LEJOS"), QStringLiteral("R-L"));
+  guardar(QStringLiteral("CAJA2"), QStringLiteral("DEF"), QStringLiteral("R-OTRA"));
   ModeloSerialesRenglones& m = chequeo();
   m.RestaurarGuardados();
   ASSERT_GE(avisos_->preguntas().size(), 2u);
@@ -76,7 +75,7 @@ TEST_P(GuardadosVentana, RestaurarLosDeEsteEquipoYDeposito) {
 }
 
 TEST_P(GuardadosVentana, NadaQueRestaurarEnEsteDeposito) {
-  guardar(reales::Estacion(1), QStringLiteral("LEJOS"), QStringLiteral("R-L"));
+  guardar(QStringLiteral("CAJA1"), QStringLiteral("LEJOS"), QStringLiteral("R-L"));
   ModeloSerialesRenglones& m = chequeo();
   m.RestaurarGuardados();
   EXPECT_TRUE(avisos_->preguntas().empty());
@@ -105,9 +104,9 @@ TEST_P(GuardadosVentana, AlCerrarSeGuardanOSeDescartan) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     sql(QStringLiteral("DELETE FROM SerialesGuardados"));
-    guardar(reales::Estacion(1), QStringLiteral("DEF"), QStringLiteral("K-1"));
-    guardar(reales::Estacion(2), QStringLiteral("DEF"), QStringLiteral("K-2"));
-    guardar(reales::Estacion(1), QStringLiteral("LEJOS"), QStringLiteral("K-3"));
+    guardar(QStringLiteral("CAJA1"), QStringLiteral("DEF"), QStringLiteral("K-1"));
+    guardar(QStringLiteral("CAJA2"), QStringLiteral("DEF"), QStringLiteral("K-2"));
+    guardar(QStringLiteral("CAJA1"), QStringLiteral("LEJOS"), QStringLiteral("K-3"));
     opciones_.clear();
     avisos_->limpiar();
     opcion_ = c.respuesta;

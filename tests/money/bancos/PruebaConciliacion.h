@@ -16,7 +16,6 @@
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
 #include "mensajes/ServicioMensajes.h"
-#include "IdentificadoresReales.h"
 
 // The security service as these tests need it: every right but those taken.
 class SeguridadConciliacion : public ServiciosSeguridad {
@@ -63,7 +62,7 @@ class PruebaConciliacion : public PruebaCaja {
     sql("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB-X', 'OTRA')");
     seguridad_ = std::make_shared<SeguridadConciliacion>();
     RegistroServicios::Instalar<ServiciosSeguridad>(seguridad_);
-    sesion_.usuario = reales::Usuario();
+    sesion_.usuario = QStringLiteral("ana");
   }
   void TearDown() override {
     RegistroServicios::Retirar<ServiciosSeguridad>();

@@ -64,7 +64,8 @@ class CobroCuentaCajaCerrada : public PruebaPos03 {
     sql("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB-1', 'DEF')");
     sql("INSERT INTO Cajas (idCaja, Descripcion, CuentaBancariaEfectivo, RecibeEfectivo) VALUES ('C1', 'CAJA 1', "
         "'CB-1', 1)");
-    sql("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('WS1', 'ESTACION 1', 'C1')");
+    sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('%1', 'ESTACION 1', 'C1')")
+            .arg(reales::Estacion(1)));
     sesion_.idEstacion = reales::Estacion(1);
     sesion_.idCompania = QStringLiteral("DEF");
     sesion_.idSedeCompania = QStringLiteral("DEF");

@@ -119,7 +119,8 @@ class JornadaUnaCaja : public PruebaPos01 {
     sql(QStringLiteral("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB-1', '%1')").arg(r.codigo));
     sql(QStringLiteral("INSERT INTO Cajas (idCaja, Descripcion, CuentaBancariaEfectivo, RecibeEfectivo) "
                        "VALUES ('C1', 'CAJA 1', 'CB-1', 1)"));
-    sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('WS1', 'CAJA', 'C1')"));
+    sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('%1', 'CAJA', 'C1')")
+            .arg(reales::Estacion(1)));
     sql(QStringLiteral("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB1', '%1')").arg(r.codigo));
     // The debit card's terminal: a point with no card brand, as the bank
     // set-up makes it (a brand marks a credit card's point).

@@ -33,7 +33,6 @@
 #include "dialogs/FiltroItems.h"
 #include "engine/TablasTemporalesReporte.h"
 #include "numeros/Monto.h"
-#include "IdentificadoresReales.h"
 
 namespace marcas_prueba {
 
@@ -115,7 +114,7 @@ struct TipoVentasGuionado {
 class AplicacionMarcas : public AplicacionReportesDePrueba {
  public:
   using AplicacionReportesDePrueba::AplicacionReportesDePrueba;
-  QString usuario = reales::Usuario();
+  QString usuario = QStringLiteral("PRUEBA");
   QString vendedor;
   void DatosUsuario(QString& u, QString& grupo, QString& v) const override {
     u = usuario;

@@ -17,7 +17,6 @@
 #include "IInfoFiscalCliente.h"
 #include "clsRecordset.h"
 #include "typeDatosCompania.h"
-#include "IdentificadoresReales.h"
 
 // The program as the builders see it in these tests.
 class AplicacionMarco : public AplicacionReportesDePrueba {
@@ -42,7 +41,7 @@ class AplicacionMarco : public AplicacionReportesDePrueba {
   std::optional<QString> elemento;
 
   void DatosUsuario(QString& usuario, QString& g, QString& v) const override {
-    usuario = reales::Usuario();
+    usuario = QStringLiteral("PRUEBA");
     g = grupo;
     v = vendedor;
   }

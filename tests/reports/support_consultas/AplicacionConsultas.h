@@ -8,7 +8,6 @@
 
 #include "AplicacionReportesDePrueba.h"
 #include "numeros/TasaImpuesto.h"
-#include "IdentificadoresReales.h"
 
 namespace consultas_prueba {
 
@@ -19,7 +18,7 @@ class AplicacionConsultas : public AplicacionReportesDePrueba {
   std::optional<QString> elemento = QString();
   QStringList pedidosElemento;
   std::optional<TasaImpuesto> tasa = TasaImpuesto::desdeCienMillonesimas(16000000);
-  QString usuario = reales::Usuario();
+  QString usuario = QStringLiteral("PRUEBA");
   QString vendedor;
 
   bool Ficha_FormPedirElemento(QString& codigo, const QString& campoClave, const QString& llenado,

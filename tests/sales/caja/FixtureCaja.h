@@ -23,7 +23,8 @@ class PruebaCaja : public PruebaConEsquema {
         "'CB-1', 1)");
     sql("INSERT INTO Cajas (idCaja, Descripcion, CuentaBancariaEfectivo, RecibeEfectivo) VALUES ('C2', 'CAJA 2', "
         "NULL, 0)");
-    sql("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('WS1', 'ESTACION 1', 'C1')");
+    sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('%1', 'ESTACION 1', 'C1')")
+            .arg(reales::Estacion(1)));
     sesion_.idEstacion = reales::Estacion();
     sesion_.idCompania = QStringLiteral("DEF");
     sesion_.idSedeCompania = QStringLiteral("DEF");

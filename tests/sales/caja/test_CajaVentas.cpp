@@ -52,7 +52,9 @@ TEST_P(Caja, LaEstacionSinCajaTrabajaConLaPredeterminadaYSoloRefrescarLeeOtraVez
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.fila ? c.fila : "no row");
     sql("DELETE FROM EstacionesDeTrabajo");
-    if (c.fila) sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, idCaja) VALUES ('WS1', %1)").arg(QLatin1String(c.fila)));
+    if (c.fila)
+      sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, idCaja) VALUES ('%1', %2)")
+              .arg(reales::Estacion(1), QLatin1String(c.fila)));
     EXPECT_EQ(caja().CajaEstacion(true), QLatin1String(c.esperada));
   }
   // What was read is kept until a refresh; another workstation reads its own.

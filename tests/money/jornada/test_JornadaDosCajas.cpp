@@ -81,8 +81,9 @@ class JornadaDosCajas : public ::testing::Test {
     for (int n : {1, 2}) {
       sql(QStringLiteral("INSERT INTO Cajas (idCaja, Descripcion, RecibeEfectivo) VALUES ('C%1', 'CAJA %1', 1)")
               .arg(n));
-      sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('WS%1', 'CAJA %1', "
-                         "'C%1')")
+      sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('%1', 'CAJA %2', "
+                         "'C%2')")
+              .arg(reales::Estacion(n))
               .arg(n));
     }
     PrestarServicio<ICobroPosteoVenta>(&cobro_);

@@ -370,7 +370,7 @@ TEST_P(PosteoConteoPrueba, DosEstacionesAjustanALaVez) {
       r.Agregar(renglon("C", "90", "83", "1"));
       r.Agregar(renglon("A", "30", "10", "2"));
     }
-    PosteoConteo p(otra, contexto_, QStringLiteral("CAJA%1").arg(n + 1));
+    PosteoConteo p(otra, contexto_, reales::Estacion(n + 1));
     juntos.arrive_and_wait();
     ok[n] = p.ValidarAjusteInventario(e, r);
     motivo[n] = p.Motivo();

@@ -247,7 +247,7 @@ TEST_P(MarcasComandas, TwoStationsAtOncePrintEachAreaOnce) {
   EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
     QString razon;
     juntos.arrive_and_wait();
-    ok[i] = ImpresionComandas::ImprimirComandasVenta(otra, v, razon, QStringLiteral("EST%1").arg(i));
+    ok[i] = ImpresionComandas::ImprimirComandasVenta(otra, v, razon, reales::Estacion(i));
   });
   EXPECT_TRUE(ok[0]);
   EXPECT_TRUE(ok[1]);

@@ -29,6 +29,7 @@
 #include "clsZelVuzazir.h"
 #include "AperturaConexion.h"
 #include "CadenaConexion.h"
+#include "ErroresBaseDatos.h"
 #include "IBloqueoEntrada.h"
 #include "IDestinoOpcionesConexion.h"
 #include "IFuenteConexion.h"
@@ -96,6 +97,9 @@ bool esMySQL(const QString& driver) {
 }  // namespace
 
 clsDB::clsDB() : nombreConexionQt_(QStringLiteral("velmora_clsDB_%1").arg(++g_contadorConexiones)) {
+  // Wherever a message carries what the database said, the person reads
+  // the shop's words for it.
+  ErroresBaseDatos::InstalarEnMensajes();
   if (TrazaActivadaPorEntorno()) ActivarTraza(true);
   nombreClase_ = nombreProducto() + QStringLiteral(" - ") + TablaCadenas::zelVuzazir().texto(35001);
 }
@@ -158,7 +162,7 @@ void clsDB::cerrarConexion() {
 bool clsDB::abrirConexion(QString* error) {
   QSqlError e;
   if (AperturaConexion::abrir(db_, nombreConexionQt_, cadena_, &e)) return true;
-  ultimoError_ = e;
+  anotarError(e);
   if (error) *error = textoError(e);
   return false;
 }
@@ -296,10 +300,23 @@ bool clsDB::esEnlacePerdido(const QSqlError& error) const {
   return AperturaConexion::esEnlacePerdido(db_, sintaxis_ == esSQL_MySQL, error);
 }
 
+void clsDB::anotarError(const QSqlError& error, const QString& sentencia) {
+  ultimoError_ = error;
+  ErroresBaseDatos::Recordar(error, sintaxis_ == esSQL_MySQL, sentencia);
+}
+
+QString clsDB::TextoUltimoError() const {
+  return ErroresBaseDatos::TextoParaUsuario(ultimoError_, sintaxis_ == esSQL_MySQL);
+}
+
 void clsDB::mostrarError(const QSqlError& error, const QString& fuente, const QString& sentencia) const {
-  const ErrorPendiente e{numeroError(error), fuente, textoError(error),
+  // The person reads the shop's words; the server's own text goes to the
+  // system log, for whoever supports the installation.
+  const ErrorPendiente e{numeroError(error), fuente,
+                         ErroresBaseDatos::TextoParaUsuario(error, sintaxis_ == esSQL_MySQL, sentencia),
                          RestriccionesSQL::Texto(
-                             RestriccionesSQL::Clasificar(error, sintaxis_ == esSQL_MySQL, sentencia))};
+                             RestriccionesSQL::Clasificar(error, sintaxis_ == esSQL_MySQL, sentencia)),
+                         textoError(error)};
   // No box may wait for a person while a transaction holds its locks: the
   // first error is kept and shown once the outermost transaction has ended.
   if (nivelTransaccion_ > 0) {
@@ -316,7 +333,9 @@ void clsDB::mostrar(const ErrorPendiente& e) const {
     ServicioMensajes::MsgBox(e.restriccion, vb::OKOnly | vb::Exclamation, nombreProducto());
     return;
   }
-  zel().MostrarERRExt(e.numero, e.fuente, e.texto);
+  zel().Eventos_RegistrarMensaje(kLogError, QStringLiteral("Error de la base de datos (#%1): ").arg(e.numero) +
+                                                e.textoServidor);
+  ServicioMensajes::MsgBox(e.texto, vb::OKOnly | vb::Exclamation, e.fuente);
 }
 
 void clsDB::mostrarErrorPendiente() {
@@ -327,7 +346,7 @@ void clsDB::mostrarErrorPendiente() {
 }
 
 clsDB::Resultado clsDB::trasError(const QSqlError& error, bool AvisarError, const QString& sentencia) {
-  ultimoError_ = error;
+  anotarError(error, sentencia);
   if (!esEnlacePerdido(error)) {
     if (nivelTransaccion_ > 0 && sintaxis_ == esSQL_MySQL) {
       // The server has already undone the whole transaction (deadlock) or
@@ -722,7 +741,7 @@ bool clsDB::vBeginTrans() {
       if (db_.transaction()) break;
       e = db_.lastError();
     }
-    ultimoError_ = e;
+    anotarError(e);
     if (!esEnlacePerdido(e) || repeticion + 1 >= kLimiteRepeticionesSentencia || !Reconectar(false)) return false;
   }
   nivelTransaccion_ = 1;
@@ -796,7 +815,7 @@ bool clsDB::vCommitTrans(bool AvisarError) {
     if (!transaccionFallida_) {
       ok = db_.commit();
       if (!ok) {
-        ultimoError_ = db_.lastError();
+        anotarError(db_.lastError(), QStringLiteral("COMMIT"));
         if (esEnlacePerdido(ultimoError_)) enlacePerdidoEnTransaccion_ = true;
         db_.rollback();
       }

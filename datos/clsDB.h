@@ -121,6 +121,9 @@ class VELMORA_DATOS_EXPORT clsDB {
   void MostrarErroresDB(qint32 vHWND = 0);
   QString RutaArchivoErrores() const;
   QSqlError UltimoError() const { return ultimoError_; }
+  // The last error in the shop's words (ErroresBaseDatos), for a message of
+  // the caller's: never the driver's text. Empty when there is none.
+  QString TextoUltimoError() const;
   // How many errors this object has shown the user so far: a window that
   // saw a store fail tells the user only when the database did not.
   qint64 ErroresMostrados() const { return erroresMostrados_; }
@@ -246,7 +249,9 @@ class VELMORA_DATOS_EXPORT clsDB {
     QString fuente;
     QString texto;
     QString restriccion;  // the system's sentence, when it was such a refusal
+    QString textoServidor;  // what the server said, for the system log
   };
+  void anotarError(const QSqlError& error, const QString& sentencia = QString());
   void mostrar(const ErrorPendiente& e) const;
   mutable std::optional<ErrorPendiente> errorPendiente_;
   mutable qint64 erroresMostrados_ = 0;

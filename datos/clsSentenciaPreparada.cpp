@@ -25,7 +25,7 @@ bool clsSentenciaPreparada::preparar(bool avisar) {
   preparada_ = q_.prepare(sql_);
   marcas_ = MarcasSQL::Contar(sql_, db_.sintaxis_);
   if (!preparada_) {
-    db_.ultimoError_ = q_.lastError();
+    db_.anotarError(q_.lastError(), sql_);
     if (avisar && avisarError_) db_.mostrarError(q_.lastError(), QStringLiteral("Error"));
   }
   return preparada_;

@@ -211,7 +211,10 @@ bool EjecutorAccionesSQL::EjecutarArchivoScript(const QString& ruta, bool defaul
     const QString& s = sentencias[i - 1];
     if (presentacion_)
       presentacion_->MostrarComando(QStringLiteral("Ejecutando comando %1 de %2. FAVOR ESPERE.").arg(i).arg(n));
-    if (updates && !DivisorScript::EsMarcador(s) && versionDe[size_t(i - 1)] != versionAnunciada) {
+    // A version whose statements have no form on this engine (a widening
+    // of a text column on SQLite) is announced at its mark all the same.
+    if (updates && versionDe[size_t(i - 1)] != versionAnunciada &&
+        (!DivisorScript::EsMarcador(s) || DivisorScript::VersionDeMarcador(s) > versionAnterior)) {
       versionAnunciada = versionDe[size_t(i - 1)];
       AgregarLinea(QStringLiteral("Actualizando a la versión %1 de %2...").arg(versionAnunciada).arg(version));
     }

@@ -11,6 +11,7 @@ namespace {
 std::atomic<IServicioMensajes*> g_servicio{nullptr};
 std::atomic<bool> g_desatendido{false};
 std::atomic<ServicioMensajes::Fabrica> g_fabrica{nullptr};
+std::atomic<ServicioMensajes::Revisor> g_revisor{nullptr};
 
 bool hayAplicacionConVentanas() {
   const QCoreApplication* app = QCoreApplication::instance();
@@ -48,8 +49,15 @@ int ServicioMensajes::respuestaSegura(int estilo) {
   }
 }
 
+void ServicioMensajes::establecerRevisor(Revisor revisor) { g_revisor.store(revisor); }
+
+QString ServicioMensajes::revisar(const QString& texto) {
+  const Revisor r = g_revisor.load();
+  return r ? r(texto) : texto;
+}
+
 int ServicioMensajes::MsgBox(const QString& texto, int estilo, const QString& titulo) {
-  return actual().MsgBox(texto, estilo, titulo);
+  return actual().MsgBox(revisar(texto), estilo, titulo);
 }
 
 int MensajesDesatendidos::MsgBox(const QString& texto, int estilo, const QString& titulo) {

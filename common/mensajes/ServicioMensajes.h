@@ -49,7 +49,14 @@ class ZEL_VUZAZIR_EXPORT ServicioMensajes {
   using Fabrica = IServicioMensajes* (*)();
   static void registrarInteractivo(Fabrica fabrica);
 
-  // Shorthand for actual().MsgBox.
+  // What every text passes before MsgBox shows it: the database layer sets
+  // one that says a database's refusal in the shop's words wherever a
+  // message carries its text. nullptr shows texts as they come.
+  using Revisor = QString (*)(const QString&);
+  static void establecerRevisor(Revisor revisor);
+  static QString revisar(const QString& texto);
+
+  // actual().MsgBox with the text revised.
   static int MsgBox(const QString& texto, int estilo = vb::OKOnly, const QString& titulo = QString());
 };
 

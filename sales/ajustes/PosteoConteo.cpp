@@ -83,7 +83,7 @@ bool PosteoConteo::validar(bool chequeo, EncabezadoConteo& encabezado, Renglones
     if (!db_.AbrirRs(rs, QStringLiteral("SELECT ") + s.AhoraServidor() + QStringLiteral(" AS Ahora"),
                      {.avisarError = false}) ||
         rs.Eof())
-      return avisar(QStringLiteral("No se pudo leer la fecha del servidor: ") + db_.UltimoError().text());
+      return avisar(QStringLiteral("No se pudo leer la fecha del servidor: ") + db_.TextoUltimoError());
     e.Fecha = rs.Valor(QStringLiteral("Ahora")).toDateTime();
   }
   // A deadlock or a lock waited for in vain undoes the whole transaction
@@ -111,9 +111,9 @@ bool PosteoConteo::validar(bool chequeo, EncabezadoConteo& encabezado, Renglones
       encabezado = copia;
       return true;
     case clsDB::FinTransaccion::NoIniciada:
-      return avisar(QStringLiteral("No se pudo iniciar la transacción: ") + db_.UltimoError().text());
+      return avisar(QStringLiteral("No se pudo iniciar la transacción: ") + db_.TextoUltimoError());
     case clsDB::FinTransaccion::NoConfirmada:
-      return avisar(QStringLiteral("No se pudo confirmar el documento: ") + db_.UltimoError().text());
+      return avisar(QStringLiteral("No se pudo confirmar el documento: ") + db_.TextoUltimoError());
     case clsDB::FinTransaccion::Fallida:
       break;
   }
@@ -177,7 +177,7 @@ bool PosteoConteo::asentar(bool chequeo, EncabezadoConteo& e, RenglonesConteo& r
   qint32 filas = 0;
   if (!db_.EjecutarSQLParam(s.SentenciaInsertar(tabla, columnas), &filas, valores, {.avisarError = false}) ||
       filas != 1)
-    return fallar(QStringLiteral("No se pudo guardar el documento: ") + db_.UltimoError().text());
+    return fallar(QStringLiteral("No se pudo guardar el documento: ") + db_.TextoUltimoError());
   const qint64 id = db_.UltimoIdInsertado();
   if (id < 1 || id > INT32_MAX) return fallar(QStringLiteral("El documento guardado no tiene número"));
   e.idDocumento = static_cast<qint32>(id);
@@ -199,7 +199,7 @@ bool PosteoConteo::asentar(bool chequeo, EncabezadoConteo& e, RenglonesConteo& r
                                 : QStringLiteral("UPDATE AjusteInventario SET AjusteRealizado = ") + s.sTrue() +
                                       QStringLiteral(", RWVS = RWVS + 1 WHERE idAjuste = ?");
   if (!db_.EjecutarSQLParam(marca, &filas, {e.idDocumento}, {.avisarError = false}) || filas != 1)
-    return fallar(QStringLiteral("No se pudo marcar el documento como realizado: ") + db_.UltimoError().text());
+    return fallar(QStringLiteral("No se pudo marcar el documento como realizado: ") + db_.TextoUltimoError());
   e.Realizado = true;
 
   if (!paso(Paso::Evento)) return detenido();

@@ -23,7 +23,7 @@ namespace {
 const QString kCapaPredeterminada = QStringLiteral("DEF");
 QString capa(const RenglonConteo& r) { return r.ItemCapaCodigo.isEmpty() ? kCapaPredeterminada : r.ItemCapaCodigo; }
 QVariant monto(const Monto& m) { return QVariant::fromValue(m); }
-QString error(const clsDB& db, const QString& que) { return que + QStringLiteral(": ") + db.UltimoError().text(); }
+QString error(const clsDB& db, const QString& que) { return que + QStringLiteral(": ") + db.TextoUltimoError(); }
 }  // namespace
 
 bool RenglonesConteo::TotalCantidades(Monto& fisica, Monto& inventario, Monto& cFisica, Monto& cInventario) const {

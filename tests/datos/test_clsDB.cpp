@@ -16,6 +16,7 @@
 #include "CadenaConexion.h"
 #include "IDestinoOpcionesConexion.h"
 #include "IFuenteConexion.h"
+#include "ErroresBaseDatos.h"
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "clsSentenciaPreparada.h"
@@ -675,9 +676,10 @@ TEST_P(PruebaClsDB, ErrorDentroDeTransaccionSeMuestraAlTerminarla) {
   EXPECT_FALSE(db_.EjecutarSQL(QStringLiteral("INSERT INTO OtraQueNoExiste (x) VALUES (1)")));
   EXPECT_TRUE(mensajes_->preguntas().empty());
   db_.vRollBackTrans();
+  // One message, in the shop's words: never the engine's (the table's name).
   ASSERT_EQ(mensajes_->preguntas().size(), 1u);
-  EXPECT_TRUE(mensajes_->ultima().texto.contains(QStringLiteral("TablaQueNoExiste"), Qt::CaseInsensitive))
-      << mensajes_->ultima().texto.toStdString();
+  EXPECT_EQ(mensajes_->ultima().texto, ErroresBaseDatos::kTextoOtra);
+  EXPECT_FALSE(mensajes_->ultima().texto.contains(QStringLiteral("TablaQueNoExiste"), Qt::CaseInsensitive));
 }
 
 TEST_P(PruebaClsDB, ActualizacionCondicionalCuentaFilasCoincidentes) {

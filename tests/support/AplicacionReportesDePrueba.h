@@ -15,6 +15,7 @@
 #include "typeCostoImportacion.h"
 #include "clsDB.h"
 #include "clsSQLSyntaxEngine.h"
+#include "IdentificadoresReales.h"
 
 class AplicacionReportesDePrueba : public IAplicacion {
  public:
@@ -130,7 +131,7 @@ class AplicacionReportesDePrueba : public IAplicacion {
   typeCostoImportacion CostoImportacionVacio(const QString&) override { return {}; }
   QString CodigoMainItem() const override { return QStringLiteral("DEF"); }
   QDateTime FechaActual(bool) override { return QDateTime::currentDateTime(); }
-  QString idWS() const override { return QStringLiteral("WS01"); }
+  QString idWS() const override { return reales::Estacion(); }
   QString NombreEquipo() const override { return QStringLiteral("EQUIPO-PRUEBA"); }
   bool InsertarAjusteSistema(const QString&, const QString&, const Monto&, const QString&, const QString&, const QString&, Monto&, const QString&, qint32&, const Monto&, qint32) override { return {}; }
   bool CompletarInfoItemInvCapa(const QString&, const QString&, const QString&, const QString&, bool) override { return {}; }

@@ -26,6 +26,7 @@
 #include "ServiciosSeguridad.h"
 #include "entradas/PosteoEntradaSalida.h"
 #include "taxes/clsImpuesto.h"
+#include "IdentificadoresReales.h"
 
 // An amount written the invariant way ("12.5").
 inline Monto Mp(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
@@ -80,7 +81,7 @@ class PruebaTiendaMercancia : public PruebaItems {
     PosteoEntradaSalida::Entorno e;
     e.Contexto.Inventario = e.Contexto.Compania = e.Contexto.Sede = QStringLiteral("DEF");
     e.Contexto.Usuario = QStringLiteral("ALMACEN");
-    e.Estacion = QStringLiteral("WS1");
+    e.Estacion = reales::Estacion();
     e.Ahora = [] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); };
     e.AntesDe = std::move(antesDe);
     return e;

@@ -13,6 +13,7 @@
 #include "items/EliminacionItem.h"
 #include "items/IReglasDepartamentoItem.h"
 #include "ServiciosSeguridad.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ class EliminacionPrueba : public PruebaItems {
     p.codigo = codigo;
     p.inventario = QStringLiteral("DEF");
     p.usuario = QStringLiteral("ANA");
-    p.estacion = QStringLiteral("CAJA1");
+    p.estacion = reales::Estacion(1);
     p.permitirEliminar = true;
     p.titulo = QStringLiteral("Items");
     return p;
@@ -238,7 +239,8 @@ TEST_P(EliminacionPrueba, ReferidoEnOtroInventarioSeOcultaConSupervisor) {
   // Nothing of the refused delete was kept.
   EXPECT_EQ(cuantos(QStringLiteral("Cantidades WHERE idItem='A'")), 2);
   EXPECT_EQ(cuantos(QStringLiteral("Items WHERE idItem='A' AND Oculto=1 AND OcultoPor='ANA' AND "
-                                   "OcultoDesde='CAJA1' AND OcultoFecha IS NOT NULL")),
+                                   "OcultoDesde='%1' AND OcultoFecha IS NOT NULL")
+                        .arg(reales::Estacion(1))),
             1);
   EXPECT_EQ(seguridad_.eventos, QStringList{QStringLiteral("30|ITEMO|Ocultamiento de Item: A|A|JEFE")});
   EXPECT_EQ(mensajes_.ultima().texto, QStringLiteral("Item ocultado con éxito"));

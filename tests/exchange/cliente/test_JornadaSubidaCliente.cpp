@@ -24,6 +24,7 @@
 #include "intercambio/clsConexionVWEB.h"
 #include "intercambio/clsConexionVWEBXML.h"
 #include "posteo/CobroPosteoVenta.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ class JornadaSubida : public PruebaPosteo {
 
   SesionCaja sesionCaja() {
     SesionCaja s;
-    s.idEstacion = QStringLiteral("EST1");
+    s.idEstacion = reales::Estacion(1);
     s.idCompania = s.idSedeCompania = QStringLiteral("DEF");
     s.usuario = QStringLiteral("CAJERO");
     s.loteAbierto = [this](clsDB& db) { return nube_.ObtenerLoteAbierto(db, QStringLiteral("DEF"), QStringLiteral("DEF")); };

@@ -25,6 +25,7 @@
 #include "intercambio/ProcesadorRespuestaCliente.h"
 #include "intercambio/SincronizacionXML.h"
 #include "numeros/Monto.h"
+#include "IdentificadoresReales.h"
 
 // The answer types used here: "781" applies the initial data with the
 // maintenance and without deleting prices; "20" (received item changes) is
@@ -59,7 +60,7 @@ inline ResultadoRespuestaVWEB aplicarRespuesta(clsDB& db, const QString& inventa
   contexto.compania = contexto.sede = QStringLiteral("DEF");
   contexto.inventario = inventario;
   contexto.iva = Monto::desdeDiezmilesimas(1200);
-  contexto.usuario = QStringLiteral("ANA");
+  contexto.usuario = reales::Usuario();
   ProcesadorRespuestaCliente procesador(db, contexto);
   DocumentoRespuesta documento;
   if (!documento.Cargar(xml)) return {};

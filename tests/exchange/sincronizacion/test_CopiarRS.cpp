@@ -8,6 +8,7 @@
 #include "clsRecordset.h"
 #include "clsSQLSyntaxEngine.h"
 #include "sincronizacion/CopiarRS.h"
+#include "mensajes/ServicioMensajes.h"
 
 namespace {
 
@@ -154,9 +155,11 @@ TEST_P(CopiaEntreConexiones, UnaFallaEnMedioDejaElDestinoComoEstaba) {
   EXPECT_FALSE(c.Error().isEmpty());
   EXPECT_EQ(filas("CopiaB"), antes);
   EXPECT_EQ(otra_.NivelTransaccion(), 0);
-  // Told once, after the rollback.
+  // Told once, after the rollback, in the shop's words.
   ASSERT_EQ(mensajes_.preguntas().size(), 1u);
-  EXPECT_EQ(mensajes_.ultima().texto, c.Error());
+  EXPECT_EQ(mensajes_.ultima().texto, ServicioMensajes::revisar(c.Error()));
+  EXPECT_FALSE(mensajes_.ultima().texto.contains(QStringLiteral("QMYSQL")));
+  EXPECT_FALSE(mensajes_.ultima().texto.contains(QStringLiteral("Nombre")));
 
   // Inside the caller's transaction: nothing shown, the caller rolls back.
   mensajes_.limpiar();

@@ -26,6 +26,7 @@
 #include "nucleo/Core.h"
 #include "reportes/ModeloReport.h"
 #include "reportes/ui/ReportGrid.h"
+#include "ErroresBaseDatos.h"
 
 namespace {
 
@@ -350,8 +351,10 @@ TEST_P(BusquedaPrueba, UnaConsultaQueFallaNoSeMuestraComoBusqueda) {
   EXPECT_FALSE(usuario.corrio());
   ASSERT_EQ(mensajes.preguntas().size(), 2u);
   EXPECT_EQ(mensajes.preguntas()[0].titulo, QStringLiteral("Error"));
-  EXPECT_TRUE(mensajes.preguntas()[0].texto.contains(QStringLiteral("NoExiste"), Qt::CaseInsensitive))
+  // In the shop's words, never the engine's (the table's name).
+  EXPECT_TRUE(mensajes.preguntas()[0].texto.startsWith(ErroresBaseDatos::kTextoOtra))
       << mensajes.preguntas()[0].texto.toStdString();
+  EXPECT_FALSE(mensajes.preguntas()[0].texto.contains(QStringLiteral("NoExiste"), Qt::CaseInsensitive));
   EXPECT_EQ(mensajes.preguntas()[1].texto, QStringLiteral("Error al intentar ejecutar búsqueda"));
   EXPECT_EQ(guardadas, 0);
 }

@@ -27,6 +27,7 @@
 #include "tablas/ui/PanelesFichaTipo2.h"
 #include "tablas/ui/RegistroPanelesSalasYBancos.h"
 #include "ServiciosSeguridad.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ class PanelesSalasYBancos : public PruebaConEsquema {
     for (const QString& s : {
              QStringLiteral("DELETE FROM Ambientes_EDT"), QStringLiteral("DELETE FROM Mesas"),
              QStringLiteral("UPDATE EstacionesDeTrabajo SET Ambiente = NULL"),
-             QStringLiteral("DELETE FROM EstacionesDeTrabajo WHERE idEstacion IN ('WS1', 'WS2')"),
+             QStringLiteral("DELETE FROM EstacionesDeTrabajo WHERE idEstacion IN ('{6F9619FF-8B86-D011-B42D-00C04FC90001}', "
+                            "'{6F9619FF-8B86-D011-B42D-00C04FC90002}')"),
              QStringLiteral("UPDATE Ambientes SET CopiarBotoneraDesde = NULL"),
              QStringLiteral("DELETE FROM Ambientes WHERE idAmbiente <> 'DEF'"),
              QStringLiteral("DELETE FROM VariantesVenta"), QStringLiteral("DELETE FROM AreasComanda"),
@@ -133,9 +135,12 @@ class PanelesSalasYBancos : public PruebaConEsquema {
              QStringLiteral("INSERT INTO Ambientes (idAmbiente, Descripcion, Tipo, CopiarBotoneraDesde) VALUES "
                             "('TERRAZA', 'TERRAZA', 3, 'SALON')"),
              QStringLiteral("INSERT INTO Ambientes (idAmbiente, Tipo) VALUES ('RARO', 7)"),
-             QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre) VALUES ('WS1', 'CAJA 1')"),
-             QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre) VALUES ('WS2', 'BARRA')"),
-             QStringLiteral("INSERT INTO Ambientes_EDT (idAmbiente, idEstacion) VALUES ('SALON', 'WS1')"),
+             QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre) VALUES "
+                            "('{6F9619FF-8B86-D011-B42D-00C04FC90001}', 'CAJA 1')"),
+             QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre) VALUES "
+                            "('{6F9619FF-8B86-D011-B42D-00C04FC90002}', 'BARRA')"),
+             QStringLiteral("INSERT INTO Ambientes_EDT (idAmbiente, idEstacion) VALUES "
+                            "('SALON', '{6F9619FF-8B86-D011-B42D-00C04FC90001}')"),
              QStringLiteral("INSERT INTO Mesas (idMesa, idAmbiente, Descripcion, NumeroPuestos, Activa) VALUES "
                             "('M1', 'SALON', 'MESA 1', 4, 1)"),
              QStringLiteral("INSERT INTO Companias (idCompania, Descripcion) VALUES ('OTRA', 'OTRA EMPRESA')"),
@@ -241,7 +246,7 @@ std::vector<CasoGuardar> casosGuardar() {
        },
        nullptr, G::Guardado, nullptr,
        {{q(kFilaAmbiente, "SALON"), "SALON;SALON;1;1;2;NULL;COCINA;1;PUNTO;0.1;0"},
-        {q("SELECT idEstacion FROM Ambientes_EDT WHERE idAmbiente = ", "SALON"), "WS1"}}},
+        {q("SELECT idEstacion FROM Ambientes_EDT WHERE idAmbiente = ", "SALON"), reales::kEstacion1}}},
       {"AmbienteConTipoFueraDeLaLista", 71, "RARO", false,
        [](QWidget& p) { EXPECT_EQ(control<QComboBox>(p, "cmbC05")->currentIndex(), 0); }, nullptr, G::Guardado,
        nullptr, {{q(kFilaAmbiente, "RARO"), "RARO;NULL;1;0;0;NULL;NULL;0;NULL;0;0"}}},
@@ -266,7 +271,7 @@ std::vector<CasoGuardar> casosGuardar() {
        },
        G::Guardado, nullptr,
        {{q(kFilaAmbiente, "BAR"), "BAR;BAR  NORTE;1;0;5;SALON;COCINA;1;PUNTO;0.1;1"},
-        {q("SELECT idEstacion FROM Ambientes_EDT WHERE idAmbiente = ", "BAR"), "WS2"}}},
+        {q("SELECT idEstacion FROM Ambientes_EDT WHERE idAmbiente = ", "BAR"), reales::kEstacion2}}},
       {"AmbienteQueCopiaDeUnoSinMenuPropio", 71, "BAR", true, nullptr,
        [](QWidget& p) {
          control<QRadioButton>(p, "opAmbBotonera1")->click();
@@ -292,12 +297,12 @@ std::vector<CasoGuardar> casosGuardar() {
          // same workstation): the ambient's own row goes back with it.
          seleccionarEstacion(p, QStringLiteral("BARRA"), true);
          control<QListWidget>(p, "liEstaciones")->findItems(QStringLiteral("BARRA"), Qt::MatchExactly)
-             .first()->setData(Qt::UserRole, QStringLiteral("WS1"));
+             .first()->setData(Qt::UserRole, QString::fromLatin1(reales::kEstacion1));
          texto(p, "txtD2", QStringLiteral("otro nombre"));
        },
        G::Fallido, nullptr,
        {{q("SELECT Descripcion FROM Ambientes WHERE idAmbiente = ", "SALON"), "SALON"},
-        {q("SELECT idEstacion FROM Ambientes_EDT WHERE idAmbiente = ", "SALON"), "WS1"}}},
+        {q("SELECT idEstacion FROM Ambientes_EDT WHERE idAmbiente = ", "SALON"), reales::kEstacion1}}},
 
       {"ComanderaSinDescripcion", 72, "BARRA", true, nullptr, nullptr, G::NoValido,
        "Se requiere datos en este campo: Descripción", {{q(kFilaArea, "BARRA"), ""}}},
@@ -477,7 +482,7 @@ TEST_P(PanelesSalasYBancos, Eliminar) {
        {{q(kFilaAmbiente, "TERRAZA"), ""}, {q("SELECT idAmbiente FROM Ambientes WHERE idAmbiente = ", "SALON"), "SALON"}}},
       // An ambient that still has tables stays, with its workstations.
       {"AmbienteConMesas", 71, "SALON", nullptr, false,
-       {{q("SELECT idEstacion FROM Ambientes_EDT WHERE idAmbiente = ", "SALON"), "WS1"},
+       {{q("SELECT idEstacion FROM Ambientes_EDT WHERE idAmbiente = ", "SALON"), reales::kEstacion1},
         {q("SELECT idAmbiente FROM Mesas WHERE idMesa = ", "M1"), "SALON"}}},
       // Its workstation rows go with it, and who copied its panel gets its own.
       {"AmbienteDelQueCopiaOtro", 71, "SALON", "DELETE FROM Mesas", true,
@@ -525,9 +530,9 @@ TEST_P(PanelesSalasYBancos, AmbientePredeterminadoDelEquipo) {
   auto f = ficha(71);
   ASSERT_NE(f, nullptr);
   auto* panel = static_cast<PanelAmbientes*>(&f->panel());
-  panel->EstablecerEstacion(QStringLiteral("WS1"), QStringLiteral("PC-CAJA"));
+  panel->EstablecerEstacion(QString::fromLatin1(reales::kEstacion1), QStringLiteral("PC-CAJA"));
   ASSERT_TRUE(f->cargar(QStringLiteral("SALON"), false));
-  const QString consulta = q("SELECT Ambiente FROM EstacionesDeTrabajo WHERE idEstacion = ", "WS1");
+  const QString consulta = q("SELECT Ambiente FROM EstacionesDeTrabajo WHERE idEstacion = ", reales::kEstacion1);
 
   control<QPushButton>(*panel, "bFijarAmbiente")->click();
   EXPECT_EQ(filas(consulta), QStringLiteral("SALON"));

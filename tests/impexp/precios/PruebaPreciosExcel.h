@@ -23,6 +23,7 @@
 #include "hojas/HojaCalculo.h"
 #include "importar/EntornoPreciosExcel.h"
 #include "importar/IVentanaImportar.h"
+#include "IdentificadoresReales.h"
 
 // The review window's caption as the posting left it.
 class VentanaAnotada : public IVentanaImportar {
@@ -90,7 +91,7 @@ class PruebaPreciosExcel : public PruebaConEsquema {
       return permitir_;
     };
     e.Ajustes.Inventario = e.Ajustes.Compania = e.Ajustes.Sede = QStringLiteral("DEF");
-    e.Ajustes.Usuario = QStringLiteral("PRUEBA");
+    e.Ajustes.Usuario = reales::Usuario();
     e.Ajustes.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
     return e;
   }

@@ -15,6 +15,7 @@
 #include "SerialesChequeoDePrueba.h"
 #include "ajustes/EncabezadoConteo.h"
 #include "ajustes/PosteoConteo.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_P(EstacionesChequeoPrueba, EstacionMuertaAMitadDelChequeoNoDejaNada) {
       contarTodo(r, *seriales);
       if (!c.paso && !c.trasConfirmar) seriales->alGuardar = detenerse;
       EncabezadoConteo e = encabezado();
-      PosteoConteo p(db, contexto_, QStringLiteral("CAJA2"));
+      PosteoConteo p(db, contexto_, reales::Estacion(2));
       p.AlPaso = [&](Paso x) {
         if (c.paso && x == *c.paso) detenerse();
         return true;
@@ -86,7 +87,7 @@ TEST_P(EstacionesChequeoPrueba, EstacionMuertaAMitadDelChequeoNoDejaNada) {
     ASSERT_TRUE(r.PreCargarRenglones(QStringLiteral("PRINCIPAL"), clsRenglonChequeo::Todos));
     contarTodo(r, *seriales);
     EncabezadoConteo e = encabezado();
-    PosteoConteo p(db_, contexto_, QStringLiteral("CAJA1"));
+    PosteoConteo p(db_, contexto_, reales::Estacion(1));
     ASSERT_TRUE(r.Validar(p, e)) << r.Motivo().toStdString();
     EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idChequeo = %1").arg(e.idDocumento)), 4);
   }
@@ -104,7 +105,7 @@ TEST_P(EstacionesChequeoPrueba, DosEstacionesChequeanElMismoDepositoALaVez) {
     const bool cargado = r.PreCargarRenglones(QStringLiteral("PRINCIPAL"), clsRenglonChequeo::Todos);
     if (cargado) contarTodo(r, *seriales);
     EncabezadoConteo e = encabezado();
-    PosteoConteo p(otra, contexto_, QStringLiteral("CAJA%1").arg(n + 1));
+    PosteoConteo p(otra, contexto_, reales::Estacion(n + 1));
     juntos.arrive_and_wait();
     ok[n] = cargado && r.Validar(p, e);
     id[n] = e.idDocumento;

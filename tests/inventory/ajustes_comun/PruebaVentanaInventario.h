@@ -23,6 +23,7 @@
 #include "RegistroServicios.h"
 #include "ServiciosSeguridad.h"
 #include "clsDB.h"
+#include "IdentificadoresReales.h"
 
 class MensajesVentanaInventario : public MensajesGuionados {
  public:
@@ -109,7 +110,7 @@ class PruebaVentanaInventario : public PruebaItems {
     e_.db = &db_;
     e_.inventario = QStringLiteral("DEF");
     e_.sesion.idCompania = e_.sesion.idSedeCompania = QStringLiteral("DEF");
-    e_.sesion.idEstacion = QStringLiteral("CAJA1");
+    e_.sesion.idEstacion = reales::Estacion();
     e_.sesion.usuario = QStringLiteral("ANA");
     e_.sesion.ahora = [this] { return ahora_; };
     e_.permiso = [this](qint32 p) { return !negados_.contains(p); };

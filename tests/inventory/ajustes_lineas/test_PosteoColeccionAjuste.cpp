@@ -12,6 +12,7 @@
 #include "LineasAjusteDePrueba.h"
 #include "MensajesGuionados.h"
 #include "ajustes/clsRenglonAjuste.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_P(PosteoColeccionAjuste, DosEstacionesCreanElMismoLoteUnaVez) {
     bool condensar = true;
     r.Agregar(LineaA("A", n == 0 ? "4" : "6", "0", "2", "L9"), condensar);
     EncabezadoConteo e = encabezado();
-    PosteoConteo p(otra, contexto_, QStringLiteral("CAJA%1").arg(n + 1));
+    PosteoConteo p(otra, contexto_, reales::Estacion(n + 1));
     juntos.arrive_and_wait();
     ok[n] = r.Postear(p, e);
     motivo[n] = p.Motivo();
@@ -181,7 +182,7 @@ TEST_P(PosteoColeccionAjuste, DosEstacionesCreanElMismoLoteUnaVez) {
   const int ultimo = cuenta(QStringLiteral("SELECT MAX(idAjuste) FROM AjusteInventario"));
   const bool ganoSegunda =
       valor(QStringLiteral("SELECT Estacion FROM AjusteInventario WHERE idAjuste = %1").arg(ultimo)).toString() ==
-      QStringLiteral("CAJA2");
+      reales::Estacion(2);
   EXPECT_EQ(stockCapa("A", "L9"), ganoSegunda ? 6 : 4);
   EXPECT_EQ(valor(QStringLiteral("SELECT CantAnterior FROM MovimientoInventario_A WHERE idAjuste = %1").arg(ultimo))
                 .toDouble(),

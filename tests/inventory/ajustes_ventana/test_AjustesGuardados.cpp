@@ -25,7 +25,8 @@ class Guardados : public PruebaItems {
     sql(QStringLiteral("INSERT INTO AjusteInventario (idAjuste, idCompania, idSedeCompania, Inv, Estacion, "
                        "RealizadoPor, Fecha, Motivo, TotalCantidadFisica, TotalCantidadInventario, TotalCostoFisico, "
                        "TotalCostoInventario, AjusteRealizado, RenglonesArchivados, Sistema) VALUES (%1, '%2', 'DEF', "
-                       "'%3', 'CAJA1', '%4', '2026-06-0%5 10:00:00', '%6', 0, 0, 0, 0, 1, 0, %7)")
+                       "'%3', '{6F9619FF-8B86-D011-B42D-00C04FC90001}', '%4', '2026-06-0%5 10:00:00', '%6', 0, 0, 0, 0, 1, "
+                       "0, %7)")
             .arg(QString::number(id), QString::fromLatin1(compania), QString::fromLatin1(inv),
                  QString::fromLatin1(usuario), QString::number(id % 9 + 1), motivo, sistema ? "1" : "0"));
   }

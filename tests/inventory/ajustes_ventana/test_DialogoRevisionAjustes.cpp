@@ -26,7 +26,8 @@ class RevisionAjustes : public PruebaItems {
       sql(QStringLiteral("INSERT INTO AjusteInventario (idAjuste, idCompania, idSedeCompania, Inv, Estacion, "
                          "RealizadoPor, Fecha, Motivo, TotalCantidadFisica, TotalCantidadInventario, "
                          "TotalCostoFisico, TotalCostoInventario, AjusteRealizado, RenglonesArchivados, Sistema) "
-                         "VALUES (%1, 'DEF', 'DEF', '%2', 'CAJA1', 'ANA', '2026-06-01 09:30:00', "
+                         "VALUES (%1, 'DEF', 'DEF', '%2', '{6F9619FF-8B86-D011-B42D-00C04FC90001}', 'ANA', "
+                         "'2026-06-01 09:30:00', "
                          "'Ajuste número %1 del depósito principal', 0, 0, 0, 0, 1, 0, 0)")
               .arg(id)
               .arg(QLatin1String(inv)));

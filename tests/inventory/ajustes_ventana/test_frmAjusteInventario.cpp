@@ -13,6 +13,7 @@
 #include <QStatusBar>
 
 #include "formato/FormatoValores.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_P(VentanaAjuste, ValidarPosteaUnaVezConElAutorConectadoYPreguntaAntes) {
   ASSERT_EQ(cuantos(QStringLiteral("AjusteInventario")), 1);
   EXPECT_EQ(valor(QStringLiteral("SELECT RealizadoPor FROM AjusteInventario")).toString(), QStringLiteral("ANA"));
   EXPECT_EQ(valor(QStringLiteral("SELECT Motivo FROM AjusteInventario")).toString(), QStringLiteral("Conteo de junio"));
-  EXPECT_EQ(valor(QStringLiteral("SELECT Estacion FROM AjusteInventario")).toString(), QStringLiteral("CAJA1"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT Estacion FROM AjusteInventario")).toString(), reales::Estacion());
   // Dated by the server's clock at validation, not at the start.
   {
     clsRecordset rs;

@@ -11,6 +11,7 @@
 #include "PruebaItems.h"
 #include "clsRecordset.h"
 #include "mercancia/LotesIngresoProductos.h"
+#include "IdentificadoresReales.h"
 
 inline Monto Ml(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
 
@@ -30,14 +31,15 @@ class PruebaLotes : public PruebaItems {
     unidad(QStringLiteral("A"), QStringLiteral("UND"), true, QStringLiteral("DEF"));
     unidad(QStringLiteral("A"), QStringLiteral("CJ"), false, QStringLiteral("DEF"));
     unidad(QStringLiteral("B"), QStringLiteral("UND"), true);
-    sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre) VALUES ('WS1', 'Recepción'), ('WS2', "
-                       "'Depósito')"));
+    sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre) VALUES ('%1', 'Recepción'), ('%2', "
+                       "'Depósito')")
+            .arg(reales::Estacion(1), reales::Estacion(2)));
   }
 
   // A batch written straight into the tables: its reads, in order, and its
   // state.
   qint32 lote(const QStringList& lecturas, bool enConteo = false, const QString& inv = QStringLiteral("DEF"),
-              const QString& estacion = QStringLiteral("WS1")) {
+              const QString& estacion = reales::Estacion(1)) {
     LotesIngresoProductos l(db_, inv, estacion);
     const qint32 id = l.CrearLote();
     EXPECT_GT(id, 0);

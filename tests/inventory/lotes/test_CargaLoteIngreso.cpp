@@ -6,6 +6,7 @@
 #include "PruebaLotes.h"
 #include "mercancia/CargaLoteIngreso.h"
 #include "mercancia/ILineasLoteIngreso.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class LineasAnotadas : public ILineasLoteIngreso {
 class CargaLote : public PruebaLotes {
  protected:
   CargaLoteIngreso::Resultado cargar(qint32 id, LineasAnotadas& l) {
-    LotesIngresoProductos lotes(db_, QStringLiteral("DEF"), QStringLiteral("WS1"));
+    LotesIngresoProductos lotes(db_, QStringLiteral("DEF"), reales::Estacion(1));
     return CargaLoteIngreso(lotes).Procesar(id, l);
   }
 };

@@ -6,12 +6,13 @@
 #include "PruebaLotes.h"
 #include "fichas/CodigoItemResuelto.h"
 #include "mercancia/EntradaProductos.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
 class EntradaProductosDB : public PruebaLotes {
  protected:
-  std::unique_ptr<EntradaProductos> sesion(bool lecturas = true, const QString& estacion = QStringLiteral("WS1")) {
+  std::unique_ptr<EntradaProductos> sesion(bool lecturas = true, const QString& estacion = reales::Estacion(1)) {
     EntradaProductos::Entorno e;
     e.db = &db_;
     e.inventario = QStringLiteral("DEF");
@@ -129,7 +130,7 @@ TEST_P(EntradaProductosDB, UnLoteCerradoDesdeOtraEstacionNoPierdeLaLectura) {
   auto s = sesion();
   ASSERT_TRUE(s->ProcesarCodigoLeido(QStringLiteral("A")));
   const qint32 primero = s->Lote();
-  LotesIngresoProductos otra(db_, QStringLiteral("DEF"), QStringLiteral("WS2"));
+  LotesIngresoProductos otra(db_, QStringLiteral("DEF"), reales::Estacion(2));
   ASSERT_EQ(otra.CerrarLote(primero), LotesIngresoProductos::Cierre::Cerrado);
   ASSERT_TRUE(s->ProcesarCodigoLeido(QStringLiteral("B")));
   EXPECT_NE(s->Lote(), primero);
@@ -141,7 +142,7 @@ TEST_P(EntradaProductosDB, UnLoteCerradoDesdeOtraEstacionNoPierdeLaLectura) {
 
 TEST_P(EntradaProductosDB, LotesVaradosDeEstaEstacion) {
   const qint32 varado = lote({QStringLiteral("A"), QStringLiteral("B")}, true);
-  const qint32 otraEstacion = lote({QStringLiteral("A")}, true, QStringLiteral("DEF"), QStringLiteral("WS2"));
+  const qint32 otraEstacion = lote({QStringLiteral("A")}, true, QStringLiteral("DEF"), reales::Estacion(2));
   auto s = sesion();
   ASSERT_TRUE(s->ProcesarCodigoLeido(QStringLiteral("A")));
   const auto varados = s->LotesVarados();

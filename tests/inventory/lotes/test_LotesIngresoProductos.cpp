@@ -9,6 +9,7 @@
 
 #include "EstacionEnHilo.h"
 #include "PruebaLotes.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -18,13 +19,13 @@ using Estado = LotesIngresoProductos::Estado;
 using Cierre = LotesIngresoProductos::Cierre;
 
 TEST_P(LotesIngreso, UnLoteSeAbreRecibeLecturasYSeCierraConSuCuenta) {
-  LotesIngresoProductos l(db_, QStringLiteral("DEF"), QStringLiteral("WS1"));
+  LotesIngresoProductos l(db_, QStringLiteral("DEF"), reales::Estacion(1));
   const qint32 id = l.CrearLote();
   ASSERT_GT(id, 0);
   EXPECT_EQ(estado(id), QStringLiteral("101/0"));
   EXPECT_EQ(l.EstadoLote(id), Estado::EnConteo);
   EXPECT_EQ(valor(QStringLiteral("SELECT idEstacion FROM IngresoProductos WHERE idIngresoProductos = %1").arg(id)),
-            QStringLiteral("WS1"));
+            reales::Estacion(1));
   for (const char* i : {"A", "A", "K"}) EXPECT_TRUE(l.AgregarLectura(id, QString::fromLatin1(i)));
   EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM IngresoProductos_Detalle WHERE idIngresoProductos = %1")
                       .arg(id))
@@ -43,7 +44,7 @@ TEST_P(LotesIngreso, UnLoteSeAbreRecibeLecturasYSeCierraConSuCuenta) {
 }
 
 TEST_P(LotesIngreso, UnLoteCerradoNoRecibeMasLecturasNiSeCierraDosVeces) {
-  LotesIngresoProductos l(db_, QStringLiteral("DEF"), QStringLiteral("WS1"));
+  LotesIngresoProductos l(db_, QStringLiteral("DEF"), reales::Estacion(1));
   const qint32 id = lote({QStringLiteral("A")});
   EXPECT_FALSE(l.AgregarLectura(id, QStringLiteral("B")));
   EXPECT_EQ(lecturas(id), 1);
@@ -62,7 +63,7 @@ TEST_P(LotesIngreso, SoloSeVenLosLotesDelInventarioActual) {
   const qint32 propio = lote({QStringLiteral("A")});
   const qint32 ajeno = lote({QStringLiteral("A")}, false, QStringLiteral("INV2"));
   const qint32 abiertoAjeno = lote({QStringLiteral("B")}, true, QStringLiteral("INV2"));
-  LotesIngresoProductos l(db_, QStringLiteral("DEF"), QStringLiteral("WS1"));
+  LotesIngresoProductos l(db_, QStringLiteral("DEF"), reales::Estacion(1));
   ASSERT_EQ(l.LotesEnEspera().size(), 1);
   EXPECT_EQ(l.LotesEnEspera()[0].id, propio);
   EXPECT_EQ(l.EstadoLote(ajeno), Estado::NoExiste);
@@ -83,9 +84,9 @@ TEST_P(LotesIngreso, SoloSeVenLosLotesDelInventarioActual) {
 
 TEST_P(LotesIngreso, LosLotesAbiertosDeEstaEstacion) {
   const qint32 mio = lote({QStringLiteral("A")}, true);
-  lote({QStringLiteral("A")}, true, QStringLiteral("DEF"), QStringLiteral("WS2"));
+  lote({QStringLiteral("A")}, true, QStringLiteral("DEF"), reales::Estacion(2));
   lote({QStringLiteral("A")});
-  LotesIngresoProductos l(db_, QStringLiteral("DEF"), QStringLiteral("WS1"));
+  LotesIngresoProductos l(db_, QStringLiteral("DEF"), reales::Estacion(1));
   ASSERT_EQ(l.LotesAbiertos(true).size(), 1);
   EXPECT_EQ(l.LotesAbiertos(true)[0].id, mio);
   EXPECT_EQ(l.LotesAbiertos(false).size(), 2);
@@ -121,7 +122,7 @@ TEST_P(LotesIngreso, TotalesPorItem) {
               .arg(QString::fromLatin1(cant))
               .arg(id)
               .arg(pos));
-    LotesIngresoProductos l(db_, QStringLiteral("DEF"), QStringLiteral("WS1"));
+    LotesIngresoProductos l(db_, QStringLiteral("DEF"), reales::Estacion(1));
     bool ok = false;
     QStringList r;
     for (const auto& t : l.TotalesLote(id, ok))
@@ -138,7 +139,7 @@ TEST_P(LotesIngreso, DosEstacionesCierranElMismoLoteYSoloUnaLoLogra) {
     std::barrier juntos(2);
     Cierre r[2] = {Cierre::Fallo, Cierre::Fallo};
     EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
-      LotesIngresoProductos l(otra, QStringLiteral("DEF"), i == 0 ? QStringLiteral("WS1") : QStringLiteral("WS2"));
+      LotesIngresoProductos l(otra, QStringLiteral("DEF"), i == 0 ? reales::Estacion(1) : reales::Estacion(2));
       juntos.arrive_and_wait();
       r[i] = l.CerrarLote(id);
     });
@@ -157,7 +158,7 @@ TEST_P(LotesIngreso, UnaEstacionLeeMientrasOtraCierra) {
   std::atomic<int> rechazadas{0};
   std::barrier juntos(2);
   EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
-    LotesIngresoProductos l(otra, QStringLiteral("DEF"), QStringLiteral("WS1"));
+    LotesIngresoProductos l(otra, QStringLiteral("DEF"), reales::Estacion(1));
     juntos.arrive_and_wait();
     if (i == 0) {
       for (int n = 0; n < 40; ++n) (l.AgregarLectura(id, QStringLiteral("A")) ? guardadas : rechazadas)++;

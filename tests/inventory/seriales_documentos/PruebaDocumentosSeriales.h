@@ -22,6 +22,7 @@
 #include "seriales/ColeccionSerialesVenta.h"
 #include "seriales/FabricaRenglonSeriales.h"
 #include "traslados/PosteoTraslado.h"
+#include "IdentificadoresReales.h"
 
 class PruebaDocumentosSeriales : public PruebaPosteo {
  protected:
@@ -62,7 +63,7 @@ class PruebaDocumentosSeriales : public PruebaPosteo {
     PosteoEntradaSalida::Entorno en;
     en.Contexto.Inventario = en.Contexto.Compania = en.Contexto.Sede = QStringLiteral("DEF");
     en.Contexto.Usuario = QStringLiteral("ALMACEN");
-    en.Estacion = QStringLiteral("WS1");
+    en.Estacion = reales::Estacion(1);
     en.Ahora = [] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); };
     en.AntesDe = std::move(antesDe);
     en.PermitirBajoCero = true;

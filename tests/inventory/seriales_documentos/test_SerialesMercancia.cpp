@@ -8,6 +8,7 @@
 #include "PruebaDocumentosSeriales.h"
 #include "seriales/SerialesExistenciaDB.h"
 #include "seriales/SerialesMercanciaColeccion.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST_P(SerialesMercanciaPrueba, LosAlternosDeLaEntradaSeGuardanConSusSeriales) {
     PosteoEntradaSalida::Entorno en;
     en.Contexto.Inventario = en.Contexto.Compania = en.Contexto.Sede = QStringLiteral("DEF");
     en.Contexto.Usuario = QStringLiteral("ALMACEN");
-    en.Estacion = QStringLiteral("WS1");
+    en.Estacion = reales::Estacion(1);
     en.Ahora = [] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); };
     PosteoEntradaSalida p(en);
     const qint32 antes = valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoInventario_A")).toInt();

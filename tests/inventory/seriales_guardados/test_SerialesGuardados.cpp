@@ -9,11 +9,12 @@
 
 #include "PruebaItems.h"
 #include "seriales/SerialesGuardados.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
-const QString kEstacion = QStringLiteral("{ESTACION-1}");
-const QString kOtra = QStringLiteral("{ESTACION-2}");
+const QString kEstacion = reales::Estacion(1);
+const QString kOtra = reales::Estacion(2);
 
 class PruebaSerialesGuardados : public PruebaItems {
  protected:

@@ -32,6 +32,7 @@
 #include "estacion/InstanciaDB.h"
 #include "nucleo/CadenaDBExterna.h"
 #include "traslados/ExportacionTraslado.h"
+#include "IdentificadoresReales.h"
 
 class CompaniaDEF : public ServiciosCompania {
  public:
@@ -79,7 +80,7 @@ class PosteoPorLlamada : public ServiciosEntradaSalidaInventario {
     e.Contexto.Compania = e.Contexto.Sede = QStringLiteral("DEF");
     e.Contexto.Usuario = QStringLiteral("ALMACEN");
     e.Contexto.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
-    e.Estacion = QStringLiteral("WS1");
+    e.Estacion = reales::Estacion();
     e.Ahora = [] { return QDateTime(QDate(2026, 6, 1), QTime(10, 0)); };
     e.PermitirBajoCero = false;
     PosteoEntradaSalida p(e);

@@ -21,6 +21,7 @@
 #include "ServiciosSeguridad.h"
 #include "entradas/PosteoEntradaSalida.h"
 #include "traslados/AprobacionSolicitudTraslado.h"
+#include "IdentificadoresReales.h"
 
 class PosteoPorLlamada : public ServiciosEntradaSalidaInventario {
  public:
@@ -30,7 +31,7 @@ class PosteoPorLlamada : public ServiciosEntradaSalidaInventario {
     e.Contexto.Inventario = e.Contexto.Compania = e.Contexto.Sede = QStringLiteral("DEF");
     e.Contexto.Usuario = QStringLiteral("ALMACEN");
     e.Contexto.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
-    e.Estacion = QStringLiteral("WS1");
+    e.Estacion = reales::Estacion();
     e.Ahora = [] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); };
     e.PermitirBajoCero = false;
     {

@@ -24,7 +24,7 @@ class PruebaCuentaBanco : public PruebaConEsquema {
     sql("INSERT INTO CuentasBancos (idCB, idCompania, Activo) VALUES ('CB-2', 'DEF', 1)");
     sql("INSERT INTO CuentasBancos (idCB, idCompania, Activo) VALUES ('CB-3', 'DEF', 0)");
     sql("INSERT INTO CuentasBancos (idCB, idCompania, Activo) VALUES ('CB-OTRA', 'OTRA', 1)");
-    sesion_.idEstacion = QStringLiteral("WS1");
+    sesion_.idEstacion = reales::Estacion();
     sesion_.idCompania = QStringLiteral("DEF");
     sesion_.idSedeCompania = QStringLiteral("DEF");
     sesion_.usuario = QStringLiteral("ANA");
@@ -111,6 +111,7 @@ class PruebaCuentaBanco : public PruebaConEsquema {
 
 #include "bancos/INuevoMovimientoBancoCuenta.h"
 #include "clsDB.h"
+#include "IdentificadoresReales.h"
 
 // The bank movement builder as a test stands it in: every request kept,
 // and the movement written as the builder would (reconciled, the window's

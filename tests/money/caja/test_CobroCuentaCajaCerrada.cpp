@@ -18,6 +18,7 @@
 #include "venta/ServiciosValidacionVentaDelegada.h"
 #include "venta/ValidacionVentaAplicacion.h"
 #include "venta/clsRegistroVenta.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -63,8 +64,9 @@ class CobroCuentaCajaCerrada : public PruebaPos03 {
     sql("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB-1', 'DEF')");
     sql("INSERT INTO Cajas (idCaja, Descripcion, CuentaBancariaEfectivo, RecibeEfectivo) VALUES ('C1', 'CAJA 1', "
         "'CB-1', 1)");
-    sql("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('WS1', 'ESTACION 1', 'C1')");
-    sesion_.idEstacion = QStringLiteral("WS1");
+    sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('%1', 'ESTACION 1', 'C1')")
+            .arg(reales::Estacion(1)));
+    sesion_.idEstacion = reales::Estacion(1);
     sesion_.idCompania = QStringLiteral("DEF");
     sesion_.idSedeCompania = QStringLiteral("DEF");
     sesion_.usuario = QStringLiteral("CAJERO");

@@ -50,6 +50,7 @@
 #include "touch/IComprobantesCuentaPos03.h"
 #include "ui/ConciliacionCajaVentana.h"
 #include "ui/frmResumenMovimientoCaja.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ class NocheRestaurante : public PruebaPos03 {
     entorno_->permisos.insert({frmPos03::kPermisoVentana, 480, 481, 168, 173});
     seguridad_->concedidos.insert({478});
 
-    sesion_.idEstacion = QStringLiteral("CAJA-01");
+    sesion_.idEstacion = reales::Estacion(1);
     sesion_.idCompania = sesion_.idSedeCompania = QStringLiteral("DEF");
     sesion_.usuario = QStringLiteral("ANA");
   }
@@ -260,7 +261,7 @@ class NocheRestaurante : public PruebaPos03 {
     e.Permiso = [](qint32) { return true; };
     e.Usuario = QStringLiteral("ANA");
     e.Mesero = mesero_;
-    e.Estacion = QStringLiteral("CAJA-01");
+    e.Estacion = reales::Estacion(1);
     auto* v = new frmPuntoDeVentaRestaurant(&db_, e);
     mapa_ = v;
     for (int i = 0; i < v->tabAmbiente()->count(); ++i)

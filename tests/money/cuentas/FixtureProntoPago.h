@@ -24,6 +24,7 @@
 #include "clsDB.h"
 #include "cuentas/IPreguntasMovimientoCuenta.h"
 #include "cuentas/SaldosCuentas.h"
+#include "IdentificadoresReales.h"
 
 class PreguntasGrabadas : public IPreguntasMovimientoCuenta {
  public:
@@ -182,7 +183,7 @@ class PruebaProntoPago : public PruebaConEsquema {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     sql("INSERT INTO Items (idItem, Descripcion) VALUES ('T1', 'TORNILLO')");
-    sesion_.idEstacion = QStringLiteral("WS1");
+    sesion_.idEstacion = reales::Estacion();
     sesion_.idCompania = QStringLiteral("DEF");
     sesion_.idSedeCompania = QStringLiteral("DEF");
     sesion_.usuario = QStringLiteral("COBRADOR");

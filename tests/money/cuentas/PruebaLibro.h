@@ -11,6 +11,7 @@
 #include "MensajesGuionados.h"
 #include "caja/SesionCaja.h"
 #include "numeros/Monto.h"
+#include "IdentificadoresReales.h"
 
 // A fresh database of the shipped scripts with a customer, a supplier and
 // a member of staff, and the session of company "DEF", branch "DEF".
@@ -26,10 +27,10 @@ class PruebaLibro : public PruebaConEsquema {
 
   SesionCaja sesion(const QDateTime& ahora = QDateTime(QDate(2026, 5, 10), QTime(15, 30))) const {
     SesionCaja s;
-    s.idEstacion = QStringLiteral("EST1");
+    s.idEstacion = reales::Estacion();
     s.idCompania = QStringLiteral("DEF");
     s.idSedeCompania = QStringLiteral("DEF");
-    s.usuario = QStringLiteral("ADMIN");
+    s.usuario = reales::Usuario();
     s.ahora = [ahora] { return ahora; };
     s.loteAbierto = [](clsDB&) { return 7; };
     return s;

@@ -12,6 +12,7 @@
 
 #include "EsquemaDePrueba.h"
 #include "caja/SesionCaja.h"
+#include "IdentificadoresReales.h"
 
 class PruebaLibroCuentas : public PruebaConEsquema {
  protected:
@@ -22,7 +23,7 @@ class PruebaLibroCuentas : public PruebaConEsquema {
     sql("INSERT INTO Clientes (idCliente, Descripcion) VALUES ('C2', 'LUIS DIAZ')");
     sql("INSERT INTO Proveedores (idProveedor, Descripcion) VALUES ('PRV1', 'HIELOS SA')");
     sql("INSERT INTO Personal (idPersonal, Nombre) VALUES ('P1', 'MARIA GIL')");
-    sesion_.idEstacion = QStringLiteral("WS1");
+    sesion_.idEstacion = reales::Estacion();
     sesion_.idCompania = QStringLiteral("DEF");
     sesion_.idSedeCompania = QStringLiteral("DEF");
     sesion_.usuario = QStringLiteral("CAJERO");

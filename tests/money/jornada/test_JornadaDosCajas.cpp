@@ -36,6 +36,7 @@
 #include "posteo/CobroPosteoVenta.h"
 #include "posteo/ICobroPosteoVenta.h"
 #include "posteo/PosteoVenta.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -80,8 +81,9 @@ class JornadaDosCajas : public ::testing::Test {
     for (int n : {1, 2}) {
       sql(QStringLiteral("INSERT INTO Cajas (idCaja, Descripcion, RecibeEfectivo) VALUES ('C%1', 'CAJA %1', 1)")
               .arg(n));
-      sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('WS%1', 'CAJA %1', "
-                         "'C%1')")
+      sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('%1', 'CAJA %2', "
+                         "'C%2')")
+              .arg(reales::Estacion(n))
               .arg(n));
     }
     PrestarServicio<ICobroPosteoVenta>(&cobro_);
@@ -121,7 +123,7 @@ class JornadaDosCajas : public ::testing::Test {
 
   SesionCaja sesion(int caja) const {
     SesionCaja s;
-    s.idEstacion = QStringLiteral("WS%1").arg(caja);
+    s.idEstacion = reales::Estacion(caja);
     s.idCompania = compania_;
     s.idSedeCompania = QStringLiteral("DEF");
     s.usuario = QStringLiteral("CAJERO%1").arg(caja);
@@ -208,7 +210,7 @@ TEST_F(JornadaDosCajas, DosCajasVendenYElRespaldoDelDiaSeRestauraIgual) {
     // The sale is the station's, its money in the station's register and
     // adding up to its total, its number from the series.
     EXPECT_EQ(valor(QStringLiteral("SELECT Estacion FROM Ventas WHERE idVenta = %1").arg(id)).toString(),
-              QStringLiteral("WS%1").arg(i + 1));
+              reales::Estacion(i + 1));
     EXPECT_EQ(valor(QStringLiteral("SELECT idCompania FROM Ventas WHERE idVenta = %1").arg(id)).toString(), compania_);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MovimientoCaja WHERE idVenta = %1 AND idCaja <> 'C%2'")
                         .arg(id)

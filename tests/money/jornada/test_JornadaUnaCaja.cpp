@@ -50,6 +50,7 @@
 #include "ui/frmPedirMonto.h"
 #include "ui/frmResumenMovimientoCaja.h"
 #include "venta/TotalesDocumentoVenta.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -118,14 +119,15 @@ class JornadaUnaCaja : public PruebaPos01 {
     sql(QStringLiteral("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB-1', '%1')").arg(r.codigo));
     sql(QStringLiteral("INSERT INTO Cajas (idCaja, Descripcion, CuentaBancariaEfectivo, RecibeEfectivo) "
                        "VALUES ('C1', 'CAJA 1', 'CB-1', 1)"));
-    sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('WS1', 'CAJA', 'C1')"));
+    sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('%1', 'CAJA', 'C1')")
+            .arg(reales::Estacion(1)));
     sql(QStringLiteral("INSERT INTO CuentasBancos (idCB, idCompania) VALUES ('CB1', '%1')").arg(r.codigo));
     // The debit card's terminal: a point with no card brand, as the bank
     // set-up makes it (a brand marks a credit card's point).
     sql(QStringLiteral("INSERT INTO PuntosDePago (idPunto, idFormaDePago, idTarjeta, idCBDestino) "
                        "VALUES ('P1', 'TDEBITO', NULL, 'CB1')"));
 
-    sesion_.idEstacion = QStringLiteral("WS1");
+    sesion_.idEstacion = reales::Estacion(1);
     sesion_.idCompania = r.codigo;
     sesion_.idSedeCompania = QStringLiteral("DEF");
     sesion_.usuario = QStringLiteral("ANA");
@@ -143,7 +145,7 @@ class JornadaUnaCaja : public PruebaPos01 {
     c.Usuario = QStringLiteral("ANA");
     c.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
     posteo_->Contexto = c;
-    posteo_->Estacion = QStringLiteral("WS1");
+    posteo_->Estacion = reales::Estacion(1);
     posteo_->ImpresoraFiscalHabilitada = [] { return false; };
     PrestarServicio<IPosteoVenta>(posteo_.get());
     pago_ = std::make_shared<VentanasCobroQt>(nullptr, &db_, sesion_);
@@ -372,7 +374,7 @@ TEST_P(JornadaUnaCaja, UnDiaEnUnaCajaDeUnaTiendaNueva) {
   EXPECT_EQ(columnaVenta("GranTotal", venta), M("21.14"));
   EXPECT_EQ(columnaVenta("OtroDescuento", venta), M("2.03"));
   EXPECT_EQ(texto(QStringLiteral("SELECT VentaRealizada FROM Ventas WHERE idVenta = %1").arg(venta)).toInt(), 1);
-  EXPECT_EQ(texto(QStringLiteral("SELECT Estacion FROM Ventas WHERE idVenta = %1").arg(venta)), QStringLiteral("WS1"));
+  EXPECT_EQ(texto(QStringLiteral("SELECT Estacion FROM Ventas WHERE idVenta = %1").arg(venta)), reales::Estacion(1));
   EXPECT_EQ(texto(QStringLiteral("SELECT idCompania FROM Ventas WHERE idVenta = %1").arg(venta)),
             compania_.datos.idCompania);
   // The screen showed the stored total.

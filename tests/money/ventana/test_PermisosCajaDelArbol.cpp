@@ -17,6 +17,7 @@
 #include "caja/SesionCaja.h"
 #include "pos/ui/frmPuntoDeVenta.h"
 #include "ui/frmCaja.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_P(PermisosCajaDelArbol, TheCashierOpensTheRegisterAndClosesTheShift) {
     frmPuntoDeVenta hub({}, &db_);
     EXPECT_TRUE(hub.PermisoOK());
     SesionCaja sesion;
-    sesion.idEstacion = QStringLiteral("WS1");
+    sesion.idEstacion = reales::Estacion(1);
     sesion.idCompania = sesion.idSedeCompania = QStringLiteral("DEF");
     sesion.usuario = QString::fromLatin1(c.usuario);
     frmCaja caja(&db_, sesion);

@@ -14,6 +14,7 @@
 #include "EsquemaDePrueba.h"
 #include "caja/SesionCaja.h"
 #include "clsDB.h"
+#include "IdentificadoresReales.h"
 
 class PruebaMantenimiento : public PruebaConEsquema {
  protected:
@@ -44,10 +45,10 @@ class PruebaMantenimiento : public PruebaConEsquema {
 
   static SesionCaja sesion(const QString& compania = QStringLiteral("DEF"), const QString& sede = QStringLiteral("DEF")) {
     SesionCaja s;
-    s.idEstacion = QStringLiteral("E1");
+    s.idEstacion = reales::Estacion();
     s.idCompania = compania;
     s.idSedeCompania = sede;
-    s.usuario = QStringLiteral("COMPRAS");
+    s.usuario = reales::Usuario();
     s.ahora = [] { return QDateTime(QDate(2026, 6, 2), QTime(10, 0)); };
     s.loteAbierto = [](clsDB&) { return 0; };
     return s;

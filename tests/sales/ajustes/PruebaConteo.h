@@ -17,6 +17,7 @@
 #include "ajustes/PosteoConteo.h"
 #include "ajustes/RenglonesConteo.h"
 #include "clsDB.h"
+#include "IdentificadoresReales.h"
 
 class BitacoraConteo : public ServiciosSeguridad {
  public:
@@ -88,11 +89,11 @@ class PruebaConteo : public PruebaItems {
   }
   static EncabezadoConteo encabezado() {
     EncabezadoConteo e;
-    e.RealizadoPor = QStringLiteral("ALMACEN");
+    e.RealizadoPor = reales::Usuario();
     e.idDeposito = QStringLiteral("PRINCIPAL");
     return e;
   }
-  PosteoConteo posteo(clsDB& db) { return PosteoConteo(db, contexto_, QStringLiteral("CAJA1")); }
+  PosteoConteo posteo(clsDB& db) { return PosteoConteo(db, contexto_, reales::Estacion(1)); }
 
   // On hand of a row of the main warehouse; -1 when there is none.
   double stock(const char* item) {

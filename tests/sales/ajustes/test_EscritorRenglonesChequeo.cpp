@@ -18,6 +18,7 @@
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaConteo.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -264,7 +265,7 @@ TEST_P(EscritorRenglonesChequeoPrueba, DosEstacionesRegistranChequeosALaVez) {
     EncabezadoConteo e = encabezado();
     RenglonesConteo r = conteo();
     std::vector<Llamada> llamadas;
-    PosteoConteo p(otra, contexto_, QStringLiteral("CAJA%1").arg(n + 1));
+    PosteoConteo p(otra, contexto_, reales::Estacion(n + 1));
     auto escribir = escritor(otra, r, llamadas);
     juntos.arrive_and_wait();
     ok[n] = p.ValidarChequeoInventario(e, r, escribir);

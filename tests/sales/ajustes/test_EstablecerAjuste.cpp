@@ -98,7 +98,7 @@ TEST_P(EstablecerAjustePrueba, LaFilaAjustadaLlevaUsuarioFechaYCeldas) {
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), QString::fromLatin1(f.item));
     EXPECT_EQ(q.value(1).toInt(), 0);
-    EXPECT_EQ(q.value(2).toString(), QStringLiteral("ALMACEN"));
+    EXPECT_EQ(q.value(2).toString(), reales::Usuario());
     EXPECT_FALSE(q.value(3).isNull());
     EXPECT_EQ(q.value(4).toDouble(), f.anterior);
     EXPECT_EQ(q.value(5).toInt(), f.c01);

@@ -17,9 +17,11 @@
 #include <string>
 #include <thread>
 
+#include "ErroresBaseDatos.h"
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "PruebaConteo.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -49,14 +51,14 @@ TEST_P(PosteoConteoPrueba, AjusteFijaLoContadoYDejaSusMovimientos) {
                                     "WHERE idAjuste = %1")
                          .arg(e.idDocumento)));
   ASSERT_TRUE(q.next());
-  EXPECT_EQ(q.value(0).toString(), QStringLiteral("CAJA1"));
+  EXPECT_EQ(q.value(0).toString(), reales::Estacion(1));
   // An empty reason leaves the column unwritten, never an empty text.
   EXPECT_TRUE(q.value(1).isNull());
   EXPECT_EQ(q.value(2).toInt(), 1);
   EXPECT_EQ(q.value(3).toInt(), 0);
   EXPECT_EQ(q.value(4).toDouble(), 100);
   EXPECT_EQ(q.value(5).toDouble(), 98);
-  EXPECT_EQ(q.value(6).toString(), QStringLiteral("ALMACEN"));
+  EXPECT_EQ(q.value(6).toString(), reales::Usuario());
   EXPECT_EQ(q.value(7).toInt(), 1);
   EXPECT_FALSE(q.value(8).isNull());
 
@@ -181,7 +183,7 @@ TEST_P(PosteoConteoPrueba, DocumentosRechazadosNoEscribenNada) {
         loteEnTransaccion = d.NivelTransaccion() > 0;
         return c.lote;
       };
-      PosteoConteo p(db_, contexto, QStringLiteral("CAJA1"));
+      PosteoConteo p(db_, contexto, reales::Estacion(1));
       EXPECT_FALSE(chequeo ? p.ValidarChequeoInventario(e, r) : p.ValidarAjusteInventario(e, r));
       // The lot is asked for inside the posting, so no upload closes it
       // between the question and the stamp.
@@ -268,6 +270,35 @@ TEST_P(PosteoConteoPrueba, FallasRealesNoDejanNada) {
   }
 }
 
+// A header the server refuses (a column narrower than what the posting
+// writes) leaves nothing; the person reads the shop's words, never the
+// server's. The station and the user are written whole.
+TEST_P(PosteoConteoPrueba, RechazoDelServidorConPalabrasDeLaTienda) {
+  EncabezadoConteo e = encabezado();
+  RenglonesConteo r = conteo();
+  PosteoConteo p = posteo(db_);
+  ASSERT_TRUE(p.ValidarAjusteInventario(e, r)) << p.Motivo().toStdString();
+  EXPECT_EQ(valor(QStringLiteral("SELECT Estacion FROM AjusteInventario WHERE idAjuste = %1").arg(e.idDocumento))
+                .toString(),
+            reales::Estacion(1));
+  if (motor() != MotorPrueba::MariaDB) return;
+  reponer();
+  sql(QStringLiteral("ALTER TABLE AjusteInventario MODIFY Estacion VARCHAR(12) NULL"));
+  const QString antes = foto();
+  mensajes_.limpiar();
+  EncabezadoConteo otro = encabezado();
+  RenglonesConteo otros = conteo();
+  EXPECT_FALSE(p.ValidarAjusteInventario(otro, otros));
+  EXPECT_EQ(foto(), antes);
+  EXPECT_EQ(otro.idDocumento, 0);
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  const QString aviso = mensajes_.preguntas().back().texto;
+  EXPECT_TRUE(aviso.contains(ErroresBaseDatos::kTextoDatoLargo)) << aviso.toStdString();
+  for (const char* delMotor : {"QMYSQL", "Data too long", "Estacion"})
+    EXPECT_FALSE(aviso.contains(QLatin1String(delMotor))) << aviso.toStdString();
+  EXPECT_FALSE(p.Motivo().contains(QLatin1String("QMYSQL"))) << p.Motivo().toStdString();
+}
+
 // A station killed (kill -9) at each step of its posting: the stock and the
 // documents stay as they were, and the count can be posted again. Killed
 // right after its commit, the whole document is there.
@@ -339,7 +370,7 @@ TEST_P(PosteoConteoPrueba, DosEstacionesAjustanALaVez) {
       r.Agregar(renglon("C", "90", "83", "1"));
       r.Agregar(renglon("A", "30", "10", "2"));
     }
-    PosteoConteo p(otra, contexto_, QStringLiteral("CAJA%1").arg(n + 1));
+    PosteoConteo p(otra, contexto_, reales::Estacion(n + 1));
     juntos.arrive_and_wait();
     ok[n] = p.ValidarAjusteInventario(e, r);
     motivo[n] = p.Motivo();
@@ -350,7 +381,7 @@ TEST_P(PosteoConteoPrueba, DosEstacionesAjustanALaVez) {
   const int ultimo = cuenta(QStringLiteral("SELECT MAX(idAjuste) FROM AjusteInventario"));
   const QString estacionUltima =
       valor(QStringLiteral("SELECT Estacion FROM AjusteInventario WHERE idAjuste = %1").arg(ultimo)).toString();
-  const bool ganoSegunda = estacionUltima == QStringLiteral("CAJA2");
+  const bool ganoSegunda = estacionUltima == reales::Estacion(2);
   EXPECT_EQ(stock("A"), ganoSegunda ? 30 : 20);
   EXPECT_EQ(stock("C"), ganoSegunda ? 90 : 80);
   EXPECT_EQ(valor(QStringLiteral("SELECT CantAnterior FROM MovimientoInventario_A WHERE idAjuste = %1 AND "

@@ -16,6 +16,7 @@
 #include "lineas/LineaVenta.h"
 #include "lineas/RenglonQuitadoVenta.h"
 #include "lineas/clsRenglonFactura.h"
+#include "IdentificadoresReales.h"
 
 inline Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
 
@@ -95,7 +96,7 @@ class PruebaVentaGuardada : public PruebaConEsquema {
   ContextoGuardadoRenglones contexto() const {
     ContextoGuardadoRenglones c;
     c.idUsuario = QStringLiteral("CAJERO1");
-    c.idEstacion = QStringLiteral("CAJA-01");
+    c.idEstacion = reales::Estacion(1);
     return c;
   }
 
@@ -175,7 +176,7 @@ class PruebaVentaGuardada : public PruebaConEsquema {
     b.Comandera.Agregar(QStringLiteral("COCINA"));
     b.Variante.Agregar(QStringLiteral("NO DEBE GUARDARSE"));
     lineas.AgregarLinea(b, no);
-    lineas.MarcarQuitado(2, QStringLiteral("MESERO"), QStringLiteral("CAJA-02"),
+    lineas.MarcarQuitado(2, QStringLiteral("MESERO"), reales::Estacion(2),
                          QDateTime(QDate(2026, 3, 14), QTime(10, 5)));
     lineas.AgregarRenglonQuitado(
         RenglonQuitadoVenta::DeLinea(lineas.Linea(2), QStringLiteral("GERENTE"), 3, QStringLiteral("FRIO"), 2));

@@ -7,6 +7,7 @@
 #include "PruebaVentaGuardada.h"
 
 #include "almacen/CargaRenglones.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -387,7 +388,7 @@ TEST_P(GuardadoRenglonesPrueba, KitchenTicketsAreAskedOnlyForLinesStillWaiting) 
     l.idComanda = QString::fromLatin1(c.comanda);
     l.idComandaAnulacion = QString::fromLatin1(c.anulacion);
     lineas.AgregarLinea(l, no);
-    if (c.quitado) lineas.MarcarQuitado(1, QStringLiteral("CAJERO1"), QStringLiteral("CAJA-01"), QDateTime());
+    if (c.quitado) lineas.MarcarQuitado(1, QStringLiteral("CAJERO1"), reales::Estacion(1), QDateTime());
     GuardadoRenglones g(db_, contexto());
     int llamadas = 0;
     g.ComandasPendientes = [&](clsDB&, clsRenglonFactura&, qint32 v, QString&) {

@@ -16,6 +16,7 @@
 #include "lineas/ImpuestoLineasMotor.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
+#include "ErroresBaseDatos.h"
 
 namespace {
 
@@ -289,8 +290,10 @@ TEST_P(LecturaVentaGuardada, UnaVentaConFilasQueFaltan) {
     // cannot read is, once.
     ASSERT_EQ(mensajes.preguntas().size(), k.avisa ? 1u : 0u);
     if (k.avisa) {
-      EXPECT_TRUE(mensajes.ultima().texto.contains(QStringLiteral("Ventas_Impuestos"), Qt::CaseInsensitive))
+      // In the shop's words, never the engine's (the table's name).
+      EXPECT_TRUE(mensajes.ultima().texto.contains(ErroresBaseDatos::kTextoOtra))
           << mensajes.ultima().texto.toStdString();
+      EXPECT_FALSE(mensajes.ultima().texto.contains(QStringLiteral("Ventas_Impuestos"), Qt::CaseInsensitive));
     }
     if (abre) {
       EXPECT_EQ(e.idVenta, idVenta_);

@@ -11,6 +11,7 @@
 #include "MensajesGuionados.h"
 #include "caja/CacheCaja.h"
 #include "caja/SesionCaja.h"
+#include "IdentificadoresReales.h"
 
 class PruebaCaja : public PruebaConEsquema {
  protected:
@@ -22,8 +23,9 @@ class PruebaCaja : public PruebaConEsquema {
         "'CB-1', 1)");
     sql("INSERT INTO Cajas (idCaja, Descripcion, CuentaBancariaEfectivo, RecibeEfectivo) VALUES ('C2', 'CAJA 2', "
         "NULL, 0)");
-    sql("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('WS1', 'ESTACION 1', 'C1')");
-    sesion_.idEstacion = QStringLiteral("WS1");
+    sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, Nombre, idCaja) VALUES ('%1', 'ESTACION 1', 'C1')")
+            .arg(reales::Estacion(1)));
+    sesion_.idEstacion = reales::Estacion();
     sesion_.idCompania = QStringLiteral("DEF");
     sesion_.idSedeCompania = QStringLiteral("DEF");
     sesion_.usuario = QStringLiteral("CAJERO");

@@ -11,6 +11,7 @@
 #include "caja/CajaVentas.h"
 #include "caja/MovimientosCaja.h"
 #include "caja/ServiciosCajaVentas.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -51,14 +52,16 @@ TEST_P(Caja, LaEstacionSinCajaTrabajaConLaPredeterminadaYSoloRefrescarLeeOtraVez
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.fila ? c.fila : "no row");
     sql("DELETE FROM EstacionesDeTrabajo");
-    if (c.fila) sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, idCaja) VALUES ('WS1', %1)").arg(QLatin1String(c.fila)));
+    if (c.fila)
+      sql(QStringLiteral("INSERT INTO EstacionesDeTrabajo (idEstacion, idCaja) VALUES ('%1', %2)")
+              .arg(reales::Estacion(1), QLatin1String(c.fila)));
     EXPECT_EQ(caja().CajaEstacion(true), QLatin1String(c.esperada));
   }
   // What was read is kept until a refresh; another workstation reads its own.
   sql("UPDATE EstacionesDeTrabajo SET idCaja = 'C1'");
   EXPECT_EQ(caja().CajaEstacion(false), QStringLiteral("C2"));
   EXPECT_EQ(caja().CajaEstacion(true), QStringLiteral("C1"));
-  sesion_.idEstacion = QStringLiteral("WS2");
+  sesion_.idEstacion = reales::Estacion(2);
   EXPECT_EQ(caja().CajaEstacion(false), QStringLiteral("DEF"));
 }
 

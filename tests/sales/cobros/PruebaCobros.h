@@ -25,6 +25,7 @@
 #include "cobros/IVentanasCobro.h"
 #include "cuentas/IImpuestosMovimientoCuenta.h"
 #include "encabezado/EncabezadoVenta.h"
+#include "IdentificadoresReales.h"
 
 // The windows, acting from a script; every call is logged in order with the
 // drawer's openings, so a test can tell which came first.
@@ -151,7 +152,7 @@ class PruebaCobros : public PruebaConEsquema {
     sql("INSERT INTO Clientes (idCliente, Descripcion, DiasCredito) VALUES ('C2', 'OTRO CLIENTE', -15)");
     sesion_.idCompania = QStringLiteral("DEF");
     sesion_.idSedeCompania = QStringLiteral("DEF");
-    sesion_.usuario = QStringLiteral("CAJERO");
+    sesion_.usuario = reales::Usuario();
     sesion_.ahora = [this] { return reloj_; };
     sesion_.loteAbierto = [](clsDB&) { return 0; };
     ventanas_.registro = &registro_;

@@ -21,6 +21,7 @@
 #include "RegistroServicios.h"
 #include "restaurante/ComprobantesCuentaRestaurant.h"
 #include <QRegularExpression>
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_P(ComandasEnColasCups, EachAreasQueueGetsItsJobOnce) {
   // Saving again and the station's refresh send nothing more.
   guardar(v);
   QString razon;
-  EXPECT_TRUE(ImpresionComandas::ImprimirPendientesEstacion(db_, QStringLiteral("EST1"), razon));
+  EXPECT_TRUE(ImpresionComandas::ImprimirPendientesEstacion(db_, reales::Estacion(1), razon));
   EXPECT_EQ(servidor().Trabajos(cocina_).size(), 1);
   EXPECT_EQ(servidor().Trabajos(barra_).size(), 1);
 }
@@ -108,14 +109,14 @@ TEST_P(ComandasEnColasCups, AQueueRefusingJobsLeavesItsAreaPendingUntilItTakesTh
   EXPECT_TRUE(avisos_.textos[0].contains(barra_)) << avisos_.textos[0].toStdString();
   // Still refusing: the refresh leaves it pending and sends nothing.
   QString razon;
-  ImpresionComandas::ImprimirPendientesEstacion(db_, QStringLiteral("EST1"), razon);
+  ImpresionComandas::ImprimirPendientesEstacion(db_, reales::Estacion(1), razon);
   EXPECT_EQ(estado(c, "BARRA"), ImpresionComandas::Pendiente);
   ASSERT_TRUE(servidor().Aceptar(barra_));
-  EXPECT_TRUE(ImpresionComandas::ImprimirPendientesEstacion(db_, QStringLiteral("EST1"), razon))
+  EXPECT_TRUE(ImpresionComandas::ImprimirPendientesEstacion(db_, reales::Estacion(1), razon))
       << razon.toStdString();
   EXPECT_EQ(servidor().Trabajos(barra_).size(), 1);
   EXPECT_EQ(estado(c, "BARRA"), ImpresionComandas::Impresa);
-  EXPECT_TRUE(ImpresionComandas::ImprimirPendientesEstacion(db_, QStringLiteral("EST1"), razon));
+  EXPECT_TRUE(ImpresionComandas::ImprimirPendientesEstacion(db_, reales::Estacion(1), razon));
   EXPECT_EQ(servidor().Trabajos(barra_).size(), 1);
   EXPECT_EQ(servidor().Trabajos(cocina_).size(), 1);
 }
@@ -156,7 +157,7 @@ TEST_P(ComandasEnColasCups, AStoppedQueueKeepsTheOneJobItTookUntilItIsStarted) {
   EXPECT_EQ(estado(c, "BARRA"), ImpresionComandas::Impresa);
   EXPECT_TRUE(servidor().Trabajos(barra_, false).isEmpty());
   QString razon;
-  EXPECT_TRUE(ImpresionComandas::ImprimirPendientesEstacion(db_, QStringLiteral("EST1"), razon));
+  EXPECT_TRUE(ImpresionComandas::ImprimirPendientesEstacion(db_, reales::Estacion(1), razon));
   ASSERT_TRUE(servidor().Reanudar(barra_));
   EXPECT_EQ(servidor().Trabajos(barra_).size(), 1);
 }
@@ -205,7 +206,7 @@ TEST_P(ComandasEnColasCups, WithoutTheAreasQueueTheTicketIsShownOnceAndCountsAsP
     // Saved again and refreshed: nothing more on screen nor on the queue.
     guardar(v);
     QString razon;
-    EXPECT_TRUE(ImpresionComandas::ImprimirPendientesEstacion(db_, QStringLiteral("EST1"), razon));
+    EXPECT_TRUE(ImpresionComandas::ImprimirPendientesEstacion(db_, reales::Estacion(1), razon));
     EXPECT_EQ(vistas.size(), 1u);
   }
   EXPECT_EQ(servidor().Trabajos(barra_).size(), 2);

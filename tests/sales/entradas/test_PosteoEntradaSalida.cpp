@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "PruebaEntradas.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_P(Posteo, EntradasYSalidasMuevenLaExistenciaYDejanSusRenglones) {
     EXPECT_FALSE(valor(QStringLiteral("SELECT FechaValidacion FROM ") + donde).isNull());
     EXPECT_GT(valor(QStringLiteral("SELECT RWVS FROM ") + donde).toInt(), 0);
     EXPECT_EQ(valor(QStringLiteral("SELECT idLoteTransporte FROM ") + donde).toInt(), 7);
-    EXPECT_EQ(valor(QStringLiteral("SELECT Estacion FROM ") + donde).toString(), "WS1");
+    EXPECT_EQ(valor(QStringLiteral("SELECT Estacion FROM ") + donde).toString(), reales::Estacion(1));
     EXPECT_EQ(valor(QStringLiteral("SELECT idUsuario FROM ") + donde).toString(), "ALMACEN");
     EXPECT_EQ(valor(QStringLiteral("SELECT FactorDeCambioUtilizado FROM ") + donde).toDouble(), 1);
     EXPECT_TRUE(valor(QStringLiteral("SELECT MonedaExtranjeraUtilizada FROM ") + donde).isNull());

@@ -11,6 +11,7 @@
 #include "lineas/clsRenglonFactura.h"
 #include "patrones/Patrones.h"
 #include "stock/ContextoAjusteSistema.h"
+#include "IdentificadoresReales.h"
 
 class PruebaExistenciaVenta : public PruebaItems {
  protected:
@@ -18,7 +19,7 @@ class PruebaExistenciaVenta : public PruebaItems {
     PruebaItems::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     contexto_.Inventario = contexto_.Compania = contexto_.Sede = QStringLiteral("DEF");
-    contexto_.Usuario = QStringLiteral("CAJERO");
+    contexto_.Usuario = reales::Usuario();
     contexto_.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
 
     sql(QStringLiteral("INSERT INTO CantidadesPatrones (idPatron, Titulo, Renglones, T01, T02, T03) "

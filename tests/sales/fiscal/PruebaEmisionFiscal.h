@@ -17,6 +17,7 @@
 #include "fiscal/EmisionFiscalVenta.h"
 #include "lineas/clsRenglonFactura.h"
 #include "venta/EntornoVenta.h"
+#include "IdentificadoresReales.h"
 
 inline Monto M(const char* texto) { return *Monto::leerInvariante(QString::fromLatin1(texto)); }
 
@@ -136,7 +137,7 @@ class PruebaEmisionFiscal : public PruebaConEsquema {
     agregar("B", "1", "5", "0");
     encabezado_.idVenta = idVenta_;
     encabezado_.idCliente = QStringLiteral("C1");
-    encabezado_.idUsuario = QStringLiteral("ANA");
+    encabezado_.idUsuario = reales::Usuario();
   }
 
   void sql(const QString& s) {

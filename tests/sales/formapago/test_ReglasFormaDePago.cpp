@@ -9,6 +9,7 @@
 
 #include "EsquemaDePrueba.h"
 #include "cobros/ReglasFormaDePago.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ class ReglasFormaDePagoDB : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    sesion_.idEstacion = QStringLiteral("WS1");
+    sesion_.idEstacion = reales::Estacion(1);
     sesion_.idCompania = QStringLiteral("DEF");
     sesion_.idSedeCompania = QStringLiteral("DEF");
   }

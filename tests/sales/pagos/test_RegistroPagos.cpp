@@ -19,6 +19,7 @@
 #include "caja/CajaVentas.h"
 #include "pagos/IMovimientosBancoPago.h"
 #include "pagos/clsRenglonFormaDePago.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST_P(RegistroPagos, CadaFormaDePagarUnaVentaDejaSusMovimientos) {
   }
   // Every row carries who, where, when and the lot.
   const QString una = QStringLiteral("idVenta = 101");
-  EXPECT_EQ(columna("Estacion", una).toString(), QStringLiteral("WS1"));
+  EXPECT_EQ(columna("Estacion", una).toString(), reales::Estacion(1));
   EXPECT_EQ(columna("idCompania", una).toString(), QStringLiteral("DEF"));
   EXPECT_EQ(columna("idSedeCompania", una).toString(), QStringLiteral("DEF"));
   EXPECT_EQ(columna("RealizadoPor", una).toString(), QStringLiteral("CAJERO"));
@@ -470,7 +471,7 @@ TEST_P(RegistroPagos, DosEstacionesCobranALaVezEnLaMismaCaja) {
   int registradas[2] = {0, 0};
   EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
     SesionCaja s = sesion_;
-    s.idEstacion = i == 0 ? QStringLiteral("WS1") : QStringLiteral("WS2");
+    s.idEstacion = i == 0 ? reales::Estacion(1) : reales::Estacion(2);
     CacheCaja cache;
     juntos.arrive_and_wait();
     for (int v = 0; v < kVentas; ++v) {
@@ -506,7 +507,7 @@ TEST_P(RegistroPagos, DosEstacionesCobranALaVezEnLaMismaCaja) {
       EXPECT_EQ(filasVenta(idVenta), (std::vector<Fila>{F("TDEBITO", 30, true), F("EFECTIVO", 70, true, 80)}))
           << "sale " << idVenta;
       EXPECT_EQ(columna("MIN(Estacion)", QStringLiteral("idVenta = %1").arg(idVenta)).toString(),
-                i == 0 ? QStringLiteral("WS1") : QStringLiteral("WS2"));
+                i == 0 ? reales::Estacion(1) : reales::Estacion(2));
     }
 }
 

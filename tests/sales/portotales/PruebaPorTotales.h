@@ -9,6 +9,7 @@
 #include "posteo/CobroPosteoVenta.h"
 #include "taxes/AlmacenImpuestos.h"
 #include "taxes/clsImpuesto.h"
+#include "IdentificadoresReales.h"
 
 inline Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
 
@@ -29,9 +30,9 @@ class PruebaPorTotales : public PruebaPosteo {
   }
   static SesionCaja sesion() {
     SesionCaja s;
-    s.idEstacion = QStringLiteral("EST1");
+    s.idEstacion = reales::Estacion();
     s.idCompania = s.idSedeCompania = QStringLiteral("DEF");
-    s.usuario = QStringLiteral("CAJERO");
+    s.usuario = reales::Usuario();
     s.loteAbierto = [](clsDB&) { return 0; };
     return s;
   }

@@ -25,6 +25,7 @@
 #include "cobros/IVentanasCobro.h"
 #include "posteo/CobroPosteoVenta.h"
 #include "venta/IVentanaVenta.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ class CobroPosteo : public PruebaPosteo {
 
   static SesionCaja sesion() {
     SesionCaja s;
-    s.idEstacion = QStringLiteral("EST1");
+    s.idEstacion = reales::Estacion(1);
     s.idCompania = s.idSedeCompania = QStringLiteral("DEF");
     s.usuario = QStringLiteral("CAJERO");
     s.loteAbierto = [](clsDB&) { return 0; };

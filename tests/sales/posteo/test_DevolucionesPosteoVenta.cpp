@@ -26,6 +26,7 @@
 #include "devolucion/VentaAfectadaDevolucion.h"
 #include "posteo/CobroPosteoVenta.h"
 #include "venta/IVentanaVenta.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ class DevolucionesPosteo : public PruebaPosteo {
 
   static SesionCaja sesion() {
     SesionCaja s;
-    s.idEstacion = QStringLiteral("EST1");
+    s.idEstacion = reales::Estacion(1);
     s.idCompania = s.idSedeCompania = QStringLiteral("DEF");
     s.usuario = QStringLiteral("CAJERO");
     s.loteAbierto = [](clsDB&) { return 0; };

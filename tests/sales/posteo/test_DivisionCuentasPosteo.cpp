@@ -22,6 +22,7 @@
 #include "caja/CacheCaja.h"
 #include "posteo/CobroPosteoVenta.h"
 #include "venta/clsRegistroVenta.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -302,7 +303,7 @@ TEST_P(DivisionPosteo, ATablesNightFromOrderToPayment) {
   CobroPosteoVenta cobro(
       [] {
         SesionCaja s;
-        s.idEstacion = QStringLiteral("EST1");
+        s.idEstacion = reales::Estacion(1);
         s.idCompania = s.idSedeCompania = QStringLiteral("DEF");
         s.usuario = QStringLiteral("CAJERO");
         s.loteAbierto = [](clsDB&) { return 0; };
@@ -340,7 +341,7 @@ TEST_P(DivisionPosteo, ATablesNightFromOrderToPayment) {
       if (r.Linea(i).idItem != QStringLiteral("Y")) continue;
       r.AgregarRenglonQuitado(RenglonQuitadoVenta::DeLinea(r.Linea(i), QStringLiteral("SUPER"), 2,
                                                             QStringLiteral("PIDIO OTRA COSA"), i));
-      r.MarcarQuitado(i, QStringLiteral("CAJERO"), QStringLiteral("EST1"), QDateTime::currentDateTime());
+      r.MarcarQuitado(i, QStringLiteral("CAJERO"), reales::Estacion(1), QDateTime::currentDateTime());
     }
   });
   EXPECT_EQ(cuantos(QStringLiteral("MovimientoInventario_A WHERE idVenta = %1 AND idItem = 'Y' AND Quitado = 1")

@@ -20,6 +20,7 @@
 #include "ServiciosSeguridad.h"
 #include "cobros/IVentanasCobro.h"
 #include "venta/IVentanaVenta.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ class NumeracionPosteo : public PruebaPosteo {
   std::unique_ptr<PosteoVenta> numerado(bool fiscal = false) {
     auto p = posteo(db_);
     p->ImpresoraFiscalHabilitada = [fiscal] { return fiscal; };
-    p->Estacion = QStringLiteral("{CAJA-1}");
+    p->Estacion = reales::Estacion(1);
     return p;
   }
   SolicitudPosteoVenta ventaNumerada() {
@@ -120,7 +121,7 @@ TEST_P(NumeracionPosteo, DosEstacionesALaVezTomanNumerosDistintos) {
   EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
     auto p = posteo(otra);
     p->ImpresoraFiscalHabilitada = [] { return false; };
-    p->Estacion = QStringLiteral("{CAJA-%1}").arg(i + 1);
+    p->Estacion = reales::Estacion(i + 1);
     const SolicitudPosteoVenta s = ventaNumerada();
     juntos.arrive_and_wait();
     r[i] = p->GuardarVenta(s, nullptr);
@@ -237,7 +238,7 @@ TEST_P(NumeracionPosteo, LaVentaGuardaSuEstacionYLaHoraEnQueSeEscribe) {
   const int id = r.Encabezado.idVenta;
   const QDateTime pagada(QDate(2026, 12, 28), QTime(9, 5));
   EXPECT_EQ(valor(QStringLiteral("SELECT Estacion FROM Ventas WHERE idVenta = %1").arg(id)).toString(),
-            QStringLiteral("{CAJA-1}"));
+            reales::Estacion(1));
   EXPECT_EQ(valor(QStringLiteral("SELECT FechaValidacion FROM Ventas WHERE idVenta = %1").arg(id)).toDateTime(),
             pagada);
   EXPECT_EQ(r.Encabezado.FechaValidacion, pagada);
@@ -251,11 +252,11 @@ TEST_P(NumeracionPosteo, LaVentaGuardaSuEstacionYLaHoraEnQueSeEscribe) {
   SolicitudPosteoVenta v = venta(false);
   v.Encabezado.idVenta = guardada.Encabezado.idVenta;
   v.Sello = guardada.Sello;
-  p->Estacion = QStringLiteral("{CAJA-2}");
+  p->Estacion = reales::Estacion(2);
   ASSERT_TRUE(p->GuardarVenta(v, nullptr).Guardado);
   EXPECT_EQ(valor(QStringLiteral("SELECT Estacion FROM Ventas WHERE idVenta = %1").arg(v.Encabezado.idVenta))
                 .toString(),
-            QStringLiteral("{CAJA-2}"));
+            reales::Estacion(2));
 }
 
 
@@ -335,7 +336,7 @@ TEST_P(NumeracionPosteoDominicana, DosEstacionesALaVezNumeranCadaUnaEnSuSerie) {
   EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
     auto p = posteo(otra);
     p->ImpresoraFiscalHabilitada = [] { return false; };
-    p->Estacion = QStringLiteral("{CAJA-%1}").arg(i + 1);
+    p->Estacion = reales::Estacion(i + 1);
     const SolicitudPosteoVenta s = ventaA(clientes[i]);
     juntos.arrive_and_wait();
     r[i] = p->GuardarVenta(s, nullptr);

@@ -20,6 +20,7 @@
 #include "almacen/IComandas.h"
 #include "restaurante/IImpresoraComandas.h"
 #include "restaurante/LineasRestaurante.h"
+#include "IdentificadoresReales.h"
 
 class AvisosComandas : public IServicioMensajes {
  public:
@@ -94,5 +95,5 @@ class PruebaComandas : public PruebaRestaurante {
   AvisosComandas avisos_;
   clsDB* base_ = &db_;
   std::shared_ptr<ComandasVenta> comandas_ =
-      std::make_shared<ComandasVenta>([this] { return base_; }, [] { return QStringLiteral("EST1"); });
+      std::make_shared<ComandasVenta>([this] { return base_; }, [] { return reales::Estacion(1); });
 };

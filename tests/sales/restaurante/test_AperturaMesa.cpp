@@ -9,6 +9,7 @@
 #include "PruebaRestaurante.h"
 #include "clsDB.h"
 #include "restaurante/AperturaMesa.h"
+#include "IdentificadoresReales.h"
 
 class AperturaMesaPrueba : public PruebaRestaurante {
  protected:
@@ -24,7 +25,7 @@ class AperturaMesaPrueba : public PruebaRestaurante {
     s.Ambiente = QStringLiteral("SALON");
     s.Mesa = QString::fromLatin1(m);
     s.idUsuario = QString::fromLatin1(usuario);
-    s.Estacion = QStringLiteral("EST1");
+    s.Estacion = reales::Estacion(1);
     return s;
   }
   int abiertas() {

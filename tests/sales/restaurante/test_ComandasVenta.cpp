@@ -19,6 +19,7 @@
 #include "restaurante/IImpresoraComandas.h"
 #include "restaurante/ImpresionComandas.h"
 #include "restaurante/LineasRestaurante.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ class ComandasVentaPrueba : public PruebaRestaurante {
   MensajesGuionados mensajes_;
   clsDB* base_ = &db_;
   std::shared_ptr<ComandasVenta> comandas_ =
-      std::make_shared<ComandasVenta>([this] { return base_; }, [] { return QStringLiteral("EST1"); });
+      std::make_shared<ComandasVenta>([this] { return base_; }, [] { return reales::Estacion(1); });
   std::shared_ptr<ImpresoraAnotada> impresora_ = std::make_shared<ImpresoraAnotada>();
 };
 
@@ -123,7 +124,8 @@ TEST_P(ComandasVentaPrueba, TicketsOfARolledBackSaveVanishAndTheRetryPrintsThemO
                       .arg(quitada))
                 .toInt(),
             anulacion);
-  EXPECT_EQ(valor(QStringLiteral("SELECT Estacion FROM Comandas WHERE idComanda = %1").arg(nueva)).toString(), "EST1");
+  EXPECT_EQ(valor(QStringLiteral("SELECT Estacion FROM Comandas WHERE idComanda = %1").arg(nueva)).toString(),
+            reales::Estacion(1));
   EXPECT_EQ(valor(QStringLiteral("SELECT Renglones FROM Comandas WHERE idComanda = %1").arg(nueva)).toInt(), 1);
   // The new ticket at the two areas that print, the annulment at one.
   ASSERT_EQ(impresora_->impresas.size(), 3u);

@@ -22,6 +22,7 @@
 #include "restaurante/ICuentasRestaurant.h"
 #include "restaurante/ui/ModeloCuentasAbiertas.h"
 #include "restaurante/ui/frmPuntoDeVentaRestaurant.h"
+#include "IdentificadoresReales.h"
 
 using Ventana = frmPuntoDeVentaRestaurant;
 
@@ -84,7 +85,7 @@ class CombinarCuentasVentana : public PruebaRestaurante {
     Ventana::Entorno e;
     e.Permiso = [negados](qint32 n) { return !negados.count(n); };
     e.Usuario = QStringLiteral("ANA");
-    e.Estacion = QStringLiteral("EST1");
+    e.Estacion = reales::Estacion(1);
     return e;
   }
   static void elegirSalon(Ventana& v) {

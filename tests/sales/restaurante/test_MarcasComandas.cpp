@@ -26,6 +26,7 @@
 #include "restaurante/ImpresionComandas.h"
 #include "restaurante/ImpresoraComandasCups.h"
 #include "restaurante/LineasRestaurante.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_P(MarcasComandas, NewLinesMakeOneTicketAndOneJobPerArea) {
   EXPECT_TRUE(avisos_.textos.empty());
   guardar(v);
   QString razon;
-  EXPECT_TRUE(ImpresionComandas::ImprimirPendientesEstacion(db_, QStringLiteral("EST1"), razon));
+  EXPECT_TRUE(ImpresionComandas::ImprimirPendientesEstacion(db_, reales::Estacion(1), razon));
   EXPECT_EQ(colas_->total(), 2u);
 }
 
@@ -143,7 +144,7 @@ TEST_P(MarcasComandas, AStoppedQueueLeavesItsAreaPendingUntilItIsBack) {
       // engine runs after every save of the account.
       renglon(v, {"COCINA"});
       guardar(v);
-      EXPECT_TRUE(ImpresionComandas::ImprimirComandasVenta(db_, v, razon, QStringLiteral("EST1")));
+      EXPECT_TRUE(ImpresionComandas::ImprimirComandasVenta(db_, v, razon, reales::Estacion(1)));
     }
     EXPECT_EQ(trabajos("barra"), 1u);
     EXPECT_EQ(trabajos("cocina"), porRefresco ? 1u : 2u);
@@ -179,7 +180,7 @@ TEST_P(MarcasComandas, AHeldMarkIsTakenAgainOnlyWhenItsHoldIsStale) {
     q.addBindValue(c);
     ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
     QString razon;
-    EXPECT_TRUE(ImpresionComandas::ImprimirComandasVenta(db_, v, razon, QStringLiteral("EST1")));
+    EXPECT_TRUE(ImpresionComandas::ImprimirComandasVenta(db_, v, razon, reales::Estacion(1)));
     EXPECT_EQ(trabajos("cocina"), caso.trabajos);
     EXPECT_EQ(estado(c, "COCINA"), caso.trabajos ? ImpresionComandas::Impresa : ImpresionComandas::Reclamada);
   }
@@ -212,21 +213,21 @@ TEST_P(MarcasComandas, AStationKilledWhilePrintingLeavesTheAreaToBeTakenOver) {
       colgada->parar = detenerse;
       RegistroServicios::Instalar<IImpresoraComandas>(colgada);
       QString razon;
-      ImpresionComandas::ImprimirComandasVenta(db, v, razon, QStringLiteral("EST2"));
+      ImpresionComandas::ImprimirComandasVenta(db, v, razon, reales::Estacion(2));
     }));
     ASSERT_TRUE(estacion.MatarAlDetenerse());
   }
   EXPECT_EQ(estado(c, "COCINA"), ImpresionComandas::Reclamada);
   QString razon;
-  EXPECT_TRUE(ImpresionComandas::ImprimirComandasVenta(db_, v, razon, QStringLiteral("EST1")));
+  EXPECT_TRUE(ImpresionComandas::ImprimirComandasVenta(db_, v, razon, reales::Estacion(1)));
   EXPECT_EQ(trabajos("cocina"), 0u);
   QSqlQuery q(db());
   q.prepare(QStringLiteral("UPDATE Comandas_Areas SET ReclamadoEn = ? WHERE idComanda = ?"));
   q.addBindValue(QDateTime::currentDateTime().addSecs(-180).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
   q.addBindValue(c);
   ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
-  EXPECT_TRUE(ImpresionComandas::ImprimirComandasVenta(db_, v, razon, QStringLiteral("EST1")));
-  EXPECT_TRUE(ImpresionComandas::ImprimirComandasVenta(db_, v, razon, QStringLiteral("EST1")));
+  EXPECT_TRUE(ImpresionComandas::ImprimirComandasVenta(db_, v, razon, reales::Estacion(1)));
+  EXPECT_TRUE(ImpresionComandas::ImprimirComandasVenta(db_, v, razon, reales::Estacion(1)));
   EXPECT_EQ(trabajos("cocina"), 1u);
   EXPECT_EQ(estado(c, "COCINA"), ImpresionComandas::Impresa);
 }
@@ -246,7 +247,7 @@ TEST_P(MarcasComandas, TwoStationsAtOncePrintEachAreaOnce) {
   EstacionesALaVez(base(), 2, [&](int i, clsDB& otra) {
     QString razon;
     juntos.arrive_and_wait();
-    ok[i] = ImpresionComandas::ImprimirComandasVenta(otra, v, razon, QStringLiteral("EST%1").arg(i));
+    ok[i] = ImpresionComandas::ImprimirComandasVenta(otra, v, razon, reales::Estacion(i));
   });
   EXPECT_TRUE(ok[0]);
   EXPECT_TRUE(ok[1]);

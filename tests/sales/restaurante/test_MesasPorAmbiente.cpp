@@ -21,6 +21,7 @@
 #include "restaurante/MapaMesas.h"
 #include "tablas/ReglasMesas.h"
 #include "touch/CuentasPos03.h"
+#include "IdentificadoresReales.h"
 
 class MesasPorAmbiente : public PruebaRestaurante {
  protected:
@@ -42,7 +43,7 @@ class MesasPorAmbiente : public PruebaRestaurante {
     s.Ambiente = QString::fromLatin1(amb);
     s.Mesa = QString::fromLatin1(m);
     s.idUsuario = QString::fromLatin1(mesero);
-    s.Estacion = QStringLiteral("EST1");
+    s.Estacion = reales::Estacion(1);
     return AperturaMesa::Abrir(db_, s, r, razon);
   }
   // The claim on a table: its account, 0 when none.

@@ -27,6 +27,7 @@
 #include "restaurante/ui/VistaMapaMesas.h"
 #include "restaurante/ui/frmPuntoDeVentaRestaurant.h"
 #include "touch/ui/RegistroFichasPos03.h"
+#include "IdentificadoresReales.h"
 
 using Ventana = frmPuntoDeVentaRestaurant;
 
@@ -60,7 +61,7 @@ class VentanaRestaurant : public PruebaRestaurante {
     e.Permiso = [negados](qint32 n) { return !negados.count(n); };
     e.Usuario = QStringLiteral("ANA");
     e.Mesero = QString::fromLatin1(mesero);
-    e.Estacion = QStringLiteral("EST1");
+    e.Estacion = reales::Estacion(1);
     return e;
   }
   static QStringList pestanas(const Ventana& v) {
@@ -90,22 +91,22 @@ TEST_P(VentanaRestaurant, TabsFollowTheKindsTheUserMayWorkIn) {
     const char* nombre;
     std::set<int> negados;
     const char* mesero;
-    const char* estacionVip;  // the workstation VIP is assigned to
+    bool vipEnEstaEstacion;  // VIP is assigned to this workstation
     QStringList esperadas;
   } casos[] = {
-      {"every kind", {}, "", nullptr, {"Barra", "Caja", "Salon", "(Todas)"}},
-      {"no tables (499)", {499}, "", nullptr, {"Barra", "Caja", "(Todas)"}},
-      {"no cash (497) nor bar (500)", {497, 500}, "", nullptr, {"Salon", "(Todas)"}},
-      {"restricted at this station", {}, "", "EST1", {"Azul", "Barra", "Caja", "Salon", "(Todas)"}},
-      {"waiter without assignments", {}, "MESERO1", nullptr, {"Barra", "Caja", "Salon"}},
-      {"waiter with assignments", {}, "MESERO2", nullptr, {"Azul", "Barra"}},
+      {"every kind", {}, "", false, {"Barra", "Caja", "Salon", "(Todas)"}},
+      {"no tables (499)", {499}, "", false, {"Barra", "Caja", "(Todas)"}},
+      {"no cash (497) nor bar (500)", {497, 500}, "", false, {"Salon", "(Todas)"}},
+      {"restricted at this station", {}, "", true, {"Azul", "Barra", "Caja", "Salon", "(Todas)"}},
+      {"waiter without assignments", {}, "MESERO1", false, {"Barra", "Caja", "Salon"}},
+      {"waiter with assignments", {}, "MESERO2", false, {"Azul", "Barra"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     sql(QStringLiteral("DELETE FROM Ambientes_EDT"));
-    if (c.estacionVip)
+    if (c.vipEnEstaEstacion)
       sql(QStringLiteral("INSERT INTO Ambientes_EDT (idAmbiente, idEstacion) VALUES ('VIP', '%1')")
-              .arg(QLatin1String(c.estacionVip)));
+              .arg(reales::Estacion(1)));
     Ventana v(&db_, entorno(c.negados, c.mesero));
     EXPECT_EQ(pestanas(v), c.esperadas);
     // Every tab but "(Todas)" knows its kind.

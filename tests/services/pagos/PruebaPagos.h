@@ -18,6 +18,7 @@
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
 #include "ServiciosSeguridad.h"
+#include "IdentificadoresReales.h"
 
 class BitacoraPagos : public ServiciosSeguridad {
  public:
@@ -81,7 +82,7 @@ class PruebaPagos : public PruebaComisiones {
 
   static SesionCaja sesion() {
     SesionCaja s;
-    s.idEstacion = QStringLiteral("WS1");
+    s.idEstacion = reales::Estacion();
     s.idCompania = s.idSedeCompania = QStringLiteral("DEF");
     s.usuario = QStringLiteral("ANA");
     s.ahora = [] { return QDateTime(QDate(2026, 5, 4), QTime(10, 15)); };

@@ -28,6 +28,7 @@
 #include "renglones/EntornoRenglonServicio.h"
 #include "renglones/ServiciosVentaRenglones.h"
 #include "servicios/IComisionesServicio.h"
+#include "IdentificadoresReales.h"
 
 class EntornoVentaServicios : public EntornoRenglonServicio {
  public:
@@ -209,9 +210,9 @@ class PruebaVentaServicios : public PruebaPosteo {
   PosteoEntradaSalida::Entorno entornoMercancia() {
     PosteoEntradaSalida::Entorno e;
     e.Contexto.Inventario = e.Contexto.Compania = e.Contexto.Sede = QStringLiteral("DEF");
-    e.Contexto.Usuario = QStringLiteral("CAJERO");
+    e.Contexto.Usuario = reales::Usuario();
     e.Contexto.LoteAbierto = [](clsDB&, const QString&, const QString&) { return 0; };
-    e.Estacion = QStringLiteral("WS1");
+    e.Estacion = reales::Estacion();
     e.Ahora = [] { return QDateTime(QDate(2026, 5, 4), QTime(10, 15)); };
     e.AntesDe = [this](const QString& paso) {
       if (alPasoMercancia_) alPasoMercancia_(paso);

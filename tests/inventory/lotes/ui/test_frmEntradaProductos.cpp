@@ -31,6 +31,7 @@
 #include "opos/LectorOPOS.h"
 #include "perifericos/ISerialPort.h"
 #include "servicios/ui/ServiciosIdentificacionBioID.h"
+#include "IdentificadoresReales.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ class VentanaEntradaProductos : public PruebaLotes {
     EntornoEntradaProductos e;
     e.db = &db_;
     e.inventario = QStringLiteral("DEF");
-    e.idEstacion = QStringLiteral("WS1");
+    e.idEstacion = reales::Estacion(1);
     e.ahora = [] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); };
     e.permiso = [lecturas](qint32 p) { return p == EntradaProductos::kPermisoVentana || lecturas; };
     return e;

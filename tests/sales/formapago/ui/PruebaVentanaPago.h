@@ -23,6 +23,7 @@
 #include "ui/CamposFormulario.h"
 #include "cobros/ui/frmFormaDePago.h"
 #include "cobros/ui/frmFormaDePagoTouch.h"
+#include "IdentificadoresReales.h"
 
 inline Monto M(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
 
@@ -31,7 +32,7 @@ class PruebaVentanaPago : public PruebaConEsquema {
   void SetUp() override {
     PruebaConEsquema::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    sesion_.idEstacion = QStringLiteral("WS1");
+    sesion_.idEstacion = reales::Estacion(1);
     sesion_.idCompania = QStringLiteral("DEF");
     sesion_.idSedeCompania = QStringLiteral("DEF");
     sesion_.usuario = QStringLiteral("CAJERO");

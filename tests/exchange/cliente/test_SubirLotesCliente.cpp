@@ -15,8 +15,6 @@
 #include <pugixml.hpp>
 
 #include "PruebaCliente.h"
-#include "RegistroServicios.h"
-#include "ServiciosCertificado.h"
 #include "archivos/FileTool.h"
 #include "intercambio/DocumentoSolicitud.h"
 #include "intercambio/LoteTransporte.h"
@@ -239,13 +237,6 @@ TEST_P(SubirLotesCliente, UnLoteQueNoSeEntregaDejaLaSubidaEnFalso) {
 // before it answers takes it, and one that acknowledges whatever it gets
 // does not acknowledge a lot it could not read.
 TEST_P(SubirLotesCliente, UnCertificadoAceptadoAMitadDeLaSubidaEntregaCadaLoteUnaVez) {
-  struct Pregunta : ServiciosCertificado {
-    QStringList vistas;
-    bool AceptarCertificado(const QString& servidor, const ConfianzaCertificados::Datos& d, bool) override {
-      vistas << servidor + u' ' + d.huella;
-      return true;
-    }
-  };
   const struct {
     const char* caso;
     bool estricto;
@@ -265,7 +256,7 @@ TEST_P(SubirLotesCliente, UnCertificadoAceptadoAMitadDeLaSubidaEntregaCadaLoteUn
         servicio_->RenovarCertificado();
       }
     };
-    const auto pregunta = std::make_shared<Pregunta>();
+    const auto pregunta = std::make_shared<AceptaCertificados>();
     RegistroServicios::Instalar<ServiciosCertificado>(pregunta);
     auto k = clienteConMaestros();
     EXPECT_TRUE(k->SubirLotes()) << eventos_.join(u'\n').toStdString();

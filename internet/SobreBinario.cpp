@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -35,6 +36,20 @@ bool Archivar(const QString& rutaXML, const QString& rutaZip) {
     return false;
   }
   return true;
+}
+
+// The file holds an envelope already: its root is "binario" of type
+// "application/zip".
+bool EnSobre(const QString& rutaXML) {
+  QFile f(rutaXML);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  QXmlStreamReader x(&f);
+  while (!x.atEnd()) {
+    if (x.readNext() != QXmlStreamReader::StartElement) continue;
+    return x.name() == QLatin1String("binario") &&
+           x.attributes().value(QLatin1String("m")) == QLatin1String("application/zip");
+  }
+  return false;
 }
 
 }  // namespace
@@ -71,6 +86,9 @@ bool SobreBinario::Crear(const QString& rutaZip, const QString& rutaXML) {
 bool SobreBinario::Comprimir(const QString& rutaXML, qint64 umbral, QString* estado) {
   const qint64 tamano = QFileInfo(rutaXML).size();
   if (umbral < 1 || tamano <= umbral) return false;
+  // The service unpacks one envelope: a file that holds one already goes as
+  // it is, however many times it is sent.
+  if (EnSobre(rutaXML)) return true;
   if (estado) *estado = QStringLiteral("Comprimir ") + QString::number(tamano) + QStringLiteral(" bytes");
   const QString rutaZip = rutaXML + QStringLiteral(".zip");
   if (!Archivar(rutaXML, rutaZip)) return false;

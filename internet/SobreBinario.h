@@ -11,9 +11,9 @@ class SobreBinario {
   static constexpr int kTamanoBloque = 32768;
 
   // Replaces the XML file by its envelope when umbral is at least 1 and the
-  // file is larger than umbral. True when the file now holds the envelope.
-  // A failed compression leaves the file as it was; a failed envelope leaves
-  // the ".zip" beside it.
+  // file is larger than umbral. True when the file now holds the envelope
+  // (a file that held one already is left as it was). A failed compression
+  // leaves the file as it was; a failed envelope leaves the ".zip" beside it.
   static bool Comprimir(const QString& rutaXML, qint64 umbral, QString* estado = nullptr);
 
   // Writes the envelope of the archive rutaZip over rutaXML and deletes the

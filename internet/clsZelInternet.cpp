@@ -177,9 +177,9 @@ void clsZelInternet::setTiempoEspera(qint32 segundos) {
 bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archivo, qint32 Puerto, bool,
                                   bool UsarSSL, bool ForzarGrabarArchivo) {
   if (enCurso_) return false;
-  // Sent again, should the person accept the certificate.
-  const QString postData = postData_;
-  if (obtener(Servidor, Archivo, Puerto, UsarSSL, ForzarGrabarArchivo)) return true;
+  // Sent again, should the person accept the certificate: the same body.
+  Cuerpo cuerpo;
+  if (obtener(Servidor, Archivo, Puerto, UsarSSL, ForzarGrabarArchivo, cuerpo)) return true;
   if (!certificadoNoConfiable_ || ServicioMensajes::desatendido()) return false;
   // What the person is shown is the certificate the server presented; what
   // is kept, its fingerprint for that server alone.
@@ -191,12 +191,11 @@ bool clsZelInternet::Obtener_HTTP(const QString& Servidor, const QString& Archiv
   if (!RegistroServicios::obtener<ServiciosCertificado>()->AceptarCertificado(servidor, datos, certificadoCambiado_) ||
       !ConfianzaCertificados::Aceptar(servidor, datos.huella))
     return false;
-  postData_ = postData;
-  return obtener(Servidor, Archivo, Puerto, UsarSSL, ForzarGrabarArchivo);
+  return obtener(Servidor, Archivo, Puerto, UsarSSL, ForzarGrabarArchivo, cuerpo);
 }
 
 bool clsZelInternet::obtener(const QString& Servidor, const QString& Archivo, qint32 Puerto, bool UsarSSL,
-                             bool ForzarGrabarArchivo) {
+                             bool ForzarGrabarArchivo, Cuerpo& cuerpo) {
   // The exchange waits in a local event loop, so a handler could call again
   // on the same object meanwhile: one exchange at a time, the second is
   // refused untouched.
@@ -214,9 +213,9 @@ bool clsZelInternet::obtener(const QString& Servidor, const QString& Archivo, qi
   // Whatever happens below, the next call is a GET unless it is given data.
   const QString postData = std::exchange(postData_, QString());
 
-  QByteArray cuerpoEnviado;
-  if (!postData.isEmpty()) {
-    if (postDataEsArchivoXML_) {
+  if (!cuerpo.preparado) {
+    cuerpo.esPost = !postData.isEmpty();
+    if (cuerpo.esPost && postDataEsArchivoXML_) {
       // A file above the threshold travels zipped in its envelope.
       QString estado;
       if (usarXMLHTTPconPOST_) SobreBinario::Comprimir(postData, comprimirXML_, &estado);
@@ -226,12 +225,14 @@ bool clsZelInternet::obtener(const QString& Servidor, const QString& Archivo, qi
         emit EstadoDescargaCambiado(QStringLiteral("No se pudo leer el archivo a enviar: ") + postData);
         return false;
       }
-      cuerpoEnviado = f.readAll();
-    } else {
-      cuerpoEnviado = postData.toUtf8();
+      cuerpo.bytes = f.readAll();
+    } else if (cuerpo.esPost) {
+      cuerpo.bytes = postData.toUtf8();
     }
+    cuerpo.preparado = true;
   }
-  const bool esPost = !postData.isEmpty();
+  const QByteArray& cuerpoEnviado = cuerpo.bytes;
+  const bool esPost = cuerpo.esPost;
   // The XML path only takes a "200" with a body as success.
   const bool caminoXML = esPost && usarXMLHTTPconPOST_;
   if (caminoXML && !XMLBienFormado(cuerpoEnviado)) {

@@ -116,7 +116,16 @@ class clsZelInternet : public QObject {
   void PorcentajeDescargadoCambiado(qint32 NuevoPorcentaje);
 
  private:
-  bool obtener(const QString& Servidor, const QString& Archivo, qint32 Puerto, bool UsarSSL, bool ForzarGrabarArchivo);
+  // What one call posts, built by its first exchange: the request sent
+  // again after the person accepts a certificate carries the same bytes (a
+  // file is zipped into its envelope once, whatever the times it is sent).
+  struct Cuerpo {
+    bool preparado = false;
+    bool esPost = false;
+    QByteArray bytes;
+  };
+  bool obtener(const QString& Servidor, const QString& Archivo, qint32 Puerto, bool UsarSSL, bool ForzarGrabarArchivo,
+               Cuerpo& cuerpo);
 
   bool usarXMLHTTPconPOST_ = true;
   qint32 comprimirXML_ = 0;

@@ -9,9 +9,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "CertificadoDePrueba.h"
+#include "EntornoTemporal.h"
+#include "MensajesGuionados.h"
+#include "RegistroServicios.h"
 #include "ServidorHTTPDePrueba.h"
+#include "ServiciosCaptcha.h"
+#include "ServiciosCertificado.h"
 #include "SobreBinario.h"
 #include "clsZelInternet.h"
+#include "ui/RegistroInternet.h"
 
 namespace {
 
@@ -151,6 +158,21 @@ TEST(SobreBinario, ElUmbralDecideQueSeComprime) {
   }
 }
 
+// The service unpacks one envelope: a file compressed again (a post sent
+// once more) keeps the one it has.
+TEST(SobreBinario, UnArchivoQueYaEstaEnSuSobreNoSeEnvuelveOtraVez) {
+  QTemporaryDir dir;
+  const QString xml = dir.filePath(QStringLiteral("envio.xml"));
+  const QByteArray doc = "<pedido><renglon>" + QByteArray(500, 'x') + "</renglon></pedido>";
+  Escribir(xml, doc);
+  ASSERT_TRUE(SobreBinario::Comprimir(xml, 1));
+  const QByteArray sobre = Leer(xml);
+  EXPECT_TRUE(SobreBinario::Comprimir(xml, 1));
+  EXPECT_EQ(Leer(xml), sobre);
+  EXPECT_FALSE(QFile::exists(xml + QStringLiteral(".zip")));
+  EXPECT_EQ(EntradaUnica(LeerSobre(Leer(xml)).archivo()).second, doc);
+}
+
 // The exchange client's post: the file goes out in its envelope once the
 // property is set, as it is before.
 TEST(SobreBinario, ElArchivoXMLSeEnviaEnSobreCuandoSePideCompresion) {
@@ -179,6 +201,38 @@ TEST(SobreBinario, ElArchivoXMLSeEnviaEnSobreCuandoSePideCompresion) {
     ASSERT_TRUE(s.valido);
     EXPECT_EQ(EntradaUnica(s.archivo()).second, doc);
   }
+}
+
+// A service whose certificate the person accepts when asked: the post sent
+// again after the answer is the one the first attempt would have sent, the
+// document in one envelope, which the service opens once to find it.
+TEST(SobreBinario, ElEnvioRepetidoTrasAceptarElCertificadoLlevaUnSoloSobre) {
+  EntornoTemporal entorno;
+  RegistrarInternet();
+  MensajesGuionados mensajes;
+  mensajes.responder(vb::Yes);
+  const CertificadoDePrueba cert = CertificadoDePrueba::Crear();
+  ServidorHTTPDePrueba servidor(cert.certificado, cert.clave);
+  servidor.responder("ws", 200, "<ok/>");
+  QTemporaryDir dir;
+  const QString xml = dir.filePath(QStringLiteral("doc.xml"));
+  const QByteArray doc = "<doc>" + QByteArray(2000, 'z') + "</doc>";
+  Escribir(xml, doc);
+  clsZelInternet http;
+  http.setComprimirXML(262144);
+  http.setPostData(xml);
+  http.setPostDataEsArchivoXML(true);
+  http.setPostDataMIME(QStringLiteral("text/xml"));
+  EXPECT_TRUE(http.Obtener_HTTP(QStringLiteral("127.0.0.1"), QStringLiteral("ws"), servidor.puerto(), true, true, true));
+  QFile::remove(http.rutaArchivoDescargado());
+  RegistroServicios::Retirar<ServiciosCertificado>();
+  RegistroServicios::Retirar<ServiciosCaptcha>();
+  EXPECT_EQ(mensajes.preguntas().size(), 1u);
+  ASSERT_EQ(servidor.peticiones().size(), 1);
+  const Sobre s = LeerSobre(servidor.peticiones()[0].cuerpo);
+  ASSERT_TRUE(s.valido);
+  EXPECT_EQ(s.t, QString::number(s.archivo().size()));
+  EXPECT_EQ(EntradaUnica(s.archivo()).second, doc);
 }
 
 }  // namespace

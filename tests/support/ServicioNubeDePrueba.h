@@ -5,10 +5,14 @@
 // envelope ("binario") when the point sent one, checks the document, its
 // header and its check value `clave`, records what it was sent and answers
 // with the next scripted answer (status, body, or no answer at all), or the
-// default one. Builders give the answers' documents: any answer type and
-// result, with paging, session and extra content, and the content of an
-// offline package. Header only; the test program links Qt6::Network,
-// OpenSSL::Crypto and libzip.
+// default one. Strict, it behaves as the service does with what it cannot
+// read: a request that is not a request document after one envelope, or
+// whose check value fails, is refused ("respuesta" 0) whatever the script
+// says; it keeps the lots it read and answers the question whether it has a
+// lot with its word that it does. Builders give the answers' documents: any
+// answer type and result, with paging, session and extra content, and the
+// content of an offline package. Header only; the test program links
+// Qt6::Network, OpenSSL::Crypto and libzip.
 #include <zip.h>
 
 #include <QByteArray>
@@ -20,6 +24,7 @@
 #include <QStringList>
 #include <QTcpServer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -54,7 +59,10 @@ class ServicioNubeDePrueba {
     bool claveOK = false;  // `clave` deciphers to the header's own words
     QString textoClave;  // what it deciphered to
     QString error;  // why the document or its check value failed
+    bool rechazada = false;  // strict: refused for what it could not read
     QString Funcion() const { return encabezado.value(QStringLiteral("funcion")); }
+    qint32 Lote() const { return encabezado.value(QStringLiteral("lote")).toInt(); }
+    bool Leida() const { return documentoOK && claveOK; }
   };
 
   ServicioNubeDePrueba() : cert_(CertificadoDePrueba::Crear()), servidor_(cert_.certificado, cert_.clave) {
@@ -68,6 +76,18 @@ class ServicioNubeDePrueba {
 
   // The company selected at the point, which enters the check value.
   QString companiaEsperada = QStringLiteral("DEF");
+  bool estricto = false;
+  // Called with every request once read, before it is answered.
+  std::function<void(const Recibida&)> alRecibir;
+  // How many times each lot's upload was read (a request document after one
+  // envelope, its check value right).
+  const QMap<qint32, int>& LotesLeidos() const { return lotesLeidos_; }
+  // From the next connection on, the service presents a new certificate of
+  // its own, which nobody trusts yet (a renewed certificate).
+  void RenovarCertificado() {
+    cert_ = CertificadoDePrueba::Crear();
+    servidor_.cambiarCertificado(cert_.certificado, cert_.clave);
+  }
   // Answered when the script has run out.
   Guion predeterminada = Guion{200, Respuesta(1, QStringLiteral("0"))};
 
@@ -106,6 +126,11 @@ class ServicioNubeDePrueba {
     }
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><respuestavelmora><meta>" + m + "</meta><contenido>" + contenido +
            "</contenido></respuestavelmora>";
+  }
+  // The service's word that it has lot `lote` already.
+  static QByteArray LoteYaRecibido(qint64 lote) {
+    QByteArray b = Respuesta(1, QStringLiteral("1002"));
+    return b.replace("</meta>", "</meta><Enviado>1</Enviado><Lote>" + QByteArray::number(lote) + "</Lote>");
   }
   // The content of an offline package for a point, with its own id.
   static QByteArray Paquete(qint64 codigo, const QString& tipo, const QString& compania, const QString& sede,
@@ -182,8 +207,18 @@ class ServicioNubeDePrueba {
     r.tipoContenido = p.encabezados.value("content-type");
     r.cuerpo = p.cuerpo;
     leer(r);
+    if (r.Leida() && r.Funcion() == QLatin1String("ACL_SubirLote_Inventario")) ++lotesLeidos_[r.Lote()];
+    std::optional<Guion> propia;
+    if (estricto && !r.Leida()) {
+      r.rechazada = true;
+      propia = Guion{200, Respuesta(0, QStringLiteral("0"))};
+    } else if (estricto && r.Funcion() == QLatin1String("ACL_LoteDisponible_Inventario") &&
+               lotesLeidos_.contains(r.Lote())) {
+      propia = Guion{200, LoteYaRecibido(r.Lote())};
+    }
     recibidas_.append(r);
-    const Guion g = guion_.isEmpty() ? predeterminada : guion_.takeFirst();
+    if (alRecibir) alRecibir(r);
+    const Guion g = propia ? *propia : guion_.isEmpty() ? predeterminada : guion_.takeFirst();
     ServidorHTTPDePrueba::Respuesta s;
     s.estado = g.estado;
     s.cuerpo = g.cuerpo;
@@ -252,4 +287,5 @@ class ServicioNubeDePrueba {
   ServidorHTTPDePrueba servidor_;
   QList<Guion> guion_;
   QList<Recibida> recibidas_;
+  QMap<qint32, int> lotesLeidos_;
 };

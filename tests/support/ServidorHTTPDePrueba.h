@@ -46,6 +46,12 @@ class ServidorHTTPDePrueba : public QTcpServer {
   }
 
   qint32 puerto() const { return serverPort(); }
+  // Connections made from now on are served with this certificate (a
+  // server that renewed its own); those already open keep theirs.
+  void cambiarCertificado(const QSslCertificate& cert, const QSslKey& clave) {
+    cert_ = cert;
+    clave_ = clave;
+  }
   void responder(const QByteArray& ruta, const Respuesta& r) { respuestas_[ruta] = r; }
   void responder(const QByteArray& ruta, int estado, const QByteArray& cuerpo) {
     Respuesta r;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -296,6 +297,27 @@ void frmOpciones::bGuardar_Click() {
   if (!GuardarPagina(0)) return;
   emit Guardado();
   ServicioMensajes::MsgBox(cadena(kCadenaCambiosGuardados), vb::OKOnly | vb::Information, windowTitle());
+}
+
+void frmOpciones::done(int r) {
+  if (isWindow()) {
+    QDialog::done(r);
+    return;
+  }
+  // A dialog hides itself when it is done; hosted in a page it would leave
+  // the page empty for the rest of the session.
+  setResult(r);
+  if (permisoOK_) CargarPagina(0);
+}
+
+void frmOpciones::keyPressEvent(QKeyEvent* e) {
+  if (!isWindow() && e->matches(QKeySequence::Cancel)) {
+    reject();
+    // The host decides what Esc leaves (the backstage closes).
+    e->ignore();
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }
 
 void frmOpciones::closeEvent(QCloseEvent* e) {

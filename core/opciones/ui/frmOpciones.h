@@ -21,6 +21,11 @@ class QTreeWidgetItem;
 // Opening needs right 20067, saving right 20068: without the latter the
 // pages are shown read-only and nothing is saved.
 //
+// Hosted in a page of the backstage it is not a window of its own: leaving
+// it (Esc, or anything that would close a dialog) drops what was not saved,
+// reloads every page from the stores and leaves it in its place for the
+// next visit, and Esc goes on to the backstage, which closes.
+//
 // To the image store (the company logo's page) it is a window that never
 // adds a record, shows its settings while it is open, and lets the logo be
 // replaced only with the saving right.
@@ -84,8 +89,12 @@ class frmOpciones : public QDialog, public IVentanaConImagen {
   static int PadreCategoria(int entrada);
   static int AyudaPagina(int pagina);
 
+ public slots:
+  void done(int r) override;
+
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  signals:
   // The options were saved: what they decide elsewhere (the ribbon) follows.

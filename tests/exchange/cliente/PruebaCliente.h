@@ -19,11 +19,24 @@
 #include "EsquemaDePrueba.h"
 #include "../punto/PruebaPunto.h"
 #include "MensajesGuionados.h"
+#include "RegistroServicios.h"
 #include "ServicioNubeDePrueba.h"
+#include "ServiciosCertificado.h"
 #include "clsDB.h"
 #include "estacion/InstanciaDB.h"
 #include "intercambio/ContextoConexionVWEB.h"
 #include "intercambio/clsConexionVWEB.h"
+
+// The person's answer to the question a certificate nobody trusts raises:
+// each one shown is accepted, and its server and fingerprint noted.
+class AceptaCertificados : public ServiciosCertificado {
+ public:
+  QStringList vistas;
+  bool AceptarCertificado(const QString& servidor, const ConfianzaCertificados::Datos& d, bool) override {
+    vistas << servidor + u' ' + d.huella;
+    return true;
+  }
+};
 
 class PruebaCliente : public PruebaPunto {
  protected:

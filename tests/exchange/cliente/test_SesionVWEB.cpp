@@ -89,6 +89,30 @@ TEST_P(SesionVWEB, UnCertificadoSinConfianzaNoCulpaALaRed) {
   EXPECT_TRUE(eventos_.contains(k->UltimoError())) << eventos_.join(u'\n').toStdString();
 }
 
+// The connection test's first request meets a certificate nobody trusts
+// yet and the person accepts it: the request sent again is one a service
+// that reads before it answers takes, so the test ends in a session, not in
+// a false order to update the program.
+TEST_P(SesionVWEB, UnCertificadoAceptadoEnLaPruebaDeConexionNoPideActualizar) {
+  confianza_.reset();
+  servicio_->estricto = true;
+  servicio_->Encolar(200, Acuse());
+  servicio_->Encolar(200, RespuestaInicioSesion(QStringLiteral("P1")));
+  const auto pregunta = std::make_shared<AceptaCertificados>();
+  RegistroServicios::Instalar<ServiciosCertificado>(pregunta);
+  auto k = cliente();
+  mensajes_.limpiar();
+  EXPECT_TRUE(k->ProbarInicioSesion(true, false, false));
+  RegistroServicios::Retirar<ServiciosCertificado>();
+  EXPECT_EQ(pregunta->vistas.size(), 1);
+  EXPECT_EQ(funciones(), (QStringList{QStringLiteral("ChequearVersion"), QStringLiteral("IniciarSesion"),
+                                      QStringLiteral("CerrarSesion")}));
+  for (const auto& x : servicio_->Recibidas()) EXPECT_FALSE(x.rechazada) << x.error.toStdString();
+  ASSERT_EQ(mensajes_.preguntas().size(), 1u);
+  EXPECT_TRUE(mensajes_.ultima().texto.startsWith(kIniciada)) << mensajes_.ultima().texto.toStdString();
+  EXPECT_FALSE(mensajes_.ultima().texto.contains(QStringLiteral("actualice")));
+}
+
 TEST_P(SesionVWEB, ElInicioDeSesionGuardaElTokenYLasCapacidadesDelPunto) {
   servicio_->Encolar(200, RespuestaInicioSesion(QStringLiteral("T-98"),
                                                 "<PtoNombre>Punto Uno</PtoNombre><PtoVelmoraEnviaInfoItems>1"

@@ -3,16 +3,22 @@
 // request the client posts, with its documents and their items' blocks; the
 // master tables only until the service accepted a lot; the open lot never;
 // and the service's word that it has a lot already, which marks that lot
-// alone and keeps it from being sent.
+// alone and keeps it from being sent. A service that reads what it is
+// sent before it answers gets every lot once: when the person accepts its
+// certificate in the middle of the upload, and when an upload it read is
+// tried again because its answer was lost.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <pugixml.hpp>
 
 #include "PruebaCliente.h"
+#include "archivos/FileTool.h"
 #include "intercambio/DocumentoSolicitud.h"
 #include "intercambio/LoteTransporte.h"
+#include "registro/ZelC_FuncionesRegistro.h"
 
 namespace {
 
@@ -76,9 +82,19 @@ class SubirLotesCliente : public PruebaCliente {
     }
     return r;
   }
-  static QByteArray YaEnviado(qint64 lote) {
-    QByteArray b = ServicioNubeDePrueba::Respuesta(1, QStringLiteral("1002"));
-    return b.replace("</meta>", "</meta><Enviado>1</Enviado><Lote>" + QByteArray::number(lote) + "</Lote>");
+  static QByteArray YaEnviado(qint64 lote) { return ServicioNubeDePrueba::LoteYaRecibido(lote); }
+  // Every lot the client said it delivered ("Lote #n transmitido OK") is one
+  // the service read, and the service read each of `lotes` once.
+  void cadaLoteLeidoUnaVez(const QList<qint32>& lotes) const {
+    QMap<qint32, int> esperados;
+    for (const qint32 l : lotes) esperados[l] = 1;
+    EXPECT_EQ(servicio_->LotesLeidos(), esperados);
+    static const QRegularExpression transmitido(QStringLiteral("^Lote #(\\d+) transmitido OK$"));
+    for (const QString& e : eventos_) {
+      const QRegularExpressionMatch m = transmitido.match(e);
+      if (m.hasMatch()) EXPECT_TRUE(servicio_->LotesLeidos().contains(m.captured(1).toInt())) << e.toStdString();
+    }
+    for (const qint32 l : lotes) EXPECT_TRUE(procesado(l)) << l;
   }
 
   QMap<qint32, qint64> ventas_;
@@ -212,6 +228,79 @@ TEST_P(SubirLotesCliente, UnLoteQueNoSeEntregaDejaLaSubidaEnFalso) {
   for (const qint32 l : lotes) EXPECT_FALSE(procesado(l));
   EXPECT_FALSE(k->DatosMaestrosEnviados());
   EXPECT_TRUE(eventos_.contains(QStringLiteral("Subida de lotes abortada ( Intento 20)")));
+}
+
+// The service renews its certificate while the lots go up: the second
+// lot's upload meets a certificate nobody trusts yet, the person is shown it
+// and accepts it, and that upload is sent again. What is sent again is the
+// request the service would have had, in one envelope: a service that reads
+// before it answers takes it, and one that acknowledges whatever it gets
+// does not acknowledge a lot it could not read.
+TEST_P(SubirLotesCliente, UnCertificadoAceptadoAMitadDeLaSubidaEntregaCadaLoteUnaVez) {
+  const struct {
+    const char* caso;
+    bool estricto;
+  } casos[] = {{"a service that refuses what it cannot read", true},
+               {"a service that acknowledges before reading", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    NuevoServicio();
+    servicio_->predeterminada = ServicioNubeDePrueba::Guion{200, Acuse()};
+    servicio_->estricto = c.estricto;
+    eventos_.clear();
+    const QList<qint32> lotes = lotesCerrados(3);
+    bool renovado = false;
+    servicio_->alRecibir = [&](const ServicioNubeDePrueba::Recibida& r) {
+      if (!renovado && r.Funcion() == kDisponible && r.Lote() == lotes[1]) {
+        renovado = true;
+        servicio_->RenovarCertificado();
+      }
+    };
+    const auto pregunta = std::make_shared<AceptaCertificados>();
+    RegistroServicios::Instalar<ServiciosCertificado>(pregunta);
+    auto k = clienteConMaestros();
+    EXPECT_TRUE(k->SubirLotes()) << eventos_.join(u'\n').toStdString();
+    RegistroServicios::Retirar<ServiciosCertificado>();
+    EXPECT_TRUE(renovado);
+    EXPECT_EQ(pregunta->vistas.size(), 1) << pregunta->vistas.join(u'\n').toStdString();
+    for (const auto& x : servicio_->Recibidas())
+      EXPECT_TRUE(x.Leida()) << x.Funcion().toStdString() << ": " << x.error.toStdString();
+    EXPECT_FALSE(eventos_.join(u'\n').contains(QStringLiteral("ERROR en trasmisión")))
+        << eventos_.join(u'\n').toStdString();
+    cadaLoteLeidoUnaVez(lotes);
+  }
+}
+
+// The service reads a lot's upload and its answer never reaches the point
+// (the connection drops, or it fails after taking the lot): the next
+// attempt asks whether it has the lot, the service says it does, and the
+// lot is marked without being sent a second time.
+TEST_P(SubirLotesCliente, UnLoteCuyaSubidaSeReintentaLlegaUnaVez) {
+  ASSERT_TRUE(ZelC_FuncionesRegistro::Registro_SetValor(FileTool::kCompaniaPredeterminada,
+                                                        FileTool::kProductoPredeterminado, QStringLiteral("Internet"),
+                                                        QStringLiteral("TiempoEsperaSegundos"), 1, eNumerico));
+  ServicioNubeDePrueba::Guion sinRespuesta;
+  sinRespuesta.mudo = true;
+  const struct {
+    const char* caso;
+    ServicioNubeDePrueba::Guion perdida;
+  } casos[] = {{"no answer", sinRespuesta}, {"a failure after reading it", {500, Rechazo()}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    NuevoServicio();
+    servicio_->predeterminada = ServicioNubeDePrueba::Guion{200, Acuse()};
+    servicio_->estricto = true;
+    eventos_.clear();
+    const QList<qint32> lotes = lotesCerrados(2);
+    servicio_->Encolar(200, Acuse());
+    servicio_->Encolar(c.perdida);
+    auto k = clienteConMaestros();
+    k->EstablecerEspera([](int) {});
+    EXPECT_TRUE(k->SubirLotes()) << eventos_.join(u'\n').toStdString();
+    EXPECT_TRUE(eventos_.contains(QStringLiteral("Servidor reporta que el lote %1 ya fue enviado").arg(lotes[0])))
+        << eventos_.join(u'\n').toStdString();
+    cadaLoteLeidoUnaVez(lotes);
+  }
 }
 
 VELMORA_EN_CADA_MOTOR(SubirLotesCliente);

@@ -2,16 +2,21 @@
 // the loading and saving engine on the real window.
 #include <QApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "AyudaOpciones.h"
 #include "AyudaVentanaOpciones.h"
+#include "b2b/basB2B.h"
+#include "cinta/DefinicionCinta.h"
 #include "errores/CatalogoErroresVB.h"
 #include "opciones/CambiosOpciones.h"
 #include "opciones/ui/AbrirOpcionesSistema.h"
 #include "texto/TablaCadenas.h"
+#include "ui/cinta/VistaBackstage.h"
 
 namespace {
 
@@ -195,6 +200,83 @@ TEST_F(PruebaVentanaOpciones, CerrarSinGuardarNoGuardaNada) {
   EXPECT_TRUE(AbrirOpcionesSistema(nullptr, contexto()));
   EXPECT_TRUE(visto);
   EXPECT_EQ(numero(eColector_Puerto), 2);
+  EXPECT_EQ(mensajes.preguntas().size(), 0u);
+}
+
+// However the window is left (Esc, Cancelar, its close box), the next visit
+// shows it whole: every page, with the stored values and none of the edits
+// left unsaved. From the command it is a new window each time; hosted in the
+// backstage, as the main window hosts it, it is the same window, which stays
+// in its page, and Esc goes on to close the backstage.
+TEST_F(PruebaVentanaOpciones, SalirDeLaVentanaNoLaDejaVaciaParaLaSiguienteVez) {
+  ASSERT_TRUE(basB2B::EstablecerServidorB2B(dbo, QStringLiteral("https://nube.ejemplo.com")));
+  poner(eColector_Puerto, 2);
+  enum class Salida { Esc, Cancelar, Cierre };
+  const struct {
+    const char* caso;
+    Salida salida;
+  } salidas[] = {{"Esc", Salida::Esc}, {"Cancelar", Salida::Cancelar}, {"close box", Salida::Cierre}};
+  const auto editarYSalir = [&](frmOpciones& v, Salida s) {
+    control<QTreeWidget>(v, "tvOpciones")->setCurrentItem(v.nodoCategoria(12));
+    auto* servidor = control<QLineEdit>(v, "txtServidorVWeb");
+    servidor->setText(QStringLiteral("https://otro.invalid"));
+    control<QCheckBox>(v, "chkColectorDatos_0")->setChecked(false);
+    switch (s) {
+      case Salida::Esc: QTest::keyClick(servidor, Qt::Key_Escape); break;
+      case Salida::Cancelar: v.reject(); break;
+      case Salida::Cierre: v.close(); break;
+    }
+  };
+  const auto completa = [&](const frmOpciones& v) {
+    for (int p = 1; p < frmOpciones::kNumeroPaginas; ++p)
+      EXPECT_EQ(v.pagina(p) != nullptr, FabricaPaginasOpciones::registrada(p)) << p;
+    EXPECT_EQ(control<QLineEdit>(v, "txtServidorVWeb")->text(), QStringLiteral("https://nube.ejemplo.com"));
+    EXPECT_TRUE(control<QCheckBox>(v, "chkColectorDatos_0")->isChecked());
+    EXPECT_TRUE(control<QPushButton>(v, "bEnvioEmail")->isEnabled());
+  };
+
+  for (const auto& c : salidas) {
+    SCOPED_TRACE(c.caso);
+    {
+      SCOPED_TRACE("from the command");
+      int vistas = 0;
+      QTimer::singleShot(0, [&] {
+        if (auto* v = qobject_cast<frmOpciones*>(QApplication::activeModalWidget())) {
+          ++vistas;
+          editarYSalir(*v, c.salida);
+        }
+      });
+      EXPECT_TRUE(AbrirOpcionesSistema(nullptr, contexto()));
+      QTimer::singleShot(0, [&] {
+        if (auto* v = qobject_cast<frmOpciones*>(QApplication::activeModalWidget())) {
+          ++vistas;
+          completa(*v);
+          v->close();
+        }
+      });
+      EXPECT_TRUE(AbrirOpcionesSistema(nullptr, contexto()));
+      EXPECT_EQ(vistas, 2);
+    }
+    {
+      SCOPED_TRACE("in the backstage");
+      VistaBackstage b;
+      b.agregarPagina(kPaginaOpciones, kTitulo);
+      auto* v = new frmOpciones(contexto());
+      ASSERT_TRUE(v->LlenarCodigo());
+      b.establecerPagina(kPaginaOpciones, v);
+      QSignalSpy cerrar(&b, &VistaBackstage::cerrar);
+      b.show();
+      b.seleccionarPagina(kPaginaOpciones);
+      editarYSalir(*v, c.salida);
+      EXPECT_EQ(cerrar.size(), c.salida == Salida::Esc ? 1 : 0);
+      b.hide();
+      b.show();
+      b.seleccionarPagina(kPaginaOpciones);
+      EXPECT_EQ(b.ventanaPagina(kPaginaOpciones), v);
+      EXPECT_TRUE(v->isVisible());
+      completa(*v);
+    }
+  }
   EXPECT_EQ(mensajes.preguntas().size(), 0u);
 }
 

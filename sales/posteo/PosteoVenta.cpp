@@ -895,6 +895,30 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     }
   }
 
+  // The ties to service orders: the orders of the service lines stamped
+  // with the sale, the instalments it invoices costed and the orders it
+  // invoices whole closed under their stamps. Before the lines are
+  // written: a service line is stored with the cost the commission engine
+  // gives it, as the header adds it up.
+  if (!devolucion && (servicios || !s.OrdenesCargadas.empty() || TieneCuotasServicio(s))) {
+    if (!paso(Paso::Relacionadas, w)) return deshacer(Fin::Fallo);
+    QString motivo;
+    if (servicios && !servicios->MarcarVentaServiciosSalida(base, e.idVenta, motivo)) {
+      w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron marcar los servicios con la venta.") : motivo;
+      return deshacer(Fin::Fallo);
+    }
+    ServiciosRenglones relacionadas(lineas, base);
+    // A workstation that closes the schedules by hand leaves their end
+    // as it is.
+    if (const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion())
+      relacionadas.SetAgendaManual(ws->ServicioAgendaManual());
+    if (!relacionadas.MarcarTablasRelacionadas(e.idVenta, false, e.Borrador, motivo, &w.sellosOrdenes)) {
+      w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron marcar las órdenes de servicio de la venta.")
+                                  : motivo;
+      return deshacer(Fin::Fallo);
+    }
+  }
+
   if (!paso(Paso::Renglones, w)) return deshacer(Fin::Fallo);
   if (!s.EsNueva) {
     // The log entries already stored for this sale are not written again.
@@ -948,28 +972,6 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   if (!g.AgregarRenglones(lineas, e.idVenta, w.ahora, QString(), false, mueveInventario, pendiente)) {
     w.motivo = g.Motivo();
     return deshacer(Fin::Fallo);
-  }
-
-  // The ties to service orders: the orders of the service lines stamped
-  // with the sale, the instalments it invoices costed and the orders it
-  // invoices whole closed under their stamps.
-  if (!devolucion && (servicios || !s.OrdenesCargadas.empty() || TieneCuotasServicio(s))) {
-    if (!paso(Paso::Relacionadas, w)) return deshacer(Fin::Fallo);
-    QString motivo;
-    if (servicios && !servicios->MarcarVentaServiciosSalida(base, e.idVenta, motivo)) {
-      w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron marcar los servicios con la venta.") : motivo;
-      return deshacer(Fin::Fallo);
-    }
-    ServiciosRenglones relacionadas(lineas, base);
-    // A workstation that closes the schedules by hand leaves their end
-    // as it is.
-    if (const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion())
-      relacionadas.SetAgendaManual(ws->ServicioAgendaManual());
-    if (!relacionadas.MarcarTablasRelacionadas(e.idVenta, false, e.Borrador, motivo, &w.sellosOrdenes)) {
-      w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron marcar las órdenes de servicio de la venta.")
-                                  : motivo;
-      return deshacer(Fin::Fallo);
-    }
   }
 
   if (!paso(Paso::Impuestos, w)) return deshacer(Fin::Fallo);

@@ -353,6 +353,9 @@ bool ServiciosRenglones::CostearCuotasServicioOK(bool huboPagoTDC, qint32 idVent
     if (l.Quitado || l.InfoCuota.idOrden <= 0) continue;
     const InfoCuotaServicio info = l.InfoCuota;
     if (!ReclamarCuotaServicioOK(info, idVenta, razon)) return false;
+    // Only a service line has instalments and servers to cost it: a part
+    // sold with the order keeps what it cost.
+    if (info.Linea.Tipo != 0) continue;
     if (!CostearRenglonComisionOK(i, info, idVenta, huboPagoTDC, false, razon)) return false;
   }
   return true;

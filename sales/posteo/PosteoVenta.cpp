@@ -968,6 +968,11 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   // Each of the sale's own service lines keeps the order it made.
   if (servicios)
     g.OrdenServicioPropia = [servicios](qint32 indice) { return servicios->OrdenGuardada(indice); };
+  // A sale kept before its service lines made their orders keeps them
+  // whole with its lines: realised later, it makes their orders, staff and
+  // commissions as a sale never kept does.
+  else if (s.Servicios && s.Servicios->Renglones() > 0 && !devolucion)
+    g.ServicioPendiente = [pendientes = s.Servicios](qint32 indice) { return pendientes->DatosGuardados(indice); };
   bool pendiente = false;
   if (!g.AgregarRenglones(lineas, e.idVenta, w.ahora, QString(), false, mueveInventario, pendiente)) {
     w.motivo = g.Motivo();

@@ -353,9 +353,6 @@ bool ServiciosRenglones::CostearCuotasServicioOK(bool huboPagoTDC, qint32 idVent
     if (l.Quitado || l.InfoCuota.idOrden <= 0) continue;
     const InfoCuotaServicio info = l.InfoCuota;
     if (!ReclamarCuotaServicioOK(info, idVenta, razon)) return false;
-    // Only a service line has instalments and servers to cost it: a part
-    // sold with the order keeps what it cost.
-    if (info.Linea.Tipo != 0) continue;
     if (!CostearRenglonComisionOK(i, info, idVenta, huboPagoTDC, false, razon)) return false;
   }
   return true;
@@ -378,6 +375,9 @@ bool ServiciosRenglones::CostearRenglonComisionOK(qint32 id, const InfoCuotaServ
   CostosComisionServicio costos;
   if (!Servicio<IComisionesServicio>()->Costear(db_, info, idVenta, ventaEsSalida, huboPagoTDC, costos, razon))
     return false;
+  // Only a service line has instalments and servers to cost: a part sold
+  // with its order keeps what it cost.
+  if (info.Linea.Tipo != 0) return true;
   LineaVenta& l = r_.LineaEditable(id);
   l.CostoUnitario = costos.Total();
   l.CostoTotalNeto = l.CostoUnitario * l.Cant;

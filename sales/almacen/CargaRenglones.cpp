@@ -307,8 +307,14 @@ bool CargaRenglones::CargarRenglones(clsRenglonFactura& lineas, qint32 clave, bo
   for (const auto& [k, datos] : serviciosPendientes) {
     LineaVenta& l = lineas.LineaEditable(static_cast<qint32>(k + 1));
     l.IndiceServicio = lineas.Servicios().RecuperarGuardado(datos);
+    if (l.IndiceServicio <= 0) continue;
     // A service line of its own: never merged with another.
-    if (l.IndiceServicio > 0) l.EsServicio = true;
+    l.EsServicio = true;
+    // Its service line names patient and staff again: the text the kept
+    // line carried for them goes, so the sale shows them once (the
+    // posting writes it again).
+    const QString extra = lineas.Servicios().TextoGuardadoRenglonVenta(l.IndiceServicio);
+    if (!extra.isEmpty() && l.Descripcion.endsWith(extra)) l.Descripcion.chop(extra.size());
   }
   return true;
 }

@@ -171,6 +171,9 @@ TEST_P(VentaServiciosEnEspera, LaVisitaGuardadaSeRealizaConSuOrdenSuComisionYSuH
   SolicitudPosteoVenta v = abierta(estacion_, id);
   ASSERT_EQ(v.Lineas.size(), 1u);
   ASSERT_EQ(v.Lineas[0].IndiceServicio, 1);
+  // It reads as it did before it was kept: its service line names the
+  // patient and staff, once.
+  EXPECT_EQ(v.Lineas[0].Descripcion, QStringLiteral("CONSULTA"));
   auto* propias = dynamic_cast<ServiciosVentaRenglones*>(v.Servicios.get());
   ASSERT_TRUE(propias);
   const typeLineaServicio l = propias->Coleccion().DevolverLineaServicioT(1);
@@ -184,6 +187,9 @@ TEST_P(VentaServiciosEnEspera, LaVisitaGuardadaSeRealizaConSuOrdenSuComisionYSuH
   ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
   EXPECT_EQ(visitaRealizada(id), esperada(id));
   EXPECT_EQ(historia_.pedidas, 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT DescripcionPersonal FROM MovimientoInventario_A WHERE idVenta = %1").arg(id))
+                .toString(),
+            QStringLiteral("CONSULTA (P1)\r\nPor: DRA01 (ODONT)."));
   EXPECT_EQ(clsRecordset::MontoDe(valor(QStringLiteral("SELECT CostoActual FROM Ventas WHERE idVenta = %1").arg(id))),
             Monto(20));
   // The realised sale keeps no service waiting for its order.

@@ -19,6 +19,7 @@
 #include "cobros/CuentaVentaDevuelta.h"
 #include "cobros/ImpuestosCuentaVenta.h"
 #include "cobros/LanzadorFormaDePago.h"
+#include "cobros/ProcedimientosCobro.h"
 #include "comunes/SaldoAFavorVenta.h"
 #include "devolucion/AlmacenApartados.h"
 #include "devolucion/RestoDevolucionVenta.h"
@@ -912,7 +913,9 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     // as it is.
     if (const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion())
       relacionadas.SetAgendaManual(ws->ServicioAgendaManual());
-    if (!relacionadas.MarcarTablasRelacionadas(e.idVenta, false, e.Borrador, motivo, &w.sellosOrdenes)) {
+    // Paid by card, even in part: the servers bear their share of its fee.
+    const bool conTarjeta = ProcedimientosCobro(base).HuboPagoConTarjeta(&s.Pagos);
+    if (!relacionadas.MarcarTablasRelacionadas(e.idVenta, conTarjeta, e.Borrador, motivo, &w.sellosOrdenes)) {
       w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron marcar las órdenes de servicio de la venta.")
                                   : motivo;
       return deshacer(Fin::Fallo);

@@ -31,6 +31,52 @@ TEST_P(VentaComisiones, LaVentaDeUnaCuotaGuardaSuCostoYSuComision) {
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }
 
+// A sale paid by card, even in part, has its servers bear their share of
+// the card's fee on the instalment it bills, and the company keeps what is
+// left; paid in cash nobody bears any.
+TEST_P(VentaComisiones, LaVentaConTarjetaCargaSuParteDeLaComisionAlPersonal) {
+  sql(QStringLiteral("DELETE FROM FormasDePago WHERE idFormaDePago = 'TARJETA'"));
+  sql(QStringLiteral("INSERT INTO FormasDePago (idFormaDePago, Descripcion, RequiereTarjeta) VALUES ('TARJETA', "
+                     "'TARJETA', 1)"));
+  const struct {
+    const char* caso;
+    std::vector<std::pair<const char*, int>> pagos;  // form and amount
+    const char* cuota;    // UtilidadEmpresa|UtilidadServidores|CostoDeducibleTDCPersonal|AdelantoPagadoConTDC
+    QStringList personal;  // P and T: MontoCalculado|MontoDeducibleTDCPersonal
+  } casos[] = {
+      {"cash", {{"EFECTIVO", 116}}, "40|40|0|0", {"26.668|0", "13.332|0"}},
+      // P bears 0.1 and T 0.5 of the card's fee, each over the shares' sum
+      // of 0.75: 13.33 and 66.67 of the instalment's 100.
+      {"card and cash", {{"EFECTIVO", 16}, {"TARJETA", 100}}, "-40|40|80|1", {"26.668|13.33", "13.332|66.67"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    cuota_ = ordenConTresCuotas();
+    SolicitudPosteoVenta v = ventaCuota(cuota_);
+    v.Pagos = PagosVenta{};
+    for (const auto& [forma, monto] : c.pagos) {
+      LineaFormaDePago p;
+      p.idFormaDePago = QString::fromLatin1(forma);
+      p.Monto = Monto(monto);
+      v.Pagos.AgregarLinea(p);
+    }
+    const ResultadoPosteoVenta r = posteo(estacion_)->GuardarVenta(v, nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_EQ(leer(QStringLiteral("SELECT UtilidadEmpresa, UtilidadServidores, CostoDeducibleTDCPersonal, "
+                                  "AdelantoPagadoConTDC FROM OrdenServiciosDetalleCuotas WHERE "
+                                  "idOrdenServicioDetalle = %1 AND idCuota = 1")
+                       .arg(cuota_.Linea.idOrdenServicioDetalle)),
+              QStringList{norma(QString::fromLatin1(c.cuota))});
+    QStringList esperado;
+    for (const QString& f : c.personal) esperado << norma(f);
+    EXPECT_EQ(leer(QStringLiteral("SELECT MontoCalculado, MontoDeducibleTDCPersonal FROM "
+                                  "OrdenServiciosDetallePersonal WHERE idOrdenServicioDetalle = %1 AND idCuota = 1 "
+                                  "AND idPersonal IN ('P', 'T') ORDER BY idPersonal")
+                       .arg(cuota_.Linea.idOrdenServicioDetalle)),
+              esperado);
+  }
+}
+
 TEST_P(VentaComisiones, UnFalloDelMotorDeshaceLaVenta) {
   std::vector<std::pair<std::string, std::function<void()>>> casos;
   for (const char* p : clsComisionServicio::kPasos)

@@ -3,9 +3,6 @@
 // fails at any step stops the sale and leaves nothing of it; two stations
 // selling the same instalment make one sale, whose commission is written
 // once; a sale with service lines of its own saves them costed.
-#include <barrier>
-#include <thread>
-
 #include "PruebaComisiones.h"
 
 namespace {
@@ -113,28 +110,7 @@ TEST_P(VentaComisiones, DosEstacionesVendenLaMismaCuotaYSeComisionaUnaVez) {
     SCOPED_TRACE(vuelta);
     cuota_ = ordenConTresCuotas();
     const qint32 ventas = cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1"));
-    std::barrier juntos(2);
-    ResultadoPosteoVenta r[2];
-    std::thread hilos[2];
-    for (int i = 0; i < 2; ++i)
-      hilos[i] = std::thread([&, i] {
-        QString nombre;
-        {
-          QSqlDatabase q;
-          if (!conectar(q, nombre)) {
-            juntos.arrive_and_drop();
-            return;
-          }
-          clsDB db;
-          db.Conexion(q);
-          juntos.arrive_and_wait();
-          r[i] = posteo(db)->GuardarVenta(ventaCuota(cuota_), nullptr);
-          db.Conexion(QSqlDatabase());
-          q.close();
-        }
-        QSqlDatabase::removeDatabase(nombre);
-      });
-    for (std::thread& h : hilos) h.join();
+    const auto r = dosEstacionesALaVez([&](clsDB&) { return ventaCuota(cuota_); });
     ASSERT_EQ(int(r[0].Guardado) + int(r[1].Guardado), 1)
         << r[0].Motivo.toStdString() << " / " << r[1].Motivo.toStdString();
     const ResultadoPosteoVenta& gano = r[0].Guardado ? r[0] : r[1];

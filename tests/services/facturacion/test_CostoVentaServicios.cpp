@@ -5,9 +5,7 @@
 // same cost and the same profit, whether the sale bills a saved order or
 // makes its own; a return of it gives back the same cost.
 #include "PruebaFacturacion.h"
-#include "almacen/CargaVenta.h"
 #include "comisiones/CosteoComisionServicio.h"
-#include "personal/AlmacenPagosComisiones.h"
 #include "querybuilder/TotalesResumenVentas.h"
 
 namespace {
@@ -59,7 +57,7 @@ class CostoVentaServicios : public PruebaFacturacion {
     std::optional<SolicitudPosteoVenta> v = cargarVenta(estacion_, s.AMapa());
     EXPECT_TRUE(v.has_value());
     if (!v) return {};
-    totales(*v);
+    enEfectivo(*v);
     return *v;
   }
 
@@ -71,73 +69,9 @@ class CostoVentaServicios : public PruebaFacturacion {
     typeLineaServicio l = servicio("P1", {PruebaVentaServicios::insumo("N", "1", "12")});
     l.Servidores << QStringLiteral("MEC01");
     l.Roles << QStringLiteral("MEC");
-    l.Exento = true;
     // As the line editor leaves it: the supplies' cost totalled.
     clsRenglonServicio::TotalizarInsumos(l);
-    auto s = servicios(estacion_, {l});
-    EXPECT_TRUE(s->Coleccion().CambiarPrecioDesdeRenglonVentas(1, Monto(40), Monto(), Monto(1)));
-    SolicitudPosteoVenta v = ventaCon(s);
-    v.Lineas.clear();
-    LineaVenta sv = linea("SV", "1");
-    sv.PrecioUnitario = Monto(40);
-    sv.Exento = true;
-    sv.EsServicio = true;
-    sv.IndiceServicio = 1;
-    sv.CalcularTotales();
-    v.Lineas.push_back(sv);
-    totales(v);
-    return v;
-  }
-
-  // Header and payment of the lines as they are (all exempt).
-  static void totales(SolicitudPosteoVenta& v) {
-    Monto t;
-    for (const LineaVenta& l : v.Lineas) t += (l.PrecioUnitario - l.DescuentoUnitario) * l.Cant;
-    v.Encabezado.SubTotal = v.Encabezado.GranTotal = t;
-    v.Encabezado.Descuentos = v.Encabezado.OtroDescuento = Monto();
-    v.Pagos = PagosVenta{};
-    LineaFormaDePago p;
-    p.idFormaDePago = QStringLiteral("EFECTIVO");
-    p.Monto = t;
-    v.Pagos.AgregarLinea(p);
-  }
-
-  // The whole of sale idVenta given back in cash, its lines as the sale
-  // loads them.
-  SolicitudPosteoVenta devolucionDe(qint32 idVenta) {
-    EncabezadoVenta e;
-    clsRenglonFactura cargadas;
-    clsRegTS sello;
-    EXPECT_TRUE(CargaVenta(estacion_).CargarVenta(idVenta, e, cargadas, sello, true));
-    SolicitudPosteoVenta s;
-    s.EsNueva = true;
-    s.Contado = true;
-    s.Encabezado.idCliente = s.Encabezado.idUsuario = QStringLiteral("DEF");
-    s.Encabezado.idVentaAfectada = idVenta;
-    clsRenglonFactura calculo;
-    for (qint32 i = 1; i <= cargadas.Renglones(); ++i) {
-      LineaVenta l = cargadas.Linea(i);
-      l.idMovimientoInventario = 0;
-      l.Cant = Monto() - l.Cant;
-      calculo.CalcularTotalesRenglon(l);
-      s.Lineas.push_back(l);
-    }
-    totales(s);
-    s.Pagos = PagosVenta{};
-    return s;
-  }
-
-  // What "Pagos Comisiones" lists as owed to MEC01.
-  QStringList comisionesDebidas() {
-    SesionCaja sesion;
-    sesion.idEstacion = QStringLiteral("WS1");
-    sesion.idCompania = sesion.idSedeCompania = QStringLiteral("DEF");
-    sesion.usuario = QStringLiteral("ANA");
-    QList<LineaPagoComision> lineas;
-    EXPECT_TRUE(AlmacenPagosComisiones(estacion_, sesion).LineasComision(QStringLiteral("MEC01"), 0, lineas));
-    QStringList r;
-    for (const LineaPagoComision& l : lineas) r << l.idItem + u'|' + l.Calculado.value_or(Monto()).toString();
-    return r;
+    return ventaPropiaEnEfectivo(estacion_, l, "ITEM SV", Monto(40));
   }
 
   // The sales summary's cost and profit of the sales and returns the
@@ -201,12 +135,12 @@ TEST_P(CostoVentaServicios, LaVentaGuardaElCostoDelMotorEnSusRenglonesYSuEncabez
     Monto enMemoria;
     for (const LineaVenta& l : r.Lineas) enMemoria += l.CostoUnitario * l.Cant;
     EXPECT_EQ(enMemoria.toString(), M(c.costo).toString());
-    EXPECT_EQ(comisionesDebidas(), c.comision);
+    EXPECT_EQ(comisionesPorPagar("MEC01"), c.comision);
 
     // Given back whole, the return takes back the same cost and owes the
     // servers nothing; sale and return together leave neither cost nor
     // profit in the summary.
-    const ResultadoPosteoVenta d = posteo(estacion_)->GuardarVenta(devolucionDe(v), nullptr);
+    const ResultadoPosteoVenta d = posteo(estacion_)->GuardarVenta(devolucionEntera(estacion_, v), nullptr);
     ASSERT_TRUE(d.Guardado) << d.Motivo.toStdString();
     EXPECT_EQ(costoDe(d.Encabezado.idVenta), (Monto() - M(c.costo)).toString());
     QStringList devueltos;
@@ -219,7 +153,7 @@ TEST_P(CostoVentaServicios, LaVentaGuardaElCostoDelMotorEnSusRenglonesYSuEncabez
         resumen(QStringLiteral("Ventas.idVenta IN (?, ?)"), {v, d.Encabezado.idVenta});
     EXPECT_EQ(neto.toString(), QStringLiteral("0"));
     EXPECT_EQ(utilidadNeta.toString(), QStringLiteral("0"));
-    EXPECT_TRUE(comisionesDebidas().isEmpty());
+    EXPECT_TRUE(comisionesPorPagar("MEC01").isEmpty());
   }
   EXPECT_TRUE(mensajes_.preguntas().empty());
 }

@@ -4,23 +4,25 @@
 // later version) is refused whole.
 #include <gtest/gtest.h>
 
+#include "PruebaRenglones.h"
 #include "renglones/RenglonServicioGuardado.h"
 
 namespace {
 
 Monto m(const char* t) { return *Monto::leerInvariante(QString::fromLatin1(t)); }
 
+struct Lineas : PruebaRenglones {
+  using PruebaRenglones::reparacion;
+};
+
+// The fixture repair with every field it leaves at its default given a
+// value, and texts and amounts that test the writing.
 RenglonServicioGuardado::Guardado completo() {
   RenglonServicioGuardado::Guardado g;
   g.idCliente = QStringLiteral("CLÍNICA-Ñ");
   typeLineaServicio& l = g.Linea;
-  l.Tipo = typeLineaServicio::kServicios;
-  l.idItem = QStringLiteral("CONSULTA");
-  l.idLista = QStringLiteral("DEF");
-  l.idDeposito = QStringLiteral("PRINCIPAL");
+  l = Lineas::reparacion();
   l.Descripcion = QStringLiteral("Consulta \"general\"\r\nsegunda línea");
-  l.TieneDescripcionAlterna = true;
-  l.DescripcionAlterna = QStringLiteral("Revisión");
   l.Cant = m("1.5");
   l.ModoCantidad.UtilizaBalanzaVenta = DatosModoCantidad::kModoArea;
   l.ModoCantidad.ModoCantX1 = m("1200");
@@ -29,44 +31,24 @@ RenglonServicioGuardado::Guardado completo() {
   l.Exento = true;
   l.PrecioUnitario = m("58.1234");
   l.DescuentoUnitario = m("-0.0001");
-  l.PrecioModificadoManual = true;
   l.MontoExento = m("87.18");
   l.idOrdenServicioDetalle = 7;
   l.CAL_Importe = m("87.1851");
-  l.CostoUnitario = m("12.5");
-  l.Servidores = {QStringLiteral("DRA01"), QStringLiteral("AYU02")};
-  l.Roles = {QStringLiteral("ODONT"), QStringLiteral("")};
-  l.Aux01String = QStringLiteral("AUX");
-  l.CostoInsumos = m("12");
   l.CostoLab = m("3.3333");
-  typeInsumoServicio s;
-  s.idItem = QStringLiteral("FILTRO");
-  s.idUnidad = QStringLiteral("UND");
-  s.idDeposito = QStringLiteral("PRINCIPAL");
-  s.Cant = m("2");
-  s.CostoUnitario = m("6");
-  s.EsInsumo = true;
-  s.Descripcion = QStringLiteral("Filtro");
-  s.CostoFinal = true;
+  typeInsumoServicio& s = l.Insumos[0];
   s.idSalida = 3;
   s.TieneSalida = true;
   s.id = 11;
   s.idPagoInsumo = 4;
-  l.Insumos = {s, typeInsumoServicio{}};
+  l.Insumos.push_back(typeInsumoServicio{});
   typeFinanciamientoServicio& f = l.Financiamiento;
   f.Exento = true;
   f.ClaseI = 2;
   f.MontoTotal = m("87.1851");
-  f.CostoTotal = m("15.3333");
-  f.MontoInicial = m("40");
-  f.MontoRestante = m("47.1851");
   f.MontoCuotaFija = m("47.1851");
   f.FechaInicial = QDateTime(QDate(2026, 5, 4), QTime(9, 30, 15, 250));
   f.TieneCuotasPagadas = true;
-  typeCuotaServicio c;
-  c.MontoCuota = m("40");
-  c.MontoCuotaMasImpuesto = m("46.4");
-  c.FechaVencimiento = QDateTime(QDate(2026, 6, 3), QTime(0, 0));
+  typeCuotaServicio& c = f.Cuotas[1];
   c.idVenta = 9;
   c.idMovimientoCuenta = 10;
   c.idClave = 12;
@@ -74,40 +56,17 @@ RenglonServicioGuardado::Guardado completo() {
   c.AdelantoPagadoConTDC = true;
   c.CostoDeducibleTDC = m("1.2");
   c.idFila = 13;
-  f.Cuotas = {c, typeCuotaServicio{}};
   l.ClaseI = 1;
   l.SoloLectura = true;
   l.idPaciente = QStringLiteral("PACIENTE 1");
   l.idOrden = 5;
-  l.Instalacion.Ubicacion = QStringLiteral("Sala");
-  l.Instalacion.AplicaDimension = true;
-  l.Instalacion.DimensionX = 1200;
-  l.Instalacion.DimensionY = 800;
-  l.Instalacion.TextoUnidad = QStringLiteral("mm");
-  typeLineaInstalacion i;
-  i.idItem = QStringLiteral("VIDRIO");
-  i.idUnidad = QStringLiteral("M2");
+  typeLineaInstalacion& i = l.Instalacion.LineasInstalacion[0];
   i.idLista = QStringLiteral("DEF");
-  i.Descripcion = QStringLiteral("Vidrio");
-  i.Etiqueta = QStringLiteral("V1");
-  i.ModalidadCantidad = typeLineaInstalacion::kModalidadArea;
-  i.DimensionXTeorica = 1190;
-  i.DimensionYTeorica = 790;
-  i.CantidadTeorica = m("0.9401");
-  i.DespieceRealizado = true;
-  i.DespieceRealizadoPor = QStringLiteral("ANA");
-  i.DespieceRealizadoFecha = QStringLiteral("2026-05-04");
-  i.DimensionXDespiece = 1180;
-  i.DimensionYDespiece = 780;
-  i.CantidadDespiece = m("0.9204");
-  i.PrecioUnitario = m("30");
   i.ClaseI = 1;
   i.Exento = true;
   i.PrecioEstablecidoManual = true;
-  i.MostrarEnPresupuesto = true;
-  l.Instalacion.LineasInstalacion = {i};
-  l.CambioItems = {QStringLiteral("E"), QStringLiteral("UE"), QStringLiteral("DE"),
-                   QStringLiteral("S"), QStringLiteral("US"), QStringLiteral("DS")};
+  l.CambioItems.CambioDepositoEntra = QStringLiteral("DE");
+  l.CambioItems.CambioDepositoSale = QStringLiteral("DS");
   return g;
 }
 

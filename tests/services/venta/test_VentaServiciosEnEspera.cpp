@@ -8,16 +8,11 @@
 // what the dentist earned before, and a return afterwards lets it go.
 #include <gtest/gtest.h>
 
-#include <barrier>
-#include <thread>
-
-#include "EstacionMatable.h"
 #include "PruebaVentaServicios.h"
 #include "almacen/CargaVenta.h"
 #include "comisiones/CosteoComisionServicio.h"
 #include "ordenes/HistorialServicios.h"
 #include "ordenes/RegistroFacturacionServicio.h"
-#include "personal/AlmacenPagosComisiones.h"
 #include "renglones/ServiciosVentaRenglones.h"
 
 namespace {
@@ -56,26 +51,7 @@ class VentaServiciosEnEspera : public PruebaVentaServicios {
     typeLineaServicio l = servicio("P1");
     l.Servidores << QStringLiteral("DRA01");
     l.Roles << QStringLiteral("ODONT");
-    l.Exento = true;
-    auto s = servicios(db, {l});
-    EXPECT_TRUE(s->Coleccion().CambiarPrecioDesdeRenglonVentas(1, Monto(50), Monto(), Monto(1)));
-    SolicitudPosteoVenta v = ventaCon(s);
-    LineaVenta sv = linea("SV", "1");
-    sv.Descripcion = QStringLiteral("CONSULTA");
-    sv.PrecioUnitario = Monto(50);
-    sv.Exento = true;
-    sv.EsServicio = true;
-    sv.IndiceServicio = 1;
-    sv.CalcularTotales();
-    v.Lineas = {sv};
-    v.Encabezado.SubTotal = v.Encabezado.GranTotal = Monto(50);
-    v.Encabezado.Descuentos = v.Encabezado.OtroDescuento = Monto();
-    v.Pagos = PagosVenta{};
-    LineaFormaDePago p;
-    p.idFormaDePago = QStringLiteral("EFECTIVO");
-    p.Monto = Monto(50);
-    v.Pagos.AgregarLinea(p);
-    return v;
+    return ventaPropiaEnEfectivo(db, l, "CONSULTA", Monto(50));
   }
 
   // The visit kept on the test's station: its key.
@@ -110,19 +86,6 @@ class VentaServiciosEnEspera : public PruebaVentaServicios {
     return v;
   }
 
-  // What "Pagos Comisiones" lists as owed to DRA01, and its sum.
-  std::pair<qsizetype, Monto> debido() {
-    SesionCaja sesion;
-    sesion.idEstacion = QStringLiteral("WS1");
-    sesion.idCompania = sesion.idSedeCompania = QStringLiteral("DEF");
-    sesion.usuario = QStringLiteral("ANA");
-    QList<LineaPagoComision> lineas;
-    EXPECT_TRUE(AlmacenPagosComisiones(estacion_, sesion).LineasComision(QStringLiteral("DRA01"), 0, lineas));
-    Monto suma;
-    for (const LineaPagoComision& l : lineas) suma += l.Calculado.value_or(Monto());
-    return {lineas.size(), suma};
-  }
-
   // The kept sale's order once realised, as one text: its sale, patient and
   // history; its lines; the dentist's staff rows with their commission;
   // the entries of P1's service history.
@@ -154,11 +117,8 @@ TEST_P(VentaServiciosEnEspera, LaVisitaGuardadaSeRealizaConSuOrdenSuComisionYSuH
   // What the dentist earned before: one visit realised at once.
   const ResultadoPosteoVenta antes = posteo(estacion_)->GuardarVenta(visita(estacion_), nullptr);
   ASSERT_TRUE(antes.Guardado) << antes.Motivo.toStdString();
-  EXPECT_EQ(debido(), std::make_pair(qsizetype(1), Monto(20)));
-  sql(QStringLiteral("DELETE FROM OrdenServiciosDetallePersonal"));
-  sql(QStringLiteral("DELETE FROM OrdenServiciosDetalleCuotas"));
-  sql(QStringLiteral("DELETE FROM OrdenServiciosDetalle"));
-  sql(QStringLiteral("DELETE FROM OrdenServicios"));
+  EXPECT_EQ(comisionesPorPagar("DRA01"), QStringList{QStringLiteral("SV|20")});
+  sinOrdenes();
   historia_.pedidas = 0;
 
   // Kept, it makes no order yet and asks for no history.
@@ -198,31 +158,16 @@ TEST_P(VentaServiciosEnEspera, LaVisitaGuardadaSeRealizaConSuOrdenSuComisionYSuH
                                    "M.idMovimientoInventario = C.idMovimientoInventario WHERE M.idVenta = %1")
                         .arg(id)),
             1);
-  EXPECT_EQ(debido(), std::make_pair(qsizetype(1), Monto(20)));
+  EXPECT_EQ(comisionesPorPagar("DRA01"), QStringList{QStringLiteral("SV|20")});
 
   // Validated once more (a window that missed the commit), nothing more.
   posteo(estacion_)->GuardarVenta(v, nullptr);
   EXPECT_EQ(visitaRealizada(id), esperada(id));
 
   // A return of it lets the commission go.
-  EncabezadoVenta e;
-  clsRenglonFactura cargadas;
-  clsRegTS sello;
-  ASSERT_TRUE(CargaVenta(estacion_).CargarVenta(id, e, cargadas, sello, true));
-  SolicitudPosteoVenta d;
-  d.EsNueva = true;
-  d.Contado = true;
-  d.Encabezado.idCliente = d.Encabezado.idUsuario = QStringLiteral("DEF");
-  d.Encabezado.idVentaAfectada = id;
-  LineaVenta dl = cargadas.Linea(1);
-  dl.idMovimientoInventario = 0;
-  dl.Cant = Monto(-1);
-  dl.CalcularTotales();
-  d.Lineas = {dl};
-  d.Encabezado.SubTotal = d.Encabezado.GranTotal = Monto(-50);
-  const ResultadoPosteoVenta dev = posteo(estacion_)->GuardarVenta(d, nullptr);
+  const ResultadoPosteoVenta dev = posteo(estacion_)->GuardarVenta(devolucionEntera(estacion_, id), nullptr);
   ASSERT_TRUE(dev.Guardado) << dev.Motivo.toStdString();
-  EXPECT_EQ(debido(), std::make_pair(qsizetype(0), Monto()));
+  EXPECT_TRUE(comisionesPorPagar("DRA01").isEmpty());
   EXPECT_EQ(clsRecordset::MontoDe(
                 valor(QStringLiteral("SELECT CostoActual FROM Ventas WHERE idVenta = %1").arg(dev.Encabezado.idVenta))),
             Monto(-20));
@@ -234,28 +179,11 @@ TEST_P(VentaServiciosEnEspera, UnaEstacionMuertaAlRealizarlaDejaTodoONada) {
                         Paso::Impuestos,  Paso::Sello,     Paso::Confirmado};
   for (const Paso paso : pasos) {
     SCOPED_TRACE(PosteoVenta::NombrePaso(paso).toStdString());
-    sql(QStringLiteral("DELETE FROM OrdenServiciosDetallePersonal"));
-    sql(QStringLiteral("DELETE FROM OrdenServiciosDetalleCuotas"));
-    sql(QStringLiteral("DELETE FROM OrdenServiciosDetalle"));
-    sql(QStringLiteral("DELETE FROM OrdenServicios"));
+    sinOrdenes();
     const qint32 id = enEspera();
     const QString antes = todoConOrdenes() + QLatin1Char(' ') +
                           QString::number(cuantos(QStringLiteral("MovimientoInventario_A_ServicioPendiente")));
-    EstacionMatable estacion;
-    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB&, const std::function<void()>& detenerse) {
-      QSqlDatabase q;
-      QString nombre;
-      if (!conectar(q, nombre)) return;
-      clsDB db;
-      db.Conexion(q);
-      auto p = posteo(db);
-      p->AlPaso = [&](Paso x) {
-        if (x == paso) detenerse();
-        return true;
-      };
-      p->GuardarVenta(abierta(db, id), nullptr);
-    }));
-    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    ASSERT_TRUE(muertaEnElPaso(paso, [&](clsDB& db) { return abierta(db, id); }));
     if (paso == Paso::Confirmado) {
       EXPECT_EQ(visitaRealizada(id), esperada(id));
       continue;
@@ -273,34 +201,9 @@ TEST_P(VentaServiciosEnEspera, UnaEstacionMuertaAlRealizarlaDejaTodoONada) {
 TEST_P(VentaServiciosEnEspera, DosEstacionesLaRealizanALaVezYSeRealizaUnaVez) {
   for (int vuelta = 0; vuelta < 3; ++vuelta) {
     SCOPED_TRACE(vuelta);
-    sql(QStringLiteral("DELETE FROM OrdenServiciosDetallePersonal"));
-    sql(QStringLiteral("DELETE FROM OrdenServiciosDetalleCuotas"));
-    sql(QStringLiteral("DELETE FROM OrdenServiciosDetalle"));
-    sql(QStringLiteral("DELETE FROM OrdenServicios"));
+    sinOrdenes();
     const qint32 id = enEspera();
-    std::barrier juntos(2);
-    ResultadoPosteoVenta r[2];
-    std::thread hilos[2];
-    for (int i = 0; i < 2; ++i)
-      hilos[i] = std::thread([&, i] {
-        QString nombre;
-        {
-          QSqlDatabase q;
-          if (!conectar(q, nombre)) {
-            juntos.arrive_and_drop();
-            return;
-          }
-          clsDB db;
-          db.Conexion(q);
-          SolicitudPosteoVenta v = abierta(db, id);
-          juntos.arrive_and_wait();
-          r[i] = posteo(db)->GuardarVenta(v, nullptr);
-          db.Conexion(QSqlDatabase());
-          q.close();
-        }
-        QSqlDatabase::removeDatabase(nombre);
-      });
-    for (std::thread& h : hilos) h.join();
+    const auto r = dosEstacionesALaVez([&](clsDB& db) { return abierta(db, id); });
     ASSERT_EQ(int(r[0].Guardado) + int(r[1].Guardado), 1)
         << r[0].Motivo.toStdString() << " / " << r[1].Motivo.toStdString();
     EXPECT_FALSE((r[0].Guardado ? r[1] : r[0]).Motivo.isEmpty());

@@ -15,6 +15,7 @@
 #include "clsSentenciaPreparada.h"
 #include "lineas/LineaVenta.h"
 #include "lineas/clsRenglonFactura.h"
+#include "servicios/IEditorRenglonServicio.h"
 #include "servicios/IOrdenesServicio.h"
 #include "RegistroServicios.h"
 
@@ -57,6 +58,8 @@ bool CargaRenglones::CargarRenglones(clsRenglonFactura& lineas, qint32 clave, bo
   std::vector<LineaVenta> nuevas;
   std::vector<ApartadoCargado> cargados;
   std::vector<qint32> enteras;
+  // Lines (0-based) with the service line they kept, by its stored text.
+  std::vector<std::pair<size_t, QString>> serviciosPendientes;
   QString clienteApartado;
   QHash<qint32, size_t> indice;
   const QDateTime ahora = QDateTime::currentDateTime();
@@ -270,6 +273,19 @@ bool CargaRenglones::CargarRenglones(clsRenglonFactura& lineas, qint32 clave, bo
                   enteras.push_back(c.idOrden);
               });
       if (!servicios) return falla(QStringLiteral("No se pudieron leer las órdenes de servicio de los renglones"));
+
+      // A kept sale's own service lines, their orders still to be made:
+      // realised later, the sale makes them as if it had never been kept.
+      const bool pendientes =
+          db_.SentenciaReutilizableSilenciosa(deLaVenta(QStringLiteral("C.idMovimientoInventario, C.Datos"),
+                                                        QStringLiteral("MovimientoInventario_A_ServicioPendiente"),
+                                                        false, QStringLiteral("C.idMovimientoInventario")))
+              .Recorrer({llave}, [&](const QSqlQuery& q) {
+                const auto it = indice.constFind(clsRecordset::EnteroDe(q.value(0)));
+                if (it == indice.constEnd() || nuevas[*it].Quitado) return;
+                serviciosPendientes.emplace_back(*it, clsRecordset::TextoDe(q.value(1)));
+              });
+      if (!pendientes) return falla(QStringLiteral("No se pudieron leer los servicios de los renglones"));
     }
   }
 
@@ -285,6 +301,21 @@ bool CargaRenglones::CargarRenglones(clsRenglonFactura& lineas, qint32 clave, bo
   lineas.AdoptarLineasCargadas(std::move(nuevas), historico);
   if (!cargados.empty()) lineas.AdoptarApartadosCargados(clienteApartado, std::move(cargados));
   CompletarLineasOrdenes(lineas, enteras);
+  // The service lines go back in the order of their lines. One this
+  // installation cannot take back (no service floor, a text of a later
+  // version) leaves its line a plain one: the sale still opens.
+  for (const auto& [k, datos] : serviciosPendientes) {
+    LineaVenta& l = lineas.LineaEditable(static_cast<qint32>(k + 1));
+    l.IndiceServicio = lineas.Servicios().RecuperarGuardado(datos);
+    if (l.IndiceServicio <= 0) continue;
+    // A service line of its own: never merged with another.
+    l.EsServicio = true;
+    // Its service line names patient and staff again: the text the kept
+    // line carried for them goes, so the sale shows them once (the
+    // posting writes it again).
+    const QString extra = lineas.Servicios().TextoGuardadoRenglonVenta(l.IndiceServicio);
+    if (!extra.isEmpty() && l.Descripcion.endsWith(extra)) l.Descripcion.chop(extra.size());
+  }
   return true;
 }
 

@@ -12,8 +12,9 @@ struct LineaVenta;
 // Reads the stored lines of a sale (or a customer's layaway lines) back
 // into a line collection with every companion the save wrote: size-pattern
 // cells, composite components, kitchen areas, variants, the service order
-// lines billed and, through the installed readers, serials and the unit's
-// print abbreviation. Everything is read first into a copy; only when
+// lines billed, a kept sale's own service lines (back into the
+// collection's service lines) and, through the installed readers, serials
+// and the unit's print abbreviation. Everything is read first into a copy; only when
 // every reading succeeded does the copy replace the collection's lines, so
 // a failed load leaves the collection as it was. A NULL amount, flag or count reads as 0.
 class CargaRenglones {

@@ -191,7 +191,7 @@ bool GuardadoRenglones::escribir(clsRenglonFactura& lineas, qint32 idVenta, cons
         }
       }
       if (!guardarComanderas(l, id) || (esVenta && !guardarApartado(lineas, l, id)) ||
-          (esVenta && !guardarServicioCuota(lineas, l, id))) {
+          (esVenta && !guardarServicioCuota(lineas, l, id)) || (esVenta && !guardarServicioPendiente(l, id))) {
         lineas.ErrorRenglonCantidad = i;
         return false;
       }
@@ -293,6 +293,18 @@ bool GuardadoRenglones::guardarServicioCuota(const clsRenglonFactura& lineas, co
            .Ejecutar({idMovimiento, c.idOrden, c.Linea.idOrdenServicioDetalle, c.idCuota,
                       textoONulo(c.idCliente, 20), textoONulo(c.idPaciente, 60), entera ? 1 : 0}))
     return falla(QStringLiteral("No se pudo guardar la orden de servicios del renglón del artículo ") + l.idItem);
+  return true;
+}
+
+bool GuardadoRenglones::guardarServicioPendiente(const LineaVenta& l, qint32 idMovimiento) {
+  if (!ServicioPendiente || l.Quitado || l.IndiceServicio <= 0) return true;
+  const QString datos = ServicioPendiente(l.IndiceServicio);
+  if (datos.isEmpty()) return true;
+  if (!db_.SentenciaReutilizableSilenciosa(
+              QStringLiteral("INSERT INTO MovimientoInventario_A_ServicioPendiente (idMovimientoInventario, Datos) "
+                             "VALUES (?, ?)"))
+           .Ejecutar({idMovimiento, datos}))
+    return falla(QStringLiteral("No se pudo guardar el servicio del renglón del artículo ") + l.idItem);
   return true;
 }
 

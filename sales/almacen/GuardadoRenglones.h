@@ -59,6 +59,10 @@ class GuardadoRenglones {
   // it as a line billing an order does, so that returning just that line
   // lets go of just its order.
   std::function<InfoCuotaServicio(qint32 indiceServicio)> OrdenServicioPropia;
+  // A sale kept before its service lines made their orders: the text a
+  // line's service line is stored as (the line's IndiceServicio in, empty
+  // for none), so the sale opened again and realised still makes them.
+  std::function<QString(qint32 indiceServicio)> ServicioPendiente;
 
   // The sale was inserted in this same transaction: it has no stored lines
   // to replace, and none are deleted first.
@@ -100,6 +104,7 @@ class GuardadoRenglones {
   // The service order line the line bills, so that the sale opened again
   // bills it still.
   bool guardarServicioCuota(const clsRenglonFactura& lineas, const LineaVenta& l, qint32 idMovimiento);
+  bool guardarServicioPendiente(const LineaVenta& l, qint32 idMovimiento);
   bool guardarComponentes(const LineaVenta& l, qint32 idMovimiento);
   bool guardarVariantes(const LineaVenta& l, qint32 idMovimiento);
   bool guardarComanderas(const LineaVenta& l, qint32 idMovimiento);

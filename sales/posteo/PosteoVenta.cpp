@@ -19,6 +19,7 @@
 #include "cobros/CuentaVentaDevuelta.h"
 #include "cobros/ImpuestosCuentaVenta.h"
 #include "cobros/LanzadorFormaDePago.h"
+#include "cobros/ProcedimientosCobro.h"
 #include "comunes/SaldoAFavorVenta.h"
 #include "cuentas/ISaldoAFavorCuenta.h"
 #include "devolucion/AlmacenApartados.h"
@@ -939,6 +940,32 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
     }
   }
 
+  // The ties to service orders: the orders of the service lines stamped
+  // with the sale, the instalments it invoices costed and the orders it
+  // invoices whole closed under their stamps. Before the lines are
+  // written: a service line is stored with the cost the commission engine
+  // gives it, as the header adds it up.
+  if (!devolucion && (servicios || !s.OrdenesCargadas.empty() || TieneCuotasServicio(s))) {
+    if (!paso(Paso::Relacionadas, w)) return deshacer(Fin::Fallo);
+    QString motivo;
+    if (servicios && !servicios->MarcarVentaServiciosSalida(base, e.idVenta, motivo)) {
+      w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron marcar los servicios con la venta.") : motivo;
+      return deshacer(Fin::Fallo);
+    }
+    ServiciosRenglones relacionadas(lineas, base);
+    // A workstation that closes the schedules by hand leaves their end
+    // as it is.
+    if (const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion())
+      relacionadas.SetAgendaManual(ws->ServicioAgendaManual());
+    // Paid by card, even in part: the servers bear their share of its fee.
+    const bool conTarjeta = ProcedimientosCobro(base).HuboPagoConTarjeta(&s.Pagos);
+    if (!relacionadas.MarcarTablasRelacionadas(e.idVenta, conTarjeta, e.Borrador, motivo, &w.sellosOrdenes)) {
+      w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron marcar las órdenes de servicio de la venta.")
+                                  : motivo;
+      return deshacer(Fin::Fallo);
+    }
+  }
+
   if (!paso(Paso::Renglones, w)) return deshacer(Fin::Fallo);
   if (!s.EsNueva) {
     // The log entries already stored for this sale are not written again.
@@ -988,32 +1015,15 @@ bool PosteoVenta::escribir(const SolicitudPosteoVenta& s, Intento& w, IVentanaVe
   // Each of the sale's own service lines keeps the order it made.
   if (servicios)
     g.OrdenServicioPropia = [servicios](qint32 indice) { return servicios->OrdenGuardada(indice); };
+  // A sale kept before its service lines made their orders keeps them
+  // whole with its lines: realised later, it makes their orders, staff and
+  // commissions as a sale never kept does.
+  else if (s.Servicios && s.Servicios->Renglones() > 0 && !devolucion)
+    g.ServicioPendiente = [pendientes = s.Servicios](qint32 indice) { return pendientes->DatosGuardados(indice); };
   bool pendiente = false;
   if (!g.AgregarRenglones(lineas, e.idVenta, w.ahora, QString(), false, mueveInventario, pendiente)) {
     w.motivo = g.Motivo();
     return deshacer(Fin::Fallo);
-  }
-
-  // The ties to service orders: the orders of the service lines stamped
-  // with the sale, the instalments it invoices costed and the orders it
-  // invoices whole closed under their stamps.
-  if (!devolucion && (servicios || !s.OrdenesCargadas.empty() || TieneCuotasServicio(s))) {
-    if (!paso(Paso::Relacionadas, w)) return deshacer(Fin::Fallo);
-    QString motivo;
-    if (servicios && !servicios->MarcarVentaServiciosSalida(base, e.idVenta, motivo)) {
-      w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron marcar los servicios con la venta.") : motivo;
-      return deshacer(Fin::Fallo);
-    }
-    ServiciosRenglones relacionadas(lineas, base);
-    // A workstation that closes the schedules by hand leaves their end
-    // as it is.
-    if (const clsEstacionDeTrabajo* ws = Core::EstacionAplicacion())
-      relacionadas.SetAgendaManual(ws->ServicioAgendaManual());
-    if (!relacionadas.MarcarTablasRelacionadas(e.idVenta, false, e.Borrador, motivo, &w.sellosOrdenes)) {
-      w.motivo = motivo.isEmpty() ? QStringLiteral("No se pudieron marcar las órdenes de servicio de la venta.")
-                                  : motivo;
-      return deshacer(Fin::Fallo);
-    }
   }
 
   if (!paso(Paso::Impuestos, w)) return deshacer(Fin::Fallo);

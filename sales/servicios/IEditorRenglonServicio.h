@@ -72,6 +72,14 @@ class IEditorRenglonServicio {
   virtual InfoCuotaServicio OrdenGuardada(qint32 /*indice*/) const { return {}; }
   // Inside, after the sale's lines: the orders stamped with the sale.
   virtual bool MarcarVentaServiciosSalida(clsDB& /*db*/, qint32 /*idVenta*/, QString& /*razon*/) { return true; }
+  // ---- a kept sale: its service lines wait with it for their orders
+  // Service line `indice` as the kept sale stores it (everything its order
+  // will be made of); empty when there is none.
+  virtual QString DatosGuardados(qint32 /*indice*/) const { return {}; }
+  // Adds the service line a kept sale stored; its index, 0 when the text
+  // is no service line this collection can take back.
+  virtual qint32 RecuperarGuardado(const QString& /*datos*/) { return 0; }
+
   // The sale committed: the lines and orders take what it wrote ...
   virtual void ServiciosConfirmados() {}
   // ... or rolled back: they stay as they were.

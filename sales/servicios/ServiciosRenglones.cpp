@@ -375,6 +375,9 @@ bool ServiciosRenglones::CostearRenglonComisionOK(qint32 id, const InfoCuotaServ
   CostosComisionServicio costos;
   if (!Servicio<IComisionesServicio>()->Costear(db_, info, idVenta, ventaEsSalida, huboPagoTDC, costos, razon))
     return false;
+  // Only a service line has instalments and servers to cost: a part sold
+  // with its order keeps what it cost.
+  if (info.Linea.Tipo != 0) return true;
   LineaVenta& l = r_.LineaEditable(id);
   l.CostoUnitario = costos.Total();
   l.CostoTotalNeto = l.CostoUnitario * l.Cant;

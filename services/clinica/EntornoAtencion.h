@@ -27,7 +27,8 @@ class EntornoAtencion {
     bool soloLectura = false;
     qint32 servicioAbrir = 0;         // the order to settle in place of the window, 0 for none
   };
-  // What it gave back when accepted.
+  // What it gave back: the order chosen, and the sale or receipt taken in
+  // it (taken even when the user then did not accept).
   struct RetornoHistorial {
     qint32 venta = 0;
     qint32 servicio = 0;
@@ -37,7 +38,7 @@ class EntornoAtencion {
   explicit EntornoAtencion(std::shared_ptr<EntornoClinicaServicios> clinica);
   virtual ~EntornoAtencion();
 
-  // True when the user accepted; what it billed is then in `r`.
+  // True when the user accepted; what it billed is in `r` either way.
   virtual bool MostrarHistorialServicios(const PeticionHistorial& p, RetornoHistorial& r, QObject* dueno) = 0;
 
   // The customer (touch search or the customers' card) and the patient.

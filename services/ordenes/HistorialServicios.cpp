@@ -1,5 +1,8 @@
 #include "ordenes/HistorialServicios.h"
 
+#include <algorithm>
+#include <set>
+
 #include "clsDB.h"
 #include "clsRecordset.h"
 #include "companias/FormatoNumeroDocumento.h"
@@ -135,6 +138,42 @@ qint32 HistorialServicios::OrdenDeRenglon(qint32 idRenglon) {
       rs.Eof())
     return 0;
   return rs.Entero(QStringLiteral("idOrden"));
+}
+
+bool HistorialServicios::CobrosOrden(qint32 idOrden, Cobros& c) {
+  c = Cobros{};
+  std::set<qint32> ventas, recibos;
+  clsRecordset rs;
+  if (!db_.AbrirRsParam(rs,
+                        QStringLiteral("SELECT C.idVenta, C.idMovimientoCuenta FROM OrdenServiciosDetalleCuotas C "
+                                       "INNER JOIN OrdenServiciosDetalle D ON D.idOrdenServicioDetalle = "
+                                       "C.idOrdenServicioDetalle WHERE D.idOrden = ? AND (C.idVenta IS NOT NULL OR "
+                                       "C.idMovimientoCuenta IS NOT NULL)"),
+                        {idOrden}, {.avisarError = false}))
+    return false;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    if (const qint32 v = rs.Entero(QStringLiteral("idVenta")); v > 0) ventas.insert(v);
+    if (const qint32 m = rs.Entero(QStringLiteral("idMovimientoCuenta")); m > 0) recibos.insert(m);
+  }
+  // An order billed whole names its sale itself.
+  clsRecordset o;
+  if (!db_.AbrirRsParam(o, QStringLiteral("SELECT idVenta FROM OrdenServicios WHERE idOrden = ?"), {idOrden},
+                        {.avisarError = false}))
+    return false;
+  if (!o.Eof())
+    if (const qint32 v = o.Entero(QStringLiteral("idVenta")); v > 0) ventas.insert(v);
+  c.ventas.assign(ventas.begin(), ventas.end());
+  c.recibos.assign(recibos.begin(), recibos.end());
+  return true;
+}
+
+std::pair<qint32, qint32> HistorialServicios::CobrosNuevos(const Cobros& antes, const Cobros& despues) {
+  const auto nuevo = [](const std::vector<qint32>& a, const std::vector<qint32>& d) {
+    for (auto it = d.rbegin(); it != d.rend(); ++it)
+      if (!std::binary_search(a.begin(), a.end(), *it)) return *it;
+    return 0;
+  };
+  return {nuevo(antes.ventas, despues.ventas), nuevo(antes.recibos, despues.recibos)};
 }
 
 bool HistorialServicios::TieneOrdenesValidas(const QString& idCliente, const QString& idPaciente) {

@@ -98,6 +98,17 @@ class HistorialServicios {
   QStringList Pacientes(const QString& idCliente);
   // The order of a service line; 0 when there is none.
   qint32 OrdenDeRenglon(qint32 idRenglon);
+  // The sales and receipts that pay an order's instalments (or bill it
+  // whole), each key once, ascending.
+  struct Cobros {
+    std::vector<qint32> ventas;
+    std::vector<qint32> recibos;
+  };
+  // False when they could not be read.
+  bool CobrosOrden(qint32 idOrden, Cobros& c);
+  // What `despues` has that `antes` had not: the newest sale and receipt
+  // taken in between (0: none).
+  static std::pair<qint32, qint32> CobrosNuevos(const Cobros& antes, const Cobros& despues);
 
   // The patient has valid orders (then it may not be deleted).
   bool TieneOrdenesValidas(const QString& idCliente, const QString& idPaciente);

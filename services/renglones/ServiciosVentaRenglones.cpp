@@ -4,6 +4,7 @@
 #include "clsDB.h"
 #include "ordenes/DescripcionesServicio.h"
 #include "renglones/IEditorLineaServicio.h"
+#include "renglones/RenglonServicioGuardado.h"
 
 ServiciosVentaRenglones::ServiciosVentaRenglones(clsDB& db, std::shared_ptr<EntornoRenglonServicio> entorno)
     : db_(db), coleccion_(db, std::move(entorno)) {}
@@ -123,4 +124,21 @@ InfoCuotaServicio ServiciosVentaRenglones::OrdenGuardada(qint32 indice) const {
   c.idPaciente = e.Renglon.idPaciente.isEmpty() ? e.Encabezado.idPaciente : e.Renglon.idPaciente;
   c.Linea.idOrdenServicioDetalle = e.Renglon.idOrdenServicioDetalle;
   return c;
+}
+
+QString ServiciosVentaRenglones::DatosGuardados(qint32 indice) const {
+  if (indice < 1 || indice > coleccion_.Renglones()) return {};
+  RenglonServicioGuardado::Guardado g{coleccion_.DevolverLineaServicioT(indice), coleccion_.idClientePrecargar()};
+  // The patient it serves, its own or the sale's, as its stored text
+  // names him: the sale opened again need not be told whose it was.
+  if (g.Linea.idPaciente.isEmpty()) g.Linea.idPaciente = pacienteVenta_;
+  return RenglonServicioGuardado::Texto(g);
+}
+
+qint32 ServiciosVentaRenglones::RecuperarGuardado(const QString& datos) {
+  const std::optional<RenglonServicioGuardado::Guardado> g = RenglonServicioGuardado::Leer(datos);
+  if (!g) return 0;
+  // The lines are that customer's: his patients stay theirs.
+  EstablecerCliente(g->idCliente);
+  return coleccion_.AgregarT(g->Linea);
 }

@@ -36,6 +36,8 @@ class ServiciosVentaRenglones : public IEditorRenglonServicio {
   bool ValidarServicios(clsDB& db, QString& razon) override;
   InfoCuotaServicio OrdenGuardada(qint32 indice) const override;
   bool MarcarVentaServiciosSalida(clsDB& db, qint32 idVenta, QString& razon) override;
+  QString DatosGuardados(qint32 indice) const override;
+  qint32 RecuperarGuardado(const QString& datos) override;
   void ServiciosConfirmados() override { coleccion_.ServiciosConfirmados(); }
   void ServiciosDescartados() override { coleccion_.ServiciosDescartados(); }
 

@@ -39,6 +39,7 @@
 #include "formato/FormatoValores.h"
 #include "lineas/clsRenglonFactura.h"
 #include "mensajes/ServicioMensajes.h"
+#include "servicios/IOrdenesServicio.h"
 #include "reportes/ListadoReport.h"
 #include "pos01/EntornoPos01.h"
 #include "texto/TablaCadenas.h"
@@ -726,7 +727,9 @@ bool frmVenta::Local_LlenarForm(ArgumentosLlenarForm& a) {
                                CaptionVentana());
     return false;
   }
-  // 7.
+  // 7. The visits the sale sells are this customer's: the service line
+  // offers his patients, as an order's line does.
+  Servicio<IOrdenesServicio>()->PrecargarCliente(VentaActual->Renglones(), a.id);
   FacturarPuertoLibre = puertoLibre;
   txtNombreCliente_->setText(nombre);
   // The options' warehouse, else the inventory's own DEF: a warehouse added

@@ -24,6 +24,7 @@
 #include "backoffice/ControlAperturaVenta.h"
 #include "busqueda/basBusquedaTouch.h"
 #include "busqueda/basVentanaBusqueda.h"
+#include "servicios/IOrdenesServicio.h"
 #include "servicios/ServicioCuotaSolicitud.h"
 #include "servicios/ServiciosRenglones.h"
 #include "clsDB.h"
@@ -125,6 +126,8 @@ void frmVenta::MostrarVentaCargada() {
   // read-only. A document not stored yet (a return or a clone just made
   // from a stored sale) is being composed: its lines can be changed.
   Agregar(e.Borrador || e.idVenta == 0);
+  // A kept sale still takes visits: they are its customer's.
+  if (Agregar()) Servicio<IOrdenesServicio>()->PrecargarCliente(VentaActual->Renglones(), e.idCliente);
   cmbCodigo_->setEnabled(false);
   local_MostrarCampos(true);
   LocalHabilitarCamposGrupo(0, true);

@@ -80,10 +80,13 @@ void CobroAtencionQt::FacturarAtencion(qint32 idAtencion, bool pedirPago, bool f
     p.soloLectura = false;
     p.servicioAbrir = d.TieneServicio ? d.idServicio : 0;
     EntornoAtencion::RetornoHistorial r;
+    // The money taken in the history pays the visit even when the user
+    // did not accept: a patient who paid is never asked about as one who
+    // leaves without paying.
     if (entorno(dueno).MostrarHistorialServicios(p, r, dueno))
       FiniquitarAtencion(idAtencion, {r.venta, r.abono, r.servicio}, finiquitar, dueno);
-    else if (finiquitar)
-      FiniquitarAtencion(idAtencion, {}, true, dueno);
+    else if (finiquitar || r.venta > 0 || r.abono > 0)
+      FiniquitarAtencion(idAtencion, {r.venta, r.abono, 0}, finiquitar, dueno);
   } else if (finiquitar && permitirSinPago) {
     FiniquitarAtencion(idAtencion, {}, true, dueno);
   }

@@ -30,11 +30,10 @@ bool EntornoAtencionQt::MostrarHistorialServicios(const PeticionHistorial& p, Re
     h->MostrarFichaServicioFiniquitar(p.servicioAbrir);
   if (!h) return false;
   const bool aceptado = h->SeAcepto();
-  if (aceptado) {
-    r.venta = h->VentaRetornada();
-    r.servicio = h->ServicioRetornado();
-    r.abono = h->AbonoRetornado();
-  }
+  // A sale or receipt taken in the window was taken, accepted or not.
+  r.venta = h->VentaRetornada();
+  r.servicio = h->ServicioRetornado();
+  r.abono = h->AbonoRetornado();
   delete h.data();
   return aceptado;
 }

@@ -289,8 +289,21 @@ void frmHistorialServicios::AbrirServicioDeRenglon(qint32 idRenglon) {
   if (orden < 1)
     avisar(QStringLiteral("No se encontró la orden de servicios solicitada, favor seleccione otro renglón"),
            vb::Exclamation);
-  else
+  else {
+    // A sale or receipt the order window took for this order pays the
+    // visit: it comes back with the window as a new order's does.
+    HistorialServicios::Cobros antes, despues;
+    const bool leidos = historial_.CobrosOrden(orden, antes);
     entorno_->AbrirFichaServicio(orden, this);
+    if (leidos && historial_.CobrosOrden(orden, despues)) {
+      const auto [venta, recibo] = HistorialServicios::CobrosNuevos(antes, despues);
+      if (venta > 0 || recibo > 0) {
+        servicioRetornado_ = orden;
+        ventaRetornada_ = venta;
+        abonoRetornado_ = venta > 0 ? 0 : recibo;
+      }
+    }
+  }
   CargarHistorial();
 }
 

@@ -48,6 +48,8 @@ class EntornoGuionado : public EntornoAtencion {
   QStringList pedidos;
   bool historiaAceptada = true;
   RetornoHistorial historia;
+  // What the history took when the user did not accept it.
+  RetornoHistorial historiaNoAceptada;
   QString cliente = QStringLiteral("CLI1"), paciente = QStringLiteral("PAC1");
   QString actividad = QStringLiteral("CONS");
   bool actividadElegida = true;  // false: the user cancelled the pick list
@@ -60,7 +62,7 @@ class EntornoGuionado : public EntornoAtencion {
     pedidos << QStringLiteral("historia %1/%2%3%4")
                    .arg(p.idCliente, p.idPaciente, p.soloLectura ? QStringLiteral(" lectura") : QString(),
                         p.botonesFacturacion ? QStringLiteral(" facturar") : QString());
-    if (historiaAceptada) r = historia;
+    r = historiaAceptada ? historia : historiaNoAceptada;
     return historiaAceptada;
   }
   bool ValidarClientePaciente(QString& c, QString& p, bool touch, QObject*) override {

@@ -155,6 +155,38 @@ TEST_P(CobroVentana, ElHistorialRegistraElServicioSinFiniquitar) {
   EXPECT_EQ(fila(otra, "Finiquitado, idServicio"), QStringLiteral("1|71"));
 }
 
+// What the history took (a sale of an order opened there, a receipt) is
+// the visit's even when the user leaves it with "Cancelar": the settle
+// records it and never asks about a patient leaving without paying; a
+// charge only records it and leaves the visit open.
+TEST_P(CobroVentana, LoCobradoEnElHistorialPagaLaVisitaAunqueNoSeAcepte) {
+  for (const char* v : {"901", "902"})
+    sql(QStringLiteral("INSERT INTO Ventas (idVenta, idCliente, VentaRealizada) VALUES (%1, 'CLI1', 1)")
+            .arg(QLatin1String(v)));
+  const struct {
+    const char* caso;
+    bool finiquitar;
+    qint32 venta, abono;
+    const char* fila;  // Finiquitado, idVenta, idMovimientoCuenta, idServicio
+    QStringList textos;
+  } casos[] = {
+      {"a sale, settling", true, 901, 0, "1|901|NULL|NULL", {QStringLiteral("Cliente retirado con éxito")}},
+      {"a receipt, settling", true, 0, 7, "1|NULL|7|NULL", {QStringLiteral("Cliente retirado con éxito")}},
+      {"a sale, a charge only", false, 902, 0, "0|902|NULL|NULL", {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    mensajes_.limpiar();
+    const qint32 id = porFiniquitar("2026-12-31 10:05:00");
+    entorno_atencion_->opcion = 2;
+    entorno_atencion_->historiaAceptada = false;
+    entorno_atencion_->historiaNoAceptada = {c.venta, 33, c.abono};
+    cobro_->FacturarAtencion(id, true, c.finiquitar, true, nullptr);
+    EXPECT_EQ(fila(id, "Finiquitado, idVenta, idMovimientoCuenta, idServicio"), QString::fromLatin1(c.fila));
+    EXPECT_EQ(textos(), c.textos);
+  }
+}
+
 // Without the right to the touch point of sale the user is told so and a
 // settle request ends there: nothing is recorded, nothing asked.
 TEST_P(CobroVentana, SinAccesoAlPuntoDeVentaNoSeRegistraNada) {

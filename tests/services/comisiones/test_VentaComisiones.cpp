@@ -3,9 +3,6 @@
 // fails at any step stops the sale and leaves nothing of it; two stations
 // selling the same instalment make one sale, whose commission is written
 // once; a sale with service lines of its own saves them costed.
-#include <barrier>
-#include <thread>
-
 #include "PruebaComisiones.h"
 
 namespace {
@@ -29,6 +26,52 @@ TEST_P(VentaComisiones, LaVentaDeUnaCuotaGuardaSuCostoYSuComision) {
             normas({"-1|0|0|0|0|0|0|0", "1|0.5|40|26.668|0.6667|0|0|0", "1|0.25|40|13.332|0.3333|0|0|0"}));
   EXPECT_EQ(cuantos(QStringLiteral("OrdenServiciosDetalleCuotas WHERE idVenta IS NOT NULL")), 1);
   EXPECT_TRUE(mensajes_.preguntas().empty());
+}
+
+// A sale paid by card, even in part, has its servers bear their share of
+// the card's fee on the instalment it bills, and the company keeps what is
+// left; paid in cash nobody bears any.
+TEST_P(VentaComisiones, LaVentaConTarjetaCargaSuParteDeLaComisionAlPersonal) {
+  sql(QStringLiteral("DELETE FROM FormasDePago WHERE idFormaDePago = 'TARJETA'"));
+  sql(QStringLiteral("INSERT INTO FormasDePago (idFormaDePago, Descripcion, RequiereTarjeta) VALUES ('TARJETA', "
+                     "'TARJETA', 1)"));
+  const struct {
+    const char* caso;
+    std::vector<std::pair<const char*, int>> pagos;  // form and amount
+    const char* cuota;    // UtilidadEmpresa|UtilidadServidores|CostoDeducibleTDCPersonal|AdelantoPagadoConTDC
+    QStringList personal;  // P and T: MontoCalculado|MontoDeducibleTDCPersonal
+  } casos[] = {
+      {"cash", {{"EFECTIVO", 116}}, "40|40|0|0", {"26.668|0", "13.332|0"}},
+      // P bears 0.1 and T 0.5 of the card's fee, each over the shares' sum
+      // of 0.75: 13.33 and 66.67 of the instalment's 100.
+      {"card and cash", {{"EFECTIVO", 16}, {"TARJETA", 100}}, "-40|40|80|1", {"26.668|13.33", "13.332|66.67"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    cuota_ = ordenConTresCuotas();
+    SolicitudPosteoVenta v = ventaCuota(cuota_);
+    v.Pagos = PagosVenta{};
+    for (const auto& [forma, monto] : c.pagos) {
+      LineaFormaDePago p;
+      p.idFormaDePago = QString::fromLatin1(forma);
+      p.Monto = Monto(monto);
+      v.Pagos.AgregarLinea(p);
+    }
+    const ResultadoPosteoVenta r = posteo(estacion_)->GuardarVenta(v, nullptr);
+    ASSERT_TRUE(r.Guardado) << r.Motivo.toStdString();
+    EXPECT_EQ(leer(QStringLiteral("SELECT UtilidadEmpresa, UtilidadServidores, CostoDeducibleTDCPersonal, "
+                                  "AdelantoPagadoConTDC FROM OrdenServiciosDetalleCuotas WHERE "
+                                  "idOrdenServicioDetalle = %1 AND idCuota = 1")
+                       .arg(cuota_.Linea.idOrdenServicioDetalle)),
+              QStringList{norma(QString::fromLatin1(c.cuota))});
+    QStringList esperado;
+    for (const QString& f : c.personal) esperado << norma(f);
+    EXPECT_EQ(leer(QStringLiteral("SELECT MontoCalculado, MontoDeducibleTDCPersonal FROM "
+                                  "OrdenServiciosDetallePersonal WHERE idOrdenServicioDetalle = %1 AND idCuota = 1 "
+                                  "AND idPersonal IN ('P', 'T') ORDER BY idPersonal")
+                       .arg(cuota_.Linea.idOrdenServicioDetalle)),
+              esperado);
+  }
 }
 
 TEST_P(VentaComisiones, UnFalloDelMotorDeshaceLaVenta) {
@@ -67,28 +110,7 @@ TEST_P(VentaComisiones, DosEstacionesVendenLaMismaCuotaYSeComisionaUnaVez) {
     SCOPED_TRACE(vuelta);
     cuota_ = ordenConTresCuotas();
     const qint32 ventas = cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1"));
-    std::barrier juntos(2);
-    ResultadoPosteoVenta r[2];
-    std::thread hilos[2];
-    for (int i = 0; i < 2; ++i)
-      hilos[i] = std::thread([&, i] {
-        QString nombre;
-        {
-          QSqlDatabase q;
-          if (!conectar(q, nombre)) {
-            juntos.arrive_and_drop();
-            return;
-          }
-          clsDB db;
-          db.Conexion(q);
-          juntos.arrive_and_wait();
-          r[i] = posteo(db)->GuardarVenta(ventaCuota(cuota_), nullptr);
-          db.Conexion(QSqlDatabase());
-          q.close();
-        }
-        QSqlDatabase::removeDatabase(nombre);
-      });
-    for (std::thread& h : hilos) h.join();
+    const auto r = dosEstacionesALaVez([&](clsDB&) { return ventaCuota(cuota_); });
     ASSERT_EQ(int(r[0].Guardado) + int(r[1].Guardado), 1)
         << r[0].Motivo.toStdString() << " / " << r[1].Motivo.toStdString();
     const ResultadoPosteoVenta& gano = r[0].Guardado ? r[0] : r[1];

@@ -577,26 +577,8 @@ TEST_P(FacturarServicio, UnaEstacionMuertaAMitadDeLaVentaDejaLaOrdenEnteraONada)
     auto v = ventanaEn(estacion_, o);
     const QVariant info = FacturacionServicio::SolicitudVenta({v->DatosServicio(), true, 0, 0});
     const QStringList antes = huella();
-    EstacionMatable estacion;
-    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB&, const std::function<void()>& detenerse) {
-      QSqlDatabase q;
-      QString nombre;
-      if (!conectar(q, nombre)) return;
-      clsDB db;
-      db.Conexion(q);
-      auto p = posteo(db);
-      if (enMercancia)
-        alPasoMercancia_ = [&](const QString& x) {
-          if (x == QLatin1String(c.mercancia)) detenerse();
-        };
-      else
-        p->AlPaso = [&](Paso x) {
-          if (x == c.venta) detenerse();
-          return true;
-        };
-      venderOrden(db, info, p.get());
-    }));
-    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    ASSERT_TRUE(muertaEnElPaso(c.venta, c.mercancia,
+                               [&](clsDB& db, PosteoVenta& p) { venderOrden(db, info, &p); }));
     const bool vendida = !enMercancia && c.venta == Paso::Confirmado;
     if (!vendida) {
       EXPECT_EQ(huella(), antes);

@@ -37,8 +37,11 @@ class EntornoHistorialPrueba : public EntornoClinicaServicios {
     por = QStringLiteral("SUPERVISOR");
     return permisoEliminar;
   }
+  // What the order window does while it is shown (bills the order...).
+  std::function<void(qint32 idOrden)> enLaFicha;
   bool AbrirFichaServicio(qint32 idOrden, QObject*) override {
     fichasAbiertas.push_back(idOrden);
+    if (enLaFicha) enLaFicha(idOrden);
     return true;
   }
   void MostrarHistorialClinico(const QString&, const QString&, QObject*) override { ++historiales; }
@@ -163,6 +166,51 @@ TEST_P(VentanaHistorial, DobleClicAbreLaOrdenDelRenglon) {
   EXPECT_EQ(mensajes_.ultima().titulo, "Velmora");
   EXPECT_EQ(entorno_->fichasAbiertas.size(), 1u);
   EXPECT_EQ(f->lvHistorialServicioFinanciado()->topLevelItemCount(), 0);
+}
+
+// An order opened from the history and billed there (a sale of it, or a
+// receipt of an instalment) comes back with the window as a new order's
+// sale does, "Continuar" or not: the reception records it on the visit. A
+// sale the order had before is none of this visit's.
+TEST_P(VentanaHistorial, LoQueSeCobroEnLaOrdenAbiertaVuelveConLaVentana) {
+  const qint32 r2 = valor(QStringLiteral("SELECT idOrdenServicioDetalle FROM OrdenServiciosDetalle WHERE idOrden = %1")
+                              .arg(contado_))
+                        .toInt();
+  const struct {
+    const char* caso;
+    const char* cobro;  // the instalment the order window writes, NULL for none
+    qint32 venta, abono;
+  } casos[] = {
+      {"a sale of the order", "1, 700, NULL", 700, 0},
+      {"a receipt of an instalment", "2, NULL, 800", 0, 800},
+      {"nothing taken", nullptr, 0, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    sql(QStringLiteral("DELETE FROM OrdenServiciosDetalleCuotas"));
+    // Billed before, by another visit's sale.
+    sql(QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, MontoCuota, idVenta) "
+                       "VALUES (%1, 0, 10, 502)")
+            .arg(r2));
+    entorno_->enLaFicha = [&](qint32) {
+      if (c.cobro)
+        sql(QStringLiteral("INSERT INTO OrdenServiciosDetalleCuotas (idOrdenServicioDetalle, idCuota, idVenta, "
+                           "idMovimientoCuenta) VALUES (%1, %2)")
+                .arg(r2)
+                .arg(QLatin1String(c.cobro)));
+    };
+    for (QPushButton* (frmHistorialServicios::*boton)() const :
+         {&frmHistorialServicios::bContinuar, &frmHistorialServicios::bCerrar}) {
+      auto f = ventana();
+      f->show();
+      f->AbrirServicioDeRenglon(r2);
+      QTest::mouseClick((f.get()->*boton)(), Qt::LeftButton);
+      EXPECT_EQ(f->VentaRetornada(), c.venta);
+      EXPECT_EQ(f->AbonoRetornado(), c.abono);
+      EXPECT_EQ(f->ServicioRetornado(), c.cobro ? contado_ : 0);
+      sql(QStringLiteral("DELETE FROM OrdenServiciosDetalleCuotas WHERE idCuota > 0"));
+    }
+  }
 }
 
 TEST_P(VentanaHistorial, LaEtiquetaDeLaUltimaFacturaAbreSuOrden) {

@@ -11,12 +11,18 @@
 #include <QSqlRecord>
 #include <unistd.h>
 
+#include <array>
+#include <barrier>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "../../sales/posteo/PruebaPosteo.h"
 #include "AperturaConexion.h"
+#include "EstacionMatable.h"
+#include "personal/AlmacenPagosComisiones.h"
+#include "almacen/CargaVenta.h"
 #include "CadenaConexion.h"
 #include "CuentaDiaria.h"
 #include "EstacionDiaria.h"
@@ -123,6 +129,159 @@ class PruebaVentaServicios : public PruebaPosteo {
     const bool ok = diaria_.Conectar(q, nombre, error);
     EXPECT_TRUE(ok) << error.toStdString();
     return ok;
+  }
+
+  // Two stations of the station's kind post at once what `venta` prepares
+  // on each one's connection (prepared before they start together).
+  std::array<ResultadoPosteoVenta, 2> dosEstacionesALaVez(const std::function<SolicitudPosteoVenta(clsDB&)>& venta) {
+    std::barrier juntos(2);
+    std::array<ResultadoPosteoVenta, 2> r;
+    std::thread hilos[2];
+    for (int i = 0; i < 2; ++i)
+      hilos[i] = std::thread([&, i] {
+        QString nombre;
+        {
+          QSqlDatabase q;
+          if (!conectar(q, nombre)) {
+            juntos.arrive_and_drop();
+            return;
+          }
+          clsDB db;
+          db.Conexion(q);
+          const SolicitudPosteoVenta v = venta(db);
+          juntos.arrive_and_wait();
+          r[static_cast<size_t>(i)] = posteo(db)->GuardarVenta(v, nullptr);
+          db.Conexion(QSqlDatabase());
+          q.close();
+        }
+        QSqlDatabase::removeDatabase(nombre);
+      });
+    for (std::thread& h : hilos) h.join();
+    return r;
+  }
+
+  // A station of the station's kind posting with `postear` on its
+  // connection, killed (kill -9) at step `donde` of the posting or, when
+  // `mercancia` names one, at that step of its goods exit.
+  ::testing::AssertionResult muertaEnElPaso(PosteoVenta::Paso donde, const char* mercancia,
+                                            const std::function<void(clsDB&, PosteoVenta&)>& postear) {
+    EstacionMatable estacion;
+    const ::testing::AssertionResult lanzada =
+        estacion.Lanzar(base(), [&](clsDB&, const std::function<void()>& detenerse) {
+          QSqlDatabase q;
+          QString nombre;
+          if (!conectar(q, nombre)) return;
+          clsDB db;
+          db.Conexion(q);
+          auto p = posteo(db);
+          if (*mercancia)
+            alPasoMercancia_ = [&](const QString& x) {
+              if (x == QLatin1String(mercancia)) detenerse();
+            };
+          else
+            p->AlPaso = [&](PosteoVenta::Paso x) {
+              if (x == donde) detenerse();
+              return true;
+            };
+          postear(db, *p);
+        });
+    if (!lanzada) return lanzada;
+    return estacion.MatarAlDetenerse();
+  }
+  // The same posting what `venta` prepares on the station's connection.
+  ::testing::AssertionResult muertaEnElPaso(PosteoVenta::Paso donde,
+                                            const std::function<SolicitudPosteoVenta(clsDB&)>& venta) {
+    return muertaEnElPaso(donde, "", [&](clsDB& db, PosteoVenta& p) { p.GuardarVenta(venta(db), nullptr); });
+  }
+
+  // What "Pagos Comisiones" lists as owed to a staff member: the item and
+  // the commission of each line.
+  QStringList comisionesPorPagar(const char* idPersonal) {
+    SesionCaja sesion;
+    sesion.idEstacion = QStringLiteral("WS1");
+    sesion.idCompania = sesion.idSedeCompania = QStringLiteral("DEF");
+    sesion.usuario = QStringLiteral("ANA");
+    QList<LineaPagoComision> lineas;
+    EXPECT_TRUE(
+        AlmacenPagosComisiones(estacion_, sesion).LineasComision(QString::fromLatin1(idPersonal), 0, lineas));
+    QStringList r;
+    for (const LineaPagoComision& l : lineas) r << l.idItem + u'|' + l.Calculado.value_or(Monto()).toString();
+    return r;
+  }
+
+  // An exempt sale line of SV at `precio` with service line `indice` of
+  // the sale's own.
+  static LineaVenta lineaServicio(const char* descripcion, const Monto& precio, qint32 indice = 1) {
+    LineaVenta l = linea("SV", "1");
+    l.Descripcion = QString::fromLatin1(descripcion);
+    l.PrecioUnitario = precio;
+    l.Exento = true;
+    l.EsServicio = true;
+    l.IndiceServicio = indice;
+    l.CalcularTotales();
+    return l;
+  }
+  // The sale's header and cash payment as its exempt lines add up.
+  static void enEfectivo(SolicitudPosteoVenta& v) {
+    Monto t;
+    for (const LineaVenta& l : v.Lineas) t += (l.PrecioUnitario - l.DescuentoUnitario) * l.Cant;
+    v.Encabezado.SubTotal = v.Encabezado.GranTotal = t;
+    v.Encabezado.Descuentos = v.Encabezado.OtroDescuento = Monto();
+    v.Pagos = PagosVenta{};
+    LineaFormaDePago p;
+    p.idFormaDePago = QStringLiteral("EFECTIVO");
+    p.Monto = t;
+    v.Pagos.AgregarLinea(p);
+  }
+  // A return of lines `cuales` (0-based; none: all of them) of sale
+  // idVenta as the sale loads them on db (each with the order it billed),
+  // refunded in cash; the totals are the caller's to set.
+  SolicitudPosteoVenta devolucionDe(clsDB& db, qint32 idVenta, const std::vector<int>& cuales = {}) {
+    EncabezadoVenta e;
+    clsRenglonFactura cargadas;
+    clsRegTS sello;
+    EXPECT_TRUE(CargaVenta(db).CargarVenta(idVenta, e, cargadas, sello, true));
+    SolicitudPosteoVenta s;
+    s.EsNueva = true;
+    s.Contado = true;
+    s.Encabezado.idCliente = s.Encabezado.idUsuario = QStringLiteral("DEF");
+    s.Encabezado.idVentaAfectada = idVenta;
+    std::vector<int> todas;
+    for (qint32 i = 0; i < cargadas.Renglones(); ++i) todas.push_back(i);
+    clsRenglonFactura calculo;
+    for (int k : cuales.empty() ? todas : cuales) {
+      LineaVenta l = cargadas.Linea(k + 1);
+      l.idMovimientoInventario = 0;
+      l.Cant = Monto() - l.Cant;
+      calculo.CalcularTotalesRenglon(l);
+      s.Lineas.push_back(l);
+    }
+    return s;
+  }
+  // The whole of sale idVenta given back in cash, its lines exempt.
+  SolicitudPosteoVenta devolucionEntera(clsDB& db, qint32 idVenta) {
+    SolicitudPosteoVenta s = devolucionDe(db, idVenta);
+    enEfectivo(s);
+    s.Pagos = PagosVenta{};
+    return s;
+  }
+  // A cash sale on db of the sale's own service line l, exempt at
+  // `precio`, its sale line described so.
+  SolicitudPosteoVenta ventaPropiaEnEfectivo(clsDB& db, typeLineaServicio l, const char* descripcion,
+                                             const Monto& precio) {
+    l.Exento = true;
+    auto s = servicios(db, {l});
+    EXPECT_TRUE(s->Coleccion().CambiarPrecioDesdeRenglonVentas(1, precio, Monto(), Monto(1)));
+    SolicitudPosteoVenta v = ventaCon(s);
+    v.Lineas = {lineaServicio(descripcion, precio)};
+    enEfectivo(v);
+    return v;
+  }
+  // No order is left, with what hangs on it.
+  void sinOrdenes() {
+    for (const char* t : {"OrdenServiciosDetallePersonal", "OrdenServiciosDetalleCuotas", "OrdenServiciosDetalleInsumos",
+                          "OrdenServiciosDetalle", "OrdenServicios"})
+      sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
   }
 
   static typeInsumoServicio insumo(const char* item, const char* cant, const char* costo, bool final = true) {

@@ -670,14 +670,7 @@ TEST_P(VentaServicios, ElRenglonDeServicioGuardadoNombraPacienteYPersonal) {
     auto s = servicios(estacion_, {l});
     s->PacienteVenta(QString::fromLatin1(c.preset));
     SolicitudPosteoVenta v = ventaCon(s);
-    LineaVenta sv = linea("SV", "1");
-    sv.Descripcion = QStringLiteral("LIMPIEZA");
-    sv.PrecioUnitario = Monto(100);
-    sv.Exento = true;
-    sv.EsServicio = true;
-    sv.IndiceServicio = 1;
-    sv.CalcularTotales();
-    v.Lineas.push_back(sv);
+    v.Lineas.push_back(lineaServicio("LIMPIEZA", Monto(100)));
     v.Encabezado.SubTotal += Monto(100);
     v.Encabezado.GranTotal += Monto(100);
     LineaFormaDePago p;

@@ -7,9 +7,6 @@
 
 #include <QRegularExpression>
 
-#include <barrier>
-#include <thread>
-
 #include "EstacionMatable.h"
 #include "PruebaVentaServicios.h"
 #include "almacen/CargaVenta.h"
@@ -93,23 +90,7 @@ class VentaServiciosEstaciones : public PruebaVentaServicios {
   // them (each with the order it billed), refunded in cash; its totals are
   // the lines' own.
   SolicitudPosteoVenta devolucionDe(qint32 idVenta, const std::vector<int>& cuales) {
-    EncabezadoVenta e;
-    clsRenglonFactura cargadas;
-    clsRegTS sello;
-    EXPECT_TRUE(CargaVenta(db_).CargarVenta(idVenta, e, cargadas, sello, true));
-    SolicitudPosteoVenta s;
-    s.EsNueva = true;
-    s.Contado = true;
-    s.Encabezado.idCliente = s.Encabezado.idUsuario = QStringLiteral("DEF");
-    s.Encabezado.idVentaAfectada = idVenta;
-    clsRenglonFactura calculo;
-    for (int k : cuales) {
-      LineaVenta l = cargadas.Linea(k + 1);
-      l.idMovimientoInventario = 0;
-      l.Cant = Monto() - l.Cant;
-      calculo.CalcularTotalesRenglon(l);
-      s.Lineas.push_back(l);
-    }
+    SolicitudPosteoVenta s = PruebaVentaServicios::devolucionDe(db_, idVenta, cuales);
     // Each line a visit of 100 and 16 of tax.
     const int n = static_cast<int>(cuales.size());
     s.Encabezado.SubTotal = Monto(-100 * n);
@@ -217,28 +198,10 @@ TEST_P(VentaServiciosEstaciones, UnaEstacionMuertaAMitadDeLaVentaDejaTodoONada) 
     SCOPED_TRACE(enMercancia ? std::string("goods exit: ") + c.mercancia
                              : PosteoVenta::NombrePaso(c.venta).toStdString());
     const QString antes = todoConOrdenes();
-    EstacionMatable estacion;
-    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB&, const std::function<void()>& detenerse) {
-      // The station works under its own login, as the program's stations do.
-      QSqlDatabase q;
-      QString nombre;
-      if (!conectar(q, nombre)) return;
-      clsDB db;
-      db.Conexion(q);
-      auto s = dosPacientes(db);
-      auto p = posteo(db);
-      if (enMercancia)
-        alPasoMercancia_ = [&](const QString& x) {
-          if (x == QLatin1String(c.mercancia)) detenerse();
-        };
-      else
-        p->AlPaso = [&](Paso x) {
-          if (x == c.venta) detenerse();
-          return true;
-        };
-      p->GuardarVenta(ventaCon(s), nullptr);
+    // The station works under its own login, as the program's stations do.
+    ASSERT_TRUE(muertaEnElPaso(c.venta, c.mercancia, [&](clsDB& db, PosteoVenta& p) {
+      p.GuardarVenta(ventaCon(dosPacientes(db)), nullptr);
     }));
-    ASSERT_TRUE(estacion.MatarAlDetenerse());
     if (!enMercancia && c.venta == Paso::Confirmado) {
       ++realizadas;
     } else {
@@ -265,28 +228,7 @@ TEST_P(VentaServiciosEstaciones, DosEstacionesVendenLaMismaCuotaYSoloUnaLaFactur
     SCOPED_TRACE(vuelta);
     const InfoCuotaServicio cuota = cuotaAbierta();
     const qint32 ventas = cuantos(QStringLiteral("Ventas WHERE VentaRealizada = 1"));
-    std::barrier juntos(2);
-    ResultadoPosteoVenta r[2];
-    std::thread hilos[2];
-    for (int i = 0; i < 2; ++i)
-      hilos[i] = std::thread([&, i] {
-        QString nombre;
-        {
-          QSqlDatabase q;
-          if (!conectar(q, nombre)) {
-            juntos.arrive_and_drop();
-            return;
-          }
-          clsDB db;
-          db.Conexion(q);
-          juntos.arrive_and_wait();
-          r[i] = posteo(db)->GuardarVenta(ventaCuota(cuota), nullptr);
-          db.Conexion(QSqlDatabase());
-          q.close();
-        }
-        QSqlDatabase::removeDatabase(nombre);
-      });
-    for (std::thread& h : hilos) h.join();
+    const auto r = dosEstacionesALaVez([&](clsDB&) { return ventaCuota(cuota); });
     ASSERT_EQ(int(r[0].Guardado) + int(r[1].Guardado), 1)
         << r[0].Motivo.toStdString() << " / " << r[1].Motivo.toStdString();
     const ResultadoPosteoVenta& gano = r[0].Guardado ? r[0] : r[1];
@@ -439,21 +381,7 @@ TEST_P(VentaServiciosEstaciones, UnaDevolucionParcialMatadaAMitadDejaLasOrdenesE
   for (const Paso donde : {Paso::Encabezado, Paso::Pagos, Paso::Renglones, Paso::Impuestos, Paso::Sello,
                            Paso::Confirmado}) {
     SCOPED_TRACE(PosteoVenta::NombrePaso(donde).toStdString());
-    EstacionMatable estacion;
-    ASSERT_TRUE(estacion.Lanzar(base(), [&](clsDB&, const std::function<void()>& detenerse) {
-      QSqlDatabase q;
-      QString nombre;
-      if (!conectar(q, nombre)) return;
-      clsDB db;
-      db.Conexion(q);
-      auto p = posteo(db);
-      p->AlPaso = [&](Paso x) {
-        if (x == donde) detenerse();
-        return true;
-      };
-      p->GuardarVenta(d, nullptr);
-    }));
-    ASSERT_TRUE(estacion.MatarAlDetenerse());
+    ASSERT_TRUE(muertaEnElPaso(donde, [&](clsDB&) { return d; }));
     if (donde != Paso::Confirmado) {
       EXPECT_EQ(ordenesDe(ordenes, id), antes);
       EXPECT_EQ(todoConOrdenes(), todoAntes);

@@ -16,6 +16,9 @@ namespace {
 
 class OrdenesDePrueba : public IOrdenesServicio {
  public:
+  // The customers the window told its sale's service lines.
+  QStringList precargados;
+  void PrecargarCliente(clsRenglonFactura&, const QString& idCliente) override { precargados << idCliente; }
   bool CargarRenglones(clsDB&, qint32, std::vector<LineaOrdenServicio>& l, QString&) override {
     l.clear();
     for (const qint32 tipo : {0, 2, 3}) {
@@ -39,7 +42,8 @@ class VentanaOrdenServicio : public PruebaVentaOficina {
   void SetUp() override {
     PruebaVentaOficina::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    RegistroServicios::Instalar<IOrdenesServicio>(std::make_shared<OrdenesDePrueba>());
+    ordenes_ = std::make_shared<OrdenesDePrueba>();
+    RegistroServicios::Instalar<IOrdenesServicio>(ordenes_);
     ASSERT_TRUE(db_.EjecutarSQL(QStringLiteral("INSERT INTO OrdenServicios (idCliente, Valido) VALUES ('DEF', 1)")));
     orden_ = static_cast<qint32>(db_.UltimoIdInsertado());
   }
@@ -83,6 +87,7 @@ class VentanaOrdenServicio : public PruebaVentaOficina {
     return r;
   }
   qint32 orden_ = 0;
+  std::shared_ptr<OrdenesDePrueba> ordenes_;
 };
 
 TEST_P(VentanaOrdenServicio, LaVentaNuevaTraeLaOrdenEnteraDelCliente) {
@@ -130,6 +135,28 @@ TEST_P(VentanaOrdenServicio, NoCargaUnaOrdenFacturadaNiUnaSolicitudVacia) {
     QStringList dichos;
     for (const auto& p : mensajes.preguntas()) dichos << p.texto;
     EXPECT_EQ(dichos, c.mensaje.isEmpty() ? QStringList{} : QStringList{c.mensaje});
+  }
+}
+
+// A sale begun for a customer, and a kept one opened again, tell their
+// service lines whose they are: a visit's line offers that customer's
+// patients, as an order's line does; a realised sale takes no visit.
+TEST_P(VentanaOrdenServicio, LaVentaLeDiceASusServiciosDeQuienEs) {
+  ventanaConVenta();
+  EXPECT_EQ(ordenes_->precargados, QStringList{QStringLiteral("DEF")});
+  for (const bool guardada : {true, false}) {
+    SCOPED_TRACE(guardada ? "kept" : "realised");
+    ordenes_->precargados.clear();
+    ASSERT_TRUE(db_.EjecutarSQLParam(
+        QStringLiteral("INSERT INTO Ventas (idCliente, idUsuario, idCompania, idSedeCompania, VentaRealizada, "
+                       "Borrador) VALUES ('DEF', 'DEF', 'DEF', 'DEF', ?, ?)"),
+        nullptr, {guardada ? 0 : 1, guardada ? 1 : 0}));
+    const qint32 venta = static_cast<qint32>(db_.UltimoIdInsertado());
+    frmVenta& f = ventana();
+    ordenes_->precargados.clear();
+    ASSERT_TRUE(f.Venta().Abrir(venta, false));
+    f.MostrarVentaCargada();
+    EXPECT_EQ(ordenes_->precargados, guardada ? QStringList{QStringLiteral("DEF")} : QStringList{});
   }
 }
 

@@ -19,6 +19,7 @@
 
 #include "EstacionEnHilo.h"
 #include "EstacionMatable.h"
+#include "../../sales/posteo/PagoEnEfectivo.h"
 #include "PruebaPagoCuenta.h"
 #include "UnidadesDePrueba.h"
 #include "cobros/CreditoCliente.h"
@@ -47,25 +48,6 @@ struct EleccionGuionada {
                           const QString&) {
     ++preguntas;
     return respuesta;
-  }
-};
-
-// The cashier gives back in cash what the payment window asks; how many
-// windows were shown.
-class CajeroEnEfectivo : public IVentanasCobro {
- public:
-  int mostradas = 0;
-  bool Disponible() const override { return true; }
-  bool CargarPagosVenta(qint32, PagosVenta&) override { return true; }
-  bool PrepararFormaDePago(const AperturaFormaDePago&, PagosVenta&) override { return true; }
-  bool MostrarFormaDePago(const AperturaFormaDePago& a, PagosVenta& pagos) override {
-    ++mostradas;
-    pagos.LimpiarRenglones();
-    LineaFormaDePago l;
-    l.idFormaDePago = QStringLiteral("EFECTIVO");
-    l.Monto = a.aPagar;
-    pagos.AgregarLinea(l);
-    return true;
   }
 };
 
@@ -229,7 +211,7 @@ class DevolucionACredito : public PruebaPagoCuenta {
 
   ContextoAjusteSistema contexto_;
   CobroPosteoVenta cobro_{[this] { return sesion_; }, cache_};
-  CajeroEnEfectivo cajero_;
+  PagoEnEfectivo cajero_;
   struct : IVentanaVenta {
   } ventana_;
 };
@@ -264,11 +246,11 @@ TEST_P(DevolucionACredito, UnaVentaACreditoDevueltaEnDosPartesTrasUnAbonoCuadraC
     // ---- 1 returned at once: the receivable takes it whole, nothing goes
     // back, nothing is asked, and it is on credit as its sale.
     EleccionGuionada::preguntas = 0;
-    cajero_.mostradas = 0;
+    cajero_.aperturas = 0;
     const ResultadoPosteoVenta primera = posteo(db_)->GuardarVenta(documento(c.cliente, -1, id), &ventana_);
     ASSERT_TRUE(primera.Guardado) << primera.Motivo.toStdString();
     EXPECT_EQ(EleccionGuionada::preguntas, 0);
-    EXPECT_EQ(cajero_.mostradas, 0);
+    EXPECT_EQ(cajero_.aperturas, 0);
     EXPECT_EQ(debe(id), Monto(232));
     EXPECT_EQ(valor(QStringLiteral("SELECT DescripcionModoPago FROM Ventas WHERE idVenta = %1")
                         .arg(primera.Encabezado.idVenta))
@@ -301,11 +283,11 @@ TEST_P(DevolucionACredito, UnaVentaACreditoDevueltaEnDosPartesTrasUnAbonoCuadraC
       EXPECT_EQ(debe(id), Monto(32));
     }
     EleccionGuionada::preguntas = 0;
-    cajero_.mostradas = 0;
+    cajero_.aperturas = 0;
     const ResultadoPosteoVenta segunda = posteo(db_)->GuardarVenta(resto, &ventana_);
     ASSERT_TRUE(segunda.Guardado) << segunda.Motivo.toStdString();
     EXPECT_EQ(EleccionGuionada::preguntas, 1);
-    EXPECT_EQ(cajero_.mostradas, c.eleccion == 1 ? 1 : 0);
+    EXPECT_EQ(cajero_.aperturas, c.eleccion == 1 ? 1 : 0);
     EXPECT_EQ(debe(id), M0);
     EXPECT_EQ(efectivoEnCaja(), Monto(c.cajaFinal));
     EXPECT_EQ(creditoDelCliente(c.cliente), Monto(c.creditoFinal));

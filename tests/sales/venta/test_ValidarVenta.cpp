@@ -338,6 +338,41 @@ const CasoOrden kCasosOrden[] = {
            "ventana.AccionAntesDeAbrir 1", kExito, "ventana.AbrirRegistro -1 501", "ventana.AccionDespues 1"},
           {}),
      true},
+    // A cashier who may keep its money on the customer's account is told
+    // so: the account alone, or the box or the account as chosen next.
+    {"devolucion_a_la_cuenta",
+     [](ValidarVenta& t) {
+       t.entorno->conceder({20059, 285});
+       t.Crear(false);
+       t.Agregar(Linea("B", "-5", "10"));
+       t.llamada.contado = true;
+       t.llamada.preguntar = false;
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "permiso 458 si",
+           "msg Esta venta es una devolución sin factura asociada.\r\n\r\nSe abonarán 58,00 a la cuenta del cliente "
+           "y entrarán 5 unidades al inventario.\r\n\r\n¿Seguro desea validar esta devolución?",
+           kPreparar, "posteo", "abonados 501 1 0",
+           "ventana.AccionAntesDeAbrir 1", kExito, "ventana.AbrirRegistro -1 501", "ventana.AccionDespues 1"},
+          {}),
+     true},
+    {"devolucion_por_caja_o_a_la_cuenta",
+     [](ValidarVenta& t) {
+       t.entorno->conceder({20059, 610, 285});
+       t.Crear(false);
+       t.Agregar(Linea("B", "-5", "10"));
+       t.llamada.contado = true;
+       t.llamada.preguntar = false;
+       t.mensajes.responder(vb::OK);
+     },
+     Unir({"costo", "ventana.ActualizarVisor", "caja", "seriales", "permiso 458 si",
+           "msg Esta venta es una devolución sin factura asociada.\r\n\r\nSe devolverán 58,00 por caja o se "
+           "abonarán a la cuenta del cliente, según se elija, y entrarán 5 unidades al inventario.\r\n\r\n¿Seguro "
+           "desea validar esta devolución?",
+           kPreparar, "posteo", "abonados 501 1 0",
+           "ventana.AccionAntesDeAbrir 1", kExito, "ventana.AbrirRegistro -1 501", "ventana.AccionDespues 1"},
+          {}),
+     true},
     // Goods sold and given back in one sale is an exchange, not a return,
     // even when it comes out in the customer's favour.
     {"cambio_a_favor_del_cliente",
